@@ -1,0 +1,57 @@
+function(find_sources result folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# add_folder(<folder> [USES <library>...] [PROGRAM <name>] [SELF_REGISTERING])
+#
+# Makes src/<folder> a library, named like the folder with "_" for "/". PROGRAM builds its main.cpp into a program.
+# SELF_REGISTERING links every file even if nothing refers to it, for files that enter themselves in a catalogue.
+function(add_folder folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg SELF_REGISTERING PROGRAM USES)
+  string(REPLACE / _ library ${folder})
+  set(main ${PROJECT_SOURCE_DIR}/src/${folder}/main.cpp)
+  find_sources(sources src/${folder})
+  list(REMOVE_ITEM sources ${main})
+
+  if(NOT sources)
+    add_library(${library} INTERFACE)
+    target_link_libraries(${library} INTERFACE ${arg_USES})
+  elseif(arg_SELF_REGISTERING)
+    add_library(${library} OBJECT ${sources})
+    target_link_libraries(${library} PUBLIC ${arg_USES} INTERFACE $<TARGET_OBJECTS:${library}>)
+  else()
+    add_library(${library} STATIC ${sources})
+    target_link_libraries(${library} PUBLIC ${arg_USES})
+  endif()
+  add_folder_resources(${library} ${arg_USES})
+  set_property(GLOBAL APPEND PROPERTY ZORVANIX_FOLDERS ${folder})
+
+  if(arg_PROGRAM AND EXISTS ${main})
+    add_folder_program(${arg_PROGRAM} ${library} ${main})
+    set_property(GLOBAL APPEND PROPERTY ZORVANIX_PROGRAMS ${arg_PROGRAM})
+  endif()
+endfunction()
+
+# An executable on top of a folder's library. Building it also brings the resources that the folder reads up to date.
+function(add_folder_program name library)
+  add_library(${name}_objects OBJECT EXCLUDE_FROM_ALL ${ARGN})
+  target_link_libraries(${name}_objects PUBLIC ${library})
+  add_executable(${name})
+  target_link_libraries(${name} PRIVATE ${name}_objects)
+  add_dependencies(${name} ${library}_resources)
+endfunction()
+
+# One executable <prefix>_<file> for each source file in <folder>. Their names are returned in <result>.
+function(add_tools result prefix folder library)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  set(tools)
+  foreach(source ${sources})
+    cmake_path(GET source STEM name)
+    add_executable(${prefix}_${name} EXCLUDE_FROM_ALL ${source})
+    target_link_libraries(${prefix}_${name} PRIVATE ${library})
+    target_include_directories(${prefix}_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+    list(APPEND tools ${prefix}_${name})
+  endforeach()
+  set(${result} ${tools} PARENT_SCOPE)
+endfunction()

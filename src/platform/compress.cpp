@@ -1,0 +1,41 @@
+#include "platform/compress.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <limits>
+#include <memory>
+#include <new>
+
+namespace platform {
+
+std::string compress(std::string_view bytes) {
+  uLongf size = compressBound(bytes.size());
+  std::string stream(size, '\0');
+  const auto* source = reinterpret_cast<const Bytef*>(bytes.data());
+  if (::compress(reinterpret_cast<Bytef*>(stream.data()), &size, source, bytes.size()) != Z_OK) throw std::bad_alloc();
+  stream.resize(size);
+  return stream;
+}
+
+std::optional<std::string> decompress(std::string_view stream, std::size_t limit) {
+  z_stream state{};
+  if (stream.size() > std::numeric_limits<uInt>::max() || inflateInit(&state) != Z_OK) return std::nullopt;
+  const std::unique_ptr<z_stream, decltype(&inflateEnd)> release{&state, inflateEnd};
+  state.next_in = reinterpret_cast<const Bytef*>(stream.data());
+  state.avail_in = static_cast<uInt>(stream.size());
+
+  std::string bytes;
+  int status = Z_OK;
+  while (status == Z_OK && bytes.size() <= limit) {
+    char block[16384];
+    state.next_out = reinterpret_cast<Bytef*>(block);
+    state.avail_out = sizeof block;
+    status = inflate(&state, Z_NO_FLUSH);
+    bytes.append(block, sizeof block - state.avail_out);
+  }
+  if (status != Z_STREAM_END || bytes.size() > limit) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace platform

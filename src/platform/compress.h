@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// `bytes` as one zlib stream.
+std::string compress(std::string_view bytes);
+
+/// The content of a zlib stream; nothing if it is damaged, cut short or would grow beyond `limit` bytes.
+std::optional<std::string> decompress(std::string_view stream, std::size_t limit = 256 << 20);
+
+}  // namespace platform

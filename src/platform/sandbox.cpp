@@ -1,0 +1,24 @@
+#include "platform/sandbox.h"
+
+#include <cstdlib>
+
+#include "platform/random.h"
+
+namespace platform {
+
+Sandbox::Sandbox() {
+  // The font cache may stay where it is: building it anew would slow every start.
+  setenv("XDG_CACHE_HOME", (homeFolder() + ".cache").c_str(), false);
+  for (const char* name : {"HOME", "XDG_RUNTIME_DIR"}) setenv(name, home_.path().c_str(), true);
+  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "QT_QPA_PLATFORMTHEME"}) unsetenv(name);
+  setenv("QT_QPA_PLATFORM", "offscreen", true);
+  setenv("LC_ALL", "C.UTF-8", true);
+  rewind();
+}
+
+void Sandbox::rewind() {
+  fixClock(kStartTime);
+  seedRandom(1);
+}
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/checked.h"
+#include "platform/clock.h"
+#include "platform/compress.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/random.h"
+
+namespace platform {
+namespace {
+
+TEST(Text, CountsCharactersNotBytes) {
+  EXPECT_EQ(characterCount("Größe π"), 7u);
+  EXPECT_EQ(characters("Größe π", 2, 3), "öße");
+  EXPECT_EQ(characters("ab", 5), "");
+  EXPECT_EQ(padLeft("ä", 3), "  ä");
+  EXPECT_EQ(toUpper("größe ÷ π"), "GRÖßE ÷ Π");
+  EXPECT_EQ(toUtf32("a\xC3"), U"a\uFFFD");
+}
+
+TEST(Text, SurvivesTheFileEncodings) {
+  EXPECT_EQ(toCp1252("ä€π"), "\xE4\x80?");
+  EXPECT_EQ(encodeText("Grüße"),
+            "Gr\xFC\xDF"
+            "e");
+  for (const char* text : {"Grüße für 5 €", "π ≈ 3", "Ã¤", ""}) EXPECT_EQ(decodeText(encodeText(text)), text);
+  EXPECT_EQ(splitLines("a\r\n\nb\rc\n"), (Lines{"a", "", "b", "c"}));
+}
+
+TEST(Text, SortsLikeAGermanDictionary) {
+  Lines words{"Zahl", "Äquator", "maßlos", "Arkus", "apfel", "Mast", "Masse"};
+  std::ranges::sort(words, germanLess);
+  EXPECT_EQ(words, (Lines{"apfel", "Äquator", "Arkus", "Masse", "maßlos", "Mast", "Zahl"}));
+}
+
+TEST(Text, ParsesOnlyWholeFiniteNumbers) {
+  EXPECT_EQ(parseInt(" +12 "), 12);
+  EXPECT_EQ(parseReal("-1,5e2"), -150);
+  for (const char* text : {"", "1x", "+-1", "1.0", "2147483648"}) EXPECT_FALSE(parseInt(text)) << text;
+  for (const char* text : {"", "nan", "inf", "0x10", "1e99999", "1.2.3"}) EXPECT_FALSE(parseReal(text)) << text;
+  EXPECT_THROW(toInt("abc"), ConversionError);
+}
+
+TEST(Checked, RoundsHalfToEvenAndRefusesWhatHasNoValue) {
+  EXPECT_EQ(roundToInt(2.5), 2);
+  EXPECT_EQ(roundToInt(-3.5), -4);
+  EXPECT_EQ(floorDiv(-1, 7), -1);
+  EXPECT_EQ(floorMod(-1, 7), 6);
+  EXPECT_EQ(roundClamped(NAN, -5, 5), -5);
+  EXPECT_THROW(roundToInt(3e9), MathError);
+  EXPECT_THROW(truncToInt64(NAN), MathError);
+  EXPECT_THROW(divide(1, 0), MathError);
+  EXPECT_THROW(divide(INT32_MIN, -1), MathError);
+  EXPECT_THROW(multiply(INT64_MAX, 2), MathError);
+}
+
+TEST(Files, AFailedWriteLeavesNothingBehind) {
+  const TemporaryFolder folder;
+  writeLines(folder.path("a.txt"), {"eins", "zwölf"});
+  EXPECT_EQ(readLines(folder.path("a.txt")), (Lines{"eins", "zwölf"}));
+  EXPECT_THROW(writeFile(folder.path("missing/b.txt"), "x"), FileError);
+  EXPECT_THROW(writeFile(folder.path(), "x"), FileError);
+  EXPECT_THROW(readFile(folder.path("b.txt")), FileError);
+  EXPECT_EQ(filesBelow(folder.path()), Lines{"a.txt"});
+}
+
+TEST(Compress, RefusesDamagedAndOversizedStreams) {
+  const std::string text = repeated("0123456789", 10'000);
+  const std::string stream = compress(text);
+  EXPECT_EQ(decompress(stream), text);
+  EXPECT_FALSE(decompress(stream.substr(0, stream.size() - 1)));
+  EXPECT_FALSE(decompress("no stream"));
+  EXPECT_FALSE(decompress(stream, 1000));
+}
+
+TEST(IniFile, MatchesWholeKeysAndKeepsOtherLines) {
+  IniFile ini({"; note", "[A]", "Breite2=7", "Breite = x", "", "[B]", "Breite=3"});
+  EXPECT_EQ(ini.integer("a", "breite", 9), 9);
+  EXPECT_EQ(ini.integer("B", "Breite", 9), 3);
+  ini.setText("A", "Name", "zwei\n[B]");
+  ini.removeSection("B");
+  EXPECT_EQ(ini.lines(), (Lines{"; note", "[A]", "Breite2=7", "Breite = x", "Name=zwei [B]", ""}));
+}
+
+TEST(Clock, AFixedClockMovesOnlyWhenTold) {
+  fixClock({2024, 2, 28, 23, 59, 59});
+  const auto start = ticks();
+  sleep(1500);
+  EXPECT_EQ(ticks() - start, 1500);
+  EXPECT_EQ(now(), (DateTime{2024, 2, 29, 0, 0, 0, 500}));
+}
+
+TEST(Random, ThrowsAFairDie) {
+  std::array<int, 6> counts{};
+  for (int i = 0; i < 60'000; ++i) ++counts.at(randomBelow(6));
+  for (const int count : counts) EXPECT_NEAR(count, 10'000, 400);
+}
+
+}  // namespace
+}  // namespace platform

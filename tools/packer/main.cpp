@@ -1,0 +1,21 @@
+// Packs the readable sources in data/ into the resource libraries beside the programs.
+
+#include <cstdio>
+
+#include "packer/libraries.h"
+#include "platform/format.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fmt::print(stderr, "usage: packer DATA_FOLDER PROGRAM_FOLDER\n");
+    return 2;
+  }
+  try {
+    const std::string data = argv[1];
+    const tools::Output output(argv[2]);
+    tools::packLibraries(data, output);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}

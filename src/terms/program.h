@@ -1,0 +1,83 @@
+#pragma once
+
+// What the compiler and the evaluator of terms share. Not for use outside this folder.
+
+#include <optional>
+
+#include "terms/term.h"
+
+namespace terms {
+
+enum class Term::Instruction::Code : std::uint8_t {
+  // Push a value.
+  kNumber,
+  kX,
+  kP,
+  kQ,
+  kR,
+  kUnreadable,
+  // Replace the top value.
+  kNegate,
+  kAbsolute,
+  kFloor,
+  kCall,
+  // Combine the two top values.
+  kAdd,
+  kSubtract,
+  kMultiply,
+  kDivide,
+  kPower,
+  kRoot,
+  kRemainder,
+  kBinomial,
+  kArithmeticMean,
+  kGeometricMean,
+  kMinimum,
+  kMaximum,
+  kSetP,
+};
+
+using Code = Term::Instruction::Code;
+
+/// Brackets nested deeper than this make a term malformed.
+inline constexpr int kMaxNesting = 200;
+
+/// Each open bracket keeps at most one value per precedence level waiting on the stack.
+inline constexpr int kMaxStackSize = 3 * (kMaxNesting + 1) + 1;
+
+/// The status while a term is evaluated. A later report replaces an earlier one, except that a malformed part or a
+/// domain error is never made valid again.
+class StatusTracker {
+ public:
+  TermStatus current() const { return current_; }
+
+  void report(TermStatus status) {
+    if (status == kMalformed || status == kOutOfDomain) failure_ = status;
+    const bool claimsValidity = status == kValid || status == kStep;
+    current_ = claimsValidity && failure_ != kValid ? failure_ : status;
+  }
+
+  /// Reports `status` and hands `value` through.
+  double report(TermStatus status, double value) {
+    report(status);
+    return value;
+  }
+
+  double outOfDomain() { return report(kOutOfDomain, 0); }
+  double overflow() { return report(kOutOfDomain, kTooLarge); }
+
+ private:
+  TermStatus current_ = kValid;
+  TermStatus failure_ = kValid;
+};
+
+/// Translates a term text into its postfix program, which leaves exactly one value on the stack.
+std::vector<Term::Instruction> compile(std::string_view text);
+
+/// The keyword that a function name selects. An abbreviation counts if its first occurrence in the list of keywords
+/// is the start of one: S is SQR, ARC is ARCCOS, G is none.
+std::optional<std::uint8_t> findKeyword(std::string_view name);
+
+double callKeyword(std::uint8_t keyword, double argument, StatusTracker& status);
+
+}  // namespace terms

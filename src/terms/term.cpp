@@ -1,0 +1,173 @@
+#include "terms/term.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "terms/program.h"
+
+namespace terms {
+namespace {
+
+/// A general power must lie between e^-limit and e^limit.
+constexpr double kPowerLimit = 8886110.520507872;  // e^16
+constexpr double kRootLimit = 3269017.3724721107;  // e^15, also for a negative base
+constexpr double kMaxWholeExponent = 2147483647;
+constexpr int kMaxBinomialFactors = 100'000;
+
+bool isWhole(double value) { return value == std::trunc(value); }
+
+/// a^n by squaring. Of a negative base only the even powers count as too large.
+double wholePower(double a, unsigned n, StatusTracker& status) {
+  long double evenPower = 1;
+  long double square = a;
+  for (unsigned rest = n / 2; rest != 0; rest /= 2) {
+    square *= square;
+    if (rest % 2 != 0) evenPower *= square;
+  }
+  const long double result = n % 2 == 0 ? evenPower : evenPower * a;
+  if (evenPower > kTooLarge || result > kTooLarge) return status.report(kClamped, kTooLarge);
+  return static_cast<double>(result);
+}
+
+double power(double a, double b, double limit, StatusTracker& status) {
+  if (status.current() == kOutOfDomain || status.current() == kClamped) return status.outOfDomain();
+  if (b == 2) return a * a;
+  if (b == 3) return a * a * a;
+  if (b == 4) return (a * a) * (a * a);
+  if (b == 1) return a;
+  if (b == 0) return 1;
+  const bool wholeExponent = isWhole(b) && std::abs(b) < kMaxWholeExponent;
+  if (wholeExponent && b > 0) return wholePower(a, static_cast<unsigned>(b), status);
+  if (a == 0) return b > 0 ? 0 : status.outOfDomain();
+  if (a < 0 && !wholeExponent) return status.outOfDomain();
+  if (a < 0) limit = kRootLimit;
+  const double result = std::pow(a, b);
+  return std::abs(result) > limit || std::abs(result) < 1 / limit ? status.outOfDomain() : result;
+}
+
+double roundedRemainder(double a, double b, StatusTracker& status) {
+  const double divisor = std::nearbyint(b);
+  if (divisor == 0 || std::abs(a) >= 0x1p63) return status.overflow();
+  return std::fmod(std::nearbyint(a), divisor);
+}
+
+double binomial(double a, double b, StatusTracker& status) {
+  if (status.current() != kValid && status.current() != kStep) return kTooLarge;
+  if (b == 0) return 1;
+  long double product = 1;
+  for (int i = 0; i < kMaxBinomialFactors; ++i) {
+    product = product * (a - i) / (b - i);
+    if (product > kTooLarge) break;
+    if (b - i <= 1 || product == 0) return static_cast<double>(product);
+  }
+  return status.overflow();
+}
+
+double combine(Code code, double a, double b, StatusTracker& status) {
+  switch (code) {
+    case Code::kAdd: return a + b;
+    case Code::kSubtract: return a - b;
+    case Code::kMultiply: return std::abs(a) >= kTooLarge || std::abs(b) >= kTooLarge ? status.overflow() : a * b;
+    case Code::kDivide: return b == 0 ? status.overflow() : a / b;
+    case Code::kPower: return power(a, b, kPowerLimit, status);
+    case Code::kRoot: return b == 0 ? status.outOfDomain() : power(a, 1 / b, kRootLimit, status);
+    case Code::kRemainder: return roundedRemainder(a, b, status);
+    case Code::kBinomial: return binomial(a, b, status);
+    case Code::kArithmeticMean: return (a + b) / 2;
+    case Code::kGeometricMean: return a * b < 0 ? status.outOfDomain() : std::sqrt(a * b);
+    case Code::kMinimum: return std::min(a, b);
+    case Code::kMaximum: return std::max(a, b);
+    case Code::kSetP: termspeicher.P = b; return a;
+    default: return status.report(kMalformed, 0);
+  }
+}
+
+/// Only the upper side is clamped; a finite value below -1e10 is returned as it is.
+TermValue finish(double value, TermStatus status) {
+  if (value > kTooLarge) return {kTooLarge, kClamped};
+  if (std::isnan(value)) return {0, kOutOfDomain};
+  if (std::isinf(value)) return {-kTooLarge, kOutOfDomain};
+  return {value + 0.0, status};  // adding 0 turns -0 into 0
+}
+
+/// The compiled forms of recently used texts.
+class TermCache {
+ public:
+  /// The reference is good until the next call.
+  const Term& operator[](std::string_view text) {
+    if (last_ == nullptr || last_->first != text) last_ = &lookUp(text);
+    return last_->second;
+  }
+
+ private:
+  struct Hash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  using Map = std::unordered_map<std::string, Term, Hash, std::equal_to<>>;
+  static constexpr std::size_t kCapacity = 512;
+
+  const Map::value_type& lookUp(std::string_view text) {
+    if (const auto found = terms_.find(text); found != terms_.end()) return *found;
+    last_ = nullptr;
+    if (terms_.size() == kCapacity) terms_.clear();
+    return *terms_.emplace(text, Term(text)).first;
+  }
+
+  Map terms_;
+  const Map::value_type* last_ = nullptr;
+};
+
+const Term& compiled(std::string_view text) {
+  static TermCache cache;
+  return cache[text];
+}
+
+}  // namespace
+
+Term::Term(std::string_view text) : program_(compile(text)) {}
+
+TermValue Term::evaluate(double x) const {
+  StatusTracker status;
+  double top = 0;  // the top of the stack stays in a register
+  double below[kMaxStackSize];
+  double* end = below;
+  const auto push = [&](double value) {
+    *end++ = top;
+    top = value;
+  };
+  for (const Instruction& step : program_) {
+    switch (step.code) {
+      case Code::kNumber: push(step.number); break;
+      case Code::kX: push(x); break;
+      case Code::kP: push(termspeicher.P); break;
+      case Code::kQ: push(termspeicher.Q); break;
+      case Code::kR: push(termspeicher.R); break;
+      case Code::kUnreadable: push(status.report(kMalformed, 0)); break;
+      case Code::kNegate: top = -top; break;
+      case Code::kAbsolute: top = std::abs(top); break;
+      case Code::kFloor: top = std::floor(top); break;
+      case Code::kCall: top = callKeyword(step.keyword, top, status); break;
+      default: top = combine(step.code, *--end, top, status); break;
+    }
+  }
+  return finish(top, status.current());
+}
+
+double termwert(std::string_view text, double x) { return compiled(text)(x); }
+
+double termwertachse(std::string_view text, int mode, double x) { return termwertachse(compiled(text), mode, x); }
+
+double termwertachse(const Term& term, int mode, double x) {
+  if (mode < 0 || mode > 3) return 0;
+  static const Term exponential("EXP(X)");
+  const bool logarithmicX = mode == 1 || mode == 3;
+  const bool logarithmicY = mode >= 2;
+  const double value = term(logarithmicX ? exponential(x) : x);
+  if (!logarithmicY) return value;
+  if (termspeicher.termstatus == kValid && value > 0) return std::log(value);
+  termspeicher.termstatus = kOutOfDomain;
+  return 0;
+}
+
+}  // namespace terms

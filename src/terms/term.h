@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "terms/term_state.h"
+
+namespace terms {
+
+/// The value of a term at one point, and how good it is. The value is always finite.
+struct TermValue {
+  double value = 0;
+  TermStatus status = kValid;
+
+  /// Whether the value is a true function value: status `kValid` or `kStep`.
+  bool usable() const { return status == kValid || status == kStep; }
+};
+
+/// A term in X, compiled once for many evaluations. The language is described in docs/terms.md; it is upper case.
+///
+///     const Term f("P*SIN(X)");
+///     if (const TermValue y = f.evaluate(x); y.usable()) plot(x, y.value);
+///
+/// Parameters and slots are read from `termspeicher` at each evaluation. A faulty text throws nothing; it shows in
+/// the status.
+class Term {
+ public:
+  /// One step of the postfix program.
+  struct Instruction {
+    enum class Code : std::uint8_t;
+    Code code;
+    std::uint8_t keyword = 0;  ///< index of the function to call
+    double number = 0;         ///< the constant to push
+  };
+
+  explicit Term(std::string_view text = {});
+
+  /// The value at `x`. Leaves `termspeicher.termstatus` alone.
+  TermValue evaluate(double x) const;
+
+  /// The value at `x`, with the status left in `termspeicher.termstatus`.
+  double operator()(double x) const {
+    const TermValue result = evaluate(x);
+    termspeicher.termstatus = result.status;
+    return result.value;
+  }
+
+ private:
+  std::vector<Instruction> program_;
+};
+
+/// The value of `text` at `x`, with the status left in `termspeicher.termstatus`. Recently used texts stay compiled.
+double termwert(std::string_view text, double x);
+
+/// `termwert` on logarithmic axes. Mode 0: f(x), 1: f(e^x), 2: ln f(x), 3: ln f(e^x). Any other mode gives 0.
+double termwertachse(std::string_view text, int mode, double x);
+
+/// `termwertachse` for a compiled term.
+double termwertachse(const Term& term, int mode, double x);
+
+}  // namespace terms

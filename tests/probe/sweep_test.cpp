@@ -1,0 +1,78 @@
+// The sweep forks, so nothing in this program may start the user interface outside a job.
+
+#include "probe/sweep.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/checked.h"
+#include "platform/format.h"
+#include "platform/ui/controls.h"
+
+namespace probe {
+namespace {
+
+using testing::HasSubstr;
+
+/// Shows what `formula` makes of a slider's position, which starts harmlessly and can reach 0.
+class SliderWindow : public ui::Form {
+ public:
+  explicit SliderWindow(std::string (*formula)(int)) : Form("Prüfling", {400, 300}) {
+    slider_.onChange = [this, formula] { result_.setCaption(formula(slider_.value())); };
+  }
+
+ private:
+  ui::TrackBar slider_{*this, "n", {0, 10, 5}};
+  ui::Label result_{*this, "-"};
+};
+
+std::vector<SweepFailure> sweepWindow(std::string (*formula)(int), double watchdogSeconds = kWatchdogSeconds) {
+  const Subject subject{"Prüfling", [formula](Stage& stage) { stage.driver.open<SliderWindow>(formula); }};
+  return sweep({subject}, {.steps = 40, .watchdogSeconds = watchdogSeconds});
+}
+
+TEST(Sweep, PassesASoundWindow) {
+  EXPECT_TRUE(sweepWindow([](int n) { return fmt::format("fünf Nenner, Infimum {}", n); }).empty());
+}
+
+TEST(Sweep, CatchesEachKindOfFaultAndNamesTheCommand) {
+  const struct {
+    std::string (*formula)(int);
+    const char* reason;
+  } faults[] = {
+      {[](int n) { return std::to_string(platform::divide(60, n)); }, "Division durch Null"},
+      {[](int n) { return std::to_string(60 / n); }, "crash"},
+      {[](int n) { return fmt::format("y = {}", std::sqrt(n - 1.0)); }, "nan"},
+      {[](int n) { return std::string(1, std::string("0123456789").at(n - 1)); }, "error box"},
+  };
+  for (const auto& [formula, reason] : faults) {
+    const std::vector<SweepFailure> failures = sweepWindow(formula);
+    ASSERT_EQ(failures.size(), 1u) << reason;
+    EXPECT_THAT(failures[0].reason, HasSubstr(reason));
+    EXPECT_THAT(failures[0].log, HasSubstr("set 1 \"0\""));
+  }
+}
+
+TEST(Sweep, CatchesAHang) {
+  const auto countInSteps = [](int n) {
+    volatile int sum = 0;
+    while (sum < 100) sum = sum + n;
+    return std::string("fertig");
+  };
+  const std::vector<SweepFailure> failures = sweepWindow(countInSteps, 2);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].reason, "hang");
+}
+
+TEST(Filter, TakesNamesAndNumberRanges) {
+  const Subject subject{"Satz des Thales", {}, SubjectKind::Window, {"program:2", "demo:17"}};
+  for (const char* filter : {"", "Thales", "demo:", "demo:3,10-20", "Kreis|program:2"}) {
+    EXPECT_TRUE(matches(subject, filter)) << filter;
+  }
+  for (const char* filter : {"Kreis", "demo:1", "calc:17"}) EXPECT_FALSE(matches(subject, filter)) << filter;
+}
+
+}  // namespace
+}  // namespace probe

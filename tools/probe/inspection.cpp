@@ -1,0 +1,65 @@
+#include "probe/inspection.h"
+
+#include <algorithm>
+
+#include "platform/checked.h"
+#include "platform/files.h"
+#include "platform/format.h"
+
+namespace probe {
+namespace {
+
+bool hasWord(std::string_view text, std::string_view word) {
+  const auto isLetterAt = [text](std::size_t at) {
+    return at < text.size() && (platform::isAsciiLetter(text[at]) || text[at] == '\xC3' || text[at] == '\'');
+  };
+  for (std::size_t at = text.find(word); at != text.npos; at = text.find(word, at + 1)) {
+    const bool afterUmlaut = at >= 2 && text[at - 2] == '\xC3';
+    if (!afterUmlaut && !isLetterAt(at - 1) && !isLetterAt(at + word.size())) return true;
+  }
+  return false;
+}
+
+void refuseNonNumbers(std::string_view text, const ui::ControlInfo& control) {
+  for (const std::string_view word : {"nan", "inf", "NAN", "INF"}) {
+    if (!hasWord(text, word)) continue;
+    throw std::runtime_error(fmt::format("{} {} shows \"{}\"", ui::kindName(control.kind), control.number,
+                                         platform::characters(text, 0, 200)));
+  }
+}
+
+bool reportsUncheckedArithmetic(std::string_view message) {
+  for (const auto raise : {platform::throwDivisionByZero, platform::throwOverflow, platform::throwInvalidOperation}) {
+    try {
+      raise();
+    } catch (const platform::MathError& error) {
+      if (platform::contains(message, error.what())) return true;
+    }
+  }
+  return false;
+}
+
+bool isFault(const ui::MessageInfo& message, Tolerate tolerance) {
+  if (tolerance == Tolerate::Notices) {
+    return message.fromException || message.kind == ui::MessageKind::Error || message.kind == ui::MessageKind::Warning;
+  }
+  if (!message.fromException) return false;
+  const bool missingResource = platform::contains(message.text, "Ressource");
+  return !message.fromPlatformError || missingResource || reportsUncheckedArithmetic(message.text);
+}
+
+}  // namespace
+
+void inspect(ui::Driver& driver, Tolerate tolerance) {
+  for (const ui::MessageInfo& message : driver.takeMessageLog()) {
+    if (isFault(message, tolerance)) throw std::runtime_error("error box: " + platform::characters(message.text, 0, 300));
+  }
+  if (!driver.topWindow()) return;
+  for (const ui::ControlInfo& control : driver.controls()) {
+    refuseNonNumbers(control.caption, control);
+    refuseNonNumbers(control.content, control);
+    for (const std::string& item : control.items) refuseNonNumbers(item, control);
+  }
+}
+
+}  // namespace probe

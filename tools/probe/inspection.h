@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ui/driver.h"
+
+namespace probe {
+
+/// Which message boxes pass.
+enum class Tolerate {
+  Notices,   ///< No warning and no error: for a window as it opens, and for a worked example.
+  Refusals,  ///< Also those by which the program turns down an input or a file.
+};
+
+/// Throws if the top window shows "nan" or "inf", or if a message box since the last call betrays a fault.
+void inspect(ui::Driver& driver, Tolerate tolerance);
+
+}  // namespace probe

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace probe {
+
+struct JobResult {
+  std::string failure;  ///< Empty if the job succeeded.
+  std::string output;   ///< All that it printed, up to its last moment.
+};
+
+/// Runs `job(0)` to `job(count - 1)`, each in a process and sandbox of its own, `parallel` at a time (0: one for each
+/// core), and calls `done` as each ends. A job fails by throwing, by crashing or by letting the watchdog bite.
+/// The caller must not have started the user interface.
+void runJobs(std::size_t count, int parallel, const std::function<void(std::size_t)>& job,
+             const std::function<void(std::size_t, const JobResult&)>& done);
+
+/// Gives the running job so many seconds of processor time from now on, however busy the machine is. One that waits
+/// without computing is given ten times as long.
+void feedWatchdog(double seconds);
+
+}  // namespace probe

@@ -1,0 +1,156 @@
+// Drives the real windows without a display, in a throw-away user folder with a fixed clock and seed.
+
+#include <algorithm>
+#include <iostream>
+
+#include "platform/format.h"
+#include "platform/sandbox.h"
+#include "probe/commands.h"
+#include "probe/gallery.h"
+#include "probe/inspection.h"
+#include "probe/sweep.h"
+#include "shell/automation.h"
+#include "terms/derivative.h"
+#include "terms/term.h"
+
+namespace probe {
+namespace {
+
+constexpr std::string_view kUsage = R"(usage:
+probe topics                       one line a caption: caption, program, page, sub-index
+probe term TEXT X                  value and status
+probe derive TEXT                  the derivative's text
+probe calc N [IN1 [IN2 [IN3]]]     result lines of calculator N; without inputs, of its page's example
+probe open [--hurry] SUBJECT       then commands from standard input, one a line:
+    dump                           the visible controls, message boxes and drawn texts
+    set C VALUE                    also: set C item:INDEX | set window WIDTH HEIGHT
+    cell C COLUMN ROW TEXT | click C | menu CAPTION | key KEY (Alt+F4 closes) | tick N
+    mouse C X Y [X2 Y2] [right|double|move|up|down]
+    clock 2024-06-21T12:00 | file PATH (answers the next file dialog) | shot FILE.png
+probe gallery [--jobs N] DIR [FILTER]
+probe sweep [--seed S] [--steps N] [--jobs N] [FILTER]
+
+SUBJECT  a topic's caption, demo:N, calc:N, page:KEYWORD, qindor, qindorc, qindorx or qindorf
+C        a number of the dump, or a caption ("in quotes" if it has blanks)
+FILTER   pieces of names, or numbers, with | between them: 'Kreis|demo:3,10-20|calc:311|program:80|page:'
+--hurry  does not wait for long computations, like the sweep
+)";
+
+using Words = platform::Lines;
+
+/// Removes "--name NUMBER" from the words and returns the number.
+int takeOption(Words& words, std::string_view name, int fallback) {
+  const auto option = std::ranges::find(words, name);
+  if (words.end() - option < 2) return fallback;
+  const int value = platform::toInt(option[1]);
+  words.erase(option, option + 2);
+  return value;
+}
+
+std::vector<Subject> filtered(const Words& words, std::size_t filterAt) {
+  std::vector<Subject> subjects = allSubjects();
+  if (filterAt < words.size()) std::erase_if(subjects, [&](const auto& each) { return !matches(each, words[filterAt]); });
+  if (subjects.empty()) throw std::runtime_error("nothing matches the filter");
+  return subjects;
+}
+
+bool listTopics(Words&) {
+  for (const shell::CaptionEntry& entry : shell::captionTable()) {
+    fmt::print("{}\t{}\t{}\t{}\n", entry.caption, entry.program, entry.page, entry.subIndex);
+  }
+  return true;
+}
+
+bool evaluateTerm(Words& words) {
+  const double value = terms::termwert(words[0], platform::toReal(words[1]));
+  fmt::print("{:.17g}\t{}\n", value, static_cast<int>(terms::termspeicher.termstatus));
+  return true;
+}
+
+bool deriveTerm(Words& words) {
+  fmt::print("{}\n", terms::ableitung(words[0]));
+  return true;
+}
+
+bool calculate(Words& words) {
+  namespace panel = shell::panel_names;
+  Stage stage;
+  findSubject("calc:" + words[0]).open(stage);
+  for (std::size_t i = 1; i < words.size() && i <= std::size(panel::kInputs); ++i) {
+    if (stage.driver.has(panel::kInputs[i - 1])) stage.driver.set(panel::kInputs[i - 1], words[i]);
+  }
+  stage.driver.click(panel::kRun);
+  if (!stage.driver.messages().empty()) {
+    fmt::print("{}\n", stage.driver.message());
+  } else if (stage.driver.has(panel::kResults)) {
+    fmt::print("{}", platform::joinLines(stage.driver.items(panel::kResults)));
+  }
+  inspect(stage.driver, Tolerate::Refusals);
+  return !stage.driver.busy();
+}
+
+bool openSubject(Words& words) {
+  const bool hurry = std::erase(words, "--hurry") > 0;
+  Stage stage;
+  if (hurry) stage.driver.setPatience(kHurry);
+  findSubject(words.at(0)).open(stage);
+  bool allDone = true;
+  for (std::string line; std::getline(std::cin, line); std::fflush(stdout)) {
+    try {
+      execute(stage.driver, line);
+    } catch (const std::runtime_error& error) {
+      fmt::print(stderr, "{}: {}\n", line, error.what());
+      allDone = false;
+    }
+  }
+  return allDone;
+}
+
+bool writeGallery(Words& words) {
+  const int jobs = takeOption(words, "--jobs", 0);
+  return makeGallery(filtered(words, 1), words.at(0), jobs);
+}
+
+bool runSweep(Words& words) {
+  SweepOptions options;
+  options.seed = takeOption(words, "--seed", 1);
+  options.steps = takeOption(words, "--steps", options.steps);
+  options.jobs = takeOption(words, "--jobs", 0);
+  const std::vector<Subject> subjects = filtered(words, 0);
+  const std::vector<SweepFailure> failures = sweep(subjects, options);
+  for (const auto& [subject, reason, log] : failures) {
+    fmt::print("FAILED {}: {}\nprobe open --hurry {} <<'END'\n{}END\n\n", subject, reason, inQuotes(subject), log);
+  }
+  fmt::print("sweep: {} passed, {} failed\n", subjects.size() - failures.size(), failures.size());
+  return failures.empty();
+}
+
+struct Verb {
+  std::string_view name;
+  std::size_t leastArguments;
+  bool (*run)(Words&);
+};
+
+constexpr Verb kVerbs[] = {{"topics", 0, listTopics}, {"term", 2, evaluateTerm}, {"derive", 1, deriveTerm},
+                           {"calc", 1, calculate},    {"open", 1, openSubject},  {"gallery", 1, writeGallery},
+                           {"sweep", 0, runSweep}};
+
+}  // namespace
+}  // namespace probe
+
+int main(int argc, char** argv) {
+  using namespace probe;
+  const auto* verb = std::ranges::find(kVerbs, argc > 1 ? argv[1] : "", &Verb::name);
+  Words words(argv + std::min(argc, 2), argv + argc);
+  if (verb == std::end(kVerbs) || words.size() < verb->leastArguments) {
+    fmt::print(stderr, "{}", kUsage);
+    return 2;
+  }
+  try {
+    const platform::Sandbox sandbox;
+    return verb->run(words) ? 0 : 1;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}

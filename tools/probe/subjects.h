@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "probe/stage.h"
+
+namespace probe {
+
+enum class SubjectKind { Window, Page, Calculator };
+
+/// Something that can be opened, pictured and swept.
+struct Subject {
+  /// A topic's caption, a program's name, "page:KEYWORD" or "calc:N".
+  std::string name;
+  std::function<void(Stage&)> open;
+  SubjectKind kind = SubjectKind::Window;
+  /// What a filter can ask for by number: "program:2", "demo:17", "calc:311".
+  std::vector<std::string> tags = {};
+};
+
+/// The programs, every topic that has a window, every lexicon page and every calculator.
+std::vector<Subject> allSubjects();
+
+/// The subject of that name or tag; a topic is also found by a synonym. Throws if there is none.
+Subject findSubject(const std::string& name);
+
+/// A filter is a list of alternatives with "|" between them. Each is a piece of a name, or a kind of tag with numbers
+/// and ranges: "Kreis|demo:3,10-20|calc:311". An empty filter takes everything.
+bool matches(const Subject& subject, std::string_view filter);
+
+}  // namespace probe

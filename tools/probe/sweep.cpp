@@ -1,0 +1,99 @@
+#include "probe/sweep.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/format.h"
+#include "probe/commands.h"
+#include "probe/inspection.h"
+#include "probe/jobs.h"
+#include "probe/monkey.h"
+#include "shell/automation.h"
+
+namespace probe {
+namespace {
+
+/// A subject's run depends on its name only, so that a filter does not change it.
+std::uint64_t seedFor(const Subject& subject, std::uint64_t seed) {
+  for (const char c : subject.name) seed = platform::Random(seed + c).bits();
+  return seed;
+}
+
+class Run {
+ public:
+  Run(const Subject& subject, const SweepOptions& options) : subject_(subject), options_(options) {}
+
+  void open() {
+    feedWatchdog(options_.watchdogSeconds);
+    stage_.driver.setPatience(kHurry);
+    subject_.open(stage_);
+    inspect(stage_.driver, Tolerate::Notices);
+    if (subject_.kind != SubjectKind::Calculator) return;
+    perform(fmt::format("click {}", shell::panel_names::kRun));
+    inspect(stage_.driver, Tolerate::Notices);
+  }
+
+  void actAtRandom(const std::string& folder) {
+    Monkey monkey(stage_.driver, subject_.kind, seedFor(subject_, options_.seed), folder);
+    const int steps = subject_.kind == SubjectKind::Window ? options_.steps : options_.steps / 3;
+    for (int step = 0; step < steps && (!stage_.subjectClosed() || reopen()); ++step) {
+      for (const std::string& command : monkey.nextCommands()) perform(command);
+      inspect(stage_.driver, Tolerate::Refusals);
+    }
+  }
+
+  void close() {
+    feedWatchdog(options_.watchdogSeconds);
+    fmt::print("# closing all windows\n");
+    stage_.driver.closeAll();
+    inspect(stage_.driver, Tolerate::Refusals);
+  }
+
+ private:
+  /// False for an action that a user could not have performed either.
+  bool perform(const std::string& command) {
+    feedWatchdog(options_.watchdogSeconds);
+    fmt::print("{}\n", command);
+    try {
+      execute(stage_.driver, command);
+      return true;
+    } catch (const ui::DriverError&) {
+      return false;
+    }
+  }
+
+  bool reopen() { return stage_.background && perform("menu " + inQuotes(subject_.name)) && !stage_.subjectClosed(); }
+
+  const Subject& subject_;
+  const SweepOptions& options_;
+  Stage stage_;
+};
+
+}  // namespace
+
+std::vector<SweepFailure> sweep(const std::vector<Subject>& subjects, const SweepOptions& options) {
+  // The files of a failed run stay, because its commands name them.
+  const auto folderOf = [stem = fmt::format("zorvanix-sweep-{}-", getpid()),
+                         root = std::filesystem::temp_directory_path()](std::size_t index) {
+    return (root / (stem + std::to_string(index))).string();
+  };
+  const auto job = [&](std::size_t index) {
+    platform::createFolder(folderOf(index));
+    Run& run = *new Run(subjects[index], options);  // lives until its process ends, whatever state a fault leaves
+    run.open();
+    run.actAtRandom(folderOf(index));
+    run.close();
+  };
+  std::vector<SweepFailure> failures;
+  runJobs(subjects.size(), options.jobs, job, [&](std::size_t index, const JobResult& result) {
+    if (!result.failure.empty()) failures.push_back({subjects[index].name, result.failure, result.output});
+    if (result.failure.empty() || platform::filesBelow(folderOf(index)).empty()) {
+      std::filesystem::remove_all(folderOf(index));
+    }
+  });
+  return failures;
+}
+
+}  // namespace probe

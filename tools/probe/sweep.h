@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "probe/subjects.h"
+
+namespace probe {
+
+/// How long the sweep lets a computation run before it acts again, so that it stops and closes things in mid-run.
+inline constexpr ui::Patience kHurry{.pumps = 200, .milliseconds = 500};
+
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr double kWatchdogSeconds = 120;
+#else
+inline constexpr double kWatchdogSeconds = 20;
+#endif
+
+struct SweepOptions {
+  std::uint64_t seed = 1;
+  int steps = 60;  ///< For a window; pages and calculators, having few controls, get a third.
+  int jobs = 0;
+  double watchdogSeconds = kWatchdogSeconds;  ///< Processor time for one action.
+};
+
+struct SweepFailure {
+  std::string subject;
+  std::string reason;
+  std::string log;  ///< The commands that led there, and what the program printed.
+};
+
+/// Opens each subject in a process of its own and acts on it at random.
+std::vector<SweepFailure> sweep(const std::vector<Subject>& subjects, const SweepOptions& options);
+
+}  // namespace probe

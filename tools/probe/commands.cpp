@@ -53,7 +53,8 @@ void set(ui::Driver& driver, Arguments& arguments) {
   const std::string name = arguments.word();
   if (name == "window") return driver.resize({arguments.number(), arguments.number()});
   const std::string value = arguments.text();
-  if (value.starts_with("item:")) return driver.select(target(name), platform::toInt(value.substr(value.find(':') + 1)));
+  if (value.starts_with("item:"))
+    return driver.select(target(name), platform::toInt(value.substr(value.find(':') + 1)));
   driver.set(target(name), value);
 }
 
@@ -111,7 +112,8 @@ constexpr Command kCommands[] = {
     {"tick", [](auto& driver, auto& arguments) { driver.tick(arguments.empty() ? 1 : arguments.number()); }},
     {"clock", clock},
     {"file", [](auto& driver, auto& arguments) { driver.answerFileDialog(arguments.text()); }},
-    {"shot", [](auto& driver, auto& arguments) { ui::saveImage(driver.screenshot(), arguments.text(), ui::ImageFormat::Png); }},
+    {"shot",
+     [](auto& driver, auto& arguments) { ui::saveImage(driver.screenshot(), arguments.text(), ui::ImageFormat::Png); }},
 };
 
 }  // namespace

@@ -27,7 +27,12 @@ std::string titleOf(const Subject& subject) {
 
 std::string pictureOf(const Subject& subject, const std::string& folder) {
   std::string name = titleOf(subject);
-  std::ranges::replace_if(name, [](char c) { return platform::contains(" /:'\"", {&c, 1}); }, '-');
+  std::ranges::replace_if(
+      name,
+      [](char c) {
+        return platform::contains(" /:'\"", {&c, 1});
+      },
+      '-');
   return platform::joinPath(folder, name + ".png");
 }
 
@@ -40,19 +45,22 @@ void photograph(const Subject& subject, const std::string& path) {
   inspect(stage.driver, Tolerate::Notices);
   for (const ui::ControlInfo& control : stage.driver.controls()) {
     if (!control.clipped) continue;
-    fmt::print("{}: {} {} \"{}\" is clipped\n", titleOf(subject), ui::kindName(control.kind), control.number, control.caption);
+    fmt::print("{}: {} {} \"{}\" is clipped\n", titleOf(subject), ui::kindName(control.kind), control.number,
+               control.caption);
   }
 }
 
 ui::Bitmap thumbnail(const ui::Bitmap& picture) {
-  const double factor = std::min({1.0, 1.0 * kThumbnail.width / picture.width(), 1.0 * kThumbnail.height / picture.height()});
+  const double factor =
+      std::min({1.0, 1.0 * kThumbnail.width / picture.width(), 1.0 * kThumbnail.height / picture.height()});
   return picture.scaled(static_cast<int>(picture.width() * factor), static_cast<int>(picture.height() * factor));
 }
 
 ui::Bitmap contactSheet(std::span<const Subject> subjects, const std::string& folder) {
   constexpr ui::Size kCell{kThumbnail.width + kGap, kThumbnail.height + kCaptionHeight + kGap};
   const int count = static_cast<int>(subjects.size());
-  ui::Bitmap sheet(kColumns * kCell.width + kGap, (count + kColumns - 1) / kColumns * kCell.height, ui::Color::gray(60));
+  ui::Bitmap sheet(kColumns * kCell.width + kGap, (count + kColumns - 1) / kColumns * kCell.height,
+                   ui::Color::gray(60));
   ui::Canvas& canvas = sheet.canvas();
   canvas.brush = ui::Brush::clear();
   canvas.font.color = ui::kWhite;
@@ -76,14 +84,18 @@ bool makeGallery(const std::vector<Subject>& subjects, const std::string& folder
     allWell = allWell && result.failure.empty();
   };
 
-  runJobs(subjects.size(), jobs, [&](std::size_t i) { photograph(subjects[i], pictureOf(subjects[i], folder)); },
-          [&](std::size_t i, const JobResult& result) { report(titleOf(subjects[i]), result); });
+  runJobs(
+      subjects.size(), jobs, [&](std::size_t i) { photograph(subjects[i], pictureOf(subjects[i], folder)); },
+      [&](std::size_t i, const JobResult& result) { report(titleOf(subjects[i]), result); });
 
   constexpr std::size_t kPerSheet = kColumns * kRows;
-  const auto sheetPath = [&](std::size_t i) { return platform::joinPath(folder, fmt::format("sheet-{:02}.png", i + 1)); };
+  const auto sheetPath = [&](std::size_t i) {
+    return platform::joinPath(folder, fmt::format("sheet-{:02}.png", i + 1));
+  };
   const auto writeSheet = [&](std::size_t i) {
     const auto rest = std::span(subjects).subspan(i * kPerSheet);
-    ui::saveImage(contactSheet(rest.first(std::min(rest.size(), kPerSheet)), folder), sheetPath(i), ui::ImageFormat::Png);
+    ui::saveImage(contactSheet(rest.first(std::min(rest.size(), kPerSheet)), folder), sheetPath(i),
+                  ui::ImageFormat::Png);
   };
   runJobs((subjects.size() + kPerSheet - 1) / kPerSheet, jobs, writeSheet,
           [&](std::size_t i, const JobResult& result) { report(sheetPath(i), result); });

@@ -52,7 +52,8 @@ bool isFault(const ui::MessageInfo& message, Tolerate tolerance) {
 
 void inspect(ui::Driver& driver, Tolerate tolerance) {
   for (const ui::MessageInfo& message : driver.takeMessageLog()) {
-    if (isFault(message, tolerance)) throw std::runtime_error("error box: " + platform::characters(message.text, 0, 300));
+    if (isFault(message, tolerance))
+      throw std::runtime_error("error box: " + platform::characters(message.text, 0, 300));
   }
   if (!driver.topWindow()) return;
   for (const ui::ControlInfo& control : driver.controls()) {

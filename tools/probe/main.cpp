@@ -49,7 +49,8 @@ int takeOption(Words& words, std::string_view name, int fallback) {
 
 std::vector<Subject> filtered(const Words& words, std::size_t filterAt) {
   std::vector<Subject> subjects = allSubjects();
-  if (filterAt < words.size()) std::erase_if(subjects, [&](const auto& each) { return !matches(each, words[filterAt]); });
+  if (filterAt < words.size())
+    std::erase_if(subjects, [&](const auto& each) { return !matches(each, words[filterAt]); });
   if (subjects.empty()) throw std::runtime_error("nothing matches the filter");
   return subjects;
 }

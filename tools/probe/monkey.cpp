@@ -15,12 +15,36 @@ namespace {
 
 using Kind = ui::ControlKind;
 
-constexpr std::string_view kTexts[] = {
-    "",     "0",    "-1",  "1e308", "abc",   "1",          "2",          "3",          "0,5", "-0.001",
-    "1/0",  "X^X",  "1/X", "LN(X)", "((",    "1e-300",     "2147483647", "-2147483648", "12",  "100",
-    "1582", "2024", "360", "99999", "ä€π\"", "31.2.2023", "9223372036854775807", "123456789012345678901234567890"};
-constexpr std::string_view kKeys[] = {"Enter", "Space", "Left", "Right", "Up", "Down", "PageUp", "PageDown", "Home",
-                                      "End", "Delete", "Backspace", "+", "-", "7", "a"};
+constexpr std::string_view kTexts[] = {"",
+                                       "0",
+                                       "-1",
+                                       "1e308",
+                                       "abc",
+                                       "1",
+                                       "2",
+                                       "3",
+                                       "0,5",
+                                       "-0.001",
+                                       "1/0",
+                                       "X^X",
+                                       "1/X",
+                                       "LN(X)",
+                                       "((",
+                                       "1e-300",
+                                       "2147483647",
+                                       "-2147483648",
+                                       "12",
+                                       "100",
+                                       "1582",
+                                       "2024",
+                                       "360",
+                                       "99999",
+                                       "ä€π\"",
+                                       "31.2.2023",
+                                       "9223372036854775807",
+                                       "123456789012345678901234567890"};
+constexpr std::string_view kKeys[] = {"Enter", "Space", "Left",   "Right",     "Up", "Down", "PageUp", "PageDown",
+                                      "Home",  "End",   "Delete", "Backspace", "+",  "-",    "7",      "a"};
 constexpr std::string_view kDates[] = {"2024-02-29", "1582-10-04", "1899-12-30", "0100-01-01", "9999-12-31"};
 constexpr std::string_view kWindowSizes[] = {"1 1", "640 480", "1024 768", "1920 1080", "500 1200"};
 constexpr std::string_view kMouseVariants[] = {"", "", "right", "double", "move", "up", "down"};
@@ -72,7 +96,8 @@ platform::Lines Monkey::useCalculator() {
   if (driver_.busy()) return {fmt::format("click {}", panel::kStop)};
   platform::Lines commands;
   for (const std::string_view input : panel::kInputs) {
-    if (driver_.has(input) && !oneIn(4)) commands.push_back(fmt::format("set {} {}", inQuotes(input), inQuotes(anyText())));
+    if (driver_.has(input) && !oneIn(4))
+      commands.push_back(fmt::format("set {} {}", inQuotes(input), inQuotes(anyText())));
   }
   commands.push_back(fmt::format("click {}", panel::kRun));
   return commands;
@@ -99,7 +124,8 @@ platform::Lines Monkey::useWindow() {
   for (const ui::ControlInfo& control : controls) lots.insert(lots.end(), appeal(control), &control);
   if (lots.empty()) return {"key Alt+F4"};
   const ui::ControlInfo& control = *anyOf(lots);
-  if (control.kind == Kind::Button || control.kind == Kind::SpeedButton) return {answerFileDialog(), useControl(control)};
+  if (control.kind == Kind::Button || control.kind == Kind::SpeedButton)
+    return {answerFileDialog(), useControl(control)};
   return {useControl(control)};
 }
 
@@ -123,7 +149,9 @@ std::string Monkey::useMenu() {
 std::string Monkey::useMouse(const ui::ControlInfo& control) {
   std::vector<ui::Point> handles;
   if (auto* box = dynamic_cast<ui::PaintBox*>(control.control)) handles = blots(box->canvas());
-  const auto place = [&](int missOneIn) { return handles.empty() || oneIn(missOneIn) ? anyPoint(control) : anyOf(handles); };
+  const auto place = [&](int missOneIn) {
+    return handles.empty() || oneIn(missOneIn) ? anyPoint(control) : anyOf(handles);
+  };
   const ui::Point from = place(4);
   if (oneIn(3)) return fmt::format("mouse {} {} {} {}", control.number, from.x, from.y, anyOf(kMouseVariants));
 

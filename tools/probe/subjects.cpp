@@ -64,7 +64,8 @@ std::vector<Subject> pages() {
     withCalculator.insert(page.keyword);
   }
   for (const std::string& keyword : shell::lexiconKeywords()) {
-    if (!withCalculator.contains(keyword)) subjects.push_back({"page:" + keyword, pageOpener(keyword), SubjectKind::Page});
+    if (!withCalculator.contains(keyword))
+      subjects.push_back({"page:" + keyword, pageOpener(keyword), SubjectKind::Page});
   }
   return subjects;
 }

@@ -1,0 +1,142 @@
+#include "terms/term.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/text.h"
+
+namespace terms {
+namespace {
+
+struct Case {
+  std::string text;
+  double value;
+  TermStatus status = kValid;
+};
+
+class TermTest : public testing::Test {
+ protected:
+  void SetUp() override { termspeicher = {}; }
+
+  /// Evaluates each case at x = 3.
+  static void expectAll(std::initializer_list<Case> cases) {
+    for (const auto& [text, value, status] : cases) {
+      EXPECT_NEAR(termwert(text, 3), value, 1e-11 * std::abs(value)) << text;
+      EXPECT_EQ(termspeicher.termstatus, status) << text;
+    }
+  }
+};
+
+TEST_F(TermTest, ReadsValuesAndBrackets) {
+  expectAll({{" 2,5 * X ", 7.5},
+             {".5+5.+.", 5.5},
+             {"+X", 3},
+             {"2·X", 6},
+             {"PI", std::numbers::pi},
+             {"PHI^2-PHI", 1},
+             {"LN(É)", 1},
+             {"K3^2", std::numbers::pi},
+             {"K9", 0},
+             {"K", std::sqrt(2 * std::numbers::pi)},
+             {"|1-|X||", 2},
+             {"[0-2]", -2},
+             {"[-2.5]", -3},
+             {"(X]", 3},
+             {"2*(X+1", 8},
+             {"X)+5", 3},
+             {"X+", 3},
+             {"S(X)", 9},
+             {"ARC(1)", 0}});
+}
+
+TEST_F(TermTest, AppliesOperatorsByPrecedence) {
+  expectAll({{"1+2*X^2", 19},
+             {"2^3^2", 64},
+             {"8/2/2-1-1", 0},
+             {"-X^2", -9},
+             {"(-X^2)", -9},
+             {"(-X)^2", 9},
+             {"2*-X^2", 18},
+             {"1&X", 2},
+             {"X#12", 6},
+             {"X<2", 2},
+             {"X>2", 3},
+             {"-7.4%X", -1},
+             {"5~2", 10},
+             {"5~0", 1},
+             {"3~1000000000000", 0},
+             {"27\\X", 3},
+             {"X;7+P", 10},
+             {"P", 7}});
+}
+
+TEST_F(TermTest, KnowsTheLimitsOfPowers) {
+  expectAll({{"2^0.5", std::numbers::sqrt2},
+             {"(0-2)^3", -8},
+             {"(0-2)^(0-2)", 0.25},
+             {"0^0", 1},
+             {"2^30", 1073741824},
+             {"1^2000000000", 1},
+             {"(0-10)^11", -1e11},
+             {"(0-10)^13", kTooLarge, kClamped},
+             {"2^40", kTooLarge, kClamped},
+             {"2^23.5", 0, kOutOfDomain},
+             {"(0-8)\\3", 0, kOutOfDomain},
+             {"0^(0-1)", 0, kOutOfDomain}});
+}
+
+TEST_F(TermTest, ReportsOverflowAndStaysFinite) {
+  expectAll({{"1/0", kTooLarge, kOutOfDomain},
+             {"5%0.2", kTooLarge, kOutOfDomain},
+             {"60~30", kTooLarge, kOutOfDomain},
+             {"EXP(30)", kTooLarge, kClamped},
+             {"0-EXP(30)", -std::exp(30)},
+             {"SINH(-60)", -kTooLarge},
+             {"0-EXP(99)^4^4", -kTooLarge, kOutOfDomain},
+             {"SIN(EXP(99)^4^4)", 0, kOutOfDomain}});
+}
+
+TEST_F(TermTest, ReportsMalformedTexts) {
+  for (const std::string text : {"", "   ", "x", "G(X)", "QR(X)", "SIN", "1.2.3", "2é", "2X", "()", "2*+3"}) {
+    termwert(text, 3);
+    EXPECT_EQ(termspeicher.termstatus, kMalformed) << text;
+  }
+  expectAll({{platform::repeated("(", 100'000) + "X", 0, kMalformed},
+             {platform::repeated("1+1*1^(", 200) + "X", 2},
+             {"0" + platform::repeated("+X", 100'000), 300'000}});
+}
+
+TEST_F(TermTest, AnErrorIsNeverMadeValidAgain) {
+  termspeicher.terme[1] = "X^2";
+  for (const std::string later : {"SGN(X)", "GAUSSPHI(X)", "BESSJ0(X)", "F1(X)", "INT(X)"}) {
+    EXPECT_EQ(Term("LN(0-1)+" + later).evaluate(3).status, kOutOfDomain) << later;
+  }
+}
+
+TEST_F(TermTest, AStepValueIsAnOrdinaryOperand) { expectAll({{"INT(X)^2", 9, kStep}, {"INT(X)+5~2", 13, kStep}}); }
+
+TEST_F(TermTest, SlotsAreReadAfreshAndMayNotCallThemselves) {
+  termspeicher.terme[1] = "X+1";
+  termspeicher.terme[2] = "2*F1(X)";
+  expectAll({{"F2(F2(X))", 18}});
+  termspeicher.terme[1] = "F2(X)";
+  expectAll({{"F2(F2(X))", 0, kMalformed}});
+}
+
+TEST_F(TermTest, ManyTextsPassThroughTheCache) {
+  for (int i = 0; i < 3000; ++i) ASSERT_EQ(termwert("X+" + std::to_string(i % 700), 1), i % 700 + 1);
+}
+
+TEST_F(TermTest, LogarithmicAxes) {
+  EXPECT_DOUBLE_EQ(termwertachse("X^2", 0, 3), 9);
+  EXPECT_DOUBLE_EQ(termwertachse("X^2", 1, 3), std::exp(6));
+  EXPECT_DOUBLE_EQ(termwertachse("X^2", 2, 3), std::log(9));
+  EXPECT_DOUBLE_EQ(termwertachse("X^2", 3, 3), 6);
+  EXPECT_EQ(termwertachse("-X", 2, 3), 0);
+  EXPECT_EQ(termspeicher.termstatus, kOutOfDomain);
+}
+
+}  // namespace
+}  // namespace terms

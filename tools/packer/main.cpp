@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "packer/lexicon.h"
 #include "packer/libraries.h"
+#include "packer/topics.h"
 #include "platform/format.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +16,9 @@ int main(int argc, char** argv) {
     const std::string data = argv[1];
     const tools::Output output(argv[2]);
     tools::packLibraries(data, output);
+    const std::vector<tools::Topic> topics = tools::readTopics(data);
+    tools::packTopics(topics, output);
+    tools::packLexicon(data, topics, output);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

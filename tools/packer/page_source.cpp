@@ -1,0 +1,98 @@
+#include "packer/page_source.h"
+
+#include <algorithm>
+
+#include "packer/page_text.h"
+
+namespace tools {
+namespace {
+
+using platform::trim;
+
+constexpr std::size_t kLongestKeyword = 40;
+constexpr std::size_t kPanelTexts = 3;
+constexpr int kLastCalculator = 603;
+
+bool startsWithAny(std::string_view text, std::initializer_list<std::string_view> marks) {
+  return std::ranges::any_of(marks, [text](std::string_view mark) { return text.starts_with(mark); });
+}
+
+PageSource startPage(const Source& source, std::size_t line) {
+  PageSource page{.source = &source, .line = line, .keyword = trim(source.lines[line].substr(2))};
+  page.title = page.keyword;
+  if (page.keyword.empty() || platform::characterCount(page.keyword) > kLongestKeyword) {
+    page.refuse("a keyword has 1 to 40 characters");
+  }
+  if (page.keyword.find_first_of("|$\t") != std::string::npos) page.refuse("a keyword cannot hold |, $ or a tab");
+  return page;
+}
+
+void readCalculator(PageSource& page, std::string_view value) {
+  const platform::Lines cells = splitCells(value);
+  page.calculator = platform::parseInt(cells[0]).value_or(0);
+  if (page.calculator < 1 || page.calculator > kLastCalculator || cells.size() < 2 || cells.size() > kPanelTexts + 1) {
+    page.refuse("expected \"calculator: number from 1 to 603 | title | caption 1 | caption 2\"");
+  }
+  page.panelTexts.assign(cells.begin() + 1, cells.end());
+  page.panelTexts.resize(kPanelTexts);
+}
+
+void readHeaderLine(PageSource& page, std::size_t line) {
+  const std::string& text = page.source->lines[line];
+  const std::string name = text.substr(0, text.find(':'));
+  const std::string value = name == text ? "" : trim(text.substr(name.size() + 1));
+  if (name == "title") {
+    page.title = value;
+  } else if (name == "field") {
+    const std::size_t slash = value.find(" / ");
+    page.field = trim(value.substr(0, slash));
+    if (slash != value.npos) page.section = trim(value.substr(slash + 3));
+  } else if (name == "calculator") {
+    readCalculator(page, value);
+  } else if (name == "example") {
+    page.example = platform::split(value, '|');
+    for (std::string& input : page.example) input = trim(input);
+  } else if (name == "picture") {
+    page.picture = value;
+  } else {
+    page.source->refuse(line, "unknown header line; an empty line must end the header");
+  }
+}
+
+bool continuesBlock(std::string_view block, std::string_view text) {
+  if (block.empty() || text.empty()) return false;
+  if (block.starts_with("$$")) return block == "$$" || !block.ends_with("$$");
+  return !startsWithAny(block, {"# ", "|", "@"}) && !startsWithAny(text, {"# ", "! ", "- ", ": ", "|", "$$", "@"});
+}
+
+void readBodyLine(PageSource& page, std::size_t line) {
+  const std::string text = trim(page.source->lines[line]);
+  if (!page.blocks.empty() && continuesBlock(page.blocks.back().text, text)) {
+    page.blocks.back().text += " " + text;
+  } else {
+    page.blocks.push_back({line, text});
+  }
+}
+
+}  // namespace
+
+std::vector<PageSource> readPages(const Source& source) {
+  std::vector<PageSource> pages;
+  for (std::size_t line = 0; line < source.lines.size(); ++line) {
+    const std::string& text = source.lines[line];
+    const bool isEmpty = trim(text).empty();
+    if (text.starts_with("//") || (pages.empty() && isEmpty)) continue;
+    if (text.starts_with("== ")) {
+      pages.push_back(startPage(source, line));
+    } else if (pages.empty()) {
+      source.refuse(line, "expected \"== keyword\"");
+    } else if (pages.back().blocks.empty() && !isEmpty) {
+      readHeaderLine(pages.back(), line);
+    } else {
+      readBodyLine(pages.back(), line);
+    }
+  }
+  return pages;
+}
+
+}  // namespace tools

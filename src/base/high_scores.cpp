@@ -1,0 +1,143 @@
+#include "base/high_scores.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/globals.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/ini_file.h"
+#include "platform/ui/controls.h"
+
+namespace base {
+namespace {
+
+/// One rank, stored as " 000120<tab>date and time<tab>player".
+struct Entry {
+  int punkte = 0;
+  std::string time;
+  std::string player;
+
+  /// A line that cannot be read is an empty rank.
+  static Entry parse(std::string_view line) {
+    platform::Lines fields = platform::split(line, '\t');
+    const int score = platform::parseInt(fields[0]).value_or(0);
+    if (fields.size() < 2 || score <= 0) return {};
+    fields.resize(3);
+    return {score, fields[1], fields[2]};
+  }
+
+  std::string line() const { return punkte > 0 ? fmt::format(" {:06}\t{}\t{}", punkte, time, player) : " 000000\t"; }
+};
+
+std::string scoreFile() { return nutzerordner + "spiele.ini"; }
+
+std::vector<Entry> loadEntries(std::string_view game) {
+  const auto file = platform::IniFile::load(scoreFile());
+  std::vector<Entry> entries;
+  for (int rank = 1; rank <= bestenanzahl; ++rank)
+    entries.push_back(Entry::parse(file.text(game, std::to_string(rank))));
+  std::ranges::stable_sort(entries, std::greater(), &Entry::punkte);  // closes the gap of a damaged line
+  return entries;
+}
+
+void saveEntries(std::string_view game, const std::vector<Entry>& entries) {
+  auto file = platform::IniFile::load(scoreFile());
+  for (int rank = 1; rank <= bestenanzahl; ++rank) {
+    file.setText(game, std::to_string(rank), rank <= std::ssize(entries) ? entries[rank - 1].line() : "");
+  }
+  file.save(scoreFile());
+}
+
+std::string currentTime() {
+  const platform::DateTime now = platform::now();
+  return fmt::format("{:02}.{:02}.{} {:02}:{:02}:{:02}", now.day, now.month, now.year, now.hour, now.minute,
+                     now.second);
+}
+
+/// The ranks of one game. It enters a new score and lets the player put a name to it.
+class TBestenliste : public ui::Form {
+ public:
+  TBestenliste(std::string game, int score)
+      : Form("Bestenliste: " + game, {560, 640}), game_(std::move(game)), entries_(loadEntries(game_)) {
+    setMinimumSize({520, 320});
+    LB1.setHeader("Rang\tPunkte\tDatum\tSpieler");
+    LB1.setTabStops({52, 136, 300});
+    enter(score);
+    showEntries();
+    addShortcut("Esc", [this] { close(); });
+  }
+
+  const std::vector<Entry>& entries() const { return entries_; }
+
+ private:
+  void enter(int score);
+  void showEntries();
+  void takePlayerName();
+  void deleteEntries();
+
+  std::string game_;
+  std::vector<Entry> entries_;
+  int neuerrang = -1;  ///< index of the entry made in this run
+
+  ui::SidePanel controls_{*this, ui::dockBottom()};
+  ui::Row name_{controls_};
+  ui::Edit E1{name_, "Spielername", spielername, [this] { spielername = E1.text(); }, ui::grow()};
+  ui::Button D3{name_, "Spielername übernehmen", [this] { takePlayerName(); }};
+  ui::Row buttons_{controls_};
+  ui::Button D2{buttons_, "Löschen", [this] { deleteEntries(); }};
+  ui::CheckBox CB1{buttons_, "Bestwert", true, {}, ui::hint("Den Bestwert beim Löschen behalten")};
+  ui::Spacer gap_{buttons_};
+  ui::DefaultButton D1{buttons_, "Schließen", [this] { close(); }};
+  ui::ListBox LB1{*this, ui::dockClient() | ui::borderless()};
+};
+
+// A new score ranks above an equal old one.
+void TBestenliste::enter(int score) {
+  const auto place = std::ranges::find_if(entries_, [score](const Entry& entry) { return entry.punkte <= score; });
+  if (score <= 0 || place == entries_.end()) return;
+  neuerrang = static_cast<int>(place - entries_.begin());
+  entries_.insert(place, {score, currentTime(), spielername});
+  entries_.pop_back();
+}
+
+void TBestenliste::showEntries() {
+  LB1.clear();
+  for (const Entry& entry : entries_) {
+    LB1.add(fmt::format("{}\t{}", LB1.count() + 1, entry.line().substr(1)));
+    if (entry.punkte == 0) LB1.setItemColor(LB1.count() - 1, ui::theme::kMutedText);
+  }
+  LB1.setIndex(neuerrang);
+}
+
+void TBestenliste::takePlayerName() {
+  if (neuerrang < 0) return;
+  entries_[neuerrang].player = spielername;
+  showEntries();
+}
+
+void TBestenliste::deleteEntries() {
+  if (!ui::confirm("Wirklich löschen?", kProductTitle)) return;
+  if (!entries_.empty()) entries_.resize(CB1.checked() ? 1 : 0);
+  if (neuerrang >= std::ssize(entries_)) neuerrang = -1;
+  showEntries();
+}
+
+}  // namespace
+
+void showHighScores() {
+  if (spielname.empty()) spielname = "Mathe";
+  const std::string game = spielname;
+  TBestenliste Bestenliste(game, neuepunkte);
+  Bestenliste.showModal();
+  neuepunkte = 0;
+  saveEntries(game, Bestenliste.entries());
+}
+
+void showHighScores(std::string_view game, int score) {
+  spielname = game;
+  neuepunkte = score;
+  showHighScores();
+}
+
+}  // namespace base

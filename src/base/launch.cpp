@@ -1,0 +1,44 @@
+#include "base/launch.h"
+
+#include "base/folders.h"
+#include "base/globals.h"
+#include "base/resources.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/launch.h"
+
+namespace base {
+
+void hilfeaufrufen(int context) {
+  constexpr char kViewerWithContexts[] = "/usr/bin/xchm";
+  const std::string helpFile = programmordner + "qindor.chm";
+  if (!platform::fileExists(helpFile)) return;
+  if (!ui::startProgram(kViewerWithContexts, {fmt::format("--contextid={}", context), helpFile})) {
+    ui::openDocument(helpFile);
+  }
+}
+
+void startSibling(std::string_view name, const std::vector<std::string>& arguments) {
+  if (!ui::startProgram(programmordner + std::string(name), arguments)) {
+    ui::showWarning(fmt::format("Das Programm „{}“ kann nicht gestartet werden.", name), kProductTitle);
+  }
+}
+
+void rechnerstarten() { startSibling("rechner"); }
+
+void showDocument(const std::string& path) {
+  if (!ui::openDocument(path)) {
+    ui::showWarning(fmt::format("Das Dokument „{}“ kann nicht geöffnet werden.", path), kProductTitle);
+  }
+}
+
+void pdfzeigen(std::string_view name) {
+  const std::string document = readResource(ressourcenordner + "kelsun", name);
+  const std::string path = fmt::format("{}{}.pdf", datenordner(), name);
+  platform::createFolder(datenordner());
+  platform::writeFile(path, document);
+  showDocument(path);
+}
+
+}  // namespace base

@@ -1,0 +1,230 @@
+#include "base/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "base/globals.h"
+#include "platform/format.h"
+#include "terms/term.h"
+
+namespace base {
+namespace {
+
+constexpr int kSignificantDigits = 18;
+constexpr int kMostDecimals = 216;
+constexpr double kExponentFormFrom = 1e36;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+/// A magnitude as 0.d₁d₂d₃… · 10^point.
+struct Decimal {
+  std::string digits;
+  int point = 0;
+
+  explicit Decimal(double magnitude) {
+    std::array<char, 32> buffer{};  // "d.ddddddddddddddddde+xxx"
+    char* const first = buffer.data();
+    const char* const last =
+        std::to_chars(first, first + buffer.size(), magnitude, std::chars_format::scientific, kSignificantDigits - 1)
+            .ptr;
+    const char* const exponent = first + kSignificantDigits + 2;
+    std::from_chars(exponent + (*exponent == '+'), last, point);
+    ++point;
+    first[1] = first[0];
+    digits.assign(first + 1, kSignificantDigits);
+  }
+
+  /// Keeps `count` digits; a 5 in the first dropped one rounds up.
+  void round(int count) {
+    if (count >= kSignificantDigits) return;
+    const bool up = count >= 0 && digits[count] >= '5';
+    digits.resize(std::max(count, 0));
+    if (!up) return;
+    while (!digits.empty() && digits.back() == '9') digits.pop_back();
+    if (digits.empty()) {
+      digits.push_back('1');
+      ++point;
+    } else {
+      ++digits.back();
+    }
+  }
+
+  char digit(int index) const { return index >= 0 && index < std::ssize(digits) ? digits[index] : '0'; }
+};
+
+std::string fixedForm(double x, int decimals) {
+  Decimal decimal(std::abs(x));
+  decimal.round(decimal.point + decimals);
+  std::string text(x < 0 ? "-" : "");
+  for (int i = std::min(decimal.point - 1, 0); i < decimal.point; ++i) text += decimal.digit(i);
+  if (decimals > 0) text += '.';
+  for (int i = 0; i < decimals; ++i) text += decimal.digit(decimal.point + i);
+  return text;
+}
+
+std::string exponentForm(double x, int width) {
+  const int count = std::clamp(width - 8, 2, kSignificantDigits);
+  Decimal decimal(std::abs(x));
+  decimal.round(count);
+  decimal.digits.resize(count, '0');
+  return fmt::format("{}{}.{}E+{:04}", x < 0 ? '-' : ' ', decimal.digits[0], decimal.digits.substr(1),
+                     decimal.point - 1);
+}
+
+std::string rightAligned(std::string text, int width) {
+  if (std::ssize(text) < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+std::string withUserSeparator(std::string text) {
+  if (dezimalkomma) std::ranges::replace(text, '.', ',');
+  return text;
+}
+
+std::string sexagesimal(double x, std::string_view unit) {
+  if (!std::isfinite(x)) return zahlzutextp0(x);
+  double whole = std::trunc(std::abs(x));
+  const double exactMinutes = (std::abs(x) - whole) * 60;
+  int minutes = static_cast<int>(exactMinutes);
+  int seconds = static_cast<int>(std::lrint((exactMinutes - minutes) * 60));
+  minutes += seconds / 60;
+  seconds %= 60;
+  if (minutes >= 60) ++whole;
+  return fmt::format("{}{}{}{}'{}\"", x < 0 ? "-" : "", zahlzutextp0(whole), unit, minutes % 60, seconds);
+}
+
+/// Removes the leading run of `allowed` characters and the one character behind it; returns the run's value.
+int takeAnglePart(std::string_view& text, std::string_view allowed) {
+  const std::size_t length = std::min(text.find_first_not_of(allowed), text.size());
+  const int value = textzuganz(text.substr(0, length));
+  text.remove_prefix(std::min(length + 1, text.size()));
+  while (!text.empty() && (text.front() & 0xC0) == 0x80) text.remove_prefix(1);  // the rest of a UTF-8 sequence
+  return value;
+}
+
+bool takePrefix(std::string_view& text, std::string_view prefix) {
+  if (!text.starts_with(prefix)) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
+/// Removes leading blanks and a sign; true for a minus.
+bool takeSign(std::string_view& text) {
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  return !takePrefix(text, "+") && takePrefix(text, "-");
+}
+
+template <typename Number>
+bool parseAll(std::string_view text, Number& value, auto... options) {
+  const char* const last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), last, value, options...);
+  return error == std::errc() && end == last;
+}
+
+}  // namespace
+
+std::string zahlzutextp(double x, int width, int decimals) {
+  if (std::isnan(x)) return rightAligned("Nan", width);
+  if (std::isinf(x)) return rightAligned(x > 0 ? "+Inf" : "-Inf", width);
+  if (std::abs(x) >= kExponentFormFrom) return rightAligned(exponentForm(x, width), width);
+
+  std::string text = rightAligned(fixedForm(x, std::clamp(decimals, 0, kMostDecimals)), width);
+  if (decimals > 0) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text.erase(0, 1);
+  return text;
+}
+
+std::string zahlzutext(double x, int width, int decimals) { return withUserSeparator(zahlzutextp(x, width, decimals)); }
+
+std::string winkelzutext(double radians, int width, int decimals) {
+  return zahlzutext(radians * kDegreesPerRadian, width, decimals);
+}
+
+std::string zahlmitvorzeichenp(double x, int width, int decimals) {
+  const std::string text = zahlzutextp(x, width, decimals);
+  return x >= 0 || text == "0" ? '+' + text : text;
+}
+
+std::string zahlmitvorzeichen(double x, int width, int decimals) {
+  return withUserSeparator(zahlmitvorzeichenp(x, width, decimals));
+}
+
+std::string summandtextp(double x, int width, int decimals) {
+  const std::string text = zahlmitvorzeichenp(x, width, decimals);
+  return text == "+0" ? "" : text;
+}
+
+std::string summandtext(double x, int width, int decimals) {
+  return withUserSeparator(summandtextp(x, width, decimals));
+}
+
+std::string faktortextp(double x, int width, int decimals) {
+  const std::string text = zahlzutextp(x, width, decimals);
+  return text == "1" ? "" : text;
+}
+
+std::string faktortext(double x, int width, int decimals) { return withUserSeparator(faktortextp(x, width, decimals)); }
+
+std::string gradtext(double degrees) { return sexagesimal(degrees, "°"); }
+
+std::string stundentext(double hours) { return sexagesimal(hours, "h"); }
+
+double textzugrad(std::string_view text) {
+  if (text.find('.') != std::string_view::npos) return textzuzahl(text);
+  const double sign = takePrefix(text, "-") ? -1 : 1;
+  const int degrees = takeAnglePart(text, "+-0123456789");
+  const int minutes = takeAnglePart(text, "0123456789");
+  const int seconds = takeAnglePart(text, "0123456789");
+  return sign * (degrees + minutes / 60.0 + seconds / 3600.0);
+}
+
+std::int64_t textzuganz64(std::string_view text) {
+  const bool negative = takeSign(text);
+  const bool hexadecimal = std::ranges::any_of(std::array{"$", "x", "X", "0x", "0X"},
+                                               [&](const char* prefix) { return takePrefix(text, prefix); });
+  std::uint64_t magnitude = 0;
+  if (!parseAll(text, magnitude, hexadecimal ? 16 : 10)) return 0;
+  if (magnitude > std::uint64_t{std::numeric_limits<std::int64_t>::max()} + negative) return 0;
+  return static_cast<std::int64_t>(negative ? -magnitude : magnitude);
+}
+
+int textzuganz(std::string_view text) {
+  const std::int64_t value = textzuganz64(text);
+  return std::in_range<int>(value) ? static_cast<int>(value) : 0;
+}
+
+double textzuzahl(std::string_view text) {
+  const bool negative = takeSign(text);
+  double magnitude = 0;
+  if (text.starts_with('-') || !parseAll(kommazupunkt(text), magnitude) || !std::isfinite(magnitude)) return 0;
+  return negative ? -magnitude : magnitude;
+}
+
+std::string kommazupunkt(std::string_view text) {
+  std::string result(text);
+  std::ranges::replace(result, ',', '.');
+  return result;
+}
+
+double feldzahl(std::string_view text) {
+  std::string term = kommazupunkt(text);
+  for (char& c : term) {
+    if (c >= 'a' && c <= 'z') c += 'A' - 'a';
+  }
+  const double value = terms::termwert(term, 1);
+  return terms::termspeicher.termstatus == terms::kValid ? value : 0;
+}
+
+int rundenbegrenzt(long double x) {
+  constexpr int kLimit = 100000;
+  if (x > kLimit) return kLimit;
+  return x >= -kLimit ? static_cast<int>(std::lrint(x)) : -kLimit;
+}
+
+}  // namespace base

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// Numbers to text and back. Texts for the user follow `dezimalkomma`; the routines whose names end in "p"
+/// always write a point and serve texts that the program reads back.
+namespace base {
+
+/// `x` rounded to `decimals` (a 5 rounds away from zero) and right-aligned to `width`; trailing zeros and a
+/// trailing point are then cut, and "-0" becomes "0". Magnitudes from 1e36 on are written as " 1.0E+0040".
+std::string zahlzutext(double x, int width, int decimals);
+std::string zahlzutextp(double x, int width, int decimals);
+
+inline std::string zahlzutext2(double x) { return zahlzutext(x, 1, 2); }
+inline std::string zahlzutext4(double x) { return zahlzutext(x, 1, 4); }
+inline std::string zahlzutextp2(double x) { return zahlzutextp(x, 1, 2); }
+inline std::string zahlzutextp0(double x) { return zahlzutextp(x, 1, 0); }
+
+/// An angle given in radians, shown in degrees (without the degree sign).
+std::string winkelzutext(double radians, int width, int decimals);
+
+/// Always with a sign: "+2", "-3", "+0".
+std::string zahlmitvorzeichen(double x, int width, int decimals);
+std::string zahlmitvorzeichenp(double x, int width, int decimals);
+
+/// A summand with its sign; empty when it rounds to 0.
+std::string summandtext(double x, int width, int decimals);
+std::string summandtextp(double x, int width, int decimals);
+
+/// A coefficient; empty when it rounds to 1.
+std::string faktortext(double x, int width, int decimals);
+std::string faktortextp(double x, int width, int decimals);
+
+/// 12.5 gives 12°30'0"
+std::string gradtext(double degrees);
+/// 1.5 gives 1h30'0"
+std::string stundentext(double hours);
+
+/// Degrees from a decimal number with a point, or from whole degrees, minutes and seconds separated by any
+/// one character each (so "12,5" is 12°5').
+double textzugrad(std::string_view text);
+
+/// A decimal or hexadecimal ("$1F", "0x1F") integer behind optional blanks; 0 for anything else.
+int textzuganz(std::string_view text);
+std::int64_t textzuganz64(std::string_view text);
+
+/// A decimal number with comma or point; 0 for anything else.
+double textzuzahl(std::string_view text);
+
+/// The text with every comma turned into a point.
+std::string kommazupunkt(std::string_view text);
+
+/// A control that the user types into: edit, combo box, spin edit.
+template <typename T>
+concept InputField = requires(const T& field) {
+  { field.text() } -> std::convertible_to<std::string_view>;
+};
+
+/// User input evaluated as a term at x = 1, so "2*pi" and "1/3" are numbers; 0 when it is invalid.
+double feldzahl(std::string_view text);
+double feldzahl(const InputField auto& field) { return feldzahl(std::string_view(field.text())); }
+
+int feldganzzahl(const InputField auto& field) { return textzuganz(field.text()); }
+std::int64_t feldganzzahl64(const InputField auto& field) { return textzuganz64(field.text()); }
+
+/// A pixel coordinate: rounded half to even and clamped to ±100000. Not-a-number lands far outside as well.
+int rundenbegrenzt(long double x);
+
+}  // namespace base

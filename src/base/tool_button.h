@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/glyphs.h"
+#include "platform/ui/buttons.h"
+
+namespace base {
+
+/// A speed button with a shared glyph: `base::ToolButton S9{toolBar, Glyph::ZoomIn, [this] { zoom(2); }};`
+class ToolButton : public ui::SpeedButton {
+ public:
+  ToolButton(ui::Container& parent, Glyph glyph, ui::Handler onClick = {}, const ui::Options& options = {});
+  ToolButton(ui::Container& parent, Glyph glyph, std::string_view hint, ui::Handler onClick = {},
+             const ui::Options& options = {});
+
+  using SpeedButton::setGlyph;
+  /// Leaves the hint as it is.
+  void setGlyph(Glyph glyph);
+};
+
+/// Gives a button the look and hint of a kind: 1 to 13 as numbered in `Glyph`, 20 "Beispieldaten", 21 "Löschen".
+/// Any other kind changes nothing.
+void knopfeinrichten(ui::SpeedButton& button, int kind);
+
+/// The glyphs of a button whose side panel is shown or hidden.
+void panelglyphoffen(ui::SpeedButton& button);
+void panelglyphzu(ui::SpeedButton& button);
+
+/// A tool button that shows and hides a side panel, which may be declared after it.
+class PanelButton : public ToolButton {
+ public:
+  PanelButton(ui::Container& parent, ui::Control& panel);
+};
+
+}  // namespace base

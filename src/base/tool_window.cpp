@@ -1,0 +1,98 @@
+#include "base/tool_window.h"
+
+#include "base/dialogs.h"
+#include "base/globals.h"
+#include "base/launch.h"
+
+namespace base {
+namespace {
+
+/// Runs a copy of whatever `action` holds at the time, because an action may replace itself.
+ui::Handler forwardTo(const ui::Handler& action) {
+  return [&action] {
+    if (const ui::Handler current = action) current();
+  };
+}
+
+}  // namespace
+
+Command::Command(ToolWindow& window, Glyph glyph, std::string_view caption, ui::Handler run, std::string_view shortcut)
+    : Command(window, window.fileMenu, glyph, caption, std::move(run), shortcut) {}
+
+Command::Command(ToolWindow& window, ui::Menu& menu, Glyph glyph, std::string_view caption, ui::Handler run,
+                 std::string_view shortcut)
+    : button(window.toolBar, glyph, caption, run), item(menu, caption, run, shortcut) {}
+
+void Command::setVisible(bool visible) {
+  button.setVisible(visible);
+  item.setVisible(visible);
+}
+
+void Command::setEnabled(bool enabled) {
+  button.setEnabled(enabled);
+  item.setEnabled(enabled);
+}
+
+void Command::setChecked(bool checked) {
+  button.setDown(checked);
+  item.setChecked(checked);
+}
+
+bool Command::toggle() {
+  setChecked(!checked());
+  return checked();
+}
+
+ToolWindow::ToolWindow(std::string_view title, int helpContext) : ToolWindow(Frame{title, helpContext}) {}
+
+ToolWindow::ToolWindow(const Frame& frame)
+    : Form(kProductTitle, frame.size.empty() ? ui::Size{fensterbreite, fensterhoehe} : frame.size),
+      helpContext_(frame.helpContext),
+      ownOutputMenu_(frame.outputMenu.empty() ? nullptr : std::make_unique<ui::Menu>(*this, frame.outputMenu)),
+      help_(*this, "?", {}, "F1"),
+      enter_(fileMenu, "Ausführen", forwardTo(enterAction_), "Enter"),
+      close_(*this, Glyph::Close, "Beenden", std::bind_front(&Form::close, this, ui::ModalResult::Cancel), "Esc"),
+      print_(*this, outputMenu(), Glyph::Print, "Drucken", forwardTo(output_.print)),
+      copy_(*this, outputMenu(), Glyph::Copy, "Kopieren", forwardTo(output_.copy)),
+      save_(*this, outputMenu(), Glyph::Save, "Speichern", forwardTo(output_.save)) {
+  help_.onClick = [this] { hilfeaufrufen(helpContext_); };
+  setTitle(frame.title);
+  arrangeMenus(frame);
+  setOutput({});
+  setEnterAction({});
+}
+
+void ToolWindow::setOutput(Output output) {
+  output_ = std::move(output);
+  for (auto [command, action] :
+       {std::pair{&print_, &output_.print}, {&copy_, &output_.copy}, {&save_, &output_.save}}) {
+    command->setVisible(*action != nullptr);
+    command->setEnabled(*action != nullptr);
+  }
+  if (ownOutputMenu_) ownOutputMenu_->setVisible(output_.print || output_.copy || output_.save);
+}
+
+void ToolWindow::setEnterAction(ui::Handler action) {
+  enterAction_ = std::move(action);
+  enter_.setEnabled(enterAction_ != nullptr);
+}
+
+void ToolWindow::arrangeMenus(const Frame& frame) {
+  // Whatever a window adds has order 0 and so stands in front of all these.
+  int order = 0;
+  for (ui::MenuItem* item : std::initializer_list<ui::MenuItem*>{&aboveOutput_, &save_.item, &copy_.item, &print_.item,
+                                                                 &fileMenu.add("Druckeinstellung", einstellungenzeigen),
+                                                                 &fileMenu.addSeparator(), &close_.item, &help_}) {
+    item->setOrder(++order);
+  }
+  enter_.setVisible(false);
+  close_.item.setCaption(frame.closeCaption);
+  if (!frame.outputSubject.empty()) {
+    const std::string subject(frame.outputSubject);
+    save_.item.setCaption(subject + " speichern");
+    copy_.item.setCaption(subject + " kopieren");
+    print_.item.setCaption(subject + " drucken");
+  }
+}
+
+}  // namespace base

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "base/output.h"
+#include "base/tool_button.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/panels.h"
+
+namespace base {
+
+class ToolWindow;
+
+/// One action as a tool button and as a menu item. The caption is also the button's hint.
+class Command {
+ public:
+  /// In the window's menu "Datei", above the frame's own entries.
+  Command(ToolWindow& window, Glyph glyph, std::string_view caption, ui::Handler run, std::string_view shortcut = {});
+  Command(ToolWindow& window, ui::Menu& menu, Glyph glyph, std::string_view caption, ui::Handler run,
+          std::string_view shortcut = {});
+
+  void setVisible(bool visible);
+  void setEnabled(bool enabled);
+  /// The button is down and the item ticked. That changes only through `setChecked` and `toggle`.
+  bool checked() const { return item.checked(); }
+  void setChecked(bool checked);
+  /// Turns the state over and returns the new one.
+  bool toggle();
+
+  ToolButton button;
+  ui::MenuItem item;
+};
+
+/// How a `ToolWindow` differs from the usual one: `ToolWindow({.title = "Rally", .outputMenu = "Abbildung"})`.
+struct Frame {
+  std::string_view title = {};
+  int helpContext = 0;
+  ui::Size size = {};                   ///< If empty, the main window's size.
+  std::string_view outputSubject = {};  ///< "Ergebnisse" turns the item "Speichern" into "Ergebnisse speichern".
+  std::string_view outputMenu = {};     ///< A menu of their own for save, copy and print, instead of "Datei".
+  std::string_view closeCaption = "Beenden";
+};
+
+/// The frame of every topic window: the product's caption, the main window's size, a tool bar with the title and
+/// buttons to close, print, copy and save, the menu "Datei" with the same commands, "?" (F1), and Esc to close.
+///
+///   class Spiral : public base::ToolWindow {
+///    public:
+///     Spiral() : ToolWindow("Archimedische Spirale", 412) {
+///       setOutput(base::outputOf(PB1));
+///       setEnterAction([this] { PB1.invalidate(); });
+///     }
+///
+///    private:
+///     base::Command run_{*this, base::Glyph::Animation, "Animation", [this] { animate(); }, "F2"};  // button + item
+///     base::ToolButton zoom_{toolBar, base::Glyph::ZoomIn, [this] { zoom(2); }};                    // button only
+///     ui::MenuItem example_{fileMenu, "Beispiel", [this] { showExample(); }};                       // item only
+///     ui::Menu view_{*this, "Ansicht"};                                                             // before "?"
+///     ui::SidePanel P2{*this, ui::dockLeft(220)};
+///     ui::PaintBox PB1{*this, [this] { paint(); }, ui::dockClient() | ui::smooth()};
+///   };
+///
+/// The frame uses none of the form's events. Every way of closing asks `onCloseQuery`, so that is the place to
+/// stop a running computation first.
+class ToolWindow : public ui::Form {
+ public:
+  explicit ToolWindow(std::string_view title, int helpContext = 0);
+  explicit ToolWindow(const Frame& frame);
+
+  /// The heading in the tool bar.
+  const std::string& title() const { return toolBar.caption(); }
+  void setTitle(std::string_view title) { toolBar.setCaption(title); }
+  void setHelpContext(int context) { helpContext_ = context; }
+
+  /// Offers print, copy and save, which are hidden at first. A window with several topics calls it for each.
+  void setOutput(Output output);
+  /// The window's main action. Without one, Enter presses the default button.
+  void setEnterAction(ui::Handler action);
+
+  ui::ToolBar toolBar{*this};
+  ui::Menu fileMenu{*this, "Datei"};
+
+ private:
+  ui::Menu& outputMenu() { return ownOutputMenu_ ? *ownOutputMenu_ : fileMenu; }
+  void arrangeMenus(const Frame& frame);
+
+  int helpContext_;
+  Output output_;
+  ui::Handler enterAction_;
+  std::unique_ptr<ui::Menu> ownOutputMenu_;
+  ui::MenuItem help_;
+  ui::MenuItem enter_;
+  ui::MenuSeparator aboveOutput_{fileMenu};
+  Command close_;
+  Command print_;
+  Command copy_;
+  Command save_;
+};
+
+}  // namespace base

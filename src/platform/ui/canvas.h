@@ -140,7 +140,7 @@ class Canvas : public CanvasState {
   /// Enlarges all later coordinates, pen widths, fonts and bitmaps about the origin.
   void scale(double factor);
 
-  // Lines. The last pixel of a line is left out.
+  // Lines. Unless the canvas is `smooth`, the last pixel of a thin line is left out.
 
   void moveTo(Vec2 point) { position = point; }
   void moveTo(double x, double y) { moveTo({x, y}); }
@@ -237,7 +237,7 @@ class Canvas : public CanvasState {
 
  private:
   friend class Bitmap;
-  class Stroke;
+  class Output;
 
   /// The pixels that `setPixel` may write without further ado. Empty until `plot` has found that it is safe.
   struct DirectAccess {

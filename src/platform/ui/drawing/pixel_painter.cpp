@@ -1,0 +1,244 @@
+#include "platform/ui/drawing/pixel_painter.h"
+
+#include <algorithm>
+
+#include "platform/ui/bitmap.h"
+
+namespace ui {
+namespace {
+
+constexpr int kHatchSpacing = 8;
+constexpr std::uint32_t kOpaque = 0xFF000000;
+
+int floorToInt(double value) { return static_cast<int>(std::floor(value)); }
+int ceilToInt(double value) { return static_cast<int>(std::ceil(value)); }
+/// Halves always round up, so that a line has the same pixels in both directions.
+int nearest(double value) { return floorToInt(value + 0.5); }
+
+bool onHatch(BrushStyle style, int x, int y) {
+  const bool horizontal = y % kHatchSpacing == 0, vertical = x % kHatchSpacing == 0;
+  const bool forward = (x - y) % kHatchSpacing == 0, backward = (x + y) % kHatchSpacing == 0;
+  switch (style) {
+    case BrushStyle::Horizontal: return horizontal;
+    case BrushStyle::Vertical: return vertical;
+    case BrushStyle::ForwardDiagonal: return forward;
+    case BrushStyle::BackwardDiagonal: return backward;
+    case BrushStyle::Cross: return horizontal || vertical;
+    case BrushStyle::DiagonalCross: return forward || backward;
+    default: return true;
+  }
+}
+
+double gradientShare(const Brush::Gradient& gradient, Vec2 point) {
+  const Vec2 axis = gradient.to - gradient.from, offset = point - gradient.from;
+  return gradient.radial ? std::sqrt(lengthSquared(offset) / lengthSquared(axis))
+                         : dot(offset, axis) / lengthSquared(axis);
+}
+
+Color combine(Color source, Color target, PenMode mode) {
+  if (source.alpha() == 0) return target;
+  switch (mode) {
+    case PenMode::Invert: return target.inverted();
+    case PenMode::Xor: return Color::fromArgb(target.argb() ^ source.rgb());
+    case PenMode::NotXor: return Color::fromArgb(target.argb() ^ source.rgb()).inverted();
+    default: return over(source, target);
+  }
+}
+
+Color combine(Color source, Color target, CopyMode mode) {
+  if (source.alpha() == 0) return target;
+  switch (mode) {
+    case CopyMode::And: return Color::fromArgb((target.argb() & source.argb()) | kOpaque);
+    case CopyMode::Or: return Color::fromArgb(target.argb() | source.argb() | kOpaque);
+    case CopyMode::Xor: return Color::fromArgb((target.argb() ^ source.argb()) | kOpaque);
+    case CopyMode::Inverted: return Color::fromArgb(source.inverted().argb() | kOpaque);
+    default: return over(source, target);
+  }
+}
+
+/// How many pixels at each end of row `y` of the box lie outside its ellipse. Rows beyond the box lie outside wholly.
+int ellipseInset(const Rect& box, int y) {
+  if (y < box.top || y >= box.bottom) return box.width();
+  const double height = (2.0 * (y - box.top) + 1) / box.height() - 1;
+  const int inset = ceilToInt(box.width() / 2.0 * (1 - std::sqrt(1 - height * height)) - 0.5);
+  // The ellipse touches all four sides, however flat it is.
+  const bool middleRow = std::abs(2 * (y - box.top) + 1 - box.height()) <= 1;
+  return middleRow ? 0 : std::min(inset, (box.width() - 1) / 2);
+}
+
+}  // namespace
+
+/// Turns the points along a line into a chain of neighbouring pixels, and draws the dashes of the chain.
+class PixelPainter::Tracer {
+ public:
+  Tracer(PixelPainter& painter, Vec2 start, PenStyle style)
+      : painter_(painter), dashes_(dashPattern(style)), current_{nearest(start.x), nearest(start.y)} {}
+
+  /// Visits one pixel for each whole coordinate along the segment's longer direction.
+  void follow(Vec2 from, Vec2 to) {
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    if (steep) {
+      std::swap(from.x, from.y);
+      std::swap(to.x, to.y);
+    }
+    const Vec2 delta = to - from;
+    if (delta.x == 0) return;
+    const int step = delta.x > 0 ? 1 : -1;
+    for (int major = step > 0 ? ceilToInt(from.x) : floorToInt(from.x); (to.x - major) * step >= 0; major += step) {
+      const int minor = nearest(from.y + (major - from.x) * delta.y / delta.x);
+      advanceTo(steep ? Point{minor, major} : Point{major, minor});
+    }
+  }
+
+  /// A pixel is drawn when the chain leaves it, which is why the last one never is.
+  void advanceTo(Point next) {
+    while (current_ != next) {
+      if (dashIndex_ % 2 == 0) painter_.fillSpan(current_.y, current_.x, current_.x + 1);
+      if (!dashes_.empty() && ++dashLength_ == dashes_[dashIndex_]) {
+        dashLength_ = 0;
+        dashIndex_ = (dashIndex_ + 1) % dashes_.size();
+      }
+      current_ += {std::clamp(next.x - current_.x, -1, 1), std::clamp(next.y - current_.y, -1, 1)};
+    }
+  }
+
+ private:
+  PixelPainter& painter_;
+  std::span<const int> dashes_;
+  Point current_;
+  std::size_t dashIndex_ = 0;
+  int dashLength_ = 0;
+};
+
+PixelPainter::PixelPainter(Raster& raster, const Rect& clip, const Brush& brush, PenMode mode)
+    : raster_(raster),
+      clip_(clip),
+      brush_(brush),
+      mode_(mode),
+      plain_(mode == PenMode::Copy && brush.style() == BrushStyle::Solid && brush.color().opaque() && !brush.tile() &&
+             !brush.gradient()) {}
+
+void PixelPainter::fillRect(const Rect& rect) {
+  const Rect visible = rect.intersected(clip_);
+  if (!visible.empty()) fillRealRect(raster_.toReal(visible));
+}
+
+void PixelPainter::fillRealRect(const Rect& rect) {
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    Color* const row = raster_.realRow(y);
+    if (plain_) {
+      std::fill(row + rect.left, row + rect.right, brush_.color());
+    } else {
+      for (int x = rect.left; x < rect.right; ++x) row[x] = combine(colorAt(x, y), row[x], mode_);
+    }
+  }
+}
+
+Color PixelPainter::colorAt(int x, int y) const {
+  const Vec2 logical = Vec2{x + 0.5, y + 0.5} / raster_.scale();
+  const Point pixel{static_cast<int>(logical.x), static_cast<int>(logical.y)};
+  if (!onHatch(brush_.style(), pixel.x, pixel.y)) return kTransparent;
+  if (const Bitmap* tile = brush_.tile()) {
+    return premultiplied(tile->pixel(pixel.x % tile->width(), pixel.y % tile->height()));
+  }
+  if (const auto& gradient = brush_.gradient()) {
+    return premultiplied(mix(brush_.color(), gradient->endColor, gradientShare(*gradient, logical - Vec2{0.5, 0.5})));
+  }
+  return premultiplied(brush_.color());
+}
+
+void PixelPainter::fillPolygon(std::span<const Vec2> polygon) {
+  // Where the edges cross each row. Upper ends count and lower ends do not, so every row is crossed an even number
+  // of times.
+  std::vector<std::pair<int, int>> crossings;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    Vec2 upper = polygon[i], lower = polygon[(i + 1) % polygon.size()];
+    if (upper.y > lower.y) std::swap(upper, lower);
+    const int end = std::min(ceilToInt(lower.y), clip_.bottom);
+    for (int y = std::max(ceilToInt(upper.y), clip_.top); y < end; ++y) {
+      crossings.emplace_back(y, ceilToInt(upper.x + (y - upper.y) * (lower.x - upper.x) / (lower.y - upper.y)));
+    }
+  }
+  std::ranges::sort(crossings);
+  for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+    fillSpan(crossings[i].first, crossings[i].second, crossings[i + 1].second);
+  }
+}
+
+void PixelPainter::trace(std::span<const Vec2> points, bool closed, PenStyle style) {
+  Tracer tracer(*this, points.front(), style);
+  for (std::size_t i = 1; i < points.size(); ++i) tracer.follow(points[i - 1], points[i]);
+  if (closed) tracer.follow(points.back(), points.front());
+  const Vec2 end = closed ? points.front() : points.back();
+  tracer.advanceTo({nearest(end.x), nearest(end.y)});
+}
+
+void PixelPainter::fillEllipse(const Rect& box, EllipsePart part) {
+  for (int y = std::max(box.top, clip_.top); y < std::min(box.bottom, clip_.bottom); ++y) {
+    // The rim consists of the pixels with a neighbour outside.
+    const int outer = ellipseInset(box, y);
+    const int inner = std::max({outer + 1, ellipseInset(box, y - 1), ellipseInset(box, y + 1)});
+    if (part == EllipsePart::Inside) {
+      fillSpan(y, box.left + inner, box.right - inner);
+    } else if (part == EllipsePart::Whole || 2 * inner >= box.width()) {
+      fillSpan(y, box.left + outer, box.right - outer);
+    } else {
+      fillSpan(y, box.left + outer, box.left + inner);
+      fillSpan(y, box.right - inner, box.right - outer);
+    }
+  }
+}
+
+std::vector<Rect> floodRegion(const Raster& raster, const Rect& realClip, Point seed, Color color, FillMode mode) {
+  const std::size_t width = raster.realSize().width;
+  std::vector<bool> reached(raster.pixels().size());
+  const auto open = [&](int x, int y) {
+    return realClip.contains(Point{x, y}) && !reached[y * width + x] &&
+           (raster.realRow(y)[x] == color) == (mode == FillMode::Surface);
+  };
+
+  std::vector<Rect> runs;
+  const auto claimRunAt = [&](int x, int y) {
+    Rect run{x, y, x + 1, y + 1};
+    while (open(run.left - 1, y)) --run.left;
+    while (open(run.right, y)) ++run.right;
+    std::fill_n(reached.begin() + y * width + run.left, run.width(), true);
+    runs.push_back(run);
+    return run.right;
+  };
+
+  if (open(seed.x, seed.y)) claimRunAt(seed.x, seed.y);
+  for (std::size_t next = 0; next < runs.size(); ++next) {
+    const Rect run = runs[next];
+    for (const int y : {run.top - 1, run.bottom}) {
+      for (int x = run.left; x < run.right; ++x) {
+        if (open(x, y)) x = claimRunAt(x, y);
+      }
+    }
+  }
+  return runs;
+}
+
+void combinePixels(Raster& raster, const Rect& realClip, const Box& target, const Raster& source, const Box& part,
+                   CopyMode mode) {
+  const Rect area = toRect(target).intersected(realClip);
+  if (area.empty()) return;
+  const auto sample = [](double from, double share, double extent, int limit) {
+    return std::clamp(floorToInt(from + share * extent), 0, limit - 1);
+  };
+  std::vector<int> columns;
+  for (int x = area.left; x < area.right; ++x) {
+    columns.push_back(sample(part.left, (x + 0.5 - target.left) / target.width(), part.width(), source.realSize().width));
+  }
+  for (int y = area.top; y < area.bottom; ++y) {
+    const Color* const from = source.realRow(
+        sample(part.top, (y + 0.5 - target.top) / target.height(), part.height(), source.realSize().height));
+    Color* to = raster.realRow(y) + area.left;
+    for (const int column : columns) {
+      *to = combine(from[column], *to, mode);
+      ++to;
+    }
+  }
+}
+
+}  // namespace ui

@@ -1,10 +1,9 @@
 #include "platform/ui/bitmap.h"
 
 #include <QTransform>
-
 #include <algorithm>
 
-#include "platform/checked.h"
+#include "platform/error.h"
 #include "platform/ui/drawing/raster.h"
 #include "platform/ui/qt/bitmap_access.h"
 #include "platform/ui/qt/painter_surface.h"
@@ -47,7 +46,8 @@ void requireRow(const Raster& raster, int y) {
 Bitmap::Bitmap() : raster_(std::make_unique<Raster>()), canvas_(std::make_unique<Canvas>(*raster_)) {}
 
 Bitmap::Bitmap(int width, int height, Color fill, double scale)
-    : raster_(std::make_unique<Raster>(Size{width, height}, scale, fill)), canvas_(std::make_unique<Canvas>(*raster_)) {}
+    : raster_(std::make_unique<Raster>(Size{width, height}, scale, fill)),
+      canvas_(std::make_unique<Canvas>(*raster_)) {}
 
 Bitmap::Bitmap(const Bitmap& other)
     : raster_(std::make_unique<Raster>(*other.raster_)), canvas_(std::make_unique<Canvas>(*raster_)) {}

@@ -181,7 +181,8 @@ void Canvas::ellipse(const Box& box) {
 
 void Canvas::arc(const Box& box, Vec2 from, Vec2 to) {
   Output output(*this);
-  output.stroke(arcBetweenRays(inscribed(output.contour(output.map(box))), output.map(from), output.map(to), output.view()));
+  output.stroke(
+      arcBetweenRays(inscribed(output.contour(output.map(box))), output.map(from), output.map(to), output.view()));
 }
 
 void Canvas::pie(const Box& box, Vec2 from, Vec2 to) {
@@ -194,7 +195,8 @@ void Canvas::pie(const Box& box, Vec2 from, Vec2 to) {
 
 void Canvas::chord(const Box& box, Vec2 from, Vec2 to) {
   Output output(*this);
-  output.shape(arcBetweenRays(inscribed(output.contour(output.map(box))), output.map(from), output.map(to), output.view()));
+  output.shape(
+      arcBetweenRays(inscribed(output.contour(output.map(box))), output.map(from), output.map(to), output.view()));
 }
 
 void Canvas::arc(Vec2 center, double radius, double start, double sweep) {
@@ -290,8 +292,8 @@ void Canvas::copyRect(const Box& target, const Canvas& source, const Rect& part)
   if (present.empty()) return;
   // The share of the target that the existing pixels of `part` take.
   const auto place = [&](int x, int y) {
-    return target.topLeft() + Vec2{target.width() * (x - part.left) / part.width(),
-                                   target.height() * (y - part.top) / part.height()};
+    return target.topLeft() +
+           Vec2{target.width() * (x - part.left) / part.width(), target.height() * (y - part.top) / part.height()};
   };
   const Box area{place(present.left, present.top), place(present.right, present.bottom)};
 

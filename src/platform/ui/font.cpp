@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QTextLayout>
-
 #include <algorithm>
 #include <map>
 #include <tuple>

@@ -60,7 +60,8 @@ Vec2 Canvas::Output::map(Vec2 point) const {
 
 Box Canvas::Output::contour(const Box& box) const {
   if (!hasPen()) return {box.topLeft() - kHalfPixel, box.bottomRight() - kHalfPixel};
-  return {box.left, box.top, std::max(box.left, box.right - canvas_.zoom_), std::max(box.top, box.bottom - canvas_.zoom_)};
+  return {box.left, box.top, std::max(box.left, box.right - canvas_.zoom_),
+          std::max(box.top, box.bottom - canvas_.zoom_)};
 }
 
 Brush Canvas::Output::mapped(const Brush& brush) const {
@@ -205,7 +206,8 @@ void Canvas::Output::image(const Box& target, const Raster& source, const Rect& 
     combinePixels(raster_, raster_.toReal(clip_), realTarget, source, shown, mode);
   }
   // Vector formats cannot combine pixels, so they get the result.
-  if (mirror_) mirror_->image(visible, mode == CopyMode::Copy ? source : raster_, mode == CopyMode::Copy ? shown : realTarget);
+  if (mirror_)
+    mirror_->image(visible, mode == CopyMode::Copy ? source : raster_, mode == CopyMode::Copy ? shown : realTarget);
 
   if (TextLog::enabled()) {
     const Color corner = source.realRow(source.toReal(part.top))[source.toReal(part.left)];

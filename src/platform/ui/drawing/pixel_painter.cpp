@@ -228,7 +228,8 @@ void combinePixels(Raster& raster, const Rect& realClip, const Box& target, cons
   };
   std::vector<int> columns;
   for (int x = area.left; x < area.right; ++x) {
-    columns.push_back(sample(part.left, (x + 0.5 - target.left) / target.width(), part.width(), source.realSize().width));
+    columns.push_back(
+        sample(part.left, (x + 0.5 - target.left) / target.width(), part.width(), source.realSize().width));
   }
   for (int y = area.top; y < area.bottom; ++y) {
     const Color* const from = source.realRow(

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/checked.h"
+#include "platform/error.h"
 #include "platform/ui/qt/painter_surface.h"
 
 namespace ui {

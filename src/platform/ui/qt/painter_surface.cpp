@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QVarLengthArray>
-
 #include <algorithm>
 
 #include "platform/ui/qt/bitmap_access.h"
@@ -61,7 +60,9 @@ QBrush toQBrush(const Brush& brush) {
 }
 
 QPen toQPen(const Pen& pen, double width, Qt::PenCapStyle cap) {
-  const Color color = pen.mode == PenMode::Invert ? kWhite : pen.mode == PenMode::NotXor ? pen.color.inverted() : pen.color;
+  const Color color = pen.mode == PenMode::Invert   ? kWhite
+                      : pen.mode == PenMode::NotXor ? pen.color.inverted()
+                                                    : pen.color;
   QPen result(toQColor(color), width, Qt::SolidLine, cap, cap == Qt::SquareCap ? Qt::MiterJoin : Qt::RoundJoin);
   if (const auto dashes = dashPattern(pen.style); !dashes.empty()) {
     // Dashes grow more slowly than the pen, or a wide line would have only one or two.
@@ -78,7 +79,7 @@ class PainterSurface : public Surface {
   PainterSurface(QPainter& painter, double scale, Edges edges, bool onPixels)
       : painter_(painter), scale_(scale), onPixels_(onPixels) {
     painter_.setRenderHint(QPainter::Antialiasing, edges == Edges::Smooth);
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter_.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
     painter_.setTransform(QTransform::fromScale(scale, scale));
   }
 
@@ -92,13 +93,11 @@ class PainterSurface : public Surface {
 
   void stroke(std::span<const Vec2> pixels, bool closed, const Pen& pen) override {
     Points points = centersOf(pixels);
-    if (onPixels_ && followsPixelGrid(pixels, closed)) {
-      painter_.setPen(toQPen(pen, snapToDevice(points, pen.width), Qt::SquareCap));
-    } else {
-      // Up to a width of one pixel Qt takes a quick method that suits straight lines but makes curves lumpy.
-      const bool hairCurve = onPixels_ && points.size() > 2 && pen.width * scale_ == 1;
-      painter_.setPen(toQPen(pen, hairCurve ? pen.width * 1.01 : pen.width, Qt::RoundCap));
-    }
+    const bool onGrid = onPixels_ && followsPixelGrid(pixels, closed);
+    double width = onGrid ? snapToDevice(points, pen.width) : pen.width;
+    // Up to a width of one pixel Qt takes a quick method that suits single lines but makes bends lumpy.
+    if (onPixels_ && points.size() > 2 && width * scale_ == 1) width *= 1.0001;
+    painter_.setPen(toQPen(pen, width, onGrid ? Qt::SquareCap : Qt::RoundCap));
     const bool inverting = onPixels_ && pen.mode != PenMode::Copy;
     if (inverting) painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     drawLine(points, closed, onPixels_ && !inverting && pen.color.opaque() && pen.style == PenStyle::Solid);

@@ -1,0 +1,241 @@
+#include "platform/ui/image_file.h"
+
+#include <gif_lib.h>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/files.h"
+#include "platform/ui/qt/bitmap_access.h"
+
+namespace ui {
+namespace {
+
+constexpr int kGifColors = 256;
+constexpr int kShortestFrame = 20;  // milliseconds; by convention anything shorter means the default
+constexpr qsizetype kMaxAnimationBytes = qsizetype{1} << 30;
+
+[[noreturn]] void throwUnreadable() {
+  throw platform::Error("Die Abbildung ist beschädigt oder hat ein unbekanntes Format.");
+}
+
+[[noreturn]] void throwUnwritable() { throw platform::Error("Die Abbildung kann nicht gespeichert werden."); }
+
+/// Reads the frames of a picture file in memory.
+class Reader {
+ public:
+  explicit Reader(std::string_view contents) : reader_(&buffer_) {
+    buffer_.setData(QByteArray::fromRawData(contents.data(), static_cast<qsizetype>(contents.size())));
+    reader_.setAutoTransform(true);
+  }
+  QImageReader* operator->() { return &reader_; }
+
+ private:
+  QBuffer buffer_;
+  QImageReader reader_;
+};
+
+/// The real pixels on white, for formats without transparency.
+QImage flattened(const Bitmap& bitmap) {
+  QImage pixels = toQImage(bitmap);
+  pixels.setDevicePixelRatio(1);
+  QImage image(pixels.size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter(&image).drawImage(0, 0, pixels);
+  return image;
+}
+
+std::span<const Color> pixelsOf(const QImage& image) {
+  return {reinterpret_cast<const Color*>(image.constBits()), static_cast<std::size_t>(image.sizeInBytes() / 4)};
+}
+
+std::string encodeWithQt(const QImage& image, const char* format, int quality = -1) {
+  QBuffer buffer;
+  if (!image.save(&buffer, format, quality)) throwUnwritable();
+  return buffer.data().toStdString();
+}
+
+int colorDistance(Color a, Color b) {
+  const int red = a.red() - b.red(), green = a.green() - b.green(), blue = a.blue() - b.blue();
+  return red * red + green * green + blue * blue;
+}
+
+/// For each pixel the index of the nearest colour of the palette.
+std::vector<GifByteType> indexed(std::span<const Color> pixels, std::span<const Color> palette) {
+  std::unordered_map<std::uint32_t, GifByteType> known;
+  std::vector<GifByteType> indices;
+  indices.reserve(pixels.size());
+  for (const Color pixel : pixels) {
+    const auto [entry, isNew] = known.try_emplace(pixel.rgb());
+    if (isNew) {
+      const auto nearest = std::ranges::min_element(palette, {}, [pixel](Color c) { return colorDistance(c, pixel); });
+      entry->second = static_cast<GifByteType>(nearest - palette.begin());
+    }
+    indices.push_back(entry->second);
+  }
+  return indices;
+}
+
+/// Qt writes a picture of up to sixteen indexed colours with four bits a pixel.
+std::string encodeSixteenColorBmp(const QImage& image) {
+  const std::vector<GifByteType> indices = indexed(pixelsOf(image), kStandardColors);
+  QImage reduced = QImage(indices.data(), image.width(), image.height(), image.width(), QImage::Format_Indexed8).copy();
+  QList<QRgb> table;
+  for (const Color color : kStandardColors) table.append(color.argb());
+  reduced.setColorTable(table);
+  return encodeWithQt(reduced, "BMP");
+}
+
+/// Up to 256 colours for a picture. The first is the most frequent one; each further one is the colour that the
+/// palette so far renders worst. Backgrounds and pen colours thus stay exact, as does a picture with few colours.
+std::vector<Color> paletteFor(std::span<const Color> pixels) {
+  struct Candidate {
+    Color color;
+    double weight;
+    int distance;
+  };
+  std::vector<std::uint32_t> sorted;
+  for (const Color pixel : pixels) sorted.push_back(pixel.rgb());
+  std::ranges::sort(sorted);
+  std::vector<Candidate> candidates;
+  for (auto run = sorted.begin(); run != sorted.end();) {
+    const auto end = std::upper_bound(run, sorted.end(), *run);
+    candidates.push_back({Color::fromRgb(*run), static_cast<double>(end - run), colorDistance(kBlack, kWhite)});
+    run = end;
+  }
+
+  std::vector<Color> palette;
+  while (palette.size() < std::min<std::size_t>(kGifColors, candidates.size())) {
+    const Color worst =
+        std::ranges::max(candidates, {}, [](const Candidate& c) { return c.weight * c.distance; }).color;
+    palette.push_back(worst);
+    for (Candidate& c : candidates) c.distance = std::min(c.distance, colorDistance(c.color, worst));
+  }
+  return palette;
+}
+
+class GifWriter {
+ public:
+  GifWriter(QSize size, bool animated) : size_(size), file_(EGifOpen(&bytes_, append, nullptr)) {
+    if (!file_) throwUnwritable();
+    EGifSetGifVersion(file_.get(), animated);
+    check(EGifPutScreenDesc(file_.get(), size.width(), size.height(), 8, 0, nullptr));
+    if (animated) repeatForever();
+  }
+
+  void setDelay(int milliseconds) {
+    const GraphicsControlBlock control{DISPOSE_DO_NOT, false, milliseconds / 10, NO_TRANSPARENT_COLOR};
+    GifByteType block[4];
+    EGifGCBToExtension(&control, block);
+    check(EGifPutExtension(file_.get(), GRAPHICS_EXT_FUNC_CODE, sizeof block, block));
+  }
+
+  void addFrame(const QImage& image) {
+    if (image.size() != size_) throwUnwritable();
+    const std::vector<Color> palette = paletteFor(pixelsOf(image));
+    GifColorType colors[kGifColors] = {};
+    std::ranges::transform(palette, colors, [](Color c) {
+      return GifColorType{GifByteType(c.red()), GifByteType(c.green()), GifByteType(c.blue())};
+    });
+    const ColorMapObject map{kGifColors, 8, false, colors};
+    check(EGifPutImageDesc(file_.get(), 0, 0, size_.width(), size_.height(), false, &map));
+    std::vector<GifByteType> indices = indexed(pixelsOf(image), palette);
+    check(EGifPutLine(file_.get(), indices.data(), static_cast<int>(indices.size())));
+  }
+
+  std::string finish() {
+    file_.reset();
+    return std::move(bytes_);
+  }
+
+ private:
+  struct Close {
+    void operator()(GifFileType* file) const { EGifCloseFile(file, nullptr); }
+  };
+
+  static int append(GifFileType* file, const GifByteType* data, int size) {
+    static_cast<std::string*>(file->UserData)->append(reinterpret_cast<const char*>(data), size);
+    return size;
+  }
+
+  static void check(int status) {
+    if (status != GIF_OK) throwUnwritable();
+  }
+
+  void repeatForever() {
+    constexpr GifByteType kEndless[] = {1, 0, 0};
+    check(EGifPutExtensionLeader(file_.get(), APPLICATION_EXT_FUNC_CODE));
+    check(EGifPutExtensionBlock(file_.get(), 11, "NETSCAPE2.0"));
+    check(EGifPutExtensionBlock(file_.get(), sizeof kEndless, kEndless));
+    check(EGifPutExtensionTrailer(file_.get()));
+  }
+
+  QSize size_;
+  std::string bytes_;
+  std::unique_ptr<GifFileType, Close> file_;
+};
+
+std::string encodeGif(const QImage& image) {
+  GifWriter writer(image.size(), false);
+  writer.addFrame(image);
+  return writer.finish();
+}
+
+}  // namespace
+
+Bitmap decodeImage(std::string_view fileContents) {
+  const QImage image = Reader(fileContents)->read();
+  if (image.isNull()) throwUnreadable();
+  return fromQImage(image);
+}
+
+Bitmap loadImage(const std::string& path) { return decodeImage(platform::readFile(path)); }
+
+std::string encodeImage(const Bitmap& bitmap, ImageFormat format, int quality) {
+  if (bitmap.empty()) throwUnwritable();
+  switch (format) {
+    case ImageFormat::Bmp: return encodeWithQt(flattened(bitmap), "BMP");
+    case ImageFormat::Bmp16: return encodeSixteenColorBmp(flattened(bitmap));
+    case ImageFormat::Jpeg: return encodeWithQt(flattened(bitmap), "JPEG", quality);
+    case ImageFormat::GrayJpeg:
+      return encodeWithQt(flattened(bitmap).convertToFormat(QImage::Format_Grayscale8), "JPEG", quality);
+    case ImageFormat::Gif: return encodeGif(flattened(bitmap));
+    case ImageFormat::Png: break;
+  }
+  const QImage image = toQImage(bitmap);
+  return encodeWithQt(std::ranges::all_of(pixelsOf(image), &Color::opaque) ? flattened(bitmap) : image, "PNG");
+}
+
+void saveImage(const Bitmap& bitmap, const std::string& path, ImageFormat format, int quality) {
+  platform::writeFile(path, encodeImage(bitmap, format, quality));
+}
+
+std::vector<AnimationFrame> decodeAnimation(std::string_view fileContents) {
+  Reader reader(fileContents);
+  std::vector<AnimationFrame> frames;
+  qsizetype bytes = 0;
+  for (QImage image = reader->read(); !image.isNull(); image = reader->read()) {
+    bytes += image.sizeInBytes();
+    if (bytes > kMaxAnimationBytes) throwUnreadable();
+    frames.push_back({fromQImage(image)});
+    if (reader->nextImageDelay() >= kShortestFrame) frames.back().milliseconds = reader->nextImageDelay();
+    if (!reader->supportsAnimation()) break;
+  }
+  if (frames.empty()) throwUnreadable();
+  return frames;
+}
+
+std::string encodeAnimation(const std::vector<AnimationFrame>& frames) {
+  if (frames.empty() || frames.front().picture.empty()) throwUnwritable();
+  GifWriter writer(toQImage(frames.front().picture).size(), true);
+  for (const AnimationFrame& frame : frames) {
+    writer.setDelay(frame.milliseconds);
+    writer.addFrame(flattened(frame.picture));
+  }
+  return writer.finish();
+}
+
+}  // namespace ui

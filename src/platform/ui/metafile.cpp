@@ -45,17 +45,6 @@ std::string bytesOf(char* record) {
   return {record, reinterpret_cast<const U_EMR*>(record)->nSize};
 }
 
-std::uint32_t toPenStyle(PenStyle style) {
-  switch (style) {
-    case PenStyle::Dash: return U_PS_DASH;
-    case PenStyle::Dot: return U_PS_DOT;
-    case PenStyle::DashDot: return U_PS_DASHDOT;
-    case PenStyle::DashDotDot: return U_PS_DASHDOTDOT;
-    case PenStyle::Clear: return U_PS_NULL;
-    default: return U_PS_SOLID;
-  }
-}
-
 std::optional<int> toHatch(BrushStyle style) {
   switch (style) {
     case BrushStyle::Horizontal: return U_HS_HORIZONTAL;
@@ -75,6 +64,7 @@ class EmfSurface final : public Surface {
   explicit EmfSurface(Size size) : size_(size), clip_{0, 0, size.width, size.height} {
     add(U_EMRSETBKMODE_set(U_TRANSPARENT));
     add(U_EMRSETTEXTALIGN_set(U_TA_LEFT | U_TA_BASELINE));
+    add(U_EMRSELECTOBJECT_set(U_NULL_PEN));
     beginClip();
   }
 
@@ -97,7 +87,7 @@ class EmfSurface final : public Surface {
     const Color color = brush.gradient() ? mix(brush.color(), brush.gradient()->endColor, 0.5) : brush.color();
     if (color.alpha() == 0) return;
     const std::optional<int> hatch = toHatch(brush.style());
-    selectPen(kNoPen);
+    release(kPenSlot);
     select(kBrushSlot, U_EMRCREATEBRUSHINDIRECT_set(kBrushSlot, logbrush_set(hatch ? U_BS_HATCHED : U_BS_SOLID,
                                                                              toColorRef(color), hatch.value_or(0))));
     const std::vector<U_POINTL> corners = centersOf(polygon);
@@ -184,7 +174,7 @@ class EmfSurface final : public Surface {
   }
 
   void release(Slot slot) {
-    constexpr std::uint32_t kStockObjects[kSlotCount] = {0, U_BLACK_PEN, U_WHITE_BRUSH, U_DEVICE_DEFAULT_FONT};
+    constexpr std::uint32_t kStockObjects[kSlotCount] = {0, U_NULL_PEN, U_WHITE_BRUSH, U_DEVICE_DEFAULT_FONT};
     if (selected_[slot].empty()) return;
     add(U_EMRSELECTOBJECT_set(kStockObjects[slot]));
     add(U_EMRDELETEOBJECT_set(slot));
@@ -192,8 +182,11 @@ class EmfSurface final : public Surface {
   }
 
   void selectPen(const Pen& pen) {
-    const auto description = owned(extlogpen_set(U_PS_GEOMETRIC | toPenStyle(pen.style), toUnits(pen.width), U_BS_SOLID,
-                                                 toColorRef(pen.color), 0, 0, nullptr));
+    std::vector<U_STYLEENTRY> dashes;
+    for (const int dash : dashPattern(pen.style)) dashes.push_back(toUnits(dash * std::sqrt(pen.width)));
+    const std::uint32_t style = U_PS_GEOMETRIC | (dashes.empty() ? U_PS_SOLID : U_PS_USERSTYLE | U_PS_ENDCAP_FLAT);
+    const auto description = owned(
+        extlogpen_set(style, toUnits(pen.width), U_BS_SOLID, toColorRef(pen.color), 0, dashes.size(), dashes.data()));
     select(kPenSlot, U_EMREXTCREATEPEN_set(kPenSlot, nullptr, 0, nullptr, description.get()));
   }
 

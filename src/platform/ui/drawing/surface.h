@@ -26,7 +26,7 @@ class Surface {
   virtual void image(const Box& target, const Raster& source, const Box& part) = 0;
 };
 
-/// The lengths of a pen's dashes and gaps in turn, in pen widths; empty for a solid pen.
+/// The lengths of a pen's dashes and gaps in turn, for a pen one pixel wide; empty for a solid pen.
 inline std::span<const int> dashPattern(PenStyle style) {
   static constexpr int kDash[] = {9, 5};
   static constexpr int kDot[] = {2, 3};

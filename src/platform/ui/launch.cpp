@@ -25,7 +25,7 @@ bool record(const std::string& target) {
 bool startProgram(const std::string& path, const std::vector<std::string>& arguments) {
   const QFileInfo file(QString::fromStdString(path));
   if (!file.isFile() || !file.isExecutable()) return false;
-  if (headless()) return record(path);
+  if (withoutDisplay()) return record(path);
   QStringList list;
   for (const std::string& argument : arguments) list.append(QString::fromStdString(argument));
   return QProcess::startDetached(file.absoluteFilePath(), list);
@@ -34,7 +34,7 @@ bool startProgram(const std::string& path, const std::vector<std::string>& argum
 bool openDocument(const std::string& path) {
   const QFileInfo file(QString::fromStdString(path));
   if (!file.exists()) return false;
-  return headless() ? record(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+  return withoutDisplay() ? record(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
 bool openWebAddress(const std::string& address) {
@@ -42,7 +42,7 @@ bool openWebAddress(const std::string& address) {
   const QUrl url(QUrl(text).scheme().isEmpty() ? "https://" + text : text);
   const bool isWeb = (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
   if (!url.isValid() || !(isWeb || url.scheme() == "mailto")) return false;
-  return headless() ? record(url.toString().toStdString()) : QDesktopServices::openUrl(url);
+  return withoutDisplay() ? record(url.toString().toStdString()) : QDesktopServices::openUrl(url);
 }
 
 const std::vector<std::string>& recordedLaunches() { return launches(); }

@@ -19,7 +19,7 @@ constexpr double kPdfMargin = 4;  // millimetres, like the edge that a printer c
 
 struct SharedPrinter {
   SharedPrinter() {
-    if (headless()) device.setOutputFormat(QPrinter::PdfFormat);
+    if (withoutDisplay()) device.setOutputFormat(QPrinter::PdfFormat);
     if (writesPdf()) {
       device.setPageSize(QPageSize(QPageSize::A4));
       device.setPageMargins({kPdfMargin, kPdfMargin, kPdfMargin, kPdfMargin}, QPageLayout::Millimeter);
@@ -44,7 +44,7 @@ std::vector<std::string>& headlessFiles() {
 }
 
 bool runDialog(const QString& title, int pageCount) {
-  if (headless()) return true;
+  if (withoutDisplay()) return true;
   QPrintDialog dialog(&shared().device, QApplication::activeWindow());
   dialog.setWindowTitle(title);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 1);
@@ -55,7 +55,7 @@ bool runDialog(const QString& title, int pageCount) {
 
 /// Settles where the next job goes. False if the user has cancelled it.
 bool chooseDestination() {
-  if (headless()) {
+  if (withoutDisplay()) {
     static const platform::TemporaryFolder folder;
     headlessFiles().push_back(folder.path("druck" + std::to_string(headlessFiles().size() + 1) + ".pdf"));
     shared().device.setOutputFileName(QString::fromStdString(headlessFiles().back()));
@@ -73,12 +73,14 @@ namespace printer {
 
 std::vector<std::string> installed() {
   std::vector<std::string> names;
-  if (headless()) return names;
+  if (withoutDisplay()) return names;
   for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
   return names;
 }
 
-std::string current() { return headless() || shared().writesPdf() ? "" : shared().device.printerName().toStdString(); }
+std::string current() {
+  return withoutDisplay() || shared().writesPdf() ? "" : shared().device.printerName().toStdString();
+}
 
 bool select(const std::string& name) {
   if (std::ranges::count(installed(), name) == 0) return false;

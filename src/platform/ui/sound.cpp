@@ -108,7 +108,7 @@ void playSound(const Sound& sound, Playback playback) {
   ++player().count;
   player().last = sound;
   if (playback == Playback::Replace) stopSounds();
-  if (headless() || sound.samples.empty()) return;
+  if (withoutDisplay() || sound.samples.empty()) return;
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) return;
 
@@ -139,7 +139,7 @@ void stopSounds() {
 }
 
 void beep() {
-  if (!headless()) QApplication::beep();
+  if (!withoutDisplay()) QApplication::beep();
 }
 
 int playedSoundCount() { return player().count; }

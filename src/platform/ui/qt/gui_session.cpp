@@ -12,6 +12,6 @@ void requireGui() {
   new QApplication(count, arguments);  // lives as long as the process
 }
 
-bool headless() { return !QCoreApplication::instance() || QGuiApplication::platformName() == "offscreen"; }
+bool withoutDisplay() { return !QCoreApplication::instance() || QGuiApplication::platformName() == "offscreen"; }
 
 }  // namespace ui

@@ -79,7 +79,8 @@ class PainterSurface : public Surface {
   PainterSurface(QPainter& painter, double scale, Edges edges, bool onPixels)
       : painter_(painter), scale_(scale), onPixels_(onPixels) {
     painter_.setRenderHint(QPainter::Antialiasing, edges == Edges::Smooth);
-    painter_.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering | QPainter::NonCosmeticBrushPatterns);
+    painter_.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering |
+                            QPainter::NonCosmeticBrushPatterns);
     painter_.setTransform(QTransform::fromScale(scale, scale));
   }
 

@@ -1,0 +1,112 @@
+#include "astro/planets/planet_table.h"
+
+#include <span>
+
+#include "astro/planets/planet_data.h"
+#include "astro/planets/zodiac.h"
+#include "astro/positional/frames.h"
+#include "base/globals.h"
+#include "platform/checked.h"
+#include "platform/format.h"
+#include "platform/text.h"
+
+namespace astro {
+namespace {
+
+constexpr std::array<std::string_view, PlanetTable::kPlanets> kPlanetNames{"Merkur", "Venus",  "Mars",  "Jupiter",
+                                                                           "Saturn", "Uranus", "Neptun"};
+
+std::string withDecimalSign(const std::string& text) {
+  return base::dezimalkomma ? platform::replaceAll(text, ".", ",") : text;
+}
+
+std::string twoDecimals(double value, std::string_view unit) {
+  return withDecimalSign(fmt::format("{:.2f}{}", value, unit));
+}
+
+/// A rise or set time; `pattern` takes hours and minutes.
+std::string timeText(double hours, fmt::format_string<int, int> pattern) {
+  if (hours < 0) return hours == kNeverUp ? "unsichtbar" : "sichtbar";
+  const int minutes = platform::roundToInt(60 * hours);
+  return fmt::format(pattern, minutes / 60 % 24, minutes % 60);
+}
+
+std::string lightTimeText(double distance) {
+  const int seconds = platform::roundToInt(149597870 * distance / 299792.458);
+  return fmt::format("{} min {} s", seconds / 60, seconds % 60);
+}
+
+std::string rightAscensionText(double degrees) {
+  const int tenths = platform::roundToInt(600 * degrees / kDegreesPerHour);
+  return withDecimalSign(fmt::format("{}h {:.1f}", tenths / 600 % 24, tenths % 600 / 10.0));
+}
+
+std::string declinationText(double degrees) {
+  const int tenths = platform::roundToInt(600 * std::abs(degrees));
+  return withDecimalSign(fmt::format("{0}{1}° {0}{2:.1f}'", degrees < 0 ? "-" : "", tenths / 600, tenths % 600 / 10.0));
+}
+
+Horizontal horizonOf(const TPlanetenDaten& data, double siderealTime, double latitude) {
+  const Horizontal place = toHorizon(siderealTime * kDegreesPerHour - data.ra, data.dec, latitude);
+  return {place.altitude, NormalizeDegrees(place.azimuth)};
+}
+
+PlanetTable::Column columnOf(const TPlanetenDaten& data, const Horizontal& place) {
+  return {twoDecimals(data.hlaenge, "°"),
+          twoDecimals(data.hbreite, "°"),
+          twoDecimals(data.rsonne, " AE"),
+          twoDecimals(data.rerde, " AE"),
+          lightTimeText(data.rerde),
+          twoDecimals(data.glaenge, "°"),
+          twoDecimals(data.gbreite, "°"),
+          rightAscensionText(data.ra),
+          declinationText(data.dec),
+          twoDecimals(data.durchmesser, "\""),
+          twoDecimals(data.helligkeit, "m"),
+          timeText(data.rise, "{}h{}m"),
+          timeText(data.set, "{}h{}m"),
+          tierkreisbild(data.glaenge / kDegreesPerHour),
+          winkeltext(place.azimuth),
+          winkeltext(place.altitude),
+          place.altitude >= 0 ? "sichtbar" : "unsichtbar"};
+}
+
+}  // namespace
+
+std::string winkeltext(double degrees) {
+  const int minutes = platform::roundToInt(kArcsecondsPerDegree * std::abs(degrees)) / 60;
+  return fmt::format("{}{}°{}'", degrees < 0 ? "-" : "", minutes / 60, minutes % 60);
+}
+
+PlanetTable planetentabelle(double jd, double time, double jd0) {
+  PlanetTable table;
+  table.siderealTime = sternzeit(base::geolaenge, time - base::zeitzone, jd0);
+  table.earthLongitude = twoDecimals(planetenlaenge("Erde", jd), "°");
+  for (std::size_t i = 0; i < kPlanetNames.size(); ++i) {
+    const TPlanetenDaten data = planetendaten(kPlanetNames[i], jd, base::geobreite, base::geolaenge, base::zeitzone);
+    table.columns[i] = columnOf(data, horizonOf(data, table.siderealTime, base::geobreite));
+  }
+  return table;
+}
+
+PlanetAzimuths horoskopplaneten(double jd, double time, double jd0, double latitude, double longitude, double zone) {
+  PlanetAzimuths result{.siderealTime = sternzeit(longitude, time - zone, jd0)};
+  for (std::size_t i = 0; i < kPlanetNames.size(); ++i) {
+    const TPlanetenDaten data = planetendaten(kPlanetNames[i], jd, latitude, longitude, zone);
+    result.azimuths[i] = horizonOf(data, result.siderealTime, latitude).azimuth;
+  }
+  return result;
+}
+
+std::vector<std::string> planetenaufgangsliste(double jd, double latitude, double longitude) {
+  constexpr std::size_t kClassicalPlanets = 5;
+  std::vector<std::string> lines;
+  for (const std::string_view name : std::span(kPlanetNames).first(kClassicalPlanets)) {
+    const TPlanetenDaten data = planetendaten(name, jd, latitude, longitude, base::zeitzone);
+    lines.push_back(fmt::format("{} Aufgangszeit\t{}", name, timeText(data.rise, "{}:{} Uhr")));
+    lines.push_back(fmt::format("{} Untergangszeit\t{}", name, timeText(data.set, "{}:{} Uhr")));
+  }
+  return lines;
+}
+
+}  // namespace astro

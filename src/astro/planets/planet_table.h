@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+/// The planet data as the windows show it. `jd` is the moment, `time` its hours on the local clock and `jd0` the
+/// Julian day at 0 h of that day; longitudes are positive to the east.
+namespace astro {
+
+/// -0.25 gives -0°15'.
+std::string winkeltext(double degrees);
+
+struct PlanetTable {
+  static constexpr int kPlanets = 7;  ///< Mercury to Neptune without the Earth
+  static constexpr int kRows = 17;
+
+  /// A planet's heliocentric longitude and latitude, distances from the Sun and the Earth, light time, geocentric
+  /// longitude and latitude, right ascension, declination, diameter, magnitude, rise, set, constellation, azimuth,
+  /// altitude and visibility.
+  using Column = std::array<std::string, kRows>;
+
+  std::array<Column, kPlanets> columns;
+  std::string earthLongitude;
+  double siderealTime = 0;  ///< local, hours
+};
+
+/// For the observer of the settings.
+PlanetTable planetentabelle(double jd, double time, double jd0);
+
+struct PlanetAzimuths {
+  std::array<double, PlanetTable::kPlanets> azimuths{};  ///< degrees from south through west, in [0, 360)
+  double siderealTime = 0;                               ///< local, hours
+};
+
+PlanetAzimuths horoskopplaneten(double jd, double time, double jd0, double latitude, double longitude, double zone);
+
+/// Ten list lines with the rise and set times of Mercury to Saturn, in the time zone of the settings.
+std::vector<std::string> planetenaufgangsliste(double jd, double latitude, double longitude);
+
+}  // namespace astro

@@ -20,7 +20,8 @@ TDateTime lunarApsis(double k, std::span<const series::ApsisTerm> terms) {
   const double m = 347.3477 + 27.1577721 * k + t * t * polynomial(t, -0.0008323, -0.000001);
   const double f = 316.6109 + 364.5287911 * k + t * t * polynomial(t, -0.0125131, -0.0000148);
   TDateTime date = kPerigeeEpoch + kAnomalisticMonth * k + t * t * polynomial(t, -0.0006886, -0.000001098, 5.2e-9);
-  for (const auto& term : terms) date += (term.amplitude + term.rate * t) * SinDeg(term.d * d + term.m * m + term.f * f);
+  for (const auto& term : terms)
+    date += (term.amplitude + term.rate * t) * SinDeg(term.d * d + term.m * m + term.f * f);
   return date;
 }
 

@@ -14,9 +14,9 @@ double checkedJD(const CalendarDate& date, Calendar calendar) {
 constexpr int kHijra = 1948440;  // 16 July 622
 constexpr int kDaysIn30IslamicYears = 10631;
 
-constexpr const char* kIslamicMonths[] = {"Muharram",      "Safar",           "Rabi al-Awwal", "Rabi al-Akhir",
-                                          "Djumada l-Ula", "Djumada l-Akhira", "Radjab",        "Sha'ban",
-                                          "Ramadan",       "Shawwal",         "Dhu'l-Qa'dah",  "Dhu'l-Hijja"};
+constexpr const char* kIslamicMonths[] = {
+    "Muharram", "Safar",   "Rabi al-Awwal", "Rabi al-Akhir", "Djumada l-Ula", "Djumada l-Akhira",
+    "Radjab",   "Sha'ban", "Ramadan",       "Shawwal",       "Dhu'l-Qa'dah",  "Dhu'l-Hijja"};
 
 enum JewishMonth { kTishri = 7, kHeshvan = 8, kKislev = 9, kAdar = 12, kSecondAdar = 13 };
 
@@ -25,8 +25,7 @@ constexpr int kJewishEra = 3761;  // the year that begins in the autumn of civil
 /// Gauss's Passover formula: the mean new moon of Tishri less 163 days, then the calendar's postponements.
 int passoverDay(int year) {
   const int cycle = floorMod(12 * floorMod(year, 19) + 12, 19);
-  const extended mean =
-      20.095587638424L + 1.554241796621L * cycle + 0.25L * floorMod(year, 4) - 0.003177794022L * year;
+  const extended mean = 20.095587638424L + 1.554241796621L * cycle + 0.25L * floorMod(year, 4) - 0.003177794022L * year;
   const int dayOfMarch = platform::floorToInt(mean);
   const extended fraction = mean - dayOfMarch;
   const int day = dayNumber({year, 3, dayOfMarch}, Calendar::Julian);

@@ -14,7 +14,9 @@ double JulianCalendarToJD(int year, int month, int day);
 double GregorianCalendarToJD(int year, int month, int day);
 /// Julian up to 4 October 1582, Gregorian afterwards.
 double CalendarToJD(int year, int month, int day);
-inline TDateTime CalendarToDateTime(int year, int month, int day) { return JDToDateTime(CalendarToJD(year, month, day)); }
+inline TDateTime CalendarToDateTime(int year, int month, int day) {
+  return JDToDateTime(CalendarToJD(year, month, day));
+}
 
 inline CalendarDate JDToJulianCalendar(double jd) { return dateOfDay(dayNumberOfJD(jd), Calendar::Julian); }
 inline CalendarDate JDToGregorianCalendar(double jd) { return dateOfDay(dayNumberOfJD(jd), Calendar::Gregorian); }

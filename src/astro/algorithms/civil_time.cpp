@@ -30,7 +30,8 @@ std::optional<CalendarTime> JDToCalendarTime(double jd, double hours) {
   const std::int64_t seconds = platform::floorToInt64((jd + 0.5L + hours / 24) * kDay + 0.5);
   const CalendarDate date = dateOfDay(platform::narrow<int>(floorDiv(seconds, kDay)));
   const int time = static_cast<int>(floorMod(seconds, kDay));
-  return CalendarTime{date.year > 0 ? date.year : date.year - 1, date.month, date.day, time / 3600, time / 60 % 60, time % 60};
+  return CalendarTime{
+      date.year > 0 ? date.year : date.year - 1, date.month, date.day, time / 3600, time / 60 % 60, time % 60};
 }
 
 double CalendarTimeToJD(int year, int month, int day, int hour, int minute, int second, double zone) {

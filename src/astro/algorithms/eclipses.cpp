@@ -5,6 +5,8 @@
 #include "astro/algorithms/event_search.h"
 #include "astro/algorithms/lunar_phases.h"
 #include "astro/algorithms/lunar_series.h"
+#include "astro/positional/lunar_theory.h"
+#include "astro/positional/solar_theory.h"
 
 namespace astro {
 namespace {
@@ -37,24 +39,50 @@ double timeCorrection(const MeanPhase& mean, double f) {
 std::optional<Eclipse> solarEclipse(const EclipseElements& elements) {
   constexpr double kPolarRadius = 0.9972;
   constexpr double kPenumbraLimit = 1.5433;
-  constexpr double kAlwaysAnnular = 0.0047;
   const double gamma = std::abs(elements.gamma);
   const double u = elements.u;
   if (gamma >= kPenumbraLimit + u) return std::nullopt;
   if (gamma >= kPolarRadius + std::abs(u)) {
     return Eclipse{elements.jde, Eclipse::kPartial, (kPenumbraLimit + u - gamma) / (0.5461 + 2 * u)};
   }
-  if (gamma >= kPolarRadius) {
-    return Eclipse{elements.jde, u > kAlwaysAnnular ? Eclipse::kNonCentralAnnular : Eclipse::kNonCentralTotal};
-  }
+  if (gamma >= kPolarRadius)
+    return Eclipse{elements.jde, u > 0 ? Eclipse::kNonCentralAnnular : Eclipse::kNonCentralTotal};
   if (u < 0) return Eclipse{elements.jde, Eclipse::kTotal};
   const bool bulgeReachesUmbra = u < 0.00464 * std::sqrt(1 - gamma * gamma);
   return Eclipse{elements.jde, bulgeReachesUmbra ? Eclipse::kAnnularTotal : Eclipse::kAnnular};
 }
 
-std::optional<Eclipse> lunarEclipse(const EclipseElements& elements, ShadowModel model) {
+/// The Moon's offset from the axis of the Earth's shadow, in Earth radii.
+TVector3 offsetFromShadow(double t) {
+  const Polar sun = SunApparentEquatorial(t);
+  const TVector3 axis = PolarToCartesian(1, sun.latitude, sun.longitude);
+  const TVector3 moon = PolarToCartesian(MoonApparentEquatorial(t));
+  return moon - DotProduct(moon, axis) * axis;
+}
+
+/// Where the error of the series could change a lunar eclipse's kind, the true Sun and Moon decide.
+EclipseElements refinedNear(const ShadowLimits& limits, EclipseElements elements) {
+  constexpr double kSeriesError = 0.006;
+  const auto grazes = [&](double radius) { return std::abs(std::abs(elements.gamma) - radius) < kSeriesError; };
+  if (!grazes(limits.penumbra + elements.u) && !grazes(limits.umbra - elements.u) &&
+      !grazes(limits.totality - elements.u)) {
+    return elements;
+  }
+
+  constexpr double kHour = 1 / (24 * kDaysPerCentury);
+  const double t = JulianCenturies2000(elements.jde);
+  const TVector3 path = offsetFromShadow(t + kHour) - offsetFromShadow(t - kHour);
+  const double leastDistance = VectorNorm(CrossProduct(offsetFromShadow(t), path)) / VectorNorm(path);
+  const double sunRadius = DegToRad(959.63 / kArcsecondsPerDegree) / SunEclipticPosition(t).r;
+  elements.gamma = std::copysign(leastDistance, elements.gamma);
+  elements.u = sunRadius * MoonEclipticPosition(t).r - 0.27225;
+  return elements;
+}
+
+std::optional<Eclipse> lunarEclipse(const EclipseElements& estimate, ShadowModel model) {
   constexpr double kMoonDiameter = 0.545;
   const ShadowLimits limits = limitsOf(model);
+  const EclipseElements elements = refinedNear(limits, estimate);
   const double gamma = std::abs(elements.gamma);
   const double dailyMotion = 24 * (0.5458 + 0.04 * CosDeg(elements.anomaly));
   const auto semiDuration = [&](double radius) {
@@ -113,9 +141,9 @@ EclipseElements EclipseCore(double k) {
   const double sun = mean.sunAnomaly;
   const double moon = mean.anomaly;
   const double f = mean.argumentOfLatitude - 0.02665 * SinDeg(mean.node);
-  const double p = -0.0392 * SinDeg(moon) + 0.0116 * SinDeg(2 * moon) + 0.0118 * SinDeg(2 * f) +
-                   e * (0.2070 * SinDeg(sun) + 0.0024 * SinDeg(2 * sun) - 0.0073 * SinDeg(moon + sun) +
-                        0.0067 * SinDeg(moon - sun));
+  const double p =
+      -0.0392 * SinDeg(moon) + 0.0116 * SinDeg(2 * moon) + 0.0118 * SinDeg(2 * f) +
+      e * (0.2070 * SinDeg(sun) + 0.0024 * SinDeg(2 * sun) - 0.0073 * SinDeg(moon + sun) + 0.0067 * SinDeg(moon - sun));
   const double q = 5.2207 - 0.3299 * CosDeg(moon) +
                    e * (-0.0048 * CosDeg(sun) + 0.0020 * CosDeg(2 * sun) - 0.0060 * CosDeg(moon + sun) +
                         0.0041 * CosDeg(moon - sun));

@@ -27,7 +27,8 @@ MeanPhase MeanLunarPhase(int eighth, TDateTime date);
 /// The true phase of lunation `k`; `quarter` is 0 for new moon, 1 first quarter, 2 full moon, 3 last quarter.
 double MoonPhaseJDE(double k, int quarter);
 
-/// The JDE of a quarter (4 is the next new moon) in a lunation that begins one to two months after the date.
+/// The JDE of a quarter (4 is the next new moon) in the lunation that begins one to two months after the date, and
+/// a further month later before the year 2000. Months outside 1..12 are allowed.
 double mondphasenzeit(int day, int month, int year, int quarter);
 
 /// The true phase (0, 2, 4 or 6 eighths) that follows the new moon nearest to the date.

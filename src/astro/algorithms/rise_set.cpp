@@ -62,7 +62,8 @@ TDateTime RiseSetTransit(Luminary body, DailyEvent event, TDateTime date, double
   constexpr double kTolerance = 0.05 / kSecondsPerDay;
   double time = 0;
   for (int step = 0; step < kMaxSteps; ++step) {
-    const std::optional wanted = hourAngleOf(rule, Interpolate3(yesterday.dec, today.dec, tomorrow.dec, time), latitude);
+    const std::optional wanted =
+        hourAngleOf(rule, Interpolate3(yesterday.dec, today.dec, tomorrow.dec, time), latitude);
     if (!wanted) return kNoEvent;
     const double hourAngle =
         siderealTime + kSiderealDegreesPerDay * time - Interpolate3(yesterday.ra, today.ra, tomorrow.ra, time);

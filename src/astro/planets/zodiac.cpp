@@ -13,9 +13,9 @@ struct Constellation {
 constexpr char kOphiuchus[] = "Schlangenträger";
 
 constexpr Constellation kZodiac[] = {
-    {1, 47, "Widder"},     {3, 21, "Stier"},     {5, 58, "Zwillinge"},   {7, 56, "Krebs"},     {9, 20, "Löwe"},
-    {11, 36, "Jungfrau"},  {14, 18, "Waage"},    {15, 58, "Skorpion"},   {16, 22, kOphiuchus}, {17, 43, "Schütze"},
-    {20, 3, "Steinbock"},  {21, 57, "Wassermann"}, {23, 25, "Fische"},
+    {1, 47, "Widder"},    {3, 21, "Stier"},       {5, 58, "Zwillinge"}, {7, 56, "Krebs"},     {9, 20, "Löwe"},
+    {11, 36, "Jungfrau"}, {14, 18, "Waage"},      {15, 58, "Skorpion"}, {16, 22, kOphiuchus}, {17, 43, "Schütze"},
+    {20, 3, "Steinbock"}, {21, 57, "Wassermann"}, {23, 25, "Fische"},
 };
 
 }  // namespace

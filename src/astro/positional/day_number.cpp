@@ -39,7 +39,8 @@ Calendar calendarInForce(const CalendarDate& date) {
 int dayNumber(const CalendarDate& date, Calendar calendar) {
   const std::int64_t months = std::int64_t{date.year} * 12 + date.month - 3;
   const std::int64_t year = floorDiv(months, 12);
-  const std::int64_t days = 365 * year + floorDiv(year, 4) + daysBeforeMonthFromMarch(static_cast<int>(floorMod(months, 12))) + date.day;
+  const std::int64_t days =
+      365 * year + floorDiv(year, 4) + daysBeforeMonthFromMarch(static_cast<int>(floorMod(months, 12))) + date.day;
   if (calendar == Calendar::Julian) return static_cast<int>(days + kJulianEpoch);
   return static_cast<int>(days - floorDiv(year, 100) + floorDiv(year, 400) + kGregorianEpoch);
 }

@@ -7,15 +7,15 @@ namespace astro {
 namespace {
 
 constexpr PlanetFigure kFigures[] = {
-    {2439.0, 0},  // Mercury
-    {6051.0, 0},  // Venus
+    {2439.0, 0},            // Mercury
+    {6051.0, 0},            // Venus
     {6378.14, 0.00335281},  // Earth
-    {3393.4, 0.0051865},  // Mars
-    {71398.0, 0.0648088},  // Jupiter
-    {60000.0, 0.1076209},  // Saturn
-    {25400.0, 0.03},  // Uranus
-    {24300.0, 0.0259},  // Neptune
-    {1500.0, 0},  // Pluto
+    {3393.4, 0.0051865},    // Mars
+    {71398.0, 0.0648088},   // Jupiter
+    {60000.0, 0.1076209},   // Saturn
+    {25400.0, 0.03},        // Uranus
+    {24300.0, 0.0259},      // Neptune
+    {1500.0, 0},            // Pluto
 };
 
 struct Spin {
@@ -25,15 +25,15 @@ struct Spin {
 };
 
 constexpr Spin kSpins[] = {
-    {{281.02, -0.033}, {61.45, -0.005}, {329.71, 6.1385025}, Rotation::Direct},  // Mercury
-    {{272.78, 0}, {67.21, 0}, {159.91, -1.4814205}, Rotation::Retrograde},  // Venus
-    {{0.0, -0.641}, {90.0, -0.557}, {100.21, 360.9856123}, Rotation::Direct},  // Earth
+    {{281.02, -0.033}, {61.45, -0.005}, {329.71, 6.1385025}, Rotation::Direct},      // Mercury
+    {{272.78, 0}, {67.21, 0}, {159.91, -1.4814205}, Rotation::Retrograde},           // Venus
+    {{0.0, -0.641}, {90.0, -0.557}, {100.21, 360.9856123}, Rotation::Direct},        // Earth
     {{317.681, -0.108}, {52.886, -0.061}, {176.655, 350.891983}, Rotation::Direct},  // Mars
-    {{268.05, -0.009}, {64.49, 0.003}, {284.95, 870.536}, Rotation::Direct},  // Jupiter
-    {{40.66, -0.036}, {83.52, -0.004}, {38.9, 810.7939024}, Rotation::Direct},  // Saturn
-    {{257.43, 0}, {-15.1, 0}, {261.62, -554.913}, Rotation::Retrograde},  // Uranus
-    {{295.33, 0}, {40.65, 0}, {107.21, 468.75}, Rotation::Direct},  // Neptune
-    {{311.63, 0}, {4.18, 0}, {252.66, -56.364}, Rotation::Retrograde},  // Pluto
+    {{268.05, -0.009}, {64.49, 0.003}, {284.95, 870.536}, Rotation::Direct},         // Jupiter
+    {{40.66, -0.036}, {83.52, -0.004}, {38.9, 810.7939024}, Rotation::Direct},       // Saturn
+    {{257.43, 0}, {-15.1, 0}, {261.62, -554.913}, Rotation::Retrograde},             // Uranus
+    {{295.33, 0}, {40.65, 0}, {107.21, 468.75}, Rotation::Direct},                   // Neptune
+    {{311.63, 0}, {4.18, 0}, {252.66, -56.364}, Rotation::Retrograde},               // Pluto
 };
 
 Linear meridianOf(Planet planet, RotationSystem system) {

@@ -33,13 +33,14 @@ void replaceRepeatedly(std::string& text, std::string_view from, std::string_vie
   }
 }
 
-/// The rules take "<" and ">" for the ends of the term, and they do not allow for a minus that follows an operator,
-/// which binds more tightly than "^".
+bool endsOperand(char c) { return platform::isDigit(c) || platform::isAsciiLetter(c) || c == ')'; }
+
+/// The rules take "<" and ">" for the ends of a complete term, and they do not allow for a minus that follows an
+/// operator, which binds more tightly than "^".
 bool rulesKeepValue(std::string_view term) {
-  const auto isTightMinus = [](char before, char c) {
-    return c == '-' && !platform::isDigit(before) && !platform::isAsciiLetter(before) && before != '(' && before != ')';
-  };
-  return term.find_first_of("<>") == term.npos && std::ranges::adjacent_find(term, isTightMinus) == term.end();
+  const auto isTightMinus = [](char before, char c) { return c == '-' && before != '(' && !endsOperand(before); };
+  return endsOperand(term.back()) && term.find_first_of("<>") == term.npos &&
+         std::ranges::adjacent_find(term, isTightMinus) == term.end();
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "base/equations.h"
+
+#include <gmock/gmock.h>
+
+#include <complex>
+#include <numbers>
+
+#include "base/number_text.h"
+
+namespace base {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
+
+TEST(Equations, Quadratic) {
+  EXPECT_THAT(quadratgleichungtext(1, -3, 2).t, ElementsAre("1", "2"));
+  EXPECT_THAT(quadratgleichungtext(1, 0, 1).t, ElementsAre("0+1*i", "0-1*i"));
+  EXPECT_EQ(quadratgleichungtext(1, 0, 1).tim, "1");
+  EXPECT_THAT(quadratgleichungtext(1, -0.2, 0.01).t, ElementsAre("0.1", "0.1"));
+  EXPECT_THAT(quadratgleichungtext(0, 2, -4).t, ElementsAre("2", "-"));
+  EXPECT_EQ(quadratgleichungtext(0, 0, 0).t[0], "beliebig");
+  EXPECT_EQ(quadratgleichungtext(0, 0, 5).t[0], "keine L.");
+}
+
+TEST(Equations, Cubic) {
+  EXPECT_THAT(kubischegleichungtext(1, -6, 11, -6).t, ElementsAre("3", "1", "2"));
+  EXPECT_THAT(kubischegleichungtext(1, 0, 0, -1).t, ElementsAre("1", "-0.5+0.86603*i", "-0.5-0.86603*i"));
+  EXPECT_THAT(kubischegleichungtext(1, 0, -3, 2).t, UnorderedElementsAre("-2", "1", "1"));
+  EXPECT_THAT(kubischegleichungtext(1, -3, 2, 0).t, ElementsAre("0", "1", "2"));
+  const CubicRoots x = kubischegleichung(2, -2, 8, -8);  // 2(x - 1)(x² + 4)
+  EXPECT_NEAR(x.x1, 1, 1e-15);
+  EXPECT_NEAR(x.re, 0, 1e-15);
+  EXPECT_NEAR(x.im, 2, 1e-15);
+}
+
+TEST(Equations, QuarticKeepsItsOrderAndPrecision) {
+  EXPECT_THAT(quartischegleichungtext(1, 0, 0, 0, -1), ElementsAre("1", "-1", "0+1*i", "0-1*i"));
+  EXPECT_THAT(quartischegleichungtext(1, 0, 0, 0, 4), ElementsAre("1+1*i", "1-1*i", "-1+1*i", "-1-1*i"));
+  EXPECT_THAT(quartischegleichungtext(1, -10.002, 35.012, -50.022, 24.012),
+              UnorderedElementsAre("1", "2", "3", "4.002"));
+  EXPECT_THAT(quartischegleichungtext(0, 0, 1, -3, 2), ElementsAre("1", "2", "-", "-"));
+}
+
+/// x² + p·x + q with its roots as the solvers write them.
+struct Factor {
+  double p, q;
+  std::array<std::string, 2> roots;
+};
+
+/// Every pair of real roots and every complex pair on a small lattice, multiple roots among them.
+std::vector<Factor> latticeFactors() {
+  std::vector<Factor> factors;
+  for (double a = -3; a <= 3; a += 0.5) {
+    for (double b = a; b <= 3; ++b) factors.push_back({-a - b, a * b, {zahlzutextp2(a), zahlzutextp2(b)}});
+    for (double b = 1; b <= 3; ++b) {
+      const std::string re = zahlzutextp2(a), im = zahlzutextp2(b) + "*i";
+      factors.push_back({-2 * a, a * a + b * b, {re + '+' + im, re + '-' + im}});
+    }
+  }
+  return factors;
+}
+
+TEST(Equations, QuarticFindsTheRootsOfAnyProduct) {
+  const std::vector<Factor> factors = latticeFactors();
+  for (const Factor& f : factors) {
+    for (const Factor& g : factors) {
+      ASSERT_THAT(quartischegleichungtext(1, f.p + g.p, f.q + f.p * g.p + g.q, f.p * g.q + f.q * g.p, f.q * g.q),
+                  UnorderedElementsAreArray({f.roots[0], f.roots[1], g.roots[0], g.roots[1]}));
+    }
+  }
+}
+
+TEST(Equations, Integral) {
+  EXPECT_NEAR(termintegral("X^2", 0, 3), 9, 1e-12);
+  EXPECT_NEAR(termintegral("SIN(X)", 0, std::numbers::pi), 2, 1e-10);
+  EXPECT_EQ(termintegral("X", 2, 2), 0);
+  EXPECT_NEAR(termintegral("1", 1e16, 1e16 + 4), 4, 1e-12);  // pieces too narrow to be added to the bound
+}
+
+}  // namespace
+}  // namespace base

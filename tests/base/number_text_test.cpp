@@ -1,0 +1,112 @@
+#include "base/number_text.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "base/globals.h"
+#include "base/plot_list.h"
+
+namespace base {
+namespace {
+
+TEST(NumberText, RoundsPadsAndCuts) {
+  const struct {
+    double x;
+    int width, decimals;
+    const char* text;
+  } cases[] = {
+      {0.1 + 0.2, 1, 10, "0.3"},  {1234.5678, 1, 2, "1234.57"},
+      {2.5, 1, 0, "3"},           {-2.5, 1, 0, "-3"},
+      {0.5, 1, 0, "1"},           {0.125, 1, 2, "0.13"},
+      {0.006, 1, 2, "0.01"},      {0.0006, 1, 2, "0"},
+      {0.00123, 1, 4, "0.0012"},  {99.996, 1, 2, "100"},
+      {1.996, 1, 2, "2"},         {100, 1, 0, "100"},
+      {100, 1, 3, "100"},         {0, 1, 3, "0"},
+      {-0.0001, 1, 2, "0"},       {-0.4, 1, 0, "0"},
+      {5, 8, 2, "    5"},         {0.1, 1, 255, "0.100000000000000006"},
+      {1e-300, 1, 5, "0"},        {0x1p70, 1, 2, "1180591620717411300000"},
+      {1e40, 1, 2, " 1.0E+0040"}, {-9.9999e100, 12, 2, "-1.000E+0101"},
+      {-INFINITY, 5, 2, " -Inf"}, {NAN, 1, 2, "Nan"},
+  };
+  for (const auto& [x, width, decimals, text] : cases) EXPECT_EQ(zahlzutextp(x, width, decimals), text);
+}
+
+TEST(NumberText, OnlyTextsForTheUserGetTheDecimalComma) {
+  dezimalkomma = true;
+  EXPECT_EQ(zahlzutext2(1.256), "1,26");
+  EXPECT_EQ(summandtext(1.5, 1, 2), "+1,5");
+  EXPECT_EQ(zahlzutextp2(1.256), "1.26");
+  zeichenlisteleeren();
+  zeichenlistezahl(0.1);
+  zeichenlisteanfang();
+  EXPECT_EQ(zeichenlistetextlesen(), "0.1");
+  dezimalkomma = false;
+}
+
+TEST(NumberText, WritesPartsOfTerms) {
+  EXPECT_EQ(zahlmitvorzeichen(-0.001, 1, 2), "+0");
+  EXPECT_EQ(zahlmitvorzeichen(-3, 1, 2), "-3");
+  EXPECT_EQ(summandtext(0.0004, 1, 3), "");
+  EXPECT_EQ(summandtext(2, 1, 3), "+2");
+  EXPECT_EQ(faktortext(1.0001, 1, 3), "");
+  EXPECT_EQ(faktortext(-1, 1, 3), "-1");
+}
+
+TEST(NumberText, WritesAndReadsAngles) {
+  EXPECT_EQ(winkelzutext(std::numbers::pi, 1, 2), "180");
+  EXPECT_EQ(gradtext(-0.5), "-0°30'0\"");
+  EXPECT_EQ(stundentext(2.9999), "3h0'0\"");
+  EXPECT_EQ(stundentext(1.4999), "1h30'0\"");
+  EXPECT_DOUBLE_EQ(textzugrad("12°30'15\""), 12.5 + 15.0 / 3600);
+  EXPECT_DOUBLE_EQ(textzugrad("-12°30'"), -12.5);
+  EXPECT_DOUBLE_EQ(textzugrad("12,6"), 12.1);
+  EXPECT_EQ(textzugrad("1.5"), 1.5);
+  EXPECT_EQ(textzugrad(""), 0);
+}
+
+TEST(NumberInput, ReadsIntegersStrictly) {
+  const std::pair<const char*, int> cases[] = {
+      {" 42", 42},       {"+7", 7},  {"$10", 16}, {"-0x1f", -31}, {"-2147483648", INT_MIN},
+      {"2147483648", 0}, {"42 ", 0}, {"", 0},     {"1.0", 0},     {"--1", 0},
+      {"+-1", 0},        {"$", 0}};
+  for (const auto& [text, value] : cases) EXPECT_EQ(textzuganz(text), value) << text;
+  EXPECT_EQ(textzuganz64("-9223372036854775808"), INT64_MIN);
+  EXPECT_EQ(textzuganz64("9223372036854775808"), 0);
+}
+
+TEST(NumberInput, ReadsRealsAndTerms) {
+  EXPECT_EQ(textzuzahl(" -1,5e2"), -150);
+  for (const char* text : {"", "x", "nan", "inf", "1e999", "--1"}) EXPECT_EQ(textzuzahl(text), 0) << text;
+  EXPECT_DOUBLE_EQ(feldzahl("2*pi"), 2 * std::numbers::pi);
+  EXPECT_EQ(feldzahl("1,5+x"), 2.5);
+  for (const char* text : {"", "abc", "ln(0-1)", "10^20"}) EXPECT_EQ(feldzahl(text), 0) << text;
+}
+
+TEST(NumberInput, ClampsPixelCoordinates) {
+  EXPECT_EQ(rundenbegrenzt(1e9), 100000);
+  EXPECT_EQ(rundenbegrenzt(-2.5), -2);
+  EXPECT_EQ(rundenbegrenzt(3.5), 4);
+  EXPECT_EQ(rundenbegrenzt(NAN), -100000);
+}
+
+TEST(PlotList, ReadsBackWhatWasWrittenAndIsIndependentOfTheValues) {
+  zeichenlisteleeren();
+  zeichenlistefunktion("SIN(X)");
+  zeichenlisteganzzahl(-7);
+  EXPECT_TRUE(zeichenlisteende());
+  zeichenlisteanfang();
+  wertelisteleeren();
+  wertelistezahl(2.25);
+  EXPECT_EQ(zeichenlistetextlesen(), "#F");
+  EXPECT_EQ(zeichenlistetextlesen(), "SIN(X)");
+  EXPECT_EQ(zeichenlisteganzzahllesen(), -7);
+  EXPECT_EQ(zeichenlistezahllesen(), 0);
+  wertelisteanfang();
+  EXPECT_EQ(wertelistezahllesen(), 2.25);
+  EXPECT_TRUE(wertelisteende());
+}
+
+}  // namespace
+}  // namespace base

@@ -43,7 +43,7 @@ bool konvexehuelle(TPointArray& points) {
     while (hull.size() > 1 && turn(hull[hull.size() - 2], hull.back(), next) <= 0) hull.pop_back();
     hull.push_back(next);
   }
-  std::ranges::rotate(hull, hull.begin() + 1);
+  std::rotate(hull.begin(), hull.begin() + 1, hull.end());
   points = std::move(hull);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "numbers/mp/mp_int.h"
+#include "numbers/mp/poll.h"
 
 // Primality tests and combinatorial numbers.
 
@@ -10,15 +11,15 @@ namespace numbers {
 
 /// The Baillie-PSW test: trial division up to `fmax`, a strong test to base 2 and a strong Lucas test. Exact below
 /// 2^64, and no composite is known to pass it.
-bool mp_is_pprime_ex(const mp_int& n, std::uint32_t fmax);
+bool mp_is_pprime_ex(const mp_int& n, std::uint32_t fmax, const Poll& poll = {});
 /// The same with as much trial division as pays for a number of this length.
-bool mp_is_pprime(const mp_int& n);
+bool mp_is_pprime(const mp_int& n, const Poll& poll = {});
 
 /// The strong probable-prime test of an odd n to a base >= 2.
-bool mp_is_spsp(const mp_int& n, const mp_int& base);
+bool mp_is_spsp(const mp_int& n, const mp_int& base, const Poll& poll = {});
 inline bool mp_is_spsp_d(const mp_int& n, std::uint32_t base) { return mp_is_spsp(n, base); }
 /// The strong Lucas probable-prime test.
-bool mp_is_slpsp(const mp_int& n);
+bool mp_is_slpsp(const mp_int& n, const Poll& poll = {});
 /// Fermat's test to base 2; false for every even n.
 bool mp_is_psp2(const mp_int& n);
 

@@ -80,24 +80,24 @@ void mp_small_factor(const mp_int& a, std::uint32_t f0, std::uint32_t fmax, std:
   f = a.isZero() ? 0 : smallestPrimeFactor(a, first, first <= 3 ? std::max(last, kAlwaysTried) : last);
 }
 
-bool mp_is_pprime_ex(const mp_int& n, std::uint32_t fmax) {
+bool mp_is_pprime_ex(const mp_int& n, std::uint32_t fmax, const Poll& poll) {
   if (n.isNegative()) return false;
   if (const auto small = n.toUint64()) return isPrime64(*small);
   std::uint32_t factor = 0;
   mp_small_factor(n, 2, fmax, factor);
-  return factor == 0 && mp_is_spsp(n, 2) && mp_is_slpsp(n);
+  return factor == 0 && mp_is_spsp(n, 2, poll) && mp_is_slpsp(n, poll);
 }
 
-bool mp_is_pprime(const mp_int& n) {
+bool mp_is_pprime(const mp_int& n, const Poll& poll) {
   constexpr std::int64_t kLargestTrialDivisor = 16383;
   const std::int64_t bits = n.bitLength();
-  return mp_is_pprime_ex(n, static_cast<std::uint32_t>(std::min(bits * bits / 32, kLargestTrialDivisor)));
+  return mp_is_pprime_ex(n, static_cast<std::uint32_t>(std::min(bits * bits / 32, kLargestTrialDivisor)), poll);
 }
 
-bool mp_is_spsp(const mp_int& n, const mp_int& base) {
+bool mp_is_spsp(const mp_int& n, const mp_int& base, const Poll& poll) {
   if (n <= 1) return false;
   if (base <= 1) throw MPXRange("mp_is_spsp: a<=1");
-  const ResidueRing ring(n);
+  const ResidueRing ring(n, poll);
   const Element minusOne = ring.enter(-1);
   const mp_int order = n - 1;
   const std::int64_t twos = order.trailingZeroBits();
@@ -107,12 +107,12 @@ bool mp_is_spsp(const mp_int& n, const mp_int& base) {
   return y == minusOne;
 }
 
-bool mp_is_slpsp(const mp_int& n) {
+bool mp_is_slpsp(const mp_int& n, const Poll& poll) {
   if (n < 2 || n.isEven()) return n == 2;
   const std::optional<int> parameter = lucasParameter(n);
   if (!parameter) return false;
 
-  const ResidueRing ring(n);
+  const ResidueRing ring(n, poll);
   const Element two = ring.enter(2);
   const Element minusTwo = ring.enter(-2);
   const mp_int order = n + 1;

@@ -13,6 +13,8 @@ namespace {
 
 /// Montgomery's reduction is quadratic; from this length on the recursive division is faster.
 constexpr std::size_t kMontgomeryLimit = 400;
+/// Below this length a whole power takes a few milliseconds at most.
+constexpr std::size_t kPollingSize = 24;
 
 /// sum = low limb of a * b + sum + carry; the high limb becomes the carry.
 inline void multiplyAccumulate(Limb a, Limb b, Limb& sum, Limb& carry) {
@@ -58,7 +60,8 @@ int windowWidth(std::int64_t exponentBits) {
 
 }  // namespace
 
-ResidueRing::ResidueRing(mp_int modulus) : modulus_(std::move(modulus)), size_(modulus_.limbs().size()) {
+ResidueRing::ResidueRing(mp_int modulus, Poll poll) : modulus_(std::move(modulus)), size_(modulus_.limbs().size()) {
+  if (size_ >= kPollingSize) poll_ = std::move(poll);
   if (modulus_.isOdd() && size_ < kMontgomeryLimit) {
     inverse_ = -wordInverse(modulus_.lowLimb());
     if (size_ <= kFixedProducts.size()) fixedProduct_ = kFixedProducts[size_ - 1];
@@ -104,6 +107,7 @@ ResidueRing::Element ResidueRing::mul(const Element& a, const Element& b) const 
 }
 
 ResidueRing::Element ResidueRing::mulLong(const Element& a, const Element& b) const {
+  if (poll_) poll_();
   const Limb* const modulus = modulus_.limbs().data();
   Limbs product(2 * size_);
   kernel::multiply(product.data(), a.data(), size_, b.data(), size_);

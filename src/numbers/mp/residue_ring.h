@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "numbers/mp/mp_int.h"
+#include "numbers/mp/poll.h"
 
 namespace numbers {
 
@@ -12,8 +13,8 @@ class ResidueRing {
  public:
   using Element = Limbs;
 
-  /// For a positive modulus.
-  explicit ResidueRing(mp_int modulus);
+  /// For a positive modulus. If it is so long that a power takes noticeable time, each product calls `poll`.
+  explicit ResidueRing(mp_int modulus, Poll poll = {});
 
   const mp_int& modulus() const { return modulus_; }
   const Element& one() const { return one_; }
@@ -35,6 +36,7 @@ class ResidueRing {
 
   mp_int modulus_;
   std::size_t size_;
+  Poll poll_;
   Limb inverse_ = 0;                     ///< -1/m modulo 2^64; 0 if elements are held as they are
   FixedProduct fixedProduct_ = nullptr;  ///< an unrolled product, if there is one for this length
   Element one_;

@@ -3,6 +3,7 @@
 #include "judge.h"
 #include "numbers/mp/errors.h"
 #include "numbers/mp/modular.h"
+#include "numbers/mp/reduction.h"
 
 namespace numbers {
 namespace {
@@ -40,6 +41,32 @@ TEST(Modular, PowersAgreeWithGmpForOddAndEvenModuli) {
   EXPECT_EQ(faultOf<MPXUndef>([] { powMod(2, -1, 4); }), "mp_invmod: no inverse");
   EXPECT_EQ(faultOf<MPXRange>([] { powMod(2, 1, 0); }), "mp_exptmod: c<=0");
   EXPECT_EQ(faultOf<MPXRange>([] { mp_jacobi_lm(2, 8); }), "mp_jacobi_lm: n<3 or even");
+}
+
+TEST(Modular, ReductionsAgreeWithDivision) {
+  Operands operands;
+  for (int round = 0; round < 300; ++round) {
+    const mp_int m = (mp_int(1) << (33 + round)) - (2 * operands.below(1 << 30) + 1);
+    const mp_int x = operands.positive(12) % square(m);
+    const mp_int expected = gmp(mpz_mod, x, m);
+
+    mp_int constant;
+    mp_int reduced = x;
+    mp_reduce_setup(constant, m);
+    mp_reduce(reduced, m, constant);
+    ASSERT_EQ(reduced, expected);
+
+    mp_digit digit = 0;
+    mp_montgomery_setup(m, digit);
+    mp_montgomery_calcnorm(constant, m);
+    mp_montgomery_reduce(reduced *= constant, m, digit);
+    ASSERT_EQ(reduced, expected);
+
+    ASSERT_TRUE(mp_reduce_is_2k(m));
+    mp_reduce_2k_setup(m, digit);
+    mp_reduce_2k(reduced = -x, m, digit);
+    ASSERT_EQ(reduced, gmp(mpz_mod, -x, m));
+  }
 }
 
 TEST(Primality, AgreesWithGmp) {

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "demos/engine/construction.h"
+
+namespace demos {
+
+class Scene;
+class TZeichenkontext;
+
+inline constexpr int kProgramCount = 256;
+
+/// One mouse move with a point in hand. The point already lies at `to`.
+struct Drag {
+  int point;
+  Vec2 from;
+  Vec2 to;
+};
+
+using Action = std::function<void(Scene&)>;
+using DragRule = std::function<void(Scene&, const Drag&)>;
+/// Makes the value label of a slider from its position.
+using Format = std::function<std::string(const Scene&, int position)>;
+
+/// What the lines of the grid pass through.
+enum class Grid { Origin, Corner, PointS };
+
+/// Who draws the axes when they are switched on.
+enum class Axes { Engine, Program };
+
+struct SliderFormat {
+  int slider;
+  Format format;
+};
+
+/// Sets the controls for a menu caption that means a special case of the program.
+struct Variant {
+  std::string caption;
+  Action preset;
+};
+
+/// A combo box in the title bar.
+struct Choice {
+  std::string caption{};
+  std::vector<std::string> items{};
+};
+
+/// The user adds points by a click on a free place and removes them by a right click, within these counts.
+struct PointLimits {
+  int min = 0;
+  int max = 0;
+};
+
+/// A computation that the button starts and stops. It gathers its result in the scene's state, where the paint
+/// routine finds it. It has already run once when the program appears.
+struct Experiment {
+  Action begin{};
+  /// Does the share of one frame and says whether there is more to do.
+  std::function<bool(Scene&)> advance{};
+  /// Otherwise a change of a point or a control stops the experiment and resets the state.
+  bool outlastsChanges = false;
+};
+
+/// A demonstration, as it reaches the engine. Only `number` and `paint` are needed; name the others in this order.
+struct Program {
+  int number = -1;
+  std::function<void(TZeichenkontext&)> paint{};
+
+  /// Whether the figure is moved by `versatz` to the middle of the picture.
+  bool centred = true;
+  /// Draws without anti-aliasing, for flood fills and for reading pixels back.
+  bool exactPixels = false;
+  Grid grid = Grid::Origin;
+  Axes axes = Axes::Engine;
+  /// Shows the zoom buttons, which change `zoomfaktor`.
+  bool zoom = false;
+
+  /// Sliders that are not named here show their position.
+  std::vector<SliderFormat> labels{};
+  Choice choice{};
+  std::vector<Variant> variants{};
+
+  /// Places the points and prepares the state, after the controls are set. It runs again after every resize.
+  Action start{};
+  /// Points beyond 1 … `punktanzahl` that can be dragged, such as `kPointS` and `kPointT`.
+  std::vector<int> handles{};
+  PointLimits points{};
+  DragRule drag{};
+  /// A left click on a free place.
+  std::function<void(Scene&, Vec2 at)> click{};
+
+  /// One step of the simulation.
+  Action step{};
+  /// Milliseconds to wait after each step, besides the user's delay.
+  int pause = 0;
+  Action onSimulationStart{};
+
+  // The picture is repainted after each of these.
+  std::function<void(Scene&, int slider, int previous)> onSlider{};
+  std::function<void(Scene&, int check)> onCheck{};
+  Action onRadio{};
+  Action onZoom{};
+  /// After typed cells have been read.
+  Action onTable{};
+  Action onButton{};
+  /// Whether typing into an input field repaints at once.
+  bool liveFields = false;
+
+  Experiment experiment{};
+};
+
+/// Makes a program known to the engine: `const Registration registration({.number = 7, .paint = …});`
+struct Registration {
+  explicit Registration(Program program);
+};
+
+/// Null if no program has this number.
+const Program* findProgram(int number);
+/// In ascending order.
+std::vector<int> programNumbers();
+
+}  // namespace demos

@@ -1,0 +1,99 @@
+#include "demos/engine/scene.h"
+
+#include <algorithm>
+
+#include "base/number_text.h"
+#include "base/resources.h"
+#include "demos/engine/program.h"
+#include "platform/checked.h"
+#include "platform/clock.h"
+
+namespace demos {
+
+int Scene::skalierenrund(double designUnits) const { return base::rundenbegrenzt(skalierenreal(designUnits)); }
+
+void Scene::setPoints(std::span<const Vec2> points) {
+  punktanzahl = static_cast<int>(std::min(points.size(), punktmenge.size() - 1));
+  std::copy_n(points.begin(), punktanzahl, punktmenge.begin() + 1);
+}
+
+std::span<const Vec2> Scene::points() const {
+  return std::span(punktmenge).subspan(1, std::clamp<int>(punktanzahl, 0, punktmenge.size() - 1));
+}
+
+std::string Scene::xwerttext(double x) const { return base::zahlzutext((x - mitte) / kUnit, 1, 5); }
+std::string Scene::ywerttext(double y) const { return base::zahlzutext((mitte - y) / kUnit, 1, 5); }
+std::string Scene::xwerttextkurz(double x) const { return base::zahlzutext2((x - mitte) / kUnit); }
+std::string Scene::ywerttextkurz(double y) const { return base::zahlzutext2((mitte - y) / kUnit); }
+
+int Scene::selectedRadio() const {
+  for (int number = 1; number <= kRadioCount; ++number) {
+    if (controls_.radios[number].checked) return number;
+  }
+  return 1;
+}
+
+void Scene::selectRadio(int number) {
+  for (int other = 1; other <= kRadioCount; ++other) controls_.radios[other].checked = other == number;
+}
+
+double Scene::fieldValue(int number) const { return base::feldzahl(field(number).text); }
+
+void Scene::setSlider(int number, double position) {
+  const int previous = slider(number).position;
+  placeSlider(number, position);
+  if (slider(number).position != previous && program_.onSlider) program_.onSlider(*this, number, previous);
+}
+
+void Scene::placeSlider(int number, double position) {
+  Slider& bar = slider(number);
+  const int allowed = platform::roundClamped(position, bar.min, bar.max);
+  if (allowed == bar.position) return;
+  bar.position = allowed;
+  relabel(number);
+}
+
+void Scene::setRange(int number, int min, int max) {
+  if (min > max) return;
+  Slider& bar = slider(number);
+  bar.min = min;
+  bar.max = max;
+  setSlider(number, bar.position);
+}
+
+void Scene::relabel(int number) {
+  Slider& bar = slider(number);
+  const auto label = std::ranges::find(program_.labels, number, &SliderFormat::slider);
+  bar.text = label != program_.labels.end() ? label->format(*this, bar.position) : std::to_string(bar.position);
+}
+
+double Scene::secondsRunning() const { return static_cast<double>(platform::ticks() - simulationsstart) / 1000; }
+
+double Scene::swing(double value, double low, double high, double speed) {
+  const double next = value + (simulationsrichtung ? speed : -speed) * simulationsschritt;
+  if (next >= high) simulationsrichtung = false;
+  if (next <= low) simulationsrichtung = true;
+  return limited(next, low, high);
+}
+
+void Scene::addTrace(Vec2 point, int limit) {
+  spur.push_back(point);
+  if (std::ssize(spur) > limit) spur.erase(spur.begin(), spur.end() - std::max(limit, 0));
+}
+
+const std::vector<std::string>& Scene::datenliste(std::string_view name) {
+  if (name != listName_) {
+    list_ = base::textlisteladen(name);
+    listName_ = name;
+  }
+  return list_;
+}
+
+std::string punkttext(double x, double y) { return "(" + base::zahlzutext2(x) + " | " + base::zahlzutext2(y) + ")"; }
+
+std::string pointName(int index) {
+  constexpr int kLetters = 26;
+  return {static_cast<char>(index <= kLetters ? 'A' + index - 1 : 'a' + (index - 1) % kLetters)};
+}
+
+}  // namespace demos

@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kDesignSize = 400;
 constexpr double kCatchDistance = 5;
+/// In units; that is 100,000 pixels.
+constexpr double kLargestInput = 2000;
 constexpr double kLeastZoom = 0.5;
 constexpr double kGreatestZoom = 50'000;
 
@@ -199,7 +201,7 @@ void Demonstration::readCell(const ValueTable::Cell& cell, const std::string& te
     return punktentfernen(cell.point);
   }
   while (scene_.punktanzahl < std::min(cell.point, program_.points.max)) punkthinzufuegen(scene_.origin());
-  cell.read(scene_, base::textzuzahl(text));
+  cell.read(scene_, limited(base::textzuzahl(text), -kLargestInput, kLargestInput));
 }
 
 void Demonstration::startSimulation() {

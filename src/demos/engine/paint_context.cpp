@@ -46,16 +46,15 @@ void TZeichenkontext::tabellenpunkt(int column, int row, std::string_view name, 
 }
 
 void TZeichenkontext::tabellenpunkt(int column, int row, std::string_view name, int i, Input input) {
-  constexpr double kFarthest = 100'000;
   tabellenpunkt(column, row, name, punktmenge.at(i));
   if (input == Input::X || input == Input::XY) {
     table_.at(column + 1, row).read = [i](Scene& scene, double x) {
-      scene.punktmenge[i].x = limited(scene.mitte + kUnit * x, -kFarthest, kFarthest);
+      scene.punktmenge[i].x = scene.mitte + kUnit * x;
     };
   }
   if (input == Input::Y || input == Input::XY) {
     table_.at(column + 2, row).read = [i](Scene& scene, double y) {
-      scene.punktmenge[i].y = limited(scene.mitte - kUnit * y, -kFarthest, kFarthest);
+      scene.punktmenge[i].y = scene.mitte - kUnit * y;
     };
   }
 }

@@ -9,7 +9,7 @@ namespace demos {
 
 class Scene;
 
-/// Takes over the number that the user has typed into a cell.
+/// Takes over the number that the user has typed into a cell, which is within ±2000.
 using CellReader = std::function<void(Scene&, double value)>;
 
 /// What the table below the picture shows. Row 0 is the header; every paint writes the other rows anew.

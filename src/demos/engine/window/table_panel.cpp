@@ -1,0 +1,68 @@
+#include "demos/engine/window/table_panel.h"
+
+#include <algorithm>
+
+#include "platform/ui/clipboard.h"
+
+namespace demos {
+namespace {
+
+constexpr int kHeight = 118;
+constexpr int kRowHeight = 19;
+constexpr Color kInputColor = Color::fromRgb(0xFFFBCC);
+
+}  // namespace
+
+TablePanel::TablePanel(ui::Container& parent) : SidePanel(parent, ui::dockBottom(kHeight) | ui::hidden()) {
+  SG1.setRowHeight(kRowHeight);
+  SG1.styleOf = [this](ui::Cell cell) { return SG1DrawCell(cell); };
+  SG1.onSelect = [this] { B3Click(); };
+  SG1.onEdit = [this](ui::Cell cell) {
+    if (std::ranges::count(typed_, cell) == 0) typed_.push_back(cell);
+  };
+}
+
+void TablePanel::attach(Demonstration& demonstration) {
+  demonstration_ = &demonstration;
+  typed_.clear();
+  update();
+}
+
+void TablePanel::update() {
+  const bool shown = demonstration_->controls().tableShown;
+  if (visible() != shown) setVisible(shown);
+  if (!shown) return;
+
+  const ValueTable& table = demonstration_->table();
+  if (SG1.rowCount() != table.rows()) SG1.setRowCount(table.rows());
+  for (int row = 0; row < table.rows(); ++row) {
+    for (int column = 0; column < ValueTable::kColumns; ++column) {
+      const std::string& text = table.at(column, row).text;
+      const bool typing = std::ranges::count(typed_, ui::Cell{column, row}) > 0;
+      if (!typing && SG1.cell(column, row) != text) SG1.setCell(column, row, text);
+    }
+  }
+  SG1.invalidate();
+}
+
+void TablePanel::B3Click() {
+  if (typed_.empty() || !demonstration_) return;
+  std::vector<Demonstration::TypedCell> cells;
+  for (const auto [column, row] : std::exchange(typed_, {})) {
+    if (row < demonstration_->table().rows()) cells.push_back({column, row, SG1.cell(column, row)});
+  }
+  demonstration_->readCells(cells);
+  onChange();
+}
+
+ui::CellStyle TablePanel::SG1DrawCell(ui::Cell cell) const {
+  if (!demonstration_ || cell.row >= demonstration_->table().rows()) return {};
+  if (!demonstration_->table().at(cell.column, cell.row).read) return {};
+  return {.background = kInputColor, .bold = true};
+}
+
+void TablePanel::S8C() {
+  if (demonstration_) ui::clipboard::setText(demonstration_->table().toText());
+}
+
+}  // namespace demos

@@ -1,0 +1,113 @@
+// The problem of Apollonius: the up to eight circles that touch three given ones.
+
+#include "demos/engine/demo.h"
+
+namespace demos {
+namespace {
+
+/// The solutions come in four pairs, which differ in the circles that they touch from the same side as the first.
+struct SolutionPair {
+  int sign2;
+  int sign3;
+  Color color;
+  int column;
+  int row;
+};
+constexpr SolutionPair kPairs[] = {
+    {+1, +1, kBlue, 3, 1}, {-1, +1, kRed, 3, 3}, {-1, -1, kGreen, 6, 1}, {+1, -1, kOrange, 6, 3}};
+constexpr Color kDiscColors[] = {kTeal, kYellow, kMagenta};
+
+/// A circle as a point of space: its centre, and its radius with a sign.
+struct Triple {
+  double x, y, z;
+};
+double dot(Triple a, Triple b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Triple cross(Triple a, Triple b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+Triple combine(double s, Triple a, double t, Triple b) {
+  return {s * a.x + t * b.x, s * a.y + t * b.y, s * a.z + t * b.z};
+}
+/// `lightProduct(p, p)` is 0 if the difference p of two such points stands for circles that touch.
+double lightProduct(Triple a, Triple b) { return a.x * b.x + a.y * b.y - a.z * b.z; }
+
+/// Seen from the first circle, a solution p satisfies |p|² = 0 and |p − d|² = 0 for both others, in the sense of
+/// `lightProduct`. The differences of these equations are two planes; their common line is cut with the cone |p|² = 0.
+std::vector<Circle> apolloniusloesungen(const std::array<Circle, 3>& given, const SolutionPair& pair) {
+  const auto relative = [&](const Circle& circle, int sign) {
+    const Vec2 offset = circle.center - given[0].center;
+    return Triple{offset.x, offset.y, sign * circle.radius - given[0].radius};
+  };
+  const Triple u = relative(given[1], pair.sign2);
+  const Triple v = relative(given[2], pair.sign3);
+  const Triple along = cross(u, v);
+  const double norm = 2 * dot(along, along);
+  if (norm == 0) return {};
+  const Triple base = combine(lightProduct(u, u) / norm, cross(v, along), lightProduct(v, v) / norm, cross(along, u));
+
+  const double a = lightProduct(along, along);
+  const double halfB = lightProduct(base, along);
+  const double discriminant = square(halfB) - a * lightProduct(base, base);
+  if (a == 0 || discriminant <= 0) return {};
+  std::vector<Circle> solutions;
+  for (const double root : {std::sqrt(discriminant), -std::sqrt(discriminant)}) {
+    const Triple p = combine(1, base, (root - halfB) / a, along);
+    solutions.push_back({given[0].center + Vec2{p.x, p.y}, std::abs(p.z - given[0].radius)});
+  }
+  return solutions;
+}
+
+std::string radiusText(double pixels) { return zahlzutext(pixels / kUnit, 1, 3); }
+
+/// Typing a centre or a radius puts the point on the circle to the right of the centre.
+void tabulateGiven(TZeichenkontext& k, int i, const Circle& circle) {
+  const auto reader = [i](auto change) {
+    return [=](Scene& s, double value) {
+      Circle typed{s.toUnits(s.punktmenge[i]), s.einheitenabstand(i, i + 3)};
+      change(typed, value);
+      s.punktmenge[i] = s.fromUnits(typed.center);
+      s.punktmenge[i + 3] = s.fromUnits(typed.at(0));
+    };
+  };
+  k.inputCell(0, i, k.xwerttext(circle.center.x), reader([](Circle& c, double x) { c.center.x = x; }));
+  k.inputCell(1, i, k.ywerttext(circle.center.y), reader([](Circle& c, double y) { c.center.y = y; }));
+  k.inputCell(2, i, radiusText(circle.radius), reader([](Circle& c, double r) { c.radius = r; }));
+}
+
+void apolloniuskreisefuellen(TZeichenkontext& k, const std::array<Circle, 3>& given) {
+  for (int i = 0; i < 3; ++i) {
+    k.pen(kInk).fill(glaze(kDiscColors[i])).kreisrealversetzt(given[i]);
+    tabulateGiven(k, i + 1, given[i]);
+  }
+}
+
+void apolloniusproblemzeichnen(TZeichenkontext& k) {
+  const auto [m1, m2, m3, a, b, c] = k.firstPoints<6>();
+  const std::array<Circle, 3> given{{{m1, distance(m1, a)}, {m2, distance(m2, b)}, {m3, distance(m3, c)}}};
+  apolloniuskreisefuellen(k, given);
+
+  for (int check = 1; const SolutionPair& pair : kPairs) {
+    const bool shown = k.check(check++).checked;
+    for (int row = pair.row; const Circle& circle : apolloniusloesungen(given, pair)) {
+      k.cells(pair.column, row++,
+              {k.xwerttext(circle.center.x), k.ywerttext(circle.center.y), radiusText(circle.radius)});
+      if (!shown) continue;
+      k.pen(pair.color).noFill().kreisrealversetzt(circle);
+      k.point(circle.center);
+    }
+  }
+  k.punktezeichnen({"1", "2", "3", "A", "B", "C"});
+}
+
+void start(Scene& s) {
+  s.setPoints({s.design(100, 100), s.design(120, 290), s.design(300, 200),    // the centres
+               s.design(150, 100), s.design(180, 290), s.design(360, 200)});  // a point of each circle
+}
+
+const Registration registration({
+    .number = 148,
+    .paint = apolloniusproblemzeichnen,
+    .start = start,
+    .step = byRadio({swingX(1), swingY(1), swingX(2), swingY(2)}),
+});
+
+}  // namespace
+}  // namespace demos

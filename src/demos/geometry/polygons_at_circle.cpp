@@ -1,0 +1,52 @@
+// Regular polygons inside and around a circle close in on its area and its circumference.
+
+#include "demos/engine/demo.h"
+
+namespace demos {
+namespace {
+
+void kreispolygon(TZeichenkontext& k, const Circle& circumcircle, int corners, Color color) {
+  k.pen(color).fill(tint(color, 0.1)).polygon(regularPolygon(circumcircle, corners));
+}
+
+void kreispolygonspeichen(TZeichenkontext& k, const Circle& circumcircle, int corners, Color color) {
+  k.pen(glaze(color, 0.5), kThin);
+  for (const Vec2 corner : regularPolygon(circumcircle, corners)) k.linieintversetzt(circumcircle.center, corner);
+}
+
+/// The measures of the regular polygon with this circumradius, beside those of the unit circle.
+void listPolygon(TZeichenkontext& k, std::string name, int corners, double circumradius) {
+  const double area = corners * square(circumradius) * std::sin(kFullTurn / corners) / 2;
+  const double perimeter = 2 * corners * circumradius * std::sin(kPi / corners);
+  k.result(std::move(name));
+  k.result("  Fläche " + zahlzutext(area, 1, 4) + " FE");
+  k.result("  Umfang " + zahlzutext(perimeter, 1, 4) + " LE");
+  k.result("  Abweichung " + zahlzutext(100 * (perimeter / kFullTurn - 1), 1, 3) + " %");
+}
+
+void polygoneamkreiszeichnen(TZeichenkontext& k) {
+  const int corners = std::max(k.regler1, 3);
+  const double widening = 1 / std::cos(kPi / corners);
+  const Circle circle{k.design(200, 180), k.skalierenreal(140)};
+  const Circle outer{circle.center, circle.radius * widening};
+
+  if (k.cb1an) kreispolygon(k, outer, corners, kBlue);
+  k.pen(kInk).fill(tint(kYellow, 0.45)).kreisrealversetzt(circle);
+  if (k.cb1an) kreispolygonspeichen(k, outer, corners, kBlue);
+  if (k.cb2an) {
+    kreispolygon(k, circle, corners, kRed);
+    kreispolygonspeichen(k, circle, corners, kRed);
+  }
+  k.point(circle.center, "M");
+
+  k.result("Kreisfläche " + zahlzutext(kPi, 1, 4) + " FE");
+  k.result("Kreisumfang " + zahlzutext(kFullTurn, 1, 4) + " LE");
+  k.result(" ");
+  if (k.cb1an) listPolygon(k, "Außenpolygon", corners, widening);
+  if (k.cb2an) listPolygon(k, "Innenpolygon", corners, 1);
+}
+
+const Registration registration({.number = 30, .paint = polygoneamkreiszeichnen, .grid = Grid::Corner});
+
+}  // namespace
+}  // namespace demos

@@ -56,3 +56,9 @@ target_include_directories(probing PUBLIC ${PROJECT_SOURCE_DIR}/tools)
 add_folder_resources(probing shell chess ants fractal)
 add_folder_program(probe probing tools/probe/main.cpp)
 add_tests(probe probing)
+
+# The engine's test and benchmark run every demonstration.
+foreach(program demos_engine_test demos_engine_bench)
+  target_link_libraries(${program} PRIVATE demos_geometry demos_functions demos_science)
+  add_dependencies(${program} demos_geometry_resources demos_functions_resources demos_science_resources)
+endforeach()

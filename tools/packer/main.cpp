@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "packer/demos.h"
 #include "packer/lexicon.h"
 #include "packer/libraries.h"
 #include "packer/topics.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     const std::string data = argv[1];
     const tools::Output output(argv[2]);
     tools::packLibraries(data, output);
+    tools::packDemos(data, output);
     const std::vector<tools::Topic> topics = tools::readTopics(data);
     tools::packTopics(topics, output);
     tools::packLexicon(data, topics, output);

@@ -25,8 +25,12 @@ const Program& programNumbered(int number) {
 }  // namespace
 
 Demonstration::Demonstration(int number, const Catalogue& catalogue, Switches& switches, std::string_view menuCaption)
-    : program_(programNumbered(number)), block_(catalogue.block(number, switches)), switches_(switches), scene_(program_) {
-  scene_.programmnummer = number;
+    : Demonstration(programNumbered(number), catalogue.block(number, switches), switches, menuCaption) {}
+
+Demonstration::Demonstration(const Program& program, CatalogueBlock block, const Switches& switches,
+                             std::string_view menuCaption)
+    : program_(program), block_(std::move(block)), switches_(switches), scene_(program) {
+  scene_.programmnummer = program.number;
   scene_.title = block_.name;
   scene_.controls_ = block_.controls;
   scene_.schrittgrenze = block_.schrittgrenze;

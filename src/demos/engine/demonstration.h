@@ -16,6 +16,7 @@ class Demonstration {
   /// Sets the controls from the catalogue and from the menu caption. `start` has to follow.
   /// Throws `platform::Error` if there is no such program.
   Demonstration(int number, const Catalogue& catalogue, Switches& switches, std::string_view menuCaption = {});
+  Demonstration(const Program& program, CatalogueBlock block, const Switches& switches, std::string_view menuCaption);
 
   const Program& program() const { return program_; }
   const CatalogueBlock& block() const { return block_; }

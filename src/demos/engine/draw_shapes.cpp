@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "base/resources.h"
+#include "base/pictures.h"
 #include "demos/engine/paint_context.h"
 #include "platform/ui/bitmap.h"
 

@@ -1,0 +1,83 @@
+// What must hold for every demonstration. One of them: --gtest_filter='*/148'
+
+#include <gmock/gmock.h>
+
+#include "platform/ui/bitmap.h"
+#include "support/demo.h"
+
+namespace demos {
+namespace {
+
+class EveryProgram : public testing::TestWithParam<int> {
+ protected:
+  void expectNumbers(const std::string& situation) {
+    EXPECT_THAT(demo.allText(), testing::Not(testing::ContainsRegex("(^|[^A-Za-z])([nN][aA][nN]|inf|INF)([^A-Za-z]|$)")))
+        << situation;
+  }
+
+  void trySliderEnds(const std::string& situation) {
+    for (const bool upper : {false, true}) {
+      for (const int number : kSliderNumbers) {
+        const Slider& slider = demo.scene().slider(number);
+        if (!slider.visible) continue;
+        demo.slider(number, upper ? slider.max : slider.min);
+        expectNumbers(situation + ", slider " + std::to_string(number) + " at " + slider.text);
+      }
+    }
+  }
+
+  void tickAll() {
+    for (int check = 1; check <= kCheckCount; ++check) {
+      if (demo.scene().check(check).visible) demo.demonstration().setCheck(check, true);
+    }
+    demo.repaint();
+  }
+
+  /// Drags whichever point lies on top at the place of this one.
+  void dragTo(int point, Vec2 place) {
+    Demonstration& running = demo.demonstration();
+    running.press(demo.scene().shifted(demo.scene().punktmenge[point]));
+    running.moveTo(demo.scene().shifted(place));
+    running.release();
+    demo.repaint();
+  }
+
+  support::Demo demo{GetParam()};
+};
+
+TEST_P(EveryProgram, HasControlsThatMatchItsRecord) {
+  const Program& program = demo.demonstration().program();
+  const ControlPanel& controls = demo.demonstration().controls();
+  EXPECT_EQ(controls.hasSimulation, program.step != nullptr) << "\"simulation\" and .step belong together";
+  EXPECT_TRUE(controls.hasButton || !(program.onButton || program.experiment.advance)) << "\"button\" is missing";
+  EXPECT_TRUE(controls.hasResults || demo.results().empty()) << "\"results\" is missing";
+  EXPECT_NE(demo.picture(), ui::Bitmap(demo.picture().size())) << "the picture is empty";
+  expectNumbers("at the start");
+}
+
+TEST_P(EveryProgram, PaintsAtTheEndsOfItsSliders) {
+  tickAll();
+  for (int radio = 1; radio <= kRadioCount; ++radio) {
+    if (radio > 1 && !demo.scene().radio(radio).visible) continue;
+    demo.radio(radio).steps(3, 20);
+    trySliderEnds("radio button " + std::to_string(radio));
+  }
+}
+
+TEST_P(EveryProgram, PaintsDegenerateFigures) {
+  constexpr int kMostPoints = 6;
+  tickAll();
+  const int count = std::min(demo.scene().punktanzahl, kMostPoints);
+  for (int point = 1; point <= count; ++point) dragTo(point, demo.scene().origin(40 * point, 0));
+  expectNumbers("points in a line");
+  for (int point = 1; point <= count; ++point) {
+    dragTo(point, demo.scene().origin());
+    expectNumbers(std::to_string(point) + " points at the origin");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Demonstrations, EveryProgram, testing::ValuesIn(programNumbers()),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace demos

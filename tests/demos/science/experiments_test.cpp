@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "platform/ui/bitmap.h"
+#include "support/demo.h"
+
+namespace {
+
+using demos::kPi;
+using support::Demo;
+using testing::Contains;
+
+TEST(PiByChance, CountsOnUnlessItStartsAfresh) {
+  Demo demo(41);
+  EXPECT_EQ(demo.numberAfter("Versuche"), 100'000);
+  EXPECT_EQ(demo.check(1, false).slider(1, 9).button().numberAfter("Versuche"), 1'000'000);
+  EXPECT_NEAR(demo.numberAfter("Näherung"), kPi, 0.007);  // four standard deviations
+  EXPECT_EQ(demo.radio(2).button().numberAfter("Versuche"), 9000);
+}
+
+TEST(PiByChance, NeedlesEstimatePi) {
+  Demo demo(41, "Buffonsches Nadelexperiment");
+  EXPECT_THAT(demo.texts(), Contains("Buffonsches Nadelexperiment zur Bestimmung von PI"));
+  EXPECT_NEAR(demo.slider(1, 50).button().numberAfter("Näherung"), kPi, 0.08);
+}
+
+TEST(LawOfLargeNumbers, LabelsTheTrialsThatAreMade) {
+  Demo demo(40);
+  demo.slider(1, 4).slider(2, 25).button();
+  EXPECT_EQ(demo.numberAfter("Wahrscheinlichkeit für Ergebnis"), 25);
+  EXPECT_THAT(demo.texts(), Contains("10000")) << "100 columns of 4 · 25 trials";
+}
+
+TEST(ElectricField, OfOneChargeIsRadial) {
+  Demo demo(108);
+  demo.slider(2, 0).slider(3, 0).drag(1, {0, 0}).button();
+  EXPECT_THAT(demo.texts(), testing::ElementsAre("1"));
+  EXPECT_NE(demo.colorAt({2, 0.02}), ui::kWhite);
+  EXPECT_EQ(demo.colorAt({2, 0.2}), ui::kWhite);
+}
+
+TEST(ElectricField, EndsAtNeutralPointsAndCoincidentCharges) {
+  Demo demo(108);
+  demo.slider(2, 5).slider(3, 0).place({{-2, -0.02}, {2, 0.02}}).button();
+  demo.slider(2, -5).place({{0, 0}, {0, 0}}).button();
+  EXPECT_FALSE(demo.demonstration().experimentRuns());
+}
+
+TEST(BrownianMotion, TakesANewPathEachTime) {
+  Demo demo(143);
+  const ui::Bitmap first = demo.picture();
+  EXPECT_EQ(demo.repaint().picture(), first) << "what is saved is what was shown";
+  EXPECT_NE(demo.button().picture(), first);
+  EXPECT_EQ(demo.scene().slider(1).text, "60000");
+}
+
+TEST(PolygonWheels, RollAndComeBack) {
+  Demo demo(20);
+  const double start = demo.scene().simulationszeit;
+  EXPECT_EQ(demo.steps(10, 3).scene().simulationszeit, start + 60);
+  EXPECT_LT(demo.steps(15, 20).scene().simulationszeit, 0);
+  EXPECT_FALSE(demo.slider(2, 3).scene().check(1).enabled);
+}
+
+}  // namespace

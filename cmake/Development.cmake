@@ -59,6 +59,6 @@ add_tests(probe probing)
 
 # The engine's test and benchmark run every demonstration.
 foreach(program demos_engine_test demos_engine_bench)
-  target_link_libraries(${program} PRIVATE demos_geometry demos_functions demos_science)
+  target_link_libraries(${program}_objects PUBLIC demos_geometry demos_functions demos_science)
   add_dependencies(${program} demos_geometry_resources demos_functions_resources demos_science_resources)
 endforeach()

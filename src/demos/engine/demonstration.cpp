@@ -82,13 +82,14 @@ void Demonstration::paint(ui::Canvas& canvas) {
   scene_.gitteran = switches_.gitteran;
   scene_.millimetergitteran = switches_.millimetergitteran;
   scene_.achsenschalter = switches_.achsenschalter && controls().hasAxesSwitch;
+  const ui::Size box{scene_.malbreite, scene_.malhoehe};
   scene_.beginPaint(canvas);
   {
     const auto beforeFigure = canvas.save();
     drawBackdrop();
     program_.paint(scene_);
   }
-  scene_.endPaint();
+  scene_.endPaint(box);
 }
 
 void Demonstration::drawBackdrop() {

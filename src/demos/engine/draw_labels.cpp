@@ -13,7 +13,6 @@ constexpr double kDotRadius = 4.5;
 /// How much has been drawn in a box: the number of sharp contrasts. Tinted areas and the grid have none.
 int clutter(const ui::Canvas& canvas, const ui::Rect& box) {
   constexpr int kSharpContrast = 50;
-  if (!canvas.bounds().contains(box)) return INT_MAX;
   int contrasts = 0;
   for (int y = box.top; y < box.bottom; ++y) {
     for (int x = box.left + y % 2; x < box.right; x += 2) {
@@ -24,7 +23,7 @@ int clutter(const ui::Canvas& canvas, const ui::Rect& box) {
 }
 
 /// The top-left corner of the emptiest place for a text beside a dot. Below right wins a tie.
-Vec2 freePlace(const ui::Canvas& canvas, Vec2 dot, Vec2 text) {
+Vec2 freePlace(const ui::Canvas& canvas, const ui::Rect& picture, Vec2 dot, Vec2 text) {
   constexpr double kDiagonalGap = 5;
   constexpr double kStraightGap = 8;
   const double right = kDiagonalGap;
@@ -43,7 +42,8 @@ Vec2 freePlace(const ui::Canvas& canvas, Vec2 dot, Vec2 text) {
   int leastClutter = INT_MAX;
   for (const Vec2 place : places) {
     const Vec2 corner = dot + place;
-    const int found = clutter(canvas, toRect(Box(corner + Vec2{0, 1}, corner + text - Vec2{1, 3})));
+    const ui::Rect letters = toRect(Box(corner + Vec2{0, 1}, corner + text - Vec2{1, 3}));
+    const int found = picture.contains(letters) ? clutter(canvas, letters) : INT_MAX;
     if (found < leastClutter) {
       best = corner;
       leastClutter = found;
@@ -76,7 +76,7 @@ void TZeichenkontext::label(Vec2 point, std::string_view text, Color color) {
   const auto saved = canvas_->save();
   noFill().font(color);
   const Vec2 size{canvas_->textWidth(text), canvas_->textHeight()};
-  canvas_->textOut(freePlace(*canvas_, shifted(point), size), text);
+  canvas_->textOut(freePlace(*canvas_, {0, 0, malbreite, malhoehe}, shifted(point), size), text);
 }
 
 void TZeichenkontext::note(std::string text, Color color) { notes_.push_back({std::move(text), color}); }

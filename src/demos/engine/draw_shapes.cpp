@@ -118,7 +118,9 @@ void TZeichenkontext::graph(const std::function<double(double)>& f) { graph(f, o
 void TZeichenkontext::graph(const std::function<double(double)>& f, Vec2 zero, Vec2 unit) {
   // Poles are kept finite, so that the graph still runs to the edge of the picture.
   constexpr double kFar = 1e6;
-  const auto at = [&](double x) { return Vec2{x, std::clamp(zero.y - f((x - zero.x) / unit.x) * unit.y, -kFar, kFar)}; };
+  const auto at = [&](double x) {
+    return Vec2{x, std::clamp(zero.y - f((x - zero.x) / unit.x) * unit.y, -kFar, kFar)};
+  };
   curve(at, bounds().left - 1, bounds().right + 1, malbreite / 2 + 1);
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "base/number_text.h"
 #include "demos/engine/program.h"
 
 namespace demos {
@@ -27,7 +26,17 @@ void TZeichenkontext::beginPaint(ui::Canvas& canvas) {
   pen(kInk).noFill().font(kInk);
 }
 
-void TZeichenkontext::endPaint() {
+void TZeichenkontext::fit(int width, int height) {
+  const double factor = std::min(1.0 * malbreite / width, 1.0 * malhoehe / height);
+  canvas_->translate((Vec2{malbreite, malhoehe} - Vec2{width, height} * factor) / 2);
+  canvas_->scale(factor);
+  malbreite = width;
+  malhoehe = height;
+}
+
+void TZeichenkontext::endPaint(ui::Size box) {
+  malbreite = box.width;
+  malhoehe = box.height;
   drawNotes();
   canvas_ = nullptr;
 }
@@ -48,14 +57,10 @@ void TZeichenkontext::tabellenpunkt(int column, int row, std::string_view name, 
 void TZeichenkontext::tabellenpunkt(int column, int row, std::string_view name, int i, Input input) {
   tabellenpunkt(column, row, name, punktmenge.at(i));
   if (input == Input::X || input == Input::XY) {
-    table_.at(column + 1, row).read = [i](Scene& scene, double x) {
-      scene.punktmenge[i].x = scene.mitte + kUnit * x;
-    };
+    table_.at(column + 1, row).read = [i](Scene& scene, double x) { scene.punktmenge[i].x = scene.mitte + kUnit * x; };
   }
   if (input == Input::Y || input == Input::XY) {
-    table_.at(column + 2, row).read = [i](Scene& scene, double y) {
-      scene.punktmenge[i].y = scene.mitte - kUnit * y;
-    };
+    table_.at(column + 2, row).read = [i](Scene& scene, double y) { scene.punktmenge[i].y = scene.mitte - kUnit * y; };
   }
 }
 

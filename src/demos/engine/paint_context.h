@@ -44,6 +44,10 @@ class TZeichenkontext : public Scene {
   /// The canvas itself, in screen coordinates.
   ui::Canvas& leinwand() { return *canvas_; }
 
+  /// For a figure laid out in fixed pixels: scales and centres the rest of this paint so that the picture seems to
+  /// be this large. The program must not be `centred` and can have no draggable points.
+  void fit(int width, int height);
+
   /// Images of the points 1 … `punktanzahl` under a mapping, and their images under a second one.
   TPunktmenge bildpunkte;
   TPunktmenge bildpunkte2;
@@ -232,7 +236,7 @@ class TZeichenkontext : public Scene {
   };
 
   void beginPaint(ui::Canvas& canvas);
-  void endPaint();
+  void endPaint(ui::Size box);
   void drawNotes();
   void drawPoints(const TPunktmenge& set, Color color, std::string_view suffix);
   void drawOutline(const TPunktmenge& set, Color color);

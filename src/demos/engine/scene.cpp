@@ -7,6 +7,8 @@
 #include "demos/engine/program.h"
 #include "platform/checked.h"
 #include "platform/clock.h"
+#include "platform/text.h"
+#include "terms/term.h"
 
 namespace demos {
 
@@ -38,6 +40,13 @@ void Scene::selectRadio(int number) {
 }
 
 double Scene::fieldValue(int number) const { return base::feldzahl(field(number).text); }
+
+std::function<double(double)> Scene::fieldFunction(int number) const {
+  return [term = terms::Term(platform::toUpper(field(number).text))](double x) {
+    const terms::TermValue y = term.evaluate(x);
+    return y.usable() ? y.value : std::nan("");
+  };
+}
 
 void Scene::setSlider(int number, double position) {
   const int previous = slider(number).position;

@@ -125,6 +125,8 @@ class Scene {
   int selectedRadio() const;
   /// What an input field holds, evaluated as a term; 0 if it is none.
   double fieldValue(int number) const;
+  /// The term in an input field as a function of X, compiled once. It gives NaN where the term has no value.
+  std::function<double(double)> fieldFunction(int number) const;
 
   int choice = 0;  ///< The index chosen in the title bar's combo box; see `Program::choice`.
   bool gitteran = false;

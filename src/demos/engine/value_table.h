@@ -20,8 +20,8 @@ class ValueTable {
 
   struct Cell {
     std::string text;
-    CellReader read;  ///< Set for the coloured cells.
-    int point = -1;   ///< The point that this cell can bring into being, if any.
+    CellReader read;       ///< Set for the coloured cells.
+    int point = -1;        ///< The point that this cell can bring into being, if any.
     bool removes = false;  ///< Whether emptying the cell removes that point.
   };
 

@@ -16,9 +16,10 @@ void drawStrips(TZeichenkontext& k, Vec2 a, Vec2 b, Vec2 shear, int count) {
 void rechteckscherungzeichnen(TZeichenkontext& k) {
   const auto [a, b, c] = k.firstPoints<3>();
   const Vec2 d = a + c - b;
+  k.noPen().fill(glaze(kBlue, 0.1)).rectangle(a, {b.x, c.y});
   drawStrips(k, a, b, c - b, k.regler1);
-  k.pen(kBlue).fill(glaze(kBlue, 0.1)).rectangle(a, {b.x, c.y});
-  k.pen(kRed).fill(glaze(kRed, 0.06)).polygon({a, b, c, d});
+  k.pen(kBlue).noFill().rectangle(a, {b.x, c.y});
+  k.pen(kRed).polygon({a, b, c, d});
   k.punktezeichnen();
   k.point(d, "D");
 
@@ -33,7 +34,10 @@ const Registration registration({
     .number = 33,
     .paint = rechteckscherungzeichnen,
     .grid = Grid::Corner,
-    .start = [](Scene& s) { s.setPoints({s.design(110, 340), s.design(210, 340), s.design(340, 70)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(110, 340), s.design(210, 340), s.design(340, 70)});
+        },
     .drag = allOf({horizontal({1, 2}), inPicture({3}), keepAboveBase}),
     .step = regler1pendeln,
 });

@@ -6,7 +6,7 @@ namespace demos {
 namespace {
 
 constexpr double kChargeRadius = 10;
-constexpr double kStepLength = 3;
+constexpr double kStepLength = 6;
 constexpr int kMostSteps = 2000;
 constexpr Color kLineColors[] = {kBlue, kRed, kGreen};
 
@@ -95,7 +95,10 @@ const Registration registration({
     .number = 108,
     .paint = elektrischesfeldzeichnen,
     .grid = Grid::Corner,
-    .start = [](Scene& s) { s.setPoints({s.design(90, 140), s.design(310, 100), s.design(200, 210)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(90, 140), s.design(310, 100), s.design(200, 210)});
+        },
     .experiment = {.advance = feldlinienexperiment},
 });
 

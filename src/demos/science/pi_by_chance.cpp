@@ -103,7 +103,8 @@ void nadelexperimentzeichnen(TZeichenkontext& k) {
   if (k.r1an) {
     k.pen(kNavy).kreisreal(corner + Vec2{side, side} / 2, side / 2.0);
   } else {
-    for (int y = side / kStripes; y < side; y += side / kStripes) k.linieint(corner + Vec2{0, y}, corner + Vec2{side, y});
+    for (int y = side / kStripes; y < side; y += side / kStripes)
+      k.linieint(corner + Vec2{0, y}, corner + Vec2{side, y});
   }
   writeTally(k, tally, corner.y);
 }

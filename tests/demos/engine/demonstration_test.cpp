@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "demos/engine/demo.h"
+#include "platform/ui/bitmap.h"
 #include "support/demo.h"
 
 namespace demos {
@@ -14,7 +15,8 @@ MATCHER_P2(IsAt, x, y, "") { return distance(arg, Vec2{x, y}) < 1e-9; }
 
 CatalogueBlock withSlider(int min, int max, int position) {
   CatalogueBlock block;
-  block.controls.sliders[1] = {.caption = "n", .text = "", .visible = true, .position = position, .min = min, .max = max};
+  block.controls.sliders[1] = {
+      .caption = "n", .text = "", .visible = true, .position = position, .min = min, .max = max};
   return block;
 }
 
@@ -55,7 +57,9 @@ TEST(Demonstration, AddsAndRemovesPointsOnlyWithinItsLimits) {
 TEST(Demonstration, CatchesHandlesFirstAndThenTheHighestPoint) {
   Demo demo(kPolygon, {});
   demo.place({{1, 1}, {1, 1.05}, {0, 0}});
-  const auto at = [&](Vec2 units) { return demo.demonstration().pointAt(demo.scene().shifted(demo.scene().fromUnits(units))); };
+  const auto at = [&](Vec2 units) {
+    return demo.demonstration().pointAt(demo.scene().shifted(demo.scene().fromUnits(units)));
+  };
   EXPECT_EQ(at({1, 1}), 2);
   EXPECT_EQ(at({0, 0}), kPointS);
   EXPECT_EQ(at({1.1, 1}), std::nullopt);
@@ -102,7 +106,8 @@ TEST(Simulation, MovesSliders) {
         Case{turnSlider(1, 10), 5, {8, 1, 4}}}) {
     const Program program{.paint = paintPoints, .labels = {{1, withUnit("°")}}, .step = step};
     Demo demo(program, withSlider(0, 10, start));
-    for (const int position : positions) EXPECT_EQ(demo.steps(1, 3).scene().slider(1).text, std::to_string(position) + "°");
+    for (const int position : positions)
+      EXPECT_EQ(demo.steps(1, 3).scene().slider(1).text, std::to_string(position) + "°");
   }
 }
 
@@ -152,6 +157,20 @@ TEST(Drawing, ThinsOutTheNumbersOfZoomedAxes) {
   Demo demo(program, {});
   EXPECT_THAT(demo.texts(), testing::IsSupersetOf({"x", "y", "1", "-3"}));
   EXPECT_THAT(demo.zoom(0.25).texts(), testing::AllOf(Contains("2"), Not(Contains("3"))));
+}
+
+TEST(Drawing, FitsAFixedLayoutIntoThePicture) {
+  const Program program{.paint =
+                            [](TZeichenkontext& k) {
+                              k.fit(100, 100);
+                              k.noPen().fill(kRed).rectangle({0, 0}, {k.malbreite, k.malhoehe});
+                            },
+                        .centred = false};
+  Demo demo(program, {});
+  const ui::Bitmap& picture = demo.resize({400, 200}).repaint().picture();
+  EXPECT_EQ(picture.pixel(105, 5), kRed);
+  EXPECT_EQ(picture.pixel(295, 195), kRed);
+  EXPECT_EQ(picture.pixel(95, 100), kWhite);
 }
 
 TEST(Drawing, NamesPointsBeyondTheAlphabet) { EXPECT_EQ(pointName(26) + pointName(27), "Za"); }

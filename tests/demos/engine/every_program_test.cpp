@@ -11,7 +11,8 @@ namespace {
 class EveryProgram : public testing::TestWithParam<int> {
  protected:
   void expectNumbers(const std::string& situation) {
-    EXPECT_THAT(demo.allText(), testing::Not(testing::ContainsRegex("(^|[^A-Za-z])([nN][aA][nN]|inf|INF)([^A-Za-z]|$)")))
+    EXPECT_THAT(demo.allText(),
+                testing::Not(testing::ContainsRegex("(^|[^A-Za-z])([nN][aA][nN]|inf|INF)([^A-Za-z]|$)")))
         << situation;
   }
 

@@ -29,7 +29,8 @@ bool anyVisible(const auto& controls) {
 ControlColumn::SliderRow::SliderRow(ControlColumn& column, int number)
     : number(number),
       area(column.sliderArea_, ui::spacing(0)),
-      spin(controls, [this](int by) { bar.setValue(bar.value() + by); }, ui::dockRight()),
+      spin(
+          controls, [this](int by) { bar.setValue(bar.value() + by); }, ui::dockRight()),
       bar(controls, "", {}, {}, ui::dockClient()) {
   constexpr int kPageStep = 5;
   bar.setPageStep(kPageStep);
@@ -51,12 +52,12 @@ ControlColumn::ControlColumn(ui::Container& parent)
     : SidePanel(parent, ui::dockRight(kWidth) | ui::padding(8) | ui::spacing(8)) {
   for (const int number : kSliderNumbers) sliders_.emplace_back(*this, number);
   for (int number = 1; number <= kFieldCount; ++number) {
-    fields_.emplace_back(P25, "", "", [this, number] { typed(number); }, number == 1 ? ui::upperCase() : ui::Options());
+    fields_.emplace_back(
+        P25, "", "", [this, number] { typed(number); }, number == 1 ? ui::upperCase() : ui::Options());
   }
   for (int number = 1; number <= kRadioCount; ++number) {
-    radios_.emplace_back(P13, "", false, [this, number] {
-      pass([number](Demonstration& shown) { shown.selectRadio(number); });
-    });
+    radios_.emplace_back(P13, "", false,
+                         [this, number] { pass([number](Demonstration& shown) { shown.selectRadio(number); }); });
   }
   for (int number = 1; number <= kCheckCount; ++number) {
     checks_.emplace_back(P19, "", false, [this, number] {

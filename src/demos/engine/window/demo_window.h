@@ -63,8 +63,8 @@ class TFInter : public base::ToolWindow {
   base::ToolButton stb81{toolBar, base::Glyph::ZoomOut};
   base::ToolButton stb82{toolBar, base::Glyph::ZoomIn};
   base::ToolButton S11{toolBar, base::Glyph::PanelOpen, "Einstellungen", [this] { S3Click(); }, ui::dockRight()};
-  ui::ComboBox Co1{toolBar, "", {}, -1, [this] { Co1Change(); },
-                   ui::dockRight(272) | ui::hidden() | ui::hint("Programmliste")};
+  ui::ComboBox Co1{
+      toolBar, "", {}, -1, [this] { Co1Change(); }, ui::dockRight(272) | ui::hidden() | ui::hint("Programmliste")};
   ui::MenuItem panelItem_{settings_, "Steuerungsfenster", [this] { S3Click(); }};
   ui::MenuItem listItem_{settings_, "Programmliste", [this] { M1Click(); }, "F3"};
   ui::MenuSeparator separator_{settings_};

@@ -1,0 +1,106 @@
+#include "numbers/words/number_words.h"
+#include "numbers/words/word_tools.h"
+
+namespace numbers {
+namespace {
+
+using namespace words;
+
+constexpr Number kMyriad = 10'000;
+
+std::string roman(Number n) {
+  static constexpr WordTable kOnes("I II III IV V VI VII VIII IX");
+  static constexpr WordTable kTens("X XX XXX XL L LX LXX LXXX XC");
+  static constexpr WordTable kHundreds("C CC CCC CD D DC DCC DCCC CM");
+  if (n >= kMyriad * kMyriad) return "Zahl zu groß";
+  if (n >= kMyriad) return '|' + roman(n / kMyriad) + '|' + roman(n % kMyriad);
+  return std::string(n / kThousand, 'M') + kHundreds[n / 100 % 10] + kTens[n / 10 % 10] + kOnes[n % 10];
+}
+
+std::string greek(Number n) {
+  static constexpr WordTable kOnes("ένας δύο τρεις τέσσερις πέντε έξι εφτά οχτώ εννιά δέκα ένδεκα δώδεκα");
+  static constexpr WordTable kTens("δέκα είκοσι τριάντα σαράντα πενήντα εξήντα εβδομήντα ογδόντα ενενήντα");
+  static constexpr WordTable kHundreds(
+      "εκατόν διακόσιοι τριακόσιοι τετρακόσιοι πεντακόσιοι εξακόσιοι εφτακόσιοι οχτακόσιοι εννιακόσιοι");
+  if (kOnes.reaches(n)) return kOnes[n];
+  if (n < 20) return "δεκα" + kOnes[n % 10];
+  if (n < 100) return joined(kTens[n / 10], " ", kOnes[n % 10]);
+  if (n < kThousand) return joined(kHundreds[n / 100], " ", greek(n % 100));
+  if (n < kMillion) return (n < 2 * kThousand ? "χίλιοι " : greek(n / kThousand) + " χιλιάδες ") + greek(n % kThousand);
+  return (n < 2 * kMillion ? "εκατομμύριο " : greek(n / kMillion) + " εκατομμύρια ") + greek(n % kMillion);
+}
+
+std::string turkish(Number n) {
+  static constexpr WordTable kOnes("bir iki üç dört beş altı yedi sekiz dokuz");
+  static constexpr WordTable kTens("on yirmi otuz kırk elli altmış yetmiş seksen doksan");
+  if (n < 100) return joined(kTens[n / 10], " ", kOnes[n % 10]);
+  if (n < kThousand) return turkish(n / 100) + " yüz " + turkish(n % 100);
+  if (n < kMillion) return turkish(n / kThousand) + " bin " + turkish(n % kThousand);
+  return turkish(n / kMillion) + " milyon " + turkish(n % kMillion);
+}
+
+std::string hungarian(Number n) {
+  static constexpr WordTable kOnes("egy kettő három négy öt hat hét nyolc kilenc");
+  static constexpr WordTable kTens("tíz húsz harminc negyven ötven hatvan hetven nyolcvan kilencven");
+  const auto count = [](Number value) { return value == 2 ? "két" : hungarian(value); };
+  if (n > 10 && n < 30 && n != 20) return (n < 20 ? "tizen" : "huszon") + kOnes[n % 10];
+  if (n < 100) return kTens[n / 10] + kOnes[n % 10];
+  if (n < kThousand) return count(n / 100) + "száz" + hungarian(n % 100);
+  if (n < kMillion) return count(n / kThousand) + "ezer" + hungarian(n % kThousand);
+  return (n < 2 * kMillion ? "" : count(n / kMillion)) + "millió" + hungarian(n % kMillion);
+}
+
+std::string japanese(Number n) {
+  static constexpr WordTable kOnes("ichi ni san yon go roku nana hachi kyu ju");
+  static constexpr WordTable kHundreds(
+      "hyaku ni-hyaku san-byaku yon-hyaku go-hyaku roku-pyaku nana-hyaku hachi-pyaku kyu-hyaku");
+  static constexpr WordTable kThousands("sen ni-sen san-zen yon-sen go-sen roku-sen nana-sen has-sen kyu-sen");
+  const auto counted = [n](Number unit, const char* place) {
+    return platform::trim(japanese(n / unit)) + place + japanese(n % unit);
+  };
+  if (kOnes.reaches(n)) return kOnes[n];
+  if (n < 20) return "ju " + kOnes[n % 10];
+  if (n < 100) return counted(10, "-ju ");
+  if (n < kThousand) return kHundreds[n / 100] + ' ' + japanese(n % 100);
+  if (n < kMyriad) return kThousands[n / kThousand] + ' ' + japanese(n % kThousand);
+  return n < kMyriad * kMyriad ? counted(kMyriad, "-man ") : counted(kMyriad * kMyriad, "-oku ");
+}
+
+std::string esperantoGroup(Number value, Number rank) {
+  static constexpr WordTable kOnes("unu du tri kvar kvin ses sep ok naŭ");
+  static constexpr const char* kPlaces[] = {"", "mil ", "miliono ", "miliardo "};
+  const auto counted = [](Number digit, const char* place) {
+    return digit == 0 ? "" : digit == 1 ? place : kOnes[digit] + place;
+  };
+  return counted(value / 100, "cent ") + counted(value / 10 % 10, "dek ") + kOnes[value % 10] + kPlaces[rank];
+}
+
+std::string klingon(Number n) {
+  static constexpr WordTable kOnes("wa' cha' wej loS vagh jav Soch chorgh Hut wa'maH");
+  static constexpr WordTable kPowersOfTen("maH vatlh SaD netlh bIp 'uy'");
+  if (kOnes.reaches(n)) return kOnes[n];
+  Number unit = kMillion;
+  Number exponent = 6;
+  for (; unit > n; unit /= 10) --exponent;
+  return klingon(n / unit) + kPowersOfTen[exponent] + ' ' + klingon(n % unit);
+}
+
+}  // namespace
+
+std::string roemischezahl(int n) { return roman(magnitude(n)); }
+
+std::string ziffernsilben(int n) {
+  static constexpr WordTable kSyllables("ze un to ti ka si sa et po ni", 0);
+  std::string text;
+  for (const char digit : std::to_string(magnitude(n))) text += kSyllables[digit - '0'];
+  return text;
+}
+
+std::string zahlwortgriechisch(int n) { return spell(n, "μηδέν", greek); }
+std::string zahlworttuerkisch(int n) { return spell(n, "sıfır", turkish); }
+std::string zahlwortungarisch(int n) { return spell(n, "nulla", hungarian); }
+std::string zahlwortjapanisch(int n) { return spell(n, "rei", japanese); }
+std::string zahlwortesperanto(int n) { return n == 0 ? "nul" : byGroups(magnitude(n), "", esperantoGroup); }
+std::string zahlwortklingonisch(int n) { return spell(n, "pagh", klingon); }
+
+}  // namespace numbers

@@ -1,0 +1,112 @@
+#include "numbers/words/number_words.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <vector>
+
+#include "platform/text.h"
+
+namespace numbers {
+namespace {
+
+struct Language {
+  std::string (*spell)(int);
+  std::map<int, std::string> examples;
+};
+
+const Language kLanguages[] = {
+    {zahlwortdeutsch,
+     {{0, "null"},
+      {21, "einundzwanzig"},
+      {101, "einhunderteins"},
+      {1'000'001, "einemillioneins"},
+      {2'017'000, "zweimillionensiebzehntausend"}}},
+    {zahlwortzwanzigeins,
+     {{0, ""}, {121, "einshundertzwanzigeins"}, {2000, "zweitausend "}, {2'000'000'011, "zweimilliarde zehneins"}}},
+    {zahlwortplattdeutsch, {{0, "null"}, {1'000'365, "eenmilljeondreehunnertfiefunsösstig"}}},
+    {zahlwortniederlaendisch, {{22, "tweeëntwintig"}, {200'018, "tweehonderdduizend achttien"}}},
+    {zahlwortdaenisch, {{151, "enhundred enoghalvtreds"}, {300'000, "trehundredetusind "}}},
+    {zahlwortschwedisch, {{0, "noll"}, {2182, "två tusen etthundraåttiotvå"}}},
+    {zahlwortenglisch,
+     {{0, ""},
+      {18, "eighteen"},
+      {1'002'121, "one million, two thousand, one hundred and twenty one"},
+      {2'000'000'040, "two billion, forty"}}},
+    {zahlwortlatein, {{18, "duodeviginti"}, {1234, "mille ducenti triginta quattuor"}, {3000, "tres millia "}}},
+    {zahlwortfranzoesisch,
+     {{0, "zéro"},
+      {21, "vingt et un"},
+      {71, "soixante et onze"},
+      {80, "quatre-vingts"},
+      {81, "quatre-vingt-un"},
+      {90, "quatre-vingt-dix"},
+      {200, "deux cents"},
+      {1201, "mille deux cent un"},
+      {101'000, "cent un mille"},
+      {2'000'000, "deux millions"},
+      {1'000'000'000, "un milliard"}}},
+    {zahlwortspanisch,
+     {{0, "Cero"},
+      {21, "veintiuno"},
+      {100, "cien"},
+      {545, "quinientos cuarenta y cinco"},
+      {21'000, "veintiun mil "},
+      {101'000, "ciento un mil "},
+      {1'000'016, "un millón dieciséis"}}},
+    {zahlwortitalienisch,
+     {{0, "zero"}, {-38, "trentotto"}, {1108, "millecentotto"}, {1'002'000'200, "unmiliardoduemilioniduecento"}}},
+    {zahlwortrussisch,
+     {{0, "нуль"},
+      {17, "семнадцать "},
+      {21'018, "двадцать одна тысяча восемнадцать "},
+      {2000, "две тысячи "},
+      {30'000, "тридцать тысяч "},
+      {1'012'000'000, "один миллиард двенадцать миллионов "}}},
+    {zahlwortpolnisch,
+     {{2'000'000, "dwa miliony "},
+      {5'022'000, "pięć milionów dwadzieścia dwa tysiące "},
+      {1'000'000'001, "jeden miliard jeden "}}},
+    {zahlworttschechisch, {{0, "nula"}, {290, "dvě stě devadesát"}, {3514, "tři tisíce pět set čtrnáct"}}},
+    {zahlwortsorbisch, {{17, "sydomnaće"}, {121, "sto a jedynadwaceći "}}},
+    {zahlwortgriechisch, {{0, "μηδέν"}, {15, "δεκαπέντε"}, {2132, "δύο χιλιάδες εκατόν τριάντα δύο"}}},
+    {zahlworttuerkisch, {{0, "sıfır"}, {3276, "üç bin iki yüz yetmiş altı"}}},
+    {zahlwortungarisch, {{20, "húsz"}, {2222, "kétezerkétszázhuszonkettő"}, {1'000'011, "milliótizenegy"}}},
+    {zahlwortjapanisch,
+     {{0, "rei"}, {8342, "has-sen san-byaku yon-ju ni"}, {120'000, "ju ni-man "}, {200'000'000, "ni-oku "}}},
+    {zahlwortesperanto, {{123, "cent dudek tri"}, {2009, "dumil naŭ"}, {1'000'000, "unumiliono "}}},
+    {zahlwortklingonisch, {{0, "pagh"}, {20, "cha'maH "}, {40'312, "loSnetlh wejvatlh wa'maH cha'"}}},
+    {ziffernsilben, {{0, "ze"}, {1907, "unnizeet"}}},
+};
+
+TEST(NumberWords, SpellTheExamples) {
+  for (const Language& language : kLanguages) {
+    for (const auto& [n, expected] : language.examples) EXPECT_EQ(language.spell(n), expected);
+  }
+}
+
+TEST(NumberWords, DifferentNumbersHaveDifferentWords) {
+  std::vector<int> numbers{INT_MAX};
+  for (int n = 0; n < 1200; ++n) numbers.insert(numbers.end(), {n, n * 1000, n * 1'000'000, n + 1'000'000'000});
+  for (const Language& language : kLanguages) {
+    std::map<std::string, int> seen;
+    for (const int n : numbers) {
+      const std::string words = platform::join(platform::splitWords(language.spell(n)), " ");
+      ASSERT_EQ(seen.emplace(words, n).first->second, n) << words;
+    }
+  }
+}
+
+TEST(NumberWords, RomanNumerals) {
+  const std::map<int, std::string> examples{{0, ""},
+                                            {1994, "MCMXCIV"},
+                                            {12'345, "|I|MMCCCXLV"},
+                                            {15'000'000, "|MD|"},
+                                            {99'999'999, "|MMMMMMMMMCMXCIX|MMMMMMMMMCMXCIX"},
+                                            {100'000'000, "Zahl zu groß"}};
+  for (const auto& [n, expected] : examples) EXPECT_EQ(roemischezahl(n), expected);
+}
+
+}  // namespace
+}  // namespace numbers

@@ -77,6 +77,8 @@ void ToolWindow::setEnterAction(ui::Handler action) {
   enter_.setEnabled(enterAction_ != nullptr);
 }
 
+void ToolWindow::setCloseAction(const ui::Handler& action) { close_.button.onClick = close_.item.onClick = action; }
+
 void ToolWindow::arrangeMenus(const Frame& frame) {
   // Whatever a window adds has order 0 and so stands in front of all these.
   int order = 0;

@@ -78,6 +78,8 @@ class ToolWindow : public ui::Form {
   void setOutput(Output output);
   /// The window's main action. Without one, Enter presses the default button.
   void setEnterAction(ui::Handler action);
+  /// What "Beenden" and Esc do in place of closing the window. The close box is not affected.
+  void setCloseAction(const ui::Handler& action);
 
   ui::ToolBar toolBar{*this};
   ui::Menu fileMenu{*this, "Datei"};

@@ -114,14 +114,14 @@ FactoringResult FactorizeDriver(const TVarInt& n, const FactoringDisplay& displa
     isPrime = n.IsProbablePrime(poll);
     if (!isPrime) Factoriser(display, poll, primes).splitComposite(n, 1);
   });
-  if (isPrime) return {n.BitLength() > 1 ? "Primzahl" : n.ToDecimal()};
+  if (isPrime) return {n.BitLength() > 1 ? kPrimeText : n.ToDecimal()};
   if (!complete) show(display.AddResultLine, "Abbruch");
   return {factorText(collated(std::move(primes)), complete), !complete};
 }
 
 std::string DigitsText(const mp_int& value) {
-  const std::string digits = value.toString();
-  return fmt::format("{} ({})", digits, digits.size());
+  const std::string text = value.toString();
+  return fmt::format("{} ({})", text, text.size() - (value.isNegative() ? 1 : 0));
 }
 
 }  // namespace numbers

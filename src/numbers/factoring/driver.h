@@ -18,9 +18,11 @@ struct FactoringDisplay {
   KeepGoing keepGoing;
 };
 
+inline constexpr const char* kPrimeText = "Primzahl";
+
 struct FactoringResult {
-  /// "Primzahl", or the prime factors with a dot between them, each as `DigitsText` or as a power in brackets. After a
-  /// stop, those found so far.
+  /// `kPrimeText`, or the prime factors with a dot between them, each as `DigitsText` or as a power in brackets. After
+  /// a stop, those found so far.
   std::string text;
   bool stopped = false;
 };

@@ -15,7 +15,7 @@ std::string TrialDivisionText(TVarInt& v, int blocks, const Poll& poll) {
   const std::size_t lastIndex = std::min(1 + kPrimesPerBlock * blocks, PrimeTable().size() - 1);
   std::string text;
   for (std::size_t index = 1; index <= lastIndex && v.BitLength() > 1; ++index) {
-    if (poll) poll();
+    if (poll && index % kPrimesPerBlock == 0) poll();
     const std::uint32_t prime = PrimeTable()[index];
     int exponent = 0;
     for (; v.ModCardinal(prime) == 0; ++exponent) v.DivCardinalRem(prime);

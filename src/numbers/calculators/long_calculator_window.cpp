@@ -1,0 +1,123 @@
+#include "numbers/calculators/long_calculator_window.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "base/launch.h"
+#include "platform/text.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/menu.h"
+
+namespace numbers {
+namespace {
+
+constexpr int kHelpContext = 371;
+constexpr std::string_view kBadInput = "Zahleingabe nicht korrekt. Basis beachten.";
+
+struct OperationButton {
+  std::string_view caption;
+  LongOperation operation;
+  std::string_view hint;
+  std::string_view key = {};
+};
+
+constexpr OperationButton kButtons[] = {
+    {"a + b", LongOperation::Sum, "Summe"},
+    {"a - b", LongOperation::Difference, "Differenz"},
+    {"a · b", LongOperation::Product, "Produkt"},
+    {"a / b", LongOperation::Quotient, "ganzzahliger Quotient"},
+    {"a mod b", LongOperation::Remainder, "Rest der Division"},
+    {"ggT", LongOperation::Gcd, "größter gemeinsamer Teiler"},
+    {"kgV", LongOperation::Lcm, "kleinstes gemeinsames Vielfaches"},
+    {"a^b", LongOperation::Power, "Potenz"},
+    {"a²", LongOperation::Square, "Quadrat von a (Taste Q)", "Q"},
+    {"√", LongOperation::SquareRoot, "ganzzahlige Wurzel aus a (Taste W)", "W"},
+    {"a!", LongOperation::Factorial, "Fakultät (Taste !)", "!"},
+    {"a#", LongOperation::Primorial, "Produkt der Primzahlen bis a"},
+    {"a über b", LongOperation::Binomial, "Binomialkoeffizient"},
+    {"V(a,b)", LongOperation::Variations, "Variationen ohne Wiederholung"},
+};
+
+std::string digitCountText(std::size_t count) { return std::to_string(count) + " Ziffern"; }
+
+}  // namespace
+
+Trechla::NumberField::NumberField(ui::Container& parent, std::string_view title, const ui::Options& options)
+    : header(parent), heading(header, title), memo(parent, ui::name(title) | options) {
+  memo.onChange = [this] {
+    const auto isDigit = [](char character) {
+      return platform::isDigit(character) || (character >= 'A' && character <= 'F');
+    };
+    digits.setCaption(digitCountText(std::ranges::count_if(memo.text(), isDigit)));
+  };
+}
+
+Trechla::Trechla() : Form("Langarithmetik", {1023, 727}) {
+  setMinimumSize({780, 560});
+  addButtons();
+  addMenu();
+  onKeyDown = [this](ui::KeyEvent& event) { pressKey(event); };
+  onShow = [this] { Me3.memo.setFocus(); };
+}
+
+void Trechla::addButtons() {
+  for (const OperationButton& button : kButtons) {
+    operationButtons_.emplace_back(
+        operations_, button.caption, [this, &button] { calculate(button.operation); },
+        ui::hint(button.hint) | ui::grow());
+  }
+}
+
+void Trechla::addMenu() {
+  ui::Menu& menu = menuBar();
+  menu.add(
+      "Ende", [this] { close(); }, "Esc");
+  menu.add("Einfügen", [this] { pasteIntoA(); });
+  menu.add("Kopieren", [this] { ui::clipboard::setText(Me1.memo.text()); });
+  menu.add(
+      "?", [] { base::hilfeaufrufen(kHelpContext); }, "F1");
+}
+
+// These keys are no digits, so they may be taken from the memos.
+void Trechla::pressKey(ui::KeyEvent& event) {
+  if (event.key != ui::Key::Character || event.ctrl || event.alt) return;
+  const auto* const button = std::ranges::find(kButtons, platform::toUpper(event.text), &OperationButton::key);
+  if (button == std::end(kButtons)) return;
+  event.handled = true;
+  calculate(button->operation);
+}
+
+void Trechla::calculate(LongOperation operation) {
+  const int base = rx1.value();
+  const std::optional<mp_int> a = readLongOperand(Me3.memo.text(), base);
+  const std::optional<mp_int> b = usesSecondOperand(operation) ? readLongOperand(Me2.memo.text(), base) : 0;
+  if (!a || !b) return ui::showMessage(kBadInput);
+  ergebniszeigen(calculateLong(operation, *a, *b, base));
+}
+
+void Trechla::ergebniszeigen(const LongResult& result) {
+  Me1.memo.setText(result.text);
+  if (!result.isNumber) {
+    Me1.digits.setCaption(digitCountText(0));
+  } else if (CB1.checked()) {
+    Me3.memo.setText(result.text);
+  }
+}
+
+void Trechla::swapOperands() {
+  const std::string a = Me3.memo.text();
+  Me3.memo.setText(Me2.memo.text());
+  Me2.memo.setText(a);
+}
+
+void Trechla::pasteIntoA() {
+  const std::string text = platform::trim(ui::clipboard::text());
+  if (text.empty()) return;
+  const std::optional<mp_int> number = mp_int::parse(text);
+  if (!number) return ui::showMessage(kBadInput);
+  Me3.memo.setText(number->toString());
+}
+
+}  // namespace numbers

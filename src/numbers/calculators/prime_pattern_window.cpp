@@ -1,0 +1,100 @@
+#include "numbers/calculators/prime_pattern_window.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/number_text.h"
+#include "numbers/decimal_mark.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/text.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+
+namespace numbers {
+namespace {
+
+constexpr int kHelpContext = 908;
+
+std::string secondsText(std::int64_t milliseconds) {
+  return withDecimalMark(fmt::format("{:.4g} s ", static_cast<double>(milliseconds) / 1000));
+}
+
+/// The field's whole number within the bounds, or `preset` if it is empty.
+int boundedValue(const ui::Edit& field, int preset, int lowest, int highest) {
+  return std::clamp(field.text().empty() ? preset : base::feldganzzahl(field), lowest, highest);
+}
+
+}  // namespace
+
+Tlangrechner::Tlangrechner()
+    : ToolWindow({.title = "Berechnung spezieller langer Zahlen",
+                  .helpContext = kHelpContext,
+                  .closeCaption = "Teilprogramm beenden"}) {
+  E1.setText(power(10, 44).toString());
+  setOutput(base::outputOf(Me1));
+  setEnterAction([this] { B24C(); });
+}
+
+void Tlangrechner::E1Change() { L4.setCaption(fmt::format("{} Ziffern", platform::characterCount(E1.text()))); }
+
+void Tlangrechner::taskChanged() { factorRange_.setEnabled(task() == PrimePattern::SemiprimeQuadruple); }
+
+void Tlangrechner::B24C() {
+  stopRequested_ = searching_;
+  if (searching_) return;
+  const std::optional<PatternRequest> request = readRequest();
+  if (!request) return ui::showMessage("Der Startwert muss eine ganze Zahl sein.");
+
+  searching_ = true;
+  B1.setCaption("Abbruch");
+  search(*request);
+  B1.setCaption("Suche");
+  searching_ = false;
+}
+
+std::optional<PatternRequest> Tlangrechner::readRequest() {
+  // Below this the large factor of a semiprime would be one of the sieving primes.
+  constexpr std::string_view kSmallestSemiprimeStart = "100000000";
+  constexpr int kLargestFactor = 10'000'000;
+  constexpr int kUnbounded = std::numeric_limits<int>::max();
+  if (task() == PrimePattern::SemiprimeQuadruple && E1.text().size() <= kSmallestSemiprimeStart.size()) {
+    E1.setText(kSmallestSemiprimeStart);
+  }
+  const std::optional<mp_int> start = mp_int::parse(platform::trim(E1.text()));
+  if (!start) return std::nullopt;
+  const int largestFactor = boundedValue(E2, 10'000, 1000, kLargestFactor);
+  return PatternRequest{.pattern = task(),
+                        .start = *start,
+                        .count = boundedValue(E4, 1, 1, kUnbounded),
+                        .smallestFactor = static_cast<std::uint32_t>(boundedValue(E3, 3, 3, largestFactor)),
+                        .largestFactor = static_cast<std::uint32_t>(largestFactor)};
+}
+
+void Tlangrechner::search(const PatternRequest& request) {
+  constexpr std::int64_t kProgressIntervalMs = 100;
+  const std::int64_t start = platform::ticks();
+  std::int64_t nextProgress = 0;
+  const auto addResult = [this](const platform::Lines& lines) {
+    for (const std::string& line : lines) Me1.add(line);
+  };
+  const auto keepGoing = [&](std::int64_t steps) {
+    if (const std::int64_t now = platform::realTicks(); now >= nextProgress) {
+      nextProgress = now + kProgressIntervalMs;
+      showProgress(steps, platform::ticks() - start);
+    }
+    return ui::processMessages() && !stopRequested_;
+  };
+
+  const std::int64_t steps = searchPrimePattern(request, {addResult, keepGoing});
+  showProgress(steps, platform::ticks() - start);
+  addResult({"Zeit: " + L11.caption(), "----------"});
+  Me1.scrollToEnd();
+}
+
+void Tlangrechner::showProgress(std::int64_t steps, std::int64_t milliseconds) {
+  L12.setCaption(std::to_string(steps));
+  L11.setCaption(secondsText(milliseconds));
+}
+
+}  // namespace numbers

@@ -1,9 +1,8 @@
-#include <algorithm>
 #include <numbers>
 
-#include "base/globals.h"
 #include "base/number_text.h"
 #include "numbers/bignum/complex.h"
+#include "numbers/decimal_mark.h"
 #include "platform/format.h"
 
 namespace numbers {
@@ -16,8 +15,7 @@ std::string fixedText(double value, int width, int decimals) {
   if (IsInfD(value)) return fmt::format("{:>{}}", "∞", width);
   if (std::abs(value) < 0.5 * std::pow(10, -decimals)) value = 0;  // no "-0.000"
   std::string text = fmt::format("{:{}.{}f}", value, width, decimals);
-  if (base::dezimalkomma) std::ranges::replace(text, '.', ',');
-  return text;
+  return withDecimalMark(std::move(text));
 }
 
 std::string filledIn(std::string format, double first, double second, int width, int decimals) {

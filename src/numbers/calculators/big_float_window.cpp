@@ -1,0 +1,98 @@
+#include "numbers/calculators/big_float_window.h"
+
+#include <algorithm>
+
+#include "base/globals.h"
+#include "base/launch.h"
+#include "platform/format.h"
+#include "platform/ui/clipboard.h"
+
+namespace numbers {
+namespace {
+
+constexpr int kHelpContext = 526;
+constexpr int kMaxDigits = 4000;
+/// Shown beyond the number of digits asked for.
+constexpr int kExtraDigits = 10;
+/// Keep the rounding of an intermediate value out of the result.
+constexpr int kGuardDigits = 24;
+
+using Number = const TBigFloat&;
+
+TBigFloat guarded(Number x) { return x.withPrecision(x.precision() + kGuardDigits); }
+TBigFloat root(Number x, Number y) { return x.power(guarded(y).reciprocal()).rounded(x.precision()); }
+TBigFloat logarithmToBase(Number x, Number y) { return (guarded(x).ln() / guarded(y).ln()).rounded(x.precision()); }
+
+struct NamedOperation {
+  std::string_view caption;
+  TOpBox::Operation apply;
+};
+
+constexpr NamedOperation kOperations[] = {
+    {"x + y", [](Number x, Number y) { return x + y; }},
+    {"x - y", [](Number x, Number y) { return x - y; }},
+    {"x · y", [](Number x, Number y) { return x * y; }},
+    {"x / y", [](Number x, Number y) { return x / y; }},
+    {"x²", [](Number x, Number) { return x.square(); }},
+    {"Wurzel x", [](Number x, Number) { return x.sqrt(); }},
+    {"x ^ y", [](Number x, Number y) { return x.power(y); }},
+    {"x^(1/y)", root},
+    {"exp x", [](Number x, Number) { return x.exp(); }},
+    {"ln x", [](Number x, Number) { return x.ln(); }},
+    {"lg x", [](Number x, Number) { return x.lg(); }},
+    {"log(y) x", logarithmToBase},
+    {"1 / x", [](Number x, Number) { return x.reciprocal(); }},
+    {"π", [](Number x, Number) { return TBigFloat::pi(x.precision()); }},
+};
+
+}  // namespace
+
+TOpBox::Operand::Operand(ui::Table& table, std::string_view name, std::string_view preset)
+    : label(table, fmt::format("{} =", name)),
+      edit(table, {}, preset, ui::grow() | ui::name(name)),
+      clear(
+          table, [this] { edit.clear(); }, ui::hint(fmt::format("{} löschen", name))) {
+  clear.setCaption("✕");
+}
+
+TBigFloat TOpBox::Operand::read(int digits) const {
+  const auto [value, error] = TBigFloat::fromText(edit.text(), digits);
+  if (!error.empty()) ui::showError(error);
+  return value;
+}
+
+TOpBox::TOpBox() : Form("Fließkommaberechnung") {
+  setSize(682, 597);
+  menuBar().add(
+      "Beenden", [this] { close(); }, "Esc");
+  menuBar().add("Kopieren", [this] { ui::clipboard::setText(ResultN.text()); });
+  menuBar().add(
+      "?", [] { base::hilfeaufrufen(kHelpContext); }, "F1");
+  for (const NamedOperation& operation : kOperations) addButton(operation.caption, [&] { calculate(operation.apply); });
+  addButton("Ergebnis nach x", [this] { takeResult(x_); });
+  addButton("Ergebnis nach y", [this] { takeResult(y_); });
+}
+
+void TOpBox::addButton(std::string_view caption, ui::Handler onClick) {
+  buttons_.emplace_back(operations_, caption, std::move(onClick), ui::grow());
+}
+
+void TOpBox::calculate(Operation operation) {
+  const int digits = std::min(rx1.value() + kExtraDigits, kMaxDigits);
+  TBigFloat x = x_.read(digits);
+  const TBigFloat y = y_.read(digits);
+  try {
+    x = operation(x, y);
+  } catch (const platform::MathError& error) {
+    ui::showError(error.what());
+  }
+  lastResult_ = x.toText(base::dezimalkomma ? ',' : '.');
+  ResultN.setText(lastResult_);
+}
+
+void TOpBox::takeResult(Operand& operand) {
+  operand.edit.setText(lastResult_);
+  calculate([](Number x, Number) { return x; });
+}
+
+}  // namespace numbers

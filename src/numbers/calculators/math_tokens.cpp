@@ -1,0 +1,78 @@
+#include "numbers/calculators/math_tokens.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/format.h"
+#include "platform/text.h"
+
+namespace numbers {
+namespace {
+
+constexpr std::u32string_view kDigits = U"0123456789";
+constexpr std::u32string_view kDigitsAndPoint = U"0123456789.";
+constexpr std::u32string_view kLetters = U"_abcdefghijklmnopqrstuvwxyzµ";
+
+tpToken invalidNumber(std::string_view text) {
+  return {.kind = tpToken::kNumber, .error = fmt::format("\"{}\" ist keine gültige Zahl", text)};
+}
+
+}  // namespace
+
+Tokenizer::Tokenizer(std::string_view text) : text_(platform::toUtf32(platform::toLower(text))) {
+  std::erase_if(text_, [](char32_t c) { return c == ' ' || c == '\t'; });
+  std::ranges::replace_if(
+      text_, [](char32_t c) { return c == '\r' || c == '\n'; }, U';');
+}
+
+tpToken Tokenizer::next() {
+  start_ = position_;
+  if (position_ == text_.size()) return {};
+  if (accept(U"+-*/%^(),!=|;")) return {lexeme().front()};
+  if (accept(U"$")) return hexadecimalNumber();
+  if (accept(kDigitsAndPoint)) return decimalNumber();
+  if (accept(kLetters)) return identifier();
+  position_ = text_.size();
+  return {.error = fmt::format("Falsches Zeichen ({})", platform::toUtf8(text_[start_]))};
+}
+
+tpToken Tokenizer::decimalNumber() {
+  acceptAll(kDigitsAndPoint);
+  if (accept(U"e")) {
+    accept(U"+-");
+    acceptAll(kDigitsAndPoint);
+  }
+  const std::optional<extended> value = platform::parseReal(lexeme());
+  return value ? tpToken{tpToken::kNumber, *value} : invalidNumber(lexeme());
+}
+
+tpToken Tokenizer::hexadecimalNumber() {
+  acceptAll(U"0123456789abcdef");
+  const std::string text = lexeme();
+  std::uint64_t value = 0;
+  if (std::from_chars(text.data() + 1, text.data() + text.size(), value, 16).ec != std::errc())
+    return invalidNumber(text);
+  return {tpToken::kNumber, static_cast<extended>(value)};
+}
+
+tpToken Tokenizer::identifier() {
+  while (accept(kDigits) || accept(kLetters)) {
+  }
+  tpToken token{.kind = tpToken::kIdentifier, .name = lexeme()};
+  if (accept(U"(")) token.kind = tpToken::kFunction;
+  return token;
+}
+
+bool Tokenizer::accept(std::u32string_view characters) {
+  if (position_ == text_.size() || characters.find(text_[position_]) == characters.npos) return false;
+  ++position_;
+  return true;
+}
+
+void Tokenizer::acceptAll(std::u32string_view characters) {
+  position_ = std::min(text_.find_first_not_of(characters, position_), text_.size());
+}
+
+std::string Tokenizer::lexeme() const { return platform::toUtf8(text_.substr(start_, position_ - start_)); }
+
+}  // namespace numbers

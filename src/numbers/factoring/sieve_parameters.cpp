@@ -19,7 +19,7 @@ constexpr SizeRow kSmallSizes[] = {{75, 64, 300},    {90, 96, 800},    {105, 224
 /// Lengths between two rows are interpolated.
 constexpr SizeRow kLargeSizes[] = {
     {130, 768, 8000},    {150, 1024, 21000},   {170, 2112, 40000},   {185, 3456, 46000},   {200, 5184, 62000},
-    {225, 8448, 120000}, {250, 12032, 240000}, {280, 16160, 450000}, {290, 17440, 450000}, {291, 17600, 500000}};
+    {225, 9984, 120000}, {250, 12032, 240000}, {280, 16160, 450000}, {290, 17440, 450000}, {291, 17600, 500000}};
 
 SizeRow sizesFor(std::int64_t bits) {
   if (bits < kLargeSizes[0].bits) return *std::ranges::lower_bound(kSmallSizes, bits, {}, &SizeRow::bits);

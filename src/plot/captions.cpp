@@ -1,0 +1,66 @@
+#include "plot/captions.h"
+
+#include <algorithm>
+
+#include "plot/options.h"
+
+namespace plot {
+namespace {
+
+constexpr int kMargin = 10;
+constexpr int kLeastLineHeight = 20;
+constexpr int kFirstVisiblePlace = 2;  // the first belongs to the blank term that uses up the colour black
+constexpr int kGrabDistance = 10;
+constexpr int kFrameRoom = 36;  // for the frame's scales, which run where the captions begin
+constexpr ui::Color kBackdrop = ui::kWhite.withAlpha(215);
+
+}  // namespace
+
+ui::Point Captions::place(int index) const {
+  if (const auto moved = textorte_.find(index); moved != textorte_.end()) return moved->second;
+  const int inset = kMargin + (options.frame ? kFrameRoom : 0);
+  return {inset, inset + (index - kFirstVisiblePlace) * lineHeight_};
+}
+
+std::optional<int> Captions::hit(ui::Point point) const {
+  std::optional<int> found;
+  for (const Caption& caption : captions_) {
+    const ui::Point offset = point - caption.box.topLeft();
+    const bool nearCorner = std::abs(offset.x) < kGrabDistance && std::abs(offset.y) < kGrabDistance;
+    if (caption.index && (nearCorner || caption.box.contains(point))) found = caption.index;
+  }
+  return found;
+}
+
+void Captions::begin(const ui::Canvas& canvas) {
+  captions_.clear();
+  lineHeight_ = std::max(kLeastLineHeight, canvas.textHeight() + 2);
+}
+
+void Captions::add(const ui::Canvas& canvas, int index, std::string text) {
+  if (text.empty() || std::ranges::count(captions_, index, &Caption::index) > 0) return;
+  addFixed(canvas, place(index), std::move(text));
+  captions_.back().index = index;
+}
+
+void Captions::addFixed(const ui::Canvas& canvas, ui::Point at, std::string text) {
+  if (text.empty()) return;
+  const auto box = ui::Rect::fromSize(at.x, at.y, canvas.textWidth(text), canvas.textHeight());
+  captions_.push_back({std::nullopt, box, std::move(text), canvas.font.color});
+}
+
+void Captions::draw(ui::Canvas& canvas) const {
+  const auto saved = canvas.save();
+  canvas.pen = ui::kNoPen;
+  canvas.brush = kBackdrop;
+  for (const auto& [index, box, text, color] : captions_) {
+    canvas.roundRect({box.left - 4, box.top - 1, box.right + 4, box.bottom + 1}, 8);
+  }
+  canvas.brush = ui::Brush::clear();
+  for (const Caption& caption : captions_) {
+    canvas.font.color = caption.color;
+    canvas.textOut(caption.box.topLeft(), caption.text);
+  }
+}
+
+}  // namespace plot

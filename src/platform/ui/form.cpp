@@ -1,0 +1,349 @@
+#include "platform/ui/form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/ui/application.h"
+#include "platform/ui/qt/bitmap_access.h"
+#include "platform/ui/qt/form_peer.h"
+#include "platform/ui/qt/input.h"
+#include "platform/ui/qt/menu_peer.h"
+
+namespace ui {
+namespace {
+
+/// A dialog that sizes itself wraps its texts rather than grow beyond this.
+constexpr int kWidestDialog = 900;
+/// How small the user can make a window that has not said otherwise.
+constexpr QSize kStandardMinimum{760, 520};
+/// What the window manager's title bar and border are assumed to take from the screen.
+constexpr QSize kFrameAllowance{8, 36};
+
+std::vector<FormPeer*> openFormList;
+
+std::vector<std::unique_ptr<Form>>& modelessForms() {
+  static auto& forms = *new std::vector<std::unique_ptr<Form>>;
+  return forms;
+}
+
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(FormPeer& form) : form_(form) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    if (event->spontaneous()) form_.windowResized();
+  }
+
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    postFor(form_, [&form = form_] { form.owner().close(); });
+  }
+
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && form_.isOpen) form_.maximized = isMaximized();
+  }
+
+ private:
+  FormPeer& form_;
+};
+
+/// Collects first and calls afterwards, since a handler may add and remove controls.
+void forEachShowing(FormPeer& form, const std::function<bool(Peer&)>& isDue, const std::function<void(Peer&)>& run) {
+  std::vector<std::weak_ptr<Peer>> due;
+  form.ensureLayout();
+  forEachPeer(form, [&](Peer& peer) {
+    if (isDue(peer) && peer.showing()) due.push_back(peer.weak());
+  });
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    Peer* peer = due[i].lock().get();
+    if (!peer || !peer->showing() || !isDue(*peer)) continue;
+    // The handler may pump messages or wait in a dialog; the others then run from there.
+    if (i + 1 < due.size()) peer->form->handlersDue = true, scheduleWork();
+    run(*peer);
+  }
+}
+
+Peer* firstUsable(FormPeer& form, const std::function<bool(const Peer&)>& matches) {
+  Peer* first = nullptr;
+  forEachPeer(form, [&](Peer& peer) {
+    if (!first && matches(peer) && peer.showing() && peer.usable()) first = &peer;
+  });
+  return first;
+}
+
+/// In a dialog the user can type at once. In a window no field has the focus yet, so that all shortcuts work.
+QWidget* firstFocus(FormPeer& form) {
+  const Peer* edit = firstUsable(form, [](const Peer& peer) { return peer.kind == ControlKind::Edit; });
+  return edit && !form.resizable ? edit->widget : form.widget;
+}
+
+}  // namespace
+
+FormPeer::FormPeer()
+    : ContainerPeer(ControlKind::Form, (requireGui(), new PaintedWidget)),
+      window(std::make_unique<FormWindow>(*this)),
+      menuWidget(new QMenuBar(window.get())) {
+  form = this;
+  widget->setParent(window.get());
+  widget->setFocusPolicy(Qt::ClickFocus);
+  static_cast<PaintedWidget&>(*widget).onPaint = [this](QPainter& painter) {
+    if (background) painter.fillRect(widget->rect(), toQColor(*background));
+  };
+  menuWidget->setNativeMenuBar(false);
+  menuWidget->hide();
+  menuBar = makeMenuBar(*this);
+}
+
+FormPeer::~FormPeer() {
+  menuBar.reset();
+  window.reset();
+}
+
+Peer* FormPeer::defaultButton() { return firstUsable(*this, &Peer::isDefault); }
+
+void FormPeer::captionChanged() { window->setWindowTitle(qs(caption)); }
+
+int FormPeer::menuHeight() const {
+  const bool any = std::ranges::any_of(menuBar->items(), &MenuItem::visible);
+  return any ? menuWidget->sizeHint().height() : 0;
+}
+
+void FormPeer::layOut() {
+  const Muted muted;
+  const QSize client = preferredSize(kWidestDialog).expandedTo({1, 1});
+  const QSize menu(0, menuHeight());
+  if (!resizable) {
+    window->setFixedSize(client + menu);
+  } else {
+    window->setMinimumSize(minimumSize.boundedTo(client) + menu);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!window->isMaximized() && !window->isFullScreen()) window->resize(client + menu);
+  }
+  menuWidget->setGeometry(0, 0, window->width(), menu.height());
+  menuWidget->setVisible(menu.height() > 0);
+  layoutDirty = false;
+  place({QPoint(0, menu.height()), window->size() - menu});
+  handlersDue = true;
+  if (isOpen) scheduleWork();
+}
+
+void FormPeer::windowResized() {
+  if (!resizable || !control) return;
+  owner().setSize(window->width(), window->height() - menuHeight());
+  ensureLayout();
+}
+
+void FormPeer::runDueHandlers() {
+  ensureLayout();
+  if (!isOpen || !std::exchange(handlersDue, false)) return;
+  const auto alive = weak();
+  forEachShowing(
+      *this, [](Peer& peer) { return peer.control->onResize && peer.reportedSize != peer.bounds.size(); },
+      [](Peer& peer) {
+        peer.reportedSize = peer.bounds.size();
+        peer.dispatch(peer.control->onResize);
+      });
+  if (alive.expired()) return;
+  forEachShowing(
+      *this, [](Peer& peer) { return peer.stale && !peer.painting; },
+      [](Peer& peer) { peer.dispatch([&peer] { peer.paintNow(); }); });
+  if (alive.expired() || !std::exchange(activationDue_, false)) return;
+  postFor(*this, [this, showing = showings] {
+    if (isOpen && showings == showing) fire(owner().onActivate);
+  });
+}
+
+void FormPeer::open(bool asModal) {
+  modal = asModal;
+  isOpen = true;
+  result = ModalResult::None;
+  ++showings;
+  if (resizable && !headless()) {
+    const Size screen = screenSize();
+    owner().setSize(std::min(owner().width(), screen.width - kFrameAllowance.width()),
+                    std::min(owner().height(), screen.height - kFrameAllowance.height() - menuHeight()));
+  }
+  forEachPeer(*this, [](Peer& peer) { peer.stale = true; });
+  dispatch(owner().onShow);
+  if (isOpen) appear();
+}
+
+void FormPeer::appear() {
+  const Muted muted;
+  QWidget* opener = dialogParent();
+  openFormList.push_back(this);
+  ensureLayout();
+  QWidget* focus = window->focusWidget();
+  window->setWindowFlags(resizable ? Qt::Window : Qt::Dialog);
+  // The main form runs modally too, but has nothing to block.
+  window->setWindowModality(modal && opener ? Qt::ApplicationModal : Qt::NonModal);
+  window->setUpdatesEnabled(!headless());
+  window->winId();
+  window->windowHandle()->setTransientParent(opener ? opener->windowHandle() : nullptr);
+  if (!moved) {
+    const QRect screen = (opener ? opener : window.get())->screen()->availableGeometry();
+    const QPoint corner = (opener ? opener->frameGeometry() : screen).center() - window->rect().center();
+    window->move(std::max(screen.left(), std::min(corner.x(), screen.right() - window->width())),
+                 std::max(screen.top(), std::min(corner.y(), screen.bottom() - window->height())));
+  }
+  (focus ? focus : firstFocus(*this))->setFocus(Qt::TabFocusReason);
+  if (maximized && resizable && !headless()) window->setWindowState(Qt::WindowMaximized);
+  window->show();
+  window->activateWindow();
+  activationDue_ = handlersDue = true;
+  scheduleWork();
+  updateTimers();
+}
+
+void FormPeer::finishClosing(ModalResult closedWith) {
+  const Muted muted;
+  result = closedWith;
+  isOpen = false;
+  std::erase(openFormList, this);
+  window->hide();
+  if (QWidget* opener = dialogParent()) opener->activateWindow();
+  if (modalLoop) modalLoop->quit();
+  scheduleWork();
+  updateTimers();
+}
+
+const std::vector<FormPeer*>& openForms() { return openFormList; }
+
+bool isBlocked(const FormPeer& form) {
+  const auto own = std::ranges::find(openFormList, &form);
+  return own == openFormList.end() || std::any_of(own + 1, openFormList.end(), std::mem_fn(&FormPeer::modal));
+}
+
+QWidget* dialogParent() {
+  for (const FormPeer* form : openFormList) {
+    if (form->window->isActiveWindow() && !isBlocked(*form)) return form->window.get();
+  }
+  return openFormList.empty() ? nullptr : openFormList.back()->window.get();
+}
+
+void destroyClosedForms() {
+  const auto isDone = [](const std::unique_ptr<Form>& form) {
+    return !form->isOpen() && peerOf<FormPeer>(*form).runningHandlers == 0;
+  };
+  auto& forms = modelessForms();
+  for (auto done = std::ranges::find_if(forms, isDone); done != forms.end();
+       done = std::ranges::find_if(forms, isDone)) {
+    // Its destructor runs when the list is in order again.
+    const std::unique_ptr<Form> form = std::move(*done);
+    forms.erase(done);
+  }
+}
+
+Form::Form(std::string_view caption) : Container(nullptr, std::make_unique<FormPeer>()) { setCaption(caption); }
+
+Form::Form(std::string_view caption, Size clientSize) : Form(caption) {
+  setSize(clientSize.width, clientSize.height);
+  setResizable(true);
+  peerOf<FormPeer>(*this).minimumSize = kStandardMinimum.boundedTo({clientSize.width, clientSize.height});
+}
+
+Form::~Form() {
+  if (isOpen()) peerOf<FormPeer>(*this).finishClosing(ModalResult::Cancel);
+}
+
+ModalResult Form::showModal() {
+  auto& form = peerOf<FormPeer>(*this);
+  if (form.isOpen) throw std::logic_error("Das Fenster „" + caption() + "“ ist bereits geöffnet.");
+  if (headless() && !(automation && automation->canWait())) {
+    throw std::logic_error("Without a display, a modal form can only be shown inside Driver::run().");
+  }
+  const auto alive = form.weak();
+  form.open(true);
+  if (automation) {
+    automation->waitUntil([&] { return alive.expired() || !form.isOpen; });
+  } else if (form.isOpen) {
+    QEventLoop loop;
+    QEventLoop* const outerLoop = std::exchange(form.modalLoop, &loop);
+    loop.exec(QEventLoop::DialogExec);
+    if (alive.expired()) return ModalResult::Cancel;
+    form.modalLoop = outerLoop;
+    // The loop also ends when the desktop session does.
+    if (form.isOpen) form.finishClosing(ModalResult::Cancel);
+  }
+  return alive.expired() ? ModalResult::Cancel : form.result;
+}
+
+void Form::show() {
+  auto& form = peerOf<FormPeer>(*this);
+  if (!form.isOpen) return form.open(false);
+  form.window->raise();
+  form.window->activateWindow();
+}
+
+void Form::close(ModalResult result) {
+  auto& form = peerOf<FormPeer>(*this);
+  if (!form.isOpen || std::exchange(form.closing, true)) return;
+  // A handler that fails must not leave the user with a window that cannot be closed.
+  bool allowed = true;
+  if (onCloseQuery) form.dispatch([&] { allowed = onCloseQuery(); });
+  if (allowed) form.dispatch(onClose);
+  form.closing = false;
+  if (allowed && form.isOpen) form.finishClosing(result);
+}
+
+bool Form::isOpen() const { return peerOf<FormPeer>(*this).isOpen; }
+
+void Form::setResizable(bool resizable) {
+  peerOf<FormPeer>(*this).resizable = resizable;
+  peer().invalidateLayout();
+}
+
+void Form::setMinimumSize(Size clientSize) {
+  peerOf<FormPeer>(*this).minimumSize = {clientSize.width, clientSize.height};
+  peer().invalidateLayout();
+}
+
+bool Form::maximized() const { return peerOf<FormPeer>(*this).maximized; }
+
+void Form::setMaximized(bool maximized) {
+  auto& form = peerOf<FormPeer>(*this);
+  form.maximized = maximized;
+  if (!headless()) form.window->setWindowState(form.window->windowState().setFlag(Qt::WindowMaximized, maximized));
+}
+
+void Form::setFullScreen(bool fullScreen) {
+  QWidget& window = *peerOf<FormPeer>(*this).window;
+  if (!headless()) window.setWindowState(window.windowState().setFlag(Qt::WindowFullScreen, fullScreen));
+}
+
+Point Form::screenPosition() const {
+  const QWidget& window = *peerOf<FormPeer>(*this).window;
+  return {window.x(), window.y()};
+}
+
+void Form::moveTo(Point screenPosition) {
+  auto& form = peerOf<FormPeer>(*this);
+  form.ensureLayout();
+  const QRect desktop = form.window->screen()->availableVirtualGeometry();
+  form.moved = true;
+  form.window->move(std::max(desktop.left(), std::min(screenPosition.x, desktop.right() - form.window->width())),
+                    std::max(desktop.top(), std::min(screenPosition.y, desktop.bottom() - form.window->height())));
+}
+
+void Form::setIcon(const Bitmap& icon) {
+  peerOf<FormPeer>(*this).window->setWindowIcon(QPixmap::fromImage(toQImage(icon).copy()));
+}
+
+Menu& Form::menuBar() { return *peerOf<FormPeer>(*this).menuBar; }
+
+void Form::addShortcut(std::string_view keys, Handler handler) {
+  peerOf<FormPeer>(*this).shortcuts.push_back({requireKeys(keys), std::string(keys), std::move(handler)});
+}
+
+Form& showModeless(std::unique_ptr<Form> form) {
+  form->show();
+  return *modelessForms().emplace_back(std::move(form));
+}
+
+}  // namespace ui

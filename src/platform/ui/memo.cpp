@@ -1,0 +1,190 @@
+// Memo and RichTextView of fields.h.
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "platform/text.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/qt/value_peer.h"
+
+namespace ui {
+namespace {
+
+// An empty first line leaves no trace in the text, so its block is marked.
+constexpr int kHasLine = 1;
+constexpr int kNoMark = -1;
+
+template <class Editor>
+class TextPeer : public WidgetPeer<Editor> {
+ public:
+  using WidgetPeer<Editor>::view;
+
+  explicit TextPeer(ControlKind kind) : WidgetPeer<Editor>(kind, Stretch::Everywhere, CaptionPlace::Above) {
+    view->setTabChangesFocus(true);
+  }
+
+  QWidget* surface() const override { return view->viewport(); }
+
+  void setTrait(Trait trait) override {
+    if (trait == Trait::ReadOnly) view->setReadOnly(true);
+    if (trait == Trait::NoWrap) view->setLineWrapMode(Editor::NoWrap);
+    if (trait == Trait::Borderless) view->setFrameShape(QFrame::NoFrame);
+    upperCase |= trait == Trait::UpperCase;
+  }
+
+  bool needsKey(const KeyEvent& event) const override {
+    if (view->isReadOnly()) return event.ctrl && event.key == Key::Character && isTypingKey(event);
+    return isSteppingKey(event) || (event.key == Key::Enter && !event.ctrl) || event.key == Key::PageUp ||
+           event.key == Key::PageDown;
+  }
+
+  void describe(ControlInfo& info) override {
+    info.content = view->toPlainText().toStdString();
+    info.editable = !view->isReadOnly();
+  }
+
+  bool userSet(const std::string& value) override {
+    view->selectAll();
+    view->insertPlainText(qs(value));
+    return true;
+  }
+
+  bool upperCase = false;
+
+ protected:
+  QSize naturalSize(int) override { return {180, 3 * view->fontMetrics().lineSpacing() + 12}; }
+};
+
+using MemoPeer = TextPeer<QPlainTextEdit>;
+using RichTextPeer = TextPeer<QTextEdit>;
+
+QPlainTextEdit& editorOf(const Memo& memo) { return *peerOf<MemoPeer>(memo).view; }
+QTextEdit& editorOf(const RichTextView& view) { return *peerOf<RichTextPeer>(view).view; }
+
+QTextCursor cursorAtEnd(QTextDocument* document) {
+  QTextCursor cursor(document);
+  cursor.movePosition(QTextCursor::End);
+  return cursor;
+}
+
+void raiseCase(QPlainTextEdit& editor) {
+  const QString upper = qs(platform::toUpper(editor.toPlainText().toStdString()));
+  if (upper == editor.toPlainText()) return;
+  const Muted muted;
+  const int caret = editor.textCursor().position();
+  QTextCursor cursor(editor.document());
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(upper);
+  cursor.setPosition(caret);
+  editor.setTextCursor(cursor);
+}
+
+/// Makes a change that is known to alter the text.
+void edit(Memo& memo, const Handler& change) {
+  {
+    const Muted muted;
+    change();
+  }
+  fire(memo.onChange);
+}
+
+}  // namespace
+
+Memo::Memo(Container& parent, std::string_view caption, const Options& options) : Memo(parent, caption, {}, options) {}
+Memo::Memo(Container& parent, const Options& options) : Memo(parent, {}, {}, options) {}
+
+Memo::Memo(Container& parent, std::string_view caption, std::string_view text, const Options& options)
+    : Control(&parent, std::make_unique<MemoPeer>(ControlKind::Memo)) {
+  QObject::connect(&editorOf(*this), &QPlainTextEdit::textChanged, [this] {
+    if (peerOf<MemoPeer>(*this).upperCase) raiseCase(editorOf(*this));
+    peer().dispatch(onChange);
+  });
+  setCaption(caption);
+  apply(options);
+  setText(text);
+}
+
+std::string Memo::text() const { return editorOf(*this).toPlainText().toStdString(); }
+
+void Memo::setText(std::string_view newText) {
+  editorOf(*this).document()->firstBlock().setUserState(kNoMark);
+  if (newText != text()) edit(*this, [&] { editorOf(*this).setPlainText(qs(newText)); });
+}
+
+void Memo::add(std::string_view line) {
+  QTextDocument* document = editorOf(*this).document();
+  const bool first = document->isEmpty() && document->firstBlock().userState() != kHasLine;
+  edit(*this, [&] {
+    QTextCursor caret = editorOf(*this).textCursor();
+    const int position = caret.position();
+    cursorAtEnd(document).insertText(first ? qs(line) : u'\n' + qs(line));
+    if (document->isEmpty()) document->firstBlock().setUserState(kHasLine);
+    if (editorOf(*this).textCursor().position() == position) return;
+    caret.setPosition(position);
+    editorOf(*this).setTextCursor(caret);
+  });
+}
+
+int Memo::lineCount() const { return editorOf(*this).document()->isEmpty() ? 0 : editorOf(*this).blockCount(); }
+
+std::string Memo::line(int index) const {
+  return editorOf(*this).document()->findBlockByNumber(index).text().toStdString();
+}
+
+std::vector<std::string> Memo::lines() const {
+  return lineCount() == 0 ? platform::Lines() : platform::split(text(), '\n');
+}
+
+void Memo::setLines(const std::vector<std::string>& lines) { setText(platform::join(lines, "\n")); }
+void Memo::setReadOnly(bool readOnly) { editorOf(*this).setReadOnly(readOnly); }
+
+void Memo::setWordWrap(bool wrap) {
+  editorOf(*this).setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void Memo::selectAll() { editorOf(*this).selectAll(); }
+
+std::string Memo::selectedText() const {
+  return editorOf(*this).textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n').toStdString();
+}
+
+void Memo::insert(std::string_view piece) {
+  changeFromCode([&] { return text(); }, [&] { editorOf(*this).insertPlainText(qs(piece)); }, onChange);
+}
+
+void Memo::scrollToStart() { editorOf(*this).moveCursor(QTextCursor::Start); }
+void Memo::scrollToEnd() { editorOf(*this).moveCursor(QTextCursor::End); }
+
+RichTextView::RichTextView(Container& parent, const Options& options)
+    : Control(&parent, std::make_unique<RichTextPeer>(ControlKind::RichText)) {
+  editorOf(*this).document()->setDocumentMargin(10);
+  apply(readOnly() | options);
+}
+
+void RichTextView::clear() { editorOf(*this).clear(); }
+
+void RichTextView::append(std::string_view text, const Font& font) {
+  QTextCharFormat format;
+  format.setFont(toQFont(font));
+  format.setForeground(toQColor(font.color));
+  const std::string shown = font.name == "Symbol" ? symbolToUnicode(text) : std::string(text);
+  cursorAtEnd(editorOf(*this).document()).insertText(qs(shown), format);
+  editorOf(*this).moveCursor(QTextCursor::Start);
+}
+
+void RichTextView::setHtml(std::string_view html) { editorOf(*this).setHtml(qs(html)); }
+std::string RichTextView::text() const { return editorOf(*this).toPlainText().toStdString(); }
+void RichTextView::copySelection() { editorOf(*this).copy(); }
+
+void RichTextView::copyAll() {
+  QTextEdit& editor = editorOf(*this);
+  const QTextCursor before = editor.textCursor();
+  const int scrolled = editor.verticalScrollBar()->value();
+  editor.selectAll();
+  editor.copy();
+  editor.setTextCursor(before);
+  editor.verticalScrollBar()->setValue(scrolled);
+}
+
+}  // namespace ui

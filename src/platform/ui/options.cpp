@@ -1,0 +1,152 @@
+#include "platform/ui/options.h"
+
+#include "platform/ui/qt/bitmap_access.h"
+#include "platform/ui/qt/peer.h"
+
+namespace ui {
+namespace {
+
+/// An option that changes something the layout depends on.
+Options forPeer(std::function<void(Peer&)> change) {
+  return Options([change = std::move(change)](Control& control) {
+    change(control.peer());
+    control.peer().invalidateDeep();
+  });
+}
+
+Options forContainer(int ContainerPeer::*field, int pixels) {
+  return forPeer([=](Peer& peer) {
+    if (ContainerPeer* container = peer.asContainer()) container->*field = pixels;
+  });
+}
+
+Options docked(Dock dock) {
+  return Options([=](Control& control) { control.setDock(dock); });
+}
+
+Options aligned(Align align) {
+  return Options([=](Control& control) { control.peer().setAlign(align); });
+}
+
+Options having(Trait trait) {
+  return Options([=](Control& control) { control.peer().setTrait(trait); });
+}
+
+}  // namespace
+
+Options::Options() = default;
+Options::Options(std::function<void(Control&)> step) : steps_{std::move(step)} {}
+Options::Options(Options&& other) noexcept = default;
+Options::Options(const Options& other) = default;
+Options::~Options() = default;
+
+void Options::applyTo(Control& control) const {
+  for (const auto& step : steps_) step(control);
+}
+
+Options operator|(Options first, const Options& second) {
+  first.steps_.insert(first.steps_.end(), second.steps_.begin(), second.steps_.end());
+  return first;
+}
+
+Options dockTop(int pixels) { return docked(Dock::Top) | height(pixels); }
+Options dockBottom(int pixels) { return docked(Dock::Bottom) | height(pixels); }
+Options dockLeft(int pixels) { return docked(Dock::Left) | width(pixels); }
+Options dockRight(int pixels) { return docked(Dock::Right) | width(pixels); }
+Options dockClient() { return docked(Dock::Client); }
+
+Options at(int x, int y, int width, int height) {
+  return Options([=](Control& control) {
+    control.setPosition(x, y);
+    if (width != kAuto) control.setWidth(width);
+    if (height != kAuto) control.setHeight(height);
+  });
+}
+
+Options centered() {
+  return docked(Dock::None) | forPeer([](Peer& peer) { peer.placement.centered = true; });
+}
+
+Options width(int pixels) {
+  return Options([=](Control& control) { control.setWidth(pixels); });
+}
+
+Options height(int pixels) {
+  return Options([=](Control& control) { control.setHeight(pixels); });
+}
+
+Options size(int pixelsWide, int pixelsHigh) { return width(pixelsWide) | height(pixelsHigh); }
+
+Options grow(int weight) {
+  return forPeer([=](Peer& peer) { peer.placement.grow = weight; });
+}
+
+Options padding(int pixels) { return forContainer(&ContainerPeer::padding, pixels); }
+Options spacing(int pixels) { return forContainer(&ContainerPeer::spacing, pixels); }
+Options framed() { return having(Trait::Framed); }
+Options borderless() { return having(Trait::Borderless); }
+
+Options hidden() {
+  return Options([](Control& control) { control.setVisible(false); });
+}
+
+Options disabled() {
+  return Options([](Control& control) { control.setEnabled(false); });
+}
+
+Options hint(std::string_view text) {
+  return Options([text = std::string(text)](Control& control) { control.setHint(text); });
+}
+
+Options name(std::string_view text) {
+  return Options([text = std::string(text)](Control& control) { control.peer().name = text; });
+}
+
+Options bold() {
+  return Options([](Control& control) { control.setBold(true); });
+}
+
+Options italic() {
+  return forPeer([](Peer& peer) {
+    QFont font = peer.widget->font();
+    font.setItalic(true);
+    peer.widget->setFont(font);
+  });
+}
+
+Options monospace() {
+  return forPeer([](Peer& peer) {
+    QFont font = peer.widget->font();
+    font.setFamilies({toQFont({.name = "Courier New"}).family()});
+    peer.widget->setFont(font);
+  });
+}
+
+Options fontSize(int points) {
+  return Options([=](Control& control) { control.setFontSize(points); });
+}
+
+Options font(const Font& font) {
+  return Options([=](Control& control) { control.setFont(font); });
+}
+
+Options textColor(Color color) {
+  return Options([=](Control& control) { control.setTextColor(color); });
+}
+
+Options background(Color color) {
+  return Options([=](Control& control) { control.setBackground(color); });
+}
+
+Options alignLeft() { return aligned(Align::Left); }
+Options alignCenter() { return aligned(Align::Center); }
+Options alignRight() { return aligned(Align::Right); }
+Options readOnly() { return having(Trait::ReadOnly); }
+Options editable() { return having(Trait::Editable); }
+Options upperCase() { return having(Trait::UpperCase); }
+Options noWrap() { return having(Trait::NoWrap); }
+Options sorted() { return having(Trait::Sorted); }
+Options multiSelect() { return having(Trait::MultiSelect); }
+Options vertical() { return having(Trait::Vertical); }
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAction>
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+#include "platform/ui/menu.h"
+
+namespace ui {
+
+class FormPeer;
+
+struct MenuPeer {
+  /// Whether it and the menus above it are enabled.
+  bool usable() const;
+
+  MenuItem* item = nullptr;
+  MenuPeer* parent = nullptr;
+  FormPeer* form = nullptr;
+  std::string caption;
+  std::string shortcutName;
+  std::optional<KeyEvent> shortcut;
+  int order = 0;
+  bool enabled = true;
+  bool visible = true;
+  bool checked = false;
+  bool separator = false;
+  bool isMenu = false;
+  QPointer<QAction> action;  ///< Null for the root of a menu bar or popup menu.
+  QPointer<QWidget> host;    ///< The QMenu or QMenuBar that shows the entries of a menu.
+  std::vector<MenuItem*> items;
+  std::vector<std::unique_ptr<MenuItem>> ownedItems;
+};
+
+/// The root of a form's main menu.
+std::unique_ptr<Menu> makeMenuBar(FormPeer& form);
+/// Calls `visit` for each command in the form's main menu and popup menus.
+void forEachCommand(const FormPeer& form, const std::function<void(MenuPeer&)>& visit);
+/// Runs the item's handler as if the user had chosen it.
+void trigger(MenuPeer& item);
+
+}  // namespace ui

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "platform/ui/driver.h"
+#include "sample_form.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct ControlsTest : testing::Test {
+  ui::Driver driver;
+  SampleForm& form = driver.open<SampleForm>();
+};
+
+TEST_F(ControlsTest, OpensWithoutEventsAndWithNothingClipped) {
+  EXPECT_EQ(form.changes, 0);
+  for (const ui::ControlInfo& control : driver.controls()) EXPECT_FALSE(control.clipped) << control.caption;
+  EXPECT_EQ(driver.screenshot().width(), 1040);
+}
+
+TEST_F(ControlsTest, CodeFiresChangeOnceIfTheValueDiffersButNotForAnIndex) {
+  const std::pair<ui::Handler, int> cases[] = {
+      {[&] { form.term.setText("cos(x)"); }, 1},      {[&] { form.count.setValue(99); }, 1},
+      {[&] { form.count.setRange(1, 5); }, 1},        {[&] { form.step.setValue(0.504); }, 1},
+      {[&] { form.radius.setValue(11); }, 1},         {[&] { form.axes.setChecked(false); }, 1},
+      {[&] { form.dots.setChecked(true); }, 1},       {[&] { form.unit.setIndex(1); }, 1},
+      {[&] { form.color.setColor(ui::kBlue); }, 1},   {[&] { form.date.setDate({2023, 2, 31}); }, 1},
+      {[&] { form.month.setDate({1600, 1, 1}); }, 1}, {[&] { form.solid.setIndex(2); }, 0},
+      {[&] { form.results.setIndex(2); }, 0},         {[&] { form.tabs.setIndex(1); }, 0},
+  };
+  for (int number = 0; const auto& [change, events] : cases) {
+    form.changes = 0;
+    change();
+    change();
+    EXPECT_EQ(form.changes, events) << "case " << number++;
+  }
+  EXPECT_EQ(form.count.value(), 5);
+  EXPECT_EQ(form.date.date(), (ui::Date{2023, 2, 28}));
+  EXPECT_FALSE(form.lines.checked());
+}
+
+TEST_F(ControlsTest, UserInputFiresOnceAndIsKeptInRange) {
+  const struct {
+    const char *control, *value, *content;
+  } cases[] = {
+      {"f(x) =", "größe", "GRÖßE"},          {"Anzahl", "1e308", "50"}, {"Schritt", "0,5", "0.5"},
+      {"Körper", "Quader", "Quader"},        {"Radius", "-1", "10"},    {"Achsen", "0", "0"},
+      {"Winkelmaß", "1", "Bogenmaß"},        {"Punkte", "1", "1"},      {"Farbe", "#0000ff", "#0000ff"},
+      {"Datum", "1999-12-31", "1999-12-31"}, {"Gitter", "1", "1"},      {"Ergebnisse", "Erde", "Erde\t1,000 AE\t1"},
+  };
+  for (const auto& [control, value, content] : cases) {
+    form.changes = 0;
+    driver.set(control, value);
+    EXPECT_EQ(driver.info(control).content, content);
+    EXPECT_EQ(form.changes, 1) << control;
+  }
+  EXPECT_THROW(driver.set("Anzahl", "abc"), ui::DriverError);
+  EXPECT_THROW(driver.click("Gesperrt"), ui::DriverError);
+}
+
+TEST_F(ControlsTest, RealSpinEditTakesCommaAndPoint) {
+  for (const char* separator : {",", "."}) {
+    form.step.setValue(0);
+    driver.focus(form.step);
+    for (const char* key : {"Ctrl+A", "0", separator, "7"}) driver.key(key);
+    EXPECT_DOUBLE_EQ(form.step.value(), 0.7);
+  }
+}
+
+TEST_F(ControlsTest, SortedListKeepsGermanOrderAndItsCurrentLine) {
+  ui::ListBox& list = form.results;
+  list.setItems({"Zahl", "äußere", "Abel", "Ulam", "übrig", "binär", "Euler", "eben", "Ast", "Pi"});
+  list.setIndex(3);
+  list.setSorted(true);
+  EXPECT_EQ(list.currentItem(), "Ulam");
+  list.add("Öffnung");
+  list.remove(0);
+  EXPECT_THAT(list.items(),
+              ElementsAre("Ast", "äußere", "binär", "eben", "Euler", "Öffnung", "Pi", "übrig", "Ulam", "Zahl"));
+  EXPECT_EQ(list.currentItem(), "Ulam");
+}
+
+TEST_F(ControlsTest, LongListScrollsToItsCurrentLineAndAnswersTheMouse) {
+  ui::ListBox& list = form.results;
+  list.clear();
+  for (int i = 0; i < 200'000; ++i) list.add(std::to_string(i));
+  list.setIndex(150'000);
+  EXPECT_NEAR(list.topIndex(), 149'990, 10);
+  int opened = -1;
+  list.onDoubleClick = [&] { opened = list.index(); };
+  driver.focus(list);
+  driver.key("Down");
+  driver.doubleClick(list);
+  EXPECT_EQ(opened, 150'001);
+  EXPECT_EQ(form.changes, 2);
+}
+
+TEST_F(ControlsTest, CheckListTurnsOnlyOnItsBoxes) {
+  driver.mouse("Objekte", {100, 30});
+  EXPECT_FALSE(form.objects.checked(1));
+  driver.mouse("Objekte", {10, 30});
+  EXPECT_THAT(driver.info("Objekte").checked, ElementsAre(0, 1));
+}
+
+TEST_F(ControlsTest, GridKeepsOutsideCellsAndEditsOnlyWhatItMay) {
+  ui::Grid& grid = form.grid;
+  grid.setCell(5, 9, "draußen");
+  grid.setRowCount(2);
+  EXPECT_EQ(grid.text(), "Punkt\tx\ty\nA\t1,5\t2\n");
+  grid.setRowCount(10);
+  EXPECT_EQ(grid.cell(5, 9) + grid.cell(0, 2), "draußenB");
+
+  std::vector<std::string> edits;
+  grid.onEdit = [&](ui::Cell cell) { edits.push_back(grid.cell(cell.column, cell.row)); };
+  grid.canEdit = [](ui::Cell cell) { return cell.column == 1; };
+  driver.mouse(grid, grid.cellRect({1, 2}).center());
+  for (const char* key : {"4", "2", "Esc", "7", "Down", "Right", "9"}) driver.key(key);
+  EXPECT_THAT(edits, ElementsAre("4", "42", "-3", "7"));
+  EXPECT_EQ(grid.current(), (ui::Cell{2, 3}));
+  EXPECT_THROW(driver.cell(grid, 0, 1, "fest"), ui::DriverError);
+}
+
+TEST_F(ControlsTest, OwnerDrawnGridShowsWhatItsHandlerDraws) {
+  form.grid.onDrawCell = [](ui::Canvas& canvas, ui::Cell cell, ui::Rect area) {
+    canvas.fillRect(area, cell == ui::Cell{1, 1} ? ui::kRed : ui::kLime);
+  };
+  form.grid.invalidate();
+  const ui::Bitmap shot = driver.screenshot();
+  const ui::Point corner = driver.info(form.grid).position + ui::Point{0, shot.height() - form.height()};
+  EXPECT_EQ(shot.canvas().pixel(corner + form.grid.cellRect({1, 1}).center()), ui::kRed);
+}
+
+TEST_F(ControlsTest, TreeReadsAnOutlineAndActivatesByDoubleClick) {
+  EXPECT_EQ(form.tree.level(2), 2);
+  EXPECT_EQ(form.tree.parentNode(3), 0);
+  std::string activated;
+  form.tree.onActivate = [&] { activated = form.tree.text(form.tree.selected()); };
+  driver.set(form.tree, "Reihen");
+  driver.doubleClick(form.tree);
+  EXPECT_EQ(activated, "Reihen");
+}
+
+TEST_F(ControlsTest, MemoKeepsEmptyLines) {
+  form.memo.clear();
+  EXPECT_EQ(form.memo.lineCount(), 0);
+  for (const char* line : {"", "a", "", "b"}) form.memo.add(line);
+  EXPECT_THAT(form.memo.lines(), ElementsAre("", "a", "", "b"));
+}
+
+}  // namespace

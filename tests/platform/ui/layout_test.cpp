@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/driver.h"
+
+namespace {
+
+ui::Rect boundsOf(const ui::Control& control) {
+  return ui::Rect::fromSize(control.left(), control.top(), control.width(), control.height());
+}
+
+TEST(Layout, PanelsDockInOrderAndGiveUpTheirRoom) {
+  ui::Form form("", {600, 400});
+  ui::Panel client{form, ui::dockClient()};
+  ui::Panel top{form, ui::dockTop(30)};
+  ui::Panel left{form, ui::dockLeft(100)};
+  ui::Panel bottom{form, ui::dockBottom(50)};
+  ui::Panel right{form, ui::dockRight(80)};
+  EXPECT_EQ(boundsOf(left), (ui::Rect{0, 30, 100, 400}));
+  EXPECT_EQ(boundsOf(bottom), (ui::Rect{100, 350, 600, 400}));
+  EXPECT_EQ(boundsOf(right), (ui::Rect{520, 30, 600, 350}));
+  EXPECT_EQ(boundsOf(client), (ui::Rect{100, 30, 520, 350}));
+
+  left.setWidth(0);
+  bottom.setVisible(false);
+  form.setSize(700, 500);
+  EXPECT_EQ(boundsOf(client), (ui::Rect{0, 30, 620, 500}));
+}
+
+TEST(Layout, ColumnAlignsFieldsAndGivesTheRestToLists) {
+  ui::Form form("", {300, 400});
+  ui::Panel panel{form, ui::dockClient() | ui::padding(10) | ui::spacing(5)};
+  ui::Edit shortCaption{panel, "a"};
+  ui::SpinEdit longCaption{panel, "Anzahl", {1, 9, 1}};
+  ui::Label unseen{panel, "versteckt", ui::hidden()};
+  ui::ListBox list{panel};
+  ui::Button button{panel, "Los", {}, ui::height(20)};
+  EXPECT_EQ(shortCaption.left(), longCaption.left());
+  EXPECT_GT(shortCaption.left(), 10 + ui::textWidth(form.font(), "Anzahl"));
+  EXPECT_EQ(boundsOf(shortCaption).right, 290);
+  EXPECT_EQ(boundsOf(list), (ui::Rect{10, boundsOf(longCaption).bottom + 5, 290, 365}));
+  EXPECT_EQ(button.top(), 370);
+}
+
+TEST(Layout, RowSharesSpareRoomByWeightAndWrapsWhenNarrow) {
+  ui::Form form("", {500, 300});
+  ui::Row row{form, ui::dockTop() | ui::padding(0) | ui::spacing(10)};
+  ui::Panel fixed{row, ui::size(200, 20)};
+  ui::Panel one{row, ui::grow(1)};
+  ui::Panel two{row, ui::grow(2)};
+  ui::Panel last{row, ui::size(150, 20)};
+  EXPECT_EQ(one.width(), 40);
+  EXPECT_EQ(two.width(), 80);
+  EXPECT_EQ(row.height(), 20);
+  form.setWidth(300);
+  EXPECT_EQ(boundsOf(last), (ui::Rect{0, 30, 150, 50}));
+  EXPECT_EQ(row.height(), 50);
+}
+
+TEST(Layout, DialogFitsItsContentAndLabelsWrap) {
+  ui::Form form("Dialog");
+  ui::Label text{form, "Ein Satz, der für eine schmale Spalte deutlich zu lang ist."};
+  const int lineHeight = text.height();
+  EXPECT_GT(form.width(), ui::textWidth(form.font(), text.caption()));
+  form.setWidth(150);
+  EXPECT_GE(text.height(), 3 * lineHeight - 3);
+  EXPECT_GT(form.height(), text.height());
+}
+
+TEST(Layout, ResizeComesBeforePaintAndOnlyForTheTabInFront) {
+  std::string log;
+  ui::Form form("", {400, 300});
+  ui::Tabs tabs{form, ui::dockClient()};
+  ui::TabPage first{tabs, "Eins"};
+  ui::TabPage second{tabs, "Zwei"};
+  ui::PaintBox box{second, [&] { log += "paint "; }, ui::dockClient()};
+  second.onResize = [&] { log += "resize "; };
+  ui::Driver driver;
+  driver.run([&] { form.showModal(); });
+  EXPECT_EQ(log, "");
+  driver.click("Zwei");
+  driver.resize({500, 300});
+  EXPECT_EQ(log, "resize paint resize paint ");
+  EXPECT_EQ(box.width(), 500);
+  EXPECT_FALSE(first.showing());
+}
+
+}  // namespace

@@ -78,6 +78,8 @@ class ToolWindow : public ui::Form {
   void setOutput(Output output);
   /// The window's main action. Without one, Enter presses the default button.
   void setEnterAction(ui::Handler action);
+  /// The menu that holds save, copy and print.
+  ui::Menu& outputMenu() { return ownOutputMenu_ ? *ownOutputMenu_ : fileMenu; }
   /// What "Beenden" and Esc do in place of closing the window. The close box is not affected.
   void setCloseAction(const ui::Handler& action);
 
@@ -85,7 +87,6 @@ class ToolWindow : public ui::Form {
   ui::Menu fileMenu{*this, "Datei"};
 
  private:
-  ui::Menu& outputMenu() { return ownOutputMenu_ ? *ownOutputMenu_ : fileMenu; }
   void arrangeMenus(const Frame& frame);
 
   int helpContext_;

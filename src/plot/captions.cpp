@@ -12,7 +12,13 @@ constexpr int kLeastLineHeight = 20;
 constexpr int kFirstVisiblePlace = 2;  // the first belongs to the blank term that uses up the colour black
 constexpr int kGrabDistance = 10;
 constexpr int kFrameRoom = 36;  // for the frame's scales, which run where the captions begin
-constexpr ui::Color kBackdrop = ui::kWhite.withAlpha(215);
+constexpr ui::Color kBackdrop = ui::kWhite.withAlpha(225);
+
+/// A curve may be yellow, but a text in yellow cannot be read.
+ui::Color legible(ui::Color color) {
+  constexpr double kBrightestText = 125;
+  return mix(color, ui::kBlack, 1 - kBrightestText / std::max(color.luminance(), 1));
+}
 
 }  // namespace
 
@@ -53,12 +59,13 @@ void Captions::draw(ui::Canvas& canvas) const {
   const auto saved = canvas.save();
   canvas.pen = ui::kNoPen;
   canvas.brush = kBackdrop;
-  for (const auto& [index, box, text, color] : captions_) {
+  for (const Caption& caption : captions_) {
+    const ui::Rect& box = caption.box;
     canvas.roundRect({box.left - 4, box.top - 1, box.right + 4, box.bottom + 1}, 8);
   }
   canvas.brush = ui::Brush::clear();
   for (const Caption& caption : captions_) {
-    canvas.font.color = caption.color;
+    canvas.font.color = legible(caption.color);
     canvas.textOut(caption.box.topLeft(), caption.text);
   }
 }

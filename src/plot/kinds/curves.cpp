@@ -93,7 +93,8 @@ void drawWithFamily(Context& context, const WorldCurve& curve, const CurveRun& r
 void mark(Context& context, const Sample& sample, std::string_view label = {}) {
   if (sample.status != terms::kValid) return;
   context.dot(toScreen(sample.at), kLargeDot, ui::kYellow);
-  context.canvas.textOut(toScreen(sample.at) + ui::Vec2{kLargeDot, kLargeDot}, label);
+  // Above the mark, because the x axis has its numbers below.
+  context.canvas.textOut(toScreen(sample.at) + ui::Vec2{kLargeDot, -kLargeDot}, label, ui::Anchor::BottomLeft);
 }
 
 /// The curve with everything that its options ask for. The slopes are those of `unturned`.

@@ -30,6 +30,27 @@ TEST(LawOfLargeNumbers, LabelsTheTrialsThatAreMade) {
   EXPECT_THAT(demo.texts(), Contains("10000")) << "100 columns of 4 · 25 trials";
 }
 
+TEST(DiceDiagram, SevenIsASixthOfAllSums) {
+  Demo demo(38);
+  demo.slider(1, 1000).radio(2).steps(199);
+  EXPECT_THAT(demo.texts(), Contains("200000 Würfe")) << "the single die's throws are gone";
+  const std::vector<std::string> texts = demo.texts();
+  EXPECT_NEAR(std::stod(*std::next(std::ranges::find(texts, "7"))), 100.0 / 6, 0.4);
+}
+
+TEST(GaltonBoard, IsBinomial) {
+  Demo demo(50);
+  EXPECT_THAT(demo.texts(), Contains("0.3125").Times(2));
+  demo.slider(1, 0).steps(25);
+  EXPECT_THAT(demo.texts(), testing::IsSupersetOf({"Anzahl: 25", "25", "1", "1"})) << "all fall into the last bin";
+}
+
+TEST(ChargeInField, MeterFollowsTheVoltage) {
+  Demo demo(213);
+  EXPECT_EQ(demo.slider(1, 0).numberAfter("Spannung"), 0);
+  EXPECT_EQ(demo.slider(1, -40).numberAfter("Spannung"), -40);
+}
+
 TEST(ElectricField, OfOneChargeIsRadial) {
   Demo demo(108);
   demo.slider(2, 0).slider(3, 0).drag(1, {0, 0}).button();

@@ -33,6 +33,12 @@ class TextPeer : public WidgetPeer<Editor> {
     upperCase |= trait == Trait::UpperCase;
   }
 
+  void setAlign(Align newAlign) override {
+    QTextOption option = view->document()->defaultTextOption();
+    option.setAlignment(toAlignment(newAlign));
+    view->document()->setDefaultTextOption(option);
+  }
+
   bool needsKey(const KeyEvent& event) const override {
     if (view->isReadOnly()) return event.ctrl && event.key == Key::Character && isTypingKey(event);
     return isSteppingKey(event) || (event.key == Key::Enter && !event.ctrl) || event.key == Key::PageUp ||

@@ -117,7 +117,7 @@ Options italic() {
 Options monospace() {
   return forPeer([](Peer& peer) {
     QFont font = peer.widget->font();
-    font.setFamilies({toQFont({.name = "Courier New"}).family()});
+    font.setFamilies({"DejaVu Sans Mono", "monospace"});
     peer.widget->setFont(font);
   });
 }

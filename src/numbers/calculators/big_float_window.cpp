@@ -11,6 +11,7 @@ namespace numbers {
 namespace {
 
 constexpr int kHelpContext = 526;
+constexpr int kButtonWidth = 160;
 constexpr int kMaxDigits = 4000;
 /// Shown beyond the number of digits asked for.
 constexpr int kExtraDigits = 10;
@@ -74,7 +75,7 @@ TOpBox::TOpBox() : Form("Fließkommaberechnung") {
 }
 
 void TOpBox::addButton(std::string_view caption, ui::Handler onClick) {
-  buttons_.emplace_back(operations_, caption, std::move(onClick), ui::grow());
+  buttons_.emplace_back(operations_, caption, std::move(onClick), ui::width(kButtonWidth));
 }
 
 void TOpBox::calculate(Operation operation) {

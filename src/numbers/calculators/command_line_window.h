@@ -32,8 +32,8 @@ class Trkform : public base::ToolWindow {
   ui::Row P6{*this, ui::dockBottom()};  // the input line
   ui::Edit E1{P6, {}, {}, ui::grow() | ui::name("Eingabe")};
   ui::DefaultButton D1{P6, "Auswerten", [this] { evaluateInput(); }};
-  ui::Memo Memo1{*this, ui::dockClient() | ui::readOnly() | ui::borderless() | ui::monospace() | ui::fontSize(11) |
-                            ui::name("Protokoll")};
+  ui::Panel logArea_{*this, ui::dockClient()};
+  ui::Memo Memo1{logArea_, ui::readOnly() | ui::monospace() | ui::fontSize(11) | ui::name("Protokoll")};
 };
 
 }  // namespace numbers

@@ -10,6 +10,8 @@ using enum PositionalCalculator::Operator;
 constexpr int kMaxLogLines = 1000;
 constexpr int kDroppedLogLines = 501;
 constexpr int kKeyHeight = 36;
+constexpr int kDigitKeyWidth = 56;
+constexpr int kOperatorKeyWidth = 118;
 
 struct OperatorKey {
   std::string_view caption;
@@ -38,14 +40,14 @@ void Tposrechner::addDigitButtons() {
   for (const char digit : PositionalCalculator::kDigits) {
     digitButtons_.emplace_back(
         digitPad_, std::string(1, digit), [this, digit] { enterDigit(digit); },
-        ui::size(52, kKeyHeight) | ui::grow() | ui::bold());
+        ui::size(kDigitKeyWidth, kKeyHeight) | ui::bold());
   }
 }
 
 void Tposrechner::addOperatorButtons() {
   const auto add = [this](std::string_view caption, ui::Handler onClick) -> ui::Button& {
     return operatorButtons_.emplace_back(operatorPad_, caption, std::move(onClick),
-                                         ui::size(110, kKeyHeight) | ui::grow());
+                                         ui::size(kOperatorKeyWidth, kKeyHeight));
   };
   for (const OperatorKey& key : kOperatorKeys) add(key.caption, [this, &key] { showStep(calculator_.press(key.op)); });
   add("X²", [this] { showStep(calculator_.square()); });

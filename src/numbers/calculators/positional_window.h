@@ -41,8 +41,8 @@ class Tposrechner : public base::ToolWindow {
   ui::Row P9{*this, ui::dockBottom()};  // the input line
   ui::Edit E1{P9, "Wert", {}, ui::grow() | ui::readOnly() | ui::alignRight()};
   ui::Label L2{P9, "0 Stellen", ui::width(90) | ui::alignRight()};
-  ui::Memo M1{*this, ui::dockClient() | ui::readOnly() | ui::borderless() | ui::alignRight() | ui::monospace() |
-                         ui::fontSize(11) | ui::name("Protokoll")};
+  ui::Panel logArea_{*this, ui::dockClient()};
+  ui::Memo M1{logArea_, ui::readOnly() | ui::alignRight() | ui::monospace() | ui::fontSize(11) | ui::name("Protokoll")};
 };
 
 }  // namespace numbers

@@ -10,7 +10,7 @@ target_link_libraries(test_support PUBLIC platform GTest::gtest GTest::gmock ${G
 set_property(SOURCE tests/support/fixture.cpp PROPERTY COMPILE_DEFINITIONS ZORVANIX_TESTS_FOLDER="${PROJECT_SOURCE_DIR}/tests")
 
 add_library(bench_main OBJECT EXCLUDE_FROM_ALL bench/support/main.cpp)
-target_link_libraries(bench_main PUBLIC benchmark::benchmark test_support)
+target_link_libraries(bench_main PUBLIC benchmark::benchmark platform)
 
 function(add_tests folder library)
   find_sources(sources tests/${folder})
@@ -27,7 +27,7 @@ function(add_benchmarks folder library)
   find_sources(sources bench/${folder})
   if(sources)
     add_folder_program(${library}_bench ${library} ${sources})
-    target_link_libraries(${library}_bench_objects PUBLIC bench_main)
+    target_link_libraries(${library}_bench_objects PUBLIC bench_main test_support)
     target_link_libraries(${library}_bench PRIVATE bench_main)
     set_target_properties(${library}_bench PROPERTIES EXCLUDE_FROM_ALL ON)
     add_dependencies(benchmarks ${library}_bench)

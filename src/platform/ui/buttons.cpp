@@ -122,7 +122,8 @@ class ColorButtonPeer : public PushButtonPeer {
     constexpr QSize kSwatch{24, 14};
     constexpr int kSharpness = 2;
     color = newColor;
-    QPixmap swatch(kSwatch * kSharpness);
+    const QSize withGap = kSwatch + QSize(caption.empty() ? 0 : 4, 0);
+    QPixmap swatch(withGap * kSharpness);
     swatch.setDevicePixelRatio(kSharpness);
     swatch.fill(Qt::transparent);
     {
@@ -130,7 +131,7 @@ class ColorButtonPeer : public PushButtonPeer {
       drawRoundedBox(painter, {QPoint(), kSwatch}, color, mix(color, kBlack, 0.3));
     }
     view->setIcon(swatch);
-    view->setIconSize(kSwatch);
+    view->setIconSize(withGap);
   }
 
   void describe(ControlInfo& info) override {
@@ -338,8 +339,8 @@ ColorButton::ColorButton(Container& parent, std::string_view caption, Color colo
                          const Options& options)
     : Control(&parent, std::make_unique<ColorButtonPeer>()), onChange(std::move(onChange)) {
   auto& button = peerOf<ColorButtonPeer>(*this);
-  button.show(color);
   setCaption(caption);
+  button.show(color);
   apply(options);
   QObject::connect(button.view, &QPushButton::clicked, [this] {
     peer().dispatch([this] {

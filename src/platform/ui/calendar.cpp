@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QTextCharFormat>
 
 #include "platform/clock.h"
@@ -74,6 +75,7 @@ DatePicker::DatePicker(Container& parent, std::string_view caption, Handler onCh
   edit->setDateRange({100, 1, 1}, {kLastYear, 12, 31});
   edit->setDisplayFormat("dd.MM.yyyy");
   edit->setCalendarPopup(true);
+  edit->findChild<QLineEdit*>()->setTextMargins(3, 0, 0, 0);
   styleCalendar(*edit->calendarWidget());
   setDate(today());
   this->onChange = std::move(onChange);

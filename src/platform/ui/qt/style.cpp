@@ -144,6 +144,9 @@ class Style : public QProxyStyle {
       case PE_IndicatorBranch:
         if (!(option->state & State_Children)) return;
         return drawChevron(*painter, option->rect, option->state & State_Open ? Qt::DownArrow : Qt::RightArrow, true);
+      case PE_IndicatorArrowDown:
+        if (option->rect.width() >= 8) drawChevron(*painter, option->rect, Qt::DownArrow, isEnabled(*option));
+        return;
       case PE_FrameFocusRect:
       case PE_FrameLineEdit:
       case PE_FrameTabBarBase: return;
@@ -226,6 +229,7 @@ class Style : public QProxyStyle {
       case PM_SliderLength:
       case PM_SliderThickness:
       case PM_SliderControlThickness: return kSliderKnob;
+      case PM_MenuButtonIndicator:
       case PM_MenuBarItemSpacing:
       case PM_TabBarTabOverlap:
       case PM_TabBarTabShiftVertical: return 0;
@@ -249,7 +253,30 @@ class Style : public QProxyStyle {
     }
   }
 
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+    switch (icon) {
+      case SP_ArrowLeft:
+      case SP_ArrowBack: return chevronIcon(Qt::LeftArrow);
+      case SP_ArrowRight:
+      case SP_ArrowForward: return chevronIcon(Qt::RightArrow);
+      case SP_FileDialogToParent: return chevronIcon(Qt::UpArrow);
+      default: return QProxyStyle::standardIcon(icon, option, widget);
+    }
+  }
+
  private:
+  static QIcon chevronIcon(Qt::ArrowType direction) {
+    constexpr int kPixels = 48;
+    constexpr int kUnits = 12;
+    QPixmap picture(kPixels, kPixels);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setWindow(0, 0, kUnits, kUnits);
+    drawChevron(painter, QRect(0, 0, kUnits, kUnits), direction, true);
+    painter.end();
+    return picture;
+  }
+
   /// The text line of a spin box or combo box, which draws the frame itself.
   static bool isPartOfField(const QWidget* line) {
     const QWidget* owner = line ? line->parentWidget() : nullptr;

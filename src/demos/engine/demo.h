@@ -18,7 +18,11 @@
 
 namespace demos {
 
+using base::summandtext;
+using base::winkelzutext;
+using base::zahlmitvorzeichen;
 using base::zahlzutext;
 using base::zahlzutext2;
+using base::zahlzutext4;
 
 }  // namespace demos

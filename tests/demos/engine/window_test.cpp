@@ -2,9 +2,11 @@
 
 #include "base/globals.h"
 #include "demos/engine/window/demo_window.h"
+#include "platform/files.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
+#include "platform/ui/image_file.h"
 
 namespace demos {
 namespace {
@@ -83,6 +85,16 @@ TEST_F(Window, StopsAnExperimentWithItsButton) {
   driver.click("Abbruch");
   EXPECT_THAT(driver.items("Bild"), Contains("7000"));
   EXPECT_FALSE(driver.hasRunningTimer());
+}
+
+TEST_F(Window, SavesThePictureThatAnExperimentHasLeft) {
+  open(143);
+  const std::string path = platform::joinPath(platform::homeFolder(), "walk.png");
+  driver.answerFileDialog(path);
+  driver.menu("Speichern");
+  const ui::Bitmap saved = ui::loadImage(path);
+  EXPECT_EQ(saved.size(), driver.info("Bild").size);
+  EXPECT_NE(saved.pixel(saved.width() / 2, saved.height() / 2), ui::kWhite) << "the dot at the start";
 }
 
 TEST_F(Window, SwitchesGridsAndThePanel) {

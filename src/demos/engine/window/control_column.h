@@ -60,14 +60,15 @@ class ControlColumn : public ui::SidePanel {
 
   ui::Column sliderArea_{*this, ui::spacing(4)};
   ui::Column P25{*this, ui::spacing(4)};  // input fields
-  ui::Column P13{*this, ui::spacing(2)};  // radio buttons
-  ui::Column P19{*this, ui::spacing(2)};  // check boxes
   ui::CheckBox CB7{*this, "Tabelle anzeigen"};
   ui::Button D1{*this, kButtonCaption};
   ui::Column P28{*this, ui::spacing(4)};  // simulation
   ui::Button D2{P28, "Simulation", [this] { onSimulation(); }};
   ui::SpinEdit Rx1{P28, "Verzögerung", {1, 50, 20}, [this] { onSpeed(); }};
   ui::SpinEdit rx2{P28, "Schrittweite", {0, 20, 1}, [this] { onSpeed(); }};
+  ui::Column P13{*this, ui::spacing(2)};  // radio buttons
+  ui::Column P19{*this, ui::spacing(2)};  // check boxes
+  ui::Separator separator_{*this};
   ui::Heading P26{*this, "Ergebnisse"};
   ui::ListBox LB2{*this, ui::name("Ergebnisse") | ui::grow(0) | ui::fontSize(8)};
   ui::Heading P16{*this, "Beschreibung"};

@@ -14,6 +14,8 @@ namespace {
 // An empty first line leaves no trace in the text, so its block is marked.
 constexpr int kHasLine = 1;
 constexpr int kNoMark = -1;
+/// About eight letters, which is what texts with tabs are laid out for.
+constexpr int kTabDistance = 56;
 
 template <class Editor>
 class TextPeer : public WidgetPeer<Editor> {
@@ -22,6 +24,7 @@ class TextPeer : public WidgetPeer<Editor> {
 
   explicit TextPeer(ControlKind kind) : WidgetPeer<Editor>(kind, Stretch::Everywhere, CaptionPlace::Above) {
     view->setTabChangesFocus(true);
+    view->setTabStopDistance(kTabDistance);
   }
 
   QWidget* surface() const override { return view->viewport(); }

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "base/drawing.h"
+#include "base/glyphs.h"
+#include "base/globals.h"
+#include "base/picture_output.h"
+#include "base/pictures.h"
+#include "base/text_output.h"
+#include "platform/files.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/image_file.h"
+#include "platform/ui/printer.h"
+#include "support/override.h"
+
+namespace base {
+namespace {
+
+using support::Override;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+int pagesOfLastJob() {
+  const std::string pdf = platform::readFile(ui::printer::printedFiles().back());
+  constexpr std::string_view kKey = "/Count ";
+  return std::stoi(pdf.substr(pdf.find(kKey) + kKey.size(), 8));
+}
+
+TEST(PicturePrinting, KeepsTheScreenSizeUnlessThePageIsTooNarrow) {
+  const Override dpi(bildschirmdpi, 96), left(linksdruck, 25), right(rechtsdruck, 25), top(obendruck, 1);
+  const ui::PageMetrics page{.paper = {808, 1120}, .printable = {788, 1100}, .offset = {10, 10}};
+  EXPECT_EQ(printPlacement({200, 100}, page), ui::Box(84, 0, 284, 100));  // 25 mm are 94 pixels
+  EXPECT_EQ(printPlacement({1240, 400}, page), ui::Box(84, 0, 704, 200));
+  linksdruck = 500;
+  EXPECT_EQ(printPlacement({200, 100}, page).width(), 200);
+}
+
+TEST(TextPrinting, AlignsAnyNumberOfColumns) {
+  const auto widthOf = [](std::string_view field) { return static_cast<int>(field.size()); };
+  const std::vector<std::string> lines{"a\t\tb", "aaaa\tcc\td", "a long line without any tab", "\tb"};
+  EXPECT_THAT(columnPositions(lines, 30, widthOf), ElementsAre(0, 34, 66));
+  EXPECT_THAT(printedFields("\t\tb"), ElementsAre("", "b"));
+  EXPECT_EQ(columnPositions(std::vector{platform::repeated("x\t", 99)}, 1, widthOf).back(), 198);
+}
+
+TEST(TextPrinting, FillsPagesAndReturnsToPortrait) {
+  const std::vector<std::string> lines(150, "n\tWert");  // an A4 page takes some 60 lines upright and 40 across
+  textlistedrucken(lines);
+  EXPECT_EQ(pagesOfLastJob(), 3);
+  textlistequerdrucken(lines);
+  EXPECT_EQ(pagesOfLastJob(), 2);
+  EXPECT_EQ(ui::printer::orientation(), ui::PageOrientation::Portrait);
+}
+
+TEST(PictureSaving, WritesTheFormatThatWasAskedFor) {
+  ui::Driver driver;
+  const platform::TemporaryFolder folder;
+  const auto save = [&](std::string_view name) {
+    driver.answerFileDialog(folder.path(name));
+    driver.run([] { abbildungspeichern(30, 20, [](ui::Canvas& canvas) { canvas.fillRect({0, 0, 9, 9}, ui::kRed); }); });
+    return platform::readFile(folder.path(name));
+  };
+  EXPECT_THAT(save("a.bmp"), StartsWith("BM"));
+  EXPECT_THAT(save("a.jpg"), StartsWith("\xFF\xD8"));
+  EXPECT_THAT(save("a.gif"), StartsWith("GIF8"));
+  EXPECT_EQ(save("a.wmf").substr(40, 4), " EMF");
+  const ui::Bitmap picture = ui::decodeImage(save("a.png"));
+  EXPECT_EQ(picture.size(), (ui::Size{30, 20}));
+  EXPECT_EQ(picture.pixel(4, 4), ui::kRed);
+}
+
+TEST(PictureLibraries, ReadAnyFormatAndLeaveTheTargetOnFailure) {
+  const platform::TemporaryFolder folder;
+  const Override pictures(bildordner, folder.path());
+  platform::createFolder(folder.path("nivrat"));
+  ui::saveImage(ui::Bitmap(3, 2, ui::kBlue), folder.path("nivrat/s18.png"), ui::ImageFormat::Png);
+  platform::writeFile(folder.path("nivrat/damaged.gif"), "GIF89a");
+
+  ui::Bitmap target;
+  nivratgifladen("S18", target);
+  EXPECT_THROW(nivratgifladen("missing", target), platform::Error);
+  EXPECT_THROW(nivratgifladen("damaged", target), platform::Error);
+  EXPECT_EQ(target.pixel(2, 1), ui::kBlue);
+  EXPECT_FALSE(schriftladen("missing", 1));
+}
+
+TEST(Glyphs, EachHasAHintAndAPictureOfItsOwn) {
+  std::vector<ui::Bitmap> seen{ui::Bitmap(kGlyphSize, kGlyphSize, ui::kTransparent)};
+  for (int number = 1; number <= static_cast<int>(Glyph::Calendar); ++number) {
+    const auto glyph = static_cast<Glyph>(number);
+    if (glyph > Glyph::Animation && glyph < Glyph::Example) continue;
+    EXPECT_NE(glyphHint(glyph), "") << number;
+    ui::Bitmap picture = glyphBitmap(glyph);
+    EXPECT_EQ(std::ranges::count(seen, picture), 0) << number;
+    seen.push_back(std::move(picture));
+  }
+}
+
+TEST(Drawing, ArrowHasAFilledHeadAtItsEnd) {
+  ui::Bitmap picture(120, 20);
+  picture.canvas().pen = {ui::kRed};
+  pfeilzeichnen(picture.canvas(), {0, 10}, {100, 10});
+  for (const int y : {6, 8, 14}) EXPECT_EQ(picture.pixel(83, y), ui::kRed);
+  EXPECT_EQ(picture.pixel(81, 8), ui::kWhite);
+  EXPECT_TRUE(picture.canvas().brush.isClear());
+}
+
+}  // namespace
+}  // namespace base

@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+
+#include "base/dialogs.h"
+#include "base/globals.h"
+#include "base/high_scores.h"
+#include "base/launch.h"
+#include "base/list_loaders.h"
+#include "base/tool_window.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/printer.h"
+#include "support/override.h"
+
+namespace base {
+namespace {
+
+using support::Override;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class WithUserFolder : public testing::Test {
+ protected:
+  platform::TemporaryFolder folder;
+  Override<std::string> userFolder{nutzerordner, folder.path()};
+  ui::Driver driver;
+};
+
+struct Squares : ToolWindow {
+  Squares() : ToolWindow({.title = "Quadratzahlen", .outputSubject = "Ergebnisse"}) {
+    setOutput(outputOf(results));
+    setEnterAction([this] { addNext(); });
+  }
+
+  void addNext() {
+    const int n = results.count() + 1;
+    results.add(std::to_string(n) + '\t' + std::to_string(n * n));
+  }
+
+  Command next{*this, Glyph::Step, "Weiter", [this] { addNext(); }, "F2"};
+  ui::ListBox results{*this, ui::dockClient()};
+};
+
+using ToolWindowTest = WithUserFolder;
+
+TEST_F(ToolWindowTest, KeepsItsOwnMenuEntriesBehindTheWindows) {
+  const Squares& window = driver.open<Squares>();
+  EXPECT_EQ(driver.title(), "Zorvanix");
+  EXPECT_EQ(window.size(), (ui::Size{fensterbreite, fensterhoehe}));
+  std::vector<std::string> captions;
+  for (const ui::MenuInfo& item : driver.menuItems()) {
+    if (item.visible) captions.push_back(item.caption);
+  }
+  EXPECT_THAT(captions, ElementsAre("Weiter", "Ergebnisse speichern", "Ergebnisse kopieren", "Ergebnisse drucken",
+                                    "Druckeinstellung", "Beenden", "?"));
+}
+
+TEST_F(ToolWindowTest, RunsCommandsAndPutsOutTheResults) {
+  Squares& window = driver.open<Squares>();
+  driver.key("Enter");
+  driver.key("F2");
+  driver.click("Weiter");
+  driver.click("Kopieren");
+  EXPECT_EQ(ui::clipboard::text(), "1\t1\n2\t4\n3\t9\n");
+
+  driver.answerFileDialog(folder.path("squares.txt"));
+  driver.menu("Ergebnisse speichern");
+  EXPECT_EQ(platform::readLines(folder.path("squares.txt")), window.results.items());
+
+  const std::size_t jobs = ui::printer::printedFiles().size();
+  driver.click("Drucken");
+  EXPECT_EQ(ui::printer::printedFiles().size(), jobs + 1);
+
+  window.setOutput({});
+  EXPECT_FALSE(driver.has("Drucken"));
+}
+
+TEST_F(ToolWindowTest, EscAndTheButtonAskBeforeClosing) {
+  Squares& window = driver.open<Squares>();
+  bool running = true;
+  window.onCloseQuery = [&running] { return !std::exchange(running, false); };
+  driver.key("Esc");
+  EXPECT_TRUE(window.isOpen());
+  driver.click("Beenden");
+  EXPECT_FALSE(window.isOpen());
+}
+
+TEST_F(ToolWindowTest, ADamagedFileGivesAMessageAndLeavesTheList) {
+  Squares& window = driver.open<Squares>();
+  driver.key("Enter");
+  platform::writeFile(folder.path("bad.c00"), "no zlib stream");
+  driver.run([&] { texteinlistboxladen(window.results, folder.path("bad.c00")); });
+  EXPECT_THAT(driver.message(), HasSubstr("ist beschädigt"));
+  EXPECT_EQ(window.results.count(), 1);
+}
+
+using Dialogs = WithUserFolder;
+
+TEST_F(Dialogs, ErrorTextsGoByLineNumber) {
+  driver.run([] { fehlermeldung(52); });
+  EXPECT_THAT(driver.message(), HasSubstr("nicht gefunden"));
+  EXPECT_THAT(errorText(104), HasSubstr("Zug"));
+  EXPECT_EQ(errorText(-1), "Allgemeiner Fehler");
+  EXPECT_EQ(errorText(105), "Allgemeiner Fehler");
+}
+
+TEST_F(Dialogs, AMissingProgramIsNamedButMissingHelpIsNot) {
+  driver.run([] { hilfeaufrufen(1); });
+  EXPECT_EQ(driver.message(), "");
+  driver.run(rechnerstarten);
+  EXPECT_THAT(driver.message(), HasSubstr("rechner"));
+}
+
+TEST_F(Dialogs, ChoiceBetweenPixelsAndVectors) {
+  PictureKind kind = kAsBitmap;
+  driver.run([&] { kind = druckartwaehlen(); });
+  driver.close();
+  EXPECT_EQ(kind, kCancelled);
+
+  driver.run([&] { kind = kopierartwaehlen(); });
+  driver.click("Vektorgrafik kopieren");
+  driver.key("Enter");
+  EXPECT_EQ(kind, kAsVectors);
+}
+
+TEST_F(Dialogs, SettingsChangeOnlyWhenSaved) {
+  const Override margin(linksdruck, 25);
+  const Override links(querverweise, true);
+  for (const bool save : {false, true}) {
+    driver.run(einstellungenzeigen);
+    driver.set("links", "3,2");
+    driver.click("Querverweise hervorheben");
+    save ? driver.click("Änderungen speichern") : driver.key("Enter");
+    EXPECT_EQ(driver.windowCount(), 0);
+    EXPECT_EQ(linksdruck, save ? 32 : 25);
+    EXPECT_EQ(querverweise, !save);
+    EXPECT_EQ(druckschrift, "Verdana");
+  }
+}
+
+TEST_F(Dialogs, TheLexiconFontSurvivesCancelling) {
+  int redraws = 0;
+  const Override redraw(onLexiconFontChange, [&redraws] { ++redraws; });
+  const Override name(bildschirmschrift, "Verdana");
+  const Override size(lexikonschrift, 10);
+  driver.run(einstellungenzeigen);
+  driver.answerFontDialog({.name = "DejaVu Serif", .size = 13});
+  driver.click("Lexikon");
+  driver.click("Abbruch");
+  EXPECT_EQ(std::tie(bildschirmschrift, lexikonschrift, redraws), std::tuple("DejaVu Serif", 13, 1));
+}
+
+class HighScores : public WithUserFolder {
+ protected:
+  void open(int score, std::string player) {
+    spielername = std::move(player);
+    driver.run([score] { showHighScores("Mühle", score); });
+  }
+
+  void play(int score, std::string player) {
+    open(score, std::move(player));
+    driver.close();
+  }
+
+  std::string stored(int rank) const {
+    return platform::IniFile::load(folder.path("spiele.ini")).text("Mühle", std::to_string(rank));
+  }
+};
+
+TEST_F(HighScores, ANewScoreRanksAboveAnEqualOneAndTheCloseBoxSaves) {
+  play(120, "Ada");
+  play(1234567, "Emmy");
+  play(120, "Sofja");
+  EXPECT_THAT(stored(1), StartsWith("1234567\t"));
+  EXPECT_THAT(stored(2), testing::MatchesRegex("000120\t[0-9.]{10} [0-9:]{8}\tSofja"));
+  EXPECT_THAT(stored(3), EndsWith("Ada"));
+  EXPECT_EQ(neuepunkte, 0);
+}
+
+TEST_F(HighScores, AFullListDropsItsLastRankOrTheNewScore) {
+  for (int score = 10; score <= 35; ++score) play(score, "Ada");
+  open(5, "Ada");
+  driver.set("Spielername", "Emmy");
+  driver.click("Spielername übernehmen");
+  driver.key("Esc");
+  EXPECT_THAT(stored(25), testing::AllOf(StartsWith("000011"), EndsWith("Ada")));
+  EXPECT_EQ(spielername, "Emmy");
+}
+
+TEST_F(HighScores, ADamagedLineIsAnEmptyRankAndThePlayerNamesTheNewEntry) {
+  platform::writeLines(folder.path("spiele.ini"), {"[Mühle]", "1=kaputt\tgestern\tAda", "2= 000050\theute\t"});
+  open(70, "");
+  driver.set("Spielername", "Emmy");
+  driver.click("Spielername übernehmen");
+  driver.key("Enter");
+  EXPECT_THAT(stored(1), EndsWith("\tEmmy"));
+  EXPECT_THAT(stored(2), StartsWith("000050\theute"));
+}
+
+TEST_F(HighScores, DeletingMayKeepTheBest) {
+  play(90, "Ada");
+  open(10, "Emmy");
+  driver.click("Löschen");
+  driver.click("Ja");
+  driver.click("Spielername übernehmen");  // its entry is gone
+  driver.click("Schließen");
+  EXPECT_THAT(stored(1), EndsWith("Ada"));
+  EXPECT_EQ(stored(2), "");
+
+  open(0, "");
+  driver.click("Bestwert");
+  driver.click("Löschen");
+  driver.click("Ja");
+  driver.click("Schließen");
+  EXPECT_EQ(stored(1), "");
+}
+
+}  // namespace
+}  // namespace base

@@ -16,6 +16,7 @@ class Tfadialog : public ui::Form {
         R1(*this, "Pixelgrafik (Bitmap) " + verb, true),
         R2(*this, "Vektorgrafik " + verb),
         B1(buttons_, command, [this] { B1C(); }) {
+    addShortcut("Enter", [this] { B1C(); });
     addShortcut("Esc", [this] { close(); });
   }
 

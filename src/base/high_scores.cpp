@@ -59,12 +59,13 @@ std::string currentTime() {
 class TBestenliste : public ui::Form {
  public:
   TBestenliste(std::string game, int score)
-      : Form("Bestenliste: " + game, {560, 640}), game_(std::move(game)), entries_(loadEntries(game_)) {
+      : Form("Bestenliste: " + game, {560, 570}), game_(std::move(game)), entries_(loadEntries(game_)) {
     setMinimumSize({520, 320});
     LB1.setHeader("Rang\tPunkte\tDatum\tSpieler");
     LB1.setTabStops({52, 136, 300});
     enter(score);
     showEntries();
+    addShortcut("Enter", [this] { close(); });
     addShortcut("Esc", [this] { close(); });
   }
 

@@ -49,6 +49,7 @@ class TForm33 : public ui::Form {
   ui::RealSpinEdit T2{margins_, "rechts", marginRange(rechtsdruck), updatePreview_};
   ui::RealSpinEdit T3{margins_, "oben", marginRange(obendruck), updatePreview_};
   ui::RealSpinEdit T4{margins_, "unten", marginRange(untendruck), updatePreview_};
+  ui::Spacer aboveFonts_{settings_, 2};
   ui::Heading L11{settings_, "Schriftart"};
   ui::ComboBox C1{settings_, "Druck", ui::fontFamilies(), -1, {}, ui::editable()};
   ui::SpinEdit T5{settings_, "Schriftgröße", {5, 16, druckschriftgroesse < 5 ? 9 : druckschriftgroesse}};

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "base/standard_colors.h"
 #include "platform/ui/color.h"
 #include "platform/ui/geometry.h"
 
@@ -62,9 +63,7 @@ inline double grafikgeschwindigkeit = 0.01;  ///< the step of P in the animation
 inline int grafikschriftgroesse = 10;
 
 /// Counted from 1.
-inline std::array<ui::Color, 16> farbtabelle = {
-    ui::kBlack, ui::kNavy,  ui::kRed,  ui::kFuchsia, ui::kGreen, ui::kPurple, ui::kYellow, ui::Color::gray(64),
-    ui::kLime,  ui::kBlack, ui::kGray, ui::kBlue,    ui::kBlack, ui::kBlack,  ui::kBlack,  ui::kSilver};
+inline std::array farbtabelle = base::standardfarben;
 /// The entries of `farbtabelle` that the user can change: the colours of the first five curves.
 inline constexpr std::array kUserColorEntries = {11, 2, 1, 8, 6};
 

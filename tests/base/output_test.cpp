@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/drawing.h"
-#include "base/glyphs.h"
 #include "base/globals.h"
+#include "base/glyphs.h"
 #include "base/picture_output.h"
 #include "base/pictures.h"
 #include "base/text_output.h"

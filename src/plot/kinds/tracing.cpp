@@ -8,7 +8,7 @@
 namespace plot {
 namespace {
 
-constexpr double kMostSteps = 200'000;
+constexpr double kMostSteps = 50'000;  // more could not be told apart, so the step is widened instead
 constexpr int kBisections = 20;
 constexpr double kFlatness = 0.04;  // pixels that a point may lie off the line without being a corner of it
 constexpr ui::Vec2 kGap{std::numeric_limits<double>::quiet_NaN(), 0};

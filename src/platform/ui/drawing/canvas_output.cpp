@@ -11,6 +11,8 @@ namespace {
 constexpr double kViewMargin = 32;
 constexpr double kMaxPenWidth = 2000;
 constexpr double kMaxExactEllipse = 1e6;
+constexpr double kFarthestGradient = 1e6;
+constexpr double kShortestGradient = 0.01;
 constexpr Vec2 kHalfPixel{0.5, 0.5};
 
 bool isFinite(const Box& box) { return isFinite(box.topLeft()) && isFinite(box.bottomRight()); }
@@ -68,6 +70,10 @@ Brush Canvas::Output::mapped(const Brush& brush) const {
   const auto& gradient = brush.gradient();
   if (!gradient) return brush;
   const Vec2 from = map(gradient->from), to = map(gradient->to);
+  // Qt computes gradients in single precision, and reads outside its colour table when that overflows.
+  if (!(length(from) + length(to) < kFarthestGradient && distance(from, to) > kShortestGradient)) {
+    return gradient->endColor;
+  }
   return gradient->radial ? Brush::radialGradient(from, distance(from, to), brush.color(), gradient->endColor)
                           : Brush::linearGradient(from, brush.color(), to, gradient->endColor);
 }

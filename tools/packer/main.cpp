@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     const tools::Output output(argv[2]);
     tools::packLibraries(data, output);
     tools::packDemos(data, output);
+    output.writeFile("qindor.ini", platform::readFile(platform::joinPath(data, "qindor.ini")));
     const std::vector<tools::Topic> topics = tools::readTopics(data);
     tools::packTopics(topics, output);
     tools::packLexicon(data, topics, output);

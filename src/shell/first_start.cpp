@@ -1,0 +1,75 @@
+#include "shell/first_start.h"
+
+#include <filesystem>
+
+#include "base/folders.h"
+#include "base/globals.h"
+#include "base/resources.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/ui/dialogs.h"
+#include "shell/settings.h"
+
+namespace shell {
+namespace {
+
+using platform::IniFile;
+
+constexpr const char* kDataFiles[] = {"mbib",   "mdrei", "meinh", "minte",   "mkurv",  "mort", "mort1",
+                                      "mchaos", "mimp",  "mreak", "mschach", "mfavor", "mbaum"};
+
+bool isNewer(const std::string& path, const std::string& other) {
+  std::error_code ignored;  // a missing file counts as very old
+  return std::filesystem::last_write_time(path, ignored) > std::filesystem::last_write_time(other, ignored);
+}
+
+void addMissingKeys(const std::string& path, const IniFile& defaults) {
+  IniFile file = IniFile::load(path);
+  for (const std::string& section : defaults.sections()) {
+    for (const std::string& key : defaults.keys(section)) {
+      if (!file.find(section, key)) file.setText(section, key, defaults.text(section, key));
+    }
+  }
+  file.save(path);
+}
+
+/// Only an explicit "Nein" gives the data up: closing the box must not.
+bool userDiscardsData() {
+  return ui::messageBox(
+             "Sollen selbst erstellte Formeln und andere ergänzte Informationen bei der Installation einer neueren "
+             "Version übernommen werden?",
+             ui::MessageKind::Plain, ui::MessageButtons::YesNoCancel, base::kProductTitle) == ui::ModalResult::No;
+}
+
+void fillUserFolder() {
+  const std::string installed = base::programmordner + kSettingsFile;
+  const std::string own = base::nutzerordner + kSettingsFile;
+  const bool isFirstStart = !platform::fileExists(own);
+  const bool isUpdate = !isFirstStart && isNewer(installed, own);
+  if (isFirstStart || isUpdate) addMissingKeys(own, IniFile::load(installed));
+
+  const bool overwrite = isUpdate && userDiscardsData();
+  for (const char* name : kDataFiles) {
+    const std::string path = base::nutzerordner + name + ".c00";
+    if (overwrite || !platform::fileExists(path)) {
+      platform::writeFile(path, base::readResource(base::ressourcenordner + "plavine", name));
+    }
+  }
+}
+
+}  // namespace
+
+void setUpUserFolder() {
+  base::nutzerordner = base::datenordner();
+  if (!platform::createFolder(base::nutzerordner)) {
+    base::nutzerordner = base::ressourcenordner;
+    return;
+  }
+  try {
+    fillUserFolder();
+  } catch (const platform::Error&) {
+    // The program runs on its defaults, and a window that misses its data file says so.
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace shell {
+
+/// Sets `nutzerordner` and provides it with the settings file and the data files that it lacks. After a newer version
+/// has been installed, the user is asked whether the data files stay. A folder that cannot be written is no error.
+void setUpUserFolder();
+
+}  // namespace shell

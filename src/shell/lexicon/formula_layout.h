@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/lexicon/figure.h"
+#include "shell/lexicon/formula.h"
+
+namespace shell {
+
+/// In running text, fractions and large operators are set smaller, and limits stand beside their operator.
+enum class FormulaStyle { Inline, Display };
+
+/// Typesets a formula to go with text in `textFont`.
+Figure layOutFormula(const Formula& formula, const ui::Font& textFont, FormulaStyle style);
+
+}  // namespace shell

@@ -1,0 +1,267 @@
+#include "shell/lexicon/page_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "shell/lexicon/formula_layout.h"
+#include "shell/lexicon/link_icons.h"
+
+namespace shell {
+namespace {
+
+constexpr int kTabStops = 10;
+constexpr double kDefaultHangingIndent = 200;
+constexpr double kReferenceFontSize = 10;
+constexpr double kRaiseStep = 5;
+constexpr double kStepBack = 8;
+constexpr double kPictureGap = 20;
+constexpr double kIconGap = 5;
+constexpr double kSmallestFormulaScale = 0.6;
+constexpr ui::Color kCrossReferenceColor{160, 0, 0};
+constexpr ui::Color kHeadingColor{24, 72, 170};
+constexpr ui::Color kRemarkColor{208, 24, 24};
+
+/// A word, a formula or an icon: something that is never broken.
+struct Atom {
+  const Span* span = nullptr;
+  ui::Font font;
+  std::string text;
+  Figure formula;
+  double width = 0;
+  bool highlighted = false;
+  bool breakAfter = false;
+};
+
+bool hasTabs(const Line& line) {
+  return std::ranges::any_of(line.spans, [](const Span& span) { return span.kind == Span::Kind::Tab; });
+}
+
+class PageTypesetter {
+ public:
+  PageTypesetter(const Page& page, const PageStyle& style)
+      : lines_(page.lines), style_(style), lineHeight_(std::round(style.font.size * (style.forPrinter ? 2 : 1.9))) {
+    setStops_[0] = kDefaultHangingIndent;
+    for (int i = 1; i < kTabStops; ++i) setStops_[i] = 5 * style.font.size * (i + 1);
+  }
+
+  PageLayout typeset() {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+      const Line& line = lines_[i];
+      const double position = std::round(line.position * style_.font.size / kReferenceFontSize);
+      if (line.kind == Line::Kind::HangingIndent) {
+        setStops_[0] = position;
+      } else if (line.kind == Line::Kind::TabStop) {
+        if (nextStop_ < kTabStops) setStops_[nextStop_++] = position;
+      } else {
+        if (hasTabs(line) && (i == 0 || !hasTabs(lines_[i - 1]))) fitTabStops(i);
+        addLine(line);
+      }
+    }
+    layout_.height = std::max<double>(y_, style_.pictureSize.height);
+    return std::move(layout_);
+  }
+
+ private:
+  double left() const {
+    const bool besidePicture = style_.pictureSize.width > 0 && (!style_.forPrinter || y_ < style_.pictureSize.height);
+    return besidePicture ? style_.pictureSize.width + kPictureGap : 0;
+  }
+  double room() const { return style_.width - left(); }
+
+  ui::Font fontOf(const Line& line, const Span& span) const {
+    ui::Font font = style_.font;
+    font.bold = span.bold || line.kind == Line::Kind::Heading;
+    if (line.kind == Line::Kind::Heading) {
+      font.color = kHeadingColor;
+    } else if (line.kind == Line::Kind::Remark) {
+      font.color = kRemarkColor;
+    } else if (span.link.kind == LinkKind::Keyword) {
+      if (style_.colorCrossReferences) font.color = kCrossReferenceColor;
+    } else if (span.link.kind != LinkKind::None) {
+      font.color = ui::kNavy;
+    }
+    return font;
+  }
+
+  /// A formula that is wider than the page is set smaller.
+  Figure fitFormula(const Span& span, ui::Font font) const {
+    const Formula formula = parseFormula(span.text);
+    const auto style = span.kind == Span::Kind::DisplayFormula ? FormulaStyle::Display : FormulaStyle::Inline;
+    const double available = room() - (style == FormulaStyle::Display ? setStops_[0] : 0);
+    Figure figure = layOutFormula(formula, font, style);
+    if (figure.width <= available) return figure;
+    font.size *= std::max(kSmallestFormulaScale, 0.96 * available / figure.width);
+    return layOutFormula(formula, font, style);
+  }
+
+  static void addWords(std::vector<Atom>& atoms, Atom atom, std::string_view text) {
+    const bool breakable = atom.span->link.kind == LinkKind::None;
+    while (!text.empty()) {
+      const std::size_t blank = breakable ? text.find(' ') : text.npos;
+      atom.breakAfter = blank != text.npos;
+      atom.text = text.substr(0, atom.breakAfter ? blank + 1 : text.size());
+      atom.width = ui::textWidth(atom.font, atom.text);
+      text.remove_prefix(atom.text.size());
+      atoms.push_back(atom);
+    }
+  }
+
+  void addText(std::vector<Atom>& atoms, const Atom& atom) const {
+    const std::string_view text = atom.span->text;
+    for (const std::string& word : style_.searchWords) {
+      const std::size_t at = word.empty() ? text.npos : text.find(word);
+      if (at == text.npos) continue;
+      Atom marked = atom;
+      marked.highlighted = true;
+      addWords(atoms, atom, text.substr(0, at));
+      addWords(atoms, marked, word);
+      return addWords(atoms, atom, text.substr(at + word.size()));
+    }
+    addWords(atoms, atom, text);
+  }
+
+  std::vector<Atom> atomsOf(const Line& line) const {
+    std::vector<Atom> atoms;
+    for (const Span& span : line.spans) {
+      if (style_.forPrinter && hasIcon(span.link.kind)) continue;
+      Atom atom;
+      atom.span = &span;
+      atom.font = fontOf(line, span);
+      if (span.kind == Span::Kind::Text) {
+        addText(atoms, atom);
+        continue;
+      }
+      if (span.isFormula()) {
+        atom.formula = fitFormula(span, atom.font);
+        atom.width = atom.formula.width;
+      } else if (span.kind == Span::Kind::StepBack) {
+        atom.width = -kStepBack;
+      } else if (span.kind == Span::Kind::Icon) {
+        atom.width = kLinkIconSize + kIconGap;
+      }
+      atoms.push_back(std::move(atom));
+    }
+    return atoms;
+  }
+
+  /// Moves the tab stops to the right until they clear every cell of the block of tabbed lines that starts at `first`.
+  void fitTabStops(std::size_t first) {
+    std::array<double, kTabStops> cellWidths{};
+    for (std::size_t i = first; i < lines_.size() && hasTabs(lines_[i]); ++i) {
+      double width = 0;
+      for (const Atom& atom : atomsOf(lines_[i])) {
+        width += atom.width;
+        if (atom.span->kind != Span::Kind::Tab) continue;
+        cellWidths[atom.span->tab] = std::max(cellWidths[atom.span->tab], width);
+        width = 0;
+      }
+    }
+    stops_[0] = std::max(setStops_[0], cellWidths[0] + style_.font.size);
+    for (int i = 1; i < kTabStops; ++i) {
+      stops_[i] = std::max(setStops_[i], (i > 1 ? stops_[i - 1] : 0) + cellWidths[i] + 2 * style_.font.size);
+    }
+  }
+
+  /// The number of atoms that fit into one row from `x` on: at least up to the first place where it may be broken.
+  std::size_t countFitting(std::span<const Atom> atoms, double x) const {
+    std::size_t fitting = 0;
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+      x = atoms[i].span->kind == Span::Kind::Tab ? std::max(x, stops_[atoms[i].span->tab]) : x + atoms[i].width;
+      if (x > room() && fitting > 0) return fitting;
+      if (atoms[i].breakAfter) fitting = i + 1;
+    }
+    return atoms.size();
+  }
+
+  void addLine(const Line& line) {
+    if (line.kind == Line::Kind::Heading && y_ > 0) y_ += lineHeight_;
+    if (line.spans.empty()) {
+      y_ += std::round(lineHeight_ * 0.6);
+      return;
+    }
+    std::vector<Atom> atoms = atomsOf(line);
+    double indent = 0;
+    for (std::span<Atom> rest = atoms; !rest.empty();) {
+      const std::span<Atom> row = rest.first(countFitting(rest, indent));
+      addRow(row, indent);
+      for (const Atom& atom : row) {
+        if (atom.span->kind == Span::Kind::Tab) indent = stops_[atom.span->tab];
+      }
+      rest = rest.subspan(row.size());
+    }
+    if (line.kind == Line::Kind::Heading) y_ += std::round(lineHeight_ * 0.2);
+  }
+
+  /// Takes the first atom, together with the words that continue it in the same appearance.
+  static Figure takeRun(std::span<Atom>& atoms) {
+    Atom& first = atoms.front();
+    atoms = atoms.subspan(1);
+    if (first.span->isFormula()) return std::move(first.formula);
+    if (first.span->kind != Span::Kind::Text) return {first.width, 0, 0, {}, {}};
+    std::string text = first.text;
+    for (; !atoms.empty() && atoms[0].span == first.span && atoms[0].highlighted == first.highlighted;
+         atoms = atoms.subspan(1)) {
+      text += atoms[0].text;
+    }
+    return Figure::ofText(std::move(text), first.font, first.highlighted);
+  }
+
+  void addRow(std::span<Atom> atoms, double indent) {
+    struct LinkExtent {
+      const Span* span;
+      double from, to;
+    };
+    std::vector<LinkExtent> linkExtents;
+    Figure figure;
+    double x = left() + indent;
+    double padding = 2;
+    while (!atoms.empty()) {
+      const Span& span = *atoms.front().span;
+      Figure run = takeRun(atoms);
+      const double end = span.kind == Span::Kind::Tab ? std::max(x, left() + stops_[span.tab]) : x + run.width;
+      figure.place(std::move(run), {x, -span.raise * kRaiseStep});
+      if (span.link.kind != LinkKind::None) linkExtents.push_back({&span, x, end});
+      if (span.kind == Span::Kind::DisplayFormula) padding = 0.5 * lineHeight_;
+      if (hasIcon(span.link.kind)) padding = std::max(padding, 0.3 * lineHeight_);
+      x = end;
+    }
+
+    const double baseline = y_ + std::round(std::max(0.72 * lineHeight_, figure.ascent + padding));
+    const double bottom = baseline + std::round(std::max(0.28 * lineHeight_, figure.descent + padding));
+    const double middle = baseline - 0.35 * style_.font.pixelSize();
+    for (const auto& [span, from, to] : linkExtents) {
+      layout_.links.push_back({{from - 1, middle - lineHeight_ / 2, to + 1, middle + lineHeight_ / 2}, span->link});
+      if (span->kind == Span::Kind::Icon) layout_.icons.push_back(layout_.links.back());
+    }
+    layout_.rows.push_back({y_, baseline, bottom, std::move(figure)});
+    y_ = bottom;
+  }
+
+  const std::vector<Line>& lines_;
+  const PageStyle& style_;
+  const double lineHeight_;
+  std::array<double, kTabStops> setStops_{};  // as the page sets them
+  std::array<double, kTabStops> stops_{};     // widened for the current block
+  int nextStop_ = 1;
+  double y_ = 0;
+  PageLayout layout_;
+};
+
+}  // namespace
+
+const LinkArea* PageLayout::linkAt(ui::Vec2 point) const {
+  const auto hit = std::ranges::find_if(links, [point](const LinkArea& area) { return area.box.contains(point); });
+  return hit == links.end() ? nullptr : &*hit;
+}
+
+void PageLayout::draw(ui::Canvas& canvas, ui::Vec2 origin) const {
+  for (const Row& row : rows) row.figure.draw(canvas, origin + ui::Vec2{0, row.baseline});
+  for (const LinkArea& icon : icons) {
+    drawLinkIcon(canvas, icon.link.kind, origin + ui::Vec2{icon.box.left + 1, icon.box.center().y - kLinkIconSize / 2});
+  }
+}
+
+PageLayout layOutPage(const Page& page, const PageStyle& style) { return PageTypesetter(page, style).typeset(); }
+
+}  // namespace shell

@@ -1,0 +1,78 @@
+#include "shell/lexicon/page_view.h"
+
+#include "base/globals.h"
+#include "base/pictures.h"
+#include "platform/ui/form.h"
+#include "shell/lexicon/search.h"
+
+namespace shell {
+namespace {
+
+constexpr ui::Vec2 kMargin{20, 16};
+
+/// The first letter of a picture's name tells its library.
+ui::Bitmap loadPagePicture(const std::string& name) {
+  switch (name.empty() ? ' ' : name.front()) {
+    case 'z': return base::ulvanigifladen(name);
+    case 'i': return base::ulvani2gifladen(name);
+    case 'j': return base::osmedajpegladen(name);
+    case 'h': return base::osmeda2jpegladen(name);
+    default: return {};
+  }
+}
+
+}  // namespace
+
+PageView::PageView(ui::Container& parent)
+    : P13(parent, ui::dockClient() | ui::background(ui::kWhite)),
+      PBox1(P13, [this] { paint(); }, ui::dockTop(1) | ui::smooth() | ui::name("Lexikonseite")) {
+  PBox1.onMouseMove = [this](const ui::MouseEvent& mouse) {
+    PBox1.setCursor(linkUnder(mouse) != nullptr ? ui::Cursor::Hand : ui::Cursor::Default);
+  };
+  PBox1.onMouseDown = [this](const ui::MouseEvent& mouse) { click(mouse); };
+}
+
+void PageView::show(Page page) {
+  picture_ = loadPagePicture(page.picture);
+  page_ = std::move(page);
+  layout_ = {};
+  P13.scrollTo({});
+  redraw();
+}
+
+void PageView::setSearchWords(const std::vector<std::string>& words) {
+  searchWords_.clear();
+  for (const std::string& word : words) {
+    if (word != " ") searchWords_.insert(searchWords_.end(), {word, suchvariante(word)});
+  }
+  redraw();
+}
+
+void PageView::paint() {
+  layout_ = layOutPage(page_, {.font = {base::bildschirmschrift, 1.0 * base::lexikonschrift, ui::theme::kText},
+                               .width = PBox1.width() - 2 * kMargin.x,
+                               .pictureSize = picture_.size(),
+                               .colorCrossReferences = base::querverweise,
+                               .searchWords = searchWords_});
+  PBox1.canvas().draw(kMargin, picture_);
+  layout_.draw(PBox1.canvas(), kMargin);
+  PBox1.setHeight(ui::toPixel(layout_.height + 2 * kMargin.y));
+}
+
+const LinkArea* PageView::linkUnder(const ui::MouseEvent& mouse) const {
+  return layout_.linkAt(ui::Vec2(mouse.position()) - kMargin);
+}
+
+void PageView::click(const ui::MouseEvent& mouse) {
+  const LinkArea* hit = linkUnder(mouse);
+  if (hit == nullptr || mouse.button != ui::MouseButton::Left) return;
+  const LinkArea area = *hit;  // following the link replaces the layout
+  PBox1.setCursor(ui::Cursor::Default);
+  ui::Point below = ui::toPoint(kMargin + ui::Vec2{area.box.left, area.box.bottom + 4}) - P13.scrollPosition();
+  for (const ui::Control* control = &P13; control->parent() != nullptr; control = control->parent()) {
+    below += {control->left(), control->top()};
+  }
+  onLink(area.link, P13.form().screenPosition() + below);
+}
+
+}  // namespace shell

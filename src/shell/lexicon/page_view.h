@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/ui/paint_box.h"
+#include "platform/ui/panels.h"
+#include "shell/lexicon/page_layout.h"
+
+namespace shell {
+
+/// Shows one lexicon page, scrolls it if it is long, and tells which link has been clicked.
+class PageView {
+ public:
+  explicit PageView(ui::Container& parent);
+
+  /// Throws `platform::Error`, and keeps the page shown, if the new one's picture is missing.
+  void show(Page page);
+  const Page& page() const { return page_; }
+  /// Empty if the page has none.
+  const ui::Bitmap& picture() const { return picture_; }
+
+  /// These words are highlighted from now on.
+  void setSearchWords(const std::vector<std::string>& words);
+  /// To be called when the lexicon's font or colours have changed.
+  void redraw() { PBox1.invalidate(); }
+  void drawNow() { PBox1.repaint(); }
+
+  /// Also gets the place on the screen just below the link.
+  std::function<void(const Link&, ui::Point)> onLink;
+
+ private:
+  void paint();
+  const LinkArea* linkUnder(const ui::MouseEvent& mouse) const;
+  void click(const ui::MouseEvent& mouse);
+
+  Page page_;
+  ui::Bitmap picture_;
+  PageLayout layout_;
+  std::vector<std::string> searchWords_;
+  ui::ScrollBox P13;
+  ui::PaintBox PBox1;
+};
+
+}  // namespace shell

@@ -1,0 +1,201 @@
+#include "shell/lexicon/rtf.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+#include "platform/format.h"
+#include "platform/text.h"
+#include "shell/lexicon/formula.h"
+
+namespace shell {
+namespace {
+
+using Kind = Formula::Kind;
+
+constexpr std::string_view kBodyStart = R"(\viewkind4\uc1\pard\f0\fs20)";
+
+std::string escaped(std::string_view text) {
+  std::string rtf;
+  const auto addUnit = [&rtf](char32_t unit) { rtf += fmt::format("\\u{}?", static_cast<std::int16_t>(unit)); };
+  for (const char32_t c : platform::toUtf32(text)) {
+    if (c > 0xFFFF) {
+      addUnit(0xD800 + ((c - 0x10000) >> 10));
+      addUnit(0xDC00 + (c & 0x3FF));
+    } else if (c > 0x7F) {
+      addUnit(c);
+    } else {
+      if (c == '\\' || c == '{' || c == '}') rtf += '\\';
+      rtf += static_cast<char>(c);
+    }
+  }
+  return rtf;
+}
+
+/// Writes a formula in one line. RTF knows one level of indices, so deeper ones are written with "^" and "_".
+class LinearFormula {
+ public:
+  explicit LinearFormula(bool inScript = false) : inScript_(inScript) {}
+
+  std::string write(const Formula& node) const {
+    const std::vector<Formula>& parts = node.parts;
+    switch (node.kind) {
+      case Kind::Symbol: return symbol(node.text);
+      case Kind::Text: return escaped(node.text);
+      case Kind::Function: return " " + escaped(node.text) + " ";
+      case Kind::Row:
+      case Kind::Brackets: return joined(parts, "");
+      case Kind::Scripts: return write(parts[0]) + script(parts[1], "sub", "_") + script(parts[2], "super", "^");
+      case Kind::Fraction: return operand(parts[0]) + "/" + operand(parts[1]) + (inScript_ ? "" : " ");
+      case Kind::Binomial: return "(" + operand(parts[0]) + escaped(" über ") + operand(parts[1]) + ")";
+      case Kind::Root: return script(parts[0], "super", "^") + escaped("√") + operand(parts[1]);
+      case Kind::Overline: return overlined(parts[0]);
+      case Kind::Vector: return write(parts[0]) + escaped("\u20D7");
+      case Kind::Cases: return "\\{ " + table(node) + " \\}";
+      case Kind::Matrix: return "(" + table(node) + ")";
+    }
+    return {};
+  }
+
+ private:
+  std::string symbol(const std::string& sign) const {
+    const bool isSpaced = !inScript_ && platform::contains("=<>≤≥≠≈≡∼→+−±·", sign);
+    return isSpaced ? " " + escaped(sign) + " " : escaped(sign);
+  }
+
+  std::string joined(const std::vector<Formula>& parts, std::string_view separator) const {
+    platform::Lines texts;
+    for (const Formula& part : parts) texts.push_back(write(part));
+    return platform::join(texts, separator);
+  }
+
+  std::string table(const Formula& node) const {
+    platform::Lines lines;
+    for (const Formula& line : node.parts) lines.push_back(joined(line.parts, ", "));
+    return platform::join(lines, "; ");
+  }
+
+  std::string operand(const Formula& row) const {
+    const bool isSimple = row.parts.size() == 1 && row.parts[0].kind != Kind::Fraction;
+    return isSimple ? write(row) : "(" + write(row) + ")";
+  }
+
+  std::string overlined(const Formula& row) const {
+    std::string rtf;
+    for (const Formula& part : row.parts) {
+      if (part.kind == Kind::Symbol) {
+        for (const char32_t c : platform::toUtf32(part.text)) rtf += escaped(platform::toUtf8(c) + "\u0305");
+      } else {
+        rtf += write(part);
+      }
+    }
+    return rtf;
+  }
+
+  std::string script(const Formula& row, std::string_view word, const std::string& sign) const {
+    if (row.empty()) return {};
+    if (inScript_) return sign + operand(row);
+    return fmt::format("\\{} {}\\nosupersub ", word, LinearFormula(true).write(row));
+  }
+
+  bool inScript_;
+};
+
+std::string spansAsRtf(const std::vector<Span>& spans) {
+  std::string rtf;
+  int level = 0;
+  for (const Span& span : spans) {
+    if (span.raise != level) rtf += span.raise > 0 ? "\\super " : span.raise < 0 ? "\\sub " : "\\nosupersub ";
+    level = span.raise;
+    if (span.kind == Span::Kind::Tab) {
+      rtf += "\\tab ";
+    } else if (span.isFormula()) {
+      rtf += platform::replaceAll(LinearFormula().write(parseFormula(span.text)), "  ", " ");
+    } else if (!hasIcon(span.link.kind)) {
+      rtf += escaped(span.text);
+    }
+  }
+  return level == 0 ? rtf : rtf + "\\nosupersub ";
+}
+
+/// Turns the control words of our own RTF into tags.
+class HtmlWriter {
+ public:
+  std::string convert(std::string_view rtf) {
+    rest_ = rtf;
+    while (!rest_.empty()) {
+      const char c = take();
+      if (c != '\\') {
+        if (c != '\r' && c != '\n' && c != '}') addCharacter(c);
+      } else if (!rest_.empty() && platform::isAsciiLetter(rest_.front())) {
+        controlWord();
+      } else if (!rest_.empty()) {
+        addCharacter(take());
+      }
+    }
+    return html_;
+  }
+
+ private:
+  char take() {
+    const char c = rest_.front();
+    rest_.remove_prefix(1);
+    return c;
+  }
+
+  void addCharacter(char c) { html_ += c == '<' ? "&lt;" : c == '&' ? "&amp;" : std::string(1, c); }
+
+  void controlWord() {
+    static const std::map<std::string, std::string_view> kTags{
+        {"par", "<br>"},    {"tab", "\t"},    {"b", "<b>"},      {"b0", "</b>"}, {"super", "<sup>"}, {"sub", "<sub>"},
+        {"cf0", "</font>"}, {"cf1", "<font color=\"#0000ff\">"}, {"cf2", "<font color=\"#ff0000\">"}};
+    const std::size_t size = std::min(rest_.find_first_of(" ?\\\r\n"), rest_.size());
+    const std::string word(rest_.substr(0, size));
+    rest_.remove_prefix(size);
+    if (rest_.starts_with(' ') || rest_.starts_with('?')) take();
+
+    if (const auto code = word.starts_with('u') ? platform::parseInt(word.substr(1)) : std::nullopt) {
+      html_ += fmt::format("&#{};", static_cast<std::uint16_t>(*code));
+    } else if (word == "nosupersub") {
+      html_ += raised_ ? "</sup>" : "</sub>";
+    } else if (const auto tag = kTags.find(word); tag != kTags.end()) {
+      html_ += tag->second;
+      if (word == "super" || word == "sub") raised_ = word == "super";
+    }
+  }
+
+  std::string_view rest_;
+  std::string html_;
+  bool raised_ = false;
+};
+
+}  // namespace
+
+std::vector<std::string> pageAsRtf(const Page& page) {
+  std::vector<std::string> rtf{
+      R"({\rtf1\ansi\ansicpg1252\deff0\deflang1031)",
+      R"({\fonttbl{\f0\fnil\fcharset0 Verdana;})",
+      R"({\f1\fnil\fcharset2 Symbol;}{\f2\froman\fprq2\fcharset0 Times New Roman;}})",
+      R"({\colortbl ;\red0\green0\blue255;\red255\green0\blue0;})",
+      std::string(kBodyStart),
+  };
+  for (const Line& line : page.lines) {
+    const std::string text = spansAsRtf(line.spans);
+    if (line.kind == Line::Kind::Heading) {
+      rtf.push_back(R"(\par\cf1\b )" + text + R"( \cf0\b0 \par )");
+    } else if (line.kind == Line::Kind::Remark) {
+      rtf.push_back(R"(\cf2\b )" + text + R"( \cf0\b0 \par )");
+    } else if (line.kind == Line::Kind::Text && !line.isOnlyIconLinks()) {
+      rtf.push_back(text + R"(\par )");
+    }
+  }
+  rtf.insert(rtf.end(), {R"(\par )", kSourceNotice + std::string(R"(\par )"), "}"});
+  return rtf;
+}
+
+std::string rtfToHtml(std::string_view rtf) {
+  const std::size_t body = rtf.find(kBodyStart);
+  return "<p style=\"white-space: pre-wrap\">" + HtmlWriter().convert(rtf.substr(std::min(body, rtf.size()))) + "</p>";
+}
+
+}  // namespace shell

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/lexicon/markup.h"
+
+namespace shell {
+
+/// Stands below every page that is printed or exported.
+inline constexpr char kSourceNotice[] = "Aus dem Lexikon von Zorvanix";
+
+/// The text of a page as the lines of an RTF file. Formulas are written in one line, and icon links are left out.
+std::vector<std::string> pageAsRtf(const Page& page);
+
+/// Reads RTF as `pageAsRtf` writes it, for showing it.
+std::string rtfToHtml(std::string_view rtf);
+
+}  // namespace shell

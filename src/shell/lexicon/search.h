@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell {
+
+class PageStore;
+
+/// The word with the case of its first letter (A to Z) swapped. A leading blank becomes "<", so that the word is also
+/// found at the start of a cross-reference.
+std::string suchvariante(std::string_view word);
+
+/// Whether a line holds `first` and, unless that is empty, the same or a later line holds `second`. Each word also
+/// counts in its `suchvariante`.
+bool containsWords(std::span<const std::string> lines, std::string_view first, std::string_view second);
+
+/// The keywords of all pages that contain the words.
+std::vector<std::string> searchLexicon(PageStore& store, std::string_view first, std::string_view second);
+
+}  // namespace shell

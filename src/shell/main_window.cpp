@@ -1,0 +1,153 @@
+#include "shell/main_window.h"
+
+#include "base/dialogs.h"
+#include "base/globals.h"
+#include "base/launch.h"
+#include "base/pictures.h"
+#include "platform/clock.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/ui/application.h"
+#include "platform/ui/launch.h"
+#include "shell/first_start.h"
+#include "shell/programs.h"
+#include "shell/windows/about_box.h"
+#include "shell/windows/program_list.h"
+#include "shell/windows/search_window.h"
+
+namespace shell {
+namespace {
+
+constexpr ui::Size kStartSize{1024, 768};
+constexpr ui::Size kSmallestSize{860, 560};
+constexpr int kLowScreen = 800;
+constexpr int kWideWindow = 1280;
+constexpr int kLogicalDpi = 96;
+constexpr int kHelpContext = 1;
+
+WindowSettings startUp() {
+  setUpUserFolder();
+  base::bildschirmdpi = kLogicalDpi;
+  return readSettings();
+}
+
+}  // namespace
+
+TForm1::TForm1() : TForm1(allTopicPrograms()) {}
+
+TForm1::TForm1(const base::TopicPrograms& programs)
+    : Form(base::kProductTitle, kStartSize), settings_(startUp()), launcher_(*this, programs) {
+  ui::setApplicationIcon(base::kProgramPictures("icon"));
+  setMinimumSize(kSmallestSize);
+  addCommands();
+  addShortcuts();
+
+  P3.onClick = [this] { lexikonsichtbar(true); };
+  lexicon_.onShow = [this] { lexikonsichtbar(true); };
+  lexicon_.onTopicLink = [this](const std::string& caption) { topics_.open(caption); };
+  lexicon_.onProgramLink = [this](const CaptionEntry& program) { launcher_.teilprogrammstarten(program); };
+  base::onLexiconFontChange = [this] { lexicon_.pageView().redraw(); };
+  onResize = [this] { rememberSize(); };
+  onClose = [this] {
+    base::berechnungaktiv = false;
+    settings_.maximized = maximized();
+    if (fsuche) fsuche->close();
+  };
+
+  lexikonsichtbar(false);
+  rememberSize();
+  if (settings_.maximized || ui::screenSize().height <= kLowScreen) setMaximized(true);
+}
+
+TForm1::~TForm1() {
+  base::onLexiconFontChange = {};
+  fsuche.reset();
+  aktuellspeichern();
+}
+
+void TForm1::addCommands() {
+  S11.onClick = K6.onClick = [this] { showSearchWindow().showKeywords(); };
+  M405.onClick = [this] { showSearchWindow().showBookmarks(); };
+  S12.setGlyph(base::glyphBitmap(base::Glyph::Cube));
+  S1.setGlyph(base::glyphBitmap(base::Glyph::Book));
+  S11.setGlyph(base::glyphBitmap(base::Glyph::List));
+  S23.setGlyph(base::glyphBitmap(base::Glyph::Search));
+
+  lexiconMenu_.add("Einstellungen", [this] {
+    base::einstellungenzeigen();
+    lexicon_.pageView().redraw();
+  });
+  lexiconMenu_.addSeparator();
+  lexiconMenu_.add("Beenden", [this] { quit(); });
+  topics_.menuAt({"Arithmetik"}).add("Taschenrechner", base::rechnerstarten, "F9");
+
+  ui::Menu& help = topics_.menuAt({"?"});
+  help.add("Hilfe", [] { base::hilfeaufrufen(kHelpContext); }, "F1");
+  help.add("Internetseite", [] { ui::openWebAddress(kWebSite); }, "F12");
+  help.add("PDF-Handbuch", [] { base::showDocument(base::ressourcenordner + "handbuch.pdf"); });
+  help.addSeparator();
+  help.add("Info über ...", [] { TF35().showModal(); });
+}
+
+void TForm1::addShortcuts() {
+  addShortcut("Ctrl+Left", [this] { lexicon_.browse(-1); });
+  addShortcut("Ctrl+Right", [this] { lexicon_.browse(1); });
+  addShortcut("Shift+Left", [this] { lexicon_.browse(-10); });
+  addShortcut("Shift+Right", [this] { lexicon_.browse(10); });
+  addShortcut("Ctrl+Backspace", [this] { lexicon_.goBack(); });
+  addShortcut("Ctrl+Alt+S", [this] { timeAllPages(); });
+  addShortcut("Enter", [this] { lexicon_.calculation().runOrStop(); });
+}
+
+void TForm1::rememberSize() {
+  base::fensterbreite = width();
+  base::fensterhoehe = height();
+  base::breitbild = width() >= kWideWindow;
+}
+
+void TForm1::lexikonsichtbar(bool visible) {
+  P3.setVisible(!visible);
+  lexicon_.setVisible(visible);
+  S1.setDown(visible);
+  K5.setEnabled(visible);
+  M57.setEnabled(visible);
+}
+
+void TForm1::switchView() {
+  base::berechnungaktiv = false;
+  lexikonsichtbar(!lexicon_.visible());
+}
+
+Tfsuche& TForm1::showSearchWindow() {
+  if (!fsuche) fsuche = std::make_unique<Tfsuche>(lexicon_);
+  fsuche->show();
+  return *fsuche;
+}
+
+void TForm1::showProgramList(bool documents) { Tproliste(documents, launcher_, lexicon_).showModal(); }
+
+void TForm1::timeAllPages() {
+  const std::int64_t start = platform::realTicks();
+  lexicon_.runThroughPages();
+  setCaption(fmt::format("{:.4g} s", (platform::realTicks() - start) / 1000.0));
+}
+
+void TForm1::quit() {
+  if (base::berechnungaktiv) {
+    base::berechnungaktiv = false;
+  } else {
+    close();
+  }
+}
+
+void TForm1::aktuellspeichern() {
+  settings_.keywordIndex = lexicon_.index();
+  try {
+    writeSettings(settings_);
+    topics_.saveCounters();
+  } catch (const platform::Error&) {
+    // A folder that cannot be written must not keep the program from ending.
+  }
+}
+
+}  // namespace shell

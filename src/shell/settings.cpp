@@ -1,0 +1,163 @@
+#include "shell/settings.h"
+
+#include <climits>
+#include <cmath>
+#include <variant>
+
+#include "base/folders.h"
+#include "base/globals.h"
+#include "base/number_text.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/ini_file.h"
+#include "platform/ui/application.h"
+#include "platform/ui/printer.h"
+
+namespace shell {
+namespace {
+
+using platform::IniFile;
+
+constexpr std::string_view kSection = "Zorvabuch";
+constexpr std::string_view kBookmarkSection = "LZeichen";
+constexpr std::string_view kPrinterKey = "Drucker";
+
+struct TextSetting {
+  std::string& value;
+  std::string_view fallback;
+
+  void read(const IniFile& file, std::string_view key) const {
+    value = file.text(kSection, key);
+    if (value.empty()) value = fallback;
+  }
+  std::string text() const { return value; }
+};
+
+struct IntegerSetting {
+  int& value;
+  int fallback = 0;
+  int min = INT_MIN;
+  int max = INT_MAX;
+
+  void read(const IniFile& file, std::string_view key) const {
+    value = file.integer(kSection, key, fallback);
+    if (value < min || value > max) value = fallback;
+  }
+  std::string text() const { return std::to_string(value); }
+};
+
+struct RealSetting {
+  double& value;
+  double fallback;
+  double limit;  ///< of the magnitude
+  int decimals = 8;
+
+  void read(const IniFile& file, std::string_view key) const {
+    value = file.real(kSection, key, fallback);
+    if (!(std::abs(value) <= limit)) value = fallback;
+  }
+  std::string text() const { return base::zahlzutextp(value, 1, decimals); }
+};
+
+struct FlagSetting {
+  bool& value;
+  bool fallback = false;
+
+  void read(const IniFile& file, std::string_view key) const {
+    value = file.text(kSection, key, fallback ? "1" : "0") == "1";
+  }
+  std::string text() const { return value ? "1" : "0"; }
+};
+
+struct Setting {
+  std::string_view key;
+  std::variant<TextSetting, IntegerSetting, RealSetting, FlagSetting> variable;
+};
+
+std::vector<Setting> settingsOf(WindowSettings& window) {
+  const auto margin = [](int& millimetres) { return IntegerSetting{millimetres, 25, 0, 50}; };
+  const IntegerSetting printFontSize{base::druckschriftgroesse, 9, 5, 16};
+  return {
+      {"Schrift", TextSetting{base::bildschirmschrift, "Verdana"}},
+      {"Druckschrift", TextSetting{base::druckschrift, "Verdana"}},
+      {"Lexikonschrift", IntegerSetting{base::lexikonschrift, 10, 5, 72}},
+      {"Druckfontsize", printFontSize},
+      {"Lexikonseite", IntegerSetting{window.keywordIndex, 0, 0}},
+      {"Listboxschrift", IntegerSetting{window.listFontSize, 8, 8, 24}},
+      {"Spieler", TextSetting{base::spielername, ""}},
+      {"GOrt", TextSetting{base::beobachtungsort, "Berlin"}},
+      {"GBreite", RealSetting{base::geobreite, 52.52, 90}},
+      {"GLaenge", RealSetting{base::geolaenge, 13.405, 360}},
+      {"GZeit", RealSetting{base::zeitzone, 1, 24, 4}},
+      {"LinksDruck", margin(base::linksdruck)},
+      {"RechtsDruck", margin(base::rechtsdruck)},
+      {"ObenDruck", margin(base::obendruck)},
+      {"UntenDruck", margin(base::untendruck)},
+      {"Druckgroesse", printFontSize},
+      {"Zeitstrahl", IntegerSetting{base::zeitstrahlstart, 1936}},
+      {"FaktorE", IntegerSetting{base::faktore}},
+      {"FaktorI", IntegerSetting{base::faktori}},
+      {"FaktorS", IntegerSetting{base::faktors}},
+      {"SucheX", IntegerSetting{base::suchex, 800}},
+      {"SucheY", IntegerSetting{base::suchey, 100}},
+      {"FDruck", FlagSetting{base::senkrechtdrucken}},
+      {"Maxfenster", FlagSetting{window.maximized}},
+      {"XYIntervall", FlagSetting{base::xyintervall}},
+      {"Querv", FlagSetting{base::querverweise, true}},
+      {"Raster", FlagSetting{base::raster}},
+      {"Achsenbreit", FlagSetting{base::achsenbreit}},
+      {"Komma", FlagSetting{base::dezimalkomma}},
+  };
+}
+
+std::string settingsPath() { return (base::inivorhanden() ? base::nutzerordner : base::programmordner) + kSettingsFile; }
+std::string bookmarksPath() { return base::nutzerordner + kSettingsFile; }
+
+IniFile loadOrEmpty(const std::string& path) {
+  try {
+    return IniFile::load(path);
+  } catch (const platform::Error&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+WindowSettings readSettings() {
+  const IniFile file = loadOrEmpty(settingsPath());
+  WindowSettings window;
+  for (const Setting& setting : settingsOf(window)) {
+    std::visit([&](const auto& variable) { variable.read(file, setting.key); }, setting.variable);
+  }
+  ui::setDecimalComma(base::dezimalkomma);
+  if (const std::string printer = file.text(kSection, kPrinterKey); !printer.empty()) ui::printer::select(printer);
+  return window;
+}
+
+void writeSettings(WindowSettings window) {
+  const std::string path = settingsPath();
+  IniFile file = IniFile::load(path);
+  for (const Setting& setting : settingsOf(window)) {
+    file.setText(kSection, setting.key, std::visit([](const auto& variable) { return variable.text(); }, setting.variable));
+  }
+  file.setText(kSection, kPrinterKey, ui::printer::current());
+  file.save(path);
+}
+
+std::vector<std::string> readBookmarks() {
+  const IniFile file = loadOrEmpty(bookmarksPath());
+  std::vector<std::string> keywords;
+  for (const std::string& key : file.keys(kBookmarkSection)) {
+    if (std::string keyword = file.text(kBookmarkSection, key); !keyword.empty()) keywords.push_back(std::move(keyword));
+  }
+  return keywords;
+}
+
+void writeBookmarks(const std::vector<std::string>& keywords) {
+  IniFile file = IniFile::load(bookmarksPath());
+  file.removeSection(kBookmarkSection);
+  for (std::size_t i = 0; i < keywords.size(); ++i) file.setText(kBookmarkSection, fmt::format("L{}", i), keywords[i]);
+  file.save(bookmarksPath());
+}
+
+}  // namespace shell

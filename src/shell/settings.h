@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// The settings file. Values that are missing, damaged or out of range read as their defaults, and whatever else the
+/// file holds survives writing.
+namespace shell {
+
+inline constexpr char kSettingsFile[] = "qindor.ini";
+
+/// The settings that belong to the main window; all others live in shared variables.
+struct WindowSettings {
+  int keywordIndex = 0;
+  int listFontSize = 8;
+  bool maximized = false;
+};
+
+/// Sets the shared variables from the file.
+WindowSettings readSettings();
+/// Throws `platform::Error` if the file cannot be written.
+void writeSettings(WindowSettings window);
+
+std::vector<std::string> readBookmarks();
+void writeBookmarks(const std::vector<std::string>& keywords);
+
+}  // namespace shell

@@ -1,0 +1,37 @@
+#include "shell/windows/formula_calculator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/number_text.h"
+#include "platform/ui/application.h"
+
+namespace shell {
+namespace {
+
+constexpr int kWidth = 310;
+constexpr int kFrameHeight = 40;
+
+}  // namespace
+
+TFo3::TFo3(std::string_view formelname, ui::Point formelposition)
+    : Form("Berechnungen im Lexikon"), formula_(findFormula(formelname)) {
+  std::size_t row = 0;
+  for (ui::Edit* edit : {&E1, &E2, &E3, &E4}) {
+    edit->setVisible(row < formula_.inputs.size());
+    if (edit->visible()) edit->setCaption(formula_.inputs[row++]);
+  }
+  addShortcut("Esc", [this] { close(); });
+  setWidth(kWidth);
+  const ui::Size screen = ui::screenSize();
+  moveTo({std::min(formelposition.x, screen.width - kWidth),
+          std::min(formelposition.y, screen.height - height() - kFrameHeight)});
+  onShow = [this] { E1.setFocus(); };
+}
+
+void TFo3::calculate() {
+  const std::optional<double> value = evaluateFormula(formula_.term, {E1.text(), E2.text(), E3.text(), E4.text()});
+  L6.setCaption(value ? base::zahlzutext(*value, 1, std::abs(*value) > 0.01 ? 5 : 8) : "Fehler");
+}
+
+}  // namespace shell

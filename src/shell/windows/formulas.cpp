@@ -1,0 +1,78 @@
+#include "shell/windows/formulas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "base/resources.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/text.h"
+#include "terms/term.h"
+
+namespace shell {
+namespace {
+
+constexpr int kMostInputs = 4;
+
+/// The integer points with a² + b² ≤ n², by Gauss's alternating sum.
+std::optional<double> latticePoints(double radius) {
+  if (std::abs(radius) > 1000) return std::nullopt;
+  const auto n = static_cast<std::int64_t>(radius);
+  std::int64_t sum = 0;
+  for (std::int64_t k = 1; k <= n * n; ++k) sum += (k % 2 == 1 ? 1 : -1) * (n * n / (2 * k - 1));
+  return 1 + 4 * sum;
+}
+
+/// A convex n-gon has C(n - 2) triangulations, a Catalan number.
+std::optional<double> triangulations(double corners) {
+  const double n = std::nearbyint(corners);
+  if (n < 3 || n > 28) return std::nullopt;
+  std::int64_t count = 1;
+  for (int k = 3; k <= n; ++k) count = count * (4 * k - 10) / (k - 1);
+  return count;
+}
+
+/// At 0 h; the Gregorian calendar holds from 15 October 1582.
+double julianDay(double day, double month, double year) {
+  const double y = year + (month < 3 ? 4711 : 4712);
+  const double m = month + (month < 3 ? 13 : 1);
+  double correction = -63.5;
+  if (year * 10000 + month * 100 + day >= 15821015) {
+    const double century = std::trunc((y + 88) / 100);
+    correction += std::trunc(century / 4) + 38 - century;
+  }
+  return std::trunc(y * 365.25) + std::trunc(m * 30.6001) + day + correction;
+}
+
+}  // namespace
+
+LexiconFormula findFormula(std::string_view name) {
+  if (name.starts_with('#')) {
+    return {fmt::format("Funktionswert {}", name.substr(1)), {"Funktionswert"}, platform::toUpper(platform::characters(name, 3))};
+  }
+  const std::string initial = platform::toUpper(platform::characters(name, 0, 1));
+  const platform::Lines list = base::textlisteladen(initial >= "A" && initial <= "M" ? "aktivb1" : "aktivb2");
+  const auto entry = std::ranges::find(list, "*" + std::string(name));
+  const int inputs = list.end() - entry > 1 ? platform::parseInt(entry[1]).value_or(0) : 0;
+  if (inputs < 1 || inputs > kMostInputs || list.end() - entry < inputs + 3) {
+    throw platform::Error(fmt::format("Die Formel „{}“ ist nicht vorhanden.", name));
+  }
+  return {std::string(name), {entry + 2, entry + 2 + inputs}, entry[2 + inputs]};
+}
+
+std::optional<double> evaluateFormula(std::string_view term, const std::array<std::string, 4>& inputs) {
+  terms::TTermspeicher& state = terms::termspeicher;
+  const double x = terms::termwert(inputs[0], 0);
+  state.P = terms::termwert(inputs[1], 0);
+  state.Q = terms::termwert(inputs[2], 0);
+  state.R = terms::termwert(inputs[3], 0);
+
+  if (term == "A1") return latticePoints(x);
+  if (term == "A2") return triangulations(x);
+  if (term == "A3") return julianDay(std::nearbyint(x), std::nearbyint(state.P), std::nearbyint(state.Q));
+  const double value = terms::termwert(term, x);
+  return state.termstatus == terms::kValid ? std::optional(value) : std::nullopt;
+}
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+#include "shell/windows/outline.h"
+
+#include <algorithm>
+
+namespace shell {
+namespace {
+
+std::size_t levelOf(std::string_view line) { return std::min(line.find_first_not_of(" \t"), line.size()); }
+
+bool isLeaf(const Outline& outline, std::size_t i) {
+  return i + 1 == outline.size() || levelOf(outline[i + 1]) <= levelOf(outline[i]);
+}
+
+}  // namespace
+
+std::vector<std::string> leavesOf(const Outline& outline) {
+  std::vector<std::string> leaves;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    if (isLeaf(outline, i)) leaves.push_back(outline[i].substr(levelOf(outline[i])));
+  }
+  return leaves;
+}
+
+Outline filterLeaves(const Outline& outline, const std::function<bool(std::string_view)>& keep) {
+  Outline kept;
+  Outline pendingAncestors;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const std::size_t level = levelOf(outline[i]);
+    std::erase_if(pendingAncestors, [level](const std::string& line) { return levelOf(line) >= level; });
+    if (!isLeaf(outline, i)) {
+      pendingAncestors.push_back(outline[i]);
+    } else if (keep(std::string_view(outline[i]).substr(level))) {
+      kept.insert(kept.end(), pendingAncestors.begin(), pendingAncestors.end());
+      pendingAncestors.clear();
+      kept.push_back(outline[i]);
+    }
+  }
+  return kept;
+}
+
+}  // namespace shell

@@ -1,0 +1,117 @@
+#include "shell/windows/program_list.h"
+
+#include "base/launch.h"
+#include "base/resources.h"
+#include "platform/format.h"
+#include "platform/text.h"
+#include "shell/launcher.h"
+#include "shell/lexicon/lexicon_view.h"
+#include "shell/lexicon/search.h"
+
+namespace shell {
+namespace {
+
+constexpr int kTopicsHelp = 116;
+constexpr int kDocumentsHelp = 706;
+constexpr std::string_view kCalculatorPrefix = "IP ";
+constexpr std::string_view kPrefixEnd = " - ";
+
+/// A text names its number of exercises in brackets: "Bruchrechnung (12 Aufgaben)".
+int exerciseCount(const std::vector<std::string>& leaves) {
+  int count = 0;
+  for (const std::string& leaf : leaves) {
+    const std::size_t bracket = leaf.find('(');
+    if (bracket != leaf.npos) count += platform::parseInt(platform::split(leaf.substr(bracket + 1), ' ')[0]).value_or(0);
+  }
+  return count;
+}
+
+}  // namespace
+
+Tproliste::Tproliste(bool pdflistenmodus, Launcher& launcher, LexiconView& lexicon)
+    : ToolWindow(pdflistenmodus ? "Liste der Zusatztexte" : "Liste der Themen", pdflistenmodus ? kDocumentsHelp : kTopicsHelp),
+      documents_(pdflistenmodus),
+      launcher_(launcher),
+      lexicon_(lexicon) {
+  outline_ = filterLeaves(base::textlisteladen(documents_ ? "zpdf" : "zliste"), [this](std::string_view leaf) {
+    return documents_ || leaf.starts_with(kCalculatorPrefix) || launcher_.opens(targetOf(leaf));
+  });
+  S7.button.setHint("volle Liste");
+  S2.button.setHint("Hauptthemen");
+  B1.setVisible(!documents_);
+  L5.setVisible(documents_);
+  L3.setCaption(documents_ ? "Ein Doppelklick öffnet den Text in Ihrem Programm für PDF-Dateien."
+                           : "Ein Doppelklick startet das Thema. Einträge mit „IP“ sind interaktive Seiten des "
+                             "Lexikons: Dort steht eine Berechnung neben dem Text.");
+  TV1.onSelect = [this] { L1.setCaption(isLeafSelected() ? knotenpfad(TV1.selected()) : ""); };
+  TV1.onActivate = [this] { start(); };
+  onClose = [this] { base::proglistenhaken = CB1.checked(); };
+  setEnterAction([this] { TV1.focused() ? start() : filter(); });
+  showAll();
+}
+
+void Tproliste::showAll() {
+  showOutline(outline_);
+  for (int node = 0; node < TV1.count(); ++node) TV1.setExpanded(node, TV1.level(node) == 0);
+  TV1.scrollToTop();
+}
+
+void Tproliste::filter() {
+  const std::string word = E1.text();
+  if (word.empty()) return;
+  showOutline(filterLeaves(outline_, [&word, variant = suchvariante(word)](std::string_view leaf) {
+    return platform::contains(leaf, word) || platform::contains(leaf, variant);
+  }));
+  expandTree();
+}
+
+void Tproliste::showCalculators() {
+  E1.setText(kCalculatorPrefix);
+  filter();
+}
+
+void Tproliste::showOutline(const Outline& outline) {
+  TV1.setOutline(outline);
+  L1.setCaption("");
+  const std::vector<std::string> leaves = leavesOf(outline);
+  L4.setCaption(leaves.empty() ? "kein Thema vorhanden"
+                               : fmt::format("{} {} vorhanden", leaves.size(), documents_ ? "Texte" : "Themen"));
+  L5.setCaption(fmt::format("{} Übungsaufgaben", exerciseCount(leaves)));
+}
+
+void Tproliste::expandTree() {
+  TV1.expandAll();
+  if (TV1.count() > 0) TV1.select(0);
+  L1.setCaption("");
+  TV1.scrollToTop();
+}
+
+bool Tproliste::isLeafSelected() const { return TV1.selected() != TV1.kNone && !TV1.hasChildren(TV1.selected()); }
+
+std::string Tproliste::knotenpfad(int node) const {
+  std::string path = targetOf(TV1.text(node));
+  while ((node = TV1.parentNode(node)) != TV1.kNone) path = TV1.text(node) + "\n" + path;
+  return path;
+}
+
+std::string Tproliste::targetOf(std::string_view leaf) const {
+  const std::size_t end = leaf.find(kPrefixEnd);
+  const bool isWhole = end == leaf.npos || leaf.starts_with(kCalculatorPrefix) || launcher_.opens(leaf);
+  return std::string(isWhole ? leaf : leaf.substr(end + kPrefixEnd.size()));
+}
+
+void Tproliste::start() {
+  if (!isLeafSelected()) return;
+  const std::string target = targetOf(TV1.text(TV1.selected()));
+  if (documents_) {
+    base::pdfzeigen(target);
+  } else if (target.starts_with(kCalculatorPrefix)) {
+    lexicon_.show(lexicon_.store().indexOf(target.substr(kCalculatorPrefix.size())).value_or(-1));
+    close();
+  } else {
+    launcher_.xmenu(target);
+    if (CB1.checked()) close();
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/tool_button.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/form.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/panels.h"
+
+namespace shell {
+
+class LexiconView;
+
+/// The side window for finding lexicon pages. Its list holds all keywords, the hits of a search, or the bookmarks.
+class Tfsuche : public ui::Form {
+ public:
+  explicit Tfsuche(LexiconView& lexicon);
+  ~Tfsuche() override;
+
+  void showKeywords();
+  void showBookmarks();
+
+ private:
+  void showList(std::vector<std::string> keywords, bool areBookmarks);
+  void search();
+  void addBookmark();
+  void removeBookmark();
+  void storeBookmarks();
+  void showChosenPage();
+  void rememberPosition();
+
+  LexiconView& lexicon_;
+
+  ui::SidePanel P26{*this, ui::dockTop()};
+  ui::Edit E3{P26, "1.Suchwort"};
+  ui::Edit Ed4{P26, "2.Suchwort"};
+  ui::Row searchRow_{P26};
+  ui::Label L1{searchRow_, "", ui::grow() | ui::textColor(ui::theme::kHeading) | ui::name("Anzahl")};
+  ui::DefaultButton B1{searchRow_, "Suche", [this] { search(); }};
+  ui::SidePanel footer_{*this, ui::dockBottom()};
+  ui::Row P2{footer_, ui::spacing(4)};
+  ui::Button B2{P2, "Stichwortliste", [this] { showKeywords(); }};
+  ui::Button B3{P2, "Lesezeichen", [this] { showBookmarks(); }};
+  base::ToolButton S6{P2, base::Glyph::Add, "Lesezeichen aufnehmen", [this] { addBookmark(); }};
+  base::ToolButton S25{P2, base::Glyph::Remove, "Lesezeichen löschen", [this] { removeBookmark(); }};
+  ui::ListBox LB4{*this, ui::dockClient() | ui::sorted() | ui::borderless() | ui::name("Fundstellen")};
+};
+
+}  // namespace shell

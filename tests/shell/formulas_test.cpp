@@ -1,0 +1,55 @@
+#include "shell/windows/formulas.h"
+
+#include <gmock/gmock.h>
+
+#include <numbers>
+
+#include "platform/error.h"
+
+namespace shell {
+namespace {
+
+using std::numbers::pi;
+
+TEST(Formulas, GiveKnownValues) {
+  const std::tuple<std::string, std::array<std::string, 4>, double> cases[] = {
+      {"Binomialverteilung", {"5", "10", "0,5"}, 252.0 / 1024},
+      {"Dreiecksfläche nach Heron", {"13", "14", "15"}, 84},
+      {"Entfernung zweier Punkte", {"1", "2", "6", "14"}, 13},
+      {"Gitterpunkte im Kreis", {"10"}, 317},
+      {"Gitterpunkte im Kreis", {"-3"}, 29},
+      {"Gitterpunkte im Kreis", {"1000"}, 3141549},
+      {"Hypotenuse", {"3", "4"}, 5},
+      {"Julianisches Datum", {"1", "1", "2000"}, 2451544.5},
+      {"Julianisches Datum", {"4", "10", "1582"}, 2299159.5},
+      {"Julianisches Datum", {"15", "10", "1582"}, 2299160.5},
+      {"Kegelvolumen", {"3", "4"}, 12 * pi},
+      {"Kreisfläche", {"2"}, 4 * pi},
+      {"Kreisumfang", {"1/PI"}, 2},
+      {"Kugeloberfläche", {"3"}, 36 * pi},
+      {"Kugelvolumen", {"3"}, 36 * pi},
+      {"Pyramidenvolumen", {"9", "4"}, 12},
+      {"Quadratische Gleichung, größere Lösung", {"-1", "-2"}, 2},
+      {"Summe der geometrischen Reihe", {"1", "2", "10"}, 1023},
+      {"Triangulierungen eines Vielecks", {"6"}, 14},
+      {"Triangulierungen eines Vielecks", {"28"}, 18367353072152},
+      {"Zinseszins", {"1000", "10", "2"}, 1210},
+      {"Zylindervolumen", {"2", "5"}, 20 * pi},
+      {"#y=x^2", {"3"}, 9},
+      {"#y=ABS(X)", {"-3"}, 3},
+  };
+  for (const auto& [name, inputs, value] : cases) {
+    EXPECT_NEAR(evaluateFormula(findFormula(name).term, inputs).value_or(-1), value, 1e-8) << name;
+  }
+}
+
+TEST(Formulas, RefuseWhatIsNotDefined) {
+  EXPECT_FALSE(evaluateFormula("A1", {"1000,5"}));
+  EXPECT_FALSE(evaluateFormula("A2", {"2,5"}));
+  EXPECT_FALSE(evaluateFormula("WURZEL(X)", {"-1"}));
+  EXPECT_FALSE(evaluateFormula("", {"1"}));
+  EXPECT_THROW(findFormula("Quadratur des Kreises"), platform::Error);
+}
+
+}  // namespace
+}  // namespace shell

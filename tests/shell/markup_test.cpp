@@ -1,0 +1,127 @@
+#include "shell/lexicon/markup.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/text.h"
+#include "shell/lexicon/formula_layout.h"
+#include "shell/lexicon/page_layout.h"
+#include "shell/lexicon/rtf.h"
+#include "shell/lexicon/search.h"
+
+namespace shell {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+Page pageOf(platform::Lines body) {
+  body.insert(body.begin(), {"Titel", "§Stichwort"});
+  return parsePage(body);
+}
+
+platform::Lines textsOf(const PageLayout::Row& row) {
+  platform::Lines texts;
+  for (const Figure::Text& text : row.figure.texts) texts.push_back(text.text);
+  return texts;
+}
+
+Figure typeset(std::string_view formula) { return layOutFormula(parseFormula(formula), {}, FormulaStyle::Display); }
+
+TEST(Markup, TellsTheKindsOfLinksApart) {
+  const std::pair<std::string, Link> cases[] = {
+      {"$<Kreis$>", {LinkKind::Keyword, "Kreis"}},
+      {"$<Kreis|Kreises$>", {LinkKind::Keyword, "Kreis"}},
+      {"$*»Schach$>", {LinkKind::Topic, "Schach"}},
+      {"$*»F: ~kCOS(K)|SIN(K)«Kreis$>", {LinkKind::Plot, "~kCOS(K)|SIN(K)"}},
+      {"$*»T: 60,tprim«$>", {LinkKind::Table, "60,tprim"}},
+      {"$*https://example.org$>", {LinkKind::Web, "https://example.org"}},
+      {"$*/bin/sh http$>", {LinkKind::Keyword, "/bin/sh http"}},
+  };
+  for (const auto& [text, link] : cases) EXPECT_EQ(parseSpans(text).at(0).link, link) << text;
+}
+
+TEST(Markup, ReadsTheHeaderAndStopsAtTheNextPage) {
+  const Page page = pageOf({"]+z001", "]§Interaktiv", "17", "]Rechner", "]a =", " ]b = ", "]=3||5", "$a", "[1]", "x"});
+  EXPECT_EQ(page.keyword, "Stichwort");
+  EXPECT_EQ(page.picture, "z001");
+  EXPECT_EQ(page.calculation->number, 17);
+  EXPECT_THAT(page.calculation->captions, ElementsAre("a =", "b ="));
+  EXPECT_THAT(page.calculation->example, ElementsAre("3", "", "5"));
+  ASSERT_EQ(page.lines.size(), 1);
+  EXPECT_EQ(page.lines[0].spans.at(0).text, "α");
+}
+
+TEST(PageLayout, WrapsAtBlanksWithAHangingIndentAndKeepsLinksWhole) {
+  const Page page = pageOf({"!060", "a$0" + platform::repeated("Wort $<ein langer Verweis$> ", 6)});
+  const PageLayout layout = layOutPage(page, {.width = 300});
+  ASSERT_GT(layout.rows.size(), 2);
+  for (const PageLayout::Row& row : layout.rows) EXPECT_LE(row.figure.width, 300);
+  EXPECT_EQ(layout.rows[1].figure.texts.at(0).at.x, 60);
+  ASSERT_EQ(layout.links.size(), 6);
+  EXPECT_EQ(layout.linkAt(layout.links[5].box.center()), &layout.links[5]);
+  EXPECT_EQ(layout.linkAt({1, 5}), nullptr);
+}
+
+TEST(PageLayout, AWordWiderThanThePageStaysWhole) {
+  const PageLayout layout = layOutPage(pageOf({"Donaudampfschifffahrt ja"}), {.width = 20});
+  ASSERT_EQ(layout.rows.size(), 2);
+  EXPECT_THAT(textsOf(layout.rows[0]), ElementsAre("Donaudampfschifffahrt "));
+}
+
+TEST(PageLayout, ColumnsClearTheirWidestCell) {
+  const PageLayout layout = layOutPage(pageOf({"a$1b", "eine ziemlich breite erste Zelle$1c"}), {.width = 600});
+  const double column = layout.rows[0].figure.texts.at(1).at.x;
+  EXPECT_EQ(layout.rows[1].figure.texts.at(1).at.x, column);
+  EXPECT_GT(column, ui::textWidth({}, "eine ziemlich breite erste Zelle"));
+}
+
+TEST(PageLayout, HighlightsTheFirstHitOfAStretch) {
+  const PageLayout layout = layOutPage(pageOf({"Umkreis und Inkreis"}), {.width = 600, .searchWords = {"", "Kreis", "kreis"}});
+  EXPECT_THAT(textsOf(layout.rows[0]), ElementsAre("Um", "kreis", " und Inkreis"));
+  EXPECT_TRUE(layout.rows[0].figure.texts[1].highlighted);
+}
+
+TEST(PageLayout, OnPaperTextContinuesBelowThePicture) {
+  const PageLayout layout =
+      layOutPage(pageOf(platform::Lines(8, "Zeile")), {.width = 400, .pictureSize = {100, 50}, .forPrinter = true});
+  EXPECT_GT(layout.rows.front().figure.texts[0].at.x, 100);
+  EXPECT_EQ(layout.rows.back().figure.texts[0].at.x, 0);
+}
+
+TEST(Formula, StacksFractionsAndLetsBracketsGrow) {
+  const Figure fraction = typeset(R"(\f{1}{2})");
+  EXPECT_LT(fraction.texts.at(0).at.y, fraction.strokes.at(0).points[0].y);
+  EXPECT_GT(fraction.texts.at(1).at.y, 0);
+  EXPECT_TRUE(typeset("(a+b)").strokes.empty());
+  EXPECT_EQ(typeset(R"((\f{1}{2})^{n})").strokes.size(), 3);
+}
+
+TEST(Formula, SpacesADifferenceButNotASign) { EXPECT_GT(typeset("1−2").width, typeset("−12").width + 3); }
+
+TEST(Formula, SurvivesEveryTruncation) {
+  const std::string source = R"(\c{|x|_{1}&\t{für}\\\r{3}{\b{n}{k}}]\}}∑^{\v{a}}})";
+  for (std::size_t size = 0; size <= source.size(); ++size) EXPECT_GE(typeset(source.substr(0, size)).width, 0);
+}
+
+TEST(Rtf, EscapesTextAndWritesFormulasInOneLine) {
+  const std::string rtf = platform::joinLines(
+      pageAsRtf(pageOf({"#Kopf", R"({a\b} x$+2$- π)", R"(${\f{a+b}{2}=x^{2}$})", "$*»F: X«zeichnen$>"})));
+  EXPECT_THAT(rtf, HasSubstr(R"(\par\cf1\b Kopf \cf0\b0 \par )"));
+  EXPECT_THAT(rtf, HasSubstr(R"(\{a\\b\} x\super 2\nosupersub  \u960?\par )"));
+  EXPECT_THAT(rtf, HasSubstr(R"((a + b)/2 = x\super 2\nosupersub )"));
+  EXPECT_THAT(rtf, Not(HasSubstr("zeichnen")));
+  EXPECT_THAT(rtfToHtml(rtf), HasSubstr(R"({a\b} x<sup>2</sup> &#960;<br>)"));
+}
+
+TEST(Search, FindsEitherCaseOfTheFirstLetterAndTheSecondWordAfterTheFirst) {
+  const platform::Lines page{"Ring am Anfang", "Der Kreis und $<Ringe$>", "Ende"};
+  const std::tuple<std::string, std::string, bool> cases[] = {
+      {"kreis", "", true},     {"KREIS", "", false},       {" Ringe", "", true}, {" Ring am", "", false},
+      {"Kreis", "ende", true}, {"Kreis", "Anfang", false}, {"und", "Der", true},
+  };
+  for (const auto& [first, second, found] : cases) EXPECT_EQ(containsWords(page, first, second), found) << first;
+}
+
+}  // namespace
+}  // namespace shell

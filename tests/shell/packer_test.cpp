@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "base/globals.h"
+#include "base/packed_file.h"
+#include "platform/files.h"
+#include "platform/format.h"
+
+namespace {
+
+using platform::Lines;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Runs the packer on a tiny data folder.
+class Packer : public testing::Test {
+ protected:
+  /// Returns the complaint; empty if there is none.
+  std::string pack(const std::string& topics, const std::string& pages) {
+    const std::pair<std::string, std::string> files[] = {
+        {"qindor.ini", ""},
+        {"000/zulamp/aktivb1.txt", ""},
+        {"000/zulamp/aktivb2.txt", ""},
+        {"topics/menus.txt", "Algebra\n\tTerme\nPhysik\n"},
+        {"topics/a.tsv", topics},
+        {"lexicon/fields.txt", "== Start\n\n== Zahlen\nfield: Start\n\n@pages\n"},
+        {"lexicon/a.txt", pages},
+    };
+    for (const auto& [name, content] : files) {
+      platform::createFolder(platform::folderOf(folder_.path("data/" + name)));
+      platform::writeFile(folder_.path("data/" + name), content);
+    }
+    const std::string command = fmt::format("'{0}packer' '{1}data' '{1}out' 2>'{1}log'", base::programmordner, folder_.path());
+    return std::system(command.c_str()) == 0 ? "" : platform::readFile(folder_.path("log"));
+  }
+
+  Lines packed(const std::string& name) { return base::stringsverpacktladen(folder_.path("out/000/" + name)); }
+
+  platform::TemporaryFolder folder_;
+};
+
+TEST_F(Packer, ListsAPageByItsHeaderAlone) {
+  ASSERT_EQ(pack("2\tPhysik\tPendel\t-\t15\t0\t0\n1\tAlgebra/Terme\tKlammern\tAusklammern\t8\t1\t2\n",
+                 "== Wurzel\nfield: Zahlen / Rechnen\ncalculator: 7 | Wurzel | x =\n\nEs ist\n$\\sqrt x^2 - \\pi$.\n"),
+            "");
+  EXPECT_THAT(packed("qindor/TXTUEBER"), ElementsAre("Klammern", "8 1 2", "Ausklammern", "8 1 2", "Pendel", "15 0 0"));
+  EXPECT_THAT(packed("zulamp/zliste"), ElementsAre("Algebra", "\tTerme", "\t\tKlammern", "Physik", "\tPendel",
+                                                   "Berechnungen im Lexikon", "\tZahlen", "\t\tRechnen", "\t\t\tIP Wurzel"));
+  EXPECT_THAT(packed("tkarvos/ms"), ElementsAre("Start\t0", "Wurzel\t2", "Zahlen\t1"));
+  EXPECT_THAT(packed("tkarvos/t1"), testing::IsSupersetOf({"#Rechnen", "$<Wurzel$>$0", R"(Es ist ${\r{}{x}^{2}−π$}.)"}));
+}
+
+TEST_F(Packer, RefusesMistakesAndSaysWhere) {
+  const std::string page = "== A\nfield: Zahlen\n";
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"1\tPhysik\tA\t-\t8\t0\t0\n1\tPhysik\tB\t-\t8\t0\t0", "", "a.tsv:2: item 1 is already used"},
+      {"1\tPhysik\tA\t-\t8\t0\t0\n2\tPhysik\tB\ta\t8\t0\t0", "", "a.tsv:2: the caption \"a\" is already used"},
+      {"1\tChemie\tA\t-\t8\t0\t0", "", "no menu"},
+      {"1\tPhysik\tA\t-\t150\t0\t0", "", "no window"},
+      {"1\tPhysik\tA\t-\t2\t0\t5", "", "no demonstration"},
+      {"", page + page, "a.txt:3: the keyword \"A\" is already used"},
+      {"", page + "calculator: 1 | x\n== B\nfield: Zahlen\ncalculator: 1 | y", "calculator 1 is already used"},
+      {"", "== A\nfield: Nirgends", "must name a page"},
+      {"", page + "\n[[B]]", "a.txt:4: dead link"},
+      {"", page + "\n[[topic: B]]", "dead link"},
+      {"", page + "\n[[formula: B|x]]", "dead link"},
+      {"", page + "\n$x", "not closed"},
+      {"", page + "\n$\\frac{1}$", "missing argument"},
+      {"", page + "\n$$ \\unbekannt $$", "unknown command"},
+  };
+  for (const auto& [topics, pages, complaint] : cases) EXPECT_THAT(pack(topics, pages), HasSubstr(complaint));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "base/globals.h"
+#include "base/packed_file.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/ui/driver.h"
+#include "shell/first_start.h"
+#include "shell/settings.h"
+#include "shell/usage_counters.h"
+#include "shell/user_folder.h"
+
+namespace shell {
+namespace {
+
+using platform::IniFile;
+using testing::ElementsAre;
+using Usage = UsageCounters::Usage;
+
+class UserData : public NewUserTest {
+ protected:
+  UserData() { setUpUserFolder(); }
+
+  /// Lets the user's files be older than the installation, starts, and answers the question.
+  void updateAndAnswer(const char* button) {
+    platform::writeLines(userFile(kSettingsFile), {"[Zorvabuch]", "GOrt=Ulm", "[LZeichen]", "L0=Kreis"});
+    base::stringsverpacktspeichern({"eigene Formel"}, userFile("mbib.c00"));
+    std::filesystem::last_write_time(userFile(kSettingsFile),
+                                     std::filesystem::last_write_time(base::programmordner + kSettingsFile) - std::chrono::hours(1));
+    ui::Driver driver;
+    driver.run(setUpUserFolder);
+    ASSERT_THAT(driver.message(), testing::StartsWith("Sollen selbst erstellte Formeln"));
+    button != nullptr ? driver.click(button) : driver.close();
+  }
+};
+
+TEST_F(UserData, FirstStartWritesTheSettingsAndThirteenDataFiles) {
+  EXPECT_EQ(platform::filesBelow(base::nutzerordner).size(), 14);
+  EXPECT_EQ(base::stringsverpacktladen(userFile("mfavor.c00")), platform::Lines(820, "0"));
+}
+
+TEST_F(UserData, AnUpdateKeepsTheSettingsAndReplacesDataOnlyOnRequest) {
+  for (const char* answer : {"Ja", static_cast<const char*>(nullptr), "Nein"}) {
+    updateAndAnswer(answer);
+    const bool kept = base::stringsverpacktladen(userFile("mbib.c00")) == platform::Lines{"eigene Formel"};
+    EXPECT_EQ(kept, answer == nullptr || answer == std::string("Ja"));
+    const IniFile file = IniFile::load(userFile(kSettingsFile));
+    EXPECT_EQ(file.text("Zorvabuch", "GOrt"), "Ulm");
+    EXPECT_EQ(file.text("Zorvabuch", "Lexikonschrift"), "10");
+    EXPECT_THAT(readBookmarks(), ElementsAre("Kreis"));
+  }
+}
+
+TEST_F(UserData, AFolderThatCannotBeMadeIsNoError) {
+  const auto folder = std::filesystem::path(base::nutzerordner).parent_path();
+  std::filesystem::remove_all(folder);
+  platform::writeFile(folder, "a file is in the way");
+  setUpUserFolder();
+  EXPECT_EQ(base::nutzerordner, base::ressourcenordner);
+  readSettings();
+  EXPECT_EQ(base::beobachtungsort, "Berlin");
+}
+
+TEST_F(UserData, SettingsMatchWholeKeysAndFallBackOneByOne) {
+  platform::writeLines(userFile(kSettingsFile), {"[Schach]", "Schrift=Figuren", "[Zorvabuch]", "GrafikSchrift=14", "\x01 Unsinn",
+                                                 "Lexikonschrift=-3", "GBreite=abc", "GLaenge=9.99", "Komma=true"});
+  EXPECT_EQ(readSettings().listFontSize, 8);
+  EXPECT_EQ(base::bildschirmschrift, "Verdana");
+  EXPECT_EQ(base::lexikonschrift, 10);
+  EXPECT_EQ(base::druckschriftgroesse, 9);
+  EXPECT_EQ(base::geobreite, 52.52);
+  EXPECT_EQ(base::geolaenge, 9.99);
+  EXPECT_FALSE(base::dezimalkomma);
+}
+
+TEST_F(UserData, SettingsAndBookmarksShareTheFile) {
+  readSettings();
+  writeBookmarks({"Brüche", "Kreis", "Primzahl"});
+  writeBookmarks({"Brüche", "Kreis"});
+  base::spielername = "Jörg";
+  writeSettings({.keywordIndex = 7});
+  base::spielername.clear();
+  EXPECT_EQ(readSettings().keywordIndex, 7);
+  EXPECT_EQ(base::spielername, "Jörg");
+  EXPECT_THAT(readBookmarks(), ElementsAre("Brüche", "Kreis"));
+}
+
+TEST_F(UserData, CountersSkipBadLinesAndSaturate) {
+  platform::Lines lines{"2", "x", "32767", "-5", "2"};
+  lines.resize(820, "0");
+  lines.resize(900, "9");
+  base::stringsverpacktspeichern(lines, userFile("mfavor.c00"));
+  UsageCounters counters;
+  counters.load(userFile("mfavor.c00"));
+  counters.count(2);
+  EXPECT_THAT(counters.ranking(), ElementsAre(Usage{2, 32767}, Usage{0, 2}, Usage{4, 2}));
+}
+
+TEST_F(UserData, ADamagedCounterFileIsLeftAloneUntilSomethingIsCounted) {
+  platform::writeFile(userFile("mfavor.c00"), "kaputt");
+  UsageCounters counters;
+  counters.load(userFile("mfavor.c00"));
+  counters.save(userFile("mfavor.c00"));
+  EXPECT_EQ(platform::readFile(userFile("mfavor.c00")), "kaputt");
+}
+
+}  // namespace
+}  // namespace shell

@@ -58,16 +58,17 @@ class PageTypesetter {
         addLine(line);
       }
     }
-    layout_.height = std::max<double>(y_, style_.pictureSize.height);
+    layout_.bottom = std::max(y_, pictureBottom());
     return std::move(layout_);
   }
 
  private:
+  double pictureBottom() const { return style_.origin.y + style_.pictureSize.height; }
   double left() const {
-    const bool besidePicture = style_.pictureSize.width > 0 && (!style_.forPrinter || y_ < style_.pictureSize.height);
-    return besidePicture ? style_.pictureSize.width + kPictureGap : 0;
+    const bool besidePicture = style_.pictureSize.width > 0 && (!style_.forPrinter || y_ < pictureBottom());
+    return style_.origin.x + (besidePicture ? style_.pictureSize.width + kPictureGap : 0);
   }
-  double room() const { return style_.width - left(); }
+  double room() const { return style_.origin.x + style_.width - left(); }
 
   ui::Font fontOf(const Line& line, const Span& span) const {
     ui::Font font = style_.font;
@@ -175,7 +176,7 @@ class PageTypesetter {
   }
 
   void addLine(const Line& line) {
-    if (line.kind == Line::Kind::Heading && y_ > 0) y_ += lineHeight_;
+    if (line.kind == Line::Kind::Heading && !layout_.rows.empty()) y_ += lineHeight_;
     if (line.spans.empty()) {
       y_ += std::round(lineHeight_ * 0.6);
       return;
@@ -244,7 +245,7 @@ class PageTypesetter {
   std::array<double, kTabStops> setStops_{};  // as the page sets them
   std::array<double, kTabStops> stops_{};     // widened for the current block
   int nextStop_ = 1;
-  double y_ = 0;
+  double y_ = style_.origin.y;
   PageLayout layout_;
 };
 
@@ -255,10 +256,10 @@ const LinkArea* PageLayout::linkAt(ui::Vec2 point) const {
   return hit == links.end() ? nullptr : &*hit;
 }
 
-void PageLayout::draw(ui::Canvas& canvas, ui::Vec2 origin) const {
-  for (const Row& row : rows) row.figure.draw(canvas, origin + ui::Vec2{0, row.baseline});
+void PageLayout::draw(ui::Canvas& canvas) const {
+  for (const Row& row : rows) row.figure.draw(canvas, {0, row.baseline});
   for (const LinkArea& icon : icons) {
-    drawLinkIcon(canvas, icon.link.kind, origin + ui::Vec2{icon.box.left + 1, icon.box.center().y - kLinkIconSize / 2});
+    drawLinkIcon(canvas, icon.link.kind, {icon.box.left + 1, icon.box.center().y - kLinkIconSize / 2});
   }
 }
 

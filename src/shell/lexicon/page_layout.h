@@ -11,6 +11,7 @@ namespace shell {
 
 struct PageStyle {
   ui::Font font;
+  ui::Vec2 origin = {};  ///< the top-left corner, where the picture belongs
   double width = 0;  ///< of text and picture together
   ui::Size pictureSize = {};
   bool colorCrossReferences = true;
@@ -24,7 +25,7 @@ struct LinkArea {
   Link link;
 };
 
-/// A page broken into rows. Its top-left corner, where the picture belongs, is the origin.
+/// A page broken into rows.
 struct PageLayout {
   struct Row {
     double top = 0;
@@ -35,12 +36,12 @@ struct PageLayout {
   std::vector<Row> rows;
   std::vector<LinkArea> links;
   std::vector<LinkArea> icons;
-  double height = 0;
+  double bottom = 0;
 
   /// The first link under a point, or null.
   const LinkArea* linkAt(ui::Vec2 point) const;
   /// Draws all but the picture.
-  void draw(ui::Canvas& canvas, ui::Vec2 origin) const;
+  void draw(ui::Canvas& canvas) const;
 };
 
 PageLayout layOutPage(const Page& page, const PageStyle& style);

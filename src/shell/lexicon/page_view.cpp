@@ -27,7 +27,7 @@ PageView::PageView(ui::Container& parent)
     : P13(parent, ui::dockClient() | ui::background(ui::kWhite)),
       PBox1(P13, [this] { paint(); }, ui::dockTop(1) | ui::smooth() | ui::name("Lexikonseite")) {
   PBox1.onMouseMove = [this](const ui::MouseEvent& mouse) {
-    PBox1.setCursor(linkUnder(mouse) != nullptr ? ui::Cursor::Hand : ui::Cursor::Default);
+    PBox1.setCursor(layout_.linkAt(mouse.position()) != nullptr ? ui::Cursor::Hand : ui::Cursor::Default);
   };
   PBox1.onMouseDown = [this](const ui::MouseEvent& mouse) { click(mouse); };
 }
@@ -50,25 +50,22 @@ void PageView::setSearchWords(const std::vector<std::string>& words) {
 
 void PageView::paint() {
   layout_ = layOutPage(page_, {.font = {base::bildschirmschrift, 1.0 * base::lexikonschrift, ui::theme::kText},
+                               .origin = kMargin,
                                .width = PBox1.width() - 2 * kMargin.x,
                                .pictureSize = picture_.size(),
                                .colorCrossReferences = base::querverweise,
                                .searchWords = searchWords_});
   PBox1.canvas().draw(kMargin, picture_);
-  layout_.draw(PBox1.canvas(), kMargin);
-  PBox1.setHeight(ui::toPixel(layout_.height + 2 * kMargin.y));
-}
-
-const LinkArea* PageView::linkUnder(const ui::MouseEvent& mouse) const {
-  return layout_.linkAt(ui::Vec2(mouse.position()) - kMargin);
+  layout_.draw(PBox1.canvas());
+  PBox1.setHeight(ui::toPixel(layout_.bottom + kMargin.y));
 }
 
 void PageView::click(const ui::MouseEvent& mouse) {
-  const LinkArea* hit = linkUnder(mouse);
+  const LinkArea* hit = layout_.linkAt(mouse.position());
   if (hit == nullptr || mouse.button != ui::MouseButton::Left) return;
   const LinkArea area = *hit;  // following the link replaces the layout
   PBox1.setCursor(ui::Cursor::Default);
-  ui::Point below = ui::toPoint(kMargin + ui::Vec2{area.box.left, area.box.bottom + 4}) - P13.scrollPosition();
+  ui::Point below = ui::toPoint(ui::Vec2{area.box.left, area.box.bottom + 4}) - P13.scrollPosition();
   for (const ui::Control* control = &P13; control->parent() != nullptr; control = control->parent()) {
     below += {control->left(), control->top()};
   }

@@ -18,6 +18,8 @@ class PageView {
   const Page& page() const { return page_; }
   /// Empty if the page has none.
   const ui::Bitmap& picture() const { return picture_; }
+  /// Where the page's links were last drawn.
+  const std::vector<LinkArea>& links() const { return layout_.links; }
 
   /// These words are highlighted from now on.
   void setSearchWords(const std::vector<std::string>& words);
@@ -30,7 +32,6 @@ class PageView {
 
  private:
   void paint();
-  const LinkArea* linkUnder(const ui::MouseEvent& mouse) const;
   void click(const ui::MouseEvent& mouse);
 
   Page page_;

@@ -42,8 +42,8 @@ void drawChords(Canvas& canvas, Vec2 centre, double radius, int count, int facto
 }
 
 Bitmap titlePicture() {
-  constexpr Vec2 kCentre{1180, 520};
-  constexpr double kRadius = 410;
+  constexpr Vec2 kCentre{1205, 520};
+  constexpr double kRadius = 380;
   Bitmap picture(1680, 1120, kNight);
   Canvas& canvas = picture.canvas();
   canvas.smooth = true;

@@ -1,0 +1,254 @@
+#include "shell/main_window.h"
+
+#include <set>
+
+#include "base/globals.h"
+#include "base/plot_list.h"
+#include "base/surface_request.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/launch.h"
+#include "platform/ui/printer.h"
+#include "shell/lexicon/plot_link.h"
+#include "shell/programs.h"
+#include "shell/user_folder.h"
+#include "terms/term_state.h"
+
+namespace shell {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class MainWindow : public NewUserTest {
+ protected:
+  MainWindow() { start(); }
+  ~MainWindow() override { quit(); }
+
+  void start() {
+    driver.run([this] { program = std::make_unique<Workbench>(); });
+  }
+  void quit() {
+    driver.closeAll();
+    driver.run([this] { program.reset(); });
+  }
+  LexiconView& lexicon() { return program->mainWindow().lexicon(); }
+  void showPage(const std::string& keyword) {
+    driver.run([&] { ASSERT_TRUE(program->showPage(keyword)); });
+  }
+  void clickLink(const LinkArea& area) { driver.mouse("Lexikonseite", ui::toPoint(area.box.center())); }
+  void clickLink(const Link& link) {
+    const std::vector<LinkArea> areas = lexicon().pageView().links();
+    const auto area = std::ranges::find(areas, link, &LinkArea::link);
+    ASSERT_NE(area, areas.end());
+    clickLink(*area);
+  }
+  std::vector<std::string> favourites() {
+    std::vector<std::string> captions;
+    for (const ui::MenuInfo& item : driver.menuItems()) {
+      if (item.visible && platform::contains(item.path, "Favoriten >") && item.caption != "Favoriten löschen") {
+        captions.push_back(item.caption);
+      }
+    }
+    return captions;
+  }
+
+  ui::Driver driver;
+  std::unique_ptr<Workbench> program;
+};
+
+TEST_F(MainWindow, EscSwitchesBetweenTitleAndStartPage) {
+  EXPECT_TRUE(driver.has("Titelbild"));
+  driver.key("Esc");
+  EXPECT_EQ(lexicon().keyword(), "Startseite");
+  EXPECT_THAT(driver.text("Lexikonseite"), HasSubstr("Willkommen"));
+  driver.key("Esc");
+  EXPECT_FALSE(driver.has("Lexikonseite"));
+}
+
+TEST_F(MainWindow, BrowsesAndFindsItsWayBack) {
+  for (const char* keyword : {"Kreis", "Dreieck", "Primzahl"}) showPage(keyword);
+  driver.key("Ctrl+Backspace");
+  EXPECT_EQ(lexicon().keyword(), "Dreieck");
+  driver.key("Ctrl+Backspace");
+  EXPECT_EQ(lexicon().keyword(), "Kreis");
+  driver.key("Ctrl+Left");
+  EXPECT_EQ(lexicon().keyword(), "Satz des Pythagoras");
+
+  showPage("Brüche");
+  driver.key("Shift+Left");
+  driver.click("Vorhergehendes Schlagwort");
+  EXPECT_EQ(lexicon().keyword(), "Startseite");
+}
+
+TEST_F(MainWindow, EveryLinkOfTheBasicPagesLeadsSomewhere) {
+  std::set<LinkKind> kinds;
+  for (const char* keyword : {"Bedienung des Lexikons", "Terme eingeben", "Primzahl", "Funktion", "Sinus und Kosinus"}) {
+    showPage(keyword);
+    for (const LinkArea& area : lexicon().pageView().links()) {
+      showPage(keyword);
+      const std::size_t launches = ui::recordedLaunches().size();
+      clickLink(area);
+      EXPECT_TRUE(driver.windowCount() == 2 || lexicon().keyword() != keyword || ui::recordedLaunches().size() > launches)
+          << area.link.target;
+      EXPECT_EQ(driver.message(), "");
+      if (driver.windowCount() == 2) driver.key("Esc");
+      kinds.insert(area.link.kind);
+    }
+  }
+  EXPECT_GE(kinds.size(), 9);
+}
+
+TEST_F(MainWindow, AFormulaLinkCalculates) {
+  showPage("Satz des Pythagoras");
+  clickLink({LinkKind::Formula, "Hypotenuse"});
+  driver.set("Kathete a", "1");
+  driver.set("Kathete b", "2/2");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Wert"), "1,41421");
+}
+
+TEST_F(MainWindow, AnAnimationLoops) {
+  showPage("Sinus und Kosinus");
+  clickLink({LinkKind::Animation, "g001"});
+  driver.tick(2);
+  EXPECT_EQ(driver.text("Bildnummer"), "2");
+  driver.click("Anhalten");
+  EXPECT_FALSE(driver.hasRunningTimer());
+  driver.click("Letztes Bild");
+  driver.click("Nächstes Bild");
+  EXPECT_EQ(driver.text("Bildnummer"), "0");
+}
+
+TEST_F(MainWindow, SearchesAndKeepsBookmarksAndPageForTheNextStart) {
+  driver.key("F2");
+  driver.set("1.Suchwort", "cavalieri");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Fundstellen"), Contains("Rauminhalt"));
+  driver.set("Fundstellen", "Rauminhalt");
+  driver.click("Lesezeichen");
+  driver.click("Lesezeichen aufnehmen");
+  driver.click("Lesezeichen aufnehmen");
+  quit();
+
+  start();
+  driver.key("Esc");
+  EXPECT_EQ(lexicon().keyword(), "Rauminhalt");
+  driver.key("F11");
+  EXPECT_THAT(driver.items("Fundstellen"), ElementsAre("Rauminhalt"));
+  driver.select("Fundstellen", 0);
+  driver.click("Lesezeichen löschen");
+  EXPECT_THAT(readBookmarks(), IsEmpty());
+}
+
+TEST_F(MainWindow, FavouritesFollowUseAndSurviveARestart) {
+  const std::string plot = "Grafische Darstellung von Funktionen";
+  EXPECT_THAT(favourites(), IsEmpty());
+  driver.menu(plot);
+  driver.close();
+  driver.menu("1) " + plot + " : 1");
+  EXPECT_EQ(base::menuetext, plot);
+  quit();
+
+  start();
+  EXPECT_THAT(favourites(), ElementsAre("1) " + plot + " : 2"));
+  driver.menu("Favoriten löschen");
+  EXPECT_THAT(favourites(), IsEmpty());
+}
+
+TEST_F(MainWindow, TheProgramListFiltersAndStarts) {
+  driver.key("F6");
+  driver.set("Suchbegriff", "gibt es nicht");
+  driver.click("Suche starten");
+  EXPECT_EQ(driver.text("Anzahl"), "kein Thema vorhanden");
+  driver.set("Suchbegriff", "grafische Darstellung von Funk");
+  driver.click("Suche starten");
+  EXPECT_THAT(driver.items("Themen"), ElementsAre(HasSubstr("Funktionen"), HasSubstr("Darstellung und"), HasSubstr("Grafische")));
+  driver.select("Themen", 2);
+  driver.set("Fenster automatisch schließen", 1);
+  driver.click("Teilprogramm starten");
+  EXPECT_EQ(driver.windowCount(), 3);
+  driver.close();
+  EXPECT_EQ(driver.windowCount(), 1);
+}
+
+TEST_F(MainWindow, PrintsAndExportsThePage) {
+  showPage("Satz des Pythagoras");
+  const std::size_t jobs = ui::printer::printedFiles().size();
+  driver.menu("Lexikonseite drucken");
+  ASSERT_EQ(ui::printer::printedFiles().size(), jobs + 1);
+  EXPECT_THAT(platform::readFile(ui::printer::printedFiles().back()), testing::StartsWith("%PDF"));
+
+  driver.menu("Text kopieren");
+  EXPECT_THAT(driver.text("Text"), HasSubstr("Quadrate über den Katheten"));
+  driver.answerFileDialog(userFile("seite.rtf"));
+  driver.menu("RTF-Datei speichern");
+  driver.key("Esc");
+  EXPECT_THAT(platform::readFile(userFile("seite.rtf")), testing::StartsWith("{\\rtf1"));
+  EXPECT_FALSE(platform::fileExists(userFile("rtf.000")));
+}
+
+TEST_F(MainWindow, AMissingSiblingProgramIsNamed) {
+  driver.key("F9");
+  EXPECT_THAT(driver.message(), HasSubstr("rechner"));
+}
+
+TEST_F(MainWindow, EveryCaptionOpensSomethingAndNoMenuIsTallerThanASmallScreen) {
+  const Launcher launcher(program->mainWindow(), allTopicPrograms());
+  for (const CaptionEntry& entry : captionTable()) EXPECT_TRUE(launcher.opens(entry.caption)) << entry.caption;
+  std::map<std::vector<std::string>, int> heights;
+  for (const MenuEntry& entry : launcher.captions().menu()) {
+    EXPECT_LE(++heights[entry.path], 26) << platform::join(entry.path, "/");
+  }
+}
+
+TEST(Launcher, PreselectsForTheWindowAndResetsEvenAfterAFailure) {
+  ui::Form mainWindow;
+  std::vector<std::string> seen;
+  const auto record = [&] {
+    seen.push_back(fmt::format("{} {} {}", base::menuetext, base::seitenwahl, base::unterwahl));
+    if (base::seitenwahl == 9) throw std::runtime_error("broken");
+  };
+  Launcher launcher(mainWindow, {base::commandProgram(53, record)});
+  launcher.teilprogrammstarten({"Fläche", 53, 3, 4});
+  launcher.teilprogrammstarten({"Torus", 205, 7, 7});
+  launcher.teilprogrammstarten({"Nichts", 150, 1, 1});
+  EXPECT_THROW(launcher.teilprogrammstarten({"Fehler", 53, 9, 0}), std::runtime_error);
+  EXPECT_THAT(seen, ElementsAre("Fläche 3 4", "Torus 0 4", "Fehler 9 0"));
+  EXPECT_EQ(base::seitenwahl, base::kNoPreselection);
+  EXPECT_EQ(base::menuetext, "");
+}
+
+TEST(Launcher, MakesAModelessWindowOnce) {
+  ui::Form mainWindow;
+  bool exists = false;
+  Launcher launcher(mainWindow, {base::modelessProgram<ui::Form>(80, exists)});
+  ui::Driver driver;
+  for (int i = 0; i < 2; ++i) driver.run([&] { launcher.teilprogrammstarten({"Rechner", 80}); });
+  EXPECT_TRUE(exists);
+  EXPECT_EQ(driver.windowCount(), 1);
+}
+
+TEST(PlotLink, FillsThePlotListOrTheSurfaceRequest) {
+  const auto listFor = [](std::string_view data) {
+    EXPECT_EQ(preparePlot(data).program, 4);
+    platform::Lines lines;
+    for (base::zeichenlisteanfang(); !base::zeichenlisteende();) lines.push_back(base::zeichenlistetextlesen());
+    return platform::join(lines, ",");
+  };
+  EXPECT_EQ(listFor("X;SIN(X)"), "#F, ,#F,X,#F,SIN(X)");
+  EXPECT_THAT(listFor("~kCOS(K)|K"), HasSubstr("#K, ,-3.14159"));
+  EXPECT_EQ(terms::termspeicher.terme[7], "K");
+  EXPECT_THAT(listFor("~~;2W"), testing::AllOf(HasSubstr("#P, ,-6.28318"), HasSubstr("#W, ,-6.28318")));
+  EXPECT_EQ(terms::termspeicher.terme[8], "W");
+
+  EXPECT_EQ(preparePlot("KZ^2").program, 89);
+  EXPECT_EQ(base::surfaceRequest.term, "Z^2");
+  EXPECT_TRUE(base::surfaceRequest.complex);
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,10 +1,13 @@
 #include "shell/programs.h"
 
+#include "demos/engine/topic_programs.h"
+
 namespace shell {
 
 base::TopicPrograms allTopicPrograms() {
   base::TopicPrograms all;
-  [[maybe_unused]] const auto add = [&all](const base::TopicPrograms& programs) { all.insert(all.end(), programs.begin(), programs.end()); };
+  const auto add = [&all](const base::TopicPrograms& programs) { all.insert(all.end(), programs.begin(), programs.end()); };
+  add(demos::topicPrograms());
   return all;
 }
 

@@ -124,7 +124,8 @@ class FormulaParser {
     const auto continues = [&](std::size_t i) {
       if (!isDigit(rest_[0])) return (static_cast<unsigned char>(rest_[i]) & 0xC0) == 0x80;
       const bool isSeparator = rest_[i] == ',' || rest_[i] == '.';
-      return isDigit(rest_[i]) || (isSeparator && i + 1 < rest_.size() && isDigit(rest_[i + 1]));
+      const std::string_view next = rest_.substr(i + 1);
+      return isDigit(rest_[i]) || (isSeparator && !next.empty() && (isDigit(next[0]) || next.starts_with("\\o")));
     };
     std::size_t size = 1;
     while (size < rest_.size() && continues(size)) ++size;

@@ -20,7 +20,7 @@ constexpr std::string_view kIntegrals = "∫∮";
 // Measures in ems.
 constexpr double kAxis = 0.33;  // height of the minus sign and of fraction bars
 constexpr double kGap = 0.13;
-constexpr double kThinSpace = 0.17;
+constexpr double kThinSpace = 0.2;
 constexpr double kTallContent = 1.45;  // above this height brackets are drawn, not taken from the font
 
 constexpr double kScriptScale = 0.72;
@@ -28,7 +28,7 @@ constexpr double kInlineFractionScale = 0.84;
 constexpr double kSmallestPixels = 8.5;
 
 /// What decides the space between neighbours.
-enum class Role { None, Ordinary, Operator, Relation, Punctuation, Function, Bracketed };
+enum class Role { None, Ordinary, Operator, Relation, Punctuation, Function, LargeOperator, Bracketed };
 
 struct Style {
   ui::Font font;
@@ -56,11 +56,14 @@ bool isVariable(std::string_view text) {
   return (text >= "a" && text <= "z") || (text >= "A" && text <= "Z") || (text >= "α" && text <= "ϖ");
 }
 
+bool takesLimits(const Formula& node) { return isOneOf(node, kSums) || (node.kind == Kind::Function && node.text == "lim"); }
+
 Role roleOf(const Formula& node) {
   if (node.kind == Kind::Scripts) return roleOf(node.parts[0]);
   if (node.kind == Kind::Brackets) return Role::Bracketed;
   if (node.kind == Kind::Function && node.text == "mod") return Role::Operator;
-  if (node.kind == Kind::Function || isOneOf(node, kSums) || isOneOf(node, kIntegrals)) return Role::Function;
+  if (takesLimits(node) || isOneOf(node, kIntegrals)) return Role::LargeOperator;
+  if (node.kind == Kind::Function) return Role::Function;
   if (isOneOf(node, kOperators)) return Role::Operator;
   if (isOneOf(node, kRelations)) return Role::Relation;
   return isOneOf(node, ",;") ? Role::Punctuation : Role::Ordinary;
@@ -71,6 +74,7 @@ double spaceBetween(Role left, Role right) {
   if (left == Role::Relation || right == Role::Relation) return left == right ? 0 : 0.28;
   if (left == Role::Operator || right == Role::Operator) return 0.2;
   if (left == Role::Punctuation) return 0.3;
+  if (left == Role::LargeOperator || right == Role::LargeOperator) return kThinSpace;
   return right == Role::Function || (left == Role::Function && right != Role::Bracketed) ? kThinSpace : 0;
 }
 
@@ -124,8 +128,7 @@ Figure layOutScripts(const Formula& node, const Style& style) {
   Figure index = layOut(node.parts[1], style.script());
   Figure exponent = layOut(node.parts[2], style.script());
   const double em = style.em();
-  const bool takesLimits = isOneOf(base, kSums) || (base.kind == Kind::Function && base.text == "lim");
-  if (takesLimits && style.display) return stacked(std::move(exponent), std::move(figure), std::move(index), 0.08 * em);
+  if (takesLimits(base) && style.display) return stacked(std::move(exponent), std::move(figure), std::move(index), 0.08 * em);
 
   const double x = figure.width;
   const double raise = std::max({0.42 * em, figure.ascent - 0.42 * em, exponent.descent + 0.2 * em});

@@ -12,6 +12,8 @@
 #include "platform/ini_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/printer.h"
+#include "plot/mapping.h"
+#include "plot/options.h"
 
 namespace shell {
 namespace {
@@ -21,6 +23,7 @@ using platform::IniFile;
 constexpr std::string_view kSection = "Zorvabuch";
 constexpr std::string_view kBookmarkSection = "LZeichen";
 constexpr std::string_view kPrinterKey = "Drucker";
+constexpr plot::Interval kDefaultInterval;
 
 struct TextSetting {
   std::string& value;
@@ -69,15 +72,30 @@ struct FlagSetting {
   std::string text() const { return value ? "1" : "0"; }
 };
 
+struct ColorSetting {
+  ui::Color& value;
+
+  void read(const IniFile& file, std::string_view key) const {
+    value = ui::Color::fromBgr(file.integer(kSection, key, value.bgr()));
+  }
+  std::string text() const { return std::to_string(value.bgr()); }
+};
+
 struct Setting {
   std::string_view key;
-  std::variant<TextSetting, IntegerSetting, RealSetting, FlagSetting> variable;
+  std::variant<TextSetting, IntegerSetting, RealSetting, FlagSetting, ColorSetting> variable;
 };
 
 std::vector<Setting> settingsOf(WindowSettings& window) {
   const auto margin = [](int& millimetres) { return IntegerSetting{millimetres, 25, 0, 50}; };
   const IntegerSetting printFontSize{base::druckschriftgroesse, 9, 5, 16};
+  const auto bound = [](double& value, double fallback) { return RealSetting{value, fallback, 1e15}; };
+  const auto curveColor = [](int curve) { return ColorSetting{plot::farbtabelle[plot::kUserColorEntries[curve - 1]]}; };
   return {
+      {"X1", bound(plot::zeichenbereich.xmin, kDefaultInterval.xmin)},
+      {"X2", bound(plot::zeichenbereich.xmax, kDefaultInterval.xmax)},
+      {"Y1", bound(plot::zeichenbereich.ymin, kDefaultInterval.ymin)},
+      {"Y2", bound(plot::zeichenbereich.ymax, kDefaultInterval.ymax)},
       {"Schrift", TextSetting{base::bildschirmschrift, "Verdana"}},
       {"Druckschrift", TextSetting{base::druckschrift, "Verdana"}},
       {"Lexikonschrift", IntegerSetting{base::lexikonschrift, 10, 5, 72}},
@@ -89,12 +107,19 @@ std::vector<Setting> settingsOf(WindowSettings& window) {
       {"GBreite", RealSetting{base::geobreite, 52.52, 90}},
       {"GLaenge", RealSetting{base::geolaenge, 13.405, 360}},
       {"GZeit", RealSetting{base::zeitzone, 1, 24, 4}},
+      {"GrGeschw", RealSetting{plot::grafikgeschwindigkeit, 0.01, 1000, 2}},
+      {"GrafikSchrift", IntegerSetting{plot::grafikschriftgroesse, 10, 4, 72}},
       {"LinksDruck", margin(base::linksdruck)},
       {"RechtsDruck", margin(base::rechtsdruck)},
       {"ObenDruck", margin(base::obendruck)},
       {"UntenDruck", margin(base::untendruck)},
       {"Druckgroesse", printFontSize},
       {"Zeitstrahl", IntegerSetting{base::zeitstrahlstart, 1936}},
+      {"Farbe1", curveColor(1)},
+      {"Farbe2", curveColor(2)},
+      {"Farbe3", curveColor(3)},
+      {"Farbe4", curveColor(4)},
+      {"Farbe5", curveColor(5)},
       {"FaktorE", IntegerSetting{base::faktore}},
       {"FaktorI", IntegerSetting{base::faktori}},
       {"FaktorS", IntegerSetting{base::faktors}},
@@ -113,6 +138,11 @@ std::vector<Setting> settingsOf(WindowSettings& window) {
 std::string settingsPath() { return (base::inivorhanden() ? base::nutzerordner : base::programmordner) + kSettingsFile; }
 std::string bookmarksPath() { return base::nutzerordner + kSettingsFile; }
 
+void resetEmptyRanges(plot::Interval& interval) {
+  if (interval.weltbreite() <= 0) interval = {kDefaultInterval.xmin, kDefaultInterval.xmax, interval.ymin, interval.ymax};
+  if (interval.welthoehe() <= 0) interval = {interval.xmin, interval.xmax, kDefaultInterval.ymin, kDefaultInterval.ymax};
+}
+
 IniFile loadOrEmpty(const std::string& path) {
   try {
     return IniFile::load(path);
@@ -129,6 +159,7 @@ WindowSettings readSettings() {
   for (const Setting& setting : settingsOf(window)) {
     std::visit([&](const auto& variable) { variable.read(file, setting.key); }, setting.variable);
   }
+  resetEmptyRanges(plot::zeichenbereich);
   ui::setDecimalComma(base::dezimalkomma);
   if (const std::string printer = file.text(kSection, kPrinterKey); !printer.empty()) ui::printer::select(printer);
   return window;

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/ui/driver.h"
+#include "plot/mapping.h"
 #include "shell/first_start.h"
 #include "shell/settings.h"
 #include "shell/usage_counters.h"
@@ -61,7 +62,7 @@ TEST_F(UserData, AFolderThatCannotBeMadeIsNoError) {
 
 TEST_F(UserData, SettingsMatchWholeKeysAndFallBackOneByOne) {
   platform::writeLines(userFile(kSettingsFile), {"[Schach]", "Schrift=Figuren", "[Zorvabuch]", "GrafikSchrift=14", "\x01 Unsinn",
-                                                 "Lexikonschrift=-3", "GBreite=abc", "GLaenge=9.99", "Komma=true"});
+                                                 "Lexikonschrift=-3", "GBreite=abc", "GLaenge=9.99", "Komma=true", "X1=7", "Y1=-9"});
   EXPECT_EQ(readSettings().listFontSize, 8);
   EXPECT_EQ(base::bildschirmschrift, "Verdana");
   EXPECT_EQ(base::lexikonschrift, 10);
@@ -69,6 +70,7 @@ TEST_F(UserData, SettingsMatchWholeKeysAndFallBackOneByOne) {
   EXPECT_EQ(base::geobreite, 52.52);
   EXPECT_EQ(base::geolaenge, 9.99);
   EXPECT_FALSE(base::dezimalkomma);
+  EXPECT_EQ(plot::zeichenbereich.interval(), (plot::Interval{-5, 5, -9, 4}));
 }
 
 TEST_F(UserData, SettingsAndBookmarksShareTheFile) {

@@ -67,14 +67,18 @@ void Launcher::teilprogrammstarten(const CaptionEntry& topic) {
   if (const auto program = programs_.find(target.program); program != programs_.end()) run(program->second);
 }
 
+void Launcher::closeModelessWindows() {
+  for (const auto& [number, window] : modelessWindows_) window->close();
+}
+
 void Launcher::run(const base::TopicProgram& program) {
   switch (program.kind) {
     case Kind::Modal: program.create()->showModal(); break;
     case Kind::ModalAlone: {
       const std::unique_ptr<ui::Form> window = program.create();
-      mainWindow_.setVisible(false);
+      mainWindow_.setMinimized(true);
       window->showModal();
-      mainWindow_.setVisible(true);
+      mainWindow_.setMinimized(false);
       break;
     }
     case Kind::Modeless:

@@ -22,6 +22,7 @@ class Launcher {
   bool xmenu(std::string_view caption);
   /// Runs a program with the given preselection; a number without a program does nothing.
   void teilprogrammstarten(const CaptionEntry& topic);
+  void closeModelessWindows();
 
  private:
   void run(const base::TopicProgram& program);

@@ -51,6 +51,7 @@ TForm1::TForm1(const base::TopicPrograms& programs)
   onClose = [this] {
     base::berechnungaktiv = false;
     settings_.maximized = maximized();
+    launcher_.closeModelessWindows();
     if (fsuche) fsuche->close();
   };
 

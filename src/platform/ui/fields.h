@@ -69,6 +69,7 @@ class RichTextView : public Control {
   /// Replaces the content by simple HTML: paragraphs, b, i, u, sub, sup, font, lists and tables.
   void setHtml(std::string_view html);
   std::string text() const;
+  void selectAll();
   /// Puts the selection, or everything, on the clipboard with its formatting.
   void copySelection();
   void copyAll();

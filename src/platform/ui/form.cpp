@@ -277,6 +277,7 @@ ModalResult Form::showModal() {
 void Form::show() {
   auto& form = peerOf<FormPeer>(*this);
   if (!form.isOpen) return form.open(false);
+  setMinimized(false);
   form.window->raise();
   form.window->activateWindow();
 }
@@ -310,6 +311,11 @@ void Form::setMaximized(bool maximized) {
   auto& form = peerOf<FormPeer>(*this);
   form.maximized = maximized;
   if (!headless()) form.window->setWindowState(form.window->windowState().setFlag(Qt::WindowMaximized, maximized));
+}
+
+void Form::setMinimized(bool minimized) {
+  QWidget& window = *peerOf<FormPeer>(*this).window;
+  if (!headless()) window.setWindowState(window.windowState().setFlag(Qt::WindowMinimized, minimized));
 }
 
 void Form::setFullScreen(bool fullScreen) {

@@ -46,6 +46,7 @@ class Form : public Container {
   void setMinimumSize(Size clientSize);
   bool maximized() const;
   void setMaximized(bool maximized);
+  void setMinimized(bool minimized);
   void setFullScreen(bool fullScreen);
   /// Where the window stands on the screen. Unless it is moved, it opens centred on the window that opened it.
   Point screenPosition() const;

@@ -184,6 +184,7 @@ void RichTextView::append(std::string_view text, const Font& font) {
 
 void RichTextView::setHtml(std::string_view html) { editorOf(*this).setHtml(qs(html)); }
 std::string RichTextView::text() const { return editorOf(*this).toPlainText().toStdString(); }
+void RichTextView::selectAll() { editorOf(*this).selectAll(); }
 void RichTextView::copySelection() { editorOf(*this).copy(); }
 
 void RichTextView::copyAll() {

@@ -22,8 +22,8 @@ void timeProcess(benchmark::State& state, std::string_view name, void (*showWind
     for (auto _ : state) showWindow(driver);
     return;
   }
-  const std::string command = fmt::format("{}=1 '{}shell_bench' '--benchmark_filter=^{}/iter' >/dev/null 2>&1", kChildFlag,
-                                          base::programmordner, name);
+  const std::string command = fmt::format("{}=1 '{}shell_bench' '--benchmark_filter=^{}/iter' >/dev/null 2>&1",
+                                          kChildFlag, base::programmordner, name);
   for (auto _ : state) {
     if (std::system(command.c_str()) != 0) return state.SkipWithError("the program did not start");
   }

@@ -9,8 +9,9 @@ namespace {
 
 using Kind = base::TopicProgram::Kind;
 
-constexpr std::pair<int, std::string_view> kSiblings[] = {{38, "qindors"}, {71, "qindoro"}, {84, "qindort"}, {91, "qindorc"},
-                                                          {98, "qindorx"}, {99, "rechner"}, {121, "qindorf"}};
+constexpr std::pair<int, std::string_view> kSiblings[] = {{38, "qindors"}, {71, "qindoro"}, {84, "qindort"},
+                                                          {91, "qindorc"}, {98, "qindorx"}, {99, "rechner"},
+                                                          {121, "qindorf"}};
 
 // Each number of this range is one surface in the window of parametric surfaces.
 constexpr int kFirstSurface = 201;

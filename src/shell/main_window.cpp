@@ -83,8 +83,10 @@ void TForm1::addCommands() {
   topics_.menuAt({"Arithmetik"}).add("Taschenrechner", base::rechnerstarten, "F9");
 
   ui::Menu& help = topics_.menuAt({"?"});
-  help.add("Hilfe", [] { base::hilfeaufrufen(kHelpContext); }, "F1");
-  help.add("Internetseite", [] { ui::openWebAddress(kWebSite); }, "F12");
+  help.add(
+      "Hilfe", [] { base::hilfeaufrufen(kHelpContext); }, "F1");
+  help.add(
+      "Internetseite", [] { ui::openWebAddress(kWebSite); }, "F12");
   help.add("PDF-Handbuch", [] { base::showDocument(base::ressourcenordner + "handbuch.pdf"); });
   help.addSeparator();
   help.add("Info über ...", [] { TF35().showModal(); });

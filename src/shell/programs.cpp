@@ -8,7 +8,9 @@ namespace shell {
 
 base::TopicPrograms allTopicPrograms() {
   base::TopicPrograms all;
-  const auto add = [&all](const base::TopicPrograms& programs) { all.insert(all.end(), programs.begin(), programs.end()); };
+  const auto add = [&all](const base::TopicPrograms& programs) {
+    all.insert(all.end(), programs.begin(), programs.end());
+  };
   add(plot::topicPrograms());
   add(numbers::topicPrograms());
   add(demos::topicPrograms());

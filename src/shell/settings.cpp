@@ -135,12 +135,16 @@ std::vector<Setting> settingsOf(WindowSettings& window) {
   };
 }
 
-std::string settingsPath() { return (base::inivorhanden() ? base::nutzerordner : base::programmordner) + kSettingsFile; }
+std::string settingsPath() {
+  return (base::inivorhanden() ? base::nutzerordner : base::programmordner) + kSettingsFile;
+}
 std::string bookmarksPath() { return base::nutzerordner + kSettingsFile; }
 
 void resetEmptyRanges(plot::Interval& interval) {
-  if (interval.weltbreite() <= 0) interval = {kDefaultInterval.xmin, kDefaultInterval.xmax, interval.ymin, interval.ymax};
-  if (interval.welthoehe() <= 0) interval = {interval.xmin, interval.xmax, kDefaultInterval.ymin, kDefaultInterval.ymax};
+  if (interval.weltbreite() <= 0)
+    interval = {kDefaultInterval.xmin, kDefaultInterval.xmax, interval.ymin, interval.ymax};
+  if (interval.welthoehe() <= 0)
+    interval = {interval.xmin, interval.xmax, kDefaultInterval.ymin, kDefaultInterval.ymax};
 }
 
 IniFile loadOrEmpty(const std::string& path) {
@@ -169,7 +173,8 @@ void writeSettings(WindowSettings window) {
   const std::string path = settingsPath();
   IniFile file = IniFile::load(path);
   for (const Setting& setting : settingsOf(window)) {
-    file.setText(kSection, setting.key, std::visit([](const auto& variable) { return variable.text(); }, setting.variable));
+    file.setText(kSection, setting.key,
+                 std::visit([](const auto& variable) { return variable.text(); }, setting.variable));
   }
   file.setText(kSection, kPrinterKey, ui::printer::current());
   file.save(path);
@@ -179,7 +184,8 @@ std::vector<std::string> readBookmarks() {
   const IniFile file = loadOrEmpty(bookmarksPath());
   std::vector<std::string> keywords;
   for (const std::string& key : file.keys(kBookmarkSection)) {
-    if (std::string keyword = file.text(kBookmarkSection, key); !keyword.empty()) keywords.push_back(std::move(keyword));
+    if (std::string keyword = file.text(kBookmarkSection, key); !keyword.empty())
+      keywords.push_back(std::move(keyword));
   }
   return keywords;
 }

@@ -50,7 +50,8 @@ void drawQuotation(ui::Canvas& canvas) {
 }  // namespace
 
 TitleView::TitleView(ui::Container& parent)
-    : PaintBox(parent, [this] { paint(); }, ui::dockClient() | ui::smooth() | ui::name("Titelbild")) {
+    : PaintBox(
+          parent, [this] { paint(); }, ui::dockClient() | ui::smooth() | ui::name("Titelbild")) {
   setCursor(ui::Cursor::Hand);
 }
 
@@ -73,7 +74,8 @@ void TitleView::drawBackdrop() {
   if (picture_.empty()) base::nivratjpegladen("aa", picture_);
   const double zoom = std::max(1.0 * width() / picture_.width(), 1.0 * height() / picture_.height());
   canvas().stretchDraw(
-      ui::Box::around({width() / 2.0, height() / 2.0}, zoom * picture_.width() / 2, zoom * picture_.height() / 2), picture_);
+      ui::Box::around({width() / 2.0, height() / 2.0}, zoom * picture_.width() / 2, zoom * picture_.height() / 2),
+      picture_);
 }
 
 }  // namespace shell

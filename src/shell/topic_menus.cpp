@@ -32,7 +32,9 @@ TopicMenus::TopicMenus(ui::Form& window, ui::Menu& lexiconMenu, ui::Menu& favour
   for (const MenuEntry& entry : launcher.captions().menu()) {
     if (!launcher.opens(entry.caption)) continue;
     captionOfItem_.emplace(entry.item, entry.caption);
-    menuAt(entry.path).add(entry.caption, [this, &entry] { open(entry.caption); }, shortcutOf(entry.caption));
+    menuAt(entry.path)
+        .add(
+            entry.caption, [this, &entry] { open(entry.caption); }, shortcutOf(entry.caption));
   }
   addFavouriteItems(favouritesMenu);
   counters_.load(countersPath());

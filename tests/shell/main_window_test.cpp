@@ -86,13 +86,15 @@ TEST_F(MainWindow, BrowsesAndFindsItsWayBack) {
 
 TEST_F(MainWindow, EveryLinkOfTheBasicPagesLeadsSomewhere) {
   std::set<LinkKind> kinds;
-  for (const char* keyword : {"Bedienung des Lexikons", "Terme eingeben", "Primzahl", "Funktion", "Sinus und Kosinus"}) {
+  for (const char* keyword :
+       {"Bedienung des Lexikons", "Terme eingeben", "Primzahl", "Funktion", "Sinus und Kosinus"}) {
     showPage(keyword);
-    for (const LinkArea& area : lexicon().pageView().links()) {
+    for (const LinkArea& area : std::vector(lexicon().pageView().links())) {
       showPage(keyword);
       const std::size_t launches = ui::recordedLaunches().size();
       clickLink(area);
-      EXPECT_TRUE(driver.windowCount() == 2 || lexicon().keyword() != keyword || ui::recordedLaunches().size() > launches)
+      EXPECT_TRUE(driver.windowCount() == 2 || lexicon().keyword() != keyword ||
+                  ui::recordedLaunches().size() > launches)
           << area.link.target;
       EXPECT_EQ(driver.message(), "");
       if (driver.windowCount() == 2) driver.key("Esc");
@@ -166,7 +168,8 @@ TEST_F(MainWindow, TheProgramListFiltersAndStarts) {
   EXPECT_EQ(driver.text("Anzahl"), "kein Thema vorhanden");
   driver.set("Suchbegriff", "grafische Darstellung von Funk");
   driver.click("Suche starten");
-  EXPECT_THAT(driver.items("Themen"), ElementsAre(HasSubstr("Funktionen"), HasSubstr("Darstellung und"), HasSubstr("Grafische")));
+  EXPECT_THAT(driver.items("Themen"),
+              ElementsAre(HasSubstr("Funktionen"), HasSubstr("Darstellung und"), HasSubstr("Grafische")));
   driver.select("Themen", 2);
   driver.set("Fenster automatisch schließen", 1);
   driver.click("Teilprogramm starten");

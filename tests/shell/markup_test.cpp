@@ -77,7 +77,8 @@ TEST(PageLayout, ColumnsClearTheirWidestCell) {
 }
 
 TEST(PageLayout, HighlightsTheFirstHitOfAStretch) {
-  const PageLayout layout = layOutPage(pageOf({"Umkreis und Inkreis"}), {.width = 600, .searchWords = {"", "Kreis", "kreis"}});
+  const PageLayout layout =
+      layOutPage(pageOf({"Umkreis und Inkreis"}), {.width = 600, .searchWords = {"", "Kreis", "kreis"}});
   EXPECT_THAT(textsOf(layout.rows[0]), ElementsAre("Um", "kreis", " und Inkreis"));
   EXPECT_TRUE(layout.rows[0].figure.texts[1].highlighted);
 }

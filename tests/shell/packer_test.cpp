@@ -31,7 +31,8 @@ class Packer : public testing::Test {
       platform::createFolder(platform::folderOf(folder_.path("data/" + name)));
       platform::writeFile(folder_.path("data/" + name), content);
     }
-    const std::string command = fmt::format("'{0}packer' '{1}data' '{1}out' 2>'{1}log'", base::programmordner, folder_.path());
+    const std::string command =
+        fmt::format("'{0}packer' '{1}data' '{1}out' 2>'{1}log'", base::programmordner, folder_.path());
     return std::system(command.c_str()) == 0 ? "" : platform::readFile(folder_.path("log"));
   }
 
@@ -45,10 +46,12 @@ TEST_F(Packer, ListsAPageByItsHeaderAlone) {
                  "== Wurzel\nfield: Zahlen / Rechnen\ncalculator: 7 | Wurzel | x =\n\nEs ist\n$\\sqrt x^2 - \\pi$.\n"),
             "");
   EXPECT_THAT(packed("qindor/TXTUEBER"), ElementsAre("Klammern", "8 1 2", "Ausklammern", "8 1 2", "Pendel", "15 0 0"));
-  EXPECT_THAT(packed("zulamp/zliste"), ElementsAre("Algebra", "\tTerme", "\t\tKlammern", "Physik", "\tPendel",
-                                                   "Berechnungen im Lexikon", "\tZahlen", "\t\tRechnen", "\t\t\tIP Wurzel"));
+  EXPECT_THAT(packed("zulamp/zliste"),
+              ElementsAre("Algebra", "\tTerme", "\t\tKlammern", "Physik", "\tPendel", "Berechnungen im Lexikon",
+                          "\tZahlen", "\t\tRechnen", "\t\t\tIP Wurzel"));
   EXPECT_THAT(packed("tkarvos/ms"), ElementsAre("Start\t0", "Wurzel\t2", "Zahlen\t1"));
-  EXPECT_THAT(packed("tkarvos/t1"), testing::IsSupersetOf({"#Rechnen", "$<Wurzel$>$0", R"(Es ist ${\r{}{x}^{2}−π$}.)"}));
+  EXPECT_THAT(packed("tkarvos/t1"),
+              testing::IsSupersetOf({"#Rechnen", "$<Wurzel$>$0", R"(Es ist ${\r{}{x}^{2}−π$}.)"}));
 }
 
 TEST_F(Packer, RefusesMistakesAndSaysWhere) {

@@ -24,8 +24,9 @@ class UserData : public NewUserTest {
   void updateAndAnswer(const char* button) {
     platform::writeLines(userFile(kSettingsFile), {"[Zorvabuch]", "GOrt=Ulm", "[LZeichen]", "L0=Kreis"});
     base::stringsverpacktspeichern({"eigene Formel"}, userFile("mbib.c00"));
-    std::filesystem::last_write_time(userFile(kSettingsFile),
-                                     std::filesystem::last_write_time(base::programmordner + kSettingsFile) - std::chrono::hours(1));
+    std::filesystem::last_write_time(
+        userFile(kSettingsFile),
+        std::filesystem::last_write_time(base::programmordner + kSettingsFile) - std::chrono::hours(1));
     ui::Driver driver;
     driver.run(setUpUserFolder);
     ASSERT_THAT(driver.message(), testing::StartsWith("Sollen selbst erstellte Formeln"));
@@ -61,8 +62,9 @@ TEST_F(UserData, AFolderThatCannotBeMadeIsNoError) {
 }
 
 TEST_F(UserData, SettingsMatchWholeKeysAndFallBackOneByOne) {
-  platform::writeLines(userFile(kSettingsFile), {"[Schach]", "Schrift=Figuren", "[Zorvabuch]", "GrafikSchrift=14", "\x01 Unsinn",
-                                                 "Lexikonschrift=-3", "GBreite=abc", "GLaenge=9.99", "Komma=true", "X1=7", "Y1=-9"});
+  platform::writeLines(userFile(kSettingsFile),
+                       {"[Schach]", "Schrift=Figuren", "[Zorvabuch]", "GrafikSchrift=14", "\x01 Unsinn",
+                        "Lexikonschrift=-3", "GBreite=abc", "GLaenge=9.99", "Komma=true", "X1=7", "Y1=-9"});
   EXPECT_EQ(readSettings().listFontSize, 8);
   EXPECT_EQ(base::bildschirmschrift, "Verdana");
   EXPECT_EQ(base::lexikonschrift, 10);

@@ -88,7 +88,8 @@ class PageWriter {
   void writeLabelled(const Lines& cells) {
     if (cells.size() < 2) throw std::runtime_error("expected \": label | text\"");
     const std::string text = platform::join({cells.begin() + 1, cells.end()}, " | ");
-    add("$(" + packed(cells[0]) + "$)$0" + packed(text), Previous::Text, kLabelIndent);
+    add((cells[0].starts_with("[[") ? "" : "$(") + packed(cells[0]) + "$)$0" + packed(text), Previous::Text,
+        kLabelIndent);
   }
 
   void writeTableRow(Lines cells) {

@@ -58,7 +58,8 @@ class CalculationPanel {
   base::ToolButton S29{buttons_, base::Glyph::Save};
   ui::Row resultHeader_{P12, ui::hidden()};
   ui::Label L11{resultHeader_, "Ergebnis", ui::bold()};
-  ui::Label L6{resultHeader_, "", ui::grow() | ui::alignRight() | ui::textColor(ui::theme::kMutedText)};  // time or progress
+  ui::Label L6{resultHeader_, "",
+               ui::grow() | ui::alignRight() | ui::textColor(ui::theme::kMutedText)};  // time or progress
   ui::ListBox LB3{P12, ui::hidden() | ui::name(panel_names::kResults)};
   const std::array<ui::Edit*, 3> inputs_{&Ed1, &Ed2, &ed3};
 };

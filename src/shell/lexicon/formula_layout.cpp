@@ -56,7 +56,9 @@ bool isVariable(std::string_view text) {
   return (text >= "a" && text <= "z") || (text >= "A" && text <= "Z") || (text >= "α" && text <= "ϖ");
 }
 
-bool takesLimits(const Formula& node) { return isOneOf(node, kSums) || (node.kind == Kind::Function && node.text == "lim"); }
+bool takesLimits(const Formula& node) {
+  return isOneOf(node, kSums) || (node.kind == Kind::Function && node.text == "lim");
+}
 
 Role roleOf(const Formula& node) {
   if (node.kind == Kind::Scripts) return roleOf(node.parts[0]);
@@ -128,7 +130,8 @@ Figure layOutScripts(const Formula& node, const Style& style) {
   Figure index = layOut(node.parts[1], style.script());
   Figure exponent = layOut(node.parts[2], style.script());
   const double em = style.em();
-  if (takesLimits(base) && style.display) return stacked(std::move(exponent), std::move(figure), std::move(index), 0.08 * em);
+  if (takesLimits(base) && style.display)
+    return stacked(std::move(exponent), std::move(figure), std::move(index), 0.08 * em);
 
   const double x = figure.width;
   const double raise = std::max({0.42 * em, figure.ascent - 0.42 * em, exponent.descent + 0.2 * em});
@@ -168,7 +171,7 @@ std::vector<Vec2> bracketShape(std::string_view sign) {
   if (sign == "⟨" || sign == "⟩") return {{1, 0}, {0, 0.5}, {1, 1}};
   if (sign == "|") return {{0.5, 0}, {0.5, 1}};
   if (sign == "{" || sign == "}") {
-    return {{1.2, 0},  {0.7, 0.02}, {0.5, 0.08}, {0.5, 0.42}, {0.3, 0.48}, {-0.2, 0.5},
+    return {{1.2, 0},    {0.7, 0.02}, {0.5, 0.08}, {0.5, 0.42}, {0.3, 0.48}, {-0.2, 0.5},
             {0.3, 0.52}, {0.5, 0.58}, {0.5, 0.92}, {0.7, 0.98}, {1.2, 1}};
   }
   constexpr int kSegments = 16;

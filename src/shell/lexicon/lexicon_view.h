@@ -53,7 +53,8 @@ class LexiconView {
 
   ui::Panel P5;
   ui::SidePanel P7{P5, ui::dockRight(220) | ui::padding(0)};
-  ui::ListBox LB1{P7, ui::dockClient() | ui::borderless() | ui::background(ui::theme::kPanel) | ui::name("Stichwörter")};
+  ui::ListBox LB1{P7,
+                  ui::dockClient() | ui::borderless() | ui::background(ui::theme::kPanel) | ui::name("Stichwörter")};
   ui::Row P6{P5, ui::dockTop() | ui::padding(6) | ui::spacing(2)};  // page header
   ui::Spacer indent_{P6, 12};
   ui::Heading title_{P6, "", ui::fontSize(13) | ui::grow() | ui::name("Seitentitel")};

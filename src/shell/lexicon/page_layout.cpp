@@ -46,6 +46,7 @@ class PageTypesetter {
   }
 
   PageLayout typeset() {
+    std::size_t blockEnd = 0;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
       const Line& line = lines_[i];
       const double position = std::round(line.position * style_.font.size / kReferenceFontSize);
@@ -54,7 +55,7 @@ class PageTypesetter {
       } else if (line.kind == Line::Kind::TabStop) {
         if (nextStop_ < kTabStops) setStops_[nextStop_++] = position;
       } else {
-        if (hasTabs(line) && (i == 0 || !hasTabs(lines_[i - 1]))) fitTabStops(i);
+        if (hasTabs(line) && i >= blockEnd) blockEnd = fitTabStops(i);
         addLine(line);
       }
     }
@@ -146,22 +147,25 @@ class PageTypesetter {
     return atoms;
   }
 
-  /// Moves the tab stops to the right until they clear every cell of the block of tabbed lines that starts at `first`.
-  void fitTabStops(std::size_t first) {
+  /// Moves the tab stops to the right until they clear every cell of the block of tabbed lines that starts at `first`
+  /// and runs on across headings. Returns the end of the block.
+  std::size_t fitTabStops(std::size_t first) {
     std::array<double, kTabStops> cellWidths{};
-    for (std::size_t i = first; i < lines_.size() && hasTabs(lines_[i]); ++i) {
+    std::size_t end = first;
+    for (; end < lines_.size() && (hasTabs(lines_[end]) || lines_[end].kind == Line::Kind::Heading); ++end) {
       double width = 0;
-      for (const Atom& atom : atomsOf(lines_[i])) {
+      for (const Atom& atom : atomsOf(lines_[end])) {
         width += atom.width;
         if (atom.span->kind != Span::Kind::Tab) continue;
         cellWidths[atom.span->tab] = std::max(cellWidths[atom.span->tab], width);
         width = 0;
       }
     }
-    stops_[0] = std::max(setStops_[0], cellWidths[0] + style_.font.size);
+    stops_[0] = std::max(setStops_[0], cellWidths[0] + 1.2 * style_.font.size);
     for (int i = 1; i < kTabStops; ++i) {
       stops_[i] = std::max(setStops_[i], (i > 1 ? stops_[i - 1] : 0) + cellWidths[i] + 2 * style_.font.size);
     }
+    return end;
   }
 
   /// The number of atoms that fit into one row from `x` on: at least up to the first place where it may be broken.

@@ -12,7 +12,7 @@ namespace shell {
 struct PageStyle {
   ui::Font font;
   ui::Vec2 origin = {};  ///< the top-left corner, where the picture belongs
-  double width = 0;  ///< of text and picture together
+  double width = 0;      ///< of text and picture together
   ui::Size pictureSize = {};
   bool colorCrossReferences = true;
   /// On paper lines are wider apart, text continues below the picture, and icon links are left out.

@@ -38,7 +38,8 @@ std::optional<int> PageStore::indexOf(std::string_view keyword) const {
 std::optional<int> PageStore::indexForLink(std::string_view text) const {
   if (const auto index = indexOf(text)) return index;
   const std::string variant = suchvariante(text);
-  return findIndex(keywords_, [&](const std::string& entry) { return entry.starts_with(text) || entry.starts_with(variant); });
+  return findIndex(keywords_,
+                   [&](const std::string& entry) { return entry.starts_with(text) || entry.starts_with(variant); });
 }
 
 int PageStore::indexNear(std::string_view keyword) const {

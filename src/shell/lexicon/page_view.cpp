@@ -25,7 +25,8 @@ ui::Bitmap loadPagePicture(const std::string& name) {
 
 PageView::PageView(ui::Container& parent)
     : P13(parent, ui::dockClient() | ui::background(ui::kWhite)),
-      PBox1(P13, [this] { paint(); }, ui::dockTop(1) | ui::smooth() | ui::name("Lexikonseite")) {
+      PBox1(
+          P13, [this] { paint(); }, ui::dockTop(1) | ui::smooth() | ui::name("Lexikonseite")) {
   PBox1.onMouseMove = [this](const ui::MouseEvent& mouse) {
     PBox1.setCursor(layout_.linkAt(mouse.position()) != nullptr ? ui::Cursor::Hand : ui::Cursor::Default);
   };

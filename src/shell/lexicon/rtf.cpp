@@ -146,9 +146,15 @@ class HtmlWriter {
   void addCharacter(char c) { html_ += c == '<' ? "&lt;" : c == '&' ? "&amp;" : std::string(1, c); }
 
   void controlWord() {
-    static const std::map<std::string, std::string_view> kTags{
-        {"par", "<br>"},    {"tab", "\t"},    {"b", "<b>"},      {"b0", "</b>"}, {"super", "<sup>"}, {"sub", "<sub>"},
-        {"cf0", "</font>"}, {"cf1", "<font color=\"#0000ff\">"}, {"cf2", "<font color=\"#ff0000\">"}};
+    static const std::map<std::string, std::string_view> kTags{{"par", "<br>"},
+                                                               {"tab", "\t"},
+                                                               {"b", "<b>"},
+                                                               {"b0", "</b>"},
+                                                               {"super", "<sup>"},
+                                                               {"sub", "<sub>"},
+                                                               {"cf0", "</font>"},
+                                                               {"cf1", "<font color=\"#0000ff\">"},
+                                                               {"cf2", "<font color=\"#ff0000\">"}};
     const std::size_t size = std::min(rest_.find_first_of(" ?\\\r\n"), rest_.size());
     const std::string word(rest_.substr(0, size));
     rest_.remove_prefix(size);

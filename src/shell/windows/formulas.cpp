@@ -49,7 +49,9 @@ double julianDay(double day, double month, double year) {
 
 LexiconFormula findFormula(std::string_view name) {
   if (name.starts_with('#')) {
-    return {fmt::format("Funktionswert {}", name.substr(1)), {"Funktionswert"}, platform::toUpper(platform::characters(name, 3))};
+    return {fmt::format("Funktionswert {}", name.substr(1)),
+            {"Funktionswert"},
+            platform::toUpper(platform::characters(name, 3))};
   }
   const std::string initial = platform::toUpper(platform::characters(name, 0, 1));
   const platform::Lines list = base::textlisteladen(initial >= "A" && initial <= "M" ? "aktivb1" : "aktivb2");

@@ -25,7 +25,8 @@ ui::Bitmap loadExtraPicture(const std::string& name) {
     case 'J': return base::osmedajpegladen(name);
     case 'P': return base::hestorjpegladen(name);
     case 'W': return base::bilderbmpladen(name);
-    case 'X': return platform::contains(name, "\\") ? base::jpegladen(file + ".jpg") : base::PictureLibrary{"gimtel"}(name);
+    case 'X':
+      return platform::contains(name, "\\") ? base::jpegladen(file + ".jpg") : base::PictureLibrary{"gimtel"}(name);
     case 'Y': return base::quenorgifladen(name);
     case '~': return base::drumeljpegladen("x" + name.substr(1));
     default: return {};

@@ -21,7 +21,8 @@ int exerciseCount(const std::vector<std::string>& leaves) {
   int count = 0;
   for (const std::string& leaf : leaves) {
     const std::size_t bracket = leaf.find('(');
-    if (bracket != leaf.npos) count += platform::parseInt(platform::split(leaf.substr(bracket + 1), ' ')[0]).value_or(0);
+    if (bracket != leaf.npos)
+      count += platform::parseInt(platform::split(leaf.substr(bracket + 1), ' ')[0]).value_or(0);
   }
   return count;
 }
@@ -29,7 +30,8 @@ int exerciseCount(const std::vector<std::string>& leaves) {
 }  // namespace
 
 Tproliste::Tproliste(bool pdflistenmodus, Launcher& launcher, LexiconView& lexicon)
-    : ToolWindow(pdflistenmodus ? "Liste der Zusatztexte" : "Liste der Themen", pdflistenmodus ? kDocumentsHelp : kTopicsHelp),
+    : ToolWindow(pdflistenmodus ? "Liste der Zusatztexte" : "Liste der Themen",
+                 pdflistenmodus ? kDocumentsHelp : kTopicsHelp),
       documents_(pdflistenmodus),
       launcher_(launcher),
       lexicon_(lexicon) {

@@ -78,7 +78,8 @@ Bitmap sunflower() {
   canvas.pen = ui::kNoPen;
   for (int seed = 1; seed <= kSeeds; ++seed) {
     const double share = std::sqrt(1.0 * seed / kSeeds);
-    canvas.brush = share < 0.55 ? ui::mix({250, 170, 50}, kRose, share / 0.55) : ui::mix(kRose, kBlue, (share - 0.55) / 0.4);
+    canvas.brush =
+        share < 0.55 ? ui::mix({250, 170, 50}, kRose, share / 0.55) : ui::mix(kRose, kBlue, (share - 0.55) / 0.4);
     canvas.circle(Vec2{94.5, 94.5} + ui::polar(89 * share, 2 * pi * seed / std::numbers::phi), 1.4 + 2 * share);
   }
   return picture;

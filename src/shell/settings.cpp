@@ -107,7 +107,7 @@ std::vector<Setting> settingsOf(WindowSettings& window) {
       {"GBreite", RealSetting{base::geobreite, 52.52, 90}},
       {"GLaenge", RealSetting{base::geolaenge, 13.405, 360}},
       {"GZeit", RealSetting{base::zeitzone, 1, 24, 4}},
-      {"GrGeschw", RealSetting{plot::grafikgeschwindigkeit, 0.01, 1000, 2}},
+      {"GrGeschw", RealSetting{plot::grafikgeschwindigkeit, 0.01, 1000, 3}},
       {"GrafikSchrift", IntegerSetting{plot::grafikschriftgroesse, 10, 4, 72}},
       {"LinksDruck", margin(base::linksdruck)},
       {"RechtsDruck", margin(base::rechtsdruck)},

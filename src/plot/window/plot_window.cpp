@@ -33,6 +33,7 @@ TFGraph::TFGraph()
   addMenuItems();
   offerOutput();
 
+  grafikgeschwindigkeit = std::clamp(grafikgeschwindigkeit, StepField::kSmallest, StepField::kLargest);
   captions.resetPlaces();
   PaintBox1.onPainted = [this] { showValues(); };
   PaintBox1.onPointerText = [this](const std::string& text) { L7.setCaption(text); };

@@ -44,7 +44,7 @@ TextField::TextField(ui::Container& parent, std::string_view caption, std::strin
 }
 
 StepField::StepField(ui::Container& parent, std::string_view caption, ui::Handler changed)
-    : RealSpinEdit(parent, caption, {0.001, 1, grafikgeschwindigkeit, 0.001, 3}) {
+    : RealSpinEdit(parent, caption, {kSmallest, kLargest, grafikgeschwindigkeit, kSmallest, 3}) {
   onChange = [this, changed = std::move(changed)] {
     grafikgeschwindigkeit = value();
     changed();

@@ -27,6 +27,9 @@ class TextField : public ui::Edit {
 /// A field for `grafikgeschwindigkeit`, the step of all parameter changes.
 class StepField : public ui::RealSpinEdit {
  public:
+  static constexpr double kSmallest = 0.001;
+  static constexpr double kLargest = 1;
+
   StepField(ui::Container& parent, std::string_view caption, ui::Handler changed);
   void update();
 };

@@ -30,7 +30,8 @@ if(CCACHE)
 endif()
 find_program(MOLD mold)
 if(MOLD AND NOT ZORVANIX_FUZZ)
-  add_link_options(-fuse-ld=mold)
+  # The standard library comes first, or mold would pull in any archive member that instantiates one of its templates.
+  add_link_options(-fuse-ld=mold -lstdc++)
 endif()
 add_link_options(-Wl,--as-needed)
 

@@ -1,5 +1,6 @@
 #include "shell/programs.h"
 
+#include "astro/programs.h"
 #include "demos/engine/topic_programs.h"
 #include "numbers/programs.h"
 #include "plot/programs.h"
@@ -13,6 +14,7 @@ base::TopicPrograms allTopicPrograms() {
   };
   add(plot::topicPrograms());
   add(numbers::topicPrograms());
+  add(astro::topicPrograms());
   add(demos::topicPrograms());
   return all;
 }

@@ -58,9 +58,11 @@ TEST(CalendarList, KnownDates) {
       {{2019, 4, 30}, "Japanischer Kalender", "30.Uzuki Heisei 31"},
       {{2019, 5, 1}, "Japanischer Kalender", "1.Satsuki Reiwa 1"},
       {{1867, 1, 1}, "Japanischer Kalender", "no such line"},
-      {{2024, 9, 17}, "Chinesischer Kalender",
+      {{2024, 9, 17},
+       "Chinesischer Kalender",
        "15.8. des 41.Jahres im 78.Zyklus (4722) | Jahr : Drache (jia-chen); Weißer Tau (bailu) | Mondfest"},
-      {{2023, 3, 22}, "Chinesischer Kalender",
+      {{2023, 3, 22},
+       "Chinesischer Kalender",
        "1.2.tan des 40.Jahres im 78.Zyklus (4721) | Jahr : Hase (gui-mao); Frühlingsmitte (chunfen)"},
       {{1453, 5, 29}, "Islamischer Kalender", "20.Djumada l-Ula 857"},
       {{1792, 9, 21}, "Französischer Revolutionskalender", "5.jour compl. 0"},
@@ -121,7 +123,8 @@ TEST(CalendarList, PolarDayHasNoSunrise) {
 TEST(CalendarList, EventsUpToTheChosenYearWithTheirAnniversaries) {
   const platform::Lines lines = kalenderliste({1877, 4, 30}, true, texts());
   EXPECT_EQ(platform::Lines(lines.end() - 4, lines.end()),
-            (platform::Lines{"Geschichtliche Ereignisse", " ", "» 100.Jahrestag «", "1777 … Geburtstag von Carl Friedrich Gauß"}));
+            (platform::Lines{"Geschichtliche Ereignisse", " ", "» 100.Jahrestag «",
+                             "1777 … Geburtstag von Carl Friedrich Gauß"}));
 }
 
 TEST(SpecialCalendars, NameEveryDayOnceAcross1582And1900) {
@@ -152,7 +155,9 @@ TEST(SpecialCalendars, EpochsAndWhatLiesBefore) {
 }
 
 TEST(MarsCalendar, RunsThroughCommonAndLeapYears) {
-  const auto darian = [](int sol) { return marsdatum(CalendarToJD(1609, 3, 12) + (sol + 0.5) * 1.02749171204585)->darian; };
+  const auto darian = [](int sol) {
+    return marsdatum(CalendarToJD(1609, 3, 12) + (sol + 0.5) * 1.02749171204585)->darian;
+  };
   EXPECT_EQ(darian(0), "1.Sagittarius 0 (1); 1.Wochentag, Sol Solis");
   EXPECT_EQ(darian(167), "1.Pisces 0 (7); 1.Wochentag, Sol Solis");
   EXPECT_EQ(darian(2 * 669 - 1), "28.Vrishika 1 (24); 7.Wochentag, Sol Saturni");
@@ -165,22 +170,38 @@ TEST(Feasts, MovableOnesFindTheirLines) {
     CalendarDate date;
     const char* name;
   } kCases[] = {
-      {{2000, 3, 6}, "Rosenmontag"},          {{2000, 3, 7}, "Fastnacht"},
-      {{2000, 3, 8}, "Aschermittwoch"},       {{2000, 3, 20}, "Frühlingsanfang"},
-      {{2000, 3, 26}, "Beginn der Sommerzeit"}, {{2000, 4, 16}, "Palmsonntag"},
-      {{2000, 4, 20}, "Gründonnerstag"},      {{2000, 4, 21}, "Karfreitag"},
-      {{2000, 4, 24}, "Ostermontag"},         {{2000, 4, 30}, "Weißer Sonntag"},
-      {{2000, 4, 30}, "Orthodoxes Osterfest"}, {{2000, 5, 14}, "Muttertag"},
-      {{2000, 6, 1}, "Christi Himmelfahrt"},  {{2000, 6, 11}, "Pfingstsonntag"},
-      {{2000, 6, 12}, "Pfingstmontag"},       {{2000, 6, 18}, "Trinitatis"},
-      {{2000, 6, 18}, "Orthodoxes Pfingstfest"}, {{2000, 6, 22}, "Fronleichnam"},
-      {{2000, 10, 1}, "Erntedankfest"},       {{2000, 11, 22}, "Buß- und Bettag"},
-      {{2000, 11, 23}, "Thanksgiving (USA)"}, {{2000, 11, 26}, "Totensonntag"},
-      {{2000, 12, 21}, "Winteranfang"},       {{2000, 12, 24}, "4.Advent"},
-      {{2022, 11, 27}, "1.Advent"},           {{1990, 9, 30}, "Ende der Sommerzeit"},
-      {{1818, 3, 22}, "Ostersonntag"},        {{1954, 4, 18}, "Ostersonntag"},
-      {{1981, 4, 19}, "Ostersonntag"},        {{2038, 4, 25}, "Ostersonntag"},
-      {{1500, 4, 19}, "Ostersonntag"},        {{1500, 4, 19}, "Orthodoxes Osterfest"},
+      {{2000, 3, 6}, "Rosenmontag"},
+      {{2000, 3, 7}, "Fastnacht"},
+      {{2000, 3, 8}, "Aschermittwoch"},
+      {{2000, 3, 20}, "Frühlingsanfang"},
+      {{2000, 3, 26}, "Beginn der Sommerzeit"},
+      {{2000, 4, 16}, "Palmsonntag"},
+      {{2000, 4, 20}, "Gründonnerstag"},
+      {{2000, 4, 21}, "Karfreitag"},
+      {{2000, 4, 24}, "Ostermontag"},
+      {{2000, 4, 30}, "Weißer Sonntag"},
+      {{2000, 4, 30}, "Orthodoxes Osterfest"},
+      {{2000, 5, 14}, "Muttertag"},
+      {{2000, 6, 1}, "Christi Himmelfahrt"},
+      {{2000, 6, 11}, "Pfingstsonntag"},
+      {{2000, 6, 12}, "Pfingstmontag"},
+      {{2000, 6, 18}, "Trinitatis"},
+      {{2000, 6, 18}, "Orthodoxes Pfingstfest"},
+      {{2000, 6, 22}, "Fronleichnam"},
+      {{2000, 10, 1}, "Erntedankfest"},
+      {{2000, 11, 22}, "Buß- und Bettag"},
+      {{2000, 11, 23}, "Thanksgiving (USA)"},
+      {{2000, 11, 26}, "Totensonntag"},
+      {{2000, 12, 21}, "Winteranfang"},
+      {{2000, 12, 24}, "4.Advent"},
+      {{2022, 11, 27}, "1.Advent"},
+      {{1990, 9, 30}, "Ende der Sommerzeit"},
+      {{1818, 3, 22}, "Ostersonntag"},
+      {{1954, 4, 18}, "Ostersonntag"},
+      {{1981, 4, 19}, "Ostersonntag"},
+      {{2038, 4, 25}, "Ostersonntag"},
+      {{1500, 4, 19}, "Ostersonntag"},
+      {{1500, 4, 19}, "Orthodoxes Osterfest"},
   };
   for (const auto& [date, name] : kCases) {
     std::vector<Feast> feasts = texts().feasts;

@@ -13,8 +13,9 @@ constexpr int kWanderingYear = 365;
 
 /// The Roman day, counted down to the next Nones, Ides or Kalends.
 std::string romanDay(const CalendarDate& date) {
-  static constexpr const char* kOfMonth[] = {"IANVARII", "FEBRVARII", "MARTII",     "APRILIS",  "MAII",      "IVNII",
-                                             "IVLII",    "AVGVSTI",   "SEPTEMBRIS", "OCTOBRIS", "NOVEMBRIS", "DECEMBRIS"};
+  static constexpr const char* kOfMonth[] = {"IANVARII",   "FEBRVARII", "MARTII",    "APRILIS",
+                                             "MAII",       "IVNII",     "IVLII",     "AVGVSTI",
+                                             "SEPTEMBRIS", "OCTOBRIS",  "NOVEMBRIS", "DECEMBRIS"};
   const auto [year, month, day] = date;
   const std::string ofMonth = kOfMonth[month - 1];
   const int nones = month == 3 || month == 5 || month == 7 || month == 10 ? 7 : 5;
@@ -43,16 +44,16 @@ struct BabylonianYear {
 
 BabylonianYear babylonianYear(int gregorianYear) {
   using enum BabylonianYear::LeapMonth;
-  static constexpr BabylonianYear kCycleFrom1990[] = {{26}, {15},         {4, kAddaru}, {23}, {12}, {1, kAddaru}, {20},
-                                                      {9, kAddaru}, {28}, {17}, {6, kAddaru}, {25}, {14}, {3, kAddaru},
-                                                      {22}, {11},         {0, kUlulu},  {18}, {7, kAddaru}};
+  static constexpr BabylonianYear kCycleFrom1990[] = {
+      {26},         {15}, {4, kAddaru}, {23},         {12}, {1, kAddaru}, {20},        {9, kAddaru}, {28},        {17},
+      {6, kAddaru}, {25}, {14},         {3, kAddaru}, {22}, {11},         {0, kUlulu}, {18},         {7, kAddaru}};
   return kCycleFrom1990[floorMod(gregorianYear - 1990, 19)];
 }
 
 std::string babylonianText(int elapsed, BabylonianYear::LeapMonth leapMonth, int year) {
-  static constexpr Period kMonths[] = {{"Nissanu", 30},  {"Aiyaru", 29},     {"Simmanu", 30}, {"Du'uzu", 29}, {"Abu", 30},
-                                       {"Ululu", 29},    {"Tashritu", 30},   {"Arakhsamna", 29}, {"Kislimu", 30},
-                                       {"Dabitu", 29},   {"Sabadu", 30},     {"Addaru", 29}};
+  static constexpr Period kMonths[] = {{"Nissanu", 30}, {"Aiyaru", 29}, {"Simmanu", 30},  {"Du'uzu", 29},
+                                       {"Abu", 30},     {"Ululu", 29},  {"Tashritu", 30}, {"Arakhsamna", 29},
+                                       {"Kislimu", 30}, {"Dabitu", 29}, {"Sabadu", 30},   {"Addaru", 29}};
   constexpr int kEndOfUlulu = 177, kEndOfAddaru = 354, kSecondUlulu = 29;
   const auto text = [year](int day, std::string_view name, int number) {
     return fmt::format("{}.{} ({}) {}", day, name, number, year);
@@ -122,8 +123,9 @@ std::string seleukidendatum(double jd) {
 }
 
 std::string armenischesdatum(double jd) {
-  static constexpr const char* kMonths[] = {"Nawasardi", "Hori",    "Sahmi",  "Trê",      "Khalots",  "Araths",   "Mehekani",
-                                            "Areg",      "Ahekani", "Mareri", "Margaths", "Hrotiths", "Aveleaths"};
+  static constexpr const char* kMonths[] = {"Nawasardi", "Hori",     "Sahmi",    "Trê",     "Khalots",
+                                            "Araths",    "Mehekani", "Areg",     "Ahekani", "Mareri",
+                                            "Margaths",  "Hrotiths", "Aveleaths"};
   const int elapsed = dayNumberOfJD(jd) - dayNumber({552, 7, 11});
   if (elapsed < 0) return kNoDate;
   const int day = elapsed % kWanderingYear;
@@ -131,8 +133,9 @@ std::string armenischesdatum(double jd) {
 }
 
 std::string iranischesdatum(double jd) {
-  static constexpr const char* kMonths[] = {"Farvardin", "Ordibehescht", "Chordad", "Tir",    "Mordad", "Shahrivar", "Mehr",
-                                            "Aban",      "Asar",         "Dey",     "Bahman", "Esfand", "Andargah"};
+  static constexpr const char* kMonths[] = {"Farvardin", "Ordibehescht", "Chordad", "Tir",  "Mordad",
+                                            "Shahrivar", "Mehr",         "Aban",    "Asar", "Dey",
+                                            "Bahman",    "Esfand",       "Andargah"};
   constexpr int kStartOfCycle = 2074696;  // New Year of the Jalali year -110
   constexpr int kDaysIn128Years = 46751;
   constexpr int kHijriLead = 457;
@@ -148,10 +151,12 @@ std::string iranischesdatum(double jd) {
 }
 
 std::string mayakalenderrunde(double jd) {
-  static constexpr const char* kDays[] = {"Imix",  "Ik", "Akbal", "Kan", "Chicchan", "Cimi", "Manik", "Lamat", "Muluc", "Oc",
-                                          "Chuen", "Eb", "Ben",   "Ix",  "Men",      "Cib",  "Caban", "Eznab", "Cauac", "Ahau"};
-  static constexpr const char* kMonths[] = {"Pop", "Uo",  "Zip", "Zotz",   "Tzec", "Xul", "Yaxkin", "Mol",   "Chen", "Yax",
-                                            "Zac", "Ceh", "Mac", "Kankin", "Muan", "Pax", "Kayab",  "Cumku", "Uayeb"};
+  static constexpr const char* kDays[] = {"Imix",  "Ik",    "Akbal", "Kan",   "Chicchan", "Cimi", "Manik",
+                                          "Lamat", "Muluc", "Oc",    "Chuen", "Eb",       "Ben",  "Ix",
+                                          "Men",   "Cib",   "Caban", "Eznab", "Cauac",    "Ahau"};
+  static constexpr const char* kMonths[] = {"Pop",  "Uo",   "Zip",   "Zotz",  "Tzec", "Xul", "Yaxkin",
+                                            "Mol",  "Chen", "Yax",   "Zac",   "Ceh",  "Mac", "Kankin",
+                                            "Muan", "Pax",  "Kayab", "Cumku", "Uayeb"};
   const int elapsed = dayNumberOfJD(jd) - kMayaEpoch;  // since 4 Ahau 8 Cumku
   const int haab = floorMod(elapsed + 348, kWanderingYear);
   return fmt::format("{} {}; {} {}", AdjustedMod(elapsed + 4, 13), kDays[floorMod(elapsed + 19, 20)], haab % 20,
@@ -167,10 +172,11 @@ std::string mayalangezaehlung(double jd) {
 }
 
 std::string aztekendatum(double jd) {
-  static constexpr const char* kMonths[] = {
-      "Izcalli",      "Cuauhuitlehua",   "Tlacaxipehualiztli", "Tozoztontli",     "Hueitozoztli", "Toxcatl",     "Etzcualiztli",
-      "Tecuilhuitontli", "Hueitecuilhuitl", "Tlaxochimaco",    "Xocolhuetzi",     "Ochpaniztli",  "Teotleco",    "Tepeilhuitl",
-      "Quecholli",    "Panquetzaliztli", "Atemoztli",          "Tititl",          "Nenmontemi"};
+  static constexpr const char* kMonths[] = {"Izcalli",         "Cuauhuitlehua", "Tlacaxipehualiztli", "Tozoztontli",
+                                            "Hueitozoztli",    "Toxcatl",       "Etzcualiztli",       "Tecuilhuitontli",
+                                            "Hueitecuilhuitl", "Tlaxochimaco",  "Xocolhuetzi",        "Ochpaniztli",
+                                            "Teotleco",        "Tepeilhuitl",   "Quecholli",          "Panquetzaliztli",
+                                            "Atemoztli",       "Tititl",        "Nenmontemi"};
   const int day = floorMod(dayNumberOfJD(jd) + 5717, kWanderingYear);
   return fmt::format("{}.{} ({})", day % 20 + 1, kMonths[day / 20], day / 20 + 1);
 }

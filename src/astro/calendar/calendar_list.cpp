@@ -66,7 +66,9 @@ class DaySheet {
   }
 
  private:
-  void add(std::string_view caption, std::string_view value) { lines_.push_back(fmt::format("{}\t{}", caption, value)); }
+  void add(std::string_view caption, std::string_view value) {
+    lines_.push_back(fmt::format("{}\t{}", caption, value));
+  }
   void addMore(std::string_view value) { add("", value); }
   void addGap() { lines_.emplace_back(" "); }
 
@@ -99,7 +101,8 @@ class DaySheet {
     add("Julianisches Datum", base::zahlzutext2(jd_));
     add("Modifiziertes Julianisches Datum", base::zahlzutext2(jd_ - kMJDOffset));
     add("Julianischer Kalender", germanDateText(julian_));
-    add("Tag seit 1.1.1 / 1.1.2001", fmt::format("{} / {}", number_ - dayNumber({1, 1, 1}), number_ - dayNumber({2001, 1, 1})));
+    add("Tag seit 1.1.1 / 1.1.2001",
+        fmt::format("{} / {}", number_ - dayNumber({1, 1, 1}), number_ - dayNumber({2001, 1, 1})));
     add("Gregorianischer Tag", std::to_string(number_ - kReformDayNumber + 1));
     if (fullGregorianYear) add("UNO-Weltkalender", weltkalender(dayOfYear_, date_.year));
   }

@@ -66,6 +66,12 @@ void TFkalend::datum() {
   LB2.setTopIndex(firstVisible);
 }
 
+void TFkalend::toggleExtras() {
+  datum();
+  LB2.setTopIndex(0);
+  if (C1.checked()) LB2.scrollToEnd();  // they come last, below the window's edge
+}
+
 void TFkalend::showDifference() {
   L9.setCaption(base::zahlzutextp0(kalendertageszahl(DP2.date()) - kalendertageszahl(DP1.date())));
 }

@@ -22,6 +22,7 @@ class TFkalend : public base::ToolWindow {
   void readDate();
   /// Rebuilds both lists.
   void datum();
+  void toggleExtras();
   void showDifference();
 
   const CalendarTexts texts_ = CalendarTexts::load();
@@ -30,17 +31,21 @@ class TFkalend : public base::ToolWindow {
 
   ui::SidePanel left_{*this, ui::dockLeft(360)};
   ui::Row monthBar_{left_};
-  ui::SpeedButton SpeedButton2{monthBar_, "-", [this] { stepMonth(-1); }, ui::hint("Voriger Monat") | ui::width(28) | ui::bold()};
+  ui::SpeedButton SpeedButton2{monthBar_, "-", [this] { stepMonth(-1); },
+                               ui::hint("Voriger Monat") | ui::width(28) | ui::bold()};
   ui::Heading P11{monthBar_, "", ui::grow() | ui::alignCenter() | ui::name("Monatsname")};
-  ui::SpeedButton SpeedButton1{monthBar_, "+", [this] { stepMonth(+1); }, ui::hint("Nächster Monat") | ui::width(28) | ui::bold()};
-  ui::MonthCalendar Cal1{left_, [this] { readDate(); }, ui::name("Kalenderblatt")};
+  ui::SpeedButton SpeedButton1{monthBar_, "+", [this] { stepMonth(+1); },
+                               ui::hint("Nächster Monat") | ui::width(28) | ui::bold()};
+  ui::Row sheet_{left_};
+  ui::MonthCalendar Cal1{sheet_, [this] { readDate(); }, ui::grow() | ui::name("Kalenderblatt")};
   ui::Row dateFields_{left_};
   ui::SpinEdit T1{dateFields_, "Monat", {1, 12, 8}, [this] { readDate(); }};
   ui::SpinEdit T2{dateFields_, "Jahr", {1000, 3000, 2013}, [this] { readDate(); }};
-  ui::Button D3{left_, "Heutiges Datum", [this] { showToday(); }};
-  ui::CheckBox C1{left_, "zusätzliche Daten anzeigen", false, [this] { datum(); }};
+  ui::Button D3{dateFields_, "Heutiges Datum", [this] { showToday(); }};
+  ui::CheckBox C1{left_, "zusätzliche Daten anzeigen", false, [this] { toggleExtras(); }};
   ui::ListBox LB1{left_, "Feiertage, Gedenktage"};
 
+  ui::Separator aboveDifference_{left_};
   ui::DatePicker DP1{left_, "1.Datum"};
   ui::DatePicker DP2{left_, "2.Datum"};
   ui::Row difference_{left_};

@@ -15,7 +15,8 @@ std::string_view germanMonthName(int month) {
 }
 
 std::string_view germanWeekdayName(Weekday weekday) {
-  static constexpr std::string_view kNames[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Sonnabend"};
+  static constexpr std::string_view kNames[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                                "Donnerstag", "Freitag", "Sonnabend"};
   return kNames[weekday];
 }
 

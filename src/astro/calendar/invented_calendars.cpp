@@ -44,19 +44,31 @@ std::string goettinnendatum(double jd) {
   const auto [year, elapsed] = walkYears(4 * kYearsInGoddessEra + 538, dayNumberOfJD(jd) - kAnchorDay, goettinnenjahr);
   const int surplus = goettinnenjahr(year) - kLunarYear;
   const Period months[] = {{"Astarte", surplus > 0 ? surplus : 29},
-                           {"Bast", 30}, {"Cybele", 29}, {"Diana", 30}, {"Eris", 29}, {"Freya", 30}, {"Gaia", 29},
-                           {"Hathor", 30}, {"Isis", 29}, {"Juno", 30}, {"Kali", 29}, {"Lakshmi", 30}, {"Maat", 29}};
+                           {"Bast", 30},
+                           {"Cybele", 29},
+                           {"Diana", 30},
+                           {"Eris", 29},
+                           {"Freya", 30},
+                           {"Gaia", 29},
+                           {"Hathor", 30},
+                           {"Isis", 29},
+                           {"Juno", 30},
+                           {"Kali", 29},
+                           {"Lakshmi", 30},
+                           {"Maat", 29}};
   const DayInPeriod place = locate(months, elapsed);
   return fmt::format("{} {}.Ära", dateText(place.day, place.period.name, AdjustedMod(year, kYearsInGoddessEra)),
                      floorDiv(year - 1, kYearsInGoddessEra) + 1);
 }
 
 std::string solilunardatum(double jd) {
-  static constexpr Period kMonths[] = {{"Aristarch", 29}, {"Bruno", 30},    {"Copernicus", 29}, {"Dee", 30},    {"Eratosthenes", 29},
-                                       {"Flamsteed", 30}, {"Galileo", 29},  {"Hypathia", 30},   {"Ibrahim", 29}, {"Julius", 30},
-                                       {"Khayyam", 29},   {"Lilius", 30},   {"Meton", 30}};
+  static constexpr Period kMonths[] = {{"Aristarch", 29},    {"Bruno", 30},     {"Copernicus", 29}, {"Dee", 30},
+                                       {"Eratosthenes", 29}, {"Flamsteed", 30}, {"Galileo", 29},    {"Hypathia", 30},
+                                       {"Ibrahim", 29},      {"Julius", 30},    {"Khayyam", 29},    {"Lilius", 30},
+                                       {"Meton", 30}};
   constexpr int kAnchorDay = 2451255;  // New Year of the year 25 in cycle 102
-  const auto [year, elapsed] = walkYears(102 * kYearsInSolilunarCycle + 25, dayNumberOfJD(jd) - kAnchorDay, solilunarjahr);
+  const auto [year, elapsed] =
+      walkYears(102 * kYearsInSolilunarCycle + 25, dayNumberOfJD(jd) - kAnchorDay, solilunarjahr);
   const DayInPeriod place = locate(kMonths, elapsed);
   return fmt::format("{} {}.Ära", dateText(place.day, place.period.name, AdjustedMod(year, kYearsInSolilunarCycle)),
                      floorDiv(year - 1, kYearsInSolilunarCycle));
@@ -73,10 +85,10 @@ std::string diskordischesdatum(const CalendarDate& date) {
 }
 
 std::optional<MarsDate> marsdatum(double instant) {
-  static constexpr const char* kMonths[] = {"Sagittarius", "Dhanus", "Capricornus", "Makara", "Aquarius", "Kumbha",
-                                            "Pisces",      "Mina",   "Aries",       "Mesha",  "Taurus",   "Rishabha",
-                                            "Gemini",      "Mithuna", "Cancer",     "Karka",  "Leo",      "Simha",
-                                            "Virgo",       "Kanya",  "Libra",       "Tula",   "Scorpius", "Vrishika"};
+  static constexpr const char* kMonths[] = {"Sagittarius", "Dhanus",  "Capricornus", "Makara", "Aquarius", "Kumbha",
+                                            "Pisces",      "Mina",    "Aries",       "Mesha",  "Taurus",   "Rishabha",
+                                            "Gemini",      "Mithuna", "Cancer",      "Karka",  "Leo",      "Simha",
+                                            "Virgo",       "Kanya",   "Libra",       "Tula",   "Scorpius", "Vrishika"};
   static constexpr const char* kWeekdays[] = {"Solis", "Lunae", "Martis", "Mercurii", "Jovis", "Veneris", "Saturni"};
   constexpr double kDaysPerSol = 1.02749171204585;
   constexpr int kSolsInMonth = 28;
@@ -88,9 +100,10 @@ std::optional<MarsDate> marsdatum(double instant) {
   const int padded = elapsed + std::min(elapsed / kSolsInQuarter, 3);  // as if every month were full
   const int month = padded / kSolsInMonth;
   const int weekday = padded % 7;
-  return MarsDate{fmt::format("{}, {}.Tag des Marsjahres", base::zahlzutext4(sols), elapsed),
-                  fmt::format("{} ({}); {}.Wochentag, Sol {}", dateText(padded % kSolsInMonth + 1, kMonths[month], year),
-                              month + 1, weekday + 1, kWeekdays[weekday])};
+  return MarsDate{
+      fmt::format("{}, {}.Tag des Marsjahres", base::zahlzutext4(sols), elapsed),
+      fmt::format("{} ({}); {}.Wochentag, Sol {}", dateText(padded % kSolsInMonth + 1, kMonths[month], year), month + 1,
+                  weekday + 1, kWeekdays[weekday])};
 }
 
 double starDate(double instant) {

@@ -26,19 +26,25 @@ std::string jewishDateText(const CalendarDate& jewish) {
 std::string chinesischesjahrtext(const TChinaDatum& china) {
   static constexpr const char* kAnimals[] = {"Ratte", "Büffel", "Tiger", "Hase", "Drache", "Schlange",
                                              "Pferd", "Ziege",  "Affe",  "Huhn", "Hund",   "Schwein"};
-  static constexpr const char* kBranches[] = {"zi", "chou", "yin", "mao", "chen", "si", "wu", "wei", "shen", "you", "xu", "hai"};
+  static constexpr const char* kBranches[] = {"zi", "chou", "yin",  "mao", "chen", "si",
+                                              "wu", "wei",  "shen", "you", "xu",   "hai"};
   static constexpr const char* kStems[] = {"jia", "yi", "bing", "ding", "wu", "ji", "geng", "xin", "ren", "gui"};
   const int year = china.yearOfCycle;
   return fmt::format("{} ({}-{})", nameOf(kAnimals, year), nameOf(kStems, year), nameOf(kBranches, year));
 }
 
 std::string japanischeaera(int year, int month, int day) {
-  static constexpr const char* kMonths[] = {"Mutsuki",  "Kisaragi", "Yayoi",     "Uzuki",      "Satsuki",    "Minatsuki",
-                                            "Fumizuki", "Hazuki",   "Nagatsuki", "Kaminazuki", "Shimotsuki", "Shiwasu"};
+  static constexpr const char* kMonths[] = {"Mutsuki",   "Kisaragi",   "Yayoi",      "Uzuki",
+                                            "Satsuki",   "Minatsuki",  "Fumizuki",   "Hazuki",
+                                            "Nagatsuki", "Kaminazuki", "Shimotsuki", "Shiwasu"};
   static constexpr struct {
     CalendarDate start;
     const char* name;
-  } kEras[] = {{{2019, 5, 1}, "Reiwa"}, {{1989, 1, 1}, "Heisei"}, {{1926, 1, 1}, "Showa"}, {{1912, 1, 1}, "Taisho"}, {{1868, 1, 1}, "Meiji"}};
+  } kEras[] = {{{2019, 5, 1}, "Reiwa"},
+               {{1989, 1, 1}, "Heisei"},
+               {{1926, 1, 1}, "Showa"},
+               {{1912, 1, 1}, "Taisho"},
+               {{1868, 1, 1}, "Meiji"}};
   const CalendarDate date{year, month, day};
   const auto* era = std::ranges::find_if(kEras, [&date](const auto& candidate) { return candidate.start <= date; });
   if (!exists(date) || era == std::end(kEras)) return kNoDate;
@@ -69,12 +75,14 @@ std::string nanakshahidatum(int day, int month, int year) {
 }
 
 std::string bahaidatum(bool withCycles, double jd) {
-  static constexpr Period kMonths[] = {
-      {"Bahâ", 19},    {"Jalâl", 19},  {"Jamâl", 19},  {"'Azamat", 19}, {"Nûr", 19},          {"Rahmat", 19}, {"Kalimât", 19},
-      {"Kamâl", 19},   {"Asmâ", 19},   {"'Izzat", 19}, {"Mashîyyat", 19}, {"'Ilm", 19},       {"Qudrat", 19}, {"Qawl", 19},
-      {"Masâi'l", 19}, {"Sharaf", 19}, {"Sultân", 19}, {"Mulk", 19},    {"Ayyâm-i-Hâ", 4, 1}, {"'Alâ", 19}};
-  static constexpr const char* kCycleNames[] = {"Alif",   "Bâ",    "Ab",   "Dâl",    "Bâb",   "Vâv",  "Abad", "Jâd",  "Bahâ", "Hubb",
-                                                "Bahhâj", "Javâb", "Ahad", "Vahhâb", "Vidâd", "Badî", "Bahî", "Abhâ", "Vâhid"};
+  static constexpr Period kMonths[] = {{"Bahâ", 19},   {"Jalâl", 19},  {"Jamâl", 19},        {"'Azamat", 19},
+                                       {"Nûr", 19},    {"Rahmat", 19}, {"Kalimât", 19},      {"Kamâl", 19},
+                                       {"Asmâ", 19},   {"'Izzat", 19}, {"Mashîyyat", 19},    {"'Ilm", 19},
+                                       {"Qudrat", 19}, {"Qawl", 19},   {"Masâi'l", 19},      {"Sharaf", 19},
+                                       {"Sultân", 19}, {"Mulk", 19},   {"Ayyâm-i-Hâ", 4, 1}, {"'Alâ", 19}};
+  static constexpr const char* kCycleNames[] = {"Alif",  "Bâ",   "Ab",   "Dâl",    "Bâb",   "Vâv",  "Abad",
+                                                "Jâd",   "Bahâ", "Hubb", "Bahhâj", "Javâb", "Ahad", "Vahhâb",
+                                                "Vidâd", "Badî", "Bahî", "Abhâ",   "Vâhid"};
   const DayInYear since = sinceNewYear(dayNumberOfJD(jd), 3, 21);
   const int year = since.year - 1843;
   if (year < 1) return {};

@@ -31,8 +31,9 @@ std::string johndeedatum(double jd) {
 }
 
 std::string revolutionsdatum(double jd) {
-  static constexpr const char* kMonths[] = {"Vendémiaire", "Brumaire", "Frimaire", "Nivôse",    "Pluviôse",  "Ventôse", "Germinal",
-                                            "Floréal",     "Prairial", "Messidor", "Thermidor", "Fructidor", "jour compl."};
+  static constexpr const char* kMonths[] = {"Vendémiaire", "Brumaire",  "Frimaire",   "Nivôse",   "Pluviôse",
+                                            "Ventôse",     "Germinal",  "Floréal",    "Prairial", "Messidor",
+                                            "Thermidor",   "Fructidor", "jour compl."};
   static constexpr const char* kDays[] = {"Primedi", "Duodi",   "Tridi",  "Quartidi", "Quintidi",
                                           "Sextidi", "Septidi", "Octidi", "Nonodi",   "Decadi"};
   constexpr int kNewYearOfYear0 = 2375475;
@@ -46,8 +47,9 @@ std::string revolutionsdatum(double jd) {
 }
 
 std::string positivistendatum(int year, int month, int day, std::span<const std::string> dayNames) {
-  static constexpr const char* kMonths[] = {"Moses", "Homer",     "Aristoteles", "Archimedes", "Caesar",    "Saint Paul", "Charlemagne",
-                                            "Dante", "Gutenberg", "Shakespeare", "Descartes",  "Friedrich", "Bichat"};
+  static constexpr const char* kMonths[] = {"Moses",      "Homer",       "Aristoteles", "Archimedes", "Caesar",
+                                            "Saint Paul", "Charlemagne", "Dante",       "Gutenberg",  "Shakespeare",
+                                            "Descartes",  "Friedrich",   "Bichat"};
   if (!exists({year, month, day})) return kNoDate;
   const int elapsed = tagdesjahres(day, month, year) - 1;
   if (elapsed == kDaysIn52Weeks) return "Festtag der großen Toten";
@@ -80,25 +82,40 @@ std::string weltkalender(int dayOfYear, int year) {
   if (schaltjahr(year) && elapsed > 2 * kDaysInQuarter) --elapsed;
   if (elapsed == kDaysIn52Weeks) return "31.12. Weltfeiertag";
   const DayInPeriod place = locate(kQuarter, elapsed % kDaysInQuarter);
-  return fmt::format("{}.{}. {}", place.day, elapsed / kDaysInQuarter * 3 + place.number, weltwochentag(kSunday, elapsed));
+  return fmt::format("{}.{}. {}", place.day, elapsed / kDaysInQuarter * 3 + place.number,
+                     weltwochentag(kSunday, elapsed));
 }
 
 std::string sowjetdatum(int dayOfYear, int year) {
-  static constexpr Period kYear[] = {
-      {"Januar", 30},    {"Lenintag"},         {"Februar", 30},      {"Schalttag", 0, 1}, {"März", 30},
-      {"April", 30},     {"1.Tag der Arbeit"}, {"2.Tag der Arbeit"}, {"Mai", 30},         {"Juni", 30},
-      {"Juli", 30},      {"August", 30},       {"September", 30},    {"Oktober", 30},     {"November", 7},
-      {"1.Tag der Industrie"}, {"2.Tag der Industrie"}, {"November", 23, 0, 8}, {"Dezember", 30}};
+  static constexpr Period kYear[] = {{"Januar", 30},
+                                     {"Lenintag"},
+                                     {"Februar", 30},
+                                     {"Schalttag", 0, 1},
+                                     {"März", 30},
+                                     {"April", 30},
+                                     {"1.Tag der Arbeit"},
+                                     {"2.Tag der Arbeit"},
+                                     {"Mai", 30},
+                                     {"Juni", 30},
+                                     {"Juli", 30},
+                                     {"August", 30},
+                                     {"September", 30},
+                                     {"Oktober", 30},
+                                     {"November", 7},
+                                     {"1.Tag der Industrie"},
+                                     {"2.Tag der Industrie"},
+                                     {"November", 23, 0, 8},
+                                     {"Dezember", 30}};
   const DayInPeriod place = locate(kYear, dayOfYear - 1, schaltjahr(year));
   if (place.period.isNamedDay()) return fmt::format("{} {}", place.period.name, year);
   return dateText(place.day, place.period.name, year);
 }
 
 std::string jahreszeitenkalender(int day, int month, int year) {
-  static constexpr Period kYear[] = {{"Neujahr"},      {"Januar", 30},  {"Februar", 30},  {"März", 30},     {"Frühlingstag"},
-                                     {"April", 30},    {"Mai", 30},     {"Juni", 30},     {"Sommertag"},    {"Schalttag", 0, 1},
-                                     {"Juli", 30},     {"August", 30},  {"September", 30}, {"Herbsttag"},   {"Oktober", 30},
-                                     {"November", 30}, {"Dezember", 30}, {"Wintertag"}};
+  static constexpr Period kYear[] = {
+      {"Neujahr"},       {"Januar", 30}, {"Februar", 30}, {"März", 30},        {"Frühlingstag"}, {"April", 30},
+      {"Mai", 30},       {"Juni", 30},   {"Sommertag"},   {"Schalttag", 0, 1}, {"Juli", 30},     {"August", 30},
+      {"September", 30}, {"Herbsttag"},  {"Oktober", 30}, {"November", 30},    {"Dezember", 30}, {"Wintertag"}};
   static constexpr const char* kWeekdays[] = {"Sonntag", "Montag", "Mittwoch", "Donnerstag", "Freitag", "Sonnabend"};
   if (year < 1937 || year > 2063) return {};
   if (!exists({year, month, day})) return kNoDate;

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/format.h"
+
+namespace calculators {
+
+using Inputs = std::array<std::string, 3>;
+
+struct Datum {
+  int tag = 0;
+  int monat = 0;
+  int jahr = 0;
+};
+
+/// Splits "24.12.2024" without checking it. A missing or unreadable piece is 0.
+Datum datumzerlegen(std::string_view text);
+
+/// All that a calculator sees of one run: its inputs, its result lines, a progress text and the wish to stop.
+class TRechenkontext {
+ public:
+  /// Lets the window show what there is so far, and says whether to go on.
+  using Poll = std::function<bool(const TRechenkontext&)>;
+  /// Thrown by `checkpoint`. The dispatcher catches it and writes "Abbruch".
+  struct Stopped {};
+
+  explicit TRechenkontext(Inputs inputs, Poll poll = {}) : typed_(inputs), inputs_(std::move(inputs)), poll_(std::move(poll)) {}
+
+  // Inputs count from 1.
+
+  /// The text that the input shows now, which is the value used once it has been clamped or set.
+  const std::string& text(int input) const { return inputs_.at(input - 1); }
+  /// The text as it stood when the run began.
+  const std::string& typed(int input) const { return typed_.at(input - 1); }
+  void setText(int input, std::string text) { inputs_.at(input - 1) = std::move(text); }
+
+  /// The whole number in an input; 0 if there is none, or one that does not fit.
+  int eingabeganz(int input) const;
+  std::int64_t eingabeganz64(int input) const;
+  /// The input evaluated as a term, so "2*PI" is a number; 0 if it is invalid.
+  double eingabezahl(int input) const;
+  void eingabesetzen(int input, std::int64_t value) { setText(input, std::to_string(value)); }
+  /// The whole number clamped into `low`..`high` and written back. One with too many digits counts as huge, not as 0.
+  int eingabebegrenzt(int input, int low, int high) { return static_cast<int>(eingabebegrenzt64(input, low, high)); }
+  std::int64_t eingabebegrenzt64(int input, std::int64_t low, std::int64_t high);
+  /// The date in input 1, which is also listed as "Tag", "Monat" and "Jahr".
+  Datum eingabedatum();
+
+  int eingabe1ganz() const { return eingabeganz(1); }
+  int eingabe2ganz() const { return eingabeganz(2); }
+  int eingabe3ganz() const { return eingabeganz(3); }
+  double eingabe1zahl() const { return eingabezahl(1); }
+  double eingabe2zahl() const { return eingabezahl(2); }
+  double eingabe3zahl() const { return eingabezahl(3); }
+  void eingabe1setzen(std::int64_t value) { eingabesetzen(1, value); }
+  void eingabe2setzen(std::int64_t value) { eingabesetzen(2, value); }
+  int eingabe1begrenzt(int low, int high) { return eingabebegrenzt(1, low, high); }
+  int eingabe2begrenzt(int low, int high) { return eingabebegrenzt(2, low, high); }
+  int eingabe3begrenzt(int low, int high) { return eingabebegrenzt(3, low, high); }
+  std::int64_t eingabe1begrenzt64(std::int64_t low, std::int64_t high) { return eingabebegrenzt64(1, low, high); }
+
+  // Results. Tabs separate columns, which take the width they need.
+
+  std::vector<std::string> lines;
+
+  void ausgabezeile(std::string_view text);
+  /// `ausgabezeile("{} mod {} = {}", a, m, rest)`
+  template <class First, class... Rest>
+  void ausgabezeile(fmt::string_view pattern, const First& first, const Rest&... rest) {
+    appendFormatted(pattern, fmt::make_format_args(first, rest...));
+  }
+  void ausgabeleerzeile() { ausgabezeile(""); }
+  void ausgabeganz(std::int64_t n);
+  void ausgabetab(std::string_view text);
+  void ausgabetabganz(std::int64_t n);
+  void ausgabeeingerueckt(std::string_view text);
+  void ausgabefehleingabe() { ausgabezeile("Fehlerhafte Eingabe"); }
+  /// Makes `text` the line with that index, or the last one.
+  void ausgabeeinfuegen(std::size_t index, std::string_view text);
+  /// Lines of twenty digits, in blocks of ten.
+  void ausgabelangzahl(std::string_view digits);
+  /// The same, with the number of digits as the list's second line.
+  void ausgabelangzahlmitlaenge(std::string_view digits);
+
+  // Long runs. Both calls cost some fifty nanoseconds.
+
+  /// False from the moment the user has asked to stop. For a loop that writes a last word of its own.
+  bool rechnungaktiv();
+  /// Leaves the calculator with the line "Abbruch" if the user has asked to stop.
+  void checkpoint();
+  /// `checkpoint` as the callback that long routines of the number library take.
+  std::function<void()> poll();
+  /// A running count, shown above the results until the run ends.
+  std::string progress;
+
+ private:
+  void appendFormatted(fmt::string_view pattern, fmt::format_args arguments);
+
+  Inputs typed_;
+  Inputs inputs_;
+  Poll poll_;
+  bool stopped_ = false;
+};
+
+}  // namespace calculators

@@ -24,7 +24,8 @@ TEST(Frame, ListsLongNumbersAndDates) {
   berechnungausfuehren(0, "Titel", k);
   k.ausgabelangzahlmitlaenge("1234567890123456789012345");
   k.eingabedatum();
-  EXPECT_EQ(k.lines, (Lines{"Titel", "hat 25 Ziffern", "  1234567890 1234567890", "  12345 ", "Tag\t24", "Monat\t0", "Jahr\t12"}));
+  EXPECT_EQ(k.lines, (Lines{"Titel", "hat 25 Ziffern", "  1234567890 1234567890", "  12345 ", "Tag\t24", "Monat\t0",
+                            "Jahr\t12"}));
 }
 
 TEST(Frame, BinomialCoefficientsAreExactOrRefused) {
@@ -37,7 +38,8 @@ TEST(Frame, BinomialCoefficientsAreExactOrRefused) {
 /// Each hostile text goes into each input. A run that does not poll, and so cannot be stopped, hangs this test.
 TEST(EveryCalculator, SurvivesHostileInputs) {
   for (const int number : calculatorNumbers()) {
-    for (const std::string text : {"", "0", "-1", "1", "2147483647", "-2147483648", "9223372036854775807", "1e308", "abc"}) {
+    for (const std::string text :
+         {"", "0", "-1", "1", "2147483647", "-2147483648", "9223372036854775807", "1e308", "abc"}) {
       for (const Lines& inputs : {Lines{text, text, text}, {text, "7", "3"}, {"12", text, "3"}, {"12", "7", text}}) {
         SCOPED_TRACE(fmt::format("calculator {} with {}", number, platform::join(inputs, " ; ")));
         try {

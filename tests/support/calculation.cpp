@@ -14,7 +14,8 @@ namespace {
 using LineSpan = std::span<const std::string>;
 
 platform::Lines tidied(platform::Lines lines) {
-  for (std::string& line : lines) line = platform::join(platform::splitWords(platform::replaceAll(line, "¦", "|")), " ");
+  for (std::string& line : lines)
+    line = platform::join(platform::splitWords(platform::replaceAll(line, "¦", "|")), " ");
   return lines;
 }
 
@@ -34,7 +35,8 @@ bool fits(LineSpan lines, LineSpan pattern) {
 std::vector<std::string> calculate(int number, std::vector<std::string> inputs, long polls) {
   const std::string title = "(Titel)";
   inputs.resize(3);
-  calculators::TRechenkontext context({inputs[0], inputs[1], inputs[2]}, [&polls](const auto&) { return polls-- != 0; });
+  calculators::TRechenkontext context({inputs[0], inputs[1], inputs[2]},
+                                      [&polls](const auto&) { return polls-- != 0; });
   calculators::berechnungausfuehren(number, title, context);
   std::erase(context.lines, title);
   return context.lines;
@@ -45,8 +47,8 @@ void expectResults(std::initializer_list<CalculationCase> cases) {
     const platform::Lines inputs(inputTexts.begin(), inputTexts.end());
     const platform::Lines lines = tidied(calculate(number, inputs));
     EXPECT_TRUE(fits(lines, tidied(platform::split(expected, '|'))))
-        << "calculator " << number << " with " << platform::join(inputs, " ; ") << "\nexpected " << expected << "\n     got "
-        << platform::characters(platform::join(lines, "|"), 0, 800);
+        << "calculator " << number << " with " << platform::join(inputs, " ; ") << "\nexpected " << expected
+        << "\n     got " << platform::characters(platform::join(lines, "|"), 0, 800);
   }
 }
 

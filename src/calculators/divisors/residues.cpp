@@ -82,11 +82,8 @@ void triplesForRatios(TRechenkontext& k) {
 }
 
 const Registration registration{
-    {17, jacobiTable, {.title = false}},
-    {32, quadraticResidue},
-    {36, reducedResidues},
-    {69, primesInProgression},
-    {316, triplesForRatios},
+    {17, jacobiTable, {.title = false}}, {32, quadraticResidue},  {36, reducedResidues},
+    {69, primesInProgression},           {316, triplesForRatios},
 };
 
 }  // namespace

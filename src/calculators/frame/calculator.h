@@ -31,13 +31,14 @@ struct Calculator {
   Traits traits = {};
 };
 
-/// Makes calculators known to the dispatcher: `const Registration registration{{10, euclid}, {17, jacobi, {.title = false}}};`
+/// Makes calculators known to the dispatcher: `const Registration registration{{10, euclid}, {17, jacobi, {.title =
+/// false}}};`
 struct Registration {
   Registration(std::initializer_list<Calculator> calculators);
 };
 
-/// Leaves the calculator with the line "Fehlerhafte Eingabe" unless `condition` holds. So does any `platform::MathError`,
-/// such as an overflow in the routines of platform/checked.h.
+/// Leaves the calculator with the line "Fehlerhafte Eingabe" unless `condition` holds. So does any
+/// `platform::MathError`, such as an overflow in the routines of platform/checked.h.
 inline void require(bool condition) {
   if (!condition) platform::throwInvalidOperation();
 }

@@ -15,7 +15,8 @@ constexpr std::size_t kBlockDigits = 10;
 /// The integer that a text starts with, held within the range of an int.
 int leadingInteger(std::string_view text) {
   using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<long long>(std::strtoll(std::string(text).c_str(), nullptr, 10), Limits::min(), Limits::max()));
+  return static_cast<int>(
+      std::clamp<long long>(std::strtoll(std::string(text).c_str(), nullptr, 10), Limits::min(), Limits::max()));
 }
 
 int takeDatePiece(std::string_view& text) {

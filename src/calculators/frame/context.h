@@ -30,7 +30,8 @@ class TRechenkontext {
   /// Thrown by `checkpoint`. The dispatcher catches it and writes "Abbruch".
   struct Stopped {};
 
-  explicit TRechenkontext(Inputs inputs, Poll poll = {}) : typed_(inputs), inputs_(std::move(inputs)), poll_(std::move(poll)) {}
+  explicit TRechenkontext(Inputs inputs, Poll poll = {})
+      : typed_(inputs), inputs_(std::move(inputs)), poll_(std::move(poll)) {}
 
   // Inputs count from 1.
 

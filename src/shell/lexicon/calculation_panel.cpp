@@ -4,15 +4,17 @@
 
 #include "base/globals.h"
 #include "base/output.h"
+#include "calculators/frame/dispatcher.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "platform/ui/application.h"
-#include "shell/lexicon/calculator_link.h"
 
 namespace shell {
 namespace {
 
-constexpr int kPanelWidth = 280;
+constexpr int kPanelWidth = 320;
+constexpr int kUpdateMilliseconds = 100;
 
 }  // namespace
 
@@ -39,20 +41,38 @@ void CalculationPanel::showFor(const std::optional<CalculationBlock>& block) {
     setInputCaption(i, i < std::ssize(block->captions) ? block->captions[i] : "");
     inputs_[i]->setText(i < std::ssize(block->example) ? block->example[i] : "");
   }
-  eingabenvorbereiten(berechnungsnummer, *this);
+  eingabenvorbereiten();
 }
 
-void CalculationPanel::setInput(int index, std::string_view text) { inputs_.at(index)->setText(text); }
+void CalculationPanel::eingabenvorbereiten() {
+  const calculators::Calculator* calculator = calculators::findCalculator(berechnungsnummer);
+  const calculators::Traits traits = calculator ? calculator->traits : calculators::Traits{};
+  setInputCaption(2, traits.input3);
+  if (traits.wideInput) {
+    wideCaption_.setCaption(Ed1.caption());
+    wideCaption_.setVisible(true);
+    Ed1.setCaption("");
+  }
+  if (traits.prefill) {
+    calculators::TRechenkontext context(inputTexts());
+    traits.prefill(context);
+    showInputs(context);
+  }
+}
 
 void CalculationPanel::setInputCaption(int index, std::string_view caption) {
   inputs_.at(index)->setCaption(caption);
   inputs_.at(index)->setVisible(!caption.empty());
 }
 
-void CalculationPanel::widenFirstInput() {
-  wideCaption_.setCaption(Ed1.caption());
-  wideCaption_.setVisible(true);
-  Ed1.setCaption("");
+calculators::Inputs CalculationPanel::inputTexts() const { return {Ed1.text(), Ed2.text(), ed3.text()}; }
+
+void CalculationPanel::showInputs(const calculators::TRechenkontext& context) {
+  for (int input = 1; input <= std::ssize(inputs_); ++input) {
+    // What the user has typed in the meantime stays.
+    ui::Edit& edit = *inputs_[input - 1];
+    if (edit.text() == context.typed(input)) edit.setText(context.text(input));
+  }
 }
 
 void CalculationPanel::runOrStop() {
@@ -64,30 +84,46 @@ void CalculationPanel::runOrStop() {
 }
 
 void CalculationPanel::run() {
-  struct Running {
-    CalculationPanel& panel;
-    explicit Running(CalculationPanel& owner) : panel(owner) { set(true); }
-    ~Running() { set(false); }
-    void set(bool running) const {
-      panel.running_ = base::berechnungaktiv = running;
-      panel.D2.setCaption(running ? panel_names::kStop : panel_names::kRun);
-      panel.L6.setCaption("");
-      if (!running && panel.outdated_) panel.LB3.clear();
-    }
+  calculators::TRechenkontext context(inputTexts(), [this](const auto& running) { return poll(running); });
+  const auto finish = [&] {
+    setRunning(false);
+    if (outdated_) return;
+    showInputs(context);
+    LB3.setItems(std::move(context.lines));
   };
 
   LB3.clear();
-  LB3.setTabWidth(0);
   LB3.setVisible(true);
   resultHeader_.setVisible(true);
   outdated_ = false;
+  nextUpdate_ = platform::realTicks() + kUpdateMilliseconds;
+  setRunning(true);
   const auto start = std::chrono::steady_clock::now();
-  {
-    const Running running(*this);
+  try {
     const ui::WaitCursor hourglass;
-    berechnungausfuehren(berechnungsnummer, *this);
+    calculators::berechnungausfuehren(berechnungsnummer, L10.caption(), context);
+  } catch (...) {
+    finish();
+    throw;
   }
+  finish();
   L6.setCaption(elapsedTimeText(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
+}
+
+void CalculationPanel::setRunning(bool running) {
+  running_ = base::berechnungaktiv = running;
+  D2.setCaption(running ? panel_names::kStop : panel_names::kRun);
+  L6.setCaption("");
+}
+
+bool CalculationPanel::poll(const calculators::TRechenkontext& context) {
+  if (!outdated_ && platform::realTicks() >= nextUpdate_) {
+    showInputs(context);
+    L6.setCaption(context.progress);
+    for (std::size_t line = LB3.count(); line < context.lines.size(); ++line) LB3.add(context.lines[line]);
+    nextUpdate_ = platform::realTicks() + kUpdateMilliseconds;
+  }
+  return ui::processMessages() && base::berechnungaktiv;
 }
 
 std::string elapsedTimeText(double seconds) {

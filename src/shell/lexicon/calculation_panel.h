@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/tool_button.h"
+#include "calculators/frame/context.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/panels.h"
@@ -24,22 +25,18 @@ class CalculationPanel {
   /// Nothing happens while the panel is closed.
   void runOrStop();
 
-  // For the calculators. Inputs count from 0.
-
-  const std::string& title() const { return L10.caption(); }
-  std::string input(int index) const { return inputs_.at(index)->text(); }
-  void setInput(int index, std::string_view text);
-  /// Shows an input with this caption, or hides it if the caption is empty.
-  void setInputCaption(int index, std::string_view caption);
-  /// Lets the first input span the panel, until the next page is shown.
-  void widenFirstInput();
-  ui::ListBox& results() { return LB3; }
-  /// A running count, shown until the calculation ends.
-  void showProgress(std::string_view text) { L6.setCaption(text); }
-
  private:
+  /// Adds what a calculator needs beyond its page's header: a third input, a wide one, today's date.
+  void eingabenvorbereiten();
+  void setInputCaption(int index, std::string_view caption);
+  calculators::Inputs inputTexts() const;
+  void showInputs(const calculators::TRechenkontext& context);
   void run();
+  void setRunning(bool running);
+  /// Shows the state of a running calculation now and then, and says whether it may go on.
+  bool poll(const calculators::TRechenkontext& context);
 
+  std::int64_t nextUpdate_ = 0;
   int berechnungsnummer = 0;
   bool running_ = false;   ///< also while a calculation that was told to stop has not yet returned
   bool outdated_ = false;  ///< the running calculation belongs to a page that has been left

@@ -8,7 +8,7 @@
 namespace support {
 namespace {
 
-constexpr ui::Size kPanel{849, 733};
+constexpr ui::Size kPanel{800, 733};
 constexpr int kTableHeight = 118;
 constexpr int kStepMilliseconds = 20;
 

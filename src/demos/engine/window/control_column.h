@@ -15,7 +15,7 @@ namespace demos {
 /// does with them.
 class ControlColumn : public ui::SidePanel {
  public:
-  static constexpr int kWidth = 175;
+  static constexpr int kWidth = 224;
 
   explicit ControlColumn(ui::Container& parent);
 

@@ -64,6 +64,7 @@ TBigFloat TOpBox::Operand::read(int digits) const {
 
 TOpBox::TOpBox() : Form("Fließkommaberechnung") {
   setSize(682, 597);
+  ResultN.setPlaceholder("Das Ergebnis erscheint, sobald Sie eine Operation wählen.");
   menuBar().add(
       "Beenden", [this] { close(); }, "Esc");
   menuBar().add("Kopieren", [this] { ui::clipboard::setText(ResultN.text()); });

@@ -25,6 +25,9 @@ Trkform::Trkform()
   setEnterAction([this] { evaluateInput(); });
   base::textlisteinlistbox(lh1, "krechner");
   S11.setCaption("Befehlsliste");
+  Memo1.setPlaceholder(
+      "Geben Sie unten einen Ausdruck ein und drücken Sie die Eingabetaste. Rechnungen und Ergebnisse werden hier "
+      "protokolliert.");
   E1.setPlaceholder("Ausdruck eingeben, zum Beispiel  r = 2.5; pi * r^2");
   onActivate = [this] { E1.setFocus(); };
 }

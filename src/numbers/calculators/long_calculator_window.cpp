@@ -58,6 +58,9 @@ Trechla::Trechla() : Form("Langarithmetik", {1023, 727}) {
   setMinimumSize({780, 560});
   addButtons();
   addMenu();
+  Me3.memo.setPlaceholder("Erste ganze Zahl, auch mit Tausenden von Ziffern");
+  Me2.memo.setPlaceholder("Zweite ganze Zahl");
+  Me1.memo.setPlaceholder("Das Ergebnis erscheint, sobald Sie eine Rechenoperation wählen.");
   onKeyDown = [this](ui::KeyEvent& event) { pressKey(event); };
   onShow = [this] { Me3.memo.setFocus(); };
 }

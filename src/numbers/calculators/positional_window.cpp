@@ -33,6 +33,9 @@ Tposrechner::Tposrechner() : ToolWindow("Rechner in verschiedenen Positionssyste
   setOutput(base::outputOf(M1));
   setEnterAction([this] { showStep(calculator_.calculate()); });
   onKeyDown = [this](ui::KeyEvent& event) { onKey(event); };
+  M1.setPlaceholder(
+      "Wählen Sie eine Basis von 2 bis 16 und rechnen Sie wie mit einem Taschenrechner. Jeder Schritt wird hier "
+      "protokolliert.");
   E1.setPlaceholder("Ziffern anklicken oder tippen");
 }
 

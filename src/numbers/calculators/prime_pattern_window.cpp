@@ -32,6 +32,9 @@ Tlangrechner::Tlangrechner()
                   .helpContext = kHelpContext,
                   .closeCaption = "Teilprogramm beenden"}) {
   E1.setText(power(10, 44).toString());
+  Me1.setPlaceholder(
+      "Wählen Sie eine Aufgabe und einen Startwert.\n„Berechnung“ sucht von dort an aufwärts und listet die Funde hier "
+      "auf.");
   setOutput(base::outputOf(Me1));
   setEnterAction([this] { B24C(); });
 }

@@ -74,6 +74,9 @@ Tfaktform::Tfaktform()
                   .outputSubject = "Ergebnisse"}) {
   constexpr std::size_t kExampleLength = 57;
   E1.setText(zahltext.empty() ? std::string(kExampleLength, '1') : zahltext);
+  Me1.setPlaceholder(
+      "„Faktorisieren“ zerlegt die Zahl in Primfaktoren.\nZahlen mit bis zu 60 Ziffern brauchen höchstens einige "
+      "Sekunden; je drei weitere Ziffern verdoppeln etwa die Rechenzeit.");
   setOutput(base::outputOf(Me1));
   setEnterAction([this] { d1C(); });
   setCloseAction([this] {

@@ -39,6 +39,8 @@ class Memo : public Control {
   /// Shows the start of the new text.
   void setText(std::string_view text);
   void clear() { setText({}); }
+  /// Grey text that stands in the memo while it is empty.
+  void setPlaceholder(std::string_view text);
   /// Appends a line without scrolling.
   void add(std::string_view line);
   /// Lines as they were entered, however they are wrapped. An empty memo has none.

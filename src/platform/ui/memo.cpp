@@ -114,6 +114,8 @@ Memo::Memo(Container& parent, std::string_view caption, std::string_view text, c
   setText(text);
 }
 
+void Memo::setPlaceholder(std::string_view text) { editorOf(*this).setPlaceholderText(qs(text)); }
+
 std::string Memo::text() const { return editorOf(*this).toPlainText().toStdString(); }
 
 void Memo::setText(std::string_view newText) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/globals.h"
+#include "platform/files.h"
 #include "platform/format.h"
 #include "platform/ui/driver.h"
 #include "shell/automation.h"
@@ -13,40 +14,39 @@
 
 namespace {
 
-constexpr char kChildFlag[] = "ZORVANIX_BENCH_CHILD";
+constexpr char kChildHome[] = "ZORVANIX_BENCH_HOME";
 
-/// Times a whole process that shows and paints one window: this program again, running only the benchmark `name`.
+/// Times a process from its start until it has painted one window. That process is this program again, running only
+/// the benchmark `name`, for a user who has started it before.
 void timeProcess(benchmark::State& state, std::string_view name, void (*showWindow)(ui::Driver&)) {
-  if (std::getenv(kChildFlag) != nullptr) {
+  if (const char* home = std::getenv(kChildHome)) {
+    setenv("XDG_DATA_HOME", home, 1);
     ui::Driver driver;
-    for (auto _ : state) showWindow(driver);
-    return;
+    showWindow(driver);
+    std::_Exit(0);
   }
-  const std::string command = fmt::format("{}=1 '{}shell_bench' '--benchmark_filter=^{}/iter' >/dev/null 2>&1",
-                                          kChildFlag, base::programmordner, name);
-  for (auto _ : state) {
-    if (std::system(command.c_str()) != 0) return state.SkipWithError("the program did not start");
-  }
+  const platform::TemporaryFolder home;
+  const std::string command = fmt::format("{0}='{1}' TMPDIR='{1}' exec '{2}shell_bench' '--benchmark_filter=^{3}/iter' >/dev/null 2>&1",
+                                          kChildHome, home.path(), base::programmordner, name);
+  if (std::system(command.c_str()) != 0) return state.SkipWithError("the program did not start");
+  for (auto _ : state) benchmark::DoNotOptimize(std::system(command.c_str()));
 }
 
 void start(benchmark::State& state) {
   timeProcess(state, "start", [](ui::Driver& driver) {
-    std::unique_ptr<shell::Workbench> workbench;
-    driver.run([&] { workbench = std::make_unique<shell::Workbench>(); });
-    driver.closeAll();
+    static std::optional<shell::Workbench> workbench;
+    driver.run([] { workbench.emplace(); });
   });
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
   state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
 }
+BENCHMARK(start)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void emptyWindow(benchmark::State& state) {
   timeProcess(state, "start/reference", [](ui::Driver& driver) { driver.open<ui::Form>("", ui::Size{1024, 768}); });
 }
-
-const int kStarts = std::getenv(kChildFlag) != nullptr ? 1 : 10;
-BENCHMARK(start)->Iterations(kStarts)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(emptyWindow)->Name("start/reference")->Iterations(kStarts)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(emptyWindow)->Name("start/reference")->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// With no page loaded yet, and for a word that no page holds.
 void searchWholeLexicon(benchmark::State& state) {

@@ -23,7 +23,8 @@ void copyPixels(const QImage& source, Point from, Raster& target) {
 
 Bitmap withPixels(Size size, double scale, const QImage& image) {
   Bitmap bitmap(size, kWhite, scale);
-  copyPixels(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), {}, bitmap.raster());
+  const bool hasOurLayout = image.format() == QImage::Format_RGB32;  // opaque, so premultiplied as it is
+  copyPixels(hasOurLayout ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied), {}, bitmap.raster());
   return bitmap;
 }
 

@@ -28,7 +28,7 @@ std::string ausgabedatumtext() {
 }  // namespace
 
 TF35::TF35() : Form("Info über ...") {
-  setSize(856, 400);
+  setSize(856, 360);
   base::ulvanigifladen("z000", I1);
   L1.setCaption(fmt::format("{}\n{}", base::kProductTitle, kReleaseYear));
   L3.setCaption(fmt::format("Version {}{}", platform::version(), ausgabedatumtext()));

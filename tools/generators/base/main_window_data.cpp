@@ -173,7 +173,7 @@ std::vector<ui::AnimationFrame> sineAnimation() {
 void generate(const Output& output) {
   constexpr std::size_t kUsageCounters = 820;
   output.writeList("000/plavine/mfavor", platform::Lines(kUsageCounters, "0"));
-  output.writeFile("bmp/nivrat/aa.jpg", ui::encodeImage(titlePicture(), ImageFormat::Jpeg, 93));
+  output.writeFile("bmp/nivrat/aa.jpg", ui::encodeImage(titlePicture(), ImageFormat::Jpeg, 88));
   output.writeFile("bmp/qindor/icon.png", ui::encodeImage(emblem(128, ui::kTransparent), ImageFormat::Png));
   output.writeFile("bmp/ulvani/z000.png", ui::encodeImage(emblem(200, ui::kTransparent), ImageFormat::Png));
   output.writeFile("bmp/ulvani/z001.gif", ui::encodeImage(pythagoras(), ImageFormat::Gif));

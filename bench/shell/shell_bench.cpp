@@ -26,8 +26,9 @@ void timeProcess(benchmark::State& state, std::string_view name, void (*showWind
     std::_Exit(0);
   }
   const platform::TemporaryFolder home;
-  const std::string command = fmt::format("{0}='{1}' TMPDIR='{1}' exec '{2}shell_bench' '--benchmark_filter=^{3}/iter' >/dev/null 2>&1",
-                                          kChildHome, home.path(), base::programmordner, name);
+  const std::string command =
+      fmt::format("{0}='{1}' TMPDIR='{1}' exec '{2}shell_bench' '--benchmark_filter=^{3}/iter' >/dev/null 2>&1",
+                  kChildHome, home.path(), base::programmordner, name);
   if (std::system(command.c_str()) != 0) return state.SkipWithError("the program did not start");
   for (auto _ : state) benchmark::DoNotOptimize(std::system(command.c_str()));
 }

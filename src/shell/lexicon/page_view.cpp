@@ -2,7 +2,7 @@
 
 #include "base/globals.h"
 #include "base/pictures.h"
-#include "platform/ui/form.h"
+#include "platform/ui/screen_position.h"
 #include "shell/lexicon/search.h"
 
 namespace shell {
@@ -66,11 +66,7 @@ void PageView::click(const ui::MouseEvent& mouse) {
   if (hit == nullptr || mouse.button != ui::MouseButton::Left) return;
   const LinkArea area = *hit;  // following the link replaces the layout
   PBox1.setCursor(ui::Cursor::Default);
-  ui::Point below = ui::toPoint(ui::Vec2{area.box.left, area.box.bottom + 4}) - P13.scrollPosition();
-  for (const ui::Control* control = &P13; control->parent() != nullptr; control = control->parent()) {
-    below += {control->left(), control->top()};
-  }
-  onLink(area.link, P13.form().screenPosition() + below);
+  onLink(area.link, ui::toScreen(PBox1, ui::toPoint({area.box.left, area.box.bottom + 4})));
 }
 
 }  // namespace shell

@@ -1,0 +1,42 @@
+#include "shell/lexicon/calculation_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "platform/ui/driver.h"
+
+namespace shell {
+namespace {
+
+struct Window : ui::Form {
+  Window() : Form("", {600, 500}) {}
+  CalculationPanel panel{*this};
+};
+
+TEST(CalculationPanel, ShowsThePagesInputsAndKeepsTheResultUntilThePageChanges) {
+  ui::Driver driver;
+  CalculationPanel& panel = driver.open<Window>().panel;
+  driver.run([&] { panel.runOrStop(); });
+  EXPECT_FALSE(driver.has(panel_names::kRun));
+
+  const CalculationBlock block{0, "Titel", {"n =", ""}, {"12"}};
+  driver.run([&] { panel.showFor(block); });
+  EXPECT_EQ(driver.text("n ="), "12");
+  EXPECT_FALSE(driver.has(panel_names::kInputs[1]));
+  driver.click(panel_names::kRun);
+  driver.resize({700, 400});
+  EXPECT_THAT(driver.items(panel_names::kResults), testing::ElementsAre("Titel"));
+  EXPECT_FALSE(base::berechnungaktiv);
+
+  driver.run([&] { panel.showFor(block); });
+  EXPECT_FALSE(driver.has(panel_names::kResults));
+}
+
+TEST(CalculationPanel, TimesAreMillisecondsUpToASecond) {
+  base::dezimalkomma = true;
+  EXPECT_EQ(elapsedTimeText(1), "1000,0 ms");
+  EXPECT_EQ(elapsedTimeText(1.5), "1,5 s");
+}
+
+}  // namespace
+}  // namespace shell

@@ -40,6 +40,7 @@ class TForm1 : public ui::Form {
   void quit();
   void aktuellspeichern();
 
+  TitleView P3{*this};  // first, so that its picture loads meanwhile
   WindowSettings settings_;
   Launcher launcher_;
 
@@ -62,7 +63,6 @@ class TForm1 : public ui::Form {
   ui::SpeedButton S1{P1, "Lexikon", K2.onClick};
   ui::SpeedButton S11{P1, "Stichwortliste"};
   ui::SpeedButton S23{P1, "Suche", M275.onClick};
-  TitleView P3{*this};
   LexiconView lexicon_{*this, settings_.keywordIndex, settings_.listFontSize};
 
   std::unique_ptr<Tfsuche> fsuche;

@@ -51,7 +51,8 @@ void drawQuotation(ui::Canvas& canvas) {
 
 TitleView::TitleView(ui::Container& parent)
     : PaintBox(
-          parent, [this] { paint(); }, ui::dockClient() | ui::smooth() | ui::name("Titelbild")) {
+          parent, [this] { paint(); }, ui::dockClient() | ui::smooth() | ui::name("Titelbild")),
+      picture_(std::async(std::launch::async, [] { return base::nivratjpegladen("aa"); })) {
   setCursor(ui::Cursor::Hand);
 }
 
@@ -71,11 +72,11 @@ void TitleView::paint() {
 
 /// The picture covers the view; what overhangs is cut off evenly.
 void TitleView::drawBackdrop() {
-  if (picture_.empty()) base::nivratjpegladen("aa", picture_);
-  const double zoom = std::max(1.0 * width() / picture_.width(), 1.0 * height() / picture_.height());
+  const ui::Bitmap& picture = picture_.get();
+  const double zoom = std::max(1.0 * width() / picture.width(), 1.0 * height() / picture.height());
   canvas().stretchDraw(
-      ui::Box::around({width() / 2.0, height() / 2.0}, zoom * picture_.width() / 2, zoom * picture_.height() / 2),
-      picture_);
+      ui::Box::around({width() / 2.0, height() / 2.0}, zoom * picture.width() / 2, zoom * picture.height() / 2),
+      picture);
 }
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "platform/ui/bitmap.h"
 #include "platform/ui/paint_box.h"
 
@@ -14,7 +16,7 @@ class TitleView : public ui::PaintBox {
   void paint();
   void drawBackdrop();
 
-  ui::Bitmap picture_;
+  std::shared_future<ui::Bitmap> picture_;  // decoded while the rest of the window is being built
 };
 
 }  // namespace shell

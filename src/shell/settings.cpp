@@ -103,7 +103,7 @@ std::vector<Setting> settingsOf(WindowSettings& window) {
       {"Lexikonseite", IntegerSetting{window.keywordIndex, 0, 0}},
       {"Listboxschrift", IntegerSetting{window.listFontSize, 8, 8, 24}},
       {"Spieler", TextSetting{base::spielername, ""}},
-      {"GOrt", TextSetting{base::beobachtungsort, "Berlin"}},
+      {"GOrt", TextSetting{base::beobachtungsort, "Berlin, D"}},
       {"GBreite", RealSetting{base::geobreite, 52.52, 90}},
       {"GLaenge", RealSetting{base::geolaenge, 13.405, 360}},
       {"GZeit", RealSetting{base::zeitzone, 1, 24, 4}},

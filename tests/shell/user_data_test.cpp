@@ -58,7 +58,7 @@ TEST_F(UserData, AFolderThatCannotBeMadeIsNoError) {
   setUpUserFolder();
   EXPECT_EQ(base::nutzerordner, base::ressourcenordner);
   readSettings();
-  EXPECT_EQ(base::beobachtungsort, "Berlin");
+  EXPECT_EQ(base::beobachtungsort, "Berlin, D");
 }
 
 TEST_F(UserData, SettingsMatchWholeKeysAndFallBackOneByOne) {

@@ -1,0 +1,44 @@
+#include "astro/earth/coastlines.h"
+
+#include "base/resources.h"
+#include "base/text_routines.h"
+
+namespace astro {
+namespace {
+
+bool runsCounterClockwise(const std::vector<GeoPoint>& points) {
+  double area = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    area += (points[i - 1].longitude - points[i].longitude) * (points[i - 1].latitude + points[i].latitude);
+  }
+  return area > 0;
+}
+
+}  // namespace
+
+Coastlines parseCoastlines(const std::vector<std::string>& lines) {
+  Coastlines shores;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    const auto [latitude, longitude, flag] = base::zweiwerteganzzahllesen(lines[i]);
+    if (flag == 0 || shores.empty()) shores.emplace_back();
+    Shore& shore = shores.back();
+    const double previous = shore.points.empty() ? 0 : shore.points.back().longitude;
+    shore.points.push_back({latitude, previous + AngleDifference(longitude, previous)});
+    shore.directions.push_back(PolarToCartesian(1, latitude, longitude));
+    shore.flag = flag;
+  }
+  for (Shore& shore : shores) shore.enclosesWater = !shore.circlesPole() && runsCounterClockwise(shore.points);
+  return shores;
+}
+
+const Coastlines& coarseCoastlines() {
+  static const Coastlines coastlines = parseCoastlines(base::textlisteladen("erde1"));
+  return coastlines;
+}
+
+const Coastlines& kuestenpunkte() {
+  static const Coastlines coastlines = parseCoastlines(base::textlisteladen("erde2"));
+  return coastlines;
+}
+
+}  // namespace astro

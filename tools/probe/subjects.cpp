@@ -4,6 +4,8 @@
 #include <set>
 #include <tuple>
 
+#include "ants/colony_window.h"
+#include "fractal/main_window.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "shell/automation.h"
@@ -16,6 +18,8 @@ constexpr int kDemonstrationProgram = 2;
 std::vector<Subject> programs() {
   return {
       {"qindor", [](Stage& stage) { stage.useWorkbench([](shell::Workbench&) {}); }},
+      {"qindorx", [](Stage& stage) { stage.driver.open<ants::TColonyForm>(); }},
+      {"qindorf", [](Stage& stage) { stage.driver.open<fractal::TfMForm>(); }},
   };
 }
 

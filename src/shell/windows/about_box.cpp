@@ -1,9 +1,5 @@
 #include "shell/windows/about_box.h"
 
-#include <sys/stat.h>
-
-#include <ctime>
-
 #include "base/globals.h"
 #include "base/pictures.h"
 #include "base/resources.h"
@@ -18,11 +14,10 @@ constexpr int kReleaseYear = 2026;
 
 /// When the program file was linked, in universal time; empty if that cannot be found out.
 std::string ausgabedatumtext() {
-  struct stat file {};
-  std::tm time{};
-  if (stat("/proc/self/exe", &file) != 0 || gmtime_r(&file.st_mtime, &time) == nullptr) return {};
-  return fmt::format("\nAusgabe {:02}.{:02}.{} {:02}:{:02}", time.tm_mday, time.tm_mon + 1, time.tm_year + 1900,
-                     time.tm_hour, time.tm_min);
+  const auto time = platform::buildTime();
+  if (!time) return {};
+  return fmt::format("\nAusgabe {:02}.{:02}.{} {:02}:{:02}", time->day, time->month, time->year, time->hour,
+                     time->minute);
 }
 
 }  // namespace

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "base/packed_file.h"
+#include "fractal/decompressor.h"
+#include "fractal/main_window.h"
+#include "generators/fractal/motifs.h"
+#include "platform/files.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/image_file.h"
+
+namespace fractal {
+namespace {
+
+using platform::Lines;
+
+TMonochromeImage decoded(const TFractalImageModel& model, int blockSize) {
+  TFractalDecompressor decompressor(model, blockSize);
+  for (int pass = 0; pass < TFractalDecompressor::kPasses; ++pass) decompressor.Iterate();
+  return decompressor.image();
+}
+
+/// The peak signal-to-noise ratio in decibels, over the area of `copy`.
+double psnr(const TMonochromeImage& picture, const TMonochromeImage& copy) {
+  double sum = 0;
+  forEachPoint(copy.size(), [&](ui::Point at) { sum += std::pow(picture.PixelAt(at) - copy.PixelAt(at), 2); });
+  return 10 * std::log10(255.0 * 255 * copy.size().width * copy.size().height / sum);
+}
+
+TEST(Blocks, AreCroppedAveragedAndTurned) {
+  const TMonochromeImage white(ui::Size{101, 75}, 255);
+  EXPECT_EQ(white.CropToBlocks(3).size(), (ui::Size{96, 72}));
+  EXPECT_EQ(white.CropToBlocks(4).size(), (ui::Size{100, 72}));
+  EXPECT_EQ(white.referenceImage().PixelAt({0, 0}), 191);
+  EXPECT_EQ(SourcePixel(5, {0, 0}, 2), (ui::Point{1, 0}));  // a turn to the left brings the top right to the top left
+  EXPECT_EQ(SourcePixel(6, {0, 0}, 2), (ui::Point{0, 1}));
+}
+
+TEST(Compressor, TakesTheFirstOfEqualCopiesAndRefusesTinyPictures) {
+  const auto model = TFractalCompressor(TMonochromeImage(ui::Size{16, 12}, 100), 4).Compress();
+  EXPECT_THAT(model->codes, testing::AllOf(testing::SizeIs(12), testing::Each(TFractalCode{{0, 0}, 0, 25})));
+  EXPECT_THROW(TFractalCompressor(TMonochromeImage(ui::Size{7, 40}), 4), platform::Error);
+}
+
+TEST(Compressor, APictureComesBackFromItsFileAtEveryBlockSize) {
+  const platform::TemporaryFolder folder;
+  const TMonochromeImage picture =
+      tools::motifs::render(tools::motifs::mountains, {126, 102});  // odd block counts at 2, 4 and 6
+  for (int size = kMinBlockSize; size <= kMaxBlockSize; ++size) {
+    TFractalCompressor(picture, size).Compress()->SaveToFile(folder.path("a.fci"));
+    const auto model = TFractalImageModel::LoadFromList(base::stringsverpacktladen(folder.path("a.fci")));
+    const double quality = psnr(picture, decoded(model, size));
+    RecordProperty("psnr" + std::to_string(size), std::to_string(quality));
+    EXPECT_GT(quality, 28) << size;
+  }
+}
+
+TEST(Decompressor, EnlargesAnOddNumberOfColumnsWithoutShearing) {
+  const auto ramp = [](ui::Vec2 p) { return 0.5 + 0.3 * p.x; };
+  const auto model = TFractalCompressor(tools::motifs::render(ramp, {42, 42}), 2).Compress();
+  for (const int size : {3, 5})
+    EXPECT_GT(psnr(tools::motifs::render(ramp, {21 * size, 21 * size}), decoded(*model, size)), 28);
+}
+
+TEST(CodeFile, PacksTwoNumbersALineAndRefusesAnythingUnsound) {
+  const TFractalImageModel model{1, 1, 4, {{{1, 2}, 3, -1}}};
+  const Lines text{"1", "1", "1", "4", "65538", "-65533"};
+  EXPECT_EQ(model.lines(), text);
+  EXPECT_EQ(TFractalImageModel::LoadFromList(text), model);
+  for (const char* bad : {"", "1 1 2 4 0 0 0 0", "1 1 1 7 0 0", "1 1 1 4 0 8", "1 1 1 4 0", "-1 -1 1 4 0 0",
+                          "1 1 1 4 x 0", "65536 65536 0 4"}) {
+    EXPECT_THROW(TFractalImageModel::LoadFromList(platform::splitWords(bad)), platform::Error) << bad;
+  }
+}
+
+TEST(Window, EncodesSavesLoadsAndKeepsItsCodesWhenAFileIsBad) {
+  const platform::TemporaryFolder folder;
+  ui::saveImage(tools::motifs::render(tools::motifs::shell, {40, 32}).toBitmap(), folder.path("a.bmp"),
+                ui::ImageFormat::Bmp);
+  ui::Driver driver;
+  driver.open<TfMForm>();
+  const auto clickWithFile = [&](const char* button, const char* name) {
+    driver.answerFileDialog(folder.path(name));
+    driver.click(button);
+    driver.finish();
+  };
+  clickWithFile("Bild wählen", "a.bmp");
+  clickWithFile("Umwandeln", "a.fci");
+  EXPECT_TRUE(driver.has("Berechnungsfortschritt: 100 %"));
+  driver.set("Beispiel", "3");
+  EXPECT_EQ(driver.items("Codes").size(), 59'674u);
+
+  clickWithFile("Fraktalbild laden", "a.fci");
+  clickWithFile("Fraktalbild laden", "a.bmp");
+  EXPECT_NE(driver.message(), "");
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Codes").size(), 4 + 2 * 20 * 16u);
+  driver.start("Entpacken");
+  EXPECT_FALSE(driver.info("Fraktalbild laden").enabled);
+  driver.finish();
+  EXPECT_TRUE(driver.has("Iterationen: 16"));
+  EXPECT_EQ(remainingTimeText(25, 120), "Zeitbedarf: 6 min 0 s");
+}
+
+TEST(Window, StopsAndClosesInMidSearch) {
+  const platform::TemporaryFolder folder;
+  ui::saveImage(tools::motifs::render(tools::motifs::shell, {600, 600}).toBitmap(), folder.path("a.bmp"),
+                ui::ImageFormat::Bmp);
+  ui::Driver driver;
+  driver.open<TfMForm>();
+  driver.answerFileDialog(folder.path("a.bmp"));
+  driver.click("Bild wählen");
+  driver.click("Umwandeln");
+  driver.tick(3);
+  EXPECT_FALSE(driver.info("Bild wählen").enabled);
+  driver.click("Abbruch");
+  EXPECT_THAT(driver.items("Codes"), testing::IsEmpty());
+  driver.click("Umwandeln");
+  driver.close();
+  EXPECT_EQ(driver.windowCount(), 0);
+}
+
+}  // namespace
+}  // namespace fractal

@@ -1,0 +1,92 @@
+// A Cassini curve is made of the points where circles about two foci meet whose radii have the product b².
+
+#include "demos/engine/demo.h"
+#include "demos/functions/graph_tools.h"
+
+namespace demos {
+namespace {
+
+struct Cassini {
+  Vec2 focus;
+  Vec2 otherFocus;
+  double b;
+
+  Circle partner(double radius) const { return {otherFocus, square(b) / radius}; }
+  std::optional<PointPair> kreisschnittpunkte(double radius) const {
+    return radius > 0 ? intersect(Circle{focus, radius}, partner(radius)) : std::nullopt;
+  }
+};
+
+/// The closed branch whose distance from the first focus runs from `nearest` to `farthest` and back.
+void drawOval(TZeichenkontext& k, const Cassini& curve, double nearest, double farthest) {
+  const auto at = [&](double t) {
+    const auto points = curve.kreisschnittpunkte(std::lerp(nearest, farthest, (1 - std::cos(t)) / 2));
+    return points ? (*points)[t < kPi ? 0 : 1] : Vec2{kUndefined, 0};
+  };
+  k.curve(at, 0, kFullTurn);
+}
+
+/// The circles meet while |r − b²/r| ≤ 2e ≤ r + b²/r, where 2e is the distance of the foci.
+void drawCurve(TZeichenkontext& k, const Cassini& curve) {
+  const double e = distance(curve.focus, curve.otherFocus) / 2;
+  const double outerVertex = std::hypot(e, curve.b);
+  if (curve.b == 0) return;
+  if (std::abs(curve.b) > e) return drawOval(k, curve, outerVertex - e, outerVertex + e);
+  const double innerVertex = std::sqrt(square(e) - square(curve.b));
+  drawOval(k, curve, outerVertex - e, e - innerVertex);
+  drawOval(k, curve, e + innerVertex, e + outerVertex);
+}
+
+/// The right triangle with the altitude b, whose hypotenuse is made of the two radii.
+void drawAltitudeTheorem(TZeichenkontext& k, const Cassini& curve, double radius) {
+  const Vec2 down{0, radius};
+  const Vec2 up{0, -curve.partner(radius).radius};
+  const Vec2 apex = k.origin(curve.b);
+  k.pen(kGray, kThin).fill(glaze(kGray, 0.1)).polygon({k.origin() + down, apex, k.origin() + up});
+  k.dashed().polyline({curve.focus, curve.focus + down, k.origin() + down});
+  k.polyline({curve.otherFocus, curve.otherFocus + up, k.origin() + up});
+}
+
+void cassinischekurvenzeichnen(TZeichenkontext& k) {
+  const auto [a, b, c] = k.firstPoints<3>();
+  const Cassini curve{a, 2 * k.origin() - a, b.x - k.mitte};
+  const double radius = distance(a, c);
+  const auto meeting = curve.kreisschnittpunkte(radius);
+
+  if (radius > 0) {
+    if (k.cb2an) drawAltitudeTheorem(k, curve, radius);
+    k.pen(kBlue, kThin).noFill().kreisrealversetzt(a, radius);
+    k.kreisrealversetzt(curve.partner(radius));
+  }
+  drawCurve(k.pen(kRed, curveWidth(k.cb1an)), curve);
+
+  if (meeting) {
+    const auto [upper, lower] = std::ranges::minmax(*meeting, {}, &Vec2::y);
+    k.tabellenpunkt(0, 4, "S", lower);
+    k.tabellenpunkt(0, 5, "T", upper);
+    if (k.cb3an) {
+      k.point(lower, "S");
+      k.point(upper, "T");
+    }
+  }
+  if (k.cb3an) {
+    k.point(k.origin(), "M");
+    k.point(curve.otherFocus, "G");
+  }
+  k.punktezeichnen();
+  for (int i = 1; i <= 3; ++i) k.tabellenpunkt(0, i, pointName(i), i, i < 3 ? Input::X : Input::XY);
+}
+
+const Registration registration({
+    .number = 156,
+    .paint = cassinischekurvenzeichnen,
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(100, 200), s.design(312, 200), s.design(220, 140)});
+        },
+    .drag = horizontal({1, 2}),
+    .step = swingX(3, 20),
+});
+
+}  // namespace
+}  // namespace demos

@@ -1,0 +1,131 @@
+// Inversion at a circle maps circles and straight lines to circles and straight lines.
+
+#include "demos/engine/demo.h"
+#include "demos/functions/graph_tools.h"
+
+namespace demos {
+namespace {
+
+Circle mirrorCircle(const Scene& s) { return {s.punktmenge[1], static_cast<double>(s.regler1)}; }
+
+void drawMirrorCircle(TZeichenkontext& k) {
+  k.pen(kRed).fill(glaze(kRed, 0.06)).kreisrealversetzt(mirrorCircle(k));
+  k.noFill();
+}
+
+Action swingChosenPoint() { return byRadio({swingX(1), swingX(2), swingX(3)}); }
+
+// The image of a circle
+
+/// The circle about the point `centre` through the next point.
+Circle givenCircle(const Scene& s, int centre) { return {s.punktmenge[centre], s.pixelabstand(centre, centre + 1)}; }
+
+void kreisbildzeichnen(TZeichenkontext& k, const Circle& given, const char* name, int row) {
+  constexpr double kThroughCentre = 2;  // pixels
+  const Circle mirror = mirrorCircle(k);
+  const Vec2 arm = given.center - mirror.center;
+  k.pen(kBlue).kreisrealversetzt(given);
+  k.pen(kGreen, curveWidth(k.cb1an));
+
+  if (std::abs(length(arm) - given.radius) <= kThroughCentre && arm != Vec2{}) {
+    const auto nearest = inverted(given.center + normalized(arm) * given.radius, mirror);
+    if (nearest) k.geraderealversetzt(*nearest, *nearest + perpendicular(arm));
+    return;
+  }
+  // The image arises by stretching about the centre of inversion, by the ratio of ρ² to that point's power.
+  const double power = lengthSquared(arm) - square(given.radius);
+  if (power == 0) return;
+  const double stretch = square(mirror.radius) / power;
+  const Circle image{mirror.center + arm * stretch, given.radius * std::abs(stretch)};
+  k.kreisrealversetzt(image);
+  k.point(image.center, name);
+  k.tabellenpunkt(0, row, name, image.center);
+  k.cell(3, row, zahlzutext4(image.radius / kUnit));
+}
+
+/// The first circle can be typed as its centre and radius.
+void tabulateFirstCircle(TZeichenkontext& k) {
+  const auto place = [](Scene& s, const Circle& circle) {
+    s.punktmenge[2] = circle.center;
+    s.punktmenge[3] = circle.at(0);
+  };
+  const Circle circle = givenCircle(k, 2);
+  k.cell(0, 2, "M");
+  k.inputCell(1, 2, k.xwerttext(circle.center.x), [place](Scene& s, double x) {
+    place(s, {{s.fromUnits({x, 0}).x, s.punktmenge[2].y}, givenCircle(s, 2).radius});
+  });
+  k.inputCell(2, 2, k.ywerttext(circle.center.y), [place](Scene& s, double y) {
+    place(s, {{s.punktmenge[2].x, s.fromUnits({0, y}).y}, givenCircle(s, 2).radius});
+  });
+  k.inputCell(3, 2, zahlzutext(circle.radius / kUnit, 1, 3), [place](Scene& s, double radius) {
+    place(s, {s.punktmenge[2], radius * kUnit});
+  });
+}
+
+void kreisinversionkreiszeichnen(TZeichenkontext& k) {
+  k.punktanzahl = k.cb2an ? 5 : 3;
+  drawMirrorCircle(k);
+  kreisbildzeichnen(k, givenCircle(k, 2), "X", 3);
+  if (k.cb2an) kreisbildzeichnen(k, givenCircle(k, 4), "Y", 4);
+  k.punktezeichnen({"O", "M", "P", "N", "Q"});
+  k.tabellenpunkt(0, 1, "O", 1, Input::XY);
+  k.cell(3, 1, zahlzutext4(k.regler1 / kUnit));
+  tabulateFirstCircle(k);
+}
+
+const Registration ofCircle({
+    .number = 153,
+    .paint = kreisinversionkreiszeichnen,
+    .labels = {{1, dividedBy(kUnit)}},
+    .start =
+        [](Scene& s) {
+          s.setPoints(
+              {s.design(120, 220), s.design(260, 140), s.design(230, 250), s.design(280, 330), s.design(340, 390)});
+        },
+    .step = swingChosenPoint(),
+});
+
+// The image of a straight line
+
+void drawImageOfLine(TZeichenkontext& k, const Line& line, const Circle& mirror) {
+  constexpr double kThroughCentre = 0.5;  // pixels
+  const Vec2 nearest = foot(mirror.center, line);
+  k.pen(kGreen, curveWidth(k.cb1an));
+  if (distance(nearest, mirror.center) < kThroughCentre) return k.geraderealversetzt(line);
+  // The nearest point of the line becomes the point of the image that is farthest from the centre of inversion.
+  const Vec2 centre = midpoint(mirror.center, *inverted(nearest, mirror));
+  k.kreisrealversetzt(centre, distance(centre, mirror.center));
+  k.point(centre, "M");
+  k.tabellenpunkt(3, 1, "M", centre);
+}
+
+void kreisinversiongeradezeichnen(TZeichenkontext& k) {
+  const Circle mirror = mirrorCircle(k);
+  const Line line{k.punktmenge[2], k.punktmenge[3]};
+  drawMirrorCircle(k);
+  k.pen(kBlue).geraderealversetzt(line);
+  if (line.a != line.b) drawImageOfLine(k, line, mirror);
+  for (const int i : {2, 3}) {
+    const auto image = inverted(k.punktmenge[i], mirror);
+    if (!image) continue;
+    k.dotted().polyline({k.punktmenge[i], mirror.center, *image});
+    k.point(*image, pointName(i) + '\'');
+    k.tabellenpunkt(3, i, pointName(i) + '\'', *image);
+  }
+  k.punktezeichnen();
+  k.pointTable();
+}
+
+const Registration ofLine({
+    .number = 150,
+    .paint = kreisinversiongeradezeichnen,
+    .labels = {{1, dividedBy(kUnit)}},
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(120, 220), s.design(280, 270), s.design(60, 60)});
+        },
+    .step = swingChosenPoint(),
+});
+
+}  // namespace
+}  // namespace demos

@@ -1,0 +1,96 @@
+// Six means of two numbers on the number line.
+
+#include "demos/engine/demo.h"
+#include "demos/functions/graph_tools.h"
+
+namespace demos {
+namespace {
+
+constexpr double kZeroColumn = 120;
+
+struct Mean {
+  const char* name;
+  double (*of)(double a, double b);  ///< Not finite where the mean does not exist.
+  bool alwaysWritten = true;
+};
+
+/// In the order of the check boxes.
+constexpr Mean kMeans[] = {
+    {"Arithmetisches Mittel", [](double a, double b) { return (a + b) / 2; }},
+    {"Geometrisches Mittel", [](double a, double b) { return a * b > 0 ? std::sqrt(a * b) : kUndefined; }},
+    {"Harmonisches Mittel", [](double a, double b) { return a + b != 0 ? 2 * a * b / (a + b) : kUndefined; }},
+    {"Quadratisches Mittel", [](double a, double b) { return std::sqrt((a * a + b * b) / 2); }},
+    {"Logarithmisches Mittel",
+     [](double a, double b) { return a > 0 && b > 0 && a != b ? (b - a) / std::log(b / a) : kUndefined; }},
+    {"Heronisches Mittel", [](double a, double b) { return a * b >= 0 ? (a + b + std::sqrt(a * b)) / 3 : kUndefined; },
+     false},
+};
+
+double numberAt(Vec2 point) { return (point.x - kZeroColumn) / kUnit; }
+Vec2 placeOf(const Scene& s, double number) { return {kZeroColumn + kUnit * number, s.mitte}; }
+
+void drawNumberLine(TZeichenkontext& k) {
+  constexpr Vec2 kTick{0, 6};
+  k.pen(kInk).font(kGray).arrow({10, k.mitte}, {k.malbreite - 20, k.mitte});
+  for (int number = -2; placeOf(k, number).x + 40 <= k.malbreite; ++number) {
+    const Vec2 place = placeOf(k, number);
+    k.linieint(place - kTick, place + kTick);
+    k.zahlschreiben(place + Vec2{0, 10}, number, Anchor::Top);
+  }
+}
+
+void mittelwertzeiger(TZeichenkontext& k, Vec2 place, const char* name, Color color) {
+  k.pen(color).arrow(place - Vec2{0, 34}, place - Vec2{0, 6});
+  k.font(color, 11).leinwand().font.angle = 90;
+  k.textschreiben(place - Vec2{0, 40}, name, Anchor::Left);
+  k.point(place);
+}
+
+void mittelwerttext(TZeichenkontext& k, const std::string& name, double value, Color color) {
+  k.note(name + " = " + zahlzutext2(value), color);
+}
+
+void drawInequality(TZeichenkontext& k) {
+  const Vec2 middle{k.malbreite / 2.0, k.mitte};
+  k.font(kMaroon, 11);
+  k.textschreiben(middle + Vec2{0, 80}, "Für verschiedene, reelle, positive Zahlen A und B gilt:", Anchor::Top);
+  k.textschreiben(middle + Vec2{0, 108},
+                  "Harmonisches Mittel < Geometrisches Mittel < Arithmetisches Mittel < Quadratisches Mittel",
+                  Anchor::Top);
+}
+
+void mittelwertezeichnen(TZeichenkontext& k) {
+  const auto [first, second] = k.firstPoints<2>();
+  const double a = numberAt(first);
+  const double b = numberAt(second);
+  k.pen(tint(kYellow, 0.6), 9).linieint(first, second);
+  drawNumberLine(k);
+  drawInequality(k);
+  k.note("Zahl A = " + zahlzutext2(a));
+  k.note("Zahl B = " + zahlzutext2(b));
+  for (int i = 0; i < std::ssize(kMeans); ++i) {
+    const Mean& mean = kMeans[i];
+    const double value = mean.of(a, b);
+    if (!std::isfinite(value)) continue;
+    const bool shown = k.check(i + 1).checked;
+    if (shown) mittelwertzeiger(k, placeOf(k, value), mean.name, seriesColor(i));
+    if (shown || mean.alwaysWritten) mittelwerttext(k, mean.name, value, seriesColor(i));
+  }
+  k.punktezeichnen();
+}
+
+const Registration registration({
+    .number = 91,
+    .paint = mittelwertezeichnen,
+    .centred = false,
+    .grid = Grid::Corner,
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(120, 200), s.design(360, 200)});
+        },
+    .drag = allOf({horizontal({1, 2}), inPicture({1, 2})}),
+    .step = swingX(1, 0),
+});
+
+}  // namespace
+}  // namespace demos

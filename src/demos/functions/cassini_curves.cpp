@@ -82,7 +82,7 @@ const Registration registration({
     .paint = cassinischekurvenzeichnen,
     .start =
         [](Scene& s) {
-          s.setPoints({s.design(100, 200), s.design(312, 200), s.design(220, 140)});
+          s.setPoints({s.design(100, 200), s.design(312, 200), s.design(190, 110)});
         },
     .drag = horizontal({1, 2}),
     .step = swingX(3, 20),

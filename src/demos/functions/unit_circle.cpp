@@ -40,10 +40,11 @@ bool hasTangent(int position) { return position % kHalfTurn != kRightAngle; }
 
 void drawAxes(TZeichenkontext& k, const Diagram& diagram) {
   constexpr const char* kInRadians[] = {"π/2", "π", "3π/2", "2π"};
+  const Vec2 guide{0, diagram.reach - 30};  // ends below the title
   k.dotted(kSilver).font(kGray, 9);
   for (int quarter = 1; quarter <= 4; ++quarter) {
     const Vec2 tick = diagram.place(quarter * kPi / 2, 0);
-    k.linieint(tick - Vec2{0, diagram.reach - 10}, tick + Vec2{0, diagram.reach - 10});
+    k.linieint(tick - guide, tick + guide);
     k.textschreiben(tick + Vec2{3, 3}, k.cb1an ? std::to_string(90 * quarter) + "°" : kInRadians[quarter - 1]);
   }
   for (const int value : {1, -1}) {
@@ -58,7 +59,7 @@ void drawAxes(TZeichenkontext& k, const Diagram& diagram) {
   k.arrow(zero + Vec2{0, diagram.reach - 20}, top);
   k.textschreiben({kAxisEnd, zero.y - 7}, "x", Anchor::BottomRight);
   k.textschreiben(top + Vec2{9, 0}, "y");
-  k.font(diagram.color, 16).textschreiben({diagram.place(1.25 * kPi, 0).x, top.y}, diagram.title, Anchor::Top);
+  k.font(diagram.color, 16).textschreiben({diagram.place(kPi, 0).x, top.y}, diagram.title, Anchor::Top);
 }
 
 void wertkreuzzeichnen(TZeichenkontext& k, Vec2 at) {

@@ -80,7 +80,7 @@ const Registration registration({
     .start =
         [](Scene& s) {
           s.punktmenge[kPointS] = s.design(130, 280);
-          s.setPoints({s.design(310, 300), s.design(190, 170), s.design(60, 180)});
+          s.setPoints({s.design(300, 320), s.design(230, 210), s.design(90, 160)});
         },
     .handles = {kPointS},
     .points = {0, kMostVectors},

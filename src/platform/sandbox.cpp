@@ -22,3 +22,10 @@ void Sandbox::rewind() {
 }
 
 }  // namespace platform
+
+#ifdef __SANITIZE_THREAD__
+/// Qt paints large areas on a thread pool whose locks the sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() {
+  return "called_from_lib:libQt6Core.so.6\ncalled_from_lib:libQt6Gui.so.6\ncalled_from_lib:libglib-2.0.so.0\n";
+}
+#endif

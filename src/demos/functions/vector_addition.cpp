@@ -80,7 +80,7 @@ const Registration registration({
     .start =
         [](Scene& s) {
           s.punktmenge[kPointS] = s.design(130, 280);
-          s.setPoints({s.design(300, 320), s.design(230, 210), s.design(90, 160)});
+          s.setPoints({s.design(270, 340), s.design(250, 240), s.design(80, 110)});
         },
     .handles = {kPointS},
     .points = {0, kMostVectors},

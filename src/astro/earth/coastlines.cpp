@@ -1,5 +1,7 @@
 #include "astro/earth/coastlines.h"
 
+#include <algorithm>
+
 #include "base/resources.h"
 #include "base/text_routines.h"
 
@@ -12,6 +14,12 @@ bool runsCounterClockwise(const std::vector<GeoPoint>& points) {
     area += (points[i - 1].longitude - points[i].longitude) * (points[i - 1].latitude + points[i].latitude);
   }
   return area > 0;
+}
+
+/// Antarctica, Greenland and the islands of the high Arctic.
+bool isPolar(const std::vector<GeoPoint>& points) {
+  const auto [south, north] = std::ranges::minmax(points, {}, &GeoPoint::latitude);
+  return north.latitude < -60 || (south.latitude > 59 && north.latitude > 76);
 }
 
 }  // namespace
@@ -27,7 +35,10 @@ Coastlines parseCoastlines(const std::vector<std::string>& lines) {
     shore.directions.push_back(PolarToCartesian(1, latitude, longitude));
     shore.flag = flag;
   }
-  for (Shore& shore : shores) shore.enclosesWater = !shore.circlesPole() && runsCounterClockwise(shore.points);
+  for (Shore& shore : shores) {
+    shore.enclosesWater = !shore.circlesPole() && runsCounterClockwise(shore.points);
+    shore.underIce = isPolar(shore.points);
+  }
   return shores;
 }
 

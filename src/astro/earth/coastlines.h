@@ -14,6 +14,7 @@ struct Shore {
   std::vector<TVector3> directions;  ///< the same points as unit vectors
   int flag = 0;                      ///< the pen flag of its lines; for a border, the country's number in ISO 3166
   bool enclosesWater = false;
+  bool underIce = false;
 
   /// Antarctica's coast ends a full turn away from where it began.
   bool circlesPole() const { return std::abs(points.back().longitude - points.front().longitude) > 180; }

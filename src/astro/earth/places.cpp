@@ -42,6 +42,14 @@ double checkedNumber(std::optional<long double> value, std::string_view subject,
   return static_cast<double>(*value);
 }
 
+PlaceList listOf(const platform::Lines& lines) {
+  std::vector<Place> places;
+  for (const std::string& line : lines) {
+    if (!line.empty()) places.push_back(parsePlace(line));
+  }
+  return PlaceList(std::move(places));
+}
+
 }  // namespace
 
 Place parsePlace(std::string_view line) {
@@ -74,13 +82,10 @@ PlaceList::PlaceList(std::vector<Place> places) : places_(std::move(places)) {
 
 PlaceList PlaceList::load() {
   const std::string path = base::nutzerordner + kPlacesFile;
-  std::vector<Place> places;
-  for (const std::string& line :
-       platform::fileExists(path) ? base::stringsverpacktladen(path) : base::loadTextResource("plavine", "mort")) {
-    if (!line.empty()) places.push_back(parsePlace(line));
-  }
-  return PlaceList(std::move(places));
+  return platform::fileExists(path) ? listOf(base::stringsverpacktladen(path)) : delivered();
 }
+
+PlaceList PlaceList::delivered() { return listOf(base::loadTextResource("plavine", "mort")); }
 
 void PlaceList::save() const {
   base::stringsverpacktspeichern(lines(), base::nutzerordner + kPlacesFile);

@@ -36,6 +36,7 @@ class PlaceList {
   explicit PlaceList(std::vector<Place> places = {});
   /// The user's "mort.c00", or the delivered list if there is none. A damaged file throws `platform::Error`.
   static PlaceList load();
+  static PlaceList delivered();
   /// Writes "mort.c00" and, line for line the same names, "mort1.c00".
   void save() const;
 

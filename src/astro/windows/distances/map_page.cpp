@@ -1,0 +1,104 @@
+#include "astro/windows/distances/map_page.h"
+
+#include <algorithm>
+
+#include "astro/earth/world_map.h"
+#include "base/folders.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/ui/dialogs.h"
+
+namespace astro {
+namespace {
+
+constexpr int kHelpContext = 261;
+
+// Both outlast the window.
+bool southUp = false;
+bool europe = false;
+
+ui::FileDialog placeFileDialog() {
+  return {.filter = "Ortsliste (*.ort)|*.ort", .defaultExtension = "ort", .folder = base::dokumentenordner()};
+}
+
+}  // namespace
+
+MapPage::MapPage(base::ToolWindow& window, int projection) : Panel(window, ui::dockClient()), window_(window) {
+  window.setHelpContext(kHelpContext);
+  window.setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { PaintBox1Paintx(canvas); }));
+  window.addShortcut("Shift+F12", [this] { M14Click(); });
+  S11.item.setChecked(true);
+  S2.setChecked(southUp);
+  R2.setColumns(2);
+  R2.setIndex(std::min(projection, R2.count() - 1));
+  R2.onChange = [this] { R2C(); };
+  R2C();
+}
+
+void MapPage::R2C() {
+  window_.setTitle(R2.item(R2.index()));
+  Rx2.stop();
+  Rx2.setVisible(canTurn(static_cast<Projection>(R2.index())));
+  PB1.invalidate();
+}
+
+void MapPage::S2C() {
+  southUp = S2.toggle();
+  PB1.invalidate();
+}
+
+void MapPage::S8Click() {
+  P4.setVisible(S11.item.toggle());
+  S11.button.setGlyph(P4.visible() ? base::Glyph::PanelOpen : base::Glyph::PanelClosed);
+}
+
+void MapPage::M14Click() {
+  constexpr double kCentralEurope = -13;
+  europe = !europe;
+  Rx2.setAngle(europe ? kCentralEurope : 0);
+}
+
+void MapPage::S5C() {
+  const auto file = ui::openFileDialog(placeFileDialog());
+  platform::Lines lines = file ? platform::readLines(file->path) : platform::Lines{};
+  std::erase(lines, "");
+  if (!std::ranges::all_of(lines, isPlaceLine)) {
+    throw platform::FileError("Die Datei " + platform::fileName(file->path) + " ist keine Ortsliste.");
+  }
+  select(lines);
+}
+
+void MapPage::select(const std::vector<std::string>& lines) {
+  for (int i = 0; i < places_.count(); ++i) LB1.setSelected(i, false);
+  for (const std::string& line : lines) {
+    const Place place = parsePlace(line);
+    const int index = places_.indexOf(place.name);
+    if (index >= 0 && platform::equalsIgnoringCase(placeLine(places_[index]), placeLine(place))) {
+      LB1.setSelected(index, true);
+    }
+  }
+  PB1.invalidate();
+}
+
+void MapPage::S6C() const {
+  if (const auto file = ui::saveFileDialog(placeFileDialog())) {
+    platform::writeLines(file->path, PlaceList(selectedPlaces()).lines());
+  }
+}
+
+std::vector<Place> MapPage::selectedPlaces() const {
+  std::vector<Place> selected;
+  for (int i = 0; i < places_.count(); ++i) {
+    if (LB1.selected(i)) selected.push_back(places_[i]);
+  }
+  return selected;
+}
+
+void MapPage::PaintBox1Paintx(ui::Canvas& canvas) const {
+  std::vector<GeoPoint> positions;
+  for (const Place& place : selectedPlaces()) positions.push_back(place.position);
+  drawWorldMap(canvas, {static_cast<Projection>(R2.index()), Rx2.angle(), southUp, europe, C1.checked(), C2.checked()},
+               positions);
+}
+
+}  // namespace astro

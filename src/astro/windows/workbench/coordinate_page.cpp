@@ -1,0 +1,135 @@
+#include "astro/windows/workbench/coordinate_page.h"
+
+#include <algorithm>
+
+#include "astro/algorithms/civil_time.h"
+#include "astro/algorithms/moon_positions.h"
+#include "astro/algorithms/sun_moon.h"
+#include "astro/planets/planet_data.h"
+#include "astro/windows/starmap/star_map_start.h"
+#include "astro/windows/workbench/named_stars.h"
+#include "platform/format.h"
+#include "platform/text.h"
+
+namespace astro {
+namespace {
+
+enum class Notation { Degrees, Hours, Decimal };
+
+struct SystemTexts {
+  std::string_view name, longitude, latitude;
+  Notation notation;  ///< of the longitude; the latitude is never in hours
+};
+
+/// In the order of `SkySystem`.
+constexpr SystemTexts kSystems[] = {
+    {"Horizontkoordinaten", "Azimut", "Höhe", Notation::Degrees},
+    {"rotierende Äquatorkoordinaten", "Rektaszension", "Deklination", Notation::Hours},
+    {"ruhende Äquatorkoordinaten", "Stundenwinkel", "Deklination", Notation::Hours},
+    {"galaktische Koordinaten", "Länge in °", "Breite in °", Notation::Decimal},
+    {"ekliptische Koordinaten", "Länge in °", "Breite in °", Notation::Decimal},
+};
+
+const SystemTexts& textsOf(SkySystem system) { return kSystems[static_cast<std::size_t>(system)]; }
+
+/// They head the list of objects, after the entry for none.
+constexpr std::array<std::string_view, 9> kBodies{"Jupiter", "Mars",  "Merkur", "Mond", "Neptun",
+                                                  "Saturn",  "Sonne", "Uranus", "Venus"};
+
+double ReadAngleText(const ui::Edit& edit, Notation notation) {
+  const std::string text = platform::trim(edit.text());
+  const bool isTerm = notation == Notation::Decimal || text.find_first_of(".,") != std::string::npos;
+  return isTerm ? base::feldzahl(text) : base::textzugrad(text);
+}
+
+SkyPoint bodyPosition(std::string_view name, double jd) {
+  if (name == "Mond") {
+    const MoonPlace moon = mondpositionkurz(jd);
+    return {moon.ra, moon.dec};
+  }
+  if (name == "Sonne") {
+    const TBodyPosition sun = SunPosition(JDToDateTime(jd));
+    return {NormalizeDegrees(sun.ra), sun.dec};
+  }
+  const TPlanetenDaten planet = planetendaten(name, jd, 0, 0, 0);
+  return {planet.ra, planet.dec};
+}
+
+}  // namespace
+
+CoordinatePage::SystemFields::SystemFields(ui::Container& parent, SkySystem system)
+    : system(system),
+      chosen(parent, textsOf(system).name, system == SkySystem::Equatorial, {}, ui::width(250)),
+      longitudeCaption_(parent, textsOf(system).longitude, ui::alignRight()),
+      longitude_(parent, "", "", ui::width(140) | ui::name(textsOf(system).longitude)),
+      latitudeCaption_(parent, textsOf(system).latitude, ui::alignRight() | ui::width(100)),
+      latitude_(parent, "", "", ui::width(140) | ui::name(textsOf(system).latitude)) {}
+
+SkyPoint CoordinatePage::SystemFields::read() const {
+  const Notation notation = textsOf(system).notation;
+  const double longitude = ReadAngleText(longitude_, notation);
+  return {notation == Notation::Hours ? kDegreesPerHour * wrap(longitude, 24) : NormalizeDegrees(longitude),
+          ReadAngleText(latitude_, notation)};
+}
+
+void CoordinatePage::SystemFields::write(SkyPoint point) {
+  const Notation notation = textsOf(system).notation;
+  const auto degreesText = [notation](double degrees) {
+    return notation == Notation::Decimal ? base::zahlzutext(degrees, 1, 5) : base::gradtext(degrees);
+  };
+  longitude_.setText(notation == Notation::Hours ? base::stundentext(point.longitude / kDegreesPerHour)
+                                                 : degreesText(point.longitude));
+  latitude_.setText(degreesText(point.latitude));
+}
+
+CoordinatePage::CoordinatePage(base::ToolWindow& window)
+    : Panel(window, ui::dockClient()), observer_(window, [this] { D8C(); }) {
+  window.setEnterAction([this] { D8C(); });
+  for (std::size_t i = 0; i < std::size(kSystems); ++i) systems_.emplace_back(systemTable_, static_cast<SkySystem>(i));
+  LB4.add(" -");
+  for (const std::string_view body : kBodies) LB4.add(" " + std::string(body));
+  for (const NamedStar& star : namedStars()) LB4.add(star.name);
+  LB4.setIndex(1);
+  LB4C();
+  D8C();
+  P16.D10C();
+}
+
+double CoordinatePage::siderealTime(double longitude) const {
+  const Moment moment = moment_.moment();
+  const int summerHour = sommerzeitpruefen(moment.date.day, moment.date.month, moment.date.year) ? 1 : 0;
+  return siderealTimeAt(JDToDateTime(moment.julianDay(observer().zone + summerHour)), longitude);
+}
+
+void CoordinatePage::D8C() {
+  const GeoPoint site = observer().position;
+  L16.setCaption(observerCaption());
+  const LocalFrame frame{siderealTime(site.longitude), site.latitude};
+  const int minutes = platform::roundToInt(60 * frame.siderealTime);
+  L15.setCaption("Julianisches Datum " + base::zahlzutext(moment_.moment().julianDay(0), 1, 3));
+  L14.setCaption(fmt::format("Sternzeit {:2}h {:2}", minutes / 60 % 24, minutes % 60));
+
+  const SystemFields& source =
+      *std::ranges::find_if(systems_, [](const SystemFields& fields) { return fields.chosen.checked(); });
+  const SkyPoint point = source.read();
+  for (SystemFields& fields : systems_) {
+    if (&fields != &source) fields.write(TransformCoordinates(point, source.system, fields.system, frame));
+  }
+}
+
+void CoordinatePage::LB4C() {
+  if (LB4.index() <= 0) return;
+  const std::size_t object = LB4.index() - 1;
+  equatorial().write(object < kBodies.size()
+                         ? bodyPosition(kBodies[object], moment_.moment().julianDay(observer().zone))
+                         : namedStars().at(object - kBodies.size()).position);
+}
+
+void CoordinatePage::momentChanged() {
+  if (moment_.followsClock()) LB4C();
+  D8C();
+}
+
+void CoordinatePage::D9C() { showStarMapAt(equatorial().read()); }
+
+}  // namespace astro

@@ -1,0 +1,146 @@
+#include "astro/windows/workbench/eclipse_page.h"
+
+#include <algorithm>
+
+#include "astro/earth/globe.h"
+#include "astro/earth/night_theme.h"
+#include "astro/windows/date_fields.h"
+#include "astro/windows/workbench/eclipse_texts.h"
+#include "platform/error.h"
+#include "platform/format.h"
+
+namespace astro {
+namespace {
+
+using ui::Vec2;
+
+constexpr int kFirstYear = 1000;
+constexpr int kLastYear = 3000;
+constexpr int kGraticuleStep = 15;
+
+template <class Item>
+std::vector<std::string> linesOf(const std::vector<Item>& items, std::string (*lineOf)(const Item&)) {
+  std::vector<std::string> lines(items.size());
+  std::ranges::transform(items, lines.begin(), lineOf);
+  return lines;
+}
+
+/// The first place whose differences from the point in latitude and longitude add up to less than five degrees.
+std::optional<Place> placeNear(GeoPoint point, const PlaceList& places) {
+  constexpr double kReach = 5;
+  for (const Place& place : places) {
+    const double east = AngleDifference(place.position.longitude, point.longitude);
+    if (std::abs(place.position.latitude - point.latitude) + std::abs(east) < kReach) return place;
+  }
+  return std::nullopt;
+}
+
+/// The line is tried every 45 seconds, and after a find not for nine minutes.
+std::vector<Place> placesAlong(const std::vector<CentralPoint>& line, const PlaceList& places) {
+  constexpr std::size_t kStep = 3, kPause = 33;
+  std::vector<Place> found;
+  for (std::size_t row = 0; row < line.size(); row += kStep) {
+    const std::optional<Place> place = placeNear(line[row].position, places);
+    if (!place || (!found.empty() && found.back() == *place)) continue;
+    found.push_back(*place);
+    row += kPause;
+  }
+  return found;
+}
+
+}  // namespace
+
+EclipsePage::EclipsePage(base::ToolWindow& window) : Panel(window, ui::dockClient()) {
+  window.setOutput(base::outputOf(PB3));
+  window.setEnterAction([this] { D1C(); });
+  LB5.setHeader("Zeit\tgeogr.Breite\tLänge\tDauer min");
+  E1.setText(std::to_string(clockToday().year));
+  E2.setText(std::to_string(clockToday().year + 10));
+  D1C();
+  LB1.setIndex(0);
+  CB6C();
+}
+
+void EclipsePage::D1C() {
+  LB1.clear();
+  const int first = limitedNumber(E1, kFirstYear, kLastYear);
+  if (base::feldganzzahl(E2) < 1) throw platform::ConversionError("Das letzte Jahr ist keine gültige Jahreszahl.");
+  eclipses_ = centralEclipses(first, limitedNumber(E2, 1, kLastYear));
+  LB1.setItems(linesOf(eclipses_, eclipseLine));
+}
+
+void EclipsePage::LB1C() {
+  if (LB1.index() < 0) return;
+  const TDateTime newMoon = eclipses_.at(LB1.index()).date;
+  centralLine_ = CentralLineTable(newMoon);
+  foundPlaces_.clear();
+  LB5.setItems(linesOf(centralLine_, CentralLineRow));
+  LB6.setItems(LocalCircumstancesReport(LocalContacts(newMoon, CB6.place().position)));
+
+  double longitude = 0;
+  if (!centralLine_.empty()) {
+    const auto [south, north] =
+        std::ranges::minmax(centralLine_, {}, [](const CentralPoint& point) { return point.position.latitude; });
+    T1.setValue(platform::roundToInt((south.position.latitude + north.position.latitude) / 2));
+    longitude = centralLine_[(centralLine_.size() - 1) / 2].position.longitude;
+  }
+  T2.setValue(platform::roundToInt(180 + longitude));
+  PB3.invalidate();
+}
+
+void EclipsePage::CB6C() {
+  const Place& place = CB6.place();
+  L39.setCaption("Geografische Breite: " + base::zahlzutext2(place.position.latitude) + "°");
+  L40.setCaption("Geografische Länge: " + base::zahlzutext2(place.position.longitude) + "°");
+  L41.setCaption("Zeitzone bzgl. WT: " + base::zahlzutext2(place.zone) + "h");
+  LB1C();
+  PB3.invalidate();
+}
+
+void EclipsePage::S3Click() {
+  foundPlaces_ = placesAlong(centralLine_, PlaceList::load());
+  PB3.invalidate();
+}
+
+void EclipsePage::PB3P() {
+  ui::Canvas& canvas = PB3.canvas();
+  night::paintSky(canvas);
+  const Globe globe = Globe::filling(canvas, 24, {1.0 * T1.value(), T2.value() - 180.0});
+  globe.drawEarth(canvas, CB8.checked() ? kuestenpunkte() : coarseCoastlines());
+  canvas.pen = kGraticulePen;
+  for (int longitude = 0; longitude < 360; longitude += kGraticuleStep) globe.drawMeridian(canvas, longitude, 80);
+  for (int latitude = -75; latitude <= 75; latitude += kGraticuleStep) globe.drawParallel(canvas, latitude);
+
+  drawCentralLine(canvas, globe);
+  if (const auto pixel = globe.project(CB6.place().position)) drawPlaceMark(canvas, *pixel, {0, 160, 40});
+  drawFoundPlaces(canvas, globe);
+}
+
+void EclipsePage::drawCentralLine(ui::Canvas& canvas, const Globe& globe) const {
+  constexpr double kLeastWidth = 2.5;
+  if (centralLine_.empty()) return;
+  std::vector<GeoPoint> path(centralLine_.size());
+  std::ranges::transform(centralLine_, path.begin(), &CentralPoint::position);
+  const double width = std::max(kLeastWidth, globe.radius() * centralLine_.front().umbraDiameter / 2);
+  for (const ui::Pen& pen : {ui::Pen{night::kZenith.withAlpha(70), width + 5}, ui::Pen{ui::kYellow, width}}) {
+    canvas.pen = pen;
+    globe.drawPath(canvas, path);
+  }
+  if (LB5.index() < 0) return;
+  if (const auto pixel = globe.project(path.at(LB5.index()))) drawPlaceMark(canvas, *pixel, {40, 80, 255}, 5);
+}
+
+void EclipsePage::drawFoundPlaces(ui::Canvas& canvas, const Globe& globe) const {
+  canvas.font.size = 8;
+  for (int number = 1; const Place& place : foundPlaces_) {
+    if (const auto pixel = globe.project(place.position)) {
+      drawPlaceMark(canvas, *pixel, ui::kLime, 3);
+      canvas.brush = night::kZenith.withAlpha(150);
+      canvas.textOut(*pixel + Vec2{5, 4}, std::to_string(number));
+      canvas.textOut(8, 14 * number - 6, fmt::format("{} {}", number, place.name));
+    }
+    ++number;
+  }
+}
+
+}  // namespace astro

@@ -1,0 +1,55 @@
+#include "astro/windows/workbench/moment_input.h"
+
+#include "astro/calendar/date_routines.h"
+#include "platform/clock.h"
+
+namespace astro {
+
+MomentInput::MomentInput(ui::Container& parent, Seconds seconds, ui::Handler onChange)
+    : Row(parent, ui::spacing(4)), seconds_(seconds), onChange_(std::move(onChange)) {
+  constexpr int kTickMs = 100;
+  second_.setVisible(seconds == Seconds::Always);
+  follow_.onChange = [this] { follow_.checked() ? timer_.start(kTickMs) : timer_.stop(); };
+  timer_.onTimer = [this] {
+    showNow();
+    onChange_();
+  };
+  showNow();
+}
+
+Moment MomentInput::moment() const {
+  const bool withSeconds = seconds_ == Seconds::Always || followsClock();
+  return {date_.read(), base::feldganzzahl(hour_), base::feldganzzahl(minute_),
+          withSeconds ? base::feldganzzahl(second_) : 0};
+}
+
+void MomentInput::show(const Moment& moment) {
+  date_.write(moment.date);
+  hour_.setText(std::to_string(moment.hour));
+  minute_.setText(std::to_string(moment.minute));
+  second_.setText(std::to_string(moment.second));
+}
+
+void MomentInput::showNow() {
+  const platform::DateTime now = platform::now();
+  show({{now.year, now.month, now.day}, now.hour, now.minute, now.second});
+}
+
+void MomentInput::stepMinutes(int minutes) {
+  constexpr int kMinutesPerDay = 24 * 60;
+  const Moment before = moment();
+  const int sum = 60 * before.hour + before.minute + minutes;
+  const int ofDay = floorMod(sum, kMinutesPerDay);
+  show({dateOfDay(dayNumber(before.date) + floorDiv(sum, kMinutesPerDay)), ofDay / 60, ofDay % 60, before.second});
+  onChange_();
+}
+
+void MomentInput::stepMonth(int months) {
+  CalendarDate date = date_.read();
+  date.month += months;
+  datumbegrenzen(date.day, date.month, date.year);
+  date_.write(dateOfDay(dayNumber(date)));  // October 1582 lacks ten days
+  onChange_();
+}
+
+}  // namespace astro

@@ -1,0 +1,140 @@
+#include "astro/windows/workbench/place_page.h"
+
+#include <algorithm>
+
+#include "astro/earth/globe.h"
+#include "astro/earth/night_theme.h"
+#include "astro/windows/time_text.h"
+#include "astro/windows/workbench/place_choice.h"
+#include "base/dialogs.h"
+#include "base/number_text.h"
+#include "platform/error.h"
+#include "platform/format.h"
+
+namespace astro {
+namespace {
+
+using ui::Vec2;
+
+constexpr int kNameTakenError = 41;
+
+struct City {
+  std::string_view name;
+  GeoPoint position;
+};
+
+constexpr City kCities[] = {
+    {"Hamburg", {53.55, 9.966667}},      {"Berlin", {52.5, 13.4}},    {"Dresden", {51.1, 13.783333}},
+    {"München", {48.15, 11.61667}},      {"Köln", {50.933333, 6.95}}, {"Leipzig", {51.333333, 12.386667}},
+    {"Frankfurt", {50.116667, 8.7}},     {"Stuttgart", {48.7, 9.0}},  {"Hannover", {52.366667, 9.716667}},
+    {"Rostock", {54.083333, 12.133333}},
+};
+
+}  // namespace
+
+PlacePage::PlacePage(base::ToolWindow& window) : Panel(window, ui::dockClient()) {
+  window.setEnterAction([this] { B10C(); });
+  B1.setCursor(ui::Cursor::Cross);
+  B1.onMouseMove = [this](const ui::MouseEvent& event) { B1MM(event); };
+  B1.onMouseDown = [this](const ui::MouseEvent& event) { B1MD(event); };
+  L63.setCaption(observerCaption());
+  showList(places_.indexOf(arbeitsort.name));
+  LB2C();
+}
+
+void PlacePage::showList(int selected) {
+  LB2.setItems(places_.names());
+  LB2.setIndex(selected);
+  L56.setCaption(fmt::format("Beobachtungsorte ({})", places_.count()));
+}
+
+void PlacePage::store(PlaceList places, int selected) {
+  places.save();
+  places_ = std::move(places);
+  showList(selected);
+}
+
+Place PlacePage::typed() const { return typedPlace(E7.text(), E8.text(), E9.text(), E10.text()); }
+
+void PlacePage::LB2C() {
+  if (LB2.index() < 0) return;
+  arbeitsort = places_[LB2.index()];
+  E7.setText(arbeitsort.name);
+  E8.setText(base::gradtext(arbeitsort.position.latitude));
+  E9.setText(base::gradtext(arbeitsort.position.longitude));
+  E10.setText(base::zahlzutext2(arbeitsort.zone));
+  B1.invalidate();
+  PB6.invalidate();
+}
+
+void PlacePage::B8C() {
+  const Place place = typed();
+  if (place.name.empty()) throw platform::Error("Der Ort braucht einen Namen.");
+  PlaceList places = places_;
+  const std::optional<int> index = places.insert(place);
+  if (!index) return base::fehlermeldung(kNameTakenError);
+  store(std::move(places), *index);
+}
+
+void PlacePage::B9C() {
+  if (LB2.index() < 0) return;
+  PlaceList places = places_;
+  places.remove(LB2.index());
+  store(std::move(places), 0);
+}
+
+void PlacePage::B10C() {
+  setObserver(typed());
+  L63.setCaption(observerCaption());
+}
+
+void PlacePage::B1Paint() {
+  ui::Canvas& canvas = B1.canvas();
+  canvas.draw(0, 0, I8);
+  canvas.brush = ui::Brush::clear();
+  canvas.font = {.size = 9, .color = ui::theme::kText};
+  for (const City& city : kCities) {
+    const Vec2 pixel = kGermanyFrame.pixelOf(city.position);
+    drawPlaceMark(canvas, pixel, ui::kYellow, 3);
+    canvas.textOut(pixel + Vec2{0, 6}, city.name, ui::Anchor::Top);
+  }
+  canvas.pen = {kSkyClock.hands, 2};
+  canvas.circle(kGermanyFrame.pixelOf(arbeitsort.position), 7);
+  canvas.pen = {ui::theme::kBorder};
+  canvas.rectangle(canvas.bounds());
+}
+
+void PlacePage::B1MM(const ui::MouseEvent& event) {
+  const GeoPoint point = kGermanyFrame.pointAt(event.position());
+  L64.setCaption(base::zahlzutext2(point.longitude) + "°");
+  L65.setCaption(base::zahlzutext2(point.latitude) + "°");
+}
+
+void PlacePage::B1MD(const ui::MouseEvent& event) {
+  if (event.button != ui::MouseButton::Left) return;
+  const GeoPoint point = kGermanyFrame.pointAt(event.position());
+  E7.clear();
+  E8.setText(base::zahlzutext2(point.latitude));
+  E9.setText(base::zahlzutext2(point.longitude));
+  E10.setText("1");
+}
+
+void PlacePage::paintClocks() {
+  ui::Canvas& canvas = PB6.canvas();
+  const PlaceTimes times = timesAt(arbeitsort, C6.checked() ? kCentralEuropeanZone : arbeitsort.zone, true);
+  const double radius = std::min(0.41 * canvas.width(), 0.25 * canvas.height() - 56);
+  const Vec2 middle{canvas.width() / 2, canvas.height() / 2 - 10};
+  const Vec2 upper = middle - Vec2{0, radius + 16}, lower = middle + Vec2{0, radius + 16};
+
+  night::paintSky(canvas);
+  const bool nameFits = ui::textWidth({.size = 11}, arbeitsort.name) < canvas.width();
+  drawClockText(canvas, upper - Vec2{0, radius + 54}, nameFits ? arbeitsort.name : arbeitsort.town(), 11, night::kText);
+  drawClockText(canvas, upper - Vec2{0, radius + 26}, timeOfDayText(times.zone), 16, kCivilClock.digits, true);
+  drawClock(canvas, upper, radius, times.zone, kCivilClock);
+  drawClock(canvas, lower, radius, times.sidereal, kSkyClock);
+  drawClockText(canvas, lower + Vec2{0, radius + 22}, "Sternzeit", 11, night::kText);
+  drawClockText(canvas, lower + Vec2{0, radius + 49}, timeOfDayText(times.sidereal), 16, kSkyClock.digits, true);
+  drawClockText(canvas, lower + Vec2{0, radius + 76}, siderealLeadText(times), 11, night::kMutedText);
+}
+
+}  // namespace astro

@@ -1,0 +1,99 @@
+#include "astro/windows/workbench/planet_page.h"
+
+#include <algorithm>
+
+#include "astro/earth/night_theme.h"
+#include "astro/planets/planet_table.h"
+#include "astro/windows/ephemeris/ephemeris_window.h"
+#include "base/globals.h"
+#include "base/pictures.h"
+#include "platform/format.h"
+
+namespace astro {
+namespace {
+
+constexpr std::array<const char*, PlanetTable::kPlanets> kPlanets{"Merkur", "Venus",  "Mars",  "Jupiter",
+                                                                  "Saturn", "Uranus", "Neptun"};
+constexpr std::array<const char*, PlanetTable::kRows> kQuantities{
+    "helioz.Länge",   "helioz.Breite", "Radiusvektor", "Entfernung a", "Lichtlaufzeit",  "geoz.Länge",
+    "geoz.Breite",    "Rektaszension", "Deklination",  "Durchmesser",  "vis.Helligkeit", "Aufgangszeit",
+    "Untergangszeit", "Sternbild",     "Azimut",       "Höhe",         "Sichtbarkeit"};
+
+void showEphemeris(int planet) {
+  base::seitenwahl = planet;
+  TEForm34().showModal();
+  base::seitenwahl = base::kNoPreselection;
+}
+
+ui::CellStyle styleOf(ui::Cell cell, std::string_view text) {
+  constexpr ui::Color kStripe{246, 249, 253}, kAboveHorizon{22, 124, 60};
+  if (cell.column == 0) return {.align = ui::Align::Left};
+  ui::CellStyle style;
+  if (cell.row > 0 && cell.row % 2 == 0) style.background = kStripe;
+  if (cell.row == PlanetTable::kRows) {
+    style.bold = text == "sichtbar";
+    style.textColor = style.bold ? kAboveHorizon : ui::theme::kMutedText;
+  }
+  return style;
+}
+
+}  // namespace
+
+PlanetPage::PlanetPage(base::ToolWindow& window)
+    : Panel(window, ui::dockClient()), observer_(window, [this] { B7C(); }) {
+  window.setOutput(base::textOutput([this] { return ephemeridentext(); }));
+  sky_.setBackground(night::kZenith);
+  for (int planet = 0; planet < PlanetTable::kPlanets; ++planet) {
+    ui::Image& portrait = portraits_.emplace_back(sky_, ui::ImageFit::Center, ui::hint(kPlanets[planet]));
+    base::nivratgifladen("pla" + std::to_string(planet + 1), portrait);
+    portrait.setCursor(ui::Cursor::Hand);
+    portrait.onClick = [planet] { showEphemeris(planet); };
+    SG1.setCell(planet + 1, 0, kPlanets[planet]);
+  }
+  for (int row = 0; row < PlanetTable::kRows; ++row) SG1.setCell(0, row + 1, kQuantities[row]);
+  SG1.styleOf = [this](ui::Cell cell) { return styleOf(cell, SG1.cell(cell.column, cell.row)); };
+  SG1.onResize = [this] { P10Resize(); };
+  P10Resize();
+  B7C();
+}
+
+void PlanetPage::P10Resize() {
+  constexpr int kLeastRowHeight = 20;
+  const int columnWidth = SG1.width() / SG1.columnCount();
+  SG1.setDefaultColumnWidth(columnWidth);
+  SG1.setRowHeight(std::max(kLeastRowHeight, (SG1.height() - 2) / SG1.rowCount()));
+  for (int planet = 0; planet < PlanetTable::kPlanets; ++planet) {
+    portraits_[planet].setBounds((planet + 1) * columnWidth, 0, columnWidth, sky_.height());
+  }
+}
+
+void PlanetPage::B7C() {
+  L51.setCaption(observerCaption());
+  const Moment moment = moment_.moment();
+  const double jd = moment.julianDay(base::zeitzone);
+  const PlanetTable table = planetentabelle(jd, moment.hours(), moment.midnight());
+  for (int planet = 0; planet < PlanetTable::kPlanets; ++planet) {
+    for (int row = 0; row < PlanetTable::kRows; ++row) SG1.setCell(planet + 1, row + 1, table.columns[planet][row]);
+  }
+  L50.setCaption(base::zahlzutext4(jd));
+  L55.setCaption(timeOfDayText(table.siderealTime));
+  L70.setCaption(table.earthLongitude);
+  shown_ = moment;
+}
+
+std::vector<std::string> PlanetPage::ephemeridentext() const {
+  std::vector<std::string> lines{"Ephemeride",
+                                 fmt::format("Datum {}.{}.{}", shown_.date.day, shown_.date.month, shown_.date.year),
+                                 fmt::format("Zeit {}.{}", shown_.hour, shown_.minute),
+                                 "Julianisches Datum " + L50.caption(),
+                                 "Sternzeit " + L55.caption(),
+                                 L51.caption()};
+  for (int row = 0; row < SG1.rowCount(); ++row) {
+    std::string line;
+    for (int column = 0; column < SG1.columnCount(); ++column) line += SG1.cell(column, row) + '\t';
+    lines.push_back(line + ' ');
+  }
+  return lines;
+}
+
+}  // namespace astro

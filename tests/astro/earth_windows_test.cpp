@@ -1,0 +1,241 @@
+#include <gmock/gmock.h>
+
+#include "astro/earth/places.h"
+#include "astro/windows/distances/distances_window.h"
+#include "astro/windows/ephemeris/ephemeris_rows.h"
+#include "astro/windows/workbench/moon_texts.h"
+#include "astro/windows/workbench/workbench_window.h"
+#include "base/globals.h"
+#include "base/number_text.h"
+#include "base/packed_file.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+
+namespace astro {
+namespace {
+
+using support::Override;
+using testing::Contains;
+using testing::ContainsRegex;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+const Place kBerlin{"Berlin, D", {52.52, 13.405}, 1};
+
+class EarthWindows : public testing::Test {
+ protected:
+  EarthWindows() { setObserver(kBerlin); }
+  ~EarthWindows() override { setObserver({}); }
+
+  template <class Window = TForm37>
+  Window& open(int page) {
+    const Override preselection(base::seitenwahl, page);
+    return driver.open<Window>();
+  }
+
+  void type(std::initializer_list<std::pair<const char*, const char*>> entries) {
+    for (const auto& [field, text] : entries) driver.set(field, text);
+  }
+
+  /// The text of the open message box, which is then closed.
+  std::string dismissMessage() {
+    const std::string message = driver.message();
+    if (!message.empty()) driver.click("OK");
+    return message;
+  }
+
+  std::string labelStartingWith(std::string_view start) const {
+    for (const ui::ControlInfo& control : driver.controls()) {
+      if (control.kind == ui::ControlKind::Label && control.caption.starts_with(start)) return control.caption;
+    }
+    return {};
+  }
+
+  platform::TemporaryFolder folder;
+  Override<std::string> userFolder{base::nutzerordner, folder.path()};
+  ui::Driver driver;
+};
+
+TEST_F(EarthWindows, AClickOnTheMapBecomesAPlaceInBothFilesAndLeavesTheObserverAlone) {
+  const Override comma(base::dezimalkomma, true);
+  open(TForm37::kPlaceLibrary);
+  driver.mouse("Karte", {23, 21});
+  type({{"aktueller Ort", "Berlin"}, {"Zeitzone (MOZ=UT+...)", "5,5"}});
+  driver.click("Ort einfügen");
+  EXPECT_THAT(base::stringsverpacktladen(folder.path("mort.c00")), Contains("Berlin\t54.98\t5.93\t5.5"));
+  EXPECT_EQ(base::stringsverpacktladen(folder.path("mort1.c00")), PlaceList::load().names());
+  EXPECT_EQ(observer(), kBerlin);
+
+  driver.click("Ort einfügen");
+  EXPECT_THAT(dismissMessage(), HasSubstr("schon vorhanden"));
+  driver.click("Ort löschen");
+  EXPECT_EQ(PlaceList::load().lines(), PlaceList::delivered().lines());
+}
+
+TEST_F(EarthWindows, EnterSetsTheObserverUnlessANumberIsBad) {
+  open(TForm37::kPlaceLibrary);
+  driver.set("Beobachtungsorte", "Sydney, Australien");
+  driver.key("Enter");
+  EXPECT_NEAR(base::geobreite, -33.87, 0.01);
+  type({{"aktueller Ort", "Nirgends"}, {"geografische Länge in °", "200"}});
+  driver.key("Enter");
+  EXPECT_THAT(dismissMessage(), HasSubstr("Länge"));
+  EXPECT_EQ(base::beobachtungsort, "Sydney, Australien");
+}
+
+TEST_F(EarthWindows, PlanetPageCarriesItsStepsAndRefusesBadDates) {
+  platform::fixClock({2024, 3, 1, 0, 0, 30});
+  open(TForm37::kPlanets);
+  driver.set("Minute ändern", "down");
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), ContainsRegex("Datum 29.2.2024\\s+Zeit 23.59\\s+Julianisches Datum 2460370.4576"));
+  type({{"Tag", "31"}, {"Monat", "1"}, {"Monat ändern", "up"}});
+  EXPECT_EQ(driver.text("Tag"), "29");
+  driver.set("Tag", "30");
+  driver.click("Datum übernehmen");
+  EXPECT_THAT(dismissMessage(), HasSubstr("kein gültiges Datum"));
+}
+
+TEST_F(EarthWindows, APlanetsPictureOpensItsEphemeris) {
+  open(TForm37::kPlanets);
+  driver.set("Ort", "Wien, Österreich");
+  driver.click("Jupiter");
+  type({{"Anfangstag", "7"},
+        {"Monat", "12"},
+        {"Berechnung in Schritten von", "0"},
+        {"Anzahl der Tabelleneinträge", "2"}});
+  driver.key("Enter");
+  // The opposition of 2024
+  EXPECT_THAT(driver.items("Ephemeride"),
+              ElementsAre("Jupiterephemeriden für Beobachtungsort: Wien, Österreich",
+                          ContainsRegex("^07.12.2024\t [45]h +[0-9]+\t22° .*\t4.09 AE"), StartsWith("08.12.2024")));
+}
+
+TEST(EphemerisRow, TellsWhenAPlanetNeitherRisesNorSets) {
+  const int day = dayNumber({2024, 12, 7});
+  const Place north{"", {80, 0}}, south{"", {-80, 0}};
+  EXPECT_THAT(ephemerisRow("Jupiter", day, north, false), HasSubstr("\tsichtbar - sichtbar"));
+  EXPECT_THAT(ephemerisRow("Jupiter", day, south, false), HasSubstr("\tunsichtbar - unsichtbar"));
+  EXPECT_THAT(ephemerisRow("Pluto", day, north, true), testing::EndsWith("\tunbeobachtbar"));
+  EXPECT_THAT(ephemerisRow("Pluto", day, south, true), testing::EndsWith("\tständig sichtbar"));
+  // At 20h 12m and -23° 17' it culminates at 15:11 in Berlin, 3 h 51 min after it has risen.
+  EXPECT_THAT(ephemerisRow("Pluto", day, kBerlin, false), ContainsRegex("\t20h 1.\t-23° 1.\t.*\t11h[12].m - 1[89]h"));
+}
+
+TEST_F(EarthWindows, ClocksShowZoneSolarAndSiderealTime) {
+  platform::fixClock({1987, 4, 10, 21, 21});  // 19:21 UT in summer time: 8:34:57 sidereal time at Greenwich
+  setObserver({"Greenwich", {51.48, 0}, 0});
+  open(TForm37::kSiderealTime);
+  EXPECT_THAT(driver.items(ui::ControlKind::PaintBox), testing::IsSupersetOf({"Greenwich", "20:21:00", "08:34:57"}));
+  driver.close();
+
+  platform::fixClock({2024, 1, 15, 23, 0});
+  setObserver({"Görlitz", {51.15, 15}, 1});
+  open(TForm37::kWorldClock);
+  EXPECT_THAT(driver.items(ui::ControlKind::PaintBox),
+              testing::IsSupersetOf({"23:00:00", "+00:00:00", "22:00:00", "03:30:00", "17:00:00", "-00:29:31"}));
+}
+
+TEST(MoonFacts, ShowTheLunationOfJune2024) {
+  const MoonFacts facts = moonFacts(midnightDate(dayNumber({2024, 6, 21})) + 0.5, kBerlin);
+  EXPECT_THAT(facts.phases, ElementsAre("06.06.2024", "14.06.2024", "22.06.2024", "28.06.2024", "05.07.2024"));
+  EXPECT_EQ(facts.lunation, "1255");
+  EXPECT_THAT(facts.age, StartsWith("14 d 22 h 2"));  // since 12:38 UT
+  EXPECT_EQ(facts.julianDay, "2460482.95833 JD");
+  EXPECT_THAT(facts.perigee, ContainsRegex("UT 11:.. 27.Juni 2024"));
+}
+
+TEST(MoonEphemeris, KeepsTheSignJustSouthOfTheEquatorAndCarriesTheDate) {
+  const std::vector<std::string> lines = moonEphemeris({2100, 2, 28}, 28, 0);
+  EXPECT_EQ(lines.at(97), " 1. 3.00");
+  EXPECT_THAT(lines, Contains(HasSubstr("\t-0° ")));
+  EXPECT_THAT(lines, Each(Not(ContainsRegex(" 60[ms'\"]"))));
+}
+
+TEST_F(EarthWindows, EclipsesAreListedInTheCalendarOfTheirTime) {
+  open(TForm37::kEclipses);
+  for (const auto& [year, line] : {std::pair{1560, "total\t21.08.1560 12:"}, {1715, "total\t03.05.1715 09:"}}) {
+    driver.set("Von Jahr", year);
+    driver.set("bis", year + 1);
+    driver.key("Enter");
+    EXPECT_THAT(driver.items("Finsternisse"), Contains(StartsWith(line)));
+  }
+  driver.set("Ort", "London, GB");
+  driver.select("Finsternisse", 0);
+  EXPECT_THAT(driver.items("Örtliche Umstände"), testing::SizeIs(6));
+  EXPECT_THAT(driver.items("Örtliche Umstände").at(0), StartsWith("Totale Finsternis mit M=1.0"));
+  driver.click("Orte suchen");
+  EXPECT_THAT(driver.items("Globus"), Contains(ContainsRegex("^[0-9]+ .*, GB")));
+}
+
+TEST_F(EarthWindows, CoordinatePageTransformsFromTheChosenSystem) {
+  platform::fixClock({2024, 5, 5, 1, 0});  // halfway to the solstice, where longitude and right ascension differ most
+  open(TForm37::kCoordinates);
+  driver.set("Objekte", " Sonne");
+  EXPECT_THAT(driver.text("Rektaszension"), StartsWith("2h50'"));
+  driver.set("Objekte", "Rigel");
+  EXPECT_THAT(driver.text("Deklination"), StartsWith("-8°11'"));
+
+  driver.click("Horizontkoordinaten");
+  type({{"Azimut", "0"}, {"Höhe", "37 0"}});
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Stundenwinkel"), "0h0'0\"");
+  EXPECT_EQ(driver.text("Deklination"), "-0°28'48\"");
+  EXPECT_EQ(driver.text("Höhe"), "37 0");
+}
+
+TEST_F(EarthWindows, TwoComputedAltitudesLeadBackToTheObserver) {
+  platform::fixClock({2024, 1, 15, 20, 0});
+  open(TForm37::kCoordinates);
+  for (const auto& [star, field] : {std::pair{"Beteigeuze", "Höhe 1 in °"}, {"Rigel", "Höhe 2 in °"}}) {
+    driver.set("Objekte", star);
+    driver.click("Berechnung");
+    driver.set(field, std::to_string(base::textzugrad(platform::replaceAll(driver.text("Höhe"), "°", " "))));
+  }
+  driver.click("Auswertung");
+  EXPECT_THAT(labelStartingWith("geografische Breite"), HasSubstr("52°31'"));
+  EXPECT_THAT(labelStartingWith("geografische Länge"), HasSubstr("13°24'"));
+  driver.set("Höhe 1 in °", "89");
+  driver.click("Auswertung");
+  EXPECT_TRUE(driver.has("keine Lösung für Sternzeit"));
+}
+
+TEST_F(EarthWindows, DistancesFollowTheListsAndTheGlobeTurnsByTheClock) {
+  PlaceList({{"A", {0, 175}}, {"B", {0, -175}}}).save();
+  open<TForm22>(0);
+  EXPECT_THAT((std::array{driver.text("Orthodrome"), driver.text("Loxodrome"), driver.text("Kurswinkel")}),
+              ElementsAre("1112 km", "1112 km", "90°"));
+  driver.set("Zielort", "A");
+  EXPECT_EQ(driver.text("Loxodrome"), "-");
+  driver.click("entgegengesetzte Richtung");
+  driver.click("Simulation");
+  driver.tick(8);
+  EXPECT_THAT(driver.text("Drehwinkel"), StartsWith("358"));
+}
+
+TEST_F(EarthWindows, APlaceFileRestoresTheSelectionAndADamagedOneKeepsIt) {
+  PlaceList({kBerlin, {"Köln, D", {50.9, 6.95}, 1}}).save();
+  open<TForm22>(2);
+  const std::string path = folder.path("reise.ort");
+  const auto loadAndSave = [&](const platform::Lines& lines) {
+    platform::writeLines(path, lines);
+    driver.answerFileDialog(path);
+    driver.click("Ortsliste laden");
+    const std::string message = dismissMessage();
+    driver.answerFileDialog(path);
+    driver.click("Ortsliste speichern");
+    return std::pair(message, platform::readFile(path));
+  };
+  const std::string cologne = "K\xF6ln, D\t50.9\t6.95\t1\r\n";
+  EXPECT_THAT(loadAndSave({"KÖLN, D\t50.9\t6.95\t1", "Berlin, D\t0\t0\t0"}), testing::Pair("", cologne));
+  EXPECT_THAT(loadAndSave({"kein Ort"}), testing::Pair(HasSubstr("keine Ortsliste"), cologne));
+}
+
+}  // namespace
+}  // namespace astro

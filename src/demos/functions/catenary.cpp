@@ -1,0 +1,103 @@
+// A chain of given length hangs between two points, and is compared with the parabola through its ends and vertex.
+
+#include "demos/engine/demo.h"
+
+namespace demos {
+namespace {
+
+/// y = a·cosh(x/a + p) + q, in units.
+struct Catenary {
+  double a;
+  double p;
+  double q;
+
+  double operator()(double x) const { return a * std::cosh(x / a + p) + q; }
+  Vec2 vertex() const { return {-a * p, a + q}; }
+  /// The x that lies `length` further along the chain than `x`.
+  double advanced(double x, double length) const { return a * (std::asinh(std::sinh(x / a + p) + length / a) - p); }
+};
+
+/// y = a·x² + b·x + c.
+struct Parabola {
+  double a;
+  double b;
+  double c;
+
+  double operator()(double x) const { return (a * x + b) * x + c; }
+};
+
+/// The z > 0 with sinh z / z = `ratio`, by bisection.
+double solveSag(double ratio) {
+  double low = 0;
+  double high = 50;
+  for (int step = 0; step < 60; ++step) {
+    const double z = (low + high) / 2;
+    (std::sinh(z) / z < ratio ? low : high) = z;
+  }
+  return high;
+}
+
+std::optional<Catenary> hangChain(Vec2 left, Vec2 right, double length) {
+  constexpr double kLeastA = 0.01;
+  const auto [width, rise] = right - left;
+  if (distance(left, right) >= length || width < 1e-6) return std::nullopt;
+  const double a = std::max(width / (2 * solveSag(std::sqrt(square(length) - square(rise)) / width)), kLeastA);
+  const double p = std::asinh(rise / (2 * a * std::sinh(width / (2 * a)))) - (left.x + right.x) / (2 * a);
+  return Catenary{a, p, right.y - a * std::cosh(right.x / a + p)};
+}
+
+std::optional<Parabola> parabolaThrough(Vec2 left, Vec2 right, Vec2 third) {
+  if (std::min(std::abs(third.x - left.x), std::abs(third.x - right.x)) < 1e-6) return std::nullopt;
+  const auto slope = [](Vec2 from, Vec2 to) { return (to.y - from.y) / (to.x - from.x); };
+  const double a = (slope(right, third) - slope(left, right)) / (third.x - left.x);
+  const double b = slope(left, right) - a * (left.x + right.x);
+  return Parabola{a, b, left.y - (a * left.x + b) * left.x};
+}
+
+std::string summand(double value) { return summandtext(value, 1, 2); }
+
+void parabelvergleichzeichnen(TZeichenkontext& k, const Catenary& chain, const Parabola& parabola) {
+  if (k.cb4an) k.pen(kRed).graph(parabola);
+  if (k.cb5an) k.pen(kMagenta).graph([&](double x) { return chain(x) - parabola(x); });
+  if (k.cb2an) k.note("y = " + zahlzutext2(parabola.a) + " x² " + summand(parabola.b) + " x " + summand(parabola.c), kRed);
+}
+
+void drawChain(TZeichenkontext& k, const Catenary& chain, double left, double right) {
+  const auto at = [&](double x) { return k.fromUnits({x, chain(x)}); };
+  k.pen(kBlue, kThick);
+  k.cb3an ? k.graph(chain) : k.curve(at, left, right);
+  if (!k.cb1an) return;
+  k.noPen().fill(kBlue);
+  for (int length = 1; length <= k.regler1 / 10; ++length) {
+    k.kreisrealversetzt(at(std::min(chain.advanced(left, length), right)), 4);
+  }
+}
+
+void kettenliniezeichnen(TZeichenkontext& k) {
+  Vec2 left = k.toUnits(k.punktmenge[1]);
+  Vec2 right = k.toUnits(k.punktmenge[2]);
+  if (left.x > right.x) std::swap(left, right);
+
+  if (const auto chain = hangChain(left, right, k.regler1 / 10.0)) {
+    const std::string a = zahlzutext2(chain->a);
+    if (k.cb2an) k.note("y = " + a + " cosh(x/" + a + summand(chain->p) + ") " + summand(chain->q), kBlue);
+    if (const auto parabola = parabolaThrough(left, right, chain->vertex())) parabelvergleichzeichnen(k, *chain, *parabola);
+    drawChain(k, *chain, left.x, right.x);
+    k.point(k.fromUnits(chain->vertex()), "S");
+    k.tabellenpunkt(0, 3, "S", k.fromUnits(chain->vertex()));
+  } else {
+    k.note("Kette zu kurz", kRed);
+  }
+  k.punktezeichnen();
+  k.pointTable();
+}
+
+const Registration registration({
+    .number = 47,
+    .paint = kettenliniezeichnen,
+    .labels = {{1, dividedBy(10, 1)}},
+    .start = [](Scene& s) { s.setPoints({s.origin(-150, -100), s.origin(300, -200)}); },
+});
+
+}  // namespace
+}  // namespace demos

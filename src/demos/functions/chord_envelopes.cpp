@@ -1,0 +1,66 @@
+// Each of n points on a circle is joined to the one at a multiple of its angle. The lines envelop an epicycloid if
+// the factor is positive, and a hypocycloid if it is negative.
+
+#include "demos/engine/demo.h"
+
+namespace demos {
+namespace {
+
+Circle circleOf(const Scene& s) { return {s.origin(), 1.0 * s.regler2}; }
+
+/// Calls `join` for every point and its partner, unless they are the same.
+void forEachPair(const Scene& s, int factor, const std::function<void(Vec2, Vec2)>& join) {
+  const int count = s.regler1;
+  const Circle circle = circleOf(s);
+  for (int i = 1; i <= count; ++i) {
+    if ((factor - 1) * i % count != 0) join(circle.at(kFullTurn * i / count), circle.at(kFullTurn * factor * i / count));
+  }
+}
+
+/// The envelope divides every chord in the ratio of the speeds of its ends.
+void drawEnvelope(TZeichenkontext& k, int factor) {
+  if (std::abs(factor) == 1) return;
+  const Circle circle = circleOf(k);
+  const auto contact = [&](double t) { return lerp(circle.at(t), circle.at(factor * t), 1.0 / (factor + 1)); };
+  k.pen(kRed, k.cb2an ? kThick : kThin).curve(contact, 0, kFullTurn, 720);
+}
+
+void drawDots(TZeichenkontext& k) {
+  k.pen(kInk, kThin).fill(kYellow);
+  for (const Vec2 dot : regularPolygon(circleOf(k), k.regler1)) k.kreisrealversetzt(dot, 3);
+}
+
+void kardioidenkonstruktionzeichnen(TZeichenkontext& k) {
+  k.pen(kRed).kreisrealversetzt(circleOf(k));
+  k.pen(tint(kBlue, 0.6), kThin);
+  forEachPair(k, k.regler3, [&](Vec2 a, Vec2 b) { k.linieintversetzt(a, b); });
+  if (k.cb1an) drawEnvelope(k, k.regler3);
+  if (k.cb3an) drawDots(k);
+}
+
+void astroidenkonstruktionzeichnen(TZeichenkontext& k) {
+  k.pen(tint(kBlue, 0.35), kThin);
+  forEachPair(k, -k.regler3, [&](Vec2 a, Vec2 b) { k.geraderealversetzt(a, b); });
+  k.pen(kBlue).kreisrealversetzt(circleOf(k));
+  if (k.cb1an || k.cb2an) drawEnvelope(k, -k.regler3);
+  if (k.cb3an) drawDots(k);
+}
+
+const Registration cardioid({
+    .number = 105,
+    .paint = kardioidenkonstruktionzeichnen,
+    .labels = {{2, dividedBy(kUnit)}},
+    .step = regler1pendeln,
+});
+
+const Registration astroid({
+    .number = 139,
+    .paint = astroidenkonstruktionzeichnen,
+    .labels = {{2, dividedBy(kUnit)}},
+    .variants = {{"Tricuspoidkonstruktion", inOrder({sliderAt(2, 120), sliderAt(3, 2)})},
+                 {"Hypozykloidenkonstruktion", inOrder({sliderAt(2, 200), sliderAt(3, 4)})}},
+    .step = regler1pendeln,
+});
+
+}  // namespace
+}  // namespace demos

@@ -1,0 +1,69 @@
+// The sides of a regular polygon in the hyperbolic plane, mirrored in one another generation after generation.
+
+#include "demos/engine/demo.h"
+#include "demos/functions/hyperbolic_lines.h"
+
+namespace demos {
+namespace {
+
+/// The pattern for corner A on the right. It takes long to find and is only turned when a corner is dragged.
+struct Pattern {
+  std::array<double, 4> settings{};
+  std::vector<HyperbolicLine> lines;
+};
+
+Circle discOf(const Scene& s) { return {s.bounds().center(), std::max(std::min(s.malbreite, s.malhoehe) / 2.0 - 20, 1.0)}; }
+int cornersOf(const Scene& s) { return std::max(s.regler1, 2); }
+
+const std::vector<HyperbolicLine>& linesOf(Scene& s) {
+  constexpr double kTolerancePixels = 2;
+  const double radius = discOf(s).radius;
+  const std::array<double, 4> settings{1.0 * s.regler1, 1.0 * s.regler2, 1.0 * s.regler3, radius};
+  Pattern& pattern = s.state<Pattern>();
+  if (pattern.settings != settings) {
+    const std::vector<Vec2> polygon = regularPolygon({{}, s.regler3 / 10.0}, cornersOf(s));
+    pattern = {settings, inversionPattern(polygon, s.regler2, kTolerancePixels / radius)};
+  }
+  return pattern.lines;
+}
+
+/// The part of the line that lies in the disc, turned by `turn`.
+void orthogonalkreiszeichnen(TZeichenkontext& k, const Circle& disc, const HyperbolicLine& line, double turn) {
+  const double direction = bearing({}, line.bend < 0 ? -line.normal : line.normal) + turn;
+  const double bend = std::abs(line.bend);
+  if (bend < 1e-3) return k.linieint(disc.at(direction - kPi / 2), disc.at(direction + kPi / 2));
+  const Circle circle{disc.center + heading(direction) * disc.radius * length(line.normal) / bend, disc.radius / bend};
+  k.arc(circle, direction + kPi - std::atan(bend), 2 * std::atan(bend));
+}
+
+void hyperbolischeinversionzeichnen(TZeichenkontext& k) {
+  const Circle disc = discOf(k);
+  const double turn = bearing(disc.center, k.punktmenge[1]);
+  k.setPoints(regularPolygon({disc.center, disc.radius * k.regler3 / 10}, cornersOf(k), turn));
+
+  k.noPen().fill(tint(kBlue, 0.04)).kreisrealversetzt(disc);
+  int drawn = 0;
+  for (const HyperbolicLine& line : linesOf(k)) {
+    const bool isSide = ++drawn <= k.punktanzahl;
+    orthogonalkreiszeichnen(k.pen(kBlue, isSide ? kThick : kThin), disc, line, turn);
+  }
+  k.pen(kMaroon, kThick).noFill().kreisrealversetzt(disc);
+  if (k.cb1an) k.punktezeichnen();
+}
+
+void turnPolygon(Scene& s, const Drag& drag) {
+  s.punktmenge[1] = punktdrehen(drag.to, discOf(s).center, -kFullTurn * (drag.point - 1) / cornersOf(s));
+}
+
+const Registration registration({
+    .number = 24,
+    .paint = hyperbolischeinversionzeichnen,
+    .centred = false,
+    .grid = Grid::Corner,
+    .labels = {{3, dividedBy(10, 1)}},
+    .start = [](Scene& s) { s.setPoints({discOf(s).at(kPi / 2)}); },
+    .drag = turnPolygon,
+});
+
+}  // namespace
+}  // namespace demos

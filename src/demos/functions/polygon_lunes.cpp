@@ -1,0 +1,43 @@
+// The lunes between the circumcircle of a regular polygon and the semicircles on its sides.
+
+#include "demos/engine/demo.h"
+
+namespace demos {
+namespace {
+
+void noteAreas(TZeichenkontext& k, int corners, double radius) {
+  const double side = 2 * radius * std::sin(kPi / corners);
+  const double polygon = corners * square(side) / 4 / std::tan(kPi / corners);
+  const double semicircles = corners * kPi * square(side) / 8;
+  k.note("Polygonfläche A = " + zahlzutext2(polygon), kBlue);
+  k.note("Seitenlänge a = " + zahlzutext2(side));
+  k.note("Möndchenfläche M = " + zahlzutext2(polygon + semicircles - kPi * square(radius)), kBrown);
+}
+
+void polygonmoendchenzeichnen(TZeichenkontext& k) {
+  const int count = std::max(k.regler1, 3);
+  const double radius = k.regler2 / 10.0;
+  const Circle circumcircle{k.bounds().center(), radius * kUnit};
+  const std::vector<Vec2> corners = regularPolygon(circumcircle, count);
+
+  k.pen(kInk).fill(k.cb2an ? tint(kYellow, 0.75) : kWhite);
+  for (int i = 0; i < count; ++i) {
+    const Vec2 next = corners[(i + 1) % count];
+    k.kreisreal(midpoint(corners[i], next), distance(corners[i], next) / 2);
+  }
+  k.fill(kWhite).kreisrealversetzt(circumcircle);
+  if (k.cb2an) k.fill(ui::Brush::radialGradient(circumcircle.center, circumcircle.radius, kNavy, tint(kBlue, 0.3)));
+  k.polygon(corners);
+  if (k.cb1an) noteAreas(k, count, radius);
+}
+
+const Registration registration({
+    .number = 216,
+    .paint = polygonmoendchenzeichnen,
+    .centred = false,
+    .grid = Grid::Corner,
+    .labels = {{2, dividedBy(10, 1)}},
+});
+
+}  // namespace
+}  // namespace demos

@@ -1,0 +1,106 @@
+// A fixed pulley and one or two loose ones lift a load. Each loose pulley halves the force and doubles the way.
+
+#include "demos/engine/demo.h"
+#include "demos/functions/rope.h"
+
+namespace demos {
+namespace {
+
+constexpr double kCeilingY = 50;
+constexpr double kHandleY = 150;
+/// How far the handle can be pulled until the first loose pulley is level with the fixed one.
+constexpr double kLongestPull = 520;
+
+/// The places of the pulleys' axles after the free end has been pulled down by `pull`.
+struct Block {
+  double radius;
+  double left;
+  double pull;
+  Vec2 fixed{left + 4 * radius, 70 + radius};
+  Vec2 upper{left + 2 * radius, 330 + radius - pull / 2};
+  Vec2 lower{left + radius, 430 + radius - pull / 4};
+  Vec2 handle{left + 5 * radius, kHandleY + pull};
+
+  Rope mainRope() const {
+    const Vec2 aside{radius, 0};
+    Rope rope({upper.x - radius, kCeilingY});
+    rope.straightTo(upper - aside).around(upper, kPi).straightTo(fixed - aside).around(fixed, -kPi);
+    return rope.straightTo(handle + Vec2{0, 30});
+  }
+
+  Rope lowerRope() const {
+    Rope rope({left, kCeilingY});
+    return rope.straightTo({left, lower.y}).around(lower, kPi).straightTo(upper + Vec2{0, radius});
+  }
+};
+
+int radiusOf(const Scene& s) { return std::max(s.regler1, 1); }
+
+/// `simulationszeit` is the angle of the slowest pulley; the free end moves four times as far as its rim.
+double timeForPull(const Scene& s, double pull) { return pull / (4 * radiusOf(s)); }
+
+void rollezeichnen(TZeichenkontext& k, Vec2 axle, double turningFactor) {
+  constexpr double kRimWidth = 15;
+  const Circle inner{axle, radiusOf(k) - kRimWidth};
+  k.pen(kInk, kThin).fill(tint(kOlive, 0.55)).kreisreal(axle, radiusOf(k));
+  k.fill(kWhite).kreisrealversetzt(inner);
+  k.pen(kOlive, kThick);
+  for (const Vec2 end : regularPolygon(inner, 6, -turningFactor * k.simulationszeit)) k.linieint(axle, end);
+  k.point(axle, "", kGreen);
+}
+
+void drawBeamAndLoad(TZeichenkontext& k, const Block& block, Vec2 carrier) {
+  const Vec2 hook = carrier + Vec2{0, block.radius + 15};
+  k.pen(kInk, kThin).fill(tint(kSilver, 0.5));
+  k.rectangle({block.fixed.x - 9, kCeilingY}, block.fixed + Vec2{9, 10});
+  k.rectangle({50, 20}, {k.malbreite - 50, kCeilingY});
+  k.rectangle(carrier - Vec2{3, 10}, hook + Vec2{3, 5});
+  k.fill(kGreen).rectangle(hook - Vec2{30, 0}, hook + Vec2{30, 35});
+}
+
+void drawRope(TZeichenkontext& k, const Rope& rope) {
+  constexpr double kDotSpacing = 30;
+  rope.draw(k.pen(kBlue));
+  if (k.cb1an) rope.drawDots(k.noPen().fill(kBlue), 0, kDotSpacing);
+}
+
+void drawForces(TZeichenkontext& k, const Block& block, bool threePulleys) {
+  constexpr double kGap = 14;
+  constexpr double kHandForce = 30;
+  const auto drawForce = [&](Vec2 middle, double down) { k.arrow(middle - Vec2{0, down / 2}, middle + Vec2{0, down / 2}); };
+  const Vec2 beside{block.radius + kGap, 0};
+  k.pen(kInk);
+  drawForce(block.handle + Vec2{kGap, -55}, kHandForce);
+  drawForce(block.upper - beside, -2 * kHandForce);
+  if (threePulleys) drawForce(block.lower - beside, -4 * kHandForce);
+}
+
+void losefesterollezeichnen(TZeichenkontext& k) {
+  k.simulationszeit = limited(k.simulationszeit, 0, timeForPull(k, kLongestPull));
+  const double radius = radiusOf(k);
+  const Block block{radius, (k.malbreite - 5 * radius) / 2, 4 * radius * k.simulationszeit};
+  const bool threePulleys = !k.r2an;
+
+  drawBeamAndLoad(k, block, threePulleys ? block.lower : block.upper);
+  rollezeichnen(k, block.fixed, 4);
+  rollezeichnen(k, block.upper, -2);
+  if (threePulleys) {
+    rollezeichnen(k, block.lower, -1);
+    drawRope(k, block.lowerRope());
+  }
+  drawRope(k, block.mainRope());
+  if (k.cb2an) drawForces(k, block, threePulleys);
+  k.setPoints({block.handle});
+  k.punktezeichnen();
+}
+
+const Registration registration({
+    .number = 225,
+    .paint = losefesterollezeichnen,
+    .centred = false,
+    .drag = [](Scene& s, const Drag& drag) { s.simulationszeit = timeForPull(s, drag.to.y - kHandleY); },
+    .step = [](Scene& s) { s.simulationszeit = s.swing(s.simulationszeit, 0, timeForPull(s, kLongestPull), 0.0075); },
+});
+
+}  // namespace
+}  // namespace demos

@@ -1,0 +1,54 @@
+// A polygon, its image with parallel sides in a given ratio, and their centre of similarity.
+
+#include "demos/engine/demo.h"
+
+namespace demos {
+namespace {
+
+/// The handle A'.
+constexpr int kFirstImage = kPointX;
+constexpr int kTableRows = 5;
+
+ui::Brush brushOf(const Scene& s, Color color) {
+  return s.cb2an ? glaze(color, 0.35) : ui::Brush(color, ui::BrushStyle::BackwardDiagonal);
+}
+
+void aehnlichefigurenzeichnen(TZeichenkontext& k) {
+  const double ratio = k.regler1 / 50.0;
+  const std::span<const Vec2> figure = k.points();
+  std::vector<Vec2> image;
+  for (const Vec2 corner : figure) image.push_back(k.punktmenge[kFirstImage] + (corner - figure[0]) * ratio);
+
+  k.pen(tint(kBlue, 0.6), kThin);
+  for (int i = 0; k.cb1an && i < k.punktanzahl; ++i) k.geraderealversetzt(figure[i], image[i]);
+  k.pen(kInk).fill(brushOf(k, kBlue)).polygon(image);
+  k.fill(brushOf(k, kOrange)).polygon(figure);
+
+  if (ratio != 1) {  // a translation has no centre
+    const Vec2 center = lerp(figure[0], image[0], 1 / (1 - ratio));
+    if (k.cb1an) k.point(center, "Z");
+    k.tabellenpunkt(6, 1, "Z", center);
+  }
+  for (int i = k.punktanzahl; i >= 1; --i) k.point(image[i - 1], pointName(i) + '\'', i == 1 ? kRed : kYellow);
+  k.punktezeichnen();
+  for (int i = 1; i <= std::min(k.punktanzahl, kTableRows); ++i) {
+    k.tabellenpunktname(0, i, pointName(i), i);
+    k.tabellenpunkt(3, i, pointName(i) + '\'', image[i - 1]);
+  }
+}
+
+const Registration registration({
+    .number = 251,
+    .paint = aehnlichefigurenzeichnen,
+    .labels = {{1, dividedBy(50)}},
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.origin(-100, 50), s.origin(-120, -80), s.origin(-20, -20)});
+          s.punktmenge[kFirstImage] = s.origin(80, 80);
+        },
+    .handles = {kFirstImage},
+    .points = {3, 8},
+});
+
+}  // namespace
+}  // namespace demos

@@ -10,7 +10,7 @@ constexpr int kMostSegments = 15;
 constexpr int kChainPoints = 3 * kMostSegments + 1;
 
 void scatterPoints(Scene& s) {
-  const auto coordinate = [&] { return s.skalierenganz(platform::random(300)) + 50; };
+  const auto coordinate = [&] { return s.skalierenganz(platform::randomBelow(300)) + 50; };
   for (int i = 1; i <= kChainPoints; ++i) s.punktmenge[i] = {coordinate(), coordinate()};
 }
 

@@ -45,7 +45,8 @@ struct Phasor {
 std::vector<Phasor> phasorsOf(const Scene& s, const Circuit& circuit) {
   if (!s.cb1an && !s.cb2an) return {{"U", kBlue, kDial.radius}, {"I", kRed, circuit.current * kPixelsPerAmpere}};
   const double pixelsPerOhm = circuit.current * kPixelsPerVolt;
-  std::vector<Phasor> phasors{{"Ug", kBlue, kDial.radius, circuit.phase}, {"Ur", kRed, circuit.resistance * pixelsPerOhm}};
+  std::vector<Phasor> phasors{{"Ug", kBlue, kDial.radius, circuit.phase},
+                              {"Ur", kRed, circuit.resistance * pixelsPerOhm}};
   if (s.cb1an) phasors.push_back({"Uk", kGreen, circuit.capacitive * pixelsPerOhm, -kPi / 2});
   if (s.cb2an) phasors.push_back({"Us", kMagenta, circuit.inductive * pixelsPerOhm, kPi / 2});
   return phasors;

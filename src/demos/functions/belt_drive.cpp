@@ -96,7 +96,7 @@ void drawLissajous(TZeichenkontext& k, const Drive& drive) {
 
   k.pen(kGray, kThin).kreisrealversetzt(orbit);
   drawDrive(k, drive);
-  k.pen(tint(kBlue, 0.45), 4).fill(kWhite);
+  k.pen(tint(kBlue, 0.45), 4).noFill();
   k.leinwand().roundRect(Box::around(k.shifted({drive.b.center.x, drive.a.center.y}), kHalfScreen, kHalfScreen), 10);
   k.pen(tint(kMaroon, 0.35), kThin).curve(figure, 0, period);
   k.pen(kMaroon, kThick).curve(figure, 0, std::min(now, period));
@@ -131,7 +131,10 @@ void refuseLargeWheel(Scene& s, int slider, int previous) {
 const Registration beltDrive({
     .number = 238,
     .paint = riemengetriebezeichnen,
-    .start = [](Scene& s) { s.setPoints({s.origin(-140), s.origin(220)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.origin(-140), s.origin(220)});
+        },
     .drag = keepWheelsApart,
     .step = advanceTime(0.008),
     .onSlider = refuseLargeWheel,

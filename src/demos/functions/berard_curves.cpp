@@ -90,7 +90,10 @@ const Registration registration({
     .number = 15,
     .paint = berardkurvenzeichnen,
     .labels = {{1, inDegrees()}, {2, dividedBy(kUnit)}, {3, dividedBy(kUnit)}, {4, dividedBy(kUnit)}},
-    .start = [](Scene& s) { s.setPoints({s.design(170, 200), s.design(140, 200), s.design(280, 60), s.design(280, 300)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(170, 200), s.design(140, 200), s.design(280, 60), s.design(280, 300)});
+        },
     .step = cycleSlider(1),
 });
 

@@ -9,9 +9,12 @@ namespace {
 constexpr int kMostSegments = 15;
 constexpr int kChainPoints = 3 * kMostSegments + 1;
 
+/// The first two segments form an arch and a loop; all further points lie at random.
 void scatterPoints(Scene& s) {
   const auto coordinate = [&] { return s.skalierenganz(platform::randomBelow(300)) + 50; };
   for (int i = 1; i <= kChainPoints; ++i) s.punktmenge[i] = {coordinate(), coordinate()};
+  s.setPoints({s.design(40, 280), s.design(50, 70), s.design(150, 60), s.design(190, 200), s.design(380, 350),
+               s.design(380, 60), s.design(220, 330)});
 }
 
 void bezierkurvezeichnen(TZeichenkontext& k) {
@@ -90,7 +93,8 @@ const Registration construction({
     .labels = {{1, dividedBy(100)}},
     .start =
         [](Scene& s) {
-          s.setPoints({s.design(100, 200), s.design(340, 290), s.design(160, 60), s.design(290, 90), s.design(350, 190)});
+          s.setPoints(
+              {s.design(100, 200), s.design(340, 290), s.design(160, 60), s.design(290, 90), s.design(350, 190)});
         },
     .step = regler1pendeln,
 });

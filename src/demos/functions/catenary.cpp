@@ -59,7 +59,8 @@ std::string summand(double value) { return summandtext(value, 1, 2); }
 void parabelvergleichzeichnen(TZeichenkontext& k, const Catenary& chain, const Parabola& parabola) {
   if (k.cb4an) k.pen(kRed).graph(parabola);
   if (k.cb5an) k.pen(kMagenta).graph([&](double x) { return chain(x) - parabola(x); });
-  if (k.cb2an) k.note("y = " + zahlzutext2(parabola.a) + " x² " + summand(parabola.b) + " x " + summand(parabola.c), kRed);
+  if (k.cb2an)
+    k.note("y = " + zahlzutext2(parabola.a) + " x² " + summand(parabola.b) + " x " + summand(parabola.c), kRed);
 }
 
 void drawChain(TZeichenkontext& k, const Catenary& chain, double left, double right) {
@@ -81,7 +82,8 @@ void kettenliniezeichnen(TZeichenkontext& k) {
   if (const auto chain = hangChain(left, right, k.regler1 / 10.0)) {
     const std::string a = zahlzutext2(chain->a);
     if (k.cb2an) k.note("y = " + a + " cosh(x/" + a + summand(chain->p) + ") " + summand(chain->q), kBlue);
-    if (const auto parabola = parabolaThrough(left, right, chain->vertex())) parabelvergleichzeichnen(k, *chain, *parabola);
+    if (const auto parabola = parabolaThrough(left, right, chain->vertex()))
+      parabelvergleichzeichnen(k, *chain, *parabola);
     drawChain(k, *chain, left.x, right.x);
     k.point(k.fromUnits(chain->vertex()), "S");
     k.tabellenpunkt(0, 3, "S", k.fromUnits(chain->vertex()));
@@ -96,7 +98,10 @@ const Registration registration({
     .number = 47,
     .paint = kettenliniezeichnen,
     .labels = {{1, dividedBy(10, 1)}},
-    .start = [](Scene& s) { s.setPoints({s.origin(-150, -100), s.origin(300, -200)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.origin(-150, -100), s.origin(300, -200)});
+        },
 });
 
 }  // namespace

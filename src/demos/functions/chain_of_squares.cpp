@@ -40,7 +40,8 @@ void aussenquadratzeichnen(TZeichenkontext& k, Vec2 from, Vec2 to) {
 }
 
 /// The squares between the division points and one end of each side.
-void drawFamily(TZeichenkontext& k, const std::vector<Side>& sides, Vec2 Side::*end, Color color, ui::BrushStyle hatch) {
+void drawFamily(TZeichenkontext& k, const std::vector<Side>& sides, Vec2 Side::*end, Color color,
+                ui::BrushStyle hatch) {
   k.pen(color, kThin).fill(k.cb1an ? ui::Brush(color, hatch) : glaze(color, 0.3));
   double area = 0;
   for (const Side& side : sides) {
@@ -76,7 +77,8 @@ const Registration registration({
     .labels = {{1, dividedBy(100)}},
     .start =
         [](Scene& s) {
-          s.setPoints({s.origin(-200), s.origin(100, 100), s.origin(150, -100), s.origin(-100, -150), s.origin(-100, 150)});
+          s.setPoints(
+              {s.origin(-200), s.origin(100, 100), s.origin(150, -100), s.origin(-100, -150), s.origin(-100, 150)});
         },
     .handles = {kPointS},
     .points = {3, 8},

@@ -13,7 +13,8 @@ void forEachPair(const Scene& s, int factor, const std::function<void(Vec2, Vec2
   const int count = s.regler1;
   const Circle circle = circleOf(s);
   for (int i = 1; i <= count; ++i) {
-    if ((factor - 1) * i % count != 0) join(circle.at(kFullTurn * i / count), circle.at(kFullTurn * factor * i / count));
+    if ((factor - 1) * i % count != 0)
+      join(circle.at(kFullTurn * i / count), circle.at(kFullTurn * factor * i / count));
   }
 }
 

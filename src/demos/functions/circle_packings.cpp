@@ -30,6 +30,8 @@ namespace {
 
 void kreiseimkreiszeichnen(TZeichenkontext& k) {
   constexpr double kLeastNumberedRadius = 10;
+  constexpr double kYellowHue = 48;
+  constexpr double kHueSpan = 180;  // on to blue
   const Circle container{k.bounds().center(), std::min(k.malbreite, k.malhoehe) / 2.0 - 30};
   const Packing packing = readPacking(k.datenliste(k.r2an ? "kreise2" : "kreise"), k.regler1, k.r2an);
 
@@ -39,7 +41,7 @@ void kreiseimkreiszeichnen(TZeichenkontext& k) {
   for (const Circle& circle : packing) {
     const Vec2 center = container.center - punktdrehen(circle.center, {}, toRadians(k.regler2)) * container.radius;
     const double radius = circle.radius * container.radius;
-    if (k.cb2an) k.fill(ui::mix(tint(kYellow, 0.85), tint(kBlue, 0.55), (number - 1.0) / k.regler1));
+    if (k.cb2an) k.fill(Color::fromHsv(kYellowHue + kHueSpan * (number - 1) / k.regler1, 0.5, 0.98));
     k.kreisreal(center, radius);
     if (k.cb3an && radius > kLeastNumberedRadius) k.zahlschreiben(center, number, Anchor::Center);
     --number;

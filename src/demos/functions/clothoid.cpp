@@ -25,10 +25,10 @@ std::vector<Vec2> fresnelIntegrals(double last) {
 
 /// Where a pair of integrals lies in the chosen figure, on the branch `side` = ±1.
 Vec2 onBranch(const Scene& s, Vec2 integrals, int side) {
-  constexpr double kHeartTop = -250;
-  constexpr double kHeartSlant = 2 / 3.68;
+  constexpr double kOrnamentTop = -250;
+  constexpr double kOrnamentSlant = 2 / 3.68;
   const auto [x, y] = integrals * (s.regler2 / 100.0 / std::sqrt(2) * kUnit);
-  if (s.r3an) return s.origin(side * (kHeartSlant * y - x), kHeartTop + 2 * y);
+  if (s.r3an) return s.origin(side * (kOrnamentSlant * y - x), kOrnamentTop + 2 * y);
   return s.origin(side * x, s.r2an ? -y : -side * y);
 }
 

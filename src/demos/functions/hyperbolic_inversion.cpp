@@ -12,7 +12,9 @@ struct Pattern {
   std::vector<HyperbolicLine> lines;
 };
 
-Circle discOf(const Scene& s) { return {s.bounds().center(), std::max(std::min(s.malbreite, s.malhoehe) / 2.0 - 20, 1.0)}; }
+Circle discOf(const Scene& s) {
+  return {s.bounds().center(), std::max(std::min(s.malbreite, s.malhoehe) / 2.0 - 20, 1.0)};
+}
 int cornersOf(const Scene& s) { return std::max(s.regler1, 2); }
 
 const std::vector<HyperbolicLine>& linesOf(Scene& s) {
@@ -36,16 +38,25 @@ void orthogonalkreiszeichnen(TZeichenkontext& k, const Circle& disc, const Hyper
   k.arc(circle, direction + kPi - std::atan(bend), 2 * std::atan(bend));
 }
 
+/// Thousands of long lines would merge into one blot unless they are drawn faintly.
+double inkStrength(const std::vector<HyperbolicLine>& lines) {
+  constexpr double kClearLines = 150;
+  const auto longLines =
+      std::ranges::count_if(lines, [](const HyperbolicLine& line) { return std::abs(line.bend) < 5; });
+  return limited(kClearLines / (longLines + 1), 0.08, 1);
+}
+
 void hyperbolischeinversionzeichnen(TZeichenkontext& k) {
   const Circle disc = discOf(k);
   const double turn = bearing(disc.center, k.punktmenge[1]);
   k.setPoints(regularPolygon({disc.center, disc.radius * k.regler3 / 10}, cornersOf(k), turn));
 
   k.noPen().fill(tint(kBlue, 0.04)).kreisrealversetzt(disc);
-  int drawn = 0;
-  for (const HyperbolicLine& line : linesOf(k)) {
-    const bool isSide = ++drawn <= k.punktanzahl;
-    orthogonalkreiszeichnen(k.pen(kBlue, isSide ? kThick : kThin), disc, line, turn);
+  const std::vector<HyperbolicLine>& lines = linesOf(k);
+  const Color imageColor = glaze(kBlue, inkStrength(lines));
+  for (int i = std::ssize(lines) - 1; i >= 0; --i) {
+    i < k.punktanzahl ? k.pen(kNavy, kThick) : k.pen(imageColor, kThin);
+    orthogonalkreiszeichnen(k, disc, lines[i], turn);
   }
   k.pen(kMaroon, kThick).noFill().kreisrealversetzt(disc);
   if (k.cb1an) k.punktezeichnen();

@@ -62,7 +62,8 @@ std::vector<HyperbolicLine> inversionPattern(std::span<const Vec2> polygon, int 
   const auto add = [&](const HyperbolicLine& line) {
     if (lines.size() < kMostHyperbolicLines && isFinite(line.normal) && known.insert(line)) lines.push_back(line);
   };
-  for (std::size_t i = 0; i < polygon.size(); ++i) add(HyperbolicLine::through(polygon[i], polygon[(i + 1) % polygon.size()]));
+  for (std::size_t i = 0; i < polygon.size(); ++i)
+    add(HyperbolicLine::through(polygon[i], polygon[(i + 1) % polygon.size()]));
 
   std::size_t paired = 0;  // the lines before this one have been mirrored in one another
   for (int generation = 0; generation < generations; ++generation) {

@@ -51,7 +51,10 @@ const Registration registration({
     .number = 64,
     .paint = bernoullilemniskatezeichnen,
     .labels = {{1, inDegrees()}, {2, dividedBy(kUnit)}, {3, dividedBy(100)}},
-    .start = [](Scene& s) { s.setPoints({s.origin(-125), s.origin(175)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.origin(-125), s.origin(175)});
+        },
     .drag = horizontal({1, 2}),
     .step = turnSlider(1),
 });

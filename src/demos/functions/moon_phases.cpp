@@ -1,10 +1,14 @@
 // The Moon circles the Earth in sunlight from above; a ring shows how it looks from the Earth at each place.
 
+#include "astro/moon_disc.h"
 #include "demos/engine/demo.h"
-#include "demos/functions/moon_disc.h"
 
 namespace demos {
 namespace {
+
+using astro::kMoonPhases;
+using astro::kNightShade;
+using astro::MoonDisc;
 
 constexpr int kSize = 700;
 constexpr Vec2 kEarth{kSize / 2, kSize / 2 + 10};
@@ -20,9 +24,10 @@ void drawNightSide(TZeichenkontext& k, Vec2 center, double radius) {
 /// Seen from above the North Pole.
 void drawEarth(TZeichenkontext& k) {
   constexpr double kRadius = 48;
-  constexpr Vec2 kEurasia[] = {{-14, -19}, {-2, -15}, {10, -17}, {17, -8}, {19, 5},  {14, 18}, {24, 25}, {35, 13},
+  constexpr Vec2 kEurasia[] = {{-14, -19}, {-2, -15}, {10, -17}, {17, -8},  {19, 5},   {14, 18}, {24, 25},  {35, 13},
                                {42, 2},    {36, -9},  {38, -21}, {26, -27}, {20, -39}, {4, -44}, {-9, -41}, {-4, -30}};
-  constexpr Vec2 kAmerica[] = {{-15, -3}, {-11, 12}, {-1, 19}, {-8, 27}, {-21, 33}, {-33, 31}, {-31, 20}, {-39, 10}, {-28, -6}};
+  constexpr Vec2 kAmerica[] = {{-15, -3}, {-11, 12}, {-1, 19},  {-8, 27}, {-21, 33},
+                               {-33, 31}, {-31, 20}, {-39, 10}, {-28, -6}};
   k.noPen().fill(ui::Brush::radialGradient(kEarth, kRadius, tint(kBlue, 0.7), kBlue)).kreisreal(kEarth, kRadius);
   k.fill(tint(kGreen, 0.8));
   for (const std::span<const Vec2> land : {std::span<const Vec2>(kEurasia), {kAmerica}}) {

@@ -67,7 +67,9 @@ void drawRope(TZeichenkontext& k, const Rope& rope) {
 void drawForces(TZeichenkontext& k, const Block& block, bool threePulleys) {
   constexpr double kGap = 14;
   constexpr double kHandForce = 30;
-  const auto drawForce = [&](Vec2 middle, double down) { k.arrow(middle - Vec2{0, down / 2}, middle + Vec2{0, down / 2}); };
+  const auto drawForce = [&](Vec2 middle, double down) {
+    k.arrow(middle - Vec2{0, down / 2}, middle + Vec2{0, down / 2});
+  };
   const Vec2 beside{block.radius + kGap, 0};
   k.pen(kInk);
   drawForce(block.handle + Vec2{kGap, -55}, kHandForce);

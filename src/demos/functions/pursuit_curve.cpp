@@ -59,7 +59,10 @@ const Registration registration({
     .number = 6,
     .paint = verfolgungskurvezeichnen,
     .labels = {{1, inDegrees()}, {2, dividedBy(10, 1)}},
-    .start = [](Scene& s) { s.setPoints({s.origin(), s.design(200, 300), s.design(300, 100)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.origin(), s.design(200, 300), s.design(300, 100)});
+        },
     .step = inOrder({cycleSlider(1), stopAtCatch}),
     .onSimulationStart = rewindAfterCatch,
 });

@@ -47,7 +47,8 @@ void reuleauxraederzeichnen(TZeichenkontext& k) {
   if (k.cb2an) k.pen(kBlue, kThin).linieint({-1, top}, {k.malbreite + 1, top});
   if (k.cb1an) drawBar(rear.y + kBarHeight / 2);
   if (k.cb4an) drawBar(top);
-  for (const Vec2 center : {rear, front}) k.pen(kGreen).fill(tint(kGreen, 0.3)).polygon(wheels.shape.outline(center, -angle));
+  for (const Vec2 center : {rear, front})
+    k.pen(kGreen).fill(tint(kGreen, 0.3)).polygon(wheels.shape.outline(center, -angle));
   if (k.cb3an) k.pen(kBlue).curve([&](double t) { return wheels.front(t); }, toRadians(kFirstDegrees), angle);
   for (const Vec2 center : {rear, front}) k.point(center, "", kRed);
 }
@@ -61,7 +62,8 @@ void startInTheMiddle(Scene& s) {
 void roll(Scene& s) {
   const WheelPair wheels = wheelsOf(s);
   s.simulationszeit += s.simulationsschritt;
-  if (wheels.rolled(toRadians(s.simulationszeit)) > s.malbreite + 4 * wheels.shape.side) s.simulationszeit = kFirstDegrees;
+  if (wheels.rolled(toRadians(s.simulationszeit)) > s.malbreite + 4 * wheels.shape.side)
+    s.simulationszeit = kFirstDegrees;
 }
 
 /// Other wheels would stand elsewhere at the same angle, often outside the picture.

@@ -54,7 +54,10 @@ const Registration registration({
     .number = 209,
     .paint = ellipsenabrollenzeichnen,
     .labels = {{1, inDegrees()}, {2, inDegrees()}, {3, dividedBy(100)}},
-    .start = [](Scene& s) { s.setPoints({s.origin(90), s.origin(0, -80)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.origin(90), s.origin(0, -80)});
+        },
     .drag = allOf({horizontal({1}), vertical({2})}),
     .step = cycleSlider(1),
 });

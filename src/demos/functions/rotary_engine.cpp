@@ -19,7 +19,9 @@ struct Engine {
 
   Vec2 rotorCenter(double angle) const { return kShaft - heading(angle) * eccentricity; }
   double rotorAngle(double angle) const { return (kFullTurn + angle) / 3; }
-  Vec2 rotorCorner(double angle) const { return rotorCenter(angle) + heading(rotorAngle(angle)) * rotor.circumradius(); }
+  Vec2 rotorCorner(double angle) const {
+    return rotorCenter(angle) + heading(rotorAngle(angle)) * rotor.circumradius();
+  }
 };
 
 int teethOf(double radius) { return std::max(ui::toPixel(radius / 150 * 45), 1); }

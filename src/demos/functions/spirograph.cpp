@@ -24,7 +24,9 @@ void spirographzeichnen(TZeichenkontext& k) {
 
   for (int copy = 0; copy < k.regler4; ++copy) {
     const double scale = (1 - copy / 10.0) * room / (orbit + penDistance);
-    const auto pen = [&](double t) { return k.origin() + (heading(t) * orbit + heading(-spin * t) * penDistance) * scale; };
+    const auto pen = [&](double t) {
+      return k.origin() + (heading(t) * orbit + heading(-spin * t) * penDistance) * scale;
+    };
     k.pen(ui::mix(kBlue, kMagenta, 1.0 * copy / k.regler4), kThin);
     k.curve(pen, 0, turns * kFullTurn, kSamplesPerLoop * loops);
   }

@@ -20,7 +20,8 @@ void strahlenbueschelschnittzeichnen(TZeichenkontext& k) {
   const auto [a, b] = k.firstPoints<2>();
   const double first = toRadians(k.regler1 / 2.0);
 
-  if (k.cb1an) k.pen(kBlue, kThick).curve([&](double t) { return crossing(k, t); }, 0, k.regler4 * kPi, k.regler4 * 315);
+  if (k.cb1an)
+    k.pen(kBlue, kThick).curve([&](double t) { return crossing(k, t); }, 0, k.regler4 * kPi, k.regler4 * 315);
   k.pen(kRed).geraderealversetzt(a, a + heading(first));
   k.geraderealversetzt(b, b + heading(secondAngle(k, first)));
   k.point(crossing(k, first));
@@ -31,7 +32,10 @@ const Registration registration({
     .number = 66,
     .paint = strahlenbueschelschnittzeichnen,
     .labels = {{1, dividedBy(2, 1, "°")}, {2, dividedBy(10, 1)}, {3, inDegrees()}, {4, withUnit(" PI")}},
-    .start = [](Scene& s) { s.setPoints({s.origin(), s.origin(150)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.origin(), s.origin(150)});
+        },
     .drag = horizontal({1, 2}),
     .step = cycleSlider(1),
 });

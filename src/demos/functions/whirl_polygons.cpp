@@ -23,7 +23,8 @@ void wirbelkurvenzeichnen(TZeichenkontext& k) {
   for (int polygon = 0; polygon < k.regler1; ++polygon) {
     k.pen(colorOf(k, polygon), polygon == 0 ? kNormal : kThin).polygon(corners);
     const std::vector<Vec2> old = corners;
-    for (std::size_t i = 0; i < old.size(); ++i) corners[i] = lerp(old[i], old[(i + 1) % old.size()], k.regler3 / 100.0);
+    for (std::size_t i = 0; i < old.size(); ++i)
+      corners[i] = lerp(old[i], old[(i + 1) % old.size()], k.regler3 / 100.0);
   }
   if (k.cb1an) k.punktezeichnen();
 }

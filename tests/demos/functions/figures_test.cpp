@@ -122,7 +122,8 @@ TEST(CirclePackings, NoCirclesOverlap) {
       for (int i = 0; i < count; ++i) {
         leastGap = std::min(leastGap, 1 - length(packing[i].center) - packing[i].radius);
         for (int j = 0; j < i; ++j) {
-          leastGap = std::min(leastGap, distance(packing[i].center, packing[j].center) - packing[i].radius - packing[j].radius);
+          leastGap = std::min(leastGap,
+                              distance(packing[i].center, packing[j].center) - packing[i].radius - packing[j].radius);
         }
       }
       EXPECT_NEAR(leastGap, 0, 3e-8) << count;

@@ -42,7 +42,9 @@ double centreDistance(const State& s, int i, int j) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-double distanceFromMiddle(const State& s, int i) { return std::sqrt(s[2 * i] * s[2 * i] + s[2 * i + 1] * s[2 * i + 1]); }
+double distanceFromMiddle(const State& s, int i) {
+  return std::sqrt(s[2 * i] * s[2 * i] + s[2 * i + 1] * s[2 * i + 1]);
+}
 
 /// The squared overlaps plus the work of the pressure on the container.
 class Enthalpy {
@@ -112,10 +114,12 @@ State newtonDirection(State direction, const std::deque<Step>& history) {
     addScaled(direction, -weights[i], history[i].gradientChange);
   }
   const double scale =
-      history.empty() ? 0.2 : history.back().curvature / dot(history.back().gradientChange, history.back().gradientChange);
+      history.empty() ? 0.2
+                      : history.back().curvature / dot(history.back().gradientChange, history.back().gradientChange);
   for (double& component : direction) component *= scale;
   for (std::size_t i = 0; i < history.size(); ++i) {
-    addScaled(direction, weights[i] - dot(history[i].gradientChange, direction) / history[i].curvature, history[i].move);
+    addScaled(direction, weights[i] - dot(history[i].gradientChange, direction) / history[i].curvature,
+              history[i].move);
   }
   return direction;
 }

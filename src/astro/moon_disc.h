@@ -2,7 +2,7 @@
 
 #include "platform/ui/canvas.h"
 
-namespace demos {
+namespace astro {
 
 inline constexpr int kMoonPhases = 28;
 
@@ -19,4 +19,4 @@ struct MoonDisc {
 /// The colour that is laid over the night side of a body.
 inline constexpr ui::Color kNightShade{8, 10, 22, 215};
 
-}  // namespace demos
+}  // namespace astro

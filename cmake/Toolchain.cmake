@@ -32,6 +32,8 @@ find_program(MOLD mold)
 if(MOLD AND NOT ZORVANIX_FUZZ)
   # The standard library comes first, or mold would pull in any archive member that instantiates one of its templates.
   add_link_options(-fuse-ld=mold -lstdc++)
+  # Otherwise a program whose code ends just before a page boundary gets a read-only range that is not mapped.
+  add_link_options(LINKER:-z,separate-code)
 endif()
 add_link_options(-Wl,--as-needed)
 

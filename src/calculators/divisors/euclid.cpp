@@ -3,6 +3,7 @@
 #include <numeric>
 #include <utility>
 
+#include "calculators/divisors/bezout.h"
 #include "calculators/frame/calculator.h"
 #include "platform/text.h"
 
@@ -24,21 +25,6 @@ void euclid(TRechenkontext& k) {
   }
   k.ausgabeleerzeile();
   k.ausgabezeile("ggT (a,b) = {}", a);
-}
-
-/// value = u·a + v·b
-struct Combination {
-  int64_t value, u, v;
-};
-
-Combination bezout(int64_t a, int64_t b) {
-  Combination current{std::abs(a), a < 0 ? -1 : 1, 0};
-  Combination next{std::abs(b), 0, b < 0 ? -1 : 1};
-  while (next.value != 0) {
-    const int64_t q = current.value / next.value;
-    current = std::exchange(next, {current.value - q * next.value, current.u - q * next.u, current.v - q * next.v});
-  }
-  return current;
 }
 
 void extendedEuclid(TRechenkontext& k) {

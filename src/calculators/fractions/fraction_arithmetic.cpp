@@ -1,0 +1,64 @@
+// Calculating with two fractions.
+
+#include "calculators/fractions/fraction.h"
+#include "calculators/frame/calculator.h"
+#include "numbers/mp/roots.h"
+
+namespace calculators {
+namespace {
+
+using numbers::mp_int;
+using platform::multiply;
+
+void fourOperations(TRechenkontext& k) {
+  const auto show = [&k](std::string_view name, Fraction x) {
+    k.ausgabezeile("{} =", name);
+    k.ausgabetab(x.denominator == 0 ? "nicht definiert" : x.reduced().text());
+  };
+  const auto [a, b] = Fraction::parse(k.text(1)).reduced();
+  const auto [c, d] = Fraction::parse(k.text(2)).reduced();
+  const int64_t ad = multiply(a, d);
+  const int64_t bc = multiply(b, c);
+  const int64_t bd = multiply(b, d);
+  show("Bruch 1", {a, b});
+  show("Bruch 2", {c, d});
+  show("Summe", {platform::add(ad, bc), bd});
+  show("Differenz", {platform::subtract(ad, bc), bd});
+  show("Produkt", {multiply(a, c), bd});
+  show("Quotient", {ad, d == 0 ? 0 : bc});
+}
+
+/// x/y − x/(x + y) = x²/(y(x + y)), with the numerators and denominators made to match.
+void differenceIdentity(TRechenkontext& k) {
+  const int x = k.eingabe1begrenzt(1, 100);
+  const int y = k.eingabe2begrenzt(1, 100);
+  k.ausgabezeile("x = {}", x);
+  k.ausgabezeile("y = {}", y);
+  for (int factor = 1; factor <= 100; ++factor) {
+    k.ausgabezeile("{0}/{1} - {1}/{2} = {0}/{2}", factor * x * x, factor * x * y, factor * y * (x + y));
+  }
+}
+
+/// If x·y = 2, then (x + 2)² + (y + 2)² = (x + y + 2)².
+void tripleFromFractions(TRechenkontext& k) {
+  const auto [a, b] = Fraction::parse(k.text(1));
+  const auto [c, d] = Fraction::parse(k.text(2));
+  const bool positive = a > 0 && b > 0 && c > 0 && d > 0;
+  if (!positive || mp_int(a) * c != mp_int(b) * d * 2) return k.ausgabezeile("fehlerhafte Brüche");
+  const mp_int first = mp_int(b) * 2 + a;
+  const mp_int second = mp_int(d) * 2 + c;
+  const mp_int legA = first * d;
+  const mp_int legB = second * b;
+  k.ausgabezeile("Tripel für {} ; {}", k.text(1), k.text(2));
+  k.ausgabeleerzeile();
+  k.ausgabezeile("1)\t{}/{} ; {}/{}", first.toString(), b, second.toString(), d);
+  k.ausgabezeile("2)\t{} ; {}", legA.toString(), legB.toString());
+  k.ausgabezeile("a =\t{}", legA.toString());
+  k.ausgabezeile("b =\t{}", legB.toString());
+  k.ausgabezeile("c =\t{}", isqrt(square(legA) + square(legB)).toString());
+}
+
+const Registration registration{{259, tripleFromFractions}, {388, fourOperations}, {598, differenceIdentity}};
+
+}  // namespace
+}  // namespace calculators

@@ -95,7 +95,8 @@ void sphericalTriangle(TRechenkontext& k) {
 void sphericalCyclicQuadrilateral(TRechenkontext& k) {
   const platform::Lines rest = platform::split(k.text(3), ';');
   require(rest.size() == 2);
-  auto sides = sphericalSides<4>({k.eingabe1zahl(), k.eingabe2zahl(), base::feldzahl(rest[0]), base::feldzahl(rest[1])});
+  auto sides =
+      sphericalSides<4>({k.eingabe1zahl(), k.eingabe2zahl(), base::feldzahl(rest[0]), base::feldzahl(rest[1])});
   for (const char* corner : {"a,b", "b,c", "c,d", "d,a"}) {
     auto chords = sides;
     for (double& chord : chords) chord = 2 * std::sin(chord / 2);

@@ -137,8 +137,9 @@ void withWholeHeight(TRechenkontext& k) {
 }
 
 const Registration registration{
-    {64, fromFibonacciLikeNumbers}, {258, fromOddNumbers},    {260, withConsecutiveSides}, {261, euclidsFormula},
-    {267, withGivenLeg},            {427, inversePythagoras}, {489, withWholeHeight},
+    {64, fromFibonacciLikeNumbers}, {258, fromOddNumbers}, {260, withConsecutiveSides},
+    {261, euclidsFormula},          {267, withGivenLeg},   {427, inversePythagoras},
+    {489, withWholeHeight},
 };
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "support/calculation.h"
+
+namespace {
+
+TEST(LinearEquation, IsSolvedStepByStep) {
+  support::expectResults({
+      {514, {"3x + 5 = 2X - 7"}, "Aufgabe:|3x+5=2x-7||3x+5=2x-7 ¦ -2x|x+5=-7 ¦ -5|x=-12"},
+      {514, {"2=x"}, "…|+2=x ¦ -1x|-1x+2=0 ¦ -2|-1x=-2 ¦ :(-1)|x=2"},
+      {514, {"2,5x=5"}, "…|2.5x=+5 ¦ :2.5|x=2"},
+      {514, {"0.1x+0.2x=0.3x"}, "…|unendlich viele Lösungen"},
+      {514, {"x+1=x+2"}, "…|keine Lösung"},
+      {514, {"2(x+1)=4"}, "Fehlerhafte Eingabe"},
+  });
+  for (const char* incomplete : {"3x++5=2", "3x+5", "x=", "1=1"}) {
+    EXPECT_TRUE(support::calculate(514, {incomplete}).empty()) << incomplete;
+  }
+}
+
+TEST(Equations, HaveTheirRoots) {
+  support::expectResults({
+      {13, {"-3", "2"}, "1.Nullstelle = 1|2.Nullstelle = 2|Scheitelpunkt (1.5;-0.25)"},
+      {13, {"0.2", "0.01"}, "Nullstelle = -0.1|…"},
+      {13, {"0", "1"}, "Keine reelle Nullstellen|Scheitelpunkt (0;1)"},
+      {134, {"-6", "11", "-6"}, "…|x1 = 3|x2 = 1|x3 = 2"},
+      {553, {"6", "-20"}, "…|x1 = 2|x2 = -1+3*i|x3 = -1-3*i"},
+      {552, {"2", "7"}, "Lösungen:|x1 = -1|x2 = -0.5|x3 = -2"},
+      {552, {"1", "1"}, "…|x2 = 0 +1 i|x3 = 0 -1 i"},
+      {435, {"6", "-35", "62"}, "…|25|Lösungen|x1 = 3|x2 = 0.333333|x3 = 2|x4 = 0.5"},
+      {435, {"2", "5", "4"}, "…|Lösungen|x3 = -0.5|x4 = -2"},
+      {148, {"1", "0", "3"}, "…|12|Maximum bei|(0 ; 0.33)|Wendepunkte bei|(1 ; 0.25)|(-1 ; 0.25)"},
+      {148, {"-1", "0", "4"}, "…|Minimum bei|(0 ; 0.25)|Pol 1.Ordnung bei|-2|2"},
+      {179, {"10"}, "…|2 y = -0.05555556|w = 3.16666667|…|w = 3.16227766||Wurzel(10) = 3.16227766"},
+      {587, {"6371000"}, "Radius r = 6371000 m|Höhe h = 121.46 m"},
+      {587, {"0"}, "…|Höhe h = 0.5 m"},
+  });
+}
+
+TEST(Figures, HaveTheirLengthsAndAngles) {
+  support::expectResults({
+      {44, {"3", "4"}, "…|Betrag|5|Winkel|0.9273|53.1301°"},
+      {193, {"6", "2"}, "Eckpunktkoordinaten des 6-Ecks|P1 (2 ; 0)|P2 (1 ; 1.7321)|…|P4 (-2 ; 0)|…"},
+      {223, {"2", "3", "6"}, "…|Betrag ¦a¦ 7|Winkel zur x-Achse|73.3985°|…|64.6231°|…|31.0027°"},
+      {223, {"0", "0", "0"}, "Vektor a|(0 ; 0 ; 0)|Betrag ¦a¦ 0|…|unbestimmt"},
+      {311, {"50", "60", "70"}, "w1 = 54.568911°|w2 = 67.096177°|w3 = 88.218318°"},
+      {311, {"10", "20", "70"}, "Fehlerhafte Eingabe"},
+      {312,
+       {"40", "50", "60;70"},
+       "w(a,b) = 123.743217°|w(b,c) = 107.239394°|w(c,d) = 86.627228°|w(d,a) = 103.131051°"},
+      {312, {"10", "10", "10;70"}, "Fehlerhafte Eingabe"},
+      {399, {"6", "2,5", "1"}, "…|Inkreisradius 1|Seite a 5|Seite b 3|Seite c 4|…|Höhe 2.4|…|Ankreisradius 6|…"},
+      {399, {"12", "3.125", "1.5"}, "…|Inkreisradius 1.5|Seite a 6|Seite b 5|Seite c 5|…"},
+      {399, {"6", "1", "1"}, "…|keine reelle Lösung|…"},
+  });
+}
+
+}  // namespace

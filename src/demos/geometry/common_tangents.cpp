@@ -1,0 +1,89 @@
+// The outer and the inner common tangents of two circles.
+
+#include "demos/engine/demo.h"
+
+namespace demos {
+namespace {
+
+/// Each tangent runs from its touching point on the first circle to that on the second.
+struct TangentPair {
+  std::array<Line, 2> tangents;
+  double angle;  ///< Between the line of the centres and the first circle's radii to the touching points.
+};
+
+/// The outer tangents; a negative second radius gives the inner ones.
+std::optional<TangentPair> commonTangents(const Circle& first, const Circle& second) {
+  const double cosine = (first.radius - second.radius) / distance(first.center, second.center);
+  if (!(std::abs(cosine) <= 1)) return std::nullopt;
+  const double toSecond = bearing(first.center, second.center);
+  const double angle = std::acos(cosine);
+  const auto touching = [&](double direction) { return Line{first.at(direction), second.at(direction)}; };
+  return TangentPair{{touching(toSecond + angle), touching(toSecond - angle)}, angle};
+}
+
+/// `along` is a unit vector of the picture.
+std::string tangentengleichung(const Scene& s, Vec2 point, Vec2 along) {
+  const Vec2 p = s.toUnits(point);
+  if (std::abs(along.x) < 1e-9) return "x = " + zahlzutext2(p.x);
+  const double slope = -along.y / along.x;
+  return "y = " + zahlzutext2(slope) + " x " + summandtext(p.y - slope * p.x, 1, 2);
+}
+
+void tangentenpaarzeichnen(TZeichenkontext& k, const TangentPair& pair, Color color) {
+  const auto [a, b] = k.firstPoints<2>();
+  for (const Line& tangent : pair.tangents) {
+    const Vec2 along = perpendicular(normalized(tangent.a - a));  // the touching points may coincide
+    k.pen(kGray, kThin).linieintversetzt(a, tangent.a);
+    k.linieintversetzt(b, tangent.b);
+    k.pen(color).geraderealversetzt(tangent.a, tangent.a + along);
+    if (k.cb3an) k.note(tangentengleichung(k, tangent.a, along), color);
+  }
+}
+
+void showTouchingPoints(TZeichenkontext& k, const TangentPair& pair, std::string_view names, int column) {
+  const auto& [first, second] = pair.tangents;
+  for (int i = 0; const Vec2 point : {first.a, first.b, second.a, second.b}) {
+    const std::string_view name = names.substr(i++, 1);
+    k.point(point, name);
+    k.tabellenpunkt(column, i, name, point);
+  }
+}
+
+void tangentenzweikreisezeichnen(TZeichenkontext& k) {
+  const auto [a, b] = k.firstPoints<2>();
+  const Circle first{a, static_cast<double>(k.regler1)};
+  const Circle second{b, static_cast<double>(k.regler2)};
+  const auto outer = k.cb1an ? commonTangents(first, second) : std::nullopt;
+  const auto inner = k.cb2an ? commonTangents(first, {b, -second.radius}) : std::nullopt;
+  if (k.cb3an) {
+    k.note("Abstand AB = " + zahlzutext(distance(a, b) / kUnit, 1, 1));
+    k.note("Radius 1 = " + zahlzutext(first.radius / kUnit, 1, 1));
+    k.note("Radius 2 = " + zahlzutext(second.radius / kUnit, 1, 1));
+  }
+  k.pen(kInk, kThin).geraderealversetzt(a, b);
+  for (const Circle& circle : {first, second}) k.pen(kBlue).fill(glaze(kBlue, 0.1)).kreisrealversetzt(circle);
+  if (inner) tangentenpaarzeichnen(k, *inner, kOrange);
+  if (outer) {
+    const Line& st = outer->tangents[0];
+    k.angleMark(b, a, st.a, kOlive, {}, 20);
+    tangentenpaarzeichnen(k, *outer, kGreen);
+    showTouchingPoints(k, *outer, "STUV", 3);
+    if (k.cb3an) {
+      k.cells(0, 3, {"Abstand ST", zahlzutext2(distance(st.a, st.b) / kUnit)});
+      k.cells(0, 4, {"Winkel BAS", zahlzutext2(toDegrees(outer->angle)) + "°"});
+    }
+  }
+  if (inner) showTouchingPoints(k, *inner, "GHIJ", 6);
+  k.punktezeichnen();
+  k.pointTable();
+}
+
+const Registration registration({
+    .number = 76,
+    .paint = tangentenzweikreisezeichnen,
+    .start = [](Scene& s) { s.setPoints({s.design(80, 200), s.design(280, 200)}); },
+    .step = swingX(2, 10),
+});
+
+}  // namespace
+}  // namespace demos

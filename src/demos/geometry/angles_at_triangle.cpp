@@ -71,7 +71,10 @@ const Registration registration({
                  {"Stufenwinkel", checkOnly({2})},
                  {"Wechselwinkel", checkOnly({2})},
                  {"entgegengesetzte Winkel", checkOnly({3})}},
-    .start = [](Scene& s) { s.setPoints({s.design(220, 100), s.design(80, 320), s.design(300, 320), s.design(0, 210)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(220, 100), s.design(80, 320), s.design(300, 320), s.design(0, 210)});
+        },
     .drag = allOf({horizontal({2, 3}), keepShape}),
     .step = swingX(1, 10),
 });

@@ -94,7 +94,9 @@ void arbeloszeichnen(TZeichenkontext& k) {
   drawPoints(k, figure.c());
 }
 
-Action preset(int radio, std::vector<int> checks) { return inOrder({selectRadio(radio), checkOnly(std::move(checks))}); }
+Action preset(int radio, std::vector<int> checks) {
+  return inOrder({selectRadio(radio), checkOnly(std::move(checks))});
+}
 
 const Registration registration({
     .number = 107,
@@ -107,7 +109,10 @@ const Registration registration({
                  {"Pappus-Reihe", preset(3, {1})},
                  {"Kreise des Pappus", preset(3, {1, 2})},
                  {"Erweiterte Pappus-Kreise", preset(3, {1, 2, 3})}},
-    .start = [](Scene& s) { s.setPoints({s.design(30, 310), s.design(390, 310), s.design(170, 310)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(30, 310), s.design(390, 310), s.design(170, 310)});
+        },
     .drag = onBaseLine(),
     .step = swingBetween(3, 1, 2, kLeastPart),
 });

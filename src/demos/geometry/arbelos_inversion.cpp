@@ -13,7 +13,9 @@ class Stack {
       : k_(k), mirror_{k.punktmenge[1], k.pixelabstand(1, 2)}, b_(k.punktmenge[2]), width_(k.punktmenge[3].x - b_.x) {}
 
   /// All three measures are in column widths: the centre's distance right of B and above the line, and the radius.
-  Circle circle(double right, double up, double radius) const { return {b_ + Vec2{right, -up} * width_, std::abs(radius * width_)}; }
+  Circle circle(double right, double up, double radius) const {
+    return {b_ + Vec2{right, -up} * width_, std::abs(radius * width_)};
+  }
   std::optional<Circle> image(const Circle& circle) const { return invertedCircle(circle, mirror_); }
 
   /// A circle of the first column and its twin below the line.
@@ -32,7 +34,8 @@ class Stack {
         const auto small = image(circle(right + column, side * up, radius));
         if (!small) continue;
         k_.pen(color, kThin).fill(glaze(color, column == 0 ? 0.22 : 0.08)).kreisrealversetzt(*small);
-        if (k_.cb2an && small->radius > 1) k_.pen(kOlive, kThin).fill(kYellow).kreisrealversetzt(small->center, std::min(small->radius / 2, 4.0));
+        if (k_.cb2an && small->radius > 1)
+          k_.pen(kOlive, kThin).fill(kYellow).kreisrealversetzt(small->center, std::min(small->radius / 2, 4.0));
       }
     }
   }
@@ -69,7 +72,9 @@ void tabulateCentre(TZeichenkontext& k, int n, Vec2 center) {
 
 void drawRow(TZeichenkontext& k, const Stack& stack, int row) {
   stack.drawPair(0.5, row, 0.5, kBlue, k.cb2an);
-  if (k.cb3an) k.pen(kSilver, kThin).polyline({stack.circle(0.5, row, 0).center, k.punktmenge[1], stack.circle(0.5, -row, 0).center});
+  if (k.cb3an)
+    k.pen(kSilver, kThin)
+        .polyline({stack.circle(0.5, row, 0).center, k.punktmenge[1], stack.circle(0.5, -row, 0).center});
   if (!k.cb1an) return;
   stack.drawImages(0.5, row, 0.5, kGreen);
   if (const auto image = stack.image(stack.circle(0.5, row, 0.5))) tabulateCentre(k, row, image->center);
@@ -102,7 +107,10 @@ void arbelosinversionzeichnen(TZeichenkontext& k) {
 const Registration registration({
     .number = 186,
     .paint = arbelosinversionzeichnen,
-    .start = [](Scene& s) { s.setPoints({s.design(40, 200), s.design(230, 200), s.design(340, 200)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(40, 200), s.design(230, 200), s.design(340, 200)});
+        },
     .drag = horizontal({1, 2, 3}),
     .step = byRadio({swingX(3), swingX(2), swingX(1)}),
 });

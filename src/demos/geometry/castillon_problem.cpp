@@ -33,7 +33,8 @@ Vec2 kreisgeradenschnitt(Vec2 onCircle, Vec2 direction, const Circle& circle) {
 bool solves(const Given& given, Vec2 x, Vec2 y, Vec2 z) {
   constexpr double kTolerance = 0.01;
   const bool proper = std::min({distance(x, y), distance(y, z), distance(z, x)}) > kTolerance;
-  return proper && distance(z, given.circle.nearest(z)) < kTolerance && distance(given.c, foot(given.c, {x, y})) < kTolerance;
+  return proper && distance(z, given.circle.nearest(z)) < kTolerance &&
+         distance(given.c, foot(given.c, {x, y})) < kTolerance;
 }
 
 /// G and H reduce the problem to a chord IJ through H with the inscribed angle δ = ∠HGA. Which of the chords and
@@ -69,7 +70,8 @@ void drawSolution(TZeichenkontext& k, const Given& given, const Solution& soluti
     k.linieintversetzt(i, j);
     k.pen(kBlue, kThin).linieintversetzt(g, i);
   }
-  for (const Line& side : {Line{x, y}, Line{y, z}, Line{z, x}}) k.pen(tint(kGreen, 0.6), kThin).geraderealversetzt(side);
+  for (const Line& side : {Line{x, y}, Line{y, z}, Line{z, x}})
+    k.pen(tint(kGreen, 0.6), kThin).geraderealversetzt(side);
   k.pen(kGreen, kThick).fill(glaze(kGreen)).polygon({x, y, z});
   for (int row = 1; const auto& [name, point] : {std::pair{"G", g}, {"H", h}, {"I", i}, {"J", j}}) {
     if (k.cb2an) k.point(point, name);
@@ -99,7 +101,10 @@ const Registration registration({
     .number = 155,
     .paint = castillonproblemzeichnen,
     .labels = {{1, dividedBy(kUnit)}},
-    .start = [](Scene& s) { s.setPoints({s.design(100, 240), s.design(290, 300), s.design(200, 185), s.design(205, 120)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(100, 240), s.design(290, 300), s.design(200, 185), s.design(205, 120)});
+        },
     .step = ifChecked(3, swingX(4), regler1pendeln),
 });
 

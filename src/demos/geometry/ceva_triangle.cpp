@@ -93,7 +93,10 @@ const Registration registration({
     .number = 55,
     .paint = cevadreieckzeichnen,
     .variants = {{"Satz von Ceva am Dreieck", checkOnly({1})}},
-    .start = [](Scene& s) { s.setPoints({s.design(170, 60), s.design(90, 300), s.design(380, 300), s.design(200, 180)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(170, 60), s.design(90, 300), s.design(380, 300), s.design(200, 180)});
+        },
 });
 
 }  // namespace

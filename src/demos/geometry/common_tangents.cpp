@@ -81,7 +81,10 @@ void tangentenzweikreisezeichnen(TZeichenkontext& k) {
 const Registration registration({
     .number = 76,
     .paint = tangentenzweikreisezeichnen,
-    .start = [](Scene& s) { s.setPoints({s.design(80, 200), s.design(280, 200)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(80, 200), s.design(280, 200)});
+        },
     .step = swingX(2, 10),
 });
 

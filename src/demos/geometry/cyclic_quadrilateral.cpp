@@ -14,7 +14,8 @@ Circle circleOf(const Scene& s) { return {s.origin(), static_cast<double>(s.regl
 double side(const Quadrilateral& q, int i) { return distance(q[i % 4], q[(i + 1) % 4]) / kUnit; }
 
 void noteSide(TZeichenkontext& k, const Quadrilateral& q, int i, int firstName, Color color) {
-  k.note("Seite " + pointName(firstName + i) + pointName(firstName + (i + 1) % 4) + " = " + zahlzutext2(side(q, i)), color);
+  k.note("Seite " + pointName(firstName + i) + pointName(firstName + (i + 1) % 4) + " = " + zahlzutext2(side(q, i)),
+         color);
 }
 
 /// Erects on each side, outwards, the rectangle that is as deep as the opposite side is long. Returns their centres.
@@ -80,7 +81,7 @@ void sehnenviereckzeichnen(TZeichenkontext& k) {
 }
 
 void start(Scene& s) {
-  for (const double degrees : {195, 115, 20, 290}) s.punktmenge[++s.punktanzahl] = circleOf(s).at(toRadians(degrees));
+  for (const double degrees : {205, 125, 60, 320}) s.punktmenge[++s.punktanzahl] = circleOf(s).at(toRadians(degrees));
 }
 
 const Registration registration({

@@ -44,7 +44,8 @@ void drawConstruction(TZeichenkontext& k, const Hexagon& hexagon) {
   const auto [f, g, h, i] = hexagon;
   if (k.cb2an) {
     k.pen(kGray, kThin);
-    for (const auto& [p, q, pascalPoint] : {std::array{a, e, f}, {c, d, f}, {b, c, g}, {e, i, g}, {a, b, h}, {d, i, h}}) {
+    for (const auto& [p, q, pascalPoint] :
+         {std::array{a, e, f}, {c, d, f}, {b, c, g}, {e, i, g}, {a, b, h}, {d, i, h}}) {
       sechseckseite(k, p, q, pascalPoint);
     }
     k.noPen().fill(glaze(kYellow)).polygon({a, b, c, d, i, e});
@@ -102,14 +103,15 @@ void start(Scene& s) {
   if (s.choice == kHyperbola) {
     s.setPoints({s.design(100, 110), s.design(300, 90), s.design(250, 190), s.design(320, 320), s.design(130, 260)});
   } else {
-    s.setPoints({s.design(80, 70), s.design(220, 130), s.design(240, 230), s.design(180, 300), s.design(120, 270)});
+    s.setPoints({s.design(110, 70), s.design(250, 130), s.design(270, 230), s.design(210, 300), s.design(150, 270)});
   }
 }
 
 const Registration registration({
     .number = 72,
     .paint = kegelschnittfuenfpunktezeichnen,
-    .variants = {{"Hyperbel aus 5 Punkten", [](Scene& s) { s.choice = kHyperbola; }}, {"Satz von Pascal", checkOnly({1, 2})}},
+    .variants = {{"Hyperbel aus 5 Punkten", [](Scene& s) { s.choice = kHyperbola; }},
+                 {"Satz von Pascal", checkOnly({1, 2})}},
     .start = start,
     .step = byRadio({swingX(1), swingY(1)}),
 });

@@ -11,7 +11,9 @@ using Triangle = std::array<Vec2, 3>;
 
 /// D, E and F by their barycentric coordinates, which exist for a flat triangle too.
 Triangle innerTriangle(Vec2 a, Vec2 b, Vec2 c, double m, double n) {
-  const auto mix = [=](Vec2 p, Vec2 q, Vec2 r) { return (n * n * p + m * n * q + m * m * r) / (n * n + m * n + m * m); };
+  const auto mix = [=](Vec2 p, Vec2 q, Vec2 r) {
+    return (n * n * p + m * n * q + m * m * r) / (n * n + m * n + m * m);
+  };
   return {mix(a, b, c), mix(b, c, a), mix(c, a, b)};
 }
 
@@ -77,7 +79,10 @@ void inneresdreieckzeichnen(TZeichenkontext& k) {
 const Registration registration({
     .number = 128,
     .paint = inneresdreieckzeichnen,
-    .start = [](Scene& s) { s.setPoints({s.design(340, 300), s.design(80, 300), s.design(130, 70)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(340, 300), s.design(80, 300), s.design(130, 70)});
+        },
     .step = byRadio({swingX(1), swingY(1)}),
     .onSlider =
         [](Scene& s, int slider, int) {

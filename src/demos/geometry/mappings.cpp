@@ -261,7 +261,7 @@ const Registration dilation({
                  {"Punktdrehung", selectRadio(1)},
                  {"Drehstreckung", selectRadio(3)},
                  {"Drehung und zentrische Streckung", selectRadio(3)}},
-    .start = startWith({{0, -2.5}, {3, -2}, {0.5, 0.5}}, {{-2, -2}}),
+    .start = startWith({{0, -3}, {2, -1.5}, {0, 0.5}}, {{-3, -2}}),
     .handles = {kPointS},
     .points = kVertices,
     .step = [](Scene& s) { s.setSlider(1, wrapped(s.regler1 + s.simulationsschritt, 360)); },

@@ -50,7 +50,11 @@ void drawCentres(TZeichenkontext& k, const Arbelos& figure) {
   for (const auto& [end, otherEnd] : {std::pair{figure.a, figure.b}, {figure.b, figure.a}}) {
     const Circle major = circleOver(end, midpoint(figure.f, otherEnd));
     const double minor = std::sqrt(distance(end, figure.f) * figure.diameter()) / 2;
-    k.dotted().curve([&](double t) { return major.center + Vec2{major.radius * std::cos(t), -minor * std::sin(t)}; }, 0, kPi);
+    k.dotted().curve(
+        [&](double t) {
+          return major.center + Vec2{major.radius * std::cos(t), -minor * std::sin(t)};
+        },
+        0, kPi);
   }
   for (const Circle& circle : circlesOf(figure, Family::Chain, kLeastMarkedRadius)) smallDot(k, circle.center);
 }
@@ -73,7 +77,8 @@ void halbkreisinvertieren(TZeichenkontext& k, Vec2 from, Vec2 to, const Circle& 
 
 void drawInversions(TZeichenkontext& k, const Arbelos& figure) {
   const Circle incircle = pappusCircle(figure, Family::Chain, 1, false);
-  for (const bool towardsB : {false, true}) kreisinvertieren(k, pappusCircle(figure, Family::Chain, 2, towardsB), incircle);
+  for (const bool towardsB : {false, true})
+    kreisinvertieren(k, pappusCircle(figure, Family::Chain, 2, towardsB), incircle);
   kreisinvertieren(k, pappusCircle(figure, Family::Second, 1, false), incircle);
   halbkreisinvertieren(k, figure.a, figure.f, incircle);
   halbkreisinvertieren(k, figure.f, figure.b, incircle);

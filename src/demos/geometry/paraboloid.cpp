@@ -65,13 +65,18 @@ void rotationsparaboloidzeichnen(TZeichenkontext& k) {
   noteVolumes(k, solid, count);
 }
 
-void keepApexAboveBase(Scene& s, const Drag&) { s.punktmenge[3].y = limited(s.punktmenge[3].y, 10, s.punktmenge[1].y - 10); }
+void keepApexAboveBase(Scene& s, const Drag&) {
+  s.punktmenge[3].y = limited(s.punktmenge[3].y, 10, s.punktmenge[1].y - 10);
+}
 
 const Registration registration({
     .number = 36,
     .paint = rotationsparaboloidzeichnen,
     .grid = Grid::Corner,
-    .start = [](Scene& s) { s.setPoints({s.design(40, 360), s.design(360, 360), s.design(200, 128)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(40, 360), s.design(360, 360), s.design(200, 128)});
+        },
     .drag = allOf({pinned({1, 2}), vertical({3}), keepApexAboveBase}),
 });
 

@@ -24,7 +24,7 @@ struct Solid {
   int key;   ///< Its section in the lists "mpoly1" and "mpoly2"; 0 if it is built here.
   int unit;  ///< Design units to one of its own.
 };
-constexpr Solid kSolids[] = {{"Würfel", 0, 10},
+constexpr Solid kSolids[] = {{"Würfel", 0, 13},
                              {"Quader", 0, 10},
                              {"Pyramide", 0, 10},
                              {"Prisma", 0, 10},
@@ -94,7 +94,8 @@ Vec2 project(const Scene& s, const Vertex& vertex) {
   const Vec2 yAxis = ui::polar(s.regler6 / 10.0, toRadians(-s.regler2));
   const Vec2 zAxis = ui::polar(1, toRadians(s.regler3));
   const Vec2 turned = rotated(Vec2{vertex[0], vertex[1]}, toRadians(s.regler7));
-  return s.origin() + (xAxis * turned.x + yAxis * turned.y + zAxis * vertex[2]) * s.skalierenreal(kSolids[s.choice].unit);
+  return s.origin() +
+         (xAxis * turned.x + yAxis * turned.y + zAxis * vertex[2]) * s.skalierenreal(kSolids[s.choice].unit);
 }
 
 void parallelprojektionzeichnen(TZeichenkontext& k) {
@@ -137,7 +138,8 @@ Choice solidChoice() {
 std::vector<Variant> variants() {
   const auto choose = [](int index) { return [index](Scene& s) { s.choice = index; }; };
   std::vector<Variant> all{{"Gebäudedarstellung", choose(kBuilding)}};
-  for (int i = kCube; i <= kIcosahedron; ++i) all.push_back({std::string("Parallelprojektion ") + kSolids[i].name, choose(i)});
+  for (int i = kCube; i <= kIcosahedron; ++i)
+    all.push_back({std::string("Parallelprojektion ") + kSolids[i].name, choose(i)});
   for (int radio = 1; const Projection& projection : kProjections) {
     all.push_back({projection.name, inOrder({selectRadio(radio++), presetProjection})});
   }
@@ -148,7 +150,12 @@ const Registration registration({
     .number = 62,
     .paint = parallelprojektionzeichnen,
     .grid = Grid::Corner,
-    .labels = {{1, inDegrees()}, {2, inDegrees()}, {3, inDegrees()}, {4, dividedBy(10, 1)}, {6, dividedBy(10, 1)}, {7, inDegrees()}},
+    .labels = {{1, inDegrees()},
+               {2, inDegrees()},
+               {3, inDegrees()},
+               {4, dividedBy(10, 1)},
+               {6, dividedBy(10, 1)},
+               {7, inDegrees()}},
     .choice = solidChoice(),
     .variants = variants(),
     .step = cycleSlider(7),

@@ -66,8 +66,13 @@ const Registration registration({
     .paint = spatzeichnen,
     .grid = Grid::Corner,
     .axes = Axes::Program,
-    .labels = {{1, inDegrees()}, {2, inDegrees()}, {3, dividedBy(kScale)}, {4, dividedBy(kScale)}, {6, inDegrees()},
-               {7, dividedBy(kScale)}, {8, inDegrees()}},
+    .labels = {{1, inDegrees()},
+               {2, inDegrees()},
+               {3, dividedBy(kScale)},
+               {4, dividedBy(kScale)},
+               {6, inDegrees()},
+               {7, dividedBy(kScale)},
+               {8, inDegrees()}},
     .step = cycleSlider(1),
 });
 

@@ -112,7 +112,10 @@ const Registration registration({
     .centred = false,
     .grid = Grid::Corner,
     .variants = {{"Ebener Schnitt einer Pyramide", selectRadio(1)}},
-    .start = [](Scene& s) { s.setPoints({Sheet(s)(230, kGround), Sheet(s)(60, 150)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({Sheet(s)(230, kGround), Sheet(s)(60, 150)});
+        },
     .drag = keepTrace,
 });
 
@@ -132,7 +135,11 @@ std::optional<Section> cut(Body body, Vec2 onGround, Vec2 through) {
   if (onBase->x >= kBaseRight.x && left->y <= kApex.y) return std::nullopt;
 
   const bool missesBase = onBase->x > kBaseRight.x;
-  Section section{body, "Trapez", left->y < kApex.y ? right.value_or(kApex) : *left, missesBase ? right.value_or(*onBase) : *onBase, {}};
+  Section section{body,
+                  "Trapez",
+                  left->y < kApex.y ? right.value_or(kApex) : *left,
+                  missesBase ? right.value_or(*onBase) : *onBase,
+                  {}};
   if (body == Body::Pyramid) return section;
 
   const bool steeperThanOutline = cross(onGround - through, kBaseRight - kApex) < 0;

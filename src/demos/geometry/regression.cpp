@@ -73,8 +73,8 @@ double verticalDistance(const Polynomial& f, Vec2 p) { return std::abs(f(p.x) - 
 /// straight those roots are inexact, so the foot on the tangent competes with them.
 double shortestDistance(const Polynomial& f, Vec2 p) {
   const double lift = f.c - p.y;
-  const auto roots = base::kubischegleichung(2 * square(f.a), 3 * f.a * f.b, 2 * f.a * lift + square(f.b) + 1,
-                                             f.b * lift - p.x);
+  const auto roots =
+      base::kubischegleichung(2 * square(f.a), 3 * f.a * f.b, 2 * f.a * lift + square(f.b) + 1, f.b * lift - p.x);
   const double slope = 2 * f.a * p.x + f.b;
   const extended onTangent = p.x + slope * (p.y - f(p.x)) / (1 + square(slope));
   double least = verticalDistance(f, p);

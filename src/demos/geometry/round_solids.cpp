@@ -56,7 +56,8 @@ void drawParallel(TZeichenkontext& k, const View& view, std::span<const Ring> pr
 }
 
 /// A solid whose surface lines are straight from ring to ring.
-void kegelzylinderzeichnen(TZeichenkontext& k, const View& view, const std::vector<Ring>& profile, const Face& section) {
+void kegelzylinderzeichnen(TZeichenkontext& k, const View& view, const std::vector<Ring>& profile,
+                           const Face& section) {
   view.schnittflaechezeichnen(section, profile.back().z);
   view.drawFront(stack(profile, kFacets), kRed, false);
   drawMeridians(k, view, profile, 16);
@@ -87,7 +88,8 @@ void ellipsoidzeichnen(TZeichenkontext& k, const View& view, double radius, doub
   const auto [sine, cosine] = sinuscosinus(toRadians(k.regler2));
   const Vec2 center = view.project(Vec3{0, 0, height / 2});
   const Vec2 outline = Vec2{radius, std::hypot(radius * cosine, height / 2 * sine)} * k.massstab;
-  k.fill(ui::Brush::radialGradient(k.shifted(center) - outline * 0.35, length(outline), glaze(kRed, 0.03), glaze(kRed, 0.38)));
+  k.fill(ui::Brush::radialGradient(k.shifted(center) - outline * 0.35, length(outline), glaze(kRed, 0.03),
+                                   glaze(kRed, 0.38)));
   k.pen(kRed, kThin).ellipse(center, outline.x, outline.y);
   drawMeridians(k, view, profile, kZones);
   for (int zone = 1; zone < kZones; ++zone) drawParallel(k, view, profile, zone * kSteps / kZones);
@@ -120,7 +122,8 @@ void hyperboloidzeichnen(TZeichenkontext& k) {
   const Ring top{base.radius, static_cast<double>(k.regler3)};
   const View view(k);
   view.drawGround();
-  for (const Ring& ring : {base, top}) k.pen(kRed, kThick).fill(glaze(kRed, 0.1)).polygon(view.project(ring.corners(kFacets)));
+  for (const Ring& ring : {base, top})
+    k.pen(kRed, kThick).fill(glaze(kRed, 0.1)).polygon(view.project(ring.corners(kFacets)));
   const std::vector<Vec2> feet = view.project(base.corners(kLines));
   const std::vector<Vec2> heads = view.project(top.corners(kLines, twist));
   for (const bool inSight : {false, true}) {

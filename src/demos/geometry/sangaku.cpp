@@ -86,7 +86,8 @@ void sangakuparallelenzeichnen(TZeichenkontext& k) {
   const Vec2 top = large.at(kPi / 2);
   const double radius = square(large.radius) / (4 * small.radius);
   k.pen(kBlue).geraderealversetzt(top, top + Vec2{1, 0});
-  finishThreeCircles(k, {left, right, {top + Vec2{(rightIsLarger ? -1 : 1) * stance(large.radius, radius), radius}, radius}});
+  finishThreeCircles(
+      k, {left, right, {top + Vec2{(rightIsLarger ? -1 : 1) * stance(large.radius, radius), radius}, radius}});
 }
 
 struct CascadeMeasures {
@@ -114,7 +115,10 @@ void quadratkaskadezeichnen(TZeichenkontext& k, Vec2 a, Vec2 b, Vec2 c, int leve
   k.polygon({onBase, onSide, upper, lower});
   measures.sides.insert(measures.sides.end(), {distance(topLeft, topRight), distance(onSide, onBase)});
   k.pen(kNavy, kThin).fill(tint(kBlue, 0.45));
-  for (const auto& [p, q, r] : {std::array{a, footLeft, topLeft}, {topLeft, topRight, c}, {topRight, onSide, upper}, {footRight, onBase, onSide}}) {
+  for (const auto& [p, q, r] : {std::array{a, footLeft, topLeft},
+                                {topLeft, topRight, c},
+                                {topRight, onSide, upper},
+                                {footRight, onBase, onSide}}) {
     const Circle incircle = dreieckskreise(p, q, r).incircle.value_or(Circle{p, 0});
     k.kreisrealversetzt(incircle);
     measures.radii.push_back(incircle.radius);
@@ -141,20 +145,21 @@ void kreispackungzeichnen(TZeichenkontext& k) {
   constexpr double kDotRadius = 4;
   const int count = std::max(k.regler1, 2);
   const double sine = std::sin(kPi / count);
+  const Vec2 middle = k.bounds().center();
   double outer = std::min(k.malbreite, k.malhoehe) / 2 - 20;
-  k.pen(kInk, kThick).fill(tint(kYellow, 0.15)).kreisrealversetzt(k.origin(), outer + 1);
+  k.pen(kInk, kThick).fill(tint(kYellow, 0.15)).kreisrealversetzt(middle, outer + 1);
   for (int level = 0; level == 0 || (k.cb1an && outer >= kLeastRadius); ++level) {
     const double inner = outer * (1 - sine) / (1 + sine);
     const double radius = (outer - inner) / 2;
     const Color color = seriesColor(level + 3);
-    for (const Vec2 center : regularPolygon({k.origin(), inner + radius}, count, k.simulationszeit)) {
+    for (const Vec2 center : regularPolygon({middle, inner + radius}, count, k.simulationszeit)) {
       k.pen(color, kThin).fill(tint(color, 0.45)).kreisrealversetzt(center, radius);
       if (k.cb2an) k.fill(kYellow).kreisrealversetzt(center, std::min(kDotRadius, radius / 2));
     }
-    k.pen(kGray, kThin).noFill().kreisrealversetzt(k.origin(), inner);
+    k.pen(kGray, kThin).noFill().kreisrealversetzt(middle, inner);
     outer = inner;
   }
-  k.point(k.origin());
+  k.point(middle);
 }
 
 void sangakuzeichnen(TZeichenkontext& k) {
@@ -200,7 +205,8 @@ const Registration registration({
     .variants = {{"Kreispackung", selectRadio(kPacking)}},
     .start = placePoints,
     .drag = drag,
-    .step = byRadio({swingBetween(3, 1, 2, kLeastPart), swingTop, swingTop, swingBetween(3, 1, 2, kLeastPart), advanceTime(0.01)}),
+    .step = byRadio({swingBetween(3, 1, 2, kLeastPart), swingTop, swingTop, swingBetween(3, 1, 2, kLeastPart),
+                     advanceTime(0.01)}),
     .onRadio = placePoints,
 });
 

@@ -29,7 +29,9 @@ void drawParabola(TZeichenkontext& k, Vec2 focus, const Line& directrix) {
   const Vec2 axis = (focus - base) / gap;
   const double farthest = distance(base, k.origin()) + k.malbreite + k.malhoehe;
   const double reach = std::sqrt(2 * gap * farthest);
-  const auto at = [&](double t) { return base + perpendicular(axis) * t + axis * ((square(t) + square(gap)) / (2 * gap)); };
+  const auto at = [&](double t) {
+    return base + perpendicular(axis) * t + axis * ((square(t) + square(gap)) / (2 * gap));
+  };
   k.pen(kNavy, kThick).curve(at, -reach, reach);
 }
 
@@ -39,7 +41,8 @@ std::optional<Vec2> kiepertFocus(const Triple& corner) {
   const double b = distance(corner[2], corner[0]);
   const double c = distance(corner[0], corner[1]);
   if (std::min({std::abs(a - b), std::abs(b - c), std::abs(c - a)}) < 1e-6) return std::nullopt;
-  return base::trilinearpunkt(corner[0], corner[1], corner[2], a / (b * b - c * c), b / (c * c - a * a), c / (a * a - b * b));
+  return base::trilinearpunkt(corner[0], corner[1], corner[2], a / (b * b - c * c), b / (c * c - a * a),
+                              c / (a * a - b * b));
 }
 
 void showPoints(TZeichenkontext& k, const Triple& points, std::string_view names, int column, bool drawn) {
@@ -89,7 +92,10 @@ const Registration registration({
     .number = 142,
     .paint = simsongeradezeichnen,
     .variants = {{"Steiner-Gerade", checkOnly({1})}, {"Steiner-Parabel", checkOnly({1, 2})}},
-    .start = [](Scene& s) { s.setPoints({s.design(135, 105), s.design(100, 270), s.design(300, 270), s.design(290, 110)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(135, 105), s.design(100, 270), s.design(300, 270), s.design(290, 110)});
+        },
     .step = turnP,
 });
 

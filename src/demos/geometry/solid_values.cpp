@@ -10,7 +10,9 @@ void laengeschreiben(TZeichenkontext& k, const std::string& name, double cm) {
 }
 void volumenschreiben(TZeichenkontext& k, double v) { k.note("Volumen V = " + zahlzutext(v, 1, 3) + " cm³"); }
 void oberflaecheschreiben(TZeichenkontext& k, double a) { k.note("Oberfläche A = " + zahlzutext(a, 1, 3) + " cm²"); }
-void mantelflaecheschreiben(TZeichenkontext& k, double m) { k.note("Mantelfläche M = " + zahlzutext(m, 1, 3) + " cm²"); }
+void mantelflaecheschreiben(TZeichenkontext& k, double m) {
+  k.note("Mantelfläche M = " + zahlzutext(m, 1, 3) + " cm²");
+}
 
 /// The angle at which a line of this length reaches this height; a line without length has none.
 void winkelschreiben(TZeichenkontext& k, const std::string& name, double height, double length, int decimals) {
@@ -43,7 +45,8 @@ void doppelkegelwerte(TZeichenkontext& k, double r, double r2, double h) {
   const double lower = r + r2 > 0 ? r / (r + r2) : 0;
   const double upper = 1 - lower;
   const double s = std::hypot(r + r2, h);
-  writeSize(k, kPi / 3 * h * (r * r * lower + r2 * r2 * upper), kPi * s * (r * lower + r2 * upper), kPi * (r * r + r2 * r2));
+  writeSize(k, kPi / 3 * h * (r * r * lower + r2 * r2 * upper), kPi * s * (r * lower + r2 * upper),
+            kPi * (r * r + r2 * r2));
   writeSlant(k, h, s);
 }
 
@@ -85,7 +88,9 @@ struct PyramidFrustum {
   double volume() const { return height / 3 * (base.area() + top.area() + std::sqrt(base.area() * top.area())); }
 };
 
-void grundkanteschreiben(TZeichenkontext& k, const RegularPolygon& base) { laengeschreiben(k, "Grundkantenlänge a", base.edge()); }
+void grundkanteschreiben(TZeichenkontext& k, const RegularPolygon& base) {
+  laengeschreiben(k, "Grundkantenlänge a", base.edge());
+}
 
 void writeLateralLengths(TZeichenkontext& k, const PyramidFrustum& frustum) {
   laengeschreiben(k, "Seitenkante s", frustum.lateralEdge());

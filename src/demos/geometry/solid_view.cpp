@@ -57,7 +57,7 @@ Vec3 View::seen(Vec3 point) const {
 
 Vec2 View::project(Vec3 point) const {
   const Vec3 p = seen(point);
-  return k_.design(200, 240) + Vec2{p.x, -p.y} * k_.massstab;
+  return Vec2{k_.bounds().center().x, k_.design(0, 240).y} + Vec2{p.x, -p.y} * k_.massstab;
 }
 
 std::vector<Vec2> View::project(std::span<const Vec3> points) const {
@@ -69,7 +69,8 @@ std::vector<Vec2> View::project(std::span<const Vec3> points) const {
 bool View::sees(Vec3 normal) const { return seen(normal).z > 1e-9; }
 
 void View::drawGround() const {
-  const Ring ground{base::breitbild ? 280.0 : 220.0, 0};
+  const double room = k_.malbreite / 2.0 / k_.massstab - 4;
+  const Ring ground{std::min(base::breitbild ? 280.0 : 220.0, room), 0};
   if (k_.cb2an) k_.pen(tint(kOlive, 0.6), kThin).fill(glaze(kYellow, 0.22)).polygon(project(ground.corners(4)));
   if (!k_.achsenschalter) return;
   const std::vector<Vec2> sides = project(Ring{ground.radius / std::sqrt(2.0), 0}.corners(4, kPi / 4));

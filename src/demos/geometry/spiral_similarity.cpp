@@ -76,7 +76,8 @@ const Registration registration({
     .paint = drehstreckungumkehrungzeichnen,
     .start =
         [](Scene& s) {
-          s.setPoints({s.design(240, 190), s.design(340, 190), s.design(270, 150), s.design(130, 140), s.design(180, 60)});
+          s.setPoints(
+              {s.design(240, 190), s.design(340, 190), s.design(270, 150), s.design(130, 140), s.design(180, 60)});
         },
 });
 

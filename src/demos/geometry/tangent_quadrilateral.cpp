@@ -60,7 +60,10 @@ const Registration registration({
     .number = 151,
     .paint = tangentenviereckzeichnen,
     .labels = {{1, dividedBy(kUnit)}},
-    .start = [](Scene& s) { s.setPoints({s.origin(), s.design(280, 100), s.design(90, 300)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.origin(), s.design(280, 100), s.design(90, 300)});
+        },
 });
 
 }  // namespace

@@ -94,7 +94,10 @@ const Registration registration({
     .paint = schnittkurvenamdreieckzeichnen,
     .choice = pairChoice(),
     .variants = variants(),
-    .start = [](Scene& s) { s.setPoints({s.design(340, 300), s.design(80, 300), s.design(130, 70)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(340, 300), s.design(80, 300), s.design(130, 70)});
+        },
     .drag = keepRow,
     .step = byRadio({swingX(3), swingX(2), swingX(1)}),
 });

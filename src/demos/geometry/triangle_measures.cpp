@@ -92,7 +92,10 @@ const Registration registration({
                  {"Seitenhalbierende am Dreieck", checkOnly({2})},
                  {"Winkelhalbierende am Dreieck", checkOnly({3})},
                  {"Mittelsenkrechte am Dreieck", checkOnly({4})}},
-    .start = [](Scene& s) { s.setPoints({s.design(340, 300), s.design(80, 300), s.design(130, 70)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(340, 300), s.design(80, 300), s.design(130, 70)});
+        },
 });
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(Mappings, MapTheFirstVertex) {
   EXPECT_THAT(image(Demo(0).slider(1, 100).slider(2, -50)), IsAt(4, 0));
   EXPECT_THAT(image(Demo(1).type(1, 1, "1")), IsAt(0, -1));
   EXPECT_THAT(image(Demo(2).repaint()), IsAt(-1, -2));
-  EXPECT_THAT(image(Demo(4, "Punktdrehung").slider(1, 90)), IsAt(-5, 2));
+  EXPECT_THAT(image(Demo(4, "Punktdrehung").slider(1, 90)), IsAt(-6, 3));
   EXPECT_THAT(image(Demo(93).slider(1, 90)), IsAt(0.5, 2.5));
   EXPECT_THAT(image(Demo(94).slider(1, 100)), IsAt(3.5, 2.5));
   EXPECT_THAT(image(Demo(112).repaint()), IsAt(-2, -1));
@@ -135,7 +135,9 @@ TEST(Castillon, RecoversAnInscribedTriangleFromPointsOfItsSides) {
     demo.place({a, b, c, {0, 0}});
     ASSERT_TRUE(find(demo, "X")) << i;
     EXPECT_NEAR(length(at(demo, "Z")), 3, 1e-3);
-    EXPECT_LT(offLine(a, at(demo, "Y"), at(demo, "Z")) + offLine(b, at(demo, "Z"), at(demo, "X")) + offLine(c, at(demo, "X"), at(demo, "Y")), 0.01);
+    EXPECT_LT(offLine(a, at(demo, "Y"), at(demo, "Z")) + offLine(b, at(demo, "Z"), at(demo, "X")) +
+                  offLine(c, at(demo, "X"), at(demo, "Y")),
+              0.01);
   }
   EXPECT_THAT(demo.place({{1, 1}, {1, 1}}).texts(), Contains("Keine Konstruktion möglich!"));
 }
@@ -143,7 +145,8 @@ TEST(Castillon, RecoversAnInscribedTriangleFromPointsOfItsSides) {
 TEST(Quadrilaterals, OppositeSidesOfTheTangentOneHaveEqualSums) {
   Demo demo(151);
   demo.slider(1, 100).place({{0, 0}, {4, 0.4}, {-3.2, 0.6}});
-  EXPECT_NEAR(demo.numberAfter("AB =") + demo.numberAfter("CD ="), demo.numberAfter("BC =") + demo.numberAfter("DA ="), 0.02);
+  EXPECT_NEAR(demo.numberAfter("AB =") + demo.numberAfter("CD ="), demo.numberAfter("BC =") + demo.numberAfter("DA ="),
+              0.02);
   EXPECT_FALSE(find(demo.drag(2, {1, 0}), "B"));
 }
 
@@ -187,10 +190,13 @@ TEST(CommonTangents, TouchBothCircles) {
 }
 
 TEST(TriangleLoci, EveryPairCrossesWhereItShould) {
-  const Vec2 expected[] = {{10.0 / 7, 6.0 / 7}, {2, 0}, {0, 1.5}, {1, 1.5}, {0, 1.5}, {0, 4.0 / 3}, {0.75, 1.5}, {1.5, 0}, {12.0 / 13, 15.0 / 13}};
+  const Vec2 expected[] = {
+      {10.0 / 7, 6.0 / 7},   {2, 0}, {0, 1.5}, {1, 1.5}, {0, 1.5}, {0, 4.0 / 3}, {0.75, 1.5}, {1.5, 0},
+      {12.0 / 13, 15.0 / 13}};
   Demo demo(49);
   demo.place({{0, 0}, {4, 0}, {0, 3}});
-  for (int pair = 0; pair < 9; ++pair) EXPECT_THAT(at(demo.choose(pair), "D"), IsAt(expected[pair].x, expected[pair].y)) << pair;
+  for (int pair = 0; pair < 9; ++pair)
+    EXPECT_THAT(at(demo.choose(pair), "D"), IsAt(expected[pair].x, expected[pair].y)) << pair;
 }
 
 TEST(FivePointConic, FindsTheCircleThroughFiveOfItsPoints) {

@@ -22,19 +22,24 @@ TEST(Solids, VolumesAndSurfaces) {
       {12, 1, 100, 100, 0, 0, false, kPi, 4 * kPi},
       {12, 2, 120, 90, 0, 0, false, 0.324 * kPi, 2.16 * kPi},
       {12, 3, 160, 60, 0, 0, false, 0.192 * kPi, 1.92 * kPi},
-      {12, 4, 200, 100, 0, 0, false, 4 * kPi / 3, 4 * kPi},          // sphere
+      {12, 4, 200, 100, 0, 0, false, 4 * kPi / 3, 4 * kPi},  // sphere
       {14, 1, 80, 120, 60, 0, false, 0.672 * kPi, 3.6 * kPi},
       {14, 2, 160, 60, 60, 0, false, 0.192 * kPi, 1.92 * kPi},
       {146, 1, 100, 100, 4, 0, false, 2, 4 + 4 * root2},
       {146, 1, 200, 100, 4, 0, true, 8.0 / 3, 2 + 4 * root2 + 2 * root3},
-      {197, 1, 100, 100, 4, 0, false, 2.0 / 3, 2 + 2 * root3},       // half an octahedron
+      {197, 1, 100, 100, 4, 0, false, 2.0 / 3, 2 + 2 * root3},  // half an octahedron
       {197, 1, 100, 100, 4, 100, false, 2, 4 + 4 * root2},
-      {67, 1, 200, 100, 4, 0, true, 4.0 / 3, 4 * root3},             // octahedron
+      {67, 1, 200, 100, 4, 0, true, 4.0 / 3, 4 * root3},  // octahedron
       {67, 1, 200, 100, 4, 0, false, 4.0 / 3, 4 + 4 * root3},
   };
   for (const Case& c : cases) {
     Demo demo(c.program);
-    demo.radio(c.radio).slider(3, c.height).slider(4, c.radius).slider(6, c.slider6).slider(7, c.slider7).check(3, c.check3);
+    demo.radio(c.radio)
+        .slider(3, c.height)
+        .slider(4, c.radius)
+        .slider(6, c.slider6)
+        .slider(7, c.slider7)
+        .check(3, c.check3);
     EXPECT_NEAR(demo.numberAfter("Volumen V ="), c.volume, 6e-4) << &c - cases;
     EXPECT_NEAR(demo.numberAfter("Oberfläche A ="), c.surface, 6e-4) << &c - cases;
   }
@@ -99,7 +104,8 @@ TEST(Arbelos, PappusCirclesTouchTheirNeighbours) {
     const Circle side = circleOver(towardsB ? figure.b : figure.a, figure.f);
     const auto circle = [&](Family family, int n) { return pappusCircle(figure, family, n, towardsB); };
     for (int n = 1; n <= 5; ++n) {
-      const Circle before = circle(Family::Chain, n - 1), after = circle(Family::Chain, n), gap = circle(Family::Second, n);
+      const Circle before = circle(Family::Chain, n - 1), after = circle(Family::Chain, n),
+                   gap = circle(Family::Second, n);
       expectTouching(after, {before, side, circleOver(figure.a, figure.b)});
       expectTouching(gap, {before, after, side});
       expectTouching(circle(Family::ThirdBefore, n), {before, gap, side});

@@ -1,0 +1,37 @@
+#include "demos/science/props.h"
+
+#include "base/globals.h"
+#include "demos/engine/demo.h"
+#include "platform/format.h"
+
+namespace demos::props {
+
+void drawLamp(TZeichenkontext& k, Vec2 center) {
+  constexpr double kGlow = 30;
+  const auto saved = k.leinwand().save();
+  k.noPen().fill(ui::Brush::radialGradient(k.shifted(center), kGlow, kYellow, kYellow.withAlpha(0)));
+  k.kreisrealversetzt(center, kGlow);
+  k.pen(kInk, kThin).fill(kSilver).rectangle(center + Vec2{-4, 8}, center + Vec2{4, 17});
+  k.linieintversetzt(center + Vec2{-4, 13}, center + Vec2{4, 13});
+  k.fill(tint(kYellow, 0.6)).kreisrealversetzt(center, 10);
+}
+
+void drawStar(TZeichenkontext& k, Vec2 center, double radius) {
+  constexpr double kNotch = 0.45;
+  std::vector<Vec2> corners = regularPolygon({center, radius}, 10, kPi / 2);
+  for (std::size_t i = 1; i < corners.size(); i += 2) corners[i] = lerp(center, corners[i], kNotch);
+  const auto saved = k.leinwand().save();
+  k.pen(kBrown, kThin).fill(kYellow).polygon(corners);
+}
+
+ui::Brush paper(TZeichenkontext& k) { return ui::Brush::tiled(k.picture("wb")); }
+
+void layPaper(TZeichenkontext& k) { k.leinwand().fillRect({-1, -1, k.malbreite + 1, k.malhoehe + 1}, paper(k)); }
+
+std::string withDecimals(double x, int decimals) {
+  std::string text = fmt::format("{:.{}f}", x, decimals);
+  if (base::dezimalkomma) std::ranges::replace(text, '.', ',');
+  return text;
+}
+
+}  // namespace demos::props

@@ -1,0 +1,23 @@
+#pragma once
+
+// Small things that appear in several pictures of physics and astronomy.
+
+#include <string>
+
+#include "demos/engine/paint_context.h"
+
+namespace demos::props {
+
+/// A glowing light bulb about `center`.
+void drawLamp(TZeichenkontext& k, Vec2 center);
+/// A yellow star with five points.
+void drawStar(TZeichenkontext& k, Vec2 center, double radius);
+/// A brush with the texture of light paper.
+ui::Brush paper(TZeichenkontext& k);
+/// Covers the whole picture with that paper.
+void layPaper(TZeichenkontext& k);
+
+/// A number that keeps its trailing zeros, so that it does not jump while it runs.
+std::string withDecimals(double x, int decimals);
+
+}  // namespace demos::props

@@ -50,7 +50,8 @@ void grow(Scene& s) {
     if (++colony[i].age <= 2 * s.regler1) continue;
     colony[i].age = 0;
     if (colony.size() == kLargestColony) continue;
-    colony.push_back({colony[i].place + randomDirection() * s.panelhoehe / 40, platform::randomSource().between(-2, 2)});
+    colony.push_back(
+        {colony[i].place + randomDirection() * s.panelhoehe / 40, platform::randomSource().between(-2, 2)});
   }
   for (int pass = 0; pass < kSpreadingPasses; ++pass) spread(colony);
 }

@@ -55,11 +55,13 @@ void drawFish(TZeichenkontext& k, Vec2 mouth) {
 
 void drawTarget(TZeichenkontext& k, Vec2 center) {
   k.pen(kBlue, kThin);
-  for (int ring = 4; ring > 1; --ring) k.fill(ring % 2 == 0 ? tint(kBlue, 0.4) : kWhite).kreisrealversetzt(center, 6 * ring);
+  for (int ring = 4; ring > 1; --ring)
+    k.fill(ring % 2 == 0 ? tint(kBlue, 0.4) : kWhite).kreisrealversetzt(center, 6 * ring);
 }
 
 void brechungsgesetzzeichnen(TZeichenkontext& k) {
   const auto [a, b, c] = k.firstPoints<3>();
+  k.title = reflects(k) ? "Reflexionsgesetz interaktiv" : "Brechungsgesetz interaktiv";
   drawBoundary(k);
   if (k.cb1an) drawAngles(k);
   props::drawLamp(k, a - Vec2{0, 20});
@@ -72,7 +74,8 @@ void brechungsgesetzzeichnen(TZeichenkontext& k) {
   k.font(kBlue, 12, true).textschreiben(line(322), "Fermatsches Prinzip");
   k.font(kInk, 11).textschreiben(line(340), "Der Lichtstrahl wählt stets den zeitlich kürzesten Weg!");
   k.font(kInk, 11, true).textschreiben(line(356), "Zeit für Lichtweg = " + zahlzutext2(time));
-  k.punktezeichnen();
+  k.punktezeichnen({"A", "", "C"});
+  k.font(kInk).textschreiben(b + Vec2{0, 26}, "B", Anchor::Top);
 }
 
 void placePoints(Scene& s) {

@@ -66,7 +66,9 @@ double operatingCharacteristic(int n, Region region, double p) {
 struct Diagram {
   Box frame;
 
-  Vec2 at(double p, double beta) const { return {frame.left + p * frame.width(), frame.bottom - beta * frame.height()}; }
+  Vec2 at(double p, double beta) const {
+    return {frame.left + p * frame.width(), frame.bottom - beta * frame.height()};
+  }
 };
 
 void drawScales(TZeichenkontext& k, const Diagram& diagram) {

@@ -59,7 +59,8 @@ void drawMembrane(TZeichenkontext& k) {
   k.leinwand().fillRect({0, top, k.malbreite, k.malhoehe}, tint(kGray, 0.1));
   k.pen(kGray, kThin).fill(kWhite).rectangle({-1, top}, {k.malbreite, top + kMembraneThickness});
   k.fill(kGray);
-  for (int x = 0; x < k.malbreite; x += kPorePitch) k.rectangle({x, top}, {x + kPorePitch / 2, top + kMembraneThickness});
+  for (int x = 0; x < k.malbreite; x += kPorePitch)
+    k.rectangle({x, top}, {x + kPorePitch / 2, top + kMembraneThickness});
 }
 
 /// How many of a kind are above and how many below the middle.
@@ -87,7 +88,10 @@ const Registration registration({
     .centred = false,
     .start = fillUpperHalf,
     .step = jostle,
-    .onSlider = [](Scene& s, int slider, int) { if (slider != 3) fillUpperHalf(s); },
+    .onSlider =
+        [](Scene& s, int slider, int) {
+          if (slider != 3) fillUpperHalf(s);
+        },
     .onCheck = [](Scene& s, int) { confine(s); },
 });
 

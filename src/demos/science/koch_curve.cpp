@@ -34,8 +34,8 @@ void fitIntoPicture(const Scene& s, std::vector<Vec2>& path) {
   const auto [left, right] = std::ranges::minmax(path, {}, &Vec2::x);
   const auto [top, bottom] = std::ranges::minmax(path, {}, &Vec2::y);
   const Box extent{left.x, top.y, right.x, bottom.y};
-  const double step = std::min((s.malbreite - 60) / std::max(extent.width(), 1.0),
-                               (s.malhoehe - 80) / std::max(extent.height(), 1.0));
+  const double step =
+      std::min((s.malbreite - 60) / std::max(extent.width(), 1.0), (s.malhoehe - 80) / std::max(extent.height(), 1.0));
   for (Vec2& point : path) point = s.bounds().center() + (point - extent.center()) * step;
 }
 

@@ -16,7 +16,7 @@ constexpr double kFarthestImage = 1600;
 struct Imaging {
   Vec2 center;
   double objectDistance;
-  double focalLength;  ///< Negative for a diverging lens.
+  double focalLength;   ///< Negative for a diverging lens.
   double objectHeight;  ///< In pixels.
 
   Vec2 onAxis(double distance) const { return center - Vec2{distance * kPixelsPerMillimetre, 0}; }
@@ -72,7 +72,8 @@ void drawRays(TZeichenkontext& k, const Imaging& lens) {
   };
   const bool diverging = lens.focalLength < 0;
   if (diverging) k.dashed(kBlue).linieint(image, lens.onAxis(-lens.focalLength));
-  if (isVirtual) k.dashed(kGreen).linieint(diverging ? Vec2{lens.center.x, image.y} : tip, lens.onAxis(lens.focalLength));
+  if (isVirtual)
+    k.dashed(kGreen).linieint(diverging ? Vec2{lens.center.x, image.y} : tip, lens.onAxis(lens.focalLength));
   drawRay(lens.center.y, kRed);
   drawRay(tip.y, kBlue);
   drawRay(image.y, kGreen);
@@ -104,6 +105,7 @@ void drawImaging(TZeichenkontext& k, const Imaging& lens) {
 }
 
 void zerstreuungslinsezeichnen(TZeichenkontext& k) {
+  k.title = "Zerstreuungslinse";
   const Imaging lens = imagingOf(k, true);
   drawLens(k, lens.center, 4, 18);
   drawImaging(k, lens);
@@ -111,11 +113,13 @@ void zerstreuungslinsezeichnen(TZeichenkontext& k) {
 
 void sammellinsezeichnen(TZeichenkontext& k) {
   if (k.r2an) return zerstreuungslinsezeichnen(k);
+  k.title = "Sammellinse";
   const Imaging lens = imagingOf(k, false);
   drawLens(k, lens.center, 25, 0);
   k.pen(kGray, kThin).fill(kSilver);
   for (const int side : {-1, 1}) {
-    k.rectangle(lens.center + Vec2{-10, side * (kHalfAperture - 14)}, lens.center + Vec2{10, side * (kHalfAperture + 8)});
+    k.rectangle(lens.center + Vec2{-10, side * (kHalfAperture - 14)},
+                lens.center + Vec2{10, side * (kHalfAperture + 8)});
   }
   drawImaging(k, lens);
 }

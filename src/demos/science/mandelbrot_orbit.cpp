@@ -105,7 +105,10 @@ void mandelbrotfolgezeichnen(TZeichenkontext& k) {
 const Registration registration({
     .number = 77,
     .paint = mandelbrotfolgezeichnen,
-    .start = [](Scene& s) { s.setPoints({toPlace(s, {-0.48, 0.5})}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({toPlace(s, {-0.48, 0.5})});
+        },
     .points = {0, 1},
     .step = byRadio({swingX(1), swingY(1)}),
 });

@@ -6,7 +6,7 @@ namespace demos {
 namespace {
 
 constexpr int kBase = 20;
-constexpr Vec2 kCell{38, 62};
+constexpr Vec2 kCell{37, 62};
 constexpr Vec2 kHeader{40, 32};
 
 /// Zero is a shell.
@@ -25,7 +25,8 @@ void drawDigit(TZeichenkontext& k, Vec2 center, int digit, Color color) {
   const int dots = digit % 5;
   const int layers = bars + (dots > 0);
   const Vec2 bottom = center + Vec2{0, (layers - 1) * kPitch / 2};
-  for (int bar = 0; bar < bars; ++bar) k.leinwand().fillRect(Box::around(bottom - Vec2{0, bar * kPitch}, 13, 1.5), color);
+  for (int bar = 0; bar < bars; ++bar)
+    k.leinwand().fillRect(Box::around(bottom - Vec2{0, bar * kPitch}, 13, 1.5), color);
   k.noPen().fill(color);
   for (int dot = 0; dot < dots; ++dot) {
     k.kreisreal(bottom + Vec2{(dot - (dots - 1) / 2.0) * kDotPitch, -bars * kPitch}, 2.4);
@@ -41,7 +42,9 @@ void drawNumeral(TZeichenkontext& k, Vec2 center, int value) {
 }
 
 void mayamultiplikationzeichnen(TZeichenkontext& k) {
-  const auto fitting = [](double room, double size, int most) { return static_cast<int>(limited(room / size, 1, most)); };
+  const auto fitting = [](double room, double size, int most) {
+    return static_cast<int>(limited(room / size, 1, most));
+  };
   const int firstRow = k.regler3;
   const int columns = fitting(k.malbreite - kHeader.x - 4, kCell.x, kBase);
   const int rows = fitting(k.malhoehe - kHeader.y - 4, kCell.y, kBase + 1 - firstRow);

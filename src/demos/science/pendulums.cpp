@@ -57,7 +57,7 @@ void drawStage(TZeichenkontext& k, std::initializer_list<Vec2> hooks) {
 void drawThreadPendulum(TZeichenkontext& k, const Pendulum& pendulum, Color color) {
   const Vec2 bob = pendulum.end(k.simulationszeit);
   k.pen(kRed, 2).linieint(pendulum.hook, bob);
-  k.ball(bob, 22, color);
+  k.ball(bob, 18, color);
 }
 
 /// A row without a value is a heading.
@@ -88,7 +88,7 @@ void drawDiagram(TZeichenkontext& k, const Box& frame, const char* caption, Colo
 
 /// The weight, split along the thread and across it.
 void drawForces(TZeichenkontext& k, Vec2 bob, double angle) {
-  constexpr Vec2 kWeight{0, 70};
+  constexpr Vec2 kWeight{0, 90};
   const Vec2 along = heading(angle - kPi / 2) * kWeight.y * std::cos(angle);
   k.pen(kBlue, 2).arrow(bob, bob + kWeight);
   k.pen(kRed, 2).arrow(bob, bob + along);
@@ -156,7 +156,8 @@ void physischespendelzeichnen(TZeichenkontext& k) {
   const double rodOmega = angularFrequency(reducedLength);
   const double threadOmega = angularFrequency(lengthAt(k.regler3));
   const Pendulum rod{kLeftHook, lengthAt(k.regler2), [&](double t) { return k.regler1 * std::sin(rodOmega * t); }};
-  const Pendulum thread{kRightHook, lengthAt(k.regler3), [&](double t) { return k.regler1 * std::sin(threadOmega * t); }};
+  const Pendulum thread{kRightHook, lengthAt(k.regler3),
+                        [&](double t) { return k.regler1 * std::sin(threadOmega * t); }};
 
   drawStage(k, {kLeftHook, kRightHook});
   const Vec2 tip = rod.end(now);

@@ -39,7 +39,9 @@ double nextAlignment(const Planet& planet, double time) {
 
 Vec2 sunOf(const Scene& s) { return s.design(205, 200); }
 Circle orbitOf(const Scene& s, const Planet& planet) { return {sunOf(s), s.skalierenreal(planet.radius)}; }
-Vec2 placeOf(const Scene& s, const Planet& planet) { return orbitOf(s, planet).at(kPi + planet.rate * s.simulationszeit); }
+Vec2 placeOf(const Scene& s, const Planet& planet) {
+  return orbitOf(s, planet).at(kPi + planet.rate * s.simulationszeit);
+}
 
 void gestirnzeichnen(TZeichenkontext& k, const Planet& planet) {
   k.ball(placeOf(k, planet), 10, planet.color);

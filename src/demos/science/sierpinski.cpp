@@ -64,7 +64,8 @@ void drawCubes(TZeichenkontext& k, Vec2 top, double edge, int depth) {
   const Vec2 down{0, edge};
   const Vec2 front = top + down;
   const auto drawFace = [&](Vec2 side, Vec2 otherSide, Color color) {
-    k.fill(k.cb1an ? tint(kOlive, 0.35) : color).polygon({front, front + side, front + side + otherSide, front + otherSide});
+    k.fill(k.cb1an ? tint(kOlive, 0.35) : color)
+        .polygon({front, front + side, front + side + otherSide, front + otherSide});
   };
   drawFace(-left, -right, kYellow);
   drawFace(-right, down, tint(kRed, 0.85));

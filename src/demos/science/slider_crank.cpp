@@ -63,7 +63,8 @@ void drawRod(TZeichenkontext& k, Vec2 from, Vec2 to, Color color) {
 }
 
 void stangenmechanismuszeichnen(TZeichenkontext& k) {
-  const Mechanism mechanism{k.punktmenge[1], k.punktmenge[2], std::max(1.0 * k.regler2, 1.0), k.regler3 / 100.0, k.r1an};
+  const Mechanism mechanism{k.punktmenge[1], k.punktmenge[2], std::max(1.0 * k.regler2, 1.0), k.regler3 / 100.0,
+                            k.r1an};
   const Pose pose = mechanism.poseAt(k.regler1);
   const bool turns = mechanism.canTurn();
 
@@ -88,7 +89,10 @@ const Registration registration({
     .number = 73,
     .paint = stangenmechanismuszeichnen,
     .labels = {{3, dividedBy(100)}},
-    .start = [](Scene& s) { s.setPoints({s.origin(-150), s.origin(200)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.origin(-150), s.origin(200)});
+        },
     .drag = horizontal({1, 2}),
     .step = turnSlider(1),
 });

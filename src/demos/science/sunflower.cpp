@@ -7,6 +7,9 @@
 namespace demos {
 namespace {
 
+constexpr Color kGold = ui::mix(kYellow, kOrange, 0.35);
+/// Seeds are drawn a little smaller than their places, so that the spirals between them show.
+constexpr double kKernelShare = 0.8;
 /// Turns from seed to seed.
 constexpr std::array kTurns{std::numbers::phi, 144.0 / 233, 89.0 / 144, 55.0 / 89, 34.0 / 55, 21.0 / 34, 13.0 / 21};
 
@@ -23,11 +26,11 @@ void fibonaccisonnenblumezeichnen(TZeichenkontext& k) {
   const double room = std::max(length(outermost.center) + outermost.radius + 12, kLeastRadius);
   const double zoom = std::min(k.malbreite, k.malhoehe) / (2 * room);
 
-  k.pen(kBrown, kThin);
+  k.noPen();
   for (int index = 0; index <= k.regler2; ++index) {
     const Circle seed = sonnenblumenkern(index, turns, k.cb1an);
-    k.fill(ui::mix(kOrange, kYellow, 1.4 * index / (k.regler2 + 1)));
-    k.kreisreal(k.bounds().center() + seed.center * zoom, seed.radius * zoom);
+    k.fill(ui::mix(kBrown, kGold, 1.2 * index / (k.regler2 + 1)));
+    k.kreisreal(k.bounds().center() + seed.center * zoom, kKernelShare * seed.radius * zoom);
   }
 }
 

@@ -111,7 +111,10 @@ const Registration registration({
     .number = 144,
     .paint = kraeftegleichgewichtzeichnen,
     .labels = {{1, dividedBy(10, 1)}, {2, dividedBy(10, 1)}, {3, dividedBy(10, 1)}},
-    .start = [](Scene& s) { s.setPoints({s.origin(-200, -160), s.origin(200, -200)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.origin(-200, -160), s.origin(200, -200)});
+        },
     .drag = keepPulleysOnStands,
 });
 

@@ -13,7 +13,7 @@ void chooseLevelColor(TZeichenkontext& k, int level) {
   if (k.regler2 == 0) {
     k.pen(kInk, kThin).fill(tint(kOlive, 0.35));
   } else {
-    k.pen(color, kThin).fill(color);
+    k.noPen().fill(ui::mix(color, kSilver, 0.3));
   }
 }
 

@@ -151,8 +151,9 @@ void egyptian(Orrery& world) {
 }
 
 void tycho(Orrery& world) {
-  world.circleAll({{kMercury, {20, 15}}, {kVenus, {35, 13}}, {kMars, {90, 8}}, {kJupiter, {105, 7.5}}, {kSaturn, {120, 7}}},
-                  moonAndSunAroundEarth(world));
+  world.circleAll(
+      {{kMercury, {20, 15}}, {kVenus, {35, 13}}, {kMars, {90, 8}}, {kJupiter, {105, 7.5}}, {kSaturn, {120, 7}}},
+      moonAndSunAroundEarth(world));
 }
 
 void earthAndMoonAroundSun(Orrery& world) {
@@ -162,7 +163,8 @@ void earthAndMoonAroundSun(Orrery& world) {
 
 void copernicus(Orrery& world) {
   earthAndMoonAroundSun(world);
-  world.circleAll({{kMercury, {30, 15}}, {kVenus, {50, 10}}, {kMars, {100, 5}}, {kJupiter, {130, 3}}, {kSaturn, {160, 2}}});
+  world.circleAll(
+      {{kMercury, {30, 15}}, {kVenus, {50, 10}}, {kMars, {100, 5}}, {kJupiter, {130, 3}}, {kSaturn, {160, 2}}});
 }
 
 /// Four stars that mirror each other in the axes.

@@ -51,6 +51,8 @@ TEST(Figures, HaveTheirLengthsAndAngles) {
       {312, {"10", "10", "10;70"}, "Fehlerhafte Eingabe"},
       {399, {"6", "2,5", "1"}, "…|Inkreisradius 1|Seite a 5|Seite b 3|Seite c 4|…|Höhe 2.4|…|Ankreisradius 6|…"},
       {399, {"12", "3.125", "1.5"}, "…|Inkreisradius 1.5|Seite a 6|Seite b 5|Seite c 5|…"},
+      {399, {"sqrt(3)", "2/sqrt(3)", "1/sqrt(3)"}, "…|Inkreisradius 1/sqrt(3)|Seite a 2|Seite b 2|Seite c 2|…"},
+      {399, {"2", "sqrt(2)", "2-sqrt(2)"}, "…|Inkreisradius 2-sqrt(2)|Seite a 2.82843|Seite b 2|Seite c 2|…"},
       {399, {"6", "1", "1"}, "…|keine reelle Lösung|…"},
   });
 }

@@ -107,6 +107,20 @@ void sphericalCyclicQuadrilateral(TRechenkontext& k) {
   }
 }
 
+/// The roots of a cubic, where they are expected to be positive. Rounding errors split the repeated root of an
+/// isosceles or equilateral triangle, often into a complex pair; it is joined again.
+std::array<std::string, 3> lengthTexts(double a, double b, double c, double d) {
+  constexpr double kDoubleRootError = 1e-6;
+  constexpr double kTripleRootError = 5e-5;
+  const auto text = [](double length) { return base::zahlzutextp(length, 1, 5); };
+  const base::CubicRoots roots = base::kubischegleichung(a, b, c, d);
+  const double mean = -b / (3 * a);
+  const extended spread = std::max({std::abs(roots.x1 - mean), std::abs(roots.x2 - mean), std::abs(roots.im)});
+  if (spread < kTripleRootError * mean) return {text(mean), text(mean), text(mean)};
+  if (std::abs(roots.im) < kDoubleRootError * mean) return {text(roots.x1), text(roots.x2), text(roots.x3)};
+  return base::kubischegleichungtext(a, b, c, d).t;
+}
+
 /// Sides, heights and exradii are each the three roots of a cubic in the area and the two radii.
 void triangleFromRadii(TRechenkontext& k) {
   const auto readPositive = [&k](int input, std::string_view name, const char* replacement) {
@@ -120,15 +134,15 @@ void triangleFromRadii(TRechenkontext& k) {
   const double s = area / inner;
   const double pairSum = platform::finite(s * s + inner * inner + 4 * outer * inner);
 
-  const auto sides = base::kubischegleichungtext(1, -2 * s, pairSum, -4 * area * outer).t;
+  const auto sides = lengthTexts(1, -2 * s, pairSum, -4 * area * outer);
   if (std::ranges::any_of(sides, [](const std::string& side) { return side.ends_with("*i"); })) {
     k.ausgabezeile("keine reelle Lösung");
   }
   for (int i = 0; i < 3; ++i) k.ausgabezeile("Seite {}\t{}", "abc"[i], sides[i]);
-  for (const auto& height : base::kubischegleichungtext(2 * outer, -pairSum, 4 * s * area, -4 * area * area).t) {
+  for (const auto& height : lengthTexts(2 * outer, -pairSum, 4 * s * area, -4 * area * area)) {
     k.ausgabezeile("Höhe\t{}", height);
   }
-  for (const auto& radius : base::kubischegleichungtext(1, -(4 * outer + inner), s * s, -s * area).t) {
+  for (const auto& radius : lengthTexts(1, -(4 * outer + inner), s * s, -s * area)) {
     k.ausgabezeile("Ankreisradius\t{}", radius);
   }
 }

@@ -57,7 +57,7 @@ void permutedMultiples(TRechenkontext& k) {
   const int step = 9 / std::gcd(9, factor - 1);
   int count = 0;
   for (int64_t x = (first + step - 1) / step * step; x * factor < 10 * first; x += step) {
-    k.checkpoint();
+    if (x % 1024 == 0) k.checkpoint();
     if (digitCensus(x) != digitCensus(x * factor)) continue;
     k.ausgabezeile("{} · {} = {}", x, factor, x * factor);
     ++count;
@@ -91,6 +91,7 @@ class QuotientPuzzle {
 
   bool extend(const Tail& tail) {
     if (tail.length == length_) return accept(tail);
+    if (++visits_ % 1024 == 0 && !k_.rechnungaktiv()) return false;
     for (int digit = 0; digit <= 9; ++digit) {
       if (tail.length == 1) k_.progress = fmt::format("{} %", 10 * tail.value + digit);
       const int product = quotient_ * digit + tail.carry;
@@ -98,7 +99,7 @@ class QuotientPuzzle {
       --stock_[digit];
       --stock_[product % 10];
       const bool available = stock_[digit] >= 0 && stock_[product % 10] >= 0;
-      if (available && !(k_.rechnungaktiv() && extend(longer))) return false;
+      if (available && !extend(longer)) return false;
       ++stock_[digit];
       ++stock_[product % 10];
     }
@@ -116,6 +117,7 @@ class QuotientPuzzle {
   std::size_t length_;
   bool productIsLonger_;
   std::array<int, 10> stock_{};
+  uint64_t visits_ = 0;
 };
 
 std::vector<int> parseDigitList(std::string_view text) {

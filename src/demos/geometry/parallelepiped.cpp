@@ -9,8 +9,15 @@ namespace {
 /// Design units to the unit of the measures.
 constexpr double kScale = 100;
 
-/// A letter with an arrow above it.
-std::string vector(char letter) { return letter + std::string("\u20D7"); }
+/// Writes a formula in which the letters a, b and c are vectors and wear an arrow.
+void writeFormula(TZeichenkontext& k, Vec2 at, std::string_view formula, Color color) {
+  k.font(color).pen(color, kThin).textschreiben(at, formula);
+  for (auto i = formula.find_first_of("abc"); i != formula.npos; i = formula.find_first_of("abc", i + 1)) {
+    const Vec2 tip = at + Vec2{k.leinwand().textWidth(formula.substr(0, i + 1)), 0};
+    k.linieintversetzt(tip - Vec2{8, 0}, tip);
+    k.polyline({tip + Vec2{-3, -2}, tip, tip + Vec2{-3, 2}});
+  }
+}
 
 struct Edges {
   Vec3 corner;  ///< Where the three start; the base is centred on the axis.
@@ -30,25 +37,34 @@ Mesh meshOf(const Edges& edges) {
   return {face(p, b, a), face(p + c, a, b), face(p, c, b), face(p + a, b, c), face(p, a, c), face(p + b, c, a)};
 }
 
-void drawVectors(TZeichenkontext& k, const View& view, const Edges& edges) {
-  const double area = std::abs(edges.a.y * edges.b.x) / square(kScale);
-  const double volume = area * edges.c.z / kScale;
-  const std::string product = vector('a') + " × " + vector('b');
-  const Vec2 start = view.project(edges.corner);
-  const Vec2 tip = view.project(edges.corner + Vec3{0, 0, area * kScale});
+/// The length of a × b.
+double baseArea(const Edges& edges) { return std::abs(edges.a.y * edges.b.x) / square(kScale); }
 
+void drawVectors(TZeichenkontext& k, const View& view, const Edges& edges) {
+  const Vec2 start = view.project(edges.corner);
+  const Vec2 tip = view.project(edges.corner + Vec3{0, 0, baseArea(edges) * kScale});
   k.pen(kRed, kThick).arrow(start, tip);
-  for (const auto& [letter, edge] : {std::pair{'a', edges.a}, {'b', edges.b}, {'c', edges.c}}) {
+  writeFormula(k, tip + Vec2{9, 0}, "a × b", kRed);
+  for (const auto& [name, edge] : {std::pair{"a", edges.a}, {"b", edges.b}, {"c", edges.c}}) {
     const Vec2 end = view.project(edges.corner + edge);
+    if (end == start) continue;
     k.pen(kInk, kThick).arrow(start, end);
-    if (end != start) k.label(midpoint(start, end), vector(letter));
-    k.note("|" + vector(letter) + "| = " + zahlzutext2(std::hypot(edge.x, edge.y, edge.z) / kScale));
+    writeFormula(k, midpoint(start, end) - perpendicular(normalized(end - start)) * 16 - Vec2{4, 7}, name, kInk);
   }
-  k.label(tip, product, kRed);
-  k.note("|" + product + "| = " + zahlzutext2(area), kRed);
-  k.note("(" + product + ") • " + vector('c') + " = " + zahlzutext2(volume));
-  k.note("Parallelogrammfläche = " + zahlzutext2(area));
-  k.note("Spatvolumen = " + zahlzutext2(volume));
+}
+
+void writeValues(TZeichenkontext& k, const Edges& edges) {
+  const auto lengthText = [](Vec3 edge) { return zahlzutext2(std::hypot(edge.x, edge.y, edge.z) / kScale); };
+  const std::string area = zahlzutext2(baseArea(edges));
+  const std::string volume = zahlzutext2(baseArea(edges) * edges.c.z / kScale);
+  const auto line = [&](int row) { return k.screen(20, 20 + 23 * row); };
+  writeFormula(k, line(0), "|a| = " + lengthText(edges.a), kInk);
+  writeFormula(k, line(1), "|b| = " + lengthText(edges.b), kInk);
+  writeFormula(k, line(2), "|c| = " + lengthText(edges.c), kInk);
+  writeFormula(k, line(3), "|a × b| = " + area, kRed);
+  writeFormula(k, line(4), "(a × b) • c = " + volume, kInk);
+  k.textschreiben(line(5), "Parallelogrammfläche = " + area);
+  k.textschreiben(line(6), "Spatvolumen = " + volume);
 }
 
 void spatzeichnen(TZeichenkontext& k) {
@@ -58,7 +74,9 @@ void spatzeichnen(TZeichenkontext& k) {
   view.drawGround();
   view.drawBack(mesh, kBlue);
   view.drawFront(mesh, kBlue);
-  if (k.cb1an) drawVectors(k, view, edges);
+  if (!k.cb1an) return;
+  drawVectors(k, view, edges);
+  writeValues(k, edges);
 }
 
 const Registration registration({

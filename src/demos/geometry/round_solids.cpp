@@ -7,7 +7,7 @@
 namespace demos::solids {
 namespace {
 
-/// So many faces look round.
+/// A polygon with so many corners looks round.
 constexpr int kFacets = 96;
 constexpr double kSectionAngle = -kPi / 4;
 
@@ -55,11 +55,30 @@ void drawParallel(TZeichenkontext& k, const View& view, std::span<const Ring> pr
   });
 }
 
+/// Shades the part of the surface between two rings that faces the viewer.
+void shadeMantle(TZeichenkontext& k, const View& view, Ring lower, Ring upper) {
+  const double farSide = toRadians(90 - k.regler1);
+  Face outline;
+  Face upperRim;
+  for (int i = 0; i <= kFacets; ++i) {
+    const double angle = farSide + kFullTurn * i / kFacets;
+    if (!view.sees(normalBetween(lower, upper, angle))) continue;
+    outline.push_back(cylindrical(lower.radius, angle, lower.z));
+    upperRim.push_back(cylindrical(upper.radius, angle, upper.z));
+  }
+  outline.insert(outline.end(), upperRim.rbegin(), upperRim.rend());
+  const Vec2 axis = k.shifted(view.project(Vec3{}));
+  const Vec2 arm{k.skalierenreal(std::max(lower.radius, upper.radius)), 0};
+  k.noPen().fill(ui::Brush::linearGradient(axis - arm, glaze(kRed, 0.06), axis + arm, glaze(kRed, 0.32)));
+  k.polygon(view.project(outline));
+}
+
 /// A solid whose surface lines are straight from ring to ring.
 void kegelzylinderzeichnen(TZeichenkontext& k, const View& view, const std::vector<Ring>& profile,
                            const Face& section) {
   view.schnittflaechezeichnen(section, profile.back().z);
-  view.drawFront(stack(profile, kFacets), kRed, false);
+  for (std::size_t level = 1; level < profile.size(); ++level) shadeMantle(k, view, profile[level - 1], profile[level]);
+  k.noPen().fill(glaze(kRed, 0.1)).polygon(view.project(profile.back().corners(kFacets)));
   drawMeridians(k, view, profile, 16);
   for (std::size_t level = 0; level < profile.size(); ++level) drawParallel(k, view, profile, level);
 }

@@ -94,10 +94,9 @@ void View::drawBack(const Mesh& mesh, Color color) const {
   }
 }
 
-void View::drawFront(const Mesh& mesh, Color color, bool withEdges) const {
+void View::drawFront(const Mesh& mesh, Color color) const {
   constexpr Vec3 kLight{-0.6, 0.48, 0.64};
   edgePen(color, true);
-  if (!withEdges) k_.noPen();
   for (const Face& face : mesh) {
     const Vec3 normal = normalOf(face);
     if (sees(normal)) k_.fill(glaze(color, 0.26 - 0.2 * dot(seen(normal), kLight))).polygon(project(face));

@@ -51,8 +51,8 @@ class View {
   void drawGround() const;
   /// The edges that the solid itself hides, thin and pale.
   void drawBack(const Mesh& mesh, Color color) const;
-  /// The faces towards the viewer: translucent, lit from the left, and with their edges unless the surface is curved.
-  void drawFront(const Mesh& mesh, Color color, bool withEdges = true) const;
+  /// The faces towards the viewer, translucent and lit from the left.
+  void drawFront(const Mesh& mesh, Color color) const;
   /// Selects the pen for a line that is in sight or hidden.
   void edgePen(Color color, bool inSight) const;
   /// A hatched section through the axis. The outline leaves out the axis' two ends, at 0 and at `height`.

@@ -55,7 +55,7 @@ TEST(Solids, SpheroidSurfaceLiesWithinItsBound) {
 TEST(Solids, ParallelepipedKeepsTheLengthOfItsSlantedEdge) {
   Demo demo(160);
   demo.slider(3, 100).slider(4, 160).slider(6, 30).slider(7, 150).slider(8, 60);
-  EXPECT_EQ(demo.numberAfter("|c\u20D7| ="), 1.5);
+  EXPECT_EQ(demo.numberAfter("|c| ="), 1.5);
   EXPECT_EQ(demo.numberAfter("Parallelogrammfläche ="), 0.8);
   EXPECT_EQ(demo.numberAfter("Spatvolumen ="), 0.6);
 }

@@ -44,7 +44,7 @@ void discreteLogarithms(TRechenkontext& k) {
   std::map<int, int> logarithms;
   for (int x = 1, y = base % n; x <= n && y != 0; ++x, y = y * base % n) logarithms.emplace(y, x);
   k.ausgabezeile("Y\tX");
-  for (const auto [y, x] : logarithms) k.ausgabezeile("{}\t{}", y, x);
+  for (const auto& [y, x] : logarithms) k.ausgabezeile("{}\t{}", y, x);
 }
 
 void divisibilityWeights(TRechenkontext& k) {

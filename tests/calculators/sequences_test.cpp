@@ -63,7 +63,7 @@ TEST(Digits, SingleOutTheKnownNumbers) {
       {117, {"1", "2"}, "Harshad-Zahlen zur Basis 2|1|2|4|6|8|10|12|16|18|20|21|…"},
       {244, {"10"}, "11|12|15|24|36|111|112|115|128|…"},
       {244, {"1000000000"}, "1111111111|1111111112|1111111115|…"},
-      {128, {"197"}, "Keith-Folge für 197|1, 9, 7, 17, 33, 57, 107, 197,||197 ist Keith-Zahl|197 keine Keith-ähnliche Zahl"},
+      {128, {"197"}, "Keith-Folge für 197|1, 9, 7, 17, 33, 57, 107, 197,|||197 ist Keith-Zahl|197 keine Keith-ähnliche Zahl"},
       {128, {"0"}, "Keith-Folge für 10|…|10 ist keine Keith-Zahl|…"},
       {290, {"176"}, "Belgische Zahlenfolge für 176|Zahl ist belgisch|0|1|8|14|15|…"},
       {290, {"14"}, "Belgische Zahlenfolge für 14|0|1|5|…"},

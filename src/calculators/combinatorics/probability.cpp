@@ -6,7 +6,7 @@
 #include "calculators/frame/calculator.h"
 #include "calculators/frame/long_runs.h"
 #include "calculators/numerics/real_text.h"
-#include "calculators/sequences/line_filler.h"
+#include "calculators/sequences/columns.h"
 #include "numbers/mp/number_theory.h"
 #include "platform/random.h"
 
@@ -117,7 +117,7 @@ constexpr int kDicePerLine = 8;
 
 /// Counts along the chain, shows the dice that it lands on in brackets, and returns the position of the last of them.
 int countAlong(TRechenkontext& k, const std::vector<int>& dice) {
-  LineFiller lines = LineFiller::inColumns(k, kDicePerLine);
+  Columns lines(k, kDicePerLine);
   int at = 0;
   for (;; at += dice[at]) {
     lines.add(fmt::format("({}),\t", dice[at]));
@@ -133,7 +133,7 @@ void chainOfDice(TRechenkontext& k) {
   std::ranges::generate(dice, throwDie);
   k.ausgabezeile("Augenzahlen einer Kette von");
   k.ausgabezeile("{} Würfen", dice.size());
-  LineFiller lines = LineFiller::inColumns(k, kDicePerLine);
+  Columns lines(k, kDicePerLine);
   for (const int die : dice) lines.add(fmt::format("{},\t", die));
   lines.finish();
 

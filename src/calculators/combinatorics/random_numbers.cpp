@@ -6,7 +6,7 @@
 #include "calculators/frame/calculator.h"
 #include "calculators/frame/long_runs.h"
 #include "calculators/numerics/real_text.h"
-#include "calculators/sequences/line_filler.h"
+#include "calculators/sequences/columns.h"
 #include "platform/random.h"
 
 namespace calculators {
@@ -17,7 +17,7 @@ void randomOrder(TRechenkontext& k) {
   std::iota(order.begin(), order.end(), 1);
   platform::randomSource().shuffle(order);
   k.ausgabezeile("zufällige Reihenfolge");
-  LineFiller lines = LineFiller::inColumns(k, 6);
+  Columns lines(k, 6);
   for (const int n : order) lines.add(fmt::format("{}, ", n));
   lines.finish();
 }
@@ -27,7 +27,7 @@ void randomIntegers(TRechenkontext& k) {
   if (k.eingabe2ganz() < 1) k.eingabe2setzen(10'000);
   const int count = k.eingabe1ganz();
   const int range = k.eingabe2ganz();
-  LineFiller lines = LineFiller::inColumns(k, 2);
+  Columns lines(k, 2);
   for (int i = 1; i <= count && activeAt(k, i); ++i) lines.add(fmt::format("{}\t", platform::randomBelow(range)));
   lines.finish();
 }

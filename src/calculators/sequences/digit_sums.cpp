@@ -6,7 +6,7 @@
 #include "calculators/frame/calculator.h"
 #include "calculators/frame/long_runs.h"
 #include "calculators/sequences/digits.h"
-#include "calculators/sequences/line_filler.h"
+#include "calculators/fractions/line_filler.h"
 #include "platform/text.h"
 
 namespace calculators {
@@ -116,7 +116,7 @@ void keithSequence(TRechenkontext& k) {
   while (terms.back() < n) terms.push_back(std::accumulate(terms.end() - std::ssize(start), terms.end(), int64_t{0}));
 
   k.ausgabezeile("Keith-Folge für {}", n);
-  LineFiller lines = LineFiller::wrappingAfter(k, 26);
+  LineFiller lines(k, 26);
   for (const int64_t term : terms) lines.add(fmt::format("{}, ", term));
   lines.finish();
   k.ausgabeleerzeile();

@@ -8,7 +8,8 @@
 
 #include "calculators/frame/calculator.h"
 #include "calculators/frame/long_runs.h"
-#include "calculators/sequences/line_filler.h"
+#include "calculators/fractions/line_filler.h"
+#include "calculators/sequences/columns.h"
 
 namespace calculators {
 namespace {
@@ -19,7 +20,7 @@ void euclideanQuotients(TRechenkontext& k) {
   int64_t a = k.eingabe1ganz();
   int64_t b = k.eingabe2ganz();
   if (b <= 0) return k.ausgabezeile("Zahl falsch");
-  LineFiller lines = LineFiller::wrappingAfter(k, 24);
+  LineFiller lines(k, 24);
   for (; b != 0 && b != 1; a = std::exchange(b, a % b)) lines.add(fmt::format("{}; ", a / b));
   if (b == 1) lines.add(std::to_string(a));
   lines.finish();
@@ -98,7 +99,7 @@ Range rangeInput(TRechenkontext& k) {
 }
 
 void listInPairs(TRechenkontext& k, Range range, int mostLines, auto belongs) {
-  LineFiller lines = LineFiller::inColumns(k, 2);
+  Columns lines(k, 2);
   int count = 0;
   for (int n = range.first; n <= range.last && count < 2 * mostLines && activeAt(k, n); ++n) {
     if (!belongs(n)) continue;

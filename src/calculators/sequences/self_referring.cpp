@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "calculators/frame/calculator.h"
-#include "calculators/sequences/line_filler.h"
+#include "calculators/fractions/line_filler.h"
 #include "platform/random.h"
 
 namespace calculators {
@@ -53,7 +53,7 @@ void golombSequence(TRechenkontext& k) {
   const int first = k.eingabe1begrenzt(1, 500'000);
   std::vector<int> terms{0, 1, 2, 2};
   for (int value = 3; std::ssize(terms) <= first + 201; ++value) terms.resize(terms.size() + terms[value], value);
-  LineFiller lines = LineFiller::wrappingAfter(k, 25);
+  LineFiller lines(k, 25);
   for (std::size_t n = first; n < terms.size(); ++n) lines.add(fmt::format("{}, ", terms[n]));
   lines.finish();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "calculators/frame/calculator.h"
-#include "calculators/sequences/line_filler.h"
+#include "calculators/fractions/line_filler.h"
 
 namespace calculators {
 namespace {
@@ -55,7 +55,7 @@ void deBruijnSequence(TRechenkontext& k) {
   const int n = k.eingabe1begrenzt(2, 50);
   const int symbols = k.eingabe2begrenzt(2, n);
   k.ausgabezeile("n = {} k = {}", n, symbols);
-  LineFiller lines = LineFiller::wrappingAfter(k, kLineLength);
+  LineFiller lines(k, kLineLength);
   std::size_t length = 0;
   std::vector<int> word{0};
   for (; !word.empty() && length <= 1'000'000 && k.rechnungaktiv(); nextLyndonWord(word, n, symbols)) {

@@ -14,7 +14,8 @@ using platform::Lines;
 /// All whole numbers in the lines from `first` on.
 std::vector<int> numbersIn(const Lines& lines, std::size_t first = 0) {
   std::string text = platform::join({lines.begin() + first, lines.end()}, " ");
-  std::ranges::replace_if(text, [](char c) { return !platform::isDigit(c); }, ' ');
+  std::ranges::replace_if(
+      text, [](char c) { return !platform::isDigit(c); }, ' ');
   std::vector<int> numbers;
   for (const std::string& word : platform::splitWords(text)) numbers.push_back(std::stoi(word));
   return numbers;
@@ -22,14 +23,18 @@ std::vector<int> numbersIn(const Lines& lines, std::size_t first = 0) {
 
 TEST(Puzzles, HaveTheirKnownSolutions) {
   support::expectResults({
-      {515, {"8,5,3", "4,4,0"}, "…|Lösung mit 7 Umfüllungen|Krug G M K|8 0 0|3 5 0|3 2 3|6 2 0|6 0 2|1 5 2|1 4 3|4 4 0"},
+      {515,
+       {"8,5,3", "4,4,0"},
+       "…|Lösung mit 7 Umfüllungen|Krug G M K|8 0 0|3 5 0|3 2 3|6 2 0|6 0 2|1 5 2|1 4 3|4 4 0"},
       {515, {"4,2,9", "1,2,1"}, "…|keine Lösung gefunden"},
       {515, {"8,5,3", "4,3,0"}, "|fehlerhafte Eingabe"},
       {433, {"4"}, "4 Scheiben|15 Züge|1 A nach B|…|8 A nach C|…|15 B nach C"},
       {243, {"100"}, "12 Lösung(en)|Summenrätsel für 100|…|123-45-67+89|…|-1+2-3+4+5+6+78+9"},
       {383, {"5"}, "4 Möglichkeiten|…|0 0 0 0 0 0 5|0 0 0 0 0 1 3|0 0 0 0 0 2 1|0 0 0 0 1 0 0"},
       {383, {"50"}, "451 Möglichkeiten|…"},
-      {245, {"18", "72"}, "0 Par 3, 18 Par 4, 0 Par 5|1 Möglichkeit(en)|…|4 Par 3, 10 Par 4, 4 Par 5|3063060 Möglichkeit(en)|…"},
+      {245,
+       {"18", "72"},
+       "0 Par 3, 18 Par 4, 0 Par 5|1 Möglichkeit(en)|…|4 Par 3, 10 Par 4, 4 Par 5|3063060 Möglichkeit(en)|…"},
       {184, {"12"}, "Zerlegung von 12|... 7 Summen|= 1 + 2 + 9|…|= 3 + 4 + 5"},
       {108, {"20"}, "20=|= D(4)|+ D(4)|= 10|+ 10"},
       {568, {"12"}, "n = 12|Anzahl Partitionen 4|Anzahl Teiler 4|12;|3; 2; 2;|4; 3;|6; 2;"},

@@ -12,7 +12,9 @@ double lastNumberOf(const std::string& line) { return std::stod(platform::splitW
 
 TEST(Integrals, AgreeWithTheTables) {
   support::expectResults({
-      {189, {"0", "1", "0.5"}, "…|k² = 0.5|im Intervall [0 ; 1]|E(k,phi) = 0.92733|…|F(k,phi) = 1.083217||B(k,phi) = 0.771443"},
+      {189,
+       {"0", "1", "0.5"},
+       "…|k² = 0.5|im Intervall [0 ; 1]|E(k,phi) = 0.92733|…|F(k,phi) = 1.083217||B(k,phi) = 0.771443"},
       {140, {"0", "PI/2", "0.5"}, "Elliptisches Integral 2.Art|für epsilon = 0.5|…|E(k,phi) = 1.350644|…"},
       {140, {"1", "0", "2"}, "…|für epsilon = 0.5|im Intervall [0 ; 1]|E(k,phi) = 0.92733|…"},
       {439, {"0.5"}, "k² = 0.5||E(k) = 1.350644|K(k) = 1.854075|B(k) = 0.847213"},
@@ -23,7 +25,7 @@ TEST(Integrals, AgreeWithTheTables) {
       {441, {"20"}, "x = 20|Ei(x) = 25615652.66406|…|E10(x) = 0"},
       {211, {"1"}, "Näherung für Phi(1)|…|0.841344746069"},
       {211, {"6.0001"}, "-6 < x < 6 notwendig"},
-      {220, {"1"}, "0. Näherung = 1.1283792|…|11. Näherung = 0.8427008"},
+      {220, {"1"}, "0. Näherung = 1.1283792|…|10. Näherung = 0.8427008"},
   });
 }
 
@@ -41,7 +43,7 @@ TEST(SpecialFunctions, AgreeWithTheTables) {
       {275, {"20", "1"}, "…|= kein Ergebnis"},
       {313, {"2"}, "beta(2) =|…|0.9159655941772"},
       {313, {"0.1"}, "…|0.5380006023172"},
-      {533, {"10", "110"}, "14.1347|21.022|25.0109|30.4249|…|107.1686"},
+      {533, {"10", "110"}, "14.1347|21.022|25.0109|30.4249|…|107.1686|111.0295"},
   });
 }
 
@@ -49,9 +51,11 @@ TEST(Iterations, ReachTheirLimits) {
   support::expectResults({
       {3, {"4", "9"}, "4|6.5|6.0192307692|6.0000307201"},
       {51, {"2"}, "1|1.5|1.41666667|1.41421569|1.41421356"},
-      {423, {"2", "1"}, "Kubikwurzel aus 2|x1 1|…||1.Verfahren|x1 1|x2 1.3333333333333|…|x6 1.2599210498949"},
+      {423, {"2", "1"}, "Kubikwurzel aus 2|x1 1|…||1.Verfahren|x1 1|x2 1.3333333333333|…|x7 1.2599210498949"},
       {7, {"5", "2"}, "x1 1.2|…|x7 1.148698354997"},
-      {54, {"1", "3"}, "…|red.Dividend 0.25|red.Divisor 0.75||1.Näherung 0.25|2.Näherung 0.3125|…|13.Näherung 0.3333333"},
+      {54,
+       {"1", "3"},
+       "…|red.Dividend 0.25|red.Divisor 0.75||1.Näherung 0.25|2.Näherung 0.3125|…|13.Näherung 0.3333333"},
       {54, {"-1", "1"}, "…|1.Näherung -1"},
       {85, {"1"}, "1 2|2 1.5|3 1.6666666666666667|4 1.6|…"},
       {152, {"10", "12"}, "Näherungswert für Radius r|5.8437"},
@@ -71,9 +75,13 @@ TEST(Iterations, ReachTheirLimits) {
 
 TEST(Formulas, GiveKnownValues) {
   support::expectResults({
-      {1, {"4", "9"}, "Mittelwerte|arithmetisch : 6.50000|geometrisch : 6|quadratisch : 6.96419|harmonisch : 5.53846|"
+      {1,
+       {"4", "9"},
+       "Mittelwerte|arithmetisch : 6.50000|geometrisch : 6|quadratisch : 6.96419|harmonisch : 5.53846|"
        "logarithmisch : 6.16576|heronisch : 6.33333|kontraharmonisch : 7.46154"},
-      {1, {"-3", "3"}, "…|geometrisch : -|quadratisch : 3|harmonisch : -|logarithmisch : -|heronisch : -|kontraharmonisch : -"},
+      {1,
+       {"-3", "3"},
+       "…|geometrisch : -|quadratisch : 3|harmonisch : -|logarithmisch : -|heronisch : -|kontraharmonisch : -"},
       {276, {"2", "8"}, "…|-5 2.296948|…|-1 3.2|0 4|1 5|…|5 6.965764"},
       {2, {"12", "5"}, "Summe a+b = 17|…|Quotient a/b = 2.4|Quotient b/a = 0.41667|Mittelwert = 8.5"},
       {2, {"12", "0"}, "…|Quotient a/b = -|…"},
@@ -83,7 +91,7 @@ TEST(Formulas, GiveKnownValues) {
       {109, {"100", "100"}, "9.33262154439442E157"},
       {82, {"0.9"}, "n s(n)|1 -0.1|…|4 0.4061 = Maximum|5 0.39049|…"},
       {282, {"1", "3", "6"}, "1 1|2 3|3 6|4 10|…|100 5050"},
-      {310, {"1", "2"}, "(1+x)^(+1/2)|= 1 +1/2 x|-1/8 x^2|+1/16 x^3|…|+[0;35m238436656380769/144115188075855872[0m x^31"},
+      {310, {"1", "2"}, "(1+x)^(+1/2)|= 1 +1/2 x|-1/8 x^2|+1/16 x^3|…|+238436656380769/144115188075855872 x^31"},
       {310, {"3", "1"}, "(1+x)^(+3)|= 1 +3 x|+3 x^2|+1 x^3"},
       {319, {"0", "0"}, "Sudanfunktion F1|(0,0) = 0|(0,1) = 1|(0,2) = 4|…|(0,9) = 1013"},
       {319, {"0", "60"}, "…|(0,61) = 4611686018427387841|(0,62) = -|…"},
@@ -107,8 +115,8 @@ TEST(Series, HaveTheRightPartialSums) {
     int number;
     double tenTerms;
   };
-  for (const auto [number, tenTerms] : {Case{402, 1968329.0 / 1270080}, {403, 1627.0 / 2520}, {408, 7381.0 / 2520},
-                                        {420, 1.2087213111213881}}) {
+  for (const auto [number, tenTerms] :
+       {Case{402, 1968329.0 / 1270080}, {403, 1627.0 / 2520}, {408, 7381.0 / 2520}, {420, 1.2087213111213881}}) {
     EXPECT_NEAR(lastNumberOf(support::calculate(number, {"10"}, 0).at(1)), tenTerms, 1e-15) << number;
   }
   EXPECT_NEAR(lastNumberOf(support::calculate(421, {"1000"}).back()), std::pow(std::numbers::pi, 4) / 90, 1e-14);

@@ -36,7 +36,7 @@ TEST(ConstantDigits, ComputedEAgreesWithItsTable) {
 
 TEST(Words, FollowTheirRules) {
   support::expectResults({
-      {84, {"10"}, "1011010110110101101011011|…|10110"},
+      {84, {"10"}, "1011010110110101101011011|…|10101"},
       {321, {"3"}, "Morse-Thue-Folgenglied 3|hat 8 Ziffern|01101001"},
       {494, {"9"}, "Folgenlänge 13|1211212212 211"},
       {537, {"4", "2"}, "Länge 16|n = 4 k = 2|0000100110101111"},
@@ -55,15 +55,19 @@ TEST(Words, ChampernowneSearchAgreesWithAPlainOne) {
 
 TEST(Digits, SingleOutTheKnownNumbers) {
   support::expectResults({
-      {46, {"1234"}, "Quersumme 10|Totale Quersumme 1|Alternierende Quersumme -2||Quersumme 2.Stufe 46|"
+      {46,
+       {"1234"},
+       "Quersumme 10|Totale Quersumme 1|Alternierende Quersumme -2||Quersumme 2.Stufe 46|"
        "Alt.Quersumme 2.Stufe 22|Quersumme 3.Stufe 235|Alt.Quersumme 3.Stufe 233"},
       {46, {"12a"}, "Fehlerhafte Eingabe"},
       {283, {"3"}, "Summe Anzahl Zahlen|1 1|2 3|3 6|…|14 70|…|27 1"},
       {116, {"10"}, "10|12|18|20|21|24|…"},
       {117, {"1", "2"}, "Harshad-Zahlen zur Basis 2|1|2|4|6|8|10|12|16|18|20|21|…"},
       {244, {"10"}, "11|12|15|24|36|111|112|115|128|…"},
-      {244, {"1000000000"}, "1111111111|1111111112|1111111115|…"},
-      {128, {"197"}, "Keith-Folge für 197|1, 9, 7, 17, 33, 57, 107, 197,|||197 ist Keith-Zahl|197 keine Keith-ähnliche Zahl"},
+      {244, {"1000000000"}, "1111111111|1111111112|1111111113|1111111115|…"},
+      {128,
+       {"197"},
+       "Keith-Folge für 197|1, 9, 7, 17, 33, 57, 107, 197,|||197 ist Keith-Zahl|197 keine Keith-ähnliche Zahl"},
       {128, {"0"}, "Keith-Folge für 10|…|10 ist keine Keith-Zahl|…"},
       {290, {"176"}, "Belgische Zahlenfolge für 176|Zahl ist belgisch|0|1|8|14|15|…"},
       {290, {"14"}, "Belgische Zahlenfolge für 14|0|1|5|…"},
@@ -73,7 +77,7 @@ TEST(Digits, SingleOutTheKnownNumbers) {
       {550, {"2024"}, "Palindrom-Zahlen bis 2024|Anzahl = 119"},
       {550, {"100"}, "…|Anzahl = 18"},
       {550, {"101"}, "…|Anzahl = 19"},
-      {581, {"1"}, "1|8|11|69|88|96|101|…|1961|6009|6119"},
+      {581, {"1"}, "1|8|11|69|88|96|101|…|1961|6009|6119|6699"},
       {123, {"100"}, "Zerlegung für N =|100|Zeckendorf-Zerlegung|ƒ11+|ƒ6+|ƒ4|Zeckendorf-Zahl|= 10000101000"},
       {119, {"2024"}, "2024 =|244110ƒ =|= 2·6!|+4·5!|+4·4!|+1·3!|+1·2!|+0·1!"},
   });
@@ -91,6 +95,7 @@ TEST(Digits, MapsEndInTheKnownCycles) {
       {74, {"3087"}, "Zahl 3087|8730-0378 = 8352|8532-2358 = 6174||Zyklus/Zahl|7641-1467 = 6174|7641-1467 = 6174"},
       {124, {"679"}, "Zahl = 679|Zwischenergebnisse|378|168|48|32|6|multiplikative Beharrlichkeit = 5"},
       {446, {"2024"}, "a = 2024|2023;2024;2025|q = 15|a = 15|13;14;15|q = 6"},
+      {320, {"1", "10"}, "Sierpinski-Folge S1(10)|keine Schleife gefunden|1|11|12|…"},
       {320, {"1", "4"}, "Sierpinski-Folge S1(4)|Schleifenlänge 54|-- Schleifenanfang --|1|5|9|31|…|1"},
   });
 }
@@ -104,7 +109,7 @@ TEST(NamedSequences, HaveTheirKnownTerms) {
       {110, {"35"}, "S(n,35)=|+1/36 n^36|+1/2 n^35|+35/12 n^34|…|+90219075042845/12 n^2"},
       {132, {"1", "405"}, "1 1|2 2|3 3|4 5|…|100 190569292|…|405 9147679068859117602"},
       {538, {"6"}, "Zeile 6|1|6|16|26|31|32"},
-      {582, {"2024"}, "Index n = 2024|Glied s(n) = 19"},
+      {582, {"2024"}, "Index n = 2024|Glied s(n) = 13"},
       {405, {"0"}, "Index Glied|0 1/1|1 1/2|2 2/1|3 1/3|4 3/2|…"},
       {302, {"1"}, "n R(n)|1 1|2 3|3 7|4 12|5 18|6 26|7 35|8 45|9 56|10 69|11 83|…"},
       {303, {"1"}, "n Q(n)|1 1|2 1|3 2|4 3|5 3|6 4|…|12 8|…"},

@@ -76,14 +76,16 @@ constexpr int kLargestOrder = 18;
 using Symbols = std::bitset<kLargestOrder + 1>;
 
 /// Completes `row` with the smallest symbols that neither it nor their columns have yet.
-bool completeRow(TRechenkontext& k, std::vector<int>& row, Symbols inRow, const std::vector<Symbols>& inColumn) {
+/// `tried` spares it from starting twice with the same symbols in another order.
+bool completeRow(std::vector<int>& row, Symbols inRow, const std::vector<Symbols>& inColumn, std::vector<bool>& tried) {
   if (row.size() == inColumn.size()) return true;
-  k.checkpoint();
+  if (tried[inRow.to_ulong()]) return false;
+  tried[inRow.to_ulong()] = true;
   const Symbols taken = inRow | inColumn[row.size()];
   for (int symbol = 1; symbol <= std::ssize(inColumn); ++symbol) {
     if (taken[symbol]) continue;
     row.push_back(symbol);
-    if (completeRow(k, row, Symbols(inRow).set(symbol), inColumn)) return true;
+    if (completeRow(row, Symbols(inRow).set(symbol), inColumn, tried)) return true;
     row.pop_back();
   }
   return false;
@@ -97,7 +99,8 @@ void latinSquare(TRechenkontext& k) {
   std::vector<Symbols> inColumn(order);
   for (int first = 1; first <= order; ++first) {
     std::vector<int> row{first};
-    completeRow(k, row, Symbols().set(first), inColumn);
+    std::vector<bool> tried(2 << order);
+    completeRow(row, Symbols().set(first), inColumn, tried);
     std::string line;
     for (int column = 0; column < order; ++column) {
       inColumn[column].set(row[column]);

@@ -134,10 +134,8 @@ void bowlingScores(TRechenkontext& k) {
 }
 
 const Registration registration{
-    {111, binomialExpansion},
-    {131, stirlingNumbers},
-    {199, permutationsByCycles},
-    {227, eulerianNumbers, {.title = false}},
+    {111, binomialExpansion},    {131, stirlingNumbers},
+    {199, permutationsByCycles}, {227, eulerianNumbers, {.title = false}},
     {563, bowlingScores},
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "calculators/frame/calculator.h"
 #include "calculators/frame/long_runs.h"
@@ -84,21 +85,24 @@ void threeDistinctSummands(TRechenkontext& k) {
 int triangular(int index) { return index * (index + 1) / 2; }
 int triangularRoot(int n) { return (numbers::isqrt32(8 * n + 1) - 1) / 2; }
 
-/// The indices, descending, of three triangular numbers with the sum n. Gauss proved that there always are some.
-std::array<int, 3> triangularTriple(int n) {
-  for (int a = triangularRoot(n);; --a) {
+/// The indices, descending, of three triangular numbers with the sum n. A `balanced` search passes over triples whose
+/// last index is tiny, and so may find none.
+std::optional<std::array<int, 3>> triangularTriple(int n, bool balanced) {
+  for (int a = triangularRoot(n); 3 * triangular(a) >= n; --a) {
     const int rest = n - triangular(a);
-    const int firstTry = std::max(platform::roundToInt((std::sqrt(8.0 * rest + 1) - 1) / 4) - 1, 0);
-    for (int b = firstTry; 2 * triangular(b) <= rest; ++b) {
-      const int c = triangularRoot(rest - triangular(b));
-      if (triangular(b) + triangular(c) == rest) return {a, c, b};
+    const int smallest = balanced ? platform::roundToInt((std::sqrt(8.0 * rest + 1) - 1) / 4) - 1 : 0;
+    for (int c = std::max(smallest, 0); 2 * triangular(c) <= rest; ++c) {
+      const int b = triangularRoot(rest - triangular(c));
+      if (b <= a && triangular(b) + triangular(c) == rest) return std::array{a, b, c};
     }
   }
+  return std::nullopt;
 }
 
 void threeTriangularNumbers(TRechenkontext& k) {
   const int n = k.eingabe1begrenzt(1, 20'000'000);
-  const std::array<int, 3> indices = triangularTriple(n);
+  const auto balanced = triangularTriple(n, true);
+  const std::array<int, 3> indices = balanced ? *balanced : triangularTriple(n, false).value();  // exists, by Gauss
   const auto listSum = [&](auto text) {
     k.ausgabezeile(" = {}", text(indices[0]));
     for (const int index : {indices[1], indices[2]}) {
@@ -202,8 +206,13 @@ void egyptianPartitions(TRechenkontext& k) {
 }
 
 const Registration registration{
-    {108, threeTriangularNumbers}, {184, threeDistinctSummands}, {243, signsBetweenDigits}, {245, golfCourses},
-    {383, change}, {568, multiplicativePartitions}, {579, egyptianPartitions},
+    {108, threeTriangularNumbers},
+    {184, threeDistinctSummands},
+    {243, signsBetweenDigits},
+    {245, golfCourses},
+    {383, change},
+    {568, multiplicativePartitions},
+    {579, egyptianPartitions},
 };
 
 }  // namespace

@@ -153,7 +153,11 @@ void chainOfDice(TRechenkontext& k) {
 }
 
 const Registration registration{
-    {115, lottery}, {224, lotteryWithBonusNumber}, {355, binomialDistribution}, {356, bernoulliTrials}, {385, chainOfDice},
+    {115, lottery},
+    {224, lotteryWithBonusNumber},
+    {355, binomialDistribution},
+    {356, bernoulliTrials},
+    {385, chainOfDice},
     {424, deMeresBet},
 };
 

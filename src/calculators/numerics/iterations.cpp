@@ -188,9 +188,10 @@ void keplersEquation(TRechenkontext& k) {
 }
 
 const Registration registration{
-    {3, arithmeticHarmonicMean},  {7, newtonsRoot},          {51, heronsRoot}, {54, divisionByIteration},
-    {85, goldenRatio},            {152, radiusFromChordAndArc}, {158, logarithmByFactors}, {423, cubeRoots},
-    {425, binaryLogarithm},       {437, keplersEquation},
+    {3, arithmeticHarmonicMean}, {7, newtonsRoot},  {51, heronsRoot},
+    {54, divisionByIteration},   {85, goldenRatio}, {152, radiusFromChordAndArc},
+    {158, logarithmByFactors},   {423, cubeRoots},  {425, binaryLogarithm},
+    {437, keplersEquation},
 };
 
 }  // namespace

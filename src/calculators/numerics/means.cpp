@@ -45,7 +45,9 @@ void powerMeans(TRechenkontext& k) {
 void arithmetic(TRechenkontext& k) {
   const extended a = k.eingabe1zahl();
   const extended b = k.eingabe2zahl();
-  const auto show = [&](std::string_view name, extended value) { k.ausgabezeile("{} = {}", name, valueOr(value, "-")); };
+  const auto show = [&](std::string_view name, extended value) {
+    k.ausgabezeile("{} = {}", name, valueOr(value, "-"));
+  };
   show("Summe a+b", a + b);
   show("Differenz a-b", a - b);
   show("Differenz b-a", b - a);
@@ -90,7 +92,8 @@ void fallingFactorial(TRechenkontext& k) {
 }
 
 const Registration registration{
-    {1, means}, {2, arithmetic}, {48, generalBinomialCoefficient}, {67, logarithms}, {109, fallingFactorial}, {276, powerMeans},
+    {1, means},       {2, arithmetic},         {48, generalBinomialCoefficient},
+    {67, logarithms}, {109, fallingFactorial}, {276, powerMeans},
 };
 
 }  // namespace

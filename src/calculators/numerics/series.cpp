@@ -108,9 +108,10 @@ void piByRandomPoints(TRechenkontext& k) {
 void reihensumme(TRechenkontext& k, auto term) {
   constexpr int kMillion = 1'000'000;
   const int spacing = k.eingabe1begrenzt(1, 1'000'000'000);
+  const int64_t last = int64_t{kMostLines} * spacing;
   k.ausgabezeile("n\tSumme");
   extended sum = 0;
-  for (int64_t n = 1; !listIsFull(k) && activeAt(k, n); ++n) {
+  for (int64_t n = 1; n <= last && activeAt(k, n); ++n) {
     const extended summand = term(n);
     const bool settled = summand != 0 && sum + summand == sum;
     sum += summand;
@@ -136,9 +137,8 @@ void series(TRechenkontext& k) {
 void kempnerSeries(TRechenkontext& k) {
   const std::string banned = k.text(2);
   k.ausgabezeile("Reihe = {}", banned);
-  reihensumme(k, [&](int64_t n) {
-    return !banned.empty() && platform::contains(std::to_string(n), banned) ? 0 : inverse(n);
-  });
+  reihensumme(
+      k, [&](int64_t n) { return !banned.empty() && platform::contains(std::to_string(n), banned) ? 0 : inverse(n); });
 }
 
 const Registration registration{

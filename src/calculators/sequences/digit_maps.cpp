@@ -114,16 +114,17 @@ void threeNeighbours(TRechenkontext& k) {
 
 int64_t mirrored(int64_t n) {
   int64_t mirror = 0;
-  for (; n > 0; n /= 10) mirror = platform::add(platform::multiply(mirror, 10), n % 10);
+  for (; n > 0; n /= 10) mirror = 10 * mirror + n % 10;
   return mirror;
 }
 
 void addAndReverse(TRechenkontext& k) {
+  constexpr int64_t kTooLong = 100'000'000'000'000'000;
   int64_t x = k.eingabe1begrenzt(1, kBillion);
   const int summand = k.eingabe2begrenzt(1, 1'000'000);
   k.ausgabezeile("Sierpinski-Folge S{}({})", x, summand);
   std::map<int64_t, std::size_t> lineOfValue;
-  for (int step = 0; step <= 10'001; ++step, x = mirrored(platform::add(x, summand))) {
+  for (int step = 0; step <= 10'001 && x < kTooLong; ++step, x = mirrored(x + summand)) {
     k.checkpoint();
     const std::size_t line = k.lines.size();
     k.ausgabeganz(x);

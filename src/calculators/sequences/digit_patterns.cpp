@@ -111,7 +111,8 @@ void factorialBase(TRechenkontext& k) {
 }
 
 const Registration registration{
-    {119, factorialBase}, {123, zeckendorf}, {348, undulatingNumbers}, {550, countPalindromes}, {581, upsideDownNumbers},
+    {119, factorialBase},    {123, zeckendorf},        {348, undulatingNumbers},
+    {550, countPalindromes}, {581, upsideDownNumbers},
 };
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "calculators/fractions/line_filler.h"
 #include "calculators/frame/calculator.h"
 #include "calculators/frame/long_runs.h"
 #include "calculators/sequences/digits.h"
-#include "calculators/fractions/line_filler.h"
 #include "platform/text.h"
 
 namespace calculators {

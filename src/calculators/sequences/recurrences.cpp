@@ -114,8 +114,8 @@ void calkinWilfSequence(TRechenkontext& k) {
 }
 
 const Registration registration{
-    {100, fibonacciOfMultiple}, {110, powerSum}, {132, partitionNumbers}, {167, lucasSequences},
-    {405, calkinWilfSequence}, {538, bernoulliTriangle}, {582, sternTerm},
+    {100, fibonacciOfMultiple}, {110, powerSum},          {132, partitionNumbers}, {167, lucasSequences},
+    {405, calkinWilfSequence},  {538, bernoulliTriangle}, {582, sternTerm},
 };
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <set>
 #include <utility>
 
+#include "calculators/fractions/line_filler.h"
 #include "calculators/frame/calculator.h"
 #include "calculators/frame/long_runs.h"
-#include "calculators/fractions/line_filler.h"
 #include "calculators/sequences/columns.h"
 
 namespace calculators {
@@ -86,7 +86,8 @@ void pisanoPeriods(TRechenkontext& k) {
   const int b = k.eingabe2begrenzt(1, 1'000'000);
   const int first = std::max(a, b) + 1;
   k.ausgabezeile("m\tLänge");
-  for (int m = first; m < first + 1000 && k.rechnungaktiv(); ++m) k.ausgabezeile("{}\t{}", m, fibonacciPeriodText(a, b, m));
+  for (int m = first; m < first + 1000 && k.rechnungaktiv(); ++m)
+    k.ausgabezeile("{}\t{}", m, fibonacciPeriodText(a, b, m));
 }
 
 struct Range {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <unordered_set>
 
-#include "calculators/frame/calculator.h"
 #include "calculators/fractions/line_filler.h"
+#include "calculators/frame/calculator.h"
 #include "platform/random.h"
 
 namespace calculators {

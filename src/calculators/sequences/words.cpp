@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "calculators/frame/calculator.h"
 #include "calculators/fractions/line_filler.h"
+#include "calculators/frame/calculator.h"
 
 namespace calculators {
 namespace {
@@ -119,10 +119,7 @@ void searchChampernowne(TRechenkontext& k) {
 }
 
 const Registration registration{
-    {84, fibonacciWord},
-    {321, thueMorseWord, {.title = false}},
-    {387, searchChampernowne},
-    {494, runLengthWord},
+    {84, fibonacciWord},     {321, thueMorseWord, {.title = false}}, {387, searchChampernowne}, {494, runLengthWord},
     {537, deBruijnSequence},
 };
 

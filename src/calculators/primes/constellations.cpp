@@ -25,11 +25,11 @@ void twinsFromIndex(TRechenkontext& k) {
   listMatches(k, primesFrom(first, 20), startsTwinPair, [&](int64_t p) { k.ausgabezeile(" {} ; {}", p, p + 2); });
 }
 
-/// From 11 on, every quadruplet starts with a number 30n + 11.
+/// From 11 on, every quadruplet starts with a number 30n + 11. Anchor i > 0 is quadruplet number 2500·i.
 void quadruplets(TRechenkontext& k) {
   constexpr int kAnchorSpacing = 2500;
-  constexpr std::array kAnchors{11,          42'164'651,  106'583'831, 181'376'051, 265'201'421,
-                                354'926'981, 449'008'031, 547'181'351, 648'095'801, 751'395'311};
+  constexpr std::array kAnchors{11,          42'164'651,  106'583'831, 181'431'401, 265'201'421,
+                                355'098'971, 449'008'031, 547'263'791, 648'107'891, 751'450'151};
   const int wanted = k.eingabe1begrenzt(1, 25'000) - 1;
   const int block = wanted / kAnchorSpacing;
   int index = std::max(block * kAnchorSpacing, 1);

@@ -23,11 +23,11 @@ Quaternion hamiltonProduct(const Quaternion& a, const Quaternion& b) {
           a[0] * b[2] - a[1] * b[3] + a[2] * b[0] + a[3] * b[1], a[0] * b[3] + a[1] * b[2] - a[2] * b[1] + a[3] * b[0]};
 }
 
-/// x − q·y, where q is x/y with each component rounded to the nearest whole number.
+/// x − q·y, where q is x/y with positive components rounded and negative ones truncated.
 Quaternion remainderOf(Quaternion x, const Quaternion& y) {
   const int64_t n = norm(y);
   Quaternion quotient = hamiltonProduct(x, conjugate(y));
-  for (int64_t& component : quotient) component = platform::floorDiv(component + (n - 1) / 2, n);
+  for (int64_t& component : quotient) component = component / n + (component % n > n / 2);
   const Quaternion multiple = hamiltonProduct(quotient, y);
   for (std::size_t i = 0; i < x.size(); ++i) x[i] -= multiple[i];
   return x;

@@ -6,21 +6,28 @@ namespace {
 
 TEST(PrimeCalculators, CountPrimes) {
   support::expectResults({
-      {26, {"1000000000"}, "bis N = 1000000000|Anzahl von Primzahlen|50847534||Legendre-Näherung|50917519|Gauß-Näherung|50849235"},
+      {26,
+       {"1000000000"},
+       "bis N = 1000000000|Anzahl von Primzahlen|50847534||Legendre-Näherung|50917519|Gauß-Näherung|50849235"},
       {47, {"10000"}, "10000.Primzahl|104729|nächste Primzahlen|104743|…"},
       {47, {"99999999"}, "10499000.Primzahl|188924867|…"},
       {237, {"10"}, "Anzahl: 5|Primzahlen in [10²,11²]|101|103|107|109|113"},
       {305, {"3"}, "Primzahl im Intervall|3 5|5 6|7 15|11 9|13 22|…"},
       {306, {"1000"}, "Zahl im Intervall|1000 7|1001 7|…"},
       {461, {"100"}, "n Summe|100 2.106342121472621094|…|1M 3.068219048054629883"},
-      {476, {"1000"}, "Index n = 1000|Primzahl p(4n+1) = 4001|Primzahl p(4n+3) = 4003||Häufigkeit p(4n+1) = 270|Häufigkeit p(4n+3) = 280|Delta(n) = 10"},
+      {476,
+       {"1000"},
+       "Index n = 1000|Primzahl p(4n+1) = 4001|Primzahl p(4n+3) = 4003||Häufigkeit p(4n+1) = 270|Häufigkeit p(4n+3) = "
+       "280|Delta(n) = 10"},
       {477, {"100", "10"}, "Intervall Primzahlen|100,110 4|101,111 3|…|113,124 0|…"},
       {558, {"1000"}, "1000.Primzahlzwilling|79559|79561|nächste Primzahlen|…"},
       {558, {"50001"}, "50001.Primzahlzwilling|8265137|…"},
       {558, {"1050000"}, "1050000.Primzahlzwilling|266618711|…"},
       {564, {"3"}, "3|7|11|19|23|…"},
       {565, {"3"}, "5|13|17|29|37|…"},
-      {570, {"1000", "2000"}, "Anzahl von Primzahlen bis 1000|168|…|303|…|430||pi(x+y)-pi(x)-pi(y) = -41|Vermutung korrekt"},
+      {570,
+       {"1000", "2000"},
+       "Anzahl von Primzahlen bis 1000|168|…|303|…|430||pi(x+y)-pi(x)-pi(y) = -41|Vermutung korrekt"},
       {573, {"2"}, "Nr. Ramanujan-Primzahl|2 11|3 17|4 29|5 41|…|100 1439|…|125 1823"},
   });
 }
@@ -54,7 +61,10 @@ TEST(PrimeCalculators, DecomposeNumbers) {
   support::expectResults({
       {142, {"45"}, "45 ist Summe der Zahlen ...|von 14 bis 16|von 5 bis 10|von 7 bis 11|von 1 bis 9|von 22 bis 23"},
       {142, {"0"}, "Zahl zu groß"},
-      {177, {"30"}, "30 als AM zweier Primzahlen|6 Möglichkeiten gefunden||7 und 53|13 und 47|17 und 43|19 und 41|23 und 37|29 und 31"},
+      {177,
+       {"30"},
+       "30 als AM zweier Primzahlen|6 Möglichkeiten gefunden||7 und 53|13 und 47|17 und 43|19 und 41|23 und 37|29 und "
+       "31"},
       {277, {"20"}, "Chen-Zerlegung für|20|= 3 + 17|= 5 + 3 · 5|= 7 + 13||= 23 - 3|= 29 - 3 · 3|= 31 - 11|= 37 - 17"},
       {278, {"20"}, "Primzahldreieckzeile||20, 17, 14, 15, 16, 13, 18,|19, 12, 11, 8, 9, 10, 7, 6,|5, 2, 3, 4, 1,"},
       {279, {"15"}, "Stoica-Zerlegung für|n = 15||x y|1 14|2 13|4 11|7 8"},
@@ -130,8 +140,13 @@ TEST(PrimeCalculators, SelectByDigits) {
 TEST(PrimeCalculators, SelectByFactors) {
   support::expectResults({
       {92, {"1"}, "30|42|66|70|78|102|…"},
-      {154, {"6"}, "6.te Einheitswurzeln|w0 = 1|w1 = 0.5 +0.866 i|w2 = -0.5 +0.866 i|w3 = -1|w4 = -0.5 -0.866 i|w5 = 0.5 -0.866 i"},
-      {155, {"8"}, "8.te primitive Einheitswurzeln|w1 = 0.7071 +0.7071 i|w3 = -0.7071 +0.7071 i|w5 = -0.7071 -0.7071 i|w7 = 0.7071 -0.7071 i"},
+      {154,
+       {"6"},
+       "6.te Einheitswurzeln|w0 = 1|w1 = 0.5 +0.866 i|w2 = -0.5 +0.866 i|w3 = -1|w4 = -0.5 -0.866 i|w5 = 0.5 -0.866 i"},
+      {155,
+       {"8"},
+       "8.te primitive Einheitswurzeln|w1 = 0.7071 +0.7071 i|w3 = -0.7071 +0.7071 i|w5 = -0.7071 -0.7071 i|w7 = 0.7071 "
+       "-0.7071 i"},
       {155, {"4"}, "4.te primitive Einheitswurzeln|w1 = +1 i|w3 = -1 i"},
       {168, {"2"}, "2|4|6|8|12|16|18|20|24|28|30|…"},
       {228, {"1"}, "1|4|8|9|16|25|27|32|36|49|64|72|…"},

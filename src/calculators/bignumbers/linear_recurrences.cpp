@@ -175,21 +175,40 @@ const Registration registration{
     {121, fibonacciMultiples},
     {173, [](Context& k) { showMember(k, "Tribonacci-Zahl {}", 4, 20'000, polynacci(3)); }, kUntitled},
     {174, [](Context& k) { showMember(k, "Quadranacci-Zahl {}", 5, 20'000, polynacci(4)); }, kUntitled},
-    {182, [](Context& k) { showMember(k, "Mädchen-Zahl ({})", 3, 20'000, {0, {1, 1, 2}, {2, -1, 1}}); }, kUntitled},
+    {182,
+     [](Context& k) {
+       showMember(k, "Mädchen-Zahl ({})", 3, 20'000, {0, {1, 1, 2}, {2, -1, 1}});
+     },
+     kUntitled},
     {183, [](Context& k) { showMember(k, "Lucas-Zahl L({})", 2, 100'000, lucas()); }, kUntitled},
     {218, [](Context& k) { showMember(k, "Pentanacci-Zahl {}", 6, 20'000, polynacci(5)); }, kUntitled},
     {253, polynacciNumber, kUntitled},
     {265, almostIsoscelesTriangle},
-    {271, [](Context& k) { showPadovanLike(k, "Padovan-Zahl P({})", {1, 1, 1}); }, kUntitled},
-    {272, [](Context& k) { showPadovanLike(k, "Perrin-Zahl A({})", {3, 0, 2}); }, kUntitled},
+    {271,
+     [](Context& k) {
+       showPadovanLike(k, "Padovan-Zahl P({})", {1, 1, 1});
+     },
+     kUntitled},
+    {272,
+     [](Context& k) {
+       showPadovanLike(k, "Perrin-Zahl A({})", {3, 0, 2});
+     },
+     kUntitled},
     {274, pellNumbers, kUntitled},
-    {280, [](Context& k) { showMember(k, "K({}) = ", 3, 5000, {1, {1, 36}, {34, -1}, 2}); }},
+    {280,
+     [](Context& k) {
+       showMember(k, "K({}) = ", 3, 5000, {1, {1, 36}, {34, -1}, 2});
+     }},
     {335, [](Context& k) { listRange(k, 'F', rabbitPairs()); }},
     {336, [](Context& k) { listRange(k, 'L', lucas()); }},
     {337, ownPadovan, {.input3 = "A(2) ="}},
     {341, ownTribonacci, {.input3 = "T(3) ="}},
     {342, ownFibonacci},
-    {501, [](Context& k) { showMember(k, "NSW-Zahl S({})", 2, 25'000, {0, {1, 1}, {2, 1}}); }, kUntitled},
+    {501,
+     [](Context& k) {
+       showMember(k, "NSW-Zahl S({})", 2, 25'000, {0, {1, 1}, {2, 1}});
+     },
+     kUntitled},
     {566, fibonacciFactorial},
 };
 

@@ -23,7 +23,10 @@ constexpr int kCoprimeToWheel = 480;
 
 /// Entry i is the smaller member of twin pair number i·50,000; entry 0 that of the first.
 constexpr int kTwinAnchorSpacing = 50'000;
-constexpr std::array<std::uint32_t, 21> kTwinAnchors{3, 8'264'957, 18'409'199, 29'349'557, 40'756'211, 52'646'717, 64'764'839, 77'110'259, 89'723'201, 102'511'811, 115'438'667, 128'599'481, 141'838'469, 155'304'437, 168'874'397, 182'591'657, 196'335'791, 210'192'971, 224'162'987, 238'242'491, 252'427'601};
+constexpr std::array<std::uint32_t, 21> kTwinAnchors{
+    3,           8'264'957,   18'409'199,  29'349'557,  40'756'211,  52'646'717,  64'764'839,
+    77'110'259,  89'723'201,  102'511'811, 115'438'667, 128'599'481, 141'838'469, 155'304'437,
+    168'874'397, 182'591'657, 196'335'791, 210'192'971, 224'162'987, 238'242'491, 252'427'601};
 
 /// π and Legendre's φ, with the primes up to a limit at hand.
 class PrimeTable {

@@ -4,17 +4,12 @@
 #include <optional>
 
 #include "calculators/primes/search.h"
+#include "calculators/sequences/digits.h"
 
 namespace calculators {
 namespace {
 
 constexpr int64_t kLargestInt = std::numeric_limits<int>::max();
-
-int digitSum(int64_t n) {
-  int sum = 0;
-  for (; n > 0; n /= 10) sum += static_cast<int>(n % 10);
-  return sum;
-}
 
 /// `front` followed by the digits of n from right to left.
 int64_t reversal(int64_t n, int64_t front = 0) {
@@ -41,7 +36,7 @@ void beastlyPalindromes(TRechenkontext& k) {
 void digitSumSteps(TRechenkontext& k) {
   listMatches(
       k, primesFrom(k.eingabe1begrenzt(3, kBillion), 26),
-      [](int64_t p) { return primeFrom(p + 1) == p + digitSum(p); }, onePerLine(k));
+      [](int64_t p) { return primeFrom(p + 1) == p + digits::sum(p); }, onePerLine(k));
 }
 
 // Reversible primes.
@@ -84,11 +79,11 @@ void reversibleTwins(TRechenkontext& k) {
 /// The smallest number >= n that has only the given digits.
 int64_t nextWithDigits(int64_t n, std::string_view allowed) {
   while (true) {
-    const std::string digits = std::to_string(n);
-    const std::size_t wrong = digits.find_first_not_of(allowed);
-    if (wrong == digits.npos) return n;
+    const std::string text = std::to_string(n);
+    const std::size_t wrong = text.find_first_not_of(allowed);
+    if (wrong == text.npos) return n;
     int64_t place = 1;
-    for (std::size_t i = wrong + 1; i < digits.size(); ++i) place *= 10;
+    for (std::size_t i = wrong + 1; i < text.size(); ++i) place *= 10;
     n = (n / place + 1) * place;
   }
 }
@@ -142,7 +137,7 @@ void primesWithoutPrimeParts(TRechenkontext& k) {
 
 int factorDigitSum(int64_t n) {
   int sum = 0;
-  for (const int64_t prime : primeFactorList(n)) sum += digitSum(prime);
+  for (const int64_t prime : primeFactorList(n)) sum += digits::sum(prime);
   return sum;
 }
 
@@ -151,7 +146,7 @@ void listSmithNumbers(TRechenkontext& k, int numerator, int denominator) {
   const int first = k.eingabe1begrenzt(4, kBillion);
   const int last = k.eingabe2begrenzt(first + 100, kBillion + 100);
   const auto fits = [&](int64_t n) {
-    return isComposite(n) && denominator * factorDigitSum(n) == numerator * digitSum(n);
+    return isComposite(n) && denominator * factorDigitSum(n) == numerator * digits::sum(n);
   };
   listMatches(k, {first, last}, fits, twoPerLine(k));
 }
@@ -174,7 +169,7 @@ void equalDigitTotals(TRechenkontext& k) {
   int previousTotal = 0;
   int run = 0;
   const auto endsRun = [&](int64_t n) {
-    const int total = digitSum(n) + factorDigitSum(n);
+    const int total = digits::sum(n) + factorDigitSum(n);
     run = total == previousTotal ? run + 1 : 1;
     previousTotal = total;
     return run >= Length;
@@ -189,7 +184,7 @@ void equalDigitTotals(TRechenkontext& k) {
 std::optional<int64_t> generatorOf(int64_t n) {
   constexpr int kLargestDigitSum = 9 * 9;
   for (int64_t m = n - 1; m >= std::max<int64_t>(n - kLargestDigitSum, 1); --m) {
-    if (m + digitSum(m) == n) return m;
+    if (m + digits::sum(m) == n) return m;
   }
   return std::nullopt;
 }
@@ -211,7 +206,8 @@ void digitSumGenerators(TRechenkontext& k) {
     k.ausgabezeile("{} = {}", n, generator);
     for (const char digit : generator) k.lines.back() += {'+', digit};
   };
-  listMatches(k, {first, last}, [](int64_t n) { return generatorOf(n).has_value(); }, showSum);
+  listMatches(
+      k, {first, last}, [](int64_t n) { return generatorOf(n).has_value(); }, showSum);
 }
 
 const Registration registration{

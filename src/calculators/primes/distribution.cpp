@@ -174,18 +174,10 @@ void primesModuloFour(TRechenkontext& k) {
 }
 
 const Registration registration{
-    {26, primeCount},
-    {47, nthPrime, {.title = false}},
-    {237, primesBetweenSquares},
-    {305, brocardIntervals},
-    {306, cramerIntervals},
-    {461, reciprocalPrimeSum},
-    {476, primeRace},
-    {477, bertrandIntervals},
-    {558, nthTwinPair, {.title = false}},
-    {564, primesModuloFour<3>},
-    {565, primesModuloFour<1>},
-    {570, hardyLittlewoodInequality},
+    {26, primeCount},           {47, nthPrime, {.title = false}}, {237, primesBetweenSquares},
+    {305, brocardIntervals},    {306, cramerIntervals},           {461, reciprocalPrimeSum},
+    {476, primeRace},           {477, bertrandIntervals},         {558, nthTwinPair, {.title = false}},
+    {564, primesModuloFour<3>}, {565, primesModuloFour<1>},       {570, hardyLittlewoodInequality},
     {573, ramanujanPrimes},
 };
 

@@ -70,7 +70,8 @@ void primeHypotenuses(TRechenkontext& k) {
     k.ausgabezeile("\ta = {}", std::min(m * m - n * n, 2 * m * n));
     k.ausgabezeile("\tb = {}", std::max(m * m - n * n, 2 * m * n));
   };
-  listMatches(k, primesBetween(first, last), [](int64_t c) { return c % 4 == 1; }, showTriangle);
+  listMatches(
+      k, primesBetween(first, last), [](int64_t c) { return c % 4 == 1; }, showTriangle);
 }
 
 /// The triangle of m and n has the inradius n(m − n).
@@ -138,11 +139,8 @@ void gaussianPrimeSpiral(TRechenkontext& k) {
 }
 
 const Registration registration{
-    {314, trianglesWithPrimeInradius},
-    {323, gaussianPrimes},
-    {327, fourSquares},
-    {490, primeHypotenuses},
-    {513, gaussianPrimeSpiral},
+    {314, trianglesWithPrimeInradius}, {323, gaussianPrimes},      {327, fourSquares},
+    {490, primeHypotenuses},           {513, gaussianPrimeSpiral},
 };
 
 }  // namespace

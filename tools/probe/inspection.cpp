@@ -15,7 +15,8 @@ bool hasWord(std::string_view text, std::string_view word) {
   };
   for (std::size_t at = text.find(word); at != text.npos; at = text.find(word, at + 1)) {
     const bool afterUmlaut = at >= 2 && text[at - 2] == '\xC3';
-    if (!afterUmlaut && !isLetterAt(at - 1) && !isLetterAt(at + word.size())) return true;
+    const bool afterBase = at >= 2 && text[at - 1] == ':' && platform::isDigit(text[at - 2]);  // digits, as in "24:NAN"
+    if (!afterUmlaut && !afterBase && !isLetterAt(at - 1) && !isLetterAt(at + word.size())) return true;
   }
   return false;
 }

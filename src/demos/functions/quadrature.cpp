@@ -1,0 +1,223 @@
+// The area under a typed function, enclosed by lower and upper sums and approximated by five quadrature rules.
+
+#include "base/dialogs.h"
+#include "base/equations.h"
+#include "demos/engine/demo.h"
+#include "demos/functions/polynomial.h"
+#include "platform/text.h"
+#include "terms/term.h"
+
+namespace demos {
+namespace {
+
+constexpr int kUndefinedOrNegative = 3;  // a line of the error list
+constexpr int kMostLabelledStrips = 20;
+
+/// The typed function over its interval, and where the picture shows it. A place `t` is a share of the interval.
+class Diagram {
+ public:
+  /// Reads the input fields and repairs an empty interval.
+  explicit Diagram(Scene& s)
+      : text_(platform::toUpper(s.field(1).text)),
+        term_(text_),
+        from_(s.fieldValue(2)),
+        to_(s.fieldValue(3)),
+        area_(s.skalierenganz(30), s.skalierenganz(85), s.malbreite - s.skalierenganz(30), s.skalierenganz(380)) {
+    if (to_ <= from_) {
+      to_ = from_ + 1;
+      s.field(3).text = zahlzutext4(to_);
+    }
+    sample();
+  }
+
+  /// Whether the function is defined and not negative in every column of pixels.
+  bool valid() const { return valid_; }
+  double width() const { return to_ - from_; }
+  double argument(double t) const { return std::lerp(from_, to_, t); }
+  double value(double t) const { return std::max(term_.evaluate(argument(t)).value, 0.0); }
+  double integral() const { return base::termintegral(text_, from_, to_); }
+
+  int columns() const { return std::max(ui::toPixel(area_.width()), 1); }
+  Vec2 base(double t) const { return {std::lerp(area_.left, area_.right, t), area_.bottom}; }
+  Vec2 point(double t, double y) const { return base(t) - Vec2{0, highest_ > 0 ? area_.height() * y / highest_ : 0}; }
+  Vec2 point(double t) const { return point(t, value(t)); }
+
+ private:
+  void sample() {
+    constexpr double kNoise = 1e-9;  // sin π is not exactly 0
+    constexpr double kTooLarge = 2147483647;
+    valid_ = width() > 0 && width() < kTooLarge;
+    for (int column = 0; valid_ && column <= columns(); ++column) {
+      const auto [y, status] = term_.evaluate(argument(1.0 * column / columns()));
+      valid_ = status == terms::kValid && y > -kNoise && y < kTooLarge;
+      highest_ = std::max(highest_, y);
+    }
+  }
+
+  std::string text_;
+  terms::Term term_;
+  double from_;
+  double to_;
+  Box area_;
+  double highest_ = 0;
+  bool valid_ = false;
+};
+
+/// The x axis with the ends of the interval and the borders of so many `parts` of it.
+void drawBaseLine(TZeichenkontext& k, const Diagram& diagram, int parts) {
+  constexpr Vec2 kOverhang{35, 0};
+  k.pen(kInk, kThin).arrow(diagram.base(0) - kOverhang, diagram.base(1) + kOverhang);
+  k.font(kInk, 8);
+  for (int i = 0; i <= parts; ++i) {
+    const double t = 1.0 * i / parts;
+    const std::string number = zahlzutext(diagram.argument(t), 1, i % parts == 0 ? 2 : 3);
+    k.linieintversetzt(diagram.base(t), diagram.base(t) + Vec2{0, 4});
+    k.textschreiben(diagram.base(t) + Vec2{0, 6}, number, Anchor::Top);
+  }
+}
+
+void quadraturgraphzeichnen(TZeichenkontext& k, const Diagram& diagram, bool bold) {
+  k.pen(kBlue, bold ? kThick : kNormal).curve([&](double t) { return diagram.point(t); }, 0, 1);
+}
+
+std::string areaText(double area) { return zahlzutext(area, 2, 4) + " FE"; }
+
+/// The least and the greatest value in each strip.
+struct StripBounds {
+  std::vector<double> lower;
+  std::vector<double> upper;
+};
+
+StripBounds stripBounds(const Diagram& diagram, int strips) {
+  StripBounds bounds;
+  for (int strip = 0; strip < strips; ++strip) {
+    const int steps = diagram.columns() / strips + 1;
+    std::vector<double> values;
+    for (int i = 0; i <= steps; ++i) values.push_back(diagram.value((strip + 1.0 * i / steps) / strips));
+    bounds.lower.push_back(std::ranges::min(values));
+    bounds.upper.push_back(std::ranges::max(values));
+  }
+  return bounds;
+}
+
+double rectangleSum(const Diagram& diagram, const std::vector<double>& heights) {
+  double sum = 0;
+  for (const double height : heights) sum += height * diagram.width() / heights.size();
+  return sum;
+}
+
+void summenrechteckezeichnen(TZeichenkontext& k, const Diagram& diagram, const std::vector<double>& heights) {
+  const double count = heights.size();
+  for (int i = 0; i < count; ++i) k.rectangle(diagram.point(i / count, heights[i]), diagram.base((i + 1) / count));
+}
+
+void writeRectangleAreas(TZeichenkontext& k, const Diagram& diagram, const std::vector<double>& heights) {
+  const double count = heights.size();
+  k.font(kRed, 8);
+  for (int i = 0; i < count; ++i) {
+    const Vec2 above = diagram.point((i + 0.5) / count, heights[i]) - Vec2{0, 3};
+    k.textschreiben(above, zahlzutext2(heights[i] * diagram.width() / count), Anchor::Bottom);
+  }
+}
+
+void noteSums(TZeichenkontext& k, double integral, double lower, double upper) {
+  const double mean = (lower + upper) / 2;
+  k.note("Integral = " + areaText(integral), kBlue);
+  k.note("Untersumme = " + areaText(lower), kGreen);
+  k.note("Obersumme = " + areaText(upper), kRed);
+  k.note("Mittelwert = " + areaText(mean));
+  if (integral != 0) k.note(zahlzutext((mean - integral) * 100 / integral, 2, 2) + "% Fehler");
+}
+
+void oberuntersummezeichnen(TZeichenkontext& k) {
+  const Diagram diagram(k);
+  const int strips = std::max(k.regler1, 1);
+  const bool labelled = strips <= kMostLabelledStrips;
+  const double axis = diagram.base(0).x - k.skalierenganz(15);
+  k.pen(kInk, kThin).arrow({axis, k.skalierenganz(385)}, {axis, k.skalierenganz(75)});
+  drawBaseLine(k, diagram, labelled ? strips : 1);
+  if (!diagram.valid()) return k.complain(base::errorText(kUndefinedOrNegative));
+
+  const auto [lower, upper] = stripBounds(diagram, strips);
+  if (k.cb1an) summenrechteckezeichnen(k.pen(kRed, kThin).fill(tint(kRed, 0.15)), diagram, upper);
+  if (k.cb2an) summenrechteckezeichnen(k.pen(kGreen, kThin).fill(tint(kGreen, 0.2)), diagram, lower);
+  quadraturgraphzeichnen(k, diagram, k.cb3an);
+  if (!k.cb4an) return;
+  if (labelled) writeRectangleAreas(k, diagram, upper);
+  noteSums(k, diagram.integral(), rectangleSum(diagram, lower), rectangleSum(diagram, upper));
+}
+
+/// Over a panel of `span` strips, a rule integrates the polynomial that meets the function at its nodes.
+struct Rule {
+  int span;
+  std::vector<double> nodes;  ///< Counted in strips from the left edge of the panel.
+};
+
+/// In the order of the radio buttons: left and middle rectangles, trapezoids, Simpson's rule and the 3/8 rule.
+const Rule kRules[] = {{1, {0}}, {1, {0.5}}, {1, {0, 1}}, {2, {0, 1, 2}}, {3, {0, 1, 2, 3}}};
+
+/// Draws the panel that begins with the strip `first`, and returns its area.
+double drawPanel(TZeichenkontext& k, const Diagram& diagram, const Rule& rule, int first, int strips) {
+  const auto share = [&](double node) { return (first + node) / strips; };
+  std::vector<Vec2> values;
+  for (const double node : rule.nodes) values.emplace_back(node, diagram.value(share(node)));
+  const Polynomial substitute = interpolationPolynomial(values).value();
+
+  constexpr int kChordLength = 4;
+  const int chords = rule.span == 1 ? 1 : rule.span * diagram.columns() / strips / kChordLength + 1;
+  std::vector<Vec2> outline{diagram.base(share(rule.span)), diagram.base(share(0))};
+  for (int i = 0; i <= chords; ++i) {
+    const double node = 1.0 * rule.span * i / chords;
+    outline.push_back(diagram.point(share(node), substitute(node)));
+  }
+  k.noPen().fill(glaze(first / rule.span % 2 == 0 ? kYellow : kOrange, 0.25)).polygon(outline);
+  k.pen(kGray, kThin);
+  for (int edge = 0; edge <= rule.span; ++edge) {
+    k.linieintversetzt(diagram.base(share(edge)), diagram.point(share(edge), substitute(edge)));
+  }
+  k.pen(kRed).polyline(std::span(outline).subspan(2));
+  return substitute.integral(0, rule.span) * diagram.width() / strips;
+}
+
+void quadraturverfahrenzeichnen(TZeichenkontext& k) {
+  const Diagram diagram(k);
+  const Rule& rule = kRules[k.selectedRadio() - 1];
+  const int strips = std::max(k.regler1, 1) * std::max(rule.span, 2);
+  k.slider(1).text = std::to_string(strips);
+  drawBaseLine(k, diagram, 1);
+  if (!diagram.valid()) return k.complain(base::errorText(kUndefinedOrNegative));
+
+  double sum = 0;
+  for (int first = 0; first < strips; first += rule.span) sum += drawPanel(k, diagram, rule, first, strips);
+  quadraturgraphzeichnen(k, diagram, k.cb1an);
+  k.font(kBlue).textschreiben(diagram.point(0) - Vec2{4, 2}, "f(x)", Anchor::BottomRight);
+
+  const double integral = diagram.integral();
+  k.note("Integral = " + areaText(integral), kBlue);
+  k.note("Numerischer Wert = " + areaText(sum), kRed);
+  if (integral != 0) k.note("Fehler = " + zahlzutext((sum - integral) * 100 / integral, 2, 4) + " %");
+}
+
+const Registration sums({
+    .number = 44,
+    .paint = oberuntersummezeichnen,
+    .centred = false,
+    .grid = Grid::Corner,
+    .step = regler1pendeln,
+});
+
+const Registration rules({
+    .number = 45,
+    .paint = quadraturverfahrenzeichnen,
+    .centred = false,
+    .grid = Grid::Corner,
+    .labels = {{1, times(2)}},
+    .variants = {{"Rechteckregel", selectRadio(1)},
+                 {"Trapezregel", selectRadio(3)},
+                 {"Simpsonregel", inOrder({selectRadio(4), sliderAt(1, 2)})},
+                 {"Newtonregel", inOrder({selectRadio(5), sliderAt(1, 2)})}},
+    .step = regler1pendeln,
+});
+
+}  // namespace
+}  // namespace demos

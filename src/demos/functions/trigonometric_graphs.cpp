@@ -1,0 +1,128 @@
+// The graphs of y = a · f(b·x + c) + d for the trigonometric and the hyperbolic functions.
+
+#include <numeric>
+
+#include "demos/engine/demo.h"
+#include "demos/functions/graph_tools.h"
+
+namespace demos {
+namespace {
+
+constexpr int kSineDivisor = 20;
+constexpr int kFineDivisor = 100;
+
+/// Stretches and shifts a standard function.
+struct Transformation {
+  double a, b, c, d;
+
+  RealFunction of(double (*f)(double)) const {
+    return [*this, f](double x) { return a * f(b * x + c) + d; };
+  }
+  /// The derivative of the transformed function, from that of the standard one.
+  Transformation derived() const { return {a * b, b, c, 0}; }
+  /// The x at which the standard function gets this argument.
+  double placeOf(double argument) const { return (argument - c) / b; }
+  std::string text(const std::string& name) const {
+    return "y = " + zahlzutext2(a) + " " + name + " (" + zahlzutext2(b) + " x " + summandtext(c, 1, 2) + ")" +
+           summandtext(d, 1, 2);
+  }
+};
+
+Transformation transformationOf(const Scene& s, double divisor) {
+  return {s.regler1 / divisor, s.regler2 / divisor, s.regler3 / divisor, s.regler4 / divisor};
+}
+
+std::vector<SliderFormat> parameterLabels(double divisor) {
+  const Format format = dividedBy(divisor);
+  return {{1, format}, {2, format}, {3, format}, {4, format}};
+}
+
+void notePeriod(TZeichenkontext& k, const std::string& period) { k.note("kleinste Periode = " + period); }
+
+void showZero(TZeichenkontext& k, double x, int decimals) {
+  k.point(k.fromUnits({x, 0}));
+  k.note("Nullstelle x = " + zahlzutext(x, 1, decimals));
+}
+
+/// 2π/|b| as a reduced fraction of π.
+std::string sinePeriodText(int positionOfB) {
+  const int common = std::gcd(2 * kSineDivisor, positionOfB);
+  const int denominator = std::abs(positionOfB) / common;
+  return std::to_string(2 * kSineDivisor / common) + (denominator == 1 ? "" : "/" + std::to_string(denominator)) + " π";
+}
+
+void showSineProperties(TZeichenkontext& k, const Transformation& sine) {
+  const double amplitude = std::abs(sine.a);
+  k.note("Wertebereich = [ " + zahlzutext2(sine.d - amplitude) + " ; " + zahlzutext2(sine.d + amplitude) + " ]");
+  if (sine.b == 0) return;
+  notePeriod(k, zahlzutext(360 / std::abs(sine.b), 1, 5) + "°");
+  notePeriod(k, sinePeriodText(k.regler2));
+  if (sine.a == 0 || std::abs(sine.d) > amplitude) return;
+
+  constexpr double kNoise = 1e-9;  // keeps a zero at 0 from landing at the end of the period
+  const double offset = std::asin(sine.d / sine.a);
+  for (const double argument : {kPi + offset, -offset}) {
+    showZero(k, wrapped(sine.placeOf(argument) + kNoise, kFullTurn / std::abs(sine.b)), 2);
+  }
+}
+
+void sinusfunktionzeichnen(TZeichenkontext& k) {
+  Transformation sine = transformationOf(k, kSineDivisor);
+  k.note(k.cb1an ? "Kosinusfunktion " + sine.text("cos") : "Sinusfunktion " + sine.text("sin"), kBlue);
+  if (k.cb1an) sine.c += kPi / 2;
+  if (k.cb2an) k.pen(kRed).graph(sine.derived().of(std::cos));
+  k.pen(kBlue, curveWidth(k.cb3an)).graph(sine.of(std::sin));
+  if (k.cb4an) showSineProperties(k, sine);
+}
+
+double cotangent(double x) { return 1 / std::tan(x); }
+
+void tangensfunktionzeichnen(TZeichenkontext& k) {
+  const Transformation t = transformationOf(k, kFineDivisor);
+  k.pen(kBlue, curveWidth(k.cb2an)).graph(k.cb1an ? t.of(cotangent) : t.of(std::tan));
+  if (!k.cb3an) return;
+  k.note(t.text(k.cb1an ? "cot" : "tan"), kBlue);
+  if (t.b == 0) return;
+  notePeriod(k, zahlzutext(180 / std::abs(t.b), 1, 5) + "°");
+  notePeriod(k, zahlzutext(1 / std::abs(t.b), 1, 5) + " PI");
+}
+
+void showHyperbolicZeros(TZeichenkontext& k, const Transformation& t, bool cosine) {
+  const double level = -t.d / t.a;
+  if (!cosine) return showZero(k, t.placeOf(std::asinh(level)), 4);
+  if (level < 1) return k.note("keine Nullstelle");
+  for (const double sign : {1, -1}) showZero(k, t.placeOf(sign * std::acosh(level)), 4);
+}
+
+void hyperbelfunktionenzeichnen(TZeichenkontext& k) {
+  const Transformation t = transformationOf(k, kFineDivisor);
+  const bool cosine = k.cb1an;
+  if (k.cb2an) k.pen(kRed).graph(cosine ? t.derived().of(std::sinh) : t.derived().of(std::cosh));
+  k.pen(kBlue, curveWidth(k.cb3an)).graph(cosine ? t.of(std::cosh) : t.of(std::sinh));
+  k.note(t.text(cosine ? "cosh" : "sinh"), kBlue);
+  if (t.a * t.b != 0) showHyperbolicZeros(k, t, cosine);
+}
+
+const Registration sineFunction({
+    .number = 56,
+    .paint = sinusfunktionzeichnen,
+    .labels = parameterLabels(kSineDivisor),
+    .step = swingChosenSlider(),
+});
+
+const Registration tangentFunction({
+    .number = 13,
+    .paint = tangensfunktionzeichnen,
+    .labels = parameterLabels(kFineDivisor),
+    .step = swingChosenSlider(),
+});
+
+const Registration hyperbolicFunctions({
+    .number = 163,
+    .paint = hyperbelfunktionenzeichnen,
+    .labels = parameterLabels(kFineDivisor),
+    .step = swingChosenSlider(),
+});
+
+}  // namespace
+}  // namespace demos

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "support/demo.h"
+
+namespace {
+
+using support::Demo;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+/// Sets the sliders 1, 2, 3, 4 and 6, as far as positions are given.
+Demo& setSliders(Demo& demo, const std::vector<int>& positions) {
+  for (int i = 0; i < std::ssize(positions); ++i) demo.slider(demos::kSliderNumbers[i], positions[i]);
+  return demo;
+}
+
+TEST(FunctionGraphs, WriteTheirProperties) {
+  const struct {
+    int program;
+    std::vector<int> sliders;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {56, {-40, 30, 0, 20}, {"Wertebereich = [ -1 ; 3 ]", "kleinste Periode = 240°", "kleinste Periode = 4/3 π"}},
+      {56, {40, 20, 0, -20}, {"Nullstelle x = 0.52", "Nullstelle x = 2.62"}},
+      {13, {100, -200, 0, 0}, {"kleinste Periode = 90°", "kleinste Periode = 0.5 PI"}},
+      {163, {100, 100, 0, -100}, {"Nullstelle x = 0.8814"}},
+      {134, {200, 100, -400, 50}, {"(x+0.5)", "Nullstelle x = 1.5"}},
+      {98, {200, -100, -300, 100}, {"Definitionsbereich: x < -1", "Nullstelle = -9"}},
+      {98, {100}, {"Logarithmus zur Basis 1 ist nicht definiert"}},
+      {98, {200, 0}, {"Logarithmus von x=0 ist nicht definiert"}},
+      {198, {100, 0, -100}, {"DB: x <= -1 ; x >= 1"}},
+      {198, {-100, 0, 400}, {"DB: -2 <= x <= 2"}},
+      {198, {-10, 60, -90}, {"DB: x = 3"}},
+      {198, {0, -100, 200}, {"DB: x <= 2"}},
+      {198, {0, 0, -1}, {"DB: -"}},
+      {46, {50, 100}, {"Gerade y = 2 x +1", "Anstiegswinkel 63.43°", "Punkt P(2 | 5)", "Nullstelle x = -0.5"}},
+      {122, {0, 100, 0, 0, 0}, {"Nullstelle = 0", "keine Extremstelle", "Wendestelle = 0"}},
+      {122, {100, 0, 0, 0, 0}, {"Nullstelle = 0", "Extremstelle = 0", "keine Wendestelle"}},
+      {122, {100, 0, -400, 0, 400}, {"Nullstelle = -1,41421", "Nullstelle = 1,41421", "Wendestelle = 0,8165"}},
+      {122, {0, 0, 0, 1, -600}, {"Nullstelle = 600"}},
+  };
+  for (const auto& [program, sliders, texts] : cases) {
+    Demo demo(program);
+    EXPECT_THAT(setSliders(demo, sliders).texts(), IsSupersetOf(texts)) << program;
+  }
+}
+
+TEST(FunctionGraphs, CosinesHaveTheirOwnZeros) {
+  Demo cosine(56);
+  EXPECT_THAT(setSliders(cosine, {40, 20, 0, -20}).check(1).texts(),
+              IsSupersetOf({"Nullstelle x = 1.05", "Nullstelle x = 5.24"}));
+  Demo hyperbolic(163);
+  EXPECT_THAT(setSliders(hyperbolic, {100, 100, 0, -200}).check(1).texts(),
+              IsSupersetOf({"Nullstelle x = 1.317", "Nullstelle x = -1.317"}));
+  EXPECT_THAT(hyperbolic.slider(4, 0).texts(), Contains("keine Nullstelle"));
+}
+
+TEST(SlopeFunction, SecantBecomesTangent) {
+  Demo demo(32);
+  demo.field(1, "X^2").slider(1, 50);
+  EXPECT_THAT(demo.slider(2, 50).texts(), Contains("Sekante Y = 3 X -2"));
+  EXPECT_THAT(demo.slider(2, 1).texts(), Contains("Tangente Y = 2 X -1"));
+}
+
+TEST(CurvatureFunction, IsTheReciprocalRadiusOfACircle) {
+  Demo demo(3);
+  demo.field(1, "5-(4-X^2)^0.5").slider(1, 0).check(2);
+  const ui::Color color = demo.colorAt({1.5, 0.5});
+  EXPECT_GT(color.red() - color.blue(), 100);
+}
+
+TEST(NowhereDifferentiable, TriangleWavesAddUp) {
+  Demo demo(17);
+  demo.radio(1).slider(1, 1).check(1, false).check(2);
+  EXPECT_LT(demo.colorAt({0.75, 1}).luminance(), 150);
+}
+
+TEST(RectangleSums, EncloseTheIntegral) {
+  Demo demo(44);
+  demo.field(1, "x+2000").field(2, "1").field(3, "2").slider(1, 2);
+  EXPECT_EQ(demo.numberAfter("Untersumme ="), 2001.25);
+  EXPECT_EQ(demo.numberAfter("Obersumme ="), 2001.75);
+  EXPECT_EQ(demo.field(1, "SIN(X)").field(2, "0").field(3, "PI").numberAfter("Integral ="), 2);
+  EXPECT_EQ(demo.scene().field(3).text, "PI");
+}
+
+TEST(RectangleSums, CopeWithOddInput) {
+  Demo demo(44);
+  EXPECT_THAT(demo.field(1, "0").allText(), Not(HasSubstr("Fehler")));
+  EXPECT_EQ(demo.field(3, "").scene().field(3).text, "1");
+  for (const char* term : {"LN(X)", "X-0.5", "("}) EXPECT_THAT(demo.field(1, term).allText(), HasSubstr("negativ"));
+}
+
+TEST(Quadrature, RulesOnACubic) {
+  Demo demo(45);
+  demo.field(1, "X^3").field(2, "0").field(3, "2").slider(1, 1);
+  for (int radio = 1; const double sum : {1.0, 3.5, 5.0, 4.0, 4.0}) {
+    EXPECT_EQ(demo.radio(radio++).numberAfter("Numerischer Wert ="), sum);
+  }
+  EXPECT_EQ(demo.scene().slider(1).text, "3");
+}
+
+TEST(RootIterations, ApproachTheRootOfTwo) {
+  const std::vector<double> iterates[] = {
+      {2, 4.0 / 3, 10.0 / 7}, {2, 4.0 / 3, 7.0 / 5}, {1.5, 17.0 / 12, 577.0 / 408}, {1.5, 1.375}, {2, 1.5, 1.25, 1.375}};
+  Demo demo(124);
+  demo.field(1, "X*X-2").type(1, 1, "1").type(1, 2, "2");
+  for (int radio = 1; const std::vector<double>& expected : iterates) {
+    demo.radio(radio++);
+    for (int row = 2; const double x : expected) EXPECT_NEAR(demo.number(1, row++), x, 1e-6) << radio - 1;
+  }
+}
+
+TEST(RootIterations, StopWhereTheyCannotGoOn) {
+  Demo demo(124, "Intervallhalbierungsverfahren");
+  demo.field(1, "X-0.5").place({{0, 0}, {1, 0}});
+  EXPECT_EQ(demo.cell(1, 3), "0.5");
+  EXPECT_EQ(demo.cell(1, 4), "");
+  EXPECT_THAT(demo.field(1, "X*X+1").allText(), HasSubstr("dasselbe Vorzeichen"));
+  EXPECT_THAT(demo.radio(3).texts(), Not(Contains(HasSubstr("P1("))));
+}
+
+TEST(FixedPoints, AreFoundByRelaxationAndCobweb) {
+  constexpr double kFixedPointOfCosine = 0.739085;
+  EXPECT_NEAR(Demo(127).slider(1, 14).slider(2, 60).number(7, 5), kFixedPointOfCosine, 1e-6);
+  EXPECT_NEAR(Demo(63).field(1, "COS(X)").slider(1, 50).numberAfter("y50 ="), kFixedPointOfCosine, 1e-5);
+}
+
+TEST(EpsilonStrip, EulerSequenceEntersIt) {
+  Demo demo(22);
+  EXPECT_EQ(demo.slider(1, 100).slider(3, 10).numberAfter("ab dem"), 13);
+  EXPECT_EQ(demo.slider(1, 0).numberAfter("ab dem"), 1);
+}
+
+TEST(EpsilonStrip, NamesTheFirstTermFromWhichAllStayInside) {
+  const std::pair<std::vector<int>, int> cases[] = {
+      {{100, 0, 10, 100, 100}, 9},   {{200, 100, 5, 100, 0}, 20},    {{100, 490, 10, 100, 500}, 1},
+      {{0, 300, 10, 0, 100}, 1},     {{100, -300, 10, 100, -300}, 4}, {{0, 1, 10, -100, 550}, 1},
+      {{0, 100, 50, -100, 550}, 8},
+  };
+  Demo demo(181);
+  for (const auto& [sliders, index] : cases) EXPECT_EQ(setSliders(demo, sliders).numberAfter("ab dem"), index);
+  EXPECT_THAT(setSliders(demo, {100, 0, 10, 0, 100}).texts(), Contains("kein Grenzwert"));
+}
+
+}  // namespace

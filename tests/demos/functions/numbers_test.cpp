@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "support/demo.h"
+
+namespace {
+
+using support::Demo;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+TEST(HeronMethod, AveragesTheSides) {
+  EXPECT_THAT(Demo(21).slider(1, 2).slider(2, 3).texts(),
+              IsSupersetOf({"y = 2/x = 1.3333333", "x² = 2.0069444", "(x+y)/2 = 1.4142157"}));
+}
+
+TEST(NestedIntervals, DigitsAreExact) {
+  Demo demo(110);
+  EXPECT_THAT(demo.slider(1, 2).texts(), IsSupersetOf({"1,", "1,4142", "√2 = 1.41421356237309504880…"}));
+  EXPECT_THAT(demo.slider(2, 49).texts(), Contains("√49 = 7"));
+  EXPECT_THAT(demo.radio(1).slider(2, 7).slider(3, 5).texts(), IsSupersetOf({"1,4000", "7/5 = 1.4"}));
+  EXPECT_EQ(demo.scene().slider(2).max, 49);
+}
+
+TEST(ComplexSum, NumbersAreTypedByColumns) {
+  Demo demo(135);
+  demo.place({{3, 4}, {0, -1}}).type(3, 1, "2").type(3, 2, "1");
+  EXPECT_EQ(demo.number(1, 3), 5);
+  EXPECT_EQ(demo.number(2, 4), -90);
+  EXPECT_EQ(demo.number(7, 1), 5);
+  EXPECT_EQ(demo.number(7, 2), 4);
+  EXPECT_EQ(demo.type(3, 1, "").scene().punktanzahl, 2);
+  EXPECT_EQ(demo.cell(4, 2), "3");
+}
+
+TEST(ComplexProduct, MultipliesAndDivides) {
+  Demo demo(195);
+  EXPECT_THAT(demo.place({{1, 2}, {3, -1}}).texts(), IsSupersetOf({"Z1·Z2 (5 | 5)", "Winkel = 45°"}));
+  EXPECT_THAT(demo.radio(2).texts(), Contains("Z1/Z2 (0.1 | 0.7)"));
+  EXPECT_THAT(demo.place({{4, 0}, {-4, 0}}).texts(), IsSupersetOf({"Z1/Z2 (-1 | 0)", "Winkel = 180°"}));
+  EXPECT_THAT(demo.place({{4, 0}, {0, 0}}).allText(), HasSubstr("nicht geteilt"));
+}
+
+TEST(ComplexSequences, PowersEndBeyondTheirReach) {
+  Demo demo(109);
+  EXPECT_EQ(demo.place({{2, 0}}).number(1, 5), 32);
+  EXPECT_EQ(demo.cell(3, 1), "");
+  EXPECT_EQ(demo.place({{0.3, 0.4}}).number(1, 3), -0.117);
+}
+
+TEST(ComplexSequences, FibonacciSequenceCloses) {
+  Demo demo(223);
+  demo.slider(1, 7).place({{2, 1}, {-1, 3}});
+  EXPECT_EQ(demo.cell(6, 5), "Z14");
+  EXPECT_EQ(demo.number(7, 5), 2);
+  EXPECT_EQ(demo.number(8, 5), 1);
+}
+
+TEST(ComplexPowers, SquareOfIIsMinusOne) {
+  Demo demo(240);
+  demo.slider(1, 20).slider(2, 4);
+  EXPECT_LT(demo.colorAt({-2.5, 2.5}).luminance(), 200);
+}
+
+TEST(RationalAddition, AddsAndSubtracts) {
+  EXPECT_THAT(Demo(43).slider(1, 150).slider(2, -250).texts(),
+              IsSupersetOf({"Additionsergebnis -1", "Subtraktionsergebnis 4"}));
+}
+
+TEST(RootSpiral, LaysTheRootOnTheAxis) {
+  Demo demo(99);
+  EXPECT_THAT(demo.slider(1, 16).texts(), Contains("Wurzel aus 16 = 4.00000000 …"));
+  EXPECT_EQ(demo.colorAt({4, 0}), demos::kGreen);
+}
+
+TEST(NapierRods, EndWithDiagonalSumsAndProductDigits) {
+  const std::vector<std::string> texts = Demo(171).field(1, "12").field(2, "-34").texts();
+  EXPECT_THAT(std::vector(texts.end() - 9, texts.end()),
+              testing::ElementsAre("8", "8", "10", "0", "3", "4", "0", "0", "12 · 34 = 408"));
+}
+
+TEST(InterestDiagram, ComparesSimpleAndCompoundInterest) {
+  Demo demo(114);
+  demo.slider(1, 20).slider(2, 5).resize({540, 400});
+  EXPECT_THAT(demo.texts(), IsSupersetOf({"Zinsguthaben = 3.00", "Zinseszinsguthaben = 7.04"}));
+  EXPECT_THAT(demo.slider(1, 80).slider(2, 10).texts(), Contains("Zinseszinsguthaben = 2.2 Millionen"));
+}
+
+TEST(SetElements, AreSortedIntoTheSets) {
+  Demo demo(121);
+  EXPECT_THAT(demo.texts(), IsSupersetOf({"Durchschnittsmenge = {D, E}", "Komplementmenge 1 = {F, G, H}",
+                                          "Vereinigungsmenge = {A, B, C, D, E, F, G}"}));
+  demo.scene().punktanzahl = 3;
+  EXPECT_THAT(demo.repaint().texts(), Contains("Menge 2 = ∅"));
+}
+
+}  // namespace

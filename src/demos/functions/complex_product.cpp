@@ -71,6 +71,7 @@ void zahlangabenschreiben(TZeichenkontext& k, int index, Color color) {
 }
 
 void komplexproduktzeichnen(TZeichenkontext& k) {
+  k.title = k.r2an ? "Quotient komplexer Zahlen" : "Produkt komplexer Zahlen";
   drawGaussianAxes(k);
   for (int i = 1; i <= 2; ++i) {
     k.pointInput(0, i, i);
@@ -95,7 +96,8 @@ const Registration registration({
     .number = 195,
     .paint = komplexproduktzeichnen,
     .axes = Axes::Program,
-    .variants = {{"Quotient komplexer Zahlen", selectRadio(2)}, {"Grafische Division komplexer Zahlen", selectRadio(2)}},
+    .variants = {{"Quotient komplexer Zahlen", selectRadio(2)},
+                 {"Grafische Division komplexer Zahlen", selectRadio(2)}},
     .start = placeNumbers,
     .points = {0, 2},
 });

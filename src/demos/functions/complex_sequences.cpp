@@ -87,7 +87,10 @@ const Registration fibonacci({
     .number = 223,
     .paint = komplexefibonaccifolgenzeichnen,
     .axes = Axes::Program,
-    .start = [](Scene& s) { s.setPoints({randomStartValue(s), randomStartValue(s)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({randomStartValue(s), randomStartValue(s)});
+        },
     .step = swingOneOfTwoNumbers(),
 });
 

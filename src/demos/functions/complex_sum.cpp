@@ -77,7 +77,10 @@ const Registration registration({
     .number = 135,
     .paint = komplexezahlenzeichnen,
     .axes = Axes::Program,
-    .start = [](Scene& s) { s.setPoints({s.fromUnits({4, 1}), s.fromUnits({-2, 3})}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.fromUnits({4, 1}), s.fromUnits({-2, 3})});
+        },
     .points = {0, kMostNumbers},
     .step = swingOneOfTwoNumbers(),
 });

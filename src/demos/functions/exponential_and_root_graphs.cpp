@@ -167,8 +167,8 @@ Program aboutMovableOrigin(Program program) {
 
 const Registration exponential(
     aboutMovableOrigin({.number = 134, .paint = exponentialfunktionzeichnen, .step = swingChosenSlider()}));
-const Registration logarithm(
-    aboutMovableOrigin({.number = 98, .paint = logarithmusfunktionzeichnen, .zoom = true, .step = swingChosenSlider()}));
+const Registration logarithm(aboutMovableOrigin(
+    {.number = 98, .paint = logarithmusfunktionzeichnen, .zoom = true, .step = swingChosenSlider()}));
 const Registration squareRoot(aboutMovableOrigin({.number = 198, .paint = wurzelfunktionzeichnen}));
 
 }  // namespace

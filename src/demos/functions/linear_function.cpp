@@ -65,7 +65,10 @@ const Registration registration({
     .number = 46,
     .paint = linearefunktionzeichnen,
     .labels = {{1, dividedBy(kUnit)}, {2, dividedBy(kUnit)}},
-    .start = [](Scene& s) { s.setPoints({s.origin(100), s.origin(200, 100)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.origin(100), s.origin(200, 100)});
+        },
     .step = swingChosenSlider(),
 });
 

@@ -12,7 +12,9 @@ constexpr double kCell = 60;
 std::string digitsOf(const Field& field) { return std::to_string(std::abs(base::textzuganz(field.text))); }
 
 /// The digit that counts 10^power, or 0 if the number is shorter.
-int digitAt(const std::string& number, int power) { return power < std::ssize(number) ? number.rbegin()[power] - '0' : 0; }
+int digitAt(const std::string& number, int power) {
+  return power < std::ssize(number) ? number.rbegin()[power] - '0' : 0;
+}
 
 /// Columns count from the right, beginning with the multiplier's; rows from the top, beginning with the
 /// multiplicand's.
@@ -48,14 +50,17 @@ void drawFactors(TZeichenkontext& k, const Lattice& lattice) {
     write(k, lattice.place(column + 0.5, row + 0.5), digit);
   };
   k.pen(kInk).fill(tint(kYellow, 0.6)).font(kInk, 20, true);
-  for (int column = 1; column <= lattice.columns; ++column) drawCell(column, 0, digitAt(lattice.multiplicand, column - 1));
+  for (int column = 1; column <= lattice.columns; ++column)
+    drawCell(column, 0, digitAt(lattice.multiplicand, column - 1));
   for (int row = 1; row <= lattice.rows; ++row) drawCell(0, row, digitAt(lattice.multiplier, lattice.rows - row));
 }
 
 /// Each strip begins at the right or the upper edge of the lattice and ends one row below it.
 void drawStrips(TZeichenkontext& k, const Lattice& lattice) {
   const int rows = lattice.rows;
-  const auto start = [&](int edge) { return lattice.place(std::max(edge - rows, 0) + 1, std::max(rows - edge, 0) + 1); };
+  const auto start = [&](int edge) {
+    return lattice.place(std::max(edge - rows, 0) + 1, std::max(rows - edge, 0) + 1);
+  };
   const auto end = [&](int edge) { return lattice.place(edge + 2, rows + 2); };
   for (int i = 0; i < lattice.diagonals; ++i) {
     k.pen(kGray, kThin).fill(tint(seriesColor(i), 0.17)).polygon({start(i), start(i + 1), end(i + 1), end(i)});
@@ -102,7 +107,8 @@ void napierstaebchenzeichnen(TZeichenkontext& k) {
   drawResult(k, lattice);
 }
 
-const Registration registration({.number = 171, .paint = napierstaebchenzeichnen, .centred = false, .liveFields = true});
+const Registration registration(
+    {.number = 171, .paint = napierstaebchenzeichnen, .centred = false, .liveFields = true});
 
 }  // namespace
 }  // namespace demos

@@ -80,6 +80,7 @@ void drawNumberLine(TZeichenkontext& k, int line, int digit) {
 
 void wurzellupezeichnen(TZeichenkontext& k) {
   const bool root = k.r2an;
+  k.title = root ? "Wurzellupe" : "Dezimalbruch";
   const int q = std::max(k.regler3, 1);
   const int p = std::clamp(k.regler2, 0, root ? 99 : 10 * q - 1);
   const Expansion number = root ? squareRoot(p) : longDivision(p, q);

@@ -45,7 +45,7 @@ void nichtdifferenzierbarefunktionzeichnen(TZeichenkontext& k) {
     return value;
   };
   if (k.cb1an) drawByColumns(k.pen(kRed, kThin), [&](double x) { return teilfunktionswert(wave, last, x); });
-  drawByColumns(k.pen(kBlue, k.cb2an ? kThick : kThin), sum);
+  drawByColumns(k.pen(kBlue, curveWidth(k.cb2an)), sum);
   k.note("Summierte Funktion", kBlue);
   k.note("Nächste Teilfunktion", kRed);
 }

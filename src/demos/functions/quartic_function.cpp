@@ -80,7 +80,8 @@ void listPlaces(TZeichenkontext& k, const RealFunction& f, const std::string& na
 
 void funktion4gradeszeichnen(TZeichenkontext& k) {
   // In whole hundredths the coefficients are exact, and so are multiple zeros.
-  const Polynomial hundredfold{{1.0L * k.regler6, 1.0L * k.regler4, 1.0L * k.regler3, 1.0L * k.regler2, 1.0L * k.regler1}};
+  const Polynomial hundredfold{
+      {1.0L * k.regler6, 1.0L * k.regler4, 1.0L * k.regler3, 1.0L * k.regler2, 1.0L * k.regler1}};
   const Polynomial slope = derivativeOf(hundredfold);
   const RealFunction polynomwert = [&](double x) { return hundredfold(x) / 100; };
   if (k.cb1an) k.pen(kRed).graph([&](double x) { return slope(x) / 100; });

@@ -49,8 +49,11 @@ void eulerschezahlenfolgezeichnen(TZeichenkontext& k) {
   const double a = k.regler1 / 100.0;
   drawStrip(k, std::exp(a));
   drawAxes(k);
-  drawTerms(k, [a](double n) { return eulerTerm(a, n); }, kBlue);
-  if (k.cb1an) drawTerms(k, [a](double n) { return eulerTerm(a, n) * (1 + a / n); }, kRed);
+  drawTerms(
+      k, [a](double n) { return eulerTerm(a, n); }, kBlue);
+  if (k.cb1an)
+    drawTerms(
+        k, [a](double n) { return eulerTerm(a, n) * (1 + a / n); }, kRed);
   k.point(k.punktmenge[kPointS], "O", kRed);
   if (!k.cb2an) return;
 
@@ -113,7 +116,10 @@ const Registration euler({
     .grid = Grid::PointS,
     .axes = Axes::Program,
     .labels = {{1, dividedBy(100)}, {3, dividedBy(100)}},
-    .start = [](Scene& s) { s.punktmenge[kPointS] = {s.skalierenganz(20), s.malhoehe - 70}; },
+    .start =
+        [](Scene& s) {
+          s.punktmenge[kPointS] = {s.skalierenganz(20), s.malhoehe - 70};
+        },
     .handles = {kPointS},
     .drag = inPicture({kPointS}),
 });

@@ -36,7 +36,8 @@ void drawSets(TZeichenkontext& k, const Circle& first, const Circle& second) {
   k.font(kOlive, 16, true).textschreiben(second.center + Vec2{0, second.radius + 10}, "Menge 2", Anchor::Top);
 }
 
-void mengeschreiben(TZeichenkontext& k, const std::string& name, Color color, const std::function<bool(Vec2)>& belongs) {
+void mengeschreiben(TZeichenkontext& k, const std::string& name, Color color,
+                    const std::function<bool(Vec2)>& belongs) {
   std::vector<std::string> letters;
   for (int i = 1; i <= k.punktanzahl; ++i) {
     if (belongs(k.punktmenge[i])) letters.push_back(pointName(i));

@@ -59,7 +59,9 @@ void kruemmungsfunktionzeichnen(TZeichenkontext& k) {
   if (!requireTerm(k, 1)) return;
   const RealFunction f = k.fieldFunction(1);
   const auto a = showTerm(k, f);
-  if (k.cb1an || k.cb2an) drawDerivedCurve(k, [&](double x) { return kruemmungswert(f, x); }, k.cb2an);
+  if (k.cb1an || k.cb2an)
+    drawDerivedCurve(
+        k, [&](double x) { return kruemmungswert(f, x); }, k.cb2an);
   if (a && std::isfinite(slopeAt(f, a->x))) {
     const auto tangent = LinearFunction::through(*a, slopeAt(f, a->x));
     const std::string slope = zahlzutext2(tangent.slope);

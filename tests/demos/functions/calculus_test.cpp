@@ -103,8 +103,11 @@ TEST(Quadrature, RulesOnACubic) {
 }
 
 TEST(RootIterations, ApproachTheRootOfTwo) {
-  const std::vector<double> iterates[] = {
-      {2, 4.0 / 3, 10.0 / 7}, {2, 4.0 / 3, 7.0 / 5}, {1.5, 17.0 / 12, 577.0 / 408}, {1.5, 1.375}, {2, 1.5, 1.25, 1.375}};
+  const std::vector<double> iterates[] = {{2, 4.0 / 3, 10.0 / 7},
+                                          {2, 4.0 / 3, 7.0 / 5},
+                                          {1.5, 17.0 / 12, 577.0 / 408},
+                                          {1.5, 1.375},
+                                          {2, 1.5, 1.25, 1.375}};
   Demo demo(124);
   demo.field(1, "X*X-2").type(1, 1, "1").type(1, 2, "2");
   for (int radio = 1; const std::vector<double>& expected : iterates) {
@@ -136,8 +139,8 @@ TEST(EpsilonStrip, EulerSequenceEntersIt) {
 
 TEST(EpsilonStrip, NamesTheFirstTermFromWhichAllStayInside) {
   const std::pair<std::vector<int>, int> cases[] = {
-      {{100, 0, 10, 100, 100}, 9},   {{200, 100, 5, 100, 0}, 20},    {{100, 490, 10, 100, 500}, 1},
-      {{0, 300, 10, 0, 100}, 1},     {{100, -300, 10, 100, -300}, 4}, {{0, 1, 10, -100, 550}, 1},
+      {{100, 0, 10, 100, 100}, 9},  {{200, 100, 5, 100, 0}, 20},     {{100, 490, 10, 100, 500}, 1},
+      {{0, 300, 10, 0, 100}, 1},    {{100, -300, 10, 100, -300}, 4}, {{0, 1, 10, -100, 550}, 1},
       {{0, 100, 50, -100, 550}, 8},
   };
   Demo demo(181);

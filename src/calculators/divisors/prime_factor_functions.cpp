@@ -92,11 +92,7 @@ void smoothness(TRechenkontext& k) {
 }
 
 void carmichael(TRechenkontext& k) {
-  int64_t lambda = 1;
-  for (const PrimePower& factor : listFactors(k, 2)) {
-    const bool hasPrimitiveRoot = factor.prime != 2 || factor.exponent < 3;
-    lambda = std::lcm(lambda, numbers::totient(Factors{factor}) / (hasPrimitiveRoot ? 1 : 2));
-  }
+  const int64_t lambda = numbers::carmichaelLambda(listFactors(k, 2));
   k.ausgabeleerzeile();
   k.ausgabezeile("Carmichael-Funktionswert");
   k.ausgabeeingerueckt(std::to_string(lambda));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "calculators/fractions/line_filler.h"
 #include "calculators/primes/search.h"
 #include "numbers/word/primes.h"
 
@@ -146,12 +147,11 @@ void primeTriangleRow(TRechenkontext& k) {
   for (int v = current - 1; v >= 1; --v) unused.insert(unused.end(), v);
   k.ausgabezeile("Primzahldreieckzeile");
   k.ausgabeleerzeile();
-  k.ausgabeleerzeile();
+  LineFiller row(k, kLineLength);
   while (true) {
-    if (k.lines.back().size() > kLineLength) k.ausgabeleerzeile();
-    k.lines.back() += fmt::format("{}, ", current);
+    row.add(fmt::format("{}, ", current));
     const auto next = std::ranges::find_if(unused, [current](int v) { return istprim64(current + v); });
-    if (next == unused.end()) return;
+    if (next == unused.end()) return row.finish();
     current = *next;
     unused.erase(next);
     k.checkpoint();

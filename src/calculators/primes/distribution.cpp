@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculators/numerics/real_text.h"
 #include "calculators/primes/counting.h"
 #include "calculators/primes/search.h"
-#include "numbers/decimal_mark.h"
 #include "numbers/word/prime_sieve.h"
 #include "numbers/word/primes32.h"
 #include "terms/special_functions.h"
@@ -143,11 +143,9 @@ void primeRace(TRechenkontext& k) {
 }
 
 void showPartialSum(TRechenkontext& k, int64_t terms, extended sum) {
-  std::string digits = fmt::format("{:.18f}", sum);  // more than `zahlzutext` takes from a double
-  digits.erase(digits.find_last_not_of('0') + 1);
   const std::string index =
       terms < kMillion ? std::to_string(terms) : base::zahlzutext2(static_cast<double>(terms) / kMillion) + "M";
-  k.ausgabezeile("{}\t{}", index, numbers::withDecimalMark(digits));
+  k.ausgabezeile("{}\t{}", index, realText(sum, 18));
 }
 
 void reciprocalPrimeSum(TRechenkontext& k) {

@@ -4,39 +4,24 @@
 #include <optional>
 #include <set>
 
+#include "calculators/divisors/practical_numbers.h"
 #include "calculators/primes/search.h"
 #include "numbers/mp/mp_int.h"
-#include "numbers/word/primes.h"
+#include "numbers/word/divisor_functions.h"
 
 namespace calculators {
 namespace {
 
+using numbers::divisorSum;
 using numbers::mp_int;
 
-/// 1 + x + ... + x^exponent
-uint64_t geometricSum(uint64_t x, int exponent) {
-  uint64_t sum = 1;
-  for (int i = 0; i < exponent; ++i) sum = sum * x + 1;
-  return sum;
-}
+int64_t properDivisorSum(int64_t n) { return divisorSum(n) - n; }
 
-/// σ(n^power)
-int64_t divisorSumOfPower(int64_t n, int power) {
-  uint64_t sum = 1;
-  for (const auto [prime, exponent] : numbers::factorize64(n)) sum *= geometricSum(prime, power * exponent);
-  return static_cast<int64_t>(sum);
-}
-
-int64_t properDivisorSum(int64_t n) { return divisorSumOfPower(n, 1) - n; }
-
-/// Stewart's criterion: no prime factor exceeds by more than 1 the divisor sum of what the smaller ones make up.
-bool isPractical(int64_t n) {
-  uint64_t reach = 1;
-  for (const auto [prime, exponent] : numbers::factorize64(n)) {
-    if (prime > reach + 1) return false;
-    reach *= geometricSum(prime, exponent);
-  }
-  return true;
+/// The same for m², of which only the root has to be factorised.
+int64_t properDivisorSumOfSquare(int64_t m) {
+  std::vector<numbers::PrimePower> factors = numbers::factorize64(m);
+  for (numbers::PrimePower& factor : factors) factor.exponent *= 2;
+  return divisorSum(factors) - m * m;
 }
 
 void practicalNumbers(TRechenkontext& k) {
@@ -56,11 +41,11 @@ void numbersByDivisorSum(TRechenkontext& k) {
 }
 
 bool isAntiharmonic(int64_t n) {
-  uint64_t sum = 1;
-  uint64_t sumOfSquares = 1;
-  for (const auto [prime, exponent] : numbers::factorize64(n)) {
-    sum *= geometricSum(prime, exponent);
-    sumOfSquares *= geometricSum(prime * prime, exponent);
+  uint64_t sum = 0;
+  uint64_t sumOfSquares = 0;
+  for (const uint64_t divisor : numbers::divisors64(n)) {
+    sum += divisor;
+    sumOfSquares += divisor * divisor;
   }
   return sumOfSquares % sum == 0;
 }
@@ -100,7 +85,7 @@ void untouchableNumbers(TRechenkontext& k) {
   for (int n = first + first % 2; n <= last; n += 2) untouched.insert(n);
   for (int64_t m = 1; m <= last; ++m) {
     untouched.erase(properDivisorSum(2 * m));
-    if (m % 2 != 0) untouched.erase(divisorSumOfPower(m, 2) - m * m);
+    if (m % 2 != 0) untouched.erase(properDivisorSumOfSquare(m));
     if (m % 2000 != 0) continue;
     k.progress = fmt::format("{} % / {}", 100 * m / last, untouched.size());
     k.checkpoint();

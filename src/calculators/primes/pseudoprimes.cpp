@@ -5,7 +5,7 @@
 
 #include "calculators/frame/shared_routines.h"
 #include "calculators/primes/search.h"
-#include "numbers/word/primes.h"
+#include "numbers/word/divisor_functions.h"
 #include "platform/random.h"
 #include "platform/text.h"
 
@@ -161,22 +161,11 @@ void pseudoprimesToBases(TRechenkontext& k) {
   k.ausgabeeinfuegen(2, " ");
 }
 
-/// λ(n), the smallest exponent that sends every residue coprime to n to 1.
-int64_t carmichaelLambda(int64_t n) {
-  uint64_t lambda = 1;
-  for (const auto [prime, exponent] : numbers::factorize64(n)) {
-    uint64_t order = prime - 1;
-    for (int i = 1; i < exponent; ++i) order *= prime;
-    lambda = std::lcm(lambda, prime == 2 && exponent >= 3 ? order / 2 : order);
-  }
-  return static_cast<int64_t>(lambda);
-}
-
 /// Whether n > k is composite and a^(n−k) ≡ 1 for every a coprime to it. With k = 1 these are the Carmichael numbers.
 bool isKnoedelNumber(int64_t n, int k) {
   // The bases −1 and 2 spare most numbers their factorisation.
   if ((n - k) % 2 != 0 || (n % 2 != 0 && potenzmod(2, n - k, n) != 1)) return false;
-  return isComposite(n) && (n - k) % carmichaelLambda(n) == 0;
+  return isComposite(n) && (n - k) % numbers::carmichaelLambda(numbers::factorize64(n)) == 0;
 }
 
 void knoedelNumbers(TRechenkontext& k) {

@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "calculators/diophantine/squares.h"
 #include "calculators/frame/shared_routines.h"
 #include "calculators/primes/search.h"
-#include "numbers/word/arithmetic.h"
 #include "numbers/word/primes.h"
 
 namespace calculators {
@@ -53,19 +53,11 @@ void fourSquares(TRechenkontext& k) {
   });
 }
 
-/// The m > n with m² + n² = p, for a prime p ≡ 1 (mod 4).
-std::pair<int64_t, int64_t> twoSquares(int64_t p) {
-  for (int64_t n = 1;; ++n) {
-    const auto m = static_cast<int64_t>(numbers::isqrt64(p - n * n));
-    if (m * m + n * n == p) return {m, n};
-  }
-}
-
 void primeHypotenuses(TRechenkontext& k) {
   const int first = k.eingabe1begrenzt(1, kMillion);
   const int last = k.eingabe2begrenzt(first + 99, 1'000'100);
   const auto showTriangle = [&](int64_t c) {
-    const auto [m, n] = twoSquares(c);
+    const auto [n, m] = twoSquares(c).front();
     k.ausgabezeile("c =\t{}", c);
     k.ausgabezeile("\ta = {}", std::min(m * m - n * n, 2 * m * n));
     k.ausgabezeile("\tb = {}", std::max(m * m - n * n, 2 * m * n));

@@ -1,5 +1,7 @@
 #include "numbers/word/divisor_functions.h"
 
+#include <numeric>
+
 #include "platform/checked.h"
 
 namespace numbers {
@@ -30,6 +32,15 @@ std::int64_t valueOf(PrimePower power) {
   std::int64_t value = 1;
   for (int i = 0; i < power.exponent; ++i) value *= power.prime;
   return value;
+}
+
+std::int64_t carmichaelLambda(std::span<const PrimePower> factors) {
+  std::int64_t lambda = 1;
+  for (const PrimePower& factor : factors) {
+    const bool hasPrimitiveRoot = factor.prime != 2 || factor.exponent < 3;
+    lambda = std::lcm(lambda, totient(std::span(&factor, 1)) / (hasPrimitiveRoot ? 1 : 2));
+  }
+  return lambda;
 }
 
 }  // namespace numbers

@@ -15,6 +15,8 @@ std::int64_t divisorCount(std::span<const PrimePower> factors);
 std::int64_t divisorSum(std::span<const PrimePower> factors);
 /// Euler's φ(n).
 std::int64_t totient(std::span<const PrimePower> factors);
+/// Carmichael's λ(n), the smallest exponent that sends every residue coprime to n to 1.
+std::int64_t carmichaelLambda(std::span<const PrimePower> factors);
 /// prime^exponent
 std::int64_t valueOf(PrimePower power);
 

@@ -120,6 +120,9 @@ bool CalculationPanel::poll(const calculators::TRechenkontext& context) {
   if (!outdated_ && platform::realTicks() >= nextUpdate_) {
     showInputs(context);
     L6.setCaption(context.progress);
+    // The last line shown may have grown since.
+    const int last = LB3.count() - 1;
+    if (last >= 0 && last < std::ssize(context.lines)) LB3.setItem(last, context.lines[last]);
     for (std::size_t line = LB3.count(); line < context.lines.size(); ++line) LB3.add(context.lines[line]);
     nextUpdate_ = platform::realTicks() + kUpdateMilliseconds;
   }

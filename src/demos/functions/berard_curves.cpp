@@ -1,7 +1,7 @@
 // A crank pushes a slider along a straight guide; the points of the connecting rod draw Bérard's curves.
 
 #include "demos/engine/demo.h"
-#include "demos/functions/linkage_rods.h"
+#include "demos/engine/linkage_rods.h"
 
 namespace demos {
 namespace {

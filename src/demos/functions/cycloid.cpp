@@ -1,6 +1,7 @@
 // A circle rolls on a straight line, and a point fixed to it draws a cycloid or a trochoid.
 
 #include "demos/engine/demo.h"
+#include "demos/engine/props.h"
 
 namespace demos {
 namespace {
@@ -24,13 +25,6 @@ Roller rollerOf(const Scene& s) {
   return {.radius = 1.0 * radius, .penDistance = 1.0 * radius + s.regler2, .groundY = s.skalierenreal(260)};
 }
 
-void drawGround(TZeichenkontext& k, double top) {
-  const Vec2 corner{k.malbreite + 1, k.skalierenreal(300)};
-  k.noPen().fill(tint(kYellow)).rectangle({-1, top}, corner);
-  k.fill({tint(kBrown, 0.5), ui::BrushStyle::ForwardDiagonal}).rectangle({-1, top}, corner);
-  k.pen(kBlue, kThick).linieint({0, top}, {k.malbreite, top});
-}
-
 void drawWheel(TZeichenkontext& k, const Roller& roller, double x) {
   const Circle rim{roller.center(x), roller.radius};
   k.pen(kInk).fill(glaze(kYellow, 0.45)).kreisrealversetzt(rim);
@@ -47,7 +41,7 @@ void zykloidezeichnen(TZeichenkontext& k) {
   const double x = k.simulationszeit;
   const auto path = [&](double rolled) { return roller.pen(rolled); };
 
-  drawGround(k, roller.groundY);
+  props::drawGround(k, roller.groundY);
   if (k.cb3an) drawWheel(k, roller, x);
   if (k.cb1an) k.pen(kRed).curve(path, -roller.reach, k.malbreite + roller.reach);
   if (x > -roller.reach) k.pen(kInk, kThick).curve(path, -roller.reach, x);

@@ -1,7 +1,7 @@
 // Two linkages that turn the circle of a crank into an ellipse.
 
 #include "demos/engine/demo.h"
-#include "demos/functions/linkage_rods.h"
+#include "demos/engine/linkage_rods.h"
 
 namespace demos {
 namespace {

@@ -1,7 +1,7 @@
 // Two equal arms and a coupler form a crossed parallelogram; the middle of the coupler draws a lemniscate.
 
 #include "demos/engine/demo.h"
-#include "demos/functions/linkage_rods.h"
+#include "demos/engine/linkage_rods.h"
 
 namespace demos {
 namespace {

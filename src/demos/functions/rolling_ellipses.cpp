@@ -1,7 +1,7 @@
 // An ellipse that rolls on a congruent one is always its mirror image in their common tangent.
 
 #include "demos/engine/demo.h"
-#include "demos/functions/linkage_rods.h"
+#include "demos/engine/linkage_rods.h"
 
 namespace demos {
 namespace {

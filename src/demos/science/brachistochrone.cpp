@@ -1,7 +1,7 @@
 // A race from A down to B on four tracks, which the cycloid wins. A pixel counts as a metre.
 
 #include "demos/engine/demo.h"
-#include "demos/science/props.h"
+#include "demos/engine/props.h"
 
 namespace demos {
 namespace {

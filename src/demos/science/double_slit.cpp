@@ -1,7 +1,7 @@
 // Light passes two slits and forms bright and dark fringes on a screen. Lengths are units of the design square.
 
 #include "demos/engine/demo.h"
-#include "demos/science/props.h"
+#include "demos/engine/props.h"
 
 namespace demos {
 namespace {

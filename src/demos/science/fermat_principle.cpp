@@ -1,7 +1,7 @@
 // Light on its way from A over C to B, refracted or reflected. The laws hold where the way takes the least time.
 
 #include "demos/engine/demo.h"
-#include "demos/science/props.h"
+#include "demos/engine/props.h"
 
 namespace demos {
 namespace {

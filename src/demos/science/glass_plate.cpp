@@ -1,7 +1,7 @@
 // A ray leaves a plate with parallel faces in its old direction, but moved to the side.
 
 #include "demos/engine/demo.h"
-#include "demos/science/props.h"
+#include "demos/engine/props.h"
 
 namespace demos {
 namespace {

@@ -2,7 +2,7 @@
 // Places are points of the design square.
 
 #include "demos/engine/demo.h"
-#include "demos/science/props.h"
+#include "demos/engine/props.h"
 
 namespace demos {
 namespace {

@@ -1,7 +1,7 @@
 // Venus, the Earth and Jupiter on their circles: conjunctions, oppositions, and synodic and sidereal time.
 
 #include "demos/engine/demo.h"
-#include "demos/science/props.h"
+#include "demos/engine/props.h"
 
 namespace demos {
 namespace {

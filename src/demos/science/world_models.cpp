@@ -1,7 +1,7 @@
 // Seven pictures of the world, from the spheres of the Greeks to Kepler's ellipses.
 
 #include "demos/engine/demo.h"
-#include "demos/science/props.h"
+#include "demos/engine/props.h"
 #include "platform/random.h"
 
 namespace demos {

@@ -1,4 +1,4 @@
-#include "demos/science/props.h"
+#include "demos/engine/props.h"
 
 #include "base/globals.h"
 #include "demos/engine/demo.h"
@@ -22,6 +22,13 @@ void drawStar(TZeichenkontext& k, Vec2 center, double radius) {
   for (std::size_t i = 1; i < corners.size(); i += 2) corners[i] = lerp(center, corners[i], kNotch);
   const auto saved = k.leinwand().save();
   k.pen(kBrown, kThin).fill(kYellow).polygon(corners);
+}
+
+void drawGround(TZeichenkontext& k, double top) {
+  const Vec2 corner{k.malbreite + 1, k.skalierenreal(300)};
+  k.noPen().fill(tint(kYellow)).rectangle({-1, top}, corner);
+  k.fill({tint(kBrown, 0.5), ui::BrushStyle::ForwardDiagonal}).rectangle({-1, top}, corner);
+  k.pen(kBlue, kThick).linieint({0, top}, {k.malbreite, top});
 }
 
 ui::Brush paper(TZeichenkontext& k) { return ui::Brush::tiled(k.picture("wb")); }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Small things that appear in several pictures of physics and astronomy.
+// Small things that appear in several pictures.
 
 #include <string>
 
@@ -12,6 +12,8 @@ namespace demos::props {
 void drawLamp(TZeichenkontext& k, Vec2 center);
 /// A yellow star with five points.
 void drawStar(TZeichenkontext& k, Vec2 center, double radius);
+/// The hatched ground on which wheels roll, from the row `top` down to three quarters of the picture.
+void drawGround(TZeichenkontext& k, double top);
 /// A brush with the texture of light paper.
 ui::Brush paper(TZeichenkontext& k);
 /// Covers the whole picture with that paper.

@@ -1,32 +1,34 @@
 #pragma once
 
-#include <string>
-#include <utility>
+#include <optional>
 #include <vector>
+
+#include "platform/ui/geometry.h"
 
 namespace astro {
 
-/// What a star map drew where, kept until the next drawing so that a click can be matched to an object. A window
-/// owns one list for its planets and one for all other objects, and defines the layout of the lines.
+/// What a star map drew where, kept until the next drawing so that a click can be matched to an object. A map has one
+/// list for the planets and one for the stars.
+template <class Object>
 class DrawnObjectList {
  public:
-  void leeren() { *this = {}; }
+  void anfuegen(ui::Vec2 at, Object object) { entries_.push_back({ui::toPoint(at), object}); }
 
-  void anfuegen(std::string line) {
-    lines_.push_back(std::move(line));
-    ++cursor_;
+  /// The first object that was drawn within four pixels of the point.
+  std::optional<Object> objectAt(ui::Point point) const {
+    constexpr int kReach = 4;
+    for (const auto& [at, object] : entries_) {
+      if (std::abs(at.x - point.x) <= kReach && std::abs(at.y - point.y) <= kReach) return object;
+    }
+    return std::nullopt;
   }
 
-  /// Reading starts over at the first line.
-  void rewind() { cursor_ = 0; }
-  bool ende() const { return cursor_ >= lines_.size(); }
-
-  /// The next line; empty at the end.
-  std::string lesen() { return ende() ? std::string() : lines_[cursor_++]; }
-
  private:
-  std::vector<std::string> lines_;
-  std::size_t cursor_ = 0;
+  struct Entry {
+    ui::Point at;
+    Object object;
+  };
+  std::vector<Entry> entries_;
 };
 
 }  // namespace astro

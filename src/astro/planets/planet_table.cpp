@@ -16,24 +16,11 @@ namespace {
 constexpr std::array<std::string_view, PlanetTable::kPlanets> kPlanetNames{"Merkur", "Venus",  "Mars",  "Jupiter",
                                                                            "Saturn", "Uranus", "Neptun"};
 
-std::string withDecimalSign(const std::string& text) {
-  return base::dezimalkomma ? platform::replaceAll(text, ".", ",") : text;
-}
-
-std::string twoDecimals(double value, std::string_view unit) {
-  return withDecimalSign(fmt::format("{:.2f}{}", value, unit));
-}
-
 /// A rise or set time; `pattern` takes hours and minutes.
 std::string timeText(double hours, fmt::format_string<int, int> pattern) {
   if (hours < 0) return hours == kNeverUp ? "unsichtbar" : "sichtbar";
   const int minutes = platform::roundToInt(60 * hours);
   return fmt::format(pattern, minutes / 60 % 24, minutes % 60);
-}
-
-std::string lightTimeText(double distance) {
-  const int seconds = platform::roundToInt(149597870 * distance / 299792.458);
-  return fmt::format("{} min {} s", seconds / 60, seconds % 60);
 }
 
 std::string rightAscensionText(double degrees) {
@@ -63,8 +50,8 @@ PlanetTable::Column columnOf(const TPlanetenDaten& data, const Horizontal& place
           declinationText(data.dec),
           twoDecimals(data.durchmesser, "\""),
           twoDecimals(data.helligkeit, "m"),
-          timeText(data.rise, "{}h{}m"),
-          timeText(data.set, "{}h{}m"),
+          aufuntertext(data.rise),
+          aufuntertext(data.set),
           tierkreisbild(data.glaenge / kDegreesPerHour),
           winkeltext(place.azimuth),
           winkeltext(place.altitude),
@@ -72,6 +59,21 @@ PlanetTable::Column columnOf(const TPlanetenDaten& data, const Horizontal& place
 }
 
 }  // namespace
+
+std::string withDecimalSign(const std::string& text) {
+  return base::dezimalkomma ? platform::replaceAll(text, ".", ",") : text;
+}
+
+std::string twoDecimals(double value, std::string_view unit) {
+  return withDecimalSign(fmt::format("{:.2f}{}", value, unit));
+}
+
+std::string lightTimeText(double distance) {
+  const int seconds = platform::roundToInt(149597870 * distance / 299792.458);
+  return fmt::format("{} min {} s", seconds / 60, seconds % 60);
+}
+
+std::string aufuntertext(double hours) { return timeText(hours, "{}h{}m"); }
 
 std::string winkeltext(double degrees) {
   const int minutes = platform::roundToInt(kArcsecondsPerDegree * std::abs(degrees)) / 60;

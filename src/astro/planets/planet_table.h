@@ -2,12 +2,21 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The planet data as the windows show it. `jd` is the moment, `time` its hours on the local clock and `jd0` the
 /// Julian day at 0 h of that day; longitudes are positive to the east.
 namespace astro {
 
+/// The text with its points turned into commas if the user wants those.
+std::string withDecimalSign(const std::string& text);
+/// Always with two decimals, followed by the unit.
+std::string twoDecimals(double value, std::string_view unit);
+/// 1 AU gives "8 min 19 s".
+std::string lightTimeText(double distance);
+/// A rise or set time of `planetendaten`: "6h42m", "sichtbar" or "unsichtbar".
+std::string aufuntertext(double hours);
 /// -0.25 gives -0°15'.
 std::string winkeltext(double degrees);
 

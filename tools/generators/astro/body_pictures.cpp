@@ -1,9 +1,12 @@
-// Portraits of the planets ("pla1" Mercury to "pla8" Pluto, without the Earth) and of the full Moon ("mond").
+// Portraits of the planets ("pla1" Mercury to "pla8" Pluto, without the Earth) and of the full Moon ("mond"), and
+// square ones for the data sheets ("pl1" Mercury to "pl8" Neptune, "pl9" the Moon, "pl10" the Sun).
 
 #include <algorithm>
 #include <span>
 
+#include "astro/earth/globe.h"
 #include "astro/positional/astro_math.h"
+#include "base/packed_file.h"
 #include "generators/generator.h"
 #include "platform/random.h"
 #include "platform/ui/image_file.h"
@@ -117,6 +120,13 @@ Color pluto(const TVector3& p) {
   return mix(ground, {246, 236, 220}, cover(kHeart, p, 0.2 * noise(p, 5)));
 }
 
+/// With granulation, a few spots and the darker limb.
+Color sun(const TVector3& p) {
+  constexpr Patch kSpots[] = {{17, -24, 2.6}, {15, -16, 1.4}, {-13, 31, 2}};
+  const Color face = mix({244, 122, 24}, {255, 240, 170}, std::pow(p.z, 0.8) + 0.12 * noise(p, 18));
+  return mix(face, {110, 48, 16}, cover(kSpots, p, 0.2 * noise(p, 30)));
+}
+
 struct Portrait {
   Surface surface;
   double radius;    ///< as a share of the picture's height
@@ -165,6 +175,33 @@ ui::Bitmap render(const Portrait& portrait, ui::Size size) {
   return large.scaled(size.width, size.height);
 }
 
+ui::Bitmap renderEarth(const Output& output, ui::Size size) {
+  ui::Bitmap picture(size, ui::kTransparent);
+  picture.canvas().smooth = true;
+  const auto coasts = astro::parseCoastlines(base::stringsverpacktladen(output.path("000/zulamp/erde2")));
+  astro::Globe(picture.bounds().center(), 0.36 * size.height, {25, 15}).drawEarth(picture.canvas(), coasts);
+  return picture;
+}
+
+void writeSquarePortraits(const Output& output) {
+  constexpr ui::Size kSize{280, 280};
+  constexpr Portrait kBodies[] = {{mercury, 0.27},
+                                  {venus, 0.35},
+                                  {nullptr, 0},
+                                  {mars, 0.31, 0.3},
+                                  {jupiter, 0.47, 0.06},
+                                  {saturn, 0.225, 0.3, true},
+                                  {uranus, 0.4, 1.4},
+                                  {neptune, 0.39, -0.4},
+                                  {moon, 0.44, 0, false, false},
+                                  {sun, 0.44, 0, false, false}};
+  for (int number = 1; const Portrait& body : kBodies) {
+    const ui::Bitmap picture = body.surface ? render(body, kSize) : renderEarth(output, kSize);
+    output.writeFile("bmp/nivrat/pl" + std::to_string(number++) + ".png",
+                     ui::encodeImage(picture, ui::ImageFormat::Png));
+  }
+}
+
 }  // namespace
 
 void generate(const Output& output) {
@@ -173,6 +210,7 @@ void generate(const Output& output) {
   };
   for (int number = 1; const Portrait& planet : kPlanets) write("pla" + std::to_string(number++), planet, {216, 144});
   write("mond", {.surface = moon, .radius = 0.5, .sideLit = false}, {340, 340});
+  writeSquarePortraits(output);
 }
 
 }  // namespace tools

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "astro/positional/astro_math.h"
+
+/// The fixed sky, read once from its text lists. A direction is an equatorial unit vector.
+namespace astro {
+
+inline constexpr int kCatalogueEquinox = 2004;
+
+/// Right ascension and declination in degrees.
+inline TVector3 directionOf(double ra, double dec) { return PolarToCartesian(1, dec, ra); }
+
+struct Star {
+  TVector3 direction;
+  double magnitude = 0;
+  int colorClass = 3;       ///< 1 is blue, 3 white and 8 deep red
+  std::string designation;  ///< "Ori Alpha,Beteigeuze"
+  std::string name;         ///< "Beteigeuze"; empty if it has none
+
+  /// "α"; empty if it has none.
+  std::string_view greekLetter() const;
+};
+
+/// The 1739 brightest stars, the brightest first.
+const std::vector<Star>& stars();
+/// The stars that a planisphere for Europe shows, down to magnitude 6; without colours and designations.
+const std::vector<Star>& planisphereStars();
+/// The star's designation, followed by what the catalogue knows about it.
+std::string sterninfotext(const Star& star);
+
+/// Its points lie close enough together to be joined by straight lines on any map.
+using SkyPath = std::vector<TVector3>;
+const std::vector<SkyPath>& constellationFigures();
+const std::vector<SkyPath>& constellationBoundaries();
+
+struct Constellation {
+  std::array<std::string, 3> names;  ///< Latin, German, abbreviated
+  TVector3 direction;                ///< the place for its label
+};
+const std::vector<Constellation>& constellations();
+
+struct DeepSkyObject {
+  enum Kind { kOpenCluster = 1, kGlobularCluster, kNebula, kGalaxy };
+  std::string name;
+  int kind = kOpenCluster;
+  double magnitude = 0;
+  TVector3 direction;
+};
+const std::vector<DeepSkyObject>& deepSkyObjects();
+
+/// From 0 outside the Milky Way to 1 in its brightest clouds.
+double milkyWayBrightness(const TVector3& direction);
+
+}  // namespace astro

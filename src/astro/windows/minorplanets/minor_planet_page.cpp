@@ -1,0 +1,71 @@
+#include "astro/windows/minorplanets/minor_planet_page.h"
+
+#include <algorithm>
+
+#include "astro/algorithms/civil_time.h"
+#include "astro/algorithms/horizon.h"
+#include "astro/earth/places.h"
+#include "astro/planets/minor_planets.h"
+#include "astro/positional/astro_math.h"
+#include "base/globals.h"
+#include "platform/format.h"
+#include "platform/text.h"
+
+namespace astro {
+namespace {
+
+constexpr int kMaxSteps = 50'000;
+constexpr char kColumns[] =
+    "Datum\tRektaszension\tDeklination\tAzimut [°]\tHöhe [°]\tErdabstand AE\tRadiusvektor AE\tHelligkeit [mag]";
+
+std::string ephemerisLine(const MinorPlanet& planet, double jd, GeoPoint observer) {
+  using base::zahlzutext;
+  const MinorPlanetPlace place = placeOf(planet, jd);
+  const CalendarTime time = JDToCalendarTime(jd).value();
+  const double raHours = place.ra / kDegreesPerHour;
+  const LocalSky sky = EquatorialToHorizontal(time.year, time.month, time.day, time.hour, -observer.longitude,
+                                              observer.latitude, raHours, place.dec)
+                           .value();
+  const int raMinutes = platform::roundToInt(60 * raHours);
+  return platform::join(
+      {fmt::format("{} {}h", dateText(CalendarDate{time.year, time.month, time.day}), time.hour),
+       fmt::format("{:2}h{:2}min", raMinutes / 60 % 24, raMinutes % 60), zahlzutext(place.dec, 6, 2) + "°",
+       zahlzutext(sky.azimuth, 6, 2), zahlzutext(sky.altitude, 6, 2), zahlzutext(place.distance, 6, 3),
+       zahlzutext(place.radius, 6, 3), zahlzutext(place.magnitude, 5, 2)},
+      "\t");
+}
+
+}  // namespace
+
+MinorPlanetPage::MinorPlanetPage(base::ToolWindow& window) : ToolPage(window) {
+  window.setOutput(base::textOutput([this] {
+    platform::Lines lines = LB1.items();
+    lines.insert(lines.begin() + 2, kColumns);
+    return lines;
+  }));
+  window.setEnterAction([this] { D1C(); });
+  for (const MinorPlanet& planet : minorPlanets()) LB2.add(planet.name);
+  LB2.setIndex(std::clamp(base::unterwahl, 0, LB2.count() - 1));
+  LB1.setHeader(kColumns);
+  start_.write(clockToday());
+  observerChanged();
+  D1C();
+}
+
+void MinorPlanetPage::observerChanged() { L9.setCaption("Beobachtungsort " + base::beobachtungsort); }
+
+void MinorPlanetPage::D1C() {
+  const MinorPlanet& planet = minorPlanets()[std::max(0, LB2.index())];
+  const Place place = observer();
+  const double first = midnightJD(dayNumber(start_.read())), last = dayNumber({9999, 12, 31});
+  const double step = std::max(1, base::feldganzzahl(E4)) / 24.0;
+  const int steps = std::min(platform::toInt(E5.text()), kMaxSteps);
+
+  platform::Lines lines{"Ephemeriden für\t" + std::string(planet.name), "Beobachtungsort\t" + place.name};
+  for (int k = 0; k <= steps && first + k * step <= last; ++k) {
+    lines.push_back(ephemerisLine(planet, first + k * step, place.position));
+  }
+  LB1.setItems(std::move(lines));
+}
+
+}  // namespace astro

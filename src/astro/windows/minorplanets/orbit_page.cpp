@@ -1,0 +1,177 @@
+#include "astro/windows/minorplanets/orbit_page.h"
+
+#include <algorithm>
+
+#include "astro/windows/time_text.h"
+#include "base/number_text.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/ui/dialogs.h"
+
+namespace astro {
+namespace {
+
+using base::zahlzutext;
+using platform::Lines;
+
+enum Row { kDay = 1, kMonth, kYear, kHour, kRightAscension, kDeclination };
+constexpr int kRows = kDeclination;
+constexpr int kCells = 3 * kRows, kInputs = kCells + 2;
+
+constexpr const char* kExamples[] = {
+    "5|9|1805|24,165|6 23 57.54|22 21 27.08|17|1|1806|22,095|6 45 14.69|30 21 24.20|"
+    "23|5|1806|20,399|8 07 44.60|28 02 47.04|1806|1806",
+    "15|9|2003|13,367|22 20 18|-16 30 54|20|10|2003|23,5|22 26 24|-13 3 24|30|11|2003|15,3|23 28 24|-4 23 "
+    "18|2000|2000"};
+
+ui::FileDialog fileDialog() {
+  return {.filter = "Beobachtungsdaten (*.gau)|*.gau|Ortsliste (*.owa)|*.owa", .defaultExtension = "gau"};
+}
+
+double realOf(std::string_view text) { return static_cast<double>(platform::toReal(text)); }
+
+/// Reads up to three parts with blanks between them. A minus sign on any, even on a 0, makes the whole negative.
+double sexagesimal(std::string_view text, double limit) {
+  const Lines parts = platform::splitWords(text);
+  double value = 0;
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) value = value / 60 + std::abs(realOf(*part));
+  if (parts.size() > 3 || value > limit) {
+    throw platform::ConversionError("\"" + std::string(text) + "\" ist keine gültige Koordinate.");
+  }
+  return platform::contains(text, "-") ? -value : value;
+}
+
+std::string row(std::string caption, const Triple<double>& values, int decimals) {
+  for (const double value : values) caption += "\t" + zahlzutext(value, 1, decimals);
+  return caption;
+}
+
+void append(Lines& lines, const Lines& more) { lines.insert(lines.end(), more.begin(), more.end()); }
+
+Lines elementLines(const OrbitalElements& orbit, int equinox) {
+  const auto angle = [](double degrees) { return base::zahlzutext4(degrees) + "°"; };
+  return {"Bahnelemente",
+          "Äquinoktium J\t" + zahlzutext(equinox, 8, 2),
+          "Periheldistanz q[AE]\t" + zahlzutext(orbit.q, 1, 6),
+          "große Halbachse a[AE]\t" + zahlzutext(orbit.q / (1 - orbit.e), 1, 6),
+          "Exzentrizität e\t" + zahlzutext(orbit.e, 1, 6),
+          "Bahnneigung i\t" + angle(orbit.inclination),
+          "aufsteigender Knoten Omega\t" + angle(orbit.node),
+          "Perihellänge pi\t" + angle(orbit.node + orbit.argumentOfPerihelion),
+          "Argument des Perihels omega\t" + angle(orbit.argumentOfPerihelion),
+          " "};
+}
+
+Lines doubts(const GaussOrbit& orbit) {
+  const double q = orbit.elements.q, e = orbit.elements.e;
+  Lines lines;
+  if (orbit.nearConjunction) lines.push_back("Beobachtung im Konjunktionsraum, d.h. Doppellösung möglich");
+  if (e > 1.1) lines.push_back("vermutlich unphysikalische Lösung (e>1.1)");
+  if (std::abs(q - 0.985) < 0.1 && std::abs(e - 0.015) < 0.05) lines.push_back("vermutlich Erdbahnlösung");
+  return lines;
+}
+
+Lines protocol(const Triple<Observation>& seen, const GaussOrbit& orbit, int equinox, bool withIteration) {
+  Lines lines{"Bahnbestimmung aus drei Beobachtungen",
+              "Protokoll Bahnbestimmung",
+              "Ausgangsdaten:",
+              "\tekliptikale geozentrische Koordinaten in Grad",
+              row("Julianisches Datum", {seen[0].jd, seen[1].jd, seen[2].jd}, 2),
+              row("Länge Sonne", orbit.sunLongitude, 2),
+              row("Länge Planet/Komet", orbit.longitude, 2),
+              row("Breite Planet/Komet", orbit.latitude, 2),
+              " "};
+  if (withIteration) {
+    lines.push_back("Iteration der geozentrischen Entfernung rho [AE]");
+    for (const Triple<double>& rho : orbit.iterations) lines.push_back(row("rho", rho, 8));
+    lines.push_back(" ");
+  }
+  if (!orbit.converged) append(lines, {"Abbruch! Keine Bahnbestimmung möglich!", " "});
+  append(lines, {"heliozentrische Entfernungen [AE]", row("r", orbit.radius, 8), " "});
+  append(lines, elementLines(orbit.elements, equinox));
+  append(lines, doubts(orbit));
+  return lines;
+}
+
+}  // namespace
+
+OrbitPage::OrbitPage(base::ToolWindow& window) : ToolPage(window) {
+  window.setOutput(base::textOutput([this] { return exportText(); }));
+  window.setEnterAction([this] { D2C(); });
+  SG1.setRowHeight(24);
+  SG1.setRow(0, {"", "Beobachtung 1", "Beobachtung 2", "Beobachtung 3"});
+  for (int row = kDay; const char* caption : {"Tag", "Monat", "Jahr", "Uhrzeit (h als Dezimalzahl)",
+                                              "Rektaszension (h m s)", "Deklination (° m s)"}) {
+    SG1.setCell(0, row++, caption);
+  }
+  LB3.setTabStops({250, 380, 510});
+  S1C(1);
+  D2C();
+}
+
+Lines OrbitPage::inputs() const {
+  Lines lines;
+  for (int i = 0; i < kCells; ++i) lines.push_back(SG1.cell(1 + i / kRows, 1 + i % kRows));
+  append(lines, {E6.text(), E7.text()});
+  return lines;
+}
+
+void OrbitPage::setInputs(const Lines& inputs) {
+  for (int i = 0; i < kCells; ++i) SG1.setCell(1 + i / kRows, 1 + i % kRows, inputs[i]);
+  E6.setText(inputs[kCells]);
+  E7.setText(inputs[kCells + 1]);
+}
+
+Observation OrbitPage::observation(int column) const {
+  constexpr double kHoursPerYear = 24 * 366;
+  const auto whole = [&](Row row) { return platform::toInt(SG1.cell(column, row)); };
+  const CalendarDate date = checkedDate({whole(kYear), whole(kMonth), whole(kDay)});
+  const double hour = realOf(SG1.cell(column, kHour));
+  if (std::abs(hour) > kHoursPerYear) throw platform::ConversionError("Die Uhrzeit ist ungültig.");
+  return {.jd = ModifiedJulianDate(date.day, date.month, date.year, hour) + kMJDOffset,
+          .ra = kDegreesPerHour * sexagesimal(SG1.cell(column, kRightAscension), 24),
+          .dec = sexagesimal(SG1.cell(column, kDeclination), 90)};
+}
+
+Lines OrbitPage::exportText() const {
+  Lines lines{L10.caption()};
+  for (const std::string& row : platform::splitLines(SG1.text())) lines.push_back(row + "\t");
+  append(lines, LB3.items());
+  return lines;
+}
+
+void OrbitPage::S1C(int example) { setInputs(platform::split(kExamples[example], '|')); }
+
+void OrbitPage::S3C() {
+  const auto file = ui::openFileDialog(fileDialog());
+  if (!file) return;
+  const Lines lines = platform::readLines(file->path);
+  const auto isNumbers = [](const std::string& line) {
+    return line.find_first_not_of("0123456789+-., \t") == line.npos;
+  };
+  if (lines.size() < kInputs || !std::ranges::all_of(lines, isNumbers)) {
+    throw platform::FileError("Die Datei " + platform::fileName(file->path) + " enthält keine Beobachtungsdaten.");
+  }
+  setInputs(lines);
+}
+
+void OrbitPage::S4C() {
+  if (const auto file = ui::saveFileDialog(fileDialog())) platform::writeLines(file->path, inputs());
+}
+
+void OrbitPage::D2C() {
+  LB3.clear();
+  if (std::ranges::any_of(inputs(), [](const std::string& text) { return platform::trim(text).empty(); })) {
+    return LB3.add("fehlerhafte Parameter!");
+  }
+  const Triple<Observation> seen{observation(1), observation(2), observation(3)};
+  if (seen[0].jd == seen[1].jd || seen[1].jd == seen[2].jd || seen[0].jd == seen[2].jd) {
+    throw platform::Error("Die drei Beobachtungen müssen zu verschiedenen Zeiten gehören.");
+  }
+  const int wantedEquinox = platform::toInt(E7.text());
+  const auto orbit = determineOrbit(seen, platform::toInt(E6.text()), wantedEquinox);
+  LB3.setItems(orbit ? protocol(seen, *orbit, wantedEquinox, CB1.checked())
+                     : Lines{"Abbruch! Keine Bahnbestimmung möglich!"});
+}
+
+}  // namespace astro

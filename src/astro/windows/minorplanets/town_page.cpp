@@ -1,0 +1,174 @@
+#include "astro/windows/minorplanets/town_page.h"
+
+#include <algorithm>
+
+#include "astro/algorithms/civil_time.h"
+#include "astro/algorithms/rise_set.h"
+#include "astro/calendar/date_routines.h"
+#include "astro/earth/country_maps.h"
+#include "astro/earth/globe.h"
+#include "astro/earth/routes.h"
+#include "astro/planets/planet_table.h"
+#include "astro/windows/picked_date.h"
+#include "astro/windows/time_text.h"
+#include "base/julian_day.h"
+#include "base/number_text.h"
+#include "base/pictures.h"
+#include "platform/format.h"
+
+namespace astro {
+namespace {
+
+using platform::Lines;
+
+constexpr double kEarthRadiusKm = 6380;
+
+/// Hours by which Central European clocks are ahead of universal time.
+int clockOffset(const CalendarDate& date) { return sommerzeit(date.day, date.month, date.year) ? 2 : 1; }
+
+std::string kilometres(double arc) { return base::zahlzutext(kEarthRadiusKm * arc, 1, 0) + " km"; }
+std::string degrees(double angle) { return base::zahlzutext2(angle) + "°"; }
+
+bool belongsTo(TownPage::Countries countries, const std::string& name) {
+  if (countries == TownPage::kGermany) return name.ends_with(", D");
+  return name.ends_with(", Österreich") || name.ends_with(", Schweiz") || name.ends_with(", Liechtenstein");
+}
+
+const MapFrame& frameOf(const Place& town) {
+  if (town.name.ends_with(", D")) return kGermanyFrame;
+  return town.name.ends_with(", Schweiz") ? kSwitzerlandFrame : kAustriaFrame;
+}
+
+Lines eventLines(GeoPoint town, const CalendarDate& date) {
+  const TDateTime day = midnightDate(dayNumber(date));
+  const auto timeOfEvent = [&](Luminary body, DailyEvent event) {
+    const TDateTime time = RiseSetTransit(body, event, day, town.latitude, -town.longitude);
+    return body == Luminary::Moon && std::floor(time) != day ? kNoEvent : time;
+  };
+  const auto line = [&](const std::string& caption, Luminary body, DailyEvent event) {
+    const TDateTime time = timeOfEvent(body, event);
+    return caption + "\t" + (time == kNoEvent ? "-" : timeOfDayText(hoursOfDay(time) + clockOffset(date)) + "  Uhr");
+  };
+  using enum DailyEvent;
+  using enum Luminary;
+  const TDateTime sunrise = timeOfEvent(Sun, Rise), sunset = timeOfEvent(Sun, Set);
+  return {line("Sonnenaufgang", Sun, Rise),
+          line("Sonnenkulmination", Sun, Transit),
+          line("Sonnenuntergang", Sun, Set),
+          "Tageslänge\t" + (sunrise == kNoEvent || sunset == kNoEvent ? "-" : timeOfDayText(24 * (sunset - sunrise))),
+          " ",
+          line("Mondaufgang", Moon, Rise),
+          line("Mondkulmination", Moon, Transit),
+          line("Monduntergang", Moon, Set),
+          " ",
+          line("Bürgerliche Morgendämmerung", Sun, MorningCivil),
+          line("Bürgerliche Abenddämmerung", Sun, EveningCivil),
+          line("Astronomische Morgendämmerung", Sun, MorningAstronomical),
+          line("Astronomische Abenddämmerung", Sun, EveningAstronomical),
+          " "};
+}
+
+Lines distanceLines(GeoPoint town, GeoPoint observer) {
+  const double hoursEast = (town.longitude - observer.longitude) / kDegreesPerHour;
+  return {"Entfernung zum Beobachtungsort\t" + kilometres(greatCircleArc(town, observer)),
+          fmt::format("Sonnenzeitdifferenz\t{}{} h", hoursEast > 0 ? "-" : "", timeOfDayText(std::abs(hoursEast))),
+          "Entfernung zum Nullmeridian\t" + kilometres(greatCircleArc(town, {town.latitude, 0})),
+          "Entfernung zum Äquator\t" + kilometres(DegToRad(town.latitude)), " "};
+}
+
+}  // namespace
+
+Lines townFacts(GeoPoint town, const CalendarDate& date, GeoPoint observer) {
+  const double jd = base::jdausdatum(date.year, date.month, date.day);
+  Lines lines = eventLines(town, date);
+  for (const Lines& more : {distanceLines(town, observer), planetenaufgangsliste(jd, town.latitude, town.longitude)}) {
+    lines.insert(lines.end(), more.begin(), more.end());
+  }
+  return lines;
+}
+
+TownPage::TownPage(base::ToolWindow& window, Countries countries) : ToolPage(window) {
+  window.setOutput(base::textOutput([this] { return exportText(); }));
+  B1.setBackground(ui::theme::kPanel);
+  countries_.setColumns(2);
+  countries_.setIndex(countries);
+  countries_.onChange = [this] { landladen(); };
+  observerChanged();
+  landladen();
+}
+
+void TownPage::observerChanged() {
+  const Place place = observer();
+  L27.setCaption(place.name);
+  L28.setCaption(degrees(place.position.latitude));
+  L29.setCaption(degrees(place.position.longitude));
+  B1.invalidate();
+}
+
+void TownPage::landladen() {
+  const auto countries = static_cast<Countries>(countries_.index());
+  base::nivratgifladen(countries == kGermany ? "s2" : "s12", I1);
+  towns_.clear();
+  C1.clear();
+  for (const Place& place : library_) {
+    if (!belongsTo(countries, place.name)) continue;
+    towns_.push_back(place);
+    C1.add(place.name);
+  }
+  C1.setIndex(std::max(0, C1.indexOf(observer().name)));
+  const CalendarDate today = clockToday();
+  DP1.setDate({today.year, today.month, today.day});
+  C1C();
+}
+
+void TownPage::C1C() {
+  const CalendarDate date = dateOf(DP1);
+  L24.setCaption(fmt::format("Daten für den {:02}.{} {}", date.day, germanMonthName(date.month), date.year));
+  B1.invalidate();
+  if (C1.index() < 0) return LB4.clear();
+  town_ = towns_.at(C1.index());
+  LB4.setItems(townFacts(town_.position, date, observer().position));
+  L16.setCaption(degrees(town_.position.latitude));
+  L17.setCaption(degrees(town_.position.longitude));
+  Timer1Timer();
+}
+
+void TownPage::B1P() {
+  ui::Canvas& canvas = B1.canvas();
+  const auto saved = canvas.save();
+  const double scale = std::min({1.0, 1.0 * B1.width() / I1.width(), 1.0 * B1.height() / I1.height()});
+  canvas.translate((ui::Vec2{B1.width(), B1.height()} - scale * ui::Vec2{I1.width(), I1.height()}) / 2);
+  canvas.scale(std::max(scale, 0.01));
+  canvas.draw(0, 0, I1);
+  canvas.clipTo(I1.bounds());
+  if (countries_.index() == kGermany)
+    drawPlaceMark(canvas, kGermanyFrame.pixelOf(observer().position), ui::theme::kAccent, 3);
+  if (C1.index() < 0) return;
+
+  const ui::Vec2 at = frameOf(town_).pixelOf(town_.position);
+  drawPlaceMark(canvas, at, {226, 60, 50}, 4.5);
+  canvas.font = {.size = 9, .color = ui::theme::kText, .bold = true};
+  canvas.brush = ui::Brush::clear();
+  canvas.textOut(std::min(at.x + 4, I1.width() - canvas.textWidth(town_.town()) - 2.0), at.y + 4, town_.town());
+}
+
+void TownPage::Timer1Timer() {
+  const double clockHours = hoursOfDay(clockNow());
+  const CalendarDate date = dateOf(DP1);
+  const TDateTime universal = midnightDate(dayNumber(date)) + (clockHours - clockOffset(date)) / 24;
+  L18.setCaption(timeOfDayText(clockHours));
+  L19.setCaption(timeOfDayText(clockHours - 1 + town_.position.longitude / kDegreesPerHour));
+  L25.setCaption(timeOfDayText(siderealTimeAt(universal, town_.position.longitude)));
+}
+
+Lines TownPage::exportText() const {
+  const auto pair = [](const ui::Label& caption, const ui::Label& value) {
+    return caption.caption() + "\t" + value.caption();
+  };
+  Lines lines = LB4.items();
+  lines.insert(lines.begin(), {C1.text(), L24.caption(), pair(L20, L16), pair(L21, L17), pair(L22, L18), pair(L23, L19),
+                               pair(L26, L25)});
+  return lines;
+}
+
+}  // namespace astro

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "astro/sky/planisphere.h"
+#include "astro/windows/date_fields.h"
+#include "astro/windows/display_switches.h"
+#include "base/tool_window.h"
+
+namespace astro {
+
+/// The rotating star map for Central Europe.
+class TpForm8 : public base::ToolWindow {
+ public:
+  TpForm8();
+
+ private:
+  void buildMenus();
+  /// The date and time in the fields. Throws `platform::Error` if they are none.
+  TDateTime zeitholen() const;
+  /// Shows the sky at that time, and the time in the fields.
+  void zeitsetzen(TDateTime clockTime);
+  void step(int minutes);
+  void S18C();  ///< Starts or stops the simulation.
+  void cb1C();  ///< Starts or stops following the clock.
+  void Timer1Timer();
+  void changeMagnitudeLimit(int change);
+
+  Planisphere& map_;
+
+  ui::Menu timeMenu_{*this, "Zeit"};
+  ui::Menu optionsMenu_{*this, "Einstellungen"};
+  base::Command S18{*this, timeMenu_, base::Glyph::Animation, "Simulation", [this] { S18C(); }, "F2"};
+  base::Command S16{*this, timeMenu_, base::Glyph::Reset, "Aktuelles Datum setzen", [this] { zeitsetzen(clockNow()); }};
+  base::Command S15{*this, timeMenu_, base::Glyph::First, "1 Tag zurück", [this] { step(-24 * 60); }};
+  base::Command S10{*this, timeMenu_, base::Glyph::Left, "1 Stunde zurück", [this] { step(-60); }};
+  base::Command S19{*this, timeMenu_, base::Glyph::Right, "1 Stunde weiter", [this] { step(60); }};
+  base::Command S12{*this, timeMenu_, base::Glyph::Last, "1 Tag weiter", [this] { step(24 * 60); }};
+
+  ui::SidePanel P3{*this, ui::dockLeft(216)};
+  ui::Heading heading_{P3, "Sichtbarer Sternhimmel"};
+  ui::Label place_{P3, "in Mitteleuropa\n15° östlicher Länge\n51° nördlicher Breite"};
+  ui::Separator aboveTime_{P3};
+  ui::Edit E1{P3, "Tag"};
+  ui::Edit E2{P3, "Monat"};
+  ui::Edit E3{P3, "Jahr"};
+  ui::Edit E4{P3, "Stunde"};
+  ui::Edit E5{P3, "Minute"};
+  ui::Label L10{P3, "", ui::alignRight() | ui::textColor(ui::theme::kMutedText) | ui::height(18)};
+  ui::DefaultButton d1{P3, "Datum übernehmen", [this] { step(0); }};
+  ui::CheckBox cb1{P3, "aktuelle Zeit anzeigen", false, [this] { cb1C(); }};
+  ui::Separator aboveSwitches_{P3};
+  DisplaySwitches switches_{optionsMenu_, P3, [this] { PB1.invalidate(); }};
+
+  ui::PaintBox PB1{*this, [this] { map_.draw(PB1.canvas()); },
+                   ui::dockClient() | ui::smooth() | ui::name("Sternkarte")};
+  ui::Timer Timer1{*this, [this] { Timer1Timer(); }};
+  DateFields date_{E1, E2, E3};
+};
+
+}  // namespace astro

@@ -1,0 +1,150 @@
+// A train of spur gears, and a planetary gear whose sun stands still.
+
+#include <numeric>
+
+#include "demos/engine/demo.h"
+
+namespace demos {
+namespace {
+
+constexpr double kRadiusPerTooth = 150.0 / 45;
+constexpr double kToothHeight = 10;
+
+struct Wheel {
+  int teeth;
+  Vec2 center;
+  double radius;
+  double phase;
+};
+
+/// The phase of a wheel with so many teeth that meshes with `driver` and lies in this direction from it.
+double meshingPhase(const Wheel& driver, int teeth, double direction) {
+  return kPi + direction + (direction - driver.phase) * driver.teeth / teeth;
+}
+
+void drawWheel(TZeichenkontext& k, const Wheel& wheel, Color edge, Color face) {
+  k.pen(edge, kThin).fill(face).zahnradzeichnen(wheel.teeth, k.shifted(wheel.center), wheel.radius, wheel.phase);
+}
+
+// The train
+
+void speichenzeichnen(TZeichenkontext& k, const Circle& rim, double phase, Color color) {
+  constexpr int kSpokes = 9;
+  k.pen(color, 12);
+  for (const Vec2 end : regularPolygon(rim, kSpokes, phase + kPi)) k.linieintversetzt(rim.center, end);
+}
+
+void drawSpurGear(TZeichenkontext& k, const Wheel& wheel, Color color) {
+  const Color face = tint(color, 0.45);
+  drawWheel(k, wheel, color, face);
+  const Circle opening{wheel.center, wheel.radius - 2 * kToothHeight};
+  if (k.cb1an || opening.radius <= 0) return;
+  k.pen(k.cb2an ? face : color, kThin).fill(kWhite).kreisrealversetzt(opening);
+  if (k.cb2an) speichenzeichnen(k, opening, wheel.phase, face);
+}
+
+std::vector<Wheel> gearTrain(const Scene& s) {
+  std::vector<Wheel> wheels;
+  for (int number = 1; number <= (s.cb3an ? 2 : 3); ++number) {
+    const int teeth = std::max(s.slider(number).position, 1);
+    Wheel wheel{teeth, s.punktmenge[1], teeth * kRadiusPerTooth, s.simulationszeit};
+    if (!wheels.empty()) {
+      const Wheel& driver = wheels.back();
+      wheel.center = driver.center + Vec2{driver.radius + wheel.radius - (kToothHeight - 1), 0};
+      wheel.phase = meshingPhase(driver, teeth, 0);
+    }
+    wheels.push_back(wheel);
+  }
+  return wheels;
+}
+
+/// The wheels are all back in place after the least common multiple of their teeth has passed.
+void noteRatios(TZeichenkontext& k, const std::vector<Wheel>& wheels) {
+  int period = 1;
+  for (const Wheel& wheel : wheels) period = std::lcm(period, wheel.teeth);
+  std::string teeth;
+  std::string turns;
+  for (const Wheel& wheel : wheels) {
+    const char* separator = teeth.empty() ? " " : " : ";
+    teeth += separator + std::to_string(wheel.teeth);
+    turns += separator + std::to_string(period / wheel.teeth);
+  }
+  k.note("Anzahl der Zähne" + teeth);
+  k.note("Umdrehungszahl" + turns);
+}
+
+void zahnradgetriebezeichnen(TZeichenkontext& k) {
+  constexpr Color kColors[] = {kOrange, kPurple, kTeal};
+  const std::vector<Wheel> wheels = gearTrain(k);
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    drawSpurGear(k, wheels[i], kColors[i]);
+    k.point(wheels[i].center, {}, i == 0 ? kRed : kYellow);
+  }
+  noteRatios(k, wheels);
+}
+
+const Registration train({
+    .number = 231,
+    .paint = zahnradgetriebezeichnen,
+    .grid = Grid::Corner,
+    .start = [](Scene& s) { s.setPoints({s.origin(-200)}); },
+    .drag = horizontal({1}),
+    .step = advanceTime(0.008),
+});
+
+// The planetary gear
+
+int teethFor(double radius) { return std::max(ui::toPixel(radius / 150 * 45), 1); }
+
+/// The inner teeth are what a white wheel leaves of a disc. That wheel's teeth move with those of the planet, which
+/// lies in the direction `carrier`.
+void drawRing(TZeichenkontext& k, Vec2 center, double radius, const Wheel& planet, double carrier) {
+  const int teeth = teethFor(radius);
+  const Color face = tint(kBlue, 0.3);
+  k.pen(kBlue, kThin).fill(face).kreisrealversetzt(center, radius + kToothHeight);
+  drawWheel(k, {teeth, center, radius, carrier + (planet.phase - carrier) * planet.teeth / teeth}, kBlue, kWhite);
+}
+
+void planetengetriebezeichnen(TZeichenkontext& k) {
+  constexpr int kPlanets = 3;
+  constexpr double kCarrierOverhang = 30;
+  k.fit(700, 700);
+  const double sunRadius = 10.0 * k.regler1;
+  const double planetRadius = 5.0 * k.regler2;
+  const double carrier = -toRadians(k.simulationszeit);
+  const Circle orbit{k.bounds().center(), sunRadius + planetRadius};
+  const Wheel sun{teethFor(sunRadius), orbit.center, sunRadius + kToothHeight, 0};
+  std::vector<Wheel> planets;
+  for (int i = 0; i < kPlanets; ++i) {
+    const int teeth = teethFor(planetRadius);
+    const double direction = carrier - kFullTurn * i / kPlanets;
+    planets.push_back({teeth, orbit.at(direction), planetRadius - 1, meshingPhase(sun, teeth, direction)});
+  }
+
+  if (k.cb3an) drawRing(k, orbit.center, orbit.radius + planetRadius, planets[0], carrier);
+  if (k.cb4an) {
+    k.pen(kOlive, kThin).fill(tint(kYellow, 0.7));
+    k.polygon(regularPolygon({orbit.center, orbit.radius + kCarrierOverhang}, kPlanets, carrier));
+  }
+  if (k.cb1an) {
+    drawWheel(k, sun, kRed, glaze(kRed, 0.35));
+    k.point(sun.center);
+  }
+  if (!k.cb2an) return;
+  for (const Wheel& planet : planets) {
+    drawWheel(k, planet, kTeal, glaze(kTeal, 0.35));
+    k.point(planet.center);
+  }
+}
+
+const Registration planetary({
+    .number = 232,
+    .paint = planetengetriebezeichnen,
+    .centred = false,
+    .grid = Grid::Corner,
+    .labels = {{1, times(10)}, {2, times(5)}},
+    .step = advanceTime(0.5),
+});
+
+}  // namespace
+}  // namespace demos

@@ -1,0 +1,61 @@
+// The six squares whose side lines pass through four given points.
+
+#include "demos/engine/demo.h"
+
+namespace demos {
+namespace {
+
+using Quadrilateral = std::array<Vec2, 4>;
+
+/// The first and the third point lie on opposite sides. Two perpendicular segments across a square are equally long,
+/// so their segment, turned by a right angle and laid off from the second point, ends on the side through the fourth.
+/// The corners come in pairs: those on that side, then those on the opposite one.
+std::optional<Quadrilateral> squareThrough(const Quadrilateral& points, int turn) {
+  constexpr double kLeastLength = 1e-6;
+  const auto [first, second, third, fourth] = points;
+  const Line side{fourth, second + perpendicular(third - first) * turn};
+  if (distance(side.a, side.b) < kLeastLength) return std::nullopt;
+  const Line opposite = parallelThrough(second, side);
+  return Quadrilateral{foot(first, side), foot(third, side), foot(first, opposite), foot(third, opposite)};
+}
+
+void quadratloesungzeichnen(TZeichenkontext& k, const Quadrilateral& points, int number) {
+  const bool odd = number % 2 == 1;
+  const auto corners = squareThrough(points, odd ? 1 : -1);
+  if (!corners) return;
+  const auto [p, q, r, s] = *corners;
+  const Color color = odd ? kBlue : kRed;
+  if (k.cb1an) {
+    for (const Line& side : {Line{p, q}, Line{q, s}, Line{s, r}, Line{r, p}}) k.dotted(color).geraderealversetzt(side);
+  }
+  k.pen(color, k.cb4an ? kThin : kThick).fill(glaze(color, k.cb4an ? 0.05 : 0.12)).polygon({p, q, s, r});
+  if (k.cb2an) k.note(std::to_string(number) + ".Quadratseite = " + zahlzutext2(distance(p, q) / kUnit), color);
+  if (k.cb4an) return;
+  const std::string_view letters = odd ? "PQRS" : "TUVW";
+  for (int i = 0; i < 4; ++i) {
+    k.point((*corners)[i], letters.substr(i, 1));
+    k.tabellenpunkt(odd ? 3 : 6, i + 1, letters.substr(i, 1), (*corners)[i]);
+  }
+}
+
+void quadratdurchvierpunktezeichnen(TZeichenkontext& k) {
+  const auto [a, b, c, d] = k.firstPoints<4>();
+  const Quadrilateral pairings[] = {{a, b, c, d}, {b, a, c, d}, {b, c, a, d}};
+  const int solutions = k.cb4an ? 6 : k.cb3an ? 2 : 1;
+  for (int i = 0; i < solutions; ++i) quadratloesungzeichnen(k, pairings[i / 2], i + 1);
+  k.punktezeichnen();
+  k.pointTable();
+}
+
+const Registration registration({
+    .number = 164,
+    .paint = quadratdurchvierpunktezeichnen,
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(110, 140), s.design(220, 130), s.design(240, 230), s.design(180, 300)});
+        },
+    .step = byRadio({swingY(1), swingX(1), swingY(2), swingX(2)}),
+});
+
+}  // namespace
+}  // namespace demos

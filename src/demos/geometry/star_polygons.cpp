@@ -1,0 +1,55 @@
+// The star polygon {n/k}: n points on a circle, each joined to the k-th after it.
+
+#include <numeric>
+
+#include "demos/engine/demo.h"
+
+namespace demos {
+namespace {
+
+/// The closed path that starts at the corner `first`.
+std::vector<Vec2> component(const std::vector<Vec2>& corners, std::size_t first, std::size_t step) {
+  std::vector<Vec2> path;
+  std::size_t corner = first;
+  do {
+    path.push_back(corners[corner]);
+    corner = (corner + step) % corners.size();
+  } while (corner != first);
+  return path;
+}
+
+void noteSizes(TZeichenkontext& k, int n, int step) {
+  const double radius = k.regler3 / kUnit;
+  k.note("Radius " + zahlzutext2(radius));
+  if (2 * step != n) k.note("Seite " + zahlzutext2(2 * radius * std::sin(kPi * step / n)), kBlue);
+}
+
+void polygrammezeichnen(TZeichenkontext& k) {
+  constexpr double kNumberGap = 20;
+  const int n = std::max(k.regler1, 1);
+  const int step = k.regler2 % n;
+  const Circle circle{k.origin(), 1.0 * k.regler3};
+  const std::vector<Vec2> corners = regularPolygon(circle, n);
+
+  if (!k.cb1an) k.pen(kSilver).polygon(corners);
+  const int components = k.cb3an ? std::gcd(n, step) : 1;
+  for (int first = 0; first < components; ++first) {
+    const Color color = seriesColor(first);
+    k.pen(color).fill(glaze(color, 0.1)).polygon(component(corners, first, step));
+  }
+  for (const Vec2 corner : corners) k.point(corner);
+  if (k.cb2an) {
+    const std::vector<Vec2> places = regularPolygon({circle.center, circle.radius + kNumberGap}, n);
+    for (int i = 0; i < n; ++i) k.textschreiben(places[i], std::to_string(i + 1), Anchor::Center);
+  }
+  if (k.cb4an) noteSizes(k, n, step);
+}
+
+const Registration registration({
+    .number = 83,
+    .paint = polygrammezeichnen,
+    .labels = {{3, dividedBy(kUnit)}},
+});
+
+}  // namespace
+}  // namespace demos

@@ -1,0 +1,82 @@
+// A Steiner chain as the image of a ring of equal circles under inversion. The ring can be turned, so the chain closes
+// wherever it starts.
+
+#include "demos/engine/demo.h"
+
+namespace demos {
+namespace {
+
+/// Nothing for a circle through the centre of inversion, whose image is a line.
+std::optional<Circle> imageOf(const Circle& circle, const Circle& mirror) {
+  constexpr double kLeastPower = 1e-6;
+  const Vec2 arm = circle.center - mirror.center;
+  const double power = lengthSquared(arm) - square(circle.radius);
+  if (std::abs(power) < kLeastPower) return std::nullopt;
+  const double factor = square(mirror.radius) / power;
+  return Circle{mirror.center + arm * factor, std::abs(factor) * circle.radius};
+}
+
+struct Ring {
+  std::array<Circle, 2> bounds;
+  std::vector<Circle> links;
+};
+
+Ring concentricRing(const Circle& outer, int count, double turn) {
+  const double sine = std::sin(kPi / count);
+  const double radius = outer.radius * sine / (1 + sine);
+  Ring ring{{outer, {outer.center, outer.radius - 2 * radius}}, {}};
+  for (int i = 0; i < count; ++i) {
+    ring.links.push_back({outer.center + ui::polar(outer.radius - radius, kFullTurn * i / count + turn), radius});
+  }
+  return ring;
+}
+
+void drawChain(TZeichenkontext& k, const Ring& ring, const Circle& mirror) {
+  constexpr int kRows = 5;
+  int count = 0;
+  for (const Circle& link : ring.links) {
+    const auto image = imageOf(link, mirror);
+    if (!image) continue;
+    // The image of a disc that holds the centre of inversion is the outside of a circle.
+    const bool insideOut = distance(link.center, mirror.center) < link.radius;
+    k.pen(kBlue).fill(glaze(seriesColor(count), insideOut ? 0 : 0.25)).kreisrealversetzt(*image);
+    if (count < 2 * kRows) {
+      k.tabellenpunkt(3 + count / kRows * 3, count % kRows + 1, "M" + std::to_string(count + 1), image->center);
+    }
+    ++count;
+  }
+  for (const Circle& bound : ring.bounds) {
+    if (const auto image = imageOf(bound, mirror)) k.pen(kNavy, kThick).noFill().kreisrealversetzt(*image);
+  }
+}
+
+void steinerkettezeichnen(TZeichenkontext& k) {
+  const auto [a, b] = k.firstPoints<2>();
+  const Ring ring = concentricRing({a, 1.0 * k.regler2}, std::max(k.regler1, 3), k.simulationszeit);
+  const Circle mirror{b, 1.0 * k.regler3};
+  if (k.cb1an) {
+    k.pen(kSilver, kThin);
+    for (const Circle& circle : ring.links) k.kreisrealversetzt(circle);
+    for (const Circle& circle : ring.bounds) k.kreisrealversetzt(circle);
+  }
+  if (k.cb2an) k.pen(kGreen).kreisrealversetzt(mirror);
+  drawChain(k, ring, mirror);
+  k.punktezeichnen();
+  k.pointTable();
+}
+
+void start(Scene& s) {
+  s.setPoints({s.design(300, 200), s.design(50, 200)});
+  s.placeSlider(2, s.skalierenganz(150));
+  s.placeSlider(3, s.skalierenganz(200));
+}
+
+const Registration registration({
+    .number = 19,
+    .paint = steinerkettezeichnen,
+    .start = start,
+    .step = advanceTime(1.0 / 350),
+});
+
+}  // namespace
+}  // namespace demos

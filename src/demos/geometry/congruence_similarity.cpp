@@ -126,17 +126,17 @@ void aehnlichkeitssaetzezeichnen(TZeichenkontext& k) {
   if (k.cb1an && factor != 1) k.point(lerp(triangle[kA], copy[kA], 1 / (1 - factor)), "Z");
 }
 
-Action startWithCopyAt(double y) {
-  return [y](Scene& s) { s.setPoints({s.design(100, 250), s.design(150, 180), s.design(50, 120), s.design(300, y)}); };
+Action startWithCopyAt(double x, double y) {
+  return [=](Scene& s) { s.setPoints({s.design(140, 250), s.design(190, 180), s.design(90, 120), s.design(x, y)}); };
 }
 
-const Registration congruence({.number = 145, .paint = kongruenzsaetzezeichnen, .start = startWithCopyAt(300)});
+const Registration congruence({.number = 145, .paint = kongruenzsaetzezeichnen, .start = startWithCopyAt(340, 300)});
 
 const Registration similarity({
     .number = 230,
     .paint = aehnlichkeitssaetzezeichnen,
     .labels = {{1, dividedBy(kUnit)}},
-    .start = startWithCopyAt(350),
+    .start = startWithCopyAt(320, 350),
 });
 
 }  // namespace

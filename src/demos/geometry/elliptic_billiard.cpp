@@ -67,7 +67,7 @@ const Registration registration({
     .labels = {{1, inDegrees()}},
     .start =
         [](Scene& s) {
-          s.setPoints({s.design(0, 200), s.design(200, 40), s.design(240, 240)});
+          s.setPoints({s.design(20, 200), s.design(200, 56), s.design(240, 240)});
         },
     .drag = allOf({horizontal({1}), vertical({2})}),
     .step = byRadio({swingX(1, 0), swingX(3, 0), swingY(3, 0), regler1pendeln}),

@@ -56,7 +56,7 @@ Vec2 gaussgitterpunkt(const Scene& s, Gaussian z) { return s.origin() + Vec2{z.x
 std::string zykluseintrag(Gaussian z) { return std::to_string(z.x) + base::zahlmitvorzeichenp(z.y, 1, 0) + "*i"; }
 
 void drawWalk(TZeichenkontext& k, const Walk& walk) {
-  k.pen(kBlue, walk.corners.size() > 1000 ? kThin : kNormal);
+  k.pen(kBlue, cellSize(k) < 5 ? kThin : 2);
   for (std::size_t i = 0; i < walk.corners.size(); ++i) {
     if (i > 0) k.linieintversetzt(gaussgitterpunkt(k, walk.corners[i - 1]), gaussgitterpunkt(k, walk.corners[i]));
     if (k.cb4an) k.result(zykluseintrag(walk.corners[i]));
@@ -69,7 +69,7 @@ void drawPrimes(TZeichenkontext& k) {
   const int columns = std::max(k.ursprungx, k.malbreite - k.ursprungx) / cell + 1;
   const int rows = std::max(k.mitte, k.malhoehe - k.mitte) / cell + 1;
   const double radius = limited(0.3 * cell, 1, 4);
-  k.noPen().fill(kOrange);
+  k.noPen().fill(tint(kOrange, 0.8));
   for (int a = -columns; a <= columns; ++a) {
     for (int b = -rows; b <= rows; ++b) {
       if (istgaussprim({a, b})) k.kreisrealversetzt(gaussgitterpunkt(k, {a, b}), radius);

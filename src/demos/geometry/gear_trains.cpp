@@ -87,7 +87,7 @@ const Registration train({
     .number = 231,
     .paint = zahnradgetriebezeichnen,
     .grid = Grid::Corner,
-    .start = [](Scene& s) { s.setPoints({s.origin(-200)}); },
+    .start = [](Scene& s) { s.setPoints({s.origin(-150)}); },
     .drag = horizontal({1}),
     .step = advanceTime(0.008),
 });

@@ -176,7 +176,7 @@ const Registration theorems({
     .variants = {{"Kathetensatz", selectRadio(kBothLegs)},
                  {"Satz des Euklid", selectRadio(kBothLegs)},
                  {"Höhensatz", selectRadio(kAltitude)}},
-    .start = [](Scene& s) { placeBaseLine(s, 130, 290, 190); },
+    .start = [](Scene& s) { placeBaseLine(s, 160, 320, 220); },
     .drag = onBaseLine(),
     .step = swingBetween(3, 1, 2, kFootGap),
 });
@@ -228,8 +228,8 @@ void pythagorasnachweiszeichnen(TZeichenkontext& k) {
 
 void startProof(Scene& s) {
   s.setMax(1, s.skalierenganz(64));
-  s.placeSlider(1, s.skalierenganz(58));
-  placeBaseLine(s, 42, 158, 82);
+  s.placeSlider(1, s.skalierenganz(49));
+  placeBaseLine(s, 51, 149, 85);
 }
 
 const Registration proof({

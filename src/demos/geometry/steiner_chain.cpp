@@ -2,19 +2,10 @@
 // wherever it starts.
 
 #include "demos/engine/demo.h"
+#include "demos/geometry/arbelos_figure.h"
 
 namespace demos {
 namespace {
-
-/// Nothing for a circle through the centre of inversion, whose image is a line.
-std::optional<Circle> imageOf(const Circle& circle, const Circle& mirror) {
-  constexpr double kLeastPower = 1e-6;
-  const Vec2 arm = circle.center - mirror.center;
-  const double power = lengthSquared(arm) - square(circle.radius);
-  if (std::abs(power) < kLeastPower) return std::nullopt;
-  const double factor = square(mirror.radius) / power;
-  return Circle{mirror.center + arm * factor, std::abs(factor) * circle.radius};
-}
 
 struct Ring {
   std::array<Circle, 2> bounds;
@@ -35,7 +26,7 @@ void drawChain(TZeichenkontext& k, const Ring& ring, const Circle& mirror) {
   constexpr int kRows = 5;
   int count = 0;
   for (const Circle& link : ring.links) {
-    const auto image = imageOf(link, mirror);
+    const auto image = arbelos::invertedCircle(link, mirror);
     if (!image) continue;
     // The image of a disc that holds the centre of inversion is the outside of a circle.
     const bool insideOut = distance(link.center, mirror.center) < link.radius;
@@ -46,7 +37,7 @@ void drawChain(TZeichenkontext& k, const Ring& ring, const Circle& mirror) {
     ++count;
   }
   for (const Circle& bound : ring.bounds) {
-    if (const auto image = imageOf(bound, mirror)) k.pen(kNavy, kThick).noFill().kreisrealversetzt(*image);
+    if (const auto image = arbelos::invertedCircle(bound, mirror)) k.pen(kNavy, kThick).noFill().kreisrealversetzt(*image);
   }
 }
 

@@ -97,7 +97,10 @@ void startWalkAt(Scene& s, Vec2 place) {
 const Registration registration({
     .number = 10,
     .paint = gaussscheprimzahlenzeichnen,
-    .start = [](Scene& s) { s.state<Walk>() = walkFrom({12, 7}); },
+    .start =
+        [](Scene& s) {
+          s.state<Walk>() = walkFrom({12, 7});
+        },
     .click = startWalkAt,
 });
 

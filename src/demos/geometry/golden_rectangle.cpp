@@ -18,7 +18,8 @@ double sideRatio(int n) { return (std::sqrt(4 * square(n) + 1) - 1) / (2 * n); }
 void drawRow(TZeichenkontext& k, const Edge& edge, int squares, Color color) {
   const Vec2 side = edge.along / squares;
   k.pen(kInk, kThin).fill(color);
-  for (int i = 0; i < squares; ++i) k.rectangle(edge.start + side * i, edge.start + side * (i + 1) + perpendicular(side));
+  for (int i = 0; i < squares; ++i)
+    k.rectangle(edge.start + side * i, edge.start + side * (i + 1) + perpendicular(side));
   if (squares == 1 && k.cb2an) {
     const Vec2 center = edge.start + perpendicular(side);
     k.pen(kMaroon, kThick).arc({center, length(side)}, center + side, edge.start);

@@ -37,7 +37,8 @@ void drawChain(TZeichenkontext& k, const Ring& ring, const Circle& mirror) {
     ++count;
   }
   for (const Circle& bound : ring.bounds) {
-    if (const auto image = arbelos::invertedCircle(bound, mirror)) k.pen(kNavy, kThick).noFill().kreisrealversetzt(*image);
+    if (const auto image = arbelos::invertedCircle(bound, mirror))
+      k.pen(kNavy, kThick).noFill().kreisrealversetzt(*image);
   }
 }
 

@@ -18,9 +18,7 @@ Vec2 tabulated(const Demo& demo, int column, int row) {
   return {demo.number(column + 1, row), demo.number(column + 2, row)};
 }
 
-void expectAt(Vec2 point, Vec2 expected) {
-  EXPECT_LT(distance(point, expected), 1e-4) << point.x << " | " << point.y;
-}
+void expectAt(Vec2 point, Vec2 expected) { EXPECT_LT(distance(point, expected), 1e-4) << point.x << " | " << point.y; }
 
 TEST(Pythagoras, TheoremsHoldForTheTriangle345) {
   Demo demo(102);

@@ -18,7 +18,7 @@ constexpr const char* kIslamicMonths[] = {
     "Muharram", "Safar",   "Rabi al-Awwal", "Rabi al-Akhir", "Djumada l-Ula", "Djumada l-Akhira",
     "Radjab",   "Sha'ban", "Ramadan",       "Shawwal",       "Dhu'l-Qa'dah",  "Dhu'l-Hijja"};
 
-enum JewishMonth { kTishri = 7, kHeshvan = 8, kKislev = 9, kAdar = 12, kSecondAdar = 13 };
+constexpr int daysBeforeIslamicMonth(int month) { return (59 * (month - 1) + 1) / 2; }
 
 constexpr int kJewishEra = 3761;  // the year that begins in the autumn of civil year 0
 
@@ -72,8 +72,13 @@ HijriDate islamicDateOfDay(int dayNumber) {
   const int year = static_cast<int>(floorDiv(thirtieths, kDaysIn30IslamicYears)) + 1;
   const int dayOfYear = static_cast<int>(floorMod(thirtieths, kDaysIn30IslamicYears) / 30);
   const int monthIndex = (11 * dayOfYear + 5) / 325;
-  const int day = dayOfYear - (59 * monthIndex + 1) / 2 + 1;
+  const int day = dayOfYear - daysBeforeIslamicMonth(monthIndex + 1) + 1;
   return {day, monthIndex + 1, year, fmt::format("{}.{} {}", day, kIslamicMonths[monthIndex], year)};
+}
+
+int dayNumberOfIslamicDate(const CalendarDate& hijri) {
+  const int daysBeforeYear = floorDiv(kDaysIn30IslamicYears * (hijri.year - 1) + 14, 30);
+  return kHijra + daysBeforeYear + daysBeforeIslamicMonth(hijri.month) + hijri.day - 1;
 }
 
 HijriDate IslamicDate(int day, int month, int year) {

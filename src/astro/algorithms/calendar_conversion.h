@@ -30,6 +30,7 @@ struct HijriDate {
 };
 
 HijriDate islamicDateOfDay(int dayNumber);
+int dayNumberOfIslamicDate(const CalendarDate& hijri);
 
 /// Reads the date as Julian before 15 October 1582.
 HijriDate IslamicDate(int day, int month, int year);
@@ -42,6 +43,8 @@ TDateTime PassoverDate(int year);
 
 /// 0, 1, 2 for a common year of 353, 354, 355 days; 3, 4, 5 for a leap year of 383, 384, 385 days.
 int JewishYearKind(int jewishYear);
+
+enum JewishMonth { kTishri = 7, kHeshvan = 8, kKislev = 9, kAdar = 12, kSecondAdar = 13 };
 
 /// Months count from Nisan, so the year begins with month 7, Tishri. Month 13 is the second Adar of leap years.
 CalendarDate DateToJewish(TDateTime date);

@@ -1,0 +1,53 @@
+// Working days in each of the German states.
+
+#include <algorithm>
+#include <array>
+
+#include "astro/calendar/holidays.h"
+#include "astro/windows/time_text.h"
+#include "base/resources.h"
+#include "calculators/calendar/dates.h"
+
+namespace calculators {
+namespace {
+
+/// The holiday region of each line of the text list "laender", which ends with Thuringia and Schleswig-Holstein.
+constexpr std::array kRegionOfLine = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 15};
+
+/// Bremen, Hamburg, Lower Saxony and Schleswig-Holstein have kept Reformation Day only since 2018.
+int reformationDaysWorked(const CalendarDate& start, const CalendarDate& end, int region) {
+  if (region != 5 && region != 6 && region != 9 && region != 15) return 0;
+  int count = 0;
+  for (int year = start.year; year < 2018; ++year) {
+    const CalendarDate date{year, 10, 31};
+    if (start <= date && date <= end) count += astro::weekdaysBetween(gregorianDay(date), gregorianDay(date));
+  }
+  return count;
+}
+
+/// The date in an input; what it leaves out is the given day and month, and the current year.
+CalendarDate completedDate(const std::string& text, int defaultDay, int defaultMonth) {
+  const auto [day, month, year] = datumzerlegen(text);
+  return astro::checkedDate(
+      {year < 1990 ? currentYear() : year, month < 1 ? defaultMonth : month, day < 1 ? defaultDay : day});
+}
+
+void workingDays(TRechenkontext& k) {
+  const std::vector<std::string> states = base::textlisteladen("laender");
+  const CalendarDate start = completedDate(k.text(1), 1, 1);
+  const CalendarDate end = completedDate(k.text(2), 31, 12);
+  k.ausgabezeile("ab\t{}", astro::dateText(start));
+  k.ausgabezeile("bis einschließlich\t{}", astro::dateText(end));
+  k.ausgabezeile("mit Berücksichtigung aller Feiertage");
+  for (std::size_t line = 0; line < std::min(states.size(), kRegionOfLine.size()); ++line) {
+    const int region = kRegionOfLine[line];
+    const int days = astro::workDaysBetween(gregorianDay(start), gregorianDay(end), region);
+    k.ausgabezeile("{}\t{}", states[line], days + reformationDaysWorked(start, end, region));
+    k.checkpoint();
+  }
+}
+
+const Registration registration{{557, workingDays}};
+
+}  // namespace
+}  // namespace calculators

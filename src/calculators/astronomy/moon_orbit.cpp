@@ -23,11 +23,13 @@ void listApsides(TRechenkontext& k, TDateTime (*next)(TDateTime), bool (*isExtre
 }
 
 void perigees(TRechenkontext& k) {
-  listApsides(k, astro::NextPerigee, [](double km) { return km < 356500; }, "Extremperigäum");
+  listApsides(
+      k, astro::NextPerigee, [](double km) { return km < 356500; }, "Extremperigäum");
 }
 
 void apogees(TRechenkontext& k) {
-  listApsides(k, astro::NextApogee, [](double km) { return km > 406635; }, "Extremapogäum");
+  listApsides(
+      k, astro::NextApogee, [](double km) { return km > 406635; }, "Extremapogäum");
 }
 
 /// An event that recurs at nearly equal intervals.
@@ -60,7 +62,7 @@ bool showIfInYear(TRechenkontext& k, int year, std::string_view label, TDateTime
   if (date.year != year) return false;
   const int64_t time = platform::floorMod(minutes, kMinutesPerDay);
   k.ausgabezeile("{}\t{}", label, plainDate(date));
-  k.ausgabezeile("\t\t{}.{:02} Uhr", time / 60, time % 60);
+  k.ausgabezeile("\t{}.{:02} Uhr", time / 60, time % 60);
   return true;
 }
 
@@ -70,7 +72,8 @@ void greatestDeclinations(TRechenkontext& k) {
   forEventsOfYear(k, kNorthernmost, [&k](int year, int n) {
     const TDateTime mean = kNorthernmost.time(n);
     const TDateTime peak = peakBetween(mean - kSearchDays, mean + kSearchDays, declination);
-    if (showIfInYear(k, year, "Zeitpunkt", peak)) k.ausgabezeile("Deklination\t{}°", zahlzutext(declination(peak), 1, 4));
+    if (showIfInYear(k, year, "Zeitpunkt", peak))
+      k.ausgabezeile("Deklination\t{}°", zahlzutext(declination(peak), 1, 4));
   });
 }
 

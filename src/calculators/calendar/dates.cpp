@@ -31,13 +31,17 @@ std::string dayAndMonthName(const CalendarDate& date) {
   return fmt::format("{}.{}", date.day, astro::germanMonthName(date.month));
 }
 
-std::string paddedDayAndMonthName(const CalendarDate& date) { return (date.day < 10 ? "0" : "") + dayAndMonthName(date); }
+std::string paddedDayAndMonthName(const CalendarDate& date) {
+  return (date.day < 10 ? "0" : "") + dayAndMonthName(date);
+}
 
 std::string plainDate(const CalendarDate& date) { return dayAndMonth(date) + std::to_string(date.year); }
 
 std::string timeText(TDateTime instant) { return astro::timeOfDayText(astro::hoursOfDay(instant)); }
 
-std::string dateAndTime(TDateTime instant) { return astro::dateText(gregorianDateAt(instant)) + " " + timeText(instant); }
+std::string dateAndTime(TDateTime instant) {
+  return astro::dateText(gregorianDateAt(instant)) + " " + timeText(instant);
+}
 
 void listYears(TRechenkontext& k, YearRange years, const std::function<std::string(int)>& textOf, int maxLines) {
   const int last = std::min(years.last, years.first + maxLines - 1);

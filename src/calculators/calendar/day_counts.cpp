@@ -47,7 +47,8 @@ void julianDaysOfYear(TRechenkontext& k) {
   const int first = gregorianDay({year, 1, 1});
   for (int day = first; day <= first + 366; ++day) {
     const double jd = astro::midnightJD(day);
-    k.ausgabezeile("{}\t  {}\t{}", dayAndMonth(gregorianDate(day)), zahlzutext2(jd), zahlzutext2(jd - astro::kMJDOffset));
+    k.ausgabezeile("{}\t  {}\t{}", dayAndMonth(gregorianDate(day)), zahlzutext2(jd),
+                   zahlzutext2(jd - astro::kMJDOffset));
   }
 }
 
@@ -73,7 +74,8 @@ void age(TRechenkontext& k) {
     const char* name;
     int seconds;
   };
-  constexpr Unit kUnits[] = {{"Jahre", 31'557'600}, {"Tage", 86400}, {"Stunden", 3600}, {"Minuten", 60}, {"Sekunden", 1}};
+  constexpr Unit kUnits[] = {
+      {"Jahre", 31'557'600}, {"Tage", 86400}, {"Stunden", 3600}, {"Minuten", 60}, {"Sekunden", 1}};
   k.ausgabezeile("vom {} bis heute", k.text(1));
   for (const Unit& unit : kUnits) k.ausgabezeile("{} {}", seconds / unit.seconds, unit.name);
 }

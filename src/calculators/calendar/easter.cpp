@@ -53,16 +53,16 @@ void gaussFormula(TRechenkontext& k) {
   const int e = (2 * b + 4 * c + 6 * d + n) % 7;
   const bool weekEarlier = e == 6 && (d == 29 || (d == 28 && a > 10));
 
-  k.ausgabezeile("Jahr \t\t{}", year);
+  k.ausgabezeile("Jahr\t{}", year);
   k.ausgabezeile("Parameter m\t{}", m);
   k.ausgabezeile("Parameter n\t{}", n);
-  for (char name = 'a'; const int rest : {a, b, c, d, e}) k.ausgabezeile("Rest {}\t\t{}", name++, rest);
-  k.ausgabezeile("Ostern\t\t{}", dayAndMonthName(marchDate(year, 22 + d + e - (weekEarlier ? 7 : 0))));
+  for (char name = 'a'; const int rest : {a, b, c, d, e}) k.ausgabezeile("Rest {}\t{}", name++, rest);
+  k.ausgabezeile("Ostern\t{}", dayAndMonthName(marchDate(year, 22 + d + e - (weekEarlier ? 7 : 0))));
 }
 
 void easterOfYear(TRechenkontext& k) {
   const int year = k.eingabe1begrenzt(0, 1'000'000);
-  k.ausgabezeile("Jahr \t\t{}", year);
+  k.ausgabezeile("Jahr\t{}", year);
   k.ausgabezeile("Ostersonntag\t{}", dayAndMonth(afterEaster(year, 0)));
 }
 
@@ -89,9 +89,9 @@ void knuthAlgorithm(TRechenkontext& k) {
   if (epact == 24 || (epact == 25 && goldenNumber > 11)) --fullMoon;
   if (fullMoon < 21) fullMoon += 30;
 
-  k.ausgabezeile("Jahr\t\t{}", year);
+  k.ausgabezeile("Jahr\t{}", year);
   k.ausgabezeile("Goldene Zahl\t{}", goldenNumber);
-  k.ausgabezeile("Epakte\t\t{}", epact);
+  k.ausgabezeile("Epakte\t{}", epact);
   k.ausgabezeile("Ostersonntag ist am ...");
   k.ausgabetab(dayAndMonthName(marchDate(year, fullMoon + 7 - (sundayKey + fullMoon) % 7)));
 }
@@ -117,7 +117,7 @@ void lichtenbergFormula(TRechenkontext& k) {
 void orthodoxEaster(TRechenkontext& k) {
   const auto show = [&k](std::string_view heading, const CalendarDate& date) {
     k.ausgabezeile(heading);
-    k.ausgabetab("\t" + dayAndMonth(date));
+    k.ausgabetab(dayAndMonth(date));
   };
   const auto showInBothCalendars = [&](int day) {
     show("im Julianischen Kalender", astro::dateOfDay(day, Calendar::Julian));
@@ -126,7 +126,7 @@ void orthodoxEaster(TRechenkontext& k) {
   const int year = yearInputOr(k, 2012, 1, kLastYear);
   const int easter = astro::easterSunday(year, Calendar::Julian);
 
-  k.ausgabezeile("Jahr \t\t{}", year);
+  k.ausgabezeile("Jahr\t{}", year);
   k.ausgabeleerzeile();
   k.ausgabezeile("Orthodoxer Ostersonntag ist");
   showInBothCalendars(easter);

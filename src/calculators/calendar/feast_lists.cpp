@@ -33,7 +33,8 @@ void advent(TRechenkontext& k) {
 
 void thanksgiving(TRechenkontext& k) {
   const int first = yearInput(k, 1683, 8000);
-  listYears(k, {first, first + 25}, [](int year) { return fmt::format("{}. November", astro::thanksgivingtag(year).day); });
+  listYears(k, {first, first + 25},
+            [](int year) { return fmt::format("{}. November", astro::thanksgivingtag(year).day); });
 }
 
 void summerTime(TRechenkontext& k) {
@@ -49,7 +50,8 @@ void chineseNewYear(TRechenkontext& k) {
 }
 
 void passover(TRechenkontext& k) {
-  listYears(k, yearsFrom(k, k.eingabe1begrenzt(500, 9000)), [](int year) { return dayText(astro::PassoverDate(year)); });
+  listYears(k, yearsFrom(k, k.eingabe1begrenzt(500, 9000)),
+            [](int year) { return dayText(astro::PassoverDate(year)); });
 }
 
 template <int day>

@@ -70,9 +70,9 @@ void syrianMonths(TRechenkontext& k) {
 void sixtyYearCycle(TRechenkontext& k) {
   constexpr const char* kAnimals[] = {"Ratte", "Ochse", "Tiger", "Hase", "Drache", "Schlange",
                                       "Pferd", "Schaf", "Affe",  "Huhn", "Hund",   "Schwein"};
-  constexpr const char* kElements[] = {"Holz blau(m),ga",     "Holz blau (w),yi",   "Feuer rot (m),bing",
-                                       "Feuer rot (w),ding",  "Erde gelb (m),u",    "Erde gelb (w),gi",
-                                       "Eisen weiß (m),ging", "Eisen weiß (w),sin", "Wasser schwarz (m),schim",
+  constexpr const char* kElements[] = {"Holz blau(m),ga",       "Holz blau (w),yi",   "Feuer rot (m),bing",
+                                       "Feuer rot (w),ding",    "Erde gelb (m),u",    "Erde gelb (w),gi",
+                                       "Eisen weiß (m),ging",   "Eisen weiß (w),sin", "Wasser schwarz (m),schim",
                                        "Wasser schwarz (w),güi"};
   constexpr int kFirstCycle = 1027;
   constexpr int kWoodRatYear = 4;

@@ -26,7 +26,7 @@ const LIGHT_YEARS_PER_PARSEC = 3.26156;
 const COLOR_LIMITS = [-0.15, 0, 0.3, 0.6, 0.9, 1.45, 1.75];
 
 const catalogue = (name) => require(`d3-celestial/data/${name}.json`);
-const writeList = (name, lines) => fs.writeFileSync(`data/000/zulamp/${name}.txt`, lines.join('\n') + '\n');
+const writeList = (name, lines) => fs.writeFileSync(`data/000/zulamp/${name}.txt`, lines.join('\n').replace(/[^\S\n]/g, ' ') + '\n');
 
 /// Right ascension and declination in radians, moved by the annual precession.
 function precessed(coordinates) {

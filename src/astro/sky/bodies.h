@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace astro {
 /// In the order of the windows' lists.
 enum SkyBody { kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kSun, kMoon, kPluto, kCeres };
 inline constexpr int kSkyBodies = kCeres + 1;
+using BodySet = std::bitset<kSkyBodies>;
+
+/// From Mercury to `last`.
+constexpr BodySet bodiesUpTo(SkyBody last) { return (2U << last) - 1; }
 
 /// The Sun, the Moon and the planets that the naked eye can see.
 constexpr bool hasDataSheet(SkyBody body) { return body <= kUranus || body == kSun || body == kMoon; }

@@ -68,7 +68,8 @@ void drawReferenceLines(SkyPainter& sky, const Panorama& view) {
     for (int ra = 0; ra < 360; ra += 60) sky.hourCircle(ra, 90, kGridPen);
   }
   if (view.boundaries) sky.paths(constellationBoundaries(), kBoundaryPen);
-  if (view.figures) sky.paths(constellationFigures(), view.brightFigures ? ui::Pen{{255, 232, 120}} : kFigurePen);
+  if (view.figures)
+    sky.paths(constellationFigures(), view.brightFigures ? ui::Pen{{255, 232, 120}, kHairline} : kFigurePen);
   if (view.ecliptic) sky.ecliptic();
   if (view.equator) sky.parallel(0, kEquatorPen);
   if (view.vernalPoint) sky.vernalPoint();
@@ -162,7 +163,7 @@ void drawJupiterMoons(ui::Canvas& canvas, double jd) {
   constexpr Vec2 kPlanet{172, 33};
   constexpr double kPixelsPerRadius = 5.8;
   canvas.pen = kHorizonLinePen;
-  canvas.brush = kGround.withAlpha(235);
+  canvas.brush = kGround;
   canvas.roundRect({10, 10, 334, 74}, 12);
   drawBodySymbol(canvas, kJupiter, kPlanet, jd);
   canvas.pen = ui::kNoPen;
@@ -200,9 +201,7 @@ DrawnObjects Panorama::draw(ui::Canvas& canvas) const {
   sky.constellationNames(constellationNames);
   sky.stars(stars(),
             {.magnitudeLimit = 1.0 * magnitudeLimit, .colored = !whiteStars, .namesBelow = kNamesBelow[starNames]});
-  for (int planet = kMercury; planets && planet <= kUranus; ++planet) sky.body(SkyBody(planet), jd);
-  sky.body(kSun, jd);
-  if (moon) sky.body(kMoon, jd);
+  sky.bodies((planets ? bodiesUpTo(kUranus) : BodySet()).set(kSun).set(kMoon, moon), jd);
 
   canvas.pen = ui::kNoPen;
   if (landscape) drawLandscape(canvas, horizon, colors.bottom);

@@ -62,7 +62,7 @@ void drawEquatorialGrid(SkyPainter& sky) {
 }
 
 void drawHorizontalGrid(ui::Canvas& canvas, const PolarProjection& map) {
-  canvas.pen = {{190, 200, 225, 44}};
+  canvas.pen = {{190, 200, 225, 44}, kHairline};
   for (int azimuth = 0; azimuth < 360; azimuth += 30) {
     std::vector<Vec2> vertical;
     for (int altitude = 0; altitude <= 88; altitude += 4) vertical.push_back(map.pixelOf(azimuth, altitude));
@@ -125,9 +125,7 @@ DrawnObjects Planisphere::draw(ui::Canvas& canvas) const {
   sky.stars(planisphereStars(),
             {.magnitudeLimit = 1.0 * magnitudeLimit, .size = 0.85, .namesBelow = starNames ? kNamesBelow : -10});
   if (horizontalGrid) sky.vernalPoint();
-  for (const SkyBody body : {kMercury, kVenus, kMars, kJupiter, kSaturn, kMoon, kSun}) {
-    if (ecliptic) sky.body(body, DateTimeToJD(universal));
-  }
+  if (ecliptic) sky.bodies(bodiesUpTo(kSaturn).set(kSun).set(kMoon), DateTimeToJD(universal));
   drawHorizon(canvas, map);
   if (horizontalGrid) labelHorizon(canvas, map);
   return std::move(sky.drawn);

@@ -96,11 +96,11 @@ void drawBodySymbol(ui::Canvas& canvas, SkyBody body, Vec2 at, double jd) {
   const double radius = symbolRadius(body);
   const Color color = colorOf(body);
   canvas.pen = ui::kNoPen;
-  drawGlow(canvas, at, (body == kSun ? 5 : 2.6) * radius, color.withAlpha(body == kSun ? 190 : 90));
+  drawGlow(canvas, at, 2.6 * radius, body == kSun ? Color{255, 186, 84, 230} : color.withAlpha(90));
   if (body == kMoon) {
     return MoonDisc{at, radius}.drawPhase(canvas, ui::toPixel(moonElongation(jd) / 360 * kMoonPhases) % kMoonPhases);
   }
-  const Color limb = body == kSun ? color : ui::mix(color, kSpace, 0.3);
+  const Color limb = body == kSun ? color : ui::mix(color, kSpace, 0.18);
   const Vec2 highlight = body == kSun ? at : at - Vec2{0.3, 0.3} * radius;
   canvas.brush =
       ui::Brush::radialGradient(highlight, 1.3 * radius, ui::mix(color, ui::kWhite, body == kSun ? 1 : 0.4), limb);
@@ -192,14 +192,22 @@ void SkyPainter::deepSky(double magnitudeLimit, bool named) {
   }
 }
 
-void SkyPainter::body(SkyBody body, double jd, bool named) {
-  const auto [ra, dec] = positionOf(body, jd);
-  const auto at = pixelOf(directionOf(ra, dec));
-  if (!at) return;
-  drawBodySymbol(canvas_, body, *at, jd);
-  if (hasDataSheet(body)) drawn.bodies.anfuegen(*at, body);
-  const ui::Font font{.size = 9, .color = ui::mix(colorOf(body), ui::kWhite, 0.4), .bold = true};
-  if (named) label(*at, symbolRadius(body) + 2, nameOf(body), font);
+void SkyPainter::bodies(BodySet bodies, double jd, bool named) {
+  std::vector<std::pair<SkyBody, Vec2>> visible;
+  for (int i = 0; i < kSkyBodies; ++i) {
+    if (!bodies[i]) continue;
+    const auto [ra, dec] = positionOf(SkyBody(i), jd);
+    if (const auto at = pixelOf(directionOf(ra, dec))) visible.emplace_back(SkyBody(i), *at);
+  }
+  for (const auto& [body, at] : visible) {
+    drawBodySymbol(canvas_, body, at, jd);
+    keepClear(at, symbolRadius(body));
+    if (hasDataSheet(body)) drawn.bodies.anfuegen(at, body);
+  }
+  for (const auto& [body, at] : visible) {
+    const ui::Font font{.size = 9, .color = ui::mix(colorOf(body), ui::kWhite, 0.4), .bold = true};
+    if (named) label(at, symbolRadius(body) + 2, nameOf(body), font);
+  }
 }
 
 void SkyPainter::constellationNames(int form) {
@@ -245,8 +253,19 @@ void SkyPainter::caption(const TVector3& direction, std::string_view text, const
   if (!at) return;
   canvas_.font = font;
   canvas_.brush = ui::Brush::clear();
-  canvas_.textOut(*at, text, ui::Anchor::Center);
-  labels_.push_back(ui::toRect(ui::Box::around(*at, canvas_.textWidth(text) / 2.0, canvas_.textHeight() / 2.0)));
+  const double halfWidth = canvas_.textWidth(text) / 2.0;
+  const Vec2 inside{std::max(area_.left + halfWidth + 3, std::min(at->x, area_.right - halfWidth - 3)), at->y};
+  const ui::Rect box = ui::toRect(ui::Box::around(inside, halfWidth, canvas_.textHeight() / 2.0));
+  if (!std::ranges::all_of(taken_,
+                           [&](const ui::Rect& other) { return box.inflated(-2).intersected(other).empty(); })) {
+    return;
+  }
+  canvas_.textOut(inside, text, ui::Anchor::Center);
+  taken_.push_back(box);
+}
+
+void SkyPainter::keepClear(Vec2 object, double radius) {
+  taken_.push_back(ui::toRect(ui::Box::around(object, radius, radius)));
 }
 
 std::optional<Vec2> SkyPainter::pixelOf(const TVector3& direction) const {
@@ -266,19 +285,21 @@ void SkyPainter::label(Vec2 object, double radius, std::string_view text, const 
                              boxAt(right, above),
                              boxAt(left, below),
                              boxAt(left, above),
-                             boxAt(-width / 2, below + height),
-                             boxAt(-width / 2, above - height)};
+                             boxAt(-width / 2, radius + 2),
+                             boxAt(-width / 2, -radius - 2 - height),
+                             boxAt(-width / 2, radius + height),
+                             boxAt(-width / 2, -radius - 2 * height)};
   const auto lostArea = [&](const ui::Rect& place) {
     const auto areaOf = [](const ui::Rect& rect) { return rect.empty() ? 0 : rect.width() * rect.height(); };
     int lost = areaOf(place) - areaOf(place.intersected(area_));
-    for (const ui::Rect& other : labels_) lost += areaOf(place.intersected(other));
+    for (const ui::Rect& other : taken_) lost += areaOf(place.intersected(other));
     return lost;
   };
   const ui::Rect best = *std::ranges::min_element(places, {}, lostArea);
   canvas_.brush = ui::Brush::clear();
   canvas_.textOut(best.topLeft(), text);
-  labels_.push_back(best);
-  labels_.push_back(ui::toRect(ui::Box::around(object, radius, radius)));
+  taken_.push_back(best);
+  keepClear(object, radius);
 }
 
 }  // namespace astro

@@ -41,12 +41,15 @@ struct StarStyle {
   bool greekLetters = false;
 };
 
+/// Lines narrower than a pixel are drawn several times as fast.
+inline constexpr double kHairline = 0.98;
+
 // The lines that all maps have in common.
-inline constexpr ui::Pen kFigurePen{{104, 158, 232, 150}};
-inline constexpr ui::Pen kBoundaryPen{{168, 120, 200, 110}};
-inline constexpr ui::Pen kEclipticPen{{255, 208, 104, 190}};
-inline constexpr ui::Pen kEquatorPen{{92, 208, 176, 170}};
-inline constexpr ui::Pen kGridPen{{140, 170, 220, 52}};
+inline constexpr ui::Pen kFigurePen{{104, 158, 232, 150}, kHairline};
+inline constexpr ui::Pen kBoundaryPen{{168, 120, 200, 110}, kHairline};
+inline constexpr ui::Pen kEclipticPen{{255, 208, 104, 190}, kHairline};
+inline constexpr ui::Pen kEquatorPen{{92, 208, 176, 170}, kHairline};
+inline constexpr ui::Pen kGridPen{{140, 170, 220, 52}, kHairline};
 
 /// The colour of a body's dot.
 ui::Color colorOf(SkyBody body);
@@ -73,13 +76,13 @@ class SkyPainter {
 
   void stars(std::span<const Star> stars, const StarStyle& style);
   void deepSky(double magnitudeLimit, bool named);
-  void body(SkyBody body, double jd, bool named = true);
+  void bodies(BodySet bodies, double jd, bool named = true);
 
   /// `form` 1 to 3 chooses the Latin, German or abbreviated names; 0 draws none.
   void constellationNames(int form);
   void zodiacSigns(bool named);
   void vernalPoint();
-  /// A text centred on a place of the sky.
+  /// A text centred on a place of the sky. It is left out if another one stands there.
   void caption(const TVector3& direction, std::string_view text, const ui::Font& font);
 
   /// The stars and bodies drawn so far.
@@ -89,6 +92,7 @@ class SkyPainter {
   /// Nothing unless the place lies on the map.
   std::optional<ui::Vec2> pixelOf(const TVector3& direction) const;
   void path(const SkyPath& path);
+  void keepClear(ui::Vec2 object, double radius);
   /// Puts the text at the corner of a round object where it covers least.
   void label(ui::Vec2 object, double radius, std::string_view text, const ui::Font& font);
 
@@ -96,7 +100,7 @@ class SkyPainter {
   ui::Canvas::Saved saved_;
   const SkyProjection* projection_;
   ui::Rect area_;
-  std::vector<ui::Rect> labels_;
+  std::vector<ui::Rect> taken_;  ///< by labels and by the objects that they name
 };
 
 }  // namespace astro

@@ -91,9 +91,7 @@ DrawnObjects SphereMap::draw(ui::Canvas& canvas) const {
   if (ecliptic) sky.ecliptic();
   if (zodiacSigns) sky.zodiacSigns(constellationNames == 0);
   if (vernalPoint) sky.vernalPoint();
-  for (int body = 0; body < kSkyBodies; ++body) {
-    if (bodies[body]) sky.body(SkyBody(body), jd);
-  }
+  sky.bodies(bodies, jd);
   return std::move(sky.drawn);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <bitset>
-
 #include "astro/sky/sky_painter.h"
 
 namespace astro {
@@ -23,7 +21,7 @@ struct SphereMap {
   bool figures = false, boundaries = false;
   bool ecliptic = false, zodiacSigns = false, vernalPoint = false, grid = false;
   bool deepSky = false, deepSkyNames = false;
-  std::bitset<kSkyBodies> bodies;
+  BodySet bodies;
 
   /// Takes a direction of the catalogue to the map's equinox.
   TMatrix33 precession() const;

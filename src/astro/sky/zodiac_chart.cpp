@@ -56,6 +56,9 @@ void drawStars(ui::Canvas& canvas, const Strip& strip) {
   sky.paths(constellationFigures(), {kFigurePen.color.withAlpha(95)});
   sky.ecliptic();
   sky.stars(stars(), {.size = 0.72});
+}
+
+void nameZodiac(SkyPainter& sky) {
   for (const Constellation& constellation : constellations()) {
     constexpr std::string_view kZodiac = "Ari Tau Gem Cnc Leo Vir Lib Sco Sgr Cap Aqr Psc";
     if (kZodiac.find(constellation.names[2]) == std::string_view::npos) continue;
@@ -78,11 +81,14 @@ void drawFrame(ui::Canvas& canvas, const Strip& strip) {
   }
 }
 
-void drawTrailDot(ui::Canvas& canvas, const Strip& strip, SkyBody body, double jd) {
-  const Vec2 at = strip.pixelOf(positionOf(body, jd));
+void drawTrailDots(ui::Canvas& canvas, const Strip& strip, BodySet bodies, double jd) {
   canvas.pen = ui::kNoPen;
-  canvas.brush = colorOf(body);
-  if (ui::Box(strip.area).contains(at)) canvas.circle(at, 1);
+  for (int body = 0; body < kSkyBodies; ++body) {
+    if (!bodies[body]) continue;
+    const Vec2 at = strip.pixelOf(positionOf(SkyBody(body), jd));
+    canvas.brush = colorOf(SkyBody(body));
+    if (ui::Box(strip.area).contains(at)) canvas.circle(at, 1);
+  }
 }
 
 void drawHiddenBand(ui::Canvas& canvas, const Strip& strip, double sunRa) {
@@ -110,11 +116,9 @@ void ZodiacChart::draw(ui::Canvas& canvas) {
   for (const Strip& strip : strips) {
     SkyPainter sky(canvas, strip, strip.area);
     if (hiddenBand) drawHiddenBand(canvas, strip, positionOf(kSun, jd).longitude);
-    for (int body = 0; body < kSkyBodies; ++body) {
-      if (!bodies[body]) continue;
-      sky.body(SkyBody(body), jd, !trails);
-      if (trails) drawTrailDot(starBand_.canvas(), strip, SkyBody(body), jd);
-    }
+    nameZodiac(sky);
+    sky.bodies(bodies, jd, !trails);
+    if (trails) drawTrailDots(starBand_.canvas(), strip, bodies, jd);
   }
 }
 

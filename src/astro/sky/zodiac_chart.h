@@ -1,7 +1,5 @@
 #pragma once
 
-#include <bitset>
-
 #include "astro/sky/sky_painter.h"
 #include "platform/ui/bitmap.h"
 
@@ -11,7 +9,7 @@ namespace astro {
 class ZodiacChart {
  public:
   double jd = 0;
-  std::bitset<kSkyBodies> bodies;
+  BodySet bodies;
   bool trails = false;      ///< each drawing leaves a dot for every body
   bool hiddenBand = false;  ///< veils what is too near the Sun to be seen
 

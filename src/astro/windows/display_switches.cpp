@@ -2,8 +2,9 @@
 
 namespace astro {
 
-DisplaySwitches::DisplaySwitches(ui::Menu& menu, ui::Container& buttonBar, ui::Handler onChange)
-    : menu_(menu), buttonBar_(buttonBar), onChange_(std::move(onChange)) {}
+DisplaySwitches::DisplaySwitches(ui::Menu& menu, ui::Container& buttonBar, ui::Handler onChange,
+                                 const ui::Options& buttonOptions)
+    : menu_(menu), buttonBar_(buttonBar), onChange_(std::move(onChange)), buttonOptions_(buttonOptions) {}
 
 void DisplaySwitches::add(std::string_view caption, std::function<bool()> isOn, ui::Handler flip,
                           std::string_view button) {
@@ -12,9 +13,11 @@ void DisplaySwitches::add(std::string_view caption, std::function<bool()> isOn, 
     refresh();
     onChange_();
   };
-  switches_.push_back(
-      {std::move(isOn), &menu_.add(caption, onClick),
-       button.empty() ? nullptr : std::make_unique<ui::SpeedButton>(buttonBar_, button, onClick, ui::hint(caption))});
+  Switch added{std::move(isOn), &menu_.add(caption, onClick)};
+  if (!button.empty()) {
+    added.button = std::make_unique<ui::SpeedButton>(buttonBar_, button, onClick, ui::hint(caption) | buttonOptions_);
+  }
+  switches_.push_back(std::move(added));
   refresh();
 }
 

@@ -10,7 +10,8 @@ namespace astro {
 /// The entries of a menu that turn the layers of a map on and off. Those given a button text also get a button.
 class DisplaySwitches {
  public:
-  DisplaySwitches(ui::Menu& menu, ui::Container& buttonBar, ui::Handler onChange);
+  DisplaySwitches(ui::Menu& menu, ui::Container& buttonBar, ui::Handler onChange,
+                  const ui::Options& buttonOptions = {});
 
   void add(std::string_view caption, std::function<bool()> isOn, ui::Handler flip, std::string_view button = {});
   void addFlag(std::string_view caption, bool& flag, std::string_view button = {});
@@ -30,6 +31,7 @@ class DisplaySwitches {
   ui::Menu& menu_;
   ui::Container& buttonBar_;
   ui::Handler onChange_;
+  ui::Options buttonOptions_;
   std::vector<Switch> switches_;
 };
 

@@ -15,8 +15,8 @@ class MinorPlanetPage : public ToolPage {
  private:
   void D1C();  ///< Computes the table.
 
-  ui::SidePanel side_{*this, ui::dockLeft(200)};
-  ui::ListBox LB2{side_, "Planetoid", {}, [this] { D1C(); }};
+  ui::SidePanel side_{*this, ui::dockLeft(146)};
+  ui::ListBox LB2{side_, "Planetoid", {}, [this] { D1C(); }, ui::fontSize(9)};
   ui::SidePanel inputs_{*this, ui::dockTop()};
   ui::Row headingRow_{inputs_};
   ui::Heading heading_{headingRow_, "Berechnung der aktuellen Ephemeride", ui::grow()};

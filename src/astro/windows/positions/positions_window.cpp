@@ -63,9 +63,8 @@ TForm26::TForm26() : ToolWindow("Planetenpositionen", kHelpContext) {
   CL1.setChecked(kPluto, false);
 
   G1.setRow(0, {"", "Rekt.", "Dekl.", "Sternbild"});
-  for (int column = 0; const int width : {70, 64, 70, 104}) G1.setColumnWidth(column++, width);
   for (int body = 0; body <= kMoon; ++body) G1.setCell(0, body + 1, CL1.item(body));
-  G1.onResize = [this] { G1.setRowHeight(std::clamp((G1.height() - 4) / G1.rowCount(), 20, 32)); };
+  G1.onResize = [this] { G1.setRowHeight(std::clamp((G1.height() - 4) / G1.rowCount(), 20, 40)); };
 
   T1C(0);
   date_.write(clockToday());

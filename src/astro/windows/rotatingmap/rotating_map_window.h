@@ -48,7 +48,7 @@ class TpForm8 : public base::ToolWindow {
   ui::DefaultButton d1{P3, "Datum übernehmen", [this] { step(0); }};
   ui::CheckBox cb1{P3, "aktuelle Zeit anzeigen", false, [this] { cb1C(); }};
   ui::Separator aboveSwitches_{P3};
-  DisplaySwitches switches_{optionsMenu_, P3, [this] { PB1.invalidate(); }};
+  DisplaySwitches switches_{optionsMenu_, P3, [this] { PB1.invalidate(); }, ui::width(199)};
 
   ui::PaintBox PB1{*this, [this] { map_.draw(PB1.canvas()); },
                    ui::dockClient() | ui::smooth() | ui::name("Sternkarte")};

@@ -45,7 +45,7 @@ class StarInfoBox : public ui::Form {
 
 DataSheet::DataSheet(std::string_view caption, SkyBody body, const platform::Lines& description, platform::Lines values)
     : Form(caption) {
-  setSize(body == kSun || body == kMoon ? 740 : 860, body == kMoon ? 590 : 470);
+  setSize(body == kSun || body == kMoon ? 680 : 800, body == kMoon ? 510 : 420);
   addShortcut("Esc", [this] { close(); });
   portrait_.setBackground(night::kZenith);
   base::nivratjpegladen(pictureOf(body), I1);

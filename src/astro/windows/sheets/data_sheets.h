@@ -9,7 +9,7 @@
 /// on that observer's clock.
 namespace astro {
 
-/// A body's portrait and description on the night sky, above or beside its current values.
+/// A body's portrait and description on the night sky, beside its current values.
 class DataSheet : public ui::Form {
  protected:
   DataSheet(std::string_view caption, SkyBody body, const platform::Lines& description, platform::Lines values);

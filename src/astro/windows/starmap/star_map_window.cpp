@@ -94,7 +94,7 @@ constexpr CenterMode kCenterModes[] = {
 
 /// What the window remembers until the program ends.
 struct {
-  SphereMap map;
+  SphereMap map{.constellationNames = 2, .ecliptic = true};
   bool starInformation = true;
   bool inverted = false;
   int speed = 8;
@@ -107,6 +107,7 @@ SphereMap& reopenedMap() {
   const SphereMap last = kept.map;
   kept.map = {.center = starMapStartCenter,
               .constellationNames = last.constellationNames,
+              .figures = true,
               .boundaries = last.boundaries,
               .ecliptic = last.ecliptic,
               .zodiacSigns = last.zodiacSigns,

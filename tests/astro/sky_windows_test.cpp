@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "astro/windows/minorplanets/tools_window.h"
+#include "astro/windows/minorplanets/town_page.h"
+#include "astro/windows/positions/positions_window.h"
+#include "astro/windows/rotatingmap/rotating_map_window.h"
+#include "astro/windows/sky/sky_window.h"
+#include "astro/windows/starmap/star_map_start.h"
+#include "astro/windows/starmap/star_map_window.h"
+#include "base/globals.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+
+namespace astro {
+namespace {
+
+using support::Override;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::StartsWith;
+
+class SkyWindows : public testing::Test {
+ protected:
+  SkyWindows() {
+    setObserver({"Berlin, D", {52.52, 13.405}, 1});
+    platform::fixClock({2025, 1, 10, 21, 0, 0});
+  }
+  ~SkyWindows() override { setObserver({}); }
+
+  void openTool(TastroF37::Page page) {
+    const Override<int> preselection(base::seitenwahl, page);
+    driver.open<TastroF37>();
+  }
+
+  ui::Point middleOf(const char* box) const {
+    const ui::Size size = driver.info(box).size;
+    return {size.width / 2, size.height / 2};
+  }
+
+  void expectMessage(const char* piece) {
+    ASSERT_THAT(driver.message(), HasSubstr(piece));
+    driver.click("OK");
+  }
+
+  platform::TemporaryFolder folder;
+  Override<std::string> userFolder{base::nutzerordner, folder.path()};
+  ui::Driver driver;
+};
+
+TEST_F(SkyWindows, TheStarMapOpensAtTheGivenPlaceAndTellsAboutWhatIsClicked) {
+  driver.run([] { showStarMapAt({78.68, -8.2}); });
+  driver.mouse("Sternkarte", middleOf("Sternkarte"));
+  EXPECT_THAT(driver.dump(), testing::AllOf(HasSubstr("Ori Beta,Rigel"), HasSubstr("Sternbild: Orion")));
+  driver.click("OK");
+
+  driver.menu("Planetenliste");
+  driver.click("Zentrieren");
+  expectMessage("Rektaszension");
+  for (const auto& [body, sheet] : {std::pair{"Mars", "Planeteninformationen"},
+                                    {"Mond", "Aktuelle Mondparameter"},
+                                    {"Sonne", "Aktuelle Sonnenparameter"}}) {
+    driver.set("Objekte", body);
+    driver.click("Zentrieren");
+    driver.mouse("Sternkarte", middleOf("Sternkarte"));
+    EXPECT_EQ(driver.title(), sheet);
+    driver.key("Esc");
+  }
+}
+
+TEST_F(SkyWindows, TheStarMapRunsAtTheSpeedItNamesAndFollowsTheChosenBody) {
+  driver.open<TForm31>();
+  EXPECT_EQ(driver.text("Zeitschritt"), "6 Stunden");
+  driver.set("Zentrum", "Mond");
+  driver.key("F2");
+  driver.tick(40);
+  EXPECT_THAT(driver.items("Sternkarte"), IsSupersetOf({" 20.1.2025 ", "Mond"}));
+}
+
+TEST_F(SkyWindows, TheCurrentSkyStepsTurnsAndKeepsItsSettings) {
+  platform::writeLines(folder.path("qindor.ini"), {"[Zorvabuch]", "Ort=Berlin"});
+  driver.open<TForm31h>();
+  EXPECT_THAT(driver.items("Himmel"), IsSupersetOf({"Berlin, D, 10.01.2025 21:00:00", "Jupiter"}));
+  driver.key("F2");
+  driver.tick(180);
+  EXPECT_THAT(driver.items("Himmel"), Contains("Berlin, D, 11.01.2025 00:00:00"));
+
+  const ui::Size size = driver.info("Himmel").size;
+  driver.set("Azimut", -170);
+  driver.menu("Sterninformationen anzeigen");
+  driver.drag("Himmel", {0, 50}, {size.width / 2, 50});
+  driver.close();
+  EXPECT_THAT(platform::readLines(folder.path("qindor.ini")),
+              IsSupersetOf({"Ort=Berlin", "[Sternhimmel]", "Azimut=100", "Anzeige=0", "Planeten=1"}));
+}
+
+TEST_F(SkyWindows, TheRotatingMapStepsAcrossMidnightAndRefusesABadDate) {
+  driver.open<TpForm8>();
+  for (int hour = 0; hour < 3; ++hour) driver.click("1 Stunde weiter");
+  EXPECT_EQ(driver.text("Tag") + " " + driver.text("Stunde") + ":" + driver.text("Minute"), "11 0:0");
+  driver.menu("Ekliptik");
+  EXPECT_THAT(driver.items("Sternkarte"), Not(Contains("Jupiter")));
+  driver.menu("Ekliptik");
+  driver.set("Monat", "13");
+  driver.key("F2");
+  driver.tick(3);
+  expectMessage("kein gültiges Datum");
+  EXPECT_FALSE(driver.hasRunningTimer());
+}
+
+TEST_F(SkyWindows, PlanetPositionsAreLabelledWithTheirOwnDateInAnyZone) {
+  base::zeitzone = -8;
+  driver.open<TForm26>();
+  EXPECT_EQ(driver.text("gezeigtes Datum"), " 10.1.2025 ");
+  EXPECT_EQ(driver.text("JD"), "JD 2460686");
+  EXPECT_THAT(driver.items("Positionen"), Contains(StartsWith("Sonne\t19h27\t-21°5")));
+}
+
+TEST_F(SkyWindows, TheMinorPlanetTableStartsWithCeresAndSurvivesBadInput) {
+  openTool(TastroF37::kMinorPlanets);
+  const std::vector<std::string> lines = driver.items("Ephemeride");
+  ASSERT_EQ(lines.size(), 2 + 366);
+  EXPECT_EQ(lines[0], "Ephemeriden für\t1 Ceres");
+  EXPECT_THAT(lines.back(), StartsWith("10.01.2026 0h\t"));
+  driver.set("Monat", "0");
+  driver.key("Enter");
+  expectMessage("kein gültiges Datum");
+  EXPECT_EQ(driver.items("Ephemeride"), lines);
+}
+
+TEST_F(SkyWindows, TheObservationsOf1805GiveTheOrbitOfCeres) {
+  openTool(TastroF37::kOrbit);
+  driver.click("Beispiel von 1805");
+  driver.key("Enter");
+  EXPECT_THAT(driver.text("Protokoll"),
+              testing::AllOf(HasSubstr("Julianisches Datum\t2380570.51\t2380704.42\t2380830.35"),
+                             HasSubstr("a[AE]\t2.7"), HasSubstr("Bahnneigung i\t10.6")));
+
+  const auto protocolFor = [this](const char* declination) {
+    driver.cell("Beobachtungen", 3, 6, declination);
+    driver.key("Enter");
+    return driver.text("Protokoll");
+  };
+  driver.click("Beispiel von 2003");
+  EXPECT_EQ(protocolFor("-0 30 0"), protocolFor("0 -30 0,0"));
+  EXPECT_NE(protocolFor("-0 30 0"), protocolFor("0 30 0"));
+  EXPECT_THAT(protocolFor(""), StartsWith("fehlerhafte Parameter!"));
+}
+
+TEST_F(SkyWindows, ObservationFilesComeBackAndDamagedOnesChangeNothing) {
+  openTool(TastroF37::kOrbit);
+  const std::string saved = driver.text("Beobachtungen");
+  driver.answerFileDialog(folder.path("mars.gau"));
+  driver.click("Beobachtungen speichern");
+  driver.click("Beispiel von 1805");
+  driver.answerFileDialog(folder.path("mars.gau"));
+  driver.click("Beobachtungen laden");
+  EXPECT_EQ(driver.text("Beobachtungen"), saved);
+
+  platform::writeLines(folder.path("short.owa"), {"1", "2", "3"});
+  driver.answerFileDialog(folder.path("short.owa"));
+  driver.click("Beobachtungen laden");
+  expectMessage("keine Beobachtungsdaten");
+  EXPECT_EQ(driver.text("Beobachtungen"), saved);
+}
+
+TEST_F(SkyWindows, TownsShowTheirTimesOrADash) {
+  openTool(TastroF37::kGermanPlaces);
+  EXPECT_EQ(driver.text("Ort"), "Berlin, D");
+  EXPECT_THAT(driver.items("Daten").at(0), StartsWith("Sonnenaufgang\t08:13"));
+  driver.set("Datum", "2024-06-21");
+  EXPECT_THAT(driver.items("Daten"), Contains("Astronomische Abenddämmerung\t-"));
+  EXPECT_THAT(townFacts({50, 15}, {2024, 6, 21}, {50, 0}), Contains("Sonnenzeitdifferenz\t-01:00:00 h"));
+}
+
+TEST_F(SkyWindows, TheDiscMultiplies) {
+  openTool(TastroF37::kDisc);
+  EXPECT_EQ(driver.text("Rechnung"), "1 · 1-3-3");
+  const ui::Point middle = middleOf("Scheibe");
+  const int outerDisc = middle.y * 4 / 5;
+  driver.drag("Scheibe", middle + ui::Point{-outerDisc, 0}, middle + ui::Point{0, -outerDisc});
+  EXPECT_EQ(driver.text("Rechnung"), "1-7-8 · 7-5");  // a quarter of a turn is the fourth root of 10
+  EXPECT_EQ(driver.text("Ergebnis"), "= 1-3-3");
+}
+
+TEST_F(SkyWindows, ThePlanetCalendarCountsYearsAndFindsTheNextBirthday) {
+  openTool(TastroF37::kPlanetCalendar);
+  driver.set("Geburtsdatum", "2000-02-29");
+  driver.set("Zieldatum", "2000-05-27");
+  EXPECT_THAT(driver.items("Planeten"), IsSupersetOf({"1 Merkurjahre", "88 Erdtage", "28.02.2001"}));
+}
+
+TEST_F(SkyWindows, WorkDaysAndTheHolidaysOfARegion) {
+  openTool(TastroF37::kWorkDays);
+  driver.set("Arbeitstage", "Sachsen");
+  EXPECT_THAT(driver.items("Arbeitstage"), Contains("Sachsen\t253   (8)"));
+  EXPECT_THAT(driver.items("Liste der Feiertage"), Contains("2015/11/18  Mi\tBuß- und Bettag"));
+}
+
+}  // namespace
+}  // namespace astro

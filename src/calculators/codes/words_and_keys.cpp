@@ -1,0 +1,128 @@
+// Words as numbers, the distance of two words, the genetic code and the secret exponent of RSA.
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+#include "calculators/divisors/bezout.h"
+#include "calculators/frame/calculator.h"
+#include "numbers/mp/number_theory.h"
+#include "numbers/word/primes.h"
+#include "platform/text.h"
+
+namespace calculators {
+namespace {
+
+using numbers::mp_int;
+
+constexpr std::size_t kLongestWord = 200;
+
+/// The places of the first input's characters in the alphabet, from A = 1 on; 0 for anything but A to Z.
+std::vector<int> letterNumbers(const TRechenkontext& k) {
+  std::vector<int> places;
+  for (const char32_t c : platform::toUtf32(platform::toUpper(k.text(1)))) {
+    places.push_back(c >= 'A' && c <= 'Z' ? static_cast<int>(c - 'A') + 1 : 0);
+  }
+  require(places.size() <= kLongestWord);
+  return places;
+}
+
+void goedelNumber(TRechenkontext& k) {
+  if (k.text(1).empty()) return;
+  mp_int product = 1;
+  auto prime = numbers::primes16().begin();
+  for (const int letter : letterNumbers(k)) product *= numbers::power(*prime++, letter);
+  k.ausgabezeile("Gödelnummer für {}", k.text(1));
+  k.ausgabeleerzeile();
+  k.ausgabelangzahlmitlaenge(product.toString());
+}
+
+void primeWord(TRechenkontext& k) {
+  constexpr struct {
+    std::string_view name;
+    int base, valueOfA, letters;
+  } kSystems[] = {{"26ziger-System", 26, 1, 26}, {"36ziger-System", 36, 10, 26}, {"Hexadezimalsystem", 16, 10, 6}};
+
+  const std::vector<int> word = letterNumbers(k);
+  k.ausgabezeile("Wort {}", platform::toUpper(k.text(1)));
+  bool found = false;
+  for (const auto& system : kSystems) {
+    if (std::ranges::any_of(word, [&](int letter) { return letter == 0 || letter > system.letters; })) continue;
+    mp_int value;
+    for (const int letter : word) value = value * system.base + (letter - 1 + system.valueOfA);
+    if (!numbers::mp_is_pprime(value)) continue;
+    k.ausgabezeile("prim im {}", system.name);
+    k.ausgabetab(value.toString());
+    found = true;
+  }
+  if (!found) k.ausgabetab("kein Primwort");
+}
+
+void editDistance(TRechenkontext& k) {
+  k.ausgabezeile("Zeichenkette 1 = {}", k.text(1));
+  k.ausgabezeile("Zeichenkette 2 = {}", k.text(2));
+  const std::u32string first = platform::toUtf32(k.text(1));
+  // The distances of the first text's prefixes to what has been read of the second.
+  std::vector<int> row(first.size() + 1);
+  std::iota(row.begin(), row.end(), 0);
+  for (const char32_t character : platform::toUtf32(k.text(2))) {
+    k.checkpoint();
+    int diagonal = row[0]++;
+    for (std::size_t j = 1; j < row.size(); ++j) {
+      const int replaced = diagonal + (first[j - 1] != character);
+      diagonal = std::exchange(row[j], std::min({replaced, row[j] + 1, row[j - 1] + 1}));
+    }
+  }
+  k.ausgabezeile("Distanz = {}", row.back());
+}
+
+constexpr std::string_view kBases = "UCAG";
+
+/// A row for each pair of first bases, a column for the third, all in the order of `kBases`.
+constexpr std::string_view kCodons[16][4] = {
+    {"Phenylalanin", "Phenylalanin", "Leucin", "Leucin"},
+    {"Serin", "Serin", "Serin", "Serin"},
+    {"Thyrosin", "Thyrosin", "Ende-Codon", "Ende-Codon"},
+    {"Cystein", "Cystein", "Ende-Codon", "Tryptophan"},
+    {"Leucin", "Leucin", "Leucin", "Leucin"},
+    {"Prolin", "Prolin", "Prolin", "Prolin"},
+    {"Histidin", "Histidin", "Glutamin", "Glutamin"},
+    {"Arginin", "Arginin", "Arginin", "Arginin"},
+    {"Isoleucin", "Isoleucin", "Isoleucin", "Methionin"},
+    {"Threonin", "Threonin", "Threonin", "Threonin"},
+    {"Asparagin", "Asparagin", "Lysin", "Lysin"},
+    {"Serin", "Serin", "Arginin", "Arginin"},
+    {"Valin", "Valin", "Valin", "Start-Codon"},
+    {"Alanin", "Alanin", "Alanin", "Alanin"},
+    {"Asparaginsäure", "Asparaginsäure", "Glutaminsäure", "Glutaminsäure"},
+    {"Glyzin", "Glyzin", "Glyzin", "Glyzin"},
+};
+
+void codon(TRechenkontext& k) {
+  const std::string& text = k.text(1);
+  const bool complete = platform::characterCount(text) >= 3;
+  if (complete) k.ausgabezeile("Codon : {}", text);
+  if (!complete || text.find_first_not_of(kBases) < 3) return k.ausgabezeile("Fehlerhafter Codon !");
+  k.ausgabezeile("Nucleinsäure : {}", kCodons[4 * kBases.find(text[0]) + kBases.find(text[1])][kBases.find(text[2])]);
+}
+
+void rsaExponent(TRechenkontext& k) {
+  constexpr double kLimit = 1e10;
+  const double e = std::round(k.eingabe1zahl());
+  const double m = std::round(k.eingabe2zahl());
+  k.ausgabezeile("Parameter e\t{}", base::zahlzutextp0(e));
+  k.ausgabezeile("Modul m\t{}", base::zahlzutextp0(m));
+  require(e > 0 && e < kLimit && m > 1 && m < kLimit);
+  const int64_t modulus = platform::roundToInt64(m);
+  const auto [gcd, d, unused] = bezout(platform::roundToInt64(e), modulus);
+  require(gcd == 1);
+  k.ausgabezeile("Parameter d\t{}", platform::floorMod(d, modulus));
+}
+
+const Registration registration{
+    {56, codon}, {96, rsaExponent}, {192, goedelNumber, {.title = false}}, {198, primeWord}, {505, editDistance},
+};
+
+}  // namespace
+}  // namespace calculators

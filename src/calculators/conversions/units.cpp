@@ -1,0 +1,112 @@
+// Angles, temperatures and colours on their several scales.
+
+#include <algorithm>
+#include <numbers>
+
+#include "base/color_conversion.h"
+#include "calculators/frame/calculator.h"
+
+namespace calculators {
+namespace {
+
+using base::zahlzutext2;
+using base::zahlzutext4;
+using platform::finite;
+
+void angleUnits(TRechenkontext& k) {
+  constexpr double kDegree = std::numbers::pi / 180;
+  const bool inDegrees = !k.text(1).empty();
+  const double degrees = inDegrees ? k.eingabe1zahl() : finite(k.eingabe2zahl() / kDegree);
+  const std::string degreeLine = fmt::format("Gradmaß\t{}°", zahlzutext4(degrees));
+  const std::string radianLine = fmt::format("Bogenmaß\t{}", zahlzutext(degrees * kDegree, 1, 6));
+  k.ausgabezeile(inDegrees ? degreeLine : radianLine);
+  k.ausgabezeile(inDegrees ? radianLine : degreeLine);
+  k.ausgabezeile("Gradmaß\t{}", base::gradtext(degrees));
+  k.ausgabezeile("Neugrad\t{} gon", zahlzutext4(finite(degrees / 0.9)));
+  k.ausgabezeile("nautische Striche\t{}", zahlzutext4(degrees / 360 * 32));
+}
+
+struct TemperatureScale {
+  std::string_view unit;
+  double freezingPoint;
+  double degreesPerKelvin;
+};
+
+constexpr TemperatureScale kScales[] = {
+    {"°Celsius", 0, 1},        {"Kelvin", 273.15, 1},  {"°Fahrenheit", 32, 1.8}, {"°Reaumur", 0, 0.8},
+    {"°Rankine", 491.67, 1.8}, {"°Rømer", 7.5, 0.525}, {"°Delisle", 150, -1.5},  {"°Newton", 0, 0.33},
+};
+
+void temperatureScales(TRechenkontext& k) {
+  constexpr std::string_view kInitials = "CKFR";  // of the first scales
+  if (k.text(1).empty() || k.text(2).empty()) return;
+  const std::size_t named = kInitials.find(k.text(2)[0]);
+  const TemperatureScale& given = kScales[named == kInitials.npos ? 0 : named];
+  const double celsius = (k.eingabe1zahl() - given.freezingPoint) / given.degreesPerKelvin;
+  k.ausgabezeile("Temperatur entspricht …");
+  for (const auto& [unit, freezingPoint, degreesPerKelvin] : kScales) {
+    k.ausgabezeile("{} {}", zahlzutext2(finite(freezingPoint + degreesPerKelvin * celsius)), unit);
+  }
+}
+
+void showComponent(TRechenkontext& k, std::string_view name, double value, std::string_view unit = "") {
+  k.ausgabezeile("  {} =\t{}{}", name, base::zahlzutextp0(value), unit);
+}
+
+void showHueModels(TRechenkontext& k, base::TColorTriple color) {
+  const double sextant = base::hueSextant(color);
+  const double hue = 60 * (sextant < 0 ? sextant + 6 : sextant);
+  const auto [low, high] = std::minmax({color.red, color.green, color.blue});
+  k.ausgabezeile("HSV-Modell");
+  showComponent(k, "Hue", hue, "°");
+  showComponent(k, "Saturation", high == 0 ? 0 : 100.0 * (high - low) / high, "%");
+  showComponent(k, "Value", 100.0 * high / 255, "%");
+
+  const base::THLSValues hls = base::ColorToHLS(color);
+  k.ausgabezeile("HSL-Modell");
+  showComponent(k, "Hue", hue, "°");
+  showComponent(k, "Saturation", hls.saturation);
+  showComponent(k, "Lightness", hls.lightness);
+}
+
+void colorModels(TRechenkontext& k) {
+  const int red = k.eingabe1begrenzt(0, 255);
+  const int green = k.eingabe2begrenzt(0, 255);
+  const int blue = k.eingabe3begrenzt(0, 255);
+  k.ausgabezeile("RGB-Modell");
+  showComponent(k, "Rot", red);
+  showComponent(k, "Grün", green);
+  showComponent(k, "Blau", blue);
+  showHueModels(k, base::UnpackRGB(base::PackRGB(red, green, blue)));
+
+  const double luminance = 0.299 * red + 0.587 * green + 0.114 * blue;
+  k.ausgabezeile("YIQ-Modell");
+  showComponent(k, "Luminanz", luminance);
+  showComponent(k, "CO-Balance", 0.596 * red - 0.274 * green - 0.322 * blue);
+  showComponent(k, "MG-Balance", 0.211 * red - 0.522 * green + 0.311 * blue);
+  k.ausgabezeile("YUV-Modell");
+  showComponent(k, "Luminanz", luminance);
+  showComponent(k, "Chrominanz U", 0.493 * (blue - luminance));
+  showComponent(k, "Chrominanz V", 0.877 * (red - luminance));
+}
+
+void spectralColors(TRechenkontext& k) {
+  const double longest = k.eingabe1zahl();
+  for (int step = 0; step <= 20; ++step) {
+    const ui::Color color = base::WavelengthToRGB(longest - step);
+    k.ausgabezeile("Wellenlänge {} nm", zahlzutext2(longest - step));
+    k.ausgabezeile("    Rot =\t{}", color.red());
+    k.ausgabezeile("    Grün =\t{}", color.green());
+    k.ausgabezeile("    Blau =\t{}", color.blue());
+  }
+}
+
+const Registration registration{
+    {16, angleUnits},
+    {18, temperatureScales},
+    {318, spectralColors},
+    {572, colorModels, {.input3 = "Blau ="}},
+};
+
+}  // namespace
+}  // namespace calculators

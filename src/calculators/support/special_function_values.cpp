@@ -1,0 +1,89 @@
+// Values of Lambert's W and of the incomplete gamma and beta functions.
+
+#include <cmath>
+#include <numbers>
+
+#include "calculators/frame/calculator.h"
+#include "calculators/support/special_functions.h"
+
+namespace calculators {
+namespace {
+
+using base::zahlzutextp;
+
+constexpr double kLeastLambertArgument = -1 / std::numbers::e;
+
+void lambertValues(TRechenkontext& k) {
+  const double x = k.eingabe1zahl();
+  k.ausgabezeile("Argument x = {}", zahlzutextp(x, 1, 6));
+  if (x < kLeastLambertArgument) return k.ausgabezeile("Funktion nicht definiert");
+  const auto show = [&](std::string_view label, double value) {
+    k.ausgabezeile("{} = ", label);
+    k.ausgabetab(zahlzutextp(value, 1, 8));
+  };
+  show("Funktionswert", LambertW(x, true, false));
+  if (x < 0) {
+    show("Funktionswert Nebenzweig", LambertW(x, false, false));
+  } else {
+    show("Funktionswert W(x-1/e)", LambertW(x, true, true));
+  }
+}
+
+/// The solutions of s^s = x are e^W(ln x).
+void superSquareRoots(TRechenkontext& k) {
+  constexpr int kRows = 20;
+  const double start = k.eingabe1zahl();
+  const double step = k.eingabe2zahl() != 0 ? k.eingabe2zahl() : 0.1;
+  k.ausgabezeile("x\tSuperquadratwurzel");
+  for (int row = 0; row < kRows; ++row) {
+    const double x = platform::finite(start + row * step);
+    if (x <= std::exp(kLeastLambertArgument)) continue;
+    const auto root = [x](bool principal) {
+      return zahlzutextp(std::exp(LambertW(std::log(x), principal, false)), 1, 5);
+    };
+    k.ausgabezeile("{}\t{}", zahlzutextp(x, 1, 4), root(true));
+    // A step that misses 1 by a rounding error must not bring up the second solution.
+    if (x < 1 - 1e-12) k.ausgabetab(root(false));
+  }
+}
+
+/// Lists z and the parameters up to input `last`, and says whether they are all positive.
+bool listArguments(TRechenkontext& k, int last) {
+  constexpr std::string_view kNames[] = {"Argument z", "Parameter a", "Parameter b"};
+  bool positive = true;
+  for (int input = 1; input <= last; ++input) {
+    k.ausgabezeile("{} = {}", kNames[input - 1], k.text(input));
+    positive = positive && k.eingabezahl(input) > 0;
+  }
+  return positive;
+}
+
+void showValue(TRechenkontext& k, std::string_view label, double value) {
+  require(lastMathError() != MathErrorCode::Domain);
+  k.ausgabezeile(label);
+  k.ausgabezeile(" = {}", zahlzutext(value, 1, 8));
+}
+
+void incompleteGamma(TRechenkontext& k) {
+  if (!listArguments(k, 2)) return k.ausgabezeile("nicht definiert");
+  const double z = k.eingabe1zahl();
+  const double a = k.eingabe2zahl();
+  showValue(k, "Unvollständige Gamma-Funktion", IncompleteGammaP(a, z));
+  showValue(k, "Komplement", IncompleteGammaQ(a, z));
+}
+
+void incompleteBeta(TRechenkontext& k) {
+  const double z = k.eingabe1zahl();
+  if (!listArguments(k, 3) || z > 1) return k.ausgabezeile("nicht definiert");
+  showValue(k, "Unvollständige Beta-Funktion", IncompleteBeta(k.eingabe2zahl(), k.eingabe3zahl(), z));
+}
+
+const Registration registration{
+    {436, lambertValues},
+    {459, superSquareRoots},
+    {484, incompleteGamma},
+    {496, incompleteBeta, {.input3 = "b ="}},
+};
+
+}  // namespace
+}  // namespace calculators

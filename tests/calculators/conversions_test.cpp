@@ -39,12 +39,12 @@ TEST(Langford, FindsEachPairingOnce) {
 
 TEST(Units, MeetAtTheirFixedPoints) {
   support::expectResults({
-      {16, {"22,5"}, "Gradmaß 22,5°|Bogenmaß 0,392699|Gradmaß 22°30'0\"|Neugrad 25 gon|nautische Striche 2"},
-      {16, {"", "1"}, "Bogenmaß 1|Gradmaß 57,2958°|…"},
-      {18, {"37", "C"}, "…|310,15 Kelvin|98,6 °Fahrenheit|…"},
+      {16, {"22.5"}, "Gradmaß 22.5°|Bogenmaß 0.392699|Gradmaß 22°30'0\"|Neugrad 25 gon|nautische Striche 2"},
+      {16, {"", "1"}, "Bogenmaß 1|Gradmaß 57.2958°|…"},
+      {18, {"37", "C"}, "…|310.15 Kelvin|98.6 °Fahrenheit|…"},
       {18,
        {"212", "F"},
-       "…|100 °Celsius|373,15 Kelvin|212 °Fahrenheit|80 °Reaumur|671,67 °Rankine|60 °Rømer|0 °Delisle|33 °Newton"},
+       "…|100 °Celsius|373.15 Kelvin|212 °Fahrenheit|80 °Reaumur|671.67 °Rankine|60 °Rømer|0 °Delisle|33 °Newton"},
       {572,
        {"255", "128", "0"},
        "…|HSV-Modell|Hue = 30°|Saturation = 100%|Value = 100%|HSL-Modell|Hue = 30°|Saturation = 256|Lightness = 128|"

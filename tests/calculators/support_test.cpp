@@ -39,7 +39,7 @@ TEST(Tones, HaveTheirFrequencies) {
   for (const int hertz : {697, 1336}) EXPECT_LT(amplitude(six, hertz), 500);
 }
 
-TEST(SpecialFunctions, ReportTroubleByCode) {
+TEST(FunctionLibrary, ReportTroubleByCode) {
   using enum MathErrorCode;
   const auto outcome = [](double value) { return std::pair(value, lastMathError()); };
   EXPECT_EQ(outcome(RealPower(0, -1)), std::pair(DBL_MAX, Singularity));
@@ -51,27 +51,27 @@ TEST(SpecialFunctions, ReportTroubleByCode) {
   EXPECT_EQ(outcome(LambertW(0.5, false, false)), std::pair(0.0, Domain));
 }
 
-TEST(SpecialFunctions, LambertInvertsOnBothBranches) {
+TEST(FunctionLibrary, LambertInvertsOnBothBranches) {
   for (double w = -600; w < 600; w += std::abs(w) < 5 ? 1.0 / 64 : 1) {
     EXPECT_NEAR(LambertW(w * std::exp(w), w >= -1, false), w, w == -1 ? 1e-7 : 1e-12);
   }
   EXPECT_EQ(LambertW(0, true, true), -1);
 }
 
-TEST(SpecialFunctions, AgreeWithTheTables) {
+TEST(FunctionLibrary, AgreeWithTheTables) {
   support::expectResults({
-      {436, {"-0,2"}, "Argument x = -0.2|Funktionswert =|-0.2591711|Funktionswert Nebenzweig =|-2.54264136"},
+      {436, {"-0.2"}, "Argument x = -0.2|Funktionswert =|-0.2591711|Funktionswert Nebenzweig =|-2.54264136"},
       {436, {"1"}, "…|0.56714329|Funktionswert W(x-1/e) =|0.416704"},
       {436, {"-1"}, "…|Funktion nicht definiert"},
-      {459, {"0", "0"}, "x Superquadratwurzel|0.7 0.46234|0.2809|…|1 1|1.1 1.09551|…"},
-      {459, {"0,7", "0,1"}, "…|1 1|1.1 1.09551|…|2 1.55961|…"},
-      {484, {"2", "3"}, "…|= 0,32332358|Komplement|= 0,67667642"},
-      {484, {"7", "2,5"}, "…|= 0,01560942"},
-      {484, {"10100", "10000"}, "…|= 0,15865125"},
+      {459, {"0", "0"}, "x Superquadratwurzel|0.7 0.46234|0.2809|…|1 1|1.1 1.09127|…"},
+      {459, {"0.7", "0.1"}, "…|1 1|1.1 1.09127|…|2 1.55961|…"},
+      {484, {"2", "3"}, "…|= 0.32332358|Komplement|= 0.67667642"},
+      {484, {"7", "2.5"}, "…|= 0.01560942"},
+      {484, {"10100", "10000"}, "…|= 0.15865125"},
       {484, {"2", "0"}, "…|nicht definiert"},
-      {496, {"0,5", "2", "3"}, "…|= 0,6875"},
-      {496, {"0,25", "0,5", "0,5"}, "…|= 0,33333333"},
-      {496, {"0,5", "1000000", "1000000"}, "…|= 0,5"},
+      {496, {"0.5", "2", "3"}, "…|= 0.6875"},
+      {496, {"0.25", "0.5", "0.5"}, "…|= 0.33333333"},
+      {496, {"0.5", "1000000", "1000000"}, "…|= 0.5"},
       {496, {"2", "2", "3"}, "…|nicht definiert"},
   });
 }

@@ -21,9 +21,9 @@ TEST(ColorConversion, FindsHueLightnessAndSaturation) {
 }
 
 TEST(ColorConversion, FollowsTheSpectrum) {
-  const std::pair<double, ui::Color> cases[] = {{379, ui::kBlack},  {380, {97, 0, 97}}, {440, ui::kBlue},
-                                                {490, ui::kAqua},   {510, ui::kLime},   {580, ui::kYellow},
-                                                {645, ui::kRed},    {780, {97, 0, 0}},  {781, ui::kBlack}};
+  const std::pair<double, ui::Color> cases[] = {{379, ui::kBlack}, {380, {97, 0, 97}}, {440, ui::kBlue},
+                                                {490, ui::kAqua},  {510, ui::kLime},   {580, ui::kYellow},
+                                                {645, ui::kRed},   {780, {97, 0, 0}},  {781, ui::kBlack}};
   for (const auto& [nanometres, color] : cases) EXPECT_EQ(WavelengthToRGB(nanometres), color) << nanometres;
 }
 

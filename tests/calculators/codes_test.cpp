@@ -28,7 +28,9 @@ TEST(CheckDigits, CoverAccountsAndBankNotes) {
       {141, {"DE89 3704 0044 0532 0130 00"}, "DE89370400440532013000|korrekte IBAN"},
       {141, {"iban gb82 west 1234 5698 7654 32"}, "…|korrekte IBAN"},
       {141, {"DE89 3704 0044 0532 0310 00"}, "…|IBAN fehlerhaft"},
-      {540, {"532013000", "37040044"}, "Kontonummer|0532013000|Bankleitzahl|37040044|IBAN-Nummer|DE89370400440532013000"},
+      {540,
+       {"532013000", "37040044"},
+       "Kontonummer|0532013000|Bankleitzahl|37040044|IBAN-Nummer|DE89370400440532013000"},
       {540, {"202051", "12030000"}, "…|DE02120300000000202051"},
       {540, {"1", "1234567x"}, "…|IBAN-Nummer|"},
       {210, {"1234567897"}, "Kontonummer|1234567897|ist korrekt|nach Variante 01"},
@@ -61,7 +63,8 @@ TEST(Codes, TranslateWordsAndKeys) {
       {505, {"", "Bär"}, "…|Distanz = 3"},
       {485,
        {"Mathematik"},
-       "Text = Mathematik|RS-Hashwert|3527574687|JS-Hashwert|2530190152|PJW-Hashwert|247902811|BKDR-Hashwert|2070586557|"
+       "Text = "
+       "Mathematik|RS-Hashwert|3527574687|JS-Hashwert|2530190152|PJW-Hashwert|247902811|BKDR-Hashwert|2070586557|"
        "SDBM-Hashwert|3205686437|DJB-Hashwert|3607371402|DEK-Hashwert|3064881990|FNV-Hashwert|2591498551|AP-Hashwert|"
        "1652534430"},
   });

@@ -9,7 +9,9 @@ TEST(Science, AgreesWithTheTextbooks) {
   support::expectResults({
       {25, {"12"}, "233 Kaninchen||765781116 m² Deutschlands je Kaninchen"},
       {25, {"90"}, "4660046610375530309 Kaninchen||26117384 Kaninchen je m² Deutschlands"},
-      {61, {"2"}, "…|211.6708 pm|…|-3.4014 eV|…|3 656.566486 nm|rotes Licht|4 486.345545 nm|blaues Licht|…|UV-Strahlung"},
+      {61,
+       {"2"},
+       "…|211.6708 pm|…|-3.4014 eV|…|3 656.566486 nm|rotes Licht|4 486.345545 nm|blaues Licht|…|UV-Strahlung"},
       {61, {"9"}, "Quantenzahl falsch"},
       {81, {"80", "30", "50"}, "…|A : B = 20 : 30 = 2 : 3|gemischt werden"},
       {81, {"80", "30", "90"}, "Keine Mischung möglich!"},

@@ -21,9 +21,17 @@ bool hasWord(std::string_view text, std::string_view word) {
   return false;
 }
 
+/// Whether the text is a number followed by its own digits in a large base, which happen to be N, A, N.
+bool spellsItsNumber(std::string_view text) {
+  for (int base = 24; base <= 36; ++base) {
+    if (text == fmt::format("{}\tNAN", std::stoi("NAN", nullptr, base))) return true;
+  }
+  return false;
+}
+
 void refuseNonNumbers(std::string_view text, const ui::ControlInfo& control) {
   for (const std::string_view word : {"nan", "inf", "NAN", "INF"}) {
-    if (!hasWord(text, word)) continue;
+    if (!hasWord(text, word) || spellsItsNumber(text)) continue;
     throw std::runtime_error(fmt::format("{} {} shows \"{}\"", ui::kindName(control.kind), control.number,
                                          platform::characters(text, 0, 200)));
   }

@@ -60,7 +60,8 @@ void langfordPairings(TRechenkontext& k) {
   while (order % 4 == 1 || order % 4 == 2) ++order;
   k.eingabe1setzen(order);
   k.lines = LangfordSearch(k, order).pairings();
-  k.ausgabeeinfuegen(0, fmt::format("{} {}", order <= kLargestCompleteOrder ? "Anzahl" : "Auswahl von", k.lines.size()));
+  k.ausgabeeinfuegen(0,
+                     fmt::format("{} {}", order <= kLargestCompleteOrder ? "Anzahl" : "Auswahl von", k.lines.size()));
   k.checkpoint();
 }
 

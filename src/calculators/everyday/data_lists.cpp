@@ -80,7 +80,8 @@ void firstNameRank(TRechenkontext& k) {
     k.ausgabezeile("    {} ‰", base::zahlzutext4(1000.0 * entry->count / static_cast<double>(total)));
   };
   k.ausgabezeile("{} ist der", name);
-  showRank(entry->male ? "Männername" : "Frauenname", [&](const FirstName& other) { return other.male == entry->male; });
+  showRank(entry->male ? "Männername" : "Frauenname",
+           [&](const FirstName& other) { return other.male == entry->male; });
   showRank("Name", [](const FirstName&) { return true; });
   k.ausgabezeile("absolute Häufigkeit {}", entry->count);
   k.ausgabeleerzeile();

@@ -69,8 +69,9 @@ GammaTails gammaTails(extended a, extended x) {
   if (x <= 0 || a <= 0 || lastError != None) return {0, 1};
   const extended factor = std::exp(a * std::log(x) - x - std::lgamma(a));
   if (x > a + 1) {
-    const extended upper =
-        factor / continuedFraction(x + 1 - a, [=](int n) { return FractionTerm{n * (a - n), x + 2 * n + 1 - a}; });
+    const extended upper = factor / continuedFraction(x + 1 - a, [=](int n) {
+                             return FractionTerm{n * (a - n), x + 2 * n + 1 - a};
+                           });
     return {1 - upper, upper};
   }
   extended sum = 0;

@@ -46,7 +46,9 @@ void TZeichenkontext::cells(int column, int row, std::initializer_list<std::stri
 }
 
 void TZeichenkontext::inputCell(int column, int row, std::string text, CellReader read) {
-  table_.at(column, row) = {std::move(text), std::move(read)};
+  ValueTable::Cell& target = table_.at(column, row);
+  target.text = std::move(text);
+  target.read = std::move(read);
 }
 
 void TZeichenkontext::tabellenpunkt(int column, int row, std::string_view name, Vec2 point) {

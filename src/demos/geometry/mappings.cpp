@@ -1,4 +1,5 @@
-// Maps of the plane, acting on a polygon: translation, reflections, rotation, dilation, shear and axial affinity.
+// Maps of the plane, acting on a polygon: translation, reflections, glide reflection, rotation, dilation, shear and
+// axial affinity.
 
 #include "demos/engine/demo.h"
 
@@ -8,6 +9,8 @@ namespace {
 constexpr PointLimits kVertices{0, 8};
 /// The position of a slider that stands for the factor 1.
 constexpr double kFactorOne = 50;
+/// Slider positions to the unit of a glide.
+constexpr double kGlideSteps = 10;
 
 struct Handle {
   int point;
@@ -137,6 +140,32 @@ void geradenspiegelungzeichnen(TZeichenkontext& k) {
   drawAxialMap(k, [&](Vec2 p) { return mirrored(p, axis(k)); });
 }
 
+void gleitspiegelungzeichnen(TZeichenkontext& k) {
+  constexpr int kImagesInTable = 5;
+  const Line line = axis(k);
+  tabulate(k, {.handles = 2, .firstPoint = 2, .firstImage = 10}, false);
+  drawFigure(k);
+  if (line.a != line.b) {
+    const Vec2 glide = line.direction() * (k.regler1 / kGlideSteps * kUnit);
+    mapPoints(k, k.punktmenge, k.bildpunkte, [&](Vec2 p) { return mirrored(p, line); });
+    mapPoints(k, k.bildpunkte, k.bildpunkte2, [&](Vec2 p) { return p + glide; });
+    if (k.cb2an) {
+      drawArrows(k, k.punktmenge, k.bildpunkte);
+      drawArrows(k, k.bildpunkte, k.bildpunkte2);
+    }
+    drawAxis(k);
+    if (k.cb1an) drawImage(k);
+    drawSecondImage(k);
+    if (k.cb1an) k.bildpunktezeichnen();
+    k.bildpunkte2zeichnen();
+    for (int i = 1; i <= std::min(k.punktanzahl, kImagesInTable); ++i) {
+      k.tabellenpunkt(6, i, pointName(i) + '"', k.bildpunkte2[i]);
+    }
+  }
+  k.punktezeichnen();
+  drawHandles(k, 2);
+}
+
 void scherungzeichnen(TZeichenkontext& k) {
   const Line line = axis(k);
   const Vec2 along = line.a == line.b ? Vec2{0, 1} : line.direction();
@@ -248,6 +277,16 @@ const Registration lineReflection({
     .number = 2,
     .paint = geradenspiegelungzeichnen,
     .start = startWith({{1, 2}, {4, 1}, {5, 4}, {1, 5}}, {kAxisStart, kAxisEnd}),
+    .handles = {kPointS, kPointT},
+    .points = kVertices,
+    .step = swingS(),
+});
+
+const Registration glideReflection({
+    .number = 242,
+    .paint = gleitspiegelungzeichnen,
+    .labels = {{1, dividedBy(kGlideSteps, 1)}},
+    .start = startWith({{-1, 2.5}, {2, 2}, {1, 5}}, {kAxisStart, kAxisEnd}),
     .handles = {kPointS, kPointT},
     .points = kVertices,
     .step = swingS(),

@@ -1,0 +1,230 @@
+// Two linkages that copy the path of the point A: the inversor of Peaucellier and the pantograph.
+
+#include "demos/engine/demo.h"
+#include "demos/engine/linkage_rods.h"
+
+namespace demos {
+namespace {
+
+constexpr int kDrivenTraceLimit = 450;
+constexpr int kDraggedTraceLimit = 490;
+/// A point that leaves a gap in a polyline.
+constexpr Vec2 kGap{NAN, NAN};
+
+/// A straight piece of a path. `pace` is the move of one step; the length is measured along an axis.
+struct Stretch {
+  Vec2 pace;
+  double length = 100;
+};
+using Track = std::span<const Stretch>;
+
+constexpr Stretch kSquareToRight[] = {{{1, 0}}, {{0, -1}}, {{-1, 0}}, {{0, 1}}};
+constexpr Stretch kSquareToLeft[] = {{{-1, 0}}, {{0, -1}}, {{1, 0}}, {{0, 1}}};
+constexpr Stretch kHouse[] = {{{-2, 0}}, {{2, -2}},  {{-2, 0}}, {{2, -2}, 50}, {{2, 2}, 50},
+                              {{0, 2}},  {{-2, -2}}, {{0, 2}},  {{2, 0}}};
+
+/// How far the simulation has led A along its path.
+struct Drive {
+  Vec2 home;    ///< Where A started.
+  Vec2 corner;  ///< Where the current stretch began.
+  std::size_t stretch = 0;
+  double angle = 0;
+
+  /// At the end of a stretch A rests for one step.
+  Vec2 along(Track track, Vec2 from, int step) {
+    stretch %= track.size();
+    const Vec2 next = from + track[stretch].pace * step;
+    const Vec2 covered = next - corner;
+    if (std::max(std::abs(covered.x), std::abs(covered.y)) <= track[stretch].length + 1e-6) return next;
+    ++stretch;
+    return corner = from;
+  }
+
+  /// A circle through `home`, or a figure eight about its centre; the sign of `radius` mirrors them.
+  Vec2 round(double radius, bool figureEight, int step) {
+    angle = wrapped(angle + step / 45.0, kFullTurn);
+    const Vec2 offset = figureEight ? Vec2{std::cos(2 * angle + kPi / 4), -std::sin(angle + kPi / 4)} : heading(angle);
+    return home + radius * (offset - Vec2{1, 0});
+  }
+};
+
+/// What the two linkages differ in when they are moved.
+struct Linkage {
+  bool (*reaches)(const Scene&, Vec2 a);
+  Vec2 (*firstPath)(Scene&);  ///< For radio button 1; gives the next place of A.
+  Track secondPath;
+  double loopRadius;
+
+  Vec2 nextPlace(Scene& s) const {
+    if (s.r1an) return firstPath(s);
+    Drive& drive = s.state<Drive>();
+    if (s.r2an) return drive.along(secondPath, s.punktmenge[1], s.simulationsschritt);
+    return drive.round(loopRadius, !s.r3an, s.simulationsschritt);
+  }
+
+  void step(Scene& s) const {
+    const Vec2 next = nextPlace(s);
+    s.simulationlaeuft = reaches(s, next);
+    if (!s.simulationlaeuft) return;
+    s.punktmenge[1] = next;
+    if (s.cb1an) s.addTrace(next, kDrivenTraceLimit);
+  }
+
+  void drag(Scene& s, const Drag& move) const {
+    if (move.point == 2) s.punktmenge[2].y = move.from.y;
+    if (!reaches(s, s.punktmenge[1])) {
+      s.punktmenge[move.point] = move.from;
+    } else if (s.cb1an) {
+      s.addTrace(s.punktmenge[1], kDraggedTraceLimit);
+    }
+  }
+};
+
+void beginDrive(Scene& s) {
+  s.state<Drive>() = {.home = s.punktmenge[1], .corner = s.punktmenge[1]};
+  s.spur.clear();
+}
+
+/// Gives the opening picture a trace: one lap of a closed track.
+void traceOneLap(Scene& s, Track track) {
+  Drive drive{.home = s.punktmenge[1], .corner = s.punktmenge[1]};
+  s.spur = {drive.home};
+  while (drive.stretch < track.size()) s.spur.push_back(drive.along(track, s.spur.back(), 1));
+}
+
+/// The trace of A in red and its copy in blue; `image` is missing where the linkage does not reach.
+template <typename Image>
+void drawTraces(TZeichenkontext& k, Image image) {
+  if (!k.cb1an) return k.spur.clear();
+  std::vector<Vec2> copy;
+  for (const Vec2 point : k.spur) copy.push_back(image(point).value_or(kGap));
+  k.pen(kRed, kThick).polyline(k.spur);
+  k.pen(kBlue, kThick).polyline(copy);
+}
+
+void reportOutOfReach(TZeichenkontext& k) { k.note("Bei dieser Stablänge erreicht das Gestänge A nicht.", kRed); }
+
+// The inversor: two long bars from the pivot B hold a rhombus with the corner A.
+
+struct Inversor {
+  explicit Inversor(const Scene& s) : pivot(s.punktmenge[2]), bar(s.regler1) {}
+
+  Vec2 pivot;
+  double bar;
+  double side = bar * 5 / 7;
+
+  bool reaches(Vec2 a, double margin = 0) const { return std::abs(distance(pivot, a) - bar) <= side - margin; }
+  std::optional<PointPair> joints(Vec2 a) const { return intersect(Circle{pivot, bar}, Circle{a, side}); }
+  std::optional<Vec2> inversionspunkt(Vec2 a) const {
+    return reaches(a) ? inverted(a, {pivot, std::sqrt(square(bar) - square(side))}) : std::nullopt;
+  }
+};
+
+void peaucellierinversorzeichnen(TZeichenkontext& k) {
+  const Inversor inversor(k);
+  const auto [a, b] = k.firstPoints<2>();
+  const auto joints = inversor.joints(a);
+  const auto image = inversor.inversionspunkt(a);
+  if (joints && image) {
+    const auto [left, right] = *joints;
+    drawRods(k.pen(kNavy), k.cb2an, {{b, left}, {b, right}});
+    drawRods(k.pen(kMaroon), k.cb2an, {{*image, left}, {*image, right}, {a, left}, {a, right}});
+    drawTraces(k, [&](Vec2 point) { return inversor.inversionspunkt(point); });
+    for (const Vec2 joint : *joints) k.point(joint);
+    k.point(*image, "C", kBlue);
+  } else {
+    reportOutOfReach(k);
+  }
+  k.punktezeichnen();
+}
+
+constexpr Linkage kInversor{
+    .reaches = [](const Scene& s, Vec2 a) { return Inversor(s).reaches(a, 5); },
+    .firstPath = [](Scene& s) { return Vec2{s.punktmenge[1].x, -s.swing(-s.punktmenge[1].y, -s.malhoehe, -5, 2)}; },
+    .secondPath = kSquareToRight,
+    .loopRadius = -100,
+};
+
+void placeInversor(Scene& s) { s.setPoints({s.origin(50), s.origin(-250)}); }
+
+// The pantograph: a parallelogram between A, the elbow, the shoulder and the hinge, on a bar from the pivot.
+
+struct Pantograph {
+  Vec2 elbow;
+  Vec2 shoulder;
+  Vec2 hinge;
+  Vec2 pen;
+};
+
+Vec2 pantographPivot(const Scene& s) { return s.origin(-200, 200); }
+
+std::optional<Pantograph> pantographAt(const Scene& s, Vec2 a) {
+  const Vec2 pivot = pantographPivot(s);
+  const double bar = std::max(s.regler1, 1);
+  const auto elbows = intersect(Circle{pivot, bar}, Circle{a, bar});
+  if (!elbows) return std::nullopt;
+  const Vec2 elbow = elbows->front();
+  const Vec2 shoulder = lerp(pivot, elbow, 5.0 / 3);
+  return Pantograph{elbow, shoulder, shoulder + (a - elbow), shoulder + (a - elbow) * (1 + s.regler2 / bar)};
+}
+
+std::optional<Vec2> pantographbildpunkt(const Scene& s, Vec2 a) {
+  const auto pose = pantographAt(s, a);
+  return pose ? std::optional(pose->pen) : std::nullopt;
+}
+
+void pantographzeichnen(TZeichenkontext& k) {
+  const Vec2 a = k.punktmenge[1];
+  const Vec2 pivot = pantographPivot(k);
+  if (const auto pose = pantographAt(k, a)) {
+    const auto [elbow, shoulder, hinge, pen] = *pose;
+    if (k.cb2an) {
+      drawRods(k.pen(kBrown, kThin), true, {{pivot, shoulder}, {elbow, a}, {a, hinge}, {shoulder, pen}});
+      for (const Vec2 joint : {elbow, shoulder, hinge}) k.point(joint);
+    }
+    drawTraces(k, [&](Vec2 point) { return pantographbildpunkt(k, point); });
+    k.point(pen, "", kBlue);
+  } else {
+    reportOutOfReach(k);
+  }
+  k.point(pivot, "", kGreen);
+  k.punktezeichnentransparent();
+}
+
+constexpr Linkage kPantograph{
+    .reaches = [](const Scene& s, Vec2 a) { return pantographAt(s, a).has_value(); },
+    .firstPath = [](Scene& s) { return s.state<Drive>().along(kSquareToLeft, s.punktmenge[1], s.simulationsschritt); },
+    .secondPath = kHouse,
+    .loopRadius = 80,
+};
+
+/// With a right angle at the elbow.
+void placePantograph(Scene& s) {
+  s.setPoints({pantographPivot(s) + s.regler1 * (heading(toRadians(60)) + heading(toRadians(-30)))});
+  beginDrive(s);
+}
+
+Program programOf(int number, void (*paint)(TZeichenkontext&), const Linkage& linkage, void (*place)(Scene&)) {
+  return {
+      .number = number,
+      .paint = paint,
+      .start = inOrder({place, [=](Scene& s) { traceOneLap(s, linkage.secondPath); }}),
+      .drag = [=](Scene& s, const Drag& move) { linkage.drag(s, move); },
+      .step = [=](Scene& s) { linkage.step(s); },
+      .onSimulationStart = beginDrive,
+  };
+}
+
+Program pantographProgram() {
+  Program program = programOf(204, pantographzeichnen, kPantograph, placePantograph);
+  program.onSlider = [](Scene& s, int slider, int) {
+    if (slider == 1) placePantograph(s);
+  };
+  return program;
+}
+
+const Registration inversor(programOf(206, peaucellierinversorzeichnen, kInversor, placeInversor));
+const Registration pantograph(pantographProgram());
+
+}  // namespace
+}  // namespace demos

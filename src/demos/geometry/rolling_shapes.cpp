@@ -1,0 +1,163 @@
+// The cycloids of a regular polygon and of an ellipse, which roll on level ground from the left edge.
+
+#include "demos/engine/demo.h"
+#include "demos/engine/props.h"
+
+namespace demos {
+namespace {
+
+double groundLevel(const Scene& s) { return s.skalierenreal(260); }
+
+/// Tips over one corner after the other. The time is the angle through which it has turned.
+struct RollingPolygon {
+  explicit RollingPolygon(const Scene& s)
+      : corners(std::max(s.regler2, 3)),
+        inradius(std::max(s.regler1, 1)),
+        penDistance(s.regler3 - inradius),
+        ground(groundLevel(s)) {}
+
+  int corners;
+  double inradius;
+  double penDistance;
+  double ground;
+  double centralAngle = kFullTurn / corners;
+  double radius = inradius / std::cos(centralAngle / 2);
+  double side = 2 * inradius * std::tan(centralAngle / 2);
+
+  Vec2 center(double t) const {
+    const double sidesDone = std::floor(t / centralAngle);
+    const Vec2 pivot{(sidesDone + 0.5) * side, ground};
+    return pivot + rotated(Vec2{-side / 2, -inradius}, t - sidesDone * centralAngle);
+  }
+  double cornerAngle(double t) const { return (centralAngle - kPi) / 2 - t; }
+  /// On a mirror axis through a corner.
+  Vec2 pen(double t) const {
+    return center(t) + penDistance * heading(corners % 2 == 0 ? cornerAngle(t) : -kPi / 2 - t);
+  }
+};
+
+/// The length of the curve (a cos u, b sin u) from u = 0 to t: an elliptic integral of the second kind.
+double ellipsenbogenlaenge(double a, double b, double t) {
+  if (a <= b) return b * std::ellint_2(std::sqrt(1 - square(a / b)), t);
+  const double eccentricity = std::sqrt(1 - square(b / a));
+  return a * (std::ellint_2(eccentricity, t + kPi / 2) - std::comp_ellint_2(eccentricity));
+}
+
+/// The time is the parameter of the point that touches the ground.
+struct RollingEllipse {
+  explicit RollingEllipse(const Scene& s)
+      : a(std::max(s.regler1, 1)), b(std::max(s.regler2, 1)), penDistance(s.regler3), ground(groundLevel(s)) {}
+
+  double a;
+  double b;
+  double penDistance;
+  double ground;
+  double radius = std::max(a, b);
+
+  /// The direction of the axis a, which turns the normal at the point of contact downwards.
+  double angle(double t) const { return -std::atan2(a * std::sin(t), b * std::cos(t)) - kPi / 2; }
+  /// Where a point lies that is given along the ellipse's own axes.
+  Vec2 place(Vec2 own, double t) const {
+    const Vec2 fromContact = rotated(own - Vec2{a * std::cos(t), b * std::sin(t)}, angle(t));
+    return {ellipsenbogenlaenge(a, b, t) + fromContact.x, ground - fromContact.y};
+  }
+  Vec2 center(double t) const { return place({}, t); }
+  Vec2 pen(double t) const { return place({penDistance, 0}, t); }
+  Vec2 focus(double t) const {
+    const double offset = std::sqrt(std::abs(a * a - b * b));
+    return place(a >= b ? Vec2{offset, 0} : Vec2{0, offset}, t);
+  }
+};
+
+struct Trace {
+  double startTime = 0;
+};
+
+template <typename Shape>
+void drawTrace(TZeichenkontext& k, const Shape& shape, double width) {
+  constexpr double kSamplesPerRadian = 40;
+  const double start = k.state<Trace>().startTime;
+  const double end = k.simulationszeit;
+  if (!k.cb1an || end <= start) return;
+  const int samples = 1 + ui::toPixel((end - start) * kSamplesPerRadian);
+  k.pen(kBlue, width).curve([&](double t) { return shape.pen(t); }, start, end, samples);
+}
+
+void drawAxle(TZeichenkontext& k, Vec2 center, double reach) {
+  const Vec2 half{reach + 10, 0};
+  if (k.cb2an) k.pen(kGreen, kThin).stabzeichnen(glaze(kGreen, 0.25), center - half, center + half);
+}
+
+void polygonzykloidezeichnen(TZeichenkontext& k) {
+  const RollingPolygon shape(k);
+  const double t = k.simulationszeit;
+  const Vec2 center = shape.center(t);
+
+  props::drawGround(k, shape.ground);
+  if (k.cb4an) {
+    const std::vector<Vec2> corners = regularPolygon({center, shape.radius}, shape.corners, shape.cornerAngle(t));
+    k.pen(kInk).fill(glaze(kYellow, 0.45)).polygon(corners);
+    k.pen(tint(kOlive, 0.6), kThin);
+    for (const Vec2 corner : corners) k.linieint(center, corner);
+  }
+  drawAxle(k, center, shape.inradius);
+  drawTrace(k, shape, k.cb3an ? kThick : kNormal);
+  if (!k.cb4an) return;
+  k.pen(kInk).linieint(center, shape.pen(t));
+  k.point(center, "M");
+  k.point(shape.pen(t), "F");
+}
+
+void ellipsenzykloidezeichnen(TZeichenkontext& k) {
+  const RollingEllipse shape(k);
+  const double t = k.simulationszeit;
+  const Vec2 center = shape.center(t);
+
+  props::drawGround(k, shape.ground);
+  if (k.cb3an) k.pen(kInk).fill(glaze(kYellow, 0.45)).ellipse(center, shape.a, shape.b, shape.angle(t));
+  drawTrace(k, shape, kThick);
+  drawAxle(k, center, shape.a);
+  if (!k.cb3an) return;
+  k.pen(kInk).linieint(center, shape.pen(t));
+  k.point(shape.pen(t));
+  k.point(center, "M");
+  k.point(shape.focus(t), "F");
+}
+
+void rewind(Scene& s) { s.simulationszeit = s.state<Trace>().startTime = 0; }
+
+template <typename Shape>
+void rewindIfGone(Scene& s) {
+  const Shape shape(s);
+  if (shape.center(s.simulationszeit).x - shape.radius > s.malbreite) rewind(s);
+}
+
+template <typename Shape>
+Program rolling(int number, void (*paint)(TZeichenkontext&)) {
+  constexpr double kTimeStep = 1.0 / 40;
+  constexpr double kOpeningPlace = 0.8;  // of the picture's width
+  return {
+      .number = number,
+      .paint = paint,
+      .centred = false,
+      .grid = Grid::Corner,
+      .start =
+          [](Scene& s) {
+            const Shape shape(s);
+            while (shape.center(s.simulationszeit).x < kOpeningPlace * s.malbreite) s.simulationszeit += kTimeStep;
+          },
+      .step = inOrder({advanceTime(kTimeStep), rewindIfGone<Shape>}),
+      .onSlider =
+          [](Scene& s, int, int) {
+            s.state<Trace>().startTime = s.simulationszeit;
+            rewindIfGone<Shape>(s);
+          },
+      .onButton = rewind,
+  };
+}
+
+const Registration polygon(rolling<RollingPolygon>(193, polygonzykloidezeichnen));
+const Registration ellipse(rolling<RollingEllipse>(250, ellipsenzykloidezeichnen));
+
+}  // namespace
+}  // namespace demos

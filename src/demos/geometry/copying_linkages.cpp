@@ -140,7 +140,10 @@ void peaucellierinversorzeichnen(TZeichenkontext& k) {
 
 constexpr Linkage kInversor{
     .reaches = [](const Scene& s, Vec2 a) { return Inversor(s).reaches(a, 5); },
-    .firstPath = [](Scene& s) { return Vec2{s.punktmenge[1].x, -s.swing(-s.punktmenge[1].y, -s.malhoehe, -5, 2)}; },
+    .firstPath =
+        [](Scene& s) {
+          return Vec2{s.punktmenge[1].x, -s.swing(-s.punktmenge[1].y, -s.malhoehe, -5, 2)};
+        },
     .secondPath = kSquareToRight,
     .loopRadius = -100,
 };

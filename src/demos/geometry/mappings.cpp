@@ -286,7 +286,7 @@ const Registration glideReflection({
     .number = 242,
     .paint = gleitspiegelungzeichnen,
     .labels = {{1, dividedBy(kGlideSteps, 1)}},
-    .start = startWith({{-1, 2.5}, {2, 2}, {1, 5}}, {kAxisStart, kAxisEnd}),
+    .start = startWith({{-1.5, 3}, {1, 2}, {0.5, 4.5}}, {kAxisStart, kAxisEnd}),
     .handles = {kPointS, kPointT},
     .points = kVertices,
     .step = swingS(),

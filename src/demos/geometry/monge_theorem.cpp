@@ -82,7 +82,10 @@ void mongetheoremzeichnen(TZeichenkontext& k) {
 const Registration registration({
     .number = 205,
     .paint = mongetheoremzeichnen,
-    .start = [](Scene& s) { s.setPoints({s.origin(-200), s.origin(100, 100), s.origin(200, -50)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.origin(-200), s.origin(100, 100), s.origin(200, -50)});
+        },
     .step = swingY(1, 10),
 });
 

@@ -48,7 +48,10 @@ void swingCenter(Scene& s) {
 const Registration registration({
     .number = 207,
     .paint = salinonzeichnen,
-    .start = [](Scene& s) { s.setPoints({s.origin(0, -210), s.origin(0, 210), s.origin(0, 50)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.origin(0, -210), s.origin(0, 210), s.origin(0, 50)});
+        },
     .drag = allOf({vertical({1, 2, 3}), keepInOrder}),
     .step = swingCenter,
 });

@@ -55,8 +55,8 @@ Vec2 onWall(Vec2 offset) {
 
 void drawWall(TZeichenkontext& k) {
   k.pen(kOlive, kThin).fill(kWallColor);
-  k.polygon({onWall({-kWidth, -kHeight}), onWall({kWidth, -kHeight}), onWall({kWidth, kHeight}),
-             onWall({-kWidth, kHeight})});
+  k.polygon(
+      {onWall({-kWidth, -kHeight}), onWall({kWidth, -kHeight}), onWall({kWidth, kHeight}), onWall({-kWidth, kHeight})});
 }
 
 void drawSpot(TZeichenkontext& k, const Ray& border, Color color) {

@@ -141,7 +141,10 @@ const Registration registration({
     .grid = Grid::Corner,
     .variants = {{"Möndchen des Hippokrates", checkOnly({4, 6})},
                  {"Satz des Thales und Möndchen", checkOnly({4, 5, 6})}},
-    .start = [](Scene& s) { s.setPoints({s.design(60, 310), s.design(340, 310), s.design(170, 310)}); },
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(60, 310), s.design(340, 310), s.design(170, 310)});
+        },
     .drag = onBaseLine(),
     .step = swingBetween(3, 1, 2, kLeastGap),
 });

@@ -18,9 +18,9 @@ void placeCrossings(Scene& s, double p, double q) {
   const double qq = q * q;
   // The barycentric coordinates of a … v.
   const std::array<double, 3> weights[kCrossings] = {
-      {q, p, 0}, {1, 1, 0}, {p, q, 0},    {qq, pq, pp}, {pq, qq, pp}, {q, 0, p}, {qq, pp, pq}, {q, p, p},
-      {q, q, p}, {1, 0, 1}, {q, p, q},    {1, 1, 1},    {p, q, p},    {p, 0, q}, {pq, pp, qq}, {p, p, q},
-      {p, q, q}, {pp, qq, pq}, {pp, pq, qq}, {0, p, q}, {0, 1, 1},    {0, q, p}};
+      {q, p, 0}, {1, 1, 0},    {p, q, 0},    {qq, pq, pp}, {pq, qq, pp}, {q, 0, p}, {qq, pp, pq}, {q, p, p},
+      {q, q, p}, {1, 0, 1},    {q, p, q},    {1, 1, 1},    {p, q, p},    {p, 0, q}, {pq, pp, qq}, {p, p, q},
+      {p, q, q}, {pp, qq, pq}, {pp, pq, qq}, {0, p, q},    {0, 1, 1},    {0, q, p}};
   const auto [a, b, c] = s.firstPoints<3>();
   int next = kFirstCrossing;
   for (const auto [u, v, w] : weights) s.punktmenge[next++] = (u * a + v * b + w * c) / (u + v + w);

@@ -24,18 +24,12 @@ double depth(const Scene& s, Pattern pattern, int i, int j) {
   const auto from = [&](int sourceJ) { return std::hypot(i - kMiddle, j - sourceJ); };
 
   switch (pattern) {
-    case Pattern::FromCenter:
-      return first(from(kMiddle));
-    case Pattern::FromEdge:
-      return first(from(0));
-    case Pattern::Plane:
-      return first(i);
-    case Pattern::TwoSources:
-      return first(from(kPoints)) + second(from(0));
-    case Pattern::Crossing:
-      return first(i) - second(j);
-    case Pattern::Opposed:
-      return first(from(kMiddle)) + s.regler3 / 10.0 * wave(from(kMiddle), wavelength);
+    case Pattern::FromCenter: return first(from(kMiddle));
+    case Pattern::FromEdge: return first(from(0));
+    case Pattern::Plane: return first(i);
+    case Pattern::TwoSources: return first(from(kPoints)) + second(from(0));
+    case Pattern::Crossing: return first(i) - second(j);
+    case Pattern::Opposed: return first(from(kMiddle)) + s.regler3 / 10.0 * wave(from(kMiddle), wavelength);
   }
   return 0;
 }
@@ -62,29 +56,36 @@ Row rowAt(const Scene& s, int j) {
   return row;
 }
 
-/// Crests are lighter than troughs, and slopes that face left or forwards catch the light.
+/// Crests are lighter than troughs. There are few shades, so that neighbouring cells can be filled together.
 Color waterColor(const Row& front, const Row& back, int i) {
-  const double slopes = (front.depths[i] - front.depths[i + 1]) + (front.depths[i] - back.depths[i]);
-  return tint(kBlue, 0.38 - 0.3 * std::tanh(slopes / 14 - front.depths[i] / 30));
+  const double level = std::round(2.4 * std::tanh((front.depths[i] + back.depths[i + 1]) / 14));
+  return tint(kBlue, 0.32 + 0.12 * level);
+}
+
+void fillStrip(TZeichenkontext& k, const Row& front, const Row& back) {
+  const auto saved = k.leinwand().save();
+  k.noPen().leinwand().smooth = false;  // the mesh covers the edges
+  for (int first = 0, last = 0; first < kPoints - 1; first = last) {
+    const Color color = waterColor(front, back, first);
+    while (last < kPoints - 1 && waterColor(front, back, last) == color) ++last;
+    std::vector<Vec2> outline(front.places.begin() + first, front.places.begin() + last + 1);
+    for (int i = last; i >= first; --i) outline.push_back(back.places[i]);
+    k.fill(color).polygon(outline);
+  }
 }
 
 void drawStrip(TZeichenkontext& k, const Row& front, const Row& back) {
-  {
-    // The mesh covers the cells' edges, so they need no smoothing.
-    const auto saved = k.leinwand().save();
-    k.noPen().leinwand().smooth = false;
-    for (int i = kPoints - 2; i >= 0; --i) {
-      k.fill(waterColor(front, back, i));
-      k.polygon({front.places[i], front.places[i + 1], back.places[i + 1], back.places[i]});
-    }
-  }
-  k.polyline(back.places);
-  for (int i = 0; i < kPoints; ++i) k.linieint(front.places[i], back.places[i]);
+  constexpr Vec2 kGap{NAN, NAN};
+  std::vector<Vec2> mesh(back.places.begin(), back.places.end());
+  for (int i = 0; i < kPoints; ++i) mesh.insert(mesh.end(), {kGap, front.places[i], back.places[i]});
+  fillStrip(k, front, back);
+  k.polyline(mesh);
 }
 
 /// From back to front, so that near waves hide far ones.
 void wellendarstellungenzeichnen(TZeichenkontext& k) {
-  k.pen(glaze(kNavy, 0.6), kThin);
+  constexpr double kHairline = 0.9;  // lines below one pixel are much faster to draw
+  k.pen(glaze(kNavy, 0.7), kHairline);
   Row back = rowAt(k, kPoints);
   for (int j = kPoints - 1; j >= 1; --j) {
     const Row front = rowAt(k, j);

@@ -20,8 +20,8 @@ std::string zigzagTerm(Vec2 p, Vec2 q, bool absolute) {
 void drawTerm(TZeichenkontext& k, const std::string& text) {
   const terms::Term term(text);
   k.pen(kBlue, k.cb3an ? kThick : kNormal).graph([&](double x) {
-    const auto result = term.evaluate(x);
-    return result.status == terms::kValid ? static_cast<double>(result.value) : NAN;
+    const terms::TermValue y = term.evaluate(x);
+    return y.usable() ? y.value : NAN;
   });
 }
 

@@ -19,7 +19,7 @@ using std::trunc;
 
 }  // namespace
 
-double jdausdatum(int year, int month, int day) {
+double julianDayAtMidnight(int year, int month, int day) {
   // The year is counted from March, which puts the leap day at its end.
   const double years = year + (month > 2 ? 4712.0 : 4711.0);
   const double months = month + (month > 2 ? 1.0 : 13.0);
@@ -28,8 +28,10 @@ double jdausdatum(int year, int month, int day) {
     const double centuries = trunc((years + 88) / 100);
     offset += 38 - centuries + trunc(centuries / 4);
   }
-  return std::floor(kDaysPerYear * years) + trunc(kDaysPerMonth * months) + day + offset - zeitzone / 24;
+  return std::floor(kDaysPerYear * years) + trunc(kDaysPerMonth * months) + day + offset;
 }
+
+double jdausdatum(int year, int month, int day) { return julianDayAtMidnight(year, month, day) - zeitzone / 24; }
 
 CivilDate jdzudatum(double jd) {
   const double dayNumber = std::floor(jd + 0.5);

@@ -13,7 +13,10 @@ struct CivilDate {
   double frac = 0;  ///< the part of the day that has passed since midnight
 };
 
-/// The Julian day of the date's midnight in the time zone `zeitzone`. 30 February simply continues into March.
+/// The Julian day of the date at 0 h universal time. 30 February simply continues into March.
+double julianDayAtMidnight(int year, int month, int day);
+
+/// The same for the date's midnight in the time zone `zeitzone`.
 double jdausdatum(int year, int month, int day);
 
 /// The date on which `jd` falls. Throws `platform::Error` when there is none that fits an integer.

@@ -104,6 +104,13 @@ TEST_F(MainWindow, EveryLinkOfTheBasicPagesLeadsSomewhere) {
   EXPECT_GE(kinds.size(), 9);
 }
 
+TEST_F(MainWindow, NoPageIsCutOff) {
+  for (const std::string& keyword : lexiconKeywords()) {
+    showPage(keyword);
+    EXPECT_FALSE(lexicon().pageView().isCutOff()) << keyword;
+  }
+}
+
 TEST_F(MainWindow, AFormulaLinkCalculates) {
   showPage("Satz des Pythagoras");
   clickLink({LinkKind::Formula, "Hypotenuse"});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "packer/page_text.h"
+#include "platform/format.h"
 
 namespace tools {
 namespace {
@@ -11,6 +12,7 @@ using platform::trim;
 
 constexpr std::size_t kLongestKeyword = 40;
 constexpr std::size_t kPanelTexts = 3;
+constexpr std::size_t kInputs = 3;
 constexpr int kLastCalculator = 603;
 
 bool startsWithAny(std::string_view text, std::initializer_list<std::string_view> marks) {
@@ -59,6 +61,18 @@ void readHeaderLine(PageSource& page, std::size_t line) {
   }
 }
 
+/// Only a calculator's code knows whether it has a third input, so that one needs no caption here.
+void checkExample(const PageSource& page) {
+  if (page.example.empty()) return;
+  if (page.calculator == 0) page.refuse("an example needs a calculator");
+  if (page.example.size() > kInputs) page.refuse("an example has at most three values");
+  for (std::size_t input = 1; input < kPanelTexts && input <= page.example.size(); ++input) {
+    if (!page.example[input - 1].empty() && page.panelTexts[input].empty()) {
+      page.refuse(fmt::format("the example has a value for input {}, which has no caption", input));
+    }
+  }
+}
+
 bool continuesBlock(std::string_view block, std::string_view text) {
   if (block.empty() || text.empty()) return false;
   if (block.starts_with("$$")) return block == "$$" || !block.ends_with("$$");
@@ -92,6 +106,7 @@ std::vector<PageSource> readPages(const Source& source) {
       readBodyLine(pages.back(), line);
     }
   }
+  std::ranges::for_each(pages, checkExample);
   return pages;
 }
 

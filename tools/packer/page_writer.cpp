@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "packer/formula_source.h"
 #include "platform/format.h"
@@ -17,6 +18,7 @@ constexpr int kFormulaIndent = 28;
 constexpr int kLabelIndent = 76;
 constexpr int kSecondColumn = 350;
 constexpr std::size_t kTableColumns = 10;
+constexpr std::string_view kBasicsSection = "Grundbegriffe";  // leads its overview page; the others go by the alphabet
 
 class PageWriter {
  public:
@@ -159,7 +161,8 @@ std::vector<const PageSource*> Lexicon::pagesOf(const PageSource& field) const {
     if (page.field == field.keyword) members.push_back(&page);
   }
   std::ranges::sort(members, {}, [](const PageSource* page) {
-    return std::pair(platform::germanSortKey(page->section), platform::germanSortKey(page->keyword));
+    return std::tuple(page->section != kBasicsSection, platform::germanSortKey(page->section),
+                      platform::germanSortKey(page->keyword));
   });
   return members;
 }

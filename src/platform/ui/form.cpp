@@ -83,6 +83,15 @@ QWidget* firstFocus(FormPeer& form) {
   return edit && !form.resizable ? edit->widget : form.widget;
 }
 
+/// The window that gets the keyboard when `closed` has gone: the one that opened it, if that can still be used.
+QWidget* successorOf(const QWidget& closed) {
+  const QWindow* opener = closed.windowHandle() ? closed.windowHandle()->transientParent() : nullptr;
+  for (const FormPeer* form : openFormList) {
+    if (form->window->windowHandle() == opener && !isBlocked(*form)) return form->window.get();
+  }
+  return dialogParent();
+}
+
 }  // namespace
 
 FormPeer::FormPeer()
@@ -180,7 +189,9 @@ void FormPeer::appear() {
   openFormList.push_back(this);
   ensureLayout();
   QWidget* focus = window->focusWidget();
-  window->setWindowFlags(resizable ? Qt::Window : Qt::Dialog);
+  // Window managers keep a dialog in front of its opener, which a side window needs as well.
+  const bool isSideWindow = opener && !modal;
+  window->setWindowFlags(resizable && !isSideWindow ? Qt::Window : Qt::Dialog);
   // The main form runs modally too, but has nothing to block.
   window->setWindowModality(modal && opener ? Qt::ApplicationModal : Qt::NonModal);
   window->setUpdatesEnabled(!headless());
@@ -188,7 +199,8 @@ void FormPeer::appear() {
   window->windowHandle()->setTransientParent(opener ? opener->windowHandle() : nullptr);
   if (!moved) {
     const QRect screen = (opener ? opener : window.get())->screen()->availableGeometry();
-    const QPoint corner = (opener ? opener->frameGeometry() : screen).center() - window->rect().center();
+    // A position means the frame's corner and a size leaves the frame out, so equal windows cover each other exactly.
+    const QPoint corner = (opener ? QRect(opener->pos(), opener->size()) : screen).center() - window->rect().center();
     window->move(std::max(screen.left(), std::min(corner.x(), screen.right() - window->width())),
                  std::max(screen.top(), std::min(corner.y(), screen.bottom() - window->height())));
   }
@@ -207,7 +219,7 @@ void FormPeer::finishClosing(ModalResult closedWith) {
   isOpen = false;
   std::erase(openFormList, this);
   window->hide();
-  if (QWidget* opener = dialogParent()) opener->activateWindow();
+  if (QWidget* successor = successorOf(*window)) successor->activateWindow();
   if (modalLoop) modalLoop->quit();
   scheduleWork();
   updateTimers();

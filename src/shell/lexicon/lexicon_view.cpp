@@ -1,6 +1,7 @@
 #include "shell/lexicon/lexicon_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/folders.h"
 #include "base/launch.h"
@@ -17,9 +18,22 @@
 #include "shell/windows/table_viewer.h"
 
 namespace shell {
+namespace {
+
+constexpr int kNarrowestList = 200;
+constexpr int kListMargins = 26;  // both insets and the scroll bar
+
+int listWidthFor(const std::vector<std::string>& keywords, int fontSize) {
+  const ui::Font font{.size = 1.0 * fontSize};
+  double widest = 0;
+  for (const std::string& keyword : keywords) widest = std::max<double>(widest, ui::textWidth(font, keyword));
+  return std::max(kNarrowestList, ui::toPixel(widest) + kListMargins);
+}
+
+}  // namespace
 
 LexiconView::LexiconView(ui::Container& parent, int keywordIndex, int listFontSize)
-    : history_{0}, P5(parent, ui::dockClient() | ui::hidden()) {
+    : history_{0}, listFontSize_(listFontSize), P5(parent, ui::dockClient() | ui::hidden()) {
   if (keywordIndex > 0 && keywordIndex < store_.size()) history_.push_back(keywordIndex);
   LB1.setFontSize(listFontSize);
   LB1.setItems(store_.keywords());
@@ -29,6 +43,8 @@ LexiconView::LexiconView(ui::Container& parent, int keywordIndex, int listFontSi
 }
 
 void LexiconView::setVisible(bool visible) {
+  // Measuring all keywords is put off until now to keep the start quick.
+  if (visible && !std::exchange(listFitted_, true)) P7.setWidth(listWidthFor(store_.keywords(), listFontSize_));
   P5.setVisible(visible);
   if (!visible) return;
   if (!displayed_) display(index());

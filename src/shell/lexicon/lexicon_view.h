@@ -49,6 +49,8 @@ class LexiconView {
 
   PageStore store_;
   std::vector<int> history_;  // never empty; ends with the keyword shown
+  int listFontSize_;
+  bool listFitted_ = false;
   bool displayed_ = false;
 
   ui::Panel P5;

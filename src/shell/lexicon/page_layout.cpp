@@ -255,6 +255,12 @@ class PageTypesetter {
 
 }  // namespace
 
+double PageLayout::right() const {
+  double right = 0;
+  for (const Row& row : rows) right = std::max(right, row.figure.width);
+  return right;
+}
+
 const LinkArea* PageLayout::linkAt(ui::Vec2 point) const {
   const auto hit = std::ranges::find_if(links, [point](const LinkArea& area) { return area.box.contains(point); });
   return hit == links.end() ? nullptr : &*hit;

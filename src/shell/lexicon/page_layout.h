@@ -38,6 +38,8 @@ struct PageLayout {
   std::vector<LinkArea> icons;
   double bottom = 0;
 
+  /// How far the widest row reaches.
+  double right() const;
   /// The first link under a point, or null.
   const LinkArea* linkAt(ui::Vec2 point) const;
   /// Draws all but the picture.

@@ -21,6 +21,9 @@ class PageView {
   /// Where the page's links were last drawn.
   const std::vector<LinkArea>& links() const { return layout_.links; }
 
+  /// Whether the page, as last drawn, reaches beyond the right edge.
+  bool isCutOff() const { return layout_.right() > PBox1.width(); }
+
   /// These words are highlighted from now on.
   void setSearchWords(const std::vector<std::string>& words);
   /// To be called when the lexicon's font or colours have changed.

@@ -1,10 +1,13 @@
 #include "shell/windows/formulas.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
+#include "base/julian_day.h"
 #include "base/resources.h"
+#include "platform/checked.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -33,16 +36,10 @@ std::optional<double> triangulations(double corners) {
   return count;
 }
 
-/// At 0 h; the Gregorian calendar holds from 15 October 1582.
-double julianDay(double day, double month, double year) {
-  const double y = year + (month < 3 ? 4711 : 4712);
-  const double m = month + (month < 3 ? 13 : 1);
-  double correction = -63.5;
-  if (year * 10000 + month * 100 + day >= 15821015) {
-    const double century = std::trunc((y + 88) / 100);
-    correction += std::trunc(century / 4) + 38 - century;
-  }
-  return std::trunc(y * 365.25) + std::trunc(m * 30.6001) + day + correction;
+/// At 0 h universal time.
+std::optional<double> julianDay(double day, double month, double year) {
+  if (std::max({std::abs(day), std::abs(month), std::abs(year)}) > INT_MAX) return std::nullopt;
+  return base::julianDayAtMidnight(platform::roundToInt(year), platform::roundToInt(month), platform::roundToInt(day));
 }
 
 }  // namespace
@@ -72,7 +69,7 @@ std::optional<double> evaluateFormula(std::string_view term, const std::array<st
 
   if (term == "A1") return latticePoints(x);
   if (term == "A2") return triangulations(x);
-  if (term == "A3") return julianDay(std::nearbyint(x), std::nearbyint(state.P), std::nearbyint(state.Q));
+  if (term == "A3") return julianDay(x, state.P, state.Q);
   const double value = terms::termwert(term, x);
   return state.termstatus == terms::kValid ? std::optional(value) : std::nullopt;
 }

@@ -209,10 +209,16 @@ TEST_F(MainWindow, AMissingSiblingProgramIsNamed) {
 TEST_F(MainWindow, EveryCaptionOpensSomethingAndNoMenuIsTallerThanASmallScreen) {
   const Launcher launcher(program->mainWindow(), allTopicPrograms());
   for (const CaptionEntry& entry : captionTable()) EXPECT_TRUE(launcher.opens(entry.caption)) << entry.caption;
-  std::map<std::vector<std::string>, int> heights;
+  std::map<std::string, std::set<std::string>> itemsOfMenu;
   for (const MenuEntry& entry : launcher.captions().menu()) {
-    EXPECT_LE(++heights[entry.path], 26) << platform::join(entry.path, "/");
+    std::string menu;
+    for (const std::string& name : entry.path) {
+      itemsOfMenu[menu].insert(name);
+      menu += "/" + name;
+    }
+    itemsOfMenu[menu].insert(entry.caption);
   }
+  for (const auto& [menu, items] : itemsOfMenu) EXPECT_LE(items.size(), 26u) << menu;
 }
 
 TEST(Launcher, PreselectsForTheWindowAndResetsEvenAfterAFailure) {

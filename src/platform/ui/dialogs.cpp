@@ -282,6 +282,7 @@ std::optional<Font> fontDialog(const Font& initial) {
   if (headless()) return automation ? std::exchange(automation->fontAnswer, std::nullopt) : std::nullopt;
   QFont start = toQFont(initial);
   start.setFamilies({QFontInfo(start).family()});
+  start.setStyleName(QFontInfo(start).styleName());  // or a regular style called "Book" is not preselected
   start.setPointSizeF(initial.size);
   bool accepted = false;
   Font chosen = fromQFont(QFontDialog::getFont(&accepted, start, dialogParent()));

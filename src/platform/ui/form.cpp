@@ -199,8 +199,7 @@ void FormPeer::appear() {
   window->windowHandle()->setTransientParent(opener ? opener->windowHandle() : nullptr);
   if (!moved) {
     const QRect screen = (opener ? opener : window.get())->screen()->availableGeometry();
-    // A position means the frame's corner and a size leaves the frame out, so equal windows cover each other exactly.
-    const QPoint corner = (opener ? QRect(opener->pos(), opener->size()) : screen).center() - window->rect().center();
+    const QPoint corner = (opener ? opener->geometry() : screen).center() - window->rect().center();
     window->move(std::max(screen.left(), std::min(corner.x(), screen.right() - window->width())),
                  std::max(screen.top(), std::min(corner.y(), screen.bottom() - window->height())));
   }

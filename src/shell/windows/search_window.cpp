@@ -5,6 +5,7 @@
 #include "base/dialogs.h"
 #include "base/globals.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "platform/ui/application.h"
 #include "shell/lexicon/lexicon_view.h"
 #include "shell/lexicon/search.h"
@@ -52,18 +53,21 @@ void Tfsuche::search() {
 }
 
 void Tfsuche::addBookmark() {
-  if (LB4.indexOf(lexicon_.keyword()) < 0) LB4.add(lexicon_.keyword());
-  storeBookmarks();
+  std::vector<std::string> keywords = LB4.items();
+  if (LB4.indexOf(lexicon_.keyword()) < 0) keywords.push_back(lexicon_.keyword());
+  storeBookmarks(std::move(keywords));
 }
 
 void Tfsuche::removeBookmark() {
   if (LB4.index() < 0) return;
-  LB4.remove(LB4.index());
-  storeBookmarks();
+  std::vector<std::string> keywords = LB4.items();
+  keywords.erase(keywords.begin() + LB4.index());
+  storeBookmarks(std::move(keywords));
 }
 
-void Tfsuche::storeBookmarks() {
-  writeBookmarks(LB4.items());
+void Tfsuche::storeBookmarks(std::vector<std::string> keywords) {
+  std::ranges::sort(keywords, platform::germanLess);
+  writeBookmarks(keywords);
   showBookmarks();
 }
 

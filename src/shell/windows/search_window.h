@@ -24,7 +24,8 @@ class Tfsuche : public ui::Form {
   void search();
   void addBookmark();
   void removeBookmark();
-  void storeBookmarks();
+  /// The list changes only once the file has been written.
+  void storeBookmarks(std::vector<std::string> keywords);
   void showChosenPage();
   void rememberPosition();
 

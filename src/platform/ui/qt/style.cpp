@@ -208,7 +208,7 @@ class Style : public QProxyStyle {
                          const QWidget* widget) const override {
     const QSize size = QProxyStyle::sizeFromContents(type, option, content, widget);
     switch (type) {
-      case CT_MenuBarItem: return content + QSize(14, 10);
+      case CT_MenuBarItem: return content + QSize(12, 10);
       case CT_MenuItem: {
         const auto type = static_cast<const QStyleOptionMenuItem*>(option)->menuItemType;
         return type == QStyleOptionMenuItem::Separator ? QSize(size.width(), 9) : size.expandedTo({0, 23});

@@ -107,10 +107,10 @@ TEST(Formula, SurvivesEveryTruncation) {
 
 TEST(Rtf, EscapesTextAndWritesFormulasInOneLine) {
   const std::string rtf = platform::joinLines(
-      pageAsRtf(pageOf({"#Kopf", R"({a\b} x$+2$- π)", R"(${\f{a+b}{2}=x^{2}$})", "$*»F: X«zeichnen$>"})));
+      pageAsRtf(pageOf({"#Kopf", R"({a\b} x$+2$- π)", R"(${\f{a+b}{2}=x^{2}+1$})", "$*»F: X«zeichnen$>"})));
   EXPECT_THAT(rtf, HasSubstr(R"(\par\cf1\b Kopf \cf0\b0 \par )"));
   EXPECT_THAT(rtf, HasSubstr(R"(\{a\\b\} x\super 2\nosupersub  \u960?\par )"));
-  EXPECT_THAT(rtf, HasSubstr(R"((a + b)/2 = x\super 2\nosupersub )"));
+  EXPECT_THAT(rtf, HasSubstr(R"((a + b)/2 = x\super 2\nosupersub  + 1)"));
   EXPECT_THAT(rtf, Not(HasSubstr("zeichnen")));
   EXPECT_THAT(rtfToHtml(rtf), HasSubstr(R"({a\b} x<sup>2</sup> &#960;<br>)"));
 }

@@ -16,6 +16,7 @@ constexpr std::string_view kOperators = "+−·×÷±∓∘∪∩∧∨⊕⊗";
 constexpr std::string_view kRelations = "=<>≤≥≠≈≡≢≙∼≅→←↔↦⇒⇐⇔∈∉⊂⊆⊥∥∣∤|:≪≫";
 constexpr std::string_view kSums = "∑∏";
 constexpr std::string_view kIntegrals = "∫∮";
+constexpr std::string_view kPrimes = "′″‴";  // would touch an italic letter
 
 // Measures in ems.
 constexpr double kAxis = 0.33;  // height of the minus sign and of fraction bars
@@ -106,7 +107,8 @@ Figure layOutSymbol(const Formula& symbol, const Style& style) {
   if (isOneOf(symbol, kSums) || isOneOf(symbol, kIntegrals)) return layOutLargeOperator(symbol, style);
   ui::Font font = style.font;
   font.italic = isVariable(symbol.text);
-  Figure figure = Figure::ofText(symbol.text, font);
+  Figure figure;
+  figure.place(Figure::ofText(symbol.text, font), {isOneOf(symbol, kPrimes) ? kGap / 2 * style.em() : 0, 0});
   if (symbol.text == "f") figure.width += kThinSpace * style.em();  // the italic f leans far out
   return figure;
 }

@@ -32,6 +32,12 @@ std::string escaped(std::string_view text) {
   return rtf;
 }
 
+/// Of two blanks that meet, one is dropped, unless the first only ends a control word.
+void append(std::string& rtf, std::string_view more) {
+  if (more.starts_with(' ') && rtf.ends_with(' ') && !rtf.ends_with("\\nosupersub ")) more.remove_prefix(1);
+  rtf += more;
+}
+
 /// Writes a formula in one line. RTF knows one level of indices, so deeper ones are written with "^" and "_".
 class LinearFormula {
  public:
@@ -64,9 +70,12 @@ class LinearFormula {
   }
 
   std::string joined(const std::vector<Formula>& parts, std::string_view separator) const {
-    platform::Lines texts;
-    for (const Formula& part : parts) texts.push_back(write(part));
-    return platform::join(texts, separator);
+    std::string rtf;
+    for (const Formula& part : parts) {
+      if (&part != &parts.front()) rtf += separator;
+      append(rtf, write(part));
+    }
+    return rtf;
   }
 
   std::string table(const Formula& node) const {
@@ -110,7 +119,7 @@ std::string spansAsRtf(const std::vector<Span>& spans) {
     if (span.kind == Span::Kind::Tab) {
       rtf += "\\tab ";
     } else if (span.isFormula()) {
-      rtf += platform::replaceAll(LinearFormula().write(parseFormula(span.text)), "  ", " ");
+      append(rtf, LinearFormula().write(parseFormula(span.text)));
     } else if (!hasIcon(span.link.kind)) {
       rtf += escaped(span.text);
     }

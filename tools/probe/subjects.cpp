@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "ants/colony_window.h"
+#include "chess/main_window.h"
 #include "fractal/main_window.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -18,6 +19,7 @@ constexpr int kDemonstrationProgram = 2;
 std::vector<Subject> programs() {
   return {
       {"qindor", [](Stage& stage) { stage.useWorkbench([](shell::Workbench&) {}); }},
+      {"qindorc", [](Stage& stage) { stage.driver.open<chess::Tform45>(); }},
       {"qindorx", [](Stage& stage) { stage.driver.open<ants::TColonyForm>(); }},
       {"qindorf", [](Stage& stage) { stage.driver.open<fractal::TfMForm>(); }},
   };

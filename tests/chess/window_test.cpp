@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include "base/folders.h"
+#include "base/globals.h"
+#include "base/packed_file.h"
+#include "chess/main_window.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/sound.h"
+#include "positions.h"
+
+namespace chess {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+std::string userFile(std::string_view name) { return platform::joinPath(base::datenordner(), name); }
+
+/// Each test starts as if no program of the product had ever run.
+class ChessWindow : public testing::Test {
+ protected:
+  ChessWindow() {
+    for (const char* name : {"qindor.ini", "mschach.c00"}) platform::removeFile(userFile(name));
+    open();
+  }
+
+  void open() { board = &driver.open<Tform45>().board(); }
+  void drag(Square from, Square to) { driver.drag(*board, board->rectOf(from).center(), board->rectOf(to).center()); }
+  std::vector<std::string> moveList() const { return driver.items("Zugliste"); }
+
+  ui::Driver driver;
+  TSchachBrett* board = nullptr;
+};
+
+TEST_F(ChessWindow, TakesLegalDragsAndGoesBackAndForth) {
+  EXPECT_EQ(board->SizeOfSquare(), 70);
+  drag(E2, E5);
+  drag(E2, E4);
+  driver.set("Weiß oben darstellen", "1");
+  EXPECT_EQ(board->SquareAt({30, 30}), H1);
+  drag(E7, E5);
+  driver.click("Zug zurück");
+  EXPECT_FALSE(board->WhiteToMove());
+  driver.click("Zug weiter");
+  EXPECT_EQ(board->game().CurrentMove(), 2);
+  driver.select("Zugliste", 0);
+  drag(C7, C5);
+  EXPECT_THAT(moveList(), ElementsAre("1. e2-e4", "\tc7-c5"));
+
+  driver.drag(*board, {board->width() - 3, board->height() - 3}, {500, 500});
+  EXPECT_LT(board->SizeOfSquare(), 70);
+  EXPECT_THAT(moveList(), SizeIs(2));
+}
+
+TEST_F(ChessWindow, ComputerAnswersWithASoundAndThenRests) {
+  driver.menu("Tonausgabe bei Computerzug");
+  driver.set("Spielstufe", 2);
+  driver.set("Spieler schwarz", "Computer");
+  EXPECT_FALSE(board->Thinking());
+  const int sounds = ui::playedSoundCount();
+  drag(E2, E4);
+  ASSERT_TRUE(driver.finish());
+  driver.tick(5);
+  EXPECT_THAT(moveList(), SizeIs(2));
+  EXPECT_EQ(ui::playedSoundCount(), sounds + 1);
+  EXPECT_EQ(driver.text("Uhr Weiß"), "0:01");
+  EXPECT_FALSE(board->Thinking());
+}
+
+TEST_F(ChessWindow, ComputerPlaysItselfToTheEnd) {
+  driver.menu("Schwarz ohne Dame");
+  driver.set("Spielstufe", 2);
+  driver.set("Spieler schwarz", "Computer");
+  driver.set("Spieler weiß", "Computer");
+  ASSERT_TRUE(driver.waitUntil([&] { return !driver.message().empty(); }));
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Spieler weiß"), "Mensch");
+  EXPECT_FALSE(driver.has("Abbruch"));
+  driver.set("Spieler schwarz", "Computer");
+  EXPECT_THAT(moveList(), SizeIs(0));
+}
+
+TEST_F(ChessWindow, SearchEndsWithNewGameTakeBackAndQuitting) {
+  driver.set("Spielstufe", 12);
+  EXPECT_EQ(driver.text("Stufenname"), "Profi 3");
+  EXPECT_EQ(board->SearchDepth(), 8);
+  driver.set("Spieler schwarz", "Computer");
+  for (const char* command : {"Neues Spiel", "1 Zug zurück", "Abbruch des automatischen Spiels", "Beenden"}) {
+    driver.menu("Spanische Eröffnung");
+    driver.set("Spieler schwarz", "Computer");
+    driver.menu("Zug ausführen");
+    ASSERT_TRUE(board->Thinking());
+    driver.menu(command);
+    EXPECT_FALSE(board->Thinking());
+    ASSERT_TRUE(driver.finish());
+    EXPECT_LE(board->game().halfMove(), 25);
+  }
+}
+
+TEST_F(ChessWindow, PromotesToTheChosenPieceAndAnnouncesMate) {
+  board->SetPosition(placementOf("6rk/5Ppp/8/8/8/8/8/K7").text());
+  driver.click("Turm");
+  drag(F7, F8);
+  EXPECT_EQ(board->game().setup().Position[F8], 'R');
+  drag(G8, F8);
+  driver.click("Neues Spiel");
+  for (const auto [from, to] : {SquarePair{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}}) drag(from, to);
+  EXPECT_THAT(driver.message(), HasSubstr("Matt !!!"));
+}
+
+TEST_F(ChessWindow, HintIsForTheChosenLine) {
+  for (const auto [from, to] : {SquarePair{F2, F3}, {E7, E5}, {G2, G4}, {A7, A6}}) drag(from, to);
+  driver.select("Zugliste", 2);
+  driver.click("Zugvorschlag");
+  ASSERT_TRUE(driver.finish());
+  EXPECT_EQ(driver.text("Vorschlag"), "Dd8-h4+");
+  EXPECT_THAT(moveList(), SizeIs(4));
+}
+
+TEST_F(ChessWindow, LoadsWhatItSavedAndSurvivesADamagedFile) {
+  const platform::TemporaryFolder folder;
+  const auto command = [&](const char* caption) {
+    driver.answerFileDialog(folder.path("partie.spa"));
+    driver.menu(caption);
+  };
+  driver.menu("Königsgambit");
+  const std::string position = board->GetPosition();
+  command("Spielstand speichern");
+  driver.click("Neues Spiel");
+  command("Spielstand laden");
+  platform::writeFile(folder.path("partie.spa"), std::string(4 * 88, 'x'));
+  command("Spielstand laden");
+  EXPECT_THAT(driver.message(), HasSubstr("beschädigt"));
+  driver.click("OK");
+  EXPECT_EQ(board->GetPosition(), position);
+  EXPECT_THAT(moveList(), SizeIs(8));
+}
+
+TEST_F(ChessWindow, KeepsSettingsOnlyInAnExistingFile) {
+  driver.close();
+  ASSERT_FALSE(platform::fileExists(userFile("qindor.ini")));
+  platform::writeLines(userFile("qindor.ini"), {"[Schach]", "Spielstufe=3", "Zug=1"});
+  open();
+  EXPECT_EQ(driver.text("Stufenname"), "sehr leicht");
+  driver.menu("Tonausgabe bei Computerzug");
+  driver.close();
+  EXPECT_THAT(platform::readLines(userFile("qindor.ini")),
+              ElementsAre("[Schach]", "Spielstufe=3", "Zug=1", "Ton=1", "Tip=0"));
+}
+
+TEST_F(ChessWindow, SolvesAbortsAndStoresProblems) {
+  driver.menu("Problemschach > Schachprobleme");
+  driver.select("Probleme", 1);
+  driver.click("Lösung");
+  EXPECT_EQ(driver.text("Ergebnis") + ": " + driver.text("Schlüsselzug"), "Matt in 2 Zügen: Ta1-a6");
+
+  driver.click("Neues Spiel");
+  driver.set("Zugzahl", 8);
+  driver.start("Lösung");
+  driver.click("Abbruch!");
+  ASSERT_TRUE(driver.finish());
+  EXPECT_EQ(driver.text("Schlüsselzug"), "keine Lösung gefunden");
+
+  driver.menu("Neues Problem eingeben");
+  driver.cell("Eingabefeld", 0, 0, "T");
+  driver.click("Eingabefeld");
+  const std::size_t count = driver.items("Probleme").size();
+  driver.set("Name", "Übung");
+  driver.click("Speichern");
+  const platform::Lines lines = base::stringsverpacktladen(userFile("mschach.c00"));
+  EXPECT_THAT(std::vector(lines.begin() + 3 * count, lines.end()),
+              ElementsAre(std::to_string(count) + ". Übung", "3", "R" + std::string(63, ' ')));
+}
+
+TEST_F(ChessWindow, LeavesADamagedProblemFileAlone) {
+  driver.close();
+  platform::writeFile(userFile("mschach.c00"), "kaputt");
+  open();
+  driver.click("OK");
+  driver.menu("Problemschach > Schachprobleme");
+  driver.menu("Neues Problem eingeben");
+  driver.click("Speichern");
+  EXPECT_EQ(driver.message(), "Änderung nicht speicherbar");
+  EXPECT_EQ(platform::readFile(userFile("mschach.c00")), "kaputt");
+}
+
+TEST_F(ChessWindow, PrintsAndCopies) {
+  driver.menu("Druckeinstellung");
+  driver.set("links", "3,5");
+  driver.click("Werte übernehmen");
+  EXPECT_EQ(base::linksdruck, 35);
+  const std::size_t printed = ui::printer::printedFiles().size();
+  driver.menu("Benko-Gambit");
+  driver.menu("Zugliste drucken");
+  driver.menu("Fenster drucken");
+  EXPECT_THAT(ui::printer::printedFiles(), SizeIs(printed + 2));
+  const ui::Bitmap copy = ui::clipboard::bitmap().value();
+  EXPECT_EQ(copy.size(), (ui::Size{824, 720}));
+  EXPECT_NE(copy.pixel(412, 380), ui::kWhite);
+}
+
+TEST_F(ChessWindow, BoardTakesACustomEngineAndPieceSet) {
+  EXPECT_TRUE(board->setCustomPieceSet(ui::Bitmap(300, 200, ui::kBlack)));
+  EXPECT_FALSE(board->setCustomPieceSet(ui::Bitmap(300, 300)));
+  board->setCustomEngine(true);
+  driver.set("Spieler weiß", "Computer");
+  driver.tick(2);
+  EXPECT_THAT(moveList(), SizeIs(1));
+  EXPECT_EQ(board->bitmap().pixel(board->rectOf(H1).center().x, board->rectOf(H1).center().y), ui::kBlack);
+}
+
+}  // namespace
+}  // namespace chess

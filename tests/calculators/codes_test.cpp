@@ -49,8 +49,8 @@ TEST(CheckDigits, CoverAccountsAndBankNotes) {
 
 TEST(Codes, TranslateWordsAndKeys) {
   support::expectResults({
-      {56, {"AUG"}, "Codon : AUG|Nucleinsäure : Methionin"},
-      {56, {"GAU"}, "…|Nucleinsäure : Asparaginsäure"},
+      {56, {"AUG"}, "Codon : AUG|Aminosäure : Methionin"},
+      {56, {"GAU"}, "…|Aminosäure : Asparaginsäure"},
       {56, {"aug"}, "Codon : aug|Fehlerhafter Codon !"},
       {96, {"17", "3120"}, "Parameter e 17|Modul m 3120|Parameter d 2753"},
       {96, {"6", "40"}, "…|Fehlerhafte Eingabe"},

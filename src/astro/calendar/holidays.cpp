@@ -34,6 +34,9 @@ int first(int year) {
 struct Rule {
   int (*dayIn)(int year);
   Regions regions;
+  /// Those of the regions that have kept the day only from the year `since` on.
+  Regions latecomers = 0;
+  int since = 0;
 };
 
 /// In the order of their codes.
@@ -52,7 +55,7 @@ constexpr Rule kRules[] = {
     {fixed<6, 1>, in(1, 2, 14, 17, 21, 22, 37, 43)},
     {easter<60>, range(10, 12) | range(20, 24) | range(26, 28) | in(1, 2, 7, 17, 32, 35, 37, 39, 40, 42, 43)},
     {fixed<15, 8>, range(20, 24) | range(26, 28) | in(2, 12, 17, 32, 35, 37, 39, 42, 43)},
-    {fixed<31, 10>, range(4, 6) | range(13, 16) | in(8, 9)},
+    {fixed<31, 10>, range(4, 6) | range(13, 16) | in(8, 9), in(5, 6, 9, 15), 2018},
     {fixed<1, 11>, range(10, 12) | range(20, 28) | in(1, 2, 17, 32, 33, 35, 37, 39, 42, 43)},
     {dayOfRepentance, in(13)},
     {fixed<26, 10>, in(17)},
@@ -70,7 +73,7 @@ constexpr Rule kRules[] = {
     {first<kSunday, 9, 14>, range(18, 37) | in(39, 40, 42)},
     {first<kSunday, 9, 4>, in(38, 41)},
     {fixed<29, 6>, in(37)},
-    {fixed<8, 3>, in(3)},
+    {fixed<8, 3>, in(3), in(3), 2019},
 };
 
 /// The two Appenzells drop St Stephen's Day when it would make three days of rest in a row.
@@ -96,7 +99,8 @@ std::vector<Holiday> holidaysBetween(int firstDay, int lastDay, int region) {
   for (int year = dateOfDay(firstDay, Calendar::Gregorian).year; year <= lastYear; ++year) {
     for (int code = 1; code <= std::ssize(kRules); ++code) {
       const Rule& rule = kRules[code - 1];
-      if (!(rule.regions & in(region))) continue;
+      const Regions keepers = year < rule.since ? rule.regions & ~rule.latecomers : rule.regions;
+      if (!(keepers & in(region))) continue;
       const Holiday holiday{rule.dayIn(year), code};
       if (holiday.day >= firstDay && holiday.day <= lastDay && !isDropped(holiday, region)) holidays.push_back(holiday);
     }

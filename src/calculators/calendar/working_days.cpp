@@ -14,17 +14,6 @@ namespace {
 /// The holiday region of each line of the text list "laender", which ends with Thuringia and Schleswig-Holstein.
 constexpr std::array kRegionOfLine = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 15};
 
-/// Bremen, Hamburg, Lower Saxony and Schleswig-Holstein have kept Reformation Day only since 2018.
-int reformationDaysWorked(const CalendarDate& start, const CalendarDate& end, int region) {
-  if (region != 5 && region != 6 && region != 9 && region != 15) return 0;
-  int count = 0;
-  for (int year = start.year; year < 2018; ++year) {
-    const CalendarDate date{year, 10, 31};
-    if (start <= date && date <= end) count += astro::weekdaysBetween(gregorianDay(date), gregorianDay(date));
-  }
-  return count;
-}
-
 /// The date in an input; what it leaves out is the given day and month, and the current year.
 CalendarDate completedDate(const std::string& text, int defaultDay, int defaultMonth) {
   const auto [day, month, year] = datumzerlegen(text);
@@ -42,7 +31,7 @@ void workingDays(TRechenkontext& k) {
   for (std::size_t line = 0; line < std::min(states.size(), kRegionOfLine.size()); ++line) {
     const int region = kRegionOfLine[line];
     const int days = astro::workDaysBetween(gregorianDay(start), gregorianDay(end), region);
-    k.ausgabezeile("{}\t{}", states[line], days + reformationDaysWorked(start, end, region));
+    k.ausgabezeile("{}\t{}", states[line], days);
     k.checkpoint();
   }
 }

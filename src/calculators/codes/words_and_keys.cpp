@@ -104,7 +104,7 @@ void codon(TRechenkontext& k) {
   const bool complete = platform::characterCount(text) >= 3;
   if (complete) k.ausgabezeile("Codon : {}", text);
   if (!complete || text.find_first_not_of(kBases) < 3) return k.ausgabezeile("Fehlerhafter Codon !");
-  k.ausgabezeile("Nucleinsäure : {}", kCodons[4 * kBases.find(text[0]) + kBases.find(text[1])][kBases.find(text[2])]);
+  k.ausgabezeile("Aminosäure : {}", kCodons[4 * kBases.find(text[0]) + kBases.find(text[1])][kBases.find(text[2])]);
 }
 
 void rsaExponent(TRechenkontext& k) {

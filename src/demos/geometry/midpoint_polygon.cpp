@@ -21,6 +21,7 @@ std::vector<Vec2> polygonWithMidpoints(std::span<const Vec2> midpoints) {
 }
 
 void mittelpunktfuenfeckzeichnen(TZeichenkontext& k) {
+  k.title = k.regler1 == 1 ? "Mittendreieck" : k.regler1 == 2 ? "Mittelpunktfünfeck" : "Mittelpunktvieleck";
   const int n = k.punktanzahl = std::clamp(2 * k.regler1 + 1, 3, kMostPoints);
   const std::vector<Vec2> corners = polygonWithMidpoints(k.points());
   k.pen(kBlue, kThick).fill(glaze(kBlue, 0.1)).polygon(corners);

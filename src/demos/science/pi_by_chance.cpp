@@ -13,6 +13,8 @@ constexpr int kNeedleRounds = 50;
 constexpr int kStripes = 10;
 /// Room around the square for the needles that stick out.
 constexpr int kMargin = 40;
+/// Room for the figures left of the square.
+constexpr int kTallyWidth = 240;
 
 struct Tally {
   ui::Bitmap field;  ///< The square with everything that has fallen on it.
@@ -21,7 +23,10 @@ struct Tally {
   int roundsLeft = 0;
 };
 
-int sideOf(const Scene& s) { return std::max(s.skalierenganz(320) / kStripes, 1) * kStripes; }
+int sideOf(const Scene& s) {
+  const int room = std::min(s.skalierenganz(320), s.malbreite - kTallyWidth - kMargin);
+  return std::max(room / kStripes, 1) * kStripes;
+}
 
 void clearField(Scene& s) {
   const int side = sideOf(s);
@@ -95,7 +100,7 @@ void nadelexperimentzeichnen(TZeichenkontext& k) {
   k.headline(k.r1an ? "Monte-Carlo-Methode zur experimentellen Bestimmung von PI"
                     : "Buffonsches Nadelexperiment zur Bestimmung von PI");
   const int side = sideOf(k);
-  const Vec2 corner{std::max((k.malbreite - side) / 2, 240), (k.malhoehe - side) / 2 + 10};
+  const Vec2 corner{std::max((k.malbreite - side) / 2, kTallyWidth), (k.malhoehe - side) / 2 + 10};
   const Tally& tally = k.state<Tally>();
   k.leinwand().draw(corner - Vec2{kMargin, kMargin}, tally.field);
 

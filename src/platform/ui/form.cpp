@@ -161,7 +161,10 @@ void FormPeer::runDueHandlers() {
   if (alive.expired()) return;
   forEachShowing(
       *this, [](Peer& peer) { return peer.stale && !peer.painting; },
-      [](Peer& peer) { peer.dispatch([&peer] { peer.paintNow(); }); });
+      [](Peer& peer) {
+        peer.stale = false;  // also for controls without a paint handler, or the event loop would never rest
+        peer.dispatch([&peer] { peer.paintNow(); });
+      });
   if (alive.expired() || !std::exchange(activationDue_, false)) return;
   postFor(*this, [this, showing = showings] {
     if (isOpen && showings == showing) fire(owner().onActivate);

@@ -6,6 +6,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/driver.h"
+#include "platform/ui/qt/event_loop.h"
 #include "platform/ui/worker.h"
 
 namespace {
@@ -40,6 +41,11 @@ TEST_F(FormTest, EachShowingPaintsAndThenActivatesOnce) {
   EXPECT_EQ(driver.windowCount(), 0);
   driver.run([&] { window.showModal(); });
   EXPECT_THAT(window.events, ElementsAre("show", "paint", "activate", "close", "show", "paint", "activate"));
+}
+
+TEST_F(FormTest, IdleWindowLeavesNoWorkForTheEventLoop) {
+  driver.click("Start");
+  EXPECT_FALSE(ui::workPending());
 }
 
 TEST_F(FormTest, ExceptionInHandlerBecomesMessageBox) {

@@ -364,7 +364,6 @@ void Tform45::toggleProblems() {
   Timer1.setEnabled(!shown);
   P10.setCaption("");
   P7.setCaption(kProgramTitle);
-  P7.apply(shown ? ui::alignRight() : ui::alignCenter());
   shown ? probleme.chooseFirst() : probleme.abortSolving();
 }
 

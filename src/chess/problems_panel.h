@@ -64,7 +64,7 @@ class ProblemsPanel : public ui::SidePanel {
   base::ToolButton S11{entryButtons_, base::Glyph::Paste, "Spielstand übernehmen", [this] { boardToGrid(); }};
   base::ToolButton S12{entryButtons_, base::Glyph::Delete, "Eingabefeld löschen", [this] { clearGrid(); }};
   ui::Label Me1{p15,
-                "Abkürzungen:\nB = Bauer, L = Läufer, S = Springer, T = Turm, K = König, D = Dame\n"
+                "Abkürzungen:\nB = Bauer, L = Läufer,\nS = Springer, T = Turm,\nK = König, D = Dame\n"
                 "Weiß = Großbuchstaben\nSchwarz = Kleinbuchstaben",
                 ui::fontSize(8) | ui::textColor(ui::theme::kMutedText)};
 

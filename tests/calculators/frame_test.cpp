@@ -35,6 +35,15 @@ TEST(Frame, BinomialCoefficientsAreExactOrRefused) {
   EXPECT_THROW(binomialzahl(67, 33), platform::MathError);
 }
 
+bool showsNonNumber(const std::string& line) {
+  for (const char* word : {"nan", "inf", "Nan", "Inf"}) {
+    for (std::size_t at = line.find(word); at != line.npos; at = line.find(word, at + 1)) {
+      if ((at == 0 || !platform::isAsciiLetter(line[at - 1])) && !platform::isAsciiLetter(line[at + 3])) return true;
+    }
+  }
+  return false;
+}
+
 /// Each hostile text goes into each input. A run that does not poll, and so cannot be stopped, hangs this test.
 TEST(EveryCalculator, SurvivesHostileInputs) {
   for (const int number : calculatorNumbers()) {
@@ -44,10 +53,7 @@ TEST(EveryCalculator, SurvivesHostileInputs) {
         SCOPED_TRACE(fmt::format("calculator {} with {}", number, platform::join(inputs, " ; ")));
         try {
           for (const std::string& line : support::calculate(number, inputs, 3)) {
-            if (!platform::contains(line, "nan") && !platform::contains(line, "inf")) continue;
-            for (const std::string& word : platform::splitWords(platform::replaceAll(line, "-", " "))) {
-              ASSERT_TRUE(word != "nan" && word != "inf") << line;
-            }
+            EXPECT_FALSE(showsNonNumber(line)) << line;
           }
         } catch (const platform::ConversionError&) {
           // The user is told that the text is no number or date.

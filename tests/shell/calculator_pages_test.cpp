@@ -16,6 +16,8 @@ TEST(CalculatorPages, EachCalculatorHasOneWhoseExampleGivesAResult) {
     EXPECT_THAT(lines, testing::Not(testing::Contains("Fehlerhafte Eingabe"))) << page.keyword;
   }
   EXPECT_EQ(numbers, calculators::calculatorNumbers());
+  EXPECT_EQ(numbers.size(), 603u);
+  EXPECT_EQ(numbers.back(), 603);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ bool spellsItsNumber(std::string_view text) {
 }
 
 void refuseNonNumbers(std::string_view text, const ui::ControlInfo& control) {
-  for (const std::string_view word : {"nan", "inf", "NAN", "INF"}) {
+  for (const std::string_view word : {"nan", "inf", "Nan", "Inf", "NAN", "INF"}) {
     if (!hasWord(text, word) || spellsItsNumber(text)) continue;
     throw std::runtime_error(fmt::format("{} {} shows \"{}\"", ui::kindName(control.kind), control.number,
                                          platform::characters(text, 0, 200)));

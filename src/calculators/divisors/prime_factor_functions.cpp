@@ -113,7 +113,7 @@ void abelianGroups(TRechenkontext& k) {
   k.ausgabezeile("Ordnung {}", order);
   k.ausgabezeile("Primfaktoren ");
   for (const auto& [prime, exponent] : factors) k.ausgabezeile(" {}\t{}fach", prime, exponent);
-  k.ausgabezeile("Primfaktorenpartionen");
+  k.ausgabezeile("Primfaktorenpartitionen");
   int64_t groups = 1;
   for (const auto& [prime, exponent] : factors) {
     const int partitions = partitionCount(exponent);

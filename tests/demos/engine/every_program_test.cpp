@@ -12,7 +12,7 @@ class EveryProgram : public testing::TestWithParam<int> {
  protected:
   void expectNumbers(const std::string& situation) {
     EXPECT_THAT(demo.allText(),
-                testing::Not(testing::ContainsRegex("(^|[^A-Za-z])([nN][aA][nN]|inf|INF)([^A-Za-z]|$)")))
+                testing::Not(testing::ContainsRegex("(^|[^A-Za-z])([nN][aA][nN]|[iI]nf|INF)([^A-Za-z]|$)")))
         << situation;
   }
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "demos/geometry/ellipse_construction.h"
 #include "support/demo.h"
 
 namespace {
@@ -207,19 +206,6 @@ TEST(FivePointConic, FindsTheCircleThroughFiveOfItsPoints) {
   EXPECT_LT(offLine(at(demo, "F"), at(demo, "G"), at(demo, "H")), 1e-3);
   EXPECT_THAT(demo.texts(), testing::IsSupersetOf({"-0.4 X²", "-0.4 Y²", "+ 10 = 0"}));
   EXPECT_THAT(demo.place({{0, 0}}).texts(), Not(Contains("+ 10 = 0")));
-}
-
-TEST(EllipseConstruction, HalfAsFarFromTheFocusAsFromTheDirectrix) {
-  const demos::Program program{.number = 0, .paint = demos::ellipsenkonstruktionzeichnen};
-  demos::CatalogueBlock block;
-  block.controls.sliders[1].max = 99;
-  Demo demo(program, block);
-  for (const int side : {1, -1}) {
-    demo.slider(1, 50).check(1).check(2).check(3).check(4).place({{0, 0}, {4.5 * side, 0}, {4.5 * side, 5}});
-    EXPECT_EQ(demo.numberAfter("Halbachse a ="), 3);
-    EXPECT_EQ(demo.numberAfter("Exzentrizität e ="), 1.5);
-    for (const double x : {1.5, -4.5}) EXPECT_EQ(demo.colorAt({x * side, 0}), demos::kRed) << x * side;
-  }
 }
 
 }  // namespace

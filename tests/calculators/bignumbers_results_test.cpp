@@ -129,12 +129,12 @@ TEST(LongNumberCalculators, FindLongPrimes) {
       {205, {"1", "1", "2"}, "1^n+1^n+2^n||keine Primzahlen"},
       {209,
        {"7"},
-       "Lucas-Test für M(7)|hat 3 Ziffern|127|U(1) =|14|U(2) =|67|U(3) =|42|U(4) =|111|U(5) =|0|Mersennsche-Primzahl "
+       "Lucas-Test für M(7)|hat 3 Ziffern|127|U(1) =|14|U(2) =|67|U(3) =|42|U(4) =|111|U(5) =|0|Mersennesche Primzahl "
        "gefunden!"},
       {209, {"1"}, "…|keine Primzahl"},
-      {209, {"2"}, "…|Mersennsche-Primzahl gefunden!"},
+      {209, {"2"}, "…|Mersennesche Primzahl gefunden!"},
       {209, {"11"}, "…|U(9) =|1736|keine Primzahl"},
-      {209, {"1279"}, "…|U(1277) =|0|Mersennsche-Primzahl gefunden!"},
+      {209, {"1279"}, "…|U(1277) =|0|Mersennesche Primzahl gefunden!"},
       {293, {"3", "10"}, "Prothsche Primzahlen h·2^k+1|13·2^10+1|15·2^10+1|19·2^10+1|25·2^10+1|…"},
       {294, {"3", "10"}, "Prothsche Primzahlen h·2^k-1|5·2^10-1|15·2^10-1|21·2^10-1|27·2^10-1|…"},
       {295, {"3", "5", "10"}, "Prothsche Primzahlen h·10^k+1|7·10^5+1|9·10^5+1|21·10^5+1|33·10^5+1|…"},

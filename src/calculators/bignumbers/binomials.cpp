@@ -98,7 +98,7 @@ void combinations(TRechenkontext& k) {
   showCount(k, "Kombinationen mit Wiederholung", binomial(n + chosen - 1, chosen));
   showCount(k, "... mit m Elementen", binomial(n - marked, chosen - marked));
   showCount(k, "... mit nicht m Elementen", unmarked);
-  showCount(k, "... mit mindestestens m Elementen", all - unmarked);
+  showCount(k, "... mit mindestens m Elementen", all - unmarked);
   k.ausgabeleerzeile();
 }
 

@@ -56,6 +56,13 @@ Recurrence fibonacci() { return {0, {0, 1}, {1, 1}}; }
 Recurrence rabbitPairs() { return {0, {1, 1}, {1, 1}}; }
 Recurrence lucas() { return {0, {2, 1}, {1, 1}}; }
 Recurrence padovanRule(std::vector<mp_int> start) { return {0, std::move(start), {0, 1, 1}}; }
+Recurrence padovan() { return padovanRule({1, 1, 1}); }
+Recurrence perrin() { return padovanRule({3, 0, 2}); }
+Recurrence pell() { return {1, {1, 2}, {2, 1}}; }
+Recurrence pellCompanions() { return {0, {1, 1}, {2, 1}}; }
+Recurrence squareTriangles() { return {1, {1, 36}, {34, -1}, 2}; }
+/// Rows of boys and girls in which every girl has a girl beside her.
+Recurrence seatings() { return {0, {1, 1, 2}, {2, -1, 1}}; }
 
 /// 1, 1, 2, 4, ..., each member the sum of the `order` before it.
 Recurrence polynacci(int order) {
@@ -139,11 +146,11 @@ void polynacciNumber(TRechenkontext& k) {
   showWithLength(k, Sequence(k, polynacci(order))[n]);
 }
 
-void showPadovanLike(TRechenkontext& k, const char* heading, std::vector<mp_int> start) {
+void showPadovanLike(TRechenkontext& k, const char* heading, Recurrence recurrence) {
   const int n = k.eingabe1begrenzt(3, 50'000);
   k.ausgabezeile(heading, n);
   k.ausgabeleerzeile();
-  const mp_int member = Sequence(k, padovanRule(std::move(start)))[n];
+  const mp_int member = Sequence(k, std::move(recurrence))[n];
   showWithLength(k, member);
   if (member != 2 && member != 5 && isShortPrime(member, 200)) k.ausgabeeinfuegen(2, "Primzahl");
 }
@@ -152,9 +159,9 @@ void pellNumbers(TRechenkontext& k) {
   const int n = k.eingabe1begrenzt(3, 10'000);
   k.ausgabezeile("Pell-Zahl");
   k.ausgabezeile("P({}) = ", n);
-  showWithLength(k, Sequence(k, {1, {1, 2}, {2, 1}})[n]);
+  showWithLength(k, Sequence(k, pell())[n]);
   k.ausgabeleerzeile();
-  showLabelled(k, fmt::format("Q({}) = ", n), Sequence(k, {1, {1, 3}, {2, 1}})[n]);
+  showLabelled(k, fmt::format("Q({}) = ", n), Sequence(k, pellCompanions())[n]);
 }
 
 void almostIsoscelesTriangle(TRechenkontext& k) {
@@ -177,7 +184,7 @@ const Registration registration{
     {174, [](Context& k) { showMember(k, "Quadranacci-Zahl {}", 5, 20'000, polynacci(4)); }, kUntitled},
     {182,
      [](Context& k) {
-       showMember(k, "Mädchen-Zahl ({})", 3, 20'000, {0, {1, 1, 2}, {2, -1, 1}});
+       showMember(k, "Mädchen-Zahl ({})", 3, 20'000, seatings());
      },
      kUntitled},
     {183, [](Context& k) { showMember(k, "Lucas-Zahl L({})", 2, 100'000, lucas()); }, kUntitled},
@@ -186,18 +193,18 @@ const Registration registration{
     {265, almostIsoscelesTriangle},
     {271,
      [](Context& k) {
-       showPadovanLike(k, "Padovan-Zahl P({})", {1, 1, 1});
+       showPadovanLike(k, "Padovan-Zahl P({})", padovan());
      },
      kUntitled},
     {272,
      [](Context& k) {
-       showPadovanLike(k, "Perrin-Zahl A({})", {3, 0, 2});
+       showPadovanLike(k, "Perrin-Zahl A({})", perrin());
      },
      kUntitled},
     {274, pellNumbers, kUntitled},
     {280,
      [](Context& k) {
-       showMember(k, "K({}) = ", 3, 5000, {1, {1, 36}, {34, -1}, 2});
+       showMember(k, "K({}) = ", 3, 5000, squareTriangles());
      }},
     {335, [](Context& k) { listRange(k, 'F', rabbitPairs()); }},
     {336, [](Context& k) { listRange(k, 'L', lucas()); }},
@@ -206,7 +213,7 @@ const Registration registration{
     {342, ownFibonacci},
     {501,
      [](Context& k) {
-       showMember(k, "NSW-Zahl S({})", 2, 25'000, {0, {1, 1}, {2, 1}});
+       showMember(k, "NSW-Zahl S({})", 2, 25'000, pellCompanions());
      },
      kUntitled},
     {566, fibonacciFactorial},

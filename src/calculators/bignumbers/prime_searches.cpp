@@ -16,8 +16,6 @@ namespace {
 
 using numbers::power;
 
-constexpr int kLargestInt = std::numeric_limits<int>::max();
-
 /// Also gives the user the chance to stop, before the test and during it.
 bool isProbablePrime(TRechenkontext& k, const mp_int& n) {
   k.checkpoint();
@@ -53,7 +51,7 @@ void lucasLehmerTest(TRechenkontext& k) {
     if (p < kAllStepsBelow || i == p - 2) showLabelled(k, fmt::format("U({}) = ", i), u);
     k.checkpoint();
   }
-  k.ausgabezeile(u.isZero() || p == 2 ? "Mersennsche-Primzahl gefunden!" : "keine Primzahl");
+  k.ausgabezeile(u.isZero() || p == 2 ? "Mersennesche Primzahl gefunden!" : "keine Primzahl");
 }
 
 /// Tries h, h + 2, ... until `tryFactor` has succeeded `most` times. Input 1 follows, so that a new run goes on there.

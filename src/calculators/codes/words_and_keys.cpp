@@ -83,7 +83,7 @@ constexpr std::string_view kBases = "UCAG";
 constexpr std::string_view kCodons[16][4] = {
     {"Phenylalanin", "Phenylalanin", "Leucin", "Leucin"},
     {"Serin", "Serin", "Serin", "Serin"},
-    {"Thyrosin", "Thyrosin", "Ende-Codon", "Ende-Codon"},
+    {"Tyrosin", "Tyrosin", "Ende-Codon", "Ende-Codon"},
     {"Cystein", "Cystein", "Ende-Codon", "Tryptophan"},
     {"Leucin", "Leucin", "Leucin", "Leucin"},
     {"Prolin", "Prolin", "Prolin", "Prolin"},

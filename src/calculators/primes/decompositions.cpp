@@ -55,7 +55,7 @@ void threePrimes(TRechenkontext& k) {
     q = primeFrom(q + 1);
     if (n % 2 == 0 || q > rest / 2 || !k.rechnungaktiv()) break;
   }
-  reportCount(k, count, "Schnizel");
+  reportCount(k, count, "Schinzel");
 }
 
 void primePlusDoubledPrime(TRechenkontext& k) {

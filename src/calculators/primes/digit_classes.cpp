@@ -9,8 +9,6 @@
 namespace calculators {
 namespace {
 
-constexpr int64_t kLargestInt = std::numeric_limits<int>::max();
-
 /// `front` followed by the digits of n from right to left.
 int64_t reversal(int64_t n, int64_t front = 0) {
   for (; n > 0; n /= 10) front = 10 * front + n % 10;

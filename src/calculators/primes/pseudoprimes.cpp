@@ -14,8 +14,6 @@ namespace {
 
 using base::potenzmod;
 
-constexpr int kLargestInt = std::numeric_limits<int>::max();
-
 void pollardRho(TRechenkontext& k) {
   constexpr int kMostIterations = 50'000;
   const int64_t n = std::abs(int64_t{k.eingabe1ganz()});

@@ -14,20 +14,21 @@ using base::istprim64;
 
 constexpr int kMillion = 1'000'000;
 constexpr int kBillion = 1'000'000'000;
+constexpr int kLargestInt = std::numeric_limits<int>::max();
 
 /// The numbers first, first + step, ... up to last. The search ends early after `most` finds.
 struct Candidates {
   int64_t first = 1;
   int64_t last = std::numeric_limits<int64_t>::max();
   int step = 1;
-  int most = std::numeric_limits<int>::max();
+  int most = kLargestInt;
   /// If set, only the primes are candidates, whatever the step.
   bool primes = false;
 };
 
 /// The primes from `first` on, until `most` of them have been found.
 inline Candidates primesFrom(int64_t first, int most) { return {.first = first, .most = most, .primes = true}; }
-inline Candidates primesBetween(int64_t first, int64_t last, int most = std::numeric_limits<int>::max()) {
+inline Candidates primesBetween(int64_t first, int64_t last, int most = kLargestInt) {
   return {.first = first, .last = last, .most = most, .primes = true};
 }
 

@@ -151,7 +151,7 @@ TBigFloat operator*(const TBigFloat& a, const TBigFloat& b) {
 }
 
 TBigFloat operator/(const TBigFloat& a, const TBigFloat& b) {
-  if (b.isZero()) throw platform::MathError("Divison durch 0 nicht möglich");
+  if (b.isZero()) throw platform::MathError("Division durch 0 nicht möglich");
   const int precision = std::max(a.precision_, b.precision_);
   // The quotient needs one digit more than it keeps.
   const std::int64_t shift =

@@ -93,7 +93,7 @@ class CandidateTests {
     for (; isPrime(member); member = 2 * member + summand) lines.push_back(member.toString());
     const std::size_t length = lines.size();
     if (length < shortest) return {};
-    if (length > shortest) lines.push_back("Cunnigham-Reihe der Länge " + std::to_string(length));
+    if (length > shortest) lines.push_back("Cunningham-Reihe der Länge " + std::to_string(length));
     lines.emplace_back();
     return lines;
   }

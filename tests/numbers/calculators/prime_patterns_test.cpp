@@ -31,10 +31,10 @@ TEST(PrimePatterns, FindsTheKnownSmallOnes) {
       {{SexyPair, 20, 1}, "23|29|"},
       {{SophieGermainFirstKind, 12, 1}, "23|47|"},
       {{SophieGermainSecondKind, 8, 1}, "19|37|"},
-      {{CunninghamFirstKind, 1, 1}, "2|5|11|23|47|Cunnigham-Reihe der Länge 5|"},
+      {{CunninghamFirstKind, 1, 1}, "2|5|11|23|47|Cunningham-Reihe der Länge 5|"},
       {{CunninghamSecondKind, 3, 1}, "19|37|73|"},
       {{LongCunninghamFirstKind, 500, 1}, "509|1019|2039|4079|"},
-      {{LongCunninghamSecondKind, 3, 1}, "1531|3061|6121|12241|24481|Cunnigham-Reihe der Länge 5|"},
+      {{LongCunninghamSecondKind, 3, 1}, "1531|3061|6121|12241|24481|Cunningham-Reihe der Länge 5|"},
       {{Landau, 0, 2}, "2|  = 1² + 1||5|  = 2² + 1|"},
       {{Landau, 102, 1}, "197|  = 14² + 1|"},
   };

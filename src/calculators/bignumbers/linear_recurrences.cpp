@@ -182,40 +182,21 @@ const Registration registration{
     {121, fibonacciMultiples},
     {173, [](Context& k) { showMember(k, "Tribonacci-Zahl {}", 4, 20'000, polynacci(3)); }, kUntitled},
     {174, [](Context& k) { showMember(k, "Quadranacci-Zahl {}", 5, 20'000, polynacci(4)); }, kUntitled},
-    {182,
-     [](Context& k) {
-       showMember(k, "Mädchen-Zahl ({})", 3, 20'000, seatings());
-     },
-     kUntitled},
+    {182, [](Context& k) { showMember(k, "Mädchen-Zahl ({})", 3, 20'000, seatings()); }, kUntitled},
     {183, [](Context& k) { showMember(k, "Lucas-Zahl L({})", 2, 100'000, lucas()); }, kUntitled},
     {218, [](Context& k) { showMember(k, "Pentanacci-Zahl {}", 6, 20'000, polynacci(5)); }, kUntitled},
     {253, polynacciNumber, kUntitled},
     {265, almostIsoscelesTriangle},
-    {271,
-     [](Context& k) {
-       showPadovanLike(k, "Padovan-Zahl P({})", padovan());
-     },
-     kUntitled},
-    {272,
-     [](Context& k) {
-       showPadovanLike(k, "Perrin-Zahl A({})", perrin());
-     },
-     kUntitled},
+    {271, [](Context& k) { showPadovanLike(k, "Padovan-Zahl P({})", padovan()); }, kUntitled},
+    {272, [](Context& k) { showPadovanLike(k, "Perrin-Zahl A({})", perrin()); }, kUntitled},
     {274, pellNumbers, kUntitled},
-    {280,
-     [](Context& k) {
-       showMember(k, "K({}) = ", 3, 5000, squareTriangles());
-     }},
+    {280, [](Context& k) { showMember(k, "K({}) = ", 3, 5000, squareTriangles()); }},
     {335, [](Context& k) { listRange(k, 'F', rabbitPairs()); }},
     {336, [](Context& k) { listRange(k, 'L', lucas()); }},
     {337, ownPadovan, {.input3 = "A(2) ="}},
     {341, ownTribonacci, {.input3 = "T(3) ="}},
     {342, ownFibonacci},
-    {501,
-     [](Context& k) {
-       showMember(k, "NSW-Zahl S({})", 2, 25'000, pellCompanions());
-     },
-     kUntitled},
+    {501, [](Context& k) { showMember(k, "NSW-Zahl S({})", 2, 25'000, pellCompanions()); }, kUntitled},
     {566, fibonacciFactorial},
 };
 

@@ -110,8 +110,8 @@ void blumIntegers(TRechenkontext& k) {
     const std::vector<int64_t> factors = primeFactorList(n);
     return factors.size() == 2 && factors[0] != factors[1] && factors[0] % 4 == 3 && factors[1] % 4 == 3;
   };
-  listMatches(k, {.first = k.eingabe1begrenzt(21, kLargestInt) | 1, .step = 2, .most = 100},
-              isBlumInteger, [&](int64_t n) { k.ausgabezeile("{} = \t{}", n, primeProductText(n)); });
+  listMatches(k, {.first = k.eingabe1begrenzt(21, kLargestInt) | 1, .step = 2, .most = 100}, isBlumInteger,
+              [&](int64_t n) { k.ausgabezeile("{} = \t{}", n, primeProductText(n)); });
 }
 
 /// Each survivor s in turn strikes out every s-th of the survivors.

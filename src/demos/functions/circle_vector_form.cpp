@@ -46,7 +46,7 @@ const Registration registration({
     .paint = kreisvektorformzeichnen,
     .labels = {{1, inDegrees()}, {2, dividedBy(2 * kUnit)}},
     .start = [](Scene& s) { s.setPoints({s.design(250, 150)}); },
-    .step = turnSlider(1),
+    .step = cycleSlider(1),
 });
 
 }  // namespace

@@ -62,7 +62,8 @@ void zylinderfunktionenzeichnen(TZeichenkontext& k) {
   if (k.cb3an) writeCoordinates(k, xText, yText);
   k.cells(0, 1, {"A", "", "0"});
   k.inputCell(1, 1, xText, moveA);
-  k.cells(0, 2, {"B", xText, yText});
+  k.cells(0, 2, {"B", "", yText});
+  k.inputCell(1, 2, xText, moveA);
 }
 
 const Registration registration({

@@ -78,7 +78,7 @@ const Registration registration({
                {3, dividedBy(kDesignUnitsPerUnit)},
                {4, dividedBy(kDesignUnitsPerUnit)},
                {6, dividedBy(kDesignUnitsPerUnit)}},
-    .step = turnSlider(1),
+    .step = cycleSlider(1),
 });
 
 }  // namespace

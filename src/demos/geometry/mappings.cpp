@@ -199,6 +199,8 @@ void zentrischestreckungzeichnen(TZeichenkontext& k) {
   streckungstabelle(k);
 }
 
+void advanceRotation(Scene& s) { s.setSlider(1, wrapped(s.regler1 + s.simulationsschritt, 360)); }
+
 void parallelstreckungzeichnen(TZeichenkontext& k) {
   const AxialAffinity map = axialAffinity(k, k.regler1 / kFactorOne);
   drawAxis(k);
@@ -303,7 +305,7 @@ const Registration dilation({
     .start = startWith({{0, -3}, {2, -1.5}, {0, 0.5}}, {{-3, -2}}),
     .handles = {kPointS},
     .points = kVertices,
-    .step = [](Scene& s) { s.setSlider(1, wrapped(s.regler1 + s.simulationsschritt, 360)); },
+    .step = byRadio({advanceRotation, regler2pendeln, advanceRotation}),
 });
 
 const Registration shear({

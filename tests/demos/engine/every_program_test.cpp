@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/number_text.h"
 #include "platform/ui/bitmap.h"
 #include "support/demo.h"
 
@@ -74,6 +75,20 @@ TEST_P(EveryProgram, PaintsDegenerateFigures) {
   for (int point = 1; point <= count; ++point) {
     dragTo(point, demo.scene().origin());
     expectNumbers(std::to_string(point) + " points at the origin");
+  }
+}
+
+TEST_P(EveryProgram, ReadsEveryColouredCell) {
+  tickAll();
+  const ValueTable table = demo.demonstration().table();
+  for (int row = 1; row < table.rows(); ++row) {
+    for (int column = 0; column < ValueTable::kColumns; ++column) {
+      const ValueTable::Cell& cell = table.at(column, row);
+      if (!cell.read || cell.text.empty()) continue;
+      const TPunktmenge before = demo.scene().punktmenge;
+      demo.demonstration().readCells({{column, row, base::zahlzutext2(base::textzuzahl(cell.text) + 1)}});
+      EXPECT_FALSE(demo.scene().punktmenge == before) << "column " << column << ", row " << row;
+    }
   }
 }
 

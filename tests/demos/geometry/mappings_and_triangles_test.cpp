@@ -36,6 +36,11 @@ TEST(Mappings, MapTheFirstVertex) {
   EXPECT_THAT(image(Demo(112).repaint()), IsAt(-2, -1));
 }
 
+TEST(Mappings, SimulationChangesWhatTheChosenMapUses) {
+  EXPECT_EQ(Demo(4).radio(1).slider(1, 355).steps(1, 10).scene().regler1, 5);
+  EXPECT_EQ(Demo(4).radio(2).slider(2, 100).steps(1, 10).scene().regler2, 110);
+}
+
 TEST(Mappings, DirectionAlongTheAxisGivesNoImage) {
   for (const int number : {94, 112}) {
     Demo demo(number);

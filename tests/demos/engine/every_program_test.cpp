@@ -80,13 +80,13 @@ TEST_P(EveryProgram, PaintsDegenerateFigures) {
 
 TEST_P(EveryProgram, ReadsEveryColouredCell) {
   tickAll();
-  const ValueTable table = demo.demonstration().table();
+  const ValueTable& table = demo.demonstration().table();
   for (int row = 1; row < table.rows(); ++row) {
     for (int column = 0; column < ValueTable::kColumns; ++column) {
       const ValueTable::Cell& cell = table.at(column, row);
       if (!cell.read || cell.text.empty()) continue;
       const TPunktmenge before = demo.scene().punktmenge;
-      demo.demonstration().readCells({{column, row, base::zahlzutext2(base::textzuzahl(cell.text) + 1)}});
+      demo.type(column, row, base::zahlzutext2(base::textzuzahl(cell.text) + 1));
       EXPECT_FALSE(demo.scene().punktmenge == before) << "column " << column << ", row " << row;
     }
   }

@@ -75,6 +75,7 @@ struct TableLayout {
   int handles;
   int firstPoint;
   int firstImage;
+  bool secondImage = false;  ///< Lists A", B" … in place of A', B' …
 };
 
 void tabulate(TZeichenkontext& k, TableLayout layout, bool withImages = true) {
@@ -89,13 +90,21 @@ void tabulate(TZeichenkontext& k, TableLayout layout, bool withImages = true) {
     } else if (place >= layout.firstPoint && place < layout.firstImage) {
       k.pointInput(column, row, place - layout.firstPoint + 1);
     } else if (withImages && image >= 1 && image <= k.punktanzahl) {
-      k.tabellenbildpunkt(column, row, pointName(image), image);
+      if (layout.secondImage) {
+        k.tabellenpunkt(column, row, pointName(image) + '"', k.bildpunkte2.at(image));
+      } else {
+        k.tabellenbildpunkt(column, row, pointName(image), image);
+      }
     }
   }
 }
 
 void abbildungstabelle(TZeichenkontext& k) { tabulate(k, {.handles = 2, .firstPoint = 2, .firstImage = 10}); }
-void streckungstabelle(TZeichenkontext& k) { tabulate(k, {.handles = 1, .firstPoint = 1, .firstImage = 9}); }
+
+/// A dilation alone has only the second image.
+void streckungstabelle(TZeichenkontext& k) {
+  tabulate(k, {.handles = 1, .firstPoint = 1, .firstImage = 9, .secondImage = k.r2an});
+}
 
 void finishAffinity(TZeichenkontext& k, const AxialAffinity& map) {
   drawHandles(k, 4);

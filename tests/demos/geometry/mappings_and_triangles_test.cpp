@@ -31,6 +31,7 @@ TEST(Mappings, MapTheFirstVertex) {
   EXPECT_THAT(image(Demo(1).type(1, 1, "1")), IsAt(0, -1));
   EXPECT_THAT(image(Demo(2).repaint()), IsAt(-1, -2));
   EXPECT_THAT(image(Demo(4, "Punktdrehung").slider(1, 90)), IsAt(-6, 3));
+  EXPECT_THAT(at(Demo(4).slider(2, 100).drag(1, {2, 1}), "A\""), IsAt(7, 4));
   EXPECT_THAT(image(Demo(93).slider(1, 90)), IsAt(0.5, 2.5));
   EXPECT_THAT(image(Demo(94).slider(1, 100)), IsAt(3.5, 2.5));
   EXPECT_THAT(image(Demo(112).repaint()), IsAt(-2, -1));

@@ -150,9 +150,7 @@ void geradenspiegelungzeichnen(TZeichenkontext& k) {
 }
 
 void gleitspiegelungzeichnen(TZeichenkontext& k) {
-  constexpr int kImagesInTable = 5;
   const Line line = axis(k);
-  tabulate(k, {.handles = 2, .firstPoint = 2, .firstImage = 10}, false);
   drawFigure(k);
   if (line.a != line.b) {
     const Vec2 glide = line.direction() * (k.regler1 / kGlideSteps * kUnit);
@@ -167,12 +165,10 @@ void gleitspiegelungzeichnen(TZeichenkontext& k) {
     drawSecondImage(k);
     if (k.cb1an) k.bildpunktezeichnen();
     k.bildpunkte2zeichnen();
-    for (int i = 1; i <= std::min(k.punktanzahl, kImagesInTable); ++i) {
-      k.tabellenpunkt(6, i, pointName(i) + '"', k.bildpunkte2[i]);
-    }
   }
   k.punktezeichnen();
   drawHandles(k, 2);
+  tabulate(k, {.handles = 2, .firstPoint = 2, .firstImage = 10, .secondImage = true}, line.a != line.b);
 }
 
 void scherungzeichnen(TZeichenkontext& k) {

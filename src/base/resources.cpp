@@ -8,7 +8,7 @@
 namespace base {
 namespace {
 
-constexpr const char* kExtensions[] = {"", ".png", ".gif", ".jpg", ".jpeg", ".bmp", ".ttf", ".otf", ".pdf"};
+constexpr const char* kExtensions[] = {"", ".png", ".gif", ".jpg", ".jpeg", ".bmp", ".emf", ".ttf", ".otf", ".pdf"};
 
 std::string requireResource(const std::string& libraryFolder, std::string_view name) {
   std::string path = findResource(libraryFolder, name);

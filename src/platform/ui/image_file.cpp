@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/files.h"
+#include "platform/ui/metafile_player.h"
 #include "platform/ui/qt/bitmap_access.h"
 
 namespace ui {
@@ -187,6 +188,7 @@ std::string encodeGif(const QImage& image) {
 }  // namespace
 
 Bitmap decodeImage(std::string_view fileContents) {
+  if (isMetafile(fileContents)) return playMetafile(fileContents);
   const QImage image = Reader(fileContents)->read();
   if (image.isNull()) throwUnreadable();
   return fromQImage(image);

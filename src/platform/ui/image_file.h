@@ -18,7 +18,8 @@ enum class ImageFormat {
   Png,  ///< the only one that keeps transparency
 };
 
-/// Reads BMP, JPEG, PNG or the first frame of a GIF, recognised by its contents.
+/// Reads BMP, JPEG, PNG, an enhanced metafile of our own making or the first frame of a GIF, recognised by its
+/// contents.
 Bitmap decodeImage(std::string_view fileContents);
 Bitmap loadImage(const std::string& path);
 

@@ -12,6 +12,7 @@ namespace {
 double leadingNumber(const ui::Edit& edit, double low, double high) {
   std::string text = platform::trim(edit.text());
   text.resize(std::min(text.size(), text.find_first_not_of("0123456789.,+-")));
+  while (!text.empty() && !platform::parseReal(text)) text.pop_back();
   return static_cast<double>(std::clamp<long double>(platform::parseReal(text).value_or(0), low, high));
 }
 

@@ -44,7 +44,8 @@ void Captions::begin(const ui::Canvas& canvas) {
 }
 
 void Captions::add(const ui::Canvas& canvas, int index, std::string text) {
-  if (text.empty() || std::ranges::count(captions_, index, &Caption::index) > 0) return;
+  if (text.empty()) return;
+  while (std::ranges::count(captions_, index, &Caption::index) > 0) ++index;
   addFixed(canvas, place(index), std::move(text));
   captions_.back().index = index;
 }

@@ -22,7 +22,7 @@ class Captions {
 
   /// Starts a new picture.
   void begin(const ui::Canvas& canvas);
-  /// In the canvas's font. A place keeps the first text that it is given.
+  /// In the canvas's font. If the place is taken, the text goes to the next free one below.
   void add(const ui::Canvas& canvas, int index, std::string text);
   /// A caption that cannot be dragged.
   void addFixed(const ui::Canvas& canvas, ui::Point at, std::string text);

@@ -61,10 +61,12 @@ TEST(Window, ReadsItsSettingsLenientlyAndActsOnlyInTheFreeArea) {
   const Colony& colony = driver.open<TColonyForm>().colony();
   EXPECT_EQ(colony.ants().size(), 2000u);
   driver.set("Ameisenzahl", "12a");
+  driver.set("Zufall", "0.5.1");
   driver.set("Geschwindigkeit", "99");
   driver.click("Anwenden");
   driver.tick(300);
   EXPECT_EQ(driver.text("Ameisenzahl"), "50");
+  EXPECT_EQ(colony.settings.TurnRange, 0.5);
   EXPECT_EQ(colony.settings.Speed, 10);
 
   driver.mouse("Welt", {20, 100});

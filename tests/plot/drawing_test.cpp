@@ -122,6 +122,26 @@ TEST_F(Drawing, CommandsTakeColorsAndCaptionsInTurn) {
   expectDrawn(kBlue, {{0, -1}});
 }
 
+TEST_F(Drawing, ACaptionWhosePlaceIsTakenMovesDown) {
+  draw("#F| |#F|X|#G|1|#F|X^2");
+  EXPECT_THAT(picture_.drawnTexts(), ElementsAre("Y = X", "Y = X^2"));
+  EXPECT_EQ(captions.hit({10, 30}), 3);
+
+  termspeicher.terme[6] = "COS(K)";
+  termspeicher.terme[7] = "SIN(K)";
+  draw("#F| |#K|...|0|6.3|0.1|0|1|#F|X");
+  EXPECT_THAT(picture_.drawnTexts(), ElementsAre("X = COS(K)", "Y = SIN(K)", "Y = X"));
+}
+
+TEST_F(Drawing, TracePointHasTheShownCoordinatesOnLogarithmicAxes) {
+  termspeicher.terme[1] = "X^2";
+  options.trace = true;
+  options.verlaufx = std::numbers::e;
+  base::achsenmodus = 3;
+  draw("#F| ");
+  expectDrawn(kYellow, {{1, 2}});
+}
+
 TEST_F(Drawing, GraphsPassThroughTheirPoints) {
   const struct {
     const char* lines;

@@ -132,7 +132,11 @@ void drawRemovableGap(Context& context, double x) {
   context.canvas.textOut(gap + ui::Vec2{25, 20}, "Hebbare Unstetigkeitsstelle");
 }
 
-void verlaufspunktzeichnen(Context& context) { context.dot(pointOnGraph(options.verlaufx), kSmallDot, ui::kYellow); }
+void verlaufspunktzeichnen(Context& context) {
+  // The point is the one whose coordinates the window shows, also on logarithmic axes.
+  const terms::TermValue y = terms::Term(termspeicher.terme[1]).evaluate(options.verlaufx);
+  if (y.usable()) context.dot(pointOnAxes({options.verlaufx, y.value}), kSmallDot, ui::kYellow);
+}
 
 void drawPoints(Context& context) {
   for (const ui::Vec2 point : readRunOfPoints()) context.dot(pointOnAxes(point), kSmallDot, ui::kAqua);

@@ -47,6 +47,8 @@ class EveryProgram : public testing::TestWithParam<int> {
   support::Demo demo{GetParam()};
 };
 
+TEST(Demonstrations, AllExist) { EXPECT_EQ(programNumbers().size(), std::size_t{kProgramCount}); }
+
 TEST_P(EveryProgram, HasControlsThatMatchItsRecord) {
   const Program& program = demo.demonstration().program();
   const ControlPanel& controls = demo.demonstration().controls();

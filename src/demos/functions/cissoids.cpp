@@ -1,0 +1,149 @@
+// A cissoid carries the piece of a ray between two curves over to the ray's pole.
+
+#include "demos/engine/demo.h"
+#include "demos/functions/curve_tracing.h"
+
+namespace demos {
+namespace {
+
+// The cissoid of Diocles: a circle through the pole and the tangent opposite
+
+/// The line from the cissoid's point F to the pole cuts the cube root of 2 r³ off the vertical through the centre.
+void drawDoubledCube(TZeichenkontext& k, double r) {
+  const double edge = std::cbrt(2) * r;
+  const Vec2 top = k.origin(r, -2 * r);
+  const Vec2 right = k.origin(2 * r);
+  const Vec2 cut = k.origin(r, -edge);
+  const Vec2 onCurve = crossingOf({k.origin(), cut}, {top, right});
+  k.pen(kGray).polyline({k.origin(r), top, right});
+  k.linieintversetzt(k.origin(), onCurve);
+  markPoints(k, {{"S", top}, {"C", right}, {"M", cut}, {"F", onCurve}});
+  k.note("Delisches Problem", kRed);
+  k.note("BC = " + zahlzutext2(r / kUnit));
+  k.note("BM = " + zahlzutext2(edge / kUnit));
+  k.note("2 BC³ = " + zahlzutext2(2 * std::pow(r / kUnit, 3)));
+  k.note("BM³ = " + zahlzutext2(std::pow(edge / kUnit, 3)));
+}
+
+void zissoidezeichnen(TZeichenkontext& k) {
+  const double r = k.regler2;
+  const Circle circle{k.origin(r), r};
+  const auto onCircle = [&](double angle) { return circle.at(toRadians(180 - angle)); };
+  const auto onTangent = [&](double angle) {
+    return angle > 0 && angle < 360 ? k.origin(2 * r, -2 * r / std::tan(toRadians(angle / 2))) : kNowhere;
+  };
+  const auto onCurve = [&](double angle) { return k.origin() + onTangent(angle) - onCircle(angle); };
+
+  k.note("y² (" + zahlzutext2(2 * r / kUnit) + "-x) = x³");
+  if (r > 0) {
+    k.pen(kGreen).geraderealversetzt(verticalThrough(k.origin(2 * r)));
+    k.pen(kBlue).kreisrealversetzt(circle);
+    traceLocus(k, onCurve, {30, runningAngle(k).current, 330});
+    k.pen(kTeal).linieintversetzt(k.origin(), onTangent(k.regler1));
+    if (k.cb3an) drawDoubledCube(k, r);
+    markPoints(k, {{"B", circle.center}, {"P", onTangent(k.regler1)}, {"Q", onCurve(k.regler1)}});
+  }
+  k.point(onCircle(k.regler1), "A");
+}
+
+// Cissoids of a line and a circle, and of two circles. Here the whole curve is always shown.
+
+/// The point farther along the line comes first.
+PointPair geradekreisschnittpunkte(const Line& line, const Circle& circle) {
+  const auto points = intersect(line, circle);
+  return points ? PointPair{(*points)[1], (*points)[0]} : PointPair{kNowhere, kNowhere};
+}
+
+/// Calls for a curve point for each point of the circle. Running along the circle, instead of turning the ray, leaves
+/// no gap where the ray touches it.
+void traceAlong(TZeichenkontext& k, const Circle& circle, const std::function<Vec2(Vec2)>& curvePoint) {
+  k.pen(kBlue, curveWidth(k.cb3an)).curve([&](double angle) { return curvePoint(circle.at(angle)); }, 0, kFullTurn);
+}
+
+Line drawRay(TZeichenkontext& k, Vec2 pole) {
+  const Line ray{pole, pole + 200 * heading(toRadians(k.regler3))};
+  if (k.cb1an) k.pen(kGreen).geraderealversetzt(ray);
+  return ray;
+}
+
+void zissoidegeradekreiszeichnen(TZeichenkontext& k) {
+  const Circle circle{k.punktmenge[1], 1.0 * k.regler1};
+  const Line line{k.punktmenge[2], k.punktmenge[3]};
+  const Vec2 pole = k.punktmenge[4];
+  k.pen(kRed).kreisrealversetzt(circle);
+  k.geraderealversetzt(line);
+  traceAlong(k, circle, [&](Vec2 point) { return pole + point - crossingOf({pole, point}, line); });
+
+  const Line ray = drawRay(k, pole);
+  const auto [r, s] = geradekreisschnittpunkte(ray, circle);
+  const Vec2 t = crossingOf(ray, line);
+  listPoints(k, 3, {{"R", r}, {"S", s}});
+  if (k.cb2an) {
+    const auto curvePoints = {NamedPoint{"K", pole + r - t}, NamedPoint{"L", pole + s - t}};
+    showPoints(k, {{"R", r}, {"S", s}, {"T", t}});
+    markPoints(k, curvePoints);
+    listPoints(k, 6, curvePoints);
+  }
+  k.punktezeichnen();
+  k.pointTable();
+}
+
+void zissoidezweikreisezeichnen(TZeichenkontext& k) {
+  const Circle first{k.punktmenge[1], 1.0 * k.regler1};
+  const Circle second{k.punktmenge[2], 1.0 * k.regler2};
+  const Vec2 pole = k.punktmenge[3];
+  k.pen(kRed).kreisrealversetzt(first);
+  k.kreisrealversetzt(second);
+  for (const int i : {0, 1}) {
+    traceAlong(k, first, [&](Vec2 point) { return pole + point - geradekreisschnittpunkte({pole, point}, second)[i]; });
+    traceAlong(k, second, [&](Vec2 point) { return pole + geradekreisschnittpunkte({pole, point}, first)[i] - point; });
+  }
+
+  const Line ray = drawRay(k, pole);
+  const auto [s, t] = geradekreisschnittpunkte(ray, first);
+  const auto [u, v] = geradekreisschnittpunkte(ray, second);
+  const auto circlePoints = {NamedPoint{"S", s}, NamedPoint{"T", t}, NamedPoint{"U", u}, NamedPoint{"V", v}};
+  const auto curvePoints = {NamedPoint{"K", pole + s - u}, NamedPoint{"L", pole + t - u}, NamedPoint{"M", pole + s - v},
+                            NamedPoint{"N", pole + t - v}};
+  listPoints(k, 3, circlePoints);
+  listPoints(k, 6, curvePoints);
+  if (k.cb2an) {
+    markPoints(k, circlePoints);
+    markPoints(k, curvePoints);
+  }
+  k.punktezeichnen();
+  k.pointTable();
+}
+
+const Registration diocles({
+    .number = 185,
+    .paint = zissoidezeichnen,
+    .labels = {{1, inDegrees()}, {2, dividedBy(50)}},
+    .variants = {{"Delisches Problem und Zissoide", inOrder({checkOnly({1, 2, 3}), sliderAt(1, 230)})}},
+    .step = turnSlider(1),
+});
+
+const Registration lineAndCircle({
+    .number = 31,
+    .paint = zissoidegeradekreiszeichnen,
+    .labels = {{1, dividedBy(50)}, {3, inDegrees()}},
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(300, 200), s.design(150, 200), s.design(150, 100), s.origin()});
+        },
+    .step = byRadio({regler1pendeln, swingX(4, 0), swingX(1, 0)}),
+});
+
+const Registration twoCircles({
+    .number = 154,
+    .paint = zissoidezweikreisezeichnen,
+    .labels = {{1, dividedBy(50)}, {2, dividedBy(50)}, {3, inDegrees()}},
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(150, 200), s.design(300, 200), s.design(235, 190)});
+        },
+    .step = byRadio({regler1pendeln, swingX(3, 0), swingX(1, 0)}),
+});
+
+}  // namespace
+}  // namespace demos

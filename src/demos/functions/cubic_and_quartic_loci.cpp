@@ -1,0 +1,164 @@
+// Loci of a geometric condition: the Apollonian cubic, the bicorn, Bernoulli's quartic and the bifolium.
+
+#include "demos/engine/demo.h"
+#include "demos/functions/curve_tracing.h"
+
+namespace demos {
+namespace {
+
+/// The circle from whose greater arc the segment is seen under `angle`; `side` says on which side its centre lies.
+Circle viewingCircle(Vec2 a, Vec2 b, double angle, int side) {
+  const Vec2 center = midpoint(a, b) + perpendicular(b - a) * (side / (2 * std::tan(angle)));
+  return {center, distance(center, a)};
+}
+
+bool seesEqualAngles(const Scene& s, Vec2 point) {
+  const auto cosine = [&](int from, int to) {
+    return dot(normalized(s.punktmenge[from] - point), normalized(s.punktmenge[to] - point));
+  };
+  return std::abs(cosine(1, 2) - cosine(3, 4)) < 0.001;
+}
+
+void kreisschnittpunktezeichnen(TZeichenkontext& k, const Circle& first, const Circle& second) {
+  for (const Vec2 point : intersect(first, second).value_or(PointPair{kNowhere, kNowhere})) {
+    if (!k.bounds().contains(point) || (k.cb1an && !seesEqualAngles(k, point))) continue;
+    const double reach = k.cb2an ? 0.6 : 0;
+    k.leinwand().fillRect(Box::around(k.shifted(point), reach, reach), kBlue);
+  }
+}
+
+void apollonischekubikzeichnen(TZeichenkontext& k) {
+  const auto [a, b, c, d] = k.firstPoints<4>();
+  const double step = toRadians(std::max(k.regler1, 1) / 150.0);
+  for (double angle = step; angle <= kPi / 2; angle += step) {
+    for (const int first : {1, -1}) {
+      for (const int second : {1, -1}) {
+        kreisschnittpunktezeichnen(k, viewingCircle(a, b, angle, first), viewingCircle(c, d, angle, second));
+      }
+    }
+  }
+  k.streckeschwarz(1, 2);
+  k.streckeschwarz(3, 4);
+  k.punktezeichnen();
+}
+
+Vec2 hoehenschnittpunktberechnen(Vec2 a, Vec2 b, Vec2 c) {
+  return crossingOf(perpendicularThrough(a, {b, c}), perpendicularThrough(b, {a, c}));
+}
+
+void doppelhornkurvezeichnen(TZeichenkontext& k) {
+  const Circle circle{k.punktmenge[1], k.pixelabstand(1, 2)};
+  const Vec2 c = k.punktmenge[3];
+  const Vec2 d = k.punktmenge[4];
+  const auto onCurve = [&](double angle) { return hoehenschnittpunktberechnen(c, d, circle.at(toRadians(angle))); };
+  const Vec2 p = circle.at(toRadians(k.regler1));
+
+  k.pen(kSilver).kreisrealversetzt(circle);
+  traceLocus(k, onCurve, runningAngle(k));
+  k.pen(kBlue).polygon({c, d, p});
+  if (isFinite(onCurve(k.regler1))) {
+    const std::array feet{foot(c, {d, p}), foot(d, {c, p}), foot(p, {c, d})};
+    for (int i = 0; const Vec2 corner : {c, d, p}) {
+      const Vec2 base = feet[i++];
+      if (!k.cb3an) continue;
+      k.pen(kBlue, kThin).linieintversetzt(corner, base);
+      k.point(base);
+    }
+    listPoints(k, 3, {{"Ha", feet[0]}, {"Hb", feet[1]}, {"Hc", feet[2]}}, 3);
+  }
+  showPoints(k, {{"P", p}, {"M", onCurve(k.regler1)}});
+  showHandles(k, {Input::None, Input::None, Input::None, Input::None});
+}
+
+void bernoulliquartikzeichnen(TZeichenkontext& k) {
+  const Circle fixed{k.origin(), 1.0 * k.regler2};
+  const Circle crank{k.punktmenge[1], 1.0 * k.regler3};
+  // The point of the fixed circle at the same height; not finite above and below that circle.
+  const auto partner = [&](Vec2 point, int side) {
+    return Vec2{k.mitte + side * std::sqrt(square(fixed.radius) - square(point.y - k.mitte)), point.y};
+  };
+  const auto onCurve = [&](Vec2 point, int side) { return midpoint(point, partner(point, side)); };
+  const Vec2 p = crank.at(toRadians(k.regler1));
+
+  k.pen(kGreen).kreisrealversetzt(fixed);
+  k.kreisrealversetzt(crank);
+  for (const int side : {1, -1}) {
+    traceLocus(
+        k, [&](double angle) { return onCurve(crank.at(toRadians(angle)), side); }, runningAngle(k), kBlue);
+  }
+  for (const Vec2 end : {partner(p, -1), crank.center}) {
+    if (k.cb3an && isFinite(end)) k.pen(kOlive, kThin).stabzeichnen(glaze(kYellow, 0.4), end, p);
+  }
+  for (const Vec2 end : {partner(p, -1), partner(p, 1), crank.center}) k.pen(kRed).linieintversetzt(p, end);
+  markPoints(k, {{"", partner(p, 1)}, {"", partner(p, -1)}});
+  showPoints(k, {{"P", p}, {"R", onCurve(p, 1)}, {"S", onCurve(p, -1)}});
+  showHandles(k, {Input::XY});
+}
+
+void bifoliumzeichnen(TZeichenkontext& k) {
+  constexpr Vec2 kRight{1, 0}, kLeft{-1, 0}, kUp{0, -1};
+  const Circle circle{k.punktmenge[1], k.pixelabstand(1, 2)};
+  const Vec2 b = k.punktmenge[2];
+  const auto onCircle = [&](double angle) { return circle.at(toRadians(angle - 90)); };
+  const auto onCurve = [&](double angle, Vec2 direction) {
+    return onCircle(angle) + direction * (k.regler2 / 10.0 * distance(onCircle(angle), b) / 2);
+  };
+  const Vec2 p = onCircle(k.regler1);
+
+  k.pen(kGray).kreisrealversetzt(circle);
+  k.pen(kBlue).kreisrealversetzt(midpoint(b, p), distance(b, p) / 2);
+  k.pen(kInk).linieintversetzt(b, p);
+  for (const Vec2 direction : {kRight, kLeft, kUp}) {
+    if (direction == kUp && !k.cb3an) continue;
+    traceLocus(
+        k, [&](double angle) { return onCurve(angle, direction); }, runningAngle(k));
+    k.pen(kInk).linieintversetzt(p, onCurve(k.regler1, direction));
+  }
+  showPoints(k, {{"P", p}, {"M", midpoint(b, p)}, {"X", onCurve(k.regler1, kRight)}, {"Y", onCurve(k.regler1, kLeft)}});
+  listPoints(k, 3, {{"Z", onCurve(k.regler1, kUp)}}, 5);
+  if (k.cb3an) k.point(onCurve(k.regler1, kUp), "Z");
+  showHandles(k, {Input::XY, Input::XY});
+}
+
+const Registration apollonianCubic({
+    .number = 57,
+    .paint = apollonischekubikzeichnen,
+    .labels = {{1, dividedBy(25)}},
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.design(100, 240), s.design(290, 300), s.design(200, 185), s.design(230, 120)});
+        },
+    .step = byRadio({swingX(1), swingY(1), swingX(2), swingY(2)}),
+});
+
+const Registration bicorn({
+    .number = 234,
+    .paint = doppelhornkurvezeichnen,
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.origin(0, -100), s.origin(150, -100), s.origin(-150, 200), s.origin(150, 200)});
+        },
+    .step = turnSlider(1),
+});
+
+const Registration quartic({
+    .number = 182,
+    .paint = bernoulliquartikzeichnen,
+    .labels = {{1, inDegrees()}, {2, dividedBy(50)}, {3, dividedBy(50)}},
+    .start = [](Scene& s) { s.setPoints({s.origin(100, -25)}); },
+    .step = turnSlider(1),
+});
+
+const Registration bifolium({
+    .number = 5,
+    .paint = bifoliumzeichnen,
+    .labels = {{1, inDegrees()}, {2, dividedBy(10, 1)}},
+    .start =
+        [](Scene& s) {
+          s.setPoints({s.origin(), s.design(200, 280)});
+        },
+    .step = cycleSlider(1),
+});
+
+}  // namespace
+}  // namespace demos

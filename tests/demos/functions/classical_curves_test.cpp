@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "demos/engine/construction.h"
+#include "demos/engine/palette.h"
+#include "support/demo.h"
+
+namespace demos {
+namespace {
+
+using support::Demo;
+using testing::Contains;
+
+constexpr double kTolerance = 2e-3;
+
+Vec2 listed(const Demo& demo, int column, int row) {
+  return {demo.number(column + 1, row), demo.number(column + 2, row)};
+}
+
+/// Whether a line of about this colour passes within a pixel of the place.
+bool isDrawn(Demo& demo, Vec2 at, Color color) {
+  for (const Vec2 offset : {Vec2{0, 0}, {0.02, 0}, {-0.02, 0}, {0, 0.02}, {0, -0.02}}) {
+    const Color found = demo.colorAt(at + offset);
+    if (std::abs(found.red() - color.red()) + std::abs(found.green() - color.green()) +
+            std::abs(found.blue() - color.blue()) <
+        120)
+      return true;
+  }
+  return false;
+}
+
+TEST(ClassicalCurves, AreDrawnWhereTheirEquationsSay) {
+  Demo cissoid(185);
+  EXPECT_THAT(cissoid.texts(), Contains("y² (5-x) = x³"));
+  EXPECT_TRUE(isDrawn(cissoid, {3, -std::sqrt(27 / 2.0)}, kRed));
+  EXPECT_EQ(cissoid.check(3).numberAfter("BM³ ="), 31.25);
+
+  Demo strophoid(183);
+  EXPECT_THAT(strophoid.texts(), Contains("y² (4+x) = (4-x) x²"));
+  for (const double x : {3.0, -2.0})
+    EXPECT_TRUE(isDrawn(strophoid, {x, -std::abs(x) * std::sqrt((4 - x) / (4 + x))}, kRed)) << x;
+  Demo symmetric(226);
+  EXPECT_TRUE(isDrawn(symmetric.place({{0, 4}, {3, 0}}), {-3 / std::sqrt(7), 3}, kBlue));
+
+  Demo cardioid(184);
+  cardioid.slider(2, 15).slider(3, 30);
+  EXPECT_THAT(cardioid.texts(), Contains("(x²+y²-3x)² = 3² (x²+y²)"));
+  EXPECT_TRUE(isDrawn(cardioid, ui::polar(4.5, -kPi / 3), kRed));
+
+  Demo versiera(192);
+  versiera.drag(1, {0, -2});
+  EXPECT_THAT(versiera.texts(), Contains("(x²+2²) y +2³ = 0"));
+  EXPECT_TRUE(isDrawn(versiera, {2, -1}, kRed));
+}
+
+TEST(ClassicalCurves, CissoidsCarryAChordToThePole) {
+  Demo line(31);
+  EXPECT_NEAR(distance(listed(line, 6, 1), line.point(4)), distance(listed(line, 3, 1), listed(line, 3, 3)),
+              kTolerance);
+  EXPECT_EQ(line.slider(3, 80).cell(6, 1), "");
+  Demo circles(154);
+  EXPECT_NEAR(distance(listed(circles, 6, 4), circles.point(3)), distance(listed(circles, 3, 2), listed(circles, 3, 4)),
+              kTolerance);
+}
+
+TEST(ClassicalCurves, ListedPointsMeetTheirEquations) {
+  Demo conchoid(188);
+  EXPECT_NEAR(distance(listed(conchoid, 3, 1), conchoid.point(3)), 3.2, kTolerance);
+  const Vec2 t = listed(Demo(189), 0, 5);
+  EXPECT_NEAR(square(t.y) * (1.5 + t.x), square(t.x) * (4.5 - t.x), kTolerance);
+  const Vec2 corner = listed(Demo(132), 3, 4);
+  EXPECT_NEAR(4 / square(corner.x) + 4 / square(corner.y), 1, kTolerance);
+  const Vec2 pear = listed(Demo(152), 3, 3);
+  EXPECT_NEAR(square(3.5 * pear.y), std::pow(pear.x, 3) * (-5 - pear.x), kTolerance);
+  const Vec2 eight = listed(Demo(178).slider(2, 200), 3, 1);
+  EXPECT_NEAR(std::pow(eight.x, 4), 16 * (square(eight.x) - square(eight.y)), kTolerance);
+  const Vec2 horn = listed(Demo(234), 3, 2) + Vec2{0, 4};
+  EXPECT_NEAR(square(horn.y) * (9 - square(horn.x)), square(square(horn.x) + 6 * horn.y - 9), kTolerance);
+}
+
+TEST(ClassicalCurves, ConstructionsKeepTheirConditions) {
+  const Demo egg(191);
+  EXPECT_NEAR(cross(listed(egg, 3, 1) - listed(egg, 3, 2), listed(egg, 3, 3) - listed(egg, 3, 2)), 0, kTolerance);
+  EXPECT_EQ(listed(egg, 3, 4), (Vec2{listed(egg, 3, 1).x, listed(egg, 3, 3).y}));
+  Demo torpedo(85);
+  EXPECT_NEAR(torpedo.slider(1, 450).number(4, 2), -std::hypot(3, 2.4), kTolerance);
+  Demo quartic(182);
+  EXPECT_NEAR(length(2 * listed(quartic, 3, 2) - listed(quartic, 3, 1)), 4, kTolerance);
+  EXPECT_EQ(quartic.slider(2, 10).cell(3, 2), "");
+  Demo bifolium(5);
+  EXPECT_NEAR(distance(listed(bifolium, 3, 3), listed(bifolium, 3, 1)),
+              distance(listed(bifolium, 3, 1), bifolium.point(2)), kTolerance);
+
+  // Mirror images are seen under equal angles from their axis.
+  Demo cubic(57);
+  cubic.place({{-4, -1}, {-2, 2}, {4, -1}, {2, 2}}).slider(1, 5).check(1);
+  EXPECT_TRUE(isDrawn(cubic, {0, 0.5}, kBlue));
+}
+
+}  // namespace
+}  // namespace demos

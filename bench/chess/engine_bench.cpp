@@ -31,7 +31,7 @@ void solve(benchmark::State& state, const chess::Problem& problem) {
 const bool kProblemsRegistered = [] {
   const std::string file = platform::programFolder() + "000/plavine/mschach";
   for (const chess::Problem& problem : chess::parseProblems(base::stringsverpacktladen(file))) {
-    benchmark::RegisterBenchmark(("chess problem " + problem.title).c_str(), solve, problem)->MinTime(0.05);
+    benchmark::RegisterBenchmark(("chess problem/" + problem.title).c_str(), solve, problem)->MinTime(0.05);
   }
   return true;
 }();

@@ -35,7 +35,10 @@ void polygrammezeichnen(TZeichenkontext& k) {
   const int components = k.cb3an ? std::gcd(n, step) : 1;
   for (int first = 0; first < components; ++first) {
     const Color color = seriesColor(first);
-    k.pen(color).fill(glaze(color, 0.1)).polygon(component(corners, first, step));
+    const std::vector<Vec2> star = component(corners, first, step);
+    k.noPen().fill(glaze(color, 0.1)).polygon(star);
+    // Single sides are drawn several times faster than an outline that crosses itself.
+    for (std::size_t i = 0; i < star.size(); ++i) k.pen(color).linieintversetzt(star[i], star[(i + 1) % star.size()]);
   }
   for (const Vec2 corner : corners) k.point(corner);
   if (k.cb2an) {

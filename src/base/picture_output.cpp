@@ -90,11 +90,10 @@ void vektorgrafikdrucken(int width, int height, const Drawing& draw) {
 }
 
 void vektorgrafikdruckengroesse(int width, int height, int fontSize, const Drawing& draw) {
-  constexpr double kInset = 4;
+  const ui::Size size{std::max(width, 1), std::max(height, 1)};
   ui::PrintJob job(kProductTitle);
-  ui::Canvas& page = job.canvas();
-  page.translate({kInset, kInset});
-  page.scale((job.metrics().printable.width - 2 * kInset) / std::max(width, 1));
+  const double zoom = static_cast<double>(job.metrics().printable.width) / size.width;
+  ui::Canvas& page = job.pictureCanvas(size, zoom);
   page.clipTo({0, 0, width, height});
   paint(page, fontSize, draw);
 }

@@ -40,6 +40,20 @@ void printLine(ui::Canvas& canvas, ui::Point start, std::string_view line, const
   for (const std::string_view field : printedFields(line)) canvas.textOut(start.x + *column++, start.y, field);
 }
 
+/// The positions of the columns. If the table is wider than `room`, the canvas's font is made smaller to fit it.
+std::vector<int> fitColumns(ui::Canvas& canvas, const std::vector<std::string>& lines, int room) {
+  constexpr double kSmallestFont = 5, kFontStep = 0.5;
+  const auto widthOf = [&](std::string_view field) { return canvas.textWidth(field); };
+  for (;; canvas.font.size -= kFontStep) {
+    const std::vector<int> columns = columnPositions(lines, kColumnGap, widthOf);
+    const auto fits = [&](const std::string& line) {
+      const std::vector<std::string_view> fields = printedFields(line);
+      return fields.size() < 2 || columns[fields.size() - 1] + widthOf(fields.back()) <= room;
+    };
+    if (canvas.font.size <= kSmallestFont || std::ranges::all_of(lines, fits)) return columns;
+  }
+}
+
 /// Prints the lines in `blocks` blocks side by side on each page.
 void printLines(const std::vector<std::string>& lines, int blocks) {
   const int count = static_cast<int>(lines.size());
@@ -53,8 +67,7 @@ void printLines(const std::vector<std::string>& lines, int blocks) {
   ui::Canvas& canvas = job.canvas();
   canvas.font = {.name = druckschrift, .size = static_cast<double>(druckschriftgroesse)};
   canvas.brush = ui::Brush::clear();
-  const std::vector<int> columns =
-      columnPositions(lines, kColumnGap, [&](std::string_view field) { return canvas.textWidth(field); });
+  const std::vector<int> columns = fitColumns(canvas, lines, blockWidth);
 
   for (int page = pages->first; page <= pages->last; ++page) {
     if (page > pages->first) job.newPage();

@@ -42,6 +42,13 @@ TEST(TextPrinting, AlignsAnyNumberOfColumns) {
   EXPECT_EQ(columnPositions(std::vector{platform::repeated("x\t", 99)}, 1, widthOf).back(), 198);
 }
 
+TEST(VectorPrinting, IsLaidOutAtThePicturesSize) {
+  ui::Size seen;
+  vektorgrafikdrucken(1500, 400, [&](ui::Canvas& canvas) { seen = canvas.size(); });
+  EXPECT_EQ(seen.width, 1500);
+  EXPECT_EQ(seen.height, 400);
+}
+
 TEST(TextPrinting, FillsPagesAndReturnsToPortrait) {
   const std::vector<std::string> lines(150, "n\tWert");  // an A4 page takes some 60 lines upright and 40 across
   textlistedrucken(lines);

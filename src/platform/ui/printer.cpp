@@ -159,6 +159,18 @@ PrintJob::~PrintJob() = default;
 
 Canvas& PrintJob::canvas() { return *impl_->canvas; }
 
+Canvas& PrintJob::pictureCanvas(Size size, double zoom) {
+  Impl& job = *impl_;
+  job.canvas.reset();
+  if (job.page) {
+    const double dots = static_cast<double>(shared().device.resolution()) / kPrinterDpi;
+    job.page.reset();
+    job.page = makePageSurface(job.painter, dots * zoom);
+  }
+  job.pixels = Bitmap(size);
+  return job.canvas.emplace(job.pixels.raster(), job.page.get());
+}
+
 const PageMetrics& PrintJob::metrics() const { return impl_->metrics; }
 
 void PrintJob::newPage() {

@@ -60,9 +60,11 @@ class PrintJob {
   explicit PrintJob(const std::string& title, std::optional<PageOrientation> orientation = {});
   ~PrintJob();
 
-  /// The printable area of the current page. Its state is kept from page to page. To print a picture as vectors,
-  /// `translate`, `scale` and `clipTo` the canvas and call the picture's paint routine.
+  /// The printable area of the current page. Its state is kept from page to page.
   Canvas& canvas();
+  /// Turns the canvas into a fresh one of `size`, which is printed enlarged by `zoom`: for routines
+  /// that lay their picture out by the size of the canvas. Holds for the rest of the job.
+  Canvas& pictureCanvas(Size size, double zoom);
   const PageMetrics& metrics() const;
   void newPage();
   /// Counted from 1.

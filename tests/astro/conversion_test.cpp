@@ -57,6 +57,11 @@ TEST(DeltaT, TableAndFormulasAgree) {
   }
 }
 
+TEST(DeltaT, StaysNearTheMeasuredValuesOfOurTime) {
+  EXPECT_NEAR(deltat(2010) * kSecondsPerDay, 66.2, 4);
+  EXPECT_NEAR(deltat(2024) * kSecondsPerDay, 69.2, 1);
+}
+
 TEST(Islamic, MonthsAlternateAndElevenYearsOfThirtyAreLong) {
   EXPECT_EQ(IslamicDate(16, 7, 622).text, "1.Muharram 1");
   EXPECT_EQ(IslamicDate(11, 3, 2024).text, "1.Ramadan 1445");

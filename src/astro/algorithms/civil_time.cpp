@@ -60,7 +60,13 @@ int WeekdayFromJD(double jd) { return AdjustedMod(weekdayOf(dayNumberOfJD(jd)), 
 double deltat(int year) {
   const double midyear = midnightJD(dayNumber({year, 7, 1}));
   const double since1900 = (midyear - 2415020) / kDaysPerCentury;
-  if (year < 1619 || year > 2020) return (std::pow(midyear - 2382149, 2) / 41048480 - 15) / kSecondsPerDay;
+  const double longTerm = (std::pow(midyear - 2382149, 2) / 41048480 - 15) / kSecondsPerDay;
+  if (year < 1619) return longTerm;
+  if (year > 2002) {
+    // The Earth has slowed down less than the long-term parabola expects: the measured 69 s, fading into it.
+    constexpr double kMeasured = 69 / static_cast<double>(kSecondsPerDay), kFadeStart = 2025, kFadeYears = 300;
+    return std::lerp(kMeasured, longTerm, std::clamp((year - kFadeStart) / kFadeYears, 0.0, 1.0));
+  }
   if (year < 1800) return polynomial(year - 1600.0, 196.58333, -4.0675, 0.0219167) / kSecondsPerDay;
   if (year < 1900) {
     return polynomial(since1900, -0.000009, 0.003844, 0.083563, 0.865736, 4.867575, 15.845535, 31.332267, 38.291999,

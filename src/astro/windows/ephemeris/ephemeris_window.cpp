@@ -21,7 +21,7 @@ constexpr char kWideColumns[] = "\thelioz.Länge\tgeozentr.Länge\tgeozentr.Brei
 }  // namespace
 
 TEForm34::TEForm34() : ToolWindow("", kHelpContext) {
-  setOutput(base::textOutput([this] { return LB1.items(); }));
+  setOutput(base::outputOf(LB1));
   setEnterAction([this] { D1C(); });
   portrait_.setBackground(night::kZenith);
   LB1.setHeader(std::string(kColumns) + (base::breitbild ? kWideColumns : ""));

@@ -32,7 +32,10 @@ Sighting PositionFixPanel::StarChoice::sighting() const { return {star_, base::f
 
 PositionFixPanel::PositionFixPanel(ui::Container& parent, std::function<double()> greenwichSiderealTime,
                                    const ui::Options& options)
-    : Panel(parent, options), greenwichSiderealTime_(std::move(greenwichSiderealTime)) {}
+    : Panel(parent, options), greenwichSiderealTime_(std::move(greenwichSiderealTime)) {
+  static constexpr int kLeastGlobeWidth = 310, kControlsWidth = 760;
+  onResize = [this] { PB5.setWidth(std::max(kLeastGlobeWidth, width() - kControlsWidth)); };
+}
 
 void PositionFixPanel::D10C() {
   const double greenwich = greenwichSiderealTime_();

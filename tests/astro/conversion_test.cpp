@@ -60,6 +60,9 @@ TEST(DeltaT, TableAndFormulasAgree) {
 TEST(DeltaT, StaysNearTheMeasuredValuesOfOurTime) {
   EXPECT_NEAR(deltat(2010) * kSecondsPerDay, 66.2, 4);
   EXPECT_NEAR(deltat(2024) * kSecondsPerDay, 69.2, 1);
+  EXPECT_NEAR(DeltaTSeconds(0.1), 66.1, 1.5);
+  EXPECT_NEAR(DeltaTSeconds(0.24), 69.2, 1);
+  EXPECT_NEAR(DeltaTSeconds(1e-9), DeltaTSeconds(-1e-9), 0.1);
 }
 
 TEST(Islamic, MonthsAlternateAndElevenYearsOfThirtyAreLong) {

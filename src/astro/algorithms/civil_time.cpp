@@ -80,7 +80,14 @@ double deltat(int year) {
 
 double DeltaTSeconds(double t) {
   const double year = 2000 + 100 * t;
-  if (year > 2000) return polynomial(t, 102.3, 123.5, 32.5);
+  if (year > 2000) {
+    // The parabola for our century starts 39 s above the table and reaches 135 s by 2025, while the Earth has
+    // hardly slowed since 2020: follow the measured values up to 69 s, then fade into the parabola.
+    constexpr double kAt2000 = 63.5, kMeasured = 69, kFadeStart = 2025, kFadeYears = 300;
+    if (year < 2020) return std::lerp(kAt2000, kMeasured, (year - 2000) / 20);
+    return std::lerp(kMeasured, polynomial(t, 102.3, 123.5, 32.5),
+                     std::clamp((year - kFadeStart) / kFadeYears, 0.0, 1.0));
+  }
   if (year < 948) return polynomial(t, 2715.6, 573.36, 46.5);
   if (year < 1620) return polynomial(t, 50.6, 67.5, 22.5);
 

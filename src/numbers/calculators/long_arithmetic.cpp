@@ -70,7 +70,11 @@ Limited evaluate(LongOperation operation, const mp_int& a, const mp_int& b) {
     case LongOperation::Binomial: return limitedBinomial(a, b);
     case LongOperation::Variations: return limitedVariations(a, b);
     case LongOperation::Square: return square(a);
-    case LongOperation::SquareRoot: return isqrt(a);
+    case LongOperation::SquareRoot: {
+      mp_int root;
+      s_mp_sqrt(a, root);
+      return root;
+    }
     case LongOperation::Factorial: return limited(factorial(cutArgument(a)));
     case LongOperation::Primorial: return limited(primorial(cutArgument(a)));
   }

@@ -90,6 +90,11 @@ TEST(LongCalculatorWindow, KeepsTheResultAfterBadInput) {
   driver.click("a / b");
   EXPECT_EQ(driver.message(), "mp_divrem: b=0");
   driver.click("OK");
+  driver.set("a =", "-4");
+  driver.click("√");
+  EXPECT_EQ(driver.message(), "s_mp_sqrt: a < 0");
+  driver.click("OK");
+  driver.set("a =", "12");
   driver.set("b =", "1x");
   driver.click("a · b");
   EXPECT_EQ(driver.message(), "Zahleingabe nicht korrekt. Basis beachten.");

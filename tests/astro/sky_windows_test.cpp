@@ -71,6 +71,16 @@ TEST_F(SkyWindows, TheStarMapOpensAtTheGivenPlaceAndTellsAboutWhatIsClicked) {
   }
 }
 
+TEST_F(SkyWindows, TheSheetsOfTheMapsKnowSummerTime) {
+  platform::fixClock({2024, 6, 21, 12, 0, 0});
+  driver.open<TForm31>();
+  driver.menu("Planetenliste");
+  driver.set("Objekte", "Mond");
+  driver.click("Zentrieren");
+  driver.mouse("Sternkarte", middleOf("Sternkarte"));
+  EXPECT_THAT(driver.items("Werte"), IsSupersetOf({"Weltzeit\t10:00:00", "Lokale Zeit\t12:00:00 ; 21.06.2024"}));
+}
+
 TEST_F(SkyWindows, TheStarMapRunsAtTheSpeedItNamesAndFollowsTheChosenBody) {
   driver.open<TForm31>();
   EXPECT_EQ(driver.text("Zeitschritt"), "6 Stunden");
@@ -171,7 +181,10 @@ TEST_F(SkyWindows, TownsShowTheirTimesOrADash) {
   openTool(TastroF37::kGermanPlaces);
   EXPECT_EQ(driver.text("Ort"), "Berlin, D");
   EXPECT_THAT(driver.items("Daten").at(0), StartsWith("Sonnenaufgang\t08:13"));
+  EXPECT_EQ(driver.text("Sonnenzeit"), "20:53:38");  // 20 h UT, and Berlin lies 13.4105° east
+  platform::fixClock({2024, 6, 21, 12, 0, 0});       // summer time: 10 h UT
   driver.set("Datum", "2024-06-21");
+  EXPECT_EQ(driver.text("Sonnenzeit"), "10:53:38");
   EXPECT_THAT(driver.items("Daten"), Contains("Astronomische Abenddämmerung\t-"));
   EXPECT_THAT(townFacts({50, 15}, {2024, 6, 21}, {50, 0}), Contains("Sonnenzeitdifferenz\t-01:00:00 h"));
 }

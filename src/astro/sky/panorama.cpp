@@ -182,11 +182,16 @@ void drawJupiterMoons(ui::Canvas& canvas, double jd) {
 
 }  // namespace
 
+double Panorama::clockZone() const {
+  const CalendarDate date = dateOfDay(dayNumberOfDate(clockTime));
+  return place.zone + (observesSummerTime && sommerzeitpruefen(date.day, date.month, date.year) ? 1 : 0);
+}
+
 DrawnObjects Panorama::draw(ui::Canvas& canvas) const {
   constexpr double kNamesBelow[] = {-10, 2.5, 3.5, 10};
   const CalendarDate date = dateOfDay(dayNumberOfDate(clockTime));
-  const bool summer = observesSummerTime && sommerzeitpruefen(date.day, date.month, date.year);
-  const TDateTime universal = clockTime - (place.zone + (summer ? 1 : 0)) / 24;
+  const bool summer = clockZone() > place.zone;
+  const TDateTime universal = clockTime - clockZone() / 24;
   const double jd = DateTimeToJD(universal);
   const LocalFrame frame{siderealTimeAt(universal, place.position.longitude), place.position.latitude};
   const HorizonProjection horizon(canvas.size(), azimuth, frame);

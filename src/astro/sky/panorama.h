@@ -22,6 +22,8 @@ struct Panorama {
   int constellationNames = 0;  ///< the form, as for `SkyPainter`
   bool figures = false, boundaries = false, zodiacSigns = false, brightFigures = false;
 
+  /// The hours by which the clock is ahead of universal time.
+  double clockZone() const;
   DrawnObjects draw(ui::Canvas& canvas) const;
 };
 

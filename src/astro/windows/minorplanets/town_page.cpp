@@ -154,10 +154,11 @@ void TownPage::B1P() {
 
 void TownPage::Timer1Timer() {
   const double clockHours = hoursOfDay(clockNow());
-  const CalendarDate date = dateOf(DP1);
-  const TDateTime universal = midnightDate(dayNumber(date)) + (clockHours - clockOffset(date)) / 24;
+  // The clock keeps today's summer or winter time, whatever day has been picked.
+  const double universalHours = clockHours - clockOffset(clockToday());
+  const TDateTime universal = midnightDate(dayNumber(dateOf(DP1))) + universalHours / 24;
   L18.setCaption(timeOfDayText(clockHours));
-  L19.setCaption(timeOfDayText(clockHours - 1 + town_.position.longitude / kDegreesPerHour));
+  L19.setCaption(timeOfDayText(universalHours + town_.position.longitude / kDegreesPerHour));
   L25.setCaption(timeOfDayText(siderealTimeAt(universal, town_.position.longitude)));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "astro/algorithms/civil_time.h"
 #include "astro/earth/night_theme.h"
 #include "astro/windows/sheets/sheet_texts.h"
 #include "base/pictures.h"
@@ -56,27 +57,33 @@ DataSheet::DataSheet(std::string_view caption, SkyBody body, const platform::Lin
   Me1.setItems(std::move(values));
 }
 
-Tuplanet::Tuplanet(SkyBody infoplanet, TDateTime clockTime)
+Tuplanet::Tuplanet(SkyBody infoplanet, TDateTime clockTime, const Place& place)
     : DataSheet("Planeteninformationen", infoplanet, planetDescription(nameOf(infoplanet)),
-                planetentext(nameOf(infoplanet), clockTime, observer())) {}
+                planetentext(nameOf(infoplanet), clockTime, place)) {}
 
-Tumond::Tumond(TDateTime aktzeitpunkt)
-    : DataSheet("Aktuelle Mondparameter", kMoon, base::textlisteladen("minfo"),
-                moonSheetText(aktzeitpunkt, observer())) {}
+Tumond::Tumond(TDateTime aktzeitpunkt, const Place& place)
+    : DataSheet("Aktuelle Mondparameter", kMoon, base::textlisteladen("minfo"), moonSheetText(aktzeitpunkt, place)) {}
 
-Tusonne::Tusonne(TDateTime aktzeitpunkt)
-    : DataSheet("Aktuelle Sonnenparameter", kSun, base::textlisteladen("sinfo"),
-                sunSheetText(aktzeitpunkt, observer())) {}
+Tusonne::Tusonne(TDateTime aktzeitpunkt, const Place& place)
+    : DataSheet("Aktuelle Sonnenparameter", kSun, base::textlisteladen("sinfo"), sunSheetText(aktzeitpunkt, place)) {}
 
-bool showObjectAt(const ui::Control& map, ui::Point click, const DrawnObjects& drawn, TDateTime clockTime) {
+Place observerOnTheClock(TDateTime clockTime) {
+  Place place = observer();
+  const CalendarDate date = dateOfDay(dayNumberOfDate(clockTime));
+  if (sommerzeit(date.day, date.month, date.year)) place.zone += 1;
+  return place;
+}
+
+bool showObjectAt(const ui::Control& map, ui::Point click, const DrawnObjects& drawn, TDateTime clockTime,
+                  const Place& place) {
   const std::optional<SkyBody> body = drawn.bodies.objectAt(click);
   const std::optional<const Star*> star = drawn.stars.objectAt(click);
   if (body == kMoon) {
-    Tumond(clockTime).showModal();
+    Tumond(clockTime, place).showModal();
   } else if (body == kSun) {
-    Tusonne(clockTime).showModal();
+    Tusonne(clockTime, place).showModal();
   } else if (body) {
-    Tuplanet(*body, clockTime).showModal();
+    Tuplanet(*body, clockTime, place).showModal();
   } else if (star) {
     StarInfoBox(**star, ui::toScreen(map, click)).showModal();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "astro/earth/places.h"
 #include "astro/positional/time_scales.h"
 #include "astro/sky/sky_painter.h"
 #include "platform/text.h"
@@ -25,20 +26,25 @@ class DataSheet : public ui::Form {
 
 class Tuplanet : public DataSheet {
  public:
-  Tuplanet(SkyBody infoplanet, TDateTime clockTime);
+  Tuplanet(SkyBody infoplanet, TDateTime clockTime, const Place& place);
 };
 
 class Tumond : public DataSheet {
  public:
-  explicit Tumond(TDateTime aktzeitpunkt);
+  Tumond(TDateTime aktzeitpunkt, const Place& place);
 };
 
 class Tusonne : public DataSheet {
  public:
-  explicit Tusonne(TDateTime aktzeitpunkt);
+  Tusonne(TDateTime aktzeitpunkt, const Place& place);
 };
 
+/// The observer of the settings, with the hours by which its clock is ahead of universal time on that day.
+Place observerOnTheClock(TDateTime clockTime);
+
 /// Opens the sheet of the body, or the facts of the star, that a click on a map has hit. Returns whether it hit one.
-bool showObjectAt(const ui::Control& map, ui::Point click, const DrawnObjects& drawn, TDateTime clockTime);
+/// `clockTime` is on the clock of `place`.
+bool showObjectAt(const ui::Control& map, ui::Point click, const DrawnObjects& drawn, TDateTime clockTime,
+                  const Place& place);
 
 }  // namespace astro

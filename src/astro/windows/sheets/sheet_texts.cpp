@@ -48,7 +48,7 @@ void appendMoonEvent(Lines& lines, std::string_view caption, DailyEvent event, T
 std::string sonnenzeittext(DailyEvent event, const CalendarDate& date, const Place& place) {
   const TDateTime time = eventOf(Luminary::Sun, event, midnightDate(dayNumber(date)), place);
   if (time == kNoEvent) return "-";
-  return timeOfDayText(hoursOfDay(time) + place.zone + (sommerzeit(date.day, date.month, date.year) ? 1 : 0)) + "  ZZ";
+  return timeOfDayText(hoursOfDay(time) + place.zone) + "  ZZ";
 }
 
 /// In minutes, by Spencer's series.

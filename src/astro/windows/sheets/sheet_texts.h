@@ -6,7 +6,8 @@
 #include "astro/positional/time_scales.h"
 #include "platform/text.h"
 
-/// What the data sheets say. `clockTime` is in the zone of the place; a tab stands between a caption and its value.
+/// What the data sheets say. `clockTime` is on the place's clock, whose zone includes the hour of summer time; a tab
+/// stands between a caption and its value.
 namespace astro {
 
 platform::Lines planetentext(std::string_view planet, TDateTime clockTime, const Place& place);

@@ -189,7 +189,9 @@ void TForm31h::S4C() {
 }
 
 void TForm31h::PB1MD(const ui::MouseEvent& mouse) {
-  if (starInformation && showObjectAt(PB1, mouse.position(), drawn_, view_.clockTime)) return;
+  Place place = view_.place;
+  place.zone = view_.clockZone();
+  if (starInformation && showObjectAt(PB1, mouse.position(), drawn_, view_.clockTime, place)) return;
   drag_ = Drag{mouse.x, rx2.value()};
 }
 

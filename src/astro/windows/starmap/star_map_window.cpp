@@ -210,7 +210,9 @@ void TForm31::malen(ui::Canvas& canvas) {
 
 TDateTime TForm31::clockTime() const { return midnightDate(dayNumber(dateOf(DP1))) + hoursOfDay(clockNow()) / 24; }
 
-double TForm31::julianDay() const { return DateTimeToJD(clockTime() + timeOffset_ - base::zeitzone / 24); }
+Place TForm31::clockPlace() const { return observerOnTheClock(clockTime() + timeOffset_); }
+
+double TForm31::julianDay() const { return DateTimeToJD(clockTime() + timeOffset_ - clockPlace().zone / 24); }
 
 void TForm31::toggleSimulation() {
   timeOffset_ = 0;
@@ -255,7 +257,9 @@ void TForm31::shift(double ra, double dec) {
 }
 
 void TForm31::PB1MD(const ui::MouseEvent& mouse) {
-  if (kept.starInformation && showObjectAt(PB1, mouse.position(), drawn_, clockTime() + timeOffset_)) return;
+  if (kept.starInformation && showObjectAt(PB1, mouse.position(), drawn_, clockTime() + timeOffset_, clockPlace())) {
+    return;
+  }
   dragPosition_ = mouse.position();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "astro/earth/places.h"
 #include "astro/positional/time_scales.h"
 #include "astro/sky/sphere_map.h"
 #include "astro/windows/display_switches.h"
@@ -23,6 +24,8 @@ class TForm31 : public base::ToolWindow {
   void redraw() { PB1.invalidate(); }
   /// The chosen date at the time on the clock, without what the simulation has added.
   TDateTime clockTime() const;
+  /// The observer, whose clock is an hour ahead in summer time.
+  Place clockPlace() const;
   double julianDay() const;
 
   void toggleSimulation();

@@ -132,7 +132,14 @@ TEST_F(EarthWindows, ClocksShowZoneSolarAndSiderealTime) {
   platform::fixClock({1987, 4, 10, 21, 21});  // 19:21 UT in summer time: 8:34:57 sidereal time at Greenwich
   setObserver({"Greenwich", {51.48, 0}, 0});
   open(TForm37::kSiderealTime);
-  EXPECT_THAT(driver.items(ui::ControlKind::PaintBox), testing::IsSupersetOf({"Greenwich", "20:21:00", "08:34:57"}));
+  EXPECT_THAT(driver.items(ui::ControlKind::PaintBox), testing::IsSupersetOf({"Greenwich", "19:21:00", "08:34:57"}));
+  driver.close();
+
+  platform::fixClock({2024, 6, 21, 12, 0});  // 10:00 UT; Berlin's mean solar time is 53 min 37 s ahead of it
+  setObserver(kBerlin);
+  open(TForm37::kWorldClock);
+  EXPECT_THAT(driver.items(ui::ControlKind::PaintBox),
+              testing::IsSupersetOf({"12:00:00", "10:53:37", "10:00:00", "15:30:00", "05:00:00"}));
   driver.close();
 
   platform::fixClock({2024, 1, 15, 23, 0});

@@ -80,10 +80,12 @@ void drawClockText(Canvas& canvas, Vec2 center, std::string_view text, double si
 }
 
 PlaceTimes timesAt(const Place& place, double computerZone, bool summerTime) {
-  const TDateTime universal = clockNow() - computerZone / 24;
-  const double summerShift = summerTime && sommerzeitheute() ? 1.0 / 24 : 0;
-  return {hoursOfDay(universal + place.zone / 24), hoursOfDay(universal + place.position.longitude / 360),
-          siderealTimeAt(universal - summerShift, place.position.longitude)};
+  const double summerHour = summerTime && sommerzeitheute() ? 1.0 / 24 : 0;
+  const TDateTime universal = clockNow() - computerZone / 24 - summerHour;
+  // A place of the computer's own zone keeps its clock; the others keep the standard time of their zone.
+  const double clockShift = place.zone == computerZone ? summerHour : 0;
+  return {hoursOfDay(universal + place.zone / 24 + clockShift), hoursOfDay(universal + place.position.longitude / 360),
+          siderealTimeAt(universal, place.position.longitude)};
 }
 
 std::string siderealLeadText(const PlaceTimes& times) { return "+" + timeOfDayText(times.sidereal - times.zone); }

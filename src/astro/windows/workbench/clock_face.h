@@ -31,8 +31,8 @@ struct PlaceTimes {
   double sidereal = 0;
 };
 
-/// Now, if the computer's clock keeps the time of `computerZone`. With `summerTime` the sidereal time allows for the
-/// hour by which that clock is ahead during European summer time.
+/// Now, if the computer's clock keeps the time of `computerZone`. With `summerTime` that clock is taken to be an hour
+/// ahead during European summer time, which places of other zones do not share.
 PlaceTimes timesAt(const Place& place, double computerZone, bool summerTime);
 
 /// The zone of Central European Time.

@@ -1,6 +1,8 @@
 #include "astro/windows/workbench/eclipse_page.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "astro/earth/globe.h"
 #include "astro/earth/night_theme.h"
@@ -46,6 +48,29 @@ std::vector<Place> placesAlong(const std::vector<CentralPoint>& line, const Plac
     row += kPause;
   }
   return found;
+}
+
+/// A part of the central line along which the band drawn for the umbra keeps its width in pixels.
+struct BandStretch {
+  std::size_t first, last;
+  double width;
+};
+
+/// The umbra of an annular eclipse is as wide as its diameter on the globe; a total one's, which has come to its
+/// point, gets a thin band. Neighbouring stretches share a point, so that the band has no gaps.
+std::vector<BandStretch> bandStretches(const std::vector<CentralPoint>& line, double globeRadius) {
+  constexpr double kLeastWidth = 2.5, kWidthStep = 0.5;
+  const auto widthAt = [&](std::size_t row) {
+    const double width = std::max(kLeastWidth, globeRadius * line[row].umbraDiameter / 2);
+    return kWidthStep * std::round(width / kWidthStep);
+  };
+  std::vector<BandStretch> stretches;
+  for (std::size_t row = 0; row < line.size(); ++row) {
+    const double width = widthAt(row);
+    if (!stretches.empty()) stretches.back().last = row;
+    if (stretches.empty() || stretches.back().width != width) stretches.push_back({row, row, width});
+  }
+  return stretches;
 }
 
 }  // namespace
@@ -117,14 +142,15 @@ void EclipsePage::PB3P() {
 }
 
 void EclipsePage::drawCentralLine(ui::Canvas& canvas, const Globe& globe) const {
-  constexpr double kLeastWidth = 2.5;
   if (centralLine_.empty()) return;
   std::vector<GeoPoint> path(centralLine_.size());
   std::ranges::transform(centralLine_, path.begin(), &CentralPoint::position);
-  const double width = std::max(kLeastWidth, globe.radius() * centralLine_.front().umbraDiameter / 2);
-  for (const ui::Pen& pen : {ui::Pen{night::kZenith.withAlpha(70), width + 5}, ui::Pen{ui::kYellow, width}}) {
-    canvas.pen = pen;
-    globe.drawPath(canvas, path);
+  const std::vector<BandStretch> stretches = bandStretches(centralLine_, globe.radius());
+  for (const bool halo : {true, false}) {
+    for (const auto& [first, last, width] : stretches) {
+      canvas.pen = halo ? ui::Pen{night::kZenith.withAlpha(70), width + 5} : ui::Pen{ui::kYellow, width};
+      globe.drawPath(canvas, std::span(path).subspan(first, last - first + 1));
+    }
   }
   if (LB5.index() < 0) return;
   if (const auto pixel = globe.project(path.at(LB5.index()))) drawPlaceMark(canvas, *pixel, {40, 80, 255}, 5);

@@ -13,7 +13,7 @@ namespace {
 using ui::Canvas;
 using ui::Vec2;
 
-constexpr int kMaxDays = 366;
+constexpr int kMaxDays = 31;  // some 3000 lines, sixty printed pages
 constexpr int kPortraitWidth = 300;
 constexpr double kMoonRadius = 118;
 

@@ -7,7 +7,17 @@
 namespace astro {
 namespace {
 
-enum Region { kBavaria = 2, kBerlin, kHamburg = 6, kSaxony = 13, kGlarus = 25, kOuterAppenzell = 31, kGeneva = 41 };
+enum Region {
+  kBavaria = 2,
+  kBerlin,
+  kHamburg = 6,
+  kMecklenburg = 8,
+  kSaxony = 13,
+  kThuringia = 16,
+  kGlarus = 25,
+  kOuterAppenzell = 31,
+  kGeneva = 41
+};
 
 bool isHoliday(const CalendarDate& date, int region) {
   return !holidaysBetween(dayNumber(date), dayNumber(date), region).empty();
@@ -34,6 +44,8 @@ TEST(Holidays, WorkDaysOfAYearAreThePublishedOnes) {
   EXPECT_EQ(workDaysOf(2023, kBerlin), 251);   // with 8 March
   EXPECT_EQ(workDaysOf(2023, kHamburg), 251);  // with 31 October
   EXPECT_EQ(workDaysOf(2023, kSaxony), 250);
+  EXPECT_EQ(workDaysOf(2024, kMecklenburg), 251);  // 8 March since 2023
+  EXPECT_EQ(workDaysOf(2024, kThuringia), 251);    // 20 September since 2019
 }
 
 TEST(Holidays, AscensionOnMayDayCountsOnce) {

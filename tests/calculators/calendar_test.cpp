@@ -64,7 +64,10 @@ TEST(WorkingDays, DifferFromStateToState) {
       {557, {"1.1.2025", "31.12.2025"}, "…|Bayern 249|Berlin 252|…|Hessen 251|…|Thüringen 251|Schleswig-Holstein 251"},
       {557, {"2010", "2010"}, "ab 01.01.2010|bis einschließlich 31.12.2010|…|Bayern 253|Berlin 256|…|Sachsen 255|…"},
       {557, {"28.4.2008", "2.5.2008"}, "…|Berlin 4|…"},  // Ascension on May Day
-      {557, {"8.3.2024", "8.3.2024"}, "…|Bayern 1|Berlin 0|…"},
+      {557, {"8.3.2024", "8.3.2024"}, "…|Bayern 1|Berlin 0|…|Mecklenburg-Vorpommern 0|…"},
+      {557, {"8.3.2022", "8.3.2022"}, "…|Berlin 0|…|Mecklenburg-Vorpommern 1|…"},
+      {557, {"20.9.2024", "20.9.2024"}, "…|Sachsen-Anhalt 1|Thüringen 0|Schleswig-Holstein 1"},
+      {557, {"20.9.2018", "20.9.2018"}, "…|Thüringen 1|…"},
       {557, {"31.10.2016", "31.10.2016"}, "…|Hamburg 1|…|Thüringen 0|Schleswig-Holstein 1"},
   });
   EXPECT_THROW(calculate(557, {"31.2.2010", "2010"}), platform::ConversionError);

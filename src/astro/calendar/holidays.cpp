@@ -74,6 +74,8 @@ constexpr Rule kRules[] = {
     {first<kSunday, 9, 4>, in(38, 41)},
     {fixed<29, 6>, in(37)},
     {fixed<8, 3>, in(3), in(3), 2019},
+    {fixed<20, 9>, in(16), in(16), 2019},
+    {fixed<8, 3>, in(8), in(8), 2023},
 };
 
 /// The two Appenzells drop St Stephen's Day when it would make three days of rest in a row.

@@ -28,7 +28,7 @@ void shortestTwilight(TRechenkontext& k) {
   constexpr double kSunDegreesPerDay = 0.985;
 
   if (k.text(1).empty()) return;
-  const double latitude = base::textzugrad(k.text(1));
+  const double latitude = base::textzugrad(base::kommazupunkt(k.text(1)));
   require(std::abs(latitude) <= 90);
   const auto show = [&k](const CalendarDate& equinox, double daysLater) {
     k.ausgabetab(paddedDayAndMonthName(gregorianDate(gregorianDay(equinox) + platform::floorToInt(daysLater))));

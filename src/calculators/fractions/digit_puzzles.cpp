@@ -74,14 +74,15 @@ class QuotientPuzzle {
     for (const int digit : digits) ++stock_[digit];
   }
 
+  static constexpr std::size_t kMostSolutions = 100'000;
+
   /// False if the search has not come to its end.
   bool solve() { return extend({}); }
+  bool isFull() const { return solutions.size() >= kMostSolutions; }
 
   std::vector<int64_t> solutions;
 
  private:
-  static constexpr std::size_t kMostSolutions = 100'000;
-
   struct Tail {
     int64_t value = 0;
     int64_t nextPlace = 1;
@@ -109,7 +110,7 @@ class QuotientPuzzle {
   bool accept(const Tail& a) {
     const bool carryFits = productIsLonger_ ? a.carry != 0 && stock_[a.carry] > 0 : a.carry == 0;
     if (carryFits && a.value >= a.nextPlace / 10) solutions.push_back(a.value);
-    return solutions.size() < kMostSolutions;
+    return !isFull();
   }
 
   TRechenkontext& k_;
@@ -141,6 +142,7 @@ void quotientPuzzle(TRechenkontext& k) {
   const bool complete = puzzle.solve();
   std::ranges::sort(puzzle.solutions);
   for (const int64_t a : puzzle.solutions) k.ausgabezeile("{}\t{}", a, quotient * a);
+  if (puzzle.isFull()) return k.ausgabezeile("Liste nach {} Lösungen beendet", QuotientPuzzle::kMostSolutions);
   if (!complete) k.ausgabezeile("Abbruch");
 }
 

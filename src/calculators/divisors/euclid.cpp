@@ -34,9 +34,11 @@ void extendedEuclid(TRechenkontext& k) {
   k.ausgabezeile("ggT\t= {}", gcd);
   k.ausgabezeile("u\t= {}", u);
   k.ausgabezeile("v\t= {}", v);
+  // A negative factor is bracketed: 9·(-240).
+  const auto factor = [](int64_t x) { return x < 0 ? fmt::format("({})", x) : std::to_string(x); };
   k.ausgabezeile("Zerlegung");
-  k.ausgabezeile("{}\t= {}·{}", gcd, u, a);
-  k.ausgabezeile("\t{:+}·{}", v, b);
+  k.ausgabezeile("{}\t= {}·{}", gcd, u, factor(a));
+  k.ausgabezeile("\t{:+}·{}", v, factor(b));
 }
 
 void stein(TRechenkontext& k) {

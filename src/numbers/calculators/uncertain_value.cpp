@@ -30,9 +30,10 @@ std::string generalText(extended value) {
 }  // namespace
 
 tpValue power(tpValue base, tpValue exponent) {
+  if (exponent.value == 0) return {1};
   if (base.value == 0) return {};
   const extended value = std::pow(base.value, exponent.value);
-  if (base.value < 0 || exponent.value == 0) return {value};
+  if (base.value < 0) return {value};
   const extended relative =
       std::hypot(exponent.value * base.uncertainty / base.value, std::log(base.value) * exponent.uncertainty);
   return {value, value * relative};

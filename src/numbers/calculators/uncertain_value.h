@@ -26,7 +26,7 @@ inline tpValue operator/(tpValue a, tpValue b) {
   return {quotient, std::hypot(a.uncertainty, quotient * b.uncertainty) / std::abs(b.value)};
 }
 
-/// base^exponent; a base of 0 gives 0, and a negative base has no uncertainty.
+/// base^exponent, with 0^0 = 1; a negative base has no uncertainty.
 tpValue power(tpValue base, tpValue exponent);
 
 /// 15 significant digits, as in "0.25" or "1.5E20"; with an uncertainty "(2 +/-0.1)". Follows `dezimalkomma`.

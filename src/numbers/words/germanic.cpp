@@ -16,7 +16,10 @@ std::string german(Number n) {
   if (n < 100) return joined(kGermanOnes[n % 10], "und", kGermanTens[n / 10]);
   if (n < kThousand) return german(n / 100) + "hundert" + german(n % 100);
   if (n < kMillion) return german(n / kThousand) + "tausend" + german(n % kThousand);
-  return (n < 2 * kMillion ? "einemillion" : german(n / kMillion) + "millionen") + german(n % kMillion);
+  if (n < kBillion) {
+    return (n < 2 * kMillion ? "einemillion" : german(n / kMillion) + "millionen") + german(n % kMillion);
+  }
+  return (n < 2 * kBillion ? "einemilliarde" : german(n / kBillion) + "milliarden") + german(n % kBillion);
 }
 
 std::string twentyOneGroup(Number value, Number rank) {
@@ -47,7 +50,8 @@ std::string dutch(Number n) {
   if (n < 100) return joined(kOnes[n % 10], kOnes[n % 10].ends_with('e') ? "ën" : "en", kTens[n / 10]);
   if (n < kThousand) return dutch(n / 100) + "honderd " + dutch(n % 100);
   if (n < kMillion) return platform::trim(dutch(n / kThousand)) + "duizend " + dutch(n % kThousand);
-  return dutch(n / kMillion) + " miljoen " + dutch(n % kMillion);
+  if (n < kBillion) return dutch(n / kMillion) + " miljoen " + dutch(n % kMillion);
+  return dutch(n / kBillion) + " miljard " + dutch(n % kBillion);
 }
 
 std::string danish(Number n) {
@@ -58,7 +62,8 @@ std::string danish(Number n) {
   if (n < 100) return joined(kOnes[n % 10], "og", kTens[n / 10]);
   if (n < kThousand) return danish(n / 100) + (n < 200 ? "hundred " : "hundrede ") + danish(n % 100);
   if (n < kMillion) return platform::trim(danish(n / kThousand)) + "tusind " + danish(n % kThousand);
-  return danish(n / kMillion) + "million" + danish(n % kMillion);
+  if (n < kBillion) return danish(n / kMillion) + (n < 2 * kMillion ? "million" : "millioner") + danish(n % kMillion);
+  return danish(n / kBillion) + (n < 2 * kBillion ? "milliard" : "milliarder") + danish(n % kBillion);
 }
 
 std::string swedish(Number n) {
@@ -69,7 +74,9 @@ std::string swedish(Number n) {
   if (n < 100) return kTens[n / 10] + kOnes[n % 10];
   if (n < kThousand) return swedish(n / 100) + "hundra" + swedish(n % 100);
   if (n < kMillion) return swedish(n / kThousand) + " tusen " + swedish(n % kThousand);
-  return swedish(n / kMillion) + " miljon " + swedish(n % kMillion);
+  if (n < 2 * kMillion) return "en miljon " + swedish(n % kMillion);  // miljon is not neuter: en, not ett
+  if (n < kBillion) return swedish(n / kMillion) + " miljoner " + swedish(n % kMillion);
+  return (n < 2 * kBillion ? "en miljard" : swedish(n / kBillion) + " miljarder") + ' ' + swedish(n % kBillion);
 }
 
 std::string englishGroup(Number value, Number rank) {

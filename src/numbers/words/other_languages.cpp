@@ -25,18 +25,25 @@ std::string greek(Number n) {
   if (kOnes.reaches(n)) return kOnes[n];
   if (n < 20) return "δεκα" + kOnes[n % 10];
   if (n < 100) return joined(kTens[n / 10], " ", kOnes[n % 10]);
+  if (n == 100) return "εκατό";  // εκατόν only before what follows
   if (n < kThousand) return joined(kHundreds[n / 100], " ", greek(n % 100));
   if (n < kMillion) return (n < 2 * kThousand ? "χίλιοι " : greek(n / kThousand) + " χιλιάδες ") + greek(n % kThousand);
-  return (n < 2 * kMillion ? "εκατομμύριο " : greek(n / kMillion) + " εκατομμύρια ") + greek(n % kMillion);
+  if (n < kBillion) {
+    return (n < 2 * kMillion ? "εκατομμύριο " : greek(n / kMillion) + " εκατομμύρια ") + greek(n % kMillion);
+  }
+  return (n < 2 * kBillion ? "δισεκατομμύριο " : greek(n / kBillion) + " δισεκατομμύρια ") + greek(n % kBillion);
 }
 
 std::string turkish(Number n) {
   static constexpr WordTable kOnes("bir iki üç dört beş altı yedi sekiz dokuz");
   static constexpr WordTable kTens("on yirmi otuz kırk elli altmış yetmiş seksen doksan");
+  // Hundreds and thousands are counted without "bir": yüz, bin, but bir milyon.
+  const auto counted = [](Number count) { return count == 1 ? std::string() : turkish(count) + ' '; };
   if (n < 100) return joined(kTens[n / 10], " ", kOnes[n % 10]);
-  if (n < kThousand) return turkish(n / 100) + " yüz " + turkish(n % 100);
-  if (n < kMillion) return turkish(n / kThousand) + " bin " + turkish(n % kThousand);
-  return turkish(n / kMillion) + " milyon " + turkish(n % kMillion);
+  if (n < kThousand) return counted(n / 100) + "yüz " + turkish(n % 100);
+  if (n < kMillion) return counted(n / kThousand) + "bin " + turkish(n % kThousand);
+  if (n < kBillion) return turkish(n / kMillion) + " milyon " + turkish(n % kMillion);
+  return turkish(n / kBillion) + " milyar " + turkish(n % kBillion);
 }
 
 std::string hungarian(Number n) {
@@ -47,7 +54,8 @@ std::string hungarian(Number n) {
   if (n < 100) return kTens[n / 10] + kOnes[n % 10];
   if (n < kThousand) return count(n / 100) + "száz" + hungarian(n % 100);
   if (n < kMillion) return count(n / kThousand) + "ezer" + hungarian(n % kThousand);
-  return (n < 2 * kMillion ? "" : count(n / kMillion)) + "millió" + hungarian(n % kMillion);
+  if (n < kBillion) return (n < 2 * kMillion ? "" : count(n / kMillion)) + "millió" + hungarian(n % kMillion);
+  return (n < 2 * kBillion ? "" : count(n / kBillion)) + "milliárd" + hungarian(n % kBillion);
 }
 
 std::string japanese(Number n) {

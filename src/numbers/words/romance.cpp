@@ -57,13 +57,21 @@ std::string spanishBelowThousand(Number n) {
   return n == 100 ? "cien" : kHundreds[n / 100] + ' ' + spanishBelowThousand(n % 100);
 }
 
+std::string spanish(Number n);
+
+/// A count before mil or millones loses the o of its uno: un, veintiún.
+std::string spanishCount(Number n) {
+  std::string count = platform::trim(spanish(n));
+  if (count.ends_with("veintiuno")) return count.substr(0, count.size() - 3) + "ún";
+  if (count.ends_with("uno")) count.pop_back();
+  return count;
+}
+
 std::string spanish(Number n) {
   if (n < kThousand) return spanishBelowThousand(n);
   if (n >= kMillion)
-    return (n < 2 * kMillion ? "un millón " : spanish(n / kMillion) + " millones ") + spanish(n % kMillion);
-  std::string thousands = n < 2 * kThousand ? "" : platform::trim(spanish(n / kThousand));
-  if (thousands.ends_with("uno")) thousands.pop_back();
-  return joined(thousands, " ", "mil ") + spanish(n % kThousand);
+    return (n < 2 * kMillion ? "un millón " : spanishCount(n / kMillion) + " millones ") + spanish(n % kMillion);
+  return joined(n < 2 * kThousand ? "" : spanishCount(n / kThousand), " ", "mil ") + spanish(n % kThousand);
 }
 
 /// Where two vowels meet, the first is dropped: ventuno, centotto.
@@ -96,6 +104,11 @@ std::string italianGroup(Number value, Number rank) {
 std::string zahlwortlatein(int n) { return spell(n, "zero", latin); }
 std::string zahlwortfranzoesisch(int n) { return n == 0 ? "zéro" : byGroups(magnitude(n), " ", frenchGroup); }
 std::string zahlwortspanisch(int n) { return spell(n, "Cero", spanish); }
-std::string zahlwortitalienisch(int n) { return n == 0 ? "zero" : byGroups(magnitude(n), "", italianGroup); }
+std::string zahlwortitalienisch(int n) {
+  if (n == 0) return "zero";
+  const std::string text = byGroups(magnitude(n), "", italianGroup);
+  // A compound that ends in tre bears the stress there: ventitré, milletré.
+  return text.size() > 3 && text.ends_with("tre") ? text.substr(0, text.size() - 1) + "é" : text;
+}
 
 }  // namespace numbers

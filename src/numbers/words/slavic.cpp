@@ -65,11 +65,13 @@ std::string czech(Number n) {
     return (count == 1 ? one : czech(count) + ' ' + (count < 5 ? few : many)) + ' ' + czech(n % unit);
   };
   if (n < 20) return kOnes[n];
-  if (n < 100) return kTens[n / 10] + kOnes[n % 10];
+  if (n < 100) return joined(kTens[n / 10], " ", kOnes[n % 10]);
   if (n / 100 == 2) return "dvě stě " + czech(n % 100);
   if (n < kThousand) return counted(100, "sto", "sta", "set");
   if (n < kMillion) return counted(kThousand, "tisíc", "tisíce", "tisíc");
-  return counted(kMillion, "milion", "miliony", "milionů");
+  if (n < kBillion) return counted(kMillion, "milion", "miliony", "milionů");
+  // No int reaches three milliards; miliarda is feminine, so two is dvě.
+  return (n < 2 * kBillion ? "miliarda " : "dvě miliardy ") + czech(n % kBillion);
 }
 
 /// Upper Sorbian.

@@ -17,6 +17,7 @@ using Speller = std::string (*)(Number);
 
 inline constexpr Number kThousand = 1000;
 inline constexpr Number kMillion = 1'000'000;
+inline constexpr Number kBillion = 1'000'000'000;
 
 /// The words for consecutive numbers, written with blanks between them. Any other number has an empty word.
 class WordTable {
@@ -40,8 +41,14 @@ class WordTable {
 
 inline Number magnitude(int n) { return n < 0 ? -static_cast<Number>(n) : n; }
 
+/// Where a round part meets a place word, their blanks would double.
+inline std::string withSingleBlanks(std::string text) {
+  for (std::size_t at = text.find("  "); at != std::string::npos; at = text.find("  ", at)) text.erase(at, 1);
+  return text;
+}
+
 inline std::string spell(int n, std::string_view zero, Speller speller) {
-  return n == 0 ? std::string(zero) : speller(magnitude(n));
+  return n == 0 ? std::string(zero) : withSingleBlanks(speller(magnitude(n)));
 }
 
 /// Both parts, with the joint only if neither is empty.

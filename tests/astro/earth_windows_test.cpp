@@ -158,6 +158,17 @@ TEST(MoonFacts, ShowTheLunationOfJune2024) {
   EXPECT_THAT(facts.perigee, ContainsRegex("UT 11:.. 27.Juni 2024"));
 }
 
+TEST_F(EarthWindows, MoonAndPlanetPagesKeepSummerTime) {
+  platform::fixClock({2024, 6, 21, 12, 0});
+  open(TForm37::kMoon);
+  EXPECT_THAT(driver.items("Mondparameter"), testing::IsSupersetOf({"10:00:00", "2460482.91667 JD"}));
+  driver.close();
+
+  open(TForm37::kPlanets);  // 10:00 UT is 4:53:59.9 local sidereal time in Berlin
+  EXPECT_EQ(driver.text("JD"), "2460482.9167");
+  EXPECT_EQ(driver.text("Ortssternzeit"), "04:53:59");
+}
+
 TEST(MoonEphemeris, KeepsTheSignJustSouthOfTheEquatorAndCarriesTheDate) {
   const std::vector<std::string> lines = moonEphemeris({2100, 2, 28}, 28, 0);
   EXPECT_EQ(lines.at(97), " 1. 3.00");
@@ -185,7 +196,7 @@ TEST_F(EarthWindows, CoordinatePageTransformsFromTheChosenSystem) {
   platform::fixClock({2024, 5, 5, 1, 0});  // halfway to the solstice, where longitude and right ascension differ most
   open(TForm37::kCoordinates);
   driver.set("Objekte", " Sonne");
-  EXPECT_THAT(driver.text("Rektaszension"), StartsWith("2h50'"));
+  EXPECT_THAT(driver.text("Rektaszension"), StartsWith("2h49'5"));  // at 23:00 UT, as the clock keeps summer time
   driver.set("Objekte", "Rigel");
   EXPECT_THAT(driver.text("Deklination"), StartsWith("-8°11'"));
 

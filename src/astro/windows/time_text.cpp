@@ -1,5 +1,6 @@
 #include "astro/windows/time_text.h"
 
+#include "astro/algorithms/civil_time.h"
 #include "astro/positional/astro_math.h"
 #include "platform/clock.h"
 #include "platform/error.h"
@@ -28,6 +29,10 @@ std::string dateText(const CalendarDate& date) {
 }
 
 std::string dateText(TDateTime date) { return dateText(dateOfDay(dayNumberOfDate(date))); }
+
+double clockZone(double zone, const CalendarDate& date) {
+  return zone + (sommerzeit(date.day, date.month, date.year) ? 1 : 0);
+}
 
 double siderealTimeAt(TDateTime universalTime, double longitude) {
   return LocalMeanSiderealTime(universalTime + (DateTimeOffset - kMJDOffset), -longitude);

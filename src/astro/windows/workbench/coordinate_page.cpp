@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "astro/algorithms/civil_time.h"
 #include "astro/algorithms/moon_positions.h"
 #include "astro/algorithms/sun_moon.h"
 #include "astro/planets/planet_data.h"
 #include "astro/windows/starmap/star_map_start.h"
+#include "astro/windows/time_text.h"
 #include "astro/windows/workbench/named_stars.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -97,8 +97,7 @@ CoordinatePage::CoordinatePage(base::ToolWindow& window)
 
 double CoordinatePage::siderealTime(double longitude) const {
   const Moment moment = moment_.moment();
-  const int summerHour = sommerzeitpruefen(moment.date.day, moment.date.month, moment.date.year) ? 1 : 0;
-  return siderealTimeAt(JDToDateTime(moment.julianDay(observer().zone + summerHour)), longitude);
+  return siderealTimeAt(JDToDateTime(moment.julianDay(clockZone(observer().zone, moment.date))), longitude);
 }
 
 void CoordinatePage::D8C() {
@@ -120,9 +119,10 @@ void CoordinatePage::D8C() {
 void CoordinatePage::LB4C() {
   if (LB4.index() <= 0) return;
   const std::size_t object = LB4.index() - 1;
-  equatorial().write(object < kBodies.size()
-                         ? bodyPosition(kBodies[object], moment_.moment().julianDay(observer().zone))
-                         : namedStars().at(object - kBodies.size()).position);
+  equatorial().write(
+      object < kBodies.size()
+          ? bodyPosition(kBodies[object], moment_.moment().julianDay(clockZone(observer().zone, moment_.moment().date)))
+          : namedStars().at(object - kBodies.size()).position);
 }
 
 void CoordinatePage::momentChanged() {

@@ -4,6 +4,7 @@
 
 #include "astro/algorithms/sun_moon.h"
 #include "astro/earth/night_theme.h"
+#include "astro/windows/time_text.h"
 #include "astro/windows/workbench/moon_texts.h"
 #include "base/text_output.h"
 
@@ -103,6 +104,13 @@ void drawFacts(FactTable table, const MoonFacts& facts) {
   table.eventRow("Untergangszeit", facts.set);
 }
 
+/// The observer with the zone of the computer's clock, which keeps summer time.
+Place observerOnTheClock() {
+  Place place = observer();
+  place.zone = clockZone(place.zone, clockToday());
+  return place;
+}
+
 }  // namespace
 
 MoonPage::MoonPage(base::ToolWindow& window) : Panel(window, ui::dockClient()) {
@@ -115,7 +123,7 @@ MoonPage::MoonPage(base::ToolWindow& window) : Panel(window, ui::dockClient()) {
 
 void MoonPage::PB2P() {
   Canvas& canvas = PB2.canvas();
-  const Place place = observer();
+  const Place place = observerOnTheClock();
   const TDateTime now = clockNow();
   const int left = std::max(0, (canvas.width() - kPortraitWidth - FactTable::kWidth - 24) / 2);
   const int middle = left + kPortraitWidth / 2 - 10;
@@ -132,7 +140,7 @@ void MoonPage::PB2P() {
 void MoonPage::D2C() { LB3.setItems(moonEphemeris(start_.read(), limitedNumber(E14, 1, kMaxDays), observer().zone)); }
 
 std::vector<std::string> MoonPage::mondtext() const {
-  std::vector<std::string> lines = moonFacts(clockNow(), observer()).lines();
+  std::vector<std::string> lines = moonFacts(clockNow(), observerOnTheClock()).lines();
   const std::vector<std::string> ephemeris = base::linesWithHeader(LB3);
   lines.insert(lines.end(), ephemeris.begin(), ephemeris.end());
   return lines;

@@ -5,6 +5,7 @@
 #include "astro/earth/night_theme.h"
 #include "astro/planets/planet_table.h"
 #include "astro/windows/ephemeris/ephemeris_window.h"
+#include "astro/windows/time_text.h"
 #include "base/globals.h"
 #include "base/pictures.h"
 #include "platform/format.h"
@@ -70,8 +71,9 @@ void PlanetPage::P10Resize() {
 void PlanetPage::B7C() {
   L51.setCaption(observerCaption());
   const Moment moment = moment_.moment();
-  const double jd = moment.julianDay(base::zeitzone);
-  const PlanetTable table = planetentabelle(jd, moment.hours(), moment.midnight());
+  const double summerHours = clockZone(base::zeitzone, moment.date) - base::zeitzone;
+  const double jd = moment.julianDay(base::zeitzone + summerHours);
+  const PlanetTable table = planetentabelle(jd, moment.hours() - summerHours, moment.midnight());
   for (int planet = 0; planet < PlanetTable::kPlanets; ++planet) {
     for (int row = 0; row < PlanetTable::kRows; ++row) SG1.setCell(planet + 1, row + 1, table.columns[planet][row]);
   }

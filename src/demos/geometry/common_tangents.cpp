@@ -29,15 +29,23 @@ std::string tangentengleichung(const Scene& s, Vec2 point, Vec2 along) {
   return "y = " + zahlzutext2(slope) + " x " + summandtext(p.y - slope * p.x, 1, 2);
 }
 
+/// Along the tangent, which is perpendicular to the radius; the touching points may coincide.
+Vec2 alongTangent(const Scene& s, const Line& tangent) {
+  return perpendicular(normalized(tangent.a - s.punktmenge[1]));
+}
+
 void tangentenpaarzeichnen(TZeichenkontext& k, const TangentPair& pair, Color color) {
   const auto [a, b] = k.firstPoints<2>();
   for (const Line& tangent : pair.tangents) {
-    const Vec2 along = perpendicular(normalized(tangent.a - a));  // the touching points may coincide
     k.pen(kGray, kThin).linieintversetzt(a, tangent.a);
     k.linieintversetzt(b, tangent.b);
-    k.pen(color).geraderealversetzt(tangent.a, tangent.a + along);
-    if (k.cb3an) k.note(tangentengleichung(k, tangent.a, along), color);
+    k.pen(color).geraderealversetzt(tangent.a, tangent.a + alongTangent(k, tangent));
   }
+}
+
+void noteEquations(TZeichenkontext& k, const std::optional<TangentPair>& pair, Color color) {
+  if (!pair || !k.cb3an) return;
+  for (const Line& tangent : pair->tangents) k.note(tangentengleichung(k, tangent.a, alongTangent(k, tangent)), color);
 }
 
 void showTouchingPoints(TZeichenkontext& k, const TangentPair& pair, std::string_view names, int column) {
@@ -74,6 +82,8 @@ void tangentenzweikreisezeichnen(TZeichenkontext& k) {
     }
   }
   if (inner) showTouchingPoints(k, *inner, "GHIJ", 6);
+  noteEquations(k, outer, kGreen);
+  noteEquations(k, inner, kOrange);
   k.punktezeichnen();
   k.pointTable();
 }

@@ -84,10 +84,6 @@ const Registration registration({
           s.setPoints({s.design(340, 300), s.design(80, 300), s.design(130, 70)});
         },
     .step = byRadio({swingX(1), swingY(1)}),
-    .onSlider =
-        [](Scene& s, int slider, int) {
-          if (slider == 2) s.setMax(1, s.regler2 - 1);
-        },
 });
 
 }  // namespace

@@ -113,6 +113,12 @@ TEST(InnerTriangle, HasRouthsShareOfTheArea) {
   EXPECT_THAT(demo.allText(), HasSubstr("= 3 : 13"));
   EXPECT_NEAR(cross(at(demo, "E") - at(demo, "D"), at(demo, "F") - at(demo, "D")), 49.0 * 3 / 13, 1e-3);
   EXPECT_LT(offLine(at(demo, "D"), {0, 7}, {2, 0}), 1e-4);
+  // Equal parts make the cevians medians, which meet in the centroid.
+  demo.slider(1, 5);
+  EXPECT_THAT(demo.allText(), HasSubstr("= 0 : 1"));
+  EXPECT_THAT(at(demo, "D"), IsAt(7.0 / 3, 7.0 / 3));
+  // The ratio n : m gives the same share as m : n.
+  EXPECT_THAT(demo.slider(1, 8).allText(), HasSubstr("= 3 : 43"));
 }
 
 TEST(CevaTriangle, ProductsAgreeAndDistancesAddUp) {

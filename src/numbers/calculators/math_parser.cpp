@@ -93,9 +93,11 @@ class Evaluation {
     return accept(closing) || atEndOfStatement() ? value : abandonStatement(fmt::format("{} erwartet", closing));
   }
 
+  /// A variable keeps its value if the new one could not be computed.
   tpValue assignment(const std::string& name) {
+    const int errorsBefore = errorCount_;
     const tpValue value = expression();
-    return variables_[name] = value;
+    return errorCount_ == errorsBefore ? variables_[name] = value : value;
   }
 
   tpValue variable(const std::string& name) {
@@ -135,7 +137,10 @@ class Evaluation {
 
   void advance() {
     token_ = tokens_.next();
-    if (!token_.error.empty()) error_ = "Fehler: " + token_.error;
+    if (!token_.error.empty()) {
+      error_ = "Fehler: " + token_.error;
+      ++errorCount_;
+    }
   }
 
   bool accept(char kind) {
@@ -155,12 +160,14 @@ class Evaluation {
 
   tpValue fail(std::string_view message, tpValue substitute = {}) {
     if (!abandoned_) error_ = fmt::format("Fehler: {}", message);
+    ++errorCount_;
     return substitute;
   }
 
   /// Skips to the end of the statement. After an earlier error that one is the cause, and its message stays.
   tpValue abandonStatement(std::string_view message) {
     if (error_.empty()) fail(message);
+    ++errorCount_;
     abandoned_ = true;
     while (!atEndOfStatement()) token_ = tokens_.next();
     return {};
@@ -170,6 +177,7 @@ class Evaluation {
   tpToken token_;
   TSymbolMap& variables_;
   std::string error_;
+  int errorCount_ = 0;
   bool abandoned_ = false;  ///< the statement has been given up, so what fails in it now is only a consequence
   int depth_ = 0;
 };

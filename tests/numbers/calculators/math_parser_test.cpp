@@ -69,6 +69,10 @@ TEST(MathParser, NamesItsErrors) {
   };
   TMathParser parser;
   for (const auto& [text, expected] : cases) EXPECT_EQ(answer(parser, text), "Fehler: " + expected);
+
+  answer(parser, "x=4");
+  for (const char* failing : {"x=sqrt(-1)", "x=", "x=1/0", "x=2*(3", "1/0; x=(5"}) answer(parser, failing);
+  EXPECT_EQ(answer(parser, "x"), "4");
   for (const char* text : {"1e9!", "exp(1e6)", "1e4000*1e4000"})
     EXPECT_THROW(parser.evaluate(text), platform::MathError);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "astro/algorithms/civil_time.h"
 #include "astro/algorithms/rise_set.h"
 #include "astro/calendar/date_routines.h"
 #include "astro/earth/country_maps.h"
@@ -24,7 +23,7 @@ using platform::Lines;
 constexpr double kEarthRadiusKm = 6380;
 
 /// Hours by which Central European clocks are ahead of universal time.
-int clockOffset(const CalendarDate& date) { return sommerzeit(date.day, date.month, date.year) ? 2 : 1; }
+double clockOffset(const CalendarDate& date) { return clockZone(1, date); }
 
 std::string kilometres(double arc) { return base::zahlzutext(kEarthRadiusKm * arc, 1, 0) + " km"; }
 std::string degrees(double angle) { return base::zahlzutext2(angle) + "°"; }

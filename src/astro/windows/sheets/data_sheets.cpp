@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "astro/algorithms/civil_time.h"
 #include "astro/earth/night_theme.h"
 #include "astro/windows/sheets/sheet_texts.h"
+#include "astro/windows/time_text.h"
 #include "base/pictures.h"
 #include "base/resources.h"
 #include "platform/ui/application.h"
@@ -69,8 +69,7 @@ Tusonne::Tusonne(TDateTime aktzeitpunkt, const Place& place)
 
 Place observerOnTheClock(TDateTime clockTime) {
   Place place = observer();
-  const CalendarDate date = dateOfDay(dayNumberOfDate(clockTime));
-  if (sommerzeit(date.day, date.month, date.year)) place.zone += 1;
+  place.zone = clockZone(place.zone, dateOfDay(dayNumberOfDate(clockTime)));
   return place;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "astro/algorithms/civil_time.h"
 #include "astro/algorithms/rise_set.h"
 #include "astro/algorithms/sun_moon.h"
 #include "astro/calendar/date_routines.h"

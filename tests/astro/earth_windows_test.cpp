@@ -161,7 +161,8 @@ TEST(MoonFacts, ShowTheLunationOfJune2024) {
 TEST_F(EarthWindows, MoonAndPlanetPagesKeepSummerTime) {
   platform::fixClock({2024, 6, 21, 12, 0});
   open(TForm37::kMoon);
-  EXPECT_THAT(driver.items("Mondparameter"), testing::IsSupersetOf({"10:00:00", "2460482.91667 JD"}));
+  EXPECT_THAT(driver.items("Mondparameter"),
+              testing::IsSupersetOf({"10:00:00", "2460482.91667 JD", "Lokale Zeit MESZ"}));
   driver.close();
 
   open(TForm37::kPlanets);  // 10:00 UT is 4:53:59.9 local sidereal time in Berlin

@@ -56,10 +56,10 @@ class FactTable {
     at_.y += kRowHeight;
   }
 
-  void eventRow(std::string_view caption, const MoonFacts::EventTime& time) {
+  void eventRow(std::string_view caption, const MoonFacts::EventTime& time, std::string_view localCaption) {
     write(kValue, "UT", night::kMutedText);
     write(kValue + 28, time.universal, night::kText);
-    row(caption, "", "Lokale Zeit MEZ", time.local);
+    row(caption, "", localCaption, time.local);
   }
 
   void rule() {
@@ -82,7 +82,8 @@ class FactTable {
   Vec2 at_;
 };
 
-void drawFacts(FactTable table, const MoonFacts& facts) {
+/// `summerTime` if the local times are those of a clock that keeps it.
+void drawFacts(FactTable table, const MoonFacts& facts, bool summerTime) {
   table.row("Datum", facts.date, "Julianisches Datum", facts.julianDay);
   table.row("Weltzeit UT", facts.universalTime);
   table.row("Lokale Zeit", facts.localTime);
@@ -99,9 +100,10 @@ void drawFacts(FactTable table, const MoonFacts& facts) {
   table.row("nächstes Perigäum", facts.perigee);
   table.row("nächstes Apogäum", facts.apogee);
   table.rule();
-  table.eventRow("Aufgangszeit", facts.rise);
-  table.eventRow("Kulminationszeit", facts.transit);
-  table.eventRow("Untergangszeit", facts.set);
+  const std::string_view localCaption = summerTime ? "Lokale Zeit MESZ" : "Lokale Zeit MEZ";
+  table.eventRow("Aufgangszeit", facts.rise, localCaption);
+  table.eventRow("Kulminationszeit", facts.transit, localCaption);
+  table.eventRow("Untergangszeit", facts.set, localCaption);
 }
 
 /// The observer with the zone of the computer's clock, which keeps summer time.
@@ -134,7 +136,7 @@ void MoonPage::PB2P() {
   canvas.font = {.size = 10, .color = night::kText};
   canvas.textRect({left, 40, left + kPortraitWidth - 20, 62}, "für " + place.name);
   drawMoon(canvas, {middle, 206}, I10, MoonPhaseAngle(now - place.zone / 24));
-  drawFacts(FactTable(canvas, {left + kPortraitWidth, 16}), moonFacts(now, place));
+  drawFacts(FactTable(canvas, {left + kPortraitWidth, 16}), moonFacts(now, place), place.zone != observer().zone);
 }
 
 void MoonPage::D2C() { LB3.setItems(moonEphemeris(start_.read(), limitedNumber(E14, 1, kMaxDays), observer().zone)); }

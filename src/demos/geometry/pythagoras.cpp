@@ -96,6 +96,7 @@ void noteLength(TZeichenkontext& k, const std::string& name, double pixels) {
   if (k.cb1an) k.note(name + " = " + zahlzutext2(pixels / kPixelsPerCm));
 }
 
+/// Both sides of a theorem are noted with the one number, lest rounding in the last digit tell them apart.
 void noteArea(TZeichenkontext& k, const std::string& name, double squarePixels) {
   if (k.cb1an) k.note(name + " = " + zahlzutext2(squarePixels / square(kPixelsPerCm)) + " cm²", kRed);
 }
@@ -112,7 +113,7 @@ void drawPythagoras(TZeichenkontext& k, const RightTriangle& t) {
   nameSections(k, t);
   nameHypotenuse(k, t);
   noteSides(k, t);
-  noteArea(k, "Summe der Kathetenquadrate a²+b²", square(t.legA()) + square(t.legB()));
+  noteArea(k, "Summe der Kathetenquadrate a²+b²", square(t.hypotenuse()));
   noteArea(k, "Quadrat c²", square(t.hypotenuse()));
 }
 
@@ -138,8 +139,9 @@ void kathetensatzzeichnen(TZeichenkontext& k, const RightTriangle& t, int theore
   const bool legB = theorem == kLegB;
   noteSides(k, t);
   noteLength(k, "Hypotenusenabschnitt FB = p", t.p());
-  noteArea(k, legB ? "Kathetenquadrat b²" : "Kathetenquadrat a²", square(legB ? t.legB() : t.legA()));
-  noteArea(k, "Rechteck A", c * (legB ? t.q() : t.p()));
+  const double rectangle = c * (legB ? t.q() : t.p());
+  noteArea(k, legB ? "Kathetenquadrat b²" : "Kathetenquadrat a²", rectangle);
+  noteArea(k, "Rechteck A", rectangle);
 }
 
 void hoehensatzzeichnen(TZeichenkontext& k, const RightTriangle& t) {
@@ -154,7 +156,7 @@ void hoehensatzzeichnen(TZeichenkontext& k, const RightTriangle& t) {
   noteLength(k, "Hypotenuse AB", t.hypotenuse());
   noteLength(k, "Hypotenusenabschnitt AF = q", t.q());
   noteLength(k, "Hypotenusenabschnitt FB = p", t.p());
-  noteArea(k, "Höhenquadrat A", square(t.h()));
+  noteArea(k, "Höhenquadrat A", t.p() * t.q());
   noteArea(k, "Rechteck A", t.p() * t.q());
 }
 

@@ -58,6 +58,9 @@ void varignonparallelogrammzeichnen(TZeichenkontext& k) {
     for (const Vec2 point : drawAroundCrossing(k, q, *crossing)) k.point(point);
     if (k.cb2an) k.point(*crossing, "S");
     k.tabellenpunkt(0, 5, "S", *crossing);
+  } else if (k.cb3an) {
+    k.pen(kGray, kThin).linieintversetzt(q[0], q[2]);
+    k.linieintversetzt(q[1], q[3]);
   }
   if (k.cb4an) {
     for (const Quadrilateral& thirds : drittelpunkte(q)) {

@@ -32,6 +32,12 @@ TEST(Pythagoras, TheoremsHoldForTheTriangle345) {
   EXPECT_EQ(demo.numberAfter("Rechteck A ="), 51.84);
 }
 
+TEST(Pythagoras, BothSidesShowOneNumberWhereTheRoundingIsClose) {
+  Demo demo(102, "Höhensatz");
+  demo.place({{-2.2, 0}, {3.66, 0}, {0, 0}});  // p·q = 9.15 cm · 5.5 cm = 50.325 cm²
+  EXPECT_EQ(demo.numberAfter("Höhenquadrat A ="), demo.numberAfter("Rechteck A ="));
+}
+
 TEST(Pythagoras, ACannotPassB) {
   Demo demo(102, "Höhensatz");
   demo.drag(1, {8, 2});

@@ -179,7 +179,10 @@ TEST(MoonEphemeris, KeepsTheSignJustSouthOfTheEquatorAndCarriesTheDate) {
 
 TEST_F(EarthWindows, EclipsesAreListedInTheCalendarOfTheirTime) {
   open(TForm37::kEclipses);
-  for (const auto& [year, line] : {std::pair{1560, "total\t21.08.1560 12:"}, {1715, "total\t03.05.1715 09:"}}) {
+  // The greatest eclipse of 1999 was at 11:03:04 UT; the one of 1715 was total in London.
+  for (const auto& [year, line] : {std::pair{1999, "total\t11.08.1999 11:03:"},
+                                   {1560, "total\t21.08.1560 12:"},
+                                   {1715, "total\t03.05.1715 09:"}}) {
     driver.set("Von Jahr", year);
     driver.set("bis", year + 1);
     driver.key("Enter");

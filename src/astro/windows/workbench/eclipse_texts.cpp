@@ -1,5 +1,6 @@
 #include "astro/windows/workbench/eclipse_texts.h"
 
+#include "astro/algorithms/calendar_conversion.h"
 #include "astro/algorithms/civil_time.h"
 #include "astro/positional/astro_math.h"
 #include "astro/windows/time_text.h"
@@ -31,7 +32,8 @@ std::string eclipseLine(const Syzygy& eclipse) {
   const std::string_view kind = eclipse.kind == Syzygy::kTotal     ? "total"
                                 : eclipse.kind == Syzygy::kAnnular ? "ringförmig"
                                                                    : "total-ringförmig";
-  return fmt::format("{}\t{} {}", kind, dateText(eclipse.date), timeOfDayText(hoursOfDay(eclipse.date)));
+  const TDateTime universal = eclipse.date - deltat(DateTimeToCalendar(eclipse.date).year);  // found in dynamical time
+  return fmt::format("{}\t{} {}", kind, dateText(universal), timeOfDayText(hoursOfDay(universal)));
 }
 
 std::string CentralLineRow(const CentralPoint& point) {

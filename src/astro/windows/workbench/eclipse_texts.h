@@ -7,7 +7,7 @@
 
 namespace astro {
 
-/// Kind, tab, date and time; dates before 15 October 1582 are Julian.
+/// Kind, tab, date and universal time of the greatest eclipse; dates before 15 October 1582 are Julian.
 std::string eclipseLine(const Syzygy& eclipse);
 /// Time, latitude, eastern longitude and duration, with tabs between them.
 std::string CentralLineRow(const CentralPoint& point);

@@ -10,6 +10,7 @@ namespace {
 enum Region {
   kBavaria = 2,
   kBerlin,
+  kBrandenburg,
   kHamburg = 6,
   kMecklenburg = 8,
   kSaxony = 13,
@@ -46,6 +47,16 @@ TEST(Holidays, WorkDaysOfAYearAreThePublishedOnes) {
   EXPECT_EQ(workDaysOf(2023, kSaxony), 250);
   EXPECT_EQ(workDaysOf(2024, kMecklenburg), 251);  // 8 March since 2023
   EXPECT_EQ(workDaysOf(2024, kThuringia), 251);    // 20 September since 2019
+}
+
+TEST(Holidays, JubileesAreKeptInTheirYearAlone) {
+  EXPECT_EQ(workDaysOf(2017, kBavaria), 247);  // with the Reformation's 500th anniversary
+  EXPECT_EQ(workDaysOf(2020, kBerlin), 254);   // with 8 May
+  EXPECT_EQ(workDaysOf(2025, kBerlin), 251);
+  EXPECT_FALSE(isHoliday({2016, 10, 31}, kBavaria));
+  EXPECT_FALSE(isHoliday({2021, 5, 7}, kBerlin));
+  const int reformationDay = dayNumber({2017, 10, 31});
+  EXPECT_EQ(holidaysBetween(reformationDay, reformationDay, kBrandenburg).size(), 1);
 }
 
 TEST(Holidays, AscensionOnMayDayCountsOnce) {

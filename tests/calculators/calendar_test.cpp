@@ -61,7 +61,7 @@ TEST(Feasts, FallOnThePublishedDates) {
 
 TEST(WorkingDays, DifferFromStateToState) {
   support::expectResults({
-      {557, {"1.1.2025", "31.12.2025"}, "…|Bayern 249|Berlin 252|…|Hessen 251|…|Thüringen 251|Schleswig-Holstein 251"},
+      {557, {"1.1.2025", "31.12.2025"}, "…|Bayern 249|Berlin 251|…|Hessen 251|…|Thüringen 251|Schleswig-Holstein 251"},
       {557, {"2010", "2010"}, "ab 01.01.2010|bis einschließlich 31.12.2010|…|Bayern 253|Berlin 256|…|Sachsen 255|…"},
       {557, {"28.4.2008", "2.5.2008"}, "…|Berlin 4|…"},  // Ascension on May Day
       {557, {"8.3.2024", "8.3.2024"}, "…|Bayern 1|Berlin 0|…|Mecklenburg-Vorpommern 0|…"},

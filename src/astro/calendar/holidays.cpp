@@ -37,7 +37,12 @@ struct Rule {
   /// Those of the regions that have kept the day only from the year `since` on.
   Regions latecomers = 0;
   int since = 0;
+  /// A jubilee's holiday, kept in this year alone.
+  int onlyIn = 0;
 };
+
+/// The German states in which 31 October was not yet a holiday in 2017.
+constexpr Regions kWithoutReformationDay = range(1, kGermanStates) & ~in(4, 8, 13, 14, 16);
 
 /// In the order of their codes.
 constexpr Rule kRules[] = {
@@ -76,6 +81,9 @@ constexpr Rule kRules[] = {
     {fixed<8, 3>, in(3), in(3), 2019},
     {fixed<20, 9>, in(16), in(16), 2019},
     {fixed<8, 3>, in(8), in(8), 2023},
+    {fixed<31, 10>, kWithoutReformationDay, 0, 0, 2017},
+    {fixed<8, 5>, in(3), 0, 0, 2020},
+    {fixed<8, 5>, in(3), 0, 0, 2025},
 };
 
 /// The two Appenzells drop St Stephen's Day when it would make three days of rest in a row.
@@ -101,6 +109,7 @@ std::vector<Holiday> holidaysBetween(int firstDay, int lastDay, int region) {
   for (int year = dateOfDay(firstDay, Calendar::Gregorian).year; year <= lastYear; ++year) {
     for (int code = 1; code <= std::ssize(kRules); ++code) {
       const Rule& rule = kRules[code - 1];
+      if (rule.onlyIn && year != rule.onlyIn) continue;
       const Regions keepers = year < rule.since ? rule.regions & ~rule.latecomers : rule.regions;
       if (!(keepers & in(region))) continue;
       const Holiday holiday{rule.dayIn(year), code};

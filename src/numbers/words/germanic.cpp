@@ -62,8 +62,10 @@ std::string danish(Number n) {
   if (n < 100) return joined(kOnes[n % 10], "og", kTens[n / 10]);
   if (n < kThousand) return danish(n / 100) + (n < 200 ? "hundred " : "hundrede ") + danish(n % 100);
   if (n < kMillion) return platform::trim(danish(n / kThousand)) + "tusind " + danish(n % kThousand);
-  if (n < kBillion) return danish(n / kMillion) + (n < 2 * kMillion ? "million" : "millioner") + danish(n % kMillion);
-  return danish(n / kBillion) + (n < 2 * kBillion ? "milliard" : "milliarder") + danish(n % kBillion);
+  // Million and milliard are nouns, written apart.
+  if (n < kBillion)
+    return danish(n / kMillion) + (n < 2 * kMillion ? " million " : " millioner ") + danish(n % kMillion);
+  return danish(n / kBillion) + (n < 2 * kBillion ? " milliard " : " milliarder ") + danish(n % kBillion);
 }
 
 std::string swedish(Number n) {

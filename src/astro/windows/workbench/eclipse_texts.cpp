@@ -22,7 +22,7 @@ std::string angleText(double degrees) {
 std::string headline(const LocalEclipse& eclipse) {
   const std::string magnitude = "Finsternis mit M=" + zahlzutext(eclipse.magnitude, 5, 3);
   if (eclipse.phase == LocalEclipse::kTotal) return "Totale " + magnitude;
-  return fmt::format("{} {} ({})", eclipse.phase == LocalEclipse::kAnnular ? "Ringfoermige" : "Partielle", magnitude,
+  return fmt::format("{} {} ({})", eclipse.phase == LocalEclipse::kAnnular ? "Ringförmige" : "Partielle", magnitude,
                      zahlzutext(eclipse.obscuration, 4, 2));
 }
 

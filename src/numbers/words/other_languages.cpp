@@ -17,22 +17,32 @@ std::string roman(Number n) {
   return std::string(n / kThousand, 'M') + kHundreds[n / 100 % 10] + kTens[n / 10 % 10] + kOnes[n % 10];
 }
 
-std::string greek(Number n) {
-  static constexpr WordTable kOnes("ένας δύο τρεις τέσσερις πέντε έξι εφτά οχτώ εννιά δέκα ένδεκα δώδεκα");
+/// Greek counts in the neuter, but the count of χιλιάδες is feminine: τρία, τρεις χιλιάδες.
+std::string greek(Number n, bool feminine) {
+  static constexpr WordTable kOnes("ένα δύο τρία τέσσερα πέντε έξι εφτά οχτώ εννιά δέκα ένδεκα δώδεκα");
+  static constexpr WordTable kFeminineOnes("μία δύο τρεις τέσσερις");
+  static constexpr WordTable kFeminineTeens("δεκατρείς δεκατέσσερις", 13);
   static constexpr WordTable kTens("δέκα είκοσι τριάντα σαράντα πενήντα εξήντα εβδομήντα ογδόντα ενενήντα");
   static constexpr WordTable kHundreds(
-      "εκατόν διακόσιοι τριακόσιοι τετρακόσιοι πεντακόσιοι εξακόσιοι εφτακόσιοι οχτακόσιοι εννιακόσιοι");
+      "εκατό διακόσια τριακόσια τετρακόσια πεντακόσια εξακόσια εφτακόσια οχτακόσια εννιακόσια");
+  static constexpr WordTable kFeminineHundreds(
+      "εκατό διακόσιες τριακόσιες τετρακόσιες πεντακόσιες εξακόσιες εφτακόσιες οχτακόσιες εννιακόσιες");
+  if (feminine && kFeminineOnes.reaches(n)) return kFeminineOnes[n];
+  if (feminine && (n == 13 || n == 14)) return kFeminineTeens[n];
   if (kOnes.reaches(n)) return kOnes[n];
   if (n < 20) return "δεκα" + kOnes[n % 10];
-  if (n < 100) return joined(kTens[n / 10], " ", kOnes[n % 10]);
-  if (n == 100) return "εκατό";  // εκατόν only before what follows
-  if (n < kThousand) return joined(kHundreds[n / 100], " ", greek(n % 100));
-  if (n < kMillion) return (n < 2 * kThousand ? "χίλιοι " : greek(n / kThousand) + " χιλιάδες ") + greek(n % kThousand);
+  if (n < 100) return joined(kTens[n / 10], " ", greek(n % 10, feminine));
+  if (n > 100 && n < 200) return "εκατόν " + greek(n % 100, feminine);  // εκατό stands alone
+  if (n < kThousand) return joined((feminine ? kFeminineHundreds : kHundreds)[n / 100], " ", greek(n % 100, feminine));
+  const auto rest = [n](Number unit) { return greek(n % unit, false); };
+  if (n < kMillion) return (n < 2 * kThousand ? "χίλια " : greek(n / kThousand, true) + " χιλιάδες ") + rest(kThousand);
   if (n < kBillion) {
-    return (n < 2 * kMillion ? "εκατομμύριο " : greek(n / kMillion) + " εκατομμύρια ") + greek(n % kMillion);
+    return (n < 2 * kMillion ? "ένα εκατομμύριο " : greek(n / kMillion, false) + " εκατομμύρια ") + rest(kMillion);
   }
-  return (n < 2 * kBillion ? "δισεκατομμύριο " : greek(n / kBillion) + " δισεκατομμύρια ") + greek(n % kBillion);
+  return (n < 2 * kBillion ? "ένα δισεκατομμύριο " : greek(n / kBillion, false) + " δισεκατομμύρια ") + rest(kBillion);
 }
+
+std::string greek(Number n) { return greek(n, false); }
 
 std::string turkish(Number n) {
   static constexpr WordTable kOnes("bir iki üç dört beş altı yedi sekiz dokuz");

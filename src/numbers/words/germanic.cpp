@@ -48,8 +48,9 @@ std::string dutch(Number n) {
   static constexpr WordTable kTens("tien twintig dertig veertig vijftig zestig zeventig tachtig negentig");
   if (n < 20) return kOnes[n];
   if (n < 100) return joined(kOnes[n % 10], kOnes[n % 10].ends_with('e') ? "ën" : "en", kTens[n / 10]);
-  if (n < kThousand) return dutch(n / 100) + "honderd " + dutch(n % 100);
-  if (n < kMillion) return platform::trim(dutch(n / kThousand)) + "duizend " + dutch(n % kThousand);
+  // Below a thousand in one word, and honderd and duizend count without een.
+  if (n < kThousand) return (n < 200 ? "" : dutch(n / 100)) + "honderd" + dutch(n % 100);
+  if (n < kMillion) return (n < 2 * kThousand ? "" : dutch(n / kThousand)) + "duizend " + dutch(n % kThousand);
   if (n < kBillion) return dutch(n / kMillion) + " miljoen " + dutch(n % kMillion);
   return dutch(n / kBillion) + " miljard " + dutch(n % kBillion);
 }

@@ -35,10 +35,15 @@ std::string frenchBelowHundred(Number n) {
 std::string frenchGroup(Number value, Number rank) {
   static constexpr WordTable kPlaces("mille million milliard");
   if (value == 1 && rank == 1) return kPlaces[rank];
+  // Cent and vingt take their plural s at the end of the number and before the nouns million and milliard, never
+  // before mille.
+  const bool plural = rank != 1;
   std::string hundreds = value >= 200 ? frenchBelowHundred(value / 100) + " cent" : value >= 100 ? "cent" : "";
-  if (value >= 200 && value % 100 == 0 && rank == 0) hundreds += 's';
+  if (value >= 200 && value % 100 == 0 && plural) hundreds += 's';
+  std::string tens = frenchBelowHundred(value % 100);
+  if (!plural && tens.ends_with("vingts")) tens.pop_back();
   const std::string place = kPlaces[rank] + (rank > 1 && value > 1 ? "s" : "");
-  return joined(joined(hundreds, " ", frenchBelowHundred(value % 100)), " ", place);
+  return joined(joined(hundreds, " ", tens), " ", place);
 }
 
 std::string spanishBelowThousand(Number n) {

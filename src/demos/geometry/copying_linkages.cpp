@@ -218,16 +218,8 @@ Program programOf(int number, void (*paint)(TZeichenkontext&), const Linkage& li
   };
 }
 
-Program pantographProgram() {
-  Program program = programOf(204, pantographzeichnen, kPantograph, placePantograph);
-  program.onSlider = [](Scene& s, int slider, int) {
-    if (slider == 1) placePantograph(s);
-  };
-  return program;
-}
-
 const Registration inversor(programOf(206, peaucellierinversorzeichnen, kInversor, placeInversor));
-const Registration pantograph(pantographProgram());
+const Registration pantograph(programOf(204, pantographzeichnen, kPantograph, placePantograph));
 
 }  // namespace
 }  // namespace demos

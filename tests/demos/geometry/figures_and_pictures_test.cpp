@@ -88,6 +88,23 @@ TEST(Protractor, ConvertsBetweenTheUnits) {
   EXPECT_EQ(demo.drag(2, {-20, -7}).scene().regler2, 180);
 }
 
+TEST(Compass, NeedleShowsTheBearingOnTheRose) {
+  // The rose is laid out in a square of 720 pixels; its needle reaches 330 pixels from the centre.
+  constexpr Vec2 kSize{720, 720};
+  const auto isRed = [](Color color) { return color.red() > 200 && color.green() < 80 && color.blue() < 80; };
+  const auto needleAt = [&](const Demo& demo, double bearing) {
+    return colorInFitted(demo, kSize,
+                         kSize / 2 + 150 * Vec2{std::sin(toRadians(bearing)), -std::cos(toRadians(bearing))});
+  };
+  Demo demo(246);
+  demo.radio(2).slider(1, 90);
+  EXPECT_TRUE(isRed(needleAt(demo, 90))) << "the needle turns clockwise, east is on the right";
+  EXPECT_FALSE(isRed(needleAt(demo, 270)));
+  demo.radio(1);
+  EXPECT_TRUE(isRed(needleAt(demo, 0))) << "with the rose turning, the needle points up";
+  EXPECT_EQ(demo.slider(1, 357).steps(1, 7).scene().regler1, 0);
+}
+
 TEST(FractionPictures, EndWithTheResult) {
   Demo demo(248);
   demo.check(1, false);
@@ -178,6 +195,17 @@ TEST(CopyingLinkages, HouseClosesAndTraceIsLimited) {
   EXPECT_LT(distance(demo.steps(409).point(1), home), 1e-9);
   EXPECT_EQ(demo.steps(50).scene().spur.size(), 450u);
   EXPECT_TRUE(demo.check(1, false).scene().spur.empty());
+}
+
+TEST(CopyingLinkages, PantographKeepsItsPlaceWhenTheBarsChange) {
+  Demo demo(204);
+  const Vec2 a = demo.point(1);
+  const std::size_t traced = demo.scene().spur.size();
+  // A lies 210·√2 pixels from the pivot, out of reach of two bars of 100.
+  EXPECT_THAT(demo.slider(1, 100).texts(), Contains("Bei dieser Stablänge erreicht das Gestänge A nicht."));
+  EXPECT_EQ(demo.point(1), a);
+  EXPECT_EQ(demo.slider(1, 260).slider(2, 60).scene().spur.size(), traced);
+  EXPECT_THAT(demo.allText(), Not(HasSubstr("erreicht")));
 }
 
 TEST(Salinon, IsAsLargeAsTheCircle) {

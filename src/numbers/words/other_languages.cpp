@@ -56,17 +56,24 @@ std::string turkish(Number n) {
   return turkish(n / kBillion) + " milyar " + turkish(n % kBillion);
 }
 
-std::string hungarian(Number n) {
+/// Above 2000 a hyphen stands between the groups of three digits: kétezer-egy, but egyezerkilencszáz.
+std::string hungarian(Number n, bool hyphenated) {
   static constexpr WordTable kOnes("egy kettő három négy öt hat hét nyolc kilenc");
   static constexpr WordTable kTens("tíz húsz harminc negyven ötven hatvan hetven nyolcvan kilencven");
-  const auto count = [](Number value) { return value == 2 ? "két" : hungarian(value); };
+  const auto count = [](Number value) { return value == 2 ? "két" : hungarian(value, false); };
+  const auto place = [&](std::string head, Number unit) {
+    const Number rest = n % unit;
+    return rest == 0 ? head : head + (hyphenated ? "-" : "") + hungarian(rest, hyphenated);
+  };
   if (n > 10 && n < 30 && n != 20) return (n < 20 ? "tizen" : "huszon") + kOnes[n % 10];
   if (n < 100) return kTens[n / 10] + kOnes[n % 10];
-  if (n < kThousand) return count(n / 100) + "száz" + hungarian(n % 100);
-  if (n < kMillion) return count(n / kThousand) + "ezer" + hungarian(n % kThousand);
-  if (n < kBillion) return (n < 2 * kMillion ? "" : count(n / kMillion)) + "millió" + hungarian(n % kMillion);
-  return (n < 2 * kBillion ? "" : count(n / kBillion)) + "milliárd" + hungarian(n % kBillion);
+  if (n < kThousand) return count(n / 100) + "száz" + hungarian(n % 100, false);
+  if (n < kMillion) return place(count(n / kThousand) + "ezer", kThousand);
+  if (n < kBillion) return place((n < 2 * kMillion ? "" : count(n / kMillion)) + std::string("millió"), kMillion);
+  return place((n < 2 * kBillion ? "" : count(n / kBillion)) + std::string("milliárd"), kBillion);
 }
+
+std::string hungarian(Number n) { return hungarian(n, n > 2000); }
 
 std::string japanese(Number n) {
   static constexpr WordTable kOnes("ichi ni san yon go roku nana hachi kyu ju");

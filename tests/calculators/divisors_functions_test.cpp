@@ -51,6 +51,7 @@ TEST(PrimeFactors, GiveTheArithmeticFunctions) {
       {417, {"999982"}, "…|999983|1999966|2 Zahlen gefunden"},
       {200, {"5", "0"}, "5 + 0i =|…|= (2 +i) · (2 -i); Primfaktoren|= (5) · (1)"},
       {200, {"3", "0"}, "3 + 0i =|gaußsche Primzahl"},
+      {200, {"0", "-3"}, "0 - 3i =|gaußsche Primzahl"},
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "demos/engine/demo.h"
 #include "demos/engine/props.h"
+#include "platform/format.h"
 
 namespace demos {
 namespace {
@@ -82,8 +83,10 @@ Vec2 goalOf(const Scene& s) {
 double gravityOf(const Scene& s) { return s.r1an ? kGravity : kRollingShare * kGravity; }
 double bestTime(const Scene& s) { return cycloid(goalOf(s), gravityOf(s)).duration; }
 
+/// A stopwatch has a comma whatever the setting: "00,50 s".
 void drawStopwatch(TZeichenkontext& k) {
-  const std::string seconds = (k.simulationszeit < 9.995 ? "0" : "") + props::withDecimals(k.simulationszeit, 2);
+  std::string seconds = fmt::format("{:05.2f}", k.simulationszeit);
+  std::ranges::replace(seconds, '.', ',');
   k.font(kBlue, 18, true).leinwand().font.italic = true;
   k.textschreiben(k.screen(k.malbreite - 20, 10), seconds + " s", Anchor::TopRight);
 }

@@ -3,9 +3,11 @@
 
 #include <cmath>
 
+#include "base/globals.h"
 #include "demos/engine/palette.h"
 #include "platform/ui/bitmap.h"
 #include "support/demo.h"
+#include "support/override.h"
 
 namespace demos {
 namespace {
@@ -39,6 +41,13 @@ TEST(Brachistochrone, TimesMatchTheirClosedForms) {
   demo.steps(20, 20);
   EXPECT_FALSE(demo.scene().simulationlaeuft);
   EXPECT_NEAR(demo.scene().simulationszeit, demo.numberAfter("Brachistochrone"), 0.006);
+}
+
+TEST(Brachistochrone, StopwatchAlwaysWritesAComma) {
+  const support::Override point(base::dezimalkomma, false);
+  Demo demo(119);
+  EXPECT_THAT(atTime(demo, 0.5).texts(), Contains("00,50 s"));
+  EXPECT_THAT(atTime(demo, 12.345).texts(), Contains("12,35 s"));
 }
 
 TEST(Pendulum, SwingsWithItsPrintedPeriodAndTrueValues) {

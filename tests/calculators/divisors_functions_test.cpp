@@ -8,6 +8,7 @@ TEST(Divisors, AreListedCountedAndSummed) {
   support::expectResults({
       {139, {"360"}, "Teiler von 360|1 360|…|18 20|Teilerzahl 24|Teilersumme 1170|echte Teilersumme 809|Abundanz 450"},
       {139, {"36"}, "…|4 9|6|Teilerzahl 9|…"},
+      {139, {"1"}, "Teiler von 1|1|Teilerzahl 1|Teilersumme 1|echte Teilersumme 0|Abundanz -1"},
       {139, {"0"}, "Zahl zu groß"},
       {230, {"60"}, "Unitäre Teiler von 60|1 60|3 20|4 15|5 12|Teilerzahl 8|Teilersumme 120"},
       {230, {"1073741824"}, "…|Teilerzahl 2|Teilersumme 1073741825"},

@@ -80,7 +80,8 @@ void allDivisors(TRechenkontext& k) {
   if (n <= 0 || n >= kListingLimit) return k.ausgabetab("Zahl zu groß");
   k.ausgabezeile("Teiler von {}", n);
   const int64_t sum = listDivisorPairs(k, n, numbers::divisors64(n));
-  k.ausgabezeile("echte Teilersumme {}", n == 1 ? 1 : sum - n - 1);
+  // The divisors other than 1 and n; 1 has none.
+  k.ausgabezeile("echte Teilersumme {}", n == 1 ? 0 : sum - n - 1);
   k.ausgabezeile("Abundanz {}", sum - 2 * n);
 }
 

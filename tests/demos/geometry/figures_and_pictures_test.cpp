@@ -208,6 +208,26 @@ TEST(CopyingLinkages, PantographKeepsItsPlaceWhenTheBarsChange) {
   EXPECT_THAT(demo.allText(), Not(HasSubstr("erreicht")));
 }
 
+TEST(CircleArea, SectorsKeepTheirAreaInTheRow) {
+  Demo demo(200);
+  for (const int pairs : {3, 8, 60}) {
+    demo.slider(1, pairs);
+    // The circle fills the upper half of the picture, the row of sectors the lower one.
+    int yellow[2] = {};
+    int blue[2] = {};
+    for (int y = 0; y < demo.picture().height(); ++y) {
+      const int half = 2 * y / demo.picture().height();
+      for (int x = 0; x < demo.picture().width(); ++x) {
+        const Color color = demo.picture().pixel(x, y);
+        yellow[half] += color.red() > 200 && color.blue() < 170;
+        blue[half] += color.blue() > 200 && color.red() < 170;
+      }
+    }
+    EXPECT_NEAR(1.0 * yellow[1] / yellow[0], 1, 0.03) << pairs;
+    EXPECT_NEAR(1.0 * blue[1] / blue[0], 1, 0.03) << pairs;
+  }
+}
+
 TEST(Salinon, IsAsLargeAsTheCircle) {
   Demo demo(207);
   demo.check(1, false).check(2, false).check(3, false);

@@ -42,7 +42,8 @@ class TOpBox : public ui::Form {
   ui::Table operations_{*this, 4};
   std::deque<ui::Button> buttons_;
   ui::Heading resultHeading_{*this, "Ergebnis"};
-  ui::Memo ResultN{*this, ui::readOnly() | ui::monospace() | ui::fontSize(10) | ui::name("Ergebnis")};
+  ui::Memo ResultN{*this,
+                   ui::readOnly() | ui::monospace() | ui::fontSize(10) | ui::wrapAnywhere() | ui::name("Ergebnis")};
 };
 
 }  // namespace numbers

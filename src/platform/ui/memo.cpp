@@ -32,6 +32,7 @@ class TextPeer : public WidgetPeer<Editor> {
   void setTrait(Trait trait) override {
     if (trait == Trait::ReadOnly) view->setReadOnly(true);
     if (trait == Trait::NoWrap) view->setLineWrapMode(Editor::NoWrap);
+    if (trait == Trait::WrapAnywhere) view->setWordWrapMode(QTextOption::WrapAnywhere);
     if (trait == Trait::Borderless) view->setFrameShape(QFrame::NoFrame);
     upperCase |= trait == Trait::UpperCase;
   }

@@ -145,6 +145,7 @@ Options readOnly() { return having(Trait::ReadOnly); }
 Options editable() { return having(Trait::Editable); }
 Options upperCase() { return having(Trait::UpperCase); }
 Options noWrap() { return having(Trait::NoWrap); }
+Options wrapAnywhere() { return having(Trait::WrapAnywhere); }
 Options sorted() { return having(Trait::Sorted); }
 Options multiSelect() { return having(Trait::MultiSelect); }
 Options vertical() { return having(Trait::Vertical); }

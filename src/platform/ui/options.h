@@ -89,12 +89,13 @@ Options alignCenter();
 Options alignRight();
 
 // For certain kinds of control; the others ignore them.
-Options readOnly();     ///< Edit, Memo, spin edits (arrows only).
-Options editable();     ///< Grid, ComboBox.
-Options upperCase();    ///< Edit, Memo.
-Options noWrap();       ///< Memo, Label: long lines are not broken.
-Options sorted();       ///< ListBox, ComboBox: German order, ignoring case.
-Options multiSelect();  ///< ListBox.
-Options vertical();     ///< TrackBar.
+Options readOnly();      ///< Edit, Memo, spin edits (arrows only).
+Options editable();      ///< Grid, ComboBox.
+Options upperCase();     ///< Edit, Memo.
+Options noWrap();        ///< Memo, Label: long lines are not broken.
+Options wrapAnywhere();  ///< Memo: long lines break anywhere, so that a long number keeps its first digits.
+Options sorted();        ///< ListBox, ComboBox: German order, ignoring case.
+Options multiSelect();   ///< ListBox.
+Options vertical();      ///< TrackBar.
 
 }  // namespace ui

@@ -47,7 +47,18 @@ enum class Stretch {
 enum class CaptionPlace { Inside, Before, Above };
 
 /// The options that only some kinds of control understand.
-enum class Trait { ReadOnly, Editable, UpperCase, NoWrap, Sorted, MultiSelect, Vertical, Framed, Borderless };
+enum class Trait {
+  ReadOnly,
+  Editable,
+  UpperCase,
+  NoWrap,
+  WrapAnywhere,
+  Sorted,
+  MultiSelect,
+  Vertical,
+  Framed,
+  Borderless
+};
 
 /// A widget whose whole look is one function. It keeps mouse clicks from its parent.
 class PaintedWidget : public QWidget {

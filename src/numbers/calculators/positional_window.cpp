@@ -9,7 +9,7 @@ using enum PositionalCalculator::Operator;
 
 constexpr int kMaxLogLines = 1000;
 constexpr int kDroppedLogLines = 501;
-constexpr int kKeyHeight = 36;
+constexpr int kKeyHeight = 32;
 constexpr int kDigitKeyWidth = 56;
 constexpr int kOperatorKeyWidth = 118;
 

@@ -89,8 +89,7 @@ void drawResult(TZeichenkontext& k, const Lattice& lattice) {
 }
 
 void napierstaebchenzeichnen(TZeichenkontext& k) {
-  constexpr int kWideWindow = 1280;
-  const std::size_t mostDigits = base::fensterbreite >= kWideWindow ? 7 : 6;
+  const std::size_t mostDigits = base::breitbild ? 7 : 6;
   if (std::max(platform::characterCount(k.field(1).text), platform::characterCount(k.field(2).text)) > mostDigits) {
     return k.complain("Ein Faktor darf höchstens " + std::to_string(mostDigits) + " Stellen haben.");
   }

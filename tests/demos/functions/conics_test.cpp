@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
+
 #include "support/demo.h"
 
 namespace {
@@ -10,11 +13,31 @@ using testing::HasSubstr;
 using testing::Not;
 using ui::Vec2;
 
-/// Whether a stroke of about this colour passes within a pixel of the place.
+/// How far a colour lies from white, channel by channel.
+std::array<double, 3> darkness(ui::Color color) {
+  return {255.0 - color.red(), 255.0 - color.green(), 255.0 - color.blue()};
+}
+
+/// Whether a stroke of about this colour passes within a pixel of the place. A thin stroke is smoothed, which mixes
+/// its colour with the white around it: then the darkness of each channel shrinks by the same share.
 bool passes(Demo& demo, ui::Color color, Vec2 at) {
+  constexpr double kLeastShare = 0.3;
+  constexpr double kLeastLikeness = 0.95;
+  const std::array<double, 3> stroke = darkness(color);
+  const auto isAbout = [&](ui::Color found) {
+    const std::array<double, 3> seen = darkness(found);
+    double product = 0, strokeSquare = 0, seenSquare = 0;
+    for (int i = 0; i < 3; ++i) {
+      product += stroke[i] * seen[i];
+      strokeSquare += stroke[i] * stroke[i];
+      seenSquare += seen[i] * seen[i];
+    }
+    return seenSquare >= kLeastShare * kLeastShare * strokeSquare &&
+           product >= kLeastLikeness * std::sqrt(strokeSquare * seenSquare);
+  };
   for (const double dx : {0.0, -0.02, 0.02}) {
     for (const double dy : {0.0, -0.02, 0.02}) {
-      if (demo.colorAt(at + Vec2{dx, dy}) == color) return true;
+      if (isAbout(demo.colorAt(at + Vec2{dx, dy}))) return true;
     }
   }
   return false;
@@ -59,6 +82,17 @@ TEST(ConicConstruction, KeepsTheRatioOfDistancesOnEitherSide) {
     EXPECT_EQ(demo.numberAfter("Halbachse a ="), 2);
     for (const double x : {2, 6}) EXPECT_TRUE(passes(demo, demos::kRed, {x * side, 0}));
   }
+}
+
+TEST(ConfocalConics, AllHaveTheGivenFoci) {
+  Demo demo(214);
+  demo.place({{-3, 0}, {3, 0}}).slider(1, 50).slider(2, 60);
+  // The first ellipse has a = 3.5, so b² = 3.5² − 3²; the first hyperbola a = 2.4 and b = 1.8.
+  EXPECT_TRUE(passes(demo, demos::kBlue, {2, std::sqrt(3.25 * (1 - 4 / 12.25))}));
+  EXPECT_TRUE(passes(demo, demos::kRed, {3, 1.35}));
+  EXPECT_TRUE(passes(demo, demos::kRed, {-3, -1.35}));
+  EXPECT_FALSE(passes(demo.drag(2, {0.09, 0}), demos::kRed, {3, 1.35}));
+  EXPECT_EQ(demo.point(1), Vec2(-0.09, 0));
 }
 
 TEST(ConicComparison, SemiLatusRectumIsEccentricityTimesGap) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/globals.h"
 #include "support/demo.h"
 
 namespace {
@@ -77,6 +78,16 @@ TEST(NapierRods, EndWithDiagonalSumsAndProductDigits) {
   const std::vector<std::string> texts = Demo(171).field(1, "12").field(2, "-34").texts();
   EXPECT_THAT(std::vector(texts.end() - 9, texts.end()),
               testing::ElementsAre("8", "8", "10", "0", "3", "4", "0", "0", "12 · 34 = 408"));
+}
+
+TEST(NapierRods, TakeOneDigitMoreInAWideWindow) {
+  Demo demo(171);
+  demo.field(1, "1234567");
+  EXPECT_THAT(demo.texts(), Contains("Ein Faktor darf höchstens 6 Stellen haben."));
+  base::breitbild = true;
+  EXPECT_THAT(demo.repaint().texts(), Contains("1234567 · 753 = 929628951"));
+  EXPECT_THAT(demo.field(2, "-1234567").texts(), Contains("Ein Faktor darf höchstens 7 Stellen haben."));
+  base::breitbild = false;
 }
 
 TEST(InterestDiagram, ComparesSimpleAndCompoundInterest) {

@@ -11,6 +11,7 @@ using support::Demo;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
+using ui::Box;
 using ui::Vec2;
 
 /// How far a colour lies from white, channel by channel.
@@ -108,6 +109,32 @@ TEST(GardenersEllipse, NeedsTwiceThePinDistance) {
   demo.place({{-3, 0}, {3, 0}}).slider(2, 160);
   EXPECT_TRUE(passes(demo, demos::kRed, {0, 4}));
   EXPECT_THAT(demo.slider(2, 120).texts(), Contains("Seil ist zu kurz!"));
+}
+
+TEST(ParallelogramMethod, RaysMeetOnTheCurve) {
+  Demo demo(103);
+  demo.slider(1, 1).slider(2, 200).slider(3, 100);
+  const demos::Scene& scene = demo.scene();
+  const Box picture{scene.toUnits(scene.bounds().topLeft()), scene.toUnits(scene.bounds().bottomRight())};
+  const Vec2 center = picture.center();
+  const auto firstRed = [&](Vec2 from, Vec2 step) {
+    while (!passes(demo, demos::kRed, from)) from += step;
+    return from;
+  };
+  // The frame is twice as high as the ellipse.
+  const double a = firstRed({picture.right, center.y}, {-0.02, 0}).x - center.x;
+  const double b = (firstRed({center.x + a / 3, picture.top}, {0, -0.02}).y - center.y) / 2;
+  EXPECT_NEAR(a / b, 2, 0.05);
+  for (const Vec2 corner : {Vec2{1, 0}, {0, 1}, {0.6, 0.8}, {-0.6, -0.8}}) {
+    EXPECT_TRUE(passes(demo, demos::kYellow, center + Vec2{a * corner.x, b * corner.y})) << corner.x;
+  }
+
+  demo.radio(2).slider(1, 2);
+  const Vec2 vertex = scene.toUnits({scene.malbreite / 2, scene.malhoehe - 60});
+  const Vec2 reach = demo.point(1) - vertex;
+  for (const int side : {1, -1}) {
+    EXPECT_TRUE(passes(demo, demos::kYellow, vertex + Vec2{side * reach.x / 2, reach.y / 4})) << side;
+  }
 }
 
 TEST(TwoCircles, SolvesKeplersEquation) {

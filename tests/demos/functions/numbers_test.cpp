@@ -63,6 +63,27 @@ TEST(ComplexPowers, SquareOfIIsMinusOne) {
   EXPECT_LT(demo.colorAt({-2.5, 2.5}).luminance(), 200);
 }
 
+TEST(ZetaFunction, MarksTheZerosOnTheAxis) {
+  Demo demo(228);
+  const auto dotsOnTheAxis = [&demo] {
+    const demos::Scene& scene = demo.scene();
+    int dots = 0;
+    bool onDot = false;
+    for (int column = 0; column < scene.malbreite; ++column) {
+      const bool yellow = demo.colorAt(scene.toUnits({column + 0.5, scene.malhoehe / 2})) == demos::kYellow;
+      dots += yellow && !onDot;
+      onDot = yellow;
+    }
+    return dots;
+  };
+  // 14.13, 21.02, … 49.77 below 50; 14.13, 21.02 and 25.01 below 30.
+  EXPECT_EQ(dotsOnTheAxis(), 10);
+  demo.slider(1, 30);
+  EXPECT_EQ(dotsOnTheAxis(), 3);
+  demo.check(1, false);
+  EXPECT_EQ(dotsOnTheAxis(), 0);
+}
+
 TEST(RationalAddition, AddsAndSubtracts) {
   EXPECT_THAT(Demo(43).slider(1, 150).slider(2, -250).texts(),
               IsSupersetOf({"Additionsergebnis -1", "Subtraktionsergebnis 4"}));

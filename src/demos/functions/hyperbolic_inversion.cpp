@@ -38,6 +38,9 @@ void orthogonalkreiszeichnen(TZeichenkontext& k, const Circle& disc, const Hyper
   k.arc(circle, direction + kPi - std::atan(bend), 2 * std::atan(bend));
 }
 
+/// Thinner than `kThin`, so that the canvas draws thousands of arcs in a blink rather than in seconds.
+constexpr double kHairline = 0.9;
+
 /// Thousands of long lines would merge into one blot unless they are drawn faintly.
 double inkStrength(const std::vector<HyperbolicLine>& lines) {
   constexpr double kClearLines = 150;
@@ -55,7 +58,7 @@ void hyperbolischeinversionzeichnen(TZeichenkontext& k) {
   const std::vector<HyperbolicLine>& lines = linesOf(k);
   const Color imageColor = glaze(kBlue, inkStrength(lines));
   for (int i = std::ssize(lines) - 1; i >= 0; --i) {
-    i < k.punktanzahl ? k.pen(kNavy, kThick) : k.pen(imageColor, kThin);
+    i < k.punktanzahl ? k.pen(kNavy, kThick) : k.pen(imageColor, kHairline);
     orthogonalkreiszeichnen(k, disc, lines[i], turn);
   }
   k.pen(kMaroon, kThick).noFill().kreisrealversetzt(disc);

@@ -105,6 +105,11 @@ void galtonbrettzeichnen(TZeichenkontext& k) {
   k.textschreiben({510, 450}, "theoretische Wahrscheinlichkeit");
 }
 
+/// A ticked "neu beginnen" empties the board at once, as it does before every further ball.
+void startAfresh(Scene& s, int check) {
+  if (check == 1 && s.cb1an && !s.simulationlaeuft) s.resetState();
+}
+
 void start(Scene& s) {
   for (int i = 0; i < kFirstBalls; ++i) dropBall(s);
 }
@@ -120,6 +125,7 @@ const Registration registration({
     .pause = 80,
     .onSimulationStart = ifChecked(1, &Scene::resetState),
     .onSlider = [](Scene& s, int, int) { s.resetState(); },
+    .onCheck = startAfresh,
     .onButton = inOrder({ifChecked(1, &Scene::resetState), dropBall}),
 });
 

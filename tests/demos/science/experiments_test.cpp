@@ -38,11 +38,25 @@ TEST(DiceDiagram, SevenIsASixthOfAllSums) {
   EXPECT_NEAR(std::stod(*std::next(std::ranges::find(texts, "7"))), 100.0 / 6, 0.4);
 }
 
+TEST(DiceDiagram, StartsAfreshBeforeEachRoundWhileTicked) {
+  Demo demo(38);
+  EXPECT_THAT(demo.slider(1, 50).button().texts(), Contains("150 Würfe"));
+  EXPECT_THAT(demo.check(1).texts(), Contains("0 Würfe"));
+  EXPECT_THAT(demo.button().button().texts(), Contains("50 Würfe"));
+}
+
 TEST(GaltonBoard, IsBinomial) {
   Demo demo(50);
   EXPECT_THAT(demo.texts(), Contains("0.3125").Times(2));
   demo.slider(1, 0).steps(25);
   EXPECT_THAT(demo.texts(), testing::IsSupersetOf({"Anzahl: 25", "25", "1", "1"})) << "all fall into the last bin";
+}
+
+TEST(GaltonBoard, StartsAfreshBeforeEachBallWhileTicked) {
+  Demo demo(50);
+  EXPECT_THAT(demo.button().texts(), Contains("Anzahl: 41"));
+  EXPECT_THAT(demo.check(1).texts(), Contains("Anzahl: 0"));
+  EXPECT_THAT(demo.button().button().texts(), Contains("Anzahl: 1"));
 }
 
 TEST(ChargeInField, MeterFollowsTheVoltage) {

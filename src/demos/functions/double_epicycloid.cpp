@@ -61,7 +61,7 @@ const Registration registration({
                {3, dividedBy(kUnit)},
                {4, dividedBy(10, 1)},
                {6, dividedBy(10, 1)},
-               {7, withUnit(" Pi")}},
+               {7, withUnit("π")}},
     .start = [](Scene& s) { s.state<Motion>().now = turned(s, {}, -0.73); },
     .step = planeten257,
     .onSimulationStart = restartPath,

@@ -31,7 +31,7 @@ void strahlenbueschelschnittzeichnen(TZeichenkontext& k) {
 const Registration registration({
     .number = 66,
     .paint = strahlenbueschelschnittzeichnen,
-    .labels = {{1, dividedBy(2, 1, "°")}, {2, dividedBy(10, 1)}, {3, inDegrees()}, {4, withUnit(" PI")}},
+    .labels = {{1, dividedBy(2, 1, "°")}, {2, dividedBy(10, 1)}, {3, inDegrees()}, {4, withUnit("π")}},
     .start =
         [](Scene& s) {
           s.setPoints({s.origin(), s.origin(150)});

@@ -40,7 +40,7 @@ constexpr OperationButton kButtons[] = {
     {"V(a,b)", LongOperation::Variations, "Variationen ohne Wiederholung"},
 };
 
-std::string digitCountText(std::size_t count) { return std::to_string(count) + " Ziffern"; }
+std::string digitCountText(std::size_t count) { return std::to_string(count) + (count == 1 ? " Ziffer" : " Ziffern"); }
 
 }  // namespace
 

@@ -70,6 +70,7 @@ TEST(LongCalculatorWindow, CalculatesInABaseAndCarriesOn) {
   driver.set("Basis", 16);
   driver.set("a =", "FF");
   driver.set("b =", "1");
+  EXPECT_TRUE(driver.has("1 Ziffer") && driver.has("2 Ziffern"));
   driver.click("automatisch nach a");
   driver.click("a + b");
   EXPECT_EQ(driver.text("a ="), "100");

@@ -33,15 +33,18 @@ struct Invitation {
   std::string_view text;
 };
 
-constexpr Invitation kEncodingInvitation{"encoding", "Ein Bild aus seinen eigenen Teilen",
-                                         "Zu jedem kleinen Block eines Bildes wird ein doppelt so großer gesucht, der "
-                                         "ihm ähnlich sieht. Gespeichert wird nur, wo "
-                                         "dieser liegt, wie er zu drehen und wie er aufzuhellen ist.\n\nBeginnen Sie "
-                                         "mit „Bild wählen“. Die Kompressionsrate ist die "
-                                         "Seitenlänge der Blöcke."};
+constexpr Invitation kEncodingInvitation{
+    "encoding", "Ein Bild aus seinen eigenen Teilen",
+    "Zu jedem kleinen Block eines Bildes wird ein doppelt so großer gesucht, der "
+    "ihm ähnlich sieht. Gespeichert wird nur, wo "
+    "dieser liegt, wie er zu drehen oder zu spiegeln ist und um wie viel er heller "
+    "oder dunkler werden muss.\n\nBeginnen Sie "
+    "mit „Bild wählen“. Die Kompressionsrate ist die "
+    "Seitenlänge der Blöcke."};
 constexpr Invitation kDecodingInvitation{
     "decoding", "Aus Grau entsteht das Bild",
-    "Wendet man diese Vorschriften immer wieder auf eine graue Fläche an, so tritt das Bild hervor: Es ist ihr "
+    "Wendet man die gespeicherten Vorschriften immer wieder auf eine graue Fläche an, so tritt das Bild hervor: Es ist "
+    "ihr "
     "Fixpunkt.\n\nWählen "
     "Sie ein Beispiel oder laden Sie ein Fraktalbild, und drücken Sie „Entpacken“."};
 

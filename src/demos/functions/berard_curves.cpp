@@ -78,7 +78,7 @@ void berardkurvenzeichnen(TZeichenkontext& k) {
     k.tabellenpunkt(3, 2, "F", rod->slider);
     k.tabellenpunkt(3, 3, "G", rod->at(penShare(k)));
   } else if (c != d) {
-    k.note("Länge des Stabes zu kurz!", kRed);
+    k.note("Der Stab ist zu kurz.", kRed);
   }
   k.point(pin, "E");
   k.punktezeichnen();

@@ -151,7 +151,7 @@ TBigFloat operator*(const TBigFloat& a, const TBigFloat& b) {
 }
 
 TBigFloat operator/(const TBigFloat& a, const TBigFloat& b) {
-  if (b.isZero()) throw platform::MathError("Division durch 0 nicht möglich");
+  if (b.isZero()) throw platform::MathError("Durch 0 kann nicht geteilt werden.");
   const int precision = std::max(a.precision_, b.precision_);
   // The quotient needs one digit more than it keeps.
   const std::int64_t shift =
@@ -161,7 +161,7 @@ TBigFloat operator/(const TBigFloat& a, const TBigFloat& b) {
 }
 
 TBigFloat TBigFloat::sqrt() const {
-  if (sign() < 0) throw platform::MathError("Die Wurzel einer negativen Zahl ist nicht definiert");
+  if (sign() < 0) throw platform::MathError("Die Wurzel einer negativen Zahl ist nicht definiert.");
   std::int64_t shift = 2 * (precision_ + 1) - mantissa_.digitCount();
   if ((scale_ - shift) % 2 != 0) ++shift;
   const TInteger root(isqrt(mantissa_.shifted(shift).value()));

@@ -55,7 +55,7 @@ TBigFloat TBigFloat::exp() const {
 }
 
 TBigFloat TBigFloat::ln() const {
-  if (sign() <= 0) throw platform::MathError("Der Logarithmus ist nur für positive Zahlen definiert");
+  if (sign() <= 0) throw platform::MathError("Der Logarithmus ist nur für positive Zahlen definiert.");
   if (const std::int64_t decades = exponent(); std::abs(decades) > kMaxDirectDecades) {
     const int digits = precision_ + kGuardDigits;
     const TBigFloat fraction(mantissa_, scale_ - decades, digits);
@@ -99,7 +99,7 @@ TBigFloat TBigFloat::power(const TBigFloat& exponent) const {
   const std::optional<std::int64_t> small = exponent.toInt64();
   if (small && exponent.isWhole()) return withPrecision(precision).intPower(*small);
   if (sign() > 0) return (exponent * withPrecision(precision + kGuardDigits).ln()).exp().rounded(precision);
-  if (!exponent.isWhole()) throw platform::MathError("Eine negative Basis verlangt einen ganzzahligen Exponenten");
+  if (!exponent.isWhole()) throw platform::MathError("Eine negative Basis verlangt einen ganzzahligen Exponenten.");
   const bool even = TBigFloat(exponent.mantissa_ * 5, exponent.scale_ - 1, precision).isWhole();
   const TBigFloat magnitude = (-*this).power(exponent);
   return even ? magnitude : -magnitude;

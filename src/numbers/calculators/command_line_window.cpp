@@ -28,7 +28,7 @@ Trkform::Trkform()
   Memo1.setPlaceholder(
       "Geben Sie unten einen Ausdruck ein und drücken Sie die Eingabetaste. Rechnungen und Ergebnisse werden hier "
       "protokolliert.");
-  E1.setPlaceholder("Ausdruck eingeben, zum Beispiel  r = 2.5; pi * r^2");
+  E1.setPlaceholder("Ausdruck eingeben, zum Beispiel: r = 2.5; pi * r^2");
   onActivate = [this] { E1.setFocus(); };
 }
 

@@ -178,7 +178,7 @@ TEST(BerardCurves, RodKeepsItsLengthOrIsTooShort) {
   demo.place({{0, 0}, {1, 0}, {4, 3}, {4, -3}}).slider(1, 0).slider(2, 250).slider(3, 125);
   EXPECT_EQ(tablePoint(demo, 3, 2), Vec2(4, 4));
   EXPECT_EQ(tablePoint(demo, 3, 3), Vec2(2.5, 2));
-  EXPECT_THAT(demo.slider(2, 100).texts(), Contains("Länge des Stabes zu kurz!"));
+  EXPECT_THAT(demo.slider(2, 100).texts(), Contains("Der Stab ist zu kurz."));
   EXPECT_EQ(demo.cell(4, 2), "");
 }
 

@@ -76,7 +76,7 @@ TEST_F(PocketCalculators, FloatingPointChainsResultsAndReportsErrors) {
 
   driver.click("Y löschen");
   driver.click("x / y");
-  EXPECT_EQ(driver.message(), "Division durch 0 nicht möglich");
+  EXPECT_EQ(driver.message(), "Durch 0 kann nicht geteilt werden.");
   driver.click("OK");
   EXPECT_EQ(driver.text("Ergebnis"), "8");
 }

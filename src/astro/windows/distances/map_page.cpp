@@ -63,7 +63,7 @@ void MapPage::S5C() {
   platform::Lines lines = file ? platform::readLines(file->path) : platform::Lines{};
   std::erase(lines, "");
   if (!std::ranges::all_of(lines, isPlaceLine)) {
-    throw platform::FileError("Die Datei " + platform::fileName(file->path) + " ist keine Ortsliste.");
+    throw platform::FileError("Die Datei „" + platform::fileName(file->path) + "“ ist keine Ortsliste.");
   }
   select(lines);
 }

@@ -36,7 +36,7 @@ double sexagesimal(std::string_view text, double limit) {
   double value = 0;
   for (auto part = parts.rbegin(); part != parts.rend(); ++part) value = value / 60 + std::abs(realOf(*part));
   if (parts.size() > 3 || value > limit) {
-    throw platform::ConversionError("\"" + std::string(text) + "\" ist keine gültige Koordinate.");
+    throw platform::ConversionError("„" + std::string(text) + "“ ist keine gültige Koordinate.");
   }
   return platform::contains(text, "-") ? -value : value;
 }
@@ -150,7 +150,7 @@ void OrbitPage::S3C() {
     return line.find_first_not_of("0123456789+-., \t") == line.npos;
   };
   if (lines.size() < kInputs || !std::ranges::all_of(lines, isNumbers)) {
-    throw platform::FileError("Die Datei " + platform::fileName(file->path) + " enthält keine Beobachtungsdaten.");
+    throw platform::FileError("Die Datei „" + platform::fileName(file->path) + "“ enthält keine Beobachtungsdaten.");
   }
   setInputs(lines);
 }

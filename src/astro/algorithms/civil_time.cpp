@@ -109,6 +109,10 @@ bool sommerzeit(int day, int month, int year) {
   return year >= kFirstSummerTimeYear && sommerzeitpruefen(day, month, year);
 }
 
+double clockZone(double zone, const CalendarDate& date) {
+  return zone + (sommerzeit(date.day, date.month, date.year) ? 1 : 0);
+}
+
 bool sommerzeitheute() {
   const platform::DateTime today = platform::now();
   return sommerzeit(today.day, today.month, today.year);

@@ -57,4 +57,7 @@ bool sommerzeitpruefen(int day, int month, int year);
 bool sommerzeit(int day, int month, int year);
 bool sommerzeitheute();
 
+/// By how many hours a clock of the zone is ahead of universal time on that date, if it keeps European summer time.
+double clockZone(double zone, const CalendarDate& date);
+
 }  // namespace astro

@@ -113,7 +113,7 @@ bool Planisphere::inSummerTime() const {
 
 DrawnObjects Planisphere::draw(ui::Canvas& canvas) const {
   constexpr double kNamesBelow = 2.2;
-  const TDateTime universal = clockTime - (kZone + (inSummerTime() ? 1 : 0)) / 24;
+  const TDateTime universal = clockTime - clockZone(kZone, dateOfDay(dayNumberOfDate(clockTime))) / 24;
   const PolarProjection map(canvas.size(), siderealTimeAt(universal, kLongitude));
 
   SkyPainter sky(canvas, map);

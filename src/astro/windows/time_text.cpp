@@ -30,10 +30,6 @@ std::string dateText(const CalendarDate& date) {
 
 std::string dateText(TDateTime date) { return dateText(dateOfDay(dayNumberOfDate(date))); }
 
-double clockZone(double zone, const CalendarDate& date) {
-  return zone + (sommerzeit(date.day, date.month, date.year) ? 1 : 0);
-}
-
 double siderealTimeAt(TDateTime universalTime, double longitude) {
   return LocalMeanSiderealTime(universalTime + (DateTimeOffset - kMJDOffset), -longitude);
 }

@@ -23,9 +23,6 @@ std::string dateText(const CalendarDate& date);
 /// The same for the day that contains the instant, in the calendar then in force.
 std::string dateText(TDateTime date);
 
-/// By how many hours a clock of the zone is ahead of universal time on that date, if it keeps European summer time.
-double clockZone(double zone, const CalendarDate& date);
-
 /// Local mean sidereal time in hours, in [0, 24); the longitude is positive to the east.
 double siderealTimeAt(TDateTime universalTime, double longitude);
 

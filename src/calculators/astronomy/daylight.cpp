@@ -76,7 +76,7 @@ void risingAndSetting(TRechenkontext& k) {
   const Datum typed = datumzerlegen(k.text(1));
   const bool complete = typed.tag != 0 && typed.monat != 0 && typed.jahr != 0;
   const CalendarDate date = complete ? astro::checkedDate({typed.jahr, typed.monat, typed.tag}) : astro::clockToday();
-  const double zone = base::zeitzone + (astro::sommerzeit(date.day, date.month, date.year) ? 1 : 0);
+  const double zone = astro::clockZone(base::zeitzone, date);
   const LocalDay day{astro::midnightDate(astro::dayNumber(date)), zone / 24};
 
   k.ausgabezeile("Datum\t{}", astro::dateText(date));

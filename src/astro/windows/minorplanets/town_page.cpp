@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "astro/algorithms/civil_time.h"
 #include "astro/algorithms/rise_set.h"
 #include "astro/calendar/date_routines.h"
 #include "astro/earth/country_maps.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "astro/algorithms/civil_time.h"
 #include "astro/earth/night_theme.h"
 #include "astro/windows/sheets/sheet_texts.h"
 #include "astro/windows/time_text.h"

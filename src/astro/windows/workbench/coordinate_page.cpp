@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "astro/algorithms/civil_time.h"
 #include "astro/algorithms/moon_positions.h"
 #include "astro/algorithms/sun_moon.h"
 #include "astro/planets/planet_data.h"

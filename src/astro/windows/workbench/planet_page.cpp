@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "astro/algorithms/civil_time.h"
 #include "astro/earth/night_theme.h"
 #include "astro/planets/planet_table.h"
 #include "astro/windows/ephemeris/ephemeris_window.h"

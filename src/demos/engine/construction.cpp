@@ -77,6 +77,14 @@ std::optional<Vec2> inverted(Vec2 point, const Circle& circle) {
   return isFinite(image) ? std::optional(image) : std::nullopt;
 }
 
+std::optional<Circle> invertedCircle(const Circle& circle, const Circle& mirror) {
+  // The image arises by stretching about the centre of inversion, by the ratio of ρ² to the circle's power.
+  const double power = lengthSquared(circle.center - mirror.center) - square(circle.radius);
+  if (std::abs(power) < 1e-6) return std::nullopt;
+  const double factor = square(mirror.radius) / power;
+  return Circle{lerp(mirror.center, circle.center, factor), std::abs(factor * circle.radius)};
+}
+
 std::optional<Circle> circumcircle(Vec2 a, Vec2 b, Vec2 c) {
   const auto center = intersect(perpendicularBisector(a, b), perpendicularBisector(a, c));
   if (!center) return std::nullopt;

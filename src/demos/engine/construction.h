@@ -88,6 +88,8 @@ std::optional<PointPair> intersect(const Circle& first, const Circle& second);
 std::optional<PointPair> tangentPoints(const Circle& circle, Vec2 point);
 /// The image of `point` under inversion at the circle.
 std::optional<Vec2> inverted(Vec2 point, const Circle& circle);
+/// The image of `circle` under inversion at `mirror`; nothing if it is a straight line.
+std::optional<Circle> invertedCircle(const Circle& circle, const Circle& mirror);
 
 std::optional<Circle> circumcircle(Vec2 a, Vec2 b, Vec2 c);
 

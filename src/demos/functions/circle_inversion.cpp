@@ -32,15 +32,12 @@ void kreisbildzeichnen(TZeichenkontext& k, const Circle& given, const char* name
     if (nearest) k.geraderealversetzt(*nearest, *nearest + perpendicular(arm));
     return;
   }
-  // The image arises by stretching about the centre of inversion, by the ratio of ρ² to that point's power.
-  const double power = lengthSquared(arm) - square(given.radius);
-  if (power == 0) return;
-  const double stretch = square(mirror.radius) / power;
-  const Circle image{mirror.center + arm * stretch, given.radius * std::abs(stretch)};
-  k.kreisrealversetzt(image);
-  k.point(image.center, name);
-  k.tabellenpunkt(0, row, name, image.center);
-  k.cell(3, row, zahlzutext4(image.radius / kUnit));
+  const auto image = invertedCircle(given, mirror);
+  if (!image) return;
+  k.kreisrealversetzt(*image);
+  k.point(image->center, name);
+  k.tabellenpunkt(0, row, name, image->center);
+  k.cell(3, row, zahlzutext4(image->radius / kUnit));
 }
 
 /// The first circle can be typed as its centre and radius.

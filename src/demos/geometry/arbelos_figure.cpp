@@ -13,13 +13,6 @@ Arbelos Arbelos::of(Scene& s) {
   return {p[1], p[2], p[3]};
 }
 
-std::optional<Circle> invertedCircle(const Circle& circle, const Circle& mirror) {
-  const double power = lengthSquared(circle.center - mirror.center) - square(circle.radius);
-  if (std::abs(power) < 1e-6) return std::nullopt;
-  const double factor = square(mirror.radius) / power;
-  return Circle{lerp(mirror.center, circle.center, factor), std::abs(factor * circle.radius)};
-}
-
 std::string lengthText(double pixels) { return base::zahlzutext(pixels / 2, 1, 1); }
 
 void drawHalfDisc(TZeichenkontext& k, Vec2 left, Vec2 right) { k.sector(circleOver(left, right), 0, kPi); }

@@ -2,7 +2,6 @@
 
 // What the figures in a semicircle share. The points 1, 2 and 3 are A, B and F: F divides the diameter AB.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,9 +31,6 @@ struct Arbelos {
   /// The radius of the Archimedean circles.
   double twinRadius() const { return diameter() * share() * (1 - share()) / 2; }
 };
-
-/// The image of a circle under inversion at `mirror`; nothing if it is a straight line.
-std::optional<Circle> invertedCircle(const Circle& circle, const Circle& mirror);
 
 /// The circles of the Pappus chain that shrinks towards A, or towards B, and of the families in its gaps.
 enum class Family { Chain, Second, ThirdBefore, ThirdAfter, ThirdBetween };

@@ -2,7 +2,6 @@
 // wherever it starts.
 
 #include "demos/engine/demo.h"
-#include "demos/geometry/arbelos_figure.h"
 
 namespace demos {
 namespace {
@@ -26,7 +25,7 @@ void drawChain(TZeichenkontext& k, const Ring& ring, const Circle& mirror) {
   constexpr int kRows = 5;
   int count = 0;
   for (const Circle& link : ring.links) {
-    const auto image = arbelos::invertedCircle(link, mirror);
+    const auto image = invertedCircle(link, mirror);
     if (!image) continue;
     // The image of a disc that holds the centre of inversion is the outside of a circle.
     const bool insideOut = distance(link.center, mirror.center) < link.radius;
@@ -37,8 +36,7 @@ void drawChain(TZeichenkontext& k, const Ring& ring, const Circle& mirror) {
     ++count;
   }
   for (const Circle& bound : ring.bounds) {
-    if (const auto image = arbelos::invertedCircle(bound, mirror))
-      k.pen(kNavy, kThick).noFill().kreisrealversetzt(*image);
+    if (const auto image = invertedCircle(bound, mirror)) k.pen(kNavy, kThick).noFill().kreisrealversetzt(*image);
   }
 }
 

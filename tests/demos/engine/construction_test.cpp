@@ -25,6 +25,22 @@ TEST(Construction, CutsLinesAndCircles) {
   EXPECT_FALSE(tangentPoints(five, {1, 1}));
 }
 
+TEST(Construction, InvertsAtACircle) {
+  const Circle mirror{{0, 0}, 2};
+  EXPECT_THAT(inverted({4, 0}, mirror), Optional(IsAt(1, 0)));
+  EXPECT_FALSE(inverted({0, 0}, mirror));
+  // The circle over [2, 4] on the axis goes to the one over [1, 2]; the inside of the mirror turns outside.
+  const auto image = invertedCircle({{3, 0}, 1}, mirror);
+  ASSERT_TRUE(image);
+  EXPECT_THAT(image->center, IsAt(1.5, 0));
+  EXPECT_DOUBLE_EQ(image->radius, 0.5);
+  const auto outside = invertedCircle({{0, 0}, 1}, mirror);
+  ASSERT_TRUE(outside);
+  EXPECT_THAT(outside->center, IsAt(0, 0));
+  EXPECT_DOUBLE_EQ(outside->radius, 4);
+  EXPECT_FALSE(invertedCircle({{1, 0}, 1}, mirror));  // through the centre: a straight line
+}
+
 TEST(Construction, MeasuresTriangles) {
   const auto [outer, inner] = dreieckskreise({0, 0}, {4, 0}, {0, 3});
   EXPECT_THAT(outer->center, IsAt(2, 1.5));

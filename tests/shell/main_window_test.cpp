@@ -148,6 +148,7 @@ TEST_F(MainWindow, SearchesAndKeepsBookmarksAndPageForTheNextStart) {
   EXPECT_EQ(lexicon().keyword(), "Rauminhalt");
   driver.key("F11");
   EXPECT_THAT(driver.items("Fundstellen"), ElementsAre("Rauminhalt"));
+  EXPECT_TRUE(driver.has("1 Eintrag"));
   driver.select("Fundstellen", 0);
   driver.click("Lesezeichen löschen");
   EXPECT_THAT(readBookmarks(), IsEmpty());

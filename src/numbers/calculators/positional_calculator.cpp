@@ -110,7 +110,7 @@ void PositionalCalculator::conclude(const TGrossInt& value, platform::Lines& log
   result_ = value;
   const auto show = [&](std::string_view label, const std::string& digits) {
     log.push_back(fmt::format("{} {}", label, grouped(digits, value < 0)));
-    if (showDigitCount) log.push_back(fmt::format("[{} Stellen]", digits.size()));
+    if (showDigitCount) log.push_back(fmt::format("[{} {}]", digits.size(), digits.size() == 1 ? "Stelle" : "Stellen"));
   };
   show("#", inBase);
   if (showDecimal && base_ != 10) show("dezimal #", decimal);

@@ -99,7 +99,8 @@ void Tposrechner::showStep(const platform::Lines& lines) {
   }
   if (!lines.empty()) M1.scrollToEnd();
   E1.setText(calculator_.input());
-  L2.setCaption(fmt::format("{} Stellen", calculator_.input().size()));
+  const std::size_t places = calculator_.input().size();
+  L2.setCaption(fmt::format("{} {}", places, places == 1 ? "Stelle" : "Stellen"));
 }
 
 }  // namespace numbers

@@ -39,7 +39,10 @@ Tlangrechner::Tlangrechner()
   setEnterAction([this] { B24C(); });
 }
 
-void Tlangrechner::E1Change() { L4.setCaption(fmt::format("{} Ziffern", platform::characterCount(E1.text()))); }
+void Tlangrechner::E1Change() {
+  const std::size_t digits = platform::characterCount(E1.text());
+  L4.setCaption(fmt::format("{} {}", digits, digits == 1 ? "Ziffer" : "Ziffern"));
+}
 
 void Tlangrechner::taskChanged() { factorRange_.setEnabled(task() == PrimePattern::SemiprimeQuadruple); }
 

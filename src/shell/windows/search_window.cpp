@@ -38,7 +38,7 @@ void Tfsuche::showBookmarks() { showList(readBookmarks(), true); }
 
 void Tfsuche::showList(std::vector<std::string> keywords, bool areBookmarks) {
   LB4.setItems(std::move(keywords));
-  L1.setCaption(fmt::format("{} Einträge", LB4.count()));
+  L1.setCaption(fmt::format("{} {}", LB4.count(), LB4.count() == 1 ? "Eintrag" : "Einträge"));
   S6.setEnabled(areBookmarks);
   S25.setEnabled(areBookmarks);
 }

@@ -86,10 +86,20 @@ TEST_F(PocketCalculators, PositionalWorksInItsBase) {
   driver.set("Basis", 16);
   type("F F + 1 Enter");
   EXPECT_THAT(log(), ElementsAre("FF", "+ 1", "# 100", "[3 Stellen]", "dezimal # 256", "[3 Stellen]"));
+
   driver.set("Basis", 2);
   type("1 2 F 0");
   EXPECT_EQ(driver.text("Wert"), "10");
+  EXPECT_TRUE(driver.has("2 Stellen"));
   EXPECT_FALSE(driver.info("2").enabled);
+}
+
+TEST_F(PocketCalculators, PositionalCountsItsDigitsInGoodGerman) {
+  driver.open<Tposrechner>();
+  type("3");
+  EXPECT_TRUE(driver.has("1 Stelle"));
+  type("+ 4 Enter");
+  EXPECT_THAT(log(), ElementsAre("3", "+ 4", "# 7", "[1 Stelle]"));
 }
 
 TEST_F(PocketCalculators, PositionalContinuesFromItsResult) {

@@ -73,6 +73,7 @@ TEST(PrimePatternWindow, SearchesAndCanBeStoppedOrClosed) {
   driver.open<Tlangrechner>();
   driver.set("Aufgabe", "Primzahlzwillinge");
   driver.set("Startwert", "1000");
+  EXPECT_TRUE(driver.has("4 Ziffern"));
   driver.key("Enter");
   EXPECT_THAT(driver.text("Ergebnisse"), testing::StartsWith("1019\n1021\n\nZeit: "));
 

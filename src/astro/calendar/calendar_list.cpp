@@ -156,7 +156,7 @@ class DaySheet {
   void addReforms() {
     const auto [year, month, day] = gregorian_;
     lines_.push_back(johndeedatum(jd_));
-    add("60 Wochen-Kalender", jahreszeitenkalender(day, month, year));
+    add("60-Wochen-Kalender", jahreszeitenkalender(day, month, year));
     add("Positivisten-Kalender", positivistendatum(year, month, day, texts_.positivistDays));
     add("Cotsworth-Kalender", festkalenderdatum(day, month, year));
   }
@@ -169,7 +169,7 @@ class DaySheet {
       add("Julianisches Marsdatum", mars->solCount);
       add("Darischer Marskalender", mars->darian);
     }
-    add("Star Trek Sternzeit", base::zahlzutext(starDate(jd_ + timeOfDay()), 1, 3));
+    add("Star-Trek-Sternzeit", base::zahlzutext(starDate(jd_ + timeOfDay()), 1, 3));
 
     const CalendarDate pi = piDate(jd_, date_.year);
     add("PI-Kalender", fmt::format("{}.{}.{}", pi.day, pi.month, pi.year));

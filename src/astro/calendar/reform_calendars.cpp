@@ -27,7 +27,7 @@ std::string johndeedatum(double jd) {
                                     [](int year) { return deeschaltjahr(year) ? 366 : 365; });
   CalendarDate date{since.year, 1, since.elapsed + 1};
   while (date.day > deemonatslaenge(date.month, date.year)) date.day -= deemonatslaenge(date.month++, date.year);
-  return "John Dee-Kalender\t" + germanDateText(date);
+  return "John-Dee-Kalender\t" + germanDateText(date);
 }
 
 std::string revolutionsdatum(double jd) {

@@ -11,7 +11,7 @@ namespace astro {
 bool deeschaltjahr(int year);
 /// 0 for a month outside 1..12.
 int deemonatslaenge(int month, int year);
-/// A whole list line: "John Dee-Kalender", a tab and "1.Januar 2000".
+/// A whole list line: "John-Dee-Kalender", a tab and "1.Januar 2000".
 std::string johndeedatum(double jd);
 
 /// The French Republic's, with a leap day every four years: "1.Vendémiaire 1 (Primedi)"

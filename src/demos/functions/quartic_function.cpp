@@ -79,7 +79,7 @@ void listPlaces(TZeichenkontext& k, const RealFunction& f, const std::string& na
 }
 
 void funktion4gradeszeichnen(TZeichenkontext& k) {
-  k.title = k.regler1 == 0 && k.regler2 != 0 ? "Allgemeine kubische Funktion" : "Funktion 4.Grades";
+  k.title = k.regler1 == 0 && k.regler2 != 0 ? "Allgemeine kubische Funktion" : "Funktion 4. Grades";
   // In whole hundredths the coefficients are exact, and so are multiple zeros.
   const Polynomial hundredfold{
       {1.0L * k.regler6, 1.0L * k.regler4, 1.0L * k.regler3, 1.0L * k.regler2, 1.0L * k.regler1}};

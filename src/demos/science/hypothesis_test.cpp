@@ -82,7 +82,7 @@ void drawScales(TZeichenkontext& k, const Diagram& diagram) {
   k.arrow(diagram.at(0, 0), diagram.at(1, 0) + Vec2{35, 0});
   k.arrow(diagram.at(0, 0), diagram.at(0, 1) - Vec2{0, 40});
   k.textschreiben(diagram.at(1, 0) + Vec2{25, 6}, "p");
-  k.textschreiben(diagram.at(0, 1) + Vec2{10, -40}, "Fehler 2.Art (%)");
+  k.textschreiben(diagram.at(0, 1) + Vec2{10, -40}, "Fehler 2. Art (%)");
 }
 
 void drawCharacteristic(TZeichenkontext& k, const Diagram& diagram, int n, Region region) {
@@ -105,7 +105,7 @@ void fehlerzweiterartzeichnen(TZeichenkontext& k) {
   const bool accepted = region.low <= test->successes && test->successes <= region.high;
   k.font(kRed, 11, true);
   k.textschreiben({100, 14}, "Annahme von " + std::to_string(region.low) + " bis " + std::to_string(region.high));
-  k.textschreiben({400, 14}, accepted ? "Hypothese annehmen !" : "Hypothese ablehnen !");
+  k.textschreiben({400, 14}, accepted ? "Hypothese annehmen!" : "Hypothese ablehnen!");
 
   const Diagram diagram{{60, 100, k.malbreite - 60, k.malhoehe - 50}};
   drawScales(k.font(kInk), diagram);

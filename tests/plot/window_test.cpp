@@ -133,7 +133,7 @@ TEST_F(Window, SavesAndPrintsThePicture) {
   EXPECT_EQ(ui::loadImage(folder.path("graph.png")).size(), driver_.info(kView).size);
 
   const std::size_t printed = ui::printer::printedFiles().size();
-  driver_.menu("senkrecht Drucken");
+  driver_.menu("Senkrecht drucken");
   driver_.menu("1 Einheit = 1 Zentimeter Ausdruck");
   EXPECT_EQ(ui::printer::printedFiles().size(), printed + 2);
 }

@@ -39,7 +39,7 @@ class TFGraph : public base::ToolWindow {
   using Glyph = base::Glyph;
 
   ui::Menu settings_{*this, "Einstellungen"};
-  base::Command S20{*this, outputMenu(), Glyph::TwoPages, "senkrecht Drucken", [this] { printOnLandscapePage(); }};
+  base::Command S20{*this, outputMenu(), Glyph::TwoPages, "Senkrecht drucken", [this] { printOnLandscapePage(); }};
   ui::Separator beforeIntervals_{toolBar};
   base::Command S13{*this, settings_, Glyph::Reset, "Grundeinstellung", [this] { showBasicInterval(); }, "Space"};
   base::Command S31{*this, settings_, Glyph::Fit, "y-Auflösung anpassen", [this] { showEqualScales(); }};

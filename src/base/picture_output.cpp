@@ -19,7 +19,7 @@ constexpr int kDefaultFontSize = 10;
 
 /// The entries of the save dialog's filter, and the format of each.
 constexpr char kBitmapFilter[] =
-    "Abbildung (*.bmp)|*.bmp|Abbildung,16 Farben (*.bmp)|*.bmp|Abbildung (*.jpg)|*.jpg|"
+    "Abbildung (*.bmp)|*.bmp|Abbildung, 16 Farben (*.bmp)|*.bmp|Abbildung (*.jpg)|*.jpg|"
     "GIF-Abbildung (*.gif)|*.gif|PNG-Abbildung (*.png)|*.png";
 constexpr std::array kBitmapFormats = {ui::ImageFormat::Bmp, ui::ImageFormat::Bmp16, ui::ImageFormat::Jpeg,
                                        ui::ImageFormat::Gif, ui::ImageFormat::Png};

@@ -118,7 +118,7 @@ void Tform45::setUpBoards() {
     whiteClock_ = blackClock_ = 0;
     endGame("      ******** Matt !!! ********      ");
   };
-  SchachBrett1.OnDraw = [this] { endGame("Remis durch 3mal gleiche Stellung bzw. Patt!"); };
+  SchachBrett1.OnDraw = [this] { endGame("Remis durch 3-mal gleiche Stellung bzw. Patt!"); };
   SchachBrett1.OnCalculateMove = [this](SquarePair& move) { chooseRandomMove(move); };
   SchachBrett1.OnCalculationFailed = [this](SquarePair) {
     endGame("Computer kann keinen Zug ermitteln! Sie haben gewonnen!");

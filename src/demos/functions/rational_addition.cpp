@@ -64,7 +64,7 @@ void rationalezahlenadditionzeichnen(TZeichenkontext& k) {
   pfeilbeschriftetzeichnen(k, 3, 0, a, "a", kRed);
   pfeilbeschriftetzeichnen(k, 4, 0, b, "b", kBlue);
 
-  write(k, 5.5, "Addition (Pfeile aneinander legen)");
+  write(k, 5.5, "Addition (Pfeile aneinanderlegen)");
   drawSum(k, 6.5, a, b, "b", "a+b");
   write(k, 9.2, "Additionsergebnis " + zahlzutext2(a + b), kGreen);
 

@@ -7,8 +7,8 @@ namespace {
 
 TEST(Science, AgreesWithTheTextbooks) {
   support::expectResults({
-      {25, {"12"}, "233 Kaninchen||765781116 m² Deutschlands je Kaninchen"},
-      {25, {"90"}, "4660046610375530309 Kaninchen||26117384 Kaninchen je m² Deutschlands"},
+      {25, {"12"}, "233 Kaninchenpaare||765781116 m² Deutschlands je Kaninchen"},
+      {25, {"90"}, "4660046610375530309 Kaninchenpaare||26117384 Kaninchen je m² Deutschlands"},
       {61,
        {"2"},
        "…|211.6708 pm|…|-3.4014 eV|…|3 656.566486 nm|rotes Licht|4 486.345545 nm|blaues Licht|…|UV-Strahlung"},

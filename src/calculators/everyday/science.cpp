@@ -23,7 +23,7 @@ void rabbits(TRechenkontext& k) {
   int64_t pairs = 1;
   int64_t adults = 1;
   for (int month = 1; month < months; ++month) adults = std::exchange(pairs, pairs + adults);
-  k.ausgabezeile("{} Kaninchen", pairs);
+  k.ausgabezeile("{} Kaninchenpaare", pairs);
   k.ausgabeleerzeile();
   if (2.0L * pairs > kAreaOfGermany) {
     k.ausgabezeile("{} Kaninchen je m² Deutschlands", 2 * roundToInt64(pairs / kAreaOfGermany));

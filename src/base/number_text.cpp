@@ -171,6 +171,13 @@ std::string faktortextp(double x, int width, int decimals) {
 
 std::string faktortext(double x, int width, int decimals) { return withUserSeparator(faktortextp(x, width, decimals)); }
 
+std::string romanNumeral(int n) {
+  static constexpr const char* kHundreds[] = {"", "C", "CC", "CCC", "CD", "D", "DC", "DCC", "DCCC", "CM"};
+  static constexpr const char* kTens[] = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"};
+  static constexpr const char* kUnits[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+  return std::string(n / 1000, 'M') + kHundreds[n / 100 % 10] + kTens[n / 10 % 10] + kUnits[n % 10];
+}
+
 std::string gradtext(double degrees) { return sexagesimal(degrees, "°"); }
 
 std::string stundentext(double hours) { return sexagesimal(hours, "h"); }

@@ -34,6 +34,9 @@ std::string summandtextp(double x, int width, int decimals);
 std::string faktortext(double x, int width, int decimals);
 std::string faktortextp(double x, int width, int decimals);
 
+/// The Roman numeral of 0 to 9999, the thousands as a run of M: "MCMXCIV"; "" for 0.
+std::string romanNumeral(int n);
+
 /// 12.5 gives 12°30'0"
 std::string gradtext(double degrees);
 /// 1.5 gives 1h30'0"

@@ -54,6 +54,13 @@ TEST(NumberText, WritesPartsOfTerms) {
   EXPECT_EQ(faktortext(-1, 1, 3), "-1");
 }
 
+TEST(NumberText, WritesRomanNumerals) {
+  EXPECT_EQ(romanNumeral(0), "");
+  EXPECT_EQ(romanNumeral(49), "XLIX");
+  EXPECT_EQ(romanNumeral(3888), "MMMDCCCLXXXVIII");
+  EXPECT_EQ(romanNumeral(9999), "MMMMMMMMMCMXCIX");
+}
+
 TEST(NumberText, WritesAndReadsAngles) {
   EXPECT_EQ(winkelzutext(std::numbers::pi, 1, 2), "180");
   EXPECT_EQ(gradtext(-0.5), "-0°30'0\"");

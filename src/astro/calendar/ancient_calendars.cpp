@@ -2,6 +2,7 @@
 
 #include "astro/calendar/date_routines.h"
 #include "astro/calendar/year_layout.h"
+#include "base/number_text.h"
 
 namespace astro {
 namespace {
@@ -72,12 +73,9 @@ std::string babylonianText(int elapsed, BabylonianYear::LeapMonth leapMonth, int
 }  // namespace
 
 std::string roemischeziffern(int n) {
-  static constexpr const char* kHundreds[] = {"", "C", "CC", "CCC", "CD", "D", "DC", "DCC", "DCCC", "CM"};
-  static constexpr const char* kTens[] = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"};
-  static constexpr const char* kUnits[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
   if (n <= 0) return "?";
   if (n >= 6000) return fmt::format("({})", n);
-  return std::string(n / 1000, 'M') + kHundreds[n / 100 % 10] + kTens[n / 10 % 10] + kUnits[n % 10];
+  return base::romanNumeral(n);
 }
 
 std::string antediemtext(int n) {

@@ -1,3 +1,4 @@
+#include "base/number_text.h"
 #include "numbers/words/number_words.h"
 #include "numbers/words/word_tools.h"
 
@@ -9,12 +10,9 @@ using namespace words;
 constexpr Number kMyriad = 10'000;
 
 std::string roman(Number n) {
-  static constexpr WordTable kOnes("I II III IV V VI VII VIII IX");
-  static constexpr WordTable kTens("X XX XXX XL L LX LXX LXXX XC");
-  static constexpr WordTable kHundreds("C CC CCC CD D DC DCC DCCC CM");
   if (n >= kMyriad * kMyriad) return "Zahl zu groß";
   if (n >= kMyriad) return '|' + roman(n / kMyriad) + '|' + roman(n % kMyriad);
-  return std::string(n / kThousand, 'M') + kHundreds[n / 100 % 10] + kTens[n / 10 % 10] + kOnes[n % 10];
+  return base::romanNumeral(static_cast<int>(n));
 }
 
 /// Greek counts in the neuter, but the count of χιλιάδες is feminine: τρία, τρεις χιλιάδες.

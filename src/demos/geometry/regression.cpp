@@ -111,7 +111,7 @@ void drawLines(TZeichenkontext& k, Cloud cloud) {
     k.note("Regressionsfunktion Y = " + lineText(*line), kRed);
     k.note("Korrelationskoeffizient " + zahlzutext(r, 1, 6));
     k.note("Konfidenzwert = " + zahlzutext(threshold, 1, 5));
-    k.note(std::abs(r) > threshold ? "Korrelation wahrscheinlich !" : "Korrelation unsicher !");
+    k.note(std::abs(r) > threshold ? "Korrelation wahrscheinlich!" : "Korrelation unsicher!");
   }
   if (!k.cb2an || !removeOutlier(k, cloud, *line, verticalDistance)) return;
   if (const auto refit = regressionsgerade(cloud)) {

@@ -81,7 +81,7 @@ TEST(Regression, FitsLineAndParabolaWithoutTheOutlier) {
   EXPECT_THAT(demo.allText(), HasSubstr("Regressionsfunktion Y = 0.5·X+2"));
   EXPECT_THAT(demo.allText(), HasSubstr("ohne Ausreißer Y = 0.5·X+1"));
   EXPECT_NEAR(demo.numberAfter("Korrelationskoeffizient"), 1.0 / 3, 1e-6);
-  EXPECT_THAT(demo.texts(), Contains("Korrelation unsicher !"));
+  EXPECT_THAT(demo.texts(), Contains("Korrelation unsicher!"));
 
   withCloud(demo.radio(2), {{-2, 2}, {-1, -1}, {0, -2}, {1, -1}, {2, 2}, {0, 2}});
   EXPECT_THAT(demo.texts(), Contains("Y = 1·X²+0·X-2"));

@@ -36,10 +36,11 @@ std::string pictureOf(const Subject& subject, const std::string& folder) {
   return platform::joinPath(folder, name + ".png");
 }
 
-void photograph(const Subject& subject, const std::string& path) {
+void photograph(const Subject& subject, const std::string& path, ui::Size size) {
   feedWatchdog(kWatchdogSeconds);
   Stage& stage = *new Stage;  // lives until its process ends
   subject.open(stage);
+  if (size.width > 0 && size.height > 0) stage.driver.resize(size);
   if (subject.kind == SubjectKind::Calculator) stage.driver.click(shell::panel_names::kRun);
   ui::saveImage(stage.driver.screenshot(), path, ui::ImageFormat::Png);
   inspect(stage.driver, Tolerate::Notices);
@@ -75,7 +76,7 @@ ui::Bitmap contactSheet(std::span<const Subject> subjects, const std::string& fo
 
 }  // namespace
 
-bool makeGallery(const std::vector<Subject>& subjects, const std::string& folder, int jobs) {
+bool makeGallery(const std::vector<Subject>& subjects, const std::string& folder, int jobs, ui::Size size) {
   platform::createFolder(folder);
   bool allWell = true;
   const auto report = [&allWell](const std::string& name, const JobResult& result) {
@@ -85,7 +86,7 @@ bool makeGallery(const std::vector<Subject>& subjects, const std::string& folder
   };
 
   runJobs(
-      subjects.size(), jobs, [&](std::size_t i) { photograph(subjects[i], pictureOf(subjects[i], folder)); },
+      subjects.size(), jobs, [&](std::size_t i) { photograph(subjects[i], pictureOf(subjects[i], folder), size); },
       [&](std::size_t i, const JobResult& result) { report(titleOf(subjects[i]), result); });
 
   constexpr std::size_t kPerSheet = kColumns * kRows;

@@ -27,13 +27,14 @@ probe open [--hurry] SUBJECT       then commands from standard input, one a line
     cell C COLUMN ROW TEXT | click C | menu CAPTION | key KEY (Alt+F4 closes) | tick N
     mouse C X Y [X2 Y2] [right|double|move|up|down]
     clock 2024-06-21T12:00 | file PATH (answers the next file dialog) | shot FILE.png
-probe gallery [--jobs N] DIR [FILTER]
+probe gallery [--jobs N] [--size WxH] DIR [FILTER]
 probe sweep [--seed S] [--steps N] [--jobs N] [FILTER]
 
 SUBJECT  a topic's caption, demo:N, calc:N, page:KEYWORD, qindor, qindorc, qindorx or qindorf
 C        a number of the dump, or a caption ("in quotes" if it has blanks)
 FILTER   pieces of names, or numbers, with | between them: 'Kreis|demo:3,10-20|calc:311|program:80|page:'
 --hurry  does not wait for long computations, like the sweep
+--size   the client size of each window that can be resized; 1x1 gives the smallest it allows
 )";
 
 using Words = platform::Lines;
@@ -45,6 +46,17 @@ int takeOption(Words& words, std::string_view name, int fallback) {
   const int value = platform::toInt(option[1]);
   words.erase(option, option + 2);
   return value;
+}
+
+/// Removes "--size WIDTHxHEIGHT" from the words and returns the size, or an empty one.
+ui::Size takeSize(Words& words) {
+  const auto option = std::ranges::find(words, "--size");
+  if (words.end() - option < 2) return {};
+  const Words parts = platform::split(option[1], 'x');
+  if (parts.size() != 2) throw std::runtime_error("--size wants WIDTHxHEIGHT, such as 1920x1080");
+  const ui::Size size{platform::toInt(parts[0]), platform::toInt(parts[1])};
+  words.erase(option, option + 2);
+  return size;
 }
 
 std::vector<Subject> filtered(const Words& words, std::size_t filterAt) {
@@ -109,7 +121,8 @@ bool openSubject(Words& words) {
 
 bool writeGallery(Words& words) {
   const int jobs = takeOption(words, "--jobs", 0);
-  return makeGallery(filtered(words, 1), words.at(0), jobs);
+  const ui::Size size = takeSize(words);
+  return makeGallery(filtered(words, 1), words.at(0), jobs, size);
 }
 
 bool runSweep(Words& words) {

@@ -48,8 +48,7 @@ void ControlColumn::SliderRow::update(const Slider& slider) {
   bar.setValue(slider.position);
 }
 
-ControlColumn::ControlColumn(ui::Container& parent)
-    : SidePanel(parent, ui::dockRight(kWidth) | ui::padding(8) | ui::spacing(8)) {
+ControlColumn::ControlColumn(ui::Container& parent) : SidePanel(parent, ui::dockRight(kWidth) | ui::padding(0)) {
   for (const int number : kSliderNumbers) sliders_.emplace_back(*this, number);
   for (int number = 1; number <= kFieldCount; ++number) {
     fields_.emplace_back(

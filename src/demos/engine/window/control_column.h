@@ -58,22 +58,24 @@ class ControlColumn : public ui::SidePanel {
   Demonstration* demonstration_ = nullptr;
   bool einrichtunglaeuft_ = false;
 
-  ui::Column sliderArea_{*this, ui::spacing(4)};
-  ui::Column P25{*this, ui::spacing(4)};  // input fields
-  ui::CheckBox CB7{*this, "Tabelle anzeigen"};
-  ui::Button D1{*this, kButtonCaption};
-  ui::Column P28{*this, ui::spacing(4)};  // simulation
+  /// Scrolls when the window is too low for all controls.
+  ui::ScrollBox content_{*this, ui::dockClient() | ui::padding(8) | ui::spacing(8)};
+  ui::Column sliderArea_{content_, ui::spacing(4)};
+  ui::Column P25{content_, ui::spacing(4)};  // input fields
+  ui::CheckBox CB7{content_, "Tabelle anzeigen"};
+  ui::Button D1{content_, kButtonCaption};
+  ui::Column P28{content_, ui::spacing(4)};  // simulation
   ui::Button D2{P28, "Simulation", [this] { onSimulation(); }};
   ui::SpinEdit Rx1{P28, "Verzögerung", {1, 50, 20}, [this] { onSpeed(); }};
   ui::SpinEdit rx2{P28, "Schrittweite", {0, 20, 1}, [this] { onSpeed(); }};
-  ui::Column P13{*this, ui::spacing(2)};  // radio buttons
-  ui::Column P19{*this, ui::spacing(2)};  // check boxes
-  ui::Separator separator_{*this};
-  ui::Heading P26{*this, "Ergebnisse"};
-  ui::ListBox LB2{*this, ui::name("Ergebnisse") | ui::grow(0) | ui::fontSize(8)};
-  ui::Heading P16{*this, "Beschreibung"};
-  ui::Memo M2{*this, ui::name("Beschreibung") | ui::readOnly() | ui::borderless() | ui::fontSize(8) |
-                         ui::background(ui::theme::kPanel)};
+  ui::Column P13{content_, ui::spacing(2)};  // radio buttons
+  ui::Column P19{content_, ui::spacing(2)};  // check boxes
+  ui::Separator separator_{content_};
+  ui::Heading P26{content_, "Ergebnisse"};
+  ui::ListBox LB2{content_, ui::name("Ergebnisse") | ui::grow(0) | ui::fontSize(8)};
+  ui::Heading P16{content_, "Beschreibung"};
+  ui::Memo M2{content_, ui::name("Beschreibung") | ui::readOnly() | ui::borderless() | ui::fontSize(8) |
+                            ui::background(ui::theme::kPanel)};
 
   std::deque<SliderRow> sliders_;
   std::deque<ui::Edit> fields_;

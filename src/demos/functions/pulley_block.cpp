@@ -10,31 +10,41 @@ constexpr double kCeilingY = 50;
 constexpr double kHandleY = 150;
 /// How far the handle can be pulled until the first loose pulley is level with the fixed one.
 constexpr double kLongestPull = 520;
+/// The top of the beam and the lowest place of the rope's end.
+constexpr double kFigureTop = 20;
+constexpr double kFigureBottom = kHandleY + kLongestPull + 30;
 
 /// The places of the pulleys' axles after the free end has been pulled down by `pull`.
 struct Block {
   double radius;
   double left;
   double pull;
-  Vec2 fixed{left + 4 * radius, 70 + radius};
-  Vec2 upper{left + 2 * radius, 330 + radius - pull / 2};
-  Vec2 lower{left + radius, 430 + radius - pull / 4};
-  Vec2 handle{left + 5 * radius, kHandleY + pull};
+  double top;  ///< how far the figure is moved down
+  Vec2 fixed{left + 4 * radius, top + 70 + radius};
+  Vec2 upper{left + 2 * radius, top + 330 + radius - pull / 2};
+  Vec2 lower{left + radius, top + 430 + radius - pull / 4};
+  Vec2 handle{left + 5 * radius, top + kHandleY + pull};
 
   Rope mainRope() const {
     const Vec2 aside{radius, 0};
-    Rope rope({upper.x - radius, kCeilingY});
+    Rope rope({upper.x - radius, top + kCeilingY});
     rope.straightTo(upper - aside).around(upper, kPi).straightTo(fixed - aside).around(fixed, -kPi);
     return rope.straightTo(handle + Vec2{0, 30});
   }
 
   Rope lowerRope() const {
-    Rope rope({left, kCeilingY});
+    Rope rope({left, top + kCeilingY});
     return rope.straightTo({left, lower.y}).around(lower, kPi).straightTo(upper + Vec2{0, radius});
   }
 };
 
 int radiusOf(const Scene& s) { return std::max(s.regler1, 1); }
+
+/// In a high picture the figure moves down by whole grid cells, as a centred one moves right, towards the middle.
+double loweringOf(const Scene& s) {
+  constexpr int kCell = static_cast<int>(kUnit);
+  return std::max(0, static_cast<int>(s.malhoehe - kFigureTop - kFigureBottom) / 2 / kCell * kCell);
+}
 
 /// `simulationszeit` is the angle of the slowest pulley; the free end moves four times as far as its rim.
 double timeForPull(const Scene& s, double pull) { return pull / (4 * radiusOf(s)); }
@@ -52,8 +62,8 @@ void rollezeichnen(TZeichenkontext& k, Vec2 axle, double turningFactor) {
 void drawBeamAndLoad(TZeichenkontext& k, const Block& block, Vec2 carrier) {
   const Vec2 hook = carrier + Vec2{0, block.radius + 15};
   k.pen(kInk, kThin).fill(tint(kSilver, 0.5));
-  k.rectangle({block.fixed.x - 9, kCeilingY}, block.fixed + Vec2{9, 10});
-  k.rectangle({50, 20}, {k.malbreite - 50, kCeilingY});
+  k.rectangle({block.fixed.x - 9, block.top + kCeilingY}, block.fixed + Vec2{9, 10});
+  k.rectangle({50, block.top + kFigureTop}, {k.malbreite - 50, block.top + kCeilingY});
   k.rectangle(carrier - Vec2{3, 10}, hook + Vec2{3, 5});
   k.fill(kGreen).rectangle(hook - Vec2{30, 0}, hook + Vec2{30, 35});
 }
@@ -80,7 +90,7 @@ void drawForces(TZeichenkontext& k, const Block& block, bool threePulleys) {
 void losefesterollezeichnen(TZeichenkontext& k) {
   k.simulationszeit = limited(k.simulationszeit, 0, timeForPull(k, kLongestPull));
   const double radius = radiusOf(k);
-  const Block block{radius, (k.malbreite - 5 * radius) / 2, 4 * radius * k.simulationszeit};
+  const Block block{radius, (k.malbreite - 5 * radius) / 2, 4 * radius * k.simulationszeit, loweringOf(k)};
   const bool threePulleys = !k.r2an;
 
   drawBeamAndLoad(k, block, threePulleys ? block.lower : block.upper);
@@ -100,7 +110,8 @@ const Registration registration({
     .number = 225,
     .paint = losefesterollezeichnen,
     .centred = false,
-    .drag = [](Scene& s, const Drag& drag) { s.simulationszeit = timeForPull(s, drag.to.y - kHandleY); },
+    .drag = [](Scene& s,
+               const Drag& drag) { s.simulationszeit = timeForPull(s, drag.to.y - loweringOf(s) - kHandleY); },
     .step = [](Scene& s) { s.simulationszeit = s.swing(s.simulationszeit, 0, timeForPull(s, kLongestPull), 0.0075); },
 });
 

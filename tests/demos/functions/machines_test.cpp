@@ -239,6 +239,14 @@ TEST(PulleyBlock, LoadRisesByAQuarterOrHalfOfThePull) {
   EXPECT_NEAR(demo.drag(1, demo.scene().toUnits({0, 900})).scene().punktmenge[1].y, 670, 1e-9);
 }
 
+TEST(PulleyBlock, HighPictureLowersTheFigureByWholeCellsAndTheHandleFollowsTheMouse) {
+  Demo demo(225);
+  // The figure reaches from 20 to 700; centred in 1000 pixels it would move down by 140, so by two cells.
+  demo.resize({900, 1000});
+  EXPECT_NEAR(demo.scene().punktmenge[1].y, 100 + 150, 1e-9);
+  EXPECT_NEAR(demo.drag(1, demo.scene().toUnits({0, 600})).scene().punktmenge[1].y, 600, 1e-9);
+}
+
 TEST(MoonPhases, WaxingMoonIsLitOnTheRight) {
   Demo demo(237);
   demo.resize({700, 700});

@@ -17,6 +17,7 @@ namespace {
 using ui::Vec2;
 
 constexpr int kNameTakenError = 41;
+constexpr int kMapMargin = 14;
 
 struct City {
   std::string_view name;
@@ -37,6 +38,15 @@ PlacePage::PlacePage(base::ToolWindow& window) : Panel(window, ui::dockClient())
   B1.setCursor(ui::Cursor::Cross);
   B1.onMouseMove = [this](const ui::MouseEvent& event) { B1MM(event); };
   B1.onMouseDown = [this](const ui::MouseEvent& event) { B1MD(event); };
+  // A narrow window takes room from the list and the clocks before it shrinks the map.
+  onResize = [this] {
+    constexpr int kNarrowestList = 270;
+    constexpr int kNarrowestClocks = 236;
+    const int roomForMap = kCountryMapSize.width + 2 * kMapMargin;
+    side_.setWidth(std::clamp(width() - kClocksWidth - roomForMap, kNarrowestList, kListWidth));
+    clocks_.setWidth(std::clamp(width() - side_.width() - roomForMap, kNarrowestClocks, kClocksWidth));
+  };
+  mapArea_.onResize = [this] { fitMap(); };
   L63.setCaption(observerCaption());
   showList(places_.indexOf(arbeitsort.name));
   LB2C();
@@ -88,31 +98,52 @@ void PlacePage::B10C() {
   L63.setCaption(observerCaption());
 }
 
+void PlacePage::fitMap() {
+  constexpr int kSpacing = 6;
+  constexpr double kLeastScale = 0.2;
+  const int besideMap = L63.height() + pointer_.height() + mapHint_.height() + 3 * kSpacing;
+  mapScale_ =
+      std::max(kLeastScale, std::min(1.0 * (mapArea_.width() - 2 * kMapMargin) / kCountryMapSize.width,
+                                     1.0 * (mapArea_.height() - besideMap - 2 * kMapMargin) / kCountryMapSize.height));
+  const int width = static_cast<int>(kCountryMapSize.width * mapScale_);
+  map_.setWidth(width);
+  B1.setSize(width, static_cast<int>(kCountryMapSize.height * mapScale_));
+}
+
+GeoPoint PlacePage::mapPointAt(const ui::MouseEvent& event) const {
+  const Vec2 pixel = event.position();
+  return kGermanyFrame.pointAt(pixel / mapScale_);
+}
+
 void PlacePage::B1Paint() {
   ui::Canvas& canvas = B1.canvas();
-  canvas.draw(0, 0, I8);
   canvas.brush = ui::Brush::clear();
-  canvas.font = {.size = 9, .color = ui::theme::kText};
-  for (const City& city : kCities) {
-    const Vec2 pixel = kGermanyFrame.pixelOf(city.position);
-    drawPlaceMark(canvas, pixel, ui::kYellow, 3);
-    canvas.textOut(pixel + Vec2{0, 6}, city.name, ui::Anchor::Top);
+  {
+    const auto saved = canvas.save();
+    canvas.scale(mapScale_);
+    canvas.draw(0, 0, I8);
+    canvas.font = {.size = 9, .color = ui::theme::kText};
+    for (const City& city : kCities) {
+      const Vec2 pixel = kGermanyFrame.pixelOf(city.position);
+      drawPlaceMark(canvas, pixel, ui::kYellow, 3);
+      canvas.textOut(pixel + Vec2{0, 6}, city.name, ui::Anchor::Top);
+    }
+    canvas.pen = {kSkyClock.hands, 2};
+    canvas.circle(kGermanyFrame.pixelOf(arbeitsort.position), 7);
   }
-  canvas.pen = {kSkyClock.hands, 2};
-  canvas.circle(kGermanyFrame.pixelOf(arbeitsort.position), 7);
   canvas.pen = {ui::theme::kBorder};
   canvas.rectangle(canvas.bounds());
 }
 
 void PlacePage::B1MM(const ui::MouseEvent& event) {
-  const GeoPoint point = kGermanyFrame.pointAt(event.position());
+  const GeoPoint point = mapPointAt(event);
   L64.setCaption(base::zahlzutext2(point.longitude) + "°");
   L65.setCaption(base::zahlzutext2(point.latitude) + "°");
 }
 
 void PlacePage::B1MD(const ui::MouseEvent& event) {
   if (event.button != ui::MouseButton::Left) return;
-  const GeoPoint point = kGermanyFrame.pointAt(event.position());
+  const GeoPoint point = mapPointAt(event);
   E7.clear();
   E8.setText(base::zahlzutext2(point.latitude));
   E9.setText(base::zahlzutext2(point.longitude));

@@ -24,6 +24,9 @@ class PlacePage : public ui::Panel {
   /// Writes the changed library, and takes it over if that has succeeded.
   void store(PlaceList places, int selected);
 
+  /// Scales the map to the room it has.
+  void fitMap();
+  GeoPoint mapPointAt(const ui::MouseEvent& event) const;
   void B1Paint();
   void B1MM(const ui::MouseEvent& event);
   void B1MD(const ui::MouseEvent& event);
@@ -32,8 +35,12 @@ class PlacePage : public ui::Panel {
   PlaceList places_ = PlaceList::load();
   Place arbeitsort = observer();  ///< the place whose clocks are shown
   ui::Bitmap I8 = base::nivratgifladen("s2");
+  double mapScale_ = 1;
 
-  ui::SidePanel side_{*this, ui::dockLeft(350)};
+  static constexpr int kListWidth = 350;
+  static constexpr int kClocksWidth = 250;
+
+  ui::SidePanel side_{*this, ui::dockLeft(kListWidth)};
   ui::Heading L56{side_, ""};
   ui::ListBox LB2{side_, "", {}, [this] { LB2C(); }, ui::name("Beobachtungsorte")};
   ui::Edit E7{side_, "aktueller Ort"};
@@ -46,7 +53,7 @@ class PlacePage : public ui::Panel {
   ui::Row mainButton_{side_};
   ui::DefaultButton D5{mainButton_, "Beobachtungsort einstellen", [this] { B10C(); }, ui::grow()};
 
-  ui::Panel clocks_{*this, ui::dockRight(250)};
+  ui::Panel clocks_{*this, ui::dockRight(kClocksWidth)};
   ui::SidePanel clockOptions_{clocks_, ui::dockBottom() | ui::padding(8)};
   ui::CheckBox C6{clockOptions_, "Zeit in Bezug auf MEZ anzeigen", true, [this] { PB6.invalidate(); }};
   ui::PaintBox PB6{clocks_, [this] { paintClocks(); }, ui::dockClient() | ui::smooth() | ui::name("Uhren")};

@@ -138,7 +138,7 @@ const Registration registration({
     .number = 245,
     .paint = jahreszeitenzeichnen,
     .centred = false,
-    .labels = {{1, tagdatumtext}, {2, inDegrees()}, {3, withUnit("%")}},
+    .labels = {{1, tagdatumtext}, {2, inDegrees()}, {3, withUnit(" %")}},
     .step = cycleSlider(1),
 });
 

@@ -93,9 +93,9 @@ void bakterienkulturzeichnen(TZeichenkontext& k) {
 
   const double seconds = k.simulationlaeuft ? k.secondsRunning() : 0;
   const std::string rate = seconds > 0 ? zahlzutext2(std::log(count / culture.sizeAtStart) / seconds) : "-";
-  k.font(kNavy, 13).textschreiben({40, 120}, "Bakterien : " + std::to_string(culture.kolonie.size()));
-  k.textschreiben({40, 146}, "Zeit : " + zahlzutext(seconds, 1, 1) + " s");
-  k.textschreiben({40, 172}, "Rate : " + rate);
+  k.font(kNavy, 13).textschreiben({40, 120}, "Bakterien: " + std::to_string(culture.kolonie.size()));
+  k.textschreiben({40, 146}, "Zeit: " + zahlzutext(seconds, 1, 1) + " s");
+  k.textschreiben({40, 172}, "Rate: " + rate);
 }
 
 const Registration registration({

@@ -62,7 +62,7 @@ void balkenwaagezeichnen(TZeichenkontext& k) {
   k.pen(kBlue).linieintversetzt(pivot, endOf(pointer));
   for (const Arm& each : {left, right, pointer}) drawLoad(k, endOf(each), each, tilt);
   k.point(pivot);
-  k.note("Auslenkwinkel " + zahlzutext2(toDegrees(std::abs(tilt))) + " °");
+  k.note("Auslenkwinkel " + zahlzutext2(toDegrees(std::abs(tilt))) + "°");
 }
 
 const Registration registration({.number = 172, .paint = balkenwaagezeichnen, .grid = Grid::Corner});

@@ -78,8 +78,8 @@ void idealesgaszeichnen(TZeichenkontext& k) {
   for (const Molecule& molecule : k.state<Gas>().teilchen) {
     k.ball(molecule.center, molecule.radius(), molecule.large ? kRed : kBlue);
   }
-  k.note("Molekül A : " + distribution(k, false), kBlue);
-  k.note("Molekül B : " + distribution(k, true), kRed);
+  k.note("Molekül A: " + distribution(k, false), kBlue);
+  k.note("Molekül B: " + distribution(k, true), kRed);
 }
 
 const Registration registration({

@@ -88,7 +88,7 @@ void writeTally(TZeichenkontext& k, const Tally& tally, double top) {
       {"Treffer", std::to_string(tally.trefferzahl)},
       {"Trefferquote", zahlzutext(rate, 1, 6)},
       {"Näherung", zahlzutext(estimate, 1, 6)},
-      {"Abweichung", zahlzutext(100 * (estimate - kPi) / kPi, 1, 4) + "%"}};
+      {"Abweichung", zahlzutext(100 * (estimate - kPi) / kPi, 1, 4) + " %"}};
   for (double y = top; const auto& [name, value] : rows) {
     k.font(kGray).textschreiben({20, y}, name);
     k.font(kInk, 10, true).textschreiben({120, y}, value);

@@ -147,10 +147,10 @@ TEST(CellGrowth, FollowsTheChosenRule) {
 
 TEST(Bacteria, GrowFromOneToTheLimitAndStop) {
   Demo demo(212);
-  EXPECT_EQ(demo.button().numberAfter("Bakterien :"), 1);
-  EXPECT_EQ(demo.slider(1, 1).steps(3, 20).numberAfter("Bakterien :"), 2);
+  EXPECT_EQ(demo.button().numberAfter("Bakterien:"), 1);
+  EXPECT_EQ(demo.slider(1, 1).steps(3, 20).numberAfter("Bakterien:"), 2);
   demo.steps(60, 20);
-  EXPECT_EQ(demo.numberAfter("Bakterien :"), 800);
+  EXPECT_EQ(demo.numberAfter("Bakterien:"), 800);
   EXPECT_FALSE(demo.scene().simulationlaeuft);
 }
 

@@ -147,11 +147,11 @@ TEST(Optics, FirstBrightFringeLiesAtOneWavelength) {
 TEST(IdealGas, MembraneHoldsBackOnlyTheLargeMolecules) {
   Demo demo(210);
   demo.slider(1, 100).slider(2, 60).slider(3, 600);
-  EXPECT_THAT(demo.texts(), Contains("Molekül A : 100:0"));
+  EXPECT_THAT(demo.texts(), Contains("Molekül A: 100:0"));
   demo.demonstration().startSimulation();
   for (int i = 0; i < 5000; ++i) demo.demonstration().step();
-  EXPECT_NEAR(demo.repaint().numberAfter("Molekül A :"), 50, 20);
-  EXPECT_THAT(demo.texts(), Contains("Molekül B : 60:0"));
+  EXPECT_NEAR(demo.repaint().numberAfter("Molekül A:"), 50, 20);
+  EXPECT_THAT(demo.texts(), Contains("Molekül B: 60:0"));
 }
 
 TEST(PlanetConfigurations, LongStepsStopAtEveryAlignment) {

@@ -60,7 +60,7 @@ void groessentextezeichnen(TZeichenkontext& k, const CentralConic& conic) {
   k.note(halbachsentext("a", a));
   k.note(halbachsentext("b", b));
   k.note("Exzentrizität e = " + zahlzutext2(c / kUnit));
-  k.note("numer.Exzentrizität " + (a > 0 ? zahlzutext(c / a, 1, 3) : "-"));
+  k.note("numer. Exzentrizität " + (a > 0 ? zahlzutext(c / a, 1, 3) : "-"));
   k.note("Halbparameter p/2 = " + (a > 0 ? zahlzutext(b * b / a / 2 / kUnit, 1, 3) : "-"));
 }
 

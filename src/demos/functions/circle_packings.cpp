@@ -46,7 +46,7 @@ void kreiseimkreiszeichnen(TZeichenkontext& k) {
     if (k.cb3an && radius > kLeastNumberedRadius) k.zahlschreiben(center, number, Anchor::Center);
     --number;
   }
-  if (k.cb3an && !packing.empty()) k.note("Radius des 1.Kreises = " + zahlzutext(packing.back().radius, 1, 6));
+  if (k.cb3an && !packing.empty()) k.note("Radius des 1. Kreises = " + zahlzutext(packing.back().radius, 1, 6));
 }
 
 const Registration registration({

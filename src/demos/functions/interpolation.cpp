@@ -64,8 +64,8 @@ void noteVertexAndZeros(TZeichenkontext& k, const Polynomial& parabola) {
   const std::vector<double> zeros = meetingPlaces(parabola, {});
   if (zeros.size() == 1) k.note("Nullstelle = " + zahlzutext4(zeros[0]));
   if (zeros.size() == 2) {
-    k.note("1.Nullstelle = " + zahlzutext2(zeros[0]));
-    k.note("2.Nullstelle = " + zahlzutext2(zeros[1]));
+    k.note("1. Nullstelle = " + zahlzutext2(zeros[0]));
+    k.note("2. Nullstelle = " + zahlzutext2(zeros[1]));
   }
 }
 

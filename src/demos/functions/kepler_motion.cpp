@@ -57,7 +57,7 @@ void noteMeasures(TZeichenkontext& k, const TwoCircles& ellipse, const Anomalies
   k.note("Halbachse b " + zahlzutext2(ellipse.inner.radius / kSmallUnit));
   k.note("Exzentrizität " + zahlzutext2(ellipse.eccentricity()));
   if (!k.cb3an) return;
-  k.note("exzentr.Anomalie E " + winkelzutext(anomalies.eccentric, 1, 2) + "°", kGreen);
+  k.note("exzentr. Anomalie E " + winkelzutext(anomalies.eccentric, 1, 2) + "°", kGreen);
   k.note("mittlere Anomalie M " + winkelzutext(anomalies.mean, 1, 2) + "°", kTeal);
   k.note("wahre Anomalie T " + winkelzutext(anomalies.trueOne, 1, 2) + "°", kOrange);
 }
@@ -171,7 +171,7 @@ void drawSun(TZeichenkontext& k, Vec2 at) {
 
 std::string_view chosenLaw(const Scene& s) {
   if (s.r3an) {
-    return "Der Quotient aus dem Quadrat der Umlaufzeit und der 3.Potenz der großen Halbachse ist für alle Planeten "
+    return "Der Quotient aus dem Quadrat der Umlaufzeit und der 3. Potenz der großen Halbachse ist für alle Planeten "
            "konstant.";
   }
   if (s.r2an) return "Der Leitstrahl von der Sonne zum Planeten überstreicht in gleichen Zeiten gleiche Flächen.";
@@ -183,8 +183,8 @@ void writeOrbitTexts(TZeichenkontext& k, const Orbit& orbit, Vec2 planet) {
   k.note("Halbachse a = " + zahlzutext2(orbit.a / kOrbitUnit), kNavy);
   k.note("Halbachse b = " + zahlzutext2(orbit.b / kOrbitUnit), kRed);
   k.note("Exzentrizität e = " + zahlzutext2(orbit.c / kOrbitUnit), kGreen);
-  k.note("numer.Exzentrizität = " + zahlzutext2(orbit.eccentricity));
-  k.note("exzentr.Anomalie = " + winkelzutext(orbit.eccentricAnomaly(k.regler2), 1, 1) + "°", kMagenta);
+  k.note("numer. Exzentrizität = " + zahlzutext2(orbit.eccentricity));
+  k.note("exzentr. Anomalie = " + winkelzutext(orbit.eccentricAnomaly(k.regler2), 1, 1) + "°", kMagenta);
   k.note("Sonnenabstand = " + zahlzutext2(r / kOrbitUnit), kMaroon);
   k.note("Geschwindigkeit = " + zahlzutext(100 * std::sqrt(2 / r - 1 / orbit.a), 1, 1), kMaroon);
 

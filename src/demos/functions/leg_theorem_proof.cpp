@@ -36,7 +36,7 @@ struct Proof {
 };
 
 void drawPhaseNames(TZeichenkontext& k, const Proof& proof) {
-  constexpr std::string_view kNames[] = {"1.Scherung", "Drehung", "2.Scherung"};
+  constexpr std::string_view kNames[] = {"1. Scherung", "Drehung", "2. Scherung"};
   const double step = k.simulationszeit;
   k.font(kRed, 12).textschreiben(k.screen(15, 16), "Kathetensatz  a² = p · c");
   for (int phase = 0; phase < std::ssize(kNames); ++phase) {

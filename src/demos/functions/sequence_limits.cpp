@@ -32,7 +32,7 @@ void drawTerms(TZeichenkontext& k, const RealFunction& term, Color color) {
   for (int n = 1; place(k, n - 1, 0).x < k.malbreite; ++n) k.kreisrealversetzt(place(k, n, term(n)), 3);
 }
 
-std::string entryText(long long index) { return "ab dem " + std::to_string(index) + ".Glied in der Epsilon-Umgebung"; }
+std::string entryText(long long index) { return "ab dem " + std::to_string(index) + ". Glied in der Epsilon-Umgebung"; }
 
 double eulerTerm(double a, double n) { return std::pow(1 + a / n, n); }
 

@@ -84,7 +84,7 @@ struct Figure {
 constexpr Figure kFigures[] = {
     {drawKnife, {"Sekantenkreis", "Arbelostangente", "Arbelosrechteck", "Tangentenkreis"}},
     {drawArchimedeanCircles, {"Archimedes-Kreise", "Apollonius-Kreis", "Bankoff-Kreis", "verschobene Kreise"}},
-    {pappuskreisezeichnen, {"Pappus-Kreise", "Pappus-Kreis 2.Art", "Pappus-Kreis 3.Art", "Inversionskreise"}}};
+    {pappuskreisezeichnen, {"Pappus-Kreise", "Pappus-Kreis 2. Art", "Pappus-Kreis 3. Art", "Inversionskreise"}}};
 
 void arbeloszeichnen(TZeichenkontext& k) {
   const Figure& chosen = kFigures[k.selectedRadio() - 1];

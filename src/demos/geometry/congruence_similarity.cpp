@@ -69,7 +69,7 @@ void drawSecondTriangle(TZeichenkontext& k, const Triangle& t, double width) {
   k.tabellenpunkt(3, 4, "C2'", other);
   if (k.cb2an) {
     k.note("γ > α!");
-    k.note("2.Dreieck existiert!");
+    k.note("2. Dreieck existiert!");
   }
 }
 

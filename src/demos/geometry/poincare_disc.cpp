@@ -88,7 +88,7 @@ void tabulateAngles(TZeichenkontext& k, const Polygon& corners) {
     sum += angles[i];
   }
   k.cells(5, 5, {"Summe", winkelzutext(sum, 1, 4)});
-  if (simple) k.cells(7, 1, {n == 3 ? "FlächeABC" : "F(ABCD)", zahlzutext4((n - 2) * kPi - sum)});
+  if (simple) k.cells(7, 1, {n == 3 ? "F(ABC)" : "F(ABCD)", zahlzutext4((n - 2) * kPi - sum)});
 }
 
 /// The quadrilateral if there are four points, or else the first three.

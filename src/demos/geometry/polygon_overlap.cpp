@@ -89,8 +89,8 @@ void drawPolygon(TZeichenkontext& k, const Layer& layer, const Polygon& polygon)
   const bool convex = isConvex(polygon);
   const Color color = convex ? layer.color : kSilver;
   k.pen(color).fill(glaze(color, 0.08)).polygon(polygon);
-  const std::string name = std::to_string(layer.number) + ".Polygon";
-  k.note(name + (convex ? "fläche " + areaText(polygon) : " ist nicht konvex"), layer.color);
+  const std::string name = "Polygon " + std::to_string(layer.number);
+  k.note(convex ? "Fläche von " + name + " = " + areaText(polygon) : name + " ist nicht konvex", layer.color);
 }
 
 void drawOverlap(TZeichenkontext& k, const Polygon& overlap) {

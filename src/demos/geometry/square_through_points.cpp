@@ -29,7 +29,7 @@ void quadratloesungzeichnen(TZeichenkontext& k, const Quadrilateral& points, int
     for (const Line& side : {Line{p, q}, Line{q, s}, Line{s, r}, Line{r, p}}) k.dotted(color).geraderealversetzt(side);
   }
   k.pen(color, k.cb4an ? kThin : kThick).fill(glaze(color, k.cb4an ? 0.05 : 0.12)).polygon({p, q, s, r});
-  if (k.cb2an) k.note(std::to_string(number) + ".Quadratseite = " + zahlzutext2(distance(p, q) / kUnit), color);
+  if (k.cb2an) k.note(std::to_string(number) + ". Quadratseite = " + zahlzutext2(distance(p, q) / kUnit), color);
   if (k.cb4an) return;
   const std::string_view letters = odd ? "PQRS" : "TUVW";
   for (int i = 0; i < 4; ++i) {

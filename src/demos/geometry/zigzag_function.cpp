@@ -29,7 +29,7 @@ void writeProperties(TZeichenkontext& k, const std::string& term, Vec2 p, Vec2 q
   k.note("Y = " + term, kBlue);
   k.note("Periode = " + zahlzutext2(2 * std::abs(p.x - q.x)));
   if (p.y == q.y) return;
-  k.note(p.y * q.y > 0 ? "keine Nullstelle" : "1.Nullstelle = " + zahlzutext2(cross(p, q) / (q.y - p.y)));
+  k.note(p.y * q.y > 0 ? "keine Nullstelle" : "1. Nullstelle = " + zahlzutext2(cross(p, q) / (q.y - p.y)));
 }
 
 void saegezahnfunktionzeichnen(TZeichenkontext& k) {

@@ -53,7 +53,7 @@ void logistischegleichungzeichnen(TZeichenkontext& k) {
   k.pen(kInk, kThick).curve([&](double t) { return diagram.at(t, next(t)); }, 0, 1);
   k.punktezeichnen();
   k.note("Logistische Gleichung x(n+1) = r x(n) [1-x(n)]");
-  k.note("Wert für r  = " + zahlzutext4(rate), kBlue);
+  k.note("Wert für r = " + zahlzutext4(rate), kBlue);
 }
 
 void start(Scene& s) {

@@ -171,7 +171,7 @@ void physischespendelzeichnen(TZeichenkontext& k) {
                   {"Auslenkung", centimetres(rod.deflection(now))},
                   {"Schwingungsdauer", periodText(rodOmega, 3)},
                   {"reduzierte Pendellänge", centimetres(reducedLength)}});
-  drawDiagram(k, kUpperDiagram, "y-t-Diagramm (Elongation phys.Pendel)", kOrange, rod.deflection);
+  drawDiagram(k, kUpperDiagram, "y-t-Diagramm (Elongation phys. Pendel)", kOrange, rod.deflection);
   drawDiagram(k, kLowerDiagram, "y-t-Diagramm (Elongation Fadenpendel)", kTeal, thread.deflection);
 }
 

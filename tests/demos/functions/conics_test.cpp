@@ -64,7 +64,7 @@ TEST(ConicQuantities, DirectrixMovesTheVertex) {
   Demo demo(29);
   demo.drag(3, {-4, 0}).check(1).drag(4, {1, 5});
   EXPECT_EQ(demo.numberAfter("Halbachse a ="), 2);
-  EXPECT_THAT(demo.drag(1, {0, 0}).texts(), Contains("numer.Exzentrizität -"));
+  EXPECT_THAT(demo.drag(1, {0, 0}).texts(), Contains("numer. Exzentrizität -"));
 }
 
 TEST(ConicConstruction, KeepsTheRatioOfDistancesOnEitherSide) {
@@ -147,7 +147,7 @@ TEST(TwoCircles, SolvesKeplersEquation) {
 }
 
 TEST(KeplersLaws, SlimOrbitNearThePerihelion) {
-  EXPECT_EQ(Demo(211).slider(1, 90).slider(2, 1).numberAfter("exzentr.Anomalie ="), 9.6);
+  EXPECT_EQ(Demo(211).slider(1, 90).slider(2, 1).numberAfter("exzentr. Anomalie ="), 9.6);
 }
 
 TEST(Brianchon, TangentsOfACircleAndNoneForADent) {

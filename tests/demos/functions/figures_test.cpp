@@ -133,8 +133,8 @@ TEST(CirclePackings, NoCirclesOverlap) {
 
 TEST(CirclePackings, ReachTheProvedOptimaAndRefuseDamagedLists) {
   Demo demo(116);
-  EXPECT_NEAR(demo.slider(1, 4).numberAfter("1.Kreises ="), std::sqrt(2) - 1, 1e-6);
-  EXPECT_NEAR(demo.slider(1, 19).numberAfter("1.Kreises ="), 1 / (1 + std::sqrt(2) + std::sqrt(6)), 1e-6);
+  EXPECT_NEAR(demo.slider(1, 4).numberAfter("1. Kreises ="), std::sqrt(2) - 1, 1e-6);
+  EXPECT_NEAR(demo.slider(1, 19).numberAfter("1. Kreises ="), 1 / (1 + std::sqrt(2) + std::sqrt(6)), 1e-6);
   EXPECT_EQ(demo.slider(1, 2).radio(2).scene().regler1, 5);
   EXPECT_THAT(readPacking({"2", "[2", "0.5", "0.5", "0", "-0.5"}, 2, false), IsEmpty());
   EXPECT_THAT(readPacking({"2", "[2", "0.5", "0.5", "0", "-0.5", "x"}, 2, false), IsEmpty());

@@ -34,7 +34,7 @@ TEST(ParabolaThroughPoints, FindsVertexZerosAndIntersections) {
   Demo demo(168);
   demo.check(2).place({{-1, 0}, {0, -3}, {3, 0}, {0, -3}, {2, -1}});
   EXPECT_THAT(demo.texts(),
-              IsSupersetOf({"y = 1 x²-2 x-3", "Scheitelpunkt (1 | -4)", "1.Nullstelle = -1", "2.Nullstelle = 3",
+              IsSupersetOf({"y = 1 x²-2 x-3", "Scheitelpunkt (1 | -4)", "1. Nullstelle = -1", "2. Nullstelle = 3",
                             "Gerade y = 1 x -3", "Schnittpunkt (0 | -3)", "Schnittpunkt (3 | 0)"}));
   EXPECT_THAT(demo.type(1, 4, "2").texts(), IsSupersetOf({"Gerade x = 2", "Schnittpunkt (2 | -3)"}));
   demo.check(2, false).type(2, 1, "1");

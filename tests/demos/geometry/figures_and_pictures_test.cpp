@@ -37,7 +37,7 @@ TEST(Zigzag, RunsThroughItsCorners) {
   Demo demo(220);
   demo.drag(1, {0, -1}).drag(2, {2, 1});
   EXPECT_EQ(demo.numberAfter("Periode ="), 4);
-  EXPECT_EQ(demo.numberAfter("1.Nullstelle ="), 1);
+  EXPECT_EQ(demo.numberAfter("1. Nullstelle ="), 1);
   EXPECT_TRUE(isBlue(demo.colorAt({5.5, 0.5})));
   EXPECT_TRUE(isBlue(demo.check(4).colorAt({4.5, 0.5})));
   EXPECT_THAT(demo.drag(1, {0, 0.5}).texts(), Contains("keine Nullstelle"));

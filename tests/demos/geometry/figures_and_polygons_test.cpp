@@ -120,7 +120,7 @@ TEST(MidpointPolygon, AllNineMidpointsCanBeTyped) {
 TEST(Congruence, SecondTriangleNeedsTheAngleOppositeTheShorterSide) {
   Demo demo(145);
   demo.radio(4).place({{0, 0}, {4, 3}, {5, 0}, {-5, 1}});
-  EXPECT_THAT(demo.texts(), Contains("2.Dreieck existiert!"));
+  EXPECT_THAT(demo.texts(), Contains("2. Dreieck existiert!"));
   expectAt(tabulated(demo, 3, 4), {-2, 1});
   EXPECT_EQ(demo.place({{0, 0}, {4, 3}, {9, 0}}).cell(3, 4), "");
 }
@@ -171,12 +171,12 @@ TEST_F(PoincareDisc, ConcaveQuadrilateralIsTwoTriangles) {
 
 TEST(PolygonOverlap, MeasuresTheCommonPart) {
   Demo demo(217);
-  EXPECT_EQ(demo.numberAfter("1.Polygonfläche"), 32);
+  EXPECT_EQ(demo.numberAfter("Fläche von Polygon 1 ="), 32);
   EXPECT_EQ(demo.numberAfter("Punkte der Überlappungsfläche"), 4);
   EXPECT_EQ(demo.numberAfter("Schnittfläche"), 8);
   EXPECT_EQ(demo.place({{1, 0}, {2, 0}, {2, 1}, {1, 1}}).numberAfter("Schnittfläche"), 1);
   EXPECT_EQ(demo.place({{-2, 0}, {-4, 1}, {-5, 0}, {-4, -1}}).numberAfter("Punkte der Überlappungsfläche"), 1);
-  EXPECT_THAT(demo.place({{1, 0}, {2, 1}, {2, 0}, {1, 1}}).texts(), Contains("1.Polygon ist nicht konvex"));
+  EXPECT_THAT(demo.place({{1, 0}, {2, 1}, {2, 0}, {1, 1}}).texts(), Contains("Polygon 1 ist nicht konvex"));
 }
 
 TEST(PolygonOverlap, TwoDodecagonsGive24Corners) {

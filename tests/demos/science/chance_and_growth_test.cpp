@@ -72,8 +72,8 @@ TEST(HypothesisTest, RefusesBadInputOnThePicture) {
 TEST(LogisticMap, ApexSetsTheRate) {
   Demo demo(9);
   const double width = demo.point(2).x - demo.point(1).x;
-  EXPECT_EQ(demo.drag(3, {1, demo.point(1).y + width / 2}).numberAfter("Wert für r  ="), 2);
-  EXPECT_EQ(demo.drag(3, {0, 100}).numberAfter("Wert für r  ="), 3.999);
+  EXPECT_EQ(demo.drag(3, {1, demo.point(1).y + width / 2}).numberAfter("Wert für r ="), 2);
+  EXPECT_EQ(demo.drag(3, {0, 100}).numberAfter("Wert für r ="), 3.999);
 }
 
 TEST(MandelbrotOrbit, ListsExactValuesUntilTheyEscape) {

@@ -129,6 +129,7 @@ const Registration registration({
     .paint = sammellinsezeichnen,
     .centred = false,
     .grid = Grid::Corner,
+    .labels = {{3, dividedBy(kHeightPerMillimetre)}},
     .variants = {{"Zerstreuungslinse", selectRadio(2)}, {"Strahlenverlauf an der Zerstreuungslinse", selectRadio(2)}},
 });
 

@@ -21,7 +21,15 @@ struct WheelPair {
   Vec2 front(double angle) const { return rear(angle) + Vec2{wheelbase, 0}; }
 };
 
-WheelPair wheelsOf(const Scene& s) { return {{s.r2an ? 5 : 3, 1.0 * std::max(s.regler1, 1)}, s.malhoehe - 140.0}; }
+constexpr double kBarHeight = 40;
+
+/// The board and the wheels stand in the middle of a high picture, with at least some ground below them.
+WheelPair wheelsOf(const Scene& s) {
+  constexpr double kLeastGround = 140;
+  const ReuleauxPolygon shape{s.r2an ? 5 : 3, 1.0 * std::max(s.regler1, 1)};
+  const double middle = std::round((s.malhoehe + shape.width() + kBarHeight) / 2);
+  return {shape, std::min(middle, s.malhoehe - kLeastGround)};
+}
 
 void drawGround(TZeichenkontext& k, double top) {
   const Vec2 corner{k.malbreite + 1, k.malhoehe + 1};
@@ -31,7 +39,6 @@ void drawGround(TZeichenkontext& k, double top) {
 }
 
 void reuleauxraederzeichnen(TZeichenkontext& k) {
-  constexpr double kBarHeight = 40;
   const WheelPair wheels = wheelsOf(k);
   const double angle = toRadians(k.simulationszeit);
   const Vec2 rear = wheels.rear(angle);

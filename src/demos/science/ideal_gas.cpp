@@ -56,7 +56,6 @@ void jostle(Scene& s) {
 void drawMembrane(TZeichenkontext& k) {
   constexpr int kPorePitch = 50;
   const double top = middleOf(k);
-  k.leinwand().fillRect({0, top, k.malbreite, k.malhoehe}, tint(kGray, 0.1));
   k.pen(kGray, kThin).fill(kWhite).rectangle({-1, top}, {k.malbreite, top + kMembraneThickness});
   k.fill(kGray);
   for (int x = 0; x < k.malbreite; x += kPorePitch)

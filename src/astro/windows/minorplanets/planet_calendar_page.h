@@ -21,7 +21,7 @@ class PlanetCalendarPage : public ToolPage {
   ui::DatePicker mc1{row_, "Geburtsdatum", [this] { PB3.invalidate(); }};
   ui::DatePicker mc2{row_, "Zieldatum", [this] { PB3.invalidate(); }};
   ui::Spacer beforeNote_{row_};
-  ui::Label note_{row_, "Berechnung des \"Alters\" in Planetenjahren \nund -tagen auf einem der 8 Planeten.",
+  ui::Label note_{row_, "Berechnung des „Alters“ in Planetenjahren \nund -tagen auf einem der 8 Planeten.",
                   ui::textColor(ui::theme::kMutedText)};
   ui::PaintBox PB3{*this, [this] { PB3P(); }, ui::dockClient() | ui::smooth() | ui::name("Planeten")};
 };

@@ -93,6 +93,12 @@ TownPage::TownPage(base::ToolWindow& window, Countries countries) : ToolPage(win
   countries_.setColumns(2);
   countries_.setIndex(countries);
   countries_.onChange = [this] { landladen(); };
+  // The map's panel widens with the window, as far as it leaves the table its room.
+  onResize = [this] {
+    constexpr int kWindowWidth = 1024;
+    constexpr int kLeastDataWidth = 480;
+    side_.setWidth(std::min(kSideWidth * width() / kWindowWidth, width() - kLeastDataWidth));
+  };
   observerChanged();
   landladen();
 }
@@ -136,7 +142,8 @@ void TownPage::C1C() {
 void TownPage::B1P() {
   ui::Canvas& canvas = B1.canvas();
   const auto saved = canvas.save();
-  const double scale = std::min({1.0, 1.0 * B1.width() / I1.width(), 1.0 * B1.height() / I1.height()});
+  const double scale =
+      std::min({1.0 * side_.width() / kSideWidth, 1.0 * B1.width() / I1.width(), 1.0 * B1.height() / I1.height()});
   canvas.translate((ui::Vec2{B1.width(), B1.height()} - scale * ui::Vec2{I1.width(), I1.height()}) / 2);
   canvas.scale(std::max(scale, 0.01));
   canvas.draw(0, 0, I1);

@@ -33,7 +33,10 @@ class TownPage : public ToolPage {
   Place town_;
   ui::Bitmap I1;
 
-  ui::SidePanel side_{*this, ui::dockLeft(424)};
+  /// The map grows beyond its own size only as far as its panel grows beyond this.
+  static constexpr int kSideWidth = 424;
+
+  ui::SidePanel side_{*this, ui::dockLeft(kSideWidth)};
   ui::RadioGroup countries_{side_, "", {"Deutschland", "Österreich, Schweiz"}};
   ui::PaintBox B1{side_, [this] { B1P(); }, ui::smooth() | ui::name("Karte")};
   ui::Table observer_{side_, 2, ui::textColor(ui::theme::kMutedText) | ui::spacing(4)};

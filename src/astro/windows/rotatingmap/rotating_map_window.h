@@ -36,19 +36,20 @@ class TpForm8 : public base::ToolWindow {
   base::Command S12{*this, timeMenu_, base::Glyph::Last, "1 Tag weiter", [this] { step(24 * 60); }};
 
   ui::SidePanel P3{*this, ui::dockLeft(216)};
-  ui::Heading heading_{P3, "Sichtbarer Sternhimmel"};
-  ui::Label place_{P3, "in Mitteleuropa\n15° östlicher Länge\n51° nördlicher Breite"};
-  ui::Separator aboveTime_{P3};
-  ui::Edit E1{P3, "Tag"};
-  ui::Edit E2{P3, "Monat"};
-  ui::Edit E3{P3, "Jahr"};
-  ui::Edit E4{P3, "Stunde"};
-  ui::Edit E5{P3, "Minute"};
-  ui::Label L10{P3, "", ui::alignRight() | ui::textColor(ui::theme::kMutedText) | ui::height(18)};
-  ui::DefaultButton d1{P3, "Datum übernehmen", [this] { step(0); }};
-  ui::CheckBox cb1{P3, "aktuelle Zeit anzeigen", false, [this] { cb1C(); }};
-  ui::Separator aboveSwitches_{P3};
-  DisplaySwitches switches_{optionsMenu_, P3, [this] { PB1.invalidate(); }, ui::width(199)};
+  ui::ScrollBox controls_{P3, ui::dockClient()};  ///< for a low window
+  ui::Heading heading_{controls_, "Sichtbarer Sternhimmel"};
+  ui::Label place_{controls_, "in Mitteleuropa\n15° östlicher Länge\n51° nördlicher Breite"};
+  ui::Separator aboveTime_{controls_};
+  ui::Edit E1{controls_, "Tag"};
+  ui::Edit E2{controls_, "Monat"};
+  ui::Edit E3{controls_, "Jahr"};
+  ui::Edit E4{controls_, "Stunde"};
+  ui::Edit E5{controls_, "Minute"};
+  ui::Label L10{controls_, "", ui::alignRight() | ui::textColor(ui::theme::kMutedText) | ui::height(18)};
+  ui::DefaultButton d1{controls_, "Datum übernehmen", [this] { step(0); }};
+  ui::CheckBox cb1{controls_, "aktuelle Zeit anzeigen", false, [this] { cb1C(); }};
+  ui::Separator aboveSwitches_{controls_};
+  DisplaySwitches switches_{optionsMenu_, controls_, [this] { PB1.invalidate(); }, ui::width(184)};
 
   ui::PaintBox PB1{*this, [this] { map_.draw(PB1.canvas()); },
                    ui::dockClient() | ui::smooth() | ui::name("Sternkarte")};

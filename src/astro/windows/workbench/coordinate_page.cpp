@@ -86,6 +86,8 @@ void CoordinatePage::SystemFields::write(SkyPoint point) {
 CoordinatePage::CoordinatePage(base::ToolWindow& window)
     : Panel(window, ui::dockClient()), observer_(window, [this] { D8C(); }) {
   window.setEnterAction([this] { D8C(); });
+  // Five systems side by side with the list of objects, and room for the lists of stars below.
+  window.setMinimumSize({980, 640});
   for (std::size_t i = 0; i < std::size(kSystems); ++i) systems_.emplace_back(systemTable_, static_cast<SkySystem>(i));
   LB4.add(" -");
   for (const std::string_view body : kBodies) LB4.add(" " + std::string(body));

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/ini_file.h"
+#include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/snapshot.h"
@@ -31,6 +32,8 @@ constexpr int kPrintMargin = 25;  // mm
 constexpr int kMoveListTab = 42;
 constexpr int kSmallestBoard = 100;
 constexpr int kRoomAroundBoard = 12;
+constexpr ui::Size kWindowSize{1024, 720};
+constexpr ui::Size kFrame{8, 64};  // the window manager's frame and title, and the menu bar
 
 constexpr char kSection[] = "Schach";
 constexpr char kSettingsFile[] = "qindor.ini";
@@ -71,9 +74,12 @@ void setUpEnvironment() {
 
 }  // namespace
 
-Tform45::Tform45() : Form(kProgramTitle, {1024, 720}) {
+Tform45::Tform45() : Form(kProgramTitle, kWindowSize) {
   setUpEnvironment();
-  setResizable(false);
+  // The window keeps its size, unless the screen is too small for it (as at 200 % on a laptop): there the board
+  // shrinks, and the side panel stays in view.
+  const ui::Size screen = ui::screenSize();
+  setResizable(screen.width < kWindowSize.width + kFrame.width || screen.height < kWindowSize.height + kFrame.height);
   setIcon(kPictures("icon"));
   P7.setCaption(kProgramTitle);
   G1.setColumns(2);

@@ -1,5 +1,7 @@
 // Axonometry: a polyhedron is drawn from the directions and the shortenings of the three coordinate axes.
 
+#include <ranges>
+
 #include "base/resources.h"
 #include "base/text_routines.h"
 #include "demos/engine/demo.h"
@@ -89,22 +91,34 @@ const Polyhedron& chosenSolid(Scene& s) {
   return solid;
 }
 
-Vec2 project(const Scene& s, const Vertex& vertex) {
+/// The middle of the box that holds the solid, so that the solid stands in the middle of the picture and turns there.
+Vertex middleOf(const Polyhedron& solid) {
+  Vertex middle;
+  for (std::size_t axis = 0; axis < middle.size(); ++axis) {
+    const auto [low, high] = std::ranges::minmax(
+        solid.vertices | std::views::transform([axis](const Vertex& vertex) { return vertex[axis]; }));
+    middle[axis] = (low + high) / 2;
+  }
+  return middle;
+}
+
+Vec2 project(const Scene& s, const Vertex& vertex, const Vertex& middle) {
   const Vec2 xAxis = ui::polar(s.regler4 / 10.0, toRadians(180 + s.regler1));
   const Vec2 yAxis = ui::polar(s.regler6 / 10.0, toRadians(-s.regler2));
   const Vec2 zAxis = ui::polar(1, toRadians(s.regler3));
-  const Vec2 turned = rotated(Vec2{vertex[0], vertex[1]}, toRadians(s.regler7));
-  return s.origin() +
-         (xAxis * turned.x + yAxis * turned.y + zAxis * vertex[2]) * s.skalierenreal(kSolids[s.choice].unit);
+  const Vec2 turned = rotated(Vec2{vertex[0] - middle[0], vertex[1] - middle[1]}, toRadians(s.regler7));
+  return s.origin() + (xAxis * turned.x + yAxis * turned.y + zAxis * (vertex[2] - middle[2])) *
+                          s.skalierenreal(kSolids[s.choice].unit);
 }
 
 void parallelprojektionzeichnen(TZeichenkontext& k) {
   k.title = std::string("Parallelprojektion ") + kSolids[k.choice].name;
   const Polyhedron& solid = chosenSolid(k);
+  const Vertex middle = middleOf(solid);
   k.pen(k.cb1an ? kNavy : kInk, k.cb1an ? kThick : kThin).fill(glaze(kBlue, 0.06));
   for (const std::string& face : solid.faces) {
     std::vector<Vec2> corners;
-    for (const char corner : face) corners.push_back(project(k, solid.vertices[corner - '0']));
+    for (const char corner : face) corners.push_back(project(k, solid.vertices[corner - '0'], middle));
     k.polygon(corners);
   }
 }

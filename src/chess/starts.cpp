@@ -7,7 +7,7 @@ namespace chess {
 namespace {
 
 constexpr Opening kOpenings[] = {
-    {"E001", "Reti-Eröffnung", "1. Sg1-f3 d7-d5 2. g2-g3 c7-c5 3. Lf1-g2"},
+    {"E001", "Réti-Eröffnung", "1. Sg1-f3 d7-d5 2. g2-g3 c7-c5 3. Lf1-g2"},
     {"E002", "Englische Eröffnung", "1. c2-c4 e7-e6 2. Sg1-f3 d7-d5 3. g2-g3 Sg8-f6 4. Lf1-g2 Lf8-e7 5. 0-0"},
     {"E003", "Englische Eröffnung A24", "1. c2-c4 e7-e5 2. Sb1-c3 Sg8-f6 3. g2-g3 g7-g6 4. Lf1-g2 Lf8-g7 5. Sg1-f3"},
     {"E004", "Englische Eröffnung 4 Springer", "1. c2-c4 e7-e5 2. Sb1-c3 Sb8-c6 3. Sg1-f3 Sg8-f6 4. d2-d4"},

@@ -44,7 +44,7 @@ TEST(Units, MeetAtTheirFixedPoints) {
       {18, {"37", "C"}, "…|310.15 Kelvin|98.6 °Fahrenheit|…"},
       {18,
        {"212", "F"},
-       "…|100 °Celsius|373.15 Kelvin|212 °Fahrenheit|80 °Reaumur|671.67 °Rankine|60 °Rømer|0 °Delisle|33 °Newton"},
+       "…|100 °Celsius|373.15 Kelvin|212 °Fahrenheit|80 °Réaumur|671.67 °Rankine|60 °Rømer|0 °Delisle|33 °Newton"},
       {572,
        {"255", "128", "0"},
        "…|HSV-Modell|Hue = 30°|Saturation = 100%|Value = 100%|HSL-Modell|Hue = 30°|Saturation = 256|Lightness = 128|"

@@ -33,7 +33,7 @@ struct TemperatureScale {
 };
 
 constexpr TemperatureScale kScales[] = {
-    {"°Celsius", 0, 1},        {"Kelvin", 273.15, 1},  {"°Fahrenheit", 32, 1.8}, {"°Reaumur", 0, 0.8},
+    {"°Celsius", 0, 1},        {"Kelvin", 273.15, 1},  {"°Fahrenheit", 32, 1.8}, {"°Réaumur", 0, 0.8},
     {"°Rankine", 491.67, 1.8}, {"°Rømer", 7.5, 0.525}, {"°Delisle", 150, -1.5},  {"°Newton", 0, 0.33},
 };
 

@@ -228,6 +228,10 @@ double feldzahl(std::string_view text) {
   return terms::termspeicher.termstatus == terms::kValid ? value : 0;
 }
 
+std::string anzahltext(std::int64_t count, std::string_view singular, std::string_view plural) {
+  return fmt::format("{} {}", count, count == 1 ? singular : plural);
+}
+
 int rundenbegrenzt(long double x) {
   constexpr int kLimit = 100000;
   if (x > kLimit) return kLimit;

@@ -37,6 +37,9 @@ std::string faktortextp(double x, int width, int decimals);
 /// The Roman numeral of 0 to 9999, the thousands as a run of M: "MCMXCIV"; "" for 0.
 std::string romanNumeral(int n);
 
+/// A count with its noun in the number German needs: "1 Glied", "0 Glieder", "3 Glieder".
+std::string anzahltext(std::int64_t count, std::string_view singular, std::string_view plural);
+
 /// 12.5 gives 12°30'0"
 std::string gradtext(double degrees);
 /// 1.5 gives 1h30'0"

@@ -61,6 +61,12 @@ TEST(NumberText, WritesRomanNumerals) {
   EXPECT_EQ(romanNumeral(9999), "MMMMMMMMMCMXCIX");
 }
 
+TEST(NumberText, CountsInSingularAndPlural) {
+  EXPECT_EQ(anzahltext(0, "Glied", "Glieder"), "0 Glieder");
+  EXPECT_EQ(anzahltext(1, "Glied", "Glieder"), "1 Glied");
+  EXPECT_EQ(anzahltext(21, "Glied", "Glieder"), "21 Glieder");
+}
+
 TEST(NumberText, WritesAndReadsAngles) {
   EXPECT_EQ(winkelzutext(std::numbers::pi, 1, 2), "180");
   EXPECT_EQ(gradtext(-0.5), "-0°30'0\"");

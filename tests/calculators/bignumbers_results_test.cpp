@@ -13,7 +13,7 @@ TEST(LongNumberCalculators, FollowRecurrences) {
       {121, {"101", "200"}, "Zahl zu groß"},
       {173, {"30"}, "Tribonacci-Zahl 30|hat 8 Ziffern|29249425"},
       {174, {"20"}, "Quadranacci-Zahl 20|hat 6 Ziffern|147312"},
-      {174, {"4"}, "Quadranacci-Zahl 5|hat 1 Ziffern|8"},
+      {174, {"4"}, "Quadranacci-Zahl 5|hat 1 Ziffer|8"},
       {182, {"10"}, "Mädchen-Zahl (10)|hat 3 Ziffern|200"},
       {183, {"100"}, "Lucas-Zahl L(100)|hat 21 Ziffern|7920708398 4837225312|7"},
       {212, {"13"}, "33|83|208|104|52|26|13"},
@@ -45,7 +45,7 @@ TEST(LongNumberCalculators, CountArrangements) {
   support::expectResults({
       {8, {"15"}, "hat 7 Ziffern|15!! =|2027025"},
       {9, {"49", "6"}, "Binomialkoeffizient =|hat 8 Ziffern|13983816"},
-      {9, {"3", "5"}, "Binomialkoeffizient =|hat 1 Ziffern|0"},
+      {9, {"3", "5"}, "Binomialkoeffizient =|hat 1 Ziffer|0"},
       {9, {"-4", "3"}, "Binomialkoeffizient =|hat 2 Ziffern|-20"},
       {9, {"30000", "29999"}, "Binomialkoeffizient =|hat 5 Ziffern|30000"},
       {9, {"30000", "15000"}, "Binomialkoeffizient =|Überlauf"},

@@ -21,6 +21,7 @@ TEST(Divisors, AreListedCountedAndSummed) {
       {38, {"12496"}, "Teilersummenfolge für 12496|5 Glieder||14288|15472|14536|14264|12496"},
       {38, {"276"}, "…|47 Glieder|Abbruch: Glied zu groß|…|27078171764"},
       {38, {"25"}, "…|Abbruch: 1000 Glieder||6|6|…"},
+      {38, {"37"}, "Teilersummenfolge für 37|1 Glied||1"},
       {248, {"120"}, "120 ist abundant|…|6 ist vollkommen|8 ist defizient|10 ist defizient|12 ist A-Wurzel"},
       {248, {"28"}, "28 ist vollkommen"},
       {207, {"12"}, "12 ist praktische Zahl|2 2|3 3|4 4|5 3,2|6 6|7 4,3|8 6,2|9 6,3|10 6,4|11 6,3,2"},

@@ -16,7 +16,7 @@ TEST(ConstantDigits, AreShownAndFound) {
       {545, {"1"}, "1000 Ziffern von Wurzel 3||1732050807 5688772935|…"},
       {548, {"1"}, "1000 Ziffern von Wurzel 5||2236067977 4997896964|…"},
       {378, {"999999"}, "|Ziffernfolge 999999 findet man ab|Stelle nächste Ziffer|762 8|193034 2|2 Stellen gefunden!"},
-      {378, {"6420198938095"}, "…|993 2|1 Stellen gefunden!"},  // across the end of a table line
+      {378, {"6420198938095"}, "…|993 2|1 Stelle gefunden!"},  // across the end of a table line
       {378, {"7"}, "…|Ziffernfolge nicht gefunden!"},
       {379, {"31415"}, "…|53238 1|…|11 Stellen gefunden!"},
       {380, {"31415"}, "…|178352 1|…|13 Stellen gefunden!"},

@@ -26,7 +26,7 @@ void partialPermutations(TRechenkontext& k) {
     k.ausgabezeile(line);
     std::reverse(items.begin() + length, items.end());  // skips all other orders of the unused items
   } while (++count <= 64'000 && std::ranges::next_permutation(items).found && k.rechnungaktiv());
-  k.ausgabeeinfuegen(1, fmt::format("{} k-Permutationen", count));
+  k.ausgabeeinfuegen(1, base::anzahltext(count, "k-Permutation", "k-Permutationen"));
 }
 
 void fibonacciCube(TRechenkontext& k) {
@@ -38,7 +38,7 @@ void fibonacciCube(TRechenkontext& k) {
     k.ausgabezeile("{:0{}b}", word, length);
     ++count;
   }
-  k.ausgabeeinfuegen(1, fmt::format("{} Ecken", count));
+  k.ausgabeeinfuegen(1, base::anzahltext(count, "Ecke", "Ecken"));
 }
 
 /// Lists the zigzag words that start with `start`, and returns their number.
@@ -57,7 +57,7 @@ int listZigzagWords(TRechenkontext& k, const std::string& start, std::size_t len
 }
 
 void zigzagWords(TRechenkontext& k) {
-  k.ausgabeeinfuegen(1, fmt::format("{} Wörter", listZigzagWords(k, "", k.eingabe1begrenzt(1, 16))));
+  k.ausgabeeinfuegen(1, base::anzahltext(listZigzagWords(k, "", k.eingabe1begrenzt(1, 16)), "Wort", "Wörter"));
 }
 
 void grayCode(TRechenkontext& k) {

@@ -63,7 +63,7 @@ void stirlingNumbers(TRechenkontext& k) {
 void permutationsByCycles(TRechenkontext& k) {
   const int n = k.eingabe1begrenzt(2, 20);
   const std::vector<int64_t> row = triangleRow(n, cycleWeights);
-  k.ausgabezeile("Permutationen von {} Elementen", n);
+  k.ausgabezeile("Permutationen von " + base::anzahltext(n, "Element", "Elementen"));
   k.ausgabezeile("Anzahl");
   k.ausgabetabganz(std::reduce(row.begin(), row.end()));
   k.ausgabezeile("mit Zyklen");

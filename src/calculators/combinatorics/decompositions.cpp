@@ -56,7 +56,7 @@ void change(TRechenkontext& k) {
   if (k.eingabe1begrenzt(0, 200) == 0) k.eingabe1setzen(50);
   k.ausgabezeile("Wechselmünzen in Cent");
   k.ausgabezeile("100\t50\t20\t10\t5\t2\t1");
-  k.ausgabeeinfuegen(1, fmt::format("{} Möglichkeiten", listChange(k, k.eingabe1ganz(), 0, "")));
+  k.ausgabeeinfuegen(1, base::anzahltext(listChange(k, k.eingabe1ganz(), 0, ""), "Möglichkeit", "Möglichkeiten"));
 }
 
 void golfCourses(TRechenkontext& k) {
@@ -79,7 +79,7 @@ void threeDistinctSummands(TRechenkontext& k) {
   for (int a = 1; 3 * a <= n && k.rechnungaktiv(); ++a) {
     for (int b = a + 1; b < n - a - b; ++b, ++count) k.ausgabezeile(" = {} + {} + {}", a, b, n - a - b);
   }
-  k.ausgabeeinfuegen(2, fmt::format("... {} Summen", count));
+  k.ausgabeeinfuegen(2, "... " + base::anzahltext(count, "Summe", "Summen"));
 }
 
 int triangular(int index) { return index * (index + 1) / 2; }
@@ -150,7 +150,7 @@ class EgyptianSearch {
       append(largest, n, 1);
     }
     k_.ausgabeeinfuegen(1, found_ > kMostFinds ? "Zerlegungen > 128000" : fmt::format("Zerlegungen {}", found_));
-    k_.ausgabezeile("{} untersuchte Partitionen", examined_);
+    k_.ausgabezeile(base::anzahltext(examined_, "untersuchte Partition", "untersuchte Partitionen"));
   }
 
  private:

@@ -77,7 +77,8 @@ void threeJugs(TRechenkontext& k) {
     if (!states.empty() && (best.empty() || states.size() < best.size())) best = std::move(states);
   }
   if (best.empty()) return k.ausgabezeile("keine Lösung gefunden");
-  k.ausgabezeile("Lösung mit {} Umfüllungen", best.size() - 1);
+  k.ausgabezeile("Lösung mit " +
+                 base::anzahltext(static_cast<std::int64_t>(best.size() - 1), "Umfüllung", "Umfüllungen"));
   k.ausgabezeile("Krug\tG\tM\tK");
   for (const Jugs& jugs : best) k.ausgabezeile("\t{}\t{}\t{}", jugs[0], jugs[1], jugs[2]);
 }
@@ -95,7 +96,7 @@ int lowerDiscs(int discs) {
 
 class Hanoi {
  public:
-  Hanoi(TRechenkontext& k, int discs) : k_(k) { k.ausgabezeile("{} Scheiben", discs); }
+  Hanoi(TRechenkontext& k, int discs) : k_(k) { k.ausgabezeile(base::anzahltext(discs, "Scheibe", "Scheiben")); }
 
   void onThreePegs(int discs, char from, char to, char spare) {
     if (discs == 0 || !k_.rechnungaktiv()) return;
@@ -122,7 +123,7 @@ class Hanoi {
     onFourPegs(discs - lower, 'B', 'D', 'A', 'C');
   }
 
-  void summarise() const { k_.ausgabeeinfuegen(2, fmt::format("{} Züge", moves_)); }
+  void summarise() const { k_.ausgabeeinfuegen(2, base::anzahltext(moves_, "Zug", "Züge")); }
 
  private:
   static constexpr int kSmallTower = 5;

@@ -139,14 +139,14 @@ void chainOfDice(TRechenkontext& k) {
 
   k.ausgabezeile("Abzählen ab 1.Würfel");
   const int end = countAlong(k, dice);
-  k.ausgabezeile("Es verbleiben {} Würfel", end);
+  k.ausgabezeile(end == 1 ? "Es verbleibt 1 Würfel" : fmt::format("Es verbleiben {} Würfel", end));
   k.ausgabeleerzeile();
   k.ausgabezeile("Erster Wurf wird verändert!");
   k.ausgabezeile("P(letzte Zahl erreichen) = {}", realText(1 - std::pow(2.0L / 7, dice.size() / 12.0L), 5));
   for (dice[0] = 1; dice[0] <= 6; ++dice[0]) {
     k.ausgabezeile("Erster Wurf = {}", dice[0]);
     const int otherEnd = countAlong(k, dice);
-    k.ausgabezeile("{} Würfel verbleiben", otherEnd);
+    k.ausgabezeile(otherEnd == 1 ? "1 Würfel verbleibt" : fmt::format("{} Würfel verbleiben", otherEnd));
     if (otherEnd != end) k.ausgabezeile("Abweichung!");
     k.ausgabeleerzeile();
   }

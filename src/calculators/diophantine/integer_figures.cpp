@@ -95,7 +95,7 @@ void trianglesWithPerimeter(TRechenkontext& k) {
       ++count;
     }
   }
-  k.ausgabeeinfuegen(1, fmt::format("{} ganzzahlige Dreiecke", count));
+  k.ausgabeeinfuegen(1, base::anzahltext(count, "ganzzahliges Dreieck", "ganzzahlige Dreiecke"));
 }
 
 void cuboidsWithSurface(TRechenkontext& k) {

@@ -69,8 +69,8 @@ void sandDecompositions(TRechenkontext& k) {
       ++withOne;
     }
   }
-  k.ausgabeeinfuegen(1, fmt::format("{} Zerlegungen", exact + withOne));
-  k.ausgabeeinfuegen(2, fmt::format("{} echte Zerlegungen", exact));
+  k.ausgabeeinfuegen(1, base::anzahltext(exact + withOne, "Zerlegung", "Zerlegungen"));
+  k.ausgabeeinfuegen(2, base::anzahltext(exact, "echte Zerlegung", "echte Zerlegungen"));
   k.ausgabeeinfuegen(3, "");
 }
 
@@ -115,7 +115,7 @@ void triangularNumbersWithDivisors(TRechenkontext& k) {
   constexpr int kMostHits = 1000;
   const int divisors = k.eingabe2begrenzt(2, 100'000'000);
   const int first = k.eingabe1begrenzt(1, 10'000);
-  k.ausgabezeile("Dreieckszahlen mit {} Teilern", divisors);
+  k.ausgabezeile("Dreieckszahlen mit " + base::anzahltext(divisors, "Teiler", "Teilern"));
   k.ausgabeleerzeile();
   int count = 0;
   for (int index = 2; triangular(index) <= kLargestInput && count <= kMostHits; ++index) {
@@ -124,7 +124,7 @@ void triangularNumbersWithDivisors(TRechenkontext& k) {
     k.ausgabetabganz(triangular(index));
     ++count;
   }
-  k.ausgabeeinfuegen(1, fmt::format("{} Zahlen gefunden", count));
+  k.ausgabeeinfuegen(1, base::anzahltext(count, "Zahl", "Zahlen") + " gefunden");
 }
 
 /// D(a, b) is the sum of C(a, j)·C(b, j)·2^j.

@@ -30,7 +30,7 @@ void aliquotSequence(TRechenkontext& k) {
     k.ausgabeganz(member);
     ++count;
   } while (member != 1 && member != start && member <= kLargestMember && count <= kMostMembers);
-  k.ausgabeeinfuegen(1, fmt::format("{} Glieder", count));
+  k.ausgabeeinfuegen(1, base::anzahltext(count, "Glied", "Glieder"));
   if (member > kLargestMember) k.ausgabeeinfuegen(2, "Abbruch: Glied zu groß");
   if (count > kMostMembers) k.ausgabeeinfuegen(2, "Abbruch: 1000 Glieder");
 }

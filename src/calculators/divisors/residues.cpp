@@ -39,7 +39,8 @@ void reducedResidues(TRechenkontext& k) {
   for (int residue = 1; residue <= n; ++residue) {
     if (std::gcd(residue, n) == 1) k.ausgabezeile("{:10}", residue);
   }
-  k.ausgabeeinfuegen(1, fmt::format("{} teilerfremde Reste", k.lines.size() - 1));
+  k.ausgabeeinfuegen(
+      1, base::anzahltext(static_cast<std::int64_t>(k.lines.size() - 1), "teilerfremder Rest", "teilerfremde Reste"));
 }
 
 void primesInProgression(TRechenkontext& k) {

@@ -51,7 +51,7 @@ void numbersWithTotient(TRechenkontext& k) {
   k.ausgabezeile("Zahlen mit phi(n) = {}", value);
   const std::vector<int64_t> solutions = inverseTotient(value);
   for (const int64_t n : solutions) k.ausgabetabganz(n);
-  k.ausgabezeile("{} Zahlen gefunden", solutions.size());
+  k.ausgabezeile(base::anzahltext(static_cast<std::int64_t>(solutions.size()), "Zahl", "Zahlen") + " gefunden");
 }
 
 const Registration registration{{160, totientTable}, {263, cototientTable}, {417, numbersWithTotient}};

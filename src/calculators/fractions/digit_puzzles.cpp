@@ -62,7 +62,7 @@ void permutedMultiples(TRechenkontext& k) {
     k.ausgabezeile("{} · {} = {}", x, factor, x * factor);
     ++count;
   }
-  k.ausgabeeinfuegen(2, fmt::format("{} Lösungen", count));
+  k.ausgabeeinfuegen(2, base::anzahltext(count, "Lösung", "Lösungen"));
 }
 
 /// Looks for numbers a that use up a stock of digits together with their multiple q·a. Both grow from the last digit,

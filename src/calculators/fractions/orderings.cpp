@@ -40,7 +40,7 @@ void fareySequence(TRechenkontext& k) {
     previous =
         std::exchange(x, {factor * x.numerator - previous.numerator, factor * x.denominator - previous.denominator});
   }
-  k.ausgabeeinfuegen(1, fmt::format("{} Brüche der {}.Folge", count, order));
+  k.ausgabeeinfuegen(1, fmt::format("{} der {}.Folge", base::anzahltext(count, "Bruch", "Brüche"), order));
 }
 
 void listMediants(TRechenkontext& k, Fraction left, Fraction right, int depth) {
@@ -54,7 +54,7 @@ void listMediants(TRechenkontext& k, Fraction left, Fraction right, int depth) {
 void sternBrocotRow(TRechenkontext& k) {
   const int depth = k.eingabe1ganz();
   if (depth < 1 || depth > 14) return k.ausgabezeile("n > 0 und < 15 notwendig");
-  k.ausgabezeile("{} Brüche", (1 << depth) - 1);
+  k.ausgabezeile(base::anzahltext((1 << depth) - 1, "Bruch", "Brüche"));
   listMediants(k, kZero, kInfinity, depth);
 }
 

@@ -79,7 +79,8 @@ void TRechenkontext::ausgabelangzahl(std::string_view digits) {
 
 void TRechenkontext::ausgabelangzahlmitlaenge(std::string_view digits) {
   ausgabelangzahl(digits);
-  ausgabeeinfuegen(1, fmt::format("hat {} Ziffern", digits.size() - digits.starts_with('-')));
+  ausgabeeinfuegen(1, "hat " + base::anzahltext(static_cast<std::int64_t>(digits.size() - digits.starts_with('-')),
+                                                "Ziffer", "Ziffern"));
 }
 
 bool TRechenkontext::rechnungaktiv() {

@@ -67,7 +67,7 @@ void primesWithPartner(TRechenkontext& k) {
   const int last = k.eingabe2begrenzt(1, kBillion);
   const auto hasPartner = [](int64_t p) { return istprim64((Factor * p + Offset) / Divisor); };
   const int count = listMatches(k, primesBetween(first, last, 2 * 100'001), hasPartner, twoPerLine(k));
-  k.ausgabeeinfuegen(1, fmt::format("{} Primzahlen", count));
+  k.ausgabeeinfuegen(1, base::anzahltext(count, "Primzahl", "Primzahlen"));
 }
 
 bool hasSquareFactor(int64_t n) {

@@ -83,7 +83,7 @@ void meanOfTwoPrimes(TRechenkontext& k) {
   const int count = listMatches(
       k, primesBetween(3, n - 1), [n](int64_t p) { return istprim64(2 * n - p); },
       [&](int64_t p) { k.ausgabezeile("    {} und {}", p, 2 * n - p); });
-  k.ausgabeeinfuegen(2, fmt::format("{} Möglichkeiten gefunden", count));
+  k.ausgabeeinfuegen(2, base::anzahltext(count, "Möglichkeit", "Möglichkeiten") + " gefunden");
 }
 
 void chenDecompositions(TRechenkontext& k) {

@@ -55,7 +55,7 @@ void reversibleChains(TRechenkontext& k) {
     return true;
   };
   const int count = listMatches(k, primesBetween(first, last), startsChain, [&](int64_t) { k.ausgabezeile(chain); });
-  k.ausgabeeinfuegen(1, fmt::format("{} Einträge", count));
+  k.ausgabeeinfuegen(1, base::anzahltext(count, "Eintrag", "Einträge"));
 }
 
 Candidates reversalCandidates(TRechenkontext& k) {

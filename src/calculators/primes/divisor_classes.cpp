@@ -37,7 +37,7 @@ void numbersByDivisorSum(TRechenkontext& k) {
   const int count = listMatches(
       k, {oddOnly ? first | 1 : first, last, oddOnly ? 2 : 1, 2 * 64'001},
       [](int64_t n) { return Order()(properDivisorSum(n), n); }, twoPerLine(k));
-  k.ausgabeeinfuegen(1, fmt::format("{} Zahlen", count));
+  k.ausgabeeinfuegen(1, base::anzahltext(count, "Zahl", "Zahlen"));
 }
 
 bool isAntiharmonic(int64_t n) {

@@ -29,7 +29,7 @@ void ruthAaronPairs(TRechenkontext& k) {
     return std::exchange(previousSum, sum) == sum;
   };
   const int count = listMatches(k, {first, last - 1}, endsPair, [&](int64_t n) { k.ausgabezeile("{}\t{}", n - 1, n); });
-  k.ausgabeeinfuegen(1, fmt::format("{} Paare", count));
+  k.ausgabeeinfuegen(1, base::anzahltext(count, "Paar", "Paare"));
 }
 
 void brilliantNumbers(TRechenkontext& k) {
@@ -43,7 +43,7 @@ void brilliantNumbers(TRechenkontext& k) {
   };
   const int count = listMatches(k, {first, last, 2, 100'001}, isBrilliant,
                                 [&](int64_t n) { k.ausgabezeile("{} = {}", n, primeProductText(n)); });
-  k.ausgabeeinfuegen(1, fmt::format("{} Zahlen", count));
+  k.ausgabeeinfuegen(1, base::anzahltext(count, "Zahl", "Zahlen"));
 }
 
 // Powerful numbers.

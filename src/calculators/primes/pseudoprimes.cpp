@@ -59,7 +59,7 @@ void fullPeriodPrimes(TRechenkontext& k) {
   const int last = k.eingabe2begrenzt(first + 100, 10'000'100);
   const int count = listMatches(
       k, primesBetween(first, last, 2 * 64'001), [](int64_t p) { return isPrimitiveRoot(10, p); }, twoPerLine(k));
-  k.ausgabeeinfuegen(1, fmt::format("{} zyklische Zahlen", count));
+  k.ausgabeeinfuegen(1, base::anzahltext(count, "zyklische Zahl", "zyklische Zahlen"));
   k.ausgabeeinfuegen(2, " ");
 }
 
@@ -125,7 +125,7 @@ void undetectedComposites(TRechenkontext& k) {
   const int first = start + start % 2;
   const auto fools = [&](int64_t n) { return isComposite(n) && Passes(n, parameter); };
   const int count = listMatches(k, {first, first + kWindow}, fools, onePerLine(k));
-  k.ausgabeeinfuegen(1, fmt::format("{} zusammengesetzte Zahlen", count));
+  k.ausgabeeinfuegen(1, base::anzahltext(count, "zusammengesetzte Zahl", "zusammengesetzte Zahlen"));
   k.ausgabeeinfuegen(2, fmt::format("nicht erkannt ({} %)", zahlzutext(100.0 * count / (kWindow + 1), 1, 3)));
 }
 
@@ -155,7 +155,7 @@ void pseudoprimesToBases(TRechenkontext& k) {
     return std::ranges::all_of(bases, [n](int a) { return potenzmod(a, n, n) == a % n; }) && isComposite(n);
   };
   const int count = listMatches(k, {first | 1, last, 2}, fools, twoPerLine(k));
-  k.ausgabeeinfuegen(1, fmt::format("{} Zahlen", count));
+  k.ausgabeeinfuegen(1, base::anzahltext(count, "Zahl", "Zahlen"));
   k.ausgabeeinfuegen(2, " ");
 }
 

@@ -51,7 +51,8 @@ class TableSearch {
   }
 
   void summarise(std::string_view noun) const {
-    k_.ausgabezeile(hits_ > 0 ? fmt::format("{} Stellen gefunden!", hits_) : fmt::format("{} nicht gefunden!", noun));
+    k_.ausgabezeile(hits_ > 0 ? base::anzahltext(hits_, "Stelle", "Stellen") + " gefunden!"
+                              : fmt::format("{} nicht gefunden!", noun));
   }
 
  private:

@@ -108,7 +108,7 @@ void listInPairs(TRechenkontext& k, Range range, int mostLines, auto belongs) {
     ++count;
   }
   lines.finish();
-  k.ausgabeeinfuegen(1, fmt::format("{} Einträge", count));
+  k.ausgabeeinfuegen(1, base::anzahltext(count, "Eintrag", "Einträge"));
 }
 
 void powerFreeNumbers(TRechenkontext& k, int exponent) {

@@ -41,7 +41,7 @@ void pellEquation(TRechenkontext& k) {
   if (root * root == d) return k.ausgabezeile("keine Lösung");
   const auto [x, y] = PellSolve(k, d, root);
   const std::string digits = x.toString();
-  k.ausgabezeile("{} Ziffern von x", digits.size());
+  k.ausgabezeile(base::anzahltext(static_cast<std::int64_t>(digits.size()), "Ziffer", "Ziffern") + " von x");
   k.ausgabezeile("Kleinste Lösung");
   k.ausgabezeile(" x = ");
   k.ausgabelangzahl(digits);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/launch.h"
+#include "base/number_text.h"
 #include "platform/text.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dialogs.h"
@@ -40,7 +41,9 @@ constexpr OperationButton kButtons[] = {
     {"V(a,b)", LongOperation::Variations, "Variationen ohne Wiederholung"},
 };
 
-std::string digitCountText(std::size_t count) { return std::to_string(count) + (count == 1 ? " Ziffer" : " Ziffern"); }
+std::string digitCountText(std::size_t count) {
+  return base::anzahltext(static_cast<std::int64_t>(count), "Ziffer", "Ziffern");
+}
 
 }  // namespace
 

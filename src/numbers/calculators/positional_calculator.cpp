@@ -1,5 +1,6 @@
 #include "numbers/calculators/positional_calculator.h"
 
+#include "base/number_text.h"
 #include "numbers/mp/modular.h"
 #include "platform/format.h"
 
@@ -110,7 +111,8 @@ void PositionalCalculator::conclude(const TGrossInt& value, platform::Lines& log
   result_ = value;
   const auto show = [&](std::string_view label, const std::string& digits) {
     log.push_back(fmt::format("{} {}", label, grouped(digits, value < 0)));
-    if (showDigitCount) log.push_back(fmt::format("[{} {}]", digits.size(), digits.size() == 1 ? "Stelle" : "Stellen"));
+    if (showDigitCount)
+      log.push_back("[" + base::anzahltext(static_cast<std::int64_t>(digits.size()), "Stelle", "Stellen") + "]");
   };
   show("#", inBase);
   if (showDecimal && base_ != 10) show("dezimal #", decimal);

@@ -1,5 +1,6 @@
 #include "numbers/calculators/positional_window.h"
 
+#include "base/number_text.h"
 #include "platform/format.h"
 
 namespace numbers {
@@ -99,8 +100,7 @@ void Tposrechner::showStep(const platform::Lines& lines) {
   }
   if (!lines.empty()) M1.scrollToEnd();
   E1.setText(calculator_.input());
-  const std::size_t places = calculator_.input().size();
-  L2.setCaption(fmt::format("{} {}", places, places == 1 ? "Stelle" : "Stellen"));
+  L2.setCaption(base::anzahltext(static_cast<std::int64_t>(calculator_.input().size()), "Stelle", "Stellen"));
 }
 
 }  // namespace numbers

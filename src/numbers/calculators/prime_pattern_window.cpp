@@ -40,8 +40,7 @@ Tlangrechner::Tlangrechner()
 }
 
 void Tlangrechner::E1Change() {
-  const std::size_t digits = platform::characterCount(E1.text());
-  L4.setCaption(fmt::format("{} {}", digits, digits == 1 ? "Ziffer" : "Ziffern"));
+  L4.setCaption(base::anzahltext(static_cast<std::int64_t>(platform::characterCount(E1.text())), "Ziffer", "Ziffern"));
 }
 
 void Tlangrechner::taskChanged() { factorRange_.setEnabled(task() == PrimePattern::SemiprimeQuadruple); }

@@ -4,6 +4,7 @@
 
 #include "base/dialogs.h"
 #include "base/globals.h"
+#include "base/number_text.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "platform/ui/application.h"
@@ -38,7 +39,7 @@ void Tfsuche::showBookmarks() { showList(readBookmarks(), true); }
 
 void Tfsuche::showList(std::vector<std::string> keywords, bool areBookmarks) {
   LB4.setItems(std::move(keywords));
-  L1.setCaption(fmt::format("{} {}", LB4.count(), LB4.count() == 1 ? "Eintrag" : "Einträge"));
+  L1.setCaption(base::anzahltext(LB4.count(), "Eintrag", "Einträge"));
   S6.setEnabled(areBookmarks);
   S25.setEnabled(areBookmarks);
 }

@@ -85,7 +85,8 @@ struct ValueList {
   void messwertzeile(std::string_view caption, double value, std::string_view unit, Color color = kInk) {
     k.leinwand().fillRect({16, y, kTimeOrigin.x - 20, y + kRowHeight}, kWhite.withAlpha(200));
     k.font(color, 9).textschreiben({20, y}, caption);
-    k.textschreiben({130, y}, zahlzutext(value, 1, 3).append(" ").append(unit));
+    // Degrees follow the number directly, other units after a blank.
+    k.textschreiben({130, y}, zahlzutext(value, 1, 3).append(unit == "°" ? "" : " ").append(unit));
     y += kRowHeight;
   }
 };

@@ -126,7 +126,7 @@ void noteSums(TZeichenkontext& k, double integral, double lower, double upper) {
   k.note("Untersumme = " + areaText(lower), kGreen);
   k.note("Obersumme = " + areaText(upper), kRed);
   k.note("Mittelwert = " + areaText(mean));
-  if (integral != 0) k.note(zahlzutext((mean - integral) * 100 / integral, 2, 2) + "% Fehler");
+  if (integral != 0) k.note(zahlzutext((mean - integral) * 100 / integral, 2, 2) + " % Fehler");
 }
 
 void oberuntersummezeichnen(TZeichenkontext& k) {

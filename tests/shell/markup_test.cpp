@@ -76,6 +76,14 @@ TEST(PageLayout, ColumnsClearTheirWidestCell) {
   EXPECT_GT(column, ui::textWidth({}, "eine ziemlich breite erste Zelle"));
 }
 
+TEST(PageLayout, AWideTableDrawsItsColumnsCloserToStayOnThePage) {
+  const PageLayout layout =
+      layOutPage(pageOf({"Zeichen$1I$2V$3X$4L$5C$6D$7M", "Wert$11$25$310$450$5100$6500$71000"}), {.width = 400});
+  for (const PageLayout::Row& row : layout.rows) EXPECT_LE(row.figure.width, 400);
+  const auto& cells = layout.rows[1].figure.texts;
+  for (std::size_t i = 1; i < cells.size(); ++i) EXPECT_GT(cells[i].at.x, cells[i - 1].at.x + 20) << i;
+}
+
 TEST(PageLayout, HighlightsTheFirstHitOfAStretch) {
   const PageLayout layout =
       layOutPage(pageOf({"Umkreis und Inkreis"}), {.width = 600, .searchWords = {"", "Kreis", "kreis"}});

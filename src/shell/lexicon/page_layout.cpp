@@ -18,6 +18,7 @@ constexpr double kStepBack = 8;
 constexpr double kPictureGap = 20;
 constexpr double kIconGap = 5;
 constexpr double kSmallestFormulaScale = 0.6;
+constexpr double kNarrowestColumns = 0.35;  // of the stops the page sets
 constexpr ui::Color kCrossReferenceColor{160, 0, 0};
 constexpr ui::Color kHeadingColor{24, 72, 170};
 constexpr ui::Color kRemarkColor{208, 24, 24};
@@ -31,6 +32,13 @@ struct Atom {
   double width = 0;
   bool highlighted = false;
   bool breakAfter = false;
+};
+
+/// Where a tabbed row ends: the stop of its last cell and the width of that cell's first word.
+struct RowEnd {
+  int tab = 0;
+  double firstWord = 0;
+  bool complete = false;
 };
 
 bool hasTabs(const Line& line) {
@@ -148,24 +156,45 @@ class PageTypesetter {
   }
 
   /// Moves the tab stops to the right until they clear every cell of the block of tabbed lines that starts at `first`
-  /// and runs on across headings. Returns the end of the block.
+  /// and runs on across headings; a table that would then reach past the page draws its columns closer. Returns the
+  /// end of the block.
   std::size_t fitTabStops(std::size_t first) {
     std::array<double, kTabStops> cellWidths{};
+    std::vector<RowEnd> ends;
     std::size_t end = first;
     for (; end < lines_.size() && (hasTabs(lines_[end]) || lines_[end].kind == Line::Kind::Heading); ++end) {
       double width = 0;
+      RowEnd rowEnd;
       for (const Atom& atom : atomsOf(lines_[end])) {
+        if (atom.span->kind == Span::Kind::Tab) {
+          cellWidths[atom.span->tab] = std::max(cellWidths[atom.span->tab], width);
+          width = 0;
+          rowEnd = {atom.span->tab};
+          continue;
+        }
         width += atom.width;
-        if (atom.span->kind != Span::Kind::Tab) continue;
-        cellWidths[atom.span->tab] = std::max(cellWidths[atom.span->tab], width);
-        width = 0;
+        // Only the first word of the last cell must fit beside its stop; the rest may wrap.
+        if (!rowEnd.complete) rowEnd.firstWord += atom.width, rowEnd.complete = atom.breakAfter;
       }
+      if (rowEnd.tab > 0) ends.push_back(rowEnd);
     }
-    stops_[0] = std::max(setStops_[0], cellWidths[0] + 1.2 * style_.font.size);
-    for (int i = 1; i < kTabStops; ++i) {
-      stops_[i] = std::max(setStops_[i], (i > 1 ? stops_[i - 1] : 0) + cellWidths[i] + 2 * style_.font.size);
+    for (double scale = 1; scale > kNarrowestColumns; scale -= 0.1) {
+      placeStops(cellWidths, scale);
+      const bool fits = std::ranges::all_of(
+          ends, [&](const RowEnd& rowEnd) { return stops_[rowEnd.tab] + rowEnd.firstWord <= room(); });
+      if (fits) break;
     }
     return end;
+  }
+
+  /// The stops that the page sets, reduced by `scale` from the second on, and each at least a gap beyond the cells
+  /// before it.
+  void placeStops(const std::array<double, kTabStops>& cellWidths, double scale) {
+    const double gap = 2 * style_.font.size * std::min(1.0, scale + 0.3);
+    stops_[0] = std::max(setStops_[0], cellWidths[0] + 1.2 * style_.font.size);
+    for (int i = 1; i < kTabStops; ++i) {
+      stops_[i] = std::max(scale * setStops_[i], (i > 1 ? stops_[i - 1] : 0) + cellWidths[i] + gap);
+    }
   }
 
   /// The number of atoms that fit into one row from `x` on: at least up to the first place where it may be broken.

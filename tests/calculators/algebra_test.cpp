@@ -22,7 +22,7 @@ TEST(Equations, HaveTheirRoots) {
   support::expectResults({
       {13, {"-3", "2"}, "1.Nullstelle = 1|2.Nullstelle = 2|Scheitelpunkt (1.5;-0.25)"},
       {13, {"0.2", "0.01"}, "Nullstelle = -0.1|…"},
-      {13, {"0", "1"}, "Keine reelle Nullstellen|Scheitelpunkt (0;1)"},
+      {13, {"0", "1"}, "Keine reellen Nullstellen|Scheitelpunkt (0;1)"},
       {134, {"-6", "11", "-6"}, "…|x1 = 3|x2 = 1|x3 = 2"},
       {553, {"6", "-20"}, "…|x1 = 2|x2 = -1+3*i|x3 = -1-3*i"},
       {552, {"2", "7"}, "Lösungen:|x1 = -1|x2 = -0.5|x3 = -2"},

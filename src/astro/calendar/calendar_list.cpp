@@ -88,7 +88,7 @@ class DaySheet {
     if (number_ >= kReformDayNumber && date_ != gregorian_) add("Datum (gregorianisch)", germanDateText(gregorian_));
     addGap();
     for (const Feast& feast : feastsOfMonth(date_.year, date_.month, texts_.feasts)) {
-      if (feast.day == date_.day) add("Feier-,Gedenktag", feast.name);
+      if (feast.day == date_.day) add("Feier-, Gedenktag", feast.name);
     }
   }
 

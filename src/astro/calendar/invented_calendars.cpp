@@ -63,7 +63,7 @@ std::string goettinnendatum(double jd) {
 
 std::string solilunardatum(double jd) {
   static constexpr Period kMonths[] = {{"Aristarch", 29},    {"Bruno", 30},     {"Copernicus", 29}, {"Dee", 30},
-                                       {"Eratosthenes", 29}, {"Flamsteed", 30}, {"Galileo", 29},    {"Hypathia", 30},
+                                       {"Eratosthenes", 29}, {"Flamsteed", 30}, {"Galileo", 29},    {"Hypatia", 30},
                                        {"Ibrahim", 29},      {"Julius", 30},    {"Khayyam", 29},    {"Lilius", 30},
                                        {"Meton", 30}};
   constexpr int kAnchorDay = 2451255;  // New Year of the year 25 in cycle 102

@@ -67,7 +67,7 @@ std::string festkalenderdatum(int day, int month, int year) {
   int elapsed = tagdesjahres(day, month, year) - 1;
   if (schaltjahr(year) && elapsed == kEndOfJune) return fmt::format("Olympic {}", fixedYear);
   if (schaltjahr(year) && elapsed > kEndOfJune) --elapsed;
-  if (elapsed == kDaysIn52Weeks) return fmt::format("Sylvester {}", fixedYear);
+  if (elapsed == kDaysIn52Weeks) return fmt::format("Silvester {}", fixedYear);
 
   const int number = elapsed / kDaysIn4Weeks + 1;
   const std::string_view name = number == kSol ? "Sol" : germanMonthName(number < kSol ? number : number - 1);

@@ -17,7 +17,7 @@ void quadraticEquation(TRechenkontext& k) {
   const double vertex = -k.eingabe1zahl() / 2;
   const double discriminant = cleanSum(vertex * vertex, -k.eingabe2zahl());
   if (discriminant < 0) {
-    k.ausgabezeile("Keine reelle Nullstellen");
+    k.ausgabezeile("Keine reellen Nullstellen");
   } else if (discriminant == 0) {
     k.ausgabezeile("Nullstelle = {}", zahlzutext(vertex, 1, 8));
   } else {

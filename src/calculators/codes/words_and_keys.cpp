@@ -103,7 +103,7 @@ void codon(TRechenkontext& k) {
   const std::string& text = k.text(1);
   const bool complete = platform::characterCount(text) >= 3;
   if (complete) k.ausgabezeile("Codon : {}", text);
-  if (!complete || text.find_first_not_of(kBases) < 3) return k.ausgabezeile("Fehlerhafter Codon !");
+  if (!complete || text.find_first_not_of(kBases) < 3) return k.ausgabezeile("Fehlerhaftes Codon!");
   k.ausgabezeile("Aminosäure : {}", kCodons[4 * kBases.find(text[0]) + kBases.find(text[1])][kBases.find(text[2])]);
 }
 

@@ -86,7 +86,7 @@ int64_t checkedLcm(int64_t a, int64_t b) { return platform::multiply(a / std::gc
 void gcdAndLcmOfFractions(TRechenkontext& k) {
   const auto [a, b] = fractionInput(k, 1);
   const auto [c, d] = fractionInput(k, 2);
-  k.ausgabezeile("Erweiterte ggT und kgV");
+  k.ausgabezeile("Erweiterter ggT und kgV");
   k.ausgabezeile("von\t{}", k.text(1));
   k.ausgabezeile("und\t{}", k.text(2));
   k.ausgabeleerzeile();

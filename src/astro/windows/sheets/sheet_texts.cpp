@@ -91,7 +91,7 @@ Lines moonSheetText(TDateTime clockTime, const Place& place) {
               "",
               "Neumond\t" + moon.phases[0],
               "Lunation\t" + moon.lunation,
-              "Erste Viertel\t" + moon.phases[1],
+              "Erstes Viertel\t" + moon.phases[1],
               "Vollmond\t" + moon.phases[2],
               "Letztes Viertel\t" + moon.phases[3],
               "Neumond\t" + moon.phases[4],

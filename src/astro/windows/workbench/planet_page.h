@@ -36,7 +36,7 @@ class PlanetPage : public ui::Panel {
   ui::Heading L70{results_, ""};
   ui::Row notes_{P24, ui::textColor(ui::theme::kMutedText)};
   ui::Label L51{notes_, "", ui::grow()};
-  ui::Label L42{notes_, "Hinweis: Für Ephemeride einzelner Planeten auf das Planetensymbol klicken!"};
+  ui::Label L42{notes_, "Hinweis: Für Ephemeriden einzelner Planeten auf das Planetensymbol klicken!"};
 
   ui::Grid SG1{*this,
                {.columns = 8, .rows = 18, .fixedColumns = 1},

@@ -29,12 +29,12 @@ TEST(Puzzles, HaveTheirKnownSolutions) {
       {515, {"4,2,9", "1,2,1"}, "…|keine Lösung gefunden"},
       {515, {"8,5,3", "4,3,0"}, "|fehlerhafte Eingabe"},
       {433, {"4"}, "4 Scheiben|15 Züge|1 A nach B|…|8 A nach C|…|15 B nach C"},
-      {243, {"100"}, "12 Lösung(en)|Summenrätsel für 100|…|123-45-67+89|…|-1+2-3+4+5+6+78+9"},
+      {243, {"100"}, "12 Lösungen|Summenrätsel für 100|…|123-45-67+89|…|-1+2-3+4+5+6+78+9"},
       {383, {"5"}, "4 Möglichkeiten|…|0 0 0 0 0 0 5|0 0 0 0 0 1 3|0 0 0 0 0 2 1|0 0 0 0 1 0 0"},
       {383, {"50"}, "451 Möglichkeiten|…"},
       {245,
        {"18", "72"},
-       "0 Par 3, 18 Par 4, 0 Par 5|1 Möglichkeit(en)|…|4 Par 3, 10 Par 4, 4 Par 5|3063060 Möglichkeit(en)|…"},
+       "0 Par 3, 18 Par 4, 0 Par 5|1 Möglichkeit|…|4 Par 3, 10 Par 4, 4 Par 5|3063060 Möglichkeiten|…"},
       {184, {"12"}, "Zerlegung von 12|... 7 Summen|= 1 + 2 + 9|…|= 3 + 4 + 5"},
       {108, {"20"}, "20=|= D(4)|+ D(4)|= 10|+ 10"},
       {568, {"12"}, "n = 12|Anzahl Partitionen 4|Anzahl Teiler 4|12;|3; 2; 2;|4; 3;|6; 2;"},
@@ -103,6 +103,9 @@ TEST(Chance, GivesKnownProbabilitiesAndSequences) {
 TEST(Chance, SimulationsApproachTheirProbabilities) {
   EXPECT_NEAR(std::stod(platform::splitWords(support::calculate(356, {"100", "0.3"}).back())[1]), 30, 1);
   EXPECT_NEAR(std::stod(support::calculate(424, {"10"}).back()), 0.4914, 0.01);
+  const Lines bets = support::calculate(424, {"1"});
+  EXPECT_THAT(std::vector(bets.begin(), bets.begin() + 4),
+              testing::ElementsAre("1 Wurf", testing::_, "2 Würfe", testing::_));
 
   const std::vector<int> digits = numbersIn(support::calculate(367, {"1001", "10"}));
   EXPECT_EQ(digits.size(), 1001U);

@@ -96,7 +96,7 @@ void prothTwins(TRechenkontext& k) {
   scanFactors(k, h, 1000, [&](int64_t factor) {
     if (!liesBetweenTwins(k, mp_int(factor) << exponent)) return false;
     k.ausgabezeile("    {}·2^{}±1", factor, exponent);
-    k.progress = fmt::format("{} Zahlen", ++pairs);
+    k.progress = base::anzahltext(++pairs, "Zahl", "Zahlen");
     return true;
   });
 }

@@ -32,7 +32,9 @@ void signsBetweenDigits(TRechenkontext& k) {
   const int target = k.eingabe1begrenzt(0, 10'000);
   platform::Lines solutions;
   placeSigns(solutions, target, "  ", 1, 0, 0);
-  k.ausgabezeile(solutions.empty() ? "keine Lösung" : fmt::format("{} Lösung(en)", solutions.size()));
+  k.ausgabezeile(solutions.empty()
+                     ? "keine Lösung"
+                     : base::anzahltext(static_cast<std::int64_t>(solutions.size()), "Lösung", "Lösungen"));
   k.ausgabezeile("Summenrätsel für {}", target);
   for (const std::string& solution : solutions) k.ausgabezeile(solution);
 }
@@ -67,8 +69,8 @@ void golfCourses(TRechenkontext& k) {
     const int fours = holes - threes - fives;
     if (fives < 0 || fours < 0) continue;
     k.ausgabezeile("{:3} Par 3, {:3} Par 4, {:3} Par 5", threes, fours, fives);
-    k.ausgabeeingerueckt(
-        fmt::format("{} Möglichkeit(en)", binomialzahl(holes, threes) * binomialzahl(holes - threes, fours)));
+    k.ausgabeeingerueckt(base::anzahltext(binomialzahl(holes, threes) * binomialzahl(holes - threes, fours),
+                                          "Möglichkeit", "Möglichkeiten"));
   }
 }
 

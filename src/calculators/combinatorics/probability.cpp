@@ -108,7 +108,7 @@ void deMeresBet(TRechenkontext& k) {
   const extended expected = 1 - std::pow(35.0L / 36, kThrowsOfTheBet);
   simulate(k, k.eingabe1begrenzt(1, 1'000'000'000), 10'000, throwsDoubleSix, [&](int64_t trials, int64_t wins) {
     const extended share = 1.0L * wins / trials;
-    k.ausgabezeile("{} Würfe", trials);
+    k.ausgabezeile(base::anzahltext(trials, "Wurf", "Würfe"));
     k.ausgabezeile("  {:.10f}\t{} %", share, realText((share - expected) * 100 / expected, 4));
   });
 }

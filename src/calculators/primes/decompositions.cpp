@@ -27,7 +27,10 @@ int64_t summandsTotal(TRechenkontext& k, int least, Parity parity, int preset = 
 
 void reportCount(TRechenkontext& k, int count, std::string_view name) {
   const std::string_view qualifier = count > kMostDecompositions ? "mehr als " : "";
-  k.ausgabeeinfuegen(1, fmt::format("{}{} {}-Zerlegungen", qualifier, std::min(count, kMostDecompositions), name));
+  k.ausgabeeinfuegen(
+      1, fmt::format("{}{}", qualifier,
+                     base::anzahltext(std::min(count, kMostDecompositions), fmt::format("{}-Zerlegung", name),
+                                      fmt::format("{}-Zerlegungen", name))));
 }
 
 /// Lists n = p + q for the given primes p that leave a prime q.

@@ -90,7 +90,8 @@ void untouchableNumbers(TRechenkontext& k) {
     k.progress = fmt::format("{} % / {}", 100 * m / last, untouched.size());
     k.checkpoint();
   }
-  k.lines = {fmt::format("{} unerreichbare Zahlen", untouched.size())};
+  k.lines = {
+      base::anzahltext(static_cast<std::int64_t>(untouched.size()), "unerreichbare Zahl", "unerreichbare Zahlen")};
   for (const int64_t n : untouched) k.ausgabetabganz(n);
 }
 

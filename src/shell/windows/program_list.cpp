@@ -1,6 +1,7 @@
 #include "shell/windows/program_list.h"
 
 #include "base/launch.h"
+#include "base/number_text.h"
 #include "base/resources.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -25,6 +26,11 @@ int exerciseCount(const std::vector<std::string>& leaves) {
       count += platform::parseInt(platform::split(leaf.substr(bracket + 1), ' ')[0]).value_or(0);
   }
   return count;
+}
+
+std::string documentCount(std::size_t count, bool documents) {
+  const auto n = static_cast<std::int64_t>(count);
+  return documents ? base::anzahltext(n, "Text", "Texte") : base::anzahltext(n, "Thema", "Themen");
 }
 
 }  // namespace
@@ -76,9 +82,8 @@ void Tproliste::showOutline(const Outline& outline) {
   TV1.setOutline(outline);
   L1.setCaption("");
   const std::vector<std::string> leaves = leavesOf(outline);
-  L4.setCaption(leaves.empty() ? "kein Thema vorhanden"
-                               : fmt::format("{} {} vorhanden", leaves.size(), documents_ ? "Texte" : "Themen"));
-  L5.setCaption(fmt::format("{} Übungsaufgaben", exerciseCount(leaves)));
+  L4.setCaption(leaves.empty() ? "kein Thema vorhanden" : documentCount(leaves.size(), documents_) + " vorhanden");
+  L5.setCaption(base::anzahltext(exerciseCount(leaves), "Übungsaufgabe", "Übungsaufgaben"));
 }
 
 void Tproliste::expandTree() {

@@ -119,7 +119,7 @@ void Tform45::setUpBoards() {
     UpdateListBox();
   };
   SchachBrett1.OnPromotion = [this](SquarePair, char& NewPiece) { NewPiece = promotionLetter(); };
-  SchachBrett1.OnCheck = [this](SquarePair) { P8.setCaption("Schach !"); };
+  SchachBrett1.OnCheck = [this](SquarePair) { P8.setCaption("Schach!"); };
   SchachBrett1.OnMate = [this](SquarePair) {
     whiteClock_ = blackClock_ = 0;
     endGame("      ******** Matt !!! ********      ");

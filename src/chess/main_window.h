@@ -121,7 +121,7 @@ class Tform45 : public ui::Form {
   base::ToolButton S15{P7, base::Glyph::Print, "Zugliste drucken", [this] { printMoveList(); }};
   base::ToolButton SpeedButton1{P7, base::Glyph::Save, "Zugliste speichern", [this] { saveMoveList(); }};
   ui::Panel P10{P6, "", ui::dockTop(30) | ui::textColor(ui::theme::kMutedText) | ui::name("Status")};
-  ui::Panel P8{P6, "", ui::dockBottom(30) | ui::bold() | ui::fontSize(12) | ui::textColor(ui::kMaroon)};  // "Schach !"
+  ui::Panel P8{P6, "", ui::dockBottom(30) | ui::bold() | ui::fontSize(12) | ui::textColor(ui::kMaroon)};  // "Schach!"
   ui::Panel P12{P6, ui::dockClient()};
   TSchachBrett SchachBrett1{P12, ui::centered() | ui::name("Schachbrett")};
   TSchachBrett SchachBrett2{P8, ui::hidden()};  // works out the hints

@@ -94,7 +94,7 @@ TEST(LongNumberCalculators, WriteOutPowers) {
       {225, {"20"}, "Fünferpotenz 5^20|hat 14 Ziffern|9536743164 0625"},
       {226, {"20"}, "Siebenerpotenz 7^20|hat 17 Ziffern|7979226629 7612001"},
       {232, {"10"}, "Carol-Zahl (10)|hat 7 Ziffern|1046527"},
-      {241, {"4", "3"}, "Pierpont-Zahl P(4,3)|Primzahl !|hat 3 Ziffern|433"},
+      {241, {"4", "3"}, "Pierpont-Zahl P(4,3)|Primzahl!|hat 3 Ziffern|433"},
       {247, {"2", "32"}, "Cunningham-Zahl +(2,32)|hat 10 Ziffern|4294967297"},
       {249,
        {"157", "2"},

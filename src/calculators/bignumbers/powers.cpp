@@ -67,7 +67,7 @@ void pierpontNumber(TRechenkontext& k) {
   const mp_int value = (power(3, threes) << twos) + 1;
   k.ausgabezeile("Pierpont-Zahl P({},{})", twos, threes);
   showWithLength(k, value);
-  if (isShortPrime(value, kMostDigitsTested)) k.ausgabeeinfuegen(1, "Primzahl !");
+  if (isShortPrime(value, kMostDigitsTested)) k.ausgabeeinfuegen(1, "Primzahl!");
 }
 
 void cunninghamNumber(TRechenkontext& k) {

@@ -54,12 +54,12 @@ void iterateDigitPowers(TRechenkontext& k, int exponent) {
   do {
     const int next = sumOfDigitPowers(n, exponent);
     if (next == n) {
-      k.ausgabezeile("konstant !");
+      k.ausgabezeile("konstant!");
       break;
     }
     n = next;
     k.ausgabetabganz(n);
-    if (!seen.insert(n).second) return k.ausgabezeile("Zyklus !");
+    if (!seen.insert(n).second) return k.ausgabezeile("Zyklus!");
   } while (n != 1);
   if (n == 1) k.ausgabezeile("Zahl ist {}-fach heiter", exponent);
 }

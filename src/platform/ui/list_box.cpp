@@ -194,8 +194,11 @@ class ListPeer : public ScrollingPeer {
     return lines.has(index) && (multiSelect ? lines[index].selected : lines.current() == index);
   }
 
-  /// Selects the lines from `anchor` to `index`, and no others.
-  void select(int index, int anchor) {
+  /// Selects the lines from `anchor` to `index`, and no others. A line chosen by the program rather than by the user's
+  /// keys or mouse is brought to the middle when it lies far out of sight.
+  void select(int index, int anchor, bool fromProgram = false) {
+    // The program's echo of what the user has just chosen leaves the user's way of scrolling.
+    if (index != lines.current() || !revealCurrent_) centreCurrent_ = fromProgram;
     lines.setCurrent(index);
     anchor_ = anchor;
     for (int i = 0; multiSelect && i < lines.count(); ++i) {
@@ -213,8 +216,15 @@ class ListPeer : public ScrollingPeer {
     }
     if (!revealCurrent_ || !showing()) return;
     revealCurrent_ = false;
-    const QRect area = areaOf(std::max(lines.current(), 0)).translated(frame->offset());
-    if (lines.current() >= 0) frame->reveal({frame->offset().x(), area.y(), 1, area.height()}, {0, headerHeight()});
+    if (lines.current() < 0) return;
+    const QRect area = areaOf(lines.current()).translated(frame->offset());
+    const int top = frame->offset().y() + headerHeight() - lineHeight();
+    const int bottom = frame->offset().y() + frame->viewport->height() + lineHeight();
+    if (centreCurrent_ && (area.bottom() < top || area.top() > bottom)) {
+      frame->setOffset({frame->offset().x(), area.center().y() - (frame->viewport->height() + headerHeight()) / 2});
+    } else {
+      frame->reveal({frame->offset().x(), area.y(), 1, area.height()}, {0, headerHeight()});
+    }
   }
 
   void scrollToLine(int index) {
@@ -416,6 +426,7 @@ class ListPeer : public ScrollingPeer {
   int anchor_ = 0;
   bool clicking_ = false;
   bool revealCurrent_ = false;
+  bool centreCurrent_ = false;
   std::optional<int> wantedTop_;
   QString typed_;
   QElapsedTimer sinceTyping_;
@@ -504,7 +515,7 @@ void ListBox::setSorted(bool sorted) {
 }
 
 int ListBox::index() const { return linesOf(*this).current(); }
-void ListBox::setIndex(int index) { peerOfList(*this).select(index, index); }
+void ListBox::setIndex(int index) { peerOfList(*this).select(index, index, true); }
 bool ListBox::selected(int index) const { return peerOfList(*this).isSelected(index); }
 
 void ListBox::setSelected(int index, bool selected) {

@@ -95,6 +95,19 @@ TEST_F(ControlsTest, LongListScrollsToItsCurrentLineAndAnswersTheMouse) {
   EXPECT_EQ(form.changes, 2);
 }
 
+TEST_F(ControlsTest, ListBringsALineChosenFarAwayToTheMiddleButPagesWithTheKeys) {
+  ui::ListBox& list = form.results;
+  list.clear();
+  for (int i = 0; i < 1000; ++i) list.add(std::to_string(i));
+  list.onClick = [&] { list.setIndex(list.index()); };  // as a window does that shows what was chosen
+  list.setIndex(500);
+  const int above = 500 - list.topIndex();
+  EXPECT_GT(above, 2);
+  driver.focus(list);
+  driver.key("PageDown");
+  EXPECT_GT(list.index() - list.topIndex(), above + 2) << "the new line stands at the bottom";
+}
+
 TEST_F(ControlsTest, CheckListTurnsOnlyOnItsBoxes) {
   driver.mouse("Objekte", {100, 30});
   EXPECT_FALSE(form.objects.checked(1));

@@ -35,7 +35,7 @@ void noteValues(TZeichenkontext& k) {
   k.note("y-Abschnitt = " + zahlzutext2(b));
   k.note("z-Abschnitt = " + zahlzutext2(c));
   const std::string leftSide =
-      zahlzutext(b * c, 1, 3) + " X " + zahlmitvorzeichen(a * c, 1, 3) + " Y" + zahlmitvorzeichen(a * b, 1, 3) + " Z";
+      zahlzutext(b * c, 1, 3) + " X " + zahlmitvorzeichen(a * c, 1, 3) + " Y " + zahlmitvorzeichen(a * b, 1, 3) + " Z";
   k.note("Ebene: " + leftSide + " = " + zahlzutext(a * b * c, 1, 3), kBlue);
 }
 

@@ -40,7 +40,7 @@ void potenzliniezeichnen(TZeichenkontext& k, const CirclePair& pair, const Line&
   k.pen(pair.color).geraderealversetzt(axis);
   if (!k.cb3an) return;
   const auto f = functionOfLine(k, axis);
-  const std::string equation = f ? "Y = " + zahlzutext(f->slope, 1, 5) + "*X" + zahlmitvorzeichen(f->intercept, 1, 5)
+  const std::string equation = f ? "Y = " + zahlzutext(f->slope, 1, 5) + "·X" + zahlmitvorzeichen(f->intercept, 1, 5)
                                  : "X = " + zahlzutext4(k.toUnits(axis.a).x);
   k.note("Potenzlinie " + pair.name() + ": " + equation, pair.color);
 }

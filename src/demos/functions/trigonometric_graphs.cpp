@@ -23,9 +23,11 @@ struct Transformation {
   /// The x at which the standard function gets this argument.
   double placeOf(double argument) const { return (argument - c) / b; }
   std::string text(const std::string& name) const {
-    return "y = " + zahlzutext2(a) + " " + name + " (" + zahlzutext2(b) + " x " + summandtext(c, 1, 2) + ")" +
-           summandtext(d, 1, 2);
+    return "y = " + zahlzutext2(a) + " " + name + " (" + zahlzutext2(b) + " x" + spaced(summandtext(c, 1, 2)) + ")" +
+           spaced(summandtext(d, 1, 2));
   }
+  /// A summand after a blank, as in the other formulas, or nothing for 0.
+  static std::string spaced(const std::string& summand) { return summand.empty() ? "" : " " + summand; }
 };
 
 Transformation transformationOf(const Scene& s, double divisor) {
@@ -84,7 +86,7 @@ void tangensfunktionzeichnen(TZeichenkontext& k) {
   k.note(t.text(k.cb1an ? "cot" : "tan"), kBlue);
   if (t.b == 0) return;
   notePeriod(k, zahlzutext(180 / std::abs(t.b), 1, 5) + "°");
-  notePeriod(k, zahlzutext(1 / std::abs(t.b), 1, 5) + " PI");
+  notePeriod(k, zahlzutext(1 / std::abs(t.b), 1, 5) + " π");
 }
 
 void showHyperbolicZeros(TZeichenkontext& k, const Transformation& t, bool cosine) {

@@ -45,7 +45,7 @@ void drawSimilarity(TZeichenkontext& k, Vec2 o, double factor) {
   k.point(o, "O");
   k.tabellenpunkt(3, 3, "F", f);
   k.tabellenpunkt(0, 5, "O", o);
-  k.note("Streckungszentrum O(" + k.xwerttext(o.x) + ";" + k.ywerttext(o.y) + ")");
+  k.note("Streckungszentrum O(" + k.xwerttext(o.x) + " | " + k.ywerttext(o.y) + ")");
   k.note("Streckungsfaktor " + zahlzutext2(factor));
   k.note("Drehwinkel " + zahlzutext2(toDegrees(angle)) + "°");
 }

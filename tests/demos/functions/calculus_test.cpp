@@ -24,7 +24,7 @@ TEST(FunctionGraphs, WriteTheirProperties) {
   } cases[] = {
       {56, {-40, 30, 0, 20}, {"Wertebereich = [ -1 ; 3 ]", "kleinste Periode = 240°", "kleinste Periode = 4/3 π"}},
       {56, {40, 20, 0, -20}, {"Nullstelle x = 0.52", "Nullstelle x = 2.62"}},
-      {13, {100, -200, 0, 0}, {"kleinste Periode = 90°", "kleinste Periode = 0.5 PI"}},
+      {13, {100, -200, 0, 0}, {"kleinste Periode = 90°", "kleinste Periode = 0.5 π"}},
       {163, {100, 100, 0, -100}, {"Nullstelle x = 0.8814"}},
       {134, {200, 100, -400, 50}, {"(x+0.5)", "Nullstelle x = 1.5"}},
       {98, {200, -100, -300, 100}, {"Definitionsbereich: x < -1", "Nullstelle = -9"}},

@@ -69,7 +69,7 @@ TEST(RadicalAxes, CommonPointsAndRadicalCentre) {
   EXPECT_THAT(demo.texts(), Contains("Potenzlinie 12: X = 0"));
   EXPECT_EQ(listedPoint(demo, 0, 4), Vec2(0, -4));
   EXPECT_EQ(demo.cell(3, 1), "") << "the third circle is off";
-  EXPECT_THAT(demo.check(2).texts(), Contains("Potenzlinie 13: Y = -3*X+1"));
+  EXPECT_THAT(demo.check(2).texts(), Contains("Potenzlinie 13: Y = -3·X+1"));
   EXPECT_EQ(listedPoint(demo, 3, 5), Vec2(0, 1));
 
   demo.slider(1, 100).slider(2, 200).place({{-3, 0}, {3, 0}, {5, 0}});
@@ -135,7 +135,7 @@ TEST(DivisionRatio, InsideOutsideAndAtTheEnd) {
 TEST(PlaneIntercepts, Equation) {
   Demo demo(129);
   demo.drag(1, {3, 1}).drag(2, {1, 1}).drag(3, {-2, 0});
-  EXPECT_THAT(demo.texts(), IsSupersetOf({"Punkt C (2 | 0 | 0)", "Ebene: 3 X +2 Y+6 Z = 6"}));
+  EXPECT_THAT(demo.texts(), IsSupersetOf({"Punkt C (2 | 0 | 0)", "Ebene: 3 X +2 Y +6 Z = 6"}));
 }
 
 TEST(CircleEnvelope, CardioidReachesThreeRadiiFromTheCentre) {

@@ -94,7 +94,7 @@ void logarithmusfunktionzeichnen(TZeichenkontext& k) {
   if (p.invertible()) {
     showLogarithm(k, p, notes);
   } else if (p.base > 0 && p.base != 1) {
-    notes.add("Logarithmus von x=0 ist nicht definiert", kRed);
+    notes.add("Logarithmus von x = 0 ist nicht definiert", kRed);
   } else {
     notes.add("Logarithmus zur Basis " + zahlzutext2(p.base) + " ist nicht definiert", kRed);
   }

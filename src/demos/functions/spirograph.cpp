@@ -12,7 +12,7 @@ constexpr int kSamplesPerLoop = 40;
 void spirographzeichnen(TZeichenkontext& k) {
   const int p = std::max(std::min(k.regler1, k.regler2), 1);
   const int q = std::max({k.regler1, k.regler2, 1});
-  if (p == q) return k.complain("keine Spirograph-Kurve für p=q");
+  if (p == q) return k.complain("keine Spirograph-Kurve für p = q");
 
   // Lengths are in radii of the ring.
   const double orbit = 1.0 * (q - p) / q;

@@ -64,7 +64,7 @@ void wurfdiagrammzeichnen(TZeichenkontext& k) {
   k.pfeil({area.left, area.bottom}, {area.left, 30});
   k.textschreiben({k.malbreite - 20, area.bottom - 10}, "AZ", Anchor::BottomRight);
   k.textschreiben({60, 25}, "h(n) in %");
-  k.textschreiben({k.malbreite - 40, 25}, std::to_string(tally.zaehlanzahl) + " Würfe", Anchor::TopRight);
+  k.textschreiben({k.malbreite - 40, 25}, base::anzahltext(tally.zaehlanzahl, "Wurf", "Würfe"), Anchor::TopRight);
 }
 
 const Registration registration({

@@ -29,7 +29,7 @@ TEST(FunctionGraphs, WriteTheirProperties) {
       {134, {200, 100, -400, 50}, {"(x+0.5)", "Nullstelle x = 1.5"}},
       {98, {200, -100, -300, 100}, {"Definitionsbereich: x < -1", "Nullstelle = -9"}},
       {98, {100}, {"Logarithmus zur Basis 1 ist nicht definiert"}},
-      {98, {200, 0}, {"Logarithmus von x=0 ist nicht definiert"}},
+      {98, {200, 0}, {"Logarithmus von x = 0 ist nicht definiert"}},
       {198, {100, 0, -100}, {"DB: x <= -1 ; x >= 1"}},
       {198, {-100, 0, 400}, {"DB: -2 <= x <= 2"}},
       {198, {-10, 60, -90}, {"DB: x = 3"}},

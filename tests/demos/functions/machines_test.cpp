@@ -63,7 +63,7 @@ TEST(Spirograph, IsSymmetricInItsWheelsAndNeedsDifferentOnes) {
   Demo demo(169);
   const ui::Bitmap picture = demo.slider(1, 12).slider(2, 30).picture();
   EXPECT_EQ(demo.slider(1, 30).slider(2, 12).picture(), picture);
-  EXPECT_THAT(demo.slider(2, 30).texts(), Contains("keine Spirograph-Kurve für p=q"));
+  EXPECT_THAT(demo.slider(2, 30).texts(), Contains("keine Spirograph-Kurve für p = q"));
 }
 
 TEST(DoubleEpicycloid, ArmsThatTurnTogetherDrawACircleEvenWithoutSteps) {

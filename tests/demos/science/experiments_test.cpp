@@ -43,6 +43,7 @@ TEST(DiceDiagram, StartsAfreshBeforeEachRoundWhileTicked) {
   EXPECT_THAT(demo.slider(1, 50).button().texts(), Contains("150 Würfe"));
   EXPECT_THAT(demo.check(1).texts(), Contains("0 Würfe"));
   EXPECT_THAT(demo.button().button().texts(), Contains("50 Würfe"));
+  EXPECT_THAT(demo.slider(1, 1).button().texts(), Contains("1 Wurf"));
 }
 
 TEST(GaltonBoard, IsBinomial) {

@@ -52,6 +52,12 @@ inline double betragswurzeldouble(double x) { return std::sqrt(std::abs(x)); }
 /// The real cube root, with the sign of `x`.
 inline extended kubikwurzel(extended x) { return std::cbrt(x); }
 
+/// `x` brought into [0, period), as `platform::floorMod` does for integers.
+inline double wrap(double x, double period) {
+  const double rest = x - period * std::floor(x / period);
+  return rest < 0 || rest >= period ? 0 : rest;  // rounding can push a tiny negative x onto the period itself
+}
+
 /// Sine and cosine of an angle in degrees. Multiples of 90° give tiny values rather than an exact 0.
 inline double sinusgrad(double x) { return static_cast<double>(std::sin(std::numbers::pi_v<extended> * x / 180)); }
 inline double kosinusgrad(double x) { return static_cast<double>(std::cos(std::numbers::pi_v<extended> * x / 180)); }

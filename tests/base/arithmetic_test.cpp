@@ -61,6 +61,9 @@ TEST(Arithmetic, CramersRule) {
 TEST(Arithmetic, DegreeFunctions) {
   EXPECT_DOUBLE_EQ(sinusgrad(30), 0.5);
   EXPECT_DOUBLE_EQ(kosinusgrad(-780), 0.5);
+  EXPECT_EQ(wrap(-90, 360), 270);
+  EXPECT_EQ(wrap(720, 360), 0);
+  EXPECT_EQ(wrap(-1e-20, 360), 0);  // 360 - 1e-20 rounds to 360 itself
 }
 
 TEST(JulianDay, AgreesWithTheGregorianCalendar) {

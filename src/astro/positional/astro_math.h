@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/arithmetic.h"
+
 /// Trigonometry in degrees, vectors and polynomials: the arithmetic under the whole astronomy library.
 namespace astro {
 
@@ -15,11 +17,7 @@ inline constexpr double kDegreesPerHour = 15;
 constexpr double DegToRad(double degrees) { return degrees * kRadiansPerDegree; }
 constexpr double RadToDeg(double radians) { return radians / kRadiansPerDegree; }
 
-/// `x` brought into [0, period).
-inline double wrap(double x, double period) {
-  const double rest = x - period * std::floor(x / period);
-  return rest < 0 || rest >= period ? 0 : rest;  // rounding can push a tiny negative x onto the period itself
-}
+using base::wrap;
 
 /// The angle brought into [0, 360).
 inline double NormalizeDegrees(double degrees) { return wrap(degrees, 360); }

@@ -25,7 +25,7 @@ double angleOpposite(double side, double leg1, double leg2) {
 }  // namespace
 
 double turningAngle(Vec2 from, Vec2 vertex, Vec2 to) {
-  return wrapped(bearing(vertex, to) - bearing(vertex, from), kFullTurn);
+  return wrap(bearing(vertex, to) - bearing(vertex, from), kFullTurn);
 }
 
 double innerAngle(Vec2 a, Vec2 vertex, Vec2 b) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "base/arithmetic.h"
 #include "platform/ui/geometry.h"
 
 namespace demos {
@@ -29,8 +30,7 @@ constexpr double limited(double value, double low, double high) {
   return capped > low ? capped : low;
 }
 
-/// `value` reduced to [0, period).
-inline double wrapped(double value, double period) { return value - period * std::floor(value / period); }
+using base::wrap;
 
 /// The whole straight line through two points.
 struct Line {

@@ -16,8 +16,8 @@ void rule(ui::Canvas& canvas, Vec2 through, double spacing, const Box& area, Col
   const auto saved = canvas.save();
   canvas.smooth = false;
   canvas.pen = {color};
-  for (double x = wrapped(through.x, spacing); x <= area.right; x += spacing) canvas.line(x, area.top, x, area.bottom);
-  for (double y = wrapped(through.y, spacing); y <= area.bottom; y += spacing) {
+  for (double x = wrap(through.x, spacing); x <= area.right; x += spacing) canvas.line(x, area.top, x, area.bottom);
+  for (double y = wrap(through.y, spacing); y <= area.bottom; y += spacing) {
     if (y > area.top) canvas.line(0, y, area.right, y);
   }
 }

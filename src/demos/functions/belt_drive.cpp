@@ -73,7 +73,7 @@ void drawDrive(TZeichenkontext& k, const Drive& drive) {
   // At the angle 0 one dot stands at the left of wheel A.
   const double spacing = belt->length() / std::max(k.regler3, 1);
   const double toLeft = turningAngle(drive.a.at(kPi), drive.a.center, belt->at(0));
-  belt->drawDots(k.fill(kNavy), wrapped((toLeft + angle) * drive.a.radius, spacing), spacing);
+  belt->drawDots(k.fill(kNavy), wrap((toLeft + angle) * drive.a.radius, spacing), spacing);
 }
 
 void drawBeltDrive(TZeichenkontext& k, const Drive& drive) {

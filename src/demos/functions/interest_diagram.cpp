@@ -20,7 +20,7 @@ struct Diagram {
 
 /// The diagram begins on a crossing of the grid near the bottom-left corner.
 Diagram diagramOf(const Scene& s) {
-  const Vec2 zero{kUnit * 2 - wrapped(-s.mitte, kUnit), s.malhoehe + wrapped(s.mitte - s.malhoehe, kUnit) - kUnit * 2};
+  const Vec2 zero{kUnit * 2 - wrap(-s.mitte, kUnit), s.malhoehe + wrap(s.mitte - s.malhoehe, kUnit) - kUnit * 2};
   const int cells = std::max(ui::toPixel(std::floor((s.malbreite - 40 - zero.x) / kUnit)), 1);
   const int yearsPerCell = std::max(s.regler2, 1);
   return {zero, yearsPerCell, std::max(s.regler3, 1), cells * yearsPerCell};

@@ -44,7 +44,7 @@ Anomalies anomaliesAt(const TwoCircles& ellipse, double angle) {
 
 void drawAnomalies(TZeichenkontext& k, const TwoCircles& ellipse, const Anomalies& anomalies) {
   const auto mark = [&](Vec2 vertex, double angle, Color color, double radius) {
-    k.pen(color, kThin).fill(tint(color, 0.35)).sector({vertex, radius}, 0, wrapped(angle, kFullTurn));
+    k.pen(color, kThin).fill(tint(color, 0.35)).sector({vertex, radius}, 0, wrap(angle, kFullTurn));
   };
   mark(k.origin(), anomalies.eccentric, kGreen, 45);
   mark(k.origin(), anomalies.mean, kTeal, 30);

@@ -39,7 +39,7 @@ void achsengeradezeichnen(TZeichenkontext& k, int first) {
   const Line line = lineFrom(k, first);
   const Color color = colorOf(first);
   const auto f = functionOfLine(k, line);
-  const double inclination = f ? wrapped(std::atan(f->slope), kPi) : kPi / 2;
+  const double inclination = f ? wrap(std::atan(f->slope), kPi) : kPi / 2;
   k.angleMark(line.a + heading(0), line.a, line.a + heading(inclination), color, {}, 22);
   k.pen(color, curveWidth(k.cb3an)).geraderealversetzt(line);
   if (!k.cb2an) return;

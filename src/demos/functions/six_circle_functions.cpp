@@ -84,7 +84,7 @@ void winkelfunktioneneinheitskreiszeichnen(TZeichenkontext& k) {
 
 void turn(Scene& s) {
   const int next = s.regler1 + s.simulationsschritt;
-  s.setSlider(1, next >= 360 ? 0 : wrapped(next, 360));
+  s.setSlider(1, next >= 360 ? 0 : wrap(next, 360));
 }
 
 const Registration registration({

@@ -64,7 +64,7 @@ void showSineProperties(TZeichenkontext& k, const Transformation& sine) {
   constexpr double kNoise = 1e-9;  // keeps a zero at 0 from landing at the end of the period
   const double offset = std::asin(sine.d / sine.a);
   for (const double argument : {kPi + offset, -offset}) {
-    showZero(k, wrapped(sine.placeOf(argument) + kNoise, kFullTurn / std::abs(sine.b)), 2);
+    showZero(k, wrap(sine.placeOf(argument) + kNoise, kFullTurn / std::abs(sine.b)), 2);
   }
 }
 

@@ -42,7 +42,7 @@ struct Drive {
 
   /// A circle through `home`, or a figure eight about its centre; the sign of `radius` mirrors them.
   Vec2 round(double radius, bool figureEight, int step) {
-    angle = wrapped(angle + step / 45.0, kFullTurn);
+    angle = wrap(angle + step / 45.0, kFullTurn);
     const Vec2 offset = figureEight ? Vec2{std::cos(2 * angle + kPi / 4), -std::sin(angle + kPi / 4)} : heading(angle);
     return home + radius * (offset - Vec2{1, 0});
   }

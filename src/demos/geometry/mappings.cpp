@@ -204,7 +204,7 @@ void zentrischestreckungzeichnen(TZeichenkontext& k) {
   streckungstabelle(k);
 }
 
-void advanceRotation(Scene& s) { s.setSlider(1, wrapped(s.regler1 + s.simulationsschritt, 360)); }
+void advanceRotation(Scene& s) { s.setSlider(1, wrap(s.regler1 + s.simulationsschritt, 360)); }
 
 void parallelstreckungzeichnen(TZeichenkontext& k) {
   const AxialAffinity map = axialAffinity(k, k.regler1 / kFactorOne);

@@ -28,7 +28,7 @@ struct Hands {
   double second;
 
   /// In (−180, 180].
-  double difference() const { return 180 - wrapped(180 - (minute - hour), 360); }
+  double difference() const { return 180 - wrap(180 - (minute - hour), 360); }
 };
 
 Hands uhrwinkel(int time) {

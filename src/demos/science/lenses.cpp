@@ -53,7 +53,7 @@ void drawLens(TZeichenkontext& k, Vec2 center, double atAxis, double atRim) {
 void drawBench(TZeichenkontext& k, Vec2 center) {
   k.dashed(kSilver).linieint({center.x, 20}, {center.x, k.malhoehe - 20});
   k.pen(kGray, kThin).font(kGray, 8.5).linieint({20, center.y}, {k.malbreite - 20, center.y});
-  for (double x = wrapped(center.x - 25, kUnit) + 25; x <= k.malbreite - 25; x += kUnit) {
+  for (double x = wrap(center.x - 25, kUnit) + 25; x <= k.malbreite - 25; x += kUnit) {
     k.linieint({x, center.y - 4}, {x, center.y + 4});
     k.zahlschreiben({x, center.y + 6}, ui::toPixel((center.x - x) / kUnit), Anchor::Top);
   }

@@ -189,7 +189,6 @@ void TZeichenkontext::innerAngleMark(Vec2 a, Vec2 vertex, Vec2 b, Color color, s
 }
 
 void TZeichenkontext::zahnradzeichnen(int teeth, Vec2 center, double radius, double phase) {
-  constexpr double kToothHeight = 10;
   const Circle tips{center, radius};
   const Circle roots{center, radius - kToothHeight};
   const double slant = 2 / radius;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -19,6 +20,13 @@ namespace demos {
 
 using ui::Anchor;
 using ui::PenStyle;
+
+/// The gear wheels of `zahnradzeichnen` mesh when they have one tooth for so many pixels of radius.
+inline constexpr double kRadiusPerTooth = 150.0 / 45;
+/// How far the teeth of `zahnradzeichnen` stand out from their roots.
+inline constexpr double kToothHeight = 10;
+/// The teeth of a wheel with this radius, at least one.
+inline int teethOf(double radius) { return std::max(ui::toPixel(radius / 150 * 45), 1); }
 
 /// Which coordinates of a point in the value table the user may type.
 enum class Input { None, X, Y, XY };
@@ -165,7 +173,7 @@ class TZeichenkontext : public Scene {
   void kreisint(Vec2 center, double radius) { kreisreal(center, radius); }
   void punktscheibe(Vec2 at);
   void zahlschreiben(Vec2 at, long long number, Anchor anchor = Anchor::TopLeft);
-  /// A gear wheel whose teeth are 10 pixels high and end on the circle with this radius.
+  /// A gear wheel whose teeth are `kToothHeight` high and end on the circle with this radius.
   void zahnradzeichnen(int teeth, Vec2 center, double radius, double phase);
   void strecke(int i, int j) { linieint(punktmenge.at(i), punktmenge.at(j)); }
   void punktbenennen(int i, std::string_view name) { point(punktmenge.at(i) - Vec2{versatz, 0}, name); }

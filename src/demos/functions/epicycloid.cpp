@@ -7,11 +7,8 @@ namespace {
 
 constexpr int kSize = 700;
 constexpr Vec2 kCenter{kSize / 2, kSize / 2};
-constexpr double kToothHeight = 10;
 
 enum Mode { kOutside = 1, kInside, kBoth };
-
-int teethOf(double radius) { return std::max(ui::toPixel(radius / 150 * 45), 1); }
 
 /// A rolling circle. The outer one goes round clockwise, the inner one counter-clockwise.
 struct Roller {

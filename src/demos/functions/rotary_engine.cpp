@@ -24,8 +24,6 @@ struct Engine {
   }
 };
 
-int teethOf(double radius) { return std::max(ui::toPixel(radius / 150 * 45), 1); }
-
 void gehaeusezeichnen(TZeichenkontext& k, const Engine& engine) {
   constexpr double kWall = 20;
   constexpr int kCorners = 360;

@@ -7,9 +7,6 @@
 namespace demos {
 namespace {
 
-constexpr double kRadiusPerTooth = 150.0 / 45;
-constexpr double kToothHeight = 10;
-
 struct Wheel {
   int teeth;
   Vec2 center;
@@ -94,12 +91,10 @@ const Registration train({
 
 // The planetary gear
 
-int teethFor(double radius) { return std::max(ui::toPixel(radius / 150 * 45), 1); }
-
 /// The inner teeth are what a white wheel leaves of a disc. That wheel's teeth move with those of the planet, which
 /// lies in the direction `carrier`.
 void drawRing(TZeichenkontext& k, Vec2 center, double radius, const Wheel& planet, double carrier) {
-  const int teeth = teethFor(radius);
+  const int teeth = teethOf(radius);
   const Color face = tint(kBlue, 0.3);
   k.pen(kBlue, kThin).fill(face).kreisrealversetzt(center, radius + kToothHeight);
   drawWheel(k, {teeth, center, radius, carrier + (planet.phase - carrier) * planet.teeth / teeth}, kBlue, kWhite);
@@ -113,10 +108,10 @@ void planetengetriebezeichnen(TZeichenkontext& k) {
   const double planetRadius = 5.0 * k.regler2;
   const double carrier = -toRadians(k.simulationszeit);
   const Circle orbit{k.bounds().center(), sunRadius + planetRadius};
-  const Wheel sun{teethFor(sunRadius), orbit.center, sunRadius + kToothHeight, 0};
+  const Wheel sun{teethOf(sunRadius), orbit.center, sunRadius + kToothHeight, 0};
   std::vector<Wheel> planets;
   for (int i = 0; i < kPlanets; ++i) {
-    const int teeth = teethFor(planetRadius);
+    const int teeth = teethOf(planetRadius);
     const double direction = carrier - kFullTurn * i / kPlanets;
     planets.push_back({teeth, orbit.at(direction), planetRadius - 1, meshingPhase(sun, teeth, direction)});
   }

@@ -138,6 +138,12 @@ Action sliderAt(int slider, int position) {
 
 void resetTime(Scene& scene) { scene.simulationszeit = 0; }
 
+std::function<void(Scene&, int check)> startAfreshOnTick(int check) {
+  return [check](Scene& scene, int changed) {
+    if (changed == check && scene.check(check).checked && !scene.simulationlaeuft) scene.resetState();
+  };
+}
+
 Action spanPicture(std::vector<int> sliders) {
   return [=](Scene& scene) {
     const int half = ui::toPixel(scene.malbreite / 2.0);

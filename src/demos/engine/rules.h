@@ -63,6 +63,8 @@ Action selectRadio(int radio);
 Action checkOnly(std::vector<int> checks);
 Action sliderAt(int slider, int position);
 void resetTime(Scene& scene);
+/// For `onCheck`: ticking this check box, a "neu beginnen", drops the gathered state at once unless a simulation runs.
+std::function<void(Scene&, int check)> startAfreshOnTick(int check);
 /// Gives these sliders the range of the picture's width, half of it to either side of 0.
 Action spanPicture(std::vector<int> sliders);
 

@@ -50,11 +50,6 @@ void drawBars(TZeichenkontext& k, const Tally& tally, const Box& area) {
   }
 }
 
-/// A ticked "neu beginnen" empties the diagram at once, as it does before every further round.
-void startAfresh(Scene& s, int check) {
-  if (check == 1 && s.cb1an && !s.simulationlaeuft) s.resetState();
-}
-
 void wurfdiagrammzeichnen(TZeichenkontext& k) {
   const Tally& tally = k.state<Tally>();
   const Box area{50, 90, k.malbreite - 70, k.malhoehe - 50};
@@ -75,7 +70,7 @@ const Registration registration({
     .start = throwBatch,
     .step = throwBatch,
     .onSimulationStart = ifChecked(1, &Scene::resetState),
-    .onCheck = startAfresh,
+    .onCheck = startAfreshOnTick(1),
     .onRadio = inOrder({&Scene::resetState, throwBatch}),
     .onButton = inOrder({ifChecked(1, &Scene::resetState), throwBatch}),
 });

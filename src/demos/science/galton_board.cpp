@@ -105,11 +105,6 @@ void galtonbrettzeichnen(TZeichenkontext& k) {
   k.textschreiben({510, 450}, "theoretische Wahrscheinlichkeit");
 }
 
-/// A ticked "neu beginnen" empties the board at once, as it does before every further ball.
-void startAfresh(Scene& s, int check) {
-  if (check == 1 && s.cb1an && !s.simulationlaeuft) s.resetState();
-}
-
 void start(Scene& s) {
   for (int i = 0; i < kFirstBalls; ++i) dropBall(s);
 }
@@ -125,7 +120,7 @@ const Registration registration({
     .pause = 80,
     .onSimulationStart = ifChecked(1, &Scene::resetState),
     .onSlider = [](Scene& s, int, int) { s.resetState(); },
-    .onCheck = startAfresh,
+    .onCheck = startAfreshOnTick(1),
     .onButton = inOrder({ifChecked(1, &Scene::resetState), dropBall}),
 });
 

@@ -107,4 +107,10 @@ Fasskreis fasskreismittelpunkt(Vec2 a, Vec2 b, Vec2 c, double angle, bool onSide
           distance(b, c) / 2 * std::sqrt(std::abs(1 / (tangent * tangent) - 3))};
 }
 
+double signedArea(std::span<const Vec2> polygon) {
+  double sum = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) sum += ui::cross(polygon[(i + 1) % polygon.size()], polygon[i]);
+  return sum / 2;
+}
+
 }  // namespace base

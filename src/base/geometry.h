@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "platform/checked.h"
 #include "platform/ui/geometry.h"
@@ -67,6 +68,9 @@ struct Fasskreis {
 /// The circle over the chord bc that sees it under `angle`. With `onSideOfA` the centre for an acute angle lies on
 /// the side of `a`, otherwise on the other one. All zero if the angle's tangent is 0.
 Fasskreis fasskreismittelpunkt(Vec2 a, Vec2 b, Vec2 c, double angle, bool onSideOfA);
+
+/// The area of a polygon, positive if its corners follow each other counter-clockwise on a screen whose y points down.
+double signedArea(std::span<const Vec2> polygon);
 
 inline double hypotenuse(double a, double b) { return std::hypot(a, b); }
 /// The direction of (x, y), from −π to π.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/geometry.h"
+
 namespace astro {
 namespace {
 
@@ -24,13 +26,6 @@ constexpr ui::Pen kCoastPen{{14, 48, 84, 130}, 0.7};
 double limbCrossing(const TVector3& from, const TVector3& to) {
   const TVector3 crossing = from + from.z / (from.z - to.z) * (to - from);
   return std::atan2(crossing.y, crossing.x);
-}
-
-/// Positive for an outline that runs clockwise on the screen.
-double signedArea(const std::vector<Vec2>& outline) {
-  double sum = ui::cross(outline.back(), outline.front());
-  for (std::size_t i = 1; i < outline.size(); ++i) sum += ui::cross(outline[i - 1], outline[i]);
-  return sum / 2;
 }
 
 }  // namespace
@@ -100,7 +95,7 @@ std::vector<Vec2> Globe::nearOutline(const Shore& shore) const {
   }
 
   // A continent that holds the point opposite the viewer comes out inside out. The whole limb turns it back.
-  if (!shore.enclosesWater && signedArea(outline) < -radius_ * radius_) {
+  if (!shore.enclosesWater && base::signedArea(outline) > radius_ * radius_) {
     appendLimb(outline, ui::angleOf(outline.front() - center_), kTwoPi);
   }
   return outline;

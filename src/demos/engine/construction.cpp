@@ -111,12 +111,6 @@ std::vector<Vec2> regularPolygon(const Circle& circle, int corners, double start
   return points;
 }
 
-double signedArea(std::span<const Vec2> polygon) {
-  double sum = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i) sum += cross(polygon[(i + 1) % polygon.size()], polygon[i]);
-  return sum / 2;
-}
-
 std::optional<PointPair> clipped(const Line& line, const Box& box) {
   if (line.a == line.b || !isFinite(line.a) || !isFinite(line.b)) return std::nullopt;
   const Vec2 along = line.direction();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/arithmetic.h"
+#include "base/geometry.h"
 #include "platform/ui/geometry.h"
 
 namespace demos {
@@ -109,8 +110,7 @@ TriangleAngles dreieckswinkel(double a, double b, double c);
 
 /// `corners` points at equal distances on the circle, counter-clockwise from the direction `start`.
 std::vector<Vec2> regularPolygon(const Circle& circle, int corners, double start = 0);
-/// Positive if the corners follow each other counter-clockwise on the screen.
-double signedArea(std::span<const Vec2> polygon);
+using base::signedArea;
 
 /// The part of the line that lies in the box.
 std::optional<PointPair> clipped(const Line& line, const Box& box);

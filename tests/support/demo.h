@@ -55,6 +55,8 @@ class Demo {
   std::string cell(int column, int row) const;
   /// Throws if the cell holds no number.
   double number(int column, int row) const;
+  /// The point named in this cell of the value table: its x and y stand in the next two columns.
+  ui::Vec2 tablePoint(int column, int row) const { return {number(column + 1, row), number(column + 2, row)}; }
   const std::vector<std::string>& results() const { return demonstration_.results(); }
   /// The texts drawn on the picture.
   std::vector<std::string> texts() const;

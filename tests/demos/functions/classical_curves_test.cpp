@@ -14,10 +14,6 @@ using testing::Contains;
 
 constexpr double kTolerance = 2e-3;
 
-Vec2 listed(const Demo& demo, int column, int row) {
-  return {demo.number(column + 1, row), demo.number(column + 2, row)};
-}
-
 /// Whether a line of about this colour passes within a pixel of the place.
 bool isDrawn(Demo& demo, Vec2 at, Color color) {
   for (const Vec2 offset : {Vec2{0, 0}, {0.02, 0}, {-0.02, 0}, {0, 0.02}, {0, -0.02}}) {
@@ -56,41 +52,42 @@ TEST(ClassicalCurves, AreDrawnWhereTheirEquationsSay) {
 
 TEST(ClassicalCurves, CissoidsCarryAChordToThePole) {
   Demo line(31);
-  EXPECT_NEAR(distance(listed(line, 6, 1), line.point(4)), distance(listed(line, 3, 1), listed(line, 3, 3)),
+  EXPECT_NEAR(distance(line.tablePoint(6, 1), line.point(4)), distance(line.tablePoint(3, 1), line.tablePoint(3, 3)),
               kTolerance);
   EXPECT_EQ(line.slider(3, 80).cell(6, 1), "");
   Demo circles(154);
-  EXPECT_NEAR(distance(listed(circles, 6, 4), circles.point(3)), distance(listed(circles, 3, 2), listed(circles, 3, 4)),
-              kTolerance);
+  EXPECT_NEAR(distance(circles.tablePoint(6, 4), circles.point(3)),
+              distance(circles.tablePoint(3, 2), circles.tablePoint(3, 4)), kTolerance);
 }
 
 TEST(ClassicalCurves, ListedPointsMeetTheirEquations) {
   Demo conchoid(188);
-  EXPECT_NEAR(distance(listed(conchoid, 3, 1), conchoid.point(3)), 3.2, kTolerance);
-  const Vec2 t = listed(Demo(189), 0, 5);
+  EXPECT_NEAR(distance(conchoid.tablePoint(3, 1), conchoid.point(3)), 3.2, kTolerance);
+  const Vec2 t = Demo(189).tablePoint(0, 5);
   EXPECT_NEAR(square(t.y) * (1.5 + t.x), square(t.x) * (4.5 - t.x), kTolerance);
-  const Vec2 corner = listed(Demo(132), 3, 4);
+  const Vec2 corner = Demo(132).tablePoint(3, 4);
   EXPECT_NEAR(4 / square(corner.x) + 4 / square(corner.y), 1, kTolerance);
-  const Vec2 pear = listed(Demo(152), 3, 3);
+  const Vec2 pear = Demo(152).tablePoint(3, 3);
   EXPECT_NEAR(square(3.5 * pear.y), std::pow(pear.x, 3) * (-5 - pear.x), kTolerance);
-  const Vec2 eight = listed(Demo(178).slider(2, 200), 3, 1);
+  const Vec2 eight = Demo(178).slider(2, 200).tablePoint(3, 1);
   EXPECT_NEAR(std::pow(eight.x, 4), 16 * (square(eight.x) - square(eight.y)), kTolerance);
-  const Vec2 horn = listed(Demo(234), 3, 2) + Vec2{0, 4};
+  const Vec2 horn = Demo(234).tablePoint(3, 2) + Vec2{0, 4};
   EXPECT_NEAR(square(horn.y) * (9 - square(horn.x)), square(square(horn.x) + 6 * horn.y - 9), kTolerance);
 }
 
 TEST(ClassicalCurves, ConstructionsKeepTheirConditions) {
   const Demo egg(191);
-  EXPECT_NEAR(cross(listed(egg, 3, 1) - listed(egg, 3, 2), listed(egg, 3, 3) - listed(egg, 3, 2)), 0, kTolerance);
-  EXPECT_EQ(listed(egg, 3, 4), (Vec2{listed(egg, 3, 1).x, listed(egg, 3, 3).y}));
+  EXPECT_NEAR(cross(egg.tablePoint(3, 1) - egg.tablePoint(3, 2), egg.tablePoint(3, 3) - egg.tablePoint(3, 2)), 0,
+              kTolerance);
+  EXPECT_EQ(egg.tablePoint(3, 4), (Vec2{egg.tablePoint(3, 1).x, egg.tablePoint(3, 3).y}));
   Demo torpedo(85);
   EXPECT_NEAR(torpedo.slider(1, 450).number(4, 2), -std::hypot(3, 2.4), kTolerance);
   Demo quartic(182);
-  EXPECT_NEAR(length(2 * listed(quartic, 3, 2) - listed(quartic, 3, 1)), 4, kTolerance);
+  EXPECT_NEAR(length(2 * quartic.tablePoint(3, 2) - quartic.tablePoint(3, 1)), 4, kTolerance);
   EXPECT_EQ(quartic.slider(2, 10).cell(3, 2), "");
   Demo bifolium(5);
-  EXPECT_NEAR(distance(listed(bifolium, 3, 3), listed(bifolium, 3, 1)),
-              distance(listed(bifolium, 3, 1), bifolium.point(2)), kTolerance);
+  EXPECT_NEAR(distance(bifolium.tablePoint(3, 3), bifolium.tablePoint(3, 1)),
+              distance(bifolium.tablePoint(3, 1), bifolium.point(2)), kTolerance);
 
   // Mirror images are seen under equal angles from their axis.
   Demo cubic(57);

@@ -16,16 +16,12 @@ using support::Demo;
 using testing::Contains;
 using testing::IsEmpty;
 
-Vec2 tablePoint(const Demo& demo, int column, int row) {
-  return {demo.number(column + 1, row), demo.number(column + 2, row)};
-}
-
 TEST(BezierConstruction, MatchesTheBernsteinPolynomials) {
   Demo demo(52);
   const Vec2 expected[] = {{0, 2}, {0.75, 1.5}, {0, 0.5}};
   for (int degree = 2; degree <= 4; ++degree) {
     demo.radio(degree - 1).slider(1, 50).place({{-4, 0}, {4, 0}, {0, 4}, {2, 0}, {-3, -2}});
-    EXPECT_EQ(tablePoint(demo, 3, 1), expected[degree - 2]) << degree;
+    EXPECT_EQ(demo.tablePoint(3, 1), expected[degree - 2]) << degree;
   }
 }
 
@@ -90,8 +86,8 @@ TEST(ChainOfSquares, BothFamiliesHaveTheSameArea) {
 TEST(SimilarFigures, CentreIsTheFixedPointUnlessItIsATranslation) {
   Demo demo(251);
   demo.place({{1, 1}, {2, 1}, {1, 3}}).drag(11, {-5, -2}).slider(1, -100);
-  EXPECT_EQ(tablePoint(demo, 3, 3), Vec2(-5, -6));
-  EXPECT_EQ(tablePoint(demo, 6, 1), Vec2(-1, 0));
+  EXPECT_EQ(demo.tablePoint(3, 3), Vec2(-5, -6));
+  EXPECT_EQ(demo.tablePoint(6, 1), Vec2(-1, 0));
   EXPECT_EQ(demo.slider(1, 50).cell(7, 1), "");
 }
 

@@ -12,17 +12,12 @@ using testing::IsSupersetOf;
 using testing::Not;
 using ui::Vec2;
 
-/// The point whose name stands in this cell of the value table.
-Vec2 listedPoint(const Demo& demo, int column, int row) {
-  return {demo.number(column + 1, row), demo.number(column + 2, row)};
-}
-
 bool isRed(ui::Color color) { return color.red() > color.blue() + 80; }
 
 TEST(CassiniCurves, DistancesHaveTheProductBSquared) {
   Demo demo(156);
   demo.place({{-4, 0}, {5, 0}, {1, 2}});
-  const Vec2 s = listedPoint(demo, 0, 4);
+  const Vec2 s = demo.tablePoint(0, 4);
   EXPECT_NEAR(distance(s, {-4, 0}) * distance(s, {4, 0}), 25, 1e-3);
   EXPECT_TRUE(isRed(demo.colorAt({0, -3})));
 
@@ -34,7 +29,7 @@ TEST(CassiniCurves, DistancesHaveTheProductBSquared) {
 TEST(CircleInversion, ImageOfACircle) {
   Demo demo(153);
   demo.slider(1, 100).place({{1, 1}, {4, 1}, {5, 1}});
-  EXPECT_EQ(listedPoint(demo, 0, 3), Vec2(2.5, 1));
+  EXPECT_EQ(demo.tablePoint(0, 3), Vec2(2.5, 1));
   EXPECT_EQ(demo.number(3, 3), 0.5);
   EXPECT_EQ(demo.type(1, 2, "1").number(3, 3), 4) << "concentric";
   EXPECT_EQ(demo.type(1, 2, "2").cell(0, 3), "") << "through the centre: a line";
@@ -43,9 +38,9 @@ TEST(CircleInversion, ImageOfACircle) {
 TEST(CircleInversion, ImageOfALine) {
   Demo demo(150);
   demo.slider(1, 100).place({{0, 0}, {2, 0}, {2, 2}});
-  EXPECT_EQ(listedPoint(demo, 3, 1), Vec2(1, 0));
-  EXPECT_EQ(listedPoint(demo, 3, 2), Vec2(2, 0));
-  EXPECT_EQ(listedPoint(demo, 3, 3), Vec2(1, 1));
+  EXPECT_EQ(demo.tablePoint(3, 1), Vec2(1, 0));
+  EXPECT_EQ(demo.tablePoint(3, 2), Vec2(2, 0));
+  EXPECT_EQ(demo.tablePoint(3, 3), Vec2(1, 1));
 }
 
 TEST(TangentsToCircle, OutsideOnAndInside) {
@@ -59,7 +54,7 @@ TEST(TangentsToCircle, OutsideOnAndInside) {
 TEST(CircleVectorForm, PointAndSquaredRadius) {
   Demo demo(79);
   demo.place({{1, -1}}).slider(1, 90).slider(2, 300);
-  EXPECT_EQ(listedPoint(demo, 0, 2), Vec2(1, 2));
+  EXPECT_EQ(demo.tablePoint(0, 2), Vec2(1, 2));
   EXPECT_THAT(demo.texts(), Contains("= 9"));
 }
 
@@ -67,14 +62,14 @@ TEST(RadicalAxes, CommonPointsAndRadicalCentre) {
   Demo demo(80);
   demo.slider(1, 250).slider(2, 250).slider(3, 250).place({{-3, 0}, {3, 0}, {3, 2}});
   EXPECT_THAT(demo.texts(), Contains("Potenzlinie 12: X = 0"));
-  EXPECT_EQ(listedPoint(demo, 0, 4), Vec2(0, -4));
+  EXPECT_EQ(demo.tablePoint(0, 4), Vec2(0, -4));
   EXPECT_EQ(demo.cell(3, 1), "") << "the third circle is off";
   EXPECT_THAT(demo.check(2).texts(), Contains("Potenzlinie 13: Y = -3·X+1"));
-  EXPECT_EQ(listedPoint(demo, 3, 5), Vec2(0, 1));
+  EXPECT_EQ(demo.tablePoint(3, 5), Vec2(0, 1));
 
   demo.slider(1, 100).slider(2, 200).place({{-3, 0}, {3, 0}, {5, 0}});
   EXPECT_EQ(demo.cell(0, 4), "B(12)");
-  EXPECT_EQ(listedPoint(demo, 0, 4), Vec2(-1, 0));
+  EXPECT_EQ(demo.tablePoint(0, 4), Vec2(-1, 0));
   EXPECT_EQ(demo.cell(3, 5), "") << "parallel axes";
 }
 

@@ -17,10 +17,6 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-Vec2 tablePoint(const Demo& demo, int column, int row) {
-  return {demo.number(column + 1, row), demo.number(column + 2, row)};
-}
-
 /// Whether this colour occurs within a pixel or two of a place on the screen.
 bool shows(const Demo& demo, Vec2 place, Color color) {
   const ui::Point middle = toPoint(place);
@@ -95,17 +91,17 @@ TEST(ArchimedeanSpiral, FirstTurnHasThePublishedLength) {
 TEST(LogarithmicSpiral, CornersGrowByTheGoldenRatio) {
   Demo demo(18);
   demo.slider(1, 2).slider(2, 12);
-  EXPECT_EQ(tablePoint(demo, 0, 4), Vec2(-1, -1));
-  EXPECT_LT(distance(tablePoint(demo, 3, 1), {1.61803, -1.61803}), 1e-4);
-  EXPECT_NEAR(length(tablePoint(demo, 6, 1)) / length(tablePoint(demo, 3, 5)), 1.61803, 1e-4);
+  EXPECT_EQ(demo.tablePoint(0, 4), Vec2(-1, -1));
+  EXPECT_LT(distance(demo.tablePoint(3, 1), {1.61803, -1.61803}), 1e-4);
+  EXPECT_NEAR(length(demo.tablePoint(6, 1)) / length(demo.tablePoint(3, 5)), 1.61803, 1e-4);
   EXPECT_TRUE(showsAtUnits(demo.check(3, false), {2.618, 2.618}, kBlue));
 }
 
 TEST(Involute, StringIsTangentAndAsLongAsTheArc) {
   Demo demo(131);
   demo.slider(2, 50).slider(1, 200);
-  const Vec2 b = tablePoint(demo, 0, 2);
-  const Vec2 c = tablePoint(demo, 0, 3);
+  const Vec2 b = demo.tablePoint(0, 2);
+  const Vec2 c = demo.tablePoint(0, 3);
   EXPECT_NEAR(dot(b, c - b), 0, 1e-4);
   EXPECT_NEAR(distance(b, c), toRadians(200), 1e-4);
   EXPECT_EQ(demo.slider(1, 3000).scene().regler1, 0);
@@ -122,7 +118,7 @@ TEST(Catenary, FindsTheHyperbolicCosine) {
   const double x = std::asinh(3);  // y = cosh x has the length 3 from its vertex to here
   demo.slider(1, 60).place({{x, std::cosh(x)}, {-x, std::cosh(x)}});
   EXPECT_THAT(demo.texts(), Contains("y = 1 cosh(x/1) "));
-  EXPECT_LT(distance(tablePoint(demo, 0, 3), {0, 1}), 1e-5);
+  EXPECT_LT(distance(demo.tablePoint(0, 3), {0, 1}), 1e-5);
 
   demo.place({{0, 0}, {0.00002, 3}});
   EXPECT_THAT(demo.allText(), Not(HasSubstr("Kette zu kurz")));
@@ -134,11 +130,11 @@ TEST(Catenary, FindsTheHyperbolicCosine) {
 TEST(Pursuit, SlowPursuerSettlesOnAnInnerCircleAndAFastOneCatches) {
   Demo demo(6);
   demo.place({{0, 0}, {0, 4}, {3, 3}}).slider(2, 10).slider(1, 1700);
-  EXPECT_NEAR(length(tablePoint(demo, 3, 2)), 2, 0.04);  // the steps are finite
+  EXPECT_NEAR(length(demo.tablePoint(3, 2)), 2, 0.04);  // the steps are finite
 
   demo.slider(2, 24).slider(1, 0).steps(400, 4);
   EXPECT_FALSE(demo.repaint().scene().simulationlaeuft);
-  EXPECT_LT(distance(tablePoint(demo, 3, 1), tablePoint(demo, 3, 2)), 0.02);
+  EXPECT_LT(distance(demo.tablePoint(3, 1), demo.tablePoint(3, 2)), 0.02);
 }
 
 TEST(TurningPencils, DoubleSpeedGivesTheCircleAboutB) {
@@ -176,8 +172,8 @@ TEST(Lissajous, EqualWheelsInPhaseDrawACircle) {
 TEST(BerardCurves, RodKeepsItsLengthOrIsTooShort) {
   Demo demo(15);
   demo.place({{0, 0}, {1, 0}, {4, 3}, {4, -3}}).slider(1, 0).slider(2, 250).slider(3, 125);
-  EXPECT_EQ(tablePoint(demo, 3, 2), Vec2(4, 4));
-  EXPECT_EQ(tablePoint(demo, 3, 3), Vec2(2.5, 2));
+  EXPECT_EQ(demo.tablePoint(3, 2), Vec2(4, 4));
+  EXPECT_EQ(demo.tablePoint(3, 3), Vec2(2.5, 2));
   EXPECT_THAT(demo.slider(2, 100).texts(), Contains("Der Stab ist zu kurz."));
   EXPECT_EQ(demo.cell(4, 2), "");
 }
@@ -187,7 +183,7 @@ TEST(LemniscateLinkage, ProductOfFocalDistancesIsConstant) {
   const double focus = 2 * std::sqrt(2);
   demo.slider(2, 200).place({{-focus, 0}, {focus, 0}});
   for (const int angle : {0, 20, 100, 180, 250}) {
-    const Vec2 m = tablePoint(demo.slider(1, angle), 3, 1);
+    const Vec2 m = demo.slider(1, angle).tablePoint(3, 1);
     EXPECT_NEAR(distance(m, {focus, 0}) * distance(m, {-focus, 0}), 8, 1e-3) << angle;
   }
   EXPECT_THAT(demo.slider(2, 280).texts(), Contains("Keine exakte Kurve zeichenbar"));

@@ -17,10 +17,6 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
-Vec2 tabulated(const Demo& demo, int column, int row) {
-  return {demo.number(column, row), demo.number(column + 1, row)};
-}
-
 bool isBlue(Color color) { return color.blue() > color.red() + 60; }
 bool isBlueAt(const Demo& demo, Vec2 pixel) {
   return isBlue(demo.picture().pixel(ui::toPixel(pixel.x), ui::toPixel(pixel.y)));
@@ -248,8 +244,8 @@ TEST(Monge, CentresOfSimilitudeAreCollinear) {
   Demo demo(205);
   demo.check(2).drag(1, {-3, 2});
   const auto expectCollinear = [](Vec2 p, Vec2 q, Vec2 r) { EXPECT_NEAR(cross(q - p, r - p), 0, 1e-3); };
-  expectCollinear(tabulated(demo, 4, 1), tabulated(demo, 4, 2), tabulated(demo, 4, 3));
-  expectCollinear(tabulated(demo, 4, 1), tabulated(demo, 7, 2), tabulated(demo, 7, 3));
+  expectCollinear(demo.tablePoint(3, 1), demo.tablePoint(3, 2), demo.tablePoint(3, 3));
+  expectCollinear(demo.tablePoint(3, 1), demo.tablePoint(6, 2), demo.tablePoint(6, 3));
   EXPECT_EQ(demo.slider(1, 50).slider(2, 50).cell(3, 1), "");
 }
 
@@ -271,7 +267,7 @@ TEST(UlamSpiral, MarksThePrimes) {
 TEST(GlideReflection, MirrorsAndMovesAlongTheAxis) {
   Demo demo(242);
   demo.drag(kPointS, {-4, 0}).drag(kPointT, {4, 0}).drag(1, {-2, 3}).slider(1, 25);
-  EXPECT_EQ(tabulated(demo, 7, 1), Vec2(0.5, -3));
+  EXPECT_EQ(demo.tablePoint(6, 1), Vec2(0.5, -3));
   EXPECT_EQ(demo.drag(kPointS, {4, 0}).cell(7, 1), "");
 }
 

@@ -14,10 +14,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-Vec2 tabulated(const Demo& demo, int column, int row) {
-  return {demo.number(column + 1, row), demo.number(column + 2, row)};
-}
-
 void expectAt(Vec2 point, Vec2 expected) { EXPECT_LT(distance(point, expected), 1e-4) << point.x << " | " << point.y; }
 
 TEST(Pythagoras, TheoremsHoldForTheTriangle345) {
@@ -74,25 +70,25 @@ TEST(FordCircles, FollowTheFareySequence) {
   std::string fractions;
   for (int i = 0; i < 12; ++i) fractions += demo.cell(i / 5 * 3, i % 5 + 1) + " ";
   EXPECT_EQ(fractions, "0/1 1/5 1/4 1/3 2/5 1/2 3/5 2/3 3/4 4/5 1/1  ");
-  expectAt(tabulated(demo, 0, 5), {0.4, 0.02});
+  expectAt(demo.tablePoint(0, 5), {0.4, 0.02});
 }
 
 TEST(SteinerChain, ConcentricRingHasConcentricImage) {
   // Six circles of radius 1 at the distance 2 reach from 1 to 3; their images reach from 9 to 3.
   Demo demo(19);
   demo.slider(1, 6).slider(2, 150).slider(3, 150).place({{0, 0}, {0, 0}});
-  expectAt(tabulated(demo, 3, 1), {6, 0});
-  expectAt(tabulated(demo, 6, 1), {3, 3 * std::sqrt(3)});
+  expectAt(demo.tablePoint(3, 1), {6, 0});
+  expectAt(demo.tablePoint(6, 1), {3, 3 * std::sqrt(3)});
 }
 
 TEST(SquareThroughPoints, SidesPassThroughThePoints) {
   Demo demo(164);
   demo.check(3);
   for (const int column : {3, 6}) {
-    const Vec2 p = tabulated(demo, column, 1);
-    const Vec2 q = tabulated(demo, column, 2);
-    const Vec2 r = tabulated(demo, column, 3);
-    const Vec2 s = tabulated(demo, column, 4);
+    const Vec2 p = demo.tablePoint(column, 1);
+    const Vec2 q = demo.tablePoint(column, 2);
+    const Vec2 r = demo.tablePoint(column, 3);
+    const Vec2 s = demo.tablePoint(column, 4);
     EXPECT_NEAR(distance(p, q), distance(p, r), 1e-4);
     int point = 0;
     for (const Line& side : {Line{p, r}, Line{r, s}, Line{q, s}, Line{p, q}}) {
@@ -114,21 +110,21 @@ TEST(MidpointPolygon, AllNineMidpointsCanBeTyped) {
   Demo demo(111);
   demo.slider(1, 4).type(1, 9, "2");
   EXPECT_EQ(demo.point(9).x, 2);
-  for (int i = 1; i <= 9; ++i) expectAt(midpoint(tabulated(demo, 3, i), tabulated(demo, 3, i % 9 + 1)), demo.point(i));
+  for (int i = 1; i <= 9; ++i) expectAt(midpoint(demo.tablePoint(3, i), demo.tablePoint(3, i % 9 + 1)), demo.point(i));
 }
 
 TEST(Congruence, SecondTriangleNeedsTheAngleOppositeTheShorterSide) {
   Demo demo(145);
   demo.radio(4).place({{0, 0}, {4, 3}, {5, 0}, {-5, 1}});
   EXPECT_THAT(demo.texts(), Contains("2. Dreieck existiert!"));
-  expectAt(tabulated(demo, 3, 4), {-2, 1});
+  expectAt(demo.tablePoint(3, 4), {-2, 1});
   EXPECT_EQ(demo.place({{0, 0}, {4, 3}, {9, 0}}).cell(3, 4), "");
 }
 
 TEST(Similarity, CongruentCopyHasNoCentre) {
   Demo demo(230);
   demo.slider(1, 100).place({{0, 0}, {1, 0}, {0, 1}, {2, 1}});
-  expectAt(tabulated(demo, 3, 2), {4, 1});
+  expectAt(demo.tablePoint(3, 2), {4, 1});
   EXPECT_EQ(demo.numberAfter("β = β' ="), 45);
   EXPECT_EQ(demo.colorAt({-2, -1}), kYellow);
   EXPECT_THAT(demo.slider(1, 50).texts(), Not(Contains("Z")));
@@ -137,8 +133,8 @@ TEST(Similarity, CongruentCopyHasNoCentre) {
 TEST(SimilitudeCentres, DivideTheCentreLineByTheRadii) {
   Demo demo(229);
   demo.place({{0, 0}, {0, 2}, {3, 0}, {3, 1}});
-  expectAt(tabulated(demo, 6, 1), {6, 0});
-  expectAt(tabulated(demo, 6, 2), {2, 0});
+  expectAt(demo.tablePoint(6, 1), {6, 0});
+  expectAt(demo.tablePoint(6, 2), {2, 0});
   EXPECT_EQ(demo.place({{0, 0}, {0, 1}}).cell(6, 1), "");
 }
 

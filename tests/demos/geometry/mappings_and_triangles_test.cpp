@@ -17,7 +17,7 @@ MATCHER_P2(IsAt, x, y, "") { return distance(arg, Vec2{x, y}) < 1e-3; }
 std::optional<Vec2> find(const Demo& demo, std::string_view name) {
   for (const int column : {0, 3, 6}) {
     for (int row = 1; row <= 5; ++row) {
-      if (demo.cell(column, row) == name) return Vec2{demo.number(column + 1, row), demo.number(column + 2, row)};
+      if (demo.cell(column, row) == name) return demo.tablePoint(column, row);
     }
   }
   return std::nullopt;

@@ -238,7 +238,8 @@ class GridPeer : public ScrollingPeer {
     const auto measureRow = [&](int row) {
       for (int column = 0; column < std::min<int>(shape.columns, rows[row].size()); ++column) {
         if (rows[row][column].empty() || ownWidth(column)) continue;
-        const int width = (isFixed({column, row}) ? strong : plain).horizontalAdvance(shownText(rows[row][column]));
+        const bool bold = isFixed({column, row}) || styleOf({column, row}).bold;
+        const int width = (bold ? strong : plain).horizontalAdvance(shownText(rows[row][column]));
         contentWidths_[column] = std::clamp(width + 2 * kInset + 2, contentWidths_[column], kWidestAutomaticColumn);
       }
     };

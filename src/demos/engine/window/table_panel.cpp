@@ -35,13 +35,17 @@ void TablePanel::update() {
 
   const ValueTable& table = demonstration_->table();
   if (SG1.rowCount() != table.rows()) SG1.setRowCount(table.rows());
+  int usedColumns = 1;
   for (int row = 0; row < table.rows(); ++row) {
     for (int column = 0; column < ValueTable::kColumns; ++column) {
       const std::string& text = table.at(column, row).text;
       const bool typing = std::ranges::count(typed_, ui::Cell{column, row}) > 0;
       if (!typing && SG1.cell(column, row) != text) SG1.setCell(column, row, text);
+      if (!text.empty()) usedColumns = std::max(usedColumns, column + 1);
     }
   }
+  // Columns that stay empty would only take room from the others.
+  if (SG1.columnCount() != usedColumns) SG1.setColumnCount(usedColumns);
   SG1.invalidate();
 }
 

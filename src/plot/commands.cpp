@@ -42,11 +42,11 @@ void derivedCurve(Context& context, Argument kindLine) {
   const char kind = kindLine.empty() ? ' ' : kindLine.front();
   if (platform::contains("1234569A", {&kind, 1})) context.nextColor();
   switch (kind) {
-    case '1': return ableitungzeichnen(context, term, "1.Ableitung", 1);
-    case '2': return ableitungzeichnen(context, term, "2.Ableitung", 2);
+    case '1': return ableitungzeichnen(context, term, "1. Ableitung", 1);
+    case '2': return ableitungzeichnen(context, term, "2. Ableitung", 2);
     // Here the term is itself a second or a first derivative.
-    case '9': return ableitungzeichnen(context, term, "3.Ableitung", 1);
-    case 'A': return ableitungzeichnen(context, term, "3.Ableitung", 2);
+    case '9': return ableitungzeichnen(context, term, "3. Ableitung", 1);
+    case 'A': return ableitungzeichnen(context, term, "3. Ableitung", 2);
     case '3':
     case '4':
     case '5':

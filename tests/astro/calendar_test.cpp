@@ -36,9 +36,9 @@ TEST(CalendarList, KnownDates) {
     const char* caption;
     const char* value;
   } kCases[] = {
-      {{2000, 1, 1}, "Wochentag", "Sonnabend | 1.Tag des Jahres / 52.Woche des Jahres"},
-      {{2021, 1, 1}, "Wochentag", "Freitag | 1.Tag des Jahres / 53.Woche des Jahres"},
-      {{2024, 12, 30}, "Wochentag", "Montag | 365.Tag des Jahres / 1.Woche des Jahres"},
+      {{2000, 1, 1}, "Wochentag", "Sonnabend | 1. Tag des Jahres / 52. Woche des Jahres"},
+      {{2021, 1, 1}, "Wochentag", "Freitag | 1. Tag des Jahres / 53. Woche des Jahres"},
+      {{2024, 12, 30}, "Wochentag", "Montag | 365. Tag des Jahres / 1. Woche des Jahres"},
       {{1582, 10, 4}, "Wochentag", "Donnerstag"},
       {{1582, 10, 4}, "Datum (gregorianisch)", "no such line"},
       {{1582, 10, 25}, "Datum (gregorianisch)", "4.November 1582"},
@@ -60,15 +60,15 @@ TEST(CalendarList, KnownDates) {
       {{1867, 1, 1}, "Japanischer Kalender", "no such line"},
       {{2024, 9, 17},
        "Chinesischer Kalender",
-       "15.8. des 41.Jahres im 78.Zyklus (4722) | Jahr : Drache (jia-chen); Weißer Tau (bailu) | Mondfest"},
+       "15.8. des 41. Jahres im 78. Zyklus (4722) | Jahr : Drache (jia-chen); Weißer Tau (bailu) | Mondfest"},
       {{2023, 3, 22},
        "Chinesischer Kalender",
-       "1.2.tan des 40.Jahres im 78.Zyklus (4721) | Jahr : Hase (gui-mao); Frühlingsmitte (chunfen)"},
+       "1.2.tan des 40. Jahres im 78. Zyklus (4721) | Jahr : Hase (gui-mao); Frühlingsmitte (chunfen)"},
       {{1453, 5, 29}, "Islamischer Kalender", "20.Djumada l-Ula 857"},
       {{1792, 9, 21}, "Französischer Revolutionskalender", "5.jour compl. 0"},
       {{1794, 7, 27}, "Französischer Revolutionskalender", "9.Thermidor 2 (Nonodi)"},
       {{1799, 11, 9}, "Französischer Revolutionskalender", "18.Brumaire 8 (Octidi)"},
-      {{1930, 5, 2}, "Sowjetischer Revolutionskalender", "1.Tag der Arbeit 1930"},
+      {{1930, 5, 2}, "Sowjetischer Revolutionskalender", "1. Tag der Arbeit 1930"},
       {{1932, 11, 9}, "Sowjetischer Revolutionskalender", "8.November 1932"},
       {{2000, 1, 1}, "Seleukidischer Kalender", "18.3.2311"},
       {{2000, 1, 1}, "Iranischer Kalender", "16.Dey 921 / 1378"},
@@ -102,10 +102,10 @@ TEST(CalendarList, KnownDates) {
       {{2000, 6, 17}, "Cotsworth-Kalender", "Olympic 78"},
       {{2000, 6, 18}, "Cotsworth-Kalender", "1.Sol 78, Sonntag"},
       {{2001, 12, 28}, "Cotsworth-Kalender", "26.Dezember 79, Donnerstag"},
-      {{2000, 1, 1}, "Göttinnen-Kalender", "25.Kali 538 5.Ära"},
-      {{1999, 2, 15}, "Göttinnen-Kalender", "29.Maat 537 5.Ära"},
-      {{2000, 1, 1}, "Solilunar-Kalender", "26.Julius 25 102.Ära"},
-      {{2000, 2, 29}, "Diskordianischer Kalender", "St.Tib's Day 3166 YOLD"},
+      {{2000, 1, 1}, "Göttinnen-Kalender", "25.Kali 538 5. Ära"},
+      {{1999, 2, 15}, "Göttinnen-Kalender", "29.Maat 537 5. Ära"},
+      {{2000, 1, 1}, "Solilunar-Kalender", "26.Julius 25 102. Ära"},
+      {{2000, 2, 29}, "Diskordianischer Kalender", "St. Tib's Day 3166 YOLD"},
       {{2000, 12, 31}, "Diskordianischer Kalender", "73.Der Ausklang 3166 YOLD"},
       {{1600, 1, 1}, "Darischer Marskalender", "no such line"},
       {{1993, 9, 4}, "Programm-Tag", "1 | Programm-Feiertag"},
@@ -123,7 +123,7 @@ TEST(CalendarList, PolarDayHasNoSunrise) {
 TEST(CalendarList, EventsUpToTheChosenYearWithTheirAnniversaries) {
   const platform::Lines lines = kalenderliste({1877, 4, 30}, true, texts());
   EXPECT_EQ(platform::Lines(lines.end() - 4, lines.end()),
-            (platform::Lines{"Geschichtliche Ereignisse", " ", "» 100.Jahrestag «",
+            (platform::Lines{"Geschichtliche Ereignisse", " ", "» 100. Jahrestag «",
                              "1777 … Geburtstag von Carl Friedrich Gauß"}));
 }
 
@@ -158,11 +158,11 @@ TEST(MarsCalendar, RunsThroughCommonAndLeapYears) {
   const auto darian = [](int sol) {
     return marsdatum(CalendarToJD(1609, 3, 12) + (sol + 0.5) * 1.02749171204585)->darian;
   };
-  EXPECT_EQ(darian(0), "1.Sagittarius 0 (1); 1.Wochentag, Sol Solis");
-  EXPECT_EQ(darian(167), "1.Pisces 0 (7); 1.Wochentag, Sol Solis");
-  EXPECT_EQ(darian(2 * 669 - 1), "28.Vrishika 1 (24); 7.Wochentag, Sol Saturni");
-  EXPECT_EQ(darian(2 * 669 + 667), "27.Vrishika 2 (24); 6.Wochentag, Sol Veneris");
-  EXPECT_EQ(darian(2 * 669 + 668), "1.Sagittarius 3 (1); 1.Wochentag, Sol Solis");
+  EXPECT_EQ(darian(0), "1.Sagittarius 0 (1); 1. Wochentag, Sol Solis");
+  EXPECT_EQ(darian(167), "1.Pisces 0 (7); 1. Wochentag, Sol Solis");
+  EXPECT_EQ(darian(2 * 669 - 1), "28.Vrishika 1 (24); 7. Wochentag, Sol Saturni");
+  EXPECT_EQ(darian(2 * 669 + 667), "27.Vrishika 2 (24); 6. Wochentag, Sol Veneris");
+  EXPECT_EQ(darian(2 * 669 + 668), "1.Sagittarius 3 (1); 1. Wochentag, Sol Solis");
 }
 
 TEST(Feasts, MovableOnesFindTheirLines) {
@@ -193,8 +193,8 @@ TEST(Feasts, MovableOnesFindTheirLines) {
       {{2000, 11, 23}, "Thanksgiving (USA)"},
       {{2000, 11, 26}, "Totensonntag"},
       {{2000, 12, 21}, "Winteranfang"},
-      {{2000, 12, 24}, "4.Advent"},
-      {{2022, 11, 27}, "1.Advent"},
+      {{2000, 12, 24}, "4. Advent"},
+      {{2022, 11, 27}, "1. Advent"},
       {{1990, 9, 30}, "Ende der Sommerzeit"},
       {{1818, 3, 22}, "Ostersonntag"},
       {{1954, 4, 18}, "Ostersonntag"},

@@ -42,7 +42,7 @@ TEST_F(CalendarWindow, ShowsJulianMonthsWithTheirOwnLengthAndWeekdays) {
 }
 
 TEST_F(CalendarWindow, CountsTheDaysBetweenTwoDates) {
-  driver.set("1.Datum", "2000-01-01");
+  driver.set("1. Datum", "2000-01-01");
   driver.click("Differenz");
   EXPECT_TRUE(driver.has("8765"));
 }

@@ -20,7 +20,7 @@ TEST(LinearEquation, IsSolvedStepByStep) {
 
 TEST(Equations, HaveTheirRoots) {
   support::expectResults({
-      {13, {"-3", "2"}, "1.Nullstelle = 1|2.Nullstelle = 2|Scheitelpunkt (1.5;-0.25)"},
+      {13, {"-3", "2"}, "1. Nullstelle = 1|2. Nullstelle = 2|Scheitelpunkt (1.5;-0.25)"},
       {13, {"0.2", "0.01"}, "Nullstelle = -0.1|…"},
       {13, {"0", "1"}, "Keine reellen Nullstellen|Scheitelpunkt (0;1)"},
       {134, {"-6", "11", "-6"}, "…|x1 = 3|x2 = 1|x3 = 2"},
@@ -30,7 +30,7 @@ TEST(Equations, HaveTheirRoots) {
       {435, {"6", "-35", "62"}, "…|25|Lösungen|x1 = 3|x2 = 0.333333|x3 = 2|x4 = 0.5"},
       {435, {"2", "5", "4"}, "…|Lösungen|x3 = -0.5|x4 = -2"},
       {148, {"1", "0", "3"}, "…|12|Maximum bei|(0 ; 0.33)|Wendepunkte bei|(1 ; 0.25)|(-1 ; 0.25)"},
-      {148, {"-1", "0", "4"}, "…|Minimum bei|(0 ; 0.25)|Pol 1.Ordnung bei|-2|2"},
+      {148, {"-1", "0", "4"}, "…|Minimum bei|(0 ; 0.25)|Pol 1. Ordnung bei|-2|2"},
       {179, {"10"}, "…|2 y = -0.05555556|w = 3.16666667|…|w = 3.16227766||Wurzel(10) = 3.16227766"},
       {587, {"6371000"}, "Radius r = 6371000 m|Höhe h = 121.46 m"},
       {587, {"0"}, "…|Höhe h = 0.5 m"},

@@ -34,8 +34,8 @@ TEST(LongNumberCalculators, FollowRecurrences) {
       {416, {"3", "2"}, "a(0) = 3|k = 2|a(1) =|5|a(2) =|17|a(3) =|257|a(4) =|65537|…"},
       {422,
        {"2"},
-       "Wurzel(2) =|1.Näherung|x =|3|y =|2|Wurzel = 1.5||2.Näherung|x =|17|y =|12|Wurzel = "
-       "1.416666666667|…|5.Näherung|…|Wurzel = 1.414213562373|"},
+       "Wurzel(2) =|1. Näherung|x =|3|y =|2|Wurzel = 1.5||2. Näherung|x =|17|y =|12|Wurzel = "
+       "1.416666666667|…|5. Näherung|…|Wurzel = 1.414213562373|"},
       {501, {"7"}, "NSW-Zahl S(7)|hat 3 Ziffern|239"},
       {566, {"10"}, "hat 9 Ziffern|F!(10) =||122522400"},
   });
@@ -111,7 +111,7 @@ TEST(LongNumberCalculators, WriteOutPowers) {
       {407, {"10", "9"}, "9·10^9+1|Primzahl|hat 10 Ziffern|9000000001"},
       {407, {"1000", "5000"}, "mehr als 10000 Stellen"},
       {443, {"10", "19"}, "hat 11 Ziffern|Zahl 10^10+19|1000000001 9"},
-      {457, {"8"}, "Feldgröße = 8x8|1.Feld|1|2.Feld|2|…|64.Feld|9223372036 854775808"},
+      {457, {"8"}, "Feldgröße = 8x8|1. Feld|1|2. Feld|2|…|64. Feld|9223372036 854775808"},
       {460, {"10"}, "Elferpotenz 11^10|hat 11 Ziffern|2593742460 1"},
       {536, {"10"}, "Dreizehnerpotenz 13^10|hat 12 Ziffern|1378584918 49"},
   });

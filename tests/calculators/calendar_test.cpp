@@ -18,7 +18,7 @@ TEST(Easter, FallsOnThePublishedDates) {
       {97, {"1243"}, "Jahr 1243|Ostersonntag 12.4."},
       {98, {"22", "3"}, "Ostersonntag am 22.3.|ist im Jahr ...|1598|1693|1761|1818|2285"},
       {99, {"2024"}, "Jahr 2024|Goldene Zahl 11|Epakte 19|Ostersonntag ist am ...|31.März"},
-      {447, {"2000"}, "…|Korrekturgröße 1|Ostergrenze 49|1.Märzsonntag 5|Osterentfernung 5|Ostersonntag 23.April"},
+      {447, {"2000"}, "…|Korrekturgröße 1|Ostergrenze 49|1. Märzsonntag 5|Osterentfernung 5|Ostersonntag 23.April"},
       {510, {"2024"}, "…|22.4.|im Gregorianischen Kalender|5.5.|Gregorianischer Ostersonntag ist|31.3.|…|23.6."},
       {510, {""}, "Jahr 2012|…|2.4.|…|15.4.|…|8.4.|…|21.5.|…|3.6."},
       {369, {"2020", "2050"}, "2020 12.April|…|2035 25.März|…|2038 25.April|…|2050 10.April"},
@@ -42,8 +42,10 @@ TEST(Easter, EveryFormulaAgreesThroughoutItsRange) {
 
 TEST(Feasts, FallOnThePublishedDates) {
   support::expectResults({
-      {547, {"2025"}, "für 2025|4.Advent 21.12.|3.Advent 14.12.|2.Advent 7.12.|1.Advent 30.11.|Buß- & Bettag 19.11.|…"},
-      {547, {"2017"}, "für 2017|4.Advent 24.12.|…"},
+      {547,
+       {"2025"},
+       "für 2025|4. Advent 21.12.|3. Advent 14.12.|2. Advent 7.12.|1. Advent 30.11.|Buß- & Bettag 19.11.|…"},
+      {547, {"2017"}, "für 2017|4. Advent 24.12.|…"},
       {597, {"2024"}, "2024 28. November|2025 27. November|…"},
       {357, {"1995"}, "1995 26.März - 24.September|1996 31.März - 27.Oktober|…|2024 31.März - 27.Oktober|…"},
       {365, {"2024"}, "2024 10.Februar|2025 29.Januar|…|2034 19.Februar"},
@@ -108,10 +110,10 @@ TEST(OtherCalendars, BeginTheirYearsOnTheKnownDays) {
       {471, {"2025"}, "…|31.3. 1.Nissanu (1) 2772|…"},
       {472, {"2012"}, "…|21.12. 4 Ahau; 3 Kankin|…"},
       {546, {"1800"}, "für 1800|…|13.9. 1.Eylül.1215|…|für 1801|1.1. 20.Kanun I.1215|…|31.8. 19.Agustos.1215"},
-      {473, {"2024"}, "2024|Drache|Holz blau(m),ga|17.Zyklus, 38.Jahr|…"},
+      {473, {"2024"}, "2024|Drache|Holz blau(m),ga|17. Zyklus, 38. Jahr|…"},
       {517, {"1.7.5785"}, "…|Julianisches Datum JD|2460586.5|Gregorianisches Datum|03.10.2024"},
       {517, {"1.13.5785"}, "…|Fehlerhafte Eingabe"},
-      {518, {"2020"}, "G.Jahr Jüd.Jahr Länge in d|2020 5780 355|2021 5781 353|2022 5782 384|…|2024 5784 383|…"},
+      {518, {"2020"}, "G. Jahr Jüd. Jahr Länge in d|2020 5780 355|2021 5781 353|2022 5782 384|…|2024 5784 383|…"},
   });
 }
 

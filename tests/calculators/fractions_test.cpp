@@ -74,13 +74,13 @@ TEST(ContinuedFractions, HaveTheKnownTerms) {
 
 TEST(Fractions, AreOrderedAndCombined) {
   support::expectResults({
-      {83, {"2", "4"}, "Bruch 2/4|wird erreicht im|12.Schritt||Bruch 1/2|wird erreicht im|3.Schritt"},
-      {86, {"5"}, "11 Brüche der 5.Folge|0|1/5|1/4|1/3|2/5|1/2|3/5|2/3|3/4|4/5|1/1"},
+      {83, {"2", "4"}, "Bruch 2/4|wird erreicht im|12. Schritt||Bruch 1/2|wird erreicht im|3. Schritt"},
+      {86, {"5"}, "11 Brüche der 5. Folge|0|1/5|1/4|1/3|2/5|1/2|3/5|2/3|3/4|4/5|1/1"},
       {104, {"3"}, "7 Brüche|1 / 3|1 / 2|2 / 3|1 / 1|3 / 2|2 / 1|3 / 1"},
       {273, {"lrrl"}, "lrrl|gebrochene Zahl|5/7|0.71428571||Zwischenschritte|1/1|1/2|2/3|3/4"},
-      {406, {"3", "2"}, "…|4.Schritt||nächste Brüche|2/3|3/1|1/4|4/3|3/5|…"},
-      {406, {"3", "4"}, "…|13.Schritt|…"},
-      {406, {"1", "101"}, "…|1267650600 2282294014|9670320537 5|.Schritt|…"},
+      {406, {"3", "2"}, "…|4. Schritt||nächste Brüche|2/3|3/1|1/4|4/3|3/5|…"},
+      {406, {"3", "4"}, "…|13. Schritt|…"},
+      {406, {"1", "101"}, "…|1267650600 2282294014|9670320537 5|. Schritt|…"},
       {388, {"1/2", "1/3"}, "…|Summe =|5/6|Differenz =|1/6|Produkt =|1/6|Quotient =|3/2"},
       {388, {"1/2", "1/0"}, "…|Quotient =|nicht definiert"},
       {598, {"2", "1"}, "x = 2|y = 1|4/2 - 2/3 = 4/3|…"},

@@ -57,8 +57,8 @@ TEST(Digits, SingleOutTheKnownNumbers) {
   support::expectResults({
       {46,
        {"1234"},
-       "Quersumme 10|Totale Quersumme 1|Alternierende Quersumme -2||Quersumme 2.Stufe 46|"
-       "Alt.Quersumme 2.Stufe 22|Quersumme 3.Stufe 235|Alt.Quersumme 3.Stufe 233"},
+       "Quersumme 10|Totale Quersumme 1|Alternierende Quersumme -2||Quersumme 2. Stufe 46|"
+       "Alt. Quersumme 2. Stufe 22|Quersumme 3. Stufe 235|Alt. Quersumme 3. Stufe 233"},
       {46, {"12a"}, "Fehlerhafte Eingabe"},
       {283, {"3"}, "Summe Anzahl Zahlen|1 1|2 3|3 6|…|14 70|…|27 1"},
       {116, {"10"}, "10|12|18|20|21|24|…"},

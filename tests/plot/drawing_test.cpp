@@ -114,7 +114,7 @@ TEST_F(Drawing, CommandsTakeColorsAndCaptionsInTurn) {
 
   options.numbered = true;
   draw("#F| |#F|X^2|#?|unbekannt|#A|1|X^2");
-  EXPECT_THAT(picture_.drawnTexts(), ElementsAre("[1] Y = X^2", "[2] 1.Ableitung"));
+  EXPECT_THAT(picture_.drawnTexts(), ElementsAre("[1] Y = X^2", "[2] 1. Ableitung"));
   EXPECT_EQ(captions.hit({10, 10}), 2);
 
   draw("#F|1|#F|2|#G|2.5|#F|-1");

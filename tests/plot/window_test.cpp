@@ -55,7 +55,7 @@ TEST_F(Window, ButtonsAndFieldsSetTheInterval) {
   driver_.set("y von", "2*PI");
   driver_.set("y bis", "1");
   driver_.set("xE", "0.05");
-  driver_.set("automat.Einheiten", 0);
+  driver_.set("automat. Einheiten", 0);
   driver_.click("Zeichnen");
   expectInterval({-200, 0, 6.28, 7.28});
   EXPECT_EQ(driver_.text("xE"), "0.1");

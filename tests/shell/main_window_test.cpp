@@ -134,7 +134,7 @@ TEST_F(MainWindow, AnAnimationLoops) {
 
 TEST_F(MainWindow, SearchesAndKeepsBookmarksAndPageForTheNextStart) {
   driver.key("F2");
-  driver.set("1.Suchwort", "cavalieri");
+  driver.set("1. Suchwort", "cavalieri");
   driver.key("Enter");
   EXPECT_THAT(driver.items("Fundstellen"), Contains("Rauminhalt"));
   driver.set("Fundstellen", "Rauminhalt");

@@ -96,7 +96,7 @@ class DaySheet {
     const bool fullGregorianYear = date_.year > 1582;
     add("Wochentag", germanWeekdayName(weekdayOf(number_)));
     if (fullGregorianYear) {
-      addMore(fmt::format("{}.Tag des Jahres / {}.Woche des Jahres", dayOfYear_, isowoche(date_.year, dayOfYear_)));
+      addMore(fmt::format("{}. Tag des Jahres / {}. Woche des Jahres", dayOfYear_, isowoche(date_.year, dayOfYear_)));
     }
     add("Julianisches Datum", base::zahlzutext2(jd_));
     add("Modifiziertes Julianisches Datum", base::zahlzutext2(jd_ - kMJDOffset));
@@ -122,7 +122,7 @@ class DaySheet {
   void addChinese() {
     const TChinaDatum china = ChineseDate(midnight_);
     add("Chinesischer Kalender",
-        fmt::format("{}.{}.{} des {}.Jahres im {}.Zyklus ({})", china.day, china.month, china.leapMonth ? "tan" : "",
+        fmt::format("{}.{}.{} des {}. Jahres im {}. Zyklus ({})", china.day, china.month, china.leapMonth ? "tan" : "",
                     china.yearOfCycle, china.cycle, 60 * china.cycle + china.yearOfCycle + 1));
     const int term = platform::truncToInt(NormalizeDegrees(VSOPEarthPosition(midnight_).longitude + 180) / 15);
     addMore(fmt::format("Jahr : {}; {}", chinesischesjahrtext(china), lineOf(texts_.solarTerms, term)));
@@ -189,9 +189,9 @@ class DaySheet {
     add("Aktuelle Phase", base::zahlzutext2(100 * IlluminatedFraction(midnight_)) + " %");
     add("Mondabstand", base::zahlzutext2(MoonDistance(midnight_)) + " km");
     zeitzeile("Nächster Neumond", NextMoonPhase(kNewMoon, midnight_));
-    zeitzeile("Nächstes 1.Viertel", NextMoonPhase(kFirstQuarter, midnight_));
+    zeitzeile("Nächstes 1. Viertel", NextMoonPhase(kFirstQuarter, midnight_));
     zeitzeile("Nächster Vollmond", NextMoonPhase(kFullMoon, midnight_));
-    zeitzeile("Nächstes 3.Viertel", NextMoonPhase(kLastQuarter, midnight_));
+    zeitzeile("Nächstes 3. Viertel", NextMoonPhase(kLastQuarter, midnight_));
 
     const auto addEvent = [this](std::string_view caption, auto event) {
       zeitzeile(caption, event(midnight_, base::geobreite, -base::geolaenge));
@@ -221,7 +221,7 @@ class DaySheet {
       const std::string year = event.substr(2, 4);
       const int age = date_.year - base::textzuganz(year);
       if (age < 0) continue;
-      if (age > 0 && (age % 10 == 0 || age % 25 == 0)) lines_.push_back(fmt::format("» {}.Jahrestag «", age));
+      if (age > 0 && (age % 10 == 0 || age % 25 == 0)) lines_.push_back(fmt::format("» {}. Jahrestag «", age));
       lines_.push_back(year + " … " + platform::characters(event, 7));
     }
   }

@@ -46,8 +46,8 @@ class TFkalend : public base::ToolWindow {
   ui::ListBox LB1{left_, "Feiertage, Gedenktage"};
 
   ui::Separator aboveDifference_{left_};
-  ui::DatePicker DP1{left_, "1.Datum"};
-  ui::DatePicker DP2{left_, "2.Datum"};
+  ui::DatePicker DP1{left_, "1. Datum"};
+  ui::DatePicker DP2{left_, "2. Datum"};
   ui::Row difference_{left_};
   ui::Button D1{difference_, "Differenz", [this] { showDifference(); }};
   ui::Label L9{difference_, "0", ui::bold() | ui::name("Anzahl der Tage")};

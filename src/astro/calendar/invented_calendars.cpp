@@ -57,7 +57,7 @@ std::string goettinnendatum(double jd) {
                            {"Lakshmi", 30},
                            {"Maat", 29}};
   const DayInPeriod place = locate(months, elapsed);
-  return fmt::format("{} {}.Ära", dateText(place.day, place.period.name, AdjustedMod(year, kYearsInGoddessEra)),
+  return fmt::format("{} {}. Ära", dateText(place.day, place.period.name, AdjustedMod(year, kYearsInGoddessEra)),
                      floorDiv(year - 1, kYearsInGoddessEra) + 1);
 }
 
@@ -70,7 +70,7 @@ std::string solilunardatum(double jd) {
   const auto [year, elapsed] =
       walkYears(102 * kYearsInSolilunarCycle + 25, dayNumberOfJD(jd) - kAnchorDay, solilunarjahr);
   const DayInPeriod place = locate(kMonths, elapsed);
-  return fmt::format("{} {}.Ära", dateText(place.day, place.period.name, AdjustedMod(year, kYearsInSolilunarCycle)),
+  return fmt::format("{} {}. Ära", dateText(place.day, place.period.name, AdjustedMod(year, kYearsInSolilunarCycle)),
                      floorDiv(year - 1, kYearsInSolilunarCycle));
 }
 
@@ -79,7 +79,7 @@ std::string diskordischesdatum(const CalendarDate& date) {
   constexpr int kDaysInSeason = 73;
   if (!exists(date)) return kNoDate;
   const int year = date.year + 1166;
-  if (date.month == 2 && date.day == 29) return fmt::format("St.Tib's Day {} YOLD", year);
+  if (date.month == 2 && date.day == 29) return fmt::format("St. Tib's Day {} YOLD", year);
   const int elapsed = DaysBeforeMonth(false, date.month) + date.day - 1;
   return dateText(elapsed % kDaysInSeason + 1, kSeasons[elapsed / kDaysInSeason], year) + " YOLD";
 }
@@ -101,9 +101,9 @@ std::optional<MarsDate> marsdatum(double instant) {
   const int month = padded / kSolsInMonth;
   const int weekday = padded % 7;
   return MarsDate{
-      fmt::format("{}, {}.Tag des Marsjahres", base::zahlzutext4(sols), elapsed),
-      fmt::format("{} ({}); {}.Wochentag, Sol {}", dateText(padded % kSolsInMonth + 1, kMonths[month], year), month + 1,
-                  weekday + 1, kWeekdays[weekday])};
+      fmt::format("{}, {}. Tag des Marsjahres", base::zahlzutext4(sols), elapsed),
+      fmt::format("{} ({}); {}. Wochentag, Sol {}", dateText(padded % kSolsInMonth + 1, kMonths[month], year),
+                  month + 1, weekday + 1, kWeekdays[weekday])};
 }
 
 double starDate(double instant) {

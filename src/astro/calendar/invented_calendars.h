@@ -19,7 +19,7 @@ std::string diskordischesdatum(const CalendarDate& date);
 
 struct MarsDate {
   std::string solCount;  ///< sols since 1609 and the sol of the year
-  std::string darian;    ///< "1.Sagittarius 220 (1); 1.Wochentag, Sol Solis"
+  std::string darian;    ///< "1.Sagittarius 220 (1); 1. Wochentag, Sol Solis"
 };
 
 /// For an instant in universal time; nothing before 12 March 1609.

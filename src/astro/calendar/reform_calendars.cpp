@@ -93,8 +93,8 @@ std::string sowjetdatum(int dayOfYear, int year) {
                                      {"Schalttag", 0, 1},
                                      {"März", 30},
                                      {"April", 30},
-                                     {"1.Tag der Arbeit"},
-                                     {"2.Tag der Arbeit"},
+                                     {"1. Tag der Arbeit"},
+                                     {"2. Tag der Arbeit"},
                                      {"Mai", 30},
                                      {"Juni", 30},
                                      {"Juli", 30},
@@ -102,8 +102,8 @@ std::string sowjetdatum(int dayOfYear, int year) {
                                      {"September", 30},
                                      {"Oktober", 30},
                                      {"November", 7},
-                                     {"1.Tag der Industrie"},
-                                     {"2.Tag der Industrie"},
+                                     {"1. Tag der Industrie"},
+                                     {"2. Tag der Industrie"},
                                      {"November", 23, 0, 8},
                                      {"Dezember", 30}};
   const DayInPeriod place = locate(kYear, dayOfYear - 1, schaltjahr(year));

@@ -21,8 +21,8 @@ void quadraticEquation(TRechenkontext& k) {
   } else if (discriminant == 0) {
     k.ausgabezeile("Nullstelle = {}", zahlzutext(vertex, 1, 8));
   } else {
-    k.ausgabezeile("1.Nullstelle = {}", zahlzutext(vertex - std::sqrt(discriminant), 1, 8));
-    k.ausgabezeile("2.Nullstelle = {}", zahlzutext(vertex + std::sqrt(discriminant), 1, 8));
+    k.ausgabezeile("1. Nullstelle = {}", zahlzutext(vertex - std::sqrt(discriminant), 1, 8));
+    k.ausgabezeile("2. Nullstelle = {}", zahlzutext(vertex + std::sqrt(discriminant), 1, 8));
   }
   k.ausgabezeile("Scheitelpunkt ({};{})", zahlzutext4(vertex), zahlzutext4(-discriminant));
 }
@@ -103,7 +103,7 @@ void reciprocalOfQuadratic(TRechenkontext& k) {
   if (discriminant == 0) return k.ausgabezeile("Pol bei {}", text(axis));
   k.ausgabezeile(a > 0 ? "Maximum bei" : "Minimum bei");
   k.ausgabezeile(" ({} ; {})", text(axis), text(4 * a / discriminant));
-  k.ausgabezeile(discriminant > 0 ? "Wendepunkte bei" : "Pol 1.Ordnung bei ");
+  k.ausgabezeile(discriminant > 0 ? "Wendepunkte bei" : "Pol 1. Ordnung bei ");
   for (const double offset : {spread, -spread}) {
     if (discriminant > 0) {
       k.ausgabezeile(" ({} ; {})", text(axis + offset / std::sqrt(3)), text(3 * a / discriminant));

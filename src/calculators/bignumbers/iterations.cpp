@@ -51,7 +51,7 @@ void heronFractions(TRechenkontext& k) {
   mp_int y = 2 * q;
   k.ausgabezeile("Wurzel({}) =", n);
   for (int i = 1;; ++i) {
-    k.ausgabezeile("{}.Näherung", i);
+    k.ausgabezeile("{}. Näherung", i);
     showLabelled(k, "x =", x);
     showLabelled(k, "y =", y);
     k.ausgabezeile("Wurzel =\t{}", quotientText(x, y, 12));

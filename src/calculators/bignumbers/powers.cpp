@@ -108,7 +108,7 @@ void chessboardGrains(TRechenkontext& k) {
   const int n = k.eingabe1begrenzt(2, 50);
   k.ausgabezeile("Feldgröße = {0}x{0}", n);
   for (int field = 1; field <= n * n; ++field) {
-    showLabelled(k, fmt::format("{}.Feld", field), mp_int(1) << (field - 1));
+    showLabelled(k, fmt::format("{}. Feld", field), mp_int(1) << (field - 1));
     k.checkpoint();
   }
 }

@@ -109,7 +109,7 @@ void lichtenbergFormula(TRechenkontext& k) {
   const int seed = step("Vollmondkeim", (19 * cycle + moonShift) % 30);
   const int correction = step("Korrekturgröße", (seed / 28 - seed / 29) * (cycle / 11) + seed / 29);
   const int limit = step("Ostergrenze", 21 + seed - correction);
-  const int firstSunday = step("1.Märzsonntag", 7 - (year + year / 4 + sunShift) % 7);
+  const int firstSunday = step("1. Märzsonntag", 7 - (year + year / 4 + sunShift) % 7);
   const int distance = step("Osterentfernung", 7 - (limit - firstSunday) % 7);
   k.ausgabezeile("Ostersonntag\t{}", dayAndMonthName(marchDate(year, limit + distance)));
 }

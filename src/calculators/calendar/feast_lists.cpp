@@ -25,7 +25,7 @@ void advent(TRechenkontext& k) {
     k.ausgabezeile("für {}", year);
     const int lastSunday = astro::weekdayOnOrBefore(astro::kSunday, gregorianDay({year, 12, 24}));
     for (int n = 4; n >= 1; --n) {
-      k.ausgabeeingerueckt(fmt::format("{}.Advent\t{}", n, dayAndMonth(gregorianDate(lastSunday - 7 * (4 - n)))));
+      k.ausgabeeingerueckt(fmt::format("{}. Advent\t{}", n, dayAndMonth(gregorianDate(lastSunday - 7 * (4 - n)))));
     }
     k.ausgabeeingerueckt("Buß- & Bettag\t" + dayAndMonth(gregorianDate(astro::dayOfRepentance(year))));
   }

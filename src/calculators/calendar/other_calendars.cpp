@@ -81,7 +81,7 @@ void sixtyYearCycle(TRechenkontext& k) {
     k.ausgabeganz(year);
     k.ausgabetab(kAnimals[(year - kWoodRatYear) % 12]);
     k.ausgabetab(kElements[(year - kWoodRatYear) % 10]);
-    k.ausgabezeile("\t{}.Zyklus, {}.Jahr", (year - kFirstCycle) / 60 + 1, (year - kFirstCycle) % 60 + 1);
+    k.ausgabezeile("\t{}. Zyklus, {}. Jahr", (year - kFirstCycle) / 60 + 1, (year - kFirstCycle) % 60 + 1);
   }
 }
 
@@ -101,7 +101,7 @@ void jewishYearLengths(TRechenkontext& k) {
   const auto newYear = [](int jewishYear) { return astro::JewishToDate(jewishYear, astro::kTishri, 1); };
   const int first = k.eingabe1begrenzt(360, 4000);
   const int last = k.eingabe2begrenzt(first + 50, 4000);
-  k.ausgabezeile("G.Jahr\tJüd.Jahr\tLänge in d");
+  k.ausgabezeile("G. Jahr\tJüd. Jahr\tLänge in d");
   for (int year = first; year <= last; ++year) {
     const int jewishYear = astro::DateToJewish(startOfYear(year)).year;
     k.ausgabezeile("{}\t{}\t{}", year, jewishYear, base::zahlzutextp0(newYear(jewishYear + 1) - newYear(jewishYear)));

@@ -137,7 +137,7 @@ void chainOfDice(TRechenkontext& k) {
   for (const int die : dice) lines.add(fmt::format("{},\t", die));
   lines.finish();
 
-  k.ausgabezeile("Abzählen ab 1.Würfel");
+  k.ausgabezeile("Abzählen ab 1. Würfel");
   const int end = countAlong(k, dice);
   k.ausgabezeile(end == 1 ? "Es verbleibt 1 Würfel" : fmt::format("Es verbleiben {} Würfel", end));
   k.ausgabeleerzeile();

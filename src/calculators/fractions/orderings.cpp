@@ -19,7 +19,7 @@ void showDiagonalStep(TRechenkontext& k, Fraction x) {
   const uint64_t diagonal = x.numerator + x.denominator - 1;
   k.ausgabezeile("Bruch {}", x.text());
   k.ausgabezeile("wird erreicht im ");
-  k.ausgabezeile("{:20}.Schritt", (diagonal - 1) * diagonal / 2 + (diagonal % 2 != 0 ? x.numerator : x.denominator));
+  k.ausgabezeile("{:20}. Schritt", (diagonal - 1) * diagonal / 2 + (diagonal % 2 != 0 ? x.numerator : x.denominator));
 }
 
 void diagonalCounting(TRechenkontext& k) {
@@ -40,7 +40,7 @@ void fareySequence(TRechenkontext& k) {
     previous =
         std::exchange(x, {factor * x.numerator - previous.numerator, factor * x.denominator - previous.denominator});
   }
-  k.ausgabeeinfuegen(1, fmt::format("{} der {}.Folge", base::anzahltext(count, "Bruch", "Brüche"), order));
+  k.ausgabeeinfuegen(1, fmt::format("{} der {}. Folge", base::anzahltext(count, "Bruch", "Brüche"), order));
 }
 
 void listMediants(TRechenkontext& k, Fraction left, Fraction right, int depth) {
@@ -130,7 +130,7 @@ void calkinWilfSequence(TRechenkontext& k) {
   k.ausgabezeile("wird erreicht im ");
   std::string place = calkinWilfPlace(x).toString();
   if (place.size() > kDigitsInOneLine) k.ausgabelangzahl(std::exchange(place, ""));
-  k.ausgabezeile("\t{}.Schritt", place);
+  k.ausgabezeile("\t{}. Schritt", place);
   k.ausgabeleerzeile();
   k.ausgabezeile("nächste Brüche");
   for (int i = 0; i < 20; ++i) {

@@ -41,7 +41,7 @@ void elliptischeintegrale(TRechenkontext& k, std::string_view parameterName) {
   const int upper = 3 - lower;
   const auto [f, e, b] = ellipticIntegrals(squaredModulusInput(k, 3), k.eingabezahl(lower), k.eingabezahl(upper));
   const auto show = [&](int kind, char letter, extended value) {
-    k.ausgabezeile("Elliptisches Integral {}.Art", kind);
+    k.ausgabezeile("Elliptisches Integral {}. Art", kind);
     k.ausgabezeile("{} = {}", parameterName, k.text(3));
     k.ausgabezeile("im Intervall [{} ; {}]", k.text(lower), k.text(upper));
     k.ausgabezeile("{}(k,phi) =\t{}", letter, realText(value, 6));

@@ -61,7 +61,7 @@ void cubeRoots(TRechenkontext& k) {
   k.ausgabezeile("Kubikwurzel aus {}", realText(x, 4));
   iterate([x](extended y) { return (2 * std::sqrt(x / y) + y) / 3; });
   k.ausgabeleerzeile();
-  k.ausgabezeile("1.Verfahren");
+  k.ausgabezeile("1. Verfahren");
   iterate([x](extended y) { return (2 * y + x / y / y) / 3; });
 }
 
@@ -90,12 +90,12 @@ void divisionByIteration(TRechenkontext& k) {
   for (; b < 0.5; b *= 2) a *= 2;
   for (; b > 1; b /= 2) a /= 2;
   k.ausgabeleerzeile();
-  k.ausgabezeile("red.Dividend\t{}", realText(a, 7));
-  k.ausgabezeile("red.Divisor\t{}", realText(b, 7));
+  k.ausgabezeile("red. Dividend\t{}", realText(a, 7));
+  k.ausgabezeile("red. Divisor\t{}", realText(b, 7));
   k.ausgabeleerzeile();
   extended x = a;
   for (int step = 1; step < 250; ++step) {
-    k.ausgabezeile("{}.Näherung\t{}", step, realText(x, 7));
+    k.ausgabezeile("{}. Näherung\t{}", step, realText(x, 7));
     const extended previous = std::exchange(x, (1 - b) * x + a);
     if (agree(previous, x, 1e-8)) break;
   }

@@ -113,7 +113,7 @@ void rationalApproximations(TRechenkontext& k) {
 }
 
 const Registration registration{
-    {82, sequenceWithMaximum}, {282, quadraticSequence, {.input3 = "3.Glied f3"}},
+    {82, sequenceWithMaximum}, {282, quadraticSequence, {.input3 = "3. Glied f3"}},
     {310, binomialSeries},     {319, sudanFunction, {.title = false}},
     {493, beattySequence},     {590, rationalApproximations},
 };

@@ -86,7 +86,7 @@ void ordersOfSummation(TRechenkontext& k) {
   for (const double sum : {addLeibnizTerms(1, 1, 1, n), addLeibnizTerms(1, n, -1, n),
                            addLeibnizTerms(1, 2, 2, n) + addLeibnizTerms(0, 1, 2, n),
                            addLeibnizTerms(1, lastEven, -2, n) + addLeibnizTerms(0, lastOdd, -2, n)}) {
-    k.ausgabezeile("{}.Verfahren", ++method);
+    k.ausgabezeile("{}. Verfahren", ++method);
     k.ausgabetab(realTextp(4 * sum, 15));
   }
 }

@@ -68,7 +68,7 @@ void listFollowingPrimes(TRechenkontext& k, int64_t p) {
 void nthPrime(TRechenkontext& k) {
   const int n = k.eingabe1begrenzt(3, 10'499'000);
   const int p = numbers::nth_prime32(n);
-  k.ausgabezeile("{}.Primzahl", n);
+  k.ausgabezeile("{}. Primzahl", n);
   k.ausgabetabganz(p);
   listFollowingPrimes(k, p);
 }
@@ -76,7 +76,7 @@ void nthPrime(TRechenkontext& k) {
 void nthTwinPair(TRechenkontext& k) {
   const int n = k.eingabe1begrenzt(3, kLastTwinPairIndex);
   const int64_t p = nthTwinPrime(n);
-  k.ausgabezeile("{}.Primzahlzwilling", n);
+  k.ausgabezeile("{}. Primzahlzwilling", n);
   k.ausgabetabganz(p);
   k.ausgabetabganz(p + 2);
   listFollowingPrimes(k, p + 2);

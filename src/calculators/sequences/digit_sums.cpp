@@ -41,8 +41,8 @@ void digitSums(TRechenkontext& k) {
   k.ausgabezeile(" ");
   for (const int level : {2, 3}) {
     const BlockSums sums = blockSums(number, level);
-    k.ausgabezeile("Quersumme {}.Stufe\t{}", level, sums.plain);
-    k.ausgabezeile("Alt.Quersumme {}.Stufe\t{}", level, sums.alternating);
+    k.ausgabezeile("Quersumme {}. Stufe\t{}", level, sums.plain);
+    k.ausgabezeile("Alt. Quersumme {}. Stufe\t{}", level, sums.alternating);
   }
 }
 

@@ -213,12 +213,12 @@ std::vector<std::string> primePatternCaptions() {
           "Primzahldrillinge",
           "Primzahlzwillinge",
           "Sexy Primzahlen",
-          "Sophie-Germain-Primzahlen 1.Art",
-          "Sophie-Germain-Primzahlen 2.Art",
-          "Cunningham-Reihe 1.Art",
-          "Cunningham-Reihe 2.Art",
-          "Cunningham-Reihe 1.Art (Länge > 3)",
-          "Cunningham-Reihe 2.Art (Länge > 3)",
+          "Sophie-Germain-Primzahlen 1. Art",
+          "Sophie-Germain-Primzahlen 2. Art",
+          "Cunningham-Reihe 1. Art",
+          "Cunningham-Reihe 2. Art",
+          "Cunningham-Reihe 1. Art (Länge > 3)",
+          "Cunningham-Reihe 2. Art (Länge > 3)",
           "Landau-Primzahlen"};
 }
 

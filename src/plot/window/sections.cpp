@@ -62,7 +62,7 @@ IntervalSection::IntervalSection(ui::Container& parent, PlotView& view)
     : Section(parent, view),
       E12(names_, "x-Achse", options.xName, repaint_, ui::width(36)),
       E5(names_, "y-Achse", options.yName, repaint_, ui::width(36)),
-      CB2(bounds_, "automat.Einheiten", options.automatischeeinheiten, [this] { applyUnits(); }) {
+      CB2(bounds_, "automat. Einheiten", options.automatischeeinheiten, [this] { applyUnits(); }) {
   E10.setText(fieldText(options.einheitx));
   E11.setText(fieldText(options.einheity));
   for (ui::Edit* field : {&E6, &E7, &E8, &E9, &E10, &E11}) field->onEnter = D1.onClick;

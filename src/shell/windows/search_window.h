@@ -32,8 +32,8 @@ class Tfsuche : public ui::Form {
   LexiconView& lexicon_;
 
   ui::SidePanel P26{*this, ui::dockTop()};
-  ui::Edit E3{P26, "1.Suchwort"};
-  ui::Edit Ed4{P26, "2.Suchwort"};
+  ui::Edit E3{P26, "1. Suchwort"};
+  ui::Edit Ed4{P26, "2. Suchwort"};
   ui::Row searchRow_{P26};
   ui::Label L1{searchRow_, "", ui::grow() | ui::textColor(ui::theme::kHeading) | ui::name("Anzahl")};
   ui::DefaultButton B1{searchRow_, "Suche", [this] { search(); }};

@@ -32,7 +32,7 @@ MoonFacts moonFacts(TDateTime localTime, const Place& place);
 
 inline constexpr char kMoonEphemerisColumns[] =
     "Datum\tRektaszension\tDeklination\tErdentfernung\tBel.Teil\tKnotenlänge\tPerigäumslänge\tSternbild\t"
-    "geoz.Länge";
+    "geoz. Länge";
 
 /// For each day a line with its date, then one for every quarter of an hour of the zone's time.
 std::vector<std::string> moonEphemeris(const CalendarDate& first, int days, double zone);

@@ -17,9 +17,9 @@ namespace {
 constexpr std::array<const char*, PlanetTable::kPlanets> kPlanets{"Merkur", "Venus",  "Mars",  "Jupiter",
                                                                   "Saturn", "Uranus", "Neptun"};
 constexpr std::array<const char*, PlanetTable::kRows> kQuantities{
-    "helioz.Länge",   "helioz.Breite", "Radiusvektor", "Entfernung a", "Lichtlaufzeit",  "geoz.Länge",
-    "geoz.Breite",    "Rektaszension", "Deklination",  "Durchmesser",  "vis.Helligkeit", "Aufgangszeit",
-    "Untergangszeit", "Sternbild",     "Azimut",       "Höhe",         "Sichtbarkeit"};
+    "helioz. Länge",  "helioz. Breite", "Radiusvektor", "Entfernung a", "Lichtlaufzeit",   "geoz. Länge",
+    "geoz. Breite",   "Rektaszension",  "Deklination",  "Durchmesser",  "vis. Helligkeit", "Aufgangszeit",
+    "Untergangszeit", "Sternbild",      "Azimut",       "Höhe",         "Sichtbarkeit"};
 
 void showEphemeris(int planet) {
   base::seitenwahl = planet;

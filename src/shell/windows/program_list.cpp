@@ -53,6 +53,7 @@ Tproliste::Tproliste(bool pdflistenmodus, Launcher& launcher, LexiconView& lexic
                              "Lexikons: Dort steht eine Berechnung neben dem Text.");
   TV1.onSelect = [this] { L1.setCaption(isLeafSelected() ? knotenpfad(TV1.selected()) : ""); };
   TV1.onActivate = [this] { start(); };
+  onShow = [this] { E1.setFocus(); };  // so that one can type a search term at once
   onClose = [this] { base::proglistenhaken = CB1.checked(); };
   setEnterAction([this] { TV1.focused() ? start() : filter(); });
   showAll();

@@ -219,6 +219,15 @@ TEST(ReuleauxPolygon, HasConstantWidthAndRestsOnTheGround) {
   }
 }
 
+TEST(ReuleauxWheels, StandInTheMiddleOfAHighPicture) {
+  Demo demo(161);
+  // Wheels 100 wide under a board 40 high: the figure from 380 to 520 has its middle at 450.
+  demo.slider(1, 100).resize({800, 900});
+  EXPECT_TRUE(shows(demo, {5, 521}, kBlue));  // the ground
+  EXPECT_TRUE(shows(demo, {5, 420}, kBlue));  // the level of the wheels' tops
+  EXPECT_FALSE(shows(demo, {5, 761}, kBlue));
+}
+
 TEST(RotaryEngine, HousingIsThirteenBySeventeenUnits) {
   Demo demo(201);
   demo.resize({660, 660}).slider(1, 10);

@@ -2,6 +2,7 @@
 
 #include "demos/geometry/arbelos_figure.h"
 #include "demos/geometry/plane_section.h"
+#include "platform/ui/bitmap.h"
 #include "support/demo.h"
 
 namespace {
@@ -64,6 +65,20 @@ TEST(ParallelProjection, EverySolidCoversTheCentre) {
   Demo demo(62, "Isometrie");
   EXPECT_EQ(demo.scene().regler1, 30);
   for (int solid = 0; solid < 11; ++solid) EXPECT_NE(demo.choose(solid).colorAt({0, -1.5}), ui::kWhite) << solid;
+}
+
+TEST(ParallelProjection, PointSymmetricSolidsStandInTheMiddle) {
+  Demo demo(62);
+  for (const int solid : {0, 1, 5}) {  // cube, cuboid, octahedron
+    const ui::Bitmap& picture = demo.choose(solid).picture();
+    const Vec2 middle = demo.scene().shifted(demo.scene().origin());
+    std::vector<int> drawnRows;
+    for (int y = 0; y < picture.height(); ++y) {
+      if (picture.pixel(ui::toPoint(middle).x, y) != ui::kWhite) drawnRows.push_back(y);
+    }
+    ASSERT_FALSE(drawnRows.empty()) << solid;
+    EXPECT_NEAR((drawnRows.front() + drawnRows.back()) / 2.0, middle.y, 2) << solid;
+  }
 }
 
 TEST(PlaneSection, NamesTheConic) {

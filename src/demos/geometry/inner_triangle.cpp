@@ -72,7 +72,7 @@ void inneresdreieckzeichnen(TZeichenkontext& k) {
   const int inner = (n - m) * (n - m);
   const int whole = m * m + m * n + n * n;
   const int divisor = std::gcd(inner, whole);
-  k.note("Verhältnis inneres zu äußeres Dreieck = " + std::to_string(inner / divisor) + " : " +
+  k.note("Verhältnis von innerem zu äußerem Dreieck = " + std::to_string(inner / divisor) + " : " +
          std::to_string(whole / divisor));
 }
 

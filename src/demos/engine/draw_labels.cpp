@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "demos/engine/paint_context.h"
 
@@ -102,8 +103,16 @@ void TZeichenkontext::drawNotes() {
 }
 
 void TZeichenkontext::headline(std::string_view text) {
+  constexpr double kSize = 12;
+  constexpr double kLeastSize = 7;
+  constexpr double kMargin = 8;
   const auto saved = canvas_->save();
-  font(kNavy, 12, true).textschreiben(screen(malbreite / 2.0, 16), text, Anchor::Top);
+  font(kNavy, kSize, true);
+  // A narrow picture gets a smaller title rather than one cut off at both ends.
+  const double room = malbreite - 2 * kMargin;
+  if (const double width = canvas_->textWidth(text); width > room && width > 0)
+    font(kNavy, std::max(kLeastSize, std::floor(kSize * room / width)), true);
+  textschreiben(screen(malbreite / 2.0, 16), text, Anchor::Top);
 }
 
 void TZeichenkontext::complain(std::string_view text) {

@@ -103,11 +103,11 @@ void fehlerzweiterartzeichnen(TZeichenkontext& k) {
   if (!test) return k.complain(base::errorText(kOutOfRangeError));
   const Region region = acceptanceRegion(k, *test);
   const bool accepted = region.low <= test->successes && test->successes <= region.high;
-  k.font(kRed, 11, true);
-  k.textschreiben({100, 14}, "Annahme von " + std::to_string(region.low) + " bis " + std::to_string(region.high));
-  k.textschreiben({400, 14}, accepted ? "Hypothese annehmen!" : "Hypothese ablehnen!");
-
   const Diagram diagram{{60, 100, k.malbreite - 60, k.malhoehe - 50}};
+  k.font(kRed, 11, true);
+  k.textschreiben({60, 14}, "Annahme von " + std::to_string(region.low) + " bis " + std::to_string(region.high));
+  k.textschreiben({k.malbreite - 60.0, 14}, accepted ? "Hypothese annehmen!" : "Hypothese ablehnen!", Anchor::TopRight);
+
   drawScales(k.font(kInk), diagram);
   drawCharacteristic(k, diagram, test->n, region);
   k.pen(kRed).linieint(diagram.at(test->p0, 0), diagram.at(test->p0, 1) - Vec2{0, 15});

@@ -54,9 +54,8 @@ void drawInequality(TZeichenkontext& k) {
   const Vec2 middle{k.malbreite / 2.0, k.mitte};
   k.font(kMaroon, 11);
   k.textschreiben(middle + Vec2{0, 80}, "Für verschiedene, reelle, positive Zahlen A und B gilt:", Anchor::Top);
-  k.textschreiben(middle + Vec2{0, 108},
-                  "Harmonisches Mittel < Geometrisches Mittel < Arithmetisches Mittel < Quadratisches Mittel",
-                  Anchor::Top);
+  k.textschreiben(middle + Vec2{0, 108}, "Harmonisches Mittel < Geometrisches Mittel <", Anchor::Top);
+  k.textschreiben(middle + Vec2{0, 126}, "< Arithmetisches Mittel < Quadratisches Mittel", Anchor::Top);
 }
 
 void mittelwertezeichnen(TZeichenkontext& k) {

@@ -41,9 +41,9 @@ TEST(CalendarList, KnownDates) {
       {{2024, 12, 30}, "Wochentag", "Montag | 365. Tag des Jahres / 1. Woche des Jahres"},
       {{1582, 10, 4}, "Wochentag", "Donnerstag"},
       {{1582, 10, 4}, "Datum (gregorianisch)", "no such line"},
-      {{1582, 10, 25}, "Datum (gregorianisch)", "4.November 1582"},
+      {{1582, 10, 25}, "Datum (gregorianisch)", "4. November 1582"},
       {{1858, 11, 17}, "Modifiziertes Julianisches Datum", "0"},
-      {{1917, 11, 7}, "Julianischer Kalender", "25.Oktober 1917"},
+      {{1917, 11, 7}, "Julianischer Kalender", "25. Oktober 1917"},
       {{2000, 7, 1}, "UNO-Weltkalender", "31.6. Schalttag"},
       {{2000, 7, 2}, "UNO-Weltkalender", "1.7. Sonntag"},
       {{2001, 12, 30}, "UNO-Weltkalender", "30.12. Sonnabend"},
@@ -51,12 +51,12 @@ TEST(CalendarList, KnownDates) {
       {{1500, 2, 25}, "Römischer Kalender", "ANTE DIEM BIS VI KALENDIS MARTII MMCCLIII A. V. C."},
       {{1500, 2, 26}, "Römischer Kalender", "ANTE DIEM V KALENDIS MARTII MMCCLIII A. V. C."},
       {{1500, 12, 25}, "Römischer Kalender", "ANTE DIEM VIII KALENDIS IANVARII MMCCLIII A. V. C."},
-      {{2000, 1, 1}, "Altägyptischer Kalender", "12.Pachon 6244; Sothis-Periode 5"},
-      {{1492, 8, 2}, "Jüdischer Kalender", "9.Av 5252"},
-      {{2023, 12, 8}, "Jüdischer Kalender", "25.Kislev 5784 | Chanukka (Lichterfest)"},
-      {{2024, 4, 23}, "Jüdischer Kalender", "15.Nisan 5784 | Passahfest"},
-      {{2019, 4, 30}, "Japanischer Kalender", "30.Uzuki Heisei 31"},
-      {{2019, 5, 1}, "Japanischer Kalender", "1.Satsuki Reiwa 1"},
+      {{2000, 1, 1}, "Altägyptischer Kalender", "12. Pachon 6244; Sothis-Periode 5"},
+      {{1492, 8, 2}, "Jüdischer Kalender", "9. Av 5252"},
+      {{2023, 12, 8}, "Jüdischer Kalender", "25. Kislev 5784 | Chanukka (Lichterfest)"},
+      {{2024, 4, 23}, "Jüdischer Kalender", "15. Nisan 5784 | Passahfest"},
+      {{2019, 4, 30}, "Japanischer Kalender", "30. Uzuki Heisei 31"},
+      {{2019, 5, 1}, "Japanischer Kalender", "1. Satsuki Reiwa 1"},
       {{1867, 1, 1}, "Japanischer Kalender", "no such line"},
       {{2024, 9, 17},
        "Chinesischer Kalender",
@@ -64,49 +64,49 @@ TEST(CalendarList, KnownDates) {
       {{2023, 3, 22},
        "Chinesischer Kalender",
        "1.2.tan des 40. Jahres im 78. Zyklus (4721) | Jahr : Hase (gui-mao); Frühlingsmitte (chunfen)"},
-      {{1453, 5, 29}, "Islamischer Kalender", "20.Djumada l-Ula 857"},
-      {{1792, 9, 21}, "Französischer Revolutionskalender", "5.jour compl. 0"},
-      {{1794, 7, 27}, "Französischer Revolutionskalender", "9.Thermidor 2 (Nonodi)"},
-      {{1799, 11, 9}, "Französischer Revolutionskalender", "18.Brumaire 8 (Octidi)"},
+      {{1453, 5, 29}, "Islamischer Kalender", "20. Djumada l-Ula 857"},
+      {{1792, 9, 21}, "Französischer Revolutionskalender", "5. jour compl. 0"},
+      {{1794, 7, 27}, "Französischer Revolutionskalender", "9. Thermidor 2 (Nonodi)"},
+      {{1799, 11, 9}, "Französischer Revolutionskalender", "18. Brumaire 8 (Octidi)"},
       {{1930, 5, 2}, "Sowjetischer Revolutionskalender", "1. Tag der Arbeit 1930"},
-      {{1932, 11, 9}, "Sowjetischer Revolutionskalender", "8.November 1932"},
+      {{1932, 11, 9}, "Sowjetischer Revolutionskalender", "8. November 1932"},
       {{2000, 1, 1}, "Seleukidischer Kalender", "18.3.2311"},
-      {{2000, 1, 1}, "Iranischer Kalender", "16.Dey 921 / 1378"},
-      {{2000, 3, 16}, "Iranischer Kalender", "1.Andargah 921 / 1378"},
-      {{2001, 4, 25}, "Babylonischer Kalender", "1.Nissanu (1) 2748"},
-      {{2006, 9, 24}, "Babylonischer Kalender", "1.Ululu 2 (14) 2753"},
-      {{2001, 4, 24}, "Babylonischer Kalender", "30.Addaru 2 (13) 2747"},
+      {{2000, 1, 1}, "Iranischer Kalender", "16. Dey 921 / 1378"},
+      {{2000, 3, 16}, "Iranischer Kalender", "1. Andargah 921 / 1378"},
+      {{2001, 4, 25}, "Babylonischer Kalender", "1. Nissanu (1) 2748"},
+      {{2006, 9, 24}, "Babylonischer Kalender", "1. Ululu 2 (14) 2753"},
+      {{2001, 4, 24}, "Babylonischer Kalender", "30. Addaru 2 (13) 2747"},
       {{2012, 12, 21}, "Maya-Kalender", "0 Pictun 13 Baktun 0 Katun 0 Tun 0 Uinal 0 Kin | 4 Ahau; 3 Kankin"},
-      {{2000, 1, 1}, "Azteken-Kalender", "3.Hueitozoztli (5)"},
-      {{2000, 1, 1}, "Bahâi-Kalender", "2.Sharaf (16) 156; Vahid: Bahâ / Kull-i-Shay: 1"},
-      {{2012, 3, 1}, "Bahâi-Kalender", "5.Ayyâm-i-Hâ (19) 168; Vahid: Bahâ / Kull-i-Shay: 1"},
-      {{2015, 3, 20}, "Bahâi-Kalender", "19.'Alâ (20) 171; Vahid: Bahâ / Kull-i-Shay: 1"},
-      {{1850, 9, 10}, "Koptischer Kalender", "1.Thuout 1567"},
-      {{2023, 9, 11}, "Koptischer Kalender", "6.Nasie 1739"},
-      {{2023, 9, 12}, "Äthiopischer Kalender", "1.Meskerem 2016 | Enkutatasch (Neujahr)"},
-      {{2024, 9, 11}, "Äthiopischer Kalender", "1.Meskerem 2017 | Enkutatasch (Neujahr)"},
-      {{2024, 1, 7}, "Äthiopischer Kalender", "28.Tahesas 2016 | Genna (Weihnachten)"},
-      {{1957, 3, 22}, "Indischer Kalender", "1.Caitra 1879"},
-      {{2000, 4, 20}, "Indischer Kalender", "31.Caitra 1922"},
-      {{2001, 3, 21}, "Indischer Kalender", "30.Phalguna 1922"},
-      {{2000, 3, 13}, "Sikh-Kalender", "31.Phagun (12) 531"},
-      {{2100, 1, 1}, "Sikh-Kalender", "19.Poh (10) 631"},
-      {{2000, 1, 14}, "Berber-Kalender", "1.Yennayer 2950"},
-      {{2000, 1, 1}, "John-Dee-Kalender", "1.Januar 2000"},
-      {{2000, 1, 1}, "60-Wochen-Kalender", "12.Januar 8000, Sonntag"},
+      {{2000, 1, 1}, "Azteken-Kalender", "3. Hueitozoztli (5)"},
+      {{2000, 1, 1}, "Bahâi-Kalender", "2. Sharaf (16) 156; Vahid: Bahâ / Kull-i-Shay: 1"},
+      {{2012, 3, 1}, "Bahâi-Kalender", "5. Ayyâm-i-Hâ (19) 168; Vahid: Bahâ / Kull-i-Shay: 1"},
+      {{2015, 3, 20}, "Bahâi-Kalender", "19. 'Alâ (20) 171; Vahid: Bahâ / Kull-i-Shay: 1"},
+      {{1850, 9, 10}, "Koptischer Kalender", "1. Thuout 1567"},
+      {{2023, 9, 11}, "Koptischer Kalender", "6. Nasie 1739"},
+      {{2023, 9, 12}, "Äthiopischer Kalender", "1. Meskerem 2016 | Enkutatasch (Neujahr)"},
+      {{2024, 9, 11}, "Äthiopischer Kalender", "1. Meskerem 2017 | Enkutatasch (Neujahr)"},
+      {{2024, 1, 7}, "Äthiopischer Kalender", "28. Tahesas 2016 | Genna (Weihnachten)"},
+      {{1957, 3, 22}, "Indischer Kalender", "1. Caitra 1879"},
+      {{2000, 4, 20}, "Indischer Kalender", "31. Caitra 1922"},
+      {{2001, 3, 21}, "Indischer Kalender", "30. Phalguna 1922"},
+      {{2000, 3, 13}, "Sikh-Kalender", "31. Phagun (12) 531"},
+      {{2100, 1, 1}, "Sikh-Kalender", "19. Poh (10) 631"},
+      {{2000, 1, 14}, "Berber-Kalender", "1. Yennayer 2950"},
+      {{2000, 1, 1}, "John-Dee-Kalender", "1. Januar 2000"},
+      {{2000, 1, 1}, "60-Wochen-Kalender", "12. Januar 8000, Sonntag"},
       {{2000, 6, 20}, "60-Wochen-Kalender", "Schalttag 8000"},
       {{2001, 12, 19}, "60-Wochen-Kalender", "Wintertag 8001"},
       {{2001, 12, 20}, "60-Wochen-Kalender", "Neujahr 8002"},
-      {{2001, 12, 30}, "Positivisten-Kalender", "28.Bichat 213, Sonntag, Tag: Gall"},
+      {{2001, 12, 30}, "Positivisten-Kalender", "28. Bichat 213, Sonntag, Tag: Gall"},
       {{2000, 12, 31}, "Positivisten-Kalender", "Festtag der heiligen Jungfrau"},
       {{2000, 6, 17}, "Cotsworth-Kalender", "Olympic 78"},
-      {{2000, 6, 18}, "Cotsworth-Kalender", "1.Sol 78, Sonntag"},
-      {{2001, 12, 28}, "Cotsworth-Kalender", "26.Dezember 79, Donnerstag"},
-      {{2000, 1, 1}, "Göttinnen-Kalender", "25.Kali 538 5. Ära"},
-      {{1999, 2, 15}, "Göttinnen-Kalender", "29.Maat 537 5. Ära"},
-      {{2000, 1, 1}, "Solilunar-Kalender", "26.Julius 25 102. Ära"},
+      {{2000, 6, 18}, "Cotsworth-Kalender", "1. Sol 78, Sonntag"},
+      {{2001, 12, 28}, "Cotsworth-Kalender", "26. Dezember 79, Donnerstag"},
+      {{2000, 1, 1}, "Göttinnen-Kalender", "25. Kali 538 5. Ära"},
+      {{1999, 2, 15}, "Göttinnen-Kalender", "29. Maat 537 5. Ära"},
+      {{2000, 1, 1}, "Solilunar-Kalender", "26. Julius 25 102. Ära"},
       {{2000, 2, 29}, "Diskordianischer Kalender", "St. Tib's Day 3166 YOLD"},
-      {{2000, 12, 31}, "Diskordianischer Kalender", "73.Der Ausklang 3166 YOLD"},
+      {{2000, 12, 31}, "Diskordianischer Kalender", "73. Der Ausklang 3166 YOLD"},
       {{1600, 1, 1}, "Darischer Marskalender", "no such line"},
       {{1993, 9, 4}, "Programm-Tag", "1 | Programm-Feiertag"},
   };
@@ -142,11 +142,11 @@ TEST(SpecialCalendars, NameEveryDayOnceAcross1582And1900) {
 
 TEST(SpecialCalendars, EpochsAndWhatLiesBefore) {
   const double armenianEpoch = CalendarToJD(552, 7, 11);
-  EXPECT_EQ(armenischesdatum(armenianEpoch), "1.Nawasardi 1");
+  EXPECT_EQ(armenischesdatum(armenianEpoch), "1. Nawasardi 1");
   EXPECT_EQ(armenischesdatum(armenianEpoch - 1), "-");
   EXPECT_EQ(mayakalenderrunde(584281.5), "3 Cauac; 7 Cumku");
   EXPECT_EQ(mayalangezaehlung(584281.5), "-");
-  EXPECT_EQ(aegyptischesdatum(172598.5), "1.Thot 1; Sothis-Periode 1");
+  EXPECT_EQ(aegyptischesdatum(172598.5), "1. Thot 1; Sothis-Periode 1");
   EXPECT_EQ(bahaidatum(false, CalendarToJD(1844, 3, 20)), "");
   EXPECT_EQ(japanischeaera(2000, 13, 1), "-");
   EXPECT_EQ(roemischeziffern(5999), "MMMMMCMXCIX");
@@ -158,11 +158,11 @@ TEST(MarsCalendar, RunsThroughCommonAndLeapYears) {
   const auto darian = [](int sol) {
     return marsdatum(CalendarToJD(1609, 3, 12) + (sol + 0.5) * 1.02749171204585)->darian;
   };
-  EXPECT_EQ(darian(0), "1.Sagittarius 0 (1); 1. Wochentag, Sol Solis");
-  EXPECT_EQ(darian(167), "1.Pisces 0 (7); 1. Wochentag, Sol Solis");
-  EXPECT_EQ(darian(2 * 669 - 1), "28.Vrishika 1 (24); 7. Wochentag, Sol Saturni");
-  EXPECT_EQ(darian(2 * 669 + 667), "27.Vrishika 2 (24); 6. Wochentag, Sol Veneris");
-  EXPECT_EQ(darian(2 * 669 + 668), "1.Sagittarius 3 (1); 1. Wochentag, Sol Solis");
+  EXPECT_EQ(darian(0), "1. Sagittarius 0 (1); 1. Wochentag, Sol Solis");
+  EXPECT_EQ(darian(167), "1. Pisces 0 (7); 1. Wochentag, Sol Solis");
+  EXPECT_EQ(darian(2 * 669 - 1), "28. Vrishika 1 (24); 7. Wochentag, Sol Saturni");
+  EXPECT_EQ(darian(2 * 669 + 667), "27. Vrishika 2 (24); 6. Wochentag, Sol Veneris");
+  EXPECT_EQ(darian(2 * 669 + 668), "1. Sagittarius 3 (1); 1. Wochentag, Sol Solis");
 }
 
 TEST(Feasts, MovableOnesFindTheirLines) {

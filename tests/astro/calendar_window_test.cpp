@@ -22,20 +22,20 @@ class CalendarWindow : public testing::Test {
 TEST_F(CalendarWindow, StepsMonthsAndComesBackToToday) {
   driver.click("+");
   driver.click("+");
-  EXPECT_EQ(window.title(), "29.Februar 2024");
+  EXPECT_EQ(window.title(), "29. Februar 2024");
   driver.set("Jahr", 2025);
-  EXPECT_EQ(driver.items("Kalender").at(0), "Datum\t28.Februar 2025");
+  EXPECT_EQ(driver.items("Kalender").at(0), "Datum\t28. Februar 2025");
   driver.click("Heutiges Datum");
-  EXPECT_EQ(window.title(), "31.Dezember 2023");
+  EXPECT_EQ(window.title(), "31. Dezember 2023");
   driver.set("Jahr", 3000);
   driver.click("+");
-  EXPECT_EQ(window.title(), "31.Dezember 3000");
+  EXPECT_EQ(window.title(), "31. Dezember 3000");
 }
 
 TEST_F(CalendarWindow, ShowsJulianMonthsWithTheirOwnLengthAndWeekdays) {
   driver.set("Jahr", 1500);
   driver.set("Monat", 2);
-  EXPECT_EQ(window.title(), "29.Februar 1500");
+  EXPECT_EQ(window.title(), "29. Februar 1500");
   EXPECT_EQ(driver.text("Februar 1500 (julianisch)"), "Februar 1500 (julianisch)");
   const int shownYear = std::stoi(driver.text("Kalenderblatt"));
   EXPECT_EQ(weekdayOf(dayNumber({shownYear, 2, 29})), kSaturday);

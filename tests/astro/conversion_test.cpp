@@ -66,8 +66,8 @@ TEST(DeltaT, StaysNearTheMeasuredValuesOfOurTime) {
 }
 
 TEST(Islamic, MonthsAlternateAndElevenYearsOfThirtyAreLong) {
-  EXPECT_EQ(IslamicDate(16, 7, 622).text, "1.Muharram 1");
-  EXPECT_EQ(IslamicDate(11, 3, 2024).text, "1.Ramadan 1445");
+  EXPECT_EQ(IslamicDate(16, 7, 622).text, "1. Muharram 1");
+  EXPECT_EQ(IslamicDate(11, 3, 2024).text, "1. Ramadan 1445");
   CalendarDate expected{1, 1, 1};
   for (int number = 1948440; expected.year < 1500; ++number) {
     const HijriDate date = islamicDateOfDay(number);

@@ -155,7 +155,7 @@ TEST(MoonFacts, ShowTheLunationOfJune2024) {
   EXPECT_EQ(facts.lunation, "1255");
   EXPECT_THAT(facts.age, StartsWith("14 d 22 h 2"));  // since 12:38 UT
   EXPECT_EQ(facts.julianDay, "2460482.95833 JD");
-  EXPECT_THAT(facts.perigee, ContainsRegex("UT 11:.. 27.Juni 2024"));
+  EXPECT_THAT(facts.perigee, ContainsRegex("UT 11:.. 27. Juni 2024"));
 }
 
 TEST_F(EarthWindows, MoonAndPlanetPagesKeepSummerTime) {

@@ -80,7 +80,7 @@ TEST_F(Astronomy, FindsTheTurningPointsOfTheMoonsOrbit) {
   expectReadings({
       {574, {"2016"}, "14.11.2016 ", at(11, 22), 10},
       {575, {"2020"}, "24.03.2020 ", at(15, 23), 10},
-      {481, {"2024"}, "01.Januar ", 404668, 10},
+      {481, {"2024"}, "01. Januar ", 404668, 10},
       {593, {"2025"}, "Zeitpunkt 7.3.2025 ", at(15, 43), 3},
       {593, {"2024"}, "Deklination ", 28.2174, 0.002},
       {594, {"2024"}, "absteigend 4.1.2024 ", at(18, 52), 3},
@@ -95,8 +95,8 @@ TEST_F(Astronomy, FindsTheTurningPointsOfTheMoonsOrbit) {
 
 TEST_F(Astronomy, FollowsTheSunThroughTheYear) {
   expectReadings({
-      {19, {"2024"}, "20.März ", at(3, 6.4), 1.5},
-      {19, {"2024"}, "UT 20.Juni ", at(22, 51), 1.5},
+      {19, {"2024"}, "20. März ", at(3, 6.4), 1.5},
+      {19, {"2024"}, "UT 20. Juni ", at(22, 51), 1.5},
       {19, {"2024"}, "MEZ 92 Tage ", at(17, 44.7), 0.3},
       {42, {"3", "11"}, "Zeitgleichung ", 16.45, 0.02},
       {42, {"11", "2"}, "Zeitgleichung ", -14.18, 0.02},
@@ -108,7 +108,7 @@ TEST_F(Astronomy, FollowsTheSunThroughTheYear) {
   support::expectResults({
       {42, {"1", "13"}, "Falsches Datum"},
       {42, {"32", "12"}, "…|Zeitgleichung -min"},
-      {482, {"2024"}, "01.Januar 147.102 Mill. km|32' 32\"|…"},
+      {482, {"2024"}, "01. Januar 147.102 Mill. km|32' 32\"|…"},
   });
 }
 
@@ -121,10 +121,10 @@ TEST_F(Astronomy, KnowsWhenItIsLight) {
   });
   support::expectResults({
       {512, {"3.1.2024"}, "…|Mondaufgang -|Azimut -|Morgenweite -|…"},
-      {45, {"50"}, "Kürzeste bürgerliche Dämmerung|15.März|28.September|…"},
-      {45, {"0"}, "…|21.März|23.September"},
-      {45, {"45,9"}, "…|Kürzeste nautische Dämmerung|09.März|04.Oktober|…"},
-      {45, {"45 54"}, "…|Kürzeste nautische Dämmerung|09.März|04.Oktober|…"},
+      {45, {"50"}, "Kürzeste bürgerliche Dämmerung|15. März|28. September|…"},
+      {45, {"0"}, "…|21. März|23. September"},
+      {45, {"45,9"}, "…|Kürzeste nautische Dämmerung|09. März|04. Oktober|…"},
+      {45, {"45 54"}, "…|Kürzeste nautische Dämmerung|09. März|04. Oktober|…"},
       {541, {"50"}, "geografische Breite = 50°||Equilux am|17.03.2024|Equilux am|25.09.2024"},
       {541, {"0"}, "…|Equilux nicht möglich"},
   });

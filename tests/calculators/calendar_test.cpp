@@ -13,20 +13,20 @@ using support::calculate;
 TEST(Easter, FallsOnThePublishedDates) {
   support::expectResults({
       {93, {"2025"}, "Jahr 2025|Parameter m 24|Parameter n 5|Rest a 11|Rest b 1|Rest c 2|Rest d 23|Rest e 6|…"},
-      {93, {"2300"}, "Jahr 2299|…|Ostern 16.April"},
+      {93, {"2300"}, "Jahr 2299|…|Ostern 16. April"},
       {97, {"2025"}, "Jahr 2025|Ostersonntag 20.4."},
       {97, {"1243"}, "Jahr 1243|Ostersonntag 12.4."},
       {98, {"22", "3"}, "Ostersonntag am 22.3.|ist im Jahr ...|1598|1693|1761|1818|2285"},
-      {99, {"2024"}, "Jahr 2024|Goldene Zahl 11|Epakte 19|Ostersonntag ist am ...|31.März"},
-      {447, {"2000"}, "…|Korrekturgröße 1|Ostergrenze 49|1. Märzsonntag 5|Osterentfernung 5|Ostersonntag 23.April"},
+      {99, {"2024"}, "Jahr 2024|Goldene Zahl 11|Epakte 19|Ostersonntag ist am ...|31. März"},
+      {447, {"2000"}, "…|Korrekturgröße 1|Ostergrenze 49|1. Märzsonntag 5|Osterentfernung 5|Ostersonntag 23. April"},
       {510, {"2024"}, "…|22.4.|im Gregorianischen Kalender|5.5.|Gregorianischer Ostersonntag ist|31.3.|…|23.6."},
       {510, {""}, "Jahr 2012|…|2.4.|…|15.4.|…|8.4.|…|21.5.|…|3.6."},
-      {369, {"2020", "2050"}, "2020 12.April|…|2035 25.März|…|2038 25.April|…|2050 10.April"},
-      {370, {"", ""}, "2000 11.Juni|…|2025 8.Juni|…|2100 16.Mai"},
-      {450, {"2025", "2026"}, "2025 4.März|2026 17.Februar"},
-      {450, {"1100", "1100"}, "1100 14.Februar"},  // Easter on 1 April, and a leap day that only Caesar's calendar has
-      {451, {"2025", "2026"}, "2025 19.Juni|2026 4.Juni"},
-      {595, {"2025", "2026"}, "2025 29.Mai|2026 14.Mai"},
+      {369, {"2020", "2050"}, "2020 12. April|…|2035 25. März|…|2038 25. April|…|2050 10. April"},
+      {370, {"", ""}, "2000 11. Juni|…|2025 8. Juni|…|2100 16. Mai"},
+      {450, {"2025", "2026"}, "2025 4. März|2026 17. Februar"},
+      {450, {"1100", "1100"}, "1100 14. Februar"},  // Easter on 1 April, and a leap day that only Caesar's calendar has
+      {451, {"2025", "2026"}, "2025 19. Juni|2026 4. Juni"},
+      {595, {"2025", "2026"}, "2025 29. Mai|2026 14. Mai"},
   });
 }
 
@@ -47,15 +47,15 @@ TEST(Feasts, FallOnThePublishedDates) {
        "für 2025|4. Advent 21.12.|3. Advent 14.12.|2. Advent 7.12.|1. Advent 30.11.|Buß- & Bettag 19.11.|…"},
       {547, {"2017"}, "für 2017|4. Advent 24.12.|…"},
       {597, {"2024"}, "2024 28. November|2025 27. November|…"},
-      {357, {"1995"}, "1995 26.März - 24.September|1996 31.März - 27.Oktober|…|2024 31.März - 27.Oktober|…"},
-      {365, {"2024"}, "2024 10.Februar|2025 29.Januar|…|2034 19.Februar"},
-      {94, {"2024"}, "2024 23.April|2025 13.April|…"},
-      {448, {"2024"}, "2024 3.Oktober|2025 23.September|…"},
-      {449, {"2024"}, "2024 12.Oktober|2025 2.Oktober|…"},
+      {357, {"1995"}, "1995 26. März - 24. September|1996 31. März - 27. Oktober|…|2024 31. März - 27. Oktober|…"},
+      {365, {"2024"}, "2024 10. Februar|2025 29. Januar|…|2034 19. Februar"},
+      {94, {"2024"}, "2024 23. April|2025 13. April|…"},
+      {448, {"2024"}, "2024 3. Oktober|2025 23. September|…"},
+      {449, {"2024"}, "2024 12. Oktober|2025 2. Oktober|…"},
       {362, {"2024"}, "2024 11.3. - 9.4.|…|2030 6.1. - 4.2.|26.12. - 24.1.|…"},
-      {363, {"2024"}, "2024 15.Juni|…"},
-      {364, {"2008"}, "2007 20.Januar|2008 10.Januar|29.Dezember|…|2024 8.Juli|…"},
-      {364, {"622"}, "…|622 16.Juli|…"},
+      {363, {"2024"}, "2024 15. Juni|…"},
+      {364, {"2008"}, "2007 20. Januar|2008 10. Januar|29. Dezember|…|2024 8. Juli|…"},
+      {364, {"622"}, "…|622 16. Juli|…"},
       {585, {"1", "3"}, "1634|2025|2416|…"},
   });
   EXPECT_EQ(calculate(94, {"500", "9000"}).size(), 2001u);
@@ -92,22 +92,22 @@ TEST(DayCounts, MatchTheirDefinitions) {
       {206, {"24.05.1990", "14:30"}, "…|27 Jahre|10000 Tage|240000 Stunden|14400000 Minuten|864000000 Sekunden"},
       {206, {"10.10.2017"}, "Berechnung ab 1900"},
       {216, {"14.3.2025"}, "…|PI-Kalender-Datum|1.8.2322"},  // 844,152 days are 2321 pi years and 212.6 days
-      {452, {"2364"}, "1.Januar 41000.191|…"},               // 14,975 days
+      {452, {"2364"}, "1. Januar 41000.191|…"},              // 14,975 days
   });
 }
 
 TEST(OtherCalendars, BeginTheirYearsOnTheKnownDays) {
   support::expectResults({
-      {463, {"2025"}, "für 2025|…|21.7. 1.Nawasardi 1475|…"},
-      {464, {"2025"}, "…|22.3. 1.Caitra 1947|…"},
-      {465, {"2019"}, "…|30.4. 30.Uzuki Heisei 31|1.5. 1.Satsuki Reiwa 1|…"},
-      {466, {"2025"}, "für 2025|1.1. 12.Januar 8025, Sonntag|…"},
+      {463, {"2025"}, "für 2025|…|21.7. 1. Nawasardi 1475|…"},
+      {464, {"2025"}, "…|22.3. 1. Caitra 1947|…"},
+      {465, {"2019"}, "…|30.4. 30. Uzuki Heisei 31|1.5. 1. Satsuki Reiwa 1|…"},
+      {466, {"2025"}, "für 2025|1.1. 12. Januar 8025, Sonntag|…"},
       {466, {"2064"}, "für 2011|…"},
       {467, {"2025"}, "…|15.10. 1.1.2337|…"},
-      {468, {"2014"}, "…|21.3. 1.Bahâ (1) 171|…"},
-      {469, {"2025"}, "…|14.3. 1.Chet (1) 557|…"},
-      {470, {"2025"}, "…|18.6. 1.Sol 103, Sonntag|…|31.12. Silvester 103"},
-      {471, {"2025"}, "…|31.3. 1.Nissanu (1) 2772|…"},
+      {468, {"2014"}, "…|21.3. 1. Bahâ (1) 171|…"},
+      {469, {"2025"}, "…|14.3. 1. Chet (1) 557|…"},
+      {470, {"2025"}, "…|18.6. 1. Sol 103, Sonntag|…|31.12. Silvester 103"},
+      {471, {"2025"}, "…|31.3. 1. Nissanu (1) 2772|…"},
       {472, {"2012"}, "…|21.12. 4 Ahau; 3 Kankin|…"},
       {546, {"1800"}, "für 1800|…|13.9. 1.Eylül.1215|…|für 1801|1.1. 20.Kanun I.1215|…|31.8. 19.Agustos.1215"},
       {473, {"2024"}, "2024|Drache|Holz blau(m),ga|17. Zyklus, 38. Jahr|…"},

@@ -150,7 +150,7 @@ TEST(Remainders, HaveTheirKnownPeriods) {
       {366, {"1", "120", "30"}, "32 Einträge|1 7|11 13|…|113 119"},
       {358, {"2015", "2115"}, "2015 Februar, März, November|2016 Mai|…|2026 Februar, März, November|…"},
       {358, {"1307", "0"}, "1307 Januar, Oktober|…"},
-      {583, {"2000", "2100"}, "13.Januar 2006|13.Oktober 2006|13.Mai 2011|13.April 2012|…"},
+      {583, {"2000", "2100"}, "13. Januar 2006|13. Oktober 2006|13. Mai 2011|13. April 2012|…"},
   });
 }
 

@@ -73,7 +73,7 @@ HijriDate islamicDateOfDay(int dayNumber) {
   const int dayOfYear = static_cast<int>(floorMod(thirtieths, kDaysIn30IslamicYears) / 30);
   const int monthIndex = (11 * dayOfYear + 5) / 325;
   const int day = dayOfYear - daysBeforeIslamicMonth(monthIndex + 1) + 1;
-  return {day, monthIndex + 1, year, fmt::format("{}.{} {}", day, kIslamicMonths[monthIndex], year)};
+  return {day, monthIndex + 1, year, fmt::format("{}. {} {}", day, kIslamicMonths[monthIndex], year)};
 }
 
 int dayNumberOfIslamicDate(const CalendarDate& hijri) {

@@ -26,7 +26,7 @@ inline CalendarDate DateTimeToCalendar(TDateTime date) { return dateOfDay(dayNum
 /// A date of the tabular Islamic calendar.
 struct HijriDate {
   int day = 0, month = 0, year = 0;
-  std::string text;  ///< "1.Muharram 1445"
+  std::string text;  ///< "1. Muharram 1445"
 };
 
 HijriDate islamicDateOfDay(int dayNumber);

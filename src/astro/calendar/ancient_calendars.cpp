@@ -57,7 +57,7 @@ std::string babylonianText(int elapsed, BabylonianYear::LeapMonth leapMonth, int
                                        {"Kislimu", 30}, {"Dabitu", 29}, {"Sabadu", 30},   {"Addaru", 29}};
   constexpr int kEndOfUlulu = 177, kEndOfAddaru = 354, kSecondUlulu = 29;
   const auto text = [year](int day, std::string_view name, int number) {
-    return fmt::format("{}.{} ({}) {}", day, name, number, year);
+    return fmt::format("{}. {} ({}) {}", day, name, number, year);
   };
   if (leapMonth == BabylonianYear::kAddaru && elapsed >= kEndOfAddaru) {
     return text(elapsed - kEndOfAddaru + 1, "Addaru 2", 13);
@@ -176,7 +176,7 @@ std::string aztekendatum(double jd) {
                                             "Teotleco",        "Tepeilhuitl",   "Quecholli",          "Panquetzaliztli",
                                             "Atemoztli",       "Tititl",        "Nenmontemi"};
   const int day = floorMod(dayNumberOfJD(jd) + 5717, kWanderingYear);
-  return fmt::format("{}.{} ({})", day % 20 + 1, kMonths[day / 20], day / 20 + 1);
+  return fmt::format("{}. {} ({})", day % 20 + 1, kMonths[day / 20], day / 20 + 1);
 }
 
 }  // namespace astro

@@ -21,7 +21,7 @@ std::string_view germanWeekdayName(Weekday weekday) {
 }
 
 std::string germanDateText(const CalendarDate& date) {
-  return fmt::format("{}.{} {}", date.day, germanMonthName(date.month), date.year);
+  return fmt::format("{}. {} {}", date.day, germanMonthName(date.month), date.year);
 }
 
 int isowoche(int year, int dayOfYear) {

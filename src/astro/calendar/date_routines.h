@@ -14,7 +14,7 @@ std::string_view germanMonthName(int month);
 
 std::string_view germanWeekdayName(Weekday weekday);
 
-/// "1.Januar 2000"
+/// "1. Januar 2000"
 std::string germanDateText(const CalendarDate& date);
 
 constexpr bool schaltjahr(int year) { return isLeapYear(year); }

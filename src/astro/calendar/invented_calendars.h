@@ -8,18 +8,18 @@
 /// Calendars from fiction and from enthusiasts, as texts. `jd` is the Julian day at 0 h.
 namespace astro {
 
-/// A lunar calendar with eras of 1689 years: "25.Kali 538 5.Ära"
+/// A lunar calendar with eras of 1689 years: "25. Kali 538 5. Ära"
 std::string goettinnendatum(double jd);
 
-/// A lunisolar calendar with cycles of 60 years: "26.Julius 25 102.Ära"
+/// A lunisolar calendar with cycles of 60 years: "26. Julius 25 102. Ära"
 std::string solilunardatum(double jd);
 
-/// For a Gregorian date: "1.Chaos 3166 YOLD"
+/// For a Gregorian date: "1. Chaos 3166 YOLD"
 std::string diskordischesdatum(const CalendarDate& date);
 
 struct MarsDate {
   std::string solCount;  ///< sols since 1609 and the sol of the year
-  std::string darian;    ///< "1.Sagittarius 220 (1); 1. Wochentag, Sol Solis"
+  std::string darian;    ///< "1. Sagittarius 220 (1); 1. Wochentag, Sol Solis"
 };
 
 /// For an instant in universal time; nothing before 12 March 1609.

@@ -48,7 +48,7 @@ std::string japanischeaera(int year, int month, int day) {
   const CalendarDate date{year, month, day};
   const auto* era = std::ranges::find_if(kEras, [&date](const auto& candidate) { return candidate.start <= date; });
   if (!exists(date) || era == std::end(kEras)) return kNoDate;
-  return fmt::format("{}.{} {} {}", day, nameOf(kMonths, month), era->name, year - era->start.year + 1);
+  return fmt::format("{}. {} {} {}", day, nameOf(kMonths, month), era->name, year - era->start.year + 1);
 }
 
 std::string indischerkalender(int year, int month, int day) {
@@ -71,7 +71,7 @@ std::string nanakshahidatum(int day, int month, int year) {
   if (!exists({year, month, day})) throw platform::ConversionError("Fehler!");
   const DayInYear since = sinceNewYear(tageszahl(year, month, day), 3, 14);
   const DayInPeriod place = locate(kMonths, since.elapsed);
-  return fmt::format("{}.{} ({}) {}", place.day, place.period.name, place.number, since.year - kYearBeforeGuruNanak);
+  return fmt::format("{}. {} ({}) {}", place.day, place.period.name, place.number, since.year - kYearBeforeGuruNanak);
 }
 
 std::string bahaidatum(bool withCycles, double jd) {
@@ -87,7 +87,7 @@ std::string bahaidatum(bool withCycles, double jd) {
   const int year = since.year - 1843;
   if (year < 1) return {};
   const DayInPeriod place = locate(kMonths, since.elapsed, schaltjahr(since.year + 1));
-  const std::string date = fmt::format("{}.{} ({}) {}", place.day, place.period.name, place.number, year);
+  const std::string date = fmt::format("{}. {} ({}) {}", place.day, place.period.name, place.number, year);
   if (!withCycles) return date;
   const int fullCycles = (year - 1) / 19;
   return fmt::format("{}; Vahid: {} / Kull-i-Shay: {}", date, nameOf(kCycleNames, fullCycles + 1), fullCycles / 19 + 1);

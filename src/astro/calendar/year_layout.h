@@ -18,7 +18,7 @@ inline bool exists(const CalendarDate& date) { return isValid(date, Calendar::Ju
 
 /// "day.month year"
 inline std::string dateText(int day, std::string_view month, int year) {
-  return fmt::format("{}.{} {}", day, month, year);
+  return fmt::format("{}. {} {}", day, month, year);
 }
 
 /// A month, or a single day that stands outside the months.

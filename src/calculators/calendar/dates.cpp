@@ -28,7 +28,7 @@ CalendarDate dateInput(TRechenkontext& k) {
 std::string dayAndMonth(const CalendarDate& date) { return fmt::format("{}.{}.", date.day, date.month); }
 
 std::string dayAndMonthName(const CalendarDate& date) {
-  return fmt::format("{}.{}", date.day, astro::germanMonthName(date.month));
+  return fmt::format("{}. {}", date.day, astro::germanMonthName(date.month));
 }
 
 std::string paddedDayAndMonthName(const CalendarDate& date) {

@@ -30,9 +30,9 @@ CalendarDate dateInput(TRechenkontext& k);
 
 /// "1.3."
 std::string dayAndMonth(const CalendarDate& date);
-/// "1.März"
+/// "1. März"
 std::string dayAndMonthName(const CalendarDate& date);
-/// "01.März"
+/// "01. März"
 std::string paddedDayAndMonthName(const CalendarDate& date);
 /// "1.3.2024"
 std::string plainDate(const CalendarDate& date);

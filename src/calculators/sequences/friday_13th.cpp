@@ -41,7 +41,7 @@ void fridaysWithDigitSum13(TRechenkontext& k) {
   for (int year = first; year <= last; ++year) {
     for (int month = 1; month <= 12; ++month) {
       if (digits::sum(13) + digits::sum(month) + digits::sum(year) != 13 || !isFriday13th(year, month)) continue;
-      k.ausgabezeile("13.{} {}", base::monatsnamen[month], year);
+      k.ausgabezeile("13. {} {}", base::monatsnamen[month], year);
     }
   }
 }

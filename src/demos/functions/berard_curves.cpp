@@ -86,13 +86,23 @@ void berardkurvenzeichnen(TZeichenkontext& k) {
   k.tabellenpunkt(3, 1, "E", pin);
 }
 
+/// A point of the design square. Beyond the scale of a common window the figure stops growing, since the rod's length
+/// is set in pixels and would no longer reach the guide.
+Vec2 startPlace(const Scene& s, double x, double y) {
+  constexpr double kLargestScale = 1.8;
+  constexpr double kMiddle = 200;  // of the 400 × 400 square
+  const double scale = std::min(s.massstab, kLargestScale);
+  return s.origin((x - kMiddle) * scale, (y - kMiddle) * scale);
+}
+
 const Registration registration({
     .number = 15,
     .paint = berardkurvenzeichnen,
     .labels = {{1, inDegrees()}, {2, dividedBy(kUnit)}, {3, dividedBy(kUnit)}, {4, dividedBy(kUnit)}},
     .start =
         [](Scene& s) {
-          s.setPoints({s.design(170, 200), s.design(140, 200), s.design(280, 60), s.design(280, 300)});
+          s.setPoints(
+              {startPlace(s, 170, 200), startPlace(s, 140, 200), startPlace(s, 280, 60), startPlace(s, 280, 300)});
         },
     .step = cycleSlider(1),
 });

@@ -99,8 +99,8 @@ void kegelschnittgroessenzeichnen(TZeichenkontext& k) {
 
   if (!k.cb3an) return;
   groessentextezeichnen(k, conic);
-  k.note("PF1 = " + zahlzutext2(distance(p, focus) / kUnit), kGreen);
-  k.note("PF2 = " + zahlzutext2(distance(p, secondFocus) / kUnit), kGreen);
+  k.note("PF₁ = " + zahlzutext2(distance(p, focus) / kUnit), kGreen);
+  k.note("PF₂ = " + zahlzutext2(distance(p, secondFocus) / kUnit), kGreen);
   k.note("PO = " + zahlzutext2(distance(p, k.origin()) / kUnit));
 }
 
@@ -151,7 +151,7 @@ void konfokalekegelschnittezeichnen(TZeichenkontext& k) {
   k.pen(kRed, kFamilyWidth).geraderealversetzt(k.origin(), k.origin(0, 1));
   if (k.cb2an && c > kLeastFocalDistance && k.regler2 > 0) drawConfocalHyperbolas(k, c, k.regler2);
   k.point(k.origin(), "M");
-  k.punktezeichnen({"F1", "F2"});
+  k.punktezeichnen({"F₁", "F₂"});
 }
 
 void mirrorOtherFocus(Scene& s, const Drag& drag) {

@@ -47,7 +47,7 @@ bool passes(Demo& demo, ui::Color color, Vec2 at) {
 TEST(ConicQuantities, FocalRaysAddUpOrDifferByTheMajorAxis) {
   Demo demo(29);
   const auto expectAxis = [&](int sign) {
-    EXPECT_NEAR(demo.numberAfter("PF1 =") + sign * demo.numberAfter("PF2 ="), 2 * demo.numberAfter("Halbachse a ="),
+    EXPECT_NEAR(demo.numberAfter("PF₁ =") + sign * demo.numberAfter("PF₂ ="), 2 * demo.numberAfter("Halbachse a ="),
                 0.021);
   };
   expectAxis(1);

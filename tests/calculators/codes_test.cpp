@@ -49,9 +49,9 @@ TEST(CheckDigits, CoverAccountsAndBankNotes) {
 
 TEST(Codes, TranslateWordsAndKeys) {
   support::expectResults({
-      {56, {"AUG"}, "Codon : AUG|Aminosäure : Methionin"},
-      {56, {"GAU"}, "…|Aminosäure : Asparaginsäure"},
-      {56, {"aug"}, "Codon : aug|Fehlerhaftes Codon!"},
+      {56, {"AUG"}, "Codon: AUG|Aminosäure: Methionin"},
+      {56, {"GAU"}, "…|Aminosäure: Asparaginsäure"},
+      {56, {"aug"}, "Codon: aug|Fehlerhaftes Codon!"},
       {96, {"17", "3120"}, "Parameter e 17|Modul m 3120|Parameter d 2753"},
       {96, {"6", "40"}, "…|Fehlerhafte Eingabe"},
       {192, {"Zahl"}, "Gödelnummer für Zahl|hat 25 Ziffern|…"},

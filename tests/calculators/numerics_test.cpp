@@ -77,11 +77,11 @@ TEST(Formulas, GiveKnownValues) {
   support::expectResults({
       {1,
        {"4", "9"},
-       "Mittelwerte|arithmetisch : 6.50000|geometrisch : 6|quadratisch : 6.96419|harmonisch : 5.53846|"
-       "logarithmisch : 6.16576|heronisch : 6.33333|kontraharmonisch : 7.46154"},
+       "Mittelwerte|arithmetisch: 6.50000|geometrisch: 6|quadratisch: 6.96419|harmonisch: 5.53846|"
+       "logarithmisch: 6.16576|heronisch: 6.33333|kontraharmonisch: 7.46154"},
       {1,
        {"-3", "3"},
-       "…|geometrisch : -|quadratisch : 3|harmonisch : -|logarithmisch : -|heronisch : -|kontraharmonisch : -"},
+       "…|geometrisch: -|quadratisch: 3|harmonisch: -|logarithmisch: -|heronisch: -|kontraharmonisch: -"},
       {276, {"2", "8"}, "…|-5 2.296948|…|-1 3.2|0 4|1 5|…|5 6.965764"},
       {2, {"12", "5"}, "Summe a+b = 17|…|Quotient a/b = 2.4|Quotient b/a = 0.41667|Mittelwert = 8.5"},
       {2, {"12", "0"}, "…|Quotient a/b = -|…"},

@@ -125,7 +125,7 @@ class DaySheet {
         fmt::format("{}.{}.{} des {}. Jahres im {}. Zyklus ({})", china.day, china.month, china.leapMonth ? "tan" : "",
                     china.yearOfCycle, china.cycle, 60 * china.cycle + china.yearOfCycle + 1));
     const int term = platform::truncToInt(NormalizeDegrees(VSOPEarthPosition(midnight_).longitude + 180) / 15);
-    addMore(fmt::format("Jahr : {}; {}", chinesischesjahrtext(china), lineOf(texts_.solarTerms, term)));
+    addMore(fmt::format("Jahr: {}; {}", chinesischesjahrtext(china), lineOf(texts_.solarTerms, term)));
     addFestival(chinesischesfest(china));
   }
 

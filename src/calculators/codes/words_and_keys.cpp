@@ -102,9 +102,9 @@ constexpr std::string_view kCodons[16][4] = {
 void codon(TRechenkontext& k) {
   const std::string& text = k.text(1);
   const bool complete = platform::characterCount(text) >= 3;
-  if (complete) k.ausgabezeile("Codon : {}", text);
+  if (complete) k.ausgabezeile("Codon: {}", text);
   if (!complete || text.find_first_not_of(kBases) < 3) return k.ausgabezeile("Fehlerhaftes Codon!");
-  k.ausgabezeile("Aminosäure : {}", kCodons[4 * kBases.find(text[0]) + kBases.find(text[1])][kBases.find(text[2])]);
+  k.ausgabezeile("Aminosäure: {}", kCodons[4 * kBases.find(text[0]) + kBases.find(text[1])][kBases.find(text[2])]);
 }
 
 void rsaExponent(TRechenkontext& k) {

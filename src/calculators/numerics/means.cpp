@@ -16,9 +16,9 @@ std::string valueOr(extended value, std::string_view undefined) {
 void means(TRechenkontext& k) {
   const extended a = k.eingabe1zahl();
   const extended b = k.eingabe2zahl();
-  const auto show = [&](std::string_view name, extended mean) { k.ausgabezeile("{} : {}", name, valueOr(mean, " -")); };
+  const auto show = [&](std::string_view name, extended mean) { k.ausgabezeile("{}: {}", name, valueOr(mean, "-")); };
   k.ausgabezeile("Mittelwerte");
-  k.ausgabezeile("arithmetisch : {}", fixedText((a + b) / 2, 5));
+  k.ausgabezeile("arithmetisch: {}", fixedText((a + b) / 2, 5));
   show("geometrisch", std::sqrt(a * b));
   show("quadratisch", std::sqrt((a * a + b * b) / 2));
   show("harmonisch", a * b != 0 ? 2 * a * b / (a + b) : NAN);

@@ -14,7 +14,7 @@ constexpr std::u32string_view kDigitsAndPoint = U"0123456789.";
 constexpr std::u32string_view kLetters = U"_abcdefghijklmnopqrstuvwxyzµ";
 
 tpToken invalidNumber(std::string_view text) {
-  return {.kind = tpToken::kNumber, .error = fmt::format("\"{}\" ist keine gültige Zahl", text)};
+  return {.kind = tpToken::kNumber, .error = fmt::format("„{}“ ist keine gültige Zahl", text)};
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(MathParser, NamesItsErrors) {
       {"(-1)!", "Fakultät x! nur für x>=0 definiert"},
       {"2#3", "Falsches Zeichen (#)"},
       {"2+§", "Falsches Zeichen (§)"},
-      {"1.2.3", "\"1.2.3\" ist keine gültige Zahl"},
+      {"1.2.3", "„1.2.3“ ist keine gültige Zahl"},
       {"1/foo(2)", "Funktion \"foo\" ist nicht definiert"},
       {"z", "unbekannte Konstante \"z\""},
       {"(2+3", ") erwartet"},

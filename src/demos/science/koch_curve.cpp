@@ -51,7 +51,7 @@ void kochkurvezeichnen(TZeichenkontext& k) {
 
   if (island && closed) k.noPen().fill(glaze(kBlue, 0.14)).polygon(path);
   k.pen(kNavy, kThin).polyline(path);
-  k.note("Axiom F --> " + rule);
+  k.note("Regel F → " + rule);
 }
 
 const Registration registration({

@@ -16,7 +16,7 @@ constexpr CalendarDate kLastDate{9999, 12, 31};
 
 constexpr char kColumns[] =
     "Datum\tRektaszension\tDeklination\tAbstand\tDurchmesser\tHelligkeit\tsichtbar von ... bis ...\tRadiusvektor";
-constexpr char kWideColumns[] = "\thelioz.Länge\tgeozentr.Länge\tgeozentr.Breite";
+constexpr char kWideColumns[] = "\thelioz. Länge\tgeozentr. Länge\tgeozentr. Breite";
 
 }  // namespace
 

@@ -78,7 +78,7 @@ std::vector<BandStretch> bandStretches(const std::vector<CentralPoint>& line, do
 EclipsePage::EclipsePage(base::ToolWindow& window) : Panel(window, ui::dockClient()) {
   window.setOutput(base::outputOf(PB3));
   window.setEnterAction([this] { D1C(); });
-  LB5.setHeader("Zeit\tgeogr.Breite\tLänge\tDauer min");
+  LB5.setHeader("Zeit\tgeogr. Breite\tLänge\tDauer min");
   E1.setText(std::to_string(clockToday().year));
   E2.setText(std::to_string(clockToday().year + 10));
   D1C();

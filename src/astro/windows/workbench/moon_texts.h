@@ -31,7 +31,7 @@ struct MoonFacts {
 MoonFacts moonFacts(TDateTime localTime, const Place& place);
 
 inline constexpr char kMoonEphemerisColumns[] =
-    "Datum\tRektaszension\tDeklination\tErdentfernung\tBel.Teil\tKnotenlänge\tPerigäumslänge\tSternbild\t"
+    "Datum\tRektaszension\tDeklination\tErdentfernung\tBel. Teil\tKnotenlänge\tPerigäumslänge\tSternbild\t"
     "geoz. Länge";
 
 /// For each day a line with its date, then one for every quarter of an hour of the zone's time.

@@ -123,6 +123,16 @@ TEST(Rtf, EscapesTextAndWritesFormulasInOneLine) {
   EXPECT_THAT(rtfToHtml(rtf), HasSubstr(R"({a\b} x<sup>2</sup> &#960;<br>)"));
 }
 
+TEST(Rtf, ShowsTabbedLinesAsATableAndCopiesThemWithTheirTabs) {
+  const std::string rtf = platform::joinLines(pageAsRtf(pageOf({"Vorher", "Zeichen$1I$2V", "Wert$11$25", "Größe"})));
+  const std::string html = rtfToHtml(rtf);
+  EXPECT_THAT(html, HasSubstr(">Vorher</p><table"));
+  EXPECT_THAT(html, HasSubstr(">Zeichen</td>"));
+  EXPECT_THAT(html, HasSubstr(">5</td></tr></table><p"));
+  EXPECT_THAT(html, HasSubstr(">Gr&#246;&#223;e<br>"));
+  EXPECT_EQ(rtfToText(rtf), "Vorher\nZeichen\tI\tV\nWert\t1\t5\nGröße\n\n" + std::string(kSourceNotice) + "\n");
+}
+
 TEST(Search, FindsEitherCaseOfTheFirstLetterAndTheSecondWordAfterTheFirst) {
   const platform::Lines page{"Ring am Anfang", "Der Kreis und $<Ringe$>", "Ende"};
   const std::tuple<std::string, std::string, bool> cases[] = {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <span>
+#include <utility>
 
 #include "platform/format.h"
 #include "platform/text.h"
@@ -127,10 +129,13 @@ std::string spansAsRtf(const std::vector<Span>& spans) {
   return level == 0 ? rtf : rtf + "\\nosupersub ";
 }
 
-/// Turns the control words of our own RTF into tags.
+/// Turns the control words of our own RTF into tags, or into plain text.
 class HtmlWriter {
  public:
-  std::string convert(std::string_view rtf) {
+  explicit HtmlWriter(bool plain = false) : plain_(plain) {}
+
+  /// The paragraphs, each without its end.
+  std::vector<std::string> convert(std::string_view rtf) {
     rest_ = rtf;
     while (!rest_.empty()) {
       const char c = take();
@@ -142,7 +147,8 @@ class HtmlWriter {
         addCharacter(take());
       }
     }
-    return html_;
+    paragraphs_.push_back(std::move(paragraph_));
+    return std::move(paragraphs_);
   }
 
  private:
@@ -152,11 +158,12 @@ class HtmlWriter {
     return c;
   }
 
-  void addCharacter(char c) { html_ += c == '<' ? "&lt;" : c == '&' ? "&amp;" : std::string(1, c); }
+  void addCharacter(char c) {
+    paragraph_ += plain_ || (c != '<' && c != '&') ? std::string(1, c) : c == '<' ? "&lt;" : "&amp;";
+  }
 
   void controlWord() {
-    static const std::map<std::string, std::string_view> kTags{{"par", "<br>"},
-                                                               {"tab", "\t"},
+    static const std::map<std::string, std::string_view> kTags{{"tab", "\t"},
                                                                {"b", "<b>"},
                                                                {"b0", "</b>"},
                                                                {"super", "<sup>"},
@@ -170,19 +177,39 @@ class HtmlWriter {
     if (rest_.starts_with(' ') || rest_.starts_with('?')) take();
 
     if (const auto code = word.starts_with('u') ? platform::parseInt(word.substr(1)) : std::nullopt) {
-      html_ += fmt::format("&#{};", static_cast<std::uint16_t>(*code));
+      const auto unit = static_cast<std::uint16_t>(*code);
+      paragraph_ += plain_ ? platform::toUtf8(char32_t{unit}) : fmt::format("&#{};", unit);
+    } else if (word == "par") {
+      paragraphs_.push_back(std::exchange(paragraph_, {}));
     } else if (word == "nosupersub") {
-      html_ += raised_ ? "</sup>" : "</sub>";
+      if (!plain_) paragraph_ += raised_ ? "</sup>" : "</sub>";
     } else if (const auto tag = kTags.find(word); tag != kTags.end()) {
-      html_ += tag->second;
+      if (!plain_ || word == "tab") paragraph_ += tag->second;
       if (word == "super" || word == "sub") raised_ = word == "super";
     }
   }
 
+  const bool plain_;
   std::string_view rest_;
-  std::string html_;
+  std::string paragraph_;
+  std::vector<std::string> paragraphs_;
   bool raised_ = false;
 };
+
+std::string_view bodyOf(std::string_view rtf) { return rtf.substr(std::min(rtf.find(kBodyStart), rtf.size())); }
+
+/// Paragraphs with tabs in a row: a label with its text, or the lines of a table. HTML has no tab stops, so they become
+/// a table, whose columns line up.
+std::string tableOf(std::span<const std::string> rows) {
+  std::string html = R"(<table cellspacing="0" cellpadding="0">)";
+  for (const std::string& row : rows) {
+    html += "<tr>";
+    for (const std::string& cell : platform::split(row, '\t'))
+      html += R"(<td style="padding-right: 16px; white-space: pre-wrap">)" + cell + "</td>";
+    html += "</tr>";
+  }
+  return html + "</table>";
+}
 
 }  // namespace
 
@@ -209,8 +236,22 @@ std::vector<std::string> pageAsRtf(const Page& page) {
 }
 
 std::string rtfToHtml(std::string_view rtf) {
-  const std::size_t body = rtf.find(kBodyStart);
-  return "<p style=\"white-space: pre-wrap\">" + HtmlWriter().convert(rtf.substr(std::min(body, rtf.size()))) + "</p>";
+  const std::vector<std::string> paragraphs = HtmlWriter().convert(bodyOf(rtf));
+  std::string html;
+  const auto hasTab = [](const std::string& paragraph) { return paragraph.find('\t') != std::string::npos; };
+  for (auto at = paragraphs.begin(); at != paragraphs.end();) {
+    const auto end = std::find_if(at, paragraphs.end(), [&](const std::string& p) { return hasTab(p) != hasTab(*at); });
+    if (hasTab(*at)) {
+      html += tableOf({at, end});
+    } else {
+      // A block ends its last line by itself.
+      html += R"(<p style="margin: 0; white-space: pre-wrap">)" + platform::join({at, end}, "<br>") + "</p>";
+    }
+    at = end;
+  }
+  return html;
 }
+
+std::string rtfToText(std::string_view rtf) { return platform::join(HtmlWriter(true).convert(bodyOf(rtf)), "\n"); }
 
 }  // namespace shell

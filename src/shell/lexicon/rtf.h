@@ -14,7 +14,9 @@ inline constexpr char kSourceNotice[] = "Aus dem Lexikon von Zorvanix";
 /// The text of a page as the lines of an RTF file. Formulas are written in one line, and icon links are left out.
 std::vector<std::string> pageAsRtf(const Page& page);
 
-/// Reads RTF as `pageAsRtf` writes it, for showing it.
+/// Reads RTF as `pageAsRtf` writes it, for showing it. Tabbed lines become tables.
 std::string rtfToHtml(std::string_view rtf);
+/// The same as plain text, with its tabs.
+std::string rtfToText(std::string_view rtf);
 
 }  // namespace shell

@@ -34,7 +34,7 @@ void Trtfform::changeFontSize(int points) {
 
 std::string Trtfform::rtf() const { return platform::replaceAll(rtf_, "\\fs20", fmt::format("\\fs{}", 2 * fontSize_)); }
 
-void Trtfform::copyAll() { ui::clipboard::setRichText(rtf(), R1.text()); }
+void Trtfform::copyAll() { ui::clipboard::setRichText(rtf(), rtfToText(rtf_)); }
 
 void Trtfform::save() {
   const auto file = ui::saveFileDialog({.filter = "Rich Text Format (*.rtf)|*.rtf", .defaultExtension = "rtf"});

@@ -1,6 +1,9 @@
 #include "platform/ui/qt/painter_surface.h"
 
+#include <dlfcn.h>
+
 #include <QPainter>
+#include <QThreadPool>
 #include <QVarLengthArray>
 #include <algorithm>
 
@@ -14,6 +17,18 @@ using Points = QVarLengthArray<QPointF, 128>;
 
 /// Qt's time for a wide line grows faster than its length, so long ones are drawn in stretches.
 constexpr qsizetype kStretchPoints = 48;
+
+/// Qt's raster engine hands the spans of a fill to the global thread pool in small batches and waits for each; waking
+/// those threads takes longer than the filling, above all on a busy machine. While a surface draws,
+/// `QThreadPool::globalInstance` below answers that there is no pool, and Qt fills in the thread that draws.
+thread_local int drawing = 0;
+
+struct WithoutThreadPool {
+  WithoutThreadPool() { ++drawing; }
+  ~WithoutThreadPool() { --drawing; }
+  WithoutThreadPool(const WithoutThreadPool&) = delete;
+  WithoutThreadPool& operator=(const WithoutThreadPool&) = delete;
+};
 
 QPointF centerOf(Vec2 pixel) { return {pixel.x + 0.5, pixel.y + 0.5}; }
 
@@ -93,6 +108,7 @@ class PainterSurface : public Surface {
   }
 
   void stroke(std::span<const Vec2> pixels, bool closed, const Pen& pen) override {
+    const WithoutThreadPool withoutPool;
     Points points = centersOf(pixels);
     const bool onGrid = onPixels_ && followsPixelGrid(pixels, closed);
     double width = onGrid ? snapToDevice(points, pen.width) : pen.width;
@@ -106,15 +122,20 @@ class PainterSurface : public Surface {
   }
 
   void fill(std::span<const Vec2> polygon, const Brush& brush) override {
+    const WithoutThreadPool withoutPool;
     const Points points = centersOf(polygon);
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(toQBrush(brush));
     painter_.drawPolygon(points.data(), static_cast<int>(points.size()));
   }
 
-  void fillBox(const Box& box, const Brush& brush) override { painter_.fillRect(toQRect(box), toQBrush(brush)); }
+  void fillBox(const Box& box, const Brush& brush) override {
+    const WithoutThreadPool withoutPool;
+    painter_.fillRect(toQRect(box), toQBrush(brush));
+  }
 
   void text(Vec2 topLeft, std::string_view text, const Font& font, double zoom) override {
+    const WithoutThreadPool withoutPool;
     const TextLayout& layout = layoutText(font, text);
     const bool turned = font.angle != 0 || zoom != 1;
     QPointF origin(topLeft.x, topLeft.y);
@@ -129,6 +150,7 @@ class PainterSurface : public Surface {
   }
 
   void image(const Box& target, const Raster& source, const Box& part) override {
+    const WithoutThreadPool withoutPool;
     const QImage view = viewOf(source);
     const QRect whole = toQRect(part).toAlignedRect() & view.rect();
     if (!onPixels_) {
@@ -216,3 +238,10 @@ QImage writableViewOf(Raster& raster) {
 }
 
 }  // namespace ui
+
+// Takes the place of Qt's own function for the callers outside Qt's core library; see `drawing`.
+QThreadPool* QThreadPool::globalInstance() {
+  using Instance = QThreadPool* (*)();
+  static const auto qtInstance = reinterpret_cast<Instance>(dlsym(RTLD_NEXT, "_ZN11QThreadPool14globalInstanceEv"));
+  return ui::drawing > 0 || !qtInstance ? nullptr : qtInstance();
+}

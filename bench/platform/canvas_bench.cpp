@@ -59,4 +59,26 @@ void labelledPoints(benchmark::State& state) {
 }
 BENCHMARK(labelledPoints)->Name("smooth labelled point");
 
+/// A slanted line or band from the top of the picture to its bottom, like the sides and spikes of a star polygon, drawn
+/// in `pieces` stacked parts: in one piece it may cost no more than in many.
+void smoothSlant(benchmark::State& state, int pieces, bool filled) {
+  ui::Bitmap bitmap(kWidth, kHeight);
+  ui::Canvas& canvas = bitmap.canvas();
+  canvas.smooth = true;
+  canvas.pen = filled ? ui::kNoPen : ui::Pen{.width = 2};
+  canvas.brush = ui::Brush(ui::kNavy.withAlpha(64));
+  const double rows = static_cast<double>(kHeight) / pieces;
+  const auto at = [](double y) { return ui::Vec2{100 + 0.8 * y, y}; };
+  for (auto _ : state) {
+    for (int i = 0; i < pieces; ++i) {
+      const ui::Vec2 top = at(i * rows), bottom = at((i + 1) * rows), width{40, 0};
+      filled ? canvas.polygon({top, bottom, bottom + width, top + width}) : canvas.line(top, bottom);
+    }
+  }
+}
+BENCHMARK_CAPTURE(smoothSlant, line, 1, false)->Name("smooth long slanted line");
+BENCHMARK_CAPTURE(smoothSlant, lineInPieces, 12, false)->Name("smooth long slanted line/reference");
+BENCHMARK_CAPTURE(smoothSlant, band, 1, true)->Name("smooth long slanted band");
+BENCHMARK_CAPTURE(smoothSlant, bandInPieces, 12, true)->Name("smooth long slanted band/reference");
+
 }  // namespace

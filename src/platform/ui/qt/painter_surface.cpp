@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QThreadPool>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -17,6 +18,9 @@ using Points = QVarLengthArray<QPointF, 128>;
 
 /// Qt's time for a wide line grows faster than its length, so long ones are drawn in stretches.
 constexpr qsizetype kStretchPoints = 48;
+/// Qt's smooth rasterizer walks every edge in full for each band of rows that it renders, so a tall slanted edge costs
+/// about the square of its height. Smooth outlines reach it in pieces no taller than this.
+constexpr double kPieceRows = 16;
 
 /// Qt's raster engine hands the spans of a fill to the global thread pool in small batches and waits for each; waking
 /// those threads takes longer than the filling, above all on a busy machine. While a surface draws,
@@ -38,6 +42,50 @@ Points centersOf(std::span<const Vec2> pixels) {
   Points points;
   for (const Vec2 pixel : pixels) points.append(centerOf(pixel));
   return points;
+}
+
+/// Whether the outline has a slanted edge that spans more rows than a piece; vertical ones cost Qt little.
+bool hasLongEdge(const QPointF* points, qsizetype count, bool closed) {
+  for (qsizetype i = closed ? 0 : 1; i < count; ++i) {
+    const QPointF from = points[i > 0 ? i - 1 : count - 1], to = points[i];
+    if (std::abs(to.y() - from.y()) > kPieceRows && to.x() != from.x()) return true;
+  }
+  return false;
+}
+
+/// Appends the line from the path's last point to `to`, cut into pieces of at most `kPieceRows` rows.
+void lineInPieces(QPainterPath& path, QPointF to) {
+  const QPointF from = path.currentPosition();
+  const int pieces =
+      from.x() == to.x() ? 1 : static_cast<int>(std::min(std::ceil(std::abs(to.y() - from.y()) / kPieceRows), 1e4));
+  for (int i = 1; i < pieces; ++i) path.lineTo(from + (to - from) * (static_cast<double>(i) / pieces));
+  path.lineTo(to);
+}
+
+/// The same outline, its long straight edges in pieces.
+QPainterPath piecewise(const QPainterPath& outline) {
+  QPainterPath pieces;
+  pieces.setFillRule(outline.fillRule());
+  pieces.reserve(outline.elementCount());
+  for (int i = 0; i < outline.elementCount(); ++i) {
+    const QPainterPath::Element element = outline.elementAt(i);
+    if (element.isMoveTo()) {
+      pieces.moveTo(element);
+    } else if (element.isLineTo()) {
+      lineInPieces(pieces, element);
+    } else if (i + 2 < outline.elementCount()) {
+      pieces.cubicTo(element, outline.elementAt(i + 1), outline.elementAt(i + 2));
+      i += 2;
+    }
+  }
+  return pieces;
+}
+
+QPainterPath polygonInPieces(const QPointF* points, qsizetype count) {
+  QPainterPath path(points[0]);
+  for (qsizetype i = 1; i < count; ++i) lineInPieces(path, points[i]);
+  lineInPieces(path, points[0]);
+  return path;
 }
 
 /// Whether all points are whole pixels and all segments horizontal or vertical, as in frames, grids and axes.
@@ -92,8 +140,8 @@ QPen toQPen(const Pen& pen, double width, Qt::PenCapStyle cap) {
 class PainterSurface : public Surface {
  public:
   PainterSurface(QPainter& painter, double scale, Edges edges, bool onPixels)
-      : painter_(painter), scale_(scale), onPixels_(onPixels) {
-    painter_.setRenderHint(QPainter::Antialiasing, edges == Edges::Smooth);
+      : painter_(painter), scale_(scale), onPixels_(onPixels), smooth_(edges == Edges::Smooth) {
+    painter_.setRenderHint(QPainter::Antialiasing, smooth_);
     painter_.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering |
                             QPainter::NonCosmeticBrushPatterns);
     painter_.setTransform(QTransform::fromScale(scale, scale));
@@ -117,7 +165,8 @@ class PainterSurface : public Surface {
     painter_.setPen(toQPen(pen, width, onGrid ? Qt::SquareCap : Qt::RoundCap));
     const bool inverting = onPixels_ && pen.mode != PenMode::Copy;
     if (inverting) painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    drawLine(points, closed, onPixels_ && !inverting && pen.color.opaque() && pen.style == PenStyle::Solid);
+    drawLine(points, closed, onPixels_ && !inverting && pen.color.opaque() && pen.style == PenStyle::Solid,
+             strokesHere(pen, width, inverting));
     if (inverting) painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
 
@@ -126,6 +175,9 @@ class PainterSurface : public Surface {
     const Points points = centersOf(polygon);
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(toQBrush(brush));
+    if (onPixels_ && smooth_ && hasLongEdge(points.data(), points.size(), true)) {
+      return painter_.fillPath(polygonInPieces(points.data(), points.size()), painter_.brush());
+    }
     painter_.drawPolygon(points.data(), static_cast<int>(points.size()));
   }
 
@@ -185,21 +237,39 @@ class PainterSurface : public Surface {
     return std::min(realWidth / scale_, 2 * width);
   }
 
-  void drawLine(Points& points, bool closed, bool inStretches) {
+  /// Whether a long line of this pen is better stroked here, and its outline filled in pieces. Thinner pens take
+  /// Qt's quick method, which has no trouble with long edges.
+  bool strokesHere(const Pen& pen, double width, bool inverting) const {
+    return onPixels_ && smooth_ && !inverting && pen.style == PenStyle::Solid && width * scale_ > 1;
+  }
+
+  void drawLine(Points& points, bool closed, bool inStretches, bool ownStroke) {
     if (!inStretches || points.size() <= kStretchPoints) {
-      painter_.setBrush(Qt::NoBrush);
-      const int count = static_cast<int>(points.size());
-      return closed ? painter_.drawPolygon(points.data(), count) : painter_.drawPolyline(points.data(), count);
+      return polyline(points.data(), points.size(), closed, ownStroke);
     }
     if (closed) points.append(QPointF(points.front()));
     for (qsizetype first = 0; first + 1 < points.size(); first += kStretchPoints - 1) {
-      painter_.drawPolyline(points.data() + first, static_cast<int>(std::min(kStretchPoints, points.size() - first)));
+      polyline(points.data() + first, std::min(kStretchPoints, points.size() - first), false, ownStroke);
     }
+  }
+
+  void polyline(const QPointF* points, qsizetype count, bool closed, bool ownStroke) {
+    if (ownStroke && hasLongEdge(points, count, closed)) {
+      QPainterPath line(points[0]);
+      for (qsizetype i = 1; i < count; ++i) line.lineTo(points[i]);
+      if (closed) line.lineTo(points[0]);
+      return painter_.fillPath(piecewise(QPainterPathStroker(painter_.pen()).createStroke(line)),
+                               painter_.pen().brush());
+    }
+    painter_.setBrush(Qt::NoBrush);
+    const int size = static_cast<int>(count);
+    closed ? painter_.drawPolygon(points, size) : painter_.drawPolyline(points, size);
   }
 
   QPainter& painter_;
   double scale_;
   bool onPixels_;
+  bool smooth_;
   std::optional<Rect> clip_;
 };
 

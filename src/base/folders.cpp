@@ -15,6 +15,10 @@ std::string datenordner() { return platform::dataHomeFolder() + kProductTitle + 
 
 std::string dokumentenordner() { return platform::documentsFolder(); }
 
-bool inivorhanden() { return platform::fileExists(nutzerordner + "qindor.ini"); }
+std::string userSettingsFile() { return nutzerordner + kSettingsFile; }
+
+bool inivorhanden() { return platform::fileExists(userSettingsFile()); }
+
+std::string settingsFile() { return inivorhanden() ? userSettingsFile() : programmordner + kSettingsFile; }
 
 }  // namespace base

@@ -15,7 +15,14 @@ std::string datenordner();
 /// The user's documents folder, with a trailing separator.
 std::string dokumentenordner();
 
+/// The settings file, in `nutzerordner` and, as it came with the program, in `programmordner`.
+inline constexpr char kSettingsFile[] = "qindor.ini";
+
+/// The settings file in `nutzerordner`, where settings are written.
+std::string userSettingsFile();
 /// Whether the settings file lies in `nutzerordner`.
 bool inivorhanden();
+/// The settings file to read: the user's once it exists, else the one that came with the program.
+std::string settingsFile();
 
 }  // namespace base

@@ -36,7 +36,6 @@ constexpr ui::Size kWindowSize{1024, 720};
 constexpr ui::Size kFrame{8, 64};  // the window manager's frame and title, and the menu bar
 
 constexpr char kSection[] = "Schach";
-constexpr char kSettingsFile[] = "qindor.ini";
 constexpr char kOpeningFile[] = "000.spa";
 constexpr char kHintFile[] = "schach.tip";
 
@@ -192,7 +191,7 @@ void Tform45::fitBoard() {
 
 void Tform45::loadSettings() {
   if (!base::inivorhanden()) return;
-  const auto settings = platform::IniFile::load(userFile(kSettingsFile));
+  const auto settings = platform::IniFile::load(base::userSettingsFile());
   Rx1.setValue(settings.integer(kSection, "Spielstufe", kDefaultLevel));
   markLastMove_.setChecked(settings.integer(kSection, "Zug", 0) == 1);
   sound_.setChecked(settings.integer(kSection, "Ton", 0) == 1);
@@ -201,12 +200,12 @@ void Tform45::loadSettings() {
 
 void Tform45::saveSettings() {
   if (!base::inivorhanden()) return;
-  auto settings = platform::IniFile::load(userFile(kSettingsFile));
+  auto settings = platform::IniFile::load(base::userSettingsFile());
   settings.setInteger(kSection, "Spielstufe", Rx1.value());
   settings.setFlag(kSection, "Zug", markLastMove_.checked());
   settings.setFlag(kSection, "Ton", sound_.checked());
   settings.setFlag(kSection, "Tip", markHint_.checked());
-  settings.save(userFile(kSettingsFile));
+  settings.save(base::userSettingsFile());
 }
 
 void Tform45::shutDown() {

@@ -42,8 +42,8 @@ bool userDiscardsData() {
 }
 
 void fillUserFolder() {
-  const std::string installed = base::programmordner + kSettingsFile;
-  const std::string own = base::nutzerordner + kSettingsFile;
+  const std::string installed = base::programmordner + base::kSettingsFile;
+  const std::string own = base::userSettingsFile();
   const bool isFirstStart = !platform::fileExists(own);
   const bool isUpdate = !isFirstStart && isNewer(installed, own);
   if (isFirstStart || isUpdate) addMissingKeys(own, IniFile::load(installed));

@@ -135,11 +135,6 @@ std::vector<Setting> settingsOf(WindowSettings& window) {
   };
 }
 
-std::string settingsPath() {
-  return (base::inivorhanden() ? base::nutzerordner : base::programmordner) + kSettingsFile;
-}
-std::string bookmarksPath() { return base::nutzerordner + kSettingsFile; }
-
 void resetEmptyRanges(plot::Interval& interval) {
   if (interval.weltbreite() <= 0)
     interval = {kDefaultInterval.xmin, kDefaultInterval.xmax, interval.ymin, interval.ymax};
@@ -158,7 +153,7 @@ IniFile loadOrEmpty(const std::string& path) {
 }  // namespace
 
 WindowSettings readSettings() {
-  const IniFile file = loadOrEmpty(settingsPath());
+  const IniFile file = loadOrEmpty(base::settingsFile());
   WindowSettings window;
   for (const Setting& setting : settingsOf(window)) {
     std::visit([&](const auto& variable) { variable.read(file, setting.key); }, setting.variable);
@@ -170,7 +165,7 @@ WindowSettings readSettings() {
 }
 
 void writeSettings(WindowSettings window) {
-  const std::string path = settingsPath();
+  const std::string path = base::settingsFile();
   IniFile file = IniFile::load(path);
   for (const Setting& setting : settingsOf(window)) {
     file.setText(kSection, setting.key,
@@ -181,7 +176,7 @@ void writeSettings(WindowSettings window) {
 }
 
 std::vector<std::string> readBookmarks() {
-  const IniFile file = loadOrEmpty(bookmarksPath());
+  const IniFile file = loadOrEmpty(base::userSettingsFile());
   std::vector<std::string> keywords;
   for (const std::string& key : file.keys(kBookmarkSection)) {
     if (std::string keyword = file.text(kBookmarkSection, key); !keyword.empty())
@@ -191,10 +186,10 @@ std::vector<std::string> readBookmarks() {
 }
 
 void writeBookmarks(const std::vector<std::string>& keywords) {
-  IniFile file = IniFile::load(bookmarksPath());
+  IniFile file = IniFile::load(base::userSettingsFile());
   file.removeSection(kBookmarkSection);
   for (std::size_t i = 0; i < keywords.size(); ++i) file.setText(kBookmarkSection, fmt::format("L{}", i), keywords[i]);
-  file.save(bookmarksPath());
+  file.save(base::userSettingsFile());
 }
 
 }  // namespace shell

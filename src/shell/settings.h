@@ -7,8 +7,6 @@
 /// file holds survives writing.
 namespace shell {
 
-inline constexpr char kSettingsFile[] = "qindor.ini";
-
 /// The settings that belong to the main window; all others live in shared variables.
 struct WindowSettings {
   int keywordIndex = 0;

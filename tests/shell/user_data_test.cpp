@@ -1,3 +1,4 @@
+#include "base/folders.h"
 #include "base/globals.h"
 #include "base/packed_file.h"
 #include "platform/files.h"
@@ -22,11 +23,11 @@ class UserData : public NewUserTest {
 
   /// Lets the user's files be older than the installation, starts, and answers the question.
   void updateAndAnswer(const char* button) {
-    platform::writeLines(userFile(kSettingsFile), {"[Zorvabuch]", "GOrt=Ulm", "[LZeichen]", "L0=Kreis"});
+    platform::writeLines(userFile(base::kSettingsFile), {"[Zorvabuch]", "GOrt=Ulm", "[LZeichen]", "L0=Kreis"});
     base::stringsverpacktspeichern({"eigene Formel"}, userFile("mbib.c00"));
     std::filesystem::last_write_time(
-        userFile(kSettingsFile),
-        std::filesystem::last_write_time(base::programmordner + kSettingsFile) - std::chrono::hours(1));
+        userFile(base::kSettingsFile),
+        std::filesystem::last_write_time(base::programmordner + base::kSettingsFile) - std::chrono::hours(1));
     ui::Driver driver;
     driver.run(setUpUserFolder);
     ASSERT_THAT(driver.message(), testing::StartsWith("Sollen selbst erstellte Formeln"));
@@ -44,7 +45,7 @@ TEST_F(UserData, AnUpdateKeepsTheSettingsAndReplacesDataOnlyOnRequest) {
     updateAndAnswer(answer);
     const bool kept = base::stringsverpacktladen(userFile("mbib.c00")) == platform::Lines{"eigene Formel"};
     EXPECT_EQ(kept, answer == nullptr || answer == std::string("Ja"));
-    const IniFile file = IniFile::load(userFile(kSettingsFile));
+    const IniFile file = IniFile::load(userFile(base::kSettingsFile));
     EXPECT_EQ(file.text("Zorvabuch", "GOrt"), "Ulm");
     EXPECT_EQ(file.text("Zorvabuch", "Lexikonschrift"), "10");
     EXPECT_THAT(readBookmarks(), ElementsAre("Kreis"));
@@ -62,7 +63,7 @@ TEST_F(UserData, AFolderThatCannotBeMadeIsNoError) {
 }
 
 TEST_F(UserData, SettingsMatchWholeKeysAndFallBackOneByOne) {
-  platform::writeLines(userFile(kSettingsFile),
+  platform::writeLines(userFile(base::kSettingsFile),
                        {"[Schach]", "Schrift=Figuren", "[Zorvabuch]", "GrafikSchrift=14", "\x01 Unsinn",
                         "Lexikonschrift=-3", "GBreite=abc", "GLaenge=9.99", "Komma=true", "X1=7", "Y1=-9"});
   EXPECT_EQ(readSettings().listFontSize, 8);

@@ -45,8 +45,6 @@ Panorama& reopenedView() {
   return keptView;
 }
 
-std::string settingsPath() { return base::nutzerordner + "qindor.ini"; }
-
 }  // namespace
 
 TForm31h::TForm31h() : ToolWindow("Aktueller Sternhimmel", kHelpContext), view_(reopenedView()) {
@@ -117,17 +115,17 @@ void TForm31h::addViewItems() {
 
 void TForm31h::readSettings() {
   if (!base::inivorhanden()) return;
-  const auto ini = platform::IniFile::load(settingsPath());
+  const auto ini = platform::IniFile::load(base::userSettingsFile());
   rx2.setValue(ini.integer(kSection, "Azimut", 0));
   for (const auto& [key, flag] : kStoredFlags) *flag = ini.flag(kSection, key, *flag);
 }
 
 void TForm31h::writeSettings() const {
   if (!base::inivorhanden()) return;
-  auto ini = platform::IniFile::load(settingsPath());
+  auto ini = platform::IniFile::load(base::userSettingsFile());
   ini.setInteger(kSection, "Azimut", rx2.value());
   for (const auto& [key, flag] : kStoredFlags) ini.setFlag(kSection, key, *flag);
-  ini.save(settingsPath());
+  ini.save(base::userSettingsFile());
 }
 
 void TForm31h::malen(ui::Canvas& canvas) {

@@ -19,6 +19,12 @@ void Scene::setPoints(std::span<const Vec2> points) {
   std::copy_n(points.begin(), punktanzahl, punktmenge.begin() + 1);
 }
 
+void Scene::setPointsInUnits(std::span<const Vec2> units) {
+  std::vector<Vec2> points;
+  for (const Vec2 place : units) points.push_back(fromUnits(place));
+  setPoints(points);
+}
+
 std::span<const Vec2> Scene::points() const {
   return std::span(punktmenge).subspan(1, std::clamp<int>(punktanzahl, 0, punktmenge.size() - 1));
 }

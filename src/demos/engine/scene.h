@@ -80,6 +80,8 @@ class Scene {
   /// Makes these the points 1, 2, … and sets `punktanzahl`.
   void setPoints(std::span<const Vec2> points);
   void setPoints(std::initializer_list<Vec2> points) { setPoints(std::span(points.begin(), points.size())); }
+  /// The same for points given in units, as `fromUnits` takes them.
+  void setPointsInUnits(std::span<const Vec2> units);
   /// The points 1 … `punktanzahl`, counted from 0.
   std::span<const Vec2> points() const;
   /// The first N of them, for `const auto [a, b, c] = k.firstPoints<3>()`.

@@ -251,7 +251,7 @@ void schraegspiegelungzeichnen(TZeichenkontext& k) {
 /// Places the polygon, and after it as many of the handles S, T, X and Y as are given; all in units.
 Action startWith(std::vector<Vec2> vertices, std::vector<Vec2> handles = {}) {
   return [=](Scene& s) {
-    for (const Vec2 vertex : vertices) s.punktmenge[++s.punktanzahl] = s.fromUnits(vertex);
+    s.setPointsInUnits(vertices);
     for (std::size_t i = 0; i < handles.size(); ++i) s.punktmenge[kHandles[i].point] = s.fromUnits(handles[i]);
   };
 }

@@ -68,6 +68,4 @@ bool schriftladen(std::string_view name, int slot) {
   return fontSlot(slot)->loaded();
 }
 
-void unloadFont(int slot) { fontSlot(slot).reset(); }
-
 }  // namespace base

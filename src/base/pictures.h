@@ -63,7 +63,5 @@ void jpegspeichern(const ui::Bitmap& bitmap, const std::string& path, int qualit
 /// Makes a font of the library "morvik" available and keeps it in one of the slots 1 to 4. False, without a message,
 /// if that fails.
 bool schriftladen(std::string_view name, int slot);
-/// Removes the font that a slot holds.
-void unloadFont(int slot);
 
 }  // namespace base

@@ -165,10 +165,6 @@ std::string padLeft(std::string_view text, std::size_t width, char fill) {
   return std::string(width - std::min(width, characterCount(text)), fill).append(text);
 }
 
-std::string padRight(std::string_view text, std::size_t width, char fill) {
-  return std::string(text).append(width - std::min(width, characterCount(text)), fill);
-}
-
 std::string repeated(std::string_view text, std::size_t times) {
   std::string result;
   for (std::size_t i = 0; i < times; ++i) result += text;

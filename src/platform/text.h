@@ -30,7 +30,6 @@ std::size_t characterCount(std::string_view text);
 /// Up to `count` characters from character `first` on; empty beyond the end.
 std::string characters(std::string_view text, std::size_t first, std::size_t count = std::string::npos);
 std::string padLeft(std::string_view text, std::size_t width, char fill = ' ');
-std::string padRight(std::string_view text, std::size_t width, char fill = ' ');
 std::string repeated(std::string_view text, std::size_t times);
 
 /// Case mapping of Latin (with umlauts and accents) and Greek letters. "ß" stays.

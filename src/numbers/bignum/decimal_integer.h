@@ -31,8 +31,6 @@ class TInteger {
   TInteger squared() const { return *this * *this; }
   /// A negative exponent gives 0.
   TInteger power(std::int64_t exponent) const;
-  /// -1, 0 or 1 as the magnitude is below, equal to or above that of `other`.
-  int compareMagnitude(const TInteger& other) const { return compareMagnitudes(value_, other.value_); }
 
   friend TInteger operator-(const TInteger& a) { return TInteger(-a.value_); }
   friend TInteger operator+(const TInteger& a, const TInteger& b) { return TInteger(a.value_ + b.value_); }

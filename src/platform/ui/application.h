@@ -44,8 +44,6 @@ bool wait(int milliseconds);
 /// Runs `call` from the event loop after the current handler, unless `form` has been destroyed by then.
 void post(Form& form, Handler call);
 
-/// Chooses the text shown for an exception that has left a handler; what() if none is set.
-void setExceptionText(std::function<std::string(const std::exception&)> textOf);
 /// Whether real spin edits show a decimal comma (as they do at first) or a point.
 void setDecimalComma(bool comma);
 

@@ -148,8 +148,6 @@ ModalResult present(MessageInfo message, MessageButtons buttons) {
   return MessageBox(message, buttons).ask();
 }
 
-std::function<std::string(const std::exception&)> customExceptionText;
-
 /// One entry of a file dialog's filter.
 struct FileFilter {
   QString label;  ///< As the toolkit wants it: "Bitmap (*.bmp)".
@@ -228,7 +226,7 @@ MessageInfo describeException(const std::exception_ptr& exception) {
   } catch (const std::bad_alloc&) {
     message.text = "Der Arbeitsspeicher reicht nicht aus.";
   } catch (const std::exception& error) {
-    message.text = customExceptionText ? customExceptionText(error) : error.what();
+    message.text = error.what();
     message.fromPlatformError = dynamic_cast<const platform::Error*>(&error) != nullptr;
   } catch (...) {
   }
@@ -237,9 +235,6 @@ MessageInfo describeException(const std::exception_ptr& exception) {
 
 }  // namespace
 
-void setExceptionText(std::function<std::string(const std::exception&)> textOf) {
-  customExceptionText = std::move(textOf);
-}
 void reportException(const std::exception_ptr& exception) { present(describeException(exception), MessageButtons::Ok); }
 
 ModalResult messageBox(std::string_view text, MessageKind kind, MessageButtons buttons, std::string_view title) {

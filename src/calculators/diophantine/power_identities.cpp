@@ -22,7 +22,7 @@ void congruum(TRechenkontext& k) {
   if (m < n) std::swap(m, n);
   show("Parameter m ", m);
   show("Parameter n ", n);
-  show("Congrua h ", 4 * m * n * (m * m - n * n));
+  show("Congruum h ", 4 * m * n * (m * m - n * n));
   show("Zahl x ", m * m + n * n);
   show("Zahl a ", magnitude(m * m - n * n + 2 * m * n));
   show("Zahl b ", magnitude(m * m - n * n - 2 * m * n));

@@ -119,6 +119,9 @@ Place observerOnTheClock() {
 MoonPage::MoonPage(base::ToolWindow& window) : Panel(window, ui::dockClient()) {
   window.setOutput(base::textOutput([this] { return mondtext(); }));
   window.setEnterAction([this] { D2C(); });
+  // The portrait and both columns of facts side by side.
+  constexpr int kLeastHeight = 520;
+  window.setMinimumSize({kPortraitWidth + FactTable::kWidth + 24, kLeastHeight});
   LB3.setHeader(kMoonEphemerisColumns);
   start_.write(clockToday());
   D2C();

@@ -45,6 +45,12 @@ TEST_F(CalendarWindow, CountsTheDaysBetweenTwoDates) {
   driver.set("1. Datum", "2000-01-01");
   driver.click("Differenz");
   EXPECT_TRUE(driver.has("8765"));
+  EXPECT_TRUE(driver.has("Tage"));
+
+  driver.set("1. Datum", "2023-12-30");
+  driver.click("Differenz");
+  EXPECT_EQ(driver.text("Anzahl der Tage"), "1");
+  EXPECT_TRUE(driver.has("Tag"));
 }
 
 }  // namespace

@@ -73,7 +73,9 @@ void TFkalend::toggleExtras() {
 }
 
 void TFkalend::showDifference() {
-  L9.setCaption(base::zahlzutextp0(kalendertageszahl(DP2.date()) - kalendertageszahl(DP1.date())));
+  const auto days = kalendertageszahl(DP2.date()) - kalendertageszahl(DP1.date());
+  L9.setCaption(base::zahlzutextp0(days));
+  unit_.setCaption(days == 1 || days == -1 ? "Tag" : "Tage");
 }
 
 }  // namespace astro

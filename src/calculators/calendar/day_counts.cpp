@@ -71,13 +71,17 @@ void age(TRechenkontext& k) {
   if (seconds <= 0) return k.ausgabezeile("Berechnung ab 1900");
 
   struct Unit {
-    const char* name;
+    const char* singular;
+    const char* plural;
     int seconds;
   };
-  constexpr Unit kUnits[] = {
-      {"Jahre", 31'557'600}, {"Tage", 86400}, {"Stunden", 3600}, {"Minuten", 60}, {"Sekunden", 1}};
+  constexpr Unit kUnits[] = {{"Jahr", "Jahre", 31'557'600},
+                             {"Tag", "Tage", 86400},
+                             {"Stunde", "Stunden", 3600},
+                             {"Minute", "Minuten", 60},
+                             {"Sekunde", "Sekunden", 1}};
   k.ausgabezeile("vom {} bis heute", k.text(1));
-  for (const Unit& unit : kUnits) k.ausgabezeile("{} {}", seconds / unit.seconds, unit.name);
+  for (const Unit& unit : kUnits) k.ausgabezeile(base::anzahltext(seconds / unit.seconds, unit.singular, unit.plural));
 }
 
 void piCalendar(TRechenkontext& k) {

@@ -19,7 +19,7 @@ void gcdAndInverse(TRechenkontext& k) {
   const auto [gcd, x, y] = bezout(a, b);
   const bool valid = a != 0 && b != 0;
   k.ausgabezeile("A·X + B·Y = ggT(A,B)");
-  k.ausgabezeile(valid ? fmt::format("X = {} ; Y = {} ; GGT = {}", x, y, gcd) : "keine Lösung");
+  k.ausgabezeile(valid ? fmt::format("X = {} ; Y = {} ; ggT = {}", x, y, gcd) : "keine Lösung");
   k.ausgabezeile("AX = 1 mod B");
   k.ausgabezeile(valid && gcd == 1 ? fmt::format("X = {}", floorMod(x, std::abs(b))) : "keine Lösung");
 }

@@ -94,11 +94,11 @@ class PageTypesetter {
     return font;
   }
 
-  /// A formula that is wider than the page is set smaller.
-  Figure fitFormula(const Span& span, ui::Font font) const {
+  /// A formula that is wider than the page is set smaller. `indent` is the tab stop that it follows.
+  Figure fitFormula(const Span& span, ui::Font font, double indent) const {
     const Formula formula = parseFormula(span.text);
     const auto style = span.kind == Span::Kind::DisplayFormula ? FormulaStyle::Display : FormulaStyle::Inline;
-    const double available = room() - (style == FormulaStyle::Display ? setStops_[0] : 0);
+    const double available = room() - std::max(indent, style == FormulaStyle::Display ? setStops_[0] : 0);
     Figure figure = layOutFormula(formula, font, style);
     if (figure.width <= available) return figure;
     font.size *= std::max(kSmallestFormulaScale, 0.96 * available / figure.width);
@@ -133,8 +133,11 @@ class PageTypesetter {
 
   std::vector<Atom> atomsOf(const Line& line) const {
     std::vector<Atom> atoms;
+    double indent = 0;
     for (const Span& span : line.spans) {
       if (style_.forPrinter && hasIcon(span.link.kind)) continue;
+      // Before the stops of a block are placed, the page's own stops stand in for them.
+      if (span.kind == Span::Kind::Tab) indent = std::max(setStops_[span.tab], stops_[span.tab]);
       Atom atom;
       atom.span = &span;
       atom.font = fontOf(line, span);
@@ -143,7 +146,7 @@ class PageTypesetter {
         continue;
       }
       if (span.isFormula()) {
-        atom.formula = fitFormula(span, atom.font);
+        atom.formula = fitFormula(span, atom.font, indent);
         atom.width = atom.formula.width;
       } else if (span.kind == Span::Kind::StepBack) {
         atom.width = -kStepBack;

@@ -119,7 +119,7 @@ TEST(LongNumberCalculators, WriteOutPowers) {
 
 TEST(LongNumberCalculators, FindLongPrimes) {
   support::expectResults({
-      {95, {"100"}, "100stellige Zufallsprimzahl|hat 100 Ziffern|…"},
+      {95, {"100"}, "100-stellige Zufallsprimzahl|hat 100 Ziffern|…"},
       {202, {"2", "1"}, "2^n - 1^n|n p|2 3|3 7|4 5|5 31|7 127|…|11 23|11 89|…||kleinste nichtgefundene Primzahlen|2|…"},
       {202, {"6", "4"}, "ggT <> 1"},
       {203, {"5", "7"}, "hat 3 Ziffern|5*2^7+1|641||Primzahl! Testbasis = 3"},

@@ -57,7 +57,7 @@ TEST(Codes, TranslateWordsAndKeys) {
       {96, {"6", "40"}, "…|Fehlerhafte Eingabe"},
       {192, {"Zahl"}, "Gödelnummer für Zahl|hat 25 Ziffern|…"},
       {192, {"bäa"}, "…|hat 2 Ziffern||20"},
-      {198, {"fad"}, "Wort FAD|prim im 36ziger-System|19813|prim im Hexadezimalsystem|4013"},
+      {198, {"fad"}, "Wort FAD|prim im 36er-System|19813|prim im Hexadezimalsystem|4013"},
       {198, {"Zahl"}, "Wort ZAHL|kein Primwort"},
       {505, {"Tier", "Tor"}, "…|Distanz = 2"},
       {505, {"kitten", "sitting"}, "…|Distanz = 3"},

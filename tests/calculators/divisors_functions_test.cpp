@@ -41,7 +41,7 @@ TEST(PrimeFactors, GiveTheArithmeticFunctions) {
       {80, {"720"}, "…|Glatt ab Schranke S =|5|Potenzglatt ab Schranke S =|16"},
       {153, {"561"}, "…|Carmichael-Funktionswert|80"},
       {153, {"32"}, "…|8"},
-      {68, {"72"}, "Ordnung 72|Primfaktoren|2 3fach|3 2fach|…|2 3|3 2|Anzahl abelscher Gruppen|6"},
+      {68, {"72"}, "Ordnung 72|Primfaktoren|2 3-fach|3 2-fach|…|2 3|3 2|Anzahl abelscher Gruppen|6"},
       {68, {"536870912"}, "…|4565"},
       {53, {"10"}, "Zahl n 10|theta(n) 5.34710753071747|psi(n) 7.83201418050547"},
       {268, {"1000"}, "n = 1000|µ(n) = 15"},

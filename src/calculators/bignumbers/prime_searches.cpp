@@ -162,7 +162,7 @@ mp_int randomPrime(TRechenkontext& k, int length) {
 
 void announcedRandomPrime(TRechenkontext& k) {
   const int length = k.eingabe1begrenzt(5, 500);
-  k.ausgabezeile("{}stellige Zufallsprimzahl", length);
+  k.ausgabezeile("{}-stellige Zufallsprimzahl", length);
   k.ausgabeleerzeile();
   showWithLength(k, randomPrime(k, length));
 }

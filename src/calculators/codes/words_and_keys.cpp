@@ -42,7 +42,7 @@ void primeWord(TRechenkontext& k) {
   constexpr struct {
     std::string_view name;
     int base, valueOfA, letters;
-  } kSystems[] = {{"26ziger-System", 26, 1, 26}, {"36ziger-System", 36, 10, 26}, {"Hexadezimalsystem", 16, 10, 6}};
+  } kSystems[] = {{"26er-System", 26, 1, 26}, {"36er-System", 36, 10, 26}, {"Hexadezimalsystem", 16, 10, 6}};
 
   const std::vector<int> word = letterNumbers(k);
   k.ausgabezeile("Wort {}", platform::toUpper(k.text(1)));

@@ -112,7 +112,7 @@ void abelianGroups(TRechenkontext& k) {
   const Factors factors = factorize64(order);
   k.ausgabezeile("Ordnung {}", order);
   k.ausgabezeile("Primfaktoren ");
-  for (const auto& [prime, exponent] : factors) k.ausgabezeile(" {}\t{}fach", prime, exponent);
+  for (const auto& [prime, exponent] : factors) k.ausgabezeile(" {}\t{}-fach", prime, exponent);
   k.ausgabezeile("Primfaktorenpartitionen");
   int64_t groups = 1;
   for (const auto& [prime, exponent] : factors) {

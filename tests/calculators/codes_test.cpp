@@ -10,7 +10,7 @@ TEST(CheckDigits, TellRightNumbersFromWrongOnes) {
       {22, {"3-499-15399-X"}, "Nummer falsch"},
       {22, {"------------0"}, "Nummer falsch"},
       {27, {"4111 1111 1111 1111"}, "…|Visa-Karte"},
-      {27, {"378282246310005"}, "…|American Express-Karte"},
+      {27, {"378282246310005"}, "…|American-Express-Karte"},
       {27, {"6011111111111117"}, "…|Discover-Karte"},
       {27, {"4111 1111 1111 1112"}, "…|ungültige Nummer"},
       {126, {"400638133393"}, "EAN-String 400638133393|Summe 89|Prüfziffer 1"},

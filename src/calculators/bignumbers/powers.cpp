@@ -41,8 +41,8 @@ constexpr Form kMersenne{"Mersennesche Zahl M({})", 40'000, [](int n) { return p
 constexpr Form kExtendedMersenne{"Erweiterte Mersenne-Zahl ({})", 40'000, [](int n) { return power(2, n) - n; }};
 constexpr Form kCullen{"Cullenzahl C({}) =", 10'000, [](int n) { return n * power(2, n) + 1; }};
 constexpr Form kWoodall{"Woodallzahl W({}) =", 10'000, [](int n) { return n * power(2, n) - 1; }};
-constexpr Form kThabit{"Thabit ibn Qurra - Zahl({})", 25'000, [](int n) { return 3 * power(2, n) - 1; }};
-constexpr Form kSecondThabit{"Thabit ibn Qurra - Zahl({})", 25'000, [](int n) { return 3 * power(2, n) + 1; }};
+constexpr Form kThabit{"Thabit-ibn-Qurra-Zahl ({})", 25'000, [](int n) { return 3 * power(2, n) - 1; }};
+constexpr Form kSecondThabit{"Thabit-ibn-Qurra-Zahl ({})", 25'000, [](int n) { return 3 * power(2, n) + 1; }};
 constexpr Form kCarol{"Carol-Zahl ({})", 8000, [](int n) { return square(power(2, n) - 1) - 2; }};
 constexpr Form kStephen{"Stephen-Zahl ({})", 6000, [](int n) { return power(16, n) - 3 * power(9, n) + power(4, n); }};
 constexpr Form kKerstin{"Kerstin-Zahl ({})", 6000, [](int n) { return power(14, n) + power(8, n) + power(3, n); }};

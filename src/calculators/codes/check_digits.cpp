@@ -75,7 +75,7 @@ void luhnTest(TRechenkontext& k) {
 }
 
 std::string_view cardKind(char firstDigit) {
-  constexpr std::string_view kKinds[] = {"American Express-Karte", "Visa-Karte", "Master/Euro/Access-Karte",
+  constexpr std::string_view kKinds[] = {"American-Express-Karte", "Visa-Karte", "Master/Euro/Access-Karte",
                                          "Discover-Karte"};
   return firstDigit >= '3' && firstDigit <= '6' ? kKinds[firstDigit - '3'] : "unbekannte Karte";
 }

@@ -30,6 +30,8 @@ TFGraph::TFGraph()
   S25.button.setHint("Animationsstart und -stopp");
   S31.button.setHint("x-y-Intervalle anpassen");
   S19.setToggle();
+  // Room for the tool bar's title beside its many buttons and the pointer's coordinates.
+  setMinimumSize({900, 520});
   addMenuItems();
   offerOutput();
 

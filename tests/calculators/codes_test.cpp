@@ -52,6 +52,7 @@ TEST(Codes, TranslateWordsAndKeys) {
   support::expectResults({
       {56, {"AUG"}, "Codon: AUG|Aminosäure: Methionin"},
       {56, {"GAU"}, "…|Aminosäure: Asparaginsäure"},
+      {56, {"GGA"}, "…|Aminosäure: Glycin"},
       {56, {"aug"}, "Codon: aug|Fehlerhaftes Codon!"},
       {96, {"17", "3120"}, "Parameter e 17|Modul m 3120|Parameter d 2753"},
       {96, {"6", "40"}, "…|Fehlerhafte Eingabe"},

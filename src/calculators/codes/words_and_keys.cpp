@@ -96,7 +96,7 @@ constexpr std::string_view kCodons[16][4] = {
     {"Valin", "Valin", "Valin", "Start-Codon"},
     {"Alanin", "Alanin", "Alanin", "Alanin"},
     {"Asparaginsäure", "Asparaginsäure", "Glutaminsäure", "Glutaminsäure"},
-    {"Glyzin", "Glyzin", "Glyzin", "Glyzin"},
+    {"Glycin", "Glycin", "Glycin", "Glycin"},
 };
 
 void codon(TRechenkontext& k) {

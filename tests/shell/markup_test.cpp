@@ -133,6 +133,12 @@ TEST(Rtf, ShowsTabbedLinesAsATableAndCopiesThemWithTheirTabs) {
   EXPECT_EQ(rtfToText(rtf), "Vorher\nZeichen\tI\tV\nWert\t1\t5\nGröße\n\n" + std::string(kSourceNotice) + "\n");
 }
 
+TEST(Rtf, LeavesOneEmptyLineWhereIconLinksAreLeftOut) {
+  const Page page = pageOf({"Text", "", "$*»F: X«zeichnen$>", "", "#Kopf", "Ende", ""});
+  EXPECT_EQ(rtfToText(platform::joinLines(pageAsRtf(page))),
+            "Text\n\nKopf \nEnde\n\n" + std::string(kSourceNotice) + "\n");
+}
+
 TEST(Search, FindsEitherCaseOfTheFirstLetterAndTheSecondWordAfterTheFirst) {
   const platform::Lines page{"Ring am Anfang", "Der Kreis und $<Ringe$>", "Ende"};
   const std::tuple<std::string, std::string, bool> cases[] = {

@@ -221,17 +221,23 @@ std::vector<std::string> pageAsRtf(const Page& page) {
       R"({\colortbl ;\red0\green0\blue255;\red255\green0\blue0;})",
       std::string(kBodyStart),
   };
+  // Where icon links are left out, the empty lines around them would add up; one is enough.
+  bool afterEmptyLine = false;
   for (const Line& line : page.lines) {
     const std::string text = spansAsRtf(line.spans);
     if (line.kind == Line::Kind::Heading) {
-      rtf.push_back(R"(\par\cf1\b )" + text + R"( \cf0\b0 \par )");
+      rtf.push_back((afterEmptyLine ? "" : R"(\par)") + std::string(R"(\cf1\b )") + text + R"( \cf0\b0 \par )");
     } else if (line.kind == Line::Kind::Remark) {
       rtf.push_back(R"(\cf2\b )" + text + R"( \cf0\b0 \par )");
-    } else if (line.kind == Line::Kind::Text && !line.isOnlyIconLinks()) {
+    } else if (line.kind == Line::Kind::Text && !line.isOnlyIconLinks() && !(text.empty() && afterEmptyLine)) {
       rtf.push_back(text + R"(\par )");
+    } else {
+      continue;
     }
+    afterEmptyLine = line.kind == Line::Kind::Text && text.empty();
   }
-  rtf.insert(rtf.end(), {R"(\par )", kSourceNotice + std::string(R"(\par )"), "}"});
+  if (!afterEmptyLine) rtf.push_back(R"(\par )");
+  rtf.insert(rtf.end(), {kSourceNotice + std::string(R"(\par )"), "}"});
   return rtf;
 }
 

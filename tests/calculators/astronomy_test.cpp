@@ -73,6 +73,7 @@ TEST_F(Astronomy, FindsThePhasesOfTheMoon) {
       {509, {"1923"}, "Neumond 17.01.1923|Lunation 1|…"},
       {509, {""}, "Neumond 11.01.2024|Lunation 1250|…"},
       {586, {"1500"}, "Berechnung erst ab 1600 möglich"},
+      {19, {"2024"}, "Frühlingsanfang|…|Sommeranfang|…|Herbstanfang|…|Winteranfang|…"},
   });
 }
 

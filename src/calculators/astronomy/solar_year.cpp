@@ -30,7 +30,7 @@ void seasons(TRechenkontext& k) {
   const int year = yearInputOr(k, currentYear(), 1, 9000);
   if (year < 1600) return k.ausgabezeile("Berechnung erst ab 1600 möglich");
   const auto start = [year](astro::Season season) { return astro::StartSeason(year, season); };
-  showSeason(k, "Frühjahrsanfang", start(astro::kSpring), start(astro::kSummer));
+  showSeason(k, "Frühlingsanfang", start(astro::kSpring), start(astro::kSummer));
   showSeason(k, "Sommeranfang", start(astro::kSummer), start(astro::kAutumn));
   showSeason(k, "Herbstanfang", start(astro::kAutumn), start(astro::kWinter));
   showSeason(k, "Winteranfang", start(astro::kWinter), astro::StartSeason(year + 1, astro::kSpring));

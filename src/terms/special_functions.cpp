@@ -15,8 +15,6 @@ constexpr double kMaxBesselOrder = 10'000;
 /// Beyond this argument I overflows and K underflows.
 constexpr double kMaxModifiedBesselArgument = 700;
 
-bool isPoleOfGamma(double x) { return x <= 0 && x == std::trunc(x); }
-
 std::optional<double> lngamma(double x) {
   if (x <= -4.5 || x > 20.5 || isPoleOfGamma(x)) return std::nullopt;
   const double gamma = std::tgamma(x);
@@ -130,6 +128,8 @@ double reported(TermValue result) {
 }
 
 }  // namespace
+
+bool isPoleOfGamma(double x) { return x <= 0 && x == std::trunc(x); }
 
 std::optional<double> specialValue(int kind, double x, double y) {
   const double order = takesOrder(kind) ? std::nearbyint(y) : 2;

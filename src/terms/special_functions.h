@@ -34,6 +34,9 @@ std::optional<double> specialValue(int kind, double x, double y = 0);
 /// `specialValue` with an error flag; also resets `termstatus`. After an error the value is mostly 0.
 double sonderfunktion(int kind, bool& fehler, double x, double y = 0);
 
+/// Whether Γ has a pole at x: 0 and the negative whole numbers.
+bool isPoleOfGamma(double x);
+
 TermValue gammaValue(double x);                ///< Γ(x); `kClamped` at the poles and above 43
 TermValue sineIntegralValue(double x);         ///< Si(x) for 0 < x < 50, else `kOutOfDomain`
 TermValue cosineIntegralValue(double x);       ///< Ci(x) for 0 < x < 50, else `kOutOfDomain`

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/checked.h"
+#include "terms/special_functions.h"
 
 namespace calculators {
 namespace {
@@ -24,8 +25,6 @@ double narrowed(extended value) {
   if (std::abs(value) < std::numeric_limits<double>::min()) return MathErrorValue(Underflow, 0);
   return MathErrorValue(None, static_cast<double>(value));
 }
-
-bool isPoleOfGamma(double x) { return x <= 0 && x == std::floor(x); }
 
 struct FractionTerm {
   extended numerator, denominator;
@@ -103,11 +102,11 @@ double MathErrorValue(MathErrorCode code, double wert) {
 }
 
 double GammaFunction(double x) {
-  return isPoleOfGamma(x) ? MathErrorValue(Singularity, kLargest) : narrowed(std::tgamma(extended{x}));
+  return terms::isPoleOfGamma(x) ? MathErrorValue(Singularity, kLargest) : narrowed(std::tgamma(extended{x}));
 }
 
 double LogGamma(double x) {
-  if (isPoleOfGamma(x)) return MathErrorValue(Singularity, kLargest);
+  if (terms::isPoleOfGamma(x)) return MathErrorValue(Singularity, kLargest);
   const double value = std::lgamma(x);
   return std::isinf(value) ? MathErrorValue(Overflow, kLargest) : MathErrorValue(None, value);
 }

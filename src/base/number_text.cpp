@@ -79,11 +79,6 @@ std::string rightAligned(std::string text, int width) {
   return text;
 }
 
-std::string withUserSeparator(std::string text) {
-  if (dezimalkomma) std::ranges::replace(text, '.', ',');
-  return text;
-}
-
 std::string sexagesimal(double x, std::string_view unit) {
   if (!std::isfinite(x)) return zahlzutextp0(x);
   double whole = std::trunc(std::abs(x));
@@ -126,6 +121,13 @@ bool parseAll(std::string_view text, Number& value, auto... options) {
 
 }  // namespace
 
+std::string withDecimalMark(std::string text) {
+  if (dezimalkomma) std::ranges::replace(text, '.', ',');
+  return text;
+}
+
+std::string fixedDecimals(double x, int decimals) { return withDecimalMark(fmt::format("{:.{}f}", x, decimals)); }
+
 std::string zahlzutextp(double x, int width, int decimals) {
   if (std::isnan(x)) return rightAligned("Nan", width);
   if (std::isinf(x)) return rightAligned(x > 0 ? "+Inf" : "-Inf", width);
@@ -140,7 +142,7 @@ std::string zahlzutextp(double x, int width, int decimals) {
   return text;
 }
 
-std::string zahlzutext(double x, int width, int decimals) { return withUserSeparator(zahlzutextp(x, width, decimals)); }
+std::string zahlzutext(double x, int width, int decimals) { return withDecimalMark(zahlzutextp(x, width, decimals)); }
 
 std::string winkelzutext(double radians, int width, int decimals) {
   return zahlzutext(radians * kDegreesPerRadian, width, decimals);
@@ -152,7 +154,7 @@ std::string zahlmitvorzeichenp(double x, int width, int decimals) {
 }
 
 std::string zahlmitvorzeichen(double x, int width, int decimals) {
-  return withUserSeparator(zahlmitvorzeichenp(x, width, decimals));
+  return withDecimalMark(zahlmitvorzeichenp(x, width, decimals));
 }
 
 std::string summandtextp(double x, int width, int decimals) {
@@ -160,16 +162,14 @@ std::string summandtextp(double x, int width, int decimals) {
   return text == "+0" ? "" : text;
 }
 
-std::string summandtext(double x, int width, int decimals) {
-  return withUserSeparator(summandtextp(x, width, decimals));
-}
+std::string summandtext(double x, int width, int decimals) { return withDecimalMark(summandtextp(x, width, decimals)); }
 
 std::string faktortextp(double x, int width, int decimals) {
   const std::string text = zahlzutextp(x, width, decimals);
   return text == "1" ? "" : text;
 }
 
-std::string faktortext(double x, int width, int decimals) { return withUserSeparator(faktortextp(x, width, decimals)); }
+std::string faktortext(double x, int width, int decimals) { return withDecimalMark(faktortextp(x, width, decimals)); }
 
 std::string romanNumeral(int n) {
   static constexpr const char* kHundreds[] = {"", "C", "CC", "CCC", "CD", "D", "DC", "DCC", "DCCC", "CM"};

@@ -14,6 +14,11 @@ namespace base {
 std::string zahlzutext(double x, int width, int decimals);
 std::string zahlzutextp(double x, int width, int decimals);
 
+/// The text with its decimal points as `dezimalkomma` wants them: for numbers formatted by other means.
+std::string withDecimalMark(std::string text);
+/// `x` with exactly `decimals` decimals, so that a running value does not jump as its trailing zeros come and go.
+std::string fixedDecimals(double x, int decimals);
+
 inline std::string zahlzutext2(double x) { return zahlzutext(x, 1, 2); }
 inline std::string zahlzutext4(double x) { return zahlzutext(x, 1, 4); }
 inline std::string zahlzutextp2(double x) { return zahlzutextp(x, 1, 2); }

@@ -38,6 +38,8 @@ TEST(NumberText, OnlyTextsForTheUserGetTheDecimalComma) {
   EXPECT_EQ(zahlzutext2(1.256), "1,26");
   EXPECT_EQ(summandtext(1.5, 1, 2), "+1,5");
   EXPECT_EQ(zahlzutextp2(1.256), "1.26");
+  EXPECT_EQ(fixedDecimals(2.5, 2), "2,50");
+  EXPECT_EQ(withDecimalMark("12.5 s"), "12,5 s");
   zeichenlisteleeren();
   zeichenlistezahl(0.1);
   zeichenlisteanfang();

@@ -6,6 +6,7 @@
 #include "astro/planets/zodiac.h"
 #include "astro/positional/frames.h"
 #include "base/globals.h"
+#include "base/number_text.h"
 #include "platform/checked.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -25,12 +26,13 @@ std::string timeText(double hours, fmt::format_string<int, int> pattern) {
 
 std::string rightAscensionText(double degrees) {
   const int tenths = platform::roundToInt(600 * degrees / kDegreesPerHour);
-  return withDecimalSign(fmt::format("{}h {:.1f}", tenths / 600 % 24, tenths % 600 / 10.0));
+  return base::withDecimalMark(fmt::format("{}h {:.1f}", tenths / 600 % 24, tenths % 600 / 10.0));
 }
 
 std::string declinationText(double degrees) {
   const int tenths = platform::roundToInt(600 * std::abs(degrees));
-  return withDecimalSign(fmt::format("{0}{1}° {0}{2:.1f}'", degrees < 0 ? "-" : "", tenths / 600, tenths % 600 / 10.0));
+  return base::withDecimalMark(
+      fmt::format("{0}{1}° {0}{2:.1f}'", degrees < 0 ? "-" : "", tenths / 600, tenths % 600 / 10.0));
 }
 
 Horizontal horizonOf(const TPlanetenDaten& data, double siderealTime, double latitude) {
@@ -60,12 +62,8 @@ PlanetTable::Column columnOf(const TPlanetenDaten& data, const Horizontal& place
 
 }  // namespace
 
-std::string withDecimalSign(const std::string& text) {
-  return base::dezimalkomma ? platform::replaceAll(text, ".", ",") : text;
-}
-
 std::string twoDecimals(double value, std::string_view unit) {
-  return withDecimalSign(fmt::format("{:.2f}{}", value, unit));
+  return base::fixedDecimals(value, 2) + std::string(unit);
 }
 
 std::string lightTimeText(double distance) {

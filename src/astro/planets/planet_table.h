@@ -9,8 +9,6 @@
 /// Julian day at 0 h of that day; longitudes are positive to the east.
 namespace astro {
 
-/// The text with its points turned into commas if the user wants those.
-std::string withDecimalSign(const std::string& text);
 /// Always with two decimals, followed by the unit.
 std::string twoDecimals(double value, std::string_view unit);
 /// 1 AU gives "8 min 19 s".

@@ -1,6 +1,6 @@
 #include "calculators/bignumbers/long_results.h"
 
-#include "numbers/decimal_mark.h"
+#include "base/number_text.h"
 #include "numbers/mp/number_theory.h"
 
 namespace calculators {
@@ -20,7 +20,7 @@ std::string quotientText(const mp_int& numerator, const mp_int& denominator, int
   std::string text = fmt::format("{}.{:0>{}}", whole.toString(), fraction.toString(), decimals);
   text.erase(text.find_last_not_of('0') + 1);
   if (text.back() == '.') text.pop_back();
-  return numbers::withDecimalMark(text);
+  return base::withDecimalMark(text);
 }
 
 }  // namespace calculators

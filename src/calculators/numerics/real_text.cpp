@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/number_text.h"
-#include "numbers/decimal_mark.h"
 #include "platform/format.h"
 #include "platform/text.h"
 
@@ -32,13 +31,13 @@ std::string realTextp(extended x, int decimals) {
   return text;
 }
 
-std::string realText(extended x, int decimals) { return numbers::withDecimalMark(realTextp(x, decimals)); }
+std::string realText(extended x, int decimals) { return base::withDecimalMark(realTextp(x, decimals)); }
 
 std::string fixedText(extended x, int decimals) {
   if (std::abs(platform::finite(x)) >= kExponentFormFrom) return generalText(x);
-  return numbers::withDecimalMark(fmt::format("{:.{}f}", x, decimals));
+  return base::withDecimalMark(fmt::format("{:.{}f}", x, decimals));
 }
 
-std::string generalText(extended x, int digits) { return numbers::withDecimalMark(generalTextp(x, digits)); }
+std::string generalText(extended x, int digits) { return base::withDecimalMark(generalTextp(x, digits)); }
 
 }  // namespace calculators

@@ -1,8 +1,6 @@
 #include "demos/engine/props.h"
 
-#include "base/globals.h"
 #include "demos/engine/demo.h"
-#include "platform/format.h"
 
 namespace demos::props {
 
@@ -34,11 +32,5 @@ void drawGround(TZeichenkontext& k, double top) {
 ui::Brush paper(TZeichenkontext& k) { return ui::Brush::tiled(k.picture("wb")); }
 
 void layPaper(TZeichenkontext& k) { k.leinwand().fillRect({-1, -1, k.malbreite + 1, k.malhoehe + 1}, paper(k)); }
-
-std::string withDecimals(double x, int decimals) {
-  std::string text = fmt::format("{:.{}f}", x, decimals);
-  if (base::dezimalkomma) std::ranges::replace(text, '.', ',');
-  return text;
-}
 
 }  // namespace demos::props

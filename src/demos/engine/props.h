@@ -19,7 +19,4 @@ ui::Brush paper(TZeichenkontext& k);
 /// Covers the whole picture with that paper.
 void layPaper(TZeichenkontext& k);
 
-/// A number that keeps its trailing zeros, so that it does not jump while it runs.
-std::string withDecimals(double x, int decimals);
-
 }  // namespace demos::props

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "base/globals.h"
 #include "demos/functions/graph_tools.h"
-#include "platform/format.h"
-#include "platform/text.h"
 
 namespace demos {
 namespace {
@@ -60,10 +57,6 @@ void FormulaNotes::draw(TZeichenkontext& k, double indent) const {
     }
     start.y += kLineHeight;
   }
-}
-
-std::string withAllDecimals(double number, int decimals) {
-  return platform::replaceAll(fmt::format("{:.{}f}", number, decimals), ".", base::dezimalkomma ? "," : ".");
 }
 
 }  // namespace demos

@@ -23,7 +23,4 @@ class FormulaNotes {
   std::vector<Note> lines_;
 };
 
-/// Like `zahlzutext`, but trailing zeros stay.
-std::string withAllDecimals(double number, int decimals);
-
 }  // namespace demos

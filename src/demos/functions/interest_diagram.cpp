@@ -57,7 +57,8 @@ void drawGrowth(TZeichenkontext& k, const Diagram& diagram, const std::function<
 
 std::string balanceText(double balance) {
   constexpr double kMillion = 1e6;
-  return balance < kMillion ? withAllDecimals(balance, 2) : withAllDecimals(balance / kMillion, 1) + " Millionen";
+  return balance < kMillion ? base::fixedDecimals(balance, 2)
+                            : base::fixedDecimals(balance / kMillion, 1) + " Millionen";
 }
 
 void zinsdiagrammzeichnen(TZeichenkontext& k) {

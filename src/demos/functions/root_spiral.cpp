@@ -34,7 +34,7 @@ void irrationalezahlenzeichnen(TZeichenkontext& k) {
   for (const Vec2 corner : corners) k.point(corner);
   k.point(centre, {}, kGreen);
   k.point(compass.at(0), "√" + std::to_string(n), kGreen);
-  k.note("Wurzel aus " + std::to_string(n) + " = " + withAllDecimals(std::sqrt(n), 8) + " …", kBlue);
+  k.note("Wurzel aus " + std::to_string(n) + " = " + base::fixedDecimals(std::sqrt(n), 8) + " …", kBlue);
 }
 
 const Registration registration({.number = 99, .paint = irrationalezahlenzeichnen});

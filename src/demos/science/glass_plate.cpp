@@ -44,9 +44,9 @@ void planparalleleglasplattezeichnen(TZeichenkontext& k) {
   const Vec2 measured = lerp(exit, end, 0.6);
   k.pen(kOrange, kThick).linieint(measured, foot(measured, unbroken));
   k.font(kOrange).textschreiben(foot(measured, unbroken) + Vec2{8, -2}, "Verschiebung", Anchor::BottomLeft);
-  k.note("Verschiebung des Lichtstrahls um " + props::withDecimals(std::abs(displacement), 1), kOrange);
+  k.note("Verschiebung des Lichtstrahls um " + base::fixedDecimals(std::abs(displacement), 1), kOrange);
   k.note("Einfallswinkel " + std::to_string(k.regler2) + "°", kRed);
-  k.note("Brechungswinkel " + props::withDecimals(toDegrees(beta), 2) + "°", kGreen);
+  k.note("Brechungswinkel " + base::fixedDecimals(toDegrees(beta), 2) + "°", kGreen);
 }
 
 const Registration registration({

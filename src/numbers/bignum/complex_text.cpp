@@ -2,7 +2,6 @@
 
 #include "base/number_text.h"
 #include "numbers/bignum/complex.h"
-#include "numbers/decimal_mark.h"
 #include "platform/format.h"
 
 namespace numbers {
@@ -15,7 +14,7 @@ std::string fixedText(double value, int width, int decimals) {
   if (IsInfD(value)) return fmt::format("{:>{}}", "∞", width);
   if (std::abs(value) < 0.5 * std::pow(10, -decimals)) value = 0;  // no "-0.000"
   std::string text = fmt::format("{:{}.{}f}", value, width, decimals);
-  return withDecimalMark(std::move(text));
+  return base::withDecimalMark(std::move(text));
 }
 
 std::string filledIn(std::string format, double first, double second, int width, int decimals) {

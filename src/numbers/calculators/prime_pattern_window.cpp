@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "base/number_text.h"
-#include "numbers/decimal_mark.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -17,7 +16,7 @@ namespace {
 constexpr int kHelpContext = 908;
 
 std::string secondsText(std::int64_t milliseconds) {
-  return withDecimalMark(fmt::format("{:.4g} s ", static_cast<double>(milliseconds) / 1000));
+  return base::withDecimalMark(fmt::format("{:.4g} s ", static_cast<double>(milliseconds) / 1000));
 }
 
 /// The field's whole number within the bounds, or `preset` if it is empty.

@@ -1,6 +1,6 @@
 #include "numbers/calculators/uncertain_value.h"
 
-#include "numbers/decimal_mark.h"
+#include "base/number_text.h"
 #include "platform/format.h"
 #include "platform/text.h"
 
@@ -24,7 +24,7 @@ std::string generalText(extended value) {
   std::string text = exponent >= kSignificantDigits || exponent < kSmallestFixedExponent
                          ? fmt::format("{}E{}", withoutTrailingZeros(scientific.front()), exponent)
                          : withoutTrailingZeros(fmt::format("{:.{}f}", value, kSignificantDigits - 1 - exponent));
-  return withDecimalMark(std::move(text));
+  return base::withDecimalMark(std::move(text));
 }
 
 }  // namespace

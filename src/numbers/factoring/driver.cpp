@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "numbers/decimal_mark.h"
+#include "base/number_text.h"
 #include "numbers/factoring/quadratic_sieve.h"
 #include "numbers/factoring/trial_division.h"
 #include "platform/clock.h"
@@ -28,7 +28,7 @@ class ProgressReporter {
     const std::int64_t seconds = (platform::realTicks() - start_) / 1000;
     if (std::exchange(reportedSeconds_, seconds) == seconds) return;
 
-    std::string progress = withDecimalMark(fmt::format("Fortschritt: {:.2f}%", 100 * share));
+    std::string progress = base::withDecimalMark(fmt::format("Fortschritt: {:.2f}%", 100 * share));
     std::string timeLeft;
     if (stage == SieveStage::sieving && share > 0) {
       const double total = static_cast<double>(seconds) / share;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "numbers/decimal_mark.h"
+#include "base/number_text.h"
 #include "numbers/factoring/trial_division.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -63,9 +63,9 @@ std::string zeittext(std::int64_t milliseconds) {
   const std::int64_t minutes = milliseconds / 60'000 % 60;
   const double seconds = static_cast<double>(milliseconds % 60'000) / 1000;
   if (hours >= 24) return "mehr als 1 Tag";
-  if (hours > 0) return withDecimalMark(fmt::format("{}h {}min {:.4f}s", hours, minutes, seconds));
-  if (minutes > 0) return withDecimalMark(fmt::format("{}min {:.4f}s", minutes, seconds));
-  return withDecimalMark(fmt::format("{:.3f} s", seconds));
+  if (hours > 0) return base::withDecimalMark(fmt::format("{}h {}min {:.4f}s", hours, minutes, seconds));
+  if (minutes > 0) return base::withDecimalMark(fmt::format("{}min {:.4f}s", minutes, seconds));
+  return base::withDecimalMark(fmt::format("{:.3f} s", seconds));
 }
 
 Tfaktform::Tfaktform()

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "base/globals.h"
+#include "base/number_text.h"
 #include "base/output.h"
 #include "calculators/frame/dispatcher.h"
 #include "platform/clock.h"
@@ -131,7 +132,7 @@ bool CalculationPanel::poll(const calculators::TRechenkontext& context) {
 
 std::string elapsedTimeText(double seconds) {
   const std::string text = seconds > 1 ? fmt::format("{:.1f} s", seconds) : fmt::format("{:.1f} ms", seconds * 1000);
-  return base::dezimalkomma ? platform::replaceAll(text, ".", ",") : text;
+  return base::withDecimalMark(text);
 }
 
 }  // namespace shell

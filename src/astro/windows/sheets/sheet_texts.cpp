@@ -11,6 +11,7 @@
 #include "astro/sky/bodies.h"
 #include "astro/windows/time_text.h"
 #include "astro/windows/workbench/moon_texts.h"
+#include "base/number_text.h"
 #include "base/resources.h"
 #include "platform/format.h"
 
@@ -22,9 +23,9 @@ using platform::roundToInt;
 
 std::string equatorialText(double ra, double dec) {
   const int raTenths = roundToInt(600 * ra / kDegreesPerHour), decTenths = roundToInt(600 * std::abs(dec));
-  return withDecimalSign(fmt::format("RA = {}h {:.1f} min, DE = {}{}° {:.1f}'", raTenths / 600 % 24,
-                                     raTenths % 600 / 10.0, dec < 0 ? "-" : "", decTenths / 600,
-                                     decTenths % 600 / 10.0));
+  return base::withDecimalMark(fmt::format("RA = {}h {:.1f} min, DE = {}{}° {:.1f}'", raTenths / 600 % 24,
+                                           raTenths % 600 / 10.0, dec < 0 ? "-" : "", decTenths / 600,
+                                           decTenths % 600 / 10.0));
 }
 
 /// `pattern` takes hours and minutes.

@@ -152,14 +152,18 @@ class FieldLayout {
       if (!stops.empty()) {
         x = stopAfter(x + metrics.horizontalAdvance(text) + (text.isEmpty() ? 0 : 2));
       } else {
-        x += column < columnWidths_.size() ? columnWidths_[column] : metrics.horizontalAdvance(text) + kFieldGap;
+        x += (column < columnWidths_.size() ? columnWidths_[column] : metrics.horizontalAdvance(text) + kFieldGap) +
+             spread;
       }
     }
     return fields;
   }
 
+  int columnCount() const { return static_cast<int>(columnWidths_.size()); }
+
   std::vector<int> stops;  ///< Empty for columns that fit their content.
   int visibleFields = 0;   ///< 0 for all.
+  int spread = 0;          ///< Room added after each column that fits its content.
 
  private:
   int stopAfter(int x) const {
@@ -286,6 +290,10 @@ class ListPeer : public ScrollingPeer {
       fields.measure(lines[measured_].text, metrics);
     const int top = frame->offset().y() / lineHeight();
     for (int i = top; i < std::min(lines.count(), top + fitting + 2); ++i) fields.measure(lines[i].text, metrics);
+    // The columns of a table with a header share the width that they leave over.
+    const bool table = !header.empty() && columns == 1 && fields.stops.empty() && fields.columnCount() > 0;
+    const int spare = viewportSize.width() - textIndent() - fields.width() - 2;
+    fields.spread = table ? std::max(0, spare) / fields.columnCount() : 0;
 
     const qint64 height = headerHeight() + qint64{std::min(rows_, lines.count())} * lineHeight();
     return {columns > 1 ? 0 : textIndent() + fields.width() + 2, static_cast<int>(std::min<qint64>(height, INT_MAX))};

@@ -12,15 +12,17 @@ using ui::Vec2;
 
 constexpr double kStripWidth = 180, kStripHeight = 80;  // degrees
 constexpr int kScaleHeight = 26;
+constexpr int kScaleWidth = 38;  // the declinations left of a strip, out of the way of the bodies' names
 constexpr int kMargin = 14;
 
 class Strip : public SkyProjection {
  public:
   Strip(ui::Size size, int index) : middleRa_(kStripWidth * (index + 0.5)) {
     const double roomAbove = size.height / 2 - kScaleHeight - kMargin;
-    scale_ = std::max(0.1, std::min((size.width - 2 * kMargin) / kStripWidth, roomAbove / kStripHeight));
+    scale_ = std::max(0.1, std::min((size.width - kScaleWidth - kMargin) / kStripWidth, roomAbove / kStripHeight));
     const Vec2 half = Vec2{kStripWidth, kStripHeight} * scale_ / 2;
-    middle_ = {size.width / 2, size.height / 2 + (index == 0 ? -half.y - kScaleHeight : half.y + kMargin / 2)};
+    middle_ = {(size.width + kScaleWidth - kMargin) / 2.0,
+               size.height / 2 + (index == 0 ? -half.y - kScaleHeight : half.y + kMargin / 2)};
     area = ui::toRect({middle_ - half, middle_ + half});
   }
 
@@ -76,8 +78,8 @@ void drawFrame(ui::Canvas& canvas, const Strip& strip) {
                    ui::Anchor::Top);
   }
   for (const int dec : {-20, 0, 20}) {
-    const Vec2 left{strip.area.left + 4, strip.pixelOf({0, 1.0 * dec}).y};
-    canvas.textOut(left, (dec > 0 ? "+" : "") + std::to_string(dec) + "°", ui::Anchor::BottomLeft);
+    const Vec2 left{strip.area.left - 4, strip.pixelOf({0, 1.0 * dec}).y};
+    canvas.textOut(left, (dec > 0 ? "+" : "") + std::to_string(dec) + "°", ui::Anchor::Right);
   }
 }
 

@@ -61,7 +61,7 @@ void drawEquatorialGrid(SkyPainter& sky) {
   for (int dec = -20; dec <= 80; dec += 20) sky.parallel(dec, dec == 0 ? kEquatorPen : kGridPen);
 }
 
-void drawHorizontalGrid(ui::Canvas& canvas, const PolarProjection& map) {
+void drawHorizontalGrid(ui::Canvas& canvas, SkyPainter& sky, const PolarProjection& map) {
   canvas.pen = {{190, 200, 225, 44}, kHairline};
   for (int azimuth = 0; azimuth < 360; azimuth += 30) {
     std::vector<Vec2> vertical;
@@ -69,10 +69,10 @@ void drawHorizontalGrid(ui::Canvas& canvas, const PolarProjection& map) {
     canvas.polyline(vertical);
   }
   canvas.brush = ui::Brush::clear();
-  canvas.font = {.size = 8, .color = night::kMutedText};
   for (const int altitude : {30, 60}) {
     canvas.polyline(map.altitudeCircle(altitude));
-    canvas.textOut(map.pixelOf(0, altitude) + Vec2{3, 1}, std::to_string(altitude) + "°");
+    sky.scaleText(map.pixelOf(0, altitude) + Vec2{3, 1}, std::to_string(altitude) + "°",
+                  {.size = 8, .color = night::kMutedText});
   }
 }
 
@@ -119,7 +119,7 @@ DrawnObjects Planisphere::draw(ui::Canvas& canvas) const {
   SkyPainter sky(canvas, map);
   sky.backdrop();
   if (equatorialGrid) drawEquatorialGrid(sky);
-  if (horizontalGrid) drawHorizontalGrid(canvas, map);
+  if (horizontalGrid) drawHorizontalGrid(canvas, sky, map);
   if (ecliptic) sky.ecliptic();
   if (figures) sky.paths(constellationFigures(), kFigurePen);
   sky.stars(planisphereStars(),

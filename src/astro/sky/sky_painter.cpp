@@ -264,6 +264,15 @@ void SkyPainter::caption(const TVector3& direction, std::string_view text, const
   taken_.push_back(box);
 }
 
+void SkyPainter::scaleText(Vec2 at, std::string_view text, const ui::Font& font, ui::Anchor anchor) {
+  canvas_.font = font;
+  canvas_.brush = ui::Brush::clear();
+  canvas_.textOut(at, text, anchor);
+  const int index = static_cast<int>(anchor), width = canvas_.textWidth(text), height = canvas_.textHeight();
+  taken_.push_back(ui::Rect::fromSize(ui::toPixel(at.x - index % 3 * width / 2.0),
+                                      ui::toPixel(at.y - index / 3 * height / 2.0), width, height));
+}
+
 void SkyPainter::keepClear(Vec2 object, double radius) {
   taken_.push_back(ui::toRect(ui::Box::around(object, radius, radius)));
 }

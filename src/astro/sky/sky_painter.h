@@ -84,6 +84,8 @@ class SkyPainter {
   void vernalPoint();
   /// A text centred on a place of the sky. It is left out if another one stands there.
   void caption(const TVector3& direction, std::string_view text, const ui::Font& font);
+  /// A text at a fixed place, such as a scale's, which the names drawn after it keep clear of.
+  void scaleText(ui::Vec2 at, std::string_view text, const ui::Font& font, ui::Anchor anchor = ui::Anchor::TopLeft);
 
   /// The stars and bodies drawn so far.
   DrawnObjects drawn;

@@ -11,12 +11,15 @@ namespace {
 
 constexpr double kDotRadius = 4.5;
 
-/// How much has been drawn in a box: the number of sharp contrasts. Tinted areas and the grid have none.
-int clutter(const ui::Canvas& canvas, const ui::Rect& box) {
+/// How much has been drawn in a box, apart from the dot: the number of sharp contrasts. Tinted areas and the grid
+/// have none.
+int clutter(const ui::Canvas& canvas, const ui::Rect& box, Vec2 dot) {
   constexpr int kSharpContrast = 50;
+  constexpr double kDotReach = kDotRadius + 2;
   int contrasts = 0;
   for (int y = box.top; y < box.bottom; ++y) {
     for (int x = box.left + y % 2; x < box.right; x += 2) {
+      if (distance(Vec2{x + 1.0, y + 1.0}, dot) < kDotReach) continue;
       contrasts += std::abs(canvas.pixel(x, y).luminance() - canvas.pixel(x + 2, y + 2).luminance()) > kSharpContrast;
     }
   }
@@ -43,8 +46,9 @@ Vec2 freePlace(const ui::Canvas& canvas, const ui::Rect& picture, Vec2 dot, Vec2
   int leastClutter = INT_MAX;
   for (const Vec2 place : places) {
     const Vec2 corner = dot + place;
-    const ui::Rect letters = toRect(Box(corner + Vec2{0, 1}, corner + text - Vec2{1, 3}));
-    const int found = picture.contains(letters) ? clutter(canvas, letters) : INT_MAX;
+    // The letters with a little room around them, so that the text does not touch what stands beside it.
+    const ui::Rect letters = toRect(Box(corner - Vec2{4, 0}, corner + text + Vec2{3, -2}));
+    const int found = picture.contains(letters) ? clutter(canvas, letters, dot) : INT_MAX;
     if (found < leastClutter) {
       best = corner;
       leastClutter = found;

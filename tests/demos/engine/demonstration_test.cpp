@@ -173,6 +173,27 @@ TEST(Drawing, FitsAFixedLayoutIntoThePicture) {
   EXPECT_EQ(picture.pixel(95, 100), kWhite);
 }
 
+TEST(Drawing, KeepsANameClearOfALineCloseBesideIt) {
+  // The line passes two pixels left of where the name would stand below right of A.
+  const Program program{.paint =
+                            [](TZeichenkontext& k) {
+                              k.linieintversetzt(k.punktmenge[1] + Vec2{3, 6}, k.punktmenge[1] + Vec2{3, 24});
+                              k.punktezeichnen();
+                            },
+                        .start = threePoints};
+  Demo demo(program, {});
+  const Vec2 a = demo.scene().shifted(demo.scene().punktmenge[1]);
+  const auto inkBeside = [&](double top) {
+    int ink = 0;
+    for (int y = ui::toPixel(a.y + top); y < a.y + top + 14; ++y) {
+      for (int x = ui::toPixel(a.x + 5); x < a.x + 16; ++x) ink += demo.picture().pixel(x, y).luminance() < 128;
+    }
+    return ink;
+  };
+  EXPECT_EQ(inkBeside(5), 0);
+  EXPECT_GT(inkBeside(-19), 0) << "above right instead";
+}
+
 TEST(Drawing, NamesPointsBeyondTheAlphabet) { EXPECT_EQ(pointName(26) + pointName(27), "Za"); }
 
 }  // namespace

@@ -17,13 +17,6 @@ namespace {
 constexpr std::array<std::string_view, PlanetTable::kPlanets> kPlanetNames{"Merkur", "Venus",  "Mars",  "Jupiter",
                                                                            "Saturn", "Uranus", "Neptun"};
 
-/// A rise or set time; `pattern` takes hours and minutes.
-std::string timeText(double hours, fmt::format_string<int, int> pattern) {
-  if (hours < 0) return hours == kNeverUp ? "unsichtbar" : "sichtbar";
-  const int minutes = platform::roundToInt(60 * hours);
-  return fmt::format(pattern, minutes / 60 % 24, minutes % 60);
-}
-
 std::string rightAscensionText(double degrees) {
   const int tenths = platform::roundToInt(600 * degrees / kDegreesPerHour);
   return base::withDecimalMark(fmt::format("{}h {:.1f}", tenths / 600 % 24, tenths % 600 / 10.0));
@@ -71,7 +64,17 @@ std::string lightTimeText(double distance) {
   return fmt::format("{} min {} s", seconds / 60, seconds % 60);
 }
 
-std::string aufuntertext(double hours) { return timeText(hours, "{}h{}m"); }
+std::string hoursText(double hours, fmt::format_string<int, int> pattern) {
+  const int minutes = platform::roundToInt(60 * wrap(hours, 24));
+  return fmt::format(pattern, minutes / 60 % 24, minutes % 60);
+}
+
+std::string riseSetText(double hours, fmt::format_string<int, int> pattern) {
+  if (hours < 0) return hours == kNeverUp ? "unsichtbar" : "sichtbar";
+  return hoursText(hours, pattern);
+}
+
+std::string aufuntertext(double hours) { return riseSetText(hours, "{}h{}m"); }
 
 std::string winkeltext(double degrees) {
   const int minutes = platform::roundToInt(kArcsecondsPerDegree * std::abs(degrees)) / 60;
@@ -103,8 +106,8 @@ std::vector<std::string> planetenaufgangsliste(double jd, double latitude, doubl
   std::vector<std::string> lines;
   for (const std::string_view name : std::span(kPlanetNames).first(kClassicalPlanets)) {
     const TPlanetenDaten data = planetendaten(name, jd, latitude, longitude, base::zeitzone);
-    lines.push_back(fmt::format("{} Aufgangszeit\t{}", name, timeText(data.rise, "{}:{} Uhr")));
-    lines.push_back(fmt::format("{} Untergangszeit\t{}", name, timeText(data.set, "{}:{} Uhr")));
+    lines.push_back(fmt::format("{} Aufgangszeit\t{}", name, riseSetText(data.rise, "{}:{} Uhr")));
+    lines.push_back(fmt::format("{} Untergangszeit\t{}", name, riseSetText(data.set, "{}:{} Uhr")));
   }
   return lines;
 }

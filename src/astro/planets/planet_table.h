@@ -5,10 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/format.h"
+
 /// The planet data as the windows show it. `jd` is the moment, `time` its hours on the local clock and `jd0` the
 /// Julian day at 0 h of that day; longitudes are positive to the east.
 namespace astro {
 
+/// Hours as hours and minutes of one day, rounded to the minute; `pattern` takes the two: "{}h{}m".
+std::string hoursText(double hours, fmt::format_string<int, int> pattern);
+/// A rise or set time of `planetendaten` by that pattern, or "unsichtbar" (`kNeverUp`) or "sichtbar".
+std::string riseSetText(double hours, fmt::format_string<int, int> pattern);
 /// Always with two decimals, followed by the unit.
 std::string twoDecimals(double value, std::string_view unit);
 /// 1 AU gives "8 min 19 s".

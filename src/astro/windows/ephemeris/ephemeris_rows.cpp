@@ -1,6 +1,7 @@
 #include "astro/windows/ephemeris/ephemeris_rows.h"
 
 #include "astro/planets/planet_data.h"
+#include "astro/planets/planet_table.h"
 #include "astro/positional/frames.h"
 #include "astro/positional/kepler.h"
 #include "astro/positional/planet_physics.h"
@@ -17,16 +18,7 @@ using platform::roundToInt;
 
 std::string valueText(double value, std::string_view unit) { return base::zahlzutext(value, 2, 2).append(unit); }
 
-/// Hours and minutes, rounded and within one day.
-std::string hoursText(fmt::format_string<int, int> pattern, double hours) {
-  const int minutes = roundToInt(60 * wrap(hours, 24));
-  return fmt::format(pattern, minutes / 60 % 24, minutes % 60);
-}
-
-std::string clockText(double hours) {
-  if (hours < 0) return hours == kNeverUp ? "unsichtbar" : "sichtbar";
-  return hoursText("{}h{:2}m", hours);
-}
+std::string clockText(double hours) { return riseSetText(hours, "{}h{:2}m"); }
 
 std::string declinationText(double degrees) {
   const int minutes = roundToInt(60 * std::abs(degrees));
@@ -36,7 +28,7 @@ std::string declinationText(double degrees) {
 Lines planetColumns(std::string_view planet, int day, const Place& place, bool wide) {
   const auto [latitude, longitude] = place.position;
   const TPlanetenDaten data = planetendaten(planet, midnightJD(day) - place.zone / 24, latitude, longitude, place.zone);
-  Lines columns{hoursText("{:2}h {:3}", data.ra / kDegreesPerHour),
+  Lines columns{hoursText(data.ra / kDegreesPerHour, "{:2}h {:3}"),
                 declinationText(data.dec),
                 valueText(data.rerde, " AE"),
                 valueText(data.durchmesser, "\""),

@@ -28,12 +28,6 @@ std::string equatorialText(double ra, double dec) {
                                            decTenths % 600 / 10.0));
 }
 
-/// `pattern` takes hours and minutes.
-std::string hoursText(double hours, fmt::format_string<int, int> pattern) {
-  const int minutes = roundToInt(60 * hours);
-  return fmt::format(pattern, minutes / 60 % 24, minutes % 60);
-}
-
 TDateTime eventOf(Luminary body, DailyEvent event, TDateTime day, const Place& place) {
   return RiseSetTransit(body, event, day, place.position.latitude, -place.position.longitude);
 }

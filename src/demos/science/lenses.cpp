@@ -29,10 +29,16 @@ struct Imaging {
 };
 
 Imaging imagingOf(const Scene& s, bool diverging) {
+  // In a narrow picture the lens moves right as far as the object needs, in whole grid cells.
+  constexpr double kRoomForName = 50;
   const double middle = std::floor(s.malbreite / kUnit) * kUnit / 2;
+  const double objectDistance = std::max(1.0 * s.regler1, 1.0);
+  const double clear = std::ceil((objectDistance * kPixelsPerMillimetre + kRoomForName) / kUnit) * kUnit;
+  const double leftmost = diverging ? middle + 100 : middle;
+  const double center = std::clamp(clear, leftmost, std::max(leftmost, s.malbreite - 2 * kUnit));
   const double focalLength = std::max(s.regler2, 1);
-  return {.center = {diverging ? middle + 100 : middle, s.malhoehe / 2},
-          .objectDistance = std::max(1.0 * s.regler1, 1.0),
+  return {.center = {center, s.malhoehe / 2},
+          .objectDistance = objectDistance,
           .focalLength = diverging ? -focalLength : focalLength,
           .objectHeight = 1.0 * s.regler3};
 }

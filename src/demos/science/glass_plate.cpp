@@ -43,7 +43,12 @@ void planparalleleglasplattezeichnen(TZeichenkontext& k) {
 
   const Vec2 measured = lerp(exit, end, 0.6);
   k.pen(kOrange, kThick).linieint(measured, foot(measured, unbroken));
-  k.font(kOrange).textschreiben(foot(measured, unbroken) + Vec2{8, -2}, "Verschiebung", Anchor::BottomLeft);
+  // Near the right edge the name goes to the left of the line.
+  constexpr double kNameWidth = 90;
+  const Vec2 top = foot(measured, unbroken);
+  const bool roomOnRight = k.shifted(top).x + 8 + kNameWidth <= k.malbreite;
+  k.font(kOrange).textschreiben(top + Vec2{roomOnRight ? 8 : -8, -2}, "Verschiebung",
+                                roomOnRight ? Anchor::BottomLeft : Anchor::BottomRight);
   k.note("Verschiebung des Lichtstrahls um " + base::fixedDecimals(std::abs(displacement), 1), kOrange);
   k.note("Einfallswinkel " + std::to_string(k.regler2) + "°", kRed);
   k.note("Brechungswinkel " + base::fixedDecimals(toDegrees(beta), 2) + "°", kGreen);

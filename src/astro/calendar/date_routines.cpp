@@ -4,15 +4,12 @@
 
 #include "astro/algorithms/calendar_conversion.h"
 #include "astro/algorithms/seasons.h"
+#include "base/month_names.h"
 #include "platform/format.h"
 
 namespace astro {
 
-std::string_view germanMonthName(int month) {
-  static constexpr std::string_view kNames[] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                                                "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-  return month >= 1 && month <= 12 ? kNames[month - 1] : std::string_view();
-}
+std::string_view germanMonthName(int month) { return month >= 1 && month <= 12 ? base::monatsnamen[month] : ""; }
 
 std::string_view germanWeekdayName(Weekday weekday) {
   static constexpr std::string_view kNames[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",

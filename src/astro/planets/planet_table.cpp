@@ -14,9 +14,6 @@
 namespace astro {
 namespace {
 
-constexpr std::array<std::string_view, PlanetTable::kPlanets> kPlanetNames{"Merkur", "Venus",  "Mars",  "Jupiter",
-                                                                           "Saturn", "Uranus", "Neptun"};
-
 std::string rightAscensionText(double degrees) {
   const int tenths = platform::roundToInt(600 * degrees / kDegreesPerHour);
   return base::withDecimalMark(fmt::format("{}h {:.1f}", tenths / 600 % 24, tenths % 600 / 10.0));
@@ -85,8 +82,9 @@ PlanetTable planetentabelle(double jd, double time, double jd0) {
   PlanetTable table;
   table.siderealTime = sternzeit(base::geolaenge, time - base::zeitzone, jd0);
   table.earthLongitude = twoDecimals(planetenlaenge("Erde", jd), "°");
-  for (std::size_t i = 0; i < kPlanetNames.size(); ++i) {
-    const TPlanetenDaten data = planetendaten(kPlanetNames[i], jd, base::geobreite, base::geolaenge, base::zeitzone);
+  for (std::size_t i = 0; i < PlanetTable::kPlanetNames.size(); ++i) {
+    const TPlanetenDaten data =
+        planetendaten(PlanetTable::kPlanetNames[i], jd, base::geobreite, base::geolaenge, base::zeitzone);
     table.columns[i] = columnOf(data, horizonOf(data, table.siderealTime, base::geobreite));
   }
   return table;
@@ -94,8 +92,8 @@ PlanetTable planetentabelle(double jd, double time, double jd0) {
 
 PlanetAzimuths horoskopplaneten(double jd, double time, double jd0, double latitude, double longitude, double zone) {
   PlanetAzimuths result{.siderealTime = sternzeit(longitude, time - zone, jd0)};
-  for (std::size_t i = 0; i < kPlanetNames.size(); ++i) {
-    const TPlanetenDaten data = planetendaten(kPlanetNames[i], jd, latitude, longitude, zone);
+  for (std::size_t i = 0; i < PlanetTable::kPlanetNames.size(); ++i) {
+    const TPlanetenDaten data = planetendaten(PlanetTable::kPlanetNames[i], jd, latitude, longitude, zone);
     result.azimuths[i] = horizonOf(data, result.siderealTime, latitude).azimuth;
   }
   return result;
@@ -104,7 +102,7 @@ PlanetAzimuths horoskopplaneten(double jd, double time, double jd0, double latit
 std::vector<std::string> planetenaufgangsliste(double jd, double latitude, double longitude) {
   constexpr std::size_t kClassicalPlanets = 5;
   std::vector<std::string> lines;
-  for (const std::string_view name : std::span(kPlanetNames).first(kClassicalPlanets)) {
+  for (const std::string_view name : std::span(PlanetTable::kPlanetNames).first(kClassicalPlanets)) {
     const TPlanetenDaten data = planetendaten(name, jd, latitude, longitude, base::zeitzone);
     lines.push_back(fmt::format("{} Aufgangszeit\t{}", name, riseSetText(data.rise, "{}:{} Uhr")));
     lines.push_back(fmt::format("{} Untergangszeit\t{}", name, riseSetText(data.set, "{}:{} Uhr")));

@@ -26,6 +26,8 @@ std::string winkeltext(double degrees);
 
 struct PlanetTable {
   static constexpr int kPlanets = 7;  ///< Mercury to Neptune without the Earth
+  static constexpr std::array<std::string_view, kPlanets> kPlanetNames{"Merkur", "Venus",  "Mars",  "Jupiter",
+                                                                       "Saturn", "Uranus", "Neptun"};
   static constexpr int kRows = 17;
 
   /// A planet's heliocentric longitude and latitude, distances from the Sun and the Earth, light time, geocentric

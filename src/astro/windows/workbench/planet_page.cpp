@@ -14,8 +14,6 @@
 namespace astro {
 namespace {
 
-constexpr std::array<const char*, PlanetTable::kPlanets> kPlanets{"Merkur", "Venus",  "Mars",  "Jupiter",
-                                                                  "Saturn", "Uranus", "Neptun"};
 constexpr std::array<const char*, PlanetTable::kRows> kQuantities{
     "helioz. Länge",  "helioz. Breite", "Radiusvektor", "Entfernung a", "Lichtlaufzeit",   "geoz. Länge",
     "geoz. Breite",   "Rektaszension",  "Deklination",  "Durchmesser",  "vis. Helligkeit", "Aufgangszeit",
@@ -46,11 +44,12 @@ PlanetPage::PlanetPage(base::ToolWindow& window)
   window.setOutput(base::textOutput([this] { return ephemeridentext(); }));
   sky_.setBackground(night::kZenith);
   for (int planet = 0; planet < PlanetTable::kPlanets; ++planet) {
-    ui::Image& portrait = portraits_.emplace_back(sky_, ui::ImageFit::Center, ui::hint(kPlanets[planet]));
+    ui::Image& portrait =
+        portraits_.emplace_back(sky_, ui::ImageFit::Center, ui::hint(PlanetTable::kPlanetNames[planet]));
     base::nivratgifladen("pla" + std::to_string(planet + 1), portrait);
     portrait.setCursor(ui::Cursor::Hand);
     portrait.onClick = [planet] { showEphemeris(planet); };
-    SG1.setCell(planet + 1, 0, kPlanets[planet]);
+    SG1.setCell(planet + 1, 0, PlanetTable::kPlanetNames[planet]);
   }
   for (int row = 0; row < PlanetTable::kRows; ++row) SG1.setCell(0, row + 1, kQuantities[row]);
   SG1.styleOf = [this](ui::Cell cell) { return styleOf(cell, SG1.cell(cell.column, cell.row)); };

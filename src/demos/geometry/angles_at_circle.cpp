@@ -18,9 +18,15 @@ void noteAngles(TZeichenkontext& k, int central) {
   note("Basiswinkel DAM = ADM", std::abs(180 - central) / 2.0, kInk);
 }
 
+/// The radius is set in the pixels of a common window; a smaller picture shrinks the circle with it.
+double radiusOf(const Scene& s) {
+  constexpr double kCommonScale = 1.8;
+  return s.regler1 * std::min(1.0, s.massstab / kCommonScale);
+}
+
 void winkelamkreiszeichnen(TZeichenkontext& k) {
   const Vec2 m = k.origin();
-  const Circle circle{m, static_cast<double>(k.regler1)};
+  const Circle circle{m, radiusOf(k)};
   const Vec2 a = circle.at(toRadians(k.regler2));
   const Vec2 b = circle.at(toRadians(k.regler3));
   const Vec2 c = circle.at(toRadians(k.regler4));

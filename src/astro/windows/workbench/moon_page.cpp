@@ -5,6 +5,7 @@
 #include "astro/algorithms/civil_time.h"
 #include "astro/algorithms/sun_moon.h"
 #include "astro/earth/night_theme.h"
+#include "astro/windows/sheets/data_sheets.h"
 #include "astro/windows/time_text.h"
 #include "astro/windows/workbench/moon_texts.h"
 #include "base/text_output.h"
@@ -107,13 +108,6 @@ void drawFacts(FactTable table, const MoonFacts& facts, bool summerTime) {
   table.eventRow("Untergangszeit", facts.set, localCaption);
 }
 
-/// The observer with the zone of the computer's clock, which keeps summer time.
-Place observerOnTheClock() {
-  Place place = observer();
-  place.zone = clockZone(place.zone, clockToday());
-  return place;
-}
-
 }  // namespace
 
 MoonPage::MoonPage(base::ToolWindow& window) : Panel(window, ui::dockClient()) {
@@ -129,7 +123,7 @@ MoonPage::MoonPage(base::ToolWindow& window) : Panel(window, ui::dockClient()) {
 
 void MoonPage::PB2P() {
   Canvas& canvas = PB2.canvas();
-  const Place place = observerOnTheClock();
+  const Place place = observerOnTheClock(clockNow());
   const TDateTime now = clockNow();
   const int left = std::max(0, (canvas.width() - kPortraitWidth - FactTable::kWidth - 24) / 2);
   const int middle = left + kPortraitWidth / 2 - 10;
@@ -146,7 +140,7 @@ void MoonPage::PB2P() {
 void MoonPage::D2C() { LB3.setItems(moonEphemeris(start_.read(), limitedNumber(E14, 1, kMaxDays), observer().zone)); }
 
 std::vector<std::string> MoonPage::mondtext() const {
-  std::vector<std::string> lines = moonFacts(clockNow(), observerOnTheClock()).lines();
+  std::vector<std::string> lines = moonFacts(clockNow(), observerOnTheClock(clockNow())).lines();
   const std::vector<std::string> ephemeris = base::linesWithHeader(LB3);
   lines.insert(lines.end(), ephemeris.begin(), ephemeris.end());
   return lines;

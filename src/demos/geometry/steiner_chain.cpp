@@ -55,10 +55,12 @@ void steinerkettezeichnen(TZeichenkontext& k) {
   k.pointTable();
 }
 
+/// The ring and the mirror are so large that the image of the outer circle about A, whose centre lies at ρ²·d/(d² − R²)
+/// from B, stands in the middle of the picture.
 void start(Scene& s) {
   s.setPoints({s.design(300, 200), s.design(50, 200)});
-  s.placeSlider(2, s.skalierenganz(150));
-  s.placeSlider(3, s.skalierenganz(200));
+  s.placeSlider(2, s.skalierenganz(180));
+  s.placeSlider(3, s.skalierenganz(150));
 }
 
 const Registration registration({

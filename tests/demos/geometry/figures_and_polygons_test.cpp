@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "demos/engine/palette.h"
+#include "platform/ui/bitmap.h"
 #include "support/demo.h"
 
 namespace demos {
@@ -79,6 +80,20 @@ TEST(SteinerChain, ConcentricRingHasConcentricImage) {
   demo.slider(1, 6).slider(2, 150).slider(3, 150).place({{0, 0}, {0, 0}});
   expectAt(demo.tablePoint(3, 1), {6, 0});
   expectAt(demo.tablePoint(6, 1), {3, 3 * std::sqrt(3)});
+}
+
+TEST(SteinerChain, StandsInTheMiddleOfThePicture) {
+  Demo demo(19);
+  const ui::Bitmap& picture = demo.picture();
+  const int row = ui::toPixel(demo.scene().punktmenge[1].y);
+  std::vector<int> navy;  // where the row crosses the images of the two circles about A
+  for (int x = 0; x < picture.width(); ++x) {
+    if (const Color color = picture.pixel(x, row); color.blue() > color.red() + 60 && color.luminance() < 90)
+      navy.push_back(x);
+  }
+  ASSERT_FALSE(navy.empty());
+  EXPECT_NEAR((navy.front() + navy.back()) / 2.0, picture.width() / 2.0, 25);
+  EXPECT_GT(navy.back() - navy.front(), picture.height() / 2) << "and is large";
 }
 
 TEST(SquareThroughPoints, SidesPassThroughThePoints) {

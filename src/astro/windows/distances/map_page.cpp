@@ -17,6 +17,14 @@ constexpr int kHelpContext = 261;
 bool southUp = false;
 bool europe = false;
 
+/// Room for the longest name beside the list's frame, margins and scroll bar, without taking too much of the map's.
+int listWidth(const ui::ListBox& list, const std::vector<std::string>& names) {
+  constexpr int kBeside = 48, kNarrowest = 200, kWidest = 300;
+  int widest = 0;
+  for (const std::string& name : names) widest = std::max(widest, ui::textWidth(list.font(), name));
+  return std::clamp(widest + kBeside, kNarrowest, kWidest);
+}
+
 ui::FileDialog placeFileDialog() {
   return {.filter = "Ortsliste (*.ort)|*.ort", .defaultExtension = "ort", .folder = base::dokumentenordner()};
 }
@@ -27,6 +35,7 @@ MapPage::MapPage(base::ToolWindow& window, int projection) : Panel(window, ui::d
   window.setHelpContext(kHelpContext);
   window.setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { PaintBox1Paintx(canvas); }));
   window.addShortcut("Shift+F12", [this] { M14Click(); });
+  P4.setWidth(listWidth(LB1, places_.names()));
   S11.item.setChecked(true);
   S2.setChecked(southUp);
   R2.setColumns(2);

@@ -54,8 +54,16 @@ void drawInequality(TZeichenkontext& k) {
   const Vec2 middle{k.malbreite / 2.0, k.mitte};
   k.font(kMaroon, 11);
   k.textschreiben(middle + Vec2{0, 80}, "Für verschiedene, reelle, positive Zahlen A und B gilt:", Anchor::Top);
-  k.textschreiben(middle + Vec2{0, 108}, "Harmonisches Mittel < Geometrisches Mittel <", Anchor::Top);
-  k.textschreiben(middle + Vec2{0, 126}, "< Arithmetisches Mittel < Quadratisches Mittel", Anchor::Top);
+  constexpr std::string_view kLower = "Harmonisches Mittel < Geometrisches Mittel";
+  constexpr std::string_view kUpper = "Arithmetisches Mittel < Quadratisches Mittel";
+  const std::string chain = std::string(kLower) + " < " + std::string(kUpper);
+  // A narrow picture breaks the chain, and repeats the sign at the start of the second line.
+  if (k.leinwand().textWidth(chain) + 40 <= k.malbreite) {
+    k.textschreiben(middle + Vec2{0, 108}, chain, Anchor::Top);
+  } else {
+    k.textschreiben(middle + Vec2{0, 108}, std::string(kLower) + " <", Anchor::Top);
+    k.textschreiben(middle + Vec2{0, 126}, "< " + std::string(kUpper), Anchor::Top);
+  }
 }
 
 void mittelwertezeichnen(TZeichenkontext& k) {

@@ -1,7 +1,6 @@
 #include "platform/ui/worker.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -18,7 +17,6 @@ struct Worker::State {
   bool running = false;
   // Written under the mailbox's lock.
   std::atomic<bool> stopRequested = false;
-  std::atomic<bool> paused = false;
   std::atomic<bool> dropped = false;
 };
 
@@ -91,9 +89,7 @@ void awaitWorkerCall() {
   mailbox().changed.wait_for(lock, std::chrono::milliseconds(2), [] { return !mailbox().calls.empty(); });
 }
 
-bool workersActive() {
-  return std::ranges::any_of(mailbox().running, [](const Worker::State* state) { return !state->paused; });
-}
+bool workersActive() { return !mailbox().running.empty(); }
 
 Worker::Worker() : state_(std::make_shared<State>()) {}
 Worker::~Worker() { stop(); }
@@ -122,7 +118,7 @@ void Worker::start(Handler job, Handler onFinished) {
 bool Worker::running() const { return state_->running; }
 
 void Worker::requestStop() {
-  change([this] { state_->stopRequested = true, state_->paused = false; });
+  change([this] { state_->stopRequested = true; });
 }
 
 void Worker::stop() {
@@ -132,19 +128,7 @@ void Worker::stop() {
   change([this] { std::erase_if(mailbox().calls, [this](const Call& call) { return call.from == state_; }); });
 }
 
-void Worker::setPaused(bool paused) {
-  change([&] { state_->paused = paused && !state_->stopRequested; });
-}
-
-bool Worker::paused() const { return state_->paused; }
-
-bool Worker::stopRequested() {
-  if (state_->paused.load(std::memory_order_relaxed)) {
-    std::unique_lock lock(mailbox().mutex);
-    mailbox().changed.wait(lock, [this] { return !state_->paused; });
-  }
-  return state_->stopRequested.load(std::memory_order_relaxed);
-}
+bool Worker::stopRequested() { return state_->stopRequested.load(std::memory_order_relaxed); }
 
 bool Worker::synchronize(Handler call) {
   const auto done = std::make_shared<bool>(false);

@@ -26,9 +26,6 @@ class Worker {
   void requestStop();
   /// Asks the job to return and waits for that. Its outstanding calls and `onFinished` are dropped.
   void stop();
-  /// A paused job waits in its next stopRequested().
-  void setPaused(bool paused);
-  bool paused() const;
 
   // For the job.
 

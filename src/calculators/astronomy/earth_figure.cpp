@@ -55,8 +55,8 @@ void gaussKrueger(TRechenkontext& k) {
     const GridPoint point = transverseMercator(latitude, longitude - kZoneWidth * zone);
     k.ausgabeleerzeile();
     k.ausgabezeile("Meridiankennziffer {}", code);
-    k.ausgabezeile("Rechtswert X = {}", zahlzutext(1e6 * code + 500'000 + point.east, 1, 4));
-    k.ausgabezeile("Hochwert Y = {}", zahlzutext(point.north, 1, 4));
+    k.ausgabezeile("Rechtswert X = {}", base::zahlzutext4(1e6 * code + 500'000 + point.east));
+    k.ausgabezeile("Hochwert Y = {}", base::zahlzutext4(point.north));
   }
 }
 

@@ -73,7 +73,7 @@ void greatestDeclinations(TRechenkontext& k) {
     const TDateTime mean = kNorthernmost.time(n);
     const TDateTime peak = peakBetween(mean - kSearchDays, mean + kSearchDays, declination);
     if (showIfInYear(k, year, "Zeitpunkt", peak))
-      k.ausgabezeile("Deklination\t{}°", zahlzutext(declination(peak), 1, 4));
+      k.ausgabezeile("Deklination\t{}°", base::zahlzutext4(declination(peak)));
   });
 }
 

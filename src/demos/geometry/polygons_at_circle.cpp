@@ -19,8 +19,8 @@ void listPolygon(TZeichenkontext& k, std::string name, int corners, double circu
   const double area = corners * square(circumradius) * std::sin(kFullTurn / corners) / 2;
   const double perimeter = 2 * corners * circumradius * std::sin(kPi / corners);
   k.result(std::move(name));
-  k.result("  Fläche " + zahlzutext(area, 1, 4) + " FE");
-  k.result("  Umfang " + zahlzutext(perimeter, 1, 4) + " LE");
+  k.result("  Fläche " + zahlzutext4(area) + " FE");
+  k.result("  Umfang " + zahlzutext4(perimeter) + " LE");
   k.result("  Abweichung " + zahlzutext(100 * (perimeter / kFullTurn - 1), 1, 3) + " %");
 }
 
@@ -39,8 +39,8 @@ void polygoneamkreiszeichnen(TZeichenkontext& k) {
   }
   k.point(circle.center, "M");
 
-  k.result("Kreisfläche " + zahlzutext(kPi, 1, 4) + " FE");
-  k.result("Kreisumfang " + zahlzutext(kFullTurn, 1, 4) + " LE");
+  k.result("Kreisfläche " + zahlzutext4(kPi) + " FE");
+  k.result("Kreisumfang " + zahlzutext4(kFullTurn) + " LE");
   k.result(" ");
   if (k.cb1an) listPolygon(k, "Außenpolygon", corners, widening);
   if (k.cb2an) listPolygon(k, "Innenpolygon", corners, 1);

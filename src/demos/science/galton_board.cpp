@@ -75,8 +75,8 @@ void drawFigures(TZeichenkontext& k, const Tally& tally, int bin) {
   const double p = chanceOfLeft(k);
   const double probability = kPaths[bin] * std::pow(p, kRows - bin) * std::pow(1 - p, bin);
   k.textschreiben({x, 410}, std::to_string(tally.zaehltabelle[bin]), Anchor::Top);
-  k.textschreiben({x, 430}, zahlzutext(tally.frequency(bin), 1, 4), Anchor::Top);
-  k.textschreiben({x, 450}, zahlzutext(probability, 1, 4), Anchor::Top);
+  k.textschreiben({x, 430}, zahlzutext4(tally.frequency(bin)), Anchor::Top);
+  k.textschreiben({x, 450}, zahlzutext4(probability), Anchor::Top);
 
   const double left = kAxis - kHalfBoard;
   const double y = 500 + 20 * bin;

@@ -63,7 +63,7 @@ void drawScales(TZeichenkontext& k) {
 
 void gesetzdergrossenzahlzeichnen(TZeichenkontext& k) {
   const Series& series = k.state<Series>();
-  k.note("Wahrscheinlichkeit für Ergebnis " + zahlzutext(100.0 / outcomes(k), 1, 4) + " %");
+  k.note("Wahrscheinlichkeit für Ergebnis " + zahlzutext4(100.0 / outcomes(k)) + " %");
   drawScales(k);
   for (int i = 0; i < std::ssize(series.curves); ++i) k.pen(seriesColor(i), kThin).polyline(series.curves[i]);
   if (k.cb1an) k.pen(kInk, kThin).polyline(series.spread);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -88,12 +90,24 @@ TEST(Ephemeris, PlanetsToDisplayAccuracy) {
   }
 }
 
+/// The ephemeris gives dynamical time, the phases and seasons come in universal time. Delta T at the start of each
+/// decade, as the astronomical almanac tabulates it, in seconds, and linear between; no later value has been
+/// measured than 2020's, and it has hardly moved since, so it is held.
+TDateTime universalOf(TDateTime dynamical) {
+  constexpr double kDeltaT[] = {-2.8, 10.4, 21.2, 24.0, 24.3, 29.1, 33.2, 40.2, 50.5, 56.9, 63.8, 66.1, 69.4};
+  constexpr TDateTime kStartOf1900 = 2;
+  const double decades = std::clamp((dynamical - kStartOf1900) / 3652.5, 0.0, std::size(kDeltaT) - 1.0);
+  const int row = std::min<int>(decades, std::size(kDeltaT) - 2);
+  return dynamical - std::lerp(kDeltaT[row], kDeltaT[row + 1], decades - row) / kSecondsPerDay;
+}
+
 TEST(Ephemeris, Phases) {
   for (const auto& row : reference("phases")) {
     for (int quarter = 0; quarter < 4; ++quarter) {
-      EXPECT_NEAR(NextMoonPhase(2 * quarter, row[0]), row[1 + quarter], kMinute / 2);
-      EXPECT_NEAR(LastMoonPhase(2 * quarter, row[1 + quarter] + 29), row[1 + quarter], kMinute / 2);
-      EXPECT_NEAR(MoonPhaseByAge(2 * quarter, row[1 + quarter] + 9), row[1 + quarter], kMinute);
+      const TDateTime expected = universalOf(row[1 + quarter]);
+      EXPECT_NEAR(NextMoonPhase(2 * quarter, row[0]), expected, kMinute / 2);
+      EXPECT_NEAR(LastMoonPhase(2 * quarter, expected + 29), expected, kMinute / 2);
+      EXPECT_NEAR(MoonPhaseByAge(2 * quarter, expected + 9), expected, kMinute);
     }
   }
 }
@@ -102,10 +116,28 @@ TEST(Ephemeris, Seasons) {
   for (const auto& row : reference("seasons")) {
     const int year = static_cast<int>(row[0]);
     for (int event = 0; event < 4; ++event) {
-      EXPECT_NEAR(StartSeason(year, (event + 1) % 4), row[1 + event], kMinute / 2);
+      EXPECT_NEAR(StartSeason(year, (event + 1) % 4), universalOf(row[1 + event]), kMinute / 2);
       EXPECT_NEAR(JDToDateTime(EquinoxSolsticeJDE(year, event)), row[1 + event], 1.5 * kMinute);
     }
   }
+}
+
+/// The instants the almanacs publish for 2024, in universal time, rounded to the minute.
+TEST(Ephemeris, SeasonsAndPhasesOf2024InUniversalTime) {
+  const auto at = [](int month, int day, int hour, int minute) {
+    return CalendarToDateTime(2024, month, day) + (hour + minute / 60.0) / 24;
+  };
+  const struct {
+    TDateTime computed, published;
+  } events[] = {
+      {StartSeason(2024, kSpring), at(3, 20, 3, 6)},
+      {StartSeason(2024, kSummer), at(6, 20, 20, 51)},
+      {StartSeason(2024, kAutumn), at(9, 22, 12, 44)},
+      {StartSeason(2024, kWinter), at(12, 21, 9, 21)},
+      {NextMoonPhase(kFullMoon, at(3, 20, 0, 0)), at(3, 25, 7, 0)},
+      {NextMoonPhase(kNewMoon, at(4, 1, 0, 0)), at(4, 8, 18, 21)},
+  };
+  for (const auto& [computed, published] : events) EXPECT_NEAR(computed, published, kMinute / 2);
 }
 
 TEST(Ephemeris, RiseTransitAndSet) {

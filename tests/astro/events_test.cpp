@@ -2,6 +2,7 @@
 
 #include "astro/algorithms/apsides.h"
 #include "astro/algorithms/calendar_conversion.h"
+#include "astro/algorithms/civil_time.h"
 #include "astro/algorithms/eclipses.h"
 #include "astro/algorithms/horizon.h"
 #include "astro/algorithms/lunar_phases.h"
@@ -104,9 +105,10 @@ TEST(Moon, PhasesAndLunations) {
   const TDateTime newMoon = NextMoonPhase(kNewMoon, CalendarToDateTime(2000, 1, 1));
   EXPECT_EQ(NextMoonPhase(kNewMoon, newMoon), newMoon);
   EXPECT_EQ(LunationNumber(newMoon + 1), 953);
-  EXPECT_NEAR(MoonAge(NextMoonPhase(7, newMoon)), 7 * kSynodicMonth / 8, 1e-6);
+  // the phases come in universal time, the Moon's age and mondphasenzeit in dynamical time: 63.8 s later in 2000
+  EXPECT_NEAR(MoonAge(NextMoonPhase(7, newMoon) + deltat(2000)), 7 * kSynodicMonth / 8, 1e-6);
   EXPECT_NEAR(MoonPhaseAngle(NextMoonPhase(kLastQuarter, newMoon)), -90, 0.3);
-  EXPECT_EQ(JDToDateTime(mondphasenzeit(10, -1, 2000, 0)), newMoon);
+  EXPECT_NEAR((JDToDateTime(mondphasenzeit(10, -1, 2000, 0)) - newMoon) * kSecondsPerDay, 63.8, 5);
 }
 
 TEST(Apsides, AreTheExtremesOfTheDistanceAndNoneIsSkipped) {
@@ -128,7 +130,7 @@ TEST(Apsides, AreTheExtremesOfTheDistanceAndNoneIsSkipped) {
 TEST(SolarTerms, ConvergeInDistantYears) {
   for (const int year : {1, 1000, 3000, 9999}) {
     const TDateTime date = SolarTermDate(year, 20);
-    EXPECT_NEAR(SunPosition(date).longitude, 300, 1e-7);
+    EXPECT_NEAR(SunPosition(date + deltat(year)).longitude, 300, 1e-7);  // the Sun's place in dynamical time
     EXPECT_EQ(JDToGregorianCalendar(DateTimeToJD(date)).year, year);
   }
 }

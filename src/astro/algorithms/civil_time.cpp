@@ -96,6 +96,10 @@ double DeltaTSeconds(double t) {
   return std::lerp(series::kDeltaT[row], series::kDeltaT[row + 1], position - row) / 10;
 }
 
+TDateTime UniversalFromDynamical(TDateTime dynamical) {
+  return dynamical - deltat(dateOfDay(dayNumberOfDate(dynamical)).year);
+}
+
 CalendarDate summerTimeStart(int year) { return lastSunday(year, 3); }
 
 CalendarDate summerTimeEnd(int year) { return lastSunday(year, year >= kFirstSummerTimeYear && year <= 1995 ? 9 : 10); }

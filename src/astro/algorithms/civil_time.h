@@ -46,6 +46,9 @@ double deltat(int year);
 /// Delta T in seconds; `t` is Julian centuries since J2000.
 double DeltaTSeconds(double t);
 
+/// The universal time of an instant in dynamical time, by `deltat` of its year.
+TDateTime UniversalFromDynamical(TDateTime dynamical);
+
 /// The Sundays on which European summer time begins and ends in that year.
 CalendarDate summerTimeStart(int year);
 CalendarDate summerTimeEnd(int year);

@@ -1,5 +1,6 @@
 #include "astro/algorithms/lunar_phases.h"
 
+#include "astro/algorithms/civil_time.h"
 #include "astro/algorithms/event_search.h"
 #include "astro/algorithms/lunar_event_terms.h"
 #include "astro/algorithms/lunar_series.h"
@@ -39,7 +40,7 @@ double quarterCorrection(const MeanPhase& mean) {
 
 auto phaseSeries(int eighth) {
   const auto timeOf = [eighth](double k) {
-    if (eighth % 2 == 0) return JDToDateTime(MoonPhaseJDE(k, eighth / 2));
+    if (eighth % 2 == 0) return UniversalFromDynamical(JDToDateTime(MoonPhaseJDE(k, eighth / 2)));
     return MoonPhaseByAge(eighth, JDToDateTime(meanPhaseOf(k + eighth / 8.0).jde));
   };
   return EventSeries{JDToDateTime(kLunationEpoch) + kMeanLunation * eighth / 8, kMeanLunation, timeOf};
@@ -77,9 +78,10 @@ double mondphasenzeit(int day, int month, int year, int quarter) {
 }
 
 TDateTime TrueLunarPhase(int eighth, TDateTime date) {
-  return JDToDateTime(MoonPhaseJDE(lunationNear(date), eighth / 2));
+  return UniversalFromDynamical(JDToDateTime(MoonPhaseJDE(lunationNear(date), eighth / 2)));
 }
 
+/// The Moon's age is reckoned in dynamical time: the search stays in it and gives the instant in universal time.
 TDateTime MoonPhaseByAge(int eighth, TDateTime date) {
   constexpr int kMaxSteps = 50;
   for (int step = 0; step < kMaxSteps; ++step) {
@@ -87,7 +89,7 @@ TDateTime MoonPhaseByAge(int eighth, TDateTime date) {
     date -= excess;
     if (std::abs(excess) < 1e-7) break;
   }
-  return date;
+  return UniversalFromDynamical(date);
 }
 
 TDateTime MoonPhaseAt(int eighth, TDateTime date) {

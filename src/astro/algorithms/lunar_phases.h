@@ -2,7 +2,8 @@
 
 #include "astro/positional/time_scales.h"
 
-/// The phases of the Moon, in dynamical time. Lunation k = 0 begins with the new moon of 6 January 2000.
+/// The phases of the Moon. Julian ephemeris days (JDE) are in dynamical time, date values in universal time. Lunation
+/// k = 0 begins with the new moon of 6 January 2000.
 namespace astro {
 
 inline constexpr double kLunationEpoch = 2451550.09765;

@@ -1,5 +1,6 @@
 #include "astro/algorithms/seasons.h"
 
+#include "astro/algorithms/civil_time.h"
 #include "astro/algorithms/phenomena_terms.h"
 #include "astro/algorithms/sun_moon.h"
 
@@ -12,13 +13,14 @@ TDateTime SolarTermDate(int year, int term) {
   constexpr int kMaxSteps = 12;  // each step gains a digit and a half; far from our time rounding ends the gain sooner
 
   const double dayOfYear = kDaysToEquinox + term * kDaysPerTerm;
+  // the Sun's position runs on dynamical time: search in it, and give the instant in universal time
   extended date = midnightDate(dayNumber({dayOfYear > 365 ? year - 1 : year, 1, 1}, Calendar::Gregorian)) + dayOfYear;
   for (int step = 0; step < kMaxSteps; ++step) {
     const double missing = AngleDifference(15.0 * term, SunPosition(static_cast<TDateTime>(date)).longitude);
     if (std::abs(missing) <= 3e-10) break;
     date += kDaysPerRadian * SinDeg(missing);
   }
-  return static_cast<TDateTime>(date);
+  return UniversalFromDynamical(static_cast<TDateTime>(date));
 }
 
 TDateTime StartSeason(int year, int season) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <span>
 
 #include "demos/engine/paint_context.h"
 
@@ -16,18 +17,32 @@ constexpr double kDotRadius = 4.5;
 int clutter(const ui::Canvas& canvas, const ui::Rect& box, Vec2 dot) {
   constexpr int kSharpContrast = 50;
   constexpr double kDotReach = kDotRadius + 2;
+  const auto sharp = [&](int x1, int y1, int x2, int y2) {
+    return std::abs(canvas.pixel(x1, y1).luminance() - canvas.pixel(x2, y2).luminance()) > kSharpContrast;
+  };
   int contrasts = 0;
   for (int y = box.top; y < box.bottom; ++y) {
     for (int x = box.left + y % 2; x < box.right; x += 2) {
       if (distance(Vec2{x + 1.0, y + 1.0}, dot) < kDotReach) continue;
-      contrasts += std::abs(canvas.pixel(x, y).luminance() - canvas.pixel(x + 2, y + 2).luminance()) > kSharpContrast;
+      // Across both diagonals, so that no line hides by running along one of them.
+      contrasts += sharp(x, y, x + 2, y + 2) || sharp(x + 2, y, x, y + 2);
     }
   }
   return contrasts;
 }
 
-/// The top-left corner of the emptiest place for a text beside a dot. Below right wins a tie.
-Vec2 freePlace(const ui::Canvas& canvas, const ui::Rect& picture, Vec2 dot, Vec2 text) {
+/// The box of a line of text as `textOut` puts it.
+Box textBox(const ui::Canvas& canvas, Vec2 at, std::string_view text, Anchor anchor) {
+  const int index = static_cast<int>(anchor);
+  const Vec2 size{canvas.textWidth(text), canvas.textHeight()};
+  const Vec2 corner = at - Vec2{size.x * (index % 3), size.y * (index / 3)} / 2;
+  return {corner, corner + size};
+}
+
+/// The top-left corner of the emptiest place for a text beside a dot. Below right wins a tie. Covering a text that is
+/// already written is worse than crossing any number of lines.
+Vec2 freePlace(const ui::Canvas& canvas, const ui::Rect& picture, std::span<const Box> written, Vec2 dot, Vec2 text) {
+  constexpr int kCoversText = 1'000'000;
   constexpr double kDiagonalGap = 5;
   constexpr double kStraightGap = 8;
   const double right = kDiagonalGap;
@@ -46,9 +61,18 @@ Vec2 freePlace(const ui::Canvas& canvas, const ui::Rect& picture, Vec2 dot, Vec2
   int leastClutter = INT_MAX;
   for (const Vec2 place : places) {
     const Vec2 corner = dot + place;
-    // The letters with a little room around them, so that the text does not touch what stands beside it.
-    const ui::Rect letters = toRect(Box(corner - Vec2{4, 0}, corner + text + Vec2{3, -2}));
-    const int found = picture.contains(letters) ? clutter(canvas, letters, dot) : INT_MAX;
+    // The letters with a little room around them, so that the text does not touch what stands beside it. Lines
+    // through the dot pass close to the side that faces it, so only a text counts there.
+    const Box roomy(corner - Vec2{4, 0}, corner + text + Vec2{3, -2});
+    const ui::Rect letters = toRect(Box(corner.x > dot.x ? corner.x : roomy.left, roomy.top,
+                                        corner.x + text.x < dot.x ? corner.x + text.x - 1 : roomy.right, roomy.bottom));
+    const auto covers = [&](const Box& other) {
+      return roomy.left < other.right && other.left < roomy.right && roomy.top < other.bottom - 3 &&
+             other.top + 1 < roomy.bottom;
+    };
+    const int found = !picture.contains(letters)             ? INT_MAX
+                      : std::ranges::any_of(written, covers) ? kCoversText + clutter(canvas, letters, dot)
+                                                             : clutter(canvas, letters, dot);
     if (found < leastClutter) {
       best = corner;
       leastClutter = found;
@@ -70,6 +94,7 @@ void TZeichenkontext::textschreiben(Vec2 at, std::string_view text, Anchor ancho
   const ui::Brush brush = std::exchange(canvas_->brush, ui::Brush::clear());
   canvas_->textOut(shifted(at), text, anchor);
   canvas_->brush = brush;
+  written_.push_back(textBox(*canvas_, shifted(at), text, anchor));
 }
 
 void TZeichenkontext::zahlschreiben(Vec2 at, long long number, Anchor anchor) {
@@ -81,7 +106,9 @@ void TZeichenkontext::label(Vec2 point, std::string_view text, Color color) {
   const auto saved = canvas_->save();
   noFill().font(color);
   const Vec2 size{canvas_->textWidth(text), canvas_->textHeight()};
-  canvas_->textOut(freePlace(*canvas_, {0, 0, malbreite, malhoehe}, shifted(point), size), text);
+  const Vec2 corner = freePlace(*canvas_, {0, 0, malbreite, malhoehe}, written_, shifted(point), size);
+  canvas_->textOut(corner, text);
+  written_.push_back({corner, corner + size});
 }
 
 void TZeichenkontext::note(std::string text, Color color) { notes_.push_back({std::move(text), color}); }

@@ -255,6 +255,7 @@ class TZeichenkontext : public Scene {
   ValueTable table_;
   std::vector<std::string> results_;
   std::vector<Note> notes_;
+  std::vector<Box> written_;  ///< Where this paint has put texts, which labels keep clear of.
   std::vector<Vec2> shiftedPoints_;
   std::vector<std::pair<std::string, std::shared_ptr<const ui::Bitmap>>> bilder_;
 };

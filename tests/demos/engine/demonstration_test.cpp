@@ -173,25 +173,46 @@ TEST(Drawing, FitsAFixedLayoutIntoThePicture) {
   EXPECT_EQ(picture.pixel(95, 100), kWhite);
 }
 
-TEST(Drawing, KeepsANameClearOfALineCloseBesideIt) {
-  // The line passes two pixels left of where the name would stand below right of A.
+/// The dark pixels beside point A, right of it and from `top` pixels below it, where its name might stand.
+int inkBesideA(Demo& demo, double top) {
+  const Vec2 a = demo.scene().shifted(demo.scene().punktmenge[1]);
+  int ink = 0;
+  for (int y = ui::toPixel(a.y + top); y < a.y + top + 14; ++y) {
+    for (int x = ui::toPixel(a.x + 5); x < a.x + 16; ++x) ink += demo.picture().pixel(x, y).luminance() < 128;
+  }
+  return ink;
+}
+
+TEST(Drawing, KeepsANameClearOfTheNumberOfATick) {
+  // A stands on the tick of 1, whose number is written below it, close to where the name would stand below right.
   const Program program{.paint =
                             [](TZeichenkontext& k) {
-                              k.linieintversetzt(k.punktmenge[1] + Vec2{3, 6}, k.punktmenge[1] + Vec2{3, 24});
+                              k.axes({.origin = k.punktmenge[1] - Vec2{kUnit, 0}});
                               k.punktezeichnen();
                             },
                         .start = threePoints};
   Demo demo(program, {});
-  const Vec2 a = demo.scene().shifted(demo.scene().punktmenge[1]);
-  const auto inkBeside = [&](double top) {
-    int ink = 0;
-    for (int y = ui::toPixel(a.y + top); y < a.y + top + 14; ++y) {
-      for (int x = ui::toPixel(a.x + 5); x < a.x + 16; ++x) ink += demo.picture().pixel(x, y).luminance() < 128;
-    }
-    return ink;
-  };
-  EXPECT_EQ(inkBeside(5), 0);
-  EXPECT_GT(inkBeside(-19), 0) << "above right instead";
+  EXPECT_EQ(inkBesideA(demo, 5), 0);
+  EXPECT_GT(inkBesideA(demo, -19), 0) << "above right instead";
+}
+
+TEST(Drawing, CrossesALineRatherThanCoverAText) {
+  // Lines run through every place beside A but the one above right, where a text stands that is too pale to count as
+  // drawn there.
+  const Program program{.paint =
+                            [](TZeichenkontext& k) {
+                              const Vec2 a = k.punktmenge[1];
+                              k.pen(kInk, kThick);
+                              k.linieintversetzt(a - Vec2{40, 0}, a + Vec2{40, 0});
+                              k.linieintversetzt(a - Vec2{0, 40}, a + Vec2{0, 40});
+                              k.linieintversetzt(a + Vec2{-40, 12}, a + Vec2{40, 12});
+                              k.linieintversetzt(a + Vec2{-40, -12}, a + Vec2{0, -12});
+                              k.font({220, 220, 220}).textschreiben(a + Vec2{10, -12}, "1", Anchor::Center);
+                              k.punktezeichnen();
+                            },
+                        .start = threePoints};
+  Demo demo(program, {});
+  EXPECT_EQ(inkBesideA(demo, -19), 0);
 }
 
 TEST(Drawing, NamesPointsBeyondTheAlphabet) { EXPECT_EQ(pointName(26) + pointName(27), "Za"); }

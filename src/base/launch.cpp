@@ -28,9 +28,17 @@ void startSibling(std::string_view name, const std::vector<std::string>& argumen
 void rechnerstarten() { startSibling("rechner"); }
 
 void showDocument(const std::string& path) {
-  if (!ui::openDocument(path)) {
+  const auto fail = [path] {
     ui::showWarning(fmt::format("Das Dokument „{}“ kann nicht geöffnet werden.", path), kProductTitle);
-  }
+  };
+  if (!ui::openDocument(path, fail)) fail();
+}
+
+void showWebAddress(const std::string& address) {
+  const auto fail = [address] {
+    ui::showWarning(fmt::format("Die Adresse „{}“ kann nicht geöffnet werden.", address), kProductTitle);
+  };
+  if (!ui::openWebAddress(address, fail)) fail();
 }
 
 void pdfzeigen(std::string_view name) {

@@ -19,6 +19,9 @@ void rechnerstarten();
 /// Opens a file in the user's program for it, or says in a message box that it cannot.
 void showDocument(const std::string& path);
 
+/// Opens a web or mail address in the user's program for it, or says in a message box that it cannot.
+void showWebAddress(const std::string& address);
+
 /// Copies a PDF document of the library "kelsun" into the data folder and opens it.
 void pdfzeigen(std::string_view name);
 

@@ -8,7 +8,6 @@
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/ui/application.h"
-#include "platform/ui/launch.h"
 #include "shell/first_start.h"
 #include "shell/programs.h"
 #include "shell/windows/about_box.h"
@@ -86,7 +85,7 @@ void TForm1::addCommands() {
   help.add(
       "Hilfe", [] { base::hilfeaufrufen(kHelpContext); }, "F1");
   help.add(
-      "Internetseite", [] { ui::openWebAddress(kWebSite); }, "F12");
+      "Internetseite", [] { base::showWebAddress(kWebSite); }, "F12");
   help.add("PDF-Handbuch", [] { base::showDocument(base::ressourcenordner + "handbuch.pdf"); });
   help.addSeparator();
   help.add("Info über ...", [] { TF35().showModal(); });

@@ -6,11 +6,13 @@
 #include "base/launch.h"
 #include "base/list_loaders.h"
 #include "base/tool_window.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/driver.h"
+#include "platform/ui/launch.h"
 #include "platform/ui/printer.h"
 #include "support/override.h"
 
@@ -113,6 +115,26 @@ TEST_F(Dialogs, AMissingProgramIsNamedButMissingHelpIsNot) {
   EXPECT_EQ(driver.message(), "");
   driver.run(rechnerstarten);
   EXPECT_THAT(driver.message(), HasSubstr("rechner"));
+}
+
+TEST_F(Dialogs, AnAddressThatNothingOpensIsNamed) {
+  driver.run([] { showWebAddress("ftp://example.org"); });
+  EXPECT_EQ(driver.message(), "Die Adresse „ftp://example.org“ kann nicht geöffnet werden.");
+  driver.key("Enter");
+  driver.takeMessageLog();
+
+  // As the opener of a desktop without a browser does, this one fails after it has been started.
+  ui::setDesktopOpener("/bin/false");
+  driver.run([] { showWebAddress("example.org"); });
+  std::vector<ui::MessageInfo> log;
+  const std::int64_t deadline = platform::realTicks() + 5000;
+  while (log.empty() && platform::realTicks() < deadline) {
+    driver.waitUntil([] { return false; });
+    log = driver.takeMessageLog();
+  }
+  ui::setDesktopOpener("");
+  ASSERT_EQ(log.size(), 1);
+  EXPECT_EQ(log[0].text, "Die Adresse „example.org“ kann nicht geöffnet werden.");
 }
 
 TEST_F(Dialogs, ChoiceBetweenPixelsAndVectors) {

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/driver.h"
 #include "platform/ui/image_file.h"
 #include "platform/ui/launch.h"
 #include "platform/ui/metafile.h"
@@ -157,6 +159,20 @@ TEST(Launch, AcceptsOnlyWebAddressesAndExistingFiles) {
   EXPECT_FALSE(startProgram("/bin/true; /bin/false"));
   EXPECT_FALSE(openDocument("/no/such/file.pdf"));
   EXPECT_TRUE(startProgram("/bin/false"));
+}
+
+TEST(Launch, ReportsAnOpenerThatCannotStartOrFindsNoProgram) {
+  Driver driver;
+  for (const auto& [opener, fails] : {std::pair{"/bin/false", true}, {"/no/such/opener", true}, {"/bin/true", false}}) {
+    setDesktopOpener(opener);
+    int failures = 0;
+    ASSERT_TRUE(openWebAddress("example.org", [&] { ++failures; }));
+    // Long enough for a failure to arrive; a success is only given the time that /bin/true needs many times over.
+    const std::int64_t deadline = platform::realTicks() + (fails ? 5000 : 500);
+    while (failures == 0 && platform::realTicks() < deadline) driver.waitUntil([&] { return failures > 0; });
+    EXPECT_EQ(failures, fails ? 1 : 0) << opener;
+  }
+  setDesktopOpener("");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "platform/ui/launch.h"
 
-#include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 
+#include "platform/ui/qt/event_loop.h"
 #include "platform/ui/qt/gui_session.h"
+#include "platform/ui/qt/peer.h"
 
 namespace ui {
 namespace {
@@ -20,6 +22,41 @@ bool record(const std::string& target) {
   return true;
 }
 
+std::string& standInOpener() {
+  static std::string program;
+  return program;
+}
+
+/// An opener that ran longer than this has handed the target over; how the program it started ends is not its failure.
+constexpr qint64 kOpenerAnswersWithinMs = 10'000;
+
+/// Runs the desktop's opener on `target` and calls `onFailure` if it cannot start or exits with an error, as it does
+/// when no program is installed for the target. The process object has no parent, so that the opener is not ended
+/// with this program.
+bool openWithDesktop(const std::string& target, Handler onFailure) {
+  if (withoutDisplay() && standInOpener().empty()) return record(target);
+  requireGui();
+  auto* process = new QProcess;
+  QElapsedTimer clock;
+  clock.start();
+  const auto fail = [onFailure = std::move(onFailure)] {
+    if (onFailure) dispatchFor(nullptr, onFailure);
+  };
+  QObject::connect(process, &QProcess::errorOccurred, [process, fail](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    process->deleteLater();
+    fail();
+  });
+  QObject::connect(process, &QProcess::finished, [process, fail, clock](int code, QProcess::ExitStatus status) {
+    process->deleteLater();
+    if ((code != 0 || status != QProcess::NormalExit) && clock.elapsed() < kOpenerAnswersWithinMs) fail();
+  });
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->setStandardInputFile(QProcess::nullDevice());
+  process->start(standInOpener().empty() ? QStringLiteral("xdg-open") : qs(standInOpener()), {qs(target)});
+  return true;
+}
+
 }  // namespace
 
 bool startProgram(const std::string& path, const std::vector<std::string>& arguments) {
@@ -31,20 +68,22 @@ bool startProgram(const std::string& path, const std::vector<std::string>& argum
   return QProcess::startDetached(file.absoluteFilePath(), list);
 }
 
-bool openDocument(const std::string& path) {
+bool openDocument(const std::string& path, Handler onFailure) {
   const QFileInfo file(QString::fromStdString(path));
   if (!file.exists()) return false;
-  return withoutDisplay() ? record(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+  return openWithDesktop(file.absoluteFilePath().toStdString(), std::move(onFailure));
 }
 
-bool openWebAddress(const std::string& address) {
+bool openWebAddress(const std::string& address, Handler onFailure) {
   const QString text = QString::fromStdString(address).trimmed();
   const QUrl url(QUrl(text).scheme().isEmpty() ? "https://" + text : text);
   const bool isWeb = (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
   if (!url.isValid() || !(isWeb || url.scheme() == "mailto")) return false;
-  return withoutDisplay() ? record(url.toString().toStdString()) : QDesktopServices::openUrl(url);
+  return openWithDesktop(url.toString().toStdString(), std::move(onFailure));
 }
 
 const std::vector<std::string>& recordedLaunches() { return launches(); }
+
+void setDesktopOpener(const std::string& program) { standInOpener() = program; }
 
 }  // namespace ui

@@ -7,7 +7,6 @@
 #include "base/launch.h"
 #include "platform/files.h"
 #include "platform/ui/application.h"
-#include "platform/ui/launch.h"
 #include "shell/lexicon/page_printing.h"
 #include "shell/lexicon/plot_link.h"
 #include "shell/lexicon/rtf.h"
@@ -104,7 +103,7 @@ void LexiconView::follow(const Link& link, ui::Point below) {
     case LinkKind::None: break;
     case LinkKind::Keyword: show(store_.indexForLink(target).value_or(-1)); break;
     case LinkKind::Topic: onTopicLink(target); break;
-    case LinkKind::Web: ui::openWebAddress(target); break;
+    case LinkKind::Web: base::showWebAddress(target); break;
     case LinkKind::Plot: onProgramLink(preparePlot(target)); break;
     case LinkKind::Picture: Tzusatzbild(target).showModal(); break;
     case LinkKind::Formula: TFo3(target, below).showModal(); break;

@@ -1,10 +1,10 @@
 #include "shell/windows/about_box.h"
 
 #include "base/globals.h"
+#include "base/launch.h"
 #include "base/pictures.h"
 #include "base/resources.h"
 #include "platform/format.h"
-#include "platform/ui/launch.h"
 #include "platform/version.h"
 
 namespace shell {
@@ -28,7 +28,7 @@ TF35::TF35() : Form("Info über ...") {
   L1.setCaption(fmt::format("{}\n{}", base::kProductTitle, kReleaseYear));
   L3.setCaption(fmt::format("Version {}{}", platform::version(), ausgabedatumtext()));
   Me1.setLines(base::loadTextResource("qindor", "INFO"));
-  I1.onClick = L1.onClick = L3.onClick = [] { ui::openWebAddress(kWebSite); };
+  I1.onClick = L1.onClick = L3.onClick = [] { base::showWebAddress(kWebSite); };
   I1.setCursor(ui::Cursor::Hand);
   L1.setCursor(ui::Cursor::Hand);
   for (const char* key : {"Enter", "Esc"}) addShortcut(key, [this] { close(); });

@@ -86,10 +86,29 @@ void komplexproduktzeichnen(TZeichenkontext& k) {
   k.punktezeichnen({"Z1", "Z2"});
 }
 
-/// Numbers for which the whole construction is large and still fits the picture.
+/// The card of the nine values at the top left reaches about so far into the picture.
+constexpr Vec2 kCardReach{195, 195};
+
+/// The modulus of the result whose circle passes the value card, within what the construction needs to be read.
+double resultModulus(const Scene& s) {
+  constexpr double kLeast = 2.2;
+  constexpr double kMost = 4.2;
+  constexpr double kClearance = 0.15;
+  const Vec2 origin = s.shifted(s.origin());
+  const Vec2 room{std::max(0.0, origin.x - kCardReach.x), std::max(0.0, origin.y - kCardReach.y)};
+  return std::clamp(length(room) / s.zoomfaktor - kClearance, kLeast, kMost);
+}
+
+Complex roundedToTenths(Complex z) { return {std::round(z.real() * 10) / 10, std::round(z.imag() * 10) / 10}; }
+
+/// Two factors whose product, and every point of the construction, lies to the right of the value card: the product
+/// at 55° with G, the second factor below the real axis.
 void placeNumbers(Scene& s) {
-  if (s.r2an) return s.setPoints({s.fromUnits({-1, 2.6}), s.fromUnits({0.4, 0.3})});
-  s.setPoints({s.fromUnits({0.5, 1.7}), s.fromUnits({2.4, 1.8})});
+  const double modulus = resultModulus(s);
+  const Complex first = std::polar(0.9 * std::sqrt(modulus), toRadians(70));
+  const Complex second = std::polar(std::sqrt(modulus) / 0.9, toRadians(-15));
+  const Complex z2 = s.r2an ? 1.0 / second : second;
+  s.setPoints({placeOf(s, roundedToTenths(first)), placeOf(s, roundedToTenths(z2))});
 }
 
 const Registration registration({

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <complex>
+
 #include "base/globals.h"
 #include "support/demo.h"
 
@@ -40,6 +42,24 @@ TEST(ComplexProduct, MultipliesAndDivides) {
   EXPECT_THAT(demo.radio(2).texts(), Contains("Z1/Z2 (0.1 | 0.7)"));
   EXPECT_THAT(demo.place({{4, 0}, {-4, 0}}).texts(), IsSupersetOf({"Z1/Z2 (-1 | 0)", "Winkel = 180°"}));
   EXPECT_THAT(demo.place({{4, 0}, {0, 0}}).allText(), HasSubstr("nicht geteilt"));
+}
+
+TEST(ComplexProduct, StartsWithTheResultAndGClearOfTheValueCard) {
+  using Complex = std::complex<double>;
+  // The pictures of a window of 800 × 600 pixels and of the smallest one, with the table below them.
+  for (const ui::Size panel : {ui::Size{575, 568}, ui::Size{535, 488}}) {
+    for (const bool quotient : {false, true}) {
+      Demo demo(195, quotient ? "Quotient komplexer Zahlen" : "");
+      demo.resize(panel);
+      const Complex first(demo.point(1).x, demo.point(1).y);
+      const Complex second(demo.point(2).x, demo.point(2).y);
+      const Complex factor = quotient ? 1.0 / second : second;
+      const Complex result = first * factor;
+      const Complex g = factor * first / std::abs(first);
+      EXPECT_EQ(demo.colorAt({result.real(), result.imag()}), demos::kPurple) << panel.width;
+      EXPECT_EQ(demo.colorAt({g.real(), g.imag()}), demos::kYellow) << panel.width;
+    }
+  }
 }
 
 TEST(ComplexSequences, PowersEndBeyondTheirReach) {

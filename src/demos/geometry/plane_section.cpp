@@ -15,7 +15,7 @@ constexpr double kGround = 320;
 constexpr double kCentreLine = 410;  ///< Of the top view and of the true shape.
 constexpr double kBelowViews = 480;
 /// The part of the drawing sheet that is always in sight.
-constexpr Box kSheet{0, 100, 600, 540};
+constexpr Box kSheet{-70, 100, 530, 540};
 
 /// Fits the sheet into the picture.
 class Sheet {

@@ -99,6 +99,22 @@ TEST(PlaneSection, NamesTheConic) {
   EXPECT_NEAR(ellipse.halfWidth(ellipse.center.value()), 160 / std::sqrt(21), 1e-9);
 }
 
+TEST(PlaneSection, StartFigureStandsInTheMiddle) {
+  Demo demo(51);
+  const ui::Bitmap& picture = demo.picture();
+  const auto coloured = [&](int x) {
+    for (int y = 0; y < picture.height(); ++y) {
+      const ui::Color c = picture.pixel(x, y);
+      if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 80) return true;
+    }
+    return false;
+  };
+  int left = 0, right = picture.width() - 1;
+  while (left < right && !coloured(left)) ++left;
+  while (right > left && !coloured(right)) --right;
+  EXPECT_NEAR((left + right) / 2.0, picture.width() / 2.0, 0.05 * picture.width());
+}
+
 TEST(Paraboloid, SumsEncloseHalfTheCylinder) {
   Demo demo(36);
   const double cylinder = demo.slider(1, 1).numberAfter("Obersumme der Zylindervolumina =");

@@ -57,7 +57,7 @@ void writeValues(TZeichenkontext& k, const Edges& edges) {
   const auto lengthText = [](Vec3 edge) { return zahlzutext2(std::hypot(edge.x, edge.y, edge.z) / kScale); };
   const std::string area = zahlzutext2(baseArea(edges));
   const std::string volume = zahlzutext2(baseArea(edges) * edges.c.z / kScale);
-  const auto line = [&](int row) { return k.screen(20, 20 + 23 * row); };
+  const auto line = [&](int row) { return k.screen(20, 18 + 20 * row); };
   writeFormula(k, line(0), "|a| = " + lengthText(edges.a), kInk);
   writeFormula(k, line(1), "|b| = " + lengthText(edges.b), kInk);
   writeFormula(k, line(2), "|c| = " + lengthText(edges.c), kInk);

@@ -61,6 +61,28 @@ TEST(Solids, ParallelepipedKeepsTheLengthOfItsSlantedEdge) {
   EXPECT_EQ(demo.numberAfter("Spatvolumen ="), 0.6);
 }
 
+TEST(Solids, ParallelepipedStartsBelowItsValues) {
+  // Where the seven lines of values stand: the area, the longest, ends at x = 210 and y = 135, the volume below it
+  // at x = 160. Only the fourth line, from y = 76 to 94, is coloured.
+  const auto inValues = [](int x, int y) { return y < 136 ? x < 212 : y < 158 && x < 160; };
+  const auto coloured = [](ui::Color c) {
+    return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 40;
+  };
+  // The pictures of a window of 800 × 600 pixels and of the smallest one.
+  for (const ui::Size panel : {ui::Size{575, 566}, ui::Size{535, 486}}) {
+    Demo demo(160);
+    demo.resize(panel);
+    int figure = 0;
+    for (int y = 10; y < 158; ++y) {
+      for (int x = 10; x < 212; ++x) {
+        const bool redLine = y >= 74 && y < 98;
+        figure += inValues(x, y) && !redLine && coloured(demo.picture().pixel(x, y));
+      }
+    }
+    EXPECT_EQ(figure, 0) << panel.width;
+  }
+}
+
 TEST(ParallelProjection, EverySolidCoversTheCentre) {
   Demo demo(62, "Isometrie");
   EXPECT_EQ(demo.scene().regler1, 30);

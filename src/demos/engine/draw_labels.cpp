@@ -117,19 +117,28 @@ void TZeichenkontext::drawNotes() {
   constexpr Vec2 kCorner{10, 10};
   constexpr Vec2 kPadding{10, 7};
   constexpr double kLineHeight = 19;
+  constexpr double kColumnGap = 20;
+  while (!notes_.empty() && notes_.back().text.empty()) notes_.pop_back();
   if (notes_.empty()) return;
   font(kInk);
-  int width = 0;
-  for (const Note& line : notes_) width = std::max(width, canvas_->textWidth(line.text));
-  const Vec2 size{width, kLineHeight * notes_.size() - 2};
+  const auto columns = static_cast<std::size_t>(noteColumns_);
+  std::vector<double> left(columns + 1, 0);
+  for (std::size_t column = 0; column < columns; ++column) {
+    int width = 0;
+    for (std::size_t i = column; i < notes_.size(); i += columns)
+      width = std::max(width, canvas_->textWidth(notes_[i].text));
+    left[column + 1] = left[column] + width + (width > 0 ? kColumnGap : 0);
+  }
+  const double rows = static_cast<double>((notes_.size() + columns - 1) / columns);
+  const Vec2 size{left[columns] - kColumnGap, kLineHeight * rows - 2};
   pen(tint(kSilver, 0.7), kThin).fill(kWhite.withAlpha(232));
   canvas_->roundRect({kCorner, kCorner + size + 2 * kPadding}, 10);
 
-  Vec2 place = kCorner + kPadding;
-  for (const Note& line : notes_) {
-    noFill().font(line.color);
-    canvas_->textOut(place, line.text);
-    place.y += kLineHeight;
+  for (std::size_t i = 0; i < notes_.size(); ++i) {
+    if (notes_[i].text.empty()) continue;
+    noFill().font(notes_[i].color);
+    const Vec2 place{left[i % columns], kLineHeight * static_cast<double>(i / columns)};
+    canvas_->textOut(kCorner + kPadding + place, notes_[i].text);
   }
 }
 

@@ -20,6 +20,7 @@ void TZeichenkontext::beginPaint(ui::Canvas& canvas) {
   table_.clear();
   results_.clear();
   notes_.clear();
+  noteColumns_ = 1;
   written_.clear();
   canvas.smooth = false;
   canvas.fillRect({-1, -1, malbreite + 1, malhoehe + 1}, kWhite);

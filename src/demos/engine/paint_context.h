@@ -121,6 +121,9 @@ class TZeichenkontext : public Scene {
   void label(Vec2 point, std::string_view text, Color color = kInk);
   /// Adds a line to the card in the top-left corner, which lies above everything else.
   void note(std::string text, Color color = kInk);
+  /// Lays the lines of the card out in so many columns for this paint, row by row: a wide picture then loses less
+  /// of its height to the card. An empty line keeps its place.
+  void noteColumns(int columns) { noteColumns_ = std::max(columns, 1); }
   /// A centred line at the top of the picture.
   void headline(std::string_view text);
   /// Says in the middle of the picture why there is no figure.
@@ -255,6 +258,7 @@ class TZeichenkontext : public Scene {
   ValueTable table_;
   std::vector<std::string> results_;
   std::vector<Note> notes_;
+  int noteColumns_ = 1;
   std::vector<Box> written_;  ///< Where this paint has put texts, which labels keep clear of.
   std::vector<Vec2> shiftedPoints_;
   std::vector<std::pair<std::string, std::shared_ptr<const ui::Bitmap>>> bilder_;

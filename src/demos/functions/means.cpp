@@ -39,10 +39,25 @@ void drawNumberLine(TZeichenkontext& k) {
   }
 }
 
-void mittelwertzeiger(TZeichenkontext& k, Vec2 place, const char* name, Color color) {
-  k.pen(color).arrow(place - Vec2{0, 34}, place - Vec2{0, 6});
-  k.font(color, 11).leinwand().font.angle = 90;
-  k.textschreiben(place - Vec2{0, 40}, name, Anchor::Left);
+constexpr double kLabelGap = 40;
+
+/// The size of the turned names at which the longest ends below the card of values, which has four rows. A low
+/// picture gets smaller names, down to a size that can still be read.
+double labelSize(TZeichenkontext& k) {
+  constexpr double kSize = 11;
+  constexpr double kLeastSize = 7;
+  constexpr double kCardBottom = 104;
+  k.font(kInk, kSize);
+  int longest = 1;
+  for (const Mean& mean : kMeans) longest = std::max(longest, k.leinwand().textWidth(mean.name));
+  const double room = k.mitte - kLabelGap - kCardBottom;
+  return std::clamp(std::floor(kSize * room / longest), kLeastSize, kSize);
+}
+
+void mittelwertzeiger(TZeichenkontext& k, Vec2 place, const char* name, Color color, double size) {
+  k.pen(color).arrow(place - Vec2{0, kLabelGap - 6}, place - Vec2{0, 6});
+  k.font(color, size).leinwand().font.angle = 90;
+  k.textschreiben(place - Vec2{0, kLabelGap}, name, Anchor::Left);
   k.point(place);
 }
 
@@ -73,15 +88,21 @@ void mittelwertezeichnen(TZeichenkontext& k) {
   k.pen(tint(kYellow, 0.6), 9).linieint(first, second);
   drawNumberLine(k);
   drawInequality(k);
+  // Two columns, so that the card leaves the labels above the number line free; a missing mean keeps its place.
+  k.noteColumns(2);
+  const double size = labelSize(k);
   k.note("Zahl A = " + zahlzutext2(a));
   k.note("Zahl B = " + zahlzutext2(b));
   for (int i = 0; i < std::ssize(kMeans); ++i) {
     const Mean& mean = kMeans[i];
     const double value = mean.of(a, b);
-    if (!std::isfinite(value)) continue;
-    const bool shown = k.check(i + 1).checked;
-    if (shown) mittelwertzeiger(k, placeOf(k, value), mean.name, seriesColor(i));
-    if (shown || mean.alwaysWritten) mittelwerttext(k, mean.name, value, seriesColor(i));
+    const bool shown = k.check(i + 1).checked && std::isfinite(value);
+    if (shown) mittelwertzeiger(k, placeOf(k, value), mean.name, seriesColor(i), size);
+    if (std::isfinite(value) && (shown || mean.alwaysWritten)) {
+      mittelwerttext(k, mean.name, value, seriesColor(i));
+    } else {
+      k.note("");
+    }
   }
   k.punktezeichnen();
 }

@@ -173,6 +173,23 @@ TEST(Drawing, FitsAFixedLayoutIntoThePicture) {
   EXPECT_EQ(picture.pixel(95, 100), kWhite);
 }
 
+TEST(Drawing, TheCardOfValuesLaysItsLinesOutInRows) {
+  // Four short lines on red: in one column they reach below y = 75, in two they reach right of x = 85.
+  for (const int columns : {1, 2}) {
+    const Program program{.paint =
+                              [columns](TZeichenkontext& k) {
+                                k.noPen().fill(kRed).rectangle({0, 0}, {k.malbreite, k.malhoehe});
+                                k.noteColumns(columns);
+                                for (const char* line : {"Eins", "", "Drei", "Vier"}) k.note(line);
+                              },
+                          .centred = false};
+    Demo demo(program, {});
+    const ui::Bitmap& picture = demo.resize({400, 200}).repaint().picture();
+    EXPECT_EQ(picture.pixel(30, 75) == kRed, columns == 2);
+    EXPECT_EQ(picture.pixel(85, 40) == kRed, columns == 1);
+  }
+}
+
 /// The dark pixels beside point A, right of it and from `top` pixels below it, where its name might stand.
 int inkBesideA(Demo& demo, double top) {
   const Vec2 a = demo.scene().shifted(demo.scene().punktmenge[1]);

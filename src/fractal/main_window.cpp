@@ -48,9 +48,12 @@ constexpr Invitation kDecodingInvitation{
     "Fixpunkt.\n\nWählen "
     "Sie ein Beispiel oder laden Sie ein Fraktalbild, und drücken Sie „Entpacken“."};
 
+/// What a picture keeps free of the edges of its box, as in the other windows.
+constexpr double kMargin = 10;
+
 void invite(ui::Canvas& canvas, const Invitation& invitation) {
   const double middle = canvas.width() / 2.0;
-  const double top = canvas.height() / 2.0 - 190;
+  const double top = std::max(kMargin, canvas.height() / 2.0 - 190);
   canvas.stretchDraw({middle - 170, top, middle + 170, top + 160}, kPictures(invitation.picture));
   canvas.brush = ui::Brush::clear();
   canvas.font = {.size = 12, .color = ui::theme::kHeading, .bold = true};
@@ -59,11 +62,11 @@ void invite(ui::Canvas& canvas, const Invitation& invitation) {
   canvas.textBlock({middle - 170, top + 212}, 340, invitation.text);
 }
 
-/// In the middle, and reduced if there is too little room.
+/// In the middle, and reduced if there is too little room within the margin.
 void showPicture(ui::Canvas& canvas, const ui::Bitmap& picture, const Invitation& otherwise) {
   if (picture.empty()) return invite(canvas, otherwise);
-  const double scale =
-      std::min({1.0, 1.0 * canvas.width() / picture.width(), 1.0 * canvas.height() / picture.height()});
+  const double scale = std::max(0.0, std::min({1.0, (canvas.width() - 2 * kMargin) / picture.width(),
+                                               (canvas.height() - 2 * kMargin) / picture.height()}));
   const ui::Vec2 extent = ui::Vec2{picture.width(), picture.height()} * scale;
   const ui::Vec2 corner = ui::toPoint((ui::Vec2{canvas.width(), canvas.height()} - extent) / 2);
   canvas.stretchDraw({corner, corner + extent}, picture);

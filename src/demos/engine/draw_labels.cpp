@@ -82,6 +82,34 @@ Vec2 freePlace(const ui::Canvas& canvas, const ui::Rect& picture, std::span<cons
   return best;
 }
 
+/// The top-left corner of the card of notes. It stands in the top-left corner of the picture unless it covers a text
+/// there, such as the name or the numbers of an axis; then it goes to the other corner that covers no text and least
+/// of the figure.
+Vec2 cardPlace(const ui::Canvas& canvas, const ui::Rect& picture, std::span<const Box> written, Vec2 card) {
+  constexpr double kMargin = 10;
+  const auto coversText = [&](Vec2 corner) {
+    const Box box(corner, corner + card);
+    return std::ranges::any_of(written, [&](const Box& text) {
+      return box.left < text.right && text.left < box.right && box.top < text.bottom && text.top < box.bottom;
+    });
+  };
+  const Vec2 topLeft{kMargin, kMargin};
+  if (!coversText(topLeft)) return topLeft;
+  const double right = picture.right - kMargin - card.x;
+  const double bottom = picture.bottom - kMargin - card.y;
+  Vec2 best = topLeft;
+  int leastClutter = INT_MAX;
+  for (const Vec2 corner : {Vec2{right, kMargin}, Vec2{kMargin, bottom}, Vec2{right, bottom}}) {
+    const ui::Rect box = toRect(Box(corner, corner + card));
+    if (!picture.contains(box) || coversText(corner)) continue;
+    if (const int found = clutter(canvas, box, {-kMargin, -kMargin}); found < leastClutter) {
+      best = corner;
+      leastClutter = found;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 TZeichenkontext& TZeichenkontext::font(Color color, double size, bool bold) {
@@ -114,7 +142,6 @@ void TZeichenkontext::label(Vec2 point, std::string_view text, Color color) {
 void TZeichenkontext::note(std::string text, Color color) { notes_.push_back({std::move(text), color}); }
 
 void TZeichenkontext::drawNotes() {
-  constexpr Vec2 kCorner{10, 10};
   constexpr Vec2 kPadding{10, 7};
   constexpr double kLineHeight = 19;
   constexpr double kColumnGap = 20;
@@ -131,14 +158,15 @@ void TZeichenkontext::drawNotes() {
   }
   const double rows = static_cast<double>((notes_.size() + columns - 1) / columns);
   const Vec2 size{left[columns] - kColumnGap, kLineHeight * rows - 2};
+  const Vec2 corner = cardPlace(*canvas_, {0, 0, malbreite, malhoehe}, written_, size + 2 * kPadding);
   pen(tint(kSilver, 0.7), kThin).fill(kWhite.withAlpha(232));
-  canvas_->roundRect({kCorner, kCorner + size + 2 * kPadding}, 10);
+  canvas_->roundRect({corner, corner + size + 2 * kPadding}, 10);
 
   for (std::size_t i = 0; i < notes_.size(); ++i) {
     if (notes_[i].text.empty()) continue;
     noFill().font(notes_[i].color);
     const Vec2 place{left[i % columns], kLineHeight * static_cast<double>(i / columns)};
-    canvas_->textOut(kCorner + kPadding + place, notes_[i].text);
+    canvas_->textOut(corner + kPadding + place, notes_[i].text);
   }
 }
 

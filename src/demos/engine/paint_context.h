@@ -119,7 +119,8 @@ class TZeichenkontext : public Scene {
   void textschreiben(Vec2 at, std::string_view text, Anchor anchor = Anchor::TopLeft);
   /// Writes beside `point`, on the side where least has been drawn so far.
   void label(Vec2 point, std::string_view text, Color color = kInk);
-  /// Adds a line to the card in the top-left corner, which lies above everything else.
+  /// Adds a line to the card in the top-left corner, which lies above everything else. Where the card would cover a
+  /// text there, it goes to another corner.
   void note(std::string text, Color color = kInk);
   /// Lays the lines of the card out in so many columns for this paint, row by row: a wide picture then loses less
   /// of its height to the card. An empty line keeps its place.

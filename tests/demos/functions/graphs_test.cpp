@@ -103,6 +103,13 @@ TEST(CubicSpline, EndConditions) {
   EXPECT_EQ(demo.rightClick({1, 1}).scene().slider(1).max, 4);
 }
 
+TEST(ValueCard, LeavesTheTopOfTheYAxisFree) {
+  for (const int program : {86, 92}) {
+    Demo demo(program);
+    for (double y = 4; y < 5.8; y += 0.1) EXPECT_LT(demo.colorAt({0, y}).luminance(), 200) << program << " " << y;
+  }
+}
+
 TEST(Tangent, OfTheSquareFunction) {
   Demo demo(81);
   demo.field(1, "P*X^2").field(2, "1").check(5).slider(1, 50);

@@ -159,8 +159,8 @@ const Registration registration({
     .paint = kubischesplineszeichnen,
     .start =
         [](Scene& s) {
-          s.setPoints({s.fromUnits({-6, -2}), s.fromUnits({-4, 1}), s.fromUnits({-1, -3}), s.fromUnits({1, 2}),
-                       s.fromUnits({4, 3}), s.fromUnits({6, -1})});
+          s.setPoints({s.fromUnits({-6, -2}), s.fromUnits({-4, 1}), s.fromUnits({-1, -3}), s.fromUnits({1, 1}),
+                       s.fromUnits({4, 2}), s.fromUnits({6, -1})});
         },
     .points = {0, 15},
     .step = [](Scene& s) { (s.r2an ? swingY(s.regler1) : swingX(s.regler1))(s); },

@@ -140,7 +140,7 @@ const Registration twoCircles({
     .labels = {{1, dividedBy(50)}, {2, dividedBy(50)}, {3, inDegrees()}},
     .start =
         [](Scene& s) {
-          s.setPoints({s.design(150, 200), s.design(300, 200), s.design(235, 190)});
+          s.setPoints({s.design(150, 200), s.design(300, 200), s.design(250, 175)});
         },
     .step = byRadio({regler1pendeln, swingX(3, 0), swingX(1, 0)}),
 });

@@ -60,6 +60,17 @@ TEST(ClassicalCurves, CissoidsCarryAChordToThePole) {
               distance(circles.tablePoint(3, 2), circles.tablePoint(3, 4)), kTolerance);
 }
 
+TEST(ClassicalCurves, CissoidOfTwoCirclesStartsWithRoomForEveryName) {
+  Demo demo(154);
+  std::vector<Vec2> points;
+  for (const int column : {3, 6}) {
+    for (int row = 1; row <= 4; ++row) points.push_back(demo.tablePoint(column, row));
+  }
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) EXPECT_GT(distance(points[i], points[j]), 0.4) << i << " " << j;
+  }
+}
+
 TEST(ClassicalCurves, ListedPointsMeetTheirEquations) {
   Demo conchoid(188);
   EXPECT_NEAR(distance(conchoid.tablePoint(3, 1), conchoid.point(3)), 3.2, kTolerance);

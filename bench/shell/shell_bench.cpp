@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "base/globals.h"
+#include "pages/page_layout.h"
+#include "pages/page_store.h"
+#include "pages/search.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/ui/driver.h"
 #include "shell/automation.h"
-#include "shell/lexicon/page_layout.h"
-#include "shell/lexicon/page_store.h"
-#include "shell/lexicon/search.h"
 
 namespace {
 

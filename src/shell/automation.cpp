@@ -16,13 +16,13 @@ std::vector<int> windowPrograms() {
   return numbers;
 }
 
-std::vector<std::string> lexiconKeywords() { return PageStore().keywords(); }
+std::vector<std::string> lexiconKeywords() { return pages::PageStore().keywords(); }
 
 std::vector<CalculatorPage> calculatorPages() {
-  PageStore store;
+  pages::PageStore store;
   std::vector<CalculatorPage> pages;
   for (int index = 0; index < store.size(); ++index) {
-    const Page page = store.page(index);
+    const pages::Page page = store.page(index);
     if (page.calculation) pages.push_back({page.calculation->number, page.keyword, page.calculation->example});
   }
   std::ranges::sort(pages, {}, &CalculatorPage::number);

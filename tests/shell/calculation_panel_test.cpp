@@ -19,7 +19,7 @@ TEST(CalculationPanel, ShowsThePagesInputsAndKeepsTheResultUntilThePageChanges) 
   driver.run([&] { panel.runOrStop(); });
   EXPECT_FALSE(driver.has(panel_names::kRun));
 
-  const CalculationBlock block{0, "Titel", {"n =", ""}, {"12"}};
+  const pages::CalculationBlock block{0, "Titel", {"n =", ""}, {"12"}};
   driver.run([&] { panel.showFor(block); });
   EXPECT_EQ(driver.text("n ="), "12");
   EXPECT_FALSE(driver.has(panel_names::kInputs[1]));

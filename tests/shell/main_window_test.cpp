@@ -39,10 +39,10 @@ class MainWindow : public NewUserTest {
   void showPage(const std::string& keyword) {
     driver.run([&] { ASSERT_TRUE(program->showPage(keyword)); });
   }
-  void clickLink(const LinkArea& area) { driver.mouse("Lexikonseite", ui::toPoint(area.box.center())); }
-  void clickLink(const Link& link) {
-    const std::vector<LinkArea> areas = lexicon().pageView().links();
-    const auto area = std::ranges::find(areas, link, &LinkArea::link);
+  void clickLink(const pages::LinkArea& area) { driver.mouse("Lexikonseite", ui::toPoint(area.box.center())); }
+  void clickLink(const pages::Link& link) {
+    const std::vector<pages::LinkArea> areas = lexicon().pageView().links();
+    const auto area = std::ranges::find(areas, link, &pages::LinkArea::link);
     ASSERT_NE(area, areas.end());
     clickLink(*area);
   }
@@ -85,11 +85,11 @@ TEST_F(MainWindow, BrowsesAndFindsItsWayBack) {
 }
 
 TEST_F(MainWindow, EveryLinkOfTheBasicPagesLeadsSomewhere) {
-  std::set<LinkKind> kinds;
+  std::set<pages::LinkKind> kinds;
   for (const char* keyword :
        {"Bedienung des Lexikons", "Terme eingeben", "Primzahl", "Funktion", "Sinus und Kosinus"}) {
     showPage(keyword);
-    for (const LinkArea& area : std::vector(lexicon().pageView().links())) {
+    for (const pages::LinkArea& area : std::vector(lexicon().pageView().links())) {
       showPage(keyword);
       const std::size_t launches = ui::recordedLaunches().size();
       clickLink(area);
@@ -113,7 +113,7 @@ TEST_F(MainWindow, NoPageIsCutOff) {
 
 TEST_F(MainWindow, AFormulaLinkCalculates) {
   showPage("Satz des Pythagoras");
-  clickLink({LinkKind::Formula, "Hypotenuse"});
+  clickLink({pages::LinkKind::Formula, "Hypotenuse"});
   driver.set("Kathete a", "1");
   driver.set("Kathete b", "2/2");
   driver.key("Enter");
@@ -122,7 +122,7 @@ TEST_F(MainWindow, AFormulaLinkCalculates) {
 
 TEST_F(MainWindow, AnAnimationLoops) {
   showPage("Sinus und Kosinus");
-  clickLink({LinkKind::Animation, "g001"});
+  clickLink({pages::LinkKind::Animation, "g001"});
   driver.tick(2);
   EXPECT_EQ(driver.text("Bildnummer"), "2");
   driver.click("Anhalten");

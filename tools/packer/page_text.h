@@ -16,7 +16,7 @@ struct LinkTargets {
   std::set<std::string> tables;
 };
 
-/// Turns bold marks, formulas and links of a page's source into the inline codes of src/shell/lexicon/markup.h.
+/// Turns bold marks, formulas and links of a page's source into the inline codes of src/pages/markup.h.
 /// Throws std::runtime_error for a mark that is not closed and for a dead link.
 std::string packPageText(std::string_view source, const LinkTargets& targets);
 

@@ -18,7 +18,7 @@ struct Lexicon {
   std::vector<const PageSource*> pagesOf(const PageSource& field) const;
 };
 
-/// A page in the mark-up of src/shell/lexicon/markup.h, from its title line on.
+/// A page in the mark-up of src/pages/markup.h, from its title line on.
 platform::Lines packPage(const PageSource& page, const Lexicon& lexicon);
 
 }  // namespace tools

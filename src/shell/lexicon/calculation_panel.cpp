@@ -26,7 +26,7 @@ CalculationPanel::CalculationPanel(ui::Container& parent) : P12(parent, ui::dock
   S29.onClick = output.save;
 }
 
-void CalculationPanel::showFor(const std::optional<CalculationBlock>& block) {
+void CalculationPanel::showFor(const std::optional<pages::CalculationBlock>& block) {
   base::berechnungaktiv = false;
   outdated_ = running_;
   P12.setVisible(block.has_value());

@@ -6,11 +6,11 @@
 
 #include "base/tool_button.h"
 #include "calculators/frame/context.h"
+#include "pages/markup.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/panels.h"
 #include "shell/automation.h"
-#include "shell/lexicon/markup.h"
 
 namespace shell {
 
@@ -20,7 +20,7 @@ class CalculationPanel {
   explicit CalculationPanel(ui::Container& parent);
 
   /// Opens the panel for a page's calculator, or closes it. A calculation that still runs is told to stop.
-  void showFor(const std::optional<CalculationBlock>& block);
+  void showFor(const std::optional<pages::CalculationBlock>& block);
   /// The button: starts the calculation, or asks the running one to stop by clearing `berechnungaktiv`.
   /// Nothing happens while the panel is closed.
   void runOrStop();

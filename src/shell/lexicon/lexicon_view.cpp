@@ -38,7 +38,7 @@ LexiconView::LexiconView(ui::Container& parent, int keywordIndex, int listFontSi
   LB1.setItems(store_.keywords());
   LB1.onClick = [this] { show(LB1.index()); };
   LB1.onKeyDown = [this](ui::KeyEvent& event) { handleListKey(event); };
-  page_.onLink = [this](const Link& link, ui::Point below) { follow(link, below); };
+  page_.onLink = [this](const pages::Link& link, ui::Point below) { follow(link, below); };
 }
 
 void LexiconView::setVisible(bool visible) {
@@ -96,24 +96,24 @@ void LexiconView::exportText() {
   platform::removeFile(path);
 }
 
-void LexiconView::follow(const Link& link, ui::Point below) {
+void LexiconView::follow(const pages::Link& link, ui::Point below) {
   const std::string& target = link.target;
   const bool isExternal = target.starts_with('#');
   switch (link.kind) {
-    case LinkKind::None: break;
-    case LinkKind::Keyword: show(store_.indexForLink(target).value_or(-1)); break;
-    case LinkKind::Topic: onTopicLink(target); break;
-    case LinkKind::Web: base::showWebAddress(target); break;
-    case LinkKind::Plot: onProgramLink(preparePlot(target)); break;
-    case LinkKind::Picture: Tzusatzbild(target).showModal(); break;
-    case LinkKind::Formula: TFo3(target, below).showModal(); break;
-    case LinkKind::NextPage: browse(1); break;
-    case LinkKind::PreviousPage: browse(-1); break;
-    case LinkKind::Table:
+    case pages::LinkKind::None: break;
+    case pages::LinkKind::Keyword: show(store_.indexForLink(target).value_or(-1)); break;
+    case pages::LinkKind::Topic: onTopicLink(target); break;
+    case pages::LinkKind::Web: base::showWebAddress(target); break;
+    case pages::LinkKind::Plot: onProgramLink(preparePlot(target)); break;
+    case pages::LinkKind::Picture: Tzusatzbild(target).showModal(); break;
+    case pages::LinkKind::Formula: TFo3(target, below).showModal(); break;
+    case pages::LinkKind::NextPage: browse(1); break;
+    case pages::LinkKind::PreviousPage: browse(-1); break;
+    case pages::LinkKind::Table:
       if (isExternal) return base::pdfzeigen(target.substr(1));
       Tftabelle(target).showModal();
       break;
-    case LinkKind::Animation:
+    case pages::LinkKind::Animation:
       if (isExternal) return base::startSibling("qindoro", {target.substr(1)});
       TGifform(target).showModal();
       break;

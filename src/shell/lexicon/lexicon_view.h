@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "pages/page_store.h"
+#include "pages/page_view.h"
 #include "shell/lexicon/calculation_panel.h"
-#include "shell/lexicon/page_store.h"
-#include "shell/lexicon/page_view.h"
 
 namespace shell {
 
@@ -18,8 +18,8 @@ class LexiconView {
   bool visible() const { return P5.visible(); }
   void setVisible(bool visible);
 
-  PageStore& store() { return store_; }
-  PageView& pageView() { return page_; }
+  pages::PageStore& store() { return store_; }
+  pages::PageView& pageView() { return page_; }
   CalculationPanel& calculation() { return calculation_; }
   /// The keyword that is shown, or will be when the lexicon appears.
   int index() const { return history_.back(); }
@@ -44,10 +44,10 @@ class LexiconView {
 
  private:
   void display(int index);
-  void follow(const Link& link, ui::Point below);
+  void follow(const pages::Link& link, ui::Point below);
   void handleListKey(ui::KeyEvent& event);
 
-  PageStore store_;
+  pages::PageStore store_;
   std::vector<int> history_;  // never empty; ends with the keyword shown
   int listFontSize_;
   bool listFitted_ = false;
@@ -70,7 +70,7 @@ class LexiconView {
   base::ToolButton S7{P6, base::Glyph::Down, "Nächstes Schlagwort", [this] { show(index() + 1); }};
   ui::Panel rule_{P5, ui::dockTop(1) | ui::background(ui::theme::kBorder)};
   CalculationPanel calculation_{P5};
-  PageView page_{P5};
+  pages::PageView page_{P5};
 };
 
 }  // namespace shell

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "pages/markup.h"
 #include "platform/ui/bitmap.h"
-#include "shell/lexicon/markup.h"
 
 namespace shell {
 
 /// Prints a page with its picture inside the user's margins, on as many sheets as it needs.
-void printPage(Page page, const ui::Bitmap& picture);
+void printPage(pages::Page page, const ui::Bitmap& picture);
 
 }  // namespace shell

@@ -6,14 +6,14 @@
 #include <span>
 #include <utility>
 
+#include "pages/formula.h"
 #include "platform/format.h"
 #include "platform/text.h"
-#include "shell/lexicon/formula.h"
 
 namespace shell {
 namespace {
 
-using Kind = Formula::Kind;
+using Kind = pages::Formula::Kind;
 
 constexpr std::string_view kBodyStart = R"(\viewkind4\uc1\pard\f0\fs20)";
 
@@ -45,8 +45,8 @@ class LinearFormula {
  public:
   explicit LinearFormula(bool inScript = false) : inScript_(inScript) {}
 
-  std::string write(const Formula& node) const {
-    const std::vector<Formula>& parts = node.parts;
+  std::string write(const pages::Formula& node) const {
+    const std::vector<pages::Formula>& parts = node.parts;
     switch (node.kind) {
       case Kind::Symbol: return symbol(node.text);
       case Kind::Text: return escaped(node.text);
@@ -71,29 +71,29 @@ class LinearFormula {
     return isSpaced ? " " + escaped(sign) + " " : escaped(sign);
   }
 
-  std::string joined(const std::vector<Formula>& parts, std::string_view separator) const {
+  std::string joined(const std::vector<pages::Formula>& parts, std::string_view separator) const {
     std::string rtf;
-    for (const Formula& part : parts) {
+    for (const pages::Formula& part : parts) {
       if (&part != &parts.front()) rtf += separator;
       append(rtf, write(part));
     }
     return rtf;
   }
 
-  std::string table(const Formula& node) const {
+  std::string table(const pages::Formula& node) const {
     platform::Lines lines;
-    for (const Formula& line : node.parts) lines.push_back(joined(line.parts, ", "));
+    for (const pages::Formula& line : node.parts) lines.push_back(joined(line.parts, ", "));
     return platform::join(lines, "; ");
   }
 
-  std::string operand(const Formula& row) const {
+  std::string operand(const pages::Formula& row) const {
     const bool isSimple = row.parts.size() == 1 && row.parts[0].kind != Kind::Fraction;
     return isSimple ? write(row) : "(" + write(row) + ")";
   }
 
-  std::string overlined(const Formula& row) const {
+  std::string overlined(const pages::Formula& row) const {
     std::string rtf;
-    for (const Formula& part : row.parts) {
+    for (const pages::Formula& part : row.parts) {
       if (part.kind == Kind::Symbol) {
         for (const char32_t c : platform::toUtf32(part.text)) rtf += escaped(platform::toUtf8(c) + "\u0305");
       } else {
@@ -103,7 +103,7 @@ class LinearFormula {
     return rtf;
   }
 
-  std::string script(const Formula& row, std::string_view word, const std::string& sign) const {
+  std::string script(const pages::Formula& row, std::string_view word, const std::string& sign) const {
     if (row.empty()) return {};
     if (inScript_) return sign + operand(row);
     return fmt::format("\\{} {}\\nosupersub ", word, LinearFormula(true).write(row));
@@ -112,17 +112,17 @@ class LinearFormula {
   bool inScript_;
 };
 
-std::string spansAsRtf(const std::vector<Span>& spans) {
+std::string spansAsRtf(const std::vector<pages::Span>& spans) {
   std::string rtf;
   int level = 0;
-  for (const Span& span : spans) {
+  for (const pages::Span& span : spans) {
     if (span.raise != level) rtf += span.raise > 0 ? "\\super " : span.raise < 0 ? "\\sub " : "\\nosupersub ";
     level = span.raise;
-    if (span.kind == Span::Kind::Tab) {
+    if (span.kind == pages::Span::Kind::Tab) {
       rtf += "\\tab ";
     } else if (span.isFormula()) {
-      append(rtf, LinearFormula().write(parseFormula(span.text)));
-    } else if (!hasIcon(span.link.kind)) {
+      append(rtf, LinearFormula().write(pages::parseFormula(span.text)));
+    } else if (!pages::hasIcon(span.link.kind)) {
       rtf += escaped(span.text);
     }
   }
@@ -213,7 +213,7 @@ std::string tableOf(std::span<const std::string> rows) {
 
 }  // namespace
 
-std::vector<std::string> pageAsRtf(const Page& page) {
+std::vector<std::string> pageAsRtf(const pages::Page& page) {
   std::vector<std::string> rtf{
       R"({\rtf1\ansi\ansicpg1252\deff0\deflang1031)",
       R"({\fonttbl{\f0\fnil\fcharset0 Verdana;})",
@@ -223,18 +223,18 @@ std::vector<std::string> pageAsRtf(const Page& page) {
   };
   // Where icon links are left out, the empty lines around them would add up; one is enough.
   bool afterEmptyLine = false;
-  for (const Line& line : page.lines) {
+  for (const pages::Line& line : page.lines) {
     const std::string text = spansAsRtf(line.spans);
-    if (line.kind == Line::Kind::Heading) {
+    if (line.kind == pages::Line::Kind::Heading) {
       rtf.push_back((afterEmptyLine ? "" : R"(\par)") + std::string(R"(\cf1\b )") + text + R"( \cf0\b0 \par )");
-    } else if (line.kind == Line::Kind::Remark) {
+    } else if (line.kind == pages::Line::Kind::Remark) {
       rtf.push_back(R"(\cf2\b )" + text + R"( \cf0\b0 \par )");
-    } else if (line.kind == Line::Kind::Text && !line.isOnlyIconLinks() && !(text.empty() && afterEmptyLine)) {
+    } else if (line.kind == pages::Line::Kind::Text && !line.isOnlyIconLinks() && !(text.empty() && afterEmptyLine)) {
       rtf.push_back(text + R"(\par )");
     } else {
       continue;
     }
-    afterEmptyLine = line.kind == Line::Kind::Text && text.empty();
+    afterEmptyLine = line.kind == pages::Line::Kind::Text && text.empty();
   }
   if (!afterEmptyLine) rtf.push_back(R"(\par )");
   rtf.insert(rtf.end(), {kSourceNotice + std::string(R"(\par )"), "}"});

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/lexicon/markup.h"
+#include "pages/markup.h"
 
 namespace shell {
 
@@ -12,7 +12,7 @@ namespace shell {
 inline constexpr char kSourceNotice[] = "Aus dem Lexikon von Zorvanix";
 
 /// The text of a page as the lines of an RTF file. Formulas are written in one line, and icon links are left out.
-std::vector<std::string> pageAsRtf(const Page& page);
+std::vector<std::string> pageAsRtf(const pages::Page& page);
 
 /// Reads RTF as `pageAsRtf` writes it, for showing it. Tabbed lines become tables.
 std::string rtfToHtml(std::string_view rtf);

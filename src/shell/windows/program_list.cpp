@@ -3,11 +3,11 @@
 #include "base/launch.h"
 #include "base/number_text.h"
 #include "base/resources.h"
+#include "pages/search.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "shell/launcher.h"
 #include "shell/lexicon/lexicon_view.h"
-#include "shell/lexicon/search.h"
 
 namespace shell {
 namespace {
@@ -68,7 +68,7 @@ void Tproliste::showAll() {
 void Tproliste::filter() {
   const std::string word = E1.text();
   if (word.empty()) return;
-  showOutline(filterLeaves(outline_, [&word, variant = suchvariante(word)](std::string_view leaf) {
+  showOutline(filterLeaves(outline_, [&word, variant = pages::suchvariante(word)](std::string_view leaf) {
     return platform::contains(leaf, word) || platform::contains(leaf, variant);
   }));
   expandTree();

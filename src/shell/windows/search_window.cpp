@@ -5,11 +5,11 @@
 #include "base/dialogs.h"
 #include "base/globals.h"
 #include "base/number_text.h"
+#include "pages/search.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "platform/ui/application.h"
 #include "shell/lexicon/lexicon_view.h"
-#include "shell/lexicon/search.h"
 #include "shell/settings.h"
 
 namespace shell {
@@ -49,7 +49,7 @@ void Tfsuche::search() {
   const std::string suchwort2 = Ed4.text();
   if (suchwort1.empty()) return showKeywords();
   lexicon_.pageView().setSearchWords({suchwort1, suchwort2});
-  showList(searchLexicon(lexicon_.store(), suchwort1, suchwort2), false);
+  showList(pages::searchLexicon(lexicon_.store(), suchwort1, suchwort2), false);
   if (LB4.count() == 0) base::fehlermeldung(kNothingFound);
 }
 

@@ -1,11 +1,11 @@
-#include "shell/lexicon/formula_layout.h"
+#include "pages/formula_layout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string_view>
 
-namespace shell {
+namespace pages {
 namespace {
 
 using Kind = Formula::Kind;
@@ -301,4 +301,4 @@ Figure layOutFormula(const Formula& formula, const ui::Font& textFont, FormulaSt
   return layOut(formula, {font, display, false});
 }
 
-}  // namespace shell
+}  // namespace pages

@@ -5,7 +5,7 @@
 
 #include "platform/ui/canvas.h"
 
-namespace shell {
+namespace pages {
 
 /// Typeset text and lines. The origin is the left end of the base line, and y grows downwards.
 struct Figure {
@@ -36,4 +36,4 @@ struct Figure {
   void draw(ui::Canvas& canvas, ui::Vec2 origin) const;
 };
 
-}  // namespace shell
+}  // namespace pages

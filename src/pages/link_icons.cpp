@@ -1,8 +1,8 @@
-#include "shell/lexicon/link_icons.h"
+#include "pages/link_icons.h"
 
 #include "platform/ui/panels.h"
 
-namespace shell {
+namespace pages {
 namespace {
 
 void drawMotif(ui::Canvas& canvas, LinkKind kind) {
@@ -40,4 +40,4 @@ void drawLinkIcon(ui::Canvas& canvas, LinkKind kind, ui::Vec2 topLeft) {
   drawMotif(canvas, kind);
 }
 
-}  // namespace shell
+}  // namespace pages

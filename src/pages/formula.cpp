@@ -1,4 +1,4 @@
-#include "shell/lexicon/formula.h"
+#include "pages/formula.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 
 #include "platform/text.h"
 
-namespace shell {
+namespace pages {
 namespace {
 
 using Kind = Formula::Kind;
@@ -139,4 +139,4 @@ class FormulaParser {
 
 Formula parseFormula(std::string_view source) { return FormulaParser(source).row(); }
 
-}  // namespace shell
+}  // namespace pages

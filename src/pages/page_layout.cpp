@@ -1,13 +1,13 @@
-#include "shell/lexicon/page_layout.h"
+#include "pages/page_layout.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "shell/lexicon/formula_layout.h"
-#include "shell/lexicon/link_icons.h"
+#include "pages/formula_layout.h"
+#include "pages/link_icons.h"
 
-namespace shell {
+namespace pages {
 namespace {
 
 constexpr int kTabStops = 10;
@@ -307,4 +307,4 @@ void PageLayout::draw(ui::Canvas& canvas) const {
 
 PageLayout layOutPage(const Page& page, const PageStyle& style) { return PageTypesetter(page, style).typeset(); }
 
-}  // namespace shell
+}  // namespace pages

@@ -1,14 +1,14 @@
-#include "shell/lexicon/page_store.h"
+#include "pages/page_store.h"
 
 #include <algorithm>
 
 #include "base/resources.h"
+#include "pages/search.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/text.h"
-#include "shell/lexicon/search.h"
 
-namespace shell {
+namespace pages {
 namespace {
 
 constexpr std::string_view kLibrary = "tkarvos";
@@ -67,4 +67,4 @@ std::span<const std::string> PageStore::lines(int index) {
   return {title, std::find_if(title + 1, chunk.end(), [](const std::string& line) { return line.starts_with('['); })};
 }
 
-}  // namespace shell
+}  // namespace pages

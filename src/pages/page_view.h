@@ -2,11 +2,11 @@
 
 #include <functional>
 
+#include "pages/page_layout.h"
 #include "platform/ui/paint_box.h"
 #include "platform/ui/panels.h"
-#include "shell/lexicon/page_layout.h"
 
-namespace shell {
+namespace pages {
 
 /// Shows one lexicon page, scrolls it if it is long, and tells which link has been clicked.
 class PageView {
@@ -45,4 +45,4 @@ class PageView {
   ui::PaintBox PBox1;
 };
 
-}  // namespace shell
+}  // namespace pages

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace shell {
+namespace pages {
 
 class PageStore;
 
@@ -20,4 +20,4 @@ bool containsWords(std::span<const std::string> lines, std::string_view first, s
 /// The keywords of all pages that contain the words.
 std::vector<std::string> searchLexicon(PageStore& store, std::string_view first, std::string_view second);
 
-}  // namespace shell
+}  // namespace pages

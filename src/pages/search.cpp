@@ -1,11 +1,11 @@
-#include "shell/lexicon/search.h"
+#include "pages/search.h"
 
 #include <algorithm>
 
+#include "pages/page_store.h"
 #include "platform/text.h"
-#include "shell/lexicon/page_store.h"
 
-namespace shell {
+namespace pages {
 namespace {
 
 auto holding(std::string_view word) {
@@ -40,4 +40,4 @@ std::vector<std::string> searchLexicon(PageStore& store, std::string_view first,
   return hits;
 }
 
-}  // namespace shell
+}  // namespace pages

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace shell {
+namespace pages {
 
 /// A formula of a lexicon page as a tree.
 struct Formula {
@@ -35,4 +35,4 @@ struct Formula {
 /// `\c{}` and matrix `\m{}` with `&` between cells and `\\` between lines. `\{` and `\}` are braces.
 Formula parseFormula(std::string_view source);
 
-}  // namespace shell
+}  // namespace pages

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/lexicon/figure.h"
-#include "shell/lexicon/formula.h"
+#include "pages/figure.h"
+#include "pages/formula.h"
 
-namespace shell {
+namespace pages {
 
 /// In running text, fractions and large operators are set smaller, and limits stand beside their operator.
 enum class FormulaStyle { Inline, Display };
@@ -11,4 +11,4 @@ enum class FormulaStyle { Inline, Display };
 /// Typesets a formula to go with text in `textFont`.
 Figure layOutFormula(const Formula& formula, const ui::Font& textFont, FormulaStyle style);
 
-}  // namespace shell
+}  // namespace pages

@@ -28,7 +28,7 @@
 /// | `$*` ... `$>`   | `»caption`, `»caption|label`, `»K: data«label` with a kind letter, a web address  |
 /// | `${` ... `$}`   | a formula (see formula.h); `$[` opens one that stands on a line of its own        |
 /// | `$` + letter    | the Greek letter that the Symbol font has there                                   |
-namespace shell {
+namespace pages {
 
 enum class LinkKind { None, Keyword, Topic, Web, Plot, Picture, Table, Animation, Formula, NextPage, PreviousPage };
 
@@ -85,4 +85,4 @@ Page parsePage(std::span<const std::string> lines);
 /// Splits one line of text at its inline codes.
 std::vector<Span> parseSpans(std::string_view text);
 
-}  // namespace shell
+}  // namespace pages

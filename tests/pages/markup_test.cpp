@@ -1,14 +1,13 @@
-#include "shell/lexicon/markup.h"
+#include "pages/markup.h"
 
 #include <gmock/gmock.h>
 
+#include "pages/formula_layout.h"
+#include "pages/page_layout.h"
+#include "pages/search.h"
 #include "platform/text.h"
-#include "shell/lexicon/formula_layout.h"
-#include "shell/lexicon/page_layout.h"
-#include "shell/lexicon/rtf.h"
-#include "shell/lexicon/search.h"
 
-namespace shell {
+namespace pages {
 namespace {
 
 using testing::ElementsAre;
@@ -113,32 +112,6 @@ TEST(Formula, SurvivesEveryTruncation) {
   for (std::size_t size = 0; size <= source.size(); ++size) EXPECT_GE(typeset(source.substr(0, size)).width, 0);
 }
 
-TEST(Rtf, EscapesTextAndWritesFormulasInOneLine) {
-  const std::string rtf = platform::joinLines(
-      pageAsRtf(pageOf({"#Kopf", R"({a\b} x$+2$- π)", R"(${\f{a+b}{2}=x^{2}+1$})", "$*»F: X«zeichnen$>"})));
-  EXPECT_THAT(rtf, HasSubstr(R"(\par\cf1\b Kopf \cf0\b0 \par )"));
-  EXPECT_THAT(rtf, HasSubstr(R"(\{a\\b\} x\super 2\nosupersub  \u960?\par )"));
-  EXPECT_THAT(rtf, HasSubstr(R"((a + b)/2 = x\super 2\nosupersub  + 1)"));
-  EXPECT_THAT(rtf, Not(HasSubstr("zeichnen")));
-  EXPECT_THAT(rtfToHtml(rtf), HasSubstr(R"({a\b} x<sup>2</sup> &#960;<br>)"));
-}
-
-TEST(Rtf, ShowsTabbedLinesAsATableAndCopiesThemWithTheirTabs) {
-  const std::string rtf = platform::joinLines(pageAsRtf(pageOf({"Vorher", "Zeichen$1I$2V", "Wert$11$25", "Größe"})));
-  const std::string html = rtfToHtml(rtf);
-  EXPECT_THAT(html, HasSubstr(">Vorher</p><table"));
-  EXPECT_THAT(html, HasSubstr(">Zeichen</td>"));
-  EXPECT_THAT(html, HasSubstr(">5</td></tr></table><p"));
-  EXPECT_THAT(html, HasSubstr(">Gr&#246;&#223;e<br>"));
-  EXPECT_EQ(rtfToText(rtf), "Vorher\nZeichen\tI\tV\nWert\t1\t5\nGröße\n\n" + std::string(kSourceNotice) + "\n");
-}
-
-TEST(Rtf, LeavesOneEmptyLineWhereIconLinksAreLeftOut) {
-  const Page page = pageOf({"Text", "", "$*»F: X«zeichnen$>", "", "#Kopf", "Ende", ""});
-  EXPECT_EQ(rtfToText(platform::joinLines(pageAsRtf(page))),
-            "Text\n\nKopf \nEnde\n\n" + std::string(kSourceNotice) + "\n");
-}
-
 TEST(Search, FindsEitherCaseOfTheFirstLetterAndTheSecondWordAfterTheFirst) {
   const platform::Lines page{"Ring am Anfang", "Der Kreis und $<Ringe$>", "Ende"};
   const std::tuple<std::string, std::string, bool> cases[] = {
@@ -149,4 +122,4 @@ TEST(Search, FindsEitherCaseOfTheFirstLetterAndTheSecondWordAfterTheFirst) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace pages

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "pages/figure.h"
+#include "pages/markup.h"
 #include "platform/ui/bitmap.h"
-#include "shell/lexicon/figure.h"
-#include "shell/lexicon/markup.h"
 
-namespace shell {
+namespace pages {
 
 struct PageStyle {
   ui::Font font;
@@ -48,4 +48,4 @@ struct PageLayout {
 
 PageLayout layOutPage(const Page& page, const PageStyle& style);
 
-}  // namespace shell
+}  // namespace pages

@@ -1,9 +1,9 @@
-#include "shell/lexicon/figure.h"
+#include "pages/figure.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace shell {
+namespace pages {
 namespace {
 
 // How far letters reach above and below the base line, in ems.
@@ -60,4 +60,4 @@ void Figure::draw(ui::Canvas& canvas, ui::Vec2 origin) const {
   }
 }
 
-}  // namespace shell
+}  // namespace pages

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/lexicon/markup.h"
+#include "pages/markup.h"
 
-namespace shell {
+namespace pages {
 
 /// The lexicon's keywords and pages. A keyword is known by its index in the keyword list; page numbers give the order
 /// of browsing. Pages are loaded a hundred at a time, when first needed.
@@ -39,4 +39,4 @@ class PageStore {
   std::map<int, std::vector<std::string>> chunks_;
 };
 
-}  // namespace shell
+}  // namespace pages

@@ -1,4 +1,4 @@
-#include "shell/lexicon/markup.h"
+#include "pages/markup.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include "platform/text.h"
 #include "platform/ui/font.h"
 
-namespace shell {
+namespace pages {
 namespace {
 
 constexpr std::string_view kLinkMarker = "»";
@@ -168,4 +168,4 @@ Page parsePage(std::span<const std::string> lines) {
   return page;
 }
 
-}  // namespace shell
+}  // namespace pages

@@ -1,11 +1,11 @@
-#include "shell/lexicon/page_view.h"
+#include "pages/page_view.h"
 
 #include "base/globals.h"
 #include "base/pictures.h"
+#include "pages/search.h"
 #include "platform/ui/screen_position.h"
-#include "shell/lexicon/search.h"
 
-namespace shell {
+namespace pages {
 namespace {
 
 constexpr ui::Vec2 kMargin{20, 16};
@@ -69,4 +69,4 @@ void PageView::click(const ui::MouseEvent& mouse) {
   onLink(area.link, ui::toScreen(PBox1, ui::toPoint({area.box.left, area.box.bottom + 4})));
 }
 
-}  // namespace shell
+}  // namespace pages

@@ -1,6 +1,8 @@
 #include "ants/colony_window.h"
+#include "base/folders.h"
 #include "platform/ui/application.h"
 
 int main(int argc, char** argv) {
+  ui::keepToolkitSettingsIn(base::datenordner());
   return ui::runApplication(argc, argv, ants::kProgramTitle, [] { return std::make_unique<ants::TColonyForm>(); });
 }

@@ -19,13 +19,15 @@ void hilfeaufrufen(int context) {
   }
 }
 
+bool siblingInstalled(std::string_view name) { return ui::isProgram(programmordner + std::string(name)); }
+
 void startSibling(std::string_view name, const std::vector<std::string>& arguments) {
   if (!ui::startProgram(programmordner + std::string(name), arguments)) {
     ui::showWarning(fmt::format("Das Programm „{}“ kann nicht gestartet werden.", name), kProductTitle);
   }
 }
 
-void rechnerstarten() { startSibling("rechner"); }
+void rechnerstarten() { startSibling(kPocketCalculator); }
 
 void showDocument(const std::string& path) {
   const auto fail = [path] {

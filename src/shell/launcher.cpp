@@ -43,6 +43,8 @@ class Preselection {
 Launcher::Launcher(ui::Form& mainWindow, const base::TopicPrograms& programs) : mainWindow_(mainWindow) {
   for (const base::TopicProgram& program : programs) programs_.emplace(program.number, program);
   for (const auto& [number, name] : kSiblings) {
+    // A program that is not installed has no menu entry.
+    if (!base::siblingInstalled(name)) continue;
     programs_.emplace(number, base::commandProgram(number, [name = name] { base::startSibling(name); }));
   }
 }

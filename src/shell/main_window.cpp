@@ -66,6 +66,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::addCommands() {
+  K4.setVisible(hasDocuments()).setEnabled(hasDocuments());
   S11.onClick = K6.onClick = [this] { showSearchWindow().showKeywords(); };
   M405.onClick = [this] { showSearchWindow().showBookmarks(); };
   S12.setGlyph(base::glyphBitmap(base::Glyph::Cube));
@@ -79,7 +80,8 @@ void TForm1::addCommands() {
   });
   lexiconMenu_.addSeparator();
   lexiconMenu_.add("Beenden", [this] { quit(); });
-  topics_.menuAt({"Arithmetik"}).add("Taschenrechner", base::rechnerstarten, "F9");
+  if (base::siblingInstalled(base::kPocketCalculator))
+    topics_.menuAt({"Arithmetik"}).add("Taschenrechner", base::rechnerstarten, "F9");
 
   ui::Menu& help = topics_.menuAt({"?"});
   help.add(

@@ -211,6 +211,8 @@ TEST_F(SkyWindows, WorkDaysAndTheHolidaysOfARegion) {
   driver.set("Arbeitstage", "Sachsen");
   EXPECT_THAT(driver.items("Arbeitstage"), Contains("Sachsen\t253   (8)"));
   EXPECT_THAT(driver.items("Liste der Feiertage"), Contains("2015/11/18  Mi\tBuß- und Bettag"));
+  // Saturday, not the two letters of "Sonnabend"
+  EXPECT_THAT(driver.items("Liste der Feiertage"), Contains(StartsWith("2015/12/26  Sa\t")));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "base/globals.h"
@@ -13,6 +15,8 @@
 #include "shell/lexicon/plot_link.h"
 #include "shell/programs.h"
 #include "shell/user_folder.h"
+#include "shell/windows/program_list.h"
+#include "support/override.h"
 #include "terms/term_state.h"
 
 namespace shell {
@@ -202,9 +206,33 @@ TEST_F(MainWindow, PrintsAndExportsThePage) {
   EXPECT_FALSE(platform::fileExists(userFile("rtf.000")));
 }
 
-TEST_F(MainWindow, AMissingSiblingProgramIsNamed) {
+TEST_F(MainWindow, AnEmptyListOfAdditionalTextsHasNoMenuEntry) {
+  ASSERT_FALSE(hasDocuments());  // the library holds none
+  for (const ui::MenuInfo& item : driver.menuItems()) EXPECT_FALSE(item.visible && item.caption == "Zusatztexte");
+}
+
+TEST_F(MainWindow, ASiblingProgramHasAMenuEntryAndAKeyOnlyWhereItIsInstalled) {
+  const auto hasEntry = [this] {
+    return std::ranges::any_of(
+        driver.menuItems(), [](const ui::MenuInfo& item) { return item.visible && item.caption == "Taschenrechner"; });
+  };
   driver.key("F9");
-  EXPECT_THAT(driver.message(), HasSubstr("rechner"));
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_FALSE(hasEntry());
+
+  quit();
+  const platform::TemporaryFolder folder;
+  const support::Override<std::string> programs(base::programmordner, folder.path());
+  const std::string calculator = folder.path() + "rechner";
+  platform::writeFile(calculator, "#!/bin/sh\n");
+  std::filesystem::permissions(calculator, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+  start();
+  EXPECT_TRUE(hasEntry());
+  driver.key("F9");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_THAT(ui::recordedLaunches(), Contains(calculator));
+  quit();
+  start();
 }
 
 TEST_F(MainWindow, EveryCaptionOpensSomethingAndNoMenuIsTallerThanASmallScreen) {

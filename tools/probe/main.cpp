@@ -22,7 +22,7 @@ probe term TEXT X                  value and status
 probe derive TEXT                  the derivative's text
 probe calc N [IN1 [IN2 [IN3]]]     result lines of calculator N; without inputs, of its page's example
 probe open [--hurry] SUBJECT       then commands from standard input, one a line:
-    dump                           the visible controls, message boxes and drawn texts
+    dump                           the visible controls, menu entries (= 1 when ticked), message boxes and drawn texts
     set C VALUE                    also: set C item:INDEX | set window WIDTH HEIGHT
     cell C COLUMN ROW TEXT | click C | menu CAPTION | key KEY (Alt+F4 closes) | tick N
     mouse C X Y [X2 Y2] [right|double|move|up|down]

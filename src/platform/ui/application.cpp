@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QTranslator>
 #include <clocale>
@@ -92,6 +93,11 @@ int runApplication(int argc, char** argv, std::string_view title,
     destroyClosedForms();
   });
   return sound ? 0 : 1;
+}
+
+void keepToolkitSettingsIn(const std::string& folder) {
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, qs(folder));
 }
 
 const std::vector<std::string>& arguments() { return commandLine; }

@@ -24,6 +24,10 @@ class Form;
 int runApplication(int argc, char** argv, std::string_view title,
                    const std::function<std::unique_ptr<Form>()>& makeMainForm);
 
+/// Where the toolkit keeps what it remembers for itself, such as the last folder of a file dialog: a program keeps it
+/// in its own data folder rather than in the user's configuration.
+void keepToolkitSettingsIn(const std::string& folder);
+
 /// The command-line arguments after the program's name.
 const std::vector<std::string>& arguments();
 /// The icon of every window that has none of its own.

@@ -59,9 +59,14 @@ bool openWithDesktop(const std::string& target, Handler onFailure) {
 
 }  // namespace
 
-bool startProgram(const std::string& path, const std::vector<std::string>& arguments) {
+bool isProgram(const std::string& path) {
   const QFileInfo file(QString::fromStdString(path));
-  if (!file.isFile() || !file.isExecutable()) return false;
+  return file.isFile() && file.isExecutable();
+}
+
+bool startProgram(const std::string& path, const std::vector<std::string>& arguments) {
+  if (!isProgram(path)) return false;
+  const QFileInfo file(QString::fromStdString(path));
   if (withoutDisplay()) return record(path);
   QStringList list;
   for (const std::string& argument : arguments) list.append(QString::fromStdString(argument));

@@ -9,6 +9,8 @@
 // argument has a special meaning. Without a display nothing is started; the request is only recorded.
 namespace ui {
 
+/// Whether `path` is an executable file.
+bool isProgram(const std::string& path);
 /// False if `path` is no executable file or cannot be started.
 bool startProgram(const std::string& path, const std::vector<std::string>& arguments = {});
 /// Opens a file in the user's program for its type. False if there is no such file. When the desktop's opener cannot

@@ -35,6 +35,8 @@ std::string documentCount(std::size_t count, bool documents) {
 
 }  // namespace
 
+bool hasDocuments() { return !leavesOf(base::textlisteladen("zpdf")).empty(); }
+
 Tproliste::Tproliste(bool pdflistenmodus, Launcher& launcher, LexiconView& lexicon)
     : ToolWindow(pdflistenmodus ? "Liste der Zusatztexte" : "Liste der Themen",
                  pdflistenmodus ? kDocumentsHelp : kTopicsHelp),
@@ -83,7 +85,9 @@ void Tproliste::showOutline(const Outline& outline) {
   TV1.setOutline(outline);
   L1.setCaption("");
   const std::vector<std::string> leaves = leavesOf(outline);
-  L4.setCaption(leaves.empty() ? "kein Thema vorhanden" : documentCount(leaves.size(), documents_) + " vorhanden");
+  const std::string count =
+      leaves.empty() ? (documents_ ? "kein Text" : "kein Thema") : documentCount(leaves.size(), documents_);
+  L4.setCaption(count + " vorhanden");
   L5.setCaption(base::anzahltext(exerciseCount(leaves), "Übungsaufgabe", "Übungsaufgaben"));
 }
 

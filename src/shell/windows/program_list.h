@@ -11,6 +11,9 @@ namespace shell {
 class Launcher;
 class LexiconView;
 
+/// Whether the library holds any additional texts; without them their list has no menu entry.
+bool hasDocuments();
+
 /// A tree of all topics and lexicon calculators, or of the additional PDF texts, from which one can be started.
 class Tproliste : public base::ToolWindow {
  public:

@@ -13,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// A window whose button does whatever the test says, and which records its events.
 struct Window : ui::Form {
@@ -188,6 +189,20 @@ TEST_F(FormTest, KeysGoToFormThenShortcutsButTypingStaysInFields) {
   EXPECT_EQ(log, "space save save default save ");
   EXPECT_EQ(window.input.text(), "a ");
   EXPECT_THROW(driver.menu("Gesperrt"), ui::DriverError);
+}
+
+TEST_F(FormTest, TheDumpListsTheVisibleMenuEntriesWithTheirTicks) {
+  ui::Menu menu{window, "Ansicht"};
+  menu.add("Versteckt", [] {}).setVisible(false);
+  menu.add("Gesperrt", [] {}).setEnabled(false);
+  menu.add(
+          "Gitter", [] {}, "F5")
+      .setChecked(true);
+  menu.add("Achsen", [] {});
+  const std::string dump = driver.dump();
+  EXPECT_THAT(dump, HasSubstr("menu \"Ansicht > Gesperrt\" (disabled)\nmenu \"Ansicht > Gitter\" F5 = 1\n"
+                              "menu \"Ansicht > Achsen\"\n"));
+  EXPECT_THAT(dump, Not(HasSubstr("Versteckt")));
 }
 
 TEST_F(FormTest, TimersFireByTickAndStopAfterAnException) {

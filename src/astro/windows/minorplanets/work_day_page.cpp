@@ -9,6 +9,14 @@
 #include "platform/format.h"
 
 namespace astro {
+namespace {
+
+std::string_view weekdayAbbreviation(Weekday weekday) {
+  static constexpr std::string_view kAbbreviations[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+  return kAbbreviations[weekday];
+}
+
+}  // namespace
 
 WorkDayPage::WorkDayPage(base::ToolWindow& window) : ToolPage(window) {
   window.setOutput(base::textOutput([this] { return exportText(); }));
@@ -41,8 +49,8 @@ void WorkDayPage::LB10C() {
   platform::Lines lines;
   for (const Holiday& holiday : holidaysBetween(gregorianDayOf(DP3), gregorianDayOf(DP2), region)) {
     const CalendarDate date = dateOfDay(holiday.day, Calendar::Gregorian);
-    lines.push_back(fmt::format("{}/{:02}/{:02}  {:.2}\t{}", date.year, date.month, date.day,
-                                germanWeekdayName(weekdayOf(holiday.day)),
+    lines.push_back(fmt::format("{}/{:02}/{:02}  {}\t{}", date.year, date.month, date.day,
+                                weekdayAbbreviation(weekdayOf(holiday.day)),
                                 platform::characters(holidayNames_.at(holiday.code - 1), kNameColumn)));
   }
   L49.setCaption("Feiertage: " + regions_.at(region - 1));

@@ -42,7 +42,7 @@ void appendMoonEvent(Lines& lines, std::string_view caption, DailyEvent event, T
 std::string sonnenzeittext(DailyEvent event, const CalendarDate& date, const Place& place) {
   const TDateTime time = eventOf(Luminary::Sun, event, midnightDate(dayNumber(date)), place);
   if (time == kNoEvent) return "-";
-  return timeOfDayText(hoursOfDay(time) + place.zone) + "  ZZ";
+  return timeOfDayText(hoursOfDay(time) + place.zone) + " Uhr";
 }
 
 /// In minutes, by Spencer's series.

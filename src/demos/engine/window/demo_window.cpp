@@ -22,6 +22,9 @@ Switches switches;
 }  // namespace
 
 TFInter::TFInter() : ToolWindow("", kHelpContext), calculator_(fileMenu, "Taschenrechner", base::rechnerstarten, "F9") {
+  // Hidden alone, the entry would still answer its key.
+  const bool hasCalculator = base::siblingInstalled(base::kPocketCalculator);
+  calculator_.setVisible(hasCalculator).setEnabled(hasCalculator);
   listeerstellen();
   connect();
   panelItem_.setChecked(true);

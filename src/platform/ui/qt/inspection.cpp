@@ -157,12 +157,24 @@ MenuInfo describeCommand(const MenuPeer& item) {
   return info;
 }
 
+namespace {
+
+/// A visible entry of a menu: its path, its shortcut, "= 1" when it is ticked and "(disabled)" when it is not usable.
+std::string formatCommand(const MenuInfo& command) {
+  if (command.path.empty() || !command.visible) return {};
+  return fmt::format("menu \"{}\"{}{}{}\n", command.path, command.shortcut.empty() ? "" : " " + command.shortcut,
+                     command.checked ? " = 1" : "", command.enabled ? "" : " (disabled)");
+}
+
+}  // namespace
+
 std::string formatDump(const Driver& driver, int maxItems) {
   const Form* window = driver.topWindow();
   if (!window) return "no window\n";
   std::string dump = fmt::format("window \"{}\" [{}x{}]{}\n", window->caption(), window->width(), window->height(),
                                  driver.busy() ? " (busy)" : "");
   for (const ControlInfo& control : driver.controls()) dump += formatHeadline(control) + formatItems(control, maxItems);
+  for (const MenuInfo& command : driver.menuItems()) dump += formatCommand(command);
   for (const MessageInfo& message : driver.messages()) {
     dump += fmt::format("message \"{}\"{}: {}\n", message.title, message.fromException ? " (exception)" : "",
                         oneLine(message.text));

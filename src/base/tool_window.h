@@ -76,6 +76,8 @@ class ToolWindow : public ui::Form {
 
   /// Offers print, copy and save, which are hidden at first. A window with several topics calls it for each.
   void setOutput(Output output);
+  /// Whether print, copy or save is offered.
+  bool hasOutput() const { return output_.print || output_.copy || output_.save; }
   /// The window's main action. Without one, Enter presses the default button.
   void setEnterAction(ui::Handler action);
   /// The menu that holds save, copy and print.

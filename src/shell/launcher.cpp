@@ -2,6 +2,7 @@
 
 #include "base/globals.h"
 #include "base/launch.h"
+#include "base/page_window.h"
 #include "base/surface_request.h"
 
 namespace shell {
@@ -55,7 +56,10 @@ Launcher::~Launcher() {
 
 bool Launcher::opens(std::string_view caption) const {
   const CaptionEntry* topic = captions_.find(caption);
-  return topic != nullptr && programs_.contains(resolved(*topic).program);
+  if (topic == nullptr) return false;
+  const CaptionEntry target = resolved(*topic);
+  const bool pageExists = !base::hasPages(target.program) || base::findPage(target.program, target.page) != nullptr;
+  return programs_.contains(target.program) && pageExists;
 }
 
 bool Launcher::xmenu(std::string_view caption) {

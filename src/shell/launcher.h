@@ -15,7 +15,7 @@ class Launcher {
   ~Launcher();
 
   const CaptionTable& captions() const { return captions_; }
-  /// Whether the caption leads to a window or a sibling program.
+  /// Whether the caption leads to a window or a sibling program, and to a page that exists if the window has pages.
   bool opens(std::string_view caption) const;
 
   /// Opens the topic of a caption, and waits for it if it is modal. False if the table lacks the caption.

@@ -237,7 +237,11 @@ TEST_F(MainWindow, ASiblingProgramHasAMenuEntryAndAKeyOnlyWhereItIsInstalled) {
 
 TEST_F(MainWindow, EveryCaptionOpensSomethingAndNoMenuIsTallerThanASmallScreen) {
   const Launcher launcher(program->mainWindow(), allTopicPrograms());
-  for (const CaptionEntry& entry : captionTable()) EXPECT_TRUE(launcher.opens(entry.caption)) << entry.caption;
+  // For a window with pages, that includes that the page exists.
+  for (const CaptionEntry& entry : captionTable()) {
+    EXPECT_TRUE(launcher.opens(entry.caption))
+        << entry.caption << ": program " << entry.program << ", page " << entry.page;
+  }
   std::map<std::string, std::set<std::string>> itemsOfMenu;
   for (const MenuEntry& entry : launcher.captions().menu()) {
     std::string menu;

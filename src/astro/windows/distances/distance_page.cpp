@@ -3,12 +3,12 @@
 #include "astro/earth/globe.h"
 #include "astro/earth/night_theme.h"
 #include "astro/earth/routes.h"
+#include "astro/windows/distances/distances_window.h"
 #include "base/number_text.h"
 
 namespace astro {
 namespace {
 
-constexpr int kHelpContext = 262;
 constexpr ui::Color kRouteColor{255, 56, 48};
 
 std::string kilometresText(double arc) { return base::zahlzutextp0(kMeanEarthRadiusKm * arc) + " km"; }
@@ -53,9 +53,7 @@ void DistancePage::End::showData() {
   zone_.setCaption(base::zahlzutext2(chosen.zone));
 }
 
-DistancePage::DistancePage(base::ToolWindow& window) : Panel(window, ui::dockClient()) {
-  window.setTitle("Entfernungen auf der Erde");
-  window.setHelpContext(kHelpContext);
+DistancePage::DistancePage(base::PageWindow& window) : Page(window) {
   window.setOutput(base::vectorOutput(PB2, [this](ui::Canvas& canvas) { PaintBox2Paintx(canvas); }));
   entfernungenberechnen();
 }
@@ -82,5 +80,8 @@ void DistancePage::PaintBox2Paintx(ui::Canvas& canvas) const {
   drawEnd(canvas, globe, start, ui::kYellow, startIsNorth);
   drawEnd(canvas, globe, target, kRouteColor, !startIsNorth);
 }
+
+const base::PageRegistration<DistancePage> registration(
+    {.program = TForm22::kProgram, .page = 0, .title = "Entfernungen auf der Erde", .helpContext = 262});
 
 }  // namespace astro

@@ -2,14 +2,15 @@
 
 #include "astro/earth/places.h"
 #include "astro/windows/distances/turn_control.h"
+#include "base/page_window.h"
 #include "base/tool_window.h"
 
 namespace astro {
 
 /// The great circle and the rhumb line between two places, which a turning globe shows.
-class DistancePage : public ui::Panel {
+class DistancePage : public base::Page {
  public:
-  explicit DistancePage(base::ToolWindow& window);
+  explicit DistancePage(base::PageWindow& window);
 
  private:
   /// One end of the journey: a list of the places, and the data of the chosen one.

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <memory>
-
-#include "base/tool_window.h"
+#include "base/page_window.h"
 
 namespace astro {
 
-/// Distances on the Earth (`seitenwahl` 0 or none), or the world maps (1 to 4 for their projections).
-class TForm22 : public base::ToolWindow {
+/// Distances on the Earth (page 0), or the world maps (pages 1 to 4 for their projections).
+class TForm22 : public base::PageWindow {
  public:
-  TForm22();
+  static constexpr int kProgram = 22;
 
- private:
-  std::unique_ptr<ui::Panel> page_;
+  TForm22() : PageWindow(kProgram) { openPage(); }
 };
 
 }  // namespace astro

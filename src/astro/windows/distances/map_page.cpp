@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "astro/earth/world_map.h"
+#include "astro/windows/distances/distances_window.h"
 #include "base/folders.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -31,8 +32,7 @@ ui::FileDialog placeFileDialog() {
 
 }  // namespace
 
-MapPage::MapPage(base::ToolWindow& window, int projection) : Panel(window, ui::dockClient()), window_(window) {
-  window.setHelpContext(kHelpContext);
+MapPage::MapPage(base::PageWindow& window, int projection) : Page(window), window_(window) {
   window.setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { PaintBox1Paintx(canvas); }));
   window.addShortcut("Shift+F12", [this] { M14Click(); });
   P4.setWidth(listWidth(LB1, places_.names()));
@@ -109,5 +109,14 @@ void MapPage::PaintBox1Paintx(ui::Canvas& canvas) const {
   drawWorldMap(canvas, {static_cast<Projection>(R2.index()), Rx2.angle(), southUp, europe, C1.checked(), C2.checked()},
                positions);
 }
+
+// Pages 1 to 4 show the projections in the order of `R2`; the page sets its title from there.
+const base::PageRegistration<MapPage> cylinder({.program = TForm22::kProgram, .page = 1, .helpContext = kHelpContext},
+                                               0);
+const base::PageRegistration<MapPage> mercator({.program = TForm22::kProgram, .page = 2, .helpContext = kHelpContext},
+                                               1);
+const base::PageRegistration<MapPage> rectangle({.program = TForm22::kProgram, .page = 3, .helpContext = kHelpContext},
+                                                2);
+const base::PageRegistration<MapPage> sphere({.program = TForm22::kProgram, .page = 4, .helpContext = kHelpContext}, 3);
 
 }  // namespace astro

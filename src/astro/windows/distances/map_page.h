@@ -2,14 +2,15 @@
 
 #include "astro/earth/places.h"
 #include "astro/windows/distances/turn_control.h"
+#include "base/page_window.h"
 #include "base/tool_window.h"
 
 namespace astro {
 
 /// The world in four projections, with the places that are selected in a list.
-class MapPage : public ui::Panel {
+class MapPage : public base::Page {
  public:
-  MapPage(base::ToolWindow& window, int projection);
+  MapPage(base::PageWindow& window, int projection);
 
  private:
   void R2C();        ///< Another projection has been chosen.

@@ -1,8 +1,9 @@
 #include "astro/windows/minorplanets/disc_page.h"
 
+#include "astro/windows/minorplanets/tools_window.h"
 namespace astro {
 
-DiscPage::DiscPage(base::ToolWindow& window) : ToolPage(window) {
+DiscPage::DiscPage(base::PageWindow& window) : ToolPage(window, ObserverCommand::None) {
   window.setOutput(base::outputOf(PB1));
   PB1.onMouseDown = [this](const ui::MouseEvent& mouse) { PB1MD(mouse); };
   PB1.onMouseMove = [this](const ui::MouseEvent& mouse) { PB1MM(mouse); };
@@ -41,5 +42,8 @@ void DiscPage::D5C() {
 double DiscPage::angleOf(const ui::MouseEvent& mouse) const {
   return ui::angleOf({mouse.x - PB1.width() / 2.0, mouse.y - PB1.height() / 2.0});
 }
+
+const base::PageRegistration<DiscPage> registration(
+    {.program = TastroF37::kProgram, .page = TastroF37::kDisc, .title = "Rechenscheibe", .helpContext = 174});
 
 }  // namespace astro

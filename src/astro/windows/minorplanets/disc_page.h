@@ -9,7 +9,7 @@ namespace astro {
 /// The calculating disc, turned with the mouse.
 class DiscPage : public ToolPage {
  public:
-  explicit DiscPage(base::ToolWindow& window);
+  explicit DiscPage(base::PageWindow& window);
 
  private:
   void PB1P();

@@ -7,6 +7,7 @@
 #include "astro/earth/places.h"
 #include "astro/planets/minor_planets.h"
 #include "astro/positional/astro_math.h"
+#include "astro/windows/minorplanets/tools_window.h"
 #include "base/globals.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -37,13 +38,14 @@ std::string ephemerisLine(const MinorPlanet& planet, double jd, GeoPoint observe
 
 }  // namespace
 
-MinorPlanetPage::MinorPlanetPage(base::ToolWindow& window) : ToolPage(window) {
-  window.setOutput(base::textOutput([this] {
+MinorPlanetPage::MinorPlanetPage(base::PageWindow& window) : ToolPage(window) {
+  onRepaint = [this] { observerChanged(); };
+  resultText = [this] {
     platform::Lines lines = LB1.items();
     lines.insert(lines.begin() + 2, kColumns);
     return lines;
-  }));
-  window.setEnterAction([this] { D1C(); });
+  };
+  onEnter = [this] { D1C(); };
   for (const MinorPlanet& planet : minorPlanets()) LB2.add(planet.name);
   LB2.setIndex(std::clamp(base::unterwahl, 0, LB2.count() - 1));
   LB1.setHeader(kColumns);
@@ -67,5 +69,10 @@ void MinorPlanetPage::D1C() {
   }
   LB1.setItems(std::move(lines));
 }
+
+const base::PageRegistration<MinorPlanetPage> registration({.program = TastroF37::kProgram,
+                                                            .page = TastroF37::kMinorPlanets,
+                                                            .title = "Planetoidenephemeriden",
+                                                            .helpContext = 320});
 
 }  // namespace astro

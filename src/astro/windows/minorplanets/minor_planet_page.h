@@ -8,12 +8,11 @@ namespace astro {
 /// The ephemeris of a minor planet; `unterwahl` says which one at first.
 class MinorPlanetPage : public ToolPage {
  public:
-  explicit MinorPlanetPage(base::ToolWindow& window);
-
-  void observerChanged() override;
+  explicit MinorPlanetPage(base::PageWindow& window);
 
  private:
-  void D1C();  ///< Computes the table.
+  void observerChanged();  ///< Shows the observer in the caption.
+  void D1C();              ///< Computes the table.
 
   ui::SidePanel side_{*this, ui::dockLeft(146)};
   ui::ListBox LB2{side_, "Planetoid", {}, [this] { D1C(); }, ui::fontSize(9)};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "astro/windows/minorplanets/tools_window.h"
 #include "astro/windows/time_text.h"
 #include "base/number_text.h"
 #include "platform/error.h"
@@ -95,9 +96,9 @@ Lines protocol(const Triple<Observation>& seen, const GaussOrbit& orbit, int equ
 
 }  // namespace
 
-OrbitPage::OrbitPage(base::ToolWindow& window) : ToolPage(window) {
-  window.setOutput(base::textOutput([this] { return exportText(); }));
-  window.setEnterAction([this] { D2C(); });
+OrbitPage::OrbitPage(base::PageWindow& window) : ToolPage(window) {
+  resultText = [this] { return exportText(); };
+  onEnter = [this] { D2C(); };
   SG1.setRowHeight(24);
   SG1.setRow(0, {"", "Beobachtung 1", "Beobachtung 2", "Beobachtung 3"});
   for (int row = kDay; const char* caption : {"Tag", "Monat", "Jahr", "Uhrzeit (h als Dezimalzahl)",
@@ -173,5 +174,10 @@ void OrbitPage::D2C() {
   LB3.setItems(orbit ? protocol(seen, *orbit, wantedEquinox, CB1.checked())
                      : Lines{"Abbruch! Keine Bahnbestimmung möglich!"});
 }
+
+const base::PageRegistration<OrbitPage> registration({.program = TastroF37::kProgram,
+                                                      .page = TastroF37::kOrbit,
+                                                      .title = "Bahnbestimmung nach dem Gaußschen Verfahren",
+                                                      .helpContext = 321});
 
 }  // namespace astro

@@ -10,7 +10,7 @@ namespace astro {
 /// The orbit of a minor planet or comet from three observations.
 class OrbitPage : public ToolPage {
  public:
-  explicit OrbitPage(base::ToolWindow& window);
+  explicit OrbitPage(base::PageWindow& window);
 
  private:
   /// The texts of the three columns and of the two equinoxes, as an observation file holds them.

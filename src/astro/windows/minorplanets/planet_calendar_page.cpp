@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "astro/earth/night_theme.h"
+#include "astro/windows/minorplanets/tools_window.h"
 #include "astro/windows/picked_date.h"
 #include "astro/windows/time_text.h"
 #include "base/number_text.h"
@@ -65,7 +66,7 @@ void drawCard(ui::Canvas& canvas, const PlanetClock& planet, const ui::Bitmap& p
 
 }  // namespace
 
-PlanetCalendarPage::PlanetCalendarPage(base::ToolWindow& window) : ToolPage(window) {
+PlanetCalendarPage::PlanetCalendarPage(base::PageWindow& window) : ToolPage(window) {
   window.setOutput(base::outputOf(PB3));
   mc1.setDate({1978, 10, 18});
   for (int number = 1; number <= std::ssize(kPlanets); ++number) {
@@ -87,5 +88,10 @@ void PlanetCalendarPage::PB3P() {
     drawCard(canvas, kPlanets[i], portraits_[i], gregorianDayOf(mc1), gregorianDayOf(mc2));
   }
 }
+
+const base::PageRegistration<PlanetCalendarPage> registration({.program = TastroF37::kProgram,
+                                                               .page = TastroF37::kPlanetCalendar,
+                                                               .title = "Planetenkalender",
+                                                               .helpContext = 426});
 
 }  // namespace astro

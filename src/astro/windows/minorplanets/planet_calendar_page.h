@@ -9,7 +9,7 @@ namespace astro {
 /// A person's age in the years and days of each planet, and the next birthday there.
 class PlanetCalendarPage : public ToolPage {
  public:
-  explicit PlanetCalendarPage(base::ToolWindow& window);
+  explicit PlanetCalendarPage(base::PageWindow& window);
 
  private:
   void PB3P();

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "base/tool_window.h"
+#include "base/page_window.h"
 #include "platform/ui/controls.h"
 
 namespace astro {
 
-/// A page of `TastroF37`. Its constructor gives the window its output commands and its Enter action.
-class ToolPage : public ui::Panel {
+/// A page of `TastroF37`. Its `onRepaint` runs when the user has chosen another observer.
+class ToolPage : public base::Page {
  public:
-  explicit ToolPage(base::ToolWindow& window) : Panel(window, ui::dockClient()) {}
+  /// Where the page offers "Beobachtungsort".
+  enum class ObserverCommand { None, MenuOnly, MenuAndButton };
 
-  virtual void observerChanged() {}
+  explicit ToolPage(base::PageWindow& window, ObserverCommand observer = ObserverCommand::MenuAndButton)
+      : Page(window), observerCommand(observer) {}
+
+  const ObserverCommand observerCommand;
 };
 
 }  // namespace astro

@@ -1,15 +1,23 @@
 #pragma once
 
-#include <memory>
-
-#include "astro/windows/minorplanets/tool_page.h"
+#include "base/page_window.h"
 
 namespace astro {
 
-/// Six tools of astronomy and the calendar. It shows the one page that `seitenwahl` names when it is created.
-class TastroF37 : public base::ToolWindow {
+/// Six tools of astronomy and the calendar, one page at a time.
+class TastroF37 : public base::PageWindow {
  public:
-  enum Page { kDisc, kMinorPlanets, kOrbit, kEmpty, kAlpinePlaces, kGermanPlaces, kPlanetCalendar, kWorkDays };
+  static constexpr int kProgram = 45;
+  /// The numbers of the pages that the tests open by name.
+  enum Page {
+    kDisc = 0,
+    kMinorPlanets = 1,
+    kOrbit = 2,
+    kAlpinePlaces = 4,
+    kGermanPlaces = 5,
+    kPlanetCalendar = 6,
+    kWorkDays = 7
+  };
 
   TastroF37();
 
@@ -17,7 +25,6 @@ class TastroF37 : public base::ToolWindow {
   void S6C();  ///< Lets the user choose the observer.
 
   base::Command S6{*this, base::Glyph::Location, "Beobachtungsort", [this] { S6C(); }};
-  std::unique_ptr<ToolPage> page_;
 };
 
 }  // namespace astro

@@ -9,6 +9,7 @@
 #include "astro/earth/globe.h"
 #include "astro/earth/routes.h"
 #include "astro/planets/planet_table.h"
+#include "astro/windows/minorplanets/tools_window.h"
 #include "astro/windows/picked_date.h"
 #include "astro/windows/time_text.h"
 #include "base/julian_day.h"
@@ -87,8 +88,9 @@ Lines townFacts(GeoPoint town, const CalendarDate& date, GeoPoint observer) {
   return lines;
 }
 
-TownPage::TownPage(base::ToolWindow& window, Countries countries) : ToolPage(window) {
-  window.setOutput(base::textOutput([this] { return exportText(); }));
+TownPage::TownPage(base::PageWindow& window, Countries countries) : ToolPage(window) {
+  onRepaint = [this] { observerChanged(); };
+  resultText = [this] { return exportText(); };
   B1.setBackground(ui::theme::kPanel);
   countries_.setColumns(2);
   countries_.setIndex(countries);
@@ -178,5 +180,14 @@ Lines TownPage::exportText() const {
                                pair(L26, L25)});
   return lines;
 }
+
+constexpr char kTownsTitle[] = "Orte in Deutschland, Österreich und der Schweiz";
+
+const base::PageRegistration<TownPage> alps(
+    {.program = TastroF37::kProgram, .page = TastroF37::kAlpinePlaces, .title = kTownsTitle, .helpContext = 322},
+    TownPage::kAlps);
+const base::PageRegistration<TownPage> germany(
+    {.program = TastroF37::kProgram, .page = TastroF37::kGermanPlaces, .title = kTownsTitle, .helpContext = 322},
+    TownPage::kGermany);
 
 }  // namespace astro

@@ -17,11 +17,10 @@ class TownPage : public ToolPage {
  public:
   enum Countries { kGermany, kAlps };
 
-  TownPage(base::ToolWindow& window, Countries countries);
-
-  void observerChanged() override;
+  TownPage(base::PageWindow& window, Countries countries);
 
  private:
+  void observerChanged();  ///< Recomputes for the new observer.
   void landladen();
   void C1C();  ///< Another town or date has been chosen.
   void B1P();

@@ -4,6 +4,7 @@
 
 #include "astro/calendar/date_routines.h"
 #include "astro/calendar/holidays.h"
+#include "astro/windows/minorplanets/tools_window.h"
 #include "astro/windows/picked_date.h"
 #include "astro/windows/time_text.h"
 #include "platform/format.h"
@@ -18,9 +19,9 @@ std::string_view weekdayAbbreviation(Weekday weekday) {
 
 }  // namespace
 
-WorkDayPage::WorkDayPage(base::ToolWindow& window) : ToolPage(window) {
-  window.setOutput(base::textOutput([this] { return exportText(); }));
-  window.setEnterAction([this] { B3C(); });
+WorkDayPage::WorkDayPage(base::PageWindow& window) : ToolPage(window, ObserverCommand::MenuOnly) {
+  resultText = [this] { return exportText(); };
+  onEnter = [this] { B3C(); };
   DP3.setDate({2015, 1, 1});
   DP2.setDate({2015, 12, 31});
   DP3.onChange = DP2.onChange = [this] { B3C(); };
@@ -63,5 +64,10 @@ platform::Lines WorkDayPage::exportText() const {
   if (LB9.count() > 0) text += L49.caption() + "\n" + LB9.text();
   return platform::splitLines(text);
 }
+
+const base::PageRegistration<WorkDayPage> registration({.program = TastroF37::kProgram,
+                                                        .page = TastroF37::kWorkDays,
+                                                        .title = "Arbeits- und Feiertage",
+                                                        .helpContext = 874});
 
 }  // namespace astro

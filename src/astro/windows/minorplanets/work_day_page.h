@@ -10,7 +10,7 @@ namespace astro {
 /// The working days of 43 regions in a range of dates, and the holidays of the chosen one.
 class WorkDayPage : public ToolPage {
  public:
-  explicit WorkDayPage(base::ToolWindow& window);
+  explicit WorkDayPage(base::PageWindow& window);
 
  private:
   void B3C();    ///< Counts.

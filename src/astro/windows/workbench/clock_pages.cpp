@@ -5,6 +5,7 @@
 #include "astro/earth/night_theme.h"
 #include "astro/positional/astro_math.h"
 #include "astro/windows/time_text.h"
+#include "astro/windows/workbench/workbench_window.h"
 #include "base/globals.h"
 
 namespace astro {
@@ -37,8 +38,8 @@ constexpr double kDivide = 0.505;
 
 }  // namespace
 
-SiderealTimePage::SiderealTimePage(base::ToolWindow& window)
-    : Panel(window, ui::dockClient()), observer_(window, [this] { PB1.invalidate(); }) {
+SiderealTimePage::SiderealTimePage(base::PageWindow& window)
+    : Page(window), observer_(window, [this] { PB1.invalidate(); }) {
   window.setOutput(base::outputOf(PB1));
 }
 
@@ -61,10 +62,8 @@ void SiderealTimePage::paint() {
   drawClockText(canvas, right + Vec2{0, radius + 36}, siderealLeadText(times), 16, night::kMutedText);
 }
 
-WorldClockPage::WorldClockPage(base::ToolWindow& window)
-    : Panel(window, ui::dockClient()),
-      beforeOption_(window.toolBar),
-      C1(window.toolBar, "Ortszeit", true, [this] { PB4.invalidate(); }) {
+WorldClockPage::WorldClockPage(base::PageWindow& window)
+    : Page(window), beforeOption_(window.toolBar), C1(window.toolBar, "Ortszeit", true, [this] { PB4.invalidate(); }) {
   window.setOutput(base::outputOf(PB4));
   for (const Place& place : worldClockPlaces()) {
     choices_.emplace_back(
@@ -119,5 +118,10 @@ void WorldClockPage::paintColumn(ui::Canvas& canvas, const Place& place, double 
     drawRow(kLowerRow, times.sidereal, kSkyClock, "");
   }
 }
+
+const base::PageRegistration<SiderealTimePage> siderealTime(
+    {.program = TForm37::kProgram, .page = TForm37::kSiderealTime, .title = "Sternzeit", .helpContext = 267});
+const base::PageRegistration<WorldClockPage> worldClock(
+    {.program = TForm37::kProgram, .page = TForm37::kWorldClock, .title = "Weltzeituhr", .helpContext = 296});
 
 }  // namespace astro

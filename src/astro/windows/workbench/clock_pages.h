@@ -4,13 +4,14 @@
 
 #include "astro/windows/workbench/clock_face.h"
 #include "astro/windows/workbench/place_choice.h"
+#include "base/page_window.h"
 
 namespace astro {
 
 /// The observer's clock time and sidereal time, side by side.
-class SiderealTimePage : public ui::Panel {
+class SiderealTimePage : public base::Page {
  public:
-  explicit SiderealTimePage(base::ToolWindow& window);
+  explicit SiderealTimePage(base::PageWindow& window);
 
  private:
   void paint();
@@ -23,9 +24,9 @@ class SiderealTimePage : public ui::Panel {
 };
 
 /// The zone time of four or five places, and below it their mean solar or their sidereal time.
-class WorldClockPage : public ui::Panel {
+class WorldClockPage : public base::Page {
  public:
-  explicit WorldClockPage(base::ToolWindow& window);
+  explicit WorldClockPage(base::PageWindow& window);
 
  private:
   void arrangeChoices();

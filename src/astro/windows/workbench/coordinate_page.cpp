@@ -9,6 +9,7 @@
 #include "astro/windows/starmap/star_map_start.h"
 #include "astro/windows/time_text.h"
 #include "astro/windows/workbench/named_stars.h"
+#include "astro/windows/workbench/workbench_window.h"
 #include "platform/format.h"
 #include "platform/text.h"
 
@@ -83,9 +84,8 @@ void CoordinatePage::SystemFields::write(SkyPoint point) {
   latitude_.setText(degreesText(point.latitude));
 }
 
-CoordinatePage::CoordinatePage(base::ToolWindow& window)
-    : Panel(window, ui::dockClient()), observer_(window, [this] { D8C(); }) {
-  window.setEnterAction([this] { D8C(); });
+CoordinatePage::CoordinatePage(base::PageWindow& window) : Page(window), observer_(window, [this] { D8C(); }) {
+  onEnter = [this] { D8C(); };
   // Five systems side by side with the list of objects, and room for the lists of stars below.
   window.setMinimumSize({980, 640});
   for (std::size_t i = 0; i < std::size(kSystems); ++i) systems_.emplace_back(systemTable_, static_cast<SkySystem>(i));
@@ -134,5 +134,10 @@ void CoordinatePage::momentChanged() {
 }
 
 void CoordinatePage::D9C() { showStarMapAt(equatorial().read()); }
+
+const base::PageRegistration<CoordinatePage> registration({.program = TForm37::kProgram,
+                                                           .page = TForm37::kCoordinates,
+                                                           .title = "Astronomische Koordinaten",
+                                                           .helpContext = 301});
 
 }  // namespace astro

@@ -5,13 +5,14 @@
 #include "astro/windows/workbench/moment_input.h"
 #include "astro/windows/workbench/place_choice.h"
 #include "astro/windows/workbench/position_fix.h"
+#include "base/page_window.h"
 
 namespace astro {
 
 /// A place on the sky in five coordinate systems, and below it the position fix from two altitudes.
-class CoordinatePage : public ui::Panel {
+class CoordinatePage : public base::Page {
  public:
-  explicit CoordinatePage(base::ToolWindow& window);
+  explicit CoordinatePage(base::PageWindow& window);
 
  private:
   /// The radio button and the two edits of one system.

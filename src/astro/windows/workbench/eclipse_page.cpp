@@ -8,6 +8,7 @@
 #include "astro/earth/night_theme.h"
 #include "astro/windows/date_fields.h"
 #include "astro/windows/workbench/eclipse_texts.h"
+#include "astro/windows/workbench/workbench_window.h"
 #include "platform/error.h"
 #include "platform/format.h"
 
@@ -75,9 +76,9 @@ std::vector<BandStretch> bandStretches(const std::vector<CentralPoint>& line, do
 
 }  // namespace
 
-EclipsePage::EclipsePage(base::ToolWindow& window) : Panel(window, ui::dockClient()) {
+EclipsePage::EclipsePage(base::PageWindow& window) : Page(window) {
   window.setOutput(base::outputOf(PB3));
-  window.setEnterAction([this] { D1C(); });
+  onEnter = [this] { D1C(); };
   LB5.setHeader("Zeit\tgeogr. Breite\tLänge\tDauer min");
   E1.setText(std::to_string(clockToday().year));
   E2.setText(std::to_string(clockToday().year + 10));
@@ -168,5 +169,10 @@ void EclipsePage::drawFoundPlaces(ui::Canvas& canvas, const Globe& globe) const 
     ++number;
   }
 }
+
+const base::PageRegistration<EclipsePage> registration({.program = TForm37::kProgram,
+                                                        .page = TForm37::kEclipses,
+                                                        .title = "Zentrallinie einer Sonnenfinsternis",
+                                                        .helpContext = 297});
 
 }  // namespace astro

@@ -2,15 +2,16 @@
 
 #include "astro/earth/solar_eclipse.h"
 #include "astro/windows/workbench/place_choice.h"
+#include "base/page_window.h"
 
 namespace astro {
 
 class Globe;
 
 /// The central solar eclipses of some years: the central line of one on a globe, and what is seen of it at a place.
-class EclipsePage : public ui::Panel {
+class EclipsePage : public base::Page {
  public:
-  explicit EclipsePage(base::ToolWindow& window);
+  explicit EclipsePage(base::PageWindow& window);
 
  private:
   void D1C();      ///< Lists the eclipses.

@@ -8,6 +8,7 @@
 #include "astro/windows/sheets/data_sheets.h"
 #include "astro/windows/time_text.h"
 #include "astro/windows/workbench/moon_texts.h"
+#include "astro/windows/workbench/workbench_window.h"
 #include "base/text_output.h"
 
 namespace astro {
@@ -110,9 +111,9 @@ void drawFacts(FactTable table, const MoonFacts& facts, bool summerTime) {
 
 }  // namespace
 
-MoonPage::MoonPage(base::ToolWindow& window) : Panel(window, ui::dockClient()) {
-  window.setOutput(base::textOutput([this] { return mondtext(); }));
-  window.setEnterAction([this] { D2C(); });
+MoonPage::MoonPage(base::PageWindow& window) : Page(window) {
+  resultText = [this] { return mondtext(); };
+  onEnter = [this] { D2C(); };
   // The portrait and both columns of facts side by side.
   constexpr int kLeastHeight = 520;
   window.setMinimumSize({kPortraitWidth + FactTable::kWidth + 24, kLeastHeight});
@@ -145,5 +146,8 @@ std::vector<std::string> MoonPage::mondtext() const {
   lines.insert(lines.end(), ephemeris.begin(), ephemeris.end());
   return lines;
 }
+
+const base::PageRegistration<MoonPage> registration(
+    {.program = TForm37::kProgram, .page = TForm37::kMoon, .title = "Mond", .helpContext = 300});
 
 }  // namespace astro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "astro/windows/date_fields.h"
+#include "base/page_window.h"
 #include "base/pictures.h"
 #include "base/tool_window.h"
 #include "platform/ui/bitmap.h"
@@ -9,9 +10,9 @@
 namespace astro {
 
 /// The Moon at this moment, and its ephemeris in steps of 15 minutes.
-class MoonPage : public ui::Panel {
+class MoonPage : public base::Page {
  public:
-  explicit MoonPage(base::ToolWindow& window);
+  explicit MoonPage(base::PageWindow& window);
 
  private:
   void PB2P();  ///< Paints the Moon and its table.

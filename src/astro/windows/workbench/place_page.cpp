@@ -6,6 +6,7 @@
 #include "astro/earth/night_theme.h"
 #include "astro/windows/time_text.h"
 #include "astro/windows/workbench/place_choice.h"
+#include "astro/windows/workbench/workbench_window.h"
 #include "base/dialogs.h"
 #include "base/number_text.h"
 #include "platform/error.h"
@@ -33,8 +34,8 @@ constexpr City kCities[] = {
 
 }  // namespace
 
-PlacePage::PlacePage(base::ToolWindow& window) : Panel(window, ui::dockClient()) {
-  window.setEnterAction([this] { B10C(); });
+PlacePage::PlacePage(base::PageWindow& window) : Page(window) {
+  onEnter = [this] { B10C(); };
   B1.setCursor(ui::Cursor::Cross);
   B1.onMouseMove = [this](const ui::MouseEvent& event) { B1MM(event); };
   B1.onMouseDown = [this](const ui::MouseEvent& event) { B1MD(event); };
@@ -167,5 +168,8 @@ void PlacePage::paintClocks() {
   drawClockText(canvas, lower + Vec2{0, radius + 49}, timeOfDayText(times.sidereal), 16, kSkyClock.digits, true);
   drawClockText(canvas, lower + Vec2{0, radius + 76}, siderealLeadText(times), 11, night::kMutedText);
 }
+
+const base::PageRegistration<PlacePage> registration(
+    {.program = TForm37::kProgram, .page = TForm37::kPlaceLibrary, .title = "Ortsbibliothek", .helpContext = 299});
 
 }  // namespace astro

@@ -2,6 +2,7 @@
 
 #include "astro/earth/country_maps.h"
 #include "astro/windows/workbench/clock_face.h"
+#include "base/page_window.h"
 #include "base/pictures.h"
 #include "base/tool_window.h"
 #include "platform/ui/bitmap.h"
@@ -10,9 +11,9 @@
 namespace astro {
 
 /// The editor of the place library, where the observer is set; with a map of Germany and the place's clocks.
-class PlacePage : public ui::Panel {
+class PlacePage : public base::Page {
  public:
-  explicit PlacePage(base::ToolWindow& window);
+  explicit PlacePage(base::PageWindow& window);
 
  private:
   void LB2C();  ///< Shows the selected place.

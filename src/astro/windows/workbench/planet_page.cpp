@@ -7,6 +7,7 @@
 #include "astro/planets/planet_table.h"
 #include "astro/windows/ephemeris/ephemeris_window.h"
 #include "astro/windows/time_text.h"
+#include "astro/windows/workbench/workbench_window.h"
 #include "base/globals.h"
 #include "base/pictures.h"
 #include "platform/format.h"
@@ -39,9 +40,8 @@ ui::CellStyle styleOf(ui::Cell cell, std::string_view text) {
 
 }  // namespace
 
-PlanetPage::PlanetPage(base::ToolWindow& window)
-    : Panel(window, ui::dockClient()), observer_(window, [this] { B7C(); }) {
-  window.setOutput(base::textOutput([this] { return ephemeridentext(); }));
+PlanetPage::PlanetPage(base::PageWindow& window) : Page(window), observer_(window, [this] { B7C(); }) {
+  resultText = [this] { return ephemeridentext(); };
   sky_.setBackground(night::kZenith);
   for (int planet = 0; planet < PlanetTable::kPlanets; ++planet) {
     ui::Image& portrait =
@@ -97,5 +97,8 @@ std::vector<std::string> PlanetPage::ephemeridentext() const {
   }
   return lines;
 }
+
+const base::PageRegistration<PlanetPage> registration(
+    {.program = TForm37::kProgram, .page = TForm37::kPlanets, .title = "Planetenephemeride", .helpContext = 298});
 
 }  // namespace astro

@@ -4,14 +4,15 @@
 
 #include "astro/windows/workbench/moment_input.h"
 #include "astro/windows/workbench/place_choice.h"
+#include "base/page_window.h"
 #include "platform/ui/grid.h"
 
 namespace astro {
 
 /// Seventeen quantities of the planets Mercury to Neptune for one moment.
-class PlanetPage : public ui::Panel {
+class PlanetPage : public base::Page {
  public:
-  explicit PlanetPage(base::ToolWindow& window);
+  explicit PlanetPage(base::PageWindow& window);
 
  private:
   void B7C();  ///< Computes the table.

@@ -1,20 +1,25 @@
 #pragma once
 
-#include <memory>
-
-#include "base/tool_window.h"
+#include "base/page_window.h"
 
 namespace astro {
 
-/// The astronomy workbench. It shows the one page that `seitenwahl` names when it is created.
-class TForm37 : public base::ToolWindow {
+/// The astronomy workbench: planets, places, clocks, an eclipse, coordinates and the Moon, one page at a time.
+class TForm37 : public base::PageWindow {
  public:
-  enum Page { kPlanets, kPlaceLibrary, kSiderealTime, kEclipses, kWorldClock, kCoordinates, kEmpty, kMoon };
+  static constexpr int kProgram = 43;
+  /// The numbers of the pages that other windows and the tests open by name.
+  enum Page {
+    kPlanets = 0,
+    kPlaceLibrary = 1,
+    kSiderealTime = 2,
+    kEclipses = 3,
+    kWorldClock = 4,
+    kCoordinates = 5,
+    kMoon = 7
+  };
 
-  TForm37();
-
- private:
-  std::unique_ptr<ui::Panel> page_;
+  TForm37() : PageWindow(kProgram) { openPage(); }
 };
 
 /// Lets the user set the observer in the place library, and returns when that is closed.

@@ -1,0 +1,7 @@
+#include "games/programs.h"
+
+namespace games {
+
+base::TopicPrograms topicPrograms() { return {}; }
+
+}  // namespace games

@@ -1,0 +1,7 @@
+#include "puzzles/programs.h"
+
+namespace puzzles {
+
+base::TopicPrograms topicPrograms() { return {}; }
+
+}  // namespace puzzles

@@ -1,0 +1,7 @@
+#include "topics/analysis/programs.h"
+
+namespace topics::analysis {
+
+base::TopicPrograms topicPrograms() { return {}; }
+
+}  // namespace topics::analysis

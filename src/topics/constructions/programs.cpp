@@ -1,0 +1,7 @@
+#include "topics/constructions/programs.h"
+
+namespace topics::constructions {
+
+base::TopicPrograms topicPrograms() { return {}; }
+
+}  // namespace topics::constructions

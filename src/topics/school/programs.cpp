@@ -1,0 +1,7 @@
+#include "topics/school/programs.h"
+
+namespace topics::school {
+
+base::TopicPrograms topicPrograms() { return {}; }
+
+}  // namespace topics::school

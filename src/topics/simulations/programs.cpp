@@ -1,0 +1,7 @@
+#include "topics/simulations/programs.h"
+
+namespace topics::simulations {
+
+base::TopicPrograms topicPrograms() { return {}; }
+
+}  // namespace topics::simulations

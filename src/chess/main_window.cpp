@@ -32,8 +32,8 @@ constexpr int kPrintMargin = 25;  // mm
 constexpr int kMoveListTab = 42;
 constexpr int kSmallestBoard = 100;
 constexpr int kRoomAroundBoard = 12;
-constexpr ui::Size kWindowSize{1024, 720};
-constexpr ui::Size kFrame{8, 64};  // the window manager's frame and title, and the menu bar
+constexpr ui::Size kWindowSize{1024, 768};  // the main program's, so that it opens in the same place
+constexpr ui::Size kFrame{8, 64};           // the window manager's frame and title, and the menu bar
 
 constexpr char kSection[] = "Schach";
 constexpr char kOpeningFile[] = "000.spa";
@@ -98,6 +98,7 @@ Tform45::Tform45() : Form(kProgramTitle, kWindowSize) {
     gameEnded_ = false;
     UpdateListBox();
   };
+  probleme.onOwnPosition = [this] { P7.setCaption("Eigene Stellung"); };
   probleme.onSolvingStarts = [this] { P8.setCaption(""); };
   P12.onResize = [this] { fitBoard(); };
   onActivate = [this] { probleme.load(); };
@@ -347,7 +348,8 @@ void Tform45::Timer1Timer() {
     P10.setCaption("");
     thinkingStart_ = platform::ticks();
   }
-  if (clocksStopped_) return;
+  // The clocks start with the first move, or with the computer's thinking about it.
+  if (clocksStopped_ || (SchachBrett1.game().halfMove() == 0 && !SchachBrett1.Thinking())) return;
   (SchachBrett1.WhiteToMove() ? whiteClock_ : blackClock_) += kTickMilliseconds;
   showClocks();
 }

@@ -115,6 +115,8 @@ void ProblemsPanel::gridToBoard() {
     position += cell.empty() ? kNoPiece : fromGermanLetter(cell.front());
   }
   board_.SetPosition(position);
+  LB2.setIndex(-1);
+  onOwnPosition();
 }
 
 void ProblemsPanel::boardToGrid() {

@@ -24,6 +24,8 @@ class ProblemsPanel : public ui::SidePanel {
 
   /// A problem stands on the board; the argument is a heading for it.
   std::function<void(const std::string&)> onChosen;
+  /// The user has set up a position of their own in the entry grid.
+  ui::Handler onOwnPosition;
   ui::Handler onSolvingStarts;
 
  private:

@@ -38,7 +38,7 @@ class ChessWindow : public testing::Test {
 };
 
 TEST_F(ChessWindow, TakesLegalDragsAndGoesBackAndForth) {
-  EXPECT_EQ(board->SizeOfSquare(), 70);
+  EXPECT_GT(board->SizeOfSquare(), 70);  // the window is as tall as the main program's, 48 pixels more than 720
   drag(E2, E5);
   drag(E2, E4);
   driver.set("Weiß oben darstellen", "1");
@@ -55,6 +55,15 @@ TEST_F(ChessWindow, TakesLegalDragsAndGoesBackAndForth) {
   driver.drag(*board, {board->width() - 3, board->height() - 3}, {500, 500});
   EXPECT_LT(board->SizeOfSquare(), 70);
   EXPECT_THAT(moveList(), SizeIs(2));
+}
+
+TEST_F(ChessWindow, TheClocksStartWithTheFirstMove) {
+  driver.tick(10);
+  EXPECT_EQ(driver.text("Uhr Weiß"), "0:00");
+  drag(E2, E4);
+  driver.tick(10);
+  EXPECT_EQ(driver.text("Uhr Weiß"), "0:00");
+  EXPECT_EQ(driver.text("Uhr Schwarz"), "0:02");
 }
 
 TEST_F(ChessWindow, ComputerAnswersWithASoundAndThenRests) {
@@ -167,8 +176,16 @@ TEST_F(ChessWindow, SolvesAbortsAndStoresProblems) {
   EXPECT_EQ(driver.text("Schlüsselzug"), "keine Lösung gefunden");
 
   driver.menu("Neues Problem eingeben");
+  const auto heading = [this] {
+    for (const ui::ControlInfo& control : driver.controls()) {
+      if (control.kind == ui::ControlKind::Panel && !control.caption.empty()) return control.caption;
+    }
+    return std::string();
+  };
+  EXPECT_THAT(heading(), HasSubstr("1.Problem : "));
   driver.cell("Eingabefeld", 0, 0, "T");
   driver.click("Eingabefeld");
+  EXPECT_EQ(heading(), "Eigene Stellung");  // no longer the title of the last problem
   const std::size_t count = driver.items("Probleme").size();
   driver.set("Name", "Übung");
   driver.click("Speichern");
@@ -200,7 +217,7 @@ TEST_F(ChessWindow, PrintsAndCopies) {
   driver.menu("Fenster drucken");
   EXPECT_THAT(ui::printer::printedFiles(), SizeIs(printed + 2));
   const ui::Bitmap copy = ui::clipboard::bitmap().value();
-  EXPECT_EQ(copy.size(), (ui::Size{824, 720}));
+  EXPECT_EQ(copy.size(), (ui::Size{824, 768}));
   EXPECT_NE(copy.pixel(412, 380), ui::kWhite);
 }
 

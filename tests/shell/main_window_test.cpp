@@ -16,6 +16,7 @@
 #include "shell/programs.h"
 #include "shell/user_folder.h"
 #include "shell/windows/program_list.h"
+#include "shell/windows/search_window.h"
 #include "support/override.h"
 #include "terms/term_state.h"
 
@@ -204,6 +205,38 @@ TEST_F(MainWindow, PrintsAndExportsThePage) {
   driver.key("Esc");
   EXPECT_THAT(platform::readFile(userFile("seite.rtf")), testing::StartsWith("{\\rtf1"));
   EXPECT_FALSE(platform::fileExists(userFile("rtf.000")));
+}
+
+TEST_F(MainWindow, EscClosesTheSearchWindow) {
+  showPage("Wochentag eines Datums");
+  driver.click("Suche");
+  ASSERT_EQ(driver.topWindow()->caption(), "Lexikon (Stichwortliste, Suche)");
+  driver.key("Esc");
+  EXPECT_EQ(driver.topWindow(), &program->mainWindow());
+}
+
+TEST(SearchWindowPlace, KeepsTheRememberedPlaceUnlessItCoversThePage) {
+  using ui::Rect;
+  constexpr ui::Size kScreen{1920, 1080};
+  const Rect page = Rect::fromSize(0, 60, 780, 700);  // text and calculation, left of the keyword list
+  const struct {
+    ui::Point remembered;
+    Rect page;
+    ui::Size screen;
+    Rect expected;
+  } kCases[] = {
+      {{1200, 100}, page, kScreen, Rect::fromSize(1200, 100, 350, 520)},    // clear of the page
+      {{800, 100}, {}, kScreen, Rect::fromSize(800, 100, 350, 520)},        // no page shown
+      {{1800, 900}, page, kScreen, Rect::fromSize(1570, 560, 350, 520)},    // pulled onto the screen
+      {{600, 100}, page, kScreen, Rect::fromSize(780, 60, 350, 520)},       // beside the page
+      {{600, 100}, page, {1080, 1080}, Rect::fromSize(780, 60, 300, 520)},  // narrower
+      {{600, 100}, page.translated({700, 0}), {1500, 900}, Rect::fromSize(350, 60, 350, 520)},  // on the left
+      {{600, 100}, page, {1000, 700}, Rect::fromSize(720, 60, 280, 520)},                       // no room: at the edge
+  };
+  for (const auto& [remembered, shown, screen, expected] : kCases) {
+    const Rect place = searchWindowPlace(remembered, shown, screen);
+    EXPECT_EQ(place, expected) << remembered.x << "," << remembered.y;
+  }
 }
 
 TEST_F(MainWindow, AnEmptyListOfAdditionalTextsHasNoMenuEntry) {

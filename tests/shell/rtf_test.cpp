@@ -26,6 +26,13 @@ TEST(Rtf, EscapesTextAndWritesFormulasInOneLine) {
   EXPECT_THAT(rtfToHtml(rtf), HasSubstr(R"({a\b} x<sup>2</sup> &#960;<br>)"));
 }
 
+TEST(Rtf, PlainTextBeginsWithTheTitleAndKeepsExponentsAndIndices) {
+  const std::string rtf = platform::joinLines(pageAsRtf(
+      pageOf({R"(${\f{n^{5}}{5}+\f{n^{4}}{2}$})", "x$+2$- π", R"(${a_{n}=a_{n-1}+x^{k+1}$})", "${x_{1}^{2}$}"})));
+  EXPECT_EQ(rtfToText(rtf),
+            "Titel\nn^5/5 + n^4/2 \nx^2 π\na_n = a_(n-1) + x^(k+1)\nx_1^2\n\n" + std::string(kSourceNotice) + "\n");
+}
+
 TEST(Rtf, ShowsTabbedLinesAsATableAndCopiesThemWithTheirTabs) {
   const std::string rtf = platform::joinLines(pageAsRtf(pageOf({"Vorher", "Zeichen$1I$2V", "Wert$11$25", "Größe"})));
   const std::string html = rtfToHtml(rtf);
@@ -33,13 +40,13 @@ TEST(Rtf, ShowsTabbedLinesAsATableAndCopiesThemWithTheirTabs) {
   EXPECT_THAT(html, HasSubstr(">Zeichen</td>"));
   EXPECT_THAT(html, HasSubstr(">5</td></tr></table><p"));
   EXPECT_THAT(html, HasSubstr(">Gr&#246;&#223;e<br>"));
-  EXPECT_EQ(rtfToText(rtf), "Vorher\nZeichen\tI\tV\nWert\t1\t5\nGröße\n\n" + std::string(kSourceNotice) + "\n");
+  EXPECT_EQ(rtfToText(rtf), "Titel\nVorher\nZeichen\tI\tV\nWert\t1\t5\nGröße\n\n" + std::string(kSourceNotice) + "\n");
 }
 
 TEST(Rtf, LeavesOneEmptyLineWhereIconLinksAreLeftOut) {
   const pages::Page page = pageOf({"Text", "", "$*»F: X«zeichnen$>", "", "#Kopf", "Ende", ""});
   EXPECT_EQ(rtfToText(platform::joinLines(pageAsRtf(page))),
-            "Text\n\nKopf \nEnde\n\n" + std::string(kSourceNotice) + "\n");
+            "Titel\nText\n\nKopf \nEnde\n\n" + std::string(kSourceNotice) + "\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/launch.h"
 #include "platform/files.h"
 #include "platform/ui/application.h"
+#include "platform/ui/screen_position.h"
 #include "shell/lexicon/page_printing.h"
 #include "shell/lexicon/plot_link.h"
 #include "shell/lexicon/rtf.h"
@@ -88,6 +89,12 @@ void LexiconView::display(int index) {
 }
 
 void LexiconView::print() { printPage(page_.page(), page_.picture()); }
+
+ui::Rect LexiconView::pageOnScreen() const {
+  if (!P5.showing()) return {};
+  const ui::Point corner = ui::toScreen(P5, {0, 0});
+  return ui::Rect::fromSize(corner.x, corner.y, P5.width() - P7.width(), P5.height());
+}
 
 void LexiconView::exportText() {
   const std::string path = base::datenordner() + "rtf.000";

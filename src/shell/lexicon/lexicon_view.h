@@ -20,6 +20,8 @@ class LexiconView {
 
   pages::PageStore& store() { return store_; }
   pages::PageView& pageView() { return page_; }
+  /// Where the page with its calculation lies on the screen, without the keyword list; empty while hidden.
+  ui::Rect pageOnScreen() const;
   CalculationPanel& calculation() { return calculation_; }
   /// The keyword that is shown, or will be when the lexicon appears.
   int index() const { return history_.back(); }

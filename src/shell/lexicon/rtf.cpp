@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -147,7 +148,7 @@ class HtmlWriter {
         addCharacter(take());
       }
     }
-    paragraphs_.push_back(std::move(paragraph_));
+    endParagraph();
     return std::move(paragraphs_);
   }
 
@@ -180,20 +181,52 @@ class HtmlWriter {
       const auto unit = static_cast<std::uint16_t>(*code);
       paragraph_ += plain_ ? platform::toUtf8(char32_t{unit}) : fmt::format("&#{};", unit);
     } else if (word == "par") {
-      paragraphs_.push_back(std::exchange(paragraph_, {}));
+      endParagraph();
     } else if (word == "nosupersub") {
-      if (!plain_) paragraph_ += raised_ ? "</sup>" : "</sub>";
+      plain_ ? endScript() : void(paragraph_ += raised_ ? "</sup>" : "</sub>");
     } else if (const auto tag = kTags.find(word); tag != kTags.end()) {
       if (!plain_ || word == "tab") paragraph_ += tag->second;
-      if (word == "super" || word == "sub") raised_ = word == "super";
+      if (word == "super" || word == "sub") {
+        raised_ = word == "super";
+        if (plain_) startScript();
+      }
     }
   }
+
+  void endParagraph() {
+    endScript();
+    paragraphs_.push_back(std::exchange(paragraph_, {}));
+  }
+
+  void startScript() {
+    endScript();
+    script_ = {paragraph_.size(), raised_ ? '^' : '_'};
+  }
+
+  /// Plain text has no raised or lowered letters: x² becomes "x^2", and x with the index k+1 "x_(k+1)".
+  void endScript() {
+    if (!script_) return;
+    const auto [start, sign] = *std::exchange(script_, std::nullopt);
+    const std::string text = paragraph_.substr(start);
+    const std::string core = platform::trim(text);
+    if (core.empty()) return;
+    const bool isWord =
+        std::ranges::all_of(core, [](char c) { return platform::isAsciiLetter(c) || platform::isDigit(c); });
+    paragraph_.resize(start);
+    paragraph_ += sign + (isWord ? core : "(" + core + ")") + text.substr(text.find_last_not_of(' ') + 1);
+  }
+
+  struct Script {
+    std::size_t start;
+    char sign;
+  };
 
   const bool plain_;
   std::string_view rest_;
   std::string paragraph_;
   std::vector<std::string> paragraphs_;
   bool raised_ = false;
+  std::optional<Script> script_;  ///< in plain text, where the raised or lowered letters began
 };
 
 std::string_view bodyOf(std::string_view rtf) { return rtf.substr(std::min(rtf.find(kBodyStart), rtf.size())); }
@@ -220,6 +253,7 @@ std::vector<std::string> pageAsRtf(const pages::Page& page) {
       R"({\f1\fnil\fcharset2 Symbol;}{\f2\froman\fprq2\fcharset0 Times New Roman;}})",
       R"({\colortbl ;\red0\green0\blue255;\red255\green0\blue0;})",
       std::string(kBodyStart),
+      R"(\b )" + escaped(page.title) + R"(\b0 \par )",
   };
   // Where icon links are left out, the empty lines around them would add up; one is enough.
   bool afterEmptyLine = false;

@@ -11,7 +11,8 @@ namespace shell {
 /// Stands below every page that is printed or exported.
 inline constexpr char kSourceNotice[] = "Aus dem Lexikon von Zorvanix";
 
-/// The text of a page as the lines of an RTF file. Formulas are written in one line, and icon links are left out.
+/// The text of a page as the lines of an RTF file, below its title. Formulas are written in one line, and icon links
+/// are left out.
 std::vector<std::string> pageAsRtf(const pages::Page& page);
 
 /// Reads RTF as `pageAsRtf` writes it, for showing it. Tabbed lines become tables.

@@ -16,15 +16,34 @@ namespace shell {
 namespace {
 
 constexpr ui::Size kSize{350, 520};
+constexpr int kLeastWidth = 280;
 constexpr int kNothingFound = 52;
+
+ui::Rect keptOnScreen(ui::Rect window, ui::Size screen) {
+  const int left = std::max(0, std::min(window.left, screen.width - window.width()));
+  const int top = std::max(0, std::min(window.top, screen.height - window.height()));
+  return ui::Rect::fromSize(left, top, window.width(), window.height());
+}
 
 }  // namespace
 
+ui::Rect searchWindowPlace(ui::Point remembered, const ui::Rect& page, ui::Size screen) {
+  const ui::Rect there =
+      keptOnScreen(ui::Rect::fromSize(remembered.x, remembered.y, kSize.width, kSize.height), screen);
+  if (page.empty() || page.intersected(there).empty()) return there;
+  const int right = std::min(kSize.width, screen.width - page.right);
+  if (right >= kLeastWidth) return keptOnScreen(ui::Rect::fromSize(page.right, page.top, right, kSize.height), screen);
+  const int left = std::min(kSize.width, page.left);
+  if (left >= kLeastWidth)
+    return keptOnScreen(ui::Rect::fromSize(page.left - left, page.top, left, kSize.height), screen);
+  // No room on either side: at the screen's right edge, narrow, it covers the least.
+  return keptOnScreen(ui::Rect::fromSize(screen.width, page.top, kLeastWidth, kSize.height), screen);
+}
+
 Tfsuche::Tfsuche(LexiconView& lexicon) : Form("Lexikon (Stichwortliste, Suche)", kSize), lexicon_(lexicon) {
   base::suchefensteroffen = true;
-  const ui::Size screen = ui::screenSize();
-  moveTo({std::max(0, std::min(base::suchex, screen.width - kSize.width)),
-          std::max(0, std::min(base::suchey, screen.height - kSize.height))});
+  place();
+  addShortcut("Esc", [this] { close(); });
   LB4.onClick = [this] { showChosenPage(); };
   onShow = [this] { E3.setFocus(); };
   onClose = [this] { rememberPosition(); };
@@ -74,6 +93,12 @@ void Tfsuche::storeBookmarks(std::vector<std::string> keywords) {
 
 void Tfsuche::showChosenPage() {
   if (LB4.index() >= 0) lexicon_.show(lexicon_.store().indexNear(LB4.currentItem()));
+}
+
+void Tfsuche::place() {
+  const ui::Rect place = searchWindowPlace({base::suchex, base::suchey}, lexicon_.pageOnScreen(), ui::screenSize());
+  setSize(place.width(), place.height());
+  moveTo(place.topLeft());
 }
 
 void Tfsuche::rememberPosition() {

@@ -10,6 +10,10 @@ namespace shell {
 
 class LexiconView;
 
+/// Where the search window opens: at the remembered corner, unless it would cover the page that it opens or its
+/// calculation (`page`, on the screen); then beside the page, narrower where the screen leaves less room.
+ui::Rect searchWindowPlace(ui::Point remembered, const ui::Rect& page, ui::Size screen);
+
 /// The side window for finding lexicon pages. Its list holds all keywords, the hits of a search, or the bookmarks.
 class Tfsuche : public ui::Form {
  public:
@@ -27,6 +31,8 @@ class Tfsuche : public ui::Form {
   /// The list changes only once the file has been written.
   void storeBookmarks(std::vector<std::string> keywords);
   void showChosenPage();
+  /// At the remembered place, unless that covers the page.
+  void place();
   void rememberPosition();
 
   LexiconView& lexicon_;

@@ -59,10 +59,23 @@ void searchWholeLexicon(benchmark::State& state) {
 }
 BENCHMARK(searchWholeLexicon)->Unit(benchmark::kMillisecond);
 
+/// The page that reaches furthest down at the width of the benchmark.
+int longestPage(shell::PageStore& store) {
+  int longest = 0;
+  double bottom = 0;
+  for (int index = 0; index < store.size(); ++index) {
+    const double pageBottom = shell::layOutPage(store.page(index), {.width = 760}).bottom;
+    if (pageBottom > bottom) longest = index, bottom = pageBottom;
+  }
+  return longest;
+}
+
 void drawPage(benchmark::State& state) {
   shell::PageStore store;
+  const int longest = longestPage(store);
+  state.SetLabel(store.keywords()[longest]);
   ui::Bitmap screen(800, 700);
-  for (auto _ : state) shell::layOutPage(store.page(*store.indexOf("Ableitung")), {.width = 760}).draw(screen.canvas());
+  for (auto _ : state) shell::layOutPage(store.page(longest), {.width = 760}).draw(screen.canvas());
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(drawPage)->Unit(benchmark::kMillisecond);

@@ -43,20 +43,31 @@ void Figure::place(Figure part, ui::Vec2 at) {
     for (ui::Vec2& point : stroke.points) point += at;
     strokes.push_back(std::move(stroke));
   }
+  for (Fill& fill : part.fills) {
+    for (ui::Vec2& point : fill.points) point += at;
+    fills.push_back(std::move(fill));
+  }
 }
 
 void Figure::draw(ui::Canvas& canvas, ui::Vec2 origin) const {
   const auto saved = canvas.save();
   canvas.smooth = true;
+  canvas.pen = ui::kNoPen;
+  for (const Fill& fill : fills) {
+    canvas.brush = ui::Brush(fill.color);
+    std::vector<ui::Vec2> points = fill.points;
+    for (ui::Vec2& point : points) point += origin;
+    canvas.polygon(points);
+  }
+  for (const Stroke& stroke : strokes) {
+    canvas.pen = stroke.pen;
+    canvas.polyline(placed(stroke.points, origin));
+  }
   for (const Text& text : texts) {
     canvas.font = text.font;
     canvas.brush = text.highlighted ? ui::Brush(kHighlight) : ui::Brush::clear();
     const ui::Point at = ui::toPoint(origin + text.at);
     canvas.textOut(at.x, at.y - ui::textAscent(text.font), text.text);
-  }
-  for (const Stroke& stroke : strokes) {
-    canvas.pen = stroke.pen;
-    canvas.polyline(placed(stroke.points, origin));
   }
 }
 

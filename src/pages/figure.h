@@ -19,12 +19,18 @@ struct Figure {
     std::vector<ui::Vec2> points;
     ui::Pen pen;
   };
+  /// A filled polygon without an outline, drawn below strokes and texts.
+  struct Fill {
+    std::vector<ui::Vec2> points;
+    ui::Color color;
+  };
 
   double width = 0;
   double ascent = 0;
   double descent = 0;
   std::vector<Text> texts;
   std::vector<Stroke> strokes;
+  std::vector<Fill> fills;
 
   static Figure ofText(std::string text, const ui::Font& font, bool highlighted = false);
 

@@ -159,6 +159,10 @@ Page parsePage(std::span<const std::string> lines) {
       while (!text.empty()) page.calculation->example.emplace_back(takeUntil(text, "|"));
     } else if (text.starts_with("]+")) {
       page.picture = text.substr(2);
+    } else if (text.starts_with("%%")) {
+      page.lines.push_back({Line::Kind::Drawing, {}, 0, {std::string(text.substr(2))}});
+    } else if (text.starts_with('%') && !page.lines.empty() && page.lines.back().kind == Line::Kind::Drawing) {
+      page.lines.back().drawing.emplace_back(text.substr(1));
     } else if (text.starts_with("§")) {
       if (page.keyword.empty()) page.keyword = withoutMarker(text);
     } else if (!text.starts_with(']')) {

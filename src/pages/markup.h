@@ -17,6 +17,7 @@
 /// | `]`, `§`                | hidden                                                                    |
 /// | `!0n`, `!n`             | the hanging indent; the next tab stop (n pixels at font size 10)          |
 /// | `#`, `&`                | a heading; a remark in red                                                |
+/// | `%%`, then `%`          | a picture: its range, then one command a line (see drawing.h)             |
 /// | `[`                     | the start of the next page                                                |
 ///
 /// | inline code     | effect                                                                            |
@@ -55,10 +56,11 @@ struct Span {
 };
 
 struct Line {
-  enum class Kind { Text, Heading, Remark, HangingIndent, TabStop };
+  enum class Kind { Text, Heading, Remark, HangingIndent, TabStop, Drawing };
   Kind kind = Kind::Text;
   std::vector<Span> spans;
-  int position = 0;  ///< of an indent or a tab stop
+  int position = 0;                  ///< of an indent or a tab stop
+  std::vector<std::string> drawing;  ///< the commands of a picture, without their marks
 
   bool isOnlyIconLinks() const;
 };

@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 
+#include "pages/drawing.h"
 #include "pages/formula_layout.h"
 #include "pages/link_icons.h"
+#include "platform/error.h"
 
 namespace pages {
 namespace {
@@ -62,6 +64,8 @@ class PageTypesetter {
         setStops_[0] = position;
       } else if (line.kind == Line::Kind::TabStop) {
         if (nextStop_ < kTabStops) setStops_[nextStop_++] = position;
+      } else if (line.kind == Line::Kind::Drawing) {
+        addDrawing(line);
       } else {
         if (hasTabs(line) && i >= blockEnd) blockEnd = fitTabStops(i);
         addLine(line);
@@ -228,6 +232,26 @@ class PageTypesetter {
       rest = rest.subspan(row.size());
     }
     if (line.kind == Line::Kind::Heading) y_ += std::round(lineHeight_ * 0.2);
+  }
+
+  /// A picture stands on rows of its own, in the middle of the room. One that cannot be read says why instead.
+  void addDrawing(const Line& line) {
+    Figure picture;
+    try {
+      picture = layOutDrawing(parseDrawing(line.drawing), room(), style_.font);
+    } catch (const platform::Error& problem) {
+      ui::Font font = style_.font;
+      font.color = kRemarkColor;
+      picture = Figure::ofText(std::string("Das Bild ist fehlerhaft: ") + problem.what(), font);
+    }
+    const double x = left() + std::max(0.0, std::round((room() - picture.width) / 2));
+    Figure figure;
+    figure.place(std::move(picture), {x, 0});
+    const double gap = std::round(0.3 * lineHeight_);
+    const double baseline = y_ + gap + std::round(figure.ascent);
+    const double bottom = baseline + std::round(figure.descent) + gap;
+    layout_.rows.push_back({y_, baseline, bottom, std::move(figure)});
+    y_ = bottom;
   }
 
   /// Takes the first atom, together with the words that continue it in the same appearance.

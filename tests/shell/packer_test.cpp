@@ -54,6 +54,15 @@ TEST_F(Packer, ListsAPageByItsHeaderAlone) {
               testing::IsSupersetOf({"#Rechnen", "$<Wurzel$>$0", R"(Es ist ${\r{}{x}^{2}−π$}.)"}));
 }
 
+TEST_F(Packer, KeepsTheLinesOfAPictureAndPacksTheTextsOfItsLabels) {
+  ASSERT_EQ(pack("", "== A\nfield: Zahlen\n\n::: figure 0 4 0 3 | axes\n\nP = 1,2\nlabel P red | $x^2$\n:::\n%\n"), "");
+  const Lines page = packed("tkarvos/t1");
+  const auto start = std::ranges::find(page, "%%figure 0 4 0 3 | axes");
+  ASSERT_NE(start, page.end());
+  EXPECT_THAT(Lines(start, start + 4),
+              ElementsAre("%%figure 0 4 0 3 | axes", "%P = 1,2", "%label P red |${x^{2}$}", "$)%"));
+}
+
 TEST_F(Packer, RefusesMistakesAndSaysWhere) {
   const std::string page = "== A\nfield: Zahlen\n";
   const std::tuple<std::string, std::string, std::string> cases[] = {
@@ -74,6 +83,8 @@ TEST_F(Packer, RefusesMistakesAndSaysWhere) {
       {"", page + "\n$x", "not closed"},
       {"", page + "\n$\\frac{1}$", "missing argument"},
       {"", page + "\n$$ \\unbekannt $$", "unknown command"},
+      {"", page + "\n::: figure 0 1 0 1\nline 0,0 1,1\n\nText", "a.txt:4: a picture ends with a line \":::\""},
+      {"", page + "\n::: figure 0 1 0 1\nlabel 0,0 | [[B]]\n:::", "a.txt:4: dead link"},
   };
   for (const auto& [topics, pages, complaint] : cases) EXPECT_THAT(pack(topics, pages), HasSubstr(complaint));
 }

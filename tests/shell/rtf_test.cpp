@@ -49,5 +49,15 @@ TEST(Rtf, LeavesOneEmptyLineWhereIconLinksAreLeftOut) {
             "Titel\nText\n\nKopf \nEnde\n\n" + std::string(kSourceNotice) + "\n");
 }
 
+TEST(Rtf, WritesAPictureAsPngAndShowsIt) {
+  const pages::Page page = pageOf({"Vorher", "%%figure 0 1 0 1", "%circle 0.5,0.5 0.5", "Nachher"});
+  const std::string rtf = platform::joinLines(pageAsRtf(page));
+  EXPECT_THAT(rtf, HasSubstr("{\\pict\\pngblip\\picw"));
+  EXPECT_THAT(rtf, HasSubstr(" 89504e470d0a1a0a"));  // the signature of PNG
+  EXPECT_THAT(rtfToHtml(rtf), HasSubstr(R"(<img src="data:image/png;base64,iVBORw0KGgo)"));
+  EXPECT_EQ(rtfToText(rtf).find("89504e"), std::string::npos);
+  EXPECT_THAT(rtfToText(rtf), HasSubstr("Vorher\n\nNachher"));
+}
+
 }  // namespace
 }  // namespace shell

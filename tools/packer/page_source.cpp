@@ -76,11 +76,19 @@ void checkExample(const PageSource& page) {
 bool continuesBlock(std::string_view block, std::string_view text) {
   if (block.empty() || text.empty()) return false;
   if (block.starts_with("$$")) return block == "$$" || !block.ends_with("$$");
-  return !startsWithAny(block, {"# ", "|", "@"}) && !startsWithAny(text, {"# ", "! ", "- ", ": ", "|", "$$", "@"});
+  return !startsWithAny(block, {"# ", "|", "@", ":::"}) &&
+         !startsWithAny(text, {"# ", "! ", "- ", ": ", "|", "$$", "@", ":::"});
 }
+
+/// A picture runs from ":::" to ":::" and keeps its lines apart.
+bool isOpenPicture(std::string_view block) { return block.starts_with(":::") && !block.ends_with("\n:::"); }
 
 void readBodyLine(PageSource& page, std::size_t line) {
   const std::string text = trim(page.source->lines[line]);
+  if (!page.blocks.empty() && isOpenPicture(page.blocks.back().text)) {
+    if (!text.empty()) page.blocks.back().text += "\n" + text;
+    return;
+  }
   if (!page.blocks.empty() && continuesBlock(page.blocks.back().text, text)) {
     page.blocks.back().text += " " + text;
   } else {

@@ -77,12 +77,14 @@ class PageWriter {
       writeTableRow(splitCells(text.substr(1)));
     } else if (text.starts_with("$$")) {
       writeFormula(text.substr(2));
+    } else if (text.starts_with(":::")) {
+      writePicture(platform::split(std::string(text), '\n'));
     } else if (text == "@pages") {
       writePageIndex();
     } else if (text.starts_with("@topics ")) {
       writeTopicIndex(platform::split(text.substr(text.find(' ') + 1), '/'));
     } else {
-      const bool looksLikeMarkup = platform::contains("[]!#&", text.substr(0, 1)) || text.starts_with("§");
+      const bool looksLikeMarkup = platform::contains("[]!#&%", text.substr(0, 1)) || text.starts_with("§");
       add((looksLikeMarkup ? "$)" : "") + packed(text));
     }
   }
@@ -107,6 +109,22 @@ class PageWriter {
       throw std::runtime_error("expected \"$$ formula $$\" with nothing behind it");
     }
     add("$0$[" + packFormula(text.substr(0, text.size() - 2)) + "$}", Previous::Roomy, kFormulaIndent);
+  }
+
+  /// The commands of a picture go as they are, but for the texts of points and labels, which may hold formulas.
+  void writePicture(const Lines& lines) {
+    if (lines.size() < 2 || lines.back() != ":::") throw std::runtime_error("a picture ends with a line \":::\"");
+    add("%%" + platform::trim(lines[0].substr(3)), Previous::Roomy);
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+      const std::string& command = lines[i];
+      const std::size_t bar = command.find('|');
+      const bool hasText = command.starts_with("label ") || command.starts_with("point ");
+      if (!hasText || bar == command.npos) {
+        lines_.push_back("%" + command);
+      } else {
+        lines_.push_back("%" + command.substr(0, bar + 1) + packed(platform::trim(command.substr(bar + 1))));
+      }
+    }
   }
 
   /// Links under a heading, down the left column and then down the right one.

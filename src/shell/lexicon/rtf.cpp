@@ -1,15 +1,21 @@
 #include "shell/lexicon/rtf.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
 #include <utility>
 
+#include "pages/drawing.h"
 #include "pages/formula.h"
+#include "platform/error.h"
 #include "platform/format.h"
 #include "platform/text.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/image_file.h"
 
 namespace shell {
 namespace {
@@ -17,6 +23,9 @@ namespace {
 using Kind = pages::Formula::Kind;
 
 constexpr std::string_view kBodyStart = R"(\viewkind4\uc1\pard\f0\fs20)";
+constexpr double kTwipsPerPixel = 15;  // at 96 pixels an inch
+constexpr double kPictureScale = 2;    // real pixels for each logical one, so that a printed picture stays sharp
+constexpr double kPictureWidth = 440;
 
 std::string escaped(std::string_view text) {
   std::string rtf;
@@ -130,6 +139,38 @@ std::string spansAsRtf(const std::vector<pages::Span>& spans) {
   return level == 0 ? rtf : rtf + "\\nosupersub ";
 }
 
+/// A picture of the page as PNG in hexadecimal digits, or nothing if it cannot be drawn.
+std::string pictureAsRtf(const pages::Line& line) {
+  pages::Figure figure;
+  try {
+    figure = pages::layOutDrawing(pages::parseDrawing(line.drawing), kPictureWidth, {});
+  } catch (const platform::Error&) {
+    return {};
+  }
+  const ui::Size size{static_cast<int>(std::ceil(figure.width)), static_cast<int>(std::ceil(figure.height()))};
+  ui::Bitmap bitmap(size, ui::kWhite, kPictureScale);
+  figure.draw(bitmap.canvas(), {0, figure.ascent});
+  std::string rtf = fmt::format(R"({{\pict\pngblip\picw{}\pich{}\picwgoal{}\pichgoal{} )", size.width * kPictureScale,
+                                size.height * kPictureScale, size.width * kTwipsPerPixel, size.height * kTwipsPerPixel);
+  for (const char byte : ui::encodeImage(bitmap, ui::ImageFormat::Png)) {
+    rtf += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+  }
+  return rtf + "}";
+}
+
+std::string base64(std::string_view bytes) {
+  constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    std::uint32_t group = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+      group = group << 8 | (i + k < bytes.size() ? static_cast<unsigned char>(bytes[i + k]) : 0);
+    }
+    for (std::size_t k = 0; k < 4; ++k) text += i + k <= bytes.size() ? kDigits[(group >> (18 - 6 * k)) & 63] : '=';
+  }
+  return text;
+}
+
 /// Turns the control words of our own RTF into tags, or into plain text.
 class HtmlWriter {
  public:
@@ -141,7 +182,7 @@ class HtmlWriter {
     while (!rest_.empty()) {
       const char c = take();
       if (c != '\\') {
-        if (c != '\r' && c != '\n' && c != '}') addCharacter(c);
+        if (c != '\r' && c != '\n' && c != '{' && c != '}') addCharacter(c);
       } else if (!rest_.empty() && platform::isAsciiLetter(rest_.front())) {
         controlWord();
       } else if (!rest_.empty()) {
@@ -177,6 +218,7 @@ class HtmlWriter {
     rest_.remove_prefix(size);
     if (rest_.starts_with(' ') || rest_.starts_with('?')) take();
 
+    if (word == "pict") return picture();
     if (const auto code = word.starts_with('u') ? platform::parseInt(word.substr(1)) : std::nullopt) {
       const auto unit = static_cast<std::uint16_t>(*code);
       paragraph_ += plain_ ? platform::toUtf8(char32_t{unit}) : fmt::format("&#{};", unit);
@@ -221,6 +263,22 @@ class HtmlWriter {
     char sign;
   };
 
+  /// The rest of a picture's group: its control words, then its bytes in hexadecimal digits.
+  void picture() {
+    const std::size_t end = std::min(rest_.find('}'), rest_.size());
+    std::string_view group = rest_.substr(0, end);
+    rest_.remove_prefix(end);
+    const bool isPng = group.starts_with("\\pngblip");
+    group.remove_prefix(std::min(group.rfind(' ') + 1, group.size()));
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < group.size(); i += 2) {
+      unsigned value = 0;
+      std::from_chars(group.data() + i, group.data() + i + 2, value, 16);
+      bytes += static_cast<char>(value);
+    }
+    if (!plain_ && isPng) paragraph_ += R"(<img src="data:image/png;base64,)" + base64(bytes) + R"(">)";
+  }
+
   const bool plain_;
   std::string_view rest_;
   std::string paragraph_;
@@ -261,6 +319,8 @@ std::vector<std::string> pageAsRtf(const pages::Page& page) {
     const std::string text = spansAsRtf(line.spans);
     if (line.kind == pages::Line::Kind::Heading) {
       rtf.push_back((afterEmptyLine ? "" : R"(\par)") + std::string(R"(\cf1\b )") + text + R"( \cf0\b0 \par )");
+    } else if (line.kind == pages::Line::Kind::Drawing) {
+      rtf.push_back(R"(\qc )" + pictureAsRtf(line) + R"(\par\ql )");
     } else if (line.kind == pages::Line::Kind::Remark) {
       rtf.push_back(R"(\cf2\b )" + text + R"( \cf0\b0 \par )");
     } else if (line.kind == pages::Line::Kind::Text && !line.isOnlyIconLinks() && !(text.empty() && afterEmptyLine)) {

@@ -52,30 +52,30 @@ BENCHMARK(emptyWindow)->Name("start/reference")->Iterations(20)->UseRealTime()->
 /// With no page loaded yet, and for a word that no page holds.
 void searchWholeLexicon(benchmark::State& state) {
   for (auto _ : state) {
-    shell::PageStore store;
-    benchmark::DoNotOptimize(shell::searchLexicon(store, "einhorn", ""));
+    pages::PageStore store;
+    benchmark::DoNotOptimize(pages::searchLexicon(store, "einhorn", ""));
   }
   state.counters["limit_ms"] = 100;
 }
 BENCHMARK(searchWholeLexicon)->Unit(benchmark::kMillisecond);
 
 /// The page that reaches furthest down at the width of the benchmark.
-int longestPage(shell::PageStore& store) {
+int longestPage(pages::PageStore& store) {
   int longest = 0;
   double bottom = 0;
   for (int index = 0; index < store.size(); ++index) {
-    const double pageBottom = shell::layOutPage(store.page(index), {.width = 760}).bottom;
+    const double pageBottom = pages::layOutPage(store.page(index), {.width = 760}).bottom;
     if (pageBottom > bottom) longest = index, bottom = pageBottom;
   }
   return longest;
 }
 
 void drawPage(benchmark::State& state) {
-  shell::PageStore store;
+  pages::PageStore store;
   const int longest = longestPage(store);
   state.SetLabel(store.keywords()[longest]);
   ui::Bitmap screen(800, 700);
-  for (auto _ : state) shell::layOutPage(store.page(longest), {.width = 760}).draw(screen.canvas());
+  for (auto _ : state) pages::layOutPage(store.page(longest), {.width = 760}).draw(screen.canvas());
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(drawPage)->Unit(benchmark::kMillisecond);

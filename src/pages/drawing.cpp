@@ -7,11 +7,11 @@
 #include <numeric>
 #include <optional>
 
+#include "pages/formula_layout.h"
+#include "pages/markup.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/text.h"
-#include "pages/formula_layout.h"
-#include "pages/markup.h"
 #include "terms/term.h"
 
 namespace pages {
@@ -109,11 +109,18 @@ struct Command {
   std::vector<std::string> fields;
 };
 
+/// The text of a point or label may hold "|" itself, so only its first "|" separates.
 Command commandOf(std::string_view line) {
   const std::string text = platform::trim(std::string(line));
   const std::size_t blank = std::min(text.find(' '), text.size());
   Command command{text.substr(0, blank), {}};
-  for (std::string field : platform::split(text.substr(blank), '|')) command.fields.push_back(platform::trim(field));
+  const std::string rest = text.substr(blank);
+  const std::size_t bar = rest.find('|');
+  if ((command.name == "label" || command.name == "point") && bar != rest.npos) {
+    command.fields = {platform::trim(rest.substr(0, bar)), platform::trim(rest.substr(bar + 1))};
+    return command;
+  }
+  for (std::string field : platform::split(rest, '|')) command.fields.push_back(platform::trim(field));
   return command;
 }
 
@@ -233,13 +240,14 @@ class DrawingParser {
     style_ = {};
     const Sampler sampler(drawing_);
     std::vector<Path> paths;
-    if (command.name == "graph") {
+    if (command.name == "graph" || command.name == "area") {
       const terms::Term f = termOf(command.fields.at(0));
       const auto [from, to] = curveRange(command, 1, {drawing_.left, drawing_.right});
       paths = sampler.sample(from, to, [&](double x) -> std::optional<Vec2> {
         if (const auto y = valueOf(f, x)) return Vec2{x, *y};
         return std::nullopt;
       });
+      if (command.name == "area") return addArea(std::move(paths));
     } else {
       const bool isPolar = command.name == "polar";
       if (command.fields.size() < (isPolar ? 1 : 2)) refuse("expected the terms and the range of the parameter");
@@ -254,6 +262,17 @@ class DrawingParser {
       });
     }
     addShape(std::move(paths), false, true);
+  }
+
+  /// The area between each piece of a graph and the x axis, filled without an outline.
+  void addArea(std::vector<Path> pieces) {
+    for (Path& piece : pieces) {
+      piece.insert(piece.begin(), {piece.front().x, 0});
+      piece.push_back({piece.back().x, 0});
+    }
+    style_.fill = true;
+    style_.line = ui::PenStyle::Clear;
+    addShape(std::move(pieces), true, false);
   }
 
   Path pointsOf(const std::vector<std::string>& words) const {
@@ -371,7 +390,7 @@ class DrawingParser {
     }
     if (!command.fields.empty() && command.fields[0].starts_with('=')) {
       points_[name] = pointOf(platform::trim(command.fields[0].substr(1)));
-    } else if (name == "graph" || name == "curve" || name == "polar") {
+    } else if (name == "graph" || name == "area" || name == "curve" || name == "polar") {
       readCurve(command);
     } else if (name == "line" || name == "polygon") {
       addShape({pointsOf(argumentsOf(command, 2, 100))}, name == "polygon");

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "pages/page_layout.h"
+#include "pages/page_store.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/text.h"
-#include "pages/page_layout.h"
-#include "pages/page_store.h"
 
 namespace pages {
 namespace {

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "ants/pictures.h"
+#include "base/launch.h"
+#include "pages/help_viewer.h"
 #include "platform/text.h"
 
 namespace ants {
 namespace {
+
+constexpr int kHelpContext = 950;
 
 /// The number that a text starts with, held within bounds; 0 stands for a text without one.
 double leadingNumber(const ui::Edit& edit, double low, double high) {
@@ -28,6 +32,8 @@ TColonyForm::TColonyForm() : Form(kProgramTitle) {
     colony_.act(static_cast<Action>(RG1.index()), event.position());
   };
   addShortcut("Esc", [this] { close(); });
+  addShortcut("F1", [] { base::hilfeaufrufen(kHelpContext); });
+  pages::installHelpViewer();
   applySettings();
 }
 

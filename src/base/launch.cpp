@@ -10,14 +10,22 @@
 
 namespace base {
 
-void hilfeaufrufen(int context) {
-  constexpr char kViewerWithContexts[] = "/usr/bin/xchm";
-  const std::string helpFile = programmordner + "qindor.chm";
-  if (!platform::fileExists(helpFile)) return;
-  if (!ui::startProgram(kViewerWithContexts, {fmt::format("--contextid={}", context), helpFile})) {
-    ui::openDocument(helpFile);
-  }
+namespace {
+
+std::function<void(const HelpRequest&)>& helpViewer() {
+  static std::function<void(const HelpRequest&)> viewer;
+  return viewer;
 }
+
+}  // namespace
+
+void hilfeaufrufen(int context) { hilfeaufrufen(HelpRequest{context}); }
+
+void hilfeaufrufen(const HelpRequest& request) {
+  if (const auto viewer = helpViewer()) viewer(request);
+}
+
+void setHelpViewer(std::function<void(const HelpRequest&)> viewer) { helpViewer() = std::move(viewer); }
 
 bool siblingInstalled(std::string_view name) { return ui::isProgram(programmordner + std::string(name)); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,8 +9,18 @@
 /// Handing over to other programs. None of these waits.
 namespace base {
 
-/// Opens the help file at a context number. Without help file or viewer it does nothing.
+/// Which help page a window asks for: a demonstration's own page where it has one, else the page of its help number.
+struct HelpRequest {
+  int context = 0;
+  std::optional<int> demo = {};
+};
+
+/// Opens the help page of a help number (data/help/README.md). Until the program has set its help viewer, it does
+/// nothing.
 void hilfeaufrufen(int context);
+void hilfeaufrufen(const HelpRequest& request);
+/// What opens help pages. Each program sets it at its start; it lives in a folder above this one.
+void setHelpViewer(std::function<void(const HelpRequest&)> viewer);
 
 /// Whether a program of that name lies beside this one. Menu entries and keys that start it exist only then.
 bool siblingInstalled(std::string_view name);

@@ -55,7 +55,7 @@ ToolWindow::ToolWindow(const Frame& frame)
       print_(*this, outputMenu(), Glyph::Print, "Drucken", forwardTo(output_.print)),
       copy_(*this, outputMenu(), Glyph::Copy, "Kopieren", forwardTo(output_.copy)),
       save_(*this, outputMenu(), Glyph::Save, "Speichern", forwardTo(output_.save)) {
-  help_.onClick = [this] { hilfeaufrufen(helpContext_); };
+  help_.onClick = [this] { hilfeaufrufen({helpContext_, helpDemo_}); };
   setTitle(frame.title);
   arrangeMenus(frame);
   setOutput({});

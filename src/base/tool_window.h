@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "base/output.h"
@@ -73,6 +74,8 @@ class ToolWindow : public ui::Form {
   const std::string& title() const { return toolBar.caption(); }
   void setTitle(std::string_view title) { toolBar.setCaption(title); }
   void setHelpContext(int context) { helpContext_ = context; }
+  /// A demonstration's window opens the help page of its program number, if there is one, before its help number's.
+  void setHelpDemo(int program) { helpDemo_ = program; }
 
   /// Offers print, copy and save, which are hidden at first. A window with several topics calls it for each.
   void setOutput(Output output);
@@ -92,6 +95,7 @@ class ToolWindow : public ui::Form {
   void arrangeMenus(const Frame& frame);
 
   int helpContext_;
+  std::optional<int> helpDemo_;
   Output output_;
   ui::Handler enterAction_;
   std::unique_ptr<ui::Menu> ownOutputMenu_;

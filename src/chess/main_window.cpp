@@ -11,6 +11,7 @@
 #include "base/resources.h"
 #include "base/text_output.h"
 #include "chess/print_settings.h"
+#include "pages/help_viewer.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -75,6 +76,7 @@ void setUpEnvironment() {
 
 Tform45::Tform45() : Form(kProgramTitle, kWindowSize) {
   setUpEnvironment();
+  pages::installHelpViewer();
   // The window keeps its size, unless the screen is too small for it (as at 200 % on a laptop): there the board
   // shrinks, and the side panel stays in view.
   const ui::Size screen = ui::screenSize();

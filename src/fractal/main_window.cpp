@@ -4,10 +4,12 @@
 
 #include "base/globals.h"
 #include "base/info_box.h"
+#include "base/launch.h"
 #include "base/packed_file.h"
 #include "base/pictures.h"
 #include "base/resources.h"
 #include "fractal/decompressor.h"
+#include "pages/help_viewer.h"
 #include "platform/checked.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -20,6 +22,7 @@ namespace fractal {
 namespace {
 
 constexpr base::PictureLibrary kPictures{"qindorf"};
+constexpr int kHelpContext = 951;
 constexpr char kCodeFilter[] = "fraktal komprimiertes Bild (*.fci)|*.fci";
 constexpr char kBitmapFilter[] = "Bitmaps (*.bmp)|*.bmp";
 constexpr int kProgressMilliseconds = 50;
@@ -88,6 +91,8 @@ TfMForm::TfMForm() : Form(fmt::format("{} - {}", base::kProductTitle, kProgramTi
   onResize = [this] { Image2.setWidth((width() - kListWidth) / 2); };
   onClose = [this] { abortEncoding(); };
   addShortcut("Esc", [this] { close(); });
+  addShortcut("F1", [] { base::hilfeaufrufen(kHelpContext); });
+  pages::installHelpViewer();
   setActivity(Activity::None);
 }
 

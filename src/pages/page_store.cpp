@@ -11,7 +11,6 @@
 namespace pages {
 namespace {
 
-constexpr std::string_view kLibrary = "tkarvos";
 constexpr int kPagesPerChunk = 100;
 
 template <class Predicate>
@@ -23,8 +22,8 @@ std::optional<int> findIndex(const std::vector<std::string>& keywords, Predicate
 
 }  // namespace
 
-PageStore::PageStore() {
-  for (const std::string& line : base::loadTextResource(kLibrary, "ms")) {
+PageStore::PageStore(std::string_view library) : library_(library) {
+  for (const std::string& line : base::loadTextResource(library_, "ms")) {
     const std::size_t tab = line.find('\t');
     keywords_.push_back(line.substr(0, tab));
     pageNumbers_.push_back(platform::toInt(line.substr(tab + 1)));
@@ -56,7 +55,7 @@ int PageStore::indexOfPage(int pageNumber) const {
 
 std::span<const std::string> PageStore::lines(int index) {
   const int number = pageNumber(index) / kPagesPerChunk + 1;
-  if (!chunks_.contains(number)) chunks_.emplace(number, base::loadTextResource(kLibrary, fmt::format("t{}", number)));
+  if (!chunks_.contains(number)) chunks_.emplace(number, base::loadTextResource(library_, fmt::format("t{}", number)));
   const std::vector<std::string>& chunk = chunks_.at(number);
 
   const int header = chunk.size() < kPagesPerChunk ? 0 : platform::toInt(chunk[pageNumber(index) % kPagesPerChunk]);

@@ -15,7 +15,10 @@ namespace pages {
 /// of browsing. Pages are loaded a hundred at a time, when first needed.
 class PageStore {
  public:
-  PageStore();
+  /// The lexicon, or the pages of another library of the same form.
+  explicit PageStore(std::string_view library = kLexiconLibrary);
+
+  static constexpr std::string_view kLexiconLibrary = "tkarvos";
 
   int size() const { return static_cast<int>(keywords_.size()); }
   const std::vector<std::string>& keywords() const { return keywords_; }
@@ -34,6 +37,7 @@ class PageStore {
   Page page(int index) { return parsePage(lines(index)); }
 
  private:
+  std::string library_;
   std::vector<std::string> keywords_;
   std::vector<int> pageNumbers_;
   std::map<int, std::vector<std::string>> chunks_;

@@ -4,6 +4,7 @@
 #include "base/globals.h"
 #include "base/launch.h"
 #include "base/pictures.h"
+#include "pages/help_viewer.h"
 #include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -46,6 +47,7 @@ TForm1::TForm1(const base::TopicPrograms& programs)
   lexicon_.onTopicLink = [this](const std::string& caption) { topics_.open(caption); };
   lexicon_.onProgramLink = [this](const CaptionEntry& program) { launcher_.teilprogrammstarten(program); };
   base::onLexiconFontChange = [this] { lexicon_.pageView().redraw(); };
+  pages::installHelpViewer([this](const pages::Link& link, ui::Point below) { lexicon_.follow(link, below); });
   onResize = [this] { rememberSize(); };
   onClose = [this] {
     base::berechnungaktiv = false;
@@ -60,6 +62,7 @@ TForm1::TForm1(const base::TopicPrograms& programs)
 }
 
 TForm1::~TForm1() {
+  base::setHelpViewer({});
   base::onLexiconFontChange = {};
   fsuche.reset();
   aktuellspeichern();

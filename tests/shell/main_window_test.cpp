@@ -7,6 +7,7 @@
 #include "base/globals.h"
 #include "base/plot_list.h"
 #include "base/surface_request.h"
+#include "pages/help_viewer.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/ui/driver.h"
@@ -64,6 +65,31 @@ class MainWindow : public NewUserTest {
   ui::Driver driver;
   std::unique_ptr<Workbench> program;
 };
+
+TEST_F(MainWindow, HelpOpensAboveTheWindowAndItsLinksLeadIntoTheLexiconAndBack) {
+  driver.key("F1");
+  auto* viewer = dynamic_cast<pages::HelpViewer*>(driver.topWindow());
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->page().title, "Hilfe zu Zorvanix");
+  const int windows = driver.windowCount();
+  driver.key("F1");
+  EXPECT_EQ(driver.windowCount(), windows);
+
+  const std::vector<pages::LinkArea> links = viewer->pageView().links();
+  const auto primes =
+      std::ranges::find(links, pages::Link{pages::LinkKind::Keyword, "Primzahl"}, &pages::LinkArea::link);
+  ASSERT_NE(primes, links.end());
+  driver.mouse("Lexikonseite", ui::toPoint(primes->box.center()));
+  EXPECT_EQ(viewer->page().keyword, "Primzahl");
+  driver.click("Zurück");
+  EXPECT_EQ(viewer->page().title, "Hilfe zu Zorvanix");
+  driver.key("Esc");
+  EXPECT_EQ(driver.windowCount(), windows - 1);
+
+  driver.menu("Einstellungen");
+  driver.click("Hilfe");
+  EXPECT_EQ(dynamic_cast<pages::HelpViewer&>(*driver.topWindow()).page().title, "Einstellungen");
+}
 
 TEST_F(MainWindow, EscSwitchesBetweenTitleAndStartPage) {
   EXPECT_TRUE(driver.has("Titelbild"));

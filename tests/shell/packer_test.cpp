@@ -17,7 +17,7 @@ using testing::HasSubstr;
 class Packer : public testing::Test {
  protected:
   /// Returns the complaint; empty if there is none.
-  std::string pack(const std::string& topics, const std::string& pages) {
+  std::string pack(const std::string& topics, const std::string& pages, const std::string& help = "") {
     const std::pair<std::string, std::string> files[] = {
         {"qindor.ini", ""},
         {"000/zulamp/aktivb1.txt", ""},
@@ -26,6 +26,7 @@ class Packer : public testing::Test {
         {"topics/a.tsv", topics},
         {"lexicon/fields.txt", "== Start\n\n== Zahlen\nfield: Start\n\n@pages\n"},
         {"lexicon/a.txt", pages},
+        {"help/a.txt", help},
     };
     for (const auto& [name, content] : files) {
       platform::createFolder(platform::folderOf(folder_.path("data/" + name)));
@@ -87,6 +88,32 @@ TEST_F(Packer, RefusesMistakesAndSaysWhere) {
       {"", page + "\n::: figure 0 1 0 1\nlabel 0,0 | [[B]]\n:::", "a.txt:4: dead link"},
   };
   for (const auto& [topics, pages, complaint] : cases) EXPECT_THAT(pack(topics, pages), HasSubstr(complaint));
+}
+
+TEST_F(Packer, PacksHelpPagesWithTheNumbersTheyServeAndTheStartPageFirst) {
+  ASSERT_EQ(pack("", "== Wurzel\nfield: Zahlen\n",
+                 "== Hilfe: Rechner\nhelp: 371, 526\n\nSiehe [[Wurzel]] und [[Hilfe: Start]].\n"
+                 "== Hilfe: Kreis\ndemo: 17\n\nText\n== Hilfe: Start\nhelp: 1\n\nAnfang\n"),
+            "");
+  EXPECT_THAT(packed("hilfe/ms"), ElementsAre("Hilfe: Start\t0", "Hilfe: Kreis\t2", "Hilfe: Rechner\t1"));
+  EXPECT_THAT(packed("hilfe/nummern"), ElementsAre("h1\t0", "h371\t1", "h526\t1", "d17\t2"));
+  EXPECT_THAT(packed("hilfe/t1"), testing::IsSupersetOf({"Siehe $<Wurzel$> und $<Hilfe: Start$>."}));
+}
+
+TEST_F(Packer, RefusesHelpPagesThatClashOrLinkNowhere) {
+  const std::string lexicon = "== Wurzel\nfield: Zahlen\n";
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"", "== Hilfe: A\nhelp: 5\n== Hilfe: B\nhelp: 6, 5", "a.txt:3: help number 5 is already used"},
+      {"", "== Hilfe: A\ndemo: 5\n== Hilfe: B\ndemo: 5", "demonstration 5 is already used"},
+      {"", "== Wurzel\nhelp: 5", "already a page of the lexicon"},
+      {"", "== Hilfe: A\nhelp: 5\n== Hilfe: A\nhelp: 6", "the keyword \"Hilfe: A\" is already used"},
+      {"", "== Hilfe: A\nhelp: fünf", "expected \"help: help numbers"},
+      {"", "== Hilfe: A\ndemo: 0", "expected \"demo: program number"},
+      {"", "== Hilfe: A\nfield: Zahlen", "no field"},
+      {"", "== Hilfe: A\nhelp: 5\n\n[[Hilfe: B]]", "a.txt:4: dead link"},
+      {"== Hilfe: A\nfield: Zahlen\nhelp: 5\n", "", "help pages belong in data/help"},
+  };
+  for (const auto& [pages, help, complaint] : cases) EXPECT_THAT(pack("", lexicon + pages, help), HasSubstr(complaint));
 }
 
 }  // namespace

@@ -35,21 +35,27 @@ LinkTargets findTargets(const std::string& data, const Lexicon& lexicon) {
 }
 
 void checkHeaders(const std::vector<PageSource>& pages) {
-  std::map<std::string, const PageSource*> claims;
-  const auto claim = [&](const std::string& what, const PageSource& page) {
-    const auto [entry, isNew] = claims.emplace(platform::toLower(what), &page);
-    const PageSource& owner = *entry->second;
-    if (!isNew) page.refuse(fmt::format("{} is already used in {}:{}", what, owner.source->path, owner.line + 1));
-  };
+  Claims claims;
   for (const PageSource& page : pages) {
-    claim(fmt::format("the keyword \"{}\"", page.keyword), page);
-    if (page.calculator != 0) claim(fmt::format("calculator {}", page.calculator), page);
+    claims.claim(fmt::format("the keyword \"{}\"", page.keyword), page);
+    if (page.calculator != 0) claims.claim(fmt::format("calculator {}", page.calculator), page);
+    if (page.demo != 0 || !page.helpNumbers.empty()) page.refuse("help pages belong in data/help");
     const auto isItsField = [&](const PageSource& other) { return other.keyword == page.field && isOverview(other); };
     if (&page != &pages.front() && std::ranges::none_of(pages, isItsField)) {
       page.refuse(fmt::format("the header line \"field:\" must name a page of {}", kFieldsFile));
     }
   }
 }
+
+}  // namespace
+
+void Claims::claim(const std::string& what, const PageSource& page) {
+  const auto [entry, isNew] = owners_.emplace(platform::toLower(what), &page);
+  const PageSource& owner = *entry->second;
+  if (!isNew) page.refuse(fmt::format("{} is already used in {}:{}", what, owner.source->path, owner.line + 1));
+}
+
+namespace {
 
 /// A chunk begins with an index: for each of its pages, the number of the line before the page's title.
 Lines packChunk(const Lexicon& lexicon, std::size_t firstPage) {
@@ -68,7 +74,7 @@ Lines packChunk(const Lexicon& lexicon, std::size_t firstPage) {
 Lines keywordList(const std::vector<PageSource>& pages) {
   Lines list;
   for (const PageSource& page : pages) list.push_back(fmt::format("{}\t{}", page.keyword, list.size()));
-  std::ranges::sort(list.begin() + 1, list.end(), {}, platform::germanSortKey);
+  if (list.size() > 1) std::ranges::sort(list.begin() + 1, list.end(), {}, platform::germanSortKey);
   return list;
 }
 
@@ -99,7 +105,14 @@ Lines programList(const Lexicon& lexicon) {
 
 }  // namespace
 
-void packLexicon(const std::string& data, const std::vector<Topic>& topics, const Output& output) {
+void writePages(const Lexicon& lexicon, std::string_view library, const Output& output) {
+  for (std::size_t page = 0; page < lexicon.pages.size(); page += kPagesPerChunk) {
+    output.writeList(fmt::format("000/{}/t{}", library, page / kPagesPerChunk + 1), packChunk(lexicon, page));
+  }
+  output.writeList(fmt::format("000/{}/ms", library), keywordList(lexicon.pages));
+}
+
+Lexicon packLexicon(const std::string& data, const std::vector<Topic>& topics, const Output& output) {
   const std::vector<Source> sources = readSources(platform::joinPath(data, "lexicon"), ".txt");
   Lexicon lexicon{.topics = topics};
   for (const Source& source : sources) {
@@ -110,11 +123,9 @@ void packLexicon(const std::string& data, const std::vector<Topic>& topics, cons
   checkHeaders(lexicon.pages);
   lexicon.targets = findTargets(data, lexicon);
 
-  for (std::size_t page = 0; page < lexicon.pages.size(); page += kPagesPerChunk) {
-    output.writeList(fmt::format("000/tkarvos/t{}", page / kPagesPerChunk + 1), packChunk(lexicon, page));
-  }
-  output.writeList("000/tkarvos/ms", keywordList(lexicon.pages));
+  writePages(lexicon, "tkarvos", output);
   output.writeList("000/zulamp/zliste", programList(lexicon));
+  return lexicon;
 }
 
 }  // namespace tools

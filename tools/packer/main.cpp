@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "packer/demos.h"
+#include "packer/help.h"
 #include "packer/lexicon.h"
 #include "packer/libraries.h"
 #include "packer/topics.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     output.writeFile("qindor.ini", platform::readFile(platform::joinPath(data, "qindor.ini")));
     const std::vector<tools::Topic> topics = tools::readTopics(data);
     tools::packTopics(topics, output);
-    tools::packLexicon(data, topics, output);
+    tools::packHelp(data, tools::packLexicon(data, topics, output), output);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -39,6 +39,14 @@ void readCalculator(PageSource& page, std::string_view value) {
   page.panelTexts.resize(kPanelTexts);
 }
 
+void readHelpNumbers(PageSource& page, std::string_view value) {
+  for (const std::string& cell : platform::split(value, ',')) {
+    const int number = platform::parseInt(trim(cell)).value_or(0);
+    if (number < 1) page.refuse("expected \"help: help numbers, separated by commas\"");
+    page.helpNumbers.push_back(number);
+  }
+}
+
 void readHeaderLine(PageSource& page, std::size_t line) {
   const std::string& text = page.source->lines[line];
   const std::string name = text.substr(0, text.find(':'));
@@ -56,6 +64,11 @@ void readHeaderLine(PageSource& page, std::size_t line) {
     for (std::string& input : page.example) input = trim(input);
   } else if (name == "picture") {
     page.picture = value;
+  } else if (name == "help") {
+    readHelpNumbers(page, value);
+  } else if (name == "demo") {
+    page.demo = platform::parseInt(value).value_or(0);
+    if (page.demo < 1) page.refuse("expected \"demo: program number of a demonstration\"");
   } else {
     page.source->refuse(line, "unknown header line; an empty line must end the header");
   }

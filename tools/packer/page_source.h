@@ -25,6 +25,8 @@ struct PageSource {
   int calculator = 0;
   platform::Lines panelTexts;  ///< title and two input captions
   platform::Lines example;
+  std::vector<int> helpNumbers;  ///< of the windows whose help page this is
+  int demo = 0;                  ///< the demonstration whose help page this is
   std::vector<Block> blocks;
 
   [[noreturn]] void refuse(std::string_view problem) const { source->refuse(line, problem); }

@@ -36,6 +36,9 @@ class LexiconView {
   /// Draws every page once, for timing, and forgets the history.
   void runThroughPages();
 
+  /// Does what a link on a page does. A keyword link shows its page here.
+  void follow(const pages::Link& link, ui::Point below);
+
   void print();
   /// Shows the page as formatted text that can be copied and saved.
   void exportText();
@@ -46,7 +49,6 @@ class LexiconView {
 
  private:
   void display(int index);
-  void follow(const pages::Link& link, ui::Point below);
   void handleListKey(ui::KeyEvent& event);
 
   pages::PageStore store_;

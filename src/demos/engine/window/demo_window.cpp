@@ -97,6 +97,7 @@ void TFInter::showCommands() {
   P9.setVisible(!program.choice.items.empty());
   PaintBox1.setSmooth(!program.exactPixels);
   setHelpContext(demonstration_->block().helpContext.value_or(kHelpContext));
+  setHelpDemo(program.number);
 }
 
 void TFInter::Co1Change() {

@@ -108,7 +108,7 @@ TEST_F(Packer, RefusesHelpPagesThatClashOrLinkNowhere) {
       {"", "== Wurzel\nhelp: 5", "already a page of the lexicon"},
       {"", "== Hilfe: A\nhelp: 5\n== Hilfe: A\nhelp: 6", "the keyword \"Hilfe: A\" is already used"},
       {"", "== Hilfe: A\nhelp: fünf", "expected \"help: help numbers"},
-      {"", "== Hilfe: A\ndemo: 0", "expected \"demo: program number"},
+      {"", "== Hilfe: A\ndemo: -1", "expected \"demo: program number"},
       {"", "== Hilfe: A\nfield: Zahlen", "no field"},
       {"", "== Hilfe: A\nhelp: 5\n\n[[Hilfe: B]]", "a.txt:4: dead link"},
       {"== Hilfe: A\nfield: Zahlen\nhelp: 5\n", "", "help pages belong in data/help"},

@@ -18,7 +18,7 @@ void checkHeaders(const std::vector<PageSource>& pages, const LinkTargets& lexic
     }
     claims.claim(fmt::format("the keyword \"{}\"", page.keyword), page);
     for (int number : page.helpNumbers) claims.claim(fmt::format("help number {}", number), page);
-    if (page.demo != 0) claims.claim(fmt::format("demonstration {}", page.demo), page);
+    if (page.demo) claims.claim(fmt::format("demonstration {}", *page.demo), page);
   }
 }
 
@@ -27,7 +27,7 @@ platform::Lines numberList(const std::vector<PageSource>& pages) {
   platform::Lines list;
   for (std::size_t page = 0; page < pages.size(); ++page) {
     for (int number : pages[page].helpNumbers) list.push_back(fmt::format("h{}\t{}", number, page));
-    if (pages[page].demo != 0) list.push_back(fmt::format("d{}\t{}", pages[page].demo, page));
+    if (pages[page].demo) list.push_back(fmt::format("d{}\t{}", *pages[page].demo, page));
   }
   return list;
 }

@@ -39,7 +39,7 @@ void checkHeaders(const std::vector<PageSource>& pages) {
   for (const PageSource& page : pages) {
     claims.claim(fmt::format("the keyword \"{}\"", page.keyword), page);
     if (page.calculator != 0) claims.claim(fmt::format("calculator {}", page.calculator), page);
-    if (page.demo != 0 || !page.helpNumbers.empty()) page.refuse("help pages belong in data/help");
+    if (page.demo || !page.helpNumbers.empty()) page.refuse("help pages belong in data/help");
     const auto isItsField = [&](const PageSource& other) { return other.keyword == page.field && isOverview(other); };
     if (&page != &pages.front() && std::ranges::none_of(pages, isItsField)) {
       page.refuse(fmt::format("the header line \"field:\" must name a page of {}", kFieldsFile));

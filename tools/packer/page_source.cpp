@@ -67,8 +67,8 @@ void readHeaderLine(PageSource& page, std::size_t line) {
   } else if (name == "help") {
     readHelpNumbers(page, value);
   } else if (name == "demo") {
-    page.demo = platform::parseInt(value).value_or(0);
-    if (page.demo < 1) page.refuse("expected \"demo: program number of a demonstration\"");
+    page.demo = platform::parseInt(value);
+    if (page.demo.value_or(-1) < 0) page.refuse("expected \"demo: program number of a demonstration\"");
   } else {
     page.source->refuse(line, "unknown header line; an empty line must end the header");
   }

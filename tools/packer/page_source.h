@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct PageSource {
   platform::Lines panelTexts;  ///< title and two input captions
   platform::Lines example;
   std::vector<int> helpNumbers;  ///< of the windows whose help page this is
-  int demo = 0;                  ///< the demonstration whose help page this is
+  std::optional<int> demo;       ///< the demonstration whose help page this is
   std::vector<Block> blocks;
 
   [[noreturn]] void refuse(std::string_view problem) const { source->refuse(line, problem); }

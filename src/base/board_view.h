@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/paint_box.h"
+
+namespace base {
+
+/// A cell of a board: column and row, counted from 0 at the top left.
+struct Cell {
+  int column = 0;
+  int row = 0;
+
+  friend auto operator<=>(const Cell&, const Cell&) = default;
+};
+
+/// The board of a puzzle or a board game: square cells in the middle of a paint box, picked with the mouse, a cursor
+/// that the arrow keys move, and cells marked in colour. The game draws what stands in a cell; the view draws the
+/// background, the marks, the grid and the cursor.
+///
+///   base::BoardView board_{*this, {.columns = 9, .rows = 9, .blockColumns = 3, .blockRows = 3}, ui::dockClient()};
+///
+///   board_.drawCell = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) {
+///     canvas.textRect(box, digitOf(cell));
+///   };
+///   board_.onPick = [this](base::Cell cell, ui::MouseButton button) { toggle(cell); };
+///   board_.onType = [this](base::Cell cell, std::string_view text) { enter(cell, text); };
+class BoardView {
+ public:
+  struct Layout {
+    int columns = 8;
+    int rows = 8;
+    int blockColumns = 0;  ///< A thick line after every so many columns, as between the boxes of a sudoku.
+    int blockRows = 0;
+    int margin = 12;  ///< Free pixels around the board, at least.
+  };
+
+  BoardView(ui::Container& parent, const Layout& layout, const ui::Options& options = {});
+
+  void setLayout(const Layout& layout);
+  const Layout& layout() const { return layout_; }
+  bool contains(Cell cell) const;
+
+  /// The edge of a cell in pixels, as large as the paint box allows.
+  double cellSize() const;
+  ui::Box cellBox(Cell cell) const;
+  ui::Box boardBox() const;
+  std::optional<Cell> cellAt(ui::Vec2 point) const;
+
+  /// The cell that typed characters go to. A click puts it there; arrows move it and stop at the edges.
+  std::optional<Cell> cursor() const { return cursor_; }
+  void setCursor(std::optional<Cell> cell);
+
+  /// A background colour of a cell, drawn below its contents: a highlight, a wrong entry, a last move.
+  void mark(Cell cell, ui::Color color);
+  void unmark(Cell cell);
+  void clearMarks();
+
+  /// Draws what stands in a cell, after its background and mark. The canvas has the board's font.
+  std::function<void(ui::Canvas&, Cell, const ui::Box&)> drawCell;
+  /// Draws after the cells and the grid: walls, cages, lines across several cells.
+  std::function<void(ui::Canvas&)> drawOver;
+  /// A click on a cell.
+  std::function<void(Cell, ui::MouseButton)> onPick;
+  /// A character typed at the cursor; Backspace, Delete and Space give an empty text.
+  std::function<void(Cell, std::string_view)> onType;
+
+  /// Repaints the board from the event loop.
+  void invalidate() { box_.invalidate(); }
+  /// For output, the window's own mouse handling and its size.
+  ui::PaintBox& paintBox() { return box_; }
+
+ private:
+  void paint();
+  void drawGrid(ui::Canvas& canvas) const;
+  void drawCursor(ui::Canvas& canvas) const;
+  void press(const ui::MouseEvent& mouse);
+  void key(ui::KeyEvent& event);
+
+  Layout layout_;
+  std::optional<Cell> cursor_;
+  std::map<Cell, ui::Color> marks_;
+  ui::PaintBox box_;
+};
+
+}  // namespace base

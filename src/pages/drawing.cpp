@@ -192,6 +192,13 @@ class DrawingParser {
     style_ = {};
     side_ = {};
     while (!words.empty() && readStyleWord(words.back())) words.pop_back();
+    // The text of a point or label stands in the second field; other commands may have their style there.
+    const bool hasText = command.name == "point" || command.name == "label";
+    for (std::size_t i = 1; i < command.fields.size() && !hasText; ++i) {
+      for (const std::string& word : wordsOf(command.fields[i])) {
+        if (!readStyleWord(word)) refuse(fmt::format("unknown style \"{}\"", word));
+      }
+    }
     if (words.size() < least || words.size() > std::max(least, most)) {
       refuse(fmt::format("expected {} arguments",
                          least == most || most == 0 ? std::to_string(least) : fmt::format("{} to {}", least, most)));

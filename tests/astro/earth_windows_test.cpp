@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "astro/earth/places.h"
+#include "astro/planets/planet_table.h"
 #include "astro/windows/distances/distances_window.h"
 #include "astro/windows/ephemeris/ephemeris_rows.h"
 #include "astro/windows/workbench/moon_texts.h"
@@ -113,7 +114,8 @@ TEST_F(EarthWindows, APlanetsPictureOpensItsEphemeris) {
   driver.key("Enter");
   // The opposition of 2024
   EXPECT_THAT(driver.items("Ephemeride"),
-              ElementsAre("Jupiterephemeriden für Beobachtungsort: Wien, Österreich",
+              ElementsAre("Jupiterephemeriden für Beobachtungsort: Wien, Österreich; Zeiten in UT+1 h, in der "
+                          "Sommerzeit UT+2 h",
                           ContainsRegex("^07.12.2024\t [45]h +[0-9]+\t22° .*\t4.09 AE"), StartsWith("08.12.2024")));
 }
 
@@ -126,6 +128,12 @@ TEST(EphemerisRow, TellsWhenAPlanetNeitherRisesNorSets) {
   EXPECT_THAT(ephemerisRow("Pluto", day, south, true), testing::EndsWith("\tständig sichtbar"));
   // At 20h 12m and -23° 17' it culminates at 15:11 in Berlin, 3 h 51 min after it has risen.
   EXPECT_THAT(ephemerisRow("Pluto", day, kBerlin, false), ContainsRegex("\t20h 1.\t-23° 1.\t.*\t11h[12].m - 1[89]h"));
+  // In summer time: at 20h 16m and -23° the hour angle of rising is 3 h 50 min, and it culminates at 3:21 summer time
+  // on 21 June 2024, so it rises at about 23:30 and sets at about 7:10.
+  EXPECT_THAT(ephemerisRow("Pluto", dayNumber({2024, 6, 21}), kBerlin, false),
+              ContainsRegex("\t23h[23][0-9]m - 7h[ 1][0-9]m$"));
+  EXPECT_EQ(ephemerisZoneText(5.5), "Zeiten in UT+5:30 h, in der Sommerzeit UT+6:30 h");
+  EXPECT_EQ(ephemerisZoneText(-5), "Zeiten in UT−5 h, in der Sommerzeit UT−4 h");
 }
 
 TEST_F(EarthWindows, ClocksShowZoneSolarAndSiderealTime) {
@@ -168,6 +176,10 @@ TEST_F(EarthWindows, MoonAndPlanetPagesKeepSummerTime) {
   open(TForm37::kPlanets);  // 10:00 UT is 4:53:59.9 local sidereal time in Berlin
   EXPECT_EQ(driver.text("JD"), "2460482.9167");
   EXPECT_EQ(driver.text("Ortssternzeit"), "04:53:59");
+  EXPECT_THAT(driver.text("Beobachtungsort"), HasSubstr("alle Zeiten in UT+2 h (Sommerzeit)"));
+  // Mercury rose at 5:14 summer time (published); the table leaves out refraction and the planet's motion.
+  const PlanetTable table = planetentabelle(2460482.9167, 12, 2460482.5, 2);
+  EXPECT_THAT(table.columns[0][11], testing::MatchesRegex("5h([6-9]|1[0-9]|2[0-2])m"));
 }
 
 TEST(MoonEphemeris, KeepsTheSignJustSouthOfTheEquatorAndCarriesTheDate) {

@@ -42,12 +42,12 @@ TEST(PlanetTable, MinutesNeverReadSixty) {
   EXPECT_EQ(winkeltext(-0.25), "-0°15'");
   EXPECT_EQ(winkeltext(12.99999), "13°0'");
   for (int day = 0; day < 400; ++day) {
-    for (const PlanetTable::Column& column : planetentabelle(kJ2000 + day, 12, kJ2000 + day - 0.5).columns) {
+    for (const PlanetTable::Column& column : planetentabelle(kJ2000 + day, 12, kJ2000 + day - 0.5, 1).columns) {
       for (const int row : {7, 8, 11, 12}) {
         ASSERT_FALSE(platform::contains(column[row], "60")) << column[row];
       }
     }
-    for (const std::string& line : planetenaufgangsliste(kJ2000 + day, 50, 10)) {
+    for (const std::string& line : planetenaufgangsliste(kJ2000 + day, 50, 10, 2)) {
       ASSERT_FALSE(platform::contains(line, "60") || platform::contains(line, "24:")) << line;
     }
   }

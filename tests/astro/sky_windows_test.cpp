@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 #include "astro/windows/minorplanets/tools_window.h"
 #include "astro/windows/minorplanets/town_page.h"
 #include "astro/windows/positions/positions_window.h"
@@ -187,6 +189,30 @@ TEST_F(SkyWindows, TownsShowTheirTimesOrADash) {
   EXPECT_EQ(driver.text("Sonnenzeit"), "10:53:38");
   EXPECT_THAT(driver.items("Daten"), Contains("Astronomische Abenddämmerung\t-"));
   EXPECT_THAT(townFacts({50, 15}, {2024, 6, 21}, {50, 0}), Contains("Sonnenzeitdifferenz\t-01:00:00 h"));
+}
+
+/// The minutes after midnight of a time line "caption\t4:9 Uhr" or "caption\t04:43:07  Uhr".
+int minutesOf(const platform::Lines& lines, std::string_view caption) {
+  const auto line =
+      std::ranges::find_if(lines, [&](const std::string& l) { return l.starts_with(std::string(caption) + "\t"); });
+  int hours = -1, minutes = -1;
+  if (line == lines.end() || std::sscanf(line->c_str() + caption.size() + 1, "%d:%d", &hours, &minutes) != 2) return -1;
+  return 60 * hours + minutes;
+}
+
+TEST(TownFacts, EveryTimeIsOnTheLocalDateAndItsSummerTime) {
+  constexpr GeoPoint kBerlin{52.52, 13.405};
+  const platform::Lines june21 = townFacts(kBerlin, {2024, 6, 21}, kBerlin);
+  EXPECT_NEAR(minutesOf(june21, "Sonnenaufgang"), 4 * 60 + 43, 1);  // published, summer time
+  // Published 5:14; the planets' times take them to stand still for the day and leave out refraction.
+  EXPECT_NEAR(minutesOf(june21, "Merkur Aufgangszeit"), 5 * 60 + 14, 8);
+  // The Moon was full at 1:08 UT on 22 June, so it culminates about midnight: on 21 June shortly after 0:00, not on the
+  // next night, and a lunar day of about 24 h 50 min later on 22 June.
+  const int transit21 = minutesOf(june21, "Mondkulmination");
+  const int transit22 = minutesOf(townFacts(kBerlin, {2024, 6, 22}, kBerlin), "Mondkulmination");
+  EXPECT_GE(transit21, 0);
+  EXPECT_LT(transit21, 60);
+  EXPECT_NEAR(24 * 60 + transit22 - transit21, 24 * 60 + 50, 20);
 }
 
 TEST_F(SkyWindows, TheDiscMultiplies) {

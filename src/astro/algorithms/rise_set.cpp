@@ -42,6 +42,17 @@ std::optional<double> hourAngleOf(const EventRule& rule, double declination, dou
 
 }  // namespace
 
+TDateTime RiseSetTransitOnLocalDay(Luminary body, DailyEvent event, TDateTime localMidnight, double zone,
+                                   double latitude, double westLongitude) {
+  const TDateTime start = std::floor(localMidnight) - zone / 24;
+  // The local day overlaps two universal days, and each of them can hold the event.
+  for (const TDateTime universalDay : {std::floor(start), std::floor(start) + 1}) {
+    const TDateTime time = RiseSetTransit(body, event, universalDay, latitude, westLongitude);
+    if (time != kNoEvent && time >= start && time < start + 1) return time;
+  }
+  return kNoEvent;
+}
+
 double Interpolate3(double y1, double y2, double y3, double n) {
   const double before = AngleDifference(y2, y1);
   const double after = AngleDifference(y3, y2);

@@ -26,6 +26,11 @@ enum class DailyEvent {
 /// either. On the one day a month that an event of the Moon skips, the result lies just after the end of the day.
 TDateTime RiseSetTransit(Luminary body, DailyEvent event, TDateTime date, double latitude, double westLongitude);
 
+/// The event on the local day that begins at `localMidnight`, a clock `zone` hours ahead of universal time, in
+/// universal time; or `kNoEvent`. The Moon skips one such day a month.
+TDateTime RiseSetTransitOnLocalDay(Luminary body, DailyEvent event, TDateTime localMidnight, double zone,
+                                   double latitude, double westLongitude);
+
 /// The value `n` days after the middle one of three daily values, which may wrap around at 360.
 double Interpolate3(double y1, double y2, double y3, double n);
 

@@ -78,13 +78,12 @@ std::string winkeltext(double degrees) {
   return fmt::format("{}{}°{}'", degrees < 0 ? "-" : "", minutes / 60, minutes % 60);
 }
 
-PlanetTable planetentabelle(double jd, double time, double jd0) {
+PlanetTable planetentabelle(double jd, double time, double jd0, double zone) {
   PlanetTable table;
-  table.siderealTime = sternzeit(base::geolaenge, time - base::zeitzone, jd0);
+  table.siderealTime = sternzeit(base::geolaenge, time - zone, jd0);
   table.earthLongitude = twoDecimals(planetenlaenge("Erde", jd), "°");
   for (std::size_t i = 0; i < PlanetTable::kPlanetNames.size(); ++i) {
-    const TPlanetenDaten data =
-        planetendaten(PlanetTable::kPlanetNames[i], jd, base::geobreite, base::geolaenge, base::zeitzone);
+    const TPlanetenDaten data = planetendaten(PlanetTable::kPlanetNames[i], jd, base::geobreite, base::geolaenge, zone);
     table.columns[i] = columnOf(data, horizonOf(data, table.siderealTime, base::geobreite));
   }
   return table;
@@ -99,11 +98,11 @@ PlanetAzimuths horoskopplaneten(double jd, double time, double jd0, double latit
   return result;
 }
 
-std::vector<std::string> planetenaufgangsliste(double jd, double latitude, double longitude) {
+std::vector<std::string> planetenaufgangsliste(double jd, double latitude, double longitude, double zone) {
   constexpr std::size_t kClassicalPlanets = 5;
   std::vector<std::string> lines;
   for (const std::string_view name : std::span(PlanetTable::kPlanetNames).first(kClassicalPlanets)) {
-    const TPlanetenDaten data = planetendaten(name, jd, latitude, longitude, base::zeitzone);
+    const TPlanetenDaten data = planetendaten(name, jd, latitude, longitude, zone);
     lines.push_back(fmt::format("{} Aufgangszeit\t{}", name, riseSetText(data.rise, "{}:{} Uhr")));
     lines.push_back(fmt::format("{} Untergangszeit\t{}", name, riseSetText(data.set, "{}:{} Uhr")));
   }

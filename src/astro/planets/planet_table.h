@@ -40,8 +40,8 @@ struct PlanetTable {
   double siderealTime = 0;  ///< local, hours
 };
 
-/// For the observer of the settings.
-PlanetTable planetentabelle(double jd, double time, double jd0);
+/// For the observer of the settings, whose clock is `zone` hours ahead of universal time, summer time included.
+PlanetTable planetentabelle(double jd, double time, double jd0, double zone);
 
 struct PlanetAzimuths {
   std::array<double, PlanetTable::kPlanets> azimuths{};  ///< degrees from south through west, in [0, 360)
@@ -50,7 +50,7 @@ struct PlanetAzimuths {
 
 PlanetAzimuths horoskopplaneten(double jd, double time, double jd0, double latitude, double longitude, double zone);
 
-/// Ten list lines with the rise and set times of Mercury to Saturn, in the time zone of the settings.
-std::vector<std::string> planetenaufgangsliste(double jd, double latitude, double longitude);
+/// Ten list lines with the rise and set times of Mercury to Saturn, on a clock `zone` hours ahead of universal time.
+std::vector<std::string> planetenaufgangsliste(double jd, double latitude, double longitude, double zone);
 
 }  // namespace astro

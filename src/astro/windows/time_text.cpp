@@ -18,6 +18,13 @@ CalendarDate clockToday() { return dateOfDay(dayNumberOfDate(clockNow())); }
 
 double hoursOfDay(TDateTime date) { return wrap(24 * date, 24); }
 
+std::string zoneText(double hours) {
+  const int minutes = platform::roundToInt(60 * std::abs(hours));
+  const std::string sign = hours < 0 ? "−" : "+";
+  return minutes % 60 == 0 ? fmt::format("UT{}{} h", sign, minutes / 60)
+                           : fmt::format("UT{}{}:{:02} h", sign, minutes / 60, minutes % 60);
+}
+
 std::string timeOfDayText(double hours) {
   constexpr double kRoundingError = 1e-4;  // seconds; a whole second must not fall short of itself
   const int seconds = platform::truncToInt(wrap(3600 * hours + kRoundingError, kSecondsPerDay));

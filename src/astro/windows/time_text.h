@@ -16,6 +16,9 @@ CalendarDate clockToday();
 /// The time of day in hours, in [0, 24).
 double hoursOfDay(TDateTime date);
 
+/// A clock's lead on universal time: "UT+1 h", "UT+5:30 h", "UT−5 h".
+std::string zoneText(double hours);
+
 /// "07:05:09". Any number of hours is brought into one day; the second is the one that has begun.
 std::string timeOfDayText(double hours);
 /// "01.03.2024"

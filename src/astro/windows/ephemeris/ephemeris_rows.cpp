@@ -1,5 +1,6 @@
 #include "astro/windows/ephemeris/ephemeris_rows.h"
 
+#include "astro/algorithms/civil_time.h"
 #include "astro/planets/planet_data.h"
 #include "astro/planets/planet_table.h"
 #include "astro/positional/frames.h"
@@ -25,9 +26,13 @@ std::string declinationText(double degrees) {
   return fmt::format("{:>2}° {:2}'", (degrees < 0 ? "-" : "") + std::to_string(minutes / 60), minutes % 60);
 }
 
+/// The zone of the place's clock on that day, summer time included.
+double clockZoneOn(int day, const Place& place) { return clockZone(place.zone, dateOfDay(day)); }
+
 Lines planetColumns(std::string_view planet, int day, const Place& place, bool wide) {
   const auto [latitude, longitude] = place.position;
-  const TPlanetenDaten data = planetendaten(planet, midnightJD(day) - place.zone / 24, latitude, longitude, place.zone);
+  const double zone = clockZoneOn(day, place);
+  const TPlanetenDaten data = planetendaten(planet, midnightJD(day) - zone / 24, latitude, longitude, zone);
   Lines columns{hoursText(data.ra / kDegreesPerHour, "{:2}h {:3}"),
                 declinationText(data.dec),
                 valueText(data.rerde, " AE"),
@@ -45,7 +50,7 @@ Lines planetColumns(std::string_view planet, int day, const Place& place, bool w
 std::string plutoVisibility(int day, const Place& place) {
   constexpr double kSineOfHorizon = -0.009890038;  // refraction lifts a body by 34'
   constexpr double kSolarHoursPerSiderealHour = 0.9972696;
-  const TDateTime noon = midnightDate(day) + (12 - place.zone) / 24;
+  const TDateTime noon = midnightDate(day) + (12 - clockZoneOn(day, place)) / 24;
   const double t = centuriesOfDate(noon);
   const TVector3 geocentric = PlanetPositionKepler(Planet::Pluto, t) - PlanetPositionKepler(Planet::Earth, t);
   const Polar pluto = CartesianToPolar(PrecessionMatrixEquatorial(0, t) * EclipticToEquatorial(0, geocentric));
@@ -84,6 +89,10 @@ Lines plutoColumns(int day, const Place& place) {
 }
 
 }  // namespace
+
+std::string ephemerisZoneText(double zone) {
+  return "Zeiten in " + zoneText(zone) + ", in der Sommerzeit " + zoneText(zone + 1);
+}
 
 std::string ephemerisRow(std::string_view planet, int dayNumber, const Place& place, bool wide) {
   const Lines columns =

@@ -41,7 +41,8 @@ void TEForm34::R1C() {
 void TEForm34::D1C() {
   const std::string planet = R1.item(R1.index());
   const Place place = observer();
-  std::vector<std::string> lines{planet + "ephemeriden für Beobachtungsort: " + place.name};
+  std::vector<std::string> lines{planet + "ephemeriden für Beobachtungsort: " + place.name + "; " +
+                                 ephemerisZoneText(place.zone)};
   LB1.setItems(lines);
 
   const int first = dayNumber(start_.read());

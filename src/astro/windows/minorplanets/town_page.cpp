@@ -40,15 +40,16 @@ const MapFrame& frameOf(const Place& town) {
   return town.name.ends_with(", Schweiz") ? kSwitzerlandFrame : kAustriaFrame;
 }
 
+/// The events of the local date, on the clocks of Central Europe.
 Lines eventLines(GeoPoint town, const CalendarDate& date) {
   const TDateTime day = midnightDate(dayNumber(date));
+  const double zone = clockOffset(date);
   const auto timeOfEvent = [&](Luminary body, DailyEvent event) {
-    const TDateTime time = RiseSetTransit(body, event, day, town.latitude, -town.longitude);
-    return body == Luminary::Moon && std::floor(time) != day ? kNoEvent : time;
+    return RiseSetTransitOnLocalDay(body, event, day, zone, town.latitude, -town.longitude);
   };
   const auto line = [&](const std::string& caption, Luminary body, DailyEvent event) {
     const TDateTime time = timeOfEvent(body, event);
-    return caption + "\t" + (time == kNoEvent ? "-" : timeOfDayText(hoursOfDay(time) + clockOffset(date)) + "  Uhr");
+    return caption + "\t" + (time == kNoEvent ? "-" : timeOfDayText(hoursOfDay(time) + zone) + "  Uhr");
   };
   using enum DailyEvent;
   using enum Luminary;
@@ -82,7 +83,8 @@ Lines distanceLines(GeoPoint town, GeoPoint observer) {
 Lines townFacts(GeoPoint town, const CalendarDate& date, GeoPoint observer) {
   const double jd = base::jdausdatum(date.year, date.month, date.day);
   Lines lines = eventLines(town, date);
-  for (const Lines& more : {distanceLines(town, observer), planetenaufgangsliste(jd, town.latitude, town.longitude)}) {
+  const Lines planets = planetenaufgangsliste(jd, town.latitude, town.longitude, clockOffset(date));
+  for (const Lines& more : {distanceLines(town, observer), planets}) {
     lines.insert(lines.end(), more.begin(), more.end());
   }
   return lines;

@@ -69,11 +69,12 @@ void PlanetPage::P10Resize() {
 }
 
 void PlanetPage::B7C() {
-  L51.setCaption(observerCaption());
   const Moment moment = moment_.moment();
-  const double summerHours = clockZone(base::zeitzone, moment.date) - base::zeitzone;
-  const double jd = moment.julianDay(base::zeitzone + summerHours);
-  const PlanetTable table = planetentabelle(jd, moment.hours() - summerHours, moment.midnight());
+  const double zone = clockZone(base::zeitzone, moment.date);
+  const bool summer = zone != base::zeitzone;
+  L51.setCaption(observerCaption() + "; alle Zeiten in " + zoneText(zone) + (summer ? " (Sommerzeit)" : ""));
+  const double jd = moment.julianDay(zone);
+  const PlanetTable table = planetentabelle(jd, moment.hours(), moment.midnight(), zone);
   for (int planet = 0; planet < PlanetTable::kPlanets; ++planet) {
     for (int row = 0; row < PlanetTable::kRows; ++row) SG1.setCell(planet + 1, row + 1, table.columns[planet][row]);
   }

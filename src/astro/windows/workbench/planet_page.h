@@ -36,7 +36,7 @@ class PlanetPage : public base::Page {
   ui::Label earthCaption_{results_, "Heliozentrische Länge der Erde"};
   ui::Heading L70{results_, ""};
   ui::Row notes_{P24, ui::textColor(ui::theme::kMutedText)};
-  ui::Label L51{notes_, "", ui::grow()};
+  ui::Label L51{notes_, "", ui::grow() | ui::name("Beobachtungsort")};
   ui::Label L42{notes_, "Hinweis: Für Ephemeriden einzelner Planeten auf das Planetensymbol klicken!"};
 
   ui::Grid SG1{*this,

@@ -8,29 +8,40 @@ namespace base {
 
 std::string streampacken(std::string_view source) { return platform::compress(source); }
 
-std::string streamentpacken(std::string_view source) {
+namespace {
+
+std::string unpacked(std::string_view source, std::size_t limit) {
   if (source.empty()) return {};
-  std::optional<std::string> content = platform::decompress(source);
+  std::optional<std::string> content = platform::decompress(source, limit);
   if (!content) throw platform::FileError("Die gepackten Daten sind beschädigt.");
   return std::move(*content);
 }
 
-std::vector<std::string> unpackLines(std::string_view packed) {
-  const std::string text = streamentpacken(packed);
-  return platform::splitLines(platform::decodeText(std::string_view(text).substr(0, text.find('\0'))));
+std::vector<std::string> linesOf(std::string_view text) {
+  return platform::splitLines(platform::decodeText(text.substr(0, text.find('\0'))));
 }
+
+}  // namespace
+
+std::string streamentpacken(std::string_view source) { return unpacked(source, platform::FileLimits().bytes); }
+
+std::vector<std::string> unpackLines(std::string_view packed) { return linesOf(streamentpacken(packed)); }
 
 void stringsverpacktspeichern(const std::vector<std::string>& lines, const std::string& path) {
   platform::writeFile(path, streampacken(platform::encodeText(platform::joinLines(lines, "\r\n"))));
 }
 
-std::vector<std::string> stringsverpacktladen(const std::string& path) {
-  const std::string packed = platform::readFile(path);
+std::vector<std::string> stringsverpacktladen(const std::string& path, const platform::FileLimits& limits) {
+  const std::string packed = platform::readFile(path, limits.bytes);
+  std::string text;
   try {
-    return unpackLines(packed);
+    text = unpacked(packed, limits.bytes);
   } catch (const platform::FileError&) {
-    throw platform::FileError(fmt::format("Die Datei „{}“ ist beschädigt.", path));
+    throw platform::FileError(fmt::format("Die Datei „{}“ ist beschädigt oder zu groß.", path));
   }
+  std::vector<std::string> lines = linesOf(text);
+  platform::checkLines(lines, limits, path);
+  return lines;
 }
 
 }  // namespace base

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 /// Packed text lists, such as the user's ".c00" files: one zlib stream of lines in code page 1252, each ended by
 /// CR LF; a list with characters that the code page lacks is kept in UTF-8. A missing or damaged file throws
 /// `platform::Error`.
@@ -18,6 +20,7 @@ std::string streamentpacken(std::string_view source);
 std::vector<std::string> unpackLines(std::string_view packed);
 
 void stringsverpacktspeichern(const std::vector<std::string>& lines, const std::string& path);
-std::vector<std::string> stringsverpacktladen(const std::string& path);
+/// `limits.bytes` bounds the unpacked text as well as the file.
+std::vector<std::string> stringsverpacktladen(const std::string& path, const platform::FileLimits& limits = {});
 
 }  // namespace base

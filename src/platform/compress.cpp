@@ -3,6 +3,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <new>
@@ -18,7 +19,10 @@ std::string compress(std::string_view bytes) {
   return stream;
 }
 
-std::optional<std::string> decompress(std::string_view stream, std::size_t limit) {
+namespace {
+
+/// Inflates until the stream ends or more than `limit` bytes have come out.
+std::optional<std::string> inflateUpTo(std::string_view stream, std::size_t limit, bool wholeStream) {
   z_stream state{};
   if (stream.size() > std::numeric_limits<uInt>::max() || inflateInit(&state) != Z_OK) return std::nullopt;
   const std::unique_ptr<z_stream, decltype(&inflateEnd)> release{&state, inflateEnd};
@@ -34,8 +38,22 @@ std::optional<std::string> decompress(std::string_view stream, std::size_t limit
     status = inflate(&state, Z_NO_FLUSH);
     bytes.append(block, sizeof block - state.avail_out);
   }
+  if (!wholeStream && (status == Z_STREAM_END || (status == Z_OK && bytes.size() > limit))) {
+    bytes.resize(std::min(bytes.size(), limit));
+    return bytes;
+  }
   if (status != Z_STREAM_END || bytes.size() > limit) return std::nullopt;
   return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> decompress(std::string_view stream, std::size_t limit) {
+  return inflateUpTo(stream, limit, true);
+}
+
+std::optional<std::string> decompressStart(std::string_view stream, std::size_t bytes) {
+  return inflateUpTo(stream, bytes, false);
 }
 
 }  // namespace platform

@@ -1,10 +1,14 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,15 +46,50 @@ bool writeReplacement(const std::string& path, std::string_view bytes, const std
   return written && std::fflush(file.get()) == 0 && fdatasync(descriptor) == 0;
 }
 
+/// So that the rename outlives a crash as well.
+void syncFolder(const std::string& folder) {
+  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
+/// The process that wrote a temporary name of writeFile(), "NAME.PID-N.tmp"; 0 if it is none.
+pid_t writerOf(std::string_view name) {
+  if (!name.ends_with(".tmp")) return 0;
+  name.remove_suffix(4);
+  const std::size_t dash = name.rfind('-'), dot = name.rfind('.', dash);
+  if (dash == name.npos || dot == name.npos) return 0;
+  const auto serial = parseInt(name.substr(dash + 1)), pid = parseInt(name.substr(dot + 1, dash - dot - 1));
+  const auto digitsOnly = [](std::string_view digits) { return digits.find_first_not_of("0123456789") == digits.npos; };
+  if (!serial || !pid || *pid <= 0 || !digitsOnly(name.substr(dot + 1, dash - dot - 1)) ||
+      !digitsOnly(name.substr(dash + 1))) {
+    return 0;
+  }
+  return *pid;
+}
+
+std::string megabytes(std::size_t bytes) { return fmt::format("{:.0f} MB", std::ceil(bytes / 1048576.0)); }
+
 }  // namespace
 
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string& path, std::size_t limit) {
+  if (folderExists(path)) throw FileError(fmt::format("„{}“ ist ein Ordner und keine Datei.", path));
   if (!fileExists(path)) throw FileError(fmt::format("Die Datei „{}“ wurde nicht gefunden.", path));
   const File file{std::fopen(path.c_str(), "rbe")};
+  const auto tooLarge = [&] {
+    return FileError(
+        fmt::format("Die Datei „{}“ ist zu groß: Sie darf höchstens {} umfassen.", path, megabytes(limit)));
+  };
+  if (struct stat status{}; file && fstat(fileno(file.get()), &status) == 0 && std::size_t(status.st_size) > limit) {
+    throw tooLarge();
+  }
   std::string bytes;
   char block[16384];
-  while (const std::size_t count = file ? std::fread(block, 1, sizeof block, file.get()) : 0)
+  while (const std::size_t count = file ? std::fread(block, 1, sizeof block, file.get()) : 0) {
     bytes.append(block, count);
+    if (bytes.size() > limit) throw tooLarge();  // one that grows while it is read
+  }
   if (!file || std::ferror(file.get())) throw FileError(fmt::format("Die Datei „{}“ kann nicht gelesen werden.", path));
   return bytes;
 }
@@ -62,13 +101,39 @@ void writeFile(const std::string& path, std::string_view bytes) {
   const std::string temporary = fmt::format("{}.{}-{}.tmp", target, getpid(), ++serial);
   const bool mayReplace = !fs::exists(target, error) || (fileExists(target) && isWritable(target));
   if (mayReplace && writeReplacement(temporary, bytes, target) && std::rename(temporary.c_str(), target.c_str()) == 0) {
+    syncFolder(folderOf(target));
     return;
   }
   removeFile(temporary);
   throw FileError(fmt::format("Die Datei „{}“ kann nicht geschrieben werden.", path));
 }
 
-Lines readLines(const std::string& path) { return splitLines(decodeText(readFile(path))); }
+void removeStaleTemporaries(const std::string& folder) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const pid_t writer = writerOf(entry.path().filename().native());
+    const bool running = writer == getpid() || (kill(writer, 0) == 0 || errno == EPERM);
+    if (writer > 0 && !running && entry.is_regular_file(error)) removeFile(entry.path());
+  }
+}
+
+Lines readLines(const std::string& path, const FileLimits& limits) {
+  Lines lines = splitLines(decodeText(readFile(path, limits.bytes)));
+  checkLines(lines, limits, path);
+  return lines;
+}
+
+void checkLines(const Lines& lines, const FileLimits& limits, std::string_view path) {
+  if (lines.size() > limits.lines) {
+    throw FileError(fmt::format("Die Datei „{}“ hat mehr als {} Zeilen und wird nicht gelesen.", path, limits.lines));
+  }
+  const auto tooLong =
+      std::ranges::find_if(lines, [&](const std::string& line) { return line.size() > limits.lineLength; });
+  if (tooLong != lines.end()) {
+    throw FileError(fmt::format("Zeile {} der Datei „{}“ ist länger als {} Zeichen; die Datei wird nicht gelesen.",
+                                tooLong - lines.begin() + 1, path, limits.lineLength));
+  }
+}
 void writeLines(const std::string& path, const Lines& lines) { writeFile(path, encodeText(joinLines(lines, "\r\n"))); }
 
 bool fileExists(const std::string& path) {
@@ -82,6 +147,17 @@ bool folderExists(const std::string& path) {
 }
 
 bool isWritable(const std::string& path) { return access(path.c_str(), W_OK) == 0; }
+
+bool isReadable(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor >= 0) close(descriptor);
+  return descriptor >= 0;
+}
+
+void preserveFile(const std::string& original, const std::string& copy) {
+  removeFile(copy);
+  if (link(original.c_str(), copy.c_str()) != 0) writeFile(copy, readFile(original));
+}
 
 bool createFolder(const std::string& path) {
   std::error_code error;

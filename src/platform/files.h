@@ -2,6 +2,7 @@
 
 // Paths are UTF-8 strings. Routines that read or write throw a FileError that names the file.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,18 +11,38 @@
 
 namespace platform {
 
-std::string readFile(const std::string& path);
-/// Writes under a temporary name and renames, so the file is either the old or the new one, never a part.
+/// What a file from outside may hold before it is refused, so that a damaged or foreign one costs neither minutes nor
+/// gigabytes.
+struct FileLimits {
+  std::size_t bytes = 256 << 20;
+  std::size_t lines = SIZE_MAX;
+  std::size_t lineLength = SIZE_MAX;  ///< in bytes
+};
+
+/// A folder in the file's place, a file that cannot be read or one larger than the limit throws a FileError that says
+/// which.
+std::string readFile(const std::string& path, std::size_t limit = FileLimits().bytes);
+/// Writes under a temporary name, syncs and renames, and syncs the folder, so the file is either the old or the new
+/// one, never a part, even after a crash.
 void writeFile(const std::string& path, std::string_view bytes);
+/// Removes what writeFile() left in `folder` when a program was killed while it wrote, unless that program still runs.
+void removeStaleTemporaries(const std::string& folder);
 
 /// The lines of a text file in UTF-8 or code page 1252.
-Lines readLines(const std::string& path);
+Lines readLines(const std::string& path, const FileLimits& limits = {});
+/// Throws a FileError that names the file and the first line beyond the limits.
+void checkLines(const Lines& lines, const FileLimits& limits, std::string_view path);
 /// Writes a text file with CR LF line ends, encoded by `encodeText`.
 void writeLines(const std::string& path, const Lines& lines);
 
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 bool isWritable(const std::string& path);
+/// Whether this process can open the file for reading now.
+bool isReadable(const std::string& path);
+/// Lets `copy` hold what `original` holds now. As writeFile() replaces a file by renaming, a second name for it does,
+/// which costs nothing for a large file; a copy where that fails.
+void preserveFile(const std::string& original, const std::string& copy);
 /// Makes a folder with its parents and tells whether it exists afterwards.
 bool createFolder(const std::string& path);
 /// Tells whether there was a file to remove.

@@ -3,6 +3,7 @@
 #include "base/globals.h"
 #include "base/packed_file.h"
 #include "base/resources.h"
+#include "base/user_files.h"
 #include "platform/files.h"
 #include "platform/format.h"
 
@@ -22,6 +23,20 @@ bool save(const std::vector<Problem>& problems) {
   }
 }
 
+/// A problem is three lines: its title, the number of moves to the mate, and the 64 squares of the board.
+std::string lineFault(std::size_t index, const std::string& line) {
+  switch (index % 3) {
+    case 1: {
+      const auto moves = platform::parseInt(line);
+      return moves && *moves >= 1 && *moves <= kMostMoves
+                 ? ""
+                 : fmt::format("„{}“ ist keine Zugzahl von 1 bis {}", line, kMostMoves);
+    }
+    case 2: return platform::characterCount(line) == 64 ? "" : "eine Stellung hat 64 Felder";
+    default: return {};
+  }
+}
+
 }  // namespace
 
 std::vector<Problem> parseProblems(const std::vector<std::string>& lines) {
@@ -32,9 +47,13 @@ std::vector<Problem> parseProblems(const std::vector<std::string>& lines) {
 }
 
 void ProblemList::load() {
-  const bool firstStart = !platform::fileExists(problemFile());
-  problems_ = parseProblems(firstStart ? base::loadTextResource("plavine", "mschach")
-                                       : base::stringsverpacktladen(problemFile()));
+  constexpr std::size_t kMostProblems = 30'000;
+  constexpr platform::FileLimits kLimits{.bytes = 16 << 20, .lines = 3 * kMostProblems, .lineLength = 1000};
+  const bool firstStart = !platform::fileExists(problemFile()) && !platform::folderExists(problemFile());
+  const auto own =
+      base::loadUserList(problemFile(), kLimits, "Es gelten die mitgelieferten Schachprobleme.",
+                         [](std::size_t index, const std::string& line) { return lineFault(index, line); });
+  problems_ = parseProblems(own ? *own : base::loadTextResource("plavine", "mschach"));
   loaded_ = true;
   if (firstStart) save(problems_);
 }

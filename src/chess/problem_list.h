@@ -5,6 +5,9 @@
 
 namespace chess {
 
+/// The longest mate that a problem may ask for.
+inline constexpr int kMostMoves = 12;
+
 /// White moves and mates.
 struct Problem {
   std::string title;  ///< "7. Name"
@@ -18,8 +21,8 @@ std::vector<Problem> parseProblems(const std::vector<std::string>& lines);
 /// The user's collection of problems, kept in "mschach.c00".
 class ProblemList {
  public:
-  /// Where the user has no file yet, it is made from the program's own collection. A damaged one throws
-  /// `platform::Error` and is never overwritten.
+  /// Where the user has no file yet, it is made from the program's own collection. A damaged one is reported and kept
+  /// aside, and the program's own collection is used.
   void load();
   /// Numbers the problem and keeps it for this run. Returns whether it could also be written to the file.
   bool add(const std::string& name, int moves, const std::string& position);

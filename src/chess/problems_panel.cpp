@@ -10,7 +10,6 @@
 namespace chess {
 namespace {
 
-constexpr int kMostMoves = 12;
 constexpr int kTimerMilliseconds = 200;
 constexpr ui::Size kCellSize{22, 20};
 constexpr ui::Color kDarkCell{236, 221, 196};

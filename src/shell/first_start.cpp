@@ -60,11 +60,10 @@ void fillUserFolder() {
 }  // namespace
 
 void setUpUserFolder() {
+  // Where the folder cannot be made, the program reads what came with it, and writes nothing.
   base::nutzerordner = base::datenordner();
-  if (!platform::createFolder(base::nutzerordner)) {
-    base::nutzerordner = base::ressourcenordner;
-    return;
-  }
+  if (!platform::createFolder(base::nutzerordner)) return;
+  platform::removeStaleTemporaries(base::nutzerordner);
   try {
     fillUserFolder();
   } catch (const platform::Error&) {

@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include <functional>
+
 #include "base/dialogs.h"
 #include "base/globals.h"
 #include "base/launch.h"
@@ -8,7 +10,9 @@
 #include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
 #include "shell/first_start.h"
 #include "shell/programs.h"
 #include "shell/windows/about_box.h"
@@ -149,11 +153,19 @@ void TForm1::quit() {
 
 void TForm1::aktuellspeichern() {
   settings_.keywordIndex = lexicon_.index();
-  try {
-    writeSettings(settings_);
-    topics_.saveCounters();
-  } catch (const platform::Error&) {
-    // A folder that cannot be written must not keep the program from ending.
+  std::vector<std::string> failures;
+  for (const auto& save :
+       {std::function([this] { writeSettings(settings_); }), std::function([this] { topics_.saveCounters(); })}) {
+    try {
+      save();
+    } catch (const platform::Error& error) {
+      failures.push_back(error.what());  // the other file may still be written
+    }
+  }
+  if (!failures.empty()) {
+    ui::showError("Beim Beenden konnte nicht alles gespeichert werden:\n" + platform::join(failures, "\n") +
+                      "\nPrüfen Sie, ob der Ordner „" + base::nutzerordner + "“ beschreibbar ist.",
+                  base::kProductTitle);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/format.h"
 #include "platform/ini_file.h"
 #include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
 #include "plot/mapping.h"
 #include "plot/options.h"
@@ -150,10 +151,21 @@ IniFile loadOrEmpty(const std::string& path) {
   }
 }
 
+/// The user's settings, else those that came with the program. One that cannot be read is reported.
+IniFile loadSettings() {
+  const std::string path = base::settingsFile();
+  try {
+    return IniFile::load(path);
+  } catch (const platform::Error& error) {
+    ui::showWarning(fmt::format("{} Es gelten die Voreinstellungen.", error.what()), base::kProductTitle);
+    return {};
+  }
+}
+
 }  // namespace
 
 WindowSettings readSettings() {
-  const IniFile file = loadOrEmpty(base::settingsFile());
+  const IniFile file = loadSettings();
   WindowSettings window;
   for (const Setting& setting : settingsOf(window)) {
     std::visit([&](const auto& variable) { variable.read(file, setting.key); }, setting.variable);
@@ -165,14 +177,13 @@ WindowSettings readSettings() {
 }
 
 void writeSettings(WindowSettings window) {
-  const std::string path = base::settingsFile();
-  IniFile file = IniFile::load(path);
+  IniFile file = IniFile::load(base::settingsFile());
   for (const Setting& setting : settingsOf(window)) {
     file.setText(kSection, setting.key,
                  std::visit([](const auto& variable) { return variable.text(); }, setting.variable));
   }
   file.setText(kSection, kPrinterKey, ui::printer::current());
-  file.save(path);
+  file.save(base::userSettingsFile());  // never the one that came with the program
 }
 
 std::vector<std::string> readBookmarks() {

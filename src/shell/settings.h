@@ -16,7 +16,7 @@ struct WindowSettings {
 
 /// Sets the shared variables from the file.
 WindowSettings readSettings();
-/// Throws `platform::Error` if the file cannot be written.
+/// Into the user's folder only. Throws `platform::Error` if the file cannot be written.
 void writeSettings(WindowSettings window);
 
 std::vector<std::string> readBookmarks();

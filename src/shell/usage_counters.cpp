@@ -3,20 +3,19 @@
 #include <algorithm>
 
 #include "base/packed_file.h"
+#include "base/user_files.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
 namespace shell {
 
 void UsageCounters::load(const std::string& path) {
+  // Some lines more than items, for a file of a later version.
+  constexpr platform::FileLimits kLimits{.bytes = 1 << 20, .lines = 4 * kItems, .lineLength = 100};
   clear();
-  try {
-    const platform::Lines lines = base::stringsverpacktladen(path);
-    for (std::size_t item = 0; item < std::min(lines.size(), counts_.size()); ++item) {
-      counts_[item] = std::clamp(platform::parseInt(lines[item]).value_or(0), 0, kHighestCount);
-    }
-  } catch (const platform::Error&) {
-    // Counting starts afresh.
+  const auto lines = base::loadUserList(path, kLimits, "Die Zählung der Favoriten beginnt von vorn.");
+  for (std::size_t item = 0; lines && item < std::min(lines->size(), counts_.size()); ++item) {
+    counts_[item] = std::clamp(platform::parseInt((*lines)[item]).value_or(0), 0, kHighestCount);
   }
   loaded_ = counts_;
 }

@@ -18,7 +18,8 @@ class UsageCounters {
     bool operator==(const Usage&) const = default;
   };
 
-  /// A missing or damaged file, and any line that is no count, read as 0.
+  /// A missing file, and any line that is no count, read as 0. A damaged file is reported and kept aside, and all
+  /// counts start at 0.
   void load(const std::string& path);
   /// Leaves the file alone if nothing has changed since `load`.
   void save(const std::string& path) const;

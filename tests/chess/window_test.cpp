@@ -3,6 +3,7 @@
 #include "base/folders.h"
 #include "base/globals.h"
 #include "base/packed_file.h"
+#include "base/resources.h"
 #include "chess/main_window.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -194,16 +195,20 @@ TEST_F(ChessWindow, SolvesAbortsAndStoresProblems) {
               ElementsAre(std::to_string(count) + ". Übung", "3", "R" + std::string(63, ' ')));
 }
 
-TEST_F(ChessWindow, LeavesADamagedProblemFileAlone) {
+TEST_F(ChessWindow, KeepsADamagedProblemFileAsideAndGoesOnWithItsOwnProblems) {
   driver.close();
   platform::writeFile(userFile("mschach.c00"), "kaputt");
   open();
+  EXPECT_THAT(driver.message(), testing::HasSubstr("„mschach.c00.beschädigt“"));
   driver.click("OK");
   driver.menu("Problemschach > Schachprobleme");
+  const std::size_t count = driver.items("Probleme").size();
+  EXPECT_EQ(count, base::loadTextResource("plavine", "mschach").size() / 3);
   driver.menu("Neues Problem eingeben");
   driver.click("Speichern");
-  EXPECT_EQ(driver.message(), "Änderung nicht speicherbar");
-  EXPECT_EQ(platform::readFile(userFile("mschach.c00")), "kaputt");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(base::stringsverpacktladen(userFile("mschach.c00")).size(), 3 * count + 3);
+  EXPECT_EQ(platform::readFile(userFile("mschach.c00.beschädigt")), "kaputt");
 }
 
 TEST_F(ChessWindow, PrintsAndCopies) {

@@ -57,9 +57,12 @@ TEST_F(UserData, AFolderThatCannotBeMadeIsNoError) {
   std::filesystem::remove_all(folder);
   platform::writeFile(folder, "a file is in the way");
   setUpUserFolder();
-  EXPECT_EQ(base::nutzerordner, base::ressourcenordner);
+  EXPECT_FALSE(platform::folderExists(base::nutzerordner));
   readSettings();
   EXPECT_EQ(base::beobachtungsort, "Berlin, D");
+  ui::Driver driver;
+  EXPECT_THROW(writeSettings({}), platform::FileError);  // and not into the program's folder
+  EXPECT_FALSE(platform::fileExists(base::ressourcenordner + base::kSettingsFile));
 }
 
 TEST_F(UserData, SettingsMatchWholeKeysAndFallBackOneByOne) {
@@ -99,12 +102,20 @@ TEST_F(UserData, CountersSkipBadLinesAndSaturate) {
   EXPECT_THAT(counters.ranking(), ElementsAre(Usage{2, 32767}, Usage{0, 2}, Usage{4, 2}));
 }
 
-TEST_F(UserData, ADamagedCounterFileIsLeftAloneUntilSomethingIsCounted) {
+TEST_F(UserData, ADamagedCounterFileIsKeptAsideAndLeftAloneUntilSomethingIsCounted) {
   platform::writeFile(userFile("mfavor.c00"), "kaputt");
+  ui::Driver driver;
   UsageCounters counters;
   counters.load(userFile("mfavor.c00"));
   counters.save(userFile("mfavor.c00"));
+  const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_THAT(messages[0].text, testing::HasSubstr("„mfavor.c00.beschädigt“"));
   EXPECT_EQ(platform::readFile(userFile("mfavor.c00")), "kaputt");
+  counters.count(7);
+  counters.save(userFile("mfavor.c00"));
+  EXPECT_EQ(platform::readFile(userFile("mfavor.c00.beschädigt")), "kaputt");
+  EXPECT_EQ(base::stringsverpacktladen(userFile("mfavor.c00"))[7], "1");
 }
 
 }  // namespace

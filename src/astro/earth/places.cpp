@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "base/packed_file.h"
 #include "base/resources.h"
+#include "base/user_files.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr char kPlacesFile[] = "mort.c00";
 constexpr char kNamesFile[] = "mort1.c00";
 constexpr std::size_t kFields = 4;
+constexpr double kLowestZone = -12, kHighestZone = 14;
 
 std::string storedNumber(double value) { return base::zahlzutextp(value, 1, 6); }
 
@@ -35,7 +37,7 @@ std::optional<long double> parseSexagesimal(std::string text) {
   return parts[0].starts_with('-') ? -sum : sum;
 }
 
-double checkedNumber(std::optional<long double> value, std::string_view subject, int low, int high) {
+double checkedNumber(std::optional<long double> value, std::string_view subject, double low, double high) {
   if (!value || *value < low || *value > high) {
     throw platform::ConversionError(fmt::format("{} muss eine Zahl von {} bis {} sein.", subject, low, high));
   }
@@ -70,19 +72,45 @@ std::string placeLine(const Place& place) {
 }
 
 Place typedPlace(std::string_view name, std::string_view latitude, std::string_view longitude, std::string_view zone) {
-  return {platform::trim(platform::replaceAll(name, "\t", " ")),
+  std::string trimmed = platform::trim(platform::replaceAll(name, "\t", " "));
+  if (platform::characterCount(trimmed) > kLongestPlaceName) {
+    throw platform::ConversionError(fmt::format("Der Name darf höchstens {} Zeichen lang sein.", kLongestPlaceName));
+  }
+  return {std::move(trimmed),
           {checkedNumber(parseSexagesimal(std::string(latitude)), "Die geografische Breite", -90, 90),
            checkedNumber(parseSexagesimal(std::string(longitude)), "Die geografische Länge", -180, 180)},
-          checkedNumber(platform::parseReal(zone), "Die Zeitzone", -12, 14)};
+          checkedNumber(platform::parseReal(zone), "Die Zeitzone", kLowestZone, kHighestZone)};
 }
 
 PlaceList::PlaceList(std::vector<Place> places) : places_(std::move(places)) {
   std::ranges::stable_sort(places_, platform::germanLess, &Place::name);
+  for (const Place& place : places_) keys_.push_back(platform::toLower(place.name));
+}
+
+std::string placeLineFault(std::string_view line) {
+  if (line.size() > kLongestPlaceLine) return fmt::format("länger als {} Zeichen", kLongestPlaceLine);
+  const platform::Lines fields = platform::split(line, '\t');
+  if (fields.size() != kFields || platform::trim(fields[0]).empty()) {
+    return "Name, Breite, Länge und Zeitzone, durch Tabulatoren getrennt, erwartet";
+  }
+  const auto inRange = [](const std::string& field, double low, double high) {
+    const auto value = platform::parseReal(field);
+    return value && *value >= low && *value <= high;
+  };
+  if (!inRange(fields[1], -90, 90)) return fmt::format("die Breite „{}“ liegt nicht zwischen -90 und 90", fields[1]);
+  if (!inRange(fields[2], -180, 180)) return fmt::format("die Länge „{}“ liegt nicht zwischen -180 und 180", fields[2]);
+  if (!inRange(fields[3], kLowestZone, kHighestZone)) {
+    return fmt::format("die Zeitzone „{}“ liegt nicht zwischen {} und {}", fields[3], kLowestZone, kHighestZone);
+  }
+  return {};
 }
 
 PlaceList PlaceList::load() {
-  const std::string path = base::nutzerordner + kPlacesFile;
-  return platform::fileExists(path) ? listOf(base::stringsverpacktladen(path)) : delivered();
+  constexpr platform::FileLimits kLimits{.bytes = 16 << 20, .lines = kMostPlaces, .lineLength = kLongestPlaceLine};
+  const auto lines =
+      base::loadUserList(base::nutzerordner + kPlacesFile, kLimits, "Es gilt die mitgelieferte Ortsliste.",
+                         [](std::size_t, const std::string& line) { return line.empty() ? "" : placeLineFault(line); });
+  return lines ? listOf(*lines) : delivered();
 }
 
 PlaceList PlaceList::delivered() { return listOf(base::loadTextResource("plavine", "mort")); }
@@ -105,19 +133,23 @@ std::vector<std::string> PlaceList::lines() const {
 }
 
 int PlaceList::indexOf(std::string_view name) const {
-  const auto found = std::ranges::find_if(
-      places_, [name](const Place& place) { return platform::equalsIgnoringCase(place.name, name); });
-  return found == end() ? -1 : static_cast<int>(found - begin());
+  if (name.size() > kLongestPlaceLine) return -1;
+  const auto found = std::ranges::find(keys_, platform::toLower(name));
+  return found == keys_.end() ? -1 : static_cast<int>(found - keys_.begin());
 }
 
 std::optional<int> PlaceList::insert(const Place& place) {
   if (indexOf(place.name) >= 0) return std::nullopt;
-  places_.insert(std::ranges::upper_bound(places_, place.name, platform::germanLess, &Place::name), place);
+  const auto at = std::ranges::upper_bound(places_, place.name, platform::germanLess, &Place::name);
+  keys_.insert(keys_.begin() + (at - places_.begin()), platform::toLower(place.name));
+  places_.insert(at, place);
   return indexOf(place.name);
 }
 
 void PlaceList::remove(int index) {
-  if (index >= 0 && index < count()) places_.erase(places_.begin() + index);
+  if (index < 0 || index >= count()) return;
+  places_.erase(places_.begin() + index);
+  keys_.erase(keys_.begin() + index);
 }
 
 Place observer() { return {base::beobachtungsort, {base::geobreite, base::geolaenge}, base::zeitzone}; }

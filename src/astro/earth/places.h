@@ -20,21 +20,31 @@ struct Place {
   bool operator==(const Place&) const = default;
 };
 
+/// Bounds of a place list: a longer name cannot be typed, and a longer line or list is damaged or no place list.
+inline constexpr int kLongestPlaceName = 255;
+inline constexpr std::size_t kLongestPlaceLine = 1200;  ///< bytes
+inline constexpr std::size_t kMostPlaces = 100'000;
+
 /// Reads name, latitude, longitude and zone, with tabs between them. A missing or unreadable number gives 0.
 Place parsePlace(std::string_view line);
 /// Whether the line has a name and exactly three numbers.
 bool isPlaceLine(std::string_view line);
+/// What is wrong with a place line in German ("die Breite „95“ liegt nicht zwischen -90 und 90"); empty if nothing:
+/// a name, a latitude and a longitude on the Earth, and a time zone from -12 to 14 hours.
+std::string placeLineFault(std::string_view line);
 std::string placeLine(const Place& place);
 
 /// The place that the user has typed. Angles are decimal numbers with comma or point, or degrees, minutes and
-/// seconds. Throws `platform::Error` for anything else, and for a place that is not on the Earth.
+/// seconds. Throws `platform::Error` for anything else, for a place that is not on the Earth and for a name longer
+/// than kLongestPlaceName.
 Place typedPlace(std::string_view name, std::string_view latitude, std::string_view longitude, std::string_view zone);
 
 /// The library of places, in German order of their names.
 class PlaceList {
  public:
   explicit PlaceList(std::vector<Place> places = {});
-  /// The user's "mort.c00", or the delivered list if there is none. A damaged file throws `platform::Error`.
+  /// The user's "mort.c00", or the delivered list if there is none. A file that cannot be read, or a line of it that
+  /// is no place, is reported, and gives the delivered list as well.
   static PlaceList load();
   static PlaceList delivered();
   /// Writes "mort.c00" and, line for line the same names, "mort1.c00".
@@ -55,6 +65,7 @@ class PlaceList {
 
  private:
   std::vector<Place> places_;
+  std::vector<std::string> keys_;  ///< the names in lower case, for indexOf()
 };
 
 /// The observer of all astronomy topics, as kept in the settings.

@@ -71,7 +71,10 @@ void TSchachBrett::SaveGameUpTo(const std::string& path, int line) const {
   platform::writeFile(path, encodeGame(game_.upTo(line + 1)));
 }
 
-void TSchachBrett::LoadGame(const std::string& path) { setGame(decodeGame(platform::readFile(path))); }
+void TSchachBrett::LoadGame(const std::string& path) {
+  constexpr std::size_t kLargestGame = 4 << 20;  // many thousand moves
+  setGame(decodeGame(platform::readFile(path, kLargestGame)));
+}
 
 // Moves
 

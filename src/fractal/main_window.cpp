@@ -154,7 +154,7 @@ void TfMForm::Finish() {
 void TfMForm::loadCodeFile() {
   const auto file = ui::openFileDialog(
       {.title = "fraktal komprimiertes Bild laden", .filter = kCodeFilter, .defaultExtension = "fci"});
-  if (file) useCodes(base::stringsverpacktladen(file->path));
+  if (file) useCodes(TFractalImageModel::LinesOfFile(file->path));
 }
 
 void TfMForm::loadSample() {

@@ -2,7 +2,10 @@
 
 #include "base/packed_file.h"
 #include "fractal/image.h"
+#include "platform/compress.h"
 #include "platform/error.h"
+#include "platform/files.h"
+#include "platform/format.h"
 #include "platform/text.h"
 
 namespace fractal {
@@ -14,6 +17,23 @@ constexpr int kMaxBlocksAcross = 16384;
 
 void require(bool sound) {
   if (!sound) throw platform::FileError("Die Datei enthält kein gültiges fraktal komprimiertes Bild.");
+}
+
+/// Checks columns, rows, number of codes and block size, before anything is made of that size.
+void checkHeader(const auto& numberAt) {
+  // What a picture may measure on the screen.
+  constexpr long long kLongestSide = 32767, kMostPixels = 256'000'000;
+  const int columns = numberAt(0), rows = numberAt(1), blockSize = numberAt(3);
+  for (const int blocks : {columns, rows}) require(blocks >= 1 && blocks <= kMaxBlocksAcross);
+  require(blockSize >= kMinBlockSize && blockSize <= kMaxBlockSize);
+  require(numberAt(2) == columns * rows);
+  const long long width = 1LL * columns * blockSize, height = 1LL * rows * blockSize;
+  if (width > kLongestSide || height > kLongestSide || width * height > kMostPixels) {
+    throw platform::FileError(fmt::format(
+        "Das Bild wäre {} × {} Punkte groß; es darf höchstens {} Punkte breit und hoch sein und 256 Millionen "
+        "Punkte haben.",
+        width, height, kLongestSide));
+  }
 }
 
 }  // namespace
@@ -35,10 +55,11 @@ TFractalImageModel TFractalImageModel::LoadFromList(const std::vector<std::strin
     require(number.has_value());
     return *number;
   };
+  checkHeader(numberAt);
   TFractalImageModel model{.columns = numberAt(0), .rows = numberAt(1), .blockSize = numberAt(3)};
-  for (const int blocks : {model.columns, model.rows}) require(blocks >= 1 && blocks <= kMaxBlocksAcross);
-  require(numberAt(2) == model.columns * model.rows);
-  require(model.blockSize >= kMinBlockSize && model.blockSize <= kMaxBlockSize);
+  const auto count = static_cast<std::size_t>(model.columns) * model.rows;
+  require(lines.size() >= kHeaderLines + 2 * count);
+  model.codes.reserve(count);
 
   for (std::size_t line = kHeaderLines; std::ssize(model.codes) < model.columns * model.rows; line += 2) {
     const auto place = static_cast<unsigned>(numberAt(line));
@@ -51,5 +72,22 @@ TFractalImageModel TFractalImageModel::LoadFromList(const std::vector<std::strin
 }
 
 void TFractalImageModel::SaveToFile(const std::string& path) const { base::stringsverpacktspeichern(lines(), path); }
+
+std::vector<std::string> TFractalImageModel::LinesOfFile(const std::string& path) {
+  constexpr std::size_t kLongestLine = 13;  // "-2147483648" and the line end
+  const std::string packed = platform::readFile(path);
+  const std::optional<std::string> start = platform::decompressStart(packed, kHeaderLines * kLongestLine);
+  require(start.has_value());
+  const std::vector<std::string> header = platform::splitLines(start->substr(0, start->rfind('\n') + 1));
+  const auto numberAt = [&header](std::size_t line) {
+    const std::optional<int> number = line < header.size() ? platform::parseInt(header[line]) : std::nullopt;
+    require(number.has_value());
+    return *number;
+  };
+  checkHeader(numberAt);
+  const std::size_t lineCount = kHeaderLines + 2 * static_cast<std::size_t>(numberAt(2));
+  return base::stringsverpacktladen(
+      path, {.bytes = lineCount * kLongestLine, .lines = lineCount + 1, .lineLength = kLongestLine});
+}
 
 }  // namespace fractal

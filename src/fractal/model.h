@@ -33,6 +33,9 @@ struct TFractalImageModel {
   static TFractalImageModel LoadFromList(const std::vector<std::string>& lines);
   /// Writes the text as one zlib stream.
   void SaveToFile(const std::string& path) const;
+  /// The text of a code file, whose header is checked before the rest is unpacked: a damaged file, or one that asks
+  /// for a picture larger than can be shown, throws `platform::Error` at once.
+  static std::vector<std::string> LinesOfFile(const std::string& path);
 
   bool operator==(const TFractalImageModel&) const = default;
 };

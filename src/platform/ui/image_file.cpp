@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "platform/files.h"
@@ -185,12 +187,78 @@ std::string encodeGif(const QImage& image) {
   return writer.finish();
 }
 
+std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int count) {
+  std::uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+/// Whether a BMP is shorter than its header says. Compressed ones count by their stated size.
+bool isCutShortBmp(std::string_view bytes) {
+  constexpr std::size_t kFileHeader = 14, kCoreHeader = 12, kInfoHeader = 40;
+  if (!bytes.starts_with("BM") || bytes.size() < kFileHeader + 4) return false;
+  const std::uint64_t pixelsAt = littleEndian(bytes, 10, 4), headerSize = littleEndian(bytes, 14, 4);
+  std::uint64_t width = 0, height = 0, depth = 0, compression = 0, stated = 0;
+  if (headerSize == kCoreHeader && bytes.size() >= kFileHeader + kCoreHeader) {
+    width = littleEndian(bytes, 18, 2), height = littleEndian(bytes, 20, 2), depth = littleEndian(bytes, 24, 2);
+  } else if (headerSize >= kInfoHeader && bytes.size() >= kFileHeader + kInfoHeader) {
+    const auto magnitude = [&](std::size_t at) {
+      return static_cast<std::uint64_t>(std::abs(std::int64_t{static_cast<std::int32_t>(littleEndian(bytes, at, 4))}));
+    };
+    width = magnitude(18), height = magnitude(22);  // a negative height stands for rows from the top
+    depth = littleEndian(bytes, 28, 2), compression = littleEndian(bytes, 30, 4), stated = littleEndian(bytes, 34, 4);
+  } else {
+    return false;  // a header that Qt may know and we do not
+  }
+  constexpr std::uint32_t kPlain = 0, kBitFields = 3, kAlphaBitFields = 6;
+  const bool plain = compression == kPlain || compression == kBitFields || compression == kAlphaBitFields;
+  const std::uint64_t pixelBytes = plain ? (width * depth + 31) / 32 * 4 * height : stated;
+  return bytes.size() < pixelsAt + pixelBytes;
+}
+
+/// Whether a JPEG ends before the end marker of its last scan. Neither marker can occur inside the coded data,
+/// which stuffs every 0xFF, and a thumbnail in the header comes before the picture's first scan.
+bool isCutShortJpeg(std::string_view bytes) {
+  if (!bytes.starts_with("\xFF\xD8")) return false;
+  const std::size_t lastScan = bytes.rfind("\xFF\xDA"), end = bytes.rfind("\xFF\xD9");
+  return lastScan == bytes.npos || end == bytes.npos || end < lastScan;
+}
+
+/// Whether a GIF ends before its trailer.
+bool isCutShortGif(std::string_view bytes) {
+  if (!bytes.starts_with("GIF8")) return false;
+  struct Source {
+    std::string_view bytes;
+    std::size_t at = 0;
+  } source{bytes};
+  const InputFunc read = [](GifFileType* file, GifByteType* into, int count) {
+    auto& from = *static_cast<Source*>(file->UserData);
+    const std::size_t taken = std::min<std::size_t>(count, from.bytes.size() - from.at);
+    std::copy_n(from.bytes.data() + from.at, taken, into);
+    from.at += taken;
+    return static_cast<int>(taken);
+  };
+  int error = 0;
+  GifFileType* file = DGifOpen(&source, read, &error);
+  if (!file) return true;
+  const bool complete = DGifSlurp(file) == GIF_OK;
+  DGifCloseFile(file, &error);
+  return !complete;
+}
+
+bool isCutShort(std::string_view bytes) {
+  return isCutShortBmp(bytes) || isCutShortJpeg(bytes) || isCutShortGif(bytes);
+}
+
 }  // namespace
 
 Bitmap decodeImage(std::string_view fileContents) {
   if (isMetafile(fileContents)) return playMetafile(fileContents);
   const QImage image = Reader(fileContents)->read();
   if (image.isNull()) throwUnreadable();
+  if (isCutShort(fileContents)) {
+    throw platform::Error("Die Abbildung ist unvollständig: Die Datei endet vor dem Ende des Bildes.");
+  }
   return fromQImage(image);
 }
 

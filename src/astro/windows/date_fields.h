@@ -2,6 +2,9 @@
 
 #include "astro/windows/time_text.h"
 #include "base/number_text.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/text.h"
 #include "platform/ui/fields.h"
 
 namespace astro {
@@ -12,9 +15,17 @@ struct DateFields {
   ui::Edit& month;
   ui::Edit& year;
 
-  /// Throws `platform::Error` if that is no date.
+  /// Throws `platform::Error`, quoting what was typed, if that is no date.
   CalendarDate read() const {
-    return checkedDate({base::feldganzzahl(year), base::feldganzzahl(month), base::feldganzzahl(day)});
+    const auto number = [](const ui::Edit& edit) { return platform::parseInt(edit.text()); };
+    const auto y = number(year), m = number(month), d = number(day);
+    try {
+      if (y && m && d) return checkedDate({*y, *m, *d});
+    } catch (const platform::ConversionError&) {
+      // Said below in the user's own words.
+    }
+    throw platform::ConversionError(fmt::format("Der {}.{}.{} ist kein gültiges Datum.", platform::trim(day.text()),
+                                                platform::trim(month.text()), platform::trim(year.text())));
   }
 
   void write(const CalendarDate& date) const {
@@ -24,11 +35,11 @@ struct DateFields {
   }
 };
 
-/// The whole number in an edit, brought into a range. A number that had to change is written back.
+/// The whole number in an edit, brought into a range. A number that had to change is written back; a text that is
+/// no whole number throws `platform::Error`, which names the edit's caption.
 inline int limitedNumber(ui::Edit& edit, int low, int high) {
-  const int typed = base::feldganzzahl(edit);
-  const int number = typed < low ? low : typed > high ? high : typed;
-  if (number != typed) edit.setText(std::to_string(number));
+  const int number = base::limitedInteger(edit.text(), edit.caption(), low, high);
+  if (platform::parseInt64(edit.text()) != number) edit.setText(std::to_string(number));
   return number;
 }
 

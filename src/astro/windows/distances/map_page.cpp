@@ -68,8 +68,10 @@ void MapPage::M14Click() {
 }
 
 void MapPage::S5C() {
+  constexpr platform::FileLimits kLimits{.bytes = 16 << 20, .lines = kMostPlaces, .lineLength = kLongestPlaceLine};
   const auto file = ui::openFileDialog(placeFileDialog());
-  platform::Lines lines = file ? platform::readLines(file->path) : platform::Lines{};
+  if (!file) return;
+  platform::Lines lines = platform::readLines(file->path, kLimits);
   std::erase(lines, "");
   if (!std::ranges::all_of(lines, isPlaceLine)) {
     throw platform::FileError("Die Datei „" + platform::fileName(file->path) + "“ ist keine Ortsliste.");

@@ -46,7 +46,8 @@ void TEForm34::D1C() {
   LB1.setItems(lines);
 
   const int first = dayNumber(start_.read());
-  const int step = std::max(1, base::feldganzzahl(E4));
+  constexpr int kLongestStep = 100'000;  // days
+  const int step = limitedNumber(E4, 1, kLongestStep);
   const int rows = std::min(limitedNumber(E5, 1, kMaxRows), 1 + (dayNumber(kLastDate) - first) / step);
   for (int row = 0; row < rows; ++row)
     lines.push_back(ephemerisRow(planet, first + row * step, place, base::breitbild));

@@ -90,7 +90,8 @@ EclipsePage::EclipsePage(base::PageWindow& window) : Page(window) {
 void EclipsePage::D1C() {
   LB1.clear();
   const int first = limitedNumber(E1, kFirstYear, kLastYear);
-  if (base::feldganzzahl(E2) < 1) throw platform::ConversionError("Das letzte Jahr ist keine gültige Jahreszahl.");
+  if (platform::parseInt(E2.text()).value_or(1) < 1)
+    throw platform::ConversionError("Das letzte Jahr ist keine gültige Jahreszahl.");
   eclipses_ = centralEclipses(first, limitedNumber(E2, 1, kLastYear));
   LB1.setItems(linesOf(eclipses_, eclipseLine));
 }

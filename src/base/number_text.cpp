@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "base/globals.h"
+#include "platform/error.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "terms/term.h"
 
 namespace base {
@@ -236,6 +238,16 @@ int rundenbegrenzt(long double x) {
   constexpr int kLimit = 100000;
   if (x > kLimit) return kLimit;
   return x >= -kLimit ? static_cast<int>(std::lrint(x)) : -kLimit;
+}
+
+int limitedInteger(std::string_view text, std::string_view caption, int low, int high) {
+  const std::optional<std::int64_t> typed = platform::parseInt64(text);
+  if (!typed) {
+    throw platform::ConversionError(
+        fmt::format("„{}“ ist keine ganze Zahl: Bitte geben Sie bei „{}“ eine Zahl von {} bis {} ein.",
+                    platform::trim(text), caption, low, high));
+  }
+  return static_cast<int>(std::clamp<std::int64_t>(*typed, low, high));
 }
 
 }  // namespace base

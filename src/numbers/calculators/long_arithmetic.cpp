@@ -65,7 +65,7 @@ Limited evaluate(LongOperation operation, const mp_int& a, const mp_int& b) {
     case LongOperation::Quotient: return a / b;
     case LongOperation::Remainder: return floorMod(a, b);
     case LongOperation::Gcd: return gcd(a, b);
-    case LongOperation::Lcm: return absolute(a / gcd(a, b) * b);
+    case LongOperation::Lcm: return a.isZero() || b.isZero() ? mp_int() : absolute(a / gcd(a, b) * b);
     case LongOperation::Power: return limitedPower(a, b);
     case LongOperation::Binomial: return limitedBinomial(a, b);
     case LongOperation::Variations: return limitedVariations(a, b);

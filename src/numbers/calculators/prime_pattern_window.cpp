@@ -19,9 +19,13 @@ std::string secondsText(std::int64_t milliseconds) {
   return base::withDecimalMark(fmt::format("{:.4g} s ", static_cast<double>(milliseconds) / 1000));
 }
 
-/// The field's whole number within the bounds, or `preset` if it is empty.
-int boundedValue(const ui::Edit& field, int preset, int lowest, int highest) {
-  return std::clamp(field.text().empty() ? preset : base::feldganzzahl(field), lowest, highest);
+/// The field's whole number within the bounds, or `preset` if it is empty; the field shows what is used. Text that is
+/// no number throws `platform::Error`.
+int boundedValue(ui::Edit& field, int preset, int lowest, int highest) {
+  const bool empty = platform::trim(field.text()).empty();
+  const int value = empty ? preset : base::limitedInteger(field.text(), field.caption(), lowest, highest);
+  if (platform::parseInt(field.text()) != value) field.setText(std::to_string(value));
+  return value;
 }
 
 }  // namespace
@@ -48,7 +52,10 @@ void Tlangrechner::B24C() {
   stopRequested_ = searching_;
   if (searching_) return;
   const std::optional<PatternRequest> request = readRequest();
-  if (!request) return ui::showMessage("Der Startwert muss eine ganze Zahl sein.");
+  if (!request) {
+    return ui::showMessage(fmt::format("Der Startwert „{}“ ist keine ganze Zahl. Bitte geben Sie eine ganze Zahl ein.",
+                                       platform::trim(E1.text())));
+  }
 
   searching_ = true;
   B1.setCaption("Abbruch");
@@ -62,11 +69,13 @@ std::optional<PatternRequest> Tlangrechner::readRequest() {
   constexpr std::string_view kSmallestSemiprimeStart = "100000000";
   constexpr int kLargestFactor = 10'000'000;
   constexpr int kUnbounded = std::numeric_limits<int>::max();
-  if (task() == PrimePattern::SemiprimeQuadruple && E1.text().size() <= kSmallestSemiprimeStart.size()) {
+  std::optional<mp_int> start = mp_int::parse(platform::trim(E1.text()));
+  if (!start) return std::nullopt;
+  if (const mp_int smallest = *mp_int::parse(kSmallestSemiprimeStart);
+      task() == PrimePattern::SemiprimeQuadruple && *start < smallest) {
+    start = smallest;
     E1.setText(kSmallestSemiprimeStart);
   }
-  const std::optional<mp_int> start = mp_int::parse(platform::trim(E1.text()));
-  if (!start) return std::nullopt;
   const int largestFactor = boundedValue(E2, 10'000, 1000, kLargestFactor);
   return PatternRequest{.pattern = task(),
                         .start = *start,

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <string>
+
 #include "platform/error.h"
 
 namespace numbers {
 
-/// Root of the multi-precision errors. The message names the routine and the condition, as in "mp_divrem: b=0".
+/// Root of the multi-precision errors. `fault()` names the routine and the condition, as in "mp_divrem: b=0";
+/// `what()` says in German what went wrong and what to change, for the user.
 struct MPXError : platform::Error {
-  using platform::Error::Error;
+  explicit MPXError(const std::string& fault);
+  const std::string& fault() const { return fault_; }
+
+ private:
+  std::string fault_;
 };
 
 /// The digits of a number did not fit into memory.

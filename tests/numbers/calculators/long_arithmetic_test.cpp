@@ -25,6 +25,8 @@ TEST(LongArithmetic, GivesTheRightValueOrSaysWhyNot) {
       {Quotient, -7, 2, "-3"},
       {Remainder, -7, 2, "1"},
       {Lcm, -4, 6, "12"},
+      {Lcm, 0, 0, "0"},  // every number divides 0
+      {Lcm, 0, -5, "0"},
       {SquareRoot, 99, 0, "9"},
       {Factorial, 0, 0, "1"},
       {Factorial, 1776, 0, "Überlauf, Berechnung maximal bis 1775!"},
@@ -89,11 +91,12 @@ TEST(LongCalculatorWindow, KeepsTheResultAfterBadInput) {
   driver.menu("Einfügen");
   driver.click("a!");
   driver.click("a / b");
-  EXPECT_EQ(driver.message(), "mp_divrem: b=0");
+  EXPECT_EQ(driver.message(), "Division durch null: Bitte geben Sie als Teiler b eine Zahl ungleich 0 ein.");
   driver.click("OK");
   driver.set("a =", "-4");
   driver.click("√");
-  EXPECT_EQ(driver.message(), "s_mp_sqrt: a < 0");
+  EXPECT_EQ(driver.message(),
+            "Die Quadratwurzel einer negativen Zahl ist keine ganze Zahl. Bitte geben Sie eine Zahl ab 0 ein.");
   driver.click("OK");
   driver.set("a =", "12");
   driver.set("b =", "1x");

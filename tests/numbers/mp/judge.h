@@ -73,13 +73,13 @@ class Operands {
   platform::Random random_{2024};
 };
 
-/// The message of the error that `action` throws.
+/// The routine and condition of the error that `action` throws.
 template <class Error, class Action>
 std::string faultOf(Action action) {
   try {
     action();
   } catch (const Error& error) {
-    return error.what();
+    return error.fault();
   }
   return "nothing thrown";
 }

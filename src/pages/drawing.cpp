@@ -400,7 +400,7 @@ class DrawingParser {
     } else if (name == "graph" || name == "area" || name == "curve" || name == "polar") {
       readCurve(command);
     } else if (name == "line" || name == "polygon") {
-      addShape({pointsOf(argumentsOf(command, 2, 100))}, name == "polygon");
+      addShape({pointsOf(argumentsOf(command, 2, 1000))}, name == "polygon");
     } else if (name == "through") {
       const Path ends = pointsOf(argumentsOf(command, 2));
       const Vec2 far = (ends[1] - ends[0]) * (1e3 * (drawing_.right - drawing_.left) / ui::distance(ends[0], ends[1]));

@@ -108,7 +108,7 @@ TEST(Drawing, SaysWhatIsWrongAndWhere) {
       {{"figure 0 1 0"}, "left right bottom top"},
       {{"figure 0 1 0 1 | farbig"}, "unknown option"},
       {{"figure 0 1 0 1", "kreis 0,0 1"}, "kreis 0,0 1: unknown command"},
-      {{"figure 0 1 0 1", "line 0,0"}, "line 0,0: expected 2 to 100 arguments"},
+      {{"figure 0 1 0 1", "line 0,0"}, "line 0,0: expected 2 to 1000 arguments"},
       {{"figure 0 1 0 1", "line 0,0 1,x"}, "\"x\" is no number"},
       {{"figure 0 1 0 1", "line 0,0 1,1,1"}, "is no point"},
       {{"figure 0 1 0 1", "graph SIN(X"}, ""},

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include <set>
+#include <tuple>
+
+#include "pages/page_store.h"
+#include "platform/text.h"
+#include "shell/caption_table.h"
+
+namespace shell {
+namespace {
+
+using Topic = std::tuple<int, int, int>;  // program, page, sub-index
+
+constexpr int kDemonstrationProgram = 2;  // the one window that shows every demonstration
+
+Topic topicOf(const CaptionEntry& entry) { return {entry.program, entry.page, entry.subIndex}; }
+
+/// The overview pages, which every page names at its foot, list all topics of their menus, and explain none.
+std::set<std::string> overviewPages(pages::PageStore& store) {
+  std::set<std::string> overviews;
+  for (int index = 0; index < store.size(); ++index) {
+    const std::vector<pages::Line> lines = store.page(index).lines;
+    if (lines.empty() || lines.back().spans.size() != 2 || lines.back().spans[0].text != "Übersicht: ") continue;
+    overviews.insert(lines.back().spans[1].link.target);
+  }
+  return overviews;
+}
+
+/// The topics that lexicon pages link to; a synonym stands for its topic. Help pages explain windows, not mathematics,
+/// so their links do not count, nor do those of overview pages.
+std::set<Topic> topicsExplained(const CaptionTable& captions) {
+  pages::PageStore store;
+  const std::set<std::string> overviews = overviewPages(store);
+  std::set<Topic> explained;
+  for (int index = 0; index < store.size(); ++index) {
+    const std::string& keyword = store.keywords()[index];
+    if (keyword.starts_with("Hilfe:") || overviews.contains(keyword)) continue;
+    for (const pages::Line& line : store.page(index).lines) {
+      for (const pages::Span& span : line.spans) {
+        if (span.link.kind != pages::LinkKind::Topic) continue;
+        if (const CaptionEntry* entry = captions.find(span.link.target)) explained.insert(topicOf(*entry));
+      }
+    }
+  }
+  return explained;
+}
+
+// A demonstration's lexicon page is named by its help page; here count the other windows of the menu.
+TEST(LexiconCoverage, EveryMenuCaptionHasALexiconPageThatLinksToIt) {
+  const CaptionTable captions;
+  const std::set<Topic> explained = topicsExplained(captions);
+  ASSERT_GT(captions.menu().size(), 100);
+  ASSERT_GT(explained.size(), 10);
+  std::vector<std::string> missing;
+  for (const MenuEntry& item : captions.menu()) {
+    const CaptionEntry* entry = captions.find(item.caption);
+    ASSERT_NE(entry, nullptr) << item.caption;
+    if (entry->program != kDemonstrationProgram && !explained.contains(topicOf(*entry))) {
+      missing.push_back(platform::join(item.path, "/") + ": " + item.caption);
+    }
+  }
+  EXPECT_THAT(missing, testing::IsEmpty()) << "menu captions without a lexicon page:\n"
+                                           << platform::join(missing, "\n");
+}
+
+}  // namespace
+}  // namespace shell

@@ -38,7 +38,7 @@ std::vector<std::vector<double>> reference(const std::string& name) {
 }
 
 double arcMinutesBetween(double ra1, double dec1, double ra2, double dec2) {
-  return 60 * RadToDeg(VectorNorm(PolarToCartesian(1, dec1, ra1) - PolarToCartesian(1, dec2, ra2)));
+  return 60 * RadToDeg(norm(PolarToCartesian(1, dec1, ra1) - PolarToCartesian(1, dec2, ra2)));
 }
 
 TEST(Ephemeris, BothTheoriesOfTheSun) {

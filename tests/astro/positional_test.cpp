@@ -64,12 +64,12 @@ TEST(TimeScales, ModifiedJulianDates) {
 
 TEST(Frames, PrecessionOfThetaPersei) {  // J2000 to 2028 November 13.19
   const double t = JulianCenturies2000(2462088.69);
-  const TVector3 star = PolarToCartesian(1, 49.227750, 41.054063);
-  const TVector3 moved = PrecessionMatrixEquatorial(0, t) * star;
+  const Vec3 star = PolarToCartesian(1, 49.227750, 41.054063);
+  const Vec3 moved = PrecessionMatrixEquatorial(0, t) * star;
   EXPECT_NEAR(CartesianToPolar(moved).longitude, 41.547214, 2e-6);
   EXPECT_NEAR(CartesianToPolar(moved).latitude, 49.348483, 2e-6);
-  const TVector3 viaEcliptic = EclipticToEquatorial(t, PrecessionMatrixEcliptic(0, t) * EquatorialToEcliptic(0, star));
-  EXPECT_LT(VectorNorm(viaEcliptic - moved), 1e-8);
+  const Vec3 viaEcliptic = EclipticToEquatorial(t, PrecessionMatrixEcliptic(0, t) * EquatorialToEcliptic(0, star));
+  EXPECT_LT(norm(viaEcliptic - moved), 1e-8);
 }
 
 TEST(Kepler, EquationHoldsUpToHighEccentricities) {
@@ -111,14 +111,14 @@ TEST(Kepler, HyperbolaFromTwoPositions) {  // a = -1, e = 2, from hyperbolic ano
 }
 
 TEST(Planets, FixedElementsAgreeWithTheSeries) {
-  EXPECT_LT(VectorNorm(PlanetPositionKepler(Planet::Earth, 0) + PolarToCartesian(SunEclipticPosition(0))), 2e-4);
-  EXPECT_LT(VectorNorm(PlanetPositionKepler(Planet::Pluto, 0) - PolarToCartesian(PlutoSeriesPosition(0))), 0.05);
+  EXPECT_LT(norm(PlanetPositionKepler(Planet::Earth, 0) + PolarToCartesian(SunEclipticPosition(0))), 2e-4);
+  EXPECT_LT(norm(PlanetPositionKepler(Planet::Pluto, 0) - PolarToCartesian(PlutoSeriesPosition(0))), 0.05);
 }
 
 TEST(Planets, AberrationShiftsTheSunByTwentyArcseconds) {
   const Polar sun = SunEclipticPosition(0.0025);
   const auto shift = [&sun](Correction correction) {
-    const TVector3 seen = GeocentricPosition(0.0025, {}, sun, Body::Sun, correction).geocentric;
+    const Vec3 seen = GeocentricPosition(0.0025, {}, sun, Body::Sun, correction).geocentric;
     return kArcsecondsPerDegree * AngleDifference(CartesianToPolar(seen).longitude, sun.longitude);
   };
   EXPECT_NEAR(shift(Correction::LightTime), 0, 1e-6);
@@ -127,8 +127,8 @@ TEST(Planets, AberrationShiftsTheSunByTwentyArcseconds) {
 
 TEST(PlanetPhysics, SaturnsRingsWideOpenIn2017) {
   const double t = centuriesOfMJD(ModifiedJulianDate(15, 6, 2017, 10));
-  const TVector3 saturn = EclipticToEquatorial(0, PlanetPositionKepler(Planet::Saturn, t));
-  const TVector3 earth = EclipticToEquatorial(0, PlanetPositionKepler(Planet::Earth, t));
+  const Vec3 saturn = EclipticToEquatorial(0, PlanetPositionKepler(Planet::Saturn, t));
+  const Vec3 earth = EclipticToEquatorial(0, PlanetPositionKepler(Planet::Earth, t));
   const SubPoint facing =
       PlanetOrientation(saturn - earth, PlanetRotationElements(Planet::Saturn, RotationSystem::III, t),
                         PlanetShape(Planet::Saturn).flattening);

@@ -53,11 +53,11 @@ std::optional<Eclipse> solarEclipse(const EclipseElements& elements) {
 }
 
 /// The Moon's offset from the axis of the Earth's shadow, in Earth radii.
-TVector3 offsetFromShadow(double t) {
+Vec3 offsetFromShadow(double t) {
   const Polar sun = SunApparentEquatorial(t);
-  const TVector3 axis = PolarToCartesian(1, sun.latitude, sun.longitude);
-  const TVector3 moon = PolarToCartesian(MoonApparentEquatorial(t));
-  return moon - DotProduct(moon, axis) * axis;
+  const Vec3 axis = PolarToCartesian(1, sun.latitude, sun.longitude);
+  const Vec3 moon = PolarToCartesian(MoonApparentEquatorial(t));
+  return moon - dot(moon, axis) * axis;
 }
 
 /// Where the error of the series could change a lunar eclipse's kind, the true Sun and Moon decide.
@@ -71,8 +71,8 @@ EclipseElements refinedNear(const ShadowLimits& limits, EclipseElements elements
 
   constexpr double kHour = 1 / (24 * kDaysPerCentury);
   const double t = JulianCenturies2000(elements.jde);
-  const TVector3 path = offsetFromShadow(t + kHour) - offsetFromShadow(t - kHour);
-  const double leastDistance = VectorNorm(CrossProduct(offsetFromShadow(t), path)) / VectorNorm(path);
+  const Vec3 path = offsetFromShadow(t + kHour) - offsetFromShadow(t - kHour);
+  const double leastDistance = norm(cross(offsetFromShadow(t), path)) / norm(path);
   const double sunRadius = DegToRad(959.63 / kArcsecondsPerDegree) / SunEclipticPosition(t).r;
   elements.gamma = std::copysign(leastDistance, elements.gamma);
   elements.u = sunRadius * MoonEclipticPosition(t).r - 0.27225;

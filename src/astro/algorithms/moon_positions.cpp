@@ -86,7 +86,7 @@ TJupiterMonde jupitermonde(double jd) {
   const double callisto = 224.8151 + 21.4879801 * days + view.turn + 0.841 * SinDeg(callistoAnomaly);
 
   const auto project = [&view](double angle, double radius) {
-    return TVector3{radius * SinDeg(angle), -radius * CosDeg(angle) * SinDeg(view.tilt), radius * CosDeg(angle)};
+    return Vec3{radius * SinDeg(angle), -radius * CosDeg(angle) * SinDeg(view.tilt), radius * CosDeg(angle)};
   };
   return {project(io, 5.9073 - 0.0244 * CosDeg(2 * (io - europa))),
           project(europa, 9.3991 - 0.0882 * CosDeg(2 * (europa - ganymede))),

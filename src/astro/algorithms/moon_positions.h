@@ -33,7 +33,7 @@ MoonState mondposition(double jd);
 
 /// Io, Europa, Ganymede and Callisto as seen from the Earth, in Jupiter radii: x to the west, y to the north and z
 /// towards the observer.
-using TJupiterMonde = std::array<TVector3, 4>;
+using TJupiterMonde = std::array<Vec3, 4>;
 
 TJupiterMonde jupitermonde(double jd);
 

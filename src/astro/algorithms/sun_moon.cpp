@@ -80,8 +80,8 @@ TBodyPosition MoonTopocentric(TBodyPosition position, double height, double west
 
   // In Earth radii, with the x axis in the observer's meridian
   const GeocentricObserver ground = ObserverGeocentricCoords(latitude);
-  const TVector3 observer =
-      TVector3{ground.rhoCosPhi, 0, ground.rhoSinPhi} + PolarToCartesian(height / kEarthRadiusInMetres, latitude, 0);
+  const Vec3 observer =
+      Vec3{ground.rhoCosPhi, 0, ground.rhoSinPhi} + PolarToCartesian(height / kEarthRadiusInMetres, latitude, 0);
   const double geocentricHourAngle = hourAngle(position, westLongitude, date);
   const Polar seen =
       CartesianToPolar(PolarToCartesian(1 / SinDeg(position.parallax), position.dec, geocentricHourAngle) - observer);

@@ -10,9 +10,9 @@ namespace astro {
 
 /// A closed coast or border that has the land on its right-hand side.
 struct Shore {
-  std::vector<GeoPoint> points;      ///< the longitudes run on across the date line
-  std::vector<TVector3> directions;  ///< the same points as unit vectors
-  int flag = 0;                      ///< the pen flag of its lines; for a border, the country's number in ISO 3166
+  std::vector<GeoPoint> points;  ///< the longitudes run on across the date line
+  std::vector<Vec3> directions;  ///< the same points as unit vectors
+  int flag = 0;                  ///< the pen flag of its lines; for a border, the country's number in ISO 3166
   bool enclosesWater = false;
   bool underIce = false;
 

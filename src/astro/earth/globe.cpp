@@ -23,17 +23,17 @@ constexpr Color kAir{110, 180, 255};
 constexpr ui::Pen kCoastPen{{14, 48, 84, 130}, 0.7};
 
 /// The direction on the screen in which a step from the near to the far side, or back, crosses the limb.
-double limbCrossing(const TVector3& from, const TVector3& to) {
-  const TVector3 crossing = from + from.z / (from.z - to.z) * (to - from);
+double limbCrossing(const Vec3& from, const Vec3& to) {
+  const Vec3 crossing = from + from.z / (from.z - to.z) * (to - from);
   return std::atan2(crossing.y, crossing.x);
 }
 
 }  // namespace
 
 Globe::Globe(Vec2 center, double radius, GeoPoint facing, bool southUp) : center_(center), radius_(radius) {
-  const TVector3 towardsViewer = PolarToCartesian(1, facing.latitude, facing.longitude);
-  const TVector3 right = PolarToCartesian(1, 0, facing.longitude + (southUp ? -90 : 90));
-  rotation_ = {{right, CrossProduct(right, towardsViewer), towardsViewer}};
+  const Vec3 towardsViewer = PolarToCartesian(1, facing.latitude, facing.longitude);
+  const Vec3 right = PolarToCartesian(1, 0, facing.longitude + (southUp ? -90 : 90));
+  rotation_ = {{right, cross(right, towardsViewer), towardsViewer}};
 }
 
 Globe Globe::filling(const ui::Canvas& canvas, double margin, GeoPoint facing, bool southUp) {
@@ -42,7 +42,7 @@ Globe Globe::filling(const ui::Canvas& canvas, double margin, GeoPoint facing, b
 }
 
 std::optional<Vec2> Globe::project(GeoPoint point) const {
-  const TVector3 view = viewOf(PolarToCartesian(1, point.latitude, point.longitude));
+  const Vec3 view = viewOf(PolarToCartesian(1, point.latitude, point.longitude));
   return view.z >= 0 ? std::optional(pixelOf(view)) : std::nullopt;
 }
 
@@ -73,9 +73,9 @@ void Globe::drawEarth(ui::Canvas& canvas, const Coastlines& coastlines) const {
 
 // What lies on the far side is pushed out to the limb, so the outline still encloses the near part of the land.
 std::vector<Vec2> Globe::nearOutline(const Shore& shore) const {
-  std::vector<TVector3> views(shore.directions.size());
-  std::ranges::transform(shore.directions, views.begin(), [this](const TVector3& point) { return viewOf(point); });
-  const auto isNear = [](const TVector3& view) { return view.z >= 0; };
+  std::vector<Vec3> views(shore.directions.size());
+  std::ranges::transform(shore.directions, views.begin(), [this](const Vec3& point) { return viewOf(point); });
+  const auto isNear = [](const Vec3& view) { return view.z >= 0; };
   const auto firstNear = std::ranges::find_if(views, isNear);
   if (firstNear == views.end()) return {};
   std::rotate(views.begin(), std::find_if_not(firstNear, views.end(), isNear), views.end());
@@ -83,8 +83,8 @@ std::vector<Vec2> Globe::nearOutline(const Shore& shore) const {
   std::vector<Vec2> outline;
   double exit = 0, reached = 0;  // directions of the limb; the second follows the hidden shore without a jump
   const auto turnTo = [&reached](double angle) { reached += std::remainder(angle - reached, kTwoPi); };
-  TVector3 previous = views.back();
-  for (const TVector3& view : views) {
+  Vec3 previous = views.back();
+  for (const Vec3& view : views) {
     if (isNear(previous) && !isNear(view)) exit = reached = limbCrossing(previous, view);
     if (!isNear(previous) && isNear(view)) {
       turnTo(limbCrossing(previous, view));

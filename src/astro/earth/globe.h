@@ -30,14 +30,14 @@ class Globe {
 
  private:
   /// x to the right, y downwards and z towards the viewer, in Earth radii.
-  TVector3 viewOf(const TVector3& direction) const { return rotation_ * direction; }
-  ui::Vec2 pixelOf(const TVector3& view) const { return center_ + radius_ * ui::Vec2{view.x, view.y}; }
+  Vec3 viewOf(const Vec3& direction) const { return rotation_ * direction; }
+  ui::Vec2 pixelOf(const Vec3& view) const { return center_ + radius_ * ui::Vec2{view.x, view.y}; }
   std::vector<ui::Vec2> nearOutline(const Shore& shore) const;
   void appendLimb(std::vector<ui::Vec2>& outline, double start, double sweep) const;
 
   ui::Vec2 center_;
   double radius_;
-  TMatrix33 rotation_;
+  Matrix33 rotation_;
 };
 
 /// The pen for meridians and parallels on a globe.

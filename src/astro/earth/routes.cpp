@@ -5,9 +5,9 @@
 namespace astro {
 
 double greatCircleArc(GeoPoint from, GeoPoint to) {
-  const TVector3 a = PolarToCartesian(1, from.latitude, from.longitude);
-  const TVector3 b = PolarToCartesian(1, to.latitude, to.longitude);
-  return std::atan2(VectorNorm(CrossProduct(a, b)), DotProduct(a, b));
+  const Vec3 a = PolarToCartesian(1, from.latitude, from.longitude);
+  const Vec3 b = PolarToCartesian(1, to.latitude, to.longitude);
+  return std::atan2(norm(cross(a, b)), dot(a, b));
 }
 
 std::optional<RhumbLine> rhumbLine(GeoPoint from, GeoPoint to) {

@@ -22,7 +22,7 @@ constexpr double kMinute = 1.0 / 1440;
 
 /// Geocentric equatorial positions.
 struct SunAndMoon {
-  TVector3 sun, moon;
+  Vec3 sun, moon;
 };
 
 /// The paths of Sun and Moon within half a day of a new moon, fitted once for quick evaluation.
@@ -53,8 +53,8 @@ double siderealAngle(TDateTime universalTime, double longitude) {
 }
 
 struct AxisPoint {
-  TVector3 direction;  ///< from the Sun through the Moon
-  TVector3 point;
+  Vec3 direction;  ///< from the Sun through the Moon
+  Vec3 point;
   double umbraDiameter = 0;
 };
 
@@ -62,14 +62,14 @@ struct AxisPoint {
 std::optional<AxisPoint> ShadowAxis(SunAndMoon bodies) {
   bodies.sun.z /= kPolarRadius;
   bodies.moon.z /= kPolarRadius;
-  const double separation = VectorNorm(bodies.moon - bodies.sun);
-  const TVector3 direction = 1 / separation * (bodies.moon - bodies.sun);
-  const double toNearestPoint = -DotProduct(bodies.moon, direction);
-  const double discriminant = toNearestPoint * toNearestPoint + 1 - DotProduct(bodies.moon, bodies.moon);
+  const double separation = norm(bodies.moon - bodies.sun);
+  const Vec3 direction = 1 / separation * (bodies.moon - bodies.sun);
+  const double toNearestPoint = -dot(bodies.moon, direction);
+  const double discriminant = toNearestPoint * toNearestPoint + 1 - dot(bodies.moon, bodies.moon);
   if (discriminant <= 0) return std::nullopt;
 
   const double toSurface = toNearestPoint - std::sqrt(discriminant);
-  TVector3 point = bodies.moon + toSurface * direction;
+  Vec3 point = bodies.moon + toSurface * direction;
   point.z *= kPolarRadius;
   return AxisPoint{direction, point, 2 * ((kSunRadius - kMoonRadius) * toSurface / separation - kMoonRadius)};
 }
@@ -80,9 +80,9 @@ double centralDuration(const EclipsePaths& paths, TDateTime time, const AxisPoin
   for (const double minutes : {0.1, -0.1}) {
     const auto next = ShadowAxis(paths.MoonSunEquatorial(time + minutes * kMinute));
     if (!next) continue;
-    const TVector3 ground = minutes * kRotationPerMinute * TVector3{-axis.point.y, axis.point.x, 0};
-    const TVector3 motion = next->point - axis.point - ground;
-    return std::abs(minutes * axis.umbraDiameter) / VectorNorm(CrossProduct(motion, axis.direction));
+    const Vec3 ground = minutes * kRotationPerMinute * Vec3{-axis.point.y, axis.point.x, 0};
+    const Vec3 motion = next->point - axis.point - ground;
+    return std::abs(minutes * axis.umbraDiameter) / norm(cross(motion, axis.direction));
   }
   return 0;
 }
@@ -107,11 +107,11 @@ LocalShadow ObserverInPlane(const EclipsePaths& paths, TDateTime time, GeoPoint 
   const auto [sun, moon] = paths.MoonSunEquatorial(time);
   const auto [rhoCosPhi, rhoSinPhi] = ObserverGeocentricCoords(site.latitude);
   const double angle = siderealAngle(time, site.longitude);
-  const TVector3 toMoon = moon - TVector3{rhoCosPhi * CosDeg(angle), rhoCosPhi * SinDeg(angle), rhoSinPhi};
-  const double separation = VectorNorm(sun - moon);
-  const TVector3 toSun = 1 / separation * (sun - moon);
-  const double behindMoon = DotProduct(toMoon, toSun) / separation;
-  return {VectorNorm(CrossProduct(toMoon, toSun)), (kSunRadius + kMoonRadius) * behindMoon + kMoonRadius,
+  const Vec3 toMoon = moon - Vec3{rhoCosPhi * CosDeg(angle), rhoCosPhi * SinDeg(angle), rhoSinPhi};
+  const double separation = norm(sun - moon);
+  const Vec3 toSun = 1 / separation * (sun - moon);
+  const double behindMoon = dot(toMoon, toSun) / separation;
+  return {norm(cross(toMoon, toSun)), (kSunRadius + kMoonRadius) * behindMoon + kMoonRadius,
           (kSunRadius - kMoonRadius) * behindMoon - kMoonRadius};
 }
 

@@ -55,7 +55,7 @@ constexpr MinorPlanet kMinorPlanets[] = {
 };
 
 /// From the Earth to the Sun, on the ecliptic and for the equinox 1950, after Newcomb. `t` is centuries since 1900.
-TVector3 sunVector(double jd, double t) {
+Vec3 sunVector(double jd, double t) {
   const double precession = (jd - kB1950) * 0.0002436479633 / 365.25;
   const double meanLongitude = polynomial(t, 4.88168594, 628.331953, 5.28834765e-6) - precession;
   const double m = polynomial(t, 6.25665633, 628.301948, -2.61799389e-6, -5.7596e-8);
@@ -77,9 +77,9 @@ MinorPlanetPlace placeOf(const MinorPlanet& planet, double jd) {
   const double obliquity = RadToDeg(polynomial(t, 0.409314618, -0.000227067336, -2.79252681e-8, 8.72664626e-9));
 
   const OrbitState state = EllipticOrbitPosition(planet.M0 + planet.n * (jde - kEpoch), planet.a, planet.e);
-  const TVector3 fromSun = OrbitToEcliptic(state.x, state.y, GaussVectors(planet.node, planet.i, planet.w));
+  const Vec3 fromSun = OrbitToEcliptic(state.x, state.y, GaussVectors(planet.node, planet.i, planet.w));
   const Polar fromEarth = CartesianToPolar(tiltToEquator(obliquity, fromSun + sunVector(jde, t)));
-  const double r = VectorNorm(fromSun);
+  const double r = norm(fromSun);
   return {.ra = fromEarth.longitude,
           .dec = fromEarth.latitude,
           .distance = fromEarth.r,

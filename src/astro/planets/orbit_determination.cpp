@@ -16,11 +16,11 @@ constexpr std::size_t kMaxPasses = 10000;
 /// A line of sight, on the ecliptic of the wanted equinox.
 struct Sight {
   double jd = 0;
-  TVector3 direction, sun;
+  Vec3 direction, sun;
 
   /// When and where the light left a body at that distance.
   double departure(double rho) const { return jd - kLightDaysPerAU * rho; }
-  TVector3 heliocentric(double rho) const { return rho * direction - sun; }
+  Vec3 heliocentric(double rho) const { return rho * direction - sun; }
 };
 
 /// The three positions lie in one plane with the Sun, so r2 = g1·r1 + g3·r3. The factors are ratios of triangles.
@@ -31,10 +31,10 @@ struct AreaRatios {
 /// Solves that equation for the three distances by Cramer's rule.
 Triple<double> distancesFor(const Triple<Sight>& sights, AreaRatios ratios) {
   const auto& [first, second, third] = sights;
-  const TVector3 suns = ratios.g1 * first.sun - second.sun + ratios.g3 * third.sun;
-  const double determinant = DotProduct(CrossProduct(first.direction, second.direction), third.direction);
+  const Vec3 suns = ratios.g1 * first.sun - second.sun + ratios.g3 * third.sun;
+  const double determinant = dot(cross(first.direction, second.direction), third.direction);
   const auto solve = [&](const Sight& a, const Sight& b, double factor) {
-    return DotProduct(CrossProduct(a.direction, b.direction), suns) / (factor * determinant);
+    return dot(cross(a.direction, b.direction), suns) / (factor * determinant);
   };
   return {solve(second, third, ratios.g1), solve(third, first, -1), solve(first, second, ratios.g3)};
 }
@@ -79,7 +79,7 @@ std::optional<GaussOrbit> determineOrbit(const Triple<Observation>& observations
     const auto [jd, ra, dec] = observations[i];
     const double t = JulianCenturies2000(jd);
     const Polar sun = SunEclipticPosition(t);
-    const TVector3 direction = EquatorialToEcliptic(observed, PolarToCartesian(1, dec, ra));
+    const Vec3 direction = EquatorialToEcliptic(observed, PolarToCartesian(1, dec, ra));
     sights[i] = {jd, PrecessVector(PrecessionMatrixEcliptic(observed, wanted), direction),
                  PrecessVector(PrecessionMatrixEcliptic(t, wanted), PolarToCartesian(sun))};
     const Polar body = CartesianToPolar(sights[i].direction);
@@ -90,8 +90,8 @@ std::optional<GaussOrbit> determineOrbit(const Triple<Observation>& observations
   if (!iterate(sights, orbit)) return std::nullopt;
 
   const Triple<double> rho = orbit.iterations.back();
-  for (int i = 0; i < 3; ++i) orbit.radius[i] = VectorNorm(sights[i].heliocentric(rho[i]));
-  orbit.nearConjunction = DotProduct(sights[1].direction, sights[1].sun) > 0;
+  for (int i = 0; i < 3; ++i) orbit.radius[i] = norm(sights[i].heliocentric(rho[i]));
+  orbit.nearConjunction = dot(sights[1].direction, sights[1].sun) > 0;
   orbit.elements = OrbitalElementsFromPositions(sights[0].departure(rho[0]), sights[2].departure(rho[2]),
                                                 sights[0].heliocentric(rho[0]), sights[2].heliocentric(rho[2]));
   const OrbitalElements& found = orbit.elements;

@@ -119,7 +119,7 @@ Polar heliocentricPosition(const MeanElements& orbit, double jd) {
   const double node = orbit.node.at(t);
   const double e = std::clamp(orbit.e.at(t), 0.0, 0.9);  // the linear terms run away after some thousand centuries
   const OrbitState state = EllipticOrbitPosition(orbit.meanAnomaly.at(t), orbit.a, e);
-  const TMatrix33 orientation = GaussVectors(node, orbit.inclination.at(t), orbit.longitudeOfPerihelion.at(t) - node);
+  const Matrix33 orientation = GaussVectors(node, orbit.inclination.at(t), orbit.longitudeOfPerihelion.at(t) - node);
 
   Polar place = CartesianToPolar(OrbitToEcliptic(state.x, state.y, orientation));
   place.longitude -= kPrecessionPerCentury * t;
@@ -140,8 +140,8 @@ double planetenhelligkeit(std::string_view name, double phaseAngle, const Polar&
   if (name == "Jupiter") return -8.93;
   if (name == "Uranus") return -6.85;
   if (name == "Neptun") return -7.05;
-  const TVector3 ringPole = PolarToCartesian(1, 83.52 + 0.425 * t, 40.66 + 4.319 * t);
-  const double ringOpening = DotProduct(ringPole, PolarToCartesian(1, equatorial.latitude, equatorial.longitude));
+  const Vec3 ringPole = PolarToCartesian(1, 83.52 + 0.425 * t, 40.66 + 4.319 * t);
+  const double ringOpening = dot(ringPole, PolarToCartesian(1, equatorial.latitude, equatorial.longitude));
   return 0.044 * phaseAngle + polynomial(std::abs(ringOpening), -8.68, -2.6, 1.25);
 }
 
@@ -168,8 +168,8 @@ TPlanetenDaten planetendaten(std::string_view name, double jd, double latitude, 
   TPlanetenDaten data{.hlaenge = heliocentric.longitude, .rsonne = heliocentric.r, .hbreite = heliocentric.latitude};
   if (orbit.name == "Erde") return data;
 
-  const TVector3 planet = PolarToCartesian(heliocentric);
-  const TVector3 earth = PolarToCartesian(heliocentricPosition(bahnelemente("Erde"), jd));
+  const Vec3 planet = PolarToCartesian(heliocentric);
+  const Vec3 earth = PolarToCartesian(heliocentricPosition(bahnelemente("Erde"), jd));
   const Polar ecliptic = CartesianToPolar(planet - earth);
   data.rerde = ecliptic.r;
   data.glaenge = ecliptic.longitude;

@@ -32,18 +32,13 @@ Sexagesimal DegToDMS(double x) {
   return {0, 0, -parts.s};
 }
 
-TMatrix33 transposed(const TMatrix33& m) {
-  const auto& [a, b, c] = m.rows;
-  return {{{{a.x, b.x, c.x}, {a.y, b.y, c.y}, {a.z, b.z, c.z}}}};
-}
-
-TVector3 PolarToCartesian(double r, double latitude, double longitude) {
+Vec3 PolarToCartesian(double r, double latitude, double longitude) {
   const double fromAxis = r * CosDeg(latitude);
   return {fromAxis * CosDeg(longitude), fromAxis * SinDeg(longitude), r * SinDeg(latitude)};
 }
 
-Polar CartesianToPolar(const TVector3& v) {
-  return {VectorNorm(v), ArcTan2Deg(v.z, std::hypot(v.x, v.y)), NormalizeDegrees(ArcTan2Deg(v.y, v.x))};
+Polar CartesianToPolar(const Vec3& v) {
+  return {norm(v), ArcTan2Deg(v.z, std::hypot(v.x, v.y)), NormalizeDegrees(ArcTan2Deg(v.y, v.x))};
 }
 
 Parabola QuadInterpolation(double yMinus, double y0, double yPlus) {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "base/arithmetic.h"
+#include "base/vector3.h"
 
 /// Trigonometry in degrees, vectors and polynomials: the arithmetic under the whole astronomy library.
 namespace astro {
@@ -51,30 +52,12 @@ struct Sexagesimal {
 double DMSToDeg(int d, int m, double s);
 Sexagesimal DegToDMS(double x);
 
-struct TVector3 {
-  double x = 0, y = 0, z = 0;
-};
-
-constexpr TVector3 operator+(const TVector3& a, const TVector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-constexpr TVector3 operator-(const TVector3& a, const TVector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-constexpr TVector3 operator-(const TVector3& a) { return {-a.x, -a.y, -a.z}; }
-constexpr TVector3 operator*(double factor, const TVector3& a) { return {factor * a.x, factor * a.y, factor * a.z}; }
-
-constexpr double DotProduct(const TVector3& a, const TVector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline double VectorNorm(const TVector3& a) { return std::sqrt(DotProduct(a, a)); }
-constexpr TVector3 CrossProduct(const TVector3& a, const TVector3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-/// A 3 × 3 matrix, row by row.
-struct TMatrix33 {
-  std::array<TVector3, 3> rows;
-};
-
-constexpr TVector3 operator*(const TMatrix33& m, const TVector3& v) {
-  return {DotProduct(m.rows[0], v), DotProduct(m.rows[1], v), DotProduct(m.rows[2], v)};
-}
-TMatrix33 transposed(const TMatrix33& m);
+using base::cross;
+using base::dot;
+using base::Matrix33;
+using base::norm;
+using base::transposed;
+using base::Vec3;
 
 /// Spherical coordinates in degrees. In an equatorial frame the latitude is the declination and the longitude the
 /// right ascension.
@@ -84,11 +67,11 @@ struct Polar {
   double longitude = 0;
 };
 
-TVector3 PolarToCartesian(double r, double latitude, double longitude);
-inline TVector3 PolarToCartesian(const Polar& p) { return PolarToCartesian(p.r, p.latitude, p.longitude); }
+Vec3 PolarToCartesian(double r, double latitude, double longitude);
+inline Vec3 PolarToCartesian(const Polar& p) { return PolarToCartesian(p.r, p.latitude, p.longitude); }
 
 /// The longitude lies in [0, 360).
-Polar CartesianToPolar(const TVector3& v);
+Polar CartesianToPolar(const Vec3& v);
 
 /// The parabola through three values at -1, 0 and +1.
 struct Parabola {

@@ -4,7 +4,7 @@ namespace astro {
 
 // Both precessions (IAU 1976) are three Euler rotations, just as the orientation of an orbit is.
 
-TMatrix33 PrecessionMatrixEcliptic(double t1, double t2) {
+Matrix33 PrecessionMatrixEcliptic(double t1, double t2) {
   const double dt = t2 - t1;
   const double axis = polynomial(dt, polynomial(t1, 0, 3289.4789, 0.60622), -869.8089 - 0.50491 * t1, 0.03536);
   const double tilt = polynomial(dt, 0, polynomial(t1, 47.0029, -0.06603, 0.000598), -0.03302 + 0.000598 * t1, 0.00006);
@@ -14,7 +14,7 @@ TMatrix33 PrecessionMatrixEcliptic(double t1, double t2) {
   return GaussVectors(node + advance / kArcsecondsPerDegree, -tilt / kArcsecondsPerDegree, -node);
 }
 
-TMatrix33 PrecessionMatrixEquatorial(double t1, double t2) {
+Matrix33 PrecessionMatrixEquatorial(double t1, double t2) {
   const double dt = t2 - t1;
   const double zeta =
       polynomial(dt, 0, polynomial(t1, 2306.2181, 1.39656, -0.000139), 0.30188 - 0.000345 * t1, 0.017998);
@@ -24,7 +24,7 @@ TMatrix33 PrecessionMatrixEquatorial(double t1, double t2) {
   return GaussVectors(z / kArcsecondsPerDegree + 90, -theta / kArcsecondsPerDegree, zeta / kArcsecondsPerDegree - 90);
 }
 
-TVector3 NutationEquatorial(double t, const TVector3& v) {
+Vec3 NutationEquatorial(double t, const Vec3& v) {
   const double sunAnomaly = 360 * (0.993133 + 99.997306 * t);
   const double elongation = 360 * (0.827362 + 1236.853087 * t);
   const double node = 360 * (0.347346 - 5.372447 * t);
@@ -40,12 +40,12 @@ TVector3 NutationEquatorial(double t, const TVector3& v) {
 
   // The angles are so small that the two rotations act as one cross product.
   const double obliquity = meanObliquity(t);
-  return v + CrossProduct({inObliquity, -inLongitude * SinDeg(obliquity), inLongitude * CosDeg(obliquity)}, v);
+  return v + cross({inObliquity, -inLongitude * SinDeg(obliquity), inLongitude * CosDeg(obliquity)}, v);
 }
 
 double meanObliquity(double t) { return polynomial(t, 84381.448, -46.815, -0.00059, 0.001813) / kArcsecondsPerDegree; }
 
-TVector3 tiltToEquator(double obliquity, const TVector3& v) {
+Vec3 tiltToEquator(double obliquity, const Vec3& v) {
   const double cosine = CosDeg(obliquity);
   const double sine = SinDeg(obliquity);
   return {v.x, cosine * v.y - sine * v.z, sine * v.y + cosine * v.z};
@@ -55,7 +55,7 @@ Polar trueEquatorial(double t, const Polar& ecliptic) {
   return CartesianToPolar(NutationEquatorial(t, EclipticToEquatorial(t, PolarToCartesian(ecliptic))));
 }
 
-TMatrix33 GaussVectors(double node, double inclination, double argumentOfPerihelion) {
+Matrix33 GaussVectors(double node, double inclination, double argumentOfPerihelion) {
   const double c1 = CosDeg(argumentOfPerihelion), s1 = SinDeg(argumentOfPerihelion);
   const double c2 = CosDeg(inclination), s2 = SinDeg(inclination);
   const double c3 = CosDeg(node), s3 = SinDeg(node);
@@ -74,7 +74,7 @@ GeocentricObserver ObserverGeocentricCoords(double latitude) {
 }
 
 Horizontal toHorizon(double hourAngle, double declination, double latitude) {
-  const TVector3 v = PolarToCartesian(1, declination, hourAngle);
+  const Vec3 v = PolarToCartesian(1, declination, hourAngle);
   const double south = v.x * SinDeg(latitude) - v.z * CosDeg(latitude);
   const double up = v.x * CosDeg(latitude) + v.z * SinDeg(latitude);
   return {ArcTan2Deg(up, std::hypot(south, v.y)), ArcTan2Deg(v.y, south)};

@@ -6,35 +6,33 @@
 namespace astro {
 
 /// Takes ecliptic coordinates from the equinox of `t1` to that of `t2`.
-TMatrix33 PrecessionMatrixEcliptic(double t1, double t2);
+Matrix33 PrecessionMatrixEcliptic(double t1, double t2);
 
 /// Takes equatorial coordinates from the equinox of `t1` to that of `t2`.
-TMatrix33 PrecessionMatrixEquatorial(double t1, double t2);
+Matrix33 PrecessionMatrixEquatorial(double t1, double t2);
 
-inline TVector3 PrecessVector(const TMatrix33& precession, const TVector3& v) { return precession * v; }
+inline Vec3 PrecessVector(const Matrix33& precession, const Vec3& v) { return precession * v; }
 
 /// Takes equatorial coordinates from the mean to the true equinox of date.
-TVector3 NutationEquatorial(double t, const TVector3& v);
+Vec3 NutationEquatorial(double t, const Vec3& v);
 
 /// Mean obliquity of the ecliptic in degrees.
 double meanObliquity(double t);
 
 /// Ecliptic to equatorial coordinates for an obliquity in degrees; a negative one turns them back.
-TVector3 tiltToEquator(double obliquity, const TVector3& v);
+Vec3 tiltToEquator(double obliquity, const Vec3& v);
 
-inline TVector3 EclipticToEquatorial(double t, const TVector3& v) { return tiltToEquator(meanObliquity(t), v); }
-inline TVector3 EquatorialToEcliptic(double t, const TVector3& v) { return tiltToEquator(-meanObliquity(t), v); }
+inline Vec3 EclipticToEquatorial(double t, const Vec3& v) { return tiltToEquator(meanObliquity(t), v); }
+inline Vec3 EquatorialToEcliptic(double t, const Vec3& v) { return tiltToEquator(-meanObliquity(t), v); }
 
 /// Right ascension and declination, true equinox of date, of a place on the mean ecliptic of date.
 Polar trueEquatorial(double t, const Polar& ecliptic);
 
 /// Orientation of an orbit. The columns point to the perihelion, 90° ahead of it, and to the orbit's pole.
-TMatrix33 GaussVectors(double node, double inclination, double argumentOfPerihelion);
+Matrix33 GaussVectors(double node, double inclination, double argumentOfPerihelion);
 
 /// Places a point of the orbital plane in space.
-inline TVector3 OrbitToEcliptic(double x, double y, const TMatrix33& orientation) {
-  return orientation * TVector3{x, y, 0};
-}
+inline Vec3 OrbitToEcliptic(double x, double y, const Matrix33& orientation) { return orientation * Vec3{x, y, 0}; }
 
 /// An observer's distances from the Earth's axis and from the plane of the equator, in equatorial radii.
 struct GeocentricObserver {

@@ -49,9 +49,9 @@ DailyMotion dailyMotion(Body body, double t) {
 }  // namespace
 
 PositionVelocity SphericalPositionVelocity(const Polar& place, const DailyMotion& motion) {
-  const TVector3 outward = PolarToCartesian(1, place.latitude, place.longitude);
-  const TVector3 eastward = PolarToCartesian(CosDeg(place.latitude), 0, place.longitude + 90);
-  const TVector3 northward = PolarToCartesian(1, place.latitude + 90, place.longitude);
+  const Vec3 outward = PolarToCartesian(1, place.latitude, place.longitude);
+  const Vec3 eastward = PolarToCartesian(CosDeg(place.latitude), 0, place.longitude + 90);
+  const Vec3 northward = PolarToCartesian(1, place.latitude + 90, place.longitude);
   return {place.r * outward,
           motion.radius * outward + place.r * (motion.longitude * eastward + motion.latitude * northward)};
 }
@@ -62,13 +62,13 @@ GeocentricVectors GeocentricPosition(double t, const Polar& heliocentric, const 
   const PositionVelocity sunState = SphericalPositionVelocity(sun, dailyMotion(Body::Earth, t));
   if (body == Body::Earth) return {bodyState.position, sunState.position, {}, 0};
 
-  TVector3 velocity;
+  Vec3 velocity;
   if (correction >= Correction::LightTime) velocity = bodyState.velocity;
   if (correction == Correction::LightTimeAndAberration) velocity = velocity + sunState.velocity;
 
   constexpr double kLightDaysPerAU = 0.00578;
-  const TVector3 geometric = bodyState.position + sunState.position;
-  const double delta = VectorNorm(geometric);
+  const Vec3 geometric = bodyState.position + sunState.position;
+  const double delta = norm(geometric);
   return {bodyState.position, sunState.position, geometric - kLightDaysPerAU * delta * 1e-4 * velocity, delta};
 }
 

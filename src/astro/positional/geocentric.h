@@ -14,17 +14,17 @@ struct DailyMotion {
 };
 
 struct PositionVelocity {
-  TVector3 position;  ///< AU
-  TVector3 velocity;  ///< 1e-4 AU a day
+  Vec3 position;  ///< AU
+  Vec3 velocity;  ///< 1e-4 AU a day
 };
 
 PositionVelocity SphericalPositionVelocity(const Polar& place, const DailyMotion& motion);
 
 struct GeocentricVectors {
-  TVector3 heliocentric;  ///< from the Sun to the body
-  TVector3 sun;           ///< from the Earth to the Sun
-  TVector3 geocentric;    ///< from the Earth to the body, with the correction asked for
-  double delta = 0;       ///< geometric distance from the Earth
+  Vec3 heliocentric;  ///< from the Sun to the body
+  Vec3 sun;           ///< from the Earth to the Sun
+  Vec3 geocentric;    ///< from the Earth to the body, with the correction asked for
+  double delta = 0;   ///< geometric distance from the Earth
 };
 
 /// Combines a body's heliocentric and the Sun's geocentric ecliptic position at `t` (Julian centuries since J2000).

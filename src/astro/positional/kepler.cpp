@@ -80,11 +80,11 @@ OrbitState EllipticOrbitPosition(double meanAnomaly, double a, double e) {
   return {a * (cosine - e), a * axisRatio * sine, -speed * sine, speed * axisRatio * cosine};
 }
 
-double SectorTriangleRatio(const TVector3& ra, const TVector3& rb, double tau) {
+double SectorTriangleRatio(const Vec3& ra, const Vec3& rb, double tau) {
   constexpr int kMaxSteps = 30;
-  const double sa = VectorNorm(ra);
-  const double sb = VectorNorm(rb);
-  const double kappa = std::sqrt(2 * (sa * sb + DotProduct(ra, rb)));
+  const double sa = norm(ra);
+  const double sb = norm(rb);
+  const double kappa = std::sqrt(2 * (sa * sb + dot(ra, rb)));
   const double m = tau * tau / (kappa * kappa * kappa);
   const double l = (sa + sb) / (2 * kappa) - 0.5;
   const double lowest = std::sqrt(m / (l + 1));
@@ -106,26 +106,26 @@ double SectorTriangleRatio(const TVector3& ra, const TVector3& rb, double tau) {
   return eta;
 }
 
-OrbitalElements OrbitalElementsFromPositions(double jda, double jdb, const TVector3& ra, const TVector3& rb) {
+OrbitalElements OrbitalElementsFromPositions(double jda, double jdb, const Vec3& ra, const Vec3& rb) {
   // An orthonormal frame: towards the first position, 90° ahead of it in the orbit, and the orbit's pole
-  const double sa = VectorNorm(ra);
-  const TVector3 radial = (1 / sa) * ra;
-  const double along = DotProduct(rb, radial);
-  const double across = VectorNorm(rb - along * radial);
-  const TVector3 ahead = (1 / across) * (rb - along * radial);
-  const TVector3 pole = CrossProduct(radial, ahead);
+  const double sa = norm(ra);
+  const Vec3 radial = (1 / sa) * ra;
+  const double along = dot(rb, radial);
+  const double across = norm(rb - along * radial);
+  const Vec3 ahead = (1 / across) * (rb - along * radial);
+  const Vec3 pole = cross(radial, ahead);
 
   OrbitalElements orbit;
   const Polar nodeLine = CartesianToPolar({-pole.y, pole.x, pole.z});
   orbit.node = nodeLine.longitude;
   orbit.inclination = 90 - nodeLine.latitude;
-  const TVector3 toNode = PolarToCartesian(1, 0, orbit.node);
-  const double argumentOfLatitude = ArcTan2Deg(-DotProduct(ahead, toNode), DotProduct(radial, toNode));
+  const Vec3 toNode = PolarToCartesian(1, 0, orbit.node);
+  const double argumentOfLatitude = ArcTan2Deg(-dot(ahead, toNode), dot(radial, toNode));
 
   const double tau = kGaussConstant * std::abs(jdb - jda);
   const double semiLatusRectum = std::pow(sa * across * SectorTriangleRatio(ra, rb, tau) / tau, 2);
   const double eCos = semiLatusRectum / sa - 1;
-  const double eSin = (eCos * along - (semiLatusRectum - VectorNorm(rb))) / across;
+  const double eSin = (eCos * along - (semiLatusRectum - norm(rb))) / across;
   orbit.e = std::hypot(eCos, eSin);
   orbit.argumentOfPerihelion = NormalizeDegrees(argumentOfLatitude - ArcTan2Deg(eSin, eCos));
   orbit.q = semiLatusRectum / (1 + orbit.e);
@@ -135,7 +135,7 @@ OrbitalElements OrbitalElementsFromPositions(double jda, double jdb, const TVect
   return orbit;
 }
 
-TVector3 PlanetPositionKepler(Planet planet, double t) {
+Vec3 PlanetPositionKepler(Planet planet, double t) {
   const FixedElements& orbit = kElements[planetIndex(planet)];
   const OrbitState state =
       EllipticOrbitPosition(orbit.meanAnomaly + orbit.motionPerCentury * (t - orbit.epoch), orbit.a, orbit.e);

@@ -25,7 +25,7 @@ struct OrbitState {
 OrbitState EllipticOrbitPosition(double meanAnomaly, double a, double e);
 
 /// Ratio of the sector swept between two radius vectors to their triangle; `tau` is days times the Gauss constant.
-double SectorTriangleRatio(const TVector3& ra, const TVector3& rb, double tau);
+double SectorTriangleRatio(const Vec3& ra, const Vec3& rb, double tau);
 
 struct OrbitalElements {
   double tp = 0;  ///< perihelion passage, Julian centuries since J2000
@@ -36,9 +36,9 @@ struct OrbitalElements {
 
 /// The conic through two heliocentric positions. Equal times or positions in one line with the Sun define none;
 /// the elements are then not finite.
-OrbitalElements OrbitalElementsFromPositions(double jda, double jdb, const TVector3& ra, const TVector3& rb);
+OrbitalElements OrbitalElementsFromPositions(double jda, double jdb, const Vec3& ra, const Vec3& rb);
 
 /// Heliocentric ecliptic position, equinox J2000, from fixed elements; `t` is Julian centuries since J2000.
-TVector3 PlanetPositionKepler(Planet planet, double t);
+Vec3 PlanetPositionKepler(Planet planet, double t);
 
 }  // namespace astro

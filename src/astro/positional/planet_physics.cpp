@@ -71,9 +71,8 @@ RotationElements PlanetRotationElements(Planet planet, RotationSystem system, do
   return {spin.poleRa.at(t), spin.poleDec.at(t), std::fmod(meridian, 360), spin.sense};
 }
 
-SubPoint PlanetOrientation(const TVector3& toPlanet, const RotationElements& rotation, double flattening) {
-  const TMatrix33 toBodyFrame =
-      transposed(GaussVectors(90 + rotation.poleRa, 90 - rotation.poleDec, rotation.meridian));
+SubPoint PlanetOrientation(const Vec3& toPlanet, const RotationElements& rotation, double flattening) {
+  const Matrix33 toBodyFrame = transposed(GaussVectors(90 + rotation.poleRa, 90 - rotation.poleDec, rotation.meridian));
   const Polar viewer = CartesianToPolar(toBodyFrame * -toPlanet);
   const double axisRatio = 1 - flattening;
   // Longitudes are counted so that the one facing the viewer grows with time.
@@ -83,24 +82,21 @@ SubPoint PlanetOrientation(const TVector3& toPlanet, const RotationElements& rot
           .centricLatitude = viewer.latitude};
 }
 
-Illumination PlanetIllumination(const TVector3& planet, const TVector3& earth) {
-  const auto angleBetween = [](const TVector3& a, const TVector3& b) {
-    return ArcTan2Deg(VectorNorm(CrossProduct(a, b)), DotProduct(a, b));
-  };
-  const TVector3 geocentric = planet - earth;
+Illumination PlanetIllumination(const Vec3& planet, const Vec3& earth) {
+  const auto angleBetween = [](const Vec3& a, const Vec3& b) { return ArcTan2Deg(norm(cross(a, b)), dot(a, b)); };
+  const Vec3 geocentric = planet - earth;
   const double phaseAngle = angleBetween(planet, geocentric);
-  return {VectorNorm(planet), VectorNorm(geocentric), angleBetween(-earth, geocentric), phaseAngle,
-          (1 + CosDeg(phaseAngle)) / 2};
+  return {norm(planet), norm(geocentric), angleBetween(-earth, geocentric), phaseAngle, (1 + CosDeg(phaseAngle)) / 2};
 }
 
 double PlanetMagnitude(Planet planet, double r, double delta, double phaseAngle, double ringTilt, double ringPhase) {
   return reducedMagnitude(planet, phaseAngle, ringTilt, ringPhase) + 5 * std::log10(r * delta);
 }
 
-double PositionAngle(const TVector3& place, const TVector3& direction) {
-  const TVector3 east{-place.y, place.x, 0};
-  const TVector3 north = (1 / VectorNorm(place)) * CrossProduct(place, east);
-  return NormalizeDegrees(ArcTan2Deg(DotProduct(direction, east), DotProduct(direction, north)));
+double PositionAngle(const Vec3& place, const Vec3& direction) {
+  const Vec3 east{-place.y, place.x, 0};
+  const Vec3 north = (1 / norm(place)) * cross(place, east);
+  return NormalizeDegrees(ArcTan2Deg(dot(direction, east), dot(direction, north)));
 }
 
 }  // namespace astro

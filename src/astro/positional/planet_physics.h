@@ -29,12 +29,12 @@ RotationElements PlanetRotationElements(Planet planet, RotationSystem system, do
 
 /// The point of the surface that faces the viewer.
 struct SubPoint {
-  TVector3 pole;  ///< unit vector of the north pole
+  Vec3 pole;  ///< unit vector of the north pole
   double longitude = 0, graphicLatitude = 0, centricLatitude = 0;
 };
 
 /// `toPlanet` points from the viewer (the Earth or the Sun) to the planet, in equatorial coordinates of J2000.
-SubPoint PlanetOrientation(const TVector3& toPlanet, const RotationElements& rotation, double flattening);
+SubPoint PlanetOrientation(const Vec3& toPlanet, const RotationElements& rotation, double flattening);
 
 struct Illumination {
   double r = 0, delta = 0;  ///< distances from the Sun and from the Earth
@@ -43,7 +43,7 @@ struct Illumination {
 };
 
 /// Both vectors are heliocentric.
-Illumination PlanetIllumination(const TVector3& planet, const TVector3& earth);
+Illumination PlanetIllumination(const Vec3& planet, const Vec3& earth);
 
 /// Only Saturn uses the last two arguments: the Earth's latitude above the rings, and the difference between the
 /// Sun's and the Earth's longitude in their plane.
@@ -51,6 +51,6 @@ double PlanetMagnitude(Planet planet, double r, double delta, double phaseAngle,
                        double ringPhase = 0);
 
 /// The angle from north through east, in [0, 360), at which `direction` points on the sky at `place`.
-double PositionAngle(const TVector3& place, const TVector3& direction);
+double PositionAngle(const Vec3& place, const Vec3& direction);
 
 }  // namespace astro

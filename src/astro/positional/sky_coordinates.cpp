@@ -28,13 +28,13 @@ Axes axesOf(SkySystem system, LocalFrame frame) {
   return {{0, 90}, 180};
 }
 
-TVector3 directionOf(SkyPoint point) { return PolarToCartesian(1, point.latitude, point.longitude); }
+Vec3 directionOf(SkyPoint point) { return PolarToCartesian(1, point.latitude, point.longitude); }
 
 /// Takes equatorial vectors into the system.
-TMatrix33 rotationOf(const Axes& axes) {
-  const TVector3 z = directionOf(axes.pole);
-  const TVector3 northwards = directionOf({axes.pole.longitude, axes.pole.latitude + 90});
-  const TVector3 ahead = (axes.clockwise ? -1 : 1) * CrossProduct(z, northwards);
+Matrix33 rotationOf(const Axes& axes) {
+  const Vec3 z = directionOf(axes.pole);
+  const Vec3 northwards = directionOf({axes.pole.longitude, axes.pole.latitude + 90});
+  const Vec3 ahead = (axes.clockwise ? -1 : 1) * cross(z, northwards);
   const double cosine = CosDeg(axes.longitudeOfCelestialPole), sine = SinDeg(axes.longitudeOfCelestialPole);
   return {{cosine * northwards - sine * ahead, sine * northwards + cosine * ahead, z}};
 }
@@ -43,7 +43,7 @@ TMatrix33 rotationOf(const Axes& axes) {
 
 SkyPoint TransformCoordinates(SkyPoint point, SkySystem from, SkySystem to, LocalFrame frame) {
   constexpr double kRoundingError = 1e-9;  // must not turn 0° into 360°
-  const TVector3 equatorial = transposed(rotationOf(axesOf(from, frame))) * directionOf(point);
+  const Vec3 equatorial = transposed(rotationOf(axesOf(from, frame))) * directionOf(point);
   const Polar result = CartesianToPolar(rotationOf(axesOf(to, frame)) * equatorial);
   return {NormalizeDegrees(result.longitude + kRoundingError), result.latitude + kRoundingError};
 }
@@ -53,18 +53,18 @@ SkyPoint TransformCoordinates(SkyPoint point, SkySystem from, SkySystem to, Loca
 std::vector<LocalFrame> twoAltitudeFix(const Sighting& first, const Sighting& second) {
   constexpr double kSameStar = 1e-12;
   const auto isMeasurable = [](const Sighting& sighting) { return sighting.altitude > 0 && sighting.altitude <= 90; };
-  const TVector3 a = directionOf(first.star), b = directionOf(second.star);
-  const double cosArc = DotProduct(a, b), sinArcSquared = 1 - cosArc * cosArc;
+  const Vec3 a = directionOf(first.star), b = directionOf(second.star);
+  const double cosArc = dot(a, b), sinArcSquared = 1 - cosArc * cosArc;
   if (!isMeasurable(first) || !isMeasurable(second) || sinArcSquared < kSameStar) return {};
 
   const double sinH1 = SinDeg(first.altitude), sinH2 = SinDeg(second.altitude);
-  const TVector3 inPlane = 1 / sinArcSquared * ((sinH1 - cosArc * sinH2) * a + (sinH2 - cosArc * sinH1) * b);
-  const double rest = 1 - DotProduct(inPlane, inPlane);
+  const Vec3 inPlane = 1 / sinArcSquared * ((sinH1 - cosArc * sinH2) * a + (sinH2 - cosArc * sinH1) * b);
+  const double rest = 1 - dot(inPlane, inPlane);
   if (rest < 0) return {};
 
   std::vector<LocalFrame> observers;
   for (const int side : {1, -1}) {
-    const Polar zenith = CartesianToPolar(inPlane + side * std::sqrt(rest / sinArcSquared) * CrossProduct(a, b));
+    const Polar zenith = CartesianToPolar(inPlane + side * std::sqrt(rest / sinArcSquared) * cross(a, b));
     observers.push_back({zenith.longitude / kDegreesPerHour, zenith.latitude});
   }
   std::ranges::sort(observers, std::greater(), &LocalFrame::latitude);

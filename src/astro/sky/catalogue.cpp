@@ -24,7 +24,7 @@ auto readRecords(std::string_view list, std::size_t linesPerRecord, Parse parse)
   return records;
 }
 
-TVector3 directionFromRadians(std::string_view ra, std::string_view dec) {
+Vec3 directionFromRadians(std::string_view ra, std::string_view dec) {
   return directionOf(RadToDeg(textzuzahl(ra)), RadToDeg(textzuzahl(dec)));
 }
 
@@ -46,13 +46,13 @@ std::vector<Star> readStars() {
 }
 
 /// Continues the path along the great circle to `end`.
-void extend(SkyPath& path, const TVector3& end) {
+void extend(SkyPath& path, const Vec3& end) {
   constexpr double kLongestStep = DegToRad(4);
-  const TVector3 start = path.empty() ? end : path.back();
-  const int steps = 1 + static_cast<int>(VectorNorm(end - start) / kLongestStep);
+  const Vec3 start = path.empty() ? end : path.back();
+  const int steps = 1 + static_cast<int>(norm(end - start) / kLongestStep);
   for (int step = 1; step <= steps; ++step) {
-    const TVector3 onChord = start + (1.0 * step / steps) * (end - start);
-    path.push_back((1 / VectorNorm(onChord)) * onChord);
+    const Vec3 onChord = start + (1.0 * step / steps) * (end - start);
+    path.push_back((1 / norm(onChord)) * onChord);
   }
 }
 
@@ -152,7 +152,7 @@ const std::vector<DeepSkyObject>& deepSkyObjects() {
   return all;
 }
 
-double milkyWayBrightness(const TVector3& direction) {
+double milkyWayBrightness(const Vec3& direction) {
   constexpr double kBrightestLevel = 40;
   static const platform::Lines picture = base::textlisteladen("milchstr");
   const auto level = [](int column, int row) -> double {

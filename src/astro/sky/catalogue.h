@@ -12,10 +12,10 @@ namespace astro {
 inline constexpr int kCatalogueEquinox = 2004;
 
 /// Right ascension and declination in degrees.
-inline TVector3 directionOf(double ra, double dec) { return PolarToCartesian(1, dec, ra); }
+inline Vec3 directionOf(double ra, double dec) { return PolarToCartesian(1, dec, ra); }
 
 struct Star {
-  TVector3 direction;
+  Vec3 direction;
   double magnitude = 0;
   int colorClass = 3;       ///< 1 is blue, 3 white and 8 deep red
   std::string designation;  ///< "Ori Alpha,Beteigeuze"
@@ -33,13 +33,13 @@ const std::vector<Star>& planisphereStars();
 std::string sterninfotext(const Star& star);
 
 /// Its points lie close enough together to be joined by straight lines on any map.
-using SkyPath = std::vector<TVector3>;
+using SkyPath = std::vector<Vec3>;
 const std::vector<SkyPath>& constellationFigures();
 const std::vector<SkyPath>& constellationBoundaries();
 
 struct Constellation {
   std::array<std::string, 3> names;  ///< Latin, German, abbreviated
-  TVector3 direction;                ///< the place for its label
+  Vec3 direction;                    ///< the place for its label
 };
 const std::vector<Constellation>& constellations();
 
@@ -48,11 +48,11 @@ struct DeepSkyObject {
   std::string name;
   int kind = kOpenCluster;
   double magnitude = 0;
-  TVector3 direction;
+  Vec3 direction;
 };
 const std::vector<DeepSkyObject>& deepSkyObjects();
 
 /// From 0 outside the Milky Way to 1 in its brightest clouds.
-double milkyWayBrightness(const TVector3& direction);
+double milkyWayBrightness(const Vec3& direction);
 
 }  // namespace astro

@@ -32,16 +32,16 @@ class HorizonProjection : public SkyProjection {
   double yOf(double altitude) const { return size_.height * (1 - altitude / kAltitudeSpan) - kGroundHeight; }
   double azimuthAt(double x) const { return azimuth_ + 90 * (x / middle() - 1); }
 
-  std::optional<Vec2> himmelsprojektion(const TVector3& direction) const {
+  std::optional<Vec2> himmelsprojektion(const Vec3& direction) const {
     constexpr double kHighest = 84;  // Nearer the zenith a short line would run across the whole picture.
     const Polar local = CartesianToPolar(toHorizon_ * direction);
     if (local.latitude > kHighest || std::abs(AngleDifference(local.longitude, azimuth_)) > 135) return std::nullopt;
     return Vec2{xOf(local.longitude), yOf(local.latitude)};
   }
 
-  std::optional<Vec2> project(const TVector3& direction) const override { return himmelsprojektion(direction); }
+  std::optional<Vec2> project(const Vec3& direction) const override { return himmelsprojektion(direction); }
 
-  std::optional<TVector3> directionAt(Vec2 pixel) const override {
+  std::optional<Vec3> directionAt(Vec2 pixel) const override {
     const double altitude = DegToRad(kAltitudeSpan * (1 - (pixel.y + kGroundHeight) / size_.height));
     const Vec2 level = ui::polar(std::cos(altitude), DegToRad(azimuthAt(pixel.x)));
     const auto& [south, west, zenith] = toHorizon_.rows;
@@ -53,7 +53,7 @@ class HorizonProjection : public SkyProjection {
 
   ui::Size size_;
   double azimuth_;
-  TMatrix33 toHorizon_;
+  Matrix33 toHorizon_;
 };
 
 Backdrop backdropFor(int magnitudeLimit) {
@@ -168,7 +168,7 @@ void drawJupiterMoons(ui::Canvas& canvas, double jd) {
   drawBodySymbol(canvas, kJupiter, kPlanet, jd);
   canvas.pen = ui::kNoPen;
   double x = 22;
-  for (int i = 0; const TVector3& moon : jupitermonde(jd)) {
+  for (int i = 0; const Vec3& moon : jupitermonde(jd)) {
     const auto& [name, color] = kMoons[i++];
     const bool behindJupiter = moon.z < 0 && std::hypot(moon.x, moon.y) < 1;
     canvas.brush = color;

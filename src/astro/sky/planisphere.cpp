@@ -23,18 +23,18 @@ class PolarProjection : public SkyProjection {
     pole_ = {size.width / 2, size.height / 2 - (90 - kLatitude) * pixelsPerDegree_};
   }
 
-  std::optional<Vec2> project(const TVector3& direction) const override {
+  std::optional<Vec2> project(const Vec3& direction) const override {
     const double dec = ArcSinDeg(direction.z);
     if (dec < kSouthernLimit) return std::nullopt;
     const Vec2 outwards = ui::normalized(ui::rotated({direction.x, direction.y}, -meridian_));
     return pole_ + (90 - dec) * pixelsPerDegree_ * Vec2{-outwards.y, outwards.x};
   }
 
-  std::optional<TVector3> directionAt(Vec2 pixel) const override {
+  std::optional<Vec3> directionAt(Vec2 pixel) const override {
     const Vec2 fromPole = (pixel - pole_) / pixelsPerDegree_;
     const double polarDistance = DegToRad(std::min(180.0, ui::length(fromPole)));
     const Vec2 level = std::sin(polarDistance) * ui::rotated(ui::normalized({fromPole.y, -fromPole.x}), meridian_);
-    return TVector3{level.x, level.y, std::cos(polarDistance)};
+    return Vec3{level.x, level.y, std::cos(polarDistance)};
   }
 
   /// The azimuth counts from south through west; the altitude must not lie far below the horizon.

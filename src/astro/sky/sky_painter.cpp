@@ -138,7 +138,7 @@ void SkyPainter::path(const SkyPath& path) {
     if (run.size() > 1) canvas_.polyline(run);
     run.clear();
   };
-  for (const TVector3& direction : path) {
+  for (const Vec3& direction : path) {
     const auto pixel = projection_->project(direction);
     if (pixel && nearby.contains(*pixel)) {
       run.push_back(*pixel);
@@ -248,7 +248,7 @@ void SkyPainter::vernalPoint() {
   label(*at, 3, "♈", {.size = 13, .color = kRed});
 }
 
-void SkyPainter::caption(const TVector3& direction, std::string_view text, const ui::Font& font) {
+void SkyPainter::caption(const Vec3& direction, std::string_view text, const ui::Font& font) {
   const auto at = pixelOf(direction);
   if (!at) return;
   canvas_.font = font;
@@ -277,7 +277,7 @@ void SkyPainter::keepClear(Vec2 object, double radius) {
   taken_.push_back(ui::toRect(ui::Box::around(object, radius, radius)));
 }
 
-std::optional<Vec2> SkyPainter::pixelOf(const TVector3& direction) const {
+std::optional<Vec2> SkyPainter::pixelOf(const Vec3& direction) const {
   const auto pixel = projection_->project(direction);
   return pixel && ui::Box(area_).contains(*pixel) ? pixel : std::nullopt;
 }

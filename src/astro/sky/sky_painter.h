@@ -15,9 +15,9 @@ class SkyProjection {
  public:
   virtual ~SkyProjection() = default;
   /// Nothing for a direction that the map does not show. The pixel may lie somewhat outside the canvas.
-  virtual std::optional<ui::Vec2> project(const TVector3& direction) const = 0;
+  virtual std::optional<ui::Vec2> project(const Vec3& direction) const = 0;
   /// Nothing for a pixel that shows no sky.
-  virtual std::optional<TVector3> directionAt(ui::Vec2 pixel) const = 0;
+  virtual std::optional<Vec3> directionAt(ui::Vec2 pixel) const = 0;
 };
 
 /// What a click on a map can hit.
@@ -83,7 +83,7 @@ class SkyPainter {
   void zodiacSigns(bool named);
   void vernalPoint();
   /// A text centred on a place of the sky. It is left out if another one stands there.
-  void caption(const TVector3& direction, std::string_view text, const ui::Font& font);
+  void caption(const Vec3& direction, std::string_view text, const ui::Font& font);
   /// A text at a fixed place, such as a scale's, which the names drawn after it keep clear of.
   void scaleText(ui::Vec2 at, std::string_view text, const ui::Font& font, ui::Anchor anchor = ui::Anchor::TopLeft);
 
@@ -92,7 +92,7 @@ class SkyPainter {
 
  private:
   /// Nothing unless the place lies on the map.
-  std::optional<ui::Vec2> pixelOf(const TVector3& direction) const;
+  std::optional<ui::Vec2> pixelOf(const Vec3& direction) const;
   void path(const SkyPath& path);
   void keepClear(ui::Vec2 object, double radius);
   /// Puts the text at the corner of a round object where it covers least.

@@ -18,19 +18,19 @@ class SphereProjection : public SkyProjection {
                  directionOf(map.center.longitude, map.center.latitude)}} {}
 
   /// The same for directions that are turned first.
-  SphereProjection after(const TMatrix33& turn) const {
+  SphereProjection after(const Matrix33& turn) const {
     SphereProjection turned = *this;
-    for (TVector3& axis : turned.toView_.rows) axis = transposed(turn) * axis;
+    for (Vec3& axis : turned.toView_.rows) axis = transposed(turn) * axis;
     return turned;
   }
 
-  std::optional<Vec2> project(const TVector3& direction) const override {
-    const TVector3 view = toView_ * direction;
+  std::optional<Vec2> project(const Vec3& direction) const override {
+    const Vec3 view = toView_ * direction;
     if (view.z < 0) return std::nullopt;
     return middle + radius * Vec2{view.x, view.y};
   }
 
-  std::optional<TVector3> directionAt(Vec2 pixel) const override {
+  std::optional<Vec3> directionAt(Vec2 pixel) const override {
     const Vec2 view = (pixel - middle) / radius;
     if (ui::lengthSquared(view) > 1) return std::nullopt;
     const auto& [right, down, ahead] = toView_.rows;
@@ -41,7 +41,7 @@ class SphereProjection : public SkyProjection {
   double radius;
 
  private:
-  TMatrix33 toView_;
+  Matrix33 toView_;
 };
 
 void drawRim(ui::Canvas& canvas, const SphereProjection& sphere) {
@@ -69,7 +69,7 @@ StarStyle starStyleOf(const SphereMap& map) {
 
 }  // namespace
 
-TMatrix33 SphereMap::precession() const {
+Matrix33 SphereMap::precession() const {
   const auto centuries = [](int year) { return (year - 2000.0) / 100; };
   return PrecessionMatrixEquatorial(centuries(kCatalogueEquinox), centuries(equinox.value_or(kCatalogueEquinox)));
 }

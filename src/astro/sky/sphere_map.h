@@ -24,7 +24,7 @@ struct SphereMap {
   BodySet bodies;
 
   /// Takes a direction of the catalogue to the map's equinox.
-  TMatrix33 precession() const;
+  Matrix33 precession() const;
   DrawnObjects draw(ui::Canvas& canvas) const;
 };
 

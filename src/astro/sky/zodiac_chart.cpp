@@ -32,13 +32,13 @@ class Strip : public SkyProjection {
   /// Whether that right ascension lies on the strip or just beside it.
   bool isNear(double ra) const { return std::abs(AngleDifference(ra, middleRa_)) < 0.7 * kStripWidth; }
 
-  std::optional<Vec2> project(const TVector3& direction) const override {
+  std::optional<Vec2> project(const Vec3& direction) const override {
     const Polar place = CartesianToPolar(direction);
     if (!isNear(place.longitude)) return std::nullopt;
     return pixelOf({place.longitude, place.latitude});
   }
 
-  std::optional<TVector3> directionAt(Vec2 pixel) const override {
+  std::optional<Vec3> directionAt(Vec2 pixel) const override {
     const Vec2 degrees = (middle_ - pixel) / scale_;
     return directionOf(middleRa_ + degrees.x, degrees.y);
   }

@@ -60,7 +60,8 @@ void sunPosition(TRechenkontext& k) {
   const double anomaly = 360 * (0.993133 + 99.997361 * t);
   const double arcseconds = 6893 * SinDeg(anomaly) + 72 * SinDeg(2 * anomaly) + 6191.2 * t;
   const double longitude = 360 * 0.7859453 + anomaly + arcseconds / astro::kArcsecondsPerDegree;
-  const astro::Polar sun = CartesianToPolar(tiltToEquator(kObliquity, astro::PolarToCartesian(1, 0, longitude)));
+  const astro::Polar sun =
+      astro::CartesianToPolar(astro::tiltToEquator(kObliquity, astro::PolarToCartesian(1, 0, longitude)));
 
   const int seconds = platform::truncToInt(3600 * sun.longitude / astro::kDegreesPerHour);
   showAngle(k, "Deklination", sun.latitude, 2, "°");
@@ -107,8 +108,8 @@ double earthLongitudeInput(TRechenkontext& k) {
 
 void galacticDirection(TRechenkontext& k) {
   constexpr double kB1950 = -0.5;  // the equinox for which the galactic pole is defined
-  const astro::TVector3 direction = astro::PolarToCartesian(1, 0, earthLongitudeInput(k));
-  const astro::Polar ecliptic = CartesianToPolar(astro::PrecessionMatrixEcliptic(0, kB1950) * direction);
+  const astro::Vec3 direction = astro::PolarToCartesian(1, 0, earthLongitudeInput(k));
+  const astro::Polar ecliptic = astro::CartesianToPolar(astro::PrecessionMatrixEcliptic(0, kB1950) * direction);
   const SkyPoint galactic =
       TransformCoordinates({ecliptic.longitude, ecliptic.latitude}, SkySystem::Ecliptic, SkySystem::Galactic, {});
   showAngle(k, "galaktische Breite", galactic.latitude, 5, "°");

@@ -75,7 +75,7 @@ void drawNight(TZeichenkontext& k, Vec2 earth, double seasons) {
 astro::Coastlines tiltedCoastlines() {
   astro::Coastlines coastlines = astro::coarseCoastlines();
   for (astro::Shore& shore : coastlines) {
-    for (astro::TVector3& direction : shore.directions) {
+    for (astro::Vec3& direction : shore.directions) {
       const Vec2 seen = rotated(Vec2{direction.y, direction.z}, kAxisAngle - kPi / 2);
       direction.y = seen.x;
       direction.z = seen.y;

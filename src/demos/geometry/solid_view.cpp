@@ -9,20 +9,6 @@ namespace {
 
 constexpr double kAxisLength = 220;
 
-double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-/// The outward unit normal; zero for a face without area.
-Vec3 normalOf(const Face& face) {
-  Vec3 sum;
-  for (std::size_t i = 0; i < face.size(); ++i) {
-    const Vec3 p = face[i];
-    const Vec3 q = face[(i + 1) % face.size()];
-    sum = sum + Vec3{p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x};
-  }
-  const double size = std::sqrt(dot(sum, sum));
-  return size > 1e-6 ? Vec3{sum.x / size, sum.y / size, sum.z / size} : Vec3{};
-}
-
 }  // namespace
 
 Face Ring::corners(int count, double start) const {
@@ -47,26 +33,10 @@ Mesh stack(std::span<const Ring> rings, int corners) {
 }
 
 View::View(TZeichenkontext& k)
-    : k_(k), turn_(sinuscosinus(toRadians(k.regler1))), tilt_(sinuscosinus(toRadians(k.regler2))) {}
-
-Vec3 View::seen(Vec3 point) const {
-  const double away = point.x * turn_.sine + point.y * turn_.cosine;
-  return {point.x * turn_.cosine - point.y * turn_.sine, away * tilt_.cosine + point.z * tilt_.sine,
-          point.z * tilt_.cosine - away * tilt_.sine};
-}
-
-Vec2 View::project(Vec3 point) const {
-  const Vec3 p = seen(point);
-  return Vec2{k_.bounds().center().x, k_.design(0, 240).y} + Vec2{p.x, -p.y} * k_.massstab;
-}
-
-std::vector<Vec2> View::project(std::span<const Vec3> points) const {
-  std::vector<Vec2> projected;
-  for (const Vec3 point : points) projected.push_back(project(point));
-  return projected;
-}
-
-bool View::sees(Vec3 normal) const { return seen(normal).z > 1e-9; }
+    : k_(k),
+      space_({.angles = {static_cast<double>(k.regler1), static_cast<double>(k.regler2)},
+              .center = {k.bounds().center().x, k.design(0, 240).y},
+              .scale = k.massstab}) {}
 
 void View::drawGround() const {
   const double room = k_.malbreite / 2.0 / k_.massstab - 4;
@@ -90,7 +60,7 @@ void View::edgePen(Color color, bool inSight) const {
 void View::drawBack(const Mesh& mesh, Color color) const {
   edgePen(color, false);
   for (const Face& face : mesh) {
-    if (!sees(normalOf(face))) k_.noFill().polygon(project(face));
+    if (!sees(base::normalOf(face))) k_.noFill().polygon(project(face));
   }
 }
 
@@ -98,8 +68,8 @@ void View::drawFront(const Mesh& mesh, Color color) const {
   constexpr Vec3 kLight{-0.6, 0.48, 0.64};
   edgePen(color, true);
   for (const Face& face : mesh) {
-    const Vec3 normal = normalOf(face);
-    if (sees(normal)) k_.fill(glaze(color, 0.26 - 0.2 * dot(seen(normal), kLight))).polygon(project(face));
+    const Vec3 normal = base::normalOf(face);
+    if (sees(normal)) k_.fill(glaze(color, 0.26 - 0.2 * base::dot(space_.seen(normal), kLight))).polygon(project(face));
   }
 }
 

@@ -6,17 +6,12 @@
 #include <span>
 #include <vector>
 
+#include "base/view3d.h"
 #include "demos/engine/paint_context.h"
 
 namespace demos::solids {
 
-struct Vec3 {
-  double x = 0;
-  double y = 0;
-  double z = 0;
-
-  friend Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-};
+using base::Vec3;
 
 /// The point at this distance from the axis, in this direction and at this height.
 inline Vec3 cylindrical(double radius, double angle, double z) {
@@ -38,14 +33,15 @@ struct Ring {
 /// The closed surface over rings with so many corners, which are given from the bottom to the top.
 Mesh stack(std::span<const Ring> rings, int corners);
 
+/// Slider 1 turns the solid and slider 2 tilts it, in parallel projection.
 class View {
  public:
   explicit View(TZeichenkontext& k);
 
-  Vec2 project(Vec3 point) const;
-  std::vector<Vec2> project(std::span<const Vec3> points) const;
+  Vec2 project(Vec3 point) const { return space_.project(point); }
+  std::vector<Vec2> project(std::span<const Vec3> points) const { return space_.project(points); }
   /// Whether the viewer looks at a surface with this outward normal from outside.
-  bool sees(Vec3 normal) const;
+  bool sees(Vec3 normal) const { return space_.facesViewer({}, normal); }
 
   /// The ground square, if check box 2 is ticked, and the axes, if they are switched on.
   void drawGround() const;
@@ -61,12 +57,8 @@ class View {
   void drawHeight(double height) const;
 
  private:
-  /// In the viewer's frame: to the right, upwards, and towards the viewer.
-  Vec3 seen(Vec3 point) const;
-
   TZeichenkontext& k_;
-  SineCosine turn_;
-  SineCosine tilt_;
+  base::View3D space_;
 };
 
 }  // namespace demos::solids

@@ -26,9 +26,9 @@ platform::Lines equationOfTime() {
 
 /// Position, proper motion and radial velocity in fixed columns. The star shares the cluster's motion exactly.
 std::string clusterStar(int number, const Polar& star) {
-  constexpr double kAuPerYear = 4.74;                         // km/s
-  const TVector3 velocity = PolarToCartesian(45.5, 9, 96.5);  // km/s, towards the convergent point
-  const auto speedTowards = [&](double dec, double ra) { return DotProduct(velocity, PolarToCartesian(1, dec, ra)); };
+  constexpr double kAuPerYear = 4.74;                     // km/s
+  const Vec3 velocity = PolarToCartesian(45.5, 9, 96.5);  // km/s, towards the convergent point
+  const auto speedTowards = [&](double dec, double ra) { return dot(velocity, PolarToCartesian(1, dec, ra)); };
   const double eastwards = speedTowards(0, star.longitude + 90) / (kAuPerYear * star.r);
   const double northwards = speedTowards(star.latitude + 90, star.longitude) / (kAuPerYear * star.r);
 

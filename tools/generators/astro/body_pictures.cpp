@@ -14,12 +14,12 @@
 namespace tools {
 namespace {
 
-using astro::TVector3;
+using astro::Vec3;
 using ui::Color;
 using ui::mix;
 
 // A point of a surface is a unit vector with x to the right, y to the north and z towards the viewer.
-using Surface = Color (*)(const TVector3&);
+using Surface = Color (*)(const Vec3&);
 
 double smoothStep(double from, double to, double x) {
   const double t = std::clamp((x - from) / (to - from), 0.0, 1.0);
@@ -27,7 +27,7 @@ double smoothStep(double from, double to, double x) {
 }
 
 /// Random values in [-1, 1] on the whole-numbered lattice, blended in between.
-double latticeNoise(const TVector3& p) {
+double latticeNoise(const Vec3& p) {
   double sum = 0;
   for (int corner = 0; corner < 8; ++corner) {
     std::uint64_t seed = 0;
@@ -42,7 +42,7 @@ double latticeNoise(const TVector3& p) {
   return sum;
 }
 
-double noise(const TVector3& p, double frequency) {
+double noise(const Vec3& p, double frequency) {
   constexpr int kOctaves = 4;
   double sum = 0;
   for (int octave = 0; octave < kOctaves; ++octave) sum += latticeNoise(frequency * (1 << octave) * p) / (1 + octave);
@@ -54,20 +54,20 @@ struct Patch {
   double latitude, longitude, radius;
 
   /// From the middle, in units of the radius.
-  double distance(const TVector3& p) const {
-    const TVector3 middle = astro::PolarToCartesian(1, latitude, longitude);
-    return astro::VectorNorm(p - TVector3{middle.y, middle.z, middle.x}) / astro::DegToRad(radius);
+  double distance(const Vec3& p) const {
+    const Vec3 middle = astro::PolarToCartesian(1, latitude, longitude);
+    return astro::norm(p - Vec3{middle.y, middle.z, middle.x}) / astro::DegToRad(radius);
   }
 };
 
 /// 1 inside the patches, falling off to 0 at their frayed edges. Neighbouring patches flow into each other.
-double cover(std::span<const Patch> patches, const TVector3& p, double fraying) {
+double cover(std::span<const Patch> patches, const Vec3& p, double fraying) {
   double sum = 0;
   for (const Patch& patch : patches) sum += std::exp(-std::pow(patch.distance(p), 2));
   return smoothStep(0.08, 0.55, sum * (1 + 3 * fraying));
 }
 
-Color moon(const TVector3& p) {
+Color moon(const Vec3& p) {
   constexpr Patch kMaria[] = {{33, -16, 17},  {28, 17.5, 11},    {8.5, 31, 12},   {17, 59, 8.5}, {-8, 51, 10},
                               {-15, 35, 6},   {-21, -17, 11},    {-24, -39, 6.5}, {20, -55, 17}, {0, -45, 14},
                               {38, -52, 11},  {-9, -24, 8},      {8, -30, 8},     {13, 4, 4.5},  {10, -8, 4.5},
@@ -80,48 +80,48 @@ Color moon(const TVector3& p) {
   double ejecta = 0;
   for (const Patch& crater : kRayCraters) {
     const double distance = crater.distance(p);
-    const TVector3 middle = astro::PolarToCartesian(1, crater.latitude, crater.longitude);
-    const TVector3 outwards = p - TVector3{middle.y, middle.z, middle.x};
-    const double ray = std::max(0.0, latticeNoise(7 / (astro::VectorNorm(outwards) + 1e-9) * outwards));
+    const Vec3 middle = astro::PolarToCartesian(1, crater.latitude, crater.longitude);
+    const Vec3 outwards = p - Vec3{middle.y, middle.z, middle.x};
+    const double ray = std::max(0.0, latticeNoise(7 / (astro::norm(outwards) + 1e-9) * outwards));
     ejecta += 0.75 * std::exp(-distance * distance / 1.5) + 0.7 * ray * std::exp(-distance / (3 * crater.radius));
   }
   return mix(mix(highland, mare, cover(kMaria, p, 0.35 * noise(p, 6))), {252, 251, 246}, ejecta);
 }
 
 /// Cloud belts: 0 to 1, changing with the latitude and a little disturbed.
-double belts(const TVector3& p, double count, double turbulence) {
+double belts(const Vec3& p, double count, double turbulence) {
   return 0.5 + 0.5 * std::cos(count * p.y + turbulence * noise({p.x, 4 * p.y, p.z}, 3));
 }
 
-Color mercury(const TVector3& p) { return mix({112, 104, 98}, {204, 194, 182}, 0.55 + 0.6 * noise(p, 4)); }
+Color mercury(const Vec3& p) { return mix({112, 104, 98}, {204, 194, 182}, 0.55 + 0.6 * noise(p, 4)); }
 
-Color venus(const TVector3& p) { return mix({226, 190, 128}, {252, 240, 204}, belts(p, 4, 3)); }
+Color venus(const Vec3& p) { return mix({226, 190, 128}, {252, 240, 204}, belts(p, 4, 3)); }
 
-Color mars(const TVector3& p) {
+Color mars(const Vec3& p) {
   const Color ground = mix({226, 132, 76}, {122, 74, 58}, smoothStep(0, 0.4, noise(p, 2.2) - 0.2 * p.y));
   return mix(ground, {250, 244, 238}, smoothStep(0.88, 0.92, p.y + 0.04 * noise(p, 6)));
 }
 
-Color jupiter(const TVector3& p) {
+Color jupiter(const Vec3& p) {
   constexpr Patch kRedSpot[] = {{-20, 22, 9}};
   const Color clouds = mix({176, 122, 84}, {244, 232, 210}, 1.25 * belts(p, 13, 1.3));
   return mix(mix(clouds, {168, 150, 132}, smoothStep(0.55, 0.95, std::abs(p.y))), {204, 98, 60}, cover(kRedSpot, p, 0));
 }
 
-Color saturn(const TVector3& p) { return mix({208, 178, 122}, {240, 222, 172}, belts(p, 11, 0.4)); }
+Color saturn(const Vec3& p) { return mix({208, 178, 122}, {240, 222, 172}, belts(p, 11, 0.4)); }
 
-Color uranus(const TVector3& p) { return mix({150, 214, 224}, {186, 234, 238}, belts(p, 3, 0.2)); }
+Color uranus(const Vec3& p) { return mix({150, 214, 224}, {186, 234, 238}, belts(p, 3, 0.2)); }
 
-Color neptune(const TVector3& p) { return mix({58, 104, 214}, {92, 146, 238}, belts(p, 8, 1.2)); }
+Color neptune(const Vec3& p) { return mix({58, 104, 214}, {92, 146, 238}, belts(p, 8, 1.2)); }
 
-Color pluto(const TVector3& p) {
+Color pluto(const Vec3& p) {
   constexpr Patch kHeart[] = {{0, -2, 20}, {-2, 26, 18}, {-20, 10, 16}};
   const Color ground = mix({206, 176, 142}, {96, 56, 44}, smoothStep(0.1, 0.6, noise(p, 2.5) - p.y));
   return mix(ground, {246, 236, 220}, cover(kHeart, p, 0.2 * noise(p, 5)));
 }
 
 /// With granulation, a few spots and the darker limb.
-Color sun(const TVector3& p) {
+Color sun(const Vec3& p) {
   constexpr Patch kSpots[] = {{17, -24, 2.6}, {15, -16, 1.4}, {-13, 31, 2}};
   const Color face = mix({244, 122, 24}, {255, 240, 170}, std::pow(p.z, 0.8) + 0.12 * noise(p, 18));
   return mix(face, {110, 48, 16}, cover(kSpots, p, 0.2 * noise(p, 30)));
@@ -139,10 +139,9 @@ constexpr Portrait kPlanets[] = {
     {mercury, 0.2},      {venus, 0.3},          {mars, 0.25, 0.3}, {jupiter, 0.43, 0.06}, {saturn, 0.31, 0.3, true},
     {uranus, 0.33, 1.4}, {neptune, 0.32, -0.4}, {pluto, 0.2}};
 
-Color globeColor(const Portrait& portrait, const TVector3& p) {
-  constexpr TVector3 kLight{-0.45, 0.35, 0.82};
-  const double light =
-      portrait.sideLit ? std::pow(std::max(0.0, astro::DotProduct(p, kLight)), 0.65) : 0.84 + 0.2 * p.z;
+Color globeColor(const Portrait& portrait, const Vec3& p) {
+  constexpr Vec3 kLight{-0.45, 0.35, 0.82};
+  const double light = portrait.sideLit ? std::pow(std::max(0.0, astro::dot(p, kLight)), 0.65) : 0.84 + 0.2 * p.z;
   return mix({10, 14, 30}, portrait.surface(p), 0.06 + light);
 }
 

@@ -52,7 +52,7 @@ std::string plutoVisibility(int day, const Place& place) {
   constexpr double kSolarHoursPerSiderealHour = 0.9972696;
   const TDateTime noon = midnightDate(day) + (12 - clockZoneOn(day, place)) / 24;
   const double t = centuriesOfDate(noon);
-  const TVector3 geocentric = PlanetPositionKepler(Planet::Pluto, t) - PlanetPositionKepler(Planet::Earth, t);
+  const Vec3 geocentric = PlanetPositionKepler(Planet::Pluto, t) - PlanetPositionKepler(Planet::Earth, t);
   const Polar pluto = CartesianToPolar(PrecessionMatrixEquatorial(0, t) * EclipticToEquatorial(0, geocentric));
 
   const double latitude = place.position.latitude;
@@ -76,8 +76,8 @@ Lines plutoColumns(int day, const Place& place) {
   const Sexagesimal dec = DegToDMS(pluto.latitude);
 
   const double t = JulianCenturies2000(midnightJD(day));
-  const TVector3 earth = PlanetPositionKepler(Planet::Earth, t);
-  const double distance = VectorNorm(PlanetPositionKepler(Planet::Pluto, t) - earth);
+  const Vec3 earth = PlanetPositionKepler(Planet::Earth, t);
+  const double distance = norm(PlanetPositionKepler(Planet::Pluto, t) - earth);
   const Illumination light =
       PlanetIllumination(PlanetPositionKepler(Planet::Pluto, t - distance / kLightSpeed / kDaysPerCentury), earth);
   return {fmt::format("{:2}h{:3}", ra.d, ra.m),

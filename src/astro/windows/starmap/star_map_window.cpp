@@ -281,7 +281,7 @@ void TForm31::showObjectPosition() {
 void TForm31::centerOnPosition() {
   constexpr int kPositionMissing = 68;
   if (E1.text().empty() || E2.text().empty()) return base::fehlermeldung(kPositionMissing);
-  const TVector3 typed = directionOf(kDegreesPerHour * base::textzugrad(E1.text()), base::textzugrad(E2.text()));
+  const Vec3 typed = directionOf(kDegreesPerHour * base::textzugrad(E1.text()), base::textzugrad(E2.text()));
   const Polar center = CartesianToPolar(map_.precession() * typed);
   map_.center = {center.longitude, center.latitude};
   redraw();

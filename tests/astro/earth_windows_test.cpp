@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "astro/algorithms/civil_time.h"
 #include "astro/earth/places.h"
 #include "astro/planets/planet_table.h"
 #include "astro/windows/distances/distances_window.h"
@@ -143,11 +144,13 @@ TEST_F(EarthWindows, ClocksShowZoneSolarAndSiderealTime) {
   EXPECT_THAT(driver.items(ui::ControlKind::PaintBox), testing::IsSupersetOf({"Greenwich", "19:21:00", "08:34:57"}));
   driver.close();
 
-  platform::fixClock({2024, 6, 21, 12, 0});  // 10:00 UT; Berlin's mean solar time is 53 min 37 s ahead of it
+  // 10:00 UT; Berlin's mean solar time is 53 min 37 s ahead of it. London keeps summer time as well, Delhi has none,
+  // and Havana's summer time is not known here.
+  platform::fixClock({2024, 6, 21, 12, 0});
   setObserver(kBerlin);
   open(TForm37::kWorldClock);
   EXPECT_THAT(driver.items(ui::ControlKind::PaintBox),
-              testing::IsSupersetOf({"12:00:00", "10:53:37", "10:00:00", "15:30:00", "05:00:00"}));
+              testing::IsSupersetOf({"12:00:00", "10:53:37", "11:00:00", "15:30:00", "05:00:00"}));
   driver.close();
 
   platform::fixClock({2024, 1, 15, 23, 0});
@@ -155,6 +158,20 @@ TEST_F(EarthWindows, ClocksShowZoneSolarAndSiderealTime) {
   open(TForm37::kWorldClock);
   EXPECT_THAT(driver.items(ui::ControlKind::PaintBox),
               testing::IsSupersetOf({"23:00:00", "+00:00:00", "22:00:00", "03:30:00", "17:00:00", "-00:29:31"}));
+}
+
+TEST(SummerTime, EuropeChangesItsClocksAtOneUniversalHourOnItsSundays) {
+  const auto at = [](CalendarDate date, double hours) { return midnightDate(dayNumber(date)) + hours / 24; };
+  const struct {
+    TDateTime universal;
+    bool summer;
+  } kCases[] = {{at({2024, 3, 31}, 0.99), false},  {at({2024, 3, 31}, 1.01), true},  {at({2024, 10, 27}, 0.99), true},
+                {at({2024, 10, 27}, 1.01), false}, {at({1995, 9, 24}, 1.01), false}, {at({1995, 9, 23}, 12), true},
+                {at({1979, 7, 1}, 12), false}};
+  for (const auto& [universal, summer] : kCases) EXPECT_EQ(isEuropeanSummerTime(universal), summer) << universal;
+  EXPECT_TRUE(keepsEuropeanSummerTime(countryOf({"London, GB"})));
+  EXPECT_FALSE(keepsEuropeanSummerTime(countryOf({"Moskau, Russland"})));
+  EXPECT_FALSE(keepsEuropeanSummerTime(countryOf({"Görlitz"})));
 }
 
 TEST(MoonFacts, ShowTheLunationOfJune2024) {
@@ -213,8 +230,13 @@ TEST_F(EarthWindows, CoordinatePageTransformsFromTheChosenSystem) {
   open(TForm37::kCoordinates);
   driver.set("Objekte", " Sonne");
   EXPECT_THAT(driver.text("Rektaszension"), StartsWith("2h49'5"));  // at 23:00 UT, as the clock keeps summer time
-  driver.set("Objekte", "Rigel");
-  EXPECT_THAT(driver.text("Deklination"), StartsWith("-8°11'"));
+  // The stars are moved from their catalogue's equinox to the date, as the Sun is given: Regulus stands at 10h 8m 22s
+  // and +11° 58' for J2000, and precession adds 3.21 s and -18" a year.
+  driver.set("Objekte", "Regulus");
+  EXPECT_THAT(driver.text("Rektaszension"), StartsWith("10h9'4"));
+  EXPECT_THAT(driver.text("Deklination"), StartsWith("11°50'"));
+  driver.set("Objekte", "Rigel");  // 5h 14m 32s and -8° 12' 6" for J2000
+  EXPECT_THAT(driver.text("Deklination"), StartsWith("-8°10'"));
 
   driver.click("Horizontkoordinaten");
   type({{"Azimut", "0"}, {"Höhe", "37 0"}});

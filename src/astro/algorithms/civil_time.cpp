@@ -113,6 +113,14 @@ bool sommerzeit(int day, int month, int year) {
   return year >= kFirstSummerTimeYear && sommerzeitpruefen(day, month, year);
 }
 
+bool isEuropeanSummerTime(TDateTime universal) {
+  constexpr double kChangeHour = 1.0 / 24;
+  const int year = dateOfDay(dayNumberOfDate(universal)).year;
+  if (year < kFirstSummerTimeYear) return false;
+  return universal >= midnightDate(dayNumber(summerTimeStart(year))) + kChangeHour &&
+         universal < midnightDate(dayNumber(summerTimeEnd(year))) + kChangeHour;
+}
+
 double clockZone(double zone, const CalendarDate& date) {
   return zone + (sommerzeit(date.day, date.month, date.year) ? 1 : 0);
 }

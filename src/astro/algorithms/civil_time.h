@@ -58,6 +58,9 @@ bool sommerzeitpruefen(int day, int month, int year);
 
 /// Whether the date lies in summer time, which exists since 1980.
 bool sommerzeit(int day, int month, int year);
+/// Whether European summer time is in force at that instant of universal time: it begins and ends at 1 h UT on its
+/// Sundays, everywhere at once.
+bool isEuropeanSummerTime(TDateTime universal);
 bool sommerzeitheute();
 
 /// By how many hours a clock of the zone is ahead of universal time on that date, if it keeps European summer time.

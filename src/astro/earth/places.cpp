@@ -54,6 +54,40 @@ PlaceList listOf(const platform::Lines& lines) {
 
 }  // namespace
 
+std::string_view countryOf(const Place& place) {
+  const std::size_t comma = place.name.rfind(", ");
+  return comma == std::string::npos ? std::string_view() : std::string_view(place.name).substr(comma + 2);
+}
+
+bool keepsEuropeanSummerTime(std::string_view country) {
+  // The countries of the library that change their clocks by the European rule.
+  static constexpr std::string_view kCountries[] = {"Albanien",     "Andorra",
+                                                    "Belgien",      "Bosnien und Herzegowina",
+                                                    "Bulgarien",    "D",
+                                                    "Dänemark",     "Estland",
+                                                    "Färöer",       "Finnland",
+                                                    "Frankreich",   "GB",
+                                                    "Gibraltar",    "Griechenland",
+                                                    "Irland",       "Isle of Man",
+                                                    "Italien",      "Jersey",
+                                                    "Kosovo",       "Kroatien",
+                                                    "Lettland",     "Liechtenstein",
+                                                    "Litauen",      "Luxemburg",
+                                                    "Malta",        "Moldau",
+                                                    "Monaco",       "Montenegro",
+                                                    "Niederlande",  "Nordmazedonien",
+                                                    "Norwegen",     "Österreich",
+                                                    "Polen",        "Portugal",
+                                                    "Rumänien",     "San Marino",
+                                                    "Schweden",     "Schweiz",
+                                                    "Serbien",      "Slowakei",
+                                                    "Slowenien",    "Spanien",
+                                                    "Spitzbergen",  "Tschechien",
+                                                    "Ukraine",      "Ungarn",
+                                                    "Vatikanstadt", "Zypern"};
+  return std::ranges::find(kCountries, country) != std::end(kCountries);
+}
+
 Place parsePlace(std::string_view line) {
   platform::Lines fields = platform::split(line, '\t');
   fields.resize(kFields);

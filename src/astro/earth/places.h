@@ -25,6 +25,12 @@ inline constexpr int kLongestPlaceName = 255;
 inline constexpr std::size_t kLongestPlaceLine = 1200;  ///< bytes
 inline constexpr std::size_t kMostPlaces = 100'000;
 
+/// The country at the end of the name, "D" for "Berlin, D"; empty for a name without one.
+std::string_view countryOf(const Place& place);
+/// Whether the country's clocks keep the European summer-time rule. Places elsewhere keep their standard time here,
+/// whatever rule they have.
+bool keepsEuropeanSummerTime(std::string_view country);
+
 /// Reads name, latitude, longitude and zone, with tabs between them. A missing or unreadable number gives 0.
 Place parsePlace(std::string_view line);
 /// Whether the line has a name and exactly three numbers.

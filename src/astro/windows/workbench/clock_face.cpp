@@ -82,8 +82,13 @@ void drawClockText(Canvas& canvas, Vec2 center, std::string_view text, double si
 PlaceTimes timesAt(const Place& place, double computerZone, bool summerTime) {
   const double summerHour = summerTime && sommerzeitheute() ? 1.0 / 24 : 0;
   const TDateTime universal = clockNow() - computerZone / 24 - summerHour;
-  // A place of the computer's own zone keeps its clock; the others keep the standard time of their zone.
-  const double clockShift = place.zone == computerZone ? summerHour : 0;
+  // A European place keeps the European rule, a place of no known country the computer's clock if it shares its zone;
+  // the others keep the standard time of their zone.
+  const std::string_view country = countryOf(place);
+  const double clockShift = !summerTime                        ? 0
+                            : keepsEuropeanSummerTime(country) ? (isEuropeanSummerTime(universal) ? 1.0 / 24 : 0)
+                            : country.empty() && place.zone == computerZone ? summerHour
+                                                                            : 0;
   return {hoursOfDay(universal + place.zone / 24 + clockShift), hoursOfDay(universal + place.position.longitude / 360),
           siderealTimeAt(universal, place.position.longitude)};
 }

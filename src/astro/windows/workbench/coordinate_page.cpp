@@ -44,6 +44,7 @@ double ReadAngleText(const ui::Edit& edit, Notation notation) {
   return isTerm ? base::feldzahl(text) : base::textzugrad(text);
 }
 
+/// The Sun's and the Moon's theories give places of the date, the planets' elements places for J2000.
 SkyPoint bodyPosition(std::string_view name, double jd) {
   if (name == "Mond") {
     const MoonPlace moon = mondpositionkurz(jd);
@@ -54,7 +55,7 @@ SkyPoint bodyPosition(std::string_view name, double jd) {
     return {NormalizeDegrees(sun.ra), sun.dec};
   }
   const TPlanetenDaten planet = planetendaten(name, jd, 0, 0, 0);
-  return {planet.ra, planet.dec};
+  return precessedTo({planet.ra, planet.dec}, 0, jd);
 }
 
 }  // namespace
@@ -98,9 +99,13 @@ CoordinatePage::CoordinatePage(base::PageWindow& window) : Page(window), observe
   P16.D10C();
 }
 
-double CoordinatePage::siderealTime(double longitude) const {
+double CoordinatePage::julianDay() const {
   const Moment moment = moment_.moment();
-  return siderealTimeAt(JDToDateTime(moment.julianDay(clockZone(observer().zone, moment.date))), longitude);
+  return moment.julianDay(clockZone(observer().zone, moment.date));
+}
+
+double CoordinatePage::siderealTime(double longitude) const {
+  return siderealTimeAt(JDToDateTime(julianDay()), longitude);
 }
 
 void CoordinatePage::D8C() {
@@ -122,10 +127,9 @@ void CoordinatePage::D8C() {
 void CoordinatePage::LB4C() {
   if (LB4.index() <= 0) return;
   const std::size_t object = LB4.index() - 1;
-  equatorial().write(
-      object < kBodies.size()
-          ? bodyPosition(kBodies[object], moment_.moment().julianDay(clockZone(observer().zone, moment_.moment().date)))
-          : namedStars().at(object - kBodies.size()).position);
+  const double jd = julianDay();
+  equatorial().write(object < kBodies.size() ? bodyPosition(kBodies[object], jd)
+                                             : placeOfDate(namedStars().at(object - kBodies.size()), jd));
 }
 
 void CoordinatePage::momentChanged() {

@@ -38,6 +38,8 @@ class CoordinatePage : public base::Page {
   void momentChanged();
   /// In hours, at a longitude.
   double siderealTime(double longitude) const;
+  /// Of the moment that the fields give, on the observer's clock.
+  double julianDay() const;
   SystemFields& equatorial() { return systems_[static_cast<std::size_t>(SkySystem::Equatorial)]; }
 
   ObserverChoice observer_;
@@ -53,13 +55,14 @@ class CoordinatePage : public base::Page {
 
   ui::Panel P15{*this, ui::dockTop(240)};
   ui::Panel objects_{P15, ui::dockRight(200)};
-  ui::ListBox LB4{objects_, "Objekte", {}, [this] { LB4C(); }};
+  /// Every object's place is one for the equator and the equinox of the date.
+  ui::ListBox LB4{objects_, "Objekte (Örter zum Datum)", {}, [this] { LB4C(); }, ui::name("Objekte")};
   ui::Heading L25{P15, "Transformation astronomischer Koordinaten"};
   ui::Table systemTable_{P15, 5, ui::spacing(10)};
   std::deque<SystemFields> systems_;
 
   ui::Separator aboveFix_{*this, ui::dockTop()};
-  PositionFixPanel P16{*this, [this] { return siderealTime(0); }, ui::dockClient()};
+  PositionFixPanel P16{*this, [this] { return siderealTime(0); }, [this] { return julianDay(); }, ui::dockClient()};
 };
 
 }  // namespace astro

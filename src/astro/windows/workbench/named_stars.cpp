@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "astro/positional/frames.h"
+#include "astro/positional/time_scales.h"
 #include "astro/sky/catalogue.h"
 #include "platform/text.h"
 
@@ -19,6 +21,17 @@ std::vector<NamedStar> loadNamedStars() {
 }
 
 }  // namespace
+
+SkyPoint precessedTo(SkyPoint place, double centuries, double jd) {
+  const TVector3 direction = PolarToCartesian(1, place.latitude, place.longitude);
+  const Polar moved =
+      CartesianToPolar(PrecessVector(PrecessionMatrixEquatorial(centuries, JulianCenturies2000(jd)), direction));
+  return {NormalizeDegrees(moved.longitude), moved.latitude};
+}
+
+SkyPoint placeOfDate(const NamedStar& star, double jd) {
+  return precessedTo(star.position, (kCatalogueEquinox - 2000) / 100.0, jd);
+}
 
 const std::vector<NamedStar>& namedStars() {
   static const std::vector<NamedStar> named = loadNamedStars();

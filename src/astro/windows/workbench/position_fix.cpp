@@ -12,8 +12,9 @@
 namespace astro {
 
 PositionFixPanel::StarChoice::StarChoice(ui::Container& parent, int number, std::string_view star,
-                                         std::string_view altitude)
+                                         std::string_view altitude, const std::function<double()>& julianDay)
     : Column(parent, ui::width(196) | ui::spacing(4)),
+      julianDay_(julianDay),
       list_(*this, fmt::format("Stern {}", number), {}, [this] { showPlace(); }),
       altitude_(*this, fmt::format("Höhe {} in °", number), altitude) {
   for (const NamedStar& each : namedStars()) list_.add(each.name);
@@ -23,7 +24,7 @@ PositionFixPanel::StarChoice::StarChoice(ui::Container& parent, int number, std:
 
 void PositionFixPanel::StarChoice::showPlace() {
   if (list_.index() < 0) return;
-  star_ = namedStars().at(list_.index()).position;
+  star_ = placeOfDate(namedStars().at(list_.index()), julianDay_());
   rightAscension_.setCaption("Rektaszension " + base::stundentext(star_.longitude / kDegreesPerHour));
   declination_.setCaption("Deklination   " + base::gradtext(star_.latitude));
 }
@@ -31,13 +32,17 @@ void PositionFixPanel::StarChoice::showPlace() {
 Sighting PositionFixPanel::StarChoice::sighting() const { return {star_, base::feldzahl(altitude_)}; }
 
 PositionFixPanel::PositionFixPanel(ui::Container& parent, std::function<double()> greenwichSiderealTime,
-                                   const ui::Options& options)
-    : Panel(parent, options), greenwichSiderealTime_(std::move(greenwichSiderealTime)) {
+                                   std::function<double()> julianDay, const ui::Options& options)
+    : Panel(parent, options),
+      greenwichSiderealTime_(std::move(greenwichSiderealTime)),
+      julianDay_(std::move(julianDay)) {
   static constexpr int kLeastGlobeWidth = 310, kControlsWidth = 760;
   onResize = [this] { PB5.setWidth(std::max(kLeastGlobeWidth, width() - kControlsWidth)); };
 }
 
 void PositionFixPanel::D10C() {
+  first_.showPlace();
+  second_.showPlace();
   const double greenwich = greenwichSiderealTime_();
   const auto longitudeOf = [greenwich](const LocalFrame& frame) {
     return AngleDifference(kDegreesPerHour * frame.siderealTime, kDegreesPerHour * greenwich);

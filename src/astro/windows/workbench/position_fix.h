@@ -11,8 +11,10 @@ namespace astro {
 /// Gauss's problem of two altitudes: where on the Earth two stars stand as high as they were measured.
 class PositionFixPanel : public ui::Panel {
  public:
-  /// `greenwichSiderealTime` gives its hours at the moment of the measurement.
-  PositionFixPanel(ui::Container& parent, std::function<double()> greenwichSiderealTime, const ui::Options& options);
+  /// `greenwichSiderealTime` gives its hours at the moment of the measurement, `julianDay` that moment, for which the
+  /// stars' places are taken.
+  PositionFixPanel(ui::Container& parent, std::function<double()> greenwichSiderealTime,
+                   std::function<double()> julianDay, const ui::Options& options);
 
   void D10C();  ///< Solves the problem.
 
@@ -20,12 +22,14 @@ class PositionFixPanel : public ui::Panel {
   /// A list of the stars, the place of the chosen one and an edit for its altitude.
   class StarChoice : public ui::Column {
    public:
-    StarChoice(ui::Container& parent, int number, std::string_view star, std::string_view altitude);
+    StarChoice(ui::Container& parent, int number, std::string_view star, std::string_view altitude,
+               const std::function<double()>& julianDay);
     Sighting sighting() const;
-
-   private:
+    /// Shows the chosen star's place of the date.
     void showPlace();
 
+   private:
+    const std::function<double()>& julianDay_;
     SkyPoint star_;
     ui::ListBox list_;
     ui::Label rightAscension_{*this};
@@ -36,13 +40,14 @@ class PositionFixPanel : public ui::Panel {
   void globusmitort();
 
   std::function<double()> greenwichSiderealTime_;
+  std::function<double()> julianDay_;
   std::optional<GeoPoint> position_;
 
   ui::PaintBox PB5{*this, [this] { globusmitort(); }, ui::dockRight(310) | ui::smooth() | ui::name("Globus")};
   ui::Heading heading_{*this, "Gaußsches Zwei-Höhen-Problem"};
   ui::Table columns_{*this, 3, ui::grow() | ui::spacing(16)};
-  StarChoice first_{columns_, 1, "Beteigeuze", "44"};
-  StarChoice second_{columns_, 2, "Rigel", "30"};
+  StarChoice first_{columns_, 1, "Beteigeuze", "44", julianDay_};
+  StarChoice second_{columns_, 2, "Rigel", "30", julianDay_};
   ui::Column solution_{columns_, ui::grow()};
   ui::Spacer aboveSolution_{solution_, 14};
   ui::CheckBox CB7{solution_, "westliche Halbkugel"};

@@ -23,7 +23,7 @@ std::vector<NamedStar> loadNamedStars() {
 }  // namespace
 
 SkyPoint precessedTo(SkyPoint place, double centuries, double jd) {
-  const TVector3 direction = PolarToCartesian(1, place.latitude, place.longitude);
+  const Vec3 direction = PolarToCartesian(1, place.latitude, place.longitude);
   const Polar moved =
       CartesianToPolar(PrecessVector(PrecessionMatrixEquatorial(centuries, JulianCenturies2000(jd)), direction));
   return {NormalizeDegrees(moved.longitude), moved.latitude};

@@ -494,7 +494,8 @@ std::vector<Path> clipped(const Path& path, const ui::Box& box) {
   return pieces;
 }
 
-ui::Color lightShade(ui::Color color) { return ui::mix(color, ui::kWhite, 0.82); }
+/// Half transparent, so that overlapping shapes show where they overlap.
+ui::Color lightShade(ui::Color color) { return color.withAlpha(48); }
 
 /// A multiple of π as text: "π/2", "−3π/4", "2π".
 std::string piText(double value) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/globals.h"
 #include "base/resources.h"
 #include "platform/text.h"
 
@@ -9,6 +10,11 @@ namespace pages {
 namespace {
 
 constexpr ui::Size kViewerSize{720, 560};
+
+/// As large as the main window, if that is smaller.
+ui::Size viewerSize() {
+  return {std::min(kViewerSize.width, base::fensterbreite), std::min(kViewerSize.height, base::fensterhoehe)};
+}
 constexpr int kViewerHelp = 1;  // the first page, which also says how the help is used
 
 }  // namespace
@@ -30,7 +36,7 @@ std::optional<int> HelpPages::indexFor(const base::HelpRequest& request) const {
 }
 
 HelpViewer::HelpViewer(LinkHandler otherLinks)
-    : ToolWindow({.title = "Hilfe", .helpContext = kViewerHelp, .size = kViewerSize, .closeCaption = "Schließen"}),
+    : ToolWindow({.title = "Hilfe", .helpContext = kViewerHelp, .size = viewerSize(), .closeCaption = "Schließen"}),
       otherLinks_(std::move(otherLinks)) {
   view_.onLink = [this](const Link& link, ui::Point below) { follow(link, below); };
   addShortcut("Alt+Left", [this] { goBack(); });

@@ -67,7 +67,7 @@ BoardLook woodenBoard() {
 /// The program runs on its own, so nobody has set the shared variables for it.
 void setUpEnvironment() {
   base::nutzerordner = base::datenordner();
-  platform::createFolder(base::nutzerordner);
+  if (platform::createFolder(base::nutzerordner)) platform::removeStaleTemporaries(base::nutzerordner);
   base::linksdruck = base::rechtsdruck = base::obendruck = base::untendruck = kPrintMargin;
   base::bildschirmdpi = ui::kPrinterDpi;
 }

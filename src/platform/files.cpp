@@ -124,8 +124,17 @@ Lines readLines(const std::string& path, const FileLimits& limits) {
 }
 
 void checkLines(const Lines& lines, const FileLimits& limits, std::string_view path) {
+  if (lines.size() < limits.fewestLines) {
+    throw FileError(fmt::format("Die Datei „{}“ ist {}.", path, lines.empty() ? "leer" : "unvollständig"));
+  }
   if (lines.size() > limits.lines) {
     throw FileError(fmt::format("Die Datei „{}“ hat mehr als {} Zeilen und wird nicht gelesen.", path, limits.lines));
+  }
+  const auto hasControl = [](const std::string& line) {
+    return std::ranges::any_of(line, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7F; });
+  };
+  if (limits.plainText && std::ranges::any_of(lines, hasControl)) {
+    throw FileError(fmt::format("Die Datei „{}“ ist keine Textdatei.", path));
   }
   const auto tooLong =
       std::ranges::find_if(lines, [&](const std::string& line) { return line.size() > limits.lineLength; });
@@ -134,6 +143,7 @@ void checkLines(const Lines& lines, const FileLimits& limits, std::string_view p
                                 tooLong - lines.begin() + 1, path, limits.lineLength));
   }
 }
+
 void writeLines(const std::string& path, const Lines& lines) { writeFile(path, encodeText(joinLines(lines, "\r\n"))); }
 
 bool fileExists(const std::string& path) {

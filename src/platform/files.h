@@ -16,7 +16,9 @@ namespace platform {
 struct FileLimits {
   std::size_t bytes = 256 << 20;
   std::size_t lines = SIZE_MAX;
+  std::size_t fewestLines = 0;
   std::size_t lineLength = SIZE_MAX;  ///< in bytes
+  bool plainText = false;             ///< no control characters but tabs and line ends
 };
 
 /// A folder in the file's place, a file that cannot be read or one larger than the limit throws a FileError that says

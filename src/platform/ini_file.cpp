@@ -28,7 +28,10 @@ std::string oneLine(std::string_view text) { return join(splitLines(text), " ");
 
 }  // namespace
 
-IniFile IniFile::load(const std::string& path) { return fileExists(path) ? IniFile(readLines(path)) : IniFile(); }
+IniFile IniFile::load(const std::string& path) {
+  constexpr std::size_t kLargest = 4 << 20;  // thousands of bookmarks and scores
+  return fileExists(path) ? IniFile(readLines(path, {.bytes = kLargest})) : IniFile();
+}
 void IniFile::save(const std::string& path) const { writeLines(path, lines_); }
 
 std::optional<IniFile::Range> IniFile::findSection(std::string_view section) const {

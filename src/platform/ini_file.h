@@ -15,7 +15,7 @@ class IniFile {
   IniFile() = default;
   explicit IniFile(Lines lines) : lines_(std::move(lines)) {}
 
-  /// A missing file gives an empty one; one that cannot be read throws a FileError.
+  /// A missing file gives an empty one; one that cannot be read, or is larger than 4 MB, throws a FileError.
   static IniFile load(const std::string& path);
   void save(const std::string& path) const;
 

@@ -151,22 +151,33 @@ IniFile loadOrEmpty(const std::string& path) {
   }
 }
 
-/// The user's settings, else those that came with the program. One that cannot be read is reported.
-IniFile loadSettings() {
-  const std::string path = base::settingsFile();
-  try {
-    return IniFile::load(path);
-  } catch (const platform::Error& error) {
-    ui::showWarning(fmt::format("{} Es gelten die Voreinstellungen.", error.what()), base::kProductTitle);
-    return {};
+/// The user's settings, else those that came with the program. A user's file that cannot be read is reported, and
+/// marked to be left alone at close.
+IniFile loadSettings(WindowSettings& window) {
+  IniFile file;
+  std::string problem;
+  if (platform::folderExists(base::userSettingsFile())) {
+    problem = fmt::format("„{}“ ist ein Ordner und keine Datei.", base::userSettingsFile());
   }
+  try {
+    file = IniFile::load(base::settingsFile());
+  } catch (const platform::Error& error) {
+    problem = error.what();
+  }
+  if (!problem.empty()) {
+    window.leaveFileAlone = true;
+    ui::showWarning(
+        problem + " Es gelten die Voreinstellungen, und beim Beenden werden die Einstellungen nicht gespeichert.",
+        base::kProductTitle);
+  }
+  return file;
 }
 
 }  // namespace
 
 WindowSettings readSettings() {
-  const IniFile file = loadSettings();
   WindowSettings window;
+  const IniFile file = loadSettings(window);
   for (const Setting& setting : settingsOf(window)) {
     std::visit([&](const auto& variable) { variable.read(file, setting.key); }, setting.variable);
   }
@@ -177,6 +188,7 @@ WindowSettings readSettings() {
 }
 
 void writeSettings(WindowSettings window) {
+  if (window.leaveFileAlone) return;
   IniFile file = IniFile::load(base::settingsFile());
   for (const Setting& setting : settingsOf(window)) {
     file.setText(kSection, setting.key,

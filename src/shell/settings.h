@@ -12,9 +12,10 @@ struct WindowSettings {
   int keywordIndex = 0;
   int listFontSize = 8;
   bool maximized = false;
+  bool leaveFileAlone = false;  ///< The user's file could not be read, which has been said; it is not replaced.
 };
 
-/// Sets the shared variables from the file.
+/// Sets the shared variables from the file. A user's file that cannot be read is reported once.
 WindowSettings readSettings();
 /// Into the user's folder only. Throws `platform::Error` if the file cannot be written.
 void writeSettings(WindowSettings window);

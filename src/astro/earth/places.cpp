@@ -140,7 +140,8 @@ std::string placeLineFault(std::string_view line) {
 }
 
 PlaceList PlaceList::load() {
-  constexpr platform::FileLimits kLimits{.bytes = 16 << 20, .lines = kMostPlaces, .lineLength = kLongestPlaceLine};
+  constexpr platform::FileLimits kLimits{
+      .bytes = 16 << 20, .lines = kMostPlaces, .fewestLines = 1, .lineLength = kLongestPlaceLine};
   const auto lines =
       base::loadUserList(base::nutzerordner + kPlacesFile, kLimits, "Es gilt die mitgelieferte Ortsliste.",
                          [](std::size_t, const std::string& line) { return line.empty() ? "" : placeLineFault(line); });

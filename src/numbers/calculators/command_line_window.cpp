@@ -57,7 +57,7 @@ void Trkform::load() {
   const std::optional<ui::FileChoice> file = ui::openFileDialog(kLogDialog);
   if (!file) return;
   // A log of a day's work fits many times; a longer line is no expression that anyone typed, and would stall the log.
-  constexpr platform::FileLimits kLimits{.bytes = 16 << 20, .lines = 100'000, .lineLength = 10'000};
+  constexpr platform::FileLimits kLimits{.bytes = 16 << 20, .lines = 100'000, .lineLength = 10'000, .plainText = true};
   const platform::Lines lines = platform::readLines(file->path, kLimits);
   Memo1.clear();
   nextResult_ = 1;

@@ -68,7 +68,8 @@ void MapPage::M14Click() {
 }
 
 void MapPage::S5C() {
-  constexpr platform::FileLimits kLimits{.bytes = 16 << 20, .lines = kMostPlaces, .lineLength = kLongestPlaceLine};
+  constexpr platform::FileLimits kLimits{
+      .bytes = 16 << 20, .lines = kMostPlaces, .lineLength = kLongestPlaceLine, .plainText = true};
   const auto file = ui::openFileDialog(placeFileDialog());
   if (!file) return;
   platform::Lines lines = platform::readLines(file->path, kLimits);

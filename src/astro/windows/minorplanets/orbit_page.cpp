@@ -146,7 +146,8 @@ void OrbitPage::S1C(int example) { setInputs(platform::split(kExamples[example],
 void OrbitPage::S3C() {
   const auto file = ui::openFileDialog(fileDialog());
   if (!file) return;
-  const Lines lines = platform::readLines(file->path, {.bytes = 1 << 20, .lines = 1000, .lineLength = 100});
+  const Lines lines =
+      platform::readLines(file->path, {.bytes = 1 << 20, .lines = 1000, .lineLength = 100, .plainText = true});
   const auto isNumbers = [](const std::string& line) {
     return line.find_first_not_of("0123456789+-., \t") == line.npos;
   };

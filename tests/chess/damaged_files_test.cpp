@@ -1,0 +1,98 @@
+// The chess program's problem collection and game files, fed the damage that files suffer.
+
+#include "support/damaged_files.h"
+
+#include <gmock/gmock.h>
+
+#include "base/folders.h"
+#include "base/globals.h"
+#include "base/packed_file.h"
+#include "base/resources.h"
+#include "chess/board/game_file.h"
+#include "chess/main_window.h"
+#include "chess/problem_list.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace chess {
+namespace {
+
+using support::Damage;
+
+std::string userFile(std::string_view name) { return platform::joinPath(base::datenordner(), name); }
+
+/// The user's folder as the chess window sets it, without a collection of problems.
+void setUpUserFolder() {
+  base::nutzerordner = base::datenordner();
+  platform::createFolder(base::nutzerordner);
+  for (const char* name : {"mschach.c00", "mschach.c00.beschädigt"}) platform::removeFile(userFile(name));
+}
+
+TEST(DamagedFiles, ProblemCollection) {
+  ui::Driver driver;
+  setUpUserFolder();
+  const platform::Lines own = base::loadTextResource("plavine", "mschach");
+  const support::DamagedFile problems{
+      .path = userFile("mschach.c00"),
+      .sound = base::streampacken(platform::joinLines(own, "\r\n")),
+      .huge = base::streampacken(platform::joinLines(platform::Lines(100'000, "1"), "\r\n")),
+      .state =
+          [] {
+            ProblemList list;
+            list.load();
+            std::string titles;
+            for (const Problem& problem : list.problems()) titles += problem.title + "\n";
+            return titles;
+          },
+      .keptAside = userFile("mschach.c00.beschädigt")};
+  for (const support::DamageOutcome& outcome :
+       std::vector<support::DamageOutcome>{{Damage::Empty, "", false},  // a collection without problems
+                                           {Damage::Truncated, "„mschach.c00.beschädigt“"},
+                                           {Damage::Random, "ist beschädigt oder zu groß"},
+                                           {Damage::Huge, "mehr als 90000 Zeilen"},
+                                           {Damage::Folder, "ist ein Ordner"},
+                                           {Damage::Unreadable, "kann nicht gelesen werden"}}) {
+    support::expectDamageHandled(driver, problems, outcome);
+  }
+}
+
+TEST(DamagedFiles, ProblemWithoutItsNumberOfMoves) {
+  ui::Driver driver;
+  setUpUserFolder();
+  platform::writeFile(userFile("mschach.c00"), base::streampacken("1. Kurz\r\nzwei\r\n" + std::string(64, ' ')));
+  ProblemList list;
+  list.load();
+  EXPECT_EQ(list.problems().size(), base::loadTextResource("plavine", "mschach").size() / 3);
+  const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_THAT(messages[0].text, testing::HasSubstr("Zeile 2: „zwei“ ist keine Zugzahl von 1 bis 12"));
+}
+
+TEST(DamagedFiles, GameFile) {
+  setUpUserFolder();
+  const platform::TemporaryFolder folder;
+  ui::Driver driver;
+  driver.open<Tform45>();
+  const std::string path = folder.path("a.spa");
+  const support::DamagedFile game{.path = path,
+                                  .sound = encodeGame(Game()),
+                                  .huge = std::string(5 << 20, '\0'),
+                                  .state = [&driver] { return driver.dump(); },
+                                  .read =
+                                      [path](ui::Driver& driver) {
+                                        driver.answerFileDialog(path);
+                                        driver.menu("Spielstand laden");
+                                      }};
+  for (const support::DamageOutcome& outcome :
+       std::vector<support::DamageOutcome>{{Damage::Empty, "enthält keine Schachpartie"},
+                                           {Damage::Truncated, "enthält keine Schachpartie"},
+                                           {Damage::Random, "enthält keine Schachpartie"},
+                                           {Damage::Huge, "ist zu groß"},
+                                           {Damage::Folder, "ist ein Ordner"},
+                                           {Damage::Unreadable, "kann nicht gelesen werden"}}) {
+    support::expectDamageHandled(driver, game, outcome);
+  }
+}
+
+}  // namespace
+}  // namespace chess

@@ -127,6 +127,27 @@ TEST(Apsides, AreTheExtremesOfTheDistanceAndNoneIsSkipped) {
   EXPECT_NEAR(NextAphelion(CalendarToDateTime(2024, 6, 1)), CalendarToDateTime(2024, 7, 5), 1.5);
 }
 
+TEST(Apsides, TheEarthsOwnPerihelionAndAphelionAreThePublishedOnesWithinThreeQuartersOfAnHour) {
+  // Universal time, from the published tables of the Earth's (not the Earth-Moon barycentre's) apsides
+  const struct {
+    int year;
+    int perihelionDay, perihelionHour, perihelionMinute;
+    int aphelionDay, aphelionHour, aphelionMinute;
+  } kPublished[] = {
+      {2019, 3, 5, 20, 4, 22, 11},  {2020, 5, 7, 48, 4, 11, 35},  {2021, 2, 13, 51, 5, 22, 27},
+      {2022, 4, 6, 55, 4, 7, 11},   {2023, 4, 16, 17, 6, 20, 7},  {2024, 3, 0, 39, 5, 5, 6},
+      {2025, 4, 13, 28, 3, 19, 55}, {2026, 3, 17, 16, 6, 17, 31}, {2027, 3, 2, 33, 5, 5, 5},
+      {2028, 5, 12, 28, 3, 22, 18},
+  };
+  constexpr double kTolerance = 45.0 / (24 * 60);
+  for (const auto& [year, pDay, pHour, pMinute, aDay, aHour, aMinute] : kPublished) {
+    const TDateTime perihelion = CalendarToDateTime(year, 1, pDay) + (pHour + pMinute / 60.0) / 24;
+    const TDateTime aphelion = CalendarToDateTime(year, 7, aDay) + (aHour + aMinute / 60.0) / 24;
+    EXPECT_NEAR(EarthPerihelion(year), perihelion, kTolerance) << year;
+    EXPECT_NEAR(EarthAphelion(year), aphelion, kTolerance) << year;
+  }
+}
+
 TEST(SolarTerms, ConvergeInDistantYears) {
   for (const int year : {1, 1000, 3000, 9999}) {
     const TDateTime date = SolarTermDate(year, 20);

@@ -81,6 +81,28 @@ TEST_F(SkyWindows, TheSheetsOfTheMapsKnowSummerTime) {
   driver.click("Zentrieren");
   driver.mouse("Sternkarte", middleOf("Sternkarte"));
   EXPECT_THAT(driver.items("Werte"), IsSupersetOf({"Weltzeit\t10:00:00", "Lokale Zeit\t12:00:00 ; 21.06.2024"}));
+  driver.key("Esc");
+  driver.set("Objekte", " Sonne");
+  driver.click("Zentrieren");
+  driver.mouse("Sternkarte", middleOf("Sternkarte"));
+  // Published for Berlin: sunrise at 4:43 summer time
+  EXPECT_THAT(driver.items("Werte"), Contains(testing::MatchesRegex("Sonnenaufgang\t04:4[234]:[0-9]{2} Uhr")));
+}
+
+TEST_F(SkyWindows, TheStarMapKeepsTheConstellationLinesAsTheUserLeftThem) {
+  const auto linesTicked = [this] {
+    for (const ui::MenuInfo& item : driver.menuItems()) {
+      if (item.caption == "Sternbildlinien") return item.checked;
+    }
+    return false;
+  };
+  driver.open<TForm31>();
+  EXPECT_TRUE(linesTicked());
+  driver.menu("Sternbildlinien");
+  driver.close();
+  driver.open<TForm31>();
+  EXPECT_FALSE(linesTicked());
+  driver.menu("Sternbildlinien");
 }
 
 TEST_F(SkyWindows, TheStarMapRunsAtTheSpeedItNamesAndFollowsTheChosenBody) {

@@ -2,8 +2,10 @@
 
 #include <span>
 
+#include "astro/algorithms/civil_time.h"
 #include "astro/algorithms/event_search.h"
 #include "astro/algorithms/lunar_event_terms.h"
+#include "astro/algorithms/sun_moon.h"
 #include "astro/positional/astro_math.h"
 
 namespace astro {
@@ -30,7 +32,23 @@ TDateTime apogeeOf(double k) { return lunarApsis(k + 0.5, series::kApogee); }
 TDateTime perihelionOf(double k) { return polynomial(k, kPerihelionEpoch, kAnomalisticYear, 0.0000000158); }
 TDateTime aphelionOf(double k) { return perihelionOf(k + 0.5); }
 
+/// The instant of the year's greatest or least distance of the Earth from the Sun, searched within a month from `from`.
+TDateTime earthApsis(CalendarDate from, bool farthest) {
+  // Bisection on the slope, over a step long enough that rounding cannot hide its sign.
+  constexpr double kStep = 0.005, kSecond = 1.0 / kSecondsPerDay;
+  const double sign = farthest ? 1 : -1;
+  TDateTime early = midnightDate(dayNumber(from)), late = early + 30;
+  while (late - early > kSecond) {
+    const TDateTime middle = (early + late) / 2;
+    (sign * SunDistance(middle - kStep) < sign * SunDistance(middle + kStep) ? early : late) = middle;
+  }
+  return UniversalFromDynamical(early);
+}
+
 }  // namespace
+
+TDateTime EarthPerihelion(int year) { return earthApsis({year - 1, 12, 15}, false); }
+TDateTime EarthAphelion(int year) { return earthApsis({year, 6, 20}, true); }
 
 TDateTime PerigeeApogee(bool apogee, TDateTime date) {
   const double k = std::round((date - kPerigeeEpoch) / kAnomalisticMonth);

@@ -12,6 +12,11 @@ TDateTime PerigeeApogee(bool apogee, TDateTime date);
 /// Earth-Moon system; the Earth's own can lie a day and a half off.
 TDateTime PerihelionAphelion(bool aphelion, TDateTime date);
 
+/// The Earth's own perihelion or aphelion in the year, from its distance to the Sun, in universal time. The series of
+/// the distance is shortened, so the time is good to about three quarters of an hour.
+TDateTime EarthPerihelion(int year);
+TDateTime EarthAphelion(int year);
+
 // The first one at or after the date.
 
 TDateTime NextPerigee(TDateTime date);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/algorithms/apsides.h"
 #include "astro/algorithms/civil_time.h"
 #include "astro/algorithms/seasons.h"
 #include "astro/algorithms/sun_moon.h"
 #include "base/resources.h"
-#include "calculators/astronomy/peak.h"
 #include "calculators/calendar/dates.h"
 #include "platform/text.h"
 
@@ -56,17 +56,21 @@ void equationOfTime(TRechenkontext& k) {
 }
 
 void perihelionAndAphelion(TRechenkontext& k) {
-  const auto show = [&k](std::string_view name, const CalendarDate& earliest, auto quantity) {
-    const TDateTime from = astro::midnightDate(gregorianDay(earliest));
-    k.ausgabezeile("{}\t{} UT", name, dateAndTime(peakBetween(from, from + 30, quantity)));
+  // To the hour, which is as far as the times hold.
+  const auto show = [&k](std::string_view name, TDateTime instant) {
+    const TDateTime hour = std::round(24 * instant) / 24;
+    const CalendarDate date = gregorianDateAt(hour);
+    k.ausgabezeile("{}\t{:02}.{:02}.{} {} Uhr UT", name, date.day, date.month, date.year,
+                   platform::roundToInt(24 * (hour - std::floor(hour))));
   };
   const int first = yearInput(k, 1600, 2400);
   for (int year = first; year < first + 10; ++year) {
     k.ausgabezeile("Jahr {}", year);
-    show("Perihel", {year - 1, 12, 15}, [](TDateTime date) { return -astro::SunDistance(date); });
-    show("Aphel", {year, 6, 20}, astro::SunDistance);
+    show("Perihel", astro::EarthPerihelion(year));
+    show("Aphel", astro::EarthAphelion(year));
     k.checkpoint();
   }
+  k.ausgabezeile("Die Zeiten sind auf etwa eine Stunde genau.");
 }
 
 std::string moonDistanceText(TDateTime date) { return zahlzutext(astro::MoonDistance(date), 1, 0) + " km"; }

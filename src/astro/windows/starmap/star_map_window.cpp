@@ -94,7 +94,7 @@ constexpr CenterMode kCenterModes[] = {
 
 /// What the window remembers until the program ends.
 struct {
-  SphereMap map{.constellationNames = 2, .ecliptic = true};
+  SphereMap map{.constellationNames = 2, .figures = true, .ecliptic = true};
   bool starInformation = true;
   bool inverted = false;
   int speed = 8;
@@ -102,12 +102,12 @@ struct {
   int yearDirection = 1;
 } kept;
 
-/// The last map, with the view and the stars as they are at first.
+/// The last map, with the view and the stars as they are at first; the lines and labels stay as the user chose them.
 SphereMap& reopenedMap() {
   const SphereMap last = kept.map;
   kept.map = {.center = starMapStartCenter,
               .constellationNames = last.constellationNames,
-              .figures = true,
+              .figures = last.figures,
               .boundaries = last.boundaries,
               .ecliptic = last.ecliptic,
               .zodiacSigns = last.zodiacSigns,

@@ -14,6 +14,7 @@
 /// | `]+name`                | the page's picture                                                        |
 /// | `]§`                    | the calculation block: number, title and two input captions follow        |
 /// | `]=a|b|c`               | the inputs of the worked example                                          |
+/// | `]~a; b`                | other names of the page, which only the search reads                      |
 /// | `]`, `§`                | hidden                                                                    |
 /// | `!0n`, `!n`             | the hanging indent; the next tab stop (n pixels at font size 10)          |
 /// | `#`, `&`                | a heading; a remark in red                                                |

@@ -8,9 +8,21 @@
 namespace pages {
 namespace {
 
+/// The spellings of "ä", "ö", "ü" and "ß" in UTF-8, and what each becomes.
+constexpr std::pair<std::string_view, std::string_view> kUmlauts[] = {
+    {"ä", "a"}, {"ö", "o"}, {"ü", "u"}, {"Ä", "A"}, {"Ö", "O"}, {"Ü", "U"}, {"ß", "ss"},
+};
+
+constexpr char kUmlautLead = '\xC3';  // the first byte of each of them
+
+bool isTranscribed(char vowel) { return platform::contains("aouAOU", std::string_view(&vowel, 1)); }
+
 auto holding(std::string_view word) {
-  return [word, variant = suchvariante(word)](const std::string& line) {
-    return platform::contains(line, word) || platform::contains(line, variant);
+  return [word, variant = suchvariante(word), plainWord = ohneUmlaute(word),
+          plainVariant = ohneUmlaute(suchvariante(word))](const std::string& line) {
+    if (platform::contains(line, word) || platform::contains(line, variant)) return true;
+    const std::string plainLine = ohneUmlaute(line);
+    return platform::contains(plainLine, plainWord) || platform::contains(plainLine, plainVariant);
   };
 }
 
@@ -25,6 +37,24 @@ std::string suchvariante(std::string_view word) {
     variant[0] ^= kCaseBit;
   }
   return variant;
+}
+
+std::string ohneUmlaute(std::string_view word) {
+  std::string plain;
+  plain.reserve(word.size());
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const auto umlaut =
+        word[i] != kUmlautLead ? std::end(kUmlauts) : std::ranges::find_if(kUmlauts, [&](const auto& entry) {
+          return word.substr(i).starts_with(entry.first);
+        });
+    if (umlaut != std::end(kUmlauts)) {
+      plain += umlaut->second;
+      i += umlaut->first.size() - 1;
+    } else if (!(word[i] == 'e' && i > 0 && isTranscribed(word[i - 1]))) {
+      plain += word[i];
+    }
+  }
+  return plain;
 }
 
 bool containsWords(std::span<const std::string> lines, std::string_view first, std::string_view second) {

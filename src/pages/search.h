@@ -13,8 +13,12 @@ class PageStore;
 /// found at the start of a cross-reference.
 std::string suchvariante(std::string_view word);
 
+/// The word as a search compares it besides: umlauts without their dots, "ae", "oe" and "ue" without their "e", and
+/// "ß" as "ss". So "Möbius", "Moebius" and "Mobius" all become "Mobius".
+std::string ohneUmlaute(std::string_view word);
+
 /// Whether a line holds `first` and, unless that is empty, the same or a later line holds `second`. Each word also
-/// counts in its `suchvariante`.
+/// counts in its `suchvariante`, and with or without umlauts (`ohneUmlaute`).
 bool containsWords(std::span<const std::string> lines, std::string_view first, std::string_view second);
 
 /// The keywords of all pages that contain the words.

@@ -4,6 +4,7 @@
 
 #include "pages/formula_layout.h"
 #include "pages/page_layout.h"
+#include "pages/page_store.h"
 #include "pages/search.h"
 #include "platform/text.h"
 
@@ -119,6 +120,29 @@ TEST(Search, FindsEitherCaseOfTheFirstLetterAndTheSecondWordAfterTheFirst) {
       {"Kreis", "ende", true}, {"Kreis", "Anfang", false}, {"und", "Der", true},
   };
   for (const auto& [first, second, found] : cases) EXPECT_EQ(containsWords(page, first, second), found) << first;
+}
+
+TEST(Search, FindsAWordWithOrWithoutItsUmlautsAndTheirTranscription) {
+  const platform::Lines page{"Das $<Möbius-Band$> und die Fläche", "von Gauss, auch Gauß geschrieben", "Moebiusband"};
+  const std::tuple<std::string, bool> cases[] = {
+      {"Mobius", true},   {"Moebius", true},      {"Möbius", true},     {"möbius", true},
+      {"MOBIUS", false},  {"Flache", true},       {"Flaeche", true},    {"Gaußsche", false},
+      {"Strasse", false}, {" Mobius-Band", true}, {"Mobiusband", true},
+  };
+  for (const auto& [word, found] : cases) EXPECT_EQ(containsWords(page, word, ""), found) << word;
+  EXPECT_EQ(ohneUmlaute("Größe, Übermaß, Quelle"), "Grosse, Ubermass, Qulle");
+}
+
+TEST(Search, FindsAPageOfTheLexiconByAWordOfItsTitleAndByItsSynonyms) {
+  PageStore store;
+  const std::tuple<std::string, std::string> cases[] = {
+      {"mobius", "Möbius-Funktion"},          {"Moebius", "Möbius-Funktion"},
+      {"fibonaccis", "Kaninchenaufgabe"},     {"Wechselwegnahme", "Euklidischer Algorithmus"},
+      {"Auswahlzahl", "Binomialkoeffizient"}, {"pythagoreischer", "Satz des Pythagoras"},
+  };
+  for (const auto& [word, keyword] : cases) {
+    EXPECT_THAT(searchLexicon(store, word, ""), testing::Contains(keyword)) << word;
+  }
 }
 
 }  // namespace

@@ -64,6 +64,10 @@ void readHeaderLine(PageSource& page, std::size_t line) {
     for (std::string& input : page.example) input = trim(input);
   } else if (name == "picture") {
     page.picture = value;
+  } else if (name == "synonyms") {
+    for (const std::string& synonym : platform::split(value, ';')) {
+      if (!trim(synonym).empty()) page.synonyms.push_back(trim(synonym));
+    }
   } else if (name == "help") {
     readHelpNumbers(page, value);
   } else if (name == "demo") {

@@ -26,6 +26,7 @@ struct PageSource {
   int calculator = 0;
   platform::Lines panelTexts;  ///< title and two input captions
   platform::Lines example;
+  platform::Lines synonyms;      ///< other names by which the search finds the page
   std::vector<int> helpNumbers;  ///< of the windows whose help page this is
   std::optional<int> demo;       ///< the demonstration whose help page this is
   std::vector<Block> blocks;

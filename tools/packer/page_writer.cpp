@@ -55,6 +55,7 @@ class PageWriter {
 
   void writeHeader() {
     lines_ = {page_.title, "§" + page_.keyword};
+    if (!page_.synonyms.empty()) lines_.push_back("]~" + platform::join(page_.synonyms, "; "));
     if (!page_.picture.empty()) lines_.push_back("]+" + page_.picture);
     if (page_.calculator == 0) return;
     lines_.insert(lines_.end(), {"]§Interaktiv", std::to_string(page_.calculator)});

@@ -331,10 +331,12 @@ class DrawingParser {
     return roots;
   }
 
-  /// The base circle with its hidden half dashed, and the two outline lines up to `top` (a point or a circle).
-  void addRound(Vec2 base, double radius, double height, bool isCone) {
+  /// The base circle with its hidden half dashed, the top circle of radius `top` (none for a cone), and the two
+  /// outline lines between them. Cone and frustum share the outline of the whole cone.
+  void addRound(Vec2 base, double radius, double top, double height) {
     const Vec2 up{0, height};
-    const std::optional<Vec2> apex = isCone ? std::optional(base + up) : std::nullopt;
+    const bool isCylinder = top == radius;
+    const std::optional<Vec2> apex = isCylinder ? std::nullopt : std::optional(base + up * (radius / (radius - top)));
     const std::vector<double> t = touchingPoints(base, radius, apex);
     // The hidden half is the one that lies behind, where sin t > 0.
     const bool firstBehind = std::sin((t[0] + t[1]) / 2) > 0;
@@ -347,9 +349,10 @@ class DrawingParser {
     addShape({baseCircle(base, radius, behindTo, behindFrom + 2 * kPi)});
     for (const double at : t) {
       const Vec2 rim = base + project(radius * std::cos(at), radius * std::sin(at), 0);
-      addShape({{rim, apex ? *apex : rim + up}});
+      const Vec2 topRim = base + up + project(top * std::cos(at), top * std::sin(at), 0);
+      addShape({{rim, topRim}});
     }
-    if (!isCone) addShape({baseCircle(base + up, radius, 0, 2 * kPi)}, true);
+    if (top > 0) addShape({baseCircle(base + up, top, 0, 2 * kPi)}, true);
   }
 
   void addCuboid(const std::vector<std::string>& words) {
@@ -433,7 +436,14 @@ class DrawingParser {
     } else if (name == "cylinder" || name == "cone") {
       if (!isSolid_) refuse(fmt::format("a {} belongs in a solid", name));
       const std::vector<std::string> words = argumentsOf(command, 3);
-      addRound(pointOf(words[0]), numberOf(words[1]), numberOf(words[2]), name == "cone");
+      const double radius = numberOf(words[1]);
+      addRound(pointOf(words[0]), radius, name == "cone" ? 0 : radius, numberOf(words[2]));
+    } else if (name == "frustum") {
+      if (!isSolid_) refuse("a frustum belongs in a solid");
+      const std::vector<std::string> words = argumentsOf(command, 4);
+      const double radius = numberOf(words[1]), top = numberOf(words[2]);
+      if (top >= radius || top <= 0) refuse("the top of a frustum is smaller than its base");
+      addRound(pointOf(words[0]), radius, top, numberOf(words[3]));
     } else if (name == "sphere") {
       const std::vector<std::string> words = argumentsOf(command, 2);
       const Vec2 center = pointOf(words[0]);
@@ -495,6 +505,32 @@ std::vector<Path> clipped(const Path& path, const ui::Box& box) {
 }
 
 /// Half transparent, so that overlapping shapes show where they overlap.
+/// Cuts a closed polygon at the edges of a box (Sutherland and Hodgman).
+Path clippedPolygon(Path polygon, const ui::Box& box) {
+  using Inside = bool (*)(Vec2, const ui::Box&);
+  using Cross = Vec2 (*)(Vec2, Vec2, const ui::Box&);
+  const std::pair<Inside, Cross> edges[] = {
+      {[](Vec2 p, const ui::Box& b) { return p.x >= b.left; },
+       [](Vec2 p, Vec2 q, const ui::Box& b) { return p + (q - p) * ((b.left - p.x) / (q.x - p.x)); }},
+      {[](Vec2 p, const ui::Box& b) { return p.x <= b.right; },
+       [](Vec2 p, Vec2 q, const ui::Box& b) { return p + (q - p) * ((b.right - p.x) / (q.x - p.x)); }},
+      {[](Vec2 p, const ui::Box& b) { return p.y >= b.top; },
+       [](Vec2 p, Vec2 q, const ui::Box& b) { return p + (q - p) * ((b.top - p.y) / (q.y - p.y)); }},
+      {[](Vec2 p, const ui::Box& b) { return p.y <= b.bottom; },
+       [](Vec2 p, Vec2 q, const ui::Box& b) { return p + (q - p) * ((b.bottom - p.y) / (q.y - p.y)); }},
+  };
+  for (const auto& [inside, cross] : edges) {
+    Path kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const Vec2 p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+      if (inside(p, box)) kept.push_back(p);
+      if (inside(p, box) != inside(q, box)) kept.push_back(cross(p, q, box));
+    }
+    polygon = std::move(kept);
+  }
+  return polygon;
+}
+
 ui::Color lightShade(ui::Color color) { return color.withAlpha(48); }
 
 /// A multiple of π as text: "π/2", "−3π/4", "2π".
@@ -572,16 +608,18 @@ class DrawingLayout {
 
   void addShape(const Drawing::Shape& shape) {
     if (shape.isDot) return addDot(toFigure(shape.paths[0][0]), shape.style.color);
+    // Curves and whole lines end at the range, everything else at the edge of the picture.
+    const ui::Box bounds{0, -figure_.ascent, figure_.width, 0};
     for (const Path& path : shape.paths) {
       Path points = toFigure(path);
-      if (shape.closed && shape.style.fill) figure_.fills.push_back({points, lightShade(shape.style.color)});
+      if (shape.closed && shape.style.fill) {
+        Path inside = clippedPolygon(points, bounds);
+        if (inside.size() > 2) figure_.fills.push_back({std::move(inside), lightShade(shape.style.color)});
+      }
       if (shape.closed) points.push_back(points.front());
       if (shape.isArrow) addArrowHead(points[points.size() - 2], points.back(), penOf(shape.style));
-      if (!shape.clipped) {
-        addStroke(std::move(points), penOf(shape.style));
-        continue;
-      }
-      for (Path& piece : clipped(points, box_)) addStroke(std::move(piece), penOf(shape.style));
+      for (Path& piece : clipped(points, shape.clipped ? box_ : bounds))
+        addStroke(std::move(piece), penOf(shape.style));
     }
   }
 

@@ -60,6 +60,19 @@ TEST(Drawing, BreaksACurveAtAPoleAndCutsItAtTheEdge) {
   }
 }
 
+TEST(Drawing, CutsShapesThatReachBeyondThePicture) {
+  const Figure figure = figureOf({"figure 0 1 0 1", "circle 0,0 5 | fill", "line -3,0.5 4,0.5"});
+  ASSERT_FALSE(figure.fills.empty());
+  std::vector<ui::Vec2> points = pointsOf(figure);
+  for (const Figure::Fill& fill : figure.fills) points.insert(points.end(), fill.points.begin(), fill.points.end());
+  for (const ui::Vec2 point : points) {
+    EXPECT_GE(point.x, -1e-9);
+    EXPECT_LE(point.x, figure.width + 1e-9);
+    EXPECT_GE(point.y, -figure.ascent - 1e-9);
+    EXPECT_LE(point.y, 1e-9);
+  }
+}
+
 TEST(Drawing, DrawsParametricAndPolarCurvesThroughTheirPoints) {
   // The cardioid r = 1 + cos φ reaches x = 2 at φ = 0 and the circle x = cos t, y = sin t reaches y = 1.
   const Figure cardioid = figureOf({"figure -1 2 -1.5 1.5", "polar 1+COS(X)"});
@@ -115,6 +128,7 @@ TEST(Drawing, SaysWhatIsWrongAndWhere) {
       {{"figure 0 1 0 1", "graph )"}, "is no term"},
       {{"figure 0 1 0 1", "curve COS(X)"}, "expected the terms"},
       {{"figure 0 1 0 1", "cuboid 0,0 1,1"}, "belongs in a solid"},
+      {{"solid 0 1 0 1", "frustum 0,0,0 1 2 1"}, "smaller than its base"},
   };
   for (const auto& [lines, complaint] : cases) {
     try {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/calculation_panel.h"
+
 /// The handles by which the probe and the tests drive the program as a user would.
 namespace shell {
 
@@ -28,10 +30,10 @@ struct CalculatorPage {
 
 /// Names by which the driver finds the controls of the calculation panel.
 namespace panel_names {
-inline constexpr std::string_view kInputs[] = {"Eingabe 1", "Eingabe 2", "Eingabe 3"};
-inline constexpr std::string_view kRun = "Berechnung";
-inline constexpr std::string_view kStop = "Abbruch";  ///< the same button while a calculation runs
-inline constexpr std::string_view kResults = "Ergebnisliste";
+inline constexpr auto& kInputs = base::CalculationPanel::kInputNames;
+inline constexpr std::string_view kRun = base::CalculationPanel::kRun;
+inline constexpr std::string_view kStop = base::CalculationPanel::kStop;  ///< the same button while a calculation runs
+inline constexpr std::string_view kResults = base::CalculationPanel::kResults;
 }  // namespace panel_names
 
 /// The caption table, in its order. Needs no window.

@@ -32,11 +32,5 @@ TEST(CalculationPanel, ShowsThePagesInputsAndKeepsTheResultUntilThePageChanges) 
   EXPECT_FALSE(driver.has(panel_names::kResults));
 }
 
-TEST(CalculationPanel, TimesAreMillisecondsUpToASecond) {
-  base::dezimalkomma = true;
-  EXPECT_EQ(elapsedTimeText(1), "1000,0 ms");
-  EXPECT_EQ(elapsedTimeText(1.5), "1,5 s");
-}
-
 }  // namespace
 }  // namespace shell

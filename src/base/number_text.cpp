@@ -243,9 +243,10 @@ int rundenbegrenzt(long double x) {
 int limitedInteger(std::string_view text, std::string_view caption, int low, int high) {
   const std::optional<std::int64_t> typed = platform::parseInt64(text);
   if (!typed) {
-    throw platform::ConversionError(
-        fmt::format("„{}“ ist keine ganze Zahl: Bitte geben Sie bei „{}“ eine Zahl von {} bis {} ein.",
-                    platform::trim(text), caption, low, high));
+    const std::string range =
+        high == std::numeric_limits<int>::max() ? fmt::format("ab {}", low) : fmt::format("von {} bis {}", low, high);
+    throw platform::ConversionError(fmt::format("„{}“ ist keine ganze Zahl: Bitte geben Sie bei „{}“ eine Zahl {} ein.",
+                                                platform::trim(text), caption, range));
   }
   return static_cast<int>(std::clamp<std::int64_t>(*typed, low, high));
 }

@@ -34,6 +34,20 @@ TEST(Places, BothDeliveredListsAreSortedAndParallel) {
   EXPECT_EQ(places[places.indexOf("Delhi, Indien")].zone, 5.5);
   EXPECT_NEAR(positionOf("Havanna, Kuba").latitude, 23.13, 0.05);
   EXPECT_NEAR(positionOf("London, GB").longitude, -0.12, 0.05);
+  EXPECT_EQ(places.indexOf("DELHI, indien"), places.indexOf("Delhi, Indien"));
+  EXPECT_EQ(places.indexOf(std::string(2'000'000, 'a')), -1);
+  EXPECT_TRUE(
+      std::ranges::all_of(places.lines(), [](const std::string& line) { return placeLineFault(line).empty(); }));
+}
+
+TEST(Places, KeepTheirLowerCaseNamesInStepWhenInsertedAndRemoved) {
+  PlaceList places({{"Ulm, D", {48.4, 10}, 1}});
+  ASSERT_EQ(places.insert({"Aalen, D", {48.8, 10.1}, 1}), 0);
+  EXPECT_EQ(places.insert({"ULM, d", {0, 0}, 0}), std::nullopt);
+  places.remove(0);
+  EXPECT_EQ(places.indexOf("ulm, d"), 0);
+  EXPECT_EQ(places.indexOf("aalen, d"), -1);
+  EXPECT_THROW(typedPlace(std::string(kLongestPlaceName + 1, 'x'), "0", "0", "0"), platform::Error);
 }
 
 TEST(Places, TypedAnglesAreDecimalOrSexagesimal) {

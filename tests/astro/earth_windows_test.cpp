@@ -225,6 +225,30 @@ TEST_F(EarthWindows, EclipsesAreListedInTheCalendarOfTheirTime) {
   EXPECT_THAT(driver.items("Globus"), Contains(ContainsRegex("^[0-9]+ .*, GB")));
 }
 
+TEST_F(EarthWindows, ABadYearOrCountIsQuotedAndAReplacedOneShown) {
+  open(TForm37::kMoon);
+  type({{"Jahr", "20x4"}});
+  driver.click("Berechnung");
+  EXPECT_EQ(dismissMessage(), "Der 21.6.20x4 ist kein gültiges Datum.");
+  type({{"Jahr", "2024"}, {"Anzahl der Tage", "zwei"}});
+  driver.click("Berechnung");
+  EXPECT_EQ(dismissMessage(),
+            "„zwei“ ist keine ganze Zahl: Bitte geben Sie bei „Anzahl der Tage“ eine Zahl von 1 bis 31 ein.");
+  type({{"Anzahl der Tage", "99"}});
+  driver.click("Berechnung");
+  EXPECT_EQ(dismissMessage(), "");
+  EXPECT_EQ(driver.text("Anzahl der Tage"), "31");
+  driver.close();
+
+  open(TForm37::kEclipses);
+  type({{"Von Jahr", "abc"}});
+  driver.key("Enter");
+  EXPECT_THAT(dismissMessage(), HasSubstr("„abc“ ist keine ganze Zahl: Bitte geben Sie bei „Von Jahr“ eine Zahl von"));
+  type({{"Von Jahr", "17"}, {"bis", "1001"}});
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Von Jahr"), "1000");
+}
+
 TEST_F(EarthWindows, CoordinatePageTransformsFromTheChosenSystem) {
   platform::fixClock({2024, 5, 5, 1, 0});  // halfway to the solstice, where longitude and right ascension differ most
   open(TForm37::kCoordinates);

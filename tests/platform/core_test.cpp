@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -8,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/compress.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/ini_file.h"
 #include "platform/random.h"
 
@@ -69,6 +72,54 @@ TEST(Files, AFailedWriteLeavesNothingBehind) {
   EXPECT_EQ(filesBelow(folder.path()), Lines{"a.txt"});
 }
 
+TEST(Files, ATextFileBeyondItsLimitsIsRefusedWithTheReason) {
+  const TemporaryFolder folder;
+  writeFile(folder.path("a.txt"), "eins\r\nzwei\tdrei\r\n");
+  const struct {
+    FileLimits limits;
+    const char* reason;  ///< empty if the file is read
+  } cases[] = {
+      {{}, ""},
+      {{.bytes = 15}, "ist zu groß"},
+      {{.lines = 1}, "hat mehr als 1 Zeilen"},
+      {{.fewestLines = 3}, "ist unvollständig"},
+      {{.lineLength = 8}, "Zeile 2 der Datei"},
+      {{.plainText = true}, ""},
+  };
+  for (const auto& [limits, reason] : cases) {
+    try {
+      EXPECT_EQ(readLines(folder.path("a.txt"), limits), (Lines{"eins", "zwei\tdrei"}));
+      EXPECT_STREQ(reason, "");
+    } catch (const FileError& error) {
+      EXPECT_NE(*reason, '\0');
+      EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+    }
+  }
+  writeFile(folder.path("b.txt"), std::string("a\0b", 3));
+  EXPECT_THROW(readLines(folder.path("b.txt"), {.plainText = true}), FileError);
+  createFolder(folder.path("c.txt"));
+  try {
+    readFile(folder.path("c.txt"));
+    ADD_FAILURE() << "a folder was read";
+  } catch (const FileError& error) {
+    EXPECT_NE(std::string(error.what()).find("ist ein Ordner"), std::string::npos);
+  }
+}
+
+TEST(Files, StaleTemporariesOfAKilledWriterGoButThoseOfARunningOneStay) {
+  const TemporaryFolder folder;
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);  // a process that has surely ended
+  const std::vector<std::string> names = {fmt::format("mort.c00.{}-3.tmp", child),
+                                          fmt::format("mort.c00.{}-1.tmp", getpid()), "mort.c00", "notiz.tmp",
+                                          "a.b-c.tmp"};
+  for (const std::string& name : names) writeFile(folder.path(name), "x");
+  removeStaleTemporaries(folder.path());
+  EXPECT_EQ(filesBelow(folder.path()),
+            (Lines{"a.b-c.tmp", "mort.c00", fmt::format("mort.c00.{}-1.tmp", getpid()), "notiz.tmp"}));
+}
+
 TEST(Compress, RefusesDamagedAndOversizedStreams) {
   const std::string text = repeated("0123456789", 10'000);
   const std::string stream = compress(text);
@@ -76,6 +127,9 @@ TEST(Compress, RefusesDamagedAndOversizedStreams) {
   EXPECT_FALSE(decompress(stream.substr(0, stream.size() - 1)));
   EXPECT_FALSE(decompress("no stream"));
   EXPECT_FALSE(decompress(stream, 1000));
+  EXPECT_EQ(decompressStart(stream, 12), "012345678901");
+  EXPECT_EQ(decompressStart(compress("kurz"), 12), "kurz");
+  EXPECT_FALSE(decompressStart("no stream", 12));
 }
 
 TEST(IniFile, MatchesWholeKeysAndKeepsOtherLines) {

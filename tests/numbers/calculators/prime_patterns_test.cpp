@@ -91,5 +91,26 @@ TEST(PrimePatternWindow, SearchesAndCanBeStoppedOrClosed) {
   EXPECT_EQ(driver.windowCount(), 0);
 }
 
+TEST(PrimePatternWindow, ShowsWhatItReplacesAndRefusesWhatIsNoNumber) {
+  ui::Driver driver;
+  driver.open<Tlangrechner>();
+  driver.set("Aufgabe", "Fastprime Quadrupel");
+  driver.set("Startwert", "12a");
+  driver.key("Enter");
+  EXPECT_EQ(driver.message(), "Der Startwert „12a“ ist keine ganze Zahl. Bitte geben Sie eine ganze Zahl ein.");
+  driver.click("OK");
+  driver.set("Startwert", "5");
+  driver.set("Anzahl", "x");
+  driver.key("Enter");
+  EXPECT_EQ(driver.message(), "„x“ ist keine ganze Zahl: Bitte geben Sie bei „Anzahl“ eine Zahl ab 1 ein.");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Startwert"), "100000000");  // the smallest start for this task
+  driver.set("Anzahl", "0");
+  driver.set("max", "99999999");
+  driver.key("Enter");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(driver.text("Anzahl") + " " + driver.text("min") + " " + driver.text("max"), "1 3 10000000");
+}
+
 }  // namespace
 }  // namespace numbers

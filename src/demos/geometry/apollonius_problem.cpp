@@ -1,5 +1,6 @@
 // The problem of Apollonius: the up to eight circles that touch three given ones.
 
+#include "base/vector3.h"
 #include "demos/engine/demo.h"
 
 namespace demos {
@@ -18,14 +19,7 @@ constexpr SolutionPair kPairs[] = {
 constexpr Color kDiscColors[] = {kTeal, kYellow, kMagenta};
 
 /// A circle as a point of space: its centre, and its radius with a sign.
-struct Triple {
-  double x, y, z;
-};
-double dot(Triple a, Triple b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Triple cross(Triple a, Triple b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-Triple combine(double s, Triple a, double t, Triple b) {
-  return {s * a.x + t * b.x, s * a.y + t * b.y, s * a.z + t * b.z};
-}
+using Triple = base::Vec3;
 /// `lightProduct(p, p)` is 0 if the difference p of two such points stands for circles that touch.
 double lightProduct(Triple a, Triple b) { return a.x * b.x + a.y * b.y - a.z * b.z; }
 
@@ -38,18 +32,19 @@ std::vector<Circle> apolloniusloesungen(const std::array<Circle, 3>& given, cons
   };
   const Triple u = relative(given[1], pair.sign2);
   const Triple v = relative(given[2], pair.sign3);
-  const Triple along = cross(u, v);
-  const double norm = 2 * dot(along, along);
+  const Triple along = base::cross(u, v);
+  const double norm = 2 * base::dot(along, along);
   if (norm == 0) return {};
-  const Triple base = combine(lightProduct(u, u) / norm, cross(v, along), lightProduct(v, v) / norm, cross(along, u));
+  const Triple foot =
+      lightProduct(u, u) / norm * base::cross(v, along) + lightProduct(v, v) / norm * base::cross(along, u);
 
   const double a = lightProduct(along, along);
-  const double halfB = lightProduct(base, along);
-  const double discriminant = square(halfB) - a * lightProduct(base, base);
+  const double halfB = lightProduct(foot, along);
+  const double discriminant = square(halfB) - a * lightProduct(foot, foot);
   if (a == 0 || discriminant <= 0) return {};
   std::vector<Circle> solutions;
   for (const double root : {std::sqrt(discriminant), -std::sqrt(discriminant)}) {
-    const Triple p = combine(1, base, (root - halfB) / a, along);
+    const Triple p = foot + (root - halfB) / a * along;
     solutions.push_back({given[0].center + Vec2{p.x, p.y}, std::abs(p.z - given[0].radius)});
   }
   return solutions;

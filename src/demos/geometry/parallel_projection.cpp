@@ -4,6 +4,7 @@
 
 #include "base/resources.h"
 #include "base/text_routines.h"
+#include "base/vector3.h"
 #include "demos/engine/demo.h"
 #include "platform/error.h"
 
@@ -11,7 +12,7 @@ namespace demos {
 namespace {
 
 /// The z axis points down.
-using Vertex = std::array<double, 3>;
+using Vertex = base::Vec3;
 
 /// A face is a string with one character for each corner; '0' is the first vertex.
 struct Polyhedron {
@@ -93,21 +94,19 @@ const Polyhedron& chosenSolid(Scene& s) {
 
 /// The middle of the box that holds the solid, so that the solid stands in the middle of the picture and turns there.
 Vertex middleOf(const Polyhedron& solid) {
-  Vertex middle;
-  for (std::size_t axis = 0; axis < middle.size(); ++axis) {
-    const auto [low, high] = std::ranges::minmax(
-        solid.vertices | std::views::transform([axis](const Vertex& vertex) { return vertex[axis]; }));
-    middle[axis] = (low + high) / 2;
-  }
-  return middle;
+  const auto middleAlong = [&solid](double Vertex::*axis) {
+    const auto [low, high] = std::ranges::minmax(solid.vertices | std::views::transform(axis));
+    return (low + high) / 2;
+  };
+  return {middleAlong(&Vertex::x), middleAlong(&Vertex::y), middleAlong(&Vertex::z)};
 }
 
 Vec2 project(const Scene& s, const Vertex& vertex, const Vertex& middle) {
   const Vec2 xAxis = ui::polar(s.regler4 / 10.0, toRadians(180 + s.regler1));
   const Vec2 yAxis = ui::polar(s.regler6 / 10.0, toRadians(-s.regler2));
   const Vec2 zAxis = ui::polar(1, toRadians(s.regler3));
-  const Vec2 turned = rotated(Vec2{vertex[0] - middle[0], vertex[1] - middle[1]}, toRadians(s.regler7));
-  return s.origin() + (xAxis * turned.x + yAxis * turned.y + zAxis * (vertex[2] - middle[2])) *
+  const Vec2 turned = rotated(Vec2{vertex.x - middle.x, vertex.y - middle.y}, toRadians(s.regler7));
+  return s.origin() + (xAxis * turned.x + yAxis * turned.y + zAxis * (vertex.z - middle.z)) *
                           s.skalierenreal(kSolids[s.choice].unit);
 }
 

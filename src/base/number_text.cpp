@@ -184,24 +184,41 @@ std::string gradtext(double degrees) { return sexagesimal(degrees, "°"); }
 
 std::string stundentext(double hours) { return sexagesimal(hours, "h"); }
 
-double textzugrad(std::string_view text) {
-  if (text.find('.') != std::string_view::npos) return textzuzahl(text);
-  const double sign = takePrefix(text, "-") ? -1 : 1;
-  const int degrees = takeAnglePart(text, "+-0123456789");
-  const int minutes = takeAnglePart(text, "0123456789");
-  const int seconds = takeAnglePart(text, "0123456789");
-  return sign * (degrees + minutes / 60.0 + seconds / 3600.0);
+std::optional<double> gradgeprueft(std::string_view typed) {
+  const std::string trimmed = platform::trim(typed);
+  std::string_view text = trimmed;
+  if (text.find('.') != std::string_view::npos) {
+    double value = 0;
+    if (!parseAll(text, value) || !std::isfinite(value)) return std::nullopt;
+    return value;
+  }
+  const double sign = !takePrefix(text, "+") && takePrefix(text, "-") ? -1 : 1;
+  if (text.empty()) return std::nullopt;
+  double degrees = 0;
+  for (const double unit : {1.0, 60.0, 3600.0}) {
+    if (text.empty()) break;
+    const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+    const bool separated = digits == text.size() || !(platform::isAsciiLetter(text[digits]) || text[digits] == '-');
+    if (digits == 0 || !separated) return std::nullopt;
+    degrees += takeAnglePart(text, "0123456789") / unit;
+  }
+  if (!text.empty()) return std::nullopt;
+  return sign * degrees;
 }
 
-std::int64_t textzuganz64(std::string_view text) {
+double textzugrad(std::string_view text) { return gradgeprueft(text).value_or(0); }
+
+std::optional<std::int64_t> ganzzahlgeprueft(std::string_view text) {
   const bool negative = takeSign(text);
   const bool hexadecimal = std::ranges::any_of(std::array{"$", "x", "X", "0x", "0X"},
                                                [&](const char* prefix) { return takePrefix(text, prefix); });
   std::uint64_t magnitude = 0;
-  if (!parseAll(text, magnitude, hexadecimal ? 16 : 10)) return 0;
-  if (magnitude > std::uint64_t{std::numeric_limits<std::int64_t>::max()} + negative) return 0;
+  if (!parseAll(text, magnitude, hexadecimal ? 16 : 10)) return std::nullopt;
+  if (magnitude > std::uint64_t{std::numeric_limits<std::int64_t>::max()} + negative) return std::nullopt;
   return static_cast<std::int64_t>(negative ? -magnitude : magnitude);
 }
+
+std::int64_t textzuganz64(std::string_view text) { return ganzzahlgeprueft(text).value_or(0); }
 
 int textzuganz(std::string_view text) {
   const std::int64_t value = textzuganz64(text);
@@ -221,14 +238,24 @@ std::string kommazupunkt(std::string_view text) {
   return result;
 }
 
-double feldzahl(std::string_view text) {
+std::optional<double> feldzahlgeprueft(std::string_view text) {
   std::string term = kommazupunkt(text);
+  const std::size_t first = term.find_first_not_of(' ');
+  const std::size_t last = term.find_last_not_of(' ');
+  if (first == term.npos) return std::nullopt;
+  if (double plain = 0; parseAll(std::string_view(term).substr(first, last + 1 - first), plain)) {
+    if (std::isfinite(plain)) return plain;
+    return std::nullopt;
+  }
   for (char& c : term) {
     if (c >= 'a' && c <= 'z') c += 'A' - 'a';
   }
   const double value = terms::termwert(term, 1);
-  return terms::termspeicher.termstatus == terms::kValid ? value : 0;
+  if (terms::termspeicher.termstatus != terms::kValid || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
+
+double feldzahl(std::string_view text) { return feldzahlgeprueft(text).value_or(0); }
 
 std::string anzahltext(std::int64_t count, std::string_view singular, std::string_view plural) {
   return fmt::format("{} {}", count, count == 1 ? singular : plural);

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,14 +52,18 @@ std::string gradtext(double degrees);
 std::string stundentext(double hours);
 
 /// Degrees from a decimal number with a point, or from whole degrees, minutes and seconds separated by any
-/// one character each (so "12,5" is 12°5').
+/// one character each (so "12,5" is 12°5'). Nothing for anything else.
+std::optional<double> gradgeprueft(std::string_view text);
+/// The same, 0 for anything else.
 double textzugrad(std::string_view text);
 
-/// A decimal or hexadecimal ("$1F", "0x1F") integer behind optional blanks; 0 for anything else.
+/// A decimal or hexadecimal ("$1F", "0x1F") integer behind optional blanks; nothing for anything else.
+std::optional<std::int64_t> ganzzahlgeprueft(std::string_view text);
+/// The same, 0 for anything else.
 int textzuganz(std::string_view text);
 std::int64_t textzuganz64(std::string_view text);
 
-/// A decimal number with comma or point; 0 for anything else.
+/// A decimal number with comma or point, perhaps with an exponent ("1,5e-4"); 0 for anything else.
 double textzuzahl(std::string_view text);
 
 /// The text with every comma turned into a point.
@@ -70,7 +75,10 @@ concept InputField = requires(const T& field) {
   { field.text() } -> std::convertible_to<std::string_view>;
 };
 
-/// User input evaluated as a term at x = 1, so "2*pi" and "1/3" are numbers; 0 when it is invalid.
+/// User input as a number: a decimal number as `textzuzahl` reads it, or else a term evaluated at x = 1, so "1e-4",
+/// "2*pi" and "1/3" are numbers. Nothing when it is neither, or when its value is not finite.
+std::optional<double> feldzahlgeprueft(std::string_view text);
+/// The same, 0 when it is invalid.
 double feldzahl(std::string_view text);
 double feldzahl(const InputField auto& field) { return feldzahl(std::string_view(field.text())); }
 

@@ -79,6 +79,8 @@ TEST(NumberText, WritesAndReadsAngles) {
   EXPECT_DOUBLE_EQ(textzugrad("12,6"), 12.1);
   EXPECT_EQ(textzugrad("1.5"), 1.5);
   EXPECT_EQ(textzugrad(""), 0);
+  EXPECT_EQ(gradgeprueft(" +12 30 "), 12.5);
+  for (const char* text : {"", "abc", "12°x", "-", "1.5.2"}) EXPECT_FALSE(gradgeprueft(text)) << text;
 }
 
 TEST(NumberInput, ReadsIntegersStrictly) {
@@ -97,6 +99,13 @@ TEST(NumberInput, ReadsRealsAndTerms) {
   EXPECT_DOUBLE_EQ(feldzahl("2*pi"), 2 * std::numbers::pi);
   EXPECT_EQ(feldzahl("1,5+x"), 2.5);
   for (const char* text : {"", "abc", "ln(0-1)", "10^20"}) EXPECT_EQ(feldzahl(text), 0) << text;
+  EXPECT_EQ(feldzahl(" 1E3 "), 1000);
+  EXPECT_EQ(feldzahl("1,5e-4"), 1.5e-4);
+  EXPECT_EQ(feldzahl("-1e308"), -1e308);
+  for (const char* text : {"", " ", "abc", "1e400", "inf", "nan", "1,5,2"})
+    EXPECT_FALSE(feldzahlgeprueft(text)) << text;
+  EXPECT_EQ(ganzzahlgeprueft("-0"), 0);
+  EXPECT_FALSE(ganzzahlgeprueft("0x"));
 }
 
 TEST(NumberInput, ClampsPixelCoordinates) {

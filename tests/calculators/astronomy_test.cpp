@@ -107,8 +107,6 @@ TEST_F(Astronomy, FollowsTheSunThroughTheYear) {
       {542, {"1.5.2024"}, "Rektaszension 2h 34min ", 35, 5},
   });
   support::expectResults({
-      {42, {"1", "13"}, "Falsches Datum"},
-      {42, {"32", "12"}, "…|Zeitgleichung -min"},
       {482, {"2024"}, "01. Januar 147.102 Mill. km|32' 32\"|…"},
   });
 }
@@ -148,7 +146,6 @@ TEST_F(Astronomy, MeasuresTheEarthAndItsMotion) {
       {50, {"50", "2"}, "…|Meridiankennziffer 119|…|Meridiankennziffer 0|…"},
       {543, {"2000"}, "Jahr 2000|Neigung der Erdachse|23°26'21\".448|…"},
       {551, {"2024"}, "01.01.2024 6:40:36 SZ|…"},
-      {523, {"31", "2"}, "Fehlerhafte Eingabe"},
   });
 }
 

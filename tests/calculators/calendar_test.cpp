@@ -96,6 +96,29 @@ TEST(DayCounts, MatchTheirDefinitions) {
   });
 }
 
+TEST(DayCounts, RefuseDatesThatTheCalendarDoesNotHave) {
+  const struct {
+    int number;
+    std::vector<std::string> inputs;
+  } refused[] = {
+      {15, {"29.2.2023"}},  {15, {"31.4.2024"}},   {15, {"31.2.2024"}},  {15, {"29.2.1900"}},  {15, {"10.10.1582"}},
+      {15, {"32.1.2024"}},  {15, {"1.13.2024"}},   {15, {"0.1.2024"}},   {24, {"31.6.2024"}},  {143, {"30.2.2000"}},
+      {216, {"31.9.2024"}}, {256, {"31.11.2024"}}, {542, {"29.2.2025"}}, {544, {"31.4.1987"}}, {512, {"29.2.2023"}},
+      {206, {"30.2.1990"}}, {98, {"30", "2"}},     {98, {"31", "4"}},    {585, {"31", "6"}},   {603, {"32", "1"}},
+      {42, {"1", "13"}},    {42, {"30", "2"}},     {523, {"31", "2"}},   {524, {"0", "5"}},
+  };
+  for (const auto& [number, inputs] : refused) {
+    EXPECT_THROW(calculate(number, inputs), platform::ConversionError) << number << " " << inputs[0];
+  }
+  // The leap days that exist: in the Julian calendar also of 1500.
+  support::expectResults({
+      {15, {"29.2.2024"}, "…|Wochentag … Donnerstag"},
+      {15, {"29.2.2000"}, "…|Wochentag … Dienstag"},
+      {15, {"29.2.1500"}, "…|Wochentag … Sonnabend"},
+      {98, {"29", "2"}, "Ostersonntag am 29.2.|ist im Jahr ..."},
+  });
+}
+
 TEST(OtherCalendars, BeginTheirYearsOnTheKnownDays) {
   support::expectResults({
       {463, {"2025"}, "für 2025|…|21.7. 1. Nawasardi 1475|…"},

@@ -33,7 +33,7 @@ TEST(CheckDigits, CoverAccountsAndBankNotes) {
        {"532013000", "37040044"},
        "Kontonummer|0532013000|Bankleitzahl|37040044|IBAN-Nummer|DE89370400440532013000"},
       {540, {"202051", "12030000"}, "…|DE02120300000000202051"},
-      {540, {"1", "1234567x"}, "…|IBAN-Nummer|"},
+      {540, {"1", "1234567x"}, "…|IBAN-Nummer|Fehlerhafte Eingabe"},
       {210, {"1234567897"}, "Kontonummer|1234567897|ist korrekt|nach Variante 01"},
       {210, {"1234567900"}, "…|nach Variante 03"},
       {210, {"1234567990"}, "…|nach Variante 07"},

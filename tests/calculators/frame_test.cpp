@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "calculators/frame/dispatcher.h"
 #include "calculators/frame/shared_routines.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "support/calculation.h"
 
@@ -11,12 +14,62 @@ namespace {
 using platform::Lines;
 
 TEST(Frame, ClampsInputsAndWritesThemBack) {
-  TRechenkontext k({"abc", "250", "99999999999999999999999"});
-  EXPECT_EQ(k.eingabe1begrenzt(1, 100), 1);
-  EXPECT_EQ(k.eingabe2begrenzt(1, 100), 100);
-  EXPECT_EQ(k.eingabe3begrenzt(1, 100), 100);
-  EXPECT_EQ(k.text(2), "100");
-  EXPECT_EQ(k.typed(2), "250");
+  const struct {
+    const char* typed;
+    int used;
+  } cases[] = {{"", 1},        {"250", 100},  {"99999999999999999999999", 100},
+               {"1e308", 100}, {"-1e308", 1}, {"2,7", 2},
+               {"1E2", 100},   {" 007 ", 7},  {"-5", 1},
+               {"3*4", 12}};
+  for (const auto& [typed, used] : cases) {
+    TRechenkontext k({typed});
+    EXPECT_EQ(k.eingabe1begrenzt(1, 100), used) << typed;
+    EXPECT_EQ(k.text(1), std::to_string(used)) << typed;
+    EXPECT_EQ(k.typed(1), typed);
+  }
+}
+
+TEST(Frame, ReadsNumbersAlsoInExponentNotation) {
+  TRechenkontext k({"1E3", "1,5e-4", "2*PI"});
+  EXPECT_EQ(k.eingabe1zahl(), 1000);
+  EXPECT_DOUBLE_EQ(k.eingabe2zahl(), 1.5e-4);
+  EXPECT_DOUBLE_EQ(k.eingabe3zahl(), 2 * std::numbers::pi);
+  EXPECT_EQ(k.eingabe1ganz(), 1000);
+  EXPECT_EQ(TRechenkontext({" -1e308 "}).eingabe1zahl(), -1e308);
+  EXPECT_EQ(TRechenkontext({""}).eingabe1zahl(), 0);
+  EXPECT_EQ(TRechenkontext({"8, 5,3"}).eingabeliste(1), (std::vector<std::int64_t>{8, 5, 3}));
+}
+
+/// Text that is no number must not be computed with as 0.
+TEST(Frame, RefusesTextThatIsNoNumber) {
+  for (const char* typed : {"abc", "12abc", "1e400", "1,5.2", "1/0", "PI("}) {
+    TRechenkontext k({typed, typed, typed});
+    EXPECT_THROW(k.eingabe1zahl(), platform::MathError) << typed;
+    EXPECT_THROW(k.eingabe1ganz(), platform::MathError) << typed;
+    EXPECT_THROW(k.eingabe1begrenzt(1, 100), platform::MathError) << typed;
+    EXPECT_THROW(k.eingabeliste(1), platform::MathError) << typed;
+    EXPECT_THROW(datumzerlegen(std::string("1.1.") + typed), platform::MathError) << typed;
+  }
+  for (const char* typed : {"2.5", "2147483648", "1e10"}) {
+    EXPECT_THROW(TRechenkontext({typed}).eingabe1ganz(), platform::MathError) << typed;
+  }
+  EXPECT_EQ(TRechenkontext({"2147483648"}).eingabeganz64(1), 2147483648);
+}
+
+TEST(Frame, TellsOfInputThatIsNoNumber) {
+  const struct {
+    int number;
+    std::vector<std::string> inputs;
+  } cases[] = {{436, {"abc"}},           {436, {"1e400"}},      {58, {"abc"}},
+               {337, {"abc", "1", "1"}}, {360, {"abc", "0,1"}}, {474, {"abc", "2"}},
+               {504, {"abc", "2", "3"}}, {7, {"abc", "2"}},     {326, {"abc", "abc"}},
+               {388, {"1/2", "abc"}},    {541, {"abc"}},        {50, {"abc", "9"}},
+               {525, {"abc", "100"}},    {44, {"abc", "4"}}};
+  for (const auto& [number, inputs] : cases) {
+    EXPECT_EQ(support::calculate(number, inputs), (Lines{"Fehlerhafte Eingabe"})) << number << " " << inputs[0];
+  }
+  // The published value W(1000) = 5.2496028524.
+  support::expectResults({{436, {"1E3"}, "Argument x = 1000|Funktionswert =|5.24960285|…"}});
 }
 
 TEST(Frame, ListsLongNumbersAndDates) {

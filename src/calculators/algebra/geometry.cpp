@@ -19,10 +19,10 @@ using std::numbers::pi;
 
 void polarForm(TRechenkontext& k) {
   const auto readPart = [&k](int input, std::string_view name) {
-    const std::string term = platform::toUpper(k.text(input));
+    const double value = k.eingabezahl(input);
     k.ausgabezeile(name);
-    k.ausgabetab(term);
-    return terms::termwert(term, 0);
+    k.ausgabetab(platform::toUpper(k.text(input)));
+    return value;
   };
   const double re = readPart(1, "Realteil");
   const double im = readPart(2, "Imaginärteil");

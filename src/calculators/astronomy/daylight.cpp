@@ -28,7 +28,9 @@ void shortestTwilight(TRechenkontext& k) {
   constexpr double kSunDegreesPerDay = 0.985;
 
   if (k.text(1).empty()) return;
-  const double latitude = base::textzugrad(base::kommazupunkt(k.text(1)));
+  const std::optional<double> typed = base::gradgeprueft(base::kommazupunkt(k.text(1)));
+  require(typed.has_value());
+  const double latitude = *typed;
   require(std::abs(latitude) <= 90);
   const auto show = [&k](const CalendarDate& equinox, double daysLater) {
     k.ausgabetab(paddedDayAndMonthName(gregorianDate(gregorianDay(equinox) + platform::floorToInt(daysLater))));
@@ -97,7 +99,7 @@ std::optional<double> daylightExcess(TDateTime date, double latitude) {
 }
 
 void equilux(TRechenkontext& k) {
-  const double latitude = base::textzuzahl(k.text(1));
+  const double latitude = k.eingabe1zahl();
   require(std::abs(latitude) <= 90);
   k.ausgabezeile("geografische Breite = {}°", zahlzutext2(latitude));
   k.ausgabeleerzeile();

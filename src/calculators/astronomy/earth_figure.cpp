@@ -12,8 +12,9 @@ using astro::SinDeg;
 
 /// The angle in an input, which is listed as typed and in degrees.
 double shownAngle(TRechenkontext& k, int input, std::string_view name, double limit) {
-  const double degrees = base::textzugrad(k.text(input));
-  require(std::abs(degrees) <= limit);
+  const std::optional<double> typed = base::gradgeprueft(k.text(input));
+  require(typed && std::abs(*typed) <= limit);
+  const double degrees = *typed;
   k.ausgabezeile(name);
   k.ausgabetab(k.text(input));
   k.ausgabetab(base::zahlzutext2(degrees) + "°");

@@ -100,8 +100,8 @@ void siderealTimes(TRechenkontext& k) {
 /// The Earth's heliocentric longitude, equinox 2000, on the day and month of the inputs. It hardly differs from year
 /// to year, so one leap year serves for all.
 double earthLongitudeInput(TRechenkontext& k) {
-  const CalendarDate date{2012, k.eingabe2ganz(), k.eingabe1ganz()};
-  require(astro::isValid(date, astro::Calendar::Gregorian));
+  const auto [day, month] = dayAndMonthInput(k);
+  const CalendarDate date{2012, month, day};
   k.ausgabezeile("Datum\t{}", dayAndMonth(date));
   return astro::planetenlaenge("Erde", base::jdausdatum(date.year, date.month, date.day));
 }

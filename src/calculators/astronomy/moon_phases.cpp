@@ -79,8 +79,7 @@ void fullMoonsOnFriday13(TRechenkontext& k) {
 }
 
 void phasesOnDay(TRechenkontext& k) {
-  const int day = k.eingabe1begrenzt(1, 31);
-  const int month = k.eingabe2begrenzt(1, 12);
+  const auto [day, month] = dayAndMonthInput(k);
   const auto matches = [&](const CalendarDate& date) { return date.day == day && date.month == month; };
   forBothPhases(k, [&](MoonPhase phase) { listPhasesWhere(k, phase, {kFirstYear, 2399}, matches); });
 }

@@ -44,9 +44,8 @@ double minutesOfLine(std::string_view line) {
 }
 
 void equationOfTime(TRechenkontext& k) {
-  const int month = k.eingabe2ganz();
-  if (month > 12) return k.ausgabezeile("Falsches Datum");
-  const int64_t day = int64_t{k.eingabe1ganz()} + astro::DaysBeforeMonth(false, std::max(month, 1));
+  const auto [dayOfMonth, month] = dayAndMonthInput(k);
+  const int day = dayOfMonth + astro::DaysBeforeMonth(false, month);
   const std::vector<std::string> table = base::textlisteladen("zeitgl");
   const bool listed = day >= 1 && day <= std::ssize(table);
   k.ausgabezeile("Differenz zwischen");

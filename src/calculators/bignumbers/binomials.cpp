@@ -130,10 +130,7 @@ void showMultinomial(TRechenkontext& k, const std::vector<int64_t>& groups, std:
 
 void multinomial(TRechenkontext& k) {
   require(!k.text(1).empty());
-  std::vector<int64_t> groups;
-  for (const std::string& piece : platform::split(k.text(1), ','))
-    groups.push_back(std::strtoll(piece.c_str(), nullptr, 10));
-  showMultinomial(k, groups, "");
+  showMultinomial(k, k.eingabeliste(1), "");
 }
 
 void trinomial(TRechenkontext& k) { showMultinomial(k, {k.eingabe1ganz(), k.eingabe2ganz(), k.eingabe3ganz()}, " = "); }

@@ -21,8 +21,16 @@ int yearInputOr(TRechenkontext& k, int substitute, int low, int high) {
 
 CalendarDate dateInput(TRechenkontext& k) {
   const auto [day, month, year] = k.eingabedatum();
-  require(day >= 1 && day <= 31 && month >= 1 && month <= 12 && year >= -4712 && year <= kLastYear);
-  return {year, month, day};
+  return astro::checkedDate({year, month, day});
+}
+
+DayAndMonth dayAndMonthInput(TRechenkontext& k) {
+  const DayAndMonth date{k.eingabe1ganz(), k.eingabe2ganz()};
+  constexpr int kLeapYear = 2000;
+  if (!astro::isValid({kLeapYear, date.month, date.day}, astro::Calendar::Gregorian)) {
+    throw platform::ConversionError(fmt::format("Der {}.{}. ist kein gültiges Datum.", date.day, date.month));
+  }
+  return date;
 }
 
 std::string dayAndMonth(const CalendarDate& date) { return fmt::format("{}.{}.", date.day, date.month); }

@@ -25,8 +25,16 @@ int yearInput(TRechenkontext& k, int low, int high);
 int yearInputOr(TRechenkontext& k, int substitute, int low, int high);
 int currentYear();
 
-/// Like `eingabedatum`, but it refuses what no calendar has. 30 February still runs on into March.
+/// Like `eingabedatum`, but a date that the calendar in force does not have (29.2.2023, 10.10.1582) is refused with
+/// a message.
 CalendarDate dateInput(TRechenkontext& k);
+
+struct DayAndMonth {
+  int day, month;
+};
+
+/// Day and month from inputs 1 and 2; one that no year has (30.2., 31.4.) is refused with a message.
+DayAndMonth dayAndMonthInput(TRechenkontext& k);
 
 /// "1.3."
 std::string dayAndMonth(const CalendarDate& date);

@@ -67,8 +67,7 @@ void easterOfYear(TRechenkontext& k) {
 }
 
 void yearsWithEasterOn(TRechenkontext& k) {
-  const int day = k.eingabe1ganz();
-  const int month = k.eingabe2ganz();
+  const auto [day, month] = dayAndMonthInput(k);
   k.ausgabezeile("Ostersonntag am {}.{}.", day, month);
   k.ausgabezeile("ist im Jahr ...");
   for (int year = kFirstGregorianYear; year <= kLastTabulatedYear; ++year) {

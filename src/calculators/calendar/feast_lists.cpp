@@ -96,8 +96,7 @@ std::string monthOfFasting(int firstDay) {
 }
 
 void yearsWithRamadanOn(TRechenkontext& k) {
-  const int day = k.eingabe1begrenzt(1, 31);
-  const int month = k.eingabe2begrenzt(1, 12);
+  const auto [day, month] = dayAndMonthInput(k);
   for (const int start : islamicAnniversaries({kFirstGregorianYear, 10000}, kRamadan, 1)) {
     const CalendarDate date = gregorianDate(start);
     if (date.day == day && date.month == month && date.year >= kFirstGregorianYear) k.ausgabetabganz(date.year);

@@ -159,7 +159,7 @@ void germanIban(TRechenkontext& k) {
   k.ausgabezeile("Bankleitzahl");
   k.ausgabeeingerueckt(bank);
   k.ausgabezeile("IBAN-Nummer");
-  if (!isNumber(account, 10) || !isNumber(bank, 8)) return k.ausgabeeingerueckt("");
+  if (!isNumber(account, 10) || !isNumber(bank, 8)) return k.ausgabefehleingabe();
   k.ausgabeeingerueckt(fmt::format("DE{:02}{}{}", 98 - *ibanRemainder("DE00" + bank + account), bank, account));
 }
 

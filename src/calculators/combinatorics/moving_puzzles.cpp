@@ -54,10 +54,10 @@ std::vector<Jugs> pour(TRechenkontext& k, const Strategy& strategy, const Jugs& 
 
 Jugs jugsInput(TRechenkontext& k, int input, std::string_view standard) {
   if (k.text(input).empty()) k.setText(input, std::string(standard));
-  platform::Lines pieces = platform::split(k.text(input), ',');
-  pieces.resize(3);
+  std::vector<int64_t> values = k.eingabeliste(input);
+  values.resize(3);
   Jugs jugs{};
-  std::ranges::transform(pieces, jugs.begin(), [](const auto& piece) { return platform::parseInt(piece).value_or(0); });
+  std::ranges::copy(values, jugs.begin());
   return jugs;
 }
 

@@ -74,11 +74,9 @@ void showHeronianTriangle(TRechenkontext& k, const mp_int& p, const mp_int& q, c
 }
 
 void heronianTriple(TRechenkontext& k) {
-  platform::Lines pieces = platform::split(k.text(1), ',');
-  pieces.resize(4);
-  std::array<int64_t, 4> values{};
-  std::ranges::transform(pieces, values.begin(), [](const auto& text) { return platform::parseInt(text).value_or(0); });
-  const auto [p, q, r, s] = values;
+  std::vector<int64_t> values = k.eingabeliste(1);
+  values.resize(4);
+  const auto [p, q, r, s] = std::array{values[0], values[1], values[2], values[3]};
   if ((p & q & r & s & 1) == 0) return k.ausgabezeile("nicht alle Zahlen ungerade");
   if (std::gcd(std::gcd(p, q), std::gcd(r, s)) != 1) return k.ausgabezeile("nicht teilerfremde Zahlen");
   showHeronianTriangle(k, p, q, r, s);

@@ -1,26 +1,33 @@
 #include "calculators/fractions/fraction.h"
 
-#include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "base/arithmetic.h"
+#include "base/number_text.h"
+#include "platform/checked.h"
 #include "platform/format.h"
+#include "platform/text.h"
 
 namespace calculators {
 namespace {
 
-std::int64_t leadingNumber(std::string_view text) {
+/// A whole number; text that is none, or one that fills all 64 bits, ends the run.
+std::int64_t wholeNumber(std::string_view text) {
   using Limits = std::numeric_limits<std::int64_t>;
-  const std::int64_t value = std::strtoll(std::string(text).c_str(), nullptr, 10);
-  if (value == Limits::min() || value == Limits::max()) platform::throwOverflow();
-  return value;
+  const std::optional<std::int64_t> value = base::ganzzahlgeprueft(platform::trim(text));
+  if (!value) platform::throwInvalidOperation();
+  if (*value == Limits::min() || *value == Limits::max()) platform::throwOverflow();
+  return *value;
 }
 
 }  // namespace
 
 Fraction Fraction::parse(std::string_view text) {
+  if (platform::trim(text).empty()) return {0, 1};
   const std::size_t bar = text.find('/');
-  return {leadingNumber(text), bar == text.npos ? 1 : leadingNumber(text.substr(bar + 1))};
+  if (bar == text.npos) return {wholeNumber(text), 1};
+  return {wholeNumber(text.substr(0, bar)), wholeNumber(text.substr(bar + 1))};
 }
 
 Fraction Fraction::reduced() const {

@@ -10,7 +10,8 @@ namespace calculators {
 struct Fraction {
   std::int64_t numerator, denominator;
 
-  /// Reads "3/4", or "3" as 3/1. An unreadable part is 0; one with too many digits throws a `platform::MathError`.
+  /// Reads "3/4", or "3" as 3/1, and an empty text as 0/1. A part that is no whole number, or one with too many
+  /// digits, throws a `platform::MathError`.
   static Fraction parse(std::string_view text);
 
   /// Divided by `base::ggt64`, so a fraction with a part that is 0 stays as it is.

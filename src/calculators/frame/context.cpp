@@ -1,10 +1,13 @@
 #include "calculators/frame/context.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "base/number_text.h"
+#include "platform/checked.h"
 #include "platform/text.h"
 
 namespace calculators {
@@ -12,38 +15,86 @@ namespace {
 
 constexpr std::size_t kBlockDigits = 10;
 
-/// The integer that a text starts with, held within the range of an int.
-int leadingInteger(std::string_view text) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(
-      std::clamp<long long>(std::strtoll(std::string(text).c_str(), nullptr, 10), Limits::min(), Limits::max()));
+/// A whole number of 64 bits, written as such or as a real number with nothing after the point.
+std::optional<std::int64_t> integerOf(std::string_view text) {
+  if (const std::optional<std::int64_t> integer = base::ganzzahlgeprueft(text)) return integer;
+  const std::optional<double> real = base::feldzahlgeprueft(text);
+  constexpr double kBeyond = 0x1p63;
+  if (!real || *real != std::trunc(*real) || *real < -kBeyond || *real >= kBeyond) return std::nullopt;
+  return static_cast<std::int64_t>(*real);
+}
+
+/// An empty text is 0; one that is no whole number of 64 bits ends the run.
+std::int64_t integerInput(std::string_view typed) {
+  const std::string text = platform::trim(typed);
+  if (text.empty()) return 0;
+  const std::optional<std::int64_t> value = integerOf(text);
+  if (!value) platform::throwInvalidOperation();
+  return *value;
 }
 
 int takeDatePiece(std::string_view& text) {
   const std::size_t point = text.find('.');
   if (point == text.npos) return 0;
-  const int value = leadingInteger(text.substr(0, point));
+  const std::int64_t value = integerInput(text.substr(0, point));
   text.remove_prefix(point + 1);
-  return value;
+  if (!std::in_range<int>(value)) platform::throwInvalidOperation();
+  return static_cast<int>(value);
 }
 
-/// Like `textzuganz64`, but a decimal number beyond the range gives the nearest end of it.
-std::int64_t saturatedInteger(const std::string& text) {
-  char* end = nullptr;
-  const std::int64_t value = std::strtoll(text.c_str(), &end, 10);
-  return *end == '\0' ? value : base::textzuganz64(text);
+/// The number clamped into the range and cut to a whole one; an empty text is 0. So a number with too many digits
+/// for 64 bits gives the nearest end.
+std::int64_t clampedInteger(std::string_view typed, std::int64_t low, std::int64_t high) {
+  const std::string text = platform::trim(typed);
+  if (text.empty()) return std::min(std::max<std::int64_t>(0, low), high);
+  if (const std::optional<std::int64_t> integer = base::ganzzahlgeprueft(text)) {
+    return std::min(std::max(*integer, low), high);
+  }
+  const std::optional<double> real = base::feldzahlgeprueft(text);
+  if (!real) platform::throwInvalidOperation();
+  constexpr double kBeyond = 0x1p63;
+  const std::int64_t whole = *real >= kBeyond    ? std::numeric_limits<std::int64_t>::max()
+                             : *real <= -kBeyond ? std::numeric_limits<std::int64_t>::min()
+                                                 : static_cast<std::int64_t>(std::trunc(*real));
+  return std::min(std::max(whole, low), high);
 }
 
 }  // namespace
 
-Datum datumzerlegen(std::string_view text) { return {takeDatePiece(text), takeDatePiece(text), leadingInteger(text)}; }
+Datum datumzerlegen(std::string_view text) {
+  Datum date;
+  date.tag = takeDatePiece(text);
+  date.monat = takeDatePiece(text);
+  if (text.ends_with('.')) text.remove_suffix(1);
+  const std::int64_t year = integerInput(text);
+  if (!std::in_range<int>(year)) platform::throwInvalidOperation();
+  date.jahr = static_cast<int>(year);
+  return date;
+}
 
-int TRechenkontext::eingabeganz(int input) const { return base::textzuganz(platform::trim(text(input))); }
-std::int64_t TRechenkontext::eingabeganz64(int input) const { return base::textzuganz64(platform::trim(text(input))); }
-double TRechenkontext::eingabezahl(int input) const { return base::feldzahl(text(input)); }
+int TRechenkontext::eingabeganz(int input) const {
+  const std::int64_t value = eingabeganz64(input);
+  if (!std::in_range<int>(value)) platform::throwInvalidOperation();
+  return static_cast<int>(value);
+}
+
+std::int64_t TRechenkontext::eingabeganz64(int input) const { return integerInput(text(input)); }
+
+std::vector<std::int64_t> TRechenkontext::eingabeliste(int input) const {
+  std::vector<std::int64_t> values;
+  for (const std::string& piece : platform::split(text(input), ',')) values.push_back(integerInput(piece));
+  return values;
+}
+
+double TRechenkontext::eingabezahl(int input) const {
+  if (platform::trim(text(input)).empty()) return 0;
+  const std::optional<double> value = base::feldzahlgeprueft(text(input));
+  if (!value) platform::throwInvalidOperation();
+  return *value;
+}
 
 std::int64_t TRechenkontext::eingabebegrenzt64(int input, std::int64_t low, std::int64_t high) {
-  const std::int64_t value = std::min(std::max(saturatedInteger(platform::trim(text(input))), low), high);
+  const std::int64_t value = clampedInteger(text(input), low, high);
   eingabesetzen(input, value);
   return value;
 }

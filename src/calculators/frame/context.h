@@ -19,7 +19,9 @@ struct Datum {
   int jahr = 0;
 };
 
-/// Splits "24.12.2024" without checking it. A missing or unreadable piece is 0.
+/// Splits "24.12.2024": day, month and year before, between and after the points. A missing piece is 0, so
+/// "24.12" gives 24, 0, 12 and "2024" gives 0, 0, 2024. A piece that is no whole number ends the run with
+/// "Fehlerhafte Eingabe"; whether the date exists is the caller's to ask.
 Datum datumzerlegen(std::string_view text);
 
 /// All that a calculator sees of one run: its inputs, its result lines, a progress text and the wish to stop.
@@ -41,13 +43,19 @@ class TRechenkontext {
   const std::string& typed(int input) const { return typed_.at(input - 1); }
   void setText(int input, std::string text) { inputs_.at(input - 1) = std::move(text); }
 
-  /// The whole number in an input; 0 if there is none, or one that does not fit.
+  // An empty input reads as 0. Text that is no number, or none of the kind asked for, ends the run with
+  // "Fehlerhafte Eingabe", so that nothing is computed from a value the user did not type.
+
+  /// The whole number in an input. "1e3" is one too.
   int eingabeganz(int input) const;
   std::int64_t eingabeganz64(int input) const;
-  /// The input evaluated as a term, so "2*PI" is a number; 0 if it is invalid.
+  /// The input as a decimal number, also with an exponent ("1,5e-4"), or else evaluated as a term, so "2*PI" is one.
   double eingabezahl(int input) const;
+  /// Whole numbers separated by commas, "8,5,3"; an empty piece is 0.
+  std::vector<std::int64_t> eingabeliste(int input) const;
   void eingabesetzen(int input, std::int64_t value) { setText(input, std::to_string(value)); }
-  /// The whole number clamped into `low`..`high` and written back. One with too many digits counts as huge, not as 0.
+  /// The number clamped into `low`..`high`, cut to a whole one and written back. One with too many digits counts as
+  /// huge, not as 0.
   int eingabebegrenzt(int input, int low, int high) { return static_cast<int>(eingabebegrenzt64(input, low, high)); }
   std::int64_t eingabebegrenzt64(int input, std::int64_t low, std::int64_t high);
   /// The date in input 1, which is also listed as "Tag", "Monat" and "Jahr".

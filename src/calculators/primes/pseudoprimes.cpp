@@ -139,11 +139,14 @@ void eulerPseudoprimes(TRechenkontext& k) {
 
 /// "2" or "2,3"
 std::vector<int> basesInput(const TRechenkontext& k) {
-  const std::string_view text = k.text(3);
-  const std::size_t comma = text.find(',');
-  std::vector<int> bases{std::max(base::textzuganz(platform::trim(text.substr(0, comma))), 2)};
-  const int second = comma == text.npos ? 0 : base::textzuganz(platform::trim(text.substr(comma + 1)));
-  if (second != 0) bases.push_back(std::max(second, 3));
+  std::vector<int64_t> typed = k.eingabeliste(3);
+  require(typed.size() <= 2);
+  typed.resize(2);
+  const auto clamped = [](int64_t base, int low) {
+    return static_cast<int>(std::clamp<int64_t>(base, low, kLargestInt));
+  };
+  std::vector<int> bases{clamped(typed[0], 2)};
+  if (typed[1] != 0) bases.push_back(clamped(typed[1], 3));
   return bases;
 }
 

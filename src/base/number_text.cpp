@@ -197,9 +197,7 @@ std::optional<double> gradgeprueft(std::string_view typed) {
   double degrees = 0;
   for (const double unit : {1.0, 60.0, 3600.0}) {
     if (text.empty()) break;
-    const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
-    const bool separated = digits == text.size() || !(platform::isAsciiLetter(text[digits]) || text[digits] == '-');
-    if (digits == 0 || !separated) return std::nullopt;
+    if (!platform::isDigit(text.front())) return std::nullopt;
     degrees += takeAnglePart(text, "0123456789") / unit;
   }
   if (!text.empty()) return std::nullopt;

@@ -80,6 +80,7 @@ TEST(NumberText, WritesAndReadsAngles) {
   EXPECT_EQ(textzugrad("1.5"), 1.5);
   EXPECT_EQ(textzugrad(""), 0);
   EXPECT_EQ(gradgeprueft(" +12 30 "), 12.5);
+  EXPECT_EQ(gradgeprueft("5h15m"), 5.25);
   for (const char* text : {"", "abc", "12°x", "-", "1.5.2"}) EXPECT_FALSE(gradgeprueft(text)) << text;
 }
 

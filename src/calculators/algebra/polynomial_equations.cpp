@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/equations.h"
+#include "base/polynomial_text.h"
 #include "calculators/algebra/rounding.h"
 #include "calculators/frame/calculator.h"
 
@@ -97,7 +98,7 @@ void reciprocalOfQuadratic(TRechenkontext& k) {
   const double axis = -b / (2 * a);
   const double spread = std::sqrt(std::abs(discriminant)) / (2 * a);
   k.ausgabezeile("Funktion");
-  k.ausgabezeile(" y = 1/({}x²{}x{})", k.text(1), zahlmitvorzeichenp(b, 1, 2), zahlmitvorzeichenp(c, 1, 2));
+  k.ausgabezeile(" y = 1/({})", base::polynomtext(std::array{c, b, a}));
   k.ausgabezeile("Diskriminante");
   k.ausgabezeile(" {}", text(discriminant));
   if (discriminant == 0) return k.ausgabezeile("Pol bei {}", text(axis));

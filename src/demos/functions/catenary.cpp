@@ -1,5 +1,6 @@
 // A chain of given length hangs between two points, and is compared with the parabola through its ends and vertex.
 
+#include "base/polynomial_text.h"
 #include "demos/engine/demo.h"
 
 namespace demos {
@@ -59,8 +60,7 @@ std::string summand(double value) { return summandtext(value, 1, 2); }
 void parabelvergleichzeichnen(TZeichenkontext& k, const Catenary& chain, const Parabola& parabola) {
   if (k.cb4an) k.pen(kRed).graph(parabola);
   if (k.cb5an) k.pen(kMagenta).graph([&](double x) { return chain(x) - parabola(x); });
-  if (k.cb2an)
-    k.note("y = " + zahlzutext2(parabola.a) + " x² " + summand(parabola.b) + " x " + summand(parabola.c), kRed);
+  if (k.cb2an) k.note("y = " + base::polynomtext(std::array{parabola.c, parabola.b, parabola.a}), kRed);
 }
 
 void drawChain(TZeichenkontext& k, const Catenary& chain, double left, double right) {

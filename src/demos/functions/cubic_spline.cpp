@@ -124,9 +124,14 @@ std::string termText(const Piece& piece) {
     f.addRoot(piece.start.x);
     f.coefficients[0] += next;
   }
-  const auto summand = [&](int power) { return zahlmitvorzeichen(f.coefficient(power), 1, 5); };
-  const std::string cubic = zahlzutext(f.coefficient(3), 1, 5);
-  return (cubic == "0" ? "" : cubic + "*X^3") + summand(2) + "*X^2" + summand(1) + "*X" + summand(0);
+  constexpr const char* kPowers[] = {"", "*X", "*X^2", "*X^3"};
+  std::string text;
+  for (int power = 3; power >= 0; --power) {
+    const std::string summand = base::summandtext(f.coefficient(power), 1, 5);
+    if (!summand.empty()) text += summand + kPowers[power];
+  }
+  termbereinigen(text);
+  return text;
 }
 
 void splinesegmentezeichnen(TZeichenkontext& k, const std::vector<Piece>& pieces) {

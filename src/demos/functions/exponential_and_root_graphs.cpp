@@ -1,5 +1,6 @@
 // Exponential, logarithm and root functions in a coordinate system whose origin O can be dragged.
 
+#include "base/polynomial_text.h"
 #include "demos/engine/demo.h"
 #include "demos/functions/formula_notes.h"
 #include "demos/functions/graph_tools.h"
@@ -108,9 +109,7 @@ struct Radicand {
 
   double operator()(double x) const { return ((a * x + b) * x + c) / 100; }
   double slope(double x) const { return (2 * a * x + b) / 100; }
-  std::string text() const {
-    return zahlzutext2(a / 100) + " x² " + zahlmitvorzeichen(b / 100, 1, 2) + " x " + summandtext(c / 100, 1, 2);
-  }
+  std::string text() const { return base::polynomtext(std::array{c / 100, b / 100, a / 100}); }
 };
 
 std::string wurzeldefinitionsbereich(const Radicand& radicand) {

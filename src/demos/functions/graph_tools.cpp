@@ -1,5 +1,6 @@
 #include "demos/functions/graph_tools.h"
 
+#include "base/polynomial_text.h"
 #include "demos/engine/demo.h"
 #include "platform/text.h"
 #include "terms/term.h"
@@ -35,7 +36,7 @@ std::optional<double> LinearFunction::zero() const {
 }
 
 std::string LinearFunction::text(std::string_view variable) const {
-  return platform::trim(zahlzutext2(slope) + " " + std::string(variable) + " " + summandtext(intercept, 1, 2));
+  return base::polynomtext(std::array{intercept, slope}, {.variable = variable});
 }
 
 std::optional<LinearFunction> functionOfLine(const Scene& s, const Line& line) {

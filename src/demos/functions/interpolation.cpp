@@ -16,8 +16,9 @@ void noteTerm(TZeichenkontext& k, const Polynomial& f) {
   std::string tail;
   int summands = 0;
   for (int power = f.highestPower(); power >= 0; --power) {
-    if (f.coefficient(power) == 0) continue;
-    (summands++ < kSummandsInLine ? head : tail) += coefficientText(f.coefficient(power)) + powerText(power);
+    const std::string coefficient = coefficientText(f.coefficient(power));
+    if (coefficient == "+0") continue;
+    (summands++ < kSummandsInLine ? head : tail) += coefficient + powerText(power);
   }
   termbereinigen(head);
   k.note("y = " + head, kBlue);

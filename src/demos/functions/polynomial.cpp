@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "base/polynomial_text.h"
 
 namespace demos {
 namespace {
@@ -82,14 +83,8 @@ std::string powerText(int power) {
 }
 
 std::string normalFormText(const Polynomial& polynomial) {
-  const int degree = polynomial.highestPower();
-  std::string text = base::faktortext(polynomial.coefficient(degree), 1, 2) + powerText(degree);
-  if (text.starts_with(' ')) text.erase(0, 1);
-  for (int power = degree - 1; power >= 0; --power) {
-    const std::string summand = base::summandtext(polynomial.coefficient(power), 1, power == 0 ? 3 : 2);
-    if (!summand.empty()) text += " " + summand + powerText(power);
-  }
-  return text;
+  const std::vector<double> coefficients(polynomial.coefficients.begin(), polynomial.coefficients.end());
+  return base::polynomtext(coefficients, {.constantDecimals = 3});
 }
 
 void termbereinigen(std::string& text) {

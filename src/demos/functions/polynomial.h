@@ -31,7 +31,7 @@ std::optional<Polynomial> interpolationPolynomial(std::span<const ui::Vec2> poin
 std::string coefficientText(double coefficient);
 /// "", " x", " x²", " x³", " x^4" …
 std::string powerText(int power);
-/// "2 x² -3 x +1.125": two decimals, three for the constant, and no leading factor 1.
+/// "2 x² -3 x +1.125": two decimals, three for the constant, no factor 1 and no term that shows as 0.
 std::string normalFormText(const Polynomial& polynomial);
 /// Tidies a sum of signed summands: its leading plus is dropped, and an empty sum becomes "0".
 void termbereinigen(std::string& text);

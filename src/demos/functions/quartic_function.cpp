@@ -1,5 +1,6 @@
 // A polynomial up to degree four with its zeros, extrema and inflection points.
 
+#include "base/polynomial_text.h"
 #include "demos/engine/demo.h"
 #include "demos/functions/graph_tools.h"
 #include "demos/functions/polynomial.h"
@@ -56,13 +57,9 @@ Zeros zerosOf(const Polynomial& f) {
 }
 
 std::string termText(const Polynomial& f) {
-  constexpr const char* kPowers[] = {"", " x ", " x² ", " x³ "};
-  std::string text = f.coefficient(4) != 0 ? zahlzutext2(f.coefficient(4) / 100) + " x⁴ " : "";
-  for (int power = 3; power >= 0; --power) {
-    if (f.coefficient(power) != 0) text += zahlmitvorzeichen(f.coefficient(power) / 100, 1, 2) + kPowers[power];
-  }
-  termbereinigen(text);
-  return "y = " + text;
+  std::vector<double> coefficients;
+  for (int power = 0; power <= 4; ++power) coefficients.push_back(f.coefficient(power) / 100);
+  return "y = " + base::polynomtext(coefficients);
 }
 
 std::string punktzukomma(std::string_view text) { return platform::replaceAll(text, ".", ","); }

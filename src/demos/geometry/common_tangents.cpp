@@ -1,5 +1,6 @@
 // The outer and the inner common tangents of two circles.
 
+#include "base/polynomial_text.h"
 #include "demos/engine/demo.h"
 
 namespace demos {
@@ -26,7 +27,7 @@ std::string tangentengleichung(const Scene& s, Vec2 point, Vec2 along) {
   const Vec2 p = s.toUnits(point);
   if (std::abs(along.x) < 1e-9) return "x = " + zahlzutext2(p.x);
   const double slope = -along.y / along.x;
-  return "y = " + zahlzutext2(slope) + " x " + summandtext(p.y - slope * p.x, 1, 2);
+  return "y = " + base::polynomtext(std::array{p.y - slope * p.x, slope});
 }
 
 /// Along the tangent, which is perpendicular to the radius; the touching points may coincide.

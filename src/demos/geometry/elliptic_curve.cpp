@@ -1,5 +1,6 @@
 // The curve y² = cubic in x through two to four points, and the addition of two of its points.
 
+#include "base/polynomial_text.h"
 #include "demos/engine/demo.h"
 #include "terms/solvers.h"
 
@@ -27,11 +28,7 @@ std::optional<Cubic> cubicThrough(const Scene& s) {
   return cubic;
 }
 
-std::string equationText(const Cubic& c, int points) {
-  std::string text = "y² = " + (points > 2 ? zahlzutext2(c[3]) + " " : "") + "x³ ";
-  if (points == kMostPoints) text += zahlmitvorzeichen(c[2], 1, 2) + " x² ";
-  return text + zahlmitvorzeichen(c[1], 1, 2) + " x " + zahlmitvorzeichen(c[0], 1, 2);
-}
+std::string equationText(const Cubic& c) { return "y² = " + base::polynomtext(c); }
 
 void drawCurve(TZeichenkontext& k, const Cubic& c) {
   k.pen(kBlue, k.cb2an ? kThick : kNormal);
@@ -63,7 +60,7 @@ void drawAddition(TZeichenkontext& k) {
 void elliptischekurvezeichnen(TZeichenkontext& k) {
   k.punktanzahl = std::clamp(k.regler1, 2, kMostPoints);
   if (const auto cubic = cubicThrough(k)) {
-    if (k.cb1an) k.note(equationText(*cubic, k.punktanzahl), kBlue);
+    if (k.cb1an) k.note(equationText(*cubic), kBlue);
     drawCurve(k, *cubic);
   }
   if (k.punktanzahl == 2 && k.cb3an) drawAddition(k);

@@ -35,7 +35,7 @@ TEST(ParabolaThroughPoints, FindsVertexZerosAndIntersections) {
   demo.check(2).place({{-1, 0}, {0, -3}, {3, 0}, {0, -3}, {2, -1}});
   EXPECT_THAT(demo.texts(),
               IsSupersetOf({"y = 1 x²-2 x-3", "Scheitelpunkt (1 | -4)", "1. Nullstelle = -1", "2. Nullstelle = 3",
-                            "Gerade y = 1 x -3", "Schnittpunkt (0 | -3)", "Schnittpunkt (3 | 0)"}));
+                            "Gerade y = x -3", "Schnittpunkt (0 | -3)", "Schnittpunkt (3 | 0)"}));
   EXPECT_THAT(demo.type(1, 4, "2").texts(), IsSupersetOf({"Gerade x = 2", "Schnittpunkt (2 | -3)"}));
   demo.check(2, false).type(2, 1, "1");
   EXPECT_EQ(demo.point(4), Vec2(2, -3)) << "a hidden point must keep its place";
@@ -93,13 +93,13 @@ TEST(CubicSpline, EndConditions) {
   Demo demo(92);
   demo.scene().punktanzahl = 3;
   demo.place({{1, 0}, {-1, 0}, {0, 1}});
-  EXPECT_THAT(demo.texts(), IsSupersetOf({"Y = -0.5*X^3-1.5*X^2+0*X+1", "Y = 0.5*X^3-1.5*X^2+0*X+1"}));
-  EXPECT_THAT(demo.check(1).texts(), Contains("Y = -1*X^2+0*X+1").Times(2));
+  EXPECT_THAT(demo.texts(), IsSupersetOf({"Y = -0.5*X^3-1.5*X^2+1", "Y = 0.5*X^3-1.5*X^2+1"}));
+  EXPECT_THAT(demo.check(1).texts(), Contains("Y = -1*X^2+1").Times(2));
   demo.scene().punktanzahl = 5;
   demo.place({{-2, -6}, {-1, 0}, {0.5, -0.375}, {1, 0}, {3, 24}});
-  EXPECT_THAT(demo.texts(), Contains("Y = 1*X^3+0*X^2-1*X+0").Times(4)) << "extrapolated ends reproduce a cubic";
+  EXPECT_THAT(demo.texts(), Contains("Y = 1*X^3-1*X").Times(4)) << "extrapolated ends reproduce a cubic";
   demo.check(2).place({{-2, 4}, {-1, 1}, {1, 1}, {2, 4}, {4, 16}});
-  EXPECT_THAT(demo.texts(), Contains("Y = +1*X^2+0*X+0").Times(4));
+  EXPECT_THAT(demo.texts(), Contains("Y = 1*X^2").Times(4));
   EXPECT_EQ(demo.rightClick({1, 1}).scene().slider(1).max, 4);
 }
 

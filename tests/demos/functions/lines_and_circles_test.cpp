@@ -84,7 +84,7 @@ TEST(HesseForm, TwoLines) {
   Demo demo(60);
   demo.check(1).place({{2, 0}, {-1, -1}});
   EXPECT_THAT(demo.texts(), IsSupersetOf({"Anstieg m = unendlich", "Lotlänge p2 = 1.41", "Winkel 2 = 225°",
-                                          "Geradengleichung 2: y = -1 x -2", "Schnittpunkt (2 | -4)"}));
+                                          "Geradengleichung 2: y = -x -2", "Schnittpunkt (2 | -4)"}));
 }
 
 TEST(InterceptForm, TwoLines) {

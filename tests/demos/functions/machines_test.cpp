@@ -118,6 +118,8 @@ TEST(Catenary, FindsTheHyperbolicCosine) {
   const double x = std::asinh(3);  // y = cosh x has the length 3 from its vertex to here
   demo.slider(1, 60).place({{x, std::cosh(x)}, {-x, std::cosh(x)}});
   EXPECT_THAT(demo.texts(), Contains("y = 1 cosh(x/1) "));
+  // The parabola through the vertex and the two level ends has no linear term, and writes none.
+  EXPECT_THAT(demo.texts(), Contains("y = 0.65 x² +1"));
   EXPECT_LT(distance(demo.tablePoint(0, 3), {0, 1}), 1e-5);
 
   demo.place({{0, 0}, {0.00002, 3}});

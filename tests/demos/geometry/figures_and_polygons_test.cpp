@@ -241,7 +241,7 @@ TEST(GaussianPrimes, LongWalkIsCutShort) {
 TEST(EllipticCurve, FitsAndAdds) {
   Demo demo(84);
   EXPECT_THAT(demo.texts(), testing::IsSupersetOf({"y² = x³ +2 x +4", "S (-1 | -1)"}));
-  EXPECT_THAT(demo.slider(1, 4).place({{0, 1}, {1, 2}, {-1, 0}, {2, 3}}).texts(), Contains("y² = 0 x³ +1 x² +2 x +1"));
+  EXPECT_THAT(demo.slider(1, 4).place({{0, 1}, {1, 2}, {-1, 0}, {2, 3}}).texts(), Contains("y² = x² +2 x +1"));
   EXPECT_THAT(demo.slider(1, 2).place({{1, 1}, {1, -1}}).allText(), Not(HasSubstr("y²")));
 }
 

@@ -1,0 +1,31 @@
+#include "base/polynomial_text.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace base {
+namespace {
+
+TEST(PolynomialText, LeavesOutTheTermsThatAreZero) {
+  const struct {
+    std::vector<double> coefficients;
+    const char* text;
+  } cases[] = {
+      {{-1.09, 0, 0.27}, "0.27 x² -1.09"},
+      {{-1.09, 0.004, 0.27}, "0.27 x² -1.09"},  // 0.004 shows as 0
+      {{0, 1.5, 0}, "1.5 x"},
+      {{1, -1, 0, -1}, "-x³ -x +1"},
+      {{0, 0, 1}, "x²"},
+      {{2.5}, "2.5"},
+      {{0, 0, 0}, "0"},
+      {{}, "0"},
+      {{3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, "2 x¹¹ +3"},
+  };
+  for (const auto& [coefficients, text] : cases) EXPECT_EQ(polynomtext(coefficients), text) << text;
+  EXPECT_EQ(polynomtext(std::vector{0.0004, 2.0}, {.decimals = 1, .constantDecimals = 4, .variable = "t"}),
+            "2 t +0.0004");
+}
+
+}  // namespace
+}  // namespace base

@@ -40,8 +40,11 @@ std::vector<Circle> apolloniusloesungen(const std::array<Circle, 3>& given, cons
 
   const double a = lightProduct(along, along);
   const double halfB = lightProduct(foot, along);
-  const double discriminant = square(halfB) - a * lightProduct(foot, foot);
-  if (a == 0 || discriminant <= 0) return {};
+  const double product = a * lightProduct(foot, foot);
+  const double discriminant = square(halfB) - product;
+  // A double root, which is no solution, comes out of the rounding as a tiny discriminant of either sign.
+  constexpr double kRelativeTolerance = 1e-9;
+  if (a == 0 || discriminant <= kRelativeTolerance * std::max(square(halfB), std::abs(product))) return {};
   std::vector<Circle> solutions;
   for (const double root : {std::sqrt(discriminant), -std::sqrt(discriminant)}) {
     const Triple p = foot + (root - halfB) / a * along;

@@ -135,8 +135,11 @@ std::optional<Section> cut(Body body, Vec2 onGround, Vec2 through) {
   if (onBase->x >= kBaseRight.x && left->y <= kApex.y) return std::nullopt;
 
   const bool missesBase = onBase->x > kBaseRight.x;
+  // A plane through the apex that meets the base cuts a triangle out of either solid.
+  constexpr double kTouching = 0.5;
+  const bool throughApex = distance(foot(kApex, trace), kApex) < kTouching;
   Section section{body,
-                  "Trapez",
+                  throughApex ? "Dreieck" : "Trapez",
                   left->y < kApex.y ? right.value_or(kApex) : *left,
                   missesBase ? right.value_or(*onBase) : *onBase,
                   {}};
@@ -146,7 +149,7 @@ std::optional<Section> cut(Body body, Vec2 onGround, Vec2 through) {
   if (!right) {
     section.name = "Parabel";
   } else if (steeperThanOutline) {
-    section.name = "Hyperbel";
+    section.name = throughApex ? "Dreieck" : "Hyperbel";
   } else {
     section.name = missesBase ? "Ellipse" : "Ellipsenabschnitt";
     if (const Vec2 center = midpoint(*left, *right); center.y <= kBaseLeft.y) section.center = center;

@@ -34,6 +34,24 @@ TEST(ApolloniusProblem, FindsAllTouchingCircles) {
   EXPECT_EQ(countSolutions(demo), 0) << "one circle separates the other two";
 }
 
+TEST(ApolloniusProblem, CountsNoDoubleRootAsASolution) {
+  Demo demo(148);
+  // Three circles that touch each other: each of them is a double root of two classes.
+  const Vec2 third{2.0 / 3, std::sqrt(32.0) / 3};
+  demo.place({{0, 0}, {3, 0}, third, {1, 0}, {5, 0}, third + Vec2{1, 0}});
+  EXPECT_EQ(countSolutions(demo), 2) << "the two Soddy circles";
+  for (int column : {3, 6}) {
+    for (int row = 1; row <= 4; ++row) {
+      if (demo.cell(column, row).empty()) continue;
+      EXPECT_GT(demo.number(column + 2, row), 0) << column << " " << row;
+      for (int given = 1; given <= 3; ++given) {
+        const Vec2 center{demo.number(column, row), demo.number(column + 1, row)};
+        EXPECT_GT(distance(center, {demo.number(0, given), demo.number(1, given)}), 1e-3) << "a given circle itself";
+      }
+    }
+  }
+}
+
 TEST(ApolloniusProblem, TakesTypedCircles) {
   Demo demo(148);
   demo.type(0, 1, "-3").type(1, 1, "2").type(2, 1, "1,5");

@@ -115,6 +115,10 @@ TEST(PlaneSection, NamesTheConic) {
   EXPECT_EQ(name(180, {170, 150}), "Hyperbel");
   EXPECT_EQ(name(230, {210, 270}), "-");
   EXPECT_EQ(name(90, {50, 280}), "-");
+  // Planes through the apex (140, 150); one along the right generatrix, to (208, 320), only touches the cone.
+  EXPECT_EQ(name(150, {140, 150}), "Dreieck");
+  EXPECT_EQ(name(208, {140, 150}), "-");
+  EXPECT_EQ(cut(Body::Pyramid, {150, 320}, {140, 150}).value().name, std::string("Dreieck"));
 
   // The minor semi-axis is the geometric mean of the cone's radii at the ellipse's two ends, 160/7 and 160/3.
   const Section ellipse = cut(Body::Cone, {230, 320}, {60, 150}).value();

@@ -18,6 +18,7 @@
 #include "platform/ini_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/snapshot.h"
 #include "platform/ui/sound.h"
@@ -194,7 +195,14 @@ void Tform45::fitBoard() {
 
 void Tform45::loadSettings() {
   if (!base::inivorhanden()) return;
-  const auto settings = platform::IniFile::load(base::userSettingsFile());
+  platform::IniFile settings;
+  try {
+    settings = platform::IniFile::load(base::userSettingsFile());
+  } catch (const platform::Error& error) {
+    return ui::showWarning(std::string(error.what()) +
+                           " Es gelten die Voreinstellungen, und sie werden nicht gespeichert.");
+  }
+  settingsRead_ = true;  // only then may they be written back
   Rx1.setValue(settings.integer(kSection, "Spielstufe", kDefaultLevel));
   markLastMove_.setChecked(settings.integer(kSection, "Zug", 0) == 1);
   sound_.setChecked(settings.integer(kSection, "Ton", 0) == 1);
@@ -202,7 +210,7 @@ void Tform45::loadSettings() {
 }
 
 void Tform45::saveSettings() {
-  if (!base::inivorhanden()) return;
+  if (!settingsRead_ || !base::inivorhanden()) return;
   auto settings = platform::IniFile::load(base::userSettingsFile());
   settings.setInteger(kSection, "Spielstufe", Rx1.value());
   settings.setFlag(kSection, "Zug", markLastMove_.checked());

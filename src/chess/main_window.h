@@ -27,6 +27,7 @@ class Tform45 : public ui::Form {
   void fitBoard();
   void loadSettings();
   void saveSettings();
+  bool settingsRead_ = false;  ///< the chess settings of the file, which are written back only then
   void shutDown();
 
   void newGame();

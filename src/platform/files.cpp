@@ -214,7 +214,13 @@ std::string dataHomeFolder() { return xdgFolder("XDG_DATA_HOME", ".local/share")
 
 std::string documentsFolder() {
   const std::string userFolders = xdgFolder("XDG_CONFIG_HOME", ".config") + "user-dirs.dirs";
-  for (const std::string& line : fileExists(userFolders) ? readLines(userFolders) : Lines{}) {
+  Lines lines;
+  try {
+    if (fileExists(userFolders)) lines = readLines(userFolders, {.bytes = 1 << 20});
+  } catch (const FileError&) {
+    // The home folder serves as well.
+  }
+  for (const std::string& line : lines) {
     const Lines pieces = split(line, '"');
     if (pieces.size() < 3 || pieces[0] != "XDG_DOCUMENTS_DIR=") continue;
     const std::string folder = replaceAll(pieces[1], "$HOME/", homeFolder());

@@ -9,10 +9,12 @@
 #include "astro/windows/sky/sky_window.h"
 #include "astro/windows/starmap/star_map_start.h"
 #include "astro/windows/starmap/star_map_window.h"
+#include "base/folders.h"
 #include "base/globals.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/ui/driver.h"
+#include "support/damaged_files.h"
 #include "support/override.h"
 
 namespace astro {
@@ -129,6 +131,34 @@ TEST_F(SkyWindows, TheCurrentSkyStepsTurnsAndKeepsItsSettings) {
   driver.close();
   EXPECT_THAT(platform::readLines(folder.path("qindor.ini")),
               IsSupersetOf({"Ort=Berlin", "[Sternhimmel]", "Azimut=100", "Anzeige=0", "Planeten=1"}));
+}
+
+TEST_F(SkyWindows, TheCurrentSkyReadsWhatItCanOfADamagedSettingsFileAndOverwritesNothingItCouldNotRead) {
+  const support::DamagedFile settings{.path = folder.path(base::kSettingsFile),
+                                      .sound = "[Sternhimmel]\r\nAzimut=45\r\n",
+                                      .huge = "[Sternhimmel]\r\n" + std::string(5 << 20, 'x'),
+                                      .state = [this] {
+                                        std::unique_ptr<TForm31h> window;
+                                        driver.run([&] {
+                                          window = std::make_unique<TForm31h>();
+                                          window->show();
+                                        });
+                                        while (!driver.messages().empty()) driver.click("OK");
+                                        const std::string azimuth = driver.text("Azimut");
+                                        driver.closeAll();
+                                        driver.run([&] { window.reset(); });
+                                        return azimuth;
+                                      }};
+  for (const support::DamageOutcome& outcome : std::vector<support::DamageOutcome>{
+           // Read as far as they can be, and written at the close.
+           {support::Damage::Empty, "", true, false},
+           {support::Damage::Truncated, "", true, false},
+           {support::Damage::Random, "", true, false},
+           {support::Damage::Huge, "ist zu groß"},
+           {support::Damage::Folder, ""},  // there are no settings to read, nor to write
+           {support::Damage::Unreadable, "kann nicht gelesen werden"}}) {
+    support::expectDamageHandled(driver, settings, outcome);
+  }
 }
 
 TEST_F(SkyWindows, TheRotatingMapStepsAcrossMidnightAndRefusesABadDate) {

@@ -68,6 +68,36 @@ TEST(DamagedFiles, ProblemWithoutItsNumberOfMoves) {
   EXPECT_THAT(messages[0].text, testing::HasSubstr("Zeile 2: „zwei“ ist keine Zugzahl von 1 bis 12"));
 }
 
+TEST(DamagedFiles, SettingsOfTheChessProgram) {
+  setUpUserFolder();
+  ui::Driver driver;
+  const support::DamagedFile settings{.path = userFile("qindor.ini"),
+                                      .sound = "[Schach]\r\nSpielstufe=7\r\n",
+                                      .huge = "[Schach]\r\n" + std::string(5 << 20, 'x'),
+                                      .state = [&driver] {
+                                        std::unique_ptr<Tform45> window;
+                                        driver.run([&] {
+                                          window = std::make_unique<Tform45>();
+                                          window->show();
+                                        });
+                                        while (!driver.messages().empty()) driver.click("OK");
+                                        const std::string level = driver.text("Spielstufe");
+                                        driver.closeAll();
+                                        driver.run([&] { window.reset(); });
+                                        return level;
+                                      }};
+  for (const support::DamageOutcome& outcome :
+       std::vector<support::DamageOutcome>{// The settings are read as far as they can be, and written at the close.
+                                           {Damage::Empty, "", true, false},
+                                           {Damage::Truncated, "", true, false},
+                                           {Damage::Random, "", true, false},
+                                           {Damage::Huge, "ist zu groß"},
+                                           {Damage::Folder, ""},  // there are no settings to read, nor to write
+                                           {Damage::Unreadable, "kann nicht gelesen werden"}}) {
+    support::expectDamageHandled(driver, settings, outcome);
+  }
+}
+
 TEST(DamagedFiles, GameFile) {
   setUpUserFolder();
   const platform::TemporaryFolder folder;

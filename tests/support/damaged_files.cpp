@@ -103,7 +103,9 @@ void expectDamageHandled(ui::Driver& driver, const DamagedFile& file, const Dama
     EXPECT_TRUE(platform::folderExists(file.path));
   } else {
     chmod(file.path.c_str(), 0644);
-    EXPECT_EQ(platform::readFile(file.path, SIZE_MAX), bytes) << "the file was changed";
+    if (expected.fileKept) {
+      EXPECT_EQ(platform::readFile(file.path, SIZE_MAX), bytes) << "the file was changed";
+    }
   }
   if (!file.keptAside.empty() && platform::fileExists(file.keptAside)) {
     EXPECT_EQ(platform::readFile(file.keptAside, SIZE_MAX), bytes) << "the copy differs";

@@ -45,6 +45,8 @@ struct DamageOutcome {
   std::string message;
   /// False where a file that is acceptable changes what the program holds, as an empty log empties the window.
   bool stateKept = true;
+  /// False where the program may write into a file that it accepts, as the chess program adds its settings.
+  bool fileKept = true;
 };
 
 /// Damages the file, lets the program read it, and checks the outcome.

@@ -9,6 +9,7 @@
 #include "base/folders.h"
 #include "base/globals.h"
 #include "platform/ini_file.h"
+#include "platform/ui/dialogs.h"
 
 namespace astro {
 namespace {
@@ -115,13 +116,19 @@ void TForm31h::addViewItems() {
 
 void TForm31h::readSettings() {
   if (!base::inivorhanden()) return;
-  const auto ini = platform::IniFile::load(base::userSettingsFile());
+  platform::IniFile ini;
+  try {
+    ini = platform::IniFile::load(base::userSettingsFile());
+  } catch (const platform::Error& error) {
+    return ui::showWarning(std::string(error.what()) + " Der Sternhimmel beginnt mit seinen Voreinstellungen.");
+  }
+  settingsRead_ = true;  // only then may they be written back
   rx2.setValue(ini.integer(kSection, "Azimut", 0));
   for (const auto& [key, flag] : kStoredFlags) *flag = ini.flag(kSection, key, *flag);
 }
 
 void TForm31h::writeSettings() const {
-  if (!base::inivorhanden()) return;
+  if (!settingsRead_ || !base::inivorhanden()) return;
   auto ini = platform::IniFile::load(base::userSettingsFile());
   ini.setInteger(kSection, "Azimut", rx2.value());
   for (const auto& [key, flag] : kStoredFlags) ini.setFlag(kSection, key, *flag);

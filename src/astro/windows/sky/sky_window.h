@@ -17,6 +17,7 @@ class TForm31h : public base::ToolWindow {
   void addViewItems();
   void readSettings();
   void writeSettings() const;
+  bool settingsRead_ = false;  ///< from the settings file, which is written back only then
 
   void malen(ui::Canvas& canvas);
   void redraw() { PB1.invalidate(); }

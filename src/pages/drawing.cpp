@@ -624,6 +624,7 @@ class DrawingLayout {
   }
 
   void addDot(Vec2 at, ui::Color color) {
+    if (at.x < 0 || at.x > figure_.width || at.y < -figure_.ascent || at.y > 0) return;
     Path disc;
     for (int i = 0; i < 16; ++i)
       disc.push_back(at + kDotRadius * scale_ * Vec2{std::cos(i * kPi / 8), std::sin(i * kPi / 8)});

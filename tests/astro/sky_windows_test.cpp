@@ -89,6 +89,7 @@ TEST_F(SkyWindows, TheSheetsOfTheMapsKnowSummerTime) {
   driver.mouse("Sternkarte", middleOf("Sternkarte"));
   // Published for Berlin: sunrise at 4:43 summer time
   EXPECT_THAT(driver.items("Werte"), Contains(testing::MatchesRegex("Sonnenaufgang\t04:4[234]:[0-9]{2} Uhr")));
+  EXPECT_THAT(driver.items("Werte"), Contains("Zeit\t12:00:00 Uhr, UT+2 h"));
 }
 
 TEST_F(SkyWindows, TheStarMapKeepsTheConstellationLinesAsTheUserLeftThem) {

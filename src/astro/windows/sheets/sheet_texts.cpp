@@ -105,18 +105,16 @@ Lines sunSheetText(TDateTime clockTime, const Place& place) {
   const double ra = positionOf(kSun, DateTimeToJD(universal)).longitude / kDegreesPerHour;
   const double siderealTime = siderealTimeAt(universal, place.position.longitude);
   const int diameter = roundToInt(SunDiameter(clockTime));
-  return {fmt::format("Datum\t{}.{}.{}", date.day, date.month, date.year),
-          fmt::format("Tagesnummer\t{}", dayOfYear),
-          "Zeit\t" + timeOfDayText(hoursOfDay(clockTime)),
+  return {fmt::format("Datum\t{}.{}.{}", date.day, date.month, date.year), fmt::format("Tagesnummer\t{}", dayOfYear),
+          // The clock of the place, on which the times of rising and setting are given too
+          "Zeit\t" + timeOfDayText(hoursOfDay(clockTime)) + " Uhr, " + zoneText(place.zone),
           "Deklination\t" + twoDecimals(23.45 * SinDeg(360.0 * (dayOfYear - 81) / 365), "°"),
-          "Rektaszension\t" + hoursText(ra, "{}h{}min"),
-          "Sternbild\t" + tierkreisbild(ra),
+          "Rektaszension\t" + hoursText(ra, "{}h{}min"), "Sternbild\t" + tierkreisbild(ra),
           "Stundenwinkel\t" + twoDecimals((siderealTime - ra) * kDegreesPerHour, "°"),
           "Zeitgleichung\t" + twoDecimals(equationOfTime(dayOfYear), " min"),
           "Sternzeit\t" + hoursText(siderealTime, "{} h {} min"),
           fmt::format("Erdabstand\t{:.0f} km", SunDistance(clockTime) * 149597870),
-          fmt::format("Durchmesser\t{}' {}\"", diameter / 60, diameter % 60),
-          "",
+          fmt::format("Durchmesser\t{}' {}\"", diameter / 60, diameter % 60), "",
           "Sonnenaufgang\t" + sonnenzeittext(DailyEvent::Rise, date, place),
           "Sonnenuntergang\t" + sonnenzeittext(DailyEvent::Set, date, place),
           "Kulmination\t" + sonnenzeittext(DailyEvent::Transit, date, place)};

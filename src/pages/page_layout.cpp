@@ -7,6 +7,7 @@
 #include "pages/drawing.h"
 #include "pages/formula_layout.h"
 #include "pages/link_icons.h"
+#include "pages/search.h"
 #include "platform/error.h"
 
 namespace pages {
@@ -124,13 +125,13 @@ class PageTypesetter {
   void addText(std::vector<Atom>& atoms, const Atom& atom) const {
     const std::string_view text = atom.span->text;
     for (const std::string& word : style_.searchWords) {
-      const std::size_t at = word.empty() ? text.npos : text.find(word);
-      if (at == text.npos) continue;
+      const std::optional<TextRange> found = findSpelling(text, word);
+      if (!found) continue;
       Atom marked = atom;
       marked.highlighted = true;
-      addWords(atoms, atom, text.substr(0, at));
-      addWords(atoms, marked, word);
-      return addWords(atoms, atom, text.substr(at + word.size()));
+      addWords(atoms, atom, text.substr(0, found->offset));
+      addWords(atoms, marked, text.substr(found->offset, found->length));
+      return addWords(atoms, atom, text.substr(found->offset + found->length));
     }
     addWords(atoms, atom, text);
   }

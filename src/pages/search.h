@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,14 @@ std::string suchvariante(std::string_view word);
 /// The word as a search compares it besides: umlauts without their dots, "ae", "oe" and "ue" without their "e", and
 /// "ß" as "ss". So "Möbius", "Moebius" and "Mobius" all become "Mobius".
 std::string ohneUmlaute(std::string_view word);
+
+struct TextRange {
+  std::size_t offset = 0;
+  std::size_t length = 0;
+};
+
+/// Where the word first stands in the text, as it is or else with or without umlauts.
+std::optional<TextRange> findSpelling(std::string_view text, std::string_view word);
 
 /// Whether a line holds `first` and, unless that is empty, the same or a later line holds `second`. Each word also
 /// counts in its `suchvariante`, and with or without umlauts (`ohneUmlaute`).

@@ -89,6 +89,8 @@ TEST(PageLayout, HighlightsTheFirstHitOfAStretch) {
       layOutPage(pageOf({"Umkreis und Inkreis"}), {.width = 600, .searchWords = {"", "Kreis", "kreis"}});
   EXPECT_THAT(textsOf(layout.rows[0]), ElementsAre("Um", "kreis", " und Inkreis"));
   EXPECT_TRUE(layout.rows[0].figure.texts[1].highlighted);
+  const PageLayout umlauts = layOutPage(pageOf({"Das Möbius-Band"}), {.width = 600, .searchWords = {"Mobius"}});
+  EXPECT_THAT(textsOf(umlauts.rows[0]), ElementsAre("Das ", "Möbius", "-Band"));
 }
 
 TEST(PageLayout, OnPaperTextContinuesBelowThePicture) {
@@ -131,6 +133,20 @@ TEST(Search, FindsAWordWithOrWithoutItsUmlautsAndTheirTranscription) {
   };
   for (const auto& [word, found] : cases) EXPECT_EQ(containsWords(page, word, ""), found) << word;
   EXPECT_EQ(ohneUmlaute("Größe, Übermaß, Quelle"), "Grosse, Ubermass, Qulle");
+}
+
+TEST(Search, MarksTheSpellingOnThePageThatTheWordStandsFor) {
+  const std::string text = "Das Möbius-Band heißt nach Moebius.";
+  const std::tuple<std::string, std::string> cases[] = {
+      {"Mobius", "Möbius"}, {"Moebius", "Moebius"}, {"heisst", "heißt"}, {"nach", "nach"}, {"Mobius.", "Moebius."},
+  };
+  for (const auto& [word, marked] : cases) {
+    const std::optional<TextRange> found = findSpelling(text, word);
+    ASSERT_TRUE(found) << word;
+    EXPECT_EQ(text.substr(found->offset, found->length), marked) << word;
+  }
+  EXPECT_FALSE(findSpelling(text, "Moby"));
+  EXPECT_FALSE(findSpelling(text, ""));
 }
 
 TEST(Search, FindsAPageOfTheLexiconByAWordOfItsTitleAndByItsSynonyms) {

@@ -5,6 +5,7 @@
 
 #include "pages/page_store.h"
 #include "platform/text.h"
+#include "shell/automation.h"
 #include "shell/caption_table.h"
 
 namespace shell {
@@ -61,6 +62,28 @@ TEST(LexiconCoverage, EveryMenuCaptionHasALexiconPageThatLinksToIt) {
     }
   }
   EXPECT_THAT(missing, testing::IsEmpty()) << "menu captions without a lexicon page:\n"
+                                           << platform::join(missing, "\n");
+}
+
+// A calculator's page explains it: it has a worked example and leads on to the pages next to it.
+TEST(LexiconCoverage, EveryCalculatorHasAPageWithAnExampleThatLinksToOthers) {
+  pages::PageStore store;
+  const std::set<std::string> overviews = overviewPages(store);
+  std::vector<std::string> missing;
+  for (const CalculatorPage& calculator : calculatorPages()) {
+    const auto index = store.indexOf(calculator.keyword);
+    ASSERT_TRUE(index) << calculator.keyword;
+    bool linksOn = false;
+    for (const pages::Line& line : store.page(*index).lines) {
+      for (const pages::Span& span : line.spans) {
+        const pages::Link& link = span.link;
+        linksOn |= link.kind == pages::LinkKind::Keyword && link.target != calculator.keyword &&
+                   !overviews.contains(link.target);
+      }
+    }
+    if (calculator.example.empty() || !linksOn) missing.push_back(calculator.keyword);
+  }
+  EXPECT_THAT(missing, testing::IsEmpty()) << "calculator pages without an example or a link to another page:\n"
                                            << platform::join(missing, "\n");
 }
 

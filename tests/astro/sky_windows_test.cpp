@@ -240,6 +240,7 @@ TEST_F(SkyWindows, TownsShowTheirTimesOrADash) {
   platform::fixClock({2024, 6, 21, 12, 0, 0});       // summer time: 10 h UT
   driver.set("Datum", "2024-06-21");
   EXPECT_EQ(driver.text("Sonnenzeit"), "10:53:38");
+  EXPECT_TRUE(driver.has("Daten für den 21.Juni 2024, Zeiten in MESZ"));
   EXPECT_THAT(driver.items("Daten"), Contains("Astronomische Abenddämmerung\t-"));
   EXPECT_THAT(townFacts({50, 15}, {2024, 6, 21}, {50, 0}), Contains("Sonnenzeitdifferenz\t-01:00:00 h"));
 }

@@ -133,7 +133,9 @@ void TownPage::landladen() {
 
 void TownPage::C1C() {
   const CalendarDate date = dateOf(DP1);
-  L24.setCaption(fmt::format("Daten für den {:02}.{} {}", date.day, germanMonthName(date.month), date.year));
+  const bool summer = clockOffset(date) != clockOffset({date.year, 1, 1});
+  L24.setCaption(fmt::format("Daten für den {:02}.{} {}, Zeiten in {}", date.day, germanMonthName(date.month),
+                             date.year, summer ? "MESZ" : "MEZ"));
   B1.invalidate();
   if (C1.index() < 0) return LB4.clear();
   town_ = towns_.at(C1.index());

@@ -26,8 +26,9 @@ struct DataFile {
   std::function<Lines()> save;
 };
 
-/// One page of a `PageWindow`: a panel that fills the window below its tool bar. The constructor sets the page up;
-/// the members below are the hooks that the frame calls, and a hook that the constructor leaves empty is not offered.
+/// One page of a `PageWindow`: a panel that fills the window below its tool bar. The constructor sets the page up and
+/// fills in the hooks below, which the frame reads when the constructor has returned; a hook left empty is not
+/// offered. A picture is offered for output as in any window, by `window.setOutput(base::outputOf(box))` there.
 class Page : public ui::Panel {
  public:
   explicit Page(PageWindow& window);

@@ -30,8 +30,8 @@ void checkHeader(const auto& numberAt) {
   const long long width = 1LL * columns * blockSize, height = 1LL * rows * blockSize;
   if (width > kLongestSide || height > kLongestSide || width * height > kMostPixels) {
     throw platform::FileError(fmt::format(
-        "Das Bild wäre {} × {} Punkte groß; es darf höchstens {} Punkte breit und hoch sein und 256 Millionen "
-        "Punkte haben.",
+        "Das Bild wäre {} × {} Punkte groß. Ein Bild darf höchstens {} Punkte breit und hoch sein und höchstens "
+        "256 Millionen Punkte haben.",
         width, height, kLongestSide));
   }
 }

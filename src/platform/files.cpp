@@ -60,13 +60,11 @@ pid_t writerOf(std::string_view name) {
   name.remove_suffix(4);
   const std::size_t dash = name.rfind('-'), dot = name.rfind('.', dash);
   if (dash == name.npos || dot == name.npos) return 0;
-  const auto serial = parseInt(name.substr(dash + 1)), pid = parseInt(name.substr(dot + 1, dash - dot - 1));
-  const auto digitsOnly = [](std::string_view digits) { return digits.find_first_not_of("0123456789") == digits.npos; };
-  if (!serial || !pid || *pid <= 0 || !digitsOnly(name.substr(dot + 1, dash - dot - 1)) ||
-      !digitsOnly(name.substr(dash + 1))) {
-    return 0;
-  }
-  return *pid;
+  const std::string_view pid = name.substr(dot + 1, dash - dot - 1), serial = name.substr(dash + 1);
+  const auto isNumber = [](std::string_view digits) {
+    return !digits.empty() && digits.find_first_not_of("0123456789") == digits.npos;
+  };
+  return isNumber(pid) && isNumber(serial) ? parseInt(pid).value_or(0) : 0;
 }
 
 std::string megabytes(std::size_t bytes) { return fmt::format("{:.0f} MB", std::ceil(bytes / 1048576.0)); }

@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "platform/ui/bitmap.h"
 
 namespace {
@@ -82,3 +86,25 @@ BENCHMARK_CAPTURE(smoothSlant, band, 1, true)->Name("smooth long slanted band");
 BENCHMARK_CAPTURE(smoothSlant, bandInPieces, 12, true)->Name("smooth long slanted band/reference");
 
 }  // namespace
+
+/// The sides of a star polygon {17/7}, which cross each other, as one outline: it may cost no more than drawing each
+/// side as a line of its own.
+void smoothStar(benchmark::State& state, bool sideBySide) {
+  ui::Bitmap bitmap(kWidth, kHeight);
+  ui::Canvas& canvas = bitmap.canvas();
+  canvas.smooth = true;
+  canvas.pen = ui::Pen{.width = 2};
+  canvas.brush = ui::Brush::clear();
+  constexpr int kCorners = 17, kStep = 7;
+  std::vector<ui::Vec2> star;
+  for (int i = 0; i < kCorners; ++i) {
+    const double angle = 2 * std::numbers::pi * kStep * i / kCorners;
+    star.push_back({kWidth / 2 + 360 * std::sin(angle), kHeight / 2 - 360 * std::cos(angle)});
+  }
+  for (auto _ : state) {
+    if (!sideBySide) canvas.polygon(star);
+    for (int i = 0; sideBySide && i < kCorners; ++i) canvas.line(star[i], star[(i + 1) % kCorners]);
+  }
+}
+BENCHMARK_CAPTURE(smoothStar, outline, false)->Name("smooth crossing outline");
+BENCHMARK_CAPTURE(smoothStar, sides, true)->Name("smooth crossing outline/reference");

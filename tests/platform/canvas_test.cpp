@@ -212,6 +212,25 @@ TEST(Canvas, SmoothLinesKeepFractionsOfAPixel) {
   EXPECT_NEAR(bitmap.pixel(5, 2).red(), 255 * 0.75, 6);
 }
 
+TEST(Canvas, SmoothOutlineThatCrossesItselfLooksLikeItsSides) {
+  const std::vector<Vec2> bowTie{{20, 20}, {180, 180}, {180, 20}, {20, 180}};
+  const auto draw = [&](Color color, bool sideBySide) {
+    Bitmap bitmap(200, 200);
+    Canvas& canvas = bitmap.canvas();
+    canvas.smooth = true;
+    canvas.pen = {.color = color, .width = 3};
+    canvas.brush = Brush::clear();
+    if (!sideBySide) canvas.polygon(bowTie);
+    for (std::size_t i = 0; sideBySide && i < bowTie.size(); ++i) canvas.line(bowTie[i], bowTie[(i + 1) % 4]);
+    return bitmap;
+  };
+  EXPECT_TRUE(draw(kBlack, false) == draw(kBlack, true));
+  // Where a translucent outline crosses itself, it is laid on once, as everywhere else.
+  const Bitmap translucent = draw(kBlack.withAlpha(128), false);
+  EXPECT_NEAR(translucent.pixel(100, 100).red(), 127, 1);
+  EXPECT_NEAR(translucent.pixel(180, 100).red(), 127, 1);
+}
+
 TEST(Canvas, BlendsTranslucentColorsAndGradients) {
   for (const bool smooth : {false, true}) {
     Bitmap bitmap(101, 2);

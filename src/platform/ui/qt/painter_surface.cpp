@@ -7,6 +7,7 @@
 #include <QThreadPool>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 
 #include "platform/ui/qt/bitmap_access.h"
 #include "platform/ui/qt/text_layout.h"
@@ -49,6 +50,24 @@ bool hasLongEdge(const QPointF* points, qsizetype count, bool closed) {
   for (qsizetype i = closed ? 0 : 1; i < count; ++i) {
     const QPointF from = points[i > 0 ? i - 1 : count - 1], to = points[i];
     if (std::abs(to.y() - from.y()) > kPieceRows && to.x() != from.x()) return true;
+  }
+  return false;
+}
+
+/// Whether the sides a-b and c-d cross at a point inside both.
+bool sidesCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+  return cross(b - a, c - a) * cross(b - a, d - a) < 0 && cross(d - c, a - c) * cross(d - c, b - c) < 0;
+}
+
+/// Whether two sides of the line that do not follow each other cross.
+bool crossesItself(std::span<const Vec2> points, bool closed) {
+  const auto count = std::ssize(points);
+  const auto sides = closed ? count : count - 1;
+  const auto end = [&](std::ptrdiff_t side) { return points[(side + 1) % count]; };
+  for (std::ptrdiff_t i = 0; i < sides; ++i) {
+    for (std::ptrdiff_t j = i + 2; j < sides && !(closed && i == 0 && j == sides - 1); ++j) {
+      if (sidesCross(points[i], end(i), points[j], end(j))) return true;
+    }
   }
   return false;
 }
@@ -158,6 +177,11 @@ class PainterSurface : public Surface {
   void stroke(std::span<const Vec2> pixels, bool closed, const Pen& pen) override {
     const WithoutThreadPool withoutPool;
     Points points = centersOf(pixels);
+    if (inSides(pixels, points, closed, pen)) {
+      for (std::size_t i = 0; i + 1 < pixels.size(); ++i) stroke(pixels.subspan(i, 2), false, pen);
+      if (closed) stroke(std::array{pixels.back(), pixels.front()}, false, pen);
+      return;
+    }
     const bool onGrid = onPixels_ && followsPixelGrid(pixels, closed);
     double width = onGrid ? snapToDevice(points, pen.width) : pen.width;
     // Up to a width of one pixel Qt takes a quick method that suits single lines but makes bends lumpy.
@@ -235,6 +259,15 @@ class PainterSurface : public Surface {
     const auto snap = [&](double v) { return (std::ceil(v * scale_ - realWidth / 2 - 0.5) + realWidth / 2) / scale_; };
     for (QPointF& point : points) point = {snap(point.x()), snap(point.y())};
     return std::min(realWidth / scale_, 2 * width);
+  }
+
+  /// Whether a line is better drawn side by side, as it is when it crosses itself with a long edge: Qt takes several
+  /// times longer to fill the outline of the whole. An opaque solid pen looks the same in single sides, whose round
+  /// caps stand in for the round joins.
+  bool inSides(std::span<const Vec2> pixels, const Points& points, bool closed, const Pen& pen) const {
+    const bool covers = pen.mode == PenMode::Copy && pen.color.opaque() && pen.style == PenStyle::Solid;
+    return onPixels_ && smooth_ && covers && pixels.size() > 2 && std::ssize(pixels) <= kStretchPoints &&
+           hasLongEdge(points.data(), points.size(), closed) && crossesItself(pixels, closed);
   }
 
   /// Whether a long line of this pen is better stroked here, and its outline filled in pieces. Thinner pens take

@@ -117,7 +117,12 @@ void quit() {
 
 bool processMessages() {
   if (!onMainThread) return true;
-  if (automation || coarseMilliseconds() >= nextPump) return processMessagesNow();
+  if (automation) {
+    if (--automation->callsUntilPump > 0) return runningFormIsOpen();
+    automation->callsUntilPump = Automation::kCallsPerPump;
+    return processMessagesNow();
+  }
+  if (coarseMilliseconds() >= nextPump) return processMessagesNow();
   return runningFormIsOpen();
 }
 

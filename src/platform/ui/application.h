@@ -35,8 +35,9 @@ void setApplicationIcon(const Bitmap& icon);
 /// Closes all forms, the newest first, until one refuses.
 void quit();
 
-/// Lets the user interface work during a long computation. It does so only every few milliseconds and is cheap enough
-/// for an inner loop. Returns false once the form whose handler is running has been closed:
+/// Lets the user interface work during a long computation. It does so only every few milliseconds (under the driver, at
+/// every so many calls) and is cheap enough for an inner loop. Returns false once the form whose handler is running has
+/// been closed:
 ///
 ///   while (!done && ui::processMessages()) step();
 bool processMessages();

@@ -111,7 +111,7 @@ struct MouseOptions {
 
 /// How long an action lets a computation that pumps messages run before it returns with Driver::busy().
 struct Patience {
-  long pumps = LONG_MAX;       ///< Calls of processMessages() or wait().
+  long pumps = LONG_MAX;       ///< Rounds of messages: calls of wait(), and of processMessages() as it pumps.
   int milliseconds = 120'000;  ///< Real time.
 };
 

@@ -131,7 +131,8 @@ TEST_F(FormTest, ComputationCanBeStoppedOrAwaited) {
   EXPECT_EQ(steps, 1);
 
   driver.start("Start");
-  EXPECT_TRUE(driver.waitUntil([&] { return steps == 500; }));
+  EXPECT_TRUE(driver.waitUntil([&] { return steps >= 500; }));
+  EXPECT_LT(steps, 1000);
   EXPECT_TRUE(driver.finish());
   EXPECT_EQ(steps, 1000);
 }

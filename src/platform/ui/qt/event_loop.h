@@ -71,6 +71,11 @@ class Automation {
   /// Returns false if the computation should end.
   virtual bool pump() = 0;
 
+  /// The clock stands still under the driver, so processMessages() is throttled by count instead of by time: it pumps
+  /// at its first call after each action and then at every `kCallsPerPump`-th.
+  static constexpr int kCallsPerPump = 64;
+  int callsUntilPump = 0;
+
   std::vector<MessageInfo> messageLog;
   std::optional<std::string> fileAnswer;
   std::optional<Color> colorAnswer;

@@ -43,6 +43,7 @@ void Stage::perform(Handler action, Patience patience, std::function<bool()> int
   action_ = std::move(action);
   interrupt_ = std::move(interrupt);
   pumpsLeft_ = patience.pumps;
+  callsUntilPump = 0;
   deadline_ = platform::realTicks() + patience.milliseconds;
   fiber_.resume();
   interrupt_ = {};

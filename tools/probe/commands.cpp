@@ -96,6 +96,17 @@ void clock(ui::Driver&, Arguments& arguments) {
   platform::fixClock(time);
 }
 
+/// Lets computations and workers run to their end, for the patience or so many seconds.
+void wait(ui::Driver& driver, Arguments& arguments) {
+  struct Restore {
+    ui::Driver& driver;
+    ui::Patience patience;
+    ~Restore() { driver.setPatience(patience); }
+  } restore{driver, driver.patience()};
+  if (!arguments.empty()) driver.setPatience({.milliseconds = 1000 * std::max(arguments.number(), 0)});
+  if (!driver.finish()) throw ui::DriverError("a computation is still running");
+}
+
 struct Command {
   std::string_view name;
   void (*run)(ui::Driver&, Arguments&);
@@ -110,6 +121,7 @@ constexpr Command kCommands[] = {
     {"key", key},
     {"mouse", mouse},
     {"tick", [](auto& driver, auto& arguments) { driver.tick(arguments.empty() ? 1 : arguments.number()); }},
+    {"wait", wait},
     {"clock", clock},
     {"file", [](auto& driver, auto& arguments) { driver.answerFileDialog(arguments.text()); }},
     {"shot",

@@ -25,6 +25,7 @@ probe open [--hurry] SUBJECT       then commands from standard input, one a line
     dump                           the visible controls, menu entries (= 1 when ticked), message boxes and drawn texts
     set C VALUE                    also: set C item:INDEX | set window WIDTH HEIGHT
     cell C COLUMN ROW TEXT | click C | menu CAPTION | key KEY (Alt+F4 closes) | tick N
+    wait [SECONDS]                 until computations and workers have ended (a failure if they do not in time)
     mouse C X Y [X2 Y2] [right|double|move|up|down]
     clock 2024-06-21T12:00 | file PATH (answers the next file dialog) | shot FILE.png
 probe gallery [--jobs N] [--size WxH] DIR [FILTER]

@@ -388,6 +388,7 @@ void Driver::answerFontDialog(const Font& font) { impl_->stage->fontAnswer = fon
 
 bool Driver::busy() const { return impl_->stage->busy(); }
 void Driver::setPatience(Patience patience) { impl_->patience = patience; }
+Patience Driver::patience() const { return impl_->patience; }
 
 bool Driver::finish() {
   const int windows = windowCount();

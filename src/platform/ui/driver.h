@@ -221,6 +221,7 @@ class Driver {
   /// user, and each lets the computation go on for a hundred pumps at most.
   bool busy() const;
   void setPatience(Patience patience);
+  Patience patience() const;
   /// Lets pumped computations and workers run, within the patience, until they have ended or wait in a modal window.
   /// Returns whether they have. Calls from workers are served here, in waitUntil() and in tick().
   bool finish();

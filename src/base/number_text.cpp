@@ -5,9 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "base/globals.h"
+#include "platform/checked.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -178,6 +180,17 @@ std::string romanNumeral(int n) {
   static constexpr const char* kTens[] = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"};
   static constexpr const char* kUnits[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
   return std::string(n / 1000, 'M') + kHundreds[n / 100 % 10] + kTens[n / 10 % 10] + kUnits[n % 10];
+}
+
+std::string piFractionText(int numerator, int denominator) {
+  // gcd(0, d) is |d|, so that 0 becomes 0/1.
+  const int common = std::gcd(numerator, denominator);
+  const int top = platform::divide(numerator, common), bottom = platform::divide(denominator, common);
+  if (top == 0) return "0";
+  const std::string sign = (top < 0) != (bottom < 0) ? "-" : "";
+  const int p = std::abs(top), q = std::abs(bottom);
+  if (q == 1) return sign + (p == 1 ? "π" : std::to_string(p) + " π");
+  return sign + std::to_string(p) + "/" + std::to_string(q) + " π";
 }
 
 std::string gradtext(double degrees) { return sexagesimal(degrees, "°"); }

@@ -43,6 +43,10 @@ std::string faktortextp(double x, int width, int decimals);
 /// The Roman numeral of 0 to 9999, the thousands as a run of M: "MCMXCIV"; "" for 0.
 std::string romanNumeral(int n);
 
+/// (numerator/denominator)·π in lowest terms, as a teacher writes it: "0", "π", "-π", "2 π", "1/2 π", "-1/3 π". The
+/// denominator is not 0.
+std::string piFractionText(int numerator, int denominator);
+
 /// A count with its noun in the number German needs: "1 Glied", "0 Glieder", "3 Glieder".
 std::string anzahltext(std::int64_t count, std::string_view singular, std::string_view plural);
 

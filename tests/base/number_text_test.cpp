@@ -63,6 +63,17 @@ TEST(NumberText, WritesRomanNumerals) {
   EXPECT_EQ(romanNumeral(9999), "MMMMMMMMMCMXCIX");
 }
 
+TEST(NumberText, WritesFractionsOfPiInLowestTerms) {
+  const struct {
+    int numerator, denominator;
+    const char* text;
+  } cases[] = {{0, 180, "0"},      {180, 180, "π"},      {-180, 180, "-π"},   {360, 180, "2 π"},
+               {90, 180, "1/2 π"}, {-60, 180, "-1/3 π"}, {40, -6, "-20/3 π"}, {165, 180, "11/12 π"}};
+  for (const auto& [numerator, denominator, text] : cases) {
+    EXPECT_EQ(piFractionText(numerator, denominator), text) << numerator << "/" << denominator;
+  }
+}
+
 TEST(NumberText, CountsInSingularAndPlural) {
   EXPECT_EQ(anzahltext(0, "Glied", "Glieder"), "0 Glieder");
   EXPECT_EQ(anzahltext(1, "Glied", "Glieder"), "1 Glied");

@@ -18,6 +18,7 @@
 
 namespace demos {
 
+using base::piFractionText;
 using base::summandtext;
 using base::winkelzutext;
 using base::zahlmitvorzeichen;

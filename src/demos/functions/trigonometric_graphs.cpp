@@ -1,7 +1,5 @@
 // The graphs of y = a · f(b·x + c) + d for the trigonometric and the hyperbolic functions.
 
-#include <numeric>
-
 #include "demos/engine/demo.h"
 #include "demos/functions/graph_tools.h"
 
@@ -46,12 +44,8 @@ void showZero(TZeichenkontext& k, double x, int decimals) {
   k.note("Nullstelle x = " + zahlzutext(x, 1, decimals));
 }
 
-/// 2π/|b| as a reduced fraction of π.
-std::string sinePeriodText(int positionOfB) {
-  const int common = std::gcd(2 * kSineDivisor, positionOfB);
-  const int denominator = std::abs(positionOfB) / common;
-  return std::to_string(2 * kSineDivisor / common) + (denominator == 1 ? "" : "/" + std::to_string(denominator)) + " π";
-}
+/// 2π/|b|.
+std::string sinePeriodText(int positionOfB) { return piFractionText(2 * kSineDivisor, std::abs(positionOfB)); }
 
 void showSineProperties(TZeichenkontext& k, const Transformation& sine) {
   const double amplitude = std::abs(sine.a);

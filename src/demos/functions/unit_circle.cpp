@@ -1,7 +1,5 @@
 // Sine, cosine and tangent as segments at the unit circle, carried over to an angle axis where they trace the graphs.
 
-#include <numeric>
-
 #include "demos/engine/demo.h"
 
 namespace demos {
@@ -154,11 +152,9 @@ void tangensdefinitionzeichnen(TZeichenkontext& k) {
 void winkelwertetexte(TZeichenkontext& k) {
   const auto value = [](double x) { return zahlzutext(x, 1, 5); };
   const double angle = turnOfP(k);
-  const int divisor = std::gcd(k.regler1, kHalfTurn);
-  const std::string denominator = divisor == kHalfTurn ? "" : "/" + std::to_string(kHalfTurn / divisor);
   k.note("Winkel = " + zahlzutext(k.regler1 / 10.0, 1, 1) + "°");
   k.note("Bogenmaß = " + value(angle));
-  k.note("   = " + std::to_string(k.regler1 / divisor) + denominator + " π");
+  k.note("   = " + piFractionText(k.regler1, kHalfTurn));
   k.note("Sinus = " + value(std::sin(angle)));
   k.note("Kosinus = " + value(std::cos(angle)));
   k.note("Tangens = " + (hasTangent(k.regler1) ? value(std::tan(angle)) : "unbestimmt"));

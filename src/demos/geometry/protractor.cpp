@@ -1,7 +1,5 @@
 // Two angles on a protractor, in degrees, as fractions of π and in gon.
 
-#include <numeric>
-
 #include "demos/engine/demo.h"
 
 namespace demos {
@@ -17,10 +15,7 @@ Circle dial(const Scene& s) {
 
 std::string inDegreesText(int degrees) { return std::to_string(degrees) + "°"; }
 std::string inGonText(int degrees) { return zahlzutext2(degrees * 10.0 / 9) + " gon"; }
-std::string inRadiansText(int degrees) {
-  const int divisor = std::gcd(degrees, 180);
-  return std::to_string(degrees / divisor) + "/" + std::to_string(180 / divisor) + " π";
-}
+std::string inRadiansText(int degrees) { return piFractionText(degrees, 180); }
 
 struct Scale {
   int ticks;      ///< On the half circle.

@@ -80,8 +80,9 @@ TEST(Protractor, ConvertsBetweenTheUnits) {
   Demo demo(249);
   demo.slider(1, 30).slider(2, 90);
   EXPECT_THAT(demo.texts(), IsSupersetOf({"α = 1/6 π", "β = 100 gon", "α−β = -1/3 π", "α−β = -60°"}));
-  EXPECT_THAT(demo.slider(1, 0).radio(2).texts(), IsSupersetOf({"α = 0/1 π", "11/12 π"}));
+  EXPECT_THAT(demo.slider(1, 0).radio(2).texts(), IsSupersetOf({"α = 0", "11/12 π"}));
   EXPECT_EQ(demo.drag(2, {-20, -7}).scene().regler2, 180);
+  EXPECT_THAT(demo.texts(), IsSupersetOf({"β = π", "α−β = -π"}));
 }
 
 TEST(Compass, NeedleShowsTheBearingOnTheRose) {

@@ -14,6 +14,7 @@ namespace {
 using ui::Color;
 using ui::kWhite;
 using ui::Vec2;
+using ui::theme::kAlert;
 using Sketch = GlyphSketch;
 using Look = Sketch::Look;
 
@@ -22,7 +23,6 @@ constexpr Color kInk{62, 74, 94};
 constexpr Color kFaint{150, 161, 178};
 constexpr Color kBlue = ui::theme::kAccent;
 constexpr Color kPaleBlue{205, 223, 250};
-constexpr Color kRed{208, 58, 52};
 constexpr Color kGreen{34, 146, 78};
 constexpr Color kAmber{204, 136, 10};
 
@@ -66,14 +66,14 @@ void squares(Sketch& s, Color color, std::initializer_list<double> lines) {
 }
 
 void handles(Sketch& s, Sketch::Points points) {
-  for (const Vec2 point : points) s.dot(kRed, point, 2);
+  for (const Vec2 point : points) s.dot(kAlert, point, 2);
 }
 
 // Files and output
 
 void leave(Sketch& s) {
   s.line(kInk, {{11, 6}, {11, 2}, {2, 2}, {2, 17}, {11, 17}, {11, 13}});
-  s.arrow(kRed, {7, 9.5}, {18, 9.5}, kBold);
+  s.arrow(kAlert, {7, 9.5}, {18, 9.5}, kBold);
 }
 
 void print(Sketch& s) {
@@ -304,7 +304,7 @@ void twoBars(Sketch& s) {
   for (const double x : {5, 12}) s.box(solid(kBlue), {x, 4}, {x + 2, 15}, 0.4);
 }
 
-void stop(Sketch& s) { s.box(solid(kRed), {4, 4}, {15, 15}, 1.2); }
+void stop(Sketch& s) { s.box(solid(kAlert), {4, 4}, {15, 15}, 1.2); }
 
 void step(Sketch& s) {
   s.shape(solid(kGreen), {{4, 4}, {11.5, 9.5}, {4, 15}});
@@ -356,7 +356,7 @@ void plus(Sketch& s) {
   s.line(kGreen, {{9.5, 3.5}, {9.5, 15.5}}, kBold);
 }
 
-void minus(Sketch& s) { s.line(kRed, {{3.5, 9.5}, {15.5, 9.5}}, kBold); }
+void minus(Sketch& s) { s.line(kAlert, {{3.5, 9.5}, {15.5, 9.5}}, kBold); }
 
 void undo(Sketch& s) {
   s.line(kBlue, {{7, 16}, {12, 16}}, 1.7);
@@ -371,7 +371,7 @@ void exchange(Sketch& s) {
 
 void colors(Sketch& s) {
   constexpr int kOpacity = 215;
-  s.dot(kRed.withAlpha(kOpacity), {9.5, 6}, 4.8);
+  s.dot(kAlert.withAlpha(kOpacity), {9.5, 6}, 4.8);
   s.dot(kGreen.withAlpha(kOpacity), {5.7, 12.7}, 4.8);
   s.dot(kBlue.withAlpha(kOpacity), {13.3, 12.7}, 4.8);
 }
@@ -410,7 +410,7 @@ void rotateLeft(Sketch& s) {
 
 void point(Sketch& s) {
   s.circle({kFaint, kWhite}, kCenter, 6);
-  s.dot(kRed, kCenter, 3);
+  s.dot(kAlert, kCenter, 3);
 }
 
 void segment(Sketch& s) {
@@ -445,7 +445,7 @@ void globe(Sketch& s) {
 void location(Sketch& s) {
   std::vector<Vec2> pin = Sketch::arcPoints({9.5, 7.3}, {5.3, 5.3}, -30, 210);
   pin.emplace_back(9.5, 17.7);
-  s.shape(solid(kRed), pin);
+  s.shape(solid(kAlert), pin);
   s.dot(kWhite, {9.5, 7.3}, 2.3);
 }
 

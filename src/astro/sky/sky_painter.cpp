@@ -18,6 +18,7 @@ constexpr Color kStarName{186, 202, 232};
 constexpr Color kConstellationName{112, 160, 226};
 constexpr Color kZodiac{226, 186, 110, 200};
 constexpr Color kDeepSky{132, 222, 200};
+constexpr Color kVernalPoint{255, 112, 104};
 
 Color starColor(int colorClass) {
   constexpr Color kColors[] = {{150, 184, 255}, {200, 222, 255}, {255, 255, 255}, {255, 250, 214},
@@ -239,13 +240,12 @@ void SkyPainter::zodiacSigns(bool named) {
 }
 
 void SkyPainter::vernalPoint() {
-  constexpr Color kRed{255, 112, 104};
   const auto at = pixelOf(directionOf(0, 0));
   if (!at) return;
-  canvas_.pen = {kRed, 1.5};
+  canvas_.pen = {kVernalPoint, 1.5};
   canvas_.brush = ui::Brush::clear();
   canvas_.circle(*at, 3.5);
-  label(*at, 3, "♈", {.size = 13, .color = kRed});
+  label(*at, 3, "♈", {.size = 13, .color = kVernalPoint});
 }
 
 void SkyPainter::caption(const Vec3& direction, std::string_view text, const ui::Font& font) {

@@ -14,6 +14,7 @@ inline constexpr Color kText{28, 33, 40};
 inline constexpr Color kMutedText{104, 113, 125};
 inline constexpr Color kHeading{24, 56, 116};
 inline constexpr Color kAccent{37, 99, 205};
+inline constexpr Color kAlert{208, 58, 52};  ///< What stops, removes or warns.
 inline constexpr Color kSelection{216, 230, 251};
 }  // namespace theme
 

@@ -5,6 +5,7 @@
 
 #include "generators/generator.h"
 #include "platform/ui/image_file.h"
+#include "platform/ui/panels.h"
 
 namespace tools {
 namespace {
@@ -18,12 +19,11 @@ using ui::Vec2;
 
 constexpr Color kNight{7, 16, 42};
 constexpr Color kDusk{26, 58, 128};
-constexpr Color kInk{24, 56, 116};
-constexpr Color kBlue{37, 99, 205};
+constexpr Color kInk = ui::theme::kHeading;
+constexpr Color kBlue = ui::theme::kAccent;
 constexpr Color kSky{96, 200, 255};
 constexpr Color kGold{255, 200, 110};
 constexpr Color kRose{255, 110, 160};
-constexpr Color kRed{208, 52, 52};
 constexpr Color kGrid{170, 178, 190};
 
 /// Joins each of `count` points on a circle to the one at `factor` times its angle. The chords envelop an epicycloid.
@@ -103,7 +103,7 @@ Bitmap pythagoras() {
   canvas.pen = {kInk, 1.2};
   canvas.font = {.name = "DejaVu Serif", .size = 12, .color = kInk, .italic = true};
   drawSquareOn(canvas, kA, kB, kBlue, "c²");
-  drawSquareOn(canvas, kB, kC, kRed, "a²");
+  drawSquareOn(canvas, kB, kC, ui::theme::kAlert, "a²");
   drawSquareOn(canvas, kC, kA, {240, 160, 20}, "b²");
   return picture;
 }
@@ -152,8 +152,8 @@ Bitmap sineFrame(double angle) {
   canvas.pen = {kBlue, 2};
   canvas.arc(kCentre, kRadius, 0, angle);
   canvas.polyline(graph);
-  canvas.pen = {kRed, 2};
-  canvas.brush = kRed;
+  canvas.pen = {ui::theme::kAlert, 2};
+  canvas.brush = ui::theme::kAlert;
   for (const Vec2 end : {point, graph.back()}) {
     canvas.line({end.x, kCentre.y}, end);
     canvas.circle(end, 2.5);

@@ -13,7 +13,7 @@ using ui::Color;
 using ui::Vec2;
 
 constexpr Color kInk{30, 38, 58};
-constexpr Color kRed{196, 40, 40};
+constexpr Color kIndex{196, 40, 40};  ///< The marks of 1 and the hairline of the runner.
 constexpr Color kShadow{20, 24, 40, 16};
 
 /// The marks at k / `per` for k from `first` to `last`, except where k is a multiple of `except`.
@@ -57,7 +57,7 @@ void drawScale(ui::Canvas& canvas, bool linear, double turn, int side) {
       const bool whole = marks.per == 1;
       const Vec2 ray = ui::polar(1, onCanvas(turn + kTwoPi * share));
       const double length = 0.8 * marks.length;
-      canvas.pen = {share == 0 ? kRed : kInk, whole ? 1.6 : 0.9};
+      canvas.pen = {share == 0 ? kIndex : kInk, whole ? 1.6 : 0.9};
       canvas.line(kScaleRadius * ray, (kScaleRadius + side * length) * ray);
       if (!marks.labelled) continue;
       canvas.font = {.size = whole ? 15.0 : 8.5, .color = canvas.pen.color, .bold = whole};
@@ -85,7 +85,7 @@ void drawRunner(ui::Canvas& canvas, double angle) {
   canvas.pen = {{140, 102, 28}};
   canvas.polyline(frame);
   canvas.polyline(window);
-  canvas.pen = {kRed, 1.2};
+  canvas.pen = {kIndex, 1.2};
   canvas.line(ui::polar(kRunnerWindow.left, angle), ui::polar(kRunnerWindow.right, angle));
   canvas.pen = {{84, 92, 108}};
   canvas.brush = ui::Brush::radialGradient({-4, -4}, 17, ui::kWhite, {132, 142, 160});

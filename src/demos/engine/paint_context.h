@@ -76,7 +76,6 @@ class TZeichenkontext : public Scene {
   /// The whole straight line; nothing if the points coincide.
   void geraderealversetzt(Vec2 a, Vec2 b) { geradereal(shifted(a), shifted(b)); }
   void geraderealversetzt(const Line& line) { geraderealversetzt(line.a, line.b); }
-  void geradeintversetzt(Vec2 a, Vec2 b) { geraderealversetzt(a, b); }
   /// From `start` through `through` to the edge of the picture.
   void ray(Vec2 start, Vec2 through);
   void arrow(Vec2 from, Vec2 to) { pfeil(shifted(from), shifted(to)); }
@@ -143,16 +142,7 @@ class TZeichenkontext : public Scene {
   void bildpunktezeichnen();
   void bildpunkte2zeichnen();
   void punktszeichnen() { punktbenennenversetzt(kPointS, "S"); }
-  void punkttzeichnen() { punktbenennenversetzt(kPointT, "T"); }
   void punktbenennenversetzt(int i, std::string_view name) { point(punktmenge.at(i), name); }
-  void punktgestrichen(int i, std::string_view name) { punktbenennenversetzt(i, std::string(name) + '\''); }
-  void punktgestrichentransparent(int i, std::string_view name) { punktgestrichen(i, name); }
-  void punktzweigestrichen(int i, std::string_view name) { punktbenennenversetzt(i, std::string(name) + '"'); }
-  void gelbpunktversetzt(int i) { point(punktmenge.at(i)); }
-  /// Dots in the colour of the fill.
-  void punktscheibeschwarz(int i) { point(punktmenge.at(i), {}, canvas_->brush.color()); }
-  void bildpunktscheibe(int i) { point(bildpunkte.at(i), {}, canvas_->brush.color()); }
-  void bildpunkt2scheibe(int i) { point(bildpunkte2.at(i), {}, canvas_->brush.color()); }
 
   // Lines between numbered points
 
@@ -171,28 +161,15 @@ class TZeichenkontext : public Scene {
 
   void linieint(Vec2 from, Vec2 to) { canvas_->line(from, to); }
   void geradereal(Vec2 a, Vec2 b);
-  void geradeint(Vec2 a, Vec2 b) { geradereal(a, b); }
   void pfeil(Vec2 from, Vec2 to);
   void kreisreal(Vec2 center, double radius) { canvas_->circle(center, radius); }
-  void kreisint(Vec2 center, double radius) { kreisreal(center, radius); }
   void punktscheibe(Vec2 at);
   void zahlschreiben(Vec2 at, long long number, Anchor anchor = Anchor::TopLeft);
   /// A gear wheel whose teeth are `kToothHeight` high and end on the circle with this radius.
   void zahnradzeichnen(int teeth, Vec2 center, double radius, double phase);
-  void strecke(int i, int j) { linieint(punktmenge.at(i), punktmenge.at(j)); }
-  void punktbenennen(int i, std::string_view name) { point(punktmenge.at(i) - Vec2{versatz, 0}, name); }
-  void gelbpunkt(int i) { punktbenennen(i, {}); }
 
   // Grids and axes. The engine draws them as the program's record and the user's switches say.
 
-  void gitterzeichnen() { grid({}, 0); }
-  void gitteramursprung() { grid(origin(), 0); }
-  void gitterampunkt() { grid(punktmenge[kPointS], 0); }
-  void gitterunterhalb(double top) { grid({}, top); }
-  void millimeterpapier() { millimetrePaper({}, 0); }
-  void millimeterpapieramursprung() { millimetrePaper(origin(), 0); }
-  void millimeterpapierampunkt() { millimetrePaper(punktmenge[kPointS], 0); }
-  void millimeterpapierunterhalb(double top) { millimetrePaper({}, top); }
   /// Lines 50 pixels apart that pass through `through`, from the row `top` downwards.
   void grid(Vec2 through, double top);
   void millimetrePaper(Vec2 through, double top);
@@ -202,12 +179,6 @@ class TZeichenkontext : public Scene {
   void achsenkreuzzoom() { axes({.origin = origin(), .spacing = {zoomfaktor, zoomfaktor}}); }
   /// Ticks and numbers without the axes.
   void axisScales(const AxisCross& cross);
-  void achsenteilung() { axisScales({.origin = origin()}); }
-  void achsenteilungzoom() { axisScales({.origin = origin(), .spacing = {zoomfaktor, zoomfaktor}}); }
-  /// With `cells` grid cells to the unit.
-  void achsenteilungbruch(double cells) { axisScales({.origin = origin(), .step = Vec2{1, 1} / cells}); }
-  /// For an x axis that lies `cells` grid cells lower.
-  void achsenbeschriftung(int cells) { axisScales({.origin = origin(0, cells * kUnit)}); }
 
   // Pictures
 
@@ -237,7 +208,6 @@ class TZeichenkontext : public Scene {
   /// The places of points 1 … 10 and of images 1 … 7 in the table of a mapping.
   void punktintabelle(int i, Input input = Input::None);
   void bildpunktintabelle(int i);
-  void tabelleleeren() { table_.clear(); }
 
  private:
   friend class Demonstration;

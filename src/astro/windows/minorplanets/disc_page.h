@@ -12,8 +12,11 @@ class DiscPage : public ToolPage {
   explicit DiscPage(base::PageWindow& window);
 
  private:
+  /// Paints the disc and writes its task and result beside it.
   void PB1P();
+  /// Takes hold of the outer disc, the inner disc or the runner under the mouse.
   void PB1MD(const ui::MouseEvent& mouse);
+  /// Turns what is held with the mouse, or shows a hand above what can be turned.
   void PB1MM(const ui::MouseEvent& mouse);
   void D5C();  ///< Back to the first setting.
   double angleOf(const ui::MouseEvent& mouse) const;

@@ -19,12 +19,13 @@ class TForm31h : public base::ToolWindow {
   void writeSettings() const;
   bool settingsRead_ = false;  ///< from the settings file, which is written back only then
 
+  /// Paints the sky for the observer, the direction of view and the magnitude limit that the controls give.
   void malen(ui::Canvas& canvas);
   void redraw() { PB1.invalidate(); }
   void setTime(TDateTime clockTime);
 
-  void S20C();  ///< Starts or stops the simulation.
-  void Timer1Timer();
+  void S20C();                 ///< Starts or stops the simulation.
+  void Timer1Timer();          ///< Moves the clock on by one step of the simulation.
   void M1C(int milliseconds);  ///< Lengthens or shortens the wait between two steps.
   void S34C();                 ///< Starts or stops following the clock.
   void leaveClockMode();
@@ -32,7 +33,9 @@ class TForm31h : public base::ToolWindow {
   void cb2C();  ///< Another time of day has been chosen.
   void S4C();   ///< Lets the user choose the observer.
 
+  /// A press in the sky: names the object there when asked to, or begins to turn the view.
   void PB1MD(const ui::MouseEvent& mouse);
+  /// Turns the direction of view with the mouse, half a turn for the width of the picture.
   void PB1MM(const ui::MouseEvent& mouse);
 
   Panorama& view_;

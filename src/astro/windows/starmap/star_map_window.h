@@ -19,7 +19,9 @@ class TForm31 : public base::ToolWindow {
   void addDisplaySwitches();
   void fillObjectLists();
 
+  /// Paints the map, and the date of the simulation while it runs.
   void PB1P();
+  /// Paints the map for the chosen time and equinox on any canvas.
   void malen(ui::Canvas& canvas);
   void redraw() { PB1.invalidate(); }
   /// The chosen date at the time on the clock, without what the simulation has added.
@@ -36,7 +38,9 @@ class TForm31 : public base::ToolWindow {
 
   void zoomBy(double factor);
   void shift(double ra, double dec);
+  /// A press on the map: names the object there when asked to, or begins to shift the map.
   void PB1MD(const ui::MouseEvent& mouse);
+  /// Shifts the map a degree at a time in the direction of the mouse.
   void PB1MM(const ui::MouseEvent& mouse);
   void showObjectPosition();
   void centerOnPosition();

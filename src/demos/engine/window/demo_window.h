@@ -23,9 +23,9 @@ class TFInter : public base::ToolWindow {
   /// Shows a program, or puts the one shown back into its first state.
   void Neuwert(int programmnummer, std::string_view menuCaption = {});
   void showCommands();
-  void Co1Change();
-  void M1Click();
-  void S3Click();
+  void Co1Change();  ///< Shows the program picked in the list.
+  void M1Click();    ///< Shows or hides the program list.
+  void S3Click();    ///< Shows or hides the control column.
 
   /// Asks for a repaint.
   void Darstellung() { PaintBox1.invalidate(); }
@@ -35,17 +35,20 @@ class TFInter : public base::ToolWindow {
   /// Brings everything around the picture up to date.
   void update();
 
-  void S4C();
-  void miC();
-  void ksclick();
+  void S4C();      ///< Switches the grid, which hides the millimetre paper.
+  void miC();      ///< Switches the millimetre paper, which hides the grid.
+  void ksclick();  ///< Switches the axes.
   void zoom(double factor);
 
+  /// A press in the picture: takes over typed cells, then grabs a point (left) or hands the click to the program
+  /// (right).
   void PB1MD(const ui::MouseEvent& event);
+  /// Drags the grabbed point, or shows a hand above one that can be dragged.
   void PB1MM(const ui::MouseEvent& event);
 
   /// Starts or stops the simulation.
   void S2C();
-  void Timer1Timer();
+  void Timer1Timer();  ///< Takes as many simulation steps as the clock asks for, and repaints.
   void experimentFrame();
   void updateTimers();
 

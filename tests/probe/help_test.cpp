@@ -5,23 +5,19 @@
 
 #include <cstdio>
 #include <map>
-#include <set>
 
 #include "base/launch.h"
 #include "pages/help_viewer.h"
-#include "platform/files.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "probe/jobs.h"
 #include "probe/stage.h"
 #include "probe/subjects.h"
-#include "support/fixture.h"
 
 namespace probe {
 namespace {
 
 constexpr std::string_view kRequestMark = "help request: ";
-constexpr int kDemonstrationProgram = 2;
 
 /// Dialogs that a program's menus open, each with a help number of its own.
 const std::map<std::string, std::vector<std::string>> kDialogs = {
@@ -66,32 +62,12 @@ std::vector<Request> requestsIn(const std::string& output) {
   return requests;
 }
 
-/// The demonstrations of those groups whose file of help pages exists. A group is written at once, so until the last
-/// has its file, the others are not yet asked for.
-std::set<int> demonstrationsWithHelpFiles() {
-  std::set<int> demonstrations;
-  for (const std::string& name : platform::filesBelow(support::fixture("../data/topics"))) {
-    const std::string group = platform::fileStem(name);
-    if (!group.starts_with("demos-") || !platform::fileExists(support::fixture("../data/help/" + group + ".txt"))) {
-      continue;
-    }
-    for (const std::string& row : platform::readLines(support::fixture("../data/topics/" + name))) {
-      const platform::Lines cells = platform::split(row, '\t');
-      if (cells.size() == 7 && platform::parseInt(cells[4]) == kDemonstrationProgram) {
-        demonstrations.insert(platform::toInt(cells[6]));
-      }
-    }
-  }
-  return demonstrations;
-}
-
 TEST(HelpPages, EveryWindowOpensAPageOfItsOwn) {
   std::vector<Subject> windows;
   for (Subject& subject : allSubjects()) {
     if (subject.kind == SubjectKind::Window) windows.push_back(std::move(subject));
   }
   const pages::HelpPages help;
-  const std::set<int> demonstrationsDue = demonstrationsWithHelpFiles();
   int demonstrationPages = 0;
   runJobs(
       windows.size(), 0, [&](std::size_t index) { visit(windows[index]); },
@@ -104,8 +80,6 @@ TEST(HelpPages, EveryWindowOpensAPageOfItsOwn) {
         for (const Request& request : requests) {
           if (request.demo && help.hasDemo(*request.demo)) {
             ++demonstrationPages;
-          } else if (request.demo && !demonstrationsDue.contains(*request.demo)) {
-            continue;
           } else {
             EXPECT_TRUE(help.hasHelpNumber(request.context) && !request.demo)
                 << name << ": no help page has " << (request.demo ? "demo: " : "help: ")

@@ -46,13 +46,21 @@ void fillUserFolder() {
   const std::string own = base::userSettingsFile();
   const bool isFirstStart = !platform::fileExists(own);
   const bool isUpdate = !isFirstStart && isNewer(installed, own);
-  if (isFirstStart || isUpdate) addMissingKeys(own, IniFile::load(installed));
+  // Each file on its own: one that cannot be written, or a folder in its place, keeps none of the others away.
+  const auto attempt = [](const auto& step) {
+    try {
+      step();
+    } catch (const platform::Error&) {
+      // The program runs on its defaults, and a window that misses its data says so.
+    }
+  };
+  if (isFirstStart || isUpdate) attempt([&] { addMissingKeys(own, IniFile::load(installed)); });
 
   const bool overwrite = isUpdate && userDiscardsData();
   for (const char* name : kDataFiles) {
     const std::string path = base::nutzerordner + name + ".c00";
     if (overwrite || !platform::fileExists(path)) {
-      platform::writeFile(path, base::readResource(base::ressourcenordner + "plavine", name));
+      attempt([&] { platform::writeFile(path, base::readResource(base::ressourcenordner + "plavine", name)); });
     }
   }
 }
@@ -64,11 +72,7 @@ void setUpUserFolder() {
   base::nutzerordner = base::datenordner();
   if (!platform::createFolder(base::nutzerordner)) return;
   platform::removeStaleTemporaries(base::nutzerordner);
-  try {
-    fillUserFolder();
-  } catch (const platform::Error&) {
-    // The program runs on its defaults, and a window that misses its data file says so.
-  }
+  fillUserFolder();
 }
 
 }  // namespace shell

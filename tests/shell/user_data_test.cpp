@@ -40,6 +40,14 @@ TEST_F(UserData, FirstStartWritesTheSettingsAndThirteenDataFiles) {
   EXPECT_EQ(base::stringsverpacktladen(userFile("mfavor.c00")), platform::Lines(820, "0"));
 }
 
+TEST_F(UserData, AFolderInThePlaceOfOneFileKeepsNoneOfTheOthersAway) {
+  std::filesystem::remove_all(base::nutzerordner);
+  for (const char* name : {"qindor.ini", "mbib.c00"}) platform::createFolder(userFile(name));
+  setUpUserFolder();
+  EXPECT_EQ(platform::filesBelow(base::nutzerordner).size(), 12);
+  EXPECT_TRUE(platform::fileExists(userFile("mfavor.c00")));
+}
+
 TEST_F(UserData, AnUpdateKeepsTheSettingsAndReplacesDataOnlyOnRequest) {
   for (const char* answer : {"Ja", static_cast<const char*>(nullptr), "Nein"}) {
     updateAndAnswer(answer);

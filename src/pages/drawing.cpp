@@ -546,10 +546,13 @@ std::string piText(double value) {
   return text;
 }
 
+/// A tick's number with a decimal comma, without an exponent and without trailing zeros.
 std::string numberText(double value) {
-  std::string text = fmt::format("{:.4g}", std::abs(value) < 1e-9 ? 0.0 : value);
+  std::string text = fmt::format("{:.4f}", std::abs(value) < 1e-9 ? 0.0 : std::abs(value));
+  while (text.ends_with('0')) text.pop_back();
+  if (text.ends_with('.')) text.pop_back();
   text = platform::replaceAll(text, ".", ",");
-  return value < -1e-9 ? "−" + text.substr(1) : text;
+  return value < -1e-9 ? "−" + text : text;
 }
 
 /// A step of 1, 2 or 5 times a power of ten that gives some five to ten ticks.

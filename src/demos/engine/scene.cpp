@@ -1,6 +1,7 @@
 #include "demos/engine/scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/number_text.h"
 #include "base/resources.h"
@@ -19,9 +20,15 @@ void Scene::setPoints(std::span<const Vec2> points) {
   std::copy_n(points.begin(), punktanzahl, punktmenge.begin() + 1);
 }
 
-void Scene::setPointsInUnits(std::span<const Vec2> units) {
+double Scene::fitting() const {
+  constexpr ui::Size kLaidOutFor{800, 610};
+  const double room = std::min({1.0, 1.0 * malbreite / kLaidOutFor.width, 1.0 * malhoehe / kLaidOutFor.height});
+  return std::max(1.0, std::floor(10 * room)) / 10;
+}
+
+void Scene::setPointsInUnits(std::span<const Vec2> units, double factor) {
   std::vector<Vec2> points;
-  for (const Vec2 place : units) points.push_back(fromUnits(place));
+  for (const Vec2 place : units) points.push_back(fromUnits(factor * place));
   setPoints(points);
 }
 

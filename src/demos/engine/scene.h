@@ -68,6 +68,9 @@ class Scene {
   Vec2 shifted(Vec2 point) const { return {point.x + versatz, point.y}; }
   /// All that is visible.
   Box bounds() const { return {screen(0, 0), screen(malbreite, malhoehe)}; }
+  /// By how much a start figure laid out for a picture of 800 × 610 pixels must shrink to fit this one: 1 at that size
+  /// and above, and otherwise a whole number of tenths, so that corners given in units keep short coordinates.
+  double fitting() const;
   /// From and to the coordinate system, whose y axis points up.
   Vec2 fromUnits(Vec2 units) const { return origin(units.x * zoomfaktor, -units.y * zoomfaktor); }
   Vec2 toUnits(Vec2 point) const { return Vec2{point.x - mitte, mitte - point.y} / zoomfaktor; }
@@ -80,8 +83,8 @@ class Scene {
   /// Makes these the points 1, 2, … and sets `punktanzahl`.
   void setPoints(std::span<const Vec2> points);
   void setPoints(std::initializer_list<Vec2> points) { setPoints(std::span(points.begin(), points.size())); }
-  /// The same for points given in units, as `fromUnits` takes them.
-  void setPointsInUnits(std::span<const Vec2> units);
+  /// The same for points given in units, as `fromUnits` takes them, and multiplied by `factor`.
+  void setPointsInUnits(std::span<const Vec2> units, double factor = 1);
   /// The points 1 … `punktanzahl`, counted from 0.
   std::span<const Vec2> points() const;
   /// The first N of them, for `const auto [a, b, c] = k.firstPoints<3>()`.

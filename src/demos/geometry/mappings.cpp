@@ -251,9 +251,19 @@ void schraegspiegelungzeichnen(TZeichenkontext& k) {
 /// Places the polygon, and after it as many of the handles S, T, X and Y as are given; all in units.
 Action startWith(std::vector<Vec2> vertices, std::vector<Vec2> handles = {}) {
   return [=](Scene& s) {
-    s.setPointsInUnits(vertices);
-    for (std::size_t i = 0; i < handles.size(); ++i) s.punktmenge[kHandles[i].point] = s.fromUnits(handles[i]);
+    s.setPointsInUnits(vertices, s.fitting());
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+      s.punktmenge[kHandles[i].point] = s.fromUnits(s.fitting() * handles[i]);
+    }
   };
+}
+
+/// The translation of the catalogue, in pixels, shortened like the figure.
+void startTranslation(Scene& s) {
+  constexpr Vec2 kShift{350, 150};
+  startWith({{-6, -4}, {-1, -3}, {-2, 1}, {-5, -1}})(s);
+  s.placeSlider(1, std::round(s.fitting() * kShift.x));
+  s.placeSlider(2, std::round(s.fitting() * kShift.y));
 }
 
 constexpr Vec2 kAxisStart{-3, 3};
@@ -265,7 +275,7 @@ const Registration translation({
     .number = 0,
     .paint = verschiebungzeichnen,
     .labels = {{1, dividedBy(kUnit)}, {2, dividedBy(kUnit)}},
-    .start = startWith({{-6, -4}, {-1, -3}, {-2, 1}, {-5, -1}}),
+    .start = startTranslation,
     .points = kVertices,
     .step = ifChecked(1, regler2pendeln, regler1pendeln),
 });

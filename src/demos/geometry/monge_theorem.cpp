@@ -84,7 +84,8 @@ const Registration registration({
     .paint = mongetheoremzeichnen,
     .start =
         [](Scene& s) {
-          s.setPoints({s.origin(-200), s.origin(100, 100), s.origin(200, -50)});
+          const double f = s.fitting();
+          s.setPoints({s.origin(-200 * f), s.origin(100 * f, 100 * f), s.origin(200 * f, -50 * f)});
         },
     .step = swingY(1, 10),
 });

@@ -53,7 +53,7 @@ void polygonschwerpunktzeichnen(TZeichenkontext& k) {
 
 void start(Scene& s) {
   constexpr Vec2 kCorners[] = {{-4, -3}, {1, -4}, {6, -2}, {3, 0}, {4, 4}, {-1, 3}, {-5, 1}};
-  s.setPointsInUnits(kCorners);
+  s.setPointsInUnits(kCorners, s.fitting());
 }
 
 const Registration registration({

@@ -40,7 +40,8 @@ void placeRegular(Scene& s, const Layer& layer) {
   const int n = cornerCount(s, layer);
   for (int i = 0; i < kMostCorners; ++i) {
     s.punktmenge[layer.firstPoint + i] =
-        i < n ? s.origin(layer.centerX) + ui::polar(kRadius, kFullTurn * i / n) : kOutOfReach;
+        i < n ? s.origin(layer.centerX * s.fitting()) + ui::polar(kRadius * s.fitting(), kFullTurn * i / n)
+              : kOutOfReach;
   }
   s.punktanzahl = cornerCount(s, kLayers[0]);
 }

@@ -143,7 +143,7 @@ void regressionzeichnen(TZeichenkontext& k) {
 void start(Scene& s) {
   constexpr Vec2 kCloud[] = {{-6, -2.5}, {-4.5, -2.8}, {-3, -1.5}, {-1.5, -1.4}, {0.5, 0.6},
                              {2, 0.8},   {3, -2.5},    {4, 2.6},   {6, 4.4}};
-  s.setPointsInUnits(kCloud);
+  s.setPointsInUnits(kCloud, s.fitting());
 }
 
 const Registration registration({

@@ -50,7 +50,8 @@ const Registration registration({
     .paint = salinonzeichnen,
     .start =
         [](Scene& s) {
-          s.setPoints({s.origin(0, -210), s.origin(0, 210), s.origin(0, 50)});
+          const double f = s.fitting();
+          s.setPoints({s.origin(0, -210 * f), s.origin(0, 210 * f), s.origin(0, 50 * f)});
         },
     .drag = allOf({vertical({1, 2, 3}), keepInOrder}),
     .step = swingCenter,

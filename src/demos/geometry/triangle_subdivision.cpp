@@ -93,7 +93,8 @@ void dreiecksunterteilungzeichnen(TZeichenkontext& k) {
 void keepQAboveP(Scene& s) { s.setMin(2, s.regler1 + 1); }
 
 void start(Scene& s) {
-  s.setPoints({s.origin(-240, 20), s.origin(300, 160), s.origin(190, -280)});
+  const double f = s.fitting();
+  s.setPoints({s.origin(-240 * f, 20 * f), s.origin(300 * f, 160 * f), s.origin(190 * f, -280 * f)});
   keepQAboveP(s);
 }
 

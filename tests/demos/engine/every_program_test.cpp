@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/number_text.h"
 #include "platform/ui/bitmap.h"
 #include "support/demo.h"
@@ -57,6 +59,23 @@ TEST_P(EveryProgram, HasControlsThatMatchItsRecord) {
   EXPECT_TRUE(controls.hasResults || demo.results().empty()) << "\"results\" is missing";
   EXPECT_NE(demo.picture(), ui::Bitmap(demo.picture().size())) << "the picture is empty";
   expectNumbers("at the start");
+}
+
+/// The programs whose start figure still reaches beyond the picture of the smallest window.
+constexpr int kNotYetFitting[] = {18,  26,  37,  47,  54,  56,  63,  78,  83,  84,  86,  92,  95,  97, 106,
+                                  109, 132, 135, 175, 189, 202, 226, 232, 233, 234, 236, 239, 250, 251};
+
+/// The smallest window, 760 × 544, leaves a picture of 536 × 391 pixels above the value table. Every point that the
+/// start figure draws must lie in it.
+TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
+  constexpr ui::Size kSmallestPanel{536, 509};
+  if (std::ranges::find(kNotYetFitting, GetParam()) != std::end(kNotYetFitting)) GTEST_SKIP();
+  demo.resize(kSmallestPanel);
+  const Box visible = demo.scene().bounds();
+  for (const Vec2 dot : demo.demonstration().dots()) {
+    EXPECT_TRUE(visible.contains(dot)) << "a point at (" << dot.x << ", " << dot.y << ") lies outside " << visible.left
+                                       << " … " << visible.right << " × " << visible.top << " … " << visible.bottom;
+  }
 }
 
 TEST_P(EveryProgram, PaintsAtTheEndsOfItsSliders) {

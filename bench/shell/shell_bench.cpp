@@ -80,4 +80,26 @@ void drawPage(benchmark::State& state) {
 }
 BENCHMARK(drawPage)->Unit(benchmark::kMillisecond);
 
+/// The page whose pictures have the most commands.
+int mostDrawnPage(pages::PageStore& store) {
+  int most = 0;
+  std::size_t commands = 0;
+  for (int index = 0; index < store.size(); ++index) {
+    std::size_t count = 0;
+    for (const pages::Line& line : store.page(index).lines) count += line.drawing.size();
+    if (count > commands) most = index, commands = count;
+  }
+  return most;
+}
+
+void drawPageWithPictures(benchmark::State& state) {
+  pages::PageStore store;
+  const int most = mostDrawnPage(store);
+  state.SetLabel(store.keywords()[most]);
+  ui::Bitmap screen(800, 700);
+  for (auto _ : state) pages::layOutPage(store.page(most), {.width = 760}).draw(screen.canvas());
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(drawPageWithPictures)->Name("drawPage/pictures")->Unit(benchmark::kMillisecond);
+
 }  // namespace

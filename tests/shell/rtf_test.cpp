@@ -54,7 +54,8 @@ TEST(Rtf, WritesAPictureAsPngAndShowsIt) {
   const std::string rtf = platform::joinLines(pageAsRtf(page));
   EXPECT_THAT(rtf, HasSubstr("{\\pict\\pngblip\\picw"));
   EXPECT_THAT(rtf, HasSubstr(" 89504e470d0a1a0a"));  // the signature of PNG
-  EXPECT_THAT(rtfToHtml(rtf), HasSubstr(R"(<img src="data:image/png;base64,iVBORw0KGgo)"));
+  EXPECT_THAT(rtfToHtml(rtf),
+              testing::ContainsRegex(R"(<img width="[0-9]+" height="[0-9]+" src="data:image/png;base64,iVBORw0KGgo)"));
   EXPECT_EQ(rtfToText(rtf).find("89504e"), std::string::npos);
   EXPECT_THAT(rtfToText(rtf), HasSubstr("Vorher\n\nNachher"));
 }

@@ -263,12 +263,23 @@ class HtmlWriter {
     char sign;
   };
 
-  /// The rest of a picture's group: its control words, then its bytes in hexadecimal digits.
+  /// The number behind a control word of a picture's group, or 0.
+  static int pictureValue(std::string_view group, std::string_view word) {
+    const std::size_t at = group.find(word);
+    int value = 0;
+    if (at != group.npos) std::from_chars(group.data() + at + word.size(), group.data() + group.size(), value);
+    return value;
+  }
+
+  /// The rest of a picture's group: its control words, then its bytes in hexadecimal digits. The picture is shown at
+  /// the size that the words ask for.
   void picture() {
     const std::size_t end = std::min(rest_.find('}'), rest_.size());
     std::string_view group = rest_.substr(0, end);
     rest_.remove_prefix(end);
     const bool isPng = group.starts_with("\\pngblip");
+    const int width = pictureValue(group, "\\picwgoal") / static_cast<int>(kTwipsPerPixel);
+    const int height = pictureValue(group, "\\pichgoal") / static_cast<int>(kTwipsPerPixel);
     group.remove_prefix(std::min(group.rfind(' ') + 1, group.size()));
     std::string bytes;
     for (std::size_t i = 0; i + 1 < group.size(); i += 2) {
@@ -276,7 +287,9 @@ class HtmlWriter {
       std::from_chars(group.data() + i, group.data() + i + 2, value, 16);
       bytes += static_cast<char>(value);
     }
-    if (!plain_ && isPng) paragraph_ += R"(<img src="data:image/png;base64,)" + base64(bytes) + R"(">)";
+    if (plain_ || !isPng) return;
+    paragraph_ +=
+        fmt::format(R"(<img width="{}" height="{}" src="data:image/png;base64,{}">)", width, height, base64(bytes));
   }
 
   const bool plain_;

@@ -1,5 +1,6 @@
 #include "base/page_window.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -26,11 +27,22 @@ const PageEntry& pageToOpen(int program) {
   return lowest->second;
 }
 
-ui::FileDialog dialogFor(const DataFile& file, std::string_view title) {
-  const std::string extension(file.extension);
+/// The page's own kind is offered first unless the window's kinds name it, and is the one chosen.
+ui::FileDialog dialogFor(const DataFile& file, std::vector<DataFileKind> kinds, std::string_view title) {
+  const auto own = std::find_if(kinds.begin(), kinds.end(),
+                                [&](const DataFileKind& kind) { return kind.extension == file.extension; });
+  const int chosen = own == kinds.end() ? 0 : static_cast<int>(own - kinds.begin());
+  if (own == kinds.end()) kinds.insert(kinds.begin(), {file.description, file.extension});
+  std::string filter;
+  for (const DataFileKind& kind : kinds) {
+    const std::string extension(kind.extension);
+    if (!filter.empty()) filter += '|';
+    filter += std::string(kind.description) + " (*." + extension + ")|*." + extension;
+  }
   return {.title = std::string(title),
-          .filter = std::string(file.description) + " (*." + extension + ")|*." + extension,
-          .defaultExtension = extension};
+          .filter = std::move(filter),
+          .defaultExtension = std::string(file.extension),
+          .filterIndex = chosen};
 }
 
 }  // namespace
@@ -101,14 +113,14 @@ bool PageWindow::stopPage() const { return page_->stopComputation && page_->stop
 void PageWindow::loadData() {
   const DataFile& file = page_->dataFile;
   stopPage();
-  if (const auto choice = ui::openFileDialog(dialogFor(file, "Daten laden")))
+  if (const auto choice = ui::openFileDialog(dialogFor(file, dataFileKinds_, "Daten laden")))
     file.load(platform::readLines(choice->path));
 }
 
 void PageWindow::saveData() {
   const DataFile& file = page_->dataFile;
   stopPage();
-  if (const auto choice = ui::saveFileDialog(dialogFor(file, "Daten speichern"))) {
+  if (const auto choice = ui::saveFileDialog(dialogFor(file, dataFileKinds_, "Daten speichern"))) {
     platform::writeLines(choice->path, file.save());
   }
 }

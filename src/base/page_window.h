@@ -26,6 +26,12 @@ struct DataFile {
   std::function<Lines()> save;
 };
 
+/// A kind of data file that the dialogs of a window offer: "Messwertreihe", "wrt".
+struct DataFileKind {
+  std::string_view description;
+  std::string_view extension;  ///< without the dot
+};
+
 /// One page of a `PageWindow`: a panel that fills the window below its tool bar. The constructor sets the page up and
 /// fills in the hooks below, which the frame reads when the constructor has returned; a hook left empty is not
 /// offered. A picture is offered for output as in any window, by `window.setOutput(base::outputOf(box))` there.
@@ -112,6 +118,8 @@ class PageWindow : public ToolWindow {
  protected:
   /// Makes the page and offers what it has hooked: Enter, output, data files and stopping.
   void openPage();
+  /// Lets the file dialogs of all pages offer these kinds, the page's own chosen; without it each offers its own alone.
+  void setDataFileKinds(std::vector<DataFileKind> kinds) { dataFileKinds_ = std::move(kinds); }
 
  private:
   void offerHooks();
@@ -122,6 +130,7 @@ class PageWindow : public ToolWindow {
   int program_;
   const PageEntry* entry_ = nullptr;
   std::unique_ptr<Page> page_;
+  std::vector<DataFileKind> dataFileKinds_;
   Command load_{*this, Glyph::LoadData, "Daten laden", [this] { loadData(); }};
   Command save_{*this, Glyph::SaveData, "Daten speichern", [this] { saveData(); }};
 };

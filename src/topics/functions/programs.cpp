@@ -1,7 +1,9 @@
 #include "topics/functions/programs.h"
 
+#include "topics/functions/analysis/analysis_window.h"
+
 namespace topics::functions {
 
-base::TopicPrograms topicPrograms() { return {}; }
+base::TopicPrograms topicPrograms() { return {base::modalProgram<TForm13>(TForm13::kProgram)}; }
 
 }  // namespace topics::functions

@@ -1,0 +1,73 @@
+#include "topics/functions/analysis/analysis_window.h"
+
+#include "plot/commands.h"
+#include "plot/mapping.h"
+#include "plot/options.h"
+#include "topics/functions/analysis/analysis_page.h"
+
+namespace topics::functions {
+namespace {
+
+/// The files of the pages that keep their tables, in the order in which the dialogs offer them.
+const std::vector<base::DataFileKind> kDataFileKinds = {
+    {"Geordnete Paare", "efk"}, {"Messwertreihe", "wrt"}, {"Datenpaare", "kor"}, {"Splinepaare", "spl"},
+    {"Punktepaare", "itp"},     {"Tabellenwerte", "grf"}, {"Messwerte", "mne"},  {"Polynomkoeffizienten", "kop"},
+};
+
+/// A turn of the mouse wheel zooms by this factor, much less than a button.
+constexpr double kWheelStep = 1.01;
+
+}  // namespace
+
+TForm13::TForm13() : PageWindow(kProgram) {
+  setDataFileKinds(kDataFileKinds);
+  openPage();
+  offerTools();
+  onMouseWheel = [this](const ui::MouseEvent& event) {
+    if (S30.visible() && event.wheel != 0) zoomBy(event.wheel > 0 ? kWheelStep : 1 / kWheelStep);
+  };
+}
+
+void TForm13::offerTools() {
+  const AnalysisPage::Tools tools = static_cast<const AnalysisPage&>(page()).tools;
+  for (ui::Control* button :
+       {static_cast<ui::Control*>(&S30), static_cast<ui::Control*>(&S49), static_cast<ui::Control*>(&S52)}) {
+    button->setVisible(tools.zoom);
+  }
+  S12.setVisible(tools.grid);
+  S17.setVisible(tools.grid);
+  S12.setChecked(plot::options.grid);
+  S17.setChecked(plot::options.millimeterGrid);
+}
+
+void TForm13::zoomBy(double factor) {
+  vergroesserung /= factor;
+  repaintPage();
+}
+
+void TForm13::S49C() {
+  vergroesserung = 1;
+  repaintPage();
+}
+
+void TForm13::S12C() {
+  plot::options.grid = S12.toggle();
+  repaintPage();
+}
+
+void TForm13::S17C() {
+  plot::options.millimeterGrid = S17.toggle();
+  repaintPage();
+}
+
+void drawPlotPreview(ui::Canvas& canvas, double halfWidth, double wideHalfWidth) {
+  const double v = vergroesserung;
+  plot::farbig = true;
+  canvas.font.size = 9;
+  plot::zeichenbereichsetzen(canvas.width(), canvas.height(), halfWidth * v, -halfWidth * v, wideHalfWidth * v,
+                             -wideHalfWidth * v);
+  plot::komplett(canvas);
+  plot::zeichenbereichzurueck();
+}
+
+}  // namespace topics::functions

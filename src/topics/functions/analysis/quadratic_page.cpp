@@ -1,0 +1,87 @@
+#include "topics/functions/analysis/quadratic_page.h"
+
+#include "base/number_text.h"
+#include "base/plot_list.h"
+#include "platform/format.h"
+#include "plot/programs.h"
+#include "terms/term_state.h"
+#include "topics/functions/analysis/analysis_window.h"
+
+namespace topics::functions {
+namespace {
+
+constexpr int kFieldWidth = 52;
+/// The panel of the fields and the preview grows in a tall window.
+constexpr int kTallScreen = 850;
+
+ui::Options field(int number, std::string_view name) {
+  return ui::width(kFieldWidth) | ui::upperCase() | ui::name(fmt::format("Funktion {}: {}", number, name));
+}
+
+}  // namespace
+
+QuadraticPage::FunctionFields::FunctionFields(ui::Container& table, int number, const ui::Handler& changed)
+    : name(table, fmt::format("Funktion {}:", number)),
+      a(table, "", "", changed, field(number, "A")),
+      b(table, "", "", changed, field(number, "B")),
+      c(table, "", "", changed, field(number, "C")),
+      x1(table, "", "", changed, field(number, "x1")),
+      x2(table, "", "", changed, field(number, "x2")) {}
+
+QuadraticFields QuadraticPage::FunctionFields::texts() const {
+  return {a.text(), b.text(), c.text(), x1.text(), x2.text()};
+}
+
+QuadraticPage::QuadraticPage(base::PageWindow& window) : AnalysisPage(window, {}) {
+  vergroesserung = 1;
+  onResize = [this] { quadrat.setHeight(form().height() > kTallScreen ? 460 : 340); };
+  onEnter = [this] { B1C(); };
+  onRepaint = [this] { PB3.invalidate(); };
+  resultText = [this] { return ergebn.lines(); };
+  E89.setText(base::zahlzutext(terms::termspeicher.P, 1, 4));
+  base::zeichenlisteleeren();
+  // An example that shows at once what the page is for: two parabolas that cut each other and a line.
+  function1_.a.setText("1");
+  function1_.b.setText("-2");
+  function1_.c.setText("-3");
+  function2_.a.setText("-0,5");
+  function2_.c.setText("4");
+  function3_.x1.setText("-2");
+  function3_.x2.setText("P");
+  B1C();
+}
+
+std::array<QuadraticFields, 3> QuadraticPage::texts() const {
+  return {function1_.texts(), function2_.texts(), function3_.texts()};
+}
+
+void QuadraticPage::fillPlotList() const {
+  base::zeichenlisteleeren();
+  base::zeichenlistefunktion(" ");
+  for (const QuadraticFields& function : texts()) {
+    if (const std::string term = quadraticTerm(function); !term.empty()) base::zeichenlistefunktion(term);
+  }
+}
+
+void QuadraticPage::E1C() {
+  fillPlotList();
+  terms::termspeicher.P = base::feldzahl(E89);
+  PB3.invalidate();
+}
+
+void QuadraticPage::B1C() {
+  terms::termspeicher.P = base::feldzahl(E89);
+  ergebn.show(quadraticReport(texts()), {"  Analyse von", "  Beziehung"});
+}
+
+void QuadraticPage::B2C() {
+  fillPlotList();
+  plot::showPlotWindow();
+}
+
+void QuadraticPage::PB3Paint() { drawPlotPreview(PB3.canvas(), 6, 8); }
+
+const base::PageRegistration<QuadraticPage> registration(
+    {.program = TForm13::kProgram, .page = 0, .title = "Quadratische Funktionen", .helpContext = 530});
+
+}  // namespace topics::functions

@@ -1,0 +1,73 @@
+#include "topics/functions/analysis/analysis_window.h"
+
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/driver.h"
+#include "plot/options.h"
+#include "support/override.h"
+#include "terms/term_state.h"
+
+namespace topics::functions {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class AnalysisWindow : public testing::Test {
+ protected:
+  void openPage(int page) {
+    const support::Override<int> preselection(base::seitenwahl, page);
+    driver.open<TForm13>();
+  }
+
+  support::Override<double> parameter{terms::termspeicher.P, 0};
+  support::Override<plot::Options> options{plot::options, {}};
+  support::Override<double> zoom{vergroesserung, 1};
+  ui::Driver driver;
+};
+
+TEST_F(AnalysisWindow, TheQuadraticPageStartsWithAnExampleAndAnalysesOnEnter) {
+  openPage(0);
+  EXPECT_THAT(driver.items("Ergebnisse"), Contains("    Scheitelpunkt bei (1; -4) /  Diskriminante 4"));
+  driver.set("Funktion 1: A", "");
+  driver.set("Funktion 1: B", "");
+  driver.set("Funktion 1: C", "");
+  driver.set("Funktion 1: x1", "P");
+  driver.set("Funktion 1: x2", "-3");
+  driver.set("Parameter P =", "2");
+  EXPECT_THAT(driver.dump(), HasSubstr("Y = (X-P)*(X+3)"));
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Ergebnisse"), Contains("    Funktion hat Nullstellen bei 2 und -3"));
+
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("  Analyse von Funktion 1: Y = (X-P)*(X+3)\n"));
+}
+
+TEST_F(AnalysisWindow, BadInputGivesAMessageAndKeepsTheResults) {
+  openPage(0);
+  const std::vector<std::string> before = driver.items("Ergebnisse");
+  driver.set("Funktion 2: C", "abc");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("Bei Funktion 2 ist „ABC“ für C keine Zahl."));
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Ergebnisse"), before);
+}
+
+TEST_F(AnalysisWindow, ZoomAndGridsChangeThePicture) {
+  openPage(0);
+  driver.click("Vergrößern");
+  EXPECT_DOUBLE_EQ(vergroesserung, 1 / 1.1);
+  driver.wheel("Vorschau", {100, 100}, -1);
+  EXPECT_DOUBLE_EQ(vergroesserung, 1.01 / 1.1);
+  driver.click("Grundeinstellung");
+  EXPECT_EQ(vergroesserung, 1);
+  driver.menu("Gitter");
+  EXPECT_FALSE(plot::options.grid);
+  driver.click("Millimetergitter");
+  EXPECT_TRUE(plot::options.millimeterGrid);
+}
+
+}  // namespace
+}  // namespace topics::functions

@@ -1,6 +1,7 @@
 #include "demos/engine/demonstration.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/number_text.h"
 #include "platform/clock.h"
@@ -205,8 +206,11 @@ void Demonstration::readCell(const ValueTable::Cell& cell, const std::string& te
   if (text.empty() && cell.removes && cell.point == scene_.punktanzahl && program_.points.max > 0) {
     return punktentfernen(cell.point);
   }
+  // Text that is no number changes nothing; the next paint writes the value back.
+  const std::optional<double> value = text.empty() ? std::optional(0.0) : base::feldzahlgeprueft(text);
+  if (!value) return;
   while (scene_.punktanzahl < std::min(cell.point, program_.points.max)) punkthinzufuegen(scene_.origin());
-  cell.read(scene_, limited(base::textzuzahl(text), -kLargestInput, kLargestInput));
+  cell.read(scene_, limited(*value, -kLargestInput, kLargestInput));
 }
 
 void Demonstration::startSimulation() {

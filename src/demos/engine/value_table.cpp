@@ -1,5 +1,7 @@
 #include "demos/engine/value_table.h"
 
+#include <algorithm>
+
 namespace demos {
 
 ValueTable::Cell& ValueTable::at(int column, int row) {
@@ -10,6 +12,12 @@ ValueTable::Cell& ValueTable::at(int column, int row) {
 void ValueTable::clear() {
   rows_.resize(1);
   rows_.resize(kLeastRows);
+}
+
+bool ValueTable::takesInput() const {
+  return std::ranges::any_of(rows_, [](const auto& row) {
+    return std::ranges::any_of(row, [](const Cell& cell) { return static_cast<bool>(cell.read); });
+  });
 }
 
 std::string ValueTable::toText() const {

@@ -29,6 +29,8 @@ class ValueTable {
   const Cell& at(int column, int row) const { return rows_.at(row).at(column); }
   /// Adds rows as needed.
   Cell& at(int column, int row);
+  /// Whether a cell can be typed into.
+  bool takesInput() const;
   /// Empties all but the header.
   void clear();
   /// A line for each row, every cell followed by a tab.

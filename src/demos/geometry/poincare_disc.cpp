@@ -94,7 +94,10 @@ void tabulateAngles(TZeichenkontext& k, const Polygon& corners) {
 /// The quadrilateral if there are four points, or else the first three.
 void measure(TZeichenkontext& k, const Circle& rim, Polygon corners) {
   if (corners.size() > 4) corners.resize(3);
-  for (int i = 1; i <= std::ssize(corners); ++i) k.tabellenpunkt(0, i, pointName(i), i);
+  // A regular polygon follows its first corner.
+  for (int i = 1; i <= std::ssize(corners); ++i) {
+    k.tabellenpunkt(0, i, pointName(i), i, i == 1 || !k.cb1an ? Input::XY : Input::None);
+  }
   if (!std::ranges::all_of(corners, [](Vec2 corner) { return lengthSquared(corner) < 1; })) return;
   drawPolygon(k, rim, corners);
   tabulateSides(k, corners);

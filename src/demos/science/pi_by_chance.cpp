@@ -68,13 +68,23 @@ void nadelexperiment(Tally& tally, int side, int needles) {
   tally.versuchszahl += needles;
 }
 
+/// What one round of a run throws: the slider counts the points of a round, but the needles of a whole run.
+int trialsPerRound(const Scene& s) {
+  const int batch = std::max(s.regler1, 1) * kBatch;
+  return s.r1an ? batch : batch / kNeedleRounds;
+}
+
+/// The slider's label: the trials of a whole run, for both methods.
+std::string trialsText(const Scene& s, int) {
+  return std::to_string(trialsPerRound(s) * (s.r1an ? kPointRounds : kNeedleRounds));
+}
+
 bool advance(Scene& s) {
   Tally& tally = s.state<Tally>();
-  const int batch = std::max(s.regler1, 1) * kBatch;
   if (s.r1an) {
-    montecarloexperiment(tally, sideOf(s), batch);
+    montecarloexperiment(tally, sideOf(s), trialsPerRound(s));
   } else {
-    nadelexperiment(tally, sideOf(s), batch / kNeedleRounds);
+    nadelexperiment(tally, sideOf(s), trialsPerRound(s));
   }
   return --tally.roundsLeft > 0;
 }
@@ -97,6 +107,7 @@ void writeTally(TZeichenkontext& k, const Tally& tally, double top) {
 }
 
 void nadelexperimentzeichnen(TZeichenkontext& k) {
+  k.slider(1).text = trialsText(k, k.regler1);
   k.headline(k.r1an ? "Monte-Carlo-Methode zur experimentellen Bestimmung von PI"
                     : "Buffonsches Nadelexperiment zur Bestimmung von PI");
   const int side = sideOf(k);
@@ -114,9 +125,13 @@ void nadelexperimentzeichnen(TZeichenkontext& k) {
   writeTally(k, tally, corner.y);
 }
 
+/// Starts afresh with a run of the other method, so that the picture does not wait for the button.
 void changeMethod(Scene& s) {
   s.check(1).checked = true;
   s.resetState();
+  begin(s);
+  while (advance(s)) {
+  }
 }
 
 const Registration registration({
@@ -124,7 +139,7 @@ const Registration registration({
     .paint = nadelexperimentzeichnen,
     .centred = false,
     .grid = Grid::Corner,
-    .labels = {{1, times(kBatch)}},
+    .labels = {{1, trialsText}},
     .variants = {{"Buffonsches Nadelexperiment", selectRadio(2)},
                  {"Nadelexperiment", selectRadio(2)},
                  {"Nadelexperiment, PI-Bestimmung", selectRadio(2)}},

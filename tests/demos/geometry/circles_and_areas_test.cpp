@@ -74,3 +74,16 @@ TEST(RectangleShear, KeepsTheAreaWhileCMovesSideways) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PoincareDiscTable, TakesATypedCorner) {
+  support::Demo demo(140);
+  const std::string before = demo.cell(4, 1);
+  demo.type(1, 1, "0,5");
+  EXPECT_EQ(demo.point(1), (Vec2{0.5, 0}));
+  EXPECT_NE(demo.cell(4, 1), before);
+  EXPECT_EQ(demo.type(1, 1, "abc").point(1), (Vec2{0.5, 0})) << "text that is no number changes nothing";
+}
+
+}  // namespace

@@ -17,6 +17,15 @@ TEST(PiByChance, CountsOnUnlessItStartsAfresh) {
   EXPECT_EQ(demo.radio(2).button().numberAfter("Versuche"), 9000);
 }
 
+TEST(PiByChance, TheSliderCountsTheTrialsOfARunOfEitherMethod) {
+  Demo demo(41);
+  for (const int radio : {2, 1}) {
+    demo.radio(radio);
+    EXPECT_EQ(demo.numberAfter("Versuche"), radio == 1 ? 100'000 : 1000) << "a run without the button";
+    EXPECT_EQ(std::stod(demo.scene().slider(1).text), demo.numberAfter("Versuche"));
+  }
+}
+
 TEST(PiByChance, NeedlesEstimatePi) {
   Demo demo(41, "Buffonsches Nadelexperiment");
   EXPECT_THAT(demo.texts(), Contains("Buffonsches Nadelexperiment zur Bestimmung von PI"));

@@ -44,6 +44,7 @@ void TablePanel::update() {
       if (!text.empty()) usedColumns = std::max(usedColumns, column + 1);
     }
   }
+  if (L20.visible() != table.takesInput()) L20.setVisible(table.takesInput());
   // Columns that stay empty would only take room from the others.
   if (SG1.columnCount() != usedColumns) SG1.setColumnCount(usedColumns);
   SG1.invalidate();

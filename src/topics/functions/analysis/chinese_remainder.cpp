@@ -1,0 +1,87 @@
+#include "topics/functions/analysis/chinese_remainder.h"
+
+#include "base/number_text.h"
+#include "numbers/mp/modular.h"
+#include "platform/text.h"
+
+namespace topics::functions {
+namespace {
+
+using numbers::mp_int;
+
+/// Whole numbers beyond this many digits are not read: ten of them multiply within a blink.
+constexpr std::size_t kMostDigits = 2000;
+
+std::optional<mp_int> wholeNumber(std::string_view text) {
+  const std::string trimmed = platform::trim(text);
+  if (trimmed.empty() || trimmed.size() > kMostDigits) return std::nullopt;
+  return mp_int::parse(trimmed);
+}
+
+std::string congruenceLine(const mp_int& x, const mp_int& modulus) {
+  return "\tx = " + x.toString() + " mod " + modulus.toString();
+}
+
+/// Seven members of the class around x.
+std::string membersLine(const CongruenceClass& solution) {
+  std::string line = "\tx = ...; ";
+  for (int j = -3; j <= 3; ++j) line += (solution.x + j * solution.modulus).toString() + "; ";
+  return line + "...";
+}
+
+/// Why the moduli cannot be used, if they cannot.
+std::optional<std::string> faultOf(const std::vector<Congruence>& system) {
+  for (const Congruence& congruence : system) {
+    if (congruence.p.isZero()) return "Ein Modul ist gleich 0";
+    if (congruence.p.isNegative()) return "Ein Modul ist negativ";
+  }
+  for (std::size_t i = 0; i < system.size(); ++i) {
+    for (std::size_t j = i + 1; j < system.size(); ++j) {
+      if (numbers::gcd(system[i].p, system[j].p) != 1) return "Module sind nicht teilerfremd";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+CongruenceClass solveCongruences(const std::vector<Congruence>& system) {
+  mp_int modulus = 1;
+  for (const Congruence& congruence : system) modulus *= congruence.p;
+  mp_int x = 0;
+  for (const Congruence& congruence : system) {
+    const mp_int others = modulus / congruence.p;
+    // The moduli are coprime, so the inverse exists; modulo 1 it is 0.
+    const mp_int inverse = numbers::invMod(others, congruence.p).value_or(0);
+    x += congruence.a * inverse * others;
+  }
+  return {numbers::floorMod(x, modulus), modulus};
+}
+
+platform::Lines congruenceReport(const std::vector<CongruenceTexts>& rows) {
+  platform::Lines lines{"System simultaner Kongruenzen"};
+  std::vector<Congruence> system;
+  for (const CongruenceTexts& row : rows) {
+    const std::optional<mp_int> a = wholeNumber(base::kommazupunkt(row.a));
+    if (!a) break;
+    system.push_back({*a, wholeNumber(row.p).value_or(0)});
+  }
+  if (const std::optional<std::string> fault = faultOf(system)) {
+    lines.push_back(*fault);
+    return lines;
+  }
+  for (std::size_t k = system.size(); k >= 1; --k) {
+    const std::vector<Congruence> leading(system.begin(), system.begin() + static_cast<std::ptrdiff_t>(k));
+    for (const Congruence& congruence : leading) lines.push_back(congruenceLine(congruence.a, congruence.p));
+    lines.push_back("Lösung");
+    const CongruenceClass solution = solveCongruences(leading);
+    lines.push_back(congruenceLine(solution.x, solution.modulus));
+    lines.push_back(membersLine(solution));
+    lines.push_back("");
+    if (k > 2) lines.push_back("Teilsystem");
+    if (k <= 2) break;
+  }
+  return lines;
+}
+
+}  // namespace topics::functions

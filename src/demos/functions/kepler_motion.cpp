@@ -155,7 +155,10 @@ void drawOrbitMeasures(TZeichenkontext& k, const Orbit& orbit, Vec2 planet) {
   measure(center, center - Vec2{0, orbit.b}, kRed, "b", {12, 0});
   measure(center - Vec2{orbit.c, 1}, center - Vec2{0, 1}, kGreen, "e", {0, -12});
   k.pen(kMagenta, kThin).pfeil(center, planet);
-  k.angleMark(center + heading(kPi - toRadians(k.regler2)), center, center - Vec2{1, 0}, kMagenta, "M");
+  // The mean anomaly runs on the circle about the centre with radius a, from the perihelion on.
+  const Vec2 meanPosition = center + orbit.a * heading(kPi - toRadians(k.regler2));
+  k.dashed(kMagenta).linieint(center, meanPosition);
+  k.angleMark(meanPosition, center, center - Vec2{1, 0}, kMagenta, "M");
 }
 
 void drawBody(TZeichenkontext& k, Vec2 at, double radius, Color color, std::string_view name) {

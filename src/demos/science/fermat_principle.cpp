@@ -86,13 +86,18 @@ void placePoints(Scene& s) {
   }
 }
 
+/// Around B: the fish or target, and its name below it, which stays in the water.
+constexpr double kRoomForFish = 45;
+
 /// C slides on the boundary; A and B keep to their sides of it and of C.
 void keepSides(Scene& s, const Drag&) {
   const auto [a, b, c] = s.firstPoints<3>();
   const double y = boundaryOf(s);
   const double gap = reflects(s) ? kLeastGap : s.skalierenreal(kLeastGap);
+  const double waterBottom = s.skalierenganz(310);
   s.setPoints({{std::min(a.x, c.x - kLeastGap), std::min(a.y, y - gap)},
-               {std::max(b.x, c.x + kLeastGap), reflects(s) ? std::min(b.y, y - gap) : std::max(b.y, y + gap)},
+               {std::max(b.x, c.x + kLeastGap),
+                reflects(s) ? std::min(b.y, y - gap) : std::min(std::max(b.y, y + gap), waterBottom - kRoomForFish)},
                {c.x, y}});
 }
 
@@ -102,7 +107,7 @@ const Registration registration({
     .grid = Grid::Corner,
     .variants = {{"Reflexionsgesetz interaktiv", selectRadio(2)}},
     .start = placePoints,
-    .drag = keepSides,
+    .drag = allOf({keepSides, inPicture({1, 2}, kRoomForFish)}),
     .onRadio = placePoints,
 });
 

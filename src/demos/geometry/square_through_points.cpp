@@ -52,7 +52,7 @@ const Registration registration({
     .paint = quadratdurchvierpunktezeichnen,
     .start =
         [](Scene& s) {
-          s.setPoints({s.design(160, 140), s.design(270, 130), s.design(290, 230), s.design(230, 300)});
+          s.setPoints({s.design(160, 140), s.design(270, 130), s.design(290, 230), s.design(200, 280)});
         },
     .step = byRadio({swingY(1), swingX(1), swingY(2), swingX(2)}),
 });

@@ -8,8 +8,6 @@
 namespace base {
 namespace {
 
-constexpr ui::Color kThinLine{160, 168, 180};
-constexpr ui::Color kThickLine = ui::kBlack;
 constexpr ui::Color kCursor = ui::theme::kAccent;
 
 bool endsBlock(int index, int block, int count) {
@@ -111,7 +109,7 @@ void BoardView::drawGrid(ui::Canvas& canvas) const {
   const double size = cellSize();
   // Thin lines first, so that the thick ones cover where they cross.
   for (const bool thick : {false, true}) {
-    canvas.pen = thick ? ui::Pen{kThickLine, 3} : ui::Pen{kThinLine, 1};
+    canvas.pen = thick ? layout_.blockLine : layout_.line;
     for (int column = 0; column <= layout_.columns; ++column) {
       if (endsBlock(column, layout_.blockColumns, layout_.columns) != thick) continue;
       const double x = board.left + column * size;

@@ -36,7 +36,9 @@ class BoardView {
     int rows = 8;
     int blockColumns = 0;  ///< A thick line after every so many columns, as between the boxes of a sudoku.
     int blockRows = 0;
-    int margin = 12;  ///< Free pixels around the board, at least.
+    int margin = 12;                      ///< Free pixels around the board, at least.
+    ui::Pen line = {{160, 168, 180}, 1};  ///< The lines between cells.
+    ui::Pen blockLine = {ui::kBlack, 3};  ///< The lines around the board and between blocks.
   };
 
   BoardView(ui::Container& parent, const Layout& layout, const ui::Options& options = {});

@@ -1,7 +1,9 @@
 #include "games/programs.h"
 
+#include "games/tictactoe/tictactoe_window.h"
+
 namespace games {
 
-base::TopicPrograms topicPrograms() { return {}; }
+base::TopicPrograms topicPrograms() { return {base::modalProgram<Tftictac>(110)}; }
 
 }  // namespace games

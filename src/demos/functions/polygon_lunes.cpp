@@ -17,7 +17,13 @@ void noteAreas(TZeichenkontext& k, int corners, double radius) {
 void polygonmoendchenzeichnen(TZeichenkontext& k) {
   const int count = std::max(k.regler1, 3);
   const double radius = k.regler2 / 10.0;
-  const Circle circumcircle{k.bounds().center(), radius * kUnit};
+  // A semicircle reaches r·(cos(π/n) + sin(π/n)) from the centre. The whole figure keeps clear of the edges and of
+  // the card in a corner, so a large radius is drawn smaller than a unit of 50 pixels.
+  constexpr double kMargin = 45;
+  const double reach = radius * (std::cos(kPi / count) + std::sin(kPi / count));
+  const double room = std::min(k.malbreite, k.malhoehe) / 2.0 - kMargin;
+  const double pixelsPerUnit = std::min(kUnit, std::max(room, 1.0) / reach);
+  const Circle circumcircle{k.bounds().center(), radius * pixelsPerUnit};
   const std::vector<Vec2> corners = regularPolygon(circumcircle, count);
 
   k.pen(kInk).fill(k.cb2an ? tint(kYellow, 0.75) : kWhite);

@@ -121,13 +121,14 @@ void planetengetriebezeichnen(TZeichenkontext& k) {
     k.pen(kOlive, kThin).fill(tint(kYellow, 0.7));
     k.polygon(regularPolygon({orbit.center, orbit.radius + kCarrierOverhang}, kPlanets, carrier));
   }
+  // The wheels lie on the carrier, so they are opaque: each keeps one colour where the carrier is behind it.
   if (k.cb1an) {
-    drawWheel(k, sun, kRed, glaze(kRed, 0.35));
+    drawWheel(k, sun, kRed, tint(kRed, 0.35));
     k.point(sun.center);
   }
   if (!k.cb2an) return;
   for (const Wheel& planet : planets) {
-    drawWheel(k, planet, kTeal, glaze(kTeal, 0.35));
+    drawWheel(k, planet, kTeal, tint(kTeal, 0.35));
     k.point(planet.center);
   }
 }

@@ -69,18 +69,48 @@ void drawSpatialAxes(TZeichenkontext& k, const Projection& project) {
   k.textschreiben(project(kImaginary, 0) + Vec2{0, 8}, "Im(z)", Anchor::Top);
 }
 
+/// The ribbon's width on either side of ζ(1/2 + i·t).
+Vec2 halfWidthAt(Vec2 value) { return Vec2{1, 1} * length(value) / 9; }
+
+/// How much the values must shrink, at most 1, for the ribbon to stay in the picture and below the name of the t axis.
+double fittingFactor(const Scene& s, const Projection& project, const std::vector<std::pair<double, Vec2>>& samples) {
+  constexpr double kMargin = 10;
+  constexpr double kBelowName = 35;
+  double factor = 1;
+  const auto limit = [&](double reach, double room) {
+    if (reach > 0) factor = std::min(factor, std::max(room, 0.0) / reach);
+  };
+  for (const auto& [t, value] : samples) {
+    const Vec2 axis = project({}, t);
+    for (const Vec2 edge : {value - halfWidthAt(value), value + halfWidthAt(value)}) {
+      const Vec2 offset = project(edge, t) - axis;
+      limit(offset.x, s.malbreite - kMargin - axis.x);
+      limit(-offset.x, axis.x - kMargin);
+      limit(-offset.y, axis.y - kBelowName);
+      limit(offset.y, s.malhoehe - kMargin - axis.y);
+    }
+  }
+  return factor;
+}
+
 void drawRibbon(TZeichenkontext& k, double last) {
   constexpr int kSamplesPerUnit = 20;
   const Projection project{{k.malbreite / 2, k.malhoehe - 90}, (k.malhoehe - 170) / last};
   drawSpatialAxes(k, project);
 
+  std::vector<std::pair<double, Vec2>> samples;
+  for (int sample = kSamplesPerUnit / 2; sample <= last * kSamplesPerUnit; ++sample) {
+    const double t = 1.0 * sample / kSamplesPerUnit;
+    samples.emplace_back(t, zeta(t) * k.regler2);
+  }
+  const double factor = fittingFactor(k, project, samples);
+
   std::vector<Vec2> curve;
   PointPair previousEdge;
   k.noPen().fill(tint(kTeal, 0.35)).leinwand().smooth = false;  // smoothing would leave seams between the pieces
-  for (int sample = kSamplesPerUnit / 2; sample <= last * kSamplesPerUnit; ++sample) {
-    const double t = 1.0 * sample / kSamplesPerUnit;
-    const Vec2 value = zeta(t) * k.regler2;
-    const Vec2 halfWidth = Vec2{1, 1} * length(value) / 9;
+  for (const auto& [t, unfitted] : samples) {
+    const Vec2 value = factor * unfitted;
+    const Vec2 halfWidth = halfWidthAt(value);
     const PointPair edge{project(value - halfWidth, t), project(value + halfWidth, t)};
     if (!curve.empty()) k.polygon({previousEdge[0], previousEdge[1], edge[1], edge[0]});
     previousEdge = edge;

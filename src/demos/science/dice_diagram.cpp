@@ -33,10 +33,24 @@ void throwBatch(Scene& s) {
   tally.zaehlanzahl += s.regler1;
 }
 
+/// Marks of the share on the y axis, for many bars, which have no room for their numbers.
+void drawShareScale(TZeichenkontext& k, const Box& area, double top) {
+  constexpr double kSteps[] = {0.005, 0.01, 0.02, 0.05, 0.1, 0.2};
+  constexpr double kMostMarks = 8;
+  const double step = *std::ranges::find_if(kSteps, [&](double step) { return top / step <= kMostMarks; });
+  k.pen(kInk).font(kInk, 9);
+  for (int mark = 1; mark * step <= top * (1 + 1e-9); ++mark) {
+    const double y = area.bottom - area.height() * mark * step / top;
+    k.linieint({area.left - 4, y}, {area.left, y});
+    k.textschreiben({area.left - 6, y}, zahlzutext(100 * mark * step, 1, 1), Anchor::Right);
+  }
+}
+
 void drawBars(TZeichenkontext& k, const Tally& tally, const Box& area) {
   const Device& device = deviceOf(k);
   const auto frequency = [&](long long count) { return 1.0 * count / std::max(tally.zaehlanzahl, 1LL); };
   const double top = std::max(frequency(std::ranges::max(tally.zaehltabelle)), device.crowded() ? 0.03 : 0.2);
+  if (device.crowded()) drawShareScale(k, area, top);
   const double width = area.width() / device.outcomes();
   for (int outcome = 1; outcome <= device.outcomes(); ++outcome) {
     const double share = frequency(tally.zaehltabelle[outcome]);

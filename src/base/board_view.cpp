@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/clock.h"
+#include "platform/ui/application.h"
 #include "platform/ui/panels.h"
 
 namespace base {
@@ -81,6 +83,18 @@ void BoardView::unmark(Cell cell) {
 void BoardView::clearMarks() {
   marks_.clear();
   invalidate();
+}
+
+bool BoardView::animate(int milliseconds, const std::function<void(double)>& frame) {
+  constexpr int kFrameMs = 15;
+  const std::int64_t start = platform::ticks();
+  for (double part = 0; part < 1;) {
+    part = milliseconds <= 0 ? 1 : std::min(1.0, static_cast<double>(platform::ticks() - start) / milliseconds);
+    frame(part);
+    invalidate();
+    if (!ui::wait(kFrameMs)) return false;
+  }
+  return true;
 }
 
 void BoardView::paint() {

@@ -73,6 +73,9 @@ class BoardView {
 
   /// Repaints the board from the event loop.
   void invalidate() { box_.invalidate(); }
+  /// Shows a move in steps: calls `frame` with the part of the time that has passed, rising to 1, and repaints after
+  /// each call while messages are handled. Paced by the clock. False, early, once the window has been closed.
+  bool animate(int milliseconds, const std::function<void(double)>& frame);
   /// For output, the window's own mouse handling and its size.
   ui::PaintBox& paintBox() { return box_; }
 

@@ -1,9 +1,10 @@
 #include "games/programs.h"
 
+#include "games/othello/othello_window.h"
 #include "games/tictactoe/tictactoe_window.h"
 
 namespace games {
 
-base::TopicPrograms topicPrograms() { return {base::modalProgram<Tftictac>(110)}; }
+base::TopicPrograms topicPrograms() { return {base::modalProgram<Tfothello>(108), base::modalProgram<Tftictac>(110)}; }
 
 }  // namespace games

@@ -11,6 +11,7 @@ namespace base {
 namespace {
 
 constexpr ui::Color kCursor = ui::theme::kAccent;
+constexpr ui::Color kTarget{40, 160, 72};
 
 bool endsBlock(int index, int block, int count) {
   return index == 0 || index == count || (block > 0 && index % block == 0);
@@ -23,6 +24,8 @@ BoardView::BoardView(ui::Container& parent, const Layout& layout, const ui::Opti
       box_(
           parent, [this] { paint(); }, options) {
   box_.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };
+  box_.onMouseMove = [this](const ui::MouseEvent& mouse) { carry(mouse); };
+  box_.onMouseUp = [this](const ui::MouseEvent& mouse) { release(mouse); };
   box_.onKeyDown = [this](ui::KeyEvent& event) { key(event); };
 }
 
@@ -66,7 +69,7 @@ std::optional<Cell> BoardView::cellAt(ui::Vec2 point) const {
 }
 
 void BoardView::setCursor(std::optional<Cell> cell) {
-  cursor_ = cell && contains(*cell) ? cell : std::nullopt;
+  cursor_ = layout_.cursor && cell && contains(*cell) ? cell : std::nullopt;
   invalidate();
 }
 
@@ -116,6 +119,7 @@ void BoardView::paint() {
     drawOver(canvas);
   }
   drawCursor(canvas);
+  drawCarried(canvas);
 }
 
 void BoardView::drawGrid(ui::Canvas& canvas) const {
@@ -144,16 +148,66 @@ void BoardView::drawCursor(ui::Canvas& canvas) const {
   canvas.rectangle(cellBox(*cursor_).inflated(-3));
 }
 
+void BoardView::lift(Cell cell, ui::Vec2 middle) {
+  lifted_ = cell;
+  liftedAt_ = middle;
+  invalidate();
+}
+
+void BoardView::putDown() {
+  lifted_.reset();
+  dragging_ = false;
+  invalidate();
+}
+
+void BoardView::drawCarried(ui::Canvas& canvas) const {
+  if (!lifted_) return;
+  const double size = cellSize();
+  if (dragging_) {
+    const std::optional<Cell> target = cellAt(liftedAt_);
+    if (target && canDrop && canDrop(*lifted_, *target)) {
+      canvas.pen = {kTarget, 3};
+      canvas.brush = ui::Brush::clear();
+      canvas.rectangle(cellBox(*target).inflated(-2));
+    }
+  }
+  if (!drawLifted) return;
+  const auto saved = canvas.save();
+  const ui::Vec2 half{size / 2, size / 2};
+  drawLifted(canvas, *lifted_, {liftedAt_ - half, liftedAt_ + half});
+}
+
 void BoardView::press(const ui::MouseEvent& mouse) {
   box_.setFocus();
-  const std::optional<Cell> cell = cellAt({static_cast<double>(mouse.x), static_cast<double>(mouse.y)});
+  const ui::Vec2 point{static_cast<double>(mouse.x), static_cast<double>(mouse.y)};
+  const std::optional<Cell> cell = cellAt(point);
   if (!cell) return;
   setCursor(cell);
+  if (mouse.button == ui::MouseButton::Left && !lifted_ && canLift && canLift(*cell)) {
+    dragging_ = true;
+    lift(*cell, point);
+    return;
+  }
   if (onPick) onPick(*cell, mouse.button);
+}
+
+void BoardView::carry(const ui::MouseEvent& mouse) {
+  if (!dragging_) return;
+  liftedAt_ = {static_cast<double>(mouse.x), static_cast<double>(mouse.y)};
+  invalidate();
+}
+
+void BoardView::release(const ui::MouseEvent& mouse) {
+  if (!dragging_) return;
+  const Cell from = *lifted_;
+  const std::optional<Cell> to = cellAt({static_cast<double>(mouse.x), static_cast<double>(mouse.y)});
+  putDown();
+  if (to && canDrop && canDrop(from, *to) && onDrop) onDrop(from, *to);
 }
 
 void BoardView::key(ui::KeyEvent& event) {
   const auto move = [&](int columns, int rows) {
+    if (!layout_.cursor) return;
     const Cell from = cursor_.value_or(Cell{});
     setCursor(Cell{std::clamp(from.column + columns, 0, layout_.columns - 1),
                    std::clamp(from.row + rows, 0, layout_.rows - 1)});

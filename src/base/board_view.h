@@ -29,6 +29,11 @@ struct Cell {
 ///   };
 ///   board_.onPick = [this](base::Cell cell, ui::MouseButton button) { toggle(cell); };
 ///   board_.onType = [this](base::Cell cell, std::string_view text) { enter(cell, text); };
+///
+/// A game whose pieces move sets `canLift`, `canDrop` and `onDrop`: a piece pressed with the left button follows
+/// the mouse until the button is released, and a release over a cell that `canDrop` accepts moves it there. While a
+/// piece is lifted, `lifted()` names its cell, which `drawCell` then draws empty, and `drawLifted` draws the piece at
+/// the mouse. A replay lifts a piece with `lift` and moves it in steps, waiting between them.
 class BoardView {
  public:
   struct Layout {
@@ -39,6 +44,7 @@ class BoardView {
     int margin = 12;                      ///< Free pixels around the board, at least.
     ui::Pen line = {{160, 168, 180}, 1};  ///< The lines between cells.
     ui::Pen blockLine = {ui::kBlack, 3};  ///< The lines around the board and between blocks.
+    bool cursor = true;                   ///< Clicks and arrows move a cursor, for games that take typed input.
   };
 
   BoardView(ui::Container& parent, const Layout& layout, const ui::Options& options = {});
@@ -71,6 +77,20 @@ class BoardView {
   /// A character typed at the cursor; Backspace, Delete and Space give an empty text.
   std::function<void(Cell, std::string_view)> onType;
 
+  /// Whether the piece in a cell may be picked up, and whether it may be put down in another.
+  std::function<bool(Cell)> canLift;
+  std::function<bool(Cell from, Cell to)> canDrop;
+  /// A lifted piece has been put down where `canDrop` allows it.
+  std::function<void(Cell from, Cell to)> onDrop;
+  /// Draws the lifted piece of a cell into a box of a cell's size around the point where it is carried.
+  std::function<void(ui::Canvas&, Cell, const ui::Box&)> drawLifted;
+
+  /// The cell whose piece is carried by the mouse or by a replay.
+  std::optional<Cell> lifted() const { return lifted_; }
+  /// Carries the piece of a cell with its middle at a point of the paint box, or sets it back down without a move.
+  void lift(Cell cell, ui::Vec2 middle);
+  void putDown();
+
   /// Repaints the board from the event loop.
   void invalidate() { box_.invalidate(); }
   /// Shows a move in steps: calls `frame` with the part of the time that has passed, rising to 1, and repaints after
@@ -84,11 +104,17 @@ class BoardView {
   void drawGrid(ui::Canvas& canvas) const;
   void drawCursor(ui::Canvas& canvas) const;
   void press(const ui::MouseEvent& mouse);
+  void carry(const ui::MouseEvent& mouse);
+  void release(const ui::MouseEvent& mouse);
+  void drawCarried(ui::Canvas& canvas) const;
   void key(ui::KeyEvent& event);
 
   Layout layout_;
   std::optional<Cell> cursor_;
   std::map<Cell, ui::Color> marks_;
+  std::optional<Cell> lifted_;
+  ui::Vec2 liftedAt_;
+  bool dragging_ = false;
   ui::PaintBox box_;
 };
 

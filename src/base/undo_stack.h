@@ -34,6 +34,9 @@ class UndoStack {
   bool canRedo() const { return current_ + 1 < states_.size(); }
   /// The moves made since the start and not taken back.
   std::size_t movesMade() const { return current_; }
+  /// The states kept, the start and those that can be made again included, for a list of moves or a replay.
+  std::size_t size() const { return states_.size(); }
+  const State& at(std::size_t index) const { return states_.at(index); }
 
   /// The state before; throws if there is none, as a disabled command should have prevented.
   const State& undo() {

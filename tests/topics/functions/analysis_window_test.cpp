@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/globals.h"
+#include "platform/files.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
 #include "plot/options.h"
@@ -67,6 +68,38 @@ TEST_F(AnalysisWindow, ZoomAndGridsChangeThePicture) {
   EXPECT_FALSE(plot::options.grid);
   driver.click("Millimetergitter");
   EXPECT_TRUE(plot::options.millimeterGrid);
+}
+
+TEST_F(AnalysisWindow, PolynomialCoefficientsGoToAFileAndComeBack) {
+  openPage(3);
+  EXPECT_THAT(driver.items("Ergebnisse"), Contains("  A(x) = (x -1)(x -3)(x + 2)"));
+  EXPECT_EQ(terms::termspeicher.terme[7], "X -1");
+  driver.set("B0", "2,5");
+  driver.key("Enter");
+  EXPECT_THAT(driver.message(), HasSubstr("B0 „2,5“ ist keine ganze Zahl"));
+  driver.click("OK");
+
+  const platform::TemporaryFolder folder;
+  const std::string path = folder.path("paar.kop");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  const platform::Lines saved = platform::readLines(path);
+  ASSERT_EQ(saved.size(), 18);
+  EXPECT_EQ(saved[8], "6");
+  EXPECT_EQ(saved[17], "2,5");
+
+  driver.click("Beispieldaten");
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_EQ(driver.text("A0"), "6");
+  EXPECT_EQ(driver.text("B0"), "2,5");
+
+  platform::writeLines(path, platform::Lines(19, "1"));
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_THAT(driver.message(), HasSubstr("höchstens 18 Zeilen"));
+  driver.click("OK");
+  EXPECT_EQ(driver.text("A0"), "6");
 }
 
 }  // namespace

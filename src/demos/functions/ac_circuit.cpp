@@ -28,10 +28,13 @@ struct Circuit {
 };
 
 Circuit circuitOf(const Scene& s) {
+  const bool kondensator = s.cb1an;
+  const bool spule = s.cb2an;
+
   const double omega = kFullTurn * std::max(s.regler4, 1);
   return {.resistance = 1.0 * std::max(s.regler1, 1),
-          .capacitive = s.cb1an ? 1e6 / (omega * std::max(s.regler2, 1)) : 0,
-          .inductive = s.cb2an ? omega * s.regler3 / 1e3 : 0};
+          .capacitive = kondensator ? 1e6 / (omega * std::max(s.regler2, 1)) : 0,
+          .inductive = spule ? omega * s.regler3 / 1e3 : 0};
 }
 
 /// An oscillating quantity; its amplitude is in pixels.
@@ -43,12 +46,15 @@ struct Phasor {
 };
 
 std::vector<Phasor> phasorsOf(const Scene& s, const Circuit& circuit) {
-  if (!s.cb1an && !s.cb2an) return {{"U", kBlue, kDial.radius}, {"I", kRed, circuit.current * kPixelsPerAmpere}};
+  const bool kondensator = s.cb1an;
+  const bool spule = s.cb2an;
+
+  if (!kondensator && !spule) return {{"U", kBlue, kDial.radius}, {"I", kRed, circuit.current * kPixelsPerAmpere}};
   const double pixelsPerOhm = circuit.current * kPixelsPerVolt;
   std::vector<Phasor> phasors{{"Ug", kBlue, kDial.radius, circuit.phase},
                               {"Ur", kRed, circuit.resistance * pixelsPerOhm}};
-  if (s.cb1an) phasors.push_back({"Uk", kGreen, circuit.capacitive * pixelsPerOhm, -kPi / 2});
-  if (s.cb2an) phasors.push_back({"Us", kMagenta, circuit.inductive * pixelsPerOhm, kPi / 2});
+  if (kondensator) phasors.push_back({"Uk", kGreen, circuit.capacitive * pixelsPerOhm, -kPi / 2});
+  if (spule) phasors.push_back({"Us", kMagenta, circuit.inductive * pixelsPerOhm, kPi / 2});
   return phasors;
 }
 
@@ -101,18 +107,21 @@ void listResistorAlone(TZeichenkontext& k, const Circuit& circuit) {
 }
 
 void listSeriesCircuit(TZeichenkontext& k, const Circuit& circuit) {
+  const bool kondensator = k.cb1an;
+  const bool spule = k.cb2an;
+
   ValueList given{k, kDial.center.y + kDial.radius + 40};
   given.messwertzeile("Spannung Ug", kVoltage, "V", kBlue);
   given.messwertzeile("Widerstand R", circuit.resistance, "V/A");
-  if (k.cb1an) given.messwertzeile("Kapazität C", k.regler2, "µF");
-  if (k.cb2an) given.messwertzeile("Induktivität L", k.regler3, "mH");
+  if (kondensator) given.messwertzeile("Kapazität C", k.regler2, "µF");
+  if (spule) given.messwertzeile("Induktivität L", k.regler3, "mH");
   given.messwertzeile("Frequenz", k.regler4, "Hz");
 
   ValueList found{k, 16};
-  if (k.cb1an) found.messwertzeile("Widerstand XC", circuit.capacitive, "V/A");
-  if (k.cb2an) found.messwertzeile("Widerstand XL", circuit.inductive, "V/A");
-  if (k.cb1an) found.messwertzeile("Spannung UC", circuit.current * circuit.capacitive, "V", kGreen);
-  if (k.cb2an) found.messwertzeile("Spannung UL", circuit.current * circuit.inductive, "V", kMagenta);
+  if (kondensator) found.messwertzeile("Widerstand XC", circuit.capacitive, "V/A");
+  if (spule) found.messwertzeile("Widerstand XL", circuit.inductive, "V/A");
+  if (kondensator) found.messwertzeile("Spannung UC", circuit.current * circuit.capacitive, "V", kGreen);
+  if (spule) found.messwertzeile("Spannung UL", circuit.current * circuit.inductive, "V", kMagenta);
   found.messwertzeile("Spannung UR", circuit.current * circuit.resistance, "V", kRed);
   found.messwertzeile("Stromstärke I", circuit.current, "A");
   found.messwertzeile("Phasenwinkel", toDegrees(circuit.phase), "°", kGray);
@@ -122,6 +131,9 @@ void listSeriesCircuit(TZeichenkontext& k, const Circuit& circuit) {
 
 /// The circuit diagram with the elements that are switched in.
 void drawSketch(TZeichenkontext& k) {
+  const bool kondensator = k.cb1an;
+  const bool spule = k.cb2an;
+
   const auto saved = k.leinwand().save();
   k.leinwand().translate({kWidth - 256, 16});
   k.pen(tint(kSilver, 0.7), kThin).fill(kWhite).leinwand().roundRect({0, 0, 240, 122}, 10);
@@ -135,22 +147,25 @@ void drawSketch(TZeichenkontext& k) {
   k.curve([](double t) { return Vec2{120 + 3 * t, 96 + 5 * std::sin(t)}; }, -kPi, kPi, 24);
   cutWire(56, 22, "R", kRed);
   k.rectangle({34, 34}, {78, 50});
-  if (k.cb1an) {
+  if (kondensator) {
     cutWire(120, 4, "C", kGreen);
     for (const int x : {116, 124}) k.linieint({x, 28}, {x, 56});
   }
-  if (k.cb2an) {
+  if (spule) {
     cutWire(184, 24, "L", kMagenta);
     for (const int x : {166, 178, 190, 202}) k.arc({{x, 42}, 6}, 0.0, kPi);
   }
 }
 
 void wechselstromkreiszeichnen(TZeichenkontext& k) {
+  const bool kondensator = k.cb1an;
+  const bool spule = k.cb2an;
+
   const Circuit circuit = circuitOf(k);
   k.fit(kWidth, kHeight);
   drawFrame(k);
   drawPhasors(k, phasorsOf(k, circuit));
-  (k.cb1an || k.cb2an ? listSeriesCircuit : listResistorAlone)(k, circuit);
+  (kondensator || spule ? listSeriesCircuit : listResistorAlone)(k, circuit);
   drawSketch(k);
 }
 

@@ -36,6 +36,8 @@ void fillArea(TZeichenkontext& k, const Polynomial& parabola, double from, doubl
 }
 
 void keplerparabel(TZeichenkontext& k) {
+  const bool werteAnzeigen = k.cb2an;
+
   const Vec2 a = toCoordinates(k, k.punktmenge[1]);
   const Vec2 b = toCoordinates(k, k.punktmenge[2]);
   const Vec2 c = toCoordinates(k, k.punktmenge[3]);
@@ -44,7 +46,7 @@ void keplerparabel(TZeichenkontext& k) {
   if (std::abs(k.punktmenge[1].x - k.punktmenge[2].x) <= kNarrowest) return;
   fillArea(k, *parabola, a.x, b.x);
   k.pen(kBlue, kThick).graph(*parabola, zero(k), {kUnit, kUnit});
-  if (!k.cb2an) return;
+  if (!werteAnzeigen) return;
 
   const double rule = std::abs(b.x - a.x) / 6 * (a.y + 4 * c.y + b.y);
   const double area = std::abs(parabola->integral(a.x, b.x));
@@ -68,6 +70,8 @@ void tabulateGivenPoints(TZeichenkontext& k) {
 }
 
 void keplerschefassregelzeichnen(TZeichenkontext& k) {
+  const bool achsenteilung = k.cb1an;
+
   const auto [a, b, c] = k.firstPoints<3>();
   const Vec2 sag = c - midpoint(a, b);
   const Vec2 d = a + sag;
@@ -75,7 +79,7 @@ void keplerschefassregelzeichnen(TZeichenkontext& k) {
   const Vec2 f{a.x, zero(k).y};
   const Vec2 g{b.x, zero(k).y};
 
-  if (k.achsenschalter) k.axes({.origin = zero(k), .step = k.cb1an ? Vec2{1, 1} : Vec2{}});
+  if (k.achsenschalter) k.axes({.origin = zero(k), .step = achsenteilung ? Vec2{1, 1} : Vec2{}});
   keplerparabel(k);
   k.pen(kInk, kThin).linieintversetzt(f, d);
   k.linieintversetzt(g, e);

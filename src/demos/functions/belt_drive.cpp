@@ -120,7 +120,9 @@ bool wheelsFit(const Scene& s) {
 }
 
 void keepWheelsApart(Scene& s, const Drag& drag) {
-  if (s.cb1an) s.punktmenge[1].y = s.punktmenge[2].y = s.mitte;
+  const bool achsenGleichHoch = s.cb1an;
+
+  if (achsenGleichHoch) s.punktmenge[1].y = s.punktmenge[2].y = s.mitte;
   if (!wheelsFit(s)) s.punktmenge[drag.point].x = drag.from.x;
 }
 

@@ -33,8 +33,10 @@ double penShare(const Scene& s) { return 1.0 * s.regler3 / std::max(s.regler2, 1
 
 /// Where the cross-bars sit, evenly spaced from the pin to the slider.
 std::vector<double> crossBarShares(const Scene& s) {
+  const bool querstaebe = s.cb1an;
+
   std::vector<double> shares;
-  for (int i = 0; s.cb1an && i < s.regler6; ++i) shares.push_back(1 - 1.0 * i / std::max(s.regler6 - 1, 1));
+  for (int i = 0; querstaebe && i < s.regler6; ++i) shares.push_back(1 - 1.0 * i / std::max(s.regler6 - 1, 1));
   return shares;
 }
 
@@ -53,25 +55,29 @@ void querstabspur(TZeichenkontext& k, double share) {
 }
 
 void querstabzeichnen(TZeichenkontext& k, const Rod& rod, double share) {
+  const bool staebeAlsLeisten = k.cb2an;
+
   const PointPair ends{rod.at(share, -k.regler4), rod.at(share, k.regler4)};
-  drawRods(k.pen(kInk, kThin), k.cb2an, {ends});
+  drawRods(k.pen(kInk, kThin), staebeAlsLeisten, {ends});
   for (const Vec2 dot : {ends[0], rod.at(share), ends[1]}) k.point(dot);
 }
 
 void berardkurvenzeichnen(TZeichenkontext& k) {
+  const bool staebeAlsLeisten = k.cb2an;
+
   const auto [a, b, c, d] = k.firstPoints<4>();
   const double angle = toRadians(k.regler1);
   const Vec2 pin = crankOf(k).at(-angle);
 
   k.pen(kGray, kThin).kreisrealversetzt(crankOf(k));
-  if (k.cb2an) k.stabzeichnen(tint(kTeal), c, d);
+  if (staebeAlsLeisten) k.stabzeichnen(tint(kTeal), c, d);
   k.geraderealversetzt(c, d);
   for (const double share : crossBarShares(k)) querstabspur(k, share);
   drawPath(k.pen(kRed, kThick), penShare(k), 0);
 
-  drawRods(k.pen(kBlue), k.cb2an, {{a, pin}});
+  drawRods(k.pen(kBlue), staebeAlsLeisten, {{a, pin}});
   if (const std::optional<Rod> rod = rodAt(k, angle)) {
-    drawRods(k, k.cb2an, {rodReaching(rod->slider, pin, penShare(k))});
+    drawRods(k, staebeAlsLeisten, {rodReaching(rod->slider, pin, penShare(k))});
     for (const double share : crossBarShares(k)) querstabzeichnen(k, *rod, share);
     k.point(rod->slider, "F");
     k.point(rod->at(penShare(k)), "G");

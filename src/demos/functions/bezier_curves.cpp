@@ -18,17 +18,21 @@ void scatterPoints(Scene& s) {
 }
 
 void bezierkurvezeichnen(TZeichenkontext& k) {
+  const bool tangenten = k.cb1an;
+  const bool kleinePunkte = k.cb2an;
+  const bool dickeKurve = k.cb3an;
+
   constexpr int kTableRows = 16;
   k.punktanzahl = 3 * std::clamp(k.regler1, 0, kMostSegments) + 1;
-  for (int first = 1; k.cb1an && first < k.punktanzahl; first += 3) {
+  for (int first = 1; tangenten && first < k.punktanzahl; first += 3) {
     k.pen(kGray, kThin).streckeversetzt(first, first + 1);
     k.streckeversetzt(first + 2, first + 3);
   }
   std::vector<Vec2> onScreen;
   for (const Vec2 point : k.points()) onScreen.push_back(k.shifted(point));
-  k.pen(kBlue, k.cb3an ? kThick : kThin).leinwand().polyBezier(onScreen);
+  k.pen(kBlue, dickeKurve ? kThick : kThin).leinwand().polyBezier(onScreen);
 
-  if (k.cb2an) {
+  if (kleinePunkte) {
     for (const Vec2 point : k.points()) k.pen(kInk, kThin).fill(kYellow).kreisrealversetzt(point, 2.5);
   } else {
     k.punktezeichnen();
@@ -62,6 +66,11 @@ void drawScheme(TZeichenkontext& k, std::vector<Vec2> level, double t) {
 }
 
 void bezierentstehungzeichnen(TZeichenkontext& k) {
+  const bool ganzeKurve = k.cb1an;
+  const bool dickeKurve = k.cb2an;
+  const bool konstruktion = k.cb3an;
+  const bool tVonMinus1Bis2 = k.cb4an;
+
   constexpr int kMostControls = 5;
   const double t = k.regler1 / 100.0;
   k.punktanzahl = std::min(k.selectedRadio() + 2, kMostControls);
@@ -71,9 +80,9 @@ void bezierentstehungzeichnen(TZeichenkontext& k) {
   const auto curve = [&](double s) { return bezierPoint(controls, s); };
 
   k.pen(kGray, kThin).polyline(controls);
-  k.pen(kBlue, k.cb2an ? kThick : kThin);
-  k.cb4an ? k.curve(curve, -1, 2) : k.curve(curve, 0, k.cb1an ? 1 : t);
-  if (k.cb3an) drawScheme(k, controls, t);
+  k.pen(kBlue, dickeKurve ? kThick : kThin);
+  tVonMinus1Bis2 ? k.curve(curve, -1, 2) : k.curve(curve, 0, ganzeKurve ? 1 : t);
+  if (konstruktion) drawScheme(k, controls, t);
   k.point(curve(t), "T", kBlue);
   k.punktezeichnen();
   for (int i = 1; i <= kMostControls; ++i) k.tabellenpunkt(0, i, pointName(i), i, Input::XY);

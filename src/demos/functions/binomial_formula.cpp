@@ -45,11 +45,13 @@ void seitenbeschriftung(TZeichenkontext& k, const Tile& tile, Vec2 middle, const
 }
 
 void teilrechteckzeichnen(TZeichenkontext& k, const Tile& tile, const Box& whole, double scale) {
+  const bool beschriftung = k.cb2an;
+
   if (tile.area.width() == 0 || tile.area.height() == 0) return;
   const Box area{whole.topLeft() + tile.area.topLeft() * scale, whole.topLeft() + tile.area.bottomRight() * scale};
   const ui::Brush hatch{tile.color, ui::BrushStyle::Horizontal};
   k.pen(kInk).fill(tile.hatched ? hatch : glaze(tile.color, 0.35)).rectangle(area.topLeft(), area.bottomRight());
-  if (!k.cb2an) return;
+  if (!beschriftung) return;
   k.font(kInk, 18);
   const bool fits = k.leinwand().textWidth(tile.name) < area.width() && k.leinwand().textHeight() < area.height();
   if (fits) k.textschreiben(area.center(), tile.name, Anchor::Center);
@@ -67,6 +69,8 @@ void noteValues(TZeichenkontext& k, double a, double b, bool sum) {
 }
 
 void binomischeformelzeichnen(TZeichenkontext& k) {
+  const bool werteAnzeigen = k.cb1an;
+
   constexpr double kLongestSide = 200;
   const int a = k.regler1;
   const int b = k.regler2;
@@ -76,7 +80,7 @@ void binomischeformelzeichnen(TZeichenkontext& k) {
   for (const Tile& tile : k.r1an ? tilesOfSum(a, b) : tilesOfDifference(a, b)) {
     teilrechteckzeichnen(k, tile, whole, scale);
   }
-  if (k.cb1an) noteValues(k, a / 10.0, b / 10.0, k.r1an);
+  if (werteAnzeigen) noteValues(k, a / 10.0, b / 10.0, k.r1an);
 }
 
 const Registration registration({

@@ -62,9 +62,11 @@ void drawTangentHexagon(TZeichenkontext& k, const Circumellipse& ellipse) {
 }
 
 void satzvonbrianchonzeichnen(TZeichenkontext& k) {
+  const bool sehnensechseck = k.cb1an;
+
   const Vec2 center = k.origin();
   const auto [a, b, c] = k.firstPoints<kFreePoints>();
-  if (k.cb1an) k.pen(kRed, kThin).polygon(k.points());
+  if (sehnensechseck) k.pen(kRed, kThin).polygon(k.points());
   if (const auto ellipse = circumellipse(center, a - center, b - center, c - center)) {
     drawTangentHexagon(k, *ellipse);
   } else {

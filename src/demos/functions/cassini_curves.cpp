@@ -48,28 +48,32 @@ void drawAltitudeTheorem(TZeichenkontext& k, const Cassini& curve, double radius
 }
 
 void cassinischekurvenzeichnen(TZeichenkontext& k) {
+  const bool dickeLinie = k.cb1an;
+  const bool hoehensatz = k.cb2an;
+  const bool hilfspunkte = k.cb3an;
+
   const auto [a, b, c] = k.firstPoints<3>();
   const Cassini curve{a, 2 * k.origin() - a, b.x - k.mitte};
   const double radius = distance(a, c);
   const auto meeting = curve.kreisschnittpunkte(radius);
 
   if (radius > 0) {
-    if (k.cb2an) drawAltitudeTheorem(k, curve, radius);
+    if (hoehensatz) drawAltitudeTheorem(k, curve, radius);
     k.pen(kBlue, kThin).noFill().kreisrealversetzt(a, radius);
     k.kreisrealversetzt(curve.partner(radius));
   }
-  drawCurve(k.pen(kRed, curveWidth(k.cb1an)), curve);
+  drawCurve(k.pen(kRed, curveWidth(dickeLinie)), curve);
 
   if (meeting) {
     const auto [upper, lower] = std::ranges::minmax(*meeting, {}, &Vec2::y);
     k.tabellenpunkt(0, 4, "S", lower);
     k.tabellenpunkt(0, 5, "T", upper);
-    if (k.cb3an) {
+    if (hilfspunkte) {
       k.point(lower, "S");
       k.point(upper, "T");
     }
   }
-  if (k.cb3an) {
+  if (hilfspunkte) {
     k.point(k.origin(), "M");
     k.point(curve.otherFocus, "G");
   }

@@ -58,16 +58,23 @@ std::optional<Parabola> parabolaThrough(Vec2 left, Vec2 right, Vec2 third) {
 std::string summand(double value) { return summandtext(value, 1, 2); }
 
 void parabelvergleichzeichnen(TZeichenkontext& k, const Catenary& chain, const Parabola& parabola) {
-  if (k.cb4an) k.pen(kRed).graph(parabola);
-  if (k.cb5an) k.pen(kMagenta).graph([&](double x) { return chain(x) - parabola(x); });
-  if (k.cb2an) k.note("y = " + base::polynomtext(std::array{parabola.c, parabola.b, parabola.a}), kRed);
+  const bool gleichungen = k.cb2an;
+  const bool vergleichsparabel = k.cb4an;
+  const bool differenzkurve = k.cb5an;
+
+  if (vergleichsparabel) k.pen(kRed).graph(parabola);
+  if (differenzkurve) k.pen(kMagenta).graph([&](double x) { return chain(x) - parabola(x); });
+  if (gleichungen) k.note("y = " + base::polynomtext(std::array{parabola.c, parabola.b, parabola.a}), kRed);
 }
 
 void drawChain(TZeichenkontext& k, const Catenary& chain, double left, double right) {
+  const bool kettenglieder = k.cb1an;
+  const bool ganzeKurve = k.cb3an;
+
   const auto at = [&](double x) { return k.fromUnits({x, chain(x)}); };
   k.pen(kBlue, kThick);
-  k.cb3an ? k.graph(chain) : k.curve(at, left, right);
-  if (!k.cb1an) return;
+  ganzeKurve ? k.graph(chain) : k.curve(at, left, right);
+  if (!kettenglieder) return;
   k.noPen().fill(kBlue);
   for (int length = 1; length <= k.regler1 / 10; ++length) {
     k.kreisrealversetzt(at(std::min(chain.advanced(left, length), right)), 4);
@@ -75,13 +82,15 @@ void drawChain(TZeichenkontext& k, const Catenary& chain, double left, double ri
 }
 
 void kettenliniezeichnen(TZeichenkontext& k) {
+  const bool gleichungen = k.cb2an;
+
   Vec2 left = k.toUnits(k.punktmenge[1]);
   Vec2 right = k.toUnits(k.punktmenge[2]);
   if (left.x > right.x) std::swap(left, right);
 
   if (const auto chain = hangChain(left, right, k.regler1 / 10.0)) {
     const std::string a = zahlzutext2(chain->a);
-    if (k.cb2an) k.note("y = " + a + " cosh(x/" + a + summand(chain->p) + ") " + summand(chain->q), kBlue);
+    if (gleichungen) k.note("y = " + a + " cosh(x/" + a + summand(chain->p) + ") " + summand(chain->q), kBlue);
     if (const auto parabola = parabolaThrough(left, right, chain->vertex()))
       parabelvergleichzeichnen(k, *chain, *parabola);
     drawChain(k, *chain, left.x, right.x);

@@ -76,6 +76,9 @@ void drawDirectrix(TZeichenkontext& k, const CentralConic& conic) {
 }
 
 void kegelschnittgroessenzeichnen(TZeichenkontext& k) {
+  const bool leitlinie = k.cb1an;
+  const bool groessenAnzeigen = k.cb3an;
+
   const auto [vertex, coVertex, focus] = k.firstPoints<3>();
   const CentralConic conic = conicOf(k);
   const Vec2 secondFocus = 2 * k.origin() - focus;
@@ -85,7 +88,7 @@ void kegelschnittgroessenzeichnen(TZeichenkontext& k) {
   k.geraderealversetzt(k.origin(), k.origin(0, 1));
   if (k.achsenschalter) k.achsenkreuz();
   kegelschnittkurvezeichnen(k, conic);
-  const bool withDirectrix = k.cb1an && conic.c > 0;
+  const bool withDirectrix = leitlinie && conic.c > 0;
   k.punktanzahl = withDirectrix ? kDirectrixHandle : kFocus;
   if (withDirectrix) drawDirectrix(k, conic);
   k.pen(kGreen).polyline({focus, p, secondFocus});
@@ -97,7 +100,7 @@ void kegelschnittgroessenzeichnen(TZeichenkontext& k) {
   k.point(coVertex, "B", kRed);
   k.point(focus, "F₁", kRed);
 
-  if (!k.cb3an) return;
+  if (!groessenAnzeigen) return;
   groessentextezeichnen(k, conic);
   k.note("PF₁ = " + zahlzutext2(distance(p, focus) / kUnit), kGreen);
   k.note("PF₂ = " + zahlzutext2(distance(p, secondFocus) / kUnit), kGreen);
@@ -144,12 +147,15 @@ void drawConfocalHyperbolas(TZeichenkontext& k, double c, double spacing) {
 }
 
 void konfokalekegelschnittezeichnen(TZeichenkontext& k) {
+  const bool ellipsen = k.cb1an;
+  const bool hyperbeln = k.cb2an;
+
   constexpr double kFamilyWidth = 0.95;
   const double c = k.pixelabstand(1, 2) / 2;
   k.pen(kBlue, kFamilyWidth).geraderealversetzt(k.origin(), k.origin(1, 0));
-  if (k.cb1an && c > kLeastFocalDistance && k.regler1 > 0) drawConfocalEllipses(k, c, k.regler1);
+  if (ellipsen && c > kLeastFocalDistance && k.regler1 > 0) drawConfocalEllipses(k, c, k.regler1);
   k.pen(kRed, kFamilyWidth).geraderealversetzt(k.origin(), k.origin(0, 1));
-  if (k.cb2an && c > kLeastFocalDistance && k.regler2 > 0) drawConfocalHyperbolas(k, c, k.regler2);
+  if (hyperbeln && c > kLeastFocalDistance && k.regler2 > 0) drawConfocalHyperbolas(k, c, k.regler2);
   k.point(k.origin(), "M");
   k.punktezeichnen({"F₁", "F₂"});
 }

@@ -42,7 +42,9 @@ void aussenquadratzeichnen(TZeichenkontext& k, Vec2 from, Vec2 to) {
 /// The squares between the division points and one end of each side.
 void drawFamily(TZeichenkontext& k, const std::vector<Side>& sides, Vec2 Side::*end, Color color,
                 ui::BrushStyle hatch) {
-  k.pen(color, kThin).fill(k.cb1an ? ui::Brush(color, hatch) : glaze(color, 0.3));
+  const bool schraffiert = k.cb1an;
+
+  k.pen(color, kThin).fill(schraffiert ? ui::Brush(color, hatch) : glaze(color, 0.3));
   double area = 0;
   for (const Side& side : sides) {
     aussenquadratzeichnen(k, side.*end, side.division);

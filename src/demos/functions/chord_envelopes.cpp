@@ -20,10 +20,12 @@ void forEachPair(const Scene& s, int factor, const std::function<void(Vec2, Vec2
 
 /// The envelope divides every chord in the ratio of the speeds of its ends.
 void drawEnvelope(TZeichenkontext& k, int factor) {
+  const bool dickeKurve = k.cb2an;
+
   if (std::abs(factor) == 1) return;
   const Circle circle = circleOf(k);
   const auto contact = [&](double t) { return lerp(circle.at(t), circle.at(factor * t), 1.0 / (factor + 1)); };
-  k.pen(kRed, k.cb2an ? kThick : kThin).curve(contact, 0, kFullTurn, 720);
+  k.pen(kRed, dickeKurve ? kThick : kThin).curve(contact, 0, kFullTurn, 720);
 }
 
 void drawDots(TZeichenkontext& k) {
@@ -32,19 +34,26 @@ void drawDots(TZeichenkontext& k) {
 }
 
 void kardioidenkonstruktionzeichnen(TZeichenkontext& k) {
+  const bool huellkurve = k.cb1an;
+  const bool punkte = k.cb3an;
+
   k.pen(kRed).kreisrealversetzt(circleOf(k));
   k.pen(tint(kBlue, 0.6), kThin);
   forEachPair(k, k.regler3, [&](Vec2 a, Vec2 b) { k.linieintversetzt(a, b); });
-  if (k.cb1an) drawEnvelope(k, k.regler3);
-  if (k.cb3an) drawDots(k);
+  if (huellkurve) drawEnvelope(k, k.regler3);
+  if (punkte) drawDots(k);
 }
 
 void astroidenkonstruktionzeichnen(TZeichenkontext& k) {
+  const bool duenneHuellkurve = k.cb1an;
+  const bool dickeHuellkurve = k.cb2an;
+  const bool punkte = k.cb3an;
+
   k.pen(tint(kBlue, 0.35), kThin);
   forEachPair(k, -k.regler3, [&](Vec2 a, Vec2 b) { k.geraderealversetzt(a, b); });
   k.pen(kBlue).kreisrealversetzt(circleOf(k));
-  if (k.cb1an || k.cb2an) drawEnvelope(k, -k.regler3);
-  if (k.cb3an) drawDots(k);
+  if (duenneHuellkurve || dickeHuellkurve) drawEnvelope(k, -k.regler3);
+  if (punkte) drawDots(k);
 }
 
 const Registration cardioid({

@@ -39,7 +39,9 @@ void moveFixedPoint(Scene& s) {
 
 /// On request the semi-axes take the offsets along, so that P runs on the base ellipse.
 void coupleOffsets(Scene& s, int slider, int) {
-  if (s.cb1an && slider <= 2) s.setSlider(slider + 2, s.slider(slider).position);
+  const bool pFolgtAUndB = s.cb1an;
+
+  if (pFolgtAUndB && slider <= 2) s.setSlider(slider + 2, s.slider(slider).position);
 }
 
 const Registration registration({

@@ -21,11 +21,13 @@ Action swingChosenPoint() { return byRadio({swingX(1), swingX(2), swingX(3)}); }
 Circle givenCircle(const Scene& s, int centre) { return {s.punktmenge[centre], s.pixelabstand(centre, centre + 1)}; }
 
 void kreisbildzeichnen(TZeichenkontext& k, const Circle& given, const char* name, int row) {
+  const bool dickeBildlinien = k.cb1an;
+
   constexpr double kThroughCentre = 2;  // pixels
   const Circle mirror = mirrorCircle(k);
   const Vec2 arm = given.center - mirror.center;
   k.pen(kBlue).kreisrealversetzt(given);
-  k.pen(kGreen, curveWidth(k.cb1an));
+  k.pen(kGreen, curveWidth(dickeBildlinien));
 
   if (std::abs(length(arm) - given.radius) <= kThroughCentre && arm != Vec2{}) {
     const auto nearest = inverted(given.center + normalized(arm) * given.radius, mirror);
@@ -60,10 +62,12 @@ void tabulateFirstCircle(TZeichenkontext& k) {
 }
 
 void kreisinversionkreiszeichnen(TZeichenkontext& k) {
-  k.punktanzahl = k.cb2an ? 5 : 3;
+  const bool zweiterKreis = k.cb2an;
+
+  k.punktanzahl = zweiterKreis ? 5 : 3;
   drawMirrorCircle(k);
   kreisbildzeichnen(k, givenCircle(k, 2), "X", 3);
-  if (k.cb2an) kreisbildzeichnen(k, givenCircle(k, 4), "Y", 4);
+  if (zweiterKreis) kreisbildzeichnen(k, givenCircle(k, 4), "Y", 4);
   k.punktezeichnen({"O", "M", "P", "N", "Q"});
   k.tabellenpunkt(0, 1, "O", 1, Input::XY);
   k.cell(3, 1, zahlzutext4(k.regler1 / kUnit));
@@ -85,9 +89,11 @@ const Registration ofCircle({
 // The image of a straight line
 
 void drawImageOfLine(TZeichenkontext& k, const Line& line, const Circle& mirror) {
+  const bool dickeBildlinie = k.cb1an;
+
   constexpr double kThroughCentre = 0.5;  // pixels
   const Vec2 nearest = foot(mirror.center, line);
-  k.pen(kGreen, curveWidth(k.cb1an));
+  k.pen(kGreen, curveWidth(dickeBildlinie));
   if (distance(nearest, mirror.center) < kThroughCentre) return k.geraderealversetzt(line);
   // The nearest point of the line becomes the point of the image that is farthest from the centre of inversion.
   const Vec2 centre = midpoint(mirror.center, *inverted(nearest, mirror));

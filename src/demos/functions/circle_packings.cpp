@@ -29,24 +29,28 @@ Packing readPacking(const std::vector<std::string>& list, int count, bool graded
 namespace {
 
 void kreiseimkreiszeichnen(TZeichenkontext& k) {
+  const bool umkreis = k.cb1an;
+  const bool farbig = k.cb2an;
+  const bool beschriftung = k.cb3an;
+
   constexpr double kLeastNumberedRadius = 10;
   constexpr double kYellowHue = 48;
   constexpr double kHueSpan = 180;  // on to blue
   const Circle container{k.bounds().center(), std::min(k.malbreite, k.malhoehe) / 2.0 - 30};
   const Packing packing = readPacking(k.datenliste(k.r2an ? "kreise2" : "kreise"), k.regler1, k.r2an);
 
-  if (k.cb1an) k.pen(kBlue, kThick).kreisreal(container.center, container.radius + kThick / 2);
+  if (umkreis) k.pen(kBlue, kThick).kreisreal(container.center, container.radius + kThick / 2);
   k.pen(kInk, kThin);
   int number = k.regler1;
   for (const Circle& circle : packing) {
     const Vec2 center = container.center - punktdrehen(circle.center, {}, toRadians(k.regler2)) * container.radius;
     const double radius = circle.radius * container.radius;
-    if (k.cb2an) k.fill(Color::fromHsv(kYellowHue + kHueSpan * (number - 1) / k.regler1, 0.5, 0.98));
+    if (farbig) k.fill(Color::fromHsv(kYellowHue + kHueSpan * (number - 1) / k.regler1, 0.5, 0.98));
     k.kreisreal(center, radius);
-    if (k.cb3an && radius > kLeastNumberedRadius) k.zahlschreiben(center, number, Anchor::Center);
+    if (beschriftung && radius > kLeastNumberedRadius) k.zahlschreiben(center, number, Anchor::Center);
     --number;
   }
-  if (k.cb3an && !packing.empty()) k.note("Radius des 1. Kreises = " + zahlzutext(packing.back().radius, 1, 6));
+  if (beschriftung && !packing.empty()) k.note("Radius des 1. Kreises = " + zahlzutext(packing.back().radius, 1, 6));
 }
 
 const Registration registration({

@@ -28,9 +28,12 @@ void drawEquation(TZeichenkontext& k, const Circle& circle, Vec2 p) {
 }
 
 void kreisvektorformzeichnen(TZeichenkontext& k) {
+  const bool gleichung = k.cb1an;
+  const bool dickeLinie = k.cb2an;
+
   const Circle circle{k.punktmenge[1], k.regler2 / 2.0};
   const Vec2 p = circle.at(toRadians(k.regler1));
-  k.pen(kRed, curveWidth(k.cb2an)).fill(glaze(kRed, 0.05)).kreisrealversetzt(circle);
+  k.pen(kRed, curveWidth(dickeLinie)).fill(glaze(kRed, 0.05)).kreisrealversetzt(circle);
   k.pen(kBlue, kThick).arrow(k.origin(), circle.center);
   k.pen(kGreen, kThick).arrow(k.origin(), p);
   k.pen(kRed, kThick).arrow(circle.center, p);
@@ -38,7 +41,7 @@ void kreisvektorformzeichnen(TZeichenkontext& k) {
   k.punktezeichnen({"M"});
   k.tabellenpunkt(0, 1, "M", 1, Input::XY);
   k.tabellenpunkt(0, 2, "P", p);
-  if (k.cb1an) drawEquation(k, circle, p);
+  if (gleichung) drawEquation(k, circle, p);
 }
 
 const Registration registration({

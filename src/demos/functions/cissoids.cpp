@@ -26,6 +26,8 @@ void drawDoubledCube(TZeichenkontext& k, double r) {
 }
 
 void zissoidezeichnen(TZeichenkontext& k) {
+  const bool wuerfelverdopplung = k.cb3an;
+
   const double r = k.regler2;
   const Circle circle{k.origin(r), r};
   const auto onCircle = [&](double angle) { return circle.at(toRadians(180 - angle)); };
@@ -40,7 +42,7 @@ void zissoidezeichnen(TZeichenkontext& k) {
     k.pen(kBlue).kreisrealversetzt(circle);
     traceLocus(k, onCurve, {30, runningAngle(k).current, 330});
     k.pen(kTeal).linieintversetzt(k.origin(), onTangent(k.regler1));
-    if (k.cb3an) drawDoubledCube(k, r);
+    if (wuerfelverdopplung) drawDoubledCube(k, r);
     markPoints(k, {{"B", circle.center}, {"P", onTangent(k.regler1)}, {"Q", onCurve(k.regler1)}});
   }
   k.point(onCircle(k.regler1), "A");
@@ -57,16 +59,22 @@ PointPair geradekreisschnittpunkte(const Line& line, const Circle& circle) {
 /// Calls for a curve point for each point of the circle. Running along the circle, instead of turning the ray, leaves
 /// no gap where the ray touches it.
 void traceAlong(TZeichenkontext& k, const Circle& circle, const std::function<Vec2(Vec2)>& curvePoint) {
-  k.pen(kBlue, curveWidth(k.cb3an)).curve([&](double angle) { return curvePoint(circle.at(angle)); }, 0, kFullTurn);
+  const bool dickeKurve = k.cb3an;
+
+  k.pen(kBlue, curveWidth(dickeKurve)).curve([&](double angle) { return curvePoint(circle.at(angle)); }, 0, kFullTurn);
 }
 
 Line drawRay(TZeichenkontext& k, Vec2 pole) {
+  const bool strahl = k.cb1an;
+
   const Line ray{pole, pole + 200 * heading(toRadians(k.regler3))};
-  if (k.cb1an) k.pen(kGreen).geraderealversetzt(ray);
+  if (strahl) k.pen(kGreen).geraderealversetzt(ray);
   return ray;
 }
 
 void zissoidegeradekreiszeichnen(TZeichenkontext& k) {
+  const bool konstruktionspunkte = k.cb2an;
+
   const Circle circle{k.punktmenge[1], 1.0 * k.regler1};
   const Line line{k.punktmenge[2], k.punktmenge[3]};
   const Vec2 pole = k.punktmenge[4];
@@ -78,7 +86,7 @@ void zissoidegeradekreiszeichnen(TZeichenkontext& k) {
   const auto [r, s] = geradekreisschnittpunkte(ray, circle);
   const Vec2 t = crossingOf(ray, line);
   listPoints(k, 3, {{"R", r}, {"S", s}});
-  if (k.cb2an) {
+  if (konstruktionspunkte) {
     const auto curvePoints = {NamedPoint{"K", pole + r - t}, NamedPoint{"L", pole + s - t}};
     showPoints(k, {{"R", r}, {"S", s}, {"T", t}});
     markPoints(k, curvePoints);
@@ -89,6 +97,8 @@ void zissoidegeradekreiszeichnen(TZeichenkontext& k) {
 }
 
 void zissoidezweikreisezeichnen(TZeichenkontext& k) {
+  const bool konstruktionspunkte = k.cb2an;
+
   const Circle first{k.punktmenge[1], 1.0 * k.regler1};
   const Circle second{k.punktmenge[2], 1.0 * k.regler2};
   const Vec2 pole = k.punktmenge[3];
@@ -107,7 +117,7 @@ void zissoidezweikreisezeichnen(TZeichenkontext& k) {
                             NamedPoint{"N", pole + t - v}};
   listPoints(k, 3, circlePoints);
   listPoints(k, 6, curvePoints);
-  if (k.cb2an) {
+  if (konstruktionspunkte) {
     markPoints(k, circlePoints);
     markPoints(k, curvePoints);
   }

@@ -33,8 +33,10 @@ Vec2 onBranch(const Scene& s, Vec2 integrals, int side) {
 }
 
 void klothoidezeichnen(TZeichenkontext& k) {
+  const bool ganzeKurve = k.cb1an;
+
   const double parameter = k.regler1 / 10.0;
-  const double last = k.cb1an ? kLastParameter : parameter;
+  const double last = ganzeKurve ? kLastParameter : parameter;
   for (const int side : {-1, 1}) {
     std::vector<Vec2> branch = fresnelIntegrals(last);
     for (Vec2& point : branch) point = onBranch(k, point, side);

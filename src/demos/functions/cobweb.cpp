@@ -39,6 +39,8 @@ void listValues(TZeichenkontext& k, const std::vector<double>& values) {
 }
 
 void fixpunktiterationzeichnen(TZeichenkontext& k) {
+  const bool iterationswerte = k.cb1an;
+
   constexpr double kFar = 1e5;
   const Vec2 zero = k.punktmenge[1];
   const double unit = kLargestUnit / std::max(k.regler2, 1);
@@ -60,7 +62,7 @@ void fixpunktiterationzeichnen(TZeichenkontext& k) {
       treppenstrecke(k, place(x, i == 1 ? 0 : x), place(x, y));
       treppenstrecke(k, place(x, y), place(y, y));
     }
-    if (k.cb1an) listValues(k, values);
+    if (iterationswerte) listValues(k, values);
   }
   k.punktezeichnen({"O", "x"});
 }

@@ -8,13 +8,16 @@ namespace {
 constexpr double kPixelsPerUnit = 250;
 
 void komplexepotenzenzeichnen(TZeichenkontext& k) {
+  const bool einheitskreis = k.cb1an;
+  const bool endpunkte = k.cb2an;
+
   const double exponent = k.regler1 / 10.0;
   const int count = k.regler2;
   const double radius = 1 - (k.selectedRadio() - 1) / 10.0;
   const Circle numbers{k.origin(), kPixelsPerUnit * radius};
   const Circle powers{k.origin(), kPixelsPerUnit * std::pow(radius, exponent)};
   if (k.achsenschalter) k.axes({.origin = k.origin(), .step = Vec2{kUnit, kUnit} / kPixelsPerUnit, .yName = "iy"});
-  if (k.cb1an) k.pen(kBlue).kreisrealversetzt(k.origin(), kPixelsPerUnit);
+  if (einheitskreis) k.pen(kBlue).kreisrealversetzt(k.origin(), kPixelsPerUnit);
 
   std::vector<PointPair> segments;
   for (int i = 0; i < count; ++i) {
@@ -23,7 +26,7 @@ void komplexepotenzenzeichnen(TZeichenkontext& k) {
   }
   k.pen(kGreen, kThin);
   for (const auto& [number, power] : segments) k.linieintversetzt(number, power);
-  if (!k.cb2an) return;
+  if (!endpunkte) return;
   k.pen(kInk, kThin).fill(kYellow);
   for (const PointPair& ends : segments) {
     for (const Vec2 end : ends) k.kreisrealversetzt(end, 3);

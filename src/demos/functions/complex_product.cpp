@@ -37,11 +37,13 @@ void drawAngles(TZeichenkontext& k, const Construction& figure) {
 }
 
 void showConstruction(TZeichenkontext& k, const Construction& figure, const std::string& name) {
+  const bool hilfspunkte = k.cb1an;
+
   drawModuli(k, figure);
   drawAngles(k, figure);
   for (int row = 1; const Complex z : {figure.c, figure.d, figure.e, figure.f, figure.g}) {
     const std::string letter = pointName(row + 2);
-    if (k.cb1an) k.point(placeOf(k, z), letter);
+    if (hilfspunkte) k.point(placeOf(k, z), letter);
     tabulateComplex(k, 3, row++, letter, z);
   }
   k.point(placeOf(k, figure.product), name, kPurple);

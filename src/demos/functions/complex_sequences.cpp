@@ -9,10 +9,12 @@ namespace {
 
 /// Draws and tabulates the terms; the first one has the number `firstIndex`.
 void showTerms(TZeichenkontext& k, const std::vector<Complex>& terms, int firstIndex, Color lineColor) {
+  const bool gliederVerbinden = k.cb1an;
+
   constexpr int kRows = 5;
   std::vector<Vec2> places;
   for (const Complex z : terms) places.push_back(placeOf(k, z));
-  if (k.cb1an) k.pen(lineColor).polyline(places);
+  if (gliederVerbinden) k.pen(lineColor).polyline(places);
   for (int i = 0; i < std::ssize(terms); ++i) {
     k.point(places[i], {}, kBlue);
     if (i < 3 * kRows) tabulateComplex(k, i / kRows * 3, i % kRows + 1, "Z" + std::to_string(firstIndex + i), terms[i]);
@@ -31,8 +33,10 @@ std::vector<Complex> powersOf(Complex z, int count) {
 }
 
 void komplexezahlenfolgenzeichnen(TZeichenkontext& k) {
+  const bool einheitskreis = k.cb2an;
+
   drawGaussianAxes(k);
-  if (k.cb2an) k.pen(kGreen).kreisrealversetzt(k.origin(), k.zoomfaktor);
+  if (einheitskreis) k.pen(kGreen).kreisrealversetzt(k.origin(), k.zoomfaktor);
   showTerms(k, powersOf(complexAt(k, 1), k.regler1), 1, kSilver);
   k.punktezeichnen({"Z1"});
 }
@@ -53,10 +57,12 @@ void drawEllipse(TZeichenkontext& k, Complex term, Complex next, int n) {
 }
 
 void komplexefibonaccifolgenzeichnen(TZeichenkontext& k) {
+  const bool ellipsen = k.cb2an;
+
   const int n = std::max(k.regler1, 1);
   const std::vector<Complex> terms = fibonacciTerms(complexAt(k, 1), complexAt(k, 2), n);
   drawGaussianAxes(k);
-  if (k.cb2an && n >= 3) {
+  if (ellipsen && n >= 3) {
     drawEllipse(k.pen(kGreen), terms[0], terms[2], n);
     drawEllipse(k.pen(kTeal), terms[1], terms[3], n);
   }

@@ -62,11 +62,14 @@ void drawConic(TZeichenkontext& k, const QuadraticForm& conic) {
 }
 
 void kegelschnittzweigeradenzeichnen(TZeichenkontext& k) {
+  const bool auchFuerMinusLambda = k.cb1an;
+  const bool dickeKurven = k.cb2an;
+
   const auto [a, b, c, d] = k.firstPoints<4>();
   const LinearForm g = formThrough(k.toUnits(a), k.toUnits(b));
   const LinearForm h = formThrough(k.toUnits(c), k.toUnits(d));
-  drawConic(k.pen(kBlue, curveWidth(k.cb2an)), pencilMember(g, h, k.regler1));
-  if (k.cb1an) drawConic(k.pen(kRed, curveWidth(k.cb2an)), pencilMember(g, h, -k.regler1));
+  drawConic(k.pen(kBlue, curveWidth(dickeKurven)), pencilMember(g, h, k.regler1));
+  if (auchFuerMinusLambda) drawConic(k.pen(kRed, curveWidth(dickeKurven)), pencilMember(g, h, -k.regler1));
   k.pen(kMaroon, kThin).geraderealversetzt(a, b);
   k.geraderealversetzt(c, d);
   k.punktezeichnen();

@@ -20,9 +20,12 @@ bool seesEqualAngles(const Scene& s, Vec2 point) {
 }
 
 void kreisschnittpunktezeichnen(TZeichenkontext& k, const Circle& first, const Circle& second) {
+  const bool nurGleicheWinkel = k.cb1an;
+  const bool dickePunkte = k.cb2an;
+
   for (const Vec2 point : intersect(first, second).value_or(PointPair{kNowhere, kNowhere})) {
-    if (!k.bounds().contains(point) || (k.cb1an && !seesEqualAngles(k, point))) continue;
-    const double reach = k.cb2an ? 0.6 : 0;
+    if (!k.bounds().contains(point) || (nurGleicheWinkel && !seesEqualAngles(k, point))) continue;
+    const double reach = dickePunkte ? 0.6 : 0;
     k.leinwand().fillRect(Box::around(k.shifted(point), reach, reach), kBlue);
   }
 }
@@ -47,6 +50,8 @@ Vec2 hoehenschnittpunktberechnen(Vec2 a, Vec2 b, Vec2 c) {
 }
 
 void doppelhornkurvezeichnen(TZeichenkontext& k) {
+  const bool hoehen = k.cb3an;
+
   const Circle circle{k.punktmenge[1], k.pixelabstand(1, 2)};
   const Vec2 c = k.punktmenge[3];
   const Vec2 d = k.punktmenge[4];
@@ -60,7 +65,7 @@ void doppelhornkurvezeichnen(TZeichenkontext& k) {
     const std::array feet{foot(c, {d, p}), foot(d, {c, p}), foot(p, {c, d})};
     for (int i = 0; const Vec2 corner : {c, d, p}) {
       const Vec2 base = feet[i++];
-      if (!k.cb3an) continue;
+      if (!hoehen) continue;
       k.pen(kBlue, kThin).linieintversetzt(corner, base);
       k.point(base);
     }
@@ -71,6 +76,8 @@ void doppelhornkurvezeichnen(TZeichenkontext& k) {
 }
 
 void bernoulliquartikzeichnen(TZeichenkontext& k) {
+  const bool staebe = k.cb3an;
+
   const Circle fixed{k.origin(), 1.0 * k.regler2};
   const Circle crank{k.punktmenge[1], 1.0 * k.regler3};
   // The point of the fixed circle at the same height; not finite above and below that circle.
@@ -87,7 +94,7 @@ void bernoulliquartikzeichnen(TZeichenkontext& k) {
         k, [&](double angle) { return onCurve(crank.at(toRadians(angle)), side); }, runningAngle(k), kBlue);
   }
   for (const Vec2 end : {partner(p, -1), crank.center}) {
-    if (k.cb3an && isFinite(end)) k.pen(kOlive, kThin).stabzeichnen(glaze(kYellow, 0.4), end, p);
+    if (staebe && isFinite(end)) k.pen(kOlive, kThin).stabzeichnen(glaze(kYellow, 0.4), end, p);
   }
   for (const Vec2 end : {partner(p, -1), partner(p, 1), crank.center}) k.pen(kRed).linieintversetzt(p, end);
   markPoints(k, {{"", partner(p, 1)}, {"", partner(p, -1)}});
@@ -96,6 +103,8 @@ void bernoulliquartikzeichnen(TZeichenkontext& k) {
 }
 
 void bifoliumzeichnen(TZeichenkontext& k) {
+  const bool dritteKurve = k.cb3an;
+
   constexpr Vec2 kRight{1, 0}, kLeft{-1, 0}, kUp{0, -1};
   const Circle circle{k.punktmenge[1], k.pixelabstand(1, 2)};
   const Vec2 b = k.punktmenge[2];
@@ -109,14 +118,14 @@ void bifoliumzeichnen(TZeichenkontext& k) {
   k.pen(kBlue).kreisrealversetzt(midpoint(b, p), distance(b, p) / 2);
   k.pen(kInk).linieintversetzt(b, p);
   for (const Vec2 direction : {kRight, kLeft, kUp}) {
-    if (direction == kUp && !k.cb3an) continue;
+    if (direction == kUp && !dritteKurve) continue;
     traceLocus(
         k, [&](double angle) { return onCurve(angle, direction); }, runningAngle(k));
     k.pen(kInk).linieintversetzt(p, onCurve(k.regler1, direction));
   }
   showPoints(k, {{"P", p}, {"M", midpoint(b, p)}, {"X", onCurve(k.regler1, kRight)}, {"Y", onCurve(k.regler1, kLeft)}});
   listPoints(k, 3, {{"Z", onCurve(k.regler1, kUp)}}, 5);
-  if (k.cb3an) k.point(onCurve(k.regler1, kUp), "Z");
+  if (dritteKurve) k.point(onCurve(k.regler1, kUp), "Z");
   showHandles(k, {Input::XY, Input::XY});
 }
 

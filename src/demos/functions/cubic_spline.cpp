@@ -135,20 +135,25 @@ std::string termText(const Piece& piece) {
 }
 
 void splinesegmentezeichnen(TZeichenkontext& k, const std::vector<Piece>& pieces) {
+  const bool gleichungen = k.cb3an;
+
   k.pen(kBlue, kThick).graph([&](double x) {
     const auto next = std::find_if(pieces.begin() + 1, pieces.end(), [x](const Piece& p) { return p.start.x > x; });
     return next[-1](x);
   });
-  if (!k.cb3an) return;
+  if (!gleichungen) return;
   for (const Piece& piece : pieces) k.note("Y = " + termText(piece));
 }
 
 void kubischesplineszeichnen(TZeichenkontext& k) {
+  const bool endenExtrapoliert = k.cb1an;
+  const bool endenParabolisch = k.cb2an;
+
   k.setMax(1, std::max(k.punktanzahl, 1));
   std::vector<Vec2> nodes;
   for (const Vec2 point : k.points()) nodes.push_back(k.toUnits(point));
   if (nodes.size() >= kFewestNodes) {
-    const Ends ends = k.cb2an ? Ends::Parabolic : k.cb1an ? Ends::Extrapolated : Ends::Natural;
+    const Ends ends = endenParabolisch ? Ends::Parabolic : endenExtrapoliert ? Ends::Extrapolated : Ends::Natural;
     if (const auto pieces = spline(std::move(nodes), ends)) {
       splinesegmentezeichnen(k, *pieces);
     } else {

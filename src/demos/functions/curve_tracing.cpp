@@ -3,8 +3,11 @@
 namespace demos {
 
 void traceLocus(TZeichenkontext& k, const Locus& locus, const TraceRange& range, Color color) {
-  const double end = k.cb1an ? range.last : range.current;
-  if (end > range.first) k.pen(color, curveWidth(k.cb2an)).curve(locus, range.first, end);
+  const bool ganzeKurve = k.cb1an;
+  const bool dickeKurve = k.cb2an;
+
+  const double end = ganzeKurve ? range.last : range.current;
+  if (end > range.first) k.pen(color, curveWidth(dickeKurve)).curve(locus, range.first, end);
 }
 
 void markPoints(TZeichenkontext& k, std::initializer_list<NamedPoint> points) {

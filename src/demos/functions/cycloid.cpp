@@ -26,10 +26,12 @@ Roller rollerOf(const Scene& s) {
 }
 
 void drawWheel(TZeichenkontext& k, const Roller& roller, double x) {
+  const bool speichen = k.cb2an;
+
   const Circle rim{roller.center(x), roller.radius};
   k.pen(kInk).fill(glaze(kYellow, 0.45)).kreisrealversetzt(rim);
   k.pen(kGray, kThin);
-  if (k.cb2an) {
+  if (speichen) {
     for (const Vec2 end : regularPolygon(rim, k.regler3, roller.angle(x))) k.linieint(rim.center, end);
   }
   k.pen(kInk, kThick).linieint(rim.center, rim.center + heading(roller.angle(x)) * roller.reach);
@@ -37,13 +39,16 @@ void drawWheel(TZeichenkontext& k, const Roller& roller, double x) {
 }
 
 void zykloidezeichnen(TZeichenkontext& k) {
+  const bool ganzeKurve = k.cb1an;
+  const bool rollkreis = k.cb3an;
+
   const Roller roller = rollerOf(k);
   const double x = k.simulationszeit;
   const auto path = [&](double rolled) { return roller.pen(rolled); };
 
   props::drawGround(k, roller.groundY);
-  if (k.cb3an) drawWheel(k, roller, x);
-  if (k.cb1an) k.pen(kRed).curve(path, -roller.reach, k.malbreite + roller.reach);
+  if (rollkreis) drawWheel(k, roller, x);
+  if (ganzeKurve) k.pen(kRed).curve(path, -roller.reach, k.malbreite + roller.reach);
   if (x > -roller.reach) k.pen(kInk, kThick).curve(path, -roller.reach, x);
   k.point(roller.pen(x), "", kBlue);
 }

@@ -17,7 +17,10 @@ constexpr terms::SpecialFunction kRoutines[][3] = {{terms::kBesselJ0, terms::kBe
 
 Color colorOf(int order) { return std::array{kBlue, kGreen, kRed, kMaroon}[order % 4]; }
 Vec2 zeroOf(const Scene& s) { return s.origin(kOriginShift); }
-double unitOf(const Scene& s) { return kUnit * (s.cb2an ? 4 : 2); }
+double unitOf(const Scene& s) {
+  const bool doppelterMassstab = s.cb2an;
+  return kUnit * (doppelterMassstab ? 4 : 2);
+}
 
 std::optional<double> zylinderfunktionswert(const Scene& s, int order, double x) {
   const auto value = terms::specialValue(kRoutines[s.selectedRadio() - 1][std::min(order, 2)], x, order);
@@ -38,6 +41,9 @@ void writeCoordinates(TZeichenkontext& k, const std::string& x, const std::strin
 void moveA(Scene& s, double x) { s.punktmenge[1].x = zeroOf(s).x + x * unitOf(s); }
 
 void zylinderfunktionenzeichnen(TZeichenkontext& k) {
+  const bool ordnungen0BisN = k.cb1an;
+  const bool koordinatenVonB = k.cb3an;
+
   const Vec2 zero = zeroOf(k);
   const double unit = unitOf(k);
   Vec2& a = k.punktmenge[1];
@@ -46,7 +52,7 @@ void zylinderfunktionenzeichnen(TZeichenkontext& k) {
   const std::optional<double> y = zylinderfunktionswert(k, k.regler1, x);
 
   if (k.achsenschalter) zylinderachsenkreuz(k);
-  for (int order = k.cb1an ? 0 : k.regler1; order <= k.regler1; ++order) {
+  for (int order = ordnungen0BisN ? 0 : k.regler1; order <= k.regler1; ++order) {
     k.pen(colorOf(order), order == k.regler1 ? kThick : kNormal);
     k.graph([&](double at) { return zylinderfunktionswert(k, order, at).value_or(NAN); }, zero, {unit, unit});
   }
@@ -59,7 +65,7 @@ void zylinderfunktionenzeichnen(TZeichenkontext& k) {
 
   const std::string xText = zahlzutext4(x);
   const std::string yText = y ? zahlzutext4(*y) : "-";
-  if (k.cb3an) writeCoordinates(k, xText, yText);
+  if (koordinatenVonB) writeCoordinates(k, xText, yText);
   k.cells(0, 1, {"A", "", "0"});
   k.inputCell(1, 1, xText, moveA);
   k.cells(0, 2, {"B", "", yText});

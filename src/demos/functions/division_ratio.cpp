@@ -42,14 +42,18 @@ std::string teilvektortext(Vec2 from, Vec2 to) {
 }
 
 void showRatio(TZeichenkontext& k, Vec2 a, Vec2 b, Vec2 t) {
+  const bool skalaFuerT = k.cb1an;
+
   if (t.x == b.x) return k.note("Teilverhältnis t ist unendlich");
   const std::string ratio = "t = " + zahlzutext2((t.x - a.x) / (b.x - t.x));
-  const Vec2 above = t - Vec2{0, k.cb1an ? kTickHeight + 26 : 16};
+  const Vec2 above = t - Vec2{0, skalaFuerT ? kTickHeight + 26 : 16};
   k.note("Teilverhältnis " + ratio);
   k.font(kInk, 11, true).textschreiben(above, ratio, Anchor::Bottom);
 }
 
 void teilverhaeltniszeichnen(TZeichenkontext& k) {
+  const bool skalaFuerT = k.cb1an;
+
   constexpr Vec2 kApart{0, 1.5};  // both vectors stay visible where they overlap
   const auto [a, b, t] = k.firstPoints<3>();
   const Vec2 s = k.punktmenge[kPointS];
@@ -62,7 +66,7 @@ void teilverhaeltniszeichnen(TZeichenkontext& k) {
     k.tabellenpunkt(0, i + 1, name, i, Input::X);
     ++i;
   }
-  if (k.cb1an) drawRatioScale(k);
+  if (skalaFuerT) drawRatioScale(k);
   k.pen(kBlue, kThick).arrow(a - kApart, t - kApart);
   k.pen(kRed, kThick).arrow(t + kApart, b + kApart);
   k.note("Vektor AT " + teilvektortext(a, t), kBlue);

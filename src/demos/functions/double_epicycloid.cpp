@@ -30,17 +30,22 @@ std::array<Vec2, kArms + 1> joints(const Scene& s, const Pose& pose) {
 }
 
 void doppelepizykloidezeichnen(TZeichenkontext& k) {
+  const bool bahnVonC = k.cb1an;
+  const bool kreise = k.cb2an;
+  const bool staebe = k.cb3an;
+  const bool dickeBahn = k.cb4an;
+
   constexpr int kSamplesPerHalfTurn = 400;
   const Motion& motion = k.state<Motion>();
   const auto joint = joints(k, motion.now);
 
-  if (k.cb1an) {
+  if (bahnVonC) {
     const auto tip = [&](double angle) { return joints(k, turned(k, motion.pathStart, angle)).back(); };
-    k.pen(kRed, k.cb4an ? kThick : kThin).curve(tip, 0, k.regler7 * kPi, k.regler7 * kSamplesPerHalfTurn);
+    k.pen(kRed, dickeBahn ? kThick : kThin).curve(tip, 0, k.regler7 * kPi, k.regler7 * kSamplesPerHalfTurn);
   }
   for (int arm = 0; arm < kArms; ++arm) {
-    if (k.cb2an) k.pen(kBlue, kThin).kreisrealversetzt(joint[arm], distance(joint[arm], joint[arm + 1]));
-    if (k.cb3an) k.pen(kBrown, kThin).stabzeichnen(glaze(kYellow, 0.45), joint[arm], joint[arm + 1]);
+    if (kreise) k.pen(kBlue, kThin).kreisrealversetzt(joint[arm], distance(joint[arm], joint[arm + 1]));
+    if (staebe) k.pen(kBrown, kThin).stabzeichnen(glaze(kYellow, 0.45), joint[arm], joint[arm + 1]);
   }
   k.pen(kInk).polyline(joint);
   for (int i = 0; i <= kArms; ++i) k.point(joint[i], i == 0 ? "O" : pointName(i));

@@ -13,20 +13,25 @@ Vec2 crankPin(const Scene& s) { return crankOf(s).at(toRadians(s.regler1)); }
 
 /// Draws the guide of the sliders, and the ellipse into which `pen` maps the crank's circle.
 void drawGuideAndTrace(TZeichenkontext& k, double guideY, const std::function<Vec2(Vec2)>& pen) {
+  const bool ganzeEllipse = k.cb1an;
+  const bool dickeKurve = k.cb2an;
+
   if (!k.achsenschalter || guideY != k.mitte) k.pen(kInk, kThin).geraderealversetzt({0, guideY}, {1, guideY});
-  k.pen(kBlue, k.cb2an ? kThick : kThin);
-  k.curve([&](double t) { return pen(crankOf(k).at(t)); }, 0, k.cb1an ? kFullTurn : toRadians(k.regler1));
+  k.pen(kBlue, dickeKurve ? kThick : kThin);
+  k.curve([&](double t) { return pen(crankOf(k).at(t)); }, 0, ganzeEllipse ? kFullTurn : toRadians(k.regler1));
 }
 
 /// A rod as long as the crank leads to a slider and carries the pen beyond it.
 void ellipsographkurbelzeichnen(TZeichenkontext& k) {
+  const bool staebeAlsLeisten = k.cb3an;
+
   const Vec2 a = k.punktmenge[1];
   const auto slider = [&](Vec2 pin) { return Vec2{2 * pin.x - a.x, a.y}; };
   const auto pen = [&](Vec2 pin) { return lerp(pin, slider(pin), 1 + k.regler3 / 100.0); };
   const Vec2 p = crankPin(k);
 
   drawGuideAndTrace(k, a.y, pen);
-  drawRods(k.pen(kRed), k.cb3an, {{a, p}, {p, pen(p)}});
+  drawRods(k.pen(kRed), staebeAlsLeisten, {{a, p}, {p, pen(p)}});
   k.point(p, "P");
   k.point(slider(p), "C");
   k.point(pen(p), "D");
@@ -34,6 +39,8 @@ void ellipsographkurbelzeichnen(TZeichenkontext& k) {
 
 /// Two rods lead to sliders on the x axis. A rhombus on them stretches the crank's circle at right angles to it.
 void drawRhombusLinkage(TZeichenkontext& k) {
+  const bool staebeAlsLeisten = k.cb3an;
+
   const double share = k.regler3 / 100.0;
   const double rodLength = std::abs(k.punktmenge[1].y - k.mitte) + k.regler2;
   const auto pen = [&](Vec2 pin) { return lerp(pin, {pin.x, k.mitte}, 2 * share); };
@@ -45,7 +52,8 @@ void drawRhombusLinkage(TZeichenkontext& k) {
   const Vec2 f = lerp(p, d, share);
 
   drawGuideAndTrace(k, k.mitte, pen);
-  drawRods(k.pen(kRed), k.cb3an, {rodReaching(p, c, share), rodReaching(p, d, share), {e, pen(p)}, {f, pen(p)}});
+  drawRods(k.pen(kRed), staebeAlsLeisten,
+           {rodReaching(p, c, share), rodReaching(p, d, share), {e, pen(p)}, {f, pen(p)}});
   for (const auto& [name, joint] : {std::pair{"P", p}, {"C", c}, {"D", d}, {"E", e}, {"F", f}, {"Q", pen(p)}}) {
     k.point(joint, name);
   }

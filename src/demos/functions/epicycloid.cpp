@@ -45,11 +45,13 @@ void drawFixedGear(TZeichenkontext& k) {
 }
 
 void drawWheels(TZeichenkontext& k, const std::vector<Roller>& rollers, double angle) {
+  const bool zahnraeder = k.cb2an;
+
   k.pen(kBlue).fill(tint(kBlue, 0.08));
-  k.cb2an ? drawFixedGear(k) : k.kreisreal(kCenter, k.regler1);
+  zahnraeder ? drawFixedGear(k) : k.kreisreal(kCenter, k.regler1);
   k.pen(kOrange).fill(tint(kYellow, 0.45));
   for (const Roller& roller : rollers) {
-    if (k.cb2an) {
+    if (zahnraeder) {
       k.zahnradzeichnen(teethOf(roller.radius), roller.center(angle), roller.radius - 1, roller.gearPhase(angle));
     } else {
       k.kreisreal(roller.center(angle), roller.radius);

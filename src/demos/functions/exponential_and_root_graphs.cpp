@@ -47,20 +47,26 @@ std::string exponentialText(const Parameters& p) {
 }
 
 void exponentialfunktionzeichnen(TZeichenkontext& k) {
+  const bool ableitung = k.cb1an;
+  const bool nullstelle = k.cb2an;
+  const bool graphHervorheben = k.cb3an;
+  const bool umkehrfunktion = k.cb4an;
+  const bool spiegelgeradeYGleichX = k.cb5an;
+
   const Parameters p(k);
   const double rate = std::log(p.base) * p.factor;
   const auto power = [&](double x) { return std::exp(rate * (x + p.shift)); };
   const auto exponentialwert = [&](double x) { return power(x) + p.summand; };
 
   drawAxes(k);
-  if (k.cb5an) drawMirrorLine(k);
-  if (k.cb1an) drawGraph(k.pen(kGreen), [&](double x) { return rate * power(x); });
-  if (k.cb4an && p.invertible()) drawInverseGraph(k.pen(kRed), exponentialwert);
-  drawGraph(k.pen(kBlue, curveWidth(k.cb3an)), exponentialwert);
+  if (spiegelgeradeYGleichX) drawMirrorLine(k);
+  if (ableitung) drawGraph(k.pen(kGreen), [&](double x) { return rate * power(x); });
+  if (umkehrfunktion && p.invertible()) drawInverseGraph(k.pen(kRed), exponentialwert);
+  drawGraph(k.pen(kBlue, curveWidth(graphHervorheben)), exponentialwert);
 
   FormulaNotes notes;
   notes.add(exponentialText(p), kBlue);
-  if (k.cb2an && p.summand < 0 && p.invertible()) {
+  if (nullstelle && p.summand < 0 && p.invertible()) {
     const double root = std::log(-p.summand) / rate - p.shift;
     k.point(place(k, {root, 0}));
     notes.add("Nullstelle x = " + zahlzutext4(root));
@@ -70,28 +76,35 @@ void exponentialfunktionzeichnen(TZeichenkontext& k) {
 }
 
 void showLogarithm(TZeichenkontext& k, const Parameters& p, FormulaNotes& notes) {
+  const bool ableitung = k.cb1an;
+  const bool nullstelle = k.cb2an;
+  const bool graphHervorheben = k.cb3an;
+  const bool umkehrfunktion = k.cb4an;
+
   const auto logarithmusumkehrwert = [&](double x) { return std::pow(p.base, x - p.summand) / p.factor - p.shift; };
   const auto slope = [&](double x) {
     return p.factor * (x + p.shift) > 0 ? 1 / ((x + p.shift) * std::log(p.base)) : kUndefined;
   };
-  if (k.cb1an) drawGraph(k.pen(kGreen), slope);
-  if (k.cb4an) drawGraph(k.pen(kRed), logarithmusumkehrwert);
-  drawInverseGraph(k.pen(kBlue, curveWidth(k.cb3an)), logarithmusumkehrwert);
+  if (ableitung) drawGraph(k.pen(kGreen), slope);
+  if (umkehrfunktion) drawGraph(k.pen(kRed), logarithmusumkehrwert);
+  drawInverseGraph(k.pen(kBlue, curveWidth(graphHervorheben)), logarithmusumkehrwert);
 
   const std::string argument = zahlzutext2(p.factor) + " (x" + summandtext(p.shift, 1, 2) + ")";
   notes.add("y = log_{" + zahlzutext2(p.base) + "}(" + argument + ")" + summandtext(p.summand, 1, 2), kBlue);
   notes.add(std::string("Definitionsbereich: x ") + (p.factor < 0 ? "< " : "> ") + zahlzutext2(-p.shift));
-  if (!k.cb2an) return;
+  if (!nullstelle) return;
   const double root = logarithmusumkehrwert(0);
   k.point(place(k, {root, 0}));
   notes.add("Nullstelle = " + zahlzutext4(root));
 }
 
 void logarithmusfunktionzeichnen(TZeichenkontext& k) {
+  const bool spiegelgeradeYGleichX = k.cb5an;
+
   const Parameters p(k);
   FormulaNotes notes;
   drawAxes(k);
-  if (k.cb5an) drawMirrorLine(k);
+  if (spiegelgeradeYGleichX) drawMirrorLine(k);
   if (p.invertible()) {
     showLogarithm(k, p, notes);
   } else if (p.base > 0 && p.base != 1) {
@@ -131,6 +144,10 @@ std::string wurzeldefinitionsbereich(const Radicand& radicand) {
 }
 
 void wurzelfunktionzeichnen(TZeichenkontext& k) {
+  const bool ableitung = k.cb1an;
+  const bool graphHervorheben = k.cb2an;
+  const bool radikand = k.cb3an;
+
   const Radicand radicand{1.0 * k.regler1, 1.0 * k.regler2, 1.0 * k.regler3};
   const bool plusX = k.r2an;
   const bool timesX = k.r3an;
@@ -145,13 +162,13 @@ void wurzelfunktionzeichnen(TZeichenkontext& k) {
   };
 
   drawAxes(k);
-  if (k.cb3an) drawGraph(k.pen(kRed), radicand);
-  if (k.cb1an) drawGraph(k.pen(kGreen), slope);
-  drawGraph(k.pen(kBlue, curveWidth(k.cb2an)), wurzelwert);
+  if (radikand) drawGraph(k.pen(kRed), radicand);
+  if (ableitung) drawGraph(k.pen(kGreen), slope);
+  drawGraph(k.pen(kBlue, curveWidth(graphHervorheben)), wurzelwert);
   drawOrigin(k);
   k.note("y = √(" + radicand.text() + ")" + (plusX ? " + x" : timesX ? " · x" : ""), kBlue);
   k.note("DB: " + wurzeldefinitionsbereich(radicand));
-  if (k.cb3an) k.note("y = " + radicand.text(), kRed);
+  if (radikand) k.note("y = " + radicand.text(), kRed);
 }
 
 Program aboutMovableOrigin(Program program) {

@@ -49,10 +49,13 @@ std::vector<double> stepEnds(const Scene& s, const Parameters& p) {
 }
 
 void abrundungsfunktionzeichnen(TZeichenkontext& k) {
+  const bool dickeLinie = k.cb1an;
+  const bool gleichung = k.cb2an;
+
   constexpr double kShortestStep = 1e-9;
   const Parameters p = parameters(k, kFloorShiftSteps);
   const std::vector<double> ends = stepEnds(k, p);
-  const double width = curveWidth(k.cb1an);
+  const double width = curveWidth(dickeLinie);
   k.pen(kBlue, width).fill(kBlue);
   for (std::size_t i = 1; i < ends.size(); ++i) {
     if (ends[i] - ends[i - 1] < kShortestStep) continue;
@@ -61,7 +64,7 @@ void abrundungsfunktionzeichnen(TZeichenkontext& k) {
     k.linieintversetzt(start, k.fromUnits({ends[i], y}));
     k.kreisrealversetzt(start, width);  // the left end belongs to the step
   }
-  if (k.cb2an) k.note(equationText(p, "[", "]"), kBlue);
+  if (gleichung) k.note(equationText(p, "[", "]"), kBlue);
 }
 
 // The absolute value
@@ -99,9 +102,14 @@ void showZeros(TZeichenkontext& k, const Parameters& p) {
 }
 
 void betragsfunktionzeichnen(TZeichenkontext& k) {
+  const bool werteAnzeigen = k.cb1an;
+  const bool dickeLinie = k.cb2an;
+
   const Parameters p = parameters(k, kAbsoluteShiftSteps);
-  k.pen(kBlue, curveWidth(k.cb2an)).graph([&](double x) { return p.value([](double u) { return std::abs(u); }, x); });
-  if (!k.cb1an) return;
+  k.pen(kBlue, curveWidth(dickeLinie)).graph([&](double x) {
+    return p.value([](double u) { return std::abs(u); }, x);
+  });
+  if (!werteAnzeigen) return;
   k.note(equationText(p, "|", "|"), kBlue);
   if (p.d == 0) k.note("Scheitelpunkt " + punkttext(p.b, p.c));
   showZeros(k, p);

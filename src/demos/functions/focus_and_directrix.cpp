@@ -60,19 +60,23 @@ void drawDirectrix(TZeichenkontext& k, Color color) {
 
 /// The curve, and its points P and Q on the row of point 3.
 void drawConstruction(TZeichenkontext& k, const FocalConic& conic) {
+  const bool ganzeKurve = k.cb1an;
+  const bool dickeKurve = k.cb2an;
+  const bool zweiterTeil = k.cb3an;
+
   const Vec2 handle = k.punktmenge[3];
   drawDirectrix(k, kBlue);
   k.pen(kGreen).geraderealversetzt(handle, handle + Vec2{1, 0});
   if (conic.gap == 0) return;
 
-  k.pen(kRed, curveWidth(k.cb2an));
-  drawConic(k, conic, k.cb1an ? k.malhoehe + 1 : handle.y, k.cb3an);
+  k.pen(kRed, curveWidth(dickeKurve));
+  drawConic(k, conic, ganzeKurve ? k.malhoehe + 1 : handle.y, zweiterTeil);
   if (!conic.meetsRow(handle.y)) return;
 
   const Vec2 p = conic.nearPoint(handle.y);
   k.pen(kMaroon).linieintversetzt(conic.focus, p);
   k.pen(kMaroon, kThin).kreisrealversetzt(conic.focus, distance(conic.focus, p));
-  if (k.cb3an && !conic.isParabola()) {
+  if (zweiterTeil && !conic.isParabola()) {
     k.pen(kTeal).linieintversetzt(conic.focus, conic.across(p));
     k.point(conic.across(p), "Q");
   }
@@ -80,9 +84,11 @@ void drawConstruction(TZeichenkontext& k, const FocalConic& conic) {
 }
 
 void drawCentralConic(TZeichenkontext& k, const FocalConic& conic) {
+  const bool groessenAnzeigen = k.cb4an;
+
   drawConstruction(k, conic);
   k.point(conic.across(conic.focus), "F");
-  if (!k.cb4an) return;
+  if (!groessenAnzeigen) return;
   k.note("Halbachse a = " + zahlzutext2(conic.semiMajor() / kUnit));
   k.note("Exzentrizität e = " + zahlzutext2(distance(conic.focus, conic.center()) / kUnit));
 }
@@ -122,6 +128,9 @@ void kegelschnittkonstruktionzeichnen(TZeichenkontext& k) {
 // Four conics side by side
 
 void kegelschnittvergleichzeichnen(TZeichenkontext& k) {
+  const bool dickeKurven = k.cb1an;
+  const bool zweiterHyperbelast = k.cb2an;
+
   constexpr std::array kColors{kRed, kGreen, kBlue, kMagenta};
   if (k.punktmenge[1].x == k.punktmenge[2].x) return k.punktezeichnen();
 
@@ -129,8 +138,8 @@ void kegelschnittvergleichzeichnen(TZeichenkontext& k) {
   for (int i = 1; const Color color : kColors) {
     const FocalConic conic = conicOf(k, k.slider(i++).position);
     if (conic.eccentricity <= 0) continue;
-    k.pen(color, curveWidth(k.cb1an));
-    drawConic(k, conic, k.malhoehe + 1, conic.isEllipse() || k.cb2an);
+    k.pen(color, curveWidth(dickeKurven));
+    drawConic(k, conic, k.malhoehe + 1, conic.isEllipse() || zweiterHyperbelast);
     if (conic.isEllipse()) k.point(conic.across(conic.focus));
   }
   k.punktezeichnen();

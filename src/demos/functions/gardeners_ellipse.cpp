@@ -11,6 +11,9 @@ constexpr int kBeads = 30;
 constexpr double kPinRadius = 8;
 
 void drawTautRope(TZeichenkontext& k, double ropeLength) {
+  const bool seilMitPerlen = k.cb1an;
+  const bool spurDesStiftes = k.cb2an;
+
   const auto [left, right] = k.firstPoints<2>();
   const double c = distance(left, right) / 2;
   const double a = ropeLength / 2 - c;
@@ -20,9 +23,9 @@ void drawTautRope(TZeichenkontext& k, double ropeLength) {
   const double angle = toRadians(k.regler1);
   const Vec2 pen = penAt(angle);
 
-  if (k.cb2an) k.pen(kRed, kThick).curve(penAt, 0, angle);
+  if (spurDesStiftes) k.pen(kRed, kThick).curve(penAt, 0, angle);
   k.pen(kBlue).polyline({right, pen, left});
-  if (k.cb1an) {
+  if (seilMitPerlen) {
     k.fill(kBlue);
     Rope(left).straightTo(right).straightTo(pen).straightTo(left).drawDots(k, 0, ropeLength / kBeads);
   }

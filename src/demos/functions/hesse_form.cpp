@@ -34,20 +34,26 @@ void noteValues(TZeichenkontext& k, const LineStyle& style, Vec2 foot) {
 }
 
 void showLine(TZeichenkontext& k, const LineStyle& style) {
+  const bool dickeLinien = k.cb2an;
+  const bool werteAnzeigen = k.cb3an;
+
   const Vec2 foot = k.punktmenge[style.point];
   k.angleMark(k.origin(1), k.origin(), foot, style.normalColor, {}, style.arcRadius);
   k.pen(style.normalColor, kThick).linieintversetzt(k.origin(), foot);
-  k.pen(style.color, curveWidth(k.cb2an)).geraderealversetzt(lineWithFoot(k, foot));
+  k.pen(style.color, curveWidth(dickeLinien)).geraderealversetzt(lineWithFoot(k, foot));
   k.label(midpoint(k.origin(), foot), "p" + style.index, style.normalColor);
-  if (k.cb3an) noteValues(k, style, foot);
+  if (werteAnzeigen) noteValues(k, style, foot);
 }
 
 void hessescheformzeichnen(TZeichenkontext& k) {
-  k.punktanzahl = k.cb1an ? 2 : 1;
+  const bool zweiteGerade = k.cb1an;
+  const bool werteAnzeigen = k.cb3an;
+
+  k.punktanzahl = zweiteGerade ? 2 : 1;
   showLine(k, {1, kBlue, kGreen, 40, "", "Winkel", "Geradengleichung"});
-  if (k.cb1an) showLine(k, {2, kRed, kOrange, 50, "2", "Winkel 2", "Geradengleichung 2:"});
+  if (zweiteGerade) showLine(k, {2, kRed, kOrange, 50, "2", "Winkel 2", "Geradengleichung 2:"});
   const auto crossing = intersect(lineWithFoot(k, k.punktmenge[1]), lineWithFoot(k, k.punktmenge[2]));
-  if (k.cb1an && k.cb3an && crossing) {
+  if (zweiteGerade && werteAnzeigen && crossing) {
     k.note("Schnittpunkt " + coordinatesText(k, *crossing));
     k.point(*crossing);
   }

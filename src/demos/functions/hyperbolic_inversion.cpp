@@ -50,6 +50,8 @@ double inkStrength(const std::vector<HyperbolicLine>& lines) {
 }
 
 void hyperbolischeinversionzeichnen(TZeichenkontext& k) {
+  const bool eckpunkte = k.cb1an;
+
   const Circle disc = discOf(k);
   const double turn = bearing(disc.center, k.punktmenge[1]);
   k.setPoints(regularPolygon({disc.center, disc.radius * k.regler3 / 10}, cornersOf(k), turn));
@@ -62,7 +64,7 @@ void hyperbolischeinversionzeichnen(TZeichenkontext& k) {
     orthogonalkreiszeichnen(k, disc, lines[i], turn);
   }
   k.pen(kMaroon, kThick).noFill().kreisrealversetzt(disc);
-  if (k.cb1an) k.punktezeichnen();
+  if (eckpunkte) k.punktezeichnen();
 }
 
 void turnPolygon(Scene& s, const Drag& drag) {

@@ -62,17 +62,20 @@ std::string balanceText(double balance) {
 }
 
 void zinsdiagrammzeichnen(TZeichenkontext& k) {
+  const bool einfacheZinsen = k.cb1an;
+  const bool zinseszins = k.cb2an;
+
   const Diagram diagram = diagramOf(k);
   const double rate = k.regler1 / 400.0;
   const auto simple = [rate](int year) { return 1 + year * rate; };
   const auto compound = [rate](int year) { return std::pow(1 + rate, year); };
-  if (k.cb2an) drawGrowth(k, diagram, compound, kRed);
-  if (k.cb1an) drawGrowth(k, diagram, simple, kBlue);
+  if (zinseszins) drawGrowth(k, diagram, compound, kRed);
+  if (einfacheZinsen) drawGrowth(k, diagram, simple, kBlue);
   drawAxes(k, diagram);
 
   const Vec2 text{diagram.zero.x + 20, 55};
-  if (k.cb1an) k.font(kBlue, 12).textschreiben(text, "Zinsguthaben = " + balanceText(simple(diagram.years)));
-  if (k.cb2an) {
+  if (einfacheZinsen) k.font(kBlue, 12).textschreiben(text, "Zinsguthaben = " + balanceText(simple(diagram.years)));
+  if (zinseszins) {
     k.font(kRed, 12).textschreiben(text + Vec2{0, 24}, "Zinseszinsguthaben = " + balanceText(compound(diagram.years)));
   }
 }

@@ -41,7 +41,9 @@ std::optional<Polynomial> polynomkonstruktionzeichnen(TZeichenkontext& k, int co
 }
 
 void paintPolynomial(TZeichenkontext& k) {
-  polynomkonstruktionzeichnen(k, k.punktanzahl, k.cb1an);
+  const bool dickeLinie = k.cb1an;
+
+  polynomkonstruktionzeichnen(k, k.punktanzahl, dickeLinie);
   k.punktezeichnen();
   k.pointTable();
 }
@@ -86,14 +88,18 @@ void geradeparabelschnitt(TZeichenkontext& k, const Polynomial& parabola, const 
 }
 
 void paintParabola(TZeichenkontext& k) {
-  const auto parabola = polynomkonstruktionzeichnen(k, kParabolaPoints, k.cb3an);
-  const bool withLine = parabola && k.cb2an;
+  const bool werteAnzeigen = k.cb1an;
+  const bool geradeDE = k.cb2an;
+  const bool dickeLinien = k.cb3an;
+
+  const auto parabola = polynomkonstruktionzeichnen(k, kParabolaPoints, dickeLinien);
+  const bool withLine = parabola && geradeDE;
   k.punktanzahl = withLine ? kPointsWithLine : kParabolaPoints;
-  if (parabola && k.cb1an) noteVertexAndZeros(k, *parabola);
+  if (parabola && werteAnzeigen) noteVertexAndZeros(k, *parabola);
   if (withLine) {
     const Line line{k.punktmenge[4], k.punktmenge[5]};
-    k.pen(kRed, curveWidth(k.cb3an)).geraderealversetzt(line);
-    if (k.cb1an) geradeparabelschnitt(k, *parabola, line);
+    k.pen(kRed, curveWidth(dickeLinien)).geraderealversetzt(line);
+    if (werteAnzeigen) geradeparabelschnitt(k, *parabola, line);
   }
   k.punktezeichnen();
   k.pointTable();

@@ -53,16 +53,23 @@ void drawAnomalies(TZeichenkontext& k, const TwoCircles& ellipse, const Anomalie
 }
 
 void noteMeasures(TZeichenkontext& k, const TwoCircles& ellipse, const Anomalies& anomalies) {
+  const bool anomalien = k.cb3an;
+
   k.note("Halbachse a " + zahlzutext2(ellipse.outer.radius / kSmallUnit));
   k.note("Halbachse b " + zahlzutext2(ellipse.inner.radius / kSmallUnit));
   k.note("Exzentrizität " + zahlzutext2(ellipse.eccentricity()));
-  if (!k.cb3an) return;
+  if (!anomalien) return;
   k.note("exzentr. Anomalie E " + winkelzutext(anomalies.eccentric, 1, 2) + "°", kGreen);
   k.note("mittlere Anomalie M " + winkelzutext(anomalies.mean, 1, 2) + "°", kTeal);
   k.note("wahre Anomalie T " + winkelzutext(anomalies.trueOne, 1, 2) + "°", kOrange);
 }
 
 void ellipsenzweikreiskonstruktionzeichnen(TZeichenkontext& k) {
+  const bool ganzeEllipse = k.cb1an;
+  const bool dickeEllipse = k.cb2an;
+  const bool anomalien = k.cb3an;
+  const bool groessenAnzeigen = k.cb4an;
+
   const Vec2 center = k.origin();
   const TwoCircles ellipse{{center, distance(center, k.punktmenge[2])}, {center, distance(center, k.punktmenge[1])}};
   if (k.achsenschalter) k.axes({.origin = center, .step = Vec2{kUnit, kUnit} / kSmallUnit});
@@ -76,10 +83,11 @@ void ellipsenzweikreiskonstruktionzeichnen(TZeichenkontext& k) {
   const Vec2 r = ellipse.outer.at(angle);
   const Vec2 radiusEnd = k.r1an ? q : r;
 
-  if (k.cb3an) drawAnomalies(k, ellipse, anomalies);
+  if (anomalien) drawAnomalies(k, ellipse, anomalies);
   k.pen(kGreen).kreisrealversetzt(ellipse.inner);
   k.pen(kRed).kreisrealversetzt(ellipse.outer);
-  k.pen(kBlue, curveWidth(k.cb2an)).curve([&](double t) { return ellipse.at(t); }, 0, k.cb1an ? kFullTurn : angle);
+  k.pen(kBlue, curveWidth(dickeEllipse))
+      .curve([&](double t) { return ellipse.at(t); }, 0, ganzeEllipse ? kFullTurn : angle);
   k.pen(kGray, kThin).linieintversetzt({center.x, p.y}, p);
   k.linieintversetzt({p.x, center.y}, {p.x, radiusEnd.y});
   k.pen(kInk).linieintversetzt(center, radiusEnd);
@@ -90,9 +98,9 @@ void ellipsenzweikreiskonstruktionzeichnen(TZeichenkontext& k) {
   k.point(p, "P");
   k.point(center, "M");
   k.point(ellipse.focus(), "F");
-  if (k.cb3an) k.point(ellipse.outer.at(anomalies.mean), "X");
+  if (anomalien) k.point(ellipse.outer.at(anomalies.mean), "X");
   k.punktezeichnen();
-  if (k.cb4an) noteMeasures(k, ellipse, anomalies);
+  if (groessenAnzeigen) noteMeasures(k, ellipse, anomalies);
 }
 
 /// Point 1 stays left of the centre, point 2 right of it and at least as far away.
@@ -198,6 +206,9 @@ void writeOrbitTexts(TZeichenkontext& k, const Orbit& orbit, Vec2 planet) {
 }
 
 void keplerschegesetzezeichnen(TZeichenkontext& k) {
+  const bool groessenUndGesetz = k.cb1an;
+  const bool halbachsenUndWinkel = k.cb2an;
+
   constexpr double kPlanetRadius = 7;
   const Orbit orbit = largestOrbit(k);
   const Orbit second{orbit.sun, kHalfPeriodScale * orbit.a, eccentricityFrom(k.regler3)};
@@ -213,13 +224,13 @@ void keplerschegesetzezeichnen(TZeichenkontext& k) {
   }
   k.pen(kBlue, kThick).noFill().ellipse(orbit.center, orbit.a, orbit.b);
   if (k.r3an) k.pen(kBlue).ellipse(second.center, second.a, second.b);
-  if (k.cb2an) drawOrbitMeasures(k, orbit, planet);
+  if (halbachsenUndWinkel) drawOrbitMeasures(k, orbit, planet);
   k.pen(kMagenta).pfeil(orbit.sun, planet + normalized(orbit.sun - planet) * kPlanetRadius);
 
   drawSun(k, orbit.sun);
   drawBody(k, planet, kPlanetRadius, kRed, "Planet");
   if (k.r3an) drawBody(k, second.planet(2 * k.regler2 + 45), kPlanetRadius, kNavy, "Planet");
-  if (k.cb1an) writeOrbitTexts(k, orbit, planet);
+  if (groessenUndGesetz) writeOrbitTexts(k, orbit, planet);
 }
 
 const Registration twoCircles({

@@ -17,6 +17,10 @@ PointPair coupler(const Scene& s, double angle) {
 }
 
 void drawLinkage(TZeichenkontext& k) {
+  const bool ganzeKurve = k.cb1an;
+  const bool dickeKurve = k.cb2an;
+  const bool staebeAlsLeisten = k.cb3an;
+
   const auto [a, b] = k.firstPoints<2>();
   const double angle = toRadians(k.regler1);
   const double share = k.regler3 / 100.0;
@@ -26,9 +30,9 @@ void drawLinkage(TZeichenkontext& k) {
   };
   const auto [p, q] = coupler(k, angle);
 
-  k.pen(kRed, k.cb2an ? kThick : kThin).curve(pen, 0, k.cb1an ? kFullTurn : angle);
-  drawRods(k.pen(kBlue), k.cb3an, {{a, p}, {b, q}});
-  drawRods(k.pen(kGreen), k.cb3an, {rodReaching(p, q, share)});
+  k.pen(kRed, dickeKurve ? kThick : kThin).curve(pen, 0, ganzeKurve ? kFullTurn : angle);
+  drawRods(k.pen(kBlue), staebeAlsLeisten, {{a, p}, {b, q}});
+  drawRods(k.pen(kGreen), staebeAlsLeisten, {rodReaching(p, q, share)});
   int row = 0;
   for (const auto& [name, point] : {std::pair{"M", pen(angle)}, {"P", p}, {"Q", q}}) {
     k.point(point, name);

@@ -58,9 +58,11 @@ void drawVector(TZeichenkontext& k, Vec2 from, Vec2 to, std::string_view name, C
 }
 
 void geradevektorzeichnen(TZeichenkontext& k) {
+  const bool cGleichAPlusB = k.cb1an;
+
   const LinearFunction line{k.regler2 / kTenths, k.regler1 / kStepsPerUnit};
   const auto pointAt = [&](int steps) { return Vec2{steps / kStepsPerUnit, line(steps / kStepsPerUnit)}; };
-  const int stepsToC = k.cb1an ? k.regler3 + k.regler4 : k.regler6;
+  const int stepsToC = cGleichAPlusB ? k.regler3 + k.regler4 : k.regler6;
   const Vec2 a = pointAt(k.regler3);
   const Vec2 b = pointAt(k.regler3 + k.regler4) - a;
   const Vec2 c = pointAt(stepsToC);

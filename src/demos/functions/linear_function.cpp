@@ -46,19 +46,24 @@ void notePerpendicular(TZeichenkontext& k, const LinearFunction& f) {
 }
 
 void linearefunktionzeichnen(TZeichenkontext& k) {
+  const bool geradeHervorheben = k.cb1an;
+  const bool gleichungUndWerte = k.cb2an;
+  const bool anstiegsdreieck = k.cb3an;
+  const bool senkrechteDurchQ = k.cb4an;
+
   const LinearFunction f{.slope = k.regler2 / kUnit, .intercept = k.regler1 / kUnit};
   const double x = k.toUnits(k.punktmenge[1]).x;
   const Vec2 p{x, f(x)};
   k.punktmenge[1] = k.fromUnits(p);
-  k.punktanzahl = k.cb4an ? 2 : 1;
+  k.punktanzahl = senkrechteDurchQ ? 2 : 1;
 
-  if (k.cb4an) senkrechtezeichnen(k, f);
+  if (senkrechteDurchQ) senkrechtezeichnen(k, f);
   k.pen(kGreen, kThick).linieintversetzt(k.origin(), k.fromUnits({0, f.intercept}));
-  drawLinearFunction(k.pen(kInk, curveWidth(k.cb1an)), f);
-  if (k.cb3an) drawMeasures(k, f, p);
+  drawLinearFunction(k.pen(kInk, curveWidth(geradeHervorheben)), f);
+  if (anstiegsdreieck) drawMeasures(k, f, p);
   k.punktezeichnen({"P", "Q"});
-  if (k.cb2an) noteLine(k, f, p);
-  if (k.cb2an && k.cb4an) notePerpendicular(k, f);
+  if (gleichungUndWerte) noteLine(k, f, p);
+  if (gleichungUndWerte && senkrechteDurchQ) notePerpendicular(k, f);
 }
 
 const Registration registration({

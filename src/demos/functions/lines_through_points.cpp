@@ -36,13 +36,16 @@ void showIntersection(TZeichenkontext& k, bool withTexts) {
 // Intercept form
 
 void achsengeradezeichnen(TZeichenkontext& k, int first) {
+  const bool werteAnzeigen = k.cb2an;
+  const bool dickeLinien = k.cb3an;
+
   const Line line = lineFrom(k, first);
   const Color color = colorOf(first);
   const auto f = functionOfLine(k, line);
   const double inclination = f ? wrap(std::atan(f->slope), kPi) : kPi / 2;
   k.angleMark(line.a + heading(0), line.a, line.a + heading(inclination), color, {}, 22);
-  k.pen(color, curveWidth(k.cb3an)).geraderealversetzt(line);
-  if (!k.cb2an) return;
+  k.pen(color, curveWidth(dickeLinien)).geraderealversetzt(line);
+  if (!werteAnzeigen) return;
   punktangabeschreiben(k, first);
   punktangabeschreiben(k, first + 1);
   k.note(f ? "Anstieg m = " + zahlzutext2(f->slope) : "Geradenanstieg ist unendlich", color);
@@ -53,11 +56,14 @@ void achsengeradezeichnen(TZeichenkontext& k, int first) {
 }
 
 void achsenabschnittsformzeichnen(TZeichenkontext& k) {
-  k.punktanzahl = k.cb1an ? 4 : 2;
+  const bool zweiteGerade = k.cb1an;
+  const bool werteAnzeigen = k.cb2an;
+
+  k.punktanzahl = zweiteGerade ? 4 : 2;
   achsengeradezeichnen(k, 1);
-  if (k.cb1an) {
+  if (zweiteGerade) {
     achsengeradezeichnen(k, 3);
-    showIntersection(k, k.cb2an);
+    showIntersection(k, werteAnzeigen);
   }
   k.punktezeichnen();
   for (int i = 1; i <= 4; ++i) k.tabellenpunkt(0, i, pointName(i), i, i % 2 == 1 ? Input::X : Input::Y);
@@ -84,15 +90,18 @@ void geradenangabenschreiben(TZeichenkontext& k, const Line& line, Color color) 
 }
 
 void zweipunkteformzeichnen(TZeichenkontext& k) {
+  const bool werteAnzeigen = k.cb1an;
+  const bool dickeLinien = k.cb2an;
+
   for (int i = 1; i <= k.punktanzahl; ++i) {
     if (i <= 2) drawOrdinate(k, k.punktmenge[i], kGreen);
-    if (k.cb1an) punktangabeschreiben(k, i);
+    if (werteAnzeigen) punktangabeschreiben(k, i);
     if (i % 2 == 1) continue;
     const Line line = lineFrom(k, i - 1);
-    k.pen(colorOf(i), curveWidth(k.cb2an)).geraderealversetzt(line);
-    if (k.cb1an && line.a != line.b) geradenangabenschreiben(k, line, colorOf(i));
+    k.pen(colorOf(i), curveWidth(dickeLinien)).geraderealversetzt(line);
+    if (werteAnzeigen && line.a != line.b) geradenangabenschreiben(k, line, colorOf(i));
   }
-  if (k.cb1an && k.punktanzahl == 4) showIntersection(k, true);
+  if (werteAnzeigen && k.punktanzahl == 4) showIntersection(k, true);
   k.punktezeichnen();
   k.pointTable();
 }

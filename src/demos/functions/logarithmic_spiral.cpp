@@ -33,24 +33,29 @@ void fillTable(TZeichenkontext& k, const GoldenSpiral& spiral) {
 }
 
 void logarithmischespiralezeichnen(TZeichenkontext& k) {
+  const bool startflaecheFaerben = k.cb1an;
+  const bool spirale = k.cb2an;
+  const bool rechtecke = k.cb3an;
+  const bool dickeSpirale = k.cb4an;
+
   const GoldenSpiral spiral{k.origin(), 100.0 / std::max(k.regler1, 1)};
-  const int rectangles = k.cb3an ? k.regler2 : 0;
+  const int rectangles = rechtecke ? k.regler2 : 0;
   const auto [a, b, c, d] = spiral.rectangle(0);
 
   k.pen(kGray, kThin);
   for (int i = 1; i <= rectangles; ++i) k.polygon(spiral.rectangle(i));
-  if (k.cb1an) k.fill(glaze(kYellow, 0.6));
+  if (startflaecheFaerben) k.fill(glaze(kYellow, 0.6));
   k.pen(kInk).polygon({a, b, c, d});
   k.pen(kRed).noFill().polygon({a, b, c});
-  if (k.cb2an) {
+  if (spirale) {
     const double last = spiral.reaching(std::hypot(k.malbreite, k.malhoehe));
-    k.pen(kBlue, k.cb4an ? kThick : kThin).curve([&](double i) { return spiral.corner(i); }, 0, last);
+    k.pen(kBlue, dickeSpirale ? kThick : kThin).curve([&](double i) { return spiral.corner(i); }, 0, last);
   }
   for (int i = 1; i <= rectangles; ++i) {
     k.point(spiral.axisPoint(i + 1));
     k.point(spiral.corner(i));
   }
-  if (k.cb3an) {
+  if (rechtecke) {
     int name = 0;
     for (const Vec2 corner : {a, b, c, d}) k.point(corner, pointName(++name));
   }

@@ -37,6 +37,9 @@ void drawByColumns(TZeichenkontext& k, const RealFunction& f) {
 }
 
 void nichtdifferenzierbarefunktionzeichnen(TZeichenkontext& k) {
+  const bool teilfunktion = k.cb1an;
+  const bool summeHervorheben = k.cb2an;
+
   const auto wave = static_cast<Wave>(k.selectedRadio());
   const int last = wave == Wave::Triangle ? std::min(k.regler1, kLastTriangleWave) : k.regler1;
   const auto sum = [&](double x) {
@@ -44,8 +47,8 @@ void nichtdifferenzierbarefunktionzeichnen(TZeichenkontext& k) {
     for (int index = 0; index <= last; ++index) value += teilfunktionswert(wave, index, x);
     return value;
   };
-  if (k.cb1an) drawByColumns(k.pen(kRed, kThin), [&](double x) { return teilfunktionswert(wave, last, x); });
-  drawByColumns(k.pen(kBlue, curveWidth(k.cb2an)), sum);
+  if (teilfunktion) drawByColumns(k.pen(kRed, kThin), [&](double x) { return teilfunktionswert(wave, last, x); });
+  drawByColumns(k.pen(kBlue, curveWidth(summeHervorheben)), sum);
   k.note("Summierte Funktion", kBlue);
   k.note("Nächste Teilfunktion", kRed);
 }

@@ -15,6 +15,10 @@ std::string productText(double factor, double first, double second) {
 }
 
 void nullstellenformzeichnen(TZeichenkontext& k) {
+  const bool dickeLinie = k.cb1an;
+  const bool gleichungen = k.cb2an;
+  const bool ableitung = k.cb3an;
+
   const double factor = k.regler1 / kStepsOfFactor;
   const double first = k.toUnits(k.punktmenge[1]).x;
   const double second = k.toUnits(k.punktmenge[2]).x;
@@ -23,12 +27,12 @@ void nullstellenformzeichnen(TZeichenkontext& k) {
   parabola.addRoot(second);
   const Vec2 vertex{(first + second) / 2, parabola((first + second) / 2)};
 
-  if (k.cb3an) drawLinearFunction(k.pen(kRed), LinearFunction::through({vertex.x, 0}, 2 * factor));
-  k.pen(kBlue, curveWidth(k.cb1an)).graph(parabola);
+  if (ableitung) drawLinearFunction(k.pen(kRed), LinearFunction::through({vertex.x, 0}, 2 * factor));
+  k.pen(kBlue, curveWidth(dickeLinie)).graph(parabola);
   k.point(k.fromUnits(vertex), "S");
   k.punktezeichnen();
   for (const int i : {1, 2}) k.tabellenpunkt(0, i, pointName(i), i, Input::X);
-  if (!k.cb2an) return;
+  if (!gleichungen) return;
   k.note("Scheitelpunkt " + punkttext(vertex));
   k.note("Gleichung y = " + productText(factor, first, second), kBlue);
   k.note("Normalform y = " + normalFormText(parabola));

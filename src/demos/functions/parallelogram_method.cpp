@@ -64,13 +64,17 @@ void drawEllipsePoints(TZeichenkontext& k, const Frame& frame) {
 }
 
 void drawEllipseMethod(TZeichenkontext& k) {
+  const bool ellipseAnzeigen = k.cb1an;
+  const bool strahlenRechts = k.cb2an;
+  const bool strahlenLinks = k.cb3an;
+
   const Frame frame = ellipseFrame(k);
-  if (k.cb2an) drawEllipseRays(k.pen(kRightRays, kRayWidth), frame, 1);
-  if (k.cb3an) drawEllipseRays(k.pen(kLeftRays, kRayWidth), frame, -1);
+  if (strahlenRechts) drawEllipseRays(k.pen(kRightRays, kRayWidth), frame, 1);
+  if (strahlenLinks) drawEllipseRays(k.pen(kLeftRays, kRayWidth), frame, -1);
   k.pen(kRed).rectangle(frame.at(-1, -1), frame.at(1, 1));
   k.linieint(frame.at(-1, 0), frame.at(1, 0));
   const Vec2 semiAxes = frame.at(1, -0.5) - frame.zero;
-  if (k.cb1an) k.pen(kBlue, kThick).ellipse(frame.zero, semiAxes.x, semiAxes.y);
+  if (ellipseAnzeigen) k.pen(kBlue, kThick).ellipse(frame.zero, semiAxes.x, semiAxes.y);
   drawEllipseTicks(k, frame);
   drawEllipsePoints(k, frame);
 }
@@ -87,16 +91,20 @@ void drawParabolaRays(TZeichenkontext& k, const Frame& frame, int side) {
 }
 
 void parabelparallelogrammzeichnen(TZeichenkontext& k) {
+  const bool parabelAnzeigen = k.cb1an;
+  const bool strahlenRechts = k.cb2an;
+  const bool strahlenLinks = k.cb3an;
+
   const Frame frame{{k.malbreite / 2, k.malhoehe - 60}, k.punktmenge[1]};
   const Vec2 vertex = frame.zero;
   k.pen(kSilver).polyline({frame.at(-1, 0), frame.at(-1, 1), frame.at(1, 1), frame.at(1, 0)});
-  if (k.cb2an) drawParabolaRays(k.pen(kRightRays, kRayWidth), frame, 1);
-  if (k.cb3an) drawParabolaRays(k.pen(kLeftRays, kRayWidth), frame, -1);
+  if (strahlenRechts) drawParabolaRays(k.pen(kRightRays, kRayWidth), frame, 1);
+  if (strahlenLinks) drawParabolaRays(k.pen(kLeftRays, kRayWidth), frame, -1);
   k.pen(kInk).pfeil({20, vertex.y}, {k.malbreite - 20, vertex.y});
   k.pfeil(vertex + Vec2{0, 20}, {vertex.x, 20});
 
   const Vec2 unit{frame.corner.x - vertex.x, vertex.y - frame.corner.y};
-  if (k.cb1an && unit.x != 0) k.pen(kBlue, kThick).graph(square, vertex, unit);
+  if (parabelAnzeigen && unit.x != 0) k.pen(kBlue, kThick).graph(square, vertex, unit);
 
   const int n = divisions(k);
   for (int i = 1; i <= n; ++i) {

@@ -70,6 +70,9 @@ struct EggConstruction {
 };
 
 void granvilleeikurvenzeichnen(TZeichenkontext& k) {
+  const bool ganzeKurve = k.cb1an;
+  const bool innereKurven = k.cb3an;
+
   constexpr int kShells = 6;
   const auto shell = [&k](double share) {
     return [&k, share](double angle) { return EggConstruction(k, angle, share).x; };
@@ -77,8 +80,8 @@ void granvilleeikurvenzeichnen(TZeichenkontext& k) {
   k.pen(kGreen).geraderealversetzt(horizontalThrough(k.origin()));
   k.pen(kGray).kreisrealversetzt(k.punktmenge[3], k.pixelabstand(3, 4));
   k.kreisrealversetzt(k.punktmenge[1], k.pixelabstand(1, 2));
-  for (int i = 1; k.cb3an && i < kShells; ++i) {
-    k.pen(kBlue, kThin).curve(shell(1.0 * i / kShells), 0, k.cb1an ? 360 : k.regler1);
+  for (int i = 1; innereKurven && i < kShells; ++i) {
+    k.pen(kBlue, kThin).curve(shell(1.0 * i / kShells), 0, ganzeKurve ? 360 : k.regler1);
   }
   traceLocus(k, shell(1), runningAngle(k), kBlue);
 

@@ -40,13 +40,16 @@ void noteValues(TZeichenkontext& k) {
 }
 
 void ebenenachsenabschnittzeichnen(TZeichenkontext& k) {
+  const bool werteAnzeigen = k.cb1an;
+  const bool dickeLinien = k.cb2an;
+
   const auto [a, b, c] = k.firstPoints<3>();
   drawAxes(k);
   k.pen(kRed, kThin);
   for (const Line& trace : {Line{a, b}, Line{a, c}, Line{c, b}}) k.geraderealversetzt(trace);
-  k.pen(kBlue, curveWidth(k.cb2an)).fill(glaze(kBlue)).polygon({a, b, c});
+  k.pen(kBlue, curveWidth(dickeLinien)).fill(glaze(kBlue)).polygon({a, b, c});
   k.punktezeichnen();
-  if (k.cb1an) noteValues(k);
+  if (werteAnzeigen) noteValues(k);
 }
 
 void swingAlongXAxis(Scene& s) {

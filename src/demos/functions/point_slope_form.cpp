@@ -9,10 +9,12 @@ namespace {
 constexpr double kStepsOfSlope = 100;
 
 void drawSlopeTriangle(TZeichenkontext& k, Vec2 a, double slope) {
+  const bool dickeLinien = k.cb2an;
+
   const Vec2 corner = a + Vec2{kUnit, 0};
   const Vec2 top = corner - Vec2{0, kUnit * slope};
   k.noPen().fill(glaze(kRed, 0.12)).polygon({a, corner, top});
-  k.pen(kRed, curveWidth(k.cb2an)).polyline({a, corner, top});
+  k.pen(kRed, curveWidth(dickeLinien)).polyline({a, corner, top});
   if (slope == 0) return;
   k.font(kRed).textschreiben(midpoint(a, corner), "1", slope > 0 ? Anchor::Top : Anchor::Bottom);
   k.textschreiben(midpoint(corner, top) + Vec2{5, 0}, "m", Anchor::Left);
@@ -20,23 +22,29 @@ void drawSlopeTriangle(TZeichenkontext& k, Vec2 a, double slope) {
 
 void showLine(TZeichenkontext& k, const LinearFunction& line, const std::string& name, const std::string& zeroName,
               Color color) {
-  drawLinearFunction(k.pen(color, curveWidth(k.cb2an)), line);
-  if (!k.cb1an) return;
+  const bool werteAnzeigen = k.cb1an;
+  const bool dickeLinien = k.cb2an;
+
+  drawLinearFunction(k.pen(color, curveWidth(dickeLinien)), line);
+  if (!werteAnzeigen) return;
   k.note(name + " y = " + line.text(), color);
   if (const auto zero = line.zero()) k.note("Nullstelle " + zeroName + " = " + zahlzutext2(*zero), color);
 }
 
 void punktrichtungsformzeichnen(TZeichenkontext& k) {
+  const bool werteAnzeigen = k.cb1an;
+  const bool senkrechte = k.cb3an;
+
   const Vec2 a = k.toUnits(k.punktmenge[1]);
   const double slope = k.regler1 / kStepsOfSlope;
   drawOrdinate(k, k.punktmenge[1], kGreen);
   drawSlopeTriangle(k, k.punktmenge[1], slope);
-  if (k.cb1an) {
+  if (werteAnzeigen) {
     k.note("Punkt A " + punkttext(a));
     k.note("Anstieg m = " + zahlzutext2(slope));
   }
   showLine(k, LinearFunction::through(a, slope), "Geradengleichung", "x0", kBlue);
-  if (k.cb3an && slope != 0) showLine(k, LinearFunction::through(a, -1 / slope), "Senkrechte", "x1", kRed);
+  if (senkrechte && slope != 0) showLine(k, LinearFunction::through(a, -1 / slope), "Senkrechte", "x1", kRed);
   k.punktezeichnen();
   k.pointTable();
 }

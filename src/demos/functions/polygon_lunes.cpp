@@ -15,6 +15,9 @@ void noteAreas(TZeichenkontext& k, int corners, double radius) {
 }
 
 void polygonmoendchenzeichnen(TZeichenkontext& k) {
+  const bool flaecheninhalte = k.cb1an;
+  const bool farbig = k.cb2an;
+
   const int count = std::max(k.regler1, 3);
   const double radius = k.regler2 / 10.0;
   // A semicircle reaches r·(cos(π/n) + sin(π/n)) from the centre. The whole figure keeps clear of the edges and of
@@ -26,15 +29,15 @@ void polygonmoendchenzeichnen(TZeichenkontext& k) {
   const Circle circumcircle{k.bounds().center(), radius * pixelsPerUnit};
   const std::vector<Vec2> corners = regularPolygon(circumcircle, count);
 
-  k.pen(kInk).fill(k.cb2an ? tint(kYellow, 0.75) : kWhite);
+  k.pen(kInk).fill(farbig ? tint(kYellow, 0.75) : kWhite);
   for (int i = 0; i < count; ++i) {
     const Vec2 next = corners[(i + 1) % count];
     k.kreisreal(midpoint(corners[i], next), distance(corners[i], next) / 2);
   }
   k.fill(kWhite).kreisrealversetzt(circumcircle);
-  if (k.cb2an) k.fill(ui::Brush::radialGradient(circumcircle.center, circumcircle.radius, kNavy, tint(kBlue, 0.3)));
+  if (farbig) k.fill(ui::Brush::radialGradient(circumcircle.center, circumcircle.radius, kNavy, tint(kBlue, 0.3)));
   k.polygon(corners);
-  if (k.cb1an) noteAreas(k, count, radius);
+  if (flaecheninhalte) noteAreas(k, count, radius);
 }
 
 const Registration registration({

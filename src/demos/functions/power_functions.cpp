@@ -58,10 +58,12 @@ void drawTerms(TZeichenkontext& k, const Form& form, const std::vector<Curve>& c
 }
 
 void potenzfunktionzeichnen(TZeichenkontext& k) {
+  const bool dickeLinien = k.cb5an;
+
   const Form& form = kForms[std::min<int>(k.selectedRadio(), std::size(kForms)) - 1];
   const std::vector<Curve> curves = chosenCurves(k);
   for (const Curve& curve : curves) {
-    k.pen(curve.color, curveWidth(k.cb5an)).graph([&](double x) { return potenzwert(form, x, curve.exponent); });
+    k.pen(curve.color, curveWidth(dickeLinien)).graph([&](double x) { return potenzwert(form, x, curve.exponent); });
   }
   if (!curves.empty()) drawTerms(k, form, curves);
 }

@@ -38,13 +38,17 @@ Color primeColor(int rank) {
 }
 
 void drawCrossedOut(TZeichenkontext& k, const Box& cell, int number, Mark mark) {
-  const Color color = k.cb2an ? primeColor(mark.rank) : kSilver;
+  const bool primteilerZeigen = k.cb1an;
+  const bool farbig = k.cb2an;
+
+  const Color color = farbig ? primeColor(mark.rank) : kSilver;
   k.leinwand().fillRect(cell, tint(color, 0.3));
   const Box cross = cell.inflated(-2);
   k.pen(tint(color, 0.7), kThin).linieint(cross.topLeft(), cross.bottomRight());
   k.linieint({cross.left, cross.bottom}, {cross.right, cross.top});
   if (k.r1an)
-    k.font(k.cb2an ? kInk : kGray, 9).zahlschreiben(cell.center(), k.cb1an ? mark.prime : number, Anchor::Center);
+    k.font(farbig ? kInk : kGray, 9)
+        .zahlschreiben(cell.center(), primteilerZeigen ? mark.prime : number, Anchor::Center);
 }
 
 void drawRemaining(TZeichenkontext& k, const Box& cell, int number) {

@@ -73,9 +73,11 @@ void drawBeamAndLoad(TZeichenkontext& k, const Block& block, Vec2 carrier) {
 }
 
 void drawRope(TZeichenkontext& k, const Rope& rope) {
+  const bool seilmarken = k.cb1an;
+
   constexpr double kDotSpacing = 30;
   rope.draw(k.pen(kBlue));
-  if (k.cb1an) rope.drawDots(k.noPen().fill(kBlue), 0, kDotSpacing);
+  if (seilmarken) rope.drawDots(k.noPen().fill(kBlue), 0, kDotSpacing);
 }
 
 void drawForces(TZeichenkontext& k, const Block& block, bool threePulleys) {
@@ -92,6 +94,8 @@ void drawForces(TZeichenkontext& k, const Block& block, bool threePulleys) {
 }
 
 void losefesterollezeichnen(TZeichenkontext& k) {
+  const bool kraftpfeile = k.cb2an;
+
   const double scale = scaleOf(k);
   k.simulationszeit = limited(k.simulationszeit, 0, timeForPull(k, scale * kLongestPull));
   const double radius = radiusOf(k);
@@ -106,7 +110,7 @@ void losefesterollezeichnen(TZeichenkontext& k) {
     drawRope(k, block.lowerRope());
   }
   drawRope(k, block.mainRope());
-  if (k.cb2an) drawForces(k, block, threePulleys);
+  if (kraftpfeile) drawForces(k, block, threePulleys);
   k.setPoints({block.handle});
   k.punktezeichnen();
 }

@@ -31,11 +31,14 @@ Chase chaseUntil(const Scene& s, int degrees) {
 }
 
 void verfolgungskurvezeichnen(TZeichenkontext& k) {
+  const bool ganzeKurve = k.cb1an;
+  const bool dickeKurve = k.cb2an;
+
   const Chase chase = chaseUntil(k, k.regler1);
-  const double width = k.cb2an ? kThick : kThin;
+  const double width = dickeKurve ? kThick : kThin;
 
   k.pen(kGray).kreisrealversetzt(k.punktmenge[1], k.pixelabstand(1, 2));
-  if (k.cb1an) k.pen(tint(kBlue, 0.4), width).polyline(chaseUntil(k, kLongestChase).path);
+  if (ganzeKurve) k.pen(tint(kBlue, 0.4), width).polyline(chaseUntil(k, kLongestChase).path);
   k.pen(kBlue, width).polyline(chase.path);
   k.pen(kRed).linieintversetzt(chase.target, chase.path.back());
   k.point(chase.target, "P");

@@ -130,6 +130,11 @@ void noteSums(TZeichenkontext& k, double integral, double lower, double upper) {
 }
 
 void oberuntersummezeichnen(TZeichenkontext& k) {
+  const bool obersumme = k.cb1an;
+  const bool untersumme = k.cb2an;
+  const bool graphHervorheben = k.cb3an;
+  const bool flaecheninhalte = k.cb4an;
+
   const Diagram diagram(k);
   const int strips = std::max(k.regler1, 1);
   const bool labelled = strips <= kMostLabelledStrips;
@@ -139,10 +144,10 @@ void oberuntersummezeichnen(TZeichenkontext& k) {
   if (!diagram.valid()) return k.complain(base::errorText(kUndefinedOrNegative));
 
   const auto [lower, upper] = stripBounds(diagram, strips);
-  if (k.cb1an) summenrechteckezeichnen(k.pen(kRed, kThin).fill(tint(kRed, 0.15)), diagram, upper);
-  if (k.cb2an) summenrechteckezeichnen(k.pen(kGreen, kThin).fill(tint(kGreen, 0.2)), diagram, lower);
-  quadraturgraphzeichnen(k, diagram, k.cb3an);
-  if (!k.cb4an) return;
+  if (obersumme) summenrechteckezeichnen(k.pen(kRed, kThin).fill(tint(kRed, 0.15)), diagram, upper);
+  if (untersumme) summenrechteckezeichnen(k.pen(kGreen, kThin).fill(tint(kGreen, 0.2)), diagram, lower);
+  quadraturgraphzeichnen(k, diagram, graphHervorheben);
+  if (!flaecheninhalte) return;
   if (labelled) writeRectangleAreas(k, diagram, upper);
   noteSums(k, diagram.integral(), rectangleSum(diagram, lower), rectangleSum(diagram, upper));
 }
@@ -180,6 +185,8 @@ double drawPanel(TZeichenkontext& k, const Diagram& diagram, const Rule& rule, i
 }
 
 void quadraturverfahrenzeichnen(TZeichenkontext& k) {
+  const bool graphHervorheben = k.cb1an;
+
   const Diagram diagram(k);
   const Rule& rule = kRules[k.selectedRadio() - 1];
   const int strips = std::max(k.regler1, 1) * std::max(rule.span, 2);
@@ -189,7 +196,7 @@ void quadraturverfahrenzeichnen(TZeichenkontext& k) {
 
   double sum = 0;
   for (int first = 0; first < strips; first += rule.span) sum += drawPanel(k, diagram, rule, first, strips);
-  quadraturgraphzeichnen(k, diagram, k.cb1an);
+  quadraturgraphzeichnen(k, diagram, graphHervorheben);
   k.font(kBlue).textschreiben(diagram.point(0) - Vec2{4, 2}, "f(x)", Anchor::BottomRight);
 
   const double integral = diagram.integral();

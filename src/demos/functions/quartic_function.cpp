@@ -66,25 +66,31 @@ std::string punktzukomma(std::string_view text) { return platform::replaceAll(te
 
 void listPlaces(TZeichenkontext& k, const RealFunction& f, const std::string& name, std::vector<double> places,
                 Color color) {
+  const bool stellenMarkieren = k.cb3an;
+
   const Color ink = color == kYellow ? kInk : color;
   if (places.empty()) k.note("keine " + name, ink);
   std::ranges::sort(places);
   for (const double x : places) {
-    if (k.cb3an) k.point(k.fromUnits({x, f(x)}), {}, color);
+    if (stellenMarkieren) k.point(k.fromUnits({x, f(x)}), {}, color);
     k.note(name + " = " + punktzukomma(base::zahlzutextp(x, 1, 5)), ink);
   }
 }
 
 void funktion4gradeszeichnen(TZeichenkontext& k) {
+  const bool ableitung = k.cb1an;
+  const bool gleichungUndStellen = k.cb2an;
+  const bool graphHervorheben = k.cb4an;
+
   k.title = k.regler1 == 0 && k.regler2 != 0 ? "Allgemeine kubische Funktion" : "Funktion 4. Grades";
   // In whole hundredths the coefficients are exact, and so are multiple zeros.
   const Polynomial hundredfold{
       {1.0L * k.regler6, 1.0L * k.regler4, 1.0L * k.regler3, 1.0L * k.regler2, 1.0L * k.regler1}};
   const Polynomial slope = derivativeOf(hundredfold);
   const RealFunction polynomwert = [&](double x) { return hundredfold(x) / 100; };
-  if (k.cb1an) k.pen(kRed).graph([&](double x) { return slope(x) / 100; });
-  k.pen(kBlue, curveWidth(k.cb4an)).graph(polynomwert);
-  if (!k.cb2an) return;
+  if (ableitung) k.pen(kRed).graph([&](double x) { return slope(x) / 100; });
+  k.pen(kBlue, curveWidth(graphHervorheben)).graph(polynomwert);
+  if (!gleichungUndStellen) return;
 
   auto [zeros, touching] = zerosOf(hundredfold);
   zeros.insert(zeros.end(), touching.begin(), touching.end());

@@ -37,8 +37,10 @@ std::optional<Line> radicalAxis(const Scene& s, const CirclePair& pair) {
 }
 
 void potenzliniezeichnen(TZeichenkontext& k, const CirclePair& pair, const Line& axis) {
+  const bool gleichungen = k.cb3an;
+
   k.pen(pair.color).geraderealversetzt(axis);
-  if (!k.cb3an) return;
+  if (!gleichungen) return;
   const auto f = functionOfLine(k, axis);
   const std::string equation = f ? "Y = " + zahlzutext(f->slope, 1, 5) + "·X" + zahlmitvorzeichen(f->intercept, 1, 5)
                                  : "X = " + zahlzutext4(k.toUnits(axis.a).x);
@@ -70,20 +72,24 @@ void showRadicalCentre(TZeichenkontext& k) {
 }
 
 void kreislagebeziehungzeichnen(TZeichenkontext& k) {
-  k.punktanzahl = k.cb2an ? 3 : 2;
+  const bool potenzlinien = k.cb1an;
+  const bool dritterKreis = k.cb2an;
+  const bool gleichungen = k.cb3an;
+
+  k.punktanzahl = dritterKreis ? 3 : 2;
   for (int i = 1; i <= k.punktanzahl; ++i) {
     k.pen(kRed).fill(glaze(kRed, 0.06)).kreisrealversetzt(circleOf(k, i));
     k.tabellenpunkt(0, i, kCentreNames[i], i, Input::XY);
-    if (!k.cb3an) continue;
+    if (!gleichungen) continue;
     k.note("Kreis " + std::to_string(i) + ": " + kCentreNames[i] + " " + coordinatesText(k, k.punktmenge[i]));
   }
   for (const CirclePair& pair : kPairs) {
     const auto axis = radicalAxis(k, pair);
     if (!axis || pair.second > k.punktanzahl) continue;
-    if (k.cb1an) potenzliniezeichnen(k, pair, *axis);
+    if (potenzlinien) potenzliniezeichnen(k, pair, *axis);
     kreisschnitttabelle(k, pair, *axis);
   }
-  if (k.cb1an && k.cb2an) showRadicalCentre(k);
+  if (potenzlinien && dritterKreis) showRadicalCentre(k);
   k.punktezeichnen({kCentreNames[1], kCentreNames[2], kCentreNames[3]});
 }
 

@@ -39,6 +39,11 @@ void drawGround(TZeichenkontext& k, double top) {
 }
 
 void reuleauxraederzeichnen(TZeichenkontext& k) {
+  const bool achsbalken = k.cb1an;
+  const bool hoehenlinie = k.cb2an;
+  const bool bahnDerMitte = k.cb3an;
+  const bool brett = k.cb4an;
+
   const WheelPair wheels = wheelsOf(k);
   const double angle = toRadians(k.simulationszeit);
   const Vec2 rear = wheels.rear(angle);
@@ -51,12 +56,12 @@ void reuleauxraederzeichnen(TZeichenkontext& k) {
   };
 
   drawGround(k, wheels.groundY);
-  if (k.cb2an) k.pen(kBlue, kThin).linieint({-1, top}, {k.malbreite + 1, top});
-  if (k.cb1an) drawBar(rear.y + kBarHeight / 2);
-  if (k.cb4an) drawBar(top);
+  if (hoehenlinie) k.pen(kBlue, kThin).linieint({-1, top}, {k.malbreite + 1, top});
+  if (achsbalken) drawBar(rear.y + kBarHeight / 2);
+  if (brett) drawBar(top);
   for (const Vec2 center : {rear, front})
     k.pen(kGreen).fill(tint(kGreen, 0.3)).polygon(wheels.shape.outline(center, -angle));
-  if (k.cb3an) k.pen(kBlue).curve([&](double t) { return wheels.front(t); }, toRadians(kFirstDegrees), angle);
+  if (bahnDerMitte) k.pen(kBlue).curve([&](double t) { return wheels.front(t); }, toRadians(kFirstDegrees), angle);
   for (const Vec2 center : {rear, front}) k.point(center, "", kRed);
 }
 

@@ -23,14 +23,22 @@ struct FixedEllipse {
 };
 
 void drawTrace(TZeichenkontext& k, const FixedEllipse& fixed, double angle) {
+  const bool staebeAlsLeisten = k.cb1an;
+  const bool ganzeSpur = k.cb4an;
+
   const Vec2 bodyPoint = lerp(fixed.center, fixed.at(toRadians(k.regler2)), k.regler3 / 100.0);
   const auto pen = [&](double t) { return fixed.tangentenspiegelung(bodyPoint, t); };
-  k.pen(kRed, kThick).curve(pen, 0, k.cb4an ? kFullTurn : angle);
-  drawRods(k.pen(kInk), k.cb1an, {{fixed.rollingFocus(angle), pen(angle)}});
+  k.pen(kRed, kThick).curve(pen, 0, ganzeSpur ? kFullTurn : angle);
+  drawRods(k.pen(kInk), staebeAlsLeisten, {{fixed.rollingFocus(angle), pen(angle)}});
   k.point(pen(angle), "S");
 }
 
 void ellipsenabrollenzeichnen(TZeichenkontext& k) {
+  const bool staebeAlsLeisten = k.cb1an;
+  const bool tangente = k.cb2an;
+  const bool spurVonS = k.cb3an;
+  const bool ganzeSpur = k.cb4an;
+
   const auto [a, b] = k.firstPoints<2>();
   const FixedEllipse fixed{k.origin(), a, distance(k.origin(), b)};
   const double angle = toRadians(k.regler1);
@@ -39,9 +47,9 @@ void ellipsenabrollenzeichnen(TZeichenkontext& k) {
 
   k.pen(kBlue).fill(glaze(kBlue)).ellipse(fixed.center, fixed.major, fixed.minor);
   k.pen(kRed).fill(glaze(kRed, 0.12)).ellipse(midpoint(d, e), fixed.major, fixed.minor, bearing(d, e));
-  if (k.cb2an) k.pen(kGreen).geraderealversetzt(fixed.tangent(angle));
-  drawRods(k.pen(kRed), k.cb1an, {{a, d}});
-  if (k.cb3an || k.cb4an) drawTrace(k, fixed, angle);
+  if (tangente) k.pen(kGreen).geraderealversetzt(fixed.tangent(angle));
+  drawRods(k.pen(kRed), staebeAlsLeisten, {{a, d}});
+  if (spurVonS || ganzeSpur) drawTrace(k, fixed, angle);
   k.point(fixed.center, "O");
   k.point(fixed.otherFocus, "C");
   k.point(d, "D");

@@ -141,11 +141,13 @@ void iterationstabelle(TZeichenkontext& k, const Iteration& run) {
 
 /// The term, the start points and the latest iterates.
 void noteIteration(TZeichenkontext& k, const Iteration& run) {
+  const bool punkteAnzeigen = k.cb1an;
+
   if (run.diverged) return k.note("Die Iteration verlässt den Bereich von -6 bis 6.", kRed);
   k.note("Y = " + k.field(1).text, kBlue);
   const int count = static_cast<int>(run.points.size());
   const int latest = k.punktanzahl == 1 ? 5 : 2;
-  for (int i = 0; k.cb1an && i < count; ++i) {
+  for (int i = 0; punkteAnzeigen && i < count; ++i) {
     const Vec2 point = run.points[i];
     if (!isFinite(point) || (i >= k.punktanzahl && i < count - latest)) continue;
     k.note("P" + std::to_string(i) + "(" + zahlzutext(point.x, 1, 6) + " | " + zahlzutext(point.y, 1, 7) + ")");

@@ -14,12 +14,14 @@ std::vector<Vec2> spiralCorners(int count) {
 }
 
 void irrationalezahlenzeichnen(TZeichenkontext& k) {
+  const bool ohneHypotenusen = k.cb1an;
+
   const int n = std::max(k.regler1, 2);
   const Vec2 centre = k.origin();
   std::vector<Vec2> corners = spiralCorners(n);
   for (Vec2& corner : corners) corner = k.fromUnits(corner);
 
-  if (!k.cb1an) {
+  if (!ohneHypotenusen) {
     for (int i = 1; i < n; ++i) {
       k.noPen().fill(glaze(i % 2 == 0 ? kYellow : kOrange, 0.22)).polygon({centre, corners[i - 1], corners[i]});
       k.pen(kGray, kThin).linieintversetzt(centre, corners[i]);

@@ -27,14 +27,17 @@ std::string rootText(PolarNumber root) {
 }
 
 void einheitswurzelzeichnen(TZeichenkontext& k) {
+  const bool einheitskreis = k.cb1an;
+  const bool vieleck = k.cb2an;
+
   const int n = std::max(k.regler1, 1);
   const PolarNumber z = radicand(k);
   const double modulus = std::pow(z.modulus, 1.0 / n);
   const std::vector<Vec2> corners = regularPolygon({k.origin(), modulus * kPlaneUnit}, n, z.argument / n);
 
   if (k.achsenschalter) k.axes({.origin = k.origin(), .step = Vec2{1, 1} / kCellsPerUnit, .yName = "iy"});
-  if (k.cb1an) k.pen(kBlue).kreisrealversetzt(k.origin(), kPlaneUnit);
-  if (k.cb2an) k.pen(kRed, kThick).fill(glaze(kRed, 0.07)).polygon(corners);
+  if (einheitskreis) k.pen(kBlue).kreisrealversetzt(k.origin(), kPlaneUnit);
+  if (vieleck) k.pen(kRed, kThick).fill(glaze(kRed, 0.07)).polygon(corners);
   for (int i = 0; i < n; ++i) {
     const std::string name = "w" + std::to_string(i);
     const PolarNumber root{modulus, (z.argument + kFullTurn * i) / n};

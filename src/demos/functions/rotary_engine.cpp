@@ -60,6 +60,8 @@ void drawShaft(TZeichenkontext& k, const Engine& engine, double angle) {
 }
 
 void drehkolbenmotorzeichnen(TZeichenkontext& k) {
+  const bool exzenterUndArm = k.cb1an;
+
   const Engine engine{1.0 * std::max(k.regler1, 1)};
   const double angle = -toRadians(k.simulationszeit);
   const Vec2 center = engine.rotorCenter(angle);
@@ -69,7 +71,7 @@ void drehkolbenmotorzeichnen(TZeichenkontext& k) {
   k.pen(kMaroon).fill(tint(kBlue, 0.14)).polygon(engine.rotor.outline(center, engine.rotorAngle(angle)));
   drawGears(k, engine, angle);
   drawShaft(k, engine, angle);
-  if (k.cb1an) {
+  if (exzenterUndArm) {
     k.pen(kMaroon, kThin).stabzeichnen(glaze(kRed, 0.25), kShaft, center);
     k.stabzeichnen(glaze(kRed, 0.25), center, engine.rotorCorner(angle));
     for (const Vec2 joint : {center, engine.rotorCorner(angle)}) k.point(joint, "", kGreen);

@@ -46,16 +46,19 @@ int eulerEntry(double a, double epsilon) {
 }
 
 void eulerschezahlenfolgezeichnen(TZeichenkontext& k) {
+  const bool folgeMitExponentNPlus1 = k.cb1an;
+  const bool grenzwertAnzeigen = k.cb2an;
+
   const double a = k.regler1 / 100.0;
   drawStrip(k, std::exp(a));
   drawAxes(k);
   drawTerms(
       k, [a](double n) { return eulerTerm(a, n); }, kBlue);
-  if (k.cb1an)
+  if (folgeMitExponentNPlus1)
     drawTerms(
         k, [a](double n) { return eulerTerm(a, n) * (1 + a / n); }, kRed);
   k.point(k.punktmenge[kPointS], "O", kRed);
-  if (!k.cb2an) return;
+  if (!grenzwertAnzeigen) return;
 
   FormulaNotes notes;
   notes.add("z(n) = (1 " + zahlmitvorzeichen(a, 1, 2) + "/n)^{n}", kBlue);

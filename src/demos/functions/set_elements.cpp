@@ -46,10 +46,12 @@ void mengeschreiben(TZeichenkontext& k, const std::string& name, Color color,
 }
 
 void mengenelementezeichnen(TZeichenkontext& k) {
+  const bool mengenAufzaehlen = k.cb1an;
+
   const std::array sets = setsOf(k);
   drawSets(k, sets[0], sets[1]);
   k.punktezeichnen();
-  if (!k.cb1an) return;
+  if (!mengenAufzaehlen) return;
 
   const auto inFirst = [&](Vec2 element) { return holds(sets[0], element); };
   const auto inSecond = [&](Vec2 element) { return holds(sets[1], element); };

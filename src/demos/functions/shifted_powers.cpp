@@ -86,12 +86,17 @@ void drawShifts(TZeichenkontext& k, const ShiftedPower& f) {
 }
 
 void quadratischefunktionzeichnen(TZeichenkontext& k) {
+  const bool gleichungen = k.cb1an;
+  const bool verschiebungen = k.cb2an;
+  const bool dickeLinie = k.cb3an;
+  const bool normalparabel = k.cb4an;
+
   const ShiftedPower f = readSliders(k, 2);
-  if (k.cb4an) k.pen(tint(kRed, 0.55)).graph(square);
-  if (k.cb2an) drawShifts(k, f);
-  drawGraph(k, f, k.cb3an);
+  if (normalparabel) k.pen(tint(kRed, 0.55)).graph(square);
+  if (verschiebungen) drawShifts(k, f);
+  drawGraph(k, f, dickeLinie);
   k.point(k.punktmenge[kPointS], "S", kRed);
-  if (!k.cb1an) return;
+  if (!gleichungen) return;
   noteEquations(k, f);
   noteZerosOfParabola(k, f);
 }
@@ -102,11 +107,15 @@ std::string zeroOfCubic(const ShiftedPower& f) {
 }
 
 void kubischefunktionzeichnen(TZeichenkontext& k) {
+  const bool gleichungen = k.cb1an;
+  const bool dickeLinie = k.cb2an;
+  const bool ableitung = k.cb3an;
+
   const ShiftedPower f = readSliders(k, 3);
-  if (k.cb3an) k.pen(kRed).graph([&](double x) { return 3 * f.a * square(x - f.d); });
-  drawGraph(k, f, k.cb2an);
+  if (ableitung) k.pen(kRed).graph([&](double x) { return 3 * f.a * square(x - f.d); });
+  drawGraph(k, f, dickeLinie);
   k.point(k.punktmenge[kPointS], "S", kRed);
-  if (!k.cb1an) return;
+  if (!gleichungen) return;
   noteEquations(k, f);
   k.note("Nullstelle x1 = " + zeroOfCubic(f));
 }

@@ -10,23 +10,27 @@ constexpr int kFirstImage = kPointX;
 constexpr int kTableRows = 5;
 
 ui::Brush brushOf(const Scene& s, Color color) {
-  return s.cb2an ? glaze(color, 0.35) : ui::Brush(color, ui::BrushStyle::BackwardDiagonal);
+  const bool flaechenFuellen = s.cb2an;
+
+  return flaechenFuellen ? glaze(color, 0.35) : ui::Brush(color, ui::BrushStyle::BackwardDiagonal);
 }
 
 void aehnlichefigurenzeichnen(TZeichenkontext& k) {
+  const bool zentrumZ = k.cb1an;
+
   const double ratio = k.regler1 / 50.0;
   const std::span<const Vec2> figure = k.points();
   std::vector<Vec2> image;
   for (const Vec2 corner : figure) image.push_back(k.punktmenge[kFirstImage] + (corner - figure[0]) * ratio);
 
   k.pen(tint(kBlue, 0.6), kThin);
-  for (int i = 0; k.cb1an && i < k.punktanzahl; ++i) k.geraderealversetzt(figure[i], image[i]);
+  for (int i = 0; zentrumZ && i < k.punktanzahl; ++i) k.geraderealversetzt(figure[i], image[i]);
   k.pen(kInk).fill(brushOf(k, kBlue)).polygon(image);
   k.fill(brushOf(k, kOrange)).polygon(figure);
 
   if (ratio != 1) {  // a translation has no centre
     const Vec2 center = lerp(figure[0], image[0], 1 / (1 - ratio));
-    if (k.cb1an) k.point(center, "Z");
+    if (zentrumZ) k.point(center, "Z");
     k.tabellenpunkt(6, 1, "Z", center);
   }
   for (int i = k.punktanzahl; i >= 1; --i) k.point(image[i - 1], pointName(i) + '\'', i == 1 ? kRed : kYellow);

@@ -30,6 +30,10 @@ void noteSecant(TZeichenkontext& k, const std::string& name, const LinearFunctio
 }
 
 void steigungsfunktionzeichnen(TZeichenkontext& k) {
+  const bool ganzeSteigungsfunktion = k.cb1an;
+  const bool ableitung = k.cb2an;
+  const bool anstiegUndGleichung = k.cb3an;
+
   k.punktanzahl = 0;
   if (!requireTerm(k, 1)) return;
   constexpr double kLeastWidth = 0.002;
@@ -38,13 +42,13 @@ void steigungsfunktionzeichnen(TZeichenkontext& k) {
   const double width = k.regler2 == 0 ? kLeastWidth : k.regler2 / k.zoomfaktor;
   const auto slope = [&](double x) { return tangent ? slopeAt(f, x) : (f(x + width) - f(x)) / width; };
 
-  if (k.cb2an) k.pen(kOrange).graph(slopeFunction(f));
+  if (ableitung) k.pen(kOrange).graph(slopeFunction(f));
   const auto a = showTerm(k, f);
-  drawDerivedCurve(k, slope, k.cb1an);
+  drawDerivedCurve(k, slope, ganzeSteigungsfunktion);
   if (a && std::isfinite(slope(a->x))) {
     const auto line = LinearFunction::through(*a, slope(a->x));
     drawLinearFunction(k.pen(kGreen), line);
-    if (k.cb3an) noteSecant(k, tangent ? "Tangente" : "Sekante", line);
+    if (anstiegUndGleichung) noteSecant(k, tangent ? "Tangente" : "Sekante", line);
     k.point(k.fromUnits({a->x + width, f(a->x + width)}), "B");
   }
   k.punktezeichnen();
@@ -55,18 +59,23 @@ double kruemmungswert(const RealFunction& f, double x) {
 }
 
 void kruemmungsfunktionzeichnen(TZeichenkontext& k) {
+  const bool kruemmungBisA = k.cb1an;
+  const bool ganzeKruemmungskurve = k.cb2an;
+  const bool anstiegUndGleichung = k.cb3an;
+  const bool tangente = k.cb4an;
+
   k.punktanzahl = 0;
   if (!requireTerm(k, 1)) return;
   const RealFunction f = k.fieldFunction(1);
   const auto a = showTerm(k, f);
-  if (k.cb1an || k.cb2an)
+  if (kruemmungBisA || ganzeKruemmungskurve)
     drawDerivedCurve(
-        k, [&](double x) { return kruemmungswert(f, x); }, k.cb2an);
+        k, [&](double x) { return kruemmungswert(f, x); }, ganzeKruemmungskurve);
   if (a && std::isfinite(slopeAt(f, a->x))) {
     const auto tangent = LinearFunction::through(*a, slopeAt(f, a->x));
     const std::string slope = zahlzutext2(tangent.slope);
-    if (k.cb4an) drawLinearFunction(k.pen(kGreen), tangent);
-    if (k.cb3an) {
+    if (tangente) drawLinearFunction(k.pen(kGreen), tangent);
+    if (anstiegUndGleichung) {
       k.note("Anstieg der Tangente = " + slope, kGreen);
       k.note("Tangente y = " + slope + " x " + zahlmitvorzeichen(tangent.intercept, 1, 2), kGreen);
     }

@@ -12,6 +12,8 @@ namespace {
 constexpr double kSteepest = kPi / 2 - 1e-4;
 
 void strophoidezeichnen(TZeichenkontext& k) {
+  const bool asymptote = k.cb3an;
+
   const Vec2 runner = k.punktmenge[1];
   const Vec2 pole = k.punktmenge[2];
   const double a = pole.x - k.mitte;
@@ -22,7 +24,7 @@ void strophoidezeichnen(TZeichenkontext& k) {
       traceLocus(
           k, [&](double angle) { return onCurve(k.origin(0, std::abs(a) * std::tan(angle)), side); }, range);
     }
-    if (k.cb3an) k.dashed(kGreen).geraderealversetzt(verticalThrough(k.origin(-a)));
+    if (asymptote) k.dashed(kGreen).geraderealversetzt(verticalThrough(k.origin(-a)));
     k.pen(kGreen).kreisrealversetzt(pole, std::abs(a));
     k.pen(kBlue).kreisrealversetzt(runner, distance(runner, k.origin()));
     k.pen(kInk).linieintversetzt(onCurve(runner, -1), pole);

@@ -60,48 +60,62 @@ void showOsculatingCircle(TZeichenkontext& k, Vec2 a, double slope, double bend)
 }
 
 void tangenteanfunktionzeichnen(TZeichenkontext& k) {
+  const bool tangente = k.cb1an;
+  const bool normale = k.cb2an;
+  const bool kruemmungskreis = k.cb3an;
+  const bool ableitung = k.cb4an;
+  const bool tNDreieck = k.cb5an;
+
   terms::termspeicher.P = k.fieldValue(2);
   k.punktanzahl = requireTerm(k, 1) ? 1 : 0;
   if (k.punktanzahl == 0) return;
   const RealFunction f = k.fieldFunction(1);
-  drawGraphs(k, f, k.cb4an);
+  drawGraphs(k, f, ableitung);
   const auto a = placeOnGraph(k, f, 1);
   if (const double slope = a ? slopeAt(f, a->x) : kUndefined; std::isfinite(slope)) {
-    if (k.cb1an) showTangent(k, *a, slope, true);
-    if (k.cb2an) {
+    if (tangente) showTangent(k, *a, slope, true);
+    if (normale) {
       k.pen(kPurple).geraderealversetzt(k.punktmenge[1], k.punktmenge[1] + Vec2{slope, 1});
       noteNormal(k, *a, slope);
     }
-    if (k.cb1an && k.cb2an && k.cb5an) showTriangle(k, *a, slope);
-    if (k.cb3an) showOsculatingCircle(k, *a, slope, secondDerivativeAt(f, a->x));
+    if (tangente && normale && tNDreieck) showTriangle(k, *a, slope);
+    if (kruemmungskreis) showOsculatingCircle(k, *a, slope, secondDerivativeAt(f, a->x));
   }
   k.punktezeichnen();
 }
 
 void showSecant(TZeichenkontext& k, Vec2 a, Vec2 b) {
+  const bool werteAnzeigen = k.cb1an;
+
   const auto secant = LinearFunction::through(a, (b.y - a.y) / (b.x - a.x));
   k.dashed().polyline({k.fromUnits(a), k.fromUnits({b.x, a.y}), k.fromUnits(b)});
   drawLinearFunction(k.pen(kGreen, kThick), secant);
-  if (!k.cb1an) return;
+  if (!werteAnzeigen) return;
   k.note("Sekantenanstieg = " + zahlzutext2(secant.slope), kGreen);
   k.note("Sekante Y = " + secant.text("X"), kGreen);
   k.note("Anstiegswinkel = " + zahlzutext2(toDegrees(std::atan(secant.slope))) + "°", kGreen);
 }
 
 void showLimitOfSecants(TZeichenkontext& k, Vec2 a, double slope) {
+  const bool werteAnzeigen = k.cb1an;
+  const bool ableitung = k.cb2an;
+  const bool tNDreieck = k.cb5an;
+
   if (!std::isfinite(slope)) return;
-  showTangent(k, a, slope, k.cb1an);
-  if (!k.cb1an) return;
-  if (k.cb2an) noteNormal(k, a, slope);
-  if (k.cb2an && k.cb5an) showTriangle(k, a, slope);
+  showTangent(k, a, slope, werteAnzeigen);
+  if (!werteAnzeigen) return;
+  if (ableitung) noteNormal(k, a, slope);
+  if (ableitung && tNDreieck) showTriangle(k, a, slope);
   k.note("Sekante ist die Tangente in A", kRed);
 }
 
 void paintSecant(TZeichenkontext& k) {
+  const bool ableitung = k.cb2an;
+
   k.punktanzahl = requireTerm(k, 1) ? 2 : 0;
   if (k.punktanzahl == 0) return;
   const RealFunction f = k.fieldFunction(1);
-  drawGraphs(k, f, k.cb2an);
+  drawGraphs(k, f, ableitung);
   const auto a = placeOnGraph(k, f, 1);
   const auto b = placeOnGraph(k, f, 2);
   if (a && b && a->x != b->x) showSecant(k, *a, *b);

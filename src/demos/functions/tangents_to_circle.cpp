@@ -41,6 +41,9 @@ void noteValues(TZeichenkontext& k, const Circle& circle, Vec2 p, const std::opt
 }
 
 void tangentenankreiszeichnen(TZeichenkontext& k) {
+  const bool thaleskreis = k.cb1an;
+  const bool werteAnzeigen = k.cb2an;
+
   const auto [m, p] = k.firstPoints<2>();
   const Circle circle{m, static_cast<double>(k.regler1)};
   const auto touch = touchPoints(circle, p);
@@ -52,7 +55,7 @@ void tangentenankreiszeichnen(TZeichenkontext& k) {
     for (const Vec2 point : *touch) k.geraderealversetzt(p, point);
     k.pen(kBlue).geraderealversetzt((*touch)[0], (*touch)[1]);
   }
-  if (k.cb1an) drawThalesCircle(k, m, p, touch);
+  if (thaleskreis) drawThalesCircle(k, m, p, touch);
   for (int i = 0; touch && i < 2; ++i) {
     k.point((*touch)[i], kTouchNames[i]);
     k.tabellenpunkt(3, i + 1, kTouchNames[i], (*touch)[i]);
@@ -60,7 +63,7 @@ void tangentenankreiszeichnen(TZeichenkontext& k) {
   k.punktezeichnen({"M", "P"});
   k.tabellenpunkt(0, 1, "M", 1, Input::XY);
   k.tabellenpunkt(0, 2, "P", 2, Input::XY);
-  if (k.cb2an) noteValues(k, circle, p, touch);
+  if (werteAnzeigen) noteValues(k, circle, p, touch);
 }
 
 const Registration registration({

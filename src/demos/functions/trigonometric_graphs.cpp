@@ -63,21 +63,30 @@ void showSineProperties(TZeichenkontext& k, const Transformation& sine) {
 }
 
 void sinusfunktionzeichnen(TZeichenkontext& k) {
+  const bool kosinusStattSinus = k.cb1an;
+  const bool ableitung = k.cb2an;
+  const bool graphHervorheben = k.cb3an;
+  const bool eigenschaften = k.cb4an;
+
   Transformation sine = transformationOf(k, kSineDivisor);
-  k.note(k.cb1an ? "Kosinusfunktion " + sine.text("cos") : "Sinusfunktion " + sine.text("sin"), kBlue);
-  if (k.cb1an) sine.c += kPi / 2;
-  if (k.cb2an) k.pen(kRed).graph(sine.derived().of(std::cos));
-  k.pen(kBlue, curveWidth(k.cb3an)).graph(sine.of(std::sin));
-  if (k.cb4an) showSineProperties(k, sine);
+  k.note(kosinusStattSinus ? "Kosinusfunktion " + sine.text("cos") : "Sinusfunktion " + sine.text("sin"), kBlue);
+  if (kosinusStattSinus) sine.c += kPi / 2;
+  if (ableitung) k.pen(kRed).graph(sine.derived().of(std::cos));
+  k.pen(kBlue, curveWidth(graphHervorheben)).graph(sine.of(std::sin));
+  if (eigenschaften) showSineProperties(k, sine);
 }
 
 double cotangent(double x) { return 1 / std::tan(x); }
 
 void tangensfunktionzeichnen(TZeichenkontext& k) {
+  const bool kotangensStattTangens = k.cb1an;
+  const bool graphHervorheben = k.cb2an;
+  const bool gleichungUndPeriode = k.cb3an;
+
   const Transformation t = transformationOf(k, kFineDivisor);
-  k.pen(kBlue, curveWidth(k.cb2an)).graph(k.cb1an ? t.of(cotangent) : t.of(std::tan));
-  if (!k.cb3an) return;
-  k.note(t.text(k.cb1an ? "cot" : "tan"), kBlue);
+  k.pen(kBlue, curveWidth(graphHervorheben)).graph(kotangensStattTangens ? t.of(cotangent) : t.of(std::tan));
+  if (!gleichungUndPeriode) return;
+  k.note(t.text(kotangensStattTangens ? "cot" : "tan"), kBlue);
   if (t.b == 0) return;
   notePeriod(k, zahlzutext(180 / std::abs(t.b), 1, 5) + "°");
   notePeriod(k, zahlzutext(1 / std::abs(t.b), 1, 5) + " π");
@@ -91,10 +100,13 @@ void showHyperbolicZeros(TZeichenkontext& k, const Transformation& t, bool cosin
 }
 
 void hyperbelfunktionenzeichnen(TZeichenkontext& k) {
+  const bool ableitung = k.cb2an;
+  const bool graphHervorheben = k.cb3an;
+
   const Transformation t = transformationOf(k, kFineDivisor);
   const bool cosine = k.cb1an;
-  if (k.cb2an) k.pen(kRed).graph(cosine ? t.derived().of(std::sinh) : t.derived().of(std::cosh));
-  k.pen(kBlue, curveWidth(k.cb3an)).graph(cosine ? t.of(std::cosh) : t.of(std::sinh));
+  if (ableitung) k.pen(kRed).graph(cosine ? t.derived().of(std::sinh) : t.derived().of(std::cosh));
+  k.pen(kBlue, curveWidth(graphHervorheben)).graph(cosine ? t.of(std::cosh) : t.of(std::sinh));
   k.note(t.text(cosine ? "cosh" : "sinh"), kBlue);
   if (t.a * t.b != 0) showHyperbolicZeros(k, t, cosine);
 }

@@ -17,10 +17,12 @@ Vec2 crossing(const Scene& s, double first) {
 }
 
 void strahlenbueschelschnittzeichnen(TZeichenkontext& k) {
+  const bool ortskurve = k.cb1an;
+
   const auto [a, b] = k.firstPoints<2>();
   const double first = toRadians(k.regler1 / 2.0);
 
-  if (k.cb1an)
+  if (ortskurve)
     k.pen(kBlue, kThick).curve([&](double t) { return crossing(k, t); }, 0, k.regler4 * kPi, k.regler4 * 315);
   k.pen(kRed).geraderealversetzt(a, a + heading(first));
   k.geraderealversetzt(b, b + heading(secondAngle(k, first)));

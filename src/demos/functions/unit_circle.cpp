@@ -37,13 +37,15 @@ double turnOfP(const Scene& s) { return toRadians(s.regler1 / 10.0); }
 bool hasTangent(int position) { return position % kHalfTurn != kRightAngle; }
 
 void drawAxes(TZeichenkontext& k, const Diagram& diagram) {
+  const bool achseInGrad = k.cb1an;
+
   constexpr const char* kInRadians[] = {"π/2", "π", "3π/2", "2π"};
   const Vec2 guide{0, diagram.reach - 30};  // ends below the title
   k.dotted(kSilver).font(kGray, 9);
   for (int quarter = 1; quarter <= 4; ++quarter) {
     const Vec2 tick = diagram.place(quarter * kPi / 2, 0);
     k.linieint(tick - guide, tick + guide);
-    k.textschreiben(tick + Vec2{3, 3}, k.cb1an ? std::to_string(90 * quarter) + "°" : kInRadians[quarter - 1]);
+    k.textschreiben(tick + Vec2{3, 3}, achseInGrad ? std::to_string(90 * quarter) + "°" : kInRadians[quarter - 1]);
   }
   for (const int value : {1, -1}) {
     const Vec2 level = diagram.place(0, value);
@@ -65,15 +67,19 @@ void wertkreuzzeichnen(TZeichenkontext& k, Vec2 at) {
 }
 
 void drawDiagram(TZeichenkontext& k, const Diagram& diagram) {
+  const bool ganzePeriode = k.cb4an;
+  const bool werteAlle15Grad = k.cb5an;
+
   const auto within = [&](double angle) {
     const Vec2 point = diagram.at(angle);
     return std::abs(point.y - diagram.row) <= diagram.reach ? point : Vec2{std::nan(""), 0};
   };
   drawAxes(k, diagram);
-  const double end = k.cb4an ? (kAxisEnd - 20 - kZeroColumn) / kPixelsPerRadian : turnOfP(k);
+  const double end = ganzePeriode ? (kAxisEnd - 20 - kZeroColumn) / kPixelsPerRadian : turnOfP(k);
   k.pen(diagram.color, kThick).curve(within, -10 / kPixelsPerRadian, end);
   k.pen(kMaroon);
-  for (int degrees = 0; k.cb5an && degrees <= 360; degrees += 15) wertkreuzzeichnen(k, within(toRadians(degrees)));
+  for (int degrees = 0; werteAlle15Grad && degrees <= 360; degrees += 15)
+    wertkreuzzeichnen(k, within(toRadians(degrees)));
 }
 
 /// The line from `source` to the graph, and the function's value as a segment on the angle axis.
@@ -162,13 +168,15 @@ void winkelwertetexte(TZeichenkontext& k) {
 }
 
 void sinusdefinitionzeichnen(TZeichenkontext& k) {
+  const bool werteAnzeigen = k.cb3an;
+
   k.fit(kWidth, kHeight);
   if (k.r3an) {
     tangensdefinitionzeichnen(k);
   } else {
     drawSine(k, k.r2an);
   }
-  if (k.cb3an) winkelwertetexte(k);
+  if (werteAnzeigen) winkelwertetexte(k);
 }
 
 void turnBackwards(Scene& s) {

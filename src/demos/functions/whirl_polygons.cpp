@@ -13,12 +13,17 @@ void placeCorners(Scene& s) {
 }
 
 Color colorOf(const Scene& s, int polygon) {
+  const bool rotePolygone = s.cb2an;
+  const bool buntePolygone = s.cb3an;
+
   if (polygon == 0) return kBlue;
-  if (s.cb3an) return seriesColor(polygon);
-  return s.cb2an ? kRed : kInk;
+  if (buntePolygone) return seriesColor(polygon);
+  return rotePolygone ? kRed : kInk;
 }
 
 void wirbelkurvenzeichnen(TZeichenkontext& k) {
+  const bool eckpunkte = k.cb1an;
+
   std::vector<Vec2> corners(k.points().begin(), k.points().end());
   for (int polygon = 0; polygon < k.regler1; ++polygon) {
     k.pen(colorOf(k, polygon), polygon == 0 ? kNormal : kThin).polygon(corners);
@@ -26,7 +31,7 @@ void wirbelkurvenzeichnen(TZeichenkontext& k) {
     for (std::size_t i = 0; i < old.size(); ++i)
       corners[i] = lerp(old[i], old[(i + 1) % old.size()], k.regler3 / 100.0);
   }
-  if (k.cb1an) k.punktezeichnen();
+  if (eckpunkte) k.punktezeichnen();
 }
 
 const Registration registration({

@@ -17,8 +17,10 @@ Vec2 zeta(double t) {
 }
 
 void nullstellenpunktezeichnen(TZeichenkontext& k, double last, const std::function<Vec2(double)>& onAxis) {
+  const bool nullstellen = k.cb1an;
+
   for (const double t : kZeros) {
-    if (k.cb1an && t < last) k.point(onAxis(t));
+    if (nullstellen && t < last) k.point(onAxis(t));
   }
 }
 

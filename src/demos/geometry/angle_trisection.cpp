@@ -40,8 +40,10 @@ void drawMachine(TZeichenkontext& k, const Linkage& l) {
 
 /// The angle at `vertex` that opens counter-clockwise from the direction `start`.
 void showAngle(TZeichenkontext& k, const std::string& name, Vec2 vertex, double start, double size, Color color) {
+  const bool winkelZuschalten = k.cb1an;
+
   constexpr double kMarkRadius = 46;
-  if (k.cb1an) k.pen(color, kThin).fill(glaze(color, 0.35)).sector({vertex, kMarkRadius}, start, size);
+  if (winkelZuschalten) k.pen(color, kThin).fill(glaze(color, 0.35)).sector({vertex, kMarkRadius}, start, size);
   k.note("■ Winkel " + name + " = " + winkelzutext(size, 1, 2) + "°", color);
 }
 

@@ -32,6 +32,10 @@ void noteAngles(TZeichenkontext& k, double beta, double gamma) {
 }
 
 void winkelamdreieckzeichnen(TZeichenkontext& k) {
+  const bool innenwinkelsumme = k.cb1an;
+  const bool winkelAnAB = k.cb2an;
+  const bool winkelAnAC = k.cb3an;
+
   const auto [a, b, c] = k.firstPoints<3>();
   const double depth = (k.punktmenge[4].y - a.y) / (b.y - a.y);
   if (!std::isfinite(depth)) return;
@@ -41,11 +45,11 @@ void winkelamdreieckzeichnen(TZeichenkontext& k) {
   const double right = bearing(c, a);
 
   k.noPen().fill(glaze(kYellow)).polygon({a, b, c});
-  if (k.cb2an) winkelsektor(k, {a, d, b}, left, kPi, kBesideBeta);
-  if (k.cb3an) winkelsektor(k, {a, e, c}, 0, right, kBesideGamma);
-  if (k.cb1an || k.cb2an) winkelsektor(k, {a, d, b}, 0, left, kBeta);
-  if (k.cb1an || k.cb3an) winkelsektor(k, {a, e, c}, right, kPi, kGamma);
-  if (k.cb1an) winkelsektor(k, {a}, left, right, kAlpha);
+  if (winkelAnAB) winkelsektor(k, {a, d, b}, left, kPi, kBesideBeta);
+  if (winkelAnAC) winkelsektor(k, {a, e, c}, 0, right, kBesideGamma);
+  if (innenwinkelsumme || winkelAnAB) winkelsektor(k, {a, d, b}, 0, left, kBeta);
+  if (innenwinkelsumme || winkelAnAC) winkelsektor(k, {a, e, c}, right, kPi, kGamma);
+  if (innenwinkelsumme) winkelsektor(k, {a}, left, right, kAlpha);
 
   k.pen(kGray, kThin);
   for (const Vec2 point : {a, d, b}) k.geraderealversetzt(point, point + Vec2{1, 0});

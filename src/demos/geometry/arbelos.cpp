@@ -8,10 +8,13 @@ namespace {
 
 /// The common tangent of the small semicircles touches them in the corners P and Q of the rectangle CPFQ.
 void drawTangent(TZeichenkontext& k, const Arbelos& figure) {
+  const bool arbelostangente = k.cb2an;
+  const bool arbelosrechteck = k.cb3an;
+
   const Vec2 p = foot(figure.f, {figure.c(), figure.a});
   const Vec2 q = foot(figure.f, {figure.c(), figure.b});
-  if (k.cb2an) k.pen(kBlue).geraderealversetzt(p, q);
-  if (k.cb3an) k.pen(kBlue).noFill().polygon({figure.f, p, q});
+  if (arbelostangente) k.pen(kBlue).geraderealversetzt(p, q);
+  if (arbelosrechteck) k.pen(kBlue).noFill().polygon({figure.f, p, q});
   k.point(p, "P");
   k.point(q, "Q");
 }
@@ -37,21 +40,29 @@ void noteArea(TZeichenkontext& k, const Arbelos& figure) {
 }
 
 void drawKnife(TZeichenkontext& k, const Arbelos& figure) {
+  const bool sekantenkreis = k.cb1an;
+  const bool arbelostangente = k.cb2an;
+  const bool arbelosrechteck = k.cb3an;
+  const bool tangentenkreis = k.cb4an;
+  const bool masse = k.cb5an;
+
   drawHalfDisc(k.noPen().fill(tint(kYellow, 0.55)), figure.a, figure.b);
   drawHalfDisc(k.pen(kInk).fill(kWhite), figure.a, figure.f);
   drawHalfDisc(k, figure.f, figure.b);
   drawFrame(k, figure);
   k.pen(kGray, kThin).polyline({figure.a, figure.c(), figure.b});
-  if (k.cb1an) k.pen(kRed).fill(glaze(kRed, 0.16)).kreisrealversetzt(circleOver(figure.f, figure.c()));
-  if (k.cb2an || k.cb3an) drawTangent(k, figure);
-  if (k.cb4an) drawTouchingCircle(k, figure);
-  if (k.cb5an) noteArea(k, figure);
+  if (sekantenkreis) k.pen(kRed).fill(glaze(kRed, 0.16)).kreisrealversetzt(circleOver(figure.f, figure.c()));
+  if (arbelostangente || arbelosrechteck) drawTangent(k, figure);
+  if (tangentenkreis) drawTouchingCircle(k, figure);
+  if (masse) noteArea(k, figure);
 }
 
 /// With check box 4 they are moved up to where the circles about A and B through F meet the big semicircle.
 void drawTwins(TZeichenkontext& k, const Arbelos& figure) {
+  const bool verschobeneKreise = k.cb4an;
+
   const auto draw = [&](double part, int side, const char* name, Color color) {
-    const double height = part * std::sqrt(1 - (k.cb4an ? square(part) : part));
+    const double height = part * std::sqrt(1 - (verschobeneKreise ? square(part) : part));
     const Vec2 center = figure.at(figure.share(), height) + Vec2{side * figure.twinRadius(), 0};
     k.pen(kBlue).fill(tint(color, 0.3)).kreisrealversetzt(center, figure.twinRadius());
     k.font(kInk, 11).textschreiben(center, name, Anchor::Center);
@@ -61,20 +72,26 @@ void drawTwins(TZeichenkontext& k, const Arbelos& figure) {
 }
 
 void drawArchimedeanCircles(TZeichenkontext& k, const Arbelos& figure) {
+  const bool archimedesKreise = k.cb1an;
+  const bool apolloniusKreis = k.cb2an;
+  const bool bankoffKreis = k.cb3an;
+  const bool verschobeneKreise = k.cb4an;
+  const bool masse = k.cb5an;
+
   const double t = figure.share();
   const double radius = figure.twinRadius();
   drawHalfDiscs(k, figure);
-  if (k.cb1an || k.cb4an) drawTwins(k, figure);
-  if (k.cb2an) {
+  if (archimedesKreise || verschobeneKreise) drawTwins(k, figure);
+  if (apolloniusKreis) {
     const Vec2 center = figure.at(t * (1 + 3 * t - 2 * t * t) / 2, t * (1 - t) * std::sqrt((2 - t) * (1 + t)));
     k.pen(kPurple).fill(glaze(kPurple, 0.25)).kreisrealversetzt(center, radius);
   }
-  if (k.cb2an || k.cb3an || k.cb4an) {
+  if (apolloniusKreis || bankoffKreis || verschobeneKreise) {
     k.dashed(kNavy).arc({figure.a, distance(figure.a, figure.f)}, 0, kPi / 2);
     k.arc({figure.b, distance(figure.b, figure.f)}, kPi / 2, kPi / 2);
   }
-  if (k.cb3an) k.pen(kGreen).fill(glaze(kGreen, 0.25)).kreisrealversetzt(figure.f - Vec2{0, radius}, radius);
-  if (k.cb5an) noteArcs(k, figure);
+  if (bankoffKreis) k.pen(kGreen).fill(glaze(kGreen, 0.25)).kreisrealversetzt(figure.f - Vec2{0, radius}, radius);
+  if (masse) noteArcs(k, figure);
 }
 
 struct Figure {

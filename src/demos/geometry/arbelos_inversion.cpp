@@ -29,12 +29,13 @@ class Stack {
 
   /// The images of such a pair, and of its copies in the further columns.
   void drawImages(double right, double up, double radius, Color color) const {
+    const bool mittelpunkte = k_.cb2an;
     for (int column = 0; column < k_.regler2; ++column) {
       for (const int side : sides(up)) {
         const auto small = image(circle(right + column, side * up, radius));
         if (!small) continue;
         k_.pen(color, kThin).fill(glaze(color, column == 0 ? 0.22 : 0.08)).kreisrealversetzt(*small);
-        if (k_.cb2an && small->radius > 1)
+        if (mittelpunkte && small->radius > 1)
           k_.pen(kOlive, kThin).fill(kYellow).kreisrealversetzt(small->center, std::min(small->radius / 2, 4.0));
       }
     }
@@ -50,6 +51,8 @@ class Stack {
 };
 
 void drawArbelos(TZeichenkontext& k) {
+  const bool bildkreise = k.cb1an;
+
   const auto [a, b, c] = k.firstPoints<3>();
   const Circle mirror{a, distance(a, b)};
   k.dashed(kOlive).kreisrealversetzt(mirror);
@@ -59,7 +62,7 @@ void drawArbelos(TZeichenkontext& k) {
   k.kreisrealversetzt(circleOver(b, c));
   if (const auto image = inverted(c, mirror)) {
     k.kreisrealversetzt(circleOver(a, *image));
-    if (!k.cb1an) k.kreisrealversetzt(circleOver(*image, b));
+    if (!bildkreise) k.kreisrealversetzt(circleOver(*image, b));
   }
 }
 
@@ -71,23 +74,30 @@ void tabulateCentre(TZeichenkontext& k, int n, Vec2 center) {
 }
 
 void drawRow(TZeichenkontext& k, const Stack& stack, int row) {
-  stack.drawPair(0.5, row, 0.5, kBlue, k.cb2an);
-  if (k.cb3an)
+  const bool bildkreise = k.cb1an;
+  const bool mittelpunkte = k.cb2an;
+  const bool strahlenVonA = k.cb3an;
+
+  stack.drawPair(0.5, row, 0.5, kBlue, mittelpunkte);
+  if (strahlenVonA)
     k.pen(kSilver, kThin)
         .polyline({stack.circle(0.5, row, 0).center, k.punktmenge[1], stack.circle(0.5, -row, 0).center});
-  if (!k.cb1an) return;
+  if (!bildkreise) return;
   stack.drawImages(0.5, row, 0.5, kGreen);
   if (const auto image = stack.image(stack.circle(0.5, row, 0.5))) tabulateCentre(k, row, image->center);
 }
 
 /// The circles through the touching points of two rows, and those in the gaps beside them.
 void drawBetweenRows(TZeichenkontext& k, const Stack& stack, double up) {
+  const bool beruehrpunktkreise = k.cb4an;
+  const bool lueckenkreise = k.cb5an;
+
   constexpr double kGapRadius = 1.0 / 8;
-  if (k.cb4an) {
+  if (beruehrpunktkreise) {
     stack.drawPair(1, up, 0.5, kPurple, false);
     stack.drawImages(1, up, 0.5, kPurple);
   }
-  if (!k.cb5an) return;
+  if (!lueckenkreise) return;
   for (const double right : {kGapRadius, 1 - kGapRadius}) {
     stack.drawPair(right, up, kGapRadius, kOrange, false);
     stack.drawImages(right, up, kGapRadius, kOrange);

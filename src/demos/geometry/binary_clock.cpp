@@ -29,6 +29,8 @@ void drawBits(TZeichenkontext& k, int value, int bits, Vec2 first, Vec2 pitch) {
 }
 
 void drawBinary(TZeichenkontext& k, const Time& time) {
+  const bool stellenwerte = k.cb2an;
+
   constexpr int kBits = 6;
   constexpr Vec2 kPitch{kWidth / 8, 130};
   const auto place = [&](int bit, int row) { return Vec2{(kBits - bit) * kPitch.x, 220 + row * kPitch.y}; };
@@ -36,7 +38,7 @@ void drawBinary(TZeichenkontext& k, const Time& time) {
     drawBits(k, time[row], kBits, place(0, row), {-kPitch.x, 0});
     k.textschreiben(place(-1, row), kUnitNames[row], Anchor::Center);
   }
-  if (!k.cb2an) return;
+  if (!stellenwerte) return;
   for (int bit = 0; bit < kBits; ++bit) k.zahlschreiben(place(bit, 3), 1 << bit, Anchor::Bottom);
 }
 
@@ -53,6 +55,8 @@ void drawDecimalDigits(TZeichenkontext& k, const Time& time) {
 }
 
 void binaeruhrzeichnen(TZeichenkontext& k) {
+  const bool uhrzeitInZiffern = k.cb1an;
+
   const platform::DateTime now = platform::now();
   const Time time{now.hour, now.minute, now.second};
   k.title = k.r2an ? "BCD-Uhr" : "Binäruhr";
@@ -61,7 +65,7 @@ void binaeruhrzeichnen(TZeichenkontext& k) {
   k.fit(kWidth, kHeight);
   k.font(kGray, 28);
   k.r2an ? drawDecimalDigits(k, time) : drawBinary(k, time);
-  if (!k.cb1an) return;
+  if (!uhrzeitInZiffern) return;
   const std::string digits = fmt::format("{:02}:{:02}:{:02}", now.hour, now.minute, now.second);
   k.font(kNavy, 28).textschreiben({kWidth / 2, 80}, digits, Anchor::Center);
 }

@@ -61,6 +61,8 @@ void labelBoxPlot(TZeichenkontext& k, const Sample& sample, double y) {
 }
 
 void boxplotreihezeichnen(TZeichenkontext& k, const Sample& sample, double y, Color color) {
+  const bool kennwerte = k.cb1an;
+
   constexpr std::size_t kLeastValuesForBox = 5;
   k.pen(kInk, 2).linieintversetzt({sample.sorted.front(), y}, {sample.sorted.back(), y});
   drawBar(k, sample.sorted.front(), y, 20);
@@ -70,7 +72,7 @@ void boxplotreihezeichnen(TZeichenkontext& k, const Sample& sample, double y, Co
   }
   drawBar(k.pen(kInk, kThick), sample.median(), y, 45);
   drawBar(k.dashed(kInk), sample.mean(), y, 45);
-  if (k.cb1an) labelBoxPlot(k, sample, y);
+  if (kennwerte) labelBoxPlot(k, sample, y);
 }
 
 /// The cells add and remove points like coordinates do, but hold the value and the data row.
@@ -89,6 +91,8 @@ void tabulate(TZeichenkontext& k) {
 }
 
 void boxplotzeichnen(TZeichenkontext& k) {
+  const bool werteAnDenPunkten = k.cb2an;
+
   std::vector<double> rows[2];
   for (Vec2& point : std::span(k.punktmenge).subspan(1, k.punktanzahl)) {
     const int row = rowOf(k, point);
@@ -102,7 +106,7 @@ void boxplotzeichnen(TZeichenkontext& k) {
   }
   for (const Vec2 point : k.points()) {
     k.point(point, "", kRed);
-    if (k.cb2an) k.font(kInk, 8).textschreiben(point - Vec2{0, 7}, valueText(k, point.x), Anchor::Bottom);
+    if (werteAnDenPunkten) k.font(kInk, 8).textschreiben(point - Vec2{0, 7}, valueText(k, point.x), Anchor::Bottom);
   }
   tabulate(k);
 }

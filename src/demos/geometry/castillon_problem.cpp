@@ -62,8 +62,11 @@ std::optional<Solution> solve(const Given& given) {
 }
 
 void drawSolution(TZeichenkontext& k, const Given& given, const Solution& solution) {
+  const bool hilfslinien = k.cb1an;
+  const bool hilfspunkte = k.cb2an;
+
   const auto [g, h, i, j, x, y, z] = solution;
-  if (k.cb1an) {
+  if (hilfslinien) {
     k.dashed(kSilver).geraderealversetzt(g, given.c);
     k.geraderealversetzt(j, x);
     k.pen(kGray, kThin).linieintversetzt(given.circle.center, h);
@@ -74,7 +77,7 @@ void drawSolution(TZeichenkontext& k, const Given& given, const Solution& soluti
     k.pen(tint(kGreen, 0.6), kThin).geraderealversetzt(side);
   k.pen(kGreen, kThick).fill(glaze(kGreen)).polygon({x, y, z});
   for (int row = 1; const auto& [name, point] : {std::pair{"G", g}, {"H", h}, {"I", i}, {"J", j}}) {
-    if (k.cb2an) k.point(point, name);
+    if (hilfspunkte) k.point(point, name);
     k.tabellenpunkt(3, row++, name, point);
   }
   for (int row = 1; const auto& [name, point] : {std::pair{"X", x}, {"Y", y}, {"Z", z}}) {

@@ -74,16 +74,23 @@ void drawViviani(TZeichenkontext& k, const Triangle& t, Vec2 p) {
 }
 
 void cevadreieckzeichnen(TZeichenkontext& k) {
+  const bool satzVonCeva = k.cb1an;
+  const bool cevaDreieck = k.cb2an;
+  const bool cevaKreis = k.cb3an;
+  const bool isotomischerPunkt = k.cb4an;
+  const bool seitenmitten = k.cb5an;
+  const bool satzVonViviani = k.cb6an;
+
   const Triangle triangle = k.firstPoints<3>();
   const Vec2 p = k.punktmenge[4];
   k.pen(kInk).fill(glaze(kYellow)).polygon(triangle);
   if (const auto feet = tabulateFeet(k, triangle, p); feet && contains(triangle, p)) {
-    if (k.cb2an) k.pen(kRed).fill(glaze(kRed, 0.1)).polygon(*feet);
-    if (k.cb3an) cevakreiszeichnen(k, *feet, kRed, "U1", 4);
-    if (k.cb4an) drawIsotomic(k, triangle, *feet);
-    if (k.cb1an) drawCevians(k, triangle, *feet);
-    if (k.cb6an) drawViviani(k, triangle, p);
-    for (int i = 0; k.cb5an && i < 3; ++i) k.point(midpoint(triangle[i], triangle[(i + 1) % 3]));
+    if (cevaDreieck) k.pen(kRed).fill(glaze(kRed, 0.1)).polygon(*feet);
+    if (cevaKreis) cevakreiszeichnen(k, *feet, kRed, "U1", 4);
+    if (isotomischerPunkt) drawIsotomic(k, triangle, *feet);
+    if (satzVonCeva) drawCevians(k, triangle, *feet);
+    if (satzVonViviani) drawViviani(k, triangle, p);
+    for (int i = 0; seitenmitten && i < 3; ++i) k.point(midpoint(triangle[i], triangle[(i + 1) % 3]));
   }
   k.punktezeichnen({"A", "B", "C", "P"});
   for (int i = 1; i <= 4; ++i) k.tabellenpunkt(0, i, i == 4 ? "P" : pointName(i), i, Input::XY);

@@ -45,7 +45,9 @@ void tangentenpaarzeichnen(TZeichenkontext& k, const TangentPair& pair, Color co
 }
 
 void noteEquations(TZeichenkontext& k, const std::optional<TangentPair>& pair, Color color) {
-  if (!pair || !k.cb3an) return;
+  const bool werteGleichungen = k.cb3an;
+
+  if (!pair || !werteGleichungen) return;
   for (const Line& tangent : pair->tangents) k.note(tangentengleichung(k, tangent.a, alongTangent(k, tangent)), color);
 }
 
@@ -59,12 +61,16 @@ void showTouchingPoints(TZeichenkontext& k, const TangentPair& pair, std::string
 }
 
 void tangentenzweikreisezeichnen(TZeichenkontext& k) {
+  const bool aeussereTangenten = k.cb1an;
+  const bool innereTangenten = k.cb2an;
+  const bool werteGleichungen = k.cb3an;
+
   const auto [a, b] = k.firstPoints<2>();
   const Circle first{a, static_cast<double>(k.regler1)};
   const Circle second{b, static_cast<double>(k.regler2)};
-  const auto outer = k.cb1an ? commonTangents(first, second) : std::nullopt;
-  const auto inner = k.cb2an ? commonTangents(first, {b, -second.radius}) : std::nullopt;
-  if (k.cb3an) {
+  const auto outer = aeussereTangenten ? commonTangents(first, second) : std::nullopt;
+  const auto inner = innereTangenten ? commonTangents(first, {b, -second.radius}) : std::nullopt;
+  if (werteGleichungen) {
     k.note("Abstand AB = " + zahlzutext(distance(a, b) / kUnit, 1, 1));
     k.note("Radius 1 = " + zahlzutext(first.radius / kUnit, 1, 1));
     k.note("Radius 2 = " + zahlzutext(second.radius / kUnit, 1, 1));
@@ -77,7 +83,7 @@ void tangentenzweikreisezeichnen(TZeichenkontext& k) {
     k.angleMark(b, a, st.a, kOlive, {}, 20);
     tangentenpaarzeichnen(k, *outer, kGreen);
     showTouchingPoints(k, *outer, "STUV", 3);
-    if (k.cb3an) {
+    if (werteGleichungen) {
       k.cells(0, 3, {"Abstand ST", zahlzutext2(distance(st.a, st.b) / kUnit)});
       k.cells(0, 4, {"Winkel BAS", zahlzutext2(toDegrees(outer->angle)) + "°"});
     }

@@ -60,6 +60,8 @@ void noteAngles(TZeichenkontext& k, const Triangle& t, const Theorem& theorem) {
 
 /// If α lies opposite the shorter side, the circle about B through C meets the ray AC a second time.
 void drawSecondTriangle(TZeichenkontext& k, const Triangle& t, double width) {
+  const bool masse = k.cb2an;
+
   const auto angles = anglesOf(t);
   if (angles[kC] <= angles[kA]) return;
   const Vec2 other = 2 * foot(t[kB], {t[kC], t[kA]}) - t[kC];
@@ -67,7 +69,7 @@ void drawSecondTriangle(TZeichenkontext& k, const Triangle& t, double width) {
   k.pen(kGray, kThin).linieintversetzt(t[kC], other);
   k.point(other, "C2'");
   k.tabellenpunkt(3, 4, "C2'", other);
-  if (k.cb2an) {
+  if (masse) {
     k.note("γ > α!");
     k.note("2. Dreieck existiert!");
   }
@@ -75,10 +77,12 @@ void drawSecondTriangle(TZeichenkontext& k, const Triangle& t, double width) {
 
 /// Everything that both programs draw after their connecting lines and their notes on the sides.
 void drawPair(TZeichenkontext& k, const Triangle& copy, const Theorem& theorem, double width) {
+  const bool masse = k.cb2an;
+
   const Triangle triangle = k.firstPoints<3>();
   drawPieces(k, triangle, theorem, width);
   drawPieces(k, copy, theorem, width);
-  if (k.cb2an) noteAngles(k, triangle, theorem);
+  if (masse) noteAngles(k, triangle, theorem);
   if (theorem.ambiguous) drawSecondTriangle(k, copy, width);
   for (const int i : {kA, kB, kC}) {
     const std::string name = pointName(i + 1) + "'";
@@ -90,32 +94,39 @@ void drawPair(TZeichenkontext& k, const Triangle& copy, const Theorem& theorem, 
 }
 
 void kongruenzsaetzezeichnen(TZeichenkontext& k) {
+  const bool verbindungslinien = k.cb1an;
+  const bool masse = k.cb2an;
+  const bool seitenHervorheben = k.cb3an;
+
   const Theorem& theorem =
       *std::array{&kThreeSides, &kSideAndAngles, &kEnclosedAngle, &kOppositeAngle}.at(k.selectedRadio() - 1);
   const Triangle triangle = k.firstPoints<3>();
   const Triangle copy = copyOf(k, 1);
-  if (k.cb1an) {
+  if (verbindungslinien) {
     for (const int i : {kA, kB, kC}) k.dashed(kTeal).linieintversetzt(triangle[i], copy[i]);
   }
-  if (k.cb2an) {
+  if (masse) {
     for (const int i : theorem.sides) {
       const std::string name = kSideNames[i];
       k.note(name + "= " + name + "'= " + zahlzutext2(sideLength(triangle, i)), kSideColors[i]);
     }
   }
-  drawPair(k, copy, theorem, k.cb3an || &theorem == &kSideAndAngles ? kThick : kNormal);
+  drawPair(k, copy, theorem, seitenHervorheben || &theorem == &kSideAndAngles ? kThick : kNormal);
 }
 
 void aehnlichkeitssaetzezeichnen(TZeichenkontext& k) {
+  const bool aehnlichkeitszentrumZ = k.cb1an;
+  const bool masse = k.cb2an;
+
   const Theorem& theorem =
       *std::array{&kAngles, &kThreeSides, &kEnclosedAngle, &kOppositeAngle}.at(k.selectedRadio() - 1);
   const double factor = std::max(k.regler1, 1) / kUnit;
   const Triangle triangle = k.firstPoints<3>();
   const Triangle copy = copyOf(k, factor);
-  if (k.cb1an) {
+  if (aehnlichkeitszentrumZ) {
     for (const int i : {kA, kB, kC}) k.dashed(kTeal).geraderealversetzt(triangle[i], copy[i]);
   }
-  if (k.cb2an) {
+  if (masse) {
     for (const int i : theorem.sides) {
       const std::string name = kSideNames[i];
       const std::string lengths = zahlzutext2(sideLength(triangle, i)) + "/" + zahlzutext2(sideLength(copy, i));
@@ -123,7 +134,7 @@ void aehnlichkeitssaetzezeichnen(TZeichenkontext& k) {
     }
   }
   drawPair(k, copy, theorem, kThick);
-  if (k.cb1an && factor != 1) k.point(lerp(triangle[kA], copy[kA], 1 / (1 - factor)), "Z");
+  if (aehnlichkeitszentrumZ && factor != 1) k.point(lerp(triangle[kA], copy[kA], 1 / (1 - factor)), "Z");
 }
 
 Action startWithCopyAt(double x, double y) {

@@ -8,10 +8,12 @@ namespace demos {
 namespace {
 
 void konvexehuellezeichnen(TZeichenkontext& k) {
+  const bool nurUmriss = k.cb1an;
+
   base::TPointArray huellenpunkte;
   for (const Vec2 point : k.points()) huellenpunkte.push_back(toPoint(point));
   if (base::konvexehuelle(huellenpunkte)) {
-    if (!k.cb1an) k.fill(glaze(kBlue));
+    if (!nurUmriss) k.fill(glaze(kBlue));
     k.pen(kBlue, kThick).polygon(std::vector<Vec2>(huellenpunkte.begin(), huellenpunkte.end()));
   }
   k.punktezeichnen();

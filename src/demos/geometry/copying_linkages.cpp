@@ -63,18 +63,20 @@ struct Linkage {
   }
 
   void step(Scene& s) const {
+    const bool spuren = s.cb1an;
     const Vec2 next = nextPlace(s);
     s.simulationlaeuft = reaches(s, next);
     if (!s.simulationlaeuft) return;
     s.punktmenge[1] = next;
-    if (s.cb1an) s.addTrace(next, kDrivenTraceLimit);
+    if (spuren) s.addTrace(next, kDrivenTraceLimit);
   }
 
   void drag(Scene& s, const Drag& move) const {
+    const bool spuren = s.cb1an;
     if (move.point == 2) s.punktmenge[2].y = move.from.y;
     if (!reaches(s, s.punktmenge[1])) {
       s.punktmenge[move.point] = move.from;
-    } else if (s.cb1an) {
+    } else if (spuren) {
       s.addTrace(s.punktmenge[1], kDraggedTraceLimit);
     }
   }
@@ -95,7 +97,9 @@ void traceOneLap(Scene& s, Track track) {
 /// The trace of A in red and its copy in blue; `image` is missing where the linkage does not reach.
 template <typename Image>
 void drawTraces(TZeichenkontext& k, Image image) {
-  if (!k.cb1an) return k.spur.clear();
+  const bool spuren = k.cb1an;
+
+  if (!spuren) return k.spur.clear();
   std::vector<Vec2> copy;
   for (const Vec2 point : k.spur) copy.push_back(image(point).value_or(kGap));
   k.pen(kRed, kThick).polyline(k.spur);
@@ -121,14 +125,16 @@ struct Inversor {
 };
 
 void peaucellierinversorzeichnen(TZeichenkontext& k) {
+  const bool dickeStaebe = k.cb2an;
+
   const Inversor inversor(k);
   const auto [a, b] = k.firstPoints<2>();
   const auto joints = inversor.joints(a);
   const auto image = inversor.inversionspunkt(a);
   if (joints && image) {
     const auto [left, right] = *joints;
-    drawRods(k.pen(kNavy), k.cb2an, {{b, left}, {b, right}});
-    drawRods(k.pen(kMaroon), k.cb2an, {{*image, left}, {*image, right}, {a, left}, {a, right}});
+    drawRods(k.pen(kNavy), dickeStaebe, {{b, left}, {b, right}});
+    drawRods(k.pen(kMaroon), dickeStaebe, {{*image, left}, {*image, right}, {a, left}, {a, right}});
     drawTraces(k, [&](Vec2 point) { return inversor.inversionspunkt(point); });
     for (const Vec2 joint : *joints) k.point(joint);
     k.point(*image, "C", kBlue);
@@ -177,11 +183,13 @@ std::optional<Vec2> pantographbildpunkt(const Scene& s, Vec2 a) {
 }
 
 void pantographzeichnen(TZeichenkontext& k) {
+  const bool gestaenge = k.cb2an;
+
   const Vec2 a = k.punktmenge[1];
   const Vec2 pivot = pantographPivot(k);
   if (const auto pose = pantographAt(k, a)) {
     const auto [elbow, shoulder, hinge, pen] = *pose;
-    if (k.cb2an) {
+    if (gestaenge) {
       drawRods(k.pen(kBrown, kThin), true, {{pivot, shoulder}, {elbow, a}, {a, hinge}, {shoulder, pen}});
       for (const Vec2 joint : {elbow, shoulder, hinge}) k.point(joint);
     }

@@ -20,13 +20,15 @@ void noteSide(TZeichenkontext& k, const Quadrilateral& q, int i, int firstName, 
 
 /// Erects on each side, outwards, the rectangle that is as deep as the opposite side is long. Returns their centres.
 Quadrilateral erectRectangles(TZeichenkontext& k, const Quadrilateral& q) {
+  const bool rechtecke = k.cb2an;
+
   const double outwards = signedArea(q) >= 0 ? kUnit : -kUnit;
   Quadrilateral centres;
   for (int i = 0; i < 4; ++i) {
     const Vec2 from = q[i];
     const Vec2 to = q[(i + 1) % 4];
     const Vec2 depth = perpendicular(normalized(to - from)) * outwards * side(q, i + 2);
-    if (k.cb2an) k.pen(kGreen).fill(glaze(kGreen, 0.1)).polygon({from, to, to + depth, from + depth});
+    if (rechtecke) k.pen(kGreen).fill(glaze(kGreen, 0.1)).polygon({from, to, to + depth, from + depth});
     centres[i] = midpoint(from, to + depth);
   }
   return centres;
@@ -60,24 +62,29 @@ void notePtolemy(TZeichenkontext& k, const Quadrilateral& q) {
 }
 
 void sehnenviereckzeichnen(TZeichenkontext& k) {
+  const bool satzDesPtolemaeus = k.cb1an;
+  const bool rechteckmitten = k.cb3an;
+  const bool hoehenschnittpunkte = k.cb4an;
+  const bool seitenlaengen = k.cb5an;
+
   for (int i = 1; i <= 4; ++i) k.punktmenge[i] = circleOf(k).nearest(k.punktmenge[i]);
   const Quadrilateral q = k.firstPoints<4>();
   const Quadrilateral centres = erectRectangles(k, q);
   k.pen(kBlue).noFill().kreisrealversetzt(circleOf(k));
   k.pen(kRed, kThick).fill(glaze(kYellow)).polygon(q);
-  if (k.cb1an) {
+  if (satzDesPtolemaeus) {
     k.pen(kGreen).streckeversetzt(1, 3);
     k.streckeversetzt(2, 4);
   }
-  if (k.cb3an) drawDerived(k, centres, kBlue, 1);
-  if (const auto corners = orthocentres(q); corners && k.cb4an) drawDerived(k, *corners, kPurple, 2);
+  if (rechteckmitten) drawDerived(k, centres, kBlue, 1);
+  if (const auto corners = orthocentres(q); corners && hoehenschnittpunkte) drawDerived(k, *corners, kPurple, 2);
   k.point(k.origin());
   k.punktezeichnen();
   k.pointTable();
 
-  for (int i = 0; k.cb5an && i < 4; ++i) noteSide(k, q, i, 1, kInk);
-  for (int i = 0; k.cb5an && k.cb3an && i < 2; ++i) noteSide(k, centres, i, 5, kBlue);
-  if (k.cb1an) notePtolemy(k, q);
+  for (int i = 0; seitenlaengen && i < 4; ++i) noteSide(k, q, i, 1, kInk);
+  for (int i = 0; seitenlaengen && rechteckmitten && i < 2; ++i) noteSide(k, centres, i, 5, kBlue);
+  if (satzDesPtolemaeus) notePtolemy(k, q);
 }
 
 void start(Scene& s) {

@@ -23,11 +23,14 @@ void drawMirrorAxes(TZeichenkontext& k, int order) {
 }
 
 void dihedralesymmetriezeichnen(TZeichenkontext& k) {
+  const bool spiegelachsen = k.cb1an;
+  const bool verschiedeneFarben = k.cb2an;
+
   const int order = std::max(k.regler1, 1);
-  if (k.cb1an) drawMirrorAxes(k, order);
+  if (spiegelachsen) drawMirrorAxes(k, order);
   k.pen(kInk);
   for (int i = 0; i < order; ++i) {
-    const Color color = k.cb2an && i > 0 ? seriesColor(i - 1) : kYellow;
+    const Color color = verschiedeneFarben && i > 0 ? seriesColor(i - 1) : kYellow;
     k.fill(glaze(color, 0.55)).polygon(petal(k, kFullTurn * i / order));
   }
   k.pen(kInk, kThick).fill(glaze(kYellow, 0.7)).polygon(petal(k, toRadians(k.regler2)));

@@ -58,12 +58,14 @@ void drawBeam(TZeichenkontext& k, const Capacitor& capacitor, double speed) {
 }
 
 void ablenkungimelektrischenfeldzeichnen(TZeichenkontext& k) {
+  const bool erlaeuterung = k.cb1an;
+
   k.fit(kWidth, kHeight);
   const Capacitor capacitor{1.0 * k.regler1, 1.0 * k.regler2, 1.0 * std::max(k.regler3, 1)};
   drawSourceAndScreen(k);
   drawCapacitor(k, capacitor);
   drawBeam(k, capacitor, std::max(k.regler4, 1));
-  if (!k.cb1an) return;
+  if (!erlaeuterung) return;
   k.note("Der Elektronenstrahl wird stärker abgelenkt, bei ...");
   for (const char* cause : {"größerer Spannung am Kondensator", "längeren Kondensatorplatten",
                             "kleinerem Plattenabstand", "geringerer Elektronengeschwindigkeit"}) {

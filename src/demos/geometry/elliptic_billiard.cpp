@@ -44,6 +44,8 @@ std::vector<Vec2> ballPath(const Table& table, Vec2 start, Vec2 direction, int l
 }
 
 void elliptischesbillardzeichnen(TZeichenkontext& k) {
+  const bool stosspunkte = k.cb1an;
+
   const auto [a, b, c] = k.firstPoints<3>();
   const Table table{k.origin(), std::abs(a.x - k.mitte), std::abs(b.y - k.mitte)};
   const std::vector<Vec2> path = ballPath(table, c, heading(toRadians(k.regler1)), k.regler2);
@@ -54,7 +56,7 @@ void elliptischesbillardzeichnen(TZeichenkontext& k) {
   // Legs that cross each other many times are drawn faster one by one than as one path.
   for (std::size_t i = 1; i < path.size(); ++i) k.pen(kGreen, kThin).linieintversetzt(path[i - 1], path[i]);
   if (path.size() > 1) k.pen(kRed).linieintversetzt(path[0], path[1]);
-  if (k.cb1an) {
+  if (stosspunkte) {
     for (const Vec2 hit : std::span(path).subspan(1)) k.point(hit);
   }
   k.point(table.focus(), "F");

@@ -31,7 +31,9 @@ std::optional<Cubic> cubicThrough(const Scene& s) {
 std::string equationText(const Cubic& c) { return "y² = " + base::polynomtext(c); }
 
 void drawCurve(TZeichenkontext& k, const Cubic& c) {
-  k.pen(kBlue, k.cb2an ? kThick : kNormal);
+  const bool kurveHervorheben = k.cb2an;
+
+  k.pen(kBlue, kurveHervorheben ? kThick : kNormal);
   for (const int sign : {1, -1}) {
     k.graph([&](double x) { return sign * std::sqrt(((c[3] * x + c[2]) * x + c[1]) * x + c[0]); });
   }
@@ -58,12 +60,15 @@ void drawAddition(TZeichenkontext& k) {
 }
 
 void elliptischekurvezeichnen(TZeichenkontext& k) {
+  const bool gleichung = k.cb1an;
+  const bool summeSGleichAPlusB = k.cb3an;
+
   k.punktanzahl = std::clamp(k.regler1, 2, kMostPoints);
   if (const auto cubic = cubicThrough(k)) {
-    if (k.cb1an) k.note(equationText(*cubic), kBlue);
+    if (gleichung) k.note(equationText(*cubic), kBlue);
     drawCurve(k, *cubic);
   }
-  if (k.punktanzahl == 2 && k.cb3an) drawAddition(k);
+  if (k.punktanzahl == 2 && summeSGleichAPlusB) drawAddition(k);
   k.punktezeichnen();
   for (int i = 1; i <= kMostPoints; ++i) k.punktintabelle(i, Input::XY);
 }

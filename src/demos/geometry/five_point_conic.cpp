@@ -40,9 +40,12 @@ Hexagon sechseckschnitt(const std::array<Vec2, 5>& given, double angle) {
 void sechseckseite(TZeichenkontext& k, Vec2 p, Vec2 q, Vec2 pascalPoint) { k.polyline({p, q, pascalPoint}); }
 
 void drawConstruction(TZeichenkontext& k, const Hexagon& hexagon) {
+  const bool pascalGerade = k.cb1an;
+  const bool sechseck = k.cb2an;
+
   const auto [a, b, c, d, e] = k.firstPoints<5>();
   const auto [f, g, h, i] = hexagon;
-  if (k.cb2an) {
+  if (sechseck) {
     k.pen(kGray, kThin);
     for (const auto& [p, q, pascalPoint] :
          {std::array{a, e, f}, {c, d, f}, {b, c, g}, {e, i, g}, {a, b, h}, {d, i, h}}) {
@@ -50,7 +53,7 @@ void drawConstruction(TZeichenkontext& k, const Hexagon& hexagon) {
     }
     k.noPen().fill(glaze(kYellow)).polygon({a, b, c, d, i, e});
   }
-  if (!k.cb1an && !k.cb2an) return;
+  if (!pascalGerade && !sechseck) return;
   const auto span = [](const Line& line) { return isFinite(line.b - line.a) ? distance(line.a, line.b) : 0; };
   k.pen(kInk).geraderealversetzt(std::ranges::max({Line{f, g}, Line{f, h}, Line{g, h}}, {}, span));
 }
@@ -80,12 +83,15 @@ void noteEquation(TZeichenkontext& k) {
 }
 
 void kegelschnittfuenfpunktezeichnen(TZeichenkontext& k) {
+  const bool kurvenpunkte = k.cb3an;
+  const bool gleichung = k.cb4an;
+
   const auto given = k.firstPoints<5>();
   const auto conic = [&](double angle) { return sechseckschnitt(given, angle).i; };
   const Hexagon hexagon = sechseckschnitt(given, 0);
   drawConstruction(k, hexagon);
   k.pen(kBlue, kThick).curve(conic, 0, kPi);
-  for (double angle = 0.1; k.cb3an && angle < kPi; angle += 0.1) k.point(conic(angle));
+  for (double angle = 0.1; kurvenpunkte && angle < kPi; angle += 0.1) k.point(conic(angle));
   for (int row = 1; const Vec2 point : {hexagon.f, hexagon.g, hexagon.h, hexagon.i}) {
     k.point(point, pointName(5 + row), row < 4 ? kBlue : kGreen);
     k.tabellenpunkt(3, row, pointName(5 + row), point);
@@ -93,7 +99,7 @@ void kegelschnittfuenfpunktezeichnen(TZeichenkontext& k) {
   }
   k.punktezeichnen();
   k.pointTable();
-  if (k.cb4an) noteEquation(k);
+  if (gleichung) noteEquation(k);
 }
 
 /// The value of `choice` with which the points start on a hyperbola.

@@ -44,6 +44,8 @@ void tabulate(TZeichenkontext& k, int index, Fraction fraction) {
 }
 
 void fordkreisezeichnen(TZeichenkontext& k) {
+  const bool kreiseFuellen = k.cb1an;
+
   constexpr double kMargin = 80;
   constexpr double kLeastRadiusWithCentre = 10;
   constexpr int kLargestNamedDenominator = 9;
@@ -57,7 +59,7 @@ void fordkreisezeichnen(TZeichenkontext& k) {
     const Vec2 onAxis = zero + Vec2{unit * fraction.value(), 0};
     const double radius = unit * fraction.fordRadius();
     const Vec2 center = onAxis - Vec2{0, radius};
-    if (k.cb1an) k.fill(glaze(base::farbstufe(index + 1, 4), 0.4));
+    if (kreiseFuellen) k.fill(glaze(base::farbstufe(index + 1, 4), 0.4));
     k.pen(kInk, kThin).kreisrealversetzt(center, radius);
     if (radius > kLeastRadiusWithCentre) k.point(center);
     if (fraction.q <= kLargestNamedDenominator) writeFraction(k, onAxis, fraction);

@@ -55,13 +55,14 @@ class Tiling {
   }
 
   void draw(TZeichenkontext& k, Vec2 center, Vec2 size = kPictureSize) const {
+    const bool felderNummerieren = k.cb1an;
     const Vec2 topLeft = center - size / 2;
     const Vec2 cellSize{size.x / columns_, size.y / rows_};
     k.pen(kGray, kThin).font(kInk, std::min({11.0, cellSize.x / 3, cellSize.y / 2}));
     for (int i = 0; i < std::ssize(cells_); ++i) {
       const Vec2 corner = topLeft + Vec2{i % columns_ * cellSize.x, i / columns_ * cellSize.y};
       k.fill(cells_[i].color).rectangle(corner, corner + cellSize);
-      if (k.cb1an) k.zahlschreiben(corner + cellSize / 2, cells_[i].number, Anchor::Center);
+      if (felderNummerieren) k.zahlschreiben(corner + cellSize / 2, cells_[i].number, Anchor::Center);
     }
     k.pen(kInk).noFill().rectangle(topLeft, topLeft + size);
   }

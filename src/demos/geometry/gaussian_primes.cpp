@@ -56,10 +56,12 @@ Vec2 gaussgitterpunkt(const Scene& s, Gaussian z) { return s.origin() + Vec2{z.x
 std::string zykluseintrag(Gaussian z) { return std::to_string(z.x) + base::zahlmitvorzeichenp(z.y, 1, 0) + "*i"; }
 
 void drawWalk(TZeichenkontext& k, const Walk& walk) {
+  const bool zyklusAuflisten = k.cb4an;
+
   k.pen(kBlue, cellSize(k) < 5 ? kThin : 2);
   for (std::size_t i = 0; i < walk.corners.size(); ++i) {
     if (i > 0) k.linieintversetzt(gaussgitterpunkt(k, walk.corners[i - 1]), gaussgitterpunkt(k, walk.corners[i]));
-    if (k.cb4an) k.result(zykluseintrag(walk.corners[i]));
+    if (zyklusAuflisten) k.result(zykluseintrag(walk.corners[i]));
   }
   if (walk.cutShort) k.note("Zyklus nach " + std::to_string(walk.corners.size() - 1) + " Strecken abgebrochen", kRed);
 }
@@ -78,16 +80,20 @@ void drawPrimes(TZeichenkontext& k) {
 }
 
 void gaussscheprimzahlenzeichnen(TZeichenkontext& k) {
+  const bool primzahlen = k.cb1an;
+  const bool zyklusZeichnen = k.cb2an;
+  const bool achsen = k.cb3an;
+
   constexpr Vec2 kTickStep{10, 10};
   const Walk& walk = k.state<Walk>();
   k.result("Zyklus");
-  if (k.cb3an) {
+  if (achsen) {
     const Vec2 step = cellSize(k) < 4 ? 5 * kTickStep : kTickStep;
     k.axes({.origin = k.origin(), .spacing = step * cellSize(k), .step = step, .xName = "Re", .yName = "Im"});
   }
-  if (k.cb2an) drawWalk(k, walk);
-  if (k.cb1an) drawPrimes(k);
-  if (k.cb2an && !walk.corners.empty()) k.point(gaussgitterpunkt(k, walk.corners.front()), {}, kBlue);
+  if (zyklusZeichnen) drawWalk(k, walk);
+  if (primzahlen) drawPrimes(k);
+  if (zyklusZeichnen && !walk.corners.empty()) k.point(gaussgitterpunkt(k, walk.corners.front()), {}, kBlue);
 }
 
 void startWalkAt(Scene& s, Vec2 place) {

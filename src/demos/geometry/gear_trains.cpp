@@ -32,17 +32,22 @@ void speichenzeichnen(TZeichenkontext& k, const Circle& rim, double phase, Color
 }
 
 void drawSpurGear(TZeichenkontext& k, const Wheel& wheel, Color color) {
+  const bool volleRaeder = k.cb1an;
+  const bool speichen = k.cb2an;
+
   const Color face = tint(color, 0.45);
   drawWheel(k, wheel, color, face);
   const Circle opening{wheel.center, wheel.radius - 2 * kToothHeight};
-  if (k.cb1an || opening.radius <= 0) return;
-  k.pen(k.cb2an ? face : color, kThin).fill(kWhite).kreisrealversetzt(opening);
-  if (k.cb2an) speichenzeichnen(k, opening, wheel.phase, face);
+  if (volleRaeder || opening.radius <= 0) return;
+  k.pen(speichen ? face : color, kThin).fill(kWhite).kreisrealversetzt(opening);
+  if (speichen) speichenzeichnen(k, opening, wheel.phase, face);
 }
 
 std::vector<Wheel> gearTrain(const Scene& s) {
+  const bool nurZweiRaeder = s.cb3an;
+
   std::vector<Wheel> wheels;
-  for (int number = 1; number <= (s.cb3an ? 2 : 3); ++number) {
+  for (int number = 1; number <= (nurZweiRaeder ? 2 : 3); ++number) {
     const int teeth = std::max(s.slider(number).position, 1);
     Wheel wheel{teeth, s.punktmenge[1], teeth * kRadiusPerTooth, s.simulationszeit};
     if (!wheels.empty()) {
@@ -101,6 +106,11 @@ void drawRing(TZeichenkontext& k, Vec2 center, double radius, const Wheel& plane
 }
 
 void planetengetriebezeichnen(TZeichenkontext& k) {
+  const bool sonnenrad = k.cb1an;
+  const bool planetenraeder = k.cb2an;
+  const bool hohlrad = k.cb3an;
+  const bool planetentraeger = k.cb4an;
+
   constexpr int kPlanets = 3;
   constexpr double kCarrierOverhang = 30;
   k.fit(700, 700);
@@ -116,17 +126,17 @@ void planetengetriebezeichnen(TZeichenkontext& k) {
     planets.push_back({teeth, orbit.at(direction), planetRadius - 1, meshingPhase(sun, teeth, direction)});
   }
 
-  if (k.cb3an) drawRing(k, orbit.center, orbit.radius + planetRadius, planets[0], carrier);
-  if (k.cb4an) {
+  if (hohlrad) drawRing(k, orbit.center, orbit.radius + planetRadius, planets[0], carrier);
+  if (planetentraeger) {
     k.pen(kOlive, kThin).fill(tint(kYellow, 0.7));
     k.polygon(regularPolygon({orbit.center, orbit.radius + kCarrierOverhang}, kPlanets, carrier));
   }
   // The wheels lie on the carrier, so they are opaque: each keeps one colour where the carrier is behind it.
-  if (k.cb1an) {
+  if (sonnenrad) {
     drawWheel(k, sun, kRed, tint(kRed, 0.35));
     k.point(sun.center);
   }
-  if (!k.cb2an) return;
+  if (!planetenraeder) return;
   for (const Wheel& planet : planets) {
     drawWheel(k, planet, kTeal, tint(kTeal, 0.35));
     k.point(planet.center);

@@ -40,6 +40,9 @@ void drawDissection(TZeichenkontext& k, const Triangle& corner, const Triangle& 
 }
 
 void inneresdreieckzeichnen(TZeichenkontext& k) {
+  const bool inneresDreieck = k.cb1an;
+  const bool zerlegung = k.cb2an;
+
   const int m = std::max(k.regler1, 1);
   const int n = std::max(k.regler2, 1);
   const Triangle corners = k.firstPoints<3>();
@@ -47,18 +50,18 @@ void inneresdreieckzeichnen(TZeichenkontext& k) {
   const auto [d, e, f] = innerTriangle(a, b, c, m, n);
   const Triangle outer{a + b - e, b + c - f, c + a - d};
 
-  if (k.cb2an) {
+  if (zerlegung) {
     k.noPen().fill(tint(kPurple, 0.12)).polygon({a, outer[0], b, outer[1], c, outer[2]});
     k.fill(tint(kTeal)).polygon(corners);
   }
-  if (k.cb1an) k.noPen().fill(tint(kYellow, 0.7)).polygon({d, e, f});
+  if (inneresDreieck) k.noPen().fill(tint(kYellow, 0.7)).polygon({d, e, f});
   k.pen(kGray, kThin);
   for (const Vec2 tip : outer) {
     for (const Vec2 corner : corners) k.linieintversetzt(tip, corner);
   }
-  if (k.cb2an) drawDissection(k, corners, outer, m, n);
+  if (zerlegung) drawDissection(k, corners, outer, m, n);
   k.pen(kBlue, kThick).noFill().polygon(corners);
-  if (k.cb1an) k.pen(kRed, kThick).polygon({d, e, f});
+  if (inneresDreieck) k.pen(kRed, kThick).polygon({d, e, f});
   for (int i = 0; i < 3; ++i) seitenteilen(k, corners[i], corners[(i + 1) % 3], m + n);
 
   for (int row = 1; const Vec2 vertex : {d, e, f}) {

@@ -14,10 +14,12 @@ struct Ratios {
 };
 
 void placeDependentPoints(Scene& s) {
+  const bool sInDerMitte = s.cb1an;
+
   const auto [scale, share] = s.state<Ratios>();
   TPunktmenge& p = s.punktmenge;
   p[D] = lerp(p[B], p[F], share);
-  for (const int inner : {A, C, E}) p[inner] = lerp(p[S], p[inner + 1], s.cb1an ? -scale : scale);
+  for (const int inner : {A, C, E}) p[inner] = lerp(p[S], p[inner + 1], sInDerMitte ? -scale : scale);
 }
 
 void drag(Scene& s, const Drag& drag) {

@@ -113,32 +113,40 @@ void finishAffinity(TZeichenkontext& k, const AxialAffinity& map) {
 }
 
 void verschiebungzeichnen(TZeichenkontext& k) {
+  const bool verschiebungspfeile = k.cb2an;
+
   mapPoints(k, k.punktmenge, k.bildpunkte, [&](Vec2 p) { return p + Vec2{k.regler1, -k.regler2}; });
-  if (k.cb2an) drawArrows(k, k.punktmenge, k.bildpunkte);
+  if (verschiebungspfeile) drawArrows(k, k.punktmenge, k.bildpunkte);
   drawFigureAndImage(k);
   tabulate(k, {.handles = 0, .firstPoint = 0, .firstImage = 8});
 }
 
 void punktspiegelungzeichnen(TZeichenkontext& k) {
+  const bool pfeile = k.cb1an;
+  const bool zweitesZentrumT = k.cb2an;
+  const bool gesamtabbildung = k.cb3an;
+
   mapPoints(k, k.punktmenge, k.bildpunkte, [&](Vec2 p) { return 2 * k.punktmenge[kPointS] - p; });
-  if (k.cb1an) drawArrows(k, k.punktmenge, k.bildpunkte);
-  if (k.cb2an) {
+  if (pfeile) drawArrows(k, k.punktmenge, k.bildpunkte);
+  if (zweitesZentrumT) {
     mapPoints(k, k.bildpunkte, k.bildpunkte2, [&](Vec2 p) { return 2 * k.punktmenge[kPointT] - p; });
-    if (k.cb1an) drawArrows(k, k.bildpunkte, k.bildpunkte2);
-    if (k.cb3an) drawArrows(k, k.punktmenge, k.bildpunkte2, kRed);
+    if (pfeile) drawArrows(k, k.bildpunkte, k.bildpunkte2);
+    if (gesamtabbildung) drawArrows(k, k.punktmenge, k.bildpunkte2, kRed);
     drawSecondImage(k);
   }
   drawFigureAndImage(k);
-  if (k.cb2an) k.bildpunkte2zeichnen();
-  drawHandles(k, k.cb2an ? 2 : 1);
+  if (zweitesZentrumT) k.bildpunkte2zeichnen();
+  drawHandles(k, zweitesZentrumT ? 2 : 1);
   abbildungstabelle(k);
 }
 
 /// What the maps with nothing but the axis ST have in common.
 template <typename Map>
 void drawAxialMap(TZeichenkontext& k, Map map) {
+  const bool pfeile = k.cb1an;
+
   mapPoints(k, k.punktmenge, k.bildpunkte, map);
-  if (k.cb1an) drawArrows(k, k.punktmenge, k.bildpunkte);
+  if (pfeile) drawArrows(k, k.punktmenge, k.bildpunkte);
   drawAxis(k);
   drawFigureAndImage(k);
   drawHandles(k, 2);
@@ -150,20 +158,23 @@ void geradenspiegelungzeichnen(TZeichenkontext& k) {
 }
 
 void gleitspiegelungzeichnen(TZeichenkontext& k) {
+  const bool spiegelbild = k.cb1an;
+  const bool pfeile = k.cb2an;
+
   const Line line = axis(k);
   drawFigure(k);
   if (line.a != line.b) {
     const Vec2 glide = line.direction() * (k.regler1 / kGlideSteps * kUnit);
     mapPoints(k, k.punktmenge, k.bildpunkte, [&](Vec2 p) { return mirrored(p, line); });
     mapPoints(k, k.bildpunkte, k.bildpunkte2, [&](Vec2 p) { return p + glide; });
-    if (k.cb2an) {
+    if (pfeile) {
       drawArrows(k, k.punktmenge, k.bildpunkte);
       drawArrows(k, k.bildpunkte, k.bildpunkte2);
     }
     drawAxis(k);
-    if (k.cb1an) drawImage(k);
+    if (spiegelbild) drawImage(k);
     drawSecondImage(k);
-    if (k.cb1an) k.bildpunktezeichnen();
+    if (spiegelbild) k.bildpunktezeichnen();
     k.bildpunkte2zeichnen();
   }
   k.punktezeichnen();
@@ -207,12 +218,14 @@ void zentrischestreckungzeichnen(TZeichenkontext& k) {
 void advanceRotation(Scene& s) { s.setSlider(1, wrap(s.regler1 + s.simulationsschritt, 360)); }
 
 void parallelstreckungzeichnen(TZeichenkontext& k) {
+  const bool pfeile = k.cb1an;
+
   const AxialAffinity map = axialAffinity(k, k.regler1 / kFactorOne);
   drawAxis(k);
   drawDirection(k);
   if (map.exists()) {
     mapPoints(k, k.punktmenge, k.bildpunkte, map);
-    if (k.cb1an) drawArrows(k, k.punktmenge, k.bildpunkte);
+    if (pfeile) drawArrows(k, k.punktmenge, k.bildpunkte);
     drawFigureAndImage(k);
   } else {
     drawFigure(k);
@@ -233,6 +246,8 @@ void drawCircleAndImage(TZeichenkontext& k, const AxialAffinity& map) {
 }
 
 void schraegspiegelungzeichnen(TZeichenkontext& k) {
+  const bool pfeile = k.cb2an;
+
   const AxialAffinity map = axialAffinity(k, -1);
   const bool circleMode = k.cb1an;
   k.pen(kInk).geraderealversetzt(axis(k));
@@ -240,7 +255,7 @@ void schraegspiegelungzeichnen(TZeichenkontext& k) {
   circleMode ? drawCircleAndImage(k, map) : drawFigure(k);
   if (map.exists()) {
     mapPoints(k, k.punktmenge, k.bildpunkte, map);
-    if (k.cb2an) drawArrows(k, k.punktmenge, k.bildpunkte, kGray, circleMode ? 3 : 1);
+    if (pfeile) drawArrows(k, k.punktmenge, k.bildpunkte, kGray, circleMode ? 3 : 1);
     if (!circleMode && k.punktanzahl > 2) drawImage(k);
     k.bildpunktezeichnen();
   }

@@ -21,6 +21,8 @@ std::vector<Vec2> polygonWithMidpoints(std::span<const Vec2> midpoints) {
 }
 
 void mittelpunktfuenfeckzeichnen(TZeichenkontext& k) {
+  const bool seitenlaengen = k.cb1an;
+
   k.title = k.regler1 == 1 ? "Mittendreieck" : k.regler1 == 2 ? "Mittelpunktfünfeck" : "Mittelpunktvieleck";
   const int n = k.punktanzahl = std::clamp(2 * k.regler1 + 1, 3, kMostPoints);
   const std::vector<Vec2> corners = polygonWithMidpoints(k.points());
@@ -32,7 +34,7 @@ void mittelpunktfuenfeckzeichnen(TZeichenkontext& k) {
   }
   k.punktezeichnen();
   k.pointTable(n);
-  if (k.cb1an) {
+  if (seitenlaengen) {
     noteSideLengths(k, k.points());
     noteSideLengths(k, corners, n + 1, kBlue);
   }

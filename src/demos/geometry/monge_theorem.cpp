@@ -55,6 +55,10 @@ void showCenters(TZeichenkontext& k, const std::array<Center, 3>& centers, std::
 }
 
 void mongetheoremzeichnen(TZeichenkontext& k) {
+  const bool aeussereTangenten = k.cb1an;
+  const bool innereAehnlichkeitspunkte = k.cb2an;
+  const bool dickeMongeGerade = k.cb3an;
+
   const Circle a{k.punktmenge[1], 1.0 * k.regler1};
   const Circle b{k.punktmenge[2], 1.0 * k.regler2};
   const Circle c{k.punktmenge[3], 1.0 * k.regler3};
@@ -64,11 +68,11 @@ void mongetheoremzeichnen(TZeichenkontext& k) {
 
   k.pen(kMaroon).fill(glaze(kYellow, 0.3));
   for (const Circle& circle : {a, b, c}) k.kreisrealversetzt(circle);
-  if (k.cb1an) {
+  if (aeussereTangenten) {
     for (const CirclePair& pair : {ab, ac, bc}) aeusseretangenten(k, pair);
   }
-  drawLineThrough(k.pen(kRed, k.cb3an ? kThick : kThin), {ab.external, ac.external, bc.external});
-  if (k.cb2an) {
+  drawLineThrough(k.pen(kRed, dickeMongeGerade ? kThick : kThin), {ab.external, ac.external, bc.external});
+  if (innereAehnlichkeitspunkte) {
     drawLineThrough(k.dashed(ab.color), {ab.external, ac.internal, bc.internal});
     drawLineThrough(k.dashed(ac.color), {ab.internal, ac.internal, bc.external});
     drawLineThrough(k.dashed(bc.color), {ab.internal, ac.external, bc.internal});

@@ -96,19 +96,25 @@ Circle pappusCircle(const Arbelos& figure, Family family, int n, bool towardsB) 
 }
 
 void pappuskreisezeichnen(TZeichenkontext& k, const Arbelos& figure) {
+  const bool pappusKreise = k.cb1an;
+  const bool pappusKreis2Art = k.cb2an;
+  const bool pappusKreis3Art = k.cb3an;
+  const bool inversionskreise = k.cb4an;
+  const bool masse = k.cb5an;
+
   drawHalfDiscs(k, figure);
-  if (k.cb1an) {
+  if (pappusKreise) {
     drawFamily(k, figure, Family::Chain, kBlue, 0.18);
     drawCentres(k, figure);
   }
-  if (k.cb2an) drawFamily(k, figure, Family::Second, kRed, 0.55);
-  if (k.cb3an) {
+  if (pappusKreis2Art) drawFamily(k, figure, Family::Second, kRed, 0.55);
+  if (pappusKreis3Art) {
     drawFamily(k, figure, Family::ThirdBefore, kGreen, 0.7);
     drawFamily(k, figure, Family::ThirdAfter, kTeal, 0.5);
     drawFamily(k, figure, Family::ThirdBetween, kOrange, 0.6);
   }
-  if (k.cb4an) drawInversions(k, figure);
-  if (k.cb5an) noteArcs(k, figure);
+  if (inversionskreise) drawInversions(k, figure);
+  if (masse) noteArcs(k, figure);
 }
 
 }  // namespace demos::arbelos

@@ -111,10 +111,12 @@ Vec2 project(const Scene& s, const Vertex& vertex, const Vertex& middle) {
 }
 
 void parallelprojektionzeichnen(TZeichenkontext& k) {
+  const bool dickeKanten = k.cb1an;
+
   k.title = std::string("Parallelprojektion ") + kSolids[k.choice].name;
   const Polyhedron& solid = chosenSolid(k);
   const Vertex middle = middleOf(solid);
-  k.pen(k.cb1an ? kNavy : kInk, k.cb1an ? kThick : kThin).fill(glaze(kBlue, 0.06));
+  k.pen(dickeKanten ? kNavy : kInk, dickeKanten ? kThick : kThin).fill(glaze(kBlue, 0.06));
   for (const std::string& face : solid.faces) {
     std::vector<Vec2> corners;
     for (const char corner : face) corners.push_back(project(k, solid.vertices[corner - '0'], middle));

@@ -68,13 +68,15 @@ void writeValues(TZeichenkontext& k, const Edges& edges) {
 }
 
 void spatzeichnen(TZeichenkontext& k) {
+  const bool masse = k.cb1an;
+
   const Edges edges = edgesOf(k);
   const Mesh mesh = meshOf(edges);
   const View view(k);
   view.drawGround();
   view.drawBack(mesh, kBlue);
   view.drawFront(mesh, kBlue);
-  if (!k.cb1an) return;
+  if (!masse) return;
   drawVectors(k, view, edges);
   writeValues(k, edges);
 }

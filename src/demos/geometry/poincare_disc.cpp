@@ -93,10 +93,12 @@ void tabulateAngles(TZeichenkontext& k, const Polygon& corners) {
 
 /// The quadrilateral if there are four points, or else the first three.
 void measure(TZeichenkontext& k, const Circle& rim, Polygon corners) {
+  const bool regelmaessigesVieleck = k.cb1an;
+
   if (corners.size() > 4) corners.resize(3);
   // A regular polygon follows its first corner.
   for (int i = 1; i <= std::ssize(corners); ++i) {
-    k.tabellenpunkt(0, i, pointName(i), i, i == 1 || !k.cb1an ? Input::XY : Input::None);
+    k.tabellenpunkt(0, i, pointName(i), i, i == 1 || !regelmaessigesVieleck ? Input::XY : Input::None);
   }
   if (!std::ranges::all_of(corners, [](Vec2 corner) { return lengthSquared(corner) < 1; })) return;
   drawPolygon(k, rim, corners);
@@ -105,9 +107,11 @@ void measure(TZeichenkontext& k, const Circle& rim, Polygon corners) {
 }
 
 void poincarescheibezeichnen(TZeichenkontext& k) {
+  const bool regelmaessigesVieleck = k.cb1an;
+
   const Circle rim = rimOf(k);
   const int n = k.punktanzahl = std::clamp(k.regler1, 1, kMostPoints);
-  if (k.cb1an) {
+  if (regelmaessigesVieleck) {
     for (int i = 1; i < n; ++i) k.punktmenge[i + 1] = punktdrehen(k.punktmenge[1], rim.center, kFullTurn * i / n);
   }
   Polygon points;

@@ -28,16 +28,23 @@ void drawHull(TZeichenkontext& k) {
 }
 
 void drawCentroid(TZeichenkontext& k) {
+  const bool flaechengleicherKreis = k.cb4an;
+
   const auto centroid = polygonschwerpunkt(k.points());
   if (!centroid) return;
-  if (k.cb4an) k.pen(kGreen).noFill().kreisrealversetzt(*centroid, std::sqrt(polygonflaeche(k.points()) / kPi));
+  if (flaechengleicherKreis)
+    k.pen(kGreen).noFill().kreisrealversetzt(*centroid, std::sqrt(polygonflaeche(k.points()) / kPi));
   k.point(*centroid, "S");
   k.note("Schwerpunkt S(" + k.xwerttext(centroid->x) + " | " + k.ywerttext(centroid->y) + ")", kBlue);
 }
 
 void polygonschwerpunktzeichnen(TZeichenkontext& k) {
-  if (k.cb3an) drawHull(k);
-  if (!k.cb1an) k.fill(tint(kBlue, 0.15));
+  const bool polygonDurchsichtig = k.cb1an;
+  const bool seitenlaengen = k.cb2an;
+  const bool konvexeHuelle = k.cb3an;
+
+  if (konvexeHuelle) drawHull(k);
+  if (!polygonDurchsichtig) k.fill(tint(kBlue, 0.15));
   k.pen(kBlue, kThick).polygon(k.points());
   k.note("Eckenzahl " + std::to_string(k.punktanzahl));
   k.note("Flächeninhalt " + zahlzutext2(polygonflaeche(k.points()) / square(kUnit)) + " FE");
@@ -46,7 +53,7 @@ void polygonschwerpunktzeichnen(TZeichenkontext& k) {
   } else {
     drawCentroid(k);
   }
-  if (k.cb2an) noteSideLengths(k, k.points());
+  if (seitenlaengen) noteSideLengths(k, k.points());
   k.punktezeichnen();
   k.pointTable();
 }

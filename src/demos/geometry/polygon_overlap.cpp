@@ -95,11 +95,15 @@ void drawPolygon(TZeichenkontext& k, const Layer& layer, const Polygon& polygon)
 }
 
 void drawOverlap(TZeichenkontext& k, const Polygon& overlap) {
+  const bool randHervorheben = k.cb1an;
+
   if (overlap.empty()) return;
   k.note("Punkte der Überlappungsfläche " + std::to_string(overlap.size()));
   if (overlap.size() < 3) return;
   k.noPen().fill(tint(kYellow, 0.4)).polygon(overlap);
-  k.pen(kGreen, k.cb1an ? kThick : kThin).fill({tint(kOlive, 0.6), ui::BrushStyle::BackwardDiagonal}).polygon(overlap);
+  k.pen(kGreen, randHervorheben ? kThick : kThin)
+      .fill({tint(kOlive, 0.6), ui::BrushStyle::BackwardDiagonal})
+      .polygon(overlap);
   k.note("Schnittfläche " + areaText(overlap), kGreen);
   for (int i = 1; i <= std::ssize(overlap); ++i) k.tabellenpunkt(6, i, "S" + std::to_string(i), overlap[i - 1]);
 }

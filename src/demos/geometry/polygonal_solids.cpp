@@ -35,8 +35,10 @@ void drawStack(TZeichenkontext& k, const std::vector<Ring>& rings, int corner) {
 }
 
 void prismazeichnen(TZeichenkontext& k) {
+  const bool mitPyramidendach = k.cb3an;
+
   const Measures m(k);
-  if (k.cb3an) {
+  if (mitPyramidendach) {
     drawStack(k, {{m.radius, 0}, {m.radius, m.height / 2}, {0, m.height}}, -1);
   } else {
     drawStack(k, {{m.radius, 0}, {m.radius, m.height}}, -1);
@@ -51,14 +53,18 @@ void pyramidezeichnen(TZeichenkontext& k) {
 }
 
 void doppelpyramidezeichnen(TZeichenkontext& k) {
+  const bool grossesVieleckInnen = k.cb3an;
+
   const Measures m(k);
-  const double ends = k.cb3an ? m.secondRadius : m.radius;
-  const double middle = k.cb3an ? m.radius : m.secondRadius;
+  const double ends = grossesVieleckInnen ? m.secondRadius : m.radius;
+  const double middle = grossesVieleckInnen ? m.radius : m.secondRadius;
   drawStack(k, {{ends, 0}, {middle, m.height / 2}, {ends, m.height}}, 0);
   koerperwerteschreiben(k, Solid::DoublePyramid);
 }
 
 void antiprismazeichnen(TZeichenkontext& k) {
+  const bool achsenschnitt = k.cb1an;
+
   const Measures m(k);
   const double halfStep = kPi / m.sides;
   const Face base = Ring{m.radius, 0}.corners(m.sides);
@@ -70,7 +76,7 @@ void antiprismazeichnen(TZeichenkontext& k) {
     mesh.push_back({top[i], base[next], top[next]});
   }
   const Face section{base.back(), cylindrical(m.radius * std::cos(halfStep), -2 * halfStep, m.height)};
-  drawSolid(k, mesh, k.cb1an ? section : Face{});
+  drawSolid(k, mesh, achsenschnitt ? section : Face{});
 }
 
 const Registration prism({

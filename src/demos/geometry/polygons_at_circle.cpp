@@ -25,15 +25,18 @@ void listPolygon(TZeichenkontext& k, std::string name, int corners, double circu
 }
 
 void polygoneamkreiszeichnen(TZeichenkontext& k) {
+  const bool aussenpolygon = k.cb1an;
+  const bool innenpolygon = k.cb2an;
+
   const int corners = std::max(k.regler1, 3);
   const double widening = 1 / std::cos(kPi / corners);
   const Circle circle{k.design(200, 180), k.skalierenreal(140)};
   const Circle outer{circle.center, circle.radius * widening};
 
-  if (k.cb1an) kreispolygon(k, outer, corners, kBlue);
+  if (aussenpolygon) kreispolygon(k, outer, corners, kBlue);
   k.pen(kInk).fill(tint(kYellow, 0.45)).kreisrealversetzt(circle);
-  if (k.cb1an) kreispolygonspeichen(k, outer, corners, kBlue);
-  if (k.cb2an) {
+  if (aussenpolygon) kreispolygonspeichen(k, outer, corners, kBlue);
+  if (innenpolygon) {
     kreispolygon(k, circle, corners, kRed);
     kreispolygonspeichen(k, circle, corners, kRed);
   }
@@ -42,8 +45,8 @@ void polygoneamkreiszeichnen(TZeichenkontext& k) {
   k.result("Kreisfläche " + zahlzutext4(kPi) + " FE");
   k.result("Kreisumfang " + zahlzutext4(kFullTurn) + " LE");
   k.result(" ");
-  if (k.cb1an) listPolygon(k, "Außenpolygon", corners, widening);
-  if (k.cb2an) listPolygon(k, "Innenpolygon", corners, 1);
+  if (aussenpolygon) listPolygon(k, "Außenpolygon", corners, widening);
+  if (innenpolygon) listPolygon(k, "Innenpolygon", corners, 1);
 }
 
 const Registration registration({.number = 30, .paint = polygoneamkreiszeichnen, .grid = Grid::Corner});

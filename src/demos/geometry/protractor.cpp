@@ -31,13 +31,15 @@ constexpr Scale kScales[] = {
 };
 
 void drawScale(TZeichenkontext& k, const Circle& rim, const Scale& scale) {
+  const bool skalaBeschriften = k.cb1an;
+
   for (int tick = 1; tick < scale.ticks; ++tick) {
     const bool isMain = tick % scale.mainEvery == 0;
     const Vec2 outwards = heading(kPi * tick / scale.ticks);
     const Vec2 outer = rim.center + outwards * rim.radius;
     const Vec2 inner = outer - outwards * (isMain ? 30 : 20);
     k.pen(isMain ? kInk : kGray, kThin).linieint(outer, inner);
-    if (!isMain || !k.cb1an) continue;
+    if (!isMain || !skalaBeschriften) continue;
     const std::string label = scale.label(tick);
     const Vec2 clearance{outwards.x * (k.leinwand().textWidth(label) / 2.0 + 6), outwards.y * 13};
     k.textschreiben(inner - clearance, label, Anchor::Center);
@@ -65,6 +67,9 @@ void drawArm(TZeichenkontext& k, Vec2 pivot, Vec2 end, Color color) {
 }
 
 void winkelzeichnen(TZeichenkontext& k) {
+  const bool werte = k.cb2an;
+  const bool werteAuchInGon = k.cb3an;
+
   const Circle rim = dial(k);
   const Circle handles{rim.center, rim.radius + 30};
   const Vec2 a = handles.at(toRadians(k.regler1));
@@ -79,10 +84,10 @@ void winkelzeichnen(TZeichenkontext& k) {
   k.pen(kInk, kThin).fill(kYellow).kreisreal(rim.center, 7);
   k.punktezeichnen();
 
-  if (!k.cb2an) return;
+  if (!werte) return;
   writeValues(k, inDegreesText);
   writeValues(k, inRadiansText);
-  if (k.cb3an) writeValues(k, inGonText);
+  if (werteAuchInGon) writeValues(k, inGonText);
 }
 
 /// Below the base line an arm stops at the nearer end of the scale.

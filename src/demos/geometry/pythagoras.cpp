@@ -93,12 +93,16 @@ void drawCorners(TZeichenkontext& k, const RightTriangle& t) {
 // The group of theorems
 
 void noteLength(TZeichenkontext& k, const std::string& name, double pixels) {
-  if (k.cb1an) k.note(name + " = " + zahlzutext2(pixels / kPixelsPerCm));
+  const bool laengenUndFlaechen = k.cb1an;
+
+  if (laengenUndFlaechen) k.note(name + " = " + zahlzutext2(pixels / kPixelsPerCm));
 }
 
 /// Both sides of a theorem are noted with the one number, lest rounding in the last digit tell them apart.
 void noteArea(TZeichenkontext& k, const std::string& name, double squarePixels) {
-  if (k.cb1an) k.note(name + " = " + zahlzutext2(squarePixels / square(kPixelsPerCm)) + " cm²", kRed);
+  const bool laengenUndFlaechen = k.cb1an;
+
+  if (laengenUndFlaechen) k.note(name + " = " + zahlzutext2(squarePixels / square(kPixelsPerCm)) + " cm²", kRed);
 }
 
 void noteSides(TZeichenkontext& k, const RightTriangle& t) {

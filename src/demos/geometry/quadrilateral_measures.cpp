@@ -8,12 +8,18 @@ namespace {
 
 /// Draws what belongs to the corner `a` and to the side from it to `b`.
 void drawLinesAt(TZeichenkontext& k, Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
-  if (k.cb1an) k.pen(kOrange, kThin).geraderealversetzt(perpendicularBisector(a, b));
+  const bool mittelsenkrechte = k.cb1an;
+  const bool seitenhalbierende = k.cb3an;
+  const bool hoehen = k.cb4an;
+  const bool umkreiseDerTeildreiecke = k.cb5an;
+
+  if (mittelsenkrechte) k.pen(kOrange, kThin).geraderealversetzt(perpendicularBisector(a, b));
   for (const Vec2 farEnd : {b, d}) {
-    if (k.cb3an) k.pen(kGreen, kThin).linieintversetzt(a, midpoint(c, farEnd));
-    if (k.cb4an) k.pen(kBlue, kThin).geraderealversetzt(cevians::altitude(a, c, farEnd));
+    if (seitenhalbierende) k.pen(kGreen, kThin).linieintversetzt(a, midpoint(c, farEnd));
+    if (hoehen) k.pen(kBlue, kThin).geraderealversetzt(cevians::altitude(a, c, farEnd));
   }
-  if (const auto circle = circumcircle(a, b, c); circle && k.cb5an) k.pen(kMagenta, kThin).kreisrealversetzt(*circle);
+  if (const auto circle = circumcircle(a, b, c); circle && umkreiseDerTeildreiecke)
+    k.pen(kMagenta, kThin).kreisrealversetzt(*circle);
 }
 
 void listMeasures(TZeichenkontext& k) {
@@ -33,11 +39,13 @@ void listMeasures(TZeichenkontext& k) {
 }
 
 void viereckgroessenzeichnen(TZeichenkontext& k) {
+  const bool diagonalen = k.cb2an;
+
   const auto q = k.firstPoints<4>();
   k.noPen().fill(glaze(kYellow)).polygon(q);
   k.noFill();
   for (int i = 0; i < 4; ++i) drawLinesAt(k, q[i], q[(i + 1) % 4], q[(i + 2) % 4], q[(i + 3) % 4]);
-  if (k.cb2an) {
+  if (diagonalen) {
     k.pen(kRed).streckeversetzt(1, 3);
     k.streckeversetzt(2, 4);
   }

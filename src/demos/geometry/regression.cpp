@@ -101,11 +101,15 @@ std::string parabolaText(const Polynomial& f) {
 }
 
 void drawLines(TZeichenkontext& k, Cloud cloud) {
+  const bool gleichungUndWerte = k.cb1an;
+  const bool ohneAusreisser = k.cb2an;
+  const bool dickeLinie = k.cb3an;
+
   const Moments moments(cloud);
   const auto line = regressionsgerade(cloud);
   if (!line || moments.yy < kNothing) return;
-  k.pen(kRed, k.cb3an ? kThick : kThin).graph(*line);
-  if (k.cb1an) {
+  k.pen(kRed, dickeLinie ? kThick : kThin).graph(*line);
+  if (gleichungUndWerte) {
     const double r = moments.xy / std::sqrt(moments.xx * moments.yy);
     const double threshold = korrelationsschwelle(k.punktanzahl);
     k.note("Regressionsfunktion Y = " + lineText(*line), kRed);
@@ -113,7 +117,7 @@ void drawLines(TZeichenkontext& k, Cloud cloud) {
     k.note("Konfidenzwert = " + zahlzutext(threshold, 1, 5));
     k.note(std::abs(r) > threshold ? "Korrelation wahrscheinlich!" : "Korrelation unsicher!");
   }
-  if (!k.cb2an || !removeOutlier(k, cloud, *line, verticalDistance)) return;
+  if (!ohneAusreisser || !removeOutlier(k, cloud, *line, verticalDistance)) return;
   if (const auto refit = regressionsgerade(cloud)) {
     k.pen(kBlue, kThin).graph(*refit);
     k.note("ohne Ausreißer Y = " + lineText(*refit), kBlue);
@@ -121,14 +125,18 @@ void drawLines(TZeichenkontext& k, Cloud cloud) {
 }
 
 void drawParabolas(TZeichenkontext& k, Cloud cloud) {
+  const bool gleichungUndWerte = k.cb1an;
+  const bool ohneAusreisser = k.cb2an;
+  const bool dickeLinie = k.cb3an;
+
   const auto parabola = regressionsparabel(cloud);
   if (!parabola) return;
-  k.pen(kBlue, k.cb3an ? kThick : kThin).graph(*parabola);
-  if (k.cb1an) k.note("Regression Y = " + parabolaText(*parabola), kBlue);
-  if (!k.cb2an || cloud.size() <= 3 || !removeOutlier(k, cloud, *parabola, shortestDistance)) return;
+  k.pen(kBlue, dickeLinie ? kThick : kThin).graph(*parabola);
+  if (gleichungUndWerte) k.note("Regression Y = " + parabolaText(*parabola), kBlue);
+  if (!ohneAusreisser || cloud.size() <= 3 || !removeOutlier(k, cloud, *parabola, shortestDistance)) return;
   if (const auto refit = regressionsparabel(cloud)) {
     k.pen(kRed, kThin).graph(*refit);
-    if (k.cb1an) k.note("Y = " + parabolaText(*refit), kRed);
+    if (gleichungUndWerte) k.note("Y = " + parabolaText(*refit), kRed);
   }
 }
 

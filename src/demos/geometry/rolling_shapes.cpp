@@ -75,49 +75,58 @@ struct Trace {
 
 template <typename Shape>
 void drawTrace(TZeichenkontext& k, const Shape& shape, double width) {
+  const bool spur = k.cb1an;
+
   constexpr double kSamplesPerRadian = 40;
   const double start = k.state<Trace>().startTime;
   const double end = k.simulationszeit;
-  if (!k.cb1an || end <= start) return;
+  if (!spur || end <= start) return;
   const int samples = 1 + ui::toPixel((end - start) * kSamplesPerRadian);
   k.pen(kBlue, width).curve([&](double t) { return shape.pen(t); }, start, end, samples);
 }
 
 void drawAxle(TZeichenkontext& k, Vec2 center, double reach) {
+  const bool achse = k.cb2an;
+
   const Vec2 half{reach + 10, 0};
-  if (k.cb2an) k.pen(kGreen, kThin).stabzeichnen(glaze(kGreen, 0.25), center - half, center + half);
+  if (achse) k.pen(kGreen, kThin).stabzeichnen(glaze(kGreen, 0.25), center - half, center + half);
 }
 
 void polygonzykloidezeichnen(TZeichenkontext& k) {
+  const bool dickeSpur = k.cb3an;
+  const bool vieleck = k.cb4an;
+
   const RollingPolygon shape(k);
   const double t = k.simulationszeit;
   const Vec2 center = shape.center(t);
 
   props::drawGround(k, shape.ground);
-  if (k.cb4an) {
+  if (vieleck) {
     const std::vector<Vec2> corners = regularPolygon({center, shape.radius}, shape.corners, shape.cornerAngle(t));
     k.pen(kInk).fill(glaze(kYellow, 0.45)).polygon(corners);
     k.pen(tint(kOlive, 0.6), kThin);
     for (const Vec2 corner : corners) k.linieint(center, corner);
   }
   drawAxle(k, center, shape.inradius);
-  drawTrace(k, shape, k.cb3an ? kThick : kNormal);
-  if (!k.cb4an) return;
+  drawTrace(k, shape, dickeSpur ? kThick : kNormal);
+  if (!vieleck) return;
   k.pen(kInk).linieint(center, shape.pen(t));
   k.point(center, "M");
   k.point(shape.pen(t), "F");
 }
 
 void ellipsenzykloidezeichnen(TZeichenkontext& k) {
+  const bool ellipseZeigen = k.cb3an;
+
   const RollingEllipse shape(k);
   const double t = k.simulationszeit;
   const Vec2 center = shape.center(t);
 
   props::drawGround(k, shape.ground);
-  if (k.cb3an) k.pen(kInk).fill(glaze(kYellow, 0.45)).ellipse(center, shape.a, shape.b, shape.angle(t));
+  if (ellipseZeigen) k.pen(kInk).fill(glaze(kYellow, 0.45)).ellipse(center, shape.a, shape.b, shape.angle(t));
   drawTrace(k, shape, kThick);
   drawAxle(k, center, shape.a);
-  if (!k.cb3an) return;
+  if (!ellipseZeigen) return;
   k.pen(kInk).linieint(center, shape.pen(t));
   k.point(shape.pen(t));
   k.point(center, "M");

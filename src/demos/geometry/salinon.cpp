@@ -17,14 +17,18 @@ std::vector<Vec2> salinonOutline(Vec2 center, double upper, double lower) {
 }
 
 void salinonzeichnen(TZeichenkontext& k) {
+  const bool kreisUeberAB = k.cb1an;
+  const bool umriss = k.cb2an;
+  const bool achsen = k.cb3an;
+
   const auto [a, b, c] = k.firstPoints<3>();
   const double upper = c.y - a.y;
   const double lower = b.y - c.y;
 
-  k.cb2an ? k.pen(kRed, kThick) : k.noPen();
+  umriss ? k.pen(kRed, kThick) : k.noPen();
   k.fill(glaze(kYellow, 0.5)).polygon(salinonOutline(c, upper, lower));
-  if (k.cb1an) k.pen(kBlue, kThick).fill(glaze(kBlue, 0.08)).kreisrealversetzt(midpoint(a, b), distance(a, b) / 2);
-  if (k.cb3an) {
+  if (kreisUeberAB) k.pen(kBlue, kThick).fill(glaze(kBlue, 0.08)).kreisrealversetzt(midpoint(a, b), distance(a, b) / 2);
+  if (achsen) {
     const Vec2 halfWidth{std::max(upper, lower), 0};
     k.pen(kGreen).linieintversetzt(c - halfWidth, c + halfWidth);
     k.linieintversetzt(a, b);

@@ -141,6 +141,9 @@ void quadrateimhalbkreiszeichnen(TZeichenkontext& k) {
 
 /// Rings of equal circles; each further ring fills the hole of the one before.
 void kreispackungzeichnen(TZeichenkontext& k) {
+  const bool ringeSchachteln = k.cb1an;
+  const bool mittelpunkte = k.cb2an;
+
   constexpr double kLeastRadius = 10;
   constexpr double kDotRadius = 4;
   const int count = std::max(k.regler1, 2);
@@ -148,13 +151,13 @@ void kreispackungzeichnen(TZeichenkontext& k) {
   const Vec2 middle = k.bounds().center();
   double outer = std::min(k.malbreite, k.malhoehe) / 2 - 20;
   k.pen(kInk, kThick).fill(tint(kYellow, 0.15)).kreisrealversetzt(middle, outer + 1);
-  for (int level = 0; level == 0 || (k.cb1an && outer >= kLeastRadius); ++level) {
+  for (int level = 0; level == 0 || (ringeSchachteln && outer >= kLeastRadius); ++level) {
     const double inner = outer * (1 - sine) / (1 + sine);
     const double radius = (outer - inner) / 2;
     const Color color = seriesColor(level + 3);
     for (const Vec2 center : regularPolygon({middle, inner + radius}, count, k.simulationszeit)) {
       k.pen(color, kThin).fill(tint(color, 0.45)).kreisrealversetzt(center, radius);
-      if (k.cb2an) k.fill(kYellow).kreisrealversetzt(center, std::min(kDotRadius, radius / 2));
+      if (mittelpunkte) k.fill(kYellow).kreisrealversetzt(center, std::min(kDotRadius, radius / 2));
     }
     k.pen(kGray, kThin).noFill().kreisrealversetzt(middle, inner);
     outer = inner;

@@ -85,9 +85,11 @@ astro::Coastlines tiltedCoastlines() {
 }
 
 void erdebildzeichnen(TZeichenkontext& k, Vec2 earth) {
+  const bool nachtseite = k.cb2an;
+
   static const astro::Coastlines coastlines = tiltedCoastlines();
   astro::Globe(earth, kEarthRadius, {}).drawEarth(k.leinwand(), coastlines);
-  if (k.cb2an) drawNight(k, earth, seasonsPassed(k.regler1));
+  if (nachtseite) drawNight(k, earth, seasonsPassed(k.regler1));
   k.pen(kYellow, 2);
   for (const Vec2 pole : {heading(kAxisAngle), -heading(kAxisAngle)}) {
     k.linieint(earth + pole * kEarthRadius, earth + pole * 50);
@@ -121,17 +123,20 @@ void writeDates(TZeichenkontext& k, const Orbit& orbit) {
 }
 
 void jahreszeitenzeichnen(TZeichenkontext& k) {
+  const bool beschriftung = k.cb1an;
+  const bool bahnUndHilfslinien = k.cb3an;
+
   constexpr int kLastDayBehindSun = 160;
   const Orbit orbit = orbitOf(k);
   const Vec2 earth = orbit.on(jahrestagzerlegen(k.regler1));
   const bool behindSun = k.regler1 <= kLastDayBehindSun;
 
   k.leinwand().fillRect(k.bounds().inflated(1), ui::kBlack);
-  if (k.cb3an) drawGuides(k, orbit);
+  if (bahnUndHilfslinien) drawGuides(k, orbit);
   if (behindSun) erdebildzeichnen(k, earth);
   drawSun(k, orbit.sun);
   if (!behindSun) erdebildzeichnen(k, earth);
-  if (k.cb1an) writeDates(k, orbit);
+  if (beschriftung) writeDates(k, orbit);
 }
 
 const Registration registration({

@@ -35,18 +35,23 @@ void drawRods(TZeichenkontext& k, Vec2 p, std::span<const Partner> partners) {
 }
 
 void aehnlichkeitszentrenzeichnen(TZeichenkontext& k) {
+  const bool aeusseresZentrumI = k.cb1an;
+  const bool inneresZentrumJ = k.cb2an;
+  const bool staebeZeichnen = k.cb3an;
+
   const auto [a, b, c, d] = k.firstPoints<4>();
   const Circle first{a, distance(a, b)};
   const Circle second{c, distance(c, d)};
   const Circle reversed{c, -second.radius};
   const double angle = -toRadians(k.regler1);
   const Vec2 p = first.at(angle);
-  const Partner partners[] = {{k.cb1an, "Q", "I", kBlue, second.at(angle), centreOfSimilitude(first, second)},
-                              {k.cb2an, "R", "J", kPurple, reversed.at(angle), centreOfSimilitude(first, reversed)}};
+  const Partner partners[] = {
+      {aeusseresZentrumI, "Q", "I", kBlue, second.at(angle), centreOfSimilitude(first, second)},
+      {inneresZentrumJ, "R", "J", kPurple, reversed.at(angle), centreOfSimilitude(first, reversed)}};
 
   k.pen(kRed, kThick).fill(glaze(kRed, 0.08)).kreisrealversetzt(first);
   k.pen(kGreen, kThick).fill(glaze(kGreen, 0.08)).kreisrealversetzt(second);
-  if (k.cb3an) drawRods(k, p, partners);
+  if (staebeZeichnen) drawRods(k, p, partners);
   k.pen(kGray, kThin).geraderealversetzt(a, c);
   k.pen(kInk).linieintversetzt(a, p);
   for (const Partner& partner : partners) {

@@ -53,6 +53,10 @@ void showPoints(TZeichenkontext& k, const Triple& points, std::string_view names
 }
 
 void drawConstruction(TZeichenkontext& k, const Circle& circle) {
+  const bool steinerGerade = k.cb1an;
+  const bool steinerParabel = k.cb2an;
+  const bool kiepertBrennpunkt = k.cb3an;
+
   const Triple corners = k.firstPoints<3>();
   const auto [a, b, c] = corners;
   const Vec2 p = k.punktmenge[kPointP] = circle.nearest(k.punktmenge[kPointP]);
@@ -62,13 +66,13 @@ void drawConstruction(TZeichenkontext& k, const Circle& circle) {
   k.pen(kBlue).noFill().kreisrealversetzt(circle);
   for (const Vec2 point : feet) k.pen(kRed, kThin).linieintversetzt(p, point);
   k.pen(kGreen, kThick).geraderealversetzt(lineThrough(feet));
-  if (k.cb1an) k.pen(kRed).geraderealversetzt(lineThrough(images));
-  if (k.cb2an) drawParabola(k, p, lineThrough(images));
+  if (steinerGerade) k.pen(kRed).geraderealversetzt(lineThrough(images));
+  if (steinerParabel) drawParabola(k, p, lineThrough(images));
   showPoints(k, feet, "XYZ", 3, true);
-  showPoints(k, images, "UVW", 6, k.cb1an);
+  showPoints(k, images, "UVW", 6, steinerGerade);
   k.tabellenpunkt(3, 1, "P", p);
   if (const auto focus = kiepertFocus(corners)) {
-    if (k.cb3an) k.point(*focus, "K");
+    if (kiepertBrennpunkt) k.point(*focus, "K");
     k.tabellenpunkt(0, 4, "K", *focus);
   }
 }

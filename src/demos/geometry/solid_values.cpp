@@ -104,10 +104,12 @@ void writeAngles(TZeichenkontext& k, const PyramidFrustum& frustum) {
 
 /// With check box 3 the upper half is a pyramid.
 void prismawerte(TZeichenkontext& k, const RegularPolygon& base, double h) {
+  const bool mitPyramidendach = k.cb3an;
+
   grundkanteschreiben(k, base);
   k.note("Grundfläche A = " + zahlzutext2(base.area()) + " cm²");
-  const PyramidFrustum prism{base, base, k.cb3an ? h / 2 : h};
-  if (!k.cb3an) return writeSize(k, prism.volume(), prism.lateralArea(), 2 * base.area());
+  const PyramidFrustum prism{base, base, mitPyramidendach ? h / 2 : h};
+  if (!mitPyramidendach) return writeSize(k, prism.volume(), prism.lateralArea(), 2 * base.area());
   const PyramidFrustum roof{base, {base.sides, 0}, h / 2};
   writeSize(k, prism.volume() + roof.volume(), prism.lateralArea() + roof.lateralArea(), base.area());
   writeLateralLengths(k, roof);
@@ -124,7 +126,9 @@ void pyramidenwerte(TZeichenkontext& k, const PyramidFrustum& frustum) {
 
 /// With check box 3 the two polygons change places.
 void doppelpyramidenwerte(TZeichenkontext& k, PyramidFrustum half) {
-  if (k.cb3an) std::swap(half.base, half.top);
+  const bool grossesVieleckInnen = k.cb3an;
+
+  if (grossesVieleckInnen) std::swap(half.base, half.top);
   grundkanteschreiben(k, half.base);
   laengeschreiben(k, "Mittelkantenlänge b", half.top.edge());
   writeLateralLengths(k, half);
@@ -135,7 +139,9 @@ void doppelpyramidenwerte(TZeichenkontext& k, PyramidFrustum half) {
 }  // namespace
 
 void koerperwerteschreiben(TZeichenkontext& k, Solid solid) {
-  if (!k.cb1an) return;
+  const bool masse = k.cb1an;
+
+  if (!masse) return;
   const double h = k.regler3 / 100.0;
   const double r = k.regler4 / 100.0;
   const double r2 = k.regler6 / 100.0;

@@ -39,9 +39,10 @@ View::View(TZeichenkontext& k)
               .scale = k.massstab}) {}
 
 void View::drawGround() const {
+  const bool grundebene = k_.cb2an;
   const double room = k_.malbreite / 2.0 / k_.massstab - 4;
   const Ring ground{std::min(base::breitbild ? 280.0 : 220.0, room), 0};
-  if (k_.cb2an) k_.pen(tint(kOlive, 0.6), kThin).fill(glaze(kYellow, 0.22)).polygon(project(ground.corners(4)));
+  if (grundebene) k_.pen(tint(kOlive, 0.6), kThin).fill(glaze(kYellow, 0.22)).polygon(project(ground.corners(4)));
   if (!k_.achsenschalter) return;
   const std::vector<Vec2> sides = project(Ring{ground.radius / std::sqrt(2.0), 0}.corners(4, kPi / 4));
   const auto drawAxis = [&](Vec2 from, Vec2 to, const char* name) {

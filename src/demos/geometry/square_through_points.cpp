@@ -20,17 +20,23 @@ std::optional<Quadrilateral> squareThrough(const Quadrilateral& points, int turn
 }
 
 void quadratloesungzeichnen(TZeichenkontext& k, const Quadrilateral& points, int number) {
+  const bool seitengeraden = k.cb1an;
+  const bool seitenlaengen = k.cb2an;
+  const bool alleSechsLoesungen = k.cb4an;
+
   const bool odd = number % 2 == 1;
   const auto corners = squareThrough(points, odd ? 1 : -1);
   if (!corners) return;
   const auto [p, q, r, s] = *corners;
   const Color color = odd ? kBlue : kRed;
-  if (k.cb1an) {
+  if (seitengeraden) {
     for (const Line& side : {Line{p, q}, Line{q, s}, Line{s, r}, Line{r, p}}) k.dotted(color).geraderealversetzt(side);
   }
-  k.pen(color, k.cb4an ? kThin : kThick).fill(glaze(color, k.cb4an ? 0.05 : 0.12)).polygon({p, q, s, r});
-  if (k.cb2an) k.note(std::to_string(number) + ". Quadratseite = " + zahlzutext2(distance(p, q) / kUnit), color);
-  if (k.cb4an) return;
+  k.pen(color, alleSechsLoesungen ? kThin : kThick)
+      .fill(glaze(color, alleSechsLoesungen ? 0.05 : 0.12))
+      .polygon({p, q, s, r});
+  if (seitenlaengen) k.note(std::to_string(number) + ". Quadratseite = " + zahlzutext2(distance(p, q) / kUnit), color);
+  if (alleSechsLoesungen) return;
   const std::string_view letters = odd ? "PQRS" : "TUVW";
   for (int i = 0; i < 4; ++i) {
     k.point((*corners)[i], letters.substr(i, 1));
@@ -39,9 +45,12 @@ void quadratloesungzeichnen(TZeichenkontext& k, const Quadrilateral& points, int
 }
 
 void quadratdurchvierpunktezeichnen(TZeichenkontext& k) {
+  const bool zweiteLoesung = k.cb3an;
+  const bool alleSechsLoesungen = k.cb4an;
+
   const auto [a, b, c, d] = k.firstPoints<4>();
   const Quadrilateral pairings[] = {{a, b, c, d}, {b, a, c, d}, {b, c, a, d}};
-  const int solutions = k.cb4an ? 6 : k.cb3an ? 2 : 1;
+  const int solutions = alleSechsLoesungen ? 6 : zweiteLoesung ? 2 : 1;
   for (int i = 0; i < solutions; ++i) quadratloesungzeichnen(k, pairings[i / 2], i + 1);
   k.punktezeichnen();
   k.pointTable();

@@ -25,14 +25,19 @@ void noteSizes(TZeichenkontext& k, int n, int step) {
 }
 
 void polygrammezeichnen(TZeichenkontext& k) {
+  const bool vieleckAusblenden = k.cb1an;
+  const bool eckenNummerieren = k.cb2an;
+  const bool alleTeilsterne = k.cb3an;
+  const bool radiusUndSeite = k.cb4an;
+
   constexpr double kNumberGap = 20;
   const int n = std::max(k.regler1, 1);
   const int step = k.regler2 % n;
   const Circle circle{k.origin(), 1.0 * k.regler3};
   const std::vector<Vec2> corners = regularPolygon(circle, n);
 
-  if (!k.cb1an) k.pen(kSilver).polygon(corners);
-  const int components = k.cb3an ? std::gcd(n, step) : 1;
+  if (!vieleckAusblenden) k.pen(kSilver).polygon(corners);
+  const int components = alleTeilsterne ? std::gcd(n, step) : 1;
   for (int first = 0; first < components; ++first) {
     const Color color = seriesColor(first);
     const std::vector<Vec2> star = component(corners, first, step);
@@ -41,11 +46,11 @@ void polygrammezeichnen(TZeichenkontext& k) {
     for (std::size_t i = 0; i < star.size(); ++i) k.pen(color).linieintversetzt(star[i], star[(i + 1) % star.size()]);
   }
   for (const Vec2 corner : corners) k.point(corner);
-  if (k.cb2an) {
+  if (eckenNummerieren) {
     const std::vector<Vec2> places = regularPolygon({circle.center, circle.radius + kNumberGap}, n);
     for (int i = 0; i < n; ++i) k.textschreiben(places[i], std::to_string(i + 1), Anchor::Center);
   }
-  if (k.cb4an) noteSizes(k, n, step);
+  if (radiusUndSeite) noteSizes(k, n, step);
 }
 
 const Registration registration({

@@ -41,15 +41,18 @@ void drawChain(TZeichenkontext& k, const Ring& ring, const Circle& mirror) {
 }
 
 void steinerkettezeichnen(TZeichenkontext& k) {
+  const bool konzentrischerRing = k.cb1an;
+  const bool inversionskreis = k.cb2an;
+
   const auto [a, b] = k.firstPoints<2>();
   const Ring ring = concentricRing({a, 1.0 * k.regler2}, std::max(k.regler1, 3), k.simulationszeit);
   const Circle mirror{b, 1.0 * k.regler3};
-  if (k.cb1an) {
+  if (konzentrischerRing) {
     k.pen(kSilver, kThin);
     for (const Circle& circle : ring.links) k.kreisrealversetzt(circle);
     for (const Circle& circle : ring.bounds) k.kreisrealversetzt(circle);
   }
-  if (k.cb2an) k.pen(kGreen).kreisrealversetzt(mirror);
+  if (inversionskreis) k.pen(kGreen).kreisrealversetzt(mirror);
   drawChain(k, ring, mirror);
   k.punktezeichnen();
   k.pointTable();

@@ -13,33 +13,38 @@ std::optional<PointPair> tangentenpunkte(const Circle& circle, Vec2 point) {
 
 /// Draws the tangents from A and from C that touch on one side of the line AC, and returns the vertex between them.
 std::optional<Vec2> drawCorner(TZeichenkontext& k, const Line& fromA, const Line& fromC) {
+  const bool dickeSeiten = k.cb1an;
+
   const auto vertex = intersect(fromA, fromC);
   if (!vertex) return std::nullopt;
   for (const Line& tangent : {fromA, fromC}) k.pen(tint(kBlue, 0.5), kThin).geraderealversetzt(tangent);
-  k.pen(kNavy, k.cb1an ? kThick : kThin).polyline({fromA.a, *vertex, fromC.a});
+  k.pen(kNavy, dickeSeiten ? kThick : kThin).polyline({fromA.a, *vertex, fromC.a});
   return vertex;
 }
 
 void drawQuadrilateral(TZeichenkontext& k, Vec2 a, Vec2 c, const PointPair& touchA, const PointPair& touchC) {
+  const bool beruehrpunkte = k.cb2an;
+  const bool seitenlaengen = k.cb3an;
+
   // Seen from the centre, what lies left of A lies right of C.
   const std::array touching{touchA[0], touchA[1], touchC[1], touchC[0]};
   const auto b = drawCorner(k, {a, touching[0]}, {c, touching[2]});
   const auto d = drawCorner(k, {a, touching[1]}, {c, touching[3]});
   for (int i = 0; i < 4; ++i) {
-    if (k.cb2an) k.point(touching[i], pointName(5 + i));
+    if (beruehrpunkte) k.point(touching[i], pointName(5 + i));
     k.tabellenpunkt(3, i + 1, pointName(5 + i), touching[i]);
   }
   if (b) {
     k.point(*b, "B");
     k.tabellenpunkt(0, 3, "B", *b);
-    if (k.cb3an) k.note("Seite AB = " + zahlzutext2(distance(a, *b) / kUnit));
-    if (k.cb3an) k.note("Seite BC = " + zahlzutext2(distance(*b, c) / kUnit));
+    if (seitenlaengen) k.note("Seite AB = " + zahlzutext2(distance(a, *b) / kUnit));
+    if (seitenlaengen) k.note("Seite BC = " + zahlzutext2(distance(*b, c) / kUnit));
   }
   if (d) {
     k.point(*d, "D");
     k.tabellenpunkt(0, 5, "D", *d);
-    if (k.cb3an) k.note("Seite CD = " + zahlzutext2(distance(c, *d) / kUnit));
-    if (k.cb3an) k.note("Seite DA = " + zahlzutext2(distance(*d, a) / kUnit));
+    if (seitenlaengen) k.note("Seite CD = " + zahlzutext2(distance(c, *d) / kUnit));
+    if (seitenlaengen) k.note("Seite DA = " + zahlzutext2(distance(*d, a) / kUnit));
   }
 }
 

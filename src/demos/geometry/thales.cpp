@@ -58,18 +58,22 @@ struct InscribedCircle {
 };
 
 std::vector<InscribedCircle> chosenCircles(const Scene& s, const Figure& figure) {
+  const bool inkreis = s.cb1an;
+  const bool kreiseUeberDenKatheten = s.cb2an;
+  const bool inkreiseDerTeildreiecke = s.cb3an;
+
   std::vector<InscribedCircle> circles;
   const auto addIncircle = [&](Vec2 p, Vec2 q, const char* centerName, const char* radiusName, Color color) {
     if (const auto circle = dreieckskreise(p, q, figure.c).incircle) {
       circles.push_back({*circle, centerName, radiusName, color});
     }
   };
-  if (s.cb1an) addIncircle(figure.a, figure.b, "I", "Inkreisradius", kRed);
-  if (s.cb2an) {
+  if (inkreis) addIncircle(figure.a, figure.b, "I", "Inkreisradius", kRed);
+  if (kreiseUeberDenKatheten) {
     circles.push_back({figure.bc.segmentCircle(), "S", "Außenkreisradius", kBlue});
     circles.push_back({figure.ac.segmentCircle(), "T", "Außenkreisradius", kBlue});
   }
-  if (s.cb3an) {
+  if (inkreiseDerTeildreiecke) {
     addIncircle(figure.a, figure.f, "U", "Innenkreisradius", kGreen);
     addIncircle(figure.b, figure.f, "V", "Innenkreisradius", kGreen);
   }
@@ -111,28 +115,32 @@ void writeLuneAreas(TZeichenkontext& k, const Figure& figure) {
 }
 
 void satzdesthaleszeichnen(TZeichenkontext& k) {
+  const bool moendchen = k.cb4an;
+  const bool winkel = k.cb5an;
+  const bool messwerte = k.cb6an;
+
   const auto [a, b, f] = k.firstPoints<3>();
   const Figure figure{a, b, f};
   const std::vector<InscribedCircle> circles = chosenCircles(k, figure);
 
-  if (k.cb4an) {
+  if (moendchen) {
     k.pen(kInk, kThin).fill(glaze(kYellow, 0.55)).polygon(figure.ac.lune());
     k.fill(glaze(kRed, 0.35)).polygon(figure.bc.lune());
   }
   k.pen(kInk).arc(figure.rim, 0, kPi);
   k.pen(kInk, kThick).fill(glaze(kSilver, 0.25)).polygon({a, b, figure.c});
-  if (k.cb5an) drawAngles(k, figure);
+  if (winkel) drawAngles(k, figure);
   k.pen(kInk, kThin).linieintversetzt(figure.c, f);
   for (const InscribedCircle& entry : circles) {
     k.pen(entry.color).fill(glaze(entry.color, 0.08)).kreisrealversetzt(entry.circle);
   }
 
-  if (k.cb5an) k.point(figure.rim.center, "M", kBlue);
+  if (winkel) k.point(figure.rim.center, "M", kBlue);
   for (const InscribedCircle& entry : circles) k.point(entry.circle.center, entry.centerName);
   k.point(figure.c, "C");
   k.punktezeichnen({"A", "B", "F"});
-  if (k.cb6an) writeMeasures(k, figure, circles);
-  if (k.cb6an && k.cb4an) writeLuneAreas(k, figure);
+  if (messwerte) writeMeasures(k, figure, circles);
+  if (messwerte && moendchen) writeLuneAreas(k, figure);
 }
 
 const Registration registration({

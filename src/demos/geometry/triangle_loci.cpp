@@ -39,13 +39,16 @@ constexpr Pair kExterior{"", medianC, exteriorBisectorB};
 std::string titleOf(const Pair& pair) { return std::string("Schnittkurve ") + pair.name; }
 
 void drawLocus(TZeichenkontext& k, const Pair& pair) {
+  const bool kurveBisC = k.cb2an;
+  const bool ganzeKurve = k.cb3an;
+
   constexpr double kBeyond = 1000;
   const auto [a, b, c] = k.firstPoints<3>();
   const auto at = [&, a = a, b = b, y = c.y](double x) { return pair.crossing(a, b, {x, y}).value_or(Vec2{NAN, NAN}); };
   k.pen(kBlue, kThick);
-  if (k.cb3an) {
+  if (ganzeKurve) {
     k.curve(at, -kBeyond, k.panelbreite + kBeyond);
-  } else if (k.cb2an) {
+  } else if (kurveBisC) {
     k.curve(at, k.bounds().left, c.x);
   }
 }
@@ -62,19 +65,23 @@ void drawPair(TZeichenkontext& k, const Pair& pair, int point) {
 }
 
 void schnittkurvenamdreieckzeichnen(TZeichenkontext& k) {
+  const bool aussenwinkelBeiB = k.cb4an;
+
   const auto [a, b, c] = k.firstPoints<3>();
   k.title = titleOf(kPairs[k.choice]);
   k.check(4).enabled = k.choice == 0;
   k.dashed(kInk).geraderealversetzt(c, c + Vec2{1, 0});
   k.pen(kRed).fill(glaze(kYellow)).polygon({a, b, c});
-  if (k.choice == 0 && k.cb4an) drawPair(k, kExterior, 5);
+  if (k.choice == 0 && aussenwinkelBeiB) drawPair(k, kExterior, 5);
   drawPair(k, kPairs[k.choice], 4);
   k.punktezeichnen();
   k.pointTable();
 }
 
 void keepRow(Scene& s, const Drag& drag) {
-  if (s.cb1an && drag.point == 3) s.punktmenge[3].y = drag.from.y;
+  const bool cNurWaagerecht = s.cb1an;
+
+  if (cNurWaagerecht && drag.point == 3) s.punktmenge[3].y = drag.from.y;
 }
 
 Choice pairChoice() {

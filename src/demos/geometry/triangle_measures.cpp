@@ -22,13 +22,16 @@ constexpr Centre kCentres[] = {
 };
 
 void umkreisinkreiszeichnen(TZeichenkontext& k, const TriangleCircles& circles) {
+  const bool inkreis = k.cb5an;
+  const bool umkreis = k.cb6an;
+
   if (circles.circumcircle) {
     k.cells(6, 1, {"U-Radius", zahlzutext(circles.circumcircle->radius / kUnit, 1, 6)});
-    if (k.cb6an) k.pen(kBlue).noFill().kreisrealversetzt(*circles.circumcircle);
+    if (umkreis) k.pen(kBlue).noFill().kreisrealversetzt(*circles.circumcircle);
   }
   if (circles.incircle) {
     k.cells(6, 2, {"I-Radius", zahlzutext(circles.incircle->radius / kUnit, 1, 6)});
-    if (k.cb5an) k.pen(kRed).noFill().kreisrealversetzt(*circles.incircle);
+    if (inkreis) k.pen(kRed).noFill().kreisrealversetzt(*circles.incircle);
   }
 }
 

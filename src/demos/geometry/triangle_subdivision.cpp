@@ -73,11 +73,14 @@ void tabulateShares(TZeichenkontext& k, double p, double q) {
 }
 
 void dreiecksunterteilungzeichnen(TZeichenkontext& k) {
+  const bool ecktransversalen = k.cb1an;
+  const bool teilflaechenFaerben = k.cb2an;
+
   const double p = std::max(k.regler1, 0);
   const double q = std::max<double>(k.regler2, p + 1);
   placeCrossings(k, p, q);
-  if (k.cb2an) drawParts(k);
-  if (k.cb1an) drawCevians(k);
+  if (teilflaechenFaerben) drawParts(k);
+  if (ecktransversalen) drawCevians(k);
   k.pen(kBlue, kThick).dreieckstrecken(1, 2, 3);
 
   for (int row = 1; row <= kCrossings; ++row) {

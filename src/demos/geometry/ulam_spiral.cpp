@@ -58,12 +58,14 @@ void ulamspiralmalen(TZeichenkontext& k, const Spiral& spiral, bool oddOnly) {
 }
 
 void ulamspiralezeichnen(TZeichenkontext& k) {
+  const bool nurUngeradeZahlen = k.cb1an;
+
   const Vec2 center{k.malbreite / 2, k.malhoehe / 2};
   const int size = std::max(k.regler1, 1);
   const int extent = kExtentStep * k.regler2;
   const double visible = length(center) + size;
   ulamspiralmalen(k, k.r2an ? curvedSpiral(center, size, extent, visible) : squareSpiral(center, size, extent),
-                  k.cb1an);
+                  nurUngeradeZahlen);
 }
 
 const Registration registration({

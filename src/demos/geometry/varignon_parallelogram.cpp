@@ -30,6 +30,11 @@ Quadrilateral cuttingCorners(const Quadrilateral& q, Vec2 crossing, double share
 
 /// Draws the lines that need the crossing of the diagonals, and returns the points that they bring.
 std::vector<Vec2> drawAroundCrossing(TZeichenkontext& k, const Quadrilateral& q, Vec2 crossing) {
+  const bool aeusseresParallelogramm = k.cb1an;
+  const bool schnittpunktS = k.cb2an;
+  const bool diagonalen = k.cb3an;
+  const bool drittelpunkteVerbinden = k.cb4an;
+
   std::vector<Vec2> points;
   const auto parallelogram = [&](const Quadrilateral& corners, Color color) {
     k.pen(color).polygon(corners);
@@ -39,14 +44,20 @@ std::vector<Vec2> drawAroundCrossing(TZeichenkontext& k, const Quadrilateral& q,
     for (const Vec2 end : ends) k.pen(color, kThin).linieintversetzt(crossing, end);
   };
   const Quadrilateral outer = cuttingCorners(q, crossing, 0);
-  if (k.cb3an) spokes(q, kGray);
-  if (k.cb1an) parallelogram(outer, kOrange);
-  if (k.cb2an) spokes(k.cb1an ? outer : seitenmitte(q), k.cb1an ? kOrange : kGreen);
-  if (k.cb4an) parallelogram(cuttingCorners(q, crossing, 1.0 / 3), kPurple);
+  if (diagonalen) spokes(q, kGray);
+  if (aeusseresParallelogramm) parallelogram(outer, kOrange);
+  if (schnittpunktS)
+    spokes(aeusseresParallelogramm ? outer : seitenmitte(q), aeusseresParallelogramm ? kOrange : kGreen);
+  if (drittelpunkteVerbinden) parallelogram(cuttingCorners(q, crossing, 1.0 / 3), kPurple);
   return points;
 }
 
 void varignonparallelogrammzeichnen(TZeichenkontext& k) {
+  const bool schnittpunktS = k.cb2an;
+  const bool diagonalen = k.cb3an;
+  const bool drittelpunkteVerbinden = k.cb4an;
+  const bool seitenlaengen = k.cb5an;
+
   constexpr int kFirstMidpoint = 5;  // E
   const Quadrilateral q = k.firstPoints<4>();
   const Quadrilateral midpoints = seitenmitte(q);
@@ -56,13 +67,13 @@ void varignonparallelogrammzeichnen(TZeichenkontext& k) {
   k.pen(kInk).noFill().polygon(q);
   if (crossing) {
     for (const Vec2 point : drawAroundCrossing(k, q, *crossing)) k.point(point);
-    if (k.cb2an) k.point(*crossing, "S");
+    if (schnittpunktS) k.point(*crossing, "S");
     k.tabellenpunkt(0, 5, "S", *crossing);
-  } else if (k.cb3an) {
+  } else if (diagonalen) {
     k.pen(kGray, kThin).linieintversetzt(q[0], q[2]);
     k.linieintversetzt(q[1], q[3]);
   }
-  if (k.cb4an) {
+  if (drittelpunkteVerbinden) {
     for (const Quadrilateral& thirds : drittelpunkte(q)) {
       for (const Vec2 point : thirds) k.point(point);
     }
@@ -73,7 +84,7 @@ void varignonparallelogrammzeichnen(TZeichenkontext& k) {
   }
   k.punktezeichnen();
   k.pointTable();
-  if (k.cb5an) {
+  if (seitenlaengen) {
     noteSideLengths(k, q);
     noteSideLengths(k, midpoints, kFirstMidpoint, kBlue);
   }

@@ -18,8 +18,10 @@ std::string zigzagTerm(Vec2 p, Vec2 q, bool absolute) {
 }
 
 void drawTerm(TZeichenkontext& k, const std::string& text) {
+  const bool dickeKurve = k.cb3an;
+
   const terms::Term term(text);
-  k.pen(kBlue, k.cb3an ? kThick : kNormal).graph([&](double x) {
+  k.pen(kBlue, dickeKurve ? kThick : kNormal).graph([&](double x) {
     const terms::TermValue y = term.evaluate(x);
     return y.usable() ? y.value : NAN;
   });
@@ -33,17 +35,21 @@ void writeProperties(TZeichenkontext& k, const std::string& term, Vec2 p, Vec2 q
 }
 
 void saegezahnfunktionzeichnen(TZeichenkontext& k) {
+  const bool punktePUndQ = k.cb1an;
+  const bool termUndKennwerte = k.cb2an;
+  const bool betragDerFunktion = k.cb4an;
+
   const Vec2 p = Vec2{k.regler1, k.regler2} / kResolution;
   const Vec2 q = Vec2{k.regler3, k.regler4} / kResolution;
   k.setPoints({k.fromUnits(p), k.fromUnits(q)});
   if (p.x == q.x) {
     k.note("P und Q brauchen verschiedene x-Koordinaten.", kRed);
   } else {
-    const std::string term = zigzagTerm(p, q, k.cb4an);
+    const std::string term = zigzagTerm(p, q, betragDerFunktion);
     drawTerm(k, term);
-    if (k.cb2an) writeProperties(k, term, p, q);
+    if (termUndKennwerte) writeProperties(k, term, p, q);
   }
-  if (k.cb1an) k.punktezeichnen({"P", "Q"});
+  if (punktePUndQ) k.punktezeichnen({"P", "Q"});
 }
 
 const Registration registration({

@@ -92,6 +92,10 @@ void drawStopwatch(TZeichenkontext& k) {
 }
 
 void brachistochronezeichnen(TZeichenkontext& k) {
+  const bool kreisbogen = k.cb1an;
+  const bool verbindungsgerade = k.cb2an;
+  const bool fallDannWaagerecht = k.cb3an;
+
   struct Runner {
     const char* caption;
     Track track;
@@ -101,10 +105,11 @@ void brachistochronezeichnen(TZeichenkontext& k) {
   const Vec2 start = k.punktmenge[1];
   const Vec2 goal = goalOf(k);
   const double gravity = gravityOf(k);
-  const Runner runners[] = {{"Zeit auf der Brachistochrone ", cycloid(goal, gravity), kBlue, true},
-                            {"Zeit auf dem Kreisbogen ", circularArc(goal, gravity), kOrange, k.cb1an},
-                            {"Zeit auf der Verbindungsgeraden ", straightLine(goal, gravity), kRed, k.cb2an},
-                            {"Zeit bei Fall und waagerechter Bewegung ", fallAndLevel(goal, gravity), kGray, k.cb3an}};
+  const Runner runners[] = {
+      {"Zeit auf der Brachistochrone ", cycloid(goal, gravity), kBlue, true},
+      {"Zeit auf dem Kreisbogen ", circularArc(goal, gravity), kOrange, kreisbogen},
+      {"Zeit auf der Verbindungsgeraden ", straightLine(goal, gravity), kRed, verbindungsgerade},
+      {"Zeit bei Fall und waagerechter Bewegung ", fallAndLevel(goal, gravity), kGray, fallDannWaagerecht}};
 
   k.noPen().fill(props::paper(k)).polygon({start, start + Vec2{0, goal.y}, start + goal});
   for (const Runner& runner : runners) {
@@ -121,11 +126,13 @@ void brachistochronezeichnen(TZeichenkontext& k) {
 }
 
 void race(Scene& s) {
+  const bool amZielAnhalten = s.cb4an;
+
   s.simulationszeit += 0.025 * s.simulationsschritt;
   const double finish = bestTime(s);
   if (s.simulationszeit < finish) return;
-  s.simulationszeit = s.cb4an ? finish : 0;
-  s.simulationlaeuft = !s.cb4an;
+  s.simulationszeit = amZielAnhalten ? finish : 0;
+  s.simulationlaeuft = !amZielAnhalten;
 }
 
 void keepDownhill(Scene& s, const Drag& drag) {

@@ -52,9 +52,11 @@ std::vector<Generation> growCluster(const Scene& s) {
 }
 
 void zweidimensionaleswachstumzeichnen(TZeichenkontext& k) {
+  const bool zellenFuellen = k.cb5an;
+
   const std::vector<Generation> cluster = growCluster(k);
   for (std::size_t age = 0; age < cluster.size(); ++age) {
-    const Color color = k.cb5an ? ui::mix(kBlue, tint(kTeal, 0.4), 1.0 * age / cluster.size()) : kWhite;
+    const Color color = zellenFuellen ? ui::mix(kBlue, tint(kTeal, 0.4), 1.0 * age / cluster.size()) : kWhite;
     for (const int cell : cluster[age]) {
       const Vec2 corner = k.shifted(k.origin(kPitch * (kMiddle - cell % kSize), kPitch * (kMiddle - cell / kSize)));
       const Box box{corner, corner + Vec2{kPitch + 1, kPitch + 1}};

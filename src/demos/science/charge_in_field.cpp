@@ -48,17 +48,20 @@ void drawField(TZeichenkontext& k) {
 }
 
 void ladungimelektrischenfeldzeichnen(TZeichenkontext& k) {
+  const bool kraefte = k.cb1an;
+  const bool feldlinien = k.cb2an;
+
   constexpr double kPixelsPerForce = 8;
   k.fit(600, 500);
   const Vec2 electric{k.regler1 * k.regler2 / 1000.0, 0};
   const Vec2 weight{0, 4 * std::max(k.regler3, 1)};
   const Vec2 ball = kHook + normalized(electric + weight) * kThreadLength;
 
-  if (k.cb2an && k.regler1 != 0) drawField(k);
+  if (feldlinien && k.regler1 != 0) drawField(k);
   drawCapacitor(k);
   k.pen(kInk).linieint(kHook, ball);
   k.ball(ball, 28, tint(colorOf(k.regler2), 0.7));
-  if (k.cb1an) {
+  if (kraefte) {
     const Vec2 below = ball + weight * kPixelsPerForce;
     const Vec2 tip = below + electric * kPixelsPerForce;
     k.pen(kRed).pfeil(ball, below);

@@ -53,10 +53,12 @@ void drawDial(TZeichenkontext& k, const Circle& dial) {
 }
 
 void winkelanderuhrzeichnen(TZeichenkontext& k) {
+  const bool digitalanzeige = k.cb1an;
+
   const Circle dial{k.bounds().center(), std::max(std::min(k.malbreite, k.malhoehe) / 2.0 - 30, 1.0)};
   const Hands hands = uhrwinkel(timeOf(k));
   drawDial(k, dial);
-  if (k.cb1an) {
+  if (digitalanzeige) {
     const std::string digits = fmt::format("{:02}:{:02}:{:02}", k.regler1, k.regler2, k.regler3 / 10);
     k.textschreiben(onDial(dial, 180, 0.36), digits, Anchor::Center);
   }

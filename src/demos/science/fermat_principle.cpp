@@ -60,10 +60,12 @@ void drawTarget(TZeichenkontext& k, Vec2 center) {
 }
 
 void brechungsgesetzzeichnen(TZeichenkontext& k) {
+  const bool winkelAnzeigen = k.cb1an;
+
   const auto [a, b, c] = k.firstPoints<3>();
   k.title = reflects(k) ? "Reflexionsgesetz interaktiv" : "Brechungsgesetz interaktiv";
   drawBoundary(k);
-  if (k.cb1an) drawAngles(k);
+  if (winkelAnzeigen) drawAngles(k);
   props::drawLamp(k, a - Vec2{0, 20});
   (reflects(k) ? drawTarget : drawFish)(k, b);
   k.pen(kOrange, kThick).linieintversetzt(a, c);

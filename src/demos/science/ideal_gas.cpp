@@ -24,9 +24,11 @@ struct Gas {
 double middleOf(const Scene& s) { return s.malhoehe / 2; }
 
 void confine(Scene& s) {
+  const bool membran = s.cb1an;
+
   for (Molecule& molecule : s.state<Gas>().teilchen) {
     const double radius = molecule.radius();
-    const double floor = molecule.large && s.cb1an ? middleOf(s) : s.malhoehe;
+    const double floor = molecule.large && membran ? middleOf(s) : s.malhoehe;
     molecule.center = {limited(molecule.center.x, radius, s.malbreite - radius),
                        limited(molecule.center.y, radius, floor - radius)};
   }
@@ -73,7 +75,9 @@ std::string distribution(Scene& s, bool large) {
 }
 
 void idealesgaszeichnen(TZeichenkontext& k) {
-  if (k.cb1an) drawMembrane(k);
+  const bool membran = k.cb1an;
+
+  if (membran) drawMembrane(k);
   for (const Molecule& molecule : k.state<Gas>().teilchen) {
     k.ball(molecule.center, molecule.radius(), molecule.large ? kRed : kBlue);
   }

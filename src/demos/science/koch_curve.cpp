@@ -40,10 +40,13 @@ void fitIntoPicture(const Scene& s, std::vector<Vec2>& path) {
 }
 
 void kochkurvezeichnen(TZeichenkontext& k) {
+  const bool dreiecksinsel = k.cb1an;
+  const bool quadratinsel = k.cb2an;
+
   const std::string rule = k.r3an ? "F+F-F-F+F" : k.r2an ? "F+F--F+FF" : "F+F--F+F";
-  const bool island = k.cb1an || k.cb2an;
-  const char* axiom = k.cb2an ? "FMFMFMF" : k.cb1an ? "FMFMF" : "F";
-  const double corner = island ? kFullTurn / (k.cb2an ? 4 : 3) : 0;
+  const bool island = dreiecksinsel || quadratinsel;
+  const char* axiom = quadratinsel ? "FMFMFMF" : dreiecksinsel ? "FMFMF" : "F";
+  const double corner = island ? kFullTurn / (quadratinsel ? 4 : 3) : 0;
   const double turn = toRadians(island ? k.regler2 : -std::abs(k.regler2));
   std::vector<Vec2> path = walk(rewritten(axiom, rule, std::min(k.regler1, kMostRewritings)), turn, corner);
   const bool closed = distance(path.front(), path.back()) < 1e-3;

@@ -62,11 +62,13 @@ void drawScales(TZeichenkontext& k) {
 }
 
 void gesetzdergrossenzahlzeichnen(TZeichenkontext& k) {
+  const bool spannweite = k.cb1an;
+
   const Series& series = k.state<Series>();
   k.note("Wahrscheinlichkeit für Ergebnis " + zahlzutext4(100.0 / outcomes(k)) + " %");
   drawScales(k);
   for (int i = 0; i < std::ssize(series.curves); ++i) k.pen(seriesColor(i), kThin).polyline(series.curves[i]);
-  if (k.cb1an) k.pen(kInk, kThin).polyline(series.spread);
+  if (spannweite) k.pen(kInk, kThin).polyline(series.spread);
   k.dashed(kInk).linieint({kLeft, rowOf(k, 1)}, {k.malbreite - 20, rowOf(k, 1)});
 }
 

@@ -62,6 +62,8 @@ void drawArm(TZeichenkontext& k, const char* name, double x, double y) {
 }
 
 void hebelgesetzzeichnen(TZeichenkontext& k) {
+  const bool werteAnzeigen = k.cb1an;
+
   const int loadArm = k.regler1;
   const int load = k.regler2;
   const int forceArm = std::max(k.regler3, 1);
@@ -72,7 +74,7 @@ void hebelgesetzzeichnen(TZeichenkontext& k) {
   drawArm(k, "Kraftarm", kPivotX + forceArm, 238);
   drawLoad(k, kPivotX + loadArm, load);
   drawSpringBalance(k, kPivotX + forceArm, force);
-  if (!k.cb1an) return;
+  if (!werteAnzeigen) return;
   k.note("Lastarm " + std::to_string(loadArm) + " cm", kNavy);
   k.note("Last " + std::to_string(load) + " N", kNavy);
   k.note("Kraftarm " + std::to_string(forceArm) + " cm", kNavy);

@@ -56,7 +56,9 @@ const ui::Bitmap& pictureOfSet(Scene& s) {
 }
 
 void drawPlane(TZeichenkontext& k) {
-  if (k.cb1an) {
+  const bool mandelbrotmenge = k.cb1an;
+
+  if (mandelbrotmenge) {
     const auto saved = k.leinwand().save();
     k.leinwand().copyMode = ui::CopyMode::And;  // the grid shows through
     k.leinwand().draw({}, pictureOfSet(k));
@@ -81,6 +83,8 @@ CellReader reader(double Vec2::*part) {
 }
 
 void mandelbrotfolgezeichnen(TZeichenkontext& k) {
+  const bool punkteVerbinden = k.cb2an;
+
   drawPlane(k);
   const bool placed = k.punktanzahl > 0;
   const Vec2 c = toNumber(k, k.punktmenge[1]);
@@ -97,7 +101,7 @@ void mandelbrotfolgezeichnen(TZeichenkontext& k) {
     folgentabellenzeile(k, index, z);
     if (hasEscaped(z)) break;
   }
-  if (k.cb2an) k.pen(kGray, kThin).polyline(orbit);
+  if (punkteVerbinden) k.pen(kGray, kThin).polyline(orbit);
   for (const Vec2 place : orbit) k.point(place);
   k.punktezeichnen();
 }

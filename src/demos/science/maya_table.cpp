@@ -42,6 +42,8 @@ void drawNumeral(TZeichenkontext& k, Vec2 center, int value) {
 }
 
 void mayamultiplikationzeichnen(TZeichenkontext& k) {
+  const bool additionstafel = k.cb1an;
+
   const auto fitting = [](double room, double size, int most) {
     return static_cast<int>(limited(room / size, 1, most));
   };
@@ -65,7 +67,7 @@ void mayamultiplikationzeichnen(TZeichenkontext& k) {
     for (int column = 0; column < columns; ++column) {
       const int a = column + 1;
       const int b = firstRow + row;
-      drawNumeral(k, at(column + 0.5, row + 0.5), k.cb1an ? a + b : a * b);
+      drawNumeral(k, at(column + 0.5, row + 0.5), additionstafel ? a + b : a * b);
     }
   }
 }

@@ -28,6 +28,8 @@ Vec2 earthAt(double degrees) {
 }
 
 void parallaxezeichnen(TZeichenkontext& k) {
+  const bool hilfslinien = k.cb1an;
+
   const auto at = [&](Vec2 design) { return design * k.massstab; };
   const auto drawEllipse = [&](Vec2 center, Vec2 radii) { k.ellipse(at(center), at(radii).x, at(radii).y); };
   const Vec2 earth = earthAt(k.regler1);
@@ -37,7 +39,7 @@ void parallaxezeichnen(TZeichenkontext& k) {
   k.pen(kInk).font(kNavy);
   drawEllipse(kSun, kOrbitRadii);
   for (const Star& star : kStars) {
-    if (k.cb1an) {
+    if (hilfslinien) {
       k.dashed(tint(kMaroon, 0.7));
       drawEllipse(star.seenFrom(kSun), kOrbitRadii * star.beyond);
       for (const Vec2 end : {earthAt(0), earthAt(180)}) k.linieintversetzt(at(end), at(star.seenFrom(end)));

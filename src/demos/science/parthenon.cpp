@@ -61,12 +61,15 @@ void drawGoldenSection(TZeichenkontext& k, const Box& front) {
 }
 
 void parthenontempelzeichnen(TZeichenkontext& k) {
+  const bool goldenesRechteck = k.cb1an;
+  const bool goldenerSchnitt = k.cb2an;
+
   const auto [a, b] = k.firstPoints<2>();
   const Box front{a.x, b.y, b.x, a.y};
   k.pen(kBlue, kThin).fill(glaze(kBlue, 0.07)).rectangle(a, b);
   drawTemple(k, front);
-  if (k.cb1an) k.pen(kBlue, kThick).noFill().rectangle(a, {b.x, a.y - kMajorShare * front.width()});
-  if (k.cb2an) drawGoldenSection(k, front);
+  if (goldenesRechteck) k.pen(kBlue, kThick).noFill().rectangle(a, {b.x, a.y - kMajorShare * front.width()});
+  if (goldenerSchnitt) drawGoldenSection(k, front);
   k.punktezeichnen();
 }
 

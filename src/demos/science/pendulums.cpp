@@ -96,6 +96,8 @@ void drawForces(TZeichenkontext& k, Vec2 bob, double angle) {
 }
 
 void pendelschwingungzeichnen(TZeichenkontext& k) {
+  const bool kraefte = k.cb1an;
+
   constexpr double kWeightOnEarth = 1000;  // mN
   const double now = k.simulationszeit;
   const double omega = angularFrequency(lengthAt(k.regler2), gravityShare(k));
@@ -105,7 +107,7 @@ void pendelschwingungzeichnen(TZeichenkontext& k) {
 
   drawStage(k, {kMiddleHook});
   drawThreadPendulum(k, pendulum, tint(kTeal, 0.7));
-  if (k.cb1an) drawForces(k, pendulum.end(now), angle);
+  if (kraefte) drawForces(k, pendulum.end(now), angle);
   writeValues(k, {{"Auslenkung", centimetres(pendulum.deflection(now))},
                   {"Geschwindigkeit", centimetres(pendulum.speed(now)) + "/s"},
                   {"Schwingungsdauer", periodText(omega, 2)},

@@ -36,7 +36,9 @@ void clearField(Scene& s) {
 }
 
 void begin(Scene& s) {
-  if (s.cb1an || s.state<Tally>().field.empty()) clearField(s);
+  const bool neuBeginnen = s.cb1an;
+
+  if (neuBeginnen || s.state<Tally>().field.empty()) clearField(s);
   s.state<Tally>().roundsLeft = s.r1an ? kPointRounds : kNeedleRounds;
 }
 

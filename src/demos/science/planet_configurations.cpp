@@ -83,10 +83,12 @@ void planetenstellungenzeichnen(TZeichenkontext& k) {
 
 /// A step ends early at an alignment, so that none is missed however long the steps are.
 void orbit(Scene& s) {
+  const bool beiStellungenAnhalten = s.cb1an;
+
   const double now = s.simulationszeit;
   const double alignment = std::min(nextAlignment(kNeighbours[0], now), nextAlignment(kNeighbours[1], now));
   s.simulationszeit = std::min(now + 0.002 * s.simulationsschritt, alignment);
-  if (s.cb1an && s.simulationszeit == alignment) s.simulationlaeuft = false;
+  if (beiStellungenAnhalten && s.simulationszeit == alignment) s.simulationlaeuft = false;
 }
 
 const Registration registration({.number = 68, .paint = planetenstellungenzeichnen, .step = orbit});

@@ -38,6 +38,9 @@ void drawRoad(TZeichenkontext& k, const Wheel& wheel) {
 }
 
 void quadratischeraederzeichnen(TZeichenkontext& k) {
+  const bool spurEinerEcke = k.cb1an;
+  const bool dickeSpur = k.cb2an;
+
   const Wheel wheel = wheelOf(k);
   const double rear = k.simulationszeit;
   const double front = rear + 2 * wheel.arcWidth;
@@ -51,9 +54,9 @@ void quadratischeraederzeichnen(TZeichenkontext& k) {
   k.pen(kInk).fill(glaze(kYellow, 0.75));
   for (const double x : {rear, front}) k.polygon(regularPolygon(wheel.rim(x), wheel.corners, wheel.cornerAngle(x)));
 
-  if (k.cb1an && traceable && rear > -wheel.radius) {
+  if (spurEinerEcke && traceable && rear > -wheel.radius) {
     const auto corner = [&](double x) { return wheel.rim(x).at(wheel.cornerAngle(x)); };
-    k.pen(kRed, k.cb2an ? kThick : kThin).curve(corner, -wheel.radius, rear);
+    k.pen(kRed, dickeSpur ? kThick : kThin).curve(corner, -wheel.radius, rear);
     k.point(corner(rear));
   }
   for (const double x : {rear, front}) k.point({x, wheel.axleY}, "", kInk);

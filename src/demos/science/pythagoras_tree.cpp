@@ -18,11 +18,15 @@ struct Square {
 };
 
 void drawSquare(TZeichenkontext& k, const Square& square, Color color) {
-  if (k.cb1an) k.fill(color);
+  const bool farbig = k.cb1an;
+
+  if (farbig) k.fill(color);
   k.polygon({square.left, square.right, square.topRight(), square.topLeft()});
 }
 
 void drawBranches(TZeichenkontext& k, const Square& parent, int level) {
+  const bool nurLinkeQuadrate = k.cb2an;
+
   const double angle = toRadians(k.regler1);
   const Vec2 apex = punktdrehen(lerp(parent.topLeft(), parent.topRight(), std::cos(angle)), parent.topLeft(), angle);
   const auto grow = [&](const Square& child) {
@@ -31,7 +35,7 @@ void drawBranches(TZeichenkontext& k, const Square& parent, int level) {
   };
   const Square right{apex, parent.topRight()};
   const Square left{parent.topLeft(), apex};
-  if (!k.cb2an) drawSquare(k, right, tint(kYellow, 0.8));
+  if (!nurLinkeQuadrate) drawSquare(k, right, tint(kYellow, 0.8));
   grow(right);
   drawSquare(k, left, tint(kBlue, 0.55));
   grow(left);

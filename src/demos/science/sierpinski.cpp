@@ -10,8 +10,14 @@ constexpr int kDeepestCarpet = 6;
 constexpr int kDeepestCubes = 7;
 constexpr Color kCloth = tint(kNavy, 0.85);
 
-Color clothOf(const Scene& s) { return s.cb1an ? kWhite : kCloth; }
-Color holeOf(const Scene& s) { return s.cb1an ? kCloth : kWhite; }
+Color clothOf(const Scene& s) {
+  const bool andereFaerbung = s.cb1an;
+  return andereFaerbung ? kWhite : kCloth;
+}
+Color holeOf(const Scene& s) {
+  const bool andereFaerbung = s.cb1an;
+  return andereFaerbung ? kCloth : kWhite;
+}
 /// The size that fits the picture.
 double roomOf(const Scene& s, double widthPerHeight) {
   return std::max(std::min(s.malhoehe - 80.0, (s.malbreite - 40) / widthPerHeight), 1.0);
@@ -59,12 +65,14 @@ void drawCarpet(TZeichenkontext& k) {
 
 /// A cube in isometric view, with one of half the size on each of its three visible faces.
 void drawCubes(TZeichenkontext& k, Vec2 top, double edge, int depth) {
+  const bool andereFaerbung = k.cb1an;
+
   const Vec2 left = heading(toRadians(210)) * edge;
   const Vec2 right = heading(toRadians(330)) * edge;
   const Vec2 down{0, edge};
   const Vec2 front = top + down;
   const auto drawFace = [&](Vec2 side, Vec2 otherSide, Color color) {
-    k.fill(k.cb1an ? tint(kOlive, 0.35) : color)
+    k.fill(andereFaerbung ? tint(kOlive, 0.35) : color)
         .polygon({front, front + side, front + side + otherSide, front + otherSide});
   };
   drawFace(-left, -right, kYellow);

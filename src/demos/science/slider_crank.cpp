@@ -58,11 +58,16 @@ void drawSlider(TZeichenkontext& k, const Mechanism& mechanism, Vec2 slider) {
 }
 
 void drawRod(TZeichenkontext& k, Vec2 from, Vec2 to, Color color) {
-  if (k.cb3an) k.pen(kGray, kThin).stabzeichnen(tint(kYellow, 0.3).withAlpha(215), from, to);
+  const bool stangenAlsBalken = k.cb3an;
+
+  if (stangenAlsBalken) k.pen(kGray, kThin).stabzeichnen(tint(kYellow, 0.3).withAlpha(215), from, to);
   k.pen(color).linieintversetzt(from, to);
 }
 
 void stangenmechanismuszeichnen(TZeichenkontext& k) {
+  const bool spurBisM = k.cb1an;
+  const bool ganzeBahn = k.cb2an;
+
   const Mechanism mechanism{k.punktmenge[1], k.punktmenge[2], std::max(1.0 * k.regler2, 1.0), k.regler3 / 100.0,
                             k.r1an};
   const Pose pose = mechanism.poseAt(k.regler1);
@@ -75,7 +80,7 @@ void stangenmechanismuszeichnen(TZeichenkontext& k) {
     drawRod(k, mechanism.axle, pose.pin, kBlue);
     drawRod(k, pose.slider, pose.pin, kGreen);
     const auto tracer = [&](double degrees) { return mechanism.poseAt(degrees).tracer; };
-    if (k.cb1an || k.cb2an) k.pen(kRed, kThick).curve(tracer, 0, k.cb2an ? 360 : k.regler1);
+    if (spurBisM || ganzeBahn) k.pen(kRed, kThick).curve(tracer, 0, ganzeBahn ? 360 : k.regler1);
     k.point(pose.pin, "Q");
     k.point(pose.tracer, "M");
   } else {

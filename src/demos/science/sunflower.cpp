@@ -20,15 +20,17 @@ Circle sonnenblumenkern(int index, double turns, bool growing) {
 }
 
 void fibonaccisonnenblumezeichnen(TZeichenkontext& k) {
+  const bool wachsendeKerne = k.cb1an;
+
   constexpr double kLeastRadius = 180;
   const double turns = kTurns[k.regler1 >= 0 && k.regler1 < std::ssize(kTurns) ? k.regler1 : 0];
-  const Circle outermost = sonnenblumenkern(std::max(k.regler2, 0), turns, k.cb1an);
+  const Circle outermost = sonnenblumenkern(std::max(k.regler2, 0), turns, wachsendeKerne);
   const double room = std::max(length(outermost.center) + outermost.radius + 12, kLeastRadius);
   const double zoom = std::min(k.malbreite, k.malhoehe) / (2 * room);
 
   k.noPen();
   for (int index = 0; index <= k.regler2; ++index) {
-    const Circle seed = sonnenblumenkern(index, turns, k.cb1an);
+    const Circle seed = sonnenblumenkern(index, turns, wachsendeKerne);
     k.fill(ui::mix(kBrown, kGold, 1.2 * index / (k.regler2 + 1)));
     k.kreisreal(k.bounds().center() + seed.center * zoom, kKernelShare * seed.radius * zoom);
   }

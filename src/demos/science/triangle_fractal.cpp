@@ -65,7 +65,9 @@ void drawFlower(TZeichenkontext& k, int levels) {
 }
 
 void dreiecksfraktalzeichnen(TZeichenkontext& k) {
-  (k.cb1an ? drawFlower : drawTriangles)(k, std::clamp(k.regler1, 1, kMostLevels));
+  const bool blumenfraktal = k.cb1an;
+
+  (blumenfraktal ? drawFlower : drawTriangles)(k, std::clamp(k.regler1, 1, kMostLevels));
 }
 
 const Registration registration({

@@ -2,9 +2,12 @@
 
 #include "games/othello/othello_window.h"
 #include "games/tictactoe/tictactoe_window.h"
+#include "games/wythoff/wythoff_window.h"
 
 namespace games {
 
-base::TopicPrograms topicPrograms() { return {base::modalProgram<Tfothello>(108), base::modalProgram<Tftictac>(110)}; }
+base::TopicPrograms topicPrograms() {
+  return {base::modalProgram<Tfothello>(108), base::modalProgram<Tftictac>(110), base::modalProgram<Tfrmwythoff>(125)};
+}
 
 }  // namespace games

@@ -40,7 +40,7 @@ Tfothello::Tfothello()
 void Tfothello::D6C() {
   if (busy_) return;
   board_ = Othello(rx1.value());
-  PB1.setLayout({.columns = board_.size(), .rows = board_.size(), .margin = 16});
+  PB1.setLayout({.columns = board_.size(), .rows = board_.size(), .margin = 16, .cursor = false});
   showCounts();
 }
 

@@ -55,7 +55,7 @@ class Tfothello : public base::ToolWindow {
   ui::ProgressBar PB8{counts_, ui::width(130)};
   ui::Label Me5{P1};  ///< the rules
 
-  base::BoardView PB1{*this, {.margin = 16}, ui::dockClient() | ui::smooth() | ui::name("Brett")};
+  base::BoardView PB1{*this, {.margin = 16, .cursor = false}, ui::dockClient() | ui::smooth() | ui::name("Brett")};
 };
 
 }  // namespace games

@@ -53,9 +53,10 @@ class Tftictac : public base::ToolWindow {
   ui::Label L4{P1};  ///< the rules
   ui::Button d2{P1, "Computer gegen Computer", [this] { d2C(); }};
 
-  base::BoardView pb1{*this,
-                      {.columns = 3, .rows = 3, .margin = 32, .line = {ui::kBlack, 8}, .blockLine = {ui::kBlack, 8}},
-                      ui::dockClient() | ui::smooth() | ui::name("Brett")};
+  base::BoardView pb1{
+      *this,
+      {.columns = 3, .rows = 3, .margin = 32, .line = {ui::kBlack, 8}, .blockLine = {ui::kBlack, 8}, .cursor = false},
+      ui::dockClient() | ui::smooth() | ui::name("Brett")};
   ui::Timer Timer1{*this, [this] { T1Timer(); }};
 };
 

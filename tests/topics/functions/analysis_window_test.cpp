@@ -102,5 +102,33 @@ TEST_F(AnalysisWindow, PolynomialCoefficientsGoToAFileAndComeBack) {
   EXPECT_EQ(driver.text("A0"), "6");
 }
 
+TEST_F(AnalysisWindow, TheProbabilityPaperSkipsEmptyCellsAndKeepsItsValuesInFiles) {
+  openPage(18);
+  const std::string example = driver.text("Korrelationskoeffizient");
+  EXPECT_THAT(example, testing::StartsWith("0.99"));
+  driver.cell("Messwerte", 0, 50, "5");  // far below the others, after a gap
+  driver.click("Auswertung");
+  EXPECT_NE(driver.text("Korrelationskoeffizient"), example);
+
+  const platform::TemporaryFolder folder;
+  const std::string path = folder.path("werte.mne");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  const platform::Lines saved = platform::readLines(path);
+  ASSERT_EQ(saved.size(), 202);
+  EXPECT_EQ(saved[0], "3.5395");
+  EXPECT_EQ(saved[100], "5");
+
+  driver.click("Beispieldaten");
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_EQ(driver.items("Messwerte").at(50), "5\t");
+
+  driver.cell("Messwerte", 1, 3, "abc");
+  driver.key("Enter");
+  EXPECT_THAT(driver.message(), HasSubstr("„abc“ in Zeile 4 ist kein Messwert."));
+  driver.click("OK");
+}
+
 }  // namespace
 }  // namespace topics::functions

@@ -1,9 +1,10 @@
 #include "puzzles/programs.h"
 
+#include "puzzles/hanoi/hanoi_window.h"
 #include "puzzles/solitaire/solitaire_window.h"
 
 namespace puzzles {
 
-base::TopicPrograms topicPrograms() { return {base::modalProgram<Tsolitaire>(57)}; }
+base::TopicPrograms topicPrograms() { return {base::modalProgram<Tfhano>(46), base::modalProgram<Tsolitaire>(57)}; }
 
 }  // namespace puzzles

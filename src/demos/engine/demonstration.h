@@ -24,7 +24,7 @@ class Demonstration {
   const ControlPanel& controls() const { return scene_.controls_; }
   const ValueTable& table() const { return scene_.table_; }
   const std::vector<std::string>& results() const { return scene_.results_; }
-  const std::vector<Vec2>& dots() const { return scene_.dots(); }
+  const std::vector<Vec2>& strayDots() const { return scene_.strayDots(); }
 
   /// Scales the figure to the paint box and puts it into its first state. The controls stay as they are.
   void start(ui::Size box, ui::Size panel);

@@ -196,7 +196,7 @@ void TZeichenkontext::punktscheibe(Vec2 at) { kreisreal(at, canvas_->smooth ? kD
 void TZeichenkontext::point(Vec2 at, std::string_view name, Color color) {
   const auto saved = canvas_->save();
   pen(ui::mix(color, kInk, 0.7), kThin).fill(color).punktscheibe(shifted(at));
-  dots_.push_back(at);
+  if (!bounds().contains(at)) strayDots_.push_back(at);
   label(at, name);
 }
 

@@ -22,7 +22,7 @@ void TZeichenkontext::beginPaint(ui::Canvas& canvas) {
   notes_.clear();
   noteColumns_ = 1;
   written_.clear();
-  dots_.clear();
+  strayDots_.clear();
   canvas.smooth = false;
   canvas.fillRect({-1, -1, malbreite + 1, malhoehe + 1}, kWhite);
   canvas.smooth = !program_.exactPixels;

@@ -137,8 +137,8 @@ class TZeichenkontext : public Scene {
   void punktezeichnen();
   /// The same with other names.
   void punktezeichnen(std::initializer_list<std::string_view> names);
-  /// Where this paint has drawn the dots of points, in figure coordinates.
-  const std::vector<Vec2>& dots() const { return dots_; }
+  /// The dots of points that this paint has drawn outside the picture, in the coordinates of their drawing.
+  const std::vector<Vec2>& strayDots() const { return strayDots_; }
   void punktezeichnentransparent() { punktezeichnen(); }
   /// `bildpunkte` in green, named A', B' …, and `bildpunkte2` in blue, named A", B" …
   void bildpunktezeichnen();
@@ -233,7 +233,7 @@ class TZeichenkontext : public Scene {
   std::vector<Note> notes_;
   int noteColumns_ = 1;
   std::vector<Box> written_;  ///< Where this paint has put texts, which labels keep clear of.
-  std::vector<Vec2> dots_;
+  std::vector<Vec2> strayDots_;
   std::vector<Vec2> shiftedPoints_;
   std::vector<std::pair<std::string, std::shared_ptr<const ui::Bitmap>>> bilder_;
 };

@@ -20,15 +20,23 @@ void treppenstrecke(TZeichenkontext& k, Vec2 from, Vec2 to) {
   distance(from, to) > kShortestArrow ? k.arrow(from, to) : k.linieintversetzt(from, to);
 }
 
-/// The latest values, the newest at the top.
-void listValues(TZeichenkontext& k, const std::vector<double>& values) {
+/// The latest values, the newest at the top, at the right edge and below the line y = x, which rises towards the
+/// top-right corner.
+void listValues(TZeichenkontext& k, const std::vector<double>& values, Vec2 zero) {
   constexpr int kMostLines = 25;
   constexpr double kLineHeight = 16;
+  constexpr double kCardLeft = 165;
+  constexpr double kCardWidth = 125;
+  constexpr double kGap = 10;
   const int last = static_cast<int>(values.size()) - 1;
   const int lines = std::min(last, kMostLines);
+  const double height = kLineHeight * lines + 20 + 2 * kGap;
+  const double left = k.malbreite - kCardLeft;
+  const double belowLine = zero.y - (left - zero.x) + kGap;
+  const double top = belowLine + height <= k.malhoehe ? std::max(belowLine, 0.0) : 0;
   const auto saved = k.leinwand().save();
-  k.leinwand().translate({k.malbreite - 165, 0});
-  const Vec2 corner = drawFormulaCard(k, {125, kLineHeight * lines + 20});
+  k.leinwand().translate({left, top});
+  const Vec2 corner = drawFormulaCard(k, {kCardWidth, kLineHeight * lines + 20});
   k.font(kRed).textschreiben(corner, "Iterationswerte");
   k.font(kInk, 9);
   for (int line = 0; line < lines; ++line) {
@@ -62,7 +70,7 @@ void fixpunktiterationzeichnen(TZeichenkontext& k) {
       treppenstrecke(k, place(x, i == 1 ? 0 : x), place(x, y));
       treppenstrecke(k, place(x, y), place(y, y));
     }
-    if (iterationswerte) listValues(k, values);
+    if (iterationswerte) listValues(k, values, zero);
   }
   k.punktezeichnen({"O", "x"});
 }

@@ -62,8 +62,8 @@ TEST_P(EveryProgram, HasControlsThatMatchItsRecord) {
 }
 
 /// The programs whose start figure still reaches beyond the picture of the smallest window.
-constexpr int kNotYetFitting[] = {18,  26,  37,  47,  54,  56,  63,  78,  83,  84,  86,  92,  95,  97, 106,
-                                  109, 132, 135, 175, 189, 202, 226, 232, 233, 234, 236, 239, 250, 251};
+constexpr int kNotYetFitting[] = {18,  26,  47,  54,  56,  63,  78,  83,  84,  86,  92, 109,
+                                  132, 135, 175, 189, 202, 226, 234, 236, 239, 250, 251};
 
 /// The smallest window, 760 × 544, leaves a picture of 536 × 391 pixels above the value table. Every point that the
 /// start figure draws must lie in it.
@@ -71,10 +71,8 @@ TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
   constexpr ui::Size kSmallestPanel{536, 509};
   if (std::ranges::find(kNotYetFitting, GetParam()) != std::end(kNotYetFitting)) GTEST_SKIP();
   demo.resize(kSmallestPanel);
-  const Box visible = demo.scene().bounds();
-  for (const Vec2 dot : demo.demonstration().dots()) {
-    EXPECT_TRUE(visible.contains(dot)) << "a point at (" << dot.x << ", " << dot.y << ") lies outside " << visible.left
-                                       << " … " << visible.right << " × " << visible.top << " … " << visible.bottom;
+  for (const Vec2 dot : demo.demonstration().strayDots()) {
+    ADD_FAILURE() << "a point at (" << dot.x << ", " << dot.y << ") lies outside the picture";
   }
 }
 

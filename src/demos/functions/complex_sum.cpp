@@ -79,7 +79,8 @@ const Registration registration({
     .axes = Axes::Program,
     .start =
         [](Scene& s) {
-          s.setPoints({s.fromUnits({4, 1}), s.fromUnits({-2, 3})});
+          constexpr Vec2 kNumbers[] = {{4, 1}, {-2, 3}};
+          s.setPointsInUnits(kNumbers, s.fitting());
         },
     .points = {0, kMostNumbers},
     .step = swingOneOfTwoNumbers(),

@@ -78,7 +78,8 @@ const Registration registration({
     .paint = elliptischekurvezeichnen,
     .start =
         [](Scene& s) {
-          s.setPoints({s.fromUnits({0, 2}), s.fromUnits({2, 4}), s.fromUnits({1, -2}), s.fromUnits({4, -2})});
+          constexpr Vec2 kPoints[] = {{0, 2}, {2, 4}, {1, -2}, {4, -2}};
+          s.setPointsInUnits(kPoints, s.fitting());
         },
     .step = byRadio({swingX(1), swingX(2), swingX(3), swingX(4)}),
 });

@@ -62,8 +62,8 @@ TEST_P(EveryProgram, HasControlsThatMatchItsRecord) {
 }
 
 /// The programs whose start figure still reaches beyond the picture of the smallest window.
-constexpr int kNotYetFitting[] = {18,  26,  47,  54,  56,  63,  78,  83,  84,  86,  92, 109,
-                                  132, 135, 175, 189, 202, 226, 234, 236, 239, 250, 251};
+constexpr int kNotYetFitting[] = {18,  26,  47,  54,  56,  63,  78,  83,  86,  92, 109,
+                                  132, 175, 189, 202, 226, 234, 236, 239, 250, 251};
 
 /// The smallest window, 760 × 544, leaves a picture of 536 × 391 pixels above the value table. Every point that the
 /// start figure draws must lie in it.

@@ -56,6 +56,41 @@ TEST_F(AnalysisWindow, BadInputGivesAMessageAndKeepsTheResults) {
   EXPECT_EQ(driver.items("Ergebnisse"), before);
 }
 
+TEST_F(AnalysisWindow, TheRootFindingPageRunsThreeMethodsOnNewtonsExample) {
+  openPage(4);
+  // x³ - 2x - 5 = 0 at 2.0945514815.
+  EXPECT_EQ(driver.text("Ergebnis 3"), "x = 2.094551");
+  driver.set("Funktion Y =", "x^2-2");
+  driver.set("Startwert x0", "1");
+  driver.set("Endwert x1", "2");
+  driver.select("Verfahren 2", 3);
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Ergebnis 1"), "x = 1.414214");
+  EXPECT_EQ(driver.text("Ergebnis 2"), "x = 1.414214");
+  EXPECT_THAT(driver.items("Schritte 3"), Contains(" P  1\t (1 | -1)"));
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("X^2-2\nvon 1\nbis 2\nBisektion"));
+}
+
+TEST_F(AnalysisWindow, TheRootFindingPageRefusesAnIntervalWithoutChangeOfSign) {
+  openPage(4);
+  const std::vector<std::string> before = driver.items("Schritte 1");
+  driver.set("Endwert x1", "1");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("größer"));
+  driver.click("OK");
+  driver.set("Endwert x1", "2.05");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("Vorzeichen"));
+  driver.click("OK");
+  driver.set("Funktion Y =", "X^^2");
+  driver.click("Berechnung");
+  EXPECT_FALSE(driver.message().empty());
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Schritte 1"), before);
+  EXPECT_EQ(driver.text("Ergebnis 1"), "x = 2.094552");
+}
+
 TEST_F(AnalysisWindow, ZoomAndGridsChangeThePicture) {
   openPage(0);
   driver.click("Vergrößern");

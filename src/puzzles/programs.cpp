@@ -1,10 +1,13 @@
 #include "puzzles/programs.h"
 
 #include "puzzles/hanoi/hanoi_window.h"
+#include "puzzles/pyramid/pyramid_window.h"
 #include "puzzles/solitaire/solitaire_window.h"
 
 namespace puzzles {
 
-base::TopicPrograms topicPrograms() { return {base::modalProgram<Tfhano>(46), base::modalProgram<Tsolitaire>(57)}; }
+base::TopicPrograms topicPrograms() {
+  return {base::modalProgram<Tfhano>(46), base::modalProgram<Tsolitaire>(57), base::modalProgram<Tpyram>(109)};
+}
 
 }  // namespace puzzles

@@ -1,5 +1,6 @@
 #include "games/programs.h"
 
+#include "games/chainreaction/chain_reaction_window.h"
 #include "games/othello/othello_window.h"
 #include "games/tictactoe/tictactoe_window.h"
 #include "games/wythoff/wythoff_window.h"
@@ -7,7 +8,8 @@
 namespace games {
 
 base::TopicPrograms topicPrograms() {
-  return {base::modalProgram<Tfothello>(108), base::modalProgram<Tftictac>(110), base::modalProgram<Tfrmwythoff>(125)};
+  return {base::modalProgram<Tfothello>(108), base::modalProgram<Tftictac>(110), base::modalProgram<Tfrmwythoff>(125),
+          base::modalProgram<Tnkette>(128)};
 }
 
 }  // namespace games

@@ -284,10 +284,7 @@ void changeValue(auto& control, const Handler& change) {
   changeFromCode([&] { return control.value(); }, change, control.onChange);
 }
 
-void changeRange(auto& control, auto& widget, auto min, auto max) {
-  control.peer().invalidateLayout();
-  changeValue(control, [&] { widget.setRange(min, max); });
-}
+NumberAccess& numberOf(const Control& control) { return dynamic_cast<NumberAccess&>(control.peer()); }
 
 }  // namespace
 
@@ -335,21 +332,46 @@ void Edit::insert(std::string_view piece) {
   changeFromCode([&] { return text(); }, [&] { lineOf(*this).insert(qs(piece)); }, onChange);
 }
 
+template <class Number>
+NumberControl<Number>::NumberControl(Container& parent, std::unique_ptr<Peer> peer, Handler onChange)
+    : Control(&parent, std::move(peer)), onChange(std::move(onChange)) {}
+
+template <class Number>
+Number NumberControl<Number>::value() const {
+  return static_cast<Number>(numberOf(*this).number());
+}
+
+template <class Number>
+void NumberControl<Number>::setValue(Number newValue) {
+  if (std::isnan(static_cast<double>(newValue)) || newValue == value()) return;
+  changeValue(*this, [&] { numberOf(*this).setNumber(std::clamp(newValue, min(), max())); });
+}
+
+template <class Number>
+Number NumberControl<Number>::min() const {
+  return static_cast<Number>(numberOf(*this).minimum());
+}
+
+template <class Number>
+Number NumberControl<Number>::max() const {
+  return static_cast<Number>(numberOf(*this).maximum());
+}
+
+template <class Number>
+void NumberControl<Number>::setRange(Number min, Number max) {
+  peer().invalidateLayout();
+  changeValue(*this, [&] { numberOf(*this).setRange(min, max); });
+}
+
+template class NumberControl<int>;
+template class NumberControl<double>;
+
 SpinEdit::SpinEdit(Container& parent, std::string_view caption, Range range, Handler onChange, const Options& options)
-    : Control(&parent, std::make_unique<SpinEditPeer>(ControlKind::SpinEdit)), onChange(std::move(onChange)) {
+    : NumberControl(parent, std::make_unique<SpinEditPeer>(ControlKind::SpinEdit), std::move(onChange)) {
   boxOf(*this).setLocale(QLocale::c());
   setUp(*this, boxOf(*this), &QSpinBox::valueChanged, caption, range, options);
 }
 
-int SpinEdit::value() const { return boxOf(*this).value(); }
-
-void SpinEdit::setValue(int newValue) {
-  if (newValue != value()) changeValue(*this, [&] { boxOf(*this).setValue(newValue); });
-}
-
-int SpinEdit::min() const { return boxOf(*this).minimum(); }
-int SpinEdit::max() const { return boxOf(*this).maximum(); }
-void SpinEdit::setRange(int min, int max) { changeRange(*this, boxOf(*this), min, max); }
 void SpinEdit::setStep(int step) { boxOf(*this).setSingleStep(step); }
 
 void SpinEdit::setSuffix(std::string_view suffix) {
@@ -359,21 +381,11 @@ void SpinEdit::setSuffix(std::string_view suffix) {
 
 RealSpinEdit::RealSpinEdit(Container& parent, std::string_view caption, RealRange range, Handler onChange,
                            const Options& options)
-    : Control(&parent, std::make_unique<RealSpinEditPeer>(ControlKind::RealSpinEdit)), onChange(std::move(onChange)) {
+    : NumberControl(parent, std::make_unique<RealSpinEditPeer>(ControlKind::RealSpinEdit), std::move(onChange)) {
   boxOf(*this).setDecimals(range.decimals);
   setUp(*this, boxOf(*this), &QDoubleSpinBox::valueChanged, caption, range, options);
 }
 
-double RealSpinEdit::value() const { return boxOf(*this).value(); }
-
-void RealSpinEdit::setValue(double newValue) {
-  if (std::isnan(newValue) || newValue == value()) return;
-  changeValue(*this, [&] { boxOf(*this).setValue(std::clamp(newValue, min(), max())); });
-}
-
-double RealSpinEdit::min() const { return boxOf(*this).minimum(); }
-double RealSpinEdit::max() const { return boxOf(*this).maximum(); }
-void RealSpinEdit::setRange(double min, double max) { changeRange(*this, boxOf(*this), min, max); }
 void RealSpinEdit::setStep(double step) { boxOf(*this).setSingleStep(step); }
 
 void RealSpinEdit::setDecimals(int decimals) {
@@ -387,20 +399,11 @@ void RealSpinEdit::setSuffix(std::string_view suffix) {
 }
 
 TrackBar::TrackBar(Container& parent, std::string_view caption, Range range, Handler onChange, const Options& options)
-    : Control(&parent, std::make_unique<TrackBarPeer>()), onChange(std::move(onChange)) {
+    : NumberControl(parent, std::make_unique<TrackBarPeer>(), std::move(onChange)) {
   setUp(*this, sliderOf(*this), &QSlider::valueChanged, caption, range, options);
   setPageStep(5 * range.step);
 }
 
-int TrackBar::value() const { return sliderOf(*this).value(); }
-
-void TrackBar::setValue(int value) {
-  changeValue(*this, [&] { sliderOf(*this).setValue(value); });
-}
-
-int TrackBar::min() const { return sliderOf(*this).minimum(); }
-int TrackBar::max() const { return sliderOf(*this).maximum(); }
-void TrackBar::setRange(int min, int max) { changeRange(*this, sliderOf(*this), min, max); }
 void TrackBar::setPageStep(int step) { sliderOf(*this).setPageStep(step); }
 void TrackBar::setValueText(std::string_view text) { peerOf<TrackBarPeer>(*this).setValueText(qs(text)); }
 

@@ -93,57 +93,57 @@ struct RealRange {
   int decimals = 2;
 };
 
+/// What the number controls share: a value that stays within its range, and an event when it changes.
+template <class Number>
+class NumberControl : public Control {
+ public:
+  Number value() const;
+  /// Brought into the range; it fires `onChange` if the value differs.
+  void setValue(Number value);
+  Number min() const;
+  Number max() const;
+  /// Moves the value into the new range, which fires `onChange` if that changes it.
+  void setRange(Number min, Number max);
+
+  Handler onChange;
+
+ protected:
+  NumberControl(Container& parent, std::unique_ptr<Peer> peer, Handler onChange);
+};
+
+extern template class NumberControl<int>;
+extern template class NumberControl<double>;
+
 /// A whole number that is typed or stepped. The value is always within the range, whatever has been typed.
-class SpinEdit : public Control {
+class SpinEdit : public NumberControl<int> {
  public:
   SpinEdit(Container& parent, std::string_view caption, Range range, Handler onChange = {},
            const Options& options = {});
 
-  int value() const;
-  void setValue(int value);
-  int min() const;
-  int max() const;
-  void setRange(int min, int max);
   void setStep(int step);
   /// A unit shown behind the number, such as " %".
   void setSuffix(std::string_view suffix);
-
-  Handler onChange;
 };
 
 /// A real number that is typed (with comma or point) or stepped. The value is always within the range.
-class RealSpinEdit : public Control {
+class RealSpinEdit : public NumberControl<double> {
  public:
   RealSpinEdit(Container& parent, std::string_view caption, RealRange range, Handler onChange = {},
                const Options& options = {});
 
-  double value() const;
-  void setValue(double value);
-  double min() const;
-  double max() const;
-  void setRange(double min, double max);
   void setStep(double step);
   void setDecimals(int decimals);
   void setSuffix(std::string_view suffix);
-
-  Handler onChange;
 };
 
-class TrackBar : public Control {
+class TrackBar : public NumberControl<int> {
  public:
   TrackBar(Container& parent, std::string_view caption, Range range, Handler onChange = {},
            const Options& options = {});
 
-  int value() const;
-  void setValue(int value);
-  int min() const;
-  int max() const;
-  void setRange(int min, int max);
   void setPageStep(int step);
   /// A text at the right end of the caption's line, for the value as the user should read it.
   void setValueText(std::string_view text);
-
-  Handler onChange;
 };
 
 class ProgressBar : public Control {

@@ -27,6 +27,7 @@ TEST_F(ControlsTest, CodeFiresChangeOnceIfTheValueDiffersButNotForAnIndex) {
       {[&] { form.color.setColor(ui::kBlue); }, 1},   {[&] { form.date.setDate({2023, 2, 31}); }, 1},
       {[&] { form.month.setDate({1600, 1, 1}); }, 1}, {[&] { form.solid.setIndex(2); }, 0},
       {[&] { form.results.setIndex(2); }, 0},         {[&] { form.tabs.setIndex(1); }, 0},
+      {[&] { form.radius.setRange(50, 60); }, 1},     {[&] { form.step.setRange(0.75, 1); }, 1},
   };
   for (int number = 0; const auto& [change, events] : cases) {
     form.changes = 0;
@@ -35,6 +36,8 @@ TEST_F(ControlsTest, CodeFiresChangeOnceIfTheValueDiffersButNotForAnIndex) {
     EXPECT_EQ(form.changes, events) << "case " << number++;
   }
   EXPECT_EQ(form.count.value(), 5);
+  EXPECT_EQ(form.radius.value(), 50);
+  EXPECT_EQ(form.step.value(), 0.75);
   EXPECT_EQ(form.date.date(), (ui::Date{2023, 2, 28}));
   EXPECT_FALSE(form.lines.checked());
 }

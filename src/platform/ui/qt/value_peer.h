@@ -32,12 +32,32 @@ inline void showAsReadOnly(const Peer& peer, bool readOnly) {
   peer.widget->setPalette(palette);
 }
 
+/// The number of a control, whatever widget shows it. Whole numbers pass through a double unchanged.
+class NumberAccess {
+ public:
+  virtual double number() const = 0;
+  virtual void setNumber(double number) = 0;
+  virtual double minimum() const = 0;
+  virtual double maximum() const = 0;
+  virtual void setRange(double min, double max) = 0;
+
+ protected:
+  ~NumberAccess() = default;
+};
+
 /// For a widget with a value between a minimum and a maximum.
 template <class Widget>
-class NumberPeer : public WidgetPeer<Widget> {
+class NumberPeer : public WidgetPeer<Widget>, public NumberAccess {
  public:
   using WidgetPeer<Widget>::WidgetPeer;
   using WidgetPeer<Widget>::view;
+  using Value = decltype(std::declval<Widget>().value());
+
+  double number() const override { return view->value(); }
+  void setNumber(double number) override { view->setValue(static_cast<Value>(number)); }
+  double minimum() const override { return view->minimum(); }
+  double maximum() const override { return view->maximum(); }
+  void setRange(double min, double max) override { view->setRange(static_cast<Value>(min), static_cast<Value>(max)); }
 
   void describe(ControlInfo& info) override {
     info.content = QString::number(static_cast<double>(view->value()), 'g', 15).toStdString();
@@ -49,7 +69,6 @@ class NumberPeer : public WidgetPeer<Widget> {
   bool userSet(const std::string& value) override {
     const auto number = parseNumber(value);
     if (!number) return false;
-    using Value = decltype(view->value());
     view->setValue(static_cast<Value>(std::clamp<double>(*number, view->minimum(), view->maximum())));
     return true;
   }

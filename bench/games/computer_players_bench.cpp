@@ -1,0 +1,84 @@
+#include <benchmark/benchmark.h>
+
+#include "games/othello/othello.h"
+#include "games/tictactoe/tictactoe.h"
+
+namespace {
+
+using games::Othello;
+using games::TicTacToe;
+
+/// The score of the computer in 100 games against a player who moves at random, each side beginning every second
+/// game: won, drawn and lost as counters, and the time of the 100 games.
+struct Score {
+  int won = 0, drawn = 0, lost = 0;
+
+  void report(benchmark::State& state) const {
+    state.counters["won"] = won;
+    state.counters["drawn"] = drawn;
+    state.counters["lost"] = lost;
+  }
+};
+
+void ticTacToeAgainstRandom(benchmark::State& state) {
+  const int skill = static_cast<int>(state.range(0));
+  const std::vector<std::string> book = games::computeOpeningBook();
+  Score score;
+  for (auto _ : state) {
+    platform::Random random(1);
+    score = {};
+    for (int game = 0; game < 100; ++game) {
+      TicTacToe board;
+      char mover = game % 2 == 0 ? TicTacToe::kCross : TicTacToe::kCircle;
+      while (games::resultOf(board) == games::TicTacToeResult::Running) {
+        const std::optional<int> cell = mover == TicTacToe::kCircle
+                                            ? games::computerMove(board, mover, skill, book, random)
+                                            : games::randomMove(board, random);
+        board = board.with(*cell, mover);
+        mover = games::opponentOf(mover);
+      }
+      const games::TicTacToeResult result = games::resultOf(board);
+      (result == games::TicTacToeResult::CircleWins ? score.won
+       : result == games::TicTacToeResult::Draw     ? score.drawn
+                                                    : score.lost)++;
+    }
+  }
+  score.report(state);
+}
+BENCHMARK(ticTacToeAgainstRandom)->Name("tic-tac-toe, 100 games against chance/skill")->Arg(0)->Arg(50)->Arg(100);
+
+void othelloAgainstRandom(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  Score score;
+  for (auto _ : state) {
+    platform::Random random(1);
+    score = {};
+    for (int game = 0; game < 100; ++game) {
+      Othello board(size);
+      for (int mover = Othello::kWhite; !board.over(); mover = games::opponentIn(mover)) {
+        if (!board.canMove(mover)) continue;
+        if (mover == Othello::kBlack) {
+          board.play(*board.greediestMove(mover), mover);
+          continue;
+        }
+        std::vector<games::Square> moves;
+        for (int x = 1; x <= size; ++x) {
+          for (int y = 1; y <= size; ++y) {
+            if (board.allows({x, y}, mover)) moves.push_back({x, y});
+          }
+        }
+        board.play(moves[static_cast<std::size_t>(random.below(static_cast<int>(moves.size())))], mover);
+      }
+      const int black = board.count(Othello::kBlack), white = board.count(Othello::kWhite);
+      (black > white ? score.won : black == white ? score.drawn : score.lost)++;
+    }
+  }
+  score.report(state);
+}
+BENCHMARK(othelloAgainstRandom)
+    ->Name("othello, 100 games against chance/size")
+    ->Arg(8)
+    ->Arg(12)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

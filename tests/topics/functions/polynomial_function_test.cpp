@@ -1,0 +1,101 @@
+#include "topics/functions/analysis/polynomial_function.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/error.h"
+#include "topics/functions/analysis/real_polynomial.h"
+
+namespace topics::functions {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+/// Rows of the grid from row 1: coefficient, x, f(x), x, f'(x), x, f''(x).
+ConditionCells grid(std::vector<std::vector<std::string>> rows) {
+  ConditionCells cells;
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t column = 0; column < rows[row].size(); ++column) cells[column + 1][row + 1] = rows[row][column];
+  }
+  return cells;
+}
+
+TEST(RealPolynomial, AllRealZerosAreFoundAlsoWhereAScanWouldMissThem) {
+  struct Case {
+    Coefficients p;
+    std::vector<double> zeros;
+  };
+  const Case cases[] = {
+      {{-9, 0, 1}, {-3, 3}},
+      {{1, -2, 1}, {1}},                              // a double zero, without a change of sign
+      {{0, 0, 0, 1}, {0}},                            // x³
+      {{-1e6, 0, 0, 0, 0, 1}, {15.848931924611133}},  // beyond any scanned range, 10^(6/5)
+      {{1, 0, 1}, {}},
+      {{0.0002, -30, 1}, {6.666666814814818e-06, 29.99999333333319}},  // two zeros 30 apart, one very steep
+  };
+  for (const Case& c : cases) {
+    const std::vector<double> zeros = realZeros(c.p);
+    ASSERT_EQ(zeros.size(), c.zeros.size()) << c.p.size();
+    for (std::size_t i = 0; i < zeros.size(); ++i) EXPECT_NEAR(zeros[i], c.zeros[i], 1e-7 * (1 + std::abs(c.zeros[i])));
+  }
+}
+
+TEST(RealPolynomial, NearlyEqualAbscissasStillGiveASolution) {
+  std::vector<std::vector<double>> rows;
+  std::vector<double> right;
+  for (int i = 0; i <= 5; ++i) {
+    const double x = i / 10.0;
+    rows.push_back({1, x, x * x, x * x * x, x * x * x * x, x * x * x * x * x});
+    right.push_back(x * x);
+  }
+  const auto solution = solveLinearSystem(rows, right);
+  ASSERT_TRUE(solution);
+  EXPECT_NEAR((*solution)[2], 1, 1e-6);
+  EXPECT_FALSE(solveLinearSystem({{1, 2}, {2, 4}}, {1, 2}));
+}
+
+TEST(PolynomialFunction, ThePointsOfTheNormalParabolaGiveItsDiscussion) {
+  const PolynomialFunction f =
+      polynomialFunction(grid({{"0", "0", "0"}, {"0", "1", "1"}, {"", "2", "4"}, {"", "3", "9"}}));
+  ASSERT_EQ(f.error, 0);
+  EXPECT_NEAR(f.a[2], 1, 1e-12);
+  EXPECT_THAT(f.lines, IsSupersetOf({"\tf(x) = y = X^2", "1.Ableitung\tf'(x) = y = 2*X", "2.Ableitung\tf\"(x) = y = 2",
+                                     "3.Ableitung\tf'\"(x) = y = ", "Stammfunktion durch (0;0)\tF(x) = y = 0.333*X^3",
+                                     "Nullstellen\t0; ", "Extrempunkte\t(0|0); ", "Wendepunkte\tkeine"}));
+  EXPECT_EQ(f.slots[3], "");
+}
+
+TEST(PolynomialFunction, AreasComeFromTheExactCoefficients) {
+  // x² - 9 from its coefficients: the area between its zeros is -36.
+  const PolynomialFunction f = polynomialFunction(grid({{"0"}, {"0"}, {"0"}, {"1"}, {"0"}, {"-9"}}));
+  EXPECT_THAT(f.lines, IsSupersetOf({"Nullstellen\t-3; 3; ", "Fläche unter f(x) von -3 bis 3\t-36",
+                                     "absolute Fläche von -3 bis 3\t36"}));
+}
+
+TEST(PolynomialFunction, SaddlesAreNoExtremesAndFlatPointsNoInflections) {
+  // x³ has a saddle at 0; x⁴ is flat there without turning.
+  const PolynomialFunction cubic = polynomialFunction(grid({{"0"}, {"0"}, {"1"}, {"0"}, {"0"}, {"0"}}));
+  EXPECT_THAT(cubic.lines, IsSupersetOf({"Extrempunkte\tkeine", "Wendepunkte\t(0|0); "}));
+  const PolynomialFunction quartic = polynomialFunction(grid({{"0"}, {"1"}, {"0"}, {"0"}, {"0"}, {"0"}}));
+  EXPECT_THAT(quartic.lines, IsSupersetOf({"Extrempunkte\t(0|0); ", "Wendepunkte\tkeine"}));
+  // A coefficient of 1 without its factor, of -1 with it.
+  const PolynomialFunction signs = polynomialFunction(grid({{"0"}, {"0"}, {"1"}, {"-1"}, {"0"}, {"0"}}));
+  EXPECT_THAT(signs.lines, Contains("\tf(x) = y = X^3-1*X^2"));
+}
+
+TEST(PolynomialFunction, TooManyOrTooFewConditionsFixNoFunction) {
+  const PolynomialFunction seven = polynomialFunction(
+      grid({{"1", "0", "0"}, {"", "1", "1"}, {"", "2", "4"}, {"", "3", "9"}, {"", "4", "16"}, {"", "5", "25"}}));
+  EXPECT_EQ(seven.error, 47);
+  EXPECT_EQ(seven.lines.size(), 1);
+  const PolynomialFunction five =
+      polynomialFunction(grid({{"", "0", "0"}, {"", "1", "1"}, {"", "2", "4"}, {"", "3", "9"}, {"", "4", "16"}}));
+  EXPECT_EQ(five.error, 6);
+  EXPECT_EQ(five.slots[0], "");
+  EXPECT_THROW(polynomialFunction(grid({{"", "0", "("}})), platform::Error);
+  // Terms are allowed.
+  EXPECT_EQ(polynomialFunction(grid({{"0"}, {"0"}, {"0"}, {"0"}, {"PI/2"}, {"0"}})).error, 0);
+}
+
+}  // namespace
+}  // namespace topics::functions

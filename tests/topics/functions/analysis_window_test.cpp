@@ -91,6 +91,22 @@ TEST_F(AnalysisWindow, TheRootFindingPageRefusesAnIntervalWithoutChangeOfSign) {
   EXPECT_EQ(driver.text("Ergebnis 1"), "x = 2.094552");
 }
 
+TEST_F(AnalysisWindow, TheQuadraturePageIntegratesTheSineOverOneArch) {
+  openPage(5);
+  EXPECT_EQ(driver.text("Ergebnis 2"), "I = 2");
+  driver.set("Funktion Y =", "x^2");
+  driver.set("bis x1", "3");
+  driver.select("Verfahren 1", 15);
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Ergebnis 1"), "I = 9");
+  EXPECT_EQ(driver.items("Schritte 1").back(), "Ende");
+  driver.set("bis x1", "abc");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("„abc“ ist für bis x1 keine Zahl."));
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Ergebnis 1"), "I = 9");
+}
+
 TEST_F(AnalysisWindow, ZoomAndGridsChangeThePicture) {
   openPage(0);
   driver.click("Vergrößern");

@@ -3,6 +3,7 @@
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "base/resources.h"
+#include "platform/error.h"
 #include "platform/format.h"
 #include "topics/functions/analysis/analysis_page.h"
 
@@ -10,6 +11,13 @@ namespace topics::functions {
 namespace {
 
 constexpr int kTabWidth = 50;
+
+/// An end of the interval, which may be a term such as PI/2.
+double bound(const ui::Edit& field) {
+  const std::optional<double> value = base::feldzahlgeprueft(field.text());
+  if (!value) throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", field.text(), field.caption()));
+  return *value;
+}
 /// The upper part with the fields and the picture grows in a tall window.
 constexpr int kTallWindow = 850;
 
@@ -50,8 +58,8 @@ IterationPanel::IterationPanel(ui::Container& parent, const Captions& captions, 
 
 IterationInput IterationPanel::input() const {
   return {.term = E33.text(),
-          .a = base::feldzahl(E34),
-          .b = base::feldzahl(E35),
+          .a = bound(E34),
+          .b = bound(E35),
           .decimals = rx6.value(),
           .maxEntries = base::feldganzzahl(E38),
           .factorC = base::feldzahl(E37)};

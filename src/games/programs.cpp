@@ -1,6 +1,7 @@
 #include "games/programs.h"
 
 #include "games/chainreaction/chain_reaction_window.h"
+#include "games/draughts/draughts_window.h"
 #include "games/go/go_window.h"
 #include "games/othello/othello_window.h"
 #include "games/tictactoe/tictactoe_window.h"
@@ -9,8 +10,8 @@
 namespace games {
 
 base::TopicPrograms topicPrograms() {
-  return {base::modalProgram<Tfothello>(108), base::modalProgram<Tftictac>(110), base::modalProgram<Tfrmwythoff>(125),
-          base::modalProgram<Tfgo>(126), base::modalProgram<Tnkette>(128)};
+  return {base::modalProgram<TTDame>(104),      base::modalProgram<Tfothello>(108), base::modalProgram<Tftictac>(110),
+          base::modalProgram<Tfrmwythoff>(125), base::modalProgram<Tfgo>(126),      base::modalProgram<Tnkette>(128)};
 }
 
 }  // namespace games

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "games/draughts/draughts_window.h"
+#include "platform/ui/driver.h"
+
 namespace games {
 namespace {
 
@@ -126,6 +129,29 @@ TEST(Draughts, TheComputerPlaysLegallyAndBeatsARandomPlayer) {
   }
   // At strength 4; at the lowest strengths the weight of mobility misleads the short search.
   EXPECT_GT(won, 3 * lost);
+}
+
+TEST(TTDame, TakesADraggedMoveAnswersItAndTakesBothBack) {
+  ui::Driver driver;
+  driver.open<TTDame>();
+  const ui::ControlInfo board = driver.info("Brett");
+  const int size = (std::min(board.size.width, board.size.height) - 56) / 8;
+  const auto middle = [&](int x, int y) {
+    return ui::Point{(board.size.width - 8 * size) / 2 + (x - 1) * size + size / 2,
+                     (board.size.height - 8 * size) / 2 + (y - 1) * size + size / 2};
+  };
+  driver.drag("Brett", middle(2, 3), middle(2, 4));  // not a dark square: refused
+  EXPECT_THAT(driver.items("Zugfolge"), testing::IsEmpty());
+  driver.drag("Brett", middle(2, 3), middle(3, 4));
+  const std::vector<std::string> lines = driver.items("Zugfolge");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "  1 : Weiß B3 - C4");
+  EXPECT_THAT(lines[1], testing::StartsWith("  2 : Blau "));
+  driver.click("Zurück");
+  EXPECT_THAT(driver.items("Zugfolge"), testing::IsEmpty());
+  EXPECT_TRUE(driver.has("Spieler A zieht"));
+  driver.drag("Brett", middle(2, 3), middle(3, 4));  // the start position again
+  EXPECT_EQ(driver.items("Zugfolge").size(), 2u);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "topics/analysis/programs.h"
 
+#include "topics/analysis/curve_sketching/curve_sketching_window.h"
+
 namespace topics::analysis {
 
-base::TopicPrograms topicPrograms() { return {}; }
+base::TopicPrograms topicPrograms() { return {base::modalProgram<TFAnalysis>(TFAnalysis::kProgram)}; }
 
 }  // namespace topics::analysis

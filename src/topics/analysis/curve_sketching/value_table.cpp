@@ -1,0 +1,107 @@
+#include "topics/analysis/curve_sketching/value_table.h"
+
+#include <cmath>
+
+#include "base/number_text.h"
+#include "base/text_routines.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "terms/term.h"
+#include "terms/term_state.h"
+#include "topics/analysis/integrals/antiderivative.h"
+
+namespace topics::analysis {
+namespace {
+
+// The cells are not padded: the list and the text output align them by the tabs before them.
+constexpr std::string_view kMissing = "---";
+constexpr std::string_view kUndefined = "nicht def.";
+constexpr std::string_view kClamped = "Überlauf";
+/// A longer first derivative is not differentiated again.
+constexpr std::size_t kLongestDerivative = 40;
+
+/// What the table computes from the term, once for all rows.
+struct Terms {
+  std::string f, d1, d2, F;
+};
+
+Terms termsOf(const std::string& term) {
+  Terms terms{term, base::ableitungstext(term), "", stammfunktionsuchen(term)};
+  if (!terms.d1.empty() && terms.d1.size() < kLongestDerivative) terms.d2 = base::ableitungstext(terms.d1);
+  if (terms.F == kNotFound) terms.F.clear();
+  return terms;
+}
+
+/// The value with the status of its evaluation.
+struct Value {
+  double value = 0;
+  terms::TermStatus status = terms::kMalformed;
+};
+
+Value evaluate(const std::string& term, double x) {
+  terms::termspeicher.termstatus = terms::kValid;
+  const double value = terms::termwert(term, x);
+  return {value, terms::termspeicher.termstatus};
+}
+
+/// The cell of a value; what is undefined or cut off says so in place of its number.
+std::string cell(Value v, const auto& format) {
+  if (v.status == terms::kOutOfDomain || !std::isfinite(v.value)) return std::string(kUndefined);
+  if (v.status == terms::kClamped) return std::string(kClamped);
+  if (v.status == terms::kMalformed) return std::string(kMissing);
+  return format(v.value);
+}
+
+std::string numberCell(Value v) {
+  return cell(v, [](double value) { return base::zahlzutext(value, 1, 4); });
+}
+
+std::string angleCell(Value v) {
+  return cell(v, [](double value) { return base::winkelzutext(value, 1, 2) + "°"; });
+}
+
+std::string termCell(const std::string& term, double x) {
+  return term.empty() ? std::string(kMissing) : numberCell(evaluate(term, x));
+}
+
+std::string row(const Terms& terms, double x) {
+  std::string text = base::zahlzutext(x, 1, 4);
+  const Value f = evaluate(terms.f, x);
+  text += "\t" + numberCell(f);
+  if (f.status == terms::kOutOfDomain || !std::isfinite(f.value)) return text;
+  text += "\t" + termCell(terms.d1, x);
+  text += "\t" + termCell(terms.d2, x);
+  text += "\t" + termCell(terms.F, x);
+  Value slope = terms.d1.empty() ? Value{} : evaluate(terms.d1, x);
+  if (slope.status == terms::kValid || slope.status == terms::kStep) slope.value = std::atan(slope.value);
+  text += "\t" + angleCell(slope);
+  text += "\t" + numberCell({std::hypot(x, f.value), f.status});
+  text += "\t" + angleCell({std::atan2(f.value, x), f.status});
+  return text;
+}
+
+}  // namespace
+
+std::string valueTableHeader() { return "x\tf(x)\tf'(x)\tf\"(x)\tF(x)\tAnstiegswinkel\tPolarvektor\tPolarwinkel"; }
+
+platform::Lines valueTable(const ValueTableRequest& request) {
+  if (request.term.find("F1") != std::string::npos) {
+    throw platform::Error(
+        "Ein Term darf nur auf Funktionen mit kleinerer Nummer verweisen, nicht auf sich selbst oder auf spätere.");
+  }
+  if (request.term.empty() || request.from > request.to) return {};
+  const double step = request.step > 0 ? request.step : 0.5;
+  if ((request.to - request.from) / step >= kMaximumRows || request.from + step == request.from ||
+      request.to + step == request.to) {
+    throw platform::Error(
+        fmt::format("Die Tabelle hätte mehr als {} Zeilen. Bitte wählen Sie eine größere Schrittweite "
+                    "oder ein kleineres Intervall.",
+                    kMaximumRows));
+  }
+  const Terms terms = termsOf(request.term);
+  platform::Lines rows;
+  for (double x = request.from; x <= request.to; x += step) rows.push_back(row(terms, x));
+  return rows;
+}
+
+}  // namespace topics::analysis

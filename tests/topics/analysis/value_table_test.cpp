@@ -1,0 +1,98 @@
+#include "topics/analysis/curve_sketching/value_table.h"
+
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "terms/term_state.h"
+#include "topics/analysis/curve_sketching/curve_sketching_window.h"
+
+namespace topics::analysis {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> cells(const std::string& row) { return platform::split(row, '\t'); }
+
+TEST(ValueTable, RowsHoldValueDerivativesAntiderivativeSlopeAngleAndPolarCoordinates) {
+  const support::Override<bool> comma(base::dezimalkomma, false);
+  // x³ - 3x at 2: f = 2, f' = 9, f'' = 12, x⁴/4 - 3x²/2 = -2, atan 9 = 83.66°, |(2; 2)| = √8 at 45°.
+  const platform::Lines rows = valueTable({.term = "X^3-3*X", .from = 2, .to = 2});
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_THAT(cells(rows[0]), ElementsAre("2", "2", "9", "12", "-2", "83.66°", "2.8284", "45°"));
+  // At -1 the angle of a falling tangent is negative, a point left below the origin lies beyond -90°.
+  EXPECT_THAT(cells(valueTable({.term = "SIN(X)", .from = -1, .to = -1})[0]),
+              ElementsAre("-1", "-0.8415", "0.5403", "0.8415", "-0.5403", "28.38°", "1.3069", "-139.92°"));
+}
+
+TEST(ValueTable, TheDefaultTableHasTwentyOneRowsAndABadStepBecomesAHalf) {
+  EXPECT_EQ(valueTable({.term = "X"}).size(), 21u);
+  EXPECT_EQ(valueTable({.term = "X", .step = 0}).size(), 21u);
+  EXPECT_EQ(valueTable({.term = "X", .step = -2}).size(), 21u);
+  EXPECT_TRUE(valueTable({.term = "X", .from = 3, .to = 2}).empty());
+  EXPECT_TRUE(valueTable({.term = ""}).empty());
+}
+
+TEST(ValueTable, UndefinedPointsEndTheirRowAndMissingTermsShowDashes) {
+  const support::Override<bool> comma(base::dezimalkomma, false);
+  EXPECT_THAT(cells(valueTable({.term = "LN(X)", .from = -1, .to = -1})[0]), ElementsAre("-1", "nicht def."));
+  // e^(x²) has no antiderivative among the elementary functions.
+  const std::vector<std::string> row = cells(valueTable({.term = "EXP(X^2)", .from = 0, .to = 0})[0]);
+  ASSERT_EQ(row.size(), 8u);
+  EXPECT_EQ(row[4], "---");
+  EXPECT_EQ(row[1], "1");
+}
+
+TEST(ValueTable, EndlessTablesAndSelfReferencesAreRefused) {
+  for (const ValueTableRequest& request :
+       {ValueTableRequest{.term = "X", .from = 0, .to = 10, .step = 1e-6},
+        ValueTableRequest{.term = "X", .from = -1e308, .to = 1e308},
+        ValueTableRequest{.term = "X", .from = 1e300, .to = 1e300}, ValueTableRequest{.term = "F1+X"}}) {
+    EXPECT_THROW(valueTable(request), platform::Error) << request.from << " " << request.step;
+  }
+}
+
+class ValueTablePage : public testing::Test {
+ protected:
+  ValueTablePage() { driver.open<TFAnalysis>(); }
+
+  support::Override<int> page{base::seitenwahl, 1};
+  support::Override<std::string> slot{terms::termspeicher.terme[1], ""};
+  support::Override<double> parameter{terms::termspeicher.P, 0};
+  ui::Driver driver;
+};
+
+TEST_F(ValueTablePage, StartsWithACubicAndTabulatesWhatIsTypedWithItsParameter) {
+  EXPECT_EQ(driver.items("Wertetabelle").size(), 21u);
+  driver.set("Funktion 1: y =", "p*x^2");
+  driver.set("Parameter P =", "3");
+  driver.set("x0 =", "1");
+  driver.set("x1 =", "1");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Wertetabelle"), ElementsAre(HasSubstr("\t3\t6\t6\t1")));
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("P*X^2\n"));
+}
+
+TEST_F(ValueTablePage, BadInputGivesAMessageAndKeepsTheTable) {
+  const std::vector<std::string> before = driver.items("Wertetabelle");
+  driver.set("x1 =", "abc");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("„abc“ ist für x1 keine Zahl."));
+  driver.click("OK");
+  driver.set("x1 =", "5");
+  driver.set("Schrittweite", "0,00001");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("mehr als 20000 Zeilen"));
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Wertetabelle"), before);
+}
+
+}  // namespace
+}  // namespace topics::analysis

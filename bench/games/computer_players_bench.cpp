@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "games/draughts/draughts.h"
 #include "games/othello/othello.h"
 #include "games/tictactoe/tictactoe.h"
 
@@ -79,6 +80,35 @@ BENCHMARK(othelloAgainstRandom)
     ->Name("othello, 100 games against chance/size")
     ->Arg(8)
     ->Arg(12)
+    ->Unit(benchmark::kMillisecond);
+
+void draughtsAgainstRandom(benchmark::State& state) {
+  using games::DraughtsBoard;
+  const int strength = static_cast<int>(state.range(0));
+  Score score;
+  for (auto _ : state) {
+    platform::Random random(1);
+    score = {};
+    for (int game = 0; game < 100; ++game) {
+      DraughtsBoard board = DraughtsBoard::start();
+      int side = game % 2 == 0 ? DraughtsBoard::kWhite : DraughtsBoard::kBlue;
+      // The window calls a game drawn at the hundredth half-move.
+      for (int counter = 1; counter < 100 && !games::draughtsOver(board); ++counter, side = games::opponentSide(side)) {
+        const std::vector<games::DraughtsMove> moves = games::draughtsMoves(board, side);
+        games::makeMove(board, side == DraughtsBoard::kBlue
+                                   ? *games::draughtsComputerMove(board, counter, strength, random)
+                                   : moves[static_cast<std::size_t>(random.below(static_cast<int>(moves.size())))]);
+      }
+      const bool blueStuck = games::draughtsMoves(board, DraughtsBoard::kBlue).empty();
+      const bool whiteStuck = games::draughtsMoves(board, DraughtsBoard::kWhite).empty();
+      (whiteStuck ? score.won : blueStuck ? score.lost : score.drawn)++;
+    }
+  }
+  score.report(state);
+}
+BENCHMARK(draughtsAgainstRandom)
+    ->Name("draughts, 100 games against chance/strength")
+    ->DenseRange(1, 4)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -179,7 +179,7 @@ const std::map<std::string, Command> kCommands = {
     {"A", {Ink::Unchanged, derivedCurve}},
     {"S", {Ink::Second, scharzeichnen}},
     {"R", {Ink::Third, partialSum}},
-    {"s", {Ink::Unchanged, [](Context& c, Argument) { intervallgraphenzeichnen(c); }}},
+    {"s", {Ink::Next, [](Context& c, Argument) { intervallgraphenzeichnen(c); }}},
     {"ß", {Ink::Second, intervallgraphzeichnen}},
 
     {"G", {Ink::First, verticalLine}},

@@ -181,5 +181,16 @@ TEST_F(AnalysisWindow, TheProbabilityPaperSkipsEmptyCellsAndKeepsItsValuesInFile
   driver.click("OK");
 }
 
+TEST_F(AnalysisWindow, ThePiecesOfAFunctionGoToTheSlotsWithTheirParameters) {
+  openPage(11);
+  EXPECT_EQ(terms::termspeicher.terme[2], "X^2/4");
+  driver.set("Term 1", "P*X");
+  driver.set("P =", "2,5");
+  driver.set("bis 1", "abc");
+  EXPECT_THAT(driver.dump(), HasSubstr("Y = P*X"));
+  EXPECT_EQ(terms::termspeicher.terme[1], "P*X");
+  EXPECT_DOUBLE_EQ(terms::termspeicher.P, 2.5);
+}
+
 }  // namespace
 }  // namespace topics::functions

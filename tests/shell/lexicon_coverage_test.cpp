@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -84,6 +85,29 @@ TEST(LexiconCoverage, EveryCalculatorHasAPageWithAnExampleThatLinksToOthers) {
     if (calculator.example.empty() || !linksOn) missing.push_back(calculator.keyword);
   }
   EXPECT_THAT(missing, testing::IsEmpty()) << "calculator pages without an example or a link to another page:\n"
+                                           << platform::join(missing, "\n");
+}
+
+/// A formula in the text or on a line of its own, or a table: the rule of a calculation that has no formula, such as
+/// the words for numbers, is a table. Labelled lines and list items stand at the first tab, the columns of a table
+/// after it.
+bool givesAFormula(const pages::Page& page) {
+  return std::ranges::any_of(page.lines, [](const pages::Line& line) {
+    return std::ranges::any_of(line.spans, [](const pages::Span& span) {
+      return span.isFormula() || (span.kind == pages::Span::Kind::Tab && span.tab > 0);
+    });
+  });
+}
+
+TEST(LexiconCoverage, EveryCalculatorPageGivesAFormula) {
+  pages::PageStore store;
+  std::vector<std::string> missing;
+  for (const CalculatorPage& calculator : calculatorPages()) {
+    const auto index = store.indexOf(calculator.keyword);
+    ASSERT_TRUE(index) << calculator.keyword;
+    if (!givesAFormula(store.page(*index))) missing.push_back(calculator.keyword);
+  }
+  EXPECT_THAT(missing, testing::IsEmpty()) << "calculator pages without a formula or a table:\n"
                                            << platform::join(missing, "\n");
 }
 

@@ -83,21 +83,25 @@ struct Solutions {
   bool unique() const { return count == 1 && !stopped; }
 };
 
-/// Counts the solutions up to `limit` by trying every step in turn. A generator proves that its puzzle has one
-/// solution with the limit 2. `stop` is asked now and then, for a search that the user can break off.
+/// Visits the solutions in the order of the steps until `visit` returns false, and returns what it saw: the count,
+/// the first solution, the steps applied and whether `stop` broke the search off. `stop` is asked now and then, for
+/// a search that the user can break off.
 template <Backtrackable Puzzle>
-Solutions<Puzzle> countSolutions(Puzzle puzzle, int limit = 2, const StopCheck& stop = {}) {
+Solutions<Puzzle> forEachSolution(Puzzle puzzle, const std::function<bool(const Puzzle&)>& visit,
+                                  const StopCheck& stop = {}) {
   Solutions<Puzzle> found;
   long long visited = 0;
+  bool done = false;
   DeadEnds<Puzzle> deadEnds;
   const std::function<void()> search = [&] {
-    if (found.count >= limit || found.stopped) return;
+    if (done) return;
     if (stop && ++visited % 1024 == 0 && stop(found.steps)) {
-      found.stopped = true;
+      found.stopped = done = true;
       return;
     }
     if (puzzle.complete()) {
       if (++found.count == 1) found.first = puzzle;
+      if (!visit(puzzle)) done = true;
       return;
     }
     if (deadEnds.contains(puzzle)) return;
@@ -107,12 +111,22 @@ Solutions<Puzzle> countSolutions(Puzzle puzzle, int limit = 2, const StopCheck& 
       ++found.steps;
       search();
       puzzle.undo(step);
-      if (found.count >= limit || found.stopped) return;
+      if (done) return;
     }
     if (found.count == before) deadEnds.insert(puzzle);
   };
   search();
   return found;
+}
+
+/// Counts the solutions up to `limit` by trying every step in turn. A generator proves that its puzzle has one
+/// solution with the limit 2.
+template <Backtrackable Puzzle>
+Solutions<Puzzle> countSolutions(Puzzle puzzle, int limit = 2, const StopCheck& stop = {}) {
+  if (limit <= 0) return {};
+  int seen = 0;
+  return forEachSolution<Puzzle>(
+      std::move(puzzle), [&](const Puzzle&) { return ++seen < limit; }, stop);
 }
 
 /// The first solution, or none.

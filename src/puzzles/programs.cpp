@@ -1,5 +1,6 @@
 #include "puzzles/programs.h"
 
+#include "puzzles/cryptogram/cryptogram_window.h"
 #include "puzzles/hanoi/hanoi_window.h"
 #include "puzzles/pyramid/pyramid_window.h"
 #include "puzzles/solitaire/solitaire_window.h"
@@ -7,7 +8,8 @@
 namespace puzzles {
 
 base::TopicPrograms topicPrograms() {
-  return {base::modalProgram<Tfhano>(46), base::modalProgram<Tsolitaire>(57), base::modalProgram<Tpyram>(109)};
+  return {base::modalProgram<Tfhano>(46), base::modalProgram<Tsolitaire>(57), base::modalProgram<Tpyram>(109),
+          base::modalProgram<Tform10k>(113)};
 }
 
 }  // namespace puzzles

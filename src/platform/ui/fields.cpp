@@ -379,6 +379,11 @@ void SpinEdit::setSuffix(std::string_view suffix) {
   peer().invalidateLayout();
 }
 
+void SpinEdit::setEmptyText(std::string_view text) {
+  boxOf(*this).setSpecialValueText(qs(text));
+  peer().invalidateLayout();
+}
+
 RealSpinEdit::RealSpinEdit(Container& parent, std::string_view caption, RealRange range, Handler onChange,
                            const Options& options)
     : NumberControl(parent, std::make_unique<RealSpinEditPeer>(ControlKind::RealSpinEdit), std::move(onChange)) {

@@ -123,6 +123,8 @@ class SpinEdit : public NumberControl<int> {
   void setStep(int step);
   /// A unit shown behind the number, such as " %".
   void setSuffix(std::string_view suffix);
+  /// A text shown in place of the minimum, which then stands for "none", such as "–" for a digit not yet chosen.
+  void setEmptyText(std::string_view text);
 };
 
 /// A real number that is typed (with comma or point) or stepped. The value is always within the range.

@@ -42,13 +42,62 @@ bool holds(char op, long long a, long long b, long long c) {
   }
 }
 
-/// False only if an equation whose numbers are all known fails.
+/// How many of the last digits of a number are known, and their value; a number known whole counts as known far enough.
+struct KnownEnd {
+  int digits = 0;
+  long long value = 0;
+  bool whole = false;
+};
+
+KnownEnd knownEnd(const std::string& word, const LetterDigits& digits) {
+  KnownEnd end{.whole = true};
+  long long place = 1;
+  for (auto c = word.rbegin(); c != word.rend(); ++c) {
+    const std::optional<int> digit = isLetter(*c) ? digits[*c - 'A'] : std::optional<int>(*c - '0');
+    if (!digit) {
+      end.whole = false;
+      break;
+    }
+    end.value += *digit * place;
+    place *= 10;
+    ++end.digits;
+  }
+  return end;
+}
+
+long long modulo(long long value, long long m) { return ((value % m) + m) % m; }
+
+/// The left side of "a op b = c" for + - *, whose last digits depend only on the last digits of a and b.
+long long applyModulo(char op, long long a, long long b) {
+  switch (op) {
+    case '+': return a + b;
+    case '-': return a - b;
+    default: return a * b;
+  }
+}
+
+/// False if an equation fails already in the last digits that are known of all three numbers, or, when they are all
+/// known, as a whole.
 bool consistent(const Cryptogram& task, const LetterDigits& digits) {
   for (int i = 0; i < 6; ++i) {
     const Equation& e = kEquations[i];
-    const auto a = valueOf(task.numbers[e.first], digits), b = valueOf(task.numbers[e.second], digits),
-               c = valueOf(task.numbers[e.result], digits);
-    if (a && b && c && !holds(operatorOf(task, i), *a, *b, *c)) return false;
+    const KnownEnd a = knownEnd(task.numbers[e.first], digits), b = knownEnd(task.numbers[e.second], digits),
+                   c = knownEnd(task.numbers[e.result], digits);
+    const char op = operatorOf(task, i);
+    if (a.whole && b.whole && c.whole) {
+      if (!holds(op, a.value, b.value, c.value)) return false;
+      continue;
+    }
+    int known = Cryptogram::kMaxLength;
+    for (const KnownEnd& end : {a, b, c}) {
+      if (!end.whole) known = std::min(known, end.digits);
+    }
+    if (known == 0) continue;
+    long long m = 1;
+    for (int k = 0; k < known; ++k) m *= 10;
+    const long long left = op == ':' ? b.value * c.value : applyModulo(op, a.value, b.value);
+    const long long right = op == ':' ? a.value : c.value;
+    if (modulo(left, m) != modulo(right, m)) return false;
   }
   return true;
 }
@@ -218,9 +267,15 @@ base::Solutions<CryptogramSearch> solveCryptogram(const Cryptogram& task,
                                                   const std::function<bool(const LetterDigits&)>& visit,
                                                   const base::StopCheck& stop) {
   CryptogramSearch search{.task = &task};
-  const int used = lettersUsed(task);
-  for (int letter = 0; letter < 10; ++letter) {
-    if (used >> letter & 1) search.letters.push_back(letter);
+  // Units first, then tens, and so on: the equations can then be checked on their last digits early.
+  for (int place = 1; place <= Cryptogram::kMaxLength; ++place) {
+    for (const std::string& word : task.numbers) {
+      if (static_cast<int>(word.size()) < place || !isLetter(word[word.size() - place])) continue;
+      const int letter = word[word.size() - place] - 'A';
+      if (std::find(search.letters.begin(), search.letters.end(), letter) == search.letters.end()) {
+        search.letters.push_back(letter);
+      }
+    }
   }
   return base::forEachSolution<CryptogramSearch>(
       search, [&](const CryptogramSearch& found) { return visit(found.digits); }, stop);

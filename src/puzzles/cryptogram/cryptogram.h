@@ -40,7 +40,7 @@ std::vector<std::string> cryptogramLines(const Cryptogram& task);
 /// Throws a platform::Error that says what is wrong with the lines; blanks around an entry are ignored.
 Cryptogram cryptogramFromLines(const std::vector<std::string>& lines);
 
-/// Every assignment that solves the task, in the order of the letters' digits, until `visit` returns false.
+/// Every assignment that solves the task until `visit` returns false.
 base::Solutions<struct CryptogramSearch> solveCryptogram(const Cryptogram& task,
                                                          const std::function<bool(const LetterDigits&)>& visit,
                                                          const base::StopCheck& stop = {});

@@ -1,0 +1,54 @@
+#include <benchmark/benchmark.h>
+
+#include "base/backtracking.h"
+#include "puzzles/cryptogram/cryptogram.h"
+#include "puzzles/hanoi/towers.h"
+#include "puzzles/pyramid/number_pyramid.h"
+#include "puzzles/solitaire/peg_board.h"
+
+namespace {
+
+void solveFullSolitaireBoard(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(base::solve(puzzles::PegSearch{puzzles::PegBoard::start(6), {}}));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(solveFullSolitaireBoard)->Name("puzzles/peg solitaire, full board")->Unit(benchmark::kMillisecond);
+
+void generateCryptogram(benchmark::State& state) {
+  platform::Random random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::makeCryptogram(random));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateCryptogram)->Name("puzzles/cryptogram, generate")->Unit(benchmark::kMicrosecond);
+
+// Every solution of the example whose search takes the most steps.
+void solveHardestCryptogramExample(benchmark::State& state) {
+  int hardest = 1;
+  long long most = 0;
+  for (int number = 1; number <= puzzles::kCryptogramExamples; ++number) {
+    const auto task = puzzles::cryptogramExample(number).first;
+    const long long steps = puzzles::solveCryptogram(task, [](const puzzles::LetterDigits&) { return true; }).steps;
+    if (steps > most) most = steps, hardest = number;
+  }
+  const auto task = puzzles::cryptogramExample(hardest).first;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(puzzles::solveCryptogram(task, [](const puzzles::LetterDigits&) { return true; }));
+  }
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(solveHardestCryptogramExample)->Name("puzzles/cryptogram, hardest example")->Unit(benchmark::kMillisecond);
+
+void generatePyramid(benchmark::State& state) {
+  platform::Random random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::makePyramid(puzzles::PyramidKind::Mixed, random));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generatePyramid)->Name("puzzles/number pyramid, generate")->Unit(benchmark::kMicrosecond);
+
+void colouredTowers(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::colouredTowerMoves(12));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(colouredTowers)->Name("puzzles/three-colour towers of 12")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -31,12 +31,14 @@ TEST(Quadrature, TheRulesOfHigherOrderAreExactForPolynomialsOfTheirDegree) {
   };
   // ∫₀² of x³ is 4, of x⁵ is 32/3 and of x⁷ is 32.
   const Case cases[] = {{5, "X^3"},  {6, "X^3"},  {7, "X^5"},  {8, "X^5"},  {9, "X^7"},  {10, "X^7"}, {14, "X^3"},
-                        {15, "X^5"}, {16, "X^7"}, {17, "X^7"}, {19, "X^3"}, {20, "X^5"}, {22, "X^5"}, {24, "X^5"}};
+                        {15, "X^5"}, {16, "X^7"}, {17, "X^7"}, {19, "X^3"}, {20, "X^3"}, {22, "X^5"}, {24, "X^5"}};
   for (const Case& c : cases) {
     const MethodResult result = integrate(c.rule, {.term = c.term, .a = 0, .b = 2, .decimals = 8});
     const double exact = std::string_view(c.term) == "X^3" ? 4 : std::string_view(c.term) == "X^5" ? 32.0 / 3 : 32;
     ASSERT_TRUE(result.value) << c.rule;
     EXPECT_NEAR(*result.value, exact, 1e-9) << c.rule;
+    // Exact from the first pass on, so the second repeats it and ends the rule: heading, one value, "Ende".
+    EXPECT_EQ(result.lines.size(), 3U) << c.rule;
   }
 }
 

@@ -193,10 +193,16 @@ void TZeichenkontext::complain(std::string_view text) {
 
 void TZeichenkontext::punktscheibe(Vec2 at) { kreisreal(at, canvas_->smooth ? kDotRadius : 4); }
 
+void TZeichenkontext::keepInView(Vec2 at, double margin) {
+  const Box picture = bounds();
+  const Box inner{picture.left + margin, picture.top + margin, picture.right - margin, picture.bottom - margin};
+  if (!inner.contains(at)) strayDots_.push_back(at);
+}
+
 void TZeichenkontext::point(Vec2 at, std::string_view name, Color color) {
   const auto saved = canvas_->save();
   pen(ui::mix(color, kInk, 0.7), kThin).fill(color).punktscheibe(shifted(at));
-  if (!bounds().contains(at)) strayDots_.push_back(at);
+  keepInView(at);
   label(at, name);
 }
 

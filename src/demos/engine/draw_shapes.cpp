@@ -158,7 +158,9 @@ void TZeichenkontext::stabzeichnen(Color color, Vec2 from, Vec2 to) {
   const Vec2 tail = from - along * kOverhang;
   const Vec2 head = to + along * kOverhang;
   const auto saved = canvas_->save();
-  fill(color).polygon({tail - across, tail + across, head + across, head - across});
+  const std::array outline{tail - across, tail + across, head + across, head - across};
+  for (const Vec2 corner : outline) keepInView(corner);
+  fill(color).polygon(outline);
 }
 
 void TZeichenkontext::ball(Vec2 center, double radius, Color color) {
@@ -188,9 +190,12 @@ void TZeichenkontext::innerAngleMark(Vec2 a, Vec2 vertex, Vec2 b, Color color, s
   angleMark(a, vertex, b, color, name, radius);
 }
 
-void TZeichenkontext::zahnradzeichnen(int teeth, Vec2 center, double radius, double phase) {
+void TZeichenkontext::zahnradzeichnen(int teeth, Vec2 center, double radius, double phase, double toothHeight) {
   const Circle tips{center, radius};
-  const Circle roots{center, radius - kToothHeight};
+  const Circle roots{center, radius - toothHeight};
+  for (const Vec2 side : {Vec2{radius, 0}, Vec2{0, radius}}) {
+    for (const Vec2 tip : {center + side, center - side}) keepInView(screen(tip.x, tip.y));
+  }
   const double slant = 2 / radius;
   std::vector<Vec2> outline;
   for (int tooth = 0; tooth < teeth; ++tooth) {

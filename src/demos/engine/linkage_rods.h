@@ -12,7 +12,11 @@ inline void drawRods(TZeichenkontext& k, bool asBars, std::initializer_list<Poin
     const auto saved = k.leinwand().save();
     for (const auto& [from, to] : rods) k.pen(tint(kBrown, 0.7), kThin).stabzeichnen(glaze(kYellow, 0.35), from, to);
   }
-  for (const auto& [from, to] : rods) k.linieintversetzt(from, to);
+  for (const auto& [from, to] : rods) {
+    k.linieintversetzt(from, to);
+    k.keepInView(from);
+    k.keepInView(to);
+  }
 }
 
 /// The segment from `a` to `b`, lengthened to reach `lerp(a, b, share)` if that lies outside.

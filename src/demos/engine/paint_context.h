@@ -137,8 +137,12 @@ class TZeichenkontext : public Scene {
   void punktezeichnen();
   /// The same with other names.
   void punktezeichnen(std::initializer_list<std::string_view> names);
-  /// The dots of points that this paint has drawn outside the picture, in the coordinates of their drawing.
+  /// The dots of points, and the places that `keepInView` was given, that this paint has drawn outside the picture,
+  /// in the coordinates of their drawing.
   const std::vector<Vec2>& strayDots() const { return strayDots_; }
+  /// Counts this place of the figure, which must be seen, among the stray dots if it lies outside the picture or
+  /// nearer to its edge than `margin`.
+  void keepInView(Vec2 at, double margin = 0);
   void punktezeichnentransparent() { punktezeichnen(); }
   /// `bildpunkte` in green, named A', B' …, and `bildpunkte2` in blue, named A", B" …
   void bildpunktezeichnen();
@@ -167,8 +171,8 @@ class TZeichenkontext : public Scene {
   void kreisreal(Vec2 center, double radius) { canvas_->circle(center, radius); }
   void punktscheibe(Vec2 at);
   void zahlschreiben(Vec2 at, long long number, Anchor anchor = Anchor::TopLeft);
-  /// A gear wheel whose teeth are `kToothHeight` high and end on the circle with this radius.
-  void zahnradzeichnen(int teeth, Vec2 center, double radius, double phase);
+  /// A gear wheel whose teeth are `toothHeight` high and end on the circle with this radius.
+  void zahnradzeichnen(int teeth, Vec2 center, double radius, double phase, double toothHeight = kToothHeight);
 
   // Grids and axes. The engine draws them as the program's record and the user's switches say.
 

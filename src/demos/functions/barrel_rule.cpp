@@ -11,9 +11,9 @@ constexpr double kAxisDrop = 200;
 constexpr double kNarrowest = 5;
 
 /// The origin of this picture, which lies lower than usual to leave room for the area.
-Vec2 zero(const Scene& s) { return s.origin(0, kAxisDrop); }
-Vec2 toCoordinates(const Scene& s, Vec2 point) { return s.toUnits(point - Vec2{0, kAxisDrop}); }
-Vec2 toFigure(const Scene& s, Vec2 units) { return s.fromUnits(units) + Vec2{0, kAxisDrop}; }
+Vec2 zero(const Scene& s) { return s.origin(0, kAxisDrop * s.fitting()); }
+Vec2 toCoordinates(const Scene& s, Vec2 point) { return s.toUnits(point - Vec2{0, kAxisDrop * s.fitting()}); }
+Vec2 toFigure(const Scene& s, Vec2 units) { return s.fromUnits(units) + Vec2{0, kAxisDrop * s.fitting()}; }
 
 std::string termText(const Polynomial& parabola) {
   constexpr const char* kPowers[] = {"", "·X", "·X^2"};

@@ -15,20 +15,24 @@ constexpr int kLissajousRadius = 120;
 struct Drive {
   Circle a;
   Circle b;
-  int sense;  ///< 1 for an open belt, −1 for a crossed one.
+  int sense;         ///< 1 for an open belt, −1 for a crossed one.
+  double scale = 1;  ///< Of the drawn radii against those that the sliders give.
 
   double angleOfB(double angleOfA) const { return sense * a.radius / b.radius * angleOfA; }
 };
 
 /// The least whole number of turns that a wheel makes while the other makes a whole number too.
-int turnsOf(const Circle& wheel, const Circle& other) {
-  const int otherRadius = ui::toPixel(other.radius);
-  return otherRadius / std::gcd(ui::toPixel(wheel.radius), otherRadius);
+int turnsOf(const Circle& wheel, const Circle& other, double scale) {
+  const int otherRadius = ui::toPixel(other.radius / scale);
+  return otherRadius / std::gcd(ui::toPixel(wheel.radius / scale), otherRadius);
 }
 
 Drive driveOf(const Scene& s) {
-  const auto wheel = [&](int point, int radius) { return Circle{s.punktmenge[point], std::max(radius, 1) * 1.0}; };
-  if (s.programmnummer == kLissajousProgram) return {wheel(1, kLissajousRadius), wheel(2, s.regler1), s.r2an ? 1 : -1};
+  const double scale = s.programmnummer == kLissajousProgram ? s.fitting() : 1;
+  const auto wheel = [&](int point, int radius) { return Circle{s.punktmenge[point], std::max(radius, 1) * scale}; };
+  if (s.programmnummer == kLissajousProgram) {
+    return {wheel(1, kLissajousRadius), wheel(2, s.regler1), s.r2an ? 1 : -1, scale};
+  }
   return {wheel(1, s.regler1), wheel(2, s.regler2), s.r2an ? -1 : 1};
 }
 
@@ -62,10 +66,10 @@ void drawWheel(TZeichenkontext& k, const Circle& wheel, double rimWidth, double 
 }
 
 void drawDrive(TZeichenkontext& k, const Drive& drive) {
-  constexpr double kRimWidth = 20;
+  const double rimWidth = 20 * drive.scale;
   const double angle = k.simulationszeit;
-  drawWheel(k, drive.a, kRimWidth, angle, tint(kBlue, 0.3));
-  drawWheel(k, drive.b, std::min(drive.b.radius / 6, kRimWidth), drive.angleOfB(angle), tint(kGreen, 0.35));
+  drawWheel(k, drive.a, rimWidth, angle, tint(kBlue, 0.3));
+  drawWheel(k, drive.b, std::min(drive.b.radius / 6, rimWidth), drive.angleOfB(angle), tint(kGreen, 0.35));
 
   const std::optional<Rope> belt = beltOf(drive);
   if (!belt) return;
@@ -80,24 +84,24 @@ void drawBeltDrive(TZeichenkontext& k, const Drive& drive) {
   drawDrive(k, drive);
   k.punktezeichnen();
   k.note("Radien " + std::to_string(k.regler1) + " : " + std::to_string(k.regler2));
-  k.note("Umdrehungszahl " + std::to_string(turnsOf(drive.a, drive.b)) + " : " +
-         std::to_string(turnsOf(drive.b, drive.a)));
+  k.note("Umdrehungszahl " + std::to_string(turnsOf(drive.a, drive.b, 1)) + " : " +
+         std::to_string(turnsOf(drive.b, drive.a, 1)));
 }
 
 void drawLissajous(TZeichenkontext& k, const Drive& drive) {
   constexpr int kMostTurns = 8;
-  constexpr double kHalfScreen = 133;
+  const double halfScreen = 133 * drive.scale;
   const Circle orbit{drive.b.center, drive.a.radius};
   const auto p = [&](double t) { return drive.a.at(-t); };
   const auto q = [&](double t) { return orbit.at(-toRadians(k.regler2) - drive.angleOfB(t)); };
   const auto figure = [&](double t) { return Vec2{q(t).x, p(t).y}; };
-  const double period = kFullTurn * std::min(turnsOf(drive.a, drive.b), kMostTurns);
+  const double period = kFullTurn * std::min(turnsOf(drive.a, drive.b, drive.scale), kMostTurns);
   const double now = k.simulationszeit;
 
   k.pen(kGray, kThin).kreisrealversetzt(orbit);
   drawDrive(k, drive);
   k.pen(tint(kBlue, 0.45), 4).noFill();
-  k.leinwand().roundRect(Box::around(k.shifted({drive.b.center.x, drive.a.center.y}), kHalfScreen, kHalfScreen), 10);
+  k.leinwand().roundRect(Box::around(k.shifted({drive.b.center.x, drive.a.center.y}), halfScreen, halfScreen), 10);
   k.pen(tint(kMaroon, 0.35), kThin).curve(figure, 0, period);
   k.pen(kMaroon, kThick).curve(figure, 0, std::min(now, period));
   k.dashed(kBlue).polyline({p(now), figure(now), q(now)});
@@ -149,8 +153,10 @@ const Registration lissajous({
     .labels = {{2, inDegrees()}},
     .start =
         [](Scene& s) {
-          s.punktmenge[1] = s.origin(-190, -170);
-          s.punktmenge[2] = s.origin(190, 170);
+          // So far apart that the open belt passes the frame of the figure.
+          const double f = s.fitting();
+          s.punktmenge[1] = s.origin(-225 * f, -205 * f);
+          s.punktmenge[2] = s.origin(245 * f, 205 * f);
         },
     .step = ifChecked(1, regler2kreisen, advanceTime(0.0125)),
 });

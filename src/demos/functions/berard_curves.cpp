@@ -107,6 +107,11 @@ const Registration registration({
     .labels = {{1, inDegrees()}, {2, dividedBy(kUnit)}, {3, dividedBy(kUnit)}, {4, dividedBy(kUnit)}},
     .start =
         [](Scene& s) {
+          // The bars shrink with the picture.
+          const double f = s.fitting();
+          s.placeSlider(2, std::round(290 * f));
+          s.placeSlider(3, std::round(430 * f));
+          s.placeSlider(4, std::round(70 * f));
           s.setPoints(
               {startPlace(s, 170, 200), startPlace(s, 140, 200), startPlace(s, 280, 60), startPlace(s, 280, 300)});
         },

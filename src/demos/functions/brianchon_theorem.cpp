@@ -87,7 +87,8 @@ void completeHexagon(Scene& s) {
 }
 
 void placeHexagon(Scene& s) {
-  s.setPoints({s.origin(-180, -90), s.origin(20, -190), s.origin(180, -120)});
+  const double f = s.fitting();
+  s.setPoints({s.origin(-180 * f, -90 * f), s.origin(20 * f, -190 * f), s.origin(180 * f, -120 * f)});
   completeHexagon(s);
 }
 

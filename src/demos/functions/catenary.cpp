@@ -109,7 +109,10 @@ const Registration registration({
     .labels = {{1, dividedBy(10, 1)}},
     .start =
         [](Scene& s) {
-          s.setPoints({s.origin(-150, -100), s.origin(300, -200)});
+          // The chain shrinks with its ends, so that it hangs as deep in the picture as at full size.
+          const double f = s.fitting();
+          s.placeSlider(1, std::round(175 * f));
+          s.setPoints({s.origin(-150 * f, -100 * f), s.origin(300 * f, -200 * f)});
         },
 });
 

@@ -49,6 +49,7 @@ const Registration registration({
     .number = 175,
     .paint = klothoidezeichnen,
     .labels = {{1, dividedBy(10, 1)}, {2, dividedBy(100)}},
+    .start = [](Scene& s) { s.placeSlider(2, std::round(s.fitting() * 470)); },
     .step = regler1pendeln,
 });
 

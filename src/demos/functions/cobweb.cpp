@@ -51,7 +51,7 @@ void fixpunktiterationzeichnen(TZeichenkontext& k) {
 
   constexpr double kFar = 1e5;
   const Vec2 zero = k.punktmenge[1];
-  const double unit = kLargestUnit / std::max(k.regler2, 1);
+  const double unit = kLargestUnit * k.fitting() / std::max(k.regler2, 1);
   const auto place = [&](double x, double y) {
     return zero + Vec2{limited(x * unit, -kFar, kFar), limited(-y * unit, -kFar, kFar)};
   };
@@ -81,7 +81,7 @@ void placePoints(Scene& s) {
   Vec2 zero = s.origin();
   while (zero.x > kMargin) zero.x -= kUnit;
   while (zero.y < s.malhoehe - kMargin) zero.y += kUnit;
-  s.setPoints({zero, zero + Vec2{kLargestUnit, 0}});
+  s.setPoints({zero, zero + Vec2{kLargestUnit * s.fitting(), 0}});
 }
 
 const Registration registration({

@@ -73,8 +73,9 @@ void komplexefibonaccifolgenzeichnen(TZeichenkontext& k) {
 }
 
 void startPowers(Scene& s) {
-  s.zoomfaktor = 250;
-  s.setPoints({s.origin(100 + platform::randomBelow(100), -100 - platform::randomBelow(100))});
+  const double f = s.fitting();
+  s.zoomfaktor = 250 * f;
+  s.setPoints({s.origin(f * (100 + platform::randomBelow(100)), -f * (100 + platform::randomBelow(100)))});
 }
 
 Vec2 randomStartValue(const Scene& s) {

@@ -145,7 +145,9 @@ const Registration bicorn({
     .paint = doppelhornkurvezeichnen,
     .start =
         [](Scene& s) {
-          s.setPoints({s.origin(0, -100), s.origin(150, -100), s.origin(-150, 200), s.origin(150, 200)});
+          const double f = s.fitting();
+          s.setPoints({s.origin(0, -100 * f), s.origin(150 * f, -100 * f), s.origin(-150 * f, 200 * f),
+                       s.origin(150 * f, 200 * f)});
         },
     .step = turnSlider(1),
 });

@@ -169,8 +169,8 @@ const Registration registration({
     .paint = kubischesplineszeichnen,
     .start =
         [](Scene& s) {
-          s.setPoints({s.fromUnits({-6, -2}), s.fromUnits({-4, 1}), s.fromUnits({-1, -3}), s.fromUnits({1, 1}),
-                       s.fromUnits({4, 2}), s.fromUnits({6, -1})});
+          constexpr Vec2 kPoints[] = {{-6, -2}, {-4, 1}, {-1, -3}, {1, 1}, {4, 2}, {6, -1}};
+          s.setPointsInUnits(kPoints, s.fitting());
         },
     .points = {0, 15},
     .step = [](Scene& s) { (s.r2an ? swingY(s.regler1) : swingX(s.regler1))(s); },

@@ -171,7 +171,7 @@ const Registration comparison({
     .labels = {{1, dividedBy(100)}, {2, dividedBy(100)}, {3, dividedBy(100)}, {4, dividedBy(100)}},
     .start =
         [](Scene& s) {
-          s.setPoints({s.origin(-150), s.origin(-300)});
+          s.setPoints({s.origin(-150 * s.fitting()), s.origin(-300 * s.fitting())});
         },
     .drag = horizontal({1, 2}),
     .step = byRadio({swingX(1), swingX(2)}),

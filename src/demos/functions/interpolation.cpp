@@ -112,8 +112,8 @@ const Registration polynomial({
     .paint = paintPolynomial,
     .start =
         [](Scene& s) {
-          s.setPoints({s.fromUnits({-5, 1}), s.fromUnits({-3, -2}), s.fromUnits({-1, 1}), s.fromUnits({2, 2}),
-                       s.fromUnits({5, -1})});
+          constexpr Vec2 kPoints[] = {{-5, 1}, {-3, -2}, {-1, 1}, {2, 2}, {5, -1}};
+          s.setPointsInUnits(kPoints, s.fitting());
         },
     .points = {0, 8},
     .step = swingFirstPoints(),

@@ -38,7 +38,7 @@ void logarithmischespiralezeichnen(TZeichenkontext& k) {
   const bool rechtecke = k.cb3an;
   const bool dickeSpirale = k.cb4an;
 
-  const GoldenSpiral spiral{k.origin(), 100.0 / std::max(k.regler1, 1)};
+  const GoldenSpiral spiral{k.origin(), 100.0 * k.fitting() / std::max(k.regler1, 1)};
   const int rectangles = rechtecke ? k.regler2 : 0;
   const auto [a, b, c, d] = spiral.rectangle(0);
 

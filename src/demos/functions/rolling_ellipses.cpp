@@ -64,7 +64,7 @@ const Registration registration({
     .labels = {{1, inDegrees()}, {2, inDegrees()}, {3, dividedBy(100)}},
     .start =
         [](Scene& s) {
-          s.setPoints({s.origin(90), s.origin(0, -80)});
+          s.setPoints({s.origin(90 * s.fitting()), s.origin(0, -80 * s.fitting())});
         },
     .drag = allOf({horizontal({1}), vertical({2})}),
     .step = cycleSlider(1),

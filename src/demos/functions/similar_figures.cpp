@@ -47,8 +47,9 @@ const Registration registration({
     .labels = {{1, dividedBy(50)}},
     .start =
         [](Scene& s) {
-          s.setPoints({s.origin(-100, 50), s.origin(-120, -80), s.origin(-20, -20)});
-          s.punktmenge[kFirstImage] = s.origin(80, 80);
+          const double f = s.fitting();
+          s.setPoints({s.origin(-100 * f, 50 * f), s.origin(-120 * f, -80 * f), s.origin(-20 * f, -20 * f)});
+          s.punktmenge[kFirstImage] = s.origin(80 * f, 80 * f);
         },
     .handles = {kFirstImage},
     .points = {3, 8},

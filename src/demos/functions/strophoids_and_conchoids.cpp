@@ -114,7 +114,8 @@ const Registration obliqueStrophoid({
     .paint = allgemeinestrophoidezeichnen,
     .start =
         [](Scene& s) {
-          s.setPoints({s.origin(-150, -150), s.origin(150)});
+          const double f = s.fitting();
+          s.setPoints({s.origin(-150 * f, -150 * f), s.origin(150 * f)});
         },
     .drag = horizontal({2}),
     .step = byRadio({swingX(2), swingX(1), swingY(1)}),

@@ -39,8 +39,9 @@ std::vector<SliderFormat> parameterLabels(double divisor) {
 
 void notePeriod(TZeichenkontext& k, const std::string& period) { k.note("kleinste Periode = " + period); }
 
+/// Lists a zero, and marks it where it lies in the picture.
 void showZero(TZeichenkontext& k, double x, int decimals) {
-  k.point(k.fromUnits({x, 0}));
+  if (k.bounds().contains(k.fromUnits({x, 0}))) k.point(k.fromUnits({x, 0}));
   k.note("Nullstelle x = " + zahlzutext(x, 1, decimals));
 }
 

@@ -28,7 +28,7 @@ void versierazeichnen(TZeichenkontext& k) {
 }
 
 void trisektrixzeichnen(TZeichenkontext& k) {
-  constexpr double kRayLength = 250;
+  const double rayLength = 250 * k.fitting();
   const Vec2 pivot = k.punktmenge[1];
   const double gap = pivot.x - k.mitte;
   // The law of sines gives OP = OA · sin 3φ / sin 2φ.
@@ -38,10 +38,10 @@ void trisektrixzeichnen(TZeichenkontext& k) {
   };
   if (gap != 0) {
     const double angle = k.regler1 / 2.0;
-    const Vec2 slow = k.origin() + kRayLength * heading(toRadians(angle));
-    const Vec2 fast = pivot + kRayLength * heading(toRadians(3 * angle));
-    k.pen(kBlue, kThin).kreisrealversetzt(k.origin(), kRayLength);
-    k.pen(kGreen, kThin).kreisrealversetzt(pivot, kRayLength);
+    const Vec2 slow = k.origin() + rayLength * heading(toRadians(angle));
+    const Vec2 fast = pivot + rayLength * heading(toRadians(3 * angle));
+    k.pen(kBlue, kThin).kreisrealversetzt(k.origin(), rayLength);
+    k.pen(kGreen, kThin).kreisrealversetzt(pivot, rayLength);
     traceLocus(k, onCurve, {0, angle, 180});
     k.dashed(kRed).polyline({slow, onCurve(angle), fast});
     k.pen(kBlue).linieintversetzt(k.origin(), slow);
@@ -95,7 +95,7 @@ const Registration trisectrix({
     .number = 189,
     .paint = trisektrixzeichnen,
     .labels = {{1, dividedBy(2, 1, "°")}},
-    .start = [](Scene& s) { s.setPoints({s.origin(150)}); },
+    .start = [](Scene& s) { s.setPoints({s.origin(150 * s.fitting())}); },
     .drag = horizontal({1}),
     .step = regler1pendeln,
 });
@@ -104,7 +104,7 @@ const Registration cruciform({
     .number = 132,
     .paint = kreuzkurvezeichnen,
     .labels = {{1, inDegrees()}},
-    .start = [](Scene& s) { s.setPoints({s.origin(-100)}); },
+    .start = [](Scene& s) { s.setPoints({s.origin(-100 * s.fitting())}); },
     .step = turnSlider(1),
 });
 

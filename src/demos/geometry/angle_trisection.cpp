@@ -77,7 +77,11 @@ const Registration registration({
     .paint = winkeldreiteilungzeichnen,
     .grid = Grid::Corner,
     .labels = {{1, times(10)}},
-    .start = [](Scene& s) { s.setPoints({s.design(370, 130)}); },
+    .start =
+        [](Scene& s) {
+          s.placeSlider(1, std::round(s.fitting() * 24));
+          s.setPoints({s.design(370, 130)});
+        },
     .drag = allOf({keepInQuadrant, onlyIf(staysBeyondD)}),
     .step = [](Scene& s) { s.punktmenge[1].y = s.swing(s.punktmenge[1].y, 2, pivot(s).y - 2); },
 });

@@ -22,7 +22,7 @@ void konvexehuellezeichnen(TZeichenkontext& k) {
 
 void start(Scene& s) {
   constexpr Vec2 kPoints[] = {{-2, 1}, {1, -2}, {-6, -1}, {-3, -4}, {4, -3.5}, {6, 1}, {2, 4.5}, {-4, 3}, {3, 1.5}};
-  s.setPointsInUnits(kPoints);
+  s.setPointsInUnits(kPoints, s.fitting());
 }
 
 const Registration registration({

@@ -11,7 +11,8 @@ constexpr int kDraggedTraceLimit = 490;
 /// A point that leaves a gap in a polyline.
 constexpr Vec2 kGap{NAN, NAN};
 
-/// A straight piece of a path. `pace` is the move of one step; the length is measured along an axis.
+/// A straight piece of a path. `pace` is the move of one step; the length is measured along an axis, in pixels of a
+/// picture of full size.
 struct Stretch {
   Vec2 pace;
   double length = 100;
@@ -30,12 +31,12 @@ struct Drive {
   std::size_t stretch = 0;
   double angle = 0;
 
-  /// At the end of a stretch A rests for one step.
-  Vec2 along(Track track, Vec2 from, int step) {
+  /// At the end of a stretch A rests for one step. `scale` shortens the stretches in a small picture.
+  Vec2 along(Track track, Vec2 from, int step, double scale) {
     stretch %= track.size();
     const Vec2 next = from + track[stretch].pace * step;
     const Vec2 covered = next - corner;
-    if (std::max(std::abs(covered.x), std::abs(covered.y)) <= track[stretch].length + 1e-6) return next;
+    if (std::max(std::abs(covered.x), std::abs(covered.y)) <= scale * track[stretch].length + 1e-6) return next;
     ++stretch;
     return corner = from;
   }
@@ -58,8 +59,8 @@ struct Linkage {
   Vec2 nextPlace(Scene& s) const {
     if (s.r1an) return firstPath(s);
     Drive& drive = s.state<Drive>();
-    if (s.r2an) return drive.along(secondPath, s.punktmenge[1], s.simulationsschritt);
-    return drive.round(loopRadius, !s.r3an, s.simulationsschritt);
+    if (s.r2an) return drive.along(secondPath, s.punktmenge[1], s.simulationsschritt, s.fitting());
+    return drive.round(loopRadius * s.fitting(), !s.r3an, s.simulationsschritt);
   }
 
   void step(Scene& s) const {
@@ -91,7 +92,7 @@ void beginDrive(Scene& s) {
 void traceOneLap(Scene& s, Track track) {
   Drive drive{.home = s.punktmenge[1], .corner = s.punktmenge[1]};
   s.spur = {drive.home};
-  while (drive.stretch < track.size()) s.spur.push_back(drive.along(track, s.spur.back(), 1));
+  while (drive.stretch < track.size()) s.spur.push_back(drive.along(track, s.spur.back(), 1, s.fitting()));
 }
 
 /// The trace of A in red and its copy in blue; `image` is missing where the linkage does not reach.
@@ -102,6 +103,11 @@ void drawTraces(TZeichenkontext& k, Image image) {
   if (!spuren) return k.spur.clear();
   std::vector<Vec2> copy;
   for (const Vec2 point : k.spur) copy.push_back(image(point).value_or(kGap));
+  for (const auto* trace : {&k.spur, &copy}) {
+    for (const Vec2 point : *trace) {
+      if (isFinite(point)) k.keepInView(point, kThick);
+    }
+  }
   k.pen(kRed, kThick).polyline(k.spur);
   k.pen(kBlue, kThick).polyline(copy);
 }
@@ -154,7 +160,12 @@ constexpr Linkage kInversor{
     .loopRadius = -100,
 };
 
-void placeInversor(Scene& s) { s.setPoints({s.origin(50), s.origin(-250)}); }
+/// The arms shrink with the picture.
+void placeInversor(Scene& s) {
+  const double f = s.fitting();
+  s.placeSlider(1, std::round(300 * f));
+  s.setPoints({s.origin(50 * f), s.origin(-250 * f)});
+}
 
 // The pantograph: a parallelogram between A, the elbow, the shoulder and the hinge, on a bar from the pivot.
 
@@ -165,7 +176,7 @@ struct Pantograph {
   Vec2 pen;
 };
 
-Vec2 pantographPivot(const Scene& s) { return s.origin(-200, 200); }
+Vec2 pantographPivot(const Scene& s) { return s.origin(-200 * s.fitting(), 200 * s.fitting()); }
 
 std::optional<Pantograph> pantographAt(const Scene& s, Vec2 a) {
   const Vec2 pivot = pantographPivot(s);
@@ -204,13 +215,18 @@ void pantographzeichnen(TZeichenkontext& k) {
 
 constexpr Linkage kPantograph{
     .reaches = [](const Scene& s, Vec2 a) { return pantographAt(s, a).has_value(); },
-    .firstPath = [](Scene& s) { return s.state<Drive>().along(kSquareToLeft, s.punktmenge[1], s.simulationsschritt); },
+    .firstPath =
+        [](Scene& s) {
+          return s.state<Drive>().along(kSquareToLeft, s.punktmenge[1], s.simulationsschritt, s.fitting());
+        },
     .secondPath = kHouse,
     .loopRadius = 80,
 };
 
-/// With a right angle at the elbow.
+/// With a right angle at the elbow, and the bars shrunk with the picture.
 void placePantograph(Scene& s) {
+  s.placeSlider(1, std::round(210 * s.fitting()));
+  s.placeSlider(2, std::round(140 * s.fitting()));
   s.setPoints({pantographPivot(s) + s.regler1 * (heading(toRadians(60)) + heading(toRadians(-30)))});
   beginDrive(s);
 }

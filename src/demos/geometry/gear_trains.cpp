@@ -12,6 +12,7 @@ struct Wheel {
   Vec2 center;
   double radius;
   double phase;
+  double toothHeight = kToothHeight;
 };
 
 /// The phase of a wheel with so many teeth that meshes with `driver` and lies in this direction from it.
@@ -20,14 +21,16 @@ double meshingPhase(const Wheel& driver, int teeth, double direction) {
 }
 
 void drawWheel(TZeichenkontext& k, const Wheel& wheel, Color edge, Color face) {
-  k.pen(edge, kThin).fill(face).zahnradzeichnen(wheel.teeth, k.shifted(wheel.center), wheel.radius, wheel.phase);
+  k.pen(edge, kThin)
+      .fill(face)
+      .zahnradzeichnen(wheel.teeth, k.shifted(wheel.center), wheel.radius, wheel.phase, wheel.toothHeight);
 }
 
 // The train
 
 void speichenzeichnen(TZeichenkontext& k, const Circle& rim, double phase, Color color) {
   constexpr int kSpokes = 9;
-  k.pen(color, 12);
+  k.pen(color, 12 * k.fitting());
   for (const Vec2 end : regularPolygon(rim, kSpokes, phase + kPi)) k.linieintversetzt(rim.center, end);
 }
 
@@ -37,22 +40,24 @@ void drawSpurGear(TZeichenkontext& k, const Wheel& wheel, Color color) {
 
   const Color face = tint(color, 0.45);
   drawWheel(k, wheel, color, face);
-  const Circle opening{wheel.center, wheel.radius - 2 * kToothHeight};
+  const Circle opening{wheel.center, wheel.radius - 2 * wheel.toothHeight};
   if (volleRaeder || opening.radius <= 0) return;
   k.pen(speichen ? face : color, kThin).fill(kWhite).kreisrealversetzt(opening);
   if (speichen) speichenzeichnen(k, opening, wheel.phase, face);
 }
 
+/// The wheels, teeth and all, shrink with the picture.
 std::vector<Wheel> gearTrain(const Scene& s) {
   const bool nurZweiRaeder = s.cb3an;
 
+  const double scale = s.fitting();
   std::vector<Wheel> wheels;
   for (int number = 1; number <= (nurZweiRaeder ? 2 : 3); ++number) {
     const int teeth = std::max(s.slider(number).position, 1);
-    Wheel wheel{teeth, s.punktmenge[1], teeth * kRadiusPerTooth, s.simulationszeit};
+    Wheel wheel{teeth, s.punktmenge[1], teeth * kRadiusPerTooth * scale, s.simulationszeit, kToothHeight * scale};
     if (!wheels.empty()) {
       const Wheel& driver = wheels.back();
-      wheel.center = driver.center + Vec2{driver.radius + wheel.radius - (kToothHeight - 1), 0};
+      wheel.center = driver.center + Vec2{driver.radius + wheel.radius - (kToothHeight - 1) * scale, 0};
       wheel.phase = meshingPhase(driver, teeth, 0);
     }
     wheels.push_back(wheel);
@@ -89,7 +94,7 @@ const Registration train({
     .number = 231,
     .paint = zahnradgetriebezeichnen,
     .grid = Grid::Corner,
-    .start = [](Scene& s) { s.setPoints({s.origin(-150)}); },
+    .start = [](Scene& s) { s.setPoints({s.origin(-150 * s.fitting())}); },
     .drag = horizontal({1}),
     .step = advanceTime(0.008),
 });

@@ -23,6 +23,7 @@ struct RollingPolygon {
   double centralAngle = kFullTurn / corners;
   double radius = inradius / std::cos(centralAngle / 2);
   double side = 2 * inradius * std::tan(centralAngle / 2);
+  double reach = std::max(radius, std::abs(penDistance));  ///< Of the shape and the pen from the centre.
 
   Vec2 center(double t) const {
     const double sidesDone = std::floor(t / centralAngle);
@@ -53,6 +54,7 @@ struct RollingEllipse {
   double penDistance;
   double ground;
   double radius = std::max(a, b);
+  double reach = std::max(radius, std::abs(penDistance));  ///< Of the shape and the pen from the centre.
 
   /// The direction of the axis a, which turns the normal at the point of contact downwards.
   double angle(double t) const { return -std::atan2(a * std::sin(t), b * std::cos(t)) - kPi / 2; }
@@ -144,7 +146,8 @@ void rewindIfGone(Scene& s) {
 template <typename Shape>
 Program rolling(int number, void (*paint)(TZeichenkontext&)) {
   constexpr double kTimeStep = 1.0 / 40;
-  constexpr double kOpeningPlace = 0.8;  // of the picture's width
+  constexpr double kOpeningPlace = 0.8;  // of the picture's width, unless the shape would reach past it
+  constexpr double kMargin = 10;
   return {
       .number = number,
       .paint = paint,
@@ -153,7 +156,8 @@ Program rolling(int number, void (*paint)(TZeichenkontext&)) {
       .start =
           [](Scene& s) {
             const Shape shape(s);
-            while (shape.center(s.simulationszeit).x < kOpeningPlace * s.malbreite) s.simulationszeit += kTimeStep;
+            const double opening = std::min(kOpeningPlace * s.malbreite, s.malbreite - shape.reach - kMargin);
+            while (shape.center(s.simulationszeit).x < opening) s.simulationszeit += kTimeStep;
           },
       .step = inOrder({advanceTime(kTimeStep), rewindIfGone<Shape>}),
       .onSlider =

@@ -57,6 +57,7 @@ const Registration registration({
     .number = 83,
     .paint = polygrammezeichnen,
     .labels = {{3, dividedBy(kUnit)}},
+    .start = [](Scene& s) { s.placeSlider(3, std::round(s.fitting() * 300)); },
 });
 
 }  // namespace

@@ -61,18 +61,15 @@ TEST_P(EveryProgram, HasControlsThatMatchItsRecord) {
   expectNumbers("at the start");
 }
 
-/// The programs whose start figure still reaches beyond the picture of the smallest window.
-constexpr int kNotYetFitting[] = {18,  26,  47,  54,  56,  63,  78,  83,  86,  92, 109,
-                                  132, 175, 189, 202, 226, 234, 236, 239, 250, 251};
-
 /// The smallest window, 760 × 544, leaves a picture of 536 × 391 pixels above the value table. Every point that the
 /// start figure draws must lie in it.
 TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
   constexpr ui::Size kSmallestPanel{536, 509};
-  if (std::ranges::find(kNotYetFitting, GetParam()) != std::end(kNotYetFitting)) GTEST_SKIP();
   demo.resize(kSmallestPanel);
+  const Box picture = demo.scene().bounds();
   for (const Vec2 dot : demo.demonstration().strayDots()) {
-    ADD_FAILURE() << "a point at (" << dot.x << ", " << dot.y << ") lies outside the picture";
+    ADD_FAILURE() << "a point at (" << dot.x << ", " << dot.y << ") lies outside the picture from (" << picture.left
+                  << ", " << picture.top << ") to (" << picture.right << ", " << picture.bottom << ")";
   }
 }
 

@@ -168,7 +168,7 @@ TEST(BeltDrive, TurnsAreInverseToRadiiAndWheelsNeverOverlap) {
 TEST(Lissajous, EqualWheelsInPhaseDrawACircle) {
   Demo demo(239);
   demo.slider(1, 120).slider(2, 0).steps(30, 20);
-  EXPECT_TRUE(showsAtUnits(demo, Vec2{3.8, 3.4} + ui::polar(2.4, 2), kMaroon));
+  EXPECT_TRUE(showsAtUnits(demo, Vec2{4.9, 4.1} + ui::polar(2.4, 2), kMaroon));
 }
 
 TEST(BerardCurves, RodKeepsItsLengthOrIsTooShort) {

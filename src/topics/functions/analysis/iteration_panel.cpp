@@ -71,6 +71,13 @@ void IterationPanel::show(int k, MethodResult result, std::string_view prefix) {
   columns_[k]->show(std::move(result));
 }
 
+void IterationPanel::serve(base::Page& page, ui::Handler calculate) {
+  page.onResize = [this] { layOut(form().height()); };
+  page.onEnter = std::move(calculate);
+  page.onRepaint = [this] { invalidatePicture(); };
+  page.resultText = [this] { return protocol(); };
+}
+
 platform::Lines IterationPanel::protocol() const {
   platform::Lines lines{E33.text(), "von " + E34.text(), "bis " + E35.text()};
   for (const auto& column : columns_) {

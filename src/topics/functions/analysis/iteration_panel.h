@@ -6,6 +6,10 @@
 #include "platform/ui/controls.h"
 #include "topics/functions/analysis/root_finding.h"
 
+namespace base {
+class Page;
+}
+
 namespace topics::functions {
 
 /// The panel of the pages on root finding and quadrature (`naeher`): a term and an interval, three methods chosen
@@ -33,6 +37,8 @@ class IterationPanel : public ui::Panel {
   void layOut(int windowHeight);
   void setExample(std::string_view term, std::string_view from, std::string_view to);
   void invalidatePicture() { PB8.invalidate(); }
+  /// Hooks the page's Enter, repaint, output and resizing to this panel; Enter runs `calculate`.
+  void serve(base::Page& page, ui::Handler calculate);
 
  private:
   struct MethodColumn {

@@ -11,10 +11,7 @@ namespace topics::functions {
 
 QuadraturePage::QuadraturePage(base::PageWindow& window) : AnalysisPage(window, {}) {
   vergroesserung = 0.9;
-  onResize = [this] { naeher.layOut(form().height()); };
-  onEnter = [this] { B3C(); };
-  onRepaint = [this] { naeher.invalidatePicture(); };
-  resultText = [this] { return naeher.protocol(); };
+  naeher.serve(*this, [this] { B3C(); });
   // The area under one arch of the sine is exactly 2.
   naeher.setExample("SIN(X)", "0", "PI");
   B3C();

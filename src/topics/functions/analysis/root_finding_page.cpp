@@ -10,10 +10,7 @@ namespace topics::functions {
 
 RootFindingPage::RootFindingPage(base::PageWindow& window) : AnalysisPage(window, {}) {
   vergroesserung = 0.9;
-  onResize = [this] { naeher.layOut(form().height()); };
-  onEnter = [this] { B3C(); };
-  onRepaint = [this] { naeher.invalidatePicture(); };
-  resultText = [this] { return naeher.protocol(); };
+  naeher.serve(*this, [this] { B3C(); });
   // Newton's own example: x³ - 2x - 5 has its one real zero near 2,0946.
   naeher.setExample("X^3-2*X-5", "2", "3");
   B3C();

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "games/draughts/draughts.h"
+#include "games/mill/mill.h"
 #include "games/othello/othello.h"
 #include "games/tictactoe/tictactoe.h"
 
@@ -108,6 +109,37 @@ void draughtsAgainstRandom(benchmark::State& state) {
 }
 BENCHMARK(draughtsAgainstRandom)
     ->Name("draughts, 100 games against chance/strength")
+    ->DenseRange(1, 4)
+    ->Unit(benchmark::kMillisecond);
+
+void millAgainstRandom(benchmark::State& state) {
+  const int strength = static_cast<int>(state.range(0));
+  Score score;
+  for (auto _ : state) {
+    platform::Random random(1);
+    score = {};
+    for (int game = 0; game < 100; ++game) {
+      games::TMuehlestellung position;
+      int side = game % 2 == 0 ? 1 : 2;
+      // The window calls a game drawn at the hundredth half-move.
+      int counter = 1;
+      for (; counter < 100 && !(counter >= 19 && games::muehlespielende(position, counter));
+           ++counter, side = games::muehleGegner(side)) {
+        const std::vector<games::TMuehlezug> moves = games::muehlezuege(position, side);
+        if (moves.empty()) break;
+        games::muehlezugausfuehren(position,
+                                   side == 2
+                                       ? *games::muehlecomputerzug(position, counter, strength)
+                                       : moves[static_cast<std::size_t>(random.below(static_cast<int>(moves.size())))],
+                                   side);
+      }
+      (counter == 100 ? score.drawn : games::muehlezuege(position, 2).empty() ? score.lost : score.won)++;
+    }
+  }
+  score.report(state);
+}
+BENCHMARK(millAgainstRandom)
+    ->Name("mill, 100 games against chance/strength")
     ->DenseRange(1, 4)
     ->Unit(benchmark::kMillisecond);
 

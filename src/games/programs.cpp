@@ -3,6 +3,7 @@
 #include "games/chainreaction/chain_reaction_window.h"
 #include "games/draughts/draughts_window.h"
 #include "games/go/go_window.h"
+#include "games/mill/mill_window.h"
 #include "games/othello/othello_window.h"
 #include "games/tictactoe/tictactoe_window.h"
 #include "games/wythoff/wythoff_window.h"
@@ -11,7 +12,8 @@ namespace games {
 
 base::TopicPrograms topicPrograms() {
   return {base::modalProgram<TTDame>(104),      base::modalProgram<Tfothello>(108), base::modalProgram<Tftictac>(110),
-          base::modalProgram<Tfrmwythoff>(125), base::modalProgram<Tfgo>(126),      base::modalProgram<Tnkette>(128)};
+          base::modalProgram<Tfrmwythoff>(125), base::modalProgram<Tfgo>(126),      base::modalProgram<Tnkette>(128),
+          base::modalProgram<Tfmuehle>(102)};
 }
 
 }  // namespace games

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/pictures.h"
 #include "platform/random.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
@@ -54,6 +55,7 @@ struct Tnkette::ScoreRow {
 };
 
 Tnkette::Tnkette() : ToolWindow({.title = "Kettenreaktion", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
+  I2.setPicture(base::nivratgifladen("kette"));
   rx1.setValue(15);
   rx2.setValue(4);
   rx1.onChange = [this] { B3c(); };

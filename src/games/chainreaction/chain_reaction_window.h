@@ -8,6 +8,7 @@
 #include "games/chainreaction/chain_reaction.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/paint_box.h"
 
 namespace games {
 
@@ -41,7 +42,8 @@ class Tnkette : public base::ToolWindow {
   ui::SpinEdit rx2{kette, "Spieler", {2, ChainReaction::kMostPlayers}, {}, ui::readOnly()};
   ui::CheckBox CB8{kette, "Animation"};
   ui::CheckBox CB9{kette, "Computergegner"};
-  ui::Label Me2{kette};  ///< the rules
+  ui::Label Me2{kette};                        ///< the rules
+  ui::Image I2{kette, ui::ImageFit::Natural};  ///< a cell that bursts
   ui::Heading P2{kette, "Spielstand"};
   ui::Table scores_{kette, 3};
   std::vector<std::unique_ptr<ScoreRow>> rows_;

@@ -16,7 +16,6 @@ using Board = DraughtsBoard;
 constexpr int kHelpContext = 501;
 constexpr int kStepMs = 200;
 constexpr int kDrawAt = 100;  ///< The game is drawn when the move counter reaches this.
-constexpr ui::Color kDarkSquare{110, 72, 40};
 constexpr ui::Color kBluePiece{0, 0, 208};
 
 std::size_t historyOf(int side) { return side == Board::kWhite ? 0 : 1; }
@@ -37,7 +36,8 @@ DraughtsMove::Square squareOf(base::Cell cell) { return {cell.column + 1, cell.r
 
 TTDame::TTDame()
     : ToolWindow({.title = "Damespiel", .helpContext = kHelpContext, .outputMenu = "Abbildung"}),
-      light_(base::nivratgifladen("wb3")) {
+      light_(base::nivratgifladen("wb3")),
+      dark_(base::nivratgifladen("s28")) {
   rx1.setValue(3);
   Dr1.drawCell = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) { drawSquare(canvas, cell, box); };
   Dr1.drawLifted = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) {
@@ -188,7 +188,7 @@ void TTDame::finish() {
 
 void TTDame::drawSquare(ui::Canvas& canvas, base::Cell cell, const ui::Box& box) const {
   if ((cell.column + cell.row) % 2 == 1)
-    canvas.fillRect(box, ui::Brush(kDarkSquare));
+    canvas.fillRect(box, ui::Brush::tiled(dark_));
   else
     canvas.fillRect(box, ui::Brush::tiled(light_));
   if (Dr1.lifted() == cell) return;

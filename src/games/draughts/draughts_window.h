@@ -36,6 +36,7 @@ class TTDame : public base::ToolWindow {
   void drawLabels(ui::Canvas& canvas) const;
 
   ui::Bitmap light_;  ///< the wood of the light squares
+  ui::Bitmap dark_;   ///< the wood of the dark squares
   DraughtsBoard board_ = DraughtsBoard::start();
   int moveCounter_ = 1;
   int toMove_ = DraughtsBoard::kWhite;

@@ -24,7 +24,8 @@ Square squareOf(base::Cell cell) { return {cell.column + 1, cell.row + 1}; }
 
 Tfothello::Tfothello()
     : ToolWindow({.title = "Othello", .helpContext = kHelpContext, .outputMenu = "Abbildung"}),
-      pictures_(base::nivratbmpladen("othel2")) {
+      pictures_(base::nivratbmpladen("othel2")),
+      counterDiscs_(base::nivratgifladen("othel")) {
   rx1.setValue(12);
   rx1.onChange = [this] { D6C(); };
   PB7.setRange(0, 100);

@@ -28,7 +28,8 @@ class Tfothello : public base::ToolWindow {
   void drawSquare(ui::Canvas& canvas, base::Cell cell, const ui::Box& box) const;
   void drawPicture(ui::Canvas& canvas, const ui::Box& box, int code, double part = 1) const;
 
-  ui::Bitmap pictures_;  ///< empty cell, white disc, black disc, side by side
+  ui::Bitmap pictures_;      ///< empty cell, white disc, black disc, side by side
+  ui::Bitmap counterDiscs_;  ///< a white and a black disc beside the counters
   Othello board_;
   /// Discs that the running move has not yet shown, with what they showed before; the first is being turned.
   std::vector<std::pair<Square, int>> unshown_;
@@ -41,14 +42,14 @@ class Tfothello : public base::ToolWindow {
   ui::Table counts_{P1, 3};
   ui::PaintBox whiteDisc_{counts_,
                           [this] {
-                            drawPicture(whiteDisc_.canvas(), {0, 0, 24, 24}, Othello::kWhite);
+                            whiteDisc_.canvas().copyRect({0, 0, 24, 24}, counterDiscs_, {0, 0, 24, 24});
                           },
                           ui::size(24, 24) | ui::smooth()};
   ui::Label L2{counts_, "2", ui::bold() | ui::width(32)};  ///< white discs
   ui::ProgressBar PB7{counts_, ui::width(130)};
   ui::PaintBox blackDisc_{counts_,
                           [this] {
-                            drawPicture(blackDisc_.canvas(), {0, 0, 24, 24}, Othello::kBlack);
+                            blackDisc_.canvas().copyRect({0, 0, 24, 24}, counterDiscs_, {24, 0, 48, 24});
                           },
                           ui::size(24, 24) | ui::smooth()};
   ui::Label L3{counts_, "2", ui::bold() | ui::width(32)};  ///< black discs

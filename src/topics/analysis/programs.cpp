@@ -1,9 +1,12 @@
 #include "topics/analysis/programs.h"
 
 #include "topics/analysis/curve_sketching/curve_sketching_window.h"
+#include "topics/analysis/integrals/integrals_window.h"
 
 namespace topics::analysis {
 
-base::TopicPrograms topicPrograms() { return {base::modalProgram<TFAnalysis>(TFAnalysis::kProgram)}; }
+base::TopicPrograms topicPrograms() {
+  return {base::modalProgram<TFAnalysis>(TFAnalysis::kProgram), base::modalProgram<TFintegra>(TFintegra::kProgram)};
+}
 
 }  // namespace topics::analysis

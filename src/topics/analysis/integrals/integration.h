@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/text.h"
+#include "terms/term.h"
+
+namespace topics::analysis {
+
+/// Beyond this the bounds of an integral are refused.
+inline constexpr double kLargestBound = 1000;
+
+/// The interval in which the intersection points are searched, from the typed bounds: a bound beyond ±100 becomes -5
+/// or 5, a bound of exactly 0 moves a tenth outwards, and reversed bounds are swapped.
+std::pair<double, double> searchInterval(double from, double to);
+
+/// Where f and g meet in [from, to], ascending; with g empty, the zeros of f. The interval is sampled in 500 steps:
+/// a sample with the difference exactly 0 is a point, and every change of sign is refined and kept when the
+/// difference vanishes there, so that poles and jumps give none. Term slot 5 serves the refinement and is cleared.
+/// Throws `platform::Error` for an empty interval.
+std::vector<double> intersectionPoints(std::string_view f, std::string_view g, double from, double to);
+
+/// What "Flächenberechnung" computes for f and g over [a, b], by the midpoint rule on 25000 steps. Points where a
+/// term is undefined, or beyond 10^10, count as 0. The π multiples are left without their factor π.
+struct IntegrationSums {
+  double absoluteArea = 0;    ///< ∫|f - g| dx
+  double orientedArea = 0;    ///< ∫(f - g) dx, by the three-point rule
+  double volumeX = 0;         ///< ∫(f² - g²) dx; times π about the x axis
+  double volumeYShells = 0;   ///< 2∫x(f - g) dx; times π about the y axis by shells
+  double volumeYDiscs = 0;    ///< ∫x²(f' - g') dx; times π about the y axis by discs
+  double arcLengthF = 0;      ///< ∫√(1 + f'²) dx where f' is defined
+  double arcLengthG = 0;      ///< the same for g
+  double lateralSurface = 0;  ///< 2∫|f|√(1 + f'²) dx; times π about the x axis, for g = 0
+  double momentX = 0;         ///< ½∫(f² - g²) dx
+  double momentY = 0;         ///< ∫x(f - g) dx
+  double surfaceMomentX = 0;  ///< ∫f√(1 + f'²) dx
+  double surfaceMomentY = 0;  ///< ∫x√(1 + f'²) dx
+  bool keepsSign = true;      ///< f - g does not change its sign on [a, b]
+  std::string derivativeF;    ///< empty when f cannot be differentiated
+  std::string derivativeG;
+  /// The centroid of the region, when f - g keeps its sign and the area is not 0.
+  std::optional<std::pair<double, double>> centroid() const;
+};
+
+/// Sets term slots 3 and 4 to the derivatives of f and g, as the plot of the window expects. An empty g counts as 0.
+IntegrationSums integrationSums(std::string_view f, std::string_view g, double a, double b);
+
+/// The report of the integrals window: the lines of its result list (label, tab, value) and the two areas as shown
+/// beside their pictures.
+struct IntegrationReport {
+  platform::Lines lines;
+  std::string absoluteArea;
+  std::string orientedArea;
+};
+
+/// The labels come from the list "integration": line k names result 101 + k. Throws `platform::Error` if it has too
+/// few lines.
+IntegrationReport integralauswertung(std::string_view f, std::string_view g, double a, double b,
+                                     const platform::Lines& labels);
+
+/// A result as the report writes it: three decimals without trailing zeros, "Überlauf" from 10^5 on.
+std::string resultText(double value);
+
+}  // namespace topics::analysis

@@ -1,0 +1,216 @@
+#include "topics/analysis/integrals/integration.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "base/globals.h"
+#include "base/resources.h"
+#include "platform/error.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "terms/term_state.h"
+#include "topics/analysis/integrals/integrals_window.h"
+#include "topics/analysis/integrals/revolution_sketch.h"
+
+namespace topics::analysis {
+namespace {
+
+using testing::Contains;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::Pointwise;
+using testing::StartsWith;
+
+constexpr double kPi = std::numbers::pi;
+
+struct IntegralCase {
+  const char* f;
+  const char* g;
+  double a, b;
+  double absoluteArea, orientedArea, volumeX, volumeYShells, arcLengthF;
+};
+
+TEST(IntegrationSums, MatchTheClosedFormsOfStandardRegions) {
+  const IntegralCase cases[] = {
+      // ∫x = 1/2, π∫x² = π/3, 2π∫x·x = 2π/3, arc length √2.
+      {"X", "", 0, 1, 0.5, 0.5, 1.0 / 3, 2.0 / 3, std::sqrt(2.0)},
+      // A left-point sum would give 49.998 here.
+      {"X", "", 0, 10, 50, 50, 1000.0 / 3, 2000.0 / 3, 10 * std::sqrt(2.0)},
+      // Between the parabola and the line: ∫(x - x²) = 1/6, ∫(x² - x⁴) = 2/15, 2∫x(x - x²) = 1/6.
+      {"X", "X^2", 0, 1, 1.0 / 6, 1.0 / 6, 2.0 / 15, 1.0 / 6, std::sqrt(2.0)},
+      // One arch of the sine: area 2, π∫sin² = π²/2.
+      {"SIN(X)", "", 0, kPi, 2, 2, kPi / 2, 2 * kPi, 3.8201977890},
+      // Half a unit circle: area π/2, the ball 4/3 π, the half circle's length π.
+      {"SQRT(1-X^2)", "", -1, 1, kPi / 2, kPi / 2, 4.0 / 3, 0, kPi},
+  };
+  for (const IntegralCase& c : cases) {
+    const IntegrationSums sums = integrationSums(c.f, c.g, c.a, c.b);
+    SCOPED_TRACE(c.f);
+    EXPECT_NEAR(sums.absoluteArea, c.absoluteArea, 1e-6);
+    EXPECT_NEAR(sums.orientedArea, c.orientedArea, 1e-4);  // the three-point rule near the steep ends
+    EXPECT_NEAR(sums.volumeX, c.volumeX, 1e-6);
+    EXPECT_NEAR(sums.volumeYShells, c.volumeYShells, 1e-6);
+    EXPECT_NEAR(sums.arcLengthF, c.arcLengthF, 1e-2);  // the half circle's ends are steep
+  }
+}
+
+TEST(IntegrationSums, CentroidOnlyWhereTheDifferenceKeepsItsSign) {
+  // The triangle under y = x has its centroid at (2/3, 1/3); the half disc at (0, 4/(3π)).
+  const auto triangle = integrationSums("X", "", 0, 1).centroid();
+  ASSERT_TRUE(triangle);
+  EXPECT_NEAR(triangle->first, 2.0 / 3, 1e-6);
+  EXPECT_NEAR(triangle->second, 1.0 / 3, 1e-6);
+  const auto halfDisc = integrationSums("SQRT(1-X^2)", "", -1, 1).centroid();
+  ASSERT_TRUE(halfDisc);
+  EXPECT_NEAR(halfDisc->first, 0, 1e-6);
+  EXPECT_NEAR(halfDisc->second, 4 / (3 * kPi), 1e-5);
+  EXPECT_FALSE(integrationSums("X", "0", -1, 1).centroid());
+  EXPECT_FALSE(integrationSums("X", "", 2, 2).centroid());
+}
+
+TEST(IntegrationSums, SurfaceIsPositiveBelowTheAxisAndPolesStayFinite) {
+  // The cone from turning y = -x over [0, 1]: lateral surface π·r·s = π·√2, as 2∫|f|√2 dx times π.
+  EXPECT_NEAR(integrationSums("-X", "", 0, 1).lateralSurface, std::sqrt(2.0), 1e-6);
+  // The sphere: 4π.
+  EXPECT_NEAR(integrationSums("SQRT(1-X^2)", "", -1, 1).lateralSurface, 4, 1e-3);
+  const IntegrationSums pole = integrationSums("1/X", "", -1, 1);
+  EXPECT_TRUE(std::isfinite(pole.absoluteArea));
+  EXPECT_TRUE(std::isfinite(pole.volumeX));
+  const IntegrationSums empty = integrationSums("X", "", 3, 3);
+  EXPECT_EQ(empty.absoluteArea, 0);
+  EXPECT_EQ(empty.orientedArea, 0);
+}
+
+TEST(IntegrationReport, ListsTheResultsWithUnitsAndPiMultiples) {
+  const support::Override<bool> comma(base::dezimalkomma, true);
+  const IntegrationReport report = integralauswertung("X", "", 0, 1, base::textlisteladen("integration"));
+  EXPECT_EQ(report.absoluteArea, "0,5 FE");
+  EXPECT_EQ(report.orientedArea, "0,5 FE");
+  const platform::Lines& lines = report.lines;
+  EXPECT_THAT(lines, Contains(HasSubstr("\t0,333 · PI RE")));
+  EXPECT_THAT(lines, Contains(HasSubstr("\t1,047 RE")));  // π/3
+  EXPECT_THAT(lines, Contains(StartsWith("Mantelfläche")));
+  EXPECT_THAT(lines, Contains("Schwerpunktskoordinaten\t0,67 ; 0,33"));
+  EXPECT_THAT(lines, Not(Contains(StartsWith("Bogenlänge von g"))));
+  const IntegrationReport between = integralauswertung("X", "X^2", 0, 1, base::textlisteladen("integration"));
+  EXPECT_THAT(between.lines, Contains(StartsWith("Bogenlänge von g")));
+  EXPECT_THAT(between.lines, Not(Contains(StartsWith("Mantelfläche"))));
+  EXPECT_THAT(integralauswertung("200000", "", 0, 1, base::textlisteladen("integration")).absoluteArea, "Überlauf FE");
+  EXPECT_THROW(integralauswertung("X", "", 0, 1, {"zu kurz"}), platform::Error);
+}
+
+TEST(Intersections, RefineEverySignChangeAndSkipPoles) {
+  struct Case {
+    const char* f;
+    const char* g;
+    double from, to;
+    std::vector<double> points;
+  };
+  const Case cases[] = {
+      {"X^2", "X", -5, 5, {0, 1}},
+      {"1/X", "", -5, 5, {}},
+      {"TAN(X)", "", -5, 5, {-kPi, 0, kPi}},
+      // Steep: the samples on both sides are far from 0.
+      {"X^5-10000", "", 0, 10, {std::pow(10000.0, 0.2)}},
+      // Zeros on a sample.
+      {"X*(X-2)", "", -5, 5, {0, 2}},
+      {"1/(X-0.5)", "", -5, 5, {}},
+      {"LN(X)", "", -5, 5, {1}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_THAT(intersectionPoints(c.f, c.g, c.from, c.to), Pointwise(DoubleNear(1e-6), c.points)) << c.f;
+  }
+  EXPECT_TRUE(terms::termspeicher.terme[5].empty());
+  EXPECT_THROW(intersectionPoints("X", "", 3, 3), platform::Error);
+}
+
+TEST(Intersections, SearchIntervalReplacesFarAndZeroBounds) {
+  EXPECT_EQ(searchInterval(-5, 5), std::pair(-5.0, 5.0));
+  EXPECT_EQ(searchInterval(0, 150), std::pair(-0.1, 5.0));
+  EXPECT_EQ(searchInterval(-150, 0), std::pair(-5.0, 0.1));
+  EXPECT_EQ(searchInterval(4, 1), std::pair(1.0, 4.0));
+}
+
+TEST(RevolutionSketch, DrawsACylinderFromFifteenToSeventyFivePercentOfTheWidth) {
+  ui::Bitmap picture(400, 310);
+  drawRevolutionSketch(picture.canvas(), {.radii = radiusTerms(SketchSolid::Complete, "2", ""), .a = 0, .b = 4});
+  const int axis = (310 - 10) / 2;
+  // x₀ = 60, twenty steps of 12 pixels; the radius 2 fills (310 - 60)/2 = 125 pixels, its ellipses 25 across.
+  EXPECT_EQ(picture.pixel(180, axis + 60), ui::kYellow);
+  EXPECT_EQ(picture.pixel(180, axis - 60), ui::kYellow);
+  EXPECT_EQ(picture.pixel(20, axis + 60), ui::kWhite);
+  EXPECT_EQ(picture.pixel(180, axis + 135), ui::kWhite);
+  EXPECT_EQ(picture.pixel(330, axis + 60), ui::kWhite);
+  // Radius 0 everywhere leaves only the axes.
+  ui::Bitmap flat(400, 310);
+  drawRevolutionSketch(flat.canvas(),
+                       {.radii = radiusTerms(SketchSolid::Complete, "2", ""), .a = 0, .b = 4, .stretch = 0});
+  EXPECT_EQ(flat.pixel(180, axis + 20), ui::kWhite);
+}
+
+TEST(RevolutionSketch, RadiusTermsOfTheSixSolids) {
+  EXPECT_EQ(radiusTerms(SketchSolid::OuterHull, "X", "2").r1, "ABS(X)>ABS(2)");
+  EXPECT_EQ(radiusTerms(SketchSolid::Difference, "2", "1").r1, "(2)-(1)");
+  EXPECT_EQ(radiusTerms(SketchSolid::OfG, "2", "1").r1, "0");
+  EXPECT_EQ(sketchSolidCaptions().size(), 6u);
+}
+
+class IntegralsWindow : public testing::Test {
+ protected:
+  IntegralsWindow() { driver.open<TFintegra>(); }
+
+  support::Override<std::string> f{terms::termspeicher.terme[1], ""};
+  support::Override<std::string> g{terms::termspeicher.terme[2], ""};
+  support::Override<bool> comma{base::dezimalkomma, false};
+  ui::Driver driver;
+};
+
+TEST_F(IntegralsWindow, StartsWithTheRegionUnderAParabolaBetweenItsZeros) {
+  EXPECT_EQ(driver.text("Fläche absolut"), "10.667 FE");  // 32/3
+  EXPECT_THAT(driver.items("Ergebnisse"), Contains("Schwerpunktskoordinaten\t0 ; 1.6"));
+}
+
+TEST_F(IntegralsWindow, ChosenIntersectionPointsBecomeTheBounds) {
+  driver.set("f(x)", "X^2");
+  driver.set("g(x)", "X");
+  driver.click("Stammfunktionen");
+  EXPECT_THAT(driver.items("Grenze a"), ElementsAre("von a =", "x= 0", "x= 1"));
+  driver.set("Grenze a", "x= 0");
+  driver.set("Grenze b", "x= 1");
+  driver.click("Flächenberechnung");
+  EXPECT_EQ(driver.text("Fläche absolut"), "0.167 FE");
+  EXPECT_EQ(driver.text("Fläche orientiert"), "-0.167 FE");
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Intervall von 0 bis 1\n"));
+}
+
+TEST_F(IntegralsWindow, BadBoundsGiveAMessageAndKeepTheResults) {
+  const std::vector<std::string> before = driver.items("Ergebnisse");
+  for (const char* bound : {"abc", "", "1e308", "2000"}) {
+    driver.set("Grenze b", "bis b =");
+    driver.set("bis b =", bound);
+    driver.click("Flächenberechnung");
+    EXPECT_THAT(driver.message(), Not(IsEmpty())) << bound;
+    driver.click("OK");
+  }
+  EXPECT_EQ(driver.items("Ergebnisse"), before);
+}
+
+TEST_F(IntegralsWindow, TheSketchPageIsLeftWithEsc) {
+  driver.click("Rotationskörper");
+  EXPECT_TRUE(driver.has("Skizze"));
+  EXPECT_FALSE(driver.has("Ergebnisse"));
+  driver.key("Escape");
+  EXPECT_TRUE(driver.has("Ergebnisse"));
+  EXPECT_EQ(driver.windowCount(), 1);
+}
+
+}  // namespace
+}  // namespace topics::analysis

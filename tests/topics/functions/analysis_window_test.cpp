@@ -31,7 +31,7 @@ class AnalysisWindow : public testing::Test {
 
 TEST_F(AnalysisWindow, TheQuadraticPageStartsWithAnExampleAndAnalysesOnEnter) {
   openPage(0);
-  EXPECT_THAT(driver.items("Ergebnisse"), Contains("    Scheitelpunkt bei (1; -4) /  Diskriminante 4"));
+  EXPECT_THAT(driver.items("Ergebnisse"), Contains("    Scheitelpunkt bei (1; -1) /  Diskriminante 1"));
   driver.set("Funktion 1: A", "");
   driver.set("Funktion 1: B", "");
   driver.set("Funktion 1: C", "");

@@ -40,12 +40,12 @@ QuadraticPage::QuadraticPage(base::PageWindow& window) : AnalysisPage(window, {}
   resultText = [this] { return ergebn.lines(); };
   E89.setText(base::zahlzutext(terms::termspeicher.P, 1, 4));
   base::zeichenlisteleeren();
-  // An example that shows at once what the page is for: two parabolas that cut each other and a line.
+  // An example that shows at once what the page is for: three parabolas that cut each other. Their vertices, zeros
+  // and points of intersection lie within |x| < 2 and |y| <= 1.5, which the preview shows at every size of the window.
   function1_.a.setText("1");
   function1_.b.setText("-2");
-  function1_.c.setText("-3");
   function2_.a.setText("-0,5");
-  function2_.c.setText("4");
+  function2_.c.setText("1,5");
   function3_.x1.setText("-2");
   function3_.x2.setText("P");
   B1C();

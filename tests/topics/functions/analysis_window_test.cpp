@@ -107,6 +107,21 @@ TEST_F(AnalysisWindow, TheQuadraturePageIntegratesTheSineOverOneArch) {
   EXPECT_EQ(driver.text("Ergebnis 1"), "I = 9");
 }
 
+TEST_F(AnalysisWindow, TheRationalPageTellsHolesFromPolesAndRefusesAConstantDenominator) {
+  openPage(2);
+  EXPECT_THAT(driver.items("Ergebnisse"), Contains("Unstetigkeiten\tLoch bei -1; Pol bei 2; "));
+  EXPECT_EQ(terms::termspeicher.terme[2], "0.25*X+0.25");
+  driver.set("h0", "2");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Ergebnisse"), Contains("Nullstellen\t-1; 0; 1; "));
+  for (const char* field : {"h2", "h1"}) driver.set(field, "");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("Nenner muss x enthalten"));
+  driver.click("OK");
+  EXPECT_EQ(terms::termspeicher.terme[1], "");
+  EXPECT_TRUE(driver.items("Ergebnisse").empty());
+}
+
 TEST_F(AnalysisWindow, ZoomAndGridsChangeThePicture) {
   openPage(0);
   driver.click("Vergrößern");

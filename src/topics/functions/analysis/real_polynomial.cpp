@@ -87,6 +87,23 @@ std::vector<double> realZeros(const Coefficients& polynomial) {
   return zeros;
 }
 
+int zeroMultiplicity(const Coefficients& polynomial, double x) {
+  Coefficients p = trimmed(polynomial);
+  if (p.empty()) return 1;
+  // Near 0 the magnitude of the value vanishes too; there the coefficients set the scale.
+  const auto vanishes = [x](const Coefficients& q) {
+    double largest = 0;
+    for (const double c : q) largest = std::max(largest, std::abs(c));
+    return std::abs(valueAt(q, x)) <= 1e-9 * std::max(magnitudeAt(q, x), largest);
+  };
+  int multiplicity = 0;
+  while (p.size() > 1 && vanishes(p)) {
+    p = derivativeOf(p);
+    ++multiplicity;
+  }
+  return multiplicity;
+}
+
 bool changesSignAt(const Coefficients& p, const std::vector<double>& zeros, std::size_t i) {
   const double x = zeros[i];
   const double left = i > 0 ? (zeros[i - 1] + x) / 2 : x - 1;
@@ -101,7 +118,8 @@ std::string plotTerm(const Coefficients& polynomial) {
   for (std::size_t k = p.size(); k-- > 0;) {
     if (p[k] == 0) continue;
     std::string summand = (p[k] > 0 && !term.empty() ? "+" : "") + number(p[k]);
-    if (k >= 1) summand += "*X";
+    if (k >= 1 && std::abs(p[k]) == 1) summand.pop_back();
+    if (k >= 1) summand += std::abs(p[k]) == 1 ? "X" : "*X";
     if (k >= 2) summand += "^" + std::to_string(k);
     term += summand;
   }

@@ -19,10 +19,14 @@ Coefficients antiderivativeOf(const Coefficients& p);
 /// 0; the zero polynomial has none.
 std::vector<double> realZeros(const Coefficients& p);
 
+/// How often x is a zero of p: 0 where p does not vanish but for rounding, 1 for a simple zero, and so on. The zero
+/// polynomial vanishes everywhere once.
+int zeroMultiplicity(const Coefficients& p, double x);
+
 /// Whether p changes its sign at its zero `zeros[i]`, which it has nowhere else between its neighbours in `zeros`.
 bool changesSignAt(const Coefficients& p, const std::vector<double>& zeros, std::size_t i);
 
-/// The term for the plot window with twelve significant digits, highest power first: "0.5*X^2-2"; "0" for none.
+/// The term for the plot window with twelve significant digits, highest power first: "0.5*X^2-X-2"; "0" for none.
 std::string plotTerm(const Coefficients& p);
 
 /// Solves the square system by elimination with partial pivoting, each row scaled by its largest entry; nothing when a

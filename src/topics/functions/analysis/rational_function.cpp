@@ -1,0 +1,216 @@
+#include "topics/functions/analysis/rational_function.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/number_text.h"
+#include "terms/derivative.h"
+#include "topics/functions/analysis/real_polynomial.h"
+
+namespace topics::functions {
+namespace {
+
+constexpr int kNoFunction = 38;
+
+Coefficients times(const Coefficients& a, const Coefficients& b) {
+  if (a.empty() || b.empty()) return {};
+  Coefficients product(a.size() + b.size() - 1);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    for (std::size_t j = 0; j < b.size(); ++j) product[i + j] += a[i] * b[j];
+  }
+  return product;
+}
+
+/// a - factor·b, cut to the given degree: the powers above it cancel in exact arithmetic.
+Coefficients minus(Coefficients a, const Coefficients& b, double factor, std::size_t degree) {
+  a.resize(std::max(a.size(), b.size()));
+  for (std::size_t i = 0; i < b.size(); ++i) a[i] -= factor * b[i];
+  a.resize(degree + 1);
+  return a;
+}
+
+/// The polynomial part of a/b, for b of degree 1 or more.
+Coefficients quotientOf(Coefficients a, Coefficients b) {
+  while (!b.empty() && b.back() == 0) b.pop_back();
+  while (!a.empty() && a.back() == 0) a.pop_back();
+  if (a.size() < b.size()) return {0};
+  Coefficients quotient(a.size() - b.size() + 1);
+  for (std::size_t k = quotient.size(); k-- > 0;) {
+    quotient[k] = a[k + b.size() - 1] / b.back();
+    for (std::size_t j = 0; j < b.size(); ++j) a[k + j] -= quotient[k] * b[j];
+  }
+  return quotient;
+}
+
+/// The summands as the list shows them, highest power first: "+0.5·X^2", with a middle dot as the product sign and
+/// four decimals.
+std::string summands(const Coefficients& p) {
+  std::string text;
+  for (std::size_t k = p.size(); k-- > 0;) {
+    // What rounds to 0, such as what is left of a cancellation, is left out.
+    const std::string number = base::zahlzutextp(p[k], 2, 4);
+    if (number == "0") continue;
+    text += (p[k] > 0 ? "+" : "") + number;
+    if (k >= 1) text += "·X";
+    if (k >= 2) text += "^" + std::to_string(k);
+  }
+  return text;
+}
+
+std::string simplified(std::string text) {
+  terms::termvereinfachen(text);
+  return text;
+}
+
+/// "(N)/(h)^power", "0" when N has no summand; `factor` stands in front of the bracket.
+std::string derivativeText(const Coefficients& numerator, std::string_view denominator, int power,
+                           std::string_view factor = "") {
+  const std::string terms = simplified(summands(numerator));
+  if (terms.empty()) return "0";
+  return std::string(factor) + "(" + terms + ")/" + std::string(denominator) + "^" + std::to_string(power);
+}
+
+std::string rootText(double x) { return base::zahlzutextp(x, 2, 5); }
+
+std::string pointText(double x, double y) {
+  return "(" + base::zahlzutext(x, 2, 4) + " | " + base::zahlzutext(y, 2, 4) + "); ";
+}
+
+std::string listOrNone(const std::string& list) { return list.empty() ? "keine" : list; }
+
+struct Parts {
+  Coefficients g, h;
+  Coefficients n1, n2, n3;  ///< f' = n1/h², f'' = n2/h³, f''' = 6·n3/h⁴
+};
+
+Parts partsOf(const RationalCoefficients& c) {
+  Parts parts{.g = {c[3], c[2], c[1], c[0]}, .h = {c[7], c[6], c[5], c[4]}};
+  const Coefficients dh = derivativeOf(parts.h);
+  parts.n1 = minus(times(derivativeOf(parts.g), parts.h), times(parts.g, dh), 1, 4);
+  parts.n2 = minus(times(derivativeOf(parts.n1), parts.h), times(parts.n1, dh), 2, 6);
+  parts.n3 = minus(times(derivativeOf(parts.n2), parts.h), times(parts.n2, dh), 3, 8);
+  for (double& a : parts.n3) a /= 6;
+  return parts;
+}
+
+bool hasFunction(const RationalCoefficients& c) {
+  const bool numeratorZero = c[0] == 0 && c[1] == 0 && c[2] == 0 && c[3] == 0;
+  const bool denominatorConstant = c[4] == 0 && c[5] == 0 && c[6] == 0;
+  return !numeratorZero && !denominatorConstant;
+}
+
+/// The zeros of p where it changes sign and f is defined.
+std::vector<double> signChangesOf(const Coefficients& p, const Coefficients& h) {
+  const std::vector<double> zeros = realZeros(p);
+  std::vector<double> changes;
+  for (std::size_t i = 0; i < zeros.size(); ++i) {
+    if (zeroMultiplicity(h, zeros[i]) == 0 && changesSignAt(p, zeros, i)) changes.push_back(zeros[i]);
+  }
+  return changes;
+}
+
+class Discussion {
+ public:
+  Discussion(const Parts& parts, RationalFunction& f) : p_(parts), f_(f) {}
+
+  void run() {
+    const std::string numerator = "(" + simplified(summands(p_.g)) + ")";
+    denominator_ = "(" + simplified(summands(p_.h)) + ")";
+    f_.lines = {"Funktion\tf(X) = " + numerator + "/" + denominator_, " "};
+    zeros();
+    discontinuities();
+    f_.lines.push_back(" ");
+    f_.lines.push_back("1.Ableitung\tf'(X) = " + derivativeText(p_.n1, denominator_, 2));
+    extremes();
+    f_.lines.push_back(" ");
+    f_.lines.push_back("2.Ableitung\tf\"(X) = " + derivativeText(p_.n2, denominator_, 3));
+    f_.lines.push_back(" ");
+    f_.lines.push_back("3.Ableitung\tf'\"(X) = " + derivativeText(p_.n3, denominator_, 4, "6·"));
+    inflections();
+    asymptote();
+  }
+
+ private:
+  double valueAt(double x) const { return topics::functions::valueAt(p_.g, x) / topics::functions::valueAt(p_.h, x); }
+
+  void zeros() {
+    std::string list;
+    for (const double x : realZeros(p_.g)) {
+      if (zeroMultiplicity(p_.h, x) == 0) list += rootText(x) + "; ";
+    }
+    f_.lines.push_back("Nullstellen\t" + listOrNone(list));
+  }
+
+  /// A zero of h is a pole unless g vanishes there at least as often: then f has a hole.
+  void discontinuities() {
+    std::string list;
+    for (const double x : realZeros(p_.h)) {
+      if (zeroMultiplicity(p_.g, x) >= zeroMultiplicity(p_.h, x)) {
+        list += "Loch bei " + rootText(x) + "; ";
+      } else {
+        list += "Pol bei " + rootText(x) + "; ";
+        f_.poles.push_back(x);
+      }
+    }
+    f_.lines.push_back("Unstetigkeiten\t" + listOrNone(list));
+  }
+
+  void extremes() {
+    std::string list;
+    for (const double x : signChangesOf(p_.n1, p_.h)) list += pointText(x, valueAt(x));
+    f_.lines.push_back("Extrempunkte\t" + listOrNone(list));
+  }
+
+  void inflections() {
+    std::string list;
+    platform::Lines tangents;
+    for (const double x : signChangesOf(p_.n2, p_.h)) {
+      const double y = valueAt(x);
+      list += pointText(x, y);
+      const double hx = topics::functions::valueAt(p_.h, x);
+      const double m = topics::functions::valueAt(p_.n1, x) / (hx * hx);
+      tangents.push_back(std::string(tangents.empty() ? "Wendetangente" : "") + "\tY = " + base::zahlzutext(m, 1, 4) +
+                         "·X" + base::zahlmitvorzeichen(y - x * m, 1, 4));
+    }
+    f_.lines.push_back("Wendepunkte\t" + listOrNone(list));
+    f_.lines.insert(f_.lines.end(), tangents.begin(), tangents.end());
+  }
+
+  void asymptote() {
+    const Coefficients q = quotientOf(p_.g, p_.h);
+    std::string text = summands(q);
+    if (text.empty()) text = "0";
+    if (text.front() == '+') text.erase(0, 1);
+    f_.lines.push_back("Asymptote\tY = " + text);
+    f_.asymptote = plotTerm(q);
+  }
+
+  const Parts& p_;
+  RationalFunction& f_;
+  std::string denominator_;
+};
+
+}  // namespace
+
+std::string rationalTerm(const RationalCoefficients& c) {
+  if (!hasFunction(c)) return {};
+  const Parts parts = partsOf(c);
+  return "(" + plotTerm(parts.g) + ")/(" + plotTerm(parts.h) + ")";
+}
+
+RationalFunction rationalFunction(const RationalCoefficients& c) {
+  RationalFunction f;
+  if (!hasFunction(c)) {
+    f.error = kNoFunction;
+    return f;
+  }
+  const Parts parts = partsOf(c);
+  f.term = rationalTerm(c);
+  f.numerator = "(" + plotTerm(parts.g) + ")";
+  f.denominator = "(" + plotTerm(parts.h) + ")";
+  f.thirdDerivative = plotTerm(parts.n3) == "0" ? "0" : "6*(" + plotTerm(parts.n3) + ")/" + f.denominator + "^4";
+  Discussion(parts, f).run();
+  return f;
+}
+
+}  // namespace topics::functions

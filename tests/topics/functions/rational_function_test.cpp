@@ -1,0 +1,105 @@
+#include "topics/functions/analysis/rational_function.h"
+
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "support/override.h"
+
+namespace topics::functions {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+/// The line of the discussion that begins with `label` and a tab, without them.
+std::string line(const RationalFunction& f, std::string_view label) {
+  for (const std::string& text : f.lines) {
+    if (text.starts_with(std::string(label) + "\t")) return text.substr(label.size() + 1);
+  }
+  return "(keine Zeile " + std::string(label) + ")";
+}
+
+class RationalFunctions : public testing::Test {
+ protected:
+  support::Override<bool> comma{base::dezimalkomma, false};
+};
+
+TEST_F(RationalFunctions, ZerosOfTheDenominatorArePolesOrHolesByTheirMultiplicity) {
+  struct Case {
+    RationalCoefficients c;  // g3, g2, g1, g0, h3, h2, h1, h0
+    std::string zeros, discontinuities;
+    std::vector<double> poles;
+  };
+  const Case cases[] = {
+      {{0, 1, 0, -1, 0, 0, 1, -1}, "-1; ", "Loch bei 1; ", {}},  // (x² - 1)/(x - 1) = x + 1 but at 1
+      {{0, 0, 0, 1, 0, 0, 1, 0}, "keine", "Pol bei 0; ", {0}},
+      {{0, 0, 0, 0.05, 0, 0, 1, 0}, "keine", "Pol bei 0; ", {0}},  // small, but no zero of g
+      {{0, 1, -2, 1, 0, 1, -2, 1}, "keine", "Loch bei 1; ", {}},   // (x - 1)²/(x - 1)²
+      {{1, 0, 0, 0, 0, 1, 0, 0}, "keine", "Loch bei 0; ", {}},     // x³/x² = x but at 0
+      {{0, 1, 0, 0, 1, 0, 0, 0}, "keine", "Pol bei 0; ", {0}},     // x²/x³
+      {{0, 0, 0, 1, 0, 1, -2, 1}, "keine", "Pol bei 1; ", {1}},    // 1/(x - 1)², without change of sign
+      {{0, 0, 1, 0, 1, 0, -4, 0}, "keine", "Pol bei -2; Loch bei 0; Pol bei 2; ", {-2, 2}},  // x/(x³ - 4x)
+  };
+  for (const Case& c : cases) {
+    const RationalFunction f = rationalFunction(c.c);
+    EXPECT_EQ(line(f, "Nullstellen"), c.zeros) << f.lines[0];
+    EXPECT_EQ(line(f, "Unstetigkeiten"), c.discontinuities) << f.lines[0];
+    ASSERT_EQ(f.poles.size(), c.poles.size()) << f.lines[0];
+    for (std::size_t i = 0; i < c.poles.size(); ++i) EXPECT_NEAR(f.poles[i], c.poles[i], 1e-9);
+  }
+}
+
+TEST_F(RationalFunctions, TheAsymptoteIsThePolynomialPartOfTheQuotient) {
+  struct Case {
+    RationalCoefficients c;
+    std::string asymptote;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 1, 0, 0, 1, 0}, "0"},             // 1/x
+      {{1, 0, 0, 0, 0, 1, 0, 0}, "1·X"},           // x³/x²
+      {{1, 0, 0, 0, 0, 0, 1, 1}, "1·X^2-1·X+1"},   // x³/(x + 1) = x² - x + 1 - 1/(x + 1)
+      {{0, 2, 0, 1, 0, 0, 1, -1}, "2·X+2"},        // (2x² + 1)/(x - 1) = 2x + 2 + 3/(x - 1)
+      {{0, 3, 0, 0, 0, 2, 0, 1}, "1.5"},           // equal degrees
+      {{1, -2, 0, 3, 0, 2, -1, 0}, "0.5·X-0.75"},  // (x³ - 2x² + 3)/(2x² - x): x/2 - 3/4 + (-3x/4 + 3)/(...)
+  };
+  for (const Case& c : cases) EXPECT_EQ(line(rationalFunction(c.c), "Asymptote"), "Y = " + c.asymptote);
+}
+
+TEST_F(RationalFunctions, DerivativesGiveExtremesAndInflectionsOnlyWhereTheSignChanges) {
+  // 20x/(x² + 1): f' = 20(1 - x²)/(x² + 1)², f'' = 40x(x² - 3)/(x² + 1)³.
+  const RationalFunction f = rationalFunction({0, 0, 20, 0, 0, 1, 0, 1});
+  EXPECT_EQ(line(f, "Funktion"), "f(X) = (20·X)/(X^2+1)");
+  EXPECT_EQ(line(f, "1.Ableitung"), "f'(X) = (-20·X^2+20)/(X^2+1)^2");
+  EXPECT_EQ(line(f, "Extrempunkte"), "(-1 | -10); (1 | 10); ");
+  EXPECT_EQ(line(f, "Wendepunkte"), "(-1.7321 | -8.6603); (0 | 0); (1.7321 | 8.6603); ");
+  // At -√3 the slope is 20·(1 - 3)/16 = -2.5, and the tangent meets the y axis at -5√3·3/2.
+  EXPECT_EQ(line(f, "Wendetangente"), "Y = -2.5·X-12.9904");
+  EXPECT_EQ(f.poles, std::vector<double>{});
+
+  // x³/(x² + 1) has f' = x²(x² + 3)/(x² + 1)², which does not change its sign at the saddle 0.
+  const RationalFunction saddle = rationalFunction({1, 0, 0, 0, 0, 1, 0, 1});
+  EXPECT_EQ(line(saddle, "Extrempunkte"), "keine");
+  EXPECT_EQ(line(saddle, "Wendepunkte"), "(-1.7321 | -1.299); (0 | 0); (1.7321 | 1.299); ");
+}
+
+TEST_F(RationalFunctions, TheTermsForThePlotKeepEveryDigit) {
+  const RationalFunction f = rationalFunction({0, 0, 1.0 / 3, 0, 0, 0, 1, -0.123456789});
+  EXPECT_EQ(f.term, "(0.333333333333*X)/(X-0.123456789)");
+  EXPECT_EQ(line(f, "Funktion"), "f(X) = (0.3333·X)/(X-0.1235)");
+  EXPECT_EQ(f.numerator, "(0.333333333333*X)");
+  EXPECT_EQ(f.denominator, "(X-0.123456789)");
+}
+
+TEST_F(RationalFunctions, WithoutANumeratorOrAVariableDenominatorThereIsNoFunction) {
+  for (const RationalCoefficients& c : {RationalCoefficients{}, RationalCoefficients{0, 0, 1, 0, 0, 0, 0, 5}}) {
+    const RationalFunction f = rationalFunction(c);
+    EXPECT_EQ(f.error, 38);
+    EXPECT_THAT(f.lines, IsEmpty());
+    EXPECT_EQ(f.term, "");
+    EXPECT_EQ(rationalTerm(c), "");
+  }
+}
+
+}  // namespace
+}  // namespace topics::functions

@@ -114,6 +114,16 @@ TEST_F(AnalysisWindow, TheRationalPageTellsHolesFromPolesAndRefusesAConstantDeno
   driver.set("h0", "2");
   driver.key("Enter");
   EXPECT_THAT(driver.items("Ergebnisse"), Contains("Nullstellen\t-1; 0; 1; "));
+  driver.set("g2", "abc");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("„ABC“ ist für g2 keine Zahl."));
+  driver.click("OK");
+  EXPECT_THAT(driver.items("Ergebnisse"), Contains("Nullstellen\t-1; 0; 1; "));
+  driver.set("g2", "1e308");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("höchstens 10⁹"));
+  driver.click("OK");
+  driver.set("g2", "");
   for (const char* field : {"h2", "h1"}) driver.set(field, "");
   driver.click("Berechnung");
   EXPECT_THAT(driver.message(), HasSubstr("Nenner muss x enthalten"));

@@ -1,8 +1,11 @@
 #include "topics/functions/analysis/rational_function_page.h"
 
+#include <cmath>
+
 #include "base/dialogs.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
+#include "platform/error.h"
 #include "platform/format.h"
 #include "plot/programs.h"
 #include "terms/term_state.h"
@@ -19,6 +22,19 @@ ui::Options field(char name, int power) {
   return ui::width(kFieldWidth) | ui::upperCase() | ui::name(fmt::format("{}{}", name, power));
 }
 
+/// The coefficient in the field: 0 when it is empty.
+double coefficientOf(const ui::Edit& edit, const std::string& name) {
+  constexpr double kLargest = 1e9;
+  const std::string text = platform::trim(edit.text());
+  if (text.empty()) return 0;
+  const std::optional<double> value = base::feldzahlgeprueft(text);
+  if (!value) throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", text, name));
+  if (std::abs(*value) > kLargest) {
+    throw platform::Error(fmt::format("Der Koeffizient {} darf dem Betrag nach höchstens 10⁹ sein.", name));
+  }
+  return *value;
+}
+
 }  // namespace
 
 RationalFunctionPage::PolynomialRow::PolynomialRow(ui::Container& table, char name, const ui::Handler& changed)
@@ -29,10 +45,16 @@ RationalFunctionPage::PolynomialRow::PolynomialRow(ui::Container& table, char na
       a1(table, "", "", changed, field(name, 1)),
       x1(table, "· X +"),
       a0(table, "", "", changed, field(name, 0)),
-      name(table, fmt::format("= {}(x)", name)) {}
+      name(table, fmt::format("= {}(x)", name)),
+      letter(name) {}
 
 std::array<double, 4> RationalFunctionPage::PolynomialRow::values() const {
-  return {base::feldzahl(a3), base::feldzahl(a2), base::feldzahl(a1), base::feldzahl(a0)};
+  std::array<double, 4> values{};
+  for (int i = 0; const ui::Edit* edit : {&a3, &a2, &a1, &a0}) {
+    values[i] = coefficientOf(*edit, fmt::format("{}{}", letter, 3 - i));
+    ++i;
+  }
+  return values;
 }
 
 RationalFunctionPage::RationalFunctionPage(base::PageWindow& window) : AnalysisPage(window, {}) {
@@ -103,9 +125,13 @@ void RationalFunctionPage::B2C() {
 void RationalFunctionPage::PB14Paint() {
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
-  if (const std::string term = rationalTerm(coefficients()); !term.empty()) {
-    terms::termspeicher.terme[1] = term;
-    base::zeichenlistefunktion(term);
+  try {
+    if (const std::string term = rationalTerm(coefficients()); !term.empty()) {
+      terms::termspeicher.terme[1] = term;
+      base::zeichenlistefunktion(term);
+    }
+  } catch (const platform::Error&) {
+    // Until the fields hold numbers the preview shows the axes alone; "Berechnung" says what is wrong.
   }
   drawPlotPreview(PB14.canvas(), 6, 8);
 }

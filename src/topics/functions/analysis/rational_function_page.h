@@ -26,12 +26,14 @@ class RationalFunctionPage : public AnalysisPage {
     ui::Label x1;
     ui::Edit a0;
     ui::Label name;
+    char letter;
 
     PolynomialRow(ui::Container& table, char name, const ui::Handler& changed);
+    /// Throws a `platform::Error` for a field that holds no number or a huge one.
     std::array<double, 4> values() const;
   };
 
-  RationalCoefficients coefficients() const;
+  RationalCoefficients coefficients() const;  ///< Throws as `PolynomialRow::values` does.
   /// Lists the discussion and keeps the terms in the slots; false, with a message, when there is no function.
   bool B1C();
   void B2C();  ///< Shows what the check list asks for in the plot window.

@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
+#include "games/cora/cora.h"
 #include "games/draughts/draughts.h"
 #include "games/mill/mill.h"
 #include "games/othello/othello.h"
@@ -142,5 +146,76 @@ BENCHMARK(millAgainstRandom)
     ->Name("mill, 100 games against chance/strength")
     ->DenseRange(1, 4)
     ->Unit(benchmark::kMillisecond);
+
+void coraAgainstRandom(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  Score score;
+  for (auto _ : state) {
+    platform::Random random(1);
+    score = {};
+    for (int game = 0; game < 100; ++game) {
+      games::Cora cora;
+      cora.neuesspiel(size);
+      int player = 0, computer = 0;
+      bool computersTurn = game % 2 == 1;
+      while (cora.weissefelder() > 0) {
+        games::CoraZelle cell;
+        if (computersTurn) {
+          cell = cora.computerzugsuchen().zelle;
+        } else {
+          std::vector<games::CoraZelle> white;
+          for (int r = 1; r <= size; ++r) {
+            for (int c = 1; c <= size; ++c) {
+              if (cora.feld({r, c}) == games::Cora::kWeiss) white.push_back({r, c});
+            }
+          }
+          cell = white[static_cast<std::size_t>(random.below(static_cast<int>(white.size())))];
+        }
+        const int gained = cora.ziehen(cell, computersTurn ? games::Cora::kComputer : games::Cora::kSpieler);
+        (computersTurn ? computer : player) += gained;
+        if (gained == 0) computersTurn = !computersTurn;
+      }
+      (computer > player ? score.won : computer == player ? score.drawn : score.lost)++;
+    }
+  }
+  score.report(state);
+}
+BENCHMARK(coraAgainstRandom)
+    ->Name("cora, 100 games against chance/size")
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond);
+
+/// The computer's slowest move in a game against chance on the largest board.
+void coraSlowestMove(benchmark::State& state) {
+  double slowest = 0;
+  for (auto _ : state) {
+    platform::Random random(2);
+    games::Cora cora;
+    cora.neuesspiel(16);
+    bool computersTurn = false;
+    while (cora.weissefelder() > 0) {
+      games::CoraZelle cell;
+      if (computersTurn) {
+        const auto start = std::chrono::steady_clock::now();
+        cell = cora.computerzugsuchen().zelle;
+        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      } else {
+        std::vector<games::CoraZelle> white;
+        for (int r = 1; r <= 16; ++r) {
+          for (int c = 1; c <= 16; ++c) {
+            if (cora.feld({r, c}) == games::Cora::kWeiss) white.push_back({r, c});
+          }
+        }
+        cell = white[static_cast<std::size_t>(random.below(static_cast<int>(white.size())))];
+      }
+      if (cora.ziehen(cell, computersTurn ? games::Cora::kComputer : games::Cora::kSpieler) == 0)
+        computersTurn = !computersTurn;
+    }
+  }
+  state.counters["slowest move (s)"] = slowest;
+}
+BENCHMARK(coraSlowestMove)->Name("cora, slowest move of a game on 16 x 16")->Unit(benchmark::kMillisecond);
 
 }  // namespace

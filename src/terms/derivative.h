@@ -12,6 +12,9 @@ namespace terms {
 /// or 'Y'; the other one counts as a constant.
 std::string ableitung(std::string_view text, char variable = 'X');
 
+/// The partial derivative in Y, in which X counts as a constant; empty if the term cannot be differentiated.
+inline std::string ableitungy(std::string_view text) { return ableitung(text, 'Y'); }
+
 /// Tidies a term or an equation without changing its value: drops blanks, summands 0, factors 1, doubled signs and
 /// brackets around single values. A leading "Z2(...)" stands for "2^(...)". What it cannot read only loses its blanks.
 void termvereinfachen(std::string& text);

@@ -1,9 +1,18 @@
 #include "topics/functions/programs.h"
 
 #include "topics/functions/analysis/analysis_window.h"
+#include "topics/functions/surface/surface_window.h"
 
 namespace topics::functions {
 
-base::TopicPrograms topicPrograms() { return {base::modalProgram<TForm13>(TForm13::kProgram)}; }
+base::TopicPrograms topicPrograms() {
+  return {base::modalProgram<TForm13>(TForm13::kProgram),
+          // From the menu the window shows its own example, whatever a caller left behind.
+          {Tfplot3d::kProgram, base::TopicProgram::Kind::Modal, [] {
+             flaechenterm.clear();
+             flaechenmodus = 0;
+             return std::make_unique<Tfplot3d>();
+           }}};
+}
 
 }  // namespace topics::functions

@@ -1,0 +1,39 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/ui/driver.h"
+#include "topics/functions/surface/surface_window.h"
+
+namespace {
+
+using topics::functions::SamplingArea;
+using topics::functions::SurfaceMode;
+
+/// Turning the surface with the mouse: one step of a drag and the repaint of the 35 × 35 faces at 1024 × 768, with the
+/// box and the scales on.
+void turnTheSurface(benchmark::State& state) {
+  ui::Driver driver;
+  driver.open<topics::functions::Tfplot3d>();
+  driver.resize({1024, 768});
+  driver.set("Koordinaten zeigen", "1");
+  driver.set("Koordinatenachsen", "1");
+  int x = 300;
+  for (auto _ : state) {
+    driver.drag("Fläche", {x, 300}, {x + 2, 302});
+    x = x > 600 ? 300 : x + 2;
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(turnTheSurface)->Name("surface/turn with the mouse")->Unit(benchmark::kMillisecond);
+
+/// "Zeichnen": the 36 × 36 samples of a real and of a complex term.
+void sampleTerms(benchmark::State& state) {
+  const SamplingArea area{-3.996, 3.996, -4, 4, -4, 4};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(topics::functions::sampleSurface("3*SIN(X)*COS(Y)", SurfaceMode::Real, area));
+    benchmark::DoNotOptimize(topics::functions::sampleSurface("GAMMA(Z)/10", SurfaceMode::Modulus, area));
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(sampleTerms)->Name("surface/sample a real and a complex term")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "topics/functions/surface/surface_window.h"
+
+#include <gmock/gmock.h>
+
+#include "base/surface_request.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "terms/term_state.h"
+
+namespace topics::functions {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class SurfaceWindow : public testing::Test {
+ protected:
+  support::Override<double> q{terms::termspeicher.Q, 1};
+  support::Override<std::string> term{flaechenterm, ""};
+  support::Override<int> mode{flaechenmodus, 0};
+  support::Override<bool> direction{qrichtung, false};
+  ui::Driver driver;
+};
+
+TEST_F(SurfaceWindow, ZoomsTheIntervalsWithTwoDecimalsAndResets) {
+  driver.open<Tfplot3d>();
+  EXPECT_EQ(driver.text("Term"), "3*SIN(X)*COS(Y)");
+  driver.click("Vergrößern");
+  EXPECT_EQ(driver.text("x von"), "-3.64");
+  EXPECT_EQ(driver.text("z bis"), "3.64");
+  driver.menu("Darstellung > Verkleinern");
+  EXPECT_EQ(driver.text("x von"), "-4");
+  driver.click("Grundeinstellung");
+  EXPECT_EQ(driver.text("y bis"), "4");
+}
+
+TEST_F(SurfaceWindow, RefusesEmptyAndUnreadableIntervals) {
+  driver.open<Tfplot3d>();
+  for (const char* bad : {"abc", "1e308", "4"}) {
+    driver.set("x von", bad);
+    EXPECT_THAT(driver.dump(), HasSubstr("Intervall")) << bad;
+  }
+  driver.set("x von", "-2");
+  EXPECT_THAT(driver.dump(), Not(HasSubstr("Intervall ist leer")));
+  EXPECT_THAT(driver.dump(), Not(HasSubstr("Intervallgrenzen")));
+}
+
+TEST_F(SurfaceWindow, TheMouseTurnsThePictureAndTheAnglesFollow) {
+  driver.open<Tfplot3d>();
+  driver.drag("Fläche", {300, 300}, {340, 300});
+  EXPECT_EQ(driver.text("z-Winkel"), "95");
+  EXPECT_EQ(driver.text("x-Winkel"), "66");
+}
+
+TEST_F(SurfaceWindow, AnimatesQBetweenItsBounds) {
+  driver.open<Tfplot3d>();
+  EXPECT_EQ(driver.text("Q ="), "1");
+  driver.set("Simulation", "Änderung von Q");
+  driver.menu("Datei > Simulation");
+  EXPECT_EQ(driver.text("Stopp"), "Stopp");
+  driver.tick(5);
+  EXPECT_DOUBLE_EQ(terms::termspeicher.Q, 0.5);
+  driver.click("Stopp");
+  EXPECT_TRUE(driver.has("Simulation"));
+}
+
+TEST_F(SurfaceWindow, ShowsWhatALexiconLinkAsksFor) {
+  const support::Override<base::SurfaceRequest> request(base::surfaceRequest, {"Z^2", true});
+  driver.open<Tfplot3d>();
+  EXPECT_THAT(driver.dump(), HasSubstr("Realteil einer komplexen Funktion"));
+  EXPECT_EQ(driver.text("Term"), "Z^2");
+  EXPECT_THAT(driver.dump(), HasSubstr("F(Z) ="));
+}
+
+}  // namespace
+}  // namespace topics::functions

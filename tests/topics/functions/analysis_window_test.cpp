@@ -132,6 +132,39 @@ TEST_F(AnalysisWindow, TheRationalPageTellsHolesFromPolesAndRefusesAConstantDeno
   EXPECT_TRUE(driver.items("Ergebnisse").empty());
 }
 
+TEST_F(AnalysisWindow, TheDiscontinuityPageDecidesByMultiplicityAndTakesTheSignsOfTheLimitsFromTheNumerator) {
+  openPage(17);
+  EXPECT_EQ(driver.text("Befund"), "Polstelle bei x=1");
+  EXPECT_EQ(driver.text("linksseitiger Grenzwert"), "-∞");
+  EXPECT_EQ(driver.text("rechtsseitiger Grenzwert"), "+∞");
+  EXPECT_EQ(driver.text("von links"), "x → 1-0");
+
+  struct Case {
+    std::array<const char*, 5> a3a2a1a0b;
+    bool squared;
+    std::string finding, left, right;
+  };
+  const Case cases[] = {
+      {{"0", "1", "0", "-1", "-1"}, false, "Lücke bei x=1", "2", "2"},              // (x² - 1)/(x - 1)
+      {{"0", "1", "-2", "1", "-1"}, true, "Lücke bei x=1", "1", "1"},               // (x - 1)²/(x - 1)²
+      {{"0", "0", "0", "1", "-1"}, true, "Polstelle bei x=1", "+∞", "+∞"},          // 1/(x - 1)²
+      {{"0", "0", "1", "-1", "-1"}, true, "Polstelle bei x=1", "-∞", "+∞"},         // (x - 1)/(x - 1)² = 1/(x - 1)
+      {{"4", "4", "0", "0,1", "0"}, false, "Polstelle bei x=0", "-∞", "+∞"},        // steep beside the pole
+      {{"0", "0", "-1", "0,5", "0,5"}, false, "Polstelle bei x=-0.5", "-∞", "+∞"},  // (-x + 0,5)/(x + 0,5)
+      {{"0", "0", "0", "0", "2"}, true, "Lücke bei x=-2", "0", "0"},
+  };
+  for (const Case& c : cases) {
+    if (driver.info("quadratischer Nenner").content != (c.squared ? "1" : "0")) driver.click("quadratischer Nenner");
+    for (int i = 0; const char* name : {"a3", "a2", "a1", "a0", "b"}) driver.set(name, c.a3a2a1a0b[i++]);
+    EXPECT_EQ(driver.text("Befund"), c.finding) << c.a3a2a1a0b[3];
+    EXPECT_EQ(driver.text("linksseitiger Grenzwert"), c.left) << c.finding;
+    EXPECT_EQ(driver.text("rechtsseitiger Grenzwert"), c.right) << c.finding;
+  }
+  driver.set("b", "0");
+  EXPECT_EQ(driver.text("von links"), "x → 0-0");
+  EXPECT_EQ(driver.text("von rechts"), "x → 0+0");
+}
+
 TEST_F(AnalysisWindow, ZoomAndGridsChangeThePicture) {
   openPage(0);
   driver.click("Vergrößern");

@@ -18,6 +18,7 @@
 #include "terms/term_state.h"
 #include "topics/analysis/integrals/antiderivative.h"
 #include "topics/analysis/integrals/integration.h"
+#include "topics/analysis/solids/solids_window.h"
 
 namespace topics::analysis {
 namespace {
@@ -296,6 +297,14 @@ void TFintegra::drawSketch(ui::Canvas& canvas) {
                                 .endFace = C2.checked(),
                                 .color = Co1.color(),
                                 .stretch = Rx1.value()});
+}
+
+void TFintegra::D6C() {
+  readParameters();
+  stammfunktionenbilden();
+  const Bounds bounds = grenzenlesen();
+  if (E13.text().empty() && E14.text().empty()) throw platform::Error(base::errorText(76));
+  Troform::showForIntegral(bounds.a, bounds.b);
 }
 
 void TFintegra::paintAreaIcon(ui::PaintBox& box, bool oriented) {

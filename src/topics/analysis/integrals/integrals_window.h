@@ -31,6 +31,7 @@ class TFintegra : public base::ToolWindow {
   void S1C();  ///< f and F into the user's library of antiderivatives.
   void S2C();  ///< g and G likewise.
   void S8C();  ///< From one page to the other.
+  void D6C();  ///< Opens the shaded solid.
   void readParameters();
   void stammfunktionenbilden();
   void schnittpunktesuchen();
@@ -83,7 +84,7 @@ class TFintegra : public base::ToolWindow {
                        {"Funktion f(x)", "Funktion g(x)", "Stammfunktion F(x)", "Stammfunktion G(x)", "Fläche füllen",
                         "Schnittpunkte", "Fläche bzgl. y-Achse", "g(x) bzgl. x-Achse", "Fläche unter f(x) und g(x)"},
                        {},
-                       ui::height(200) | ui::grow(0)};
+                       ui::grow(2)};
 
   ui::Panel results_{P6, ui::dockClient()};
   ui::Table areas_{results_, 3};
@@ -101,6 +102,7 @@ class TFintegra : public base::ToolWindow {
   ui::Row sketchControls_{P3};
   ui::Column sketchButtons_{sketchControls_};
   ui::Button D2{sketchButtons_, "Körper zeichnen", [this] { PB1.invalidate(); }, ui::width(190)};
+  ui::Button D6{sketchButtons_, "Körper rendern", [this] { D6C(); }, ui::width(190)};
   ui::Button D7{sketchButtons_, "zurück zur Integration", [this] { S8C(); }, ui::width(190)};
   ui::RadioGroup R1{sketchControls_, "Darstellung von ...", sketchSolidCaptions(), 0, [this] { PB1.invalidate(); }};
   ui::Column sketchOptions_{sketchControls_};

@@ -1,6 +1,7 @@
 #include "puzzles/programs.h"
 
 #include "puzzles/cryptogram/cryptogram_window.h"
+#include "puzzles/equations/brute_window.h"
 #include "puzzles/hanoi/hanoi_window.h"
 #include "puzzles/pyramid/pyramid_window.h"
 #include "puzzles/solitaire/solitaire_window.h"
@@ -9,7 +10,8 @@ namespace puzzles {
 
 base::TopicPrograms topicPrograms() {
   return {base::modalProgram<Tfhano>(46), base::modalProgram<Tsolitaire>(57), base::modalProgram<Tpyram>(109),
-          base::modalProgram<Tform10k>(113)};
+          base::modalProgram<Tform10k>(113),
+          base::modalProgram<TFbrute>(65)};
 }
 
 }  // namespace puzzles

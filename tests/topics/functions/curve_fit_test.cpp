@@ -73,15 +73,21 @@ TEST(CurveFit, EveryTypeFindsTheParametersOfDataOnItsCurve) {
     EXPECT_NEAR(fit.C, c.C, 1e-9) << c.type;
     EXPECT_NEAR(fit.D, c.D, 1e-9) << c.type;
     EXPECT_NEAR(fit.deviation, 0, 1e-9) << c.type;
-    // The term of the slot is the fitted function itself.
-    for (const ui::Vec2 point : fit.points)
-      EXPECT_NEAR(terms::termwert(fit.exactTerm, point.x), point.y, 1e-9) << c.type;
+    // The term of the slot and the plot is the fitted function, to the millionth.
+    for (const ui::Vec2 point : fit.points) {
+      EXPECT_NEAR(terms::termwert(fit.plotTerm, point.x), point.y, 1e-6 * std::max(1.0, std::abs(point.y))) << c.type;
+    }
   }
 }
 
 TEST(CurveFit, TheExponentialFitShowsItsTermWithSevenDecimals) {
   const CurveFit fit = fitCurve(7, sample([](double x) { return 3 * std::exp(0.5 * x); }, {0, 1, 2, 3, 4}), 0);
   EXPECT_EQ(fit.term, "3*EXP(0.5*X)");
+  EXPECT_EQ(fit.plotTerm, fit.term);
+  // 4·10⁻⁹·x would be shown as 0·x, and is plotted unrounded.
+  const CurveFit tiny = fitCurve(1, {{0, 0}, {1, 4e-9}, {2, 8e-9}}, 0);
+  EXPECT_EQ(tiny.term, "0*X+0");
+  EXPECT_NEAR(terms::termwert(tiny.plotTerm, 1e6), 4e-3, 1e-12);
   const CurveFit rounded = fitCurve(1, {{0, 0}, {1, 1}, {2, 1}}, 0);
   EXPECT_EQ(rounded.term, "0.5*X+0.1666667");
   // (0 - 1/6)² + (1 - 2/3)² + (1 - 7/6)² = 1/6 over three points.

@@ -1,6 +1,7 @@
 #include "topics/functions/analysis/curve_fit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -217,7 +218,10 @@ CurveFit fitCurve(int type, std::vector<ui::Vec2> points, double given) {
   const Writer shown{[](double x) { return base::zahlzutext(x, 1, 7); },
                      [](double x) { return base::zahlmitvorzeichen(x, 1, 7); }};
   fit.term = curve.term(p, shown);
-  fit.exactTerm = curve.term(p, {termNumber, signedTermNumber});
+  const bool faithful = std::ranges::all_of(std::array{p.A, p.B, p.C, p.D}, [](double v) {
+    return std::abs(base::textzuzahl(base::zahlzutext(v, 1, 7)) - v) <= 1e-6 * std::abs(v);
+  });
+  fit.plotTerm = faithful ? fit.term : curve.term(p, {termNumber, signedTermNumber});
   return fit;
 }
 

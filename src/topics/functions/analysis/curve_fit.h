@@ -36,7 +36,9 @@ struct CurveFit {
   std::vector<double> values;         ///< of the fitted function at the points
   double deviation = 0;               ///< the root of the mean squared difference
   std::string term;                   ///< with seven decimals, as shown
-  std::string exactTerm;              ///< at full precision, for the term slot and the plot
+  /// For the term slot and the plot: the term as shown, unless its rounding changes a parameter by more than a
+  /// millionth, as it would turn a tiny factor into 0; then the term at full precision.
+  std::string plotTerm;
 };
 
 /// The given parameter as the fit uses it: the exponent of type 9 rounded to a whole number and kept within ±10, the

@@ -68,7 +68,7 @@ CurveFit CurveFitPage::D19C() {
   const double typed = base::feldzahl(E78), given = givenParameter(type(), typed, data);
   CurveFit fit = fitCurve(type(), data, given);
   if (type() == kGivenLevel && given != typed) E78.setText(base::zahlzutext(given, 1, 5));
-  terms::termspeicher.terme[1] = fit.exactTerm;
+  terms::termspeicher.terme[1] = fit.plotTerm;
   L110.setCaption("Lösung : f(x) = " + fit.term);
   ergebn.show(fitTable(fit));
   return fit;
@@ -78,7 +78,7 @@ void CurveFitPage::D20C() {
   const CurveFit fit = D19C();
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
-  base::zeichenlistefunktion(fit.exactTerm);
+  base::zeichenlistefunktion(fit.plotTerm);
   base::zeichenlistetext("#m");
   base::zeichenlistetext("...");
   for (const ui::Vec2 point : fit.points) {

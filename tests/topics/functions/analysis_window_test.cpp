@@ -165,6 +165,45 @@ TEST_F(AnalysisWindow, TheDiscontinuityPageDecidesByMultiplicityAndTakesTheSigns
   EXPECT_EQ(driver.text("von rechts"), "x → 0+0");
 }
 
+TEST_F(AnalysisWindow, TheSequencePageFindsLimitsAndSumsAndStopsALongSum) {
+  openPage(6);
+  EXPECT_EQ(driver.text("Grenzwert A"), "1");
+  // 100 + (-1 + 1/2 - 1/3 + … + 1/100)
+  EXPECT_EQ(driver.text("Partialsumme A"), "99.3118");
+  EXPECT_EQ(driver.items("Glieder")[1], "  2\t1.5\t1.5");
+
+  driver.set("A(K) =", "ln(k)");
+  driver.set("B(K) =", "1/k^2");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Grenzwert A"), "unbestimmt");
+  EXPECT_EQ(driver.text("Grenzwert B"), "0");
+
+  driver.set("A(K) =", "A(K-1)+A(K-2)");
+  driver.set("rekursive Startwerte A(K-1) =", "1");
+  driver.set("A(K-2) =", "1");
+  driver.set("bis", "10");
+  driver.key("Enter");
+  EXPECT_EQ(driver.items("Glieder").front(), "  3\t2\t4");
+  EXPECT_EQ(driver.text("Partialsumme A"), "143");  // F(1) + … + F(10) = F(12) - 1
+  EXPECT_EQ(driver.text("Grenzwert A"), "unbestimmt");
+
+  driver.set("A(K) =", "1/K^2");
+  driver.set("bis", "-1");
+  driver.start("Berechnung");
+  ASSERT_TRUE(driver.busy());
+  EXPECT_TRUE(driver.has("Abbruch"));
+  driver.key("Esc");
+  EXPECT_TRUE(driver.finish());
+  EXPECT_EQ(driver.text("bis"), "2147483646");
+  EXPECT_EQ(driver.text("Partialsumme A"), "");
+  EXPECT_EQ(driver.windowCount(), 1);
+
+  driver.set("A(K) =", "ABC");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("fehlerhaften Term"));
+  driver.click("OK");
+}
+
 TEST_F(AnalysisWindow, ZoomAndGridsChangeThePicture) {
   openPage(0);
   driver.click("Vergrößern");

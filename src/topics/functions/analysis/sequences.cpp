@@ -1,0 +1,133 @@
+#include "topics/functions/analysis/sequences.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/number_text.h"
+#include "platform/format.h"
+#include "plot/kinds/context.h"
+
+namespace topics::functions {
+namespace {
+
+constexpr double kTolerance = 0.01;
+constexpr double kLargestSum = 1e10;
+/// A long run asks for progress after so many members.
+constexpr std::int64_t kPollEvery = 4096;
+
+double share(std::int64_t done, std::int64_t total) {
+  return total <= 0 ? 1 : std::min(1.0, static_cast<double>(done) / static_cast<double>(total));
+}
+
+}  // namespace
+
+int recursionDepth(std::string_view term) {
+  if (term.find("A(K-2)") != std::string_view::npos) return 2;
+  return term.find("A(K-1)") != std::string_view::npos ? 1 : 0;
+}
+
+std::string evaluatedSequenceTerm(std::string_view term) {
+  const std::string predecessors = platform::replaceAll(platform::replaceAll(term, "A(K-1)", "(R)"), "A(K-2)", "(Q)");
+  return plot::replaceName(predecessors, "K", "X");
+}
+
+bool isMalformedSequenceTerm(std::string_view term) {
+  if (platform::trim(term).empty()) return false;
+  return terms::Term(evaluatedSequenceTerm(term)).evaluate(1.0001).status == terms::kMalformed;
+}
+
+SequenceMembers::SequenceMembers(std::string_view term, const SequenceStart& start)
+    : term_(evaluatedSequenceTerm(term)),
+      depth_(recursionDepth(term)),
+      k_(start.k0),
+      startValuesLeft_(depth_),
+      r_(start.a1),
+      q_(start.a2) {}
+
+terms::TermValue SequenceMembers::next() {
+  terms::TermValue member;
+  if (startValuesLeft_ > 0) {
+    member.value = startValuesLeft_-- == 2 ? q_ : r_;
+  } else {
+    terms::termspeicher.Q = q_;
+    terms::termspeicher.R = r_;
+    member = term_.evaluate(static_cast<double>(k_));
+    // Undefined members are passed on all the same, as the value the parser gives them.
+    if (depth_ > 1) q_ = r_;
+    if (depth_ > 0) r_ = member.value;
+  }
+  ++k_;
+  return member;
+}
+
+std::optional<double> sequenceLimit(std::string_view term, const SequenceStart& start) {
+  if (platform::trim(term).empty()) return std::nullopt;
+  constexpr std::int64_t kNear = 10'000, kFar = 100'000;
+  std::optional<double> near, far, after;
+  if (recursionDepth(term) == 0) {
+    const terms::Term f(evaluatedSequenceTerm(term));
+    const auto at = [&](std::int64_t k) -> std::optional<double> {
+      const terms::TermValue value = f.evaluate(static_cast<double>(k));
+      return value.usable() ? std::optional(value.value) : std::nullopt;
+    };
+    near = at(kNear), far = at(kFar), after = at(kFar + 1);
+  } else {
+    SequenceMembers members(term, start);
+    while (members.index() <= kFar + 1) {
+      const std::int64_t k = members.index();
+      const terms::TermValue member = members.next();
+      if (!member.usable()) return std::nullopt;  // also a member clamped at 10^10
+      if (k == kNear) near = member.value;
+      if (k == kFar) far = member.value;
+      if (k == kFar + 1) after = member.value;
+    }
+  }
+  if (!near || !far || !after) return std::nullopt;
+  if (std::abs(*near - *after) >= kTolerance || std::abs(*far - *after) >= kTolerance) return std::nullopt;
+  return *after;
+}
+
+PartialSum partialSum(std::string_view term, const SequenceStart& start, std::int64_t from, std::int64_t to,
+                      const Progress& progress) {
+  PartialSum sum;
+  SequenceMembers members(term, start);
+  const bool recursive = members.depth() > 0;
+  // An explicit sequence starts where the sum does; a recursive one has to be run from its beginning.
+  if (!recursive) members = SequenceMembers(term, {.a1 = start.a1, .a2 = start.a2, .k0 = from});
+  const std::int64_t first = members.index();
+  while (members.index() <= to) {
+    const std::int64_t k = members.index();
+    if ((k - first) % kPollEvery == kPollEvery - 1 && !progress(share(k - first, to - first))) {
+      sum.complete = false;
+      return sum;
+    }
+    const terms::TermValue member = members.next();
+    if (k >= from && member.usable()) sum.value += member.value;
+  }
+  return sum;
+}
+
+platform::Lines memberTable(std::string_view term, const SequenceStart& start, std::int64_t last, int decimals,
+                            const Progress& progress) {
+  platform::Lines lines;
+  SequenceMembers members(term, start);
+  double sum = 0;
+  for (int k = 0; k < members.depth(); ++k) sum += members.next().value;
+  const std::int64_t first = members.index();
+  do {
+    const std::int64_t k = members.index();
+    if ((k - first) % kPollEvery == kPollEvery - 1 && !progress(share(k - first, last - first))) break;
+    const terms::TermValue member = members.next();
+    std::string line = fmt::format("{:>3}\t", k);
+    if (member.usable()) {
+      sum += member.value;
+      line += base::zahlzutext(member.value, 2, decimals) + "\t" + base::zahlzutext(sum, 2, decimals);
+    } else {
+      line += "unbestimmt";
+    }
+    lines.push_back(std::move(line));
+  } while (members.index() <= last && std::abs(sum) <= kLargestSum);
+  return lines;
+}
+
+}  // namespace topics::functions

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+#include "terms/term.h"
+
+/// Number sequences given by a term in K, explicitly (1/K) or recursively from their predecessors A(K-1) and A(K-2):
+/// members, limits, partial sums and tables of members with running sums.
+namespace topics::functions {
+
+/// How far back a term reaches: 2 when it names A(K-2), else 1 when it names A(K-1), else 0 for an explicit term.
+int recursionDepth(std::string_view term);
+
+/// The term as the parser reads it: A(K-1) as (R), A(K-2) as (Q), and the index K as X.
+std::string evaluatedSequenceTerm(std::string_view term);
+
+/// Whether a term that is not empty cannot be read.
+bool isMalformedSequenceTerm(std::string_view term);
+
+/// Where a sequence begins. A recursive sequence of depth 2 has the members A(k0) = a2 and A(k0 + 1) = a1 before its
+/// term takes over; one of depth 1 has A(k0) = a1.
+struct SequenceStart {
+  double a1 = 0;  ///< the start value A(K-1)
+  double a2 = 0;  ///< the start value A(K-2)
+  std::int64_t k0 = 1;
+};
+
+/// The members of a sequence one after the other, from its first index on. A recursive term reads its predecessors
+/// from the parameters R and Q, which each member sets before it is evaluated.
+class SequenceMembers {
+ public:
+  SequenceMembers(std::string_view term, const SequenceStart& start);
+
+  int depth() const { return depth_; }
+  /// The index of the next member.
+  std::int64_t index() const { return k_; }
+  terms::TermValue next();
+
+ private:
+  terms::Term term_;
+  int depth_;
+  std::int64_t k_;
+  int startValuesLeft_;
+  double r_, q_;  ///< the last two members
+};
+
+/// The limit of the sequence, when its members agree to 0.01 at indexes far apart (10⁴ and 10⁵, and 10⁵ + 1 for
+/// sequences that alternate); nothing otherwise, and nothing for an empty term.
+std::optional<double> sequenceLimit(std::string_view term, const SequenceStart& start);
+
+/// Asked now and then during a long run with the share done so far, from 0 to 1; false stops the run.
+using Progress = std::function<bool(double done)>;
+
+struct PartialSum {
+  double value = 0;
+  bool complete = true;  ///< false when it was stopped
+};
+
+/// The sum of the members with the indexes `from` to `to`. A member without a value adds nothing.
+PartialSum partialSum(std::string_view term, const SequenceStart& start, std::int64_t from, std::int64_t to,
+                      const Progress& progress);
+
+/// Lines of the table of members: the index right-aligned in three places, a tab, the member and its running sum with
+/// `decimals` decimals, or "unbestimmt". A recursive sequence lists from its first computed member, its running sum
+/// starting with the start values. The first line is always written, the others up to the index `last` while the sum
+/// stays within ±10^10. A stopped run keeps its lines.
+platform::Lines memberTable(std::string_view term, const SequenceStart& start, std::int64_t last, int decimals,
+                            const Progress& progress);
+
+}  // namespace topics::functions

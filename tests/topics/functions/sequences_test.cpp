@@ -1,0 +1,92 @@
+#include "topics/functions/analysis/sequences.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "base/globals.h"
+#include "support/override.h"
+
+namespace topics::functions {
+namespace {
+
+using testing::ElementsAre;
+
+const Progress kAlways = [](double) { return true; };
+
+TEST(Sequences, TheDepthOfARecursionIsTheFarthestPredecessorItNames) {
+  EXPECT_EQ(recursionDepth("1/K"), 0);
+  EXPECT_EQ(recursionDepth("A(K-1)/2"), 1);
+  EXPECT_EQ(recursionDepth("A(K-1)+A(K-2)"), 2);
+  EXPECT_EQ(recursionDepth("2*A(K-2)"), 2);  // without A(K-1) as well
+  EXPECT_EQ(evaluatedSequenceTerm("A(K-1)+A(K-2)*K+K0"), "(R)+(Q)*X+K0");
+}
+
+TEST(Sequences, ARecursiveSequenceBeginsWithItsStartValues) {
+  SequenceMembers fibonacci("A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1, .k0 = 1});
+  std::vector<double> members;
+  for (int i = 0; i < 8; ++i) members.push_back(fibonacci.next().value);
+  EXPECT_THAT(members, ElementsAre(1, 1, 2, 3, 5, 8, 13, 21));
+  EXPECT_EQ(fibonacci.index(), 9);
+
+  SequenceMembers withIndex("A(K-1)+K", {.a1 = 0, .k0 = 0});  // the triangular numbers
+  for (const double expected : {0, 1, 3, 6, 10}) EXPECT_EQ(withIndex.next().value, expected);
+}
+
+TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
+  struct Case {
+    std::string term;
+    SequenceStart start;
+    std::optional<double> limit;
+  };
+  const Case cases[] = {
+      {"1/K", {}, 0},
+      {"(2*K+1)/K", {}, 2},
+      {"(1+1/K)^K", {}, std::exp(1.0)},
+      {"LN(K)", {}, std::nullopt},   // grows without bound, ever more slowly
+      {"(-1)^K", {}, std::nullopt},  // alternates
+      {"SQRT(K)", {}, std::nullopt},
+      {"", {}, std::nullopt},
+      {"(A(K-1)+2/A(K-1))/2", {.a1 = 1}, std::sqrt(2.0)},   // Heron's method
+      {"A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1}, std::nullopt},  // Fibonacci numbers
+      {"A(K-1)+1/K^2", {.a1 = 1}, 1.6449340668482264},      // 1 + 1/4 + 1/9 + … = π²/6
+  };
+  for (const Case& c : cases) {
+    const std::optional<double> limit = sequenceLimit(c.term, c.start);
+    ASSERT_EQ(limit.has_value(), c.limit.has_value()) << c.term;
+    if (limit) {
+      EXPECT_NEAR(*limit, *c.limit, 1e-4) << c.term;
+    }
+  }
+}
+
+TEST(Sequences, PartialSumsAddTheMembersOfTheirRange) {
+  // 1 + 1/2 + … + 1/100, the harmonic number H(100).
+  EXPECT_NEAR(partialSum("1/K", {}, 1, 100, kAlways).value, 5.187377517639621, 1e-12);
+  EXPECT_EQ(partialSum("K", {}, 5, 10, kAlways).value, 45);
+  // Fibonacci numbers 5 to 10 from F(1) = F(2) = 1: 5 + 8 + 13 + 21 + 34 + 55; the recursion still starts at index 1.
+  EXPECT_EQ(partialSum("A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1, .k0 = 1}, 5, 10, kAlways).value, 136);
+  EXPECT_EQ(partialSum("A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1, .k0 = 1}, 1, 10, kAlways).value, 143);
+  // A stopped sum says so.
+  int asked = 0;
+  const PartialSum stopped = partialSum("1/K", {}, 1, 2147483646, [&](double) { return ++asked < 3; });
+  EXPECT_FALSE(stopped.complete);
+  EXPECT_EQ(asked, 3);
+}
+
+TEST(Sequences, TheTableListsMembersWithRunningSums) {
+  const support::Override<bool> comma(base::dezimalkomma, false);
+  EXPECT_THAT(memberTable("1/K", {}, 4, 6, kAlways),
+              ElementsAre("  1\t1\t1", "  2\t0.5\t1.5", "  3\t0.333333\t1.833333", "  4\t0.25\t2.083333"));
+  // The Fibonacci table starts at index 3 with the member 2 and the sum 4, and ends past 10^10.
+  const platform::Lines fibonacci = memberTable("A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1, .k0 = 1}, 500, 4, kAlways);
+  EXPECT_EQ(fibonacci.front(), "  3\t2\t4");
+  // F(1) + … + F(n) = F(n + 2) - 1 first exceeds 10^10 at n = 48: F(50) = 12586269025.
+  EXPECT_EQ(fibonacci.size(), 46);
+  EXPECT_EQ(fibonacci.back(), " 48\t4807526976\t12586269024");
+  EXPECT_THAT(memberTable("1/(K-2)", {}, 3, 6, kAlways), ElementsAre("  1\t-1\t-1", "  2\tunbestimmt", "  3\t1\t0"));
+  EXPECT_THAT(memberTable("1/K", {.k0 = 7}, 3, 6, kAlways), ElementsAre("  7\t0.142857\t0.142857"));
+}
+
+}  // namespace
+}  // namespace topics::functions

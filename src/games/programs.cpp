@@ -14,7 +14,7 @@ namespace games {
 base::TopicPrograms topicPrograms() {
   return {base::modalProgram<TTDame>(104),      base::modalProgram<Tfothello>(108), base::modalProgram<Tftictac>(110),
           base::modalProgram<Tfrmwythoff>(125), base::modalProgram<Tfgo>(126),      base::modalProgram<Tnkette>(128),
-          base::modalProgram<Tfmuehle>(102), base::modalProgram<Tcoramain>(122)};
+          base::modalProgram<Tfmuehle>(102),    base::modalProgram<Tcoramain>(122)};
 }
 
 }  // namespace games

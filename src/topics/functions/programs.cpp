@@ -1,12 +1,14 @@
 #include "topics/functions/programs.h"
 
 #include "topics/functions/analysis/analysis_window.h"
+#include "topics/functions/curves/curves_window.h"
 #include "topics/functions/surface/surface_window.h"
 
 namespace topics::functions {
 
 base::TopicPrograms topicPrograms() {
   return {base::modalProgram<TForm13>(TForm13::kProgram),
+          base::modalProgram<TForm20>(TForm20::kProgram),
           // From the menu the window shows its own example, whatever a caller left behind.
           {Tfplot3d::kProgram, base::TopicProgram::Kind::Modal, [] {
              flaechenterm.clear();

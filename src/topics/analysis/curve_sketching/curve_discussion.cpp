@@ -1,0 +1,290 @@
+#include "topics/analysis/curve_sketching/curve_discussion.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "base/number_text.h"
+#include "base/text_routines.h"
+#include "terms/term.h"
+#include "topics/analysis/curve_sketching/roots.h"
+
+namespace topics::analysis {
+namespace {
+
+constexpr std::string_view kNoEntry = "Kein Eintrag";
+constexpr std::size_t kLongestFirstDerivative = 91;
+constexpr std::size_t kLongestDerivedAgain = 50;
+constexpr double kCheckPoint = 1.0001;
+/// Where symmetry and period are tested: away from the integers and the multiples of π/4, where special cases sit.
+constexpr std::array kTestPoints = {0.37, 1.13, 1.91, 2.64, 3.53, 4.42, 5.87, 7.21, 9.06};
+constexpr double kPeriodShift = 60 * std::numbers::pi;
+/// The places, growing by powers of ten, at which a limit must have settled.
+constexpr std::array kLimitPlaces = {1e4, 1e5, 1e6, 1e7, 1e8};
+/// A zero of f at an extremum, below this value: a zero of even order.
+constexpr double kEvenZero = 1e-10;
+/// Without derivatives, values beyond this are not taken as extrema.
+constexpr double kLargestSampled = 100;
+constexpr double kDegrees = 180 / std::numbers::pi;
+
+bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
+
+bool sameValue(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b)) + 1e-14; }
+
+std::string checkedDerivative(std::string term, std::size_t longest) {
+  if (term.size() >= longest || terms::Term(term).evaluate(kCheckPoint).status == terms::kMalformed) return {};
+  return term;
+}
+
+std::string symmetryOf(const terms::Term& f) {
+  bool even = true, odd = true, periodic = true, tested = false, shifted = false;
+  for (const double x : kTestPoints) {
+    const terms::TermValue a = f.evaluate(x), b = f.evaluate(-x), c = f.evaluate(x + kPeriodShift);
+    if (usable(a) && usable(c)) {
+      shifted = true;
+      periodic = periodic && sameValue(a.value, c.value);
+    }
+    if (!usable(a) || !usable(b)) continue;
+    tested = true;
+    even = even && sameValue(a.value, b.value);
+    odd = odd && sameValue(a.value, -b.value);
+  }
+  std::string text = !tested ? "nicht symmetrisch" : even ? "gerade" : odd ? "ungerade" : "nicht symmetrisch";
+  if (shifted && periodic) text += ", periodisch";
+  return text;
+}
+
+/// The value that f approaches towards sign·∞, if its values at growing places settle.
+std::optional<double> limitOf(const terms::Term& f, double sign) {
+  std::array<double, kLimitPlaces.size()> values{};
+  for (std::size_t i = 0; i < kLimitPlaces.size(); ++i) {
+    const terms::TermValue v = f.evaluate(sign * kLimitPlaces[i]);
+    if (v.status != terms::kValid || !std::isfinite(v.value)) return std::nullopt;
+    values[i] = v.value;
+  }
+  const double last = values.back(), scale = std::max(1.0, std::abs(last));
+  for (std::size_t i = 2; i < values.size(); ++i) {
+    const double step = std::abs(values[i] - values[i - 1]), earlier = std::abs(values[i - 1] - values[i - 2]);
+    if (step > earlier + 1e-12 * scale) return std::nullopt;
+  }
+  if (std::abs(last - values[values.size() - 2]) > 1e-4 * scale) return std::nullopt;
+  return last;
+}
+
+std::string limitText(const terms::Term& f, double sign, int decimals) {
+  const std::optional<double> limit = limitOf(f, sign);
+  return limit ? base::zahlzutext(*limit, 1, std::max(0, decimals - 2)) : "unbestimmt";
+}
+
+/// A local extremum found among the samples of a function, narrowed by golden-section search.
+struct SampledExtremum {
+  double x = 0;
+  double value = 0;
+  bool maximum = false;
+};
+
+SampledExtremum narrowed(const Function& g, double lo, double hi, bool maximum) {
+  const double ratio = (std::sqrt(5.0) - 1) / 2;
+  const auto better = [&](double u, double v) {
+    const terms::TermValue a = g(u), b = g(v);
+    if (!usable(a)) return false;
+    if (!usable(b)) return true;
+    return maximum ? a.value > b.value : a.value < b.value;
+  };
+  for (int step = 0; step < 100 && hi - lo > 1e-12 * std::max(1.0, std::abs(lo)); ++step) {
+    const double u = hi - ratio * (hi - lo), v = lo + ratio * (hi - lo);
+    if (better(u, v)) {
+      hi = v;
+    } else {
+      lo = u;
+    }
+  }
+  const double x = lo + (hi - lo) / 2;
+  return {x, g(x).value, maximum};
+}
+
+std::vector<SampledExtremum> sampledExtrema(const Function& g, double a, double b, int steps) {
+  const auto place = [&](int i) { return a + (b - a) * i / steps; };
+  std::vector<SampledExtremum> found;
+  for (int i = 1; i < steps; ++i) {
+    const terms::TermValue y0 = g(place(i - 1)), y = g(place(i)), y2 = g(place(i + 1));
+    if (!usable(y0) || !usable(y) || !usable(y2) || std::abs(y.value) >= kLargestSampled) continue;
+    const bool maximum = y.value > y0.value && y.value > y2.value, minimum = y.value < y0.value && y.value < y2.value;
+    if (!maximum && !minimum) continue;
+    const SampledExtremum e = narrowed(g, place(i - 1), place(i + 1), maximum);
+    if (std::abs(e.value) < kLargestSampled) found.push_back(e);
+  }
+  return found;
+}
+
+/// The scans of one discussion, with what they share.
+class Discussion {
+ public:
+  Discussion(const DiscussionRequest& request, const DiscussionProgress& progress)
+      : text_(request.f),
+        f_(request.f),
+        d1_(request.derivatives.first),
+        d2_(request.derivatives.second),
+        hasFirst_(!request.derivatives.first.empty()),
+        hasSecond_(!request.derivatives.second.empty()),
+        d_(request.decimals),
+        progress_(progress) {
+    std::tie(a_, b_) = discussionInterval(request.from, request.to);
+    h_ = (b_ - a_) / kDiscussionSteps;
+  }
+
+  CurveDiscussion run() {
+    result_.properties = curveProperties(text_, d_);
+    if (findZeros() && findExtrema()) findTurnings();
+    for (platform::Lines* list : {&result_.zeros, &result_.extrema, &result_.turnings}) {
+      if (list->empty()) list->emplace_back(kNoEntry);
+    }
+    return result_;
+  }
+
+ private:
+  std::string number(double x, int decimals) const { return base::zahlzutext(x, 1, decimals); }
+
+  std::string slopeAt(double x) const {
+    if (!hasFirst_) return {};
+    const terms::TermValue m = d1_.evaluate(x);
+    return usable(m) ? " | y'=" + number(m.value, d_) : "";
+  }
+
+  bool near(const std::vector<double>& places, double x) const {
+    return std::any_of(places.begin(), places.end(), [&](double p) { return std::abs(p - x) <= h_; });
+  }
+
+  void addZero(double x) {
+    if (near(zeroPlaces_, x)) return;
+    zeroPlaces_.push_back(x);
+    result_.zeros.push_back(number(x, d_) + slopeAt(x));
+  }
+
+  void addPole(double x, std::string_view prefix) {
+    if (near(polePlaces_, x)) return;
+    polePlaces_.push_back(x);
+    result_.zeros.push_back(std::string(prefix) + number(x, 2));
+  }
+
+  /// Runs a scan as the `phase`-th of three; false when it was stopped.
+  std::optional<std::vector<Root>> scan(const terms::Term& g, int phase) {
+    bool stopped = false;
+    auto roots = findRoots(functionOf(g), a_, b_, kDiscussionSteps, [&](double done) {
+      stopped = progress_ && !progress_((phase + done) / 3);
+      return !stopped;
+    });
+    if (stopped) result_.complete = false;
+    return roots;
+  }
+
+  bool findZeros() {
+    for (const Root& root : scan(f_, 0).value_or(std::vector<Root>{})) {
+      if (root.kind == Crossing::Zero) addZero(root.x);
+      if (root.kind == Crossing::Pole) addPole(root.x, "  Pol ");
+    }
+    if (const terms::TermValue y0 = f_.evaluate(0); y0.status == terms::kValid) {
+      result_.zeros.push_back("  Schnittpunkt (0; " + number(y0.value, 2) + slopeAt(0) + ")");
+    }
+    return result_.complete;
+  }
+
+  void addExtremum(double x, bool maximum, bool withDerivative) {
+    const terms::TermValue y = f_.evaluate(x);
+    if (!usable(y)) return;
+    const std::string kind = maximum ? "Maximum " : "Minimum ";
+    result_.extrema.push_back(withDerivative
+                                  ? kind + "( " + number(x, d_) + " ; " + number(y.value, d_) + " )"
+                                  : kind + number(x, d_) + " [" + number(y.value, d_) + "]");
+    if (std::abs(y.value) < kEvenZero) addZero(x);
+  }
+
+  bool findExtrema() {
+    const Function f = functionOf(f_);
+    if (!hasFirst_) {
+      for (const SampledExtremum& e : sampledExtrema(f, a_, b_, kDiscussionSteps)) addExtremum(e.x, e.maximum, false);
+      if (progress_ && !progress_(2.0 / 3)) result_.complete = false;
+      return result_.complete;
+    }
+    for (const Root& root : scan(d1_, 1).value_or(std::vector<Root>{})) {
+      if (!root.signChange) continue;
+      // f' changes its sign: an extremum where f is continuous (also at a corner or a cusp), else a pole of f.
+      if (continuousAt(f, root.x, root.x - h_, root.x + h_)) {
+        addExtremum(root.x, !root.rising, true);
+      } else if (root.kind == Crossing::Pole && usable(f(root.x - h_)) && usable(f(root.x + h_))) {
+        addPole(root.x, "Pol ");
+      }
+    }
+    return result_.complete;
+  }
+
+  void addTurning(double w, int decimals) {
+    const terms::TermValue y = f_.evaluate(w);
+    if (!usable(y)) return;
+    result_.turnings.push_back("  ( " + number(w, decimals) + " ; " + number(y.value, decimals) + slopeAt(w) + " )");
+    if (!hasFirst_) return;
+    const terms::TermValue m = d1_.evaluate(w);
+    if (!usable(m)) return;
+    result_.turnings.push_back("   Tangente Y = " + base::faktortext(m.value, 1, d_) + " X " +
+                               base::zahlmitvorzeichen(y.value - m.value * w, 1, d_));
+    result_.turnings.push_back("   Anstiegswinkel " + number(std::atan(m.value) * kDegrees, d_) + "°");
+  }
+
+  void findTurnings() {
+    const Function f = functionOf(f_);
+    if (hasSecond_) {
+      for (const Root& root : scan(d2_, 2).value_or(std::vector<Root>{})) {
+        if (root.signChange && continuousAt(f, root.x, root.x - h_, root.x + h_)) addTurning(root.x, d_);
+      }
+    } else if (hasFirst_) {
+      for (const SampledExtremum& e : sampledExtrema(functionOf(d1_), a_, b_, kDiscussionSteps)) {
+        if (continuousAt(f, e.x, e.x - h_, e.x + h_)) addTurning(e.x, std::max(0, d_ - 1));
+      }
+    }
+  }
+
+  const std::string text_;
+  const terms::Term f_, d1_, d2_;
+  const bool hasFirst_, hasSecond_;
+  const int d_;
+  const DiscussionProgress& progress_;
+  double a_ = 0, b_ = 0, h_ = 0;
+  std::vector<double> zeroPlaces_, polePlaces_;
+  CurveDiscussion result_;
+};
+
+}  // namespace
+
+Derivatives derivativesOf(const DerivativeChoice& choice) {
+  if (choice.term.empty()) return {};
+  Derivatives d;
+  d.first = choice.deriveFirst ? checkedDerivative(base::ableitungstext(choice.term), kLongestFirstDerivative)
+                               : choice.ownFirst;
+  if (!choice.deriveSecond) {
+    d.second = choice.ownSecond;
+  } else if (!d.first.empty() && d.first.size() < kLongestDerivedAgain) {
+    d.second = checkedDerivative(base::ableitungstext(d.first), kLongestFirstDerivative);
+  }
+  return d;
+}
+
+std::pair<double, double> discussionInterval(double from, double to) {
+  if (!(std::abs(from) <= 100)) from = -5;
+  if (!(std::abs(to) <= 100)) to = 5;
+  if (to <= from) to = from + 1;
+  return {from, to};
+}
+
+std::string curveProperties(const std::string& f, int decimals) {
+  const terms::Term term(f);
+  return symmetryOf(term) + "; Grenzwert + » " + limitText(term, 1, decimals) + "; Grenzwert - » " +
+         limitText(term, -1, decimals);
+}
+
+CurveDiscussion discussCurve(const DiscussionRequest& request, const DiscussionProgress& progress) {
+  return Discussion(request, progress).run();
+}
+
+}  // namespace topics::analysis

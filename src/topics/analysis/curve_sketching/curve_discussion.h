@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/text.h"
+
+namespace topics::analysis {
+
+/// The derivatives that a discussion uses: formed from the term, or as the user typed them.
+struct DerivativeChoice {
+  std::string term;
+  bool deriveFirst = true;   ///< false: `ownFirst` is the first derivative
+  bool deriveSecond = true;  ///< false: `ownSecond` is the second derivative
+  std::string ownFirst;
+  std::string ownSecond;
+};
+
+struct Derivatives {
+  std::string first;
+  std::string second;
+};
+
+/// The first and second derivative as the discussion uses them. A formed derivative is dropped, and left empty, when
+/// it is 91 characters or longer or cannot be evaluated; the second is formed only from a first derivative of fewer
+/// than 50 characters.
+Derivatives derivativesOf(const DerivativeChoice& choice);
+
+/// A curve discussion of f on [from, to], its numbers with at most `decimals` decimals.
+struct DiscussionRequest {
+  std::string f;
+  Derivatives derivatives;
+  double from = -10;
+  double to = 10;
+  int decimals = 4;
+};
+
+/// What the discussion shows in its label and its three lists.
+struct CurveDiscussion {
+  std::string properties;    ///< symmetry, period and the limits at both ends
+  platform::Lines zeros;     ///< zeros with their slopes, poles and the y-intercept
+  platform::Lines extrema;   ///< maxima and minima
+  platform::Lines turnings;  ///< inflection points, each with its tangent and slope angle
+  bool complete = true;      ///< false when it was stopped
+};
+
+/// The number of sample steps of every scan.
+inline constexpr int kDiscussionSteps = 20000;
+
+/// The interval as the discussion takes it: a bound beyond ±100 becomes -5 or 5, and an empty interval gets the
+/// length 1.
+std::pair<double, double> discussionInterval(double from, double to);
+
+/// "gerade", "ungerade" or "nicht symmetrisch", ", periodisch" when f repeats after 60π, and the limits towards both
+/// ends, or "unbestimmt" where f does not settle. Symmetry and period are tested at several fixed points.
+std::string curveProperties(const std::string& f, int decimals);
+
+/// Progress from 0 to 1; returns false to stop.
+using DiscussionProgress = std::function<bool(double done)>;
+
+/// The properties, then zeros, extrema and inflection points of f in the request's interval (taken by
+/// `discussionInterval`). An empty list says "Kein Eintrag".
+CurveDiscussion discussCurve(const DiscussionRequest& request, const DiscussionProgress& progress = {});
+
+}  // namespace topics::analysis

@@ -1,0 +1,126 @@
+#include "topics/analysis/curve_sketching/curve_discussion.h"
+
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "support/override.h"
+
+namespace topics::analysis {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+CurveDiscussion discussed(const std::string& f, double from = -10, double to = 10) {
+  return discussCurve({.f = f, .derivatives = derivativesOf({.term = f}), .from = from, .to = to});
+}
+
+class CurveDiscussionTest : public testing::Test {
+ protected:
+  support::Override<bool> comma{base::dezimalkomma, false};
+};
+
+TEST_F(CurveDiscussionTest, ACubicHasThreeZerosTwoExtremaAndOneInflectionWithItsTangent) {
+  // x³ - x: zeros -1, 0, 1 with slopes 2, -1, 2; extrema at ±1/√3 with values ∓2/(3√3) = ∓0.3849; inflection at 0.
+  const CurveDiscussion d = discussed("X^3-X");
+  EXPECT_EQ(d.properties, "ungerade; Grenzwert + » unbestimmt; Grenzwert - » unbestimmt");
+  EXPECT_THAT(d.zeros, ElementsAre("-1 | y'=2", "0 | y'=-1", "1 | y'=2", "  Schnittpunkt (0; 0 | y'=-1)"));
+  EXPECT_THAT(d.extrema, ElementsAre("Maximum ( -0.5774 ; 0.3849 )", "Minimum ( 0.5774 ; -0.3849 )"));
+  EXPECT_THAT(d.turnings, ElementsAre("  ( 0 ; 0 | y'=-1 )", "   Tangente Y = -1 X +0", "   Anstiegswinkel -45°"));
+  EXPECT_TRUE(d.complete);
+}
+
+TEST_F(CurveDiscussionTest, PolesAreNoZerosWhetherFOrOnlyItsDerivativeChangesSign) {
+  const CurveDiscussion hyperbola = discussed("1/X");
+  EXPECT_EQ(hyperbola.properties, "ungerade; Grenzwert + » 0; Grenzwert - » 0");
+  EXPECT_THAT(hyperbola.zeros, ElementsAre("  Pol 0"));
+  EXPECT_THAT(hyperbola.extrema, ElementsAre("Kein Eintrag"));
+  EXPECT_THAT(hyperbola.turnings, ElementsAre("Kein Eintrag"));
+  // 1/x² keeps its sign at the pole; where the samples miss it, f' shows it by its change of sign.
+  EXPECT_THAT(discussed("1/X^2").zeros, ElementsAre("  Pol 0"));
+  EXPECT_THAT(discussed("1/(X-0.00031)^2").zeros, ElementsAre(HasSubstr("Schnittpunkt"), "Pol 0"));
+  // tan x on [-2, 2]: poles at ±π/2, the zero 0.
+  EXPECT_THAT(discussed("TAN(X)", -2, 2).zeros,
+              ElementsAre("  Pol -1.57", "0 | y'=1", "  Pol 1.57", "  Schnittpunkt (0; 0 | y'=1)"));
+}
+
+TEST_F(CurveDiscussionTest, SteepZerosZerosOnASampleAndZerosOfEvenOrderAreFound) {
+  // x⁵ - 10000 crosses 0 at 10000^(1/5) = 6.30957 with slope 5·x⁴ = 7924.6: steep, but no pole.
+  EXPECT_THAT(discussed("X^5-10000").zeros, ElementsAre(StartsWith("6.3096 | y'=7924."), HasSubstr("Schnittpunkt")));
+  // 1 lies exactly on a sample of [-10, 10]; x² touches 0 without a sign change; (x - 0.3)² off the samples.
+  EXPECT_THAT(discussed("X-1").zeros, ElementsAre("1 | y'=1", "  Schnittpunkt (0; -1 | y'=1)"));
+  EXPECT_THAT(discussed("X^2").zeros, ElementsAre("0 | y'=0", "  Schnittpunkt (0; 0 | y'=0)"));
+  EXPECT_THAT(discussed("(X-0.30001)^2").zeros, ElementsAre(HasSubstr("Schnittpunkt"), "0.3 | y'=0"));
+  // A minimum just above 0 is not a zero.
+  EXPECT_THAT(discussed("X^2+0.00001").zeros, ElementsAre(HasSubstr("Schnittpunkt")));
+}
+
+TEST_F(CurveDiscussionTest, FunctionsUndefinedOnPartOfTheIntervalAreDiscussedWhereTheyExist) {
+  const CurveDiscussion logarithm = discussed("LN(X)");
+  EXPECT_EQ(logarithm.properties, "nicht symmetrisch; Grenzwert + » unbestimmt; Grenzwert - » unbestimmt");
+  EXPECT_THAT(logarithm.zeros, ElementsAre("1 | y'=1"));
+  EXPECT_THAT(logarithm.extrema, ElementsAre("Kein Eintrag"));
+  // The half circle: zeros at the ends of its domain, the maximum 2 at 0.
+  const CurveDiscussion circle = discussed("SQRT(4-X^2)");
+  EXPECT_THAT(circle.properties, StartsWith("gerade;"));
+  EXPECT_THAT(circle.zeros, testing::Contains(StartsWith("-2")));
+  EXPECT_THAT(circle.zeros, testing::Contains(StartsWith("2")));
+  EXPECT_THAT(circle.extrema, ElementsAre("Maximum ( 0 ; 2 )"));
+}
+
+TEST_F(CurveDiscussionTest, SymmetryPeriodAndLimitsComeFromFixedPointsAndSettledValues) {
+  struct Case {
+    std::string f;
+    std::string properties;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"X*EXP(-X^2)", "ungerade; Grenzwert + » 0; Grenzwert - » 0"},
+           {"SIN(X)", "ungerade, periodisch; Grenzwert + » unbestimmt; Grenzwert - » unbestimmt"},
+           {"COS(X)+X^2", "gerade; Grenzwert + » unbestimmt; Grenzwert - » unbestimmt"},
+           {"LG(X)", "nicht symmetrisch; Grenzwert + » unbestimmt; Grenzwert - » unbestimmt"},
+           {"ARCTAN(X)", "ungerade; Grenzwert + » 1.57; Grenzwert - » -1.57"},
+           {"(X+1)/(X-2)", "nicht symmetrisch; Grenzwert + » 1; Grenzwert - » 1"},
+           {"SIN(X)/X", "gerade; Grenzwert + » 0; Grenzwert - » 0"},
+           {"EXP(X)", "nicht symmetrisch; Grenzwert + » unbestimmt; Grenzwert - » 0"},
+       }) {
+    EXPECT_EQ(curveProperties(c.f, 4), c.properties) << c.f;
+  }
+  // With two decimals asked for, limits have none.
+  EXPECT_EQ(curveProperties("ARCTAN(X)", 2), "ungerade; Grenzwert + » 2; Grenzwert - » -2");
+}
+
+TEST_F(CurveDiscussionTest, BoundsBeyondAHundredAndEmptyIntervalsAreReplaced) {
+  EXPECT_EQ(discussionInterval(200, 300), std::make_pair(-5.0, 5.0));
+  EXPECT_EQ(discussionInterval(3, 1), std::make_pair(3.0, 4.0));
+  EXPECT_EQ(discussionInterval(-1e308, 1e308), std::make_pair(-5.0, 5.0));
+}
+
+TEST_F(CurveDiscussionTest, WithoutDerivativesExtremaComeFromTheSamples) {
+  const CurveDiscussion d =
+      discussCurve({.f = "X^3-3*X", .derivatives = {}, .from = -3, .to = 3});
+  EXPECT_THAT(d.extrema, ElementsAre("Maximum -1 [2]", "Minimum 1 [-2]"));
+  EXPECT_THAT(d.turnings, ElementsAre("Kein Eintrag"));
+}
+
+TEST_F(CurveDiscussionTest, AStoppedDiscussionKeepsWhatItFound) {
+  int calls = 0;
+  const CurveDiscussion d = discussCurve({.f = "X^3-X", .derivatives = derivativesOf({.term = "X^3-X"})},
+                                         [&](double done) { return ++calls < 40 || done < 0.3; });
+  EXPECT_FALSE(d.complete);
+  EXPECT_EQ(d.zeros.size(), 4u);
+  EXPECT_THAT(d.turnings, ElementsAre("Kein Eintrag"));
+}
+
+TEST_F(CurveDiscussionTest, LongOrFaultyDerivativesAreDropped) {
+  EXPECT_EQ(derivativesOf({.term = "X^3"}).first, "3*X^2");
+  EXPECT_TRUE(derivativesOf({.term = ""}).first.empty());
+  const Derivatives own = derivativesOf({.term = "X^3", .deriveFirst = false, .deriveSecond = false,
+                                         .ownFirst = "3*X^2", .ownSecond = "6*X"});
+  EXPECT_EQ(own.second, "6*X");
+  EXPECT_THAT(derivativesOf({.term = "X^3", .deriveFirst = false}).second, IsEmpty());
+}
+
+}  // namespace
+}  // namespace topics::analysis

@@ -1,0 +1,190 @@
+#include "topics/analysis/curve_sketching/tangents.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "base/number_text.h"
+#include "platform/text.h"
+#include "terms/term.h"
+#include "topics/analysis/curve_sketching/roots.h"
+
+namespace topics::analysis {
+namespace {
+
+constexpr double kDegrees = 180 / std::numbers::pi;
+/// A normal needs a slope of the tangent beyond this; otherwise it is vertical.
+constexpr double kFlattest = 0.00001;
+/// The step of the search for touching points.
+constexpr double kSearchStep = 0.01;
+
+bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
+
+/// A line y = m·x + n.
+struct Line {
+  double m = 0;
+  double n = 0;
+};
+
+class Tangents {
+ public:
+  explicit Tangents(const TangentRequest& request)
+      : request_(request), f_(request.f), d1_(request.derivatives.first), d2_(request.derivatives.second) {}
+
+  TangentResult run() {
+    if (request_.mode == TangentMode::AtTwoPoints) {
+      atTwoPoints();
+    } else {
+      fromPoint(request_.mode == TangentMode::TangentsFromPoint);
+    }
+    return result_;
+  }
+
+ private:
+  std::string number(double x, int width = 1) const { return base::zahlzutext(x, width, request_.decimals); }
+  std::string angle(double slope) const { return number(std::atan(slope) * kDegrees, 2); }
+  void add(std::string line) { result_.lines.push_back(std::move(line)); }
+
+  std::string equation(const Line& line) const {
+    return "y = " + number(line.m, 2) + "*x " + (line.n >= 0 ? "+" : "") + number(line.n, 2);
+  }
+
+  void offer(std::string equation) {
+    equation = platform::replaceAll(equation, "\t", "  ");
+    if (std::find(result_.equations.begin(), result_.equations.end(), equation) == result_.equations.end()) {
+      result_.equations.push_back(std::move(equation));
+    }
+  }
+
+  /// The lines of a tangent, normal or secant: its equation, the distance from the origin and its zero.
+  void describe(std::string_view name, const Line& line) {
+    const std::string text = std::string(name) + "\t" + equation(line);
+    add(text);
+    offer(text);
+  }
+
+  void distanceAndZero(const Line& line, std::string_view zeroName) {
+    add("Abstand zu (0,0)\t" + number(std::abs(line.n) / std::sqrt(1 + line.m * line.m)));
+    if (line.m != 0) add(std::string(zeroName) + "\t" + number(-line.n / line.m));
+  }
+
+  /// The analysis at x; the tangent, if f' exists there.
+  std::optional<Line> pointAnalysis(int k, double x) {
+    add("Untersuchte Stelle x" + std::to_string(k));
+    add(" ");
+    const terms::TermValue y = f_.evaluate(x);
+    if (!usable(y)) {
+      add("Kein Funktionswert bestimmbar !");
+      return std::nullopt;
+    }
+    add("Funktionswert =\t" + number(y.value, 2));
+    const terms::TermValue slope = d1_.evaluate(x);
+    std::optional<Line> tangent;
+    if (usable(slope)) {
+      add("Funktionswert der 1.Ableitung =\t" + number(slope.value, 2));
+      add("Anstieg der Tangente = \t" + number(slope.value, 2));
+      add("Anstiegswinkel (in °) der Tangente =\t" + angle(slope.value));
+      tangent = Line{slope.value, y.value - x * slope.value};
+      describe("Tangentengleichung ", *tangent);
+      distanceAndZero(*tangent, "Nullstelle der Tangente bei");
+      add(" ");
+      if (std::abs(slope.value) > kFlattest) {
+        const Line normal{-1 / slope.value, y.value + x / slope.value};
+        add("Anstieg der Normale =\t" + number(normal.m, 2));
+        add("Anstiegswinkel (in °) der Normale = \t" + angle(normal.m));
+        describe("Normalengleichung ", normal);
+        distanceAndZero(normal, "Nullstelle der Normale bei");
+      }
+    }
+    if (const terms::TermValue curvature = d2_.evaluate(x); usable(curvature)) {
+      add("Funktionswert der 2.Ableitung = \t" + number(curvature.value, 2));
+    }
+    return tangent;
+  }
+
+  void intersection(const Line& t1, const Line& t2) {
+    if (t1.m == t2.m) return;
+    add(" ");
+    const double xs = (t2.n - t1.n) / (t1.m - t2.m), ys = t1.m * xs + t1.n;
+    add("Schnittpunkt der Tangenten \t(" + number(xs) + ";" + number(ys) + ")");
+    double between = 90;
+    if (t1.m * t2.m != -1) between = std::abs(std::atan((t2.m - t1.m) / (1 + t1.m * t2.m))) * kDegrees;
+    add("Schnittwinkel der Tangenten \t" + number(between) + "°");
+  }
+
+  void secant(double x1, double x2) {
+    const terms::TermValue y1 = f_.evaluate(x1), y2 = f_.evaluate(x2);
+    if (!usable(y1) || !usable(y2)) return;
+    add(" ");
+    const double ms = (y2.value - y1.value) / (x2 - x1);
+    const Line line{ms, y1.value - x1 * ms};
+    describe("Sekantengleichung von x1 bis x2: ", line);
+    add("Anstiegswinkel der Sekante = \t" + angle(ms) + "° ");
+    if (ms != 0) add("Nullstelle der Sekante bei\t" + number(-line.n / ms));
+  }
+
+  void atTwoPoints() {
+    const double x1 = request_.u, x2 = request_.v;
+    const std::optional<Line> t1 = pointAnalysis(1, x1);
+    add(" ");
+    const std::optional<Line> t2 = pointAnalysis(2, x2);
+    if (x1 == x2) return;
+    if (t1 && t2) intersection(*t1, *t2);
+    secant(x1, x2);
+  }
+
+  /// The abscissae t whose tangent (or normal) passes through the point: the zeros of f'(t)·(px - t) - py + f(t),
+  /// or of -(px - t)/f'(t) - py + f(t).
+  void fromPoint(bool tangents) {
+    add(tangents ? "Tangenten von P an Funktion" : "Normalen von P an Funktion");
+    const double px = request_.u, py = request_.v;
+    const Function search = [&](double t) {
+      const terms::TermValue y = f_.evaluate(t), m = d1_.evaluate(t);
+      if (!usable(y) || !usable(m) || (!tangents && m.value == 0)) return terms::TermValue{0, terms::kOutOfDomain};
+      const double slope = tangents ? m.value : -1 / m.value;
+      return terms::TermValue{slope * (px - t) - py + y.value, terms::kValid};
+    };
+    const auto [a, b] = discussionInterval(request_.from, request_.to);
+    const int steps = static_cast<int>(std::ceil((b - a) / kSearchStep));
+    for (const Root& root : findRoots(search, a, b, steps).value_or(std::vector<Root>{})) {
+      if (root.kind == Crossing::Zero) touchingPoint(root.x, tangents, px, py);
+    }
+  }
+
+  void touchingPoint(double t, bool tangent, double px, double py) {
+    const terms::TermValue yt = f_.evaluate(t), m = d1_.evaluate(t);
+    if (!usable(yt) || !usable(m)) return;
+    add(std::string(tangent ? "Berührungspunkt ( " : "Schnittpunkt ( ") + number(t, 5) + " ; " + number(yt.value, 5) +
+        " )");
+    add(std::string(tangent ? "Abstand Punkt-Berührungspunkt " : "Abstand Punkt-Schnittpunkt ") +
+        number(std::hypot(px - t, py - yt.value)));
+    if (px == t) return;
+    const double slope = tangent ? m.value : -1 / m.value;
+    const double intercept = py - slope * px;
+    std::string text = number(slope) + "*X" + (intercept >= 0 ? "+" : "") + number(intercept);
+    if (text.starts_with("1*")) text.erase(0, 2);
+    if (text.starts_with("-1*")) text.erase(1, 2);
+    text = std::string(tangent ? "Tangente von P : Y = " : "Normale von P : Y = ") + text;
+    offer(text);
+    add(text);
+    add("Anstiegswinkel der Gerade = " + base::zahlzutext(std::atan(slope) * kDegrees, 1,
+                                                          std::max(0, request_.decimals - 2)) + "°");
+    add(" ");
+  }
+
+  const TangentRequest& request_;
+  const terms::Term f_, d1_, d2_;
+  TangentResult result_;
+};
+
+}  // namespace
+
+TangentResult tangentsAndNormals(const TangentRequest& request) { return Tangents(request).run(); }
+
+std::string equationTerm(const std::string& equation) {
+  const std::size_t at = equation.find(" = ");
+  return at == std::string::npos ? std::string() : platform::toUpper(equation.substr(at + 3));
+}
+
+}  // namespace topics::analysis

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/text.h"
+#include "topics/analysis/curve_sketching/curve_discussion.h"
+
+namespace topics::analysis {
+
+enum class TangentMode {
+  AtTwoPoints,       ///< tangents and normals at x1 and x2, their intersection and the secant
+  TangentsFromPoint, ///< all tangents through the point (x, y)
+  NormalsFromPoint,  ///< all normals through the point (x, y)
+};
+
+struct TangentRequest {
+  std::string f;
+  Derivatives derivatives;
+  TangentMode mode = TangentMode::AtTwoPoints;
+  double u = 1;  ///< x1, or the point's x
+  double v = 2;  ///< x2, or the point's y
+  double from = -10;  ///< where modes with a point search for touching points, taken by `discussionInterval`
+  double to = 10;
+  int decimals = 4;
+};
+
+struct TangentResult {
+  platform::Lines lines;      ///< the report, a tab before each value
+  platform::Lines equations;  ///< each line equation once, for drawing: "Tangentengleichung   y = 2*x -1"
+};
+
+TangentResult tangentsAndNormals(const TangentRequest& request);
+
+/// The term of an equation line of `TangentResult::equations`, to be drawn: the text after the first " = ".
+std::string equationTerm(const std::string& equation);
+
+}  // namespace topics::analysis

@@ -1,0 +1,68 @@
+#include "topics/analysis/curve_sketching/tangents.h"
+
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "support/override.h"
+#include "terms/term_state.h"
+
+namespace topics::analysis {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+TangentResult tangents(const std::string& f, TangentMode mode, double u, double v) {
+  return tangentsAndNormals({.f = f, .derivatives = derivativesOf({.term = f}), .mode = mode, .u = u, .v = v});
+}
+
+class TangentsTest : public testing::Test {
+ protected:
+  support::Override<bool> comma{base::dezimalkomma, false};
+};
+
+TEST_F(TangentsTest, TangentsAtTwoPointsMeetAndTheSecantJoinsThePoints) {
+  // x² at 1 and 2: tangents y = 2x - 1 and y = 4x - 4 meet at (1.5; 2) under atan(2/9) = 12.53°; the secant y = 3x - 2
+  // has its zero at 2/3. The normal at 1, y = -x/2 + 3/2, lies 1.5/√1.25 = 1.3416 from the origin.
+  const TangentResult r = tangents("X^2", TangentMode::AtTwoPoints, 1, 2);
+  EXPECT_THAT(r.equations, ElementsAre("Tangentengleichung   y = 2*x -1", "Normalengleichung   y = -0.5*x +1.5",
+                                       "Tangentengleichung   y = 4*x -4", "Normalengleichung   y = -0.25*x +4.5",
+                                       "Sekantengleichung von x1 bis x2:   y = 3*x -2"));
+  EXPECT_THAT(r.lines, Contains("Schnittpunkt der Tangenten \t(1.5;2)"));
+  EXPECT_THAT(r.lines, Contains("Schnittwinkel der Tangenten \t12.5288°"));
+  EXPECT_THAT(r.lines, Contains("Nullstelle der Sekante bei\t0.6667"));
+  EXPECT_THAT(r.lines, Contains("Abstand zu (0,0)\t1.3416"));
+  EXPECT_EQ(equationTerm(r.equations[0]), "2*X -1");
+}
+
+TEST_F(TangentsTest, DistancesAreNeverNegativeAndMissingTangentsGiveNoIntersection) {
+  // The tangent y = 2x - 1 lies 1/√5 = 0.4472 from the origin, below it.
+  EXPECT_THAT(tangents("X^2", TangentMode::AtTwoPoints, 1, 2).lines, Contains("Abstand zu (0,0)\t0.4472"));
+  // ln x has no value at -1: only the secant would need both points.
+  const TangentResult r = tangents("LN(X)", TangentMode::AtTwoPoints, -1, 1);
+  EXPECT_THAT(r.lines, Contains("Kein Funktionswert bestimmbar !"));
+  EXPECT_THAT(r.lines, Not(Contains(testing::HasSubstr("Schnittpunkt der Tangenten"))));
+  EXPECT_THAT(r.lines, Not(Contains(testing::HasSubstr("Sekante"))));
+  // Parallel tangents of x³ at ±1: no intersection, but the secant y = x.
+  const TangentResult parallel = tangents("X^3", TangentMode::AtTwoPoints, -1, 1);
+  EXPECT_THAT(parallel.lines, Not(Contains(testing::HasSubstr("Schnittpunkt der Tangenten"))));
+  EXPECT_THAT(parallel.equations, Contains("Sekantengleichung von x1 bis x2:   y = 1*x +0"));
+}
+
+TEST_F(TangentsTest, TangentsAndNormalsFromAPointLeaveTheParametersAlone) {
+  const support::Override<double> p(terms::termspeicher.P, 7), q(terms::termspeicher.Q, 8);
+  // From (0, -1) to x²: touching points ±1, tangents y = ±2x - 1.
+  const TangentResult r = tangents("X^2", TangentMode::TangentsFromPoint, 0, -1);
+  EXPECT_THAT(r.equations, ElementsAre("Tangente von P : Y = -2*X-1", "Tangente von P : Y = 2*X-1"));
+  EXPECT_THAT(r.lines, Contains("Berührungspunkt ( -1 ; 1 )"));
+  EXPECT_EQ(terms::termspeicher.P, 7);
+  EXPECT_EQ(terms::termspeicher.Q, 8);
+  // The normals from (0, 2) to x²: the axis x = 0 (vertical: no equation) and t = ±√1.5 with y = ∓x/(2t) + 2.
+  const TangentResult normals = tangents("X^2", TangentMode::NormalsFromPoint, 0, 2);
+  EXPECT_THAT(normals.equations, ElementsAre("Normale von P : Y = 0.4082*X+2", "Normale von P : Y = -0.4082*X+2"));
+  EXPECT_THAT(normals.lines, Contains("Schnittpunkt ( 1.2247 ; 1.5 )"));
+}
+
+}  // namespace
+}  // namespace topics::analysis

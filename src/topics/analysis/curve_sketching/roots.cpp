@@ -71,15 +71,24 @@ std::optional<std::vector<Root>> findRoots(const Function& g, double a, double b
   // The last valid sample that was not 0, to see whether a zero or a gap lies between it and the next.
   std::optional<int> last;
   double lastValue = 0;
-  bool anyValid = false;
+  bool anyValid = false, previousZero = false;
   for (int i = 0; i <= steps; ++i) {
     if (i % 256 == 255 && keepGoing && !keepGoing(static_cast<double>(i) / steps)) break;
     const double x = place(i);
     const terms::TermValue current = g(x);
-    if (!usable(current)) continue;
+    if (!usable(current)) {
+      previousZero = false;
+      continue;
+    }
     anyValid = true;
     if (current.value == 0) {
       const terms::TermValue after = g(i == steps ? b + (b - a) / steps : place(i + 1));
+      // Where g vanishes on a whole stretch, as the derivative 0 does, no single zero is meant.
+      if (previousZero || (usable(after) && after.value == 0)) {
+        previousZero = true;
+        last.reset();
+        continue;
+      }
       const int left = last && *last == i - 1 ? signOf(lastValue) : 0;
       const int right = usable(after) ? signOf(after.value) : 0;
       roots.push_back({.x = x, .signChange = left * right < 0, .rising = left < 0});
@@ -95,6 +104,7 @@ std::optional<std::vector<Root>> findRoots(const Function& g, double a, double b
     }
     last = i;
     lastValue = current.value;
+    previousZero = false;
   }
   if (!anyValid) return std::nullopt;
   return roots;

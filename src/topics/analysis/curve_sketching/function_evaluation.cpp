@@ -1,0 +1,173 @@
+#include "topics/analysis/curve_sketching/function_evaluation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "base/number_text.h"
+#include "base/text_routines.h"
+#include "platform/error.h"
+#include "terms/term.h"
+#include "topics/analysis/curve_sketching/roots.h"
+#include "topics/analysis/integrals/antiderivative.h"
+
+namespace topics::analysis {
+namespace {
+
+/// The finest step of the search for extreme values.
+constexpr double kFinestStep = 0.0005;
+/// Values beyond this make the extreme value on their side undeterminable.
+constexpr double kLargest = 1e6;
+constexpr int kZeroSteps = 1000;
+constexpr double kLargestBound = 1e100;
+constexpr double kDegrees = 180 / std::numbers::pi;
+
+bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
+
+std::string number(double x, int decimals) { return base::zahlzutext(x, 1, decimals); }
+
+/// Where zeros and intersections are looked for: a bound beyond ±100 becomes ∓5, a bound of 0 becomes ∓0.1.
+std::pair<double, double> searchInterval(double a, double b) {
+  if (std::abs(a) > 100) a = -5;
+  if (std::abs(b) > 100) b = 5;
+  if (a == 0) a = -0.1;
+  if (b == 0) b = 0.1;
+  if (b <= a) b = a + 1;
+  return {a, b};
+}
+
+class Evaluation {
+ public:
+  explicit Evaluation(const EvaluationRequest& request) : request_(request) {
+    std::tie(searchFrom_, searchTo_) = searchInterval(request.from, request.to);
+  }
+
+  platform::Lines run() {
+    add("Intervall von " + request_.fromText + " bis " + request_.toText);
+    for (int k = 0; k < 3; ++k) evaluate(k);
+    for (const auto& [i, j] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}}) intersections(i, j);
+    return std::move(lines_);
+  }
+
+ private:
+  void add(std::string line) { lines_.push_back(std::move(line)); }
+
+  /// Smallest and largest value over [from, to], and the y-intercept.
+  void extremes(const terms::Term& g) {
+    const double a = request_.from, b = request_.to;
+    const int steps = static_cast<int>(std::min<double>(kMostExtremeSamples, std::ceil((b - a) / kFinestStep)));
+    std::optional<std::pair<double, double>> least, most;  // value and place
+    bool unboundedBelow = false, unboundedAbove = false;
+    const auto take = [&](double x) {
+      const terms::TermValue y = g.evaluate(x);
+      if (y.status == terms::kOutOfDomain || y.status == terms::kMalformed) return;
+      if (y.status == terms::kClamped || std::abs(y.value) > kLargest) {
+        (y.value < 0 ? unboundedBelow : unboundedAbove) = true;
+        return;
+      }
+      if (!least || y.value < least->first) least = {y.value, x};
+      if (!most || y.value > most->first) most = {y.value, x};
+    };
+    for (int i = 0; i <= steps; ++i) take(i == steps ? b : a + (b - a) * i / steps);
+    // Beside a pole the values run away, though the samples may miss it.
+    for (const Root& root : findRoots(functionOf(g), a, b, steps).value_or(std::vector<Root>{})) {
+      if (root.kind != Crossing::Pole) continue;
+      const double offset = 1e-9 * std::max(1.0, std::abs(root.x));
+      take(root.x - offset);
+      take(root.x + offset);
+    }
+    if (least && !unboundedBelow) {
+      add("minimaler Funktionswert = " + number(least->first, 4) + " bei x = " + number(least->second, 4));
+    }
+    if (most && !unboundedAbove) {
+      add("maximaler Funktionswert = " + number(most->first, 4) + " bei x = " + number(most->second, 4));
+    }
+    if (const terms::TermValue y0 = g.evaluate(0); y0.status == terms::kValid) {
+      add("Schnitt mit y-Achse y = " + number(y0.value, 3));
+    }
+  }
+
+  void zeros(const terms::Term& g) {
+    const std::optional<std::vector<Root>> roots = findRoots(functionOf(g), searchFrom_, searchTo_, kZeroSteps);
+    if (!roots) {
+      add("Funktion ist nicht korrekt berechenbar!");
+      return;
+    }
+    for (const Root& root : *roots) {
+      if (root.kind == Crossing::Zero) add("Nullstelle x = " + number(root.x, 3));
+    }
+  }
+
+  void derivative(const std::string& term, std::string_view heading) {
+    add(" ");
+    add(std::string(heading) + term);
+    const terms::Term g(term);
+    extremes(g);
+    zeros(g);
+  }
+
+  void evaluate(int k) {
+    const std::string& term = request_.functions[k];
+    if (term.empty()) return;
+    add("Funktion " + std::to_string(k + 1));
+    add("Y = " + term);
+    const terms::Term f(term);
+    extremes(f);
+    zeros(f);
+    if (const std::string d1 = base::ableitungstext(term); !d1.empty()) {
+      derivative(d1, "Ableitung Y' = ");
+      if (const std::string d2 = base::ableitungstext(d1); !d2.empty()) derivative(d2, "Ableitung Y\" = ");
+    }
+    const std::string antiderivative = stammfunktionsuchen(term);
+    if (antiderivative != kNotFound && !antiderivative.empty()) add("Stammfunktion F(x) = " + antiderivative);
+    add(" ");
+  }
+
+  /// The slope angle in radians, from the symmetric difference quotient.
+  static std::optional<double> slopeAngle(const terms::Term& f, double x) {
+    const double h = 1e-6 * std::max(1.0, std::abs(x));
+    const terms::TermValue left = f.evaluate(x - h), right = f.evaluate(x + h);
+    if (!usable(left) || !usable(right)) return std::nullopt;
+    return std::atan((right.value - left.value) / (2 * h));
+  }
+
+  void intersections(int i, int j) {
+    const std::string &fi = request_.functions[i], &fj = request_.functions[j];
+    if (fi.empty() || fj.empty()) return;
+    add(" ");
+    add("Schnittpunkte der Funktionen " + std::to_string(i + 1) + " und " + std::to_string(j + 1));
+    const terms::Term gi(fi), gj(fj), difference("(" + fi + ")-(" + fj + ")");
+    const auto roots = findRoots(functionOf(difference), searchFrom_, searchTo_, kZeroSteps);
+    for (const Root& root : roots.value_or(std::vector<Root>{})) {
+      if (root.kind != Crossing::Zero) continue;
+      const double s = root.x;
+      add("Schnittpunkt (" + number(s, 3) + " | " + number(gi.evaluate(s).value, 3) + " )");
+      const std::optional<double> ai = slopeAngle(gi, s), aj = slopeAngle(gj, s);
+      if (ai) add("Anstiegswinkel f(" + std::to_string(i + 1) + ") = " + number(*ai * kDegrees, 3) + "°");
+      if (aj) add("Anstiegswinkel f(" + std::to_string(j + 1) + ") = " + number(*aj * kDegrees, 3) + "°");
+      if (!ai || !aj) continue;
+      double between = std::abs(*aj - *ai);
+      if (between > std::numbers::pi / 2) between = std::numbers::pi - between;
+      add("Schnittwinkel = " + number(between * kDegrees, 3) + "°");
+    }
+  }
+
+  const EvaluationRequest& request_;
+  double searchFrom_ = 0, searchTo_ = 0;
+  platform::Lines lines_;
+};
+
+}  // namespace
+
+platform::Lines evaluateFunctions(const EvaluationRequest& request) {
+  if (!(std::abs(request.from) <= kLargestBound && std::abs(request.to) <= kLargestBound)) {
+    throw platform::Error("Die Grenzen des Intervalls sind zu groß.");
+  }
+  if (!(request.from < request.to)) {
+    throw platform::Error("Das Intervall ist leer: Die untere Grenze muss kleiner als die obere sein.");
+  }
+  return Evaluation(request).run();
+}
+
+}  // namespace topics::analysis

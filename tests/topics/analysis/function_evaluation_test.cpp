@@ -1,0 +1,69 @@
+#include "topics/analysis/curve_sketching/function_evaluation.h"
+
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "platform/error.h"
+#include "support/override.h"
+
+namespace topics::analysis {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class FunctionEvaluationTest : public testing::Test {
+ protected:
+  support::Override<bool> comma{base::dezimalkomma, false};
+};
+
+TEST_F(FunctionEvaluationTest, AParabolaHasItsExtremesZerosDerivativesAndAntiderivative) {
+  const platform::Lines lines = evaluateFunctions({.functions = {"X^2-2", "", ""}});
+  EXPECT_EQ(lines.front(), "Intervall von -10 bis 10");
+  EXPECT_THAT(lines, IsSupersetOf({"Funktion 1", "Y = X^2-2", "minimaler Funktionswert = -2 bei x = 0",
+                                   "maximaler Funktionswert = 98 bei x = -10", "Schnitt mit y-Achse y = -2",
+                                   "Nullstelle x = -1.414", "Nullstelle x = 1.414", "Nullstelle x = 0"}));
+  EXPECT_THAT(lines, Contains(HasSubstr("Stammfunktion F(x) = ")));
+  // The second derivative 2 has no zero: only the two zeros of f and the one of f' are listed.
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Nullstelle"); }),
+            3);
+}
+
+TEST_F(FunctionEvaluationTest, BesideAPoleTheExtremesAreUndeterminable) {
+  const platform::Lines all = evaluateFunctions({.functions = {"1/X", "", ""}});
+  // The block of f itself, up to its first derivative.
+  const platform::Lines lines(all.begin(), std::find(all.begin(), all.end(), " "));
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("Funktionswert ="))));
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("Schnitt mit y-Achse"))));
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("Nullstelle"))));
+}
+
+TEST_F(FunctionEvaluationTest, IntersectionsComeWithSlopeAnglesAndTheAngleBetween) {
+  // x² and x meet at 0 and 1; at 1 the slopes 2 and 1 give 63.435° and 45°, so the curves cross at 18.435°.
+  const platform::Lines lines = evaluateFunctions({.functions = {"X^2", "X", "X+5"}});
+  EXPECT_THAT(lines, IsSupersetOf({"Schnittpunkte der Funktionen 1 und 2", "Schnittpunkt (0 | 0 )",
+                                   "Schnittpunkt (1 | 1 )", "Anstiegswinkel f(1) = 63.435°",
+                                   "Anstiegswinkel f(2) = 45°", "Schnittwinkel = 18.435°"}));
+  // Parallel lines only have their head line; a leading minus sign is no trouble.
+  const platform::Lines parallel = evaluateFunctions({.functions = {"X", "-X", "X+5"}});
+  const auto head = std::find(parallel.begin(), parallel.end(), "Schnittpunkte der Funktionen 1 und 3");
+  ASSERT_NE(head, parallel.end());
+  EXPECT_EQ(head[1], " ");
+  EXPECT_THAT(parallel, Contains("Schnittpunkt (0 | 0 )"));
+}
+
+TEST_F(FunctionEvaluationTest, EmptyOrHugeIntervalsAreRefused) {
+  for (const auto& [from, to] : {std::pair{0.0, 0.0}, std::pair{3.0, 1.0}, std::pair{-1e308, 1e308}}) {
+    EXPECT_THROW(evaluateFunctions({.functions = {"X", "", ""}, .from = from, .to = to}), platform::Error) << from;
+  }
+  // A wide interval is sampled coarser, not endlessly.
+  EXPECT_THAT(evaluateFunctions({.functions = {"X/1000000000", "", ""}, .from = -1e9, .to = 1e9}),
+              Contains("maximaler Funktionswert = 1 bei x = 1000000000"));
+  // A function that is 0 everywhere has no single zeros.
+  EXPECT_THAT(evaluateFunctions({.functions = {"0*X", "", ""}}), Not(Contains(HasSubstr("Nullstelle"))));
+}
+
+}  // namespace
+}  // namespace topics::analysis

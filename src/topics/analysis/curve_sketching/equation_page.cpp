@@ -1,0 +1,71 @@
+#include "topics/analysis/curve_sketching/equation_page.h"
+
+#include "base/number_text.h"
+#include "terms/term_state.h"
+#include "topics/analysis/curve_sketching/function_fields.h"
+
+namespace topics::analysis {
+
+EquationPage::EquationPage(base::PageWindow& window, DrawingOptions::Points points, std::string_view runCaption)
+    : Page(window), options_(*this, points), D4(buttons_, runCaption, [this] { B4C(); }) {
+  onEnter = [this] { B3C(); };
+}
+
+Parameters EquationPage::readParameters() const {
+  Parameters p;
+  terms::termspeicher.P = p.P = fieldNumber(E16, "den Parameter P");
+  terms::termspeicher.Q = p.Q = fieldNumber(E23, "den Parameter Q");
+  terms::termspeicher.R = p.R = fieldNumber(E25, "den Parameter R");
+  terms::termspeicher.parameterschritt = p.D = fieldNumber(E27, "die Schrittweite D");
+  return p;
+}
+
+Derivatives EquationPage::ablbest() {
+  const std::string f = E13.text();
+  terms::termspeicher.terme[1] = f;
+  termfehlermelden(f, "1");
+  const Derivatives d = derivativesOf({.term = f,
+                                       .deriveFirst = CB25.checked(),
+                                       .deriveSecond = CB26.checked(),
+                                       .ownFirst = E14.text(),
+                                       .ownSecond = E15.text()});
+  terms::termspeicher.terme[2] = d.first;
+  terms::termspeicher.terme[3] = d.second;
+  E14.setText(d.first);
+  E15.setText(d.second);
+  return d;
+}
+
+std::pair<double, double> EquationPage::interval() const {
+  return discussionInterval(fieldNumber(E17, "den Anfang des Intervalls"), fieldNumber(E18, "das Ende des Intervalls"));
+}
+
+platform::Lines EquationPage::reportHead() const {
+  return {"Funktion f(x)",
+          E13.text(),
+          "1.Ableitung",
+          E14.text(),
+          "2.Ableitung",
+          E15.text(),
+          "Parameter P = " + E16.text() + ", Parameter Q = " + E23.text(),
+          "Intervall von " + E17.text() + " bis " + E18.text()};
+}
+
+void EquationPage::B3C() {
+  const Parameters p = readParameters();
+  const Derivatives d = ablbest();
+  DiscussedPlot plot{.f = E13.text(), .first = d.first, .second = d.second};
+  addToPlot(plot);
+  const PlotChoices choices = options_.choices();
+  plotDiscussed(plot, choices, p);
+  FunctionLibrary library = loadFunctionLibrary();
+  darstellungabschliessen(library, choices.evolute);
+}
+
+void EquationPage::SpeedButton2Click() {
+  E13.clear();
+  E14.clear();
+  E15.clear();
+}
+
+}  // namespace topics::analysis

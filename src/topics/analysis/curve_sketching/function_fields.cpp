@@ -1,0 +1,44 @@
+#include "topics/analysis/curve_sketching/function_fields.h"
+
+#include "base/dialogs.h"
+#include "base/globals.h"
+#include "base/number_text.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/ui/dialogs.h"
+#include "plot/programs.h"
+#include "terms/term.h"
+#include "topics/analysis/curve_sketching/plot_commands.h"
+
+namespace topics::analysis {
+
+double fieldNumber(const ui::Edit& field, std::string_view name) {
+  const std::optional<double> value = base::feldzahlgeprueft(field.text());
+  if (!value) throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", field.text(), name));
+  return *value;
+}
+
+void termfehlermelden(const std::string& term, std::string_view name) {
+  if (term.empty() || slotReferenceFault()) return;
+  if (terms::Term(term).evaluate(1.0001).status == terms::kMalformed) {
+    ui::showMessage(fmt::format("Funktion {} fehlerhaft", name), base::kProductTitle);
+  }
+}
+
+void darstellungabschliessen(FunctionLibrary& library, bool evolute) {
+  if (library.remember(terms::termspeicher.terme[1])) {
+    try {
+      saveFunctionLibrary(library);
+    } catch (const platform::Error& error) {
+      ui::showMessage(error.what(), base::kProductTitle);  // the drawing is shown all the same
+    }
+  }
+  if (evolute) appendEvolute();
+  if (slotReferenceFault()) {
+    base::fehlermeldung(2);
+  } else {
+    plot::showPlotWindow();
+  }
+}
+
+}  // namespace topics::analysis

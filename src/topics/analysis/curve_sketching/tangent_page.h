@@ -1,0 +1,34 @@
+#pragma once
+
+#include "topics/analysis/curve_sketching/equation_page.h"
+#include "topics/analysis/curve_sketching/tangents.h"
+
+namespace topics::analysis {
+
+/// Tangents and normals of one function at two points with their secant, or through a point.
+class TangentPage : public EquationPage {
+ public:
+  explicit TangentPage(base::PageWindow& window);
+
+ private:
+  void B4C() override;  ///< Computes the tangents and normals.
+  void addToPlot(DiscussedPlot& plot) const override;
+  void RG2Click();      ///< Names the two fields after the mode.
+  TangentMode mode() const;
+  platform::Lines disvor2() const;
+
+  ui::Panel lower_{*this, ui::dockClient() | ui::padding(8)};
+  ui::Heading heading_{lower_, "Tangenten und Normalen an Funktion f(x)", ui::dockTop()};
+  ui::Row point_{lower_, ui::dockTop()};
+  ui::Edit E19{point_, "Abszisse x1 =", "1", {}, ui::width(80)};
+  ui::Edit E20{point_, "Abszisse x2 =", "2", {}, ui::width(80)};
+  ui::CheckBox CB9{point_, "Punkte zeichnen"};
+  ui::Column modes_{lower_, ui::dockTop()};
+  ui::RadioButton R1{modes_, "Tangenten und Normalen bei x1 und x2", true, [this] { RG2Click(); }};
+  ui::RadioButton R2{modes_, "Tangenten vom Punkt(x,y) an die Funktion", false, [this] { RG2Click(); }};
+  ui::RadioButton R3{modes_, "Normalen vom Punkt(x,y) an die Funktion", false, [this] { RG2Click(); }};
+  ui::CheckListBox CL1{lower_, "Geraden zum Zeichnen", {}, {}, ui::dockBottom(110) | ui::name("Geraden")};
+  ui::ListBox LB6{lower_, "Ergebnisse", ui::dockClient()};
+};
+
+}  // namespace topics::analysis

@@ -37,7 +37,7 @@ FunctionsPage::FunctionsPage(base::PageWindow& window)
          ui::hint("Stammfunktion von F1 eintragen") | ui::width(kButtonWidth)),
       D7(row4_, "f1''", [this] { fillFrom(4, derivedTwice); }, ui::hint("2.Ableitung von F1") | ui::width(kButtonWidth)),
       D9(row5_, "f1'''", [this] { fillFrom(5, derivedThrice); }, ui::hint("3.Ableitung von F1") | ui::width(kButtonWidth)),
-      TC1(library_column_, tabCaptions(), [this] { TC1C(); }) {
+      TC1(library_column_, tabCaptions(), [this] { TC1C(); }, ui::name("Register")) {
   onEnter = [this] { B1C(); };
   resultText = [this] { return LB7.items(); };
   for (int k = 1; k <= 6; ++k) {
@@ -65,9 +65,9 @@ void FunctionsPage::B1C() {
                      .R = fieldNumber(E9, "den Parameter R"),
                      .D = fieldNumber(E26, "die Schrittweite D")};
   const std::array<std::string, 6> texts = terms();
-  for (int k = 0; k < 6; ++k) termfehlermelden(texts[k], std::to_string(k + 1));
   const PlotChoices choices = options_.choices();
   plotFunctions(texts, choices, p);
+  for (int k = 0; k < 6; ++k) termfehlermelden(texts[k], std::to_string(k + 1));
   darstellungabschliessen(library_, choices.evolute);
   if (kategorie_ == 1) liste();
 }

@@ -68,7 +68,7 @@ class FunctionsPage : public base::Page {
   ui::Heading library_heading_{library_head_, "Funktionsbibliothek"};
   ui::SpeedButton S4{library_head_, "+", [this] { S4C(); }, ui::hint("Funktion in Bibliothek aufnehmen")};
   ui::SpeedButton S3{library_head_, "-", [this] { S3C(); }, ui::hint("Funktion aus Bibliothek löschen")};
-  ui::Tabs TC1;
+  ui::Tabs TC1;  ///< the sections of the library
   ui::ListBox LB1{TC1, ui::name("Funktionsbibliothek")};
   ui::Column P4{P7, ui::dockClient() | ui::padding(6)};
   ui::Heading evaluation_{P4, "Auswertung Funktion 1, 2 und 3"};

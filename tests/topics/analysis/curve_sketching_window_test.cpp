@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "base/packed_file.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "terms/term.h"
+#include "terms/term_state.h"
+#include "topics/analysis/curve_sketching/curve_sketching_window.h"
+#include "topics/analysis/curve_sketching/function_library.h"
+
+namespace topics::analysis {
+namespace {
+
+using support::Override;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class CurveSketchingWindow : public testing::Test {
+ protected:
+  CurveSketchingWindow() {
+    base::stringsverpacktspeichern({"[0]", "X^2", "[1]", "X^3", "X^4", "[2]", "1/X", "X^3"},
+                                   base::nutzerordner + "mbib.c00");
+  }
+
+  void open(int page) {
+    const Override<int> preselection(base::seitenwahl, page);
+    driver.open<TFAnalysis>();
+  }
+
+  platform::Lines library() const { return base::stringsverpacktladen(base::nutzerordner + "mbib.c00"); }
+
+  platform::TemporaryFolder folder;
+  Override<std::string> userFolder{base::nutzerordner, folder.path()};
+  Override<bool> comma{base::dezimalkomma, false};
+  Override<std::array<std::string, terms::kSlotCount + 1>> slots{terms::termspeicher.terme, {}};
+  ui::Driver driver;
+};
+
+TEST_F(CurveSketchingWindow, TheDiscussionStartsOnAnExampleAndDiscussesWhatIsTyped) {
+  open(2);
+  EXPECT_THAT(driver.items("Nullstellen"), Contains("  Pol -1"));
+  driver.set("Funktion y =", "x^3-x");
+  driver.click("Funktionsdiskussion");
+  EXPECT_THAT(driver.items("Extrempunkte"),
+              ElementsAre("Maximum ( -0.5774 ; 0.3849 )", "Minimum ( 0.5774 ; -0.3849 )"));
+  EXPECT_EQ(driver.text("1.Ableitung y' ="), "3*X^2-1");
+  EXPECT_EQ(driver.text("Eigenschaften"), "ungerade; Grenzwert + » unbestimmt; Grenzwert - » unbestimmt");
+  driver.menu("Kopieren");
+  const std::string copied = ui::clipboard::text();
+  EXPECT_THAT(copied, HasSubstr("Funktion f(x)\nX^3-X\n"));
+  EXPECT_THAT(copied, HasSubstr("Wendepunkte\n  ( 0 ; 0 | y'=-1 )\n"));
+}
+
+TEST_F(CurveSketchingWindow, BadBoundsGiveAMessageAndKeepTheResults) {
+  open(2);
+  const std::vector<std::string> before = driver.items("Nullstellen");
+  driver.set("Diskussion von", "abc");
+  driver.click("Funktionsdiskussion");
+  EXPECT_THAT(driver.message(), HasSubstr("„abc“ ist für den Anfang des Intervalls keine Zahl."));
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Nullstellen"), before);
+  EXPECT_EQ(driver.text("Funktionsdiskussion"), "Funktionsdiskussion");
+}
+
+TEST_F(CurveSketchingWindow, EscapeStopsARunningDiscussionAndASecondOneClosesTheWindow) {
+  open(2);
+  driver.start("Funktionsdiskussion");
+  EXPECT_EQ(driver.text("Stopp"), "Stopp");
+  driver.key("Esc");
+  ASSERT_TRUE(driver.finish());
+  EXPECT_EQ(driver.windowCount(), 1);
+  EXPECT_THAT(driver.text("Eigenschaften"), HasSubstr("(abgebrochen)"));
+  driver.key("Esc");
+  EXPECT_EQ(driver.windowCount(), 0);
+}
+
+TEST_F(CurveSketchingWindow, TangentsOfTheParabolaAndFromAPoint) {
+  open(4);
+  EXPECT_THAT(driver.items("Geraden"), Contains("Tangentengleichung   y = 2*x -1"));
+  driver.click("Tangenten vom Punkt(x,y) an die Funktion");
+  EXPECT_EQ(driver.info("Ordinate y =").caption, "Ordinate y =");
+  driver.set("Abszisse x =", "0");
+  driver.set("Ordinate y =", "-1");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.items("Geraden"), ElementsAre("Tangente von P : Y = -2*X-1", "Tangente von P : Y = 2*X-1"));
+}
+
+TEST_F(CurveSketchingWindow, TheFunctionsPageEvaluatesAndFillsDerivativesAndTheLibrary) {
+  open(0);
+  EXPECT_THAT(driver.items("Auswertung"), Contains("Nullstelle x = 1.732"));
+  EXPECT_THAT(driver.items("Funktionsbibliothek"), ElementsAre("X^2"));
+  driver.set("Funktion 1: y =", "x^3");
+  driver.click("f1'");
+  EXPECT_EQ(driver.text("Funktion 2: y ="), "3*X^2");
+  driver.click("f1'''");
+  EXPECT_EQ(terms::termwert(driver.text("Funktion 5: y ="), 0), 6);
+  // A click into function 4 makes it the field that a library entry goes to.
+  driver.mouse("Funktion 4: y =", {5, 5});
+  driver.set("Funktionsbibliothek", "X^2");
+  EXPECT_EQ(driver.text("Funktion 4: y ="), "X^2");
+  driver.select("Register", 2);
+  EXPECT_THAT(driver.items("Funktionsbibliothek"), ElementsAre("1/X", "X^3"));
+  driver.click("+");
+  driver.set("Funktionsbibliothek", "X^3");
+  driver.click("-");
+  // Only the shown section loses the term; the recent list keeps its order and size.
+  EXPECT_THAT(library(), ElementsAre("[0]", "X^2", "[1]", "X^3", "X^4", "[2]", "1/X"));
+  driver.set("Intervall von", "2");
+  driver.set("bis", "2");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("Das Intervall ist leer"));
+}
+
+TEST_F(CurveSketchingWindow, DrawingRemembersTheFunctionAndRefusesForwardReferences) {
+  open(0);
+  driver.set("Funktion 1: y =", "sin(x)");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.windowCount(), 2);
+  driver.key("Esc");
+  EXPECT_THAT(library(), ElementsAre("[0]", "SIN(X)", "X^2", "[1]", "X^3", "X^4", "[2]", "1/X", "X^3"));
+  driver.set("Funktion 2: y =", "F3+1");
+  driver.click("Darstellung");
+  EXPECT_THAT(driver.message(), HasSubstr("nicht auf sich selbst oder auf spätere"));
+  driver.click("OK");
+  EXPECT_EQ(driver.windowCount(), 1);
+}
+
+}  // namespace
+}  // namespace topics::analysis

@@ -110,6 +110,8 @@ TEST(Antiderivative, WhatNoPatternMatchesIsNotGuessed) {
   EXPECT_EQ(stammfunktionsuchen("EXP(0*X)", {}), kNotFound);
   // Bytes of other alphabets are no codes of the table.
   EXPECT_EQ(stammfunktionsuchen("\xc3\xa4", {}), kNotFound);
+  // A number beyond the doubles has no antiderivative to write.
+  EXPECT_EQ(stammfunktionsuchen(std::string(400, '9'), {}), kNotFound);
 }
 
 TEST(Antiderivative, ZeroAndEmptyGiveZero) {

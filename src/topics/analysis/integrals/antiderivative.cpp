@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -104,7 +105,9 @@ std::optional<Encoded> encode(std::string_view summand) {
     std::size_t end = at;
     while (end < result.text.size() && isNumberChar(result.text[end])) ++end;
     if (result.numbers.size() == kNumberCount) return std::nullopt;
-    result.numbers.push_back(std::strtod(result.text.substr(at, end - at).c_str(), nullptr));
+    const double number = std::strtod(result.text.substr(at, end - at).c_str(), nullptr);
+    if (!std::isfinite(number)) return std::nullopt;  // beyond the doubles: no pattern answers for it
+    result.numbers.push_back(number);
     result.text.replace(at, end - at, std::string(1, code(kFirstNumber + static_cast<int>(result.numbers.size()) - 1)));
   }
   encodeNames(result.text);

@@ -98,8 +98,7 @@ TEST_F(CurveDiscussionTest, BoundsBeyondAHundredAndEmptyIntervalsAreReplaced) {
 }
 
 TEST_F(CurveDiscussionTest, WithoutDerivativesExtremaComeFromTheSamples) {
-  const CurveDiscussion d =
-      discussCurve({.f = "X^3-3*X", .derivatives = {}, .from = -3, .to = 3});
+  const CurveDiscussion d = discussCurve({.f = "X^3-3*X", .derivatives = {}, .from = -3, .to = 3});
   EXPECT_THAT(d.extrema, ElementsAre("Maximum -1 [2]", "Minimum 1 [-2]"));
   EXPECT_THAT(d.turnings, ElementsAre("Kein Eintrag"));
 }
@@ -116,8 +115,8 @@ TEST_F(CurveDiscussionTest, AStoppedDiscussionKeepsWhatItFound) {
 TEST_F(CurveDiscussionTest, LongOrFaultyDerivativesAreDropped) {
   EXPECT_EQ(derivativesOf({.term = "X^3"}).first, "3*X^2");
   EXPECT_TRUE(derivativesOf({.term = ""}).first.empty());
-  const Derivatives own = derivativesOf({.term = "X^3", .deriveFirst = false, .deriveSecond = false,
-                                         .ownFirst = "3*X^2", .ownSecond = "6*X"});
+  const Derivatives own = derivativesOf(
+      {.term = "X^3", .deriveFirst = false, .deriveSecond = false, .ownFirst = "3*X^2", .ownSecond = "6*X"});
   EXPECT_EQ(own.second, "6*X");
   EXPECT_THAT(derivativesOf({.term = "X^3", .deriveFirst = false}).second, IsEmpty());
 }

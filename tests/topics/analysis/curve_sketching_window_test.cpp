@@ -1,3 +1,5 @@
+#include "topics/analysis/curve_sketching/curve_sketching_window.h"
+
 #include <gmock/gmock.h>
 
 #include "base/globals.h"
@@ -9,7 +11,6 @@
 #include "support/override.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
-#include "topics/analysis/curve_sketching/curve_sketching_window.h"
 #include "topics/analysis/curve_sketching/function_library.h"
 
 namespace topics::analysis {

@@ -43,9 +43,9 @@ TEST_F(FunctionEvaluationTest, BesideAPoleTheExtremesAreUndeterminable) {
 TEST_F(FunctionEvaluationTest, IntersectionsComeWithSlopeAnglesAndTheAngleBetween) {
   // x² and x meet at 0 and 1; at 1 the slopes 2 and 1 give 63.435° and 45°, so the curves cross at 18.435°.
   const platform::Lines lines = evaluateFunctions({.functions = {"X^2", "X", "X+5"}});
-  EXPECT_THAT(lines, IsSupersetOf({"Schnittpunkte der Funktionen 1 und 2", "Schnittpunkt (0 | 0 )",
-                                   "Schnittpunkt (1 | 1 )", "Anstiegswinkel f(1) = 63.435°",
-                                   "Anstiegswinkel f(2) = 45°", "Schnittwinkel = 18.435°"}));
+  EXPECT_THAT(lines,
+              IsSupersetOf({"Schnittpunkte der Funktionen 1 und 2", "Schnittpunkt (0 | 0 )", "Schnittpunkt (1 | 1 )",
+                            "Anstiegswinkel f(1) = 63.435°", "Anstiegswinkel f(2) = 45°", "Schnittwinkel = 18.435°"}));
   // Parallel lines only have their head line; a leading minus sign is no trouble.
   const platform::Lines parallel = evaluateFunctions({.functions = {"X", "-X", "X+5"}});
   const auto head = std::find(parallel.begin(), parallel.end(), "Schnittpunkte der Funktionen 1 und 3");

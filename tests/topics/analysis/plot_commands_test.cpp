@@ -58,9 +58,9 @@ TEST_F(PlotCommands, TheDiscussedFunctionDotsItsPointsInThreeColours) {
   plot.results.lines = {platform::Lines{"-1 | y'=2", "1 | y'=2"}, platform::Lines{"Maximum ( -0,5774 ; 0,3849 )"},
                         platform::Lines{"Kein Eintrag"}};
   plotDiscussed(plot, choices, {});
-  EXPECT_THAT(plotList(), ElementsAreArray({"#F", " ", "#F", "X^3-X", "#F", "3*X^2-1", "#F", "6*X", "#@", "gelb", "...",
-                                            "-1", "1", "...", "#@", "rot", "...", "-0.5774", "...", "#@", "blau",
-                                            "...", "..."}));
+  EXPECT_THAT(plotList(),
+              ElementsAreArray({"#F", " ",   "#F", "X^3-X", "#F",  "3*X^2-1", "#F",  "6*X", "#@",   "gelb", "...", "-1",
+                                "1",  "...", "#@", "rot",   "...", "-0.5774", "...", "#@",  "blau", "...",  "..."}));
   EXPECT_EQ(terms::termspeicher.terme[3], "6*X");
 }
 

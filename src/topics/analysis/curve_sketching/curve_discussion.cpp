@@ -195,9 +195,8 @@ class Discussion {
     const terms::TermValue y = f_.evaluate(x);
     if (!usable(y)) return;
     const std::string kind = maximum ? "Maximum " : "Minimum ";
-    result_.extrema.push_back(withDerivative
-                                  ? kind + "( " + number(x, d_) + " ; " + number(y.value, d_) + " )"
-                                  : kind + number(x, d_) + " [" + number(y.value, d_) + "]");
+    result_.extrema.push_back(withDerivative ? kind + "( " + number(x, d_) + " ; " + number(y.value, d_) + " )"
+                                             : kind + number(x, d_) + " [" + number(y.value, d_) + "]");
     if (std::abs(y.value) < kEvenZero) addZero(x);
   }
 

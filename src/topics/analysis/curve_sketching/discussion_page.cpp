@@ -29,7 +29,8 @@ DiscussionPage::DiscussionPage(base::PageWindow& window) : EquationPage(window, 
     if (running_) stopRequested_ = true;
     return running_;
   };
-  // The function last drawn or discussed comes back; without one, a quotient with two poles, both extrema and a turning point.
+  // The function last drawn or discussed comes back; without one, a quotient with two poles, both extrema and a turning
+  // point.
   const std::string& last = terms::termspeicher.terme[1];
   E13.setText(last.empty() ? "X^3/(X^2-1)" : last);
   B4C();

@@ -3,17 +3,21 @@
 namespace topics::analysis {
 namespace {
 
-constexpr const char* kDerivedCurves[] = {"numerische Ableitung", "numerische 2.Ableitung", "f(-x)", "-f(x)",
-                                          "-f(-x)", "f(f(x))", "Stammfunktion zu f1", "Umkehrkurve zu f1"};
+constexpr const char* kDerivedCurves[] = {
+    "numerische Ableitung", "numerische 2.Ableitung", "f(-x)", "-f(x)", "-f(-x)", "f(f(x))",
+    "Stammfunktion zu f1",  "Umkehrkurve zu f1"};
 
 }  // namespace
 
 DrawingOptions::DrawingOptions(ui::Container& parent, Points points)
-    : SidePanel(parent, ui::dockRight(392) | ui::padding(6)),
-      cc{ui::CheckBox{table_, kDerivedCurves[0]}, ui::CheckBox{table_, kDerivedCurves[1]},
-         ui::CheckBox{table_, kDerivedCurves[2]}, ui::CheckBox{table_, kDerivedCurves[3]},
-         ui::CheckBox{table_, kDerivedCurves[4]}, ui::CheckBox{table_, kDerivedCurves[5]},
-         ui::CheckBox{table_, kDerivedCurves[6]}, ui::CheckBox{table_, kDerivedCurves[7]}} {
+    : SidePanel(parent, ui::dockRight(392) | ui::padding(6)), cc{ui::CheckBox{table_, kDerivedCurves[0]},
+                                                                 ui::CheckBox{table_, kDerivedCurves[1]},
+                                                                 ui::CheckBox{table_, kDerivedCurves[2]},
+                                                                 ui::CheckBox{table_, kDerivedCurves[3]},
+                                                                 ui::CheckBox{table_, kDerivedCurves[4]},
+                                                                 ui::CheckBox{table_, kDerivedCurves[5]},
+                                                                 ui::CheckBox{table_, kDerivedCurves[6]},
+                                                                 ui::CheckBox{table_, kDerivedCurves[7]}} {
   for (ui::CheckBox* box : {&CB17, &CB16, &CB11}) box->setVisible(points == Points::Shown);
 }
 

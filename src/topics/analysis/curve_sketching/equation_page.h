@@ -35,7 +35,8 @@ class EquationPage : public base::Page {
   ui::Heading heading_{P8, "Funktionsgleichung"};
   ui::Row function_{P8};
   ui::Edit E13{function_, "Funktion y =", "", {}, ui::upperCase() | ui::grow()};
-  ui::SpeedButton SpeedButton2{function_, "×", [this] { SpeedButton2Click(); }, ui::hint("Eingabe löschen") | ui::width(40)};
+  ui::SpeedButton SpeedButton2{function_, "×", [this] { SpeedButton2Click(); },
+                               ui::hint("Eingabe löschen") | ui::width(40)};
   ui::Row first_{P8};
   ui::Edit E14{first_, "1.Ableitung y' =", "", {}, ui::upperCase() | ui::grow()};
   ui::CheckBox CB25{first_, "bestimmen", true, {}, ui::hint("Ableitung bestimmen abschalten")};

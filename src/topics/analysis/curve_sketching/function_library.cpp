@@ -56,9 +56,8 @@ bool FunctionLibrary::remove(int k, const std::string& term) {
   const int at = header(k);
   if (at < 0) return false;
   const auto begin = lines_.begin() + at + 1, end = lines_.begin() + static_cast<std::ptrdiff_t>(endOf(at));
-  const auto found = std::find_if(begin, end, [&](const std::string& line) {
-    return line == term || (line.empty() && term == " ");
-  });
+  const auto found =
+      std::find_if(begin, end, [&](const std::string& line) { return line == term || (line.empty() && term == " "); });
   if (found == end) return false;
   lines_.erase(found);
   return true;
@@ -82,6 +81,8 @@ FunctionLibrary loadFunctionLibrary() {
       base::loadUserList(libraryPath(), kLimits, "Die Funktionsbibliothek beginnt leer.").value_or(platform::Lines{}));
 }
 
-void saveFunctionLibrary(const FunctionLibrary& library) { base::stringsverpacktspeichern(library.lines(), libraryPath()); }
+void saveFunctionLibrary(const FunctionLibrary& library) {
+  base::stringsverpacktspeichern(library.lines(), libraryPath());
+}
 
 }  // namespace topics::analysis

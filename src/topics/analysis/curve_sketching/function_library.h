@@ -9,7 +9,7 @@ namespace topics::analysis {
 
 /// The tabs of the function library, in order; the first holds the functions drawn last, newest first.
 inline constexpr std::string_view kLibraryTabs[] = {
-    "zuletzt bearbeitet", "ganzrational",   "gebrochenrational", "rational",    "Wurzelfunktion", "exponentiell",
+    "zuletzt bearbeitet", "ganzrational",    "gebrochenrational", "rational",      "Wurzelfunktion", "exponentiell",
     "logarithmisch",      "trigonometrisch", "hyperbolisch",      "zyklometrisch", "sonstige"};
 inline constexpr int kLibrarySections = std::size(kLibraryTabs);
 /// The section of the functions drawn last keeps so many.

@@ -32,12 +32,20 @@ std::string derivedThrice(const std::string& term) {
 
 FunctionsPage::FunctionsPage(base::PageWindow& window)
     : Page(window),
-      D5(row2_, "f1'", [this] { fillFrom(2, derivative); }, ui::hint("1.Ableitung von F1 eintragen") | ui::width(kButtonWidth)),
-      D6(row3_, "F(x)", [this] { fillFrom(3, [](const std::string& t) { return stammfunktionsuchen(t); }); },
-         ui::hint("Stammfunktion von F1 eintragen") | ui::width(kButtonWidth)),
-      D7(row4_, "f1''", [this] { fillFrom(4, derivedTwice); }, ui::hint("2.Ableitung von F1") | ui::width(kButtonWidth)),
-      D9(row5_, "f1'''", [this] { fillFrom(5, derivedThrice); }, ui::hint("3.Ableitung von F1") | ui::width(kButtonWidth)),
-      TC1(library_column_, tabCaptions(), [this] { TC1C(); }, ui::name("Register")) {
+      D5(
+          row2_, "f1'", [this] { fillFrom(2, derivative); },
+          ui::hint("1.Ableitung von F1 eintragen") | ui::width(kButtonWidth)),
+      D6(
+          row3_, "F(x)", [this] { fillFrom(3, [](const std::string& t) { return stammfunktionsuchen(t); }); },
+          ui::hint("Stammfunktion von F1 eintragen") | ui::width(kButtonWidth)),
+      D7(
+          row4_, "f1''", [this] { fillFrom(4, derivedTwice); },
+          ui::hint("2.Ableitung von F1") | ui::width(kButtonWidth)),
+      D9(
+          row5_, "f1'''", [this] { fillFrom(5, derivedThrice); },
+          ui::hint("3.Ableitung von F1") | ui::width(kButtonWidth)),
+      TC1(
+          library_column_, tabCaptions(), [this] { TC1C(); }, ui::name("Register")) {
   onEnter = [this] { B1C(); };
   resultText = [this] { return LB7.items(); };
   for (int k = 1; k <= 6; ++k) {

@@ -43,7 +43,8 @@ class FunctionsPage : public base::Page {
   ui::Heading heading_{P13, "Funktionsgleichungen"};
   ui::Row row1_{P13}, row2_{P13}, row3_{P13}, row4_{P13}, row5_{P13}, row6_{P13};
   ui::Edit E1{row1_, "Funktion 1: y =", "", {}, ui::upperCase() | ui::grow()};
-  ui::SpeedButton SpeedButton1{row1_, "×", [this] { SpeedButton1Click(); }, ui::hint("Eingabe löschen") | ui::width(kButtonWidth)};
+  ui::SpeedButton SpeedButton1{row1_, "×", [this] { SpeedButton1Click(); },
+                               ui::hint("Eingabe löschen") | ui::width(kButtonWidth)};
   ui::Edit E2{row2_, "Funktion 2: y =", "", {}, ui::upperCase() | ui::grow()};
   ui::SpeedButton D5;
   ui::Edit E3{row3_, "Funktion 3: y =", "", {}, ui::upperCase() | ui::grow()};

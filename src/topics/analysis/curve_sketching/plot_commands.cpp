@@ -54,7 +54,9 @@ void derivedCurves(const std::string& f, const PlotChoices& c) {
 
 /// The first number of a result line, with a decimal point; empty if it has none.
 std::string firstNumber(const std::string& line) {
-  const auto allowed = [](char c) { return c == ',' || c == '-' || c == '.' || std::isdigit(static_cast<unsigned char>(c)); };
+  const auto allowed = [](char c) {
+    return c == ',' || c == '-' || c == '.' || std::isdigit(static_cast<unsigned char>(c));
+  };
   std::size_t at = 0;
   while (at < line.size()) {
     while (at < line.size() && !allowed(line[at])) ++at;
@@ -114,7 +116,7 @@ void plotFunctions(const std::array<std::string, 6>& functions, const PlotChoice
     }
   }
   const std::pair<bool, std::pair<std::string_view, double>> lines[] = {
-      {c.lineXP, {"#G", p.P}}, {c.lineYP, {"#j", p.P}}, {c.lineXQ, {"#G", p.Q}}, {c.lineYQ, {"#j", p.Q}},
+      {c.lineXP, {"#G", p.P}}, {c.lineYP, {"#j", p.P}},  {c.lineXQ, {"#G", p.Q}}, {c.lineYQ, {"#j", p.Q}},
       {c.bandPQ, {"#H", p.Q}}, {c.bandYPQ, {"#h", p.Q}}, {c.lineXR, {"#G", p.R}}, {c.lineYR, {"#j", p.R}}};
   for (const auto& [wanted, command] : lines) {
     if (wanted) line(command.first, command.second);
@@ -154,8 +156,8 @@ void plotDiscussed(const DiscussedPlot& plot, const PlotChoices& c, const Parame
   if (c.allPoints || c.markedPoints) {
     for (int k = 0; k < 3; ++k) {
       zeichenlistetext("#@");
-      points(kColours[k], c.allPoints ? pointsOf(plot.results.lines[k], true)
-                                      : pointsOf(plot.results.selected[k], false));
+      points(kColours[k],
+             c.allPoints ? pointsOf(plot.results.lines[k], true) : pointsOf(plot.results.selected[k], false));
     }
   }
   if (c.zeros) points("#N", pointsOf(plot.results.lines[0], true));

@@ -10,21 +10,21 @@ namespace topics::analysis {
 
 /// What the column "Darstellung von" asks to be drawn besides the functions.
 struct PlotChoices {
-  bool family = false;                   ///< the function for P from P to Q in steps of D
-  std::array<bool, 8> derivedCurves{};   ///< numeric f', f'', f(-x), -f(x), -f(-x), f(f(x)), antiderivative, inverse
+  bool family = false;                  ///< the function for P from P to Q in steps of D
+  std::array<bool, 8> derivedCurves{};  ///< numeric f', f'', f(-x), -f(x), -f(-x), f(f(x)), antiderivative, inverse
   bool thirdDerivative = false;
-  bool fillToAxis = false;               ///< between f and the x axis over [P, Q]
-  bool areaBetween = false;              ///< between f and function 2 over [P, Q]
+  bool fillToAxis = false;   ///< between f and the x axis over [P, Q]
+  bool areaBetween = false;  ///< between f and function 2 over [P, Q]
   bool function2 = true;
-  bool derivative2 = false;              ///< the numeric derivative of function 2
+  bool derivative2 = false;  ///< the numeric derivative of function 2
   bool functions3to6 = true;
   bool lineXP = false, lineYP = false, lineXQ = false, lineYQ = false, lineXR = false, lineYR = false;
   bool bandPQ = false, bandYPQ = false;  ///< the vertical and the horizontal band between P and Q
   bool pointP = false, pointQ = false;   ///< the points of f at x = P and x = Q
   bool evolute = false;
-  bool allPoints = false;                ///< the discussion's zeros, extrema and inflection points as dots
-  bool markedPoints = false;             ///< only those selected in its lists
-  bool zeros = false;                    ///< the zeros marked as such
+  bool allPoints = false;     ///< the discussion's zeros, extrema and inflection points as dots
+  bool markedPoints = false;  ///< only those selected in its lists
+  bool zeros = false;         ///< the zeros marked as such
 };
 
 struct Parameters {

@@ -99,7 +99,9 @@ std::optional<std::vector<Root>> findRoots(const Function& g, double a, double b
       roots.push_back(refineSignChange(g, place(i - 1), x));
     } else if (last && *last < i - 1 && i - *last <= kShortGap) {
       // Undefined at a few samples between valid ones, as 1/x at 0: a pole, whatever the signs.
-      roots.push_back({.x = (place(*last) + x) / 2, .kind = Crossing::Pole, .signChange = lastValue * current.value < 0,
+      roots.push_back({.x = (place(*last) + x) / 2,
+                       .kind = Crossing::Pole,
+                       .signChange = lastValue * current.value < 0,
                        .rising = lastValue < 0});
     }
     last = i;

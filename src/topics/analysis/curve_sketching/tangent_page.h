@@ -13,7 +13,7 @@ class TangentPage : public EquationPage {
  private:
   void B4C() override;  ///< Computes the tangents and normals.
   void addToPlot(DiscussedPlot& plot) const override;
-  void RG2Click();      ///< Names the two fields after the mode.
+  void RG2Click();  ///< Names the two fields after the mode.
   TangentMode mode() const;
   platform::Lines disvor2() const;
 

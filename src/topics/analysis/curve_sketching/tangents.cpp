@@ -168,8 +168,8 @@ class Tangents {
     text = std::string(tangent ? "Tangente von P : Y = " : "Normale von P : Y = ") + text;
     offer(text);
     add(text);
-    add("Anstiegswinkel der Gerade = " + base::zahlzutext(std::atan(slope) * kDegrees, 1,
-                                                          std::max(0, request_.decimals - 2)) + "°");
+    add("Anstiegswinkel der Gerade = " +
+        base::zahlzutext(std::atan(slope) * kDegrees, 1, std::max(0, request_.decimals - 2)) + "°");
     add(" ");
   }
 

@@ -8,17 +8,17 @@
 namespace topics::analysis {
 
 enum class TangentMode {
-  AtTwoPoints,       ///< tangents and normals at x1 and x2, their intersection and the secant
-  TangentsFromPoint, ///< all tangents through the point (x, y)
-  NormalsFromPoint,  ///< all normals through the point (x, y)
+  AtTwoPoints,        ///< tangents and normals at x1 and x2, their intersection and the secant
+  TangentsFromPoint,  ///< all tangents through the point (x, y)
+  NormalsFromPoint,   ///< all normals through the point (x, y)
 };
 
 struct TangentRequest {
   std::string f;
   Derivatives derivatives;
   TangentMode mode = TangentMode::AtTwoPoints;
-  double u = 1;  ///< x1, or the point's x
-  double v = 2;  ///< x2, or the point's y
+  double u = 1;       ///< x1, or the point's x
+  double v = 2;       ///< x2, or the point's y
   double from = -10;  ///< where modes with a point search for touching points, taken by `discussionInterval`
   double to = 10;
   int decimals = 4;

@@ -132,5 +132,19 @@ TEST_F(CurveSketchingWindow, DrawingRemembersTheFunctionAndRefusesForwardReferen
   EXPECT_EQ(driver.windowCount(), 1);
 }
 
+TEST_F(CurveSketchingWindow, IntegrationOpensTheIntegralsWindowWithFunctionsOneAndTwo) {
+  open(0);
+  driver.set("Funktion 2: y =", "x");
+  driver.click("Integration");
+  ASSERT_EQ(driver.windowCount(), 2);
+  EXPECT_EQ(driver.text("f(x)"), "X^3-3*X");
+  EXPECT_EQ(driver.text("Funktion g(x) ="), "X");
+  driver.set("Funktion g(x) =", "2*x");
+  driver.click("Stammfunktionen");
+  driver.key("Esc");
+  EXPECT_EQ(driver.windowCount(), 1);
+  EXPECT_EQ(driver.text("Funktion 2: y ="), "2*X");
+}
+
 }  // namespace
 }  // namespace topics::analysis

@@ -10,6 +10,7 @@
 #include "topics/analysis/curve_sketching/function_fields.h"
 #include "topics/analysis/curve_sketching/plot_commands.h"
 #include "topics/analysis/integrals/antiderivative.h"
+#include "topics/analysis/integrals/integrals_window.h"
 
 namespace topics::analysis {
 namespace {
@@ -115,6 +116,15 @@ void FunctionsPage::fillFrom(int target, const std::function<std::string(const s
 
 void FunctionsPage::SpeedButton1Click() {
   for (ui::Edit* e : fields_) e->clear();
+}
+
+void FunctionsPage::openIntegrals() {
+  terms::termspeicher.terme[1] = E1.text();
+  terms::termspeicher.terme[2] = E2.text();
+  TFintegra().showModal();
+  E1.setText(terms::termspeicher.terme[1]);
+  E2.setText(terms::termspeicher.terme[2]);
+  E1.setFocus();
 }
 
 void FunctionsPage::TC1C() {

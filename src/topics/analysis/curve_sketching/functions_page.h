@@ -29,6 +29,8 @@ class FunctionsPage : public base::Page {
   /// found nothing, which leaves the field as it is.
   void fillFrom(int target, const std::function<std::string(const std::string&)>& derive);
   void SpeedButton1Click();
+  /// Hands functions 1 and 2 to the integrals window and takes them back when it closes.
+  void openIntegrals();
   void TC1C();  ///< Shows a tab of the library.
   void LB1C();  ///< Puts the entry clicked into the chosen field.
   void S4C();   ///< Adds function 1 to the shown tab.
@@ -62,6 +64,8 @@ class FunctionsPage : public base::Page {
   ui::Edit E9{parameters_, "R =", "0,5", {}, ui::width(70)};
   ui::Edit E26{parameters_, "D =", "0,5", {}, ui::width(70)};
   ui::DefaultButton D1{parameters_, "Darstellung", [this] { B1C(); }};
+  ui::Button integration_{parameters_, "Integration", [this] { openIntegrals(); },
+                          ui::hint("Funktion 1 und 2 im Fenster der Integralrechnung")};
 
   ui::Panel P7{*this, ui::dockClient()};
   ui::Column library_column_{P7, ui::dockRight(280) | ui::padding(6)};

@@ -4,14 +4,14 @@
 #include "puzzles/equations/brute_window.h"
 #include "puzzles/hanoi/hanoi_window.h"
 #include "puzzles/pyramid/pyramid_window.h"
+#include "puzzles/riddles/riddle_window.h"
 #include "puzzles/solitaire/solitaire_window.h"
 
 namespace puzzles {
 
 base::TopicPrograms topicPrograms() {
-  return {base::modalProgram<Tfhano>(46), base::modalProgram<Tsolitaire>(57), base::modalProgram<Tpyram>(109),
-          base::modalProgram<Tform10k>(113),
-          base::modalProgram<TFbrute>(65)};
+  return {base::modalProgram<Tfhano>(46),    base::modalProgram<Tsolitaire>(57), base::modalProgram<Tpyram>(109),
+          base::modalProgram<Tform10k>(113), base::modalProgram<TFbrute>(65),    base::modalProgram<Tfzahlr>(115)};
 }
 
 }  // namespace puzzles

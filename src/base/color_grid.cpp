@@ -24,7 +24,8 @@ ColorGrid::ColorGrid(ui::Container& parent, std::string_view caption, int index,
       index_(std::clamp(index, 0, 15)),
       caption_(*this, caption),
       swatches_(
-          *this, [this] { paint(); }, ui::size(kColumns * kSwatch + 1, kRows * kSwatch + 1) | ui::grow(0)) {
+          *this, [this] { paint(); },
+          ui::size(kColumns * kSwatch + 1, kRows * kSwatch + 1) | ui::grow(0) | ui::name(caption)) {
   swatches_.onMouseDown = [this](const ui::MouseEvent& mouse) { pick(mouse); };
   swatches_.setCursor(ui::Cursor::Hand);
 }

@@ -9,7 +9,7 @@
 namespace base {
 
 /// A choice among the sixteen colours of the classic palette, shown as two rows of eight swatches under a caption.
-/// A click on a swatch chooses it; the chosen one is framed.
+/// A click on a swatch chooses it; the chosen one is framed. The swatches are named by the caption.
 class ColorGrid : public ui::Column {
  public:
   /// The palette in the order of its indices: black, maroon, green, olive, navy, purple, teal, silver, grey, red, lime,

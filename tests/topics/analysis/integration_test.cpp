@@ -5,16 +5,20 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/dialogs.h"
 #include "base/globals.h"
 #include "base/resources.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "terms/term_state.h"
+#include "topics/analysis/integrals/antiderivative.h"
 #include "topics/analysis/integrals/integrals_window.h"
 #include "topics/analysis/integrals/revolution_sketch.h"
+#include "topics/analysis/solids/solids_window.h"
 
 namespace topics::analysis {
 namespace {
@@ -210,6 +214,43 @@ TEST_F(IntegralsWindow, TheSketchPageIsLeftWithEsc) {
   driver.key("Escape");
   EXPECT_TRUE(driver.has("Ergebnisse"));
   EXPECT_EQ(driver.windowCount(), 1);
+}
+
+TEST_F(IntegralsWindow, RenderingOpensTheShadedSolidOfFAndNeedsAFunction) {
+  driver.click("Rotationskörper");
+  driver.click("Körper rendern");
+  EXPECT_EQ(driver.windowCount(), 2);
+  EXPECT_TRUE(driver.has("Genauigkeit"));
+  EXPECT_FALSE(driver.has("Beispiele"));
+  driver.key("Escape");
+  EXPECT_EQ(driver.windowCount(), 1);
+  EXPECT_FALSE(rotaausintegral);
+  driver.key("Escape");
+  driver.set("f(x)", "");
+  driver.click("Rotationskörper");
+  driver.click("Körper rendern");
+  EXPECT_EQ(driver.message(), base::errorText(76));
+}
+
+TEST(IntegralsLibrary, APairOfTheUsersOwnIsFoundByTheNextSearch) {
+  const platform::TemporaryFolder folder;
+  const support::Override<std::string> userFolder{base::nutzerordner, folder.path()};
+  const support::Override<std::string> slot{terms::termspeicher.terme[1], ""};
+  ui::Driver driver;
+  driver.open<TFintegra>();
+  driver.set("f(x)", "LN(X)^2");
+  driver.click("Stammfunktionen");
+  EXPECT_EQ(driver.text("F(x)"), "");
+  driver.click("Bibliothek");
+  EXPECT_THAT(driver.message(), HasSubstr("Bitte zuerst eine Stammfunktion eintragen"));
+  driver.click("OK");
+  driver.set("F(x)", "X*LN(X)^2-2*X*LN(X)+2*X");
+  driver.click("Bibliothek");
+  driver.click("OK");
+  driver.set("F(x)", "");
+  driver.click("Stammfunktionen");
+  EXPECT_EQ(driver.text("F(x)"), "X*LN(X)^2-2*X*LN(X)+2*X");
+  EXPECT_EQ(ownAntiderivatives().size(), 1u);
 }
 
 }  // namespace

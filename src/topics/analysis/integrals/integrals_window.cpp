@@ -58,6 +58,11 @@ void checkSlotTerm(const std::string& term, int k) {
   }
 }
 
+/// What the output says of an antiderivative: the text, or that none was found for a term.
+std::string antiderivativeText(const ui::Edit& term, const ui::Edit& antiderivative) {
+  return term.text().empty() || !antiderivative.text().empty() ? antiderivative.text() : std::string(kNotFound);
+}
+
 bool isUsableTerm(const std::string& term, int k) {
   try {
     checkSlotTerm(term, k);
@@ -117,11 +122,14 @@ void TFintegra::B1C() {
 }
 
 void TFintegra::stammfunktionenbilden() {
+  // Where the table knows no answer, the field stays empty and says so in grey, so that it can be typed in.
   const auto form = [](const ui::Edit& term, ui::Edit& antiderivative, int k) {
     slot(k) = term.text();
     if (term.text().empty()) return;
     checkSlotTerm(term.text(), k);
-    antiderivative.setText(stammfunktionsuchen(term.text()));
+    const std::string answer = stammfunktionsuchen(term.text());
+    antiderivative.setText(answer == kNotFound ? "" : answer);
+    antiderivative.setPlaceholder(answer == kNotFound ? kNotFound : "");
   };
   form(E13, E1, 1);
   form(E14, E2, 2);
@@ -224,10 +232,8 @@ void TFintegra::storeInLibrary(const ui::Edit& term, const ui::Edit& antiderivat
                                int antiderivativeSlot) {
   slot(termSlot) = term.text();
   slot(antiderivativeSlot) = antiderivative.text();
-  if (term.text().empty() || antiderivative.text().empty()) return;
-  if (antiderivative.text() == kNotFound) {
-    throw platform::Error("Bitte zuerst eine Stammfunktion eintragen: „Noch nicht bestimmbar“ ist keine.");
-  }
+  if (term.text().empty()) return;
+  if (antiderivative.text().empty()) throw platform::Error("Bitte zuerst eine Stammfunktion eintragen.");
   checkSlotTerm(antiderivative.text(), antiderivativeSlot);
   const std::string path = base::nutzerordner + "minte.c00";
   std::vector<std::string> lines = base::loadUserList(path, {.lines = 20000}, "Die Bibliothek wird neu angelegt.")
@@ -260,11 +266,11 @@ platform::Lines TFintegra::ergebnistabelle() {
       "Funktion f(x)",
       E13.text(),
       "Stammfunktion F(x)",
-      E1.text(),
+      antiderivativeText(E13, E1),
       "Funktion g(x)",
       E14.text(),
       "Stammfunktion G(x)",
-      E2.text(),
+      antiderivativeText(E14, E2),
       fmt::format("Intervall von {} bis {}", base::zahlzutext(bounds.a, 1, 4), base::zahlzutext(bounds.b, 1, 4)),
       " ",
       "Ergebnisse",
@@ -288,6 +294,8 @@ void TFintegra::paintSketch() {
 
 void TFintegra::drawSketch(ui::Canvas& canvas) {
   const Bounds bounds = grenzenlesen();
+  if (!E13.text().empty()) checkSlotTerm(E13.text(), 1);
+  if (!E14.text().empty()) checkSlotTerm(E14.text(), 2);
   const auto solid = static_cast<SketchSolid>(std::max(0, R1.index()));
   drawRevolutionSketch(canvas, {.radii = radiusTerms(solid, E13.text(), E14.text()),
                                 .a = bounds.a,

@@ -146,6 +146,13 @@ std::string zahlzutextp(double x, int width, int decimals) {
   return text;
 }
 
+std::string exactNumberText(double x) {
+  if (x == 0 || !std::isfinite(x)) return "0";
+  // Seventeen significant digits tell every double from its neighbours.
+  const int exponent = static_cast<int>(std::floor(std::log10(std::abs(x))));
+  return zahlzutextp(x, 1, std::clamp(16 - exponent, 0, kMostDecimals));
+}
+
 std::string zahlzutext(double x, int width, int decimals) { return withDecimalMark(zahlzutextp(x, width, decimals)); }
 
 std::string winkelzutext(double radians, int width, int decimals) {

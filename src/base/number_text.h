@@ -14,6 +14,9 @@ namespace base {
 /// trailing point are then cut, and "-0" becomes "0". Magnitudes from 1e36 on are written as " 1.0E+0040".
 std::string zahlzutext(double x, int width, int decimals);
 std::string zahlzutextp(double x, int width, int decimals);
+/// `x` with all its significant digits, a point and no exponent, for a term that is computed with:
+/// "0.10000000000000001".
+std::string exactNumberText(double x);
 
 /// The text with its decimal points as `dezimalkomma` wants them: for numbers formatted by other means.
 std::string withDecimalMark(std::string text);

@@ -1,0 +1,155 @@
+#include "topics/functions/analysis/interpolation_page.h"
+
+#include <utility>
+
+#include "base/dialogs.h"
+#include "base/number_text.h"
+#include "base/plot_list.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/random.h"
+#include "plot/commands.h"
+#include "plot/options.h"
+#include "plot/programs.h"
+#include "terms/term_state.h"
+#include "topics/functions/analysis/analysis_window.h"
+
+namespace topics::functions {
+namespace {
+
+constexpr int kTallWindow = 850;
+constexpr int kLowestDecimals = 4;
+
+double cellValue(const std::string& text, int row, std::string_view what) {
+  const std::optional<double> value = base::feldzahlgeprueft(platform::trim(text));
+  if (!value) throw platform::Error(fmt::format("In Zeile {} ist „{}“ als {} keine Zahl.", row, text, what));
+  return *value;
+}
+
+}  // namespace
+
+InterpolationPage::InterpolationPage(base::PageWindow& window) : AnalysisPage(window, {}) {
+  vergroesserung = 1;
+  onResize = [this] { PB9.setHeight(form().height() > kTallWindow ? 460 : 340); };
+  onEnter = [this] { B9C(); };
+  onRepaint = [this] { PB9.invalidate(); };
+  resultText = [this] { return LB7.items(); };
+  dataFile = {.description = "Punktepaare",
+              .extension = "itp",
+              .load = [this](const platform::Lines& lines) { load(lines); },
+              .save = [this] { return texts(); }};
+  G2.setRow(0, {"X", "Y"});
+  G2.setRowHeight(20);
+  LB7.setTabWidth(60);
+  // Eight points from -4 to 3: the degree-7 polynomial through them swings, the regression of degree 6 less so.
+  const char* const example[][2] = {{"-4", "1"}, {"-3", "-1"}, {"-2", "0"}, {"-1", "2"},
+                                    {"0", "1"},  {"1", "-2"},  {"2", "0"},  {"3", "1"}};
+  for (int row = 1; const auto& [x, y] : example) G2.setRow(row++, {x, y});
+  B9C();
+}
+
+std::vector<DataPoint> InterpolationPage::points() const {
+  std::vector<DataPoint> points;
+  for (int row = 1; row <= kRows; ++row) {
+    if (platform::trim(G2.cell(0, row)).empty()) continue;
+    points.push_back({cellValue(G2.cell(0, row), row, "x"), cellValue(G2.cell(1, row), row, "y")});
+  }
+  return points;
+}
+
+bool InterpolationPage::B9C() {
+  const InterpolationInput input{
+      .points = points(), .decimals = RG2.index() + kLowestDecimals, .degree = base::feldganzzahl(E56)};
+  const InterpolationResult result = interpolate(input);
+  if (result.error != 0) {
+    base::fehlermeldung(result.error);
+    return false;
+  }
+  if (result.degree != 0 && (input.degree < 2 || input.degree > 9)) E56.setText("2");
+  LB7.setItems(result.lines);
+  interpolation_ = {.exact = result.interpolation, .shown = result.shown};
+  terms::termspeicher.terme[1] = result.interpolation;
+  terms::termspeicher.terme[2] = result.regression;
+  PB9.invalidate();
+  return true;
+}
+
+void InterpolationPage::B10C() {
+  if (!B9C()) return;
+  const std::vector<DataPoint> given = points();
+  base::zeichenlisteleeren();
+  base::zeichenlistefunktion(" ");
+  base::zeichenlistefunktion(terms::termspeicher.terme[1]);
+  if (C2.checked() && !terms::termspeicher.terme[2].empty()) base::zeichenlistefunktion(terms::termspeicher.terme[2]);
+  if (C3.checked()) {
+    base::zeichenlistetext("#A");
+    base::zeichenlistetext("1");
+    base::zeichenlistetext(terms::termspeicher.terme[1]);
+  }
+  base::zeichenlistetext("#m");
+  base::zeichenlistetext("...");
+  for (const DataPoint& p : given) {
+    base::zeichenlistezahl(p.x);
+    base::zeichenlistezahl(p.y);
+  }
+  base::zeichenlistetext("...");
+  plot::showPlotWindow();
+}
+
+void InterpolationPage::PB9Paint() {
+  base::zeichenlisteleeren();
+  base::zeichenlistefunktion(" ");
+  base::zeichenlistefunktion(interpolation_.exact);
+  // The exact term would be a caption of a hundred digits; the picture names the polynomial as the list shows it.
+  const bool ownCaptions = std::exchange(plot::fremdleinwand, true);
+  drawPlotPreview(PB9.canvas(), 6, 8);
+  plot::fremdleinwand = ownCaptions;
+  ui::Canvas& canvas = PB9.canvas();
+  canvas.font.color = plot::curveColor(2);
+  canvas.brush = ui::kWhite;
+  canvas.textOut(10, 10, "Y = " + interpolation_.shown);
+}
+
+void InterpolationPage::S8C() {
+  for (int row = 1; row <= kRows; ++row) {
+    if (row <= 8) {
+      G2.setRow(row, {std::to_string(row - 5), std::to_string(platform::randomBelow(5) - 2)});
+    } else {
+      G2.setRow(row, {"", ""});
+    }
+  }
+}
+
+platform::Lines InterpolationPage::texts() const {
+  platform::Lines lines;
+  // Columns 2 and 3 lie outside the grid; the file keeps room for them.
+  for (const int first : {0, 2}) {
+    for (int row = 1; row <= kRows; ++row) {
+      lines.push_back(G2.cell(first, row));
+      lines.push_back(G2.cell(first + 1, row));
+    }
+  }
+  return lines;
+}
+
+void InterpolationPage::load(const platform::Lines& lines) {
+  constexpr std::size_t kLines = 4 * kRows;
+  if (lines.size() > kLines) {
+    throw platform::Error(fmt::format("Eine Datei mit Punktepaaren hat höchstens {} Zeilen.", kLines));
+  }
+  std::size_t line = 0;
+  for (const int first : {0, 2}) {
+    for (int row = 1; row <= kRows; ++row) {
+      for (const int column : {first, first + 1}) {
+        G2.setCell(column, row, line < lines.size() ? lines[line] : "");
+        ++line;
+      }
+    }
+  }
+  B9C();
+}
+
+const base::PageRegistration<InterpolationPage> registration(
+    {.program = TForm13::kProgram, .page = 8, .title = "Interpolation von Punkten", .helpContext = 509});
+
+}  // namespace topics::functions

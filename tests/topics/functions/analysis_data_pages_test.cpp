@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "platform/files.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/driver.h"
+#include "plot/options.h"
+#include "support/override.h"
+#include "terms/term.h"
+#include "topics/functions/analysis/analysis_window.h"
+
+namespace topics::functions {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+/// The pages on interpolation, power series, ordered pairs and measured series.
+class DataPages : public testing::Test {
+ protected:
+  void openPage(int page) {
+    const support::Override<int> preselection(base::seitenwahl, page);
+    driver.open<TForm13>();
+  }
+
+  support::Override<terms::TTermspeicher> terms{terms::termspeicher, {}};
+  support::Override<plot::Options> options{plot::options, {}};
+  support::Override<double> zoom{vergroesserung, 1};
+  ui::Driver driver;
+};
+
+TEST_F(DataPages, InterpolationListsThePolynomialThroughTheFilledRows) {
+  openPage(8);
+  EXPECT_THAT(driver.items("Ergebnis"), Contains("Polynomregression"));
+  for (int row = 1; row <= 10; ++row) {
+    driver.cell("Stützstellen", 0, row, "");
+    driver.cell("Stützstellen", 1, row, "");
+  }
+  // Rows 1, 2 and 4: the empty row between them does not count.
+  driver.cell("Stützstellen", 0, 1, "0");
+  driver.cell("Stützstellen", 1, 1, "1");
+  driver.cell("Stützstellen", 0, 2, "1");
+  driver.cell("Stützstellen", 1, 2, "3");
+  driver.cell("Stützstellen", 0, 4, "4/2");
+  driver.cell("Stützstellen", 1, 4, "7");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Ergebnis"), Contains("Y = 1*X^2+1*X+1"));
+  EXPECT_EQ(driver.text("Grad des 2.Polynoms"), "6");
+  EXPECT_DOUBLE_EQ(terms::termwert(terms::termspeicher.terme[1], 3), 13);
+
+  const std::vector<std::string> before = driver.items("Ergebnis");
+  driver.cell("Stützstellen", 0, 4, "1");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("denselben x-Wert"));
+  driver.click("OK");
+  driver.cell("Stützstellen", 1, 4, "abc");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("In Zeile 4 ist „abc“ als y keine Zahl."));
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Ergebnis"), before);
+}
+
+TEST_F(DataPages, InterpolationPointsGoToAFileWithRoomForFourColumns) {
+  openPage(8);
+  driver.cell("Stützstellen", 1, 2, "2,5");
+  const platform::TemporaryFolder folder;
+  const std::string path = folder.path("punkte.itp");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  const platform::Lines saved = platform::readLines(path);
+  ASSERT_EQ(saved.size(), 40);
+  EXPECT_EQ(saved[0], "-4");
+  EXPECT_EQ(saved[3], "2,5");
+  EXPECT_EQ(saved[39], "");
+
+  driver.click("Beispieldaten");
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_EQ(driver.items("Stützstellen").at(2), "-3\t2,5");
+
+  platform::writeLines(path, platform::Lines(41, "1"));
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_THAT(driver.message(), HasSubstr("höchstens 40 Zeilen"));
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Stützstellen").at(2), "-3\t2,5");
+}
+
+TEST_F(DataPages, TaylorPolynomialsAreBuiltComparedAndTakenFromTheCatalogue) {
+  openPage(9);
+  EXPECT_EQ(driver.text("Taylorfunktionen"), "1*X-1/6*X^3+1/120*X^5");
+  // sin 1 - (1 - 1/6 + 1/120) = -0.000195682.
+  EXPECT_THAT(driver.items("Vergleich"), Contains(HasSubstr("0.84147\t0.84167\t-0.0001957\t-0.023 %")));
+
+  driver.set("Funktion f(x) = y =", "ln(x)");
+  driver.set("für Stelle x0=", "1");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.items("Taylorfunktionen (Liste)").at(1), "1*(X-1)-1/2*(X-1)^2");
+  driver.set("für Stelle x0=", "0");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("nicht definiert"));
+  driver.click("OK");
+  EXPECT_TRUE(driver.items("Taylorfunktionen (Liste)").empty());
+  EXPECT_TRUE(terms::termspeicher.terme[2].empty());
+
+  driver.select("Potenzreihen", driver.items("Potenzreihen").size() - 1);
+  EXPECT_EQ(driver.text("Funktion f(x) = y ="), "TAN(X)");
+  EXPECT_EQ(driver.text("Taylorfunktionen"), "1*X+1/3*X^3+2/15*X^5+17/315*X^7+62/2835*X^9");
+  driver.set("dx =", "0");
+  driver.click("Vergleich zur Funktion");
+  EXPECT_EQ(driver.items("Vergleich").size(), 11);
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("TAN(X)\nfür Stelle x = 0\n1*X\n"));
+}
+
+TEST_F(DataPages, OrderedPairsAreComputedSortedWithoutDuplicatesAndKeptInFiles) {
+  openPage(12);
+  // X 1 to X 13 hold -3 to 3, with Y = X².
+  EXPECT_EQ(driver.items("Geordnete Paare").at(12), "X 13\t3\tY 13\t9\tX 33\t\tY 33\t\tX 53\t\tY 53\t\tX 73\t\tY 73\t");
+  driver.cell("Geordnete Paare", 5, 0, "-10");  // pair 21, behind a gap
+  driver.cell("Geordnete Paare", 7, 0, "1/2");
+  driver.click("nach X sortieren");
+  const std::vector<std::string> rows = driver.items("Geordnete Paare");
+  EXPECT_THAT(rows.at(0), testing::StartsWith("X 1\t-10\tY 1\t1/2\tX 21\t\tY 21\t\t"));
+  EXPECT_THAT(rows.at(13), testing::StartsWith("X 14\t3\tY 14\t9\t"));
+
+  driver.set("mit Y = f(X) =", "LN(X)");
+  driver.click("Y-Werte berechnen");
+  EXPECT_THAT(driver.message(), HasSubstr("für X = -10; -3; -2.5;"));
+  driver.click("OK");
+  EXPECT_THAT(driver.items("Geordnete Paare").at(9), testing::StartsWith("X 10\t1\tY 10\t0\t"));
+  EXPECT_THAT(driver.items("Geordnete Paare").at(1), testing::StartsWith("X 2\t-3\tY 2\t\t"));
+  driver.click("Darstellung");
+  EXPECT_THAT(driver.message(), HasSubstr("Zum Paar 1 fehlt der Y-Wert."));
+  driver.click("OK");
+
+  const platform::TemporaryFolder folder;
+  const std::string path = folder.path("paare.efk");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  const platform::Lines saved = platform::readLines(path);
+  ASSERT_EQ(saved.size(), 160);
+  EXPECT_EQ(saved[0], "-10");
+  EXPECT_EQ(saved[19], "0");
+  driver.click("Löschen");
+  EXPECT_THAT(driver.items("Geordnete Paare").at(0), testing::StartsWith("X 1\t\tY 1\t\t"));
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_THAT(driver.items("Geordnete Paare").at(9), testing::StartsWith("X 10\t1\tY 10\t0\t"));
+}
+
+TEST_F(DataPages, AMeasuredSeriesNamesItsLawAndSkipsEmptyRows) {
+  openPage(13);
+  EXPECT_EQ(driver.text("Zusammenhang"), "Y/X , direkte Proportionalität");
+  for (int row = 1; row <= 5; ++row) {
+    driver.cell("Messwertreihe", 0, row, "");
+    driver.cell("Messwertreihe", 1, row, "");
+  }
+  // Y = 6/X in rows 1, 2 and 30, with an empty row and a zero between them.
+  driver.cell("Messwertreihe", 0, 1, "1");
+  driver.cell("Messwertreihe", 1, 1, "6");
+  driver.cell("Messwertreihe", 0, 2, "2");
+  driver.cell("Messwertreihe", 1, 2, "3");
+  driver.cell("Messwertreihe", 0, 4, "0");
+  driver.cell("Messwertreihe", 1, 4, "5");
+  driver.cell("Messwertreihe", 0, 30, "3");
+  driver.cell("Messwertreihe", 1, 30, "6/3");
+  driver.set("3.Zusammenhang", "y*x^2");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Zusammenhang"), "Y*X , indirekte Proportionalität");
+  EXPECT_EQ(driver.items("Messwertreihe").at(30), "3\t6/3\t0.6667\t0.2222\t18");
+  // Y·X² = 6, 12, 18: mean 12, sample variance 36.
+  EXPECT_EQ(driver.text("Fehler 3.Zusammenhang"), "36");
+
+  driver.cell("Messwertreihe", 1, 2, "");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("In Zeile 2 fehlt der Y-Wert."));
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Fehler 3.Zusammenhang"), "36");
+
+  driver.cell("Messwertreihe", 1, 2, "3");
+  const platform::TemporaryFolder folder;
+  const std::string path = folder.path("reihe.wrt");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  const platform::Lines saved = platform::readLines(path);
+  ASSERT_EQ(saved.size(), 103);
+  EXPECT_EQ(saved[0], "Y*X^2");
+  EXPECT_EQ(saved[60], "6/3");
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Wahrscheinlichster Zusammenhang\nY*X , indirekte Proportionalität"));
+  driver.set("3.Zusammenhang", "Y");
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_EQ(driver.text("3.Zusammenhang"), "Y*X^2");
+}
+
+}  // namespace
+}  // namespace topics::functions

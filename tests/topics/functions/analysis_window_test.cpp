@@ -204,6 +204,34 @@ TEST_F(AnalysisWindow, TheSequencePageFindsLimitsAndSumsAndStopsALongSum) {
   driver.click("OK");
 }
 
+TEST_F(AnalysisWindow, TheSpecialSequencePageFillsInTheMissingQuantities) {
+  openPage(7);
+  EXPECT_EQ(driver.text("Glied A(N)"), "0.125");
+  EXPECT_EQ(driver.text("Summe S(N)"), "3.875");
+  EXPECT_EQ(driver.text("Summe der Reihe"), "Summe der Reihe 4");
+  EXPECT_EQ(driver.text("Zahlenfolge"), "Zahlenfolge A(K) = 2*(0.5)^(K-1)");
+  // The table runs to its last index, past members that round to 0.
+  EXPECT_EQ(driver.items("Glieder").size(), 500);
+
+  driver.click("Arithmetische Zahlenfolge");
+  for (const char* field : {"Differenz/Quotient", "Anzahl N", "Glied A(N)", "Summe S(N)"}) driver.set(field, "");
+  driver.set("Glied A(1)", "1");
+  driver.set("Differenz/Quotient", "1");
+  driver.set("Summe S(N)", "15");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Anzahl N"), "5");
+  EXPECT_EQ(driver.text("Zahlenfolge"), "Zahlenfolge A(K) = 0+1*K");
+  EXPECT_EQ(driver.text("Partialsumme"), "Partialsumme 5050");
+
+  driver.set("Summe S(N)", "16");
+  driver.set("Anzahl N", "");
+  driver.set("Glied A(N)", "");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("keine eindeutige Lösung"));
+  driver.click("OK");
+  EXPECT_EQ(terms::termspeicher.terme[6], "");
+}
+
 TEST_F(AnalysisWindow, ZoomAndGridsChangeThePicture) {
   openPage(0);
   driver.click("Vergrößern");

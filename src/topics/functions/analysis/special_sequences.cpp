@@ -1,0 +1,266 @@
+#include "topics/functions/analysis/special_sequences.h"
+
+#include <cmath>
+#include <functional>
+
+#include "base/number_text.h"
+#include "platform/format.h"
+
+namespace topics::functions {
+namespace {
+
+constexpr int kPasses = 3;
+/// The longest sum that the rule for N from A(1), q and S adds up, and the most members tried for N from q, A(N), S.
+constexpr int kMostMembers = 1'000'000;
+constexpr int kMostCandidates = 10'000;
+
+bool same(double a, double b) {
+  return std::isfinite(a) && std::isfinite(b) && std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
+}
+
+double roundedToThousandths(double n) { return std::nearbyint(1000 * n) / 1000; }
+
+bool isCount(double n) { return n >= 1 && n == std::nearbyint(n); }
+
+/// The quantities while the rules fill them in, and whether a rule has failed.
+struct Table {
+  GivenQuantities known;
+  bool failed = false;
+
+  bool has(Quantity q) const { return known[q].has_value(); }
+  double operator[](Quantity q) const { return *known[q]; }
+  bool open(Quantity q) const { return !has(q); }
+  /// Whether all of `needed` are known and `result` is open.
+  bool applies(std::initializer_list<Quantity> needed, Quantity result) const {
+    for (const Quantity q : needed) {
+      if (!has(q)) return false;
+    }
+    return open(result);
+  }
+  void set(Quantity q, std::optional<double> value) {
+    if (value && std::isfinite(*value)) {
+      known[q] = value;
+    } else {
+      failed = true;
+    }
+  }
+};
+
+/// For the terms: fifteen digits, a negative number in brackets.
+std::string number(double x) {
+  const std::string digits = fmt::format("{:.15g}", x);
+  return x < 0 ? "(" + digits + ")" : digits;
+}
+
+int givenCount(const GivenQuantities& given) {
+  int count = 0;
+  for (const auto& q : given) count += q.has_value();
+  return count;
+}
+
+/// The finished table, when nothing failed and N counts members.
+std::optional<std::array<double, 5>> complete(Table& t) {
+  if (t.has(kCount)) t.known[kCount] = roundedToThousandths(t[kCount]);
+  if (t.failed) return std::nullopt;
+  std::array<double, 5> values{};
+  for (int q = 0; q < 5; ++q) {
+    if (!t.known[q]) return std::nullopt;
+    values[q] = *t.known[q];
+  }
+  if (!isCount(values[kCount])) return std::nullopt;
+  return values;
+}
+
+// Arithmetic sequences: A(N) = A(1) + (N - 1)·d and S(N) = (A(1) + A(N))·N/2.
+
+/// N from the quadratic d·N² + b·N + c = 0, the larger root first when it counts members.
+std::optional<double> countFromQuadratic(double p, double discriminant) {
+  if (discriminant < 0) return std::nullopt;
+  const double larger = roundedToThousandths(-p + std::sqrt(discriminant));
+  return isCount(larger) ? larger : -p - std::sqrt(discriminant);
+}
+
+void arithmeticPass(Table& t) {
+  if (t.applies({kFirst, kStep, kCount}, kLast)) t.set(kLast, t[kFirst] + (t[kCount] - 1) * t[kStep]);
+  if (t.applies({kFirst, kLast, kCount}, kSum)) t.set(kSum, (t[kFirst] + t[kLast]) * t[kCount] / 2);
+  if (t.applies({kStep, kLast, kCount}, kFirst)) t.set(kFirst, t[kLast] - (t[kCount] - 1) * t[kStep]);
+  if (t.applies({kFirst, kCount, kLast}, kStep)) {
+    t.set(kStep, t[kCount] == 1 ? std::nullopt : std::optional((t[kLast] - t[kFirst]) / (t[kCount] - 1)));
+  }
+  if (t.applies({kStep, kCount, kSum}, kFirst)) {
+    t.set(kFirst, t[kCount] == 0 ? std::nullopt : std::optional(t[kSum] / t[kCount] - (t[kCount] - 1) * t[kStep] / 2));
+  }
+  if (t.applies({kFirst, kLast, kSum}, kCount)) {
+    const double ends = t[kFirst] + t[kLast];
+    t.set(kCount, ends == 0 ? std::nullopt : std::optional(2 * t[kSum] / ends));
+  }
+  if (t.applies({kFirst, kStep, kLast}, kCount)) {
+    t.set(kCount, t[kStep] == 0 ? std::nullopt : std::optional((t[kLast] - t[kFirst]) / t[kStep] + 1));
+  }
+  if (t.applies({kFirst, kCount, kSum}, kLast)) {
+    t.set(kLast, t[kCount] == 0 ? std::nullopt : std::optional(2 * t[kSum] / t[kCount] - t[kFirst]));
+  }
+  if (t.applies({kLast, kCount, kSum}, kFirst)) {
+    t.set(kFirst, t[kCount] == 0 ? std::nullopt : std::optional(2 * t[kSum] / t[kCount] - t[kLast]));
+  }
+  if (t.applies({kFirst, kStep, kSum}, kCount)) {
+    const double d = t[kStep];
+    const double p = (2 * t[kFirst] / d - 1) / 2;
+    t.set(kCount, d == 0 ? std::nullopt : countFromQuadratic(p, p * p + 2 * t[kSum] / d));
+  }
+  if (t.applies({kLast, kStep, kSum}, kCount)) {
+    const double d = t[kStep];
+    const double p = (-2 * t[kLast] / d - 1) / 2;
+    t.set(kCount, d == 0 ? std::nullopt : countFromQuadratic(p, p * p - 2 * t[kSum] / d));
+  }
+}
+
+// Geometric sequences: A(N) = A(1)·q^(N-1) and S(N) = A(1)·(q^N - 1)/(q - 1), or N·A(1) for q = 1.
+
+double power(double q, double exponent) { return std::pow(q, std::nearbyint(exponent)); }
+
+double geometricSum(double a1, double q, double n) {
+  return q == 1 ? a1 * std::nearbyint(n) : a1 * (power(q, n) - 1) / (q - 1);
+}
+
+/// The first zero of g in [-10, 10] at a change of sign, found in steps of 0.05 and then halved. The functions of the
+/// rules have no poles, only the removable gap at 1, so a steep change of sign counts as well.
+std::optional<double> firstZero(const std::function<double(double)>& g) {
+  constexpr double kStep = 0.05;
+  for (int i = 0; i < 400; ++i) {
+    double low = -10 + i * kStep, high = low + kStep;
+    const double gLow = g(low), gHigh = g(high);
+    if (gLow == 0) return low;
+    if (!std::isfinite(gLow) || !std::isfinite(gHigh) || gLow * gHigh >= 0) continue;
+    const bool lowNegative = gLow < 0;
+    for (int step = 0; step < 200 && low < high; ++step) {
+      const double middle = (low + high) / 2;
+      if (middle == low || middle == high) break;
+      ((g(middle) < 0) == lowNegative ? low : high) = middle;
+    }
+    return (low + high) / 2;
+  }
+  return std::nullopt;
+}
+
+/// q from A(1), A(N) and N: the real root of A(N)/A(1), negative for an odd N - 1 and a negative ratio.
+std::optional<double> quotientFromEnds(double a1, double aN, double n) {
+  if (a1 == 0 || aN == 0 || n < 2) return std::nullopt;
+  const double ratio = aN / a1, exponent = std::nearbyint(n - 1);
+  const double root = std::exp(std::log(std::abs(ratio)) / exponent);
+  if (ratio > 0) return root;
+  if (std::fmod(exponent, 2) == 1) return -root;
+  return std::nullopt;
+}
+
+/// N from A(1), q and A(N), when A(1)·q^(N-1) gives A(N).
+std::optional<double> countFromQuotient(double a1, double q, double aN) {
+  if (a1 == 0 || aN == 0 || std::abs(q) == 1 || q == 0) return std::nullopt;
+  const double n = roundedToThousandths(std::log(std::abs(aN / a1)) / std::log(std::abs(q)) + 1);
+  if (!isCount(n) || !same(a1 * power(q, n - 1), aN)) return std::nullopt;
+  return n;
+}
+
+/// N from A(1), q and S by adding members until the sum reaches S.
+std::optional<double> countBySumming(double a1, double q, double s) {
+  double sum = 0, member = a1;
+  for (int n = 1; n <= kMostMembers; ++n) {
+    const double before = sum;
+    sum += member;
+    // Near the limit of a series the sum comes as close to S as rounding allows without ever reaching it.
+    if (same(sum, s)) return std::abs(member) > 1e-6 * std::abs(s) ? std::optional<double>(n) : std::nullopt;
+    if (sum > s || sum == before) return std::nullopt;
+    member *= q;
+  }
+  return std::nullopt;
+}
+
+/// N from q, A(N) and S: the count of members whose sum, ending in A(N), is S.
+std::optional<double> countFromLast(double q, double aN, double s) {
+  for (int n = 1; n <= kMostCandidates; ++n) {
+    const double a1 = aN / power(q, n - 1);
+    if (!std::isfinite(a1) || a1 == 0) break;
+    if (same(geometricSum(a1, q, n), s)) return n;
+  }
+  return std::nullopt;
+}
+
+void geometricPass(Table& t) {
+  if (t.applies({kFirst, kStep, kCount}, kSum) && t[kCount] >= 1) {
+    t.set(kSum, geometricSum(t[kFirst], t[kStep], t[kCount]));
+  }
+  if (t.applies({kFirst, kStep, kCount}, kLast) && t[kCount] >= 1) {
+    t.set(kLast, t[kFirst] * power(t[kStep], t[kCount] - 1));
+  }
+  if (t.applies({kFirst, kLast, kCount}, kStep)) t.set(kStep, quotientFromEnds(t[kFirst], t[kLast], t[kCount]));
+  if (t.applies({kStep, kCount, kLast}, kFirst)) {
+    const double q = t[kStep], n = t[kCount];
+    t.set(kFirst, n < 1 || (q == 0 && n >= 2) ? std::nullopt : std::optional(t[kLast] / power(q, n - 1)));
+  }
+  if (t.applies({kStep, kCount, kSum}, kFirst)) {
+    const double q = t[kStep], n = t[kCount];
+    const double unit = geometricSum(1, q, n);  // the sum for A(1) = 1
+    t.set(kFirst, n < 1 || unit == 0 ? std::nullopt : std::optional(t[kSum] / unit));
+  }
+  if (t.applies({kFirst, kStep, kLast}, kCount)) t.set(kCount, countFromQuotient(t[kFirst], t[kStep], t[kLast]));
+  if (t.applies({kFirst, kStep, kSum}, kCount) && t[kStep] > 0 && t[kSum] > 0 && t[kFirst] > 0) {
+    t.set(kCount, countBySumming(t[kFirst], t[kStep], t[kSum]));
+  }
+  if (t.applies({kFirst, kLast, kSum}, kStep) && t.open(kCount)) {
+    t.set(kStep, t[kSum] == t[kLast] ? std::nullopt : std::optional((t[kSum] - t[kFirst]) / (t[kSum] - t[kLast])));
+  }
+  if (t.applies({kFirst, kCount, kSum}, kStep) && t.open(kLast)) {
+    const double a1 = t[kFirst], n = t[kCount], s = t[kSum];
+    if (same(a1 * n, s)) {
+      t.set(kStep, 1.0);
+    } else {
+      t.set(kStep, firstZero([=](double x) { return a1 * (power(x, n) - 1) / (x - 1) - s; }));
+    }
+  }
+  if (t.applies({kStep, kLast, kSum}, kCount) && t.open(kFirst)) {
+    t.set(kCount, t[kLast] * t[kStep] == 0 ? std::nullopt : countFromLast(t[kStep], t[kLast], t[kSum]));
+  }
+  if (t.applies({kCount, kLast, kSum}, kStep) && t.open(kFirst)) {
+    const double n = t[kCount], aN = t[kLast], s = t[kSum];
+    if (same(n * aN, s)) {
+      t.set(kStep, 1.0);
+    } else {
+      t.set(kStep, firstZero([=](double x) { return ((s - aN) * power(x, n) - s * power(x, n - 1) + aN) / (x - 1); }));
+    }
+  }
+}
+
+template <class Pass>
+std::optional<std::array<double, 5>> solve(const GivenQuantities& given, Pass pass) {
+  if (givenCount(given) < 3) return std::nullopt;
+  Table table{.known = given};
+  for (int i = 0; i < kPasses; ++i) pass(table);
+  return complete(table);
+}
+
+}  // namespace
+
+std::optional<SpecialSequence> arithmeticSequence(const GivenQuantities& given) {
+  const std::optional<std::array<double, 5>> values = solve(given, arithmeticPass);
+  if (!values) return std::nullopt;
+  const double a1 = (*values)[kFirst], d = (*values)[kStep];
+  return SpecialSequence{
+      .values = *values,
+      .term = fmt::format("{:.15g}{}{:.15g}*K", a1 - d, d >= 0 ? "+" : "", d),
+      .shownTerm = base::zahlzutext(a1 - d, 2, 4) + (d >= 0 ? "+" : "") + base::zahlzutext(d, 2, 4) + "*K",
+  };
+}
+
+std::optional<SpecialSequence> geometricSequence(const GivenQuantities& given) {
+  const std::optional<std::array<double, 5>> values = solve(given, geometricPass);
+  if (!values) return std::nullopt;
+  const double a1 = (*values)[kFirst], q = (*values)[kStep];
+  return SpecialSequence{
+      .values = *values,
+      .term = number(a1) + "*" + number(q) + "^(K-1)",
+      .shownTerm = base::zahlzutext(a1, 2, 4) + "*(" + base::zahlzutext(q, 2, 4) + ")^(K-1)",
+      .seriesSum = std::abs(q) < 1 ? std::optional(a1 / (1 - q)) : std::nullopt,
+  };
+}
+
+}  // namespace topics::functions

@@ -1,0 +1,144 @@
+#include "topics/functions/analysis/special_sequences_page.h"
+
+#include <cmath>
+
+#include "base/dialogs.h"
+#include "base/number_text.h"
+#include "base/plot_list.h"
+#include "platform/checked.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "plot/programs.h"
+#include "terms/term_state.h"
+#include "topics/functions/analysis/analysis_window.h"
+#include "topics/functions/analysis/sequences.h"
+
+namespace topics::functions {
+namespace {
+
+constexpr int kNoSolution = 6;
+constexpr int kTabWidth = 88;
+constexpr int kGiven = 3;
+constexpr std::int64_t kLargestIndex = 2147483646;
+constexpr int kSlot = 6;
+
+std::int64_t indexIn(const ui::Edit& field) {
+  const std::optional<double> value = base::feldzahlgeprueft(field.text());
+  if (!value || std::abs(*value) > 1e15) {
+    throw platform::Error(fmt::format("„{}“ ist für {} keine ganze Zahl.", field.text(), field.caption()));
+  }
+  return platform::truncToInt64(*value);
+}
+
+}  // namespace
+
+SpecialSequencesPage::SpecialSequencesPage(base::PageWindow& window) : AnalysisPage(window, {}) {
+  vergroesserung = 1;
+  onEnter = [this] { B7C(true); };
+  onRepaint = [this] { PB7.invalidate(); };
+  resultText = [this] { return texts(); };
+  stopComputation = [this] { return computation_.stop(); };
+  LB6.setTabWidth(kTabWidth);
+  // 2, 1, 0.5, … : five members, their sum and the sum 4 of the whole series.
+  R2.setChecked(true);
+  E48.setText("2");
+  E49.setText("0,5");
+  E50.setText("5");
+  B7C(true);
+}
+
+GivenQuantities SpecialSequencesPage::given() const {
+  GivenQuantities given;
+  int count = 0;
+  for (int q = 0; q < 5 && count < kGiven; ++q) {
+    const std::string text = platform::trim(fields_[q]->text());
+    if (text.empty()) continue;
+    const std::optional<double> value = base::feldzahlgeprueft(text);
+    if (!value) throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", text, captions_[q]->caption()));
+    given[q] = value;
+    ++count;
+  }
+  return given;
+}
+
+void SpecialSequencesPage::B7C(bool withTable) {
+  if (computation_.stop()) return PB7.invalidate();
+  computation_.run([&] { calculate(withTable); });
+  PB7.invalidate();
+}
+
+void SpecialSequencesPage::calculate(bool withTable) {
+  const GivenQuantities quantities = given();
+  const std::optional<SpecialSequence> sequence =
+      R1.checked() ? arithmeticSequence(quantities) : geometricSequence(quantities);
+  if (!sequence) {
+    // Nothing of an earlier sequence stays behind for the picture.
+    terms::termspeicher.terme[kSlot].clear();
+    L50.setCaption("Zahlenfolge");
+    L59.setCaption("Summe der Reihe");
+    return base::fehlermeldung(kNoSolution);
+  }
+  show(*sequence);
+
+  const std::int64_t from = indexIn(E54);
+  std::int64_t to = indexIn(E53);
+  if (to < 0) {
+    to = kLargestIndex;
+    E53.setText(std::to_string(to));
+  }
+  const std::string& term = sequence->term;
+  if (to > from) {
+    const PartialSum sum =
+        partialSum(term, {}, from, to, [this](double share) { return computation_.poll("Partialsumme", share); });
+    L61.setCaption(sum.complete ? "Partialsumme " + base::zahlzutext(sum.value, 1, 4) : "Partialsumme");
+    if (!sum.complete) return;
+  }
+  if (withTable) {
+    std::int64_t last = 1;
+    if (const std::optional<double> value = base::feldzahlgeprueft(E55.text()); value && std::abs(*value) < 1e15) {
+      last = platform::truncToInt64(*value);
+    }
+    LB6.setItems(memberTable(term, {}, last, 4, [this](double share) { return computation_.poll("Tabelle", share); }));
+  }
+}
+
+void SpecialSequencesPage::show(const SpecialSequence& sequence) {
+  for (int q = 0; q < 5; ++q) fields_[q]->setText(base::zahlzutext(sequence.values[q], 1, 6));
+  terms::termspeicher.terme[kSlot] = sequence.term;
+  L50.setCaption("Zahlenfolge A(K) = " + sequence.shownTerm);
+  if (R1.checked()) {
+    L59.setCaption("");
+  } else {
+    L59.setCaption("Summe der Reihe " +
+                   (sequence.seriesSum ? base::zahlzutext(*sequence.seriesSum, 2, 5) : std::string("unbestimmt")));
+  }
+}
+
+void SpecialSequencesPage::B8C() {
+  if (computation_.stop()) return;
+  computation_.run([this] { calculate(false); });
+  fillPlotList();
+  plot::showPlotWindow();
+}
+
+void SpecialSequencesPage::fillPlotList() const {
+  base::zeichenlisteleeren();
+  base::zeichenlistefunktion(" ");
+  const std::string& term = terms::termspeicher.terme[kSlot];
+  if (platform::trim(term).empty()) return;
+  base::zeichenlistetext("#C");
+  base::zeichenlistetext(term);
+  for (const int number : {1, 0, 0, 0, 0, 0}) base::zeichenlisteganzzahl(number);
+}
+
+platform::Lines SpecialSequencesPage::texts() const {
+  platform::Lines lines{L50.caption(), L62.caption()};
+  const platform::Lines members = LB6.items();
+  lines.insert(lines.end(), members.begin(), members.end());
+  return lines;
+}
+
+const base::PageRegistration<SpecialSequencesPage> registration(
+    {.program = TForm13::kProgram, .page = 7, .title = "Spezielle Zahlenfolgen", .helpContext = 510});
+
+}  // namespace topics::functions

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+
+#include "platform/ui/controls.h"
+#include "topics/functions/analysis/analysis_page.h"
+#include "topics/functions/analysis/long_computation.h"
+#include "topics/functions/analysis/special_sequences.h"
+
+namespace topics::functions {
+
+/// An arithmetic or geometric sequence from three of its five quantities: the other two, its term, a partial sum, the
+/// sum of the series and a table of members.
+class SpecialSequencesPage : public AnalysisPage {
+ public:
+  explicit SpecialSequencesPage(base::PageWindow& window);
+
+ private:
+  GivenQuantities given() const;  ///< the first three filled fields; throws a `platform::Error` for a bad one
+  void B7C(bool withTable);       ///< Computes, or stops the running computation.
+  void B8C();                     ///< Computes and shows the sequence in the plot window.
+  void calculate(bool withTable);
+  void show(const SpecialSequence& sequence);
+  void fillPlotList() const;
+  platform::Lines texts() const;
+
+  ui::Panel P60{*this, ui::dockRight(550)};
+  ui::SidePanel header_{P60, ui::dockTop()};
+  ui::Label L62{header_, "Index          Glied                    Partialsumme", ui::bold()};
+  ui::ListBox LB6{P60, ui::dockClient() | ui::name("Glieder")};
+
+  ui::SidePanel sfolge{*this, ui::dockTop()};
+  ui::Heading L63{sfolge, "Arithmetische und geometrische Zahlenfolgen"};
+  ui::Row kinds_{sfolge, ui::spacing(16)};
+  ui::RadioButton R1{kinds_, "Arithmetische Zahlenfolge", true};
+  ui::RadioButton R2{kinds_, "Geometrische Zahlenfolge"};
+  ui::Label hint_{sfolge, "Drei der fünf Größen eingeben; die übrigen werden berechnet.",
+                  ui::textColor(ui::theme::kMutedText)};
+  ui::Table quantities_{sfolge, 2};
+  ui::Label L51{quantities_, "Glied A(1)"};
+  ui::Edit E48{quantities_, "", "", ui::width(160) | ui::name("Glied A(1)")};
+  ui::Label L52{quantities_, "Differenz/Quotient"};
+  ui::Edit E49{quantities_, "", "", ui::width(160) | ui::name("Differenz/Quotient")};
+  ui::Label L53{quantities_, "Anzahl N"};
+  ui::Edit E50{quantities_, "", "", ui::width(160) | ui::name("Anzahl N")};
+  ui::Label L54{quantities_, "Glied A(N)"};
+  ui::Edit E51{quantities_, "", "", ui::width(160) | ui::name("Glied A(N)")};
+  ui::Label L55{quantities_, "Summe S(N)"};
+  ui::Edit E52{quantities_, "", "", ui::width(160) | ui::name("Summe S(N)")};
+  ui::Label L50{sfolge, "Zahlenfolge", ui::bold() | ui::name("Zahlenfolge")};
+  ui::Row sums_{sfolge};
+  ui::Edit E54{sums_, "Summation von", "1", {}, ui::width(70)};
+  ui::Edit E53{sums_, "bis", "100", {}, ui::width(100)};
+  ui::Edit E55{sums_, "Tabelleneinträge", "500", {}, ui::width(70)};
+  ui::Label L61{sfolge, "Partialsumme", ui::name("Partialsumme")};
+  ui::Label L59{sfolge, "Summe der Reihe", ui::name("Summe der Reihe")};
+  ui::Row buttons_{sfolge};
+  ui::Button D8{buttons_, "Darstellung", [this] { B8C(); }, ui::width(113)};
+  ui::DefaultButton D7{buttons_, "Berechnung", [this] { B7C(true); }, ui::width(113)};
+  ui::Label progress_{buttons_, "", ui::textColor(ui::theme::kMutedText) | ui::name("Fortschritt")};
+
+  ui::PaintBox PB7{*this, [this] { fillPlotList(), drawPlotPreview(PB7.canvas(), 6, 8); },
+                   ui::dockClient() | ui::smooth() | ui::name("Folge")};
+  const std::array<ui::Edit*, 5> fields_{&E48, &E49, &E50, &E51, &E52};
+  const std::array<ui::Label*, 5> captions_{&L51, &L52, &L53, &L54, &L55};
+  LongComputation computation_{D7, progress_};
+};
+
+}  // namespace topics::functions

@@ -29,6 +29,10 @@ TEST(Interpolation, TooFewPointsOrARepeatedXGiveTheErrorText) {
   EXPECT_EQ(interpolate({.points = {{1, 2}}}).error, 16);
   EXPECT_EQ(interpolate({.points = {{1, 2}, {3, 4}, {1, 5}}}).error, 16);
   EXPECT_EQ(interpolate({}).error, 16);
+  // A slope of 10^11 is beyond what a term can hold; 10^9 is not.
+  EXPECT_THAT(interpolate({.points = {{0, 0}, {1e-11, 1}}}).failure, testing::HasSubstr("10^10"));
+  EXPECT_TRUE(interpolate({.points = {{0, 0}, {1e-9, 1}}}).failure.empty());
+  EXPECT_FALSE(interpolate({.points = {{0, 1e308}, {1, 0}, {2, -1e308}}}).failure.empty());
 }
 
 TEST(Interpolation, TheRegressionFitsByLeastSquares) {

@@ -14,6 +14,14 @@ constexpr int kMostDegree = 9;
 /// A pivot below this share of its column's largest entry says that the normal equations are singular.
 constexpr long double kSingular = 1e-15L;
 constexpr int kInterpolationError = 16;
+/// Terms cut every value off at 10^10, so a larger coefficient cannot be drawn or evaluated.
+constexpr long double kLargestCoefficient = 1e10L;
+
+bool representable(const ExtendedCoefficients& c) {
+  return std::ranges::all_of(c, [](long double a) { return std::abs(a) <= kLargestCoefficient; });
+}
+
+std::string shownValue(double x, int decimals) { return std::isfinite(x) ? base::zahlzutext(x, 2, decimals) : "-"; }
 
 bool distinctX(std::vector<DataPoint> points) {
   std::ranges::sort(points, {}, &DataPoint::x);
@@ -29,16 +37,14 @@ void multiplyByLinear(ExtendedCoefficients& p, long double root) {
 
 std::string powerText(std::size_t k) { return k == 0 ? "" : k == 1 ? "*X" : "*X^" + std::to_string(k); }
 
-std::string percentError(double computed, double y) {
-  return y == 0 ? "-" : base::zahlzutext((computed - y) * 100 / y, 2, 6);
-}
+std::string percentError(double computed, double y) { return y == 0 ? "-" : shownValue((computed - y) * 100 / y, 6); }
 
 platform::Lines errorTable(const std::vector<DataPoint>& points, const ExtendedCoefficients& regression) {
   platform::Lines lines{"Fehlerauswertung", "x\ty\ty berechnet\t% Fehler"};
   for (const DataPoint& p : points) {
     const double r = valueAt(regression, p.x);
     lines.push_back(fmt::format("{}\t{}\t{}\t{}", base::zahlzutext(p.x, 2, 4), base::zahlzutext(p.y, 2, 4),
-                                base::zahlzutext(r, 2, 4), percentError(r, p.y)));
+                                shownValue(r, 4), percentError(r, p.y)));
   }
   return lines;
 }
@@ -128,6 +134,11 @@ InterpolationResult interpolate(const InterpolationInput& input) {
   if (points.size() < 2 || !distinctX(points)) return {.error = kInterpolationError};
   InterpolationResult result;
   const ExtendedCoefficients lagrange = lagrangePolynomial(points);
+  if (!representable(lagrange)) {
+    return {.failure =
+                "Ein Koeffizient des Polynoms übersteigt 10^10. Mit so großen oder so nahen x-Werten lässt es "
+                "sich nicht berechnen."};
+  }
   result.interpolation = exactPolynomialText(lagrange);
   result.shown = roundedPolynomialText(lagrange, input.decimals);
   result.lines = {"Interpolationspolynom nach Lagrange", "Y = " + result.shown, " "};
@@ -137,8 +148,8 @@ InterpolationResult interpolate(const InterpolationInput& input) {
   const int requested = input.degree < kFewestDegree || input.degree > kMostDegree ? kFewestDegree : input.degree;
   result.degree = std::min(requested, static_cast<int>(points.size()) - 1);
   const std::optional<ExtendedCoefficients> regression = regressionPolynomial(points, result.degree);
-  if (!regression) {
-    result.lines.push_back("Polynomregression: Das Gleichungssystem hat keine eindeutige Lösung.");
+  if (!regression || !representable(*regression)) {
+    result.lines.push_back("Polynomregression: Das Gleichungssystem hat keine brauchbare Lösung.");
     return result;
   }
   result.regression = exactPolynomialText(*regression);

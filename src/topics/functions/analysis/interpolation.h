@@ -39,6 +39,7 @@ struct InterpolationInput {
 
 struct InterpolationResult {
   int error = 0;              ///< a number of the error list; then nothing else is set
+  std::string failure;        ///< or a German text
   platform::Lines lines;      ///< the result list
   std::string interpolation;  ///< exact terms for slots 1 and 2; the second is empty without a regression
   std::string regression;

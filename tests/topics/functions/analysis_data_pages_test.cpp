@@ -109,6 +109,11 @@ TEST_F(DataPages, TaylorPolynomialsAreBuiltComparedAndTakenFromTheCatalogue) {
   driver.set("dx =", "0");
   driver.click("Vergleich zur Funktion");
   EXPECT_EQ(driver.items("Vergleich").size(), 11);
+  driver.set("Taylorfunktionen", "1+*X");
+  driver.click("Vergleich zur Funktion");
+  EXPECT_THAT(driver.message(), HasSubstr("„1+*X“"));
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Vergleich").size(), 11);
   driver.menu("Kopieren");
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("TAN(X)\nfür Stelle x = 0\n1*X\n"));
 }

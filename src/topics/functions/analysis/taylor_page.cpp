@@ -95,6 +95,11 @@ void TaylorPage::B12C() {
   terms::termspeicher.terme[1] = E57.text();
   terms::termspeicher.terme[2] = polynomial();
   if (E57.text().empty() || B4.text().empty()) return;
+  for (const std::string& term : {E57.text(), B4.text()}) {
+    if (const base::TermCheck check = base::checkTerm(term); !check.ok()) {
+      throw platform::Error(fmt::format("„{}“: {}", term, check.error));
+    }
+  }
   const Comparison comparison =
       compareWithFunction(E57.text(), terms::termspeicher.terme[2], number(E59), number(E60), number(E61));
   if (!comparison.error.empty()) throw platform::Error(comparison.error);

@@ -1,0 +1,74 @@
+#include "topics/functions/curves/complex_function_page.h"
+
+#include "base/number_text.h"
+#include "base/resources.h"
+#include "numbers/bignum/complex_term.h"
+#include "terms/term_state.h"
+#include "topics/functions/curves/function_tables.h"
+#include "topics/functions/surface/surface_window.h"
+
+namespace topics::functions {
+namespace {
+
+double fieldOr(const ui::Edit& field, double fallback) {
+  return base::feldzahlgeprueft(field.text()).value_or(fallback);
+}
+
+}  // namespace
+
+ComplexFunctionPage::ComplexFunctionPage(base::PageWindow& window) : CurvesPage(window, {.zoom = false}) {
+  onEnter = [this] { D20C(); };
+  protocolText = [this] { return report(); };
+  LB5.setTabStops({180});
+  LB6.setTabStops({60, 190, 320, 450, 580});
+  LB5.onDoubleClick = [this] {
+    LB5C();
+    D20C();
+  };
+  LB5.setItems(base::textlisteladen("komfkt"));
+  if (LB5.count() > 0) LB5.setIndex(0);
+  B11C();
+}
+
+void ComplexFunctionPage::LB5C() {
+  if (LB5.index() < 0) return;
+  const std::string& line = LB5.currentItem();
+  const std::size_t tab = line.find('\t');
+  E43.setText(tab == std::string::npos ? line : line.substr(tab + 1));
+}
+
+void ComplexFunctionPage::takeQ() {
+  terms::termspeicher.Q = base::feldzahl(E39);
+  numbers::komplexq = {base::feldzahl(E39), base::feldzahl(E38)};
+}
+
+void ComplexFunctionPage::B11C() {
+  takeQ();
+  const Columns xs{base::feldzahl(E33), base::feldzahl(E34), base::feldzahl(E35), base::feldzahl(E70),
+                   base::feldzahl(E44)};
+  const double from = fieldOr(E29, -3.141592653589793), to = fieldOr(E30, 3.141592653589793);
+  LB6.setItems(complexFunctionTable(E43.text(), xs, from, to, fieldOr(E32, 0.01)));
+  tabulated_ = E43.text();
+}
+
+void ComplexFunctionPage::D20C() {
+  takeQ();
+  flaechenterm = E43.text();
+  flaechenmodus = R3.checked() ? 1 : R4.checked() ? 3 : R12.checked() ? 4 : 2;
+  Tfplot3d().showModal();
+  flaechenmodus = 0;
+}
+
+std::vector<std::string> ComplexFunctionPage::report() const {
+  if (LB6.count() == 0) return {};
+  std::vector<std::string> lines{
+      "Funktion = " + tabulated_, "Funktionswerte",
+      "\t" + E33.text() + "\t" + E34.text() + "\t" + E35.text() + "\t" + E70.text() + "\t" + E44.text()};
+  for (const std::string& row : LB6.items()) lines.push_back(row);
+  return lines;
+}
+
+const base::PageRegistration<ComplexFunctionPage> registration(
+    {.program = TForm20::kProgram, .page = 4, .title = "Komplexe Funktionen", .helpContext = 340});
+
+}  // namespace topics::functions

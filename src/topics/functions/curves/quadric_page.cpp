@@ -1,0 +1,87 @@
+#include "topics/functions/curves/quadric_page.h"
+
+#include <cmath>
+
+#include "base/dialogs.h"
+#include "base/number_text.h"
+#include "base/resources.h"
+#include "platform/text.h"
+#include "platform/ui/dialogs.h"
+
+namespace topics::functions {
+namespace {
+
+constexpr int kNoQuadric = 6;
+constexpr double kLargestCoefficient = 1e12;
+
+double fieldOr(const ui::Edit& field, double fallback) {
+  return base::feldzahlgeprueft(field.text()).value_or(fallback);
+}
+
+}  // namespace
+
+QuadricPage::QuadricPage(base::PageWindow& window) : CurvesPage(window, {.zoom = false}) {
+  onEnter = [this] { B13C(); };
+  protocolText = [this] { return report(); };
+  LB8.setTabStops({80, 250, 420, 590, 760});
+  types_ = base::textlisteladen("flaeche2");
+  // An example that shows at once what the page is for: a hyperboloid of one sheet.
+  E45.setText("1");
+  E46.setText("1");
+  E47.setText("-1");
+  E48.setText("0");
+  E49.setText("-1");
+  D17C();
+}
+
+std::optional<Quadric> QuadricPage::quadric() const {
+  std::array<double, 5> v{};
+  const std::array<const ui::Edit*, 5> fields{&E45, &E46, &E47, &E48, &E49};
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    if (platform::trim(fields[k]->text()).empty()) continue;
+    const std::optional<double> value = base::feldzahlgeprueft(fields[k]->text());
+    if (!value || std::abs(*value) > kLargestCoefficient) {
+      ui::messageBox(std::string("Der Koeffizient ") + "abcde"[k] + (value ? " ist zu groß." : " ist keine Zahl."),
+                     ui::MessageKind::Warning);
+      return std::nullopt;
+    }
+    v[k] = *value;
+  }
+  return Quadric{v[0], v[1], v[2], v[3], v[4]};
+}
+
+bool QuadricPage::B13C() {
+  const std::optional<Quadric> q = quadric();
+  if (!q) return false;
+  const std::optional<int> type = quadricType(*q);
+  if (!type) {
+    base::fehlermeldung(kNoQuadric);
+    return true;
+  }
+  L73.setCaption(static_cast<std::size_t>(*type) < types_.size() ? types_[*type] : "");
+  return true;
+}
+
+void QuadricPage::D17C() {
+  if (!B13C()) return;
+  const Quadric q = *quadric();
+  const Columns xs{base::feldzahl(E66), base::feldzahl(E67), base::feldzahl(E68), base::feldzahl(E69),
+                   base::feldzahl(E77)};
+  LB8.setItems(
+      quadricHeights(q, xs, fieldOr(E50, -3.141592653589793), fieldOr(E51, 3.141592653589793), fieldOr(E52, 0.01)));
+}
+
+std::vector<std::string> QuadricPage::report() const {
+  if (LB8.count() == 0) return {};
+  std::vector<std::string> lines{
+      "0 = " + E45.text() + "·x² " + E46.text() + "·y² " + E47.text() + "·z² " + E48.text() + "·z " + E49.text(),
+      "Funktionswerte",
+      "\t" + E66.text() + "\t" + E67.text() + "\t" + E68.text() + "\t" + E69.text() + "\t" + E77.text()};
+  for (const std::string& row : LB8.items()) lines.push_back(row);
+  return lines;
+}
+
+const base::PageRegistration<QuadricPage> registration(
+    {.program = TForm20::kProgram, .page = 6, .title = "Flächen 2.Ordnung", .helpContext = 341});
+
+}  // namespace topics::functions

@@ -198,6 +198,10 @@ TEST_F(AnalysisWindow, TheSequencePageFindsLimitsAndSumsAndStopsALongSum) {
   EXPECT_EQ(driver.text("Partialsumme A"), "");
   EXPECT_EQ(driver.windowCount(), 1);
 
+  driver.set("rekursive Startwerte A(K-1) =", "1e308");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("höchstens 10¹⁰"));
+  driver.click("OK");
   driver.set("A(K) =", "ABC");
   driver.click("Berechnung");
   EXPECT_THAT(driver.message(), HasSubstr("fehlerhaften Term"));

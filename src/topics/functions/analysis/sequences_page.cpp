@@ -1,5 +1,6 @@
 #include "topics/functions/analysis/sequences_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/dialogs.h"
@@ -32,9 +33,14 @@ std::int64_t indexOrThrow(const ui::Edit& field) {
   throw platform::Error(fmt::format("„{}“ ist für {} keine ganze Zahl.", field.text(), field.caption()));
 }
 
-double valueOrThrow(const ui::Edit& field) {
-  if (const std::optional<double> value = base::feldzahlgeprueft(field.text())) return *value;
-  throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", field.text(), field.caption()));
+/// A start value; beyond 10^10 the members would be cut off at once.
+double startValueOrThrow(const ui::Edit& field) {
+  const std::optional<double> value = base::feldzahlgeprueft(field.text());
+  if (!value) throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", field.text(), field.caption()));
+  if (std::abs(*value) > terms::kTooLarge) {
+    throw platform::Error(fmt::format("Der Startwert {} darf dem Betrag nach höchstens 10¹⁰ sein.", field.caption()));
+  }
+  return *value;
 }
 
 }  // namespace
@@ -53,7 +59,9 @@ SequencesPage::SequencesPage(base::PageWindow& window) : AnalysisPage(window, {.
 
 SequencesPage::Input SequencesPage::input(bool strict) const {
   Input in;
-  const auto number = [strict](const ui::Edit& field) { return strict ? valueOrThrow(field) : base::feldzahl(field); };
+  const auto number = [strict](const ui::Edit& field) {
+    return strict ? startValueOrThrow(field) : std::clamp(base::feldzahl(field), -terms::kTooLarge, terms::kTooLarge);
+  };
   in.start.a1 = number(E41);
   in.start.a2 = number(E42);
   const std::optional<std::int64_t> k0 = indexIn(E43);

@@ -1,50 +1,68 @@
 #include "topics/analysis/curve_sketching/drawing_options.h"
 
+#include <iterator>
+
 namespace topics::analysis {
 namespace {
 
-constexpr const char* kDerivedCurves[] = {
-    "numerische Ableitung", "numerische 2.Ableitung", "f(-x)", "-f(x)", "-f(-x)", "f(f(x))",
-    "Stammfunktion zu f1",  "Umkehrkurve zu f1"};
+constexpr int kWidth = 232;
+
+/// A line of the list and the choice that it sets.
+struct Item {
+  const char* caption;
+  bool& (*choice)(PlotChoices&);
+  bool checked = false;
+};
+
+/// In the order of the list; the discussion's points come last, since only its page offers them.
+constexpr Item kItems[] = {
+    {"Funktion 2 ", [](PlotChoices& c) -> bool& { return c.function2; }, true},
+    {"Funktion 3-6", [](PlotChoices& c) -> bool& { return c.functions3to6; }, true},
+    {"Funktionsschar", [](PlotChoices& c) -> bool& { return c.family; }},
+    {"numerische Ableitung", [](PlotChoices& c) -> bool& { return c.derivedCurves[0]; }},
+    {"numerische 2.Ableitung", [](PlotChoices& c) -> bool& { return c.derivedCurves[1]; }},
+    {"numerische 3.Ableitung", [](PlotChoices& c) -> bool& { return c.thirdDerivative; }},
+    {"num. Ableitung f2", [](PlotChoices& c) -> bool& { return c.derivative2; }},
+    {"f(-x)", [](PlotChoices& c) -> bool& { return c.derivedCurves[2]; }},
+    {"-f(x)", [](PlotChoices& c) -> bool& { return c.derivedCurves[3]; }},
+    {"-f(-x)", [](PlotChoices& c) -> bool& { return c.derivedCurves[4]; }},
+    {"f(f(x))", [](PlotChoices& c) -> bool& { return c.derivedCurves[5]; }},
+    {"Stammfunktion zu f1", [](PlotChoices& c) -> bool& { return c.derivedCurves[6]; }},
+    {"Umkehrkurve zu f1", [](PlotChoices& c) -> bool& { return c.derivedCurves[7]; }},
+    {"Evolute", [](PlotChoices& c) -> bool& { return c.evolute; }},
+    {"Funktionswerte füllen", [](PlotChoices& c) -> bool& { return c.fillToAxis; }},
+    {"Fläche f1...f2 für PQ", [](PlotChoices& c) -> bool& { return c.areaBetween; }},
+    {"Gerade X = P", [](PlotChoices& c) -> bool& { return c.lineXP; }},
+    {"Gerade X = Q", [](PlotChoices& c) -> bool& { return c.lineXQ; }},
+    {"Gerade X = R", [](PlotChoices& c) -> bool& { return c.lineXR; }},
+    {"Gerade Y = P", [](PlotChoices& c) -> bool& { return c.lineYP; }},
+    {"Gerade Y = Q", [](PlotChoices& c) -> bool& { return c.lineYQ; }},
+    {"Gerade Y = R", [](PlotChoices& c) -> bool& { return c.lineYR; }},
+    {"Bereich PQ markieren", [](PlotChoices& c) -> bool& { return c.bandPQ; }},
+    {"Y-Bereich PQ markieren", [](PlotChoices& c) -> bool& { return c.bandYPQ; }},
+    {"Punkt für X=P", [](PlotChoices& c) -> bool& { return c.pointP; }},
+    {"Punkt für X=Q", [](PlotChoices& c) -> bool& { return c.pointQ; }},
+    {"alle Punkte", [](PlotChoices& c) -> bool& { return c.allPoints; }},
+    {"markierte Punkte", [](PlotChoices& c) -> bool& { return c.markedPoints; }},
+    {"Nullstellen anzeigen", [](PlotChoices& c) -> bool& { return c.zeros; }},
+};
+constexpr int kPointItems = 3;
 
 }  // namespace
 
 DrawingOptions::DrawingOptions(ui::Container& parent, Points points)
-    : SidePanel(parent, ui::dockRight(392) | ui::padding(6)), cc{ui::CheckBox{table_, kDerivedCurves[0]},
-                                                                 ui::CheckBox{table_, kDerivedCurves[1]},
-                                                                 ui::CheckBox{table_, kDerivedCurves[2]},
-                                                                 ui::CheckBox{table_, kDerivedCurves[3]},
-                                                                 ui::CheckBox{table_, kDerivedCurves[4]},
-                                                                 ui::CheckBox{table_, kDerivedCurves[5]},
-                                                                 ui::CheckBox{table_, kDerivedCurves[6]},
-                                                                 ui::CheckBox{table_, kDerivedCurves[7]}} {
-  for (ui::CheckBox* box : {&CB17, &CB16, &CB11}) box->setVisible(points == Points::Shown);
+    : SidePanel(parent, ui::dockRight(kWidth) | ui::padding(6)),
+      offered_(static_cast<int>(std::size(kItems)) - (points == Points::Shown ? 0 : kPointItems)),
+      list_(*this, "Darstellung von ", {}, {}, ui::dockClient() | ui::name("Darstellung von")) {
+  std::vector<std::string> captions;
+  for (int i = 0; i < offered_; ++i) captions.emplace_back(kItems[i].caption);
+  list_.setItems(captions);
+  for (int i = 0; i < offered_; ++i) list_.setChecked(i, kItems[i].checked);
 }
 
 PlotChoices DrawingOptions::choices() const {
   PlotChoices c;
-  c.family = CB1.checked();
-  for (int k = 0; k < 8; ++k) c.derivedCurves[k] = cc[k].checked();
-  c.thirdDerivative = CB19.checked();
-  c.fillToAxis = CB8.checked();
-  c.areaBetween = CB12.checked();
-  c.function2 = CB3.checked();
-  c.derivative2 = CB2.checked();
-  c.functions3to6 = CB18.checked();
-  c.lineXP = CB5.checked();
-  c.lineYP = CB20.checked();
-  c.lineXQ = CB6.checked();
-  c.lineYQ = CB21.checked();
-  c.lineXR = CB15.checked();
-  c.lineYR = CB22.checked();
-  c.bandPQ = CB7.checked();
-  c.bandYPQ = CB23.checked();
-  c.pointP = CB27.checked();
-  c.pointQ = CB10.checked();
-  c.evolute = CB4.checked();
-  c.allPoints = CB17.visible() && CB17.checked();
-  c.markedPoints = CB16.visible() && CB16.checked();
-  c.zeros = CB11.visible() && CB11.checked();
+  for (int i = 0; i < offered_; ++i) kItems[i].choice(c) = list_.checked(i);
   return c;
 }
 

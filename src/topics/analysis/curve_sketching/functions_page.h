@@ -68,7 +68,7 @@ class FunctionsPage : public base::Page {
                           ui::hint("Funktion 1 und 2 im Fenster der Integralrechnung")};
 
   ui::Panel P7{*this, ui::dockClient()};
-  ui::Column library_column_{P7, ui::dockRight(280) | ui::padding(6)};
+  ui::Column library_column_{P7, ui::dockRight(250) | ui::padding(6)};
   ui::Row library_head_{library_column_};
   ui::Heading library_heading_{library_head_, "Funktionsbibliothek"};
   ui::SpeedButton S4{library_head_, "+", [this] { S4C(); }, ui::hint("Funktion in Bibliothek aufnehmen")};

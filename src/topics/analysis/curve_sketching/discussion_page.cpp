@@ -82,7 +82,6 @@ void DiscussionPage::addToPlot(DiscussedPlot& plot) const {
 platform::Lines DiscussionPage::disvor() const {
   platform::Lines lines = reportHead();
   lines.push_back(" ");
-  lines.push_back(L21.caption());
   for (const auto& [title, list] : {std::pair{"Nullstellen", &LB3}, {"Extrempunkte", &LB4}, {"Wendepunkte", &LB5}}) {
     lines.emplace_back(title);
     const platform::Lines items = list->items();

@@ -86,6 +86,20 @@ TEST_F(DataPages, InterpolationPointsGoToAFileWithRoomForFourColumns) {
   EXPECT_EQ(driver.items("Stützstellen").at(2), "-3\t2,5");
 }
 
+TEST_F(DataPages, TaylorExpandsTheTermOfSlotOneWhereItCan) {
+  terms::termspeicher.terme[1] = "EXP(X)";
+  openPage(9);
+  EXPECT_EQ(driver.text("Funktion f(x) = y ="), "EXP(X)");
+  driver.closeAll();
+  for (const char* unusable : {"LN(X)", "P*X", "X^^"}) {
+    terms::termspeicher.terme[1] = unusable;
+    openPage(9);
+    EXPECT_EQ(driver.text("Funktion f(x) = y ="), "SIN(X)") << unusable;
+    EXPECT_TRUE(driver.messages().empty()) << unusable;
+    driver.closeAll();
+  }
+}
+
 TEST_F(DataPages, TaylorPolynomialsAreBuiltComparedAndTakenFromTheCatalogue) {
   openPage(9);
   EXPECT_EQ(driver.text("Taylorfunktionen"), "1*X-1/6*X^3+1/120*X^5");

@@ -24,10 +24,12 @@ double number(const ui::Edit& field) {
   return *value;
 }
 
-/// The term of slot 1 if another page has left a usable one there; otherwise the sine.
+/// The term of slot 1 if another page has left one there that can be expanded at 0; otherwise the sine.
 std::string startTerm() {
   const std::string& slot = terms::termspeicher.terme[1];
-  return !slot.empty() && slot.size() <= 60 && base::checkTerm(slot).ok() ? slot : "SIN(X)";
+  if (slot.empty() || slot.size() > 60 || !base::checkTerm(slot).ok()) return "SIN(X)";
+  const TaylorExpansion expansion = taylorPolynomials(slot, 0);
+  return expansion.error == 0 && expansion.failure.empty() ? slot : "SIN(X)";
 }
 
 }  // namespace

@@ -48,6 +48,14 @@ void zeichenlistefunktion(std::string_view term) {
   commands.append(term);
 }
 
+struct KeptPlotList::Copy {
+  TZeichenliste saved;
+};
+
+KeptPlotList::KeptPlotList() : copy_(std::make_unique<Copy>(Copy{commands})) {}
+
+KeptPlotList::~KeptPlotList() { commands = std::move(copy_->saved); }
+
 std::string zeichenlistetextlesen() { return std::string(commands.read()); }
 double zeichenlistezahllesen() { return textzuzahl(commands.read()); }
 int zeichenlisteganzzahllesen() { return textzuganz(commands.read()); }

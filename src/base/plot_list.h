@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,20 @@ void zeichenlistefunktion(std::string_view term);
 std::string zeichenlistetextlesen();
 double zeichenlistezahllesen();
 int zeichenlisteganzzahllesen();
+
+/// Puts the command list back as it was when it goes out of scope. A window's own small picture that writes the list
+/// to draw keeps one, since the plot window may be open above it and draws from the same list whenever it repaints.
+class KeptPlotList {
+ public:
+  KeptPlotList();
+  ~KeptPlotList();
+  KeptPlotList(const KeptPlotList&) = delete;
+  KeptPlotList& operator=(const KeptPlotList&) = delete;
+
+ private:
+  struct Copy;
+  std::unique_ptr<Copy> copy_;
+};
 
 void wertelisteleeren();
 void wertelisteanfang();

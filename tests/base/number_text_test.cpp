@@ -144,5 +144,19 @@ TEST(PlotList, ReadsBackWhatWasWrittenAndIsIndependentOfTheValues) {
   EXPECT_TRUE(wertelisteende());
 }
 
+TEST(PlotList, AKeptListComesBackAfterAPictureHasWrittenItsOwn) {
+  zeichenlisteleeren();
+  zeichenlistefunktion("SIN(X)");
+  {
+    const KeptPlotList kept;
+    zeichenlisteleeren();
+    zeichenlistefunktion("COS(X)");
+  }
+  zeichenlisteanfang();
+  EXPECT_EQ(zeichenlistetextlesen(), "#F");
+  EXPECT_EQ(zeichenlistetextlesen(), "SIN(X)");
+  EXPECT_TRUE(zeichenlisteende());
+}
+
 }  // namespace
 }  // namespace base

@@ -60,6 +60,21 @@ TEST_F(DataPages, InterpolationListsThePolynomialThroughTheFilledRows) {
   EXPECT_EQ(driver.items("Ergebnis"), before);
 }
 
+TEST_F(DataPages, InterpolationShowsBothPolynomialsTheDerivativeAndThePointsInThePlotWindow) {
+  openPage(8);
+  driver.click("Darstellung des 2.Polynoms");
+  driver.click("1.Ableitung darstellen");
+  driver.click("Darstellung");
+  ASSERT_EQ(driver.windowCount(), 2);
+  // Repainting the page's own picture meanwhile leaves the plot window's list alone.
+  const std::string dump = driver.dump();
+  EXPECT_THAT(dump, HasSubstr("Y = -0.0027777777777777779*X^7"));
+  EXPECT_THAT(dump, HasSubstr("Y = -0.018055555555555554*X^6"));
+  EXPECT_THAT(dump, HasSubstr("1. Ableitung"));
+  driver.close();
+  EXPECT_EQ(driver.windowCount(), 1);
+}
+
 TEST_F(DataPages, InterpolationPointsGoToAFileWithRoomForFourColumns) {
   openPage(8);
   driver.cell("Stützstellen", 1, 2, "2,5");

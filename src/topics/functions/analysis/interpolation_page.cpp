@@ -98,6 +98,7 @@ void InterpolationPage::B10C() {
 }
 
 void InterpolationPage::PB9Paint() {
+  const base::KeptPlotList kept;  // the plot window may be open and drawing from the list
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
   base::zeichenlistefunktion(interpolation_.exact);

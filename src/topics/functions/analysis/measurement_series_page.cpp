@@ -140,6 +140,7 @@ void MeasurementSeriesPage::B18C() {
 }
 
 void MeasurementSeriesPage::PB11Paint() {
+  const base::KeptPlotList kept;  // the plot window may be open and drawing from the list
   std::vector<MeasuredPair> pairs;
   try {
     pairs = series();

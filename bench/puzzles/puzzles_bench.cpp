@@ -2,8 +2,10 @@
 
 #include "base/backtracking.h"
 #include "puzzles/cryptogram/cryptogram.h"
+#include "puzzles/equations/brute_force.h"
 #include "puzzles/hanoi/towers.h"
 #include "puzzles/pyramid/number_pyramid.h"
+#include "puzzles/riddles/number_riddle.h"
 #include "puzzles/solitaire/peg_board.h"
 
 namespace {
@@ -50,5 +52,39 @@ void colouredTowers(benchmark::State& state) {
   state.counters["limit_ms"] = 1000;
 }
 BENCHMARK(colouredTowers)->Name("puzzles/three-colour towers of 12")->Unit(benchmark::kMillisecond);
+
+void generateNumberRiddle(benchmark::State& state) {
+  platform::Random random(1);
+  const int digits = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::generateRiddleSet(digits, digits, random));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateNumberRiddle)
+    ->Name("puzzles/number riddle, generate/digits")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond);
+
+// SEND + MORE = MONEY, the shipped example with the most assignments: eight letters from ten digits, 1814400 in all.
+void solveSendMoreMoney(benchmark::State& state) {
+  const puzzles::Translation translation = puzzles::translateEquations({"SEND+MORE=MONEY", "S>0", "M>0"}, true);
+  const std::vector<std::int64_t> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const bool stepwise = state.range(0) == 1;
+  for (auto _ : state) {
+    int solutions = 0;
+    const puzzles::BruteCallbacks count{.found = [&](const auto&) { return ++solutions > 0; }};
+    if (stepwise)
+      puzzles::schrittweisesverfahren(translation.set, digits, false, count);
+    else
+      puzzles::ausschoepfungsverfahren(translation.set, digits, false, count);
+    benchmark::DoNotOptimize(solutions);
+  }
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(solveSendMoreMoney)
+    ->Name("puzzles/equation solver, SEND+MORE=MONEY/stepwise")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

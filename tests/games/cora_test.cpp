@@ -154,9 +154,11 @@ TEST(Tcoramain, TheComputerOpensWhenTickedAndTheFullBoardShowsTheResult) {
   driver.click("Neues Spiel");
   const ui::ControlInfo box = driver.info("Spielfeld");
   const int side = 5 * 41 + 1;
+  const double scale = (std::min(box.size.width, box.size.height) - 8.0) / side;
   const auto at = [&](int row, int column) {
-    return ui::Point{(box.size.width - side) / 2 + (column - 1) * 41 + 20,
-                     (box.size.height - side) / 2 + (row - 1) * 41 + 20};
+    return ui::Point{
+        static_cast<int>(std::trunc((box.size.width - side * scale) / 2) + ((column - 1) * 41 + 20) * scale),
+        static_cast<int>(std::trunc((box.size.height - side * scale) / 2) + ((row - 1) * 41 + 20) * scale)};
   };
   const ui::Point corner = at(1, 1);
   EXPECT_EQ(dynamic_cast<ui::PaintBox&>(*box.control).canvas().pixel(corner.x, corner.y), ui::Color(240, 128, 240));

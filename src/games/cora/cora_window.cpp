@@ -60,7 +60,7 @@ void Tcoramain::computerzieht() {
 
 double Tcoramain::scale() const {
   const int side = cora_.coragroesse() * kPitch + 1;
-  return std::min(1.0, std::min(img.width() - 8.0, img.height() - 8.0) / side);
+  return std::min(img.width() - 8.0, img.height() - 8.0) / side;
 }
 
 ui::Vec2 Tcoramain::origin() const {

@@ -144,7 +144,7 @@ void millAgainstRandom(benchmark::State& state) {
 }
 BENCHMARK(millAgainstRandom)
     ->Name("mill, 100 games against chance/strength")
-    ->DenseRange(1, 4)
+    ->DenseRange(1, 6)
     ->Unit(benchmark::kMillisecond);
 
 void coraAgainstRandom(benchmark::State& state) {

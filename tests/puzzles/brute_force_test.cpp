@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/resources.h"
 #include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "puzzles/equations/brute_window.h"
@@ -56,6 +57,29 @@ TEST(BruteForce, RepeatedValuesReachEveryEquation) {
   EXPECT_EQ(solve({"A+B=4", "C=A"}, range(0, 4), false).size(), 0u);
   // Distinct values: (0, 4) with C from 1 to 3, (1, 3) with 2 or 4, (3, 1) with 4.
   EXPECT_EQ(solve({"A+B=4", "C>A"}, range(0, 4), false).size(), 6u);
+}
+
+TEST(BruteForce, EveryShippedExampleHasASolution) {
+  const std::vector<std::string> list = base::textlisteladen("brute");
+  int examples = 0;
+  for (auto head = list.begin(); head != list.end(); ++head) {
+    if (head->size() < 2 || (*head)[0] != '[') continue;
+    const auto end = std::find_if(head + 1, list.end(), [](const std::string& line) { return line.starts_with("["); });
+    BruteProblem problem;
+    int stray = 0;
+    readBruteProblem({head + 1, end}, problem, stray);
+    EXPECT_EQ(stray, 0) << *head;
+    std::vector<std::string> errors;
+    const std::vector<std::int64_t> values = readValues(problem.values, errors);
+    const Translation translation = translateEquations(problem.equations, problem.singleLetters);
+    ASSERT_TRUE(errors.empty() && translation.ok()) << *head;
+    int solutions = 0;
+    schrittweisesverfahren(translation.set, values, problem.valuesMayRepeat,
+                           {.found = [&](const auto&) { return ++solutions > 0; }});
+    EXPECT_GT(solutions, 0) << *head;
+    ++examples;
+  }
+  EXPECT_EQ(examples, 6);
 }
 
 TEST(BruteForce, AProblemFileRoundTripsAndStrayLinesAreCounted) {

@@ -38,6 +38,15 @@ void dragAPoint(benchmark::State& state) {
 }
 BENCHMARK(dragAPoint)->Name("analysis/drag a point and repaint")->Unit(benchmark::kMillisecond);
 
+/// "Funktion zeichnen": the picture of the cubic through three points, repainted whole.
+void repaintThePicture(benchmark::State& state) {
+  ui::Driver driver;
+  openPage(driver, 15);
+  for (auto _ : state) driver.click("Funktion zeichnen");
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(repaintThePicture)->Name("analysis/repaint the function through points")->Unit(benchmark::kMillisecond);
+
 /// One step of the simulation, which comes every 20 ms.
 void simulationStep(benchmark::State& state) {
   ui::Driver driver;

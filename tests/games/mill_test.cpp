@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "games/mill/mill_window.h"
 #include "platform/random.h"
 #include "platform/ui/driver.h"
@@ -167,6 +169,44 @@ TEST(Tfmuehle, PlacesAStoneTheComputerAnswersAndZurueckTakesBothBack) {
   driver.click("Computer beginnt");
   driver.mouse("Brett", at(480, 40));
   EXPECT_EQ(driver.message(), "Nicht am Zug!");
+}
+
+TEST(Tfmuehle, TwoPlayersPlaceEighteenStonesAndThenDragThemAlongTheLines) {
+  ui::Driver driver;
+  driver.open<Tfmuehle>();
+  const ui::ControlInfo board = driver.info("Brett");
+  const double scale = (std::min(board.size.width, board.size.height) - 16) / 544.0;
+  constexpr std::array<std::pair<int, int>, 24> kPoints{
+      {{40, 40},   {258, 40},  {480, 40},  {100, 100}, {258, 100}, {420, 100}, {160, 160}, {258, 160},
+       {360, 160}, {40, 258},  {100, 258}, {160, 258}, {360, 258}, {420, 258}, {480, 258}, {160, 360},
+       {258, 360}, {360, 360}, {100, 420}, {258, 420}, {420, 420}, {40, 480},  {258, 480}, {480, 480}}};
+  const auto at = [&](int point) {
+    const auto [x, y] = kPoints[static_cast<std::size_t>(point)];
+    return ui::Point{static_cast<int>((board.size.width - 544 * scale) / 2 + (12 + x) * scale),
+                     static_cast<int>((board.size.height - 544 * scale) / 2 + (12 + y) * scale)};
+  };
+  driver.click("Spieler gegen Spieler");
+  driver.click("Spielstart");
+  // White on the even points from A7 to D3, navy on the odd ones: no mill closes.
+  for (int point = 0; point < 18; ++point) driver.mouse("Brett", at(point));
+  ASSERT_EQ(driver.items("Spielzüge").size(), 18u);
+  EXPECT_EQ(driver.items("Spielzüge")[1], " 2: Computer D7");
+  EXPECT_TRUE(driver.has("Spieler A zieht!"));
+  driver.drag("Brett", at(10), at(21));  // A1 is no neighbour of B4: the stone goes back
+  EXPECT_EQ(driver.items("Spielzüge").size(), 18u);
+  driver.drag("Brett", at(10), at(18));
+  ASSERT_EQ(driver.items("Spielzüge").size(), 19u);
+  EXPECT_EQ(driver.items("Spielzüge").back(), "19: Spieler B4 - B2");
+  EXPECT_TRUE(driver.has("Spieler B zieht!"));
+  // A new game: white closes A7 D7 G7 and takes B6.
+  driver.click("Spielstart");
+  for (int point : {0, 3, 1, 4, 2}) driver.mouse("Brett", at(point));
+  EXPECT_TRUE(driver.has("Spieler A schlägt!"));
+  EXPECT_EQ(driver.items("Spielzüge").size(), 4u);
+  driver.mouse("Brett", at(9));  // empty: nothing to take there
+  driver.mouse("Brett", at(3));
+  ASSERT_EQ(driver.items("Spielzüge").size(), 5u);
+  EXPECT_EQ(driver.items("Spielzüge").back(), " 5: Spieler G7 schlägt B6");
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ void FunctionDeterminationPage::PB2Paintwmf(ui::Canvas& canvas) {
   }
   const std::optional<std::string> term = readable ? determineFunction(type(), given) : std::nullopt;
   canvas.clear(ui::kWhite);
+  const base::KeptPlotList kept;  // the list of the plot window stays as it was
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
   if (term) base::zeichenlistefunktion(*term);

@@ -93,6 +93,17 @@ TEST_F(DataPages, InterpolationPointsGoToAFileWithRoomForFourColumns) {
   driver.menu("Daten laden");
   EXPECT_EQ(driver.items("Stützstellen").at(2), "-3\t2,5");
 
+  // Columns 2 and 3 lie beyond the grid's two, and still come back.
+  platform::Lines hidden = saved;
+  hidden[20] = "7";
+  hidden[21] = "8";
+  platform::writeLines(path, hidden);
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  EXPECT_EQ(platform::readLines(path), hidden);
+
   platform::writeLines(path, platform::Lines(41, "1"));
   driver.answerFileDialog(path);
   driver.menu("Daten laden");

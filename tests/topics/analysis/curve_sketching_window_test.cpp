@@ -132,6 +132,18 @@ TEST_F(CurveSketchingWindow, DrawingRemembersTheFunctionAndRefusesForwardReferen
   EXPECT_EQ(driver.windowCount(), 1);
 }
 
+TEST_F(CurveSketchingWindow, TheValueTablePageDrawsItsFunctionsToo) {
+  open(1);
+  driver.set("Funktion 1: y =", "x^4");
+  driver.set("Darstellung von", "Evolute");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.windowCount(), 2);
+  driver.key("Esc");
+  EXPECT_EQ(library().at(1), "X^4");
+  EXPECT_EQ(terms::termspeicher.terme[6].find('X'), std::string::npos);  // the evolute's x, a curve in K
+  EXPECT_FALSE(terms::termspeicher.terme[6].empty());
+}
+
 TEST_F(CurveSketchingWindow, IntegrationOpensTheIntegralsWindowWithFunctionsOneAndTwo) {
   open(0);
   driver.set("Funktion 2: y =", "x");

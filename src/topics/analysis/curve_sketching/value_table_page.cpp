@@ -22,23 +22,24 @@ ValueTablePage::ValueTablePage(base::PageWindow& window) : Page(window) {
   onEnter = [this] { B2C(); };
   LB2.setHeader(valueTableHeader());
   protocolText = [this] { return printedTable(); };
-  // The function last drawn or discussed comes back; without one, a cubic with both extrema and a turning point.
-  const std::string& last = terms::termspeicher.terme[1];
-  E1.setText(last.empty() ? "X^3-3*X" : last);
+  // Without a function from before, a cubic with both extrema and a turning point.
+  if (P13.field(1).text().empty()) P13.field(1).setText("X^3-3*X");
   B2C();
 }
 
 void ValueTablePage::B2C() {
-  const ValueTableRequest request{
-      .term = E1.text(), .from = number(E10, "x0"), .to = number(E11, "x1"), .step = number(E12, "die Schrittweite")};
-  terms::termspeicher.P = number(E7, "den Parameter P");
+  const ValueTableRequest request{.term = P13.field(1).text(),
+                                  .from = number(E10, "x0"),
+                                  .to = number(E11, "x1"),
+                                  .step = number(E12, "die Schrittweite")};
+  P13.useParameters();
   LB2.setItems(valueTable(request));
 }
 
 platform::Lines ValueTablePage::printedTable() const {
   platform::Lines lines = {"Funktion f(x)",
-                           E1.text(),
-                           "Parameter P = " + E7.text(),
+                           P13.field(1).text(),
+                           "Parameter P = " + P13.parameterP().text(),
                            fmt::format("Intervall von {} bis {}, Schrittweite {}", E10.text(), E11.text(), E12.text()),
                            " ",
                            "Wertetabelle",

@@ -4,6 +4,8 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_box.h"
+#include "topics/analysis/curve_sketching/drawing_options.h"
+#include "topics/analysis/curve_sketching/function_equations.h"
 
 namespace topics::analysis {
 
@@ -16,15 +18,15 @@ class ValueTablePage : public base::Page {
   void B2C();  ///< Computes the table.
   platform::Lines printedTable() const;
 
-  ui::SidePanel P13{*this, ui::dockTop()};
-  ui::Heading heading_{P13, "Wertetabelle der Funktion 1"};
-  ui::Edit E1{P13, "Funktion 1: y =", "", {}, ui::upperCase() | ui::width(420)};
-  ui::Edit E7{P13, "Parameter P =", "1", {}, ui::width(90)};
-  ui::Row P20{P13};
-  ui::Edit E10{P20, "x0 =", "-5", {}, ui::width(80)};
-  ui::Edit E11{P20, "x1 =", "5", {}, ui::width(80)};
-  ui::Edit E12{P20, "Schrittweite", "0,5", {}, ui::width(80)};
-  ui::DefaultButton D2{P20, "Berechnung", [this] { B2C(); }, ui::width(113)};
+  DrawingOptions options_{*this, DrawingOptions::Points::Hidden};
+  FunctionEquations P13{*this, options_};
+  ui::SidePanel P20{*this, ui::dockTop()};
+  ui::Heading heading_{P20, "Wertetabelle der Funktion 1"};
+  ui::Row range_{P20};
+  ui::Edit E10{range_, "x0 =", "-5", {}, ui::width(80)};
+  ui::Edit E11{range_, "x1 =", "5", {}, ui::width(80)};
+  ui::Edit E12{range_, "Schrittweite", "0,5", {}, ui::width(80)};
+  ui::DefaultButton D2{range_, "Berechnung", [this] { B2C(); }, ui::width(113)};
   ui::ListBox LB2{*this, ui::dockClient() | ui::borderless() | ui::name("Wertetabelle")};
 };
 

@@ -1,0 +1,108 @@
+#include "topics/analysis/curve_sketching/function_equations.h"
+
+#include <algorithm>
+
+#include "base/dialogs.h"
+#include "base/text_routines.h"
+#include "terms/term_state.h"
+#include "topics/analysis/curve_sketching/function_fields.h"
+#include "topics/analysis/integrals/antiderivative.h"
+#include "topics/analysis/integrals/integrals_window.h"
+
+namespace topics::analysis {
+namespace {
+
+std::string derivative(const std::string& term) { return base::ableitungstext(term); }
+
+std::string derivedTwice(const std::string& term) {
+  const std::string first = derivative(term);
+  return first.empty() ? std::string() : derivative(first);
+}
+
+std::string derivedThrice(const std::string& term) {
+  const std::string second = derivedTwice(term);
+  return second.empty() ? std::string() : derivative(second);
+}
+
+}  // namespace
+
+FunctionEquations::FunctionEquations(ui::Container& parent, const DrawingOptions& options)
+    : Panel(parent, ui::dockTop()),
+      options_(options),
+      D5(
+          row2_, "f1'", [this] { fillFrom(2, derivative); },
+          ui::hint("1.Ableitung von F1 eintragen") | ui::width(kButtonWidth)),
+      D6(
+          row3_, "F(x)", [this] { fillFrom(3, [](const std::string& t) { return stammfunktionsuchen(t); }); },
+          ui::hint("Stammfunktion von F1 eintragen") | ui::width(kButtonWidth)),
+      D7(
+          row4_, "f1''", [this] { fillFrom(4, derivedTwice); },
+          ui::hint("2.Ableitung von F1") | ui::width(kButtonWidth)),
+      D9(
+          row5_, "f1'''", [this] { fillFrom(5, derivedThrice); },
+          ui::hint("3.Ableitung von F1") | ui::width(kButtonWidth)) {
+  for (int k = 1; k <= 6; ++k) {
+    field(k).onMouseDown = [k](const ui::MouseEvent&) { eingabefeld = k; };
+  }
+  // The function last drawn or discussed comes back.
+  E1.setText(terms::termspeicher.terme[1]);
+}
+
+std::array<std::string, 6> FunctionEquations::terms() const {
+  std::array<std::string, 6> texts;
+  std::transform(fields_.begin(), fields_.end(), texts.begin(), [](const ui::Edit* e) { return e->text(); });
+  return texts;
+}
+
+Parameters FunctionEquations::parameters() const {
+  return {.P = fieldNumber(E7, "den Parameter P"),
+          .Q = fieldNumber(E8, "den Parameter Q"),
+          .R = fieldNumber(E9, "den Parameter R"),
+          .D = fieldNumber(E26, "die Schrittweite D")};
+}
+
+void FunctionEquations::useParameters() const {
+  const Parameters p = parameters();
+  terms::termspeicher.P = p.P;
+  terms::termspeicher.Q = p.Q;
+  terms::termspeicher.R = p.R;
+  terms::termspeicher.parameterschritt = p.D;
+}
+
+void FunctionEquations::B1C() {
+  const Parameters p = parameters();
+  const std::array<std::string, 6> texts = terms();
+  const PlotChoices choices = options_.choices();
+  plotFunctions(texts, choices, p);
+  for (int k = 0; k < 6; ++k) termfehlermelden(texts[k], std::to_string(k + 1));
+  darstellungabschliessen(library, choices.evolute);
+  if (onDrawn) onDrawn();
+}
+
+void FunctionEquations::fillFrom(int target, const std::function<std::string(const std::string&)>& derive) {
+  const std::string term = E1.text();
+  if (term.find("F1") != std::string::npos) {
+    base::fehlermeldung(2);
+    return;
+  }
+  if (term.empty()) return;
+  const std::string result = derive(term);
+  // The first derivative and the antiderivative are written as they come; a higher one only when every step worked.
+  if (result.empty() && target > 3) return;
+  field(target).setText(result);
+}
+
+void FunctionEquations::SpeedButton1Click() {
+  for (ui::Edit* e : fields_) e->clear();
+}
+
+void FunctionEquations::openIntegrals() {
+  terms::termspeicher.terme[1] = E1.text();
+  terms::termspeicher.terme[2] = E2.text();
+  TFintegra().showModal();
+  E1.setText(terms::termspeicher.terme[1]);
+  E2.setText(terms::termspeicher.terme[2]);
+  E1.setFocus();
+}
+
+}  // namespace topics::analysis

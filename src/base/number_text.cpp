@@ -148,9 +148,14 @@ std::string zahlzutextp(double x, int width, int decimals) {
 
 std::string exactNumberText(double x) {
   if (x == 0 || !std::isfinite(x)) return "0";
-  // Seventeen significant digits tell every double from its neighbours.
-  const int exponent = static_cast<int>(std::floor(std::log10(std::abs(x))));
-  return zahlzutextp(x, 1, std::clamp(16 - exponent, 0, kMostDecimals));
+  // The shortest digits that give x back, "1.5e-05" for 0.000015, written out without the exponent.
+  const std::string shortest = fmt::format("{}", x);
+  const std::size_t e = shortest.find('e');
+  if (e == std::string::npos) return shortest;
+  const std::string mantissa = shortest.substr(0, e);
+  const int digits = static_cast<int>(std::ranges::count_if(mantissa, [](char c) { return c >= '0' && c <= '9'; }));
+  const int exponent = std::stoi(shortest.substr(e + 1));
+  return zahlzutextp(x, 1, std::clamp(digits - 1 - exponent, 0, kMostDecimals));
 }
 
 std::string zahlzutext(double x, int width, int decimals) { return withDecimalMark(zahlzutextp(x, width, decimals)); }

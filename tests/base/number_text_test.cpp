@@ -56,6 +56,17 @@ TEST(NumberText, WritesPartsOfTerms) {
   EXPECT_EQ(faktortext(-1, 1, 3), "-1");
 }
 
+TEST(NumberText, WritesNumbersForTermsWithTheDigitsThatGiveThemBack) {
+  EXPECT_EQ(exactNumberText(0.1), "0.1");
+  EXPECT_EQ(exactNumberText(-2.5), "-2.5");
+  EXPECT_EQ(exactNumberText(0.000015), "0.000015");
+  EXPECT_EQ(exactNumberText(1e20), "100000000000000000000");
+  EXPECT_EQ(exactNumberText(0), "0");
+  for (const double x : {1.0 / 3, -1.0 / 360, 3.141592653589793e-9, 6.02214076e23, 1.0 - 1e-16}) {
+    EXPECT_EQ(std::stod(exactNumberText(x)), x) << exactNumberText(x);
+  }
+}
+
 TEST(NumberText, WritesRomanNumerals) {
   EXPECT_EQ(romanNumeral(0), "");
   EXPECT_EQ(romanNumeral(49), "XLIX");

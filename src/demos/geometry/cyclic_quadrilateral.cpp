@@ -8,7 +8,10 @@ namespace {
 
 using Quadrilateral = std::array<Vec2, 4>;
 
-Circle circleOf(const Scene& s) { return {s.origin(), static_cast<double>(s.regler1)}; }
+constexpr int kStartRadius = 150;
+
+/// The centre is kept in point S, because fitting the figure to the picture may move it off the origin.
+Circle circleOf(const Scene& s) { return {s.punktmenge[kPointS], static_cast<double>(s.regler1)}; }
 
 /// From corner i to the next, in units.
 double side(const Quadrilateral& q, int i) { return distance(q[i % 4], q[(i + 1) % 4]) / kUnit; }
@@ -18,18 +21,27 @@ void noteSide(TZeichenkontext& k, const Quadrilateral& q, int i, int firstName, 
          color);
 }
 
-/// Erects on each side, outwards, the rectangle that is as deep as the opposite side is long. Returns their centres.
+/// The rectangle over side i, outwards, that is as deep as the opposite side is long.
+Quadrilateral rectangleOver(const Quadrilateral& q, int i) {
+  const Vec2 from = q[i];
+  const Vec2 to = q[(i + 1) % 4];
+  const double outwards = signedArea(q) >= 0 ? 1 : -1;
+  const Vec2 depth = perpendicular(normalized(to - from)) * outwards * distance(q[(i + 2) % 4], q[(i + 3) % 4]);
+  return {from, to, to + depth, from + depth};
+}
+
+/// Draws the rectangles over the sides if they are ticked. Returns their centres.
 Quadrilateral erectRectangles(TZeichenkontext& k, const Quadrilateral& q) {
   const bool rechtecke = k.cb2an;
 
-  const double outwards = signedArea(q) >= 0 ? kUnit : -kUnit;
   Quadrilateral centres;
   for (int i = 0; i < 4; ++i) {
-    const Vec2 from = q[i];
-    const Vec2 to = q[(i + 1) % 4];
-    const Vec2 depth = perpendicular(normalized(to - from)) * outwards * side(q, i + 2);
-    if (rechtecke) k.pen(kGreen).fill(glaze(kGreen, 0.1)).polygon({from, to, to + depth, from + depth});
-    centres[i] = midpoint(from, to + depth);
+    const Quadrilateral rectangle = rectangleOver(q, i);
+    if (rechtecke) {
+      k.pen(kGreen).fill(glaze(kGreen, 0.1)).polygon(rectangle);
+      for (const Vec2 corner : rectangle) k.keepInView(corner);
+    }
+    centres[i] = midpoint(rectangle[0], rectangle[2]);
   }
   return centres;
 }
@@ -78,7 +90,7 @@ void sehnenviereckzeichnen(TZeichenkontext& k) {
   }
   if (rechteckmitten) drawDerived(k, centres, kBlue, 1);
   if (const auto corners = orthocentres(q); corners && hoehenschnittpunkte) drawDerived(k, *corners, kPurple, 2);
-  k.point(k.origin());
+  k.point(circleOf(k).center);
   k.punktezeichnen();
   k.pointTable();
 
@@ -87,17 +99,90 @@ void sehnenviereckzeichnen(TZeichenkontext& k) {
   if (satzDesPtolemaeus) notePtolemy(k, q);
 }
 
+/// How far the figure of a quadrilateral in the unit circle about 0 reaches, with the options that are ticked.
+Box reachOf(const Scene& s, const Quadrilateral& q) {
+  const bool rechtecke = s.cb2an;
+  const bool rechteckmitten = s.cb3an;
+  const bool hoehenschnittpunkte = s.cb4an;
+
+  Box reach(-1, -1, 1, 1);
+  const auto include = [&](Vec2 p) {
+    reach = {std::min(reach.left, p.x), std::min(reach.top, p.y), std::max(reach.right, p.x),
+             std::max(reach.bottom, p.y)};
+  };
+  for (int i = 0; i < 4; ++i) {
+    const Quadrilateral rectangle = rectangleOver(q, i);
+    if (rechtecke) std::ranges::for_each(rectangle, include);
+    if (rechteckmitten) include(midpoint(rectangle[0], rectangle[2]));
+  }
+  if (const auto corners = orthocentres(q); corners && hoehenschnittpunkte) std::ranges::for_each(*corners, include);
+  return reach;
+}
+
+/// Makes the circle as large as the start radius, or as large as lets the figure fit the picture to the right of the
+/// card, about the point of the half-unit grid nearest to the origin that allows the largest. The corners keep their
+/// directions.
+void fitFigure(Scene& s) {
+  constexpr double kCardRoom = 175;
+  constexpr double kMargin = 16;
+  constexpr int kFarthestShift = 16;
+  constexpr double kShiftStep = kUnit / 2;
+  constexpr double kRadiusStep = 5;
+
+  const Circle before = circleOf(s);
+  std::array<double, 4> directions;
+  Quadrilateral unit;
+  for (int i = 0; i < 4; ++i) {
+    directions[i] = bearing(before.center, s.punktmenge[i + 1]);
+    unit[i] = Circle{{}, 1}.at(directions[i]);
+  }
+  const Box reach = reachOf(s, unit);
+  const Box picture = s.bounds();
+  const Box room(picture.left + kCardRoom, picture.top + kMargin, picture.right - kMargin, picture.bottom - kMargin);
+
+  Vec2 centre = s.origin();
+  double radius = 0;
+  for (int shift = 0; shift <= kFarthestShift; ++shift) {
+    for (int dx = -shift; dx <= shift; ++dx) {
+      for (int dy = -shift; dy <= shift; ++dy) {
+        if (std::max(std::abs(dx), std::abs(dy)) != shift) continue;
+        const Vec2 c = s.origin(dx * kShiftStep, dy * kShiftStep);
+        const double fits =
+            std::min({kStartRadius * 1.0, (c.x - room.left) / -reach.left, (room.right - c.x) / reach.right,
+                      (c.y - room.top) / -reach.top, (room.bottom - c.y) / reach.bottom});
+        if (std::floor(fits / kRadiusStep) * kRadiusStep > radius) {
+          radius = std::floor(fits / kRadiusStep) * kRadiusStep;
+          centre = c;
+        }
+      }
+    }
+  }
+  s.punktmenge[kPointS] = centre;
+  s.placeSlider(1, std::max(radius, static_cast<double>(s.slider(1).min)));
+  for (int i = 0; i < 4; ++i) s.punktmenge[i + 1] = circleOf(s).at(directions[i]);
+}
+
 void start(Scene& s) {
+  s.punktmenge[kPointS] = s.origin();
+  s.placeSlider(1, kStartRadius);
   for (const double degrees : {205, 125, 60, 320}) s.punktmenge[++s.punktanzahl] = circleOf(s).at(toRadians(degrees));
+  fitFigure(s);
 }
 
 const Registration registration({
     .number = 199,
     .paint = sehnenviereckzeichnen,
     .labels = {{1, dividedBy(kUnit)}},
-    .variants = {{"van Aubel-Rechteck", inOrder({checkOnly({2, 3, 5}), sliderAt(1, 115)})}},
+    .variants = {{"van Aubel-Rechteck", checkOnly({2, 3, 5})}},
     .start = start,
-    .step = [](Scene& s) { s.punktmenge[1] = punktdrehen(s.punktmenge[1], s.origin(), s.simulationsschritt / 100.0); },
+    .step =
+        [](Scene& s) {
+          s.punktmenge[1] = punktdrehen(s.punktmenge[1], circleOf(s).center, s.simulationsschritt / 100.0);
+        },
+    .onCheck =
+        [](Scene& s, int check) {
+          if (check >= 2 && check <= 4) fitFigure(s);
+        },
 });
 
 }  // namespace

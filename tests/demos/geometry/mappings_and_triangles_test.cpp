@@ -164,11 +164,24 @@ TEST(Quadrilaterals, OppositeSidesOfTheTangentOneHaveEqualSums) {
 
 TEST(Quadrilaterals, CyclicOneObeysPtolemyAndVanAubel) {
   Demo demo(199);
-  demo.check(3).place({{-3, 0}, {0, 3}, {3, 0}, {0, -3}});
-  EXPECT_EQ(demo.numberAfter("e·f ="), 36);
+  demo.place({{-3, 0}, {0, 3}, {3, 0}, {0, -3}}).check(3);
+  const double radius = demo.scene().regler1 / demos::kUnit;
+  EXPECT_NEAR(demo.numberAfter("e·f ="), 4 * radius * radius, 0.01) << "the diagonals of a square are diameters";
   demo.place({{-3, 1}, {-1, 3}, {2, 3}, {3, 0.5}});  // the centre lies outside
   EXPECT_EQ(demo.numberAfter("e·f ="), demo.numberAfter("b·d ="));
   EXPECT_NEAR(dot(at(demo, "E") - at(demo, "F"), at(demo, "G") - at(demo, "F")), 0, 1e-3);
+}
+
+/// The rectangles reach more than twice the radius beyond the circle, so ticking them shrinks the circle to fit the
+/// picture, from the smallest window to a large one; unticking them gives back the start radius.
+TEST(Quadrilaterals, CyclicOneFitsThePictureWithEveryOption) {
+  for (const ui::Size panel : {ui::Size{536, 509}, ui::Size{800, 730}, ui::Size{1400, 900}}) {
+    Demo demo(199);
+    demo.resize(panel).check(2).check(3).check(4);
+    EXPECT_THAT(demo.demonstration().strayDots(), testing::IsEmpty()) << panel.width << " × " << panel.height;
+    EXPECT_NEAR(demo.numberAfter("e·f ="), demo.numberAfter("b·d ="), 0.01);
+    EXPECT_EQ(demo.check(2, false).check(3, false).check(4, false).scene().regler1, 150);
+  }
 }
 
 TEST(InterceptTheorem, DraggingKeepsTheParallels) {

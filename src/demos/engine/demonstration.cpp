@@ -39,6 +39,7 @@ Demonstration::Demonstration(const Program& program, CatalogueBlock block, const
   for (const int slider : kSliderNumbers) {
     if (scene_.slider(slider).text.empty()) scene_.relabel(slider);
   }
+  scene_.choice = program_.choice.first;
   for (const Variant& variant : program_.variants) {
     if (variant.caption == menuCaption) run(variant.preset);
   }

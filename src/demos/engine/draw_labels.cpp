@@ -83,9 +83,10 @@ Vec2 freePlace(const ui::Canvas& canvas, const ui::Rect& picture, std::span<cons
 }
 
 /// The top-left corner of the card of notes. It stands in the top-left corner of the picture unless it covers a text
-/// there, such as the name or the numbers of an axis; then it goes to the other corner that covers no text and least
-/// of the figure.
-Vec2 cardPlace(const ui::Canvas& canvas, const ui::Rect& picture, std::span<const Box> written, Vec2 card) {
+/// there, such as the name or the numbers of an axis, or, where `wherever` is set, any of the figure; then it goes to
+/// the other corner that covers no text and least of the figure.
+Vec2 cardPlace(const ui::Canvas& canvas, const ui::Rect& picture, std::span<const Box> written, Vec2 card,
+               bool wherever) {
   constexpr double kMargin = 10;
   const auto coversText = [&](Vec2 corner) {
     const Box box(corner, corner + card);
@@ -94,15 +95,19 @@ Vec2 cardPlace(const ui::Canvas& canvas, const ui::Rect& picture, std::span<cons
     });
   };
   const Vec2 topLeft{kMargin, kMargin};
-  if (!coversText(topLeft)) return topLeft;
+  const auto covered = [&](Vec2 corner) {
+    return clutter(canvas, toRect(Box(corner, corner + card)), {-kMargin, -kMargin});
+  };
+  const int atTopLeft = coversText(topLeft) ? INT_MAX : wherever ? covered(topLeft) : 0;
+  if (atTopLeft == 0) return topLeft;
   const double right = picture.right - kMargin - card.x;
   const double bottom = picture.bottom - kMargin - card.y;
   Vec2 best = topLeft;
-  int leastClutter = INT_MAX;
+  int leastClutter = atTopLeft;
   for (const Vec2 corner : {Vec2{right, kMargin}, Vec2{kMargin, bottom}, Vec2{right, bottom}}) {
     const ui::Rect box = toRect(Box(corner, corner + card));
     if (!picture.contains(box) || coversText(corner)) continue;
-    if (const int found = clutter(canvas, box, {-kMargin, -kMargin}); found < leastClutter) {
+    if (const int found = covered(corner); found < leastClutter) {
       best = corner;
       leastClutter = found;
     }
@@ -158,7 +163,7 @@ void TZeichenkontext::drawNotes() {
   }
   const double rows = static_cast<double>((notes_.size() + columns - 1) / columns);
   const Vec2 size{left[columns] - kColumnGap, kLineHeight * rows - 2};
-  const Vec2 corner = cardPlace(*canvas_, {0, 0, malbreite, malhoehe}, written_, size + 2 * kPadding);
+  const Vec2 corner = cardPlace(*canvas_, {0, 0, malbreite, malhoehe}, written_, size + 2 * kPadding, noteWherever_);
   pen(tint(kSilver, 0.7), kThin).fill(kWhite.withAlpha(232));
   canvas_->roundRect({corner, corner + size + 2 * kPadding}, 10);
 

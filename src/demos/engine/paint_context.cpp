@@ -21,6 +21,7 @@ void TZeichenkontext::beginPaint(ui::Canvas& canvas) {
   results_.clear();
   notes_.clear();
   noteColumns_ = 1;
+  noteWherever_ = false;
   written_.clear();
   strayDots_.clear();
   canvas.smooth = false;

@@ -124,6 +124,9 @@ class TZeichenkontext : public Scene {
   /// Lays the lines of the card out in so many columns for this paint, row by row: a wide picture then loses less
   /// of its height to the card. An empty line keeps its place.
   void noteColumns(int columns) { noteColumns_ = std::max(columns, 1); }
+  /// Lets the card leave the top-left corner for this paint where it would cover any of the figure there, for a
+  /// figure that fills the picture in changing shapes.
+  void noteWherever() { noteWherever_ = true; }
   /// A centred line at the top of the picture.
   void headline(std::string_view text);
   /// Says in the middle of the picture why there is no figure.
@@ -236,6 +239,7 @@ class TZeichenkontext : public Scene {
   std::vector<std::string> results_;
   std::vector<Note> notes_;
   int noteColumns_ = 1;
+  bool noteWherever_ = false;
   std::vector<Box> written_;  ///< Where this paint has put texts, which labels keep clear of.
   std::vector<Vec2> strayDots_;
   std::vector<Vec2> shiftedPoints_;

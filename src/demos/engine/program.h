@@ -46,6 +46,7 @@ struct Variant {
 struct Choice {
   std::string caption{};
   std::vector<std::string> items{};
+  int first = 0;  ///< The item chosen when the program opens.
 };
 
 /// The user adds points by a click on a free place and removes them by a right click, within these counts.

@@ -110,6 +110,40 @@ Vec2 project(const Scene& s, const Vertex& vertex, const Vertex& middle) {
                           s.skalierenreal(kSolids[s.choice].unit);
 }
 
+/// The standard projections in the order of the radio buttons.
+struct Projection {
+  const char* name;
+  int xAngle, yAngle, xTenths, yTenths;
+};
+constexpr Projection kProjections[] = {{"Dimetrie", 7, 42, 10, 5},
+                                       {"Isometrie", 30, 30, 10, 10},
+                                       {"Kavalierperspektive", 0, 45, 10, 5},
+                                       {"Militärperspektive", 45, 45, 10, 10},
+                                       {"Trimetrie", 5, 18, 9, 5}};
+
+/// The standard projection that the sliders set, if they set one.
+const Projection* standardProjection(const Scene& s) {
+  const auto matches = [&s](const Projection& p) {
+    return s.regler1 == p.xAngle && s.regler2 == p.yAngle && s.regler3 == 90 && s.regler4 == p.xTenths &&
+           s.regler6 == p.yTenths;
+  };
+  const auto found = std::ranges::find_if(kProjections, matches);
+  return found == std::end(kProjections) ? nullptr : &*found;
+}
+
+/// What fixes the picture: the direction and the scale of each axis's image.
+void noteAxes(TZeichenkontext& k) {
+  const Projection* projection = standardProjection(k);
+  k.noteWherever();
+  k.note(projection ? projection->name : "eigene Achsen", kNavy);
+  const auto axis = [&k](std::string_view name, int degrees, double scale) {
+    k.note(std::string(name) + "-Achse: " + std::to_string(degrees) + "°, Maßstab " + zahlzutext2(scale));
+  };
+  axis("x", k.regler1, k.regler4 / 10.0);
+  axis("y", k.regler2, k.regler6 / 10.0);
+  axis("z", k.regler3, 1);
+}
+
 void parallelprojektionzeichnen(TZeichenkontext& k) {
   const bool dickeKanten = k.cb1an;
 
@@ -122,18 +156,8 @@ void parallelprojektionzeichnen(TZeichenkontext& k) {
     for (const char corner : face) corners.push_back(project(k, solid.vertices[corner - '0'], middle));
     k.polygon(corners);
   }
+  noteAxes(k);
 }
-
-/// The standard projections in the order of the radio buttons.
-struct Projection {
-  const char* name;
-  int xAngle, yAngle, xTenths, yTenths;
-};
-constexpr Projection kProjections[] = {{"Dimetrie", 7, 42, 10, 5},
-                                       {"Isometrie", 30, 30, 10, 10},
-                                       {"Kavalierperspektive", 0, 45, 10, 5},
-                                       {"Militärperspektive", 45, 45, 10, 10},
-                                       {"Trimetrie", 5, 18, 9, 5}};
 
 void presetProjection(Scene& s) {
   const Projection& projection = kProjections[s.selectedRadio() - 1];
@@ -145,7 +169,7 @@ void presetProjection(Scene& s) {
 }
 
 Choice solidChoice() {
-  Choice choice{"Körper"};
+  Choice choice{"Körper", {}, kBuilding};
   for (const Solid& solid : kSolids) choice.items.push_back(solid.name);
   return choice;
 }

@@ -89,6 +89,17 @@ TEST(ParallelProjection, EverySolidCoversTheCentre) {
   for (int solid = 0; solid < 11; ++solid) EXPECT_NE(demo.choose(solid).colorAt({0, -1.5}), ui::kWhite) << solid;
 }
 
+TEST(ParallelProjection, OpensOnTheBuildingAndNamesItsAxes) {
+  Demo demo(62);
+  EXPECT_EQ(demo.scene().title, "Parallelprojektion Gebäude");
+  EXPECT_THAT(demo.texts(), testing::IsSupersetOf({"Dimetrie", "x-Achse: 7°, Maßstab 1", "z-Achse: 90°, Maßstab 1"}));
+  EXPECT_EQ(demo.numberAfter("y-Achse: 42°, Maßstab"), 0.5);
+  EXPECT_THAT(demo.radio(3).texts(), testing::Contains("Kavalierperspektive"));
+  EXPECT_EQ(demo.numberAfter("y-Achse: 45°, Maßstab"), 0.5);
+  EXPECT_THAT(demo.slider(6, 7).texts(), testing::Contains("eigene Achsen"));
+  EXPECT_EQ(Demo(62, "Parallelprojektion Würfel").scene().title, "Parallelprojektion Würfel");
+}
+
 TEST(ParallelProjection, PointSymmetricSolidsStandInTheMiddle) {
   Demo demo(62);
   for (const int solid : {0, 1, 5}) {  // cube, cuboid, octahedron

@@ -54,7 +54,8 @@ ToolWindow::ToolWindow(const Frame& frame)
       close_(*this, Glyph::Close, "Beenden", std::bind_front(&Form::close, this, ui::ModalResult::Cancel), "Esc"),
       print_(*this, outputMenu(), Glyph::Print, "Drucken", forwardTo(output_.print)),
       copy_(*this, outputMenu(), Glyph::Copy, "Kopieren", forwardTo(output_.copy)),
-      save_(*this, outputMenu(), Glyph::Save, "Speichern", forwardTo(output_.save)) {
+      save_(*this, outputMenu(), Glyph::Save, "Speichern", forwardTo(output_.save)),
+      printSettings_(fileMenu, "Druckeinstellung", einstellungenzeigen) {
   help_.onClick = [this] { hilfeaufrufen({helpContext_, helpDemo_}); };
   setTitle(frame.title);
   arrangeMenus(frame);
@@ -69,6 +70,7 @@ void ToolWindow::setOutput(Output output) {
     command->setVisible(*action != nullptr);
     command->setEnabled(*action != nullptr);
   }
+  printSettings_.setVisible(output_.print != nullptr);
   if (ownOutputMenu_) ownOutputMenu_->setVisible(output_.print || output_.copy || output_.save);
 }
 
@@ -82,9 +84,9 @@ void ToolWindow::setCloseAction(const ui::Handler& action) { close_.button.onCli
 void ToolWindow::arrangeMenus(const Frame& frame) {
   // Whatever a window adds has order 0 and so stands in front of all these.
   int order = 0;
-  for (ui::MenuItem* item : std::initializer_list<ui::MenuItem*>{&aboveOutput_, &save_.item, &copy_.item, &print_.item,
-                                                                 &fileMenu.add("Druckeinstellung", einstellungenzeigen),
-                                                                 &fileMenu.addSeparator(), &close_.item, &help_}) {
+  for (ui::MenuItem* item :
+       std::initializer_list<ui::MenuItem*>{&aboveOutput_, &save_.item, &copy_.item, &print_.item, &printSettings_,
+                                            &fileMenu.addSeparator(), &close_.item, &help_}) {
     item->setOrder(++order);
   }
   enter_.setVisible(false);

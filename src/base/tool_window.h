@@ -106,6 +106,7 @@ class ToolWindow : public ui::Form {
   Command print_;
   Command copy_;
   Command save_;
+  ui::MenuItem printSettings_;  // only where something prints
 };
 
 }  // namespace base

@@ -61,6 +61,20 @@ TEST_F(ToolWindowTest, KeepsItsOwnMenuEntriesBehindTheWindows) {
                                     "Druckeinstellung", "Beenden", "?"));
 }
 
+TEST_F(ToolWindowTest, OffersPrintSettingsOnlyWhereSomethingPrints) {
+  const auto visibleCaptions = [this] {
+    std::vector<std::string> captions;
+    for (const ui::MenuInfo& item : driver.menuItems()) {
+      if (item.visible) captions.push_back(item.caption);
+    }
+    return captions;
+  };
+  ToolWindow& window = driver.open<ToolWindow>("Ohne Ausgabe");
+  EXPECT_THAT(visibleCaptions(), ElementsAre("Beenden", "?"));
+  window.setOutput({.print = [] {}});
+  EXPECT_THAT(visibleCaptions(), ElementsAre("Drucken", "Druckeinstellung", "Beenden", "?"));
+}
+
 TEST_F(ToolWindowTest, RunsCommandsAndPutsOutTheResults) {
   Squares& window = driver.open<Squares>();
   driver.key("Enter");

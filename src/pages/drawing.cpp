@@ -572,14 +572,13 @@ class DrawingLayout {
     const double margin = kMargin * scale_;
     const double width = std::min(room, kLargestWidth * scale_) - 2 * margin;
     const double spanX = drawing.right - drawing.left, spanY = drawing.top - drawing.bottom;
-    if (drawing.height > 0) {
-      unit_ = {width / spanX, std::min(drawing.height, kLargestHeight) * scale_ / spanY};
-    } else {
-      const double unit = std::min(width / spanX, (kLargestHeight * scale_ - 2 * margin) / spanY);
-      unit_ = {unit, unit};
-    }
-    origin_ = {margin, -margin};
-    figure_.width = spanX * unit_.x + 2 * margin;
+    fitUnits(width);
+    // The numbers of a y axis near the left edge stand left of it, and the margin alone may be too narrow for them.
+    const double axisInside = (std::clamp(0.0, drawing.left, drawing.right) - drawing.left) * unit_.x;
+    const double extra = std::max(0.0, yNumbersWidth() - axisInside - margin);
+    if (extra > 0) fitUnits(width - extra);
+    origin_ = {margin + extra, -margin};
+    figure_.width = spanX * unit_.x + 2 * margin + extra;
     figure_.ascent = spanY * unit_.y + 2 * margin;
     box_ = {origin_.x, origin_.y - spanY * unit_.y, origin_.x + spanX * unit_.x, origin_.y};
   }
@@ -594,6 +593,33 @@ class DrawingLayout {
   }
 
  private:
+  void fitUnits(double width) {
+    const double spanX = drawing_.right - drawing_.left, spanY = drawing_.top - drawing_.bottom;
+    if (drawing_.height > 0) {
+      unit_ = {width / spanX, std::min(drawing_.height, kLargestHeight) * scale_ / spanY};
+    } else {
+      const double unit = std::min(width / spanX, (kLargestHeight * scale_ - 2 * kMargin * scale_) / spanY);
+      unit_ = {unit, unit};
+    }
+  }
+
+  ui::Font numberFont() const {
+    ui::Font small = font_;
+    small.size *= 0.8;
+    small.color = ui::Color::gray(70);
+    return small;
+  }
+  double tickLength() const { return 3 * scale_; }
+
+  /// How far the numbers of the y axis reach to the left of it.
+  double yNumbersWidth() const {
+    if (!drawing_.axes) return 0;
+    double widest = 0;
+    forEachTick(drawing_.bottom, drawing_.top, tickStep(drawing_.ticks.y, drawing_.top - drawing_.bottom),
+                [&](double y) { widest = std::max(widest, Figure::ofText(numberText(y), numberFont()).width); });
+    return widest > 0 ? widest + tickLength() + 2 : 0;
+  }
+
   Vec2 toFigure(Vec2 point) const {
     return origin_ + Vec2{(point.x - drawing_.left) * unit_.x, -(point.y - drawing_.bottom) * unit_.y};
   }
@@ -705,10 +731,8 @@ class DrawingLayout {
     addStroke({{origin.x, box_.bottom}, yEnd}, pen);
     addArrowHead(xEnd - Vec2{1, 0}, xEnd, pen);
     addArrowHead(yEnd + Vec2{0, 1}, yEnd, pen);
-    ui::Font small = font_;
-    small.size *= 0.8;
-    small.color = ui::Color::gray(70);
-    const double tick = 3 * scale_;
+    const ui::Font small = numberFont();
+    const double tick = tickLength();
     const double stepX = tickStep(drawing_.ticks.x, drawing_.right - drawing_.left);
     const double stepY = tickStep(drawing_.ticks.y, drawing_.top - drawing_.bottom);
     forEachTick(drawing_.left, drawing_.right, stepX, [&](double x) {

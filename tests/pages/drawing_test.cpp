@@ -95,6 +95,23 @@ TEST(Drawing, KeepsItsTextsInside) {
   }
 }
 
+/// With the y axis at the left edge of the range, its numbers get room to the left of it rather than being pushed
+/// over it.
+TEST(Drawing, WritesTheNumbersOfTheYAxisBesideIt) {
+  for (const char* range : {"figure 29 71 0 0.095 | axes | ticks 5 0.02 | height 160", "figure 0 4 0 1000 | axes"}) {
+    const Figure figure = figureOf({range});
+    const double xAxis = figure.strokes.at(0).points.front().y;
+    const double axis = figure.strokes.at(1).points.front().x;
+    int numbers = 0;
+    for (const Figure::Text& text : figure.texts) {
+      if (text.at.y > xAxis - 2 || text.font.italic) continue;  // the x axis's numbers and the names
+      EXPECT_LT(text.at.x + ui::textWidth(text.font, text.text), axis) << range << ": " << text.text;
+      ++numbers;
+    }
+    EXPECT_GE(numbers, 4) << range;
+  }
+}
+
 TEST(Drawing, DrawsTheHiddenEdgesOfASolidDashed) {
   const Drawing cube = parseDrawing(Lines{"solid 0 2 0 2", "cuboid 0,0,0 1,1,1"});
   int dashed = 0, edges = 0;

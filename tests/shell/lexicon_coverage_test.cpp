@@ -88,13 +88,20 @@ TEST(LexiconCoverage, EveryCalculatorHasAPageWithAnExampleThatLinksToOthers) {
                                            << platform::join(missing, "\n");
 }
 
+/// The overview page that a page names at its foot, if it names one.
+std::string overviewOf(const pages::Page& page) {
+  if (page.lines.empty() || page.lines.back().spans.size() != 2) return {};
+  return page.lines.back().spans[1].link.target;
+}
+
 /// A formula in the text or on a line of its own, or a table: the rule of a calculation that has no formula, such as
 /// the words for numbers, is a table. Labelled lines and list items stand at the first tab, the columns of a table
-/// after it.
+/// after it. Calendars reckon by formulas, so on their pages a table alone is not enough.
 bool givesAFormula(const pages::Page& page) {
-  return std::ranges::any_of(page.lines, [](const pages::Line& line) {
-    return std::ranges::any_of(line.spans, [](const pages::Span& span) {
-      return span.isFormula() || (span.kind == pages::Span::Kind::Tab && span.tab > 0);
+  const bool tableCounts = overviewOf(page) != "Kalender";
+  return std::ranges::any_of(page.lines, [tableCounts](const pages::Line& line) {
+    return std::ranges::any_of(line.spans, [tableCounts](const pages::Span& span) {
+      return span.isFormula() || (tableCounts && span.kind == pages::Span::Kind::Tab && span.tab > 0);
     });
   });
 }

@@ -45,9 +45,13 @@ TEST(Taylor, TheListShowsTwoDecimalsOfX0ButTheExactPolynomialUsesThemAll) {
   const TaylorExpansion at = taylorPolynomials("SIN(X)", std::numbers::pi / 2);
   ASSERT_FALSE(at.polynomials.empty());
   EXPECT_THAT(at.polynomials.back().shown, HasSubstr("(X-1.57)"));
+  // cos(π/2) is 6e-17 in doubles: its summands do not show as 0, nor glue to the power before them.
+  EXPECT_EQ(at.polynomials.front().shown, "1");
+  EXPECT_EQ(at.polynomials.at(1).shown, "1-1/2*(X-1.57)^2");
+  EXPECT_EQ(at.polynomials.at(2).shown, "1-1/2*(X-1.57)^2+1/24*(X-1.57)^4");
   // Far from x0 the polynomial with π/2 as 1.57 misses the sine, the exact one meets it.
   EXPECT_NEAR(terms::termwert(at.polynomials.back().exact, 3), std::sin(3.0), 1e-7);
-  EXPECT_GT(std::abs(terms::termwert(at.polynomials.back().shown, 3) - std::sin(3.0)), 1e-3);
+  EXPECT_GT(std::abs(terms::termwert(at.polynomials.back().shown, 3) - std::sin(3.0)), 1e-4);
   EXPECT_THAT(shown(taylorPolynomials("EXP(X)", 0.2718)).front(), HasSubstr("(X-0.27)"));
 }
 

@@ -85,7 +85,9 @@ TaylorExpansion taylorPolynomials(std::string_view f, double x0) {
     const terms::TermValue d = terms::Term(derivative).evaluate(x0);
     if (!d.usable()) break;
     if (d.value != 0) {
-      p.shown += shownSummand(d.value, factorial, realFactorial, k, x0);
+      // A derivative that shows as 0, such as cos(π/2) = 6e-17, is left out of the list's text: "-0" has lost its
+      // sign, and "0/6" after "^2" would read as "^20/6".
+      if (base::zahlzutextp(d.value, 3, 4) != "0") p.shown += shownSummand(d.value, factorial, realFactorial, k, x0);
       p.exact += exactSummand(d.value / realFactorial, k, x0);
     }
     const TaylorPolynomial q{withoutLeadingPlus(p.shown), withoutLeadingPlus(p.exact)};

@@ -67,6 +67,13 @@ TEST_F(CurveSketchingWindow, BadBoundsGiveAMessageAndKeepTheResults) {
   driver.click("OK");
   EXPECT_EQ(driver.items("Nullstellen"), before);
   EXPECT_EQ(driver.text("Funktionsdiskussion"), "Funktionsdiskussion");
+  // The function cannot refer to a function slot, least of all to its own.
+  driver.set("Diskussion von", "-10");
+  driver.set("Funktion y =", "F1+X");
+  driver.click("Funktionsdiskussion");
+  EXPECT_THAT(driver.message(), HasSubstr("nicht auf sich selbst"));
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Nullstellen"), before);
 }
 
 TEST_F(CurveSketchingWindow, EscapeStopsARunningDiscussionAndASecondOneClosesTheWindow) {

@@ -1,6 +1,9 @@
 #include "topics/analysis/curve_sketching/equation_page.h"
 
+#include "base/dialogs.h"
 #include "base/number_text.h"
+#include "platform/error.h"
+#include "platform/format.h"
 #include "terms/term_state.h"
 #include "topics/analysis/curve_sketching/function_fields.h"
 
@@ -22,6 +25,10 @@ Parameters EquationPage::readParameters() const {
 
 Derivatives EquationPage::ablbest() {
   const std::string f = E13.text();
+  // Slot 1 can refer to no other slot.
+  for (int k = 1; k <= 5; ++k) {
+    if (f.find(fmt::format("F{}", k)) != std::string::npos) throw platform::Error(base::errorText(2));
+  }
   terms::termspeicher.terme[1] = f;
   termfehlermelden(f, "1");
   const Derivatives d = derivativesOf({.term = f,

@@ -32,6 +32,8 @@ class FunctionEquations : public ui::Panel {
   /// Puts the parameters into the term language's state.
   void useParameters() const;
   void B1C();  ///< Draws the functions.
+  /// Makes "Darstellung" the button that Enter presses.
+  void setDrawingDefault() { D1.setDefault(); }
 
   FunctionLibrary library = loadFunctionLibrary();
   ui::Handler onDrawn;  ///< after each drawing, which has put function 1 among the last ones drawn

@@ -21,6 +21,7 @@ FunctionsPage::FunctionsPage(base::PageWindow& window)
       TC1(
           library_column_, tabCaptions(), [this] { TC1C(); }, ui::name("Register")) {
   onEnter = [this] { P13.B1C(); };
+  P13.setDrawingDefault();
   resultText = [this] { return LB7.items(); };
   P13.onDrawn = [this] {
     if (kategorie_ == 1) liste();

@@ -113,7 +113,7 @@ void draughtsAgainstRandom(benchmark::State& state) {
 }
 BENCHMARK(draughtsAgainstRandom)
     ->Name("draughts, 100 games against chance/strength")
-    ->DenseRange(1, 4)
+    ->DenseRange(1, 6)
     ->Unit(benchmark::kMillisecond);
 
 void millAgainstRandom(benchmark::State& state) {

@@ -18,17 +18,17 @@ class TangentPage : public EquationPage {
   platform::Lines disvor2() const;
 
   ui::Panel lower_{*this, ui::dockClient() | ui::padding(8)};
-  ui::Heading heading_{lower_, "Tangenten und Normalen an Funktion f(x)", ui::dockTop()};
-  ui::Row point_{lower_, ui::dockTop()};
+  ui::Heading heading_{lower_, "Tangenten und Normalen an Funktion f(x)"};
+  ui::Row point_{lower_};
   ui::Edit E19{point_, "Abszisse x1 =", "1", {}, ui::width(80)};
   ui::Edit E20{point_, "Abszisse x2 =", "2", {}, ui::width(80)};
   ui::CheckBox CB9{point_, "Punkte zeichnen"};
-  ui::Column modes_{lower_, ui::dockTop()};
+  ui::Column modes_{lower_};
   ui::RadioButton R1{modes_, "Tangenten und Normalen bei x1 und x2", true, [this] { RG2Click(); }};
   ui::RadioButton R2{modes_, "Tangenten vom Punkt(x,y) an die Funktion", false, [this] { RG2Click(); }};
   ui::RadioButton R3{modes_, "Normalen vom Punkt(x,y) an die Funktion", false, [this] { RG2Click(); }};
-  ui::CheckListBox CL1{lower_, "Geraden zum Zeichnen", {}, {}, ui::dockBottom(110) | ui::name("Geraden")};
-  ui::ListBox LB6{lower_, "Ergebnisse", ui::dockClient()};
+  ui::ListBox LB6{lower_, "Ergebnisse", ui::grow(2)};
+  ui::CheckListBox CL1{lower_, "Geraden zum Zeichnen", {}, {}, ui::grow(1) | ui::name("Geraden")};
 };
 
 }  // namespace topics::analysis

@@ -1,0 +1,105 @@
+#include "topics/functions/curves/contour_page.h"
+
+#include <cmath>
+
+#include "base/number_text.h"
+#include "base/output.h"
+#include "platform/clock.h"
+#include "platform/error.h"
+#include "platform/ui/application.h"
+#include "terms/term_state.h"
+#include "topics/functions/curves/contour.h"
+
+namespace topics::functions {
+namespace {
+
+/// The picture is shown this often while it grows.
+constexpr int kShowEveryMs = 500;
+/// At most so many levels, so that a tiny step cannot keep the window busy for ever.
+constexpr int kMostLevels = 1000;
+
+}  // namespace
+
+ContourPage::ContourPage(base::PageWindow& window) : CurvesPage(window, {}) {
+  zoomfaktor = 1;
+  onEnter = [this] { Button1C(); };
+  zoom = [this](double factor) {
+    zoomfaktor = factor == 0 ? 1 : zoomfaktor / factor;
+    konturstopp = true;
+    Button1C();
+  };
+  stopComputation = [this] {
+    if (konturstopp) return false;
+    konturstopp = true;
+    return true;
+  };
+  window.setOutput(base::outputOf(Paintbox1));
+  // An example that shows at once what the page is for: the level 0 of SIN(X)*SIN(Y) is a grid of straight lines.
+  Edit2.setText("SIN(X)*SIN(Y)");
+  ui::post(window, [this] { Button1C(); });
+}
+
+void ContourPage::Button1C() {
+  if (!konturstopp) {
+    konturstopp = true;
+    Button1.setCaption("Darstellung");
+    return;
+  }
+  konturstopp = false;
+  Button1.setCaption("Abbruch");
+  try {
+    draw();
+  } catch (...) {
+    konturstopp = true;
+    Button1.setCaption("Darstellung");
+    throw;
+  }
+  konturstopp = true;
+  Button1.setCaption("Darstellung");
+}
+
+void ContourPage::draw() {
+  const int w = Paintbox1.width(), h = Paintbox1.height();
+  picture_ = ui::Bitmap(std::max(1, w), std::max(1, h));
+  Paintbox1.repaint();
+  const std::string term = Edit2.text();
+  if (term.empty() || w <= 0 || h <= 0) return;
+  const std::optional<double> from = base::feldzahlgeprueft(Edit3.text()), to = base::feldzahlgeprueft(Edit4.text());
+  if (!from || !to) throw platform::Error("Die Grenzen der Kurvenwerte müssen Zahlen sein.");
+  double step = base::feldzahlgeprueft(Edit5.text()).value_or(0);
+  if (step < 0.01) {
+    step = 0.1;
+    Edit5.setText("0.1");
+  }
+  if ((*to - *from) / step >= kMostLevels) {
+    throw platform::Error("Das wären mehr als 1000 Kurven. Bitte wählen Sie eine größere Schrittweite.");
+  }
+  const double xmax = 6 * zoomfaktor;
+  const ContourArea area{-xmax, xmax, -xmax * h / w, xmax * h / w, w, h};
+  std::int64_t shown = platform::realTicks();
+  for (double level = *from; level <= *to; level += step) {
+    terms::termspeicher.P = level;
+    ContourScan scan(term, level, area);
+    while (!scan.done()) {
+      const int row = scan.row();
+      for (const int column : scan.nextRow()) picture_.setPixel(column, row, ui::kBlue);
+      if (!ui::processMessages() || konturstopp) return Paintbox1.repaint();
+      if (platform::realTicks() - shown > kShowEveryMs) {
+        Paintbox1.repaint();
+        shown = platform::realTicks();
+      }
+    }
+  }
+  Paintbox1.repaint();
+}
+
+void ContourPage::Paintbox1Paint() {
+  ui::Canvas& canvas = Paintbox1.canvas();
+  canvas.clear();
+  if (!picture_.empty()) canvas.draw(0, 0, picture_);
+}
+
+const base::PageRegistration<ContourPage> registration(
+    {.program = TForm20::kProgram, .page = 10, .title = "Konturkurven von Funktionen f(x,y)", .helpContext = 912});
+
+}  // namespace topics::functions

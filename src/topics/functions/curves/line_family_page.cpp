@@ -1,0 +1,57 @@
+#include "topics/functions/curves/line_family_page.h"
+
+#include "base/drawing.h"
+#include "base/number_text.h"
+#include "base/output.h"
+
+namespace topics::functions {
+
+LineFamilyPage::LineFamilyPage(base::PageWindow& window) : CurvesPage(window, {.zoom = false}) {
+  onEnter = [this] { PB1.invalidate(); };
+  window.setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { draw(canvas); }));
+  Tr1.setValue(20);
+}
+
+LineFamily LineFamilyPage::family() const {
+  return {.support = {E53.text(), E54.text(), E55.text()},
+          .direction = {E56.text(), E57.text(), E58.text()},
+          .from = base::feldzahlgeprueft(E59.text()).value_or(0),
+          .to = base::feldzahlgeprueft(E60.text()).value_or(0),
+          .step = base::feldzahlgeprueft(E61.text()).value_or(0.1),
+          .alpha = Tr1.value(),
+          .planes = static_cast<Planes>(std::max(0, G2.index())),
+          .greyHidden = CB3.checked()};
+}
+
+void LineFamilyPage::draw(ui::Canvas& canvas) const {
+  canvas.clear();
+  const LineFamilyPicture picture = lineFamilyPicture(family(), canvas.size());
+  canvas.font.size = 10;
+  canvas.font.color = ui::kBlack;
+  canvas.pen = {ui::kBlack};
+  canvas.brush = ui::Brush::clear();
+  for (const LineFamilyPicture::Arrow& axis : picture.axes) {
+    base::pfeilzeichnen(canvas, axis.from, axis.to);
+    canvas.brush = ui::Brush::clear();
+    canvas.textOut(axis.labelAt, axis.label);
+  }
+  canvas.pen = {ui::kBlack};
+  canvas.brush = ui::Brush(kPlaneColor);
+  for (const auto& plane : picture.planes) canvas.polygon(plane);
+  for (const LineFamilyPicture::Piece& piece : picture.pieces) {
+    canvas.pen = {piece.color};
+    canvas.line(piece.from, piece.to);
+  }
+}
+
+void LineFamilyPage::Tr1Change() {
+  if (Tr1.value() >= 45 && G2.index() == static_cast<int>(Planes::FirstQuadrant)) {
+    G2.setIndex(static_cast<int>(Planes::XZ));
+  }
+  PB1.invalidate();
+}
+
+const base::PageRegistration<LineFamilyPage> registration(
+    {.program = TForm20::kProgram, .page = 5, .title = "Geradenschar im Raum", .helpContext = 342});
+
+}  // namespace topics::functions

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "topics/functions/curves/curves_window.h"
+#include "topics/functions/curves/line_family.h"
+
+namespace topics::functions {
+
+/// A family of straight lines X = S(P) + t·R(P) in an oblique view of space, with pieces of the coordinate planes
+/// behind which the lines pass grey or not at all.
+class LineFamilyPage : public CurvesPage {
+ public:
+  explicit LineFamilyPage(base::PageWindow& window);
+
+ private:
+  LineFamily family() const;
+  void draw(ui::Canvas& canvas) const;
+  void Tr1Change();
+
+  ui::SidePanel gschar{*this, ui::dockLeft(330)};
+  ui::Heading heading_{gschar, "Geradenschar"};
+  ui::Table vectors_{gschar, 3};
+  ui::Label supportLabel_{vectors_, "Stützvektor"};
+  ui::Label directionLabel_{vectors_, "Richtungsvektor"};
+  ui::Label empty_{vectors_, ""};
+  ui::Edit E53{vectors_, "", "3", [this] { PB1.invalidate(); }, ui::width(110) | ui::upperCase() | ui::name("Sx")};
+  ui::Edit E56{vectors_, "", "P", [this] { PB1.invalidate(); }, ui::width(110) | ui::upperCase() | ui::name("Rx")};
+  ui::Label x_{vectors_, "x"};
+  ui::Edit E54{vectors_, "", "2", [this] { PB1.invalidate(); }, ui::width(110) | ui::upperCase() | ui::name("Sy")};
+  ui::Edit E57{vectors_, "", "2-P", [this] { PB1.invalidate(); }, ui::width(110) | ui::upperCase() | ui::name("Ry")};
+  ui::Label y_{vectors_, "y"};
+  ui::Edit E55{vectors_, "", "4", [this] { PB1.invalidate(); }, ui::width(110) | ui::upperCase() | ui::name("Sz")};
+  ui::Edit E58{vectors_, "", "1", [this] { PB1.invalidate(); }, ui::width(110) | ui::upperCase() | ui::name("Rz")};
+  ui::Label z_{vectors_, "z"};
+  ui::Label hint_{gschar, "Hinweis: als Parameter P verwenden!", ui::textColor(ui::theme::kMutedText)};
+  ui::Label runs_{gschar, "Parameter P läuft ..."};
+  ui::Row range_{gschar};
+  ui::Edit E59{range_, "von", "0", [this] { PB1.invalidate(); }, ui::width(55)};
+  ui::Edit E60{range_, "bis", "2", [this] { PB1.invalidate(); }, ui::width(55)};
+  ui::Edit E61{gschar, "in Schritten von", "0,2", [this] { PB1.invalidate(); }, ui::width(55)};
+  ui::SpinEdit Tr1{gschar, "° Alpha", {0, 360}, [this] { Tr1Change(); }};
+  ui::RadioGroup G2{gschar,
+                    "Ebenen ...",
+                    {"keine Ebene", "x-z-Ebene", "x-y-Ebene", "y-z-Ebene", "1.Quadrant (Alpha < 45°)"},
+                    4,
+                    [this] { PB1.invalidate(); }};
+  ui::CheckBox CB3{gschar, "verdeckte Strecken grau", true, [this] { PB1.invalidate(); }};
+  ui::DefaultButton D15{gschar, "Schar darstellen", [this] { PB1.invalidate(); }};
+  ui::PaintBox PB1{*this, [this] { draw(PB1.canvas()); }, ui::dockClient() | ui::name("Geradenschar")};
+};
+
+}  // namespace topics::functions

@@ -47,7 +47,7 @@ class CurvePage : public CurvesPage {
   ui::Edit E10{family_, "mit Schrittweite", "0,2", ui::width(50)};
   ui::Edit E3{family_, "Kurvenname", "", ui::width(180)};
 
-  ui::SidePanel side_{*this, ui::dockRight(290)};
+  ui::ScrollBox side_{*this, ui::dockRight(290) | ui::background(ui::theme::kPanel)};
   ui::CheckListBox C1{side_,
                       "Darstellung",
                       {"Kurvenschar darstellen", "Ableitung zeichnen", "spezielle Punktbeschriftung",
@@ -57,7 +57,7 @@ class CurvePage : public CurvesPage {
   ui::Edit E11{side_, "Punktzahl", "10", ui::width(60)};
   ui::DefaultButton D1{side_, "Kurve darstellen", [this] { B1C(); }};
   ui::Heading libraryHeading_{side_, "Kurvenbibliothek"};
-  ui::ListBox LB1{side_, "", {}, [this] { LB1Click(); }, ui::sorted() | ui::grow() | ui::name("Kurvenbibliothek")};
+  ui::ListBox LB1{side_, "", {}, [this] { LB1Click(); }, ui::sorted() | ui::height(200) | ui::name("Kurvenbibliothek")};
   ui::Row libraryButtons_{side_};
   ui::Button D2{libraryButtons_, "Kurve aufnehmen", [this] { B2C(); }};
   ui::Button D3{libraryButtons_, "Kurve löschen", [this] { B3C(); }};

@@ -18,7 +18,7 @@ class KeplerPage : public CurvesPage {
   void fillPlotList() const;
   void draw(ui::Canvas& canvas) const;
 
-  ui::SidePanel kepler{*this, ui::dockLeft(300)};
+  ui::ScrollBox kepler{*this, ui::dockLeft(300) | ui::background(ui::theme::kPanel)};
   ui::RadioGroup RG1{
       kepler,
       "Gleichungstyp",
@@ -35,7 +35,7 @@ class KeplerPage : public CurvesPage {
   ui::DefaultButton D21{buttons_, "Berechnung", [this] { D21C(); }};
   ui::Button D22{buttons_, "Funktion darstellen", [this] { D22C(); }};
   ui::Heading solutions_{kepler, "Lösungen"};
-  ui::ListBox LB11{kepler, "", ui::grow() | ui::name("Lösungen")};
+  ui::ListBox LB11{kepler, "", ui::height(160) | ui::name("Lösungen")};
   ui::PaintBox PB5{*this, [this] { draw(PB5.canvas()); }, ui::dockClient() | ui::smooth() | ui::name("Bild")};
 };
 

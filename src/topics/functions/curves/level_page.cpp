@@ -74,8 +74,15 @@ LevelPage::LevelPage(base::PageWindow& window, bool complex)
     Label2.setCaption("Parameter Q");
   }
   if (LB9.count() > 0) LB9.setIndex(0);
-  // The picture grows as soon as the window is there.
+  // The picture grows as soon as the window is there, and again when its size changes, for the axes to fit it.
   ui::post(window, [this] { d18C(); });
+  Pb4.onResize = [this, &window] {
+    if (picture_.size() == Pb4.size()) return;
+    rechenstopp = true;
+    ui::post(window, [this] {
+      if (rechenstopp && picture_.size() != Pb4.size()) d18C();
+    });
+  };
 }
 
 void LevelPage::LB9Click() {

@@ -30,7 +30,7 @@ class LevelPage : public CurvesPage {
   std::string equation_;  ///< what "Gleichung" writes on the picture
   std::vector<std::string> library_;
 
-  ui::SidePanel phasenplot{*this, ui::dockLeft(310)};
+  ui::ScrollBox phasenplot{*this, ui::dockLeft(310) | ui::background(ui::theme::kPanel)};
   ui::Heading examples_{phasenplot, "Funktionsbeispiele "};
   ui::ListBox LB9{phasenplot, "", {}, [this] { LB9Click(); }, ui::sorted() | ui::height(150) | ui::name("Beispiele")};
   ui::Edit E37{phasenplot, "Term", "", ui::upperCase()};

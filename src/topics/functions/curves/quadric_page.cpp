@@ -23,7 +23,7 @@ double fieldOr(const ui::Edit& field, double fallback) {
 QuadricPage::QuadricPage(base::PageWindow& window) : CurvesPage(window, {.zoom = false}) {
   onEnter = [this] { B13C(); };
   protocolText = [this] { return report(); };
-  LB8.setTabStops({80, 250, 420, 590, 760});
+  LB8.setTabStops({70, 190, 310, 430, 550});
   types_ = base::textlisteladen("flaeche2");
   // An example that shows at once what the page is for: a hyperboloid of one sheet.
   E45.setText("1");

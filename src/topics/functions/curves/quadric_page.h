@@ -51,11 +51,11 @@ class QuadricPage : public CurvesPage {
   ui::Heading valuesHeading_{valuesTop_, "Funktionswerte"};
   ui::Row columns_{valuesTop_};
   ui::Label yLabel_{columns_, "y", ui::width(60)};
-  ui::Edit E66{columns_, "", "-1", ui::width(160) | ui::name("x1")};
-  ui::Edit E67{columns_, "", "0", ui::width(160) | ui::name("x2")};
-  ui::Edit E68{columns_, "", "1", ui::width(160) | ui::name("x3")};
-  ui::Edit E69{columns_, "", "2", ui::width(160) | ui::name("x4")};
-  ui::Edit E77{columns_, "", "PI/2", ui::width(160) | ui::name("x5")};
+  ui::Edit E66{columns_, "", "-1", ui::width(112) | ui::name("x1")};
+  ui::Edit E67{columns_, "", "0", ui::width(112) | ui::name("x2")};
+  ui::Edit E68{columns_, "", "1", ui::width(112) | ui::name("x3")};
+  ui::Edit E69{columns_, "", "2", ui::width(112) | ui::name("x4")};
+  ui::Edit E77{columns_, "", "PI/2", ui::width(112) | ui::name("x5")};
   ui::ListBox LB8{*this, "", ui::dockClient() | ui::name("Funktionswerte")};
 };
 

@@ -113,7 +113,7 @@ class Tform3d : public base::ToolWindow {
   base::ToolButton S2{toolBar, base::Glyph::ZoomOut, "Verkleinern", [this] { S1C(1 / 1.05); }};
   base::ToolButton S10{toolBar, base::Glyph::Animation, "Simulation", [this] { S10C(); }};
   base::ToolButton S4{toolBar, base::Glyph::Step, "Einzelschritt", [this] { S4C(); }};
-  ui::ComboBox CB3{toolBar, "Beispiele", {}, 0, [this] { CB3C(); }, ui::width(260)};
+  ui::ComboBox CB3{toolBar, "Beispiele", {}, 0, [this] { CB3C(); }, ui::width(190)};
   ui::MenuItem load_{fileMenu, "Fläche laden", [this] { S5C(); }};
   ui::MenuItem save_{fileMenu, "Fläche speichern", [this] { S6C(); }};
   ui::Menu steuerung_{*this, "Steuerung"};

@@ -1,0 +1,115 @@
+#include "topics/functions/curves/curves_window.h"
+
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "base/packed_file.h"
+#include "numbers/bignum/complex_term.h"
+#include "platform/files.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "terms/term_state.h"
+
+namespace topics::functions {
+namespace {
+
+using support::Override;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class CurvesWindow : public testing::Test {
+ protected:
+  void open(int page) {
+    const Override<int> preselection(base::seitenwahl, page);
+    driver.open<TForm20>();
+  }
+  std::string path(std::string_view name) const { return base::nutzerordner + std::string(name); }
+
+  platform::TemporaryFolder folder;
+  Override<std::string> userFolder{base::nutzerordner, folder.path()};
+  Override<bool> comma{base::dezimalkomma, false};
+  Override<double> zoom{zoomfaktor, 1};
+  Override<bool> stop{rechenstopp, true};
+  Override<std::array<std::string, terms::kSlotCount + 1>> slots{terms::termspeicher.terme, {}};
+  ui::Driver driver;
+};
+
+TEST_F(CurvesWindow, KeepsCurvesInTheLibraryAndRemovesTheFirstOfAName) {
+  base::stringsverpacktspeichern({"Kreis", "COS(K)", "SIN(K)", "Herz", "Polar", "1+COS(W)"}, path("mkurv.c00"));
+  open(0);
+  EXPECT_EQ(driver.items("Kurvenbibliothek"), (std::vector<std::string>{"Herz", "Kreis"}));
+  driver.set("Kurvenbibliothek", "Herz");
+  EXPECT_EQ(driver.text("R = f(P;W) ="), "1+COS(W)");
+  EXPECT_EQ(driver.text("X = f(K) ="), "");
+  driver.set("Kurvenname", "");
+  driver.click("Kurve aufnehmen");
+  EXPECT_THAT(driver.message(), HasSubstr("Namen"));  // no curve without a name
+  driver.click("OK");
+  driver.set("Kurvenname", "Kreis");
+  driver.click("Kurve aufnehmen");
+  EXPECT_EQ(base::stringsverpacktladen(path("mkurv.c00")).size(), 9u);
+  driver.set("Kurvenbibliothek", "Kreis");
+  driver.click("Kurve löschen");
+  driver.click("Ja");
+  // The first "Kreis" is gone, the one just added stays.
+  EXPECT_EQ(base::stringsverpacktladen(path("mkurv.c00")),
+            (std::vector<std::string>{"Herz", "Polar", "1+COS(W)", "Kreis", "Polar", "1+COS(W)"}));
+}
+
+TEST_F(CurvesWindow, TheTableOffersOutputAndThePreviewDoesNot) {
+  open(0);
+  EXPECT_THAT(driver.dump(), Not(HasSubstr("menu \"Datei > Kopieren\"")));
+  driver.set("Wertetabelle", "1");
+  driver.click("Berechnung");
+  driver.menu("Datei > Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Kurve Astroide\nX = f(K) = 3*COS(K)^3"));
+}
+
+TEST_F(CurvesWindow, TheConicReportNamesTheCurve) {
+  open(2);
+  driver.set("C =", "-1");
+  driver.menu("Datei > Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Analysierter Kegelschnitt:: Hyperbel"));
+  driver.set("B =", "abc");
+  EXPECT_THAT(driver.dump(), HasSubstr("Der Koeffizient B ist keine Zahl."));
+}
+
+TEST_F(CurvesWindow, RefusesADoubleNameAndIgnoresDeletingWithoutAChoice) {
+  base::stringsverpacktspeichern({"Ebene\tX+Y"}, path("mdrei.c00"));
+  open(3);
+  driver.click("Funktion löschen");
+  EXPECT_EQ(base::stringsverpacktladen(path("mdrei.c00")).size(), 1u);
+  driver.set("Name", "Ebene");
+  driver.click("Funktion einfügen");
+  EXPECT_THAT(driver.message(), HasSubstr("schon"));
+  driver.click("OK");
+  driver.click("d²f/dxy");
+  EXPECT_EQ(driver.text("Ableitung"), "0");
+}
+
+TEST_F(CurvesWindow, EscStopsALevelPictureFirstAndClosesSecond) {
+  open(7);
+  driver.start("Darstellung");
+  EXPECT_FALSE(rechenstopp);
+  driver.key("Esc");
+  EXPECT_TRUE(driver.finish());
+  EXPECT_EQ(driver.windowCount(), 1);
+  EXPECT_THAT(driver.text("Rechenzeit"), HasSubstr("ms"));
+  numbers::jacobimodul = 0.7;
+  driver.key("Esc");
+  EXPECT_EQ(driver.windowCount(), 0);
+  EXPECT_EQ(numbers::jacobimodul, 0.2);
+}
+
+TEST_F(CurvesWindow, TheKeplerPageRefusesAnEmptyInterval) {
+  open(9);
+  EXPECT_THAT(driver.items("Lösungen"), Contains("X = 1.1060602"));
+  driver.set("Intervall ± ", "0");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("Halbbreite"));
+}
+
+}  // namespace
+}  // namespace topics::functions

@@ -1,0 +1,65 @@
+#include "topics/functions/parametric/parametric_window.h"
+
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "base/packed_file.h"
+#include "platform/files.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+
+namespace topics::functions {
+namespace {
+
+using support::Override;
+using testing::HasSubstr;
+
+class ParametricWindow : public testing::Test {
+ protected:
+  platform::TemporaryFolder folder;
+  Override<bool> comma{base::dezimalkomma, false};
+  Override<int> example{base::unterwahl, base::kNoPreselection};
+  Override<std::string> file{flaechendatei, ""};
+  ui::Driver driver;
+};
+
+// Without a preselection the window opens on the first example in sorted order, the ellipsoid.
+TEST_F(ParametricWindow, StartsWithAnExampleAndSavesAndLoadsIt) {
+  driver.open<Tform3d>();
+  EXPECT_EQ(driver.text("x = f(u,v,t) ="), "4*COS(U)*COS(V)");
+  const std::string path = folder.path() + "/torus.ddd";
+  driver.answerFileDialog(path);
+  driver.click("Fläche speichern");
+  driver.set("x = f(u,v,t) =", "U");
+  driver.set("u Anzahl", "7");
+  driver.answerFileDialog(path);
+  driver.click("Fläche laden");
+  EXPECT_EQ(driver.text("x = f(u,v,t) ="), "4*COS(U)*COS(V)");
+  EXPECT_EQ(driver.text("u Anzahl"), "30");
+  EXPECT_EQ(flaechendatei, path);
+}
+
+TEST_F(ParametricWindow, ADamagedFileChangesNothing) {
+  driver.open<Tform3d>();
+  const std::string path = folder.path() + "/kaputt.ddd";
+  std::vector<std::string> lines = linesOf({});
+  lines[12] = "999";
+  base::stringsverpacktspeichern(lines, path);
+  driver.answerFileDialog(path);
+  driver.click("Fläche laden");
+  EXPECT_THAT(driver.message(), HasSubstr("Zeile 13"));
+  driver.click("OK");
+  EXPECT_EQ(driver.text("x = f(u,v,t) ="), "4*COS(U)*COS(V)");
+}
+
+TEST_F(ParametricWindow, TheSimulationNeedsTheTime) {
+  driver.open<Tform3d>();
+  driver.click("Simulation");
+  EXPECT_THAT(driver.message(), HasSubstr("Parameter T"));
+  driver.click("OK");
+  driver.set("z = f(u,v,t,x,y) =", "SIN(V+T)");
+  EXPECT_TRUE(driver.hasRunningTimer());  // a formula with T runs by itself
+}
+
+}  // namespace
+}  // namespace topics::functions

@@ -173,6 +173,12 @@ TermCheck checkTerm(std::string_view text, std::string_view variables) {
   return {prepare(text, upperVariables(variables)).error};
 }
 
+SlotTerm termInSlots(std::string_view text, std::string_view variables) {
+  Prepared prepared = prepare(text, upperVariables(variables));
+  if (!prepared.error.empty()) return {{}, std::move(prepared.error)};
+  return {std::move(prepared.text), {}};
+}
+
 EquationCheck checkEquation(std::string_view text, std::string_view variables) {
   const std::size_t sign = text.find('=');
   if (sign == std::string_view::npos) return {.error = "Die Gleichung hat kein Gleichheitszeichen."};

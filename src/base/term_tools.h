@@ -19,6 +19,15 @@ struct TermCheck {
 
 TermCheck checkTerm(std::string_view text, std::string_view variables = "X");
 
+/// A checked term in the language's slots, ready for `terms::Term`: X keeps its own, the other variables take R, Q and
+/// P in their order, so "YX" puts Y into R. The text is empty where `error` is not.
+struct SlotTerm {
+  std::string text;
+  std::string error;  ///< in German
+};
+
+SlotTerm termInSlots(std::string_view text, std::string_view variables = "X");
+
 /// Both sides of an equation such as "2*X+1 = 7".
 struct EquationCheck {
   std::string left;

@@ -91,6 +91,15 @@ TEST(CheckTerm, NamesWhatIsWrong) {
   }
 }
 
+TEST(TermInSlots, RenamesWholeVariablesOnly) {
+  EXPECT_EQ(termInSlots("EXP(X)*y", "XY").text, "EXP(X)*R");
+  EXPECT_EQ(termInSlots("2y+SINH(x)", "XY").text, "2*R+SINH(X)");
+  EXPECT_EQ(termInSlots("Y", "YX").text, "R");
+  const SlotTerm wrong = termInSlots("X+Z", "XY");
+  EXPECT_TRUE(wrong.text.empty());
+  EXPECT_THAT(wrong.error, HasSubstr("Z"));
+}
+
 TEST(CheckEquation, ChecksBothSides) {
   const EquationCheck good = checkEquation("2x + 1 = 7", "X");
   EXPECT_TRUE(good.ok());

@@ -3,12 +3,13 @@
 #include "topics/analysis/curve_sketching/curve_sketching_window.h"
 #include "topics/analysis/integrals/integrals_window.h"
 #include "topics/analysis/solids/solids_window.h"
+#include "topics/analysis/workbench/workbench_window.h"
 
 namespace topics::analysis {
 
 base::TopicPrograms topicPrograms() {
   return {base::modalProgram<TFAnalysis>(TFAnalysis::kProgram), base::modalProgram<TFintegra>(TFintegra::kProgram),
-          base::modalProgram<Troform>(Troform::kProgram)};
+          base::modalProgram<Troform>(Troform::kProgram), base::modalProgram<Tfphase>(Tfphase::kProgram)};
 }
 
 }  // namespace topics::analysis

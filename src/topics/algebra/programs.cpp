@@ -1,7 +1,9 @@
 #include "topics/algebra/programs.h"
 
+#include "topics/algebra/workbench/algebra_window.h"
+
 namespace topics::algebra {
 
-base::TopicPrograms topicPrograms() { return {}; }
+base::TopicPrograms topicPrograms() { return {base::modalProgram<TFalgebra>(TFalgebra::kProgram)}; }
 
 }  // namespace topics::algebra

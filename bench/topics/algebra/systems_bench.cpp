@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include "topics/algebra/workbench/diophantine.h"
+#include "topics/algebra/workbench/linear_system.h"
+
+namespace {
+
+using topics::algebra::IntegerRows;
+using topics::algebra::SystemRows;
+
+/// The largest system of the page: ten equations, with the ten elimination steps shown.
+void tenByTenSystem(benchmark::State& state) {
+  SystemRows rows;
+  for (int i = 0; i < 10; ++i) {
+    std::vector<double>& row = rows.emplace_back(11, 0.0);
+    for (int j = 0; j < 10; ++j) row[j] = 1.0 / (i + j + 1) + (i == j ? 1 : 0);
+    row[10] = i + 1;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(topics::algebra::solveLinearSystem(rows, 10));
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(tenByTenSystem)->Name("algebra/linear system 10 x 10")->Unit(benchmark::kMillisecond);
+
+/// A singular system of ten equations: the general solution with one parameter and its 21 special solutions.
+void singularSystem(benchmark::State& state) {
+  SystemRows rows;
+  for (int i = 0; i < 10; ++i) {
+    std::vector<double>& row = rows.emplace_back(11, 0.0);
+    for (int j = 0; j < 10; ++j) row[j] = i < 9 ? (i == j ? 2 : (j == i + 1 ? -1 : 0)) : row[j];
+    row[10] = 1;
+  }
+  rows[9] = rows[8];
+  for (auto _ : state) benchmark::DoNotOptimize(topics::algebra::solveLinearSystem(rows, 10));
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(singularSystem)->Name("algebra/singular system 10 x 10")->Unit(benchmark::kMillisecond);
+
+/// Nine integer equations in ten variables, whose search for two solutions runs over many parameters.
+void diophantineTenVariables(benchmark::State& state) {
+  IntegerRows rows;
+  for (int i = 0; i < 9; ++i) {
+    std::vector<std::int64_t>& row = rows.emplace_back(11, 0);
+    row[i] = 2 + i % 3;
+    row[i + 1] = -1 - i % 2;
+    row[9] = 1;
+    for (int j = 0; j < 10; ++j) row[10] += row[j] * (j + 1);
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(topics::algebra::solveDiophantineSystem(rows));
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(diophantineTenVariables)->Name("algebra/diophantine 10 variables")->Unit(benchmark::kMillisecond);
+
+/// The worst case of the search: no two whole solutions for |t| up to 10000, so all 20001 attempts run.
+void diophantineFruitlessSearch(benchmark::State& state) {
+  // 2x + 2y + 4z = 7 and x + y = 0: the last equation is solvable, but z = 7/4 is never whole.
+  const IntegerRows rows = {{2, 2, 4, 7}, {1, 1, 0, 0}};
+  for (auto _ : state) benchmark::DoNotOptimize(topics::algebra::solveDiophantineSystem(rows));
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(diophantineFruitlessSearch)->Name("algebra/diophantine fruitless search")->Unit(benchmark::kMillisecond);
+
+}  // namespace

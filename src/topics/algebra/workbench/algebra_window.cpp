@@ -1,0 +1,93 @@
+#include "topics/algebra/workbench/algebra_window.h"
+
+#include <string>
+
+#include "plot/options.h"
+#include "topics/algebra/workbench/algebra_page.h"
+
+namespace topics::algebra {
+namespace {
+
+/// The pages with data files, in the order in which the dialogs offer them.
+const std::vector<base::DataFileKind> kDataFileKinds = {
+    {"Gleichungssystem", "gle"},
+    {"Matrizen", "mat"},
+    {"Nichtlineares Gleichungssystem", "nli"},
+    {"Optimierungsdaten", "opt"},
+};
+
+/// A turn of the mouse wheel changes the range by this factor, much less than a button.
+constexpr double kWheelStep = 1.01;
+
+}  // namespace
+
+TFalgebra::TFalgebra() : PageWindow(kProgram) {
+  setDataFileKinds(kDataFileKinds);
+  openPage();
+  offerTools();
+  onMouseWheel = [this](const ui::MouseEvent& event) {
+    const auto& tools = static_cast<const AlgebraPage&>(page()).tools;
+    if (tools.wheel && event.wheel != 0) zoomBy(event.wheel > 0 ? 1 / kWheelStep : kWheelStep);
+  };
+}
+
+void TFalgebra::offerTools() {
+  const AlgebraPage::Tools tools = static_cast<const AlgebraPage&>(page()).tools;
+  S33.setVisible(tools.zoom);
+  S34.setVisible(tools.zoom);
+  S35.setVisible(tools.zoom);
+  S19.setVisible(tools.grid);
+  S20.setVisible(tools.millimeterGrid);
+  S19.setToggle();
+  S20.setToggle();
+  S19.setDown(plot::options.grid);
+  S20.setDown(plot::options.millimeterGrid);
+}
+
+void TFalgebra::zoomBy(double factor) {
+  bereichsfaktor *= factor;
+  repaintPage();
+}
+
+void TFalgebra::S34C() {
+  bereichsfaktor = 1;
+  repaintPage();
+}
+
+void TFalgebra::S19C() {
+  plot::options.grid = S19.down();
+  repaintPage();
+}
+
+void TFalgebra::S20C() {
+  plot::options.millimeterGrid = S20.down();
+  repaintPage();
+}
+
+void PageRun::run(const std::function<void()>& work) {
+  const std::string caption = button_.caption();
+  running_ = true;
+  stopRequested_ = false;
+  button_.setCaption(stopCaption_);
+  const auto finish = [&] {
+    running_ = false;
+    button_.setCaption(caption);
+  };
+  try {
+    work();
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+}
+
+bool PageRun::poll() const { return ui::processMessages() && !stopRequested_; }
+
+bool PageRun::stop() {
+  if (!running_) return false;
+  stopRequested_ = true;
+  return true;
+}
+
+}  // namespace topics::algebra

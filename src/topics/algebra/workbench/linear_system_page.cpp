@@ -1,0 +1,206 @@
+#include "topics/algebra/workbench/linear_system_page.h"
+
+#include <algorithm>
+
+#include "base/dialogs.h"
+#include "base/number_text.h"
+#include "base/plot_list.h"
+#include "base/resources.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "plot/programs.h"
+#include "terms/term.h"
+#include "topics/algebra/workbench/algebra_window.h"
+
+namespace topics::algebra {
+namespace {
+
+/// Page 0 offers the examples 1 to 10 of the list, page 1 the examples 11 to 14.
+constexpr int kRealExamples = 10;
+constexpr int kIntegerExamples = 4;
+/// The grid's frame and lines besides its rows.
+constexpr int kGridFrame = 6;
+
+std::string cellName(int column, int variables) { return column == variables ? "B" : fmt::format("A{}", column + 1); }
+
+int countOf(const platform::Lines& lines, std::size_t line, std::string_view what, int least) {
+  const std::optional<std::int64_t> count = line < lines.size() ? base::ganzzahlgeprueft(lines[line]) : std::nullopt;
+  if (!count || *count < least || *count > kMaxSystemSize) {
+    throw platform::Error(
+        fmt::format("Die Datei nennt keine gültige Zahl der {}: erlaubt sind {} bis {}.", what, least, kMaxSystemSize));
+  }
+  return static_cast<int>(*count);
+}
+
+}  // namespace
+
+LinearSystemPage::LinearSystemPage(base::PageWindow& window, Kind kind) : AlgebraPage(window, {}), kind_(kind) {
+  onEnter = [this] { B1C(); };
+  protocolText = [this] { return protocol(); };
+  dataFile = {.description = "Gleichungssystem",
+              .extension = "gle",
+              .load = [this](const platform::Lines& lines) { takeSystem(lines, 0); },
+              .save = [this] { return systemLines(); }};
+  examples_ = base::textlisteladen("wgleich");
+  const int count = integer() ? kIntegerExamples : kRealExamples;
+  for (int i = 1; i <= count; ++i) CB2.add(std::to_string(i));
+  L66.setCaption(integer() ? "A1 · X1 + A2 · X2 + … + A9 · X9 = B ; nur ganzzahlige Koeffizienten A und B verwenden"
+                           : "A1 · X1 + A2 · X2 + A3 · X3 + … + A10 · X10 = B");
+  tr2.setVisible(!integer());
+  LB1.setTabWidth(60);
+  Tr1Change();
+  Tr2Change();
+  // The first example at once, solved: the page shows what it is for.
+  CB2.setIndex(0);
+  CB2C();
+  B1C();
+}
+
+void LinearSystemPage::Tr1Change() {
+  const int n = tr1.value();
+  SG1.setColumnCount(n + 1);
+  for (int c = 0; c <= n; ++c) SG1.setCell(c, 0, cellName(c, n));
+  if (integer()) fitGrid(n);
+  D34.setVisible(!integer() && n == 2);
+}
+
+void LinearSystemPage::Tr2Change() {
+  if (integer()) return;
+  gleichungszahl_ = tr2.value();
+  fitGrid(gleichungszahl_ + 1);
+}
+
+void LinearSystemPage::fitGrid(int rows) {
+  SG1.setRowCount(rows);
+  SG1.setHeight(SG1.rowHeight() * rows + kGridFrame);
+}
+
+void LinearSystemPage::CB2C() {
+  if (CB2.index() < 0) return;
+  const std::string section = fmt::format("[{}", CB2.index() + 1 + (integer() ? kRealExamples : 0));
+  const auto found = std::find(examples_.begin(), examples_.end(), section);
+  if (found == examples_.end()) throw platform::Error("Das Beispiel " + section.substr(1) + " fehlt in der Liste.");
+  takeSystem(examples_, static_cast<std::size_t>(found - examples_.begin()) + 1);
+}
+
+void LinearSystemPage::takeSystem(const platform::Lines& lines, std::size_t first) {
+  // The integer page solves n - 1 equations, so a single one is a system there.
+  const int m = countOf(lines, first, "Gleichungen", integer() ? 1 : 2);
+  const int n = countOf(lines, first + 1, "Variablen", 2);
+  const std::size_t cells = static_cast<std::size_t>(m) * (n + 1);
+  if (lines.size() < first + 2 + cells) throw platform::Error("Die Datei ist zu kurz für das Gleichungssystem.");
+  gleichungszahl_ = m;
+  tr2.setValue(m);
+  tr1.setValue(n);
+  Tr1Change();
+  Tr2Change();
+  std::size_t line = first + 2;
+  for (int r = 1; r <= m; ++r) {
+    for (int c = 0; c <= n; ++c) SG1.setCell(c, r, lines[line++]);
+  }
+}
+
+platform::Lines LinearSystemPage::systemLines() const {
+  const int n = tr1.value();
+  platform::Lines lines{std::to_string(gleichungszahl_), std::to_string(n)};
+  for (int r = 1; r <= gleichungszahl_; ++r) {
+    for (int c = 0; c <= n; ++c) lines.push_back(SG1.cell(c, r));
+  }
+  return lines;
+}
+
+SystemRows LinearSystemPage::realRows() const {
+  const int n = tr1.value();
+  SystemRows rows;
+  for (int r = 1; r <= gleichungszahl_; ++r) {
+    std::vector<double>& row = rows.emplace_back();
+    for (int c = 0; c <= n; ++c) {
+      const std::string text(platform::trim(SG1.cell(c, r)));
+      if (text.empty()) {
+        row.push_back(0);
+        continue;
+      }
+      const terms::TermValue value = terms::Term(base::kommazupunkt(text)).evaluate(0);
+      if (!value.usable() || std::abs(value.value) > 1e150) {
+        throw platform::Error(fmt::format("In Gleichung {} ist „{}“ bei {} kein Wert.", r, text, cellName(c, n)));
+      }
+      row.push_back(value.value);
+    }
+  }
+  return rows;
+}
+
+IntegerRows LinearSystemPage::integerRows() const {
+  const int n = tr1.value();
+  IntegerRows rows;
+  for (int r = 1; r < n; ++r) {
+    std::vector<std::int64_t>& row = rows.emplace_back();
+    for (int c = 0; c <= n; ++c) {
+      const std::string text(platform::trim(SG1.cell(c, r)));
+      const std::optional<std::int64_t> value = text.empty() ? 0 : base::ganzzahlgeprueft(text);
+      if (!value) return {};
+      row.push_back(*value);
+    }
+  }
+  return rows;
+}
+
+void LinearSystemPage::B1C() {
+  SystemReport report;
+  if (integer()) {
+    const IntegerRows rows = integerRows();
+    report =
+        rows.empty() ? SystemReport{{" Lösung des Diophantischen Gleichungssystems"}, 8} : solveDiophantineSystem(rows);
+  } else {
+    report = solveLinearSystem(realRows(), tr1.value());
+  }
+  LB1.setItems(report.lines);
+  if (report.error != 0) base::fehlermeldung(report.error);
+}
+
+void LinearSystemPage::D34C() {
+  base::zeichenlisteleeren();
+  base::zeichenlistefunktion(" ");
+  for (int r = 1; r <= tr2.value(); ++r) {
+    const double a1 = base::textzuzahl(SG1.cell(0, r));
+    const double a2 = base::textzuzahl(SG1.cell(1, r));
+    const double b = base::textzuzahl(SG1.cell(2, r));
+    if (a2 != 0) {
+      base::zeichenlistefunktion(base::zahlzutextp(-a1 / a2, 1, 5) + "*X" + base::summandtextp(b / a2, 1, 5));
+    } else if (a1 != 0) {
+      base::zeichenlistetext("#G");
+      base::zeichenlistezahl(b / a1);
+    }
+  }
+  plot::showPlotWindow();
+}
+
+platform::Lines LinearSystemPage::protocol() const {
+  const int n = tr1.value();
+  const int m = tr2.value();
+  platform::Lines lines;
+  if (integer()) {
+    lines = {"Diophantisches Gleichungssystem", base::zahlzutextp0(n) + " Variablen"};
+  } else {
+    lines = {"Lineares Gleichungssystem", base::zahlzutextp0(n) + " Variablen", base::zahlzutextp0(m) + " Gleichungen"};
+  }
+  lines.push_back(" ");
+  for (int r = 0; r <= (integer() ? n - 1 : m); ++r) {
+    std::string line;
+    for (int c = 0; c <= n; ++c) line += SG1.cell(c, r) + "\t";
+    lines.push_back(line + " ");
+  }
+  lines.insert(lines.end(), {" ", "Lösung"});
+  const platform::Lines results = LB1.items();
+  lines.insert(lines.end(), results.begin(), results.end());
+  return lines;
+}
+
+const base::PageRegistration<LinearSystemPage> realPage(
+    {.program = TFalgebra::kProgram, .page = 0, .title = "Lineares Gleichungssystem", .helpContext = 353},
+    LinearSystemPage::Kind::Real);
+const base::PageRegistration<LinearSystemPage> integerPage(
+    {.program = TFalgebra::kProgram, .page = 1, .title = "Diophantisches Gleichungssystem", .helpContext = 354},
+    LinearSystemPage::Kind::Integer);
+
+}  // namespace topics::algebra

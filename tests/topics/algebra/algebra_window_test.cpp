@@ -1,0 +1,140 @@
+#include "topics/algebra/workbench/algebra_window.h"
+
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "platform/files.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+
+namespace topics::algebra {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AlgebraWindow : public testing::Test {
+ protected:
+  void openPage(int page) {
+    const support::Override<int> preselection(base::seitenwahl, page);
+    driver.open<TFalgebra>();
+  }
+
+  support::Override<double> zoom{bereichsfaktor, 1};
+  ui::Driver driver;
+};
+
+TEST_F(AlgebraWindow, WithoutAPageItOpensTheLinearSystemSolved) {
+  openPage(-1);
+  EXPECT_EQ(driver.text(1), "Lineares Gleichungssystem");
+  // 2x1 + x2 - x3 = 8, -3x1 - x2 + 2x3 = -11, -2x1 + x2 + 2x3 = -3: 2, 3, -1.
+  EXPECT_THAT(driver.items("Lösung"), testing::IsSupersetOf({"    X1 = 2", "    X2 = 3", "    X3 = -1"}));
+  // No picture on this page: no zoom and no grids.
+  EXPECT_FALSE(driver.has("Vergrößern"));
+  EXPECT_FALSE(driver.has("Gitternetz"));
+  EXPECT_FALSE(driver.has("Darstellung"));
+}
+
+TEST_F(AlgebraWindow, TheSizeOfTheSystemSizesTheGridAndEnterSolvesIt) {
+  openPage(0);
+  driver.set("Variablen", 2);
+  driver.set("Gleichungen", 2);
+  EXPECT_THAT(driver.items("Koeffizienten").at(0), "A1\tA2\tB");
+  EXPECT_TRUE(driver.has("Darstellung"));
+  driver.cell("Koeffizienten", 0, 1, "2*PI");
+  driver.cell("Koeffizienten", 1, 1, "1");
+  driver.cell("Koeffizienten", 2, 1, "2*PI+1");
+  driver.cell("Koeffizienten", 0, 2, "1");
+  driver.cell("Koeffizienten", 1, 2, "-1");
+  driver.cell("Koeffizienten", 2, 2, "0,5");
+  driver.key("Enter");
+  // (2π + 1) x = 2π + 1.5.
+  EXPECT_THAT(driver.items("Lösung"), Contains(HasSubstr("    X1 = 1.068651")));
+
+  const std::vector<std::string> before = driver.items("Lösung");
+  driver.cell("Koeffizienten", 1, 2, "abc");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "In Gleichung 2 ist „abc“ bei A2 kein Wert.");
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Lösung"), before);
+}
+
+TEST_F(AlgebraWindow, ExamplesOpenWithTheirSize) {
+  openPage(0);
+  driver.set("Beispiel", "10");
+  EXPECT_EQ(driver.text("Variablen"), "10");
+  EXPECT_EQ(driver.items("Koeffizienten").size(), 11);
+  driver.click("Berechnung");
+  // The tridiagonal matrix 2, -1 of order 10 has the determinant 11.
+  EXPECT_THAT(driver.items("Lösung"), Contains(" Determinante der Koeffizientenmatrix 11"));
+  driver.set("Beispiel", "7");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.items("Lösung"), Contains(HasSubstr("Pseudolösung")));
+}
+
+TEST_F(AlgebraWindow, ASystemGoesToItsFileAndBack) {
+  openPage(0);
+  driver.set("Beispiel", "6");
+  driver.cell("Koeffizienten", 0, 1, "2*PI");
+  const platform::TemporaryFolder folder;
+  const std::string path = folder.path("system.gle");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  const platform::Lines saved = platform::readLines(path);
+  EXPECT_THAT(saved, ElementsAre("2", "3", "2*PI", "1", "1", "6", "1", "-1", "2", "5"));
+
+  driver.set("Beispiel", "10");
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_EQ(driver.text("Variablen"), "3");
+  EXPECT_EQ(driver.text("Gleichungen"), "2");
+  EXPECT_THAT(driver.items("Koeffizienten"), ElementsAre("A1\tA2\tA3\tB", "2*PI\t1\t1\t6", "1\t-1\t2\t5"));
+
+  // Counts out of range, or fewer cells than they need, change nothing.
+  for (const platform::Lines& damaged : {platform::Lines{"26", "3"}, platform::Lines{"2", "x"},
+                                         platform::Lines{"2", "3", "1", "2"}, platform::Lines{}}) {
+    platform::writeLines(path, damaged);
+    driver.answerFileDialog(path);
+    driver.menu("Daten laden");
+    EXPECT_THAT(driver.message(), HasSubstr("Datei")) << damaged.size();
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Variablen"), "3");
+    EXPECT_THAT(driver.items("Koeffizienten").at(1), "2*PI\t1\t1\t6");
+  }
+}
+
+TEST_F(AlgebraWindow, TheProtocolRestatesTheSystem) {
+  openPage(0);
+  driver.set("Beispiel", "2");
+  driver.click("Berechnung");
+  driver.menu("Kopieren");
+  EXPECT_THAT(
+      ui::clipboard::text(),
+      HasSubstr("Lineares Gleichungssystem\n2 Variablen\n2 Gleichungen\n \nA1\tA2\tB\t \n1\t1\t3\t \n1\t-1\t1\t "
+                "\n \nLösung\n Lösung des Gleichungssystems\n    X1 = 2\n"));
+}
+
+TEST_F(AlgebraWindow, TheIntegerPageSolvesOverTheIntegers) {
+  openPage(1);
+  EXPECT_EQ(driver.text(1), "Diophantisches Gleichungssystem");
+  EXPECT_FALSE(driver.has("Gleichungen"));
+  EXPECT_FALSE(driver.has("Darstellung"));
+  // 3x + 5y = 22.
+  EXPECT_THAT(driver.items("Lösung"), Contains("    X1 = -1-5·k"));
+  driver.set("Variablen", 3);
+  EXPECT_EQ(driver.items("Koeffizienten").size(), 3);
+  driver.cell("Koeffizienten", 0, 2, "1.5");
+  driver.key("Enter");
+  EXPECT_EQ(driver.message(), "Alle Koeffizienten und rechten Seiten müssen ganze Zahlen sein.");
+  driver.click("OK");
+  driver.set("Beispiel", "2");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.items("Lösung"), Contains("    X2 = 25-7·k"));
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Diophantisches Gleichungssystem\n3 Variablen\n \nA1\tA2\tA3\tB\t \n"));
+}
+
+}  // namespace
+}  // namespace topics::algebra

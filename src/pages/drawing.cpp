@@ -210,7 +210,8 @@ class DrawingParser {
     if (const auto color = kColors.find(word); color != kColors.end()) {
       style_.color = color->second;
     } else if (const auto side = kSides.find(word); side != kSides.end()) {
-      side_ = side->second;
+      // Two words, such as "above right", put the text off the corner.
+      side_ = {side->second.x != 0 ? side->second.x : side_.x, side->second.y != 0 ? side->second.y : side_.y};
     } else if (word == "dashed") {
       style_.line = ui::PenStyle::Dash;
     } else if (word == "dotted") {
@@ -565,6 +566,13 @@ double niceStep(double span) {
   return 10 * power;
 }
 
+/// A text laid out at its place, with the box that it covers.
+struct PlacedText {
+  Figure text;
+  Vec2 at;
+  ui::Box box;
+};
+
 class DrawingLayout {
  public:
   DrawingLayout(const Drawing& drawing, double room, const ui::Font& font)
@@ -587,8 +595,10 @@ class DrawingLayout {
     if (drawing_.grid) addGrid();
     for (const Drawing::Shape& shape : drawing_.shapes) addShape(shape);
     for (const Drawing::AngleMark& angle : drawing_.angles) addAngle(angle);
-    if (drawing_.axes) addAxes();
-    for (const Drawing::Label& label : drawing_.labels) addLabel(label.at, label.text, label.color, label.side);
+    std::vector<PlacedText> labels;
+    for (const Drawing::Label& label : drawing_.labels) labels.push_back(labelText(label));
+    if (drawing_.axes) addAxes(labels);
+    for (PlacedText& label : labels) figure_.place(std::move(label.text), label.at);
     return std::move(figure_);
   }
 
@@ -720,7 +730,9 @@ class DrawingLayout {
   }
 
   /// The axes cross at the origin, or at the edge of the range nearest to it.
-  void addAxes() {
+  /// The numbers give way to the labels, which say more, and the numbers of the x axis to their neighbours where the
+  /// picture is narrow.
+  void addAxes(const std::vector<PlacedText>& labels) {
     const ui::Pen pen{ui::Color::gray(60), 1 * scale_};
     const double x0 = std::clamp(0.0, drawing_.left, drawing_.right);
     const double y0 = std::clamp(0.0, drawing_.bottom, drawing_.top);
@@ -735,17 +747,26 @@ class DrawingLayout {
     const double tick = tickLength();
     const double stepX = tickStep(drawing_.ticks.x, drawing_.right - drawing_.left);
     const double stepY = tickStep(drawing_.ticks.y, drawing_.top - drawing_.bottom);
+    const auto free = [&labels](const ui::Box& box) {
+      return std::ranges::none_of(labels, [&box](const PlacedText& label) { return overlap(box, label.box); });
+    };
+    double lastRight = -1e9;
     forEachTick(drawing_.left, drawing_.right, stepX, [&](double x) {
       const Vec2 at = toFigure({x, y0});
       addStroke({at - Vec2{0, tick}, at + Vec2{0, tick}}, pen);
-      if (at.x < box_.right - 4 * scale_) {
-        addText(drawing_.ticksInPi ? piText(x) : numberText(x), small, at + Vec2{0, tick + 1}, {0, 1});
-      }
+      if (at.x >= box_.right - 4 * scale_) return;
+      PlacedText number =
+          placedText(drawing_.ticksInPi ? piText(x) : numberText(x), small, at + Vec2{0, tick + 1}, {0, 1});
+      if (number.box.left < lastRight + 3 * scale_ || !free(number.box)) return;
+      lastRight = number.box.right;
+      figure_.place(std::move(number.text), number.at);
     });
     forEachTick(drawing_.bottom, drawing_.top, stepY, [&](double y) {
       const Vec2 at = toFigure({x0, y});
       addStroke({at - Vec2{tick, 0}, at + Vec2{tick, 0}}, pen);
-      if (at.y > box_.top + 4 * scale_) addText(numberText(y), small, at - Vec2{tick + 1, 0}, {-1, 0});
+      if (at.y <= box_.top + 4 * scale_) return;
+      PlacedText number = placedText(numberText(y), small, at - Vec2{tick + 1, 0}, {-1, 0});
+      if (free(number.box)) figure_.place(std::move(number.text), number.at);
     });
     ui::Font names = font_;
     names.italic = true;
@@ -753,8 +774,12 @@ class DrawingLayout {
     addText(drawing_.yName, names, yEnd + Vec2{5 * scale_, 2 * scale_}, {1, 1});
   }
 
+  static bool overlap(const ui::Box& a, const ui::Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+
   /// A text beside `at`: `side` points from `at` to it, and zero centres it there.
-  void addText(const std::string& packed, const ui::Font& font, Vec2 at, Vec2 side) {
+  PlacedText placedText(const std::string& packed, const ui::Font& font, Vec2 at, Vec2 side) const {
     Figure text;
     for (const Span& span : parseSpans(packed)) {
       ui::Font spanFont = font;
@@ -771,15 +796,21 @@ class DrawingLayout {
     // A text is kept inside the picture.
     const Vec2 shifted{std::clamp(leftBaseline.x, 1.0, std::max(1.0, figure_.width - text.width - 1)),
                        std::clamp(leftBaseline.y, -figure_.ascent + text.ascent + 1, -text.descent - 1)};
-    figure_.place(std::move(text), shifted);
+    const ui::Box box{shifted.x, shifted.y - text.ascent, shifted.x + text.width, shifted.y + text.descent};
+    return {std::move(text), shifted, box};
   }
 
-  void addLabel(Vec2 at, const std::string& text, ui::Color color, Vec2 side) {
+  void addText(const std::string& packed, const ui::Font& font, Vec2 at, Vec2 side) {
+    PlacedText placed = placedText(packed, font, at, side);
+    figure_.place(std::move(placed.text), placed.at);
+  }
+
+  PlacedText labelText(const Drawing::Label& label) const {
     ui::Font font = font_;
-    font.color = color;
-    const Vec2 gap = side * (kLabelGap * scale_);
+    font.color = label.color;
+    const Vec2 gap = label.side * (kLabelGap * scale_);
     // `side` points up in the picture's coordinates, and down on the screen.
-    addText(text, font, toFigure(at) + Vec2{gap.x, -gap.y}, {side.x, -side.y});
+    return placedText(label.text, font, toFigure(label.at) + Vec2{gap.x, -gap.y}, {label.side.x, -label.side.y});
   }
 
   const Drawing& drawing_;

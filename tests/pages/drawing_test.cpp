@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <optional>
+#include <set>
 
+#include "base/globals.h"
 #include "pages/page_layout.h"
 #include "pages/page_store.h"
 #include "platform/error.h"
@@ -185,6 +188,83 @@ TEST(Drawing, EveryPictureOfTheLexiconCanBeDrawn) {
     }
   }
   EXPECT_GT(pictures, 0);
+}
+
+/// Where a text of a figure stands, from its base line.
+ui::Box boxOf(const Figure::Text& text) {
+  const double size = text.font.pixelSize();
+  return {text.at.x, text.at.y - 0.75 * size, text.at.x + ui::textWidth(text.font, text.text), text.at.y + 0.2 * size};
+}
+
+ui::Box united(const ui::Box& a, const ui::Box& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+struct Placed {
+  std::string text;
+  ui::Box box;
+};
+
+bool samePlace(const Figure::Text& a, const Figure::Text& b) {
+  return a.text == b.text && std::abs(a.at.x - b.at.x) < 1e-6 && std::abs(a.at.y - b.at.y) < 1e-6;
+}
+
+/// The numbers and names of the axes that the picture shows, one by one, and each label as a whole: a label with a
+/// formula is made of many texts, so each is laid out alone to find them.
+std::vector<Placed> textsOf(const Drawing& drawing, double room, const ui::Font& font) {
+  Drawing bare = drawing;
+  bare.shapes.clear();
+  bare.angles.clear();
+  bare.labels.clear();
+  const Figure axes = layOutDrawing(bare, room, font);
+  const auto ofAxes = [&axes](const Figure::Text& text) {
+    return std::ranges::any_of(axes.texts, [&text](const Figure::Text& other) { return samePlace(text, other); });
+  };
+  std::vector<Placed> placed;
+  for (const Figure::Text& text : layOutDrawing(drawing, room, font).texts) {
+    if (ofAxes(text)) placed.push_back({text.text, boxOf(text)});
+  }
+  for (const Drawing::Label& label : drawing.labels) {
+    bare.labels = {label};
+    std::optional<ui::Box> box;
+    for (const Figure::Text& text : layOutDrawing(bare, room, font).texts) {
+      if (!ofAxes(text)) box = box ? united(*box, boxOf(text)) : boxOf(text);
+    }
+    if (box) placed.push_back({label.text, *box});
+  }
+  return placed;
+}
+
+/// A calculator's page leaves its text a narrow column beside the panel in the smallest window; other pages are wide
+/// enough for the largest picture.
+TEST(Drawing, NoTwoTextsOfALexiconPictureOverlap) {
+  constexpr double kNarrowestColumn = 233;
+  constexpr double kOverlap = 1.5;
+  const ui::Font font{base::bildschirmschrift, 1.0 * base::lexikonschrift};
+  PageStore store;
+  std::vector<std::string> overlaps;
+  for (int index = 0; index < store.size(); ++index) {
+    const Page& page = store.page(index);
+    for (const Line& line : page.lines) {
+      if (line.kind != Line::Kind::Drawing) continue;
+      const Drawing drawing = parseDrawing(line.drawing);
+      for (const double room : std::set{page.calculation ? kNarrowestColumn : 440.0, 440.0}) {
+        const std::vector<Placed> texts = textsOf(drawing, room, font);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+          for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const ui::Box& a = texts[i].box;
+            const ui::Box& b = texts[j].box;
+            if (std::min(a.right, b.right) - std::max(a.left, b.left) < kOverlap ||
+                std::min(a.bottom, b.bottom) - std::max(a.top, b.top) < kOverlap)
+              continue;
+            overlaps.push_back(fmt::format("{} at {}: \"{}\" and \"{}\"", store.keywords()[index], room, texts[i].text,
+                                           texts[j].text));
+          }
+        }
+      }
+    }
+  }
+  EXPECT_THAT(overlaps, testing::IsEmpty()) << platform::join(overlaps, "\n");
 }
 
 }  // namespace

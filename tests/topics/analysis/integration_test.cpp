@@ -51,8 +51,11 @@ TEST(IntegrationSums, MatchTheClosedFormsOfStandardRegions) {
       {"X", "X^2", 0, 1, 1.0 / 6, 1.0 / 6, 2.0 / 15, 1.0 / 6, std::sqrt(2.0)},
       // One arch of the sine: area 2, π∫sin² = π²/2.
       {"SIN(X)", "", 0, kPi, 2, 2, kPi / 2, 2 * kPi, 3.8201977890},
-      // Half a unit circle: area π/2, the ball 4/3 π, the half circle's length π.
-      {"SQRT(1-X^2)", "", -1, 1, kPi / 2, kPi / 2, 4.0 / 3, 0, kPi},
+      // Half a unit circle: area π/2, the ball 4/3 π, the half circle's length π; about the y axis each half turns
+      // into the half ball, 2π/3, and the two are added.
+      {"SQRT(1-X^2)", "", -1, 1, kPi / 2, kPi / 2, 4.0 / 3, 4.0 / 3, kPi},
+      // Crossing curves: ∫|x² - 1| over [0, 2] is 2/3 + 4/3, 2∫|x(x - 1)| is 2(1/6 + 5/6), never a negative solid.
+      {"X", "1", 0, 2, 1, 0, 2, 2, 2 * std::sqrt(2.0)},
   };
   for (const IntegralCase& c : cases) {
     const IntegrationSums sums = integrationSums(c.f, c.g, c.a, c.b);
@@ -63,6 +66,18 @@ TEST(IntegrationSums, MatchTheClosedFormsOfStandardRegions) {
     EXPECT_NEAR(sums.volumeYShells, c.volumeYShells, 1e-6);
     EXPECT_NEAR(sums.arcLengthF, c.arcLengthF, 1e-2);  // the half circle's ends are steep
   }
+}
+
+TEST(IntegrationSums, SolidsBetweenCrossingCurvesAreNotNegative) {
+  // x³ - 3x and 2 sin x cross at 0 and near ±2.0; the solid between them has a positive volume however they lie.
+  const IntegrationSums sums = integrationSums("X^3-3*X", "2*SIN(X)", -2.5, 2.5);
+  EXPECT_GT(sums.volumeX, 0);
+  EXPECT_GT(sums.volumeYShells, 0);
+  EXPECT_GT(sums.volumeYDiscs, 0);
+  // The discs of y = -x about the y axis over [0, 1]: a cone of radius 1 and height 1, π/3.
+  EXPECT_NEAR(integrationSums("-X", "", 0, 1).volumeYDiscs, 1.0 / 3, 1e-6);
+  // The static moment keeps its sign: ½∫(1 - 4) dx over [0, 1] with f = 1, g = 2.
+  EXPECT_NEAR(integrationSums("1", "2", 0, 1).momentX, -1.5, 1e-9);
 }
 
 TEST(IntegrationSums, CentroidOnlyWhereTheDifferenceKeepsItsSign) {

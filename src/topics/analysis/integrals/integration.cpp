@@ -96,7 +96,8 @@ IntegrationSums integrationSums(std::string_view f, std::string_view g, double a
   const terms::Term tf(f), tg(gText), tp(sums.derivativeF), tq(sums.derivativeG);
   const bool gIsZero = gText == "0";
   const long double h = (static_cast<long double>(b) - a) / kIntegrationSteps;
-  long double area = 0, volume = 0, shells = 0, discs = 0, moment = 0, arcF = 0, arcG = 0, surface = 0, ox = 0, oy = 0;
+  long double area = 0, volume = 0, squares = 0, shells = 0, discs = 0, moment = 0, arcF = 0, arcG = 0, surface = 0,
+              ox = 0, oy = 0;
   bool positive = false, negative = false;
   for (int k = 0; k < kIntegrationSteps; ++k) {
     const long double x = a + (k + 0.5L) * h;
@@ -106,8 +107,9 @@ IntegrationSums integrationSums(std::string_view f, std::string_view g, double a
     positive = positive || d > 0;
     negative = negative || d < 0;
     area += std::abs(d * h);
-    volume += (yf + yg) * d * h;
-    shells += 2 * x * h * d;
+    // Solids are measured without sign: where the curves cross, the parts on both sides add up.
+    volume += std::abs((yf + yg) * d) * h;
+    shells += 2 * std::abs(x * d) * h;
     moment += x * d * h;
     const terms::TermValue pValue = tp.evaluate(static_cast<double>(x));
     const terms::TermValue qValue = tq.evaluate(static_cast<double>(x));
@@ -118,7 +120,8 @@ IntegrationSums integrationSums(std::string_view f, std::string_view g, double a
     if (pValue.status == terms::kValid) arcF += ds;
     if (qValue.status == terms::kValid) arcG += std::sqrt(q * q + 1) * h;
     if (gIsZero) surface += std::abs(yf) * ds;
-    discs += x * x * (p - q) * h;
+    discs += x * x * std::abs(p - q) * h;
+    squares += (yf + yg) * d * h;
   }
   sums.absoluteArea = static_cast<double>(area);
   sums.orientedArea = a == b ? 0 : base::termintegral(differenceTerm(f, g), a, b);
@@ -128,7 +131,7 @@ IntegrationSums integrationSums(std::string_view f, std::string_view g, double a
   sums.arcLengthF = static_cast<double>(arcF);
   sums.arcLengthG = static_cast<double>(arcG);
   sums.lateralSurface = static_cast<double>(2 * surface);
-  sums.momentX = static_cast<double>(volume / 2);
+  sums.momentX = static_cast<double>(squares / 2);
   sums.momentY = static_cast<double>(moment);
   sums.surfaceMomentX = static_cast<double>(ox);
   sums.surfaceMomentY = static_cast<double>(oy);

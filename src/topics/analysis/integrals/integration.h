@@ -29,9 +29,9 @@ std::vector<double> intersectionPoints(std::string_view f, std::string_view g, d
 struct IntegrationSums {
   double absoluteArea = 0;    ///< ∫|f - g| dx
   double orientedArea = 0;    ///< ∫(f - g) dx, by the three-point rule
-  double volumeX = 0;         ///< ∫(f² - g²) dx; times π about the x axis
-  double volumeYShells = 0;   ///< 2∫x(f - g) dx; times π about the y axis by shells
-  double volumeYDiscs = 0;    ///< ∫x²(f' - g') dx; times π about the y axis by discs
+  double volumeX = 0;         ///< ∫|f² - g²| dx; times π about the x axis
+  double volumeYShells = 0;   ///< 2∫|x(f - g)| dx; times π about the y axis by shells
+  double volumeYDiscs = 0;    ///< ∫x²|f' - g'| dx; times π about the y axis by discs
   double arcLengthF = 0;      ///< ∫√(1 + f'²) dx where f' is defined
   double arcLengthG = 0;      ///< the same for g
   double lateralSurface = 0;  ///< 2∫|f|√(1 + f'²) dx; times π about the x axis, for g = 0

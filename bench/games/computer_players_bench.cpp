@@ -87,6 +87,8 @@ BENCHMARK(othelloAgainstRandom)
     ->Arg(12)
     ->Unit(benchmark::kMillisecond);
 
+/// Measured with seed 1 (won / lost of 100, no draws): strength 1 17 / 83, a search of one move that does not see the
+/// reply to a man it leaves standing; 2 100 / 0; 3 99 / 1; 4 to 6 100 / 0.
 void draughtsAgainstRandom(benchmark::State& state) {
   using games::DraughtsBoard;
   const int strength = static_cast<int>(state.range(0));

@@ -110,25 +110,48 @@ TEST(Draughts, TheComputerTakesItsOnlyMoveAndPlaysAtRandomAtFirst) {
   }
 }
 
-TEST(Draughts, TheComputerPlaysLegallyAndBeatsARandomPlayer) {
-  platform::Random random(8);
+struct Score {
   int won = 0, lost = 0;
-  for (int game = 0; game < 20; ++game) {
+};
+
+/// Games of blue at `strength` against moves drawn at random, white beginning.
+Score againstRandom(int strength, int games, std::uint32_t seed) {
+  platform::Random random(seed);
+  Score score;
+  for (int game = 0; game < games; ++game) {
     Board board = Board::start();
     int side = White;
     for (int ply = 0; ply < 200 && !draughtsOver(board); ++ply, side = opponentSide(side)) {
       const std::vector<DraughtsMove> moves = draughtsMoves(board, side);
       const DraughtsMove move = side == Blue
-                                    ? *draughtsComputerMove(board, ply / 2 + 1, 4, random)
+                                    ? *draughtsComputerMove(board, ply / 2 + 1, strength, random)
                                     : moves[static_cast<std::size_t>(random.below(static_cast<int>(moves.size())))];
-      ASSERT_THAT(moves, testing::Contains(move));
+      EXPECT_THAT(moves, testing::Contains(move));
       makeMove(board, move);
     }
-    if (draughtsMoves(board, White).empty()) ++won;
-    if (draughtsMoves(board, Blue).empty()) ++lost;
+    if (draughtsMoves(board, White).empty()) ++score.won;
+    if (draughtsMoves(board, Blue).empty()) ++score.lost;
   }
-  // At strength 4; at the lowest strengths the weight of mobility misleads the short search.
-  EXPECT_GT(won, 3 * lost);
+  return score;
+}
+
+TEST(Draughts, TheComputerPlaysLegallyAndBeatsARandomPlayer) {
+  for (const int strength : {2, 4}) {
+    const Score score = againstRandom(strength, 20, 8);
+    EXPECT_GE(score.won, 18) << strength;
+    EXPECT_EQ(score.lost, 0) << strength;
+  }
+}
+
+TEST(Draughts, MobilityCountsPlainMovesNotTheForcedCapture) {
+  // White must take (4, 5), so it has one legal move but two plain ones: (3, 4)-(2, 5) and (2, 3)-(1, 4); blue has
+  // the plain move (4, 5)-(5, 4). Blue: 30 · 1 + a man on its fourth row, 74; white: 40 · 2 + 84 + 82.
+  Board board = Board::empty();
+  board.at(3, 4) = Board::kWhiteMan;
+  board.at(2, 3) = Board::kWhiteMan;
+  board.at(4, 5) = Board::kBlueMan;
+  ASSERT_EQ(draughtsMoves(board, White).size(), 1u);
+  EXPECT_EQ(draughtsValue(board), 30 + 74 - (80 + 84 + 82));
 }
 
 TEST(TTDame, TakesADraggedMoveAnswersItAndTakesBothBack) {

@@ -54,6 +54,18 @@ void plainMoves(const Board& board, Square from, std::uint8_t piece, std::vector
   }
 }
 
+/// The plain moves of a side, as if capture were not compulsory: its mobility. Counting the legal moves instead would
+/// reward offering a man, since the forced capture leaves the opponent one or two moves.
+int plainMoveCount(const Board& board, int side) {
+  std::vector<DraughtsMove> moves;
+  for (int x = 1; x <= 8; ++x) {
+    for (int y = 1; y <= 8; ++y) {
+      if (ofSide(board.at(x, y), side)) plainMoves(board, {x, y}, board.at(x, y), moves);
+    }
+  }
+  return static_cast<int>(moves.size());
+}
+
 int pieceValue(std::uint8_t piece, int y) {
   switch (piece) {
     case Board::kWhiteMan: return 80 + kRowBonus[static_cast<std::size_t>(y)];
@@ -132,13 +144,11 @@ bool draughtsOver(const DraughtsBoard& board) {
 }
 
 int draughtsValue(const DraughtsBoard& board) {
-  const int blueMoves = static_cast<int>(draughtsMoves(board, Board::kBlue).size());
-  const int whiteMoves = static_cast<int>(draughtsMoves(board, Board::kWhite).size());
   int plus = 0, minus = 0;
-  if (blueMoves == 0) minus = kNoMoves;
-  if (whiteMoves == 0) plus = kNoMoves, minus = 0;
-  plus += 30 * blueMoves;
-  minus += 40 * whiteMoves;
+  if (draughtsMoves(board, Board::kBlue).empty()) minus = kNoMoves;
+  if (draughtsMoves(board, Board::kWhite).empty()) plus = kNoMoves, minus = 0;
+  plus += 30 * plainMoveCount(board, Board::kBlue);
+  minus += 40 * plainMoveCount(board, Board::kWhite);
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
       const std::uint8_t piece = board.at(x, y);

@@ -61,7 +61,7 @@ std::vector<DraughtsMove> draughtsMoves(const DraughtsBoard& board, int side);
 void makeMove(DraughtsBoard& board, const DraughtsMove& move);
 /// One side has no legal move.
 bool draughtsOver(const DraughtsBoard& board);
-/// Positive in favour of blue: material with a bonus for advanced men, and mobility.
+/// Positive in favour of blue: material with a bonus for advanced men, and mobility, the number of plain moves.
 int draughtsValue(const DraughtsBoard& board);
 /// Alpha-beta search; blue maximises. At `rootDepth` the best move is kept in `best`.
 int draughtsSearch(const DraughtsBoard& board, int side, int depth, int low, int high, int rootDepth,

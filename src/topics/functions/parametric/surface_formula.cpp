@@ -45,7 +45,7 @@ int classOf(int code) {
 }
 
 // The action for the newest token (row) over the element below it (column): 0 shift, 1 reduce, 7 a product without
-// its sign, anything else ends the parse.
+// its sign; anything else is a bracket without its partner.
 constexpr int kActions[13][13] = {
     {1, 0, 0, 2, 0, 0, 0, 0, 0, 7, 0, 0, 7},  // N
     {1, 1, 3, 2, 5, 1, 1, 1, 1, 1, 1, 1, 1},  // $
@@ -85,7 +85,8 @@ class Parser {
           position_ -= tokens_.back().length;
           tokens_.back() = {{kMultiply}, 0};
         } else if (action != 1) {
-          return operands_.empty() ? std::nullopt : std::optional(operands_.back());
+          // An unclosed or unmatched bracket: the formula would be only a fragment of what was typed.
+          return std::nullopt;
         }
         const std::optional<bool> finished = reduceBelowNewest();
         if (!finished) return std::nullopt;

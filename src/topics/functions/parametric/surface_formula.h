@@ -19,7 +19,7 @@ struct FormulaVariables {
   double r = 0, q = 0, p = 0, x = 0, y = 0, u = 0, v = 0, t = 0;
 };
 
-/// The prefix code, or nothing for a syntax error (the error text "F§§§").
+/// The prefix code, or nothing for a syntax error (the error text "F§§§"), a lone bracket among them.
 std::optional<FormulaCode> compileFormula(std::string_view text);
 /// Never throws; faults are replaced operation by operation.
 double evaluateFormula(const FormulaCode& code, const FormulaVariables& variables);

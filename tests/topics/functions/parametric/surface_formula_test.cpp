@@ -28,14 +28,13 @@ TEST(SurfaceFormula, KeepsTheOrderOfItsOperators) {
   EXPECT_EQ(valueOf("2U", v), 4);  // products without their sign
   EXPECT_EQ(valueOf("U(V+1)", v), 10);
   EXPECT_EQ(valueOf("2SIN(0)+U2", v), 4);
-  EXPECT_EQ(valueOf("(X"), 0);  // an unclosed bracket ends the formula there
-  EXPECT_EQ(valueOf("(U+1", v), 3);
-  EXPECT_EQ(valueOf("U)", v), 2);
   EXPECT_EQ(valueOf("12345678901"), 123456789);  // digits beyond the limit are skipped
 }
 
 TEST(SurfaceFormula, RefusesWhatItCannotRead) {
-  for (const char* bad : {"", "(U+1)(V+1)", "(U+1)V", "SINU", "X*-Y", "2^-1", "1.5", "A", "W"}) {
+  // A bracket without its partner is refused, so that SIN(U does not silently become U.
+  for (const char* bad :
+       {"", "(U+1)(V+1)", "(U+1)V", "SINU", "X*-Y", "2^-1", "1.5", "A", "W", "SIN(U", "(U+1", "U)", "U,V"}) {
     EXPECT_FALSE(compileFormula(bad)) << bad;
   }
 }

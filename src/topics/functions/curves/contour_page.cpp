@@ -20,7 +20,7 @@ constexpr int kMostLevels = 1000;
 
 }  // namespace
 
-ContourPage::ContourPage(base::PageWindow& window) : CurvesPage(window, {}) {
+ContourPage::ContourPage(base::PageWindow& window) : CurvesPage(window, {.wheelRedraws = false}) {
   zoomfaktor = 1;
   onEnter = [this] { Button1C(); };
   zoom = [this](double factor) {

@@ -24,9 +24,10 @@ TForm20::TForm20() : PageWindow(kProgram) {
     if (!page().stopComputation || !page().stopComputation()) close();
   });
   onMouseWheel = [this](const ui::MouseEvent& event) {
-    if (!curvesPage(*this).tools.zoom || curvesPage(*this).zoom || event.wheel == 0) return;
+    const CurvesPage& page = curvesPage(*this);
+    if (!page.tools.zoom || event.wheel == 0 || (page.zoom && page.tools.wheelRedraws)) return;
     zoomfaktor *= event.wheel < 0 ? kWheelStep : 1 / kWheelStep;
-    repaintPage();
+    if (page.tools.wheelRedraws) repaintPage();
   };
 }
 

@@ -19,6 +19,7 @@ class CurvesPage : public base::Page {
     bool zoom = true;
     bool axes = false;        ///< the axes of a level picture
     bool millimetre = false;  ///< the millimetre grid of the plot window
+    bool wheelRedraws = true;  ///< false: the mouse wheel only changes `zoomfaktor`, for the next drawing
   };
 
   CurvesPage(base::PageWindow& window, Tools tools) : Page(window), tools(tools) {}

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/globals.h"
+#include "platform/error.h"
 #include "support/override.h"
 
 namespace topics::functions {
@@ -89,6 +90,10 @@ TEST_F(RationalFunctions, TheTermsForThePlotKeepEveryDigit) {
   EXPECT_EQ(line(f, "Funktion"), "f(X) = (0.3333·X)/(X-0.1235)");
   EXPECT_EQ(f.numerator, "(0.333333333333*X)");
   EXPECT_EQ(f.denominator, "(X-0.123456789)");
+}
+
+TEST_F(RationalFunctions, NumbersBeyondTheRangeOfDoublesGiveAMessage) {
+  EXPECT_THROW(rationalFunction({1e9, 0, 0, 0, 0, 0, 1e-300, 1}), platform::Error);
 }
 
 TEST_F(RationalFunctions, WithoutANumeratorOrAVariableDenominatorThereIsNoFunction) {

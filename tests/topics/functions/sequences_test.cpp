@@ -86,6 +86,7 @@ TEST(Sequences, TheTableListsMembersWithRunningSums) {
   EXPECT_EQ(fibonacci.back(), " 48\t4807526976\t12586269024");
   EXPECT_THAT(memberTable("1/(K-2)", {}, 3, 6, kAlways), ElementsAre("  1\t-1\t-1", "  2\tunbestimmt", "  3\t1\t0"));
   EXPECT_THAT(memberTable("1/K", {.k0 = 7}, 3, 6, kAlways), ElementsAre("  7\t0.142857\t0.142857"));
+  EXPECT_EQ(memberTable("1/K", {}, 1'000'000, 6, kAlways).size(), 10'000);
 }
 
 }  // namespace

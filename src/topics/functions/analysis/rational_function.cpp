@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "platform/error.h"
 #include "terms/derivative.h"
 #include "topics/functions/analysis/real_polynomial.h"
 
@@ -11,6 +12,11 @@ namespace topics::functions {
 namespace {
 
 constexpr int kNoFunction = 38;
+constexpr const char* kOutOfRange = "Mit diesen Koeffizienten verlässt die Rechnung den Zahlenbereich.";
+
+bool allFinite(const Coefficients& p) {
+  return std::all_of(p.begin(), p.end(), [](double c) { return std::isfinite(c); });
+}
 
 Coefficients times(const Coefficients& a, const Coefficients& b) {
   if (a.empty() || b.empty()) return {};
@@ -205,6 +211,10 @@ RationalFunction rationalFunction(const RationalCoefficients& c) {
     return f;
   }
   const Parts parts = partsOf(c);
+  for (const Coefficients* p : {&parts.n1, &parts.n2, &parts.n3}) {
+    if (!allFinite(*p)) throw platform::Error(kOutOfRange);
+  }
+  if (!allFinite(quotientOf(parts.g, parts.h))) throw platform::Error(kOutOfRange);
   f.term = rationalTerm(c);
   f.numerator = "(" + plotTerm(parts.g) + ")";
   f.denominator = "(" + plotTerm(parts.h) + ")";

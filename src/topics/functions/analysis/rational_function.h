@@ -25,6 +25,7 @@ struct RationalFunction {
 /// The term of f for the plot, or an empty text when there is no function.
 std::string rationalTerm(const RationalCoefficients& c);
 
+/// Throws a `platform::Error` when the numbers leave the range of doubles, as for a leading coefficient of 10^-300.
 RationalFunction rationalFunction(const RationalCoefficients& c);
 
 }  // namespace topics::functions

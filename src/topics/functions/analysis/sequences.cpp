@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kTolerance = 0.01;
 constexpr double kLargestSum = 1e10;
+/// Beyond this a table is no longer read, and printing it would take long.
+constexpr std::ptrdiff_t kMostTableLines = 10'000;
 /// A long run asks for progress after so many members.
 constexpr std::int64_t kPollEvery = 4096;
 
@@ -72,14 +74,14 @@ std::optional<double> sequenceLimit(std::string_view term, const SequenceStart& 
     };
     near = at(kNear), far = at(kFar), after = at(kFar + 1);
   } else {
+    // Counted from the first member, so that the run has the same length wherever the sequence begins.
     SequenceMembers members(term, start);
-    while (members.index() <= kFar + 1) {
-      const std::int64_t k = members.index();
+    for (std::int64_t n = 1; n <= kFar + 1; ++n) {
       const terms::TermValue member = members.next();
       if (!member.usable()) return std::nullopt;  // also a member clamped at 10^10
-      if (k == kNear) near = member.value;
-      if (k == kFar) far = member.value;
-      if (k == kFar + 1) after = member.value;
+      if (n == kNear) near = member.value;
+      if (n == kFar) far = member.value;
+      if (n == kFar + 1) after = member.value;
     }
   }
   if (!near || !far || !after) return std::nullopt;
@@ -126,7 +128,7 @@ platform::Lines memberTable(std::string_view term, const SequenceStart& start, s
       line += "unbestimmt";
     }
     lines.push_back(std::move(line));
-  } while (members.index() <= last && std::abs(sum) <= kLargestSum);
+  } while (members.index() <= last && std::abs(sum) <= kLargestSum && std::ssize(lines) < kMostTableLines);
   return lines;
 }
 

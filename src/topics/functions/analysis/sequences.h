@@ -49,8 +49,9 @@ class SequenceMembers {
   double r_, q_;  ///< the last two members
 };
 
-/// The limit of the sequence, when its members agree to 0.01 at indexes far apart (10⁴ and 10⁵, and 10⁵ + 1 for
-/// sequences that alternate); nothing otherwise, and nothing for an empty term.
+/// The limit of the sequence, when its members agree to 0.01 far apart: at the indexes 10⁴, 10⁵ and 10⁵ + 1 (for
+/// sequences that alternate), counted from the first member for a recursive sequence. Nothing otherwise, and nothing
+/// for an empty term.
 std::optional<double> sequenceLimit(std::string_view term, const SequenceStart& start);
 
 /// Asked now and then during a long run with the share done so far, from 0 to 1; false stops the run.
@@ -68,7 +69,7 @@ PartialSum partialSum(std::string_view term, const SequenceStart& start, std::in
 /// Lines of the table of members: the index right-aligned in three places, a tab, the member and its running sum with
 /// `decimals` decimals, or "unbestimmt". A recursive sequence lists from its first computed member, its running sum
 /// starting with the start values. The first line is always written, the others up to the index `last` while the sum
-/// stays within ±10^10. A stopped run keeps its lines.
+/// stays within ±10^10, ten thousand lines at most. A stopped run keeps its lines.
 platform::Lines memberTable(std::string_view term, const SequenceStart& start, std::int64_t last, int decimals,
                             const Progress& progress);
 

@@ -18,9 +18,12 @@ bool same(double a, double b) {
   return std::isfinite(a) && std::isfinite(b) && std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
 }
 
-double roundedToThousandths(double n) { return std::nearbyint(1000 * n) / 1000; }
+/// Counts beyond this are no use: a table or sum of so many members would never end.
+constexpr double kLargestCount = 1e15;
 
-bool isCount(double n) { return n >= 1 && n == std::nearbyint(n); }
+double roundedToThousandths(double n) { return std::abs(n) > kLargestCount ? n : std::nearbyint(1000 * n) / 1000; }
+
+bool isCount(double n) { return n >= 1 && n <= kLargestCount && n == std::nearbyint(n); }
 
 /// The quantities while the rules fill them in, and whether a rule has failed.
 struct Table {

@@ -17,8 +17,8 @@ class CurvesPage : public base::Page {
   /// What the window's tool bar offers for the page's picture.
   struct Tools {
     bool zoom = true;
-    bool axes = false;        ///< the axes of a level picture
-    bool millimetre = false;  ///< the millimetre grid of the plot window
+    bool axes = false;         ///< the axes of a level picture
+    bool millimetre = false;   ///< the millimetre grid of the plot window
     bool wheelRedraws = true;  ///< false: the mouse wheel only changes `zoomfaktor`, for the next drawing
   };
 

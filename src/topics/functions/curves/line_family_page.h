@@ -19,19 +19,22 @@ class LineFamilyPage : public CurvesPage {
 
   ui::SidePanel gschar{*this, ui::dockLeft(330)};
   ui::Heading heading_{gschar, "Geradenschar"};
-  ui::Table vectors_{gschar, 3};
-  ui::Label supportLabel_{vectors_, "Stützvektor"};
-  ui::Label directionLabel_{vectors_, "Richtungsvektor"};
-  ui::Label empty_{vectors_, ""};
-  ui::Edit E53{vectors_, "", "3", [this] { PB1.invalidate(); }, ui::width(110) | ui::upperCase() | ui::name("Sx")};
-  ui::Edit E56{vectors_, "", "P", [this] { PB1.invalidate(); }, ui::width(110) | ui::upperCase() | ui::name("Rx")};
-  ui::Label x_{vectors_, "x"};
-  ui::Edit E54{vectors_, "", "2", [this] { PB1.invalidate(); }, ui::width(110) | ui::upperCase() | ui::name("Sy")};
-  ui::Edit E57{vectors_, "", "2-P", [this] { PB1.invalidate(); }, ui::width(110) | ui::upperCase() | ui::name("Ry")};
-  ui::Label y_{vectors_, "y"};
-  ui::Edit E55{vectors_, "", "4", [this] { PB1.invalidate(); }, ui::width(110) | ui::upperCase() | ui::name("Sz")};
-  ui::Edit E58{vectors_, "", "1", [this] { PB1.invalidate(); }, ui::width(110) | ui::upperCase() | ui::name("Rz")};
-  ui::Label z_{vectors_, "z"};
+  // Both vectors stand in brackets, as they are written on paper.
+  ui::Row vectors_{gschar};
+  ui::Label open1_{vectors_, "(", ui::fontSize(44) | ui::textColor(ui::theme::kMutedText)};
+  ui::Column support_{vectors_};
+  ui::Label supportLabel_{support_, "Stützvektor"};
+  ui::Edit E53{support_, "", "3", [this] { PB1.invalidate(); }, ui::width(86) | ui::upperCase() | ui::name("Sx")};
+  ui::Edit E54{support_, "", "2", [this] { PB1.invalidate(); }, ui::width(86) | ui::upperCase() | ui::name("Sy")};
+  ui::Edit E55{support_, "", "4", [this] { PB1.invalidate(); }, ui::width(86) | ui::upperCase() | ui::name("Sz")};
+  ui::Label close1_{vectors_, ")", ui::fontSize(44) | ui::textColor(ui::theme::kMutedText)};
+  ui::Label open2_{vectors_, "(", ui::fontSize(44) | ui::textColor(ui::theme::kMutedText)};
+  ui::Column direction_{vectors_};
+  ui::Label directionLabel_{direction_, "Richtungsvektor"};
+  ui::Edit E56{direction_, "", "P", [this] { PB1.invalidate(); }, ui::width(86) | ui::upperCase() | ui::name("Rx")};
+  ui::Edit E57{direction_, "", "2-P", [this] { PB1.invalidate(); }, ui::width(86) | ui::upperCase() | ui::name("Ry")};
+  ui::Edit E58{direction_, "", "1", [this] { PB1.invalidate(); }, ui::width(86) | ui::upperCase() | ui::name("Rz")};
+  ui::Label close2_{vectors_, ")", ui::fontSize(44) | ui::textColor(ui::theme::kMutedText)};
   ui::Label hint_{gschar, "Hinweis: als Parameter P verwenden!", ui::textColor(ui::theme::kMutedText)};
   ui::Label runs_{gschar, "Parameter P läuft ..."};
   ui::Row range_{gschar};

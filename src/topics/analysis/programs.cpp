@@ -1,5 +1,6 @@
 #include "topics/analysis/programs.h"
 
+#include "topics/analysis/chaos/chaos_window.h"
 #include "topics/analysis/curve_sketching/curve_sketching_window.h"
 #include "topics/analysis/integrals/integrals_window.h"
 #include "topics/analysis/solids/solids_window.h"
@@ -9,7 +10,8 @@ namespace topics::analysis {
 
 base::TopicPrograms topicPrograms() {
   return {base::modalProgram<TFAnalysis>(TFAnalysis::kProgram), base::modalProgram<TFintegra>(TFintegra::kProgram),
-          base::modalProgram<Troform>(Troform::kProgram), base::modalProgram<Tfphase>(Tfphase::kProgram)};
+          base::modalProgram<Troform>(Troform::kProgram), base::modalProgram<Tfphase>(Tfphase::kProgram),
+          base::modalProgram<TFchaos>(TFchaos::kProgram)};
 }
 
 }  // namespace topics::analysis

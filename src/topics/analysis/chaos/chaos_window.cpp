@@ -1,0 +1,548 @@
+#include "topics/analysis/chaos/chaos_window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "base/globals.h"
+#include "base/list_loaders.h"
+#include "base/number_text.h"
+#include "base/resources.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "topics/analysis/chaos/view_navigation.h"
+
+namespace topics::analysis {
+namespace {
+
+/// Which routine draws a picture of kind 0 or 1: the classic set, a formula variant, a biomorph or the Newton basins.
+struct Routine {
+  enum Kind { None, Classic, Formula, Biomorph, Newton } kind = None;
+  int variant = 0;
+};
+
+Routine mandelbrotRoutine(int position) {
+  if (position == 0) return {Routine::Classic};
+  if (position == 23) return {Routine::Newton};
+  if (isBiomorphVariant(position)) return {Routine::Biomorph, position};
+  if (isEscapeVariant(position)) return {Routine::Formula, position};
+  return {};
+}
+
+/// The Julia list has its own order of the formula variants.
+int juliaVariant(int position) {
+  if (position == 1 || position == 2) return position;
+  if (position >= 3 && position <= 9) return position + 4;
+  if (position >= 10 && position <= 13) return position + 6;
+  if (position >= 14 && position <= 17) return position + 10;
+  if (position >= 18 && position <= 21) return position + 14;
+  if (position == 22) return 15;
+  if (position >= 23 && position <= 26) return position - 20;
+  return 0;
+}
+
+Routine juliaRoutine(int position) {
+  if (position == 0) return {Routine::Classic};
+  const int variant = juliaVariant(position);
+  return variant ? Routine{Routine::Formula, variant} : Routine{};
+}
+
+/// The Julia picture of a Mandelbrot picture's formula, and back: by the variant they share.
+std::optional<int> juliaPositionOf(int mandelbrotPosition) {
+  if (mandelbrotPosition == 0) return 0;
+  const Routine routine = mandelbrotRoutine(mandelbrotPosition);
+  if (routine.kind != Routine::Formula) return std::nullopt;
+  for (int position = 1; position <= 26; ++position) {
+    if (juliaVariant(position) == routine.variant) return position;
+  }
+  return std::nullopt;
+}
+
+/// The kinds whose pictures are drawn here.
+bool kindAvailable(int kind) { return kind == 0 || kind == 1; }
+
+/// A field that the routines read as a plain whole number.
+int plainInteger(const std::string& text) {
+  if (const std::optional<int> value = platform::parseInt(platform::trim(text))) return *value;
+  throw platform::Error(fmt::format("„{}“ ist keine ganze Zahl.", text));
+}
+
+double elapsedMs(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+}  // namespace
+
+TFchaos::TFchaos()
+    : ToolWindow({.title = "Fraktale und Chaos", .helpContext = kHelpContext}),
+      catalogue_(base::textlisteladen("chaos")) {
+  for (int kind = 0; kind < kPictureKinds; ++kind) RG1.setItemEnabled(kind, kindAvailable(kind));
+  setEnterAction([this] { d1c(); });
+  setCloseAction([this] { S13C(); });
+  onCloseQuery = [this] {
+    abbruch_ = true;
+    return true;
+  };
+  setOutput(base::bitmapOutput([this] { return bildpuffer_; }));
+  S11.setChecked(true);
+  S12.setChecked(true);
+  PB1.onMouseDown = [this](const ui::MouseEvent& mouse) { PB1MD(mouse); };
+  PB1.onMouseMove = [this](const ui::MouseEvent& mouse) { PB1MM(mouse); };
+  PB1.onMouseUp = [this](const ui::MouseEvent& mouse) { PB1MU(mouse); };
+  PB1.onResize = [this] {
+    if (farbrotationaktiv_) stopRotation(false);
+  };
+  LB1.onClick = [this] { LB1Click(); };
+  LB1.onDoubleClick = [this] {
+    LB1Click();
+    d1c();
+  };
+  M2.setWordWrap(true);
+  CB1.setIndex(CB1.indexOf(kStartPalette));
+  palette_ = loadPalette(kStartPalette);
+  if (base::seitenwahl >= 1 && kindAvailable(base::seitenwahl) && base::seitenwahl < kPictureKinds) {
+    fraktaltyp_ = base::seitenwahl;
+  }
+  RG1.setIndex(fraktaltyp_);
+  RG1Click();
+  if (const int found = LB1.indexOf(base::menuetext); base::seitenwahl >= 0 && found >= 0) {
+    LB1.setIndex(found);
+    LB1Click();
+  }
+  // The first picture is drawn as soon as the window shows, so that it says at once what it is for.
+  onActivate = [this] { d1c(); };
+}
+
+// Kinds and pictures.
+
+void TFchaos::RG1Click() {
+  fraktaltyp_ = std::max(0, RG1.index());
+  letztesteuerzeile_.clear();
+  const bool fits = kind() != PictureKind::Simulation && kind() != PictureKind::CircleFractal;
+  S25.setEnabled(fits);
+  abbruch_ = true;
+  LB1.setItems(catalogue_.names(kind()));
+  LB1.setIndex(0);
+  objektnummer_ = 0;
+  setHelpContext(kHelpContext + fraktaltyp_);
+  neuwert();
+}
+
+void TFchaos::LB1Click() {
+  if (LB1.index() < 0 || pictureName_.caption() == LB1.currentItem()) return;
+  neuwert();
+}
+
+void TFchaos::neuwert() {
+  if (LB1.index() < 0) return;
+  view_ = View{};
+  L11.setCaption(kind() == PictureKind::Ifs ? "Iteration" : "reell");
+  const std::string name = LB1.currentItem();
+  pictureName_.setCaption(name);
+  objektnummer_ = std::max(0, catalogue_.position(kind(), name));
+  const ChaosSection section = catalogue_.section(kind(), objektnummer_);
+  if (section.flags != letztesteuerzeile_) applyFlags(section);
+  for (const Directive& directive : section.directives) applyDirective(directive);
+  M2.setLines(section.description);
+  M2.scrollToStart();
+}
+
+void TFchaos::applyFlags(const ChaosSection& section) {
+  C1.setChecked(false);
+  P25.setVisible(section.flag(2));
+  P3.setVisible(section.flag(4));
+  P27.setVisible(section.flag(3));
+  const bool rotates = kind() == PictureKind::Mandelbrot || kind() == PictureKind::Julia ||
+                       kind() == PictureKind::CircleFractal ||
+                       (kind() == PictureKind::Simulation && (objektnummer_ == 10 || objektnummer_ == 14));
+  rotation_.setVisible(rotates);
+  D2.setEnabled(rotates);
+  const bool zooms = kind() == PictureKind::Simulation ? section.flag(9) : true;
+  for (ui::Control* button : std::initializer_list<ui::Control*>{&S8, &S1, &S9}) button->setVisible(zooms);
+  showPanButtons(zooms && kind() != PictureKind::CircleFractal);
+  P8.setVisible(section.flag(6));
+  P21.setVisible(section.flag(5));
+  P17.setVisible(section.flag(1));
+  letztesteuerzeile_ = section.flags;
+}
+
+void TFchaos::showPanButtons(bool visible) {
+  for (ui::Control* button : std::initializer_list<ui::Control*>{&S4, &S5, &S7, &S6}) button->setVisible(visible);
+}
+
+void TFchaos::applyDirective(const Directive& directive) {
+  const std::string& key = directive.keyword;
+  const std::vector<std::string>& a = directive.arguments;
+  if (key == "#2") {
+    // The height comes first; a circle fractal's list has no line for the third field.
+    std::vector<std::string> lines(a.begin() + 1, a.end());
+    if (kind() == PictureKind::CircleFractal) lines.insert(lines.begin() + 5, E3.text());
+    ui::Label* labels[] = {&L4, &L5, &L2, &L3, &L9};
+    ui::Edit* fields[] = {&E1, &E2, &E3, &E4, &E5};
+    for (int i = 0; i < 5; ++i) {
+      labels[i]->setCaption(lines[2 * i]);
+      if (!(i == 0 && kind() == PictureKind::Feigenbaum)) fields[i]->setText(lines[2 * i + 1]);
+    }
+  } else if (key == "#3") {
+    C1.setCaption(a[1]);
+  } else if (key == "#Rx") {
+    C1.setChecked(true);
+  } else if (key == "#Ry") {
+    C1.setChecked(false);
+    C2.setChecked(false);
+  } else if (key == "#R2") {
+    C2.setChecked(true);
+  } else if (key == "#6") {
+    C2.setCaption(a[0]);
+  } else if (key == "#Pa" || key == "#Pb") {
+    CB1.setIndex(CB1.indexOf(key == "#Pa" ? "feuer" : "firestrm"));
+    palette_ = loadPalette(CB1.text());
+  } else if (key == "#E") {
+    C3.setCaption(a[0]);
+  } else if (key == "#4") {
+    E7.setText(a[0]);
+    E6.setText(a[1]);
+  } else if (key == "#4a") {
+    E7.setText(a[0]);
+  } else if (key == "#S20") {
+    for (ui::Control* button : std::initializer_list<ui::Control*>{&S8, &S1, &S9}) button->setVisible(false);
+    showPanButtons(false);
+  } else if (key == "#7") {
+    ui::Label* labels[] = {&L13, &L14, &L15};
+    ui::Edit* fields[] = {&E8, &E9, &E10};
+    for (int i = 0; i < 3; ++i) {
+      labels[i]->setCaption(a[1 + 2 * i]);
+      fields[i]->setText(a[2 + 2 * i]);
+    }
+  } else if (key == "#7a") {
+    L17.setCaption(a[0]);
+    E11.setText(a[1]);
+  } else if (key == "#H") {
+    setHelpContext(plainInteger(a[0]));
+  }
+  // "#1", "#E3" and "#5" set heights and places, which the layout finds by itself here.
+}
+
+// Drawing.
+
+View TFchaos::readView() {
+  const auto repaired = [](double low, double high) { return high > low ? high : low + std::abs(0.1 * low); };
+  View view{base::feldzahl(E2), base::feldzahl(E3), base::feldzahl(E4), base::feldzahl(E5)};
+  view.xmax = repaired(view.xmin, view.xmax);
+  view.ymax = repaired(view.ymin, view.ymax);
+  // A view of no width (both bounds 0) would put every pixel on one point.
+  if (!(view.xmax > view.xmin)) view.xmax = view.xmin + 1;
+  if (!(view.ymax > view.ymin)) view.ymax = view.ymin + 1;
+  return view;
+}
+
+void TFchaos::showView(const View& view, int decimals) {
+  E2.setText(base::zahlzutext(view.xmin, 1, decimals));
+  E3.setText(base::zahlzutext(view.xmax, 1, decimals));
+  E4.setText(base::zahlzutext(view.ymin, 1, decimals));
+  E5.setText(base::zahlzutext(view.ymax, 1, decimals));
+}
+
+EscapeSettings TFchaos::escapeSettings() {
+  EscapeSettings settings;
+  settings.limit = base::feldganzzahl(E1);
+  settings.paletteStep = Rx3.value();
+  settings.colorInside = C1.checked();
+  settings.invert = C3.checked();
+  settings.julia = kind() == PictureKind::Julia;
+  settings.c = {base::feldzahl(E7), base::feldzahl(E6)};
+  return settings;
+}
+
+void TFchaos::d1c() {
+  if (farbrotationaktiv_) {
+    stopRotation(true);
+    return;
+  }
+  if (!abbruch_) {
+    abbruch_ = true;
+    D1.setCaption("Darstellung");
+    return;
+  }
+  L19.setCaption("");
+  abbruch_ = false;
+  D1.setCaption("Stopp");
+  const ui::Size size = PB1.size();
+  // Whatever happens in the routine, the window returns to rest.
+  struct Idle {
+    TFchaos& window;
+    ~Idle() {
+      window.abbruch_ = true;
+      window.D1.setCaption("Darstellung");
+    }
+  } idle{*this};
+  ui::Bitmap zeichenbild(size);
+  view_ = readView();
+  const auto started = std::chrono::steady_clock::now();
+  drawPicture(zeichenbild, size);
+  L19.setCaption(fmt::format("{}×{} | {} ms", size.width, size.height, base::zahlzutext(elapsedMs(started), 1, 1)));
+  if (C2.checked() && (kind() == PictureKind::Mandelbrot || kind() == PictureKind::Julia)) {
+    N2.setCaption(magnificationText(view_));
+  }
+  bildpuffer_ = zeichenbild;
+  paintPB1();
+}
+
+void TFchaos::drawPicture(ui::Bitmap& picture, ui::Size size) {
+  shownKind_ = kind();
+  shownPosition_ = objektnummer_;
+  const Routine routine = kind() == PictureKind::Julia        ? juliaRoutine(objektnummer_)
+                          : kind() == PictureKind::Mandelbrot ? mandelbrotRoutine(objektnummer_)
+                                                              : Routine{};
+  EscapeSettings settings = escapeSettings();
+  if (routine.kind == Routine::Classic && kind() == PictureKind::Julia) {
+    // The classic Julia picture reads its limit as a plain whole number.
+    settings.limit = plainInteger(E1.text());
+  }
+  if (routine.kind == Routine::Newton) {
+    settings.limit = std::clamp(settings.limit, 10, 1025);
+    if (settings.limit == 1024) settings.limit = 1025;
+    settings.newtonDegree = std::clamp(base::feldganzzahl(E8), 3, 12);
+    E1.setText(std::to_string(settings.limit));
+    E8.setText(std::to_string(settings.newtonDegree));
+  }
+  const View view = view_;
+  drawIndexPicture(picture, size, [&](IndexField& field, const RowProgress& progress) {
+    switch (routine.kind) {
+      case Routine::Classic:
+        return kind() == PictureKind::Julia ? juliaIndices(view, settings, field, progress)
+                                            : mandelbrotIndices(view, settings, field, progress);
+      case Routine::Formula: return escapeTimeIndices(routine.variant, view, settings, field, progress);
+      case Routine::Biomorph: return biomorphIndices(routine.variant, view, settings, field, progress);
+      case Routine::Newton: return newtonIndices(view, settings, field, progress);
+      case Routine::None: return true;
+    }
+    return true;
+  });
+}
+
+bool TFchaos::drawIndexPicture(ui::Bitmap& picture, ui::Size size,
+                               const std::function<bool(IndexField&, const RowProgress&)>& compute) {
+  // The run owns its indices, so that a resize of the window while it runs changes nothing under it.
+  IndexField field(size.width, size.height);
+  std::vector<bool> painted(size.height);
+  const auto paintDone = [&](const RowsDone& done) {
+    for (int y = 0; y < size.height; ++y) {
+      if (!painted[y] && done[y]) {
+        paintIndexRows(picture, field, palette_, y, y + 1);
+        painted[y] = true;
+      }
+    }
+  };
+  const bool complete = compute(field, [&](const RowsDone& done) {
+    paintDone(done);
+    PB1.canvas().draw(0, 0, picture);
+    return ui::processMessagesNow() && !abbruch_;
+  });
+  if (complete) {
+    paintIndices(picture, field, palette_);
+  } else {
+    RowsDone none(size.height);
+    paintDone(none);
+  }
+  farbfeld_ = std::move(field);
+  return complete;
+}
+
+void TFchaos::paintPB1() {
+  PB1.clear();
+  if (!bildpuffer_.empty()) PB1.canvas().draw(0, 0, bildpuffer_);
+}
+
+bool TFchaos::isIndexPicture() const {
+  return shownPosition_ >= 0 && farbfeld_.width() > 0 &&
+         (shownKind_ == PictureKind::Mandelbrot || shownKind_ == PictureKind::Julia ||
+          shownKind_ == PictureKind::CircleFractal ||
+          (shownKind_ == PictureKind::Simulation && (shownPosition_ == 10 || shownPosition_ == 14)));
+}
+
+// Palettes and colour rotation.
+
+void TFchaos::CB1C() {
+  if (CB1.index() < 0) return;
+  palette_ = loadPalette(CB1.text());
+  if (!isIndexPicture() || !abbruch_) return;
+  paintIndices(bildpuffer_, farbfeld_, palette_);
+  paintPB1();
+}
+
+void TFchaos::S2C() {
+  if (farbrotationaktiv_) {
+    stopRotation(true);
+    return;
+  }
+  if (!isIndexPicture() || !abbruch_) return;
+  S2.setChecked(true);
+  CB1.setEnabled(false);
+  rotationsversatz_ = 0;
+  rotationsbild_ = bildpuffer_;
+  Timer1.setInterval(std::abs(Rx1.value()));
+  D2.setCaption("Stopp");
+  farbrotationaktiv_ = true;
+}
+
+void TFchaos::stopRotation(bool keepColors) {
+  CB1.setEnabled(true);
+  S2.setChecked(false);
+  farbrotationaktiv_ = false;
+  D2.setCaption("Farbrotation");
+  Timer1.stop();
+  if (keepColors) bildpuffer_ = rotationsbild_;
+  rotationsbild_ = ui::Bitmap();
+  paintPB1();
+}
+
+void TFchaos::rotationTick() {
+  if (!farbrotationaktiv_) return;
+  rotationsversatz_ += rotationsschritt_;
+  if (rotationsversatz_ < 0) rotationsversatz_ = 255;
+  rotationsversatz_ %= 256;
+  const bool keepZero = shownKind_ == PictureKind::Mandelbrot || shownKind_ == PictureKind::Julia;
+  paintRotated(rotationsbild_, farbfeld_, palette_, rotationsversatz_, keepZero);
+  PB1.canvas().draw(0, 0, rotationsbild_);
+}
+
+void TFchaos::T2C() {
+  if (Rx1.value() == 0) return;
+  rotationsschritt_ = Rx1.value() > 0 ? 1 : -1;
+  if (Timer1.interval() != 0) Timer1.setInterval(std::abs(Rx1.value()));
+}
+
+// Navigation.
+
+void TFchaos::zoom(bool in) {
+  if (in) {
+    const std::optional<View> closer = zoomedIn(view_);
+    if (!closer) return;
+    view_ = *closer;
+  } else {
+    view_ = zoomedOut(view_);
+  }
+  showView(view_);
+  d1c();
+}
+
+void TFchaos::pan(int right, int up) {
+  view_ = panned(view_, right, up);
+  showView(view_);
+  d1c();
+}
+
+void TFchaos::S1C() {
+  neuwert();
+  d1c();
+}
+
+void TFchaos::S25C() {
+  if (!abbruch_) {
+    abbruch_ = true;
+    D1.setCaption("Darstellung");
+    return;
+  }
+  const View view{base::feldzahl(E2), base::feldzahl(E3), base::feldzahl(E4), base::feldzahl(E5)};
+  showView(fittedHeight(view, PB1.size()), 20);
+  d1c();
+}
+
+void TFchaos::PB1MD(const ui::MouseEvent& mouse) {
+  if (mouse.button != ui::MouseButton::Left || kind() == PictureKind::Simulation ||
+      kind() == PictureKind::CircleFractal) {
+    return;
+  }
+  start_ = corner_ = mouse.position();
+  mausziehen_ = true;
+}
+
+void TFchaos::drawRubberBand(ui::Point corner) {
+  ui::Canvas& canvas = PB1.canvas();
+  const auto saved = canvas.save();
+  canvas.pen = {ui::Color::fromRgb(0xC0C0C0), 1, ui::PenStyle::Dot, ui::PenMode::Invert};
+  canvas.brush = ui::Brush::clear();
+  canvas.rectangle(start_.x, start_.y, corner.x, corner.y);
+}
+
+void TFchaos::PB1MM(const ui::MouseEvent& mouse) {
+  if (!mausziehen_) return;
+  drawRubberBand(corner_);
+  drawRubberBand(mouse.position());
+  corner_ = mouse.position();
+}
+
+void TFchaos::PB1MU(const ui::MouseEvent& mouse) {
+  if (mouse.button != ui::MouseButton::Left) {
+    switchMandelbrotJulia(mouse.position());
+    return;
+  }
+  corner_ = mouse.position();
+  if (!mausziehen_) return;
+  mausziehen_ = false;
+  if (const std::optional<View> part = draggedView(view_, start_, corner_, PB1.size())) {
+    view_ = *part;
+    showView(view_);
+    d1c();
+  } else {
+    paintPB1();
+  }
+}
+
+void TFchaos::switchMandelbrotJulia(ui::Point pixel) {
+  if (kind() == PictureKind::Mandelbrot) {
+    const std::optional<int> julia = juliaPositionOf(objektnummer_);
+    if (!julia) return;
+    const std::complex<double> c = pointAt(view_, pixel, PB1.size());
+    mandelbrotansicht_ = view_;
+    const int from = objektnummer_;
+    RG1.setIndex(1);
+    RG1Click();
+    LB1.setIndex(LB1.indexOf(catalogue_.names(PictureKind::Julia)[*julia]));
+    neuwert();
+    ausmandelbrot_ = from;
+    E7.setText(base::zahlzutext(c.real(), 1, 8));
+    E6.setText(base::zahlzutext(c.imag(), 1, 8));
+    d1c();
+  } else if (kind() == PictureKind::Julia && ausmandelbrot_ && mandelbrotansicht_) {
+    const int back = *ausmandelbrot_;
+    ausmandelbrot_.reset();
+    RG1.setIndex(0);
+    RG1Click();
+    LB1.setIndex(LB1.indexOf(catalogue_.names(PictureKind::Mandelbrot)[back]));
+    neuwert();
+    showView(*mandelbrotansicht_);
+    d1c();
+  }
+}
+
+void TFchaos::C2C() {
+  if (kind() == PictureKind::Simulation || kind() == PictureKind::Feigenbaum) return;
+  if (C2.checked()) {
+    N2.setCaption(magnificationText(readView()));
+  } else {
+    N2.setCaption("");
+    paintPB1();
+  }
+}
+
+void TFchaos::toggleSide(ui::Panel& panel, base::Command& command) {
+  if (farbrotationaktiv_) {
+    stopRotation(true);
+    return;
+  }
+  panel.setVisible(command.toggle());
+  command.button.setGlyph(command.checked() ? base::Glyph::PanelOpen : base::Glyph::PanelClosed);
+}
+
+void TFchaos::S13C() {
+  if (!abbruch_) {
+    abbruch_ = true;
+    return;
+  }
+  letztesteuerzeile_.clear();
+  close();
+}
+
+}  // namespace topics::analysis

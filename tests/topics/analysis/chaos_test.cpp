@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/error.h"
+#include "topics/analysis/chaos/catalogue.h"
+#include "topics/analysis/chaos/escape_time.h"
+#include "topics/analysis/chaos/palettes.h"
+#include "topics/analysis/chaos/view_navigation.h"
+
+namespace topics::analysis {
+namespace {
+
+const RowProgress kNoStop = [](const RowsDone&) { return true; };
+
+TEST(Fractals, MandelbrotStepsKnowTheSet) {
+  // 0, −1 (period 2), i (pre-periodic) and −0.1 + 0.1i lie in the set; 1, 0.5 and −2.1 do not.
+  for (const std::complex<double> c : {std::complex<double>(0, 0), {-1, 0}, {0, 1}, {-0.1, 0.1}}) {
+    EXPECT_EQ(mandelbrotSteps(c, 500), 500) << c;
+  }
+  EXPECT_EQ(mandelbrotSteps({1, 0}, 500), 1);  // 1 → 2 leaves at once
+  EXPECT_LT(mandelbrotSteps({0.5, 0}, 500), 10);
+  EXPECT_EQ(mandelbrotSteps({-2.1, 0}, 500), 1);
+}
+
+TEST(Fractals, ClassicPicturesColourByTheStepOfEscape) {
+  IndexField field(40, 40);
+  EscapeSettings settings{.limit = 50, .paletteStep = 3};
+  ASSERT_TRUE(mandelbrotIndices(View{}, settings, field, kNoStop));
+  EXPECT_EQ(field.at(0, 0), 3);    // near −2.5 + 2i: out after one step
+  EXPECT_EQ(field.at(20, 19), 0);  // near −0.4 + 0.1i, in the main cardioid
+  settings.colorInside = true;
+  ASSERT_TRUE(mandelbrotIndices(View{}, settings, field, kNoStop));
+  // x = −2.5 + 21·0.1 = −0.4, y = 2 − 20·0.1 = 0: round(3·100·0.16) = 48.
+  EXPECT_EQ(field.at(20, 19), 48);
+
+  // The Julia set of c = 0 is the unit disc.
+  IndexField julia(40, 40);
+  ASSERT_TRUE(juliaIndices(View{-2, 2, -2, 2}, {.limit = 50, .paletteStep = 1}, julia, kNoStop));
+  EXPECT_EQ(julia.at(20, 19), 0);  // z = 0.1 + 0.1i
+  EXPECT_NE(julia.at(35, 19), 0);  // z = 1.6
+}
+
+TEST(Fractals, AllThreadsGiveThePictureOfOne) {
+  for (const int variant : {3, 15, 16, 25, 27, 34}) {
+    IndexField one(64, 48), all(64, 48);
+    const EscapeSettings settings{.limit = 40, .paletteStep = 5, .colorInside = true};
+    escapeTimeIndices(variant, View{-2, 2, -1.5, 1.5}, settings, one, kNoStop, 1);
+    escapeTimeIndices(variant, View{-2, 2, -1.5, 1.5}, settings, all, kNoStop, 4);
+    EXPECT_EQ(one, all) << variant;
+  }
+}
+
+TEST(Fractals, AStopLeavesTheRestUndone) {
+  // Every pixel lies in the main cardioid and runs to the limit, which takes far longer than the half second.
+  IndexField field(64, 5000);
+  int calls = 0;
+  const bool complete = mandelbrotIndices(View{-0.3, -0.2, -0.1, 0.1}, {.limit = 30000}, field, [&](const RowsDone&) {
+    ++calls;
+    return false;
+  });
+  EXPECT_FALSE(complete);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(Fractals, FormulaVariantsFollowTheirSteps) {
+  // Variant 1 (z³ + c) at c = 0 in a Julia picture: |z| < 1 stays, |z| > 1 leaves.
+  IndexField field(20, 1);
+  const EscapeSettings julia{.limit = 30, .paletteStep = 1, .c = 0, .julia = true};
+  escapeTimeIndices(1, View{-2, 2, 0, 1}, julia, field, kNoStop);
+  EXPECT_EQ(field.at(10, 0), 0);  // z = 0
+  EXPECT_NE(field.at(1, 0), 0);   // z = −1.8
+  // Variant 27 divides by |c|²; the pixel at c = 0 stays inside instead.
+  IndexField origin(2, 2);
+  EXPECT_TRUE(escapeTimeIndices(27, View{0, 2, -2, 0}, {.limit = 10}, origin, kNoStop));
+  EXPECT_EQ(origin.at(0, 0), 0);
+}
+
+TEST(Fractals, BiomorphsColourByTheLastValue) {
+  // One step from z = 0: z = 0.5, so (x² + y²)·s = 0.25·8 = 2.
+  IndexField field(1, 1);
+  biomorphIndices(20, View{0, 1, 0, 1}, {.limit = 1, .paletteStep = 8}, field, kNoStop);
+  EXPECT_EQ(field.at(0, 0), 2);
+  // A limit below 1 still ends after one step.
+  biomorphIndices(20, View{0, 1, 0, 1}, {.limit = -5, .paletteStep = 8}, field, kNoStop);
+  EXPECT_EQ(field.at(0, 0), 2);
+}
+
+TEST(Fractals, NewtonBasinsFindTheRootsOfUnity) {
+  // With the roots as colours, a pixel near e^(2πi k/3) shows k.
+  IndexField field(1, 1);
+  const EscapeSettings settings{.limit = 50, .colorInside = true, .newtonDegree = 3};
+  newtonIndices(View{0.5, 1, -1, 0}, settings, field, kNoStop);
+  EXPECT_EQ(field.at(0, 0), 0);  // 0.5 goes along the real axis to 1
+  IndexField turned(1, 1);
+  const std::complex<double> root = std::polar(1.0, 2 * std::numbers::pi / 3);
+  newtonIndices(View{root.real(), root.real() + 0.01, root.imag() - 0.01, root.imag()}, settings, turned, kNoStop);
+  EXPECT_EQ(turned.at(0, 0), 1);
+}
+
+TEST(Fractals, ViewNavigation) {
+  EXPECT_EQ(magnificationText(View{}), "1:1");
+  View view;
+  for (int i = 0; i < 10; ++i) view = *zoomedIn(view);
+  EXPECT_EQ(magnificationText(view), "1:12");  // 5 / (4 · 0.8¹⁰) = 11.64
+  EXPECT_EQ(magnificationText(View{0, 2.5e-9, 0, 1}), "1:2 Milliarden");
+  const View fitted = fittedHeight(View{}, {800, 400});
+  EXPECT_DOUBLE_EQ(fitted.ymin, -1);
+  EXPECT_DOUBLE_EQ(fitted.ymax, 1);
+  const std::optional<View> dragged = draggedView(View{}, {300, 200}, {100, 100}, {400, 400});
+  ASSERT_TRUE(dragged);
+  EXPECT_DOUBLE_EQ(dragged->xmin, -1.5);
+  EXPECT_DOUBLE_EQ(dragged->xmax, 0.5);
+  EXPECT_DOUBLE_EQ(dragged->ymin, 0);
+  EXPECT_DOUBLE_EQ(dragged->ymax, 1);
+  EXPECT_FALSE(draggedView(View{}, {100, 100}, {108, 300}, {400, 400}));
+  EXPECT_FALSE(zoomedIn(View{1, 1 + 1e-16, 0, 1}));
+  const View moved = panned(View{}, 1, -1);
+  EXPECT_DOUBLE_EQ(moved.xmin, -1.7);
+  EXPECT_DOUBLE_EQ(moved.ymax, 1.2);
+}
+
+TEST(Fractals, PalettesAreDecodedAsStored) {
+  std::string bytes(768, '\0');
+  bytes[0] = 10, bytes[1] = 70, bytes[2] = 3;
+  const Palette plain = decodePalette("grey", bytes);
+  EXPECT_EQ(plain[0], ui::Color(10, 70, 3));
+  EXPECT_EQ(decodePalette("vorku", bytes)[0], ui::Color(40, 24, 12));  // 280 mod 256 = 24
+  EXPECT_EQ(decodePalette("argon", bytes)[0], ui::Color(3, 70, 10));
+  const Palette shortOne = decodePalette("grey", bytes.substr(0, 4));
+  EXPECT_EQ(shortOne[1], ui::Color(0, 1, 1));  // one stored byte, two left at 1
+  EXPECT_EQ(shortOne[2], ui::Color(1, 1, 1));
+  EXPECT_EQ(paletteNames().size(), 43U);
+}
+
+platform::Lines catalogueLines() {
+  return {"CHAOS0",       "Mandelbrot", "Erstes", "Zweites", "[0",  "11", "#3",  "64",     "[",
+          "Text 1",       "",           "[1",     "101",     "#Rx", "#4", "0,5", "#Ry",    "[",
+          "Zweiter Text", "CHAOS2",     "IFS",    "Farn",    "[0",  "1",  "[",   "[Farn]", "2x",
+          "50",           "100",        "0,5",    "0,5",     "0",   "0",  "0",   "0",      "0,5",
+          "0,5",          "0",          "1",      "0",       "0",   "-1", "1",   "0",      "1",
+          "chaos5",       "Kreise",     "X*X",    "[0",      "1",   "#2", "100", "L1",     "10",
+          "L2",           "256",        "L4",     "-1",      "L5",  "1",  "L9",  "2",      "[",
+          "Kreis"};
+}
+
+TEST(Fractals, CatalogueSectionsAndDirectives) {
+  const ChaosCatalogue catalogue(catalogueLines());
+  EXPECT_EQ(catalogue.names(PictureKind::Mandelbrot), (std::vector<std::string>{"Erstes", "Zweites"}));
+  EXPECT_EQ(catalogue.position(PictureKind::Mandelbrot, "Zweites"), 1);
+  EXPECT_EQ(catalogue.position(PictureKind::Mandelbrot, "Drittes"), -1);
+
+  const ChaosSection first = catalogue.section(PictureKind::Mandelbrot, 0);
+  EXPECT_TRUE(first.flag(1));
+  EXPECT_FALSE(first.flag(3));  // past the end of the line
+  // "#3" takes the "[" as its caption, and the "[" then still ends the directives.
+  EXPECT_EQ(first.directives, (std::vector<Directive>{{"#3", {"64", "["}}}));
+  EXPECT_EQ(first.description, (std::vector<std::string>{"Text 1", " "}));
+
+  // "#4" takes "0,5" and "#Ry" as its two texts; "#Ry" is then still tested as a keyword, which comes before "#4".
+  const ChaosSection second = catalogue.section(PictureKind::Mandelbrot, 1);
+  EXPECT_EQ(second.directives, (std::vector<Directive>{{"#Rx", {}}, {"#4", {"0,5", "#Ry"}}}));
+
+  // A circle fractal's "#2" has no line for the third field.
+  const ChaosSection circle = catalogue.section(PictureKind::CircleFractal, 3);
+  ASSERT_EQ(circle.directives.size(), 1U);
+  EXPECT_EQ(circle.directives[0].arguments.size(), 10U);
+  EXPECT_EQ(circle.description, (std::vector<std::string>{"Kreis"}));
+
+  const IfsBlock fern = catalogue.ifs("Farn");
+  EXPECT_EQ(fern.maps, 2);
+  EXPECT_EQ(fern.columns[0], (std::vector<std::string>{"50", "100"}));
+  EXPECT_EQ(fern.columns[5], (std::vector<std::string>{"0", "1"}));
+  EXPECT_EQ(fern.view, (std::vector<std::string>{"-1", "1", "0", "1"}));
+
+  EXPECT_THROW(catalogue.names(PictureKind::Feigenbaum), platform::Error);
+  EXPECT_THROW(catalogue.section(PictureKind::Mandelbrot, 7), platform::Error);
+  EXPECT_THROW(catalogue.ifs("Baum"), platform::Error);
+}
+
+}  // namespace
+}  // namespace topics::analysis

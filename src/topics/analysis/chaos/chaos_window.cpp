@@ -58,6 +58,9 @@ std::optional<int> juliaPositionOf(int mandelbrotPosition) {
   return std::nullopt;
 }
 
+/// The most steps of an orbit: a run can only be stopped between rows, and a row of such orbits takes a moment.
+constexpr int kMostSteps = 100'000;
+
 /// The kinds whose pictures are drawn here.
 bool kindAvailable(int kind) { return kind == 0 || kind == 1; }
 
@@ -143,6 +146,7 @@ void TFchaos::neuwert() {
   const ChaosSection section = catalogue_.section(kind(), objektnummer_);
   if (section.flags != letztesteuerzeile_) applyFlags(section);
   for (const Directive& directive : section.directives) applyDirective(directive);
+  showUsedExtraFields();
   M2.setLines(section.description);
   M2.scrollToStart();
 }
@@ -164,6 +168,16 @@ void TFchaos::applyFlags(const ChaosSection& section) {
   P21.setVisible(section.flag(5));
   P17.setVisible(section.flag(1));
   letztesteuerzeile_ = section.flags;
+}
+
+void TFchaos::showUsedExtraFields() {
+  const std::pair<ui::Label*, ui::Edit*> fields[] = {{&L13, &E8}, {&L14, &E9}, {&L15, &E10}, {&L17, &E11}};
+  for (const auto& [label, field] : fields) {
+    // The catalogue names a field that a picture does not read "-", and the form leaves it at ".".
+    const bool used = label->caption() != "-" && label->caption() != ".";
+    label->setVisible(used);
+    field->setVisible(used);
+  }
 }
 
 void TFchaos::showPanButtons(bool visible) {
@@ -298,6 +312,10 @@ void TFchaos::drawPicture(ui::Bitmap& picture, ui::Size size) {
   if (routine.kind == Routine::Classic && kind() == PictureKind::Julia) {
     // The classic Julia picture reads its limit as a plain whole number.
     settings.limit = plainInteger(E1.text());
+  }
+  if (settings.limit > kMostSteps) {
+    settings.limit = kMostSteps;
+    E1.setText(std::to_string(kMostSteps));
   }
   if (routine.kind == Routine::Newton) {
     settings.limit = std::clamp(settings.limit, 10, 1025);

@@ -63,6 +63,7 @@ class TFchaos : public base::ToolWindow {
 
   void toggleSide(ui::Panel& panel, base::Command& command);
   void showPanButtons(bool visible);
+  void showUsedExtraFields();
   void S13C();  ///< "Beenden": stops a run, or closes.
 
   ChaosCatalogue catalogue_;

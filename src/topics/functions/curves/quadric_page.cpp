@@ -7,6 +7,7 @@
 #include "base/resources.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "topics/functions/curves/quadric_sketch.h"
 
 namespace topics::functions {
 namespace {
@@ -59,6 +60,8 @@ bool QuadricPage::B13C() {
     return true;
   }
   L73.setCaption(static_cast<std::size_t>(*type) < types_.size() ? types_[*type] : "");
+  type_ = *type;
+  I2.invalidate();
   return true;
 }
 
@@ -69,6 +72,26 @@ void QuadricPage::D17C() {
                    base::feldzahl(E77)};
   LB8.setItems(
       quadricHeights(q, xs, fieldOr(E50, -3.141592653589793), fieldOr(E51, 3.141592653589793), fieldOr(E52, 0.01)));
+}
+
+void QuadricPage::drawSketch() {
+  ui::Canvas& canvas = I2.canvas();
+  canvas.clear();
+  const base::View3D view({.angles = {30, 65},
+                           .center = {canvas.width() / 2.0, canvas.height() / 2.0},
+                           .scale = std::min(canvas.width(), canvas.height()) / 6.5});
+  // The three axes, then the surface over them.
+  canvas.pen = {ui::kGray};
+  for (const base::Vec3 axis : {base::Vec3{2.8, 0, 0}, base::Vec3{0, 2.8, 0}, base::Vec3{0, 0, 2.8}}) {
+    canvas.line(view.project(axis * -1), view.project(axis));
+  }
+  base::drawMesh(canvas, view, quadricSketch(type_), {.closed = false, .edges = {ui::Color::gray(90), 1}});
+  if (const auto line = sketchLine(type_)) {
+    canvas.pen = {ui::kRed, 3};
+    canvas.line(view.project(line->first), view.project(line->second));
+    canvas.brush = ui::Brush(ui::kRed);
+    canvas.circle(view.project(line->first), 4);
+  }
 }
 
 std::vector<std::string> QuadricPage::report() const {

@@ -19,6 +19,9 @@ class QuadricPage : public CurvesPage {
   bool B13C();  ///< "Berechnung": names the type.
   void D17C();  ///< "Funktionswerte"
   std::vector<std::string> report() const;
+  void drawSketch();
+
+  int type_ = 0;  ///< the type shown, 0 for none
 
   std::vector<std::string> types_;  ///< the text list "flaeche2"
 
@@ -47,6 +50,8 @@ class QuadricPage : public CurvesPage {
   ui::DefaultButton D13{range_, "Berechnung", [this] { B13C(); }};
   ui::Button D17{range_, "Funktionswerte", [this] { D17C(); }};
 
+  /// A sketch of the surface of the type found, beside the table.
+  ui::PaintBox I2{*this, [this] { drawSketch(); }, ui::dockRight(280) | ui::smooth() | ui::name("Skizze")};
   ui::Panel valuesTop_{*this, ui::dockTop()};
   ui::Heading valuesHeading_{valuesTop_, "Funktionswerte"};
   ui::Row columns_{valuesTop_};

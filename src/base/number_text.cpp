@@ -158,6 +158,12 @@ std::string exactNumberText(double x) {
   return zahlzutextp(x, 1, std::clamp(digits - 1 - exponent, 0, kMostDecimals));
 }
 
+std::string roundedNumberText(double x, int significant) {
+  const std::string rounded = fmt::format("{:.{}g}", x, std::clamp(significant, 1, 17));
+  std::from_chars(rounded.data(), rounded.data() + rounded.size(), x);
+  return exactNumberText(x);
+}
+
 std::string zahlzutext(double x, int width, int decimals) { return withDecimalMark(zahlzutextp(x, width, decimals)); }
 
 std::string winkelzutext(double radians, int width, int decimals) {

@@ -17,6 +17,9 @@ std::string zahlzutextp(double x, int width, int decimals);
 /// `x` with all its significant digits, a point and no exponent, for a term that is computed with:
 /// "0.10000000000000001".
 std::string exactNumberText(double x);
+/// `x` rounded to `significant` digits, which hides the noise of rounding, and like `exactNumberText` without an
+/// exponent: 0.1 + 0.2 to twelve digits is "0.3", 1e-5 is "0.00001".
+std::string roundedNumberText(double x, int significant);
 
 /// The text with its decimal points as `dezimalkomma` wants them: for numbers formatted by other means.
 std::string withDecimalMark(std::string text);

@@ -67,6 +67,14 @@ TEST(NumberText, WritesNumbersForTermsWithTheDigitsThatGiveThemBack) {
   }
 }
 
+TEST(NumberText, RoundsNumbersForTermsWithoutAnExponent) {
+  EXPECT_EQ(roundedNumberText(0.1 + 0.2, 12), "0.3");
+  EXPECT_EQ(roundedNumberText(1e-5, 12), "0.00001");
+  EXPECT_EQ(roundedNumberText(-2.5e-7, 12), "-0.00000025");
+  EXPECT_EQ(roundedNumberText(1.0 / 3, 4), "0.3333");
+  EXPECT_EQ(roundedNumberText(123456789012345, 12), "123456789012000");
+}
+
 TEST(NumberText, WritesRomanNumerals) {
   EXPECT_EQ(romanNumeral(0), "");
   EXPECT_EQ(romanNumeral(49), "XLIX");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/error.h"
+#include "terms/term.h"
 #include "topics/functions/analysis/real_polynomial.h"
 
 namespace topics::functions {
@@ -52,6 +53,16 @@ TEST(RealPolynomial, NearlyEqualAbscissasStillGiveASolution) {
   ASSERT_TRUE(solution);
   EXPECT_NEAR((*solution)[2], 1, 1e-6);
   EXPECT_FALSE(solveLinearSystem({{1, 2}, {2, 4}}, {1, 2}));
+}
+
+TEST(RealPolynomial, PlotTermsHoldTinyAndHugeCoefficientsWithoutAnExponent) {
+  // 0.00001·x³ - 2.5·x + 1 at x = 10: 0.01 - 25 + 1.
+  const std::string term = plotTerm({1, -2.5, 0, 1e-5});
+  EXPECT_EQ(term.find_first_of("eE"), std::string::npos) << term;
+  EXPECT_DOUBLE_EQ(terms::termwert(term, 10), 0.01 - 24);
+  EXPECT_EQ(plotTerm({0, 1e20}), "100000000000000000000*X");
+  EXPECT_DOUBLE_EQ(terms::termwert(plotTerm({0, 0, 3e-7}), 1000), 0.3);
+  EXPECT_EQ(plotTerm({0.1 + 0.2, -1, 1}), "X^2-X+0.3");  // twelve digits hide the rounding of 0.1 + 0.2
 }
 
 TEST(PolynomialFunction, ThePointsOfTheNormalParabolaGiveItsDiscussion) {

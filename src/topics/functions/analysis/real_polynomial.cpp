@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number_text.h"
 #include "platform/format.h"
 
 namespace topics::functions {
@@ -36,7 +37,7 @@ double bisect(const Coefficients& p, double low, double high) {
   return (low + high) / 2;
 }
 
-std::string number(double x) { return fmt::format("{:.12g}", x); }
+std::string number(double x) { return base::roundedNumberText(x, 12); }
 
 }  // namespace
 

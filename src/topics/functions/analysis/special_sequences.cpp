@@ -51,7 +51,7 @@ struct Table {
 
 /// For the terms: fifteen digits, a negative number in brackets.
 std::string number(double x) {
-  const std::string digits = fmt::format("{:.15g}", x);
+  const std::string digits = base::roundedNumberText(x, 15);
   return x < 0 ? "(" + digits + ")" : digits;
 }
 
@@ -249,7 +249,7 @@ std::optional<SpecialSequence> arithmeticSequence(const GivenQuantities& given) 
   const double a1 = (*values)[kFirst], d = (*values)[kStep];
   return SpecialSequence{
       .values = *values,
-      .term = fmt::format("{:.15g}{}{:.15g}*K", a1 - d, d >= 0 ? "+" : "", d),
+      .term = base::roundedNumberText(a1 - d, 15) + (d >= 0 ? "+" : "") + base::roundedNumberText(d, 15) + "*K",
       .shownTerm = base::zahlzutext(a1 - d, 2, 4) + (d >= 0 ? "+" : "") + base::zahlzutext(d, 2, 4) + "*K",
   };
 }

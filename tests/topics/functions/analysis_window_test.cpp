@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/globals.h"
+#include "base/plot_list.h"
 #include "platform/files.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
@@ -319,6 +320,18 @@ TEST_F(AnalysisWindow, ThePiecesOfAFunctionGoToTheSlotsWithTheirParameters) {
   EXPECT_THAT(driver.dump(), HasSubstr("Y = P*X"));
   EXPECT_EQ(terms::termspeicher.terme[1], "P*X");
   EXPECT_DOUBLE_EQ(terms::termspeicher.P, 2.5);
+}
+
+TEST_F(AnalysisWindow, ThePiecewisePicturePutsBackThePlotListItDrawsFrom) {
+  openPage(11);
+  base::zeichenlisteleeren();
+  base::zeichenlistefunktion("SIN(X)");  // what an open plot window may be showing
+  driver.set("P =", "2");
+  driver.dump();
+  base::zeichenlisteanfang();
+  EXPECT_EQ(base::zeichenlistetextlesen(), "#F");
+  EXPECT_EQ(base::zeichenlistetextlesen(), "SIN(X)");
+  EXPECT_TRUE(base::zeichenlisteende());
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ void PiecewisePage::B15C() {
 }
 
 void PiecewisePage::PB5Paint() {
+  const base::KeptPlotList kept;  // the plot window may be open and drawing from the list
   fillPlotList();
   drawPlotPreview(PB5.canvas(), 8, 10);
 }

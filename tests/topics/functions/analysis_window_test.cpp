@@ -226,7 +226,7 @@ TEST_F(AnalysisWindow, TheSpecialSequencePageFillsInTheMissingQuantities) {
   driver.key("Enter");
   EXPECT_EQ(driver.text("Anzahl N"), "5");
   EXPECT_EQ(driver.text("Zahlenfolge"), "Zahlenfolge A(K) = 0+1*K");
-  EXPECT_EQ(driver.text("Partialsumme"), "Partialsumme 5050");
+  EXPECT_EQ(driver.text("Partialsumme von bis"), "Partialsumme 5050");
 
   driver.set("Summe S(N)", "16");
   driver.set("Anzahl N", "");

@@ -17,6 +17,7 @@ namespace topics::functions {
 namespace {
 
 constexpr int kMalformedTerm = 14;
+constexpr int kWideWindow = 1000, kWideTable = 550, kNarrowTable = 300;
 constexpr int kTabWidth = 85;
 /// What "bis" means when it is negative.
 constexpr std::int64_t kLargestIndex = 2147483646;
@@ -50,6 +51,8 @@ SequencesPage::SequencesPage(base::PageWindow& window) : AnalysisPage(window, {.
   onEnter = [this] { B5C(); };
   onRepaint = [this] { pb6.invalidate(); };
   resultText = [this] { return texts(); };
+  // In a small window the table gives the fields and the picture the room they need.
+  onResize = [this] { P55.setWidth(form().width() < kWideWindow ? kNarrowTable : kWideTable); };
   stopComputation = [this] { return computation_.stop(); };
   LB5.setTabWidth(kTabWidth);
   // A sequence that jumps around its limit 1 and comes ever closer to it.
@@ -160,7 +163,7 @@ void SequencesPage::PB6Paint() {
 }
 
 platform::Lines SequencesPage::texts() const {
-  platform::Lines lines{E39.text(), L45.caption()};
+  platform::Lines lines{E39.text(), "Index\tGlied\tPartialsumme"};
   const platform::Lines members = LB5.items();
   lines.insert(lines.end(), members.begin(), members.end());
   return lines;

@@ -32,8 +32,11 @@ class SequencesPage : public AnalysisPage {
   double umgebung_ = 0;  ///< ε of the neighbourhood; -1 without a limit, 0 for none drawn
 
   ui::Panel P55{*this, ui::dockRight(550)};
-  ui::SidePanel header_{P55, ui::dockTop()};
-  ui::Label L45{header_, "Index          Glied                    Partialsumme", ui::bold()};
+  ui::Row header_{P55, ui::dockTop() | ui::background(ui::theme::kPanel) | ui::padding(4) | ui::spacing(0)};
+  // Above the columns of the list, whose tab stops lie 85 pixels apart.
+  ui::Label L45{header_, "Index", ui::bold() | ui::width(85)};
+  ui::Label glied_{header_, "Glied", ui::bold() | ui::width(85)};
+  ui::Label partialsumme_{header_, "Partialsumme", ui::bold()};
   ui::ListBox LB5{P55, ui::dockClient() | ui::name("Glieder")};
 
   ui::SidePanel P57{*this, ui::dockTop()};

@@ -17,6 +17,7 @@ namespace topics::functions {
 namespace {
 
 constexpr int kNoSolution = 6;
+constexpr int kWideWindow = 1000, kWideTable = 550, kNarrowTable = 300;
 constexpr int kTabWidth = 88;
 constexpr int kGiven = 3;
 constexpr std::int64_t kLargestIndex = 2147483646;
@@ -37,6 +38,8 @@ SpecialSequencesPage::SpecialSequencesPage(base::PageWindow& window) : AnalysisP
   onEnter = [this] { B7C(true); };
   onRepaint = [this] { PB7.invalidate(); };
   resultText = [this] { return texts(); };
+  // In a small window the table gives the fields and the picture the room they need.
+  onResize = [this] { P60.setWidth(form().width() < kWideWindow ? kNarrowTable : kWideTable); };
   stopComputation = [this] { return computation_.stop(); };
   LB6.setTabWidth(kTabWidth);
   // 2, 1, 0.5, … : five members, their sum and the sum 4 of the whole series.
@@ -132,7 +135,7 @@ void SpecialSequencesPage::fillPlotList() const {
 }
 
 platform::Lines SpecialSequencesPage::texts() const {
-  platform::Lines lines{L50.caption(), L62.caption()};
+  platform::Lines lines{L50.caption(), "Index\tGlied\tPartialsumme"};
   const platform::Lines members = LB6.items();
   lines.insert(lines.end(), members.begin(), members.end());
   return lines;

@@ -25,8 +25,11 @@ class SpecialSequencesPage : public AnalysisPage {
   platform::Lines texts() const;
 
   ui::Panel P60{*this, ui::dockRight(550)};
-  ui::SidePanel header_{P60, ui::dockTop()};
-  ui::Label L62{header_, "Index          Glied                    Partialsumme", ui::bold()};
+  ui::Row header_{P60, ui::dockTop() | ui::background(ui::theme::kPanel) | ui::padding(4) | ui::spacing(0)};
+  // Above the columns of the list, whose tab stops lie 88 pixels apart.
+  ui::Label L62{header_, "Index", ui::bold() | ui::width(88)};
+  ui::Label glied_{header_, "Glied", ui::bold() | ui::width(88)};
+  ui::Label partialsumme_{header_, "Partialsumme", ui::bold()};
   ui::ListBox LB6{P60, ui::dockClient() | ui::name("Glieder")};
 
   ui::SidePanel sfolge{*this, ui::dockTop()};
@@ -34,26 +37,26 @@ class SpecialSequencesPage : public AnalysisPage {
   ui::Row kinds_{sfolge, ui::spacing(16)};
   ui::RadioButton R1{kinds_, "Arithmetische Zahlenfolge", true};
   ui::RadioButton R2{kinds_, "Geometrische Zahlenfolge"};
-  ui::Label hint_{sfolge, "Drei der fünf Größen eingeben; die übrigen werden berechnet.",
-                  ui::textColor(ui::theme::kMutedText)};
-  ui::Table quantities_{sfolge, 2};
+  ui::Label hint_{sfolge, "Drei der fünf Größen geben die beiden übrigen.", ui::textColor(ui::theme::kMutedText)};
+  ui::Table quantities_{sfolge, 4};
   ui::Label L51{quantities_, "Glied A(1)"};
-  ui::Edit E48{quantities_, "", "", ui::width(160) | ui::name("Glied A(1)")};
+  ui::Edit E48{quantities_, "", "", ui::width(110) | ui::name("Glied A(1)")};
   ui::Label L52{quantities_, "Differenz/Quotient"};
-  ui::Edit E49{quantities_, "", "", ui::width(160) | ui::name("Differenz/Quotient")};
+  ui::Edit E49{quantities_, "", "", ui::width(110) | ui::name("Differenz/Quotient")};
   ui::Label L53{quantities_, "Anzahl N"};
-  ui::Edit E50{quantities_, "", "", ui::width(160) | ui::name("Anzahl N")};
+  ui::Edit E50{quantities_, "", "", ui::width(110) | ui::name("Anzahl N")};
   ui::Label L54{quantities_, "Glied A(N)"};
-  ui::Edit E51{quantities_, "", "", ui::width(160) | ui::name("Glied A(N)")};
+  ui::Edit E51{quantities_, "", "", ui::width(110) | ui::name("Glied A(N)")};
   ui::Label L55{quantities_, "Summe S(N)"};
-  ui::Edit E52{quantities_, "", "", ui::width(160) | ui::name("Summe S(N)")};
+  ui::Edit E52{quantities_, "", "", ui::width(110) | ui::name("Summe S(N)")};
   ui::Label L50{sfolge, "Zahlenfolge", ui::bold() | ui::name("Zahlenfolge")};
   ui::Row sums_{sfolge};
   ui::Edit E54{sums_, "Summation von", "1", {}, ui::width(70)};
   ui::Edit E53{sums_, "bis", "100", {}, ui::width(100)};
   ui::Edit E55{sums_, "Tabelleneinträge", "500", {}, ui::width(70)};
-  ui::Label L61{sfolge, "Partialsumme", ui::name("Partialsumme")};
-  ui::Label L59{sfolge, "Summe der Reihe", ui::name("Summe der Reihe")};
+  ui::Row sumResults_{sfolge, ui::spacing(24)};
+  ui::Label L61{sumResults_, "Partialsumme", ui::name("Partialsumme von bis")};
+  ui::Label L59{sumResults_, "Summe der Reihe", ui::name("Summe der Reihe")};
   ui::Row buttons_{sfolge};
   ui::Button D8{buttons_, "Darstellung", [this] { B8C(); }, ui::width(113)};
   ui::DefaultButton D7{buttons_, "Berechnung", [this] { B7C(true); }, ui::width(113)};

@@ -2,6 +2,7 @@
 
 #include "topics/algebra/workbench/diophantine.h"
 #include "topics/algebra/workbench/linear_system.h"
+#include "topics/algebra/workbench/matrix.h"
 
 namespace {
 
@@ -58,5 +59,17 @@ void diophantineFruitlessSearch(benchmark::State& state) {
   state.counters["limit_ms"] = 100;
 }
 BENCHMARK(diophantineFruitlessSearch)->Name("algebra/diophantine fruitless search")->Unit(benchmark::kMillisecond);
+
+/// "Eigenwert berechnen" on the largest matrix: the eigenvalues of an 11 x 11 matrix with complex ones among them,
+/// and an eigenvector for each.
+void eigenvaluesOfOrderEleven(benchmark::State& state) {
+  topics::algebra::Matrix a = topics::algebra::zeroMatrix(11);
+  for (int r = 0; r < 11; ++r) {
+    for (int c = 0; c < 11; ++c) a[r][c] = ((r * 7 + c * 3) % 11) - 5 + (r == c ? 2 : 0);
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(topics::algebra::eigenReport(a));
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(eigenvaluesOfOrderEleven)->Name("algebra/eigenvalues 11 x 11")->Unit(benchmark::kMillisecond);
 
 }  // namespace

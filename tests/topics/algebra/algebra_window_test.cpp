@@ -136,5 +136,100 @@ TEST_F(AlgebraWindow, TheIntegerPageSolvesOverTheIntegers) {
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("Diophantisches Gleichungssystem\n3 Variablen\n \nA1\tA2\tA3\tB\t \n"));
 }
 
+TEST_F(AlgebraWindow, TheMatrixPageTakesTheGridOverBeforeItComputes) {
+  openPage(2);
+  EXPECT_EQ(driver.text("det A"), "4");
+  EXPECT_THAT(driver.items("Eigenwerte"), Contains("\t0.585786"));
+  driver.set("Ordnung", 2);
+  driver.click("Matrizen löschen");
+  for (const auto& [c, r, text] : {std::tuple{0, 0, "1"}, {1, 0, "2"}, {0, 1, "3"}, {1, 1, "2*2"}}) {
+    driver.cell("Matrix", c, r, text);
+  }
+  driver.click("Inverse Matrix zu A");
+  EXPECT_THAT(driver.items("Matrix"), ElementsAre("-2\t1", "1.5\t-0.5"));
+  EXPECT_EQ(driver.text("det A"), "-2");
+  // A result in the grid is not taken for A: the transpose is that of the matrix typed before.
+  driver.cell("Matrix", 0, 0, "9");
+  driver.click("Transponierte Matrix zu A");
+  EXPECT_THAT(driver.items("Matrix"), ElementsAre("1\t3", "2\t4"));
+  // "Anzeige in Matrix B kopieren" makes it B; A · B is then A itself.
+  driver.cell("Matrix", 0, 0, "1");
+  driver.cell("Matrix", 1, 0, "0");
+  driver.cell("Matrix", 0, 1, "0");
+  driver.cell("Matrix", 1, 1, "1");
+  driver.click("Anzeige in Matrix B kopieren");
+  driver.click("A · B");
+  EXPECT_THAT(driver.items("Matrix"), ElementsAre("1\t2", "3\t4"));
+  driver.set("Exponent", "3");
+  driver.click("A^n =");
+  EXPECT_THAT(driver.items("Matrix"), ElementsAre("37\t54", "81\t118"));
+
+  // The eigenvalues are those of the matrix being typed.
+  driver.click("Matrix A anzeigen");
+  driver.cell("Matrix", 0, 0, "0");
+  driver.cell("Matrix", 1, 0, "-1");
+  driver.cell("Matrix", 0, 1, "1");
+  driver.cell("Matrix", 1, 1, "0");
+  driver.click("Eigenwert berechnen");
+  EXPECT_THAT(driver.items("Eigenwerte"),
+              ElementsAre("Eigenwerte", "\t-1·i", "\t1·i", "Eigenvektoren ", "\t( -1·i ; 1 ) ", "\t( 1·i ; 1 ) "));
+  EXPECT_EQ(driver.text("det A"), "1");
+  // (i)(i) - (-1)(1) = 0.
+  EXPECT_EQ(driver.text("det A+i·B"), "0");
+
+  driver.cell("Matrix", 0, 0, "1");
+  driver.cell("Matrix", 1, 0, "2");
+  driver.cell("Matrix", 0, 1, "2");
+  driver.cell("Matrix", 1, 1, "4");
+  driver.click("Inverse Matrix zu A");
+  EXPECT_EQ(driver.message(), "Für diese Eingaben gibt es keine eindeutige Lösung.");
+  driver.click("OK");
+  driver.click("QR-Zerlegung von A");
+  EXPECT_EQ(driver.message(), "Die Zeilen der Matrix sind linear abhängig.");
+  driver.click("OK");
+  driver.cell("Matrix", 1, 1, "(");
+  driver.click("A²");
+  EXPECT_EQ(driver.message(), "In Zeile 2, Spalte 2 ist „(“ kein Wert.");
+  driver.click("OK");
+}
+
+TEST_F(AlgebraWindow, MatricesGoToTheirFileAndBack) {
+  openPage(2);
+  driver.set("Ordnung", 2);
+  driver.click("Matrizen löschen");
+  driver.cell("Matrix", 0, 0, "1/3");
+  driver.cell("Matrix", 1, 0, "2,5");
+  driver.cell("Matrix", 0, 1, "-0");
+  driver.click("Matrix B anzeigen");
+  driver.cell("Matrix", 1, 1, "7");
+  driver.click("Matrix A anzeigen");
+  const platform::TemporaryFolder folder;
+  const std::string path = folder.path("matrizen.mat");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  EXPECT_THAT(platform::readLines(path), ElementsAre("2", "0.33333333", "2.5", "0", "0", "0", "0", "0", "7"));
+
+  driver.set("Beispiel", "Pascalsche Matrix");
+  EXPECT_EQ(driver.text("Ordnung"), "5");
+  EXPECT_EQ(driver.text("det A"), "1");
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_EQ(driver.text("Ordnung"), "2");
+  EXPECT_THAT(driver.items("Matrix"), ElementsAre("0.33333333\t2.5", "0\t0"));
+  EXPECT_EQ(driver.text("det B"), "0");
+
+  for (const platform::Lines& damaged : {platform::Lines{"12"}, platform::Lines{"2", "1", "2", "3"},
+                                         platform::Lines{"2", "1", "2", "3", "4", "a", "6", "7", "8"}}) {
+    platform::writeLines(path, damaged);
+    driver.answerFileDialog(path);
+    driver.menu("Daten laden");
+    EXPECT_THAT(driver.message(), HasSubstr("Datei")) << damaged.size();
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Matrix"), ElementsAre("0.33333333\t2.5", "0\t0"));
+  }
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Matrix A\n0.333\t2.5\t\n0\t0\t\nDeterminante A = 0\n \nMatrix B\n"));
+}
+
 }  // namespace
 }  // namespace topics::algebra

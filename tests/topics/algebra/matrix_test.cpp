@@ -1,0 +1,113 @@
+#include "topics/algebra/workbench/matrix.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace topics::algebra {
+namespace {
+
+using testing::ElementsAre;
+
+void expectNear(const Matrix& actual, const Matrix& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t r = 0; r < actual.size(); ++r) {
+    for (std::size_t c = 0; c < actual.size(); ++c) EXPECT_NEAR(actual[r][c], expected[r][c], 1e-12) << r << c;
+  }
+}
+
+TEST(Matrix, ProductsPowersAndTheInverse) {
+  const Matrix a = {{1, 2}, {3, 4}};
+  expectNear(product(a, identityMatrix(2)), a);
+  expectNear(transposed(a), {{1, 3}, {2, 4}});
+  expectNear(power(a, 3), {{37, 54}, {81, 118}});
+  expectNear(power(a, 0), a);
+  expectNear(*inverse(a), {{-2, 1}, {1.5, -0.5}});
+  EXPECT_FALSE(inverse({{1, 2}, {2, 4}}));
+  // The inverse of [[1,2,3],[0,1,4],[5,6,0]] is [[-24,18,5],[20,-15,-4],[-5,4,1]].
+  expectNear(*inverse({{1, 2, 3}, {0, 1, 4}, {5, 6, 0}}), {{-24, 18, 5}, {20, -15, -4}, {-5, 4, 1}});
+}
+
+TEST(Matrix, DeterminantsRealAndComplex) {
+  const Matrix zero = zeroMatrix(3);
+  EXPECT_EQ(determinantText(determinant(identityMatrix(3), zero)), "1");
+  // A singular matrix has the determinant 0, not an empty one.
+  EXPECT_EQ(determinantText(determinant(zero, zero)), "0");
+  EXPECT_EQ(determinantText(determinant({{1, 2}, {2, 4}}, zeroMatrix(2))), "0");
+  // det(A + iB) of two 3 x 3 matrices, by cofactors: 118 + 38i.
+  const Complex det = determinant({{2, -1, 0}, {-1, 2, -1}, {0, -1, 2}}, {{1, 2, 3}, {0, 1, 4}, {5, 6, 0}});
+  EXPECT_NEAR(det.real(), 118, 1e-12);
+  EXPECT_NEAR(det.imag(), 38, 1e-12);
+  EXPECT_EQ(determinantText({3, -2}), "3 -2·i");
+  EXPECT_EQ(determinantText({3, 2}), "3 +2·i");
+  // The Pascal matrix of order 5 has the determinant 1.
+  Matrix pascal = zeroMatrix(5);
+  for (int r = 0; r < 5; ++r) {
+    for (int c = 0; c < 5; ++c) pascal[r][c] = r == 0 || c == 0 ? 1 : pascal[r - 1][c] + pascal[r][c - 1];
+  }
+  EXPECT_NEAR(determinant(pascal, zeroMatrix(5)).real(), 1, 1e-9);
+}
+
+TEST(Matrix, GramSchmidtFactorsTheRows) {
+  const auto factors = gramSchmidt({{3, 4}, {0, 5}});
+  ASSERT_TRUE(factors);
+  expectNear(factors->q, {{0.6, 0.8}, {-0.8, 0.6}});
+  expectNear(factors->l, {{5, 0}, {4, 3}});
+  expectNear(product(factors->l, factors->q), {{3, 4}, {0, 5}});
+  EXPECT_FALSE(gramSchmidt({{1, 2}, {2, 4}}));
+}
+
+TEST(Matrix, EigenvaluesIncludeComplexOnes) {
+  EXPECT_THAT(eigenReport({{2, 1}, {1, 2}}),
+              ElementsAre("Eigenwerte", "\t1", "\t3", "Eigenvektoren ", "\t( -1 ; 1 ) ", "\t( 1 ; 1 ) "));
+  // All rows count: diag(2, 3) has both of its eigenvectors.
+  EXPECT_THAT(eigenReport({{2, 0}, {0, 3}}),
+              ElementsAre("Eigenwerte", "\t2", "\t3", "Eigenvektoren ", "\t( 1 ; 0 ) ", "\t( 0 ; 1 ) "));
+  // A quarter turn: ±i, with the eigenvectors (i, 1) and (-i, 1).
+  EXPECT_THAT(eigenReport({{0, -1}, {1, 0}}),
+              ElementsAre("Eigenwerte", "\t-1·i", "\t1·i", "Eigenvektoren ", "\t( -1·i ; 1 ) ", "\t( 1·i ; 1 ) "));
+  // A rotation by 60° scaled by 2: 1 ± √3·i.
+  const auto rotation = eigenvalues({{1, -std::sqrt(3.0)}, {std::sqrt(3.0), 1}});
+  ASSERT_TRUE(rotation);
+  EXPECT_NEAR((*rotation)[0].real(), 1, 1e-12);
+  EXPECT_NEAR(std::abs((*rotation)[0].imag()), std::sqrt(3.0), 1e-12);
+  // The path of 3 nodes: 2 - √2, 2, 2 + √2.
+  const auto path = eigenvalues({{2, -1, 0}, {-1, 2, -1}, {0, -1, 2}});
+  ASSERT_TRUE(path);
+  EXPECT_NEAR((*path)[0].real(), 2 - std::sqrt(2.0), 1e-12);
+  EXPECT_NEAR((*path)[2].real(), 2 + std::sqrt(2.0), 1e-12);
+  // The cycle of five nodes: 2·cos(2πk/5), 2 once and the others twice.
+  Matrix cycle = zeroMatrix(5);
+  for (int i = 0; i < 5; ++i) cycle[i][(i + 1) % 5] = cycle[(i + 1) % 5][i] = 1;
+  const auto values = eigenvalues(cycle);
+  ASSERT_TRUE(values);
+  EXPECT_NEAR(values->back().real(), 2, 1e-12);
+  for (const Complex& value : *values) {
+    EXPECT_EQ(value.imag(), 0);
+    const double k = std::acos(value.real() / 2) * 5 / (2 * std::numbers::pi);
+    EXPECT_NEAR(k, std::round(k), 1e-9) << value.real();
+  }
+}
+
+TEST(Matrix, EigenvaluesOfAnElevenByElevenMatrix) {
+  // The companion matrix of (x - 1)(x - 2)…(x - 11) has these roots as its eigenvalues.
+  std::vector<double> coefficients{1};  // from the highest power down
+  for (int root = 1; root <= 11; ++root) {
+    std::vector<double> next(coefficients.size() + 1, 0.0);
+    for (std::size_t i = 0; i < coefficients.size(); ++i) {
+      next[i] += coefficients[i];
+      next[i + 1] -= root * coefficients[i];
+    }
+    coefficients = next;
+  }
+  Matrix companion = zeroMatrix(11);
+  for (int c = 0; c < 11; ++c) companion[0][c] = -coefficients[c + 1];
+  for (int r = 1; r < 11; ++r) companion[r][r - 1] = 1;
+  const auto values = eigenvalues(companion);
+  ASSERT_TRUE(values);
+  for (int k = 0; k < 11; ++k) EXPECT_NEAR((*values)[k].real(), k + 1, 1e-5);
+}
+
+}  // namespace
+}  // namespace topics::algebra

@@ -10,8 +10,8 @@ namespace {
 using topics::functions::SamplingArea;
 using topics::functions::SurfaceMode;
 
-/// Turning the surface with the mouse: one step of a drag and the repaint of the 35 × 35 faces at 1024 × 768, with the
-/// box and the scales on.
+/// Turning the surface with the mouse: one move of the held mouse, the angle fields it sets and the repaint of the
+/// 35 × 35 faces at 1024 × 768, with the box and the scales on.
 void turnTheSurface(benchmark::State& state) {
   ui::Driver driver;
   driver.open<topics::functions::Tfplot3d>();
@@ -19,10 +19,12 @@ void turnTheSurface(benchmark::State& state) {
   driver.set("Koordinaten zeigen", "1");
   driver.set("Koordinatenachsen", "1");
   int x = 300;
+  driver.mouseDown("Fläche", {x, 300});
   for (auto _ : state) {
-    driver.drag("Fläche", {x, 300}, {x + 2, 302});
     x = x > 600 ? 300 : x + 2;
+    driver.mouseMove("Fläche", {x, 300 + x % 7});
   }
+  driver.mouseUp("Fläche", {x, 300});
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(turnTheSurface)->Name("surface/turn with the mouse")->Unit(benchmark::kMillisecond);

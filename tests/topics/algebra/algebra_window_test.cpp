@@ -231,5 +231,40 @@ TEST_F(AlgebraWindow, MatricesGoToTheirFileAndBack) {
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("Matrix A\n0.333\t2.5\t\n0\t0\t\nDeterminante A = 0\n \nMatrix B\n"));
 }
 
+TEST_F(AlgebraWindow, TheEquationPagesSolveAndDraw) {
+  openPage(3);
+  EXPECT_THAT(driver.items("Lösungen"), ElementsAre("X = -1.532089", "X = -0.347296", "X = 1.879385"));
+  EXPECT_TRUE(driver.has("Vergrößern"));
+  EXPECT_TRUE(driver.has("Millimeternetz"));
+  driver.set("linke Seite", "x^3");
+  driver.set("rechte Seite", "500");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Lösungen"), ElementsAre("X = 7.937005"));
+  driver.menu("Kopieren");
+  EXPECT_EQ(ui::clipboard::text(),
+            "Iterative Lösung einer Gleichung\n \nGleichung\nX^3 = 500\n \n"
+            "Lösungen im Intervall von -100 bis 100\nX = 7.937005\n");
+  driver.set("rechte Seite", "");
+  driver.key("Enter");
+  EXPECT_EQ(driver.message(), "Für diese Eingaben gibt es keine eindeutige Lösung.");
+  driver.click("OK");
+  driver.set("rechte Seite", "SIN(");
+  driver.key("Enter");
+  EXPECT_FALSE(driver.message().empty());
+  driver.click("OK");
+  EXPECT_THAT(driver.items("Lösungen"), ElementsAre("X = 7.937005"));
+
+  driver.close();
+  openPage(19);
+  EXPECT_THAT(driver.items("Lösungen"), ElementsAre("[ -100 ; -2 ]", "[ 2 ; 100 ]"));
+  driver.click("Vergrößern");
+  driver.click("Vergrößern");
+  EXPECT_NEAR(bereichsfaktor, 1 / 1.21, 1e-12);
+  driver.click("Grundeinstellung");
+  EXPECT_EQ(bereichsfaktor, 1);
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Ungleichung\nX^2 > 4\n"));
+}
+
 }  // namespace
 }  // namespace topics::algebra

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/page_window.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 
 namespace topics::algebra {
@@ -26,6 +27,10 @@ class AlgebraPage : public base::Page {
 
   const Tools tools;
 };
+
+/// Draws the plot command list on the canvas: x from -halfWidth to halfWidth (wideHalfWidth on a wide display) times
+/// `bereichsfaktor`, y to the same scale.
+void drawPagePicture(ui::Canvas& canvas, double halfWidth = 6, double wideHalfWidth = 8);
 
 /// A long calculation of a page: its button shows the stop caption while it runs, and pressing it again, Esc, loading,
 /// saving or closing the window asks it to stop. Running and stopping are two states, so a stop request that arrives

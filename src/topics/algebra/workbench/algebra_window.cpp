@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "plot/commands.h"
+#include "plot/mapping.h"
 #include "plot/options.h"
 #include "topics/algebra/workbench/algebra_page.h"
 
@@ -62,6 +64,16 @@ void TFalgebra::S19C() {
 void TFalgebra::S20C() {
   plot::options.millimeterGrid = S20.down();
   repaintPage();
+}
+
+void drawPagePicture(ui::Canvas& canvas, double halfWidth, double wideHalfWidth) {
+  const double f = bereichsfaktor;
+  plot::farbig = true;
+  canvas.font.size = 9;
+  plot::zeichenbereichsetzen(canvas.width(), canvas.height(), halfWidth * f, -halfWidth * f, wideHalfWidth * f,
+                             -wideHalfWidth * f);
+  plot::komplett(canvas);
+  plot::zeichenbereichzurueck();
 }
 
 void PageRun::run(const std::function<void()>& work) {

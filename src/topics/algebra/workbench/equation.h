@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+
+namespace topics::algebra {
+
+/// Left = right, or left > right, in X over a range.
+struct EquationInput {
+  std::string left;
+  std::string right;
+  double from = -100;
+  double to = 100;
+};
+
+/// The range is scanned in this many steps for changes of sign of left - right.
+inline constexpr int kScanSteps = 1000;
+
+/// The solutions of left = right in the range, ascending. Each change of sign between two defined points of the scan
+/// is refined by Brent's method and taken where left - right is much smaller there than at both points, so a pole
+/// is no solution and a steep root is. A point of the scan where both sides agree exactly is a solution too. The
+/// terms go into the slots 2 (left), 3 (right) and 5 (left - right).
+std::vector<double> equationRoots(const EquationInput& input);
+
+/// An interval of the range in which left > right.
+struct Interval {
+  double from;
+  double to;
+};
+
+/// The intervals in which left > right, between the solutions and the ends of the range; the whole range when the
+/// inequality holds everywhere.
+std::vector<Interval> inequalityIntervals(const EquationInput& input, const std::vector<double>& roots);
+
+/// "X = 1,414214" for each root, two to a line on a wide display; "Keine Lösung gefunden" for none.
+platform::Lines rootLines(const std::vector<double>& roots, bool twoToALine);
+/// "[ -100 ; -2.00 ]": the ends of the range as the user gave them.
+platform::Lines intervalLines(const std::vector<Interval>& intervals, const EquationInput& input);
+
+}  // namespace topics::algebra

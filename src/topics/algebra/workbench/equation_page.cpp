@@ -1,0 +1,111 @@
+#include "topics/algebra/workbench/equation_page.h"
+
+#include "base/dialogs.h"
+#include "base/globals.h"
+#include "base/number_text.h"
+#include "base/plot_list.h"
+#include "base/term_tools.h"
+#include "platform/error.h"
+#include "plot/programs.h"
+#include "terms/term_state.h"
+#include "topics/algebra/workbench/algebra_window.h"
+
+namespace topics::algebra {
+
+EquationPage::EquationPage(base::PageWindow& window, Kind kind) : AlgebraPage(window, kPictureTools), kind_(kind) {
+  bereichsfaktor = 1;
+  onEnter = [this] { B12C(); };
+  onRepaint = [this] { PB5.invalidate(); };
+  protocolText = [this] { return protocol(); };
+  const std::string_view what = inequality() ? "Ungleichung" : "Gleichung";
+  L61.setCaption(inequality() ? "Numerische Lösung einer Ungleichung" : "Numerische Lösung einer Gleichung");
+  L63.setCaption(inequality() ? ">" : "=");
+  B1.setCaption(std::string(what) + " als Funktion darstellen");
+  B2.setCaption("beide Seiten der " + std::string(what) + " einzeln als Funktion darstellen");
+  D12.setCaption(std::string(what) + " lösen");
+  if (!inequality()) LB2.setTabWidth(100);
+  // An example at once: a cubic with three solutions, or a parabola above a line on two intervals.
+  Ed1.setText(inequality() ? "X^2" : "X^3-3*X");
+  Ed2.setText(inequality() ? "4" : "1");
+  B12C();
+}
+
+EquationInput EquationPage::input() const {
+  EquationInput input{.left = std::string(platform::trim(Ed1.text())),
+                      .right = std::string(platform::trim(Ed2.text())),
+                      .from = base::feldzahl(Ed3),
+                      .to = base::feldzahl(Ed4)};
+  for (const std::string* side : {&input.left, &input.right}) {
+    if (side->empty()) throw platform::Error(base::errorText(6));
+    if (const base::TermCheck check = base::checkTerm(*side, "X"); !check.ok()) throw platform::Error(check.error);
+  }
+  if (std::abs(input.from) > 1e12 || std::abs(input.to) > 1e12) {
+    throw platform::Error("Die Grenzen des Intervalls dürfen höchstens 10^12 betragen.");
+  }
+  return input;
+}
+
+void EquationPage::B12C() {
+  const EquationInput given = input();
+  const std::vector<double> roots = equationRoots(given);
+  if (inequality()) {
+    intervals_ = inequalityIntervals(given, roots);
+    LB2.setItems(intervalLines(intervals_, given));
+    PB5.invalidate();
+  } else {
+    LB2.setItems(rootLines(roots, base::breitbild));
+  }
+}
+
+void EquationPage::fillPlotList(bool fromSlots) const {
+  const auto& slots = terms::termspeicher.terme;
+  const std::string left = fromSlots ? slots[2] : Ed1.text();
+  const std::string right = fromSlots ? slots[3] : Ed2.text();
+  base::zeichenlisteleeren();
+  base::zeichenlistefunktion(" ");
+  if (B1.checked()) base::zeichenlistefunktion(fromSlots ? slots[5] : "(" + left + ")-(" + right + ")");
+  if (B2.checked()) {
+    base::zeichenlistefunktion(left);
+    base::zeichenlistefunktion(right);
+  }
+  if (!inequality()) return;
+  for (const Interval& interval : intervals_) {
+    base::zeichenlistetext("#r");
+    base::zeichenlistetext("");
+    base::zeichenlistezahl(interval.from);
+    base::zeichenlistezahl(interval.to);
+  }
+}
+
+void EquationPage::B13C() {
+  B12C();
+  fillPlotList(true);
+  plot::showPlotWindow();
+}
+
+void EquationPage::PB5P() {
+  const base::KeptPlotList kept;  // the plot window may be drawing from the list
+  fillPlotList(false);
+  drawPagePicture(PB5.canvas());
+}
+
+platform::Lines EquationPage::protocol() const {
+  platform::Lines lines{inequality() ? "Iterative Lösung einer Ungleichung" : "Iterative Lösung einer Gleichung",
+                        " ",
+                        inequality() ? "Ungleichung" : "Gleichung",
+                        Ed1.text() + (inequality() ? " > " : " = ") + Ed2.text(),
+                        " ",
+                        "Lösungen im Intervall von " + Ed3.text() + " bis " + Ed4.text()};
+  const platform::Lines results = LB2.items();
+  lines.insert(lines.end(), results.begin(), results.end());
+  return lines;
+}
+
+const base::PageRegistration<EquationPage> equationPage(
+    {.program = TFalgebra::kProgram, .page = 3, .title = "Numerische Lösung einer Gleichung", .helpContext = 356},
+    EquationPage::Kind::Equation);
+const base::PageRegistration<EquationPage> inequalityPage(
+    {.program = TFalgebra::kProgram, .page = 19, .title = "Numerische Lösung einer Ungleichung", .helpContext = 356},
+    EquationPage::Kind::Inequality);
+
+}  // namespace topics::algebra

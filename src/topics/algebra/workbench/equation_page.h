@@ -1,0 +1,48 @@
+#pragma once
+
+#include "topics/algebra/workbench/algebra_page.h"
+#include "topics/algebra/workbench/equation.h"
+
+namespace topics::algebra {
+
+/// The solutions of an equation, or the intervals of an inequality, in one variable over a range, found numerically,
+/// with a picture of both sides or their difference.
+class EquationPage : public AlgebraPage {
+ public:
+  enum class Kind { Equation, Inequality };
+
+  EquationPage(base::PageWindow& window, Kind kind);
+
+ private:
+  bool inequality() const { return kind_ == Kind::Inequality; }
+  EquationInput input() const;  ///< throws for an empty or faulty side
+  void B12C();                  ///< Solves.
+  void B13C();                  ///< Shows the chosen curves in the plot window.
+  void PB5P();                  ///< Draws the preview.
+  void fillPlotList(bool fromSlots) const;
+  platform::Lines protocol() const;
+
+  Kind kind_;
+  std::vector<Interval> intervals_;  ///< of the last solved inequality
+
+  ui::SidePanel gleichung{*this, ui::dockTop()};
+  ui::Heading L61{gleichung, ""};
+  ui::Row sides_{gleichung};
+  ui::Edit Ed1{sides_, "", "", [this] { PB5.invalidate(); },
+               ui::upperCase() | ui::width(260) | ui::name("linke Seite")};
+  ui::Label L63{sides_, "=", ui::bold()};
+  ui::Edit Ed2{sides_, "", "", [this] { PB5.invalidate(); },
+               ui::upperCase() | ui::width(260) | ui::name("rechte Seite")};
+  ui::Row range_{gleichung};
+  ui::Edit Ed3{range_, "Lösungen im Intervall von", "-100", {}, ui::width(80)};
+  ui::Edit Ed4{range_, "bis", "100", {}, ui::width(80)};
+  ui::Button D12{range_, "", [this] { B12C(); }};
+  ui::Button D13{range_, "Darstellung", [this] { B13C(); }};
+  ui::CheckBox B1{gleichung, "", true, [this] { PB5.invalidate(); }};
+  ui::CheckBox B2{gleichung, "", false, [this] { PB5.invalidate(); }};
+  ui::Label L64{gleichung, "Die zu bestimmende Variable muss X sein.", ui::textColor(ui::theme::kMutedText)};
+  ui::ListBox LB2{*this, ui::dockLeft(300) | ui::name("Lösungen")};
+  ui::PaintBox PB5{*this, [this] { PB5P(); }, ui::dockClient() | ui::smooth() | ui::name("Vorschau")};
+};
+
+}  // namespace topics::algebra

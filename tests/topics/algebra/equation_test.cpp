@@ -1,0 +1,80 @@
+#include "topics/algebra/workbench/equation.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "support/override.h"
+#include "terms/term_state.h"
+
+namespace topics::algebra {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Equations : public testing::Test {
+ protected:
+  support::Override<terms::TTermspeicher> slots{terms::termspeicher, {}};
+};
+
+std::vector<double> roots(std::string left, std::string right, double from = -100, double to = 100) {
+  return equationRoots({.left = std::move(left), .right = std::move(right), .from = from, .to = to});
+}
+
+TEST_F(Equations, RootsAreFoundAndPolesAreNot) {
+  struct Case {
+    const char* left;
+    const char* right;
+    std::vector<double> expected;
+  };
+  const double cube = std::cbrt(500.0);
+  for (const Case& c : {
+           Case{"X^2", "2", {-std::sqrt(2.0), std::sqrt(2.0)}},
+           Case{"X^3", "500", {cube}},    // steep: the values at the scan points are far apart
+           Case{"1/X", "0", {}},          // a pole, no root
+           Case{"0.5/(X-1.1)", "0", {}},  // a pole between two close scan points
+           Case{"X", "0", {0}},           // exactly on a point of the scan
+           Case{"SQRT(X)", "1", {1}},     // defined only on half of the range
+           Case{"LN(-X^2-1)", "0", {}},   // defined nowhere
+           Case{"X^2", "0", {0}},         // touches without a change of sign, at a scan point
+           Case{"X^3-3*X",
+                "1",
+                {2 * std::cos(140 * M_PI / 180), 2 * std::cos(260 * M_PI / 180), 2 * std::cos(20 * M_PI / 180)}},
+       }) {
+    const std::vector<double> found = roots(c.left, c.right);
+    ASSERT_EQ(found.size(), c.expected.size()) << c.left;
+    for (std::size_t i = 0; i < found.size(); ++i)
+      EXPECT_NEAR(found[i], c.expected[i], 1e-7) << c.left;  // six decimals are shown
+  }
+  EXPECT_EQ(terms::termspeicher.terme[5], "X^3-3*X-(1)");
+}
+
+TEST_F(Equations, AnEmptyRangeBecomesFiveLong) {
+  // From 5 to 5 the scan runs from 5 to 10 and finds 7.
+  EXPECT_THAT(roots("X", "7", 5, 5), ElementsAre(7));
+}
+
+TEST_F(Equations, TheLinesOfRootsAndIntervals) {
+  EXPECT_THAT(rootLines({}, false), ElementsAre("Keine Lösung gefunden"));
+  EXPECT_THAT(rootLines({-std::sqrt(2.0), std::sqrt(2.0), 3}, false),
+              ElementsAre("X = -1.414214", "X = 1.414214", "X = 3"));
+  EXPECT_THAT(rootLines({-std::sqrt(2.0), std::sqrt(2.0), 3}, true),
+              ElementsAre("X = -1.414214\tX = 1.414214\t", "X = 3\t"));
+}
+
+TEST_F(Equations, InequalitiesHoldOnIntervalsOfTheWholeRange) {
+  const auto intervals = [](std::string left, std::string right) {
+    const EquationInput input{.left = std::move(left), .right = std::move(right), .from = -100, .to = 100};
+    return intervalLines(inequalityIntervals(input, equationRoots(input)), input);
+  };
+  EXPECT_THAT(intervals("X^2", "4"), ElementsAre("[ -100 ; -2 ]", "[ 2 ; 100 ]"));
+  EXPECT_THAT(intervals("X", "X+1"), IsEmpty());
+  // True everywhere: the whole range.
+  EXPECT_THAT(intervals("X^2+1", "0"), ElementsAre("[ -100 ; 100 ]"));
+  // Between two roots only.
+  EXPECT_THAT(intervals("4", "X^2"), ElementsAre("[ -2 ; 2 ]"));
+}
+
+}  // namespace
+}  // namespace topics::algebra

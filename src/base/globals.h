@@ -66,7 +66,9 @@ inline double zeitzone = 0;   ///< hours east of Greenwich
 inline std::string spielername;     ///< name for high-score entries
 inline int zeitstrahlstart = 1936;  ///< first year of the time line
 inline int faktore = 0;
-inline int faktori = 0;  ///< this and `faktors`: the two limits of the factoring panel
-inline int faktors = 0;
+/// The two limits of the factorisation page: batches of Pollard's rho before the curves take over, and the digits
+/// below which the quadratic sieve takes over at once.
+inline int faktori = 1200;
+inline int faktors = 50;
 
 }  // namespace base

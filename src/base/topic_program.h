@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/form.h"
@@ -49,6 +50,10 @@ template <typename Window>
 TopicProgram modelessProgram(int number, bool& instanceExists) {
   return {number, TopicProgram::Kind::Modeless, [] { return std::make_unique<Window>(); }, &instanceExists};
 }
+
+/// Opens the topic of a menu caption from inside a window, as the main menu does: a window's button that leads to
+/// another topic calls it. The shell's launcher sets it; it is empty in a window made without the shell.
+inline std::function<bool(std::string_view caption)> topicOpener;
 
 inline TopicProgram commandProgram(int number, ui::Handler run) {
   return {.number = number, .kind = TopicProgram::Kind::Command, .run = std::move(run)};

@@ -48,9 +48,11 @@ Launcher::Launcher(ui::Form& mainWindow, const base::TopicPrograms& programs) : 
     if (!base::siblingInstalled(name)) continue;
     programs_.emplace(number, base::commandProgram(number, [name = name] { base::startSibling(name); }));
   }
+  base::topicOpener = [this](std::string_view caption) { return xmenu(caption); };
 }
 
 Launcher::~Launcher() {
+  base::topicOpener = nullptr;
   for (const auto& [number, window] : modelessWindows_) *programs_.at(number).instanceExists = false;
 }
 

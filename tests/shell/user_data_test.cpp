@@ -85,6 +85,9 @@ TEST_F(UserData, SettingsMatchWholeKeysAndFallBackOneByOne) {
   EXPECT_EQ(base::geolaenge, 9.99);
   EXPECT_FALSE(base::dezimalkomma);
   EXPECT_EQ(plot::zeichenbereich.interval(), (plot::Interval{-5, 5, -9, 4}));
+  // The limits of the factorisation page keep their defaults when the keys are missing.
+  EXPECT_EQ(base::faktori, 1200);
+  EXPECT_EQ(base::faktors, 50);
 }
 
 TEST_F(UserData, SettingsAndBookmarksShareTheFile) {

@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
+
+#include "base/globals.h"
+#include "numbers/mp/number_theory.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/analysis/workbench/factorisation.h"
+#include "topics/analysis/workbench/workbench_window.h"
+
+namespace {
+
+using topics::analysis::Tfphase;
+
+/// The workbench on one page, at the size of the main window at first: 1024 x 768.
+struct OpenPage {
+  explicit OpenPage(int page) : preselection(base::seitenwahl, page), window(driver.open<Tfphase>()) {}
+
+  support::Override<int> preselection;
+  ui::Driver driver;
+  Tfphase& window;
+};
+
+/// The whole window rendered, as after it was uncovered or resized.
+void repaintPage(benchmark::State& state) {
+  OpenPage open(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(open.driver.screenshot());
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(repaintPage)->Name("workbench repaint/page")->ArgsProduct({{1, 2, 5}})->Unit(benchmark::kMillisecond);
+
+/// The button that computes what the page shows, on its example.
+void calculatePage(benchmark::State& state, int page, const std::string& button) {
+  OpenPage open(page);
+  for (auto _ : state) open.driver.click(button);
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK_CAPTURE(calculatePage, ode, 1, std::string("Berechnung"))
+    ->Name("workbench calculation/three ODE methods, 100 steps")
+    ->Unit(benchmark::kMillisecond);
+
+/// The example of the factorisation page, 2^67 - 1, from its field to the end of the protocol.
+void factorisePage(benchmark::State& state) {
+  OpenPage open(5);
+  for (auto _ : state) {
+    open.driver.click("Löschen");
+    open.driver.click("Start");
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(factorisePage)->Name("workbench calculation/factorisation of 2^67-1")->Unit(benchmark::kMillisecond);
+
+/// One spin of a Fourier coefficient: the curve is drawn anew.
+void sweepStep(benchmark::State& state) {
+  OpenPage open(2);
+  open.driver.click("Simulation");
+  for (auto _ : state) open.driver.tick();
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(sweepStep)->Name("workbench calculation/Fourier sweep step")->Unit(benchmark::kMillisecond);
+
+/// Trial division by the 78,498 primes below a million of a number of 100 digits with no small factor, the part of a
+/// factorisation that does not show its progress.
+void trialDivision(benchmark::State& state) {
+  const auto primeFrom = [](numbers::mp_int p) {
+    while (!numbers::mp_is_pprime(p)) p += 2;
+    return p;
+  };
+  const numbers::mp_int n = primeFrom(numbers::power(10, 49) + 1) * primeFrom(numbers::power(10, 50) + 1);
+  for (auto _ : state) {
+    bool asked = false;
+    // The search is stopped at its first question, right after trial division and the primality test.
+    benchmark::DoNotOptimize(topics::analysis::factorise(n, {.sieveAtOnce = false},
+                                                         {.keepGoing = [&] { return std::exchange(asked, true); }}));
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(trialDivision)->Name("workbench calculation/trial division of 100 digits")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -30,7 +30,7 @@ void repaintPage(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(open.driver.screenshot());
   state.counters["limit_ms"] = 16;
 }
-BENCHMARK(repaintPage)->Name("workbench repaint/page")->ArgsProduct({{1, 2, 5}})->Unit(benchmark::kMillisecond);
+BENCHMARK(repaintPage)->Name("workbench repaint/page")->ArgsProduct({{1, 2, 5, 9}})->Unit(benchmark::kMillisecond);
 
 /// The button that computes what the page shows, on its example.
 void calculatePage(benchmark::State& state, int page, const std::string& button) {
@@ -57,10 +57,25 @@ BENCHMARK(factorisePage)->Name("workbench calculation/factorisation of 2^67-1")-
 void sweepStep(benchmark::State& state) {
   OpenPage open(2);
   open.driver.click("Simulation");
-  for (auto _ : state) open.driver.tick();
+  for (auto _ : state) {
+    open.driver.tick();
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(sweepStep)->Name("workbench calculation/Fourier sweep step")->Unit(benchmark::kMillisecond);
+
+/// One degree of the turning phasors, drawn anew.
+void turnStep(benchmark::State& state) {
+  OpenPage open(9);
+  open.driver.click("Simulation");
+  for (auto _ : state) {
+    open.driver.tick();
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(turnStep)->Name("workbench calculation/phasor turn step")->Unit(benchmark::kMillisecond);
 
 /// Trial division by the 78,498 primes below a million of a number of 100 digits with no small factor, the part of a
 /// factorisation that does not show its progress.

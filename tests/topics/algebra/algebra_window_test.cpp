@@ -266,5 +266,46 @@ TEST_F(AlgebraWindow, TheEquationPagesSolveAndDraw) {
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("Ungleichung\nX^2 > 4\n"));
 }
 
+TEST_F(AlgebraWindow, ThePolynomialPageSolvesUpToTheSixthDegree) {
+  openPage(4);
+  // x(x² - 1)(x² - 4).
+  EXPECT_EQ(driver.text("Polynom"), "f(x) = X^5-5*X^3+4*X");
+  EXPECT_EQ(driver.text("la37"), "x5 = -2");
+  for (const char* field : {"a5", "a3", "a1"}) driver.set(field, "");
+  driver.set("a6", "1");
+  driver.set("a0", "1");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("la38"), "x6 = -0.86603-0.5*i");
+  EXPECT_EQ(driver.text("1.Ableitung"), "1.Ableitung : Y = 6*X^5");
+  EXPECT_EQ(driver.text("2.Ableitung"), "2.Ableitung : Y = 30*X^4");
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Ganzrationale Gleichung\n0 = X^6+1\nLösungen\nx1 = "));
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Funktion f(x) = X^6+1\n1.Ableitung : Y = 6*X^5\n"));
+}
+
+TEST_F(AlgebraWindow, TheCramerPageShowsItsDeterminants) {
+  openPage(5);
+  EXPECT_EQ(driver.text("Lösungsmenge"), "eindeutige Lösung ( 2 | 1 )");
+  driver.set("c2", "2,5");
+  driver.set("b2", "2*PI");
+  driver.key("Enter");
+  driver.set("b2", "-1");
+  driver.set("c2", "abc");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "„abc“ bei c2 ist keine Zahl.");
+  driver.click("OK");
+  driver.set("c2", "1");
+  driver.set("a2", "4");
+  driver.set("b2", "2");
+  driver.set("c2", "10");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Lösungsmenge"), "unendlich viele Lösungspaare");
+  driver.menu("Kopieren");
+  EXPECT_EQ(ui::clipboard::text(),
+            "Gleichungssystem\n2 X + 1 Y = 5\n4 X + 2 Y = 10\n\nKoeffizientendeterminante\n\t2\t1\n\t4\t2\n"
+            "Wert = 0\nDeterminante D(x)\n\t5\t1\n\t10\t2\nWert = 0\nDeterminante D(y)\n\t2\t5\n\t4\t10\n"
+            "Wert = 0\nLösungsmenge\nunendlich viele Lösungspaare\n");
+}
+
 }  // namespace
 }  // namespace topics::algebra

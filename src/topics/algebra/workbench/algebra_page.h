@@ -28,6 +28,10 @@ class AlgebraPage : public base::Page {
   const Tools tools;
 };
 
+/// The number in a field of a page: empty is 0, a term such as 2*PI is allowed. Unless `checked`, anything else
+/// is 0 too; when checked it throws a `platform::Error` that names the field, as it does for a number beyond 10^15.
+double fieldNumber(std::string_view text, std::string_view name, bool checked);
+
 /// Draws the plot command list on the canvas: x from -halfWidth to halfWidth (wideHalfWidth on a wide display) times
 /// `bereichsfaktor`, y to the same scale.
 void drawPagePicture(ui::Canvas& canvas, double halfWidth = 6, double wideHalfWidth = 8);

@@ -1,7 +1,11 @@
 #include "topics/algebra/workbench/algebra_window.h"
 
+#include <cmath>
 #include <string>
 
+#include "base/number_text.h"
+#include "platform/error.h"
+#include "platform/format.h"
 #include "plot/commands.h"
 #include "plot/mapping.h"
 #include "plot/options.h"
@@ -64,6 +68,17 @@ void TFalgebra::S19C() {
 void TFalgebra::S20C() {
   plot::options.millimeterGrid = S20.down();
   repaintPage();
+}
+
+double fieldNumber(std::string_view text, std::string_view name, bool checked) {
+  constexpr double kLargest = 1e15;
+  const std::string trimmed(platform::trim(text));
+  if (trimmed.empty()) return 0;
+  const std::optional<double> value = base::feldzahlgeprueft(trimmed);
+  if (value && std::abs(*value) <= kLargest) return *value;
+  if (!checked) return 0;
+  if (!value) throw platform::Error(fmt::format("„{}“ bei {} ist keine Zahl.", trimmed, name));
+  throw platform::Error(fmt::format("Die Zahl bei {} ist zu groß: erlaubt sind Beträge bis 10^15.", name));
 }
 
 void drawPagePicture(ui::Canvas& canvas, double halfWidth, double wideHalfWidth) {

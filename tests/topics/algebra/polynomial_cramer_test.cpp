@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "platform/error.h"
+#include "topics/algebra/workbench/cramer.h"
+#include "topics/algebra/workbench/polynomial_equation.h"
+
+namespace topics::algebra {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+TEST(PolynomialEquation, TermsAndDerivatives) {
+  EXPECT_EQ(polynomialTerm({}), "0");
+  EXPECT_EQ(polynomialTerm({-2, 0, 1}), "X^2-2");
+  EXPECT_EQ(polynomialTerm({0, 0.5, 0, -1}), "-1*X^3+0.5*X");
+  // 1 plus a millionth shows as 1, and +1*X^2 as +X^2.
+  EXPECT_EQ(polynomialTerm({3, 0, 1.000001, 0, 0, 0, 1}), "X^6+X^2+3");
+  EXPECT_EQ(coefficientTerm(derivative({-2, 0, 1})), "2*X");
+  EXPECT_EQ(coefficientTerm(derivative(derivative({-2, 0, 1}))), "2");
+  EXPECT_EQ(coefficientTerm(derivative({5})), "");
+}
+
+TEST(PolynomialEquation, RootsUpToTheSixthDegree) {
+  struct Case {
+    Coefficients c;
+    std::array<const char*, 6> roots;
+  };
+  for (const Case& c : {
+           Case{{-2, 0, 1}, {"-1.41421", "1.41421", "-", "-", "-", "-"}},
+           // X^5 - X: -1 numerically, then x(x - 1)(x² + 1).
+           Case{{0, -1, 0, 0, 0, 1}, {"1", "0", "0+1*i", "0-1*i", "-1", "-"}},
+           // X^6 + 1 has no real root: the pair of the smallest real part first, then the quartic's four.
+           Case{{1, 0, 0, 0, 0, 0, 1},
+                {"0.86603+0.5*i", "0.86603-0.5*i", "0+1*i", "0-1*i", "-0.86603+0.5*i", "-0.86603-0.5*i"}},
+           // (x - 20)(x + 30)(x - 1)(x - 2)(x - 3): roots far outside -15..15.
+           Case{{3600, -6660, 3704, -649, 4, 1}, {"2", "3", "1", "20", "-30", "-"}},
+       }) {
+    const std::array<std::string, 6> roots = polynomialRoots(c.c);
+    EXPECT_EQ(roots[4], c.roots[4]) << polynomialTerm(c.c);
+    EXPECT_EQ(roots[5], c.roots[5]) << polynomialTerm(c.c);
+    EXPECT_THAT(std::vector<std::string>(roots.begin(), roots.begin() + 4),
+                UnorderedElementsAreArray(std::vector<std::string>(c.roots.begin(), c.roots.begin() + 4)))
+        << polynomialTerm(c.c);
+  }
+}
+
+TEST(Cramer, TheThreeCasesOfTheSolutionSet) {
+  const CramerDeterminants unique = cramerDeterminants({2, 1, 5, 1, -1, 1});
+  EXPECT_EQ(unique.d, -3);
+  EXPECT_EQ(unique.dx, -6);
+  EXPECT_EQ(unique.dy, -3);
+  EXPECT_EQ(cramerSolution(unique), "eindeutige Lösung ( 2 | 1 )");
+  EXPECT_EQ(cramerSolution(cramerDeterminants({1, 1, 1, 2, 2, 2})), "unendlich viele Lösungspaare");
+  EXPECT_EQ(cramerSolution(cramerDeterminants({1, 1, 1, 2, 2, 3})), "keine Lösung");
+  EXPECT_THROW(cramerDeterminants({1e308, 1e308, 1, 1e308, -1e308, 1}), platform::Error);
+}
+
+TEST(Cramer, TheLinesOfTheTwoEquations) {
+  const LineOfEquation vertical = lineOf(2, 0, 4, true);
+  EXPECT_TRUE(vertical.vertical);
+  EXPECT_EQ(vertical.x, 2);
+  EXPECT_EQ(lineOf(0, 0, 4, true).x, 100);
+  // X - Y = 1: the plot window gets 1*X-1, the page's picture X-1.
+  EXPECT_EQ(lineOf(1, -1, 1, false).term, "1*X-1");
+  EXPECT_EQ(lineOf(1, -1, 1, true).term, "X-1");
+  EXPECT_EQ(lineOf(2, 1, 5, true).term, "-2*X+5");
+}
+
+}  // namespace
+}  // namespace topics::algebra

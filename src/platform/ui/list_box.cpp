@@ -275,7 +275,16 @@ class ListPeer : public ScrollingPeer {
 
   void arrange() override {
     ScrollingPeer::arrange();
+    const int before = std::exchange(arrangedHeight_, frame->viewport->height());
+    // A current line that was in view stays so when the list shrinks.
+    if (currentInView(before) && !currentInView(frame->viewport->height())) revealCurrent_ = true;
     if (revealCurrent_) contentChanged();
+  }
+
+  bool currentInView(int viewportHeight) {
+    if (!lines.has(lines.current()) || viewportHeight <= 0) return false;
+    const QRect area = areaOf(lines.current());
+    return area.top() >= headerHeight() && area.bottom() < viewportHeight;
   }
 
   QSize measureContent(QSize viewportSize) override {
@@ -434,6 +443,7 @@ class ListPeer : public ScrollingPeer {
   int anchor_ = 0;
   bool clicking_ = false;
   bool revealCurrent_ = false;
+  int arrangedHeight_ = 0;  ///< of the viewport when the list was last arranged
   bool centreCurrent_ = false;
   std::optional<int> wantedTop_;
   QString typed_;

@@ -111,6 +111,19 @@ TEST_F(ControlsTest, ListBringsALineChosenFarAwayToTheMiddleButPagesWithTheKeys)
   EXPECT_GT(list.index() - list.topIndex(), above + 2) << "the new line stands at the bottom";
 }
 
+TEST_F(ControlsTest, ListKeepsItsCurrentLineInViewWhenItShrinks) {
+  ui::ListBox& list = form.results;
+  list.clear();
+  for (int i = 0; i < 100; ++i) list.add(std::to_string(i));
+  list.setIndex(60);
+  list.setTopIndex(55);  // six lines fit below the header: the current one is the lowest
+  const ui::Bitmap before = driver.screenshot();
+  ASSERT_EQ(list.topIndex(), 55);
+  driver.resize({before.width(), before.height() - 110});
+  EXPECT_GT(list.topIndex(), 55);
+  EXPECT_LE(list.topIndex(), 60);
+}
+
 TEST_F(ControlsTest, CheckListTurnsOnlyOnItsBoxes) {
   driver.mouse("Objekte", {100, 30});
   EXPECT_FALSE(form.objects.checked(1));

@@ -164,6 +164,7 @@ enum class Ink {
   First,      ///< these three set the counter to 1, 2 and 3
   Second,
   Third,
+  Continued,  ///< keeps the colour of the curve it continues, the second at the least
 };
 
 struct Command {
@@ -180,7 +181,7 @@ const std::map<std::string, Command> kCommands = {
     {"S", {Ink::Second, scharzeichnen}},
     {"R", {Ink::Third, partialSum}},
     {"s", {Ink::Next, [](Context& c, Argument) { intervallgraphenzeichnen(c); }}},
-    {"ß", {Ink::Second, intervallgraphzeichnen}},
+    {"ß", {Ink::Continued, intervallgraphzeichnen}},
 
     {"G", {Ink::First, verticalLine}},
     {"j", {Ink::First, horizontalLine}},
@@ -230,6 +231,7 @@ void takeInk(Context& context, Ink ink) {
     case Ink::First: return context.restartColors(1);
     case Ink::Second: return context.restartColors(2);
     case Ink::Third: return context.restartColors(3);
+    case Ink::Continued: return context.k < 2 ? context.restartColors(2) : context.kurvenfarbe(context.k);
   }
 }
 

@@ -182,6 +182,12 @@ TEST_F(Drawing, GraphsPassThroughTheirPoints) {
   }
 }
 
+TEST_F(Drawing, PiecesOfACurveShareItsColourAndTheNextCurveTakesTheNext) {
+  draw("#F| |#ß|X|0|1|#ß|X|1|2|#F| |#ß|X-1|0|1|#ß|X-1|1|2");
+  expectDrawn(kBlue, {{0.5, 0.5}, {1.5, 1.5}}, {{0.5, -0.5}});
+  expectDrawn(kRed, {{0.5, -0.5}, {1.5, 0.5}}, {{0.5, 0.5}});
+}
+
 TEST_F(Drawing, DomainFamilyAndLogarithmicAxes) {
   termspeicher.P = 1;
   termspeicher.Q = 2;

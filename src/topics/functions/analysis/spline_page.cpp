@@ -1,5 +1,7 @@
 #include "topics/functions/analysis/spline_page.h"
 
+#include <utility>
+
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "base/resources.h"
@@ -68,8 +70,11 @@ void SplinePage::D23C() {
   D22C();
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
+  bool first = true;
   for (std::size_t k = 0; k < splines_->size(); ++k) {
     if (!CL4.checked(static_cast<int>(k))) continue;
+    // An empty graph moves on to the next colour: each spline has one, all its pieces share it.
+    if (!std::exchange(first, false)) base::zeichenlistefunktion(" ");
     const CubicSpline& spline = (*splines_)[k];
     for (std::size_t i = 0; i < spline.pieces.size(); ++i) {
       const auto [from, to] = drawnBounds(spline, i);
@@ -108,8 +113,11 @@ platform::Lines SplinePage::splinergebnis() {
     }
   }
   lines.insert(lines.end(), {" ", "Splines"});
+  bool first = true;
   for (std::size_t k = 0; k < splines_->size(); ++k) {
     if (!CL4.checked(static_cast<int>(k))) continue;
+    // An empty graph moves on to the next colour: each spline has one, all its pieces share it.
+    if (!std::exchange(first, false)) base::zeichenlistefunktion(" ");
     const CubicSpline& spline = (*splines_)[k];
     for (std::size_t i = 0; i < spline.pieces.size(); ++i) {
       const auto [from, to] = drawnBounds(spline, i);

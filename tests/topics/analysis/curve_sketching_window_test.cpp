@@ -147,6 +147,12 @@ TEST_F(CurveSketchingWindow, TheValueTablePageDrawsItsFunctionsToo) {
   EXPECT_EQ(driver.windowCount(), 2);
   driver.key("Esc");
   EXPECT_EQ(library().at(1), "X^4");
+  const std::vector<std::string> table = driver.items("Wertetabelle");
+  driver.set("x1 =", "1");
+  driver.key("Enter");  // draws, and leaves the table as it is
+  EXPECT_EQ(driver.windowCount(), 2);
+  driver.key("Esc");
+  EXPECT_EQ(driver.items("Wertetabelle"), table);
   EXPECT_EQ(terms::termspeicher.terme[6].find('X'), std::string::npos);  // the evolute's x, a curve in K
   EXPECT_FALSE(terms::termspeicher.terme[6].empty());
 }

@@ -74,7 +74,7 @@ TEST_F(ValueTablePage, StartsWithACubicAndTabulatesWhatIsTypedWithItsParameter) 
   driver.set("Parameter P =", "3");
   driver.set("x0 =", "1");
   driver.set("x1 =", "1");
-  driver.key("Enter");
+  driver.click("Berechnung");
   EXPECT_THAT(driver.items("Wertetabelle"), ElementsAre(HasSubstr("\t3\t6\t6\t1")));
   driver.menu("Kopieren");
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("P*X^2\n"));

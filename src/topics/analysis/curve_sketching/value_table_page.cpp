@@ -19,7 +19,7 @@ double number(const ui::Edit& field, std::string_view caption) {
 }  // namespace
 
 ValueTablePage::ValueTablePage(base::PageWindow& window) : Page(window) {
-  onEnter = [this] { B2C(); };
+  onEnter = [this] { P13.B1C(); };  // Enter draws, as on the page of the functions
   LB2.setHeader(valueTableHeader());
   protocolText = [this] { return printedTable(); };
   // Without a function from before, a cubic with both extrema and a turning point.

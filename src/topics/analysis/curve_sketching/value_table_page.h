@@ -26,7 +26,7 @@ class ValueTablePage : public base::Page {
   ui::Edit E10{range_, "x0 =", "-5", {}, ui::width(80)};
   ui::Edit E11{range_, "x1 =", "5", {}, ui::width(80)};
   ui::Edit E12{range_, "Schrittweite", "0,5", {}, ui::width(80)};
-  ui::DefaultButton D2{range_, "Berechnung", [this] { B2C(); }, ui::width(113)};
+  ui::Button D2{range_, "Berechnung", [this] { B2C(); }, ui::width(113)};
   ui::ListBox LB2{*this, ui::dockClient() | ui::borderless() | ui::name("Wertetabelle")};
 };
 

@@ -24,7 +24,8 @@ std::string polynomtext(std::span<const double> coefficients, const PolynomialSt
     std::string term = zahlmitvorzeichen(coefficients[power], 1, decimals);
     if (term == "+0") continue;
     if (power > 0)
-      term = (term == "+1" || term == "-1" ? term.substr(0, 1) : term + " ") + powerText(style.variable, power);
+      term = (term == "+1" || term == "-1" ? term.substr(0, 1) : term + std::string(style.times)) +
+             powerText(style.variable, power);
     if (text.empty() && term.starts_with('+')) term.erase(0, 1);
     text += (text.empty() ? "" : " ") + term;
   }

@@ -27,5 +27,16 @@ TEST(PolynomialText, LeavesOutTheTermsThatAreZero) {
             "2 t +0.0004");
 }
 
+TEST(PolynomialText, WritesLinesFromSlopeAndIntercept) {
+  const struct {
+    double intercept, slope;
+    const char* text;
+  } cases[] = {{2, 1, "X +2"}, {0, 0, "0"},       {3, 0, "3"},
+               {0, -1, "-X"},  {-1, 2, "2*X -1"}, {0.5, -0.25, "-0.25*X +0.5"}};
+  for (const auto& [intercept, slope, text] : cases) {
+    EXPECT_EQ(polynomtext(std::vector{intercept, slope}, {.variable = "X", .times = "*"}), text) << text;
+  }
+}
+
 }  // namespace
 }  // namespace base

@@ -1,6 +1,7 @@
 // The straight line or the parabola of least squares through a cloud of points, with and without its worst point.
 
 #include "base/equations.h"
+#include "base/polynomial_text.h"
 #include "demos/engine/demo.h"
 
 namespace demos {
@@ -94,7 +95,10 @@ bool removeOutlier(TZeichenkontext& k, Cloud& cloud, const Polynomial& f, double
   return true;
 }
 
-std::string lineText(const Polynomial& f) { return zahlzutext(f.b, 2, 4) + "·X" + zahlmitvorzeichen(f.c, 2, 4); }
+std::string lineText(const Polynomial& f) {
+  const double line[] = {f.c, f.b};
+  return base::polynomtext(line, {.decimals = 4, .constantDecimals = 4, .variable = "X", .times = "·"});
+}
 
 std::string parabolaText(const Polynomial& f) {
   return zahlzutext(f.a, 2, 4) + "·X²" + zahlmitvorzeichen(f.b, 2, 4) + "·X" + zahlmitvorzeichen(f.c, 2, 4);

@@ -78,8 +78,8 @@ Demo& withCloud(Demo& demo, const std::vector<Vec2>& cloud) {
 TEST(Regression, FitsLineAndParabolaWithoutTheOutlier) {
   Demo demo(133);
   withCloud(demo, {{-2, 0}, {-1, 0.5}, {0, 6}, {1, 1.5}, {2, 2}});
-  EXPECT_THAT(demo.allText(), HasSubstr("Regressionsfunktion Y = 0.5·X+2"));
-  EXPECT_THAT(demo.allText(), HasSubstr("ohne Ausreißer Y = 0.5·X+1"));
+  EXPECT_THAT(demo.allText(), HasSubstr("Regressionsfunktion Y = 0.5·X +2"));
+  EXPECT_THAT(demo.allText(), HasSubstr("ohne Ausreißer Y = 0.5·X +1"));
   EXPECT_NEAR(demo.numberAfter("Korrelationskoeffizient"), 1.0 / 3, 1e-6);
   EXPECT_THAT(demo.texts(), Contains("Korrelation unsicher!"));
 

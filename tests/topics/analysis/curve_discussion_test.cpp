@@ -28,7 +28,7 @@ TEST_F(CurveDiscussionTest, ACubicHasThreeZerosTwoExtremaAndOneInflectionWithIts
   EXPECT_EQ(d.properties, "ungerade; Grenzwert + » unbestimmt; Grenzwert - » unbestimmt");
   EXPECT_THAT(d.zeros, ElementsAre("-1 | y'=2", "0 | y'=-1", "1 | y'=2", "  Schnittpunkt (0; 0 | y'=-1)"));
   EXPECT_THAT(d.extrema, ElementsAre("Maximum ( -0.5774 ; 0.3849 )", "Minimum ( 0.5774 ; -0.3849 )"));
-  EXPECT_THAT(d.turnings, ElementsAre("  ( 0 ; 0 | y'=-1 )", "   Tangente Y = -1 X +0", "   Anstiegswinkel -45°"));
+  EXPECT_THAT(d.turnings, ElementsAre("  ( 0 ; 0 | y'=-1 )", "   Tangente Y = -X", "   Anstiegswinkel -45°"));
   EXPECT_TRUE(d.complete);
 }
 

@@ -96,7 +96,7 @@ TEST_F(CurveSketchingWindow, TangentsOfTheParabolaAndFromAPoint) {
   driver.set("Abszisse x =", "0");
   driver.set("Ordinate y =", "-1");
   driver.click("Berechnung");
-  EXPECT_THAT(driver.items("Geraden"), ElementsAre("Tangente von P : Y = -2*X-1", "Tangente von P : Y = 2*X-1"));
+  EXPECT_THAT(driver.items("Geraden"), ElementsAre("Tangente von P : Y = -2*X -1", "Tangente von P : Y = 2*X -1"));
 }
 
 TEST_F(CurveSketchingWindow, TheFunctionsPageEvaluatesAndFillsDerivativesAndTheLibrary) {

@@ -47,20 +47,23 @@ TEST_F(TangentsTest, DistancesAreNeverNegativeAndMissingTangentsGiveNoIntersecti
   // Parallel tangents of x³ at ±1: no intersection, but the secant y = x.
   const TangentResult parallel = tangents("X^3", TangentMode::AtTwoPoints, -1, 1);
   EXPECT_THAT(parallel.lines, Not(Contains(testing::HasSubstr("Schnittpunkt der Tangenten"))));
-  EXPECT_THAT(parallel.equations, Contains("Sekantengleichung von x1 bis x2:   y = 1*x +0"));
+  EXPECT_THAT(parallel.equations, Contains("Sekantengleichung von x1 bis x2:   y = x"));
+  // The level tangent of x² at 0 is the x axis; the one of x² + 2 at 0 is y = 2.
+  EXPECT_THAT(tangents("X^2", TangentMode::AtTwoPoints, 0, 1).equations, Contains("Tangentengleichung   y = 0"));
+  EXPECT_THAT(tangents("X^2+2", TangentMode::AtTwoPoints, 0, 1).equations, Contains("Tangentengleichung   y = 2"));
 }
 
 TEST_F(TangentsTest, TangentsAndNormalsFromAPointLeaveTheParametersAlone) {
   const support::Override<double> p(terms::termspeicher.P, 7), q(terms::termspeicher.Q, 8);
   // From (0, -1) to x²: touching points ±1, tangents y = ±2x - 1.
   const TangentResult r = tangents("X^2", TangentMode::TangentsFromPoint, 0, -1);
-  EXPECT_THAT(r.equations, ElementsAre("Tangente von P : Y = -2*X-1", "Tangente von P : Y = 2*X-1"));
+  EXPECT_THAT(r.equations, ElementsAre("Tangente von P : Y = -2*X -1", "Tangente von P : Y = 2*X -1"));
   EXPECT_THAT(r.lines, Contains("Berührungspunkt ( -1 ; 1 )"));
   EXPECT_EQ(terms::termspeicher.P, 7);
   EXPECT_EQ(terms::termspeicher.Q, 8);
   // The normals from (0, 2) to x²: the axis x = 0 (vertical: no equation) and t = ±√1.5 with y = ∓x/(2t) + 2.
   const TangentResult normals = tangents("X^2", TangentMode::NormalsFromPoint, 0, 2);
-  EXPECT_THAT(normals.equations, ElementsAre("Normale von P : Y = 0.4082*X+2", "Normale von P : Y = -0.4082*X+2"));
+  EXPECT_THAT(normals.equations, ElementsAre("Normale von P : Y = 0.4082*X +2", "Normale von P : Y = -0.4082*X +2"));
   EXPECT_THAT(normals.lines, Contains("Schnittpunkt ( 1.2247 ; 1.5 )"));
 }
 

@@ -75,7 +75,7 @@ TEST_F(RationalFunctions, DerivativesGiveExtremesAndInflectionsOnlyWhereTheSignC
   EXPECT_EQ(line(f, "Extrempunkte"), "(-1 | -10); (1 | 10); ");
   EXPECT_EQ(line(f, "Wendepunkte"), "(-1.7321 | -8.6603); (0 | 0); (1.7321 | 8.6603); ");
   // At -√3 the slope is 20·(1 - 3)/16 = -2.5, and the tangent meets the y axis at -5√3·3/2.
-  EXPECT_EQ(line(f, "Wendetangente"), "Y = -2.5·X-12.9904");
+  EXPECT_EQ(line(f, "Wendetangente"), "Y = -2.5·X -12.9904");
   EXPECT_EQ(f.poles, std::vector<double>{});
 
   // x³/(x² + 1) has f' = x²(x² + 3)/(x² + 1)², which does not change its sign at the saddle 0.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/number_text.h"
+#include "base/polynomial_text.h"
 #include "base/text_routines.h"
 #include "terms/term.h"
 #include "topics/analysis/curve_sketching/roots.h"
@@ -226,8 +227,9 @@ class Discussion {
     if (!hasFirst_) return;
     const terms::TermValue m = d1_.evaluate(w);
     if (!usable(m)) return;
-    result_.turnings.push_back("   Tangente Y = " + base::faktortext(m.value, 1, d_) + " X " +
-                               base::zahlmitvorzeichen(y.value - m.value * w, 1, d_));
+    const double line[] = {y.value - m.value * w, m.value};
+    result_.turnings.push_back("   Tangente Y = " +
+                               base::polynomtext(line, {.decimals = d_, .constantDecimals = d_, .variable = "X"}));
     result_.turnings.push_back("   Anstiegswinkel " + number(std::atan(m.value) * kDegrees, d_) + "°");
   }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/number_text.h"
+#include "base/polynomial_text.h"
 #include "platform/text.h"
 #include "terms/term.h"
 #include "topics/analysis/curve_sketching/roots.h"
@@ -46,9 +47,13 @@ class Tangents {
   std::string angle(double slope) const { return number(std::atan(slope) * kDegrees, 2); }
   void add(std::string line) { result_.lines.push_back(std::move(line)); }
 
-  std::string equation(const Line& line) const {
-    return "y = " + number(line.m, 2) + "*x " + (line.n >= 0 ? "+" : "") + number(line.n, 2);
+  /// Also a term: "2*x -1", "x +2", "3".
+  std::string lineText(double m, double n, std::string_view variable) const {
+    const double line[] = {n, m};
+    const int d = request_.decimals;
+    return base::polynomtext(line, {.decimals = d, .constantDecimals = d, .variable = variable, .times = "*"});
   }
+  std::string equation(const Line& line) const { return "y = " + lineText(line.m, line.n, "x"); }
 
   void offer(std::string equation) {
     equation = platform::replaceAll(equation, "\t", "  ");
@@ -162,10 +167,8 @@ class Tangents {
     if (px == t) return;
     const double slope = tangent ? m.value : -1 / m.value;
     const double intercept = py - slope * px;
-    std::string text = number(slope) + "*X" + (intercept >= 0 ? "+" : "") + number(intercept);
-    if (text.starts_with("1*")) text.erase(0, 2);
-    if (text.starts_with("-1*")) text.erase(1, 2);
-    text = std::string(tangent ? "Tangente von P : Y = " : "Normale von P : Y = ") + text;
+    const std::string text =
+        std::string(tangent ? "Tangente von P : Y = " : "Normale von P : Y = ") + lineText(slope, intercept, "X");
     offer(text);
     add(text);
     add("Anstiegswinkel der Gerade = " +

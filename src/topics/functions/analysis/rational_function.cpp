@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "base/polynomial_text.h"
 #include "platform/error.h"
 #include "terms/derivative.h"
 #include "topics/functions/analysis/real_polynomial.h"
@@ -175,8 +176,10 @@ class Discussion {
       list += pointText(x, y);
       const double hx = topics::functions::valueAt(p_.h, x);
       const double m = topics::functions::valueAt(p_.n1, x) / (hx * hx);
-      tangents.push_back(std::string(tangents.empty() ? "Wendetangente" : "") + "\tY = " + base::zahlzutext(m, 1, 4) +
-                         "·X" + base::zahlmitvorzeichen(y - x * m, 1, 4));
+      const double line[] = {y - x * m, m};
+      tangents.push_back(
+          std::string(tangents.empty() ? "Wendetangente" : "") +
+          "\tY = " + base::polynomtext(line, {.decimals = 4, .constantDecimals = 4, .variable = "X", .times = "·"}));
     }
     f_.lines.push_back("Wendepunkte\t" + listOrNone(list));
     f_.lines.insert(f_.lines.end(), tangents.begin(), tangents.end());

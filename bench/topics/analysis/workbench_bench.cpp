@@ -30,7 +30,7 @@ void repaintPage(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(open.driver.screenshot());
   state.counters["limit_ms"] = 16;
 }
-BENCHMARK(repaintPage)->Name("workbench repaint/page")->ArgsProduct({{1, 2, 5, 9}})->Unit(benchmark::kMillisecond);
+BENCHMARK(repaintPage)->Name("workbench repaint/page")->ArgsProduct({{1, 2, 5, 9, 10}})->Unit(benchmark::kMillisecond);
 
 /// The button that computes what the page shows, on its example.
 void calculatePage(benchmark::State& state, int page, const std::string& button) {

@@ -1,8 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include "base/plot_list.h"
+#include "platform/ui/bitmap.h"
+#include "plot/mapping.h"
+#include "topics/algebra/workbench/algebra_page.h"
 #include "topics/algebra/workbench/diophantine.h"
+#include "topics/algebra/workbench/equation.h"
 #include "topics/algebra/workbench/linear_system.h"
 #include "topics/algebra/workbench/matrix.h"
+#include "topics/algebra/workbench/nonlinear_system.h"
+#include "topics/algebra/workbench/polynomial_equation.h"
 
 namespace {
 
@@ -71,5 +78,62 @@ void eigenvaluesOfOrderEleven(benchmark::State& state) {
   state.counters["limit_ms"] = 100;
 }
 BENCHMARK(eigenvaluesOfOrderEleven)->Name("algebra/eigenvalues 11 x 11")->Unit(benchmark::kMillisecond);
+
+/// "Berechnung" of the nonlinear page on its first example: 200 starts of Broyden's method.
+void nonlinearSearch(benchmark::State& state) {
+  const std::vector<std::string> equations = {"X*SQRT(ABS(X))-Y*SQRT(ABS(Y))-X", "X^4+Y^4-12*X*Y"};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(topics::algebra::solveNonlinearSystem(equations, [](double) { return true; }));
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(nonlinearSearch)->Name("algebra/nonlinear system, 200 starts")->Unit(benchmark::kMillisecond);
+
+/// The picture of the nonlinear page at 1024 x 768: axes, then both terms at every second pixel of every second row.
+void signRegions(benchmark::State& state) {
+  ui::Bitmap picture(724, 508);
+  for (auto _ : state) {
+    picture.canvas().clear();
+    base::zeichenlisteleeren();
+    base::zeichenlistefunktion(" ");
+    topics::algebra::drawPagePicture(picture.canvas());
+    plot::zeichenbereichsetzen(724, 508, 6, -6, 8, -8);
+    topics::algebra::drawSignRegions(picture.canvas(), "X*SQRT(ABS(X))-Y*SQRT(ABS(Y))-X", "X^4+Y^4-12*X*Y",
+                                     state.range(0) != 0, [] { return true; });
+    plot::zeichenbereichzurueck();
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(signRegions)->Name("algebra/sign regions")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+/// The preview of the equation pages at 1024 x 768.
+void equationPreview(benchmark::State& state) {
+  ui::Bitmap picture(724, 570);
+  picture.canvas().smooth = true;
+  base::zeichenlisteleeren();
+  base::zeichenlistefunktion(" ");
+  base::zeichenlistefunktion("(X^3-3*X)-(1)");
+  for (auto _ : state) {
+    picture.canvas().clear();
+    topics::algebra::drawPagePicture(picture.canvas());
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(equationPreview)->Name("algebra/equation preview")->Unit(benchmark::kMillisecond);
+
+/// "Gleichung lösen": 1001 values and the refinement of each change of sign.
+void equationScan(benchmark::State& state) {
+  const topics::algebra::EquationInput input{.left = "COS(X)", .right = "X/40", .from = -100, .to = 100};
+  for (auto _ : state) benchmark::DoNotOptimize(topics::algebra::equationRoots(input));
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(equationScan)->Name("algebra/equation scan")->Unit(benchmark::kMillisecond);
+
+/// "Berechnung" of the polynomial page on a sixth degree without real roots.
+void sixthDegree(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(topics::algebra::polynomialRoots({1, 0, 0, 0, 0, 0, 1}));
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(sixthDegree)->Name("algebra/polynomial of degree 6")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -307,5 +307,47 @@ TEST_F(AlgebraWindow, TheCramerPageShowsItsDeterminants) {
             "Wert = 0\nLösungsmenge\nunendlich viele Lösungspaare\n");
 }
 
+TEST_F(AlgebraWindow, TheNonlinearPageSolvesDrawsAndStops) {
+  openPage(6);
+  EXPECT_THAT(driver.items("Lösungen"), Contains("0\t0\t"));
+  EXPECT_EQ(driver.text("Variablen"), "X\tY\t");
+  driver.set("Gleichung 3", "U-1");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.message(), "Für die Darstellung müssen genau die ersten beiden Gleichungen gegeben sein.");
+  driver.click("OK");
+  driver.set("Gleichung 3", "");
+
+  // A second press stops the search, and the window stays open; then Esc closes it.
+  driver.start("Berechnung");
+  ASSERT_TRUE(driver.busy());
+  EXPECT_EQ(driver.text("Stopp"), "Stopp");
+  driver.click("Stopp");
+  EXPECT_FALSE(driver.busy());
+  EXPECT_EQ(driver.text("Berechnung"), "Berechnung");
+  driver.start("Darstellung");
+  ASSERT_TRUE(driver.busy());
+  driver.key("Esc");
+  EXPECT_EQ(driver.windowCount(), 1);
+  EXPECT_EQ(driver.text("Darstellung"), "Darstellung");
+
+  const platform::TemporaryFolder folder;
+  const std::string path = folder.path("system.nli");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  EXPECT_THAT(platform::readLines(path), ElementsAre("X*SQRT(ABS(X))-Y*SQRT(ABS(Y))-X", "X^4+Y^4-12*X*Y", "", ""));
+  platform::writeLines(path, {"X^2-2", "", "", "", "zu viel"});
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_THAT(driver.message(), HasSubstr("höchstens 4 Zeilen"));
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Gleichung 2"), "X^4+Y^4-12*X*Y");
+  platform::writeLines(path, {"X^2-2"});
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_EQ(driver.text("Gleichung 2"), "");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Lösungen"), ElementsAre("-1.41421\t", "1.41421\t"));
+}
+
 }  // namespace
 }  // namespace topics::algebra

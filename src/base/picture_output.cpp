@@ -98,6 +98,14 @@ void vektorgrafikdruckengroesse(int width, int height, int fontSize, const Drawi
   paint(page, fontSize, draw);
 }
 
+void vektorgrafikmassstabdrucken(int width, int height, double factor, const Drawing& draw) {
+  const ui::Size size{std::max(width, 1), std::max(height, 1)};
+  ui::PrintJob job(kProductTitle);
+  ui::Canvas& page = job.pictureCanvas(size, ui::millimetersToPixels(factor / 10));
+  page.clipTo({0, 0, width, height});
+  paint(page, kDefaultFontSize, draw);
+}
+
 void dibzeichnen(ui::Canvas& canvas, const ui::Box& target, const ui::Bitmap& bitmap) {
   const auto saved = canvas.save();
   canvas.copyMode = ui::CopyMode::Copy;

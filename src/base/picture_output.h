@@ -34,6 +34,8 @@ void bildmassstabdrucken(ui::Image& image, double factor);
 /// As vectors across the whole width of the page.
 void vektorgrafikdrucken(int width, int height, const Drawing& draw);
 void vektorgrafikdruckengroesse(int width, int height, int fontSize, const Drawing& draw);
+/// As vectors at the top left of the page, one pixel of the picture `factor` tenths of a millimetre wide.
+void vektorgrafikmassstabdrucken(int width, int height, double factor, const Drawing& draw);
 /// Draws a bitmap stretched into `target`.
 void dibzeichnen(ui::Canvas& canvas, const ui::Box& target, const ui::Bitmap& bitmap);
 

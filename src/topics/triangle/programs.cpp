@@ -1,7 +1,12 @@
 #include "topics/triangle/programs.h"
 
+#include "topics/triangle/affine_maps/affine_window.h"
+#include "topics/triangle/plane_geometry/plane_geometry_window.h"
+
 namespace topics::triangle {
 
-base::TopicPrograms topicPrograms() { return {}; }
+base::TopicPrograms topicPrograms() {
+  return {base::modalProgram<TForm21a>(TForm21a::kProgram), base::modalProgram<TForm21b>(TForm21b::kProgram)};
+}
 
 }  // namespace topics::triangle

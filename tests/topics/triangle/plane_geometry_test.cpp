@@ -1,0 +1,245 @@
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/triangle/coordinate_grid.h"
+#include "topics/triangle/plane_geometry/plane_geometry_window.h"
+#include "topics/triangle/plane_geometry/plane_listing.h"
+#include "topics/triangle/plane_geometry/plane_objects.h"
+#include "topics/triangle/plane_geometry/plane_picture.h"
+
+namespace topics::triangle {
+namespace {
+
+using support::Override;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class PlaneGeometry : public testing::Test {
+ protected:
+  Override<bool> comma{base::dezimalkomma, false};
+};
+
+PlaneObject object(int kind, std::vector<double> values, int number = 1) {
+  return {.kind = kind, .number = number, .values = std::move(values)};
+}
+
+platform::Lines relationOf(const PlaneObject& a, const PlaneObject& b) { return objektbeziehungen({a, b}).lines; }
+
+TEST_F(PlaneGeometry, ObjectsListTheirData) {
+  EXPECT_THAT(objektblock(object(0, {3, 4})), Contains("Abstand zum Ursprung\t5"));
+  EXPECT_THAT(objektblock(object(4, {2, -1})),
+              IsSupersetOf({"Y = 2·X -1", "durch Punkt A(0|-1) und Punkt B(1|1)", "Anstieg der Geraden\t2",
+                            "Anstiegswinkel der Geraden\t63.43°", "Normalform\tY = 2 X -1",
+                            "Abstand Ursprung zur Geraden\t0.4472", "Schnittpunkte mit den Achsen\t(0;-1)(0.5;0)"}));
+  EXPECT_THAT(objektblock(object(1, {2, 0, 2, 5})),
+              IsSupersetOf({"Anstieg der Geraden\tsenkrecht zur x-Achse", "Abstand Ursprung zur Geraden\t2",
+                            "Schnittpunkte mit den Achsen\t(2;0)"}));
+  EXPECT_THAT(objektblock(object(6, {0, 0, 4, 0, 0, 3})),
+              IsSupersetOf({"Länge Strecke AB \t4 LE", "Länge Strecke AC \t3 LE", "Länge Strecke BC \t5 LE",
+                            "Dreiecksumfang \t12 LE", "Winkel Alpha \t90 °", "Winkel Beta \t36.87 °",
+                            "Winkel Gamma \t53.13 °", "Inkreisradius \t1 LE", "Umkreisradius \t2.5 LE",
+                            "Dreiecksschwerpunkt\tS( 1.333 ; 1 )", "Flächeninhalt des Dreiecks\tA = 6 FE"}));
+  EXPECT_THAT(
+      objektblock(object(9, {-2, -4, -4})),
+      IsSupersetOf({"Mittelpunkt des Kreises\t(1|2)", "Radius des Kreises\t3", "Flächeninhalt des Kreises\t28.2743",
+                    "Umfang des Kreises\t18.8496", "Kreisgleichung\t0=X²+Y²-2X-4Y-4"}));
+}
+
+TEST_F(PlaneGeometry, DegenerateFiguresSaySoInsteadOfDividingByZero) {
+  // Two equal vertices: lengths and perimeter only; three on a line: no circumcircle.
+  EXPECT_THAT(objektblock(object(6, {0, 0, 0, 0, 1, 1})), Not(Contains(HasSubstr("Winkel"))));
+  EXPECT_THAT(objektblock(object(6, {0, 0, 1, 0, 2, 0})), Contains("Umkreisradius \tnicht definiert"));
+  // X² + Y² + 1 = 0 and three collinear points are no circles.
+  for (const PlaneObject& circle : {object(9, {0, 0, 1}), object(8, {0, 0, 1, 1, 2, 2}), object(7, {0, 0, -1})}) {
+    EXPECT_FALSE(kreisvon(circle));
+    EXPECT_THAT(objektblock(circle), Contains("Kreis existiert nicht!"));
+    EXPECT_THAT(relationOf(object(0, {1, 1}), circle), Contains("Kreis existiert nicht!"));
+  }
+  EXPECT_THAT(relationOf(object(0, {0, 0}), object(0, {1, 1})), Contains("Winkel P1OP1\tnicht definiert"));
+  EXPECT_THAT(objektblock(object(2, {1, 1, 0, 0})), Contains(HasSubstr("nicht bestimmt")));
+}
+
+TEST_F(PlaneGeometry, PointsAndLinesRelate) {
+  EXPECT_THAT(relationOf(object(0, {3, 4}), object(0, {4, 3}, 2)),
+              IsSupersetOf({"Abstand Punkt 1 zu Punkt 2\t1.4142", "Winkel P1OP2\t16.26°"}));
+  EXPECT_THAT(relationOf(object(0, {0, 5}), object(1, {0, 0, 1, 0})),
+              ElementsAre("Punkt 1 | Gerade 1", kTrennlinie, "Abstand Punkt 1 zur Geraden\t5",
+                          "Abstand Geradenpunkt A-P1\t5", "Abstand Geradenpunkt B-P1\t5.09902", kTrennlinie));
+  EXPECT_THAT(relationOf(object(4, {1, 2}), object(4, {1, 3}, 2)), Contains("Geraden sind parallel"));
+  EXPECT_THAT(relationOf(object(4, {1, 2}), object(4, {1, 2}, 2)), Contains("Geraden sind identisch"));
+  EXPECT_THAT(relationOf(object(3, {0, 0, 1}), object(4, {-1, 2}, 2)),
+              Contains("Geraden schneiden sich in \tP(1;1), Winkel 90°"));
+}
+
+TEST_F(PlaneGeometry, PointsAndCircles) {
+  const PlaneObject circle = object(7, {0, 0, 2});
+  EXPECT_THAT(relationOf(object(0, {2, 0}), circle),
+              IsSupersetOf({"Punkt P 1 liegt auf dem Kreis 1", "Kreistangente an P\t2·X+0·Y = 4"}));
+  const Relations outside = objektbeziehungen({object(0, {4, 0}), circle});
+  EXPECT_THAT(outside.lines, Contains("\t(1;1.732) / (1;-1.732)"));
+  ASSERT_EQ(outside.tangents.size(), 2U);
+  EXPECT_EQ(outside.tangents[0].values[0], 4);
+  // (1|1) lies on X² + Y² − 2 = 0, although √2² is not exactly 2.
+  EXPECT_THAT(relationOf(object(0, {1, 1}), object(9, {0, 0, -2})), Contains("Punkt P 1 liegt auf dem Kreis 1"));
+}
+
+TEST_F(PlaneGeometry, LinesAndCircles) {
+  const PlaneObject circle = object(7, {0, 0, 2});
+  EXPECT_THAT(relationOf(object(4, {0, 2}), circle), IsSupersetOf({"Gerade 1 tangiert den Kreis 1", "\t(0;2)"}));
+  EXPECT_THAT(
+      relationOf(object(4, {0, 1}), circle),
+      IsSupersetOf({"Sehnenlänge der Schnittpunkte\t3.464", "zugehöriger Zentriwinkel\t120°", " Kreissegmenthöhe\t1",
+                    " Lot von M auf Sehne\t1", " Länge des Kreisbogens\t4.189", " Fläche des Kreissektors\t4.189"}));
+  // A long way from its defining points the line still cuts the unit circle.
+  EXPECT_THAT(relationOf(object(1, {-1000, 0, 1000, 0}), object(7, {0, 0, 1})),
+              IsSupersetOf({"Gerade 1 schneidet den Kreis 1", "\t(1;0) / (-1;0)"}));
+}
+
+TEST_F(PlaneGeometry, TwoCircles) {
+  EXPECT_THAT(relationOf(object(7, {0, 0, 2}), object(7, {3, 0, 1}, 2)),
+              IsSupersetOf({"Lagebeziehung der zwei Kreise\tberühren sich von außen",
+                            "Gemeinsame Punkte der beiden Kreise\t(2;0)"}));
+  EXPECT_THAT(relationOf(object(7, {0, 0, 2}), object(7, {3, 0, 2}, 2)),
+              IsSupersetOf({"Lagebeziehung der zwei Kreise\tschneiden sich",
+                            "Gemeinsame Punkte der beiden Kreise\t(1.5;1.323) / (1.5;-1.323)",
+                            "Schnittwinkel der Kreise\t82.82°"}));
+  EXPECT_THAT(relationOf(object(7, {0, 0, 1}), object(7, {0, 0, 2}, 2)),
+              ElementsAre("Kreis 1 | Kreis 2", kTrennlinie,
+                          "Lagebeziehung der zwei Kreise\tKreis 2 umschließt den Kreis 1", kTrennlinie));
+  EXPECT_THAT(relationOf(object(7, {0, 0, 1}), object(7, {5, 0, 1}, 2)),
+              Contains("Gemeinsame Punkte der beiden Kreise\tkeine"));
+}
+
+TEST_F(PlaneGeometry, TrianglesTakePartInNoRelation) {
+  const PlaneObjects objects{object(0, {1, 1}), object(6, {0, 0, 1, 0, 0, 1}), object(4, {1, 0}), object(7, {0, 0, 1})};
+  const platform::Lines lines = objektbeziehungen(objects).lines;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), kTrennlinie), 2 * 3);
+}
+
+TEST_F(PlaneGeometry, DefiningPointsAndLetters) {
+  EXPECT_EQ(geradenpunkte(object(5, {1, 1, 0, 2})).b, (Vec2{-1, 1}));
+  EXPECT_EQ(geradenpunkte(object(5, {1, 1, 3, 2})).b, (Vec2{3, -2}));
+  EXPECT_EQ(geradenbuchstabe(1, false), "A");
+  EXPECT_EQ(geradenbuchstabe(13, true), "Z");
+  EXPECT_EQ(geradenbuchstabe(14, false) + geradenbuchstabe(14, true), "[\\");
+}
+
+TEST_F(PlaneGeometry, FilesAreCheckedBeforeAnythingIsReplaced) {
+  const PlaneObjects objects{object(0, {1, 2.5}), object(7, {0, 0, 3})};
+  EXPECT_THAT(objectLines(objects), ElementsAre("#0", "1", "1", "2.5", "#7", "1", "0", "0", "3"));
+  // Numbers are given anew, so that no two objects share a name.
+  const PlaneObjects read = parseObjectLines({"#0", "1", "1", "2", "#0", "3", "4", "5"});
+  ASSERT_EQ(read.size(), 2U);
+  EXPECT_EQ(read[1].name(), "Punkt 2");
+  for (const platform::Lines& damaged : std::vector<platform::Lines>{{"#0", "1", "1"},
+                                                                     {"#7", "1", "0", "#0", "1", "1", "1"},
+                                                                     {"x"},
+                                                                     {"#0", "1", "abc", "1"},
+                                                                     {"#0", "1", "1e308", "1"}}) {
+    EXPECT_THROW(parseObjectLines(damaged), platform::Error);
+  }
+  EXPECT_THROW(exampleSection({"[a1]", "#0", "["}, 2), platform::Error);
+}
+
+TEST_F(PlaneGeometry, LinesAreClippedToThePicture) {
+  // Y = 20·X at the start scale: its defining points lie far above the picture, the line crosses it.
+  const auto visible = geradeziehen({300, 300}, {362.5, -950}, {600, 600});
+  ASSERT_TRUE(visible);
+  EXPECT_NEAR(visible->first.y, 602, 1e-9);
+  EXPECT_NEAR(visible->second.y, -2, 1e-9);
+  EXPECT_FALSE(geradeziehen({0, -100}, {10, -100}, {600, 600}));
+  EXPECT_EQ(geradeziehen({5, 1}, {5, 9}, {600, 400})->second, (Vec2{5, 400}));
+}
+
+TEST_F(PlaneGeometry, GridButtonsAndScale) {
+  GridOptions grid;
+  gittertaste(grid, true);
+  EXPECT_FALSE(grid.gitternetz);
+  gittertaste(grid, false);
+  gittertaste(grid, true);
+  EXPECT_TRUE(grid.gitternetz);
+  gittertaste(grid, false);
+  EXPECT_TRUE(grid.millimeternetz);
+  EXPECT_FALSE(grid.gitternetz);
+  EXPECT_EQ(limitedScale(0.1), 0.2);
+  EXPECT_EQ(limitedScale(1e300), kLargestScale);
+}
+
+class PlaneGeometryWindow : public PlaneGeometry {
+ protected:
+  PlaneGeometryWindow() { driver.open<TForm21a>(); }
+
+  platform::TemporaryFolder folder;
+  ui::Driver driver;
+};
+
+TEST_F(PlaneGeometryWindow, AddsDeletesAndRenumbers) {
+  driver.set("Beispiele", 0);
+  driver.select("Objektauswahl", 0);
+  driver.click("Objekt übernehmen");
+  const std::vector<std::string> before = driver.items("Objekte");
+  driver.set("x =", "pi");
+  driver.click("Objekt übernehmen");
+  EXPECT_EQ(driver.items("Objekte").size(), before.size() + 1);
+  EXPECT_EQ(driver.items("Objekte").back(), "Punkt 4");
+  // Letters are no number: a message, and the list stays.
+  driver.set("x =", "abc");
+  driver.click("Objekt übernehmen");
+  EXPECT_THAT(driver.message(), HasSubstr("„abc“ ist für x des 1. Punktes keine Zahl."));
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Objekte").size(), before.size() + 1);
+  driver.select("Objekte", 2);
+  driver.click("Löschen");
+  EXPECT_EQ(driver.items("Objekte").back(), "Punkt 3");
+}
+
+TEST_F(PlaneGeometryWindow, SavesAndLoadsFiles) {
+  const std::string path = platform::joinPath(folder.path(), "objekte.ge2");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  const platform::Lines saved = platform::readLines(path);
+  EXPECT_EQ(saved.front(), "#7");
+  platform::writeLines(path, {"#0", "1", "1"});
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_THAT(driver.message(), HasSubstr("unvollständig"));
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Objekte").size(), 5U);
+  platform::writeLines(path, saved);
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_EQ(driver.items("Objekte").size(), 5U);
+}
+
+TEST_F(PlaneGeometryWindow, TangentsBecomeLines) {
+  driver.click("Kreistangenten eintragen");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.items("Ergebnisse"), Contains("Sehnenlänge der Schnittpunkte\t5.727"));
+  EXPECT_THAT(driver.items("Objekte"), IsSupersetOf({"Gerade 2", "Gerade 3"}));
+  EXPECT_EQ(driver.text("Kreistangenten eintragen"), "0");
+}
+
+TEST_F(PlaneGeometryWindow, AnImpossibleCircleIsReportedOnceWhenAdded) {
+  driver.select("Objektauswahl", 9);
+  driver.set("c =", "1");
+  driver.set("a =", "0");
+  driver.set("b =", "0");
+  driver.click("Objekt übernehmen");
+  EXPECT_THAT(driver.message(), HasSubstr("kein darstellbarer Kreis"));
+  driver.click("OK");
+  driver.set("Objekte", "Kreis 2");
+  EXPECT_THAT(driver.message(), HasSubstr("kein darstellbarer Kreis"));
+  driver.click("OK");
+  driver.click("Darstellung");
+  EXPECT_TRUE(driver.messages().empty());
+}
+
+}  // namespace
+}  // namespace topics::triangle

@@ -1,5 +1,8 @@
 // Two or three circles with their common points, their radical axes and their radical centre.
 
+#include <array>
+
+#include "base/polynomial_text.h"
 #include "demos/engine/demo.h"
 #include "demos/functions/graph_tools.h"
 
@@ -42,8 +45,10 @@ void potenzliniezeichnen(TZeichenkontext& k, const CirclePair& pair, const Line&
   k.pen(pair.color).geraderealversetzt(axis);
   if (!gleichungen) return;
   const auto f = functionOfLine(k, axis);
-  const std::string equation = f ? "Y = " + zahlzutext(f->slope, 1, 5) + "·X" + zahlmitvorzeichen(f->intercept, 1, 5)
-                                 : "X = " + zahlzutext4(k.toUnits(axis.a).x);
+  const std::string equation =
+      f ? "Y = " + base::polynomtext(std::array{f->intercept, f->slope},
+                                     {.decimals = 5, .constantDecimals = 5, .variable = "X", .times = "·"})
+        : "X = " + zahlzutext4(k.toUnits(axis.a).x);
   k.note("Potenzlinie " + pair.name() + ": " + equation, pair.color);
 }
 

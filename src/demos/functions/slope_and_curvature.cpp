@@ -1,5 +1,6 @@
 // The difference quotient and the curvature of a typed function, each as a function of x.
 
+#include "base/polynomial_text.h"
 #include "demos/engine/demo.h"
 #include "demos/functions/graph_tools.h"
 
@@ -77,7 +78,8 @@ void kruemmungsfunktionzeichnen(TZeichenkontext& k) {
     if (tangente) drawLinearFunction(k.pen(kGreen), tangent);
     if (anstiegUndGleichung) {
       k.note("Anstieg der Tangente = " + slope, kGreen);
-      k.note("Tangente y = " + slope + " x " + zahlmitvorzeichen(tangent.intercept, 1, 2), kGreen);
+      const double line[] = {tangent.intercept, tangent.slope};
+      k.note("Tangente y = " + base::polynomtext(line), kGreen);
     }
   }
   k.punktezeichnen();

@@ -64,7 +64,7 @@ TEST(RadicalAxes, CommonPointsAndRadicalCentre) {
   EXPECT_THAT(demo.texts(), Contains("Potenzlinie 12: X = 0"));
   EXPECT_EQ(demo.tablePoint(0, 4), Vec2(0, -4));
   EXPECT_EQ(demo.cell(3, 1), "") << "the third circle is off";
-  EXPECT_THAT(demo.check(2).texts(), Contains("Potenzlinie 13: Y = -3·X+1"));
+  EXPECT_THAT(demo.check(2).texts(), Contains("Potenzlinie 13: Y = -3·X +1"));
   EXPECT_EQ(demo.tablePoint(3, 5), Vec2(0, 1));
 
   demo.slider(1, 100).slider(2, 200).place({{-3, 0}, {3, 0}, {5, 0}});

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace topics::tasks {
+
+/// What a task finds in the window when it starts: the five fields, the six check boxes and the radio button chosen.
+struct TaskInputs {
+  std::array<std::string, 5> fields;
+  std::array<bool, 6> checks{};
+  int choice = 0;           ///< 0 for the first radio button, up to 20
+  int periodLimit = 10000;  ///< the longest period that the window lets a task look for
+  int listWidth = 700;      ///< of the result list, in pixels
+};
+
+/// One run of a task: its inputs, which it may write back (a clamped field, a box it checks itself), its result lines,
+/// and the way to show progress and learn of a stop request.
+class TaskRun {
+ public:
+  /// `poll` shows the progress text and lets the window work; it returns false when the run should stop.
+  using Poll = std::function<bool(const TaskRun& run, std::string_view progress)>;
+
+  explicit TaskRun(TaskInputs inputs, Poll poll = {}) : inputs_(std::move(inputs)), poll_(std::move(poll)) {}
+
+  // Inputs. Fields and boxes are numbered from 1, as in the window.
+  const std::string& field(int n) const { return inputs_.fields.at(n - 1); }
+  void setField(int n, std::string_view text) { inputs_.fields.at(n - 1) = text; }
+  /// The whole number of field n (decimal, or hexadecimal after "$" or "0x"), as far as it goes; 0 for none.
+  int eingabefeldwert(int n) const;
+  std::int64_t integer64(int n) const;
+  /// A number or a term at x = 1; 0 when invalid.
+  double feldzahl(int n) const;
+  /// The whole number of field n brought into [lo, hi] (hi wins where lo > hi) and written back into the field.
+  int feldbegrenzen(int n, int lo, int hi);
+  int feld1begrenzen(int lo, int hi) { return feldbegrenzen(1, lo, hi); }
+  int feld2begrenzen(int lo, int hi) { return feldbegrenzen(2, lo, hi); }
+  bool checked(int box) const { return inputs_.checks.at(box - 1); }
+  void setChecked(int box, bool checked) { inputs_.checks.at(box - 1) = checked; }
+  int choice() const { return inputs_.choice; }
+  int periodLimit() const { return inputs_.periodLimit; }
+  int listWidth() const { return inputs_.listWidth; }
+  const TaskInputs& inputs() const { return inputs_; }
+
+  // Results.
+  void add(std::string line) { lines_.push_back(std::move(line)); }
+  void insertFirst(std::string line) { lines_.insert(lines_.begin(), std::move(line)); }
+  const platform::Lines& lines() const { return lines_; }
+  platform::Lines& lines() { return lines_; }
+  /// A tab width that the task sets for its list; 0 leaves the catalogue's.
+  int tabWidth = 0;
+  /// Counts the lines of listing tasks, which stop above a bound.
+  int zeilenzahl = 0;
+
+  /// Shows the share done as a percentage and lets the window work. False when the run should stop.
+  bool fortschrittzeigen(double fraction);
+  /// Lets the window work, showing `status` in place of the elapsed time where it is not empty.
+  bool keepGoing(std::string_view status = {});
+  /// Whether a stop has been asked for.
+  bool stopped() const { return stopped_; }
+  void requestStop() { stopped_ = true; }
+  /// What the window shows beside the title while the run works (the progress of a factor search).
+  const std::string& status() const { return status_; }
+
+ private:
+  TaskInputs inputs_;
+  Poll poll_;
+  platform::Lines lines_;
+  std::string status_;
+  std::string progress_ = "0 %";
+  bool stopped_ = false;
+};
+
+/// A task of the catalogue: a routine that reads its inputs from the run and writes its lines into it.
+struct TaskEntry {
+  int task = 0;
+  std::function<void(TaskRun&)> run;
+  /// Its lines appear while it works, instead of all at the end.
+  bool live = false;
+};
+
+/// Makes a task known, in its own file: `const TaskRegistration registration({.task = 14, .run = folge3zplus1});`.
+struct TaskRegistration {
+  explicit TaskRegistration(TaskEntry entry);
+};
+
+/// The task of that number, or null.
+const TaskEntry* findTask(int task);
+
+}  // namespace topics::tasks

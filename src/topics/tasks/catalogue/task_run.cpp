@@ -1,5 +1,6 @@
 #include "topics/tasks/catalogue/task_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -60,10 +61,10 @@ int TaskRun::feldbegrenzen(int n, int lo, int hi) {
   return value;
 }
 
-bool TaskRun::fortschrittzeigen(double fraction) {
+bool TaskRun::fortschrittzeigen(double fraction, std::string_view status) {
   if (!std::isfinite(fraction)) fraction = 0;
   progress_ = std::to_string(static_cast<long long>(std::floor(100 * std::clamp(fraction, 0.0, 10.0)))) + " %";
-  return keepGoing();
+  return keepGoing(status);
 }
 
 bool TaskRun::keepGoing(std::string_view status) {

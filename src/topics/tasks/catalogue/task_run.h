@@ -56,14 +56,15 @@ class TaskRun {
   /// Counts the lines of listing tasks, which stop above a bound.
   int zeilenzahl = 0;
 
-  /// Shows the share done as a percentage and lets the window work. False when the run should stop.
-  bool fortschrittzeigen(double fraction);
+  /// Shows the share done as a percentage, and `status` where it is not empty, and lets the window work. False when
+  /// the run should stop.
+  bool fortschrittzeigen(double fraction, std::string_view status = {});
   /// Lets the window work, showing `status` in place of the elapsed time where it is not empty.
   bool keepGoing(std::string_view status = {});
   /// Whether a stop has been asked for.
   bool stopped() const { return stopped_; }
   void requestStop() { stopped_ = true; }
-  /// What the window shows beside the title while the run works (the progress of a factor search).
+  /// What the window shows of the run besides the percentage: a count of steps, the progress of a factor search.
   const std::string& status() const { return status_; }
 
  private:

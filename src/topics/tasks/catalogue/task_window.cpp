@@ -116,7 +116,6 @@ TFnumer::TFnumer()
   control_.addSeparator();
   S4.onClick = [] { astro::chooseObserver(); };
   control_.add("Beobachtungsort einstellen", S4.onClick);
-  T1.onChange = [this] { L11.setCaption(std::to_string(T1.value())); };
 
   // Only tasks with a routine are offered; the others keep their place in the catalogue.
   std::vector<std::string> names;
@@ -258,7 +257,7 @@ void TFnumer::B1C() {
 
 bool TFnumer::poll(const TaskRun& run, std::string_view progress) {
   pb1.setCaption(progress);
-  if (!run.status().empty()) P16.setCaption(run.status());
+  if (!run.status().empty()) (P15.visible() ? L11 : P16).setCaption(run.status());
   if (live_)
     for (int i = LB2.count(); i < static_cast<int>(run.lines().size()); ++i) LB2.add(run.lines()[i]);
   return ui::processMessages() && !run.stopped();
@@ -278,6 +277,7 @@ void TFnumer::runTask(const TaskEntry& entry) {
     if (run.tabWidth > 0) LB2.setTabWidth(run.tabWidth);
     LB2.setItems(run.lines());
     pb1.setCaption("");
+    L11.setCaption("");
     P16.setCaption(runTimeText(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
     D1.setCaption("Berechnung");
   };

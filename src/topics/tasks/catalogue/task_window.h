@@ -54,14 +54,14 @@ class TFnumer : public base::ToolWindow {
   base::Command S7{*this, base::Glyph::TwoPages, "2 Seiten je Blatt drucken", [this] { S7C(); }};
   ui::Menu control_{*this, "Steuerung"};
   base::ToolButton S4{toolBar, base::Glyph::Location, "Beobachtungsort einstellen"};
-  ui::Label P16{toolBar, "", ui::width(110) | ui::name("Rechenzeit")};  // time of the last run
-  ui::Spacer toolGap_{toolBar};
-  ui::ComboBox Co1{toolBar, "Aufgabe", {}, -1, [this] { onTaskChosen(); }, ui::width(300) | ui::sorted()};
+  ui::Label P16{toolBar, "", ui::width(90) | ui::name("Rechenzeit")};  // time of the last run
   void onTaskChosen();
 
-  // The parameter column.
+  // The choice of the task and the parameter column.
   ui::SidePanel P9{*this, ui::dockRight(236) | ui::padding(8)};
   ui::Column P22{P9, ui::dockTop() | ui::spacing(6)};  // everything above the description
+  ui::Label L0{P22, "Aufgabe", ui::bold() | ui::textColor(ui::theme::kHeading)};
+  ui::ComboBox Co1{P22, "", {}, -1, [this] { onTaskChosen(); }, ui::sorted() | ui::name("Aufgabe")};
   ui::Heading L1{P22, "Parameter"};
   ui::Column P25{P22, ui::spacing(3)};
   std::array<std::unique_ptr<ui::Edit>, 5> fields_;

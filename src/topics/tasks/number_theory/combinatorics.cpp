@@ -1,0 +1,160 @@
+// Permutations, combinations and variations of n elements, exact and from their logarithms.
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+#include "base/dialogs.h"
+#include "base/number_text.h"
+#include "numbers/mp/mp_int.h"
+#include "numbers/mp/number_theory.h"
+#include "platform/error.h"
+#include "topics/tasks/catalogue/task_run.h"
+#include "topics/tasks/number_theory/long_number_lines.h"
+
+namespace topics::tasks {
+namespace {
+
+using numbers::mp_int;
+
+constexpr int kExactUpTo = 1000;
+constexpr int kExactRepetitionsUpTo = 200;
+constexpr int kExactFixedPointsUpTo = 120;
+
+/// e^L: the rounded integer below 2^31, else mantissa and power of ten, " 6,22702080000000 ·10^ 9".
+std::string logzahltext(long double L) {
+  const long double d = L / std::numbers::ln10_v<long double>;
+  if (d < std::log10(2147483647.0L)) return base::zahlzutextp(static_cast<double>(std::exp(L)), 2, 0);
+  const long double e = std::floor(d);
+  char mantissa[32];
+  std::snprintf(mantissa, sizeof mantissa, " %.14Lf", std::pow(10.0L, d - e));
+  std::string text = mantissa;
+  text[2] = ',';
+  return text + " ·10^" + base::zahlzutextp(static_cast<double>(e), 2, 0);
+}
+
+/// The digits of the field, "1" when there are none; error `tooLong` for more than five.
+int countOf(TaskRun& run, int field, int tooLong) {
+  std::string digits;
+  for (char c : run.field(field))
+    if (c >= '0' && c <= '9') digits += c;
+  if (digits.empty()) digits = "1";
+  if (digits.size() > 5) throw platform::Error(base::errorText(tooLong));
+  return std::stoi(digits);
+}
+
+/// ln 1 + ... + ln m.
+long double lnFactorial(int m) {
+  long double sum = 0;
+  for (int i = 2; i <= m; ++i) sum += std::log(static_cast<long double>(i));
+  return sum;
+}
+
+/// One count: its caption, the exact value where n allows it, and the value from its logarithm.
+void writeCount(TaskRun& run, const std::string& caption, bool exact, const std::function<mp_int()>& value,
+                long double L) {
+  run.add(caption);
+  if (exact) langezahlausgeben(run, value().toString());
+  run.add("\t\t" + logzahltext(L));
+}
+
+/// Group sizes typed in `E3`: every run of digits is one; the sizes end at the first 0.
+std::vector<int> groupSizes(const std::string& text) {
+  std::vector<int> sizes;
+  std::string run;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      if (run.size() < 9) run += text[i];
+      continue;
+    }
+    if (!run.empty()) sizes.push_back(std::stoi(run));
+    run.clear();
+  }
+  const auto zero = std::find(sizes.begin(), sizes.end(), 0);
+  sizes.erase(zero, sizes.end());
+  return sizes;
+}
+
+void permutationenmitwdh(TaskRun& run, int n, long double lnN) {
+  if (run.field(3).empty()) return;
+  const std::vector<int> sizes = groupSizes(run.field(3));
+  long long sum = 0;
+  for (int size : sizes) sum += size;
+  if (sum > n) {
+    run.add("Permutation mit Wiederholungen\tunbestimmt");
+    return;
+  }
+  long double L = lnN;
+  for (int size : sizes) L -= lnFactorial(size);
+  writeCount(
+      run, "Permutationen mit Wiederholungen", n <= kExactRepetitionsUpTo,
+      [&] {
+        mp_int a = numbers::factorial(n);
+        for (int size : sizes) a /= numbers::factorial(size);
+        return a;
+      },
+      L);
+}
+
+/// n! − D(n) permutations with at least one fixed point and n · D(n − 1) with exactly one; D are the derangements.
+void fixedPoints(TaskRun& run, int n, long double lnN) {
+  long double atLeastOne = std::exp(lnN);
+  long double exactlyOne = atLeastOne;
+  long double lnQuotient = lnN;
+  long double sign = -1;
+  for (int j = 2; j <= n; ++j) {
+    lnQuotient -= std::log(static_cast<long double>(j));
+    atLeastOne += sign * std::exp(lnQuotient);
+    exactlyOne += sign * j * std::exp(lnQuotient);
+    sign = -sign;
+  }
+  std::vector<mp_int> derangements{1, 0};
+  for (int m = 2; m <= n; ++m) derangements.push_back((m - 1) * (derangements[m - 1] + derangements[m - 2]));
+  const bool exact = n <= kExactFixedPointsUpTo;
+  const auto ln = [](long double x) { return x > 0.5L ? std::log(x) : -1e9L; };
+  writeCount(
+      run, "Permutation (mindestens 1 Fixpunkt)", exact, [&] { return numbers::factorial(n) - derangements[n]; },
+      ln(atLeastOne));
+  writeCount(
+      run, "Permutation (genau 1 Fixpunkt)", exact, [&] { return n * derangements[n - 1]; }, ln(exactlyOne));
+}
+
+void kombinatorik(TaskRun& run) {
+  const int n = std::max(countOf(run, 1, 18), 1);
+  const int k = countOf(run, 2, 19);
+  run.setField(2, std::to_string(k));
+  if (k > n) throw platform::Error(base::errorText(19));
+  const long double lnN = lnFactorial(n);
+  const long double lnK = lnFactorial(k);
+  const long double lnNk = lnFactorial(n - k);
+  const bool exact = n <= kExactUpTo;
+
+  writeCount(
+      run, "Permutation n!", exact, [&] { return numbers::factorial(n); }, lnN);
+  const long double stirling =
+      n * std::log(static_cast<long double>(n)) - n + std::log(2 * std::numbers::pi_v<long double> * n) / 2;
+  run.add("Stirlingsche Näherung n!\t" + logzahltext(stirling));
+  run.add("... prozentuale Abweichung\t" +
+          base::zahlzutext(static_cast<double>((std::exp(stirling - lnN) - 1) * 100), 2, 3) + " %");
+  run.add(" ");
+  writeCount(
+      run, "Kombinationen ohne Wiederholung", exact, [&] { return numbers::binomial(n, k); }, lnN - lnNk - lnK);
+  writeCount(
+      run, "Variationen ohne Wiederholung", exact, [&] { return numbers::factorial(n) / numbers::factorial(n - k); },
+      lnN - lnNk);
+  writeCount(
+      run, "Variationen mit Wiederholung", exact, [&] { return numbers::power(n, k); },
+      k * std::log(static_cast<long double>(n)));
+  writeCount(
+      run, "Kombinationen mit Wiederholung", exact, [&] { return numbers::binomial(n + k - 1, k); },
+      lnFactorial(n + k - 1) - lnFactorial(n - 1) - lnK);
+  run.add(" ");
+  permutationenmitwdh(run, n, lnN);
+  if (lnN / std::numbers::ln10_v<long double> < 300) fixedPoints(run, n, lnN);
+}
+
+const TaskRegistration registration({.task = 27, .run = kombinatorik});
+
+}  // namespace
+}  // namespace topics::tasks

@@ -9,6 +9,7 @@
 #include "topics/algebra/workbench/linear_system.h"
 #include "topics/algebra/workbench/matrix.h"
 #include "topics/algebra/workbench/nonlinear_system.h"
+#include "topics/algebra/workbench/ode_system.h"
 #include "topics/algebra/workbench/polynomial_equation.h"
 
 namespace {
@@ -135,5 +136,14 @@ void sixthDegree(benchmark::State& state) {
   state.counters["limit_ms"] = 100;
 }
 BENCHMARK(sixthDegree)->Name("algebra/polynomial of degree 6")->Unit(benchmark::kMillisecond);
+
+/// "Berechnung" of the differential-equation page on its example: 11 rows, each integrated from the start.
+void odeExample(benchmark::State& state) {
+  const topics::algebra::OdeInput input{
+      .equations = {"-0.04*Y1", "0.04*Y1-0.03*Y2", "0.03*Y2"}, .start = {1, 2, 1}, .from = 1, .to = 5, .rows = 10};
+  for (auto _ : state) benchmark::DoNotOptimize(topics::algebra::solveOdeSystem(input, [] { return true; }));
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(odeExample)->Name("algebra/differential equations, example")->Unit(benchmark::kMillisecond);
 
 }  // namespace

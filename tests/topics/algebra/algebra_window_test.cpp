@@ -349,5 +349,28 @@ TEST_F(AlgebraWindow, TheNonlinearPageSolvesDrawsAndStops) {
   EXPECT_THAT(driver.items("Lösungen"), ElementsAre("-1.41421\t", "1.41421\t"));
 }
 
+TEST_F(AlgebraWindow, TheDifferentialEquationPageTabulatesAndStops) {
+  openPage(8);
+  EXPECT_EQ(driver.items("Tabelle").size(), 11);
+  EXPECT_FALSE(driver.has("Daten laden"));
+  driver.set("Gleichung 1", "Y1*Y2");
+  driver.set("Gleichung 2", "-Y1");
+  driver.set("Gleichung 3", "");
+  driver.set("bis x =", "500");
+  driver.set("Tabelleneinträge", "5000");
+  driver.start("Berechnung");
+  ASSERT_TRUE(driver.busy());
+  EXPECT_EQ(driver.text("Abbruch"), "Abbruch");
+  driver.click("Abbruch");
+  EXPECT_FALSE(driver.busy());
+  EXPECT_EQ(driver.text("Berechnung"), "Berechnung");
+  driver.set("Startwert Y1", "abc");
+  driver.key("Enter");
+  EXPECT_EQ(driver.message(), "„abc“ bei Startwert Y1 ist keine Zahl.");
+  driver.click("OK");
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Differenzialgleichungssystem\ndy = Y1*Y2\nStartwert = abc\n"));
+}
+
 }  // namespace
 }  // namespace topics::algebra

@@ -30,7 +30,10 @@ void repaintPage(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(open.driver.screenshot());
   state.counters["limit_ms"] = 16;
 }
-BENCHMARK(repaintPage)->Name("workbench repaint/page")->ArgsProduct({{1, 2, 5, 9, 10}})->Unit(benchmark::kMillisecond);
+BENCHMARK(repaintPage)
+    ->Name("workbench repaint/page")
+    ->ArgsProduct({{0, 1, 2, 5, 9, 10}})
+    ->Unit(benchmark::kMillisecond);
 
 /// The button that computes what the page shows, on its example.
 void calculatePage(benchmark::State& state, int page, const std::string& button) {
@@ -52,6 +55,27 @@ void factorisePage(benchmark::State& state) {
   state.counters["limit_ms"] = 100;
 }
 BENCHMARK(factorisePage)->Name("workbench calculation/factorisation of 2^67-1")->Unit(benchmark::kMillisecond);
+
+/// The slowest number diagrams at their largest start values, from the button to the picture.
+void numberDiagram(benchmark::State& state, const std::string& type, const std::string& start) {
+  OpenPage open(0);
+  open.driver.click(type);
+  open.driver.set("Startwert", start);
+  for (auto _ : state) {
+    open.driver.click("Berechnung");
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK_CAPTURE(numberDiagram, goldbach, std::string("Goldbach-Zerlegungen"), std::string("50000"))
+    ->Name("workbench calculation/Goldbach decompositions from 100000")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(numberDiagram, nth, std::string("n.te Primzahl"), std::string("1000000"))
+    ->Name("workbench calculation/primes from the millionth")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(numberDiagram, twins, std::string("Primzahlzwillinge"), std::string("1000000"))
+    ->Name("workbench calculation/twin primes from 5e8")
+    ->Unit(benchmark::kMillisecond);
 
 /// One spin of a Fourier coefficient: the curve is drawn anew.
 void sweepStep(benchmark::State& state) {

@@ -243,3 +243,21 @@ TEST_F(PlaneGeometryWindow, AnImpossibleCircleIsReportedOnceWhenAdded) {
 
 }  // namespace
 }  // namespace topics::triangle
+
+namespace topics::triangle {
+namespace {
+
+TEST_F(PlaneGeometryWindow, TheScaleStopsAtItsLimitAndARectangleZooms) {
+  for (int i = 0; i < 12; ++i) driver.click("Vergrößern");
+  EXPECT_EQ(driver.text("Größe"), "Größe 0.2");
+  driver.click("Grundeinstellung");
+  const ui::ControlInfo box = driver.info("Abbildung");
+  // A rectangle a quarter of the picture wide shows a quarter of the units.
+  driver.drag("Abbildung", {100, 100}, {100 + box.size.width / 4, 140});
+  EXPECT_EQ(driver.text("Größe"), "Größe 0.5");
+  driver.click("Grundeinstellung");
+  EXPECT_EQ(driver.text("Größe"), "Größe 2");
+}
+
+}  // namespace
+}  // namespace topics::triangle

@@ -6,6 +6,7 @@
 #include "topics/algebra/workbench/algebra_page.h"
 #include "topics/algebra/workbench/diophantine.h"
 #include "topics/algebra/workbench/equation.h"
+#include "topics/algebra/workbench/linear_program.h"
 #include "topics/algebra/workbench/linear_system.h"
 #include "topics/algebra/workbench/matrix.h"
 #include "topics/algebra/workbench/nonlinear_system.h"
@@ -145,5 +146,16 @@ void odeExample(benchmark::State& state) {
   state.counters["limit_ms"] = 100;
 }
 BENCHMARK(odeExample)->Name("algebra/differential equations, example")->Unit(benchmark::kMillisecond);
+
+/// "Berechnung" of the optimisation page with three variables and eight constraints.
+void linearProgram(benchmark::State& state) {
+  topics::algebra::LinearProgram p{.objective = {3, 2, 4}, .variables = 3, .maximise = true};
+  for (const char* row : {"X+Y+2Z<4", "2X+Z<5", "2X+2Y+Z<7", "X<3", "Y<3", "Z<2", "X+Y>1", "Y+Z>1"}) {
+    p.constraints.push_back(topics::algebra::parseConstraint(row));
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(topics::algebra::solveLinearProgram(p));
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(linearProgram)->Name("algebra/simplex, 8 constraints")->Unit(benchmark::kMillisecond);
 
 }  // namespace

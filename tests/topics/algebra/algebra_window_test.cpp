@@ -372,5 +372,42 @@ TEST_F(AlgebraWindow, TheDifferentialEquationPageTabulatesAndStops) {
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("Differenzialgleichungssystem\ndy = Y1*Y2\nStartwert = abc\n"));
 }
 
+TEST_F(AlgebraWindow, TheOptimisationPageSolvesDrawsAndKeepsItsData) {
+  openPage(7);
+  EXPECT_THAT(driver.items("Ergebnis"), ElementsAre("X=     1.5", "Y=     3.5", "Maximum =    8.5"));
+  EXPECT_THAT(driver.text("Grafische Lösung"), HasSubstr("Optimum x = 1.5; y = 3.5"));
+  driver.set("Konstante", "2,5");
+  driver.key("Enter");
+  EXPECT_EQ(driver.items("Ergebnis").back(), "Maximum =   11");
+  driver.cell("Nebenbedingungen", 0, 2, "Y-X<");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Die Nebenbedingung „Y-X<“ hat keine rechte Seite.");
+  driver.click("OK");
+  driver.cell("Nebenbedingungen", 0, 2, "Y-X<2");
+
+  const platform::TemporaryFolder folder;
+  const std::string path = folder.path("aufgabe.opt");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  EXPECT_THAT(platform::readLines(path),
+              ElementsAre("Maximum", "1", "2", "", "2,5", "X+Y<5", "Y-X<2", "X<4", "", "", "", "", ""));
+  driver.set("Beispiel", 2);
+  EXPECT_EQ(driver.text("Nebenbedingungen").find("X+Y>4") != std::string::npos, true);
+  platform::writeLines(path, platform::Lines(14, "X<1"));
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_THAT(driver.message(), HasSubstr("1 bis 13 Zeilen"));
+  driver.click("OK");
+  platform::writeLines(path, {"maximum", "1", "1", "", "", "X+Y<2"});
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  driver.click("Berechnung");
+  // "maximum" in lower case chooses the minimum.
+  EXPECT_THAT(driver.items("Ergebnis").back(), testing::MatchesRegex("Minimum = +0"));
+  driver.click("Protokoll kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Lineare Optimierung\nZielfunktion\n1 X + 1 Y +  Z +  --> Minimum\n"
+                                               "Nebenbedingungen\nX+Y<2\nErgebnis\n"));
+}
+
 }  // namespace
 }  // namespace topics::algebra

@@ -24,7 +24,7 @@ const mp_int kM89 = numbers::power(2, 89) - 1;
 
 TEST(FactorisationInput, ReadsNumbersAndFormulasAndRefusesTheRest) {
   const struct {
-    std::string_view text;
+    std::string text;
     std::optional<std::string_view> value;
   } cases[] = {
       {"12", "12"},

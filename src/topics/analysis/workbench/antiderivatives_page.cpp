@@ -68,7 +68,7 @@ void AntiderivativesPage::herleitungzeichnen() {
   ui::Canvas& canvas = I2.canvas();
   canvas.clear();
   ui::Font font = canvas.font;
-  font.size = 12;
+  font.size = 11;
   double top = kLineGap;
   for (const DerivationLine& line : derivation(derivations_, example_.derivation)) {
     const pages::Figure figure =

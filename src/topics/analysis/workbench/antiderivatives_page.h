@@ -22,7 +22,7 @@ class AntiderivativesPage : public WorkbenchPage {
   platform::Lines derivations_ = base::textlisteladen("tstammf");
   WorkedExample example_;
 
-  ui::Panel P11{*this, ui::dockRight(554)};
+  ui::Panel P11{*this, ui::dockRight(460)};
   ui::SidePanel P21{P11, ui::dockTop()};
   ui::Heading heading_{P21, "Ermittlung der Stammfunktion"};
   ui::PaintBox I2{P11, [this] { herleitungzeichnen(); }, ui::dockClient() | ui::smooth() | ui::name("Herleitung")};

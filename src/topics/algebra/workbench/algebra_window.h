@@ -11,6 +11,9 @@ inline double bereichsfaktor = 1;
 /// The algebra workbench: equation systems, matrices, equations, polynomials, vectors, fractions, logic, sets,
 /// interest and operation tables, one page for its whole life. Besides the frame's commands it offers the zoom and
 /// the grids of the page's picture where the page has one.
+///
+/// A page is an `AlgebraPage` in a file of its own, registered with `kProgram` and its page number, with a row in
+/// data/topics/topics-algebra.tsv; a page with tasks chosen from the menu reads its task from `base::unterwahl`.
 class TFalgebra : public base::PageWindow {
  public:
   static constexpr int kProgram = 8;

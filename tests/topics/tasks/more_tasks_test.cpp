@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "platform/error.h"
+#include "task_support.h"
+
+namespace topics::tasks {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+TEST(FibonacciChains, CyclesModuloM) {
+  EXPECT_THAT(runTask(7, {"2", "0", "100"}).lines(), ElementsAre("2 Ketten", "0,0\t2", "0,1,1\t3"));
+  // The Pisano period of 10 is 60.
+  const TaskRun ten = runTask(7, {"10", "0", "100"});
+  EXPECT_THAT(ten.lines(), Contains("0,1,1,2,3,5,8,3,1,4,5,9,4,3,7,0,7,7,4,1,5,6,1,7,8,5,3,8,1,9,0,9,9,8,7,5,…\t60"));
+  EXPECT_EQ(runTask(7, {"10", "5", "5"}).lines(), (std::vector<std::string>{"0 Ketten"}));
+  EXPECT_EQ(runTask(7, {"5000", "0", "0"}).field(1), "1000");
+  EXPECT_FALSE(runTask(7, {"300", "0", "0"}, {1}).checked(1));
+}
+
+TEST(BernoulliNumbers, ReducedFractionsInGroupsOfThree) {
+  const TaskRun run = runTask(39, {"2", "12"});
+  EXPECT_THAT(run.lines(), testing::IsSupersetOf<std::vector<std::string>>({"B(2) = ", "1 ", "6 ", "B(4) = ", "-1 ",
+                                                                            "30 ", "B(10) = ", "5 ", "66 ",
+                                                                            "B(12) = ", "- 691 ", "2 730 "}));
+  EXPECT_EQ(runTask(39, {"3", "6"}).lines().front(), "B(4) = ");
+  EXPECT_TRUE(runTask(39, {"20", "10"}).lines().empty());
+  EXPECT_THROW(runTask(39, {"x", "10"}), platform::ConversionError);
+  // B(60) has the denominator 56786730 = 2·3·5·7·11·13·31·61.
+  EXPECT_THAT(runTask(39, {"60", "60"}).lines(), Contains("56 786 730 "));
+}
+
+TEST(SignedPrimeSums, FlipsSignsUntilTheSumIsThePrime) {
+  const TaskRun run = runTask(25, {"1"});
+  EXPECT_EQ(run.field(1), "2");
+  std::vector<std::string> rows;  // without the continuation lines
+  for (const std::string& line : run.lines())
+    if (!line.starts_with("   ")) rows.push_back(line);
+  ASSERT_EQ(rows.size(), 40u);
+  EXPECT_EQ(run.lines()[0], "3 = 1 +2");
+  EXPECT_EQ(run.lines()[3], "11 = 1 -2 +3 -5 +2*7");
+  EXPECT_EQ(run.lines()[4], "13 = 1 +2 -3 -5 +7 +11");
+  EXPECT_EQ(runTask(25, {"5"}, {1}).lines()[0], "11 = ... ... +2*7");
+  // 40 rows from n = 2 end with the 41st prime, 179.
+  EXPECT_THAT(rows.back(), StartsWith("179 = "));
+}
+
+}  // namespace
+}  // namespace topics::tasks

@@ -185,7 +185,12 @@ TEST(DiophantineSystem, EveryListedSolutionSolvesTheSystem) {
 
 TEST(DiophantineSystem, NumbersBeyond64BitsAreRefused) {
   const std::int64_t big = 4'000'000'000'000;
-  EXPECT_THROW(solveDiophantineSystem({{big, 3, 5, 7}, {7, big, 3, 1}}), platform::Error);
+  try {
+    solveDiophantineSystem({{big, 3, 5, 7}, {7, big, 3, 1}});
+    ADD_FAILURE() << "no error";
+  } catch (const platform::Error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("zu groß"));
+  }
 }
 
 }  // namespace

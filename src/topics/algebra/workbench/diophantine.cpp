@@ -107,9 +107,7 @@ void showSolutions(const Solution& first, const Solution& second, int n, platfor
   }
 }
 
-}  // namespace
-
-SystemReport solveDiophantineSystem(const IntegerRows& rows) {
+SystemReport solveWithin64Bits(const IntegerRows& rows) {
   SystemReport report;
   report.lines.push_back(" Lösung des Diophantischen Gleichungssystems");
   const int n = static_cast<int>(rows.size()) + 1;
@@ -166,6 +164,16 @@ SystemReport solveDiophantineSystem(const IntegerRows& rows) {
   if (!satisfies(rows, found[0]) || !satisfies(rows, found[1])) report.error = 6;
   showSolutions(found[0], found[1], n, report.lines);
   return report;
+}
+
+}  // namespace
+
+SystemReport solveDiophantineSystem(const IntegerRows& rows) {
+  try {
+    return solveWithin64Bits(rows);
+  } catch (const platform::MathError&) {
+    throw platform::Error("Die Zahlen werden bei der Rechnung zu groß: Bitte kleinere Koeffizienten wählen.");
+  }
 }
 
 }  // namespace topics::algebra

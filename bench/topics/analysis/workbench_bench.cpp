@@ -32,7 +32,7 @@ void repaintPage(benchmark::State& state) {
 }
 BENCHMARK(repaintPage)
     ->Name("workbench repaint/page")
-    ->ArgsProduct({{0, 1, 2, 4, 5, 6, 9, 10}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 9, 10}})
     ->Unit(benchmark::kMillisecond);
 
 /// The button that computes what the page shows, on its example.

@@ -1,0 +1,311 @@
+#include "topics/triangle/workbench/triangle_paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "base/drawing.h"
+#include "base/number_text.h"
+
+namespace topics::triangle {
+namespace {
+
+constexpr double kDegrees = 180 / std::numbers::pi;
+constexpr double kLimit = 1e10;
+constexpr std::string_view kSub = "… ";
+
+std::string number(double value) { return base::zahlzutext(value, 1, 3); }
+
+}  // namespace
+
+std::string lineEquationText(Vec2 p, Vec2 q) {
+  std::string equation;
+  double angle = 0;
+  if (std::abs(p.x - q.x) < 1e-8) {
+    equation = "X = " + number(p.x);
+    angle = 90;
+  } else if (p.y == q.y) {
+    equation = "Y = " + number(p.y);
+  } else {
+    const double m = (q.y - p.y) / (q.x - p.x);
+    const double n = p.y - m * p.x;
+    equation = "Y = " + number(m) + " X " + base::zahlmitvorzeichen(n, 1, 3);
+    angle = std::atan(m) * kDegrees;
+  }
+  return equation + " ; Anstiegswinkel " + base::zahlzutext2(angle) + "°";
+}
+
+std::optional<std::array<double, 3>> signedTrilinears(Vec2 a, Vec2 b, Vec2 c, Vec2 p) {
+  const std::array<double, 3> d = {base::abstandgeradeseite(b, c, a, p), base::abstandgeradeseite(c, a, b, p),
+                                   base::abstandgeradeseite(a, b, c, p)};
+  const double m = std::max({std::abs(d[0]), std::abs(d[1]), std::abs(d[2])});
+  if (!(m > 0)) return std::nullopt;
+  return std::array<double, 3>{d[0] / m, d[1] / m, d[2] / m};
+}
+
+std::optional<std::array<Vec2, 2>> clippedLine(Vec2 p, Vec2 q, double width, double height) {
+  if (p == q) return std::nullopt;
+  if (p.y == q.y) return std::array<Vec2, 2>{Vec2{0, q.y}, Vec2{width, q.y}};
+  if (p.x == q.x) return std::array<Vec2, 2>{Vec2{q.x, 0}, Vec2{q.x, height}};
+  const double m = (q.y - p.y) / (q.x - p.x);
+  const std::array<Vec2, 4> crossings = {Vec2{0, p.y - p.x * m}, Vec2{width, (width - p.x) * m + p.y},
+                                         Vec2{p.x - p.y / m, 0}, Vec2{(height - p.y) / m + p.x, height}};
+  std::vector<Vec2> ends;
+  for (const Vec2 x : crossings) {
+    const bool inside = x.x >= 0 && x.x <= width && x.y >= 0 && x.y <= height;
+    // A corner lies on two borders; it counts once.
+    if (inside && std::ranges::find(ends, x) == ends.end()) ends.push_back(x);
+  }
+  if (ends.size() < 2) return std::nullopt;
+  return std::array<Vec2, 2>{ends[0], ends[1]};
+}
+
+TrianglePaint::TrianglePaint(ui::Canvas& canvas, const ObjectList& objects, std::array<Point, 3> vertices, Point origin,
+                             const ViewSettings& view, bool listing)
+    : canvas(canvas), objects(objects), view(view), origin(origin), listing(listing) {
+  for (int i = 0; i < 3; ++i) setPoint(i + 1, Vec2{double(vertices[i].x), double(vertices[i].y)});
+}
+
+double TrianglePaint::reach() const { return std::max(origin.x, origin.y); }
+
+bool TrianglePaint::allDefined(std::initializer_list<int> points) const {
+  return std::ranges::all_of(points, [this](int i) { return defined_[i]; });
+}
+
+void TrianglePaint::setPoint(int i, Vec2 p) {
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+    defined_[i] = false;
+    return;
+  }
+  real_[i] = {std::clamp(p.x, -kLimit, kLimit), std::clamp(p.y, -kLimit, kLimit)};
+  pixel_[i] = base::rundenbegrenzt(real_[i]);
+  defined_[i] = true;
+}
+
+void TrianglePaint::setPoint(int i, const std::optional<Vec2>& p) {
+  if (p) {
+    setPoint(i, *p);
+  } else {
+    defined_[i] = false;
+  }
+}
+
+void TrianglePaint::setPixel(int i, Point p) {
+  pixel_[i] = p;
+  real_[i] = {double(p.x), double(p.y)};
+  defined_[i] = true;
+}
+
+std::optional<Vec2> TrianglePaint::trilinear(double t1, double t2, double t3) const {
+  // Barycentric weights a·t1 : b·t2 : c·t3 of the pixel vertices.
+  const Vec2 a = pixelVec(slot::A), b = pixelVec(slot::B), c = pixelVec(slot::C);
+  const double wa = ui::distance(b, c) * t1, wb = ui::distance(c, a) * t2, wc = ui::distance(a, b) * t3;
+  const double sum = wa + wb + wc;
+  if (sum == 0 || !std::isfinite(sum)) return std::nullopt;
+  return (a * wa + b * wb + c * wc) / sum;
+}
+
+double TrianglePaint::distance(int i, int j) const { return pixelDistance(i, j) / 100; }
+
+double TrianglePaint::pixelDistance(int i, int j) const {
+  const double dx = double(pixel_[i].x) - pixel_[j].x, dy = double(pixel_[i].y) - pixel_[j].y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// Drawing
+
+void TrianglePaint::dot(Point p) { canvas.ellipse(p.x - 4, p.y - 4, p.x + 5, p.y + 5); }
+
+void TrianglePaint::dot(int i) {
+  if (!defined_[i]) return;
+  canvas.brush = ui::kYellow;
+  dot(pixel_[i]);
+}
+
+void TrianglePaint::label(int i, std::string_view text) {
+  if (!defined_[i]) return;
+  dot(i);
+  canvas.brush = ui::Brush::clear();
+  canvas.textOut(pixel_[i].x + 4, pixel_[i].y + 4, text);
+}
+
+void TrianglePaint::segment(Vec2 p, Vec2 q) {
+  canvas.line(Vec2(base::rundenbegrenzt(p)), Vec2(base::rundenbegrenzt(q)));
+}
+
+void TrianglePaint::segment(int i, int j) {
+  if (defined_[i] && defined_[j]) canvas.line(Vec2(pixel_[i]), Vec2(pixel_[j]));
+}
+
+void TrianglePaint::circle(Vec2 centre, double radius) {
+  if (!std::isfinite(radius) || !(radius > 0)) return;
+  canvas.brush = ui::Brush::clear();
+  const Point from = base::rundenbegrenzt(centre - Vec2{radius, radius});
+  const Point to = base::rundenbegrenzt(centre + Vec2{radius + 1, radius + 1});
+  canvas.ellipse(from.x, from.y, to.x, to.y);
+}
+
+void TrianglePaint::wholeLine(Vec2 p, Vec2 q) {
+  if (const auto ends = clippedLine(p, q, width(), height())) segment((*ends)[0], (*ends)[1]);
+}
+
+void TrianglePaint::axes() {
+  const int w = width(), h = height(), ox = origin.x, oy = origin.y;
+  const int step = std::max(1, base::rundenbegrenzt(view.stretch * 100));
+  canvas.pen = ui::Pen{ui::kGray};
+  base::pfeilzeichnen(canvas, 5, oy, w - 5, oy);
+  base::pfeilzeichnen(canvas, ox, h - 5, ox, 5);
+  canvas.brush = ui::Brush::clear();
+  canvas.textOut(w - 15, oy - 22, "x");
+  canvas.textOut(ox - 14, 8, "y");
+  for (int k = 0; ox + 4 + k * step <= w; ++k) canvas.textOut(ox + 4 + k * step, oy + 2, std::to_string(k));
+  for (int k = 1; ox - 15 - k * step >= 0; ++k) canvas.textOut(ox - 15 - k * step, oy + 2, std::to_string(-k));
+  for (int k = 1; oy - 6 - k * step >= 0; ++k) canvas.textOut(ox - 14, oy - 6 - k * step, std::to_string(k));
+  for (int k = 1; oy - 6 + k * step <= h; ++k) canvas.textOut(ox - 14, oy - 6 + k * step, std::to_string(-k));
+  canvas.pen = ui::Pen{ui::kBlack};
+}
+
+namespace {
+
+/// Grid lines through the origin every `spacing` pixels; `pen` gives each line's pen by its index.
+template <class PenOf>
+void gridLines(ui::Canvas& canvas, Point origin, double spacing, PenOf pen) {
+  const int w = canvas.width(), h = canvas.height();
+  for (int k = static_cast<int>(-origin.x / spacing);; ++k) {
+    const double x = std::round(origin.x + k * spacing);
+    if (x > w) break;
+    canvas.pen = pen(k);
+    canvas.line(x, 1, x, h);
+  }
+  for (int k = static_cast<int>(-origin.y / spacing);; ++k) {
+    const double y = std::round(origin.y + k * spacing);
+    if (y > h) break;
+    canvas.pen = pen(k);
+    canvas.line(1, y, w, y);
+  }
+  canvas.pen = ui::Pen{ui::kBlack};
+}
+
+}  // namespace
+
+void TrianglePaint::dottedGrid() {
+  gridLines(canvas, origin, view.stretch * 50, [](int) { return ui::Pen{ui::kSilver, 1, ui::PenStyle::Dot}; });
+}
+
+void TrianglePaint::fineGrid() {
+  gridLines(canvas, origin, view.stretch * 10, [](int k) {
+    return ui::Pen{k % 5 == 0 ? ui::Color{128, 255, 255} : ui::Color{192, 255, 255}};
+  });
+}
+
+// Listing
+
+std::string TrianglePaint::takeLabel(std::string_view label) {
+  if (!label.empty()) lastLabel_ = label;
+  return lastLabel_;
+}
+
+std::string TrianglePaint::pointText(Vec2 p) const {
+  std::string text = "( " + number(worldX(p.x)) + " | " + number(worldY(p.y)) + " )";
+  if (view.trilinear) {
+    if (const auto t = signedTrilinears(pixelVec(slot::A), pixelVec(slot::B), pixelVec(slot::C), p)) {
+      text += " ; trilinear (" + number((*t)[0]) + " : " + number((*t)[1]) + " : " + number((*t)[2]) + ")";
+    }
+  }
+  return text;
+}
+
+void TrianglePaint::listPoint(std::string_view label, Vec2 p) {
+  if (!listing) return;
+  const std::string name = takeLabel(label);
+  lines.push_back(name + "\t" + pointText(p));
+}
+
+void TrianglePaint::listPoint(int i, std::string_view label) {
+  if (defined_[i]) listPoint(label, real_[i]);
+}
+
+void TrianglePaint::listValue(std::string_view label, double value) {
+  if (!listing || !std::isfinite(value)) return;
+  const std::string name = takeLabel(label);
+  lines.push_back(name + "\t" + number(value));
+}
+
+void TrianglePaint::listText(std::string_view label, std::string_view text) {
+  if (!listing) return;
+  lines.push_back(std::string(label) + (text.empty() ? "" : "\t") + std::string(text));
+}
+
+void TrianglePaint::listDistance(std::string_view label, Vec2 p, Vec2 q) {
+  listValue(label, ui::distance(world(p), world(q)));
+}
+
+void TrianglePaint::listDistance(int i, int j, std::string_view label) {
+  if (defined_[i] && defined_[j]) listDistance(label, pixelVec(i), pixelVec(j));
+}
+
+void TrianglePaint::listRadius(std::string_view label, double radius) {
+  if (!listing || !std::isfinite(radius)) return;
+  listValue(label, radius / 100);
+  listValue(std::string(kSub) + "Flächeninhalt", std::numbers::pi * radius * radius / 10000);
+}
+
+void TrianglePaint::listCircle(int centre, std::string_view label, double radius) {
+  if (!listing || !defined_[centre]) return;
+  listText(label);
+  listPoint(std::string(kSub) + "Mittelpunkt", real_[centre]);
+  listRadius(std::string(kSub) + "Radius", radius);
+}
+
+void TrianglePaint::listLine(std::string_view label, Vec2 p, Vec2 q) {
+  if (!listing || p == q) return;
+  const std::string name = takeLabel(label);
+  lines.push_back(name + "\t" + lineEquationText(world(p), world(q)));
+}
+
+void TrianglePaint::listLine(int i, int j, std::string_view label) {
+  if (defined_[i] && defined_[j]) listLine(label, pixelVec(i), pixelVec(j));
+}
+
+void TrianglePaint::listTriangle(int i, int j, int k, std::string_view name) {
+  if (!listing || !allDefined({i, j, k})) return;
+  listText(std::string(name) + "-Dreieck");
+  const std::string side = std::string(kSub) + "Dreiecksseite";
+  listLine(i, j, side);
+  listLine(i, k, "");
+  listLine(j, k, "");
+  const double d1 = distance(k, j), d2 = distance(i, k), d3 = distance(i, j);
+  listValue(std::string(kSub) + "Dreiecksseitenlänge", d3);
+  listValue("", d2);
+  listValue("", d1);
+  const double s = (d1 + d2 + d3) / 2;
+  listValue(std::string(kSub) + "Dreiecksumfang", 2 * s);
+  // Rounding can make the product slightly negative for three points on a line.
+  listValue(std::string(kSub) + "Dreiecksflächeninhalt", std::sqrt(std::max(0.0, (s - d1) * s * (s - d2) * (s - d3))));
+  const auto angle = [&](double opposite, double side1, double side2) {
+    if (side1 * side2 == 0) return;
+    const double q = (opposite * opposite - side1 * side1 - side2 * side2) / (-2 * side1 * side2);
+    if (std::abs(q) <= 1) listValue(std::string(kSub) + "Innenwinkel in °", std::acos(q) * kDegrees);
+  };
+  angle(d1, d2, d3);
+  angle(d2, d1, d3);
+  angle(d3, d2, d1);
+}
+
+void TrianglePaint::wholeLineListed(std::string_view label, Vec2 p, Vec2 q) {
+  wholeLine(p, q);
+  listLine(label, p, q);
+}
+
+void TrianglePaint::wholeLineListed(int i, int j, std::string_view label) {
+  if (!defined_[i] || !defined_[j]) return;
+  wholeLineListed(label, pixelVec(i), pixelVec(j));
+}
+
+void TrianglePaint::segmentListed(int i, int j, std::string_view label) {
+  if (!defined_[i] || !defined_[j]) return;
+  segment(i, j);
+  listLine(i, j, label);
+}
+
+}  // namespace topics::triangle

@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "platform/ui/bitmap.h"
+#include "topics/triangle/workbench/triangle_file.h"
+#include "topics/triangle/workbench/triangle_picture.h"
+
+namespace topics::triangle {
+namespace {
+
+using testing::DoubleNear;
+
+/// One paint of a triangle with some objects ticked, on a picture of 800 × 600 whose origin is its centre.
+struct Paint {
+  Paint(std::array<Point, 3> vertices, std::initializer_list<std::string_view> ticked)
+      : objects(ObjectList::standard()) {
+    for (const std::string_view name : ticked) EXPECT_TRUE(objects.setChecked(name, true)) << name;
+    paint.emplace(picture.canvas(), objects, vertices, Point{400, 300}, ViewSettings{}, true);
+    drawn = drawTrianglePicture(*paint);
+  }
+
+  bool listed(std::string_view label) const {
+    return std::ranges::any_of(paint->lines, [&](const std::string& line) { return line.starts_with(label); });
+  }
+
+  ui::Bitmap picture{800, 600};
+  ObjectList objects;
+  std::optional<TrianglePaint> paint;
+  bool drawn = false;
+};
+
+/// How far r lies off the line pq, in pixels.
+double offLine(Vec2 p, Vec2 q, Vec2 r) { return std::abs(ui::cross(q - p, r - p)) / ui::distance(p, q); }
+
+TEST(TriangleCentres, RightTriangleThreeFourFive) {
+  // Legs of 300 and 400 pixels at C: hypotenuse 500, circumradius 250, inradius (300 + 400 − 500) / 2 = 100.
+  const Paint p({Point{100, 100}, Point{500, 400}, Point{100, 400}}, {"Umkreis", "Inkreis", "Höhenschnittpunkt"});
+  ASSERT_TRUE(p.drawn);
+  const TrianglePaint& t = *p.paint;
+  EXPECT_NEAR(t.measures.circumradius, 250, 1e-9);
+  EXPECT_NEAR(t.measures.inradius, 100, 1e-9);
+  EXPECT_NEAR(t.measures.gamma, std::numbers::pi / 2, 1e-12);
+  // U is the midpoint of the hypotenuse, H the vertex of the right angle, I lies 100 from both legs.
+  EXPECT_THAT(t.real(slot::U).x, DoubleNear(300, 1e-9));
+  EXPECT_THAT(t.real(slot::U).y, DoubleNear(250, 1e-9));
+  EXPECT_THAT(t.real(slot::H).x, DoubleNear(100, 1e-9));
+  EXPECT_THAT(t.real(slot::H).y, DoubleNear(400, 1e-9));
+  EXPECT_THAT(t.real(slot::I).x, DoubleNear(200, 1e-9));
+  EXPECT_THAT(t.real(slot::I).y, DoubleNear(300, 1e-9));
+  // A right triangle has no polar circle.
+  EXPECT_EQ(t.measures.polarRadius, 0);
+  EXPECT_TRUE(p.listed("Umkreis"));
+  EXPECT_TRUE(p.listed("Höhenschnittpunkt"));
+}
+
+TEST(TriangleCentres, EulerLineAndNinePointsOfAScaleneTriangle) {
+  const Paint p({Point{290, 190}, Point{220, 420}, Point{560, 420}}, {"Euler-Gerade", "Höhenfußpunkte"});
+  const TrianglePaint& t = *p.paint;
+  // S, H and U are collinear, and SH = 2 · US.
+  EXPECT_LT(offLine(t.real(slot::H), t.real(slot::U), t.real(slot::S)), 1e-6);
+  EXPECT_NEAR(ui::distance(t.real(slot::S), t.real(slot::H)), 2 * ui::distance(t.real(slot::U), t.real(slot::S)), 1e-6);
+  // The feet of the altitudes and the midpoints lie on one circle about the midpoint of UH, of radius R / 2.
+  const Vec2 n = (t.real(slot::U) + t.real(slot::H)) / 2;
+  for (const int i : {slot::Ha, slot::Hb, slot::Hc}) {
+    EXPECT_NEAR(ui::distance(n, t.real(i)), t.measures.circumradius / 2, 1e-6) << i;
+  }
+  for (const int i : {slot::Ma, slot::Mb, slot::Mc}) {
+    // The midpoints come from whole pixels halved towards zero.
+    EXPECT_NEAR(ui::distance(n, t.real(i)), t.measures.circumradius / 2, 1) << i;
+  }
+  EXPECT_TRUE(p.listed("Euler-Gerade"));
+}
+
+TEST(TriangleCentres, PolarCircleOnlyForAnObtuseTriangle) {
+  const Paint acute({Point{290, 190}, Point{220, 420}, Point{560, 420}}, {"Polarkreis"});
+  EXPECT_EQ(acute.paint->measures.polarRadius, 0);
+  EXPECT_FALSE(acute.listed("Polarkreisradius"));
+  // Obtuse at A: the polar circle's radius² is −4R² cos α cos β cos γ.
+  const Paint obtuse({Point{300, 380}, Point{100, 420}, Point{700, 420}}, {"Polarkreis"});
+  const TriangleMeasures& m = obtuse.paint->measures;
+  ASSERT_GT(m.polarRadius, 0);
+  EXPECT_NEAR(m.polarRadius * m.polarRadius, -4 * m.circumradius * m.circumradius * m.cosAlpha * m.cosBeta * m.cosGamma,
+              1e-6);
+  EXPECT_TRUE(obtuse.listed("Polarkreisradius"));
+}
+
+TEST(TriangleCentres, AngleBisectorFeetDivideTheSidesInTheRatioOfTheOthers) {
+  const Paint p({Point{290, 190}, Point{220, 420}, Point{560, 420}}, {"Winkelhalbierende-Punkte"});
+  const TrianglePaint& t = *p.paint;
+  const double b = t.measures.b, c = t.measures.c;
+  const Vec2 foot = t.real(213);  // on BC: BD : DC = c : b
+  EXPECT_NEAR(ui::distance(t.real(slot::B), foot) / ui::distance(foot, t.real(slot::C)), c / b, 1e-9);
+}
+
+TEST(TriangleCentres, CoincidentVerticesDrawOnlyTheTriangle) {
+  const Paint p({Point{300, 300}, Point{300, 300}, Point{500, 400}}, {"Umkreis", "Höhenschnittpunkt"});
+  EXPECT_FALSE(p.drawn);
+  EXPECT_TRUE(p.paint->lines.empty());
+  EXPECT_FALSE(p.paint->defined(slot::U));
+}
+
+TEST(TriangleCentres, CollinearVerticesKeepEveryNumberFinite) {
+  // Three points on a line: no area, so neither circle nor orthocentre, and no "nan" in any line.
+  const Paint p({Point{100, 300}, Point{300, 300}, Point{500, 300}},
+                {"Umkreis", "Inkreis", "Höhenschnittpunkt", "Höhen", "Euler-Gerade", "Winkelhalbierende"});
+  EXPECT_FALSE(p.paint->defined(slot::U));
+  EXPECT_FALSE(p.paint->defined(slot::H));
+  for (const std::string& line : p.paint->lines) {
+    EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+    EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+  }
+}
+
+TEST(TriangleListing, TrilinearCoordinatesKeepTheirSigns) {
+  const Vec2 a{0, 0}, b{4, 0}, c{0, 3};
+  // The excentre opposite A of the 3-4-5 triangle: trilinears −1 : 1 : 1.
+  const double s = (3 + 4 + 5) / 2.0, r = 6 / (s - 5);  // the exradius on the side of length 5
+  const auto t = signedTrilinears(a, b, c, Vec2{r, r});
+  ASSERT_TRUE(t);
+  EXPECT_NEAR((*t)[0], -1, 1e-12);
+  EXPECT_NEAR((*t)[1], 1, 1e-12);
+  EXPECT_NEAR((*t)[2], 1, 1e-12);
+  EXPECT_FALSE(signedTrilinears(a, a, a, a));
+}
+
+TEST(TriangleListing, LineEquations) {
+  const auto plain = [](std::string text) {
+    std::ranges::replace(text, ',', '.');
+    return text;
+  };
+  EXPECT_EQ(plain(lineEquationText({0, 1}, {2, 2})), "Y = 0.5 X +1 ; Anstiegswinkel 26.57°");
+  EXPECT_EQ(plain(lineEquationText({1, 1}, {1, 3})), "X = 1 ; Anstiegswinkel 90°");
+  EXPECT_EQ(plain(lineEquationText({0, -2}, {5, -2})), "Y = -2 ; Anstiegswinkel 0°");
+}
+
+TEST(TriangleListing, WholeLinesThroughACornerKeepTwoEnds) {
+  // The diagonal of the box meets the left and the top border in one corner.
+  const auto diagonal = clippedLine({10, 10}, {20, 20}, 100, 100);
+  ASSERT_TRUE(diagonal);
+  EXPECT_EQ((*diagonal)[0], (Vec2{0, 0}));
+  EXPECT_EQ((*diagonal)[1], (Vec2{100, 100}));
+  EXPECT_FALSE(clippedLine({-10, 0}, {0, -10}, 100, 100));  // misses the box
+  const auto level = clippedLine({-50, 30}, {-40, 30}, 100, 80);
+  ASSERT_TRUE(level);
+  EXPECT_EQ((*level)[1], (Vec2{100, 30}));
+}
+
+TEST(TriangleFiles, ReadBackWhatWasWritten) {
+  TriangleSetup setup;
+  setup.fields = {"1", "2", "-1", "0", "2*pi", "0.5"};
+  setup.ticked[0] = {"Punkt A", "Umkreis"};
+  setup.ticked[3] = {"Tangentialdreieck SH"};
+  const TriangleSetup back = readTriangleFile(writeTriangleFile(setup));
+  EXPECT_EQ(back.fields, setup.fields);
+  EXPECT_EQ(back.ticked, setup.ticked);
+  // Too short for its six fields, or a fifth group: refused.
+  EXPECT_THROW(readTriangleFile({"1", "2", "3"}), platform::Error);
+  EXPECT_THROW(readTriangleFile({"1", "2", "3", "4", "5", "6", "#", "#", "#", "#", "Umkreis"}), platform::Error);
+}
+
+TEST(TriangleFiles, EveryTopicOfTheMenuHasABlockOfKnownObjects) {
+  const ObjectList& objects = ObjectList::standard();
+  EXPECT_EQ(objects.count(), 519);
+  EXPECT_EQ(objects.pages()[0].names.size(), 68U);
+  const std::vector<TriangleSetup>& topics = standardTopics();
+  EXPECT_EQ(topics.size(), 68U);
+  for (const TriangleSetup& topic : topics) {
+    for (const auto& group : topic.ticked) {
+      for (const std::string& name : group) EXPECT_TRUE(objects.contains(name)) << topic.caption << ": " << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace topics::triangle

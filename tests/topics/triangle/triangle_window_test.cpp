@@ -1,0 +1,95 @@
+#include "topics/triangle/workbench/triangle_window.h"
+
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "platform/files.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+
+namespace topics::triangle {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class TriangleWindow : public testing::Test {
+ protected:
+  TxDreieck& open(int page = base::kNoPreselection) {
+    const support::Override<int> preselection(base::seitenwahl, page);
+    return driver.open<TxDreieck>();
+  }
+
+  const platform::TemporaryFolder folder;
+  ui::Driver driver;
+};
+
+TEST_F(TriangleWindow, OpensOnTheFilledTriangleAndAPageOpensItsTopic) {
+  TxDreieck& window = open();
+  for (const char* name : {"Punkt A", "Punkt B", "Punkt C", "Seite a", "Seite b", "Seite c", "Dreieck ausfüllen"}) {
+    EXPECT_TRUE(window.objects().checked(name)) << name;
+  }
+  EXPECT_FALSE(window.objects().checked("Dreiecksseiten"));
+  driver.close();
+  TxDreieck& fuhrmann = open(5);
+  EXPECT_EQ(driver.text("Fuhrmanndreieck"), "Fuhrmanndreieck");
+  EXPECT_TRUE(fuhrmann.objects().checked("Fuhrmann-Dreieck"));
+  driver.close();
+  open(67);
+  EXPECT_TRUE(driver.has("Eigenes Dreieck"));
+}
+
+TEST_F(TriangleWindow, CtrlF12TicksEverythingAndThenNothingButTheTriangle) {
+  TxDreieck& window = open();
+  driver.key("Ctrl+F12");
+  EXPECT_TRUE(window.objects().checked("Umkreis"));
+  EXPECT_TRUE(window.objects().checked("Umkreis-Lotpunkte"));
+  driver.key("Ctrl+F12");
+  EXPECT_FALSE(window.objects().checked("Umkreis"));
+  EXPECT_TRUE(window.objects().checked("Punkt A"));
+}
+
+TEST_F(TriangleWindow, TheResultListShowsTheTickedObjects) {
+  open(1);  // Grunddreieck
+  driver.menu("Berechnung");
+  const std::vector<std::string> lines = driver.items("Ergebnisse");
+  EXPECT_THAT(lines, Contains(StartsWith("Punkt A\t")));
+  EXPECT_THAT(lines, Contains(StartsWith("Umkreis")));
+  EXPECT_THAT(lines, Contains(StartsWith("Höhenschnittpunkt\t")));
+}
+
+TEST_F(TriangleWindow, DraggingAVertexWritesItsField) {
+  open();
+  const std::string before = driver.text("A x");
+  const ui::ControlInfo box = driver.info("Dreieck");
+  const int ox = box.size.width / 2, oy = box.size.height / 2;
+  // A lies at (-0.3, 1.2) units from the middle of the picture.
+  driver.drag("Dreieck", {ox - 30, oy - 120}, {ox + 100, oy - 100});
+  EXPECT_EQ(driver.text("A x"), "1");
+  EXPECT_NE(driver.text("A x"), before);
+}
+
+TEST_F(TriangleWindow, ATriangleFileComesBackAndADamagedOneChangesNothing) {
+  TxDreieck& window = open(1);
+  const std::string path = folder.path("dreieck.dre");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  driver.key("Ctrl+F12");
+  driver.key("Ctrl+F12");
+  EXPECT_FALSE(window.objects().checked("Umkreis"));
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_TRUE(window.objects().checked("Umkreis"));
+
+  const std::string damaged = folder.path("kaputt.dre");
+  platform::writeLines(damaged, {"1", "2", "x?", "4", "5", "6", "Feuerbach-Kreis", "#", "#", "#", "#"});
+  driver.answerFileDialog(damaged);
+  driver.menu("Daten laden");
+  EXPECT_THAT(driver.message(), HasSubstr("Koordinaten"));
+  EXPECT_TRUE(window.objects().checked("Umkreis"));
+  EXPECT_FALSE(window.objects().checked("Feuerbach-Kreis"));
+}
+
+}  // namespace
+}  // namespace topics::triangle

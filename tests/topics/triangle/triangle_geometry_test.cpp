@@ -72,6 +72,53 @@ TEST(TriangleCentres, EulerLineAndNinePointsOfAScaleneTriangle) {
   EXPECT_TRUE(p.listed("Euler-Gerade"));
 }
 
+TEST(TriangleCentres, FeuerbachCircleAndTheCircleThroughBCI) {
+  const Paint p({Point{290, 190}, Point{220, 420}, Point{560, 420}},
+                {"Feuerbach-Kreis", "Feuerbach-Punkt", "Umkreis Dreieck BCI", "Inkreis Dreieck ABI"});
+  const TrianglePaint& t = *p.paint;
+  // The centre of the nine-point circle is the midpoint of UH.
+  const Vec2 n = (t.real(slot::U) + t.real(slot::H)) / 2;
+  EXPECT_NEAR(t.real(slot::N).x, n.x, 1e-6);
+  EXPECT_NEAR(t.real(slot::N).y, n.y, 1e-6);
+  EXPECT_TRUE(p.listed("Feuerbach-Kreisradius"));
+  // The circle through B, C and I has its centre where AI meets the circumcircle again.
+  const Vec2 m = t.real(156);
+  EXPECT_NEAR(ui::distance(m, t.real(slot::U)), t.measures.circumradius, 1e-6);
+  EXPECT_LT(offLine(t.real(slot::A), t.real(slot::I), m), 1e-6);
+  EXPECT_TRUE(p.listed("UmkreisradiusBCI"));
+  EXPECT_TRUE(p.listed("InkreisradiusABI"));
+}
+
+TEST(TriangleCentres, ExcirclesOfTheThreeFourFiveTriangle) {
+  // Legs 300 and 400 at C: the exradii are F / (s − a) with F = 60000 and s = 600, so 200, 300 and 600 pixels.
+  const Paint p({Point{100, 100}, Point{500, 400}, Point{100, 400}},
+                {"Ankreise", "Ankreismittelpunkte", "Ankreis-Tangentenpunkte", "Ankreis-Ankreis-Kreis AB"});
+  const TrianglePaint& t = *p.paint;
+  // a = |BC| = 400, b = |CA| = 300, c = |AB| = 500.
+  EXPECT_NEAR(t.measures.exradii[0], 3, 1e-9);
+  EXPECT_NEAR(t.measures.exradii[1], 2, 1e-9);
+  EXPECT_NEAR(t.measures.exradii[2], 6, 1e-9);
+  // I, A and I_a lie on the bisector at A; each excentre is as far from all three side lines as its radius.
+  EXPECT_LT(offLine(t.real(slot::A), t.real(slot::I), t.real(slot::Excentre1)), 1e-6);
+  for (int i = 0; i < 3; ++i) {
+    const Vec2 e = t.real(slot::Excentre1 + i);
+    const double r = 100 * t.measures.exradii[i];
+    EXPECT_NEAR(offLine(t.real(slot::B), t.real(slot::C), e), r, 1e-6);
+    EXPECT_NEAR(offLine(t.real(slot::C), t.real(slot::A), e), r, 1e-6);
+    EXPECT_NEAR(offLine(t.real(slot::A), t.real(slot::B), e), r, 1e-6);
+  }
+  // The A-excircle touches BC at s − c = 100 from B.
+  EXPECT_NEAR(ui::distance(t.real(slot::B), t.real(302)), 600 - 500, 1e-6);
+  EXPECT_NEAR(ui::distance(t.real(302), t.real(20)), 0, 1e-6);
+  // The circle on I_a I_b passes through A and B.
+  const Vec2 m = t.real(102);
+  const double r = ui::distance(m, t.real(slot::Excentre1));
+  EXPECT_NEAR(ui::distance(m, t.real(slot::A)), r, 1e-6);
+  EXPECT_NEAR(ui::distance(m, t.real(slot::B)), r, 1e-6);
+  EXPECT_TRUE(p.listed("Ankreisradius r1"));
+  EXPECT_TRUE(p.listed("Ankreis-Ankreis AB"));
+}
+
 TEST(TriangleCentres, PolarCircleOnlyForAnObtuseTriangle) {
   const Paint acute({Point{290, 190}, Point{220, 420}, Point{560, 420}}, {"Polarkreis"});
   EXPECT_EQ(acute.paint->measures.polarRadius, 0);

@@ -17,7 +17,8 @@ enum class Family {
   NinePoint,         ///< the Feuerbach circle and the centres of sub-triangles
   EulerLine,         ///< the Euler line, then the Villiers objects
   OrthocentreLines,  ///< the segment UH, then the Schiffler, Thébault and Carnot objects
-  Excircles,
+  Excircles,         ///< the excentres, exradii and touch points
+  NagelMittenpunkt,  ///< external tangents, Nagel point, Mittenpunkt; after the excircles
   Soddy,
   RecursiveSoddy,  ///< runs only while "Rekursive Soddy-Kreise" is ticked
   ExcircleApollonius,

@@ -35,6 +35,22 @@ std::string lineEquationText(Vec2 p, Vec2 q) {
   return equation + " ; Anstiegswinkel " + base::zahlzutext2(angle) + "°";
 }
 
+std::optional<CircleData> circleThrough(Vec2 p1, Vec2 p2, Vec2 p3) {
+  const double d = 2 * (p1.x * (p2.y - p3.y) + p2.x * (p3.y - p1.y) + p3.x * (p1.y - p2.y));
+  if (d == 0 || !std::isfinite(d)) return std::nullopt;
+  const double q1 = p1.x * p1.x + p1.y * p1.y, q2 = p2.x * p2.x + p2.y * p2.y, q3 = p3.x * p3.x + p3.y * p3.y;
+  const Vec2 centre{(q1 * (p2.y - p3.y) + q2 * (p3.y - p1.y) + q3 * (p1.y - p2.y)) / d,
+                    (q1 * (p3.x - p2.x) + q2 * (p1.x - p3.x) + q3 * (p2.x - p1.x)) / d};
+  return CircleData{centre, ui::distance(centre, p1)};
+}
+
+std::optional<CircleData> incircleOf(Vec2 a, Vec2 b, Vec2 c) {
+  const double la = ui::distance(b, c), lb = ui::distance(c, a), lc = ui::distance(a, b), sum = la + lb + lc;
+  const double area = std::abs(ui::cross(b - a, c - a)) / 2;
+  if (area == 0 || sum == 0) return std::nullopt;
+  return CircleData{(a * la + b * lb + c * lc) / sum, 2 * area / sum};
+}
+
 std::optional<std::array<double, 3>> signedTrilinears(Vec2 a, Vec2 b, Vec2 c, Vec2 p) {
   const std::array<double, 3> d = {base::abstandgeradeseite(b, c, a, p), base::abstandgeradeseite(c, a, b, p),
                                    base::abstandgeradeseite(a, b, c, p)};

@@ -54,7 +54,8 @@ struct TriangleMeasures {
   double areaUnits = 0, areaPixels = 0;
   double brocardAngle = 0;  ///< 0 where it is not defined
   double circumradius = 0, inradius = 0;
-  double polarRadius = 0;  ///< 0 for a triangle without a polar circle
+  double polarRadius = 0;           ///< 0 for a triangle without a polar circle
+  std::array<double, 3> exradii{};  ///< in units; 0 where the excircles were not formed
 };
 
 /// One picture of the workbench in the making: the canvas, the numbered points, the measures of the triangle and the
@@ -152,6 +153,15 @@ class TrianglePaint {
   std::array<bool, slot::Count> defined_{};
   std::string lastLabel_;
 };
+
+struct CircleData {
+  Vec2 centre;
+  double radius = 0;
+};
+/// The circle through three points; nothing for points on a line.
+std::optional<CircleData> circleThrough(Vec2 p1, Vec2 p2, Vec2 p3);
+/// The incircle of a triangle; nothing for a triangle of zero area.
+std::optional<CircleData> incircleOf(Vec2 a, Vec2 b, Vec2 c);
 
 /// The text of a line through two world points: "Y = 0.5 X +1 ; Anstiegswinkel 26.57°".
 std::string lineEquationText(Vec2 p, Vec2 q);

@@ -93,9 +93,12 @@ TEST(Partitions, CountsByEulerAndListsInReverseOrder) {
               ElementsAre("7 Partitionen", "3 angezeigte Partitionen", " ", "5, ", "4, 1, ", "3, 2, "));
   EXPECT_THAT(runTask(15, {"7", "0", "8"}, {3}).lines(),
               ElementsAre("15 Partitionen", "3 angezeigte Partitionen", " ", "7, ", "5, 2, ", "3, 2, 2, "));
-  const TaskRun defaults = runTask(15, {"120", "0", "0"});
-  EXPECT_EQ(defaults.lines().front(), "1844349560 Partitionen");
+  const TaskRun defaults = runTask(15, {"8", "0", "0"});
+  EXPECT_THAT(defaults.lines(), ElementsAre("22 Partitionen", "1 angezeigte Partitionen", " ", "8, "));
   EXPECT_EQ(defaults.field(3), "2");
+  const TaskRun most = runTask(15, {"120", "0", "121"});
+  EXPECT_EQ(most.lines().front(), "1844349560 Partitionen");
+  EXPECT_EQ(most.lines()[1], "100001 angezeigte Partitionen");
   EXPECT_EQ(runTask(15, {"100"}).lines().front(), "190569292 Partitionen");
 }
 

@@ -27,9 +27,11 @@ TEST(Waring, LargestRepresentationsBySquaresAndCubes) {
 TEST(PythagoreanTriples, PrimitiveTriplesWithAnglesInOrder) {
   const TaskRun run = runTask(0, {"3", "13"});
   ASSERT_GE(run.lines().size(), 3u);
-  EXPECT_EQ(run.lines()[0], "         3\t         4\t         5\t   36.87°\t   53.13°\t   2.400");
+  EXPECT_EQ(run.lines()[0], "         3\t         4\t         5\t   36.87°\t   53.13°\t   2.4");
   EXPECT_THAT(run.lines()[1], testing::StartsWith("         5\t        12\t        13\t"));
-  EXPECT_THAT(run.lines()[2], testing::StartsWith("         8\t        15\t        17\t"));
+  // Every primitive triple whose shorter leg lies in the range: 7, 24, 25 too.
+  EXPECT_THAT(run.lines()[2], testing::StartsWith("         7\t        24\t        25\t"));
+  EXPECT_THAT(run.lines()[3], testing::StartsWith("         8\t        15\t        17\t"));
   // The triples with a short leg and a long hypotenuse are not lost: 35, 612, 613 up to 1000.
   EXPECT_THAT(runTask(0, {"35", "35"}).lines(), Contains(testing::StartsWith("        35\t       612\t       613")));
 }

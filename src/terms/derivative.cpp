@@ -14,7 +14,6 @@ namespace {
 
 using Kind = TermNode::Kind;
 
-constexpr std::size_t kMaxCharacters = 255;
 constexpr std::string_view kNames[] = {"X", "Y", "P", "Q", "PI", "PHI", "K1", "K2", "K3", "K4"};
 
 Formula number(double value) { return Formula::number(value); }
@@ -149,7 +148,7 @@ std::string ableitung(std::string_view text, char variable) {
   std::string term(text);
   std::erase(term, ' ');
   std::ranges::replace(term, ',', '.');
-  if (platform::characterCount(term) > kMaxCharacters) return {};
+  if (platform::characterCount(term) > kLongestDifferentiable) return {};
   const std::optional<TermNode> tree = termbaum(term, SignedOperands::kRefused);
   const std::optional<Differentiated> result = tree ? baumableitung(*tree, variable) : std::nullopt;
   return result ? result->slope.text() : std::string();

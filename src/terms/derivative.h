@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace terms {
+
+/// The longest term, in characters, that `ableitung` differentiates.
+inline constexpr std::size_t kLongestDifferentiable = 255;
 
 /// The derivative of a term as a text that `termwert` reads, or an empty text if the term cannot be differentiated.
 ///

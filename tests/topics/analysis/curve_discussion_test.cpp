@@ -4,6 +4,7 @@
 
 #include "base/globals.h"
 #include "support/override.h"
+#include "terms/term.h"
 
 namespace topics::analysis {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 CurveDiscussion discussed(const std::string& f, double from = -10, double to = 10) {
@@ -119,6 +121,28 @@ TEST_F(CurveDiscussionTest, LongOrFaultyDerivativesAreDropped) {
       {.term = "X^3", .deriveFirst = false, .deriveSecond = false, .ownFirst = "3*X^2", .ownSecond = "6*X"});
   EXPECT_EQ(own.second, "6*X");
   EXPECT_THAT(derivativesOf({.term = "X^3", .deriveFirst = false}).second, IsEmpty());
+}
+
+TEST_F(CurveDiscussionTest, ALongSecondDerivativeIsKept) {
+  // f = x³/(x² - 1) has f'' = 2x(x² + 3)/(x² - 1)³, so f''(2) = 28/27 and the inflection point at 0.
+  const std::string f = "X^3/(X^2-1)";
+  const Derivatives d = derivativesOf({.term = f});
+  ASSERT_THAT(d.second, Not(IsEmpty()));
+  EXPECT_THAT(d.secondMissing, IsEmpty());
+  EXPECT_NEAR(terms::Term(d.second).evaluate(2).value, 28.0 / 27, 1e-12);
+  const CurveDiscussion discussion = discussCurve({.f = f, .derivatives = d, .from = -0.5, .to = 0.5});
+  ASSERT_THAT(discussion.turnings, Not(IsEmpty()));
+  EXPECT_THAT(discussion.turnings.front(), StartsWith("  ( 0 ; 0"));
+}
+
+TEST_F(CurveDiscussionTest, ADroppedDerivativeSaysWhy) {
+  std::string sum;
+  for (int k = 0; k < 400; ++k) sum += "SIN(X)+";
+  sum += "X";
+  const Derivatives d = derivativesOf({.term = sum});
+  EXPECT_THAT(d.first, IsEmpty());
+  EXPECT_THAT(d.firstMissing, HasSubstr("zu lang"));
+  EXPECT_THAT(d.secondMissing, HasSubstr("Ohne 1. Ableitung"));
 }
 
 }  // namespace

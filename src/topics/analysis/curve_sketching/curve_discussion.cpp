@@ -5,10 +5,14 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "base/number_text.h"
 #include "base/polynomial_text.h"
 #include "base/text_routines.h"
+#include "platform/format.h"
+#include "terms/derivative.h"
 #include "terms/term.h"
 #include "topics/analysis/curve_sketching/roots.h"
 
@@ -16,8 +20,6 @@ namespace topics::analysis {
 namespace {
 
 constexpr std::string_view kNoEntry = "Kein Eintrag";
-constexpr std::size_t kLongestFirstDerivative = 91;
-constexpr std::size_t kLongestDerivedAgain = 50;
 constexpr double kCheckPoint = 1.0001;
 /// Where symmetry and period are tested: away from the integers and the multiples of π/4, where special cases sit.
 constexpr std::array kTestPoints = {0.37, 1.13, 1.91, 2.64, 3.53, 4.42, 5.87, 7.21, 9.06};
@@ -34,9 +36,22 @@ bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.va
 
 bool sameValue(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b)) + 1e-14; }
 
-std::string checkedDerivative(std::string term, std::size_t longest) {
-  if (term.size() >= longest || terms::Term(term).evaluate(kCheckPoint).status == terms::kMalformed) return {};
-  return term;
+/// The derivative of `term` and, when it cannot be used, why.
+std::pair<std::string, std::string> formedDerivative(std::string_view term, std::string_view which) {
+  if (platform::characterCount(term) > terms::kLongestDifferentiable) {
+    return {{},
+            fmt::format("Der Term ist für die {} Ableitung zu lang (über {} Zeichen).", which,
+                        terms::kLongestDifferentiable)};
+  }
+  std::string derivative = base::ableitungstext(term);
+  if (derivative.empty()) return {{}, fmt::format("Die {} Ableitung lässt sich nicht bilden.", which)};
+  if (derivative.size() > kLongestDerivative) {
+    return {{}, fmt::format("Die {} Ableitung ist mit {} Zeichen zu lang.", which, derivative.size())};
+  }
+  if (terms::Term(derivative).evaluate(kCheckPoint).status == terms::kMalformed) {
+    return {{}, fmt::format("Die {} Ableitung ist fehlerhaft.", which)};
+  }
+  return {std::move(derivative), {}};
 }
 
 std::string symmetryOf(const terms::Term& f) {
@@ -261,12 +276,17 @@ class Discussion {
 Derivatives derivativesOf(const DerivativeChoice& choice) {
   if (choice.term.empty()) return {};
   Derivatives d;
-  d.first = choice.deriveFirst ? checkedDerivative(base::ableitungstext(choice.term), kLongestFirstDerivative)
-                               : choice.ownFirst;
+  if (choice.deriveFirst) {
+    std::tie(d.first, d.firstMissing) = formedDerivative(choice.term, "1.");
+  } else {
+    d.first = choice.ownFirst;
+  }
   if (!choice.deriveSecond) {
     d.second = choice.ownSecond;
-  } else if (!d.first.empty() && d.first.size() < kLongestDerivedAgain) {
-    d.second = checkedDerivative(base::ableitungstext(d.first), kLongestFirstDerivative);
+  } else if (!d.first.empty()) {
+    std::tie(d.second, d.secondMissing) = formedDerivative(d.first, "2.");
+  } else {
+    d.secondMissing = "Ohne 1. Ableitung keine 2. Ableitung.";
   }
   return d;
 }

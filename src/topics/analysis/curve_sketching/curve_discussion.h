@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -19,11 +20,16 @@ struct DerivativeChoice {
 struct Derivatives {
   std::string first;
   std::string second;
+  /// Why a formed derivative is empty, for its field; empty when it was formed or typed.
+  std::string firstMissing;
+  std::string secondMissing;
 };
 
-/// The first and second derivative as the discussion uses them. A formed derivative is dropped, and left empty, when
-/// it is 91 characters or longer or cannot be evaluated; the second is formed only from a first derivative of fewer
-/// than 50 characters.
+/// The longest derivative that is formed; beyond it the scans of a discussion would crawl.
+inline constexpr std::size_t kLongestDerivative = 2000;
+
+/// The first and second derivative as the discussion uses them. A formed derivative is dropped, and left empty with
+/// the reason, when it is longer than `kLongestDerivative` or cannot be evaluated.
 Derivatives derivativesOf(const DerivativeChoice& choice);
 
 /// A curve discussion of f on [from, to], its numbers with at most `decimals` decimals.

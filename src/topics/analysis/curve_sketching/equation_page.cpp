@@ -40,6 +40,9 @@ Derivatives EquationPage::ablbest() {
   terms::termspeicher.terme[3] = d.second;
   E14.setText(d.first);
   E15.setText(d.second);
+  // An empty field says why its derivative is missing.
+  E14.setPlaceholder(d.firstMissing);
+  E15.setPlaceholder(d.secondMissing);
   return d;
 }
 

@@ -119,6 +119,27 @@ TEST(TriangleCentres, ExcirclesOfTheThreeFourFiveTriangle) {
   EXPECT_TRUE(p.listed("Ankreis-Ankreis AB"));
 }
 
+TEST(TriangleCentres, NagelPointAndMittenpunkt) {
+  const Paint p({Point{290, 190}, Point{220, 420}, Point{560, 420}},
+                {"Nagel-Punkt", "Nagel-Gerade", "Mittenpunkt", "Mittenpunkt-Linien", "Außentangenten", "Spieker-Kreis",
+                 "Nagelpunkt-Halbdreieck"});
+  const TrianglePaint& t = *p.paint;
+  // I, S and N lie on the Nagel line with N = 3S − 2I.
+  const Vec2 n = t.real(slot::S) * 3 - t.real(slot::I) * 2;
+  EXPECT_NEAR(ui::distance(t.real(23), n), 0, 1e-6);
+  // The line from each excentre through the Mittenpunkt passes through the midpoint of its side.
+  EXPECT_LT(offLine(t.real(slot::Excentre1), t.real(120), (t.real(slot::B) + t.real(slot::C)) / 2), 1e-6);
+  EXPECT_LT(offLine(t.real(slot::Excentre2), t.real(120), (t.real(slot::A) + t.real(slot::C)) / 2), 1e-6);
+  // The mirror of BC in I_b I_c touches the B-excircle: its distance from I_b is r_b.
+  EXPECT_NEAR(offLine(t.real(197), t.real(198), t.real(slot::Excentre2)), 100 * t.measures.exradii[1], 1e-6);
+  // The Spieker point is the midpoint of I and N, its circle half the incircle.
+  EXPECT_NEAR(ui::distance(t.real(31), (t.real(slot::I) + t.real(23)) / 2), 0, 1);
+  EXPECT_TRUE(p.listed("Nagelpunkt N"));
+  EXPECT_TRUE(p.listed("Mittenpunkt-Linie Länge"));
+  EXPECT_TRUE(p.listed("Spiekerkreis-Radius"));
+  EXPECT_TRUE(p.listed("Nagelhalb-Dreieck"));
+}
+
 TEST(TriangleCentres, PolarCircleOnlyForAnObtuseTriangle) {
   const Paint acute({Point{290, 190}, Point{220, 420}, Point{560, 420}}, {"Polarkreis"});
   EXPECT_EQ(acute.paint->measures.polarRadius, 0);

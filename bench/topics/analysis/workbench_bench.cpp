@@ -30,6 +30,21 @@ void repaintPage(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(open.driver.screenshot());
   state.counters["limit_ms"] = 16;
 }
+/// The page's pictures drawn anew, as after a change of size: the window narrows by turns by a few pixels.
+void redrawPage(benchmark::State& state) {
+  OpenPage open(static_cast<int>(state.range(0)));
+  int step = 0;
+  for (auto _ : state) {
+    open.driver.resize({1024 - 4 * (++step % 2), 768});
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(redrawPage)
+    ->Name("workbench redraw/page")
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 9, 10}})
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(repaintPage)
     ->Name("workbench repaint/page")
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 9, 10}})

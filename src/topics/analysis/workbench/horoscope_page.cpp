@@ -82,18 +82,25 @@ void HoroscopePage::PB3P() {
   PB3.invalidate();
 }
 
+std::string HoroscopePage::dateLine() const {
+  return E2.text() + "." + E3.text() + "." + E4.text() + "; " + E5.text() + " Uhr " + E6.text();
+}
+
 void HoroscopePage::horoszeichnen(ui::Canvas& canvas) const {
   canvas.clear();
   const double cx = std::floor(PB3.width() / 2.0), cy = std::floor(PB3.height() / 2.0);
-  const double R = std::max(10.0, std::min(cx, cy) - 20);
+  // The ring keeps clear of the place and date in the lower left corner, which a narrow window brings close.
+  canvas.font = ui::Font{.name = "Verdana", .size = 10};
+  const double textRight = 20 + std::max(canvas.textWidth(CB4.text()), canvas.textWidth(dateLine()));
+  const double clearance = std::hypot(cx - std::min(cx, textRight), cy - (2 * cy - 62)) - 12;
+  const double R = std::max(10.0, std::min({cx, cy, clearance}) - 20);
   const Geometry g{cx, cy, R, std::nearbyint(0.75 * R), std::nearbyint(0.5 * R)};
   drawRings(canvas, g);
   drawBodies(canvas, g);
   canvas.font = ui::Font{.name = "Verdana", .size = 10};
   canvas.brush = ui::Brush::clear();
   canvas.textOut(20, 2 * cy - 40, CB4.text());
-  canvas.textOut(20, 2 * cy - 60,
-                 E2.text() + "." + E3.text() + "." + E4.text() + "; " + E5.text() + " Uhr " + E6.text());
+  canvas.textOut(20, 2 * cy - 60, dateLine());
 }
 
 void HoroscopePage::drawRings(ui::Canvas& canvas, const Geometry& g) const {

@@ -18,6 +18,7 @@ class HoroscopePage : public WorkbenchPage {
   void CB4C();  ///< Takes the place chosen; the chart waits for "Berechnung".
   void PB3P();  ///< Computes and draws the chart of the fields.
   BirthData birthData() const;
+  std::string dateLine() const;  ///< "27.12.1571; 15 Uhr 0"
   void horoszeichnen(ui::Canvas& canvas) const;
   void drawRings(ui::Canvas& canvas, const Geometry& g) const;
   void drawBodies(ui::Canvas& canvas, const Geometry& g) const;

@@ -140,6 +140,25 @@ TEST(TriangleCentres, NagelPointAndMittenpunkt) {
   EXPECT_TRUE(p.listed("Nagelhalb-Dreieck"));
 }
 
+TEST(TriangleCentres, LemoinePointAndTheFirstLemoineCircle) {
+  const Paint p({Point{290, 190}, Point{220, 420}, Point{560, 420}},
+                {"Lémoine-Punkt", "Symmedian-Linien", "1.Lémoine-Kreis", "1.Lémoine-Kreispunkte"});
+  const TrianglePaint& t = *p.paint;
+  // The symmedian from A meets BC in the ratio c² : b².
+  const TriangleMeasures& m = t.measures;
+  const Vec2 foot = t.real(56);
+  EXPECT_NEAR(ui::distance(t.real(slot::B), foot) / ui::distance(foot, t.real(slot::C)), m.c2 / m.b2, 1e-9);
+  // K lies on all three symmedians.
+  EXPECT_LT(offLine(t.real(slot::A), foot, t.real(slot::Lemoine)), 1e-6);
+  EXPECT_LT(offLine(t.real(slot::B), t.real(57), t.real(slot::Lemoine)), 1e-6);
+  // The six points lie on one circle about the midpoint of UK.
+  const Vec2 centre = (t.real(slot::U) + t.real(slot::Lemoine)) / 2;
+  const double r = ui::distance(centre, t.real(167));
+  for (int i = 168; i <= 172; ++i) EXPECT_NEAR(ui::distance(centre, t.real(i)), r, 1e-6) << i;
+  EXPECT_TRUE(p.listed("1.Lémoine-Kreisradius"));
+  EXPECT_TRUE(p.listed("Lémoine-Punkt"));
+}
+
 TEST(TriangleCentres, PolarCircleOnlyForAnObtuseTriangle) {
   const Paint acute({Point{290, 190}, Point{220, 420}, Point{560, 420}}, {"Polarkreis"});
   EXPECT_EQ(acute.paint->measures.polarRadius, 0);

@@ -159,6 +159,24 @@ TEST(TriangleCentres, LemoinePointAndTheFirstLemoineCircle) {
   EXPECT_TRUE(p.listed("Lémoine-Punkt"));
 }
 
+TEST(TriangleCentres, KosnitaLinesMeetInOnePoint) {
+  const Paint p({Point{290, 190}, Point{220, 420}, Point{560, 420}},
+                {"Kosnita-Strecken", "Umkreispunkt-Kreis ABU", "Schwerpunktkreise", "SWK ... Mittelpunkte"});
+  const TrianglePaint& t = *p.paint;
+  const auto x = base::geradenschnitt(t.real(278), t.real(slot::C), t.real(279), t.real(slot::B));
+  ASSERT_TRUE(x);
+  EXPECT_LT(offLine(t.real(280), t.real(slot::A), *x), 1e-6);
+  // The Kosnita point is the isogonal conjugate of the nine-point centre: its trilinears are
+  // 1 / cos(β − γ) : 1 / cos(γ − α) : 1 / cos(α − β).
+  const TriangleMeasures& m = t.measures;
+  const auto kosnita =
+      t.trilinear(1 / std::cos(m.beta - m.gamma), 1 / std::cos(m.gamma - m.alpha), 1 / std::cos(m.alpha - m.beta));
+  ASSERT_TRUE(kosnita);
+  EXPECT_NEAR(ui::distance(*kosnita, *x), 0, 1e-6);
+  EXPECT_TRUE(p.listed("1.Umkreis-Kreis"));
+  EXPECT_TRUE(p.listed("1.Schwerpunktkreis-Mittelpunkt"));
+}
+
 TEST(TriangleCentres, PolarCircleOnlyForAnObtuseTriangle) {
   const Paint acute({Point{290, 190}, Point{220, 420}, Point{560, 420}}, {"Polarkreis"});
   EXPECT_EQ(acute.paint->measures.polarRadius, 0);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "numbers/mp/mp_int.h"
 #include "platform/error.h"
 #include "task_support.h"
 
@@ -45,6 +46,40 @@ TEST(SignedPrimeSums, FlipsSignsUntilTheSumIsThePrime) {
   EXPECT_EQ(runTask(25, {"5"}, {1}).lines()[0], "11 = ... ... +2*7");
   // 40 rows from n = 2 end with the 41st prime, 179.
   EXPECT_THAT(rows.back(), StartsWith("179 = "));
+}
+
+}  // namespace
+}  // namespace topics::tasks
+
+namespace topics::tasks {
+namespace {
+
+std::vector<std::string> members(const TaskRun& run) {
+  std::vector<std::string> result;
+  for (const std::string& line : run.lines())
+    if (!line.starts_with("Primteiler")) result.push_back(line.substr(line.find('\t') + 1));
+  return result;
+}
+
+TEST(AliquotSequence, SumsOfProperDivisors) {
+  EXPECT_THAT(members(runTask(37, {"12", "5"})), testing::ElementsAre("12", "16", "15", "9", "4"));
+  EXPECT_THAT(members(runTask(37, {"6", "50"})), testing::ElementsAre("6", "6"));
+  EXPECT_THAT(members(runTask(37, {"", "50"})), testing::ElementsAre("1", "0"));
+  EXPECT_THAT(members(runTask(37, {"95", "6"})), testing::ElementsAre("95", "25", "6", "6", "6", "6"));
+  // 2 · 10007²: σ = 3 · (1 + 10007 + 10007²).
+  const TaskRun square = runTask(37, {"200280098", "2"}, {1});
+  EXPECT_THAT(square.lines(), testing::Contains("Primteiler 2, 10007, 10007, "));
+  EXPECT_EQ(square.lines().back(), "2\t" + std::to_string(3LL * (1 + 10007 + 10007LL * 10007) - 200280098));
+}
+
+TEST(AliquotSequence, SplitsLargeMembersByRhoAndEllipticCurves) {
+  // (2^31 − 1) · (2^61 − 1): two Mersenne primes, beyond trial division.
+  const std::string n = (numbers::mp_int((1LL << 31) - 1) * numbers::mp_int((1LL << 61) - 1)).toString();
+  for (int box : {0, 2}) {
+    const TaskRun run = runTask(37, {n, "2"}, box ? std::initializer_list<int>{1, 2} : std::initializer_list<int>{1});
+    EXPECT_THAT(run.lines(), testing::Contains(testing::HasSubstr("2147483647, ")));
+    EXPECT_THAT(run.lines(), testing::Contains(testing::HasSubstr("2305843009213693951, ")));
+  }
 }
 
 }  // namespace

@@ -177,6 +177,26 @@ TEST(TriangleCentres, KosnitaLinesMeetInOnePoint) {
   EXPECT_TRUE(p.listed("1.Schwerpunktkreis-Mittelpunkt"));
 }
 
+TEST(TriangleCentres, TheApolloniusCircleEnclosesTheExcircles) {
+  const Paint p({Point{290, 190}, Point{220, 420}, Point{560, 420}},
+                {"Ankreis-Apollonius-Kreis", "Apollonius-Punkt", "Apollonius-Linien"});
+  const TrianglePaint& t = *p.paint;
+  const TriangleMeasures& m = t.measures;
+  // Its radius is (r² + s²) / (4r), with r the inradius and s half the perimeter.
+  const double s = (m.a + m.b + m.c) / 2, r = m.inradius;
+  const Vec2 centre = t.real(97);
+  const double radius = ui::distance(centre, t.real(98));
+  EXPECT_NEAR(radius, (r * r + s * s) / (4 * r), 1e-6);
+  for (int i = 0; i < 3; ++i) {
+    // Touching from inside: the distance of the centres is the difference of the radii.
+    EXPECT_NEAR(ui::distance(centre, t.real(slot::Excentre1 + i)), radius - 100 * m.exradii[i], 1e-6);
+  }
+  // The third line goes through the Apollonius point too.
+  EXPECT_LT(offLine(t.real(slot::C), t.real(100), t.real(101)), 1e-6);
+  EXPECT_TRUE(p.listed("Radius des Ankreis-Apollonius-Kreises"));
+  EXPECT_TRUE(p.listed("Apollonius-Punkt"));
+}
+
 TEST(TriangleCentres, PolarCircleOnlyForAnObtuseTriangle) {
   const Paint acute({Point{290, 190}, Point{220, 420}, Point{560, 420}}, {"Polarkreis"});
   EXPECT_EQ(acute.paint->measures.polarRadius, 0);

@@ -197,6 +197,28 @@ TEST(TriangleCentres, TheApolloniusCircleEnclosesTheExcircles) {
   EXPECT_TRUE(p.listed("Apollonius-Punkt"));
 }
 
+TEST(TriangleCentres, ReflectionsSchifflerThebaultAndCarnot) {
+  const Paint p({Point{290, 190}, Point{220, 420}, Point{560, 420}},
+                {"Musselman-Kreise", "Musselman-Punkt", "Schiffler-Punkt", "Thébault-Punkt", "Carnot-Dreieck",
+                 "Carnot-Dreieck-Höhenpunkt", "1.Villiers-Punkt", "Spiegelpunkte"});
+  const TrianglePaint& t = *p.paint;
+  // A* is A mirrored in BC.
+  EXPECT_NEAR(ui::distance(t.real(294), base::spiegelpunkt(t.real(slot::B), t.real(slot::C), t.real(slot::A))), 0,
+              1e-6);
+  // The Schiffler point lies on the Euler line; the Thébault point, where the Euler lines of the corner triangles
+  // meet, lies on the nine-point circle.
+  EXPECT_LT(offLine(t.real(slot::U), t.real(slot::H), t.real(158)), 1e-6);
+  EXPECT_NEAR(ui::distance(t.real(416), t.real(slot::N)), t.measures.circumradius / 2, 1e-6);
+  // The Carnot triangle is ABC reflected in N, so its orthocentre 2N − H is U.
+  EXPECT_NEAR(ui::distance(t.real(400), t.real(slot::U)), 0, 1e-6);
+  EXPECT_NEAR(ui::distance(t.real(254), t.real(slot::N) * 2 - t.real(slot::C)), 0, 1e-6);
+  EXPECT_TRUE(p.listed("Musselman-A-Kreis"));
+  EXPECT_TRUE(p.listed("Musselman-Punkt"));
+  EXPECT_TRUE(p.listed("Thébault-Punkt"));
+  EXPECT_TRUE(p.listed("Carnot-Dreieck"));
+  EXPECT_TRUE(p.listed("1.Villierspunkt"));
+}
+
 TEST(TriangleCentres, PolarCircleOnlyForAnObtuseTriangle) {
   const Paint acute({Point{290, 190}, Point{220, 420}, Point{560, 420}}, {"Polarkreis"});
   EXPECT_EQ(acute.paint->measures.polarRadius, 0);

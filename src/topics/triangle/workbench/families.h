@@ -12,11 +12,14 @@ namespace topics::triangle {
 enum class Family {
   Lamoen,
   Vecten,
-  Circles,           ///< circumcircle, incircle, U, I
-  Orthocentre,       ///< H, the feet of the altitudes, and the side reflections and Musselman objects after them
-  NinePoint,         ///< the Feuerbach circle and the centres of sub-triangles
-  EulerLine,         ///< the Euler line, then the Villiers objects
-  OrthocentreLines,  ///< the segment UH, then the Schiffler, Thébault and Carnot objects
+  Circles,          ///< circumcircle, incircle, U, I
+  Orthocentre,      ///< H, the feet of the altitudes
+  SideReflections,  ///< the mirror images of the vertices in the sides, the Musselman circles and point
+  NinePoint,        ///< the Feuerbach circle and the centres of sub-triangles
+  EulerLine,
+  Villiers,
+  OrthocentreLines,  ///< the segment UH
+  SchifflerCarnot,   ///< the Schiffler and Thébault points, the Carnot circles and triangle
   Excircles,         ///< the excentres, exradii and touch points
   NagelMittenpunkt,  ///< external tangents, Nagel point, Mittenpunkt; after the excircles
   Soddy,

@@ -113,4 +113,22 @@ double signedArea(std::span<const Vec2> polygon) {
   return sum / 2;
 }
 
+std::optional<std::pair<Vec2, Vec2>> clipLine(Vec2 p1, Vec2 p2, const ui::Box& box, double from, double to) {
+  const Vec2 d = p2 - p1;
+  if (d.x == 0 && d.y == 0) return std::nullopt;
+  // Each pair of edges narrows the range of s.
+  const auto cut = [&](double start, double delta, double low, double high) {
+    if (delta == 0) return start >= low && start <= high;
+    double s1 = (low - start) / delta, s2 = (high - start) / delta;
+    if (s1 > s2) std::swap(s1, s2);
+    from = std::max(from, s1);
+    to = std::min(to, s2);
+    return from <= to;
+  };
+  const double left = std::min(box.left, box.right), right = std::max(box.left, box.right);
+  const double top = std::min(box.top, box.bottom), bottom = std::max(box.top, box.bottom);
+  if (!cut(p1.x, d.x, left, right) || !cut(p1.y, d.y, top, bottom)) return std::nullopt;
+  return std::pair{p1 + d * from, p1 + d * to};
+}
+
 }  // namespace base

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "platform/checked.h"
 #include "platform/ui/geometry.h"
@@ -38,6 +39,11 @@ Vec2 lotgeradenpunkt(Vec2 p1, Vec2 p2, Vec2 p);
 Point lotgeradenpixel(Vec2 p1, Vec2 p2, Vec2 p);
 /// The same for world coordinates: both offsets are 1, and p1 = p2 gives (-10, -10).
 Vec2 lotrichtungspunkt(Vec2 p1, Vec2 p2, Vec2 p);
+
+/// The part of p1 + s·(p2 − p1), for s from `from` to `to`, that lies in `box`: for a whole line, a ray (from 0) or a
+/// segment (0 to 1). Nothing if it misses the box or p1 = p2.
+std::optional<std::pair<Vec2, Vec2>> clipLine(Vec2 p1, Vec2 p2, const ui::Box& box, double from = -INFINITY,
+                                              double to = INFINITY);
 
 /// The distance of `q` from the line p1p2, negative if the line separates it from `p`; 0 if p1 = p2.
 double abstandgeradeseite(Vec2 p1, Vec2 p2, Vec2 p, Vec2 q);

@@ -1,7 +1,9 @@
 #include "topics/constructions/programs.h"
 
+#include "topics/constructions/ruler_compass/construction_window.h"
+
 namespace topics::constructions {
 
-base::TopicPrograms topicPrograms() { return {}; }
+base::TopicPrograms topicPrograms() { return {base::modalProgram<Tikonstru>(Tikonstru::kProgram)}; }
 
 }  // namespace topics::constructions

@@ -1,0 +1,602 @@
+#include "topics/constructions/ruler_compass/construction.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "base/number_text.h"
+
+namespace topics::constructions {
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180;
+
+constexpr std::array<std::string_view, kKindCount> kKindWords{
+    "Punkt ",
+    "Strecke ",
+    "Gerade ",
+    "Senkrechte ",
+    "Kreis ",
+    "Kreis ",
+    "MittelPunkt ",
+    "Lot ",
+    "SchnittPunkt ",
+    "Winkelhalbierende ",
+    "Mittelsenkrechte ",
+    "Gerade-Kreis-Punkte ",
+    "Kreis-Kreis-Punkte ",
+    "Parallele ",
+    "DrehPunkt ",
+    "Kreis ",
+    "Kreisbogen ",
+    "SpiegelPunkt ",
+    "SpiegelPunkt ",
+    "Strecke-Kreis-Punkte ",
+    "Strahl ",
+    "Stift ",
+    "Strahl-Kreis-Punkte ",
+    "Winkel ",
+    "StreckenPunkt ",
+    "KreisPunkt ",
+    "ParallelogrammPunkt ",
+    "Vektor ",
+    "Verschiebung ",
+    "Ellipse ",
+    "// ",
+    "WinkelPunkt ",
+    "Bezier ",
+};
+
+constexpr std::array<ui::Color, kPenColorCount> kPenColors{{
+    {0, 0, 0},
+    {128, 0, 0},
+    {0, 128, 0},
+    {128, 128, 0},
+    {0, 0, 128},
+    {128, 0, 128},
+    {0, 128, 128},
+    {192, 192, 192},
+    {128, 128, 128},
+    {255, 0, 0},
+    {0, 255, 0},
+    {255, 255, 0},
+    {0, 0, 255},
+    {255, 0, 255},
+    {0, 255, 255},
+    {255, 255, 255},
+}};
+
+std::vector<std::string> splitFields(std::string_view text) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t bar = text.find('|', start);
+    fields.emplace_back(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+    if (bar == std::string_view::npos) return fields;
+    start = bar + 1;
+  }
+}
+
+std::string pointText(Vec2 p) { return base::zahlzutext(p.x, 1, 2) + ";" + base::zahlzutext(p.y, 1, 2); }
+
+/// A second point of the perpendicular through `e` to the line ab: 5 units to the right of the foot, or one unit off
+/// a line parallel to an axis. Nothing for a = b.
+std::optional<Vec2> perpendicularPoint(Vec2 a, Vec2 b, Vec2 e) {
+  if (a == b) return std::nullopt;
+  if (a.x == b.x) return Vec2{b.x - 1, e.y};
+  if (a.y == b.y) return Vec2{e.x, b.y - 1};
+  const std::optional<Vec2> foot = base::lotfusspunkt(a, b, e);
+  if (!foot) return std::nullopt;
+  const double slope = -(a.x - b.x) / (a.y - b.y);
+  return Vec2{foot->x + 5, foot->y + 5 * slope};
+}
+
+/// The angle a user types, in degrees; invalid text counts as 0.
+double degrees(std::string_view text) { return base::feldzahl(text); }
+
+class Evaluator {
+ public:
+  Evaluator(const std::vector<std::string>& lines, const std::vector<bool>& visible, const Evaluation* previous)
+      : lines_(lines), visible_(visible), previous_(previous) {}
+
+  Evaluation run(int last) {
+    out_.steps.resize(lines_.size());
+    if (previous_) {
+      for (std::size_t i = 0; i < out_.steps.size() && i < previous_->steps.size(); ++i) {
+        out_.steps[i] = previous_->steps[i];
+      }
+    }
+    for (int i = 0; i <= last; ++i) step(i);
+    out_.steps.resize(static_cast<std::size_t>(last + 1));
+    return std::move(out_);
+  }
+
+ private:
+  bool visible(int i) const { return static_cast<std::size_t>(i) >= visible_.size() || visible_[i]; }
+
+  /// The last step before `i` of this name.
+  const StepRecord* named(int i, std::string_view name) const {
+    for (int j = i - 1; j >= 0; --j) {
+      if (out_.steps[j].name == name) return &out_.steps[j];
+    }
+    return nullptr;
+  }
+
+  /// A point name stands for the step's first point, "N*" for the second point of the step N.
+  std::optional<Vec2> point(int i, std::string_view name) const {
+    if (name.size() > 1 && name.back() == '*') {
+      if (const StepRecord* r = named(i, name.substr(0, name.size() - 1))) return r->p2;
+      return std::nullopt;
+    }
+    if (const StepRecord* r = named(i, name)) return r->p1;
+    return std::nullopt;
+  }
+
+  std::optional<std::pair<Vec2, Vec2>> line(int i, std::string_view name) const {
+    if (const StepRecord* r = named(i, name)) return std::pair{r->p1, r->p2};
+    return std::nullopt;
+  }
+
+  std::optional<Circle> circle(int i, std::string_view name) const {
+    if (const StepRecord* r = named(i, name)) return Circle{r->p1, r->radius};
+    return std::nullopt;
+  }
+
+  std::optional<Vec2> drawnPoint(std::string_view name) const {
+    for (auto it = out_.points.rbegin(); it != out_.points.rend(); ++it) {
+      if (it->name == name) return it->at;
+    }
+    return std::nullopt;
+  }
+
+  /// A line given by name, or by two drawn points from `first` on.
+  std::optional<std::pair<Vec2, Vec2>> lineOrPair(int i, const std::vector<std::string>& f, std::size_t first) const {
+    if (f.size() > first + 1) {
+      const std::optional<Vec2> a = drawnPoint(f[first]), b = drawnPoint(f[first + 1]);
+      if (a && b) return std::pair{*a, *b};
+      return std::nullopt;
+    }
+    if (f.size() > first) return line(i, f[first]);
+    return std::nullopt;
+  }
+
+  std::vector<Vec2> points(int i, const std::vector<std::string>& f, std::size_t n) const {
+    std::vector<Vec2> result;
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::optional<Vec2> p = k < f.size() ? point(i, f[k]) : std::nullopt;
+      if (!p) return {};
+      result.push_back(*p);
+    }
+    return result;
+  }
+
+  void write(std::string text) { out_.measurements.push_back(std::move(text)); }
+
+  void registerPoint(Vec2 at, std::string name) { out_.points.push_back({at, std::move(name)}); }
+
+  void movable(int i, const StepRecord& r, MovablePoint::Type type) { out_.movable.push_back({r.p1, i, type, r.name}); }
+
+  /// The point named S stays the one nearer to where S was in the last evaluation.
+  void keepOrder(StepRecord& r) const {
+    if (!previous_) return;
+    for (const DrawnPoint& p : previous_->points) {
+      if (p.name != r.name) continue;
+      if (ui::distance(r.p1, p.at) > ui::distance(r.p2, p.at)) std::swap(r.p1, r.p2);
+      return;
+    }
+  }
+
+  void twoPoints(StepRecord& r, const std::vector<Vec2>& found) {
+    r.count = found.empty() ? -1 : static_cast<int>(found.size());
+    if (found.size() >= 1) r.p1 = found[0];
+    if (found.size() == 2) {
+      r.p2 = found[1];
+      keepOrder(r);
+    }
+  }
+
+  /// Keeps the points of a segment or ray intersection that lie on it.
+  static void keepOnObject(StepRecord& r, Vec2 a, Vec2 b, bool ray) {
+    const double len = ui::distance(a, b);
+    const auto outside = [&](Vec2 x) {
+      if (ray) return len < ui::distance(x, b) && ui::distance(x, a) < ui::distance(x, b);
+      return len < ui::distance(x, a) || len < ui::distance(x, b);
+    };
+    if (r.count == 1) {
+      if (outside(r.p1)) r.count = -1;
+    } else if (r.count == 2) {
+      const bool out1 = outside(r.p1), out2 = outside(r.p2);
+      if (out1 && out2) {
+        r.count = -1;
+      } else if (out2) {
+        r.count = 1;
+      } else if (out1) {
+        r.p1 = r.p2;
+        r.count = 1;
+      }
+    }
+  }
+
+  void writeTwoPoints(const StepRecord& r) {
+    if (r.count > 0) write("Punkt " + r.name + "\t" + pointText(r.p1));
+    if (r.count > 1) write("Punkt " + r.name + "*\t" + pointText(r.p2));
+    if (r.count > 0) registerPoint(r.p1, r.name);
+    if (r.count > 1) registerPoint(r.p2, r.name + "*");
+  }
+
+  void writePoint(const StepRecord& r) {
+    if (!r.defined) return;
+    write("Punkt " + r.name + "\t" + pointText(r.p1));
+    registerPoint(r.p1, r.name);
+  }
+
+  void writeCircle(const StepRecord& r) {
+    write("Kreis " + r.name + "\tM(" + base::zahlzutext2(r.p1.x) + ";" + base::zahlzutext2(r.p1.y) + ")");
+    write("Kreis " + r.name + "\tRadius " + base::zahlzutext2(r.radius));
+  }
+
+  void writeLength(std::string_view word, const StepRecord& r, const std::vector<std::string>& f) {
+    std::string names;
+    for (std::size_t k = 0; k < f.size() && k < 2; ++k) names += f[k];
+    write(std::string(word) + names + "\t" + base::zahlzutext2(ui::distance(r.p1, r.p2)));
+  }
+
+  void step(int i) {
+    const ParsedLine parsed = parseLine(lines_[i]);
+    StepRecord& r = out_.steps[i];
+    r.name = parsed.name;
+    r.pen = pen_;
+    if (!parsed.kind) {
+      r.kind = StepKind::Comment;
+      return;
+    }
+    r.kind = *parsed.kind;
+    r.defined = true;
+    compute(i, r, parsed.fields);
+  }
+
+  void compute(int i, StepRecord& r, const std::vector<std::string>& f);
+
+  const std::vector<std::string>& lines_;
+  const std::vector<bool>& visible_;
+  const Evaluation* previous_;
+  StepPen pen_;
+  Evaluation out_;
+};
+
+void Evaluator::compute(int i, StepRecord& r, const std::vector<std::string>& f) {
+  const auto field = [&](std::size_t k) -> std::string_view { return k < f.size() ? f[k] : std::string_view{}; };
+  const auto setIf = [](Vec2& slot, std::optional<Vec2> p) {
+    if (p) slot = *p;
+  };
+  switch (r.kind) {
+    case StepKind::Point: {
+      r.p1 = {base::feldzahl(field(0)), base::feldzahl(field(1))};
+      write("Punkt " + r.name + "\t" + std::string(field(0)) + "|" + std::string(field(1)));
+      registerPoint(r.p1, r.name);
+      movable(i, r, MovablePoint::Type::Free);
+      break;
+    }
+    case StepKind::Segment:
+    case StepKind::Line:
+    case StepKind::Ray:
+    case StepKind::Vector:
+    case StepKind::Ellipse:
+      setIf(r.p1, point(i, field(0)));
+      setIf(r.p2, point(i, field(1)));
+      if (r.kind == StepKind::Vector) writeLength("Vektor ", r, f);
+      if (r.kind != StepKind::Vector && r.kind != StepKind::Ellipse) writeLength("Strecke ", r, f);
+      break;
+    case StepKind::Perpendicular:
+    case StepKind::Parallel: {
+      setIf(r.p1, point(i, field(0)));
+      const auto l = lineOrPair(i, f, 1);
+      if (!l || l->first == l->second) {
+        r.defined = false;
+        break;
+      }
+      r.p3 = l->second;
+      if (r.kind == StepKind::Parallel) {
+        r.p2 = base::parallelogrammpunkt(l->first, l->second, r.p1);
+      } else {
+        r.p2 = *perpendicularPoint(l->first, l->second, r.p1);
+      }
+      break;
+    }
+    case StepKind::CircleRadius: {
+      setIf(r.p1, point(i, field(0)));
+      if (const std::optional<double> radius = base::feldzahlgeprueft(field(1)); radius && f.size() == 2) {
+        r.radius = *radius;
+      } else if (f.size() >= 3) {
+        const std::optional<Vec2> a = drawnPoint(f[1]), b = drawnPoint(f[2].substr(0, 20));
+        if (a && b) r.radius = ui::distance(*a, *b);
+      }
+      writeCircle(r);
+      break;
+    }
+    case StepKind::CircleThrough:
+      setIf(r.p1, point(i, field(0)));
+      setIf(r.p2, point(i, field(1)));
+      r.radius = ui::distance(r.p1, r.p2);
+      writeCircle(r);
+      break;
+    case StepKind::Midpoint:
+      if (const auto p = points(i, f, 2); !p.empty()) r.p1 = ui::midpoint(p[0], p[1]);
+      writePoint(r);
+      break;
+    case StepKind::Foot: {
+      setIf(r.p1, point(i, field(0)));
+      const auto l = line(i, field(1));
+      const std::optional<Vec2> foot = l ? base::lotfusspunkt(l->first, l->second, r.p1) : std::nullopt;
+      if (foot) {
+        r.p2 = *foot;
+        r.p3 = l->second;
+      }
+      r.defined = foot.has_value();
+      break;
+    }
+    case StepKind::Intersection: {
+      const auto l1 = line(i, field(0)), l2 = line(i, field(1));
+      std::optional<Vec2> s;
+      if (l1 && l2 && l1->first != l1->second && l2->first != l2->second) {
+        s = base::geradenschnitt(l1->first, l1->second, l2->first, l2->second);
+      }
+      if (s) r.p1 = *s;
+      r.defined = s.has_value();
+      writePoint(r);
+      break;
+    }
+    case StepKind::Bisector: {
+      const auto p = points(i, f, 3);
+      if (p.empty()) break;
+      const double dA = ui::distance(p[0], p[1]), dC = ui::distance(p[2], p[1]);
+      r.p1 = p[1];
+      r.p2 = dA + dC == 0 ? p[0] : p[0] + (p[2] - p[0]) * (dA / (dA + dC));
+      r.defined = dA > 0 && dC > 0;
+      break;
+    }
+    case StepKind::PerpendicularBisector: {
+      const auto p = points(i, f, 2);
+      if (p.empty()) break;
+      r.p1 = ui::midpoint(p[0], p[1]);
+      const std::optional<Vec2> q = perpendicularPoint(p[0], p[1], r.p1);
+      if (q) r.p2 = *q;
+      r.defined = q.has_value();
+      break;
+    }
+    case StepKind::LineCircle:
+    case StepKind::SegmentCircle:
+    case StepKind::RayCircle: {
+      const auto l = line(i, field(0));
+      const auto c = circle(i, field(1));
+      if (!l || !c || l->first == l->second) break;  // keeps its last points
+      twoPoints(r, lineCircle(l->first, l->second, c->center, c->radius));
+      if (r.kind != StepKind::LineCircle) keepOnObject(r, l->first, l->second, r.kind == StepKind::RayCircle);
+      writeTwoPoints(r);
+      break;
+    }
+    case StepKind::CircleCircle: {
+      const auto c1 = circle(i, field(0)), c2 = circle(i, field(1));
+      if (!c1 || !c2 || c1->center == c2->center) break;  // keeps its last points
+      twoPoints(r, circleCircle(c1->center, c1->radius, c2->center, c2->radius));
+      writeTwoPoints(r);
+      break;
+    }
+    case StepKind::Rotation: {
+      setIf(r.p2, point(i, field(0)));
+      setIf(r.p3, point(i, field(1)));
+      double angle = 0;
+      if (f.size() >= 5) {
+        if (const auto p = points(i, {f[2], f[3], f[4]}, 3); !p.empty()) angle = angleAt(p[0], p[1], p[2]).value_or(0);
+      } else {
+        angle = degrees(field(2)) * kDegree;
+      }
+      r.p1 = base::punktgedreht(r.p3, r.p2, angle);
+      writePoint(r);
+      break;
+    }
+    case StepKind::Circumcircle: {
+      const auto p = points(i, f, 3);
+      const std::optional<Circle> c = p.empty() ? std::nullopt : circumcircle(p[0], p[1], p[2]);
+      r.defined = c.has_value();
+      if (!c) break;
+      r.p1 = c->center;
+      r.radius = c->radius;
+      writeCircle(r);
+      registerPoint(r.p1, r.name);
+      break;
+    }
+    case StepKind::Arc: {
+      const auto p = points(i, f, 2);
+      if (p.empty()) break;
+      const double angle = degrees(field(2)) * kDegree;
+      r.p4 = base::punktgedreht(p[1], p[0], angle / 2);
+      r.p2 = base::punktgedreht(p[1], p[0], -angle / 2);
+      r.p3 = p[1];
+      r.p1 = p[1];  // later steps use the arc as its circle
+      r.radius = ui::distance(p[0], p[1]);
+      break;
+    }
+    case StepKind::PointReflection:
+      if (const auto p = points(i, f, 2); !p.empty()) r.p1 = p[1] * 2 - p[0];
+      writePoint(r);
+      break;
+    case StepKind::LineReflection: {
+      const std::optional<Vec2> p = point(i, field(0));
+      const auto l = lineOrPair(i, f, 1);
+      r.defined = p && l && l->first != l->second;
+      if (r.defined) r.p1 = base::spiegelpunkt(l->first, l->second, *p);
+      writePoint(r);
+      break;
+    }
+    case StepKind::Pen:
+      if (visible(i)) {
+        pen_.colorIndex = std::clamp(base::textzuganz(field(0)), 0, kPenColorCount - 1);
+        pen_.style = std::clamp(base::textzuganz(field(1)), 0, 2);
+        pen_.width = std::clamp(base::textzuganz(field(2)), 1, 5);
+        r.pen = pen_;
+      }
+      break;
+    case StepKind::Angle: {
+      const auto p = points(i, f, 3);
+      if (!p.empty()) {
+        r.p1 = p[1];
+        r.p2 = p[0];
+        r.p3 = p[2];
+      }
+      const std::optional<double> angle = p.empty() ? std::nullopt : angleAt(p[0], p[1], p[2]);
+      r.defined = angle.has_value();
+      const std::string names = std::string(field(0)) + "|" + std::string(field(1)) + "|" + std::string(field(2));
+      if (angle) {
+        r.angle = *angle / kDegree;
+        out_.lastAngle = r.angle;
+        out_.lastAngleNames = names;
+      }
+      write("Winkel " + names + "\t" + (angle ? base::zahlzutext2(r.angle) + "°" : std::string("-")));
+      break;
+    }
+    case StepKind::PointOnSegment: {
+      if (const auto l = line(i, field(0))) {
+        r.p2 = l->first;
+        r.p3 = l->second;
+      }
+      r.p1 = pointOnSegment(r.p2, r.p3, base::feldzahl(field(1)));
+      registerPoint(r.p1, r.name);
+      movable(i, r, MovablePoint::Type::OnSegment);
+      break;
+    }
+    case StepKind::PointOnCircle: {
+      if (const auto c = circle(i, field(0))) {
+        r.p2 = c->center;
+        r.radius = c->radius;
+      }
+      r.p1 = r.p2 + ui::polar(r.radius, degrees(field(1)) * kDegree);
+      registerPoint(r.p1, r.name);
+      movable(i, r, MovablePoint::Type::OnCircle);
+      break;
+    }
+    case StepKind::ParallelogramPoint:
+      if (const auto p = points(i, f, 3); !p.empty()) r.p1 = base::parallelogrammpunkt(p[0], p[1], p[2]);
+      writePoint(r);
+      break;
+    case StepKind::Translation: {
+      const auto p = points(i, f, 3);
+      if (p.empty()) break;
+      r.p1 = p[0] + p[2] - p[1];
+      r.p2 = p[0];
+      write("Punkt " + std::string(field(0)) + std::string(field(1)) + "|" + std::string(field(2)) + "\t" +
+            base::zahlzutext(ui::distance(r.p1, r.p2), 1, 2));
+      registerPoint(r.p1, r.name);
+      break;
+    }
+    case StepKind::AnglePoint:
+      setIf(r.p1, point(i, field(0)));
+      setIf(r.p2, point(i, field(1)));
+      r.angle = degrees(field(2));
+      break;
+    case StepKind::Bezier:
+      if (const auto p = points(i, f, 4); !p.empty()) {
+        r.p1 = p[0];
+        r.p2 = p[1];
+        r.p3 = p[2];
+        r.p4 = p[3];
+      }
+      break;
+    case StepKind::Comment: break;
+  }
+}
+
+}  // namespace
+
+std::string_view kindWord(StepKind kind) { return kKindWords[static_cast<int>(kind)]; }
+
+char kindChar(StepKind kind) { return static_cast<char>('0' + static_cast<int>(kind)); }
+
+std::optional<StepKind> kindOfLine(std::string_view line) {
+  if (line.empty()) return std::nullopt;
+  const int code = line.back() - '0';
+  if (code < 0 || code >= kKindCount) return std::nullopt;
+  return static_cast<StepKind>(code);
+}
+
+std::string stepLine(StepKind kind, std::string_view name, std::string_view fields) {
+  if (kind == StepKind::Comment) return std::string(kindWord(kind)) + std::string(name) + "\t" + kindChar(kind);
+  return std::string(kindWord(kind)) + std::string(name) + "\t" + std::string(fields) + "\t" + kindChar(kind);
+}
+
+ParsedLine parseLine(std::string_view line) {
+  ParsedLine parsed;
+  parsed.kind = kindOfLine(line);
+  if (line.size() >= 2) line.remove_suffix(2);  // the tab and the kind character
+  const std::size_t blank = line.find(' ');
+  std::string_view rest = blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
+  const std::size_t tab = rest.find('\t');
+  parsed.name = std::string(rest.substr(0, tab));
+  if (tab == std::string_view::npos) return parsed;
+  parsed.fields = splitFields(rest.substr(tab + 1));
+  return parsed;
+}
+
+ui::Color penColor(int index) { return kPenColors[std::clamp(index, 0, kPenColorCount - 1)]; }
+
+ui::Color StepPen::color() const { return penColor(colorIndex); }
+
+Evaluation evaluate(const std::vector<std::string>& lines, const std::vector<bool>& visible, const Evaluation* previous,
+                    std::optional<int> lastLine) {
+  int last = static_cast<int>(lines.size()) - 1;
+  if (lastLine) last = std::min(last, *lastLine);
+  return Evaluator(lines, visible, previous).run(last);
+}
+
+std::vector<Vec2> lineCircle(Vec2 a, Vec2 b, Vec2 center, double radius) {
+  if (a == b) return {};
+  const Vec2 d = ui::normalized(b - a);
+  const Vec2 w = a - center;
+  const double p = 2 * ui::dot(d, w);
+  const double q = ui::lengthSquared(w) - radius * radius;
+  // Rounded so that a line that touches the circle within rounding gives one point.
+  const double D = std::nearbyint((p * p / 4 - q) * 100000) / 100000;
+  if (!std::isfinite(D) || D < 0) return {};
+  if (D == 0) return {a - d * (p / 2)};
+  return {a + d * (-p / 2 + std::sqrt(D)), a + d * (-p / 2 - std::sqrt(D))};
+}
+
+std::vector<Vec2> circleCircle(Vec2 c1, double r1, Vec2 c2, double r2) {
+  if (c1 == c2) return {};
+  // The radical line: the points of equal power to both circles.
+  Vec2 a, d;
+  if (c1.y == c2.y) {
+    a = {((c2.x * c2.x - c1.x * c1.x) + r1 * r1 - r2 * r2) / (c2.x - c1.x) / 2, 0};
+    d = {0, 1};
+  } else {
+    a = {0, (c2.x * c2.x - c1.x * c1.x + c2.y * c2.y - c1.y * c1.y + r1 * r1 - r2 * r2) / (c2.y - c1.y) / 2};
+    d = {1, (c1.x - c2.x) / (c2.y - c1.y)};
+  }
+  return lineCircle(a, a + d, c1, r1);
+}
+
+std::optional<Circle> circumcircle(Vec2 a, Vec2 b, Vec2 c) {
+  const double dt = 2 * ui::cross(b - a, c - a);
+  const double scale = ui::distance(a, b) * ui::distance(a, c);
+  if (!(std::abs(dt) > 1e-12 * scale) || scale == 0) return std::nullopt;
+  const double la = ui::lengthSquared(a), lb = ui::lengthSquared(b), lc = ui::lengthSquared(c);
+  const Vec2 center{(la * (b.y - c.y) + lb * (c.y - a.y) + lc * (a.y - b.y)) / dt,
+                    (la * (c.x - b.x) + lb * (a.x - c.x) + lc * (b.x - a.x)) / dt};
+  if (!ui::isFinite(center)) return std::nullopt;
+  return Circle{center, ui::distance(center, a)};
+}
+
+std::optional<double> angleAt(Vec2 a, Vec2 v, Vec2 c) {
+  const double dA = ui::distance(a, v), dC = ui::distance(c, v);
+  if (dA * dC == 0) return std::nullopt;
+  const double cosine = ui::dot(a - v, c - v) / (dA * dC);
+  return std::acos(std::clamp(cosine, -1.0, 1.0));
+}
+
+Vec2 pointOnSegment(Vec2 a, Vec2 b, double lambda) {
+  if (lambda == -1 || a == b) return a;
+  return a + (b - a) * (lambda / (lambda + 1));
+}
+
+}  // namespace topics::constructions

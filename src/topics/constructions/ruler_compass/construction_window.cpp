@@ -1,0 +1,97 @@
+#include "topics/constructions/ruler_compass/construction_window.h"
+
+#include "base/globals.h"
+#include "base/number_text.h"
+#include "base/output.h"
+#include "base/resources.h"
+
+namespace topics::constructions {
+namespace {
+
+/// Scale and grids stay as they were when the window is opened again; the axes start off.
+ConstructionView view;
+
+/// "*name" starts an example, the lines after it are its steps; "**…" starts one that the list does not offer.
+std::vector<std::pair<std::string, std::vector<std::string>>> splitExamples(const std::vector<std::string>& list) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> examples;
+  for (const std::string& line : list) {
+    if (!line.empty() && line[0] == '*') {
+      examples.emplace_back(line.substr(1), std::vector<std::string>{});
+    } else if (!examples.empty() && !line.empty()) {
+      examples.back().second.push_back(line);
+    }
+  }
+  return examples;
+}
+
+}  // namespace
+
+Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lineal", .helpContext = kHelpContext}) {
+  view.axes = false;
+  SG1.setRow(0, {"Punkt", "x-Koordinate", "y-Koordinate"});
+  LB3.setTabWidth(120);
+  LB1.setVisibleFields(2);  // the kind character at the end only tells the program the kind
+  for (auto& [name, steps] : splitExamples(base::textlisteladen("konstru"))) {
+    examples_.push_back({name, std::move(steps)});
+    if (!examples_.back().name.starts_with('*')) C2.add(examples_.back().name);
+  }
+  setOutput(base::vectorOutput(
+      PB1, [this](ui::Canvas& canvas) { drawConstruction(canvas, view, evaluation_, visibility()); }));
+  PC1.onChange = [this] { PB1.invalidate(); };
+  // Opens on the chosen example, or on the first one.
+  loadExample(base::seitenwahl > 0 ? base::seitenwahl : 1);
+}
+
+std::vector<std::string> Tikonstru::lines() const { return LB1.items(); }
+
+std::vector<bool> Tikonstru::visibility() const {
+  std::vector<bool> shown(static_cast<std::size_t>(LB1.count()));
+  for (int i = 0; i < LB1.count(); ++i) shown[i] = LB1.checked(i);
+  return shown;
+}
+
+void Tikonstru::replaceLines(const std::vector<std::string>& steps) {
+  LB1.setItems(steps);
+  LB1.setAllChecked(true);
+  evaluation_ = {};
+  PB1.invalidate();
+}
+
+void Tikonstru::loadExample(int index) {
+  if (index < 1 || index > static_cast<int>(examples_.size())) return;
+  const Example& example = examples_[index - 1];
+  replaceLines(example.lines);
+  if (const int at = C2.indexOf(example.name); at >= 0) C2.setIndex(at);
+}
+
+void Tikonstru::C2C() {
+  const std::string chosen = C2.text();
+  for (std::size_t i = 0; i < examples_.size(); ++i) {
+    if (examples_[i].name == chosen) return loadExample(static_cast<int>(i) + 1);
+  }
+}
+
+void Tikonstru::paint() {
+  const std::vector<bool> shown = visibility();
+  evaluation_ = evaluate(lines(), shown, &evaluation_);
+  ui::Canvas& canvas = PB1.canvas();
+  drawConstruction(canvas, view, evaluation_, shown);
+  LB3.setItems(evaluation_.measurements);
+  fillPointTable();
+  if (evaluation_.lastAngle) {
+    E5.setText(base::zahlzutext(*evaluation_.lastAngle, 1, 1));
+    L13.setCaption(evaluation_.lastAngleNames);
+  }
+}
+
+void Tikonstru::fillPointTable() {
+  SG1.setRowCount(std::max<int>(2, static_cast<int>(evaluation_.movable.size()) + 1));
+  SG1.clearBody();
+  int row = 1;
+  for (const MovablePoint& point : evaluation_.movable) {
+    const std::string name = point.type == MovablePoint::Type::Free ? point.name : point.name + " abhängig!";
+    SG1.setRow(row++, {name, base::zahlzutext(point.at.x, 1, 3), base::zahlzutext(point.at.y, 1, 3)});
+  }
+}
+
+}  // namespace topics::constructions

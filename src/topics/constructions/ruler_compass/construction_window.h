@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/tool_window.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "topics/constructions/ruler_compass/construction.h"
+#include "topics/constructions/ruler_compass/construction_picture.h"
+
+namespace topics::constructions {
+
+/// "Konstruktionen mit Zirkel und Lineal": a construction kept as its list of steps, computed anew in list order and
+/// drawn at every repaint; examples from the text list "konstru".
+class Tikonstru : public base::ToolWindow {
+ public:
+  static constexpr int kProgram = 47;
+  static constexpr int kHelpContext = 114;
+
+  Tikonstru();
+
+ private:
+  void paint();                 ///< Evaluates, draws, and refreshes lists and measured values.
+  void C2C();                   ///< Loads the example chosen under "Beispiele".
+  void loadExample(int index);  ///< by its place in the text list, 1 for the first
+  void replaceLines(const std::vector<std::string>& lines);
+  void fillPointTable();
+  std::vector<std::string> lines() const;
+  std::vector<bool> visibility() const;
+
+  struct Example {
+    std::string name;
+    std::vector<std::string> lines;
+  };
+  std::vector<Example> examples_;
+  Evaluation evaluation_;
+
+  // Left: the steps, each ticked while it is drawn.
+  ui::SidePanel P1{*this, ui::dockLeft(250)};
+  ui::ComboBox C2{P1, "Beispiele", {"-"}, 0, [this] { C2C(); }};
+  ui::CheckListBox LB1{P1, "Konstruktionsliste", {}, [this] { PB1.invalidate(); }, ui::grow()};
+  ui::Row measured_{P1};
+  ui::Edit E6{measured_, "Länge", "", {}, ui::width(70) | ui::readOnly()};
+  ui::Edit E5{measured_, "Winkel", "", {}, ui::width(60) | ui::readOnly()};
+  ui::Label L13{P1, "-", ui::textColor(ui::theme::kMutedText)};
+
+  // Right: what the construction yields.
+  ui::SidePanel P2{*this, ui::dockRight(220)};
+  ui::Tabs PC1{P2, ui::grow()};
+  ui::TabPage T2{PC1, "Messergebnisse"};
+  ui::ListBox LB3{T2, ui::grow() | ui::name("Messergebnisse")};
+  ui::TabPage T3{PC1, "Punktliste"};
+  ui::Grid SG1{T3, {.columns = 3, .rows = 2}, ui::grow() | ui::name("Punktliste")};
+
+  ui::PaintBox PB1{*this, [this] { paint(); }, ui::dockClient() | ui::name("Konstruktion")};
+};
+
+}  // namespace topics::constructions

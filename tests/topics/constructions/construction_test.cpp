@@ -1,0 +1,167 @@
+#include "topics/constructions/ruler_compass/construction.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "base/globals.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/constructions/ruler_compass/construction_window.h"
+
+namespace topics::constructions {
+namespace {
+
+using support::Override;
+using testing::Contains;
+using testing::HasSubstr;
+
+void expectNear(Vec2 actual, Vec2 expected, double tolerance = 1e-9) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
+const std::vector<std::string> kEquilateral{
+    "Punkt A\t0|0\t0",    "Punkt B\t4|0\t0", "Kreis k1\tA|B\t5", "Kreis k2\tB|A\t5", "Kreis-Kreis-Punkte C\tk1|k2\t<",
+    "Strecke s1\tA|C\t1",
+};
+
+class Construction : public testing::Test {
+ protected:
+  Override<bool> comma{base::dezimalkomma, false};
+};
+
+TEST_F(Construction, TwoCirclesGiveTheApexOfTheEquilateralTriangle) {
+  const Evaluation e = evaluate(kEquilateral);
+  const StepRecord& c = e.steps[4];
+  EXPECT_EQ(c.count, 2);
+  const double h = 2 * std::sqrt(3.0);  // height of the triangle of side 4
+  expectNear(c.p1.y > 0 ? c.p1 : c.p2, {2, h});
+  expectNear(c.p1.y > 0 ? c.p2 : c.p1, {2, -h});
+  EXPECT_THAT(e.measurements, Contains("Strecke AC\t4"));
+  EXPECT_THAT(e.measurements, Contains("Kreis k1\tRadius 4"));
+}
+
+TEST_F(Construction, DraggingAPointMovesWhatIsBuiltOnItAndKeepsTheNames) {
+  Evaluation e = evaluate(kEquilateral);
+  const Vec2 before = e.steps[4].p1;
+  std::vector<std::string> lines = kEquilateral;
+  for (double x : {4.2, 4.6, 5.0, 5.6, 6.0}) {
+    lines[1] = stepLine(StepKind::Point, "B", std::to_string(x) + "|0");
+    e = evaluate(lines, {}, &e);
+  }
+  // The circles of radius 6 about (0|0) and (6|0) meet at (3|±3√3); C stays on the side where it was.
+  expectNear(e.steps[4].p1, {3, std::copysign(3 * std::sqrt(3.0), before.y)});
+  EXPECT_NEAR(std::hypot(e.steps[5].p2.x - e.steps[5].p1.x, e.steps[5].p2.y - e.steps[5].p1.y), 6, 1e-9);
+}
+
+TEST_F(Construction, CirclesThatPartKeepTheRestAndMeetAgain) {
+  std::vector<std::string> lines{
+      "Punkt A\t0|0\t0",   "Punkt B\t4|0\t0", "Kreis k1\tA|3\t4", "Kreis k2\tB|3\t4", "Kreis-Kreis-Punkte C\tk1|k2\t<",
+      "Strecke s1\tA|C\t1"};
+  Evaluation e = evaluate(lines);
+  EXPECT_EQ(e.steps[4].count, 2);
+  lines[1] = stepLine(StepKind::Point, "B", "9|0");
+  e = evaluate(lines, {}, &e);
+  EXPECT_EQ(e.steps[4].count, -1);
+  EXPECT_EQ(e.steps.size(), lines.size());
+  lines[1] = stepLine(StepKind::Point, "B", "4|0");
+  e = evaluate(lines, {}, &e);
+  EXPECT_EQ(e.steps[4].count, 2);
+}
+
+TEST_F(Construction, CircleIntersectionsAreExactForNearlyLevelCentres) {
+  // Radius 4 about (0|0) and (4|0.01): the chord's half is √(16 − d²/4) with d² = 16.0001.
+  const std::vector<Vec2> s = circleCircle({0, 0}, 4, {4, 0.01}, 4);
+  ASSERT_EQ(s.size(), 2u);
+  const double half = std::sqrt(16 - 16.0001 / 4);
+  EXPECT_NEAR(ui::distance(s[0], s[1]), 2 * half, 1e-5);
+  EXPECT_EQ(circleCircle({0, 0}, 4, {4, 0.001}, 4).size(), 2u);
+  // Two unit circles two apart touch once.
+  const std::vector<Vec2> touch = circleCircle({0, 0}, 1, {2, 0}, 1);
+  ASSERT_EQ(touch.size(), 1u);
+  expectNear(touch[0], {1, 0});
+}
+
+TEST_F(Construction, SegmentsAndRaysKeepOnlyTheirOwnPoints) {
+  struct Case {
+    const char* kind;
+    double bx;
+    int count;
+  };
+  for (const Case& c : {Case{"C", 1, -1}, Case{"C", 3, 1}, Case{";", 1, 2}}) {
+    const std::vector<std::string> lines{"Punkt A\t0|0\t0", "Punkt B\t" + std::to_string(c.bx) + "|0\t0",
+                                         "Strecke s\tA|B\t1", "Kreis k\tA|2\t4", std::string("X S\ts|k\t") + c.kind};
+    const Evaluation e = evaluate(lines);
+    EXPECT_EQ(e.steps[4].count, c.count) << c.kind << " " << c.bx;
+    if (c.count == 1) expectNear(e.steps[4].p1, {2, 0});
+  }
+  const std::vector<std::string> ray{"Punkt A\t1|0\t0", "Punkt B\t3|0\t0", "Strahl r\tA|B\tD",
+                                     "Punkt M\t0|0\t0", "Kreis k\tM|2\t4", "X S\tr|k\tF"};
+  const Evaluation e = evaluate(ray);
+  EXPECT_EQ(e.steps[5].count, 1);
+  expectNear(e.steps[5].p1, {2, 0});
+}
+
+TEST_F(Construction, DegenerateStepsMakeNoObject) {
+  const std::vector<std::string> lines{
+      "Punkt A\t0|0\t0",  "Punkt B\t1|0\t0",     "Punkt C\t2|0\t0",        "Punkt D\t0|1\t0",
+      "Gerade g\tA|B\t2", "Parallele h\tD|g\t=", "SchnittPunkt S\tg|h\t8", "Kreis k\tA|B|C\t?",
+  };
+  const Evaluation e = evaluate(lines);
+  EXPECT_FALSE(e.steps[6].defined);
+  EXPECT_FALSE(e.steps[7].defined);
+  for (const DrawnPoint& p : e.points) EXPECT_NE(p.name, "S");
+}
+
+TEST_F(Construction, ClassicalResults) {
+  const std::vector<std::string> lines{
+      "Punkt A\t0|0\t0",
+      "Punkt B\t4|0\t0",
+      "Punkt C\t0|3\t0",
+      "Kreis k\tA|B|C\t?",
+      "DrehPunkt R\tB|A|90\t>",
+      "StreckenPunkt P\ts|2\tH",
+      "Strecke s\tA|B\t1",
+      "StreckenPunkt Q\ts|2\tH",
+      "Senkrechte n\tA|s\t3",
+      "Winkel .\tB|A|C\tG",
+      "Verschiebung T\tC|A|B\tL",
+      "Strecke t\tA|T\t1",
+      "ParallelogrammPunkt D\tB|A|C\tJ",
+  };
+  const Evaluation e = evaluate(lines, std::vector<bool>(lines.size(), false));
+  // The hypotenuse of the 3-4-5 triangle is the circumdiameter.
+  expectNear(e.steps[3].p1, {2, 1.5});
+  EXPECT_NEAR(e.steps[3].radius, 2.5, 1e-12);
+  expectNear(e.steps[4].p1, {0, 4});
+  expectNear(e.steps[7].p1, {8.0 / 3, 0});  // AQ : QB = 2
+  expectNear(e.steps[8].p2, {0, -1});       // the perpendicular to a horizontal line is vertical
+  EXPECT_NEAR(*e.lastAngle, 90, 1e-12);
+  expectNear(e.steps[11].p2, {4, 3});  // a translated point can be named
+  expectNear(e.steps[12].p1, {4, 3});  // computed though hidden
+}
+
+TEST_F(Construction, LinesAreReadAsTheyAreWritten) {
+  const ParsedLine line = parseLine("Punkt A\t1,5|2\t0");
+  EXPECT_EQ(line.kind, StepKind::Point);
+  EXPECT_EQ(line.name, "A");
+  EXPECT_EQ(line.fields, (std::vector<std::string>{"1,5", "2"}));
+  expectNear(evaluate({"Punkt A\t1,5|2\t0"}).steps[0].p1, {1.5, 2});
+  EXPECT_FALSE(parseLine("Punkt A\t1|2\tZ").kind);
+  EXPECT_EQ(stepLine(StepKind::Bezier, "b1", "A|B|C|D"), "Bezier b1\tA|B|C|D\tP");
+  // Only the lines up to the single step count.
+  EXPECT_EQ(evaluate(kEquilateral, {}, nullptr, 2).steps.size(), 3u);
+}
+
+TEST_F(Construction, TheWindowOpensOnAnExampleAndShowsItsMeasurements) {
+  Override<int> page{base::seitenwahl, 3};
+  ui::Driver driver;
+  driver.open<Tikonstru>();
+  const std::string dump = driver.dump();
+  EXPECT_THAT(dump, HasSubstr("Umkreis eines Dreiecks"));
+  EXPECT_THAT(dump, HasSubstr("Punkt U"));
+}
+
+}  // namespace
+}  // namespace topics::constructions

@@ -4,9 +4,11 @@
 #include <numbers>
 
 #include "platform/error.h"
+#include "terms/term.h"
 #include "topics/analysis/chaos/catalogue.h"
 #include "topics/analysis/chaos/escape_time.h"
 #include "topics/analysis/chaos/palettes.h"
+#include "topics/analysis/chaos/term_pictures.h"
 #include "topics/analysis/chaos/view_navigation.h"
 
 namespace topics::analysis {
@@ -177,6 +179,48 @@ TEST(Fractals, CatalogueSectionsAndDirectives) {
   EXPECT_THROW(catalogue.names(PictureKind::Feigenbaum), platform::Error);
   EXPECT_THROW(catalogue.section(PictureKind::Mandelbrot, 7), platform::Error);
   EXPECT_THROW(catalogue.ifs("Baum"), platform::Error);
+}
+
+}  // namespace
+}  // namespace topics::analysis
+
+namespace topics::analysis {
+namespace {
+
+TEST(Fractals, CircleFractalsTakeTheTermModuloTheModulus) {
+  // On an 8 × 8 field of the square [−4, 4]² the pixels lie one unit apart: x = j − 4, y = row − 4.
+  IndexField field(8, 8);
+  const CircleFractal rings{.term = "x*x+y*y", .factor = 1, .modulus = 256, .radius = 4, .paletteStep = 1};
+  ASSERT_TRUE(circleFractalIndices(rings, field, kNoStop));
+  EXPECT_EQ(field.at(0, 0), 32);
+  EXPECT_EQ(field.at(7, 5), 10);
+  CircleFractal small = rings;
+  small.modulus = 7;
+  circleFractalIndices(small, field, kNoStop);
+  EXPECT_EQ(field.at(0, 0), 32 % 7);
+  EXPECT_DOUBLE_EQ(foldedValue(32767), 32767);
+  EXPECT_NEAR(foldedValue(32768), 1, 1e-9);
+}
+
+TEST(Fractals, TickStepsLieThirtyPixelsApart) {
+  EXPECT_EQ(tickStep(20), 2);  // a view 20 wide on 400 pixels
+  EXPECT_EQ(tickStep(30), 1);
+  EXPECT_EQ(tickStep(29.9), 2);
+  EXPECT_EQ(tickStep(0), 0);
+}
+
+TEST(Fractals, TheLogisticMapDoublesItsPeriodAtThree) {
+  const terms::Term logistic("X*P*(1-P)");
+  const Bifurcation diagram{.start = 0.5, .plotted = 10, .transient = 2000};
+  // Below 3 one fixed point 1 − 1/X, above it a cycle of two: for X = 3.2 the values 0.5130 and 0.7995.
+  for (const double p : bifurcationValues(logistic, 2.8, diagram)) EXPECT_NEAR(p, 1 - 1 / 2.8, 1e-9);
+  const std::vector<double> cycle = bifurcationValues(logistic, 3.2, diagram);
+  ASSERT_EQ(cycle.size(), 10U);
+  EXPECT_NEAR(std::min(cycle[0], cycle[1]), 0.513045, 1e-6);
+  EXPECT_NEAR(std::max(cycle[0], cycle[1]), 0.799455, 1e-6);
+  // A start at 100 or more plots nothing; P is left at the start value.
+  EXPECT_TRUE(bifurcationValues(logistic, 3.2, {.start = 150, .plotted = 10}).empty());
+  EXPECT_EQ(terms::termspeicher.P, 150);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "base/resources.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "topics/analysis/chaos/term_pictures.h"
 #include "topics/analysis/chaos/view_navigation.h"
 
 namespace topics::analysis {
@@ -61,8 +62,14 @@ std::optional<int> juliaPositionOf(int mandelbrotPosition) {
 /// The most steps of an orbit: a run can only be stopped between rows, and a row of such orbits takes a moment.
 constexpr int kMostSteps = 100'000;
 
+/// How often a picture that is being drawn is shown.
+constexpr double kDisplayMs = 500;
+
+/// The threads of a picture: enough to be quick, few enough that the desktop stays lively while one is drawn.
+constexpr int kThreads = 4;
+
 /// The kinds whose pictures are drawn here.
-bool kindAvailable(int kind) { return kind == 0 || kind == 1; }
+bool kindAvailable(int kind) { return kind == 0 || kind == 1 || kind == 5 || kind == 6; }
 
 /// A field that the routines read as a plain whole number.
 int plainInteger(const std::string& text) {
@@ -132,7 +139,10 @@ void TFchaos::RG1Click() {
 }
 
 void TFchaos::LB1Click() {
-  if (LB1.index() < 0 || pictureName_.caption() == LB1.currentItem()) return;
+  if (LB1.index() < 0) return;
+  const std::string shown =
+      kind() == PictureKind::CircleFractal ? "Kreisfraktal " + LB1.currentItem() : LB1.currentItem();
+  if (pictureName_.caption() == shown) return;
   neuwert();
 }
 
@@ -141,12 +151,14 @@ void TFchaos::neuwert() {
   view_ = View{};
   L11.setCaption(kind() == PictureKind::Ifs ? "Iteration" : "reell");
   const std::string name = LB1.currentItem();
-  pictureName_.setCaption(name);
+  pictureName_.setCaption(kind() == PictureKind::CircleFractal ? "Kreisfraktal " + name : name);
+  if (kind() == PictureKind::CircleFractal) E3.setText(name);
+  if (kind() == PictureKind::Feigenbaum) E1.setText(name);
   objektnummer_ = std::max(0, catalogue_.position(kind(), name));
   const ChaosSection section = catalogue_.section(kind(), objektnummer_);
   if (section.flags != letztesteuerzeile_) applyFlags(section);
   for (const Directive& directive : section.directives) applyDirective(directive);
-  showUsedExtraFields();
+  showUsedFields();
   M2.setLines(section.description);
   M2.scrollToStart();
 }
@@ -170,14 +182,20 @@ void TFchaos::applyFlags(const ChaosSection& section) {
   letztesteuerzeile_ = section.flags;
 }
 
-void TFchaos::showUsedExtraFields() {
-  const std::pair<ui::Label*, ui::Edit*> fields[] = {{&L13, &E8}, {&L14, &E9}, {&L15, &E10}, {&L17, &E11}};
+void TFchaos::showUsedFields() {
+  // The catalogue names a field that a picture does not read "-"; the extra fields stay at "." until one is named.
+  const std::pair<ui::Label*, ui::Edit*> fields[] = {{&L4, &E1},  {&L5, &E2},   {&L2, &E3},  {&L3, &E4},
+                                                     {&L9, &E5},  {&L11, &E7},  {&L10, &E6}, {&L13, &E8},
+                                                     {&L14, &E9}, {&L15, &E10}, {&L17, &E11}};
   for (const auto& [label, field] : fields) {
-    // The catalogue names a field that a picture does not read "-", and the form leaves it at ".".
-    const bool used = label->caption() != "-" && label->caption() != ".";
+    const bool extra = field == &E8 || field == &E9 || field == &E10 || field == &E11;
+    const bool constant = field == &E7 || field == &E6;
+    const bool used = label->caption() != "-" && !(extra && label->caption() == ".") &&
+                      !(constant && kind() != PictureKind::Julia && !(kind() == PictureKind::Ifs && field == &E7));
     label->setVisible(used);
     field->setVisible(used);
   }
+  for (ui::CheckBox* box : {&C1, &C2, &C3}) box->setVisible(box->caption() != "-" && !box->caption().empty());
 }
 
 void TFchaos::showPanButtons(bool visible) {
@@ -213,7 +231,7 @@ void TFchaos::applyDirective(const Directive& directive) {
     palette_ = loadPalette(CB1.text());
   } else if (key == "#E") {
     C3.setCaption(a[0]);
-  } else if (key == "#4") {
+  } else if (key == "#4" && a.size() == 2) {
     E7.setText(a[0]);
     E6.setText(a[1]);
   } else if (key == "#4a") {
@@ -251,6 +269,10 @@ View TFchaos::readView() {
 }
 
 void TFchaos::showView(const View& view, int decimals) {
+  if (!std::isfinite(view.xmin) || !std::isfinite(view.xmax) || !std::isfinite(view.ymin) ||
+      !std::isfinite(view.ymax)) {
+    throw platform::Error("Der Ausschnitt ist zu groß für die Zahlen des Rechners.");
+  }
   E2.setText(base::zahlzutext(view.xmin, 1, decimals));
   E3.setText(base::zahlzutext(view.xmax, 1, decimals));
   E4.setText(base::zahlzutext(view.ymin, 1, decimals));
@@ -273,13 +295,15 @@ void TFchaos::d1c() {
     stopRotation(true);
     return;
   }
-  if (!abbruch_) {
+  if (zeichnet_) {
+    // A draw command that arrives while a picture is drawn stops it; it never starts a second one inside the first.
     abbruch_ = true;
     D1.setCaption("Darstellung");
     return;
   }
   L19.setCaption("");
   abbruch_ = false;
+  zeichnet_ = true;
   D1.setCaption("Stopp");
   const ui::Size size = PB1.size();
   // Whatever happens in the routine, the window returns to rest.
@@ -287,6 +311,7 @@ void TFchaos::d1c() {
     TFchaos& window;
     ~Idle() {
       window.abbruch_ = true;
+      window.zeichnet_ = false;
       window.D1.setCaption("Darstellung");
     }
   } idle{*this};
@@ -305,9 +330,17 @@ void TFchaos::d1c() {
 void TFchaos::drawPicture(ui::Bitmap& picture, ui::Size size) {
   shownKind_ = kind();
   shownPosition_ = objektnummer_;
-  const Routine routine = kind() == PictureKind::Julia        ? juliaRoutine(objektnummer_)
-                          : kind() == PictureKind::Mandelbrot ? mandelbrotRoutine(objektnummer_)
-                                                              : Routine{};
+  switch (kind()) {
+    case PictureKind::Mandelbrot:
+    case PictureKind::Julia: drawEscapePicture(picture, size); break;
+    case PictureKind::CircleFractal: drawCircleFractal(picture, size); break;
+    case PictureKind::Feigenbaum: drawFeigenbaum(picture); break;
+    default: break;
+  }
+}
+
+void TFchaos::drawEscapePicture(ui::Bitmap& picture, ui::Size size) {
+  const Routine routine = kind() == PictureKind::Julia ? juliaRoutine(objektnummer_) : mandelbrotRoutine(objektnummer_);
   EscapeSettings settings = escapeSettings();
   if (routine.kind == Routine::Classic && kind() == PictureKind::Julia) {
     // The classic Julia picture reads its limit as a plain whole number.
@@ -328,15 +361,61 @@ void TFchaos::drawPicture(ui::Bitmap& picture, ui::Size size) {
   drawIndexPicture(picture, size, [&](IndexField& field, const RowProgress& progress) {
     switch (routine.kind) {
       case Routine::Classic:
-        return kind() == PictureKind::Julia ? juliaIndices(view, settings, field, progress)
-                                            : mandelbrotIndices(view, settings, field, progress);
-      case Routine::Formula: return escapeTimeIndices(routine.variant, view, settings, field, progress);
-      case Routine::Biomorph: return biomorphIndices(routine.variant, view, settings, field, progress);
+        return kind() == PictureKind::Julia ? juliaIndices(view, settings, field, progress, kThreads)
+                                            : mandelbrotIndices(view, settings, field, progress, kThreads);
+      case Routine::Formula: return escapeTimeIndices(routine.variant, view, settings, field, progress, kThreads);
+      case Routine::Biomorph: return biomorphIndices(routine.variant, view, settings, field, progress, kThreads);
       case Routine::Newton: return newtonIndices(view, settings, field, progress);
       case Routine::None: return true;
     }
     return true;
   });
+}
+
+void TFchaos::drawCircleFractal(ui::Bitmap& picture, ui::Size size) {
+  CircleFractal fractal{.term = E3.text(), .radius = kreisradius_, .invert = C1.checked(), .paletteStep = Rx3.value()};
+  fractal.factor = plainInteger(E1.text());
+  if (fractal.factor < 1) fractal.factor = 10;
+  fractal.modulus = plainInteger(E2.text());
+  if (fractal.modulus < 1 || fractal.modulus > 256) fractal.modulus = 256;
+  E1.setText(std::to_string(fractal.factor));
+  E2.setText(std::to_string(fractal.modulus));
+  drawIndexPicture(picture, size, [&](IndexField& field, const RowProgress& progress) {
+    return circleFractalIndices(fractal, field, progress);
+  });
+}
+
+void TFchaos::drawFeigenbaum(ui::Bitmap& picture) {
+  // Not an index picture: a palette change or a rotation does not reach it.
+  farbfeld_ = IndexField();
+  // The counts are kept to what a column can do before the next progress step.
+  const int plotted = std::clamp(base::feldganzzahl(E9), 10, kMostSteps);
+  const int transient = std::clamp(base::feldganzzahl(E10), 0, kMostSteps);
+  if (plotted != base::feldganzzahl(E9) && base::feldganzzahl(E9) > kMostSteps) E9.setText(std::to_string(plotted));
+  if (transient != base::feldganzzahl(E10) && base::feldganzzahl(E10) > kMostSteps) {
+    E10.setText(std::to_string(transient));
+  }
+  const Bifurcation diagram{.term = E1.text(),
+                            .start = base::feldzahl(E8),
+                            .plotted = plotted,
+                            .transient = transient,
+                            .black = C1.checked(),
+                            .grid = C2.checked()};
+  if (platform::trim(diagram.term).empty()) {
+    picture = PB1.bitmap();
+    return;
+  }
+  auto lastDisplay = std::chrono::steady_clock::now();
+  drawBifurcation(
+      picture, view_, diagram,
+      [&] {
+        if (elapsedMs(lastDisplay) >= kDisplayMs) {
+          lastDisplay = std::chrono::steady_clock::now();
+          PB1.canvas().draw(0, 0, picture);
+        }
+        return ui::processMessages() && !abbruch_;
+      },
+      palette_);
 }
 
 bool TFchaos::drawIndexPicture(ui::Bitmap& picture, ui::Size size,
@@ -352,9 +431,15 @@ bool TFchaos::drawIndexPicture(ui::Bitmap& picture, ui::Size size,
       }
     }
   };
+  auto lastDisplay = std::chrono::steady_clock::now();
   const bool complete = compute(field, [&](const RowsDone& done) {
-    paintDone(done);
-    PB1.canvas().draw(0, 0, picture);
+    // The picture is shown twice a second; messages are looked at more often, so that a stop is heard at once.
+    if (elapsedMs(lastDisplay) >= kDisplayMs) {
+      paintDone(done);
+      PB1.canvas().draw(0, 0, picture);
+      lastDisplay = std::chrono::steady_clock::now();
+    }
+    // Called only every few milliseconds, so each call may let the window work.
     return ui::processMessagesNow() && !abbruch_;
   });
   if (complete) {
@@ -384,7 +469,7 @@ bool TFchaos::isIndexPicture() const {
 void TFchaos::CB1C() {
   if (CB1.index() < 0) return;
   palette_ = loadPalette(CB1.text());
-  if (!isIndexPicture() || !abbruch_) return;
+  if (!isIndexPicture() || zeichnet_) return;
   paintIndices(bildpuffer_, farbfeld_, palette_);
   paintPB1();
 }
@@ -394,7 +479,7 @@ void TFchaos::S2C() {
     stopRotation(true);
     return;
   }
-  if (!isIndexPicture() || !abbruch_) return;
+  if (!isIndexPicture() || zeichnet_) return;
   S2.setChecked(true);
   CB1.setEnabled(false);
   rotationsversatz_ = 0;
@@ -434,30 +519,35 @@ void TFchaos::T2C() {
 // Navigation.
 
 void TFchaos::zoom(bool in) {
-  if (in) {
-    const std::optional<View> closer = zoomedIn(view_);
-    if (!closer) return;
-    view_ = *closer;
-  } else {
-    view_ = zoomedOut(view_);
+  if (kind() == PictureKind::CircleFractal) {
+    kreisradius_ = in ? kreisradius_ / 1.4 : kreisradius_ * 1.4;
+    d1c();
+    return;
   }
-  showView(view_);
-  d1c();
+  const std::optional<View> next = in ? zoomedIn(view_) : zoomedOut(view_);
+  if (next) goTo(*next);
 }
 
-void TFchaos::pan(int right, int up) {
-  view_ = panned(view_, right, up);
-  showView(view_);
+void TFchaos::pan(int right, int up) { goTo(panned(view_, right, up)); }
+
+void TFchaos::goTo(const View& view) {
+  showView(view);
+  view_ = view;
   d1c();
 }
 
 void TFchaos::S1C() {
+  if (kind() == PictureKind::CircleFractal) {
+    kreisradius_ = 4;
+    d1c();
+    return;
+  }
   neuwert();
   d1c();
 }
 
 void TFchaos::S25C() {
-  if (!abbruch_) {
+  if (zeichnet_) {
     abbruch_ = true;
     D1.setCaption("Darstellung");
     return;
@@ -500,9 +590,7 @@ void TFchaos::PB1MU(const ui::MouseEvent& mouse) {
   if (!mausziehen_) return;
   mausziehen_ = false;
   if (const std::optional<View> part = draggedView(view_, start_, corner_, PB1.size())) {
-    view_ = *part;
-    showView(view_);
-    d1c();
+    goTo(*part);
   } else {
     paintPB1();
   }
@@ -513,6 +601,7 @@ void TFchaos::switchMandelbrotJulia(ui::Point pixel) {
     const std::optional<int> julia = juliaPositionOf(objektnummer_);
     if (!julia) return;
     const std::complex<double> c = pointAt(view_, pixel, PB1.size());
+    if (!std::isfinite(c.real()) || !std::isfinite(c.imag())) return;
     mandelbrotansicht_ = view_;
     const int from = objektnummer_;
     RG1.setIndex(1);
@@ -555,7 +644,7 @@ void TFchaos::toggleSide(ui::Panel& panel, base::Command& command) {
 }
 
 void TFchaos::S13C() {
-  if (!abbruch_) {
+  if (zeichnet_) {
     abbruch_ = true;
     return;
   }

@@ -34,6 +34,9 @@ class TFchaos : public base::ToolWindow {
   // Drawing.
   void d1c();  ///< Draws the picture, or stops the run in progress.
   void drawPicture(ui::Bitmap& picture, ui::Size size);
+  void drawEscapePicture(ui::Bitmap& picture, ui::Size size);
+  void drawCircleFractal(ui::Bitmap& picture, ui::Size size);
+  void drawFeigenbaum(ui::Bitmap& picture);
   bool drawIndexPicture(ui::Bitmap& picture, ui::Size size,
                         const std::function<bool(IndexField&, const RowProgress&)>& compute);
   EscapeSettings escapeSettings();
@@ -52,6 +55,7 @@ class TFchaos : public base::ToolWindow {
   // Navigation.
   void zoom(bool in);
   void pan(int right, int up);
+  void goTo(const View& view);  ///< Shows the view in the fields and draws it.
   void S1C();
   void S25C();
   void PB1MD(const ui::MouseEvent& mouse);
@@ -63,15 +67,17 @@ class TFchaos : public base::ToolWindow {
 
   void toggleSide(ui::Panel& panel, base::Command& command);
   void showPanButtons(bool visible);
-  void showUsedExtraFields();
+  void showUsedFields();
   void S13C();  ///< "Beenden": stops a run, or closes.
 
   ChaosCatalogue catalogue_;
   int fraktaltyp_ = 0;
   int objektnummer_ = 0;
-  bool abbruch_ = true;  ///< true while no picture is drawn, and when a stop has been asked for
+  bool abbruch_ = true;    ///< true while no picture is drawn, and when a stop has been asked for
+  bool zeichnet_ = false;  ///< a picture is being drawn, also when its stop has been asked for
   bool farbrotationaktiv_ = false;
   View view_;
+  double kreisradius_ = 4;  ///< half the width of a circle fractal's square
   std::string letztesteuerzeile_;
   Palette palette_{};
   /// The indices of the picture on show, if it is an index picture; the run that made it owns it until it ends.

@@ -65,9 +65,13 @@ bool fillRows(IndexField& field, const RowProgress& progress, int threads, const
   const int w = field.width();
   return computeRows(
       field.height(),
-      [&](int r) {
+      [&](int r, const std::atomic<bool>& stop) {
         std::uint8_t* row = field.row(r);
-        for (int j = 0; j < w; ++j) row[j] = pixelIndex(j, r);
+        for (int j = 0; j < w; ++j) {
+          if (stop.load(std::memory_order_relaxed)) return false;
+          row[j] = pixelIndex(j, r);
+        }
+        return true;
       },
       progress, threads);
 }
@@ -263,7 +267,7 @@ bool newtonIndices(const View& view, const EscapeSettings& settings, IndexField&
   int colour = 1;
   return computeRows(
       field.height(),
-      [&](int r) {
+      [&](int r, const std::atomic<bool>&) {
         for (int j = 0; j < field.width(); ++j) {
           double x = view.xmin + j * dx, y = view.ymax - r * dy;
           int k = 0, hit = -1;
@@ -289,6 +293,7 @@ bool newtonIndices(const View& view, const EscapeSettings& settings, IndexField&
           }
           field.at(j, r) = static_cast<std::uint8_t>(colour);
         }
+        return true;
       },
       progress, 1);
 }

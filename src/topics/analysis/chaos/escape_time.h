@@ -25,7 +25,7 @@ struct EscapeSettings {
   int newtonDegree = 3;      ///< n of the Newton basins
 };
 
-/// Called about twice a second with the rows done; returns false to stop.
+/// Called every few milliseconds with the rows done; returns false to stop.
 using RowProgress = std::function<bool(const RowsDone&)>;
 
 /// The classic Mandelbrot set z² + c: index (s k) mod 256 for an orbit that leaves |z| < 2 at step k, 0 inside (or,

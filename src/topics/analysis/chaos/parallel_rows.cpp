@@ -11,81 +11,81 @@
 namespace topics::analysis {
 namespace {
 
-constexpr auto kDisplayInterval = std::chrono::milliseconds(500);
-/// How often the calling thread looks whether the rows are done.
-constexpr auto kPoll = std::chrono::milliseconds(20);
+/// How often the calling thread reports: often enough that a stop is heard at once.
+constexpr auto kPoll = std::chrono::milliseconds(10);
 
 }  // namespace
 
-bool computeRows(int height, const std::function<void(int)>& row, const std::function<bool(const RowsDone&)>& progress,
+bool computeRows(int height, const RowFunction& row, const std::function<bool(const RowsDone&)>& progress,
                  int threads) {
   if (height <= 0) return true;
   if (threads <= 0) threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-  threads = std::min(threads, height);
   RowsDone done(height);
   std::atomic<int> next{0};
   std::atomic<bool> stop{false};
-  std::atomic<int> running{threads};
   std::mutex mutex;
   std::condition_variable finished;
+  int running = 0;
   std::exception_ptr failure;
-  const auto work = [&] {
-    try {
-      for (int y = next++; y < height && !stop; y = next++) {
-        row(y);
-        done.finish(y);
-      }
-    } catch (...) {
-      const std::lock_guard lock(mutex);
-      if (!failure) failure = std::current_exception();
-      stop = true;
-    }
-    const std::lock_guard lock(mutex);
-    --running;
-    finished.notify_all();
+  const auto computeOne = [&](int y) {
+    if (row(y, stop)) done.finish(y);
   };
-  std::vector<std::jthread> pool;
-  for (int i = 1; i < threads; ++i) pool.emplace_back(work);
-  // The calling thread computes too, with a pause now and then to show the picture.
-  auto lastDisplay = std::chrono::steady_clock::now();
-  const auto workAWhile = [&] {
-    const auto until = std::chrono::steady_clock::now() + kPoll;
-    try {
-      for (int y = 0; std::chrono::steady_clock::now() < until && !stop && (y = next++) < height;) {
-        row(y);
-        done.finish(y);
-      }
-    } catch (...) {
-      const std::lock_guard lock(mutex);
-      if (!failure) failure = std::current_exception();
-      stop = true;
-    }
+  const auto fail = [&] {
+    const std::lock_guard lock(mutex);
+    if (!failure) failure = std::current_exception();
+    stop = true;
   };
   bool complete = true;
-  for (;;) {
-    workAWhile();
-    {
-      std::unique_lock lock(mutex);
-      if (next >= height || stop) {
-        // Nothing left to begin: wait for the others to finish their rows.
-        if (finished.wait_for(lock, kPoll, [&] { return running == 1; })) break;
-      }
+  const auto report = [&] {
+    if (!stop && !progress(done)) {
+      stop = true;
+      complete = false;
     }
-    if (!stop && std::chrono::steady_clock::now() - lastDisplay >= kDisplayInterval) {
-      if (!progress(done)) {
-        stop = true;
-        complete = false;
+  };
+
+  if (threads == 1) {
+    // On the calling thread alone, for rows that use what only this thread may touch.
+    auto lastReport = std::chrono::steady_clock::now();
+    try {
+      for (int y = 0; y < height && !stop; ++y) {
+        computeOne(y);
+        if (std::chrono::steady_clock::now() - lastReport >= kPoll) {
+          report();
+          lastReport = std::chrono::steady_clock::now();
+        }
       }
-      lastDisplay = std::chrono::steady_clock::now();
+    } catch (...) {
+      fail();
+    }
+  } else {
+    // The calling thread only reports, so that the window answers even while one row takes long.
+    running = threads;
+    const auto work = [&] {
+      try {
+        for (int y = next++; y < height && !stop; y = next++) computeOne(y);
+      } catch (...) {
+        fail();
+      }
+      const std::lock_guard lock(mutex);
+      --running;
+      finished.notify_all();
+    };
+    std::vector<std::jthread> pool;
+    for (int i = 0; i < threads; ++i) pool.emplace_back(work);
+    for (;;) {
+      {
+        std::unique_lock lock(mutex);
+        if (finished.wait_for(lock, kPoll, [&] { return running == 0; })) break;
+      }
+      report();
     }
   }
-  {
-    const std::lock_guard lock(mutex);
-    --running;
-  }
-  pool.clear();
   if (failure) std::rethrow_exception(failure);
-  return complete && next >= height;
+  if (stop) return false;
+  for (int y = 0; y < height; ++y) {
+    if (!done[y]) return false;
+  }
+  return complete;
 }
 
 }  // namespace topics::analysis

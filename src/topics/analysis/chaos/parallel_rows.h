@@ -18,10 +18,14 @@ class RowsDone {
   std::unique_ptr<std::atomic<bool>[]> done_;
 };
 
+/// Computes row y; it looks at `stop` now and then and returns false when it gave up before the row was done.
+using RowFunction = std::function<bool(int y, const std::atomic<bool>& stop)>;
+
 /// Runs `row(y)` for y = 0 to height - 1, spread over `threads` threads (0: all cores). Meanwhile the calling thread
-/// calls `progress` about twice a second with the rows done so far; when it returns false, the rows not yet begun are
-/// left out. Returns whether all rows were computed. `row` must not touch anything the other rows write.
-bool computeRows(int height, const std::function<void(int)>& row, const std::function<bool(const RowsDone&)>& progress,
+/// calls `progress` every few milliseconds with the rows done so far; when it returns false, the rows not yet begun are
+/// left out. Returns whether all rows were computed. `row` must not touch anything the other rows write. With one
+/// thread the rows are computed on the calling thread.
+bool computeRows(int height, const RowFunction& row, const std::function<bool(const RowsDone&)>& progress,
                  int threads = 0);
 
 }  // namespace topics::analysis

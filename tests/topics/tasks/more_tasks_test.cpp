@@ -84,3 +84,31 @@ TEST(AliquotSequence, SplitsLargeMembersByRhoAndEllipticCurves) {
 
 }  // namespace
 }  // namespace topics::tasks
+
+namespace topics::tasks {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+TEST(NumberProfile, FourAndTwelve) {
+  const TaskRun four = runTask(5, {"4"});
+  EXPECT_THAT(four.lines(),
+              IsSupersetOf<std::vector<std::string>>(
+                  {"Zahl\t4 = 2·2", "4 liegt zwischen den Primzahlen\t3, 5", "bis 4 gibt es  \t2 Primzahlen",
+                   "4.Primzahl ist\t7", "Phi(4)\t\t2", "Teilersumme\t\t7, defizient", "Deutsch\t\tVier",
+                   "Basis 2 =\t\t100", "Römische Zahldarstellung\tIV", "Anzahl der Zerlegungen\t0",
+                   "Fibonacci-Zahl F(4)", "     3  ", "Lucas-Zahl L(4)", "     7  ", "4 ist Keith-Zahl",
+                   "Summe 1 + 2 + 3 + ... + 4 = \t10", "Summe 5er-Potenzen bis 4 = \t1300"}));
+  const TaskRun twelve = runTask(5, {"12"});
+  EXPECT_THAT(twelve.lines(), IsSupersetOf<std::vector<std::string>>(
+                                  {"Phi(12)\t\t4", "Teilersumme\t\t28, abundant", "12.Primzahl ist\t37"}));
+  EXPECT_THAT(runTask(5, {"28"}).lines(), Contains("Teilersumme\t\t56, vollkommen"));
+  EXPECT_THAT(runTask(5, {"25"}).lines(), Contains("3² + 4² , "));
+  EXPECT_THAT(runTask(5, {"5"}).lines(), Contains("Basis 2 =\t\t101; Palindrom"));
+  EXPECT_THAT(runTask(5, {"14"}).lines(), Contains("14 ist Keith-Zahl"));  // 1, 4, 5, 9, 14
+  EXPECT_EQ(runTask(5, {"200000"}).field(1), "100000");
+}
+
+}  // namespace
+}  // namespace topics::tasks

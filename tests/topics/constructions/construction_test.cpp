@@ -154,6 +154,19 @@ TEST_F(Construction, LinesAreReadAsTheyAreWritten) {
   EXPECT_EQ(evaluate(kEquilateral, {}, nullptr, 2).steps.size(), 3u);
 }
 
+TEST_F(Construction, ADraggedPointRewritesOnlyItsValues) {
+  const std::vector<std::string> lines{"Punkt A\t0|0\t0",         "Punkt B\t4|0\t0", "Strecke s\tA|B\t1",
+                                       "StreckenPunkt P\ts|1\tH", "Kreis k\tA|2\t4", "KreisPunkt Q\tk|0\tI"};
+  const Evaluation e = evaluate(lines);
+  ASSERT_EQ(e.movable.size(), 4u);
+  EXPECT_EQ(movedPointLine(lines[1], e.movable[1], e.steps[1], {6, -1.5}), "Punkt B\t6|-1.5\t0");
+  // At 3 on AB of length 4: AP : PB = 3.
+  EXPECT_EQ(movedPointLine(lines[3], e.movable[2], e.steps[3], {3, 0}), "StreckenPunkt P\ts|3\tH");
+  EXPECT_EQ(movedPointLine(lines[3], e.movable[2], e.steps[3], {4, 0}), std::nullopt);
+  EXPECT_EQ(movedPointLine(lines[5], e.movable[3], e.steps[5], {0, 5}), "KreisPunkt Q\tk|90\tI");
+  EXPECT_EQ(movedPointLine(lines[5], e.movable[3], e.steps[5], {0, 0}), std::nullopt);
+}
+
 TEST_F(Construction, TheWindowOpensOnAnExampleAndShowsItsMeasurements) {
   Override<int> page{base::seitenwahl, 3};
   ui::Driver driver;

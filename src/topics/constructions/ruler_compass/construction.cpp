@@ -549,6 +549,33 @@ Evaluation evaluate(const std::vector<std::string>& lines, const std::vector<boo
   return Evaluator(lines, visible, previous).run(last);
 }
 
+std::optional<std::string> movedPointLine(std::string_view line, const MovablePoint& point, const StepRecord& record,
+                                          Vec2 world) {
+  if (line.empty()) return std::nullopt;
+  const char kind = line.back();
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string_view::npos) return std::nullopt;
+  const std::size_t bar = line.find('|', tab);
+  std::string value;
+  switch (point.type) {
+    case MovablePoint::Type::Free:
+      return std::string(line.substr(0, tab + 1)) + base::zahlzutext2(world.x) + "|" + base::zahlzutext2(world.y) +
+             "\t" + kind;
+    case MovablePoint::Type::OnSegment: {
+      const double toB = ui::distance(world, record.p3);
+      if (!(toB > 0)) return std::nullopt;
+      value = base::zahlzutext(ui::distance(world, record.p2) / toB, 1, 4);
+      break;
+    }
+    case MovablePoint::Type::OnCircle:
+      if (world == record.p2) return std::nullopt;
+      value = base::zahlzutext2(ui::angleOf(world - record.p2) / kDegree);
+      break;
+  }
+  if (bar == std::string_view::npos) return std::nullopt;
+  return std::string(line.substr(0, bar + 1)) + value + "\t" + kind;
+}
+
 std::vector<Vec2> lineCircle(Vec2 a, Vec2 b, Vec2 center, double radius) {
   if (a == b) return {};
   const Vec2 d = ui::normalized(b - a);

@@ -125,6 +125,12 @@ struct Evaluation {
 Evaluation evaluate(const std::vector<std::string>& lines, const std::vector<bool>& visible = {},
                     const Evaluation* previous = nullptr, std::optional<int> lastLine = std::nullopt);
 
+/// The line of a movable point after it was dragged to `world`: a free point gets the new coordinates, a point on a
+/// segment the ratio |PA| : |PB|, a point on a circle its polar angle about the centre. Nothing where the new
+/// place gives no value (dragged onto the segment's end B, or onto the centre).
+std::optional<std::string> movedPointLine(std::string_view line, const MovablePoint& point, const StepRecord& record,
+                                          Vec2 world);
+
 // The constructions themselves, in world coordinates.
 
 /// The points where the line through `a` and `b` meets the circle; empty for a = b or no meeting point. Two points

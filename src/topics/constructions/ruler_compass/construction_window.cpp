@@ -1,15 +1,26 @@
 #include "topics/constructions/ruler_compass/construction_window.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "base/dialogs.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/output.h"
+#include "base/picture_output.h"
 #include "base/resources.h"
 
 namespace topics::constructions {
 namespace {
 
 /// Scale and grids stay as they were when the window is opened again; the axes start off.
-ConstructionView view;
+ConstructionView sharedView;
+
+constexpr double kDefaultScale = 50;
+constexpr double kLeastScale = 2;
+constexpr double kGreatestScale = 5000;
+/// How near the mouse must come to a point to take it, in pixels.
+constexpr double kGrip = 5;
 
 /// "*name" starts an example, the lines after it are its steps; "**…" starts one that the list does not offer.
 std::vector<std::pair<std::string, std::vector<std::string>>> splitExamples(const std::vector<std::string>& list) {
@@ -27,7 +38,9 @@ std::vector<std::pair<std::string, std::vector<std::string>>> splitExamples(cons
 }  // namespace
 
 Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lineal", .helpContext = kHelpContext}) {
-  view.axes = false;
+  view().axes = false;
+  S10.setChecked(view().grid);
+  S54.setChecked(view().millimetreGrid);
   SG1.setRow(0, {"Punkt", "x-Koordinate", "y-Koordinate"});
   LB3.setTabWidth(120);
   LB1.setVisibleFields(2);  // the kind character at the end only tells the program the kind
@@ -36,10 +49,77 @@ Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lin
     if (!examples_.back().name.starts_with('*')) C2.add(examples_.back().name);
   }
   setOutput(base::vectorOutput(
-      PB1, [this](ui::Canvas& canvas) { drawConstruction(canvas, view, evaluation_, visibility()); }));
+      PB1, [this](ui::Canvas& canvas) { drawConstruction(canvas, view(), evaluation_, visibility()); }));
   PC1.onChange = [this] { PB1.invalidate(); };
+  PB1.onMouseDown = [this](const ui::MouseEvent& event) { startDrag(event.position()); };
+  PB1.onMouseMove = [this](const ui::MouseEvent& event) { drag(event.position()); };
+  PB1.onMouseUp = [this](const ui::MouseEvent&) { dragged_.reset(); };
+  onMouseWheel = [this](const ui::MouseEvent& event) {
+    if (event.wheel != 0) zoom(event.wheel < 0 ? 1.01 : 1 / 1.01);
+  };
   // Opens on the chosen example, or on the first one.
   loadExample(base::seitenwahl > 0 ? base::seitenwahl : 1);
+}
+
+ConstructionView& Tikonstru::view() { return sharedView; }
+
+void Tikonstru::toggle(base::Command& command, bool& flag) {
+  flag = command.toggle();
+  PB1.invalidate();
+}
+
+void Tikonstru::zoom(double factor) {
+  view().scale = std::clamp(view().scale * factor, kLeastScale, kGreatestScale);
+  PB1.invalidate();
+}
+
+void Tikonstru::resetZoom() {
+  view().scale = kDefaultScale;
+  PB1.invalidate();
+}
+
+void Tikonstru::printToScale(double factor) {
+  resetZoom();
+  switch (base::druckartwaehlen()) {
+    case base::kAsBitmap:
+      PB1.repaint();
+      base::bildmassstabdrucken(PB1.bitmap(), factor);
+      break;
+    case base::kAsVectors:
+      base::vektorgrafikmassstabdrucken(PB1.width(), PB1.height(), factor, [this](ui::Canvas& canvas) {
+        drawConstruction(canvas, view(), evaluation_, visibility());
+      });
+      break;
+    case base::kCancelled: break;
+  }
+}
+
+void Tikonstru::startDrag(ui::Point at) {
+  const ui::Size size{PB1.width(), PB1.height()};
+  dragged_.reset();
+  for (std::size_t j = 0; j < evaluation_.movable.size(); ++j) {
+    const Vec2 p = view().toPixel(evaluation_.movable[j].at, size);
+    if (std::abs(p.x - at.x) < kGrip && std::abs(p.y - at.y) < kGrip) dragged_ = j;
+  }
+}
+
+void Tikonstru::drag(ui::Point at) {
+  if (!dragged_ || *dragged_ >= evaluation_.movable.size()) return;
+  const ui::Size size{PB1.width(), PB1.height()};
+  const Vec2 mouse{std::clamp<double>(at.x, 10, std::max(10, size.width - 10)),
+                   std::clamp<double>(at.y, 10, std::max(10, size.height - 10))};
+  // A point is not dropped onto another one.
+  for (std::size_t j = 0; j < evaluation_.movable.size(); ++j) {
+    const Vec2 p = view().toPixel(evaluation_.movable[j].at, size);
+    if (j != *dragged_ && std::abs(p.x - mouse.x) < kGrip && std::abs(p.y - mouse.y) < kGrip) return;
+  }
+  const MovablePoint& point = evaluation_.movable[*dragged_];
+  if (point.step < 0 || point.step >= LB1.count()) return;
+  const std::optional<std::string> moved =
+      movedPointLine(LB1.item(point.step), point, evaluation_.steps[point.step], view().toWorld(mouse, size));
+  if (!moved) return;
+  LB1.setItem(point.step, *moved);
+  PB1.repaint();
 }
 
 std::vector<std::string> Tikonstru::lines() const { return LB1.items(); }
@@ -75,7 +155,7 @@ void Tikonstru::paint() {
   const std::vector<bool> shown = visibility();
   evaluation_ = evaluate(lines(), shown, &evaluation_);
   ui::Canvas& canvas = PB1.canvas();
-  drawConstruction(canvas, view, evaluation_, shown);
+  drawConstruction(canvas, view(), evaluation_, shown);
   LB3.setItems(evaluation_.measurements);
   fillPointTable();
   if (evaluation_.lastAngle) {

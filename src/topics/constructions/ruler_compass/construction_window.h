@@ -23,6 +23,12 @@ class Tikonstru : public base::ToolWindow {
   void loadExample(int index);  ///< by its place in the text list, 1 for the first
   void replaceLines(const std::vector<std::string>& lines);
   void fillPointTable();
+  void zoom(double factor);  ///< the scale times `factor`, within bounds
+  void resetZoom();
+  void toggle(base::Command& command, bool& flag);
+  void printToScale(double factor);  ///< 0.1 mm for each pixel times `factor`
+  void startDrag(ui::Point at);
+  void drag(ui::Point at);
   std::vector<std::string> lines() const;
   std::vector<bool> visibility() const;
 
@@ -32,6 +38,18 @@ class Tikonstru : public base::ToolWindow {
   };
   std::vector<Example> examples_;
   Evaluation evaluation_;
+  std::optional<std::size_t> dragged_;  ///< into the movable points
+
+  base::Command S10{*this, base::Glyph::Grid, "Gitter", [this] { toggle(S10, view().grid); }};
+  base::Command S54{*this, base::Glyph::FineGrid, "Millimetergitter", [this] { toggle(S54, view().millimetreGrid); }};
+  base::Command S4{*this, base::Glyph::Axes, "Koordinatenachsen", [this] { toggle(S4, view().axes); }};
+  base::Command S40{*this, base::Glyph::ZoomIn, "Darstellung vergrößern", [this] { zoom(1.1); }};
+  base::Command S41{*this, base::Glyph::ZoomOut, "Darstellung verkleinern", [this] { zoom(1 / 1.1); }};
+  base::Command S42{*this, base::Glyph::Reset, "Grundeinstellung", [this] { resetZoom(); }};
+  base::PanelButton S20{toolBar, P2};  // "Eingabebereich": the panel of measurements and points
+  ui::MenuItem S52{fileMenu, "Drucken Maßstab 1:1", [this] { printToScale(2); }};
+  ui::MenuItem S51{fileMenu, "Drucken Maßstab 1:2", [this] { printToScale(4); }};
+  static ConstructionView& view();
 
   // Left: the steps, each ticked while it is drawn.
   ui::SidePanel P1{*this, ui::dockLeft(250)};

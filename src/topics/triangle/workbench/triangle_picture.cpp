@@ -121,10 +121,38 @@ void altitudeLines(TrianglePaint& paint) {
   }
 }
 
+/// The parabola from p to q with the control point c, as a quadratic Bézier curve.
+void bezierParabola(TrianglePaint& paint, Vec2 p, Vec2 q, Vec2 c) {
+  std::vector<Vec2> points;
+  for (int k = 0; k <= 100; ++k) {
+    const double t = k / 100.0;
+    points.push_back(p * ((1 - t) * (1 - t)) + c * (2 * t * (1 - t)) + q * (t * t));
+  }
+  paint.canvas.polyline(points);
+}
+
+void bezierParabolas(TrianglePaint& paint) {
+  const Vec2 a = paint.real(slot::A), b = paint.real(slot::B), c = paint.real(slot::C);
+  if (paint.checked("Bézier-Inparabeln")) {
+    paint.canvas.pen = ui::Pen{ui::kFuchsia};
+    bezierParabola(paint, a, b, c);
+    bezierParabola(paint, b, c, a);
+    bezierParabola(paint, c, a, b);
+  }
+  if (paint.checked("Bézier-Umparabeln")) {
+    // Each passes through the third vertex at its middle: the control point is 2 · vertex − the opposite midpoint.
+    paint.canvas.pen = ui::Pen{ui::kGreen};
+    bezierParabola(paint, b, c, a * 2 - paint.real(slot::Ma));
+    bezierParabola(paint, a, c, b * 2 - paint.real(slot::Mb));
+    bezierParabola(paint, a, b, c * 2 - paint.real(slot::Mc));
+  }
+}
+
 /// What the picture draws itself after the families: curves of the middle, sides, midpoints, feet, the nine points
 /// and the Euler triangle, and the letters on top.
 void finishPicture(TrianglePaint& paint) {
   ui::Canvas& canvas = paint.canvas;
+  bezierParabolas(paint);
   if (paint.checked("Mittelparallelen")) {
     canvas.pen = ui::Pen{ui::kTeal};
     paint.segment(slot::Mc, slot::Mb);

@@ -7,6 +7,8 @@
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/output.h"
+#include "base/picture_output.h"
+#include "base/text_output.h"
 #include "platform/files.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
@@ -166,7 +168,7 @@ constexpr int kBasicObjects = 7;
 }  // namespace
 
 TxDreieck::TxDreieck() : ToolWindow({.title = "Dreiecksgeometrie", .helpContext = 189}) {
-  setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { drawPicture(canvas, false); }));
+  offerOutput();
   for (const std::string_view caption : kTopicMenu) {
     topicItems_.push_back(std::make_unique<ui::MenuItem>(themes_, caption, [this, caption] { openTopic(caption); }));
   }
@@ -183,6 +185,26 @@ TxDreieck::TxDreieck() : ToolWindow({.title = "Dreiecksgeometrie", .helpContext 
   if (base::seitenwahl >= 1 && base::seitenwahl <= std::ssize(kTopicPages)) {
     openTopic(kTopicPages[base::seitenwahl - 1]);
   }
+}
+
+void TxDreieck::offerOutput() {
+  if (resultsShown_) {
+    setOutput(base::outputOf(LB1));
+  } else {
+    setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { drawPicture(canvas, false); }));
+  }
+}
+
+void TxDreieck::printToScale(double factor) {
+  stopSimulation();
+  // One pixel is factor / stretch tenths of a millimetre, drawn straight onto the page.
+  base::vektorgrafikmassstabdrucken(PB1.width(), PB1.height(), factor / stretch_,
+                                    [this](ui::Canvas& canvas) { drawPicture(canvas, false); });
+}
+
+void TxDreieck::printTwoColumns() {
+  ui::Bitmap picture(std::max(1, PB1.width()), std::max(1, PB1.height()));
+  base::textlistequerdrucken(drawPicture(picture.canvas(), true));
 }
 
 void TxDreieck::fillLists() {
@@ -287,6 +309,7 @@ void TxDreieck::toggleResults() {
   if (resultsShown_) stretch_ = 1;
   PB1.setVisible(!resultsShown_);
   P10.setVisible(resultsShown_);
+  offerOutput();
   D1C();
 }
 

@@ -61,6 +61,9 @@ class TxDreieck : public base::ToolWindow {
   void S5C();        ///< all those off
   void S8C();        ///< the object panel open and closed
   void fillLists();
+  void offerOutput();                ///< the picture, or the result list while it is shown
+  void printToScale(double factor);  ///< a unit `factor` centimetres long at the stretch factor 1
+  void printTwoColumns();
   void showList();  ///< the list of the page chosen
 
   ObjectList objects_ = ObjectList::standard();
@@ -104,6 +107,9 @@ class TxDreieck : public base::ToolWindow {
                      redraw();
                    }};
   ui::MenuItem C1{view, "alle Objekte an oder aus", [this] { C1C(); }, "Ctrl+F12"};
+  ui::MenuItem S13{fileMenu, "Drucken Maßstab 1:1", [this] { printToScale(1); }};
+  ui::MenuItem S14{fileMenu, "Drucken Maßstab 1:2", [this] { printToScale(2); }};
+  ui::MenuItem S7{fileMenu, "zweispaltig Drucken", [this] { printTwoColumns(); }};
   ui::Menu themes_{*this, "Themen"};
   std::vector<std::unique_ptr<ui::MenuItem>> topicItems_;
 

@@ -411,3 +411,30 @@ TEST_F(AlgebraWindow, TheOptimisationPageSolvesDrawsAndKeepsItsData) {
 
 }  // namespace
 }  // namespace topics::algebra
+
+namespace topics::algebra {
+namespace {
+
+TEST_F(AlgebraWindow, TheVectorPageListsAndDrawsItsVectors) {
+  openPage(9);
+  EXPECT_EQ(driver.text(1), "Vektorrechnung");
+  // (3, 1, 0) + (-1, 2, 1) + (0, 1, 3) = (2, 4, 4).
+  EXPECT_THAT(driver.items("Ergebnisse"), Contains("Linearkombination\t1 a +1 b +1 c = d"));
+  // c := a + b: the three lie in a plane, and their triple product is 0.
+  driver.set("e41", "2");
+  driver.set("e42", "3");
+  driver.set("e43", "1");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Ergebnisse"),
+              testing::IsSupersetOf({"Spatprodukt (a x b) · c\t0", "Vektoren a, b, c sind\t linear abhängig",
+                                     "Linearkombination\t1 a +1 b = c"}));
+  // Letters are no number and count as 0.
+  driver.set("e35", "abc");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.items("Ergebnisse"), Contains("Vektor a\t(0 | 1 | 0)"));
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Vektor a\t(0 | 1 | 0)\nVektor b\t(-1 | 2 | 1)\n"));
+}
+
+}  // namespace
+}  // namespace topics::algebra

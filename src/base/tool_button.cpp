@@ -32,7 +32,11 @@ void panelglyphoffen(ui::SpeedButton& button) { button.setGlyph(glyphBitmap(Glyp
 
 void panelglyphzu(ui::SpeedButton& button) { button.setGlyph(glyphBitmap(Glyph::PanelClosed)); }
 
-PanelButton::PanelButton(ui::Container& parent, ui::Control& panel) : ToolButton(parent, Glyph::PanelOpen) {
+PanelButton::PanelButton(ui::Container& parent, ui::Control& panel)
+    : PanelButton(parent, panel, glyphHint(Glyph::PanelOpen)) {}
+
+PanelButton::PanelButton(ui::Container& parent, ui::Control& panel, std::string_view hint)
+    : ToolButton(parent, Glyph::PanelOpen, hint) {
   onClick = [this, &panel] {
     panel.setVisible(!panel.visible());
     setGlyph(panel.visible() ? Glyph::PanelOpen : Glyph::PanelClosed);

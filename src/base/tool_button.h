@@ -27,10 +27,11 @@ void knopfeinrichten(ui::SpeedButton& button, int kind);
 void panelglyphoffen(ui::SpeedButton& button);
 void panelglyphzu(ui::SpeedButton& button);
 
-/// A tool button that shows and hides a side panel, which may be declared after it.
+/// A tool button that shows and hides a side panel, which may be declared after it. The hint may name the panel.
 class PanelButton : public ToolButton {
  public:
   PanelButton(ui::Container& parent, ui::Control& panel);
+  PanelButton(ui::Container& parent, ui::Control& panel, std::string_view hint);
 };
 
 }  // namespace base

@@ -115,6 +115,23 @@ class AffineWindow : public AffineMaps {
   ui::Driver driver;
 };
 
+/// The hints of the tool buttons, also after the side panel was hidden.
+std::vector<std::string> toolHints(ui::Driver& driver) {
+  std::vector<std::string> hints;
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (control.kind == ui::ControlKind::SpeedButton) hints.push_back(control.caption);
+  }
+  return hints;
+}
+
+TEST_F(AffineWindow, ToolButtonsNameThePanelAndTheFiles) {
+  const std::vector<std::string> expected = {"Objektauswahl", "Daten,Text,Abbildung laden",
+                                             "Daten,Text,Abbildung speichern"};
+  EXPECT_THAT(toolHints(driver), IsSupersetOf(expected));
+  driver.click("Objektauswahl");
+  EXPECT_THAT(toolHints(driver), IsSupersetOf(expected));
+}
+
 TEST_F(AffineWindow, DeletingRenumbersAndKeepsTicks) {
   driver.select("Bewegungsauswahl", 0);
   driver.click("Bewegung übernehmen");

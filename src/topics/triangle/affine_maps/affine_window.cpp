@@ -135,6 +135,8 @@ TForm21b::TForm21b() : ToolWindow({.title = "Affine Abbildungen von Polygonen", 
   LB1.setIndex(0);
   LB1C();
   LB2.setTabWidth(140);
+  S3.button.setHint("Daten,Text,Abbildung laden");
+  S21.button.setHint("Daten,Text,Abbildung speichern");
   SG1.setColumnWidth(0, 40);
   SG1.setColumnWidth(1, 70);
   SG1.setColumnWidth(2, 70);

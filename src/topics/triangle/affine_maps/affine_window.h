@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/bracket.h"
 #include "base/tool_window.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -18,15 +19,16 @@ class TForm21b : public base::ToolWindow {
   TForm21b();
 
  private:
-  void LB1C();  ///< Shows the fields of the chosen kind of motion.
-  void B1C();   ///< Adds a motion of that kind from the fields.
-  void D2C();   ///< Deletes the chosen motion.
-  void B2C();   ///< "Berechnung": the listing.
-  void B4C();   ///< "Darstellung": the picture again.
-  void LB3C();  ///< Puts a preset matrix into the fields.
-  void CB2C();  ///< Loads an example.
-  void S3C();   ///< Loads a file of polygon and motions.
-  void S21C();  ///< Saves them.
+  static constexpr int kMatrixHeight = 64;  // two rows of fields
+  void LB1C();                              ///< Shows the fields of the chosen kind of motion.
+  void B1C();                               ///< Adds a motion of that kind from the fields.
+  void D2C();                               ///< Deletes the chosen motion.
+  void B2C();                               ///< "Berechnung": the listing.
+  void B4C();                               ///< "Darstellung": the picture again.
+  void LB3C();                              ///< Puts a preset matrix into the fields.
+  void CB2C();                              ///< Loads an example.
+  void S3C();                               ///< Loads a file of polygon and motions.
+  void S21C();                              ///< Saves them.
   void S6C();
   void S12C();
   void S16C();
@@ -55,7 +57,7 @@ class TForm21b : public base::ToolWindow {
   ui::MenuItem printTwoColumns_{resultsMenu_, "zweispaltig Drucken", [this] { S12C(); }};
   base::Command S29{*this, base::Glyph::FineGrid, "Millimeternetz", [this] { gridButton(false); }};
   base::Command S28{*this, base::Glyph::Grid, "Gitternetz", [this] { gridButton(true); }};
-  base::PanelButton S11{toolBar, P3};  // "Objektauswahl": the panel of the kinds
+  base::PanelButton S11{toolBar, P3, "Objektauswahl"};
 
   // Left: the motions, the view and the polygon.
   ui::SidePanel P1{*this, ui::dockLeft(217)};
@@ -99,11 +101,14 @@ class TForm21b : public base::ToolWindow {
   ui::Edit E2{shiftFields_, "in y-Richtung", "1", {}, ui::width(70)};
   ui::Column affin{P3, ui::dockTop()};
   ui::Label matrixCaption_{affin, "Affine Abbildung"};
-  ui::Table matrix_{affin, 2};
+  ui::Row matrixRow_{affin};
+  base::Bracket matrixOpen_{matrixRow_, base::Bracket::kOpen, kMatrixHeight};
+  ui::Table matrix_{matrixRow_, 2};
   ui::Edit E8{matrix_, "", "1", {}, ui::width(70) | ui::name("a11")};
   ui::Edit E10{matrix_, "", "0.5", {}, ui::width(70) | ui::name("a12")};
   ui::Edit E9{matrix_, "", "0", {}, ui::width(70) | ui::name("a21")};
   ui::Edit E11{matrix_, "", "1", {}, ui::width(70) | ui::name("a22")};
+  base::Bracket matrixClose_{matrixRow_, base::Bracket::kClose, kMatrixHeight};
   ui::ListBox LB3{affin, "", {}, [this] { LB3C(); }, ui::height(120) | ui::name("Vorgaben")};
   ui::Column vektor{P3, ui::dockTop()};
   ui::Label pCaption_{vektor, "Punkt P"};

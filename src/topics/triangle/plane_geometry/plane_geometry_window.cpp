@@ -68,6 +68,8 @@ TForm21a::TForm21a() : ToolWindow({.title = "Geometrie in der Ebene", .helpConte
   LB1.setIndex(0);
   LB1C();
   LB2.setTabWidth(140);
+  S3.button.setHint("Daten,Text,Abbildung laden");
+  S21.button.setHint("Daten,Text,Abbildung speichern");
   L32.setCaption("Größe " + base::zahlzutext2(view.groesse));
   beispielliste_ = base::textlisteladen("gex");
   setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { draw(canvas); }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/bracket.h"
 #include "base/tool_window.h"
 #include "platform/ui/controls.h"
 #include "topics/triangle/coordinate_grid.h"
@@ -17,16 +18,17 @@ class TForm21a : public base::ToolWindow {
   TForm21a();
 
  private:
-  void LB1C();               ///< Shows the fields of the chosen kind of object.
-  void B1C();                ///< Adds an object of that kind from the fields.
-  void D2C();                ///< Deletes the chosen object.
-  void B2C();                ///< "Berechnung": the result list.
-  void B4C();                ///< "Darstellung": the picture again.
-  void CL1C();               ///< A tick changed: reports a circle that cannot be drawn, then repaints.
-  void CB2C();               ///< Loads an example.
-  void S3C();                ///< Loads a file of objects.
-  void S21C();               ///< Saves the objects.
-  void S23C(double factor);  ///< Prints at a fixed scale: a unit 10 mm wide for factor 1.6.
+  static constexpr int kVectorHeight = 64;  // two fields below each other
+  void LB1C();                              ///< Shows the fields of the chosen kind of object.
+  void B1C();                               ///< Adds an object of that kind from the fields.
+  void D2C();                               ///< Deletes the chosen object.
+  void B2C();                               ///< "Berechnung": the result list.
+  void B4C();                               ///< "Darstellung": the picture again.
+  void CL1C();                              ///< A tick changed: reports a circle that cannot be drawn, then repaints.
+  void CB2C();                              ///< Loads an example.
+  void S3C();                               ///< Loads a file of objects.
+  void S21C();                              ///< Saves the objects.
+  void S23C(double factor);                 ///< Prints at a fixed scale: a unit 10 mm wide for factor 1.6.
   void zoom(double groesse);
   void shift(double dx, double dy);
   void gridButton(bool unitLines);
@@ -59,7 +61,7 @@ class TForm21a : public base::ToolWindow {
   base::ToolButton S25{toolBar, base::Glyph::Right, "nach rechts", [this] { shift(0.5, 0); }};
   base::ToolButton S26{toolBar, base::Glyph::Up, "nach oben", [this] { shift(0, 0.5); }};
   base::ToolButton S17{toolBar, base::Glyph::Down, "nach unten", [this] { shift(0, -0.5); }};
-  base::PanelButton S11{toolBar, P3};  // "Objektauswahl": the panel of the kinds
+  base::PanelButton S11{toolBar, P3, "Objektauswahl"};
 
   void S6C();
   void S16C();
@@ -111,8 +113,11 @@ class TForm21a : public base::ToolWindow {
   ui::Column vektor{P3, ui::dockTop()};
   ui::Label vectorCaption_{vektor, "Vektor 1"};
   ui::Row vectorRow_{vektor};
-  ui::Edit E13{vectorRow_, "x =", "2", {}, ui::width(60)};
-  ui::Edit E14{vectorRow_, "y =", "1", {}, ui::width(60)};
+  base::Bracket vectorOpen_{vectorRow_, base::Bracket::kOpen, kVectorHeight};
+  ui::Column vectorFields_{vectorRow_};
+  ui::Edit E13{vectorFields_, "x =", "2", {}, ui::width(60)};
+  ui::Edit E14{vectorFields_, "y =", "1", {}, ui::width(60)};
+  base::Bracket vectorClose_{vectorRow_, base::Bracket::kClose, kVectorHeight};
   ui::Column P15{P3, ui::dockTop()};
   ui::Label equationCaption_{P15, "Koordinatenform\nX² + Y² + a·X + b·Y + c = 0"};
   ui::Edit E19{P15, "a =", "-2", {}, ui::width(80)};
@@ -121,12 +126,18 @@ class TForm21a : public base::ToolWindow {
   ui::Column noform{P3, ui::dockTop()};
   ui::Label positionCaption_{noform, "Ortsvektor"};
   ui::Row positionRow_{noform};
-  ui::Edit E23{positionRow_, "x =", "0", {}, ui::width(60)};
-  ui::Edit E24{positionRow_, "y =", "1", {}, ui::width(60)};
+  base::Bracket positionOpen_{positionRow_, base::Bracket::kOpen, kVectorHeight};
+  ui::Column positionFields_{positionRow_};
+  ui::Edit E23{positionFields_, "x =", "0", {}, ui::width(60)};
+  ui::Edit E24{positionFields_, "y =", "1", {}, ui::width(60)};
+  base::Bracket positionClose_{positionRow_, base::Bracket::kClose, kVectorHeight};
   ui::Label normalCaption_{noform, "Normalenvektor"};
   ui::Row normalRow_{noform};
-  ui::Edit E25{normalRow_, "a =", "1", {}, ui::width(60)};
-  ui::Edit E26{normalRow_, "b =", "2", {}, ui::width(60)};
+  base::Bracket normalOpen_{normalRow_, base::Bracket::kOpen, kVectorHeight};
+  ui::Column normalFields_{normalRow_};
+  ui::Edit E25{normalFields_, "a =", "1", {}, ui::width(60)};
+  ui::Edit E26{normalFields_, "b =", "2", {}, ui::width(60)};
+  base::Bracket normalClose_{normalRow_, base::Bracket::kClose, kVectorHeight};
 
   // Middle: the picture, or the results in its place.
   ui::Panel ergeb{*this, ui::dockClient() | ui::hidden()};

@@ -1,6 +1,8 @@
 #include "topics/analysis/curve_sketching/discussion_page.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/format.h"
 #include "platform/ui/application.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr std::string_view kRun = "Funktionsdiskussion";
 constexpr std::string_view kStop = "Stopp";
+/// Below this width three lists side by side would cut their lines.
+constexpr int kRoomForThreeLists = 700;
 
 platform::Lines selectedLines(const ui::ListBox& list) {
   platform::Lines lines;
@@ -33,7 +37,25 @@ DiscussionPage::DiscussionPage(base::PageWindow& window) : EquationPage(window, 
   // point.
   const std::string& last = terms::termspeicher.terme[1];
   E13.setText(last.empty() ? "X^3/(X^2-1)" : last);
+  P10.onResize = [this] { arrangeLists(); };
+  arrangeLists();
   B4C();
+}
+
+void DiscussionPage::arrangeLists() {
+  const bool tabbed = P10.width() < kRoomForThreeLists;
+  if (tabbed == listTabs_.visible()) return;
+  const std::array<std::pair<ui::ListBox*, ui::TabPage*>, 3> places{
+      {{&LB3, &zerosTab_}, {&LB4, &extremaTab_}, {&LB5, &turningsTab_}}};
+  for (const auto& [list, tab] : places) {
+    if (tabbed) {
+      list->setParent(*tab);
+    } else {
+      list->setParent(lists_);
+    }
+  }
+  lists_.setVisible(!tabbed);
+  listTabs_.setVisible(tabbed);
 }
 
 bool DiscussionPage::keepGoing(double done) {

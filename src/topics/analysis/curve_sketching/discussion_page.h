@@ -15,6 +15,8 @@ class DiscussionPage : public EquationPage {
   void show(const CurveDiscussion& result);
   bool keepGoing(double done);
   platform::Lines disvor() const;
+  /// Side by side where the lists have room, otherwise one tab for each.
+  void arrangeLists();
 
   bool running_ = false;
   bool stopRequested_ = false;
@@ -26,6 +28,10 @@ class DiscussionPage : public EquationPage {
   ui::ListBox LB3{lists_, "Nullstellen", ui::multiSelect() | ui::grow()};
   ui::ListBox LB4{lists_, "Extrempunkte", ui::multiSelect() | ui::grow()};
   ui::ListBox LB5{lists_, "Wendepunkte", ui::multiSelect() | ui::grow()};
+  ui::Tabs listTabs_{P10, ui::dockClient() | ui::hidden()};
+  ui::TabPage zerosTab_{listTabs_, "Nullstellen"};
+  ui::TabPage extremaTab_{listTabs_, "Extrempunkte"};
+  ui::TabPage turningsTab_{listTabs_, "Wendepunkte"};
 };
 
 }  // namespace topics::analysis

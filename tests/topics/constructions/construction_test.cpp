@@ -176,5 +176,29 @@ TEST_F(Construction, TheWindowOpensOnAnExampleAndShowsItsMeasurements) {
   EXPECT_THAT(dump, HasSubstr("Punkt U"));
 }
 
+TEST_F(Construction, AConstructionFileGivesBackItsLines) {
+  const std::string path = testing::TempDir() + "/dreieck.dyn";
+  ui::Driver driver;
+  driver.open<Tikonstru>();
+  // The ticked step lines of the dump.
+  const auto steps = [&driver] {
+    std::string lines;
+    for (std::size_t at = driver.dump().find("[x]"), end; at != std::string::npos;
+         at = driver.dump().find("[x]", end)) {
+      end = driver.dump().find('\n', at);
+      lines += driver.dump().substr(at, end - at) + "\n";
+    }
+    return lines;
+  };
+  const std::string before = steps();
+  ASSERT_THAT(before, HasSubstr("Kreis-Kreis-Punkte C"));
+  driver.answerFileDialog(path);
+  driver.click("Daten speichern");
+  driver.set("Beispiele", 4);
+  driver.answerFileDialog(path);
+  driver.click("Daten laden");
+  EXPECT_EQ(steps(), before);
+}
+
 }  // namespace
 }  // namespace topics::constructions

@@ -4,17 +4,28 @@
 #include <cmath>
 
 #include "base/dialogs.h"
+#include "base/folders.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/picture_output.h"
 #include "base/resources.h"
+#include "base/text_output.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/ui/dialogs.h"
 
 namespace topics::constructions {
 namespace {
 
 /// Scale and grids stay as they were when the window is opened again; the axes start off.
 ConstructionView sharedView;
+
+constexpr std::string_view kFilter = "Konstruktionen (*.dyn)|*.dyn";
+
+platform::FileLimits constructionFileLimits() {
+  return {.bytes = 4 << 20, .lines = 20000, .lineLength = 2000, .plainText = true};
+}
 
 constexpr double kDefaultScale = 50;
 constexpr double kLeastScale = 2;
@@ -42,6 +53,9 @@ Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lin
   S10.setChecked(view().grid);
   S54.setChecked(view().millimetreGrid);
   SG1.setRow(0, {"Punkt", "x-Koordinate", "y-Koordinate"});
+  SG1.setColumnWidth(0, 52);
+  SG1.setColumnWidth(1, 88);
+  SG1.setColumnWidth(2, 88);
   LB3.setTabWidth(120);
   LB1.setVisibleFields(2);  // the kind character at the end only tells the program the kind
   for (auto& [name, steps] : splitExamples(base::textlisteladen("konstru"))) {
@@ -51,6 +65,10 @@ Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lin
   setOutput(base::vectorOutput(
       PB1, [this](ui::Canvas& canvas) { drawConstruction(canvas, view(), evaluation_, visibility()); }));
   PC1.onChange = [this] { PB1.invalidate(); };
+  SG1.onEdit = [this](ui::Cell cell) {
+    if (std::find(editedRows_.begin(), editedRows_.end(), cell.row) == editedRows_.end())
+      editedRows_.push_back(cell.row);
+  };
   PB1.onMouseDown = [this](const ui::MouseEvent& event) { startDrag(event.position()); };
   PB1.onMouseMove = [this](const ui::MouseEvent& event) { drag(event.position()); };
   PB1.onMouseUp = [this](const ui::MouseEvent&) { dragged_.reset(); };
@@ -59,6 +77,52 @@ Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lin
   };
   // Opens on the chosen example, or on the first one.
   loadExample(base::seitenwahl > 0 ? base::seitenwahl : 1);
+}
+
+void Tikonstru::S2C() {
+  const auto choice = ui::openFileDialog({.title = "Daten laden",
+                                          .filter = std::string(kFilter),
+                                          .defaultExtension = "dyn",
+                                          .folder = base::dokumentenordner()});
+  if (!choice) return;
+  replaceLines(platform::readLines(choice->path, constructionFileLimits()));
+  C2.setIndex(0);
+}
+
+void Tikonstru::S3C() {
+  const auto choice = ui::saveFileDialog({.title = "Daten speichern",
+                                          .filter = std::string(kFilter),
+                                          .defaultExtension = "dyn",
+                                          .folder = base::dokumentenordner()});
+  if (choice) platform::writeLines(choice->path, lines());
+}
+
+void Tikonstru::D4C() {
+  // Only the rows typed into change: the others keep their lines as they were written.
+  for (const int row : editedRows_) {
+    const std::size_t j = static_cast<std::size_t>(row - 1);
+    if (row < 1 || j >= evaluation_.movable.size()) continue;
+    const MovablePoint& point = evaluation_.movable[j];
+    if (point.type != MovablePoint::Type::Free || point.step >= LB1.count()) continue;
+    const std::optional<double> x = base::feldzahlgeprueft(SG1.cell(1, row));
+    const std::optional<double> y = base::feldzahlgeprueft(SG1.cell(2, row));
+    if (!x || !y) throw platform::Error("In der Zeile von " + point.name + " stehen keine zwei Zahlen.");
+    const std::string& line = LB1.item(point.step);
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    LB1.setItem(point.step, line.substr(0, tab + 1) + base::kommazupunkt(SG1.cell(1, row)) + "|" +
+                                base::kommazupunkt(SG1.cell(2, row)) + "\t" + line.back());
+  }
+  editedRows_.clear();
+  PB1.invalidate();
+}
+
+std::vector<std::string> Tikonstru::tableLines() const {
+  std::vector<std::string> table;
+  for (int row = 0; row < SG1.rowCount() && !SG1.cell(0, row).empty(); ++row) {
+    table.push_back(SG1.cell(0, row) + "\t" + SG1.cell(1, row) + "\t" + SG1.cell(2, row));
+  }
+  return table;
 }
 
 ConstructionView& Tikonstru::view() { return sharedView; }
@@ -165,6 +229,7 @@ void Tikonstru::paint() {
 }
 
 void Tikonstru::fillPointTable() {
+  if (!editedRows_.empty()) return;  // the user is typing
   SG1.setRowCount(std::max<int>(2, static_cast<int>(evaluation_.movable.size()) + 1));
   SG1.clearBody();
   int row = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text_output.h"
 #include "base/tool_window.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -29,6 +30,10 @@ class Tikonstru : public base::ToolWindow {
   void printToScale(double factor);  ///< 0.1 mm for each pixel times `factor`
   void startDrag(ui::Point at);
   void drag(ui::Point at);
+  void S2C();  ///< Loads a construction file.
+  void S3C();  ///< Saves the construction.
+  void D4C();  ///< Takes the typed coordinates of the point table into the step lines.
+  std::vector<std::string> tableLines() const;
   std::vector<std::string> lines() const;
   std::vector<bool> visibility() const;
 
@@ -39,6 +44,10 @@ class Tikonstru : public base::ToolWindow {
   std::vector<Example> examples_;
   Evaluation evaluation_;
   std::optional<std::size_t> dragged_;  ///< into the movable points
+  std::vector<int> editedRows_;         ///< of the point table, since it was last filled
+
+  base::Command S2{*this, base::Glyph::LoadData, "Daten laden", [this] { S2C(); }};
+  base::Command S3{*this, base::Glyph::SaveData, "Daten speichern", [this] { S3C(); }};
 
   base::Command S10{*this, base::Glyph::Grid, "Gitter", [this] { toggle(S10, view().grid); }};
   base::Command S54{*this, base::Glyph::FineGrid, "Millimetergitter", [this] { toggle(S54, view().millimetreGrid); }};
@@ -61,12 +70,19 @@ class Tikonstru : public base::ToolWindow {
   ui::Label L13{P1, "-", ui::textColor(ui::theme::kMutedText)};
 
   // Right: what the construction yields.
-  ui::SidePanel P2{*this, ui::dockRight(220)};
+  ui::SidePanel P2{*this, ui::dockRight(256)};
   ui::Tabs PC1{P2, ui::grow()};
   ui::TabPage T2{PC1, "Messergebnisse"};
   ui::ListBox LB3{T2, ui::grow() | ui::name("Messergebnisse")};
   ui::TabPage T3{PC1, "Punktliste"};
-  ui::Grid SG1{T3, {.columns = 3, .rows = 2}, ui::grow() | ui::name("Punktliste")};
+  ui::Grid SG1{T3, {.columns = 3, .rows = 2}, ui::grow() | ui::name("Punktliste") | ui::editable()};
+  ui::Button D4{T3, "Übernehmen", [this] { D4C(); }};
+  ui::Row tableOutput_{T3};
+  ui::Label tableCaption_{tableOutput_, "Tabelle"};
+  base::ToolButton S61{tableOutput_, base::Glyph::Save, "Tabelle speichern", [this] { base::saveLines(tableLines()); }};
+  base::ToolButton s64{tableOutput_, base::Glyph::Print, "Tabelle drucken",
+                       [this] { base::textlistedrucken(tableLines()); }};
+  base::ToolButton s63{tableOutput_, base::Glyph::Copy, "Tabelle kopieren", [this] { base::copyLines(tableLines()); }};
 
   ui::PaintBox PB1{*this, [this] { paint(); }, ui::dockClient() | ui::name("Konstruktion")};
 };

@@ -438,3 +438,44 @@ TEST_F(AlgebraWindow, TheVectorPageListsAndDrawsItsVectors) {
 
 }  // namespace
 }  // namespace topics::algebra
+
+namespace topics::algebra {
+namespace {
+
+TEST_F(AlgebraWindow, TheCombinationPageDecomposesAndAnimates) {
+  openPage(10);
+  EXPECT_THAT(driver.items("Bild"), Contains("c = 1 a +1.5 b"));
+  // The factors give c: 2·(2, 0.5) + 1.5·(-1, 1.5) = (2.5, 3.25).
+  driver.set("Faktor r =", "2");
+  EXPECT_EQ(driver.text("e51"), "2.5");
+  EXPECT_EQ(driver.text("e52"), "3.25");
+  // c gives the factors: (2, 3) = 2·(1, 0) + 3·(0, 1).
+  for (auto [name, value] :
+       {std::pair{"e47", "1"}, {"e48", "0"}, {"e49", "0"}, {"e50", "1"}, {"e51", "2"}, {"e52", "3"}}) {
+    driver.set(name, value);
+  }
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.text("Faktor r ="), "2");
+  EXPECT_EQ(driver.text("Faktor s ="), "3");
+  EXPECT_THAT(driver.items("Bild"), Contains("c = 2 a +3 b"));
+  // Parallel a and b: no decomposition, and the factors stay.
+  driver.set("e49", "2");
+  driver.set("e50", "0");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Bild"), Contains("c ist keine Linearkombination von a und b"));
+  EXPECT_EQ(driver.text("e51"), "2");
+  // The animation first makes r smaller, a hundredth a tick, and Esc stops it.
+  driver.set("e49", "0");
+  driver.set("e50", "1");
+  driver.click("Simulation");
+  EXPECT_TRUE(driver.has("Abbruch"));
+  driver.tick(3);
+  EXPECT_EQ(driver.text("Faktor r ="), "1.97");
+  driver.key("Escape");
+  EXPECT_TRUE(driver.has("Simulation"));
+  driver.tick(3);
+  EXPECT_EQ(driver.text("Faktor r ="), "1.97");
+}
+
+}  // namespace
+}  // namespace topics::algebra

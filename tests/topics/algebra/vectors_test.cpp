@@ -99,3 +99,21 @@ TEST(Vectors, RankWithAToleranceRelativeToTheSize) {
 
 }  // namespace
 }  // namespace topics::algebra
+
+namespace topics::algebra {
+namespace {
+
+TEST(PlaneVectors, FactorsOfACombination) {
+  const auto unit = planeFactors({1, 0}, {0, 1}, {2, 3});
+  ASSERT_TRUE(unit);
+  EXPECT_EQ(planeCombinationText(unit), "c = 2 a +3 b");
+  // (4, 1) = 1·(2, -1) - 1·(-2, -2): 2 - (-2) = 4, -1 - (-2) = 1.
+  EXPECT_EQ(planeCombinationText(planeFactors({2, -1}, {-2, -2}, {4, 1})), "c = 1 a -1 b");
+  EXPECT_EQ(planeCombinationText(planeFactors({1, 1}, {2, 2}, {1, 0})), "c ist keine Linearkombination von a und b");
+  EXPECT_FALSE(planeFactors({0, 0}, {0, 1}, {1, 1}));
+  EXPECT_FALSE(planeFactors({1e-200, 0}, {0, 1e-200}, {1, 1}).has_value() &&
+               !std::isfinite(planeFactors({1e-200, 0}, {0, 1e-200}, {1, 1})->first));
+}
+
+}  // namespace
+}  // namespace topics::algebra

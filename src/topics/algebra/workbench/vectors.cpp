@@ -195,4 +195,17 @@ std::vector<std::string> vectorReport(const FourVectors& vectors) {
   return lines;
 }
 
+std::optional<std::pair<double, double>> planeFactors(ui::Vec2 a, ui::Vec2 b, ui::Vec2 c) {
+  const double det = a.y * b.x - a.x * b.y;
+  const double scale = std::hypot(a.x, a.y) * std::hypot(b.x, b.y);
+  if (scale == 0 || std::abs(det) <= kRankTolerance * scale) return std::nullopt;
+  return std::pair{(c.y * b.x - c.x * b.y) / det, (a.y * c.x - a.x * c.y) / det};
+}
+
+std::string planeCombinationText(const std::optional<std::pair<double, double>>& factors) {
+  if (!factors) return "c ist keine Linearkombination von a und b";
+  const auto [r, s] = *factors;
+  return "c = " + base::zahlzutext2(r) + " a " + (s >= 0 ? "+" : "") + base::zahlzutext2(s) + " b";
+}
+
 }  // namespace topics::algebra

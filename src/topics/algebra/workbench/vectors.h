@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/vector3.h"
+#include "platform/ui/geometry.h"
 
 namespace topics::algebra {
 
@@ -24,5 +26,11 @@ int vectorRank(const std::vector<base::Vec3>& vectors);
 /// scalar products, lengths, angles, projections, vector, triple and quadruple products, direction cosines, and the
 /// linear combinations and dependences. Empty lines separate the groups.
 std::vector<std::string> vectorReport(const FourVectors& vectors);
+
+/// The factors r and s of c = r·a + s·b in the plane; none when a and b are parallel or one of them is 0.
+std::optional<std::pair<double, double>> planeFactors(ui::Vec2 a, ui::Vec2 b, ui::Vec2 c);
+
+/// "c = 2 a +3 b", or the sentence that c has no such form.
+std::string planeCombinationText(const std::optional<std::pair<double, double>>& factors);
 
 }  // namespace topics::algebra

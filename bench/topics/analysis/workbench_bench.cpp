@@ -42,12 +42,12 @@ void redrawPage(benchmark::State& state) {
 }
 BENCHMARK(redrawPage)
     ->Name("workbench redraw/page")
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 9, 10}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 9, 10}})
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(repaintPage)
     ->Name("workbench repaint/page")
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 9, 10}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 9, 10}})
     ->Unit(benchmark::kMillisecond);
 
 /// The button that computes what the page shows, on its example.
@@ -59,6 +59,16 @@ void calculatePage(benchmark::State& state, int page, const std::string& button)
 BENCHMARK_CAPTURE(calculatePage, ode, 1, std::string("Berechnung"))
     ->Name("workbench calculation/three ODE methods, 100 steps")
     ->Unit(benchmark::kMillisecond);
+
+/// The complete fold of the dodecahedron's net at the step angle of 20 degrees: twenty pictures.
+void foldNet(benchmark::State& state) {
+  OpenPage open(7);
+  open.driver.set("Polyeder", "Dodekaeder");
+  open.driver.set("Faltwinkel", "20");
+  for (auto _ : state) open.driver.click("vollständig falten");
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(foldNet)->Name("workbench calculation/complete fold of the dodecahedron")->Unit(benchmark::kMillisecond);
 
 /// The example of the factorisation page, 2^67 - 1, from its field to the end of the protocol.
 void factorisePage(benchmark::State& state) {

@@ -53,9 +53,9 @@ Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lin
   S10.setChecked(view().grid);
   S54.setChecked(view().millimetreGrid);
   SG1.setRow(0, {"Punkt", "x-Koordinate", "y-Koordinate"});
-  SG1.setColumnWidth(0, 52);
-  SG1.setColumnWidth(1, 88);
-  SG1.setColumnWidth(2, 88);
+  SG1.setColumnWidth(0, 50);
+  SG1.setColumnWidth(1, 100);
+  SG1.setColumnWidth(2, 100);
   LB3.setTabWidth(120);
   LB1.setVisibleFields(2);  // the kind character at the end only tells the program the kind
   for (auto& [name, steps] : splitExamples(base::textlisteladen("konstru"))) {
@@ -64,12 +64,18 @@ Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lin
   }
   setOutput(base::vectorOutput(
       PB1, [this](ui::Canvas& canvas) { drawConstruction(canvas, view(), evaluation_, visibility()); }));
-  PC1.onChange = [this] { PB1.invalidate(); };
+  PC1.onChange = [this] {
+    if (PC1.index() != 1) timerstop();
+    PB1.invalidate();
+  };
   SG1.onEdit = [this](ui::Cell cell) {
     if (std::find(editedRows_.begin(), editedRows_.end(), cell.row) == editedRows_.end())
       editedRows_.push_back(cell.row);
   };
-  PB1.onMouseDown = [this](const ui::MouseEvent& event) { startDrag(event.position()); };
+  PB1.onMouseDown = [this](const ui::MouseEvent& event) {
+    Timer2.stop();
+    startDrag(event.position());
+  };
   PB1.onMouseMove = [this](const ui::MouseEvent& event) { drag(event.position()); };
   PB1.onMouseUp = [this](const ui::MouseEvent&) { dragged_.reset(); };
   onMouseWheel = [this](const ui::MouseEvent& event) {
@@ -95,6 +101,48 @@ void Tikonstru::S3C() {
                                           .defaultExtension = "dyn",
                                           .folder = base::dokumentenordner()});
   if (choice) platform::writeLines(choice->path, lines());
+}
+
+void Tikonstru::timerstop() {
+  Timer2.stop();
+  D6.setCaption("Start");
+}
+
+void Tikonstru::D6C() {
+  if (Timer2.running()) return timerstop();
+  if (evaluation_.movable.empty()) return;
+  Timer2.start(Rx1.value());
+  D6.setCaption("Stopp");
+}
+
+void Tikonstru::animate() {
+  const int row = std::clamp(SG1.current().row, 1, std::max(1, SG1.rowCount() - 1));
+  const int column = 1 + std::max(0, RG2.index());
+  const std::optional<double> value = base::feldzahlgeprueft(SG1.cell(column, row));
+  if (!value) return timerstop();
+  double v = *value;
+  const double scale = view().scale, w = PB1.width(), h = PB1.height();
+  constexpr double kStep = 0.02;
+  if (column == 1) {
+    v += movingUp_ ? kStep : -kStep;
+    if (movingUp_ && v * scale + w / 2 >= w - 5) movingUp_ = false;
+    if (!movingUp_ && v * scale + w / 2 <= 5) movingUp_ = true;
+  } else if (movingUp_) {
+    v += kStep;
+    if (h / 2 - v * scale <= 10) {
+      v -= kStep;
+      movingUp_ = false;
+    }
+  } else {
+    v -= kStep;
+    if (h / 2 - v * scale >= h - 10) {
+      v += kStep;
+      movingUp_ = true;
+    }
+  }
+  SG1.setCell(column, row, base::zahlzutext(v, 1, 3));
+  editedRows_ = {row};
+  D4C();
 }
 
 void Tikonstru::D4C() {
@@ -128,16 +176,19 @@ std::vector<std::string> Tikonstru::tableLines() const {
 ConstructionView& Tikonstru::view() { return sharedView; }
 
 void Tikonstru::toggle(base::Command& command, bool& flag) {
+  timerstop();
   flag = command.toggle();
   PB1.invalidate();
 }
 
 void Tikonstru::zoom(double factor) {
+  timerstop();
   view().scale = std::clamp(view().scale * factor, kLeastScale, kGreatestScale);
   PB1.invalidate();
 }
 
 void Tikonstru::resetZoom() {
+  timerstop();
   view().scale = kDefaultScale;
   PB1.invalidate();
 }

@@ -34,6 +34,9 @@ class Tikonstru : public base::ToolWindow {
   void S3C();  ///< Saves the construction.
   void D4C();  ///< Takes the typed coordinates of the point table into the step lines.
   std::vector<std::string> tableLines() const;
+  void D6C();      ///< Starts or stops the animation of the chosen point.
+  void animate();  ///< moves it by 0.02 units and turns it near the edge
+  void timerstop();
   std::vector<std::string> lines() const;
   std::vector<bool> visibility() const;
 
@@ -45,6 +48,7 @@ class Tikonstru : public base::ToolWindow {
   Evaluation evaluation_;
   std::optional<std::size_t> dragged_;  ///< into the movable points
   std::vector<int> editedRows_;         ///< of the point table, since it was last filled
+  bool movingUp_ = false;               ///< the direction of the animation; it runs down first
 
   base::Command S2{*this, base::Glyph::LoadData, "Daten laden", [this] { S2C(); }};
   base::Command S3{*this, base::Glyph::SaveData, "Daten speichern", [this] { S3C(); }};
@@ -70,13 +74,23 @@ class Tikonstru : public base::ToolWindow {
   ui::Label L13{P1, "-", ui::textColor(ui::theme::kMutedText)};
 
   // Right: what the construction yields.
-  ui::SidePanel P2{*this, ui::dockRight(256)};
+  ui::SidePanel P2{*this, ui::dockRight(280)};
   ui::Tabs PC1{P2, ui::grow()};
   ui::TabPage T2{PC1, "Messergebnisse"};
   ui::ListBox LB3{T2, ui::grow() | ui::name("Messergebnisse")};
   ui::TabPage T3{PC1, "Punktliste"};
   ui::Grid SG1{T3, {.columns = 3, .rows = 2}, ui::grow() | ui::name("Punktliste") | ui::editable()};
   ui::Button D4{T3, "Übernehmen", [this] { D4C(); }};
+  ui::Row animation_{T3};
+  ui::RadioGroup RG2{animation_, "Richtung", {"waagerecht", "senkrecht"}};
+  ui::Column speed_{animation_};
+  ui::SpinEdit Rx1{speed_,
+                   "Geschwindigkeit",
+                   {.min = 1, .max = 50, .value = 10},
+                   [this] { Timer2.setInterval(Timer2.running() ? Rx1.value() : 0); },
+                   ui::readOnly()};
+  ui::Button D6{speed_, "Start", [this] { D6C(); }};
+  ui::Timer Timer2{*this, [this] { animate(); }};
   ui::Row tableOutput_{T3};
   ui::Label tableCaption_{tableOutput_, "Tabelle"};
   base::ToolButton S61{tableOutput_, base::Glyph::Save, "Tabelle speichern", [this] { base::saveLines(tableLines()); }};

@@ -11,6 +11,8 @@ namespace topics::constructions {
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
+/// Free points lie within this distance of the origin, so that no construction on them overflows.
+constexpr double kFarthest = 1e6;
 
 constexpr std::array<std::string_view, kKindCount> kKindWords{
     "Punkt ",
@@ -272,7 +274,12 @@ void Evaluator::compute(int i, StepRecord& r, const std::vector<std::string>& f)
   };
   switch (r.kind) {
     case StepKind::Point: {
-      r.p1 = {base::feldzahl(field(0)), base::feldzahl(field(1))};
+      const Vec2 at{base::feldzahl(field(0)), base::feldzahl(field(1))};
+      if (!(std::abs(at.x) <= kFarthest && std::abs(at.y) <= kFarthest)) {
+        r.defined = false;
+        break;
+      }
+      r.p1 = at;
       write("Punkt " + r.name + "\t" + std::string(field(0)) + "|" + std::string(field(1)));
       registerPoint(r.p1, r.name);
       movable(i, r, MovablePoint::Type::Free);
@@ -618,6 +625,7 @@ std::optional<double> angleAt(Vec2 a, Vec2 v, Vec2 c) {
   const double dA = ui::distance(a, v), dC = ui::distance(c, v);
   if (dA * dC == 0) return std::nullopt;
   const double cosine = ui::dot(a - v, c - v) / (dA * dC);
+  if (!std::isfinite(cosine)) return std::nullopt;
   return std::acos(std::clamp(cosine, -1.0, 1.0));
 }
 

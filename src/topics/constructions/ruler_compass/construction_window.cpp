@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/dialogs.h"
 #include "base/folders.h"
@@ -146,22 +147,29 @@ void Tikonstru::animate() {
 }
 
 void Tikonstru::D4C() {
-  // Only the rows typed into change: the others keep their lines as they were written.
-  for (const int row : editedRows_) {
+  // Only the rows typed into change: the others keep their lines as they were written. All are checked first, so
+  // that a wrong cell changes nothing.
+  std::vector<std::pair<int, std::string>> rewritten;
+  const std::vector<int> rows = std::exchange(editedRows_, {});
+  for (const int row : rows) {
     const std::size_t j = static_cast<std::size_t>(row - 1);
     if (row < 1 || j >= evaluation_.movable.size()) continue;
     const MovablePoint& point = evaluation_.movable[j];
     if (point.type != MovablePoint::Type::Free || point.step >= LB1.count()) continue;
     const std::optional<double> x = base::feldzahlgeprueft(SG1.cell(1, row));
     const std::optional<double> y = base::feldzahlgeprueft(SG1.cell(2, row));
-    if (!x || !y) throw platform::Error("In der Zeile von " + point.name + " stehen keine zwei Zahlen.");
+    if (!x || !y || std::abs(*x) > 1e6 || std::abs(*y) > 1e6) {
+      PB1.invalidate();
+      throw platform::Error("In der Zeile von " + point.name +
+                            " stehen nicht zwei Zahlen zwischen −1 000 000 und 1 000 000.");
+    }
     const std::string& line = LB1.item(point.step);
     const std::size_t tab = line.find('\t');
     if (tab == std::string::npos) continue;
-    LB1.setItem(point.step, line.substr(0, tab + 1) + base::kommazupunkt(SG1.cell(1, row)) + "|" +
-                                base::kommazupunkt(SG1.cell(2, row)) + "\t" + line.back());
+    rewritten.emplace_back(point.step, line.substr(0, tab + 1) + base::kommazupunkt(SG1.cell(1, row)) + "|" +
+                                           base::kommazupunkt(SG1.cell(2, row)) + "\t" + line.back());
   }
-  editedRows_.clear();
+  for (const auto& [step, line] : rewritten) LB1.setItem(step, line);
   PB1.invalidate();
 }
 
@@ -273,7 +281,7 @@ void Tikonstru::paint() {
   drawConstruction(canvas, view(), evaluation_, shown);
   LB3.setItems(evaluation_.measurements);
   fillPointTable();
-  if (evaluation_.lastAngle) {
+  if (evaluation_.lastAngle && std::isfinite(*evaluation_.lastAngle)) {
     E5.setText(base::zahlzutext(*evaluation_.lastAngle, 1, 1));
     L13.setCaption(evaluation_.lastAngleNames);
   }

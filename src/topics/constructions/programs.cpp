@@ -1,9 +1,12 @@
 #include "topics/constructions/programs.h"
 
 #include "topics/constructions/ruler_compass/construction_window.h"
+#include "topics/constructions/space/space_window.h"
 
 namespace topics::constructions {
 
-base::TopicPrograms topicPrograms() { return {base::modalProgram<Tikonstru>(Tikonstru::kProgram)}; }
+base::TopicPrograms topicPrograms() {
+  return {base::modalProgram<Tikonstru>(Tikonstru::kProgram), base::modalProgram<TForm21>(TForm21::kProgram)};
+}
 
 }  // namespace topics::constructions

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "base/tool_window.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/timer.h"
+#include "topics/constructions/space/space_objects.h"
+#include "topics/constructions/space/space_picture.h"
+
+namespace topics::constructions {
+
+/// "Geometrie im Raum": points, lines, planes, triangles, spheres and pyramids typed as coordinates or equations;
+/// the ticked ones are drawn in an oblique view that turns with the mouse, the spin edits or a timer. Objects are
+/// kept in .geo files, and the text list "rex" holds seven examples.
+class TForm21 : public base::ToolWindow {
+ public:
+  static constexpr int kProgram = 21;
+  static constexpr int kHelpContext = 113;
+
+  TForm21();
+
+ private:
+  void LB1C();  ///< Shows the fields of the chosen kind of object.
+  void B1C();   ///< "Objekt übernehmen"
+  void B3C();   ///< Draws the view anew.
+  void T2C();   ///< One of the three angles changed.
+  void Loeschen();
+  void B5C();  ///< "Alles wählen"
+  void B6C();  ///< Starts or stops the rotation.
+  void Timer1Timer();
+  void stopRotation();
+  void zoom(double d);
+  void CB2C();  ///< Loads an example.
+  void S3C();   ///< "Daten laden"
+  void S21C();  ///< "Daten speichern"
+  void replaceObjects(std::vector<std::string> lines);
+  void draw(ui::Canvas& canvas);
+  void mouseUp(ui::Point at);
+  std::vector<double> fieldValues() const;
+
+  SpaceStore store_;
+  SpaceViewState view_;
+  std::vector<std::string> beispielliste_;
+  struct Drag {
+    ui::Point from;
+    double gamma, alpha;
+  };
+  std::optional<Drag> drag_;
+
+  base::Command S3{*this, base::Glyph::LoadData, "Daten laden", [this] { S3C(); }};
+  base::Command S21{*this, base::Glyph::SaveData, "Daten speichern", [this] { S21C(); }};
+  base::PanelButton S11{toolBar, P3};  // "Objektauswahl": the panel of the kinds
+
+  // Left: the objects and the view.
+  ui::SidePanel P1{*this, ui::dockLeft(220)};
+  ui::CheckListBox CL1{P1, "Objekte", {}, [this] { B3C(); }, ui::grow()};
+  ui::Label L2{P1, "Darzustellende Objekte markieren!", ui::textColor(ui::theme::kMutedText)};
+  ui::Row listButtons_{P1};
+  ui::Button D2{listButtons_, "Löschen", [this] { Loeschen(); }};
+  ui::Button B5{listButtons_, "Alles wählen", [this] { B5C(); }};
+  ui::ComboBox CB2{P1,
+                   "Beispiele",
+                   {"-", "Beispiel 1", "Beispiel 2", "Beispiel 3", "Beispiel 4", "Dreieck im Raum",
+                    "Thomson-Heptaeder", "Thomson-Nonaeder"},
+                   0,
+                   [this] { CB2C(); }};
+  ui::Row switches_{P1};
+  ui::Column switchesLeft_{switches_};
+  ui::CheckBox C1{switchesLeft_, "Hilfslinien", false, [this] { B3C(); }};
+  ui::CheckBox C2{switchesLeft_, "Würfel", true, [this] { B3C(); }};
+  ui::Column switchesRight_{switches_};
+  ui::CheckBox C3{switchesRight_, "Vektoren", false, [this] { B3C(); }};
+  ui::CheckBox C4{switchesRight_, "Achsen", true, [this] { B3C(); }};
+  ui::TrackBar tb2{P1, "Würfelgröße", {1, 10}, [this] { B3C(); }};
+  ui::Column angles_{P1};
+  ui::SpinEdit t2{angles_, "z-Drehwinkel in °", {0, 360}, [this] { T2C(); }};
+  ui::SpinEdit T3{angles_, "y-Drehwinkel in °", {0, 360}, [this] { T2C(); }};
+  ui::SpinEdit t4{angles_, "x-Drehwinkel in °", {0, 360}, [this] { T2C(); }};
+  ui::Button B6{P1, "Drehung", [this] { B6C(); }};
+  ui::Row zoomRow_{P1};
+  ui::Label L32{zoomRow_, "Größe 5", ui::name("Größe")};
+  base::ToolButton S7{zoomRow_, base::Glyph::ZoomIn, "Vergrößern", [this] { zoom(view_.zoom / 1.05); }};
+  base::ToolButton S9{zoomRow_, base::Glyph::Reset, "Grundeinstellung", [this] { zoom(5); }};
+  base::ToolButton S10{zoomRow_, base::Glyph::ZoomOut, "Verkleinern", [this] { zoom(view_.zoom * 1.05); }};
+
+  // Right: the kinds of object and their fields.
+  ui::SidePanel P3{*this, ui::dockRight(250)};
+  ui::Column kinds_{P3, ui::dockTop() | ui::padding(8)};
+  ui::ListBox LB1{kinds_, "Objektauswahl", {}, [this] { LB1C(); }, ui::height(214)};
+  ui::Column punkt{P3, ui::dockTop()};
+  ui::Heading objectHeading_{punkt, "Objektfestlegung"};
+  ui::Label L1{punkt, "", ui::bold()};
+  ui::Button D1{punkt, "Objekt übernehmen", [this] { B1C(); }};
+  ui::Column point1_{punkt};
+  ui::Label point1Caption_{point1_, "1.Punkt"};
+  ui::Row point1Row_{point1_};
+  ui::Edit E1{point1Row_, "x =", "1", {}, ui::width(38)};
+  ui::Edit E2{point1Row_, "y =", "2", {}, ui::width(38)};
+  ui::Edit E3{point1Row_, "z =", "3", {}, ui::width(38)};
+  ui::Column point2_{punkt};
+  ui::Label point2Caption_{point2_, "2.Punkt"};
+  ui::Row point2Row_{point2_};
+  ui::Edit E4{point2Row_, "x =", "4", {}, ui::width(38)};
+  ui::Edit E5{point2Row_, "y =", "0", {}, ui::width(38)};
+  ui::Edit E6{point2Row_, "z =", "1", {}, ui::width(38)};
+  ui::Column point3_{punkt};
+  ui::Label point3Caption_{point3_, "3.Punkt"};
+  ui::Row point3Row_{point3_};
+  ui::Edit E7{point3Row_, "x =", "0", {}, ui::width(38)};
+  ui::Edit E8{point3Row_, "y =", "4", {}, ui::width(38)};
+  ui::Edit E9{point3Row_, "z =", "0", {}, ui::width(38)};
+  ui::Column point4_{punkt};
+  ui::Label point4Caption_{point4_, "4.Punkt"};
+  ui::Row point4Row_{point4_};
+  ui::Edit E10{point4Row_, "x =", "1", {}, ui::width(38)};
+  ui::Edit E11{point4Row_, "y =", "1", {}, ui::width(38)};
+  ui::Edit E12{point4Row_, "z =", "4", {}, ui::width(38)};
+  ui::Column vektor{P3, ui::dockTop()};
+  ui::Column vector1_{vektor};
+  ui::Label vector1Caption_{vector1_, "Vektor 1"};
+  ui::Row vector1Row_{vector1_};
+  ui::Edit E13{vector1Row_, "x =", "1", {}, ui::width(38)};
+  ui::Edit E14{vector1Row_, "y =", "1", {}, ui::width(38)};
+  ui::Edit E15{vector1Row_, "z =", "0", {}, ui::width(38)};
+  ui::Column vector2_{vektor};
+  ui::Label vector2Caption_{vector2_, "Vektor 2"};
+  ui::Row vector2Row_{vector2_};
+  ui::Edit E16{vector2Row_, "x =", "0", {}, ui::width(38)};
+  ui::Edit E17{vector2Row_, "y =", "1", {}, ui::width(38)};
+  ui::Edit E18{vector2Row_, "z =", "1", {}, ui::width(38)};
+  ui::Column koform{P3, ui::dockTop()};
+  ui::Label formCaption_{koform, "Koordinatenform"};
+  ui::Table formTable_{koform, 2};
+  ui::Edit E19{formTable_, "", "1", {}, ui::width(60) | ui::name("a")};
+  ui::Label L19{formTable_, "* X +"};
+  ui::Edit E20{formTable_, "", "2", {}, ui::width(60) | ui::name("b")};
+  ui::Label L20{formTable_, "* Y +"};
+  ui::Edit E21{formTable_, "", "2", {}, ui::width(60) | ui::name("c")};
+  ui::Label L21{formTable_, "* Z +"};
+  ui::Edit E22{formTable_, "", "-6", {}, ui::width(60) | ui::name("d")};
+  ui::Label L22{formTable_, "= 0"};
+  ui::Column noform{P3, ui::dockTop()};
+  ui::Label positionCaption_{noform, "Ortsvektor"};
+  ui::Row positionRow_{noform};
+  ui::Edit E23{positionRow_, "x =", "0", {}, ui::width(38)};
+  ui::Edit E24{positionRow_, "y =", "0", {}, ui::width(38)};
+  ui::Edit E25{positionRow_, "z =", "2", {}, ui::width(38)};
+  ui::Label normalCaption_{noform, "Normalenvektor"};
+  ui::Row normalRow_{noform};
+  ui::Edit E26{normalRow_, "x =", "0", {}, ui::width(38)};
+  ui::Edit E27{normalRow_, "y =", "1", {}, ui::width(38)};
+  ui::Edit E28{normalRow_, "z =", "1", {}, ui::width(38)};
+  ui::Column kuform{P3, ui::dockTop()};
+  ui::Label L13{kuform, "Radius"};
+  ui::Edit E29{kuform, "R =", "2", {}, ui::width(80)};
+
+  ui::PaintBox PB1{*this, [this] { B3C(); }, ui::dockClient() | ui::name("Abbildung")};
+  ui::Timer Timer1{*this, [this] { Timer1Timer(); }};
+};
+
+}  // namespace topics::constructions

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "base/number_text.h"
 
@@ -128,6 +129,34 @@ std::vector<std::string> SpaceStore::remove(int index) {
     if (!kindOfTag(lines_[line + 1])) lines_[line + 1] = std::to_string(number);
   }
   return names();
+}
+
+namespace {
+
+bool isNumberLine(const std::string& line) {
+  if (line.empty() || line.size() > 40) return false;
+  char* end = nullptr;
+  const double value = std::strtod(line.c_str(), &end);
+  return end == line.c_str() + line.size() && std::isfinite(value);
+}
+
+}  // namespace
+
+std::string damageOf(const std::vector<std::string>& lines) {
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    if (lines[line].empty()) continue;
+    const std::optional<int> kind = kindOfTag(lines[line]);
+    if (!kind) return "Zeile " + std::to_string(line + 1) + " beginnt kein geometrisches Objekt.";
+    const auto count = static_cast<std::size_t>(1 + kObjectKinds[static_cast<std::size_t>(*kind)].values);
+    for (std::size_t k = 1; k <= count; ++k) {
+      if (line + k >= lines.size()) return "Das letzte Objekt ist unvollständig.";
+      if (!isNumberLine(lines[line + k])) {
+        return "Zeile " + std::to_string(line + k + 1) + " enthält keine Zahl.";
+      }
+    }
+    line += count;
+  }
+  return {};
 }
 
 std::vector<std::string> exampleSection(const std::vector<std::string>& list, int k) {

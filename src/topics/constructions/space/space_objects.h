@@ -60,6 +60,10 @@ class SpaceStore {
   std::array<int, 6> counters_{};
 };
 
+/// What is wrong with lines that are to become a store, in German, or empty if they are blocks with all their
+/// values. Empty lines between blocks are allowed.
+std::string damageOf(const std::vector<std::string>& lines);
+
 /// The lines of the example section "[aK]" of the list, up to the next line that begins with "["; empty if the list
 /// has no such section.
 std::vector<std::string> exampleSection(const std::vector<std::string>& list, int k);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kFilter = "Geometrische Objekte (*.geo)|*.geo";
 constexpr int kMostLines = 20000;
-constexpr double kSmallestZoom = 0.05;
+constexpr double kSmallestZoom = 0.1;
 constexpr double kLargestZoom = 5000;
 constexpr int kRotationInterval = 10;
 
@@ -250,7 +250,10 @@ void TForm21::S3C() {
   if (!choice) return;
   // A file that cannot be read in full leaves the store as it was.
   platform::Lines lines = platform::readLines(choice->path, geoFileLimits());
-  replaceObjects(std::vector<std::string>(lines.begin(), lines.end()));
+  if (const std::string damage = damageOf(lines); !damage.empty()) {
+    throw platform::Error("Die Datei enthält keine vollständigen geometrischen Objekte. " + damage);
+  }
+  replaceObjects(std::move(lines));
 }
 
 void TForm21::S21C() {
@@ -259,7 +262,7 @@ void TForm21::S21C() {
                                           .defaultExtension = "geo",
                                           .folder = base::dokumentenordner()});
   // An empty store is written as an empty file, so that saving never silently does nothing.
-  if (choice) platform::writeLines(choice->path, platform::Lines(store_.lines().begin(), store_.lines().end()));
+  if (choice) platform::writeLines(choice->path, store_.lines());
 }
 
 }  // namespace topics::constructions

@@ -75,7 +75,7 @@ class TForm21 : public base::ToolWindow {
   ui::SpinEdit t2{angles_, "z-Drehwinkel in °", {0, 360}, [this] { T2C(); }};
   ui::SpinEdit T3{angles_, "y-Drehwinkel in °", {0, 360}, [this] { T2C(); }};
   ui::SpinEdit t4{angles_, "x-Drehwinkel in °", {0, 360}, [this] { T2C(); }};
-  ui::Button B6{P1, "Drehung", [this] { B6C(); }};
+  ui::Button B6{P1, "Drehung", [this] { B6C(); }, ui::name("Drehung")};
   ui::Row zoomRow_{P1};
   ui::Label L32{zoomRow_, "Größe 5", ui::name("Größe")};
   base::ToolButton S7{zoomRow_, base::Glyph::ZoomIn, "Vergrößern", [this] { zoom(view_.zoom / 1.05); }};

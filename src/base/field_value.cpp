@@ -35,7 +35,8 @@ double feldwert(std::string_view text, std::string_view meaning, double largest)
     const terms::TermValue term = terms::Term(candidate).evaluate(0);
     if (term.usable() && std::isfinite(term.value)) value = term.value;
   }
-  if (!value || !std::isfinite(*value)) throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", text, meaning));
+  if (!value || !std::isfinite(*value))
+    throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", text, meaning));
   if (!(std::abs(*value) <= largest)) {
     throw platform::Error(fmt::format("Der Wert „{}“ für {} ist zu groß; erlaubt sind Beträge bis {}.", text, meaning,
                                       zahlzutext(largest, 1, 0)));

@@ -24,7 +24,7 @@ const std::array<ObjectKind, kKindCount> kObjectKinds = {{
 }};
 
 std::string_view familyWord(Family family) {
-  static constexpr std::array<std::string_view, 6> kWords = {"Punkt ",  "Gerade ", "Ebene ",
+  static constexpr std::array<std::string_view, 6> kWords = {"Punkt ",   "Gerade ", "Ebene ",
                                                              "Dreieck ", "Kugel ",  "Pyramide "};
   return kWords[static_cast<std::size_t>(family)];
 }
@@ -119,7 +119,8 @@ std::vector<std::string> SpaceStore::remove(int index) {
   if (start < lines_.size()) {
     std::size_t end = start + 1;
     while (end < lines_.size() && !kindOfTag(lines_[end])) ++end;
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(start), lines_.begin() + static_cast<std::ptrdiff_t>(end));
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(start),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(end));
   }
   std::array<int, 6> numbers{};
   for (std::size_t line = 0; line + 1 < lines_.size(); ++line) {

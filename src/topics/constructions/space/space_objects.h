@@ -73,8 +73,7 @@ struct Sphere {
   base::Vec3 centre;
   double radius = 0;
 };
-std::optional<Sphere> sphereThrough(const base::Vec3& a, const base::Vec3& b, const base::Vec3& c,
-                                    const base::Vec3& d);
+std::optional<Sphere> sphereThrough(const base::Vec3& a, const base::Vec3& b, const base::Vec3& c, const base::Vec3& d);
 
 /// Three points of the plane through `q` with the normal `n` that span it, or nothing for a zero normal.
 std::optional<std::array<base::Vec3, 3>> planePoints(const base::Vec3& q, const base::Vec3& n);

@@ -77,30 +77,18 @@ class Painter {
         helpLines({o.point(0)});
         dot(o.point(0), std::to_string(o.number));
         break;
-      case 1:
-        line(o, o.point(0), o.point(1));
-        break;
-      case 2:
-        line(o, o.point(0), o.point(0) + o.point(1));
-        break;
-      case 3:
-        plane({o.point(0), o.point(1), o.point(2)});
-        break;
-      case 4:
-        plane({o.point(0), o.point(0) + o.point(1), o.point(0) + o.point(2)});
-        break;
+      case 1: line(o, o.point(0), o.point(1)); break;
+      case 2: line(o, o.point(0), o.point(0) + o.point(1)); break;
+      case 3: plane({o.point(0), o.point(1), o.point(2)}); break;
+      case 4: plane({o.point(0), o.point(0) + o.point(1), o.point(0) + o.point(2)}); break;
       case 5:
         if (const auto points = planePoints(o.values[0], o.values[1], o.values[2], o.values[3])) plane(*points);
         break;
       case 6:
         if (const auto points = planePoints(o.point(0), o.point(1))) plane(*points);
         break;
-      case 7:
-        triangle(o);
-        break;
-      case 8:
-        sphere({o.point(0), o.values[3]}, {o.point(0)});
-        break;
+      case 7: triangle(o); break;
+      case 8: sphere({o.point(0), o.values[3]}, {o.point(0)}); break;
       case 9:
         if (const auto s = sphereThrough(o.point(0), o.point(1), o.point(2), o.point(3))) {
           sphere(*s, {o.point(0), o.point(1), o.point(2), o.point(3)});
@@ -108,11 +96,8 @@ class Painter {
           helpLines({o.point(0), o.point(1), o.point(2), o.point(3)});
         }
         break;
-      case 10:
-        pyramid(o);
-        break;
-      default:
-        break;
+      case 10: pyramid(o); break;
+      default: break;
     }
   }
 
@@ -200,7 +185,7 @@ class Painter {
     dot(s.centre);
     const auto at = [&](double phi, double theta) {
       return bounded(project_(s.centre + s.radius * base::Vec3{std::cos(theta) * std::cos(phi),
-                                                                std::cos(theta) * std::sin(phi), std::sin(theta)}));
+                                                               std::cos(theta) * std::sin(phi), std::sin(theta)}));
     };
     std::vector<ui::Vec2> points;
     canvas_.pen = {kGrey, 1};

@@ -64,9 +64,7 @@ TForm21::TForm21() : ToolWindow({.title = "Geometrie im Raum", .helpContext = kH
   tb2.setValue(5);
   beispielliste_ = base::textlisteladen("rex");
   setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { draw(canvas); }));
-  PB1.onMouseDown = [this](const ui::MouseEvent& event) {
-    drag_ = Drag{event.position(), view_.gamma, view_.alpha};
-  };
+  PB1.onMouseDown = [this](const ui::MouseEvent& event) { drag_ = Drag{event.position(), view_.gamma, view_.alpha}; };
   PB1.onMouseMove = [this](const ui::MouseEvent& event) {
     if (!drag_) return;
     view_.gamma = drag_->gamma + (event.position().x - drag_->from.x) / 2.0;

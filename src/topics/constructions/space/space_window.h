@@ -51,7 +51,7 @@ class TForm21 : public base::ToolWindow {
   base::PanelButton S11{toolBar, P3};  // "Objektauswahl": the panel of the kinds
 
   // Left: the objects and the view.
-  ui::SidePanel P1{*this, ui::dockLeft(220)};
+  ui::SidePanel P1{*this, ui::dockLeft(240)};
   ui::CheckListBox CL1{P1, "Objekte", {}, [this] { B3C(); }, ui::grow()};
   ui::Label L2{P1, "Darzustellende Objekte markieren!", ui::textColor(ui::theme::kMutedText)};
   ui::Row listButtons_{P1};
@@ -59,8 +59,8 @@ class TForm21 : public base::ToolWindow {
   ui::Button B5{listButtons_, "Alles wählen", [this] { B5C(); }};
   ui::ComboBox CB2{P1,
                    "Beispiele",
-                   {"-", "Beispiel 1", "Beispiel 2", "Beispiel 3", "Beispiel 4", "Dreieck im Raum",
-                    "Thomson-Heptaeder", "Thomson-Nonaeder"},
+                   {"-", "Beispiel 1", "Beispiel 2", "Beispiel 3", "Beispiel 4", "Dreieck im Raum", "Thomson-Heptaeder",
+                    "Thomson-Nonaeder"},
                    0,
                    [this] { CB2C(); }};
   ui::Row switches_{P1};

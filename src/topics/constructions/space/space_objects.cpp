@@ -9,7 +9,7 @@
 
 namespace topics::constructions {
 
-const std::array<ObjectKind, kKindCount> kObjectKinds = {{
+const std::array<ObjectKind, kSpaceKindCount> kObjectKinds = {{
     {"Punkt", Family::Punkt, 3},
     {"Gerade (2 Punkte)", Family::Gerade, 6},
     {"Gerade (Punkt-Richtung)", Family::Gerade, 6},
@@ -30,7 +30,7 @@ std::string_view familyWord(Family family) {
 }
 
 std::optional<int> kindOfTag(std::string_view line) {
-  for (int kind = 0; kind < kKindCount; ++kind) {
+  for (int kind = 0; kind < kSpaceKindCount; ++kind) {
     if (line == "#" + std::to_string(kind)) return kind;
   }
   return std::nullopt;

@@ -21,8 +21,8 @@ struct ObjectKind {
   int values;  ///< reals stored after the number
 };
 
-inline constexpr int kKindCount = 11;
-extern const std::array<ObjectKind, kKindCount> kObjectKinds;
+inline constexpr int kSpaceKindCount = 11;
+extern const std::array<ObjectKind, kSpaceKindCount> kObjectKinds;
 
 /// "Punkt ", "Gerade ", … : the family word with its blank, before the number.
 std::string_view familyWord(Family family);

@@ -23,9 +23,9 @@ ui::Vec2 bounded(ui::Vec2 p) {
   return {std::round(limit(p.x)), std::round(limit(p.y))};
 }
 
-class Painter {
+class SpacePainter {
  public:
-  Painter(ui::Canvas& canvas, const SpaceViewState& state)
+  SpacePainter(ui::Canvas& canvas, const SpaceViewState& state)
       : canvas_(canvas),
         state_(state),
         project_(state, {std::nearbyint(canvas.width() / 2.0), std::nearbyint(canvas.height() / 2.0)}) {}
@@ -247,7 +247,7 @@ void drawSpace(ui::Canvas& canvas, const SpaceViewState& state, const std::vecto
   canvas.brush = ui::kWhite;
   canvas.pen = {ui::kBlack, 1};
   canvas.rectangle(-1, -1, canvas.width() + 1, canvas.height() + 1);
-  Painter painter(canvas, state);
+  SpacePainter painter(canvas, state);
   painter.frame();
   for (const SpaceObject& object : objects) {
     const std::string name = object.name();

@@ -30,7 +30,7 @@ struct KindPanels {
   bool radius = false;
 };
 
-constexpr std::array<KindPanels, kKindCount> kPanels{{
+constexpr std::array<KindPanels, kSpaceKindCount> kPanels{{
     {1},
     {2},
     {1, 1},
@@ -85,7 +85,7 @@ TForm21::TForm21() : ToolWindow({.title = "Geometrie im Raum", .helpContext = kH
 
 void TForm21::LB1C() {
   const int kind = LB1.index();
-  if (kind < 0 || kind >= kKindCount) return;
+  if (kind < 0 || kind >= kSpaceKindCount) return;
   const KindPanels& panels = kPanels[static_cast<std::size_t>(kind)];
   L1.setCaption(kObjectKinds[static_cast<std::size_t>(kind)].caption);
   point1_.setVisible(panels.points >= 1);
@@ -141,7 +141,7 @@ std::vector<double> TForm21::fieldValues() const {
 void TForm21::B1C() {
   stopRotation();
   const int kind = LB1.index();
-  if (kind < 0 || kind >= kKindCount) return;
+  if (kind < 0 || kind >= kSpaceKindCount) return;
   // Every field is read before the store changes, so a wrong one leaves everything as it was.
   const std::vector<double> values = fieldValues();
   if (store_.lines().size() + 16 > static_cast<std::size_t>(kMostLines)) {

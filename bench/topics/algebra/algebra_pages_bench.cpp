@@ -32,7 +32,13 @@ void repaintPage(benchmark::State& state) {
   }
   state.counters["limit_ms"] = 16;
 }
-BENCHMARK(repaintPage)->Name("algebra repaint/page")->DenseRange(0, 9)->Arg(19)->Unit(benchmark::kMillisecond);
+BENCHMARK(repaintPage)
+    ->Name("algebra repaint/page")
+    ->DenseRange(0, 10)
+    ->Arg(17)
+    ->Arg(18)
+    ->Arg(19)
+    ->Unit(benchmark::kMillisecond);
 
 /// Enter, which runs the page's calculation on its example.
 void calculatePage(benchmark::State& state) {
@@ -42,7 +48,7 @@ void calculatePage(benchmark::State& state) {
 }
 BENCHMARK(calculatePage)
     ->Name("algebra calculation/page")
-    ->ArgsProduct({{0, 1, 3, 4, 5, 6, 7, 8, 9, 19}})
+    ->ArgsProduct({{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 19}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

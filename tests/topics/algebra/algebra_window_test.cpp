@@ -479,3 +479,33 @@ TEST_F(AlgebraWindow, TheCombinationPageDecomposesAndAnimates) {
 
 }  // namespace
 }  // namespace topics::algebra
+
+namespace topics::algebra {
+namespace {
+
+TEST_F(AlgebraWindow, TheOperationPagesFillTheirTables) {
+  openPage(17);
+  EXPECT_EQ(driver.text("Titel"), "Multiplikation zur Basis 10");
+  driver.set("Basis", "5");
+  driver.click("Restklassen");
+  driver.click("Addition");
+  EXPECT_EQ(driver.text("Titel"), "Addition im Restklassenkörper Z5");
+  EXPECT_THAT(driver.items("Tafel"), Contains("4\t4\t0\t1\t2\t3"));
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Addition im Restklassenkörper Z5\n\t0\t1\t2\t3\t4\t\n"));
+}
+
+TEST_F(AlgebraWindow, TheDihedralPageListsAllRowsOfItsGroup) {
+  openPage(18);
+  driver.set("Ordnung", "3");
+  EXPECT_EQ(driver.text("Titel"), "Dieder-Gruppe D3");
+  driver.menu("Kopieren");
+  // Seven lines for the six motions of the triangle and their header, whatever the base of the other page.
+  EXPECT_EQ(ui::clipboard::text(),
+            "Dieder-Gruppe D3\n\tE\tD1\tD2\tS1\tS2\tS3\t\nE\tE\tD1\tD2\tS1\tS2\tS3\t\n"
+            "D1\tD1\tD2\tE\tS2\tS3\tS1\t\nD2\tD2\tE\tD1\tS3\tS1\tS2\t\nS1\tS1\tS3\tS2\tE\tD2\tD1\t\n"
+            "S2\tS2\tS1\tS3\tD1\tE\tD2\t\nS3\tS3\tS2\tS1\tD2\tD1\tE\t\n");
+}
+
+}  // namespace
+}  // namespace topics::algebra

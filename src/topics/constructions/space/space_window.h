@@ -83,7 +83,7 @@ class TForm21 : public base::ToolWindow {
   base::ToolButton S10{zoomRow_, base::Glyph::ZoomOut, "Verkleinern", [this] { zoom(view_.zoom * 1.05); }};
 
   // Right: the kinds of object and their fields.
-  ui::SidePanel P3{*this, ui::dockRight(250)};
+  ui::ScrollBox P3{*this, ui::dockRight(250) | ui::background(ui::theme::kPanel)};
   ui::Column kinds_{P3, ui::dockTop() | ui::padding(8)};
   ui::ListBox LB1{kinds_, "Objektauswahl", {}, [this] { LB1C(); }, ui::height(214)};
   ui::Column punkt{P3, ui::dockTop()};

@@ -509,3 +509,41 @@ TEST_F(AlgebraWindow, TheDihedralPageListsAllRowsOfItsGroup) {
 
 }  // namespace
 }  // namespace topics::algebra
+
+namespace topics::algebra {
+namespace {
+
+TEST_F(AlgebraWindow, TheInterestPageComputesAndKeepsItsFile) {
+  openPage(16);
+  EXPECT_EQ(driver.text("Zinsen"), "41.71");
+  driver.cell("Kontostände", 3, 1, "");
+  driver.key("Enter");
+  // 90 days of 1000 € and 183 of 2000 €, then nothing: 7.50 + 30.50 - 0.08.
+  EXPECT_EQ(driver.text("Zinsen"), "37.92");
+  const platform::TemporaryFolder folder;
+  const std::string path = folder.path("konto.zns");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  EXPECT_THAT(platform::readLines(path), ElementsAre("3", "1000", "1.4.", "2000", "1.10."));
+
+  driver.click("Tabelle leeren");
+  EXPECT_EQ(driver.items("Kontostände").at(1), "\t\t\t\t\t\t\t\t\t");
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_EQ(driver.items("Kontostände").at(1), "1.4.\t2000\t1.10.\t\t\t\t\t\t\t");
+  // A damaged file changes nothing, and neither does a date that the year lacks.
+  platform::writeLines(path, {"3"});
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_THAT(driver.message(), HasSubstr("Datei"));
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Kapital"), "1000");
+  driver.cell("Kontostände", 0, 1, "29.2.");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("„29.2.“ ist kein Datum"));
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Zinsen"), "37.92");
+}
+
+}  // namespace
+}  // namespace topics::algebra

@@ -16,10 +16,8 @@ namespace {
 
 /// The pages with data files, in the order in which the dialogs offer them.
 const std::vector<base::DataFileKind> kDataFileKinds = {
-    {"Gleichungssystem", "gle"},
-    {"Matrizen", "mat"},
-    {"Nichtlineares Gleichungssystem", "nli"},
-    {"Optimierungsdaten", "opt"},
+    {"Gleichungssystem", "gle"},  {"Matrizen", "mat"},     {"Nichtlineares Gleichungssystem", "nli"},
+    {"Optimierungsdaten", "opt"}, {"Jahreszinsen", "zns"},
 };
 
 /// A turn of the mouse wheel changes the range by this factor, much less than a button.

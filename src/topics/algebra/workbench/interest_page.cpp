@@ -1,0 +1,70 @@
+#include "topics/algebra/workbench/interest_page.h"
+
+#include "base/number_text.h"
+#include "topics/algebra/workbench/algebra_window.h"
+#include "topics/algebra/workbench/interest.h"
+
+namespace topics::algebra {
+namespace {
+
+constexpr int kColumns = 10;
+
+}  // namespace
+
+InterestPage::InterestPage(base::PageWindow& window) : AlgebraPage(window, {}) {
+  for (int column = 0; column < kColumns; ++column) aG1.setCell(column, 0, column % 2 == 0 ? "Datum" : "Betrag");
+  onEnter = [this] { D30C(); };
+  protocolText = [this] { return protocol(); };
+  dataFile = {.description = "Jahreszinsen",
+              .extension = "zns",
+              .load = [this](const platform::Lines& lines) { load(lines); },
+              .save = [this] { return interestFile(E12x.text(), E13x.text(), cells()); }};
+  // 1000 € at 3 %, 2000 € from 1 April and 500 € from 1 October.
+  E12x.setText("3");
+  E13x.setText("1000");
+  setCells({"1.4.", "2000", "1.10.", "500"});
+  D30C();
+}
+
+std::vector<std::string> InterestPage::cells() const {
+  std::vector<std::string> result(kInterestCells);
+  for (int i = 0; i < kInterestCells; ++i) result[i] = aG1.cell(i % kColumns, i / kColumns + 1);
+  return result;
+}
+
+void InterestPage::setCells(const std::vector<std::string>& cells) {
+  aG1.clearBody();
+  for (int i = 0; i < static_cast<int>(cells.size()) && i < kInterestCells; ++i) {
+    aG1.setCell(i % kColumns, i / kColumns + 1, cells[i]);
+  }
+}
+
+void InterestPage::D30C() {
+  const double rate = fieldNumber(E12x.text(), "Zinssatz", true), start = fieldNumber(E13x.text(), "Kapital", true);
+  L73.setCaption(base::zahlzutext(yearInterest(rate, start, cells()), 2, 2));
+}
+
+void InterestPage::D5xC() { aG1.clearBody(); }
+
+void InterestPage::load(const platform::Lines& lines) {
+  const InterestData data = readInterestFile(lines);
+  E12x.setText(data.rate);
+  E13x.setText(data.start);
+  setCells(data.cells);
+}
+
+platform::Lines InterestPage::protocol() const {
+  platform::Lines lines{"Jahreszinsen", "Zinssatz = " + E12x.text(), "Kapital am 31.12. in € = " + E13x.text()};
+  for (int row = 0; row < aG1.rowCount(); ++row) {
+    std::string line;
+    for (int column = 0; column < kColumns; ++column) line += aG1.cell(column, row) + "\t";
+    lines.push_back(line);
+  }
+  lines.push_back("Jahreszinsen in € = " + L73.caption());
+  return lines;
+}
+
+const base::PageRegistration<InterestPage> registration(
+    {.program = TFalgebra::kProgram, .page = 16, .title = "Jahreszinsen", .helpContext = 363});
+
+}  // namespace topics::algebra

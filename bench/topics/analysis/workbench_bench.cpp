@@ -42,12 +42,12 @@ void redrawPage(benchmark::State& state) {
 }
 BENCHMARK(redrawPage)
     ->Name("workbench redraw/page")
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 9, 10}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}})
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(repaintPage)
     ->Name("workbench repaint/page")
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 9, 10}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}})
     ->Unit(benchmark::kMillisecond);
 
 /// The button that computes what the page shows, on its example.

@@ -198,7 +198,8 @@ void TForm21b::B1C() {
     default: fields = {px, py, qx, qy, angle}; break;
   }
   Motion motion{.kind = kind, .ordinal = nextOrdinal(motions_, kind)};
-  for (const Field& field : fields) motion.parameters.push_back(feldwert(field.edit->text(), field.meaning));
+  for (const Field& field : fields)
+    motion.parameters.push_back(base::feldwert(field.edit->text(), field.meaning, kLargestValue));
   motions_.push_back(motion);
   CL1.add(motion.name());
 }

@@ -140,7 +140,7 @@ std::vector<double> TForm21a::fieldValues() const {
     default: break;
   }
   std::vector<double> values;
-  for (const Field& field : fields) values.push_back(feldwert(field.edit->text(), field.meaning));
+  for (const Field& field : fields) values.push_back(base::feldwert(field.edit->text(), field.meaning, kLargestValue));
   return values;
 }
 

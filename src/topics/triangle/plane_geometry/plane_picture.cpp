@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/geometry.h"
+
 namespace topics::triangle {
 namespace {
 
@@ -82,19 +84,7 @@ std::optional<std::pair<Vec2, Vec2>> geradeziehen(Vec2 p1, Vec2 p2, ui::Size siz
     if (p1.x < left || p1.x > right) return std::nullopt;
     return std::pair{Vec2{p1.x, 0}, Vec2{p1.x, static_cast<double>(size.height)}};
   }
-  // The line p1 + s·(p2 − p1) for all s, cut to the box by the four edges in turn.
-  const Vec2 d = p2 - p1;
-  double from = -INFINITY, to = INFINITY;
-  const auto cut = [&](double start, double delta, double low, double high) {
-    if (delta == 0) return start >= low && start <= high;
-    double s1 = (low - start) / delta, s2 = (high - start) / delta;
-    if (s1 > s2) std::swap(s1, s2);
-    from = std::max(from, s1);
-    to = std::min(to, s2);
-    return from <= to;
-  };
-  if (!cut(p1.x, d.x, left, right) || !cut(p1.y, d.y, top, bottom)) return std::nullopt;
-  return std::pair{p1 + d * from, p1 + d * to};
+  return base::clipLine(p1, p2, ui::Box{left, top, right, bottom});
 }
 
 void objektezeichnen(ui::Canvas& canvas, const PlaneMapping& mapping, const PlaneObjects& objects,

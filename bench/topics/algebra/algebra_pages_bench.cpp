@@ -35,6 +35,7 @@ void repaintPage(benchmark::State& state) {
 BENCHMARK(repaintPage)
     ->Name("algebra repaint/page")
     ->DenseRange(0, 10)
+    ->Arg(14)
     ->Arg(16)
     ->Arg(17)
     ->Arg(18)
@@ -49,7 +50,7 @@ void calculatePage(benchmark::State& state) {
 }
 BENCHMARK(calculatePage)
     ->Name("algebra calculation/page")
-    ->ArgsProduct({{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 16, 19}})
+    ->ArgsProduct({{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 14, 16, 19}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -547,3 +547,29 @@ TEST_F(AlgebraWindow, TheInterestPageComputesAndKeepsItsFile) {
 
 }  // namespace
 }  // namespace topics::algebra
+
+namespace topics::algebra {
+namespace {
+
+TEST_F(AlgebraWindow, TheLogicPageTabulatesAndRefusesMalformedInput) {
+  openPage(14);
+  EXPECT_EQ(driver.text("Ausdruck"), "(A+(A>B))>B");
+  EXPECT_EQ(driver.items("Wahrheitswerte").size(), 4u);
+  driver.set("Ausdruck", "a > b");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Normalform"), "(A+B)*(-A+B)*(-A+-B)");
+  driver.set("Ausdruck", "A+B)");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("Klammer"));
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Normalform"), "(A+B)*(-A+B)*(-A+-B)");
+  driver.set("Tautologien", "(A>B)=(-B>-A)\tKontraposition");
+  EXPECT_EQ(driver.text("Ausdruck"), "(A>B)=(-B>-A)");
+  EXPECT_EQ(driver.items("Wahrheitswerte").size(), 4u);
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(),
+              HasSubstr("Aussage (A>B)=(-B>-A)\nWahrheitswertetabelle\n\tA\tB\tC\tD\tE\tF\tG\tH\n"));
+}
+
+}  // namespace
+}  // namespace topics::algebra

@@ -54,6 +54,50 @@ TEST(TriangleCentres, RightTriangleThreeFourFive) {
   EXPECT_TRUE(p.listed("Höhenschnittpunkt"));
 }
 
+TEST(InversionInTheIncircle, PointsOnTheIncircleStayAndDistancesGoToTheirInverse) {
+  // The incircle of the 3-4-5 triangle of 100 pixels: centre (200, 300), radius 100.
+  Paint p({Point{100, 100}, Point{500, 400}, Point{100, 400}}, {"Inkreis"});
+  const CircleData incircle{{200, 300}, 100};
+  const CircleData circles[] = {
+      {{400, 300}, 50}, {{250, 150}, std::hypot(50.0, 50.0)}, {{230, 320}, 80}, {{-300, 900}, 5}, {{210, 300}, 150}};
+  for (const CircleData& circle : circles) {
+    SCOPED_TRACE(testing::Message() << circle.centre.x << ", " << circle.centre.y << " r " << circle.radius);
+    const std::optional<CircleData> image = invertCircle(circle, incircle);
+    ASSERT_TRUE(image);
+    // The nearest and farthest points from I, at d − r and d + r, go to 100² / (d + r) and 100² / |d − r|.
+    const double d = ui::distance(circle.centre, incircle.centre), e = ui::distance(image->centre, incircle.centre);
+    const double near = 1e4 / (d + circle.radius), far = 1e4 / std::abs(d - circle.radius);
+    EXPECT_NEAR(std::min(std::abs(e - image->radius), e + image->radius), near, 1e-9);
+    EXPECT_NEAR(std::max(std::abs(e - image->radius), e + image->radius), far, 1e-9);
+    // Twice is the identity.
+    const std::optional<CircleData> back = invertCircle(*image, incircle);
+    ASSERT_TRUE(back);
+    EXPECT_NEAR(back->centre.x, circle.centre.x, 1e-9);
+    EXPECT_NEAR(back->centre.y, circle.centre.y, 1e-9);
+    EXPECT_NEAR(back->radius, circle.radius, 1e-9);
+    // Through the paint it is the same, with the centre stored as a point.
+    const std::optional<double> radius = p.paint->inkreisinversion(slot::Scratch, circle.centre, circle.radius);
+    ASSERT_TRUE(radius);
+    EXPECT_NEAR(*radius, image->radius, 1e-9);
+    EXPECT_NEAR(p.paint->real(slot::Scratch).x, image->centre.x, 1e-9);
+  }
+  // The circle about (250, 150) passes through the point (200, 200) of the incircle, and so does its image.
+  const CircleData image = *invertCircle(circles[1], incircle);
+  EXPECT_NEAR(ui::distance(image.centre, {200, 200}), image.radius, 1e-9);
+  // A circle that meets the incircle at right angles is its own image.
+  const CircleData orthogonal{{400, 300}, std::sqrt(200.0 * 200 - 100 * 100)};
+  const CircleData same = *invertCircle(orthogonal, incircle);
+  EXPECT_NEAR(same.centre.x, 400, 1e-9);
+  EXPECT_NEAR(same.radius, orthogonal.radius, 1e-9);
+  // No circle for the image of one about I, one through I, or a point.
+  for (const CircleData& circle :
+       {CircleData{{200, 300}, 40}, CircleData{{260, 380}, 100}, CircleData{{260, 300}, 0}}) {
+    EXPECT_FALSE(invertCircle(circle, incircle));
+    EXPECT_FALSE(p.paint->inkreisinversion(slot::Scratch, circle.centre, circle.radius));
+    EXPECT_FALSE(p.paint->defined(slot::Scratch));
+  }
+}
+
 TEST(TriangleCentres, EulerLineAndNinePointsOfAScaleneTriangle) {
   const Paint p({Point{290, 190}, Point{220, 420}, Point{560, 420}}, {"Euler-Gerade", "Höhenfußpunkte"});
   const TrianglePaint& t = *p.paint;

@@ -70,6 +70,23 @@ TEST_F(TriangleWindow, DraggingAVertexWritesItsField) {
   EXPECT_NE(driver.text("A x"), before);
 }
 
+TEST_F(TriangleWindow, TheSimulationVertexAgreesInTheMenuAndTheSidePanel) {
+  open();
+  const auto ticked = [this] {
+    std::string vertices;
+    for (const ui::MenuInfo& item : driver.menuItems()) {
+      if (item.path.find("Simulationspunkt >") != std::string::npos && item.checked) vertices += item.caption;
+    }
+    return vertices;
+  };
+  EXPECT_EQ(ticked(), "A");
+  driver.menu("Simulationspunkt > C");
+  EXPECT_EQ(ticked(), "C");
+  EXPECT_EQ(driver.text("Simulationspunkt"), "C");
+  driver.click("B");
+  EXPECT_EQ(ticked(), "B");
+}
+
 TEST_F(TriangleWindow, ATriangleFileComesBackAndADamagedOneChangesNothing) {
   TxDreieck& window = open(1);
   const std::string path = folder.path("dreieck.dre");

@@ -51,6 +51,15 @@ std::optional<CircleData> incircleOf(Vec2 a, Vec2 b, Vec2 c) {
   return CircleData{(a * la + b * lb + c * lc) / sum, 2 * area / sum};
 }
 
+std::optional<CircleData> invertCircle(CircleData circle, CircleData mirror) {
+  const double d = ui::distance(mirror.centre, circle.centre), r = circle.radius, rho2 = mirror.radius * mirror.radius;
+  if (!(mirror.radius * r > 0) || d == 0 || d == r) return std::nullopt;
+  // The two points of the circle on the ray from the centre of inversion go to the ends of a diameter of the image.
+  const double t1 = rho2 / (d + r), t2 = rho2 / (d - r);
+  const Vec2 ray = (circle.centre - mirror.centre) / d;
+  return CircleData{mirror.centre + ray * ((t1 + t2) / 2), std::abs(t1 - t2) / 2};
+}
+
 std::optional<std::array<double, 3>> signedTrilinears(Vec2 a, Vec2 b, Vec2 c, Vec2 p) {
   const std::array<double, 3> d = {base::abstandgeradeseite(b, c, a, p), base::abstandgeradeseite(c, a, b, p),
                                    base::abstandgeradeseite(a, b, c, p)};
@@ -104,6 +113,14 @@ void TrianglePaint::setPoint(int i, const std::optional<Vec2>& p) {
   } else {
     defined_[i] = false;
   }
+}
+
+std::optional<double> TrianglePaint::inkreisinversion(int i, Vec2 centre, double radius) {
+  const std::optional<CircleData> image =
+      defined(slot::I) ? invertCircle({centre, radius}, {real(slot::I), measures.inradius}) : std::nullopt;
+  setPoint(i, image ? std::optional(image->centre) : std::nullopt);
+  if (!image || !defined(i)) return std::nullopt;
+  return image->radius;
 }
 
 void TrianglePaint::setPixel(int i, Point p) {

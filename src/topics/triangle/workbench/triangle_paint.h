@@ -100,6 +100,9 @@ class TrianglePaint {
   /// The point of the trilinear coordinates t1 : t2 : t3 of the triangle ABC, or nothing.
   std::optional<Vec2> trilinear(double t1, double t2, double t3) const;
   void setTrilinear(int i, double t1, double t2, double t3) { setPoint(i, trilinear(t1, t2, t3)); }
+  /// Inverts the circle in the incircle: stores the centre of its image as point i and returns the image's radius.
+  /// Nothing, and point i undefined, where the image is no circle or the incircle was not formed.
+  std::optional<double> inkreisinversion(int i, Vec2 centre, double radius);
 
   // Coordinates and distances
 
@@ -162,6 +165,9 @@ struct CircleData {
 std::optional<CircleData> circleThrough(Vec2 p1, Vec2 p2, Vec2 p3);
 /// The incircle of a triangle; nothing for a triangle of zero area.
 std::optional<CircleData> incircleOf(Vec2 a, Vec2 b, Vec2 c);
+/// The image of a circle under inversion in the circle `mirror`. Nothing where there is no circle to give: for a
+/// radius of 0 on either side, a circle about the centre of inversion, or one through it (whose image is a line).
+std::optional<CircleData> invertCircle(CircleData circle, CircleData mirror);
 
 /// The text of a line through two world points: "Y = 0.5 X +1 ; Anstiegswinkel 26.57°".
 std::string lineEquationText(Vec2 p, Vec2 q);

@@ -182,6 +182,7 @@ TxDreieck::TxDreieck() : ToolWindow({.title = "Dreiecksgeometrie", .helpContext 
   onMouseWheel = [this](const ui::MouseEvent& event) { zoom(event.wheel < 0 ? 0.02 : -0.02); };
   for (ui::Edit* field : {&E1, &E2, &E3, &E4, &E5, &E6}) field->onEnter = [this] { D1C(); };
   S23.setChecked(true);
+  RG1C();
   if (base::seitenwahl >= 1 && base::seitenwahl <= std::ssize(kTopicPages)) {
     openTopic(kTopicPages[base::seitenwahl - 1]);
   }
@@ -448,6 +449,17 @@ void TxDreieck::S8C() {
   P6.setVisible(open);
   S23.setChecked(open);
   D1C();
+}
+
+void TxDreieck::RG1C() {
+  A1.setChecked(RG1.index() == 0);
+  B1.setChecked(RG1.index() == 1);
+  C1v.setChecked(RG1.index() == 2);
+}
+
+void TxDreieck::C1Click(int vertex) {
+  RG1.setIndex(vertex);
+  RG1C();
 }
 
 bool TxDreieck::openTopic(std::string_view caption) {

@@ -56,10 +56,12 @@ class TxDreieck : public base::ToolWindow {
   void S12C();  ///< saves a triangle file
   void S17C();  ///< loads one
   void CL1xC(ui::CheckListBox& list);
-  void selectAll();  ///< ticks the page shown
-  void C1C();        ///< all objects but the first seven on or off
-  void S5C();        ///< all those off
-  void S8C();        ///< the object panel open and closed
+  void selectAll();          ///< ticks the page shown
+  void C1C();                ///< all objects but the first seven on or off
+  void S5C();                ///< all those off
+  void S8C();                ///< the object panel open and closed
+  void RG1C();               ///< the menu ticks the simulation vertex of the side panel
+  void C1Click(int vertex);  ///< the side panel takes the simulation vertex chosen in the menu
   void fillLists();
   void offerOutput();                ///< the picture, or the result list while it is shown
   void printToScale(double factor);  ///< a unit `factor` centimetres long at the stretch factor 1
@@ -107,6 +109,11 @@ class TxDreieck : public base::ToolWindow {
                      redraw();
                    }};
   ui::MenuItem C1{view, "alle Objekte an oder aus", [this] { C1C(); }, "Ctrl+F12"};
+  ui::Menu simulationVertex_{view, "Simulationspunkt"};
+  ui::MenuItem A1{simulationVertex_, "A", [this] { C1Click(0); }};
+  ui::MenuItem B1{simulationVertex_, "B", [this] { C1Click(1); }};
+  // "C1" already names the command that ticks every object.
+  ui::MenuItem C1v{simulationVertex_, "C", [this] { C1Click(2); }};
   ui::MenuItem S13{fileMenu, "Drucken Maßstab 1:1", [this] { printToScale(1); }};
   ui::MenuItem S14{fileMenu, "Drucken Maßstab 1:2", [this] { printToScale(2); }};
   ui::MenuItem S7{fileMenu, "zweispaltig Drucken", [this] { printTwoColumns(); }};
@@ -125,7 +132,7 @@ class TxDreieck : public base::ToolWindow {
   ui::Edit E6{fields_, "y", "-0.8", ui::width(60)};
   ui::Button draw_{P1, "Zeichnen", [this] { D1C(); }};
   ui::Heading simulation_{P1, "Simulation"};
-  ui::RadioGroup RG1{P1, "Simulationspunkt", {"A", "B", "C"}, 0};
+  ui::RadioGroup RG1{P1, "Simulationspunkt", {"A", "B", "C"}, 0, [this] { RG1C(); }};
   ui::ComboBox cb1{
       P1, "Richtung", {"waagerecht", "senkrecht", "um Ursprung", "Richtung AB"}, 0, [this] { direction_ = {}; }};
   ui::SpinEdit Rx1{P1, "Geschwindigkeit", {1, 80, 70, 1}, [this] {

@@ -23,6 +23,16 @@ def strip(n, x0=-2.0, y0=-H / 2):
     return [triangle(x0 + k / 2, y0, k % 2 == 0) for k in range(n)]
 
 
+def octahedron():
+    """A belt of six triangles, which closes into a ring, with a cap above the second and one below the third."""
+    belt = strip(6, -1.75)
+    top = belt[1]  # points down: its upper edge is the first and last corner
+    (ax, ay), (bx, by) = top[0], top[2]
+    bottom = belt[2]  # points up: its lower edge is the first and second corner
+    (cx, cy), (dx, dy) = bottom[0], bottom[1]
+    return belt + [[(ax, ay), (bx, by), ((ax + bx) / 2, ay + H)], [(dx, dy), (cx, cy), ((cx + dx) / 2, cy - H)]]
+
+
 def pentagon(cx, cy, r, start):
     return [(cx + r * math.cos(start + 2 * math.pi * k / 5), cy + r * math.sin(start + 2 * math.pi * k / 5)) for k in range(5)]
 
@@ -45,7 +55,7 @@ EXAMPLES = [
     ("Würfelnetz", [square(-0.5, -1.5), square(-0.5, -0.5), square(-0.5, 0.5), square(-0.5, 1.5), square(-1.5, 0.5),
                     square(0.5, 0.5)]),
     ("Tetraedernetz", strip(4, -1.0)),
-    ("Oktaedernetz", strip(8)),
+    ("Oktaedernetz", octahedron()),
     ("Halbes Dodekaedernetz", dodecahedron_half()),
 ]
 

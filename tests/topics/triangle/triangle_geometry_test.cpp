@@ -98,6 +98,58 @@ TEST(InversionInTheIncircle, PointsOnTheIncircleStayAndDistancesGoToTheirInverse
   }
 }
 
+/// About how far, in pixels, the point lies off the conic: its value over the length of its gradient.
+double offConic(const Conic& conic, Vec2 p) {
+  const double h = 1e-3;
+  const double gx = (conic.value(p + Vec2{h, 0}) - conic.value(p - Vec2{h, 0})) / (2 * h);
+  const double gy = (conic.value(p + Vec2{0, h}) - conic.value(p - Vec2{0, h})) / (2 * h);
+  return std::abs(conic.value(p)) / std::hypot(gx, gy);
+}
+
+TEST(Conics, FivePointsFixAConicAndItsTurningLineMeetsItAgain) {
+  const std::array<Vec2, 5> points = {Vec2{290, 190}, Vec2{220, 420}, Vec2{560, 420}, Vec2{400, 100}, Vec2{-50, 700}};
+  const std::optional<Conic> conic = conicThrough(points);
+  ASSERT_TRUE(conic);
+  for (const Vec2 p : points) EXPECT_LT(offConic(*conic, p), 1e-9);
+  // The circle x² + y² = 25 through five of its points, and the second crossing of a line through (5, 0).
+  const std::optional<Conic> circle = conicThrough({Vec2{5, 0}, Vec2{0, 5}, Vec2{-5, 0}, Vec2{3, 4}, Vec2{-4, -3}});
+  ASSERT_TRUE(circle);
+  const std::optional<Vec2> q = circle->secondPoint({5, 0}, {-1, 1});
+  ASSERT_TRUE(q);
+  EXPECT_NEAR(q->x, 0, 1e-9);
+  EXPECT_NEAR(q->y, 5, 1e-9);
+  // Two points that coincide fix no conic.
+  EXPECT_FALSE(conicThrough({Vec2{1, 1}, Vec2{1, 1}, Vec2{2, 5}, Vec2{7, 3}, Vec2{4, 4}}));
+}
+
+TEST(Conics, TheHyperbolasOfTheTrianglePassThroughTheirOtherCentres) {
+  Paint p({Point{290, 190}, Point{220, 420}, Point{560, 420}},
+          {"Hyperbel ABCIU", "Feuerbach-Hyperbel", "Stammler-Hyperbel", "Jerabek-Hyperbel", "Nagel-Punkt",
+           "Mittenpunkt", "Lémoine-Punkt", "Ankreise", "Feuerbach-Kreis"});
+  ASSERT_TRUE(p.drawn);
+  const TrianglePaint& t = *p.paint;
+  const auto through = [&](std::array<int, 5> numbers) {
+    std::array<Vec2, 5> points;
+    for (int i = 0; i < 5; ++i) points[i] = t.real(numbers[i]);
+    return *conicThrough(points);
+  };
+  using namespace slot;
+  // The Feuerbach hyperbola through A, B, C, I and H holds the Nagel point and the Mittenpunkt.
+  const Conic feuerbach = through({A, B, C, I, H});
+  EXPECT_LT(offConic(feuerbach, t.real(23)), 1e-6);
+  EXPECT_LT(offConic(feuerbach, t.real(120)), 1e-6);
+  // The Jerabek hyperbola through A, B, C, H and U holds the Lémoine point; as a rectangular hyperbola through the
+  // vertices it has its centre on the nine-point circle.
+  const Conic jerabek = through({A, B, C, H, U});
+  EXPECT_LT(offConic(jerabek, t.real(Lemoine)), 1e-6);
+  ASSERT_TRUE(t.defined(379));
+  EXPECT_NEAR(ui::distance(t.real(379), t.real(N)), t.measures.circumradius / 2, 1e-6);
+  EXPECT_NEAR(jerabek.k[0], -jerabek.k[2], 1e-9 * std::abs(jerabek.k[0]));
+  EXPECT_TRUE(p.listed("Jerabek-Zentrum"));
+  // The Stammler hyperbola through I, U, K, I_a and I_b holds I_c.
+  EXPECT_LT(offConic(through({I, U, Lemoine, Excentre1, Excentre2}), t.real(Excentre3)), 1e-6);
+}
+
 TEST(TriangleCentres, EulerLineAndNinePointsOfAScaleneTriangle) {
   const Paint p({Point{290, 190}, Point{220, 420}, Point{560, 420}}, {"Euler-Gerade", "Höhenfußpunkte"});
   const TrianglePaint& t = *p.paint;

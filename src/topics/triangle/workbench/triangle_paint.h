@@ -169,6 +169,17 @@ std::optional<CircleData> incircleOf(Vec2 a, Vec2 b, Vec2 c);
 /// radius of 0 on either side, a circle about the centre of inversion, or one through it (whose image is a line).
 std::optional<CircleData> invertCircle(CircleData circle, CircleData mirror);
 
+/// A conic a·x² + b·xy + c·y² + d·x + e·y + f = 0, its coefficients in this order.
+struct Conic {
+  std::array<double, 6> k{};
+  double value(Vec2 p) const;
+  /// Where the line through the point p of the conic in the direction d meets it again; nothing where the line runs
+  /// parallel to an asymptote or touches the conic at p.
+  std::optional<Vec2> secondPoint(Vec2 p, Vec2 d) const;
+};
+/// The conic through five points; nothing where they do not fix one, as when two of them coincide.
+std::optional<Conic> conicThrough(const std::array<Vec2, 5>& points);
+
 /// The text of a line through two world points: "Y = 0.5 X +1 ; Anstiegswinkel 26.57°".
 std::string lineEquationText(Vec2 p, Vec2 q);
 /// The trilinear coordinates of a point, signed and scaled so that the largest magnitude is 1; nothing where all

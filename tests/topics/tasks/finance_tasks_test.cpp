@@ -36,5 +36,34 @@ TEST(AnnuityLoan, NoInterest) {
                                        "2\t400\t300\t0", "3\t100\t300\t0", "4\t-200\t300\t0"));
 }
 
+// 1000 € at 5 % for 3 years: the annuity is 1000 · 1.05³ · 0.05 / (1.05³ − 1) = 367.21 €.
+TEST(InterestTable, HeadLinesAndCompoundInterest) {
+  const TaskRun run = runTask(12, {"1000", "5", "3", "90", "0"});
+  EXPECT_THAT(run.lines(), ElementsAre("Jahreszinsen \t\t50 €", "Tageszinsen,Diskont \t12.5 €",
+                                       "Tilgungsrate nachschüssig \t367.21 €", "Tilgungsrate vorschüssig \t349.72 €",
+                                       " ", "\tZinseszinsen\tVermehrung\t\tVerminderung",
+                                       "Jahr\tKapitalendwert\tnachschüssig\tvorschüssig\tnachschüssig\tvorschüssig",
+                                       " 1\t1050\t1050\t1050\t1050\t1050", " 2\t1102.5\t1102.5\t1102.5\t1102.5\t1102.5",
+                                       " 3\t1157.63\t1157.63\t1157.63\t1157.63\t1157.63"));
+}
+
+TEST(InterestTable, PaymentsWithoutInterest) {
+  const TaskRun run = runTask(12, {"0", "0", "2", "0", "-100"});
+  EXPECT_EQ(run.lines().size(), 7u);  // no annuity lines at 0 %
+  EXPECT_EQ(run.lines()[5], " 1\t0\t100\t100\t-100\t-100");
+  EXPECT_EQ(run.lines()[6], " 2\t0\t200\t200\t-200\t-200");
+  EXPECT_EQ(runTask(12, {"1000", "5", "0", "0", "0"}).lines().size(), 6u);  // n = 0 still gives year 1
+  EXPECT_THAT(runTask(12, {"1000", "-100", "3", "0", "0"}).lines(), ElementsAre("Zinssatz ungültig!"));
+}
+
+// 1 € at 100 % doubles each year: 2^30 = 1073741824 in the short form, and beyond 10^20 in year 67.
+TEST(InterestTable, LargeValuesInShortFormAndAnEnd) {
+  const TaskRun run = runTask(12, {"1", "100", "100", "0", "0"});
+  EXPECT_THAT(run.lines()[4 + 30], testing::StartsWith(" 30\t 1.074E+0009\t"));
+  EXPECT_EQ(run.lines().back(), "Die Beträge übersteigen 10^20.");
+  // 2^66 < 10^20 < 2^67; without the annuity lines, as 100 · ln 2 exceeds 50.
+  EXPECT_EQ(run.lines().size(), 5u + 66u + 1u);
+}
+
 }  // namespace
 }  // namespace topics::tasks

@@ -27,7 +27,6 @@ const char* const kFixedChoices[21] = {"",
                                        "",
                                        "",
                                        "",
-                                       "",
                                        "Russisch",
                                        "Schwedisch",
                                        "Sorbisch",
@@ -38,7 +37,8 @@ const char* const kFixedChoices[21] = {"",
                                        "Latein",
                                        "Plattdeutsch",
                                        "Japanisch (Ausspr.)",
-                                       "\"Zwanzig-Eins\""};
+                                       "\"Zwanzig-Eins\"",
+                                       "Klingonisch"};
 
 int yearOf(std::chrono::system_clock::time_point when) {
   const std::time_t time = std::chrono::system_clock::to_time_t(when);

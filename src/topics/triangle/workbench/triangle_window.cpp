@@ -174,6 +174,11 @@ TxDreieck::TxDreieck() : ToolWindow({.title = "Dreiecksgeometrie", .helpContext 
   }
   fillLists();
   for (int i = 0; i < kBasicObjects; ++i) setObjectChecked(CL1x.item(i), true);
+  // A bare triangle says little: the start shows the Euler line with its centres and the Feuerbach circle.
+  for (const std::string_view name :
+       {"Höhenschnittpunkt", "Schwerpunkt", "Umkreismittelpunkt", "Umkreis", "Euler-Gerade", "Feuerbach-Kreis"}) {
+    setObjectChecked(name, true);
+  }
   for (ui::CheckListBox* list : {&CL1x, &CL2x, &CL3x, &CL4x}) list->onCheck = [this, list] { CL1xC(*list); };
   LB1.setTabStops({250});
   PB1.onMouseDown = [this](const ui::MouseEvent& event) { PB1D(event); };

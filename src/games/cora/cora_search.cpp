@@ -44,6 +44,21 @@ class Search {
   int potential(Zelle x) const { return board_.potential(x); }
   bool gate(int limit, int s) const { return best_ < limit || (best_ == limit && g_ == s); }
 
+  /// Plays each of `cells` in turn (`play` greys or scores it) on the board kept at `level`, and says whether one of
+  /// them leaves a board on which `holds` is true. The board is as before afterwards.
+  template <typename Test>
+  bool someCell(const Cells& cells, int level, void (Search::*play)(Zelle), Test holds) {
+    keep(level);
+    for (const Zelle& cell : cells) {
+      (this->*play)(cell);
+      const bool held = holds();
+      back(level);
+      if (held) return true;
+    }
+    return false;
+  }
+  bool leavesNoOpenCell() const { return count(Kind::Open) == 0; }
+
   Cora::Zug caseA(const Cells& S);
   void followUpA1(int& v, const Cells& N2);
   void followUpA2(int& v, const Cells& D2);
@@ -51,7 +66,16 @@ class Search {
   void followUpB1(int& v, const Cells& D2);
   void followUpB2(int& v, const Cells& O2);
   Cora::Zug caseC(const Cells& D);
+  /// How the player's scoring answers to a dangerous cell went: answers tried, answers after which the computer has
+  /// only non-neutral cells, and answers the player cannot follow with a neutral cell.
+  struct ReplyCounts {
+    std::size_t tried = 0, trapped = 0, unanswerable = 0;
+  };
   void rateDangerous(int& v, Zelle x);
+  ReplyCounts rateScoringReplies(int& v, const Cells& J);
+  void rateNeutralAnswers(int& v, const Cells& E, ReplyCounts& counts);
+  bool everyCellLetsTheComputerScore(const Cells& K);
+  void rateUnansweredCell(int& v, Zelle x);
 
   Cora board_;
   std::array<Cora, 6> levels_;
@@ -135,18 +159,7 @@ void Search::followUpA1(int& v, const Cells& N2) {
       for (const Zelle& q : F) {
         grey(q);
         const Cells G = list(Kind::Scoring);
-        if (!G.empty()) {
-          keep(4);
-          for (const Zelle& r : G) {
-            score(r);
-            const int z = count(Kind::Open);
-            back(4);
-            if (z > 0) {
-              ++h;
-              break;
-            }
-          }
-        }
+        if (someCell(G, 4, &Search::score, [this] { return count(Kind::Open) > 0; })) ++h;
         back(3);
       }
       if (h == F.size()) {
@@ -165,18 +178,7 @@ void Search::followUpA1(int& v, const Cells& N2) {
           back(3);
           break;
         }
-        if (h == j) {
-          keep(4);
-          for (const Zelle& r : H) {
-            grey(r);
-            const int z = count(Kind::Open);
-            back(4);
-            if (z == 0) {
-              ++h;
-              break;
-            }
-          }
-        }
+        if (h == j && someCell(H, 4, &Search::grey, [this] { return leavesNoOpenCell(); })) ++h;
         back(3);
       }
       if (E.size() == h && h > 0) {
@@ -208,18 +210,8 @@ void Search::followUpA2(int& v, const Cells& D2) {
         back(3);
         continue;
       }
-      if (h == m) {
-        keep(4);
-        for (const Zelle& r : H) {
-          grey(r);
-          const int z = count(Kind::Neutral), w2 = count(Kind::NonNeutral);
-          back(4);
-          if (z == 0 && w2 > 0) {
-            ++h;
-            break;
-          }
-        }
-      }
+      const auto leavesOnlyNonNeutral = [this] { return count(Kind::Neutral) == 0 && count(Kind::NonNeutral) > 0; };
+      if (h == m && someCell(H, 4, &Search::grey, leavesOnlyNonNeutral)) ++h;
       back(3);
       break;
     }
@@ -342,18 +334,7 @@ void Search::followUpB2(int& v, const Cells& O2) {
           back(3);
           break;
         }
-        if (best_ < 15) {
-          keep(4);
-          for (const Zelle& r : H) {
-            grey(r);
-            const int z = count(Kind::Open);
-            back(4);
-            if (z == 0) {
-              ++h;
-              break;
-            }
-          }
-        }
+        if (best_ < 15 && someCell(H, 4, &Search::grey, [this] { return leavesNoOpenCell(); })) ++h;
         back(3);
       }
       if (E.size() == h && h > 0) {
@@ -387,7 +368,18 @@ Cora::Zug Search::caseC(const Cells& D) {
 
 void Search::rateDangerous(int& v, Zelle x) {
   const Cells J = list(Kind::Scoring);  // the player's scoring answers
-  std::size_t u = 0, b = 0, h = 0;
+  const ReplyCounts counts = rateScoringReplies(v, J);
+  back(1);
+  if (counts.unanswerable == J.size()) {
+    rateUnansweredCell(v, x);
+    back(1);
+  } else if (counts.trapped == counts.tried && counts.trapped > 0) {
+    v += 20;
+  }
+}
+
+Search::ReplyCounts Search::rateScoringReplies(int& v, const Cells& J) {
+  ReplyCounts counts;
   keep(2);
   for (const Zelle& y : J) {
     score(y);
@@ -395,118 +387,97 @@ void Search::rateDangerous(int& v, Zelle x) {
     const Cells E = list(Kind::Neutral);
     const int w = count(Kind::NonNeutral);
     if (E.empty() && w > 0) {
-      ++b;
+      ++counts.unanswerable;
     } else if (gate(-31, -3)) {
-      keep(3);
-      for (const Zelle& q : E) {
-        ++u;
-        grey(q);
-        const Cells H = list(Kind::Neutral), K = list(Kind::NonNeutral);
-        if (H.empty() && !K.empty()) {
-          // The computer would have to leave the neutral cells.
-          v -= 10;
-          if (gate(-56, -3)) {
-            v += 5;
-            keep(4);
-            std::size_t h2 = 0;
-            for (std::size_t i = 0; i < K.size() && h2 == i; ++i) {
-              grey(K[i]);
-              const Cells L2 = list(Kind::Scoring);
-              keep(5);
-              for (const Zelle& t : L2) {
-                score(t);
-                const int z = count(Kind::Open);
-                back(5);
-                if (z > 0) {
-                  ++h2;
-                  break;
-                }
-              }
-              back(4);
-            }
-            if (h2 == K.size() && h2 > 0) v -= 5;
-          }
-          back(3);
-          break;
-        }
-        keep(4);
-        std::size_t h2 = 0;
-        for (const Zelle& r : H) {
-          grey(r);
-          const Cells M = list(Kind::Neutral);
-          if (M.empty() && count(Kind::NonNeutral) > 0) {
-            ++h;
-            back(4);
-            break;
-          }
-          keep(5);
-          for (const Zelle& t : M) {
-            grey(t);
-            const int z = count(Kind::Open);
-            back(5);
-            if (z == 0) {
-              ++h2;
-              break;
-            }
-          }
-          back(4);
-        }
-        back(3);
-        if (h2 == H.size() && h2 > 0) {
-          v -= 10;
-          break;
-        }
-      }
+      rateNeutralAnswers(v, E, counts);
     }
     back(2);
   }
-  back(1);
-  if (b == J.size()) {
-    v += 20;
-    grey(x);
-    const Cells J2 = list(Kind::Scoring);
-    std::size_t h3 = 0, u3 = 0;
-    keep(2);
-    for (const Zelle& y : J2) {
-      score(y);
-      reduce();
-      const Cells F = list(Kind::Dangerous);
-      keep(3);
-      for (const Zelle& q : F) {
-        ++u3;
-        grey(q);
-        const Cells G = list(Kind::Scoring);
-        keep(4);
-        for (const Zelle& r : G) {
-          score(r);
-          reduce();
-          const Cells M = list(Kind::Open);
-          keep(5);
-          bool succeeded = false;
-          for (const Zelle& t : M) {
-            grey(t);
-            const int z = count(Kind::Open), d = count(Kind::Dangerous);
-            back(5);
-            if (z == 0 && d > 0) {
-              ++h3;
-              succeeded = true;
-              break;
-            }
-          }
-          back(4);
-          if (succeeded) break;
-        }
-        back(3);
-        if (h3 < u3) break;
+  return counts;
+}
+
+void Search::rateNeutralAnswers(int& v, const Cells& E, ReplyCounts& counts) {
+  keep(3);
+  for (const Zelle& q : E) {
+    ++counts.tried;
+    grey(q);
+    const Cells H = list(Kind::Neutral), K = list(Kind::NonNeutral);
+    if (H.empty() && !K.empty()) {
+      // The computer would have to leave the neutral cells.
+      v -= 10;
+      if (gate(-56, -3)) {
+        v += 5;
+        if (everyCellLetsTheComputerScore(K)) v -= 5;
       }
-      back(2);
+      back(3);
+      break;
     }
-    if (h3 == u3 && h3 > 0) v += 10;
-    if (v == -30) v = -29;
-    back(1);
-  } else if (h == u && h > 0) {
-    v += 20;
+    keep(4);
+    std::size_t h2 = 0;
+    for (const Zelle& r : H) {
+      grey(r);
+      const Cells M = list(Kind::Neutral);
+      if (M.empty() && count(Kind::NonNeutral) > 0) {
+        ++counts.trapped;
+        back(4);
+        break;
+      }
+      if (someCell(M, 5, &Search::grey, [this] { return leavesNoOpenCell(); })) ++h2;
+      back(4);
+    }
+    back(3);
+    if (h2 == H.size() && h2 > 0) {
+      v -= 10;
+      break;
+    }
   }
+}
+
+bool Search::everyCellLetsTheComputerScore(const Cells& K) {
+  keep(4);
+  std::size_t h2 = 0;
+  for (std::size_t i = 0; i < K.size() && h2 == i; ++i) {
+    grey(K[i]);
+    if (someCell(list(Kind::Scoring), 5, &Search::score, [this] { return count(Kind::Open) > 0; })) ++h2;
+    back(4);
+  }
+  return h2 == K.size() && h2 > 0;
+}
+
+void Search::rateUnansweredCell(int& v, Zelle x) {
+  v += 20;
+  grey(x);
+  const Cells J2 = list(Kind::Scoring);
+  std::size_t h3 = 0, u3 = 0;
+  const auto leavesOnlyDanger = [this] { return leavesNoOpenCell() && count(Kind::Dangerous) > 0; };
+  keep(2);
+  for (const Zelle& y : J2) {
+    score(y);
+    reduce();
+    const Cells F = list(Kind::Dangerous);
+    keep(3);
+    for (const Zelle& q : F) {
+      ++u3;
+      grey(q);
+      const Cells G = list(Kind::Scoring);
+      keep(4);
+      for (const Zelle& r : G) {
+        score(r);
+        reduce();
+        const bool succeeded = someCell(list(Kind::Open), 5, &Search::grey, leavesOnlyDanger);
+        back(4);
+        if (succeeded) {
+          ++h3;
+          break;
+        }
+      }
+      back(3);
+      if (h3 < u3) break;
+    }
+    back(2);
+  }
+  if (h3 == u3 && h3 > 0) v += 10;
+  if (v == -30) v = -29;
 }
 
 }  // namespace

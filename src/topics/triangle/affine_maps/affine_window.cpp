@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/drawing.h"
+#include "base/field_value.h"
 #include "base/folders.h"
 #include "base/number_text.h"
 #include "base/output.h"
@@ -14,7 +15,6 @@
 #include "platform/format.h"
 #include "platform/ui/dialogs.h"
 #include "plot/options.h"
-#include "topics/triangle/field_value.h"
 
 namespace topics::triangle {
 namespace {
@@ -74,7 +74,7 @@ constexpr std::array<Preset, 11> kPresets{{
 /// window accepts, reads as 0.
 double cellValue(const std::string& text) {
   const std::optional<double> value = base::feldzahlgeprueft(base::kommazupunkt(text));
-  return value && std::abs(*value) <= kLargestValue ? *value : 0;
+  return value && std::abs(*value) <= base::kLargestFieldValue ? *value : 0;
 }
 
 ui::Color imageColor(int k) { return plot::farbtabelle[static_cast<std::size_t>(k + 2) % plot::farbtabelle.size()]; }
@@ -198,8 +198,7 @@ void TForm21b::B1C() {
     default: fields = {px, py, qx, qy, angle}; break;
   }
   Motion motion{.kind = kind, .ordinal = nextOrdinal(motions_, kind)};
-  for (const Field& field : fields)
-    motion.parameters.push_back(base::feldwert(field.edit->text(), field.meaning, kLargestValue));
+  for (const Field& field : fields) motion.parameters.push_back(base::feldwert(field.edit->text(), field.meaning));
   motions_.push_back(motion);
   CL1.add(motion.name());
 }

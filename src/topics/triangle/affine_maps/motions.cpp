@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/field_value.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
-#include "topics/triangle/field_value.h"
 #include "topics/triangle/plane_geometry/plane_listing.h"
 
 namespace topics::triangle {
@@ -117,7 +117,8 @@ Motions parseMotions(const Lines& lines, std::size_t first, std::size_t end) {
     for (int k = 0; k < count; ++k) {
       const std::string& line = lines[i + 2 + k];
       const std::optional<double> value = base::feldzahlgeprueft(line);
-      if (line.starts_with('#') || !value || std::abs(*value) > kLargestValue) badLine(i + 2 + k, "ist kein Wert");
+      if (line.starts_with('#') || !value || std::abs(*value) > base::kLargestFieldValue)
+        badLine(i + 2 + k, "ist kein Wert");
       motion.parameters.push_back(*value);
     }
     motions.push_back(std::move(motion));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/dialogs.h"
+#include "base/field_value.h"
 #include "base/folders.h"
 #include "base/number_text.h"
 #include "base/output.h"
@@ -14,7 +15,6 @@
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/ui/dialogs.h"
-#include "topics/triangle/field_value.h"
 #include "topics/triangle/plane_geometry/plane_listing.h"
 #include "topics/triangle/plane_geometry/plane_picture.h"
 
@@ -140,7 +140,7 @@ std::vector<double> TForm21a::fieldValues() const {
     default: break;
   }
   std::vector<double> values;
-  for (const Field& field : fields) values.push_back(base::feldwert(field.edit->text(), field.meaning, kLargestValue));
+  for (const Field& field : fields) values.push_back(base::feldwert(field.edit->text(), field.meaning));
   return values;
 }
 

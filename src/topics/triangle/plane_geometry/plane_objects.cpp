@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_value.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
-#include "topics/triangle/field_value.h"
 
 namespace topics::triangle {
 namespace {
@@ -21,7 +21,8 @@ bool isCode(const std::string& line) { return line.size() == 2 && line[0] == '#'
 
 double valueOf(const std::string& line, std::size_t index) {
   const std::optional<double> value = base::feldzahlgeprueft(line);
-  if (line.empty() || line[0] == '#' || !value || std::abs(*value) > kLargestValue) badLine(index, "ist kein Wert");
+  if (line.empty() || line[0] == '#' || !value || std::abs(*value) > base::kLargestFieldValue)
+    badLine(index, "ist kein Wert");
   return *value;
 }
 

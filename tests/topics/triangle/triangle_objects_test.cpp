@@ -1,0 +1,192 @@
+// The objects of the workbench from the Soddy circles to the Steiner ellipse, against theorems of the triangle.
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/ui/bitmap.h"
+#include "topics/triangle/workbench/triangle_picture.h"
+
+namespace topics::triangle {
+namespace {
+
+/// One paint of a triangle with some objects ticked, on a picture of 800 × 600 whose origin is its centre.
+struct Paint {
+  Paint(std::array<Point, 3> vertices, std::initializer_list<std::string_view> ticked)
+      : objects(ObjectList::standard()) {
+    for (const std::string_view name : ticked) EXPECT_TRUE(objects.setChecked(name, true)) << name;
+    paint.emplace(picture.canvas(), objects, vertices, Point{400, 300}, ViewSettings{}, true);
+    drawn = drawTrianglePicture(*paint);
+  }
+
+  const TrianglePaint& operator*() const { return *paint; }
+  const TrianglePaint* operator->() const { return &*paint; }
+
+  std::vector<std::string> listed(std::string_view label) const {
+    std::vector<std::string> found;
+    for (const std::string& line : paint->lines) {
+      if (line.starts_with(std::string(label) + "\t")) found.push_back(line.substr(label.size() + 1));
+    }
+    return found;
+  }
+  /// The points listed under the label, back in pixels.
+  std::vector<Vec2> listedPoints(std::string_view label) const {
+    std::vector<Vec2> points;
+    for (const std::string& text : listed(label)) {
+      double x = 0, y = 0;
+      EXPECT_EQ(std::sscanf(text.c_str(), "( %lf | %lf )", &x, &y), 2) << text;
+      points.push_back({400 + 100 * x, 300 - 100 * y});
+    }
+    return points;
+  }
+  double listedValue(std::string_view label) const {
+    const auto values = listed(label);
+    EXPECT_FALSE(values.empty()) << label;
+    return values.empty() ? NAN : std::stod(values[0]);
+  }
+
+  ui::Bitmap picture{800, 600};
+  ObjectList objects;
+  std::optional<TrianglePaint> paint;
+  bool drawn = false;
+};
+
+const std::array<Point, 3> kScalene = {Point{290, 190}, Point{220, 420}, Point{560, 420}};
+
+/// How far r lies off the line pq, in pixels.
+double offLine(Vec2 p, Vec2 q, Vec2 r) { return std::abs(ui::cross(q - p, r - p)) / ui::distance(p, q); }
+
+/// The radii of the circles about the vertices that touch each other.
+std::array<double, 3> vertexRadii(const TrianglePaint& t) {
+  const double a = t.measures.a, b = t.measures.b, c = t.measures.c;
+  return {(b + c - a) / 2, (a + c - b) / 2, (a + b - c) / 2};
+}
+
+TEST(SoddyCircles, TheirRadiiFollowDescartesAndTheyTouchTheVertexCircles) {
+  for (const auto& vertices : {kScalene, std::array{Point{100, 300}, Point{700, 300}, Point{380, 260}}}) {
+    const Paint p(vertices, {"innerer Soddy-Kreis", "äußerer Soddy-Kreis", "Soddy-Berührungspunkte",
+                             "äußere Soddy-Geraden", "Soddy-Dreieck", "Soddy-Kreise"});
+    const TrianglePaint& t = *p;
+    const auto r = vertexRadii(t);
+    // Descartes: the curvatures k4 = k1 + k2 + k3 ± 2 √(k1 k2 + k2 k3 + k3 k1).
+    const double k = 1 / r[0] + 1 / r[1] + 1 / r[2];
+    const double root = 2 * std::sqrt(1 / (r[0] * r[1]) + 1 / (r[1] * r[2]) + 1 / (r[2] * r[0]));
+    const double inner = 1 / (k + root), outer = 1 / (k - root);
+    // The list shows units of 100 pixels with three decimals.
+    EXPECT_NEAR(p.listedValue("Innerer Soddykreisradius") * 100, inner, 0.05);
+    EXPECT_NEAR(p.listedValue("Äußerer Soddykreisradius") * 100, std::abs(outer), 0.05);
+    // The inner circle touches all three from outside. A negative curvature of the outer one means that it encloses
+    // them; a flat triangle gives a positive one, and the circle touches them from outside.
+    for (int v = 0; v < 3; ++v) {
+      const Vec2 vertex = t.pixelVec(v + 1);
+      EXPECT_NEAR(ui::distance(t.real(54), vertex), r[v] + inner, 1e-6);
+      EXPECT_NEAR(ui::distance(t.real(55), vertex), std::abs(outer + r[v]), 1e-6);
+      // Each touch point lies on both circles.
+      ASSERT_TRUE(t.defined(235 + v));
+      EXPECT_NEAR(ui::distance(t.real(235 + v), vertex), r[v], 1e-6);
+      EXPECT_NEAR(ui::distance(t.real(235 + v), t.real(55)), std::abs(outer), 1e-6);
+    }
+    EXPECT_EQ(p.listed("Soddydreieck-Punkt").size(), 3u);
+  }
+}
+
+TEST(SoddyCircles, TheSoddyLineRunsThroughTheIncentreAndTheGergonnePoint) {
+  const Paint p(kScalene, {"Soddy-Gerade", "Gergonne-Punkt", "Longchamp-Punkt", "Fletcher-Punkt", "Evans-Punkt"});
+  const TrianglePaint& t = *p;
+  EXPECT_LT(offLine(t.real(54), t.real(55), t.real(slot::I)), 1e-6);
+  EXPECT_LT(offLine(t.real(54), t.real(55), t.real(30)), 1e-6);
+  // The Longchamp point is the mirror image of H in U.
+  const Vec2 longchamp = t.real(slot::U) * 2 - t.real(slot::H);
+  EXPECT_NEAR(t.real(121).x, longchamp.x, 1e-6);
+  EXPECT_NEAR(t.real(121).y, longchamp.y, 1e-6);
+  // The Fletcher point lies on the Soddy line, the Evans point on the Euler line.
+  EXPECT_LT(offLine(t.real(54), t.real(55), t.real(123)), 1e-6);
+  EXPECT_LT(offLine(t.real(slot::S), t.real(slot::H), t.real(122)), 1e-6);
+  EXPECT_EQ(p.listed("Soddy-Gerade").size(), 1u);
+}
+
+TEST(ContactTriangle, GergonneCeviansNobbsPointsAndTheAdamsCircle) {
+  const Paint p(kScalene, {"Inkreispunkte", "Gergonne-Punkt", "Nobbs-Punkte", "Gergonne-Gerade", "Adams-Kreispunkte",
+                           "Adams-Kreis"});
+  const TrianglePaint& t = *p;
+  const TriangleMeasures& m = t.measures;
+  const double s = (m.a + m.b + m.c) / 2;
+  // The incircle touches a at s − b from B and so on.
+  EXPECT_NEAR(ui::distance(t.real(24), t.pixelVec(slot::B)), s - m.b, 1e-6);
+  EXPECT_NEAR(ui::distance(t.real(25), t.pixelVec(slot::C)), s - m.c, 1e-6);
+  EXPECT_NEAR(ui::distance(t.real(26), t.pixelVec(slot::A)), s - m.a, 1e-6);
+  // The cevians to the touch points meet in the Gergonne point.
+  for (int v = 0; v < 3; ++v) EXPECT_LT(offLine(t.pixelVec(v + 1), t.real(24 + v), t.real(30)), 1e-6);
+  // The three Nobbs points lie on one line, the Gergonne line.
+  EXPECT_LT(offLine(t.real(27), t.real(28), t.real(29)), 1e-3);
+  // Adams: the six points lie on a circle about I.
+  const auto adams = p.listedPoints("Adams-Kreispunkt");
+  ASSERT_EQ(adams.size(), 6u);
+  const double radius = p.listedValue("Adams-Kreisradius") * 100;
+  for (const Vec2 q : adams) EXPECT_NEAR(ui::distance(q, t.real(slot::I)), radius, 1.5);
+}
+
+TEST(ContactTriangle, AnIsoscelesTriangleHasTwoNobbsPointsAndStillItsGergonneLine) {
+  // With b = c the side a is parallel to the contact chord opposite it.
+  const Paint p({Point{400, 100}, Point{250, 450}, Point{550, 450}},
+                {"Nobbs-Punkte", "Gergonne-Gerade", "Evans-Punkt", "Adams-Dreieckspunkte"});
+  const TrianglePaint& t = *p;
+  EXPECT_FALSE(t.defined(27));
+  EXPECT_TRUE(t.defined(28));
+  EXPECT_TRUE(t.defined(29));
+  EXPECT_EQ(p.listed("1.Nobbs-Punkt").size(), 0u);
+  EXPECT_EQ(p.listed("Gergonne-Gerade").size(), 1u);
+  // The Gergonne line of an isosceles triangle is parallel to its base, and so is its Euler line not: they meet.
+  EXPECT_NEAR(t.real(28).y, t.real(29).y, 1e-6);
+  for (const std::string& line : t.lines) EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+}
+
+TEST(RecursiveSoddyCircles, TheFirstIsTheInnerSoddyCircleAndEveryOneTouchesItsGap) {
+  const Paint p(kScalene, {"Rekursive Soddy-Kreise", "innerer Soddy-Kreis"});
+  const auto circles = p.listed("Rekursiver Soddy-Kreis");
+  ASSERT_GT(circles.size(), 3u);
+  EXPECT_LE(circles.size(), 3280u);
+  double x = 0, y = 0, r = 0;
+  ASSERT_EQ(std::sscanf(circles[0].c_str(), "M (%lf|%lf), r = %lf", &x, &y, &r), 3);
+  EXPECT_NEAR(r, p.listedValue("Innerer Soddykreisradius"), 1e-3);
+  EXPECT_NEAR(r, 0.222, 1e-3);
+  EXPECT_NEAR(400 + 100 * x, p->real(54).x, 0.1);
+}
+
+TEST(VectenAndGrebe, TheVectenLinesMeetWhereThePublishedTrilinearsSay) {
+  const Paint p(kScalene, {"Vecten-Linien", "Vecten-Punkt", "Seitenquadrate", "Seitenquadrat-Schwerpunkt"});
+  const TrianglePaint& t = *p;
+  const TriangleMeasures& m = t.measures;
+  // The outer Vecten point has the trilinears sec(A − π/4) : sec(B − π/4) : sec(C − π/4).
+  const auto sec = [](double angle) { return 1 / std::cos(angle - std::numbers::pi / 4); };
+  const auto vecten = t.trilinear(sec(m.alpha), sec(m.beta), sec(m.gamma));
+  ASSERT_TRUE(vecten);
+  EXPECT_NEAR(t.real(273).x, vecten->x, 1e-6);
+  EXPECT_NEAR(t.real(273).y, vecten->y, 1e-6);
+  EXPECT_LT(offLine(t.pixelVec(slot::A), t.real(272), t.real(273)), 1e-6);
+  // The distances are those to the Vecten point.
+  EXPECT_NEAR(p.listedValue("Abstand C-Vecten-Punkt"), ui::distance(t.pixelVec(slot::C), t.pixelVec(273)) / 100, 1e-3);
+  // Each square stands outside, with its centre at half the side's length from it.
+  EXPECT_NEAR(ui::distance(t.real(270), (t.real(slot::A) + t.real(slot::B)) / 2), m.c / 2, 1e-9);
+  EXPECT_TRUE(base::verschiedeneseiten(t.real(slot::A), t.real(slot::B), t.real(slot::C), t.real(270)));
+}
+
+TEST(VectenAndGrebe, TheGrebeTriangleIsTheImageOfABCFromTheLemoinePoint) {
+  for (const auto& vertices : {kScalene, std::array{Point{300, 400}, Point{500, 100}, Point{200, 150}}}) {
+    const Paint p(vertices, {"Grebe-Dreieckspunkte", "Grebe-Linien", "Lémoine-Punkt", "Grebe-Kreise"});
+    const TrianglePaint& t = *p;
+    for (int v = 0; v < 3; ++v) ASSERT_TRUE(t.defined(250 + v));
+    // 250 belongs to A, 251 to B, 252 to C; each lies on the line from K through its vertex.
+    for (const auto& [grebe, vertex] : {std::pair{250, slot::A}, {251, slot::B}, {252, slot::C}}) {
+      EXPECT_LT(offLine(t.real(slot::Lemoine), t.pixelVec(vertex), t.real(grebe)), 1e-6) << grebe;
+    }
+    // Its side opposite 252 lies at the distance c from AB.
+    EXPECT_NEAR(offLine(t.pixelVec(slot::A), t.pixelVec(slot::B), t.real(250)), t.measures.c, 1e-6);
+    EXPECT_EQ(p.listed("Grebe-Linien").size(), 3u);
+    EXPECT_EQ(p.listed("Grebe-Umkreis").size(), 0u);  // a circle lists a heading line, then its parts
+    EXPECT_EQ(std::ranges::count(t.lines, std::string("Grebe-Umkreis")), 3);
+  }
+}
+
+}  // namespace
+}  // namespace topics::triangle

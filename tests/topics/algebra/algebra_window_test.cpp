@@ -573,3 +573,77 @@ TEST_F(AlgebraWindow, TheLogicPageTabulatesAndRefusesMalformedInput) {
 
 }  // namespace
 }  // namespace topics::algebra
+
+namespace topics::algebra {
+namespace {
+
+TEST_F(AlgebraWindow, TheFractionPageConvertsEveryWay) {
+  openPage(11);
+  EXPECT_EQ(driver.text("Ziffernfolge"), "0, Periode 142857");
+  EXPECT_EQ(driver.text("Teilnenner"), "0; 7;");
+  EXPECT_EQ(driver.text("Periodenlänge"), "Periodenlänge 6");
+  EXPECT_EQ(driver.items("Näherungsbrüche").at(3), "3\t1\t885142487144733078 / 882128051808327676\t355 / 113");
+
+  driver.click("Dezimalbruch");
+  driver.set("Vorperiode", "3,14");
+  driver.set("Periode", "15");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Zähler"), "10367");
+  EXPECT_EQ(driver.text("Nenner"), "3300");
+  // 10367 = 3·3300 + 467, 3300 = 7·467 + 31, 467 = 15·31 + 2, 31 = 15·2 + 1.
+  EXPECT_EQ(driver.text("Teilnenner"), "3; 7; 15; 15; 2;");
+
+  driver.click("Kettenbruch");
+  driver.set("Teilnenner", "2; 3");
+  driver.set("Basis", "3");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Zähler"), "7");
+  EXPECT_EQ(driver.text("Nenner"), "3");
+  EXPECT_EQ(driver.text("Ziffernfolge"), "2, Periode 3");
+  EXPECT_EQ(driver.text("p-adischer Bruch"), "2,1");
+  driver.set("Teilnenner", "kein Bruch");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Zähler"), "Umwandlung nicht möglich");
+  EXPECT_EQ(driver.text("p-adischer Bruch"), "Keine Umwandlung möglich");
+
+  driver.click("Gemeiner Bruch");
+  driver.set("Zähler", "6000000000");
+  driver.set("Nenner", "-4000000000");
+  driver.click("Bruch kürzen");
+  EXPECT_EQ(driver.text("Zähler"), "-3");
+  EXPECT_EQ(driver.text("Nenner"), "2");
+  driver.set("Basis", "99");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Basis"), "2");
+  EXPECT_EQ(driver.text("p-adischer Bruch"), "-1,1");
+  driver.menu("Kopieren");
+  EXPECT_THAT(ui::clipboard::text(),
+              HasSubstr("Gemeiner Bruch\nZähler = -3 / Nenner = 2\nDezimalbruch\n-1,5 Periode 0"));
+
+  // Bad input changes nothing.
+  for (const char* bad : {"", "1,5", "1e308", "x"}) {
+    driver.set("Nenner", bad);
+    driver.click("Berechnung");
+    EXPECT_THAT(driver.message(), HasSubstr("Nenner")) << bad;
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Ziffernfolge"), "-1,5 Periode 0");
+  }
+  driver.set("Nenner", "0");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("nicht 0"));
+  driver.click("OK");
+
+  driver.set("Dezimalzahl", "0,5");
+  driver.click("Bruch umwandeln");
+  EXPECT_THAT(driver.items("Näherungsbrüche"), ElementsAre("0\t0\t5 / 10\t0 / 1", "1\t2\t10 / 5\t1 / 2"));
+  driver.click("Tabelle kopieren");
+  EXPECT_EQ(ui::clipboard::text(), "Dezimalzahl = 0,5\n0\t0\t5 / 10\t0 / 1\n1\t2\t10 / 5\t1 / 2");
+  driver.set("Dezimalzahl", "1,2,3");
+  driver.click("Bruch umwandeln");
+  EXPECT_THAT(driver.message(), HasSubstr("keine Dezimalzahl"));
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Näherungsbrüche").size(), 2u);
+}
+
+}  // namespace
+}  // namespace topics::algebra

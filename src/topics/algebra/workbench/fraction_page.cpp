@@ -1,0 +1,132 @@
+#include "topics/algebra/workbench/fraction_page.h"
+
+#include "base/number_text.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/ui/clipboard.h"
+#include "topics/algebra/workbench/algebra_window.h"
+
+namespace topics::algebra {
+namespace {
+
+constexpr const char* kImpossible = "Umwandlung nicht möglich";
+
+/// A whole number of a field, below `kFractionLimit` in magnitude.
+std::int64_t fractionPart(const ui::Edit& field, std::string_view name) {
+  const std::string text(platform::trim(field.text()));
+  const std::optional<std::int64_t> value = base::ganzzahlgeprueft(text);
+  if (!value) throw platform::Error(fmt::format("„{}“ bei {} ist keine ganze Zahl.", text, name));
+  if (*value <= -kFractionLimit || *value >= kFractionLimit) {
+    throw platform::Error(fmt::format("Die Zahl bei {} ist zu groß: erlaubt sind Beträge unter 10^18.", name));
+  }
+  return *value;
+}
+
+}  // namespace
+
+FractionPage::FractionPage(base::PageWindow& window) : AlgebraPage(window, {}) {
+  LB14.setTabStops({40, 160, 600});
+  LB14.setHeader("Nr.\tKoeffizient\tRestbruch\tNäherungsbruch");
+  onEnter = [this] { D2xC(); };
+  protocolText = [this] { return protocol(); };
+  // 1/7 has the period 142857 and the continued fraction 0; 7.
+  E1x.setText("1");
+  E2x.setText("7");
+  E3x.setText("0,1");
+  E4x.setText("6");
+  D2xC();
+  D32C();
+}
+
+void FractionPage::aD1C() {
+  const Fraction f = reduced(fractionPart(E1x, "Zähler"), fractionPart(E2x, "Nenner"));
+  E1x.setText(std::to_string(f.numerator));
+  E2x.setText(std::to_string(f.denominator));
+}
+
+void FractionPage::D2xC() {
+  if (R7.checked()) fromCommonFraction();
+  if (R8.checked()) fromDecimal();
+  if (R9.checked()) fromContinuedFraction();
+  padischeentwicklung();
+}
+
+void FractionPage::fromCommonFraction() {
+  const std::int64_t p = fractionPart(E1x, "Zähler"), q = fractionPart(E2x, "Nenner");
+  showFraction(reduced(p, q), true);
+}
+
+void FractionPage::fromDecimal() {
+  const std::optional<Fraction> f = periodicDecimalFraction(E3x.text(), E4x.text());
+  if (!f) {
+    E1x.setText(kImpossible);
+    E2x.clear();
+    return;
+  }
+  E1x.setText(std::to_string(f->numerator));
+  E2x.setText(std::to_string(f->denominator));
+  showFraction(*f, true);
+}
+
+void FractionPage::fromContinuedFraction() {
+  const std::string first = Me2x.line(0);
+  if (platform::trim(first).empty()) return;
+  const std::optional<Fraction> f = continuedFractionValue(first);
+  if (!f) {
+    E1x.setText(kImpossible);
+    E2x.clear();
+    return;
+  }
+  E1x.setText(std::to_string(f->numerator));
+  E2x.setText(std::to_string(f->denominator));
+  showFraction(*f, false);
+}
+
+void FractionPage::showFraction(Fraction fraction, bool continued) {
+  const DecimalExpansion expansion = decimalExpansion(fraction);
+  Me1x.setText(expansion.text);
+  K6x.setCaption(periodLengthText(expansion));
+  if (continued) Me2x.setText(continuedFractionText(fraction));
+}
+
+void FractionPage::padischeentwicklung() {
+  int base = base::feldganzzahl(E56);
+  if (base < 2 || base > 36) {
+    base = 2;
+    E56.setText("2");
+  }
+  const std::optional<std::int64_t> p = base::ganzzahlgeprueft(E1x.text()), q = base::ganzzahlgeprueft(E2x.text());
+  if (!p || !q || *q == 0 || *p <= -kFractionLimit || *p >= kFractionLimit || *q <= -kFractionLimit ||
+      *q >= kFractionLimit) {
+    K3.setText("Keine Umwandlung möglich");
+    return;
+  }
+  K3.setText(positionalFraction({*p, *q}, base));
+}
+
+void FractionPage::D32C() {
+  if (platform::trim(E61.text()).empty()) return;
+  LB14.setItems(decimalContinuedFraction(E61.text()));
+}
+
+void FractionPage::S11a() {
+  platform::Lines lines{"Dezimalzahl = " + E61.text()};
+  const std::vector<std::string> rows = LB14.items();
+  lines.insert(lines.end(), rows.begin(), rows.end());
+  ui::clipboard::setText(platform::join(lines, "\n"));
+}
+
+platform::Lines FractionPage::protocol() const {
+  platform::Lines lines{"Gemeiner Bruch", "Zähler = " + E1x.text() + " / Nenner = " + E2x.text(), "Dezimalbruch"};
+  for (const std::string& line : Me1x.lines()) lines.push_back(line);
+  lines.push_back("Kettenbruch");
+  for (const std::string& line : Me2x.lines()) lines.push_back(line);
+  lines.push_back("p-adischer Bruch zur Basis " + E56.text());
+  lines.push_back(K3.text());
+  return lines;
+}
+
+const base::PageRegistration<FractionPage> registration(
+    {.program = TFalgebra::kProgram, .page = 11, .title = "Gebrochene Zahlen", .helpContext = 367});
+
+}  // namespace topics::algebra

@@ -190,3 +190,187 @@ TEST(VectenAndGrebe, TheGrebeTriangleIsTheImageOfABCFromTheLemoinePoint) {
 
 }  // namespace
 }  // namespace topics::triangle
+
+namespace topics::triangle {
+namespace {
+
+TEST(TaylorCircle, TheSixFeetLieOnOneCircle) {
+  const Paint p(kScalene, {"Taylorfußpunkte", "Taylor-Kreis", "Taylor-Linien", "1.Tucker-Kreise", "1.Tucker-Punkte"});
+  const TrianglePaint& t = *p;
+  const auto circle = circleThrough(t.real(38), t.real(43), t.real(41));
+  ASSERT_TRUE(circle);
+  for (int i = 38; i <= 43; ++i) EXPECT_NEAR(ui::distance(circle->centre, t.real(i)), circle->radius, 1e-6) << i;
+  // The drawn circle runs through the rounded feet.
+  EXPECT_NEAR(p.listedValue("Taylorkreis-Radius") * 100, circle->radius, 1.0);
+  EXPECT_EQ(p.listed("Taylor-Linie").size(), 6u);
+  EXPECT_EQ(p.listed("1.Tucker-Kreisradius (2)").size(), 1u);
+  EXPECT_EQ(p.listed("1.Tucker-Kreismittelpunkt (3)").size(), 1u);
+}
+
+TEST(TaylorCircle, ARightAngleLeavesNoFeetFromAnEarlierTriangle) {
+  // At the right angle C the feet from A and B are C itself; the circles through them still exist or are skipped.
+  const Paint p({Point{100, 100}, Point{500, 400}, Point{100, 400}}, {"Taylorfußpunkte", "Taylor-Kreis"});
+  for (const std::string& line : p->lines) EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+}
+
+TEST(AnticomplementaryTriangle, ItsCircumcircleIsAboutHWithTwiceTheRadiusAndItsIncircleAboutTheNagelPoint) {
+  const Paint p(kScalene, {"Antikomplementär-Dreieck", "Antikomplementär-Punkte", "Antikomplementärumkreis",
+                           "Antikomplementärinkreis", "Nagel-Punkt"});
+  const TrianglePaint& t = *p;
+  EXPECT_EQ(t.pixel(60), (Point{630, 190}));
+  EXPECT_EQ(t.pixel(61), (Point{-50, 190}));
+  EXPECT_EQ(t.pixel(62), (Point{490, 650}));
+  const auto centres = p.listedPoints("… Mittelpunkt");
+  ASSERT_EQ(centres.size(), 2u);
+  EXPECT_NEAR(centres[0].x, t.real(slot::H).x, 0.1);
+  EXPECT_NEAR(centres[0].y, t.real(slot::H).y, 0.1);
+  EXPECT_NEAR(centres[1].x, t.real(23).x, 0.1);
+  EXPECT_NEAR(centres[1].y, t.real(23).y, 0.1);
+  const auto radii = p.listed("… Radius");
+  ASSERT_EQ(radii.size(), 2u);
+  EXPECT_NEAR(std::stod(radii[0]) * 100, 2 * t.measures.circumradius, 0.05);
+  // The inradius is twice that of ABC too.
+  EXPECT_NEAR(std::stod(radii[1]) * 100, 2 * t.measures.inradius, 0.05);
+}
+
+TEST(TangentialCircles, EachPassesThroughTwoVerticesAndTouchesASide) {
+  const Paint p(kScalene, {"TKA ... Mittelpunkte", "TKB ... Mittelpunkte", "TKC ... Mittelpunkte",
+                           "Tangentialkreise in A", "Senkrechte in B"});
+  const TrianglePaint& t = *p;
+  struct Circle {
+    int centre, vertex, through, touching;
+  };
+  for (const Circle& c : {Circle{75, slot::A, slot::C, slot::B},
+                          {76, slot::A, slot::B, slot::C},
+                          {80, slot::B, slot::A, slot::C},
+                          {81, slot::B, slot::C, slot::A},
+                          {84, slot::C, slot::A, slot::B},
+                          {85, slot::C, slot::B, slot::A}}) {
+    const Vec2 m = t.real(c.centre), v = t.pixelVec(c.vertex);
+    EXPECT_NEAR(ui::distance(m, v), ui::distance(m, t.pixelVec(c.through)), 1e-6) << c.centre;
+    // The radius to the vertex stands at right angles to the side it touches there.
+    EXPECT_NEAR(ui::dot(m - v, t.pixelVec(c.touching) - v), 0, 1e-6) << c.centre;
+  }
+  EXPECT_NEAR(t.real(75).x, 475.00, 0.01);
+  EXPECT_NEAR(t.real(76).y, 289.78, 0.01);
+  EXPECT_EQ(p.listed("… Mittelpunkt").size(), 6u);
+  // The perpendicular at B to the horizontal side a is vertical.
+  ASSERT_EQ(p.listed("Senkrechte in B zur Seite a").size(), 1u);
+  EXPECT_TRUE(p.listed("Senkrechte in B zur Seite a")[0].starts_with("X = -1.8"));
+}
+
+TEST(BrocardPoints, PublishedTrilinearsTheBrocardCircleAndTheNeubergCircles) {
+  const Paint p(kScalene, {"1.Brocard-Punkt", "2.Brocard-Punkt", "Brocard-Kreis", "Brocard-Kreismittelpunkt",
+                           "Brocard-Mittelpunkt", "Inneres Brocard-Dreieck", "Neuberg-Kreis A",
+                           "Inverser Neuberg-Kreis A", "Neuberg-Dreieck", "Lémoine-Punkt"});
+  const TrianglePaint& t = *p;
+  const TriangleMeasures& m = t.measures;
+  // The first Brocard point is c/b : a/c : b/a, the second b/c : c/a : a/b.
+  const auto first = t.trilinear(m.c / m.b, m.a / m.c, m.b / m.a);
+  const auto second = t.trilinear(m.b / m.c, m.c / m.a, m.a / m.b);
+  EXPECT_NEAR(ui::distance(t.real(86), *first), 0, 1e-6);
+  EXPECT_NEAR(ui::distance(t.real(87), *second), 0, 1e-6);
+  // The angle ΩAB is the Brocard angle.
+  const Vec2 a = t.pixelVec(slot::A), b = t.pixelVec(slot::B);
+  const double angle = std::acos(ui::dot(t.real(86) - a, b - a) / ui::distance(t.real(86), a) / m.c);
+  EXPECT_NEAR(angle, m.brocardAngle, 1e-9);
+  // The Brocard circle has the diameter UK.
+  const Vec2 centre = (t.real(slot::U) + t.real(slot::Lemoine)) / 2;
+  EXPECT_NEAR(ui::distance(t.real(88), centre), 0, 1e-6);
+  // The Neuberg circle of A and its inverse are mirror images in a, of radius (a/2) √(cot² ω − 3).
+  const Vec2 mirror = base::spiegelpunkt(t.pixelVec(slot::B), t.pixelVec(slot::C), t.real(161));
+  EXPECT_NEAR(ui::distance(mirror, t.real(164)), 0, 1e-6);
+  const double cot = 1 / std::tan(m.brocardAngle);
+  const auto radii = p.listed("… Radius");
+  ASSERT_GE(radii.size(), 3u);
+  EXPECT_NEAR(std::stod(radii[1]) * 100, m.a / 2 * std::sqrt(cot * cot - 3), 0.05);
+  EXPECT_EQ(std::ranges::count(t.lines, std::string("Neuberg-Dreieck")), 1);
+}
+
+TEST(BrocardPoints, AnEquilateralTriangleHasThemAtItsCentreAndNoBrocardCircle) {
+  // 0, 0 / 300, 0 / 150, 260 is equilateral to a fraction of a pixel.
+  const Paint p({Point{250, 450}, Point{550, 450}, Point{400, 190}},
+                {"1.Brocard-Punkt", "Brocard-Kreis", "Neuberg-Kreis A"});
+  for (const std::string& line : p->lines) EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+  EXPECT_NEAR(p->real(86).x, 400, 1);
+}
+
+}  // namespace
+}  // namespace topics::triangle
+
+namespace topics::triangle {
+namespace {
+
+TEST(NapoleonTriangles, NapoleonsTheoremAndThePublishedFermatAndNapoleonPoints) {
+  const Paint p(kScalene,
+                {"Napoleon-Dreiecke", "Napoleon-Dreieck, äußeres", "Napoleon-Dreieck, inneres", "Napoleon-Punkt",
+                 "Fermat-Punkt", "Fermat-Linien", "Napoleon-Inkreise", "Napoleon-Dreieckumkreise"});
+  const TrianglePaint& t = *p;
+  const TriangleMeasures& m = t.measures;
+  // The centres of the outer and of the inner equilateral triangles form equilateral triangles.
+  for (const auto& [x, y, z] : {std::array{109, 110, 111}, std::array{261, 263, 265}}) {
+    const double side = ui::distance(t.real(x), t.real(y));
+    EXPECT_NEAR(ui::distance(t.real(y), t.real(z)), side, 0.5);
+    EXPECT_NEAR(ui::distance(t.real(x), t.real(z)), side, 0.5);
+  }
+  // The first Fermat point has the trilinears csc(A + π/3) : …, the first Napoleon point csc(A + π/6) : ….
+  const auto csc = [](double angle) { return 1 / std::sin(angle); };
+  const double third = std::numbers::pi / 3, sixth = std::numbers::pi / 6;
+  const auto fermat = t.trilinear(csc(m.alpha + third), csc(m.beta + third), csc(m.gamma + third));
+  const auto napoleon = t.trilinear(csc(m.alpha + sixth), csc(m.beta + sixth), csc(m.gamma + sixth));
+  EXPECT_LT(ui::distance(t.real(119), *fermat), 0.5);
+  EXPECT_LT(ui::distance(t.real(394), *napoleon), 0.5);
+  // Every side is seen from the Fermat point under 120°.
+  const Vec2 f = t.real(119);
+  const Vec2 a = t.pixelVec(slot::A) - f, b = t.pixelVec(slot::B) - f;
+  EXPECT_NEAR(std::acos(ui::dot(a, b) / std::hypot(a.x, a.y) / std::hypot(b.x, b.y)), 2 * third, 2e-3);
+  // Each side triangle lists its incircle and its circumcircle about one centre, the second of twice the radius.
+  const auto radii = p.listed("… Radius");
+  ASSERT_EQ(radii.size(), 6u);
+  EXPECT_NEAR(std::stod(radii[1]), 2 * std::stod(radii[0]), 2e-3);
+  EXPECT_EQ(std::ranges::count(t.lines, std::string("Napoleon-Inkreis")), 3);
+  EXPECT_EQ(p.listed("Fermat-Punkt-Linie").size(), 3u);
+}
+
+TEST(FuhrmannCircle, ItRunsThroughHAndTheNagelPointAlsoForObtuseAndNearlyEquilateralTriangles) {
+  for (const auto& vertices : {kScalene, std::array{Point{100, 400}, Point{700, 400}, Point{250, 330}},
+                               std::array{Point{250, 450}, Point{550, 450}, Point{400, 190}}}) {
+    const Paint p(vertices, {"Fuhrmann-Kreis", "Fuhrmann-Kreismittelpunkt", "Fuhrmann-Punkte",
+                             "Umkreisbogen-Mittelpunkte", "Nagel-Punkt", "Höhenschnittpunkt"});
+    const TrianglePaint& t = *p;
+    ASSERT_TRUE(t.defined(130));
+    const double r = ui::distance(t.real(130), t.real(127));
+    EXPECT_NEAR(ui::distance(t.real(130), t.real(slot::H)), r, 1e-6);
+    EXPECT_NEAR(ui::distance(t.real(130), t.real(23)), r, 1e-6);
+    // Each arc point lies on the circumcircle, away from the third vertex.
+    EXPECT_NEAR(ui::distance(t.real(124), t.real(slot::U)), t.measures.circumradius, 1e-6);
+    EXPECT_TRUE(base::verschiedeneseiten(t.pixelVec(slot::A), t.pixelVec(slot::B), t.pixelVec(slot::C), t.real(124)));
+    EXPECT_EQ(std::ranges::count(t.lines, std::string("Fuhrmann-Kreis")), 1);
+  }
+}
+
+TEST(TangentialTriangle, ItsSidesTouchTheCircumcircleAndTheExeterPointIsOnTheEulerLine) {
+  const Paint p(kScalene, {"Tangentialdreieck-Punkte", "Umkreistangente in A", "Exeter-Punkt"});
+  const TrianglePaint& t = *p;
+  // The side T1T2 touches at A: it passes through A at right angles to UA.
+  EXPECT_LT(offLine(t.real(115), t.real(116), t.pixelVec(slot::A)), 1e-6);
+  EXPECT_NEAR(ui::dot(t.real(115) - t.pixelVec(slot::A), t.real(slot::U) - t.pixelVec(slot::A)), 0, 1e-6);
+  EXPECT_LT(offLine(t.real(slot::U), t.real(slot::S), t.real(118)), 1e-3);
+  EXPECT_EQ(p.listed("Tangentialdreieck-Punkt T3").size(), 1u);
+}
+
+TEST(TangentialTriangle, ARightAngleLeavesOneCornerUndefinedAndUnlisted) {
+  const Paint p({Point{100, 100}, Point{500, 400}, Point{100, 400}},
+                {"Tangentialdreieck-Punkte", "Tangentialdreieck MP", "Umkreistangente in A", "Tangentialdreieck SH"});
+  const TrianglePaint& t = *p;
+  // The tangents at A and B of a right angle at C are parallel.
+  EXPECT_FALSE(t.defined(115));
+  EXPECT_EQ(p.listed("Tangentialdreieck-Punkt T1").size(), 0u);
+  EXPECT_EQ(p.listed("Tangentialdreieck-Punkt T2").size(), 1u);
+  // Of the side midpoints only that of T2T3 exists.
+  EXPECT_EQ(p.listed("Tangentialdreieckseitenmittelpunkt").size(), 1u);
+  for (const std::string& line : t.lines) EXPECT_EQ(line.find("-1.000 | "), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace topics::triangle

@@ -2,6 +2,7 @@
 
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
+#include "topics/constructions/space/space_listing.h"
 #include "topics/constructions/space/space_window.h"
 
 namespace {
@@ -24,5 +25,28 @@ void repaint(benchmark::State& state) {
 }
 BENCHMARK(repaint)->Name("space geometry/repaint of the first example")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(repaint)->Name("space geometry/repaint of nine points on a sphere")->Arg(7)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+/// "Berechnung" for a store of `n` objects of every kind: each object's block and the relations of every pair.
+void listing(benchmark::State& state) {
+  std::vector<SpaceObject> objects;
+  for (int k = 0; k < state.range(0); ++k) {
+    const double s = 0.1 * k;
+    const int kind = k % kSpaceKindCount;
+    std::vector<double> values;
+    for (int v = 0; v < kObjectKinds[static_cast<std::size_t>(kind)].values; ++v) values.push_back(s + v * v % 7 - 3);
+    objects.push_back({.kind = kind, .number = k / kSpaceKindCount + 1, .values = values});
+  }
+  const PyramidLabels labels{std::vector<std::string>(39, "Bezeichnung")};
+  std::size_t lines = 0;
+  for (auto _ : state) lines = spaceListing(objects, labels).size();
+  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(listing)->Name("space geometry/calculation of 50 objects")->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(listing)->Name("space geometry/calculation of 400 objects")->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -215,6 +215,29 @@ TEST_F(SpaceWindow, ExamplesHoldTheThomsonPoints) {
   }
 }
 
+TEST_F(SpaceWindow, CalculationReplacesTheViewUntilDarstellung) {
+  driver.click("Drehung");
+  driver.key("Enter");
+  EXPECT_FALSE(driver.hasRunningTimer());
+  EXPECT_FALSE(driver.has("Abbildung"));
+  const std::vector<std::string> lines = driver.items("Ergebnisliste");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "Punkt 1");
+  EXPECT_THAT(lines, testing::Contains("Koordinaten (1|2|3)"));
+  EXPECT_THAT(lines, testing::Contains("Punkt 1 | Punkt 2"));
+  EXPECT_THAT(lines, testing::Contains("Ebene 1 | Kugel 1"));
+  driver.click("Darstellung");
+  EXPECT_TRUE(driver.has("Abbildung"));
+  EXPECT_FALSE(driver.has("Ergebnisliste"));
+  // An empty store gives an empty list.
+  for (int k = 0; k < 5; ++k) {
+    driver.select("Objekte", 0);
+    driver.click("Löschen");
+  }
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.items("Ergebnisliste"), ElementsAre());
+}
+
 TEST_F(SpaceWindow, TurnsAndZoomsWithinBounds) {
   driver.set("z-Drehwinkel in °", 0);
   driver.mouseDown("Abbildung", {100, 100});

@@ -8,8 +8,11 @@
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/resources.h"
+#include "base/text_output.h"
+#include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 
 namespace topics::constructions {
@@ -63,6 +66,13 @@ TForm21::TForm21() : ToolWindow({.title = "Geometrie im Raum", .helpContext = kH
   LB1C();
   tb2.setValue(5);
   beispielliste_ = base::textlisteladen("rex");
+  pyramidLabels_.lines = base::textlisteladen("vektor1");
+  LB2.setTabWidth(140);
+  setEnterAction([this] { B2C(); });
+  onCloseQuery = [this] {
+    stopRequested_ = true;
+    return true;
+  };
   setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { draw(canvas); }));
   PB1.onMouseDown = [this](const ui::MouseEvent& event) { drag_ = Drag{event.position(), view_.gamma, view_.alpha}; };
   PB1.onMouseMove = [this](const ui::MouseEvent& event) {
@@ -161,6 +171,64 @@ void TForm21::draw(ui::Canvas& canvas) {
   std::vector<bool> ticked;
   for (int i = 0; i < CL1.count(); ++i) ticked.push_back(CL1.checked(i));
   drawSpace(canvas, view_, store_.objects(), CL1.items(), ticked);
+}
+
+void TForm21::B2C() {
+  if (calculating_) {
+    stopRequested_ = true;
+    return;
+  }
+  stopRotation();
+  PB1.setVisible(false);
+  ergeb.setVisible(true);
+  LB2.clear();
+  // Thousands of objects have millions of pairs: the list grows in view, and the button stops it.
+  calculating_ = true;
+  stopRequested_ = false;
+  D4.setCaption("Abbruch");
+  std::int64_t nextShow = platform::realTicks() + 100;
+  const auto poll = [&](std::size_t lines) {
+    if (platform::realTicks() >= nextShow) {
+      ergebHeading_.setCaption(std::to_string(lines) + " Zeilen …");
+      ui::processMessages();
+      nextShow = platform::realTicks() + 100;
+    }
+    return !stopRequested_;
+  };
+  struct Running {
+    TForm21& window;
+    ~Running() {
+      window.calculating_ = false;
+      window.D4.setCaption("Berechnung");
+      window.ergebHeading_.setCaption("Ergebnisse");
+    }
+  };
+  platform::Lines lines;
+  {
+    const Running running{*this};
+    lines = spaceListing(store_.objects(), pyramidLabels_, poll);
+  }
+  LB2.setItems(std::move(lines));
+}
+
+void TForm21::B4C() {
+  stopRequested_ = true;
+  stopRotation();
+  ergeb.setVisible(false);
+  PB1.setVisible(true);
+  PB1.invalidate();
+}
+
+void TForm21::S6C() {
+  if (LB2.count() > 0) base::listboxdrucken(LB2);
+}
+
+void TForm21::S16C() {
+  if (LB2.count() > 0) base::textlistequerdrucken(LB2.items());
+}
+
+void TForm21::S25C() {
+  if (LB2.count() > 0) base::listekopieren(LB2);
 }
 
 void TForm21::T2C() {

@@ -3,6 +3,7 @@
 #include "base/tool_window.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/timer.h"
+#include "topics/constructions/space/space_listing.h"
 #include "topics/constructions/space/space_objects.h"
 #include "topics/constructions/space/space_picture.h"
 
@@ -22,6 +23,11 @@ class TForm21 : public base::ToolWindow {
   void LB1C();  ///< Shows the fields of the chosen kind of object.
   void B1C();   ///< "Objekt übernehmen"
   void B3C();   ///< Draws the view anew.
+  void B2C();   ///< "Berechnung": lists the objects and their relations in place of the view.
+  void B4C();   ///< "Darstellung": back to the view.
+  void S6C();   ///< Prints the results.
+  void S16C();  ///< Prints the results in two columns.
+  void S25C();  ///< Copies the results.
   void T2C();   ///< One of the three angles changed.
   void Loeschen();
   void B5C();  ///< "Alles wählen"
@@ -40,6 +46,9 @@ class TForm21 : public base::ToolWindow {
   SpaceStore store_;
   SpaceViewState view_;
   std::vector<std::string> beispielliste_;
+  PyramidLabels pyramidLabels_;
+  bool calculating_ = false;
+  bool stopRequested_ = false;
   struct Drag {
     ui::Point from;
     double gamma, alpha;
@@ -49,6 +58,13 @@ class TForm21 : public base::ToolWindow {
   base::Command S3{*this, base::Glyph::LoadData, "Daten laden", [this] { S3C(); }};
   base::Command S21{*this, base::Glyph::SaveData, "Daten speichern", [this] { S21C(); }};
   base::PanelButton S11{toolBar, P3};  // "Objektauswahl": the panel of the kinds
+  ui::Menu calculationMenu_{*this, "Berechnung"};
+  ui::MenuItem M3{calculationMenu_, "Berechnung", [this] { B2C(); }};
+  ui::MenuItem M4{calculationMenu_, "Darstellung", [this] { B4C(); }};
+  ui::MenuSeparator calculationGap_{calculationMenu_};
+  ui::MenuItem M5{calculationMenu_, "Drucken", [this] { S6C(); }};
+  ui::MenuItem M6{calculationMenu_, "zweispaltig Drucken", [this] { S16C(); }};
+  ui::MenuItem M7{calculationMenu_, "Kopieren", [this] { S25C(); }};
 
   // Left: the objects and the view.
   ui::SidePanel P1{*this, ui::dockLeft(240)};
@@ -75,7 +91,9 @@ class TForm21 : public base::ToolWindow {
   ui::SpinEdit t2{angles_, "z-Drehwinkel in °", {0, 360}, [this] { T2C(); }};
   ui::SpinEdit T3{angles_, "y-Drehwinkel in °", {0, 360}, [this] { T2C(); }};
   ui::SpinEdit t4{angles_, "x-Drehwinkel in °", {0, 360}, [this] { T2C(); }};
-  ui::Button B6{P1, "Drehung", [this] { B6C(); }, ui::name("Drehung")};
+  ui::Row runRow_{P1};
+  ui::Button B6{runRow_, "Drehung", [this] { B6C(); }, ui::name("Drehung") | ui::grow()};
+  ui::Button D4{runRow_, "Berechnung", [this] { B2C(); }, ui::grow()};
   ui::Row zoomRow_{P1};
   ui::Label L32{zoomRow_, "Größe 5", ui::name("Größe")};
   base::ToolButton S7{zoomRow_, base::Glyph::ZoomIn, "Vergrößern", [this] { zoom(view_.zoom / 1.05); }};
@@ -152,6 +170,18 @@ class TForm21 : public base::ToolWindow {
   ui::Column kuform{P3, ui::dockTop()};
   ui::Label L13{kuform, "Radius"};
   ui::Edit E29{kuform, "R =", "2", {}, ui::width(80)};
+
+  // The results, in place of the view.
+  ui::Panel ergeb{*this, ui::dockClient() | ui::hidden()};
+  ui::Row ergebHeader_{ergeb, ui::dockTop() | ui::background(ui::theme::kPanel) | ui::padding(6)};
+  ui::Button D3{ergebHeader_, "Darstellung", [this] { B4C(); }};
+  ui::Spacer ergebGap_{ergebHeader_, 4};
+  base::ToolButton S6{ergebHeader_, base::Glyph::Print, "Drucken", [this] { S6C(); }};
+  base::ToolButton S16{ergebHeader_, base::Glyph::TwoPages, "2 Seiten je Blatt drucken", [this] { S16C(); }};
+  base::ToolButton S25{ergebHeader_, base::Glyph::Copy, "Kopieren", [this] { S25C(); }};
+  ui::Spacer ergebGap2_{ergebHeader_, 8};
+  ui::Heading ergebHeading_{ergebHeader_, "Ergebnisse"};  // or the progress of a long calculation
+  ui::ListBox LB2{ergeb, ui::dockClient() | ui::borderless() | ui::name("Ergebnisliste")};
 
   ui::PaintBox PB1{*this, [this] { B3C(); }, ui::dockClient() | ui::name("Abbildung")};
   ui::Timer Timer1{*this, [this] { Timer1Timer(); }};

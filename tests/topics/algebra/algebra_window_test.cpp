@@ -647,3 +647,28 @@ TEST_F(AlgebraWindow, TheFractionPageConvertsEveryWay) {
 
 }  // namespace
 }  // namespace topics::algebra
+
+namespace topics::algebra {
+namespace {
+
+TEST_F(AlgebraWindow, TheSetsPageComparesTwoSidesOfALaw) {
+  openPage(15);
+  EXPECT_EQ(driver.text("linke Seite"), "~A*(B#C)");
+  const std::vector<std::string> laws = driver.items("Mengengesetze");
+  const auto law = std::ranges::find(laws, "De Morgan für die Vereinigung\t~(A+B)=~A*~B");
+  ASSERT_NE(law, laws.end());
+  driver.select("Mengengesetze", static_cast<int>(law - laws.begin()));
+  EXPECT_EQ(driver.text("linke Seite"), "~(A+B)");
+  EXPECT_EQ(driver.text("rechte Seite"), "~A*~B");
+  driver.set("rechte Seite", "~A*");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.message(), "Der Mengenausdruck endet unvollständig.");
+  driver.click("OK");
+  driver.menu("Kopieren");
+  const std::optional<ui::Bitmap> picture = ui::clipboard::bitmap();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width(), 2 * driver.info("linkes Diagramm").size.width);
+}
+
+}  // namespace
+}  // namespace topics::algebra

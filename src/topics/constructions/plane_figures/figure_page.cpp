@@ -1,0 +1,133 @@
+#include "topics/constructions/plane_figures/figure_page.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "base/number_text.h"
+#include "base/output.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/panels.h"
+
+namespace topics::constructions {
+namespace {
+
+/// How near the mouse must come to the origin to drag it.
+constexpr int kOriginReach = 8;
+constexpr ui::Color kDerivedText{70, 90, 150};
+/// Sizes beyond this count as not given: the picture could not show them, nor their squares stay finite.
+constexpr double kLargestSize = 1e6;
+
+}  // namespace
+
+void GivenFields::add(ui::Edit& field) {
+  const int i = static_cast<int>(fields_.size());
+  fields_.push_back({&field});
+  field.onChange = [this, i] {
+    if (writing_) return;
+    fields_[i].derived = false;
+    fields_[i].edit->setTextColor(ui::theme::kText);
+  };
+}
+
+double GivenFields::given(int i) const {
+  const Field& field = fields_.at(i);
+  const double value = field.derived ? 0 : base::feldzahl(*field.edit);
+  return std::abs(value) <= kLargestSize ? value : 0;
+}
+
+void GivenFields::write(int i, std::string_view text) {
+  Field& field = fields_.at(i);
+  writing_ = true;
+  field.edit->setText(text);
+  writing_ = false;
+  field.derived = true;
+  field.edit->setTextColor(kDerivedText);
+}
+
+void GivenFields::reset() {
+  for (Field& field : fields_) {
+    field.derived = false;
+    field.edit->setTextColor(ui::theme::kText);
+  }
+}
+
+void GivenFields::clear() {
+  for (Field& field : fields_) field.edit->clear();
+}
+
+FigurePage::FigurePage(base::PageWindow& window, int panelWidth)
+    : Page(window),
+      P10(*this, ui::dockRight(panelWidth)),
+      PB1(
+          *this, [this] { paint(); }, ui::dockClient() | ui::name("Abbildung")) {
+  onRepaint = [this] { redraw(); };
+  onEnter = [this] { calculate(); };
+  window.setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { draw(canvas); }));
+  PB1.onMouseDown = [this](const ui::MouseEvent& event) { mouseDown(event); };
+  PB1.onMouseMove = [this](const ui::MouseEvent& event) { mouseMove(event); };
+  PB1.onMouseUp = [this](const ui::MouseEvent& event) { mouseUp(event); };
+}
+
+Sheet FigurePage::sheet() const {
+  return {.massstab = figures().vergroesserung() * kUnitPixels,
+          .origin = ui::Point{PB1.width() / 2, PB1.height() / 2} + originShift_,
+          .width = PB1.width(),
+          .height = PB1.height()};
+}
+
+void FigurePage::draw(ui::Canvas& canvas) {
+  const auto saved = canvas.save();
+  const Sheet current = sheet();
+  drawSheet(canvas, current, sheetOptions);
+  message_.reset();
+  drawFigure(canvas, current);
+}
+
+void FigurePage::calculate() {
+  reportPending_ = true;
+  PB1.invalidate();
+}
+
+void FigurePage::centreOrigin() {
+  originShift_ = {};
+  redraw();
+}
+
+void FigurePage::paint() {
+  draw(PB1.canvas());
+  if (reportPending_ && message_) {
+    reportPending_ = false;
+    ui::showMessage(*message_);
+  }
+  reportPending_ = false;
+}
+
+void FigurePage::mouseDown(const ui::MouseEvent& event) {
+  const Sheet current = sheet();
+  if (figureMouseDown(event, current)) return;
+  if (event.button == ui::MouseButton::Left && originDraggable() &&
+      std::abs(event.x - current.origin.x) < kOriginReach && std::abs(event.y - current.origin.y) < kOriginReach) {
+    ursprungziehen_ = true;
+  }
+}
+
+void FigurePage::mouseMove(const ui::MouseEvent& event) {
+  const Sheet current = sheet();
+  if (figureMouseMove(event, current)) return;
+  if (ursprungziehen_) {
+    originShift_ = event.position() - ui::Point{PB1.width() / 2, PB1.height() / 2};
+    redraw();
+    return;
+  }
+  const bool overOrigin =
+      std::abs(event.x - current.origin.x) < kOriginReach && std::abs(event.y - current.origin.y) < kOriginReach;
+  PB1.setCursor(overOrigin ? ui::Cursor::Hand : ui::Cursor::Default);
+}
+
+void FigurePage::mouseUp(const ui::MouseEvent& event) {
+  const Sheet current = sheet();
+  ursprungziehen_ = false;
+  figureMouseUp(event, current);
+}
+
+}  // namespace topics::constructions

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/page_window.h"
+#include "platform/ui/controls.h"
+#include "topics/constructions/plane_figures/figures_window.h"
+
+namespace topics::constructions {
+
+/// Input fields that a figure completes. What the program writes into them is shown grey and does not count as
+/// given, so a figure is always solved from what the user typed, however often it is drawn again.
+class GivenFields {
+ public:
+  /// The fields in reading order; typing into one makes it given again.
+  void add(ui::Edit& field);
+  /// The value of field `i` as typed, 0 if it holds no number or was written by the program.
+  double given(int i) const;
+  /// Writes a completed value, which does not count as given. The fields that a figure was solved from are left alone.
+  void write(int i, std::string_view text);
+  /// Empties every field.
+  void clear();
+  /// Counts every field as typed again, after the page has set new texts.
+  void reset();
+
+ private:
+  struct Field {
+    ui::Edit* edit;
+    bool derived = false;
+  };
+  std::vector<Field> fields_;
+  bool writing_ = false;
+};
+
+/// A topic of the plane figures: its input panel at the right, the sheet with its figure filling the rest.
+class FigurePage : public base::Page {
+ public:
+  FigurePage(base::PageWindow& window, int panelWidth);
+
+  /// The whole picture on a canvas of the paint box's size: for the screen, printing, copying and saving.
+  void draw(ui::Canvas& canvas);
+  Sheet sheet() const;
+
+ protected:
+  TForm16& figures() const { return static_cast<TForm16&>(window()); }
+  /// A new picture that may report a fault of the input once, in a message box: for buttons and the user's changes.
+  void calculate();
+  /// A new picture that reports nothing: for zoom, grids and repaints.
+  void redraw() { PB1.invalidate(); }
+  /// Back to the middle of the paint box.
+  void centreOrigin();
+  /// Called by `drawFigure` for faulty input. The message is shown after the picture, if a user action asked for it.
+  void report(std::string message) { message_ = std::move(message); }
+
+  virtual void drawFigure(ui::Canvas& canvas, const Sheet& sheet) = 0;
+  /// The mouse on the sheet, before the origin is dragged; true when the page has taken the event.
+  virtual bool figureMouseDown(const ui::MouseEvent&, const Sheet&) { return false; }
+  virtual bool figureMouseMove(const ui::MouseEvent&, const Sheet&) { return false; }
+  virtual bool figureMouseUp(const ui::MouseEvent&, const Sheet&) { return false; }
+  virtual bool originDraggable() const { return true; }
+
+  ui::SidePanel P10;  ///< the topic's input panel
+  ui::PaintBox PB1;
+
+ private:
+  void paint();
+  void mouseDown(const ui::MouseEvent& event);
+  void mouseMove(const ui::MouseEvent& event);
+  void mouseUp(const ui::MouseEvent& event);
+
+  ui::Point originShift_;  ///< of the dragged origin from the middle of the paint box
+  bool ursprungziehen_ = false;
+  bool reportPending_ = false;
+  std::optional<std::string> message_;
+};
+
+}  // namespace topics::constructions

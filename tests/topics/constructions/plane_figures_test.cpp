@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "base/globals.h"
+#include "platform/files.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/constructions/plane_figures/circle_figures.h"
+#include "topics/constructions/plane_figures/figures_window.h"
+#include "topics/constructions/plane_figures/quadrilaterals.h"
+#include "topics/constructions/plane_figures/sheet.h"
+
+namespace topics::constructions {
+namespace {
+
+using support::Override;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr double kPi = 3.14159265358979323846;
+
+TEST(PlaneFigures, QuadrilateralsFromTheirSides) {
+  const auto rectangle = rechteck(4, 3);
+  ASSERT_TRUE(rectangle);
+  EXPECT_DOUBLE_EQ(rectangle->area, 12);
+  EXPECT_DOUBLE_EQ(rectangle->perimeter, 14);
+  EXPECT_DOUBLE_EQ(rectangle->ac, 5);
+  EXPECT_NEAR(rectangle->angles.at(0).degrees, 2 * std::atan(0.75) * 180 / kPi, 1e-12);
+  EXPECT_FALSE(rechteck(0, 3));
+
+  const auto upright = parallelogramm(4, 3, 3);  // b = h is a rectangle
+  ASSERT_TRUE(upright);
+  EXPECT_NEAR(upright->angles.at(0).degrees, 90, 1e-9);
+  EXPECT_FALSE(parallelogramm(4, 2, 3));
+
+  // a = 4, c = 3, h = 3, α = 45°: the legs are 3√2 and √13, whatever the zoom.
+  const auto trapezoid = trapez(4, 3, 3, 45);
+  ASSERT_TRUE(trapezoid);
+  EXPECT_NEAR(trapezoid->perimeter, 7 + 3 * std::sqrt(2.0) + std::sqrt(13.0), 1e-12);
+  EXPECT_NEAR(trapezoid->area, 10.5, 1e-12);
+  EXPECT_NEAR(trapez(4, 3, 3, 90)->angles.at(2).degrees, 90, 1e-12);
+  EXPECT_FALSE(trapez(4, 3, 3, 0));
+  EXPECT_FALSE(trapez(4, 3, 3, 91));
+
+  // The kite's axis AC = a cos γ + √(b² − a² sin² γ), also for an obtuse γ.
+  const auto dart = drachenviereck(2, 3, 120);
+  ASSERT_TRUE(dart);
+  EXPECT_NEAR(dart->ac, -1 + std::sqrt(6.0), 1e-12);
+  EXPECT_NEAR(dart->area, dart->ac * dart->bd / 2, 1e-12);
+  EXPECT_TRUE(drachenviereck(4, 3, 45));
+  EXPECT_FALSE(drachenviereck(4, 2, 45));
+  const auto square = drachenviereck(4, 4, 45, true);
+  ASSERT_TRUE(square);
+  EXPECT_NEAR(square->area, 16, 1e-12);
+  EXPECT_NEAR(square->angles.at(0).degrees, 90, 1e-12);
+  EXPECT_EQ(square->angles.size(), 2U);
+  EXPECT_FALSE(drachenviereck(4, 4, 90, true));
+
+  // A square typed as a general quadrilateral: Bretschneider gives 4, the diagonals 2√2.
+  const auto general = viereck(2, 2, 2, 2, 90);
+  ASSERT_TRUE(general);
+  EXPECT_NEAR(general->area, 4, 1e-12);
+  EXPECT_NEAR(general->ac, 2 * std::sqrt(2.0), 1e-12);
+  EXPECT_TRUE(viereck(4, 3, 3, 2, 60));
+  EXPECT_TRUE(viereck(4, 3, 95, 94, 60));  // a long side c is no reason to refuse
+  EXPECT_FALSE(viereck(4, 3, 3, 20, 60));
+}
+
+TEST(PlaneFigures, CircleAndSector) {
+  const auto fromArea = kreis(0, 50, 0);
+  ASSERT_TRUE(fromArea);
+  EXPECT_NEAR(fromArea->r, std::sqrt(50 / kPi), 1e-12);
+  EXPECT_FALSE(kreis(0, -1, 0));
+  const SectorSizes sector = kreissektor(4, 45);
+  EXPECT_NEAR(sector.arc, kPi, 1e-12);
+  EXPECT_NEAR(sector.chord, 8 * std::sin(kPi / 8), 1e-12);
+  EXPECT_NEAR(sector.segment, 8 * (kPi / 4 - std::sqrt(0.5)), 1e-12);
+  EXPECT_NEAR(sector.sector, 2 * kPi, 1e-12);
+}
+
+TEST(PlaneFigures, EllipseFromAnyTwoSizes) {
+  const EllipseSolution defaults = ellipse({4, 3, 0, 0, 0});
+  ASSERT_TRUE(defaults.ellipse);
+  const EllipseSizes& s = defaults.ellipse->sizes;
+  EXPECT_NEAR(s[2], std::sqrt(7.0), 1e-12);
+  EXPECT_NEAR(s[3], std::sqrt(7.0) / 4, 1e-12);
+  EXPECT_NEAR(s[4], 12 * kPi, 1e-12);
+  EXPECT_NEAR(defaults.ellipse->perimeter, 22.1035, 5e-5);
+  EXPECT_NEAR(defaults.ellipse->p, 2.25, 1e-12);
+  // Every other pair of the same ellipse gives it back.
+  const EllipseSizes all = s;
+  for (int i = 0; i < 5; ++i) {
+    for (int j = i + 1; j < 5; ++j) {
+      EllipseSizes two{};
+      two[i] = all[i];
+      two[j] = all[j];
+      const EllipseSolution solved = ellipse(two);
+      ASSERT_TRUE(solved.ellipse) << i << j;
+      EXPECT_NEAR(solved.ellipse->sizes[0], 4, 1e-9) << i << j;
+      EXPECT_NEAR(solved.ellipse->sizes[1], 3, 1e-9) << i << j;
+    }
+  }
+  EXPECT_EQ(ellipse({4, 3, 5, 0, 0}).error, kContradictorySizes);
+  EXPECT_EQ(ellipse({3, 4, 0, 0, 0}).error, kContradictorySizes);
+  EXPECT_EQ(ellipse({0, 3, 0, 0, 0}).error, kTooFewSizes);
+}
+
+TEST(PlaneFigures, EllipticArcsIntegrateTheTrueArcElement) {
+  // (4 cos t, 3 sin t) from 0° to 30°: the integral of √(16 sin² t + 9 cos² t).
+  EXPECT_NEAR(ellipsenbogenlaenge(4, 3, 0, 30), 1.6222, 5e-5);
+  EXPECT_NEAR(ellipsenbogenlaenge(4, 4, 0, 90), 2 * kPi, 1e-12);
+  EXPECT_EQ(ellipsenbogenlaenge(4, 3, 10, 10), 0);
+  const auto sector = ellipsensektor(4, 3, 30, 60);
+  ASSERT_TRUE(sector);
+  EXPECT_NEAR(sector->sectorArea, kPi, 1e-12);
+  EXPECT_NEAR(sector->perimeter, 22.1035, 5e-5);
+  const auto turned = ellipsensektor(3, 4, 400, -30);
+  ASSERT_TRUE(turned);
+  EXPECT_DOUBLE_EQ(turned->w1, 40);
+  EXPECT_DOUBLE_EQ(turned->w2, 330);
+  EXPECT_DOUBLE_EQ(turned->a, 4);
+  EXPECT_FALSE(ellipsensektor(0, 3, 0, 10));
+}
+
+TEST(PlaneFigures, TheSheetsStepsStayBoundedAtAnyZoom) {
+  EXPECT_EQ(axisStep(50).pixels, 50);
+  EXPECT_EQ(axisStep(25).pixels, 50);
+  EXPECT_EQ(axisStep(25).count, 2);
+  EXPECT_GE(axisStep(0).pixels, 30);
+  EXPECT_DOUBLE_EQ(millimeterSpacing(50), 10);
+  EXPECT_DOUBLE_EQ(millimeterSpacing(25), 10);
+  EXPECT_GE(millimeterSpacing(0), 6);
+  EXPECT_DOUBLE_EQ(limitedZoom(1e-30), kSmallestZoom);
+  EXPECT_DOUBLE_EQ(limitedZoom(1e30), kLargestZoom);
+}
+
+class PlaneFiguresWindow : public testing::Test {
+ protected:
+  TForm16& open(int page, int figure = base::kNoPreselection) {
+    const Override<int> preselection(base::seitenwahl, page);
+    const Override<int> item(base::unterwahl, figure);
+    return driver.open<TForm16>();
+  }
+
+  Override<bool> comma{base::dezimalkomma, false};
+  const platform::TemporaryFolder folder;
+  ui::Driver driver;
+};
+
+TEST_F(PlaneFiguresWindow, OpensOnTheRectangleOrTheFigureOfItsMenuEntry) {
+  open(0);
+  EXPECT_EQ(driver.info("Figuren").content, "Rechteck");
+  EXPECT_THAT(driver.items("Abbildung"), Contains("Flächeninhalt 12"));
+  EXPECT_THAT(driver.items("Abbildung"), Contains("Diagonalenschnittwinkel 73.74°"));
+  driver.close();
+  open(0, 7);
+  EXPECT_EQ(driver.info("Figuren").content, "Kreissektor, -segment");
+  EXPECT_THAT(driver.items("Abbildung"), Contains("Sehne AB = s = 3.06"));
+}
+
+TEST_F(PlaneFiguresWindow, TheCircleKeepsTheAreaThatWasTyped) {
+  open(0, 6);
+  driver.set("Größe 1", "");
+  driver.set("Größe 2", "50");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Größe 1"), "3.99");
+  driver.click("Berechnung");
+  driver.click("Vergrößern");
+  EXPECT_EQ(driver.text("Größe 2"), "50");
+  EXPECT_THAT(driver.items("Abbildung"), Contains("Flächeninhalt 50"));
+}
+
+TEST_F(PlaneFiguresWindow, AFaultyEllipseIsReportedOnceForEachAction) {
+  open(0, 8);
+  driver.set("Größe 1", "");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("mindestens zwei Größen"));
+  driver.click("OK");
+  driver.click("Vergrößern");
+  driver.click("Millimetergitter");
+  EXPECT_TRUE(driver.messages().empty());
+  driver.set("Größe 1", "2");  // a < b
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("nicht lösbar"));
+  driver.click("OK");
+}
+
+TEST_F(PlaneFiguresWindow, AQuadrilateralThatCannotExistSaysSoInThePicture) {
+  open(0, 3);
+  driver.set("Größe 2", "2");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("kein Drachenviereck"));
+  driver.click("OK");
+  EXPECT_THAT(driver.items("Abbildung"), Contains("Drachenviereck existiert nicht !"));
+  for (const char* bad : {"abc", "1e308", "-1", "0"}) {
+    driver.set("Größe 1", bad);
+    driver.click("Berechnung");
+    if (!driver.messages().empty()) driver.click("OK");
+    EXPECT_THAT(driver.items("Abbildung"), Not(Contains(HasSubstr("nan")))) << bad;
+    EXPECT_THAT(driver.items("Abbildung"), Not(Contains(HasSubstr("inf")))) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace topics::constructions

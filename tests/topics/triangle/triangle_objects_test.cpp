@@ -374,3 +374,117 @@ TEST(TangentialTriangle, ARightAngleLeavesOneCornerUndefinedAndUnlisted) {
 
 }  // namespace
 }  // namespace topics::triangle
+
+namespace topics::triangle {
+namespace {
+
+TEST(MalfattiCircles, EachTouchesTwoSidesAndTheOtherTwoCircles) {
+  const Paint p(kScalene, {"Malfatti-Kreise", "Malfatti-Kreismittelpunkte", "Ajima-Punkt", "Malfatti-Kreise-Punkte",
+                           "1.Ajima-Malfatti-Punkt", "2.Ajima-Malfatti-Punkt", "2.Aiima-Malfatti-Linien"});
+  const TrianglePaint& t = *p;
+  const Vec2 a = t.pixelVec(slot::A), b = t.pixelVec(slot::B), c = t.pixelVec(slot::C);
+  const double ra = offLine(a, b, t.real(137)), rb = offLine(a, b, t.real(138)), rc = offLine(a, c, t.real(139));
+  EXPECT_NEAR(offLine(a, c, t.real(137)), ra, 1e-6);
+  EXPECT_NEAR(offLine(b, c, t.real(138)), rb, 1e-6);
+  EXPECT_NEAR(offLine(b, c, t.real(139)), rc, 1e-6);
+  EXPECT_NEAR(ui::distance(t.real(137), t.real(138)), ra + rb, 1e-6);
+  EXPECT_NEAR(ui::distance(t.real(137), t.real(139)), ra + rc, 1e-6);
+  EXPECT_NEAR(ui::distance(t.real(138), t.real(139)), rb + rc, 1e-6);
+  // The centres lie on the angle bisectors, so the Ajima point is the incentre.
+  EXPECT_NEAR(ui::distance(t.real(140), t.real(slot::I)), 0, 1e-6);
+  // The lines from the vertices to the opposite touch points meet in one point.
+  EXPECT_LT(offLine(a, t.real(143), t.real(144)), 1e-6);
+  EXPECT_EQ(p.listed("2.Ajima-Malfatti-Linie").size(), 3u);
+  EXPECT_EQ(std::ranges::count(t.lines, std::string("Malfatti-Kreis")), 3);
+}
+
+TEST(MalfattiCircles, AnEquilateralTriangleHasThreeEqualCirclesOfThePublishedRadius) {
+  // 0, 0 / 400, 0 / 200, 346.41: the rounded apex keeps the sides within 0.3 pixels of 400.
+  const Paint p({Point{200, 500}, Point{600, 500}, Point{400, 154}}, {"Malfatti-Kreismittelpunkte"});
+  const TrianglePaint& t = *p;
+  const double expected = (std::sqrt(3.0) - 1) / 4 * 400;
+  EXPECT_NEAR(offLine(t.pixelVec(slot::A), t.pixelVec(slot::B), t.real(137)), expected, 0.3);
+  EXPECT_NEAR(offLine(t.pixelVec(slot::A), t.pixelVec(slot::B), t.real(138)), expected, 0.3);
+  EXPECT_NEAR(offLine(t.pixelVec(slot::A), t.pixelVec(slot::C), t.real(139)), expected, 0.3);
+}
+
+TEST(SteinerEllipse, ItRunsThroughTheVerticesAndTheSteinerPointLiesOnTheCircumcircle) {
+  const Paint p(kScalene, {"Steiner-Ellipse", "Steiner-Punkt"});
+  const TrianglePaint& t = *p;
+  EXPECT_NEAR(ui::distance(t.real(151), t.real(slot::U)), t.measures.circumradius, 1e-6);
+  EXPECT_EQ(p.listed("Steiner-Punkt").size(), 1u);
+  // Navy pixels near A, B, C and near the mirror images of A and C in S.
+  const auto navyNear = [&](Vec2 q) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      for (int dy = -2; dy <= 2; ++dy) {
+        if (p.picture.pixel(int(std::round(q.x)) + dx, int(std::round(q.y)) + dy) == ui::kNavy) return true;
+      }
+    }
+    return false;
+  };
+  const Vec2 s = t.real(slot::S);
+  for (const Vec2 q : {t.pixelVec(slot::A), t.pixelVec(slot::B), t.pixelVec(slot::C), s * 2 - t.pixelVec(slot::A),
+                       s * 2 - t.pixelVec(slot::C)}) {
+    EXPECT_TRUE(navyNear(q)) << q.x << ", " << q.y;
+  }
+}
+
+TEST(SteinerEllipse, AnIsoscelesTriangleHasNoSteinerPoint) {
+  const Paint p({Point{300, 100}, Point{200, 300}, Point{400, 300}}, {"Steiner-Ellipse", "Steiner-Punkt"});
+  EXPECT_FALSE(p->defined(151));
+  EXPECT_EQ(p.listed("Steiner-Punkt").size(), 0u);
+}
+
+TEST(IsodynamicPoints, TheyAreInverseInTheCircumcircleAndCarryTheApolloniusAndParryCircles) {
+  const Paint p(kScalene, {"1.isodynamischer Punkt", "2.isodynamischer Punkt", "Parry-Kreis", "Apollonius-Kreis A",
+                           "Isodynamischer Kreis", "Lémoine-Punkt", "Lémoine-Gerade"});
+  const TrianglePaint& t = *p;
+  const Vec2 u = t.real(slot::U);
+  const double r = t.measures.circumradius;
+  // On the Brocard axis UK, inverse to each other.
+  EXPECT_LT(offLine(u, t.real(slot::Lemoine), t.real(148)), 1e-6);
+  EXPECT_LT(offLine(u, t.real(slot::Lemoine), t.real(149)), 1e-6);
+  EXPECT_NEAR(ui::distance(u, t.real(148)) * ui::distance(u, t.real(149)), r * r, 1e-6);
+  // The Apollonius circle of A, the points whose distances from B and C are as c : b, has its centre on BC.
+  EXPECT_LT(offLine(t.pixelVec(slot::B), t.pixelVec(slot::C), t.real(217)), 1e-6);
+  // The Parry circle meets the circumcircle at right angles.
+  const double rho = ui::distance(t.real(282), t.real(slot::S));
+  EXPECT_NEAR(std::pow(ui::distance(t.real(282), u), 2), r * r + rho * rho, 1e-6);
+  EXPECT_EQ(p.listed("Lémoine-Gerade").size(), 1u);
+}
+
+TEST(AngleCentres, BevanTarryAndTheExcentralCircumcircle) {
+  const Paint p(kScalene, {"Bevan-Punkt", "Tarry-Punkt", "Steiner-Punkt", "Ankreisdreieck-Umkreis", "Tarry-Linien",
+                           "Steiner-Tarry-Linie", "Kosnita-Punkt", "Clawson-Punkt"});
+  const TrianglePaint& t = *p;
+  const Vec2 u = t.real(slot::U);
+  // The Bevan point is I mirrored in U and the centre of the excentral circle, of radius 2R.
+  EXPECT_NEAR(ui::distance(t.real(159), u * 2 - t.real(slot::I)), 0, 1e-6);
+  EXPECT_NEAR(ui::distance(t.real(380), t.real(159)), 0, 1e-6);
+  EXPECT_NEAR(ui::distance(t.real(380), t.real(slot::Excentre1)), 2 * t.measures.circumradius, 1e-6);
+  // The Tarry point is the antipode of the Steiner point.
+  EXPECT_NEAR(ui::distance(t.real(253), u * 2 - t.real(151)), 0, 1e-6);
+  EXPECT_EQ(p.listed("Steiner-Tarry-Linie").size(), 1u);
+  EXPECT_EQ(p.listed("Kosnita-Punkt").size(), 1u);
+}
+
+TEST(KiepertTriangles, ZeroDegreesGiveTheMedialTriangleAndThirtyTheNapoleonTriangle) {
+  const Paint p(kScalene, {"Kiepert-Dreiecke", "Kiepert-Dreieckszentren", "Kiepert-Dreieck 30°", "Kiepert-Linien 30°",
+                           "Napoleon-Dreieckpunkte"});
+  const TrianglePaint& t = *p;
+  const auto zero = p.listedPoints("Kieper-Dreieckspunkt 0°");
+  ASSERT_EQ(zero.size(), 3u);
+  EXPECT_NEAR(ui::distance(zero[0], (t.pixelVec(slot::B) + t.pixelVec(slot::C)) / 2), 0, 0.1);
+  const auto centre = p.listedPoints("Kieper-Dreieckszentrum 0°");
+  ASSERT_EQ(centre.size(), 1u);
+  EXPECT_NEAR(ui::distance(centre[0], t.real(slot::S)), 0, 0.1);
+  // At 30° the apexes are the centres of the equilateral triangles on the sides, the perspector the Napoleon point.
+  EXPECT_NEAR(ui::distance(t.real(400), t.real(111)), 0, 1e-6);
+  EXPECT_NEAR(ui::distance(t.real(401), t.real(110)), 0, 1e-6);
+  EXPECT_NEAR(ui::distance(t.real(403), t.real(394)), 0, 1e-6);
+  EXPECT_EQ(p.listed("Kieper-Dreieckspunkt -85°").size(), 3u);
+  EXPECT_EQ(std::ranges::count(t.lines, std::string("Kiepert-Dreieck 85°-Dreieck")), 1);
+}
+
+}  // namespace
+}  // namespace topics::triangle

@@ -4,24 +4,13 @@
 #include <cmath>
 
 #include "topics/triangle/workbench/families.h"
+#include "topics/triangle/workbench/point_helpers.h"
 
 namespace topics::triangle {
 namespace {
 
 /// A second point of the altitude through `vertex`, which is perpendicular to the line pq.
 Vec2 altitudeEnd(Vec2 vertex, Vec2 p, Vec2 q) { return vertex + Vec2{p.y - q.y, q.x - p.x}; }
-
-/// The index of the strictly longest of |ij|, |ik|, |jk|: 1, 2, or 3 otherwise.
-int longestSide(const TrianglePaint& paint, int i, int j, int k) {
-  const auto square = [&](int p, int q) {
-    const std::int64_t dx = paint.pixel(p).x - paint.pixel(q).x, dy = paint.pixel(p).y - paint.pixel(q).y;
-    return dx * dx + dy * dy;
-  };
-  const std::int64_t q1 = square(i, j), q2 = square(i, k), q3 = square(j, k);
-  if (q1 > q2 && q1 > q3) return 1;
-  if (q2 > q1 && q2 > q3) return 2;
-  return 3;
-}
 
 struct Altitude {
   int vertex, foot;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "topics/triangle/workbench/triangle_paint.h"
 
 namespace topics::triangle {
@@ -40,6 +42,18 @@ inline void triangleSides(TrianglePaint& paint, int i, int j, int k) {
   paint.segment(i, j);
   paint.segment(k, j);
   paint.segment(i, k);
+}
+
+/// The index of the strictly longest of |ij|, |ik|, |jk|: 1, 2, or 3 otherwise.
+inline int longestSide(const TrianglePaint& paint, int i, int j, int k) {
+  const auto square = [&](int p, int q) {
+    const std::int64_t dx = paint.pixel(p).x - paint.pixel(q).x, dy = paint.pixel(p).y - paint.pixel(q).y;
+    return dx * dx + dy * dy;
+  };
+  const std::int64_t q1 = square(i, j), q2 = square(i, k), q3 = square(j, k);
+  if (q1 > q2 && q1 > q3) return 1;
+  if (q2 > q1 && q2 > q3) return 2;
+  return 3;
 }
 
 }  // namespace topics::triangle

@@ -672,3 +672,27 @@ TEST_F(AlgebraWindow, TheSetsPageComparesTwoSidesOfALaw) {
 
 }  // namespace
 }  // namespace topics::algebra
+
+namespace topics::algebra {
+namespace {
+
+TEST_F(AlgebraWindow, TheInequalityPageTurnsItsRelationsOver) {
+  openPage(13);
+  EXPECT_EQ(driver.text("Relation 1"), "≥");
+  EXPECT_THAT(driver.dump(), HasSubstr("label \"2 x -1\""));
+  driver.click("Relation 1");
+  EXPECT_EQ(driver.text("Relation 1"), "≤");
+  driver.set("n1", "3");
+  driver.set("m1", "-9");  // clamped to the range
+  EXPECT_EQ(driver.text("m1"), "-8");
+  EXPECT_THAT(driver.dump(), HasSubstr("label \"-8 x + 3\""));
+  // Zooming out far keeps a few pixels per unit and still draws.
+  for (int i = 0; i < 60; ++i) driver.click("Verkleinern");
+  EXPECT_GT(bereichsfaktor, 100);
+  EXPECT_TRUE(driver.has("Ungleichungen"));
+  driver.click("Grundeinstellung");
+  EXPECT_EQ(bereichsfaktor, 1);
+}
+
+}  // namespace
+}  // namespace topics::algebra

@@ -244,6 +244,15 @@ class Evaluator {
     write(std::string(word) + names + "\t" + base::zahlzutext2(ui::distance(r.p1, r.p2)));
   }
 
+  /// One line being evaluated: its index, its record and its fields.
+  struct Step {
+    int i;
+    StepRecord& r;
+    const std::vector<std::string>& f;
+    std::string_view field(std::size_t k) const { return k < f.size() ? std::string_view(f[k]) : std::string_view{}; }
+  };
+  using Compute = void (Evaluator::*)(Step&);
+
   void step(int i) {
     const ParsedLine parsed = parseLine(lines_[i]);
     StepRecord& r = out_.steps[i];
@@ -255,10 +264,300 @@ class Evaluator {
     }
     r.kind = *parsed.kind;
     r.defined = true;
-    compute(i, r, parsed.fields);
+    Step s{i, r, parsed.fields};
+    (this->*kCompute[static_cast<int>(r.kind)])(s);
   }
 
-  void compute(int i, StepRecord& r, const std::vector<std::string>& f);
+  /// The point named in field k goes into `slot`; a missing name leaves the slot as it was.
+  void fetch(const Step& s, std::size_t k, Vec2& slot) const {
+    if (const std::optional<Vec2> p = point(s.i, s.field(k))) slot = *p;
+  }
+
+  // The kinds, in the order of their kind characters.
+
+  void freePoint(Step& s) {
+    const Vec2 at{base::feldzahl(s.field(0)), base::feldzahl(s.field(1))};
+    if (!(std::abs(at.x) <= kFarthest && std::abs(at.y) <= kFarthest)) {
+      s.r.defined = false;
+      return;
+    }
+    s.r.p1 = at;
+    write("Punkt " + s.r.name + "\t" + std::string(s.field(0)) + "|" + std::string(s.field(1)));
+    registerPoint(s.r.p1, s.r.name);
+    movable(s.i, s.r, MovablePoint::Type::Free);
+  }
+
+  /// Segment, line, ray, vector and ellipse: two points.
+  void twoPointObject(Step& s) {
+    fetch(s, 0, s.r.p1);
+    fetch(s, 1, s.r.p2);
+    if (s.r.kind == StepKind::Vector) writeLength("Vektor ", s.r, s.f);
+    if (s.r.kind != StepKind::Vector && s.r.kind != StepKind::Ellipse) writeLength("Strecke ", s.r, s.f);
+  }
+
+  void perpendicularOrParallel(Step& s) {
+    fetch(s, 0, s.r.p1);
+    const auto l = lineOrPair(s.i, s.f, 1);
+    if (!l || l->first == l->second) {
+      s.r.defined = false;
+      return;
+    }
+    s.r.p3 = l->second;
+    s.r.p2 = s.r.kind == StepKind::Parallel ? base::parallelogrammpunkt(l->first, l->second, s.r.p1)
+                                            : *perpendicularPoint(l->first, l->second, s.r.p1);
+  }
+
+  /// The radius is a number, or else the distance of a point pair.
+  void circleWithRadius(Step& s) {
+    fetch(s, 0, s.r.p1);
+    if (const std::optional<double> radius = base::feldzahlgeprueft(s.field(1)); radius && s.f.size() == 2) {
+      s.r.radius = *radius;
+    } else if (s.f.size() >= 3) {
+      const std::optional<Vec2> a = drawnPoint(s.f[1]), b = drawnPoint(s.f[2].substr(0, 20));
+      if (a && b) s.r.radius = ui::distance(*a, *b);
+    }
+    writeCircle(s.r);
+  }
+
+  void circleThroughPoint(Step& s) {
+    fetch(s, 0, s.r.p1);
+    fetch(s, 1, s.r.p2);
+    s.r.radius = ui::distance(s.r.p1, s.r.p2);
+    writeCircle(s.r);
+  }
+
+  void midpoint(Step& s) {
+    if (const auto p = points(s.i, s.f, 2); !p.empty()) s.r.p1 = ui::midpoint(p[0], p[1]);
+    writePoint(s.r);
+  }
+
+  void foot(Step& s) {
+    fetch(s, 0, s.r.p1);
+    const auto l = line(s.i, s.field(1));
+    const std::optional<Vec2> foot = l ? base::lotfusspunkt(l->first, l->second, s.r.p1) : std::nullopt;
+    if (foot) {
+      s.r.p2 = *foot;
+      s.r.p3 = l->second;
+    }
+    s.r.defined = foot.has_value();
+  }
+
+  /// Parallel lines have no intersection, and then the step has no point.
+  void intersection(Step& s) {
+    const auto l1 = line(s.i, s.field(0)), l2 = line(s.i, s.field(1));
+    std::optional<Vec2> at;
+    if (l1 && l2 && l1->first != l1->second && l2->first != l2->second) {
+      at = base::geradenschnitt(l1->first, l1->second, l2->first, l2->second);
+    }
+    if (at) s.r.p1 = *at;
+    s.r.defined = at.has_value();
+    writePoint(s.r);
+  }
+
+  /// The bisector of AVC meets AC where it divides it in the ratio |VA| : |VC|.
+  void bisector(Step& s) {
+    const auto p = points(s.i, s.f, 3);
+    if (p.empty()) return;
+    const double dA = ui::distance(p[0], p[1]), dC = ui::distance(p[2], p[1]);
+    s.r.p1 = p[1];
+    s.r.p2 = dA + dC == 0 ? p[0] : p[0] + (p[2] - p[0]) * (dA / (dA + dC));
+    s.r.defined = dA > 0 && dC > 0;
+  }
+
+  void perpendicularBisector(Step& s) {
+    const auto p = points(s.i, s.f, 2);
+    if (p.empty()) return;
+    s.r.p1 = ui::midpoint(p[0], p[1]);
+    const std::optional<Vec2> q = perpendicularPoint(p[0], p[1], s.r.p1);
+    if (q) s.r.p2 = *q;
+    s.r.defined = q.has_value();
+  }
+
+  /// Line, segment or ray with a circle. A line of one point keeps the step's last points.
+  void straightAndCircle(Step& s) {
+    const auto l = line(s.i, s.field(0));
+    const auto c = circle(s.i, s.field(1));
+    if (!l || !c || l->first == l->second) return;
+    twoPoints(s.r, lineCircle(l->first, l->second, c->center, c->radius));
+    if (s.r.kind != StepKind::LineCircle) keepOnObject(s.r, l->first, l->second, s.r.kind == StepKind::RayCircle);
+    writeTwoPoints(s.r);
+  }
+
+  /// Concentric circles keep the step's last points.
+  void twoCircles(Step& s) {
+    const auto c1 = circle(s.i, s.field(0)), c2 = circle(s.i, s.field(1));
+    if (!c1 || !c2 || c1->center == c2->center) return;
+    twoPoints(s.r, circleCircle(c1->center, c1->radius, c2->center, c2->radius));
+    writeTwoPoints(s.r);
+  }
+
+  /// By a number of degrees, or by the angle of three named points.
+  void rotation(Step& s) {
+    fetch(s, 0, s.r.p2);
+    fetch(s, 1, s.r.p3);
+    double angle = 0;
+    if (s.f.size() >= 5) {
+      if (const auto p = points(s.i, {s.f[2], s.f[3], s.f[4]}, 3); !p.empty()) {
+        angle = angleAt(p[0], p[1], p[2]).value_or(0);
+      }
+    } else {
+      angle = degrees(s.field(2)) * kDegree;
+    }
+    s.r.p1 = base::punktgedreht(s.r.p3, s.r.p2, angle);
+    writePoint(s.r);
+  }
+
+  void circleThroughThree(Step& s) {
+    const auto p = points(s.i, s.f, 3);
+    const std::optional<Circle> c = p.empty() ? std::nullopt : circumcircle(p[0], p[1], p[2]);
+    s.r.defined = c.has_value();
+    if (!c) return;
+    s.r.p1 = c->center;
+    s.r.radius = c->radius;
+    writeCircle(s.r);
+    registerPoint(s.r.p1, s.r.name);
+  }
+
+  /// A in the middle of the arc; later steps use the arc as its circle.
+  void arc(Step& s) {
+    const auto p = points(s.i, s.f, 2);
+    if (p.empty()) return;
+    const double angle = degrees(s.field(2)) * kDegree;
+    s.r.p4 = base::punktgedreht(p[1], p[0], angle / 2);
+    s.r.p2 = base::punktgedreht(p[1], p[0], -angle / 2);
+    s.r.p3 = p[1];
+    s.r.p1 = p[1];
+    s.r.radius = ui::distance(p[0], p[1]);
+  }
+
+  void pointReflection(Step& s) {
+    if (const auto p = points(s.i, s.f, 2); !p.empty()) s.r.p1 = p[1] * 2 - p[0];
+    writePoint(s.r);
+  }
+
+  void lineReflection(Step& s) {
+    const std::optional<Vec2> p = point(s.i, s.field(0));
+    const auto l = lineOrPair(s.i, s.f, 1);
+    s.r.defined = p && l && l->first != l->second;
+    if (s.r.defined) s.r.p1 = base::spiegelpunkt(l->first, l->second, *p);
+    writePoint(s.r);
+  }
+
+  /// A hidden pen step sets no pen.
+  void pen(Step& s) {
+    if (!visible(s.i)) return;
+    pen_.colorIndex = std::clamp(base::textzuganz(s.field(0)), 0, kPenColorCount - 1);
+    pen_.style = std::clamp(base::textzuganz(s.field(1)), 0, 2);
+    pen_.width = std::clamp(base::textzuganz(s.field(2)), 1, 5);
+    s.r.pen = pen_;
+  }
+
+  /// The angle's line is written whether or not it is defined.
+  void measureAngle(Step& s) {
+    const auto p = points(s.i, s.f, 3);
+    if (!p.empty()) {
+      s.r.p1 = p[1];
+      s.r.p2 = p[0];
+      s.r.p3 = p[2];
+    }
+    const std::optional<double> angle = p.empty() ? std::nullopt : angleAt(p[0], p[1], p[2]);
+    s.r.defined = angle.has_value();
+    const std::string names = std::string(s.field(0)) + "|" + std::string(s.field(1)) + "|" + std::string(s.field(2));
+    if (angle) {
+      s.r.angle = *angle / kDegree;
+      out_.lastAngle = s.r.angle;
+      out_.lastAngleNames = names;
+    }
+    write("Winkel " + names + "\t" + (angle ? base::zahlzutext2(s.r.angle) + "°" : std::string("-")));
+  }
+
+  void pointOnSegment(Step& s) {
+    if (const auto l = line(s.i, s.field(0))) {
+      s.r.p2 = l->first;
+      s.r.p3 = l->second;
+    }
+    s.r.p1 = constructions::pointOnSegment(s.r.p2, s.r.p3, base::feldzahl(s.field(1)));
+    registerPoint(s.r.p1, s.r.name);
+    movable(s.i, s.r, MovablePoint::Type::OnSegment);
+  }
+
+  void pointOnCircle(Step& s) {
+    if (const auto c = circle(s.i, s.field(0))) {
+      s.r.p2 = c->center;
+      s.r.radius = c->radius;
+    }
+    s.r.p1 = s.r.p2 + ui::polar(s.r.radius, degrees(s.field(1)) * kDegree);
+    registerPoint(s.r.p1, s.r.name);
+    movable(s.i, s.r, MovablePoint::Type::OnCircle);
+  }
+
+  void parallelogramPoint(Step& s) {
+    if (const auto p = points(s.i, s.f, 3); !p.empty()) s.r.p1 = base::parallelogrammpunkt(p[0], p[1], p[2]);
+    writePoint(s.r);
+  }
+
+  void translation(Step& s) {
+    const auto p = points(s.i, s.f, 3);
+    if (p.empty()) return;
+    s.r.p1 = p[0] + p[2] - p[1];
+    s.r.p2 = p[0];
+    write("Punkt " + std::string(s.field(0)) + std::string(s.field(1)) + "|" + std::string(s.field(2)) + "\t" +
+          base::zahlzutext(ui::distance(s.r.p1, s.r.p2), 1, 2));
+    registerPoint(s.r.p1, s.r.name);
+  }
+
+  void anglePoint(Step& s) {
+    fetch(s, 0, s.r.p1);
+    fetch(s, 1, s.r.p2);
+    s.r.angle = degrees(s.field(2));
+  }
+
+  void bezier(Step& s) {
+    if (const auto p = points(s.i, s.f, 4); !p.empty()) {
+      s.r.p1 = p[0];
+      s.r.p2 = p[1];
+      s.r.p3 = p[2];
+      s.r.p4 = p[3];
+    }
+  }
+
+  void nothing(Step&) {}
+
+  static constexpr std::array<Compute, kKindCount> kCompute{
+      &Evaluator::freePoint,
+      &Evaluator::twoPointObject,
+      &Evaluator::twoPointObject,
+      &Evaluator::perpendicularOrParallel,
+      &Evaluator::circleWithRadius,
+      &Evaluator::circleThroughPoint,
+      &Evaluator::midpoint,
+      &Evaluator::foot,
+      &Evaluator::intersection,
+      &Evaluator::bisector,
+      &Evaluator::perpendicularBisector,
+      &Evaluator::straightAndCircle,
+      &Evaluator::twoCircles,
+      &Evaluator::perpendicularOrParallel,
+      &Evaluator::rotation,
+      &Evaluator::circleThroughThree,
+      &Evaluator::arc,
+      &Evaluator::pointReflection,
+      &Evaluator::lineReflection,
+      &Evaluator::straightAndCircle,
+      &Evaluator::twoPointObject,
+      &Evaluator::pen,
+      &Evaluator::straightAndCircle,
+      &Evaluator::measureAngle,
+      &Evaluator::pointOnSegment,
+      &Evaluator::pointOnCircle,
+      &Evaluator::parallelogramPoint,
+      &Evaluator::twoPointObject,
+      &Evaluator::translation,
+      &Evaluator::twoPointObject,
+      &Evaluator::nothing,
+      &Evaluator::anglePoint,
+      &Evaluator::bezier,
+  };
 
   const std::vector<std::string>& lines_;
   const std::vector<bool>& visible_;
@@ -266,253 +565,6 @@ class Evaluator {
   StepPen pen_;
   Evaluation out_;
 };
-
-void Evaluator::compute(int i, StepRecord& r, const std::vector<std::string>& f) {
-  const auto field = [&](std::size_t k) -> std::string_view { return k < f.size() ? f[k] : std::string_view{}; };
-  const auto setIf = [](Vec2& slot, std::optional<Vec2> p) {
-    if (p) slot = *p;
-  };
-  switch (r.kind) {
-    case StepKind::Point: {
-      const Vec2 at{base::feldzahl(field(0)), base::feldzahl(field(1))};
-      if (!(std::abs(at.x) <= kFarthest && std::abs(at.y) <= kFarthest)) {
-        r.defined = false;
-        break;
-      }
-      r.p1 = at;
-      write("Punkt " + r.name + "\t" + std::string(field(0)) + "|" + std::string(field(1)));
-      registerPoint(r.p1, r.name);
-      movable(i, r, MovablePoint::Type::Free);
-      break;
-    }
-    case StepKind::Segment:
-    case StepKind::Line:
-    case StepKind::Ray:
-    case StepKind::Vector:
-    case StepKind::Ellipse:
-      setIf(r.p1, point(i, field(0)));
-      setIf(r.p2, point(i, field(1)));
-      if (r.kind == StepKind::Vector) writeLength("Vektor ", r, f);
-      if (r.kind != StepKind::Vector && r.kind != StepKind::Ellipse) writeLength("Strecke ", r, f);
-      break;
-    case StepKind::Perpendicular:
-    case StepKind::Parallel: {
-      setIf(r.p1, point(i, field(0)));
-      const auto l = lineOrPair(i, f, 1);
-      if (!l || l->first == l->second) {
-        r.defined = false;
-        break;
-      }
-      r.p3 = l->second;
-      if (r.kind == StepKind::Parallel) {
-        r.p2 = base::parallelogrammpunkt(l->first, l->second, r.p1);
-      } else {
-        r.p2 = *perpendicularPoint(l->first, l->second, r.p1);
-      }
-      break;
-    }
-    case StepKind::CircleRadius: {
-      setIf(r.p1, point(i, field(0)));
-      if (const std::optional<double> radius = base::feldzahlgeprueft(field(1)); radius && f.size() == 2) {
-        r.radius = *radius;
-      } else if (f.size() >= 3) {
-        const std::optional<Vec2> a = drawnPoint(f[1]), b = drawnPoint(f[2].substr(0, 20));
-        if (a && b) r.radius = ui::distance(*a, *b);
-      }
-      writeCircle(r);
-      break;
-    }
-    case StepKind::CircleThrough:
-      setIf(r.p1, point(i, field(0)));
-      setIf(r.p2, point(i, field(1)));
-      r.radius = ui::distance(r.p1, r.p2);
-      writeCircle(r);
-      break;
-    case StepKind::Midpoint:
-      if (const auto p = points(i, f, 2); !p.empty()) r.p1 = ui::midpoint(p[0], p[1]);
-      writePoint(r);
-      break;
-    case StepKind::Foot: {
-      setIf(r.p1, point(i, field(0)));
-      const auto l = line(i, field(1));
-      const std::optional<Vec2> foot = l ? base::lotfusspunkt(l->first, l->second, r.p1) : std::nullopt;
-      if (foot) {
-        r.p2 = *foot;
-        r.p3 = l->second;
-      }
-      r.defined = foot.has_value();
-      break;
-    }
-    case StepKind::Intersection: {
-      const auto l1 = line(i, field(0)), l2 = line(i, field(1));
-      std::optional<Vec2> s;
-      if (l1 && l2 && l1->first != l1->second && l2->first != l2->second) {
-        s = base::geradenschnitt(l1->first, l1->second, l2->first, l2->second);
-      }
-      if (s) r.p1 = *s;
-      r.defined = s.has_value();
-      writePoint(r);
-      break;
-    }
-    case StepKind::Bisector: {
-      const auto p = points(i, f, 3);
-      if (p.empty()) break;
-      const double dA = ui::distance(p[0], p[1]), dC = ui::distance(p[2], p[1]);
-      r.p1 = p[1];
-      r.p2 = dA + dC == 0 ? p[0] : p[0] + (p[2] - p[0]) * (dA / (dA + dC));
-      r.defined = dA > 0 && dC > 0;
-      break;
-    }
-    case StepKind::PerpendicularBisector: {
-      const auto p = points(i, f, 2);
-      if (p.empty()) break;
-      r.p1 = ui::midpoint(p[0], p[1]);
-      const std::optional<Vec2> q = perpendicularPoint(p[0], p[1], r.p1);
-      if (q) r.p2 = *q;
-      r.defined = q.has_value();
-      break;
-    }
-    case StepKind::LineCircle:
-    case StepKind::SegmentCircle:
-    case StepKind::RayCircle: {
-      const auto l = line(i, field(0));
-      const auto c = circle(i, field(1));
-      if (!l || !c || l->first == l->second) break;  // keeps its last points
-      twoPoints(r, lineCircle(l->first, l->second, c->center, c->radius));
-      if (r.kind != StepKind::LineCircle) keepOnObject(r, l->first, l->second, r.kind == StepKind::RayCircle);
-      writeTwoPoints(r);
-      break;
-    }
-    case StepKind::CircleCircle: {
-      const auto c1 = circle(i, field(0)), c2 = circle(i, field(1));
-      if (!c1 || !c2 || c1->center == c2->center) break;  // keeps its last points
-      twoPoints(r, circleCircle(c1->center, c1->radius, c2->center, c2->radius));
-      writeTwoPoints(r);
-      break;
-    }
-    case StepKind::Rotation: {
-      setIf(r.p2, point(i, field(0)));
-      setIf(r.p3, point(i, field(1)));
-      double angle = 0;
-      if (f.size() >= 5) {
-        if (const auto p = points(i, {f[2], f[3], f[4]}, 3); !p.empty()) angle = angleAt(p[0], p[1], p[2]).value_or(0);
-      } else {
-        angle = degrees(field(2)) * kDegree;
-      }
-      r.p1 = base::punktgedreht(r.p3, r.p2, angle);
-      writePoint(r);
-      break;
-    }
-    case StepKind::Circumcircle: {
-      const auto p = points(i, f, 3);
-      const std::optional<Circle> c = p.empty() ? std::nullopt : circumcircle(p[0], p[1], p[2]);
-      r.defined = c.has_value();
-      if (!c) break;
-      r.p1 = c->center;
-      r.radius = c->radius;
-      writeCircle(r);
-      registerPoint(r.p1, r.name);
-      break;
-    }
-    case StepKind::Arc: {
-      const auto p = points(i, f, 2);
-      if (p.empty()) break;
-      const double angle = degrees(field(2)) * kDegree;
-      r.p4 = base::punktgedreht(p[1], p[0], angle / 2);
-      r.p2 = base::punktgedreht(p[1], p[0], -angle / 2);
-      r.p3 = p[1];
-      r.p1 = p[1];  // later steps use the arc as its circle
-      r.radius = ui::distance(p[0], p[1]);
-      break;
-    }
-    case StepKind::PointReflection:
-      if (const auto p = points(i, f, 2); !p.empty()) r.p1 = p[1] * 2 - p[0];
-      writePoint(r);
-      break;
-    case StepKind::LineReflection: {
-      const std::optional<Vec2> p = point(i, field(0));
-      const auto l = lineOrPair(i, f, 1);
-      r.defined = p && l && l->first != l->second;
-      if (r.defined) r.p1 = base::spiegelpunkt(l->first, l->second, *p);
-      writePoint(r);
-      break;
-    }
-    case StepKind::Pen:
-      if (visible(i)) {
-        pen_.colorIndex = std::clamp(base::textzuganz(field(0)), 0, kPenColorCount - 1);
-        pen_.style = std::clamp(base::textzuganz(field(1)), 0, 2);
-        pen_.width = std::clamp(base::textzuganz(field(2)), 1, 5);
-        r.pen = pen_;
-      }
-      break;
-    case StepKind::Angle: {
-      const auto p = points(i, f, 3);
-      if (!p.empty()) {
-        r.p1 = p[1];
-        r.p2 = p[0];
-        r.p3 = p[2];
-      }
-      const std::optional<double> angle = p.empty() ? std::nullopt : angleAt(p[0], p[1], p[2]);
-      r.defined = angle.has_value();
-      const std::string names = std::string(field(0)) + "|" + std::string(field(1)) + "|" + std::string(field(2));
-      if (angle) {
-        r.angle = *angle / kDegree;
-        out_.lastAngle = r.angle;
-        out_.lastAngleNames = names;
-      }
-      write("Winkel " + names + "\t" + (angle ? base::zahlzutext2(r.angle) + "°" : std::string("-")));
-      break;
-    }
-    case StepKind::PointOnSegment: {
-      if (const auto l = line(i, field(0))) {
-        r.p2 = l->first;
-        r.p3 = l->second;
-      }
-      r.p1 = pointOnSegment(r.p2, r.p3, base::feldzahl(field(1)));
-      registerPoint(r.p1, r.name);
-      movable(i, r, MovablePoint::Type::OnSegment);
-      break;
-    }
-    case StepKind::PointOnCircle: {
-      if (const auto c = circle(i, field(0))) {
-        r.p2 = c->center;
-        r.radius = c->radius;
-      }
-      r.p1 = r.p2 + ui::polar(r.radius, degrees(field(1)) * kDegree);
-      registerPoint(r.p1, r.name);
-      movable(i, r, MovablePoint::Type::OnCircle);
-      break;
-    }
-    case StepKind::ParallelogramPoint:
-      if (const auto p = points(i, f, 3); !p.empty()) r.p1 = base::parallelogrammpunkt(p[0], p[1], p[2]);
-      writePoint(r);
-      break;
-    case StepKind::Translation: {
-      const auto p = points(i, f, 3);
-      if (p.empty()) break;
-      r.p1 = p[0] + p[2] - p[1];
-      r.p2 = p[0];
-      write("Punkt " + std::string(field(0)) + std::string(field(1)) + "|" + std::string(field(2)) + "\t" +
-            base::zahlzutext(ui::distance(r.p1, r.p2), 1, 2));
-      registerPoint(r.p1, r.name);
-      break;
-    }
-    case StepKind::AnglePoint:
-      setIf(r.p1, point(i, field(0)));
-      setIf(r.p2, point(i, field(1)));
-      r.angle = degrees(field(2));
-      break;
-    case StepKind::Bezier:
-      if (const auto p = points(i, f, 4); !p.empty()) {
-        r.p1 = p[0];
-        r.p2 = p[1];
-        r.p3 = p[2];
-        r.p4 = p[3];
-      }
-      break;
-    case StepKind::Comment: break;
-  }
-}
 
 }  // namespace
 

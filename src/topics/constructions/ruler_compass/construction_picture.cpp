@@ -1,10 +1,12 @@
 #include "topics/constructions/ruler_compass/construction_picture.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "base/drawing.h"
 #include "base/number_text.h"
+#include "topics/constructions/ruler_compass/construction_editor.h"
 
 namespace topics::constructions {
 namespace {
@@ -19,7 +21,9 @@ constexpr double kDensestGrid = 3;
 
 class Painter {
  public:
-  Painter(ui::Canvas& canvas, const ConstructionView& view) : canvas_(canvas), view_(view), size_(canvas.size()) {}
+  /// With `identify`, every step draws only its lines and curves, in the colour that names it.
+  Painter(ui::Canvas& canvas, const ConstructionView& view, bool identify = false)
+      : canvas_(canvas), view_(view), size_(canvas.size()), identify_(identify) {}
 
   void background() {
     canvas_.clear(ui::kWhite);
@@ -28,7 +32,8 @@ class Painter {
     if (view_.axes) axes();
   }
 
-  void step(const StepRecord& r, bool visible, bool highlighted);
+  void step(const StepRecord& r, int index, bool visible, bool highlighted);
+  void preview(const ConstructionEditor& editor, Vec2 mouse);
 
  private:
   Vec2 px(Vec2 world) const { return view_.toPixel(world, size_); }
@@ -68,7 +73,7 @@ class Painter {
   }
 
   void pointSymbol(Vec2 at, std::string_view label, bool movableKind) {
-    if (pen_.invisible()) return;
+    if (pen_.invisible() || identify_) return;
     const auto saved = canvas_.save();
     canvas_.pen = {};
     canvas_.brush = movableKind ? kMovableFill : kPointFill;
@@ -92,9 +97,15 @@ class Painter {
     canvas_.ellipse(px({2 * a.x - b.x, a.y}).x, px({0, a.y}).y, px({b.x, 0}).x, px({0, 2 * b.y - a.y}).y);
   }
 
+  /// The line through a and b across the picture, the ray from a through b.
+  void wholeLine(Vec2 a, Vec2 b) { clipped(a, b, -INFINITY, INFINITY); }
+  void ray(Vec2 a, Vec2 b) { clipped(a, b, 0, INFINITY); }
+  void arcPreview(Vec2 center, Vec2 through, Vec2 mouse);
+
   ui::Canvas& canvas_;
   const ConstructionView& view_;
   ui::Size size_;
+  bool identify_;
   StepPen pen_;
 };
 
@@ -105,11 +116,13 @@ ui::PenStyle penStyle(const StepPen& pen) {
   return ui::PenStyle::Solid;
 }
 
-void Painter::step(const StepRecord& r, bool visible, bool highlighted) {
+void Painter::step(const StepRecord& r, int index, bool visible, bool highlighted) {
   pen_ = r.pen;
   if (!visible || !r.defined) return;
-  canvas_.pen = {
-      .color = pen_.color(), .width = static_cast<double>(pen_.width + (highlighted ? 1 : 0)), .style = penStyle(pen_)};
+  if (identify_ && pen_.invisible()) return;
+  canvas_.pen = {.color = identify_ ? identificationColor(index) : pen_.color(),
+                 .width = static_cast<double>(pen_.width + (highlighted ? 1 : 0)),
+                 .style = identify_ ? ui::PenStyle::Solid : penStyle(pen_)};
   canvas_.brush = ui::Brush::clear();
   switch (r.kind) {
     case StepKind::Point:
@@ -148,9 +161,15 @@ void Painter::step(const StepRecord& r, bool visible, bool highlighted) {
       pointSymbol(px(r.p1), r.name, false);
       break;
     case StepKind::Arc: arc(px(r.p3), px(r.p2), px(r.p4)); break;
-    case StepKind::Vector: base::pfeilzeichnen(canvas_, px(r.p1), px(r.p2)); break;
+    case StepKind::Vector:
+      if (identify_) {
+        clipped(px(r.p1), px(r.p2), 0, 1);
+      } else {
+        base::pfeilzeichnen(canvas_, px(r.p1), px(r.p2));
+      }
+      break;
     case StepKind::Translation:
-      base::pfeilzeichnen(canvas_, px(r.p2), px(r.p1));
+      if (!identify_) base::pfeilzeichnen(canvas_, px(r.p2), px(r.p1));
       pointSymbol(px(r.p1), r.name, false);
       break;
     case StepKind::Ellipse: ellipse(r.p1, r.p2); break;
@@ -164,6 +183,110 @@ void Painter::step(const StepRecord& r, bool visible, bool highlighted) {
     case StepKind::Pen:
     case StepKind::Angle:
     case StepKind::Comment: break;
+  }
+}
+
+/// A 20 degree arc of the circle about `center` through `through`, turned towards the mouse.
+void Painter::arcPreview(Vec2 center, Vec2 through, Vec2 mouse) {
+  const double r = ui::distance(center, through);
+  if (mouse == center || !(r > 0)) return;
+  const Vec2 q = center + ui::normalized(mouse - center) * r;
+  const double tenDegrees = std::numbers::pi / 18;
+  canvas_.arc(ui::Box::around(center, r, r), ui::rotated(q, -tenDegrees, center), ui::rotated(q, tenDegrees, center));
+}
+
+void Painter::preview(const ConstructionEditor& editor, Vec2 m) {
+  const Vec2 p1 = editor.first().at, p2 = editor.second().at, p3 = editor.third().at;
+  const int clicks = editor.clicks();
+  canvas_.brush = ui::Brush::clear();
+  const auto toMouse = [&] { canvas_.line(p1, m); };
+  switch (editor.tool()) {
+    case Tool::Segment:
+    case Tool::MeasureSegment:
+    case Tool::PointOnSegment:
+    case Tool::PointReflection:
+    case Tool::Vector:
+    case Tool::Rotation:
+    case Tool::AnglePoint: toMouse(); break;
+    case Tool::Circle:
+    case Tool::PointOnCircle: canvas_.circle(p1, ui::distance(p1, m)); break;
+    case Tool::Line: wholeLine(p1, m); break;
+    case Tool::Ray: ray(p1, m); break;
+    case Tool::Rectangle: canvas_.polyline({p1, {m.x, p1.y}, m, {p1.x, m.y}, p1}); break;
+    case Tool::CircleThroughThree:
+      if (clicks < 2) {
+        canvas_.circle(p1, ui::distance(p1, m));
+      } else if (const std::optional<Circle> c = circumcircle(p1, p2, m)) {
+        if (c->radius < 1e6) canvas_.circle(c->center, c->radius);
+      }
+      break;
+    case Tool::Triangle:
+      if (clicks < 2) {
+        toMouse();
+      } else {
+        canvas_.polyline({p1, m, p2, p1});
+      }
+      break;
+    case Tool::Midpoint: canvas_.circle(ui::midpoint(p1, m), 3); break;
+    case Tool::Arc:
+      if (clicks < 2) {
+        toMouse();
+      } else {
+        arcPreview(p1, p2, m);
+      }
+      break;
+    case Tool::ArcWithRadius: arcPreview(p1, editor.radiusPoint(), m); break;
+    case Tool::PerpendicularBisector:
+    case Tool::Perpendicular:
+      if (editor.tool() == Tool::Perpendicular && clicks >= 2) {
+        if (p1 != p2) wholeLine(m, m + ui::perpendicular(p2 - p1));
+        break;
+      }
+      toMouse();
+      if (m != p1) wholeLine(ui::midpoint(p1, m), ui::midpoint(p1, m) + ui::perpendicular(m - p1));
+      break;
+    case Tool::Parallel:
+      if (clicks < 2) {
+        toMouse();
+      } else if (p1 != p2) {
+        wholeLine(m, m + p2 - p1);
+      }
+      break;
+    case Tool::MeasureAngle:
+    case Tool::ParallelogramPoint:
+    case Tool::Bisector:
+      if (clicks < 2) {
+        toMouse();
+      } else {
+        canvas_.polyline({p1, p2, m});
+      }
+      break;
+    case Tool::LineReflection:
+      if (clicks < 2) {
+        toMouse();
+      } else {
+        canvas_.line(p2, m);
+      }
+      break;
+    case Tool::Translation:
+      if (clicks < 2) {
+        toMouse();
+      } else {
+        canvas_.line(p2, m);
+        canvas_.line(p1, p1 + m - p2);
+      }
+      break;
+    case Tool::Ellipse: canvas_.ellipse(ui::Box{2 * p1.x - m.x, p1.y, m.x, 2 * m.y - p1.y}); break;
+    case Tool::Bezier:
+      if (clicks < 2) {
+        toMouse();
+      } else {
+        canvas_.bezier(p1, clicks >= 3 ? p3 : p2, m, p2);
+      }
+      break;
+    case Tool::Point:
+    case Tool::CircleWithRadius:
+    case Tool::Intersection: break;
   }
 }
 
@@ -185,8 +308,49 @@ void drawConstruction(ui::Canvas& canvas, const ConstructionView& view, const Ev
   painter.background();
   for (std::size_t i = 0; i < evaluation.steps.size(); ++i) {
     const bool shown = i >= visible.size() || visible[i];
-    painter.step(evaluation.steps[i], shown, static_cast<int>(i) == highlighted);
+    painter.step(evaluation.steps[i], static_cast<int>(i), shown, static_cast<int>(i) == highlighted);
   }
+}
+
+void drawPreview(ui::Canvas& canvas, const ConstructionView& view, const ConstructionEditor& editor, Vec2 mouse) {
+  if (!editor.waiting()) return;
+  const auto saved = canvas.save();
+  Painter(canvas, view).preview(editor, mouse);
+}
+
+ui::Color identificationColor(int step) {
+  const int code = step + 1;
+  return {code & 255, (code >> 8) & 255, (code >> 16) & 127};
+}
+
+int stepOfColor(ui::Color color) {
+  if (!color.opaque()) return -1;
+  const int code = color.red() + 256 * color.green() + 65536 * color.blue();
+  return code >= 1 && color.blue() < 128 ? code - 1 : -1;
+}
+
+void drawIdentification(ui::Canvas& canvas, const ConstructionView& view, const Evaluation& evaluation,
+                        const std::vector<bool>& visible) {
+  const auto saved = canvas.save();
+  canvas.smooth = false;
+  canvas.clear(ui::kWhite);
+  Painter painter(canvas, view, true);
+  for (std::size_t i = 0; i < evaluation.steps.size(); ++i) {
+    const bool shown = i >= visible.size() || visible[i];
+    painter.step(evaluation.steps[i], static_cast<int>(i), shown, false);
+  }
+}
+
+int otherStepNear(const ui::Canvas& identification, ui::Point at, int step) {
+  constexpr std::array<ui::Point, 8> kDirections{
+      {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+  for (int d = 1; d <= 8; ++d) {
+    for (const ui::Point direction : kDirections) {
+      const int found = stepOfColor(identification.pixel(at.x + d * direction.x, at.y + d * direction.y));
+      if (found >= 0 && found != step) return found;
+    }
+  }
+  return -1;
 }
 
 }  // namespace topics::constructions

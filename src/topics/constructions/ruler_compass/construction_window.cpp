@@ -7,6 +7,7 @@
 #include "base/dialogs.h"
 #include "base/folders.h"
 #include "base/globals.h"
+#include "base/glyph_sketch.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/picture_output.h"
@@ -14,6 +15,7 @@
 #include "base/text_output.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 
 namespace topics::constructions {
@@ -33,6 +35,8 @@ constexpr double kLeastScale = 2;
 constexpr double kGreatestScale = 5000;
 /// How near the mouse must come to a point to take it, in pixels.
 constexpr double kGrip = 5;
+/// The list takes no more steps than this.
+constexpr int kMostLines = 496;
 
 /// "*name" starts an example, the lines after it are its steps; "**…" starts one that the list does not offer.
 std::vector<std::pair<std::string, std::vector<std::string>>> splitExamples(const std::vector<std::string>& list) {
@@ -53,37 +57,58 @@ Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lin
   view().axes = false;
   S10.setChecked(view().grid);
   S54.setChecked(view().millimetreGrid);
+  M20.setChecked(true);
   SG1.setRow(0, {"Punkt", "x-Koordinate", "y-Koordinate"});
   SG1.setColumnWidth(0, 50);
   SG1.setColumnWidth(1, 100);
   SG1.setColumnWidth(2, 100);
   LB3.setTabWidth(120);
   LB1.setVisibleFields(2);  // the kind character at the end only tells the program the kind
+  LB1.setPopupMenu(&listPopup_);
   for (auto& [name, steps] : splitExamples(base::textlisteladen("konstru"))) {
     examples_.push_back({name, std::move(steps)});
     if (!examples_.back().name.starts_with('*')) C2.add(examples_.back().name);
   }
+  makeTools();
+  C1.setItems(base::textlisteladen("konstru2"));
+  C1.setIndex(2);
   setOutput(base::vectorOutput(
       PB1, [this](ui::Canvas& canvas) { drawConstruction(canvas, view(), evaluation_, visibility()); }));
   PC1.onChange = [this] {
-    if (PC1.index() != 1) timerstop();
+    if (PC1.index() != 2) timerstop();
     PB1.invalidate();
   };
   SG1.onEdit = [this](ui::Cell cell) {
     if (std::find(editedRows_.begin(), editedRows_.end(), cell.row) == editedRows_.end())
       editedRows_.push_back(cell.row);
   };
-  PB1.onMouseDown = [this](const ui::MouseEvent& event) {
-    Timer2.stop();
-    startDrag(event.position());
-  };
-  PB1.onMouseMove = [this](const ui::MouseEvent& event) { drag(event.position()); };
+  E6.onMouseDown = [this](const ui::MouseEvent&) { editor_.lengthReference = "-", L1.setCaption("-"); };
+  E5.onMouseDown = [this](const ui::MouseEvent&) { editor_.angleReference = "-", L13.setCaption("-"); };
+  PB1.onMouseDown = [this](const ui::MouseEvent& event) { mouseDown(event.position()); };
+  PB1.onMouseMove = [this](const ui::MouseEvent& event) { mouseMove(event.position()); };
   PB1.onMouseUp = [this](const ui::MouseEvent&) { dragged_.reset(); };
   onMouseWheel = [this](const ui::MouseEvent& event) {
     if (event.wheel != 0) zoom(event.wheel < 0 ? 1.01 : 1 / 1.01);
   };
+  C1C();
   // Opens on the chosen example, or on the first one.
   loadExample(base::seitenwahl > 0 ? base::seitenwahl : 1);
+}
+
+void Tikonstru::makeTools() {
+  for (const ToolSpec& spec : toolSpecs()) {
+    const Tool tool = spec.tool;
+    auto button = std::make_unique<ui::SpeedButton>(
+        tools_, [this, tool] { chooseTool(tool); }, ui::hint(spec.hint) | ui::name(spec.hint));
+    ui::Bitmap glyph(base::kGlyphSize, base::kGlyphSize, ui::kTransparent, ui::displayScale());
+    base::GlyphSketch sketch(glyph.canvas());
+    spec.glyph(sketch);
+    button->setGlyph(glyph);
+    button->setToggle();
+    button->setGroup(1, true);
+    toolButtons_.push_back(std::move(button));
+    toolItems_.push_back(std::make_unique<ui::MenuItem>(toolMenu_, spec.menu, [this, tool] { chooseTool(tool); }));
+  }
 }
 
 void Tikonstru::S2C() {
@@ -117,6 +142,7 @@ void Tikonstru::D6C() {
 }
 
 void Tikonstru::animate() {
+  if (editor_.armed()) timerstop();
   const int row = std::clamp(SG1.current().row, 1, std::max(1, SG1.rowCount() - 1));
   const int column = 1 + std::max(0, RG2.index());
   const std::optional<double> value = base::feldzahlgeprueft(SG1.cell(column, row));
@@ -217,47 +243,12 @@ void Tikonstru::printToScale(double factor) {
   }
 }
 
-void Tikonstru::startDrag(ui::Point at) {
-  const ui::Size size{PB1.width(), PB1.height()};
-  dragged_.reset();
-  for (std::size_t j = 0; j < evaluation_.movable.size(); ++j) {
-    const Vec2 p = view().toPixel(evaluation_.movable[j].at, size);
-    if (std::abs(p.x - at.x) < kGrip && std::abs(p.y - at.y) < kGrip) dragged_ = j;
-  }
-}
-
-void Tikonstru::drag(ui::Point at) {
-  if (!dragged_ || *dragged_ >= evaluation_.movable.size()) return;
-  const ui::Size size{PB1.width(), PB1.height()};
-  const Vec2 mouse{std::clamp<double>(at.x, 10, std::max(10, size.width - 10)),
-                   std::clamp<double>(at.y, 10, std::max(10, size.height - 10))};
-  // A point is not dropped onto another one.
-  for (std::size_t j = 0; j < evaluation_.movable.size(); ++j) {
-    const Vec2 p = view().toPixel(evaluation_.movable[j].at, size);
-    if (j != *dragged_ && std::abs(p.x - mouse.x) < kGrip && std::abs(p.y - mouse.y) < kGrip) return;
-  }
-  const MovablePoint& point = evaluation_.movable[*dragged_];
-  if (point.step < 0 || point.step >= LB1.count()) return;
-  const std::optional<std::string> moved =
-      movedPointLine(LB1.item(point.step), point, evaluation_.steps[point.step], view().toWorld(mouse, size));
-  if (!moved) return;
-  LB1.setItem(point.step, *moved);
-  PB1.repaint();
-}
-
 std::vector<std::string> Tikonstru::lines() const { return LB1.items(); }
 
 std::vector<bool> Tikonstru::visibility() const {
   std::vector<bool> shown(static_cast<std::size_t>(LB1.count()));
   for (int i = 0; i < LB1.count(); ++i) shown[i] = LB1.checked(i);
   return shown;
-}
-
-void Tikonstru::replaceLines(const std::vector<std::string>& steps) {
-  LB1.setItems(steps);
-  LB1.setAllChecked(true);
-  evaluation_ = {};
-  PB1.invalidate();
 }
 
 void Tikonstru::loadExample(int index) {
@@ -274,17 +265,78 @@ void Tikonstru::C2C() {
   }
 }
 
+void Tikonstru::replaceLines(const std::vector<std::string>& steps) {
+  LB1.setItems(steps);
+  LB1.setAllChecked(true);
+  evaluation_ = {};
+  editor_.cancel();
+  editor_.counters = countNames(steps);
+  editor_.currentLength = 1;
+  editor_.currentAngle = 90;
+  editor_.lengthReference = editor_.angleReference = "-";
+  lastMeasuredAngle_.reset();
+  L1.setCaption("-");
+  L13.setCaption("-");
+  E6.setText(base::zahlzutext2(1));
+  E5.setText(base::zahlzutext(90, 1, 1));
+  singleStepAt_ = 0;
+  hovered_ = -1;
+  if (!steps.empty()) LB1.setIndex(0);
+  releaseTools();
+  zeilenauswahl();
+  PB1.invalidate();
+}
+
+void Tikonstru::setLines(const std::vector<std::string>& steps, const std::vector<int>& from) {
+  const std::vector<bool> shown = visibility();
+  LB1.setItems(steps);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const int k = i < from.size() ? from[i] : -1;
+    LB1.setChecked(static_cast<int>(i), k < 0 || static_cast<std::size_t>(k) >= shown.size() || shown[k]);
+  }
+  hovered_ = -1;
+  PB1.invalidate();
+}
+
 void Tikonstru::paint() {
   const std::vector<bool> shown = visibility();
-  evaluation_ = evaluate(lines(), shown, &evaluation_);
+  std::optional<int> last;
+  if (CB1.checked()) last = singleStepAt_;
+  evaluation_ = evaluate(lines(), shown, &evaluation_, last);
+  identificationStale_ = true;
   ui::Canvas& canvas = PB1.canvas();
-  drawConstruction(canvas, view(), evaluation_, shown);
+  drawConstruction(canvas, view(), evaluation_, shown, hovered_);
+  drawPreview(canvas, view(), editor_, mouse_);
   LB3.setItems(evaluation_.measurements);
   fillPointTable();
-  if (evaluation_.lastAngle && std::isfinite(*evaluation_.lastAngle)) {
-    E5.setText(base::zahlzutext(*evaluation_.lastAngle, 1, 1));
-    L13.setCaption(evaluation_.lastAngleNames);
+  showLengthAndAngle();
+  if (!editor_.busy() && !dragged_) P16.setCaption("");
+}
+
+/// A measured segment follows its points; a measured angle becomes the current angle when it changes, so that a
+/// typed angle holds until then.
+void Tikonstru::showLengthAndAngle() {
+  if (editor_.lengthReference != "-") {
+    const std::size_t bar = editor_.lengthReference.find('|');
+    const auto at = [&](std::string_view name) -> std::optional<Vec2> {
+      for (auto it = evaluation_.points.rbegin(); it != evaluation_.points.rend(); ++it) {
+        if (it->name == name) return it->at;
+      }
+      return std::nullopt;
+    };
+    const auto a = at(std::string_view(editor_.lengthReference).substr(0, bar));
+    const auto b = bar == std::string::npos ? std::nullopt : at(editor_.lengthReference.substr(bar + 1));
+    if (a && b) editor_.currentLength = ui::distance(*a, *b);
   }
+  if (evaluation_.lastAngle && std::isfinite(*evaluation_.lastAngle) && evaluation_.lastAngle != lastMeasuredAngle_) {
+    lastMeasuredAngle_ = evaluation_.lastAngle;
+    editor_.currentAngle = *evaluation_.lastAngle;
+    editor_.angleReference = evaluation_.lastAngleNames;
+  }
+  L1.setCaption(editor_.lengthReference);
+  L13.setCaption(editor_.angleReference);
+  if (!E6.focused()) E6.setText(base::zahlzutext2(editor_.currentLength));
+  if (!E5.focused()) E5.setText(base::zahlzutext(editor_.currentAngle, 1, 1));
 }
 
 void Tikonstru::fillPointTable() {
@@ -296,6 +348,257 @@ void Tikonstru::fillPointTable() {
     const std::string name = point.type == MovablePoint::Type::Free ? point.name : point.name + " abhängig!";
     SG1.setRow(row++, {name, base::zahlzutext(point.at.x, 1, 3), base::zahlzutext(point.at.y, 1, 3)});
   }
+}
+
+// The mouse
+
+EditorScene Tikonstru::scene() const { return {LB1.items(), evaluation_, view(), {PB1.width(), PB1.height()}}; }
+
+void Tikonstru::chooseTool(Tool tool) {
+  timerstop();
+  editor_.choose(tool);
+  const auto& specs = toolSpecs();
+  for (std::size_t k = 0; k < specs.size(); ++k) toolButtons_[k]->setDown(specs[k].tool == tool);
+  P16.setCaption(editor_.prompt());
+  PB1.invalidate();
+}
+
+void Tikonstru::S38C() {
+  editor_.cancel();
+  dragged_.reset();
+  releaseTools();
+  P16.setCaption("");
+  PB1.invalidate();
+}
+
+void Tikonstru::releaseTools() {
+  for (const auto& button : toolButtons_) button->setDown(false);
+}
+
+bool Tikonstru::appendLines(const std::vector<std::string>& added) {
+  if (LB1.count() + static_cast<int>(added.size()) > kMostLines) {
+    editor_.cancel();
+    releaseTools();
+    base::fehlermeldung(58);
+    return false;
+  }
+  for (const std::string& line : added) {
+    LB1.add(line);
+    LB1.setChecked(LB1.count() - 1, true);
+  }
+  if (!added.empty()) LB1.setIndex(LB1.count() - 1);
+  return true;
+}
+
+void Tikonstru::mouseDown(ui::Point at) {
+  timerstop();
+  mouse_ = {static_cast<double>(at.x), static_cast<double>(at.y)};
+  if (!editor_.busy()) return startDrag(at);
+  if (editor_.armed() && editor_.tool() == Tool::Intersection) {
+    fixIntersection(at);
+  } else {
+    editor_.lengthText = E6.text();
+    const std::vector<std::string> added = editor_.click(mouse_, scene());
+    if (appendLines(added) && !editor_.busy()) {
+      releaseTools();
+      zeilenauswahl();
+    }
+  }
+  P16.setCaption(editor_.prompt());
+  PB1.repaint();
+}
+
+void Tikonstru::mouseMove(ui::Point at) {
+  const int w = PB1.width(), h = PB1.height();
+  at.x = std::clamp(at.x, std::min(10, w), std::max(10, w - 10));
+  at.y = std::clamp(at.y, std::min(10, h), std::max(10, h - 10));
+  if (editor_.waiting()) {
+    mouse_ = {static_cast<double>(at.x), static_cast<double>(at.y)};
+    PB1.repaint();
+  } else if (dragged_) {
+    drag(at);
+  } else if (CB3.checked() || (editor_.armed() && editor_.tool() == Tool::Intersection)) {
+    hover(at);
+  }
+}
+
+void Tikonstru::startDrag(ui::Point at) {
+  const ui::Size size{PB1.width(), PB1.height()};
+  dragged_.reset();
+  for (std::size_t j = 0; j < evaluation_.movable.size(); ++j) {
+    const Vec2 p = view().toPixel(evaluation_.movable[j].at, size);
+    if (std::abs(p.x - at.x) < kGrip && std::abs(p.y - at.y) < kGrip) dragged_ = j;
+  }
+}
+
+void Tikonstru::drag(ui::Point at) {
+  if (!dragged_ || *dragged_ >= evaluation_.movable.size()) return;
+  const ui::Size size{PB1.width(), PB1.height()};
+  const Vec2 mouse{static_cast<double>(at.x), static_cast<double>(at.y)};
+  // A point is not dropped onto another one.
+  for (std::size_t j = 0; j < evaluation_.movable.size(); ++j) {
+    const Vec2 p = view().toPixel(evaluation_.movable[j].at, size);
+    if (j != *dragged_ && std::abs(p.x - mouse.x) < kGrip && std::abs(p.y - mouse.y) < kGrip) return;
+  }
+  const MovablePoint& point = evaluation_.movable[*dragged_];
+  if (point.step < 0 || point.step >= LB1.count()) return;
+  const std::optional<std::string> moved =
+      movedPointLine(LB1.item(point.step), point, evaluation_.steps[point.step], view().toWorld(mouse, size));
+  if (!moved) return;
+  LB1.setItem(point.step, *moved);
+  PB1.repaint();
+}
+
+const ui::Canvas& Tikonstru::identification() {
+  if (identificationStale_ || identification_.width() != PB1.width() || identification_.height() != PB1.height()) {
+    identification_ = ui::Bitmap(std::max(1, PB1.width()), std::max(1, PB1.height()));
+    drawIdentification(identification_.canvas(), view(), evaluation_, visibility());
+    identificationStale_ = false;
+  }
+  return identification_.canvas();
+}
+
+void Tikonstru::hover(ui::Point at) {
+  int found = -1;
+  if (at.x >= 0 && (CB3.checked() || editor_.armed())) {
+    const int step = stepOfColor(identification().pixel(at));
+    if (step >= 0 && step < static_cast<int>(evaluation_.steps.size()) &&
+        !hoverWord(evaluation_.steps[step].kind).empty()) {
+      found = step;
+    }
+  }
+  P15.setCaption(found < 0 ? std::string()
+                           : std::string(hoverWord(evaluation_.steps[found].kind)) + evaluation_.steps[found].name);
+  if (found != hovered_) {
+    hovered_ = found;
+    PB1.repaint();
+  }
+}
+
+void Tikonstru::fixIntersection(ui::Point at) {
+  hover(at);
+  const int other = hovered_ < 0 ? -1 : otherStepNear(identification(), at, hovered_);
+  editor_.cancel();
+  releaseTools();
+  if (other >= 0 && other < static_cast<int>(evaluation_.steps.size())) {
+    const std::optional<std::string> line =
+        editor_.intersectionStep(evaluation_.steps[hovered_], evaluation_.steps[other], LB1.items());
+    if (line && appendLines({*line})) zeilenauswahl();
+  }
+  if (!CB3.checked()) {
+    hovered_ = -1;
+    P15.setCaption("");
+  }
+}
+
+// The step list
+
+void Tikonstru::C1C() {
+  const EditorKind* kind = editorKind(C1.text());
+  const bool pen = kind && kind->kind == StepKind::Pen;
+  const bool comment = kind && kind->kind == StepKind::Comment;
+  E1.setCaption(comment ? "Kommentar" : "Bezeichnung");
+  ui::Edit* fields[] = {&E2, &E3, &E4};
+  for (int k = 0; k < 3; ++k) {
+    const std::string_view caption = kind ? kind->captions[k] : std::string_view{};
+    fields[k]->setCaption(caption);
+    fields[k]->setVisible(!caption.empty());
+  }
+  if (kind && !kind->preset3.empty()) E3.setText(kind->preset3);
+  if (kind && !kind->preset4.empty()) E4.setText(kind->preset4);
+  if (kind && kind->kind == StepKind::Angle) E4.clear();
+  if (kind && kind->kind == StepKind::AnglePoint) E4.setText(E5.text());
+  E1.setVisible(!pen);
+  P9.setVisible(pen);
+  if (pen) {
+    Co1.setIndex(0);
+    R1.setIndex(0);
+  }
+  zeilenauswahl();
+}
+
+void Tikonstru::zeilenauswahl() {
+  if (const EditorKind* kind = editorKind(C1.text())) E1.setText(proposedName(*kind, editor_.counters, lines()));
+}
+
+void Tikonstru::D1C(bool insert) {
+  if (LB1.count() > kMostLines - 1) return base::fehlermeldung(58);
+  const EditorKind* kind = editorKind(C1.text());
+  if (!kind) return;
+  std::string line;
+  if (kind->kind == StepKind::Pen) {
+    line = penLine(Co1.index(), std::max(0, R1.index()), B1.value());
+  } else {
+    std::vector<std::string> fields{E2.text(), E3.text()};
+    if (E4.visible()) fields.push_back(E4.text());
+    line = composedLine(*kind, E1.text(), fields);
+  }
+  countNew(kind->kind, editor_.counters);
+  const int at = insert && LB1.index() >= 0 ? LB1.index() : LB1.count();
+  LB1.insert(at, line);
+  LB1.setChecked(at, true);
+  LB1.setIndex(at);
+  hovered_ = -1;
+  PB1.invalidate();
+  zeilenauswahl();
+}
+
+void Tikonstru::D2C() {
+  const int at = LB1.index();
+  if (at < 0 || !ui::confirm("Konstruktionsschritt wirklich löschen?")) return;
+  const auto [left, deleted] = withoutStep(lines(), at);
+  std::vector<int> from;
+  for (int k = 0; k < LB1.count(); ++k) {
+    if (!std::ranges::binary_search(deleted, k)) from.push_back(k);
+  }
+  setLines(left, from);
+  if (LB1.count() > 0) LB1.setIndex(LB1.count() - 1);
+  zeilenauswahl();
+}
+
+void Tikonstru::M01C() {
+  const int at = LB1.index();
+  if (at < 0) return;
+  const std::string& line = LB1.item(at);
+  const ParsedLine parsed = parseLine(line);
+  renamedLine_ = at;
+  L19.setCaption(line.substr(0, line.find(' ')));
+  Edit1.setText(parsed.name);
+  P6.setVisible(true);
+}
+
+void Tikonstru::D7C() {
+  const std::string name = Edit1.text();
+  if (renamedLine_ < 0 || renamedLine_ >= LB1.count()) return P6.setVisible(false);
+  if (name.empty() || name.find_first_of("\t|") != std::string::npos || name.back() == '*') {
+    throw platform::Error("Ein Name darf nicht leer sein, weder Tabulator noch „|“ enthalten und nicht auf „*“ enden.");
+  }
+  const std::optional<std::vector<std::string>> result = renamed(lines(), renamedLine_, name);
+  if (!result) return base::fehlermeldung(64);
+  std::vector<int> from(result->size());
+  for (std::size_t k = 0; k < from.size(); ++k) from[k] = static_cast<int>(k);
+  setLines(*result, from);
+  P6.setVisible(false);
+}
+
+void Tikonstru::S5C() {
+  if (!ui::confirm("Konstruktion wirklich löschen?")) return;
+  replaceLines({});
+  C2.setIndex(0);
+}
+
+void Tikonstru::singleStep(int by) {
+  CB1.setChecked(true);
+  singleStepAt_ = std::clamp(singleStepAt_ + by, 0, std::max(0, LB1.count() - 1));
+  if (singleStepAt_ < LB1.count()) LB1.setIndex(singleStepAt_);
+  PB1.invalidate();
+}
+
+void Tikonstru::D5C() {
+  editor_.lengthReference = editor_.angleReference = "-";
+  editor_.currentLength = base::feldzahl(E6.text());
+  editor_.currentAngle = base::feldzahl(E5.text());
+  PB1.invalidate();
 }
 
 }  // namespace topics::constructions

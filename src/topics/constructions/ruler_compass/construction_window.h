@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+
+#include "base/color_grid.h"
 #include "base/text_output.h"
 #include "base/tool_window.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/constructions/ruler_compass/construction.h"
+#include "topics/constructions/ruler_compass/construction_editor.h"
 #include "topics/constructions/ruler_compass/construction_picture.h"
 
 namespace topics::constructions {
@@ -22,17 +27,19 @@ class Tikonstru : public base::ToolWindow {
   void paint();                 ///< Evaluates, draws, and refreshes lists and measured values.
   void C2C();                   ///< Loads the example chosen under "Beispiele".
   void loadExample(int index);  ///< by its place in the text list, 1 for the first
+  /// A new construction: every step shown, counters recounted, length and angle as at the start.
   void replaceLines(const std::vector<std::string>& lines);
+  /// The same construction with other lines, each keeping the check of the line it came from (−1: a new line).
+  void setLines(const std::vector<std::string>& lines, const std::vector<int>& from);
   void fillPointTable();
+  void showLengthAndAngle();
   void zoom(double factor);  ///< the scale times `factor`, within bounds
   void resetZoom();
   void toggle(base::Command& command, bool& flag);
   void printToScale(double factor);  ///< 0.1 mm for each pixel times `factor`
-  void startDrag(ui::Point at);
-  void drag(ui::Point at);
-  void S2C();  ///< Loads a construction file.
-  void S3C();  ///< Saves the construction.
-  void D4C();  ///< Takes the typed coordinates of the point table into the step lines.
+  void S2C();                        ///< Loads a construction file.
+  void S3C();                        ///< Saves the construction.
+  void D4C();                        ///< Takes the typed coordinates of the point table into the step lines.
   std::vector<std::string> tableLines() const;
   void D6C();      ///< Starts or stops the animation of the chosen point.
   void animate();  ///< moves it by 0.02 units and turns it near the edge
@@ -40,15 +47,51 @@ class Tikonstru : public base::ToolWindow {
   std::vector<std::string> lines() const;
   std::vector<bool> visibility() const;
 
+  // The mouse
+  void makeTools();
+  void chooseTool(Tool tool);
+  void S38C();  ///< "Zurücknehmen": forgets the tool in progress.
+  void releaseTools();
+  void mouseDown(ui::Point at);
+  void mouseMove(ui::Point at);
+  void startDrag(ui::Point at);
+  void drag(ui::Point at);
+  /// Names the object under the mouse and draws it wider.
+  void hover(ui::Point at);
+  /// "Schnittpunkt festlegen" at the click: the hovered object and the next other one.
+  void fixIntersection(ui::Point at);
+  const ui::Canvas& identification();
+  bool appendLines(const std::vector<std::string>& lines);
+  EditorScene scene() const;
+
+  // The step list
+  void C1C();             ///< sets up the fields for the chosen kind of step
+  void zeilenauswahl();   ///< proposes the name of the next object
+  void D1C(bool insert);  ///< "Hinzufügen", "Einfügen"
+  void D2C();             ///< deletes the chosen step and all that depends on it
+  void M01C();            ///< opens the panel that renames the chosen object
+  void D7C();
+  void S5C();  ///< clears the construction
+  void singleStep(int by);
+  void D5C();  ///< takes the typed length and angle
+
   struct Example {
     std::string name;
     std::vector<std::string> lines;
   };
   std::vector<Example> examples_;
   Evaluation evaluation_;
+  ConstructionEditor editor_;
+  Vec2 mouse_;                          ///< where the preview of the waiting tool ends, in pixels
+  int hovered_ = -1;                    ///< the step under the mouse, drawn wider
   std::optional<std::size_t> dragged_;  ///< into the movable points
   std::vector<int> editedRows_;         ///< of the point table, since it was last filled
   bool movingUp_ = false;               ///< the direction of the animation; it runs down first
+  int singleStepAt_ = 0;
+  ui::Bitmap identification_;
+  bool identificationStale_ = true;
+  std::optional<double> lastMeasuredAngle_;
+  int renamedLine_ = -1;
 
   base::Command S2{*this, base::Glyph::LoadData, "Daten laden", [this] { S2C(); }};
   base::Command S3{*this, base::Glyph::SaveData, "Daten speichern", [this] { S3C(); }};
@@ -59,23 +102,75 @@ class Tikonstru : public base::ToolWindow {
   base::Command S40{*this, base::Glyph::ZoomIn, "Darstellung vergrößern", [this] { zoom(1.1); }};
   base::Command S41{*this, base::Glyph::ZoomOut, "Darstellung verkleinern", [this] { zoom(1 / 1.1); }};
   base::Command S42{*this, base::Glyph::Reset, "Grundeinstellung", [this] { resetZoom(); }};
-  base::PanelButton S20{toolBar, P2};  // "Eingabebereich": the panel of measurements and points
+  base::Command S5{*this, base::Glyph::Delete, "Konstruktion löschen", [this] { S5C(); }};
+  base::PanelButton S20{toolBar, P2, "Eingabebereich"};
   ui::MenuItem S52{fileMenu, "Drucken Maßstab 1:1", [this] { printToScale(2); }};
   ui::MenuItem S51{fileMenu, "Drucken Maßstab 1:2", [this] { printToScale(4); }};
+  ui::Menu toolMenu_{*this, "Zeichenaktion"};
+  ui::Menu listMenu_{*this, "Konstruktion"};
+  ui::MenuItem M58{listMenu_, "Farbe und Strichstärke setzen", [this] { C1.setIndex(2), C1C(); }};
+  ui::MenuItem M20{listMenu_, "Konstruktionsliste", [this] {
+                     S20.onClick();
+                     M20.setChecked(P2.visible());
+                   }};
   static ConstructionView& view();
 
-  // Left: the steps, each ticked while it is drawn.
-  ui::SidePanel P1{*this, ui::dockLeft(250)};
-  ui::ComboBox C2{P1, "Beispiele", {"-"}, 0, [this] { C2C(); }};
-  ui::CheckListBox LB1{P1, "Konstruktionsliste", {}, [this] { PB1.invalidate(); }, ui::grow()};
-  ui::Row measured_{P1};
-  ui::Edit E6{measured_, "Länge", "", {}, ui::width(70) | ui::readOnly()};
-  ui::Edit E5{measured_, "Winkel", "", {}, ui::width(60) | ui::readOnly()};
-  ui::Label L13{P1, "-", ui::textColor(ui::theme::kMutedText)};
+  // Left: the mouse tools.
+  ui::SidePanel P3{*this, ui::dockLeft(128)};
+  ui::Table tools_{P3, 3};
+  std::vector<std::unique_ptr<ui::SpeedButton>> toolButtons_;
+  std::vector<std::unique_ptr<ui::MenuItem>> toolItems_;
+  ui::Button S38{P3, "Zurücknehmen", [this] { S38C(); }};
+  ui::CheckBox CB3{P3, "Fangfunktion", false, [this] { hover(ui::Point{-1, -1}); }};
+  ui::Label lengthCaption_{P3, "Aktuelle Länge"};
+  ui::Edit E6{P3, "", "1", {}, ui::width(90)};
+  ui::Label L1{P3, "-", ui::textColor(ui::theme::kMutedText) | ui::hint("Gemessene Strecke")};
+  ui::Label angleCaption_{P3, "Aktueller Winkel"};
+  ui::Edit E5{P3, "", "90", {}, ui::width(90)};
+  ui::Label L13{P3, "-", ui::textColor(ui::theme::kMutedText) | ui::hint("Gemessener Winkel")};
+  ui::Button D5{P3, "Ok", [this] { D5C(); }, ui::hint("Werte übernehmen")};
 
-  // Right: what the construction yields.
-  ui::SidePanel P2{*this, ui::dockRight(280)};
+  // Bottom: the object under the mouse and what to do next.
+  ui::Row status_{*this, ui::dockBottom()};
+  ui::Label P15{status_, "", ui::width(220) | ui::name("Objekt")};
+  ui::Label P16{status_, "", ui::grow() | ui::name("Hinweis")};
+
+  // Right: the steps, and what the construction yields.
+  ui::SidePanel P2{*this, ui::dockRight(372)};
+  ui::ComboBox C2{P2, "Beispiele", {"-"}, 0, [this] { C2C(); }};
   ui::Tabs PC1{P2, ui::grow()};
+  ui::TabPage T1{PC1, "Konstruktionsliste"};
+  ui::CheckListBox LB1{T1, "", {}, [this] { PB1.invalidate(); }, ui::grow() | ui::name("Konstruktionsliste")};
+  ui::PopupMenu listPopup_{*this};
+  ui::MenuItem M01{listPopup_, "Objekt umbenennen", [this] { M01C(); }};
+  ui::Row steps_{T1};
+  ui::CheckBox CB1{steps_, "Einzelschritt", false, [this] {
+                     singleStepAt_ = 0;
+                     if (CB1.checked() && LB1.count() > 0) LB1.setIndex(0);
+                     PB1.invalidate();
+                   }};
+  base::ToolButton S6{steps_, base::Glyph::Left, "Schritt zurück", [this] { singleStep(-1); }};
+  base::ToolButton S9{steps_, base::Glyph::Right, "Schritt vorwärts", [this] { singleStep(1); }};
+  ui::Panel P6{T1, ui::hidden()};  // renaming
+  ui::Label L19{P6, ""};
+  ui::Edit Edit1{P6, "Neuer Name"};
+  ui::Row renameButtons_{P6};
+  ui::Button D7{renameButtons_, "Übernehmen", [this] { D7C(); }};
+  ui::Button D8{renameButtons_, "Abbrechen", [this] { P6.setVisible(false); }};
+  ui::ComboBox C1{T1, "Konstruktionsschritt", {}, 0, [this] { C1C(); }};
+  ui::Edit E1{T1, "Bezeichnung"};
+  ui::Edit E2{T1, "x-Koordinate"};
+  ui::Edit E3{T1, "y-Koordinate"};
+  ui::Edit E4{T1, "", "", {}, ui::hidden()};
+  ui::Panel P9{T1, ui::hidden()};  // the pen
+  base::ColorGrid Co1{P9, "Farbe", 0};
+  ui::Row penStyle_{P9};
+  ui::RadioGroup R1{penStyle_, "Linie", {"durchgezogen", "gepunktet", "Strich-Punkt"}};
+  ui::SpinEdit B1{penStyle_, "Stiftstärke", {.min = 1, .max = 5, .value = 1}};
+  ui::Row listButtons_{T1};
+  ui::Button D1{listButtons_, "Hinzufügen", [this] { D1C(false); }};
+  ui::Button D3{listButtons_, "Einfügen", [this] { D1C(true); }};
+  ui::Button D2{listButtons_, "Löschen", [this] { D2C(); }};
   ui::TabPage T2{PC1, "Messergebnisse"};
   ui::ListBox LB3{T2, ui::grow() | ui::name("Messergebnisse")};
   ui::TabPage T3{PC1, "Punktliste"};

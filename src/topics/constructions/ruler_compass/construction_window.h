@@ -115,25 +115,25 @@ class Tikonstru : public base::ToolWindow {
                    }};
   static ConstructionView& view();
 
+  // Bottom: the length and angle that the tools use, the object under the mouse and what to do next.
+  ui::Panel bottom_{*this, ui::dockBottom()};
+  ui::Row values_{bottom_};
+  ui::Button S38{values_, "Zurücknehmen", [this] { S38C(); }};
+  ui::CheckBox CB3{values_, "Fangfunktion", false, [this] { hover(ui::Point{-1, -1}); }};
+  ui::Edit E6{values_, "Aktuelle Länge", "1", {}, ui::width(60)};
+  ui::Label L1{values_, "-", ui::width(40) | ui::textColor(ui::theme::kMutedText) | ui::hint("Gemessene Strecke")};
+  ui::Edit E5{values_, "Aktueller Winkel", "90", {}, ui::width(60)};
+  ui::Label L13{values_, "-", ui::width(60) | ui::textColor(ui::theme::kMutedText) | ui::hint("Gemessener Winkel")};
+  ui::Button D5{values_, "Ok", [this] { D5C(); }, ui::hint("Werte übernehmen")};
+  ui::Row status_{bottom_};
+  ui::Label P15{status_, " ", ui::width(220) | ui::name("Objekt")};
+  ui::Label P16{status_, " ", ui::grow() | ui::name("Hinweis")};
+
   // Left: the mouse tools.
-  ui::SidePanel P3{*this, ui::dockLeft(128)};
+  ui::SidePanel P3{*this, ui::dockLeft(116)};
   ui::Table tools_{P3, 3};
   std::vector<std::unique_ptr<ui::SpeedButton>> toolButtons_;
   std::vector<std::unique_ptr<ui::MenuItem>> toolItems_;
-  ui::Button S38{P3, "Zurücknehmen", [this] { S38C(); }};
-  ui::CheckBox CB3{P3, "Fangfunktion", false, [this] { hover(ui::Point{-1, -1}); }};
-  ui::Label lengthCaption_{P3, "Aktuelle Länge"};
-  ui::Edit E6{P3, "", "1", {}, ui::width(90)};
-  ui::Label L1{P3, "-", ui::textColor(ui::theme::kMutedText) | ui::hint("Gemessene Strecke")};
-  ui::Label angleCaption_{P3, "Aktueller Winkel"};
-  ui::Edit E5{P3, "", "90", {}, ui::width(90)};
-  ui::Label L13{P3, "-", ui::textColor(ui::theme::kMutedText) | ui::hint("Gemessener Winkel")};
-  ui::Button D5{P3, "Ok", [this] { D5C(); }, ui::hint("Werte übernehmen")};
-
-  // Bottom: the object under the mouse and what to do next.
-  ui::Row status_{*this, ui::dockBottom()};
-  ui::Label P15{status_, "", ui::width(220) | ui::name("Objekt")};
-  ui::Label P16{status_, "", ui::grow() | ui::name("Hinweis")};
 
   // Right: the steps, and what the construction yields.
   ui::SidePanel P2{*this, ui::dockRight(372)};
@@ -162,11 +162,11 @@ class Tikonstru : public base::ToolWindow {
   ui::Edit E2{T1, "x-Koordinate"};
   ui::Edit E3{T1, "y-Koordinate"};
   ui::Edit E4{T1, "", "", {}, ui::hidden()};
-  ui::Panel P9{T1, ui::hidden()};  // the pen
-  base::ColorGrid Co1{P9, "Farbe", 0};
-  ui::Row penStyle_{P9};
-  ui::RadioGroup R1{penStyle_, "Linie", {"durchgezogen", "gepunktet", "Strich-Punkt"}};
-  ui::SpinEdit B1{penStyle_, "Stiftstärke", {.min = 1, .max = 5, .value = 1}};
+  ui::Row P9{T1, ui::hidden()};  // the pen
+  ui::Column penColor_{P9};
+  base::ColorGrid Co1{penColor_, "Farbe", 0};
+  ui::SpinEdit B1{penColor_, "Stiftstärke", {.min = 1, .max = 5, .value = 1}};
+  ui::RadioGroup R1{P9, "Linie", {"durchgezogen", "gepunktet", "Strich-Punkt"}};
   ui::Row listButtons_{T1};
   ui::Button D1{listButtons_, "Hinzufügen", [this] { D1C(false); }};
   ui::Button D3{listButtons_, "Einfügen", [this] { D1C(true); }};

@@ -104,8 +104,8 @@ TEST_F(Editor, IntersectionsPutTheStraightObjectFirst) {
 }
 
 TEST_F(Editor, NewNamesAvoidTheNamesInUse) {
-  EXPECT_EQ(pointName(25), "Z");
-  EXPECT_EQ(pointName(26), "P27");
+  EXPECT_EQ(toolPointName(25), "Z");
+  EXPECT_EQ(toolPointName(26), "P27");
   // After a deletion the counted lines are fewer than the names, and a recounted counter would name "B" again.
   lines = {"Punkt A\t0|0\t0", "Punkt B\t1|0\t0"};
   editor.counters = countNames({"Punkt A\t0|0\t0"});

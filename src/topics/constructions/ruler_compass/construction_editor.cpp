@@ -64,7 +64,7 @@ Vec2 ontoCircle(Vec2 click, Vec2 center, Vec2 through) {
 
 }  // namespace
 
-std::string pointName(int n) {
+std::string toolPointName(int n) {
   if (n >= 0 && n < 26) return std::string(1, static_cast<char>('A' + n));
   return "P" + std::to_string(n + 1);
 }
@@ -125,7 +125,7 @@ std::string ConstructionEditor::name(const std::vector<std::string>& lines, int&
 
 std::string ConstructionEditor::freePoint(Vec2 pixel, const EditorScene& scene, const std::vector<std::string>& lines) {
   const Vec2 world = scene.view.toWorld(pixel, scene.size);
-  return stepLine(StepKind::Point, name(lines, counters.points, pointName),
+  return stepLine(StepKind::Point, name(lines, counters.points, toolPointName),
                   base::zahlzutext2(world.x) + "|" + base::zahlzutext2(world.y));
 }
 
@@ -224,7 +224,7 @@ std::vector<std::string> ConstructionEditor::toolLines(const EditorScene& scene,
       add(StepKind::Segment, n.segments, segmentName, {b, c});
       add(StepKind::Segment, n.segments, segmentName, {c, a});
       break;
-    case Tool::Midpoint: add(StepKind::Midpoint, n.points, pointName, {a, b}); break;
+    case Tool::Midpoint: add(StepKind::Midpoint, n.points, toolPointName, {a, b}); break;
     case Tool::Arc: add(StepKind::Arc, n.circles, circleName, {c, a, "30"}); break;
     case Tool::CircleWithRadius: {
       const std::string radius = lengthReference != "-" ? lengthReference : lengthText;
@@ -249,12 +249,12 @@ std::vector<std::string> ConstructionEditor::toolLines(const EditorScene& scene,
                               p.kind == StepKind::Perpendicular || p.kind == StepKind::Ray;
         if (!straight || p.fields.empty() || p.fields[0] != a) continue;
         if (joined({p.fields.begin() + 1, p.fields.end()}) != b) continue;
-        add(StepKind::PointOnSegment, n.points, pointName, {p.name, "0.5"});
+        add(StepKind::PointOnSegment, n.points, toolPointName, {p.name, "0.5"});
         found = true;
       }
       if (!found) {
         add(StepKind::Segment, n.segments, segmentName, {a, b});
-        add(StepKind::PointOnSegment, n.points, pointName, {nameOfLine(out.back()), "0.5"});
+        add(StepKind::PointOnSegment, n.points, toolPointName, {nameOfLine(out.back()), "0.5"});
       }
       break;
     }
@@ -265,29 +265,29 @@ std::vector<std::string> ConstructionEditor::toolLines(const EditorScene& scene,
         const bool circle =
             p.kind == StepKind::CircleRadius || p.kind == StepKind::CircleThrough || p.kind == StepKind::Circumcircle;
         if (!circle || p.fields.empty() || p.fields[0] != a) continue;
-        add(StepKind::PointOnCircle, n.points, pointName, {p.name, "45"});
+        add(StepKind::PointOnCircle, n.points, toolPointName, {p.name, "45"});
         found = true;
       }
       if (!found) {
         add(StepKind::CircleThrough, n.circles, circleName, {a, b});
-        add(StepKind::PointOnCircle, n.points, pointName, {nameOfLine(out.back()), "45"});
+        add(StepKind::PointOnCircle, n.points, toolPointName, {nameOfLine(out.back()), "45"});
       }
       break;
     }
-    case Tool::PointReflection: add(StepKind::PointReflection, n.points, pointName, {a, b}); break;
-    case Tool::LineReflection: add(StepKind::LineReflection, n.points, pointName, {a, c, b}); break;
-    case Tool::ParallelogramPoint: add(StepKind::ParallelogramPoint, n.points, pointName, {a, b, c}); break;
+    case Tool::PointReflection: add(StepKind::PointReflection, n.points, toolPointName, {a, b}); break;
+    case Tool::LineReflection: add(StepKind::LineReflection, n.points, toolPointName, {a, c, b}); break;
+    case Tool::ParallelogramPoint: add(StepKind::ParallelogramPoint, n.points, toolPointName, {a, b, c}); break;
     case Tool::Bisector: add(StepKind::Bisector, n.lines, lineName, {a, b, c}); break;
     case Tool::Vector: add(StepKind::Vector, n.segments, segmentName, {a, b}); break;
-    case Tool::Translation: add(StepKind::Translation, n.points, pointName, {a, b, c}); break;
+    case Tool::Translation: add(StepKind::Translation, n.points, toolPointName, {a, b, c}); break;
     case Tool::Rotation: {
       const std::string angle = angleReference != "-" ? angleReference : base::zahlzutext(currentAngle, 1, 1);
-      add(StepKind::Rotation, n.points, pointName, {a, b, angle});
+      add(StepKind::Rotation, n.points, toolPointName, {a, b, angle});
       break;
     }
     case Tool::Ellipse: add(StepKind::Ellipse, n.segments, ellipseName, {a, b}); break;
     case Tool::AnglePoint:
-      add(StepKind::AnglePoint, n.points, pointName, {b, a, base::zahlzutext(currentAngle, 1, 1)});
+      add(StepKind::AnglePoint, n.points, toolPointName, {b, a, base::zahlzutext(currentAngle, 1, 1)});
       break;
     case Tool::Bezier: add(StepKind::Bezier, n.circles, bezierName, {a, b, c, fourth_.name}); break;
     case Tool::Point:

@@ -75,7 +75,7 @@ struct NameCounters {
 };
 
 /// "A" to "Z", then "P27", "P28", … for the counter n.
-std::string pointName(int n);
+std::string toolPointName(int n);
 /// Counts the objects of the lines by the words they contain.
 NameCounters countNames(const std::vector<std::string>& lines);
 /// The names that the lines give their objects.

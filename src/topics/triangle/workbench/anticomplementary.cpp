@@ -51,7 +51,7 @@ void anticomplementaryObjects(TrianglePaint& paint) {
     circleListed(paint, incircleOf(p, q, r), "Antikomplementärinkreis");
   }
   // The circumcircle's centre is H: its radii to the three vertices.
-  if (paint.checked("Antikomplementärumkreis")) {
+  if (paint.checked("Carnot-Johnson-Strecken")) {
     canvas.pen = ui::Pen{ui::kLime};
     for (int v = kVertices; v < kVertices + 3; ++v) paint.segment(slot::H, v);
   }

@@ -9,7 +9,9 @@
 #include "topics/constructions/plane_figures/circle_figures.h"
 #include "topics/constructions/plane_figures/figures_window.h"
 #include "topics/constructions/plane_figures/quadrilaterals.h"
+#include "topics/constructions/plane_figures/regular_polygon.h"
 #include "topics/constructions/plane_figures/sheet.h"
+#include "topics/constructions/plane_figures/triangle_solver.h"
 
 namespace topics::constructions {
 namespace {
@@ -201,6 +203,109 @@ TEST_F(PlaneFiguresWindow, AQuadrilateralThatCannotExistSaysSoInThePicture) {
     EXPECT_THAT(driver.items("Abbildung"), Not(Contains(HasSubstr("nan")))) << bad;
     EXPECT_THAT(driver.items("Abbildung"), Not(Contains(HasSubstr("inf")))) << bad;
   }
+}
+
+}  // namespace
+}  // namespace topics::constructions
+
+namespace topics::constructions {
+namespace {
+
+constexpr double kDeg = 3.14159265358979323846 / 180;
+
+TEST(PlaneTriangles, ThreePartsGiveOneTriangleOrTwo) {
+  const TriangleSolution pythagorean = dreieckberechnen({3, 4, 5, 0, 0, 0});
+  ASSERT_EQ(pythagorean.triangles.size(), 1U);
+  const Triangle& t = pythagorean.triangles[0];
+  EXPECT_NEAR(t.alpha, std::atan2(3, 4), 1e-12);
+  EXPECT_NEAR(t.gamma, 90 * kDeg, 1e-12);
+  EXPECT_THAT(dreieckausgeben(t, t.vertices(), 2),
+              testing::IsSupersetOf({"Flächeninhalt\t6 FE", "Inkreisradius\t1", "Umkreisradius\t2.5",
+                                     "Umkreismittelpunkt\t(2.5 ; 0)", "Schwerpunkt\t(2.73 ; 0.8)"}));
+
+  const TriangleSolution ambiguous = dreieckberechnen({3, 4, 0, 30, 0, 0});
+  ASSERT_EQ(ambiguous.triangles.size(), 2U);
+  EXPECT_NEAR(ambiguous.triangles[0].beta, std::asin(2.0 / 3), 1e-12);
+  EXPECT_NEAR(ambiguous.triangles[1].beta, 180 * kDeg - std::asin(2.0 / 3), 1e-12);
+  EXPECT_EQ(dreieckberechnen({4, 3, 0, 30, 0, 0}).triangles.size(), 1U);
+
+  // Side, side and included angle; two angles and a side.
+  const TriangleSolution sas = dreieckberechnen({0, 4, 5, 60, 0, 0});
+  ASSERT_EQ(sas.triangles.size(), 1U);
+  EXPECT_NEAR(sas.triangles[0].a, std::sqrt(21.0), 1e-12);
+  const TriangleSolution asa = dreieckberechnen({0, 0, 5, 40, 60, 0});
+  ASSERT_EQ(asa.triangles.size(), 1U);
+  EXPECT_NEAR(asa.triangles[0].a, 5 * std::sin(40 * kDeg) / std::sin(80 * kDeg), 1e-12);
+
+  struct Bad {
+    std::array<double, 6> typed;
+  };
+  for (const Bad& bad : {Bad{{1, 3, 0, 30, 0, 0}}, Bad{{1, 2, 5, 0, 0, 0}}, Bad{{0, 0, 0, 200, 0, 0}},
+                         Bad{{0, 0, 0, 60, 60, 60}}, Bad{{0, 0, 4, 90, 90, 0}}}) {
+    EXPECT_EQ(dreieckberechnen(bad.typed).error, kNoTriangle);
+  }
+  EXPECT_TRUE(dreieckberechnen({3, 4, 0, 0, 0, 0}).triangles.empty());
+  EXPECT_EQ(dreieckberechnen({3, 4, 0, 0, 0, 0}).error, 0);
+}
+
+TEST(PlaneTriangles, PointsThatSpanNoTriangleGiveNone) {
+  EXPECT_FALSE(dreieckauspunkten({1, 1}, {1, 1}, {3, 4}));
+  EXPECT_FALSE(dreieckauspunkten({0, 0}, {1, 1}, {2, 2}));
+  const auto t = dreieckauspunkten({0, 0}, {4, 0}, {0, 3});
+  ASSERT_TRUE(t);
+  EXPECT_NEAR(t->a, 5, 1e-12);
+}
+
+TEST(PlaneTriangles, RegularPolygonFromAnyOneSize) {
+  const auto pentagon = regelmaessigesVieleck(5, {.R = 4});
+  ASSERT_TRUE(pentagon);
+  EXPECT_NEAR(pentagon->s, 8 * std::sin(36 * kDeg), 1e-12);
+  EXPECT_NEAR(pentagon->A, 40 * std::sin(72 * kDeg), 1e-12);
+  EXPECT_DOUBLE_EQ(pentagon->interiorAngle, 108);
+  EXPECT_EQ(pentagon->diagonals, 5);
+  ASSERT_EQ(pentagon->diagonalLengths.size(), 1U);
+  EXPECT_NEAR(pentagon->diagonalLengths[0] / pentagon->s, (1 + std::sqrt(5.0)) / 2, 1e-12);
+  const auto square = regelmaessigesVieleck(4, {.A = 16});
+  ASSERT_TRUE(square);
+  EXPECT_NEAR(square->R, std::sqrt(8.0), 1e-12);
+  EXPECT_NEAR(square->s, 4, 1e-12);
+  const auto hexagon = regelmaessigesVieleck(6, {.s = 2});
+  ASSERT_TRUE(hexagon);
+  EXPECT_NEAR(hexagon->r, std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(hexagon->diagonalLengths.at(0), 2 * std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(hexagon->diagonalLengths.at(1), 4, 1e-12);
+  EXPECT_TRUE(regelmaessigesVieleck(3, {.R = 1})->diagonalLengths.empty());
+  EXPECT_FALSE(regelmaessigesVieleck(5, {}));
+}
+
+TEST_F(PlaneFiguresWindow, TheSecondSolutionStaysWhenThePictureIsDrawnAgain) {
+  open(1);
+  driver.click("Berechnung");
+  driver.click("Vergrößern");
+  driver.click("In- und Umkreis");
+  EXPECT_THAT(driver.items("Dreiecksgrößen"), Contains(" --- 2.Lösung ---"));
+  EXPECT_THAT(driver.items("Dreiecksgrößen"), Contains("Winkel beta\t138.19°"));
+  driver.click("Löschen");
+  driver.set("Seite a", "1");
+  driver.set("Seite b", "3");
+  driver.set("Winkel α °", "30");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), HasSubstr("nicht lösbar"));
+  driver.click("OK");
+  EXPECT_TRUE(driver.items("Dreiecksgrößen").empty());
+}
+
+TEST_F(PlaneFiguresWindow, PolygonFromItsSideOnceTheRadiusIsEmptied) {
+  open(8);
+  driver.set("Eckenzahl", 6);
+  driver.set("Umkreisradius R", "");
+  driver.set("Seitenlänge s", "2");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Umkreisradius R"), "2");
+  EXPECT_EQ(driver.items("Diagonalenlänge"), (std::vector<std::string>{"3.4641", "4"}));
+  driver.set("Seitenlänge s", "3");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Umkreisradius R"), "3");
 }
 
 }  // namespace

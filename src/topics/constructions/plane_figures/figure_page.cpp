@@ -57,7 +57,8 @@ void GivenFields::clear() {
 
 FigurePage::FigurePage(base::PageWindow& window, int panelWidth)
     : Page(window),
-      P10(*this, ui::dockRight(panelWidth)),
+      side_(*this, ui::dockRight(panelWidth)),
+      P10(side_, ui::dockClient()),
       PB1(
           *this, [this] { paint(); }, ui::dockClient() | ui::name("Abbildung")) {
   onRepaint = [this] { redraw(); };
@@ -70,7 +71,7 @@ FigurePage::FigurePage(base::PageWindow& window, int panelWidth)
 
 Sheet FigurePage::sheet() const {
   return {.massstab = figures().vergroesserung() * kUnitPixels,
-          .origin = ui::Point{PB1.width() / 2, PB1.height() / 2} + originShift_,
+          .origin = ui::Point{PB1.width() / 2, PB1.height() / 2} + originShift_.value_or(startShift(PB1.size())),
           .width = PB1.width(),
           .height = PB1.height()};
 }
@@ -89,7 +90,7 @@ void FigurePage::calculate() {
 }
 
 void FigurePage::centreOrigin() {
-  originShift_ = {};
+  originShift_.reset();
   redraw();
 }
 

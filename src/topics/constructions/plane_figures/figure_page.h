@@ -60,8 +60,11 @@ class FigurePage : public base::Page {
   virtual bool figureMouseMove(const ui::MouseEvent&, const Sheet&) { return false; }
   virtual bool figureMouseUp(const ui::MouseEvent&, const Sheet&) { return false; }
   virtual bool originDraggable() const { return true; }
+  /// Where the origin starts, from the middle of the paint box of this size.
+  virtual ui::Point startShift(ui::Size) const { return {}; }
 
-  ui::SidePanel P10;  ///< the topic's input panel
+  ui::SidePanel side_;
+  ui::ScrollBox P10;  ///< the topic's input panel, which scrolls in a small window
   ui::PaintBox PB1;
 
  private:
@@ -70,7 +73,7 @@ class FigurePage : public base::Page {
   void mouseMove(const ui::MouseEvent& event);
   void mouseUp(const ui::MouseEvent& event);
 
-  ui::Point originShift_;  ///< of the dragged origin from the middle of the paint box
+  std::optional<ui::Point> originShift_;  ///< of the dragged origin from the middle of the paint box
   bool ursprungziehen_ = false;
   bool reportPending_ = false;
   std::optional<std::string> message_;

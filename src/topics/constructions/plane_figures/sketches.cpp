@@ -167,7 +167,7 @@ void polygon(ui::Canvas& canvas, const Frame& at) {
   dashed(canvas, at, {50, 30}, {50, 2});
   dashed(canvas, at, {50, 30}, {50 + 28 * std::sqrt(0.75), 30 + 14});
   dashed(canvas, at, {50, 30}, {50 + 28 * std::sqrt(0.75), 30});
-  label(canvas, at, 46, 16, "R", kMeasure);
+  label(canvas, at, 44, 16, "R", kMeasure);
   label(canvas, at, 63, 27, "r", kMeasure);
   label(canvas, at, 82, 30, "s", kMeasure);
   label(canvas, at, 50, 34, "M");

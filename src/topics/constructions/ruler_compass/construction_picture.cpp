@@ -192,7 +192,8 @@ void Painter::arcPreview(Vec2 center, Vec2 through, Vec2 mouse) {
   if (mouse == center || !(r > 0)) return;
   const Vec2 q = center + ui::normalized(mouse - center) * r;
   const double tenDegrees = std::numbers::pi / 18;
-  canvas_.arc(ui::Box::around(center, r, r), ui::rotated(q, -tenDegrees, center), ui::rotated(q, tenDegrees, center));
+  // Turning by a positive angle in pixels, y down, goes clockwise on the screen.
+  canvas_.arc(ui::Box::around(center, r, r), ui::rotated(q, tenDegrees, center), ui::rotated(q, -tenDegrees, center));
 }
 
 void Painter::preview(const ConstructionEditor& editor, Vec2 m) {

@@ -35,6 +35,8 @@ constexpr double kLeastScale = 2;
 constexpr double kGreatestScale = 5000;
 /// How near the mouse must come to a point to take it, in pixels.
 constexpr double kGrip = 5;
+constexpr std::string_view kBadName =
+    "Ein Name darf nicht leer sein, weder Tabulator noch „|“ enthalten und nicht auf „*“ enden.";
 /// The list takes no more steps than this.
 constexpr int kMostLines = 496;
 
@@ -58,6 +60,7 @@ Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lin
   S10.setChecked(view().grid);
   S54.setChecked(view().millimetreGrid);
   M20.setChecked(true);
+  S20.onClick = [this] { togglePanel(); };
   SG1.setRow(0, {"Punkt", "x-Koordinate", "y-Koordinate"});
   SG1.setColumnWidth(0, 50);
   SG1.setColumnWidth(1, 100);
@@ -93,6 +96,16 @@ Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lin
   C1C();
   // Opens on the chosen example, or on the first one.
   loadExample(base::seitenwahl > 0 ? base::seitenwahl : 1);
+}
+
+void Tikonstru::togglePanel() {
+  P2.setVisible(!P2.visible());
+  if (P2.visible()) {
+    base::panelglyphoffen(S20);
+  } else {
+    base::panelglyphzu(S20);
+  }
+  M20.setChecked(P2.visible());
 }
 
 void Tikonstru::makeTools() {
@@ -525,13 +538,18 @@ void Tikonstru::D1C(bool insert) {
   if (LB1.count() > kMostLines - 1) return base::fehlermeldung(58);
   const EditorKind* kind = editorKind(C1.text());
   if (!kind) return;
+  const std::string name = E1.text();
+  const bool named = kind->kind != StepKind::Comment && kind->kind != StepKind::Pen && kind->kind != StepKind::Angle;
+  if (named && (name.empty() || name.find_first_of("\t|") != std::string::npos || name.back() == '*')) {
+    throw platform::Error(std::string(kBadName));
+  }
   std::string line;
   if (kind->kind == StepKind::Pen) {
     line = penLine(Co1.index(), std::max(0, R1.index()), B1.value());
   } else {
     std::vector<std::string> fields{E2.text(), E3.text()};
     if (E4.visible()) fields.push_back(E4.text());
-    line = composedLine(*kind, E1.text(), fields);
+    line = composedLine(*kind, name, fields);
   }
   countNew(kind->kind, editor_.counters);
   const int at = insert && LB1.index() >= 0 ? LB1.index() : LB1.count();
@@ -571,7 +589,7 @@ void Tikonstru::D7C() {
   const std::string name = Edit1.text();
   if (renamedLine_ < 0 || renamedLine_ >= LB1.count()) return P6.setVisible(false);
   if (name.empty() || name.find_first_of("\t|") != std::string::npos || name.back() == '*') {
-    throw platform::Error("Ein Name darf nicht leer sein, weder Tabulator noch „|“ enthalten und nicht auf „*“ enden.");
+    throw platform::Error(std::string(kBadName));
   }
   const std::optional<std::vector<std::string>> result = renamed(lines(), renamedLine_, name);
   if (!result) return base::fehlermeldung(64);

@@ -49,6 +49,7 @@ class Tikonstru : public base::ToolWindow {
 
   // The mouse
   void makeTools();
+  void togglePanel();  ///< shows or hides the panel of the step list
   void chooseTool(Tool tool);
   void S38C();  ///< "Zurücknehmen": forgets the tool in progress.
   void releaseTools();
@@ -109,10 +110,7 @@ class Tikonstru : public base::ToolWindow {
   ui::Menu toolMenu_{*this, "Zeichenaktion"};
   ui::Menu listMenu_{*this, "Konstruktion"};
   ui::MenuItem M58{listMenu_, "Farbe und Strichstärke setzen", [this] { C1.setIndex(2), C1C(); }};
-  ui::MenuItem M20{listMenu_, "Konstruktionsliste", [this] {
-                     S20.onClick();
-                     M20.setChecked(P2.visible());
-                   }};
+  ui::MenuItem M20{listMenu_, "Konstruktionsliste", [this] { togglePanel(); }};
   static ConstructionView& view();
 
   // Bottom: the length and angle that the tools use, the object under the mouse and what to do next.
@@ -137,7 +135,7 @@ class Tikonstru : public base::ToolWindow {
 
   // Right: the steps, and what the construction yields.
   ui::SidePanel P2{*this, ui::dockRight(372)};
-  ui::ComboBox C2{P2, "Beispiele", {"-"}, 0, [this] { C2C(); }};
+  ui::ComboBox C2{P2, "Beispiele", {"-"}, 0, [this] { C2C(); }, ui::sorted()};
   ui::Tabs PC1{P2, ui::grow()};
   ui::TabPage T1{PC1, "Konstruktionsliste"};
   ui::CheckListBox LB1{T1, "", {}, [this] { PB1.invalidate(); }, ui::grow() | ui::name("Konstruktionsliste")};

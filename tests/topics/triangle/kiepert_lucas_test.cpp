@@ -261,6 +261,22 @@ TEST(CircleMeets, TheSecondPointsLieOnTheirCircleAndTheirLine) {
   }
 }
 
+TEST(LesterAndMosesCircles, TheLesterCircleHoldsBothFermatPointsAndTheMosesCircleLiesAboutTheBrocardMidpoint) {
+  const Paint p(kDefault, {"Lester-Kreis", "Moses-Kreis", "Fermat-Punkt", "Fermat-Punkt, äußerer"});
+  ASSERT_TRUE(p.paint->defined(119));
+  ASSERT_TRUE(p.paint->defined(289));
+  const Vec2 centre = p.at(369);
+  const double radius = ui::distance(centre, p.at(slot::U));
+  EXPECT_NEAR(ui::distance(centre, p.at(slot::N)), radius, 1e-6);
+  EXPECT_NEAR(ui::distance(centre, p.at(119)), radius, 1e-6);
+  EXPECT_NEAR(ui::distance(centre, p.at(289)), radius, 1e-6);
+  // The Moses circle has the radius 2R·sin²ω.
+  const std::vector<CircleData> moses = p.circles("Moses-Kreis");
+  ASSERT_EQ(moses.size(), 1u);
+  const double w = p.paint->measures.brocardAngle;
+  EXPECT_NEAR(moses[0].radius, 2 * p.r() * std::sin(w) * std::sin(w), 0.1);
+}
+
 TEST(WeillPointAndHofstadterTrapezoid, TheCentroidOfTheContactTriangleAndIUParallelToHalfOfHN) {
   const Paint p(kDefault, {"Weill-Punkt", "Hofstadter-Trapez", "Hofstadter-Trapezpunkt", "Nagel-Punkt"});
   const TriangleMeasures& m = p.paint->measures;

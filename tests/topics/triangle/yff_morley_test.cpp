@@ -245,6 +245,23 @@ TEST(Parabolas, AnIsoscelesTriangleLosesTheKiepertParabolaButKeepsTheSideParabol
   EXPECT_GT(blue, 300);
 }
 
+TEST(ParryAndKiepert, TheKiepertParabolaTouchesTheSidesWhereTheSteinerLinesMeetThem) {
+  const Paint p(kDefault, {"Kiepert-Fokus", "Kiepert-Parabel", "Steiner-Linien", "Kiepertparabel-Berührungspunkte",
+                           "Steiner-Dreieck"});
+  ASSERT_TRUE(p.paint->defined(151));
+  // Each touch point lies on its side and on the parabola with the focus X110 and the Euler line as directrix.
+  const Vec2 f = p.at(216), u = p.at(slot::U), h = p.at(slot::H);
+  const std::pair<int, int> sides[] = {{slot::B, slot::C}, {slot::A, slot::C}, {slot::A, slot::B}};
+  for (int k = 0; k < 3; ++k) {
+    const Vec2 t = p.at(217 + k);
+    EXPECT_LT(offLine(p.at(sides[k].first), p.at(sides[k].second), t), 1e-6) << k;
+    EXPECT_NEAR(ui::distance(t, f), offLine(u, h, t), 1e-6) << k;
+  }
+  EXPECT_EQ(p.count("Steiner-Linie"), 3);
+  EXPECT_EQ(p.count("Kiepertparabel-Berührungspunkt"), 3);
+  EXPECT_EQ(p.count("Steiner-Dreieck"), 1);
+}
+
 TEST(SteinerEllipses, TheFociOfTheCircumellipseAndItsAxes) {
   const Paint p(kDefault,
                 {"Bickart-Punkte", "Steiner-Ellipsenachsen", "Steiner-Scheitelpunkte", "Steiner-Innenellipse"});

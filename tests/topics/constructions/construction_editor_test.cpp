@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/globals.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "topics/constructions/ruler_compass/construction_window.h"
@@ -163,6 +164,30 @@ TEST(ConstructionList, TheEditorWritesEachKindOfStep) {
   EXPECT_EQ(editorKind("Kreisbogen durch Punkt")->preset4, "30");
 }
 
+TEST(ConstructionPicture, EachObjectIsFoundByTheColourItIsDrawnIn) {
+  // A segment along the x axis from −2 to 2, and the circle of radius 1 about the origin, in a picture of 400 × 300.
+  const std::vector<std::string> lines{"Punkt A\t-2|0\t0", "Punkt B\t2|0\t0", "Strecke s\tA|B\t1",
+                                       "Punkt M\t0|0\t0",  "Kreis k\tM|1\t4", "Winkel .\tA|M|B\tG"};
+  const Evaluation e = evaluate(lines);
+  ui::Bitmap picture(400, 300);
+  const ConstructionView view;
+  drawIdentification(picture.canvas(), view, e, {});
+  const auto at = [&](Vec2 world) {
+    const Vec2 p = view.toPixel(world, {400, 300});
+    return ui::Point{static_cast<int>(p.x), static_cast<int>(p.y)};
+  };
+  EXPECT_EQ(stepOfColor(picture.canvas().pixel(at({-1.5, 0}))), 2);
+  EXPECT_EQ(stepOfColor(picture.canvas().pixel(at({0, 1}))), 4);
+  EXPECT_EQ(stepOfColor(picture.canvas().pixel(at({0, 0.5}))), -1);
+  // From the top of the circle the segment is 50 pixels away, too far; from where the circle cuts it, it is next.
+  EXPECT_EQ(otherStepNear(picture.canvas(), at({0, 1}), 4), -1);
+  const ui::Point cut = at({1, 0});
+  EXPECT_EQ(otherStepNear(picture.canvas(), {cut.x, cut.y - 3}, 4), 2);
+  // A hidden step is not found.
+  drawIdentification(picture.canvas(), view, e, {true, true, false});
+  EXPECT_EQ(stepOfColor(picture.canvas().pixel(at({-1.5, 0}))), -1);
+}
+
 /// The window on the equilateral triangle: A (−1.6|−1), B (1.6|−1), circles k1 and k2 of radius 3.2.
 class ConstructionWindow : public testing::Test {
  protected:
@@ -228,6 +253,28 @@ TEST_F(ConstructionWindow, TheListEditorAddsInsertsAndDeletes) {
   driver.click("Ja");
   EXPECT_THAT(steps(),
               ElementsAre("// Zwei Punkte\tN", "Punkt A\t-1,6|-1\t0", "Stift .\t8|1|1\tE", "Stift .\t12|0|2\tE"));
+}
+
+TEST_F(ConstructionWindow, SingleStepsShowTheConstructionUpToTheChosenStep) {
+  driver.click("Schritt vorwärts");
+  EXPECT_EQ(driver.text("Einzelschritt"), "1");
+  EXPECT_THAT(driver.items("Konstruktion"), ElementsAre("A", "B"));
+  driver.set("Einzelschritt", "0");
+  EXPECT_THAT(driver.items("Konstruktion"), ElementsAre("A", "B", "C", "C*"));
+}
+
+TEST_F(ConstructionWindow, ALengthTypedWithACommaGivesTheRadius) {
+  driver.set("Aktuelle Länge", "2,5");
+  driver.click("Ok");
+  driver.click("Kreisbogen mit Radius");
+  driver.mouse("Konstruktion", px({3, 3}));
+  driver.mouse("Konstruktion", px({3, 1}));
+  // The second point lies 2.5 units below the first, on the arc's circle.
+  EXPECT_THAT(steps().end()[-2], testing::StartsWith("Punkt E\t3|0.5"));
+  EXPECT_THAT(steps().back(), testing::StartsWith("Kreisbogen k3\tE|D|30"));
+  driver.set("Aktuelle Länge", "1e308");
+  driver.click("Ok");
+  EXPECT_THAT(driver.message(), HasSubstr("Länge"));
 }
 
 }  // namespace

@@ -228,7 +228,10 @@ std::vector<std::string> ConstructionEditor::toolLines(const EditorScene& scene,
     case Tool::Arc: add(StepKind::Arc, n.circles, circleName, {c, a, "30"}); break;
     case Tool::CircleWithRadius: {
       const std::string radius = lengthReference != "-" ? lengthReference : lengthText;
-      if (lengthReference == "-") currentLength = base::feldzahl(lengthText);
+      if (const std::optional<double> typed = base::feldzahlgeprueft(lengthText);
+          lengthReference == "-" && typed && *typed >= 0 && *typed <= 1e6) {
+        currentLength = *typed;
+      }
       add(StepKind::CircleRadius, n.circles, circleName, {a, radius});
       break;
     }

@@ -37,6 +37,8 @@ constexpr double kGreatestScale = 5000;
 constexpr double kGrip = 5;
 constexpr std::string_view kBadName =
     "Ein Name darf nicht leer sein, weder Tabulator noch „|“ enthalten und nicht auf „*“ enden.";
+/// The longest length that the tools take, in units.
+constexpr double kLongest = 1e6;
 /// The list takes no more steps than this.
 constexpr int kMostLines = 496;
 
@@ -613,9 +615,17 @@ void Tikonstru::singleStep(int by) {
 }
 
 void Tikonstru::D5C() {
+  const std::optional<double> length = base::feldzahlgeprueft(E6.text());
+  const std::optional<double> angle = base::feldzahlgeprueft(E5.text());
+  if (!length || !(*length >= 0 && *length <= kLongest)) {
+    throw platform::Error("Die Länge muss eine Zahl von 0 bis 1 000 000 sein.");
+  }
+  if (!angle || !(std::abs(*angle) <= 360000)) {
+    throw platform::Error("Der Winkel muss eine Zahl zwischen −360 000° und 360 000° sein.");
+  }
   editor_.lengthReference = editor_.angleReference = "-";
-  editor_.currentLength = base::feldzahl(E6.text());
-  editor_.currentAngle = base::feldzahl(E5.text());
+  editor_.currentLength = *length;
+  editor_.currentAngle = *angle;
   PB1.invalidate();
 }
 

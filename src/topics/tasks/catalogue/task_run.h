@@ -53,6 +53,8 @@ class TaskRun {
   platform::Lines& lines() { return lines_; }
   /// A tab width that the task sets for its list; 0 leaves the catalogue's.
   int tabWidth = 0;
+  /// A heading that the task gives its list in place of the catalogue's; empty leaves it.
+  std::string header;
   /// Counts the lines of listing tasks, which stop above a bound.
   int zeilenzahl = 0;
 

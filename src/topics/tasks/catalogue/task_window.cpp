@@ -275,6 +275,7 @@ void TFnumer::runTask(const TaskEntry& entry) {
     run_ = nullptr;
     takeBack(run);
     if (run.tabWidth > 0) LB2.setTabWidth(run.tabWidth);
+    if (!run.header.empty()) L8.setCaption(run.header);
     LB2.setItems(run.lines());
     pb1.setCaption("");
     L11.setCaption("");

@@ -55,6 +55,10 @@ std::string jdzudatumtext(double jd) {
   return fmt::format(" {}.{}.{} ", date.day, date.month, date.year);
 }
 
-std::string jdzudatumzeittext(double jd) { return jdzudatumtext(jd) + zahlzutextp0(24 * jdzudatum(jd).frac) + " h"; }
+std::string jdzudatumzeittext(double jd) {
+  // Rounded to the hour before the date is taken, so that 23:40 becomes 0 h of the next day and never "24 h".
+  const double rounded = jd + 1.0 / 48;
+  return jdzudatumtext(rounded) + std::to_string(static_cast<int>(24 * jdzudatum(rounded).frac)) + " h";
+}
 
 }  // namespace base

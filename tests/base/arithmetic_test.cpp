@@ -89,6 +89,8 @@ TEST(JulianDay, EarlyDatesAreJulian) {
 TEST(JulianDay, HoursAndTimeZone) {
   EXPECT_EQ(jdzudatumzeittext(2451545), " 1.1.2000 12 h");
   EXPECT_EQ(jdzudatumzeittext(2451544.75), " 1.1.2000 6 h");
+  EXPECT_EQ(jdzudatumzeittext(2451545.49), " 2.1.2000 0 h");  // 23:45 rounds into the next day
+  EXPECT_EQ(jdzudatumzeittext(2451545.47), " 1.1.2000 23 h");
   zeitzone = 6;
   EXPECT_EQ(jdausdatum(2000, 1, 1), 2451544.25);
   zeitzone = 0;

@@ -17,13 +17,13 @@ TEST(FeastCalendar, MovableFeasts) {
   const platform::Lines y2024 = feastCalendar("2024");
   EXPECT_THAT(std::vector(y2024.begin(), y2024.begin() + 2),
               ElementsAre("Kalender der Feier- und Gedenktage für 2024", "Tag\tFeier- und Gedenktag"));
-  for (const char* line : {"31.03.\tSonntag\tOstersonntag", "29.03.\tFreitag\tKarfreitag",
-                           "12.02.\tMontag\tRosenmontag", "13.02.\tDienstag\tFastnacht",
-                           "14.02.\tMittwoch\tAschermittwoch", "19.05.\tSonntag\tPfingstsonntag",
-                           "09.05.\tDonnerstag\tChristi Himmelfahrt", "20.11.\tMittwoch\tBuß- und Bettag",
-                           "28.11.\tDonnerstag\tThanksgiving (USA)", "29.02.\tDonnerstag\tSchalttag",
-                           "31.03.\tSonntag\tBeginn der Sommerzeit", "27.10.\tSonntag\tEnde der Sommerzeit",
-                           "05.05.\tSonntag\tOrthodoxes Osterfest", "12.05.\tSonntag\tMuttertag"})
+  for (const char* line :
+       {"31.03.\tSonntag\tOstersonntag", "29.03.\tFreitag\tKarfreitag", "12.02.\tMontag\tRosenmontag",
+        "13.02.\tDienstag\tFastnacht", "14.02.\tMittwoch\tAschermittwoch", "19.05.\tSonntag\tPfingstsonntag",
+        "09.05.\tDonnerstag\tChristi Himmelfahrt", "20.11.\tMittwoch\tBuß- und Bettag",
+        "28.11.\tDonnerstag\tThanksgiving (USA)", "29.02.\tDonnerstag\tSchalttag",
+        "31.03.\tSonntag\tBeginn der Sommerzeit", "27.10.\tSonntag\tEnde der Sommerzeit",
+        "05.05.\tSonntag\tOrthodoxes Osterfest", "12.05.\tSonntag\tMuttertag"})
     EXPECT_THAT(y2024, Contains(line));
   EXPECT_THAT(feastCalendar("2019"), Contains("21.04.\tSonntag\tOstersonntag"));
   EXPECT_THAT(feastCalendar("1954"), Contains("18.04.\tSonntag\tOstersonntag"));

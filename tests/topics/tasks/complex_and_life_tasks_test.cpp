@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "base/resources.h"
 #include "base/number_text.h"
+#include "base/resources.h"
 #include "task_support.h"
 
 namespace topics::tasks {
@@ -67,7 +67,8 @@ TEST(ComplexCalculator, ZeroNumbers) {
 /// The survivors at each age, from the list itself.
 std::vector<double> table(const std::string& name) {
   std::vector<double> survivors;
-  for (const std::string& line : base::textlisteladen(name)) survivors.push_back(base::textzuzahl(line.substr(line.find('\t') + 1)));
+  for (const std::string& line : base::textlisteladen(name))
+    survivors.push_back(base::textzuzahl(line.substr(line.find('\t') + 1)));
   return survivors;
 }
 
@@ -95,12 +96,11 @@ TEST(LifeTables, PersonsAndYearRows) {
   EXPECT_EQ(run.lines()[5], "Von 100000 leben im Alter von 60 noch \t" + base::zahlzutext(women[60], 1, 0));
   ASSERT_EQ(run.lines().size(), 17u + 1u);  // one year row at 99
   const double q1 = men[100] / men[99], q2 = women[61] / women[60];
-  EXPECT_EQ(run.lines().back(), "1\t" + base::zahlzutext(100 * q1 * q2, 1, 2) + " %\t" +
-                                    base::zahlzutext(100 * (1 - q1) * (1 - q2), 1, 2) + " %\t" +
-                                    base::zahlzutext(100 * (q1 * (1 - q2) + (1 - q1) * q2), 1, 2) + " %\t" +
-                                    base::zahlzutext(100 * (1 - q1 * q2), 1, 2) + " %\t" +
-                                    base::zahlzutext(100 * q1 * (1 - q2), 1, 2) + " %\t" +
-                                    base::zahlzutext(100 * q2 * (1 - q1), 1, 2) + " %");
+  EXPECT_EQ(run.lines().back(),
+            "1\t" + base::zahlzutext(100 * q1 * q2, 1, 2) + " %\t" + base::zahlzutext(100 * (1 - q1) * (1 - q2), 1, 2) +
+                " %\t" + base::zahlzutext(100 * (q1 * (1 - q2) + (1 - q1) * q2), 1, 2) + " %\t" +
+                base::zahlzutext(100 * (1 - q1 * q2), 1, 2) + " %\t" + base::zahlzutext(100 * q1 * (1 - q2), 1, 2) +
+                " %\t" + base::zahlzutext(100 * q2 * (1 - q1), 1, 2) + " %");
   EXPECT_EQ(run.lines()[16], "n\tp1\tp2\tp3\tp4\tp5\tp6");
 }
 

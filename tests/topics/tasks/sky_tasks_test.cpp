@@ -26,7 +26,8 @@ class SkyTask : public testing::Test {
   }
 };
 
-// Berlin, 21 June 2024: sunrise 4:43, culmination 13:08 (noon at 13.4° east is 12:06:24, and the Sun is 1 min 46 s late) and sunset 21:33 summer time; 16 h 50 min of daylight.
+// Berlin, 21 June 2024: sunrise 4:43, culmination 13:08 (noon at 13.4° east is 12:06:24, and the Sun is 1 min 46 s
+// late) and sunset 21:33 summer time; 16 h 50 min of daylight.
 TEST_F(SkyTask, SunTableOfAYear) {
   const TaskRun run = runTask(24, {"2024"});
   ASSERT_EQ(run.lines().size(), 2u + 367u);
@@ -92,6 +93,76 @@ TEST_F(SkyTask, TablesBeginInTheYearOne) {
 TEST_F(SkyTask, PolarDayHasNoSunriseNorDayLength) {
   const support::Override<double> north(base::geobreite, 78.2);  // Longyearbyen
   EXPECT_EQ(lineOf(runTask(24, {"2024"}), "21.Juni 2024"), "21.Juni 2024\t   -\t   -\t   -\t   -");
+}
+
+}  // namespace
+}  // namespace topics::tasks
+
+namespace topics::tasks {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// The lines of one block, up to the empty line.
+platform::Lines blockOf(const TaskRun& run, const std::string& heading) {
+  platform::Lines block;
+  bool inside = false;
+  for (const std::string& line : run.lines()) {
+    if (inside && line.empty()) break;
+    if (inside) block.push_back(line);
+    if (line == heading) inside = true;
+  }
+  return block;
+}
+
+double millionKilometres(const std::string& line) {
+  const std::size_t tab = line.rfind('\t');
+  return std::stod(line.substr(tab + 1));
+}
+
+// Published: Mars stood in opposition on 27 July 2018 and came nearest on 31 July at 57.6 million km, on 13 October
+// 2020 (nearest 6 October, 62.1 million km), and on 16 January 2025 (nearest 12 January, 96.1 million km).
+TEST(PlanetEvents, MarsOppositions) {
+  const TaskRun run = runTask(31, {"2020", "2030"}, {}, 1);
+  const platform::Lines mars = blockOf(run, "Marsopposition");
+  ASSERT_GE(mars.size(), 6u);
+  EXPECT_THAT(mars[0], StartsWith(" 27.7.2018 \t"));  // the cycle before New Year's Day of the first year
+  EXPECT_THAT(mars[0], HasSubstr("\t 31.7.2018 "));
+  EXPECT_NEAR(millionKilometres(mars[0]), 57.59, 0.15);
+  EXPECT_THAT(mars[1], StartsWith(" 13.10.2020 \t"));
+  EXPECT_THAT(mars[1], HasSubstr("\t 6.10.2020 "));
+  EXPECT_NEAR(millionKilometres(mars[1]), 62.07, 0.15);
+  EXPECT_THAT(mars[3], StartsWith(" 16.1.2025 \t"));
+  EXPECT_NEAR(millionKilometres(mars[3]), 96.08, 0.15);
+  EXPECT_THAT(mars.back(), StartsWith(" 4.5.2031 "));  // the first after New Year 2030
+  // Jupiter on 3 November 2023, Saturn on 27 August 2023.
+  EXPECT_THAT(blockOf(run, "Jupiteropposition"), Contains(StartsWith(" 3.11.2023 \t")));
+  EXPECT_THAT(run.lines(), Contains(StartsWith(" 27.8.2023 \t")));
+  EXPECT_THAT(blockOf(runTask(31, {"1990", "2000"}, {}, 1), "Marsopposition")[0], StartsWith(" 27.11.1990 \t"));
+}
+
+// Only the close oppositions: 2003 at 55.8 million km, but not 2018 at 57.6.
+TEST(PlanetEvents, DistanceLimits) {
+  const platform::Lines close = blockOf(runTask(31, {"2000", "2020"}, {1}, 1), "Marsopposition");
+  ASSERT_EQ(close.size(), 1u);
+  EXPECT_THAT(close[0], StartsWith(" 28.8.2003 \t"));
+  EXPECT_THAT(close[0], HasSubstr("\t55.8 Millionen km"));
+}
+
+// Venus passed between Sun and Earth on 3 June 2020 and 13 August 2023; Mercury on 11 November 2019, when it
+// crossed the Sun's disc.
+TEST(PlanetEvents, ConjunctionsAndClampedYears) {
+  const TaskRun run = runTask(31, {"2020", "2021"});
+  EXPECT_EQ(run.field(2), "2030");
+  EXPECT_THAT(blockOf(run, "untere Venuskonjunktion"), Contains(StartsWith(" 3.6.2020 \t")));
+  EXPECT_THAT(blockOf(run, "untere Venuskonjunktion"), Contains(StartsWith(" 13.8.2023 \t")));
+  EXPECT_THAT(run.lines(), Contains(StartsWith(" 11.11.2019 \t")));
+  EXPECT_FALSE(blockOf(run, "Marskonjunktion").empty());
+  const TaskRun far = runTask(31, {"-5000", "-3000"}, {}, 1);
+  EXPECT_EQ(far.field(1), "-2000");
+  EXPECT_EQ(far.field(2), "-1990");
 }
 
 }  // namespace

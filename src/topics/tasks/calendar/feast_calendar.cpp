@@ -20,8 +20,7 @@ constexpr int kFirstYear = 1583;  // the first whole Gregorian year
 constexpr int kLastYear = 9999;
 
 /// By `astro::Weekday`, Sunday first.
-constexpr const char* kWeekdays[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
-                                     "Donnerstag", "Freitag", "Sonnabend"};
+constexpr const char* kWeekdays[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Sonnabend"};
 
 std::string wochentagtext(const CalendarDate& date) {
   return kWeekdays[astro::weekdayOf(astro::dayNumber(date, astro::Calendar::Gregorian))];
@@ -84,8 +83,8 @@ void feiertagskalender(TaskRun& run) {
 bool isChosen(const TaskRun& run, int age) {
   if (age < 0) return false;
   constexpr int kRound[] = {5, 10, 20, 30, 40, 60, 80};
-  return (run.checked(1) && std::ranges::find(kRound, age) != std::end(kRound)) ||
-         (run.checked(2) && age % 25 == 0) || (run.checked(3) && age % 50 == 0);
+  return (run.checked(1) && std::ranges::find(kRound, age) != std::end(kRound)) || (run.checked(2) && age % 25 == 0) ||
+         (run.checked(3) && age % 50 == 0);
 }
 
 void jahrestage(TaskRun& run) {

@@ -26,8 +26,7 @@ LifeTable loadTable(const std::string& name) {
     const std::size_t tab = line.find('\t');
     table[age] = base::textzuganz(tab == std::string::npos ? line : line.substr(tab + 1, 255));
     if (table[age] <= 0 || (age > 0 && table[age] > table[age - 1]))
-      throw platform::Error("Die Sterbetafel \"" + name + "\" ist beim Alter " + std::to_string(age) +
-                            " beschädigt.");
+      throw platform::Error("Die Sterbetafel \"" + name + "\" ist beim Alter " + std::to_string(age) + " beschädigt.");
   }
   return table;
 }

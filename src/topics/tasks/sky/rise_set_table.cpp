@@ -35,8 +35,8 @@ std::string timeColumn(TDateTime t, TDateTime day) {
 std::string sunOrMoonLine(Luminary body, TDateTime day) {
   const TDateTime rise = eventOn(body, DailyEvent::Rise, day);
   const TDateTime set = eventOn(body, DailyEvent::Set, day);
-  std::string line = timeColumn(rise, day) + timeColumn(eventOn(body, DailyEvent::Transit, day), day) +
-                     timeColumn(set, day);
+  std::string line =
+      timeColumn(rise, day) + timeColumn(eventOn(body, DailyEvent::Transit, day), day) + timeColumn(set, day);
   if (body == Luminary::Moon) return line;
   if (isEvent(rise) && isEvent(set)) return line + "\t   " + clockText(set - rise) + "  Stunden";
   return line + kNone;

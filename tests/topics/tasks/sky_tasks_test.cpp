@@ -167,3 +167,90 @@ TEST(PlanetEvents, ConjunctionsAndClampedYears) {
 
 }  // namespace
 }  // namespace topics::tasks
+
+namespace topics::tasks {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class EclipseTask : public testing::Test {
+ protected:
+  support::Override<std::string> place{base::beobachtungsort, "Berlin"};
+  support::Override<double> latitude{base::geobreite, 52.52};
+  support::Override<double> longitude{base::geolaenge, 13.40};
+  support::Override<double> zone{base::zeitzone, 1};
+
+  /// The line of the eclipse of that date and the lines below it that belong to it.
+  static platform::Lines eclipseOf(const TaskRun& run, const std::string& date) {
+    platform::Lines found;
+    for (const std::string& line : run.lines()) {
+      if (!found.empty() && !line.starts_with(" ") && !line.starts_with("\t")) break;
+      if (!found.empty() || line.starts_with(date + "\t")) found.push_back(line);
+    }
+    return found;
+  }
+};
+
+// Published: the total lunar eclipse of 14 March 2025 had its greatest phase at 6:59 UT, below Berlin's horizon; that
+// of 7 September 2025 at 18:12 UT, 20:12 summer time, with the Moon just risen; on 28 August 2026 the Moon is only
+// partly in the umbra (magnitude 0.93).
+TEST_F(EclipseTask, LunarEclipsesOfAYear) {
+  const TaskRun all = runTask(10, {"2025", "2026"}, {}, 1);
+  EXPECT_THAT(std::vector(all.lines().begin(), all.lines().begin() + 5),
+              testing::ElementsAre("Berechnungsort: Berlin", "Geografische Breite: 52.52°", "Geografische Länge: 13.4°",
+                                   "Zeitzone bzgl. WT: 1h", " "));
+  const platform::Lines march = eclipseOf(all, "14.März 2025");
+  ASSERT_EQ(march.size(), 1u);
+  EXPECT_THAT(march[0], StartsWith("14.März 2025\t07:5"));
+  EXPECT_THAT(march[0], testing::EndsWith("\ttotal\tunsichtbar"));
+  const platform::Lines september = eclipseOf(all, "7.September 2025");
+  ASSERT_EQ(september.size(), 2u);
+  EXPECT_THAT(september[0], StartsWith("7.September 2025\t20:1"));
+  EXPECT_THAT(september[0], HasSubstr(" SZ\ttotal\tAzimut "));
+  EXPECT_THAT(september[1], StartsWith("\t\t\tAufgang 19:"));
+  EXPECT_THAT(september[1], HasSubstr(" SZ\tUntergang "));
+  EXPECT_THAT(all.lines(), Contains(StartsWith("28.August 2026\t06:1")));
+  EXPECT_THAT(eclipseOf(all, "28.August 2026")[0], HasSubstr(" SZ\tpartiell\tunsichtbar\tAufgang bedeckt"));
+  // Only what can be seen here.
+  const TaskRun seen = runTask(10, {"2025", "2026"}, {1}, 1);
+  EXPECT_EQ(seen.lines().size(), 5u + 2u);
+  EXPECT_THAT(seen.lines()[5], StartsWith("7.September 2025\t"));
+}
+
+// 11 August 1999 was total in Stuttgart for two minutes from about 10:34 UT; 20 March 2015 was partial in Berlin
+// from about 8:37 to 10:58 UT.
+TEST_F(EclipseTask, SolarEclipsesWithLocalCircumstances) {
+  const TaskRun berlin = runTask(10, {"2000", "2010"});
+  EXPECT_EQ(berlin.field(2), "2100");
+  const platform::Lines march2015 = eclipseOf(berlin, "20.März 2015");
+  ASSERT_EQ(march2015.size(), 5u);
+  EXPECT_THAT(march2015[0], HasSubstr("\ttotal"));
+  EXPECT_THAT(march2015[1], StartsWith("      Partielle Finsternis mit M="));
+  EXPECT_THAT(march2015[2], StartsWith("      Maximum um  9:4"));
+  EXPECT_THAT(march2015[3], HasSubstr("1. Kontakt: 20. 3.2015   8: 3"));
+  EXPECT_THAT(march2015[4], HasSubstr("4. Kontakt: 20. 3.2015  10: 5"));
+  EXPECT_THAT(march2015[4], testing::EndsWith(" UT (MEZ +1 Stunde, MESZ +2 Stunden)"));
+  EXPECT_THAT(eclipseOf(berlin, "26.Januar 2009")[1],
+              testing::Eq("      Am Beobachtungsort ist die Finsternis nicht zu sehen"));
+
+  const support::Override<double> north(base::geobreite, 48.78), east(base::geolaenge, 9.18);
+  const platform::Lines stuttgart = eclipseOf(runTask(10, {"1999", "1999"}), "11.August 1999");
+  ASSERT_EQ(stuttgart.size(), 7u);
+  EXPECT_THAT(stuttgart[1], StartsWith("      Totale Finsternis mit M="));
+  EXPECT_THAT(stuttgart[4], HasSubstr("2. Kontakt: 11. 8.1999  10: 3"));
+  EXPECT_THAT(stuttgart[5], HasSubstr("3. Kontakt: 11. 8.1999  10: 3"));
+}
+
+// On 22 June 2066 the Sun stands below one degree in Berlin at the greatest eclipse on Earth, but is up for part of
+// it here.
+TEST_F(EclipseTask, ALowSunDoesNotHideWhatIsSeenHere) {
+  const platform::Lines lines = eclipseOf(runTask(10, {"2066", "2066"}, {1}), "22.Juni 2066");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_THAT(lines[0], testing::Not(HasSubstr("sichtbar")));
+  EXPECT_THAT(lines[1], StartsWith("      Partielle Finsternis"));
+}
+
+}  // namespace
+}  // namespace topics::tasks

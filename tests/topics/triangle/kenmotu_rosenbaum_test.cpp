@@ -120,3 +120,35 @@ TEST(Rosenbaum, TheTriangleIsATwentyFifthOfABC) {
 
 }  // namespace
 }  // namespace topics::triangle
+
+namespace topics::triangle {
+namespace {
+
+TEST(EveryObject, DegenerateAndSpecialTrianglesListNoNanAndNoInfinity) {
+  const std::array<Point, 3> triangles[] = {
+      kDefault,
+      {Point{290, 190}, Point{220, 420}, Point{255, 305}},  // C on AB
+      {Point{400, 100}, Point{250, 450}, Point{550, 450}},  // isosceles
+      {Point{400, 100}, Point{227, 400}, Point{573, 400}},  // nearly equilateral
+      {Point{100, 100}, Point{500, 400}, Point{100, 400}},  // right angle at C
+      {Point{100, 300}, Point{700, 301}, Point{400, 299}},  // very flat
+      {Point{-9000, 9000}, Point{9000, 9000}, Point{0, -9000}},
+      {Point{400, 300}, Point{401, 300}, Point{400, 301}},  // one pixel
+  };
+  ObjectList objects = ObjectList::standard();
+  for (int i = 0; i < objects.count(); ++i) objects.setChecked(i, true);
+  ui::Bitmap picture(800, 600);
+  for (const auto& vertices : triangles) {
+    SCOPED_TRACE(testing::Message() << vertices[2].x << ", " << vertices[2].y);
+    TrianglePaint paint(picture.canvas(), objects, vertices, kOrigin, ViewSettings{.trilinear = true}, true);
+    drawTrianglePicture(paint);
+    for (std::string line : paint.lines) {
+      std::ranges::transform(line, line.begin(), [](unsigned char c) { return std::tolower(c); });
+      EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+      EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace topics::triangle

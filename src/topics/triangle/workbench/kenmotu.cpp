@@ -89,8 +89,7 @@ void kenmotuObjects(TrianglePaint& paint) {
   for (int i = 0; i < 3; ++i) {
     canvas.pen = ui::Pen{kColours[i]};
     std::array<Point, 4> corners;
-    for (int c = 0; c < 4; ++c)
-      corners[c] = Point{int(std::lround(k->squares[i][c].x)), int(std::lround(k->squares[i][c].y))};
+    for (int c = 0; c < 4; ++c) corners[c] = base::rundenbegrenzt(k->squares[i][c]);
     if (squares) canvas.polygon(corners);
   }
   canvas.pen = ui::Pen{ui::kBlack};

@@ -4,9 +4,12 @@
 #include <numbers>
 
 #include "platform/error.h"
+#include "platform/random.h"
 #include "terms/term.h"
 #include "topics/analysis/chaos/catalogue.h"
 #include "topics/analysis/chaos/escape_time.h"
+#include "topics/analysis/chaos/ifs.h"
+#include "topics/analysis/chaos/iterated_systems.h"
 #include "topics/analysis/chaos/palettes.h"
 #include "topics/analysis/chaos/term_pictures.h"
 #include "topics/analysis/chaos/view_navigation.h"
@@ -221,6 +224,89 @@ TEST(Fractals, TheLogisticMapDoublesItsPeriodAtThree) {
   // A start at 100 or more plots nothing; P is left at the start value.
   EXPECT_TRUE(bifurcationValues(logistic, 3.2, {.start = 150, .plotted = 10}).empty());
   EXPECT_EQ(terms::termspeicher.P, 150);
+}
+
+}  // namespace
+}  // namespace topics::analysis
+
+namespace topics::analysis {
+namespace {
+
+TEST(IteratedSystems, MapsAndFlowsFollowTheirEquations) {
+  // Hénon's map with a = 1.4, b = 0.3: (1, 1) → (1 + 1 − 1.4, 0.3).
+  SystemState henon{.x = 1, .y = 1, .a = 1.4, .b = 0.3};
+  mapStep(11, henon);
+  EXPECT_DOUBLE_EQ(henon.x, 0.6);
+  EXPECT_DOUBLE_EQ(henon.y, 0.3);
+  // The Lozi map replaces x² by |x|: (−1, 0) → (1 − 1.7, −0.5).
+  SystemState lozi{.x = -1, .y = 0, .a = 1.7, .b = 0.5};
+  mapStep(29, lozi);
+  EXPECT_DOUBLE_EQ(lozi.x, 1 - 1.7);
+  EXPECT_DOUBLE_EQ(lozi.y, -0.5);
+  // The fixed points (±√(c(b − 1)), ±√(c(b − 1)), b − 1) of the Lorenz system do not move.
+  const double r = std::sqrt(8.0 / 3 * 27);
+  SystemState lorenz{.x = r, .y = r, .z = 27, .a = 10, .b = 28, .c = 8.0 / 3};
+  flowStep(4, lorenz);
+  EXPECT_NEAR(lorenz.x, r, 1e-12);
+  EXPECT_NEAR(lorenz.y, r, 1e-12);
+  EXPECT_NEAR(lorenz.z, 27, 1e-12);
+  // Hénon's quadratic map with angle c keeps areas: its Jacobian has determinant 1.
+  const auto image = [](double x, double y) {
+    SystemState s{.x = x, .y = y, .c = 1.3284};
+    mapStep(15, s);
+    return std::pair{s.x, s.y};
+  };
+  const double h = 1e-6;
+  const auto [x0, y0] = image(0.3, -0.2);
+  const auto [xx, yx] = image(0.3 + h, -0.2);
+  const auto [xy, yy] = image(0.3, -0.2 + h);
+  EXPECT_NEAR(((xx - x0) * (yy - y0) - (xy - x0) * (yx - y0)) / (h * h), 1, 1e-4);
+}
+
+TEST(IteratedSystems, LetterCodesAndLyapunovExponents) {
+  const std::array<double, 25> k = codeCoefficients("AMY");
+  EXPECT_NEAR(k[0], -1.2, 1e-12);
+  EXPECT_NEAR(k[1], 0, 1e-12);
+  EXPECT_NEAR(k[2], 1.2, 1e-12);
+  EXPECT_EQ(k[3], 0);
+  // The largest Lyapunov exponent of Hénon's attractor is 0.419 (a = 1.4, b = 0.3).
+  const std::optional<double> henon = lyapunovExponent(11, {.x = 0.1, .y = 0.1, .a = 1.4, .b = 0.3}, 200000);
+  ASSERT_TRUE(henon);
+  EXPECT_NEAR(*henon, 0.419, 0.01);
+  // A code whose map only shrinks (x' = 0.5x, y' = 0.5y: letters R and R) settles on a point.
+  EXPECT_FALSE(codeLyapunovExponent(37, "MRMMMMMMMMRM"));
+}
+
+TEST(Ifs, TheCumulativeShareChoosesTheMap) {
+  const IfsTable fern = IfsTable::fromRows({{"1", "0", "0", "0", "0,16", "0", "0"},
+                                            {"86", "0,85", "0,04", "-0,04", "0,85", "0", "1,6"},
+                                            {"93", "0,2", "-0,26", "0,23", "0,22", "0", "1,6"},
+                                            {"100", "-0,15", "0,28", "0,26", "0,24", "0", "0,44"},
+                                            {"", "", "", "", "", "", ""}});
+  EXPECT_EQ(fern.count, 4);
+  for (const auto& [draw, map] : {std::pair{1, 0}, {50, 1}, {90, 2}, {100, 3}}) EXPECT_EQ(fern.chosen(draw), map);
+  // Shares that stop short of 100 leave the rest to the last map.
+  const IfsTable short_ = IfsTable::fromRows({{"40", "0,5"}, {"70", "0,5"}});
+  EXPECT_EQ(short_.chosen(90), 1);
+  double x = 1, y = 1;
+  EXPECT_EQ(ifsStep(fern, 50, x, y), 1);
+  EXPECT_DOUBLE_EQ(x, 0.85 + 0.04);
+  EXPECT_DOUBLE_EQ(y, -0.04 + 0.85 + 1.6);
+}
+
+TEST(Ifs, TheChaosGameNeverEntersTheHoleOfTheSierpinskiTriangle) {
+  const IfsTable triangle = IfsTable::fromRows({{"33", "0,5", "0", "0", "0,5", "0", "0"},
+                                                {"66", "0,5", "0", "0", "0,5", "0,5", "0"},
+                                                {"100", "0,5", "0", "0", "0,5", "0,25", "0,5"}});
+  // The corners (0, 0), (1, 0), (0.5, 1); the middle triangle (0.25, 0.5), (0.75, 0.5), (0.5, 0) is left out.
+  double x = 0.3, y = 0.2;
+  platform::Random random(5);
+  for (int i = 0; i < 20000; ++i) {
+    ifsStep(triangle, random.below(100) + 1, x, y);
+    if (i < 30) continue;
+    const bool inHole = y < 0.5 - 1e-6 && y > 2 * std::abs(x - 0.5) + 1e-6;
+    ASSERT_FALSE(inHole) << x << ", " << y;
+  }
 }
 
 }  // namespace

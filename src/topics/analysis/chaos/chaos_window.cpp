@@ -10,6 +10,8 @@
 #include "base/resources.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "topics/analysis/chaos/ifs.h"
+#include "topics/analysis/chaos/iterated_systems.h"
 #include "topics/analysis/chaos/term_pictures.h"
 #include "topics/analysis/chaos/view_navigation.h"
 
@@ -69,7 +71,7 @@ constexpr double kDisplayMs = 500;
 constexpr int kThreads = 4;
 
 /// The kinds whose pictures are drawn here.
-bool kindAvailable(int kind) { return kind == 0 || kind == 1 || kind == 5 || kind == 6; }
+bool kindAvailable(int kind) { return kind != 3; }
 
 /// A field that the routines read as a plain whole number.
 int plainInteger(const std::string& text) {
@@ -86,6 +88,8 @@ double elapsedMs(std::chrono::steady_clock::time_point since) {
 TFchaos::TFchaos()
     : ToolWindow({.title = "Fraktale und Chaos", .helpContext = kHelpContext}),
       catalogue_(base::textlisteladen("chaos")) {
+  base::textlisteincombobox(CB2, "attrak");
+  CB2.setIndex(-1);
   for (int kind = 0; kind < kPictureKinds; ++kind) RG1.setItemEnabled(kind, kindAvailable(kind));
   setEnterAction([this] { d1c(); });
   setCloseAction([this] { S13C(); });
@@ -108,6 +112,9 @@ TFchaos::TFchaos()
     d1c();
   };
   M2.setWordWrap(true);
+  SG1.setEditable(true);
+  SG1.setDefaultColumnWidth(72);
+  SG1.setRow(0, {"P in %", "A", "B", "C", "D", "E", "F"});
   CB1.setIndex(CB1.indexOf(kStartPalette));
   palette_ = loadPalette(kStartPalette);
   if (base::seitenwahl >= 1 && kindAvailable(base::seitenwahl) && base::seitenwahl < kPictureKinds) {
@@ -131,6 +138,7 @@ void TFchaos::RG1Click() {
   const bool fits = kind() != PictureKind::Simulation && kind() != PictureKind::CircleFractal;
   S25.setEnabled(fits);
   abbruch_ = true;
+  P10.setVisible(false);
   LB1.setItems(catalogue_.names(kind()));
   LB1.setIndex(0);
   objektnummer_ = 0;
@@ -161,6 +169,39 @@ void TFchaos::neuwert() {
   showUsedFields();
   M2.setLines(section.description);
   M2.scrollToStart();
+  if (kind() == PictureKind::Ifs) ifstabelleladen();
+  const bool coded = kind() == PictureKind::IterativeSystem && (objektnummer_ == 37 || objektnummer_ == 38);
+  CB2.setVisible(coded);
+}
+
+void TFchaos::ifstabelleladen() {
+  const std::string name = LB1.currentItem();
+  E1.setText(name);
+  const IfsBlock block = catalogue_.ifs(name);
+  for (int column = 0; column < 7; ++column) {
+    for (int row = 1; row <= 8; ++row) {
+      SG1.setCell(column, row, row <= block.maps ? block.columns[column][row - 1] : "");
+    }
+  }
+  ui::Edit* fields[] = {&E2, &E3, &E4, &E5};
+  for (int i = 0; i < 4; ++i) fields[i]->setText(block.view[i]);
+}
+
+void TFchaos::C3C() {
+  if (kind() != PictureKind::Ifs && kind() != PictureKind::IterativeSystem && kind() != PictureKind::CircleFractal &&
+      kind() != PictureKind::Feigenbaum) {
+    return;
+  }
+  P10.setVisible(C3.checked());
+  if (kind() == PictureKind::Ifs) d1c();
+}
+
+void TFchaos::CB2C() {
+  const std::string item = CB2.text();
+  // Items that begin with a blank are codes; the others are headings.
+  if (!item.starts_with(' ')) return;
+  const std::string code = item.substr(1);
+  if (code.size() == (objektnummer_ == 37 ? 12u : 20u)) E8.setText(code);
 }
 
 void TFchaos::applyFlags(const ChaosSection& section) {
@@ -335,6 +376,8 @@ void TFchaos::drawPicture(ui::Bitmap& picture, ui::Size size) {
     case PictureKind::Julia: drawEscapePicture(picture, size); break;
     case PictureKind::CircleFractal: drawCircleFractal(picture, size); break;
     case PictureKind::Feigenbaum: drawFeigenbaum(picture); break;
+    case PictureKind::IterativeSystem: drawIteratedSystemPicture(picture); break;
+    case PictureKind::Ifs: drawIfsPicture(picture); break;
     default: break;
   }
 }
@@ -416,6 +459,44 @@ void TFchaos::drawFeigenbaum(ui::Bitmap& picture) {
         return ui::processMessages() && !abbruch_;
       },
       palette_);
+}
+
+PictureProgress TFchaos::progressOf(ui::Bitmap& picture) {
+  auto lastDisplay = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
+  const auto show = [this, &picture, lastDisplay] {
+    PB1.canvas().draw(0, 0, picture);
+    *lastDisplay = std::chrono::steady_clock::now();
+    return ui::processMessagesNow() && !abbruch_;
+  };
+  return {.step = [this, show, lastDisplay] { return elapsedMs(*lastDisplay) < kDisplayMs ? !abbruch_ : show(); },
+          .show = show};
+}
+
+void TFchaos::drawIteratedSystemPicture(ui::Bitmap& picture) {
+  farbfeld_ = IndexField();
+  const IteratedSystem system{.position = objektnummer_,
+                              .a = base::feldzahl(E8),
+                              .b = base::feldzahl(E9),
+                              .c = base::feldzahl(E10),
+                              .code = E8.text(),
+                              .steps = base::feldganzzahl(E1),
+                              .black = C1.checked(),
+                              .grid = C2.checked()};
+  drawIteratedSystem(picture, view_, system, palette_, progressOf(picture));
+}
+
+void TFchaos::drawIfsPicture(ui::Bitmap& picture) {
+  farbfeld_ = IndexField();
+  std::vector<std::vector<std::string>> rows;
+  for (int row = 1; row <= 8; ++row) {
+    rows.emplace_back();
+    for (int column = 0; column < 7; ++column) rows.back().push_back(SG1.cell(column, row));
+  }
+  const IfsPicture settings{.points = base::feldganzzahl(E7),
+                            .black = C1.checked(),
+                            .colored = C2.checked(),
+                            .highlighted = std::max(0, xr.index())};
+  drawIfs(picture, view_, IfsTable::fromRows(rows), settings, progressOf(picture));
 }
 
 bool TFchaos::drawIndexPicture(ui::Bitmap& picture, ui::Size size,

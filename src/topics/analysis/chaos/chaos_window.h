@@ -5,9 +5,11 @@
 #include "base/tool_window.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
 #include "topics/analysis/chaos/catalogue.h"
 #include "topics/analysis/chaos/escape_time.h"
 #include "topics/analysis/chaos/palettes.h"
+#include "topics/analysis/chaos/picture_progress.h"
 
 namespace topics::analysis {
 
@@ -37,6 +39,12 @@ class TFchaos : public base::ToolWindow {
   void drawEscapePicture(ui::Bitmap& picture, ui::Size size);
   void drawCircleFractal(ui::Bitmap& picture, ui::Size size);
   void drawFeigenbaum(ui::Bitmap& picture);
+  void drawIteratedSystemPicture(ui::Bitmap& picture);
+  void drawIfsPicture(ui::Bitmap& picture);
+  void ifstabelleladen();  ///< Fills the editor and the view with the maps of the chosen IFS picture.
+  void C3C();              ///< Shows or hides the IFS editor.
+  /// The progress of a routine that draws on this thread: the half-second display, and the stop.
+  PictureProgress progressOf(ui::Bitmap& picture);
   bool drawIndexPicture(ui::Bitmap& picture, ui::Size size,
                         const std::function<bool(IndexField&, const RowProgress&)>& compute);
   EscapeSettings escapeSettings();
@@ -51,6 +59,7 @@ class TFchaos : public base::ToolWindow {
   void stopRotation(bool keepColors);
   void rotationTick();
   void T2C();
+  void CB2C();  ///< Takes an attractor code into the first extra field.
 
   // Navigation.
   void zoom(bool in);
@@ -106,7 +115,6 @@ class TFchaos : public base::ToolWindow {
   base::ToolButton S5{toolBar, base::Glyph::Left, "Ausschnitt nach links", [this] { pan(-1, 0); }};
   base::ToolButton S7{toolBar, base::Glyph::Up, "Ausschnitt nach oben", [this] { pan(0, 1); }};
   base::ToolButton S6{toolBar, base::Glyph::Down, "Ausschnitt nach unten", [this] { pan(0, -1); }};
-  ui::Label L19{toolBar, "", ui::alignRight() | ui::width(170) | ui::name("Zeichenzeit")};
   ui::Timer Timer1{*this, [this] { rotationTick(); }};
 
   /// The kinds and the pictures of the chosen kind.
@@ -149,7 +157,7 @@ class TFchaos : public base::ToolWindow {
   ui::Column P3{P11};
   ui::CheckBox C1{P3, ""};
   ui::CheckBox C2{P3, "", false, [this] { C2C(); }};
-  ui::CheckBox C3{P3, "Editor einblenden"};
+  ui::CheckBox C3{P3, "Editor einblenden", false, [this] { C3C(); }};
   ui::Column P21{P11};
   ui::Row paletteRow_{P21};
   ui::ComboBox CB1{paletteRow_, "Farbpalette", paletteNames(), 0, [this] { CB1C(); }, ui::width(86)};
@@ -165,6 +173,8 @@ class TFchaos : public base::ToolWindow {
   ui::Edit E10{extraFields_, "", "", ui::name("E10")};
   ui::Label L17{extraFields_, "."};
   ui::Edit E11{extraFields_, "", "", ui::name("E11")};
+  /// Codes of strange attractors for the maps given by letter codes.
+  ui::ComboBox CB2{P8, "Attraktor-Codes", {}, -1, [this] { CB2C(); }, ui::hidden() | ui::name("Attraktor-Codes")};
   ui::Column P17{P11};
   ui::Label descriptionCaption_{P17, "Beschreibung"};
   ui::Memo M2{P17, ui::readOnly() | ui::name("Beschreibung")};
@@ -173,7 +183,19 @@ class TFchaos : public base::ToolWindow {
   ui::Panel P9{*this, ui::dockTop()};
   ui::Row heading_{P9};
   ui::Label pictureName_{heading_, "", ui::bold() | ui::grow()};
-  ui::Label N2{heading_, "", ui::alignRight() | ui::width(200) | ui::name("Maßstab")};
+  ui::Label N2{heading_, "", ui::alignRight() | ui::width(110) | ui::name("Maßstab")};
+  /// The size of the last picture and the time it took; it stands over the picture, where the tool bar has no room.
+  ui::Label L19{heading_, "", ui::alignRight() | ui::width(150) | ui::name("Zeichenzeit")};
+  /// The IFS editor: one row for each affine map, and which maps are coloured apart.
+  ui::Row P10{*this, ui::dockBottom() | ui::hidden() | ui::name("IFS-Editor")};
+  ui::Grid SG1{P10, {.columns = 7, .rows = 9, .fixedColumns = 0, .fixedRows = 1}, ui::name("Abbildungen") | ui::grow()};
+  ui::RadioGroup xr{P10,
+                    "",
+                    {"alle Abbildungen", "Abbildung 1", "Abbildung 2", "Abbildung 3", "Abbildung 4", "Abbildung 5",
+                     "Abbildung 6", "Abbildung 7", "Abbildung 8"},
+                    0,
+                    {},
+                    ui::name("Hervorhebung")};
   ui::PaintBox PB1{*this, [this] { paintPB1(); }, ui::dockClient() | ui::name("Bild")};
 };
 

@@ -76,31 +76,33 @@ int tickStep(double pixelsPerUnit) {
   return k > 1e9 ? 0 : std::max(1, static_cast<int>(k));
 }
 
+void drawTickLines(ui::Canvas& canvas, const PlotMapping& map, ui::Size size, int kx, int ky, bool labelsRight) {
+  canvas.brush = ui::Brush::clear();
+  canvas.pen = {ui::Color::fromRgb(0xC0C0C0), 1, ui::PenStyle::Dot};
+  for (const int direction : {1, -1}) {
+    for (long long x = direction * kx; kx > 0; x += direction * kx) {
+      const double column = map.column(x);
+      if (direction > 0 ? column >= size.width : column <= 0) break;
+      canvas.line(column, -1, column, size.height + 1);
+      canvas.textOut(column + 2, map.y0 + 2, std::to_string(x));
+    }
+    // In a view much taller than wide the rows may lie closer than a pixel: no more lines than there are rows.
+    for (long long y = direction * ky, lines = 0; ky > 0; y += direction * ky, ++lines) {
+      const double row = map.row(y);
+      if ((direction > 0 ? row <= 0 : row >= size.height) || lines > size.height) break;
+      canvas.line(-1, row, size.width + 1, row);
+      canvas.textOut(labelsRight ? map.x0 + 3 : map.x0 - (direction > 0 ? 18 : 24), row + 2, std::to_string(y));
+    }
+  }
+}
+
 namespace {
 
 void drawGrid(ui::Canvas& canvas, const PlotMapping& map, ui::Size size, bool black) {
   const int k = tickStep(map.ppx);
-  canvas.brush = ui::Brush::clear();
   canvas.font.color = black ? ui::kWhite : ui::kBlack;
-  if (k > 0) {
-    canvas.pen = {ui::Color::fromRgb(0xC0C0C0), 1, ui::PenStyle::Dot};
-    for (const int direction : {1, -1}) {
-      for (long long x = direction * k;; x += direction * k) {
-        const double column = map.column(x);
-        if (direction > 0 ? column >= size.width : column <= 0) break;
-        canvas.line(column, -1, column, size.height + 1);
-        canvas.textOut(column + 2, map.y0 + 2, std::to_string(x));
-      }
-      // One step serves both axes, so in a view much taller than wide the rows may lie closer than a pixel: no more
-      // lines than there are rows.
-      for (long long y = direction * k, lines = 0;; y += direction * k, ++lines) {
-        const double row = map.row(y);
-        if ((direction > 0 ? row <= 0 : row >= size.height) || lines > size.height) break;
-        canvas.line(-1, row, size.width + 1, row);
-        canvas.textOut(map.x0 - (direction > 0 ? 18 : 24), row + 2, std::to_string(y));
-      }
-    }
-  }
+  // One step serves both axes.
+  drawTickLines(canvas, map, size, k, k, false);
   canvas.pen = {black ? ui::kWhite : ui::kBlack, 1};
   base::pfeilzeichnen(canvas, map.x0, size.height - 10, map.x0, 10);
   canvas.textOut(map.x0 - 16, 12, "y");

@@ -9,7 +9,8 @@
 
 namespace ui {
 class Bitmap;
-}
+class Canvas;
+}  // namespace ui
 namespace terms {
 class Term;
 }
@@ -43,6 +44,10 @@ struct PlotMapping {
 /// The smallest tick step k ≥ 1 whose ticks lie at least 30 pixels apart for this many pixels per unit, or 0 when no
 /// step up to 10⁹ is that wide.
 int tickStep(double pixelsPerUnit);
+
+/// Dotted silver lines at the multiples of kx and ky (0: none), labelled with their integer value; the row labels
+/// stand right of the y axis or left of it.
+void drawTickLines(ui::Canvas& canvas, const PlotMapping& map, ui::Size size, int kx, int ky, bool labelsRight);
 
 /// A bifurcation diagram: for each column X the term is iterated in P from `start`, `transient` times unseen and then
 /// up to `plotted` times plotted, until |P| reaches 100.

@@ -6,10 +6,13 @@
 #include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "terms/term_state.h"
 #include "topics/constructions/plane_figures/circle_figures.h"
+#include "topics/constructions/plane_figures/conics.h"
 #include "topics/constructions/plane_figures/figures_window.h"
 #include "topics/constructions/plane_figures/quadrilaterals.h"
 #include "topics/constructions/plane_figures/regular_polygon.h"
+#include "topics/constructions/plane_figures/right_triangle.h"
 #include "topics/constructions/plane_figures/sheet.h"
 #include "topics/constructions/plane_figures/triangle_solver.h"
 
@@ -306,6 +309,77 @@ TEST_F(PlaneFiguresWindow, PolygonFromItsSideOnceTheRadiusIsEmptied) {
   driver.set("Seitenlänge s", "3");
   driver.click("Berechnung");
   EXPECT_EQ(driver.text("Umkreisradius R"), "3");
+}
+
+}  // namespace
+}  // namespace topics::constructions
+
+namespace topics::constructions {
+namespace {
+
+RightParts rightTyped(std::initializer_list<std::pair<RightPart, double>> given) {
+  RightParts typed{};
+  for (const auto& [part, value] : given) typed[part] = value;
+  return typed;
+}
+
+TEST(PlaneRightTriangle, AnyAdmissiblePairGivesTheSameTriangle) {
+  // The 3-4-5 triangle: c = 5, h = 12/5, p = 9/5, q = 16/5, area 6, α = atan(3/4).
+  const double alpha = std::atan2(3, 4) * 180 / 3.14159265358979323846;
+  const RightParts truth{3, 4, 5, 2.4, 1.8, 3.2, alpha, 90 - alpha, 6};
+  for (int i = 0; i < 9; ++i) {
+    for (int j = i + 1; j < 9; ++j) {
+      if (i == kAngleAlpha && j == kAngleBeta) continue;
+      RightParts typed{};
+      typed[i] = truth[i];
+      typed[j] = truth[j];
+      const RightTriangleSolution solved = rechtwinkligberechnen(typed);
+      ASSERT_TRUE(solved.parts) << i << " " << j;
+      EXPECT_NEAR((*solved.parts)[kLegA], 3, 1e-9) << i << " " << j;
+      EXPECT_NEAR((*solved.parts)[kLegB], 4, 1e-9) << i << " " << j;
+    }
+  }
+  const RightTriangleSolution fromSegment = rechtwinkligberechnen(rightTyped({{kSegmentP, 1}, {kRightArea, 5}}));
+  ASSERT_TRUE(fromSegment.parts);
+  EXPECT_NEAR((*fromSegment.parts)[kHeight], 2, 1e-12);
+  EXPECT_NEAR((*fromSegment.parts)[kHypotenuse], 5, 1e-12);
+  EXPECT_THAT(rechtwinkligausgeben(truth),
+              testing::IsSupersetOf({"Inkreisradius\t1", "Umkreisradius\t2.5", "Ankreisradius der Seite c\t6",
+                                     "Abstand der Kreismittelpunkte\t1.118"}));
+  for (const RightParts& bad :
+       {rightTyped({{kAngleAlpha, 30}, {kAngleBeta, 60}}), rightTyped({{kHypotenuse, 5}, {kHeight, 3}}),
+        rightTyped({{kLegA, 5}, {kHypotenuse, 5}}), rightTyped({{kAngleAlpha, 90}})}) {
+    EXPECT_EQ(rechtwinkligberechnen(bad).error, kNoRightTriangle);
+  }
+}
+
+TEST(PlaneConics, SizesAndMeetingsOfEllipseHyperbolaAndLine) {
+  const ConicReport defaults = kegelschnittberechnen(ConicPair::EllipseAndLine, {4, 9, 1}, {4, 9, 1}, 2, 1);
+  EXPECT_THAT(defaults.lines, testing::IsSupersetOf({
+                                  "Halbachse a\t2\tHalbachse b\t3",
+                                  "Exzentrizität e\t2.2361\tnumerische Exzentrizität e\t0.7454",
+                                  "Parameter 2p\t2.6667\tHalbparameter\t1.3333",
+                                  "Schnittpunkte mit der Geraden\t(0.86 | 2.71) ; (-1.5 | -1.99)",
+                              }));
+  EXPECT_EQ(terms::termspeicher.terme[kLineSlot], "2*X+1");
+  EXPECT_EQ(defaults.points.size(), 2U);
+  const ConicReport tangent = kegelschnittberechnen(ConicPair::EllipseAndLine, {4, 9, 1}, {}, 2, 5);
+  EXPECT_THAT(tangent.lines, Contains("Schnittpunkte mit der Geraden\tTangente in (-1.6 | 1.8)"));
+
+  const auto hyperbola = [](double m, double n) {
+    return kegelschnittberechnen(ConicPair::HyperbolaAndLine, {}, {4, 9, 1}, m, n).lines;
+  };
+  EXPECT_THAT(hyperbola(2, 1), Contains("Schnittpunkte mit der Geraden\tkein Schnittpunkt"));
+  EXPECT_THAT(hyperbola(2, 1), Contains("Asymptoten\tY= ± 1.5*X"));
+  EXPECT_THAT(hyperbola(1.5, 1), Contains("Schnittpunkte mit der Geraden\t(-3.33 | -4), parallel zur Asymptote"));
+  EXPECT_THAT(hyperbola(1.5, 0), Contains("Schnittpunkte mit der Geraden\tAsymptote"));
+  EXPECT_THAT(hyperbola(0, 0), Contains("Schnittpunkte mit der Geraden\t(2 | 0) ; (-2 | 0)"));
+
+  EXPECT_THAT(kegelschnittberechnen(ConicPair::EllipseAndHyperbola, {4, 9, 1}, {1, 1, 1}, 0, 0).lines,
+              Contains("Schnittpunkte\t(±1.75 | ±1.44)"));
+  const ConicReport faulty = kegelschnittberechnen(ConicPair::EllipseAndLine, {0, 9, 1}, {}, 2, 1);
+  EXPECT_FALSE(faulty.ellipse);
+  EXPECT_THAT(faulty.lines, Contains("Keine eindeutige Lösung!"));
 }
 
 }  // namespace

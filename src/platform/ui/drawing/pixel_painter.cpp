@@ -93,7 +93,7 @@ class PixelPainter::Tracer {
   /// A pixel is drawn when the chain leaves it, which is why the last one never is.
   void advanceTo(Point next) {
     while (current_ != next) {
-      if (dashIndex_ % 2 == 0) painter_.fillSpan(current_.y, current_.x, current_.x + 1);
+      if (dashIndex_ % 2 == 0) painter_.fillPixel(current_.x, current_.y);
       if (!dashes_.empty() && ++dashLength_ == dashes_[dashIndex_]) {
         dashLength_ = 0;
         dashIndex_ = (dashIndex_ + 1) % dashes_.size();
@@ -116,7 +116,9 @@ PixelPainter::PixelPainter(Raster& raster, const Rect& clip, const Brush& brush,
       brush_(brush),
       mode_(mode),
       plain_(mode == PenMode::Copy && brush.style() == BrushStyle::Solid && brush.color().opaque() && !brush.tile() &&
-             !brush.gradient()) {}
+             !brush.gradient()),
+      plainHatch_(mode == PenMode::Copy && brush.style() != BrushStyle::Solid && brush.style() != BrushStyle::Clear &&
+                  brush.color().opaque() && !brush.tile() && !brush.gradient() && raster.scale() == 1) {}
 
 void PixelPainter::fillRect(const Rect& rect) {
   const Rect visible = rect.intersected(clip_);
@@ -128,6 +130,11 @@ void PixelPainter::fillRealRect(const Rect& rect) {
     Color* const row = raster_.realRow(y);
     if (plain_) {
       std::fill(row + rect.left, row + rect.right, brush_.color());
+    } else if (plainHatch_) {
+      // Off its lines a hatch leaves the pixels as they are.
+      for (int x = rect.left; x < rect.right; ++x) {
+        if (onHatch(brush_.style(), x, y)) row[x] = brush_.color();
+      }
     } else {
       for (int x = rect.left; x < rect.right; ++x) row[x] = combine(colorAt(x, y), row[x], mode_);
     }
@@ -174,10 +181,13 @@ void PixelPainter::trace(std::span<const Vec2> points, bool closed, PenStyle sty
 }
 
 void PixelPainter::fillEllipse(const Rect& box, EllipsePart part) {
-  for (int y = std::max(box.top, clip_.top); y < std::min(box.bottom, clip_.bottom); ++y) {
+  const int first = std::max(box.top, clip_.top);
+  // The insets of the rows above, at and below y, each computed once.
+  int above = ellipseInset(box, first - 1), outer = ellipseInset(box, first);
+  for (int y = first; y < std::min(box.bottom, clip_.bottom); ++y) {
+    const int below = ellipseInset(box, y + 1);
     // The rim consists of the pixels with a neighbour outside.
-    const int outer = ellipseInset(box, y);
-    const int inner = std::max({outer + 1, ellipseInset(box, y - 1), ellipseInset(box, y + 1)});
+    const int inner = std::max({outer + 1, above, below});
     if (part == EllipsePart::Inside) {
       fillSpan(y, box.left + inner, box.right - inner);
     } else if (part == EllipsePart::Whole || 2 * inner >= box.width()) {
@@ -186,6 +196,8 @@ void PixelPainter::fillEllipse(const Rect& box, EllipsePart part) {
       fillSpan(y, box.left + outer, box.left + inner);
       fillSpan(y, box.right - inner, box.right - outer);
     }
+    above = outer;
+    outer = below;
   }
 }
 

@@ -28,6 +28,11 @@ class PixelPainter {
   class Tracer;
 
   void fillSpan(int y, int left, int right) { fillRect({left, y, right, y + 1}); }
+  /// One pixel of a line; the plain case, which lines nearly always are, goes straight to the raster.
+  void fillPixel(int x, int y) {
+    if (!plain_ || raster_.scale() != 1) return fillSpan(y, x, x + 1);
+    if (clip_.contains(Point{x, y})) raster_.realRow(y)[x] = brush_.color();
+  }
   /// The brush's premultiplied colour at a real pixel.
   Color colorAt(int x, int y) const;
 
@@ -35,7 +40,8 @@ class PixelPainter {
   Rect clip_;
   const Brush& brush_;
   PenMode mode_;
-  bool plain_;  // one opaque colour that replaces what is there
+  bool plain_;       // one opaque colour that replaces what is there
+  bool plainHatch_;  // the same, but only on the lines of a hatch, at one real pixel per pixel
 };
 
 /// The runs of real pixels that a flood fill from the real pixel `seed` reaches within `realClip`.

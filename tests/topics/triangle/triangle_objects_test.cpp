@@ -488,3 +488,30 @@ TEST(KiepertTriangles, ZeroDegreesGiveTheMedialTriangleAndThirtyTheNapoleonTrian
 
 }  // namespace
 }  // namespace topics::triangle
+
+namespace topics::triangle {
+namespace {
+
+TEST(SpecialTriangles, EveryObjectTickedListsOnlyFiniteNumbers) {
+  // Isosceles, right-angled, nearly equilateral, flat, tiny and collinear triangles, each with every object ticked.
+  const std::array<Point, 3> triangles[] = {
+      {Point{400, 100}, Point{250, 450}, Point{550, 450}}, {Point{100, 100}, Point{500, 400}, Point{100, 400}},
+      {Point{250, 450}, Point{550, 450}, Point{400, 190}}, {Point{100, 300}, Point{700, 300}, Point{380, 296}},
+      {Point{400, 300}, Point{401, 300}, Point{400, 302}}, {Point{100, 300}, Point{300, 300}, Point{500, 300}},
+  };
+  for (const auto& vertices : triangles) {
+    SCOPED_TRACE(testing::Message() << vertices[2].x << ", " << vertices[2].y);
+    ObjectList objects = ObjectList::standard();
+    for (int i = 0; i < objects.count(); ++i) objects.setChecked(i, true);
+    ui::Bitmap picture(800, 600);
+    TrianglePaint paint(picture.canvas(), objects, vertices, Point{400, 300}, ViewSettings{}, true);
+    drawTrianglePicture(paint);
+    for (const std::string& line : paint.lines) {
+      ASSERT_EQ(line.find("nan"), std::string::npos) << line;
+      ASSERT_EQ(line.find("inf"), std::string::npos) << line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace topics::triangle

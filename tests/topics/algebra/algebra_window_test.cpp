@@ -696,3 +696,104 @@ TEST_F(AlgebraWindow, TheInequalityPageTurnsItsRelationsOver) {
 
 }  // namespace
 }  // namespace topics::algebra
+
+namespace topics::algebra {
+namespace {
+
+class StandardTasks : public AlgebraWindow {
+ protected:
+  void openTask(int task) {
+    const support::Override<int> preselection(base::unterwahl, task);
+    openPage(12);
+  }
+};
+
+TEST_F(StandardTasks, EachMenuItemOpensItsTask) {
+  const char* titles[] = {"Lineare Gleichung",
+                          "Quadratische Gleichung",
+                          "Exponentialgleichung",
+                          "Schriftliche Multiplikation und Division",
+                          "Lösung eines Gleichungssystems",
+                          "Quadratische Ergänzung"};
+  for (int task = 0; task < 6; ++task) {
+    openTask(task);
+    EXPECT_EQ(driver.text(1), titles[task]);
+    // Only the written arithmetic has a picture to give out.
+    EXPECT_EQ(driver.has("Drucken"), task == 3) << task;
+    driver.closeAll();
+  }
+  openTask(-1);
+  EXPECT_EQ(driver.text(1), "Lineare Gleichung");
+}
+
+TEST_F(StandardTasks, TheLinearEquationIsSolvedStepByStep) {
+  openTask(0);
+  EXPECT_THAT(driver.items("Umformungen"), Contains("11x=+137\t | :11"));
+  driver.set("Gleichung", "2x = 6");
+  driver.click("Gleichung lösen");
+  EXPECT_THAT(driver.items("Umformungen"), ElementsAre("Aufgabe:", "2x=6", "", "2x=+6\t | :2", "x=3"));
+  driver.set("Gleichung", "2.5x=5");
+  driver.click("Gleichung lösen");
+  EXPECT_THAT(driver.message(), HasSubstr("nicht erlaubt"));
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Umformungen").back(), "x=3");
+}
+
+TEST_F(StandardTasks, TheWrittenDivisionOverlinesItsPeriod) {
+  openTask(3);
+  EXPECT_THAT(driver.dump(), HasSubstr("2045,574"));
+  driver.select("Rechenart", 1);
+  EXPECT_EQ(driver.text("Zahl 1"), "1458");
+  // 1458 / 143 = 10.195804 195804...
+  EXPECT_THAT(driver.dump(), HasSubstr("10,195804"));
+  driver.set("Zahl 1", "1234567890");
+  EXPECT_THAT(driver.dump(), HasSubstr("natürliche Zahlen"));
+}
+
+TEST_F(StandardTasks, RowOperationsSolveTheSystemByHand) {
+  openTask(4);
+  // x1 + x2 = 3, x1 - x2 = 1, x3 = 4, 2 x4 = 10.
+  const char* system[4][5] = {
+      {"1", "1", "0", "0", "3"}, {"1", "-1", "0", "0", "1"}, {"0", "0", "1", "0", "4"}, {"0", "0", "0", "2", "10"}};
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) driver.set("a" + std::to_string(i + 1) + std::to_string(j + 1), system[i][j]);
+    driver.set("c" + std::to_string(i + 1), system[i][4]);
+  }
+  driver.set("QuotZeile", "4");
+  driver.set("QuotFaktor", "2");
+  driver.click("Zeilendivision");
+  EXPECT_EQ(driver.text("x4"), "x4 = 5");
+  EXPECT_EQ(driver.text("x3"), "x3 = 4");
+  EXPECT_EQ(driver.text("x1"), "x1 = ");
+  // Row 2 := row 1 - row 2 = (0, 2, 0, 0 | 2), then divided by 2, then row 1 := row 1 - row 2.
+  driver.set("Faktor", "1");
+  driver.set("QuellZeile", "1");
+  driver.set("ZiY", "-1");
+  driver.set("ZiZ", "2");
+  driver.click("Zeilenaddition");
+  driver.set("QuotZeile", "2");
+  driver.click("Zeilendivision");
+  EXPECT_EQ(driver.text("x2"), "x2 = 1");
+  driver.set("Faktor", "-1");
+  driver.set("QuellZeile", "2");
+  driver.set("ZiY", "1");
+  driver.set("ZiZ", "1");
+  driver.click("Zeilenaddition");
+  EXPECT_EQ(driver.text("x1"), "x1 = 2");
+  driver.click("Rückgängig machen");
+  EXPECT_EQ(driver.text("x1"), "x1 = ");
+  EXPECT_EQ(driver.text("a12"), "1");
+  // A swap of a row with itself is refused and changes nothing.
+  driver.set("Ta1", "3");
+  driver.set("Ta2", "3");
+  driver.click("Zeilen vertauschen");
+  EXPECT_THAT(driver.message(), HasSubstr("mit sich selbst"));
+  driver.click("OK");
+  driver.click("Rückgängig machen");
+  EXPECT_EQ(driver.text("x1"), "x1 = ");
+  driver.click("Neues System");
+  EXPECT_NE(driver.text("a11"), "");
+}
+
+}  // namespace
+}  // namespace topics::algebra

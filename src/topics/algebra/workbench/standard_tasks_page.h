@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "topics/algebra/workbench/algebra_page.h"
+
+namespace topics::algebra {
+
+/// School exercises, one for the page's whole life, chosen from the menu by `base::unterwahl`: a linear function
+/// and a linear equation, a quadratic equation by the p-q formula, an exponential equation, written multiplication
+/// and division, a system of four equations by row operations, and completing the square.
+class StandardTasksPage : public AlgebraPage {
+ public:
+  explicit StandardTasksPage(base::PageWindow& window);
+
+ private:
+  std::unique_ptr<ui::Panel> task_;
+};
+
+}  // namespace topics::algebra

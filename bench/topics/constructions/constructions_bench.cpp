@@ -49,3 +49,26 @@ void evaluationOfALongConstruction(benchmark::State& state) {
 BENCHMARK(evaluationOfALongConstruction)->Name("constructions/evaluation of 500 steps")->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+/// The snap function on the first example at 1024 x 768: the mouse goes on and off a circle, so that every move
+/// names the object under it, repaints with it drawn wider, and draws the identification picture anew.
+void hover(benchmark::State& state) {
+  ui::Driver driver;
+  driver.open<topics::constructions::Tikonstru>();
+  driver.resize({1024, 768});
+  driver.set("Fangfunktion", "1");
+  const ui::Size size = driver.info("Konstruktion").size;
+  const ui::Vec2 top = topics::constructions::ConstructionView{}.toPixel({-1.6, 2.2}, size);
+  bool on = false;
+  for (auto _ : state) {
+    on = !on;
+    driver.mouseMove("Konstruktion", {static_cast<int>(top.x), static_cast<int>(top.y) + (on ? 0 : 40)});
+    benchmark::DoNotOptimize(driver.text("Objekt"));
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(hover)->Name("constructions/naming the object under the mouse")->Unit(benchmark::kMillisecond);
+
+}  // namespace

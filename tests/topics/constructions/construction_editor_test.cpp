@@ -255,6 +255,21 @@ TEST_F(ConstructionWindow, TheListEditorAddsInsertsAndDeletes) {
               ElementsAre("// Zwei Punkte\tN", "Punkt A\t-1,6|-1\t0", "Stift .\t8|1|1\tE", "Stift .\t12|0|2\tE"));
 }
 
+TEST_F(ConstructionWindow, AnObjectIsRenamedWithItsReferences) {
+  driver.select("Konstruktionsliste", 5);  // the intersection C
+  driver.menu("Objekt umbenennen");
+  EXPECT_EQ(driver.text("Neuer Name"), "C");
+  driver.set("Neuer Name", "B");
+  driver.click("Übernehmen");
+  EXPECT_THAT(driver.message(), HasSubstr("schon vergeben"));
+  driver.click("OK");
+  driver.set("Neuer Name", "Spitze");
+  driver.click("Übernehmen");
+  EXPECT_EQ(steps()[5], "Kreis-Kreis-Punkte Spitze\tk1|k2\t<");
+  EXPECT_EQ(steps()[8], "Strecke s2\tB|Spitze\t1");
+  EXPECT_FALSE(driver.has("Neuer Name"));
+}
+
 TEST_F(ConstructionWindow, SingleStepsShowTheConstructionUpToTheChosenStep) {
   driver.click("Schritt vorwärts");
   EXPECT_EQ(driver.text("Einzelschritt"), "1");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/geometry.h"
 #include "base/globals.h"
 #include "platform/files.h"
 #include "platform/ui/driver.h"
@@ -10,11 +11,13 @@
 #include "topics/constructions/plane_figures/circle_figures.h"
 #include "topics/constructions/plane_figures/conics.h"
 #include "topics/constructions/plane_figures/figures_window.h"
+#include "topics/constructions/plane_figures/lattice_polygon.h"
 #include "topics/constructions/plane_figures/quadrilaterals.h"
 #include "topics/constructions/plane_figures/regular_polygon.h"
 #include "topics/constructions/plane_figures/right_triangle.h"
 #include "topics/constructions/plane_figures/sheet.h"
 #include "topics/constructions/plane_figures/triangle_solver.h"
+#include "topics/constructions/plane_figures/trilinear.h"
 
 namespace topics::constructions {
 namespace {
@@ -380,6 +383,97 @@ TEST(PlaneConics, SizesAndMeetingsOfEllipseHyperbolaAndLine) {
   const ConicReport faulty = kegelschnittberechnen(ConicPair::EllipseAndLine, {0, 9, 1}, {}, 2, 1);
   EXPECT_FALSE(faulty.ellipse);
   EXPECT_THAT(faulty.lines, Contains("Keine eindeutige Lösung!"));
+}
+
+}  // namespace
+}  // namespace topics::constructions
+
+namespace topics::constructions {
+namespace {
+
+TEST(PlaneTrilinear, FormulasInSidesAndAnglesGiveTheCentres) {
+  const ui::Vec2 a{-2, -2}, b{2, 1}, c{-1, 2};
+  const auto shape = dreiecksform(a, b, c);
+  ASSERT_TRUE(shape);
+  EXPECT_NEAR(shape->wa + shape->wb + shape->wc, 3.14159265358979323846, 1e-12);
+  const auto point = [&](std::string_view u, std::string_view v, std::string_view w) {
+    return base::trilinearpunkt(a, b, c, *trilinearwert(u, *shape), *trilinearwert(v, *shape),
+                                *trilinearwert(w, *shape));
+  };
+  const ui::Vec2 centroid = point("1/a", "1/b", "1/c");
+  EXPECT_NEAR(centroid.x, -1.0 / 3, 1e-4);
+  EXPECT_NEAR(centroid.y, 1.0 / 3, 1e-4);
+  // The circumcentre is as far from A as from B and C.
+  const ui::Vec2 m = point("COS(wa)", "COS(wb)", "COS(wc)");
+  const auto far = [&](ui::Vec2 p) { return std::hypot(p.x - m.x, p.y - m.y); };
+  EXPECT_NEAR(far(a), far(b), 1e-4);
+  EXPECT_NEAR(far(a), far(c), 1e-4);
+  // Lower-case function names meet the side c inside "cos".
+  EXPECT_FALSE(trilinearwert("cos(wa)", *shape));
+  EXPECT_EQ(trilinearwert("", *shape), 0);
+  EXPECT_FALSE(dreiecksform(a, a, c));
+  const std::vector<SpecialPoint> points =
+      besonderePunkte({"Inkreis", "1", "1", "1", "Schwer", "1/a", "1/b", "1/c", "[Ende", "Danach", "x", "y", "z"});
+  ASSERT_EQ(points.size(), 2U);
+  EXPECT_EQ(points[1].formulas[2], "1/c");
+  EXPECT_EQ(besonderePunkte({"Halb", "1"}).size(), 0U);
+}
+
+TEST(PlaneLattice, PicksTheoremCountsInLatticeCoordinates) {
+  const LatticeCount triangle = gitterpolygon({{0, 0}, {4, 0}, {0, 3}});
+  EXPECT_EQ(triangle.boundary, 8);
+  EXPECT_EQ(triangle.inner, 3);
+  EXPECT_DOUBLE_EQ(triangle.area, 6);
+  const LatticeCount square = gitterpolygon({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 1}});
+  EXPECT_EQ(square.hull.size(), 4U);
+  EXPECT_EQ(square.boundary, 8);
+  EXPECT_EQ(square.inner, 1);
+  EXPECT_DOUBLE_EQ(square.area, 4);
+  // Far larger than any picture: a square of side 2000 has 1999² inner points.
+  const LatticeCount large = gitterpolygon({{-1000, -1000}, {1000, -1000}, {1000, 1000}, {-1000, 1000}});
+  EXPECT_EQ(large.inner, 1999LL * 1999);
+  EXPECT_DOUBLE_EQ(large.area, 4e6);
+  EXPECT_DOUBLE_EQ(gitterpolygon({}).area, 0);
+  EXPECT_DOUBLE_EQ(gitterpolygon({{0, 0}, {1, 1}}).area, 0);
+  const LatticeCount line = gitterpolygon({{0, 0}, {2, 2}, {4, 4}});
+  EXPECT_FALSE(line.polygon);
+  EXPECT_EQ(line.boundary, 5);
+}
+
+TEST_F(PlaneFiguresWindow, LatticeVerticesArePlacedDeletedAndTyped) {
+  open(9);
+  EXPECT_EQ(driver.text("Flächeninhalt"), "38.5");
+  EXPECT_EQ(driver.text("Zahl der inneren Gitterpunkte"), "35");
+  const ui::Size size = driver.info("Abbildung").size;
+  const ui::Point origin{size.width / 2, size.height / 2};
+  driver.mouse("Abbildung", {origin.x + 35 * -3, origin.y + 35 * 2}, {.button = ui::MouseButton::Right});  // E
+  EXPECT_EQ(driver.text("Zahl der Eckpunkte"), "4");
+  driver.cell("Eckpunkttabelle", 1, 1, "0");
+  driver.cell("Eckpunkttabelle", 2, 1, "0");
+  driver.cell("Eckpunkttabelle", 1, 2, "4");
+  driver.cell("Eckpunkttabelle", 2, 2, "0");
+  driver.cell("Eckpunkttabelle", 1, 3, "0");
+  driver.cell("Eckpunkttabelle", 2, 3, "3");
+  driver.cell("Eckpunkttabelle", 1, 4, "abc");
+  driver.click("Koordinaten übernehmen");
+  EXPECT_THAT(driver.message(), HasSubstr("übergangen"));
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Flächeninhalt"), "6");
+  EXPECT_EQ(driver.text("Zahl der Kantengitterpunkte"), "8");
+  driver.mouse("Abbildung", {origin.x + 35 * 2, origin.y - 35 * 2});
+  EXPECT_EQ(driver.text("Zahl der Eckpunkte"), "4");
+}
+
+TEST_F(PlaneFiguresWindow, ADraggedVertexMovesThePoint) {
+  open(7);
+  const std::string before = driver.text("Punkt x =");
+  const ui::Size size = driver.info("Abbildung").size;
+  const ui::Point a{size.width / 2 - 100, size.height / 2 + 100};
+  driver.drag("Abbildung", a, {a.x - 50, a.y});
+  EXPECT_EQ(driver.text("Punkt A  x ="), "-3");
+  EXPECT_NE(driver.text("Punkt x ="), before);
+  driver.select("Besondere Punkte", driver.items("Besondere Punkte").size() - 1);  // Umkreismittelpunkt
+  EXPECT_EQ(driver.text("α"), "COS(wa)");
 }
 
 }  // namespace

@@ -1,0 +1,172 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "base/geometry.h"
+#include "base/number_text.h"
+#include "base/resources.h"
+#include "platform/format.h"
+#include "topics/constructions/plane_figures/figure_page.h"
+#include "topics/constructions/plane_figures/triangle_drawing.h"
+#include "topics/constructions/plane_figures/trilinear.h"
+
+namespace topics::constructions {
+namespace {
+
+constexpr ui::Color kOutline{0, 0, 255};
+constexpr int kVertexReach = 8;
+
+/// "Trilineare Koordinaten": a point P of a triangle by its trilinear coordinates, typed as formulas or chosen among
+/// the special points; the vertices can be dragged.
+class TrilinearPage : public FigurePage {
+ public:
+  explicit TrilinearPage(base::PageWindow& window) : FigurePage(window, 270) {
+    points_ = besonderePunkte(base::textlisteladen("trilin"));
+    std::vector<std::string> names;
+    for (const SpecialPoint& point : points_) names.push_back(point.name);
+    LB4.setItems(names);
+    LB4.onClick = [this] { LB4C(); };
+    // The incentre is where the three distances are equal: a start that shows what the coordinates mean.
+    E35.setText("1");
+    E36.setText("1");
+    E37.setText("1");
+  }
+
+ private:
+  std::array<ui::Vec2, 3> vertices() const {
+    const auto read = [](const ui::Edit& field) {
+      const double x = base::feldzahl(field);
+      return std::abs(x) <= 1e6 ? x : 0;
+    };
+    return {ui::Vec2{read(E29), read(E30)}, ui::Vec2{read(E31), read(E32)}, ui::Vec2{read(E33), read(E34)}};
+  }
+
+  void drawFigure(ui::Canvas& canvas, const Sheet& sheet) override {
+    const std::array<ui::Vec2, 3> v = vertices();
+    dreieckzeichnen(canvas, sheet, v, kOutline, false);
+    canvas.pen = {ui::kBlack};
+    canvas.brush = ui::Brush(ui::kYellow);
+    for (int i = 0; i < 3; ++i) {
+      pixels_[i] = sheet.pixel(v[i]);
+      canvas.ellipse(pixels_[i].x - 3, pixels_[i].y - 3, pixels_[i].x + 4, pixels_[i].y + 4);
+    }
+    dreieckzeichnen(canvas, sheet, v, kOutline, true);
+    ursprungskreis(canvas, sheet);
+    const std::optional<TriangleShape> shape = dreiecksform(v[0], v[1], v[2]);
+    if (!shape) {
+      ergebniszeile(canvas, 0, "A, B und C bilden kein Dreieck.", ui::kRed);
+      report("Die Punkte A, B und C liegen auf einer Geraden oder fallen zusammen.");
+      return;
+    }
+    std::array<double, 3> t{};
+    const std::array<const ui::Edit*, 3> formulas = {&E35, &E36, &E37};
+    for (int i = 0; i < 3; ++i) {
+      const std::optional<double> value = trilinearwert(formulas[i]->text(), *shape);
+      if (!value) {
+        ergebniszeile(canvas, 0, "Die Formel für " + formulas[i]->caption() + " ist fehlerhaft.", ui::kRed);
+        report(
+            fmt::format("„{}“ ist keine Formel in a, b, c, wa, wb und wc, die einen Wert hat. Funktionen bitte "
+                        "groß schreiben: COS(wa).",
+                        formulas[i]->text()));
+        return;
+      }
+      t[i] = *value;
+    }
+    if (t[0] == 0 && t[1] == 0 && t[2] == 0) return;
+    const ui::Vec2 p = base::trilinearpunkt(v[0], v[1], v[2], t[0], t[1], t[2]);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || (p.x == 0 && p.y == 0 && !nearOrigin(t, *shape))) {
+      ergebniszeile(canvas, 0, "Der Punkt liegt im Unendlichen.", ui::kRed);
+      return;
+    }
+    E38.setText(base::zahlzutext(p.x, 1, 4));
+    E39.setText(base::zahlzutext(p.y, 1, 4));
+    const ui::Point at = sheet.pixel(p);
+    canvas.pen = {ui::kBlack};
+    canvas.brush = ui::Brush(ui::kGreen);
+    punktkreis(canvas, at);
+    canvas.brush = ui::Brush::clear();
+    canvas.textOut(at.x + 4, at.y + 2, "P");
+  }
+
+  /// Whether the weights are those of a true point, which may then lie at the origin: their weighted sum with the
+  /// sides is not 0.
+  static bool nearOrigin(const std::array<double, 3>& t, const TriangleShape& s) {
+    return std::abs(t[0] * s.a + t[1] * s.b + t[2] * s.c) > 1e-12;
+  }
+
+  void LB4C() {
+    const int i = LB4.index();
+    if (i < 0) return;
+    for (const SpecialPoint& point : points_) {
+      if (point.name != LB4.item(i)) continue;
+      E35.setText(point.formulas[0]);
+      E36.setText(point.formulas[1]);
+      E37.setText(point.formulas[2]);
+      calculate();
+      return;
+    }
+  }
+
+  bool figureMouseDown(const ui::MouseEvent& event, const Sheet&) override {
+    if (event.button != ui::MouseButton::Left) return false;
+    dragged_ = -1;
+    for (int i = 0; i < 3; ++i) {
+      if (std::abs(event.x - pixels_[i].x) < kVertexReach && std::abs(event.y - pixels_[i].y) < kVertexReach) {
+        dragged_ = i;
+      }
+    }
+    return dragged_ >= 0;
+  }
+
+  bool figureMouseMove(const ui::MouseEvent& event, const Sheet& sheet) override {
+    if (dragged_ < 0) return false;
+    moveVertex(event.position(), sheet);
+    return true;
+  }
+
+  bool figureMouseUp(const ui::MouseEvent& event, const Sheet& sheet) override {
+    if (dragged_ < 0) return false;
+    moveVertex(event.position(), sheet);
+    dragged_ = -1;
+    return true;
+  }
+
+  void moveVertex(ui::Point at, const Sheet& sheet) {
+    const ui::Vec2 world = sheet.world(at);
+    const std::array<std::pair<ui::Edit*, ui::Edit*>, 3> fields = {{{&E29, &E30}, {&E31, &E32}, {&E33, &E34}}};
+    fields[dragged_].first->setText(base::zahlzutext2(world.x));
+    fields[dragged_].second->setText(base::zahlzutext2(world.y));
+    redraw();
+  }
+
+  ui::Heading pointsHeading_{P10, "Dreieck"};
+  ui::Table vertices_{P10, 2};
+  ui::Edit E29{vertices_, "Punkt A  x =", "-2", ui::width(60)};
+  ui::Edit E30{vertices_, "y =", "-2", ui::width(60)};
+  ui::Edit E31{vertices_, "Punkt B  x =", "2", ui::width(60)};
+  ui::Edit E32{vertices_, "y =", "1", ui::width(60)};
+  ui::Edit E33{vertices_, "Punkt C  x =", "-1", ui::width(60)};
+  ui::Edit E34{vertices_, "y =", "2", ui::width(60)};
+  ui::Label hint_{P10, "Punkte A, B und C können mit der\nMaus verschoben werden",
+                  ui::textColor(ui::theme::kMutedText)};
+  ui::Heading trilinearHeading_{P10, "Trilineare Koordinaten"};
+  ui::Label names_{P10, "Seiten a,b,c / Winkel wa,wb,wc", ui::textColor(ui::theme::kMutedText)};
+  ui::Edit E35{P10, "α", "", ui::width(200)};
+  ui::Edit E36{P10, "β", "", ui::width(200)};
+  ui::Edit E37{P10, "γ", "", ui::width(200)};
+  ui::DefaultButton D9{P10, "Berechnung", [this] { calculate(); }};
+  ui::Heading resultHeading_{P10, "Euklidische Koordinaten"};
+  ui::Row result_{P10};
+  ui::Edit E38{result_, "Punkt x =", "", ui::width(70) | ui::readOnly()};
+  ui::Edit E39{result_, "y =", "", ui::width(70) | ui::readOnly()};
+  ui::ListBox LB4{P10, "Besondere Punkte", ui::sorted()};
+
+  std::vector<SpecialPoint> points_;
+  std::array<ui::Point, 3> pixels_{};
+  int dragged_ = -1;
+};
+
+const base::PageRegistration<TrilinearPage> registration(
+    {.program = TForm16::kProgram, .page = 7, .title = "Trilineare Koordinaten", .helpContext = 429});
+
+}  // namespace
+}  // namespace topics::constructions

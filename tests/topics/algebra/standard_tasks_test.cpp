@@ -143,6 +143,10 @@ TEST(RowOperations, TransformationsAndUnitRows) {
   EXPECT_THROW(multiplyRow(system, 5, 2), platform::Error);
   EXPECT_THROW(divideRow(system, 1, 0), platform::Error);
   EXPECT_THROW(addRow(system, 1, 2, 0, 1), platform::Error);
+  // Doubling a row again and again stops before its numbers overflow.
+  FourSystem doubled = system;
+  EXPECT_THROW(for (int i = 0; i < 2000; ++i) doubled = addRow(doubled, 1, 1, 1, 1), platform::Error);
+  EXPECT_LE(std::abs(doubled.c[0]), 1e15);
 
   const FourSystem random = randomSystem();
   for (const auto& row : random.a) {

@@ -94,7 +94,7 @@ void SolutionView::paint() {
 }
 
 FunctionTaskPanel::FunctionTaskPanel(ui::Container& parent, std::string_view given)
-    : Panel(parent, ui::dockClient()), givenLabel_(given_, given) {}
+    : TaskPanel(parent, ui::dockClient()), givenLabel_(given_, given) {}
 
 void FunctionTaskPanel::plotFunction() const {
   const std::string function = term();

@@ -5,6 +5,7 @@
 
 #include "platform/ui/controls.h"
 #include "topics/algebra/workbench/function_tasks.h"
+#include "topics/algebra/workbench/task_panel.h"
 
 namespace topics::algebra {
 
@@ -20,9 +21,10 @@ class SolutionView : public ui::PaintBox {
 
 /// The frame of a task: "Aufgabe" with the given function and its inputs, "Lösung" with the worked solution, and
 /// the button that shows the function in the plot window.
-class FunctionTaskPanel : public ui::Panel {
+class FunctionTaskPanel : public TaskPanel {
  public:
   FunctionTaskPanel(ui::Container& parent, std::string_view given);
+  void repaint() override { recompute(); }
 
  protected:
   /// The term of the function for the plot window.

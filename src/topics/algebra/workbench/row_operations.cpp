@@ -1,5 +1,6 @@
 #include "topics/algebra/workbench/row_operations.h"
 
+#include <cmath>
 #include <utility>
 
 #include "base/number_text.h"
@@ -13,6 +14,19 @@ namespace {
 int rowIndex(int row) {
   if (row < 1 || row > 4) throw platform::Error(fmt::format("Die Zeile {} gibt es nicht: erlaubt sind 1 bis 4.", row));
   return row - 1;
+}
+
+/// Beyond this the coefficients would lose their last digits, and soon overflow.
+constexpr double kLargest = 1e15;
+
+FourSystem bounded(const FourSystem& system) {
+  for (int i = 0; i < 4; ++i) {
+    for (const double v : system.a[i]) {
+      if (!(std::abs(v) <= kLargest)) throw platform::Error("Die Umformung ergäbe Zahlen über 10^15.");
+    }
+    if (!(std::abs(system.c[i]) <= kLargest)) throw platform::Error("Die Umformung ergäbe Zahlen über 10^15.");
+  }
+  return system;
 }
 
 void nonZero(int factor, std::string_view what) {
@@ -34,7 +48,7 @@ FourSystem multiplyRow(FourSystem system, int row, int factor) {
   nonZero(factor, "Der Faktor");
   for (double& v : system.a[i]) v *= factor;
   system.c[i] *= factor;
-  return system;
+  return bounded(system);
 }
 
 FourSystem divideRow(FourSystem system, int row, int divisor) {
@@ -52,7 +66,7 @@ FourSystem addRow(FourSystem system, int factor, int source, int targetFactor, i
   const FourSystem before = system;
   for (int j = 0; j < 4; ++j) system.a[t][j] = targetFactor * before.a[t][j] + factor * before.a[s][j];
   system.c[t] = targetFactor * before.c[t] + factor * before.c[s];
-  return system;
+  return bounded(system);
 }
 
 FourSystem randomSystem() {

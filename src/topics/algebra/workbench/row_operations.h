@@ -14,7 +14,8 @@ struct FourSystem {
 };
 
 /// The equivalent transformations of rows, numbered 1 to 4 as the page shows them. Each throws a
-/// `platform::Error` with a German text for a row outside 1 to 4, equal rows to swap, or a factor 0.
+/// `platform::Error` with a German text for a row outside 1 to 4, equal rows to swap, a factor 0, or a result
+/// beyond 10^15.
 FourSystem swapRows(FourSystem system, int first, int second);
 FourSystem multiplyRow(FourSystem system, int row, int factor);
 FourSystem divideRow(FourSystem system, int row, int divisor);

@@ -15,16 +15,16 @@ namespace {
 /// The tasks in the order of their menu items, with the title that the tool bar shows.
 struct Task {
   std::string_view title;
-  std::function<std::unique_ptr<ui::Panel>(ui::Container&, base::PageWindow&)> create;
+  std::function<std::unique_ptr<TaskPanel>(ui::Container&, base::PageWindow&)> create;
 };
 
 template <class Panel>
-std::unique_ptr<ui::Panel> make(ui::Container& parent, base::PageWindow&) {
+std::unique_ptr<TaskPanel> make(ui::Container& parent, base::PageWindow&) {
   return std::make_unique<Panel>(parent);
 }
 
 /// Only the written arithmetic has output: its picture.
-std::unique_ptr<ui::Panel> makeWrittenArithmetic(ui::Container& parent, base::PageWindow& window) {
+std::unique_ptr<TaskPanel> makeWrittenArithmetic(ui::Container& parent, base::PageWindow& window) {
   auto task = std::make_unique<WrittenArithmeticTask>(parent);
   window.setOutput(base::outputOf(task->picture()));
   return task;
@@ -46,6 +46,7 @@ StandardTasksPage::StandardTasksPage(base::PageWindow& window) : AlgebraPage(win
   const int index = base::unterwahl >= 0 && base::unterwahl < count ? base::unterwahl : 0;
   window.setTitle(kTasks[index].title);
   task_ = kTasks[index].create(*this, window);
+  onRepaint = [this] { task_->repaint(); };
 }
 
 const base::PageRegistration<StandardTasksPage> registration(

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "topics/algebra/workbench/algebra_page.h"
+#include "topics/algebra/workbench/task_panel.h"
 
 namespace topics::algebra {
 
@@ -14,7 +15,7 @@ class StandardTasksPage : public AlgebraPage {
   explicit StandardTasksPage(base::PageWindow& window);
 
  private:
-  std::unique_ptr<ui::Panel> task_;
+  std::unique_ptr<TaskPanel> task_;
 };
 
 }  // namespace topics::algebra

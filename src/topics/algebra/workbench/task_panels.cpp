@@ -1,5 +1,6 @@
 #include "topics/algebra/workbench/task_panels.h"
 
+#include <cmath>
 #include <string>
 
 #include "base/number_text.h"
@@ -16,13 +17,16 @@ std::string variable(int j) { return "x" + std::to_string(j + 1); }
 /// A coefficient of the system as typed, with comma or point; nothing when it is no number.
 std::optional<double> coefficientOf(const ui::Edit& edit) {
   const std::string text(platform::trim(edit.text()));
+  constexpr double kLargest = 1e15;
   if (text.empty()) return 0.0;
-  return base::feldzahlgeprueft(text);
+  const std::optional<double> value = base::feldzahlgeprueft(text);
+  if (value && std::abs(*value) > kLargest) return std::nullopt;
+  return value;
 }
 
 }  // namespace
 
-WrittenArithmeticTask::WrittenArithmeticTask(ui::Container& parent) : Panel(parent, ui::dockClient()) {}
+WrittenArithmeticTask::WrittenArithmeticTask(ui::Container& parent) : TaskPanel(parent, ui::dockClient()) {}
 
 void WrittenArithmeticTask::PB8P() {
   ui::Canvas& canvas = PB8.canvas();
@@ -56,7 +60,7 @@ RowOperationsTask::EquationRow::EquationRow(ui::Container& parent, int i, const 
       c(row, "", "", changed, ui::width(90) | ui::name(fmt::format("c{}", i + 1))) {}
 
 RowOperationsTask::RowOperationsTask(ui::Container& parent)
-    : Panel(parent, ui::dockClient()),
+    : TaskPanel(parent, ui::dockClient()),
       rows_{EquationRow{top_, 0, [this] { a11Enter(); }}, EquationRow{top_, 1, [this] { a11Enter(); }},
             EquationRow{top_, 2, [this] { a11Enter(); }}, EquationRow{top_, 3, [this] { a11Enter(); }}},
       K60x{ui::Label{solution_, "x1 = ", ui::bold() | ui::width(160) | ui::name("x1")},

@@ -4,13 +4,15 @@
 
 #include "platform/ui/controls.h"
 #include "topics/algebra/workbench/row_operations.h"
+#include "topics/algebra/workbench/task_panel.h"
 
 namespace topics::algebra {
 
 /// Long multiplication of two decimal numbers and long division of two natural numbers, as at school.
-class WrittenArithmeticTask : public ui::Panel {
+class WrittenArithmeticTask : public TaskPanel {
  public:
   explicit WrittenArithmeticTask(ui::Container& parent);
+  void repaint() override { PB8.invalidate(); }
 
   ui::PaintBox& picture() { return PB8; }
 
@@ -29,7 +31,7 @@ class WrittenArithmeticTask : public ui::Panel {
 };
 
 /// Four linear equations solved by hand with the equivalent transformations of rows.
-class RowOperationsTask : public ui::Panel {
+class RowOperationsTask : public TaskPanel {
  public:
   explicit RowOperationsTask(ui::Container& parent);
 

@@ -313,9 +313,11 @@ void drawConstruction(ui::Canvas& canvas, const ConstructionView& view, const Ev
   }
 }
 
-void drawPreview(ui::Canvas& canvas, const ConstructionView& view, const ConstructionEditor& editor, Vec2 mouse) {
+void drawPreview(ui::Canvas& canvas, const ConstructionView& view, const ConstructionEditor& editor, Vec2 mouse,
+                 const StepPen& pen) {
   if (!editor.waiting()) return;
   const auto saved = canvas.save();
+  canvas.pen = pen.invisible() ? ui::Pen{} : ui::Pen{.color = pen.color(), .width = static_cast<double>(pen.width)};
   Painter(canvas, view).preview(editor, mouse);
 }
 

@@ -25,8 +25,10 @@ class ConstructionEditor;
 void drawConstruction(ui::Canvas& canvas, const ConstructionView& view, const Evaluation& evaluation,
                       const std::vector<bool>& visible, int highlighted = -1);
 
-/// The object of the tool that waits for its next click, drawn up to the mouse (pixels), with the current pen.
-void drawPreview(ui::Canvas& canvas, const ConstructionView& view, const ConstructionEditor& editor, Vec2 mouse);
+/// The object of the tool that waits for its next click, drawn up to the mouse (pixels), with the pen that the
+/// construction ends with; black where that pen is invisible.
+void drawPreview(ui::Canvas& canvas, const ConstructionView& view, const ConstructionEditor& editor, Vec2 mouse,
+                 const StepPen& pen = {});
 
 /// The identification picture: every shown step draws its lines and curves, solid, in a colour that names it, so
 /// that the pixel under the mouse tells which object it is on. Points and texts are left out.

@@ -321,7 +321,7 @@ void Tikonstru::paint() {
   identificationStale_ = true;
   ui::Canvas& canvas = PB1.canvas();
   drawConstruction(canvas, view(), evaluation_, shown, hovered_);
-  drawPreview(canvas, view(), editor_, mouse_);
+  drawPreview(canvas, view(), editor_, mouse_, evaluation_.steps.empty() ? StepPen{} : evaluation_.steps.back().pen);
   LB3.setItems(evaluation_.measurements);
   fillPointTable();
   showLengthAndAngle();

@@ -87,7 +87,11 @@ void outerSoddy(TrianglePaint& paint, const std::array<double, 3>& radii) {
     canvas.brush = ui::Brush::clear();
     canvas.pen = ui::Pen{ui::kMaroon};
     if (paint.checked("äußerer Soddy-Kreis")) {
-      paint.circle(paint.real(kOuterSoddy), std::abs(ro));
+      // The box of the signed radius, a pixel wider on each side; for a negative radius its corners swap and it is
+      // a pixel narrower.
+      const Vec2 centre = paint.real(kOuterSoddy), reach{ro + 1, ro + 1};
+      const Point from = base::rundenbegrenzt(centre - reach), to = base::rundenbegrenzt(centre + reach);
+      canvas.ellipse(from.x, from.y, to.x, to.y);
       paint.listRadius("Äußerer Soddykreisradius", std::abs(ro));
     }
     canvas.pen = ui::Pen{ui::kBlack};

@@ -115,6 +115,8 @@ struct BrocardPoint {
   std::string_view ordinal, kind;
 };
 
+/// The objects of one Brocard point. The triangle of the cevian feet is drawn in the pen left by the items before it:
+/// for the first point before the feet, for the second after them.
 void brocardItems(TrianglePaint& paint, const BrocardPoint& b, bool feetFirst) {
   ui::Canvas& canvas = paint.canvas;
   const std::string ordinal(b.ordinal), kind(b.kind);
@@ -182,8 +184,8 @@ void brocardPoints(TrianglePaint& paint) {
   divide(paint, 64, slot::B, slot::C, (c2 / b2) / k5);
   meet(paint, kFirst, slot::C, 69, slot::B, 68);
   meet(paint, kSecond, slot::C, 66, slot::B, 65);
-  brocardItems(paint, {kFirst, kFirstFeet, "1.", "1.Art"}, true);
-  brocardItems(paint, {kSecond, kSecondFeet, "2.", "2.Art"}, false);
+  brocardItems(paint, {kFirst, kFirstFeet, "1.", "1.Art"}, false);
+  brocardItems(paint, {kSecond, kSecondFeet, "2.", "2.Art"}, true);
 }
 
 void innerBrocardTriangle(TrianglePaint& paint) {

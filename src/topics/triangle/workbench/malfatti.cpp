@@ -110,6 +110,7 @@ void ajimaMalfattiPoints(TrianglePaint& paint, const std::array<CircleData, 3>& 
   const auto touch = [](const CircleData& p, const CircleData& q) {
     return p.centre + (q.centre - p.centre) * (p.radius / (p.radius + q.radius));
   };
+  paint.canvas.pen = ui::Pen{ui::kGray};
   paint.setPoint(kTouch, touch(ca, cb));
   paint.setPoint(kTouch + 1, touch(ca, cc));
   paint.setPoint(kTouch + 2, touch(cb, cc));

@@ -55,7 +55,9 @@ void outerSoddyTouchPoints(TrianglePaint& paint, double ro, const std::array<dou
     paint.label(kTouch, "sa");
     paint.label(kTouch + 1, "sb");
     paint.label(kTouch + 2, "sc");
-    dotsListed(paint, {kTouch, kTouch + 1, kTouch + 2}, "Soddyberührungspunkt");
+    paint.listPoint(kTouch, "Soddyberührungspunkt");
+    paint.listPoint(kTouch + 1, "");
+    paint.listPoint(kTouch + 2, "");
   }
   for (int v = 0; v < 3; ++v) {
     if (paint.defined(kTouch + v) && paint.real(kTouch + v) != paint.real(v + 1)) {

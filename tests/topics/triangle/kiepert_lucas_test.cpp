@@ -105,6 +105,31 @@ TEST(KiepertHyperbola, PassesThroughTheVerticesCentroidAndOrthocentreWithItsCent
   EXPECT_EQ(p.count("Kiepert-Punkt arctan -2"), 1);
 }
 
+TEST(KiepertHyperbola, EveryDrawnPixelLiesOnItAndANearlyEquilateralTriangleDrawsNone) {
+  Paint p(kDefault, {});
+  p.objects.setChecked("Kiepert-Hyperbel", true);
+  p.paint.emplace(p.picture.canvas(), p.objects, kDefault, kOrigin, ViewSettings{}, false);
+  drawTrianglePicture(*p.paint);
+  const TrianglePaint& t = *p.paint;
+  using namespace slot;
+  const Conic kiepert = *conicThrough({t.real(A), t.real(B), t.real(C), t.real(S), t.real(H)});
+  int pixels = 0;
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      if (p.picture.pixel(x, y) != ui::kFuchsia) continue;
+      ++pixels;
+      // No stroke joins the branches across the picture.
+      EXPECT_LT(offConic(kiepert, Vec2{double(x), double(y)}), 2) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(pixels, 500);
+  // Angles of about 60.1° and 59.9°: within 2° of equilateral, so no hyperbola.
+  const Paint equilateral({Point{400, 100}, Point{227, 400}, Point{573, 400}}, {"Kiepert-Hyperbel"});
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 0; x < 800; ++x) ASSERT_NE(equilateral.picture.pixel(x, y), ui::kFuchsia) << x << ", " << y;
+  }
+}
+
 TEST(YffHyperbola, PassesThroughTheCentroidAndTheOrthocentreButNotTheVertices) {
   const Paint p(kDefault, {"Yff-Hyperbel"});
   std::array<Vec2, 5> points;

@@ -478,3 +478,44 @@ TEST_F(PlaneFiguresWindow, ADraggedVertexMovesThePoint) {
 
 }  // namespace
 }  // namespace topics::constructions
+
+namespace topics::constructions {
+namespace {
+
+TEST_F(PlaneFiguresWindow, GridsSwitchEachOtherOffAndStayForTheNextOpening) {
+  const Override<SheetOptions> options(sheetOptions, SheetOptions{});
+  TForm16& window = open(0);
+  driver.click("Gitter");
+  EXPECT_TRUE(sheetOptions.gitteran);
+  EXPECT_FALSE(sheetOptions.millimeteran);
+  for (int i = 0; i < 80; ++i) driver.click("Verkleinern");  // the zoom stops, and so does every grid loop
+  EXPECT_DOUBLE_EQ(window.vergroesserung(), kSmallestZoom);
+  driver.click("Grundeinstellung");
+  for (int i = 0; i < 3; ++i) driver.click("Vergrößern");
+  EXPECT_NEAR(window.vergroesserung(), 1.331, 1e-12);
+  driver.close();
+  open(9);
+  EXPECT_TRUE(driver.info("Gitter").content == "1");
+  driver.click("Millimetergitter");
+  EXPECT_FALSE(sheetOptions.gitteran);
+}
+
+TEST_F(PlaneFiguresWindow, TheSlopeRunsToFiveAndTurns) {
+  open(5);
+  driver.set("Anstieg m", "4,98");
+  driver.click("Anstieg m verändern");
+  EXPECT_EQ(driver.info("Stopp").kind, ui::ControlKind::Button);
+  driver.tick(2);
+  EXPECT_EQ(driver.text("Anstieg m"), "5.02");
+  driver.tick(1);
+  EXPECT_EQ(driver.text("Anstieg m"), "5");
+  driver.click("Stopp");
+  EXPECT_TRUE(driver.has("Anstieg m verändern"));
+  driver.set("Anstieg m", "0");
+  driver.set("Absolutglied n", "0");
+  driver.click("Darstellung");
+  EXPECT_THAT(driver.items("Ergebnisse"), Contains("Schnittpunkte mit der Geraden\t(2 | 0) ; (-2 | 0)"));
+}
+
+}  // namespace
+}  // namespace topics::constructions

@@ -251,26 +251,8 @@ void AreasPage::ellipsedarstellen(ui::Canvas& canvas, const Sheet& sheet) {
     return;
   }
   const Ellipse& el = *solution.ellipse;
-  const double a = el.sizes[0], b = el.sizes[1], e = el.sizes[2];
-  const int ax = sheet.length(a), by = sheet.length(b), ex = sheet.length(e);
-  const ui::Point m = sheet.origin;
-  canvas.brush = ui::Brush::clear();
-  canvas.pen = outlinePen();
-  canvas.ellipse(m.x - ax, m.y - by, m.x + ax, m.y + by);
-  canvas.pen = {ui::kBlack};
-  canvas.textOut(m.x - 5, m.y + 2, "M");
-  canvas.line(m, {m.x - ax, m.y});
-  canvas.line(m, {m.x, m.y - by});
-  canvas.brush = ui::Brush(ui::kYellow);
-  for (const ui::Point p :
-       {ui::Point{m.x - ex, m.y}, ui::Point{m.x + ex, m.y}, ui::Point{m.x - ax, m.y}, ui::Point{m.x, m.y - by}}) {
-    punktkreis(canvas, p);
-  }
-  canvas.brush = ui::Brush::clear();
-  canvas.textOut(m.x - ex - 5, m.y + 6, "F1");
-  canvas.textOut(m.x + ex - 5, m.y + 6, "F2");
-  canvas.textOut(m.x - ax - 14, m.y + 2, "A");
-  canvas.textOut(m.x - 5, m.y - by - 20, "B");
+  const double a = el.sizes[0], b = el.sizes[1];
+  drawEllipse(canvas, sheet, a, b, el.sizes[2]);
   for (int i = 0; i < 5; ++i) {
     if (!solution.used[i]) given_.write(i, four(el.sizes[i]));
   }
@@ -280,6 +262,28 @@ void AreasPage::ellipsedarstellen(ui::Canvas& canvas, const Sheet& sheet) {
   ergebniszeile(canvas, 2, "Flächeninhalt A = " + four(el.sizes[4]));
   ergebniszeile(canvas, 3, "Umfang u ~ " + four(el.perimeter));
   ergebniszeile(canvas, 4, "Halbparameter p = " + four(el.p));
+}
+
+void AreasPage::drawEllipse(ui::Canvas& canvas, const Sheet& sheet, double a, double b, double e) {
+  const ui::Point m = sheet.origin;
+  const int ax = sheet.length(a), by = sheet.length(b), ex = sheet.length(e);
+  canvas.brush = ui::Brush::clear();
+  canvas.pen = outlinePen();
+  canvas.ellipse(m.x - ax, m.y - by, m.x + ax + 1, m.y + by + 1);
+  canvas.pen = {ui::kBlack};
+  canvas.line(m, {m.x - ax, m.y});
+  canvas.line(m, {m.x, m.y - by});
+  canvas.brush = ui::Brush(ui::kYellow);
+  for (const ui::Point p :
+       {ui::Point{m.x - ex, m.y}, ui::Point{m.x + ex, m.y}, ui::Point{m.x - ax, m.y}, ui::Point{m.x, m.y - by}}) {
+    punktkreis(canvas, p);
+  }
+  canvas.brush = ui::Brush::clear();
+  canvas.textOut(m.x - 5, m.y + 2, "M");
+  canvas.textOut(m.x - ex - 5, m.y + 6, "F1");
+  canvas.textOut(m.x + ex - 5, m.y + 6, "F2");
+  canvas.textOut(m.x - ax - 14, m.y + 2, "A");
+  canvas.textOut(m.x - 5, m.y - by - 20, "B");
 }
 
 void AreasPage::ellipsensektordarstellen(ui::Canvas& canvas, const Sheet& sheet) {
@@ -299,24 +303,7 @@ void AreasPage::ellipsensektordarstellen(ui::Canvas& canvas, const Sheet& sheet)
   canvas.pen = {ui::kBlack};
   canvas.brush = ui::Brush(ui::kYellow, ui::BrushStyle::BackwardDiagonal);
   canvas.polygon(points);
-  const int ax = sheet.length(s->a), by = sheet.length(s->b), ex = sheet.length(s->e);
-  canvas.brush = ui::Brush::clear();
-  canvas.pen = outlinePen();
-  canvas.ellipse(m.x - ax, m.y - by, m.x + ax + 1, m.y + by + 1);
-  canvas.pen = {ui::kBlack};
-  canvas.line(m, {m.x - ax, m.y});
-  canvas.line(m, {m.x, m.y - by});
-  canvas.brush = ui::Brush(ui::kYellow);
-  for (const ui::Point p :
-       {ui::Point{m.x - ex, m.y}, ui::Point{m.x + ex, m.y}, ui::Point{m.x - ax, m.y}, ui::Point{m.x, m.y - by}}) {
-    punktkreis(canvas, p);
-  }
-  canvas.brush = ui::Brush::clear();
-  canvas.textOut(m.x - 5, m.y + 2, "M");
-  canvas.textOut(m.x - ex - 5, m.y + 6, "F1");
-  canvas.textOut(m.x + ex - 5, m.y + 6, "F2");
-  canvas.textOut(m.x - ax - 14, m.y + 2, "A");
-  canvas.textOut(m.x - 5, m.y - by - 20, "B");
+  drawEllipse(canvas, sheet, s->a, s->b, s->e);
   if (!Cb3.checked()) return;
   ergebniszeile(canvas, 0, "Halbachse a = " + four(s->a));
   ergebniszeile(canvas, 1, "Halbachse b = " + four(s->b));

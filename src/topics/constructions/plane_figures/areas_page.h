@@ -31,6 +31,8 @@ class AreasPage : public FigurePage {
   void kreissektordarstellen(ui::Canvas& canvas, const Sheet& sheet);
   void ellipsedarstellen(ui::Canvas& canvas, const Sheet& sheet);
   void ellipsensektordarstellen(ui::Canvas& canvas, const Sheet& sheet);
+  /// Outline, semi-axes, foci, vertex and co-vertex of the ellipse about the origin.
+  void drawEllipse(ui::Canvas& canvas, const Sheet& sheet, double a, double b, double e);
   double input(int row) const { return given_.given(row); }
   ui::Pen outlinePen() const;
 

@@ -1,8 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
 #include <optional>
-#include <tuple>
 
 #include "base/number_text.h"
 #include "platform/format.h"
@@ -19,6 +19,9 @@ constexpr int kVertexReach = 11;
 constexpr ui::Color kHull{0, 0, 255};
 constexpr ui::Color kInner{160, 255, 160};
 constexpr ui::Color kBoundary{255, 160, 160};
+
+bool byX(ui::Point a, ui::Point b) { return a.x < b.x; }
+bool byY(ui::Point a, ui::Point b) { return a.y < b.y; }
 
 std::string letter(int i) { return std::string(1, static_cast<char>('A' + i)); }
 
@@ -73,18 +76,16 @@ class LatticePage : public FigurePage {
     canvas.pen = {kHull, 2};
     canvas.polyline(outline);
     canvas.pen = {ui::kBlack};
-    const ui::Vec2 corner1 = sheet.world({0, sheet.height}), corner2 = sheet.world({sheet.width, 0});
-    int left = static_cast<int>(std::floor(corner1.x)), right = static_cast<int>(std::ceil(corner2.x));
-    int bottom = static_cast<int>(std::floor(corner1.y)), top = static_cast<int>(std::ceil(corner2.y));
     // Only what lies both in the picture and in the polygon's box is visited.
-    for (const auto& [low, high, coordinate] :
-         {std::tuple{&left, &right, &ui::Point::x}, std::tuple{&bottom, &top, &ui::Point::y}}) {
-      const auto [min, max] = std::minmax_element(count.hull.begin(), count.hull.end(), [&](ui::Point a, ui::Point b) {
-        return a.*coordinate < b.*coordinate;
-      });
-      *low = std::max(*low, (*min).*coordinate);
-      *high = std::min(*high, (*max).*coordinate);
-    }
+    const ui::Vec2 lowLeft = sheet.world({0, sheet.height}), highRight = sheet.world({sheet.width, 0});
+    int left = static_cast<int>(std::floor(lowLeft.x)), right = static_cast<int>(std::ceil(highRight.x));
+    int bottom = static_cast<int>(std::floor(lowLeft.y)), top = static_cast<int>(std::ceil(highRight.y));
+    const auto [west, east] = std::minmax_element(count.hull.begin(), count.hull.end(), byX);
+    const auto [south, north] = std::minmax_element(count.hull.begin(), count.hull.end(), byY);
+    left = std::max(left, west->x);
+    right = std::min(right, east->x);
+    bottom = std::max(bottom, south->y);
+    top = std::min(top, north->y);
     const auto dot = [&](ui::Point lattice) {
       const ui::Point at = sheet.pixel(ui::Vec2(lattice));
       canvas.ellipse(at.x - 5, at.y - 5, at.x + 6, at.y + 6);

@@ -73,7 +73,7 @@ class TrilinearPage : public FigurePage {
     }
     if (t[0] == 0 && t[1] == 0 && t[2] == 0) return;
     const ui::Vec2 p = base::trilinearpunkt(v[0], v[1], v[2], t[0], t[1], t[2]);
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || (p.x == 0 && p.y == 0 && !nearOrigin(t, *shape))) {
+    if (atInfinity(t, *shape)) {
       ergebniszeile(canvas, 0, "Der Punkt liegt im Unendlichen.", ui::kRed);
       return;
     }
@@ -87,10 +87,10 @@ class TrilinearPage : public FigurePage {
     canvas.textOut(at.x + 4, at.y + 2, "P");
   }
 
-  /// Whether the weights are those of a true point, which may then lie at the origin: their weighted sum with the
-  /// sides is not 0.
-  static bool nearOrigin(const std::array<double, 3>& t, const TriangleShape& s) {
-    return std::abs(t[0] * s.a + t[1] * s.b + t[2] * s.c) > 1e-12;
+  /// Whether the coordinates name a point at infinity: their sum weighted with the sides is 0.
+  static bool atInfinity(const std::array<double, 3>& t, const TriangleShape& s) {
+    const double sum = t[0] * s.a + t[1] * s.b + t[2] * s.c;
+    return !(std::abs(sum) > 1e-12 * (std::abs(t[0] * s.a) + std::abs(t[1] * s.b) + std::abs(t[2] * s.c)));
   }
 
   void LB4C() {

@@ -797,3 +797,20 @@ TEST_F(StandardTasks, RowOperationsSolveTheSystemByHand) {
 
 }  // namespace
 }  // namespace topics::algebra
+
+namespace topics::algebra {
+namespace {
+
+TEST_F(StandardTasks, BadNumbersAreNamedInThePlaceOfTheSolution) {
+  const support::Override<int> task(base::unterwahl, 1);
+  openPage(12);
+  EXPECT_THAT(driver.dump(), HasSubstr("Lösungsformel"));
+  driver.set("p", "1e308");
+  EXPECT_THAT(driver.dump(), HasSubstr("Die Zahl bei p ist zu groß"));
+  EXPECT_THAT(driver.dump(), testing::Not(HasSubstr("inf")));
+  driver.set("p", "abc");
+  EXPECT_THAT(driver.dump(), HasSubstr("bei p ist keine Zahl"));
+}
+
+}  // namespace
+}  // namespace topics::algebra

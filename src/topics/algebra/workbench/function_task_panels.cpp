@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "plot/programs.h"
 #include "terms/term_state.h"
+#include "topics/algebra/workbench/algebra_page.h"
 #include "topics/algebra/workbench/linear_equation.h"
 
 namespace topics::algebra {
@@ -72,7 +73,12 @@ void SolutionView::paint() {
   ui::Canvas& canvas = this->canvas();
   canvas.clear();
   canvas.brush = ui::Brush::clear();
-  const Solution solution = solve_();
+  Solution solution;
+  try {
+    solution = solve_();
+  } catch (const platform::Error& error) {
+    solution = {{error.what(), ""}};
+  }
   // A solution that does not fit is drawn smaller; formulas shrink a little less than their fonts.
   SolutionLayout layout = layOut(solution, 1);
   double scale = 1;
@@ -110,7 +116,10 @@ LinearFunctionTask::LinearFunctionTask(ui::Container& parent)
   for (ui::Edit* edit : {&E7, &E8, &E9}) edit->setMaxLength(5);
   E62.setMaxLength(100);
   LB15.setTabWidth(100);
-  setSolver([this] { return linearFunctionSolution(base::feldzahl(E7), base::feldzahl(E8), base::feldzahl(E9)); });
+  setSolver([this] {
+    return linearFunctionSolution(fieldNumber(E7.text(), "m", true), fieldNumber(E8.text(), "n", true),
+                                  fieldNumber(E9.text(), "y", true));
+  });
   D38C();
 }
 
@@ -122,7 +131,8 @@ QuadraticFormulaTask::QuadraticFormulaTask(ui::Container& parent)
     : FunctionTaskPanel(parent, "Gegeben ist eine quadratische Funktion   y = x² +") {
   for (ui::Edit* edit : {&E4, &E5, &E6}) edit->setMaxLength(5);
   setSolver([this] {
-    return quadraticFormulaSolution(base::feldzahl(E4), base::feldzahl(E5), base::feldzahl(E6), Rx6.value());
+    return quadraticFormulaSolution(fieldNumber(E4.text(), "p", true), fieldNumber(E5.text(), "q", true),
+                                    fieldNumber(E6.text(), "y", true), Rx6.value());
   });
 }
 
@@ -136,8 +146,8 @@ ExponentialEquationTask::ExponentialEquationTask(ui::Container& parent)
   E2.setMaxLength(5);
   E3.setMaxLength(2);
   setSolver([this] {
-    return exponentialSolution(
-        {E1.text(), E2.text(), E3.text(), base::feldzahl(E1), base::feldzahl(E2), base::feldzahl(E3)});
+    return exponentialSolution({E1.text(), E2.text(), E3.text(), fieldNumber(E1.text(), "b", true),
+                                fieldNumber(E2.text(), "y", true), fieldNumber(E3.text(), "c", true)});
   });
 }
 

@@ -18,7 +18,7 @@ namespace topics::algebra {
 namespace {
 
 constexpr double kIndent = 16, kFormulaIndent = 40, kGap = 6;
-constexpr ui::Color kSentence{0, 0, 128};
+constexpr ui::Color kSentence{0, 0, 128}, kWarning{255, 0, 0};
 
 /// W of the plot terms: the sign always, up to four decimals, a point.
 std::string signedTerm(double v) { return base::zahlmitvorzeichenp(v, 1, 4); }
@@ -36,6 +36,7 @@ namespace {
 struct SolutionLayout {
   struct Item {
     std::string text;  ///< a sentence, or
+    bool warning = false;
     pages::Figure figure;
     double top = 0;
   };
@@ -49,7 +50,7 @@ SolutionLayout layOut(const Solution& solution, double scale) {
   double top = kGap;
   for (const SolutionLine& line : solution) {
     if (!line.text.empty()) {
-      layout.items.push_back({line.text, {}, top});
+      layout.items.push_back({line.text, line.warning, {}, top});
       layout.width = std::max(layout.width, kIndent + ui::textWidth(sentence, line.text));
       top += ui::textHeight(sentence) + kGap / 2;
     }
@@ -58,7 +59,7 @@ SolutionLayout layOut(const Solution& solution, double scale) {
           pages::layOutFormula(pages::parseFormula(line.formula), formula, pages::FormulaStyle::Display);
       layout.width = std::max(layout.width, kFormulaIndent + figure.width);
       const double height = figure.height();
-      layout.items.push_back({"", std::move(figure), top});
+      layout.items.push_back({"", false, std::move(figure), top});
       top += height + kGap;
     }
   }
@@ -77,7 +78,7 @@ void SolutionView::paint() {
   try {
     solution = solve_();
   } catch (const platform::Error& error) {
-    solution = {{error.what(), ""}};
+    solution = {{error.what(), "", true}};
   }
   // A solution that does not fit is drawn smaller; formulas shrink a little less than their fonts.
   SolutionLayout layout = layOut(solution, 1);
@@ -92,6 +93,7 @@ void SolutionView::paint() {
   canvas.font = {.size = 11 * scale, .color = kSentence};
   for (const SolutionLayout::Item& item : layout.items) {
     if (!item.text.empty()) {
+      canvas.font.color = item.warning ? kWarning : kSentence;
       canvas.textOut(kIndent, item.top, item.text);
     } else {
       item.figure.draw(canvas, {kFormulaIndent, item.top + item.figure.ascent});

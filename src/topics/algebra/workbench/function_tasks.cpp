@@ -79,14 +79,16 @@ Solution exponentialSolution(const ExponentialTask& task) {
   const std::string b = plain(task.bText), y = plain(task.yText), c = plain(task.cText);
   const std::string logC = "\\n{log}_{" + c + "}";
   if (task.c == 1 || task.c <= 0) {
-    return {{"Gleichung ist nicht lösbar !", ""}, {"Basis des Logarithmus muss größer 0 und verschieden 1 sein!", ""}};
+    return {{"Gleichung ist nicht lösbar !", "", true},
+            {"Basis des Logarithmus muss größer 0 und verschieden 1 sein!", "", true}};
   }
   if (task.b == 1 || task.b <= 0) {
-    return {{"Gleichung ist nicht lösbar !", ""},
-            {"Basis der Exponentialfunktion muss größer 0 und verschieden 1 sein!", ""}};
+    return {{"Gleichung ist nicht lösbar !", "", true},
+            {"Basis der Exponentialfunktion muss größer 0 und verschieden 1 sein!", "", true}};
   }
   if (task.y <= 0) {
-    return {{"Gleichung ist nicht lösbar !", ""}, {"Exponentialfunktion kann keinen Funktionswert <= 0 annehmen!", ""}};
+    return {{"Gleichung ist nicht lösbar !", "", true},
+            {"Exponentialfunktion kann keinen Funktionswert <= 0 annehmen!", "", true}};
   }
   const double numerator = std::log(task.y) / std::log(task.c), denominator = std::log(task.b) / std::log(task.c);
   return {

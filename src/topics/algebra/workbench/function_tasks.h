@@ -10,6 +10,7 @@ namespace topics::algebra {
 struct SolutionLine {
   std::string text;
   std::string formula;
+  bool warning = false;  ///< The sentence says why there is no solution.
   friend bool operator==(const SolutionLine&, const SolutionLine&) = default;
 };
 using Solution = std::vector<SolutionLine>;

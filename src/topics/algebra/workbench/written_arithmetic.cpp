@@ -116,7 +116,13 @@ void drawMultiplication(ui::Canvas& canvas, std::string_view first, std::string_
   canvas.pen = {ui::kBlack, 2};
   canvas.brush = ui::Brush::clear();
   const int wide = canvas.textWidth(digitsA + "  " + digitsB);
-  const double left = (canvas.width() - wide - 100) / 2;
+  // The layout needs this much room; a smaller canvas shows it smaller.
+  const double neededHeight = 96 + 30 * lengthB + 110, neededWidth = wide + 100 + 2 * 170;
+  const double fit = std::min({1.0, canvas.height() / neededHeight, canvas.width() / neededWidth});
+  const auto saved = canvas.save();
+  canvas.scale(fit);
+  const double width = canvas.width() / fit;
+  const double left = (width - wide - 100) / 2;
   // The task: A · B and the line below it.
   writeDigits(canvas, left + 20, 20, digitsA);
   canvas.textOut(left + 20 + kColumn * (lengthA + 1), 20, "·");
@@ -143,9 +149,9 @@ void drawMultiplication(ui::Canvas& canvas, std::string_view first, std::string_
     setFont(canvas, 16, kNote);
     const int noteWidth = canvas.textWidth(digitsA);
     const double middle = rowY + canvas.textHeight(digitsA) / 2.0;
-    canvas.textOut(canvas.width() - 60 - noteWidth, rowY, digitsA + " · " + std::to_string(digit));
+    canvas.textOut(width - 60 - noteWidth, rowY, digitsA + " · " + std::to_string(digit));
     canvas.pen = {kNote, 1};
-    base::pfeilzeichnen(canvas, canvas.width() - 70 - noteWidth, middle, canvas.width() - 110 - noteWidth, middle);
+    base::pfeilzeichnen(canvas, width - 70 - noteWidth, middle, width - 110 - noteWidth, middle);
     canvas.pen = {ui::kBlack, 2};
   }
   const double sumY = 96 + 30 * lengthB;

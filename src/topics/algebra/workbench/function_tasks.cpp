@@ -10,7 +10,7 @@ namespace {
 
 /// T and S of the solutions: four decimals, S with its sign always.
 std::string t(double v) { return base::zahlzutext(v, 1, 4); }
-std::string s(double v) { return v >= 0 ? "+" + t(v) : t(v); }
+std::string s(double v) { return v >= 0 ? "+" + t(v) : "−" + t(-v); }
 /// Integers of completing the square.
 std::string whole(double v) { return base::zahlzutextp(v, 1, 0); }
 std::string signedWhole(double v) { return base::zahlmitvorzeichenp(v, 1, 0); }

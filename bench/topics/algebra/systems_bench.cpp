@@ -12,6 +12,7 @@
 #include "topics/algebra/workbench/nonlinear_system.h"
 #include "topics/algebra/workbench/ode_system.h"
 #include "topics/algebra/workbench/polynomial_equation.h"
+#include "topics/algebra/workbench/sets.h"
 
 namespace {
 
@@ -157,5 +158,20 @@ void linearProgram(benchmark::State& state) {
   state.counters["limit_ms"] = 100;
 }
 BENCHMARK(linearProgram)->Name("algebra/simplex, 8 constraints")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+/// One Venn diagram of the sets page at the size it has at 1024 x 768.
+void vennDiagram(benchmark::State& state) {
+  ui::Bitmap picture(512, 560);
+  for (auto _ : state) {
+    topics::algebra::drawVennDiagram(picture, 0, picture.size(), "~A*(B#C)", {});
+    benchmark::DoNotOptimize(picture.pixel(10, 10));
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(vennDiagram)->Name("algebra/venn diagram")->Unit(benchmark::kMillisecond);
 
 }  // namespace

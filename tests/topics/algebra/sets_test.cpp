@@ -45,11 +45,11 @@ TEST(Sets, EveryLawOfTheListHoldsInEveryRegion) {
 
 TEST(Sets, TheDiagramShadesOnlyTheRegionsOfTheSet) {
   ui::Bitmap picture(540, 540);
-  drawVennDiagram(picture.canvas(), "A*B*C", {.threeSets = true, .multicoloured = true});
+  drawVennDiagram(picture, 0, picture.size(), "A*B*C", {.threeSets = true, .multicoloured = true});
   // Two pixels per unit, 50 pixels down: the middle of all three circles at (250, 230) in the layout.
   EXPECT_EQ(picture.pixel(2 * (250 - 120), 2 * (230 - 120) + 50), (ui::Color{192, 192, 0}));
   EXPECT_EQ(picture.pixel(2 * (170 - 120), 2 * (195 - 120) + 50), ui::kWhite);  // A alone
-  drawVennDiagram(picture.canvas(), "~(A+B+C)", {.threeSets = true, .multicoloured = false});
+  drawVennDiagram(picture, 0, picture.size(), "~(A+B+C)", {.threeSets = true, .multicoloured = false});
   EXPECT_EQ(picture.pixel(2 * (130 - 120), 2 * (130 - 120) + 50), (ui::Color{128, 128, 255}));
   EXPECT_EQ(picture.pixel(2 * (250 - 120), 2 * (230 - 120) + 50), ui::kWhite);
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/format.h"
 #include "platform/ui/bitmap.h"
@@ -26,31 +29,50 @@ constexpr ui::Color kSingleColour{128, 128, 255};
 
 /// Pixels per unit of the layout: its width fills the canvas unless the lowest circle, 235 units below the top of
 /// the layout, would leave it.
-double unitOf(const ui::Canvas& canvas) {
+double unitOf(ui::Size size) {
   constexpr double kDepth = 235, kBottomMargin = 10;
-  return std::min(canvas.width() / kSide, (canvas.height() - kTop - kBottomMargin) / kDepth);
+  return std::min(size.width / kSide, (size.height - kTop - kBottomMargin) / kDepth);
 }
 
 ui::Vec2 toPixel(ui::Vec2 p, double unit) { return {unit * (p.x - kOrigin), unit * (p.y - kOrigin) + kTop}; }
 
-bool inside(const Circle& circle, ui::Vec2 p) {
-  const double dx = p.x - circle.centre.x, dy = p.y - circle.centre.y;
-  return dx * dx + dy * dy < circle.radius * circle.radius;
+/// The pixels of the row at layout height y that lie inside the circle, as a half-open range from the left edge.
+std::pair<int, int> spanOf(const Circle& circle, double y, double unit, int width) {
+  const double dy = y - circle.centre.y, square = circle.radius * circle.radius - dy * dy;
+  if (square <= 0) return {0, 0};
+  const double half = std::sqrt(square), left = (circle.centre.x - half - kOrigin) * unit,
+               right = (circle.centre.x + half - kOrigin) * unit;
+  return {std::clamp(static_cast<int>(std::ceil(left)), 0, width),
+          std::clamp(static_cast<int>(std::ceil(right)), 0, width)};
 }
 
-/// The shaded regions, pixel by pixel.
-ui::Bitmap regionPicture(int width, int height, double unit, const Regions& regions, VennStyle style) {
-  ui::Bitmap picture(width, height, ui::kWhite);
+/// Shades the regions row by row, in the picture's real pixels: between the edges of the circles a row keeps its
+/// region.
+void shadeRegions(ui::Bitmap& picture, int left, ui::Size size, double unit, const Regions& regions, VennStyle style) {
+  const double scale = picture.scale();
+  const int x0 = static_cast<int>(std::lround(left * scale));
+  const int width = std::min(static_cast<int>(std::lround(size.width * scale)), picture.width() - x0);
+  const int height = std::min(static_cast<int>(std::lround(size.height * scale)), picture.height());
+  const int circles = style.threeSets ? 3 : 2;
   for (int y = 0; y < height; ++y) {
-    const std::span<ui::Color> row = picture.row(y);
-    for (int x = 0; x < width; ++x) {
-      const ui::Vec2 p{kOrigin + x / unit, kOrigin + (y - kTop) / unit};
-      const int k =
-          4 * inside(kCircles[0], p) + 2 * inside(kCircles[1], p) + (style.threeSets && inside(kCircles[2], p));
-      if (regions[k]) row[x] = style.multicoloured ? kRegionColours[k] : kSingleColour;
+    const double layoutY = kOrigin + (y / scale - kTop) / unit;
+    std::array<std::pair<int, int>, 3> spans{};
+    std::vector<int> edges{0, width};
+    for (int i = 0; i < circles; ++i) {
+      spans[i] = spanOf(kCircles[i], layoutY, unit * scale, width);
+      edges.insert(edges.end(), {spans[i].first, spans[i].second});
+    }
+    std::ranges::sort(edges);
+    const std::span<ui::Color> row = picture.row(y).subspan(x0, width);
+    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+      const int from = edges[e], to = edges[e + 1];
+      if (from >= to) continue;
+      const auto in = [&](int i) { return i < circles && spans[i].first <= from && from < spans[i].second; };
+      const int k = 4 * in(0) + 2 * in(1) + in(2);
+      const ui::Color colour = regions[k] ? (style.multicoloured ? kRegionColours[k] : kSingleColour) : ui::kWhite;
+      std::fill(row.begin() + from, row.begin() + to, colour);
     }
   }
-  return picture;
 }
 
 }  // namespace
@@ -124,12 +146,16 @@ Regions setRegions(std::string_view expression, bool threeSets) {
   return regions;
 }
 
-void drawVennDiagram(ui::Canvas& canvas, std::string_view expression, VennStyle style) {
-  const double unit = unitOf(canvas);
-  canvas.clear();
-  if (unit <= 0) return;
-  canvas.draw(0, 0,
-              regionPicture(canvas.width(), canvas.height(), unit, setRegions(expression, style.threeSets), style));
+void drawVennDiagram(ui::Bitmap& picture, int left, ui::Size size, std::string_view expression, VennStyle style) {
+  const double unit = unitOf(size);
+  ui::Canvas& canvas = picture.canvas();
+  if (unit <= 0) {
+    canvas.fillRect(ui::Box(left, 0, left + size.width, size.height), ui::kWhite);
+    return;
+  }
+  shadeRegions(picture, left, size, unit, setRegions(expression, style.threeSets), style);
+  const auto saved = canvas.save();
+  canvas.translate({static_cast<double>(left), 0});
   canvas.pen = {ui::kBlack, 1};
   canvas.brush = ui::Brush::clear();
   const int circles = style.threeSets ? 3 : 2;
@@ -139,8 +165,9 @@ void drawVennDiagram(ui::Canvas& canvas, std::string_view expression, VennStyle 
                     toPixel({c.centre.x + c.radius, c.centre.y + c.radius}, unit)});
   }
   canvas.font = {.size = 36, .bold = true};
-  for (int i = 0; i < circles; ++i)
+  for (int i = 0; i < circles; ++i) {
     canvas.textOut(toPixel(kLetters[i], unit), std::string(1, static_cast<char>('A' + i)));
+  }
   canvas.font = {.size = 10, .bold = true};
   canvas.textOut(20, 10, setSigns(expression));
 }

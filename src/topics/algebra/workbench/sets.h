@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/canvas.h"
+#include "platform/ui/bitmap.h"
 
 namespace topics::algebra {
 
@@ -31,8 +31,9 @@ struct VennStyle {
   bool multicoloured = true;
 };
 
-/// The diagram of the expression on the whole canvas: the regions of the set shaded, the circles and their letters,
-/// and the expression at the top left. A malformed expression shades nothing.
-void drawVennDiagram(ui::Canvas& canvas, std::string_view expression, VennStyle style);
+/// The diagram of the expression on the part of the picture of the given size whose left edge is `left`: the
+/// regions of the set shaded, the circles and their letters, and the expression at the top left. A malformed
+/// expression shades nothing.
+void drawVennDiagram(ui::Bitmap& picture, int left, ui::Size size, std::string_view expression, VennStyle style);
 
 }  // namespace topics::algebra

@@ -19,8 +19,8 @@ SetsPage::SetsPage(base::PageWindow& window) : AlgebraPage(window, {}) {
 }
 
 void SetsPage::D4xC() {
-  draw(PB10, E11x);
-  draw(PB14, E10x);
+  PB10.invalidate();
+  PB14.invalidate();
 }
 
 void SetsPage::D4xChecked() {
@@ -32,21 +32,17 @@ void SetsPage::D4xChecked() {
 
 void SetsPage::draw(ui::PaintBox& box, const ui::Edit& expression) {
   // Both diagrams have the size of the left one, so that they compare.
-  ui::Bitmap picture(PB10.width(), PB10.height());
-  drawVennDiagram(picture.canvas(), expression.text(), {.threeSets = CB3.checked(), .multicoloured = CB1.checked()});
   box.canvas().clear();
-  box.canvas().draw(0, 0, picture);
+  drawVennDiagram(box.bitmap(), 0, PB10.size(), expression.text(),
+                  {.threeSets = CB3.checked(), .multicoloured = CB1.checked()});
 }
 
 ui::Bitmap SetsPage::bothDiagrams() {
   const int width = PB10.width(), height = PB10.height();
   ui::Bitmap picture(2 * width, height);
-  ui::Bitmap half(width, height);
   const VennStyle style{.threeSets = CB3.checked(), .multicoloured = CB1.checked()};
-  drawVennDiagram(half.canvas(), E11x.text(), style);
-  picture.canvas().draw(0, 0, half);
-  drawVennDiagram(half.canvas(), E10x.text(), style);
-  picture.canvas().draw(width, 0, half);
+  drawVennDiagram(picture, 0, {width, height}, E11x.text(), style);
+  drawVennDiagram(picture, width, {width, height}, E10x.text(), style);
   return picture;
 }
 

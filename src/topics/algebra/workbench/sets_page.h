@@ -41,12 +41,12 @@ class SetsPage : public AlgebraPage {
   ui::Panel P41{menge, ui::dockLeft()};
   ui::SidePanel P45{P41, ui::dockTop()};
   ui::Edit E11x{P45, "", "~A*(B#C)", [this] { D4xC(); }, ui::width(300) | ui::upperCase() | ui::name("linke Seite")};
-  ui::PaintBox PB10{P41, [this] { D4xC(); }, ui::dockClient() | ui::smooth() | ui::name("linkes Diagramm")};
+  ui::PaintBox PB10{P41, [this] { draw(PB10, E11x); }, ui::dockClient() | ui::name("linkes Diagramm")};
   ui::Panel P42{menge, ui::dockClient()};
   ui::SidePanel P44{P42, ui::dockTop()};
   ui::Edit E10x{P44, "", "(A*B)+(A*C)", [this] { D4xC(); },
                 ui::width(300) | ui::upperCase() | ui::name("rechte Seite")};
-  ui::PaintBox PB14{P42, [this] { D4xC(); }, ui::dockClient() | ui::smooth() | ui::name("rechtes Diagramm")};
+  ui::PaintBox PB14{P42, [this] { draw(PB14, E10x); }, ui::dockClient() | ui::name("rechtes Diagramm")};
 };
 
 }  // namespace topics::algebra

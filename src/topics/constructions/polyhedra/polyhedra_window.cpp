@@ -384,8 +384,10 @@ void TFpoly::drawFaces(ui::Canvas& canvas, const std::vector<int>& faces, const 
 void TFpoly::zeichnenx(ui::Canvas& canvas) {
   const int mx = canvas.width() / 2, my = canvas.height() / 2;
   const int n = std::clamp(Rx1.value(), 0, static_cast<int>(model_.flaechen.size()));
+  // A picture narrower than the solid at its scale shows it smaller, so that it still fits.
+  const double fit = std::clamp(std::min(canvas.width(), canvas.height()) / 480.0, 0.1, 1.0);
   const auto& e = model_.ecken;
-  const auto vertex = [&](int k) { return e[static_cast<std::size_t>(k)]; };
+  const auto vertex = [&](int k) { return fit * e[static_cast<std::size_t>(k)]; };
   // Edge models draw every face; filled pictures the faces in depth order along the view.
   const auto ordered = [&](int axis) {
     if (R5.checked()) {

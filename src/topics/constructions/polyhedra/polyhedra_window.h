@@ -134,7 +134,7 @@ class TFpoly : public base::ToolWindow {
   ui::Button D2{options_, "Rotation", [this] { B2C(); }};
 
   // Right: the kinds and the names.
-  ui::SidePanel P5{*this, ui::dockRight(300)};
+  ui::SidePanel P5{*this, ui::dockRight(270)};
   ui::RadioGroup R1{P5,
                     "Polyederart",
                     {"Polyeder", "Krummlinige Körper", "Archimedische Körper", "Johnson-Polyeder", "Abstumpfungen",

@@ -65,6 +65,7 @@ std::vector<Entry> polyederEntries() {
       {"Rhombentriakontaeder", {}},
       {"Pentakisdodekaeder", {}},
       {"Triakisikosaeder", {}},
+      {"Sechsseitiges Prisma mit Pyramide", {}},
       {"Deltoidhexakontaeder", {}},
       {"Hexakisikosaeder", {}},
       {"Pentagonhexakontaeder", {}},
@@ -209,6 +210,26 @@ Solid normalizedSize(Solid solid) {
   return solid;
 }
 
+/// Scaled so that the farthest vertex lies at this distance from the centre.
+Solid scaledTo(Solid solid, double radius) {
+  double r = 0;
+  for (const Vec3& p : solid.vertices) r = std::max(r, norm(p));
+  if (r > 0) {
+    for (Vec3& p : solid.vertices) p = radius / r * p;
+  }
+  return solid;
+}
+
+constexpr std::string_view kBuildingVertices =
+    "-1.8 -0.75 -1.6;0.9 -0.75 -1.6;0.9 0.75 -1.6;-1.8 0.75 -1.6;-1.8 -0.75 -0.5;0.9 -0.75 -0.5;0.9 0.75 -0.5;"
+    "-1.8 0.75 -0.5;-1.8 0 0.3;0.9 0 0.3;0.9 -0.45 -1.6;1.8 -0.45 -1.6;1.8 0.45 -1.6;0.9 0.45 -1.6;0.9 -0.45 0.8;"
+    "1.8 -0.45 0.8;1.8 0.45 0.8;0.9 0.45 0.8;1.35 0 2;-1.5 0.75 -1.25;-1.5 0.75 -0.75;-1.1 0.75 -0.75;"
+    "-1.1 0.75 -1.25;-0.65 0.75 -1.25;-0.65 0.75 -0.75;-0.25 0.75 -0.75;-0.25 0.75 -1.25;0.2 0.75 -1.25;"
+    "0.2 0.75 -0.75;0.6 0.75 -0.75;0.6 0.75 -1.25;1.15 0.45 -1.6;1.15 0.45 -0.9;1.55 0.45 -0.9;1.55 0.45 -1.6;"
+    "1.2 0.45 0.1;1.2 0.45 0.55;1.5 0.45 0.55;1.5 0.45 0.1";
+constexpr std::string_view kBuildingFaces =
+    "0154 0321 04873 12695 2376 4598 6789 :;?> :=<; :>A= ;<@? <=A@ >?B >BA ?@B @AB CDEF GHIJ KLMN OPQR STUV";
+
 class Writer {
  public:
   void section(int number, const Solid& solid) {
@@ -244,6 +265,17 @@ class Writer {
       }
     }
   }
+  /// The building of the parallel projection, drawn by hand.
+  void building() {
+    lists_.mpoly1.push_back("[1004]");
+    const platform::Lines vertices = platform::split(kBuildingVertices, ';');
+    lists_.mpoly1.push_back(std::to_string(vertices.size()));
+    lists_.mpoly1.insert(lists_.mpoly1.end(), vertices.begin(), vertices.end());
+    lists_.mpoly2.push_back("[1004]");
+    const platform::Lines faces = platform::split(kBuildingFaces, ' ');
+    lists_.mpoly2.push_back(std::to_string(faces.size()));
+    lists_.mpoly2.insert(lists_.mpoly2.end(), faces.begin(), faces.end());
+  }
   PolyhedronLists& lists() { return lists_; }
 
  private:
@@ -271,9 +303,16 @@ Solid listPolyhedron(int position) {
     case 19: return mengerStep();
     case 20: return sierpinskiStep();
     case 25: return antiprism(4);
+    case 36: {
+      // A house of a hexagonal prism and a pyramid on it, as the parallel projection shows it.
+      std::vector<Vec3> points = circle(6, 1.2, 1.5);
+      for (const Vec3& p : circle(6, 1.2, -0.2)) points.push_back(p);
+      points.push_back({0, 0, -1.9});
+      return convexHull(points);
+    }
     default:
-      if (position >= 27 && position < 27 + 13) {
-        return dual(archimedeanSolids()[static_cast<std::size_t>(position - 27)].second);
+      if (position >= 27 && position <= 40) {
+        return dual(archimedeanSolids()[static_cast<std::size_t>(position - (position > 36 ? 28 : 27))].second);
       }
       return {};
   }
@@ -304,10 +343,16 @@ PolyhedronLists polyhedronLists() {
       out.faces(codeSolidFaceSection(p), convexHull(*vertices));
       continue;
     }
-    const Solid solid = withUnitEdges(listPolyhedron(p));
+    Solid solid = withUnitEdges(listPolyhedron(p));
+    // The parallel projection draws the Platonic solids, the Menger step and the house from these sections at
+    // 75 pixels to the unit: there they reach out 1.9 and 1.1 units.
+    if (p <= 4) solid = scaledTo(solid, 1.9);
+    if (p == 19) solid = scaledTo(solid, 1.1 * std::sqrt(3.0));
+    if (p == 36) solid = listPolyhedron(p);
     out.section(p <= 4 ? p + 1 : p + 401, solid);
     if (p <= 4) bases.push_back({polyeder[static_cast<std::size_t>(p)].name, solid});
   }
+  out.building();
   const std::vector<Entry> curved = curvedEntries();
   for (int p = 0; p < static_cast<int>(curved.size()); ++p) out.section(p + 601, curvedSolid(p));
   std::vector<Entry> archimedean;

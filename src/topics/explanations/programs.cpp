@@ -1,7 +1,9 @@
 #include "topics/explanations/programs.h"
 
+#include "topics/explanations/fourteen_topics/topic_window.h"
+
 namespace topics::explanations {
 
-base::TopicPrograms topicPrograms() { return {}; }
+base::TopicPrograms topicPrograms() { return {base::modalProgram<Tphyf2>(Tphyf2::kProgram)}; }
 
 }  // namespace topics::explanations

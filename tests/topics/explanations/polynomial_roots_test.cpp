@@ -1,0 +1,99 @@
+#include "topics/explanations/fourteen_topics/polynomial_roots.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace topics::explanations {
+namespace {
+
+using Complex = std::complex<double>;
+
+struct Case {
+  const char* name;
+  Coefficients a;
+  std::vector<Complex> roots;  // in any order
+};
+
+/// Each expected root matched to a found one within the tolerance, each found one used once.
+void expectRoots(const PolynomialRoots& found, std::vector<Complex> expected, double tolerance) {
+  ASSERT_TRUE(found.complete);
+  ASSERT_EQ(found.roots.size(), expected.size());
+  std::vector<Complex> left = found.roots;
+  for (const Complex& z : expected) {
+    const auto near = std::find_if(left.begin(), left.end(), [&](Complex w) { return std::abs(w - z) < tolerance; });
+    ASSERT_NE(near, left.end()) << z;
+    left.erase(near);
+  }
+}
+
+TEST(PolynomialRoots, FindsAllRootsOfKnownPolynomials) {
+  const double s3 = std::sqrt(3.0);
+  const std::vector<Case> cases = {
+      {"x^2-5x+6", {6, -5, 1}, {2, 3}},
+      {"x^2-1", {-1, 0, 1}, {1, -1}},
+      {"x^2+1", {1, 0, 1}, {{0, 1}, {0, -1}}},
+      {"2x+4", {4, 2}, {-2}},
+      {"3x^2-15x+18, not monic", {18, -15, 3}, {2, 3}},
+      // p'(1+i) = 0 at the first start point
+      {"x^3-3x^2+6x-4", {-4, 6, -3, 1}, {1, {1, s3}, {1, -s3}}},
+      {"x^10-1",
+       {-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+       {std::polar(1.0, 0.0), std::polar(1.0, M_PI / 5), std::polar(1.0, -M_PI / 5), std::polar(1.0, 2 * M_PI / 5),
+        std::polar(1.0, -2 * M_PI / 5), std::polar(1.0, 3 * M_PI / 5), std::polar(1.0, -3 * M_PI / 5),
+        std::polar(1.0, 4 * M_PI / 5), std::polar(1.0, -4 * M_PI / 5), -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectRoots(komplexnullstellen(c.a), c.roots, 1e-6);
+  }
+}
+
+TEST(PolynomialRoots, AMultipleRootIsRealAndCountedAsOftenAsItOccurs) {
+  for (const auto& [a, root, count] : {std::tuple{Coefficients{1, -2, 1}, 1.0, 2},          // (x-1)^2
+                                       std::tuple{Coefficients{-8, 12, -6, 1}, 2.0, 3}}) {  // (x-2)^3
+    const PolynomialRoots found = komplexnullstellen(a);
+    ASSERT_EQ(found.roots.size(), static_cast<std::size_t>(count));
+    for (const Complex& z : found.roots) {
+      EXPECT_EQ(z.imag(), 0.0);
+      EXPECT_NEAR(z.real(), root, 1e-4);
+    }
+  }
+}
+
+TEST(PolynomialRoots, ANearlyDoubleComplexPairStaysAPair) {
+  // (x-1)^2 + 1e-6 has the roots 1 ± 0.001i.
+  expectRoots(komplexnullstellen({1 + 1e-6, -2, 1}), {{1, 1e-3}, {1, -1e-3}}, 1e-7);
+}
+
+TEST(PolynomialRoots, TheExampleEquationHasItsTenPublishedRoots) {
+  // x^10 + x^8 - 5x^7 + x^6 + x^4 + 2x^3 - x^2 - x - 3
+  expectRoots(komplexnullstellen({-3, -1, -1, 2, 1, 0, 1, -5, 1, 0, 1}),
+              {-0.9004,
+               1.3792,
+               {0.9656, 0.4504},
+               {0.9656, -0.4504},
+               {-0.4847, 0.6854},
+               {-0.4847, -0.6854},
+               {0.1017, 0.9495},
+               {0.1017, -0.9495},
+               {-0.8221, 1.6235},
+               {-0.8221, -1.6235}},
+              1e-4);
+}
+
+TEST(PolynomialRoots, ConstantsHaveNoRootsAndHugeValuesAreReportedIncomplete) {
+  EXPECT_TRUE(komplexnullstellen({}).roots.empty());
+  EXPECT_TRUE(komplexnullstellen({5}).roots.empty());
+  const PolynomialRoots huge = komplexnullstellen({1e308, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1e-300});
+  EXPECT_FALSE(huge.complete);
+  for (const Complex& z : huge.roots) EXPECT_TRUE(std::isfinite(std::abs(z)));
+}
+
+TEST(PolynomialRoots, TheDerivativeHasTheFactorsOfThePowers) {
+  EXPECT_EQ(derivative({-3, -1, -1, 2}), (Coefficients{-1, -2, 6}));
+}
+
+}  // namespace
+}  // namespace topics::explanations

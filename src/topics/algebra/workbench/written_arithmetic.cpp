@@ -8,6 +8,7 @@
 #include "base/drawing.h"
 #include "base/number_text.h"
 #include "platform/text.h"
+#include "platform/ui/bitmap.h"
 
 namespace topics::algebra {
 namespace {
@@ -167,17 +168,11 @@ void drawMultiplication(ui::Canvas& canvas, std::string_view first, std::string_
   canvas.textOut(left - 156, sumY + 50, "Gesamtkommastellen = " + std::to_string(a->decimals + b->decimals));
 }
 
-void drawDivision(ui::Canvas& canvas, std::string_view dividend, std::string_view divisor) {
-  const std::optional<std::int64_t> parsedA = base::ganzzahlgeprueft(dividend),
-                                    parsedB = base::ganzzahlgeprueft(divisor);
-  if (platform::trim(dividend).empty() || platform::trim(divisor).empty()) return;
-  constexpr std::int64_t kLargest = 999'999'999;
-  if (!parsedA || !parsedB || *parsedA <= 0 || *parsedB <= 0 || *parsedA > kLargest || *parsedB > kLargest) {
-    hint(canvas, "Die Zahlen müssen natürliche Zahlen von 1 bis 999999999 sein.");
-    return;
-  }
-  std::int64_t a = *parsedA;
-  const std::int64_t b = *parsedB;
+namespace {
+
+/// The long division of a by b, whose columns turn at the given height; how far to the right it reaches.
+double layOutDivision(ui::Canvas& canvas, double height, std::int64_t a, const std::int64_t b) {
+  double rightmost = 0;
   auto [n, m] = periodenanalyse(a, b);
   setFont(canvas, 16);
   canvas.pen = {ui::kBlack, 2};
@@ -190,6 +185,7 @@ void drawDivision(ui::Canvas& canvas, std::string_view dividend, std::string_vie
   bool decimals = false;
   const auto write = [&](const std::string& text) {
     canvas.textOut(x + 40, y, text);
+    rightmost = std::max(rightmost, x + 40 + canvas.textWidth(text));
     y += 26;
   };
   const auto bringDown = [&] {
@@ -221,6 +217,7 @@ void drawDivision(ui::Canvas& canvas, std::string_view dividend, std::string_vie
     const std::string subtraction = "- " + sP;
     canvas.textOut(at, y, subtraction);
     canvas.line(at - 4, y + 29, at + canvas.textWidth(subtraction) + 20, y + 29);
+    rightmost = std::max(rightmost, at + canvas.textWidth(subtraction) + 20);
     y += 33;
     if (decimals) {
       quotient += d.substr(0, 1);
@@ -238,7 +235,7 @@ void drawDivision(ui::Canvas& canvas, std::string_view dividend, std::string_vie
     } else {
       write(std::to_string(a));
     }
-    if (y + 120 > canvas.height()) {
+    if (y + 120 > height) {
       y = 50;
       x += canvas.textWidth(sP);
       write(std::to_string(a));
@@ -247,11 +244,33 @@ void drawDivision(ui::Canvas& canvas, std::string_view dividend, std::string_vie
   setFont(canvas, 16, kQuotient);
   const double quotientX = canvas.textWidth(title) + 50;
   canvas.textOut(quotientX, 20, quotient);
+  rightmost = std::max(rightmost, quotientX + canvas.textWidth(quotient));
   if (m >= 1 && m <= 24 && static_cast<int>(quotient.size()) >= m) {
     const double end = canvas.textWidth(title + quotient) + 50;
     canvas.pen = {kQuotient, 2};
     canvas.line(end - canvas.textWidth(quotient.substr(quotient.size() - m)), 18, end, 18);
   }
+  return rightmost;
+}
+
+}  // namespace
+
+void drawDivision(ui::Canvas& canvas, std::string_view dividend, std::string_view divisor) {
+  const std::optional<std::int64_t> a = base::ganzzahlgeprueft(dividend), b = base::ganzzahlgeprueft(divisor);
+  if (platform::trim(dividend).empty() || platform::trim(divisor).empty()) return;
+  constexpr std::int64_t kLargest = 999'999'999;
+  if (!a || !b || *a <= 0 || *b <= 0 || *a > kLargest || *b > kLargest) {
+    hint(canvas, "Die Zahlen müssen natürliche Zahlen von 1 bis 999999999 sein.");
+    return;
+  }
+  // A division too wide for the canvas is drawn smaller, in taller columns.
+  constexpr double kSmallest = 0.5;
+  ui::Bitmap measure(1, 1);
+  const double width = layOutDivision(measure.canvas(), canvas.height(), *a, *b) + 20;
+  const double fit = std::max(kSmallest, std::min(1.0, canvas.width() / width));
+  const auto saved = canvas.save();
+  canvas.scale(fit);
+  layOutDivision(canvas, canvas.height() / fit, *a, *b);
 }
 
 }  // namespace topics::algebra

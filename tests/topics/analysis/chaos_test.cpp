@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "platform/error.h"
 #include "platform/random.h"
+#include "platform/ui/bitmap.h"
 #include "terms/term.h"
+#include "topics/analysis/chaos/ant_pictures.h"
 #include "topics/analysis/chaos/catalogue.h"
 #include "topics/analysis/chaos/escape_time.h"
 #include "topics/analysis/chaos/ifs.h"
 #include "topics/analysis/chaos/iterated_systems.h"
+#include "topics/analysis/chaos/number_pictures.h"
+#include "topics/analysis/chaos/orbit_pictures.h"
 #include "topics/analysis/chaos/palettes.h"
+#include "topics/analysis/chaos/random_pictures.h"
 #include "topics/analysis/chaos/term_pictures.h"
 #include "topics/analysis/chaos/view_navigation.h"
 
@@ -307,6 +313,117 @@ TEST(Ifs, TheChaosGameNeverEntersTheHoleOfTheSierpinskiTriangle) {
     const bool inHole = y < 0.5 - 1e-6 && y > 2 * std::abs(x - 0.5) + 1e-6;
     ASSERT_FALSE(inHole) << x << ", " << y;
   }
+}
+
+}  // namespace
+}  // namespace topics::analysis
+
+namespace topics::analysis {
+namespace {
+
+long long binomial(int n, int k) {
+  long long c = 1;
+  for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+  return c;
+}
+
+TEST(Simulations, ElementaryRule90IsPascalsTriangleModuloTwo) {
+  const CellularAutomaton rule90{.rule = 90, .neighbours = 3};
+  const auto rows = automatonRows(rule90, 200, 30);
+  const int middle = 100;
+  for (int r = 0; r <= 30; ++r) {
+    for (int i = -r; i <= r; ++i) {
+      const bool live = (r + i) % 2 == 0 && binomial(r, (r + i) / 2) % 2 == 1;
+      ASSERT_EQ(rows[r][middle + i], live) << "row " << r << ", cell " << i;
+    }
+  }
+  // A totalistic rule with bit 1 only: a cell lives when exactly one of its five neighbours lived.
+  const auto five = automatonRows({.rule = 2, .neighbours = 5}, 200, 1);
+  for (int i = -4; i <= 4; ++i) EXPECT_EQ(five[1][middle + i], std::abs(i) <= 2) << i;
+  // Inputs out of range fall back to rule 126 and three neighbours.
+  const CellularAutomaton odd = CellularAutomaton{.rule = 300, .neighbours = 4}.repaired();
+  EXPECT_EQ(odd.rule, 126);
+  EXPECT_EQ(odd.neighbours, 3);
+}
+
+TEST(Simulations, PascalsTriangleModuloTwoColoursTheOddCoefficients) {
+  ui::Bitmap picture(120, 40);
+  drawBinomialTriangle(picture, {.modulus = 2, .black = true}, Palette{}, {});
+  const int w = picture.width() + 1;
+  // Row r holds the coefficients of (1 + x)^(r − 1), cell k at x = W/2 − r + 2k.
+  for (int r = 2; r < 30; ++r) {
+    for (int k = 1; k <= r; ++k) {
+      const bool odd = binomial(r - 1, k - 1) % 2 == 1;
+      ASSERT_EQ(picture.pixel(w / 2 - r + 2 * k, r) == ui::kBlack, odd) << r << ", " << k;
+    }
+  }
+}
+
+TEST(Simulations, AntRulesAndTheirNumbers) {
+  EXPECT_EQ(regelnummer("RL"), 6);
+  EXPECT_EQ(regelnummer("LLRR"), 19);
+  EXPECT_EQ(regeltext(19), "LLRR");
+  EXPECT_EQ(regeltext(6), "RL");
+  EXPECT_EQ(regeltext(regelnummer("RRLLLRLLLRRR")), "RRLLLRLLLRRR");
+}
+
+TEST(Simulations, SphereAndBasins) {
+  // The south pole of the unturned sphere projects onto 0, which lies in the Mandelbrot set.
+  EXPECT_EQ(spherePoint({}, 0, 0, 199), std::complex<float>(0, 0));
+  EXPECT_EQ(mandelbrotCount({0, 0}), 251);
+  EXPECT_EQ((8 * mandelbrotCount({0, 0})) % 256, 216);
+  EXPECT_EQ(mandelbrotCount({1, 0}), 2);  // 1, 2, 5: out when |z|² exceeds 4
+  // Newton's method for z³ = 1 finds the root nearest to a start close to it, and 1 from 2.
+  EXPECT_EQ(newtonBasin({1, 0}, 0), 2);
+  EXPECT_EQ(newtonBasin({2, 0}, 0), 2);
+  EXPECT_EQ(newtonBasin({-0.6f, 0.9f}, 0), 11);
+  EXPECT_EQ(newtonBasin({-0.6f, -0.9f}, 0), 6);
+}
+
+TEST(Simulations, InputsAreRepairedAsTheGamesNeedThem) {
+  const ChaosGame fast = ChaosGame{.corners = 40, .ratio = 1.5, .steps = 0}.repaired();
+  EXPECT_EQ(fast.corners, 32);
+  EXPECT_EQ(fast.ratio, 0.5);
+  EXPECT_EQ(fast.steps, 1000);
+  EXPECT_EQ((ChaosGame{.corners = 3, .ratio = 0}.jump()), 0.5);
+  EXPECT_EQ((ChaosGame{.corners = 5, .ratio = 0}.jump()), 5.0 / 8);
+  EXPECT_EQ(CarpetGame{.maps = 1}.repaired().maps, 8);
+  EXPECT_EQ(primeWalkModulus(8), 11);
+  EXPECT_EQ(primeWalkModulus(-3), 5);
+}
+
+TEST(Simulations, IndexPatterns) {
+  IndexField nor(16, 16);
+  bitPatternIndices(nor, 3, BitMode::Nor);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) ASSERT_EQ(nor.at(x, y), 255 - ((x | y) % 3));
+  }
+  // Without roughness every height is a mean of heights around it, so none leaves the range of the corners.
+  IndexField plasma(65, 33);
+  plasmaHeights(plasma, 0);
+  const int corners[] = {plasma.at(0, 0), plasma.at(64, 0), plasma.at(0, 32), plasma.at(64, 32)};
+  const auto [low, high] = std::minmax_element(std::begin(corners), std::end(corners));
+  for (int y = 0; y < 33; ++y) {
+    for (int x = 0; x < 65; ++x) {
+      ASSERT_GE(plasma.at(x, y), *low - 1);
+      ASSERT_LE(plasma.at(x, y), *high);
+    }
+  }
+}
+
+TEST(Simulations, WalksEndWhereTheyShould) {
+  // A curlicue whose angle does not turn walks straight to the right.
+  ui::Bitmap straight(200, 100);
+  drawCurlicue(straight, {.turn = 0, .step = 2, .steps = 40}, Palette{}, {});
+  EXPECT_NE(straight.pixel(150, 50), ui::kWhite);
+  EXPECT_EQ(straight.pixel(50, 50), ui::kWhite);
+  EXPECT_EQ(straight.pixel(150, 60), ui::kWhite);
+  // A huge angle is reduced at once, not turn by turn.
+  ui::Bitmap huge(60, 60);
+  EXPECT_TRUE(drawCurlicue(huge, {.turn = 1e300, .steps = 10}, Palette{}, {}));
+  // The deposit on a base line stops at the top of a low picture.
+  ui::Bitmap low(120, 60);
+  EXPECT_TRUE(drawAggregation(low, {.line = true}, Palette{}, {}));
 }
 
 }  // namespace

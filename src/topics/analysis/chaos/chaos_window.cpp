@@ -10,8 +10,12 @@
 #include "base/resources.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "terms/term.h"
+#include "topics/analysis/chaos/ant_pictures.h"
 #include "topics/analysis/chaos/ifs.h"
 #include "topics/analysis/chaos/iterated_systems.h"
+#include "topics/analysis/chaos/number_pictures.h"
+#include "topics/analysis/chaos/orbit_pictures.h"
 #include "topics/analysis/chaos/term_pictures.h"
 #include "topics/analysis/chaos/view_navigation.h"
 
@@ -71,7 +75,6 @@ constexpr double kDisplayMs = 500;
 constexpr int kThreads = 4;
 
 /// The kinds whose pictures are drawn here.
-bool kindAvailable(int kind) { return kind != 3; }
 
 /// A field that the routines read as a plain whole number.
 int plainInteger(const std::string& text) {
@@ -90,7 +93,6 @@ TFchaos::TFchaos()
       catalogue_(base::textlisteladen("chaos")) {
   base::textlisteincombobox(CB2, "attrak");
   CB2.setIndex(-1);
-  for (int kind = 0; kind < kPictureKinds; ++kind) RG1.setItemEnabled(kind, kindAvailable(kind));
   setEnterAction([this] { d1c(); });
   setCloseAction([this] { S13C(); });
   onCloseQuery = [this] {
@@ -117,7 +119,8 @@ TFchaos::TFchaos()
   SG1.setRow(0, {"P in %", "A", "B", "C", "D", "E", "F"});
   CB1.setIndex(CB1.indexOf(kStartPalette));
   palette_ = loadPalette(kStartPalette);
-  if (base::seitenwahl >= 1 && kindAvailable(base::seitenwahl) && base::seitenwahl < kPictureKinds) {
+  RG2.setColumns(2);
+  if (base::seitenwahl >= 1 && base::seitenwahl < kPictureKinds) {
     fraktaltyp_ = base::seitenwahl;
   }
   RG1.setIndex(fraktaltyp_);
@@ -163,6 +166,7 @@ void TFchaos::neuwert() {
   if (kind() == PictureKind::CircleFractal) E3.setText(name);
   if (kind() == PictureKind::Feigenbaum) E1.setText(name);
   objektnummer_ = std::max(0, catalogue_.position(kind(), name));
+  P14.setVisible(false);
   const ChaosSection section = catalogue_.section(kind(), objektnummer_);
   if (section.flags != letztesteuerzeile_) applyFlags(section);
   for (const Directive& directive : section.directives) applyDirective(directive);
@@ -206,6 +210,7 @@ void TFchaos::CB2C() {
 
 void TFchaos::applyFlags(const ChaosSection& section) {
   C1.setChecked(false);
+  P15.setVisible(false);
   P25.setVisible(section.flag(2));
   P3.setVisible(section.flag(4));
   P27.setVisible(section.flag(3));
@@ -267,6 +272,10 @@ void TFchaos::applyDirective(const Directive& directive) {
     C2.setChecked(true);
   } else if (key == "#6") {
     C2.setCaption(a[0]);
+  } else if (key == "#P1") {
+    P14.setVisible(true);
+  } else if (key == "#Qm") {
+    P15.setVisible(true);
   } else if (key == "#Pa" || key == "#Pb") {
     CB1.setIndex(CB1.indexOf(key == "#Pa" ? "feuer" : "firestrm"));
     palette_ = loadPalette(CB1.text());
@@ -378,6 +387,7 @@ void TFchaos::drawPicture(ui::Bitmap& picture, ui::Size size) {
     case PictureKind::Feigenbaum: drawFeigenbaum(picture); break;
     case PictureKind::IterativeSystem: drawIteratedSystemPicture(picture); break;
     case PictureKind::Ifs: drawIfsPicture(picture); break;
+    case PictureKind::Simulation: drawSimulation(picture, size); break;
     default: break;
   }
 }
@@ -463,13 +473,15 @@ void TFchaos::drawFeigenbaum(ui::Bitmap& picture) {
 
 PictureProgress TFchaos::progressOf(ui::Bitmap& picture) {
   auto lastDisplay = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
-  const auto show = [this, &picture, lastDisplay] {
-    PB1.canvas().draw(0, 0, picture);
-    *lastDisplay = std::chrono::steady_clock::now();
-    return ui::processMessagesNow() && !abbruch_;
-  };
-  return {.step = [this, show, lastDisplay] { return elapsedMs(*lastDisplay) < kDisplayMs ? !abbruch_ : show(); },
-          .show = show};
+  return {.due = [lastDisplay] { return elapsedMs(*lastDisplay) >= kDisplayMs; },
+          .show =
+              [this, &picture, lastDisplay] {
+                PB1.canvas().draw(0, 0, picture);
+                *lastDisplay = std::chrono::steady_clock::now();
+                return ui::processMessagesNow() && !abbruch_;
+              },
+          .heading = [this](const std::string& text) { pictureName_.setCaption(text); },
+          .note = [this](const std::string& text) { L19.setCaption(text); }};
 }
 
 void TFchaos::drawIteratedSystemPicture(ui::Bitmap& picture) {
@@ -497,6 +509,157 @@ void TFchaos::drawIfsPicture(ui::Bitmap& picture) {
                             .colored = C2.checked(),
                             .highlighted = std::max(0, xr.index())};
   drawIfs(picture, view_, IfsTable::fromRows(rows), settings, progressOf(picture));
+}
+
+ChaosGame TFchaos::chaosGame() {
+  const ChaosGame game = ChaosGame{.corners = base::feldganzzahl(E1),
+                                   .ratio = base::feldzahl(E2),
+                                   .steps = base::feldganzzahl(E3),
+                                   .angle = base::feldzahl(E4),
+                                   .showCorners = C1.checked(),
+                                   .rotate = C2.checked(),
+                                   .zoom = simzoom_}
+                             .repaired();
+  E2.setText(base::zahlzutext(game.ratio, 1, 4));
+  E1.setText(std::to_string(game.corners));
+  return game;
+}
+
+void TFchaos::drawChaosGamePicture(ui::Bitmap& picture) {
+  drawChaosGame(picture, chaosGame(), palette_, progressOf(picture));
+}
+
+void TFchaos::T3C() {
+  if (zeichnet_ || kind() != PictureKind::Simulation || objektnummer_ != 0) return;
+  ui::Bitmap steps(PB1.size());
+  drawChaosGameSteps(steps, chaosGame(), T3.value());
+  // The picture kept for repainting stays the last one drawn.
+  PB1.canvas().draw(0, 0, steps);
+}
+
+void TFchaos::drawAutomaton(ui::Bitmap& picture) {
+  const CellularAutomaton automaton = CellularAutomaton{.rule = plainInteger(E1.text()),
+                                                        .neighbours = base::feldganzzahl(E2),
+                                                        .randomRow = C1.checked(),
+                                                        .noise = C2.checked(),
+                                                        .color = Rx3.value()}
+                                          .repaired();
+  E1.setText(std::to_string(automaton.rule));
+  E2.setText(std::to_string(automaton.neighbours));
+  drawCellularAutomaton(picture, automaton, palette_);
+}
+
+void TFchaos::drawCurlicuePicture(ui::Bitmap& picture) {
+  const std::string text = platform::trim(E1.text()).empty() ? "0" : platform::toUpper(E1.text());
+  Curlicue curlicue{.turn = terms::Term(text).evaluate(1).value,
+                    .step = base::feldzahlgeprueft(E2.text()).value_or(0),
+                    .steps = base::feldganzzahl(E3),
+                    .zoom = simzoom_,
+                    .offsetX = simversatzx_,
+                    .offsetY = simversatzy_};
+  if (!(curlicue.step > 0)) curlicue.step = 2;
+  if (curlicue.steps < 1) {
+    curlicue.steps = 50000;
+    E3.setText("50000");
+  }
+  drawCurlicue(picture, curlicue, palette_, progressOf(picture));
+}
+
+void TFchaos::drawTurmitePicture(ui::Bitmap& picture) {
+  Turmite turmite{.fromMiddle = C1.checked(), .torus = C2.checked()};
+  if (!platform::trim(E1.text()).empty()) {
+    long long number = base::feldganzzahl(E1);
+    if (number <= 4) number = 19;
+    turmite.rule = regeltext(number).substr(0, 20);
+    E3.setText(turmite.rule);
+  } else {
+    turmite.rule = platform::toUpper(E3.text()).substr(0, 20);
+    if (turmite.rule.size() < 2) turmite.rule = "RL";
+    E3.setText(turmite.rule);
+    E1.setText(std::to_string(regelnummer(turmite.rule)));
+  }
+  const int steps = base::feldganzzahl(E2);
+  turmite.stepsPerDisplay = steps < 1 ? 1000 : std::min(steps, 100000);
+  drawTurmite(picture, turmite, palette_, progressOf(picture));
+}
+
+void TFchaos::drawSimulation(ui::Bitmap& picture, ui::Size size) {
+  farbfeld_ = IndexField();
+  const PictureProgress progress = progressOf(picture);
+  switch (objektnummer_) {
+    case 0: drawChaosGamePicture(picture); break;
+    case 1: {
+      const int count = std::clamp(base::feldganzzahl(E1), 1, 50);
+      E1.setText(std::to_string(count));
+      drawAnts(picture, {.count = count, .black = C1.checked(), .fromMiddle = C2.checked()}, palette_, progress);
+      break;
+    }
+    case 2: drawTurmitePicture(picture); break;
+    case 3: drawStandardMap(picture, base::feldzahl(E1), base::feldganzzahl(E2), palette_, progress); break;
+    case 4: drawTorusMap(picture, base::feldzahl(E1), base::feldganzzahl(E2), palette_, progress); break;
+    case 5: drawCurlicuePicture(picture); break;
+    case 6: {
+      const RiemannSphere sphere{.alpha = base::feldzahl(E3),
+                                 .beta = base::feldzahl(E1),
+                                 .gamma = base::feldzahl(E2),
+                                 .black = C1.checked(),
+                                 .newton = C2.checked()};
+      drawRiemannSphere(picture, sphere, palette_, progress);
+      break;
+    }
+    case 7: {
+      const PredatorPrey model{.predictor = base::feldzahl(E8),
+                               .corrector = base::feldzahl(E9),
+                               .preyRange = base::feldzahl(E10),
+                               .predatorRange = base::feldzahl(E11)};
+      drawPredatorPrey(picture, model, palette_, progress);
+      break;
+    }
+    case 8: drawAutomaton(picture); break;
+    case 9: {
+      int m = base::feldganzzahl(E1);
+      if (m < 1) {
+        m = 1;
+        E1.setText("1");
+      }
+      drawBinomialTriangle(picture, {.modulus = m, .single = C1.checked(), .black = C2.checked()}, palette_, progress);
+      break;
+    }
+    case 10:
+      drawIndexPicture(picture, size, [&](IndexField& field, const RowProgress&) {
+        plasmaHeights(field, base::feldzahl(E1));
+        return true;
+      });
+      break;
+    case 11: {
+      const CarpetGame game =
+          CarpetGame{.maps = base::feldganzzahl(E2), .points = 4LL * base::feldganzzahl(E1)}.repaired();
+      E2.setText(std::to_string(game.maps));
+      drawCarpetGame(picture, game, progress);
+      break;
+    }
+    case 12: {
+      const Aggregation aggregation{.spread = base::feldzahlgeprueft(E1.text()).value_or(0.01), .line = C1.checked()};
+      drawAggregation(picture, aggregation, palette_, progress);
+      break;
+    }
+    case 13: {
+      const int m = primeWalkModulus(base::feldganzzahl(E1));
+      E1.setText(std::to_string(m));
+      drawPrimeWalk(picture, m, progress);
+      break;
+    }
+    case 14: {
+      const int typed = plainInteger(E1.text()), n = typed < 4 ? 3 : std::min(typed, 256);
+      E1.setText(std::to_string(n));
+      drawIndexPicture(picture, size, [&](IndexField& field, const RowProgress&) {
+        bitPatternIndices(field, n, static_cast<BitMode>(std::max(0, RG2.index())));
+        return true;
+      });
+      break;
+    }
+    default: break;
+  }
 }
 
 bool TFchaos::drawIndexPicture(ui::Bitmap& picture, ui::Size size,
@@ -599,9 +762,18 @@ void TFchaos::T2C() {
 
 // Navigation.
 
+bool TFchaos::keepsOwnScale() const {
+  return kind() == PictureKind::Simulation && (objektnummer_ == 0 || objektnummer_ == 2 || objektnummer_ == 5);
+}
+
 void TFchaos::zoom(bool in) {
   if (kind() == PictureKind::CircleFractal) {
     kreisradius_ = in ? kreisradius_ / 1.4 : kreisradius_ * 1.4;
+    d1c();
+    return;
+  }
+  if (keepsOwnScale()) {
+    simzoom_ = in ? simzoom_ * 1.1 : simzoom_ / 1.1;
     d1c();
     return;
   }
@@ -609,7 +781,16 @@ void TFchaos::zoom(bool in) {
   if (next) goTo(*next);
 }
 
-void TFchaos::pan(int right, int up) { goTo(panned(view_, right, up)); }
+void TFchaos::pan(int right, int up) {
+  if (keepsOwnScale()) {
+    // The buttons move the picture's offset, the arrow to the right to the left, as they move a view.
+    simversatzx_ -= 80 * right;
+    simversatzy_ += 80 * up;
+    d1c();
+    return;
+  }
+  goTo(panned(view_, right, up));
+}
 
 void TFchaos::goTo(const View& view) {
   showView(view);
@@ -620,6 +801,12 @@ void TFchaos::goTo(const View& view) {
 void TFchaos::S1C() {
   if (kind() == PictureKind::CircleFractal) {
     kreisradius_ = 4;
+    d1c();
+    return;
+  }
+  if (kind() == PictureKind::Simulation && (objektnummer_ == 2 || objektnummer_ == 5)) {
+    simzoom_ = 1;
+    simversatzx_ = simversatzy_ = 0;
     d1c();
     return;
   }

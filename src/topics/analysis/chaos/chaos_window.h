@@ -10,6 +10,7 @@
 #include "topics/analysis/chaos/escape_time.h"
 #include "topics/analysis/chaos/palettes.h"
 #include "topics/analysis/chaos/picture_progress.h"
+#include "topics/analysis/chaos/random_pictures.h"
 
 namespace topics::analysis {
 
@@ -41,8 +42,16 @@ class TFchaos : public base::ToolWindow {
   void drawFeigenbaum(ui::Bitmap& picture);
   void drawIteratedSystemPicture(ui::Bitmap& picture);
   void drawIfsPicture(ui::Bitmap& picture);
-  void ifstabelleladen();  ///< Fills the editor and the view with the maps of the chosen IFS picture.
-  void C3C();              ///< Shows or hides the IFS editor.
+  void drawSimulation(ui::Bitmap& picture, ui::Size size);
+  void drawChaosGamePicture(ui::Bitmap& picture);
+  void drawAutomaton(ui::Bitmap& picture);
+  void drawCurlicuePicture(ui::Bitmap& picture);
+  void drawTurmitePicture(ui::Bitmap& picture);
+  ChaosGame chaosGame();       ///< The game of the fields, repaired and shown repaired.
+  void T3C();                  ///< Shows the first steps of the chaos game, one point a step.
+  bool keepsOwnScale() const;  ///< The simulations whose zoom and pan buttons change their own scale.
+  void ifstabelleladen();      ///< Fills the editor and the view with the maps of the chosen IFS picture.
+  void C3C();                  ///< Shows or hides the IFS editor.
   /// The progress of a routine that draws on this thread: the half-second display, and the stop.
   PictureProgress progressOf(ui::Bitmap& picture);
   bool drawIndexPicture(ui::Bitmap& picture, ui::Size size,
@@ -86,7 +95,9 @@ class TFchaos : public base::ToolWindow {
   bool zeichnet_ = false;  ///< a picture is being drawn, also when its stop has been asked for
   bool farbrotationaktiv_ = false;
   View view_;
-  double kreisradius_ = 4;  ///< half the width of a circle fractal's square
+  double kreisradius_ = 4;                    ///< half the width of a circle fractal's square
+  double simzoom_ = 1;                        ///< the scale of the chaos game and the curlicue
+  double simversatzx_ = 0, simversatzy_ = 0;  ///< pixels the curlicue is moved by
   std::string letztesteuerzeile_;
   Palette palette_{};
   /// The indices of the picture on show, if it is an index picture; the run that made it owns it until it ends.
@@ -175,6 +186,10 @@ class TFchaos : public base::ToolWindow {
   ui::Edit E11{extraFields_, "", "", ui::name("E11")};
   /// Codes of strange attractors for the maps given by letter codes.
   ui::ComboBox CB2{P8, "Attraktor-Codes", {}, -1, [this] { CB2C(); }, ui::hidden() | ui::name("Attraktor-Codes")};
+  ui::Column P14{P11, ui::hidden()};
+  ui::SpinEdit T3{P14, "Schritte", {.min = 0, .max = 2500, .value = 0}, [this] { T3C(); }, ui::name("Schritte")};
+  ui::Column P15{P11, ui::hidden()};
+  ui::RadioGroup RG2{P15, "Modus", {"XOR", "AND", "OR", "NOR"}, 0, [this] { d1c(); }, ui::name("Modus")};
   ui::Column P17{P11};
   ui::Label descriptionCaption_{P17, "Beschreibung"};
   ui::Memo M2{P17, ui::readOnly() | ui::name("Beschreibung")};

@@ -1,0 +1,94 @@
+#include "topics/functions/curve_topics/topics_window.h"
+
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "platform/ui/driver.h"
+#include "plot/mapping.h"
+#include "plot/options.h"
+#include "support/override.h"
+#include "terms/term_state.h"
+
+namespace topics::functions {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class TopicsWindow : public testing::Test {
+ protected:
+  void openPage(int page) {
+    const support::Override<int> preselection(base::seitenwahl, page);
+    driver.open<Tphy1>();
+  }
+  ui::Point pixel(double x, double y) const {
+    return {static_cast<int>(std::lround(plot::weltxzubildreal(x))),
+            static_cast<int>(std::lround(plot::weltyzubildreal(y)))};
+  }
+
+  support::Override<bool> point{base::dezimalkomma, false};
+  support::Override<double> parameter{terms::termspeicher.P, 0};
+  support::Override<plot::Options> options{plot::options, {}};
+  ui::Driver driver;
+};
+
+TEST_F(TopicsWindow, WithoutPreselectionTheClimateDiagramsOpenWithoutZoomAndGrid) {
+  openPage(-1);
+  EXPECT_THAT(driver.dump(), HasSubstr("panel \"Klimadiagramme\""));
+  EXPECT_FALSE(driver.has("Vergrößern"));
+  EXPECT_FALSE(driver.has("Gitter"));
+  EXPECT_THAT(driver.dump(), HasSubstr("Temperaturmittel"));
+}
+
+TEST(TopicsWindowClosed, SwitchesAxesAndGridOfThePlotWindowOnAgain) {
+  const support::Override<plot::Options> options(plot::options, {});
+  {
+    ui::Driver other;
+    const support::Override<int> preselection(base::seitenwahl, 1);
+    other.open<Tphy1>();
+    other.click("Gitter");
+    EXPECT_FALSE(plot::options.grid);
+    plot::options.axes = false;
+  }
+  EXPECT_TRUE(plot::options.grid);
+  EXPECT_TRUE(plot::options.axes);
+}
+
+TEST_F(TopicsWindow, APointOfTheFunctionCourseRefusesToLeaveTheDomain) {
+  openPage(1);
+  EXPECT_EQ(driver.text("A: x ="), "0");
+  EXPECT_EQ(driver.text("y = 0"), "y = 0");
+  driver.set("Funktion Y =", "LN(X)");
+  driver.set("A: x =", "1");
+  driver.click("Darstellung");
+  EXPECT_THAT(driver.dump(), HasSubstr("Y = LN(X)"));
+  EXPECT_EQ(driver.text("A: x ="), "1");
+  driver.set("A: x =", "-2");  // refused: A stays at 1
+  driver.set("Schrittweite Δ", "0.5");
+  driver.set("A: x =", "1");
+  for (int i = 0; i < 3; ++i) driver.tick();
+  EXPECT_EQ(driver.text("A: x ="), "1");
+}
+
+TEST_F(TopicsWindow, DraggingAPointPutsItOnAMultipleOfAHundredth) {
+  openPage(1);
+  driver.drag("Bild", pixel(0, 0), pixel(1.234, 0.5));
+  EXPECT_EQ(driver.text("A: x ="), "1.23");
+  EXPECT_THAT(driver.dump(), HasSubstr("Y = X*SIN(X+P)"));
+}
+
+TEST_F(TopicsWindow, TheParameterAnimationTurnsAtFifteen) {
+  openPage(1);
+  driver.set("Parameter P", "14.99");
+  driver.click("Animation");
+  EXPECT_TRUE(driver.has("Abbruch"));
+  driver.tick();
+  EXPECT_EQ(driver.text("Parameter P"), "15.01");
+  driver.tick();
+  EXPECT_EQ(driver.text("Parameter P"), "14.99");
+  driver.click("Abbruch");
+  EXPECT_THAT(driver.dump(), Not(HasSubstr("Abbruch")));
+}
+
+}  // namespace
+}  // namespace topics::functions

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/globals.h"
+#include "platform/format.h"
 #include "support/override.h"
 #include "task_support.h"
 
@@ -250,6 +253,81 @@ TEST_F(EclipseTask, ALowSunDoesNotHideWhatIsSeenHere) {
   ASSERT_GE(lines.size(), 2u);
   EXPECT_THAT(lines[0], testing::Not(HasSubstr("sichtbar")));
   EXPECT_THAT(lines[1], StartsWith("      Partielle Finsternis"));
+}
+
+}  // namespace
+}  // namespace topics::tasks
+
+namespace topics::tasks {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class AstronomicalCalendar : public testing::Test {
+ protected:
+  support::Override<std::string> place{base::beobachtungsort, "Berlin"};
+  support::Override<double> latitude{base::geobreite, 52.52};
+  support::Override<double> longitude{base::geolaenge, 13.40};
+  support::Override<double> zone{base::zeitzone, 1};
+
+  static std::string eventOf(const platform::Lines& lines, const std::string& name) {
+    for (const std::string& line : lines)
+      if (line.ends_with("\t" + name)) return line;
+    return "";
+  }
+};
+
+// Published for 2024, in universal time: March equinox 20 March 3:06, total solar eclipse 8 April 18:17, perihelion
+// 3 January 0:39, aphelion 5 July 5:06, new moon 11 January 11:57, Jupiter in opposition 7 December.
+TEST_F(AstronomicalCalendar, EventsOfAYearInZoneTime) {
+  const TaskRun run = runTask(1, {"2024"});
+  const platform::Lines& lines = run.lines();
+  EXPECT_EQ(lines[0], "Berechnungsort: Berlin");
+  EXPECT_THAT(eventOf(lines, "Frühlingsanfang (Tagundnachtgleiche)"), StartsWith("Mi 20.3.24\t04:0"));
+  EXPECT_THAT(eventOf(lines, "Totale Sonnenfinsternis"), StartsWith("Mo 8.4.24\t19:1"));
+  EXPECT_THAT(eventOf(lines, "Erde im Perihel"), StartsWith("Mi 3.1.24\t0"));
+  EXPECT_THAT(eventOf(lines, "Erde im Aphel"), StartsWith("Fr 5.7.24\t0"));
+  EXPECT_THAT(lines, Contains(StartsWith("Do 11.1.24\t12:5")));
+  EXPECT_THAT(eventOf(lines, "Jupiter in Opposition zur Sonne"), StartsWith("Sa 7.12.24\t"));
+  EXPECT_THAT(lines, Contains(HasSubstr("\tHalbschatten-Mondfinsternis, Größe ")));         // 25 March
+  EXPECT_THAT(lines, Contains(HasSubstr("\tMerkur in größter östlicher Elongation 18.")));  // 24 March, 18.7°
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with("\tVollmond"); }),
+            12);
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with("\tMond im Perigäum"); }),
+      13);
+  // In the order of time.
+  std::vector<std::string> days;
+  for (std::size_t i = 5; i < lines.size(); ++i) {
+    const std::string date = lines[i].substr(3, lines[i].find('\t') - 3);
+    const std::size_t dot = date.find('.');
+    days.push_back(fmt::format("{:02}{:02}", std::stoi(date.substr(dot + 1)), std::stoi(date.substr(0, dot))));
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(days));
+}
+
+TEST_F(AstronomicalCalendar, SummerTimeOnItsSundays) {
+  EXPECT_EQ(eventOf(runTask(1, {"2024"}).lines(), "Beginn Sommerzeit"), "So 31.3.24\t\tBeginn Sommerzeit");
+  EXPECT_EQ(eventOf(runTask(1, {"2024"}).lines(), "Ende Sommerzeit"), "So 27.10.24\t\tEnde Sommerzeit");
+  EXPECT_EQ(eventOf(runTask(1, {"1995"}).lines(), "Ende Sommerzeit"), "So 24.9.95\t\tEnde Sommerzeit");
+  EXPECT_EQ(eventOf(runTask(1, {"1989"}).lines(), "Beginn Sommerzeit"), "");
+  const support::Override<double> west(base::zeitzone, -5);
+  EXPECT_EQ(eventOf(runTask(1, {"2024"}).lines(), "Beginn Sommerzeit"), "So 31.3.24\t\tBeginn Sommerzeit");
+}
+
+// Outer planets: event 0 is the opposition. Saturn stood in opposition on 27 August 2023 and in conjunction with the
+// Sun on 16 February 2023.
+TEST_F(AstronomicalCalendar, OppositionsAndConjunctions) {
+  const platform::Lines lines = runTask(1, {"2023"}).lines();
+  EXPECT_THAT(eventOf(lines, "Saturn in Opposition zur Sonne"), StartsWith("So 27.8.23\t"));
+  EXPECT_THAT(eventOf(lines, "Saturn in Konjunktion mit der Sonne"), StartsWith("Do 16.2.23\t"));
+  EXPECT_THAT(eventOf(lines, "Venus in unterer Konjunktion"), StartsWith("So 13.8.23\t"));
+  EXPECT_EQ(runTask(1, {"abc"}).field(1), "0");
+  EXPECT_EQ(runTask(1, {"99999"}).field(1), "3000");
+  EXPECT_EQ(runTask(1, {"-5000"}).field(1), "-1000");
 }
 
 }  // namespace

@@ -154,6 +154,7 @@ void TFnumer::neuwert() {
   pb1.setCaption("0 %");
   const std::string name = Co1.text();
   setTitle(name);
+  Co1.setHint(name);  // the box may be too narrow for the whole name
   task_ = catalogue_.taskOf(name);
   if (task_ < 0) return;
   applySection(catalogue_.section(task_));

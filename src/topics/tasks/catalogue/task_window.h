@@ -58,8 +58,9 @@ class TFnumer : public base::ToolWindow {
   void onTaskChosen();
 
   // The choice of the task and the parameter column.
-  ui::SidePanel P9{*this, ui::dockRight(236) | ui::padding(8)};
-  ui::Column P22{P9, ui::dockTop() | ui::spacing(6)};  // everything above the description
+  // It scrolls where a small window cannot show all radio buttons and the description.
+  ui::ScrollBox P9{*this, ui::dockRight(236) | ui::background(ui::theme::kPanel)};
+  ui::Column P22{P9, ui::dockTop() | ui::spacing(6) | ui::padding(8)};  // everything above the description
   ui::Label L0{P22, "Aufgabe", ui::bold() | ui::textColor(ui::theme::kHeading)};
   ui::ComboBox Co1{P22, "", {}, -1, [this] { onTaskChosen(); }, ui::sorted() | ui::name("Aufgabe")};
   ui::Heading L1{P22, "Parameter"};
@@ -77,7 +78,7 @@ class TFnumer : public base::ToolWindow {
   ui::Label L10{periodRow_, "Periodenlänge"};
   ui::Label L11{periodRow_, ""};
   ui::SpinEdit T1{P15, "", {10000, 50000000, 10000}, {}, ui::name("Periodenlänge")};
-  ui::Column P17{P9, ui::dockClient() | ui::hidden() | ui::spacing(4)};
+  ui::Column P17{P9, ui::dockClient() | ui::hidden() | ui::spacing(4) | ui::padding(8)};
   ui::Heading L7{P17, "Beschreibung", ui::dockTop()};
   ui::Memo Me2{P17, ui::dockClient() | ui::readOnly() | ui::borderless() | ui::name("Beschreibung")};
 

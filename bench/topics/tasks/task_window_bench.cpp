@@ -19,9 +19,8 @@ struct OpenTask {
   TFnumer& window;
 };
 
-/// The tasks that are built, by their numbers in the catalogue.
-const std::vector<std::vector<std::int64_t>> kTasks = {
-    {0, 2, 3, 4, 5, 7, 9, 13, 14, 15, 16, 17, 18, 20, 22, 23, 25, 26, 27, 28, 30, 32, 33, 34, 36, 37, 39}};
+/// Every task of the catalogue, by its number.
+const std::vector<std::vector<std::int64_t>> kTasks = {benchmark::CreateDenseRange(0, 39, 1)};
 
 /// The whole window rendered with the example's results, as after it was uncovered or resized.
 void repaintTask(benchmark::State& state) {

@@ -76,3 +76,30 @@ TEST(Anniversaries, RoundAgesThatTheBoxesChoose) {
 
 }  // namespace
 }  // namespace topics::tasks
+
+namespace topics::tasks {
+namespace {
+
+// Whatever is typed, the tasks answer with lines or a German message, and never with a bare "nan" or "inf".
+TEST(SkyAndCalendarTasks, BadInputGivesLinesOrAMessage) {
+  for (const int task : {1, 6, 8, 10, 19, 24, 31, 38}) {
+    for (const char* text : {"", "abc", "1e308", "-5", "0", "99999999999"}) {
+      for (int choice = 0; choice < 2; ++choice) {
+        SCOPED_TRACE(std::to_string(task) + " " + text + " " + std::to_string(choice));
+        try {
+          const TaskRun run = runTask(task, {text, text, text, text, text}, {1, 2, 3}, choice);
+          EXPECT_FALSE(run.lines().empty());
+          for (const std::string& line : run.lines()) {
+            EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+            EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+          }
+        } catch (const platform::Error& error) {
+          EXPECT_FALSE(std::string(error.what()).empty());
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace topics::tasks

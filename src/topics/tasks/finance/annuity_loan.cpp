@@ -38,6 +38,10 @@ struct Loan {
 void annuitaetentilgung(TaskRun& run) {
   const double rate = run.feldzahl(3);
   const Loan loan{run.feldzahl(1), run.feldzahl(2), 1 + rate / 100, run.feldzahl(1) * rate / 100};
+  if (!std::isfinite(loan.interest) || !std::isfinite(loan.annuity)) {
+    run.add("Die Beträge sind zu groß.");
+    return;
+  }
   if (loan.interest >= loan.annuity) {
     run.add("Annuität muss mindestens " + zahlzutext2(loan.interest) + " € Zinsen betragen!");
     return;

@@ -46,11 +46,16 @@ void zinstabelle(TaskRun& run) {
     run.add("Zinssatz ungültig!");
     return;
   }
+  const double qn = years * std::log(q) >= 50 ? 1 : std::exp(years * std::log(q));
+  const double annuity = qn == 1 ? 0 : capital * qn * (q - 1) / (qn - 1);
+  for (double value : {capital * rate / 100, capital * rate * days / 36000, annuity, instalment})
+    if (!std::isfinite(value) || std::abs(value) > kLimit) {
+      run.add("Die Beträge übersteigen 10^20.");
+      return;
+    }
   run.add("Jahreszinsen \t\t" + zahlzutext2(capital * rate / 100) + " €");
   run.add("Tageszinsen,Diskont \t" + zahlzutext2(capital * rate * days / 36000) + " €");
-  const double qn = years * std::log(q) >= 50 ? 1 : std::exp(years * std::log(q));
   if (qn != 1) {
-    const double annuity = capital * qn * (q - 1) / (qn - 1);
     run.add("Tilgungsrate nachschüssig \t" + zahlzutext2(annuity) + " €");
     run.add("Tilgungsrate vorschüssig \t" + zahlzutext2(annuity / q) + " €");
   }

@@ -23,13 +23,15 @@ std::vector<std::int64_t> primeTable(int size) {
 
 /// Flips two signs, or else three, so that the sum gains h; false when no pair or triple fits.
 bool flipToFit(TaskRun& run, const std::vector<std::int64_t>& p, std::vector<int>& s, int n, std::int64_t h) {
-  for (int i = 1; i <= n - 3; i += 2)
+  for (int i = 1; i <= n - 3; i += 2) {
+    if (i % 512 == 1 && !run.keepGoing()) return false;  // a long start index takes seconds here
     for (int k = i + 1; k <= n - 3; k += 2)
       if (p[k] - p[i] == h) {
         s[i] = -s[i];
         s[k] = -s[k];
         return true;
       }
+  }
   for (int i = 1; i <= n - 4; ++i) {
     if (!run.keepGoing()) return false;
     for (int j = i + 1; j <= n - 3; ++j)
@@ -74,7 +76,7 @@ void primzahlsummen(TaskRun& run) {
     const std::int64_t c = n % 2 == 1 ? 2 : 1;
     std::int64_t t = c * p[n - 1] - p[n];
     for (int i = 0; i <= n - 2; ++i) t += s[i] * p[i];
-    if (t != 0) flipToFit(run, p, s, n, t / 2);
+    if (t != 0 && !flipToFit(run, p, s, n, t / 2) && run.stopped()) break;  // no half-fitted row
     writeRow(run, p, s, n, c, run.checked(1));
     run.fortschrittzeigen(static_cast<double>(r + 1) / kRows);
   }

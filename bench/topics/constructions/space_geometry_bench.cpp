@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
+#include "topics/constructions/polyhedra/polyhedra_window.h"
 #include "topics/constructions/space/space_listing.h"
 #include "topics/constructions/space/space_window.h"
 
@@ -48,5 +51,43 @@ void listing(benchmark::State& state) {
 }
 BENCHMARK(listing)->Name("space geometry/calculation of 50 objects")->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(listing)->Name("space geometry/calculation of 400 objects")->Arg(400)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+
+namespace {
+
+/// The polyhedra window at 1024 x 768: one step of the rotation turns the solid and paints the picture anew.
+void solidRepaint(benchmark::State& state) {
+  ui::Driver driver;
+  driver.open<TFpoly>();
+  driver.resize({1024, 768});
+  driver.set("Polyederart", static_cast<int>(state.range(0)));
+  const auto items = driver.items("Körper");
+  const std::string name = state.range(0) == 2 ? "Großes Rhombenikosidodekaeder" : "Abgeschrägtes Dodekaeder";
+  driver.select("Körper", static_cast<int>(std::find(items.begin(), items.end(), name) - items.begin()));
+  driver.click("Rotation");
+  for (auto _ : state) {
+    driver.tick();
+    benchmark::DoNotOptimize(driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(solidRepaint)->Name("polyhedra/turn of the great rhombicosidodecahedron")->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(solidRepaint)->Name("polyhedra/turn of the snub dodecahedron's star body")->Arg(5)->Unit(benchmark::kMillisecond);
+
+/// "Darstellung": the chosen solid is read from the lists, truncated or stellated and drawn.
+void solidBuild(benchmark::State& state) {
+  ui::Driver driver;
+  driver.open<TFpoly>();
+  driver.resize({1024, 768});
+  driver.set("Polyederart", 4);
+  const auto items = driver.items("Körper");
+  driver.select("Körper", static_cast<int>(std::find(items.begin(), items.end(), std::string("Großes Rhombenkuboktaeder")) -
+                                           items.begin()));
+  for (auto _ : state) driver.click("Darstellung");
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(solidBuild)->Name("polyhedra/truncation of the great rhombicuboctahedron")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -54,7 +54,6 @@ BENCHMARK(listing)->Name("space geometry/calculation of 400 objects")->Arg(400)-
 
 }  // namespace
 
-
 namespace {
 
 /// The polyhedra window at 1024 x 768: one step of the rotation turns the solid and paints the picture anew.
@@ -73,8 +72,14 @@ void solidRepaint(benchmark::State& state) {
   }
   state.counters["limit_ms"] = 16;
 }
-BENCHMARK(solidRepaint)->Name("polyhedra/turn of the great rhombicosidodecahedron")->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(solidRepaint)->Name("polyhedra/turn of the snub dodecahedron's star body")->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(solidRepaint)
+    ->Name("polyhedra/turn of the great rhombicosidodecahedron")
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(solidRepaint)
+    ->Name("polyhedra/turn of the snub dodecahedron's star body")
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond);
 
 /// "Darstellung": the chosen solid is read from the lists, truncated or stellated and drawn.
 void solidBuild(benchmark::State& state) {
@@ -83,8 +88,9 @@ void solidBuild(benchmark::State& state) {
   driver.resize({1024, 768});
   driver.set("Polyederart", 4);
   const auto items = driver.items("Körper");
-  driver.select("Körper", static_cast<int>(std::find(items.begin(), items.end(), std::string("Großes Rhombenkuboktaeder")) -
-                                           items.begin()));
+  driver.select("Körper",
+                static_cast<int>(std::find(items.begin(), items.end(), std::string("Großes Rhombenkuboktaeder")) -
+                                 items.begin()));
   for (auto _ : state) driver.click("Darstellung");
   state.counters["limit_ms"] = 100;
 }

@@ -49,7 +49,6 @@ TFpoly::TFpoly()
       colours_{
           {{255, 255, 0}, {255, 255, 128}, {255, 32, 32}, {0, 255, 255}, {255, 0, 255}, {0, 0, 255}, {64, 192, 64}}} {
   LB1.setSorted(true);
-  LB3.setTabWidth(70);
   setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { zeichnenx(canvas); }));
   setEnterAction([this] { B1C(); });
   M16.setChecked(true);
@@ -75,6 +74,7 @@ TFpoly::TFpoly()
   const bool preselected = base::seitenwahl != base::kNoPreselection;
   koerperart = preselected ? std::clamp(base::seitenwahl, 0, 5) : 0;
   R1.setIndex(koerperart);
+  applyKindRange();
   LB1.setItems(kindNames(koerperz_, koerperart));
   const std::vector<std::string> names = kindNames(koerperz_, koerperart);
   int first = 0;
@@ -88,6 +88,18 @@ TFpoly::TFpoly()
   R1C();
   neuwert();
   B1C();
+}
+
+void TFpoly::applyKindRange() {
+  if (koerperart == kAbstumpfung) {
+    Rx2.setRange(0, 0.5);
+    Rx2.setValue(0.33);
+  } else if (koerperart == kSternkoerper) {
+    Rx2.setRange(-0.5, 2);
+    Rx2.setValue(0.33);
+    R4.setChecked(true);
+    renderingChanged();
+  }
 }
 
 std::vector<std::string> TFpoly::listLines(int kind) const { return kindNames(koerperz_, kind); }
@@ -107,15 +119,7 @@ void TFpoly::R1C() {
   setHelpContext(kind == kAbstumpfung ? kTruncationHelp : kind == kSternkoerper ? kStarHelp : kHelpContext);
   if (kind >= 0 && kind != koerperart) {
     koerperart = kind;
-    if (kind == kAbstumpfung) {
-      Rx2.setRange(0, 0.5);
-      Rx2.setValue(0.33);
-    } else if (kind == kSternkoerper) {
-      Rx2.setRange(-0.5, 2);
-      Rx2.setValue(0.33);
-      R4.setChecked(true);
-      renderingChanged();
-    }
+    applyKindRange();
     LB1.setItems(listLines(kind));
     const std::vector<std::string> names = listLines(kind);
     LB1.setIndex(names.empty() ? -1 : LB1.indexOf(names.front()));

@@ -27,10 +27,11 @@ class TFpoly : public base::ToolWindow {
   TFpoly();
 
  private:
-  void R1C();      ///< A kind of solid was chosen: the names of that kind.
-  void LB1C();     ///< A solid was chosen: its panel, then the solid.
-  void neuwert();  ///< Applies the chosen solid's entry of the catalogue to the panels.
-  void B1C();      ///< "Darstellung": builds the chosen solid and draws it.
+  void R1C();             ///< A kind of solid was chosen: the names of that kind.
+  void applyKindRange();  ///< The range of the truncation or of the apex height, for the kind chosen.
+  void LB1C();            ///< A solid was chosen: its panel, then the solid.
+  void neuwert();         ///< Applies the chosen solid's entry of the catalogue to the panels.
+  void B1C();             ///< "Darstellung": builds the chosen solid and draws it.
   void zeichnen();
   void zeichnenx(ui::Canvas& canvas);
   void B2C();  ///< Starts or stops the rotation.

@@ -67,7 +67,6 @@ TForm21::TForm21() : ToolWindow({.title = "Geometrie im Raum", .helpContext = kH
   tb2.setValue(5);
   beispielliste_ = base::textlisteladen("rex");
   pyramidLabels_.lines = base::textlisteladen("vektor1");
-  LB2.setTabWidth(140);
   setEnterAction([this] { B2C(); });
   onCloseQuery = [this] {
     stopRequested_ = true;

@@ -57,5 +57,38 @@ TEST_F(TopicWindow, LettersCountAsZeroAndNothingShowsNan) {
   EXPECT_THAT(driver.dump(), testing::Not(HasSubstr("inf")));
 }
 
+TEST_F(TopicWindow, TheConstructionPageBuildsThePolynomialOfItsPoints) {
+  openPage(3);
+  EXPECT_TRUE(driver.has("Gitternetz"));
+  EXPECT_FALSE(driver.has("Vergrößern"));
+  EXPECT_EQ(driver.text("Grad"), "3");
+  driver.cell("Punkte", 1, 1, "-1");
+  driver.cell("Punkte", 2, 1, "1");
+  driver.cell("Punkte", 1, 2, "0");
+  driver.cell("Punkte", 2, 2, "0");
+  driver.cell("Punkte", 1, 3, "1");
+  driver.cell("Punkte", 2, 3, "1");
+  driver.key("Enter");
+  // N1 keeps its kind and so stays on the axis: a root at -1, a maximum at (0, 0) and (1, 1) contradict no rule
+  EXPECT_THAT(driver.text("Polynom"), HasSubstr("Y = "));
+
+  // The chosen point becomes a point of the graph: x^2 through (-1, 1), (0, 0), (1, 1)
+  const ui::ControlInfo box = driver.info("Koordinatensystem");
+  const int cx = box.size.width / 2, cy = box.size.height / 2;
+  const double s = box.size.width / 12.0;
+  driver.mouse("Koordinatensystem", {cx - static_cast<int>(s), cy}, {.button = ui::MouseButton::Right});
+  driver.menu("Punkt auf der Funktion");
+  driver.mouse("Koordinatensystem", {cx, cy}, {.button = ui::MouseButton::Right});
+  driver.menu("Punkt auf der Funktion");
+  driver.cell("Punkte", 2, 1, "1");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Polynom"), "Y = X^2");
+  EXPECT_EQ(driver.text("Grad"), "2");
+
+  driver.cell("Punkte", 1, 2, "1");  // two points at x = 1
+  driver.key("Enter");
+  EXPECT_THAT(driver.text("Polynom"), HasSubstr("Keine Lösung"));
+}
+
 }  // namespace
 }  // namespace topics::explanations

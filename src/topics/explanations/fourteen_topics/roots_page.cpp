@@ -77,7 +77,7 @@ RootsPage::RootsPage(base::PageWindow& window) : TopicPage(window), Timer1(windo
   for (int k = 10; k >= 0; --k) {
     E[k].reset(new CoefficientField{
         ui::Edit(fields_, "", kExample[k], {},
-                 ui::width(90) | ui::upperCase() | ui::name(fmt::format("Koeffizient von x^{}", k))),
+                 ui::width(58) | ui::upperCase() | ui::name(fmt::format("Koeffizient von x^{}", k))),
         ui::Label(fields_, kPowers[k])});
   }
   Rx1.setValue(10);

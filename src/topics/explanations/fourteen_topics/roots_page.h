@@ -33,7 +33,7 @@ class RootsPage : public TopicPage {
 
   ui::SidePanel P8{*this, ui::dockLeft(241)};
   ui::Heading heading_{P8, "Koeffizienten der Gleichung"};
-  ui::Table fields_{P8, 2};
+  ui::Table fields_{P8, 4};  // two columns of fields and powers
   /// A coefficient's field and the power it multiplies.
   struct CoefficientField {
     ui::Edit edit;

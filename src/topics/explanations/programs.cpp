@@ -1,9 +1,12 @@
 #include "topics/explanations/programs.h"
 
+#include "topics/explanations/explanation/explanation_window.h"
 #include "topics/explanations/fourteen_topics/topic_window.h"
 
 namespace topics::explanations {
 
-base::TopicPrograms topicPrograms() { return {base::modalProgram<Tphyf2>(Tphyf2::kProgram)}; }
+base::TopicPrograms topicPrograms() {
+  return {base::modalProgram<TForm24>(TForm24::kProgram), base::modalProgram<Tphyf2>(Tphyf2::kProgram)};
+}
 
 }  // namespace topics::explanations

@@ -1,11 +1,10 @@
-#include "topics/explanations/explanation/slide_rule_scales.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "base/globals.h"
 #include "support/override.h"
+#include "topics/explanations/explanation/slide_rule_scales.h"
 
 namespace topics::explanations {
 namespace {

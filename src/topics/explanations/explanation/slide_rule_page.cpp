@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "base/globals.h"
-#include "platform/ui/canvas.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/format.h"
 #include "platform/random.h"
+#include "platform/ui/canvas.h"
 #include "topics/explanations/explanation/explanation_window.h"
 
 namespace topics::explanations {

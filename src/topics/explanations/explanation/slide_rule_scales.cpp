@@ -89,10 +89,10 @@ std::optional<SlideRuleMoves> slideRuleMoves(bool logarithmic, double a, double 
   const bool carry = r >= 10;
   if (carry) u -= 1;
   return SlideRuleMoves{.slideTarget = L * scalePosition(logarithmic, a),
-           .cursorTarget = L * u - 20,
-           .a = a,
-           .result = r,
-           .carry = carry};
+                        .cursorTarget = L * u - 20,
+                        .a = a,
+                        .result = r,
+                        .carry = carry};
 }
 
 }  // namespace topics::explanations

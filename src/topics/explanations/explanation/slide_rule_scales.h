@@ -37,10 +37,10 @@ std::string slideRuleTask(bool logarithmic, double a, double b, double c);
 /// whole band).
 struct ScaleMark {
   double value;
-  int tickClass;          ///< 0: no tick
-  std::string label = {}; ///< empty: no label
+  int tickClass;           ///< 0: no tick
+  std::string label = {};  ///< empty: no label
   int labelClass = 0;
-  int labelShift = 0;     ///< pixels to the left of the tick
+  int labelShift = 0;  ///< pixels to the left of the tick
 };
 
 /// The ticks and labels of a scale from 1 to 10 (logarithmic) or 0 to 10 (linear), without the scale's name and end

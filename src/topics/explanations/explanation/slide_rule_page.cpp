@@ -26,14 +26,16 @@ SlideRulePage::SlideRulePage(base::PageWindow& window) : Page(window), Timer3(wi
   window.setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { PB1Paintwmf(canvas); }));
   stopComputation = [this] { return stopCalculation(); };
   if (base::unterwahl == 1) RG1.setIndex(0);
-  // The rule opens on 2 · 3 = 6, or 2 + 3 = 5.
-  zungenlage_ = whole(scaleLength() * scalePosition(logarithmic(), 2));
-  laeuferlage_ = whole(scaleLength() * scalePosition(logarithmic(), logarithmic() ? 6 : 5)) - 20;
   RG1Click();
   SG1.setCell(1, 0, "Obere Skale");
   SG1.setCell(2, 0, "Untere Skale");
   SG1.setCell(0, 3, "Läufer");
-  SG1.setDefaultColumnWidth(110);
+  SG1.setColumnWidth(0, 104);
+  SG1.setDefaultColumnWidth(96);
+  SG1.setGridLines(false);
+  PB1.onResize = [this] {
+    if (!touched_) showExample();
+  };
   PB1.onMouseDown = [this](const ui::MouseEvent& event) { PB1MD(event); };
   PB1.onMouseMove = [this](const ui::MouseEvent& event) { PB1MM(event); };
   PB1.onMouseUp = [this](const ui::MouseEvent& event) {
@@ -41,6 +43,11 @@ SlideRulePage::SlideRulePage(base::PageWindow& window) : Page(window), Timer3(wi
     grab_ = Grab::None;
   };
   PB1.onDoubleClick = [this] { P11.setVisible(!P11.visible()); };
+}
+
+void SlideRulePage::showExample() {
+  zungenlage_ = whole(scaleLength() * scalePosition(logarithmic(), 2));
+  laeuferlage_ = whole(scaleLength() * scalePosition(logarithmic(), logarithmic() ? 6 : 5)) - 20;
 }
 
 void SlideRulePage::PB1Paintwmf(ui::Canvas& canvas) {
@@ -133,6 +140,7 @@ void SlideRulePage::showReadings() {
 }
 
 void SlideRulePage::PB1MD(const ui::MouseEvent& event) {
+  touched_ = true;
   const int T = (PB1.height() - 60) / 4, H = PB1.height();
   if (PB1.canvas().pixel(event.x, event.y) == kCursorYellow) {
     grab_ = Grab::Cursor;
@@ -157,12 +165,14 @@ void SlideRulePage::PB1MM(const ui::MouseEvent& event) {
 
 void SlideRulePage::fineAdjust(int step) {
   if (rechnung_) return;
+  touched_ = true;
   (laeuferzuletzt_ ? laeuferlage_ : zungenlage_) += step;
   PB1.invalidate();
 }
 
 void SlideRulePage::D5C() {
   if (rechnung_) return;
+  touched_ = true;
   zungenlage_ = 0;
   laeuferlage_ = 145;
   PB1.invalidate();
@@ -177,6 +187,7 @@ void SlideRulePage::D6C() {
   if (rechnung_) return;
   rechnung_ = slideRuleMoves(logarithmic(), base::feldzahl(E5), base::feldzahl(E4), scaleLength());
   if (!rechnung_) return;
+  touched_ = true;
   D6.setEnabled(false);
   zungeAmZiel_ = false;
   startlage_ = zungenlage_;

@@ -19,6 +19,7 @@ class SlideRulePage : public base::Page {
 
   bool logarithmic() const { return RG1.index() == 1; }
   int scaleLength() const { return PB1.width() - 80; }
+  void showExample();                    ///< 2 · 3 = 6, or 2 + 3 = 5
   void PB1Paintwmf(ui::Canvas& canvas);  ///< Draws the rule on any canvas and fills the readings.
   void drawCursor(ui::Canvas& canvas, int T) const;
   void drawScale(ui::Canvas& canvas, int offset, int top, bool slide, int T) const;
@@ -37,6 +38,7 @@ class SlideRulePage : public base::Page {
   double zeigerwert() const { return zungeAmZiel_ ? rechnung_->result : rechnung_->a; }
 
   int zungenlage_ = 0, laeuferlage_ = 145;
+  bool touched_ = false;  ///< Until the user moves something, the rule shows its example at any size.
   Grab grab_ = Grab::None;
   int ziehabstand_ = 0;
   bool laeuferzuletzt_ = false;
@@ -46,25 +48,27 @@ class SlideRulePage : public base::Page {
   int startlage_ = 0, schritte_ = 0;
 
   ui::SidePanel P11{*this, ui::dockBottom(145)};
-  ui::Row row_{P11, ui::spacing(16)};
-  ui::RadioGroup RG1{row_, "Skalenart", {"linear", "logarithmisch"}, 1, [this] { RG1Click(); }};
+  ui::Row row_{P11, ui::spacing(10)};
+  ui::Column kind_{row_};
+  ui::RadioGroup RG1{kind_, "Skalenart", {"linear", "logarithmisch"}, 1, [this] { RG1Click(); }};
+  ui::Button D5{kind_, "Zurückstellen", [this] { D5C(); }};
   ui::Label L85{row_,
                 "Linker Mausklick auf die jeweils obere Skale und Bewegung der Maus verschiebt den Stabteil. Der "
                 "Läufer wird durch Klicken auf den gelben Rahmen verschoben.",
-                ui::width(190)};
-  ui::Column readings_{row_};
-  ui::Grid SG1{readings_, {.columns = 3, .rows = 4, .fixedColumns = 1, .fixedRows = 1}, ui::name("Ablesung")};
-  ui::Button D5{readings_, "Zurückstellen", [this] { D5C(); }};
+                ui::width(118) | ui::fontSize(8)};
+  ui::Grid SG1{row_,
+               {.columns = 3, .rows = 4, .fixedColumns = 1, .fixedRows = 1},
+               ui::name("Ablesung") | ui::size(300, 104) | ui::fontSize(8)};
   ui::Column task_{row_};
   ui::Heading h1_{task_, "Aufgabe"};
   ui::Label L27{task_, "...", ui::bold() | ui::name("Aufgabe")};
   ui::Row fine_{task_};
   ui::Label fineCaption_{fine_, "Feinabstimmung"};
   ui::SpinButton Rx1{fine_, [this](int step) { fineAdjust(step); }, ui::name("Feinabstimmung")};
-  ui::Column inputs_{row_};
-  ui::Edit E5{inputs_, "a =", "2"};
-  ui::Edit E4{inputs_, "b =", "3"};
-  ui::Row buttons_{inputs_};
+  ui::Row inputs_{task_};
+  ui::Edit E5{inputs_, "a =", "2", ui::width(52)};
+  ui::Edit E4{inputs_, "b =", "3", ui::width(52)};
+  ui::Row buttons_{task_};
   ui::Button D6{buttons_, "a · b", [this] { D6C(); }};
   ui::Button D9{buttons_, "Beispiel", [this] { D9C(); }};
   ui::PaintBox PB1{*this, [this] { PB1Paintwmf(PB1.canvas()); }, ui::dockClient() | ui::name("Rechenstab")};

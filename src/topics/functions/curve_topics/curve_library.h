@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/geometry.h"
+#include "topics/functions/curves/curve_table.h"
+
+namespace topics::functions {
+
+/// The user's curve library "mkurv.c00", or the one the program comes with where the user has none or it is damaged.
+std::vector<LibraryCurve> curveLibrary();
+/// The last entry of that name, as a walk through the whole file finds it; null if there is none.
+const LibraryCurve* lastCurveNamed(const std::vector<LibraryCurve>& curves, std::string_view name);
+/// The point of the curve at the parameter t (K or W), with P as the parser holds it; nothing where it is undefined.
+std::optional<ui::Vec2> curvePoint(const PlaneCurve& curve, double t);
+
+}  // namespace topics::functions

@@ -55,7 +55,7 @@ SundialPage::SundialPage(base::PageWindow& window)
   const char* labels[] = {"Sommer x", "Sommer y", "Frühjahr x", "Frühjahr y",
                           "Winter x", "Winter y", "Datum x",    "Datum y"};
   for (int row = 1; row <= 8; ++row) SG2.setCell(0, row, labels[row - 1]);
-  P17.onResize = [this] { SG2.setDefaultColumnWidth(std::max(40, (P17.width() - 24 - 80 - 5) / 13)); };
+  P17.onResize = [this] { SG2.setDefaultColumnWidth(std::max(40, (SG2.width() - 82) / 13)); };
 }
 
 SundialPage::Day SundialPage::shadowDay(double declination) const {

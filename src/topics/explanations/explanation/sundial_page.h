@@ -16,7 +16,7 @@ class SundialPage : public base::Page {
   explicit SundialPage(base::PageWindow& window);
 
  private:
-  static constexpr int kRowHeight = 19;
+  static constexpr int kRowHeight = 17;
   struct Geometry;
   using Day = std::vector<std::optional<ui::Vec2>>;  ///< every ten minutes from 6 to 18 o'clock
 
@@ -44,7 +44,7 @@ class SundialPage : public base::Page {
   ui::Heading h3_{P17, "Koordinaten der Schattenspitze"};
   ui::Grid SG2{P17,
                {.columns = 14, .rows = 9, .fixedColumns = 1, .fixedRows = 1},
-               ui::name("Koordinaten der Schattenspitze") | ui::height(9 * kRowHeight + 6)};
+               ui::name("Koordinaten der Schattenspitze") | ui::height(9 * kRowHeight + 6) | ui::fontSize(7)};
   ui::PaintBox PB5{*this, [this] { PB5Paint(); }, ui::dockClient() | ui::name("Sonnenuhr")};
   ui::Timer Timer2;
 };

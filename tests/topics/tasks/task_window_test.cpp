@@ -77,5 +77,16 @@ TEST_F(TaskWindow, ClosingDuringARunStopsIt) {
   EXPECT_EQ(driver.windowCount(), 0);
 }
 
+// The twilight table names its kind above the list, as soon as it is chosen and after the run.
+TEST_F(TaskWindow, TwilightKindInTheColumnHeader) {
+  open(8);
+  EXPECT_EQ(driver.text("Spaltenkopf"), "Datum                         Zeitpunkt der astronomischen Dämmerung");
+  driver.click("bürgerliche Dämmerung");
+  EXPECT_EQ(driver.text("Spaltenkopf"), "Datum                         Zeitpunkt der bürgerlichen Dämmerung");
+  driver.set("Jahr", "0");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.items("Ergebnisse"), testing::ElementsAre("Berechnung erst ab dem Jahr 1"));
+}
+
 }  // namespace
 }  // namespace topics::tasks

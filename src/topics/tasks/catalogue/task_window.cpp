@@ -64,6 +64,11 @@ std::optional<std::string> headerFor(int task, int choice) {
       if (choice < 3) return headers[choice];
       return std::nullopt;
     }
+    case 8: {
+      const char* const kinds[] = {"astronomischen", "nautischen", "bürgerlichen"};
+      if (choice < 3) return "Datum" + std::string(25, ' ') + "Zeitpunkt der " + kinds[choice] + " Dämmerung";
+      return std::nullopt;
+    }
     case 10: return choice == 0 ? "Sonnenfinsternisse …" : "Mondfinsternisse …";
     case 16: return std::string("Index        ") + (choice == 0 ? "Fibonacci-Zahlen" : "Lucas-Zahlen");
     case 19: return choice == 1 ? "Jahrestage" : "Gedenk- und Feiertage";

@@ -11,8 +11,8 @@ namespace topics::analysis {
 
 base::TopicPrograms topicPrograms() {
   return {base::modalProgram<TFAnalysis>(TFAnalysis::kProgram), base::modalProgram<TFintegra>(TFintegra::kProgram),
-          base::modalProgram<Troform>(Troform::kProgram), base::modalProgram<Tfphase>(Tfphase::kProgram),
-          base::modalProgram<TFchaos>(TFchaos::kProgram), base::modalProgram<TFabbild>(TFabbild::kProgram)};
+          base::modalProgram<Troform>(Troform::kProgram),       base::modalProgram<Tfphase>(Tfphase::kProgram),
+          base::modalProgram<TFchaos>(TFchaos::kProgram),       base::modalProgram<TFabbild>(TFabbild::kProgram)};
 }
 
 }  // namespace topics::analysis

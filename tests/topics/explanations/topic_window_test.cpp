@@ -90,5 +90,22 @@ TEST_F(TopicWindow, TheConstructionPageBuildsThePolynomialOfItsPoints) {
   EXPECT_THAT(driver.text("Polynom"), HasSubstr("Keine Lösung"));
 }
 
+TEST_F(TopicWindow, WithoutAChoiceTheTilingsShowAndTheirSizeOutlivesTheWindow) {
+  const support::Override<int> edge(kantenlaenge, 20);
+  openPage(-1);
+  EXPECT_EQ(driver.text(1), "Parkettierung");
+  EXPECT_TRUE(driver.has("Vergrößern"));
+  driver.click("Verkleinern");
+  EXPECT_EQ(kantenlaenge, 10);
+  driver.click("Verkleinern");
+  EXPECT_EQ(kantenlaenge, 10);
+  driver.menu("Vergrößern");
+  driver.close();
+  openPage(0);
+  EXPECT_EQ(kantenlaenge, 20);
+  driver.click("Grundeinstellung");
+  EXPECT_EQ(kantenlaenge, 40);
+}
+
 }  // namespace
 }  // namespace topics::explanations

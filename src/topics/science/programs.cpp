@@ -1,7 +1,9 @@
 #include "topics/science/programs.h"
 
+#include "topics/science/periodic/periodic_window.h"
+
 namespace topics::science {
 
-base::TopicPrograms topicPrograms() { return {}; }
+base::TopicPrograms topicPrograms() { return {base::modalProgram<TForm28>(TForm28::kProgram)}; }
 
 }  // namespace topics::science

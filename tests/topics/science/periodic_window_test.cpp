@@ -1,0 +1,65 @@
+#include "topics/science/periodic/periodic_window.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/ui/driver.h"
+
+namespace topics::science {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class PeriodicWindow : public testing::Test {
+ protected:
+  PeriodicWindow() { driver.resize({1024, 768}); }
+
+  /// The middle of the cell of element z at the narrow cell width.
+  static ui::Point middleOf(int z) { return {cellLeft(element(z), 38) + 20, rowMiddle(element(z).row)}; }
+
+  ui::Driver driver;
+  TForm28& window = driver.open<TForm28>();
+};
+
+TEST_F(PeriodicWindow, OpensOnIronAndShowsAClickedElement) {
+  EXPECT_THAT(driver.dump(), HasSubstr("26  Eisen : Fe"));
+  EXPECT_THAT(driver.items("Elementdaten"), Contains("Mischelement"));
+  driver.mouse("Periodensystem", middleOf(80));
+  EXPECT_THAT(driver.dump(), HasSubstr("80  Quecksilber : Hg"));
+  const std::vector<std::string> mercury = driver.items("Elementdaten");
+  EXPECT_THAT(mercury, Contains("lateinischer Name\tHydrargyrum"));
+  EXPECT_THAT(mercury, Contains("Dichte\t13.546 g/cm³"));
+  EXPECT_THAT(mercury, Contains("2.Nebengruppe;  Metall"));
+  driver.mouse("Periodensystem", middleOf(43));
+  EXPECT_THAT(driver.items("Elementdaten"), Contains("Keine stabilen Isotope"));
+  driver.mouse("Periodensystem", middleOf(4));
+  EXPECT_THAT(driver.items("Elementdaten"), Contains("Reinelement"));
+  EXPECT_THAT(driver.items("Elementdaten"), Contains("Dichte\t1.848 g/cm³"));
+}
+
+TEST_F(PeriodicWindow, AClickBesideTheCellsChangesNothing) {
+  const std::vector<std::string> before = driver.items("Elementdaten");
+  driver.mouse("Periodensystem", {300, 80});
+  driver.mouse("Periodensystem", {20, 400});
+  EXPECT_EQ(driver.items("Elementdaten"), before);
+}
+
+TEST_F(PeriodicWindow, GasesShowTheirDensityInGramsPerLitre) {
+  driver.mouse("Periodensystem", middleOf(8));
+  EXPECT_THAT(driver.items("Elementdaten"), Contains(HasSubstr("g/l")));
+  EXPECT_THAT(driver.items("Elementdaten"), Contains(testing::StartsWith("Entdeckung\t1774")));
+  EXPECT_THAT(driver.items("Elementdaten"), Not(Contains(HasSubstr("g/cm³"))));
+}
+
+TEST_F(PeriodicWindow, TheTemperatureFieldBelongsToTheStateOfMatter) {
+  EXPECT_FALSE(driver.has("Aggregatzustand bei ..."));
+  driver.set("Eigenschaften", "Aggregatzustand");
+  EXPECT_TRUE(driver.has("Aggregatzustand bei ..."));
+  EXPECT_THAT(driver.dump(), HasSubstr("Aggregatzustand bei 20°C"));
+  driver.set("Aggregatzustand bei ...", 40);
+  EXPECT_THAT(driver.dump(), HasSubstr("Aggregatzustand bei 40°C"));
+}
+
+}  // namespace
+}  // namespace topics::science

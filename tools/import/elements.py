@@ -1,0 +1,179 @@
+#!/usr/bin/python3
+"""Writes the element lists of the periodic table and the chemistry pages.
+
+Reads the Blue Obelisk Data Repository (Debian package `bodr`, MIT licence) and the element tables of the Python
+package `periodictable` (Debian package `python3-periodictable`, public domain), together with the names in
+`element_names.tsv` beside this script, and writes into data/000/zulamp/:
+
+  mchem.txt    sections "[Key" followed by one line per element, in the order of the atomic number
+  stabil.txt   the naturally occurring isotopes: "Symbol-Mass" ("*" before the mass if radioactive), then the
+               abundance in per cent
+  chemie2.txt  the German names, then the Latin names
+  element.txt  the German names
+
+A value that neither source gives stays an empty line. Run it from the top folder of the project.
+"""
+import math
+import re
+import sys
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+import periodictable
+from periodictable import covalent_radius, crystal_structure, density  # noqa: F401  (they fill the table)
+
+BODR = Path("/usr/share/bodr")
+HERE = Path(__file__).resolve().parent
+OUT = Path("data/000/zulamp")
+ELEMENTS = 118
+# The names given by IUPAC in 2016 replace the placeholders of the repository.
+ENGLISH_NAMES = {113: "Nihonium", 115: "Moscovium", 117: "Tennessine", 118: "Oganesson"}
+# The molar volume of an ideal gas at 0 °C and 1013.25 hPa, in litres.
+MOLAR_VOLUME = 22.414
+# Ground states where the repository errs, after the NIST atomic spectra database.
+CONFIGURATIONS = {41: "Kr 4d4 5s1", 43: "Kr 4d5 5s2"}
+DIATOMIC = {"H", "N", "O", "F", "Cl"}
+KELVIN = 273.15
+SUBSHELLS = ["1s", "2s", "2p", "3s", "3p", "3d", "4s", "4p", "4d", "4f",
+             "5s", "5p", "5d", "5f", "6s", "6p", "6d", "7s", "7p"]
+CORES = {"He": 2, "Ne": 10, "Ar": 18, "Kr": 36, "Xe": 54, "Rn": 86}
+# Crystal structures: the code after the comma picks the colour of the periodic table.
+STRUCTURES = {
+    "BCC": ("kubisch-raumzentriert", 1), "fcc": ("kubisch-flächenzentriert", 2),
+    "hcp": ("hexagonal dichtest gepackt", 3), "SC": ("kubisch-primitiv", 4), "Cubic": ("kubisch", 4),
+    "Diamond": ("Diamantgitter", 5), "Tetragonal": ("tetragonal", 6), "Rhombohedral": ("rhomboedrisch", 7),
+    "Orthorhombic": ("orthorhombisch", 8), "Monoclinic": ("monoklin", 9),
+}
+COUNTRIES = {
+    "se": "Schweden", "uk": "Großbritannien", "fr": "Frankreich", "de": "Deutschland", "us": "USA",
+    "ru": "Russland", "es": "Spanien", "it": "Italien", "ch": "Schweiz", "dk": "Dänemark", "fi": "Finnland",
+    "ro": "Rumänien", "mx": "Mexiko", "jp": "Japan", "at": "Österreich", "hu": "Ungarn", "ie": "Irland",
+    "be": "Belgien", "no": "Norwegen", "nl": "Niederlande", "pl": "Polen", "cn": "China",
+}
+
+
+def number(value, decimals):
+    text = f"{value:.{decimals}f}"
+    return "0" if re.fullmatch(r"-?0\.?0*", text) else text
+
+
+def read_bodr():
+    atoms = {}
+    for atom in ET.parse(BODR / "elements.xml").getroot().iter("{http://www.xml-cml.org/schema}atom"):
+        fields = {}
+        for child in atom:
+            key = child.get("dictRef", "").removeprefix("bo:")
+            fields[key] = child.get("value") if child.get("value") is not None else (child.text or "").strip()
+        z = int(fields.get("atomicNumber", 0))
+        if 1 <= z <= ELEMENTS:
+            atoms[z] = fields
+    return atoms
+
+
+def read_isotopes():
+    records = []
+    for isotope in ET.parse(BODR / "isotopes.xml").getroot().iter("{http://www.xml-cml.org/schema}isotope"):
+        fields = {c.get("dictRef", "").removeprefix("bo:"): (c.text or "").strip() for c in isotope}
+        if "relativeAbundance" in fields:
+            records.append((int(fields["atomicNumber"]), isotope.get("elementType"), int(isotope.get("number")),
+                            "halfLife" in fields, fields["relativeAbundance"]))
+    return records
+
+
+def occupation(configuration):
+    counts = dict.fromkeys(SUBSHELLS, 0)
+    parts = configuration.split()
+    while parts and parts[0] in CORES:
+        core = CORES[parts.pop(0)]
+        filled = 0
+        for shell in sorted(SUBSHELLS, key=lambda s: aufbau_order().index(s)):
+            if filled == core:
+                break
+            capacity = {"s": 2, "p": 6, "d": 10, "f": 14}[shell[1]]
+            counts[shell] = capacity
+            filled += capacity
+    for part in parts:
+        shell, count = part[:2], int(part[2:] or 1)
+        counts[shell] = count
+    text = "".join(chr(ord("0") + counts[s]) for s in SUBSHELLS)
+    return text.rstrip("0") or "0"
+
+
+def aufbau_order():
+    return ["1s", "2s", "2p", "3s", "3p", "4s", "3d", "4p", "5s", "4d", "5p", "6s", "4f", "5d", "6p", "7s", "5f",
+            "6d", "7p"]
+
+
+def main():
+    names = [line.rstrip("\n").split("\t") for line in open(HERE / "element_names.tsv", encoding="utf-8")
+             if line.strip() and not line.startswith("#")]
+    assert len(names) == ELEMENTS, len(names)
+    atoms = read_bodr()
+    table = {e.number: e for e in periodictable.elements if 1 <= e.number <= ELEMENTS}
+    sections = {key: [] for key in [
+        "[OZ", "[Atommasse", "[EKonfig", "[Schalen", "[engl", "[franz", "[Neg", "[Enegativ", "[Zeit", "[Dichte",
+        "[STEmp", "[SiTemp", "[Agg2", "[IRadius", "[ARadius", "[IVolt", "[IVolt2", "[IVolt3", "[Erde",
+        "[Enthalpie", "[Wert", "[ES", "[SHeat", "[WLeit", "[Bener", "[Vener"]}
+    for z in range(1, ELEMENTS + 1):
+        a, e = atoms[z], table[z]
+        symbol = names[z - 1][0]
+        mass = float(a["mass"])
+        sections["[OZ"].append(str(z))
+        sections["[Atommasse"].append(a["mass"])
+        config = CONFIGURATIONS.get(z, a.get("electronicConfiguration", ""))
+        sections["[EKonfig"].append(config)
+        shells = occupation(config) if config else ""
+        assert not shells or sum(ord(c) - ord("0") for c in shells) == z, (z, config)
+        sections["[Schalen"].append(shells)
+        sections["[engl"].append(ENGLISH_NAMES.get(z, a["name"]))
+        sections["[franz"].append(names[z - 1][3])
+        pauling = a.get("electronegativityPauling")
+        sections["[Neg"].append(number(float(pauling), 2) if pauling else "")
+        sections["[Enegativ"].append(str(round(10 * float(pauling))) if pauling else "")
+        year = int(a.get("discoveryDate", "0") or 0)
+        who = a.get("discoverers", "").replace(";", ", ")
+        where = COUNTRIES.get(a.get("discoveryCountry", ""), "")
+        sections["[Zeit"].append("0" if year == 0 else f"{year}" + (f", {who}" if who else "")
+                                 + (f" ({where})" if where else ""))
+        melt = float(a["meltingpoint"]) - KELVIN if "meltingpoint" in a else None
+        boil = float(a["boilingpoint"]) - KELVIN if "boilingpoint" in a else None
+        if boil is not None and boil < 0:
+            molar = mass * (2 if symbol in DIATOMIC else 1)
+            sections["[Dichte"].append(number(-molar / MOLAR_VOLUME, 4))
+        else:
+            sections["[Dichte"].append(f"{e.density:g}" if e.density else "")
+        sections["[STEmp"].append(str(round(melt)) if melt is not None else "")
+        sections["[SiTemp"].append(str(round(boil)) if boil is not None else "")
+        sections["[Agg2"].append((str(round(melt)) if melt is not None else "") + "/"
+                                 + (str(round(boil)) if boil is not None else ""))
+        radius = getattr(e, "covalent_radius", None)
+        sections["[ARadius"].append(str(round(100 * radius)) if radius else "")
+        ionization = a.get("ionization")
+        sections["[IVolt"].append(number(float(ionization), 3) if ionization else "")
+        structure = getattr(e, "crystal_structure", None)
+        kind = STRUCTURES.get(structure["symmetry"]) if structure else None
+        sections["[ES"].append(f"{kind[0]},{kind[1]}" if kind else "")
+        for key in ["[IRadius", "[IVolt2", "[IVolt3", "[Erde", "[Enthalpie", "[Wert", "[SHeat", "[WLeit",
+                    "[Bener", "[Vener"]:
+            sections[key].append("")
+    lines = []
+    for key, values in sections.items():
+        assert len(values) == ELEMENTS, key
+        lines.append(key)
+        lines.extend(values)
+    write("mchem.txt", lines)
+    isotopes = []
+    for z, symbol, mass, radioactive, abundance in read_isotopes():
+        isotopes += [f"{names[z - 1][0]}-{'*' if radioactive else ''}{mass}", abundance]
+    write("stabil.txt", isotopes)
+    write("chemie2.txt", [n[1] for n in names] + [n[2] for n in names])
+    write("element.txt", [n[1] for n in names])
+
+
+def write(name, lines):
+    (OUT / name).write_text("".join(line + "\n" for line in lines), encoding="utf-8")
+    print(f"{name}: {len(lines)} lines", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

@@ -107,5 +107,17 @@ TEST_F(TopicWindow, WithoutAChoiceTheTilingsShowAndTheirSizeOutlivesTheWindow) {
   EXPECT_EQ(kantenlaenge, 40);
 }
 
+TEST_F(TopicWindow, TheSinePointersTurnAndStartAgainAfter720Degrees) {
+  openPage(2);
+  driver.set("Winkel", 719);
+  driver.key("Enter");
+  driver.tick();
+  EXPECT_EQ(driver.info("Winkel").content, "720");
+  driver.tick();
+  EXPECT_EQ(driver.info("Winkel").content, "0");
+  driver.click("Abbruch");
+  EXPECT_FALSE(driver.hasRunningTimer());
+}
+
 }  // namespace
 }  // namespace topics::explanations

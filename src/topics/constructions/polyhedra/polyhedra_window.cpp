@@ -388,8 +388,8 @@ void TFpoly::drawFaces(ui::Canvas& canvas, const std::vector<int>& faces, const 
 void TFpoly::zeichnenx(ui::Canvas& canvas) {
   const int mx = canvas.width() / 2, my = canvas.height() / 2;
   const int n = std::clamp(Rx1.value(), 0, static_cast<int>(model_.flaechen.size()));
-  // A picture narrower than the solid at its scale shows it smaller, so that it still fits.
-  const double fit = std::clamp(std::min(canvas.width(), canvas.height()) / 480.0, 0.1, 1.0);
+  // The scale holds for a picture of about 540 pixels; a smaller or larger one shows the solid to fit.
+  const double fit = std::clamp(std::min(canvas.width(), canvas.height()) / 540.0, 0.1, 2.5);
   const auto& e = model_.ecken;
   const auto vertex = [&](int k) { return fit * e[static_cast<std::size_t>(k)]; };
   // Edge models draw every face; filled pictures the faces in depth order along the view.

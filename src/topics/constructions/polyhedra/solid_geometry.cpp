@@ -591,6 +591,131 @@ namespace {
 
 Solid truncatedSolid(int which) { return archimedeanSolids()[static_cast<std::size_t>(which)].second; }
 
+/// The snub disphenoid: q is the positive root of 2q³ + 11q² + 4q − 1 = 0, the edges have the length 2.
+Solid snubDisphenoid() {
+  double low = 0, high = 1;
+  for (int k = 0; k < 100; ++k) {
+    const double q = (low + high) / 2;
+    (2 * q * q * q + 11 * q * q + 4 * q - 1 > 0 ? high : low) = q;
+  }
+  const double q = low, r = std::sqrt(q), s = std::sqrt((1 - q) / (2 * q)), t = std::sqrt(2 - 2 * q);
+  return hullWithUnitEdges(
+      {{t, r, 0}, {-t, r, 0}, {0, -r, t}, {0, -r, -t}, {1, -s, 0}, {-1, -s, 0}, {0, s, 1}, {0, s, -1}});
+}
+
+/// Points that depend on a few parameters, moved by Gauss-Newton from a start near the solution until the `edges`
+/// pairs nearest to each other at the start are all 1 apart.
+Solid withEdgesOfOne(std::vector<double> x, const std::function<std::vector<Vec3>(const std::vector<double>&)>& points,
+                     std::size_t edges) {
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  {
+    const auto p = points(x);
+    std::vector<std::pair<double, std::pair<std::size_t, std::size_t>>> all;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      for (std::size_t j = i + 1; j < p.size(); ++j) all.push_back({norm(p[i] - p[j]), {i, j}});
+    }
+    std::sort(all.begin(), all.end());
+    for (std::size_t k = 0; k < edges && k < all.size(); ++k) pairs.push_back(all[k].second);
+  }
+  const auto residuals = [&](const std::vector<double>& y) {
+    const auto p = points(y);
+    std::vector<double> r;
+    for (const auto& [i, j] : pairs) r.push_back(norm(p[i] - p[j]) - 1);
+    return r;
+  };
+  const std::size_t n = x.size();
+  for (int step = 0; step < 30; ++step) {
+    const std::vector<double> r = residuals(x);
+    std::vector<std::vector<double>> jacobian(n);
+    for (std::size_t c = 0; c < n; ++c) {
+      std::vector<double> y = x;
+      y[c] += 1e-7;
+      const std::vector<double> ry = residuals(y);
+      for (std::size_t k = 0; k < r.size(); ++k) jacobian[c].push_back((ry[k] - r[k]) / 1e-7);
+    }
+    // The normal equations JᵀJ·δ = −Jᵀr, by Gaussian elimination with the largest pivot.
+    std::vector<std::vector<double>> m(n, std::vector<double>(n + 1, 0));
+    for (std::size_t a = 0; a < n; ++a) {
+      for (std::size_t b = 0; b < n; ++b) {
+        for (std::size_t k = 0; k < r.size(); ++k) m[a][b] += jacobian[a][k] * jacobian[b][k];
+      }
+      for (std::size_t k = 0; k < r.size(); ++k) m[a][n] -= jacobian[a][k] * r[k];
+    }
+    for (std::size_t a = 0; a < n; ++a) {
+      std::size_t pivot = a;
+      for (std::size_t b = a + 1; b < n; ++b) {
+        if (std::abs(m[b][a]) > std::abs(m[pivot][a])) pivot = b;
+      }
+      std::swap(m[a], m[pivot]);
+      if (m[a][a] == 0) return hullWithUnitEdges(points(x));
+      for (std::size_t b = a + 1; b < n; ++b) {
+        const double f = m[b][a] / m[a][a];
+        for (std::size_t c = a; c <= n; ++c) m[b][c] -= f * m[a][c];
+      }
+    }
+    std::vector<double> delta(n);
+    for (std::size_t a = n; a-- > 0;) {
+      double sum = m[a][n];
+      for (std::size_t b = a + 1; b < n; ++b) sum -= m[a][b] * delta[b];
+      delta[a] = sum / m[a][a];
+    }
+    for (std::size_t a = 0; a < n; ++a) x[a] += delta[a];
+  }
+  return hullWithUnitEdges(points(x));
+}
+
+/// Points mirrored in the planes x = 0 and y = 0: "g" a point and its three images, "x" a point in the plane x = 0
+/// and its image, "y" one in y = 0, each given by its free coordinates.
+std::vector<Vec3> mirrored(std::string_view orbits, const std::vector<double>& v) {
+  std::vector<Vec3> p;
+  std::size_t i = 0;
+  for (char orbit : orbits) {
+    if (orbit == 'g') {
+      const double x = v[i], y = v[i + 1], z = v[i + 2];
+      i += 3;
+      p.insert(p.end(), {{x, y, z}, {-x, y, z}, {x, -y, z}, {-x, -y, z}});
+    } else if (orbit == 'x') {
+      p.insert(p.end(), {{0, v[i], v[i + 1]}, {0, -v[i], v[i + 1]}});
+      i += 2;
+    } else {
+      p.insert(p.end(), {{v[i], 0, v[i + 1]}, {-v[i], 0, v[i + 1]}});
+      i += 2;
+    }
+  }
+  return p;
+}
+
+/// The snub square antiprism: two squares of edge 1 turned by 45° against each other, and between them two
+/// rings of four points.
+Solid snubSquareAntiprism() {
+  const auto points = [](const std::vector<double>& x) {
+    const double r = 1 / std::sqrt(2.0);
+    std::vector<Vec3> p;
+    for (int k = 0; k < 4; ++k) {
+      const double a = k * kPi / 2;
+      p.push_back({r * std::cos(a), r * std::sin(a), x[0]});
+      p.push_back({r * std::cos(a + kPi / 4), r * std::sin(a + kPi / 4), -x[0]});
+      p.push_back({x[1] * std::cos(a + x[2]), x[1] * std::sin(a + x[2]), x[3]});
+      p.push_back({x[1] * std::cos(a + x[2] + kPi / 4), x[1] * std::sin(a + x[2] + kPi / 4), -x[3]});
+    }
+    return p;
+  };
+  return withEdgesOfOne({0.6768614, 1.2132107, 0.7853922, 0.1855981}, points, 40);
+}
+
+/// The sphenocorona: k is the root near 0.85 of 60k⁴ − 48k³ − 100k² + 56k + 23 = 0, the edges have the length 2.
+Solid sphenocorona() {
+  double low = 0.8, high = 0.9;
+  const auto f = [](double k) { return 60 * k * k * k * k - 48 * k * k * k - 100 * k * k + 56 * k + 23; };
+  for (int step = 0; step < 100; ++step) {
+    const double k = (low + high) / 2;
+    (f(low) * f(k) <= 0 ? high : low) = k;
+  }
+  const double k = low, c = std::sqrt(1 - k * k);
+  return hullWithUnitEdges(mirrored("xgxy", {1, 2 * c, 2 * k, 1, 0, 1 + std::sqrt(3 - 4 * k * k) / c,
+                                             (1 - 2 * k * k) / c, 1, -std::sqrt(2 + 4 * k - 4 * k * k)}));
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, Solid>> johnsonSolids() {
@@ -770,6 +895,14 @@ std::vector<std::pair<std::string, Solid>> johnsonSolids() {
       {"Gedreht zweifach vermindertes Rhombenikosidodekaeder (J82)",
        reshaped(rhombicosidodecahedron, part(meta, 0, 2), part(meta, 2, 1))},
       {"Dreifach vermindertes Rhombenikosidodekaeder (J83)", reshaped(rhombicosidodecahedron, meta, {})},
+      {"Trigondodekaeder (J84)", snubDisphenoid()},
+      {"Abgeschrägtes quadratisches Antiprisma (J85)", snubSquareAntiprism()},
+      {"Keilkranz (J86)", sphenocorona()},
+      {"Erweiterter Keilkranz (J87)",
+       [] {
+         const Solid base = sphenocorona();
+         return augmented(base, chooseFaces(base, 4, 1, any()));
+       }()},
   };
 }
 

@@ -57,6 +57,11 @@ def number(value, decimals):
     return "0" if re.fullmatch(r"-?0\.?0*", text) else text
 
 
+def with_point(text):
+    """The chemistry page orders densities by the place of their decimal point."""
+    return text if "." in text else text + ".0"
+
+
 def read_bodr():
     atoms = {}
     for atom in ET.parse(BODR / "elements.xml").getroot().iter("{http://www.xml-cml.org/schema}atom"):
@@ -141,7 +146,7 @@ def main():
             molar = mass * (2 if symbol in DIATOMIC else 1)
             sections["[Dichte"].append(number(-molar / MOLAR_VOLUME, 4))
         else:
-            sections["[Dichte"].append(f"{e.density:g}" if e.density else "")
+            sections["[Dichte"].append(with_point(f"{e.density:g}") if e.density else "")
         sections["[STEmp"].append(str(round(melt)) if melt is not None else "")
         sections["[SiTemp"].append(str(round(boil)) if boil is not None else "")
         sections["[Agg2"].append((str(round(melt)) if melt is not None else "") + "/"

@@ -211,29 +211,6 @@ bool passesFilter(const ElementCell& cell, const ClassFilter& filter) {
   return byKind && byGroup;
 }
 
-ChemistryData::ChemistryData(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    if (line.starts_with('[')) {
-      sections_.emplace_back(line, std::vector<std::string>());
-    } else if (!sections_.empty()) {
-      sections_.back().second.push_back(line);
-    }
-  }
-}
-
-const std::string& ChemistryData::line(std::string_view key, int z) const {
-  static const std::string none;
-  for (const auto& [name, values] : sections_) {
-    if (name == key)
-      return z >= 1 && z <= static_cast<int>(values.size()) ? values[static_cast<std::size_t>(z - 1)] : none;
-  }
-  return none;
-}
-
-bool ChemistryData::hasSection(std::string_view key) const {
-  return std::any_of(sections_.begin(), sections_.end(), [&](const auto& section) { return section.first == key; });
-}
-
 std::string_view sectionOf(int property) {
   static constexpr std::array<std::string_view, kPropertyCount> keys = {
       "",      "",         "",           "[Neg",  "[Zeit",   "[Dichte", "[STEmp", "[SiTemp", "[IRadius", "[IVolt",

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/section_list.h"
+
 namespace topics::science {
 
 inline constexpr int kElementCount = 118;
@@ -50,19 +52,8 @@ using ClassFilter = std::array<bool, 9>;
 /// Whether the element passes both the filter by kind and the one by group.
 bool passesFilter(const ElementCell& cell, const ClassFilter& filter);
 
-/// The text list "mchem": sections that begin with a key line such as "[Dichte", followed by one line per element.
-class ChemistryData {
- public:
-  ChemistryData() = default;
-  explicit ChemistryData(const std::vector<std::string>& lines);
-
-  /// The line of element z in the section, or "" if the section or the line is missing.
-  const std::string& line(std::string_view key, int z) const;
-  bool hasSection(std::string_view key) const;
-
- private:
-  std::vector<std::pair<std::string, std::vector<std::string>>> sections_;
-};
+/// The text list "mchem": the sections of the element properties, one line per element.
+using ChemistryData = base::SectionList;
 
 /// The twenty properties of the colour choice, by their index.
 inline constexpr int kPropertyCount = 20;

@@ -1,0 +1,80 @@
+#include "topics/explanations/fourteen_topics/element_chart.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "base/resources.h"
+
+namespace topics::explanations {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class ElementChartTest : public testing::Test {
+ protected:
+  int position(const std::vector<std::string>& table, std::string_view name) {
+    const auto at = std::find_if(table.begin(), table.end(),
+                                 [&](const std::string& line) { return line.ends_with("\t" + std::string(name)); });
+    return at == table.end() ? -1 : static_cast<int>(at - table.begin());
+  }
+
+  base::SectionList mchem{base::textlisteladen("mchem")};
+  std::vector<std::string> names = base::textlisteladen("element");
+};
+
+constexpr int kAtomicNumber = 1, kElectronegativity = 2, kDensity = 3, kMelting = 4, kNeutronExcess = 13,
+              kDiscovery = 18, kIonicRadius = 6;
+
+TEST_F(ElementChartTest, AtomicNumbersRiseFromZeroTo96AndListAllTo109) {
+  const ElementChart chart = elementChart(kAtomicNumber, mchem);
+  EXPECT_EQ(chart.low, 0);
+  EXPECT_EQ(chart.high, 96);
+  ASSERT_EQ(chart.values.size(), 96u);
+  EXPECT_EQ(chart.values[95], 96);
+  const std::vector<std::string> table = elementTable(kAtomicNumber, mchem, names);
+  ASSERT_EQ(table.size(), 109u);
+  EXPECT_EQ(table.front(), "  1\tWasserstoff");
+  EXPECT_EQ(table.back(), "109\tMeitnerium");
+}
+
+TEST_F(ElementChartTest, DiscoveriesStartTheAxisAt1700) {
+  const ElementChart chart = elementChart(kDiscovery, mchem);
+  EXPECT_EQ(chart.low, 1700);
+  EXPECT_EQ(chart.values[79 - 1], 0);    // gold, known since antiquity
+  EXPECT_EQ(chart.values[8 - 1], 1774);  // oxygen
+  EXPECT_EQ(position(elementTable(kDiscovery, mchem, names), "Gold"), -1);
+}
+
+TEST_F(ElementChartTest, TablesPutTheRemarkableEndFirst) {
+  const std::vector<std::string> negativity = elementTable(kElectronegativity, mchem, names);
+  EXPECT_EQ(negativity.front(), " 4\tFluor");  // 3.98
+  const std::vector<std::string> melting = elementTable(kMelting, mchem, names);
+  EXPECT_THAT(melting.front(), StartsWith("-  272\tHelium"));
+  EXPECT_LT(position(melting, "Quecksilber"), position(melting, "Gallium"));  // -39 °C before 30 °C
+  EXPECT_LT(position(melting, "Eisen"), position(melting, "Wolfram"));
+  // Gases (in g/l) are the least dense; osmium is the densest element.
+  const std::vector<std::string> density = elementTable(kDensity, mchem, names);
+  EXPECT_EQ(density.front(), "  0.0899 g/l\tWasserstoff");
+  EXPECT_LT(position(density, "Radon"), position(density, "Lithium"));
+  EXPECT_THAT(density.back(), testing::EndsWith("\tOsmium"));
+}
+
+TEST_F(ElementChartTest, TheNeutronExcessIsNeutronsLessProtons) {
+  const ElementChart chart = elementChart(kNeutronExcess, mchem);
+  EXPECT_EQ(chart.values[26 - 1], 4);   // iron 56: 30 neutrons, 26 protons
+  EXPECT_EQ(chart.values[92 - 1], 54);  // uranium 238
+  EXPECT_EQ(chart.values[1 - 1], 0);    // hydrogen's -1 draws no bar
+  const std::vector<std::string> table = elementTable(kNeutronExcess, mchem, names);
+  EXPECT_EQ(table.front(), "  -1\tWasserstoff");
+}
+
+TEST_F(ElementChartTest, AQuantityWithoutValuesCannotBeScaled) {
+  EXPECT_FALSE(elementChart(kIonicRadius, mchem).scalable());
+  EXPECT_THAT(elementTable(kIonicRadius, mchem, names), ElementsAre());
+  EXPECT_THAT(elementTable(-1, mchem, names), ElementsAre());
+}
+
+}  // namespace
+}  // namespace topics::explanations

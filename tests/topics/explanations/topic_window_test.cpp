@@ -119,5 +119,15 @@ TEST_F(TopicWindow, TheSinePointersTurnAndStartAgainAfter720Degrees) {
   EXPECT_FALSE(driver.hasRunningTimer());
 }
 
+TEST_F(TopicWindow, TheLinearCaptionOpensTheLinearDrillAndCancellingGivesAGrade) {
+  openPage(7, 15);
+  EXPECT_EQ(driver.info("Aufgabentyp").content, "Lineare Gleichung allgemeine Form");
+  EXPECT_THAT(driver.items("Karten"), Contains(HasSubstr("x")));
+  driver.click("Test abbrechen");
+  EXPECT_EQ(driver.message(), "0 Paare mit 0 Fehlern gefunden!\nDas entspricht einer Note 6!");
+  driver.click("OK");
+  EXPECT_TRUE(driver.info("Test starten").enabled);
+}
+
 }  // namespace
 }  // namespace topics::explanations

@@ -90,5 +90,16 @@ TEST_F(TopicsWindow, TheParameterAnimationTurnsAtFifteen) {
   EXPECT_THAT(driver.dump(), Not(HasSubstr("Abbruch")));
 }
 
+TEST_F(TopicsWindow, TheSeriesStartsWithTheFirstOfItsLibraryAndCutsTheEndTo200) {
+  openPage(8);
+  EXPECT_EQ(driver.text("Funktionalreihe Y ="), "4/PI*SIN((2*P-1)*X)/(2*P-1)");
+  driver.set("Endparameter P", "500");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.text("Endparameter P"), "200");
+  driver.set("Endparameter P", "30");
+  driver.click("alle Näherungen zeichnen");
+  EXPECT_TRUE(driver.has("Darstellung"));  // the partial sums have been drawn and the button is back
+}
+
 }  // namespace
 }  // namespace topics::functions

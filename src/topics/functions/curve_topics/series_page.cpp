@@ -1,0 +1,117 @@
+// The sum of a term over P = s, …, e, and on request all partial sums one after the other, so that the series is
+// seen to converge.
+
+#include <cmath>
+
+#include "base/list_loaders.h"
+#include "base/number_text.h"
+#include "base/output.h"
+#include "base/plot_list.h"
+#include "platform/checked.h"
+#include "platform/ui/application.h"
+#include "platform/ui/controls.h"
+#include "plot/commands.h"
+#include "plot/mapping.h"
+#include "terms/term_state.h"
+#include "topics/functions/curve_topics/series_bounds.h"
+#include "topics/functions/curve_topics/topics_window.h"
+
+namespace topics::functions {
+namespace {
+
+class SeriesPage : public TopicPage {
+ public:
+  explicit SeriesPage(base::PageWindow& window) : TopicPage(window, {.wheel = false}) {
+    onRepaint = [this] { D14C(); };
+    onEnter = [this] { D14C(); };
+    stopComputation = [this] {
+      const bool running = !reihebereit_;
+      reihebereit_ = true;
+      return running;
+    };
+    window.setOutput(base::vectorOutput(PB10, [this](ui::Canvas& canvas) { PaintBox1Paintx(canvas, false); }));
+    base::textlisteinlistbox(LB1, "freihe");
+    if (LB1.count() > 0) {
+      LB1.setIndex(0);
+      E52.setText(LB1.currentItem());
+    }
+  }
+
+ private:
+  /// "Darstellung" draws; while the partial sums are drawn it is "Abbruch" and stops them.
+  void D14C() {
+    if (!reihebereit_) {
+      reihebereit_ = true;
+      return;
+    }
+    PB10.invalidate();
+  }
+  void PaintBox1Paintx(ui::Canvas& canvas, bool approximations);
+  void drawPartialSums(ui::Canvas& canvas, const SeriesBounds& bounds);
+
+  bool reihebereit_ = true;
+
+  ui::ScrollBox side_{*this, ui::dockLeft(360) | ui::background(ui::theme::kPanel)};
+  ui::Edit E52{side_, "Funktionalreihe Y =", "X*SIN(X)", ui::upperCase()};
+  ui::Edit E53{side_, "Anfangsparameter P", "1", ui::width(70)};
+  ui::Edit E51{side_, "Endparameter P", "10", ui::width(70)};
+  ui::ListBox LB1{side_,
+                  "Bibliothek",
+                  {},
+                  [this] {
+                    if (LB1.index() >= 0) E52.setText(LB1.currentItem());
+                  },
+                  ui::height(200)};
+  ui::DefaultButton D14{side_, "Darstellung", [this] { D14C(); }};
+  ui::CheckBox CB3{side_, "Ausgangsfunktion zeichnen", false, [this] { D14C(); }};
+  ui::CheckBox CB4{side_, "alle Näherungen zeichnen", false, [this] { D14C(); }};
+  ui::PaintBox PB10{*this, [this] { PaintBox1Paintx(PB10.canvas(), CB4.checked()); },
+                    ui::dockClient() | ui::smooth() | ui::name("Bild")};
+};
+
+void SeriesPage::PaintBox1Paintx(ui::Canvas& canvas, bool approximations) {
+  const std::string term = E52.text();
+  const SeriesBounds bounds = seriesBounds(base::feldzahl(E53), base::feldzahl(E51));
+  E51.setText(std::to_string(bounds.shownEnd));
+  auto& memory = terms::termspeicher;
+  memory.Q = bounds.shownEnd;
+  memory.P = 1;
+  base::zeichenlisteleeren();
+  base::zeichenlistefunktion(" ");
+  if (CB3.checked()) base::zeichenlistefunktion(term);
+  base::zeichenlistetext("#R");
+  base::zeichenlistetext(term);
+  base::zeichenlisteganzzahl(bounds.start);
+  base::zeichenlisteganzzahl(bounds.end);
+  canvas.clear();
+  drawFunctionPicture(canvas, 8, 10, 10, [&] {
+    if (approximations) drawPartialSums(canvas, bounds);
+    canvas.brush = ui::Brush::clear();
+    canvas.pen = {ui::Color(255, 0, 0)};
+  });
+}
+
+void SeriesPage::drawPartialSums(ui::Canvas& canvas, const SeriesBounds& bounds) {
+  reihebereit_ = false;
+  D14.setCaption("Abbruch");
+  const std::string term = E52.text();
+  for (const int m : partialSumEnds(bounds)) {
+    base::zeichenlisteleeren();
+    base::zeichenlistefunktion(" ");
+    base::zeichenlistetext("#R");
+    base::zeichenlistetext(term);
+    base::zeichenlisteganzzahl(bounds.start);
+    base::zeichenlisteganzzahl(m);
+    plot::zeichnen(canvas);
+    // Lets "Abbruch" through, and the picture grow on the screen.
+    if (!ui::processMessages() || reihebereit_) break;
+  }
+  D14.setCaption("Darstellung");
+  reihebereit_ = true;
+}
+
+const base::PageRegistration<SeriesPage> registration(
+    {.program = Tphy1::kProgram, .page = 8, .title = "Funktionalreihe", .helpContext = 198});
+
+}  // namespace
+}  // namespace topics::functions

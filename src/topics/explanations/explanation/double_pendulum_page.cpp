@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kFrameMs = 20, kTrailLength = 250, kTrailEvery = 25;
 constexpr double kRadian = std::numbers::pi / 180, kNudge = 0.001;
-constexpr ui::Color kDarkBlue{0, 0, 160}, kRed{220, 0, 0}, kBlue{0, 0, 255};
+constexpr ui::Color kDarkBlue{0, 0, 160}, kRed{220, 0, 0}, kBlue{0, 0, 255}, kAxisGrey{210, 210, 210};
 
 /// The field as a number, 0 if it is none, within the limits.
 double feldbegrenzt(const ui::Edit& field, double min, double max) {
@@ -123,10 +123,14 @@ void DoublePendulumPage::drawTrails() {
   const auto draw = [this](ui::PaintBox& box, ui::Vec2 Trail::*part, bool liftAtWrap) {
     ui::Canvas& canvas = box.canvas();
     canvas.clear();
-    if (!C8.checked()) return;
     const ui::Vec2 centre{box.width() / 2.0, box.height() / 2.0};
+    canvas.pen = ui::Pen{kAxisGrey};
+    canvas.line(0, centre.y, box.width(), centre.y);
+    canvas.line(centre.x, 0, centre.x, box.height());
+    if (!C8.checked()) return;
     std::vector<ui::Vec2> line;
     canvas.pen = ui::Pen{kBlue};
+    canvas.circle(centre + trail_.back().*part, 2);
     for (std::size_t i = 0; i < trail_.size(); ++i) {
       const ui::Vec2 p = trail_[i].*part;
       if (liftAtWrap && i > 0) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/real_text.h"
+
 namespace base {
 namespace {
 
@@ -25,6 +27,16 @@ TEST(LeadingNumber, ReadsTheNumberThatATextBeginsWith) {
       {"1e999", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
+}
+
+TEST(ScientificText23, WritesTwentyThreeCharacters) {
+  EXPECT_EQ(scientificText23(0.001), " 1.00000000000000E-0003");
+  EXPECT_EQ(scientificText23(-1.23e-6), "-1.23000000000000E-0006");
+  EXPECT_EQ(scientificText23(0), " 0.00000000000000E+0000");
+  EXPECT_EQ(scientificText23(6.02214076e23), " 6.02214076000000E+0023");
+  EXPECT_EQ(scientificText23(1e308).size(), 23u);
+  EXPECT_EQ(scientificText(1.23e-6, 3), " 1.230E-0006");
+  EXPECT_EQ(scientificText(9.9996e-6, 3), " 1.000E-0005");
 }
 
 }  // namespace

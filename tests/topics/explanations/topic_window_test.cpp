@@ -129,5 +129,20 @@ TEST_F(TopicWindow, TheLinearCaptionOpensTheLinearDrillAndCancellingGivesAGrade)
   EXPECT_TRUE(driver.info("Test starten").enabled);
 }
 
+TEST_F(TopicWindow, TheSolidsTurnAndZoomAndShowTheirMeasures) {
+  openPage(4);
+  EXPECT_THAT(driver.items("Körper"), Contains("V = 145.5 cm³"));
+  driver.set("Winkel", 359);
+  driver.click("Rotation");
+  driver.tick(2);
+  EXPECT_EQ(driver.info("Winkel").content, "0");
+  driver.click("Rotation");
+  EXPECT_FALSE(driver.hasRunningTimer());
+  driver.click("Verkleinern");
+  EXPECT_NEAR(massstab, 1 / 1.1, 1e-12);
+  driver.click("Grundeinstellung");
+  EXPECT_EQ(massstab, 1);
+}
+
 }  // namespace
 }  // namespace topics::explanations

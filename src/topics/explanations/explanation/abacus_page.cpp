@@ -1,0 +1,211 @@
+#include "topics/explanations/explanation/abacus_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/number_text.h"
+#include "base/output.h"
+#include "base/pictures.h"
+#include "platform/ui/canvas.h"
+#include "topics/explanations/explanation/explanation_window.h"
+
+namespace topics::explanations {
+namespace {
+
+constexpr int kCountMs = 900, kFrameWidth = 890, kFrameHeight = 640;
+constexpr ui::Color kNavy{0, 0, 128}, kBrown{150, 70, 30}, kDarkBrown{90, 40, 15}, kCream{240, 225, 190},
+    kBlack{30, 30, 30};
+
+struct KindText {
+  std::string_view title;
+  int page;
+};
+constexpr KindText kKinds[] = {{"Abakus", TForm24::kAbacus},
+                               {"Japanischer Soroban", TForm24::kSoroban},
+                               {"Russischer Stschoty", TForm24::kStschoty}};
+
+/// A bead with its top-left corner at `at`, shaded like a turned piece of wood.
+void drawBead(ui::Canvas& canvas, ui::Vec2 at, double w, double h, ui::Color color, bool lens) {
+  canvas.pen = ui::Pen{kDarkBrown};
+  canvas.brush = ui::Brush::radialGradient({at.x + w * 0.35, at.y + h * 0.3}, w * 0.7, ui::kWhite, color);
+  if (lens) {
+    canvas.polygon({{at.x, at.y + h / 2},
+                    {at.x + w * 0.3, at.y + 4},
+                    {at.x + w * 0.7, at.y + 4},
+                    {at.x + w, at.y + h / 2},
+                    {at.x + w * 0.7, at.y + h - 4},
+                    {at.x + w * 0.3, at.y + h - 4}});
+  } else {
+    canvas.ellipse(at.x + 1, at.y + 1, at.x + w - 1, at.y + h - 1);
+  }
+  canvas.brush = ui::Brush::clear();
+}
+
+}  // namespace
+
+/// The drawing has its own rows and columns, 890 by 640; it is made smaller where the box is smaller.
+struct AbacusPage::Geometry {
+  double zoom, top;
+  int x0;
+};
+
+AbacusPage::AbacusPage(base::PageWindow& window, AbacusKind kind)
+    : Page(window), wood_(base::nivratgifladen("wb3")), Timer1(window, [this] { Timer1Timer(); }) {
+  window.setOutput(base::outputOf(PB4));
+  stopComputation = [this] { return stopCounting(); };
+  E7.setMaxLength(10);
+  S1.setToggle(true);
+  PB4.onMouseDown = [this](const ui::MouseEvent& event) { PB4MD(event); };
+  (kind == AbacusKind::European ? R8 : kind == AbacusKind::Soroban ? R9 : R10).setChecked(true);
+  abacus_.kind = kind;
+  E7.setText("1234567890");  // the frame opens on a number, each digit on a rod
+  E7C();
+}
+
+void AbacusPage::R8Click(AbacusKind kind) {
+  abacus_.kind = kind;
+  const KindText& text = kKinds[static_cast<int>(kind)];
+  window().setTitle(text.title);
+  if (const base::PageEntry* entry = base::findPage(TForm24::kProgram, text.page)) {
+    window().setHelpContext(entry->helpContext);
+  }
+  E7C();
+}
+
+void AbacusPage::E7C() {
+  abacus_.lay(base::feldganzzahl64(E7));
+  PB4.invalidate();
+}
+
+void AbacusPage::TsC() {
+  if (stopCounting()) return;
+  zaehler_ = base::feldganzzahl64(E7);
+  S1.setDown(true);
+  Timer1.start(kCountMs);
+}
+
+bool AbacusPage::stopCounting() {
+  if (!Timer1.running()) return false;
+  Timer1.stop();
+  S1.setDown(false);
+  return true;
+}
+
+void AbacusPage::Timer1Timer() {
+  if (zaehler_ >= 9999999999) zaehler_ = -1;  // the field holds ten digits
+  E7.setText(std::to_string(++zaehler_));
+}
+
+AbacusPage::Geometry AbacusPage::geometry() const {
+  const double zoom = std::min({1.0, PB4.width() / double(kFrameWidth + 20), PB4.height() / double(kFrameHeight)});
+  return {zoom, 0, static_cast<int>((PB4.width() / zoom - kFrameWidth) / 2)};
+}
+
+void AbacusPage::PB4MD(const ui::MouseEvent& event) {
+  const Geometry g = geometry();
+  const double x = event.x / g.zoom, y = event.y / g.zoom - g.top;
+  abacus_.click(static_cast<int>(std::floor((x - g.x0 + 30) / 80)), static_cast<int>(std::floor(y)));
+  PB4.invalidate();
+}
+
+void AbacusPage::PB4Paint() {
+  ui::Canvas& canvas = PB4.canvas();
+  canvas.clear();
+  const Geometry g = geometry();
+  const auto saved = canvas.save();
+  canvas.scale(g.zoom);
+  canvas.translate({0, g.top});
+  drawFrame(canvas, g.x0);
+  drawBeads(canvas, g.x0);
+  drawDigits(canvas, g.x0);
+}
+
+void AbacusPage::drawFrame(ui::Canvas& canvas, int x0) const {
+  canvas.pen = ui::Pen{kDarkBrown};
+  canvas.brush = ui::Brush::tiled(wood_);
+  canvas.roundRect({double(x0), 55, double(x0 + 890), 635}, 20);
+  canvas.brush = ui::kWhite;
+  canvas.roundRect({double(x0 + 20), 75, double(x0 + 870), 615}, 20);
+  int beamTop = 0, beamBottom = 0;
+  if (abacus_.kind == AbacusKind::European) beamTop = 255, beamBottom = 265;
+  if (abacus_.kind == AbacusKind::Soroban) beamTop = 225, beamBottom = 245;
+  canvas.pen = ui::Pen{ui::kBlack, 4};
+  for (int i = 1; i <= Abacus::kRods; ++i) {
+    const int x = x0 + 3 + 80 * i;
+    if (beamTop > 0) {
+      canvas.line(x, 614, x, beamBottom);
+      canvas.line(x, beamTop - 1, x, 75);
+    } else {
+      canvas.line(x, 614, x, 75);
+    }
+  }
+  if (beamTop > 0) {
+    canvas.pen = ui::Pen{kDarkBrown};
+    canvas.brush = ui::Brush::tiled(wood_);
+    canvas.rectangle(x0 + 20, beamTop, x0 + 870, beamBottom);
+  }
+  canvas.brush = ui::Brush::clear();
+}
+
+void AbacusPage::drawBeads(ui::Canvas& canvas, int x0) const {
+  for (int i = 1; i <= Abacus::kRods; ++i) {
+    const int n = abacus_.perlen[i - 1];
+    switch (abacus_.kind) {
+      case AbacusKind::European: {
+        const double x = x0 - 26 + 80 * i;
+        drawBead(canvas, {x, 81}, 58, 56, kBrown, false);
+        drawBead(canvas, {x, abacus_.oberperlen[i - 1] == 0 ? 138.0 : 195.0}, 58, 56, kBrown, false);
+        for (int j = 1; j <= 5; ++j)
+          drawBead(canvas, {x, j < 6 - n ? 613.0 - 57 * j : 556.0 - 57 * j}, 58, 56, kBrown, false);
+        break;
+      }
+      case AbacusKind::Soroban: {
+        const double x = x0 - 30 + 80 * i;
+        drawBead(canvas, {x, n < 5 ? 83.0 : 151.0}, 66, 66, kBrown, true);
+        for (int j = 1; j <= 4; ++j)
+          drawBead(canvas, {x, j < 5 - n % 5 ? 600.0 - 68 * j : 532.0 - 68 * j}, 66, 66, kBrown, true);
+        break;
+      }
+      case AbacusKind::Schoty: {
+        const double x = x0 - 21 + 80 * i;
+        if (i == Abacus::kQuarterRod) {
+          for (int j = 1; j <= 4; ++j)
+            drawBead(canvas, {x, 614.0 - 46 * j}, 48, 46, j == 2 || j == 3 ? kBlack : kCream, false);
+          break;
+        }
+        for (int j = 1; j <= 10; ++j) {
+          drawBead(canvas, {x, j < 11 - n ? 614.0 - 46 * j : 537.0 - 46 * j}, 48, 46,
+                   j == 5 || j == 6 ? kBlack : kCream, false);
+        }
+        break;
+      }
+    }
+  }
+}
+
+void AbacusPage::drawDigits(ui::Canvas& canvas, int x0) const {
+  canvas.font.name = "Verdana";
+  canvas.font.size = 26;
+  canvas.font.bold = true;
+  canvas.font.color = kNavy;
+  canvas.brush = ui::Brush::clear();
+  const auto digits = abacus_.digits();
+  for (int i = 1; i <= Abacus::kRods; ++i) {
+    if (digits[i - 1]) canvas.textOut(x0 + 3 + 80 * i, 8, std::to_string(*digits[i - 1]), ui::Anchor::Top);
+  }
+  if (abacus_.carry() > 0) canvas.textOut(x0 + 3, 8, std::to_string(abacus_.carry()), ui::Anchor::Top);
+  canvas.font.color = ui::kBlack;
+}
+
+const base::PageRegistration<AbacusPage> european(
+    {.program = TForm24::kProgram, .page = TForm24::kAbacus, .title = "Abakus", .helpContext = 386},
+    AbacusKind::European);
+const base::PageRegistration<AbacusPage> soroban(
+    {.program = TForm24::kProgram, .page = TForm24::kSoroban, .title = "Japanischer Soroban", .helpContext = 386},
+    AbacusKind::Soroban);
+const base::PageRegistration<AbacusPage> schoty(
+    {.program = TForm24::kProgram, .page = TForm24::kStschoty, .title = "Russischer Stschoty", .helpContext = 386},
+    AbacusKind::Schoty);
+
+}  // namespace topics::explanations

@@ -197,7 +197,7 @@ class TFchaos : public base::ToolWindow {
   /// The picture with its heading.
   ui::Panel P9{*this, ui::dockTop()};
   ui::Row heading_{P9};
-  ui::Label pictureName_{heading_, "", ui::bold() | ui::grow()};
+  ui::Label pictureName_{heading_, "", ui::bold() | ui::grow() | ui::name("Bildname")};
   ui::Label N2{heading_, "", ui::alignRight() | ui::width(110) | ui::name("Maßstab")};
   /// The size of the last picture and the time it took; it stands over the picture, where the tool bar has no room.
   ui::Label L19{heading_, "", ui::alignRight() | ui::width(150) | ui::name("Zeichenzeit")};

@@ -1,0 +1,98 @@
+#include "topics/analysis/chaos/chaos_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/globals.h"
+#include "base/number_text.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+
+namespace topics::analysis {
+namespace {
+
+using support::Override;
+
+class ChaosWindow : public testing::Test {
+ protected:
+  void open(int kind, std::string caption) {
+    const Override<int> preselection(base::seitenwahl, kind);
+    const Override<std::string> menu(base::menuetext, std::move(caption));
+    driver.open<TFchaos>();
+  }
+  void choose(std::string_view name) {
+    const std::vector<std::string> names = driver.items("Bilder");
+    const auto at = std::find(names.begin(), names.end(), name);
+    ASSERT_NE(at, names.end()) << name;
+    driver.select("Bilder", static_cast<int>(at - names.begin()));
+  }
+  ui::Driver driver;
+};
+
+TEST_F(ChaosWindow, TheMenuCaptionChoosesThePictureOfItsKind) {
+  open(4, "Lorenz-Attraktor");
+  EXPECT_EQ(driver.text("E8"), "10");
+  EXPECT_EQ(driver.text("E9"), "28");
+  // A caption that is not in the list leaves the first picture chosen.
+  driver.closeAll();
+  open(4, "Kein Bild");
+  EXPECT_EQ(driver.text("Bildname"), driver.items("Bilder").front());
+}
+
+TEST_F(ChaosWindow, AttractorCodesFitTheirMap) {
+  open(4, "Quadratische Abbildung aus Code");
+  const std::vector<std::string> codes = driver.items("Attraktor-Codes");
+  ASSERT_GE(codes.size(), 3u);
+  ASSERT_NE(codes[0][0], ' ');  // a heading
+  driver.select("Attraktor-Codes", 1);
+  EXPECT_EQ(driver.text("E8"), codes[1].substr(1));
+  const std::string quadratic = driver.text("E8");
+  driver.select("Attraktor-Codes", 0);
+  EXPECT_EQ(driver.text("E8"), quadratic);
+  // The cubic map takes only codes of twenty letters.
+  choose("Kubische Abbildung aus Code");
+  const std::string cubic = driver.text("E8");
+  driver.select("Attraktor-Codes", 1);
+  EXPECT_EQ(driver.text("E8"), cubic);
+}
+
+TEST_F(ChaosWindow, TheIfsEditorHoldsTheMapsOfThePicture) {
+  open(2, "Farn");
+  driver.click("Editor einblenden");
+  EXPECT_EQ(driver.text("E1"), "Farn");
+  const std::string grid = driver.text("Abbildungen");
+  EXPECT_EQ(grid.substr(0, grid.find('\n')), "P in %\tA\tB\tC\tD\tE\tF");
+  EXPECT_NE(grid.find("86\t0,85\t0,04\t-0,04\t0,85\t0\t1,6\n"), std::string::npos);
+  // A picture with fewer maps leaves no row of the one before.
+  choose("Drachenkurve");
+  EXPECT_EQ(driver.text("Abbildungen").find("0,85"), std::string::npos);
+}
+
+TEST_F(ChaosWindow, SimulationsShowTheInputsTheyRepaired) {
+  open(3, "Zellularautomat");
+  driver.set("E1", "300");
+  driver.set("E2", "4");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.text("E1"), "126");
+  EXPECT_EQ(driver.text("E2"), "3");
+  choose("Chaosspiel");
+  driver.set("E2", "1,5");
+  driver.set("E1", "40");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.text("E2"), base::zahlzutext(0.5, 1, 4));
+  EXPECT_EQ(driver.text("E1"), "32");
+  choose("Bitmuster");
+  driver.set("E1", "2");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.text("E1"), "3");
+  // Text where a whole number belongs gives a message, and the window is ready for the next picture.
+  driver.set("E1", "abc");
+  driver.click("Darstellung");
+  EXPECT_NE(driver.message().find("„abc“"), std::string::npos);
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Darstellung"), "Darstellung");
+}
+
+}  // namespace
+}  // namespace topics::analysis

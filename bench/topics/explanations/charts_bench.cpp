@@ -1,0 +1,28 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/ui/bitmap.h"
+#include "platform/ui/driver.h"
+#include "topics/explanations/charts/chart_table.h"
+#include "topics/explanations/charts/charts_window.h"
+
+namespace {
+
+using topics::explanations::kChartKinds;
+using topics::explanations::TForm30;
+
+/// The chart of the example table drawn afresh at 1024 x 768, one kind of chart a run, and the window rendered.
+void repaintChart(benchmark::State& state) {
+  ui::Driver driver;
+  driver.open<TForm30>();
+  driver.select("Diagrammtyp", static_cast<int>(state.range(0)));
+  driver.click("Hilfslinien");
+  for (auto _ : state) {
+    driver.click("Darstellung");
+    benchmark::DoNotOptimize(driver.screenshot());
+  }
+  state.SetLabel(std::string(kChartKinds.at(static_cast<size_t>(state.range(0))).caption));
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(repaintChart)->Name("charts repaint/kind")->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+
+}  // namespace

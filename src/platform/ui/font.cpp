@@ -44,13 +44,23 @@ QString translated(std::string_view text, std::u32string_view table) {
   return QString::fromStdU32String(characters);
 }
 
-QStringList familiesFor(const std::string& name) {
+QStringList candidatesFor(const std::string& name) {
   if (name == "Symbol" || name == "Wingdings") return {"DejaVu Sans"};
   const QString family = QString::fromStdString(name);
   if (name.starts_with("Courier")) return {family, "Liberation Mono", "DejaVu Sans Mono"};
   if (name.starts_with("Times")) return {family, "Liberation Serif", "Nimbus Roman", "DejaVu Serif"};
   if (name.starts_with("Arial")) return {family, "Liberation Sans", "Nimbus Sans", "DejaVu Sans"};
   return {family, "DejaVu Sans"};
+}
+
+/// The installed ones of the candidates. A family that is missing is left out rather than handed to the system,
+/// whose replacement would depend on whatever else is installed (fonts for other scripts, say).
+QStringList familiesFor(const std::string& name) {
+  QStringList candidates = candidatesFor(name);
+  QStringList installed;
+  for (const QString& family : candidates)
+    if (QFontDatabase::hasFamily(family)) installed.append(family);
+  return installed.isEmpty() ? candidates : installed;
 }
 
 int wholePixelSize(const Font& font) { return std::clamp(toPixel(font.pixelSize()), 1, kMaxPixelSize); }

@@ -101,5 +101,17 @@ TEST_F(TopicsWindow, TheSeriesStartsWithTheFirstOfItsLibraryAndCutsTheEndTo200) 
   EXPECT_TRUE(driver.has("Darstellung"));  // the partial sums have been drawn and the button is back
 }
 
+TEST_F(TopicsWindow, TheAnimationOfParameterARunsToSixAndTurns) {
+  openPage(11);
+  driver.click("Zurücksetzen");
+  EXPECT_THAT(driver.dump(), HasSubstr("Y = X*SIN(X)\n"));
+  driver.click("Animation");
+  driver.tick(300);
+  EXPECT_EQ(driver.text("Parameter a"), "6");
+  driver.tick(2);
+  EXPECT_EQ(driver.text("Parameter a"), "5.96");
+  driver.click("Abbruch");
+}
+
 }  // namespace
 }  // namespace topics::functions

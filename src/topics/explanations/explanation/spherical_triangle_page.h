@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "base/page_window.h"
+#include "platform/ui/controls.h"
+
+namespace topics::explanations {
+
+/// The parts of a spherical triangle from three of them, with its excess and the radii of its circles.
+class SphericalTrianglePage : public base::Page {
+ public:
+  explicit SphericalTrianglePage(base::PageWindow& window);
+
+ private:
+  void D7C();  ///< Reads, solves and shows.
+  void drawSphere();
+
+  ui::Column main_{*this, ui::dockClient() | ui::padding(12)};
+  ui::Heading h0_{main_, "Berechnungen am Eulerschen Kugeldreieck", ui::fontSize(14)};
+  ui::Row row_{main_, ui::spacing(24)};
+  ui::PaintBox I8{row_, [this] { drawSphere(); }, ui::size(340, 340) | ui::name("Kugeldreieck")};
+  ui::Column inputs_{row_};
+  ui::Heading h1_{inputs_, "Seiten in °"};
+  ui::Edit E1{inputs_, "a =", "90", ui::width(140)};
+  ui::Edit E2{inputs_, "b =", "90", ui::width(140)};
+  ui::Edit E3{inputs_, "c =", "90", ui::width(140)};
+  ui::Heading h2_{inputs_, "Winkel in °"};
+  ui::Edit F10{inputs_, "α =", "", ui::width(140)};
+  ui::Edit E26{inputs_, "β =", "", ui::width(140)};
+  ui::Edit E27{inputs_, "γ =", "", ui::width(140)};
+  ui::Label L62{inputs_, "Sphärischer Exzess ="};
+  ui::Label L1{inputs_, "Umkreisradius ="};
+  ui::Label L2{inputs_, "Inkreisradius ="};
+  ui::Button D7{inputs_, "Berechnung", [this] { D7C(); }};
+  ui::Label note_{main_, "Hinweis: Für eine Berechnung müssen genau 3 Eingabezeilen ausgefüllt sein!",
+                  ui::textColor(ui::kRed)};
+};
+
+}  // namespace topics::explanations

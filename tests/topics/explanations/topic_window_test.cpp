@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/globals.h"
+#include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "plot/options.h"
 #include "support/override.h"
@@ -142,6 +143,29 @@ TEST_F(TopicWindow, TheSolidsTurnAndZoomAndShowTheirMeasures) {
   EXPECT_NEAR(massstab, 1 / 1.1, 1e-12);
   driver.click("Grundeinstellung");
   EXPECT_EQ(massstab, 1);
+}
+
+TEST_F(TopicWindow, MovingAveragesSaveTheValuesDrawnAndRefuseADamagedFile) {
+  openPage(5);
+  driver.click("Löschen");
+  driver.cell("Wertepaare", 0, 1, "2*pi");
+  driver.cell("Wertepaare", 1, 1, "1");
+  driver.cell("Wertepaare", 0, 3, "-1");
+  driver.cell("Wertepaare", 1, 3, "0,5");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.text("Paarzahl"), "2");
+  const platform::TemporaryFolder folder;
+  const std::string path = folder.path("paare.tre");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  EXPECT_THAT(platform::readLines(path), ElementsAre("6.283185\t1", "-1\t0.5"));
+
+  platform::writeLines(path, {"1 2", "drei vier"});
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_THAT(driver.message(), HasSubstr("Zeile 2"));
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Wertepaare").at(1), "2*pi\t1");
 }
 
 }  // namespace

@@ -269,6 +269,19 @@ TEST_F(SpaceListing, Pyramid) {
               Contains("Volumen der Pyramide\t0 RE"));
 }
 
+TEST_F(SpaceListing, ManyObjectsCanBeStoppedAndAreBounded) {
+  std::vector<SpaceObject> points;
+  for (int k = 1; k <= 700; ++k) points.push_back(point(k, {0.1 * k, 1, 2}));
+  int polls = 0;
+  const platform::Lines stopped = spaceListing(points, PyramidLabels{{}}, [&](std::size_t) { return ++polls < 3; });
+  EXPECT_EQ(polls, 3);
+  EXPECT_EQ(stopped.back(), "Die Berechnung wurde abgebrochen.");
+  const platform::Lines bounded = spaceListing(points, PyramidLabels{{}});
+  EXPECT_GE(bounded.size(), kMostListingLines);
+  EXPECT_LE(bounded.size(), kMostListingLines + 40);  // the last pair is listed whole
+  EXPECT_THAT(bounded.back(), testing::StartsWith("Die Liste endet nach 200000 Zeilen"));
+}
+
 TEST_F(SpaceListing, HugeAndEmptyInputStaysFinite) {
   EXPECT_TRUE(listing({}).empty());
   const platform::Lines lines = listing({point(1, {1e300, 1e300, 1e300}), line(1, {1e300, 0, 0}, {1e300, 1e300, 0}),

@@ -202,7 +202,7 @@ class Listing {
     const Vec3 d = p2 - p1;
     if (!(norm(d) > 0)) {
       add("Abstand Ursprung zur Geraden\t0");
-      add("Spurpunkte der Geraden\tkeine: die beiden Punkte fallen zusammen");
+      add("Spurpunkte der Geraden\t");
       return;
     }
     add("Abstand Ursprung zur Geraden\t" + num(distanceFromLine({}, p1, d), 2, 4));

@@ -168,5 +168,21 @@ TEST_F(TopicWindow, MovingAveragesSaveTheValuesDrawnAndRefuseADamagedFile) {
   EXPECT_EQ(driver.items("Wertepaare").at(1), "2*pi\t1");
 }
 
+TEST_F(TopicWindow, TheCalculatingMachineMultipliesOnEnterAndRefusesANegativeFactor) {
+  openPage(10);
+  driver.set("Faktor a", "12");
+  driver.set("Faktor b", "3");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Produkt"), "= 36");
+  driver.tick(16);
+  EXPECT_FALSE(driver.hasRunningTimer());
+  EXPECT_TRUE(driver.has("Multiplikation"));
+  driver.set("Faktor a", "-5");
+  driver.click("Multiplikation");
+  EXPECT_THAT(driver.message(), HasSubstr("1 bis 999"));
+  driver.click("OK");
+  EXPECT_FALSE(driver.hasRunningTimer());
+}
+
 }  // namespace
 }  // namespace topics::explanations

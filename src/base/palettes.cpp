@@ -1,4 +1,4 @@
-#include "topics/analysis/chaos/palettes.h"
+#include "base/palettes.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "platform/text.h"
 #include "platform/ui/bitmap.h"
 
-namespace topics::analysis {
+namespace base {
 
 const std::vector<std::string>& paletteNames() {
   static const std::vector<std::string> names = {
@@ -60,4 +60,4 @@ void paintRotated(ui::Bitmap& picture, const IndexField& field, const Palette& p
   paintIndices(picture, field, shifted);
 }
 
-}  // namespace topics::analysis
+}  // namespace base

@@ -1,4 +1,4 @@
-#include "topics/analysis/chaos/escape_time.h"
+#include "base/escape_time.h"
 
 #include <array>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "platform/random.h"
 
-namespace topics::analysis {
+namespace base {
 namespace {
 
 using Complex = std::complex<double>;
@@ -298,4 +298,4 @@ bool newtonIndices(const View& view, const EscapeSettings& settings, IndexField&
       progress, 1);
 }
 
-}  // namespace topics::analysis
+}  // namespace base

@@ -1,4 +1,4 @@
-#include "topics/analysis/chaos/parallel_rows.h"
+#include "base/parallel_rows.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace topics::analysis {
+namespace base {
 namespace {
 
 /// How often the calling thread reports: often enough that a stop is heard at once.
@@ -88,4 +88,4 @@ bool computeRows(int height, const RowFunction& row, const std::function<bool(co
   return complete;
 }
 
-}  // namespace topics::analysis
+}  // namespace base

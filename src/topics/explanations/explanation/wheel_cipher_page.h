@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/page_window.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/controls.h"
+#include "topics/explanations/explanation/wheel_cipher.h"
+
+namespace topics::explanations {
+
+/// A cipher cylinder of 25 disks drawn as it rolls: the disks are turned until a message stands on the input row,
+/// and the row a fixed number of places further on is the secret text.
+class WheelCipherPage : public base::Page {
+ public:
+  explicit WheelCipherPage(base::PageWindow& window);
+
+ private:
+  struct Geometry;
+  /// A disk rolling by one letter: +1 turns it on (its letters move up), -1 back.
+  struct Turning {
+    int place, direction;
+  };
+  /// The disks being set to a message, one place after the other.
+  struct Coding {
+    bool decode;
+    std::string message;
+    int place = 0;
+    bool stopping = false;
+  };
+
+  Geometry geometry() const;
+  int shiftCode() const;  ///< k, counted from 0 to 25
+  int speed() const { return Rx4.value(); }
+  void takeOrder();     ///< Takes a valid disk order, or the default, and writes it back.
+  void b3C();           ///< Shuffles the disk order.
+  void b6C(int steps);  ///< Turns the whole cylinder, or stops a running turn.
+  void PB10MD(const ui::MouseEvent& event);
+  void PB10MM(const ui::MouseEvent& event);
+  void startCoding(bool decode);
+  void finishCoding();
+  bool stopAnimation();
+  void Timer3Timer();
+  void PB10Paintwmf(ui::Canvas& canvas);
+  void makeLetterPictures(int c);
+
+  WheelCipher cipher_;
+  std::array<double, WheelCipher::kPlaces> walzenphase_{};
+  std::optional<Turning> turning_;
+  std::optional<Coding> coding_;
+  std::vector<ui::Bitmap> buchstabenbilder_;
+  ui::Bitmap texture_;
+
+  ui::SidePanel P30{*this, ui::dockBottom()};
+  ui::Row order_{P30};
+  ui::Edit E29{order_, "Scheibenreihenfolge ", WheelCipher::kDefaultOrder, ui::width(290) | ui::upperCase()};
+  ui::Button b3{order_, "Vertauschen", [this] { b3C(); }};
+  ui::Button B8{order_, "Übernehmen", [this] {
+                  takeOrder();
+                  PB10.invalidate();
+                }};
+  ui::Label disks_{order_, "Scheiben ..."};
+  ui::Button b6{order_, "Walze vorwärts", [this] { b6C(1); }};
+  ui::Button B7{order_, "Walze rückwärts", [this] { b6C(-1); }};
+  ui::Row message_{P30};
+  ui::Edit E25{message_, "Originalnachricht ", "KRYPTOLOGE", ui::width(250) | ui::upperCase()};
+  ui::Button b4{message_, "Nachricht kodieren", [this] { startCoding(false); }};
+  ui::Edit E23{message_, "Verschiebungskode", "3", ui::width(50)};
+  ui::SpinEdit Rx4{message_, "Geschwindigkeit", {0, 10, 0}};
+  ui::Row secret_{P30};
+  ui::Edit E38{secret_, "Geheimnachricht ", "", ui::width(250) | ui::upperCase()};
+  ui::Button b5{secret_, "Nachricht dekodieren", [this] { startCoding(true); }};
+  ui::PaintBox PB10{*this, [this] { PB10Paintwmf(PB10.canvas()); }, ui::dockClient() | ui::name("Jefferson-Walze")};
+  ui::Timer Timer3;
+};
+
+}  // namespace topics::explanations

@@ -184,5 +184,20 @@ TEST_F(TopicWindow, TheCalculatingMachineMultipliesOnEnterAndRefusesANegativeFac
   EXPECT_FALSE(driver.hasRunningTimer());
 }
 
+TEST_F(TopicWindow, TheNewtonDiagramListsRootsAndNeedsATerm) {
+  openPage(11);
+  EXPECT_THAT(driver.text("Nullstellen"), HasSubstr("3.641593; 2.070796; 0.5; 0"));
+  driver.set("Funktion", "X^2-2");
+  driver.click("Iteration darstellen");
+  const ui::ControlInfo box = driver.info("Newton-Diagramm");
+  driver.drag("Newton-Diagramm", {box.size.width / 2, box.size.height - 95},
+              {box.size.width * 3 / 4, box.size.height - 95});
+  EXPECT_THAT(driver.text("Nullstellen"), HasSubstr("1.414214; -1.414214"));
+  driver.set("Funktion", "");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Newton-Diagramm"), Contains("Keine Auswertung möglich"));
+  EXPECT_THAT(driver.text("Nullstellen"), HasSubstr("1.414214"));
+}
+
 }  // namespace
 }  // namespace topics::explanations

@@ -1,0 +1,59 @@
+#include "topics/explanations/fourteen_topics/newton_diagram.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace topics::explanations {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+
+constexpr double kPi = std::numbers::pi;
+
+TEST(NewtonDiagram, TheRootsOfTheExampleAreListedLargestFirst) {
+  // x sin(2x - 1) vanishes at 0 and at x = (1 + kπ) / 2
+  const auto near = [](double x) { return DoubleNear(x, 1e-5); };
+  EXPECT_THAT(newtonRoots(NewtonFunction("X*SIN(2*X-1)"), -4, 4),
+              ElementsAre(near((1 + 2 * kPi) / 2), near((1 + kPi) / 2), near(0.5), near(0), near((1 - kPi) / 2),
+                          near((1 - 2 * kPi) / 2)));
+}
+
+TEST(NewtonDiagram, TouchingRootsCountButNearMissesAndPolesDoNot) {
+  EXPECT_THAT(newtonRoots(NewtonFunction("X^2"), -4, 4), ElementsAre(DoubleNear(0, 1e-9)));
+  EXPECT_THAT(newtonRoots(NewtonFunction("(X-1)^2*(X+2)"), -4, 4),
+              ElementsAre(DoubleNear(1, 1e-5), DoubleNear(-2, 1e-6)));
+  EXPECT_TRUE(newtonRoots(NewtonFunction("X^2+0.005"), -4, 4).empty());
+  EXPECT_TRUE(newtonRoots(NewtonFunction("1/X"), -4, 4).empty());
+  EXPECT_THAT(newtonRoots(NewtonFunction("X^3"), -4, 4), ElementsAre(DoubleNear(0, 1e-6)));  // listed once
+}
+
+TEST(NewtonDiagram, ATermUndefinedEverywhereEndsAndARootlessFlutterIsCapped) {
+  EXPECT_TRUE(newtonRoots(NewtonFunction("SQRT(-1-X^2)"), -4, 4).empty());
+  EXPECT_LE(newtonRoots(NewtonFunction("(SIN(90*X))^2"), -40, 40).size(), kMaxRoots);
+}
+
+TEST(NewtonDiagram, NewtonsMethodCountsItsStepsToTheRootReached) {
+  const NewtonFunction f("X^2-2");
+  const std::vector<double> roots = {std::sqrt(2.0), -std::sqrt(2.0)};
+  const std::optional<NewtonRun> right = newtonschritte(f, roots, 1);
+  ASSERT_TRUE(right);
+  EXPECT_EQ(right->root, 1);
+  EXPECT_EQ(right->steps, 3);  // 1.5, 1.41667, 1.4142157, where |f| < 0.0001
+  EXPECT_EQ(newtonschritte(f, roots, -3)->root, 2);
+  EXPECT_FALSE(newtonschritte(f, roots, 0));  // f'(0) = 0
+}
+
+TEST(NewtonDiagram, TheDrawnIterationAlternatesBetweenAxisAndCurve) {
+  const auto path = newtonPath(NewtonFunction("X^2-2"), 2, [](double) { return true; });
+  ASSERT_GE(path.size(), 4u);
+  EXPECT_EQ(path[0], std::pair(2.0, 0.0));
+  EXPECT_EQ(path[1], std::pair(2.0, 2.0));
+  EXPECT_DOUBLE_EQ(path[2].first, 1.5);
+  EXPECT_EQ(path[2].second, 0);
+}
+
+}  // namespace
+}  // namespace topics::explanations

@@ -149,5 +149,6 @@ Options wrapAnywhere() { return having(Trait::WrapAnywhere); }
 Options sorted() { return having(Trait::Sorted); }
 Options multiSelect() { return having(Trait::MultiSelect); }
 Options vertical() { return having(Trait::Vertical); }
+Options tabsBelow() { return having(Trait::TabsBelow); }
 
 }  // namespace ui

@@ -97,5 +97,6 @@ Options wrapAnywhere();  ///< Memo: long lines break anywhere, so that a long nu
 Options sorted();        ///< ListBox, ComboBox: German order, ignoring case.
 Options multiSelect();   ///< ListBox.
 Options vertical();      ///< TrackBar.
+Options tabsBelow();     ///< Tabs: the row of tabs under the area.
 
 }  // namespace ui

@@ -205,11 +205,25 @@ class TabsPeer : public ContainerPeer {
     bar->setFocusPolicy(Qt::TabFocus);
     painted(*this).onPaint = [this](QPainter& painter) {
       paintBackdrop(painter, *this);
-      painter.fillRect(0, bar->height() - 1, widget->width(), 1, toQColor(theme::kBorder));
+      const int line = below_ ? widget->height() - bar->height() : bar->height() - 1;
+      painter.fillRect(0, line, widget->width(), 1, toQColor(theme::kBorder));
     };
   }
 
-  QMargins frameMargins() const override { return {0, bar->sizeHint().height(), 0, 0}; }
+  void setTrait(Trait trait) override {
+    if (trait != Trait::TabsBelow) {
+      ContainerPeer::setTrait(trait);
+      return;
+    }
+    below_ = true;
+    bar->setShape(QTabBar::RoundedSouth);
+    invalidateLayout();
+  }
+
+  QMargins frameMargins() const override {
+    const int tabs = bar->sizeHint().height();
+    return below_ ? QMargins(0, 0, 0, tabs) : QMargins(0, tabs, 0, 0);
+  }
   int standardPadding() const override { return 6; }
 
   void addTab(std::string_view text, Peer* page) {
@@ -244,6 +258,7 @@ class TabsPeer : public ContainerPeer {
 
   QTabBar* const bar;
   std::vector<std::string> captions;
+  bool below_ = false;
 
  protected:
   /// Room for the largest page, so that nothing jumps when the tab changes.
@@ -257,7 +272,12 @@ class TabsPeer : public ContainerPeer {
   }
 
   void arrange() override {
-    bar->setGeometry(0, 0, bounds.width(), frameMargins().top());
+    if (below_) {
+      const int tabs = frameMargins().bottom();
+      bar->setGeometry(0, bounds.height() - tabs, bounds.width(), tabs);
+    } else {
+      bar->setGeometry(0, 0, bounds.width(), frameMargins().top());
+    }
     ContainerPeer::arrange();
   }
 

@@ -56,6 +56,7 @@ enum class Trait {
   Sorted,
   MultiSelect,
   Vertical,
+  TabsBelow,
   Framed,
   Borderless
 };

@@ -37,6 +37,8 @@ class ClimatePage : public TopicPage {
     onEnter = [this] { PB6.invalidate(); };
     window.setOutput(base::outputOf(PB6));
     P40.onResize = [this] { P41.setWidth(P40.width() / 2); };
+    // On a small window the lists leave the diagrams at least three fifths of the height.
+    onResize = [this] { P40.setHeight(std::min(260, height() * 2 / 5)); };
     fill(TC3, LB11);
     fill(TC2, LB12);
     // Two contrasting climates at once: Central Europe and the summer rain of northern China.
@@ -69,10 +71,10 @@ class ClimatePage : public TopicPage {
   ui::CheckBox CB2{window().toolBar, "Walter-Diagramme", false, [this] { PB6.invalidate(); }};
   ui::Panel P40{*this, ui::dockBottom(260)};  // the two station lists
   ui::Panel P41{P40, ui::dockLeft(400)};
-  ui::Tabs TC3{P41, kTabs, [this] { TC3C(TC3, LB11); }, ui::dockClient()};
+  ui::Tabs TC3{P41, kTabs, [this] { TC3C(TC3, LB11); }, ui::dockClient() | ui::tabsBelow()};
   ui::ListBox LB11{TC3, "", {}, [this] { PB6.invalidate(); }, ui::sorted() | ui::name("Station links")};
   ui::Panel P42{P40, ui::dockClient()};
-  ui::Tabs TC2{P42, kTabs, [this] { TC3C(TC2, LB12); }, ui::dockClient()};
+  ui::Tabs TC2{P42, kTabs, [this] { TC3C(TC2, LB12); }, ui::dockClient() | ui::tabsBelow()};
   ui::ListBox LB12{TC2, "", {}, [this] { PB6.invalidate(); }, ui::sorted() | ui::name("Station rechts")};
   ui::PaintBox PB6{*this, [this] { PB6P(); }, ui::dockClient() | ui::name("Klimadiagramme")};
 };
@@ -84,7 +86,7 @@ void ClimatePage::PB6P() {
   const ClimateStation* right = selected(LB12);
   if (!left || !right || canvas.height() < 200 || P41.width() < 200) return;
   canvas.font = {};
-  canvas.font.size = 10;
+  canvas.font.size = P41.width() < 460 ? 8 : 10;
   int wettest = 0;
   for (const ClimateStation* station : {left, right}) {
     for (const int p : station->precipitation) wettest = std::max(wettest, p);
@@ -184,9 +186,14 @@ void ClimatePage::klimadiagrammzeichnen(ui::Canvas& canvas, const ClimateStation
     canvas.textOut(x0 + 30 + i * dx, h2 + 24, std::string(1, kMonths[i - 1]));
     canvas.textOut(x0 + 30 + i * dx, h2 + 40, base::zahlzutext(station.temperature[i - 1], 1, 1));
   }
-  canvas.textOut(x0 + 15, 2 * h2 - 30,
-                 "Temperaturmittel " + base::zahlzutext(temperatureSum / 12.0, 1, 1) + " °C | " +
-                     base::zahlzutextp0(sum) + " mm Jahresniederschlag");
+  const std::string mean = "Temperaturmittel " + base::zahlzutext(temperatureSum / 12.0, 1, 1) + " °C";
+  const std::string rain = base::zahlzutextp0(sum) + " mm Jahresniederschlag";
+  if (canvas.textWidth(mean + " | " + rain) <= W - 15) {
+    canvas.textOut(x0 + 15, 2 * h2 - 30, mean + " | " + rain);
+  } else {
+    canvas.textOut(x0 + 15, 2 * h2 - 32, mean);
+    canvas.textOut(x0 + 15, 2 * h2 - 32 + canvas.textHeight(), rain);
+  }
 }
 
 const base::PageRegistration<ClimatePage> registration(

@@ -115,9 +115,9 @@ void LottoPage::D6C() {
   ui::Canvas& canvas = PB3.canvas();
   canvas.reset();
   canvas.clear();
-  canvas.font.size = 9;
   const int width = canvas.width(), height = canvas.height();
   const int cw = std::max(1, (width - 60) / 49), available = std::max(0, height - 60);
+  canvas.font.size = cw < 18 ? 7 : 9;
   const int m = *std::max_element(chart.count.begin(), chart.count.end());
   for (int k = 1; k <= 49; ++k) {
     const int x = k * cw + 30;

@@ -1,0 +1,105 @@
+#include "topics/science/physics/refraction_page.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "base/drawing.h"
+#include "base/number_text.h"
+#include "base/output.h"
+#include "base/resources.h"
+#include "platform/ui/canvas.h"
+#include "topics/science/physics/physics_window.h"
+#include "topics/science/physics/refraction.h"
+
+namespace topics::science {
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180;
+constexpr ui::Color kSilver{192, 192, 192}, kAqua{0, 255, 255}, kNavy{0, 0, 128};
+
+/// The number after the first tab of a line of "brech".
+double indexOf(const std::string& line) {
+  const std::size_t tab = line.find('\t');
+  return tab == std::string::npos ? 0 : base::feldzahlgeprueft(line.substr(tab + 1)).value_or(0);
+}
+
+}  // namespace
+
+RefractionPage::RefractionPage(base::PageWindow& window) : Page(window) {
+  window.setOutput(base::outputOf(PB11));
+  const platform::Lines media = base::textlisteladen("brech");
+  // Room for the longest name before the index.
+  LB10.setTabStops({150});
+  LB11.setTabStops({150});
+  LB10.setItems(media);
+  LB11.setItems(LB10.items());
+  LB10.setIndex(0);
+  LB11.setIndex(0);
+}
+
+void RefractionPage::LB10C() {
+  brechzahl1_ = LB10.index() < 0 ? 0 : indexOf(LB10.currentItem());
+  L63.setCaption("n1 = " + base::zahlzutext2(brechzahl1_));
+  takeMedia();
+}
+
+void RefractionPage::LB11C() {
+  brechzahl2_ = LB11.index() < 0 ? 0 : indexOf(LB11.currentItem());
+  L86.setCaption("n2 = " + base::zahlzutext2(brechzahl2_));
+  takeMedia();
+}
+
+void RefractionPage::takeMedia() {
+  if (brechzahl1_ > 0 && brechzahl2_ > 0) t19.setValue(brechzahl2_ / brechzahl1_);
+}
+
+void RefractionPage::PB11P() {
+  ui::Canvas& canvas = PB11.canvas();
+  canvas.clear();
+  canvas.font.name = "Verdana";
+  canvas.font.size = 9;
+  const int cx = PB11.width() / 2, cy = PB11.height() / 2;
+  // Angles run from the upward normal to the left above the boundary, from the downward normal to the right below.
+  const auto above = [&](double a, double r) {
+    return ui::Vec2{cx - std::round(std::sin(a) * r), cy - std::round(std::cos(a) * r)};
+  };
+  const auto below = [&](double a, double r) {
+    return ui::Vec2{cx + std::round(std::sin(a) * r), cy + std::round(std::cos(a) * r)};
+  };
+  canvas.pen = ui::Pen{.color = kSilver, .style = ui::PenStyle::Dot};
+  canvas.brush = kAqua;
+  canvas.rectangle(0, cy, 2 * cx + 1, 2 * cy + 1);
+  canvas.brush = ui::Brush::clear();
+  canvas.circle({double(cx), double(cy)}, 180);
+  canvas.pen = ui::Pen{ui::kBlack};
+  canvas.line(cx, 20, cx, 2 * cy - 20);
+  for (int a = 0; a < 360; a += 15) {
+    const ui::Vec2 outer = above(a * kDegree, 180), inner = above(a * kDegree, 160);
+    canvas.line(outer, inner);
+    if (a % 45 == 0 && a % 180 < 100) canvas.textOut(inner.x + 1, inner.y + 1, std::to_string(a % 180));
+  }
+  canvas.textOut(40, 2 * cy - 60, "Medium 2");
+  canvas.textOut(40, 40, "Medium 1");
+
+  const double alpha = t15.value() * kDegree, n = t19.value();
+  const std::optional<double> beta = refractionAngle(alpha, n);
+  L60.setCaption(beta ? "Brechungswinkel " + base::zahlzutext(*beta / kDegree, 1, 1) + "°" : "Totalreflexion");
+  canvas.pen = ui::Pen{kNavy};
+  base::pfeilzeichnen(canvas, above(alpha, cy), {double(cx), double(cy)});
+  if (alpha > 0) canvas.arc({double(cx), double(cy)}, 40, std::numbers::pi / 2, alpha);
+  if (beta) {
+    base::pfeilzeichnen(canvas, {double(cx), double(cy)}, below(*beta, cy));
+    if (*beta > 0) canvas.arc({double(cx), double(cy)}, 40, -std::numbers::pi / 2, *beta);
+  } else {
+    base::pfeilzeichnen(canvas, {double(cx), double(cy)},
+                        {cx + std::round(std::sin(alpha) * cy), cy - std::round(std::cos(alpha) * cy)});
+  }
+  canvas.pen = ui::Pen{ui::kBlack};
+  const std::optional<double> critical = criticalAngle(n);
+  L87.setCaption("Totalreflexionswinkel " + (critical ? base::zahlzutext(*critical / kDegree, 2, 2) + "°" : "-"));
+}
+
+const base::PageRegistration<RefractionPage> registration(
+    {.program = Tphy2::kProgram, .page = Tphy2::kRefraction, .title = "Brechungsgesetz", .helpContext = 118});
+
+}  // namespace topics::science

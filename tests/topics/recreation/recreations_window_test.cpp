@@ -1,0 +1,89 @@
+#include "topics/recreation/recreations/recreations_window.h"
+
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "platform/text.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+
+namespace topics::recreation {
+namespace {
+
+using testing::ElementsAre;
+
+class RecreationsWindow : public testing::Test {
+ protected:
+  void openPage(int page) {
+    const support::Override<int> preselection(base::seitenwahl, page);
+    window = &driver.open<Taform1>();
+  }
+
+  /// A row of the group table, row 0 the header.
+  std::string tableRow(int row) const { return driver.items("Tafel").at(row); }
+  std::string tableCell(int column, int row) const { return platform::split(tableRow(row), '\t').at(column); }
+
+  ui::Driver driver;
+  Taform1* window = nullptr;
+};
+
+TEST_F(RecreationsWindow, ThePermutationGroupsStartWithS4AndComposeInBothOrders) {
+  openPage(1);
+  EXPECT_EQ(window->title(), "Symmetrische Gruppe S4");
+  const std::vector<std::string> s4 = driver.items("Permutation P1");
+  ASSERT_EQ(s4.size(), 24u);
+  EXPECT_EQ(s4.front(), "π1\t1234");
+  EXPECT_EQ(s4.back(), "π24\t4321");
+  EXPECT_EQ(driver.info("Permutation P2").content, "π2\t1243");
+
+  driver.click("symm.G S3");
+  driver.set("Permutation P1", 1);
+  driver.set("Permutation P2", 2);
+  EXPECT_THAT(platform::splitLines(driver.text("Ergebnis")),
+              ElementsAre("π2\t132", "π3\t213", "π2·π3\t231", "π3·π2\t312"));
+  driver.set("Permutation anzeigen", "0");
+  EXPECT_THAT(platform::splitLines(driver.text("Ergebnis")),
+              ElementsAre("π2\t132", "π3\t213", "π2·π3\tπ4", "π3·π2\tπ5"));
+
+  driver.click("altern.G A4");
+  EXPECT_EQ(window->title(), "Alternierende Gruppe A4");
+  EXPECT_EQ(driver.items("Permutation P1").size(), 12u);
+  EXPECT_EQ(driver.items("Permutation P1").at(11), "π12\t4321");
+}
+
+TEST_F(RecreationsWindow, TheGroupTableOfS3HoldsEachElementOnceInEveryRow) {
+  openPage(1);
+  driver.click("symm.G S3");
+  driver.key("Enter");
+  // The header, then row 1 with the identity; the entry in column i and row j is p_i applied before p_j.
+  EXPECT_EQ(tableRow(0), "\tπ1\tπ2\tπ3\tπ4\tπ5\tπ6");
+  EXPECT_EQ(tableRow(1), "π1\t123\t132\t213\t231\t312\t321");
+  EXPECT_EQ(tableRow(3), "π3\t213\t231\t123\t132\t321\t312");
+  driver.set("Permutation anzeigen", "0");
+  driver.key("Enter");
+  EXPECT_EQ(tableRow(2), "π2\tπ2\tπ1\tπ5\tπ6\tπ3\tπ4");
+}
+
+TEST_F(RecreationsWindow, AGroupTableCanBeStoppedAndAnotherGroupClearsIt) {
+  openPage(1);
+  driver.click("symm.G S6");
+  driver.start("Gruppentafel");
+  ASSERT_TRUE(driver.busy());
+  EXPECT_TRUE(driver.has("Abbruch"));
+  driver.click("Abbruch");
+  EXPECT_TRUE(driver.finish());
+  EXPECT_TRUE(driver.has("Gruppentafel"));
+  EXPECT_EQ(driver.windowCount(), 1);
+  EXPECT_EQ(tableCell(10, 2), "124653");
+  EXPECT_EQ(tableCell(720, 2), "");
+
+  driver.start("Gruppentafel");
+  ASSERT_TRUE(driver.busy());
+  driver.click("symm.G S3");
+  EXPECT_TRUE(driver.finish());
+  EXPECT_EQ(tableRow(0), "\tπ1\tπ2\tπ3\tπ4\tπ5\tπ6");
+  EXPECT_EQ(tableCell(2, 2), "");
+}
+
+}  // namespace
+}  // namespace topics::recreation

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/ui/bitmap.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/driver.h"
 
 namespace topics::science {
@@ -59,6 +61,33 @@ TEST_F(PeriodicWindow, TheTemperatureFieldBelongsToTheStateOfMatter) {
   EXPECT_THAT(driver.dump(), HasSubstr("Aggregatzustand bei 20°C"));
   driver.set("Aggregatzustand bei ...", 40);
   EXPECT_THAT(driver.dump(), HasSubstr("Aggregatzustand bei 40°C"));
+}
+
+TEST_F(PeriodicWindow, FiltersLeaveOutlinesAndTheStateFollowsTheTemperature) {
+  ui::Bitmap picture(788, 410);
+  const auto fill = [&](int z) {
+    window.paintTable(picture.canvas());
+    const ui::Point middle = middleOf(z);
+    return picture.canvas().pixel(middle.x + 12, middle.y + 10);
+  };
+  const ui::Color white = ui::kWhite, yellow{255, 255, 0}, red{255, 0, 0}, blue{0, 0, 255};
+  EXPECT_EQ(fill(26), yellow);  // iron: its oxides change with the valence
+  driver.set("Klassen", "Geschichte");
+  driver.set("Jahr", 1700);
+  EXPECT_EQ(fill(26), yellow);  // known since antiquity
+  EXPECT_EQ(fill(8), white);    // oxygen, found in 1774
+  driver.set("Jahr", 1780);
+  EXPECT_NE(fill(8), white);
+  driver.set("Klassen", "Geschichte");
+  driver.set("Klassen", "Metalle");
+  EXPECT_EQ(fill(26), white);
+  EXPECT_NE(fill(11), white);  // sodium, a light metal
+  driver.set("Eigenschaften", "Aggregatzustand");
+  driver.set("Klassen", "Metalle");
+  EXPECT_EQ(fill(80), red);   // mercury, liquid at 20 °C
+  EXPECT_EQ(fill(31), blue);  // gallium, solid
+  driver.set("Aggregatzustand bei ...", 40);
+  EXPECT_EQ(fill(31), red);
 }
 
 }  // namespace

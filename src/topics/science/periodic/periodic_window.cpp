@@ -13,6 +13,7 @@
 namespace topics::science {
 namespace {
 
+/// The last class is navy rather than a second blue, so that no two classes of a legend look alike.
 constexpr std::array<ui::Color, 10> kClassColours = {{{0, 255, 0},
                                                       {0, 0, 255},
                                                       {255, 0, 0},
@@ -22,7 +23,7 @@ constexpr std::array<ui::Color, 10> kClassColours = {{{0, 255, 0},
                                                       {128, 255, 0},
                                                       {204, 204, 204},
                                                       {128, 128, 128},
-                                                      {0, 0, 255}}};
+                                                      {0, 0, 128}}};
 constexpr ui::Color kShadow{128, 128, 128};
 /// From this window width on the cells are wide.
 constexpr int kWideWindow = 1280;

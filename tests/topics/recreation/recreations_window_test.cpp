@@ -85,5 +85,26 @@ TEST_F(RecreationsWindow, AGroupTableCanBeStoppedAndAnotherGroupClearsIt) {
   EXPECT_EQ(tableCell(2, 2), "");
 }
 
+TEST_F(RecreationsWindow, TheGenailleRodsShowTheProductAndReportAFactorThatIsNoNumberOnce) {
+  openPage(6);
+  EXPECT_EQ(window->title(), "Genailles Multiplizierstäbchen");
+  EXPECT_EQ(driver.text("Produkt ="), "71369295");
+  // Index, eight digits and the multipliers 1 to 5 on each.
+  EXPECT_THAT(driver.items("Stäbchen"), testing::Contains("Index"));
+  driver.set("Faktor", "999999999999999");
+  driver.set("Einstelliger Faktor", "0");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Faktor"), "999999999999");
+  EXPECT_EQ(driver.text("Einstelliger Faktor"), "5");
+  EXPECT_EQ(driver.text("Produkt ="), "4999999999995");
+  driver.set("Faktor", "12,5");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("„12,5“ ist keine ganze Zahl"));
+  driver.click("OK");
+  driver.resize({700, 500});
+  EXPECT_EQ(driver.messages().size(), 0u);
+  EXPECT_EQ(driver.text("Produkt ="), "4999999999995");
+}
+
 }  // namespace
 }  // namespace topics::recreation

@@ -199,5 +199,22 @@ TEST_F(TopicWindow, TheNewtonDiagramListsRootsAndNeedsATerm) {
   EXPECT_THAT(driver.text("Nullstellen"), HasSubstr("1.414214"));
 }
 
+TEST_F(TopicWindow, TheChordExperimentRunsOnTheClockAndStopsBeforeTheWindowCloses) {
+  openPage(13);
+  EXPECT_EQ(driver.text("Versuchszahl"), "999");
+  driver.click("Simulation");
+  EXPECT_FALSE(bertrandgestoppt);
+  driver.tick(5);
+  EXPECT_EQ(driver.text("Versuchszahl"), "1500");
+  driver.click("Abbruch");
+  EXPECT_TRUE(bertrandgestoppt);
+  driver.tick(3);
+  EXPECT_EQ(driver.text("Versuchszahl"), "1500");
+  driver.click("Simulation");
+  driver.key("Esc");  // stops the run first
+  EXPECT_TRUE(bertrandgestoppt);
+  EXPECT_EQ(driver.windowCount(), 1);
+}
+
 }  // namespace
 }  // namespace topics::explanations

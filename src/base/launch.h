@@ -22,6 +22,10 @@ void hilfeaufrufen(const HelpRequest& request);
 /// What opens help pages. Each program sets it at its start; it lives in a folder above this one.
 void setHelpViewer(std::function<void(const HelpRequest&)> viewer);
 
+/// Shows in the main window the lexicon page of the first keyword that begins with `text`; false when no keyword
+/// does, or while the program has no lexicon. The main program sets it at its start.
+inline std::function<bool(std::string_view text)> lexikonstichwortzeigen;
+
 /// Whether a program of that name lies beside this one. Menu entries and keys that start it exist only then.
 bool siblingInstalled(std::string_view name);
 

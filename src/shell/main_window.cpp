@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "base/dialogs.h"
@@ -51,6 +52,7 @@ TForm1::TForm1(const base::TopicPrograms& programs)
   lexicon_.onTopicLink = [this](const std::string& caption) { topics_.open(caption); };
   lexicon_.onProgramLink = [this](const CaptionEntry& program) { launcher_.teilprogrammstarten(program); };
   base::onLexiconFontChange = [this] { lexicon_.pageView().redraw(); };
+  base::lexikonstichwortzeigen = [this](std::string_view text) { return showKeywordBeginning(text); };
   pages::installHelpViewer([this](const pages::Link& link, ui::Point below) { lexicon_.follow(link, below); });
   onResize = [this] { rememberSize(); };
   onClose = [this] {
@@ -68,6 +70,7 @@ TForm1::TForm1(const base::TopicPrograms& programs)
 TForm1::~TForm1() {
   base::setHelpViewer({});
   base::onLexiconFontChange = {};
+  base::lexikonstichwortzeigen = {};
   fsuche.reset();
   aktuellspeichern();
 }
@@ -114,6 +117,16 @@ void TForm1::rememberSize() {
   base::fensterbreite = width();
   base::fensterhoehe = height();
   base::breitbild = width() >= kWideWindow;
+}
+
+bool TForm1::showKeywordBeginning(std::string_view text) {
+  const auto& keywords = lexicon_.store().keywords();
+  const auto found =
+      std::find_if(keywords.begin(), keywords.end(), [&](const std::string& k) { return k.starts_with(text); });
+  if (found == keywords.end()) return false;
+  lexicon_.show(static_cast<int>(found - keywords.begin()));
+  lexikonsichtbar(true);
+  return true;
 }
 
 void TForm1::lexikonsichtbar(bool visible) {

@@ -31,6 +31,8 @@ class TForm1 : public ui::Form {
   void addCommands();
   void addShortcuts();
   void rememberSize();
+  /// Shows the first keyword that begins with the text, in the lexicon view.
+  bool showKeywordBeginning(std::string_view text);
   /// Shows the lexicon or the title view.
   void lexikonsichtbar(bool visible);
   void switchView();

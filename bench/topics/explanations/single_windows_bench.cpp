@@ -4,6 +4,7 @@
 #include "platform/ui/driver.h"
 #include "topics/explanations/charts/chart_table.h"
 #include "topics/explanations/charts/charts_window.h"
+#include "topics/explanations/timeline/timeline_window.h"
 
 namespace {
 
@@ -24,5 +25,28 @@ void repaintChart(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(repaintChart)->Name("charts repaint/kind")->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+/// The time line drawn afresh at 1024 x 768 around a year, as each step of the animation does, and the window
+/// rendered.
+void repaintTimeline(benchmark::State& state) {
+  ui::Driver driver;
+  driver.open<topics::explanations::Tfzeitst>();
+  int year = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    driver.set("Jahr", ++year);
+    benchmark::DoNotOptimize(driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(repaintTimeline)
+    ->Name("timeline repaint/year")
+    ->Arg(-300)
+    ->Arg(1700)
+    ->Arg(1900)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "topics/science/physics/interference.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace topics::science {
+namespace {
+
+TEST(Interference, EqualSourcesGiveFringesSymmetricAboutTheMiddle) {
+  const WaveSettings s{WavePattern::TwoSources, 50, 50, 10, 1, 0.3, 0.3};
+  for (int y : {0, 77, 150}) {
+    for (int x : {0, 123, 250, 399}) EXPECT_EQ(waveGrey(s, 400 + (400 - x), y, 400, 200), waveGrey(s, x, y, 400, 200));
+  }
+  // On the middle line both waves arrive in the same phase: the sum of two equal sines.
+  const double r = std::hypot(1.0, 0.5);  // from (±1, 0) to (0, −0.5), in units of 100 pixels
+  EXPECT_EQ(waveGrey(s, 400, 150, 400, 200), std::lround(126 * std::sin(50 * r + 0.3) + 127));
+}
+
+TEST(Interference, AheadOfTheBarrierThePlaneWaveRuns) {
+  const WaveSettings slit{WavePattern::DoubleSlit, 40, 40, 6, 1, 0, 0};
+  for (int y : {0, 100, 199}) EXPECT_EQ(waveGrey(slit, 100, y, 400, 200), std::lround(126 * std::sin(40.0)) + 127);
+  ui::Bitmap picture(300, 100);
+  drawWavePattern(picture, slit);
+  EXPECT_EQ(picture.pixel(10, 20), picture.pixel(10, 2 * 50 - 1 - 20));  // the lower half mirrors the upper
+  EXPECT_EQ(picture.pixel(150, 5), (ui::Color{255, 255, 0}));            // the barrier
+}
+
+}  // namespace
+}  // namespace topics::science

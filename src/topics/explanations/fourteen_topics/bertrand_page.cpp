@@ -50,6 +50,7 @@ BertrandPage::BertrandPage(base::PageWindow& window) : TopicPage(window), timer_
     stop();
     return running;
   };
+  onRepaint = [this] { PaintBox2.invalidate(); };
   window.setOutput(base::outputOf(PaintBox2));
   // A first thousand trials, so that the page shows its chords and the three shares at once.
   for (int i = 0; i < BertrandExperiment::kDrawnChords; ++i) experiment_.trial(platform::randomSource());

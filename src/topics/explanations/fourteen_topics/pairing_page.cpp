@@ -23,6 +23,7 @@ PairingPage::PairingPage(base::PageWindow& window) : TopicPage(window) {
   LB7.setItems({exerciseTypes().begin(), exerciseTypes().end()});
   LB7.onClick = [this] { LB7C(); };
   PB2.onMouseDown = [this](const ui::MouseEvent& event) { PB2MD(event); };
+  onRepaint = [this] { PB2.invalidate(); };
   window.setOutput(base::outputOf(PB2));
   const int choice = base::unterwahl == kLinearChoice ? kLinearExercise : base::unterwahl;
   // From a caption without a sub-choice the page starts with the first kind, so that it shows cards at once.

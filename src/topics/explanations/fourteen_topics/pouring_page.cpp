@@ -47,6 +47,7 @@ PouringPage::PouringPage(base::PageWindow& window) : TopicPage(window) {
   rm2.setValue(5);
   rm3.setValue(3);
   rm4.setValue(4);
+  onRepaint = [this] { PB11.invalidate(); };
   window.setOutput(base::vectorOutput(PB11, [this](ui::Canvas& canvas) { PB11Paintwmf(canvas); }));
   rm1C();
   // The first solution chosen, so that its path shows at once.

@@ -84,6 +84,7 @@ RootsPage::RootsPage(base::PageWindow& window) : TopicPage(window), Timer1(windo
   LB1.setTabWidth(50);
   onEnter = [this] { PB1.invalidate(); };
   resultText = [this] { return LB1.items(); };
+  onRepaint = [this] { PB1.invalidate(); };
   window.setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { PB1Paintx(canvas); }));
 }
 

@@ -124,6 +124,7 @@ SchickardPage::SchickardPage(base::PageWindow& window) : TopicPage(window), Time
     PB8.setCursor(zoneAt(event.position()) ? ui::Cursor::Hand : ui::Cursor::Default);
   };
   onEnter = [this] { D16C(); };
+  onRepaint = [this] { PB8.invalidate(); };
   window.setOutput(base::vectorOutput(PB8, [this](ui::Canvas& canvas) { PB8Paintwmf(canvas); }));
 }
 

@@ -34,6 +34,7 @@ SineSumsPage::SineSumsPage(base::PageWindow& window)
   Rx3.setValue(2);
   Rx4.setValue(70);
   onEnter = [this] { D10C(); };
+  onRepaint = [this] { PB3.invalidate(); };
   window.setOutput(base::vectorOutput(PB3, [this](ui::Canvas& canvas) { PB3Paintx(canvas); }));
   // The angle at which the pointers stand first shows the chain, its projection and a piece of the graph at once.
   Rx2.setValue(120);

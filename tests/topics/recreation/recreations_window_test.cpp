@@ -4,6 +4,7 @@
 
 #include "base/globals.h"
 #include "platform/text.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 
@@ -104,6 +105,42 @@ TEST_F(RecreationsWindow, TheGenailleRodsShowTheProductAndReportAFactorThatIsNoN
   driver.resize({700, 500});
   EXPECT_EQ(driver.messages().size(), 0u);
   EXPECT_EQ(driver.text("Produkt ="), "4999999999995");
+}
+
+TEST_F(RecreationsWindow, TheMatrixProductShowsTheDeterminantsAndCopiesOneLineARow) {
+  openPage(17);
+  EXPECT_THAT(driver.items("Matrix A·B"), ElementsAre("1\t2\t4\t1", "9\t4\t1\t3", "5\t1\t4\t3", "4\t2\t3\t2"));
+  EXPECT_EQ(driver.text("Determinante Matrix A·B"), "Determinante = 0");
+  EXPECT_FALSE(driver.has("Speichern"));
+
+  driver.set("Matrix A   Zeilen =", 2);
+  driver.set("Matrix A  Spalten =", 2);
+  driver.set("Matrix B  Spalten =", 2);
+  EXPECT_TRUE(driver.has("Matrizen tauschen"));
+  driver.click("Matrizen löschen");
+  driver.cell("Matrix A", 0, 0, "1");
+  driver.cell("Matrix A", 1, 0, "2");
+  driver.cell("Matrix A", 0, 1, "3");
+  driver.cell("Matrix A", 1, 1, "4");
+  driver.cell("Matrix B", 0, 0, "1,5");
+  driver.cell("Matrix B", 1, 1, "1.5");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Matrix A·B"), ElementsAre("1.5\t3", "4.5\t6"));
+  EXPECT_EQ(driver.text("Determinante Matrix A"), "Determinante = -2");
+  EXPECT_EQ(driver.text("Determinante Matrix B"), "Determinante = 2.25");
+  EXPECT_EQ(driver.text("Determinante Matrix A·B"), "Determinante = -4.5");
+
+  driver.click("Matrizen tauschen");
+  EXPECT_THAT(driver.items("Matrix A·B"), ElementsAre("1.5\t3", "4.5\t6"));
+  driver.menu("Kopieren");
+  EXPECT_THAT(platform::splitLines(ui::clipboard::text()),
+              testing::IsSupersetOf({"Matrix A", "1,5\t\t", "\t1.5\t", "Matrix B", "1\t2\t", "3\t4\t"}));
+
+  driver.cell("Matrix A", 0, 0, "abc");
+  driver.key("Enter");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("In Matrix A, Zeile 1, Spalte 1 steht keine Zahl: „abc“."));
+  driver.click("OK");
+  EXPECT_THAT(driver.items("Matrix A·B"), ElementsAre("1.5\t3", "4.5\t6"));
 }
 
 }  // namespace

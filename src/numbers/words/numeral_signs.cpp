@@ -276,6 +276,91 @@ std::string hebrewLetters(int n) {
   return text;
 }
 
+namespace {
+
+/// Repeats the sign of each power of ten, or of each value of `values`, as often as it fits.
+std::string repeated(Script script, int n, std::initializer_list<int> values) {
+  std::string text;
+  for (const int value : values)
+    for (; n >= value; n -= value) text += sign(script, value);
+  return text;
+}
+
+/// Letter by letter: a sign for the digit of each place, thousands from `thousands` on.
+std::string byPlaces(Script script, int n) {
+  std::string text;
+  for (int scale = 1000; scale >= 1; scale /= 10)
+    if (const int digit = n / scale % 10; digit > 0) text += sign(script, digit * scale);
+  return text;
+}
+
+/// A pair of digits 1 to 99 in Ethiopic.
+std::string ethiopicPair(int pair) {
+  std::string text;
+  if (pair >= 10) text += sign(Script::Ethiopic, pair / 10 * 10);
+  if (pair % 10 > 0) text += sign(Script::Ethiopic, pair % 10);
+  return text;
+}
+
+/// 1 to 9999 in Chinese signs; 一 is left out before 十, 百 and 千 (but not before 万, so 1 alone is 一).
+std::string chineseBelowMyriad(int n) {
+  std::string text;
+  for (const int scale : {1000, 100, 10}) {
+    const int digit = n / scale % 10;
+    if (digit > 1) text += sign(Script::Chinese, digit);
+    if (digit > 0) text += sign(Script::Chinese, scale);
+  }
+  if (n % 10 > 0) text += sign(Script::Chinese, n % 10);
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> numeralText(Script script, int n) {
+  if (n < 1) return std::nullopt;
+  switch (script) {
+    case Script::Egyptian:
+      if (n > 9'999'999) return std::nullopt;
+      return repeated(script, n, {1'000'000, 100'000, 10'000, 1000, 100, 10, 1});
+    case Script::Attic:
+      if (n > 99'999) return std::nullopt;
+      return repeated(script, n, {50'000, 10'000, 5000, 1000, 500, 100, 50, 10, 5, 1});
+    case Script::Greek: {
+      if (n > 99'999) return std::nullopt;
+      std::string text;
+      if (n >= 10'000) text = (n / 10'000 > 1 ? sign(script, n / 10'000) : "") + sign(script, 10'000);
+      return text + byPlaces(script, n % 10'000);
+    }
+    case Script::Armenian:
+      if (n > 9999) return std::nullopt;
+      return byPlaces(script, n);
+    case Script::Gothic:
+      if (n > 999) return std::nullopt;
+      return byPlaces(script, n);
+    case Script::Ethiopic: {
+      if (n > 99'999'999) return std::nullopt;
+      // Pairs of digits from the right; the second pair is followed by ፻, the third by ፼, the fourth by both.
+      std::string text;
+      const std::array<int, 4> pairs{n / 1'000'000, n / 10'000 % 100, n / 100 % 100, n % 100};
+      const std::array<std::string_view, 4> marks{"፻፼", "፼", "፻", ""};
+      for (size_t i = 0; i < pairs.size(); ++i) {
+        if (pairs[i] == 0) continue;
+        const bool first = text.empty();
+        if (!(pairs[i] == 1 && first && i < 3)) text += ethiopicPair(pairs[i]);
+        text += marks[i];
+      }
+      return text;
+    }
+    case Script::Chinese: {
+      if (n > 99'999'999) return std::nullopt;
+      std::string text;
+      if (n >= 10'000) text = chineseBelowMyriad(n / 10'000) + sign(script, 10'000);
+      return text + chineseBelowMyriad(n % 10'000);
+    }
+    default: return std::nullopt;
+  }
+}
+
 std::string morseDigit(int digit) {
   // 1 to 5 begin with dots, 6 to 0 with dashes; five signs each.
   const int d = ((digit % 10) + 10) % 10;

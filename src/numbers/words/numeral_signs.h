@@ -91,6 +91,13 @@ inline constexpr std::string_view kOldSouthArabianMark = "𐩿";  ///< encloses 
 /// 16 as 9 + 6 and 9 + 7; empty for 0 and above 999.
 std::string hebrewLetters(int n);
 
+/// A whole number as the additive scripts write it, largest signs first, or nothing outside the script's range:
+/// Egyptian and Attic repeat their signs (1 to 9999999 and 1 to 99999), Greek writes the thousands with the keraia and
+/// the myriads as their count before Μ (1 to 99999), Armenian and Gothic write up to 9999 and 999 letter by letter,
+/// Ethiopic multiplies pairs of digits by ፻ and ፼ (1 to 99999999), and Chinese is written in the Japanese way, with
+/// 一 only before 万 and no sign for a missing place (1 to 99999999).
+std::optional<std::string> numeralText(NumeralScript script, int n);
+
 /// The International Morse code of one decimal digit, dots as "·" and dashes as "−".
 std::string morseDigit(int digit);
 

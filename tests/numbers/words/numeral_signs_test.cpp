@@ -94,3 +94,42 @@ TEST(NumeralSigns, MorseCodeOfTheDigits) {
 
 }  // namespace
 }  // namespace numbers
+
+namespace numbers {
+namespace {
+
+TEST(NumeralSigns, WholeNumbersInAdditiveScripts) {
+  struct Case {
+    NumeralScript script;
+    int n;
+    const char* text;
+  };
+  const Case cases[] = {
+      {NumeralScript::Egyptian, 1996, "𓆼𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓍢𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓎆𓏺𓏺𓏺𓏺𓏺𓏺"},
+      {NumeralScript::Attic, 1996, "Χ𐅅ΗΗΗΗ𐅄ΔΔΔΔ𐅃Ι"},
+      {NumeralScript::Attic, 60000, "𐅇Μ"},
+      {NumeralScript::Greek, 666, "χξϛ"},
+      {NumeralScript::Greek, 2024, "͵βκδ"},
+      {NumeralScript::Greek, 20001, "βΜα"},
+      {NumeralScript::Armenian, 1998, "ՌՋՂԸ"},
+      {NumeralScript::Gothic, 999, "𐍊𐍁𐌸"},
+      {NumeralScript::Ethiopic, 100, "፻"},
+      {NumeralScript::Ethiopic, 1996, "፲፱፻፺፮"},
+      {NumeralScript::Ethiopic, 10000, "፼"},
+      {NumeralScript::Ethiopic, 12345, "፼፳፫፻፵፭"},
+      {NumeralScript::Ethiopic, 1000000, "፻፼"},
+      {NumeralScript::Chinese, 2024, "二千二十四"},
+      {NumeralScript::Chinese, 1996, "千九百九十六"},
+      {NumeralScript::Chinese, 305, "三百五"},
+      {NumeralScript::Chinese, 10000, "一万"},
+      {NumeralScript::Chinese, 12345, "一万二千三百四十五"},
+      {NumeralScript::Chinese, 20010, "二万十"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(numeralText(c.script, c.n), c.text) << c.n;
+  EXPECT_FALSE(numeralText(NumeralScript::Armenian, 10000));
+  EXPECT_FALSE(numeralText(NumeralScript::Egyptian, 0));
+  EXPECT_FALSE(numeralText(NumeralScript::Arabic, 5));
+}
+
+}  // namespace
+}  // namespace numbers

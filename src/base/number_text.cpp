@@ -59,7 +59,33 @@ struct Decimal {
   char digit(int index) const { return index >= 0 && index < std::ssize(digits) ? digits[index] : '0'; }
 };
 
+/// The fixed form read straight off the scaled value, where that lies clearly away from a tie: it gives the same
+/// text as the digit string below at a fraction of the cost. Scaling errs by less than 2e-7 below 1e9, and the
+/// digit string's own rounding by less than that, so a margin of 1e-6 keeps both on the same side.
+std::optional<std::string> quickFixedForm(double x, int decimals) {
+  static constexpr std::array<double, 10> kPowers = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  if (decimals < 0 || decimals >= std::ssize(kPowers)) return std::nullopt;
+  const double scaled = std::abs(x) * kPowers[static_cast<std::size_t>(decimals)];
+  if (!(scaled < 1e9)) return std::nullopt;
+  const double whole = std::floor(scaled), fraction = scaled - whole;
+  if (std::abs(fraction - 0.5) < 1e-6) return std::nullopt;
+  const auto rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  std::array<char, 24> digits{};
+  const int count = static_cast<int>(std::to_chars(digits.data(), digits.data() + digits.size(), rounded).ptr -
+                                     digits.data());
+  std::string text;
+  text.reserve(static_cast<std::size_t>(std::max(count, decimals + 1) + 2));
+  if (x < 0) text += '-';
+  // Leading zeros so that at least one digit stands before the point.
+  const int padded = std::max(count, decimals + 1);
+  text.append(static_cast<std::size_t>(padded - count), '0');
+  text.append(digits.data(), static_cast<std::size_t>(count));
+  if (decimals > 0) text.insert(text.end() - decimals, '.');
+  return text;
+}
+
 std::string fixedForm(double x, int decimals) {
+  if (auto quick = quickFixedForm(x, decimals)) return std::move(*quick);
   Decimal decimal(std::abs(x));
   decimal.round(decimal.point + decimals);
   std::string text(x < 0 ? "-" : "");

@@ -7,6 +7,7 @@
 
 #include "base/globals.h"
 #include "base/plot_list.h"
+#include "platform/format.h"
 
 namespace base {
 namespace {
@@ -31,6 +32,27 @@ TEST(NumberText, RoundsPadsAndCuts) {
       {-INFINITY, 5, 2, " -Inf"}, {NAN, 1, 2, "Nan"},
   };
   for (const auto& [x, width, decimals, text] : cases) EXPECT_EQ(zahlzutextp(x, width, decimals), text);
+}
+
+TEST(NumberText, AgreesWithCorrectRoundingAwayFromTies) {
+  // 1.005 and 2.675 lie just below their ties as doubles; 0.125 is a tie and rounds away from zero.
+  EXPECT_EQ(zahlzutextp(1.005, 1, 2), "1");
+  EXPECT_EQ(zahlzutextp(2.675, 1, 2), "2.67");
+  EXPECT_EQ(zahlzutextp(-0.125, 1, 2), "-0.13");
+  EXPECT_EQ(zahlzutextp(999999.9996, 1, 3), "1000000");
+  // Elsewhere the text is the correctly rounded fixed form with its trailing zeros cut.
+  for (int k = -3000; k <= 3000; k += 7) {
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+      const double x = k / 7.3 * std::pow(10.0, k % 5);
+      std::string expected = fmt::format("{:.{}f}", x, decimals);
+      if (decimals > 0) {
+        expected.erase(expected.find_last_not_of('0') + 1);
+        if (expected.back() == '.') expected.pop_back();
+      }
+      if (expected == "-0") expected = "0";
+      EXPECT_EQ(zahlzutextp(x, 1, decimals), expected) << x << " " << decimals;
+    }
+  }
 }
 
 TEST(NumberText, OnlyTextsForTheUserGetTheDecimalComma) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "platform/ui/bitmap.h"
 #include "topics/triangle/workbench/triangle_file.h"
@@ -413,6 +414,51 @@ TEST(TriangleFiles, EveryTopicOfTheMenuHasABlockOfKnownObjects) {
       for (const std::string& name : group) EXPECT_TRUE(objects.contains(name)) << topic.caption << ": " << name;
     }
   }
+}
+
+/// The point of the listed line that starts with the label: "( x | y )" in units.
+std::optional<Vec2> listedPoint(const TrianglePaint& paint, std::string_view label) {
+  for (const std::string& line : paint.lines) {
+    Vec2 p;
+    if (line.starts_with(label) && std::sscanf(line.c_str() + label.size(), "\t( %lf | %lf )", &p.x, &p.y) == 2) return p;
+  }
+  return std::nullopt;
+}
+
+TEST(TriangleFiles, TopicsChooseTrianglesThatShowTheirTheorem) {
+  const std::vector<TriangleSetup>& topics = standardTopics();
+  const auto topic = [&](std::string_view caption) {
+    const auto found = std::ranges::find(topics, caption, &TriangleSetup::caption);
+    EXPECT_NE(found, topics.end()) << caption;
+    // The fields in units, 100 pixels each, about the middle of the picture.
+    std::array<Point, 3> vertices;
+    for (int k = 0; k < 3; ++k) {
+      vertices[k] = Point{400 + int(std::lround(std::stod(found->fields[2 * k]) * 100)),
+                          300 - int(std::lround(std::stod(found->fields[2 * k + 1]) * 100))};
+    }
+    return std::pair{vertices, *found};
+  };
+  // The Gergonne line: its three Nobbs points lie within the picture of a window of 1024 × 768, which reaches
+  // about 2.9 units to either side and 3.6 up and down.
+  const auto [gergonne, gergonneSetup] = topic("Gergonne-Gerade");
+  const Paint g(gergonne, {"Nobbs-Punkte", "Gergonne-Gerade"});
+  for (const char* label : {"1.Nobbs-Punkt", "2.Nobbs-Punkt", "3.Nobbs-Punkt"}) {
+    const auto p = listedPoint(*g.paint, label);
+    ASSERT_TRUE(p) << label;
+    EXPECT_LT(std::abs(p->x), 2.8) << label;
+    EXPECT_LT(std::abs(p->y), 3.5) << label;
+  }
+  // X12 and X37 lie far enough apart for their labels.
+  const auto [kimberling, kimberlingSetup] = topic("Kimberling-Punkte");
+  const Paint k(kimberling, {"X12-Kimberling-Punkt", "X37-Kimberling-Punkt"});
+  const auto x12 = listedPoint(*k.paint, "Kimberling-Punkt X12"), x37 = listedPoint(*k.paint, "Kimberling-Punkt X37");
+  ASSERT_TRUE(x12 && x37);
+  EXPECT_GT(ui::distance(*x12, *x37), 0.3);
+  // Morley's triangle comes with the trisectors that make it.
+  const auto& morley = topic("Morley-Dreieck").second.ticked;
+  EXPECT_TRUE(std::ranges::any_of(morley, [](const auto& group) {
+    return std::ranges::find(group, "Morley-Strecken") != group.end();
+  }));
 }
 
 }  // namespace

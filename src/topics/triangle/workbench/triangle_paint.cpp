@@ -12,9 +12,21 @@ namespace {
 
 constexpr double kDegrees = 180 / std::numbers::pi;
 constexpr double kLimit = 1e10;
-constexpr std::string_view kSub = "… ";
+// The labels of the lines under a heading; "… " marks them.
+constexpr std::string_view kCentre = "… Mittelpunkt", kRadius = "… Radius", kArea = "… Flächeninhalt",
+                           kSide = "… Dreiecksseite", kSideLength = "… Dreiecksseitenlänge",
+                           kPerimeter = "… Dreiecksumfang", kTriangleArea = "… Dreiecksflächeninhalt",
+                           kAngle = "… Innenwinkel in °";
 
 std::string number(double value) { return base::zahlzutext(value, 1, 3); }
+
+/// Appends the pieces to the text in one go.
+void append(std::string& text, std::initializer_list<std::string_view> pieces) {
+  std::size_t size = text.size();
+  for (const std::string_view piece : pieces) size += piece.size();
+  text.reserve(size);
+  for (const std::string_view piece : pieces) text += piece;
+}
 
 }  // namespace
 
@@ -22,17 +34,18 @@ std::string lineEquationText(Vec2 p, Vec2 q) {
   std::string equation;
   double angle = 0;
   if (std::abs(p.x - q.x) < 1e-8) {
-    equation = "X = " + number(p.x);
+    append(equation, {"X = ", number(p.x)});
     angle = 90;
   } else if (p.y == q.y) {
-    equation = "Y = " + number(p.y);
+    append(equation, {"Y = ", number(p.y)});
   } else {
     const double m = (q.y - p.y) / (q.x - p.x);
     const double n = p.y - m * p.x;
-    equation = "Y = " + number(m) + " X " + base::zahlmitvorzeichen(n, 1, 3);
+    append(equation, {"Y = ", number(m), " X ", base::zahlmitvorzeichen(n, 1, 3)});
     angle = std::atan(m) * kDegrees;
   }
-  return equation + " ; Anstiegswinkel " + base::zahlzutext2(angle) + "°";
+  append(equation, {" ; Anstiegswinkel ", base::zahlzutext2(angle), "°"});
+  return equation;
 }
 
 std::optional<CircleData> circleThrough(Vec2 p1, Vec2 p2, Vec2 p3) {
@@ -88,6 +101,8 @@ std::optional<std::array<Vec2, 2>> clippedLine(Vec2 p, Vec2 q, double width, dou
 TrianglePaint::TrianglePaint(ui::Canvas& canvas, const ObjectList& objects, std::array<Point, 3> vertices, Point origin,
                              const ViewSettings& view, bool listing)
     : canvas(canvas), objects(objects), view(view), origin(origin), listing(listing) {
+  // With every object ticked the list runs to some thousand lines.
+  if (listing) lines.reserve(4096);
   for (int i = 0; i < 3; ++i) setPoint(i + 1, Vec2{double(vertices[i].x), double(vertices[i].y)});
 }
 
@@ -233,16 +248,22 @@ void TrianglePaint::fineGrid() {
 
 // Listing
 
-std::string TrianglePaint::takeLabel(std::string_view label) {
+const std::string& TrianglePaint::takeLabel(std::string_view label) {
   if (!label.empty()) lastLabel_ = label;
   return lastLabel_;
 }
 
+void TrianglePaint::addLine(std::string_view label, std::string_view value) {
+  std::string& line = lines.emplace_back();
+  append(line, {label, "\t", value});
+}
+
 std::string TrianglePaint::pointText(Vec2 p) const {
-  std::string text = "( " + number(worldX(p.x)) + " | " + number(worldY(p.y)) + " )";
+  std::string text;
+  append(text, {"( ", number(worldX(p.x)), " | ", number(worldY(p.y)), " )"});
   if (view.trilinear) {
     if (const auto t = signedTrilinears(pixelVec(slot::A), pixelVec(slot::B), pixelVec(slot::C), p)) {
-      text += " ; trilinear (" + number((*t)[0]) + " : " + number((*t)[1]) + " : " + number((*t)[2]) + ")";
+      append(text, {" ; trilinear (", number((*t)[0]), " : ", number((*t)[1]), " : ", number((*t)[2]), ")"});
     }
   }
   return text;
@@ -250,8 +271,7 @@ std::string TrianglePaint::pointText(Vec2 p) const {
 
 void TrianglePaint::listPoint(std::string_view label, Vec2 p) {
   if (!listing) return;
-  const std::string name = takeLabel(label);
-  lines.push_back(name + "\t" + pointText(p));
+  addLine(takeLabel(label), pointText(p));
 }
 
 void TrianglePaint::listPoint(int i, std::string_view label) {
@@ -260,13 +280,16 @@ void TrianglePaint::listPoint(int i, std::string_view label) {
 
 void TrianglePaint::listValue(std::string_view label, double value) {
   if (!listing || !std::isfinite(value)) return;
-  const std::string name = takeLabel(label);
-  lines.push_back(name + "\t" + number(value));
+  addLine(takeLabel(label), number(value));
 }
 
 void TrianglePaint::listText(std::string_view label, std::string_view text) {
   if (!listing) return;
-  lines.push_back(std::string(label) + (text.empty() ? "" : "\t") + std::string(text));
+  if (text.empty()) {
+    lines.emplace_back(label);
+  } else {
+    addLine(label, text);
+  }
 }
 
 void TrianglePaint::listDistance(std::string_view label, Vec2 p, Vec2 q) {
@@ -280,20 +303,19 @@ void TrianglePaint::listDistance(int i, int j, std::string_view label) {
 void TrianglePaint::listRadius(std::string_view label, double radius) {
   if (!listing || !std::isfinite(radius)) return;
   listValue(label, radius / 100);
-  listValue(std::string(kSub) + "Flächeninhalt", std::numbers::pi * radius * radius / 10000);
+  listValue(kArea, std::numbers::pi * radius * radius / 10000);
 }
 
 void TrianglePaint::listCircle(int centre, std::string_view label, double radius) {
   if (!listing || !defined_[centre]) return;
   listText(label);
-  listPoint(std::string(kSub) + "Mittelpunkt", real_[centre]);
-  listRadius(std::string(kSub) + "Radius", radius);
+  listPoint(kCentre, real_[centre]);
+  listRadius(kRadius, radius);
 }
 
 void TrianglePaint::listLine(std::string_view label, Vec2 p, Vec2 q) {
   if (!listing || p == q) return;
-  const std::string name = takeLabel(label);
-  lines.push_back(name + "\t" + lineEquationText(world(p), world(q)));
+  addLine(takeLabel(label), lineEquationText(world(p), world(q)));
 }
 
 void TrianglePaint::listLine(int i, int j, std::string_view label) {
@@ -302,23 +324,24 @@ void TrianglePaint::listLine(int i, int j, std::string_view label) {
 
 void TrianglePaint::listTriangle(int i, int j, int k, std::string_view name) {
   if (!listing || !allDefined({i, j, k})) return;
-  listText(std::string(name) + "-Dreieck");
-  const std::string side = std::string(kSub) + "Dreiecksseite";
-  listLine(i, j, side);
+  std::string heading;
+  append(heading, {name, "-Dreieck"});
+  listText(heading);
+  listLine(i, j, kSide);
   listLine(i, k, "");
   listLine(j, k, "");
   const double d1 = distance(k, j), d2 = distance(i, k), d3 = distance(i, j);
-  listValue(std::string(kSub) + "Dreiecksseitenlänge", d3);
+  listValue(kSideLength, d3);
   listValue("", d2);
   listValue("", d1);
   const double s = (d1 + d2 + d3) / 2;
-  listValue(std::string(kSub) + "Dreiecksumfang", 2 * s);
+  listValue(kPerimeter, 2 * s);
   // Rounding can make the product slightly negative for three points on a line.
-  listValue(std::string(kSub) + "Dreiecksflächeninhalt", std::sqrt(std::max(0.0, (s - d1) * s * (s - d2) * (s - d3))));
+  listValue(kTriangleArea, std::sqrt(std::max(0.0, (s - d1) * s * (s - d2) * (s - d3))));
   const auto angle = [&](double opposite, double side1, double side2) {
     if (side1 * side2 == 0) return;
     const double q = (opposite * opposite - side1 * side1 - side2 * side2) / (-2 * side1 * side2);
-    if (std::abs(q) <= 1) listValue(std::string(kSub) + "Innenwinkel in °", std::acos(q) * kDegrees);
+    if (std::abs(q) <= 1) listValue(kAngle, std::acos(q) * kDegrees);
   };
   angle(d1, d2, d3);
   angle(d2, d1, d3);

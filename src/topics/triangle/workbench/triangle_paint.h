@@ -148,7 +148,9 @@ class TrianglePaint {
   void segmentListed(int i, int j, std::string_view label);
 
  private:
-  std::string takeLabel(std::string_view label);
+  const std::string& takeLabel(std::string_view label);
+  /// One line: the label, a tab and the value.
+  void addLine(std::string_view label, std::string_view value);
   std::string pointText(Vec2 p) const;
 
   std::array<Vec2, slot::Count> real_{};

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace topics::constructions {
 namespace {
@@ -19,6 +20,21 @@ void expectUniform(const std::string& name, const Solid& solid, Counts counts) {
   EXPECT_NEAR(shortest, 1, 1e-9) << name;
   EXPECT_NEAR(longest, 1, 1e-9) << name;
   EXPECT_GT(volume(solid), 0) << name;
+  // Every face is a regular polygon: flat, its corners on a circle about its centre. With edges of 1 the radius is
+  // 1 / (2 sin(π/n)).
+  for (const auto& face : solid.faces) {
+    base::Vec3 centre;
+    for (int k : face) centre = centre + solid.vertices[static_cast<std::size_t>(k)];
+    centre = centre / static_cast<double>(face.size());
+    const base::Vec3 a = solid.vertices[static_cast<std::size_t>(face[0])] - centre,
+                     b = solid.vertices[static_cast<std::size_t>(face[1])] - centre;
+    const base::Vec3 normal = normalized(cross(a, b));
+    for (int k : face) {
+      const base::Vec3 p = solid.vertices[static_cast<std::size_t>(k)] - centre;
+      EXPECT_NEAR(dot(p, normal), 0, 1e-9) << name;
+      EXPECT_NEAR(norm(p), 1 / (2 * std::sin(std::numbers::pi / static_cast<double>(face.size()))), 1e-9) << name;
+    }
+  }
 }
 
 TEST(Solids, PlatonicVolumesAndSurfaces) {
@@ -57,7 +73,7 @@ TEST(Solids, ArchimedeanSolids) {
 }
 
 TEST(Solids, JohnsonSolids) {
-  // Vertices and faces of J1 to J87 as tabulated.
+  // Vertices and faces of J1 to J92 as tabulated.
   const std::vector<Counts> counts = {
       {5, 5},   {6, 6},   {9, 8},   {12, 10}, {15, 12}, {20, 17}, {7, 7},   {9, 9},   {11, 11}, {9, 13},  {11, 16},
       {5, 6},   {7, 10},  {8, 9},   {10, 12}, {12, 15}, {10, 16}, {15, 14}, {20, 18}, {25, 22}, {30, 27}, {15, 20},
@@ -66,7 +82,8 @@ TEST(Solids, JohnsonSolids) {
       {24, 34}, {30, 42}, {35, 47}, {40, 52}, {7, 8},   {8, 11},  {9, 14},  {11, 10}, {12, 13}, {13, 11}, {14, 14},
       {14, 14}, {15, 17}, {21, 16}, {22, 20}, {22, 20}, {23, 24}, {10, 12}, {9, 8},   {10, 10}, {15, 14}, {28, 22},
       {32, 30}, {65, 42}, {70, 52}, {70, 52}, {75, 62}, {60, 62}, {60, 62}, {60, 62}, {60, 62}, {55, 52}, {55, 52},
-      {55, 52}, {55, 52}, {50, 42}, {50, 42}, {50, 42}, {45, 32}, {8, 12},  {16, 26}, {10, 14}, {11, 17}};
+      {55, 52}, {55, 52}, {50, 42}, {50, 42}, {50, 42}, {45, 32}, {8, 12},  {16, 26}, {10, 14}, {11, 17},
+      {14, 14}, {18, 20}};
   const auto solids = johnsonSolids();
   ASSERT_EQ(solids.size(), counts.size());
   for (std::size_t k = 0; k < solids.size(); ++k) expectUniform(solids[k].first, solids[k].second, counts[k]);

@@ -716,6 +716,44 @@ Solid sphenocorona() {
                                              (1 - 2 * k * k) / c, 1, -std::sqrt(2 + 4 * k - 4 * k * k)}));
 }
 
+/// The bilunabirotunda: two squares across the x axis, each between two triangles, and four pentagons, two above
+/// and two below, meeting at the ends of the y axis. Its corners come from the golden ratio.
+Solid bilunabirotunda() {
+  std::vector<Vec3> points;
+  for (const Vec3& p : allSigns({kPhi / 2, 0.5, 0.5})) points.push_back(p);
+  for (const Vec3& p : allSigns({0, 0, kPhi / 2})) points.push_back(p);
+  for (const Vec3& p : allSigns({0.5, kPhi * kPhi / 2, 0})) points.push_back(p);
+  return hullWithUnitEdges(points);
+}
+
+/// The triangular hebesphenorotunda: the triangle of an icosidodecahedron with the three pentagons and three
+/// triangles about it, over a hexagon. The cap's three lowest corners each stand over the middle of an edge of the
+/// hexagon, one edge apart.
+Solid triangularHebesphenorotunda() {
+  const Solid icosidodecahedron = icosidodecahedronAtUnitEdge();
+  Vec3 axis;
+  for (const auto& face : icosidodecahedron.faces) {
+    if (face.size() != 3) continue;
+    for (int k : face) axis = axis + icosidodecahedron.vertices[static_cast<std::size_t>(k)];
+    break;
+  }
+  axis = normalized(axis);
+  const Vec3 helper = std::abs(axis.x) < 0.9 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+  const Vec3 u = normalized(cross(helper, axis)), v = cross(axis, u);
+  // The cap is what lies above the middle of the icosidodecahedron by more than half an edge.
+  std::vector<Vec3> points;
+  for (const Vec3& p : icosidodecahedron.vertices) {
+    if (dot(p, axis) > 0.5) points.push_back({dot(p, u), dot(p, v), dot(p, axis)});
+  }
+  const Vec3 lowest = *std::min_element(points.begin(), points.end(), [](const Vec3& a, const Vec3& b) { return a.z < b.z; });
+  // From a lowest corner at the distance r from the axis to the two ends of an edge of the hexagon (circumradius 1,
+  // the edge's middle √3/2 out): r² + 1 − √3·r + dz² = 1.
+  const double r = std::hypot(lowest.x, lowest.y);
+  const double hexagonZ = lowest.z - std::sqrt(r * (std::sqrt(3.0) - r));
+  for (const Vec3& p : ring(6, hexagonZ, std::atan2(lowest.y, lowest.x) + kPi / 6)) points.push_back(p);
+  return hullWithUnitEdges(points);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, Solid>> johnsonSolids() {
@@ -903,6 +941,8 @@ std::vector<std::pair<std::string, Solid>> johnsonSolids() {
          const Solid base = sphenocorona();
          return augmented(base, chooseFaces(base, 4, 1, any()));
        }()},
+      {"Doppelmond-Doppelrotunde (J91)", bilunabirotunda()},
+      {"Dreiseitige Halbkeilrotunde (J92)", triangularHebesphenorotunda()},
   };
 }
 

@@ -71,8 +71,8 @@ std::optional<std::string> quickFixedForm(double x, int decimals) {
   if (std::abs(fraction - 0.5) < 1e-6) return std::nullopt;
   const auto rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
   std::array<char, 24> digits{};
-  const int count = static_cast<int>(std::to_chars(digits.data(), digits.data() + digits.size(), rounded).ptr -
-                                     digits.data());
+  const int count =
+      static_cast<int>(std::to_chars(digits.data(), digits.data() + digits.size(), rounded).ptr - digits.data());
   std::string text;
   text.reserve(static_cast<std::size_t>(std::max(count, decimals + 1) + 2));
   if (x < 0) text += '-';

@@ -420,7 +420,8 @@ TEST(TriangleFiles, EveryTopicOfTheMenuHasABlockOfKnownObjects) {
 std::optional<Vec2> listedPoint(const TrianglePaint& paint, std::string_view label) {
   for (const std::string& line : paint.lines) {
     Vec2 p;
-    if (line.starts_with(label) && std::sscanf(line.c_str() + label.size(), "\t( %lf | %lf )", &p.x, &p.y) == 2) return p;
+    if (line.starts_with(label) && std::sscanf(line.c_str() + label.size(), "\t( %lf | %lf )", &p.x, &p.y) == 2)
+      return p;
   }
   return std::nullopt;
 }
@@ -456,9 +457,8 @@ TEST(TriangleFiles, TopicsChooseTrianglesThatShowTheirTheorem) {
   EXPECT_GT(ui::distance(*x12, *x37), 0.3);
   // Morley's triangle comes with the trisectors that make it.
   const auto& morley = topic("Morley-Dreieck").second.ticked;
-  EXPECT_TRUE(std::ranges::any_of(morley, [](const auto& group) {
-    return std::ranges::find(group, "Morley-Strecken") != group.end();
-  }));
+  EXPECT_TRUE(std::ranges::any_of(
+      morley, [](const auto& group) { return std::ranges::find(group, "Morley-Strecken") != group.end(); }));
 }
 
 }  // namespace

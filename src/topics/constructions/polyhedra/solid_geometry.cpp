@@ -745,7 +745,8 @@ Solid triangularHebesphenorotunda() {
   for (const Vec3& p : icosidodecahedron.vertices) {
     if (dot(p, axis) > 0.5) points.push_back({dot(p, u), dot(p, v), dot(p, axis)});
   }
-  const Vec3 lowest = *std::min_element(points.begin(), points.end(), [](const Vec3& a, const Vec3& b) { return a.z < b.z; });
+  const Vec3 lowest =
+      *std::min_element(points.begin(), points.end(), [](const Vec3& a, const Vec3& b) { return a.z < b.z; });
   // From a lowest corner at the distance r from the axis to the two ends of an edge of the hexagon (circumradius 1,
   // the edge's middle √3/2 out): r² + 1 − √3·r + dz² = 1.
   const double r = std::hypot(lowest.x, lowest.y);

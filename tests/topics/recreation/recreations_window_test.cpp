@@ -143,5 +143,27 @@ TEST_F(RecreationsWindow, TheMatrixProductShowsTheDeterminantsAndCopiesOneLineAR
   EXPECT_THAT(driver.items("Matrix A·B"), ElementsAre("1.5\t3", "4.5\t6"));
 }
 
+TEST_F(RecreationsWindow, TheFactorTreeClampsTheNumberAndTheHasseDiagramShowsOnTheNextDrawing) {
+  openPage(10);
+  driver.set("Zahl", "-5");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.text("Zahl"), "2");
+  EXPECT_THAT(driver.items("Primteiler"), ElementsAre("2"));
+  driver.set("Zahl", "12");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Primteiler"), ElementsAre("2", "2", "3"));
+  EXPECT_THAT(driver.items("Teiler"), ElementsAre("1", "2", "3", "4", "6", "12"));
+  EXPECT_THAT(driver.items("Diagramm"), ElementsAre("12", "2", "6", "2", "2", "3"));
+  driver.click("Hasse-Diagramm");
+  driver.click("Darstellung");
+  EXPECT_THAT(driver.items("Diagramm"), ElementsAre("12", "6", "4", "3", "2", "1"));
+  // The prime factors stay with the number, whichever picture is shown.
+  driver.set("Zahl", "5000000");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.text("Zahl"), "1000000");
+  EXPECT_EQ(driver.items("Primteiler").size(), 12u);
+  EXPECT_EQ(driver.items("Teiler").size(), 49u);
+}
+
 }  // namespace
 }  // namespace topics::recreation

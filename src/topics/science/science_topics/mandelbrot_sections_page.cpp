@@ -45,6 +45,8 @@ MandelbrotSectionsPage::MandelbrotSectionsPage(base::PageWindow& window)
     return sixPictures({&ma[0], &ma[1], &ma[2], &ma[3], &ma[4], &ma[5]});
   }));
   layOut();
+  // The example is computed as soon as the window is up, so that its pictures fill while it can be used.
+  window.onActivate = [this] { D2C(); };
 }
 
 void MandelbrotSectionsPage::layOut() {
@@ -111,11 +113,7 @@ bool MandelbrotSectionsPage::computeSection(int i) {
   return complete;
 }
 
-void MandelbrotSectionsPage::paintSection(int i) {
-  // A picture that does not fit its box (at first, and after a resize) is computed anew, with all the others.
-  if (bilder_[i].size() != ma[i].bitmap().size() && !rechnet_) D2C();
-  if (bilder_[i].size() == ma[i].bitmap().size()) ma[i].canvas().draw(0, 0, bilder_[i]);
-}
+void MandelbrotSectionsPage::paintSection(int i) { ma[i].canvas().draw(0, 0, bilder_[i]); }
 
 void MandelbrotSectionsPage::PB14P() {
   ui::Canvas& canvas = PB14.canvas();

@@ -31,7 +31,10 @@ void repaintPage(benchmark::State& state) {
   }
   state.counters["limit_ms"] = 16;
 }
-BENCHMARK(repaintPage)->Name("recreations repaint/page")->ArgsProduct({{1, 6, 10, 17}})->Unit(benchmark::kMillisecond);
+BENCHMARK(repaintPage)
+    ->Name("recreations repaint/page")
+    ->ArgsProduct({{1, 6, 10, 14, 17}})
+    ->Unit(benchmark::kMillisecond);
 
 /// The group table of S3 to S6, filled by Enter; the larger ones show their progress.
 void groupTable(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "topics/recreation/recreations/number_cards.h"
 
 namespace topics::recreation {
 namespace {
@@ -163,6 +164,24 @@ TEST_F(RecreationsWindow, TheFactorTreeClampsTheNumberAndTheHasseDiagramShowsOnT
   EXPECT_EQ(driver.text("Zahl"), "1000000");
   EXPECT_EQ(driver.items("Primteiler").size(), 12u);
   EXPECT_EQ(driver.items("Teiler").size(), 49u);
+}
+
+TEST_F(RecreationsWindow, TheCardsAddUpTheNumberAndStartAgainWithAnotherKind) {
+  openPage(14);
+  EXPECT_TRUE(driver.has("Ergebnis 0"));
+  driver.resize({1000, 750});
+  const ui::Size box = driver.info("Karten").size;
+  const std::vector<ui::Rect> cards = cardRectangles(CardKind::Binary, box.width, box.height);
+  for (const int card : {1, 2, 6}) {
+    const ui::Rect& r = cards[card - 1];
+    driver.mouse("Karten", {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  }
+  EXPECT_TRUE(driver.has("Ergebnis 35"));
+  driver.mouse("Karten", {cards[0].right + 3, cards[0].top + 10});
+  EXPECT_TRUE(driver.has("Ergebnis 35"));
+  driver.click("Ternärkarten");
+  EXPECT_TRUE(driver.has("Ergebnis 0"));
+  EXPECT_TRUE(driver.has("von 0 bis 80"));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ constexpr const char* kCountTexts[] = {" Dreier", " Dreier mit Zusatzzahl", " Vi
 
 class LottoPage : public TopicPage {
  public:
-  explicit LottoPage(base::PageWindow& window) : TopicPage(window, {.zoom = false}) {
+  explicit LottoPage(base::PageWindow& window)
+      : TopicPage(window, {.zoom = false}), draws_(lottoDraws(base::textlisteladen("zlotto"))) {
     onEnter = [this] { D4C(); };
     onRepaint = [this] { PB3.invalidate(); };
     window.setOutput(base::outputOf(PB3));
@@ -39,6 +40,8 @@ class LottoPage : public TopicPage {
   void D5C();
   void D6C();
   void lottotrefferanzeigen(const std::array<int, 8>& counts);
+
+  const std::vector<LottoDraw> draws_;  // the list "zlotto", read once
 
   ui::Panel top_{*this, ui::dockTop(270)};
   ui::Column tip_{top_, ui::dockLeft(350)};
@@ -93,7 +96,7 @@ void LottoPage::D4C() {
   for (int i = 0; i < 6; ++i) tip[i] = base::feldganzzahl(*tipFields()[i]);
   std::sort(tip.begin(), tip.end());
   lottotrefferanzeigen({});
-  const TipEvaluation evaluation = evaluateTip(tip, lottoDraws(base::textlisteladen("zlotto")));
+  const TipEvaluation evaluation = evaluateTip(tip, draws_);
   LB3.setItems(evaluation.lines);
   lottotrefferanzeigen(evaluation.counts);
 }
@@ -110,8 +113,8 @@ void LottoPage::D5C() {
 }
 
 void LottoPage::D6C() {
-  const Frequencies chart = frequencies(lottoDraws(base::textlisteladen("zlotto")), base::feldganzzahl(E12),
-                                        base::feldganzzahl(E13), C11.checked(), CB12.checked());
+  const Frequencies chart =
+      frequencies(draws_, base::feldganzzahl(E12), base::feldganzzahl(E13), C11.checked(), CB12.checked());
   ui::Canvas& canvas = PB3.canvas();
   canvas.reset();
   canvas.clear();

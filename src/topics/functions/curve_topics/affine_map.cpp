@@ -114,6 +114,9 @@ std::optional<AffineMap> affineMapOf(const std::array<ui::Vec2, 3>& from, const 
   map.a22 = (dv.y * u.x - du.y * v.x) / det;
   map.b1 = to[0].x - map.a11 * from[0].x - map.a12 * from[0].y;
   map.b2 = to[0].y - map.a21 * from[0].x - map.a22 * from[0].y;
+  for (const double value : {map.a11, map.a12, map.a21, map.a22, map.b1, map.b2}) {
+    if (!std::isfinite(value)) return std::nullopt;
+  }
   return map;
 }
 
@@ -123,6 +126,10 @@ AffineAnalysis analyseAffineMap(const AffineMap& map) {
   const Matrix m{map.a11, map.a12, map.a21, map.a22};
   const double scale = m.scale();
   const double d = (m.m11 - m.m22) * (m.m11 - m.m22) + 4 * m.m12 * m.m21;
+  if (!std::isfinite(d)) {
+    analysis.add("Zahlen zu groß für die Analyse");
+    return result;
+  }
   if (negligible(d, scale * scale)) {
     const double s = (m.m11 + m.m22) / 2;
     if (negligible(m.m12, scale) && negligible(m.m21, scale)) {

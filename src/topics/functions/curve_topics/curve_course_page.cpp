@@ -124,10 +124,13 @@ void CurveCoursePage::PaintBox2Paintx(ui::Canvas& canvas) {
     base::zeichenlistetext("#K");
   }
   base::zeichenlistetext(" ");
-  for (const double value : {base::feldzahl(E27), base::feldzahl(E28), 0.01}) base::zeichenlistezahl(value);
+  const double from = base::feldzahl(E27), to = base::feldzahl(E28);
+  const bool drawable = drawableRange(from, to);
+  for (const double value : {from, drawable ? to : from, 0.01}) base::zeichenlistezahl(value);
   base::zeichenlisteganzzahl(C8.checked() ? 4 : 0);
   base::zeichenlisteganzzahl(10);
   canvas.clear();
+  if (!drawable) canvas.textOut(10, canvas.height() - 30, kRangeTooWide);
   drawFunctionPicture(canvas, 6, 8, 9, [&] {
     if (C6.checked()) kurvenpunktzeichnen(canvas, "A", punktax_, L9, L10, L19);
     if (C7.checked()) kurvenpunktzeichnen(canvas, "B", punktbx_, L11, L13, L20);

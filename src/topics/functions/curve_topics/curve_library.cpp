@@ -34,6 +34,10 @@ const LibraryCurve* lastCurveNamed(const std::vector<LibraryCurve>& curves, std:
   return found;
 }
 
+bool drawableRange(double from, double to) {
+  return std::isfinite(from) && std::isfinite(to) && std::abs(to - from) <= 1000;
+}
+
 std::optional<ui::Vec2> curvePoint(const PlaneCurve& curve, double t) {
   if (curve.polar) {
     const std::optional<double> r = valueAt(plot::replaceName(curve.r, "W", "X"), t);

@@ -13,6 +13,12 @@ namespace topics::functions {
 std::vector<LibraryCurve> curveLibrary();
 /// The last entry of that name, as a walk through the whole file finds it; null if there is none.
 const LibraryCurve* lastCurveNamed(const std::vector<LibraryCurve>& curves, std::string_view name);
+/// Whether a curve is drawn from `from` to `to`: both finite and at most 1000 apart, which is far more than a curve of
+/// the library needs; a wider range would take the plot minutes.
+bool drawableRange(double from, double to);
+/// What the picture says in place of a curve whose range is not drawable.
+inline constexpr char kRangeTooWide[] = "Der Parameterbereich ist zu groß (höchstens 1000).";
+
 /// The point of the curve at the parameter t (K or W), with P as the parser holds it; nothing where it is undefined.
 std::optional<ui::Vec2> curvePoint(const PlaneCurve& curve, double t);
 

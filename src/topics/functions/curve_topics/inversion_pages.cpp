@@ -54,11 +54,14 @@ class InversionPage : public TopicPage {
 
   /// Fills the plot command list.
   virtual void fillPlotList() = 0;
+  /// What the picture says about the input, below the graphs.
+  virtual void note(ui::Canvas&) const {}
 
   void paint(ui::Canvas& canvas) {
     fillPlotList();
     canvas.clear();
     drawFunctionPicture(canvas, 6, 8, 9);
+    note(canvas);
   }
 
   ui::PaintBox& box_;
@@ -158,6 +161,11 @@ class CurveInversionPage : public InversionPage {
 
  private:
   bool polar() const { return R7.checked(); }
+  void note(ui::Canvas& canvas) const override {
+    if (!drawable_) canvas.textOut(10, canvas.height() - 30, kRangeTooWide);
+  }
+
+  bool drawable_ = true;
 
   void fillPlotList() override {
     auto& memory = terms::termspeicher;
@@ -172,7 +180,9 @@ class CurveInversionPage : public InversionPage {
       memory.terme[kYSlot] = E20.text();
       base::zeichenlistetext("#i");
     }
-    const double from = base::feldzahl(E25), to = base::feldzahl(E26);
+    const double from = base::feldzahl(E25);
+    drawable_ = drawableRange(from, base::feldzahl(E26));
+    const double to = drawable_ ? base::feldzahl(E26) : from;
     base::zeichenlistetext(" ");
     for (const double value : {from, to, 0.01}) base::zeichenlistezahl(value);
     base::zeichenlisteganzzahl(0);

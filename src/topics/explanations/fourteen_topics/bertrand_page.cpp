@@ -64,6 +64,7 @@ void BertrandPage::Button1Click() {
   }
   if (Circles(PaintBox2.size()).radius <= 0) return;  // no room for a circle: nothing to run
   experiment_ = {};
+  chordPicture_ = {};
   bertrandgestoppt = false;
   Button1.setCaption("Abbruch");
   showCounts();
@@ -97,35 +98,58 @@ void BertrandPage::showCounts() {
   }
 }
 
+void BertrandPage::drawChords(const Circles& c) {
+  const std::size_t count = experiment_.chords(ChordMethod::EndPoints).size();
+  if (chordPicture_.size() != PaintBox2.size() || count < chordsDrawn_) {
+    chordPicture_ = ui::Bitmap(PaintBox2.size());
+    chordsDrawn_ = 0;
+    ui::Canvas& canvas = chordPicture_.canvas();
+    canvas.pen = {ui::kBlue};
+    canvas.brush = ui::kWhite;
+    for (int k = 0; k < kChordMethods; ++k) {
+      const double cx = c.middle + k * c.column, r = c.radius;
+      canvas.ellipse(cx - r, c.row - r, cx + r + 1, c.row + r + 1);
+    }
+  }
+  ui::Canvas& canvas = chordPicture_.canvas();
+  canvas.pen = {ui::kBlue};
+  const double r = c.radius;
+  for (int k = 0; k < kChordMethods; ++k) {
+    const double cx = c.middle + k * c.column;
+    const std::vector<Chord>& chords = experiment_.chords(static_cast<ChordMethod>(k));
+    for (std::size_t i = chordsDrawn_; i < chords.size(); ++i) {
+      canvas.line(std::round(cx + r * chords[i].from.x), std::round(c.row - r * chords[i].from.y),
+                  std::round(cx + r * chords[i].to.x), std::round(c.row - r * chords[i].to.y));
+    }
+  }
+  chordsDrawn_ = count;
+}
+
 void BertrandPage::PaintBox2Paint() {
   ui::Canvas& canvas = PaintBox2.canvas();
   canvas.clear(ui::kWhite);
   const Circles c(PaintBox2.size());
   if (c.radius <= 0) return;
+  drawChords(c);
+  canvas.draw(0, 0, chordPicture_);
   const double r = c.radius;
   for (int k = 0; k < kChordMethods; ++k) {
-    const double cx = c.middle + k * c.column;
-    for (const double cy : {1.0 * c.row, 3.0 * c.row}) {
-      canvas.pen = {ui::kBlue};
-      canvas.brush = ui::kWhite;
-      canvas.ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
-      canvas.font = {.size = 8};
-      canvas.brush = ui::Brush::clear();
-      canvas.textOut(cx + c.radius / 2 + (cy == c.row ? 1 : 2), cy + r - 16, cy == c.row ? "Sehnen" : "Mittelpunkte");
-    }
-    const auto method = static_cast<ChordMethod>(k);
+    const double cx = c.middle + k * c.column, cy = 3.0 * c.row;
     canvas.pen = {ui::kBlue};
-    for (const Chord& chord : experiment_.chords(method)) {
-      canvas.line(std::round(cx + r * chord.from.x), std::round(c.row - r * chord.from.y),
-                  std::round(cx + r * chord.to.x), std::round(c.row - r * chord.to.y));
-    }
+    canvas.brush = ui::kWhite;
+    canvas.ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
+    canvas.font = {.size = 8};
+    canvas.brush = ui::Brush::clear();
+    canvas.textOut(cx + c.radius / 2 + 1, c.row + r - 16, "Sehnen");
+    canvas.textOut(cx + c.radius / 2 + 2, cy + r - 16, "Mittelpunkte");
     // Each grid cell of midpoints as the pixel where it lies at this size.
+    const auto method = static_cast<ChordMethod>(k);
     constexpr int n = BertrandExperiment::kGrid;
     for (int j = 0; j < n; ++j) {
       for (int i = 0; i < n; ++i) {
         if (!experiment_.midpointIn(method, i, j)) continue;
         const double x = ((i + 0.5) / n * 2 - 1) * r, y = ((j + 0.5) / n * 2 - 1) * r;
-        canvas.setPixel(static_cast<int>(std::lround(cx + x)), static_cast<int>(std::lround(3 * c.row - y)), ui::kBlue);
+        canvas.setPixel(static_cast<int>(std::lround(cx + x)), static_cast<int>(std::lround(cy - y)), ui::kBlue);
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/ui/bitmap.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/paint_box.h"
 #include "platform/ui/panels.h"
@@ -39,9 +40,13 @@ class BertrandPage : public TopicPage {
   void stop();
   void runTrials();
   void showCounts();
+  void drawChords(const Circles& c);
   void PaintBox2Paint();
 
   BertrandExperiment experiment_;
+  /// The upper circles with the chords drawn so far, which grow only in the first thousand trials of a run.
+  ui::Bitmap chordPicture_;
+  std::size_t chordsDrawn_ = 0;
 
   ui::PaintBox PaintBox2{*this, [this] { PaintBox2Paint(); }, ui::name("Kreise")};
   ui::Panel panel6{*this, ui::dockBottom(130)};

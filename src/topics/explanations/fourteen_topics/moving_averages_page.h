@@ -41,8 +41,7 @@ class MovingAveragesPage : public TopicPage {
   ui::CheckBox CB9{P23, "Kurve mit Modul 2", false, [this] { pb6.invalidate(); }};
   ui::CheckBox CB4{P23, "Kurve mit Modul 8", false, [this] { pb6.invalidate(); }};
   ui::CheckBox CB5{P23, "Punkte markieren", true, [this] { pb6.invalidate(); }};
-  ui::PaintBox pb6{*this, [this] { xpb6Paint(pb6.canvas()); },
-                   ui::dockClient() | ui::smooth() | ui::name("Mittelwerte")};
+  ui::PaintBox pb6{*this, [this] { xpb6Paint(pb6.canvas()); }, ui::dockClient() | ui::name("Mittelwerte")};
 };
 
 }  // namespace topics::explanations

@@ -129,8 +129,10 @@ SchickardPage::SchickardPage(base::PageWindow& window) : TopicPage(window), Time
 }
 
 SchickardPage::Placement SchickardPage::placement(ui::Size box) {
-  // The machine with its sliders pulled out reaches from x = -40 to 600; a small picture shrinks it to fit.
-  const double scale = std::min({1.0, box.width / (kMachine.width + 50.0), box.height / (kMachine.height + 10.0)});
+  // The machine with its sliders pulled out reaches from x = -40 to 600; a small picture shrinks it to fit, a large one
+  // enlarges it by up to a half.
+  const double fit = std::min(box.width / (kMachine.width + 50.0), box.height / (kMachine.height + 10.0));
+  const double scale = fit < 1 ? fit : std::clamp(fit * 0.9, 1.0, 1.5);
   if (scale == 1)
     return {{(box.width - kMachine.width) / 2 + 10.0, std::max((box.height - kMachine.height) / 2 - 20, 5)}, 1};
   return {{(box.width - (kMachine.width + 40) * scale) / 2 + 40 * scale, (box.height - kMachine.height * scale) / 2},

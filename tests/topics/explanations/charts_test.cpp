@@ -102,3 +102,53 @@ TEST(Charts, DamagedDiaFilesAreRefused) {
 
 }  // namespace
 }  // namespace topics::explanations
+
+#include "platform/files.h"
+#include "platform/ui/driver.h"
+#include "support/damaged_files.h"
+#include "topics/explanations/charts/charts_window.h"
+
+namespace topics::explanations {
+namespace {
+
+using support::Damage;
+
+TEST(Charts, ATableIsSavedAndLoadedAndADamagedOneChangesNothing) {
+  platform::TemporaryFolder folder;
+  const std::string path = platform::joinPath(folder.path(), "tabelle.dia");
+  ui::Driver driver;
+  driver.open<TForm30>();
+  driver.click("Löschen");
+  driver.cell("Tabelle", 0, 0, "Nord");
+  driver.cell("Tabelle", 1, 0, "Süd");
+  driver.cell("Tabelle", 1, 2, "2,5");
+  driver.answerFileDialog(path);
+  driver.click("Daten speichern");
+  EXPECT_EQ(platform::readLines(path), (platform::Lines{"2", "2", "Nord", "Süd", "", "", "", "2,5"}));
+  const std::string saved = driver.text("Tabelle");
+  driver.click("Löschen");
+  driver.answerFileDialog(path);
+  driver.click("Daten laden");
+  EXPECT_EQ(driver.text("Tabelle"), saved);
+
+  const support::DamagedFile file{.path = path,
+                                  .sound = platform::readFile(path),
+                                  .huge = "11\n10\n" + std::string(1 << 20, 'x'),
+                                  .state = [&] { return driver.text("Tabelle"); },
+                                  .read =
+                                      [&](ui::Driver& d) {
+                                        d.answerFileDialog(path);
+                                        d.click("Daten laden");
+                                      }};
+  for (const support::DamageOutcome& outcome :
+       std::vector<support::DamageOutcome>{{Damage::Empty, "Diagrammtabelle"},
+                                           {Damage::Truncated, "Diagrammtabelle"},
+                                           {Damage::Random, "keine Textdatei"},
+                                           {Damage::Huge, "zu"},
+                                           {Damage::Folder, "ist ein Ordner"},
+                                           {Damage::Unreadable, "kann nicht gelesen werden"}})
+    support::expectDamageHandled(driver, file, outcome);
+}
+
+}  // namespace
+}  // namespace topics::explanations

@@ -1,7 +1,53 @@
 #include "topics/science/science_topics/science_window.h"
 
+#include "plot/commands.h"
+#include "plot/mapping.h"
+#include "plot/options.h"
+
 namespace topics::science {
 
-TpForm10::TpForm10() : PageWindow(kProgram) { openPage(); }
+TpForm10::TpForm10() : PageWindow(kProgram) {
+  setDataFileKinds(
+      {{"Bewegungsdaten", "plx"}, {"Wertepaare", "mkq"}, {"Regressionspaare", "tre"}, {"Textfile", "txt"}});
+  openPage();
+  offerPlotTools();
+}
+
+void TpForm10::offerPlotTools() {
+  const bool plot = dynamic_cast<const PlotPage*>(&page()) != nullptr;
+  M7.setVisible(plot);
+  for (base::Command* command : {&S51, &S17, &S47, &S46, &S48}) command->setVisible(plot);
+  S51.setChecked(plot::options.grid);
+  S17.setChecked(plot::options.millimeterGrid);
+}
+
+void TpForm10::zoomBy(double factor) {
+  zoomfaktor = factor == 0 ? 1 : zoomfaktor * factor;
+  repaintPage();
+}
+
+void TpForm10::S51C() {
+  plot::options.grid = S51.toggle();
+  repaintPage();
+}
+
+void TpForm10::S17C() {
+  plot::options.millimeterGrid = S17.toggle();
+  repaintPage();
+}
+
+void drawSciencePlot(ui::Canvas& canvas, double halfWidth, double wideHalfWidth) {
+  const double z = zoomfaktor;
+  const bool showTerms = plot::options.showTerms;
+  plot::options.showTerms = false;
+  plot::farbig = true;
+  canvas.font = ui::Font{.size = 9};
+  canvas.brush = ui::Brush::clear();
+  plot::zeichenbereichsetzen(canvas.width(), canvas.height(), halfWidth * z, -halfWidth * z, wideHalfWidth * z,
+                             -wideHalfWidth * z);
+  plot::komplett(canvas);
+  plot::zeichenbereichzurueck();
+  plot::options.showTerms = showTerms;
+}
 
 }  // namespace topics::science

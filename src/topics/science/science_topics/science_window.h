@@ -1,8 +1,25 @@
 #pragma once
 
 #include "base/page_window.h"
+#include "base/tool_button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/menu.h"
 
 namespace topics::science {
+
+/// The scale of the world interval of the plots, kept from one window to the next.
+inline double zoomfaktor = 1;
+
+/// A page whose picture is a plot: the window offers the grids and the interval of it, and calls `onRepaint` when
+/// they change.
+class PlotPage : public base::Page {
+ public:
+  using Page::Page;
+};
+
+/// The plot command list on the canvas, the x axis from -halfWidth to halfWidth (wideHalfWidth on a wide screen)
+/// times the zoom, y to scale, without the terms written beside the graphs.
+void drawSciencePlot(ui::Canvas& canvas, double halfWidth, double wideHalfWidth);
 
 /// The science topics window: fractals, simulations, fits, calendars and stars, one topic for its whole life.
 class TpForm10 : public base::PageWindow {
@@ -10,6 +27,20 @@ class TpForm10 : public base::PageWindow {
   static constexpr int kProgram = 32;
 
   TpForm10();
+
+ private:
+  void offerPlotTools();
+  void zoomBy(double factor);
+  void S51C();  ///< Grid on and off.
+  void S17C();  ///< Millimetre grid on and off.
+
+  ui::Menu M7{*this, "Einstellungen"};
+  base::Command S51{*this, M7, base::Glyph::Grid, "Gitter", [this] { S51C(); }};
+  base::Command S17{*this, M7, base::Glyph::FineGrid, "Millimetergitter", [this] { S17C(); }};
+  ui::MenuSeparator N4{M7};
+  base::Command S47{*this, M7, base::Glyph::Reset, "Grundeinstellung", [this] { zoomBy(0); }};
+  base::Command S46{*this, M7, base::Glyph::ZoomIn, "Intervall verkleinern", [this] { zoomBy(1 / 1.1); }};
+  base::Command S48{*this, M7, base::Glyph::ZoomOut, "Intervall vergrößern", [this] { zoomBy(1.1); }};
 };
 
 }  // namespace topics::science

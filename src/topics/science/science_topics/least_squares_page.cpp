@@ -1,0 +1,163 @@
+#include "topics/science/science_topics/least_squares_page.h"
+
+#include <cmath>
+
+#include "base/number_text.h"
+#include "base/output.h"
+#include "base/plot_list.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/random.h"
+#include "plot/mapping.h"
+
+namespace topics::science {
+namespace {
+
+constexpr int kPairRows = 200;
+/// A weight of 0 or less, or none, counts as this.
+constexpr double kLeastWeight = 0.0001;
+
+std::string dashOr(const std::optional<double>& value, int decimals) {
+  return value ? base::zahlzutext(*value, 1, decimals) : "-";
+}
+
+/// The numbers of a line of a value-pair file.
+std::vector<double> numbersOf(const std::string& line, std::size_t number) {
+  std::vector<double> values;
+  for (const std::string& word : platform::splitWords(line)) {
+    const std::optional<long double> value = platform::parseReal(word);
+    if (!value || !std::isfinite(double(*value))) {
+      throw platform::Error(fmt::format("Zeile {} der Datei ist kein Wertepaar: „{}“.", number + 1, line));
+    }
+    values.push_back(double(*value));
+  }
+  return values;
+}
+
+}  // namespace
+
+LeastSquaresPage::LeastSquaresPage(base::PageWindow& window) : PlotPage(window) {
+  sg2.setRow(0, {"x", "y", "p²", "s²"});
+  sg2.setDefaultColumnWidth(52);
+  sg2.setRowHeight(19);
+  sg3.setRow(0, {"i", "a(i)", "s²"});
+  sg3.setColumnWidth(0, 35);
+  sg3.setRowHeight(19);
+  L73.setColumns(4);
+  onEnter = [this] { D12C(); };
+  onRepaint = [this] { PB2.invalidate(); };
+  dataFile = {.description = "Wertepaare",
+              .extension = "mkq",
+              .load = [this](const platform::Lines& lines) { load(lines); },
+              .save = [this] { return save(); }};
+  window.setOutput(base::vectorOutput(PB2, [](ui::Canvas& canvas) { drawSciencePlot(canvas, 8, 10); }));
+  S8Click();
+  D12C();
+}
+
+std::vector<WeightedPair> LeastSquaresPage::readPairs() const {
+  std::vector<WeightedPair> pairs;
+  for (int row = 1; row <= kPairRows; ++row) {
+    if (platform::trim(sg2.cell(0, row)).empty()) continue;
+    const double p = base::feldzahl(sg2.cell(2, row));
+    pairs.push_back(
+        {.x = base::feldzahl(sg2.cell(0, row)), .y = base::feldzahl(sg2.cell(1, row)), .p = p > 0 ? p : kLeastWeight});
+  }
+  return pairs;
+}
+
+void LeastSquaresPage::D12C() {
+  for (int row = 1; row < 8; ++row) sg3.setRow(row, {"", "", ""});
+  const std::vector<WeightedPair> pairs = readPairs();
+  L68.setCaption(std::to_string(pairs.size()));
+  const PolynomialFit fit = fitPolynomial(pairs, CB7.index() + 1);
+  showFit(pairs, fit);
+}
+
+void LeastSquaresPage::showFit(const std::vector<WeightedPair>& pairs, const PolynomialFit& fit) {
+  L72.setCaption(base::zahlzutext(fit.q, 1, 6));
+  int k = 0;
+  for (int row = 1; row <= kPairRows; ++row) {
+    if (platform::trim(sg2.cell(0, row)).empty()) continue;
+    sg2.setCell(3, row, fit.variance ? base::zahlzutext(*fit.variance / pairs[k].p, 1, 3) : "-");
+    ++k;
+  }
+  for (std::size_t r = 0; r < fit.coefficients.size(); ++r) {
+    sg3.setRow(int(r) + 1, {std::to_string(r), base::zahlzutext(fit.coefficients[r], 1, 5),
+                            dashOr(fit.variance ? std::optional(fit.coefficientVariances[r]) : std::nullopt, 6)});
+  }
+  Me5.setText("Y = " + fitTerm(fit.coefficients, pairs, false));
+  fillPlotList(pairs, fit, fitTerm(fit.coefficients, pairs, true));
+  PB2.invalidate();
+}
+
+void LeastSquaresPage::fillPlotList(const std::vector<WeightedPair>& pairs, const PolynomialFit& fit,
+                                    const std::string& term) {
+  base::zeichenlisteleeren();
+  base::zeichenlistefunktion(" ");
+  base::zeichenlistefunktion(term);
+  const std::size_t r = static_cast<std::size_t>(L73.index());
+  if (fit.variance && r < fit.coefficients.size()) {
+    const double sigma = std::sqrt(fit.coefficientVariances[r]);
+    for (const double sign : {1.0, -1.0}) {
+      std::vector<double> moved = fit.coefficients;
+      moved[r] += sign * sigma;
+      base::zeichenlistefunktion(fitTerm(moved, pairs, true));
+    }
+  }
+  base::zeichenlistetext("#m");
+  base::zeichenlistetext("...");
+  for (const WeightedPair& pair : pairs) {
+    base::zeichenlistetext(base::zahlzutextp(pair.x, 1, 5));
+    base::zeichenlistetext(base::zahlzutextp(pair.y, 1, 5));
+  }
+  base::zeichenlistetext("...");
+}
+
+void LeastSquaresPage::S8Click() {
+  S26Click();
+  const int n = platform::randomBelow(10) + 3;
+  for (int row = 1; row <= n; ++row) {
+    const double x = 8 * platform::randomReal() - 4, y = 6 * platform::randomReal();
+    const double p = 1.0 / (platform::randomBelow(2) + 1);
+    sg2.setRow(row, {base::zahlzutext2(x), base::zahlzutext2(y), base::zahlzutext2(p)});
+  }
+}
+
+void LeastSquaresPage::S26Click() {
+  for (int row = 1; row <= kPairRows; ++row) sg2.setRow(row, {"", "", "", ""});
+}
+
+void LeastSquaresPage::load(const platform::Lines& lines) {
+  std::vector<std::vector<double>> rows;
+  for (std::size_t i = 0; i < lines.size() && rows.size() < kPairRows; ++i) {
+    if (platform::trim(lines[i]).empty()) continue;
+    std::vector<double> values = numbersOf(lines[i], i);
+    if (values.size() < 2 || values.size() > 3) {
+      throw platform::Error(fmt::format("Zeile {} der Datei ist kein Wertepaar: „{}“.", i + 1, lines[i]));
+    }
+    rows.push_back(std::move(values));
+  }
+  S26Click();
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const std::vector<double>& values = rows[k];
+    sg2.setRow(int(k) + 1, {base::zahlzutext(values[0], 1, 4), base::zahlzutext(values[1], 1, 4),
+                            values.size() == 3 ? base::zahlzutext(values[2], 1, 4) : base::zahlzutext(0.5, 1, 1)});
+  }
+  L68.setCaption(std::to_string(rows.size()));
+}
+
+platform::Lines LeastSquaresPage::save() const {
+  platform::Lines lines;
+  for (int row = 1; row <= kPairRows; ++row) {
+    if (platform::trim(sg2.cell(0, row)).empty()) continue;
+    lines.push_back(base::kommazupunkt(sg2.cell(0, row)) + " " + base::kommazupunkt(sg2.cell(1, row)) + " " +
+                    base::kommazupunkt(sg2.cell(2, row)));
+  }
+  return lines;
+}
+
+const base::PageRegistration<LeastSquaresPage> registration(
+    {.program = TpForm10::kProgram, .page = 10, .title = "Methode der kleinsten Quadrate", .helpContext = 422});
+
+}  // namespace topics::science

@@ -184,5 +184,19 @@ TEST_F(RecreationsWindow, TheCardsAddUpTheNumberAndStartAgainWithAnotherKind) {
   EXPECT_TRUE(driver.has("von 0 bis 80"));
 }
 
+TEST_F(RecreationsWindow, TheAdditionRuleFollowsTheTargetSum) {
+  openPage(4);
+  EXPECT_EQ(driver.text("P(A) ="), "= 3/36 = 0.083333");
+  EXPECT_EQ(driver.text("P(B \\ A) ="), "= 15/36 = 0.416667");
+  driver.set("Würfelsumme beträgt", "12");
+  EXPECT_EQ(driver.text("P(A) ="), "= 1/36 = 0.027778");
+  EXPECT_EQ(driver.items("Ereignis B").front(), "Würfelsumme beträgt 12");
+  driver.set("Würfelsumme beträgt", "abc");
+  EXPECT_EQ(driver.text("P(A) ="), "= 0/36 = 0");
+  driver.set("Würfel 1", 15);
+  driver.click("Zwei Primzahlen wurden gewürfelt");
+  EXPECT_EQ(driver.text("P(A) ="), "= 18/90 = 0.2");
+}
+
 }  // namespace
 }  // namespace topics::recreation

@@ -73,7 +73,7 @@ TEST(Solids, ArchimedeanSolids) {
 }
 
 TEST(Solids, JohnsonSolids) {
-  // Vertices and faces of J1 to J92 as tabulated.
+  // Vertices and faces of J1 to J87 and J90 to J92 as tabulated.
   const std::vector<Counts> counts = {
       {5, 5},   {6, 6},   {9, 8},   {12, 10}, {15, 12}, {20, 17}, {7, 7},   {9, 9},   {11, 11}, {9, 13},
       {11, 16}, {5, 6},   {7, 10},  {8, 9},   {10, 12}, {12, 15}, {10, 16}, {15, 14}, {20, 18}, {25, 22},
@@ -83,7 +83,7 @@ TEST(Solids, JohnsonSolids) {
       {9, 14},  {11, 10}, {12, 13}, {13, 11}, {14, 14}, {14, 14}, {15, 17}, {21, 16}, {22, 20}, {22, 20},
       {23, 24}, {10, 12}, {9, 8},   {10, 10}, {15, 14}, {28, 22}, {32, 30}, {65, 42}, {70, 52}, {70, 52},
       {75, 62}, {60, 62}, {60, 62}, {60, 62}, {60, 62}, {55, 52}, {55, 52}, {55, 52}, {55, 52}, {50, 42},
-      {50, 42}, {50, 42}, {45, 32}, {8, 12},  {16, 26}, {10, 14}, {11, 17}, {14, 14}, {18, 20}};
+      {50, 42}, {50, 42}, {45, 32}, {8, 12},  {16, 26}, {10, 14}, {11, 17}, {16, 24}, {14, 14}, {18, 20}};
   const auto solids = johnsonSolids();
   ASSERT_EQ(solids.size(), counts.size());
   for (std::size_t k = 0; k < solids.size(); ++k) expectUniform(solids[k].first, solids[k].second, counts[k]);

@@ -716,6 +716,27 @@ Solid sphenocorona() {
                                              (1 - 2 * k * k) / c, 1, -std::sqrt(2 + 4 * k - 4 * k * k)}));
 }
 
+/// The disphenocingulum: two wedges of two squares each, the upper one along x, the lower one along y, and a girdle
+/// of triangles between them. Each ridge end has a triangle on either side down to a corner of the girdle.
+Solid disphenocingulum() {
+  const auto points = [](const std::vector<double>& x) {
+    const double ridge = x[0], half = x[1], corner = x[2], out = x[3], girdle = x[4];
+    std::vector<Vec3> p;
+    for (const double s : {1.0, -1.0}) {
+      p.push_back({s / 2, 0, ridge});
+      p.push_back({0, s / 2, -ridge});
+      p.push_back({s * out, 0, girdle});
+      p.push_back({0, s * out, -girdle});
+      for (const double t : {1.0, -1.0}) {
+        p.push_back({s / 2, t * half, corner});
+        p.push_back({t * half, s / 2, -corner});
+      }
+    }
+    return p;
+  };
+  return withEdgesOfOne({1.1044379, 0.7671311, 0.4629476, 1.1264831, 0.3250030}, points, 38);
+}
+
 /// The bilunabirotunda: two squares across the x axis, each between two triangles, and four pentagons, two above
 /// and two below, meeting at the ends of the y axis. Its corners come from the golden ratio.
 Solid bilunabirotunda() {
@@ -942,6 +963,7 @@ std::vector<std::pair<std::string, Solid>> johnsonSolids() {
          const Solid base = sphenocorona();
          return augmented(base, chooseFaces(base, 4, 1, any()));
        }()},
+      {"Doppelkeilgürtel (J90)", disphenocingulum()},
       {"Doppelmond-Doppelrotunde (J91)", bilunabirotunda()},
       {"Dreiseitige Halbkeilrotunde (J92)", triangularHebesphenorotunda()},
   };

@@ -2,12 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/globals.h"
 #include "platform/ui/driver.h"
 #include "plot/mapping.h"
 #include "plot/options.h"
 #include "support/override.h"
 #include "terms/term_state.h"
+#include "topics/functions/surface/surface_window.h"
 
 namespace topics::functions {
 namespace {
@@ -111,6 +114,42 @@ TEST_F(TopicsWindow, TheAnimationOfParameterARunsToSixAndTurns) {
   driver.tick(2);
   EXPECT_EQ(driver.text("Parameter a"), "5.96");
   driver.click("Abbruch");
+}
+
+TEST_F(TopicsWindow, WalterDiagramsLabelThePrecipitationUpTo350) {
+  openPage(0);
+  EXPECT_THAT(driver.dump(), Not(HasSubstr("\n    350\n")));
+  driver.click("Walter-Diagramme");
+  EXPECT_THAT(driver.dump(), HasSubstr("\n    350\n"));
+  driver.select("Station links", driver.items("Station links").size() - 1);
+  EXPECT_THAT(driver.dump(), HasSubstr("Zugspitze (gerundete Näherungswerte)"));
+}
+
+TEST_F(TopicsWindow, ARandomTipHasSixDistinctNumbersAndARepeatedNumberCountsOnce) {
+  openPage(3);
+  for (int round = 0; round < 20; ++round) {
+    driver.click("Zufallstipp");
+    std::set<std::string> numbers;
+    for (int i = 1; i <= 6; ++i) numbers.insert(driver.text("Zahl " + std::to_string(i)));
+    EXPECT_EQ(numbers.size(), 6u);
+  }
+  for (int i = 1; i <= 6; ++i) driver.set("Zahl " + std::to_string(i), "7");
+  driver.click("Auswertung");
+  EXPECT_THAT(driver.dump(), HasSubstr("0 Sechser"));
+  EXPECT_THAT(driver.dump(), Not(HasSubstr("mit ZZ")));
+}
+
+TEST_F(TopicsWindow, TheRotationNamesItsStepsAndPassesTheComplexMapToTheSurfaceWindow) {
+  openPage(7);
+  EXPECT_THAT(driver.dump(), HasSubstr("vollständige Drehung"));
+  driver.set("Schritt", 4);
+  EXPECT_THAT(driver.dump(), HasSubstr("Drehung um z-Achse"));
+  driver.close();
+  openPage(6);
+  driver.click("f(z) darstellen");
+  EXPECT_THAT(driver.dump(), HasSubstr("Realteil einer komplexen Funktion"));
+  EXPECT_EQ(flaechenterm, "Z^2+(1+1*I)*Z+(-1+1*I)");
+  driver.key("Escape");
 }
 
 }  // namespace

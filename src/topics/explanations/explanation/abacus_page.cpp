@@ -25,21 +25,22 @@ constexpr KindText kKinds[] = {{"Abakus", TForm24::kAbacus},
                                {"Japanischer Soroban", TForm24::kSoroban},
                                {"Russischer Stschoty", TForm24::kStschoty}};
 
-/// A bead with its top-left corner at `at`, shaded like a turned piece of wood.
-void drawBead(ui::Canvas& canvas, ui::Vec2 at, double w, double h, ui::Color color, bool lens) {
+constexpr ui::Color kKey{255, 0, 255};  ///< the transparent background of the bead pictures
+
+/// A bead, shaded like a turned piece of wood, on a transparent background.
+ui::Bitmap beadPicture(int w, int h, ui::Color color, bool lens) {
+  ui::Bitmap picture(w, h, kKey);
+  ui::Canvas& canvas = picture.canvas();
   canvas.pen = ui::Pen{kDarkBrown};
-  canvas.brush = ui::Brush::radialGradient({at.x + w * 0.35, at.y + h * 0.3}, w * 0.7, ui::kWhite, color);
+  canvas.brush = ui::Brush::radialGradient({w * 0.35, h * 0.3}, w * 0.7, ui::kWhite, color);
   if (lens) {
-    canvas.polygon({{at.x, at.y + h / 2},
-                    {at.x + w * 0.3, at.y + 4},
-                    {at.x + w * 0.7, at.y + 4},
-                    {at.x + w, at.y + h / 2},
-                    {at.x + w * 0.7, at.y + h - 4},
-                    {at.x + w * 0.3, at.y + h - 4}});
+    canvas.polygon(
+        {{0, h / 2.0}, {w * 0.3, 4}, {w * 0.7, 4}, {w - 1.0, h / 2.0}, {w * 0.7, h - 4.0}, {w * 0.3, h - 4.0}});
   } else {
-    canvas.ellipse(at.x + 1, at.y + 1, at.x + w - 1, at.y + h - 1);
+    canvas.ellipse(1, 1, w - 1, h - 1);
   }
-  canvas.brush = ui::Brush::clear();
+  picture.makeTransparent(kKey);
+  return picture;
 }
 
 }  // namespace
@@ -116,7 +117,14 @@ void AbacusPage::PB4Paint() {
   const auto saved = canvas.save();
   canvas.scale(g.zoom);
   canvas.translate({0, g.top});
-  drawFrame(canvas, g.x0);
+  // The frame with its rods is drawn once for each kind and then copied.
+  ui::Bitmap& frame = frames_[static_cast<int>(abacus_.kind)];
+  if (frame.empty()) {
+    frame = ui::Bitmap(kFrameWidth + 1, kFrameHeight, kKey);
+    drawFrame(frame.canvas(), 0);
+    frame.makeTransparent(kKey);
+  }
+  canvas.draw(g.x0, 0, frame);
   drawBeads(canvas, g.x0);
   drawDigits(canvas, g.x0);
 }
@@ -149,34 +157,34 @@ void AbacusPage::drawFrame(ui::Canvas& canvas, int x0) const {
 }
 
 void AbacusPage::drawBeads(ui::Canvas& canvas, int x0) const {
+  // The beads are drawn once and then copied: a frame holds up to a hundred of them.
+  static const ui::Bitmap european = beadPicture(58, 56, kBrown, false), soroban = beadPicture(66, 66, kBrown, true),
+                          light = beadPicture(48, 46, kCream, false), dark = beadPicture(48, 46, kBlack, false);
+  const auto drawBead = [&canvas](ui::Vec2 at, const ui::Bitmap& bead) { canvas.draw(at, bead); };
   for (int i = 1; i <= Abacus::kRods; ++i) {
     const int n = abacus_.perlen[i - 1];
     switch (abacus_.kind) {
       case AbacusKind::European: {
         const double x = x0 - 26 + 80 * i;
-        drawBead(canvas, {x, 81}, 58, 56, kBrown, false);
-        drawBead(canvas, {x, abacus_.oberperlen[i - 1] == 0 ? 138.0 : 195.0}, 58, 56, kBrown, false);
-        for (int j = 1; j <= 5; ++j)
-          drawBead(canvas, {x, j < 6 - n ? 613.0 - 57 * j : 556.0 - 57 * j}, 58, 56, kBrown, false);
+        drawBead({x, 81}, european);
+        drawBead({x, abacus_.oberperlen[i - 1] == 0 ? 138.0 : 195.0}, european);
+        for (int j = 1; j <= 5; ++j) drawBead({x, j < 6 - n ? 613.0 - 57 * j : 556.0 - 57 * j}, european);
         break;
       }
       case AbacusKind::Soroban: {
         const double x = x0 - 30 + 80 * i;
-        drawBead(canvas, {x, n < 5 ? 83.0 : 151.0}, 66, 66, kBrown, true);
-        for (int j = 1; j <= 4; ++j)
-          drawBead(canvas, {x, j < 5 - n % 5 ? 600.0 - 68 * j : 532.0 - 68 * j}, 66, 66, kBrown, true);
+        drawBead({x, n < 5 ? 83.0 : 151.0}, soroban);
+        for (int j = 1; j <= 4; ++j) drawBead({x, j < 5 - n % 5 ? 600.0 - 68 * j : 532.0 - 68 * j}, soroban);
         break;
       }
       case AbacusKind::Schoty: {
         const double x = x0 - 21 + 80 * i;
         if (i == Abacus::kQuarterRod) {
-          for (int j = 1; j <= 4; ++j)
-            drawBead(canvas, {x, 614.0 - 46 * j}, 48, 46, j == 2 || j == 3 ? kBlack : kCream, false);
+          for (int j = 1; j <= 4; ++j) drawBead({x, 614.0 - 46 * j}, j == 2 || j == 3 ? dark : light);
           break;
         }
         for (int j = 1; j <= 10; ++j) {
-          drawBead(canvas, {x, j < 11 - n ? 614.0 - 46 * j : 537.0 - 46 * j}, 48, 46,
-                   j == 5 || j == 6 ? kBlack : kCream, false);
+          drawBead({x, j < 11 - n ? 614.0 - 46 * j : 537.0 - 46 * j}, j == 5 || j == 6 ? dark : light);
         }
         break;
       }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "base/page_window.h"
 #include "base/tool_button.h"
 #include "platform/ui/bitmap.h"
@@ -32,6 +34,7 @@ class AbacusPage : public base::Page {
   Abacus abacus_;
   long long zaehler_ = 0;
   ui::Bitmap wood_;
+  std::array<ui::Bitmap, 3> frames_;  ///< of the three kinds, drawn when first needed
 
   ui::Label P19{window().toolBar, "  Animation ab "};
   ui::Edit E7{window().toolBar, "", "0", [this] { E7C(); }, ui::width(110) | ui::name("Animation ab")};

@@ -176,14 +176,21 @@ void WheelCipherPage::PB10Paintwmf(ui::Canvas& canvas) {
   takeOrder();
   makeLetterPictures(g.c);
   canvas.clear();
-  canvas.pen = ui::Pen{kNavy};
-  canvas.brush = ui::Brush::tiled(texture_);
-  canvas.rectangle(g.x0 / 2, g.H / 2 - 10, g.W - g.x0 / 2, g.H / 2 + 10);
+  // The axle and the bands of the disks are drawn once for each size and then copied.
+  if (background_.size() != ui::Size{g.W, g.H}) {
+    background_ = ui::Bitmap(g.W, g.H);
+    ui::Canvas& back = background_.canvas();
+    back.pen = ui::Pen{kNavy};
+    back.brush = ui::Brush::tiled(texture_);
+    back.rectangle(g.x0 / 2, g.H / 2 - 10, g.W - g.x0 / 2, g.H / 2 + 10);
+    back.pen = ui::kNoPen;
+    for (int p = 0; p < WheelCipher::kPlaces; ++p) {
+      back.rectangle(g.x0 + p * g.c, 80, g.x0 + (p + 1) * g.c, g.H - 80);
+    }
+  }
+  canvas.draw(0, 0, background_);
   for (int p = 0; p < WheelCipher::kPlaces; ++p) {
     const int left = g.x0 + p * g.c;
-    canvas.pen = ui::kNoPen;
-    canvas.brush = ui::Brush::tiled(texture_);
-    canvas.rectangle(left, 80, left + g.c, g.H - 80);
     const auto saved = canvas.save();
     canvas.copyMode = ui::CopyMode::And;
     const double phi = walzenphase_[p];

@@ -53,6 +53,7 @@ class WheelCipherPage : public base::Page {
   std::optional<Coding> coding_;
   std::vector<ui::Bitmap> buchstabenbilder_;
   ui::Bitmap texture_;
+  ui::Bitmap background_;  ///< the axle and the bands at the present size
 
   ui::SidePanel P30{*this, ui::dockBottom()};
   ui::Row order_{P30};

@@ -75,4 +75,23 @@ void radiationTable(benchmark::State& state) {
 }
 BENCHMARK(radiationTable)->Name("physics diagrams radiation table")->Unit(benchmark::kMillisecond);
 
+/// Both structural formulas drawn afresh: the first two names as the page opens, and the two longest lines (a sugar
+/// with four side groups and a ring with two triple bonds).
+void structuralFormulas(benchmark::State& state) {
+  OpenPage open(9);
+  if (state.range(0) == 1) {
+    open.driver.set("Obere Verbindung", "D-(+)-Allose");
+    open.driver.set("Untere Verbindung", "Capillin");
+  }
+  for (auto _ : state) {
+    open.window.repaintPage();
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(structuralFormulas)
+    ->Name("structural formulas repaint/pair")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "topics/explanations/fourteen_topics/structures_page.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/output.h"
 #include "base/resources.h"
 #include "platform/ui/canvas.h"
@@ -11,13 +14,31 @@ constexpr ui::Color kBondBlue{0, 0, 255};
 /// The structures begin 30 pixels from the left edge; the texts end 20 pixels from the right edge.
 constexpr int kLeft = 30, kRightMargin = 20;
 
-void drawStructure(ui::Canvas& canvas, const StructureDrawing& drawing) {
-  for (const auto& [from, to] : drawing.strokes) canvas.line(from, to);
+/// The factor by which a structure drawn from `left` must shrink to end before `right`: 1 if it fits.
+double fitFactor(const ui::Canvas& canvas, const StructureDrawing& drawing, double left, double right) {
+  double end = left;
+  for (const auto& [from, to] : drawing.strokes) end = std::max({end, from.x, to.x});
+  for (const StructureDrawing::Ring& ring : drawing.rings)
+    for (ui::Vec2 corner : ring.corners) end = std::max(end, corner.x);
+  for (const StructureDrawing::Letter& letter : drawing.letters)
+    end = std::max(end, letter.at.x + canvas.textWidth(letter.text));
+  return end <= right ? 1 : std::max(right - left, 1.0) / (end - left);
+}
+
+/// Draws the structure shrunk by `factor` about `origin`, its letters in a font as much smaller.
+void drawStructure(ui::Canvas& canvas, const StructureDrawing& drawing, ui::Vec2 origin, double factor) {
+  const auto at = [&](ui::Vec2 p) { return origin + (p - origin) * factor; };
+  for (const auto& [from, to] : drawing.strokes) canvas.line(at(from), at(to));
   for (const StructureDrawing::Ring& ring : drawing.rings) {
-    canvas.polygon(ring.corners);
-    canvas.ellipse(ring.centre, ring.radius, ring.radius);
+    std::array<ui::Vec2, 6> corners;
+    std::transform(ring.corners.begin(), ring.corners.end(), corners.begin(), at);
+    canvas.polygon(corners);
+    canvas.ellipse(at(ring.centre), ring.radius * factor, ring.radius * factor);
   }
-  for (const StructureDrawing::Letter& letter : drawing.letters) canvas.textOut(letter.at, letter.text);
+  const double points = canvas.font.size;
+  canvas.font.size = points * factor;
+  for (const StructureDrawing::Letter& letter : drawing.letters) canvas.textOut(at(letter.at), letter.text);
+  canvas.font.size = points;
 }
 
 }  // namespace
@@ -50,7 +71,10 @@ void StructuresPage::drawCompound(ui::Canvas& canvas, const ui::ListBox& list, i
   const Compound* compound = list.index() < 0 ? nullptr : findCompound(compounds_, list.currentItem());
   if (!compound) return;
   canvas.pen = {kBondBlue, 2};
-  drawStructure(canvas, structureOf(compound->formula, {kLeft, y0}));
+  const ui::Vec2 origin(kLeft, y0);
+  const StructureDrawing drawing = structureOf(compound->formula, origin);
+  // In a narrow window a long chain shrinks rather than run off the picture.
+  drawStructure(canvas, drawing, origin, fitFactor(canvas, drawing, kLeft, canvas.width() - kRightMargin));
   const int right = canvas.width() - kRightMargin;
   canvas.textOut(right, textTop, shownFormula(compound->formula), ui::Anchor::TopRight);
   canvas.textOut(right, textTop + 20, compound->name, ui::Anchor::TopRight);

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "base/globals.h"
 #include "platform/text.h"
 #include "platform/ui/clipboard.h"
@@ -196,6 +199,38 @@ TEST_F(RecreationsWindow, TheAdditionRuleFollowsTheTargetSum) {
   driver.set("Würfel 1", 15);
   driver.click("Zwei Primzahlen wurden gewürfelt");
   EXPECT_EQ(driver.text("P(A) ="), "= 18/90 = 0.2");
+}
+
+TEST_F(RecreationsWindow, TurningTheOuterCaesarRingByOneStepShiftsTheCipher) {
+  openPage(13);
+  EXPECT_FALSE(driver.has("polyalphabetisch"));
+  driver.set("Klartext", "Hallo Welt");
+  EXPECT_TRUE(driver.has("Verschiebung 3"));
+  EXPECT_EQ(driver.text("Kodierter Text"), "KDOORZHOW");
+  driver.click("Alberti-Kodierung");
+  driver.click("Cäsar-Verfahren");
+  EXPECT_TRUE(driver.has("Verschiebung 26"));
+  EXPECT_EQ(driver.text("Kodierter Text"), "HALLOWELT");
+
+  // Just outside the inner disc, where the outer ring shows neither letters nor lines.
+  const ui::Size box = driver.info("Scheibe").size;
+  const double radius = (box.height - 60) / 3 + 6, step = 2 * std::numbers::pi / 26;
+  const auto at = [&](double theta) {
+    return ui::Point{static_cast<int>(std::lround(box.width / 2 + radius * std::sin(theta))),
+                     static_cast<int>(std::lround(box.height / 2 - radius * std::cos(theta)))};
+  };
+  driver.drag("Scheibe", at(0.5 * step), at(1.6 * step));
+  EXPECT_TRUE(driver.has("Verschiebung 25"));
+  driver.set("Klartext", "ab");
+  EXPECT_EQ(driver.text("Kodierter Text"), "ZA");
+
+  driver.set("Kodierter Text", "ZA");
+  driver.click("Dekodieren");
+  EXPECT_EQ(driver.text("Klartext"), "AB");
+  EXPECT_EQ(driver.text("Text sofort kodieren"), "0");
+  driver.click("Alberti-Kodierung");
+  EXPECT_TRUE(driver.has("Verschiebung 24"));
+  EXPECT_TRUE(driver.has("polyalphabetisch"));
 }
 
 }  // namespace

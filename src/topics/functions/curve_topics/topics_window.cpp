@@ -39,6 +39,7 @@ Tphy1::Tphy1() : PageWindow(kProgram) {
   }
   S36.setVisible(zoom);
   S16.setVisible(zoom);
+  M11.setVisible(zoom);
   S36.setChecked(plot::options.grid);
   S16.setChecked(plot::options.millimeterGrid);
   onMouseWheel = [this](const ui::MouseEvent& event) {

@@ -61,8 +61,9 @@ class Tphy1 : public base::PageWindow {
   base::ToolButton S8{toolBar, base::Glyph::ZoomIn, "Vergrößern", [this] { zoomBy(1.1); }};
   base::ToolButton S14{toolBar, base::Glyph::ZoomOut, "Verkleinern", [this] { zoomBy(1 / 1.1); }};
   base::ToolButton S5{toolBar, base::Glyph::Reset, "Grundeinstellung", [this] { zoomBy(0); }};
-  base::Command S36{*this, base::Glyph::Grid, "Gitter", [this] { S36C(); }};
-  base::Command S16{*this, base::Glyph::FineGrid, "Millimetergitter", [this] { S16Cx(); }};
+  ui::Menu M11{*this, "Einstellung"};
+  base::Command S36{*this, M11, base::Glyph::Grid, "Gitter", [this] { S36C(); }};
+  base::Command S16{*this, M11, base::Glyph::FineGrid, "Millimetergitter", [this] { S16Cx(); }};
 };
 
 /// Draws axes, grids and the plot command list on the canvas, x from -k to k times the zoom (from -wide to

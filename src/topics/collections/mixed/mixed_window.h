@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/page_window.h"
+
+namespace topics::collections {
+
+/// The magnification that the zoom buttons of the mixed-topics window set for its pictures; 1 when a topic opens.
+inline double zoomfaktor = 1;
+
+/// The window of unrelated small topics: the Inca knot cords and others, one topic for the window's whole life.
+/// Besides the frame's commands it offers the zoom of the topic's picture and the grids of the plot window, where the
+/// topic asks for them.
+class Tfsortier : public base::PageWindow {
+ public:
+  static constexpr int kProgram = 69;
+  enum Pages : int {
+    kQuipu = 0,
+  };
+
+  Tfsortier();
+
+ private:
+  void zoomBy(double factor);  ///< Divides the magnification by the factor.
+  void S47C();                 ///< Back to the magnification 1.
+  void S51C();                 ///< Grid on and off.
+  void S17C();                 ///< Millimetre grid on and off.
+  void offerTools();
+
+  base::Command S51{*this, base::Glyph::Grid, "Gitternetz", [this] { S51C(); }};
+  base::Command S17{*this, base::Glyph::FineGrid, "Millimeternetz", [this] { S17C(); }};
+  base::ToolButton S46{toolBar, base::Glyph::ZoomIn, "Vergrößern", [this] { zoomBy(1.1); }};
+  base::ToolButton S47{toolBar, base::Glyph::Reset, "Grundeinstellung", [this] { S47C(); }};
+  base::ToolButton S48{toolBar, base::Glyph::ZoomOut, "Verkleinern", [this] { zoomBy(1 / 1.1); }};
+};
+
+}  // namespace topics::collections

@@ -1,0 +1,55 @@
+#include "topics/collections/mixed/quipu_page.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/number_text.h"
+#include "base/output.h"
+#include "platform/random.h"
+#include "topics/collections/mixed/mixed_window.h"
+#include "topics/collections/mixed/quipu.h"
+
+namespace topics::collections {
+
+QuipuPage::QuipuPage(base::PageWindow& window) : CollectionPage(window, {}) {
+  window.setOutput(base::outputOf(PB1));
+  fillRandomly();
+}
+
+void QuipuPage::fillRandomly() {
+  E25.setText(std::to_string(platform::randomBelow(1999)));
+  E24.setText(std::to_string(platform::randomBelow(9999)));
+  E23.setText(std::to_string(platform::randomBelow(999)));
+  E22.setText(std::to_string(platform::randomBelow(99)));
+  E21.setText(std::to_string(10 * platform::randomBelow(20)));
+  E20.setText(std::to_string(platform::randomBelow(999)));
+  E19.setText("0");
+}
+
+std::array<std::int64_t, 7> QuipuPage::summands() const {
+  return {base::feldganzzahl(E25), base::feldganzzahl(E24), base::feldganzzahl(E23), base::feldganzzahl(E22),
+          base::feldganzzahl(E21), base::feldganzzahl(E20), base::feldganzzahl(E19)};
+}
+
+void QuipuPage::PB1P() {
+  const std::array<std::int64_t, 7> values = summands();
+  const QuipuSum sum = quipuSum(values);
+  L13.setCaption(std::to_string(sum.shown));
+  L15.setCaption(std::to_string(sum.overflow));
+
+  ui::Canvas& canvas = PB1.canvas();
+  canvas.clear();
+  // A box smaller than the cords shows them reduced, so that the knots of every place stay in sight.
+  const double width = std::max(PB1.width(), kQuipuWidth), height = std::max(PB1.height(), kQuipuHeight);
+  const double factor = std::min(PB1.width() / width, PB1.height() / height);
+  const ui::Canvas::Saved saved = canvas.save();
+  canvas.scale(factor);
+  drawQuipu(canvas, PB1.width() / factor, PB1.height() / factor, values);
+}
+
+const base::PageRegistration<QuipuPage> registration({.program = Tfsortier::kProgram,
+                                                      .page = Tfsortier::kQuipu,
+                                                      .title = "Zahldarstellung der Inka",
+                                                      .helpContext = 245});
+
+}  // namespace topics::collections

@@ -233,5 +233,36 @@ TEST_F(RecreationsWindow, TurningTheOuterCaesarRingByOneStepShiftsTheCipher) {
   EXPECT_TRUE(driver.has("polyalphabetisch"));
 }
 
+TEST_F(RecreationsWindow, ThePascalineCountsSetsAndAddsValues) {
+  openPage(3);
+  const auto shown = [this] {
+    const std::vector<std::string> texts = driver.items("Pascaline");
+    return std::vector<std::string>(texts.end() - 3, texts.end());
+  };
+  EXPECT_THAT(shown(), ElementsAre("0", "9", "9"));
+  driver.click("1 addieren");
+  EXPECT_THAT(shown(), ElementsAre("1", "0", "0"));
+  driver.click("Pascaline auf 0 setzen");
+  driver.click("1 subtrahieren");
+  EXPECT_THAT(shown(), ElementsAre("9", "9", "9"));
+
+  driver.click("Wert einstellen");
+  EXPECT_THAT(shown(), ElementsAre("0", "4", "2"));
+  driver.click("Wert addieren");
+  EXPECT_THAT(shown(), ElementsAre("0", "6", "1"));
+  driver.set("Wert", "x");
+  driver.click("Wert einstellen");
+  EXPECT_THAT(shown(), ElementsAre("0", "0", "0"));
+
+  driver.click("Kontinuierlich 1 addieren");
+  EXPECT_TRUE(driver.has("Stopp"));
+  driver.tick(5 * 3);  // three intervals of 100 ms, five parts each
+  EXPECT_THAT(shown(), ElementsAre("0", "0", "3"));
+  driver.tick(2);
+  driver.click("1 addieren");  // stops the counting, which finishes its digit
+  EXPECT_TRUE(driver.has("Kontinuierlich 1 addieren"));
+  EXPECT_THAT(shown(), ElementsAre("0", "0", "5"));
+}
+
 }  // namespace
 }  // namespace topics::recreation

@@ -716,6 +716,44 @@ Solid sphenocorona() {
                                              (1 - 2 * k * k) / c, 1, -std::sqrt(2 + 4 * k - 4 * k * k)}));
 }
 
+/// The sphenomegacorona: a wedge of two squares on a ridge along x, two triangles at each ridge end, and below them a
+/// crown of triangles closing on an edge along y.
+Solid sphenomegacorona() {
+  const auto points = [](const std::vector<double>& x) {
+    const double out = x[0], low = x[1], apex = x[2], apexZ = x[3], below = x[4], belowZ = x[5], bottomZ = x[6];
+    std::vector<Vec3> p;
+    for (const double s : {1.0, -1.0}) {
+      p.push_back({s / 2, 0, 0});
+      p.push_back({s * apex, 0, apexZ});
+      p.push_back({s * below, 0, belowZ});
+      p.push_back({0, s / 2, bottomZ});
+      for (const double t : {1.0, -1.0}) p.push_back({s / 2, t * out, low});
+    }
+    return p;
+  };
+  return withEdgesOfOne({0.5946333, -0.8039970, 1.2831023, -0.6218929, 0.8547431, -1.5255014, -1.6648365}, points, 28);
+}
+
+/// The hebesphenomegacorona: a square on top with a square sloping down from each of its sides along x, a triangle
+/// on each of its other sides, and below them a crown of triangles closing on an edge along y.
+Solid hebesphenomegacorona() {
+  const auto points = [](const std::vector<double>& x) {
+    const double out = x[0], low = x[1], apex = x[2], apexZ = x[3], below = x[4], belowZ = x[5], bottomZ = x[6];
+    std::vector<Vec3> p;
+    for (const double s : {1.0, -1.0}) {
+      p.push_back({s * apex, 0, apexZ});
+      p.push_back({s * below, 0, belowZ});
+      p.push_back({0, s / 2, bottomZ});
+      for (const double t : {1.0, -1.0}) {
+        p.push_back({s / 2, t / 2, 0});
+        p.push_back({s / 2, t * out, low});
+      }
+    }
+    return p;
+  };
+  return withEdgesOfOne({0.7168448, -0.9762061, 1.1012960, -0.6232520, 0.8356591, -1.5873251, -1.8146441}, points, 33);
+}
+
 /// The disphenocingulum: two wedges of two squares each, the upper one along x, the lower one along y, and a girdle
 /// of triangles between them. Each ridge end has a triangle on either side down to a corner of the girdle.
 Solid disphenocingulum() {
@@ -963,6 +1001,8 @@ std::vector<std::pair<std::string, Solid>> johnsonSolids() {
          const Solid base = sphenocorona();
          return augmented(base, chooseFaces(base, 4, 1, any()));
        }()},
+      {"Großer Keilkranz (J88)", sphenomegacorona()},
+      {"Großer Halbkeilkranz (J89)", hebesphenomegacorona()},
       {"Doppelkeilgürtel (J90)", disphenocingulum()},
       {"Doppelmond-Doppelrotunde (J91)", bilunabirotunda()},
       {"Dreiseitige Halbkeilrotunde (J92)", triangularHebesphenorotunda()},

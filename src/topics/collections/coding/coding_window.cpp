@@ -1,0 +1,7 @@
+#include "topics/collections/coding/coding_window.h"
+
+namespace topics::collections {
+
+Tfnform::Tfnform() : PageWindow(kProgram) { openPage(); }
+
+}  // namespace topics::collections

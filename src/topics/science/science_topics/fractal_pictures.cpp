@@ -29,7 +29,7 @@ Complex overviewPoint(ui::Point pixel, ui::Size size) {
 
 ui::Bitmap overviewPicture(ui::Size size) {
   base::IndexField field(size.width, size.height);
-  base::mandelbrotIndices(kOverviewPlane, {.limit = 60, .paletteStep = 4}, field, keepGoing);
+  base::mandelbrotIndices(kOverviewPlane, {.limit = 60, .paletteStep = 4}, field, keepGoing, kPictureThreads);
   return palettePicture(field, base::loadPalette("defaultw"));
 }
 
@@ -42,7 +42,7 @@ base::IndexField juliaField(Complex c, double width, ui::Size size) {
   if (size.empty()) return field;
   const double half = width / 2, aspect = double(size.height) / size.width;
   const base::View view{.xmin = -half, .xmax = half, .ymin = -aspect * half, .ymax = aspect * half};
-  base::juliaIndices(view, {.limit = 100, .c = c}, field, keepGoing);
+  base::juliaIndices(view, {.limit = 100, .c = c}, field, keepGoing, kPictureThreads);
   return field;
 }
 

@@ -18,6 +18,9 @@ namespace topics::science {
 
 using Complex = std::complex<double>;
 
+/// The threads of a picture: enough to be quick, few enough that the desktop stays lively while one is drawn.
+inline constexpr int kPictureThreads = 4;
+
 /// The part of the plane that the overview of both fractal pages shows.
 inline constexpr base::View kOverviewPlane{.xmin = -2.5, .xmax = 1.5, .ymin = -2, .ymax = 2};
 

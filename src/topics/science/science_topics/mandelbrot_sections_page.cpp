@@ -95,14 +95,16 @@ bool MandelbrotSectionsPage::computeSection(int i) {
   };
   auto lastDisplay = std::chrono::steady_clock::now();
   const bool complete = base::mandelbrotIndices(
-      sectionView(section, size), {.limit = sectionLimit(section.factor)}, field, [&](const base::RowsDone& done) {
+      sectionView(section, size), {.limit = sectionLimit(section.factor)}, field,
+      [&](const base::RowsDone& done) {
         if (std::chrono::steady_clock::now() - lastDisplay >= kDisplayInterval) {
           paintDone(done);
           ma[i].canvas().draw(0, 0, picture);
           lastDisplay = std::chrono::steady_clock::now();
         }
         return ui::processMessagesNow() && !gestoppt_;
-      });
+      },
+      kPictureThreads);
   if (complete) {
     base::paintIndices(picture, field, farbpalette_);
   } else {

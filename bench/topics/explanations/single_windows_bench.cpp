@@ -4,6 +4,7 @@
 #include "platform/ui/driver.h"
 #include "topics/explanations/charts/chart_table.h"
 #include "topics/explanations/charts/charts_window.h"
+#include "topics/explanations/numerals/numerals_window.h"
 #include "topics/explanations/timeline/timeline_window.h"
 
 namespace {
@@ -48,5 +49,26 @@ BENCHMARK(repaintTimeline)
     ->Arg(1700)
     ->Arg(1900)
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+/// Both pages of the numeral scripts drawn afresh at 1024 x 768 for a new number, as each step of the counting does,
+/// and the window rendered.
+void repaintNumerals(benchmark::State& state) {
+  ui::Driver driver;
+  driver.open<topics::explanations::Tzahlz>();
+  driver.resize({1024, 768});
+  driver.set("Seite", static_cast<int>(state.range(0)));
+  int n = 45000;
+  for (auto _ : state) {
+    driver.set("Zahl", ++n);
+    benchmark::DoNotOptimize(driver.screenshot());
+  }
+  state.SetLabel(state.range(0) == 0 ? "Zahlzeichen 1" : "Zahlzeichen 2");
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(repaintNumerals)->Name("numerals repaint/page")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "topics/explanations/numerals/numeral_pictures.h"
+
+#include <algorithm>
+#include <string>
+
+#include "topics/explanations/numerals/numeral_rows.h"
+
+namespace topics::explanations {
+namespace {
+
+constexpr ui::Color kInk{40, 40, 40};
+constexpr ui::Color kSkin{240, 200, 160};
+constexpr ui::Color kSkinLine{150, 100, 60};
+
+/// One Maya digit in a square of side `side` at `left`, `top`: dots above bars, or the shell of 0.
+void drawMayaDigit(ui::Canvas& canvas, double left, double top, double side, int digit) {
+  canvas.pen = {.color = kInk, .width = 1};
+  if (digit == 0) {
+    const ui::Box shell{left + side * 0.1, top + side * 0.3, left + side * 0.9, top + side * 0.75};
+    canvas.brush = ui::Brush(ui::Color{235, 235, 235});
+    canvas.ellipse(shell);
+    for (int i = 1; i <= 3; ++i) {
+      const double x = left + side * (0.1 + 0.2 * i);
+      canvas.line(x, shell.top + side * 0.06, x, shell.bottom - side * 0.06);
+    }
+    return;
+  }
+  canvas.brush = ui::Brush(kInk);
+  // Dots above bars, the whole group in the middle of the square.
+  const int bars = digit / 5;
+  const int dots = digit % 5;
+  const double bar = side / 7;
+  const double r = side * 0.09;
+  const double height =
+      (dots > 0 ? 2 * r + (bars > 0 ? bar * 0.6 : 0) : 0) + bars * bar * 1.5 - (bars > 0 ? bar * 0.5 : 0);
+  double y = top + (side - height) / 2;
+  if (dots > 0) {
+    for (int i = 0; i < dots; ++i) canvas.circle({left + side / 2 + (i - (dots - 1) / 2.0) * r * 2.6, y + r}, r);
+    y += 2 * r + bar * 0.6;
+  }
+  for (int i = 0; i < bars; ++i, y += bar * 1.5) canvas.rectangle(left + side * 0.08, y, left + side * 0.92, y + bar);
+}
+
+/// A hand with `raised` fingers up, the thumb first, in the box.
+void drawHand(ui::Canvas& canvas, const ui::Box& box, int raised) {
+  const double w = box.right - box.left;
+  const double h = box.bottom - box.top;
+  canvas.pen = {.color = kSkinLine, .width = 1};
+  canvas.brush = ui::Brush(kSkin);
+  const double palmTop = box.top + h * 0.5;
+  canvas.roundRect({box.left + w * 0.12, palmTop, box.right - w * 0.05, box.bottom}, w * 0.2);
+  // The thumb sticks out to the left, the four fingers stand on the palm.
+  if (raised >= 1) canvas.roundRect({box.left, palmTop + h * 0.05, box.left + w * 0.3, palmTop + h * 0.2}, w * 0.12);
+  const double finger = (w * 0.83) / 4;
+  for (int i = 0; i < 4; ++i) {
+    const double x = box.left + w * 0.12 + i * finger;
+    const double top = raised >= i + 2 ? box.top + (i == 1 ? 0 : h * 0.06) : palmTop - h * 0.08;
+    canvas.roundRect({x + 1, top, x + finger - 1, palmTop + h * 0.1}, finger * 0.8);
+  }
+}
+
+}  // namespace
+
+void drawMaya(ui::Canvas& canvas, const ui::Box& box, int n) {
+  const double side = std::max(8.0, box.bottom - box.top - 6);
+  double x = box.left + 6;
+  for (const int digit : mayaPlaces(n)) {
+    drawMayaDigit(canvas, x, box.top + 3, side, digit);
+    x += side * 1.25;
+  }
+}
+
+void drawFingers(ui::Canvas& canvas, const ui::Box& box, int n) {
+  const double h = box.bottom - box.top - 6;
+  const double handWidth = h * 0.7;
+  double x = box.left + 6;
+  for (const char digit : std::to_string(n)) {
+    const int value = digit - '0';
+    drawHand(canvas, {x, box.top + 3, x + handWidth, box.top + 3 + h}, std::min(value, 5));
+    x += handWidth + 2;
+    if (value > 5) {
+      drawHand(canvas, {x, box.top + 3, x + handWidth, box.top + 3 + h}, value - 5);
+      x += handWidth + 2;
+    }
+    x += handWidth * 0.45;
+  }
+}
+
+void drawPostcode(ui::Canvas& canvas, const ui::Box& box, int n) {
+  const double h = box.bottom - box.top - 8;
+  const double bar = std::max(2.0, h / 9);
+  double x = box.left + 8;
+  canvas.brush = ui::Brush(kInk);
+  for (const char digit : std::to_string(n)) {
+    for (const char bit : postcodeBars(digit - '0')) {
+      const double top = bit == '1' ? box.top + 4 : box.top + 4 + h / 2;
+      canvas.fillRect({x, top, x + bar, box.bottom - 4});
+      x += bar * 2;
+    }
+    x += bar * 2;
+  }
+}
+
+}  // namespace topics::explanations

@@ -2,8 +2,12 @@
 
 #include <array>
 
+#include "base/globals.h"
 #include "platform/ui/bitmap.h"
+#include "platform/ui/driver.h"
+#include "topics/collections/mixed/mixed_window.h"
 #include "topics/collections/mixed/quipu.h"
+#include "topics/collections/mixed/taylor_page.h"
 
 namespace {
 
@@ -18,5 +22,20 @@ void quipuPicture(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(quipuPicture)->Name("quipu repaint")->Unit(benchmark::kMillisecond);
+
+/// The sine with all five of its Taylor polynomials, at the size of the picture in a window of 1024 x 768.
+void taylorPicture(benchmark::State& state) {
+  base::seitenwahl = topics::collections::Tfsortier::kTaylor;
+  ui::Driver driver;
+  topics::collections::Tfsortier& window = driver.open<topics::collections::Tfsortier>();
+  driver.resize({1024, 768});
+  driver.click("alle Taylorfunktionen");
+  const auto& page = static_cast<const topics::collections::TaylorPage&>(window.page());
+  ui::Bitmap picture(764, 733);
+  for (auto _ : state) page.PB3Paintwmf(picture.canvas(), 764, 733);
+  base::seitenwahl = -1;
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(taylorPicture)->Name("taylor repaint/all polynomials")->Unit(benchmark::kMillisecond);
 
 }  // namespace

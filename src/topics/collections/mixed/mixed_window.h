@@ -15,6 +15,7 @@ class Tfsortier : public base::PageWindow {
   static constexpr int kProgram = 69;
   enum Pages : int {
     kQuipu = 0,
+    kTaylor = 9,
   };
 
   Tfsortier();

@@ -264,5 +264,28 @@ TEST_F(RecreationsWindow, ThePascalineCountsSetsAndAddsValues) {
   EXPECT_THAT(shown(), ElementsAre("0", "0", "5"));
 }
 
+TEST_F(RecreationsWindow, VoronoiCentresAreAddedMovedAndDeletedWithTheMouse) {
+  openPage(2);
+  const auto numbers = [this] {
+    std::vector<std::string> texts = driver.items("Zeichenfläche");
+    return texts;
+  };
+  EXPECT_THAT(numbers(), ElementsAre("0", "1", "2", "3", "4", "5", "6", "7"));
+  driver.click("Löschen");
+  EXPECT_THAT(numbers(), testing::IsEmpty());
+  driver.mouse("Zeichenfläche", {100, 100});
+  driver.mouse("Zeichenfläche", {300, 120}, {.button = ui::MouseButton::Right});
+  driver.mouse("Zeichenfläche", {200, 300});
+  EXPECT_THAT(numbers(), ElementsAre("0", "1", "2"));
+  driver.mouse("Zeichenfläche", {102, 101}, {.button = ui::MouseButton::Right});
+  EXPECT_THAT(numbers(), ElementsAre("0", "1"));
+  EXPECT_FALSE(driver.has("Keine korrekte\nLösung gefunden"));
+  // A centre dragged onto another leaves no bisector.
+  driver.drag("Zeichenfläche", {300, 120}, {200, 300});
+  EXPECT_TRUE(driver.has("Keine korrekte\nLösung gefunden"));
+  driver.drag("Zeichenfläche", {200, 300}, {250, 200});
+  EXPECT_FALSE(driver.has("Keine korrekte\nLösung gefunden"));
+}
+
 }  // namespace
 }  // namespace topics::recreation

@@ -1,0 +1,21 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "platform/ui/bitmap.h"
+#include "topics/simulations/nine_topics/biorhythm.h"
+
+namespace {
+
+/// Both persons' curves with the general curve, at the size of the picture in a window of 1024 x 768.
+void biorhythmPicture(benchmark::State& state) {
+  const std::array<ui::Date, 2> birthdays = {{{1962, 5, 17}, {1987, 11, 3}}};
+  ui::Bitmap picture(1024, 640);
+  for (auto _ : state) {
+    topics::simulations::drawBiorhythm(picture.canvas(), 1024, 640, birthdays, {2024, 6, 21}, true);
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(biorhythmPicture)->Name("biorhythm repaint")->Unit(benchmark::kMillisecond);
+
+}  // namespace

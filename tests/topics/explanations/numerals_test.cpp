@@ -66,6 +66,13 @@ TEST(Numerals, CodesOfDigits) {
   EXPECT_EQ(cuneiformText(61), "𒁹  𒁹");
   EXPECT_EQ(cuneiformText(3601), "𒁹    𒁹");
   EXPECT_EQ(cuneiformText(0), "");
+  // Semaphore: A to G hold one arm down, H and I one arm low on the left, K one arm up.
+  EXPECT_EQ(semaphoreArms(1), std::make_pair(0, 1));
+  EXPECT_EQ(semaphoreArms(4), std::make_pair(0, 4));
+  EXPECT_EQ(semaphoreArms(7), std::make_pair(0, 7));
+  EXPECT_EQ(semaphoreArms(8), std::make_pair(1, 2));
+  EXPECT_EQ(semaphoreArms(9), std::make_pair(1, 3));
+  EXPECT_EQ(semaphoreArms(0), std::make_pair(1, 4));
 }
 
 TEST(Numerals, WindowStartsAtTodayAsADayCountAndCountsToItsLargestNumber) {

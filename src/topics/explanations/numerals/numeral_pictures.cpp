@@ -1,6 +1,8 @@
 #include "topics/explanations/numerals/numeral_pictures.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "topics/explanations/numerals/numeral_rows.h"
@@ -59,7 +61,47 @@ void drawHand(ui::Canvas& canvas, const ui::Box& box, int raised) {
   }
 }
 
+/// A signaller seen from the front, the arms at two positions of `semaphoreArms`, in a box of height `h`.
+void drawSignaller(ui::Canvas& canvas, double left, double top, double h, std::pair<int, int> arms) {
+  const double centre = left + h * 0.5;
+  const double shoulder = top + h * 0.36;
+  const double arm = h * 0.34;
+  canvas.pen = {.color = kInk, .width = std::max(1.0, h / 22)};
+  canvas.brush = ui::Brush(kSkin);
+  canvas.circle({centre, top + h * 0.16}, h * 0.11);
+  canvas.line(centre, shoulder - h * 0.08, centre, top + h * 0.72);
+  canvas.line(centre, top + h * 0.72, centre - h * 0.12, top + h);
+  canvas.line(centre, top + h * 0.72, centre + h * 0.12, top + h);
+  for (const int position : {arms.first, arms.second}) {
+    const double angle = position * std::numbers::pi / 4;
+    const ui::Vec2 direction{-std::sin(angle), std::cos(angle)};
+    const ui::Vec2 hand{centre + direction.x * arm, shoulder + direction.y * arm};
+    canvas.pen = {.color = kInk, .width = std::max(1.0, h / 22)};
+    canvas.line({centre, shoulder}, hand);
+    // The flag, red and yellow divided along its diagonal, carried on beyond the hand.
+    const ui::Vec2 side{-direction.y, direction.x};
+    const double flag = h * 0.2;
+    const ui::Vec2 tip{hand.x + direction.x * flag, hand.y + direction.y * flag};
+    const ui::Vec2 outer{tip.x + side.x * flag, tip.y + side.y * flag};
+    const ui::Vec2 inner{hand.x + side.x * flag, hand.y + side.y * flag};
+    canvas.pen = {.color = kInk, .width = 1};
+    canvas.brush = ui::Brush(ui::Color{220, 30, 30});
+    canvas.polygon({hand, tip, outer});
+    canvas.brush = ui::Brush(ui::Color{250, 210, 0});
+    canvas.polygon({hand, outer, inner});
+  }
+}
+
 }  // namespace
+
+void drawSemaphore(ui::Canvas& canvas, const ui::Box& box, int n) {
+  const double h = box.bottom - box.top - 4;
+  double x = box.left + 4;
+  for (const char digit : std::to_string(n)) {
+    drawSignaller(canvas, x, box.top + 2, h, semaphoreArms(digit - '0'));
+    x += h * 1.25;
+  }
+}
 
 void drawMaya(ui::Canvas& canvas, const ui::Box& box, int n) {
   const double side = std::max(8.0, box.bottom - box.top - 6);

@@ -10,6 +10,8 @@ namespace topics::explanations {
 void drawMaya(ui::Canvas& canvas, const ui::Box& box, int n);
 /// Each decimal digit as raised fingers: up to five on one hand, 6 to 9 with a second hand.
 void drawFingers(ui::Canvas& canvas, const ui::Box& box, int n);
+/// Each decimal digit as a signaller with two flags.
+void drawSemaphore(ui::Canvas& canvas, const ui::Box& box, int n);
 /// Each decimal digit as five long or short bars.
 void drawPostcode(ui::Canvas& canvas, const ui::Box& box, int n);
 

@@ -109,7 +109,7 @@ std::string morseOrEmpty(int n) { return morseText(n); }
 
 constexpr std::array<NumeralRow, 1> kTop{{{"Altgriechisch", NumeralKind::Text, oldGreekText}}};
 
-constexpr std::array<NumeralRow, 12> kFirstLeft{{
+constexpr std::array<NumeralRow, 13> kFirstLeft{{
     {"Ionisch", NumeralKind::Text, additiveText<NumeralScript::Greek>},
     {"Kanji", NumeralKind::Text, additiveText<NumeralScript::Chinese>},
     {"Koreanisch", NumeralKind::Text, koreanOrEmpty},
@@ -119,6 +119,7 @@ constexpr std::array<NumeralRow, 12> kFirstLeft{{
     {"N'Ko", NumeralKind::Text, digitText<NumeralScript::Nko>},
     {"Römisch", NumeralKind::Text, romanText},
     {"Sanskrit", NumeralKind::Text, sanskritText, 18},
+    {"Semaphor", NumeralKind::Semaphore},
     {"Tibetisch", NumeralKind::Text, digitText<NumeralScript::Tibetan>},
     {"Ungar.Runen", NumeralKind::Text, oldHungarianText},
     {"Zählstabzahlen", NumeralKind::Text, countingRodText},
@@ -293,6 +294,14 @@ std::string_view postcodeBars(int digit) {
   static constexpr std::array<std::string_view, 10> kBars{"11100", "00111", "01011", "10011", "01101",
                                                           "10101", "11001", "01110", "10110", "11010"};
   return kBars.at(static_cast<size_t>(digit));
+}
+
+std::pair<int, int> semaphoreArms(int digit) {
+  // The first circle A to G keeps one arm down; H, I and K keep one arm low on the left.
+  if (digit >= 1 && digit <= 7) return {0, digit};
+  if (digit == 8) return {1, 2};
+  if (digit == 9) return {1, 3};
+  return {1, 4};
 }
 
 std::vector<int> mayaPlaces(int n) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace topics::explanations {
@@ -11,7 +12,7 @@ namespace topics::explanations {
 int largestNumeral(bool wide);
 
 /// How a row shows its number: as a text, or in a picture drawn by code.
-enum class NumeralKind { Text, Maya, Fingers, Postcode };
+enum class NumeralKind { Text, Maya, Fingers, Postcode, Semaphore };
 
 /// One row of the numeral scripts: its name and the way it writes a whole number from 0 to 99999.
 struct NumeralRow {
@@ -41,6 +42,10 @@ std::string dualText(int n);
 
 /// The five bars of a decimal digit in the postal bar code, '1' for a long bar and '0' for a short one.
 std::string_view postcodeBars(int digit);
+
+/// The positions of the two arms for a decimal digit in flag semaphore, in eighths of a turn clockwise (as seen by the
+/// reader) from straight down: 1 to 9 are the letters A to I, 0 is the letter K.
+std::pair<int, int> semaphoreArms(int digit);
 
 /// The digits of the Maya long count, most significant first: units, twenties and, in base 20, the multiples of 360;
 /// at least three places.

@@ -92,7 +92,67 @@ void drawSignaller(ui::Canvas& canvas, double left, double top, double h, std::p
   }
 }
 
+/// One cursive mark of a power of ten (0 to 3), or the finger (4), in the box from `left`, `top` of height `h`.
+void drawHieraticMark(ui::Canvas& canvas, double left, double top, double w, double h, int power) {
+  const double bottom = top + h;
+  switch (power) {
+    case 0: canvas.line(left + w * 0.6, top, left + w * 0.35, bottom); break;
+    case 1:
+      canvas.bezier({left, bottom}, {left + w * 0.1, top - h * 0.2}, {left + w * 0.9, top - h * 0.2},
+                    {left + w, bottom});
+      break;
+    case 2:
+      canvas.line(left + w * 0.3, bottom, left + w * 0.3, top + h * 0.25);
+      canvas.bezier({left + w * 0.3, top + h * 0.25}, {left + w * 0.3, top - h * 0.1}, {left + w, top},
+                    {left + w * 0.8, top + h * 0.35});
+      break;
+    case 3:
+      canvas.line(left + w * 0.55, top + h * 0.2, left + w * 0.5, bottom);
+      canvas.line(left + w * 0.5, bottom, left, bottom - h * 0.1);
+      canvas.ellipse({left + w * 0.3, top, left + w * 0.8, top + h * 0.25});
+      break;
+    default:
+      canvas.line(left + w * 0.2, bottom, left + w * 0.7, top + h * 0.1);
+      canvas.bezier({left + w * 0.7, top + h * 0.1}, {left + w * 0.8, top - h * 0.1}, {left + w * 1.1, top + h * 0.1},
+                    {left + w * 0.9, top + h * 0.3});
+  }
+}
+
+/// `count` marks of a power, in one row up to four and in two rows above, joined by a stroke along their tops;
+/// the width taken.
+double drawHieraticGroup(ui::Canvas& canvas, double left, double top, double h, int count, int power) {
+  const int upper = count <= 4 ? count : (count + 1) / 2;
+  const int lower = count - upper;
+  const double markHeight = lower > 0 ? h * 0.42 : h;
+  const double markWidth = power == 0 ? h * 0.18 : h * 0.32;
+  for (int row = 0; row < (lower > 0 ? 2 : 1); ++row) {
+    const int marks = row == 0 ? upper : lower;
+    const double rowTop = top + row * h * 0.58;
+    for (int i = 0; i < marks; ++i)
+      drawHieraticMark(canvas, left + i * markWidth * 1.1, rowTop, markWidth, markHeight, power);
+    if (marks > 1 && power != 1)
+      canvas.line(left + markWidth * 0.5, rowTop + markHeight * 0.05, left + (marks - 0.5) * markWidth * 1.1, rowTop);
+  }
+  return upper * markWidth * 1.1 + h * 0.25;
+}
+
 }  // namespace
+
+void drawHieratic(ui::Canvas& canvas, const ui::Box& box, int n) {
+  const double h = std::max(6.0, (box.bottom - box.top) * 0.6);
+  const double top = box.top + (box.bottom - box.top - h) / 2;
+  canvas.pen = {.color = ui::Color{60, 30, 20}, .width = std::max(1.5, h / 12)};
+  canvas.brush = ui::Brush::clear();
+  double x = box.left + 8;
+  if (n >= 10000) {
+    x += drawHieraticGroup(canvas, x, top, h, n / 10000, 0);
+    x += drawHieraticGroup(canvas, x, top, h, 1, 4);
+  }
+  for (int power = 3; power >= 0; --power) {
+    const int digit = n / static_cast<int>(std::pow(10, power)) % 10;
+    if (digit > 0) x += drawHieraticGroup(canvas, x, top, h, digit, power);
+  }
+}
 
 void drawSemaphore(ui::Canvas& canvas, const ui::Box& box, int n) {
   const double h = box.bottom - box.top - 4;

@@ -152,9 +152,10 @@ constexpr std::array<NumeralRow, 7> kSecondLeft{{
     {"Thai", NumeralKind::Text, digitText<NumeralScript::Thai>},
 }};
 
-constexpr std::array<NumeralRow, 5> kSecondRight{{
+constexpr std::array<NumeralRow, 6> kSecondRight{{
     {"Brahmi", NumeralKind::Text, digitText<NumeralScript::Brahmi>},
     {"Dualcode", NumeralKind::Text, dualText},
+    {"Hieratisch", NumeralKind::Hieratic},
     {"Kannada", NumeralKind::Text, digitText<NumeralScript::Kannada>},
     {"Kayah", NumeralKind::Text, digitText<NumeralScript::KayahLi>},
     {"Khmer", NumeralKind::Text, digitText<NumeralScript::Khmer>},

@@ -12,7 +12,7 @@ namespace topics::explanations {
 int largestNumeral(bool wide);
 
 /// How a row shows its number: as a text, or in a picture drawn by code.
-enum class NumeralKind { Text, Maya, Fingers, Postcode, Semaphore };
+enum class NumeralKind { Text, Maya, Fingers, Postcode, Semaphore, Hieratic };
 
 /// One row of the numeral scripts: its name and the way it writes a whole number from 0 to 99999.
 struct NumeralRow {

@@ -76,6 +76,7 @@ void Tzahlz::drawRow(ui::Canvas& canvas, const NumeralRow& row, const ui::Box& b
     case NumeralKind::Fingers: drawFingers(canvas, value, n); return;
     case NumeralKind::Postcode: drawPostcode(canvas, value, n); return;
     case NumeralKind::Semaphore: drawSemaphore(canvas, value, n); return;
+    case NumeralKind::Hieratic: drawHieratic(canvas, value, n); return;
     case NumeralKind::Text: break;
   }
   const std::string text = row.text(n);

@@ -6,6 +6,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
 #include "topics/collections/mixed/mixed_window.h"
+#include "topics/collections/mixed/pair_automaton_page.h"
 #include "topics/collections/mixed/quipu.h"
 #include "topics/collections/mixed/taylor_page.h"
 
@@ -37,5 +38,19 @@ void taylorPicture(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(taylorPicture)->Name("taylor repaint/all polynomials")->Unit(benchmark::kMillisecond);
+
+/// The cellular automaton from random cells over the picture of a window of 1024 x 768.
+void pairAutomatonPicture(benchmark::State& state) {
+  base::seitenwahl = topics::collections::Tfsortier::kPairAutomaton;
+  ui::Driver driver;
+  topics::collections::Tfsortier& window = driver.open<topics::collections::Tfsortier>();
+  driver.resize({1024, 768});
+  const auto& page = static_cast<const topics::collections::PairAutomatonPage&>(window.page());
+  ui::Bitmap picture(1024, 570);
+  for (auto _ : state) page.pb8Paintwmf(picture.canvas(), 1024, 570);
+  base::seitenwahl = -1;
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(pairAutomatonPicture)->Name("pair automaton repaint")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "base/page_window.h"
+#include "platform/ui/color.h"
 
 namespace topics::collections {
 
 /// The magnification that the zoom buttons of the mixed-topics window set for its pictures; 1 when a topic opens.
 inline double zoomfaktor = 1;
+/// The colours of the cellular automaton (live and empty cells), which a topic takes from its colour buttons.
+inline ui::Color farbe1 = ui::kBlue, farbe2 = ui::Color(255, 255, 160);
 
 /// The window of unrelated small topics: the Inca knot cords and others, one topic for the window's whole life.
 /// Besides the frame's commands it offers the zoom of the topic's picture and the grids of the plot window, where the
@@ -15,6 +18,7 @@ class Tfsortier : public base::PageWindow {
   static constexpr int kProgram = 69;
   enum Pages : int {
     kQuipu = 0,
+    kPairAutomaton = 3,
     kTaylor = 9,
   };
 

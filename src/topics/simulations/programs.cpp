@@ -1,9 +1,14 @@
 #include "topics/simulations/programs.h"
 
+#include "topics/simulations/check_digits/check_digits_window.h"
+#include "topics/simulations/doppler/doppler_window.h"
 #include "topics/simulations/nine_topics/nine_topics_window.h"
 
 namespace topics::simulations {
 
-base::TopicPrograms topicPrograms() { return {base::modalProgram<TFphy>(TFphy::kProgram)}; }
+base::TopicPrograms topicPrograms() {
+  return {base::modalProgram<TFphy>(TFphy::kProgram), base::modalProgram<Tfpersonal>(Tfpersonal::kProgram),
+          base::modalProgram<TDoppler>(TDoppler::kProgram)};
+}
 
 }  // namespace topics::simulations

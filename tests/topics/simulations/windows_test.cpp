@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/bitmap.h"
+#include "platform/ui/driver.h"
+#include "topics/simulations/check_digits/check_digits_window.h"
+#include "topics/simulations/doppler/doppler_spectrum.h"
+
+namespace topics::simulations {
+namespace {
+
+TEST(CheckDigitsWindow, FillsTheGroupsAndTheWholeLine) {
+  ui::Driver driver;
+  driver.open<Tfpersonal>();
+  driver.set("BKZ", "T220");
+  driver.set("AWN", "00129");
+  driver.set("GülDat", "201031");
+  driver.click("Ausweisnummer berechnen");
+  EXPECT_EQ(driver.text("PZ AWN"), "3");
+  EXPECT_EQ(driver.text("PZ GebDat"), "5");
+  EXPECT_EQ(driver.text("PZ GülDat"), "5");
+}
+
+TEST(CheckDigitsWindow, ABadCharacterChangesNothing) {
+  ui::Driver driver;
+  driver.open<Tfpersonal>();
+  const std::string listing = driver.text("Berechnung");
+  driver.set("GebDat", "64.08.12");
+  driver.set("AWN", "00128");
+  driver.click("Ausweisnummer berechnen");
+  EXPECT_NE(driver.message().find("GebDat"), std::string::npos);
+  driver.click("OK");
+  EXPECT_EQ(driver.text("PZ AWN"), "4");
+  EXPECT_EQ(driver.text("Berechnung"), listing);
+}
+
+TEST(DopplerSpectra, NoSpeedGivesThreeEqualBandsAndSpeedShiftsThem) {
+  ui::Bitmap picture(561, 300);
+  drawDopplerSpectra(picture.canvas(), {.speed = 0, .values = false});
+  for (int x = 0; x < picture.width(); ++x) {
+    EXPECT_EQ(picture.pixel(x, 50), picture.pixel(x, 150)) << x;
+    EXPECT_EQ(picture.pixel(x, 250), picture.pixel(x, 150)) << x;
+  }
+  // One pixel is one nanometre: 300 nm at the left, 860 nm at the right, black outside 380 to 780 nm.
+  EXPECT_EQ(picture.pixel(79, 150), ui::kBlack);
+  EXPECT_NE(picture.pixel(80, 150), ui::kBlack);
+  EXPECT_NE(picture.pixel(480, 150), ui::kBlack);
+  EXPECT_EQ(picture.pixel(481, 150), ui::kBlack);
+  // Moving away at c/2, 600 nm arrive from 400 nm; approaching, 400 nm arrive from 800 nm, which is not seen.
+  drawDopplerSpectra(picture.canvas(), {.speed = kLightSpeed / 2, .values = false});
+  EXPECT_EQ(picture.pixel(300, 50), picture.pixel(100, 150));
+  EXPECT_EQ(picture.pixel(100, 250), ui::kBlack);
+}
+
+}  // namespace
+}  // namespace topics::simulations

@@ -6,6 +6,7 @@
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "topics/recreation/recreations/recreations_window.h"
+#include "topics/recreation/recreations/voronoi.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void repaintPage(benchmark::State& state) {
 }
 BENCHMARK(repaintPage)
     ->Name("recreations repaint/page")
-    ->ArgsProduct({{1, 6, 10, 14, 17}})
+    ->ArgsProduct({{1, 2, 3, 4, 6, 10, 11, 13, 14, 17}})
     ->Unit(benchmark::kMillisecond);
 
 /// The group table of S3 to S6, filled by Enter; the larger ones show their progress.
@@ -44,5 +45,40 @@ void groupTable(benchmark::State& state) {
   state.counters["limit_ms"] = 100;
 }
 BENCHMARK(groupTable)->Name("recreations/group table of S_n")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+/// Enter, which runs the page's main action on its example.
+void calculatePage(benchmark::State& state) {
+  OpenPage open(static_cast<int>(state.range(0)));
+  for (auto _ : state) open.driver.key("Enter");
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(calculatePage)
+    ->Name("recreations calculation/page")
+    ->ArgsProduct({{6, 10, 11, 17}})
+    ->Unit(benchmark::kMillisecond);
+
+/// The widest Hasse diagram below one million, drawn at 1024 x 768.
+void widestHasseDiagram(benchmark::State& state) {
+  OpenPage open(10);
+  open.driver.click("Hasse-Diagramm");
+  open.driver.set("Zahl", "900900");
+  for (auto _ : state) {
+    open.driver.key("Enter");
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(widestHasseDiagram)->Name("recreations/Hasse diagram of 900900")->Unit(benchmark::kMillisecond);
+
+/// The regions of many centres, as each mouse move of a drag recomputes them.
+void voronoiOfManyCentres(benchmark::State& state) {
+  std::vector<ui::Vec2> sites;
+  for (int i = 0; i < state.range(0); ++i) sites.emplace_back((i * 7919) % 800, (i * 104729) % 600);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(topics::recreation::voronoiDiagram(sites, {-16000, -12000, 16800, 12600}));
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(voronoiOfManyCentres)->Name("recreations/Voronoi diagram")->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/globals.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
+#include "topics/collections/mixed/arrow_diagram_page.h"
 #include "topics/collections/mixed/mixed_window.h"
 #include "topics/collections/mixed/pair_automaton_page.h"
 #include "topics/collections/mixed/quipu.h"
@@ -52,5 +53,19 @@ void pairAutomatonPicture(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(pairAutomatonPicture)->Name("pair automaton repaint")->Unit(benchmark::kMillisecond);
+
+/// The arrow diagram of its start example at the size of its picture in a window of 1024 x 768.
+void arrowDiagramPicture(benchmark::State& state) {
+  base::seitenwahl = topics::collections::Tfsortier::kArrowDiagram;
+  ui::Driver driver;
+  topics::collections::Tfsortier& window = driver.open<topics::collections::Tfsortier>();
+  driver.resize({1024, 768});
+  const auto& page = static_cast<const topics::collections::ArrowDiagramPage&>(window.page());
+  ui::Bitmap picture(831, 733);
+  for (auto _ : state) page.PB10Paintwmf(picture.canvas(), 831, 733);
+  base::seitenwahl = -1;
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(arrowDiagramPicture)->Name("arrow diagram repaint")->Unit(benchmark::kMillisecond);
 
 }  // namespace

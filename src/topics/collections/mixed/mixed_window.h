@@ -19,6 +19,7 @@ class Tfsortier : public base::PageWindow {
   enum Pages : int {
     kQuipu = 0,
     kPairAutomaton = 3,
+    kArrowDiagram = 4,
     kTaylor = 9,
   };
 

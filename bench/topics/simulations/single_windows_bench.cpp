@@ -4,6 +4,7 @@
 #include "platform/ui/driver.h"
 #include "topics/simulations/check_digits/check_digits_window.h"
 #include "topics/simulations/doppler/doppler_window.h"
+#include "topics/simulations/ripples/ripple_window.h"
 
 namespace {
 
@@ -30,5 +31,20 @@ void checkDigits(benchmark::State& state) {
   state.counters["limit_ms"] = 100;
 }
 BENCHMARK(checkDigits)->Name("identity card/check digits")->Unit(benchmark::kMillisecond);
+
+/// One step of the water and its picture at 1024 x 768, as every tick of the timer makes them, with drops falling.
+void rippleStep(benchmark::State& state) {
+  ui::Driver driver;
+  driver.open<topics::simulations::TFRipple>();
+  if (state.range(0) == 1) driver.click("Spalt");
+  int turn = 0;
+  for (auto _ : state) {
+    if (++turn % 20 == 0) driver.mouse("Wasser", {300 + turn % 200, 300});
+    driver.tick();
+    benchmark::DoNotOptimize(driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(rippleStep)->Name("ripples step and repaint/slit")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

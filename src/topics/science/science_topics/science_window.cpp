@@ -14,15 +14,24 @@ TpForm10::TpForm10() : PageWindow(kProgram) {
 }
 
 void TpForm10::offerPlotTools() {
-  const bool plot = dynamic_cast<const PlotPage*>(&page()) != nullptr;
+  const auto* plotPage = dynamic_cast<const PlotPage*>(&page());
+  const bool plot = plotPage != nullptr;
   M7.setVisible(plot);
   for (base::Command* command : {&S51, &S17, &S47, &S46, &S48}) command->setVisible(plot);
+  S21.setVisible(plot && plotPage->shift);
+  S22.setVisible(plot && plotPage->shift);
   S51.setChecked(plot::options.grid);
   S17.setChecked(plot::options.millimeterGrid);
 }
 
 void TpForm10::zoomBy(double factor) {
   zoomfaktor = factor == 0 ? 1 : zoomfaktor * factor;
+  if (factor == 0) xverschiebung = 0;
+  repaintPage();
+}
+
+void TpForm10::shiftBy(double units) {
+  xverschiebung += units;
   repaintPage();
 }
 

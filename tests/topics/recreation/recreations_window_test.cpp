@@ -287,5 +287,24 @@ TEST_F(RecreationsWindow, VoronoiCentresAreAddedMovedAndDeletedWithTheMouse) {
   EXPECT_FALSE(driver.has("Keine korrekte\nLösung gefunden"));
 }
 
+TEST_F(RecreationsWindow, ThePlanimeterMeasuresTheSquareAndStopsOutOfReach) {
+  openPage(15);
+  driver.click("Demonstration");
+  EXPECT_TRUE(driver.finish());
+  EXPECT_EQ(driver.text("gemessene Fläche ="), "400 FE");
+  EXPECT_EQ(driver.text("Scheibendrehung ="), "0°");
+  EXPECT_FALSE(driver.has("Fläche in km²"));
+  driver.set("Beispiele", "Insel Rügen");
+  EXPECT_TRUE(driver.has("Fläche in km²"));
+  driver.set("Stablänge", 200);
+  driver.click("Demonstration");
+  EXPECT_TRUE(driver.finish());
+  EXPECT_TRUE(driver.has("Demonstration"));
+  EXPECT_TRUE(driver.info("Beispiele").enabled);
+  // A right click measures afresh.
+  driver.mouse("Planimeter", {5, 5}, {.button = ui::MouseButton::Right});
+  EXPECT_EQ(driver.text("gemessene Fläche ="), "0 FE");
+}
+
 }  // namespace
 }  // namespace topics::recreation

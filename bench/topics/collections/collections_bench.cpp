@@ -6,6 +6,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
 #include "topics/collections/mixed/arrow_diagram_page.h"
+#include "topics/collections/mixed/day_night_page.h"
 #include "topics/collections/mixed/mixed_window.h"
 #include "topics/collections/mixed/pair_automaton_page.h"
 #include "topics/collections/mixed/quipu.h"
@@ -67,5 +68,19 @@ void arrowDiagramPicture(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(arrowDiagramPicture)->Name("arrow diagram repaint")->Unit(benchmark::kMillisecond);
+
+/// One step of the day-night simulation: the cached map with a new night shade, in a window of 1024 x 768.
+void dayNightPicture(benchmark::State& state) {
+  base::seitenwahl = topics::collections::Tfsortier::kDayNight;
+  ui::Driver driver;
+  topics::collections::Tfsortier& window = driver.open<topics::collections::Tfsortier>();
+  driver.resize({1024, 768});
+  auto& page = static_cast<topics::collections::DayNightPage&>(window.page());
+  ui::Bitmap picture(1024, 640);
+  for (auto _ : state) page.pb2Paint(picture.canvas(), 1024, 640);
+  base::seitenwahl = -1;
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(dayNightPicture)->Name("day-night map repaint")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,6 +20,7 @@ class Tfsortier : public base::PageWindow {
     kQuipu = 0,
     kPairAutomaton = 3,
     kArrowDiagram = 4,
+    kDayNight = 8,
     kTaylor = 9,
   };
 

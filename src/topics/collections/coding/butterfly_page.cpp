@@ -24,6 +24,7 @@ const ui::Color kHead = ui::Color::fromBgr(0x00FFFF);
 
 ButterflyPage::ButterflyPage(base::PageWindow& window) : Page(window) {
   window.setOutput(base::outputOf(PB6));
+  onRepaint = [this] { PB6.invalidate(); };
   onEnter = [this] { B5Click(); };
   stopComputation = [this] { return stopAnimation(); };
   // The attractor reaches about 24 units above its centre at seven eighths of the height: as large as fits, at most

@@ -28,6 +28,7 @@ std::string hertz(double frequency) {
 
 DopplerPage::DopplerPage(base::PageWindow& window) : Page(window) {
   window.setOutput(base::outputOf(PB4));
+  onRepaint = [this] { PB4.invalidate(); };
   onEnter = [this] { B4C(); };
   stopComputation = [this] { return stopSimulation(); };
   B4C();

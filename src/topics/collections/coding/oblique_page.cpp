@@ -33,6 +33,7 @@ void disc(ui::Canvas& canvas, ui::Point at, ui::Color fill) {
 
 ObliquePage::ObliquePage(base::PageWindow& window) : Page(window) {
   window.setOutput(base::outputOf(pb7));
+  onRepaint = [this] { pb7.invalidate(); };
   LB10.setIndex(kWholeSolid);  // the whole construction at a glance
   pb7.onResize = [this] { fitSolid(); };
 }

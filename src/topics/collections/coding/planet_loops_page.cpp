@@ -72,6 +72,7 @@ void label(ui::Canvas& canvas, ui::Point at, std::string_view text) {
 
 PlanetLoopsPage::PlanetLoopsPage(base::PageWindow& window) : Page(window), objx_(base::textlisteladen("objx")) {
   window.setOutput(base::outputOf(PB1));
+  onRepaint = [this] { PB1.invalidate(); };
   onEnter = [this] { R1C(); };
   stopComputation = [this] { return stopSimulation(); };
   const platform::DateTime today = platform::now();

@@ -18,6 +18,7 @@ constexpr int kMargins = 48;  // above, between and below the tables
 
 VigenerePage::VigenerePage(base::PageWindow& window) : Page(window) {
   onEnter = [this] { D3C(); };
+  onRepaint = [this] { D3C(); };
   resultText = [this] { return tableLines(); };
   for (ui::Grid* grid : {&SG1, &SG2}) {
     grid->setColumnWidth(0, kCaptionWidth);

@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include "base/globals.h"
+#include "base/page_window.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/collections/coding/coding_window.h"
+
+namespace {
+
+using topics::collections::Tfnform;
+
+/// The window of ciphers and sciences on one page, at the size of the main window: 1024 x 768.
+struct OpenPage {
+  explicit OpenPage(int page) : preselection(base::seitenwahl, page), window(driver.open<Tfnform>()) {}
+
+  support::Override<int> preselection;
+  ui::Driver driver;
+  Tfnform& window;
+};
+
+/// The page drawn afresh and the whole window rendered, on its start state.
+void repaintPage(benchmark::State& state) {
+  const int page = static_cast<int>(state.range(0));
+  if (!base::findPage(Tfnform::kProgram, page)) return state.SkipWithError("no such page");
+  OpenPage open(page);
+  for (auto _ : state) {
+    open.window.repaintPage();
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(repaintPage)
+    ->Name("coding repaint/page")
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(13)
+    ->Arg(14)
+    ->Arg(15)
+    ->Unit(benchmark::kMillisecond);
+
+/// The heaviest picture of the butterfly effect: two paths of 10000 Euler steps each, drawn again from the start.
+void butterflyLastFrame(benchmark::State& state) {
+  OpenPage open(14);
+  open.driver.set("Geschwindigkeit", 10);
+  while (open.driver.hasRunningTimer()) open.driver.tick(100);
+  for (auto _ : state) {
+    open.window.repaintPage();
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(butterflyLastFrame)->Name("coding repaint/butterfly at 10000 steps")->Unit(benchmark::kMillisecond);
+
+/// One step of an animation: the planet loop's date, the Doppler fronts, the butterfly's next group.
+void animationStep(benchmark::State& state) {
+  OpenPage open(static_cast<int>(state.range(0)));
+  if (state.range(0) == 3) open.driver.click("Simulation");
+  for (auto _ : state) {
+    open.driver.tick();
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(animationStep)->Name("coding animation step/page")->Arg(3)->Arg(13)->Arg(14)->Unit(benchmark::kMillisecond);
+
+}  // namespace

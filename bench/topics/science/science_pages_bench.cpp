@@ -26,7 +26,25 @@ void repaintPage(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(open.driver.screenshot());
   state.counters["limit_ms"] = 16;
 }
-BENCHMARK(repaintPage)->Name("science repaint/page")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(repaintPage)
+    ->Name("science repaint/page")
+    ->ArgsProduct({{0, 1, 2, 7, 9, 10, 17, 18}})
+    ->Unit(benchmark::kMillisecond);
+
+/// Two resizes, so that every picture of the page is drawn afresh from its data twice, and the window rendered.
+void redrawPage(benchmark::State& state) {
+  OpenPage open(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    open.driver.resize({1024, 769});
+    open.driver.resize({1024, 768});
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(redrawPage)
+    ->Name("science redraw/page")
+    ->ArgsProduct({{0, 2, 7, 9, 10, 17, 18}})
+    ->Unit(benchmark::kMillisecond);
 
 /// Enter: the six Julia sets drawn afresh (page 0), the six sections of the Mandelbrot set computed (page 1).
 void calculatePage(benchmark::State& state) {
@@ -34,7 +52,10 @@ void calculatePage(benchmark::State& state) {
   for (auto _ : state) open.driver.key("Enter");
   state.counters["limit_ms"] = 100;
 }
-BENCHMARK(calculatePage)->Name("science calculation/page")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(calculatePage)
+    ->Name("science calculation/page")
+    ->ArgsProduct({{0, 1, 10, 17}})
+    ->Unit(benchmark::kMillisecond);
 
 /// One Julia picture of the page at 1024 x 768, as a drag or a step of the animation draws it.
 void juliaPicture(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include "platform/ui/bitmap.h"
 #include "topics/simulations/nine_topics/biorhythm.h"
+#include "topics/simulations/nine_topics/clock.h"
 
 namespace {
 
@@ -17,5 +18,21 @@ void biorhythmPicture(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(biorhythmPicture)->Name("biorhythm repaint")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+/// Both clocks with 200 minute ticks and 200 hours, at the size of their picture in a window of 1024 x 768.
+void clockPicture(benchmark::State& state) {
+  ui::Bitmap picture(1024, 690);
+  const platform::DateTime noon{2024, 6, 21, 12, 34, 56, 789};
+  for (auto _ : state) {
+    topics::simulations::drawClocks(picture.canvas(), 1024, 690, noon, {200, 200},
+                                    topics::simulations::SecondClock::Sidereal, 13, true);
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(clockPicture)->Name("clock repaint")->Unit(benchmark::kMillisecond);
 
 }  // namespace

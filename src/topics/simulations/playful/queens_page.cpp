@@ -39,6 +39,8 @@ QueensPage::QueensPage(base::PageWindow& window) : Page(window) {
   PB1.drawOver = [this](ui::Canvas& canvas) { drawLabels(canvas); };
   PB1.onPick = [this](base::Cell cell, ui::MouseButton) { PB1D(cell); };
   onEnter = [this] { B1C(); };
+  onRepaint = [this] { PB1.invalidate(); };
+  L2.setCaption(base::fixedDecimals(0, 2) + " s");
   stopComputation = [this] { return run_.stop(); };
   T1C();
   // The page opens with the 92 placements of eight queens and the first of them on the board.
@@ -57,6 +59,7 @@ void QueensPage::search() {
   C1.setChecked(false);
   gezeigt_.clear();
   LB1.clear();
+  L2.setCaption(base::fixedDecimals(0, 2) + " s");
   L4.setCaption("0");
   PB1.invalidate();
   const int n = feldbreite();
@@ -71,7 +74,7 @@ void QueensPage::search() {
         PB1.invalidate();
       }
       if (count % 2000 == 0) {
-        L2.setCaption(base::zahlzutext(static_cast<double>((platform::ticks() - start) / 10) / 100, 1, 2) + " s");
+        L2.setCaption(base::fixedDecimals(static_cast<double>((platform::ticks() - start) / 10) / 100, 2) + " s");
         L4.setCaption(std::to_string(count));
       }
     };

@@ -1,0 +1,45 @@
+#include <benchmark/benchmark.h>
+
+#include "base/globals.h"
+#include "base/page_window.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/simulations/playful/playful_window.h"
+#include "topics/simulations/playful/queens.h"
+
+namespace {
+
+using topics::simulations::TForm10;
+
+/// The playful topics window on one topic, at the size of the main window at first: 1024 x 768.
+struct OpenPage {
+  explicit OpenPage(int page) : preselection(base::seitenwahl, page), window(driver.open<TForm10>()) {}
+
+  support::Override<int> preselection;
+  ui::Driver driver;
+  TForm10& window;
+};
+
+/// The topic's picture drawn afresh and the whole window rendered.
+void repaintPage(benchmark::State& state) {
+  const int page = static_cast<int>(state.range(0));
+  if (!base::findPage(TForm10::kProgram, page)) return state.SkipWithError("no such page");
+  OpenPage open(page);
+  for (auto _ : state) {
+    open.window.repaintPage();
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(repaintPage)->Name("playful repaint/page")->Arg(0)->Unit(benchmark::kMillisecond);
+
+/// All placements of n queens with their list, as "Simulation" finds them; from 12 on the count shows the progress.
+void queens(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(topics::simulations::searchQueens(n, false, true, {}, {}));
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(queens)->Name("playful/queens on n x n")->DenseRange(8, 12)->Unit(benchmark::kMillisecond);
+
+}  // namespace

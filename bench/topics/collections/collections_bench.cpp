@@ -7,6 +7,7 @@
 #include "platform/ui/driver.h"
 #include "topics/collections/mixed/arrow_diagram_page.h"
 #include "topics/collections/mixed/day_night_page.h"
+#include "topics/collections/mixed/kaleidocycle_page.h"
 #include "topics/collections/mixed/mixed_window.h"
 #include "topics/collections/mixed/pair_automaton_page.h"
 #include "topics/collections/mixed/quipu.h"
@@ -82,5 +83,20 @@ void dayNightPicture(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(dayNightPicture)->Name("day-night map repaint")->Unit(benchmark::kMillisecond);
+
+/// One step of the kaleidocycle animation with 20 tetrahedra, at the size of its picture in a window of 1024 x 768.
+void kaleidocyclePicture(benchmark::State& state) {
+  base::seitenwahl = topics::collections::Tfsortier::kKaleidocycle;
+  ui::Driver driver;
+  topics::collections::Tfsortier& window = driver.open<topics::collections::Tfsortier>();
+  driver.resize({1024, 768});
+  driver.set("Tetraederzahl", 20);
+  const auto& page = static_cast<const topics::collections::KaleidocyclePage&>(window.page());
+  ui::Bitmap picture(823, 733);
+  for (auto _ : state) page.pb16Paintwmf(picture.canvas(), 823, 733);
+  base::seitenwahl = -1;
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(kaleidocyclePicture)->Name("kaleidocycle repaint")->Unit(benchmark::kMillisecond);
 
 }  // namespace

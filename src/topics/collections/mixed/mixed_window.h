@@ -21,6 +21,7 @@ class Tfsortier : public base::PageWindow {
     kPairAutomaton = 3,
     kArrowDiagram = 4,
     kDayNight = 8,
+    kKaleidocycle = 13,
     kTaylor = 9,
   };
 

@@ -4,6 +4,7 @@
 #include "platform/ui/driver.h"
 #include "topics/simulations/check_digits/check_digits_window.h"
 #include "topics/simulations/doppler/doppler_window.h"
+#include "topics/simulations/landscapes/landscape_window.h"
 #include "topics/simulations/ripples/ripple_window.h"
 
 namespace {
@@ -46,5 +47,32 @@ void rippleStep(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(rippleStep)->Name("ripples step and repaint/slit")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+/// The landscape drawn afresh at 1024 x 768, as grid, faces or shaded, and the window rendered.
+void repaintLandscape(benchmark::State& state) {
+  ui::Driver driver;
+  driver.open<topics::simulations::TFLand>();
+  driver.select("Zeichenmodus", static_cast<int>(state.range(0)));
+  int turn = 0;
+  for (auto _ : state) {
+    driver.set("Iterationstiefe", ++turn % 2 == 0 ? 7 : 8);
+    benchmark::DoNotOptimize(driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(repaintLandscape)->Name("landscapes repaint/mode")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+/// "Neu erzeugen": a new landscape, and its picture.
+void newLandscape(benchmark::State& state) {
+  ui::Driver driver;
+  driver.open<topics::simulations::TFLand>();
+  driver.select("Zeichenmodus", 2);
+  for (auto _ : state) {
+    driver.click("Neu erzeugen");
+    benchmark::DoNotOptimize(driver.screenshot());
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(newLandscape)->Name("landscapes/new landscape")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -54,7 +54,7 @@ void calculatePage(benchmark::State& state) {
 }
 BENCHMARK(calculatePage)
     ->Name("recreations calculation/page")
-    ->ArgsProduct({{6, 10, 11, 17}})
+    ->ArgsProduct({{1, 6, 10, 17}})
     ->Unit(benchmark::kMillisecond);
 
 /// The widest Hasse diagram below one million, drawn at 1024 x 768.

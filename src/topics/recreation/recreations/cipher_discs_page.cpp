@@ -28,7 +28,6 @@ const platform::FileLimits kTextLimits{.bytes = 1 << 20};
 }  // namespace
 
 CipherDiscsPage::CipherDiscsPage(base::PageWindow& window, bool caesar) : Page(window) {
-  onEnter = [this] { D9C(); };
   window.setOutput(base::vectorOutput(PB11, [this](ui::Canvas& canvas) { pb11paintwmf(canvas); }));
   for (auto [button, glyph] : {std::pair{&S4, base::Glyph::Example},
                                {&S5, base::Glyph::Delete},

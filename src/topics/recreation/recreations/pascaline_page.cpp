@@ -76,7 +76,6 @@ void drawCoupling(ui::Canvas& canvas, double from, double to, double y, double a
 
 PascalinePage::PascalinePage(base::PageWindow& window) : Page(window) {
   window.setOutput(base::vectorOutput(PB3, [this](ui::Canvas& canvas) { PB3Paintwmf(canvas); }));
-  onEnter = [this] { dp1.onClick(); };
   E5.setMaxLength(2);
   E6.setMaxLength(2);
   stopComputation = [this] {

@@ -28,7 +28,7 @@ void repaintPage(benchmark::State& state) {
 }
 BENCHMARK(repaintPage)
     ->Name("science repaint/page")
-    ->ArgsProduct({{0, 1, 2, 7, 9, 10, 17, 18}})
+    ->ArgsProduct({{0, 1, 2, 3, 7, 9, 10, 17, 18}})
     ->Unit(benchmark::kMillisecond);
 
 /// Two resizes, so that every picture of the page is drawn afresh from its data twice, and the window rendered.
@@ -54,7 +54,7 @@ void calculatePage(benchmark::State& state) {
 }
 BENCHMARK(calculatePage)
     ->Name("science calculation/page")
-    ->ArgsProduct({{0, 1, 10, 17}})
+    ->ArgsProduct({{0, 1, 3, 10, 17}})
     ->Unit(benchmark::kMillisecond);
 
 /// One Julia picture of the page at 1024 x 768, as a drag or a step of the animation draws it.

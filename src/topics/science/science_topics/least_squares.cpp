@@ -5,6 +5,8 @@
 
 #include "base/number_text.h"
 #include "platform/error.h"
+#include "platform/format.h"
+#include "platform/text.h"
 
 namespace topics::science {
 namespace {
@@ -107,6 +109,25 @@ std::string fitTerm(const std::vector<double>& coefficients, const std::vector<W
     if (c >= 2) term += "*X^" + std::to_string(c);
   }
   return term.empty() ? "0" : term;
+}
+
+std::vector<std::vector<double>> readValuePairs(const std::vector<std::string>& lines, std::size_t rows) {
+  std::vector<std::vector<double>> pairs;
+  for (std::size_t i = 0; i < lines.size() && pairs.size() < rows; ++i) {
+    if (platform::trim(lines[i]).empty()) continue;
+    const auto refuse = [&] {
+      return platform::Error(fmt::format("Zeile {} der Datei ist kein Wertepaar: „{}“.", i + 1, lines[i]));
+    };
+    std::vector<double> values;
+    for (const std::string& word : platform::splitWords(lines[i])) {
+      const std::optional<long double> value = platform::parseReal(word);
+      if (!value || !std::isfinite(double(*value))) throw refuse();
+      values.push_back(double(*value));
+    }
+    if (values.size() < 2 || values.size() > 3) throw refuse();
+    pairs.push_back(std::move(values));
+  }
+  return pairs;
 }
 
 }  // namespace topics::science

@@ -21,19 +21,6 @@ std::string dashOr(const std::optional<double>& value, int decimals) {
   return value ? base::zahlzutext(*value, 1, decimals) : "-";
 }
 
-/// The numbers of a line of a value-pair file.
-std::vector<double> numbersOf(const std::string& line, std::size_t number) {
-  std::vector<double> values;
-  for (const std::string& word : platform::splitWords(line)) {
-    const std::optional<long double> value = platform::parseReal(word);
-    if (!value || !std::isfinite(double(*value))) {
-      throw platform::Error(fmt::format("Zeile {} der Datei ist kein Wertepaar: „{}“.", number + 1, line));
-    }
-    values.push_back(double(*value));
-  }
-  return values;
-}
-
 }  // namespace
 
 LeastSquaresPage::LeastSquaresPage(base::PageWindow& window) : PlotPage(window) {
@@ -129,15 +116,7 @@ void LeastSquaresPage::S26Click() {
 }
 
 void LeastSquaresPage::load(const platform::Lines& lines) {
-  std::vector<std::vector<double>> rows;
-  for (std::size_t i = 0; i < lines.size() && rows.size() < kPairRows; ++i) {
-    if (platform::trim(lines[i]).empty()) continue;
-    std::vector<double> values = numbersOf(lines[i], i);
-    if (values.size() < 2 || values.size() > 3) {
-      throw platform::Error(fmt::format("Zeile {} der Datei ist kein Wertepaar: „{}“.", i + 1, lines[i]));
-    }
-    rows.push_back(std::move(values));
-  }
+  const std::vector<std::vector<double>> rows = readValuePairs(lines, kPairRows);
   S26Click();
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const std::vector<double>& values = rows[k];

@@ -1,0 +1,162 @@
+#include "topics/science/science_topics/sine_regression_page.h"
+
+#include "base/number_text.h"
+#include "base/output.h"
+#include "base/plot_list.h"
+#include "platform/error.h"
+#include "platform/ui/application.h"
+#include "terms/term.h"
+#include "topics/science/science_topics/least_squares.h"
+
+namespace topics::science {
+namespace {
+
+constexpr int kPairRows = 200;
+constexpr int kPasses = 20;
+constexpr Pair kExample[] = {{1.5, 1.2},  {1.1, 1.45}, {0.7, 0},   {0.3, -0.2},
+                             {-0.1, 0.4}, {-0.5, 1},   {-1, 1.85}, {-1.5, 1.2}};
+
+std::string resultLine(double error, const std::string& term) {
+  return base::zahlzutext(error, 1, 4) + "\tY = " + term;
+}
+
+}  // namespace
+
+SineRegressionPage::SineRegressionPage(base::PageWindow& window) : PlotPage(window) {
+  SG4.setRow(0, {"x", "y", "f(x)"});
+  SG4.setDefaultColumnWidth(70);
+  LB14.setTabWidth(100);
+  LB14.onClick = [this] { LB14Click(); };
+  onEnter = [this] { D18C(); };
+  onRepaint = [this] { PB4.invalidate(); };
+  stopComputation = [this] {
+    if (!running_) return false;
+    gestoppt_ = true;
+    return true;
+  };
+  dataFile = {.description = "Regressionspaare",
+              .extension = "tre",
+              .load = [this](const platform::Lines& lines) { load(lines); },
+              .save = [this] { return save(); }};
+  window.setOutput(base::vectorOutput(PB4, [](ui::Canvas& canvas) { drawSciencePlot(canvas, 8, 10); }));
+  base::zeichenlisteleeren();
+  S11C();
+  // The example is fitted as soon as the window is up.
+  window.onActivate = [this] { D18C(); };
+}
+
+std::vector<Pair> SineRegressionPage::readPairs() const {
+  std::vector<Pair> pairs;
+  for (int row = 1; row <= kPairRows; ++row) {
+    if (platform::trim(SG4.cell(0, row)).empty()) continue;
+    pairs.push_back({base::feldzahl(SG4.cell(0, row)), base::feldzahl(SG4.cell(1, row))});
+  }
+  return pairs;
+}
+
+void SineRegressionPage::D18C() {
+  if (running_) {
+    gestoppt_ = true;
+    return;
+  }
+  running_ = true;
+  gestoppt_ = false;
+  D14.setCaption("Abbruch");
+  try {
+    search();
+  } catch (...) {
+    running_ = false;
+    gestoppt_ = true;
+    D14.setCaption("Berechnung");
+    throw;
+  }
+  running_ = false;
+  gestoppt_ = true;
+  D14.setCaption("Berechnung");
+}
+
+void SineRegressionPage::search() {
+  const std::vector<Pair> pairs = readPairs();
+  L22.setCaption(std::to_string(pairs.size()));
+  if (pairs.empty()) throw platform::Error("Es sind keine Wertepaare eingetragen.");
+  const int mode = rt.index();
+  const std::array<const ui::Edit*, 4> fixedEdits = {&E29, &E30, &E31, &E32};
+  const SineSearch settings{.fixed = mode - 1,
+                            .fixedValue = mode > 0 ? base::feldzahl(*fixedEdits[mode - 1]) : 0,
+                            .largestB = base::feldzahl(E3)};
+  LB14.clear();
+  std::optional<SineFunction> best;
+  double bestError = 0;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    std::optional<SineFunction> f = sinePass(pairs, settings, platform::randomSource());
+    if (f) {
+      if (mode == 0) f = normalised(*f);
+      const double e = squaredError(pairs, *f);
+      const std::string line = resultLine(e, sineTerm(*f));
+      if (LB14.indexOf(line) < 0) LB14.add(line);
+      if (!best || e < bestError) best = f, bestError = e;
+    }
+    if (!ui::processMessages() || gestoppt_) return;
+  }
+  if (!best) throw platform::Error("Keiner der Startwerte führte zu einer Lösung.");
+  showFunction(sineTerm(*best));
+}
+
+void SineRegressionPage::showFunction(const std::string& term) {
+  const terms::Term f(term);
+  base::zeichenlisteleeren();
+  base::zeichenlistefunktion(" ");
+  base::zeichenlistefunktion(term);
+  base::zeichenlistetext("#m");
+  base::zeichenlistetext("...");
+  for (int row = 1; row <= kPairRows; ++row) {
+    if (platform::trim(SG4.cell(0, row)).empty()) continue;
+    const double x = base::feldzahl(SG4.cell(0, row)), y = base::feldzahl(SG4.cell(1, row));
+    const terms::TermValue v = f.evaluate(x);
+    SG4.setCell(2, row, v.usable() ? base::zahlzutext(v.value, 1, 4) : "-");
+    base::zeichenlistetext(base::zahlzutextp(x, 1, 5));
+    base::zeichenlistetext(base::zahlzutextp(y, 1, 5));
+  }
+  base::zeichenlistetext("...");
+  PB4.invalidate();
+}
+
+void SineRegressionPage::LB14Click() {
+  const std::string line = LB14.currentItem();
+  const std::size_t at = line.find("Y = ");
+  if (at != std::string::npos) showFunction(line.substr(at + 4));
+}
+
+void SineRegressionPage::S1X() {
+  for (int row = 1; row <= kPairRows; ++row) SG4.setRow(row, {"", "", ""});
+}
+
+void SineRegressionPage::S11C() {
+  S1X();
+  int row = 1;
+  for (const Pair& pair : kExample) SG4.setRow(row++, {base::zahlzutext(pair.x, 1, 2), base::zahlzutext(pair.y, 1, 2)});
+  L22.setCaption(std::to_string(std::size(kExample)));
+}
+
+void SineRegressionPage::load(const platform::Lines& lines) {
+  const std::vector<std::vector<double>> rows = readValuePairs(lines, kPairRows);
+  S1X();
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    SG4.setRow(int(k) + 1, {base::zahlzutext(rows[k][0], 1, 4), base::zahlzutext(rows[k][1], 1, 4)});
+  }
+  L22.setCaption(std::to_string(rows.size()));
+}
+
+platform::Lines SineRegressionPage::save() const {
+  platform::Lines lines;
+  for (int row = 1; row <= kPairRows; ++row) {
+    if (platform::trim(SG4.cell(0, row)).empty()) continue;
+    lines.push_back(base::kommazupunkt(SG4.cell(0, row)) + " " + base::kommazupunkt(SG4.cell(1, row)));
+  }
+  return lines;
+}
+
+const base::PageRegistration<SineRegressionPage> registration(
+    {.program = TpForm10::kProgram, .page = 3, .title = "Trigonometrische Regression", .helpContext = 561});
+
+}  // namespace topics::science

@@ -10,6 +10,7 @@
 #include "topics/collections/mixed/kaleidocycle_page.h"
 #include "topics/collections/mixed/mixed_window.h"
 #include "topics/collections/mixed/pair_automaton_page.h"
+#include "topics/collections/mixed/polygon_division_page.h"
 #include "topics/collections/mixed/quipu.h"
 #include "topics/collections/mixed/taylor_page.h"
 
@@ -98,5 +99,21 @@ void kaleidocyclePicture(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(kaleidocyclePicture)->Name("kaleidocycle repaint")->Unit(benchmark::kMillisecond);
+
+/// The spiral of 31 nested rings of a 32-gon, the ornament with the most shapes, in a window of 1024 x 768.
+void polygonDivisionPicture(benchmark::State& state) {
+  base::seitenwahl = topics::collections::Tfsortier::kPolygonDivision;
+  ui::Driver driver;
+  topics::collections::Tfsortier& window = driver.open<topics::collections::Tfsortier>();
+  driver.resize({1024, 768});
+  driver.set("Polygonecken", 32);
+  driver.set("Teilungsart", 13);
+  const auto& page = static_cast<const topics::collections::PolygonDivisionPage&>(window.page());
+  ui::Bitmap picture(794, 733);
+  for (auto _ : state) page.PB7Paintwmf(picture.canvas(), 794, 733);
+  base::seitenwahl = -1;
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(polygonDivisionPicture)->Name("polygon division repaint/32 corners, kind 13")->Unit(benchmark::kMillisecond);
 
 }  // namespace

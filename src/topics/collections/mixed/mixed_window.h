@@ -7,8 +7,10 @@ namespace topics::collections {
 
 /// The magnification that the zoom buttons of the mixed-topics window set for its pictures; 1 when a topic opens.
 inline double zoomfaktor = 1;
-/// The colours of the cellular automaton (live and empty cells), which a topic takes from its colour buttons.
-inline ui::Color farbe1 = ui::kBlue, farbe2 = ui::Color(255, 255, 160);
+/// The colours of the polygon ornaments and of the cellular automaton (live and empty cells, the first two), which a
+/// topic takes from its colour buttons when it opens.
+inline ui::Color farbe1 = ui::kBlue, farbe2 = ui::Color(255, 255, 160), farbe3 = ui::Color(0, 145, 255),
+                 farbe4 = ui::Color(255, 128, 32);
 
 /// The window of unrelated small topics: the Inca knot cords and others, one topic for the window's whole life.
 /// Besides the frame's commands it offers the zoom of the topic's picture and the grids of the plot window, where the
@@ -18,6 +20,7 @@ class Tfsortier : public base::PageWindow {
   static constexpr int kProgram = 69;
   enum Pages : int {
     kQuipu = 0,
+    kPolygonDivision = 2,
     kPairAutomaton = 3,
     kArrowDiagram = 4,
     kDayNight = 8,

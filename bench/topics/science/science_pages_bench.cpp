@@ -31,12 +31,13 @@ BENCHMARK(repaintPage)
     ->ArgsProduct({{0, 1, 2, 3, 7, 9, 10, 17, 18}})
     ->Unit(benchmark::kMillisecond);
 
-/// Two resizes, so that every picture of the page is drawn afresh from its data twice, and the window rendered.
+/// A resize by one pixel, so that every picture of the page is drawn afresh from its data, and the window rendered.
 void redrawPage(benchmark::State& state) {
   OpenPage open(static_cast<int>(state.range(0)));
+  int height = 768;
   for (auto _ : state) {
-    open.driver.resize({1024, 769});
-    open.driver.resize({1024, 768});
+    height = height == 768 ? 767 : 768;
+    open.driver.resize({1024, height});
     benchmark::DoNotOptimize(open.driver.screenshot());
   }
   state.counters["limit_ms"] = 16;

@@ -5,6 +5,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "topics/simulations/playful/knights_tour.h"
 #include "topics/simulations/playful/playful_window.h"
 #include "topics/simulations/playful/queens.h"
 
@@ -32,7 +33,7 @@ void repaintPage(benchmark::State& state) {
   }
   state.counters["limit_ms"] = 16;
 }
-BENCHMARK(repaintPage)->Name("playful repaint/page")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(repaintPage)->Name("playful repaint/page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 /// All placements of n queens with their list, as "Simulation" finds them; from 12 on the count shows the progress.
 void queens(benchmark::State& state) {
@@ -41,5 +42,28 @@ void queens(benchmark::State& state) {
   state.counters["limit_ms"] = 100;
 }
 BENCHMARK(queens)->Name("playful/queens on n x n")->DenseRange(8, 12)->Unit(benchmark::kMillisecond);
+
+/// A knight's tour by the fewest-exits rule from a corner, as "Berechnung" finds it.
+void heuristicTour(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(topics::simulations::heuristicTour(n, n, 0, 0));
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(heuristicTour)
+    ->Name("playful/knight's tour by exits on n x n")
+    ->Arg(8)
+    ->Arg(18)
+    ->Unit(benchmark::kMillisecond);
+
+/// The complete search without animation from a corner; from 7 x 7 on its status line shows the progress.
+void gapTour(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(topics::simulations::gapTour(n, n, 0, 0));
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(gapTour)
+    ->Name("playful/knight's tour by gap search on n x n")
+    ->DenseRange(5, 6)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,176 @@
+#include "topics/simulations/playful/knights_tour_page.h"
+
+#include <charconv>
+#include <string>
+
+#include "base/number_text.h"
+#include "base/output.h"
+#include "platform/clock.h"
+#include "platform/ui/application.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/dialogs.h"
+#include "topics/simulations/playful/playful_window.h"
+
+namespace topics::simulations {
+namespace {
+
+/// The fields of the wooden texture.
+const ui::Color kWood{205, 160, 105};
+
+int fieldNumber(const std::string& text, int size) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > size) return 1;
+  return value;
+}
+
+}  // namespace
+
+KnightsTourPage::KnightsTourPage(base::PageWindow& window) : Page(window) {
+  window.setOutput(base::outputOf(PB1.paintBox()));
+  M1.setText(
+      "Ein Springer ist so zu ziehen, dass er auf dem Weg jedes mögliche Feld des Schachbretts genau einmal "
+      "berührt.");
+  PB1.drawCell = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) { drawField(canvas, cell, box); };
+  PB1.drawOver = [this](ui::Canvas& canvas) { drawLabels(canvas); };
+  PB1.onPick = [this](base::Cell cell, ui::MouseButton) { PB1D(cell); };
+  onEnter = [this] { B1C(); };
+  onRepaint = [this] { PB1.invalidate(); };
+  stopComputation = [this] { return run_.stop(); };
+  T2C();
+  // The page opens with a tour of the chess board from a8, found by the fewest-exits rule.
+  zuege_ = heuristicTour(8, 8, 0, 0).moves;
+  PB1.invalidate();
+}
+
+void KnightsTourPage::B1C() {
+  if (!run_.stop()) search();
+}
+
+void KnightsTourPage::search() {
+  C4.setChecked(false);
+  const auto [x, y] = startField();
+  failed_ = false;
+  zuege_ = KnightBoard(feldbreite(), feldhoehe());
+  L6.setCaption("");
+  PB1.invalidate();
+  KnightTour tour;
+  if (!C6.checked()) {
+    tour = heuristicTour(feldbreite(), feldhoehe(), x, y);
+  } else {
+    const std::int64_t start = platform::ticks();
+    const auto status = [&](int depth, long long steps) {
+      L6.setCaption("Zeit: " + base::fixedDecimals(static_cast<double>(platform::ticks() - start) / 1000, 2) +
+                    " s\nSchritte: " + std::to_string(steps) + "\nTiefe: " + std::to_string(depth));
+    };
+    run_.run([&] {
+      tour = gapTour(feldbreite(), feldhoehe(), x, y, [&](const KnightBoard& moves, int depth, long long steps) {
+        if (!C7.checked()) {
+          zuege_ = moves;
+          PB1.invalidate();
+        }
+        if (steps % 10000 == 0 || !C7.checked()) {
+          status(depth, steps);
+          if (!run_.poll()) return false;
+        }
+        return true;
+      });
+    });
+    status(tour.depth, tour.steps);
+  }
+  zuege_ = tour.moves;
+  failed_ = !tour.found;
+  PB1.invalidate();
+}
+
+std::pair<int, int> KnightsTourPage::startField() {
+  const int x = fieldNumber(E1.text(), feldbreite()), y = fieldNumber(E2.text(), feldhoehe());
+  E1.setText(std::to_string(x));
+  E2.setText(std::to_string(y));
+  return {x - 1, y - 1};
+}
+
+void KnightsTourPage::C1C() {
+  spielmodus_ = C4.checked();
+  if (!spielmodus_) return;
+  run_.stop();
+  brett_ = KnightBoard(feldbreite(), feldhoehe(), -1);
+  zugnummer_ = 0;
+  PB1.invalidate();
+  ui::showMessage("Markieren Sie einen vollständigen Springerzug!");
+}
+
+void KnightsTourPage::T2C() {
+  C4.setChecked(false);
+  run_.stop();
+  failed_ = false;
+  zuege_ = KnightBoard(feldbreite(), feldhoehe());
+  L6.setCaption("");
+  PB1.setLayout({.columns = feldbreite(), .rows = feldhoehe(), .margin = 30, .cursor = false});
+  PB1.clearMarks();
+  for (int i = 0; i < feldbreite(); ++i) {
+    for (int j = 0; j < feldhoehe(); ++j) {
+      if ((i + j + feldbreite()) % 2 == 0) PB1.mark({i, j}, kWood);
+    }
+  }
+  PB1.invalidate();
+}
+
+void KnightsTourPage::drawField(ui::Canvas& canvas, base::Cell cell, const ui::Box& box) const {
+  const double s = box.width() / 40;
+  canvas.font.name = "Verdana";
+  canvas.font.size = std::max(6.0, std::min(11.0, 11 * s));
+  canvas.font.bold = true;
+  canvas.brush = ui::Brush::clear();
+  if (spielmodus_) {
+    const int b = brett_.at(cell.column, cell.row);
+    if (b == -1) {
+      canvas.pen = {ui::kRed};
+      canvas.brush = ui::Brush(ui::kRed);
+      canvas.ellipse(box.left + 4 * s, box.top + 4 * s, box.left + 37 * s, box.top + 37 * s);
+      canvas.brush = ui::Brush::clear();
+      if (C5.checked()) {
+        canvas.font.color = ui::Color(255, 255, 0);
+        canvas.textRect(box, std::to_string(onwardMoves(brett_, cell.column, cell.row)));
+      }
+    } else if (b >= 1) {
+      canvas.font.color = ui::kBlack;
+      canvas.textRect(box, std::to_string(b));
+    }
+    return;
+  }
+  canvas.font.color = ui::kBlack;
+  if (failed_) {
+    canvas.textRect(box, "-X-");
+  } else if (const int k = zuege_.at(cell.column, cell.row); k > 0) {
+    canvas.textRect(box, std::to_string(k));
+  }
+}
+
+void KnightsTourPage::drawLabels(ui::Canvas& canvas) const {
+  canvas.font.name = "Verdana";
+  canvas.font.size = 10;
+  canvas.font.bold = false;
+  canvas.font.color = ui::kBlack;
+  canvas.brush = ui::Brush::clear();
+  const ui::Box board = PB1.boardBox();
+  const double size = PB1.cellSize();
+  for (int i = 0; i < feldbreite(); ++i) {
+    canvas.textOut(board.left + (i + 0.5) * size, board.bottom + 4, std::string(1, static_cast<char>('A' + i)),
+                   ui::Anchor::Top);
+  }
+  for (int j = 0; j < feldhoehe(); ++j) {
+    canvas.textOut(board.left - 6, board.top + (j + 0.5) * size, std::to_string(feldhoehe() - j), ui::Anchor::Right);
+  }
+}
+
+void KnightsTourPage::PB1D(base::Cell cell) {
+  if (!spielmodus_) return;
+  knightGameClick(brett_, cell.column, cell.row, zugnummer_);
+  PB1.invalidate();
+}
+
+const base::PageRegistration<KnightsTourPage> registration(
+    {.program = TForm10::kProgram, .page = 1, .title = "Springer-Problem", .helpContext = 227});
+
+}  // namespace topics::simulations

@@ -1,0 +1,82 @@
+#include "topics/simulations/playful/knights_tour.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace topics::simulations {
+namespace {
+
+/// Whether the numbers 1 to width x height stand on the board once each, every one a knight's move from the one before.
+bool isTour(const KnightBoard& moves) {
+  const int total = moves.width * moves.height;
+  std::vector<std::pair<int, int>> where(total + 1, {-1, -1});
+  for (int y = 0; y < moves.height; ++y) {
+    for (int x = 0; x < moves.width; ++x) {
+      const int k = moves.at(x, y);
+      if (k < 1 || k > total || where[k].first >= 0) return false;
+      where[k] = {x, y};
+    }
+  }
+  for (int k = 2; k <= total; ++k) {
+    const int dx = std::abs(where[k].first - where[k - 1].first), dy = std::abs(where[k].second - where[k - 1].second);
+    if (dx * dy != 2) return false;
+  }
+  return true;
+}
+
+TEST(KnightsTour, HeuristicFindsToursOnCommonBoards) {
+  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{8, 8}, {5, 5}, {6, 7}, {18, 18}}) {
+    const KnightTour tour = heuristicTour(w, h, 0, 0);
+    EXPECT_TRUE(tour.found) << w << "x" << h;
+    EXPECT_TRUE(isTour(tour.moves)) << w << "x" << h;
+    EXPECT_EQ(tour.moves.at(0, 0), 1);
+  }
+}
+
+TEST(KnightsTour, GapSearch) {
+  const KnightTour five = gapTour(5, 5, 0, 0);
+  EXPECT_TRUE(five.found);
+  EXPECT_TRUE(isTour(five.moves));
+  // There is no knight's tour on a board of 4 x 4, nor from the centre-adjacent field of 5 x 5.
+  const KnightTour four = gapTour(4, 4, 0, 0);
+  EXPECT_FALSE(four.found);
+  EXPECT_EQ(four.moves.fields, std::vector<int>(16, 0));
+  EXPECT_FALSE(gapTour(5, 5, 1, 0).found);
+  EXPECT_FALSE(heuristicTour(4, 4, 0, 0).found);
+}
+
+TEST(KnightsTour, GapSearchStops) {
+  int calls = 0;
+  const KnightTour tour = gapTour(8, 8, 0, 0, [&](const KnightBoard&, int, long long) { return ++calls < 10; });
+  EXPECT_TRUE(tour.stopped);
+  EXPECT_FALSE(tour.found);
+  EXPECT_EQ(calls, 10);
+}
+
+TEST(KnightsTour, GameTakesBackMoves) {
+  KnightBoard board(8, 8, -1);
+  int move = 0;
+  // Nine moves along a path from a1 upward.
+  const std::vector<std::pair<int, int>> path = {{0, 7}, {1, 5}, {2, 7}, {3, 5}, {4, 7},
+                                                 {5, 5}, {6, 7}, {7, 5}, {6, 3}};
+  for (const auto& [x, y] : path) knightGameClick(board, x, y, move);
+  EXPECT_EQ(move, 9);
+  EXPECT_EQ(board.at(6, 3), 9);
+  knightGameClick(board, 4, 7, move);  // move 5
+  EXPECT_EQ(move, 4);
+  EXPECT_EQ(board.at(3, 5), 4);
+  EXPECT_EQ(board.at(4, 7), -1);  // free again and a target of move 4
+  EXPECT_EQ(board.at(6, 3), 0);
+  EXPECT_EQ(board.at(4, 3), -1);
+  EXPECT_EQ(onwardMoves(board, 4, 3), 7);
+  // A click on a free field that cannot be reached does nothing; one on the start clears the board.
+  knightGameClick(board, 0, 0, move);
+  EXPECT_EQ(move, 4);
+  knightGameClick(board, 0, 7, move);
+  EXPECT_EQ(move, 0);
+  EXPECT_EQ(board.fields, std::vector<int>(64, -1));
+}
+
+}  // namespace
+}  // namespace topics::simulations

@@ -33,11 +33,13 @@ void repaintPage(benchmark::State& state) {
 }
 BENCHMARK(repaintPage)
     ->Name("coding repaint/page")
+    ->Arg(1)
     ->Arg(2)
     ->Arg(3)
     ->Arg(13)
     ->Arg(14)
     ->Arg(15)
+    ->Arg(17)
     ->Unit(benchmark::kMillisecond);
 
 /// The heaviest picture of the butterfly effect: two paths of 10000 Euler steps each, drawn again from the start.
@@ -64,5 +66,22 @@ void animationStep(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(animationStep)->Name("coding animation step/page")->Arg(3)->Arg(13)->Arg(14)->Unit(benchmark::kMillisecond);
+
+/// "Berechnen" on the random numbers page: 50000 draws of a distribution, listed and plotted.
+void drawSample(benchmark::State& state) {
+  OpenPage open(17);
+  open.driver.select("Zufallszahlen", static_cast<int>(state.range(0)));
+  open.driver.set("Anzahl", 50000);
+  open.driver.click("Zahlen anzeigen");
+  for (auto _ : state) {
+    open.driver.click("Berechnen");
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(drawSample)
+    ->Name("coding random numbers/50000 of distribution")
+    ->DenseRange(0, 11)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <string>
 
 #include "platform/ui/bitmap.h"
 #include "topics/simulations/nine_topics/biorhythm.h"
 #include "topics/simulations/nine_topics/clock.h"
+#include "topics/simulations/nine_topics/steganography.h"
 
 namespace {
 
@@ -34,5 +36,25 @@ void clockPicture(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(clockPicture)->Name("clock repaint")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+/// Hiding the longest text that the sample picture holds, and reading it back, without the progress display.
+void steganographyRoundTrip(benchmark::State& state) {
+  const ui::Bitmap source = topics::simulations::sampleSourcePicture();
+  const std::string text(topics::simulations::steganographyCapacity(source), 'e');
+  for (auto _ : state) {
+    ui::Bitmap coded = source;
+    std::size_t position = 0;
+    for (const char c : text) position = topics::simulations::hideByte(coded, static_cast<unsigned char>(c), position);
+    topics::simulations::HiddenBytes hidden;
+    for (int y = 0; y < source.height(); ++y) hidden.readRow(source, coded, y);
+    benchmark::DoNotOptimize(hidden.bytes);
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(steganographyRoundTrip)->Name("steganography code and decode")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -149,15 +149,15 @@ Picked ConstructionEditor::pick(Vec2 pixel, const EditorScene& scene, std::vecto
 
 std::vector<std::string> ConstructionEditor::click(Vec2 pixel, const EditorScene& scene) {
   std::vector<std::string> made;
-  const ToolSpec& spec = specOf(tool_);
+  const ToolSpec& entry = specOf(tool_);
   if (waiting_) {
     const Picked latest = pick(pixel, scene, made);
     const int taken = clicks_;
     if (taken == 2) second_ = latest;
     if (taken == 3) third_ = latest;
     if (taken == 4) fourth_ = latest;
-    if (taken >= spec.clicks) return finish(scene, std::move(made));
-    const std::string_view next = spec.next[static_cast<std::size_t>(std::clamp(taken - 1, 0, 2))];
+    if (taken >= entry.clicks) return finish(scene, std::move(made));
+    const std::string_view next = entry.next[static_cast<std::size_t>(std::clamp(taken - 1, 0, 2))];
     prompt_ = std::string(next.empty() ? kSecondPointPrompt : next);
     return made;
   }
@@ -173,7 +173,7 @@ std::vector<std::string> ConstructionEditor::click(Vec2 pixel, const EditorScene
   if (tool_ == Tool::ArcWithRadius) radiusPoint_ = first_.at + Vec2{currentLength * scene.view.scale, 0};
   armed_ = false;
   waiting_ = true;
-  prompt_ = std::string(spec.next[0].empty() ? kSecondPointPrompt : spec.next[0]);
+  prompt_ = std::string(entry.next[0].empty() ? kSecondPointPrompt : entry.next[0]);
   if (tool_ == Tool::CircleWithRadius) return finish(scene, std::move(made));
   return made;
 }

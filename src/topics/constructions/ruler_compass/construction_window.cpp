@@ -111,18 +111,18 @@ void Tikonstru::togglePanel() {
 }
 
 void Tikonstru::makeTools() {
-  for (const ToolSpec& spec : toolSpecs()) {
-    const Tool tool = spec.tool;
+  for (const ToolSpec& entry : toolSpecs()) {
+    const Tool tool = entry.tool;
     auto button = std::make_unique<ui::SpeedButton>(
-        tools_, [this, tool] { chooseTool(tool); }, ui::hint(spec.hint) | ui::name(spec.hint));
+        tools_, [this, tool] { chooseTool(tool); }, ui::hint(entry.hint) | ui::name(entry.hint));
     ui::Bitmap glyph(base::kGlyphSize, base::kGlyphSize, ui::kTransparent, ui::displayScale());
     base::GlyphSketch sketch(glyph.canvas());
-    spec.glyph(sketch);
+    entry.glyph(sketch);
     button->setGlyph(glyph);
     button->setToggle();
     button->setGroup(1, true);
     toolButtons_.push_back(std::move(button));
-    toolItems_.push_back(std::make_unique<ui::MenuItem>(toolMenu_, spec.menu, [this, tool] { chooseTool(tool); }));
+    toolItems_.push_back(std::make_unique<ui::MenuItem>(toolMenu_, entry.menu, [this, tool] { chooseTool(tool); }));
   }
 }
 

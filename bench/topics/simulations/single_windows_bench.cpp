@@ -5,6 +5,7 @@
 #include "topics/simulations/check_digits/check_digits_window.h"
 #include "topics/simulations/doppler/doppler_window.h"
 #include "topics/simulations/landscapes/landscape_window.h"
+#include "topics/simulations/lyapunov/lyapunov_window.h"
 #include "topics/simulations/ripples/ripple_window.h"
 
 namespace {
@@ -74,5 +75,33 @@ void newLandscape(benchmark::State& state) {
   state.counters["limit_ms"] = 100;
 }
 BENCHMARK(newLandscape)->Name("landscapes/new landscape")->Unit(benchmark::kMillisecond);
+
+/// The first preset computed at 128 x 96; it shows its time and the time still to go while it runs.
+void lyapunovMap(benchmark::State& state) {
+  ui::Driver driver;
+  driver.open<topics::simulations::TFLyapunov>();
+  driver.tick();
+  for (auto _ : state) {
+    driver.click("Zurücksetzen");
+    driver.click("Start");
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(lyapunovMap)->Name("lyapunov/map 128 x 96")->Unit(benchmark::kMillisecond);
+
+/// A new colouring of the computed exponents, and the window rendered.
+void lyapunovColours(benchmark::State& state) {
+  ui::Driver driver;
+  driver.open<topics::simulations::TFLyapunov>();
+  driver.tick();
+  driver.select("Seiten", 1);
+  int turn = 0;
+  for (auto _ : state) {
+    driver.select("Farbauswahl: Chaos", ++turn % 5);
+    benchmark::DoNotOptimize(driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(lyapunovColours)->Name("lyapunov repaint/colouring")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "topics/simulations/check_digits/check_digits_window.h"
 #include "topics/simulations/doppler/doppler_window.h"
 #include "topics/simulations/landscapes/landscape_window.h"
+#include "topics/simulations/lyapunov/lyapunov_window.h"
 #include "topics/simulations/nine_topics/nine_topics_window.h"
 #include "topics/simulations/playful/playful_window.h"
 #include "topics/simulations/ripples/ripple_window.h"
@@ -11,9 +12,10 @@ namespace topics::simulations {
 
 base::TopicPrograms topicPrograms() {
   return {
-      base::modalProgram<TFphy>(TFphy::kProgram),       base::modalProgram<Tfpersonal>(Tfpersonal::kProgram),
-      base::modalProgram<TDoppler>(TDoppler::kProgram), base::modalProgram<TFRipple>(TFRipple::kProgram),
-      base::modalProgram<TForm10>(TForm10::kProgram),   base::modalProgram<TFLand>(TFLand::kProgram),
+      base::modalProgram<TFphy>(TFphy::kProgram),           base::modalProgram<Tfpersonal>(Tfpersonal::kProgram),
+      base::modalProgram<TDoppler>(TDoppler::kProgram),     base::modalProgram<TFRipple>(TFRipple::kProgram),
+      base::modalProgram<TForm10>(TForm10::kProgram),       base::modalProgram<TFLand>(TFLand::kProgram),
+      base::modalProgram<TFLyapunov>(TFLyapunov::kProgram),
   };
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
 #include "topics/simulations/check_digits/check_digits_window.h"
 #include "topics/simulations/doppler/doppler_spectrum.h"
+#include "topics/simulations/lyapunov/lyapunov_window.h"
 
 namespace topics::simulations {
 namespace {
@@ -49,6 +52,29 @@ TEST(DopplerSpectra, NoSpeedGivesThreeEqualBandsAndSpeedShiftsThem) {
   drawDopplerSpectra(picture.canvas(), {.speed = kLightSpeed / 2, .values = false});
   EXPECT_EQ(picture.pixel(300, 50), picture.pixel(100, 150));
   EXPECT_EQ(picture.pixel(100, 250), ui::kBlack);
+}
+
+TEST(LyapunovWindow, RangesAreBoundedAndPresetsFillTheFields) {
+  ui::Driver driver;
+  driver.open<TFLyapunov>();
+  driver.tick();  // the first preset is computed at once
+  EXPECT_FALSE(driver.info("Fortsetzen").enabled);
+  driver.select("Parameter", 3);
+  EXPECT_EQ(driver.text("Folge"), "ba");
+  EXPECT_EQ(driver.text("a von"), "2");
+  EXPECT_EQ(driver.text("b bis"), "4");
+  driver.select("Abbildungsgröße", 0);
+  driver.set("a von", "5");
+  driver.set("a bis", "6");
+  driver.click("Start");
+  std::string from = driver.text("a von");
+  std::replace(from.begin(), from.end(), ',', '.');
+  EXPECT_EQ(from, "3.46");  // 4 and 4 are no range
+  EXPECT_EQ(driver.text("a bis"), "4");
+  driver.set("Folge", "");
+  driver.click("Start");
+  EXPECT_NE(driver.message().find("Folge"), std::string::npos);
+  driver.click("OK");
 }
 
 }  // namespace

@@ -33,7 +33,14 @@ void repaintPage(benchmark::State& state) {
   }
   state.counters["limit_ms"] = 16;
 }
-BENCHMARK(repaintPage)->Name("playful repaint/page")->Arg(0)->Arg(1)->Arg(6)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(repaintPage)
+    ->Name("playful repaint/page")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(6)
+    ->Arg(10)
+    ->Arg(11)
+    ->Unit(benchmark::kMillisecond);
 
 /// All placements of n queens with their list, as "Simulation" finds them; from 12 on the count shows the progress.
 void queens(benchmark::State& state) {

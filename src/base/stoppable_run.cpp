@@ -1,5 +1,8 @@
 #include "base/stoppable_run.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/ui/application.h"
 
 namespace base {
@@ -12,6 +15,7 @@ void StoppableRun::run(const std::function<void()>& work) {
   const auto finish = [this] {
     running_ = false;
     button_.setCaption(caption_);
+    if (progress_) progress_->setCaption("");
   };
   try {
     work();
@@ -23,6 +27,14 @@ void StoppableRun::run(const std::function<void()>& work) {
 }
 
 bool StoppableRun::poll() { return ui::processMessagesNow() && !stopRequested_; }
+
+bool StoppableRun::poll(double share, std::string_view what) {
+  if (progress_) {
+    const int percent = static_cast<int>(std::floor(std::clamp(share, 0.0, 1.0) * 100));
+    progress_->setCaption((what.empty() ? std::string() : std::string(what) + " ") + std::to_string(percent) + " %");
+  }
+  return poll();
+}
 
 bool StoppableRun::stop() {
   if (!running_) return false;

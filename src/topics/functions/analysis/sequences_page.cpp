@@ -99,7 +99,7 @@ void SequencesPage::calculate() {
   showLimit(L46, a, in.start, true);
 
   const bool recursive = recursionDepth(a) > 0;
-  const Progress progress = [this](double share) { return computation_.poll("Partialsumme", share); };
+  const Progress progress = [this](double share) { return computation_.poll(share, "Partialsumme"); };
   if (!recursive && in.to > in.from) {
     const PartialSum sumA = partialSum(a, in.start, in.from, in.to, progress);
     L47.setCaption(sumA.complete ? base::zahlzutext(sumA.value, 1, 4) : "");
@@ -113,7 +113,7 @@ void SequencesPage::calculate() {
     K8.setCaption("-");
   }
   LB5.setItems(memberTable(a, in.start, in.last, recursive ? 4 : 6,
-                           [this](double share) { return computation_.poll("Tabelle", share); }));
+                           [this](double share) { return computation_.poll(share, "Tabelle"); }));
   pb6.invalidate();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/stoppable_run.h"
 #include "platform/ui/controls.h"
 #include "topics/functions/analysis/analysis_page.h"
-#include "topics/functions/analysis/long_computation.h"
 #include "topics/functions/analysis/sequences.h"
 
 namespace topics::functions {
@@ -72,7 +72,7 @@ class SequencesPage : public AnalysisPage {
   ui::Label progress_{buttons_, "", ui::textColor(ui::theme::kMutedText) | ui::name("Fortschritt")};
 
   ui::PaintBox pb6{*this, [this] { PB6Paint(); }, ui::dockClient() | ui::smooth() | ui::name("Folge")};
-  LongComputation computation_{D5, progress_};
+  base::StoppableRun computation_{D5, progress_};
 };
 
 }  // namespace topics::functions

@@ -92,7 +92,7 @@ void SpecialSequencesPage::calculate(bool withTable) {
   const std::string& term = sequence->term;
   if (to > from) {
     const PartialSum sum =
-        partialSum(term, {}, from, to, [this](double share) { return computation_.poll("Partialsumme", share); });
+        partialSum(term, {}, from, to, [this](double share) { return computation_.poll(share, "Partialsumme"); });
     L61.setCaption(sum.complete ? "Partialsumme " + base::zahlzutext(sum.value, 1, 4) : "Partialsumme");
     if (!sum.complete) return;
   }
@@ -101,7 +101,7 @@ void SpecialSequencesPage::calculate(bool withTable) {
     if (const std::optional<double> value = base::feldzahlgeprueft(E55.text()); value && std::abs(*value) < 1e15) {
       last = platform::truncToInt64(*value);
     }
-    LB6.setItems(memberTable(term, {}, last, 4, [this](double share) { return computation_.poll("Tabelle", share); }));
+    LB6.setItems(memberTable(term, {}, last, 4, [this](double share) { return computation_.poll(share, "Tabelle"); }));
   }
 }
 

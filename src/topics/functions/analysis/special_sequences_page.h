@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "base/stoppable_run.h"
 #include "platform/ui/controls.h"
 #include "topics/functions/analysis/analysis_page.h"
-#include "topics/functions/analysis/long_computation.h"
 #include "topics/functions/analysis/special_sequences.h"
 
 namespace topics::functions {
@@ -66,7 +66,7 @@ class SpecialSequencesPage : public AnalysisPage {
                    ui::dockClient() | ui::smooth() | ui::name("Folge")};
   const std::array<ui::Edit*, 5> fields_{&E48, &E49, &E50, &E51, &E52};
   const std::array<ui::Label*, 5> captions_{&L51, &L52, &L53, &L54, &L55};
-  LongComputation computation_{D7, progress_};
+  base::StoppableRun computation_{D7, progress_};
 };
 
 }  // namespace topics::functions

@@ -95,7 +95,7 @@ void PermutationGroupsPage::fillTable() {
   }
   for (int i = 2; i <= count; ++i) {
     for (int j = 2; j <= count; ++j) SG1.setCell(i, j, shown(compose(elements[i - 1], elements[j - 1]), asText));
-    if (i % 10 == 0 && run_.running() && !run_.poll(static_cast<int>(std::nearbyint(i * 100.0 / count)))) {
+    if (i % 10 == 0 && run_.running() && !run_.poll(static_cast<double>(i) / count)) {
       return;
     }
   }

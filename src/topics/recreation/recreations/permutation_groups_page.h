@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/page_window.h"
+#include "base/stoppable_run.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/recreation/recreations/permutations.h"
@@ -44,7 +45,7 @@ class PermutationGroupsPage : public base::Page {
   ui::ListBox LB4{lists_, "Permutation P2", {}, [this] { LB3C(); }, ui::grow()};
   ui::Memo Me1{P7, "Ergebnis", ui::readOnly() | ui::borderless() | ui::height(90)};
   ui::Grid SG1{*this, {}, ui::dockClient() | ui::name("Tafel")};
-  StoppableRun run_{D6, L88};
+  base::StoppableRun run_{D6, L88};
 };
 
 }  // namespace topics::recreation

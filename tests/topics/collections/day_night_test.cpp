@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "base/globals.h"
-#include "platform/clock.h"
 #include "platform/ui/driver.h"
+#include "support/fixed_clock.h"
 #include "support/override.h"
 #include "topics/collections/mixed/mixed_window.h"
 
@@ -47,7 +47,7 @@ TEST(DayNight, FieldsOutsideTheCalendarAreReported) {
 }
 
 TEST(DayNightPage, ASimulationStepsTheFieldsAndBadFieldsAreReported) {
-  platform::fixClock({2025, 3, 21, 13, 0});
+  const support::FixedClock clock({2025, 3, 21, 13, 0});
   const support::Override<int> page(base::seitenwahl, Tfsortier::kDayNight);
   ui::Driver driver;
   driver.open<Tfsortier>();

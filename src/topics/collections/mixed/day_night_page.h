@@ -60,9 +60,8 @@ class DayNightPage : public CollectionPage {
   ui::Column options_{row_};
   ui::CheckBox CB1{options_, "Sommerzeit berücksichtigen", true, [this] { pb2P(); }};
   ui::CheckBox CB2{options_, "Sonnenort", true, [this] { pb2P(); }};
-  ui::Column options2_{row_};
-  ui::CheckBox CB8{options2_, "Aktualisieren", false, [this] { CB8C(); }};
-  ui::CheckBox Cb13{options2_, "Gradnetz", true, [this] { Cb13C(); }};
+  ui::CheckBox CB8{options_, "Aktualisieren", false, [this] { CB8C(); }};
+  ui::CheckBox Cb13{options_, "Gradnetz", true, [this] { Cb13C(); }};
   ui::PaintBox pb2{*this, [this] { pb2Paint(pb2.canvas(), pb2.width(), pb2.height()); },
                    ui::dockClient() | ui::name("Weltkarte")};
   ui::Timer Timer1;

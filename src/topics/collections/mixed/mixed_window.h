@@ -20,12 +20,19 @@ class Tfsortier : public base::PageWindow {
   static constexpr int kProgram = 69;
   enum Pages : int {
     kQuipu = 0,
+    kSurface = 1,
     kPolygonDivision = 2,
     kPairAutomaton = 3,
     kArrowDiagram = 4,
+    kDrawingCurves = 5,
+    kWasan = 6,
+    kDrawingLines = 7,
     kDayNight = 8,
     kKaleidocycle = 13,
     kTaylor = 9,
+    kPolarCurves = 10,
+    kConformal = 11,
+    kFourier = 12,
   };
 
   Tfsortier();

@@ -112,14 +112,14 @@ bool PageWindow::stopPage() const { return page_->stopComputation && page_->stop
 
 void PageWindow::loadData() {
   const DataFile& file = page_->dataFile;
-  stopPage();
+  if (stopPage()) return;
   if (const auto choice = ui::openFileDialog(dialogFor(file, dataFileKinds_, "Daten laden")))
     file.load(platform::readLines(choice->path));
 }
 
 void PageWindow::saveData() {
   const DataFile& file = page_->dataFile;
-  stopPage();
+  if (stopPage()) return;
   if (const auto choice = ui::saveFileDialog(dialogFor(file, dataFileKinds_, "Daten speichern"))) {
     platform::writeLines(choice->path, file.save());
   }

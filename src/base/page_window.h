@@ -16,7 +16,8 @@ class PageWindow;
 
 using Lines = platform::Lines;
 
-/// The data files of a page: "Daten laden" and "Daten speichern" in the menu "Datei" and the tool bar.
+/// The data files of a page: "Daten laden" and "Daten speichern" in the menu "Datei" and the tool bar. While a
+/// computation runs, either command only stops it, as Esc does; the next click opens the dialog.
 struct DataFile {
   std::string_view description;  ///< "Gleichungssysteme"
   std::string_view extension;    ///< "gle", without the dot

@@ -58,10 +58,24 @@ class EndlessPage : public Page {
   bool running = true;
 };
 
+/// A computation that runs until it is stopped, with a file that it reads.
+class EndlessPageWithFile : public EndlessPage {
+ public:
+  explicit EndlessPageWithFile(PageWindow& window) : EndlessPage(window) {
+    dataFile = {.description = "Zahlen",
+                .extension = "qdr",
+                .load = [this](const Lines& lines) { loaded = lines; },
+                .save = [] { return Lines{"1"}; }};
+  }
+
+  Lines loaded;
+};
+
 const PageRegistration<SquaresPage> fromOne({.program = kProgram, .page = 2, .title = "Von eins an", .helpContext = 7},
                                             1);
 const PageRegistration<SquaresPage> fromTen({.program = kProgram, .page = 5, .title = "Von zehn an"}, 10);
 const PageRegistration<EndlessPage> endless({.program = kProgram, .page = 8, .title = "Ohne Ende"});
+const PageRegistration<EndlessPageWithFile> endlessWithFile({.program = kProgram, .page = 9, .title = "Mit Datei"});
 
 struct Squares : PageWindow {
   Squares() : PageWindow(kProgram) { openPage(); }
@@ -80,7 +94,7 @@ class PageWindowTest : public testing::Test {
 };
 
 TEST(Pages, AreFoundByProgramAndNumber) {
-  EXPECT_THAT(pageNumbers(kProgram), ElementsAre(2, 5, 8));
+  EXPECT_THAT(pageNumbers(kProgram), ElementsAre(2, 5, 8, 9));
   EXPECT_TRUE(hasPages(kProgram));
   EXPECT_FALSE(hasPages(kProgram + 1));
   EXPECT_EQ(findPage(kProgram, 5)->title, "Von zehn an");
@@ -140,6 +154,25 @@ TEST_F(PageWindowTest, OffersOnlyWhatThePageHooks) {
   open(8);
   EXPECT_FALSE(driver.has("Daten laden"));
   EXPECT_FALSE(driver.has("Kopieren"));
+}
+
+TEST_F(PageWindowTest, LoadingOrSavingWhileAComputationRunsOnlyStopsIt) {
+  Squares& window = open(9);
+  auto& page = static_cast<EndlessPageWithFile&>(window.page());
+  platform::writeLines(folder.path("eins.qdr"), {"1"});
+  driver.answerFileDialog(folder.path("eins.qdr"));
+  driver.click("Daten laden");
+  EXPECT_FALSE(page.running);
+  EXPECT_TRUE(page.loaded.empty());
+  driver.click("Daten laden");
+  EXPECT_THAT(page.loaded, ElementsAre("1"));
+
+  page.running = true;
+  driver.answerFileDialog(folder.path("zwei.qdr"));
+  driver.click("Daten speichern");
+  EXPECT_FALSE(platform::fileExists(folder.path("zwei.qdr")));
+  driver.click("Daten speichern");
+  EXPECT_TRUE(platform::fileExists(folder.path("zwei.qdr")));
 }
 
 TEST_F(PageWindowTest, EscStopsARunningComputationFirstButTheCloseBoxCloses) {

@@ -48,5 +48,20 @@ TEST(SineRegression, NormalisedKeepsTheGraph) {
   EXPECT_EQ(sineTerm({{2, 0.5, 1.2, -0.3}}), "2*SIN(0.5*X+1.2)-0.3");
 }
 
+TEST(SineRegression, OneFitWithOppositeSignsOfAIsWrittenOneWay) {
+  constexpr double pi = std::numbers::pi;
+  const SineFunction f{{2, 0.5, 1, -0.3}};
+  // The same graph: a negated with c moved by π, and all of a, b, c negated.
+  const SineFunction g{{-2, 0.5, 1 + pi, -0.3}}, h{{-2, -0.5, -1, -0.3}};
+  for (const int fixed : {-1, 1, 3}) {
+    EXPECT_TRUE(sameFit(normalised(f, fixed), normalised(g, fixed))) << fixed;
+  }
+  EXPECT_TRUE(sameFit(normalised(f), normalised(h)));
+  // With a held fixed the sign of a stays, and with c held fixed c stays.
+  EXPECT_EQ(normalised(g, 0).p[0], -2);
+  EXPECT_EQ(normalised(g, 2).p[2], 1 + pi);
+  EXPECT_FALSE(sameFit(f, SineFunction{{2, 0.5, 1.001, -0.3}}));
+}
+
 }  // namespace
 }  // namespace topics::science

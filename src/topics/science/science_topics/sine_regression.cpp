@@ -1,5 +1,6 @@
 #include "topics/science/science_topics/sine_regression.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -88,11 +89,25 @@ std::optional<SineFunction> sinePass(const std::vector<Pair>& pairs, const SineS
   return best;
 }
 
-SineFunction normalised(SineFunction f) {
-  if (f.p[1] < 0) f.p[0] = -f.p[0], f.p[1] = -f.p[1], f.p[2] = -f.p[2];
-  f.p[2] = std::fmod(f.p[2], 2 * std::numbers::pi);
-  if (f.p[2] < 0) f.p[2] += 2 * std::numbers::pi;
+SineFunction normalised(SineFunction f, int fixed) {
+  constexpr double pi = std::numbers::pi;
+  enum { kA, kB, kC };
+  // -a sin(bx + c) = a sin(-bx - c) = a sin(bx + c + π)
+  if (f.p[kB] < 0 && fixed != kA && fixed != kB && fixed != kC)
+    f.p[kA] = -f.p[kA], f.p[kB] = -f.p[kB], f.p[kC] = -f.p[kC];
+  if (f.p[kA] < 0 && fixed != kA && fixed != kC) f.p[kA] = -f.p[kA], f.p[kC] += pi;
+  if (fixed != kC) {
+    f.p[kC] = std::fmod(f.p[kC], 2 * pi);
+    if (f.p[kC] < 0) f.p[kC] += 2 * pi;
+  }
   return f;
+}
+
+bool sameFit(const SineFunction& f, const SineFunction& g) {
+  for (int i = 0; i < 4; ++i) {
+    if (std::abs(f.p[i] - g.p[i]) > 1e-6 * std::max({1.0, std::abs(f.p[i]), std::abs(g.p[i])})) return false;
+  }
+  return true;
 }
 
 std::string sineTerm(const SineFunction& f) {

@@ -34,8 +34,12 @@ std::optional<SineFunction> sinePass(const std::vector<Pair>& pairs, const SineS
 
 double squaredError(const std::vector<Pair>& pairs, const SineFunction& f);
 
-/// b ≥ 0 and 0 ≤ c < 2π, with the same graph.
-SineFunction normalised(SineFunction f);
+/// The same graph written one way: a ≥ 0, b ≥ 0 and 0 ≤ c < 2π, as far as the parameter held fixed (an index as in
+/// `SineSearch::fixed`, -1 for none) allows. So two passes that find one fit with opposite signs agree.
+SineFunction normalised(SineFunction f, int fixed = -1);
+
+/// Whether two fits are one: their parameters agree to a millionth of their size.
+bool sameFit(const SineFunction& f, const SineFunction& g);
 
 /// The term of the function: "2*SIN(0.5*X+1.2)-0.3", six decimals, the decimal point kept for the term language.
 std::string sineTerm(const SineFunction& f);

@@ -1,5 +1,7 @@
 #include "topics/science/science_topics/sine_regression_page.h"
 
+#include <algorithm>
+
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
@@ -85,15 +87,18 @@ void SineRegressionPage::search() {
                             .fixedValue = mode > 0 ? base::feldzahl(*fixedEdits[mode - 1]) : 0,
                             .largestB = base::feldzahl(E3)};
   LB14.clear();
+  std::vector<SineFunction> listed;
   std::optional<SineFunction> best;
   double bestError = 0;
   for (int pass = 0; pass < kPasses; ++pass) {
     std::optional<SineFunction> f = sinePass(pairs, settings, platform::randomSource());
     if (f) {
-      if (mode == 0) f = normalised(*f);
+      f = normalised(*f, settings.fixed);
       const double e = squaredError(pairs, *f);
-      const std::string line = resultLine(e, sineTerm(*f));
-      if (LB14.indexOf(line) < 0) LB14.add(line);
+      if (std::none_of(listed.begin(), listed.end(), [&](const SineFunction& g) { return sameFit(*f, g); })) {
+        listed.push_back(*f);
+        LB14.add(resultLine(e, sineTerm(*f)));
+      }
       if (!best || e < bestError) best = f, bestError = e;
     }
     if (!ui::processMessages() || gestoppt_) return;

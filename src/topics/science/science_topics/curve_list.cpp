@@ -1,0 +1,74 @@
+#include "topics/science/science_topics/curve_list.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "base/globals.h"
+#include "base/number_text.h"
+#include "base/plot_list.h"
+#include "base/resources.h"
+#include "base/user_files.h"
+#include "platform/error.h"
+
+namespace topics::science {
+
+std::vector<NamedCurve> namedCurves(const platform::Lines& lines) {
+  std::vector<NamedCurve> curves;
+  for (std::size_t i = 0; i + 2 < lines.size(); i += 3) {
+    NamedCurve entry{.name = lines[i]};
+    if (lines[i + 1] == "Polar") {
+      entry.curve = {.polar = true, .r = lines[i + 2]};
+    } else {
+      entry.curve = {.x = lines[i + 1], .y = lines[i + 2]};
+    }
+    curves.push_back(std::move(entry));
+  }
+  return curves;
+}
+
+const NamedCurve* lastCurveNamed(const std::vector<NamedCurve>& curves, std::string_view name) {
+  const NamedCurve* found = nullptr;
+  for (const NamedCurve& entry : curves) {
+    if (entry.name == name) found = &entry;
+  }
+  return found;
+}
+
+std::vector<NamedCurve> curveLibrary() {
+  const auto own =
+      base::loadUserList(base::nutzerordner + "mkurv.c00", {}, "Es gilt die mitgelieferte Kurvenbibliothek.");
+  return namedCurves(own ? *own : base::loadTextResource("plavine", "mkurv"));
+}
+
+ParameterRun parameterRun(std::string_view from, std::string_view to, std::string_view step) {
+  ParameterRun run{.from = base::feldzahlgeprueft(from).value_or(-std::numbers::pi),
+                   .to = base::feldzahlgeprueft(to).value_or(std::numbers::pi),
+                   .step = base::feldzahlgeprueft(step).value_or(0.01)};
+  if (run.step <= 0) run.step = 0.01;
+  if (!(std::abs(run.to - run.from) / run.step <= kMostCurvePoints)) {
+    throw platform::Error("Der Parameterbereich ist für diese Schrittweite zu groß: höchstens " +
+                          base::zahlzutext(kMostCurvePoints, 1, 0) + " Kurvenpunkte.");
+  }
+  return run;
+}
+
+bool hasTerms(const PlaneCurve& curve) {
+  return curve.polar ? !platform::trim(curve.r).empty()
+                     : !platform::trim(curve.x).empty() || !platform::trim(curve.y).empty();
+}
+
+void appendCurve(const PlaneCurve& curve, const ParameterRun& run) {
+  if (curve.polar) {
+    base::zeichenlistetext("#P");
+    base::zeichenlistetext(curve.r);
+  } else {
+    base::zeichenlistetext("#K");
+    base::zeichenlistetext(curve.x);
+    base::zeichenlistetext(curve.y);
+  }
+  for (const double value : {run.from, run.to, run.step}) base::zeichenlistezahl(value);
+  base::zeichenlisteganzzahl(0);
+  base::zeichenlisteganzzahl(0);
+}
+
+}  // namespace topics::science

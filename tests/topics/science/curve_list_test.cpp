@@ -1,0 +1,63 @@
+#include "topics/science/science_topics/curve_list.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "base/plot_list.h"
+#include "platform/error.h"
+
+namespace topics::science {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(CurveList, ReadsEntriesOfThreeLinesAndTheLastOfANameWins) {
+  const std::vector<NamedCurve> curves =
+      namedCurves({"Kreis", "COS(K)", "SIN(K)", "Spirale", "Polar", "W/2", "Kreis", "2*COS(K)", "2*SIN(K)", "Rest"});
+  ASSERT_EQ(curves.size(), 3u);
+  EXPECT_TRUE(curves[1].curve.polar);
+  EXPECT_EQ(curves[1].curve.r, "W/2");
+  EXPECT_EQ(lastCurveNamed(curves, "Kreis")->curve.x, "2*COS(K)");
+  EXPECT_EQ(lastCurveNamed(curves, "Gerade"), nullptr);
+}
+
+TEST(CurveList, EmptyOrBadRunFieldsTakeTheirDefaults) {
+  constexpr double pi = std::numbers::pi;
+  for (const auto& [from, to, step, a, b, s] : {std::tuple{"", "", "", -pi, pi, 0.01},
+                                                {"0", "2*PI", "0,5", 0.0, 2 * pi, 0.5},
+                                                {"abc", "1e308x", "0", -pi, pi, 0.01},
+                                                {"1", "2", "-1", 1.0, 2.0, 0.01}}) {
+    const ParameterRun run = parameterRun(from, to, step);
+    EXPECT_DOUBLE_EQ(run.from, a) << from;
+    EXPECT_DOUBLE_EQ(run.to, b) << to;
+    EXPECT_DOUBLE_EQ(run.step, s) << step;
+  }
+  EXPECT_THROW(parameterRun("-1e308", "1e308", "1"), platform::Error);
+  EXPECT_THROW(parameterRun("0", "1", "1e-9"), platform::Error);
+}
+
+TEST(CurveList, ACurveWithoutTermsIsSkippedAndOthersBecomePlotBlocks) {
+  EXPECT_FALSE(hasTerms({}));
+  EXPECT_FALSE(hasTerms({.polar = true, .x = "K", .y = "K"}));
+  EXPECT_TRUE(hasTerms({.x = "", .y = "SIN(K)"}));
+  base::zeichenlisteleeren();
+  appendCurve({.polar = true, .r = "W"}, {.from = 0, .to = 1, .step = 0.5});
+  appendCurve({.x = "K", .y = "K^2"}, {.from = -1, .to = 1, .step = 0.1});
+  base::zeichenlisteanfang();
+  std::vector<std::string> texts;
+  for (int i = 0; i < 2; ++i) texts.push_back(base::zeichenlistetextlesen());
+  EXPECT_THAT(texts, ElementsAre("#P", "W"));
+  EXPECT_DOUBLE_EQ(base::zeichenlistezahllesen(), 0);
+  EXPECT_DOUBLE_EQ(base::zeichenlistezahllesen(), 1);
+  EXPECT_DOUBLE_EQ(base::zeichenlistezahllesen(), 0.5);
+  EXPECT_EQ(base::zeichenlisteganzzahllesen(), 0);
+  EXPECT_EQ(base::zeichenlisteganzzahllesen(), 0);
+  EXPECT_EQ(base::zeichenlistetextlesen(), "#K");
+  EXPECT_EQ(base::zeichenlistetextlesen(), "K");
+  EXPECT_EQ(base::zeichenlistetextlesen(), "K^2");
+}
+
+}  // namespace
+}  // namespace topics::science

@@ -6,6 +6,7 @@
 #include "topics/simulations/lyapunov/lyapunov_window.h"
 #include "topics/simulations/nine_topics/nine_topics_window.h"
 #include "topics/simulations/playful/playful_window.h"
+#include "topics/simulations/population/population_window.h"
 #include "topics/simulations/ripples/ripple_window.h"
 
 namespace topics::simulations {
@@ -15,7 +16,7 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<TFphy>(TFphy::kProgram),           base::modalProgram<Tfpersonal>(Tfpersonal::kProgram),
       base::modalProgram<TDoppler>(TDoppler::kProgram),     base::modalProgram<TFRipple>(TFRipple::kProgram),
       base::modalProgram<TForm10>(TForm10::kProgram),       base::modalProgram<TFLand>(TFLand::kProgram),
-      base::modalProgram<TFLyapunov>(TFLyapunov::kProgram),
+      base::modalProgram<TFLyapunov>(TFLyapunov::kProgram), base::modalProgram<TForm14>(TForm14::kProgram),
   };
 }
 

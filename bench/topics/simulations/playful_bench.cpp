@@ -6,6 +6,7 @@
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "topics/simulations/playful/knights_tour.h"
+#include "topics/simulations/playful/numbers_game.h"
 #include "topics/simulations/playful/playful_window.h"
 #include "topics/simulations/playful/queens.h"
 
@@ -37,6 +38,7 @@ BENCHMARK(repaintPage)
     ->Name("playful repaint/page")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(5)
     ->Arg(6)
     ->Arg(10)
     ->Arg(11)
@@ -72,5 +74,29 @@ BENCHMARK(gapTour)
     ->Name("playful/knight's tour by gap search on n x n")
     ->DenseRange(5, 6)
     ->Unit(benchmark::kMillisecond);
+
+/// The numbers game on six numbers of the kind "Neues Problem" deals, with addition, multiplication and subtraction:
+/// one solution, every solution of the target, and an expression for every target from 1 to 1800. The two complete
+/// searches show their progress.
+const std::vector<int> kSixNumbers{12, 15, 20, 9, 9, 16};
+constexpr topics::simulations::Operations kThreeOperations{.add = true, .multiply = true, .subtract = true};
+
+void numbersSolve(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(topics::simulations::solveNumbers(kSixNumbers, 108, kThreeOperations));
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(numbersSolve)->Name("playful/numbers game: one solution of six numbers")->Unit(benchmark::kMillisecond);
+
+void numbersAll(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(topics::simulations::allSolutions(kSixNumbers, 108, kThreeOperations));
+}
+BENCHMARK(numbersAll)->Name("playful/numbers game: all solutions of six numbers")->Unit(benchmark::kMillisecond);
+
+void numbersTargets(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(topics::simulations::searchTargets(kSixNumbers, kThreeOperations, 1, 1800));
+  }
+}
+BENCHMARK(numbersTargets)->Name("playful/numbers game: targets 1 to 1800")->Unit(benchmark::kMillisecond);
 
 }  // namespace

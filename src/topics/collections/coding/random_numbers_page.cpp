@@ -185,10 +185,19 @@ void RandomNumbersPage::Pz1Paint() {
   const double n = static_cast<double>(sample_.size());
   canvas.pen = {kPoints};
   canvas.brush = ui::Brush(kPoints);
+  // Large samples put many dots on one spot; each spot is drawn once, which gives the same picture.
+  const int columns = std::max(Pz1.width(), 1);
+  std::vector<bool> drawn(static_cast<std::size_t>(columns) * static_cast<std::size_t>(std::max(Pz1.height(), 1)));
   for (std::size_t i = 0; i < sample_.size(); ++i) {
     const int x = platform::roundClamped((w - 50) * static_cast<double>(i + 1) / n + 40);
     const double part = range > 0 ? static_cast<double>((sample_[i] - smallest_) / range) : 0.5;
     const int y = platform::roundClamped((h - 30) - (h - 50) * part);
+    if (x >= 0 && y >= 0 && x < columns && y < Pz1.height()) {
+      const std::size_t spot =
+          static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x);
+      if (drawn[spot]) continue;
+      drawn[spot] = true;
+    }
     canvas.ellipse(x - 2, y - 2, x + 3, y + 3);
   }
 }

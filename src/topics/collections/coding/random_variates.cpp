@@ -206,7 +206,8 @@ long double zufallchiquadratg(int degrees, const zufallsfunktion& uniform) {
 
 long double zufallweibullg(long double shape, const zufallsfunktion& uniform) {
   if (!(std::fabs(shape) > kTiny)) return 0;
-  return std::pow(zufallexponentialg(uniform), 1 / shape);
+  // The uniform draw has double resolution, so an 80-bit power adds nothing but time.
+  return std::pow(static_cast<double>(zufallexponentialg(uniform)), static_cast<double>(1 / shape));
 }
 
 long double zufallbetag(long double a, long double b, const zufallsfunktion& uniform) {
@@ -249,15 +250,21 @@ long double zufalltg(int degrees, const zufallsfunktion& uniform) {
   if (degrees < 1) return 0;
   const long double s = degrees;
   const long double c = -0.25L * (s + 1);
-  const long double a = 4 / std::pow(1 + 1 / s, c);
+  // The constants of the envelope are set up for every draw, so they are worked out in double precision: the
+  // 80-bit powers took most of a sample's time.
+  const double cd = static_cast<double>(c);
+  const long double a = 4 / std::pow(1 + 1 / static_cast<double>(s), cd);
   const long double f = 16 / a;
-  const long double g = degrees > 1 ? std::pow((s + 1) / (s - 1), c) * std::sqrt(2 * s / (s - 1)) : 1;
+  const long double g =
+      degrees > 1 ? std::pow(static_cast<double>((s + 1) / (s - 1)), cd) * std::sqrt(2 * s / (s - 1)) : 1;
   for (;;) {
     long double r = uniform();
     while (r <= 0) r = uniform();
     const long double x = (2 * uniform() - 1) * g / r;
     const long double v = x * x;
-    if (v > 5 - a * r && (r * (v + 3) > f || r > std::pow(1 + v / s, c))) continue;
+    if (v > 5 - a * r && (r * (v + 3) > f || r > std::pow(1 + static_cast<double>(v / s), cd))) {
+      continue;
+    }
     return x;
   }
 }
@@ -274,15 +281,22 @@ long double zufallinvgaussg(long double h, long double b, const zufallsfunktion&
   e = -b / 4;
   const long double r = xm + 1 / xm;
   const long double w = xm * ym;
-  const long double a = std::pow(w, -h / 2) * std::sqrt(xm / ym) * std::exp(-e * (r - ym - 1 / ym));
+  // Set up for every draw, so in double precision, as the acceptance test below.
+  const long double a = std::pow(static_cast<double>(w), static_cast<double>(-h / 2)) *
+                        std::sqrt(static_cast<double>(xm / ym)) * std::exp(static_cast<double>(-e * (r - ym - 1 / ym)));
   if (a < kTiny) return 0;
-  const long double c = -d * std::log(xm) - e * r;
+  const long double c = -d * std::log(static_cast<double>(xm)) - e * r;
   for (;;) {
     long double r1 = uniform();
     while (r1 <= 0) r1 = uniform();
     const long double x = a * uniform() / r1;
     if (x <= 0) continue;
-    if (std::log(r1) < d * std::log(x) + e * (x + 1 / x) + c) return x;
+    // The acceptance test only decides yes or no, so double precision serves.
+    const double dx = static_cast<double>(x);
+    if (std::log(static_cast<double>(r1)) <
+        static_cast<double>(d) * std::log(dx) + static_cast<double>(e * (x + 1 / x) + c)) {
+      return x;
+    }
   }
 }
 

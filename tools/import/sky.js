@@ -68,7 +68,8 @@ function designations(brightest, stars) {
   });
 }
 
-/// Parallax in arcseconds and spectral type by Hipparcos number, from a table with 28 bytes a star.
+/// Parallax in arcseconds, spectral type and proper motion in milliarcseconds a year by Hipparcos number, from a table
+/// with 28 bytes a star and a text table of the motions.
 function hipparcosStars(folder) {
   const FIRST_RECORD = 112, RECORD_SIZE = 28;
   const bytes = fs.readFileSync(`${folder}/stars_0_0v0_8.cat`);
@@ -78,16 +79,28 @@ function hipparcosStars(folder) {
     stars[bytes.readUIntLE(at, 3)] ??=
         {spectrum: spectra[bytes.readUInt16LE(at + 14)], parallax: bytes.readInt32LE(at + 24) / 1e5};
   }
+  for (const line of fs.readFileSync(`${folder}/hip_pm.dat`, 'latin1').split('\n')) {
+    const [hip, alongRa, alongDec] = line.split('\t').map(Number);
+    if (stars[hip] && Number.isFinite(alongDec)) stars[hip].motion = [alongRa, alongDec];
+  }
   return stars;
 }
 
+/// The proper motion in degrees of declination and hours of right ascension per 100000 years; the catalogue gives
+/// the motion along the parallel, in milliarcseconds a year.
+function properMotion(motion, dec) {
+  if (!motion) return [UNKNOWN, UNKNOWN];
+  const [alongRa, alongDec] = motion.map((mas) => mas * 1e5 / 3.6e6);
+  return [(alongDec).toFixed(4), (alongRa / 15 / Math.cos(dec * RADIANS)).toFixed(5)];
+}
+
 /// The eight values of a star's record. A parallax below 0.001" is mostly error and gives no distance.
-function physicalData(star, {spectrum, parallax} = {}) {
+function physicalData(star, {spectrum, parallax, motion} = {}) {
   const magnitude = star.properties.mag;
   const parsecs = parallax >= 0.001 ? 1 / parallax : 0;
   const [ra, dec] = position(star).map((angle) => angle / RADIANS);
   return [
-    ...fixed([ra / 15, dec], 5), UNKNOWN, UNKNOWN,
+    ...fixed([ra / 15, dec], 5), ...properMotion(motion, dec),
     parsecs ? (magnitude + 5 - 5 * Math.log10(parsecs)).toFixed(1) : UNKNOWN, magnitude,
     parsecs ? Number((parsecs * LIGHT_YEARS_PER_PARSEC).toPrecision(parsecs < 30 ? 3 : 2)) : UNKNOWN,
     spectrum?.match(/[OBAFGKMWCS][CN]?[\d.]*(-[A-Z]\d)?(Iab|I[ab]|IV|V|I{1,3})?/)?.[0].slice(0, 10) ?? 'unbekannt',

@@ -34,7 +34,7 @@ void repaintPage(benchmark::State& state) {
 }
 BENCHMARK(repaintPage)
     ->Name("recreations repaint/page")
-    ->ArgsProduct({{1, 2, 3, 4, 6, 10, 11, 13, 14, 15, 17}})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 10, 11, 13, 14, 15, 17}})
     ->Unit(benchmark::kMillisecond);
 
 /// The group table of S3 to S6, filled by Enter; the larger ones show their progress.

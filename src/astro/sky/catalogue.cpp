@@ -56,7 +56,8 @@ void extend(SkyPath& path, const Vec3& end) {
   }
 }
 
-std::vector<SkyPath> readPaths(std::string_view list) {
+/// The paths of the list; with `densely`, their points lie at most a few degrees apart.
+std::vector<SkyPath> readPaths(std::string_view list, bool densely = true) {
   const auto points = readRecords(list, 2, [](Record line) {
     return std::pair{textzuzahl(line[0]), textzuzahl(line[1])};
   });
@@ -65,7 +66,12 @@ std::vector<SkyPath> readPaths(std::string_view list) {
     if (ra == 0 && dec == 0) {
       paths.emplace_back();
     } else {
-      extend(paths.back(), directionOf(RadToDeg(ra), RadToDeg(dec)));
+      const Vec3 point = directionOf(RadToDeg(ra), RadToDeg(dec));
+      if (densely) {
+        extend(paths.back(), point);
+      } else {
+        paths.back().push_back(point);
+      }
     }
   }
   return paths;
@@ -108,8 +114,42 @@ const std::vector<Star>& planisphereStars() {
   return all;
 }
 
+namespace {
+
+enum StarTableField {
+  kKey,
+  kRa,
+  kDec,
+  kDecMotion,
+  kRaMotion,
+  kAbsoluteMagnitude,
+  kMagnitude,
+  kDistance,
+  kSpectrum,
+  kLinesPerStar
+};
+constexpr double kUnknown = -10000;
+
+}  // namespace
+
+const std::vector<StarRecord>& starRecords() {
+  static const std::vector<StarRecord> all = readRecords("star6", kLinesPerStar, [](Record line) {
+    const auto known = [](std::string_view text) {
+      const double value = textzuzahl(text);
+      return value == kUnknown ? std::nullopt : std::optional(value);
+    };
+    return StarRecord{.designation = line[kKey],
+                      .rightAscension = textzuzahl(line[kRa]),
+                      .declination = textzuzahl(line[kDec]),
+                      .motionInRightAscension = known(line[kRaMotion]).value_or(0),
+                      .motionInDeclination = known(line[kDecMotion]).value_or(0),
+                      .magnitude = textzuzahl(line[kMagnitude]),
+                      .absoluteMagnitude = known(line[kAbsoluteMagnitude])};
+  });
+  return all;
+}
+
 std::string sterninfotext(const Star& star) {
-  enum { kKey, kRa, kDec, kAbsoluteMagnitude = 5, kMagnitude, kDistance, kSpectrum, kLinesPerStar };
   const auto records =
       readRecords("star6", kLinesPerStar, [](Record line) { return platform::Lines(line.begin(), line.end()); });
   const auto found = std::ranges::find(records, star.designation, [](const auto& record) { return record[kKey]; });
@@ -117,7 +157,6 @@ std::string sterninfotext(const Star& star) {
 
   const platform::Lines& record = *found;
   const auto measured = [&](const std::string& symbol, int field, const char* unit) {
-    constexpr double kUnknown = -10000;
     const double value = textzuzahl(record[field]);
     return value == kUnknown ? "" : "\n" + symbol + " = " + base::zahlzutext2(value) + unit;
   };
@@ -129,6 +168,11 @@ std::string sterninfotext(const Star& star) {
 
 const std::vector<SkyPath>& constellationFigures() {
   static const std::vector<SkyPath> all = readPaths("star1");
+  return all;
+}
+
+const std::vector<SkyPath>& constellationFigureCorners() {
+  static const std::vector<SkyPath> all = readPaths("star1", false);
   return all;
 }
 

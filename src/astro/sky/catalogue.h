@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,12 +30,25 @@ struct Star {
 const std::vector<Star>& stars();
 /// The stars that a planisphere for Europe shows, down to magnitude 6; without colours and designations.
 const std::vector<Star>& planisphereStars();
+/// What the star table adds to one of `stars()`, in the same order. Places are for the equinox of the catalogue.
+struct StarRecord {
+  std::string designation;            ///< "Ori Alpha,Beteigeuze"
+  double rightAscension = 0;          ///< hours
+  double declination = 0;             ///< degrees
+  double motionInRightAscension = 0;  ///< hours per 100000 years; 0 where unknown
+  double motionInDeclination = 0;     ///< degrees per 100000 years; 0 where unknown
+  double magnitude = 0;
+  std::optional<double> absoluteMagnitude;
+};
+const std::vector<StarRecord>& starRecords();
 /// The star's designation, followed by what the catalogue knows about it.
 std::string sterninfotext(const Star& star);
 
 /// Its points lie close enough together to be joined by straight lines on any map.
 using SkyPath = std::vector<Vec3>;
 const std::vector<SkyPath>& constellationFigures();
+/// The figures as their list gives them: lines from star to star, without the points between.
+const std::vector<SkyPath>& constellationFigureCorners();
 const std::vector<SkyPath>& constellationBoundaries();
 
 struct Constellation {

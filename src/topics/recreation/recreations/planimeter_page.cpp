@@ -37,6 +37,7 @@ PlanimeterPage::PlanimeterPage(base::PageWindow& window) : Page(window) {
   window.setOutput(base::vectorOutput(pb13, [this](ui::Canvas& canvas) { pb13Paintwmf(canvas); }));
   Rx13.setStep(10);
   Rx13.setValue(400);
+  armsPreset_ = true;
   stopComputation = [this] {
     if (!running_) return false;
     stopRequested_ = true;
@@ -46,9 +47,25 @@ PlanimeterPage::PlanimeterPage(base::PageWindow& window) : Page(window) {
   pb13.onMouseMove = [this](const ui::MouseEvent& event) { pb13MM(event); };
   pb13.onMouseUp = [this](const ui::MouseEvent&) { drag_ = Drag::None; };
   coasts_ = base::textlisteladen("v007");
+  onResize = [this] { fitPresetArms(); };
   // The square shows at once what the instrument measures.
   CB4.setIndex(1);
   CB4Change();
+}
+
+void PlanimeterPage::Rx13Change() {
+  if (!fittingArms_) armsPreset_ = false;
+  pb13.invalidate();
+}
+
+void PlanimeterPage::fitPresetArms() {
+  if (!armsPreset_ || poleMoved_ || pb13.height() <= 0) return;
+  // The pole stands 80 pixels above the bottom, and its arm rises at 80°; the joint keeps 20 pixels from the top.
+  constexpr int kPreset = 400, kStep = 10;
+  const double room = (pb13.height() - 100) / std::sin(instrument_.alpha);
+  fittingArms_ = true;
+  Rx13.setValue(std::min(kPreset, static_cast<int>(room) / kStep * kStep));
+  fittingArms_ = false;
 }
 
 void PlanimeterPage::CB4Change() {

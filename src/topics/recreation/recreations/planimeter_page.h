@@ -29,6 +29,9 @@ class PlanimeterPage : public base::Page {
   void pb13MD(const ui::MouseEvent& event);
   void pb13MM(const ui::MouseEvent& event);
   void CB4Change();
+  void Rx13Change();
+  /// Shortens the preset arms to what the picture's height holds, until the user sets their length.
+  void fitPresetArms();
   void D14C();  ///< An own picture to measure.
   void D13C();  ///< Starts or stops a demonstration.
   void runDemonstration();
@@ -41,13 +44,15 @@ class PlanimeterPage : public base::Page {
   std::optional<ui::Bitmap> ownPicture_;
   ui::Vec2 previousTarget_;
   bool poleMoved_ = false;
+  bool armsPreset_ = true;
+  bool fittingArms_ = false;
   bool running_ = false;
   bool stopRequested_ = false;
   platform::Lines coasts_;
 
   ui::Panel P23{*this, ui::dockBottom(123) | ui::background(ui::Color(240, 240, 240))};
   ui::Row row1_{P23};
-  ui::SpinEdit Rx13{row1_, "Stablänge", {200, 600}, [this] { pb13.invalidate(); }};
+  ui::SpinEdit Rx13{row1_, "Stablänge", {200, 600}, [this] { Rx13Change(); }};
   ui::CheckBox CB16{row1_, "Gitter", true, [this] { pb13.invalidate(); }};
   ui::Label L75{row1_, "Scheibendrehung"};
   ui::Label L74{row1_, "0°", ui::width(60) | ui::name("Scheibendrehung =")};

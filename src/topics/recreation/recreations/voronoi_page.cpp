@@ -94,7 +94,8 @@ void VoronoiPage::PB8P(ui::Canvas& canvas) const {
     canvas.brush = ui::Brush(kPointColor);
     canvas.ellipse(p.x - 3, p.y - 3, p.x + 4, p.y + 4);
     if (vb3.checked()) {
-      canvas.brush = ui::Brush::clear();
+      // On the coloured regions the numbers stand on white.
+      canvas.brush = vb1.checked() ? ui::Brush(ui::kWhite) : ui::Brush::clear();
       canvas.textOut(std::round(p.x + 2), std::round(p.y + 2), std::to_string(i));
     }
   }

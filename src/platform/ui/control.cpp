@@ -128,11 +128,13 @@ void Control::bringToFront() { peer_->widget->raise(); }
 
 Font Control::font() const {
   Font font = fromQFont(peer_->widget->font());
+  if (!peer_->translatedFamily.empty()) font.name = peer_->translatedFamily;
   font.color = fromQColor(peer_->widget->palette().color(QPalette::Active, QPalette::WindowText));
   return font;
 }
 
 void Control::setFont(const Font& font) {
+  peer_->translatedFamily = font.name == "Symbol" || font.name == "Wingdings" ? font.name : "";
   changeFont(*peer_, [&](QFont& own) { own = toQFont(font); });
   setTextColor(font.color);
 }

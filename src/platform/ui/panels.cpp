@@ -8,6 +8,7 @@
 #include "platform/ui/qt/layout.h"
 #include "platform/ui/qt/scroll_frame.h"
 #include "platform/ui/qt/style.h"
+#include "platform/ui/qt/text_layout.h"
 
 namespace ui {
 namespace {
@@ -291,7 +292,7 @@ class LabelPeer : public WidgetPeer<PaintedWidget> {
     view->onPaint = [this](QPainter& painter) {
       paintBackdrop(painter, *this);
       const int flags = Qt::TextExpandTabs | Qt::AlignVCenter | (wraps_ ? Qt::TextWordWrap : 0);
-      painter.drawText(view->rect().marginsRemoved(inset()), flags | static_cast<int>(toAlignment(align)), qs(caption));
+      painter.drawText(view->rect().marginsRemoved(inset()), flags | static_cast<int>(toAlignment(align)), shown());
     };
   }
 
@@ -316,10 +317,14 @@ class LabelPeer : public WidgetPeer<PaintedWidget> {
  protected:
   QSize naturalSize(int widthLimit) override {
     const int limit = wraps_ ? widthLimit - 2 * inset().left() : kUnlimited;
-    return measureText(*view, qs(caption), std::max(limit, 1)).grownBy(inset());
+    return measureText(*view, shown(), std::max(limit, 1)).grownBy(inset());
   }
 
  private:
+  /// The caption as it is drawn: the characters of the Symbol and Wingdings fonts as their Unicode equivalents.
+  QString shown() const {
+    return translatedFamily.empty() ? qs(caption) : displayText({.name = translatedFamily}, caption);
+  }
   QMargins inset() const { return framed || background ? QMargins(6, 3, 6, 3) : QMargins(); }
 
   bool wraps_ = true;

@@ -147,6 +147,8 @@ class Peer {
   QPointer<PaintedWidget> captionWidget;
 
   std::string caption;
+  /// "Symbol" or "Wingdings" where the control's font is one of them, whose characters a label shows as Unicode.
+  std::string translatedFamily;
   std::string hint;
   std::string name;
   Placement placement;

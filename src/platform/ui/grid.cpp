@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "platform/text.h"
 #include "platform/ui/qt/bitmap_access.h"
@@ -138,8 +140,28 @@ class GridPeer : public ScrollingPeer {
     return true;
   }
 
+  /// Moves a row or column to another place; those between move up by one to make room.
+  void move(bool isRow, int from, int to) {
+    const int first = isRow ? shape.fixedRows : shape.fixedColumns;
+    const int count = isRow ? shape.rows : shape.columns;
+    if (from == to || std::min(from, to) < first || std::max(from, to) >= count) return;
+    if (isRow) {
+      if (std::ssize(rows) < count) rows.resize(count);
+      shiftOne(rows, from, to);
+    } else {
+      for (auto& row : rows) {
+        if (std::ssize(row) < count) row.resize(count);
+        shiftOne(row, from, to);
+      }
+    }
+    changed();
+    if (grid().onMoved) grid().onMoved();
+  }
+
   GridShape shape;
   Cell current;
+  bool movableRows = false;
+  bool movableColumns = false;
   std::vector<std::vector<std::string>> rows;
   std::map<std::pair<int, int>, CellStyle> styles;
   std::map<int, int> fixedWidths;
@@ -174,9 +196,12 @@ class GridPeer : public ScrollingPeer {
   }
 
   void mouse(const QMouseEvent& event) override {
+    if (event.type() == QEvent::MouseButtonRelease) return finishMove(cellAt(event.position().toPoint()));
     if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick) return;
     ensureScrolling();
     const Cell cell = cellAt(event.position().toPoint());
+    movingFrom_.reset();
+    if (contains(cell) && event.button() == Qt::LeftButton && isHandle(cell)) movingFrom_ = cell;
     if (!contains(cell) || isFixed(cell)) return;
     if (cell == current && event.button() == Qt::LeftButton) startEditing();
     userMoveTo(cell);
@@ -208,6 +233,32 @@ class GridPeer : public ScrollingPeer {
 
  private:
   Grid& grid() const { return static_cast<Grid&>(*control); }
+
+  template <class Items>
+  static void shiftOne(Items& items, int from, int to) {
+    if (from < to) {
+      std::rotate(items.begin() + from, items.begin() + from + 1, items.begin() + to + 1);
+    } else {
+      std::rotate(items.begin() + to, items.begin() + from, items.begin() + from + 1);
+    }
+  }
+
+  /// A cell of the fixed columns that carries its row, or of the fixed rows that carries its column.
+  bool isHandle(Cell cell) const {
+    const bool rowHandle = cell.column < shape.fixedColumns && cell.row >= shape.fixedRows;
+    const bool columnHandle = cell.row < shape.fixedRows && cell.column >= shape.fixedColumns;
+    return (movableRows && rowHandle) || (movableColumns && columnHandle);
+  }
+
+  void finishMove(Cell to) {
+    const std::optional<Cell> from = std::exchange(movingFrom_, std::nullopt);
+    if (!from || !contains(to)) return;
+    if (from->column < shape.fixedColumns) {
+      move(true, from->row, to.row);
+    } else {
+      move(false, from->column, to.column);
+    }
+  }
   const std::string& textOf(Cell cell) const { return grid().cell(cell.column, cell.row); }
   bool editing() const { return !editor_->isHidden(); }
 
@@ -384,6 +435,7 @@ class GridPeer : public ScrollingPeer {
   std::vector<int> contentWidths_;
   std::vector<int> edges_{0};
   Bitmap ownerDrawn_;
+  std::optional<Cell> movingFrom_;
 };
 
 GridPeer& peerOfGrid(const Grid& grid) { return peerOf<GridPeer>(grid); }
@@ -478,6 +530,14 @@ void Grid::setGridLines(bool visible) { changeSetting(*this, peerOfGrid(*this).g
 void Grid::setEditable(bool editable) {
   if (std::exchange(peerOfGrid(*this).editable, editable) && !editable) setCurrent(current());
 }
+
+void Grid::setMovable(bool rows, bool columns) {
+  peerOfGrid(*this).movableRows = rows;
+  peerOfGrid(*this).movableColumns = columns;
+}
+
+void Grid::moveRow(int from, int to) { peerOfGrid(*this).move(true, from, to); }
+void Grid::moveColumn(int from, int to) { peerOfGrid(*this).move(false, from, to); }
 
 void Grid::setRowSelect(bool rowSelect) { changeSetting(*this, peerOfGrid(*this).rowSelect, rowSelect); }
 

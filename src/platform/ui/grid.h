@@ -66,6 +66,12 @@ class Grid : public Control {
   /// Highlights the whole row of the current cell.
   void setRowSelect(bool rowSelect);
   void setCellStyle(int column, int row, const CellStyle& style);
+  /// Lets the user drag a row by its cell in a fixed column, or a column by its cell in a fixed row, onto another row
+  /// or column; the ones between move up by one to make room. Texts move with their row or column, styles stay.
+  void setMovable(bool rows, bool columns);
+  /// Moves a row or column of the body as a drag does; it fires onMoved.
+  void moveRow(int from, int to);
+  void moveColumn(int from, int to);
 
   Cell current() const;
   /// Scrolls to the cell. Fires nothing.
@@ -79,6 +85,7 @@ class Grid : public Control {
   Handler onSelect;                        ///< The user has clicked a cell or moved to it.
   std::function<void(Cell)> onEdit;        ///< The user has changed the text of a cell; fires at each keystroke.
   std::function<bool(Cell)> canEdit;       ///< Narrows down the cells that an editable grid lets the user change.
+  Handler onMoved;                         ///< A row or column has been moved.
   std::function<CellStyle(Cell)> styleOf;  ///< Replaces setCellStyle(); it must do nothing but answer.
   /// Draws the cells in place of the grid. Like a paint handler it runs from the event loop.
   std::function<void(Canvas&, Cell, Rect)> onDrawCell;

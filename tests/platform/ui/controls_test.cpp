@@ -149,6 +149,28 @@ TEST_F(ControlsTest, GridKeepsOutsideCellsAndEditsOnlyWhatItMay) {
   EXPECT_THROW(driver.cell(grid, 0, 1, "fest"), ui::DriverError);
 }
 
+TEST_F(ControlsTest, GridRowsAndColumnsMoveByTheirFixedCells) {
+  ui::Grid& grid = form.grid;
+  grid.setRowCount(4);
+  grid.setFixed(1, 1);
+  grid.setRow(3, {"C", "7", "8"});
+  int moves = 0;
+  grid.onMoved = [&] { ++moves; };
+  driver.drag(grid, grid.cellRect({0, 1}).center(), grid.cellRect({0, 3}).center());
+  EXPECT_EQ(moves, 0) << "not movable yet";
+  grid.setMovable(true, true);
+  driver.drag(grid, grid.cellRect({0, 1}).center(), grid.cellRect({2, 3}).center());
+  EXPECT_EQ(grid.text(), "Punkt\tx\ty\nB\t-3\t0,25\nC\t7\t8\nA\t1,5\t2\n");
+  driver.drag(grid, grid.cellRect({2, 0}).center(), grid.cellRect({1, 2}).center());
+  EXPECT_EQ(grid.text(), "Punkt\ty\tx\nB\t0,25\t-3\nC\t8\t7\nA\t2\t1,5\n");
+  // A body cell is no handle, and the fixed column stays where it is.
+  driver.drag(grid, grid.cellRect({1, 1}).center(), grid.cellRect({1, 3}).center());
+  driver.drag(grid, grid.cellRect({1, 0}).center(), grid.cellRect({0, 2}).center());
+  EXPECT_EQ(moves, 2);
+  grid.moveRow(3, 1);
+  EXPECT_EQ(grid.cell(0, 1), "A");
+}
+
 TEST_F(ControlsTest, OwnerDrawnGridShowsWhatItsHandlerDraws) {
   form.grid.onDrawCell = [](ui::Canvas& canvas, ui::Cell cell, ui::Rect area) {
     canvas.fillRect(area, cell == ui::Cell{1, 1} ? ui::kRed : ui::kLime);

@@ -6,13 +6,16 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
 #include "topics/collections/mixed/arrow_diagram_page.h"
+#include "topics/collections/mixed/conformal_page.h"
 #include "topics/collections/mixed/day_night_page.h"
+#include "topics/collections/mixed/fourier_page.h"
 #include "topics/collections/mixed/kaleidocycle_page.h"
 #include "topics/collections/mixed/mixed_window.h"
 #include "topics/collections/mixed/pair_automaton_page.h"
 #include "topics/collections/mixed/polygon_division_page.h"
 #include "topics/collections/mixed/quipu.h"
 #include "topics/collections/mixed/taylor_page.h"
+#include "topics/collections/mixed/wasan_page.h"
 
 namespace {
 
@@ -115,5 +118,74 @@ void polygonDivisionPicture(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(polygonDivisionPicture)->Name("polygon division repaint/32 corners, kind 13")->Unit(benchmark::kMillisecond);
+
+/// The 1024 samples of order 10 with the interpolation sum between them, at the size of the picture in a window of
+/// 1024 x 768.
+void fourierPicture(benchmark::State& state) {
+  base::seitenwahl = topics::collections::Tfsortier::kFourier;
+  ui::Driver driver;
+  topics::collections::Tfsortier& window = driver.open<topics::collections::Tfsortier>();
+  driver.resize({1024, 768});
+  driver.set("Ordnung", 10);
+  driver.click("Berechnung");
+  driver.click("Zwischenwerte");
+  const auto& page = static_cast<const topics::collections::FourierPage&>(window.page());
+  ui::Bitmap picture(1024, 547);
+  for (auto _ : state) page.Pb14Paintwmf(picture.canvas(), 1024, 547);
+  base::seitenwahl = -1;
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(fourierPicture)->Name("fourier repaint/1024 samples with interpolation")->Unit(benchmark::kMillisecond);
+
+/// "Berechnung" at order 10: 1024 samples listed, transformed and the coefficients listed, the picture drawn.
+void fourierComputation(benchmark::State& state) {
+  base::seitenwahl = topics::collections::Tfsortier::kFourier;
+  ui::Driver driver;
+  driver.open<topics::collections::Tfsortier>();
+  driver.resize({1024, 768});
+  driver.set("Ordnung", 10);
+  for (auto _ : state) {
+    driver.click("Berechnung");
+    benchmark::DoNotOptimize(driver.screenshot());
+  }
+  base::seitenwahl = -1;
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(fourierComputation)->Name("fourier computation/order 10")->Unit(benchmark::kMillisecond);
+
+/// Problem 22, the figure with the most circles, at the size of its picture in a window of 1024 x 768.
+void wasanPicture(benchmark::State& state) {
+  base::seitenwahl = topics::collections::Tfsortier::kWasan;
+  ui::Driver driver;
+  topics::collections::Tfsortier& window = driver.open<topics::collections::Tfsortier>();
+  driver.resize({1024, 768});
+  driver.select("Muster", 21);
+  auto& page = static_cast<topics::collections::WasanPage&>(window.page());
+  ui::Bitmap picture(792, 733);
+  for (auto _ : state) page.PB11Paintx(picture.canvas(), 792, 733);
+  base::seitenwahl = -1;
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(wasanPicture)->Name("wasan repaint/problem 22")->Unit(benchmark::kMillisecond);
+
+/// Both planes of the circle figure under SIN(Z) with the rays about P, sampled most densely (dx = 0.1) and at the
+/// default dx = 0.2, in a window of 1024 x 768.
+void conformalPicture(benchmark::State& state) {
+  base::seitenwahl = topics::collections::Tfsortier::kConformal;
+  ui::Driver driver;
+  topics::collections::Tfsortier& window = driver.open<topics::collections::Tfsortier>();
+  driver.resize({1024, 768});
+  driver.set("dx =", static_cast<int>(state.range(0)));
+  driver.set("Anzeige", 2);
+  const auto& page = static_cast<const topics::collections::ConformalPage&>(window.page());
+  ui::Bitmap left(511, 625), right(511, 625);
+  for (auto _ : state) {
+    page.PB12Paintwmf(left.canvas(), 511, 625);
+    page.PB13Paintwmf(right.canvas(), 511, 625);
+  }
+  base::seitenwahl = -1;
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(conformalPicture)->Name("conformal repaint/dx tenths")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

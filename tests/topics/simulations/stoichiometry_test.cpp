@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/globals.h"
-#include "base/resources.h"
 #include "base/packed_file.h"
+#include "base/resources.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "platform/ui/driver.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 #include "base/number_text.h"
@@ -160,9 +161,15 @@ std::vector<std::string> coefficientLines(std::span<const long double> c) {
 
 long double interpolationSum(std::span<const long double> c, long double x) {
   const std::size_t m = c.size() / 2;
+  // cos kx and sin kx by turning e^(ix) on, which is much faster than a sine and cosine for every k.
+  const std::complex<long double> turn(std::cos(x), std::sin(x));
+  std::complex<long double> wave = 1;
   long double sum = c[0];
-  for (std::size_t k = 1; k < m; ++k) sum += c[2 * k - 1] * std::cos(k * x) + c[2 * k] * std::sin(k * x);
-  if (m >= 1) sum += c[c.size() - 1] * std::cos(m * x);
+  for (std::size_t k = 1; k < m; ++k) {
+    wave *= turn;
+    sum += c[2 * k - 1] * wave.real() + c[2 * k] * wave.imag();
+  }
+  if (m >= 1) sum += c[c.size() - 1] * (wave * turn).real();
   return sum;
 }
 

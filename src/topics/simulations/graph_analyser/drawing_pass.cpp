@@ -1,0 +1,271 @@
+#include "topics/simulations/graph_analyser/drawing_pass.h"
+
+#include <cmath>
+
+#include "base/number_text.h"
+#include "base/text_routines.h"
+#include "platform/ui/canvas.h"
+#include "terms/term.h"
+#include "topics/simulations/graph_analyser/graph_areas.h"
+#include "topics/simulations/graph_analyser/graph_searches.h"
+#include "topics/simulations/graph_analyser/graph_view.h"
+
+namespace topics::simulations {
+namespace {
+
+constexpr std::string_view kSeparator = " | ";
+constexpr ui::Color kZeroFill = ui::Color::fromBgr(0xFFFF00), kExtremumFill = ui::Color::fromBgr(0xFF00FF),
+                    kInflectionFill = ui::Color::fromBgr(0x8080FF), kIntersectionFill = ui::Color::fromBgr(0xFF0000);
+
+constexpr std::array<std::string_view, 10> kDerivedLabels = {
+    "1.Ableitung", "2.Ableitung", "f(-x)", "-f(x)", "-f(-x)", "f(f(x))", "f(x+p)", "f(p*x)", "f(x)+p", "p*f(x)"};
+/// The order in which the pass draws the derived curves: m11 f(-x) comes before M16 -f(x) and M15 -f(-x).
+constexpr std::array<Sonderkurve, 10> kDerivedOrder = {
+    Sonderkurve::ErsteAbleitung,  Sonderkurve::ZweiteAbleitung, Sonderkurve::Spiegelungy,   Sonderkurve::Spiegelungx,
+    Sonderkurve::Punktspiegelung, Sonderkurve::Verkettung,      Sonderkurve::Verschiebungx, Sonderkurve::Streckungx,
+    Sonderkurve::Verschiebungy,   Sonderkurve::Streckungy};
+
+/// The value of f at x, and 0 where f is not defined.
+double valueAt(const terms::Term& f, double x) {
+  const terms::TermValue v = f.evaluate(x);
+  return v.status == terms::kValid ? v.value : 0;
+}
+
+class Pass {
+ public:
+  Pass(ui::Canvas& canvas, const Ansichtsbereich& view, const Zeichenauftrag& auftrag)
+      : canvas_(canvas), view_(view), auftrag_(auftrag), drawer_(canvas, view, auftrag.kurven) {}
+
+  Zeichenergebnis run() {
+    for (const std::string& term : auftrag_.terme) {
+      drawer_.kurvenfarbe();
+      result_.zeilen.push_back("Funktion Y = " + term);
+      if (drawer_.zaehler() == 1) {
+        analyse(term);
+      } else {
+        drawer_.zuruecknehmen();
+        drawer_.kurvenfarbe();
+        drawer_.kurvezeichnen(term);
+      }
+    }
+    return std::move(result_);
+  }
+
+ private:
+  std::string zz(double x) const { return base::zahlzutext(x, 1, auftrag_.dezimalen); }
+
+  void analyse(const std::string& f) {
+    const terms::Term term(f);
+    derivative_ = base::ableitungstext(f);
+    secondDerivative_ = base::ableitungstext(derivative_);
+    interval_ = analyseintervall(auftrag_.von, auftrag_.bis);
+    result_.zeilen.push_back("Bereich (" + bound(auftrag_.vonText, interval_.lo, interval_.loErsetzt) + " | " +
+                             bound(auftrag_.bisText, interval_.hi, interval_.hiErsetzt) + ")");
+    result_.zeilen.insert(result_.zeilen.end(),
+                          {"1.Ableitung", "Y = " + derivative_, "2.Ableitung", "Y = " + secondDerivative_});
+    const std::string g = auftrag_.f2gewaehlt && !auftrag_.f2.empty() ? auftrag_.f2 : "0";
+    if (auftrag_.integralAB) {
+      integralschraffieren(canvas_, view_, f, g, auftrag_.A, auftrag_.B);
+      kosystem(canvas_, view_, auftrag_.achsen);  // grid and axes over the hatch
+      integral(f, g);
+    }
+    if (auftrag_.flaecheZurYAchse) flaechezuryachse(canvas_, view_, f, auftrag_.A, auftrag_.B);
+    if (auftrag_.flaecheZurXAchse) flaechezurxachse(canvas_, view_, f, auftrag_.f2, auftrag_.A, auftrag_.B);
+    drawer_.zuruecknehmen();
+    drawer_.kurvenfarbe();
+    drawer_.kurvezeichnen(f);
+    curveColour_ = drawer_.farbe();
+    if (auftrag_.nullstellen) zeros(f);
+    if (auftrag_.extrema) extremes(term, f);
+    if (auftrag_.wendepunkte || auftrag_.wendetangenten) inflections(term, f);
+    if (auftrag_.schnittpunkte) intersections(term, f);
+    derivedCurves(f);
+    pointBlock(term);
+  }
+
+  /// A bound of the searches as typed, or the number that replaced it.
+  static std::string bound(const std::string& typed, double used, bool replaced) {
+    return replaced ? base::zahlzutext(used, 1, 4) : typed;
+  }
+
+  void dot(double x, double y, ui::Color fill) {
+    if (!representable(x) || !representable(y)) return;
+    const double X = std::nearbyint(x), Y = std::nearbyint(y);
+    canvas_.pen = {ui::kBlack};
+    canvas_.brush = fill;
+    canvas_.ellipse(X - 4, Y - 4, X + 5, Y + 5);
+    canvas_.brush = ui::kWhite;
+  }
+
+  /// The text line of a search at the foot of the picture, one above the other.
+  void pictureLine(std::string_view heading, std::string points) {
+    if (points.size() >= kSeparator.size()) points.resize(points.size() - kSeparator.size());
+    if (auftrag_.punktanzeige) {
+      const auto saved = canvas_.save();
+      canvas_.brush = ui::Brush::clear();
+      canvas_.textOut(16, view_.H - 30 - 16 * pictureLines_, std::string(heading) + points);
+    }
+    ++pictureLines_;
+  }
+
+  void zeros(const std::string& f) {
+    const std::vector<double> found = nullstellen(f, interval_);
+    if (found.empty()) return;
+    canvas_.font.color = curveColour_;
+    result_.zeilen.push_back("Nullstellen");
+    std::string s;
+    for (const double z : found) {
+      dot(view_.col(z), view_.y0, kZeroFill);
+      s += base::zahlzutext2(z) + std::string(kSeparator);
+      result_.zeilen.push_back("\t" + zz(z));
+    }
+    pictureLine("Nullstellen: ", s);
+  }
+
+  void extremes(const terms::Term& term, const std::string& f) {
+    const std::vector<Extremum> found = extrema(f, derivative_, interval_);
+    if (found.empty()) return;
+    canvas_.font.color = curveColour_;
+    result_.zeilen.push_back("Extrempunkte");
+    std::string s;
+    for (const Extremum& e : found) {
+      const double y = valueAt(term, e.x);
+      dot(view_.col(e.x), view_.row(y), kExtremumFill);
+      s += "(" + base::zahlzutext2(e.x) + ";" + base::zahlzutext2(y) + ")" + std::string(kSeparator);
+      result_.zeilen.push_back(std::string(e.maximum ? "\tMaximum" : "\tMinimum") + " (" + zz(e.x) + ";" + zz(y) + ")");
+    }
+    pictureLine("Extrempunkte: ", s);
+  }
+
+  void inflections(const terms::Term& term, const std::string& f) {
+    const std::vector<double> found = wendepunkte(f, secondDerivative_, interval_);
+    if (!found.empty()) {
+      result_.zeilen.push_back("Wendepunkte");
+      std::string s;
+      for (const double x : found) {
+        const double y = valueAt(term, x);
+        if (auftrag_.wendetangenten) {
+          const double m = (valueAt(term, x + 0.001) - y) / 0.001;
+          drawer_.kurvenfarbe();
+          drawer_.kurvezeichnen(geradenterm(m, y - x * m, 3));
+        }
+        if (!auftrag_.wendepunkte) continue;
+        dot(view_.col(x), view_.row(y), kInflectionFill);
+        const std::string p = "(" + zz(x) + ";" + zz(y) + ")";
+        s += p + std::string(kSeparator);
+        result_.zeilen.push_back("\t" + p);
+      }
+      if (auftrag_.wendepunkte) {
+        canvas_.font.color = curveColour_;
+        pictureLine("Wendepunkte: ", s);
+      }
+    }
+    canvas_.font.color = ui::kRed;
+  }
+
+  void intersections(const terms::Term& term, const std::string& f) {
+    result_.zeilen.push_back("Schnittpunkte zwischen f1 und f2");
+    result_.zeilen.push_back("Funktion f2: Y = " + auftrag_.f2);
+    const std::vector<double> found = schnittpunkte(f, auftrag_.f2, interval_);
+    if (found.empty()) return;
+    result_.zeilen.push_back("Schnittpunkte");
+    std::string s;
+    for (const double x : found) {
+      const double y = valueAt(term, x);
+      dot(view_.col(x), view_.row(y), kIntersectionFill);
+      const std::string p = "(" + zz(x) + ";" + zz(y) + ")";
+      s += p + std::string(kSeparator);
+      result_.zeilen.push_back("\t" + p);
+    }
+    pictureLine("Schnittpunkte: ", s);
+  }
+
+  void derivedCurves(const std::string& f) {
+    for (std::size_t k = 0; k < kDerivedOrder.size(); ++k) {
+      if (!auftrag_.sonderkurven[k]) continue;
+      drawer_.kurvenfarbe();
+      drawer_.sonderkurvezeichnen(f, kDerivedLabels[k], kDerivedOrder[k]);
+    }
+    if (auftrag_.stammfunktion) {
+      drawer_.kurvenfarbe();
+      drawer_.stammfunktionzeichnen(f);
+    }
+    if (auftrag_.umkehrkurve) {
+      drawer_.kurvenfarbe();
+      drawer_.umkehrkurvezeichnen(f);
+    }
+    if (auftrag_.f2.empty()) return;
+    const std::string& g = auftrag_.f2;
+    for (const auto& [on, combined] :
+         {std::pair{auftrag_.summe, f + "+(" + g + ")"}, std::pair{auftrag_.differenz, f + "-(" + g + ")"},
+          std::pair{auftrag_.produkt, "(" + f + ")*(" + g + ")"},
+          std::pair{auftrag_.quotient, "(" + f + ")/(" + g + ")"}}) {
+      if (!on) continue;
+      drawer_.kurvenfarbe();
+      drawer_.kurvezeichnen(combined);
+    }
+  }
+
+  void line(double m, double b) {
+    canvas_.brush = ui::kWhite;
+    drawer_.kurvenfarbe();
+    drawer_.kurvezeichnen(geradenterm(m, b, 2));
+  }
+
+  void pointBlock(const terms::Term& f) {
+    const double A = auftrag_.A, B = auftrag_.B;
+    const double yA = valueAt(f, A), slopeA = (valueAt(f, A + 0.001) - yA) / 0.001;
+    if (auftrag_.punktA || auftrag_.tangenteA || auftrag_.normaleA || auftrag_.sekanteAB) {
+      result_.yA = "; " + base::zahlzutext2(yA) + " )";
+      if (auftrag_.tangenteA) line(slopeA, yA - A * slopeA);
+      if (auftrag_.normaleA && slopeA != 0) line(-1 / slopeA, yA + A / slopeA);
+      if (auftrag_.punktA) dot(view_.col(A), view_.row(yA), ui::Color::fromBgr(Punktfarben::A));
+    }
+    if (auftrag_.punktB || auftrag_.sekanteAB) {
+      const double yB = valueAt(f, B);
+      result_.yB = "; " + base::zahlzutext2(yB) + " )";
+      if (auftrag_.punktB) dot(view_.col(B), view_.row(yB), ui::Color::fromBgr(Punktfarben::B));
+      if (auftrag_.sekanteAB) {
+        const double m = B != A ? (yB - yA) / (B - A) : slopeA;  // the secant of a single point is its tangent
+        line(m, yA - A * m);
+      }
+    }
+  }
+
+  void integral(const std::string& f, const std::string& g) {
+    const std::optional<IntegralAB> computed = integralberechnen(f, g, auftrag_.A, auftrag_.B);
+    if (!computed) return;
+    const auto shown = [this](const std::optional<double>& v) { return v ? zz(*v) : std::string("-"); };
+    result_.integral = "= " + (computed->integral ? base::zahlzutext2(*computed->integral) : std::string("-"));
+    result_.flaeche = "= " + (computed->flaeche ? base::zahlzutext2(*computed->flaeche) : std::string("-"));
+    const bool alone = g == "0";
+    const std::string range = " von (" + zz(computed->lo) + " | " + zz(computed->hi) + ")";
+    result_.zeilen.push_back((alone ? "Fläche unter f1" : "Fläche zwischen f1 und f2") + range);
+    result_.zeilen.push_back("\t" + shown(computed->flaeche));
+    result_.zeilen.push_back((alone ? "Bestimmtes Integral f1" : "Bestimmtes Integral f1-f2") + range);
+    result_.zeilen.push_back("\t" + shown(computed->integral));
+  }
+
+  ui::Canvas& canvas_;
+  const Ansichtsbereich& view_;
+  const Zeichenauftrag& auftrag_;
+  Kurvenzeichner drawer_;
+  Zeichenergebnis result_;
+  Analyseintervall interval_;
+  std::string derivative_, secondDerivative_;
+  ui::Color curveColour_;
+  int pictureLines_ = 0;
+};
+
+}  // namespace
+
+std::string geradenterm(double m, double b, int decimals) {
+  const std::string constant = base::zahlzutext(b, 1, decimals);
+  return base::zahlzutext(m, 1, decimals) + "*X" + (constant.starts_with("-") ? "" : "+") + constant;
+}
+
+Zeichenergebnis zeichnen(ui::Canvas& canvas, const Ansichtsbereich& view, const Zeichenauftrag& auftrag) {
+  return Pass(canvas, view, auftrag).run();
+}
+
+}  // namespace topics::simulations

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "topics/simulations/graph_analyser/graph_axes.h"
+#include "topics/simulations/graph_analyser/graph_curves.h"
+
+namespace ui {
+class Canvas;
+}
+
+namespace topics::simulations {
+
+struct Ansichtsbereich;
+
+/// Everything one drawing pass of the graph analyser reads from the window.
+struct Zeichenauftrag {
+  std::vector<std::string> terme;  ///< in the order of f1 to f4, the unchecked and empty ones left out
+  std::string f2;                  ///< the text of f2, for intersections and the combined terms
+  bool f2gewaehlt = false;         ///< whether f2 is checked, for the integral
+  int dezimalen = 2;
+  double A = 1, B = 0;
+  std::string vonText = "-6", bisText = "6";
+  double von = -6, bis = 6;
+
+  bool nullstellen = false, extrema = false, wendepunkte = false, wendetangenten = false;
+  bool schnittpunkte = false, punktanzeige = false;
+  /// The derived curves, in the order of `Sonderkurve` from the first derivative on.
+  std::array<bool, 10> sonderkurven{};
+  bool stammfunktion = false, umkehrkurve = false;
+  bool summe = false, differenz = false, produkt = false, quotient = false;
+  bool punktA = false, tangenteA = false, normaleA = false, punktB = false, sekanteAB = false;
+  bool integralAB = false, flaecheZurYAchse = false, flaecheZurXAchse = false;
+
+  Achsenoptionen achsen;
+  Kurvenoptionen kurven;
+};
+
+/// What a pass shows beside the picture: the result list and, where the pass set them, the labels of the y of A
+/// and B, of the integral and of the area.
+struct Zeichenergebnis {
+  std::vector<std::string> zeilen;
+  std::optional<std::string> yA, yB, integral, flaeche;
+};
+
+/// Draws every term, analyses the first one and lists what it finds. The coordinate system is drawn before.
+Zeichenergebnis zeichnen(ui::Canvas& canvas, const Ansichtsbereich& view, const Zeichenauftrag& auftrag);
+
+/// The term of the line y = m·x + b with `decimals` decimals, which the term language reads back.
+std::string geradenterm(double m, double b, int decimals);
+
+}  // namespace topics::simulations

@@ -1,0 +1,117 @@
+#include "topics/simulations/graph_analyser/graph_areas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/ui/canvas.h"
+#include "terms/term.h"
+#include "topics/simulations/graph_analyser/graph_view.h"
+
+namespace topics::simulations {
+namespace {
+
+constexpr int kPieces = 50;
+
+/// A row or column as a pixel: a negative one becomes -1, the rest is cut to its integer part and kept within
+/// reach of the picture.
+double pixelOf(double r, double extent) {
+  if (!(r >= 0)) return -1;
+  return std::trunc(std::min(r, extent + 1000));
+}
+
+double valueOr0(const terms::Term& f, double x) {
+  const terms::TermValue v = f.evaluate(x);
+  return v.status == terms::kValid ? v.value : 0;
+}
+
+double clampedColumn(const Ansichtsbereich& view, double x) {
+  return std::clamp(view.col(x), -1000.0, view.W + 1000.0);
+}
+
+}  // namespace
+
+std::optional<IntegralAB> integralberechnen(std::string_view f, std::string_view g, double A, double B) {
+  if (A == B) return std::nullopt;
+  IntegralAB result{std::min(A, B), std::max(A, B), 0.0, 0.0};
+  const terms::Term ft(f), gt(g);
+  const double c1 = std::sqrt(5.0 / 12 + std::sqrt(11.0) / 12), c2 = std::sqrt(5.0 / 12 - std::sqrt(11.0) / 12);
+  const double h = (result.hi - result.lo) / kPieces;
+  double S = 0, T = 0;
+  bool defined = true;
+  for (int k = 0; k < kPieces && defined; ++k) {
+    const double m = result.lo + (k + 0.5) * h;
+    for (const double node : {m - h / 2 * c1, m - h / 2 * c2, m, m + h / 2 * c2, m + h / 2 * c1}) {
+      const terms::TermValue a = ft.evaluate(node), b = gt.evaluate(node);
+      if (!a.usable() || !b.usable()) {
+        defined = false;
+        break;
+      }
+      S += h / 5 * (a.value - b.value);
+      T += h / 5 * std::abs(a.value - b.value);
+    }
+  }
+  if (!defined || !std::isfinite(S) || !std::isfinite(T)) {
+    result.integral.reset();
+    result.flaeche.reset();
+  } else {
+    result.integral = S;
+    result.flaeche = T;
+  }
+  return result;
+}
+
+void integralschraffieren(ui::Canvas& canvas, const Ansichtsbereich& view, std::string_view f, std::string_view g,
+                          double A, double B) {
+  const terms::Term ft(f), gt(g);
+  const auto saved = canvas.save();
+  canvas.pen = {ui::Color::fromBgr(Punktfarben::Schraffur)};
+  const double a = std::nearbyint(clampedColumn(view, A)), b = std::nearbyint(clampedColumn(view, B));
+  const auto hatch = [&](double X) {
+    const double x = view.xOf(X);
+    canvas.line(X, pixelOf(view.row(valueOr0(ft, x)), view.H), X, pixelOf(view.row(valueOr0(gt, x)), view.H));
+  };
+  // Columns outside the picture are not visited: a bound far away costs nothing.
+  if (B >= A) {
+    for (double X = std::min(b + 1, view.W + 2.0); !(X <= a || X < 0); X -= 2) hatch(X);
+  } else {
+    for (double X = std::max(b + 1, -2.0); !(X >= a || X > view.W); X += 2) hatch(X);
+  }
+}
+
+void flaechezuryachse(ui::Canvas& canvas, const Ansichtsbereich& view, std::string_view f, double A, double B) {
+  const terms::Term ft(f);
+  const double a = std::min(A, B), b = std::max(A, B);
+  const double colB = std::nearbyint(clampedColumn(view, b)), x0 = std::clamp(view.x0, -1000.0, view.W + 1000.0);
+  double X = std::nearbyint(clampedColumn(view, a)) + 1;
+  if (X < 0) X = -2;
+  const double R = std::nearbyint(std::clamp(view.row(valueOr0(ft, view.xOf(X))), -1000.0, view.H + 1000.0));
+  std::vector<ui::Vec2> points{{x0, R}, {X, R}};
+  for (++X; X < colB && X <= view.W; ++X) points.push_back({X, pixelOf(view.row(valueOr0(ft, view.xOf(X))), view.H)});
+  const double last = pixelOf(view.row(valueOr0(ft, view.xOf(colB))), view.H);
+  points.push_back({X, last});
+  points.push_back({x0, last});
+  const auto saved = canvas.save();
+  canvas.pen = {ui::Color::fromBgr(Punktfarben::B)};
+  canvas.brush = ui::Brush(ui::Color::fromBgr(Punktfarben::B), ui::BrushStyle::BackwardDiagonal);
+  canvas.polygon(points);
+}
+
+void flaechezurxachse(ui::Canvas& canvas, const Ansichtsbereich& view, std::string_view f, std::string_view h, double A,
+                      double B) {
+  const terms::Term ft(f), ht(h);
+  const double fa = valueOr0(ft, A), fb = valueOr0(ft, B);
+  const double a = std::min(fa, fb), b = std::max(fa, fb);
+  const double colB = std::nearbyint(clampedColumn(view, b)), y0 = std::clamp(view.y0, -1000.0, view.H + 1000.0);
+  double X = std::nearbyint(clampedColumn(view, a)) + 1;
+  if (X < 0) X = -2;
+  std::vector<ui::Vec2> points{{X, y0}, {X, pixelOf(view.row(valueOr0(ht, view.xOf(X))), view.H)}};
+  for (++X; X < colB && X <= view.W; ++X) points.push_back({X, pixelOf(view.row(valueOr0(ht, view.xOf(X))), view.H)});
+  points.push_back({X - 1, y0});
+  const auto saved = canvas.save();
+  canvas.pen = {ui::Color::gray(0xA0)};
+  canvas.brush = ui::Brush(ui::Color::gray(0xA0), ui::BrushStyle::ForwardDiagonal);
+  canvas.polygon(points);
+}
+
+}  // namespace topics::simulations

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace ui {
+class Canvas;
+}
+
+namespace topics::simulations {
+
+struct Ansichtsbereich;
+
+/// The definite integral of f - g from A to B and the area between the graphs, by Chebyshev's five-point rule on
+/// 50 pieces.
+struct IntegralAB {
+  double lo = 0, hi = 0;           ///< A and B in order
+  std::optional<double> integral;  ///< none where f or g is undefined at a node
+  std::optional<double> flaeche;
+};
+
+/// Nothing when A equals B.
+std::optional<IntegralAB> integralberechnen(std::string_view f, std::string_view g, double A, double B);
+
+/// The colours by which a mouse press finds the points A and B, and that of the hatch between them.
+struct Punktfarben {
+  static constexpr unsigned A = 0x00FFFF;          ///< yellow, as $BBGGRR
+  static constexpr unsigned B = 0x00FF00;          ///< lime
+  static constexpr unsigned Schraffur = 0x00FFFE;  ///< one step from yellow, so never taken for A
+};
+
+/// Vertical lines every two pixels between the graphs of f and g, from B towards A.
+void integralschraffieren(ui::Canvas& canvas, const Ansichtsbereich& view, std::string_view f, std::string_view g,
+                          double A, double B);
+/// The region between the graph of f over [A, B] and the y-axis, hatched in lime.
+void flaechezuryachse(ui::Canvas& canvas, const Ansichtsbereich& view, std::string_view f, double A, double B);
+/// The region under h over the x interval from f(A) to f(B), hatched in grey.
+void flaechezurxachse(ui::Canvas& canvas, const Ansichtsbereich& view, std::string_view f, std::string_view h, double A,
+                      double B);
+
+}  // namespace topics::simulations

@@ -1,0 +1,284 @@
+#include "topics/simulations/graph_analyser/graph_curves.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "base/equations.h"
+#include "platform/ui/canvas.h"
+#include "terms/term.h"
+#include "topics/simulations/graph_analyser/graph_view.h"
+
+namespace topics::simulations {
+namespace {
+
+constexpr std::array<ui::Color, 8> kColours = {ui::Color::fromBgr(0x000080), ui::Color::fromBgr(0xFF0000),
+                                               ui::Color::fromBgr(0x0000FF), ui::Color::fromBgr(0x008000),
+                                               ui::Color::fromBgr(0xFF00FF), ui::Color::fromBgr(0x800000),
+                                               ui::Color::fromBgr(0x00FF00), ui::Color::fromBgr(0x000000)};
+
+constexpr double kLargest = 2147483647.0;
+/// Beyond so many columns the sum from the picture to a far origin becomes an integral.
+constexpr double kMostSummedColumns = 20000;
+
+using terms::TermStatus;
+using terms::TermValue;
+
+bool gap(TermStatus status) { return status == terms::kMalformed || status == terms::kOutOfDomain; }
+bool joined(TermStatus status) { return status == terms::kValid || status == terms::kMalformed; }
+
+/// The worse of two statuses, for a value made of several evaluations.
+TermStatus worse(TermStatus a, TermStatus b) {
+  if (gap(a) || gap(b)) return terms::kOutOfDomain;
+  return std::max(a, b);
+}
+
+/// Collects joined points and draws them as one polyline.
+class Stroke {
+ public:
+  explicit Stroke(ui::Canvas& canvas) : canvas_(canvas) {}
+  ~Stroke() { flush(); }
+  Stroke(const Stroke&) = delete;
+  Stroke& operator=(const Stroke&) = delete;
+
+  void moveTo(double x, double y) {
+    flush();
+    points_.push_back({x, y});
+  }
+  void lineTo(double x, double y) {
+    if (points_.empty()) points_.push_back(canvas_.position);
+    points_.push_back({x, y});
+  }
+  void flush() {
+    if (points_.size() > 1) canvas_.polyline(points_);
+    if (!points_.empty()) canvas_.moveTo(points_.back());
+    points_.clear();
+  }
+
+ private:
+  ui::Canvas& canvas_;
+  std::vector<ui::Vec2> points_;
+};
+
+}  // namespace
+
+ui::Color kurvenfarbetabelle(int k) { return kColours[static_cast<std::size_t>(((k % 8) + 8) % 8)]; }
+
+void Kurvenzeichner::kurvenfarbe() {
+  ++counter_;
+  colour_ = options_.farbig ? kurvenfarbetabelle(counter_) : ui::kBlack;
+  canvas_.pen = {colour_, double(std::max(1, options_.stiftbreite))};
+  canvas_.font.color = colour_;
+}
+
+void Kurvenzeichner::label(std::string_view text) {
+  if (!options_.beschriften) return;
+  const auto saved = canvas_.save();
+  canvas_.brush = ui::Brush::clear();
+  canvas_.textOut(24, 16 * counter_ + 12, text);
+}
+
+void Kurvenzeichner::dot(int x, int y) { canvas_.setPixel(x, y, colour_); }
+
+void Kurvenzeichner::kurvezeichnen(std::string_view text) {
+  const terms::Term f(text);
+  const int W = view_.W;
+  const double H = view_.H;
+  int i = -1;
+  TermValue y = f.evaluate(view_.xOf(i));
+  // Bounded by the picture's width also for a lower domain bound far to the right.
+  while (i <= W + 10 && (gap(y.status) || view_.xOf(i) <= options_.dbmin)) y = f.evaluate(view_.xOf(++i));
+  if (i <= W + 10) {
+    Stroke stroke(canvas_);
+    double Yf = view_.row(y.value);
+    double last = representable(Yf) ? std::nearbyint(Yf) : Yf > kLargest ? -200 : H + 200;
+    stroke.moveTo(i, last);
+    do {
+      y = f.evaluate(view_.xOf(++i));
+      Yf = view_.row(y.value);
+      if (!representable(Yf)) {
+        last = Yf > kLargest ? -1 : 1000;
+        stroke.moveTo(i, last);
+        continue;
+      }
+      const double Y = std::nearbyint(Yf);
+      TermStatus status = y.status;
+      if (std::abs(last - Y) > H / 2 - 10) status = terms::kOutOfDomain;
+      if (-200 <= Y && Y <= H + 200 && joined(status)) {
+        stroke.lineTo(i, Y);
+      } else if (status == terms::kStep || status == terms::kClamped) {
+        stroke.moveTo(i, Y);
+        dot(i, int(Y));
+      } else {
+        stroke.moveTo(i, Y);
+      }
+      last = Y;
+    } while (i + 1 <= W + 5 && view_.xOf(i + 1) <= options_.dbmax);
+  }
+  label("Y = " + std::string(text));
+}
+
+void Kurvenzeichner::sonderkurvezeichnen(std::string_view text, std::string_view caption, Sonderkurve kind) {
+  const terms::Term f(text);
+  const double P = terms::termspeicher.P, H = view_.H;
+  const int W = view_.W;
+  const bool derivative = kind == Sonderkurve::ErsteAbleitung || kind == Sonderkurve::ZweiteAbleitung;
+  // The row of column i and the status it has.
+  const auto rowAt = [&](int i) -> std::pair<double, TermStatus> {
+    const double x = view_.xOf(i);
+    switch (kind) {
+      case Sonderkurve::ErsteAbleitung: {
+        const TermValue a = f.evaluate(x), b = f.evaluate(view_.xOf(i + 1));
+        return {view_.y0 - (b.value - a.value) * view_.sx * view_.sy, worse(a.status, b.status)};
+      }
+      case Sonderkurve::ZweiteAbleitung: {
+        const TermValue a = f.evaluate(x), b = f.evaluate(view_.xOf(i + 1)), c = f.evaluate(view_.xOf(i + 2));
+        return {view_.y0 - (c.value - 2 * b.value + a.value) * view_.sx * view_.sx * view_.sy,
+                worse(worse(a.status, b.status), c.status)};
+      }
+      case Sonderkurve::Spiegelungy: {
+        const TermValue v = f.evaluate(-x);
+        return {view_.row(v.value), v.status};
+      }
+      case Sonderkurve::Spiegelungx: {
+        const TermValue v = f.evaluate(x);
+        return {view_.row(-v.value), v.status};
+      }
+      case Sonderkurve::Punktspiegelung: {
+        const TermValue v = f.evaluate(-x);
+        return {view_.row(-v.value), v.status};
+      }
+      case Sonderkurve::Verkettung: {
+        const TermValue v = f.evaluate(f.evaluate(x).value);  // only the outer status counts
+        return {view_.row(v.value), v.status};
+      }
+      case Sonderkurve::Verschiebungx: {
+        const TermValue v = f.evaluate(x + P);
+        return {view_.row(v.value), v.status};
+      }
+      case Sonderkurve::Streckungx: {
+        const TermValue v = f.evaluate(P * x);
+        return {view_.row(v.value), v.status};
+      }
+      case Sonderkurve::Verschiebungy: {
+        const TermValue v = f.evaluate(x);
+        return {view_.row(v.value + P), v.status};
+      }
+      case Sonderkurve::Streckungy: {
+        const TermValue v = f.evaluate(x);
+        return {view_.row(P * v.value), v.status};
+      }
+    }
+    return {0, terms::kMalformed};
+  };
+
+  int i = derivative ? -9 : -1;
+  TermStatus startStatus = derivative ? f.evaluate(view_.xOf(i)).status : rowAt(i).second;
+  while (i <= W + 10 && (gap(startStatus) || view_.xOf(i) <= options_.dbmin)) {
+    ++i;
+    startStatus = derivative ? f.evaluate(view_.xOf(i)).status : rowAt(i).second;
+  }
+  if (i <= W + 10) {
+    Stroke stroke(canvas_);
+    const double Y = rowAt(i).first;
+    if (representable(Y))
+      stroke.moveTo(i, std::nearbyint(Y));
+    else if (!derivative)
+      stroke.moveTo(i, Y > kLargest ? -1 : 800);
+    const int last = derivative ? W : W + 10;
+    for (++i; i <= last && view_.xOf(i) <= options_.dbmax; ++i) {
+      const auto [Yf, status] = rowAt(i);
+      if (!representable(Yf)) {
+        if (!derivative) stroke.moveTo(i, Yf > kLargest ? -1 : 1000);
+        continue;
+      }
+      const double Yi = std::nearbyint(Yf);
+      if (-200 <= Yi && Yi <= H + 200 && joined(status)) {
+        if (options_.punktweise) {
+          stroke.moveTo(i, Yi);
+          dot(i, int(Yi));
+        } else {
+          stroke.lineTo(i, Yi);
+        }
+      } else {
+        stroke.moveTo(i, Yi);
+        if (status == terms::kStep) dot(i, int(Yi));
+      }
+    }
+  }
+  label(caption);
+}
+
+void Kurvenzeichner::stammfunktionzeichnen(std::string_view text) {
+  if (!text.empty()) {
+    const terms::Term f(text);
+    const int W = view_.W;
+    const double H = view_.H;
+    const auto a = [&](int k) { return f.evaluate(view_.xOf(k)).value / view_.sx; };
+    int s = 0;
+    TermStatus status;
+    do {
+      status = f.evaluate(view_.xOf(s)).status;
+      ++s;
+    } while (s <= W && (status != terms::kValid || view_.xOf(s) <= options_.dbmin));
+    // The sum of the columns from s to the origin, which may lie far outside the picture.
+    double S = 0;
+    if (view_.x0 - s > kMostSummedColumns)
+      S = base::termintegral(text, view_.xOf(s), 0);
+    else
+      for (int k = s; k <= view_.x0; ++k) S += a(k);
+    Stroke stroke(canvas_);
+    const double first = view_.row(-(S - a(s)));
+    if (representable(first)) stroke.moveTo(s, std::nearbyint(first));
+    double V = S;
+    for (int b = s; b <= W; ++b) {
+      const TermValue y = f.evaluate(view_.xOf(b));
+      V -= y.value / view_.sx;
+      if (view_.xOf(b) > options_.dbmax) break;
+      const double r = view_.row(-V);
+      if (representable(r) && y.status == terms::kValid) {
+        const double Yi = std::nearbyint(r);
+        if (Yi < -100 || Yi > H + 100)
+          stroke.moveTo(b, Yi);
+        else
+          stroke.lineTo(b, Yi);
+      } else {
+        stroke.moveTo(b, view_.y0);
+      }
+    }
+  }
+  label("Stammfunktion zu f1");
+}
+
+void Kurvenzeichner::umkehrkurvezeichnen(std::string_view text) {
+  const terms::Term f(text);
+  const int W = view_.W, H = view_.H;
+  const auto columnAt = [&](int r) {
+    const TermValue v = f.evaluate(view_.yOf(r));
+    return std::pair{view_.col(v.value), v.status};
+  };
+  Stroke stroke(canvas_);
+  int r = 0;
+  TermStatus status;
+  do {
+    double X;
+    std::tie(X, status) = columnAt(r);
+    if (representable(X)) stroke.moveTo(std::nearbyint(X), r);
+    ++r;
+  } while (status != terms::kValid && r <= H + 10);
+  for (; r <= H + 10; ++r) {
+    const auto [X, rowStatus] = columnAt(r);
+    if (!representable(X)) continue;
+    const double Xi = std::nearbyint(X);
+    if (-200 <= Xi && Xi <= W + 200 && rowStatus == terms::kValid) {
+      stroke.lineTo(Xi, r);
+    } else {
+      stroke.moveTo(Xi, r);
+      if (rowStatus == terms::kStep) dot(int(Xi), r);
+    }
+  }
+  stroke.flush();
+  label("Umkehrkurve");
+}
+
+}  // namespace topics::simulations

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Zeros, extrema, inflection points and intersections of the graph analyser: each scans the interval at equal
+/// steps, refines every candidate by Brent's method on the term in slot 5 of the term store, and keeps what stands
+/// the test of the neighbouring values. The parameter P is taken as it stands in the term store.
+namespace topics::simulations {
+
+/// The interval of the searches: the fields "von" and "bis" widened by 0.0001; a bound beyond ±100 is replaced by
+/// ∓5.0001, and `ersetzt` says so.
+struct Analyseintervall {
+  double lo = 0, hi = 0;
+  bool loErsetzt = false, hiErsetzt = false;
+};
+
+Analyseintervall analyseintervall(double von, double bis);
+
+/// A search keeps at most so many values, the first ones from the left.
+inline constexpr std::size_t kMostResults = 24;
+
+std::vector<double> nullstellen(std::string_view f, const Analyseintervall& interval);
+
+struct Extremum {
+  double x = 0;
+  bool maximum = false;  ///< from the samples around it: they rise to it and fall behind it
+};
+
+/// `derivative` is f' as text; where it is empty the samples' parabola places the extremum.
+std::vector<Extremum> extrema(std::string_view f, std::string_view derivative, const Analyseintervall& interval);
+
+/// Where f'' changes its sign and f is defined.
+std::vector<double> wendepunkte(std::string_view f, std::string_view secondDerivative,
+                                const Analyseintervall& interval);
+
+/// The x of the points that f and g have in common.
+std::vector<double> schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval);
+
+}  // namespace topics::simulations

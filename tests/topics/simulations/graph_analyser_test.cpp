@@ -1,0 +1,331 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/ui/bitmap.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/driver.h"
+#include "terms/term_state.h"
+#include "topics/simulations/graph_analyser/drawing_pass.h"
+#include "topics/simulations/graph_analyser/graph_areas.h"
+#include "topics/simulations/graph_analyser/graph_curves.h"
+#include "topics/simulations/graph_analyser/graph_searches.h"
+#include "topics/simulations/graph_analyser/graph_view.h"
+#include "topics/simulations/graph_analyser/graph_window.h"
+
+namespace topics::simulations {
+namespace {
+
+using std::numbers::pi;
+
+const Analyseintervall kDefault = analyseintervall(-6, 6);
+
+std::string withPoint(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  return text;
+}
+
+TEST(GraphSearches, ZerosOfKnownFunctions) {
+  terms::termspeicher.P = 1;
+  // x·sin(x + 1) vanishes at 0 and where x + 1 is a multiple of π.
+  EXPECT_THAT(nullstellen("X*SIN(X+P)", kDefault),
+              testing::Pointwise(testing::DoubleNear(1e-5), std::vector{-pi - 1, -1.0, 0.0, pi - 1, 2 * pi - 1}));
+  // A double zero shows no change of sign, only a turn of the samples.
+  EXPECT_THAT(nullstellen("X^2", kDefault), testing::Pointwise(testing::DoubleNear(1e-3), std::vector{0.0}));
+  // 1/X changes its sign at a pole, which is no zero; X^2+1 turns without touching 0.
+  EXPECT_THAT(nullstellen("1/X", kDefault), testing::IsEmpty());
+  EXPECT_THAT(nullstellen("TAN(X)", analyseintervall(1, 2)), testing::IsEmpty());
+  EXPECT_THAT(nullstellen("X^2+1", kDefault), testing::IsEmpty());
+  EXPECT_THAT(nullstellen("", kDefault), testing::IsEmpty());
+  EXPECT_THAT(nullstellen("X+(", kDefault), testing::IsEmpty());
+  // sin(10x) has 38 zeros in [-6, 6]; the first 24 from the left are kept.
+  const std::vector<double> many = nullstellen("SIN(10*X)", kDefault);
+  ASSERT_EQ(many.size(), kMostResults);
+  EXPECT_NEAR(many.front(), -19 * pi / 10, 1e-5);
+  EXPECT_NEAR(many.back(), 4 * pi / 10, 1e-5);
+}
+
+TEST(GraphSearches, ExtremaAndTheirKind) {
+  terms::termspeicher.P = 1;
+  // (x sin(x + 1))' = sin(x + 1) + x cos(x + 1); the second derivative 2 cos(x + 1) - x sin(x + 1) gives the kind.
+  const std::vector<Extremum> found = extrema("X*SIN(X+P)", "SIN(X+P)+X*COS(X+P)", kDefault);
+  ASSERT_EQ(found.size(), 5u);
+  for (const Extremum& e : found) {
+    EXPECT_NEAR(std::sin(e.x + 1) + e.x * std::cos(e.x + 1), 0, 1e-6) << e.x;
+    EXPECT_EQ(e.maximum, 2 * std::cos(e.x + 1) - e.x * std::sin(e.x + 1) < 0) << e.x;
+  }
+  EXPECT_NEAR(found[0].x, -5.88, 0.01);
+  EXPECT_NEAR(found[4].x, 3.96, 0.01);
+
+  struct Case {
+    std::string_view f, derivative;
+    std::vector<double> x;
+    bool maximum;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"X^2+40", "2*X", {0}, false},  // far above the axis, which a test of |f| would hide
+                         {"X^4", "4*X^3", {0}, false},   // f'' is 0 there, and still it is a minimum
+                         {"40-X^2", "-2*X", {0}, true},
+                         {"ABS(X)", "SGN(X)", {0}, false},  // a corner, where f' jumps over 0
+                         {"1/X", "-1/X^2", {}, false},      // the samples turn at the pole
+                         {"1/X^2", "-2/X^3", {}, false},    // f' changes its sign at the pole
+                         {"X^3", "3*X^2", {}, false}}) {
+    const std::vector<Extremum> e = extrema(c.f, c.derivative, kDefault);
+    ASSERT_EQ(e.size(), c.x.size()) << c.f;
+    for (std::size_t k = 0; k < e.size(); ++k) {
+      EXPECT_NEAR(e[k].x, c.x[k], 1e-3) << c.f;
+      EXPECT_EQ(e[k].maximum, c.maximum) << c.f;
+    }
+  }
+  // Without a derivative the parabola through the samples places the extremum.
+  const std::vector<Extremum> bySamples = extrema("(X-1)^2", "", kDefault);
+  ASSERT_EQ(bySamples.size(), 1u);
+  EXPECT_NEAR(bySamples[0].x, 1, 1e-6);
+}
+
+TEST(GraphSearches, InflectionPointsAndIntersections) {
+  EXPECT_THAT(wendepunkte("SIN(X)", "-SIN(X)", kDefault),
+              testing::Pointwise(testing::DoubleNear(1e-6), std::vector{-pi, 0.0, pi}));
+  EXPECT_THAT(wendepunkte("X^3", "6*X", kDefault), testing::Pointwise(testing::DoubleNear(1e-6), std::vector{0.0}));
+  EXPECT_THAT(wendepunkte("1/X", "2/X^3", kDefault), testing::IsEmpty());  // f'' changes its sign at the pole
+  EXPECT_THAT(wendepunkte("X^2", "2", kDefault), testing::IsEmpty());
+  // x²/4 - 2 = x at 2 ± √12.
+  EXPECT_THAT(schnittpunkte("X^2/4-2", "X", kDefault),
+              testing::Pointwise(testing::DoubleNear(1e-5), std::vector{2 - std::sqrt(12.0), 2 + std::sqrt(12.0)}));
+  EXPECT_THAT(schnittpunkte("X", "", kDefault), testing::IsEmpty());
+}
+
+TEST(GraphSearches, TheIntervalReplacesOnlyFarBounds) {
+  const Analyseintervall far = analyseintervall(-1000, 50);
+  EXPECT_DOUBLE_EQ(far.lo, -5.0001);
+  EXPECT_TRUE(far.loErsetzt);
+  EXPECT_DOUBLE_EQ(far.hi, 50.0001);
+  EXPECT_FALSE(far.hiErsetzt);
+  EXPECT_TRUE(analyseintervall(0, 1e308).hiErsetzt);
+  // A reversed interval finds nothing.
+  EXPECT_THAT(nullstellen("X", analyseintervall(6, -6)), testing::IsEmpty());
+}
+
+TEST(GraphIntegral, ChebyshevRuleOnKnownIntegrals) {
+  // ∫₀² (x²/4 - 2) dx = 2/3 - 4; the five-point rule is exact for polynomials up to degree 5.
+  const std::optional<IntegralAB> parabola = integralberechnen("X^2/4-2", "0", 0, 2);
+  ASSERT_TRUE(parabola && parabola->integral && parabola->flaeche);
+  EXPECT_NEAR(*parabola->integral, -10.0 / 3, 1e-12);
+  EXPECT_NEAR(*parabola->flaeche, 10.0 / 3, 1e-12);
+  // Reversed bounds are put in order; one arch above and one below the axis cancel, their areas add up.
+  const std::optional<IntegralAB> sine = integralberechnen("SIN(X)", "0", 2 * pi, 0);
+  ASSERT_TRUE(sine && sine->integral && sine->flaeche);
+  EXPECT_DOUBLE_EQ(sine->lo, 0);
+  EXPECT_NEAR(*sine->integral, 0, 1e-9);
+  EXPECT_NEAR(*sine->flaeche, 4, 1e-4);
+  const std::optional<IntegralAB> same = integralberechnen("X^2", "X^2", -1, 3);
+  EXPECT_DOUBLE_EQ(*same->integral, 0);
+  EXPECT_DOUBLE_EQ(*same->flaeche, 0);
+  // Where f is undefined at a node there is no integral, rather than a sum of stand-in zeros.
+  const std::optional<IntegralAB> undefined = integralberechnen("SQRT(X)", "0", -1, 1);
+  ASSERT_TRUE(undefined);
+  EXPECT_FALSE(undefined->integral);
+  EXPECT_FALSE(undefined->flaeche);
+  EXPECT_FALSE(integralberechnen("X", "0", 1, 1));
+}
+
+TEST(GraphAxes, TickSteps) {
+  struct Case {
+    double range, pixels, limit, step;
+  };
+  for (const Case& c : std::vector<Case>{{12, 800, 80, 1},         // the default view: one unit a tick
+                                         {100, 800, 80, 6},        // n = 6, and 6 units are 48 pixels
+                                         {100, 1600, 80, 3},       // 96 pixels are too many: d = 2
+                                         {1, 800, 80, 0.1},        // d runs 1, 2, 4, 10
+                                         {0.05, 800, 75, 0.0025},  // and on past 200 to 400
+                                         {1000, 500, 80, 51}}) {   // n = 51 fits
+    EXPECT_DOUBLE_EQ(teilung(c.range, c.pixels / c.range, c.limit).step(), c.step) << c.range << " " << c.pixels;
+  }
+}
+
+TEST(GraphView, MappingAndNavigation) {
+  Ansichtsbereich view;
+  view.grundeinstellung(800, 600);
+  EXPECT_DOUBLE_EQ(view.ymin, -4.5);
+  EXPECT_DOUBLE_EQ(view.ymax, 4.5);
+  view.abbilden(800, 600);
+  EXPECT_DOUBLE_EQ(view.x0, 400);
+  EXPECT_DOUBLE_EQ(view.y0, 300);
+  EXPECT_DOUBLE_EQ(view.col(3), 600);
+  EXPECT_DOUBLE_EQ(view.row(3), 100);
+  EXPECT_DOUBLE_EQ(view.xOf(600), 3);
+  EXPECT_DOUBLE_EQ(view.yOf(100), 3);
+
+  view.verschiebenx(1);  // a fifth of the range to the right
+  EXPECT_DOUBLE_EQ(view.xmin, -3.6);
+  view.grundeinstellung(800, 600);
+  for (int k = 0; k < 200; ++k) view.verengen(0.1);
+  EXPECT_GE(view.xmax - view.xmin, 0.05);
+  EXPECT_LT(view.xmax - view.xmin, 0.07);
+  for (int k = 0; k < 2000; ++k) view.erweitern(0.1);
+  EXPECT_LE(view.xmax, kFarthestBound);
+  EXPECT_TRUE(std::isfinite(view.xmax - view.xmin));
+
+  // Dragging by half the width moves the interval by half its range; the picture follows the mouse.
+  Ansichtsbereich start;
+  start.grundeinstellung(800, 600);
+  start.abbilden(800, 600);
+  view = start;
+  view.ziehen(start, 400, 0);
+  EXPECT_DOUBLE_EQ(view.xmin, -12);
+  // A rectangle sets both axes; below 0.01 it is widened to that.
+  view = start;
+  view.rechteck(400, 300, 600, 100);
+  EXPECT_DOUBLE_EQ(view.xmin, 0);
+  EXPECT_DOUBLE_EQ(view.xmax, 3);
+  EXPECT_DOUBLE_EQ(view.ymin, 0);
+  EXPECT_DOUBLE_EQ(view.ymax, 3);
+  view = start;
+  view.rechteck(400, 300, 400, 300);
+  EXPECT_DOUBLE_EQ(view.xmax - view.xmin, 0.01);
+}
+
+TEST(GraphCurves, APoleLiftsThePenAndFarBoundsCostNothing) {
+  ui::Bitmap picture(201, 200);
+  Ansichtsbereich view;
+  view.grundeinstellung(201, 200);
+  view.abbilden(201, 200);
+  ASSERT_EQ(view.x0, 100);
+  const auto coloured = [&](int x, int from, int to) {
+    int count = 0;
+    for (int y = from; y < to; ++y) count += picture.pixel(x, y) != ui::kWhite;
+    return count;
+  };
+  {
+    Kurvenzeichner drawer(picture.canvas(), view, {.beschriften = false});
+    drawer.kurvenfarbe();
+    drawer.kurvezeichnen("1/X");
+  }
+  EXPECT_EQ(coloured(100, 0, 200), 0);  // no line joins the branches
+  EXPECT_GT(coloured(150, 0, 200), 0);
+
+  // Only 0 < x ≤ 2 is drawn for a domain of 0 to 2; a bound far to the right draws nothing and ends at once.
+  picture.canvas().clear();
+  {
+    Kurvenzeichner drawer(picture.canvas(), view, {.beschriften = false, .dbmin = 0, .dbmax = 2});
+    drawer.kurvenfarbe();
+    drawer.kurvezeichnen("X/2");
+  }
+  EXPECT_EQ(coloured(90, 0, 200), 0);
+  EXPECT_GT(coloured(120, 0, 200), 0);
+  EXPECT_EQ(coloured(150, 0, 200), 0);
+  picture.canvas().clear();
+  {
+    Kurvenzeichner drawer(picture.canvas(), view, {.beschriften = false, .dbmin = 1e308, .dbmax = 1e308});
+    drawer.kurvenfarbe();
+    drawer.kurvezeichnen("X");
+    drawer.stammfunktionzeichnen("X");
+  }
+  for (int x = 0; x < 201; ++x) EXPECT_EQ(coloured(x, 0, 200), 0) << x;
+
+  // The antiderivative of 2x through the origin is x², also with the origin far outside the picture.
+  Ansichtsbereich far;
+  far.xmin = 1e6;
+  far.xmax = 1e6 + 12;
+  far.ymin = 1e12 - 5;
+  far.ymax = 1e12 + 5e7;
+  far.abbilden(201, 200);
+  picture.canvas().clear();
+  Kurvenzeichner drawer(picture.canvas(), far, {.beschriften = false});
+  drawer.kurvenfarbe();
+  drawer.stammfunktionzeichnen("2*X");
+}
+
+TEST(GraphPass, LineTermsAndTheResultList) {
+  EXPECT_EQ(withPoint(geradenterm(0.5, -1, 2)), "0.5*X-1");
+  EXPECT_EQ(withPoint(geradenterm(-2, 0, 3)), "-2*X+0");
+
+  ui::Bitmap picture(600, 450);
+  Ansichtsbereich view;
+  view.grundeinstellung(600, 450);
+  view.abbilden(600, 450);
+  Zeichenauftrag auftrag;
+  auftrag.terme = {"X^2/4-2", "X"};
+  auftrag.f2 = "X";
+  auftrag.A = 0;
+  auftrag.B = 2;
+  auftrag.integralAB = auftrag.nullstellen = auftrag.punktA = true;
+  auftrag.vonText = "-1000";
+  auftrag.von = -1000;
+  const Zeichenergebnis result = zeichnen(picture.canvas(), view, auftrag);
+  std::vector<std::string> lines;
+  for (const std::string& line : result.zeilen) lines.push_back(withPoint(line));
+  EXPECT_THAT(lines, testing::ElementsAre("Funktion Y = X^2/4-2", "Bereich (-5.0001 | 6)", "1.Ableitung",
+                                          testing::StartsWith("Y = "), "2.Ableitung", testing::StartsWith("Y = "),
+                                          "Fläche unter f1 von (0 | 2)", "\t3.33", "Bestimmtes Integral f1 von (0 | 2)",
+                                          "\t-3.33", "Nullstellen", "\t-2.83", "\t2.83", "Funktion Y = X"));
+  EXPECT_EQ(withPoint(*result.integral), "= -3.33");
+  EXPECT_EQ(withPoint(*result.flaeche), "= 3.33");
+  EXPECT_EQ(withPoint(*result.yA), "; -2 )");
+  EXPECT_FALSE(result.yB);
+  // Point A's dot has the yellow by which a mouse press finds it.
+  EXPECT_EQ(picture.pixel(300, int(view.row(-2))), ui::Color::fromBgr(Punktfarben::A));
+
+  auftrag.terme = {"SQRT(X)"};
+  auftrag.A = -1;
+  auftrag.B = 1;
+  const Zeichenergebnis undefined = zeichnen(picture.canvas(), view, auftrag);
+  EXPECT_EQ(*undefined.integral, "= -");
+  EXPECT_THAT(undefined.zeilen, testing::Contains("\t-"));
+}
+
+TEST(GraphWindow, DrawsAnalysesAndRefusesBadInput) {
+  ui::Driver driver;
+  driver.open<TFGraf>();
+  driver.click("Ergebnisliste");
+  const std::string listing = driver.text("Ergebnisse");
+  EXPECT_THAT(listing, testing::HasSubstr("Nullstellen"));
+  EXPECT_THAT(listing, testing::HasSubstr("Extrempunkte"));
+
+  driver.click("f1'(x)");
+  EXPECT_EQ(driver.text("f2"), "SIN(X+P)+X*COS(X+P)");
+  driver.click("f1 und f2 vertauschen");
+  EXPECT_EQ(driver.text("f1"), "SIN(X+P)+X*COS(X+P)");
+
+  driver.set("f1", "X*(");
+  driver.click("Zeichnen");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("f1"));
+  driver.click("OK");
+  driver.set("f1", "X^2-1");
+  driver.set("von", "abc");
+  driver.click("Zeichnen");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("von"));
+  driver.click("OK");
+  driver.set("von", "-6");
+  driver.click("Zeichnen");
+  EXPECT_THAT(driver.text("Ergebnisse"), testing::HasSubstr("Funktion Y = X^2-1"));
+}
+
+TEST(GraphWindow, PointsFollowTheMouseAndTheAnimation) {
+  ui::Driver driver;
+  driver.open<TFGraf>();
+  driver.set("f1", "X");
+  driver.click("Zeichnen");
+  driver.click("Punkt A (");
+  const ui::ControlInfo graph = driver.info("Graph");
+  // A sits at x = 1 on y = x; the default view has the same scale on both axes.
+  const double scale = graph.size.width / 12.0;
+  const int ax = int(std::lround(graph.size.width / 2.0 + scale)),
+            ay = int(std::lround(graph.size.height / 2.0 - scale));
+  driver.drag("Graph", {ax, ay}, {ax + int(scale), ay});
+  EXPECT_NEAR(std::stod(withPoint(driver.text("x von A"))), 2, 0.05);
+  EXPECT_NEAR(std::stod(withPoint(driver.text("y von A")).substr(2)), 2, 0.05);  // "; 1.99 )"
+
+  driver.click("Punkt A");  // the animation moves A
+  driver.click("Animation");
+  driver.tick(5);
+  EXPECT_NEAR(std::stod(withPoint(driver.text("x von A"))), 2.2, 0.05);
+  driver.click("Stopp");
+  EXPECT_FALSE(driver.hasRunningTimer());
+}
+
+}  // namespace
+}  // namespace topics::simulations

@@ -327,5 +327,17 @@ TEST(GraphWindow, PointsFollowTheMouseAndTheAnimation) {
   EXPECT_FALSE(driver.hasRunningTimer());
 }
 
+TEST(GraphWindow, AShiftedDragZoomsToItsRectangle) {
+  ui::Driver driver;
+  driver.open<TFGraf>();
+  const std::vector<std::string> labels = driver.items("Graph");
+  driver.drag("Graph", {100, 100}, {108, 300}, {.shift = true});  // 8 pixels wide: too small
+  EXPECT_EQ(driver.items("Graph"), labels);
+  driver.drag("Graph", {100, 100}, {300, 300}, {.shift = true});
+  EXPECT_NE(driver.items("Graph"), labels);
+  driver.key("Space");  // back to the basic setting
+  EXPECT_EQ(driver.items("Graph"), labels);
+}
+
 }  // namespace
 }  // namespace topics::simulations

@@ -61,7 +61,7 @@ TFGraf::TFGraf() : ToolWindow({.title = "Grafische Darstellung von Funktionen", 
   setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { komplett(canvas); }));
   setEnterAction([this] { D3C(); });
   view_.grundeinstellung(PB1.width(), PB1.height());
-  D3C();
+  takeTerms();  // whatever the store held: a term that cannot be read draws nothing
 }
 
 void TFGraf::checkFields() const {
@@ -79,6 +79,10 @@ void TFGraf::checkFields() const {
 
 void TFGraf::D3C() {
   checkFields();
+  takeTerms();
+}
+
+void TFGraf::takeTerms() {
   base::zeichenlisteleeren();
   for (const auto& [box, field] : {std::pair{&cf1, &E3}, {&cf2, &E4}, {&cf3, &E5}, {&cf4, &E6}})
     if (box->checked() && !field->text().empty()) base::zeichenlistetext(field->text());
@@ -141,6 +145,7 @@ void TFGraf::komplett(ui::Canvas& canvas) {
   const Zeichenauftrag a = auftrag();
   // The slots 1 to 3 hold f1 to f3, so that a term may call them as F1 to F3.
   for (int k = 1; k <= 3; ++k) terms::termspeicher.terme[k] = (k == 1 ? E3 : k == 2 ? E4 : E5).text();
+  canvas.font = {.name = "Verdana", .size = 9};
   kosystem(canvas, view_, a.achsen);
   const Zeichenergebnis result = zeichnen(canvas, view_, a);
   ergebnisliste = result.zeilen;
@@ -154,7 +159,6 @@ void TFGraf::neuzeichnen() {
   view_.abbilden(PB1.width(), PB1.height());
   ui::Canvas& canvas = PB1.canvas();
   canvas.reset();
-  canvas.font = {.name = "Verdana", .size = 9};
   canvas.brush = ui::kWhite;
   canvas.pen = {ui::kBlack};
   canvas.rectangle(-1, -1, view_.W + 1, view_.H + 1);

@@ -25,7 +25,8 @@ class TFGraf : public base::ToolWindow {
  private:
   enum class Drag { None, PointA, PointB };
 
-  void D3C();          ///< Takes the checked terms into the plot command list and draws.
+  void D3C();          ///< Checks the fields, then `takeTerms`.
+  void takeTerms();    ///< Takes the checked terms into the plot command list and draws.
   void PB1P();         ///< Redraws and shows the result list.
   void neuzeichnen();  ///< The whole picture, into the paint box.
   void komplett(ui::Canvas& canvas);
@@ -86,7 +87,7 @@ class TFGraf : public base::ToolWindow {
                    }};
   ui::MenuSeparator belowM01_{coordinates_};
   ui::MenuItem M2{coordinates_, "Zeichnen", [this] { D3C(); }};
-  base::Command S25{*this, coordinates_, Glyph::Animation, "Animationsstart und -stopp", [this] { D2C(); }, "F2"};
+  base::Command S25{*this, coordinates_, Glyph::Animation, "Animation", [this] { D2C(); }, "F2"};
 
   ui::Menu special_{*this, "Sonderfunktionen"};
   ui::MenuItem m11{special_, "f1(-x) , Spiegelung an der y-Achse"};

@@ -5,6 +5,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "topics/recreation/recreations/escher_tiles.h"
 #include "topics/recreation/recreations/recreations_window.h"
 #include "topics/recreation/recreations/voronoi.h"
 
@@ -34,7 +35,7 @@ void repaintPage(benchmark::State& state) {
 }
 BENCHMARK(repaintPage)
     ->Name("recreations repaint/page")
-    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 10, 11, 13, 14, 15, 17}})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7, 10, 11, 13, 14, 15, 17}})
     ->Unit(benchmark::kMillisecond);
 
 /// The group table of S3 to S6, filled by Enter; the larger ones show their progress.
@@ -80,5 +81,28 @@ void voronoiOfManyCentres(benchmark::State& state) {
   state.counters["limit_ms"] = 100;
 }
 BENCHMARK(voronoiOfManyCentres)->Name("recreations/Voronoi diagram")->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+/// The most copies: the tiling at the smallest scale on a large picture, drawn as at each mouse move of a drag.
+void escherTilingAtSmallestScale(benchmark::State& state) {
+  OpenPage open(7);
+  open.driver.resize({1680, 980});
+  open.driver.set("Heesch-Typ", std::string(topics::recreation::heeschType(static_cast<int>(state.range(0))).entry));
+  open.driver.set("Darstellungsgröße", "0.6");
+  for (auto _ : state) {
+    open.window.repaintPage();
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(escherTilingAtSmallestScale)
+    ->Name("recreations/Escher tiling at scale 0.6, 1680 x 980, type")
+    ->Arg(4)
+    ->Arg(17)
+    ->Arg(32)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -61,6 +61,7 @@ bool inside(ui::Vec2 p, const ui::Canvas& canvas) {
 }  // namespace
 
 ConstellationPage::ConstellationPage(base::PageWindow& window) : Page(window), wb_(backgroundTile()) {
+  onRepaint = [this] { PB6.invalidate(); };
   window.setOutput(base::outputOf(PB6));
   rx4.setStep(0.1);
   rx4.setDecimals(1);

@@ -1,11 +1,13 @@
 #include "topics/simulations/graph_analyser/graph_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/text_routines.h"
+#include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/clipboard.h"
@@ -16,6 +18,7 @@ namespace topics::simulations {
 namespace {
 
 constexpr int kAnimationMs = 15;
+constexpr double kMostStepsAtOnce = 4;
 constexpr ui::Color kPointA = ui::Color::fromBgr(Punktfarben::A), kPointB = ui::Color::fromBgr(Punktfarben::B);
 /// An animated value stays within this, whatever the step.
 constexpr double kFarthestAnimation = 1e6;
@@ -194,13 +197,17 @@ void TFGraf::D2C() {
     PB1.invalidate();
   } else {
     Timer1.start(kAnimationMs);
+    lastTick_ = platform::ticks();
     D2.setCaption("Stopp");
   }
   S25.setChecked(Timer1.running());
 }
 
 void TFGraf::T1Timer() {
-  const double step = base::feldzahl(E13);
+  // Paced by the clock: a slow repaint makes the steps longer, not the animation slower.
+  const double elapsed = double(platform::ticks() - lastTick_);
+  lastTick_ = platform::ticks();
+  const double step = base::feldzahl(E13) * std::clamp(elapsed / kAnimationMs, 0.0, kMostStepsAtOnce);
   const auto move = [&](double v) {
     const double moved = aufwaerts ? v + step : v - step;
     if (std::abs(moved) > kFarthestAnimation) {

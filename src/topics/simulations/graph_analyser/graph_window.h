@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ class TFGraf : public base::ToolWindow {
   bool rectangle_ = false, panning_ = false;
   int dx0 = 0, dy0 = 0, dx1 = 0, dy1 = 0;
   bool aufwaerts = true;  ///< the animation's direction
+  std::int64_t lastTick_ = 0;
   std::vector<std::string> ergebnisliste;
   base::KeptPlotList keptPlotList_;
 
@@ -132,7 +134,7 @@ class TFGraf : public base::ToolWindow {
   ui::SidePanel P6{*this, ui::dockRight(252)};
   ui::ScrollBox settings_{P6, ui::dockClient()};
   ui::Heading L12{settings_, "Koordinatensystem"};
-  ui::Row moves_{settings_};
+  ui::Row moves_{settings_, ui::spacing(0)};
   base::ToolButton S4{moves_, Glyph::Left, "Bild nach links verschieben", [this] { shift(S4); }};
   base::ToolButton S5{moves_, Glyph::Right, "Bild nach rechts verschieben", [this] { shift(S5); }};
   base::ToolButton S6{moves_, Glyph::Up, "Bild nach oben verschieben", [this] { shift(S6); }};

@@ -12,6 +12,7 @@
 #include "topics/collections/mixed/kaleidocycle_page.h"
 #include "topics/collections/mixed/mixed_window.h"
 #include "topics/collections/mixed/pair_automaton_page.h"
+#include "topics/collections/mixed/polar_curve_page.h"
 #include "topics/collections/mixed/polygon_division_page.h"
 #include "topics/collections/mixed/quipu.h"
 #include "topics/collections/mixed/taylor_page.h"
@@ -187,5 +188,21 @@ void conformalPicture(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(conformalPicture)->Name("conformal repaint/dx tenths")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+/// The cardioid over 3600 degrees, ten turns and the most that is drawn, on the fine polar grid, at the size of its
+/// picture in a window of 1024 x 768.
+void polarCurvePicture(benchmark::State& state) {
+  base::seitenwahl = topics::collections::Tfsortier::kPolarCurves;
+  ui::Driver driver;
+  topics::collections::Tfsortier& window = driver.open<topics::collections::Tfsortier>();
+  driver.resize({1024, 768});
+  driver.set("° bis", static_cast<int>(state.range(0)));
+  const auto& page = static_cast<const topics::collections::PolarCurvePage&>(window.page());
+  ui::Bitmap picture(774, 733);
+  for (auto _ : state) page.PB6Paintwmf(picture.canvas(), 774, 733);
+  base::seitenwahl = -1;
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(polarCurvePicture)->Name("polar curve repaint/degrees")->Arg(360)->Arg(3600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

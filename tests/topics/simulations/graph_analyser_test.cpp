@@ -96,6 +96,7 @@ TEST(GraphSearches, InflectionPointsAndIntersections) {
   EXPECT_THAT(schnittpunkte("X^2/4-2", "X", kDefault),
               testing::Pointwise(testing::DoubleNear(1e-5), std::vector{2 - std::sqrt(12.0), 2 + std::sqrt(12.0)}));
   EXPECT_THAT(schnittpunkte("X", "", kDefault), testing::IsEmpty());
+  EXPECT_THAT(schnittpunkte("X^2", "X*X", kDefault), testing::IsEmpty());  // the same graph twice
 }
 
 TEST(GraphSearches, TheIntervalReplacesOnlyFarBounds) {

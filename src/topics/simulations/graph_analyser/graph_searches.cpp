@@ -72,7 +72,9 @@ std::vector<Found> suchlauf(std::string_view sampled, int N, const Analyseinterv
 /// A zero of the term in slot 5 near the samples, which are values of that term: a sign change between the first
 /// two, or a turn that may touch zero. A pole also changes the sign, but its value there is anything but small.
 std::optional<double> zeroNear(const terms::Term& term, const Samples& s) {
-  if (s.ok1 && s.y1 == 0) return s.x;  // a sample that meets the zero itself shows no change of sign
+  // A sample that meets the zero itself shows no change of sign. Where f is 0 on a whole stretch, every point
+  // there is a zero, and none is listed.
+  if (s.ok0 && s.ok1 && s.ok2 && s.y1 == 0) return s.y0 != 0 && s.y2 != 0 ? std::optional(s.x) : std::nullopt;
   const bool sign = changesSign(s);
   if (!sign && !turns(s)) return std::nullopt;
   const double r = brent(50, s.x, s.x + (sign ? s.h : 2 * s.h));

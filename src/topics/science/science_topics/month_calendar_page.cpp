@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "astro/moon_disc.h"
 #include "base/output.h"
+#include "base/pictures.h"
 #include "platform/checked.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
@@ -94,6 +94,7 @@ void MonthCalendarPage::RG1Click() {
   kind_ = static_cast<CalendarKind>(std::max(0, RG1.index()));
   window().setTitle(kCalendarTitles[static_cast<int>(kind_)]);
   L80.setVisible(kind_ != CalendarKind::MoonPhases);
+  if (kind_ == CalendarKind::MoonPhases && I5.width() == 0) I5 = base::nivratgifladen("s3");
   L81.setCaption(holidayList(kind_));
   PB3.invalidate();
 }
@@ -213,8 +214,10 @@ void MonthCalendarPage::drawDays(ui::Canvas& canvas, int W, int H, const astro::
     const int cell = f + static_cast<int>(d), k = cell % 7, j = cell / 7;
     const int x = (k + 1) * c;
     if (kind_ == CalendarKind::MoonPhases) {
+      const int p = day.moonPhase;
       const ui::Vec2 corner{c / 2.0 + (k + 1) * c - 60, 128.0 + j * r};
-      astro::MoonDisc{corner + ui::Vec2{26, 26}, 24}.drawPhase(canvas, day.moonPhase);
+      canvas.copyRect({corner.x, corner.y, corner.x + 52, corner.y + 52}, I5,
+                      ui::Rect::fromSize(p % 7 * 86 + 17, p / 7 * 79 + 13, 52, 52));
       continue;
     }
     if (day.shading != Shading::None) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/page_window.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/calendar.h"
 #include "platform/ui/paint_box.h"
@@ -26,6 +27,8 @@ class MonthCalendarPage : public base::Page {
   astro::CalendarDate chosenDate() const;
 
   CalendarKind kind_;
+  /// The 28 phases of the Moon in 7 columns and 4 rows, loaded when the moon phases are first shown.
+  ui::Bitmap I5;
 
   ui::ScrollBox P10{*this, ui::dockLeft(209) | ui::background(ui::theme::kPanel)};
   ui::Heading L79{P10, "Gregorianischer Kalender"};

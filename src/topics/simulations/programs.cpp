@@ -2,6 +2,7 @@
 
 #include "topics/simulations/check_digits/check_digits_window.h"
 #include "topics/simulations/doppler/doppler_window.h"
+#include "topics/simulations/four_colours/four_colour_window.h"
 #include "topics/simulations/graph_analyser/graph_window.h"
 #include "topics/simulations/landscapes/landscape_window.h"
 #include "topics/simulations/lyapunov/lyapunov_window.h"
@@ -18,7 +19,7 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<TDoppler>(TDoppler::kProgram),     base::modalProgram<TFRipple>(TFRipple::kProgram),
       base::modalProgram<TForm10>(TForm10::kProgram),       base::modalProgram<TFLand>(TFLand::kProgram),
       base::modalProgram<TFLyapunov>(TFLyapunov::kProgram), base::modalProgram<TForm14>(TForm14::kProgram),
-      base::modalProgram<TFGraf>(TFGraf::kProgram),
+      base::modalProgram<TFGraf>(TFGraf::kProgram),         base::modalProgram<Tfvierfarbe>(Tfvierfarbe::kProgram),
   };
 }
 

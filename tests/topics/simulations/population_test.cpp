@@ -194,8 +194,9 @@ TEST(PopulationWindow, FieldFilesSwitchTheSimulationAndBadOnesChangeNothing) {
   const std::string path = testing::TempDir() + "/feld.liv";
   ui::Driver driver;
   driver.open<TForm14>();
-  driver.select("Standardsituationen", 0);  // a known start: eight gliders
+  driver.select("Standardsituationen", 0);  // eight gliders of five cells
   const std::string count = driver.text("Stand");
+  EXPECT_EQ(count, "Generation 1 | Anzahl: 40");
   driver.answerFileDialog(path);
   driver.click("Spielfeld speichern");
   driver.menu("Donnelly-Simulation");

@@ -253,7 +253,7 @@ void TForm14::S6C() {
 void TForm14::LB1C() {
   if (LB1.index() < 0 || stopRun()) return;
   feldgroesse = 72;
-  if (!loadSituation(situationen, LB1.text(), life_)) return;
+  if (!loadSituation(situationen, LB1.currentItem(), life_)) return;
   if (modus != Simulation::Life) B2Click();
   showSimulation(Simulation::Life);
 }

@@ -336,8 +336,11 @@ TEST(GraphWindow, AShiftedDragZoomsToItsRectangle) {
   EXPECT_EQ(driver.items("Graph"), labels);
   driver.drag("Graph", {100, 100}, {300, 300}, {.shift = true});
   EXPECT_NE(driver.items("Graph"), labels);
-  driver.key("Space");  // back to the basic setting
+  const std::string term = driver.text("f1");
+  driver.focus("f1");
+  driver.key("Space");  // back to the basic setting, also from a term field
   EXPECT_EQ(driver.items("Graph"), labels);
+  EXPECT_EQ(driver.text("f1"), term);
 }
 
 }  // namespace

@@ -57,6 +57,12 @@ TFGraf::TFGraf() : ToolWindow({.title = "Grafische Darstellung von Funktionen", 
     if (event.wheel > 0) changeView(&Ansichtsbereich::erweitern, 0.01);
   };
   PB1.onResize = [this] { view_.seitenverhaeltnis(PB1.width(), PB1.height()); };
+  // Space is the short cut of "Grundeinstellung" in every field as well: terms and numbers need no blanks.
+  onKeyDown = [this](ui::KeyEvent& event) {
+    if (event.key != ui::Key::Space || event.ctrl || event.alt || event.shift) return;
+    event.handled = true;
+    M04.onClick();
+  };
   onCloseQuery = [this] {
     Timer1.stop();
     return true;

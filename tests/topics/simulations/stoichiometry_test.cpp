@@ -179,5 +179,24 @@ TEST_F(StoichiometryWindow, ListsFillTheActiveRowAndEquationsAreStoredAndDeleted
   EXPECT_EQ(static_cast<int>(driver.info("Reaktionsgleichungen").items.size()), before);
 }
 
+TEST_F(StoichiometryWindow, EscStopsALongSearchAndASecondEscClosesTheWindow) {
+  // Water cannot become hydrogen peroxide alone: the search runs through all 13^8 coefficients.
+  for (int row = 0; row < 8; ++row) {
+    driver.click("Zeile " + std::to_string(row + 1));
+    driver.set("Moleküle", row < 4 ? "Wasser" : "Wasserstoffperoxid");
+  }
+  driver.start("Berechnung");
+  ASSERT_TRUE(driver.busy());
+  EXPECT_FALSE(driver.info("Berechnung").enabled);
+  driver.key("Esc");
+  driver.finish();
+  EXPECT_FALSE(driver.busy());
+  EXPECT_EQ(page().equation(), "Keine Lösung !");
+  EXPECT_TRUE(driver.info("Berechnung").enabled);
+  EXPECT_EQ(driver.title(), "Zorvanix");
+  driver.key("Esc");
+  EXPECT_EQ(driver.windowCount(), 0);
+}
+
 }  // namespace
 }  // namespace topics::simulations

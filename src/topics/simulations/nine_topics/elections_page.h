@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/page_window.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/paint_box.h"
+#include "topics/simulations/nine_topics/elections.h"
+
+namespace topics::simulations {
+
+/// The result of an election, stored or typed, with the seats by d'Hondt, Hare-Niemeyer, Hagenbach-Bischoff and an
+/// automatic method beside the real ones, and a half-circle chart of the shares.
+class ElectionsPage : public base::Page {
+ public:
+  explicit ElectionsPage(base::PageWindow& window);
+
+  const Allocation& allocation() const { return allocation_; }
+  const std::vector<ChartSlice>& slices() const { return slices_; }
+
+ private:
+  static constexpr int kParties = 13;
+
+  void elektionslistefuellen();
+  void CB2C();   ///< Only elections from 1945 on, or all.
+  void C2C();    ///< Loads the chosen election and computes it.
+  void Ds19C();  ///< Computes the shares, the seats and the chart.
+  void I1P();
+  /// The votes of rows 1 to 13, or none after a message naming a row whose number is unusable.
+  std::optional<std::vector<std::int64_t>> readVotes();
+  void showSeats(int column, const std::vector<std::int64_t>& seats, std::int64_t of);
+  void loadFile(const base::Lines& lines);
+  base::Lines saveFile() const;
+  base::Lines tableText() const;
+  std::string partyName(int row) const { return platform::trim(SG1.cell(0, row)); }
+
+  std::vector<std::string> data_;     ///< the list "v002": the catalogue, then one block an election
+  std::vector<std::string> colours_;  ///< the list "partei": a name, then its colour code
+  std::int64_t wahlberechtigte = 0;
+  std::int64_t nichtwaehler = 0;
+  Allocation allocation_;
+  std::vector<ChartSlice> slices_;
+
+  ui::Panel top_{*this, ui::dockTop()};
+  ui::Heading L91{top_, "Ermittlung der Mandatsverteilung nach einer Wahl"};
+  ui::Row settings_{top_};
+  ui::Edit E39{settings_, "Anzahl der zu vergebenden Mandate", "500", ui::width(80)};
+  ui::SpinEdit tb2{settings_, "% Hürde", {0, 10, 5}, {}, ui::width(70)};
+  ui::CheckBox CB2{settings_, "nur Wahlen ab 1945", true, [this] { CB2C(); }};
+  ui::Row choice_{top_};
+  ui::Label L94{choice_, "Wahlergebnis", ui::bold()};
+  ui::ComboBox C2{choice_, "", {}, -1, [this] { C2C(); }, ui::sorted() | ui::width(420) | ui::name("Wahl")};
+  ui::Button Ds19{choice_, "Berechnung", [this] { Ds19C(); }};
+  ui::Grid SG1{top_,
+               {.columns = 8, .rows = 14, .fixedColumns = 0, .fixedRows = 1},
+               ui::editable() | ui::height(14 * 21 + 4) | ui::name("Wahlergebnis")};
+
+  ui::SidePanel results_{*this, ui::dockLeft(330)};
+  ui::Label L36{results_, "Gesamtstimmen: -", ui::bold() | ui::name("Gesamtstimmen")};
+  ui::Label L30{results_, "Wahlberechtigte: -", ui::name("Wahlberechtigte")};
+  ui::Label L32{results_, "Nichtwähler: -", ui::name("Nichtwähler")};
+  ui::Label L37{results_, "Stimmen unter Hürde: -", ui::name("Stimmen unter Hürde")};
+  ui::CheckBox CB1{results_, "Nichtwähler einrechnen", false, [this] { Ds19C(); }};
+  ui::CheckBox CheckBox1{results_, "CDU/CSU verbinden", false, [this] { C2C(); }};
+  ui::Label note_{results_, "Wahlen mit „Beispiel“ im Namen haben erfundene Zahlen.",
+                  ui::textColor(ui::theme::kMutedText)};
+  ui::PaintBox I1{*this, [this] { I1P(); }, ui::dockClient() | ui::name("Diagramm")};
+};
+
+}  // namespace topics::simulations

@@ -57,11 +57,13 @@ class ElectionsPage : public base::Page {
   ui::Label L94{choice_, "Wahlergebnis", ui::bold()};
   ui::ComboBox C2{choice_, "", {}, -1, [this] { C2C(); }, ui::sorted() | ui::width(420) | ui::name("Wahl")};
   ui::Button Ds19{choice_, "Berechnung", [this] { Ds19C(); }};
-  ui::Grid SG1{top_,
+  ui::Panel table_{*this, ui::dockClient()};
+  ui::Grid SG1{table_,
                {.columns = 8, .rows = 14, .fixedColumns = 0, .fixedRows = 1},
-               ui::editable() | ui::height(14 * 21 + 4) | ui::name("Wahlergebnis")};
+               ui::editable() | ui::grow() | ui::name("Wahlergebnis")};
 
-  ui::SidePanel results_{*this, ui::dockLeft(330)};
+  ui::Panel bottom_{*this, ui::dockBottom(240)};
+  ui::SidePanel results_{bottom_, ui::dockLeft(330) | ui::spacing(2)};
   ui::Label L36{results_, "Gesamtstimmen: -", ui::bold() | ui::name("Gesamtstimmen")};
   ui::Label L30{results_, "Wahlberechtigte: -", ui::name("Wahlberechtigte")};
   ui::Label L32{results_, "Nichtwähler: -", ui::name("Nichtwähler")};
@@ -70,7 +72,7 @@ class ElectionsPage : public base::Page {
   ui::CheckBox CheckBox1{results_, "CDU/CSU verbinden", false, [this] { C2C(); }};
   ui::Label note_{results_, "Wahlen mit „Beispiel“ im Namen haben erfundene Zahlen.",
                   ui::textColor(ui::theme::kMutedText)};
-  ui::PaintBox I1{*this, [this] { I1P(); }, ui::dockClient() | ui::name("Diagramm")};
+  ui::PaintBox I1{bottom_, [this] { I1P(); }, ui::dockClient() | ui::name("Diagramm")};
 };
 
 }  // namespace topics::simulations

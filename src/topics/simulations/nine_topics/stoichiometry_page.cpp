@@ -55,11 +55,11 @@ StoichiometryPage::Row::Row(ui::Container& table, int number, StoichiometryPage&
     : choice(
           table, "", number == 0, [&page, number] { page.stoffzeile = number; },
           ui::name("Zeile " + std::to_string(number + 1))),
-      name(table, "", ui::width(210) | ui::name("Name " + std::to_string(number + 1))),
-      formula(table, "", ui::width(150) | ui::bold() | ui::name("Formel " + std::to_string(number + 1))),
-      mass(table, "", ui::width(110) | ui::alignRight() | ui::name("Molare Masse " + std::to_string(number + 1))),
-      givenCell(table, ui::size(110, 26) | ui::padding(0)),
-      given(givenCell, "", "", ui::width(110) | ui::name("Eingabewert " + std::to_string(number + 1))),
+      name(table, "", ui::width(180) | ui::name("Name " + std::to_string(number + 1))),
+      formula(table, "", ui::width(130) | ui::bold() | ui::name("Formel " + std::to_string(number + 1))),
+      mass(table, "", ui::width(100) | ui::alignRight() | ui::name("Molare Masse " + std::to_string(number + 1))),
+      givenCell(table, ui::size(100, 26) | ui::padding(0)),
+      given(givenCell, "", "", ui::width(100) | ui::name("Eingabewert " + std::to_string(number + 1))),
       result(table, "",
              ui::width(130) | ui::alignRight() | ui::bold() | ui::name("Ergebnis " + std::to_string(number + 1))) {}
 

@@ -60,14 +60,14 @@ class StoichiometryPage : public base::Page {
   bool abbruch = true;                  ///< true while nothing runs, or when the running search is to stop
 
   ui::Column mtab{*this, ui::dockTop()};
-  ui::Table rows_{mtab, 6};
+  ui::Table rows_{mtab, 6, ui::spacing(1)};
   std::vector<std::unique_ptr<ui::Control>> tableCells_;  ///< the titles, and the line above the products
   std::vector<std::unique_ptr<Row>> row_;
   ui::Row equationBar_{mtab};
   ui::Heading L38{equationBar_, "Reaktionsgleichung"};
   ui::Button D12{equationBar_, "Berechnung", [this] { D12C(); }};
   ui::Label progress_{equationBar_, "", ui::width(120) | ui::name("Fortschritt")};
-  ui::PaintBox PB4{mtab, [this] { PB4P(); }, ui::height(60) | ui::name("Reaktionsgleichung")};
+  ui::PaintBox PB4{mtab, [this] { PB4P(); }, ui::height(50) | ui::name("Reaktionsgleichung")};
   ui::SidePanel lists_{*this, ui::dockClient()};
   ui::Row listRow_{lists_, ui::grow()};
   ui::Column elementColumn_{listRow_, ui::grow()};

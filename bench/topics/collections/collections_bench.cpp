@@ -15,6 +15,7 @@
 #include "topics/collections/mixed/polar_curve_page.h"
 #include "topics/collections/mixed/polygon_division_page.h"
 #include "topics/collections/mixed/quipu.h"
+#include "topics/collections/mixed/surface_study_page.h"
 #include "topics/collections/mixed/taylor_page.h"
 #include "topics/collections/mixed/wasan_page.h"
 
@@ -204,5 +205,22 @@ void polarCurvePicture(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(polarCurvePicture)->Name("polar curve repaint/degrees")->Arg(360)->Arg(3600)->Unit(benchmark::kMillisecond);
+
+/// The start surface over -5 to 5, one of the two pictures in a window of 1024 x 768, and over -25 to 25, the widest
+/// interval.
+void surfacePicture(benchmark::State& state) {
+  base::seitenwahl = topics::collections::Tfsortier::kSurface;
+  ui::Driver driver;
+  topics::collections::Tfsortier& window = driver.open<topics::collections::Tfsortier>();
+  driver.resize({1024, 768});
+  driver.set("Intervall von", static_cast<int>(-state.range(0)));
+  driver.set("bis", static_cast<int>(state.range(0)));
+  const auto& page = static_cast<const topics::collections::SurfaceStudyPage&>(window.page());
+  ui::Bitmap picture(512, 580);
+  for (auto _ : state) page.d3zeichnenwmf(picture.canvas(), "SIN(1-X-SIN(Y))");
+  base::seitenwahl = -1;
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(surfacePicture)->Name("surface repaint/half interval")->Arg(5)->Arg(25)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "topics/collections/mixed/surface_study.h"
+
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "base/term_tools.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/collections/mixed/mixed_window.h"
+
+namespace topics::collections {
+namespace {
+
+TEST(SurfaceStudy, TheViewAndTheCellsFollowThePicture) {
+  const SurfaceView view(506, 550, 1);
+  EXPECT_NEAR(view.sx, 42.1667, 1e-4);
+  EXPECT_EQ(view.sy, 55);
+  EXPECT_EQ(view.x0, 253);
+  EXPECT_EQ(view.y0, 275);
+  // One unit of x moves a point half a unit left and half a unit down; z moves it up.
+  EXPECT_EQ(view.project(2, 0, 0), ui::Vec2(std::trunc(253 - 42.1667), std::trunc(275 + 42.1667)));
+  EXPECT_EQ(view.project(0, 1, 1), ui::Vec2(std::trunc(253 + 42.1667), 220));
+  // From -5 to 5: 25 slices of 0.4, each from column 42 to 464 in 52 cells of 8 columns.
+  const Surface plane = surfaceCells("X*0+Y*0", -5, 5, view);
+  EXPECT_EQ(plane.problem, "");
+  EXPECT_EQ(plane.cells.size(), 25u * 52u);
+  EXPECT_EQ(plane.cells.front().corners[0].y, std::trunc(275 - 5 * 42.1667 / 2));
+}
+
+TEST(SurfaceStudy, LeavesOutWhatIsUndefinedAndRefusesBadIntervals) {
+  const SurfaceView view(506, 550, 1);
+  // ln y is undefined for y ≤ 0: only the cells over the right half remain.
+  const Surface half = surfaceCells("LN(Y)+X*0", -5, 5, view);
+  EXPECT_GT(half.cells.size(), 25u * 20u);
+  EXPECT_LT(half.cells.size(), 25u * 30u);
+  // EXP is a function, not a product of E and X.
+  EXPECT_EQ(surfaceCells("EXP(-X^2-Y^2)", -5, 5, view).cells.size(), 25u * 52u);
+  EXPECT_NE(surfaceCells("X", 0, 1e308, view).problem, "");
+  EXPECT_NE(surfaceCells("X", 5, -5, view).problem, "");
+  EXPECT_NE(surfaceCells("X+", -5, 5, view).problem, "");
+  // A steeper cell is darker; every shade is a yellow from half to full brightness.
+  const ui::Color flat = cellShade({{{0, 0}, {-20, 20}, {-12, 20}, {8, 0}}});
+  EXPECT_EQ(flat, ui::Color(167, 167, 0));  // twice the area 160: 255 · (160/1024 + 0.5)
+  EXPECT_EQ(cellShade({{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}), ui::Color(130, 130, 0));
+}
+
+TEST(SurfaceStudy, FormsThePartialDerivatives) {
+  const auto equal = [](const std::string& a, const std::string& b) {
+    return base::compareTerms(a, b, "XY").verdict == base::TermsAre::Equal;
+  };
+  EXPECT_TRUE(equal(partialDerivative("X^2*Y", "df/dx"), "2*X*Y"));
+  EXPECT_TRUE(equal(partialDerivative("X^2*Y", "df/dy"), "X^2"));
+  EXPECT_TRUE(equal(partialDerivative("X^2*Y", "d²f/dxy"), "2*X"));
+  EXPECT_TRUE(equal(partialDerivative("X^3*Y^2", "d²f/dxx"), "6*X*Y^2"));
+  EXPECT_TRUE(equal(partialDerivative("X^3*Y^2", "d²f/dyy"), "2*X^3"));
+}
+
+TEST(SurfaceStudyPage, StartsWithTheFunctionAndItsDerivative) {
+  const support::Override<int> page(base::seitenwahl, Tfsortier::kSurface);
+  ui::Driver driver;
+  driver.open<Tfsortier>();
+  EXPECT_EQ(driver.text("Ableitung"), "df/dx");
+  EXPECT_FALSE(driver.text("Ableitungsterm").empty());
+  driver.set("f(x,y)", "X^2*Y");
+  driver.click("d²f/dxy");
+  EXPECT_EQ(driver.text("Ableitung"), "d²f/dxy");
+  EXPECT_EQ(base::compareTerms(driver.text("Ableitungsterm"), "2*X", "XY").verdict, base::TermsAre::Equal);
+  driver.set("f(x,y)", "X+*");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.message(), "Der Funktionsterm ist fehlerhaft.");
+}
+
+}  // namespace
+}  // namespace topics::collections

@@ -60,7 +60,8 @@ class StoichiometryPage : public base::Page {
   bool abbruch = true;                  ///< true while nothing runs, or when the running search is to stop
 
   ui::Column mtab{*this, ui::dockTop()};
-  ui::Table rows_{mtab, 6, ui::spacing(1)};
+  ui::Row centre_{mtab, ui::alignCenter()};  ///< the rows stand in the middle of a wide window
+  ui::Table rows_{centre_, 6, ui::spacing(1)};
   std::vector<std::unique_ptr<ui::Control>> tableCells_;  ///< the titles, and the line above the products
   std::vector<std::unique_ptr<Row>> row_;
   ui::Row equationBar_{mtab};

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/globals.h"
+#include "base/launch.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/ui/bitmap.h"
@@ -193,6 +194,11 @@ TEST(LoydPage, AClickOnTheSquareMovesItAndTheStartPositionsCanBeChosen) {
   EXPECT_EQ(puzzle.topLeft(1), (Cell{1, 3}));
   driver.click("Lösungen");
   EXPECT_EQ(driver.title(), "Beispiellösungen");
+  int asked = 0;
+  base::setHelpViewer([&](const base::HelpRequest& request) { asked = request.context; });
+  driver.key("F1");
+  base::setHelpViewer({});
+  EXPECT_EQ(asked, 539);
   driver.close();
   EXPECT_EQ(driver.title(), "Zorvanix");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/launch.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "topics/simulations/nine_topics/figures.h"
@@ -12,6 +13,8 @@
 namespace topics::simulations {
 
 namespace {
+
+constexpr int kHelpContext = 539;  // the page of the puzzle, which describes this window too
 
 std::vector<std::unique_ptr<TBlock>> blocksOf(const SampleSolution& solution, ui::Canvas& canvas) {
   std::vector<std::unique_ptr<TBlock>> blocks;
@@ -27,6 +30,7 @@ std::vector<std::unique_ptr<TBlock>> blocksOf(const SampleSolution& solution, ui
 Tfpuzzloes::Tfpuzzloes() : Form("Beispiellösungen") {
   setBackground(ui::Color{240, 240, 240});
   onClose = [this] { idle_ = true; };
+  addShortcut("F1", [] { base::hilfeaufrufen(kHelpContext); });
 }
 
 void Tfpuzzloes::paintStart() { blocksOf(sampleSolutions()[shown_], I1.canvas()); }

@@ -303,3 +303,27 @@ TEST(Color, ConvertsBetweenItsForms) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST(WrapText, BreaksAtBlanksAndCutsWordsThatAreTooLong) {
+  const Font font;
+  const int width = textWidth(font, "Ein mathematischer");
+  EXPECT_EQ(wrapText(font, "Ein mathematischer Satz ist kurz.", width),
+            (std::vector<std::string>{"Ein mathematischer", "Satz ist kurz."}));
+  const std::vector<std::string> cut = wrapText(font, "Donaudampfschifffahrt", textWidth(font, "Donau"));
+  ASSERT_GE(cut.size(), 4u);
+  EXPECT_EQ(cut[0], "Donau");
+  std::string joined;
+  for (const std::string& line : cut) {
+    EXPECT_LE(textWidth(font, line), textWidth(font, "Donau"));
+    joined += line;
+  }
+  EXPECT_EQ(joined, "Donaudampfschifffahrt");
+  EXPECT_EQ(wrapText(font, "ä\n\nö", 1), (std::vector<std::string>{"ä", "", "ö"})) << "one character at least";
+  EXPECT_TRUE(wrapText(font, "", 100).empty());
+}
+
+}  // namespace
+}  // namespace ui

@@ -41,6 +41,7 @@ BENCHMARK(repaintPage)
     ->Arg(3)
     ->Arg(5)
     ->Arg(6)
+    ->Arg(8)
     ->Arg(10)
     ->Arg(11)
     ->Unit(benchmark::kMillisecond);

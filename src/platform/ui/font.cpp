@@ -8,6 +8,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/ui/qt/bitmap_access.h"
 #include "platform/ui/qt/gui_session.h"
@@ -146,6 +147,53 @@ int textWidth(const Font& font, std::string_view text) { return text.empty() ? 0
 int textHeight(const Font& font) { return faceOf(font).height(); }
 
 int textAscent(const Font& font) { return faceOf(font).ascent(); }
+
+namespace {
+
+/// The longest start of `word`, at least one character, that is no wider than `width`.
+std::size_t fittingPrefix(const Font& font, std::string_view word, int width) {
+  std::size_t fits = 0;
+  for (std::size_t end = 1; end <= word.size(); ++end) {
+    if (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) continue;  // inside a character
+    if (fits > 0 && textWidth(font, word.substr(0, end)) > width) break;
+    fits = end;
+  }
+  return fits;
+}
+
+}  // namespace
+
+std::vector<std::string> wrapText(const Font& font, std::string_view text, int width) {
+  std::vector<std::string> lines;
+  if (text.empty()) return lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view paragraph = text.substr(start, end - start);
+    std::string line;
+    while (!paragraph.empty()) {
+      const std::size_t blank = std::min(paragraph.find(' '), paragraph.size());
+      std::string_view word = paragraph.substr(0, blank);
+      paragraph.remove_prefix(std::min(blank + 1, paragraph.size()));
+      const std::string joined = line.empty() ? std::string(word) : line + ' ' + std::string(word);
+      if (textWidth(font, joined) <= width) {
+        line = joined;
+        continue;
+      }
+      if (!line.empty()) lines.push_back(std::exchange(line, {}));
+      while (textWidth(font, word) > width) {
+        const std::size_t cut = fittingPrefix(font, word, width);
+        if (cut >= word.size()) break;
+        lines.emplace_back(word.substr(0, cut));
+        word.remove_prefix(cut);
+      }
+      line = word;
+    }
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
 
 std::vector<std::string> fontFamilies() {
   requireGui();

@@ -35,6 +35,10 @@ int textHeight(const Font& font);
 /// From the top of a line to its base line.
 int textAscent(const Font& font);
 
+/// The text broken into lines no wider than `width`, as a memo of that width wraps it: at blanks, and a word that is
+/// too long by itself anywhere. Line feeds start new lines. An empty text has none.
+std::vector<std::string> wrapText(const Font& font, std::string_view text, int width);
+
 /// The installed font families, sorted.
 std::vector<std::string> fontFamilies();
 

@@ -28,7 +28,7 @@ void repaintPage(benchmark::State& state) {
 }
 BENCHMARK(repaintPage)
     ->Name("science repaint/page")
-    ->ArgsProduct({{0, 1, 2, 3, 6, 7, 9, 10, 11, 12, 13, 14, 15, 17, 18}})
+    ->ArgsProduct({{0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18}})
     ->Unit(benchmark::kMillisecond);
 
 /// A resize by one pixel, so that every picture of the page is drawn afresh from its data, and the window rendered.
@@ -44,7 +44,7 @@ void redrawPage(benchmark::State& state) {
 }
 BENCHMARK(redrawPage)
     ->Name("science redraw/page")
-    ->ArgsProduct({{0, 2, 7, 9, 10, 11, 12, 13, 14, 15, 17, 18}})
+    ->ArgsProduct({{0, 2, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18}})
     ->Unit(benchmark::kMillisecond);
 
 /// Enter: the six Julia sets drawn afresh (page 0), the six sections of the Mandelbrot set computed (page 1).

@@ -35,7 +35,7 @@ void repaintPage(benchmark::State& state) {
 }
 BENCHMARK(repaintPage)
     ->Name("recreations repaint/page")
-    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7, 10, 11, 13, 14, 15, 17}})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14, 15, 17}})
     ->Unit(benchmark::kMillisecond);
 
 /// The group table of S3 to S6, filled by Enter; the larger ones show their progress.
@@ -104,5 +104,23 @@ BENCHMARK(escherTilingAtSmallestScale)
     ->Arg(17)
     ->Arg(32)
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+/// The illusions that cost the most to draw: pictures made pixel by pixel, and many small shapes.
+void illusionRepaint(benchmark::State& state) {
+  static const char* const kNames[] = {"Schachbrett-Schatten", "Ouchi-Täuschung", "Fraser-Spirale", "Funkelndes Gitter"};
+  OpenPage open(8);
+  open.driver.set("Täuschung", kNames[state.range(0)]);
+  for (auto _ : state) {
+    open.window.repaintPage();
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
+  state.SetLabel(kNames[state.range(0)]);
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(illusionRepaint)->Name("recreations/illusion repaint")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -227,17 +227,41 @@ TEST(GraphCurves, APoleLiftsThePenAndFarBoundsCostNothing) {
   }
   for (int x = 0; x < 201; ++x) EXPECT_EQ(coloured(x, 0, 200), 0) << x;
 
-  // The antiderivative of 2x through the origin is x², also with the origin far outside the picture.
-  Ansichtsbereich far;
-  far.xmin = 1e6;
-  far.xmax = 1e6 + 12;
-  far.ymin = 1e12 - 5;
-  far.ymax = 1e12 + 5e7;
-  far.abbilden(201, 200);
-  picture.canvas().clear();
-  Kurvenzeichner drawer(picture.canvas(), far, {.beschriften = false});
-  drawer.kurvenfarbe();
-  drawer.stammfunktionzeichnen("2*X");
+  // The antiderivative of 2x through the origin is x²; the inverse curve of x³/8 passes through (1, 2).
+  const auto near = [&](double x, double y) {
+    const int column = int(std::lround(view.col(x))), row = int(std::lround(view.row(y)));
+    return coloured(column, row - 2, row + 3) > 0;
+  };
+  for (const bool inverse : {false, true}) {
+    picture.canvas().clear();
+    Kurvenzeichner drawer(picture.canvas(), view, {.beschriften = false});
+    drawer.kurvenfarbe();
+    if (inverse) {
+      drawer.umkehrkurvezeichnen("X^3/8");
+      EXPECT_TRUE(near(1, 2));
+      EXPECT_FALSE(near(2, 1));
+    } else {
+      drawer.stammfunktionzeichnen("2*X");
+      EXPECT_TRUE(near(2, 4));
+      EXPECT_TRUE(near(-1.5, 2.25));
+      EXPECT_FALSE(near(2, 2));
+    }
+  }
+
+  // Nothing hangs with the origin far outside the picture, on either side.
+  for (const double left : {1e6, -1e6 - 12}) {
+    Ansichtsbereich far;
+    far.xmin = left;
+    far.xmax = left + 12;
+    far.ymin = -5e11;
+    far.ymax = 5e11;
+    far.abbilden(201, 200);
+    picture.canvas().clear();
+    Kurvenzeichner drawer(picture.canvas(), far, {.beschriften = false});
+    drawer.kurvenfarbe();
+    drawer.stammfunktionzeichnen("2*X");
+    drawer.umkehrkurvezeichnen("2*X");
+  }
 }
 
 TEST(GraphPass, LineTermsAndTheResultList) {

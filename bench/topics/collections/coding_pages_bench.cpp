@@ -6,6 +6,7 @@
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "topics/collections/coding/coding_window.h"
+#include "topics/collections/coding/solids.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ BENCHMARK(repaintPage)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
     ->Arg(9)
     ->Arg(13)
     ->Arg(14)
@@ -84,5 +86,22 @@ BENCHMARK(drawSample)
     ->Name("coding random numbers/50000 of distribution")
     ->DenseRange(0, 11)
     ->Unit(benchmark::kMillisecond);
+
+/// "Berechnung" of the solids calculator where it has to search: a frustum of a square pyramid and one of a cone from
+/// V, O and M, a square pyramid from V and the face height, a cylinder from V and O.
+void solidCalculation(benchmark::State& state) {
+  struct Case {
+    int number;
+    std::array<double, topics::collections::SolidValues::kSlots> entries;
+  };
+  const Case cases[] = {{15, {0, 0, 0, 5.364333, 19.104827, 13.054827}},
+                        {20, {0, 0, 0, 13.957049, 35.978318, 18.888053}},
+                        {5, {0, 0, 4, 0, 0, 0, 3.162278}},
+                        {18, {0, 0, 11.149512, 27.771679}}};
+  const Case& c = cases[state.range(0)];
+  for (auto _ : state) benchmark::DoNotOptimize(topics::collections::calculateSolid(c.number, 3, c.entries, 13));
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(solidCalculation)->Name("coding solids/calculation")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,298 @@
+#include "topics/collections/coding/solids.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "topics/collections/coding/solid_families.h"
+
+namespace topics::collections {
+namespace {
+
+constexpr int kPasses = 5;
+constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kDegree = kPi / 180;
+
+enum class Family { None, Cuboid, Prism, Platonic, Parallelepiped, Pyramid, Frustum, Cylinder, Cone, ConeFrustum };
+
+Family familyOf(int number) {
+  switch (number) {
+    case 0: return Family::Cuboid;
+    case 1:
+    case 2:
+    case 3:
+    case 26:
+    case 27:
+    case 28: return Family::Prism;
+    case 8:
+    case 9:
+    case 11:
+    case 12:
+    case 13: return Family::Platonic;
+    case 10: return Family::Parallelepiped;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25: return Family::Pyramid;
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 29: return Family::Frustum;
+    case 18: return Family::Cylinder;
+    case 19: return Family::Cone;
+    case 20: return Family::ConeFrustum;
+    default: return Family::None;
+  }
+}
+
+/// The number of sides that a solid has by its number; 0 where the spin edit gives it or it has none.
+int fixedSides(int number) {
+  switch (number) {
+    case 1:
+    case 4:
+    case 14: return 3;
+    case 5:
+    case 15:
+    case 26: return 4;
+    case 2:
+    case 6:
+    case 16: return 5;
+    case 3:
+    case 7:
+    case 17: return 6;
+    case 21:
+    case 28: return 8;
+    case 22: return 10;
+    case 23: return 12;
+    case 24: return 16;
+    default: return 0;
+  }
+}
+
+bool finite(long double x) { return std::isfinite(x); }
+
+/// Two values agree when they differ by no more than the rounding of typed values to six decimals can explain.
+bool agree(long double given, long double derived) {
+  return std::fabs(given - derived) <= 2e-5L * std::max<long double>(1, std::fabs(derived));
+}
+
+}  // namespace
+
+long double sinDegrees(long double degrees) { return std::sin(degrees * kDegree); }
+long double cosDegrees(long double degrees) { return std::cos(degrees * kDegree); }
+long double arcsinDegrees(long double x) { return std::asin(x) / kDegree; }
+
+std::vector<SolidRule> solidRules(int number, int n) {
+  const int sides = fixedSides(number) > 0 ? fixedSides(number) : n;
+  switch (familyOf(number)) {
+    case Family::Cuboid: return cuboidRules();
+    case Family::Prism: return prismRules(number, sides);
+    case Family::Platonic: return platonicRules(number);
+    case Family::Parallelepiped: return parallelepipedRules();
+    case Family::Pyramid: return pyramidRules(number, sides);
+    case Family::Frustum: return frustumRules(sides);
+    case Family::Cylinder: return cylinderRules();
+    case Family::Cone: return coneRules();
+    case Family::ConeFrustum: return coneFrustumRules();
+    case Family::None: break;
+  }
+  return {};
+}
+
+std::optional<SolidValues> solidFromDefinition(int number, int n, const SolidValues& definition) {
+  const int sides = fixedSides(number) > 0 ? fixedSides(number) : n;
+  switch (familyOf(number)) {
+    case Family::Cuboid: return cuboidOf(definition);
+    case Family::Prism: return prismOf(number, sides, definition);
+    case Family::Platonic: return platonicOf(number, definition);
+    case Family::Parallelepiped: return parallelepipedOf(definition);
+    case Family::Pyramid: return pyramidOf(number, sides, definition);
+    case Family::Frustum: return frustumOf(sides, definition);
+    case Family::Cylinder: return cylinderOf(definition);
+    case Family::Cone: return coneOf(definition);
+    case Family::ConeFrustum: return coneFrustumOf(definition);
+    case Family::None: break;
+  }
+  return std::nullopt;
+}
+
+int definingSlots(int number) {
+  switch (familyOf(number)) {
+    case Family::Platonic: return 1;
+    case Family::Prism:
+    case Family::Pyramid:
+    case Family::Cylinder:
+    case Family::Cone: return 2;
+    case Family::Cuboid:
+    case Family::Frustum:
+    case Family::ConeFrustum: return 3;
+    case Family::Parallelepiped: return 6;
+    case Family::None: break;
+  }
+  return 0;
+}
+
+namespace {
+
+/// Whether the rule may run now, and if so runs it; true when it found its target.
+bool apply(const SolidRule& rule, SolidValues& values) {
+  if (values.has(rule.target)) return false;
+  if (!std::all_of(rule.sources.begin(), rule.sources.end(), [&](int s) { return values.has(s); })) return false;
+  const std::optional<long double> found = rule.compute(values);
+  if (!found || !finite(*found)) return false;
+  values.set(rule.target, *found);
+  return true;
+}
+
+}  // namespace
+
+SolidValues solveSolid(int number, int n, SolidValues values) {
+  const std::vector<SolidRule> rules = solidRules(number, n);
+  // The solids with a free number of sides show it in a slot of their own.
+  if (number == 25) values.set(12, n);
+  if (number == 27) values.set(9, n);
+  for (int round = 0; round < 2 * SolidValues::kSlots; ++round) {
+    for (int pass = 0; pass < kPasses; ++pass) {
+      bool found = false;
+      for (const SolidRule& rule : rules) found |= !rule.search && apply(rule, values);
+      if (!found) break;
+    }
+    // One search, then the closed forms again with what it found.
+    const auto search = std::find_if(rules.begin(), rules.end(),
+                                     [&](const SolidRule& rule) { return rule.search && apply(rule, values); });
+    if (search == rules.end()) break;
+  }
+  return values;
+}
+
+SolidCalculation calculateSolid(int number, int n, const std::array<double, SolidValues::kSlots>& entries,
+                                int shownSlots) {
+  SolidValues given;
+  for (int slot = 1; slot <= SolidValues::kSlots; ++slot) {
+    const double entry = entries[static_cast<std::size_t>(slot - 1)];
+    if (entry > 0 && std::isfinite(entry)) given.set(slot, entry);
+  }
+  SolidCalculation result{.values = solveSolid(number, n, given)};
+  const SolidValues& found = result.values;
+  bool negative = false;
+  for (int slot = 1; slot <= SolidValues::kSlots; ++slot) negative |= found.has(slot) && found[slot] < 0;
+  if (negative || found.impossible || found.quotient > 1) {
+    result.verdict = SolidCalculation::Verdict::Impossible;
+    return result;
+  }
+  const int defining = definingSlots(number);
+  bool defined = defining > 0;
+  for (int slot = 1; slot <= defining; ++slot) defined &= found.has(slot);
+  if (defined) {
+    const std::optional<SolidValues> solid = solidFromDefinition(number, n, found);
+    if (!solid) {
+      result.verdict = SolidCalculation::Verdict::Impossible;
+      return result;
+    }
+    for (int slot = 1; slot <= SolidValues::kSlots; ++slot) {
+      if (given.has(slot) && solid->has(slot) && !agree(given[slot], (*solid)[slot])) {
+        result.verdict = SolidCalculation::Verdict::Contradiction;
+        result.clashingSlot = slot;
+        return result;
+      }
+    }
+  }
+  for (int slot = 1; slot <= std::min(shownSlots, SolidValues::kSlots); ++slot) {
+    if (!found.has(slot) || found[slot] == 0) result.verdict = SolidCalculation::Verdict::Incomplete;
+  }
+  return result;
+}
+
+long double isoperimetricQuotient(SolidValues& values, long double volume, long double surface) {
+  if (surface > 0) values.quotient = 36 * kPi * volume * volume / (surface * surface * surface);
+  return values.quotient;
+}
+
+namespace {
+
+/// Narrows a sign change of `f` between `low` and `high`, where f(low) has the sign `lowSign`.
+long double halve(const std::function<long double(long double)>& f, long double low, long double high, bool lowSign) {
+  for (int step = 0; step < 200; ++step) {
+    const long double middle = (low + high) / 2;
+    if (middle == low || middle == high) break;
+    const long double value = f(middle);
+    if (value == 0) return middle;
+    if ((value > 0) == lowSign) {
+      low = middle;
+    } else {
+      high = middle;
+    }
+  }
+  return (low + high) / 2;
+}
+
+/// The first sign change of `f` over the points in order, halved to its root.
+std::optional<long double> firstSignChange(const std::function<long double(long double)>& f,
+                                           const std::vector<long double>& points) {
+  long double previous = 0;
+  long double previousValue = NAN;
+  for (const long double x : points) {
+    const long double value = f(x);
+    if (value == 0) return x;
+    if (finite(value) && finite(previousValue) && (value > 0) != (previousValue > 0)) {
+      return halve(f, previous, x, previousValue > 0);
+    }
+    previous = x;
+    previousValue = value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<long double> rootFromAnchor(const std::function<long double(long double)>& f, long double anchor,
+                                          long double other) {
+  if (!finite(anchor) || !finite(other) || anchor == other) return std::nullopt;
+  // Even steps, and steps that shrink towards the lower end, so that a small root of a wide range is met too.
+  constexpr int kEven = 4000;
+  constexpr int kShrinking = 1200;
+  std::vector<long double> points;
+  const long double low = std::min(anchor, other);
+  const long double span = std::fabs(anchor - other);
+  for (int i = 0; i <= kEven; ++i) points.push_back(low + span * i / kEven);
+  for (int k = 1; k <= kShrinking; ++k) points.push_back(low + span * std::pow(10.0L, -k / 100.0L));
+  std::sort(points.begin(), points.end());
+  if (anchor > other) std::reverse(points.begin(), points.end());
+  const std::optional<long double> root = firstSignChange(f, points);
+  if (!root || std::fabs(*root) < 0.001L) return std::nullopt;
+  return root;
+}
+
+std::optional<long double> smallestRoot(const std::function<long double(long double)>& f, long double after) {
+  std::vector<long double> points;
+  for (long double x = after + 0.01L; x <= 100.05L; x += 0.05L) points.push_back(x);
+  const std::optional<long double> root = firstSignChange(f, points);
+  if (!root || !(*root > 0)) return std::nullopt;
+  return root;
+}
+
+std::optional<long double> positiveQuadraticRoot(long double a, long double b, long double c) {
+  if (a == 0) {
+    if (b == 0) return std::nullopt;
+    const long double x = -c / b;
+    return x > 0 ? std::optional(x) : std::nullopt;
+  }
+  long double d = b * b - 4 * a * c;
+  // A double root may come out a hair below 0.
+  if (d < 0 && d > -1e-12L * (b * b + std::fabs(4 * a * c))) d = 0;
+  if (d < 0) return std::nullopt;
+  const long double root = std::sqrt(d);
+  const long double x1 = std::min((-b - root) / (2 * a), (-b + root) / (2 * a));
+  const long double x2 = std::max((-b - root) / (2 * a), (-b + root) / (2 * a));
+  if (x1 > 0) return x1;
+  if (x2 > 0) return x2;
+  return std::nullopt;
+}
+
+}  // namespace topics::collections

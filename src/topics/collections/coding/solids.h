@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace topics::collections {
+
+/// The quantities of a solid by slot, 1 to 16, each with whether it is known. Lengths, areas and volumes carry no
+/// unit; angles are in degrees.
+struct SolidValues {
+  static constexpr int kSlots = 16;
+  std::array<long double, kSlots + 1> value{};
+  std::array<bool, kSlots + 1> known{};
+  long double quotient = 0;  ///< the isoperimetric quotient found, which no real solid takes above 1
+  bool impossible = false;   ///< a rule has met values that no solid of this kind can have
+
+  long double operator[](int slot) const { return value[static_cast<std::size_t>(slot)]; }
+  bool has(int slot) const { return known[static_cast<std::size_t>(slot)]; }
+  void set(int slot, long double x) {
+    value[static_cast<std::size_t>(slot)] = x;
+    known[static_cast<std::size_t>(slot)] = true;
+  }
+};
+
+/// One step of solving: the target slot from its source slots. It runs while the target is open and the sources are
+/// known; it sets the target to what it returns, and leaves it open when it returns nothing or a value that is not
+/// finite. A rule that finds two slots at once writes the second itself.
+struct SolidRule {
+  int target = 0;
+  std::vector<int> sources;
+  std::function<std::optional<long double>(SolidValues&)> compute;
+  /// A search for a root, where several may fit; it waits until the closed forms have found what they can.
+  bool search = false;
+};
+
+/// The rules of solid `number` with `n` sides where it has a number of sides; none for an unknown number.
+std::vector<SolidRule> solidRules(int number, int n);
+
+/// All quantities of the solid from those that define it (its first slots); nothing for a number without rules or
+/// for defining values that give no solid.
+std::optional<SolidValues> solidFromDefinition(int number, int n, const SolidValues& definition);
+
+/// How many of the first slots define the solid.
+int definingSlots(int number);
+
+/// Up to five passes over the rules of the solid that have a closed form, then the first search that finds its
+/// target, and so on: every quantity that follows from the known ones. A search so meets all that the closed forms
+/// know, and picks no root that they contradict.
+SolidValues solveSolid(int number, int n, SolidValues values);
+
+/// What "Berechnung" finds for the entries of the sixteen fields (0 where a field gives no positive number).
+struct SolidCalculation {
+  enum class Verdict {
+    Complete,      ///< every shown quantity found
+    Incomplete,    ///< "Körper nicht berechenbar": too few or unsuitable quantities
+    Impossible,    ///< "Körper existiert nicht"
+    Contradiction  ///< the given quantities do not fit one solid
+  };
+  Verdict verdict = Verdict::Complete;
+  SolidValues values;
+  int clashingSlot = 0;  ///< for a contradiction, a given slot whose value the others do not give
+};
+SolidCalculation calculateSolid(int number, int n, const std::array<double, SolidValues::kSlots>& entries,
+                                int shownSlots);
+
+// The numeric methods that the rules share.
+
+/// The isoperimetric quotient 36πV²/O³, which is 1 for a ball alone; it is kept in `values` as the check value.
+long double isoperimetricQuotient(SolidValues& values, long double volume, long double surface);
+
+/// A root of `f` between `anchor` and `other`: the first sign change met going from the anchor towards the other end,
+/// over points where `f` is finite, narrowed by halving. Nothing without such a change or when the root is below
+/// 0.001.
+std::optional<long double> rootFromAnchor(const std::function<long double(long double)>& f, long double anchor,
+                                          long double other);
+
+/// The smallest positive root in (0.01, 100] with a sign change, scanned in steps of 0.05 and narrowed by halving;
+/// `after` starts the scan just above an earlier root.
+std::optional<long double> smallestRoot(const std::function<long double(long double)>& f, long double after = 0);
+
+/// The real roots of ax² + bx + c with the first positive one first: the smaller root if it is positive, else the
+/// larger one; nothing when the roots are complex or neither is positive.
+std::optional<long double> positiveQuadraticRoot(long double a, long double b, long double c);
+
+/// Degrees and radians.
+long double sinDegrees(long double degrees);
+long double cosDegrees(long double degrees);
+long double arcsinDegrees(long double x);
+
+}  // namespace topics::collections

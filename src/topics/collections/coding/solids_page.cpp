@@ -1,0 +1,139 @@
+#include "topics/collections/coding/solids_page.h"
+
+#include "base/number_text.h"
+#include "base/resources.h"
+#include "base/topic_program.h"
+#include "platform/error.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/dialogs.h"
+#include "topics/collections/coding/coding_window.h"
+#include "topics/collections/coding/solid_models.h"
+
+namespace topics::collections {
+namespace {
+
+constexpr int kTopic = 4;
+constexpr int kDecimals = 6;
+
+}  // namespace
+
+SolidsPage::SolidsPage(base::PageWindow& window)
+    : Page(window), catalogue_(parseSolidCatalogue(base::textlisteladen("koerperb"))) {
+  onEnter = [this] { D13C(); };
+  onRepaint = [this] { I1.invalidate(); };
+  resultText = [this] { return resultLines(); };
+  for (int slot = 1; slot <= SolidValues::kSlots; ++slot) {
+    kl_.push_back(std::make_unique<ui::Label>(T1, "-", ui::alignRight() | ui::name("kl" + std::to_string(slot))));
+    ke_.push_back(std::make_unique<ui::Edit>(T1, "", "", ui::grow() | ui::name("ke" + std::to_string(slot))));
+  }
+  rx2.onChange = [this] { I1.invalidate(); };
+  std::vector<std::string> names;
+  for (const SolidEntry& entry : catalogue_) names.push_back(entry.name);
+  LB2.setItems(names);
+  // The page opens on a cuboid worked out, so that every field shows what it holds.
+  LB2.setIndex(LB2.indexOf("Quader"));
+  LB2C();
+  ke_[0]->setText("3");
+  ke_[1]->setText("2");
+  ke_[2]->setText("1,5");
+  D13C();
+}
+
+const SolidEntry* SolidsPage::chosen() const {
+  if (LB2.index() < 0) return nullptr;
+  const std::string name = LB2.currentItem();
+  for (const SolidEntry& entry : catalogue_) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
+}
+
+void SolidsPage::LB2C() {
+  const SolidEntry* entry = chosen();
+  if (!entry) return;
+  for (std::size_t i = 0; i < ke_.size(); ++i) {
+    kl_[i]->setCaption("");
+    ke_[i]->clear();
+  }
+  groessenanzahl_ = 0;
+  const bool sided = entry->name.find("N-seitig") != std::string::npos;
+  rx2.setVisible(sided);
+  L19.setCaption(entry->name + " ");
+  D14.setEnabled(entry->hasTopic);
+  L8.setCaption(quantitiesToEnterText(entry->quantitiesToEnter));
+  for (std::size_t i = 0; i < ke_.size(); ++i) {
+    const bool shown = i < entry->labels.size();
+    kl_[i]->setVisible(shown);
+    ke_[i]->setVisible(shown);
+    if (!shown) continue;
+    kl_[i]->setCaption(entry->labels[i] + " ");
+    ke_[i]->setHint(entry->labels[i]);
+    // A quantity that only follows from the others is shown, not typed.
+    ke_[i]->setReadOnly(entry->resultOnly[i]);
+    groessenanzahl_ = static_cast<int>(i) + 1;
+  }
+  I1.invalidate();
+}
+
+void SolidsPage::D12C() {
+  for (const auto& field : ke_) field->clear();
+}
+
+void SolidsPage::D13C() {
+  const SolidEntry* entry = chosen();
+  if (!entry) return;
+  std::array<double, SolidValues::kSlots> entries{};
+  for (std::size_t i = 0; i < ke_.size(); ++i) entries[i] = base::feldzahl(*ke_[i]);
+  const SolidCalculation result = calculateSolid(entry->number, sides(), entries, groessenanzahl_);
+  switch (result.verdict) {
+    case SolidCalculation::Verdict::Impossible: ui::showMessage("Körper existiert nicht"); return;
+    case SolidCalculation::Verdict::Contradiction: {
+      const std::size_t clash = static_cast<std::size_t>(result.clashingSlot - 1);
+      const std::string name = clash < entry->labels.size() ? entry->labels[clash] : "eine Größe";
+      ui::showMessage("Die Eingaben widersprechen sich: „" + name +
+                      "“ passt nicht zu den übrigen Größen. Löschen Sie die Werte, die nicht gegeben sind, "
+                      "mit „Eingabe löschen“.");
+      return;
+    }
+    default: break;
+  }
+  fill(result.values);
+  if (result.verdict == SolidCalculation::Verdict::Incomplete) ui::showMessage("Körper nicht berechenbar");
+}
+
+void SolidsPage::fill(const SolidValues& values) {
+  for (int slot = 1; slot <= SolidValues::kSlots; ++slot) {
+    ui::Edit& field = *ke_[static_cast<std::size_t>(slot - 1)];
+    field.setText(values.has(slot) ? base::zahlzutext(static_cast<double>(values[slot]), 1, kDecimals) : "");
+  }
+}
+
+void SolidsPage::D14C() {
+  const SolidEntry* entry = chosen();
+  if (!entry || !base::topicOpener) return;
+  std::string caption = entry->name;
+  if (const std::size_t at = caption.find("Pyramidenstumpf"); at != std::string::npos) {
+    caption = caption.substr(0, at) + "Stumpf";
+  }
+  base::topicOpener(caption);
+}
+
+void SolidsPage::I1Paint() {
+  const SolidEntry* entry = chosen();
+  if (!entry) return;
+  drawSolidModel(I1.canvas(), solidModel(entry->number, sides()),
+                 {0.0, 0.0, static_cast<double>(I1.width()), static_cast<double>(I1.height())});
+}
+
+platform::Lines SolidsPage::resultLines() const {
+  platform::Lines lines{"Berechnung: " + L19.caption()};
+  for (std::size_t i = 0; i < static_cast<std::size_t>(groessenanzahl_); ++i) {
+    lines.push_back(kl_[i]->caption() + "\t" + ke_[i]->text());
+  }
+  return lines;
+}
+
+const base::PageRegistration<SolidsPage> registration(
+    {.program = Tfnform::kProgram, .page = kTopic, .title = kTopicTitles[kTopic], .helpContext = 594});
+
+}  // namespace topics::collections

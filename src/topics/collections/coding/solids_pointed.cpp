@@ -1,0 +1,479 @@
+// Regular pyramids and their frusta, with an n-gon as base.
+
+#include <cmath>
+#include <numbers>
+
+#include "topics/collections/coding/solid_families.h"
+
+namespace topics::collections {
+namespace {
+
+using V = SolidValues;
+using Result = std::optional<long double>;
+using Function = std::function<long double(long double)>;
+constexpr long double kPi = std::numbers::pi_v<long double>;
+
+SolidRule rule(int target, std::vector<int> sources, std::function<Result(V&)> compute) {
+  return {target, std::move(sources), std::move(compute)};
+}
+
+SolidRule searchRule(int target, std::vector<int> sources, std::function<Result(V&)> compute) {
+  return {target, std::move(sources), std::move(compute), true};
+}
+
+Result positive(long double x) { return x > 0 ? Result(x) : std::nullopt; }
+/// The square root of a value that must be positive; NaN where it is not, so that a search skips the point.
+long double rootOrNan(long double x) { return x >= 0 ? std::sqrt(x) : NAN; }
+
+/// The regular n-gon and what it gives a pyramid or a frustum: t = π/n.
+struct Polygon {
+  explicit Polygon(int n) : n(n), t(kPi / n), sine(std::sin(t)), cot(1 / std::tan(t)) {}
+  int n;
+  long double t, sine, cot;
+  long double area(long double a) const { return n / 4.0L * a * a * cot; }
+  long double sideOfArea(long double g) const { return std::sqrt(4 * g / (n * cot)); }
+};
+
+// The pyramid with base side a and height h.
+
+long double faceHeight(const Polygon& p, long double a, long double h) { return std::hypot(h, a / 2 * p.cot); }
+long double lateralEdge(const Polygon& p, long double a, long double h) { return std::hypot(h, a / (2 * p.sine)); }
+long double pyramidVolume(const Polygon& p, long double a, long double h) { return p.area(a) * h / 3; }
+long double pyramidLateral(const Polygon& p, long double a, long double h) { return p.n * a / 2 * faceHeight(p, a, h); }
+long double pyramidSurface(const Polygon& p, long double a, long double h) {
+  return p.area(a) + pyramidLateral(p, a, h);
+}
+
+}  // namespace
+
+std::optional<SolidValues> pyramidOf(int number, int n, const SolidValues& v) {
+  const long double a = v[1], h = v[2];
+  if (!(a > 0 && h > 0) || n < 3) return std::nullopt;
+  const Polygon p(n);
+  SolidValues s;
+  s.set(1, a);
+  s.set(2, h);
+  s.set(3, pyramidVolume(p, a, h));
+  s.set(4, pyramidSurface(p, a, h));
+  s.set(5, pyramidLateral(p, a, h));
+  s.set(6, lateralEdge(p, a, h));
+  s.set(7, faceHeight(p, a, h));
+  s.set(8, p.area(a));
+  s.set(9, arcsinDegrees(h / s[6]));
+  s.set(10, arcsinDegrees(h / s[7]));
+  s.set(11, 36 * kPi * s[3] * s[3] / (s[4] * s[4] * s[4]));
+  if (number == 25) s.set(12, n);
+  return s;
+}
+
+std::vector<SolidRule> pyramidRules(int number, int n) {
+  const Polygon p(n);
+  const auto of = [number, n](const V& v) { return pyramidOf(number, n, v); };
+  const long double sin2 = p.sine * p.sine;
+  const long double cos2 = 1 - sin2;
+  const long double tan = 1 / p.cot;
+  // The searches that have no closed form: the open quantity x for which a quantity computed from it and from one
+  // given quantity equals another given one.
+  const auto search = [](int target, std::vector<int> sources, std::function<Function(const V&)> residual,
+                         std::function<long double(const V&)> anchor, std::function<long double(const V&)> other) {
+    return searchRule(target, std::move(sources),
+                      [=](V& v) { return rootFromAnchor(residual(v), anchor(v), other(v)); });
+  };
+  const auto zero = [](const V&) { return 0.0L; };
+  const auto slot = [](int s) { return [s](const V& v) { return v[s]; }; };
+  return {
+      defined(3, {1, 2}, of),
+      defined(4, {1, 2}, of),
+      rule(5, {1, 6},
+           [=](V& v) -> Result {
+             const long double t = v[6] * v[6] - v[1] * v[1] / 4;
+             if (!(t > 0)) return std::nullopt;
+             return n * v[1] / 2 * std::sqrt(t);
+           }),
+      rule(2, {1, 6},
+           [=](V& v) -> Result {
+             const long double t = v[6] * v[6] * sin2 - v[1] * v[1] / 4;
+             if (!(t > 0)) return std::nullopt;
+             return std::sqrt(t) / p.sine;
+           }),
+      defined(6, {1, 2}, of),
+      // A lateral edge no longer than the height leaves no base.
+      rule(1, {2, 6},
+           [=](V& v) -> Result {
+             const long double t = v[6] * v[6] - v[2] * v[2];
+             if (!(t > 0)) {
+               v.impossible = true;
+               return std::nullopt;
+             }
+             return 2 * p.sine * std::sqrt(t);
+           }),
+      rule(2, {1, 3}, [=](V& v) { return 12 * v[3] / (v[1] * v[1] * n * p.cot); }),
+      rule(1, {2, 3}, [=](V& v) { return std::sqrt(12 * v[3] / (v[2] * n * p.cot)); }),
+      defined(7, {1, 2}, of),
+      rule(6, {1, 4},
+           [=](V& v) -> Result {
+             const long double twiceFace = (4 * v[4] / n - v[1] * v[1] * p.cot) / v[1];
+             if (!(twiceFace > 0)) return std::nullopt;
+             return std::sqrt((twiceFace * twiceFace + v[1] * v[1]) / 4);
+           }),
+      rule(4, {5, 8}, [](V& v) { return v[5] + v[8]; }),
+      rule(5, {4, 8}, [](V& v) { return v[4] - v[8]; }),
+      rule(8, {4, 5}, [](V& v) { return v[4] - v[5]; }),
+      search(
+          1, {2, 4},
+          [=](const V& v) -> Function { return [=](long double x) { return pyramidSurface(p, x, v[2]) - v[4]; }; },
+          zero, slot(4)),
+      search(
+          1, {2, 5},
+          [=](const V& v) -> Function { return [=](long double x) { return pyramidLateral(p, x, v[2]) - v[5]; }; },
+          zero, slot(5)),
+      search(
+          2, {3, 4},
+          [=](const V& v) -> Function {
+            return [=](long double x) { return pyramidSurface(p, std::sqrt(12 * v[3] / (x * n * p.cot)), x) - v[4]; };
+          },
+          slot(4), zero),
+      search(
+          2, {3, 5},
+          [=](const V& v) -> Function {
+            return [=](long double x) { return pyramidLateral(p, std::sqrt(12 * v[3] / (x * n * p.cot)), x) - v[5]; };
+          },
+          slot(5), zero),
+      search(
+          1, {3, 6},
+          [=](const V& v) -> Function {
+            return [=](long double x) {
+              return pyramidVolume(p, x, rootOrNan(4 * v[6] * v[6] * sin2 - x * x) / (2 * p.sine)) - v[3];
+            };
+          },
+          zero, [](const V& v) { return 2 * v[6]; }),
+      search(
+          2, {3, 7},
+          [=](const V& v) -> Function {
+            return [=](long double x) { return pyramidVolume(p, 2 * tan * rootOrNan(v[7] * v[7] - x * x), x) - v[3]; };
+          },
+          zero, slot(7)),
+      search(
+          1, {4, 6},
+          [=](const V& v) -> Function {
+            return [=](long double x) { return p.area(x) + n * x / 2 * rootOrNan(4 * v[6] * v[6] - x * x) / 2 - v[4]; };
+          },
+          zero, slot(4)),
+      search(
+          1, {5, 6},
+          [=](const V& v) -> Function {
+            return [=](long double x) { return n * x / 2 * rootOrNan(4 * v[6] * v[6] - x * x) / 2 - v[5]; };
+          },
+          zero, slot(5)),
+      rule(1, {4, 7}, [=](V& v) { return positiveQuadraticRoot(n / 4.0L * p.cot, n / 2.0L * v[7], -v[4]); }),
+      rule(1, {5, 7}, [=](V& v) { return positive(2 * v[5] / (n * v[7])); }),
+      rule(2, {1, 7},
+           [=](V& v) -> Result {
+             const long double t = 4 * v[7] * v[7] - (v[1] * v[1] + 4 * v[7] * v[7]) * cos2;
+             if (!(t > 0)) return std::nullopt;
+             return std::sqrt(t) / (2 * p.sine);
+           }),
+      rule(1, {2, 7},
+           [=](V& v) -> Result {
+             const long double t = v[7] * v[7] - v[2] * v[2];
+             if (!(t > 0)) return std::nullopt;
+             return 2 * std::sqrt(t) * tan;
+           }),
+      rule(8, {1}, [=](V& v) { return p.area(v[1]); }),
+      rule(1, {8}, [=](V& v) { return p.sideOfArea(v[8]); }),
+      rule(1, {6, 7},
+           [=](V& v) -> Result {
+             const long double t = v[6] * v[6] - v[7] * v[7];
+             if (!(t > 0)) return std::nullopt;
+             return 2 * std::sqrt(t);
+           }),
+      rule(9, {6, 2}, [](V& v) { return std::fabs(v[2] / v[6]) <= 1 ? arcsinDegrees(v[2] / v[6]) : 0; }),
+      rule(10, {7, 2}, [](V& v) { return std::fabs(v[2] / v[7]) <= 1 ? arcsinDegrees(v[2] / v[7]) : 0; }),
+      rule(11, {3, 4}, [](V& v) { return isoperimetricQuotient(v, v[3], v[4]); }),
+  };
+}
+
+namespace {
+
+// The frustum with base sides a (below) and b (above) and height h.
+
+struct Frustum {
+  long double a, b, h;
+};
+
+long double frustumFaceHeight(const Polygon& p, const Frustum& f) { return std::hypot(f.h, (f.a - f.b) / 2 * p.cot); }
+long double frustumEdge(const Polygon& p, const Frustum& f) {
+  return std::hypot(frustumFaceHeight(p, f), (f.a - f.b) / 2);
+}
+long double frustumVolume(const Polygon& p, const Frustum& f) {
+  return f.h / 12 * p.n * p.cot * (f.a * f.a + f.a * f.b + f.b * f.b);
+}
+long double frustumLateral(const Polygon& p, const Frustum& f) {
+  return p.n / 2.0L * (f.a + f.b) * frustumFaceHeight(p, f);
+}
+long double frustumSurface(const Polygon& p, const Frustum& f) {
+  return p.area(f.a) + p.area(f.b) + frustumLateral(p, f);
+}
+
+/// The quantities that can fix the height of a frustum once both sides are known.
+enum class Given { Height = 3, Volume = 4, Surface = 5, Lateral = 6, Edge = 9, FaceHeight = 10 };
+
+long double quantityOf(const Polygon& p, Given q, const Frustum& f) {
+  switch (q) {
+    case Given::Height: return f.h;
+    case Given::Volume: return frustumVolume(p, f);
+    case Given::Surface: return frustumSurface(p, f);
+    case Given::Lateral: return frustumLateral(p, f);
+    case Given::Edge: return frustumEdge(p, f);
+    case Given::FaceHeight: return frustumFaceHeight(p, f);
+  }
+  return NAN;
+}
+
+/// The height of the frustum with sides a and b that has the value x of quantity q; NaN where there is none.
+long double heightFrom(const Polygon& p, Given q, long double x, long double a, long double b) {
+  const long double d = (a - b) / 2;
+  const auto fromFaceHeight = [&](long double face) { return rootOrNan(face * face - d * d * p.cot * p.cot); };
+  switch (q) {
+    case Given::Height: return x;
+    case Given::Volume: return 12 * x / (p.n * p.cot * (a * a + a * b + b * b));
+    case Given::Surface: return fromFaceHeight(2 * (x - p.area(a) - p.area(b)) / (p.n * (a + b)));
+    case Given::Lateral: return fromFaceHeight(2 * x / (p.n * (a + b)));
+    case Given::Edge: return rootOrNan(x * x - d * d / (p.sine * p.sine));
+    case Given::FaceHeight: return fromFaceHeight(x);
+  }
+  return NAN;
+}
+
+/// The residual of the open side x beside the known side y: the height from the first given quantity, then the
+/// second one computed and compared. `lower` tells whether x is the lower side a.
+Function sideResidual(const Polygon& p, const V& v, Given first, Given second, bool lower) {
+  const long double y = v[lower ? 2 : 1];
+  const long double x1 = v[static_cast<int>(first)], x2 = v[static_cast<int>(second)];
+  return [=](long double x) {
+    const long double a = lower ? x : y, b = lower ? y : x;
+    const long double h = heightFrom(p, first, x1, a, b);
+    if (!(h > 0)) return static_cast<long double>(NAN);
+    return quantityOf(p, second, {a, b, h}) - x2;
+  };
+}
+
+/// The lower side that, with the upper side b, two bases of the area O - M give.
+long double lowerFromBases(const Polygon& p, long double bases, long double b) {
+  return rootOrNan(4 * bases / (p.n * p.cot) - b * b);
+}
+
+/// The smaller side b of a frustum whose lower side a follows from b by `lowerOf`, and for which the quantity
+/// `check` has its given value; the two sides are written when `both`.
+SolidRule upperSide(const Polygon& p, std::vector<int> sources,
+                    std::function<long double(const V&, long double)> lowerOf, Given first, Given check, bool both) {
+  const int target = both ? 1 : 2;
+  return searchRule(target, std::move(sources), [=](V& v) -> Result {
+    const Function f = [&](long double b) {
+      const long double a = lowerOf(v, b);
+      if (!(a > 0)) return static_cast<long double>(NAN);
+      const long double h = heightFrom(p, first, v[static_cast<int>(first)], a, b);
+      if (!(h > 0)) return static_cast<long double>(NAN);
+      return quantityOf(p, check, {a, b, h}) - v[static_cast<int>(check)];
+    };
+    const Result b = smallestRoot(f);
+    if (!b) {
+      // Both sides from three quantities: when no pair of sides fits them, there is no such frustum.
+      if (both) v.impossible = true;
+      return std::nullopt;
+    }
+    if (!both) return b;
+    v.set(2, *b);
+    return lowerOf(v, *b);
+  });
+}
+
+/// A side that is the other side less a difference, or plus it where that leaves nothing.
+long double minusOrPlus(long double side, long double difference) {
+  const long double less = side - difference;
+  return less > 1e-6L * (side + difference) ? less : side + difference;
+}
+
+}  // namespace
+
+std::optional<SolidValues> frustumOf(int n, const SolidValues& v) {
+  const Frustum f{v[1], v[2], v[3]};
+  if (!(f.a > 0 && f.b > 0 && f.h > 0) || n < 3) return std::nullopt;
+  const Polygon p(n);
+  SolidValues s;
+  s.set(1, f.a);
+  s.set(2, f.b);
+  s.set(3, f.h);
+  s.set(4, frustumVolume(p, f));
+  s.set(5, frustumSurface(p, f));
+  s.set(6, frustumLateral(p, f));
+  s.set(7, p.area(f.a));
+  s.set(8, p.area(f.b));
+  s.set(9, frustumEdge(p, f));
+  s.set(10, frustumFaceHeight(p, f));
+  s.set(11, arcsinDegrees(f.h / s[9]));
+  s.set(12, arcsinDegrees(f.h / s[10]));
+  s.set(13, 36 * kPi * s[4] * s[4] / (s[5] * s[5] * s[5]));
+  return s;
+}
+
+std::vector<SolidRule> frustumRules(int n) {
+  const Polygon p(n);
+  const auto of = [n](const V& v) { return frustumOf(n, v); };
+  const long double tan = 1 / p.cot;
+  const auto otherOfVolume = [=](long double volume, long double h, long double side) -> Result {
+    const long double x = 48 * volume / (n * h * p.cot) - 3 * side * side;
+    if (!(x > 0)) return std::nullopt;
+    return (std::sqrt(x) - side) / 2;
+  };
+  std::vector<SolidRule> rules{
+      defined(4, {1, 2, 3}, of),
+      rule(3, {1, 2, 4}, [=](V& v) { return 12 * v[4] / (n * p.cot * (v[1] * v[1] + v[1] * v[2] + v[2] * v[2])); }),
+      rule(1, {2, 3, 4}, [=](V& v) { return otherOfVolume(v[4], v[3], v[2]); }),
+      rule(2, {1, 3, 4}, [=](V& v) { return otherOfVolume(v[4], v[3], v[1]); }),
+      rule(7, {1}, [p](V& v) { return p.area(v[1]); }),
+      rule(8, {2}, [p](V& v) { return p.area(v[2]); }),
+      rule(1, {7}, [p](V& v) { return p.sideOfArea(v[7]); }),
+      rule(2, {8}, [p](V& v) { return p.sideOfArea(v[8]); }),
+      rule(6, {1, 2, 9},
+           [=](V& v) -> Result {
+             const long double t = v[9] * v[9] - (v[1] - v[2]) * (v[1] - v[2]) / 4;
+             if (!(t > 0)) return std::nullopt;
+             return std::sqrt(t) * n * (v[1] + v[2]) / 2;
+           }),
+      rule(10, {6, 1, 2}, [=](V& v) { return 2 * v[6] / (n * (v[1] + v[2])); }),
+      rule(5, {6, 7, 8}, [](V& v) { return v[6] + v[7] + v[8]; }),
+      rule(6, {5, 7, 8}, [](V& v) { return v[5] - v[7] - v[8]; }),
+      rule(7, {5, 6, 8}, [](V& v) { return v[5] - v[6] - v[8]; }),
+      rule(8, {5, 6, 7}, [](V& v) { return v[5] - v[6] - v[7]; }),
+      // |a - b| = 2 sin t·√(s² - h²); the side is the other one less that where it stays positive, else plus it.
+      rule(2, {1, 3, 9},
+           [p](V& v) -> Result {
+             const long double t = v[9] * v[9] - v[3] * v[3];
+             if (!(t > 0)) return std::nullopt;
+             return minusOrPlus(v[1], 2 * p.sine * std::sqrt(t));
+           }),
+      rule(1, {2, 3, 9},
+           [p](V& v) -> Result {
+             const long double t = v[9] * v[9] - v[3] * v[3];
+             if (!(t > 0)) return std::nullopt;
+             return minusOrPlus(v[2], 2 * p.sine * std::sqrt(t));
+           }),
+      rule(2, {1, 6, 10}, [=](V& v) { return (2 * v[6] - n * v[1] * v[10]) / (n * v[10]); }),
+      rule(1, {2, 6, 10}, [=](V& v) { return (2 * v[6] - n * v[2] * v[10]) / (n * v[10]); }),
+      defined(9, {1, 2, 3}, of),
+      rule(3, {1, 2, 9},
+           [p](V& v) -> Result {
+             const long double t = v[9] * v[9] * p.sine * p.sine - (v[1] - v[2]) * (v[1] - v[2]) / 4;
+             if (!(t > 0)) return std::nullopt;
+             return std::sqrt(t) / p.sine;
+           }),
+      rule(10, {1, 2, 9},
+           [](V& v) -> Result {
+             const long double t = v[9] * v[9] - (v[1] - v[2]) * (v[1] - v[2]) / 4;
+             if (!(t > 0)) return std::nullopt;
+             return std::sqrt(t);
+           }),
+      rule(9, {1, 2, 10}, [](V& v) { return std::sqrt((v[1] - v[2]) * (v[1] - v[2]) / 4 + v[10] * v[10]); }),
+      rule(1, {2, 9, 10},
+           [](V& v) -> Result {
+             const long double t = 4 * v[9] * v[9] - 4 * v[10] * v[10];
+             if (!(t > 0)) return std::nullopt;
+             return v[2] + std::sqrt(t);
+           }),
+      rule(2, {1, 9, 10},
+           [](V& v) -> Result {
+             const long double t = 4 * v[9] * v[9] - 4 * v[10] * v[10];
+             if (!(t > 0)) return std::nullopt;
+             return minusOrPlus(v[1], std::sqrt(t));
+           }),
+      rule(9, {3, 10},
+           [=](V& v) -> Result {
+             const long double t = v[10] * v[10] - v[3] * v[3];
+             if (!(t >= 0)) return std::nullopt;
+             return std::sqrt(v[10] * v[10] + t * tan * tan);
+           }),
+      rule(10, {3, 9},
+           [p](V& v) -> Result {
+             if (!(v[9] >= v[3])) return std::nullopt;
+             return std::sqrt(v[9] * v[9] * (1 - p.sine * p.sine) + v[3] * v[3] * p.sine * p.sine);
+           }),
+      rule(1, {2, 3, 10},
+           [=](V& v) -> Result {
+             const long double t = v[10] * v[10] - v[3] * v[3];
+             if (!(t > 0)) return std::nullopt;
+             return minusOrPlus(v[2], 2 * tan * std::sqrt(t));
+           }),
+      rule(2, {1, 3, 10},
+           [=](V& v) -> Result {
+             const long double t = v[10] * v[10] - v[3] * v[3];
+             if (!(t > 0)) return std::nullopt;
+             return v[1] + 2 * tan * std::sqrt(t);
+           }),
+  };
+  // b from three quantities with a following from b: the smaller side b of the first frustum that fits.
+  const auto sumFromLateral = [=](const V& v, long double b) { return 2 * v[6] / (n * v[10]) - b; };
+  rules.push_back(upperSide(p, {6, 9, 10}, sumFromLateral, Given::FaceHeight, Given::Edge, false));
+  rules.push_back(searchRule(2, {3, 4, 10}, [=](V& v) -> Result {
+    if (!(v[3] < v[10])) return std::nullopt;
+    const long double difference = 2 * tan * std::sqrt(v[10] * v[10] - v[3] * v[3]);
+    return smallestRoot([&](long double b) { return frustumVolume(p, {b + difference, b, v[3]}) - v[4]; });
+  }));
+  rules.push_back(searchRule(2, {5, 9, 10}, [=](V& v) -> Result {
+    if (!(v[10] < v[9])) return std::nullopt;
+    const long double difference = 2 * std::sqrt(v[9] * v[9] - v[10] * v[10]);
+    return smallestRoot([&](long double b) {
+      const Frustum f{b + difference, b, heightFrom(p, Given::FaceHeight, v[10], b + difference, b)};
+      return frustumSurface(p, f) - v[5];
+    });
+  }));
+  rules.push_back(upperSide(p, {5, 6, 10}, sumFromLateral, Given::FaceHeight, Given::Surface, false));
+  rules.push_back(searchRule(2, {4, 9, 10}, [=](V& v) -> Result {
+    if (!(v[10] < v[9])) return std::nullopt;
+    const long double difference = 2 * std::sqrt(v[9] * v[9] - v[10] * v[10]);
+    return smallestRoot([&](long double b) {
+      const Frustum f{b + difference, b, heightFrom(p, Given::FaceHeight, v[10], b + difference, b)};
+      return frustumVolume(p, f) - v[4];
+    });
+  }));
+  rules.push_back(searchRule(2, {3, 5, 10}, [=](V& v) -> Result {
+    if (!(v[3] < v[10])) return std::nullopt;
+    const long double difference = 2 * tan * std::sqrt(v[10] * v[10] - v[3] * v[3]);
+    return smallestRoot([&](long double b) { return frustumSurface(p, {b + difference, b, v[3]}) - v[5]; });
+  }));
+  // One side from the other and two quantities: the height from the first, the second as the check.
+  const std::pair<Given, Given> pairs[] = {
+      {Given::Height, Given::Lateral},     {Given::Lateral, Given::Edge},   {Given::Surface, Given::Edge},
+      {Given::Surface, Given::FaceHeight}, {Given::Volume, Given::Edge},    {Given::Volume, Given::FaceHeight},
+      {Given::Volume, Given::Lateral},     {Given::Volume, Given::Surface}, {Given::Height, Given::Surface}};
+  for (const auto& [first, second] : pairs) {
+    for (const bool lower : {true, false}) {
+      rules.push_back(searchRule(lower ? 1 : 2, {lower ? 2 : 1, static_cast<int>(first), static_cast<int>(second)},
+                                 [=](V& v) { return smallestRoot(sideResidual(p, v, first, second, lower)); }));
+    }
+  }
+  const auto fromBases = [p](const V& v, long double b) { return lowerFromBases(p, v[5] - v[6], b); };
+  rules.push_back(upperSide(p, {5, 6, 9}, fromBases, Given::Edge, Given::Lateral, false));
+  // Both sides from h, V and O; from h, O and M; from V, O and M.
+  rules.push_back(upperSide(
+      p, {3, 4, 5}, [=](const V& v, long double b) { return otherOfVolume(v[4], v[3], b).value_or(NAN); },
+      Given::Height, Given::Surface, true));
+  rules.push_back(upperSide(p, {3, 5, 6}, fromBases, Given::Height, Given::Lateral, true));
+  rules.push_back(upperSide(p, {4, 5, 6}, fromBases, Given::Lateral, Given::Volume, true));
+  rules.push_back(upperSide(
+      p, {3, 4, 9}, [=](const V& v, long double b) { return otherOfVolume(v[4], v[3], b).value_or(NAN); },
+      Given::Height, Given::Edge, false));
+  rules.push_back(upperSide(p, {4, 6, 10}, sumFromLateral, Given::FaceHeight, Given::Volume, false));
+  rules.push_back(rule(11, {3, 9}, [](V& v) -> Result {
+    if (!(v[9] > 0 && v[3] <= v[9])) return std::nullopt;
+    return arcsinDegrees(v[3] / v[9]);
+  }));
+  rules.push_back(rule(12, {3, 10}, [](V& v) -> Result {
+    if (!(v[10] > 0 && v[3] <= v[10])) return std::nullopt;
+    return arcsinDegrees(v[3] / v[10]);
+  }));
+  rules.push_back(rule(13, {4, 5}, [](V& v) { return isoperimetricQuotient(v, v[4], v[5]); }));
+  return rules;
+}
+
+}  // namespace topics::collections

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "base/globals.h"
+#include "base/resources.h"
+#include "base/topic_program.h"
+#include "platform/error.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/collections/coding/coding_window.h"
+#include "topics/collections/coding/solids.h"
+#include "topics/collections/coding/solids_catalogue.h"
+
+namespace topics::collections {
+namespace {
+
+TEST(SolidCatalogue, EverySolidHasItsBlockAndALabelForEachQuantity) {
+  const std::vector<SolidEntry> entries = parseSolidCatalogue(base::textlisteladen("koerperb"));
+  ASSERT_EQ(entries.size(), 30U);
+  std::set<int> numbers;
+  for (const SolidEntry& entry : entries) {
+    SCOPED_TRACE(entry.name);
+    numbers.insert(entry.number);
+    SolidValues definition;
+    for (int slot = 1; slot <= definingSlots(entry.number); ++slot)
+      definition.set(slot, slot <= 3 ? 1 + slot / 4.0 : 80);
+    const std::optional<SolidValues> solid = solidFromDefinition(entry.number, 5, definition);
+    ASSERT_TRUE(solid);
+    int last = 0;
+    for (int slot = 1; slot <= SolidValues::kSlots; ++slot) last = solid->has(slot) ? slot : last;
+    EXPECT_EQ(static_cast<int>(entry.labels.size()), last);
+    EXPECT_EQ(entry.quantitiesToEnter, definingSlots(entry.number));
+  }
+  EXPECT_EQ(numbers.size(), 30U);
+  EXPECT_THROW(parseSolidCatalogue({"Würfel", "[Quader", "0", "q", "1", "Kante a", "["}), platform::Error);
+  EXPECT_THROW(parseSolidCatalogue({"Würfel", "[Würfel", "13", "w", "1", "Kante a"}), platform::Error);
+  EXPECT_EQ(quantitiesToEnterText(1), "1 Größe eintragen");
+  EXPECT_EQ(quantitiesToEnterText(3), "3 Größen eintragen");
+}
+
+struct SolidsPageTest : ::testing::Test {
+  SolidsPageTest() { driver.open<Tfnform>(); }
+
+  void choose(std::string_view name) {
+    const std::vector<std::string> items = driver.items("Körperauswahl");
+    const auto at = std::find(items.begin(), items.end(), name);
+    ASSERT_NE(at, items.end());
+    driver.select("Körperauswahl", static_cast<int>(at - items.begin()));
+  }
+
+  support::Override<int> preselection{base::seitenwahl, 4};
+  ui::Driver driver;
+};
+
+TEST_F(SolidsPageTest, OpensOnACuboidAndWorksOutACube) {
+  EXPECT_EQ(driver.text("Volumen V"), "9");
+  EXPECT_EQ(driver.text("Raumdiagonale d"), "3.905125");
+  choose("Würfel");
+  EXPECT_TRUE(driver.has("1 Größe eintragen"));
+  EXPECT_EQ(driver.text("Volumen V"), "");
+  driver.set("Umkugelradius", "sqrt(3)");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Kante a"), "2");
+  EXPECT_EQ(driver.text("Volumen V"), "8");
+  EXPECT_EQ(driver.text("Oberfläche O"), "24");
+  EXPECT_EQ(driver.text("Isoperimetrischer Quotient"), "0.523599");
+  EXPECT_THAT(driver.takeMessageLog(), testing::IsEmpty());
+  driver.click("Eingabe löschen");
+  EXPECT_EQ(driver.text("Kante a"), "");
+}
+
+TEST_F(SolidsPageTest, TooFewImpossibleAndContradictoryQuantitiesAreTold) {
+  driver.click("Eingabe löschen");
+  driver.set("Volumen V", "9");
+  driver.set("Kante a", "-3");  // the same as empty
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Körper nicht berechenbar");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Volumen V"), "9");
+  driver.set("Kante a", "3");
+  driver.set("Oberfläche O", "10");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Körper existiert nicht");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Oberfläche O"), "10");
+  driver.set("Oberfläche O", "27");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Höhe c"), "2");
+  // A result changed and calculated again no longer fits the rest.
+  driver.set("Kante a", "4");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("widersprechen sich"));
+  driver.click("OK");
+}
+
+TEST_F(SolidsPageTest, TheNSidedSolidsTakeTheirSidesAndTopicsOpenByName) {
+  std::vector<std::string> opened;
+  const support::Override<std::function<bool(std::string_view)>> opener(base::topicOpener,
+                                                                        [&](std::string_view caption) {
+                                                                          opened.emplace_back(caption);
+                                                                          return true;
+                                                                        });
+  choose("N-seitiges Prisma");
+  driver.set("n =", 7);
+  driver.set("Grundkante a", "1");
+  driver.set("Höhe h", "1");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Anzahl der Seiten n"), "7");
+  choose("Vierseitiger Pyramidenstumpf");
+  driver.click("Körper darstellen");
+  choose("Parallelepiped");
+  EXPECT_FALSE(driver.info("Körper darstellen").enabled);
+  EXPECT_THAT(opened, testing::ElementsAre("Vierseitiger Stumpf"));
+}
+
+}  // namespace
+}  // namespace topics::collections

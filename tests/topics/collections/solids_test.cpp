@@ -1,0 +1,197 @@
+#include "topics/collections/coding/solids.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+
+namespace topics::collections {
+namespace {
+
+using Verdict = SolidCalculation::Verdict;
+
+SolidCalculation calculate(int number, const std::map<int, double>& given, int shown, int n = 3) {
+  std::array<double, SolidValues::kSlots> entries{};
+  for (const auto& [slot, value] : given) entries[static_cast<std::size_t>(slot - 1)] = value;
+  return calculateSolid(number, n, entries, shown);
+}
+
+/// Expects the slots to hold the values, each to the six decimals that the fields show.
+void expectSlots(const SolidCalculation& result, const std::map<int, double>& expected) {
+  for (const auto& [slot, value] : expected) {
+    SCOPED_TRACE(slot);
+    ASSERT_TRUE(result.values.has(slot));
+    EXPECT_NEAR(static_cast<double>(result.values[slot]), value, 2e-6);
+  }
+}
+
+struct Example {
+  const char* name;
+  int number;
+  int n;
+  std::map<int, double> given;
+  int shown;
+  std::map<int, double> expected;
+};
+
+// Values from the formulas of the solids: V, O, M, diagonals and angles of well-known shapes.
+TEST(Solids, TheDefiningQuantitiesGiveAllOthers) {
+  const double sqrt10 = std::sqrt(10.0), sqrt11 = std::sqrt(11.0);
+  const Example examples[] = {
+      {"cube of edge 2",
+       13,
+       0,
+       {{1, 2}},
+       9,
+       {{2, 8}, {3, 24}, {4, 1}, {5, 1.414214}, {6, 1.732051}, {7, 3.464102}, {8, 16}, {9, 0.523599}}},
+      {"cuboid 3 x 2 x 1.5",
+       0,
+       0,
+       {{1, 3}, {2, 2}, {3, 1.5}},
+       12,
+       {{4, 9},
+        {5, 27},
+        {6, 15},
+        {7, 6},
+        {8, 3.905125},
+        {9, 1.952562},
+        {10, 3.605551},
+        {11, 22.588539},
+        {12, 0.465421}}},
+      {"hexagonal prism", 3, 0, {{1, 1}, {2, 2}}, 10, {{9, std::sqrt(7.0)}, {10, std::sqrt(8.0)}}},
+      {"square pyramid",
+       5,
+       0,
+       {{1, 2}, {2, 3}},
+       11,
+       {{3, 4},
+        {4, 4 + 4 * sqrt10},
+        {5, 4 * sqrt10},
+        {6, sqrt11},
+        {7, sqrt10},
+        {8, 4},
+        {9, 64.760598},
+        {10, 71.565051}}},
+      {"square frustum",
+       15,
+       0,
+       {{1, 2.2}, {2, 1.1}, {3, 1.9}},
+       13,
+       {{4, 5.364333}, {5, 19.104827}, {6, 13.054827}, {7, 4.84}, {8, 1.21}, {9, 2.053047}, {10, 1.978004}}},
+      {"cylinder", 18, 0, {{1, 1.3}, {2, 2.1}}, 7, {{3, 11.149512}, {4, 27.771679}, {5, 17.153096}, {6, 5.309292}}},
+      {"cone",
+       19,
+       0,
+       {{1, 1.3}, {2, 2.1}},
+       9,
+       {{7, 2.469818}, {3, 3.716504}, {5, 10.08691}, {6, 5.309292}, {4, 15.396202}, {8, 58.24052}}},
+      {"frustum of a cone",
+       20,
+       0,
+       {{1, 2}, {2, 1.2}, {3, 1.7}},
+       11,
+       {{9, 1.878829}, {4, 13.957049}, {6, 18.888053}, {5, 35.978318}, {10, 64.798876}}},
+      {"right parallelepiped",
+       10,
+       0,
+       {{1, 3}, {2, 2}, {3, 1.5}, {4, 90}, {5, 90}, {6, 90}},
+       11,
+       {{7, 9}, {8, 27}, {9, 3.905125}, {10, 3.905125}}},
+      {"regular tetrahedron",
+       8,
+       0,
+       {{1, 1}},
+       8,
+       {{3, std::sqrt(2.0) / 12}, {4, std::sqrt(3.0)}, {7, std::sqrt(6.0) / 4}}},
+      {"regular dodecahedron", 12, 0, {{1, 1}}, 7, {{2, 7.663119}, {3, 20.645729}, {6, 1.401259}}},
+      {"regular icosahedron", 11, 0, {{1, 1}}, 8, {{3, 2.181695}, {4, 8.660254}, {7, 0.951057}}},
+  };
+  for (const Example& e : examples) {
+    SCOPED_TRACE(e.name);
+    const SolidCalculation result = calculate(e.number, e.given, e.shown, e.n);
+    EXPECT_EQ(result.verdict, Verdict::Complete);
+    expectSlots(result, e.expected);
+  }
+}
+
+TEST(Solids, OtherGivenQuantitiesFindTheSameSolid) {
+  const Example examples[] = {
+      {"cuboid from a, V, O", 0, 0, {{1, 3}, {4, 9}, {5, 27}}, 12, {{2, 1.5}, {3, 2}}},
+      {"cube as a cuboid, a double root", 0, 0, {{1, 2}, {4, 8}, {5, 24}}, 12, {{2, 2}, {3, 2}}},
+      {"cube from its circumradius", 13, 0, {{6, std::sqrt(3.0)}}, 9, {{1, 2}}},
+      {"tetrahedron from its volume", 8, 0, {{3, std::sqrt(2.0) / 12}}, 8, {{1, 1}}},
+      {"square pyramid from V and the face height",
+       5,
+       0,
+       {{3, 4}, {7, std::sqrt(10.0)}},
+       11,
+       {{2, 0.302776}, {1, 6.295499}}},
+      {"n-sided pyramid with four sides", 25, 4, {{1, 2}, {2, 3}}, 12, {{3, 4}, {6, std::sqrt(11.0)}, {12, 4}}},
+      {"prism with seven sides", 27, 7, {{1, 1}, {2, 1}}, 9, {{9, 7}}},
+      {"frustum from h, V, O", 15, 0, {{3, 1.9}, {4, 5.364333}, {5, 19.104827}}, 13, {{1, 2.2}, {2, 1.1}}},
+      {"frustum from V, O, M", 15, 0, {{4, 5.364333}, {5, 19.104827}, {6, 13.054827}}, 13, {{1, 2.2}, {2, 1.1}}},
+      {"frustum from b, h, s", 15, 0, {{2, 1.1}, {3, 1.9}, {9, 2.053047}}, 13, {{1, 2.2}}},
+      {"frustum from a, h, s", 15, 0, {{1, 2.2}, {3, 1.9}, {9, 2.053047}}, 13, {{2, 1.1}}},
+      {"cylinder from V and O", 18, 0, {{3, 11.149512}, {4, 27.771679}}, 7, {{1, 1.3}, {2, 2.1}}},
+      {"cone from V and s, the taller one", 19, 0, {{3, 3.716504}, {7, 2.469818}}, 9, {{2, 2.1}, {1, 1.3}}},
+      {"cone from V and M", 19, 0, {{3, 3.716504}, {5, 10.08691}}, 9, {{7, 2.469818}}},
+      {"frustum of a cone from h, O, M", 20, 0, {{3, 1.7}, {5, 35.978318}, {6, 18.888053}}, 11, {{1, 1.2}, {2, 2}}},
+      {"frustum of a cone from V, O, M", 20, 0, {{4, 13.957049}, {5, 35.978318}, {6, 18.888053}}, 11, {{3, 1.7}}},
+      {"octagonal pyramid from V and s, the slenderer", 21, 0,
+       {{3, 8 / 12.0 * 2 / std::tan(M_PI / 8)}, {6, std::sqrt(4 + 1 / (4 * std::pow(std::sin(M_PI / 8), 2)))}}, 11,
+       {{1, 1}, {2, 2}}},
+      {"frustum of a cone from h, O, M where one root does not fit", 20, 0,
+       {{3, 2.5},
+        {5, M_PI * std::hypot(0.3, 2.5) * 1.1 + M_PI * (0.49 + 0.16)},
+        {6, M_PI * std::hypot(0.3, 2.5) * 1.1}},
+       11, {{1, 0.4}, {2, 0.7}}},
+      {"frustum of a cone from h and the angle",
+       20,
+       0,
+       {{1, 2}, {2, 1.2}, {3, 1.7}, {10, 64.798876}},
+       11,
+       {{9, 1.878829}}},
+  };
+  for (const Example& e : examples) {
+    SCOPED_TRACE(e.name);
+    const SolidCalculation result = calculate(e.number, e.given, e.shown, e.n);
+    EXPECT_EQ(result.verdict, Verdict::Complete);
+    expectSlots(result, e.expected);
+  }
+}
+
+TEST(Solids, ImpossibleContradictoryAndTooFewQuantitiesAreTold) {
+  // A volume alone leaves the edges open.
+  const SolidCalculation volumeOnly = calculate(0, {{4, 9}}, 12);
+  EXPECT_EQ(volumeOnly.verdict, Verdict::Incomplete);
+  EXPECT_TRUE(volumeOnly.values.has(4));
+  EXPECT_FALSE(volumeOnly.values.has(1));
+  // A surface too small for the volume: no real edges.
+  EXPECT_EQ(calculate(0, {{1, 3}, {4, 9}, {5, 10}}, 12).verdict, Verdict::Impossible);
+  // Angles that cannot meet at one corner.
+  EXPECT_EQ(calculate(10, {{1, 1}, {2, 1}, {3, 1}, {4, 30}, {5, 30}, {6, 120}}, 11).verdict, Verdict::Impossible);
+  // A lateral edge shorter than the height.
+  EXPECT_EQ(calculate(5, {{2, 3}, {6, 2}}, 11).verdict, Verdict::Impossible);
+  // Over-determined input that does not fit.
+  const SolidCalculation clash = calculate(0, {{1, 1}, {2, 1}, {3, 1}, {5, 100}}, 12);
+  EXPECT_EQ(clash.verdict, Verdict::Contradiction);
+  EXPECT_EQ(clash.clashingSlot, 5);
+  // The results of a calculation, given again, fit.
+  EXPECT_EQ(calculate(15, {{1, 2.2}, {2, 1.1}, {3, 1.9}, {4, 5.364333}, {5, 19.104827}, {9, 2.053047}}, 13).verdict,
+            Verdict::Complete);
+}
+
+TEST(Solids, TheNumericMethodsFindTheRootsAsSaid) {
+  // x² - 3x + 2: 1 and 2; the scan finds 1, the anchored search from 3 finds 2.
+  const auto f = [](long double x) { return x * x - 3 * x + 2; };
+  EXPECT_NEAR(static_cast<double>(*smallestRoot(f)), 1, 1e-12);
+  EXPECT_NEAR(static_cast<double>(*smallestRoot(f, 1)), 2, 1e-12);
+  EXPECT_NEAR(static_cast<double>(*rootFromAnchor(f, 3, 0)), 2, 1e-12);
+  EXPECT_NEAR(static_cast<double>(*rootFromAnchor(f, 0, 3)), 1, 1e-12);
+  EXPECT_FALSE(smallestRoot([](long double x) { return x * x + 1; }));
+  EXPECT_FALSE(positiveQuadraticRoot(1, 3, 2));  // -1 and -2
+  EXPECT_NEAR(static_cast<double>(*positiveQuadraticRoot(1, -1, -2)), 2, 1e-15);
+}
+
+}  // namespace
+}  // namespace topics::collections

@@ -121,6 +121,19 @@ TEST(RandomVariates, ThePageCorrectsItsParametersAndListsOnRequest) {
   driver.click("Berechnen");
   EXPECT_EQ(platform::replaceAll(driver.text("p"), ",", "."), "0.5");
   EXPECT_FALSE(driver.has("Standardabweichung"));
+  // A mean too large for a count is brought down; numbers beyond the range of reals change nothing.
+  driver.set("Zufallszahlen", "Poisson-Verteilung");
+  driver.set("Lambda", "1e300");
+  driver.click("Berechnen");
+  EXPECT_EQ(driver.text("Lambda"), "1000000000000000");
+  const std::vector<std::string> before = driver.items("Zahlen");
+  driver.set("Zufallszahlen", "Normalverteilung");
+  driver.set("Erwartungswert", "1e308");
+  driver.set("Standardabweichung", "1e308");
+  driver.click("Berechnen");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("Zahlenbereich"));
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Zahlen"), before);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/checked.h"
 #include "platform/random.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/dialogs.h"
 #include "topics/collections/coding/coding_window.h"
 #include "topics/collections/coding/random_variates.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kTopic = 17;
 constexpr int kClasses = 41;
+constexpr double kLargestMean = 1e15;
 const ui::Color kPoints = ui::Color::fromBgr(0xFF0000);
 const ui::Color kBars = ui::Color::fromBgr(0x0000FF);
 
@@ -67,9 +69,13 @@ void correct(int distribution, double& p1, double& p2) {
       if (p1 == p2) p2 = p1 + 1;
       break;
     case kGamma:
-    case kPoisson:
     case kWeibull:
       if (p1 <= 0) p1 = 1;
+      break;
+    case kPoisson:
+      // Draws of a larger mean would not fit a 64-bit count.
+      if (p1 <= 0) p1 = 1;
+      if (p1 > kLargestMean) p1 = kLargestMean;
       break;
     case kBeta:
     case kInverseGauss:
@@ -144,22 +150,26 @@ void RandomNumbersPage::B8Click() {
   correct(distribution, p1, p2);
   E26.setText(base::zahlzutext2(p1));
   E21.setText(base::zahlzutext2(p2));
-  sample_.clear();
-  smallest_ = 1e12L;
-  largest_ = -1e12L;
+  std::vector<long double> drawn;
+  drawn.reserve(static_cast<std::size_t>(n));
+  for (int i = 1; i <= n; ++i) drawn.push_back(draw(distribution, p1, p2));
+  const auto [low, high] = std::minmax_element(drawn.begin(), drawn.end());
+  // The pictures divide by the range, so it must be finite as well as every number.
+  const bool finite = std::all_of(drawn.begin(), drawn.end(), [](long double x) { return std::isfinite(x); });
+  if (!finite || !std::isfinite(static_cast<double>(*high - *low))) {
+    ui::showMessage("Mit diesen Parametern überschreiten die Zufallszahlen den Zahlenbereich des Programms.");
+    return;
+  }
+  sample_ = std::move(drawn);
+  smallest_ = std::min(*std::min_element(sample_.begin(), sample_.end()), 1e12L);
+  largest_ = std::max(*std::max_element(sample_.begin(), sample_.end()), -1e12L);
   std::vector<std::string> lines;
   std::string line;
-  for (int i = 1; i <= n; ++i) {
-    const long double value = draw(distribution, p1, p2);
-    sample_.push_back(value);
-    smallest_ = std::min(smallest_, value);
-    largest_ = std::max(largest_, value);
-    if (CB3.checked()) {
-      line += base::zahlzutext(static_cast<double>(value), 1, 10) + "\t";
-      if (i % 2 == 0) {
-        lines.push_back(line);
-        line.clear();
-      }
+  for (std::size_t i = 1; i <= sample_.size() && CB3.checked(); ++i) {
+    line += base::zahlzutext(static_cast<double>(sample_[i - 1]), 1, 10) + "\t";
+    if (i % 2 == 0) {
+      lines.push_back(line);
+      line.clear();
     }
   }
   lz2.setItems(lines);

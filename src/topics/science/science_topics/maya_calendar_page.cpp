@@ -78,6 +78,7 @@ void MayaCalendarPage::showDate(const astro::CalendarDate& date) {
 }
 
 void MayaCalendarPage::D3C() {
+  if (turning_) return;  // the wheels are on their way to the next day
   const int day = base::feldganzzahl(E49), month = base::feldganzzahl(E48), year = base::feldganzzahl(E42);
   // A date that does not exist leaves the one shown, so the picture goes on showing a valid day.
   const auto refuse = [this](const std::string& text) {

@@ -122,6 +122,9 @@ void MayaCalendarPage::D5C(int direction) {
   dayStep(direction);
 }
 
+/// A day of the running wheels takes about as long as a tick of 10 ms and eight pauses of v.
+int MayaCalendarPage::stepPause() const { return Rx1.value() + 1; }
+
 void MayaCalendarPage::D19C() {
   if (Timer1.running()) {
     Timer1.stop();
@@ -132,7 +135,7 @@ void MayaCalendarPage::D19C() {
   timerSteps_ = 0;
   mayawinkeltag_ = mayawinkel_;
   D19.setCaption("Stopp");
-  Timer1.start(std::max(1, Rx1.value()));
+  Timer1.start(stepPause());
 }
 
 /// One of the eight small turns of a day, paced by the pause `Rx1`, so that the window answers while the wheels run.
@@ -143,8 +146,7 @@ void MayaCalendarPage::Timer1Timer() {
     timerSteps_ = 0;
     dayStep(1);
   }
-  const int pause = std::max(1, Rx1.value());
-  if (Timer1.interval() != pause) Timer1.setInterval(pause);
+  if (Timer1.interval() != stepPause()) Timer1.setInterval(stepPause());
 }
 
 /// The wheels have sizes of their own; a smaller box shows them drawn for this size and reduced.

@@ -25,6 +25,7 @@ class MayaCalendarPage : public base::Page {
   void D3C();               ///< "Datum übernehmen"
   void D19C();              ///< "Simulation": the wheels run day by day.
   void Timer1Timer();
+  int stepPause() const;  ///< milliseconds between the small turns of the running wheels
   /// The date one day on or back, shown; the wheels stay where they have turned to.
   void dayStep(int direction);
   /// Takes the date and its calendar round, and shows the date in the fields.

@@ -111,7 +111,8 @@ namespace {
 
 /// The illusions that cost the most to draw: pictures made pixel by pixel, and many small shapes.
 void illusionRepaint(benchmark::State& state) {
-  static const char* const kNames[] = {"Schachbrett-Schatten", "Ouchi-Täuschung", "Fraser-Spirale", "Funkelndes Gitter"};
+  static const char* const kNames[] = {"Schachbrett-Schatten", "Ouchi-Täuschung", "Fraser-Spirale",
+                                       "Funkelndes Gitter"};
   OpenPage open(8);
   open.driver.set("Täuschung", kNames[state.range(0)]);
   for (auto _ : state) {

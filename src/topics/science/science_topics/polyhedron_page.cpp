@@ -239,13 +239,13 @@ void PolyhedronPage::kp1MD(const ui::MouseEvent& mouse) {
   maus_ = mouse.position();
 }
 
-void PolyhedronPage::movePoint(ui::Point at) {
+void PolyhedronPage::movePoint(ui::Point at, Drag drag) {
   if (gezogenerpunkt_ < 0 || gezogenerpunkt_ >= static_cast<int>(model_.points.size())) return;
   const TwoPlaneProjection view = projection();
   const double phi = angle();
   base::Vec3& point = model_.points[gezogenerpunkt_];
   base::Vec3 seen = turned(point, phi);
-  if (drag_ == Drag::MoveInTop) {
+  if (drag == Drag::MoveInTop) {
     std::tie(seen.x, seen.y) = view.fromTop(at);
   } else {
     std::tie(seen.x, seen.z) = view.fromFront(at);
@@ -261,7 +261,7 @@ void PolyhedronPage::kp1MM(const ui::MouseEvent& mouse) {
     case Drag::EdgeFromFront: kp1.invalidate(); return;
     case Drag::MoveInTop:
     case Drag::MoveInFront:
-      movePoint(mouse.position());
+      movePoint(mouse.position(), drag_);
       repaint();
       break;
     case Drag::None: break;
@@ -275,9 +275,7 @@ void PolyhedronPage::kp1MM(const ui::MouseEvent& mouse) {
 void PolyhedronPage::kp1MU(const ui::MouseEvent& mouse) {
   const Drag ended = std::exchange(drag_, Drag::None);
   if (ended == Drag::MoveInTop || ended == Drag::MoveInFront) {
-    drag_ = ended;
-    movePoint(mouse.position());
-    drag_ = Drag::None;
+    movePoint(mouse.position(), ended);
     showLists();
     return;
   }

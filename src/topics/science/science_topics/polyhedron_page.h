@@ -33,7 +33,8 @@ class PolyhedronPage : public base::Page {
   void kp1MU(const ui::MouseEvent& mouse);
   /// The last point within 5 pixels of `at` in the top or the front view, as the last paint placed them.
   std::optional<int> pointAt(ui::Point at, bool topView) const;
-  void movePoint(ui::Point at);
+  /// The dragged point to the mouse, in the view where the drag began.
+  void movePoint(ui::Point at, Drag drag);
   void D31C();      ///< "Punkt hinzufügen"
   void D35C();      ///< "Ändern"
   void D32C();      ///< "Löschen"

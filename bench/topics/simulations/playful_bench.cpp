@@ -43,6 +43,7 @@ BENCHMARK(repaintPage)
     ->Arg(6)
     ->Arg(7)
     ->Arg(8)
+    ->Arg(9)
     ->Arg(10)
     ->Arg(11)
     ->Unit(benchmark::kMillisecond);

@@ -112,6 +112,7 @@ TEST(Mahjongg, TheTurtlesEndTilesBlockTwoRowsUntilTheyAreTaken) {
   EXPECT_EQ(game.tileAt(540 + 18, 198 + 18), (Place{15, 5, 1}));
   EXPECT_EQ(game.tileAt(36 + 18, 198 + 18), (Place{1, 5, 1}));
   EXPECT_EQ(game.tileAt(312, 192), (Place{7, 5, 5}));
+  EXPECT_FALSE(game.isFree({8, 5, 4}));  // under the top tile, which lies across all four of level 4
   EXPECT_FALSE(game.tileAt(2 * 36 + 18, 5 * 36 + 18));
   EXPECT_FALSE(game.tileAt(-500, 9000));  // off the board
   EXPECT_FALSE(game.choose({1, 5, 1}));
@@ -143,6 +144,43 @@ TEST(MahjonggPage, ClicksSelectTilesAndTheScoreFallsWithTimeClicksAndHints) {
   EXPECT_EQ(page.game().layout(), 2);
   EXPECT_FALSE(page.game().first());
   EXPECT_EQ(page.score(), 20000);
+}
+
+TEST(MahjonggPage, AGameThatEndsIsReportedOnceAndTheClockStops) {
+  const support::Override<int> preselection(base::seitenwahl, TFphy::kMahjongg);
+  ui::Driver driver;
+  TFphy& window = driver.open<TFphy>();
+  const auto& page = static_cast<MahjonggPage&>(window.page());
+  // Take the first pair of free tiles each time, until none is left, by clicks near the upper right corner of their
+  // faces, where no higher tile covers them.
+  for (int move = 0; move < 72 && page.game().possiblePairs() > 0; ++move) {
+    const std::vector<Place> free = page.game().pairedFreeTiles();
+    Place first = free.front(), second;
+    for (const Place other : free) {
+      if (other != first && Mahjongg::matches(page.game().at(first), page.game().at(other))) {
+        second = other;
+        break;
+      }
+    }
+    const int left = page.game().tilesLeft();
+    for (const Place place : {first, second}) {
+      const ui::Point face = page.faceOnScreen(place);
+      driver.mouse("Spielfeld", {face.x + 40, face.y + 8});
+    }
+    ASSERT_EQ(page.game().tilesLeft(), left - 2) << move;
+  }
+  driver.tick();
+  if (page.game().cleared()) {
+    EXPECT_EQ(driver.title(), "Bestenliste");
+  } else {
+    EXPECT_EQ(driver.message(), "Es ist kein weiterer Zug möglich.");
+    driver.click("OK");
+  }
+  while (driver.windowCount() > 1) driver.close();
+  EXPECT_FALSE(driver.hasRunningTimer());
+  driver.tick(5);
+  EXPECT_TRUE(driver.takeMessageLog().size() <= 1U);
+  EXPECT_EQ(driver.windowCount(), 1);
 }
 
 }  // namespace

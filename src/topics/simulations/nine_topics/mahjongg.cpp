@@ -13,6 +13,7 @@ constexpr int kS = Mahjongg::kTileSize;
 /// The blockers of the turtle stand where its end tiles reach into the row below them.
 constexpr std::array<int, 3> kTurtleEnds = {1, 14, 15};
 constexpr int kBlockerRow = 6;
+constexpr Mahjongg::Place kTurtleTop{7, 5, 5};
 
 /// Rounds down also below zero, so that a click above the first row or left of the first column finds none.
 int cellOf(int pixels) { return pixels >= 0 ? pixels / kS : -((kS - 1 - pixels) / kS); }
@@ -54,6 +55,8 @@ int Mahjongg::at(Place p) const {
 
 bool Mahjongg::isFree(Place p) const {
   if (p.x < 1 || p.x > kColumns || p.z > kLevels) return false;
+  // The turtle's top tile lies on all four tiles of level 4, not on one of them.
+  if (layout_ == 0 && p.z == 4 && at(kTurtleTop) != 0) return false;
   const int code = at(p);
   return code >= 1 && code <= 42 && at({p.x, p.y, p.z + 1}) == 0 &&
          (at({p.x - 1, p.y, p.z}) == 0 || at({p.x + 1, p.y, p.z}) == 0);
@@ -158,8 +161,8 @@ Mahjongg::Place Mahjongg::clickOnStack(int X, int Y) const {
 // The turtle's levels are smaller than the board, so a click finds the highest level whose square it hits.
 Mahjongg::Place Mahjongg::clickOnTurtle(int X, int Y) const {
   const auto within = [](int v, int from, int to) { return v >= from && v <= to; };
-  if (at({7, 5, 5}) != 0) {
-    if (std::abs(X - 312) < 19 && std::abs(Y - 192) < 19) return {7, 5, 5};
+  if (at(kTurtleTop) != 0) {
+    if (std::abs(X - 312) < 19 && std::abs(Y - 192) < 19) return kTurtleTop;
   } else if (within(X, 270, 342) && within(Y, 162, 234)) {
     const Place p{(X - 270) / kS + 7, (Y - 162) / kS + 5, 4};
     if (isFree(p)) return p;

@@ -9,6 +9,7 @@
 
 #include "base/globals.h"
 #include "base/resources.h"
+#include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "topics/simulations/nine_topics/mahjongg_page.h"
@@ -147,6 +148,8 @@ TEST(MahjonggPage, ClicksSelectTilesAndTheScoreFallsWithTimeClicksAndHints) {
 }
 
 TEST(MahjonggPage, AGameThatEndsIsReportedOnceAndTheClockStops) {
+  const platform::TemporaryFolder folder;  // for the high-score list
+  const support::Override<std::string> userFolder(base::nutzerordner, folder.path());
   const support::Override<int> preselection(base::seitenwahl, TFphy::kMahjongg);
   ui::Driver driver;
   TFphy& window = driver.open<TFphy>();

@@ -6,6 +6,7 @@
 #include "topics/simulations/graph_analyser/graph_window.h"
 #include "topics/simulations/landscapes/landscape_window.h"
 #include "topics/simulations/lyapunov/lyapunov_window.h"
+#include "topics/simulations/mixed_topics/mixed_window.h"
 #include "topics/simulations/nine_topics/nine_topics_window.h"
 #include "topics/simulations/playful/playful_window.h"
 #include "topics/simulations/population/population_window.h"
@@ -20,6 +21,7 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<TForm10>(TForm10::kProgram),       base::modalProgram<TFLand>(TFLand::kProgram),
       base::modalProgram<TFLyapunov>(TFLyapunov::kProgram), base::modalProgram<TForm14>(TForm14::kProgram),
       base::modalProgram<TFGraf>(TFGraf::kProgram),         base::modalProgram<Tfvierfarbe>(Tfvierfarbe::kProgram),
+      base::modalProgram<Tpformx11>(Tpformx11::kProgram),
   };
 }
 

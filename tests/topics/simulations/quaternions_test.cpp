@@ -1,0 +1,97 @@
+#include "topics/simulations/mixed_topics/quaternions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/globals.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/simulations/mixed_topics/mixed_window.h"
+
+namespace topics::simulations {
+namespace {
+
+const TQuaternion kQ1{1, -2, -1, 4};
+const TQuaternion kQ2{3, 1, -1, 1};
+
+void expectNear(const TQuaternion& p, const TQuaternion& q, double tolerance = 1e-9) {
+  EXPECT_NEAR(p.a, q.a, tolerance);
+  EXPECT_NEAR(p.b, q.b, tolerance);
+  EXPECT_NEAR(p.c, q.c, tolerance);
+  EXPECT_NEAR(p.d, q.d, tolerance);
+}
+
+std::string pointed(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  return text;
+}
+
+TEST(Quaternions, HamiltonsRulesAndTheExampleProducts) {
+  const TQuaternion i{0, 1, 0, 0}, j{0, 0, 1, 0}, k{0, 0, 0, 1};
+  EXPECT_EQ(quaternionmultiplizieren(i, j), k);
+  EXPECT_EQ(quaternionmultiplizieren(j, i), (TQuaternion{0, 0, 0, -1}));
+  EXPECT_EQ(quaternionmultiplizieren(quaternionmultiplizieren(i, j), k), (TQuaternion{-1, 0, 0, 0}));
+  EXPECT_EQ(quaternionmultiplizieren(kQ1, kQ2), (TQuaternion{0, -2, 2, 16}));
+  EXPECT_EQ(quaternionmultiplizieren(kQ2, kQ1), (TQuaternion{0, -8, -10, 10}));
+  EXPECT_EQ(quaterniontext(quaternionaddieren(kQ1, kQ2)), "4 -1 ·i -2 ·j +5 ·k");
+  EXPECT_EQ(quaterniontext({}), "0");
+  EXPECT_EQ(quaterniontext({0, 2, 0, 0}), "+2 ·i");  // a leading vector part keeps its sign
+  EXPECT_EQ(pointed(komponententext(std::sqrt(22.0))), "+4.6904");
+}
+
+TEST(Quaternions, QuotientUndoesTheProductAndZeroHasNone) {
+  expectNear(quaternionmultiplizieren(*quaterniondividieren(kQ1, kQ2), kQ2), kQ1);
+  EXPECT_FALSE(quaterniondividieren(kQ1, {}));
+}
+
+TEST(Quaternions, FunctionsAgreeWithTheirAlgebraicDefinitions) {
+  // The root squares back to the quaternion, and exp undoes ln.
+  expectNear(quaternionquadrat(*quaternionwurzel(kQ1)), kQ1);
+  expectNear(*quaternionexp(*quaternionln(kQ2)), kQ2);
+  // e^(θu) = cos θ + u sin θ for every unit vector u, j and k alike.
+  expectNear(*quaternionexp({0, 0, 0, 1}), {std::cos(1.0), 0, 0, std::sin(1.0)});
+  expectNear(*quaternionexp({0, 0, 1, 0}), {std::cos(1.0), 0, std::sin(1.0), 0});
+  // sin² + cos² = 1 holds, as the functions live in one commutative plane.
+  const TQuaternion s = *quaternionsinus(kQ2), c = *quaternionkosinus(kQ2);
+  expectNear(quaternionaddieren(quaternionquadrat(s), quaternionquadrat(c)), {1, 0, 0, 0}, 1e-9);
+  // A negative real has the root along i and the logarithm ln r + πi.
+  expectNear(*quaternionwurzel({-4, 0, 0, 0}), {0, 2, 0, 0});
+  expectNear(*quaternionln({-1, 0, 0, 0}), {0, std::acos(-1.0), 0, 0});
+  EXPECT_FALSE(quaternionln({}));
+  // Q^Q is computed with the whole exponent: i^2 = -1.
+  expectNear(*quaternionpotenz({0, 1, 0, 0}, {2, 0, 0, 0}), {-1, 0, 0, 0});
+  expectNear(*quaternionpotenz(kQ1, {2, 0, 0, 0}), quaternionquadrat(kQ1));
+  EXPECT_FALSE(quaterniontangens({std::acos(0.0), 0, 0, 0}));  // the pole of the tangent
+}
+
+TEST(Quaternions, LargeComponentsInScientificNotation) {
+  EXPECT_EQ(komponententext(1.5e8), "1,5000E+08");
+  EXPECT_EQ(komponententext(2e10), "+2,0000E+10");
+  EXPECT_EQ(komponententext(-2e10), "-2,0000E+10");
+}
+
+TEST(QuaternionPage, ListsTheExampleAtOnceAndRefusesLetters) {
+  const support::Override<int> preselection(base::seitenwahl, Tpformx11::kQuaternions);
+  ui::Driver driver;
+  driver.open<Tpformx11>();
+  const std::vector<std::string> lines = driver.items("Ergebnisse");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Produkt Q1·Q2\t-2 ·i +2 ·j +16 ·k"), lines.end());
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& line) { return pointed(line) == "Betrag\t4.6904"; }),
+            lines.end());
+  driver.set("Q2 c", "abc");
+  driver.key("Enter");
+  EXPECT_NE(driver.message().find("Q2"), std::string::npos);
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Ergebnisse"), lines);
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("nan"), std::string::npos);
+    EXPECT_EQ(line.find("inf"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace topics::simulations

@@ -9,6 +9,7 @@
 #include "topics/collections/mixed/conformal_page.h"
 #include "topics/collections/mixed/day_night_page.h"
 #include "topics/collections/mixed/fourier_page.h"
+#include "topics/collections/mixed/function_drill_page.h"
 #include "topics/collections/mixed/kaleidocycle_page.h"
 #include "topics/collections/mixed/mixed_window.h"
 #include "topics/collections/mixed/pair_automaton_page.h"
@@ -222,5 +223,21 @@ void surfacePicture(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(surfacePicture)->Name("surface repaint/half interval")->Arg(5)->Arg(25)->Unit(benchmark::kMillisecond);
+
+/// The drill with the parabola and with the sine template, which are drawn anew at every repaint, in a window of
+/// 1024 x 768.
+void functionDrillPicture(benchmark::State& state) {
+  base::seitenwahl = topics::collections::Tfsortier::kDrawingCurves;
+  ui::Driver driver;
+  topics::collections::Tfsortier& window = driver.open<topics::collections::Tfsortier>();
+  driver.resize({1024, 768});
+  driver.select("Funktionstyp", static_cast<int>(state.range(0)));
+  auto& page = static_cast<topics::collections::FunctionDrillPage&>(window.page());
+  ui::Bitmap picture(794, 690);
+  for (auto _ : state) page.pb15Paintwmf(picture.canvas(), 794, 690);
+  base::seitenwahl = -1;
+  state.counters["limit_ms"] = 16;
+}
+BENCHMARK(functionDrillPicture)->Name("function drill repaint/type")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -135,7 +135,7 @@ class InputBox : public AnswerDialog {
   Edit edit_;
 };
 
-ModalResult present(MessageInfo message, MessageButtons buttons) {
+ModalResult present(MessageInfo message, MessageButtons buttons, std::optional<Point> at = std::nullopt) {
   requireGui();
   if (message.title.empty()) message.title = emblemFor(message.kind).title;
   if (automation) {
@@ -145,7 +145,9 @@ ModalResult present(MessageInfo message, MessageButtons buttons) {
   }
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   const auto restoreCursor = qScopeGuard(QApplication::restoreOverrideCursor);
-  return MessageBox(message, buttons).ask();
+  MessageBox box(message, buttons);
+  if (at) box.moveTo(*at);
+  return box.ask();
 }
 
 /// One entry of a file dialog's filter.
@@ -243,6 +245,10 @@ ModalResult messageBox(std::string_view text, MessageKind kind, MessageButtons b
 
 void showMessage(std::string_view text, std::string_view title) {
   messageBox(text, MessageKind::Information, MessageButtons::Ok, title);
+}
+void showMessageAt(std::string_view text, Point screenPosition, std::string_view title) {
+  present({.title = std::string(title), .text = std::string(text), .kind = MessageKind::Information},
+          MessageButtons::Ok, screenPosition);
 }
 void showWarning(std::string_view text, std::string_view title) {
   messageBox(text, MessageKind::Warning, MessageButtons::Ok, title);

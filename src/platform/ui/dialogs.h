@@ -19,6 +19,8 @@ enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 ModalResult messageBox(std::string_view text, MessageKind kind, MessageButtons buttons = MessageButtons::Ok,
                        std::string_view title = {});
 void showMessage(std::string_view text, std::string_view title = {});
+/// The same with the top left corner of the box at a point of the screen, so that it leaves a picture in sight.
+void showMessageAt(std::string_view text, Point screenPosition, std::string_view title = {});
 void showWarning(std::string_view text, std::string_view title = {});
 void showError(std::string_view text, std::string_view title = {});
 /// Asks a question with "Ja" and "Nein".

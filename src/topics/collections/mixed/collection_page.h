@@ -16,6 +16,8 @@ class CollectionPage : public base::Page {
   CollectionPage(base::PageWindow& window, Tools tools) : Page(window), tools(tools) {}
 
   const Tools tools;
+  /// "Grundeinstellung" runs it before the repaint: for a view that the page moves besides the zoom.
+  ui::Handler onResetView;
 };
 
 }  // namespace topics::collections

@@ -30,6 +30,7 @@ void Tfsortier::zoomBy(double factor) {
 
 void Tfsortier::S47C() {
   zoomfaktor = 1;
+  if (const auto& reset = static_cast<const CollectionPage&>(page()).onResetView) reset();
   repaintPage();
 }
 

@@ -129,8 +129,10 @@ bool NumbersGamePage::readProblem(std::vector<int>& numbers, int& target, bool w
   return true;
 }
 
+bool NumbersGamePage::searching() const { return solveRun_.running() || targetRun_.running() || allRun_.running(); }
+
 void NumbersGamePage::D6C() {
-  if (!solveRun_.stop()) solve();
+  if (!solveRun_.stop() && !searching()) solve();
 }
 
 void NumbersGamePage::solve() {
@@ -182,7 +184,7 @@ void NumbersGamePage::showTime(double seconds) {
 }
 
 void NumbersGamePage::D8C() {
-  if (!targetRun_.stop()) searchTargets();
+  if (!targetRun_.stop() && !searching()) searchTargets();
 }
 
 void NumbersGamePage::searchTargets() {
@@ -219,7 +221,7 @@ void NumbersGamePage::searchTargets() {
 }
 
 void NumbersGamePage::D23C() {
-  if (!allRun_.stop()) searchAllSolutions();
+  if (!allRun_.stop() && !searching()) searchAllSolutions();
 }
 
 void NumbersGamePage::searchAllSolutions() {

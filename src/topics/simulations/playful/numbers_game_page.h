@@ -34,6 +34,8 @@ class NumbersGamePage : public base::Page {
   void D6C();        ///< Searches one solution, or stops the search.
   void D8C();        ///< Lists an expression for every target from "von" to "bis", or stops.
   void D23C();       ///< Lists every solution, or stops.
+  /// Whether one of the three searches runs; the others wait until it has ended.
+  bool searching() const;
   void solve();
   void searchTargets();
   void searchAllSolutions();

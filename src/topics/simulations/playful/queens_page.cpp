@@ -25,6 +25,8 @@ void drawQueen(ui::Canvas& canvas, const ui::Box& box, bool onSilver) {
   canvas.polygon(
       {at(8, 14), at(13, 24), at(14, 11), at(20, 22), at(26, 11), at(27, 24), at(32, 14), at(29, 31), at(11, 31)});
   canvas.rectangle(box.left + 10 * s, box.top + 31 * s, box.left + 30 * s, box.top + 35 * s);
+  // The balls of the crown are small: a thin outline looks the same and is drawn much faster than a wide one.
+  canvas.pen = {ui::kBlack, 1};
   canvas.brush = ui::Brush(ui::Color(255, 215, 0));
   for (const double x : {8.0, 14.0, 20.0, 26.0, 32.0}) canvas.circle(at(x, x == 8 || x == 32 ? 13 : 10), 2 * s);
 }

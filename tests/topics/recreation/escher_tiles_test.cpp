@@ -188,6 +188,7 @@ TEST(EscherTiles, DamagedFilesAreRefusedWithAGermanMessage) {
                                   with(2, "1e308"),
                                   with(5, "nan"),
                                   with(6, "inf"),
+                                  with(4, "1e308"),
                                   with(7, ""),
                                   {good.begin(), good.end() - 1},
                                   {}};

@@ -580,7 +580,14 @@ EscherTile readTile(const platform::Lines& lines, std::size_t first) {
   }
   const int last = readWhole(lines, first + 2, 0, kMostTilePoints - 1, "der letzte Punktindex");
   for (int i = 0; i <= last; ++i) {
-    tile.points.emplace_back(readReal(lines, first + 3 + 2 * i), readReal(lines, first + 4 + 2 * i));
+    const ui::Vec2 p(readReal(lines, first + 3 + 2 * i), readReal(lines, first + 4 + 2 * i));
+    if (std::abs(p.x) > kFarthestPoint || std::abs(p.y) > kFarthestPoint) {
+      throw platform::Error(
+          fmt::format("In der Kacheldatei liegt Punkt {} zu weit außen: Erlaubt sind Koordinaten "
+                      "bis {}.",
+                      i, kFarthestPoint));
+    }
+    tile.points.push_back(p);
   }
   return tile;
 }
@@ -621,14 +628,16 @@ std::vector<TileCopy> tilingCopies(const EscherTile& tile, ui::Size size, double
     lowA = std::min(lowA, ca), highA = std::max(highA, ca), lowB = std::min(lowB, cb), highB = std::max(highB, cb);
   }
   // A point dragged far away widens the range; beyond this many steps the copies would be lost in the picture anyway.
-  constexpr double kFarthest = 200;
+  constexpr double kFarthest = 100;
+  // A tile stretched across many cells would give copies without end; the picture is full long before.
+  constexpr std::size_t kMostCopies = 20000;
   const int firstA = static_cast<int>(std::max(-kFarthest, std::floor(lowA)));
   const int lastA = static_cast<int>(std::min(kFarthest, std::ceil(highA)));
   const int firstB = static_cast<int>(std::max(-kFarthest, std::floor(lowB)));
   const int lastB = static_cast<int>(std::min(kFarthest, std::ceil(highB)));
   std::vector<TileCopy> copies;
-  for (int p = firstA; p <= lastA; ++p) {
-    for (int q = firstB; q <= lastB; ++q) {
+  for (int p = firstA; p <= lastA && copies.size() < kMostCopies; ++p) {
+    for (int q = firstB; q <= lastB && copies.size() < kMostCopies; ++q) {
       const ui::Vec2 o = a * p + b * q;
       if (o.x < lowX || o.x > highX || o.y < lowY || o.y > highY) continue;
       const int i = p * cluster.stepI, j = q * cluster.stepJ;

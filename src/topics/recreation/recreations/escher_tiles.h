@@ -60,8 +60,9 @@ std::span<const HeeschType> heeschTypes();
 const HeeschType& heeschType(int type);
 
 inline constexpr int kLeastSegmentPoints = 7, kMostSegmentPoints = 19;
-/// The most points a tile may have in a file.
+/// The most points a tile may have in a file, and the largest coordinate; a start tile spans 100 units or so.
 inline constexpr int kMostTilePoints = 251;
+inline constexpr int kFarthestPoint = 10000;
 
 /// A tile: a closed outline whose segment k runs from point k·(n + 1), its vertex, over n points to the next vertex.
 struct EscherTile {
@@ -83,7 +84,7 @@ void dragPoint(EscherTile& tile, int index, ui::Vec2 to);
 /// The lines of a tile file: type, n, last index, then x and y of every point.
 platform::Lines tileLines(const EscherTile& tile);
 /// Reads a tile from the lines from `first` on. It throws a `platform::Error` for a type outside 1 to 32, an n that is
-/// not odd from 7 to 19, a last index outside 0 to 250, a missing or non-finite coordinate.
+/// not odd from 7 to 19, a last index outside 0 to 250, a missing or non-finite coordinate or one beyond 10000.
 EscherTile readTile(const platform::Lines& lines, std::size_t first = 0);
 /// The example `number` of the list, which begins after its line "[number".
 EscherTile exampleTile(const platform::Lines& examples, int number);

@@ -38,7 +38,9 @@ BENCHMARK(repaintPage)
     ->Arg(2)
     ->Arg(3)
     ->Arg(4)
+    ->Arg(8)
     ->Arg(9)
+    ->Arg(10)
     ->Arg(13)
     ->Arg(14)
     ->Arg(15)
@@ -103,5 +105,16 @@ void solidCalculation(benchmark::State& state) {
   state.counters["limit_ms"] = 100;
 }
 BENCHMARK(solidCalculation)->Name("coding solids/calculation")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+/// "Bild projizieren": the picture stretched to 960 x 960 and projected onto the sphere, then drawn.
+void projectPicture(benchmark::State& state) {
+  OpenPage open(10);
+  for (auto _ : state) {
+    open.driver.click("Bild projizieren");
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(projectPicture)->Name("coding kaleidoscope/projection")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -34,6 +34,7 @@ void repaintPage(benchmark::State& state) {
 }
 BENCHMARK(repaintPage)
     ->Name("coding repaint/page")
+    ->Arg(0)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)

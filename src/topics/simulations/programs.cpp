@@ -11,6 +11,7 @@
 #include "topics/simulations/playful/playful_window.h"
 #include "topics/simulations/population/population_window.h"
 #include "topics/simulations/ripples/ripple_window.h"
+#include "topics/simulations/space_curves/space_curve_window.h"
 
 namespace topics::simulations {
 
@@ -21,7 +22,7 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<TForm10>(TForm10::kProgram),       base::modalProgram<TFLand>(TFLand::kProgram),
       base::modalProgram<TFLyapunov>(TFLyapunov::kProgram), base::modalProgram<TForm14>(TForm14::kProgram),
       base::modalProgram<TFGraf>(TFGraf::kProgram),         base::modalProgram<Tfvierfarbe>(Tfvierfarbe::kProgram),
-      base::modalProgram<Tpformx11>(Tpformx11::kProgram),
+      base::modalProgram<Tpformx11>(Tpformx11::kProgram),   base::modalProgram<Tf11bezier>(Tf11bezier::kProgram),
   };
 }
 

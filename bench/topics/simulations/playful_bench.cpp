@@ -6,9 +6,11 @@
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "topics/simulations/playful/knights_tour.h"
+#include "topics/simulations/playful/magic_square.h"
 #include "topics/simulations/playful/numbers_game.h"
 #include "topics/simulations/playful/playful_window.h"
 #include "topics/simulations/playful/queens.h"
+#include "topics/simulations/playful/visual_cryptography.h"
 
 namespace {
 
@@ -102,5 +104,33 @@ void numbersTargets(benchmark::State& state) {
   }
 }
 BENCHMARK(numbersTargets)->Name("playful/numbers game: targets 1 to 1800")->Unit(benchmark::kMillisecond);
+
+/// "Konstruieren" at the largest order: the square built and mixed.
+void magicSquare20(benchmark::State& state) {
+  platform::Random random(20);
+  for (auto _ : state) {
+    topics::simulations::Square square = topics::simulations::magicSquare(20);
+    topics::simulations::mixSquare(square, random);
+    benchmark::DoNotOptimize(square);
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(magicSquare20)->Name("playful/magic square of order 20")->Unit(benchmark::kMillisecond);
+
+/// A key typed into the text of the visual cryptography: the secret picture and the second share made afresh.
+void secondShare(benchmark::State& state) {
+  platform::Random random(30);
+  const ui::Bitmap first = topics::simulations::randomShare(random);
+  ui::Font font;
+  font.size = 11;
+  font.bold = true;
+  const std::string text = "A mathematician is a machine for turning coffee into theorems.";
+  for (auto _ : state) {
+    const ui::Bitmap secret = topics::simulations::secretPicture(topics::simulations::secretLines(text, font), font);
+    benchmark::DoNotOptimize(topics::simulations::secondShare(first, secret));
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(secondShare)->Name("playful/visual cryptography: shares of a text")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,11 +20,17 @@ TEST(SurfaceStudy, TheViewAndTheCellsFollowThePicture) {
   // One unit of x moves a point half a unit left and half a unit down; z moves it up.
   EXPECT_EQ(view.project(2, 0, 0), ui::Vec2(std::trunc(253 - 42.1667), std::trunc(275 + 42.1667)));
   EXPECT_EQ(view.project(0, 1, 1), ui::Vec2(std::trunc(253 + 42.1667), 220));
-  // From -5 to 5: 25 slices of 0.4, each from column 42 to 464 in 52 cells of 8 columns.
-  const Surface plane = surfaceCells("X*0+Y*0", -5, 5, view);
+  // Zoomed out twice, -5 to 5 lies wholly in the picture: 25 slices of 0.4, each from column 148 to 358 in 26 cells
+  // of 8 columns.
+  const SurfaceView wide(506, 550, 2);
+  const Surface plane = surfaceCells("X*0+Y*0", -5, 5, wide);
   EXPECT_EQ(plane.problem, "");
-  EXPECT_EQ(plane.cells.size(), 25u * 52u);
-  EXPECT_EQ(plane.cells.front().corners[0].y, std::trunc(275 - 5 * 42.1667 / 2));
+  EXPECT_EQ(plane.cells.size(), 25u * 26u);
+  EXPECT_EQ(plane.cells.front().corners[0].y, std::trunc(275 - 5 * (506.0 / 24) / 2));
+  // At the normal zoom the cells of the near slices that lie wholly right of the picture are left out.
+  const std::size_t near = surfaceCells("X*0+Y*0", -5, 5, view).cells.size();
+  EXPECT_LT(near, 25u * 52u);
+  EXPECT_GT(near, 24u * 52u);
 }
 
 TEST(SurfaceStudy, LeavesOutWhatIsUndefinedAndRefusesBadIntervals) {
@@ -34,7 +40,7 @@ TEST(SurfaceStudy, LeavesOutWhatIsUndefinedAndRefusesBadIntervals) {
   EXPECT_GT(half.cells.size(), 25u * 20u);
   EXPECT_LT(half.cells.size(), 25u * 30u);
   // EXP is a function, not a product of E and X.
-  EXPECT_EQ(surfaceCells("EXP(-X^2-Y^2)", -5, 5, view).cells.size(), 25u * 52u);
+  EXPECT_EQ(surfaceCells("EXP(-X^2-Y^2)", -5, 5, SurfaceView(506, 550, 2)).cells.size(), 25u * 26u);
   EXPECT_NE(surfaceCells("X", 0, 1e308, view).problem, "");
   EXPECT_NE(surfaceCells("X", 5, -5, view).problem, "");
   EXPECT_NE(surfaceCells("X+", -5, 5, view).problem, "");

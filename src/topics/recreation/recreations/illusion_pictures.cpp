@@ -253,20 +253,19 @@ void blivet(ui::Canvas& canvas) {
   canvas.clear(ui::kWhite);
   canvas.pen = {ui::kBlack, 3};
   canvas.brush = ui::Brush::clear();
-  const double ys[] = {110, 170, 230, 290};
-  for (int k = 0; k < 3; ++k) {
-    const double top = ys[k] + 8, bottom = ys[k + 1] - 8;
-    canvas.ellipse(60, top, 90, bottom);
-    canvas.line(75, top, 300, top);
-    canvas.line(75, bottom, 300, bottom);
+  constexpr double kTops[] = {118, 178, 238}, kThickness = 44, kNotch = 300, kEnd = 460;
+  for (const double top : kTops) {
+    canvas.ellipse(60, top, 90, top + kThickness);
+    canvas.line(75, top, kNotch, top);
+    canvas.line(75, top + kThickness, kNotch, top + kThickness);
   }
-  canvas.line(300, 118, 460, 118);
-  canvas.line(300, 282, 460, 282);
-  canvas.line(340, 178, 460, 178);
-  canvas.line(340, 222, 460, 222);
-  canvas.line(340, 178, 340, 222);
-  canvas.line(460, 118, 460, 178);
-  canvas.line(460, 222, 460, 282);
+  // The square prongs are bounded by the outer edges and by the edges of the middle round prong, so the edges
+  // between the round prongs lead nowhere.
+  const double top = kTops[0], notchTop = kTops[1], notchBottom = kTops[1] + kThickness, bottom = kTops[2] + kThickness;
+  for (const double y : {top, notchTop, notchBottom, bottom}) canvas.line(kNotch, y, kEnd, y);
+  canvas.line(kEnd, top, kEnd, notchTop);
+  canvas.line(kEnd, notchBottom, kEnd, bottom);
+  canvas.line(kNotch + 40, notchTop, kNotch + 40, notchBottom);
 }
 
 /// A wire cube whose front face jumps between two places.

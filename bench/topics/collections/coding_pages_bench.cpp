@@ -118,4 +118,19 @@ void projectPicture(benchmark::State& state) {
 }
 BENCHMARK(projectPicture)->Name("coding kaleidoscope/projection")->Unit(benchmark::kMillisecond);
 
+/// "Text kodieren" of the Hebrew method and "Verschlüsseln" of Pollux on a text of 20000 characters.
+void encodeLongText(benchmark::State& state) {
+  const bool pollux = state.range(0) == 1;
+  OpenPage open(pollux ? 6 : 5);
+  std::string text;
+  while (text.size() < 20000) text += "Ein langer Text mit Umlauten: äöü und Ziffern 0123456789. ";
+  open.driver.set(pollux ? "Originaltext" : "Unverschlüsselter Text", text);
+  for (auto _ : state) {
+    open.driver.click(pollux ? "Verschlüsseln" : "Text kodieren");
+    benchmark::DoNotOptimize(open.driver.screenshot());
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(encodeLongText)->Name("coding ciphers/20000 characters")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "topics/simulations/lyapunov/lyapunov_window.h"
 #include "topics/simulations/mixed_topics/mixed_window.h"
 #include "topics/simulations/nine_topics/nine_topics_window.h"
+#include "topics/simulations/piano/piano_window.h"
 #include "topics/simulations/playful/playful_window.h"
 #include "topics/simulations/population/population_window.h"
 #include "topics/simulations/ripples/ripple_window.h"
@@ -23,6 +24,7 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<TFLyapunov>(TFLyapunov::kProgram), base::modalProgram<TForm14>(TForm14::kProgram),
       base::modalProgram<TFGraf>(TFGraf::kProgram),         base::modalProgram<Tfvierfarbe>(Tfvierfarbe::kProgram),
       base::modalProgram<Tpformx11>(Tpformx11::kProgram),   base::modalProgram<Tf11bezier>(Tf11bezier::kProgram),
+      base::modalProgram<TFMus>(TFMus::kProgram),
   };
 }
 

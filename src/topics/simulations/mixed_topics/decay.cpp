@@ -1,0 +1,37 @@
+#include "topics/simulations/mixed_topics/decay.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace topics::simulations {
+
+std::optional<double> stundenwert(std::string_view text) {
+  struct Unit {
+    const char* name;
+    double hours;
+  };
+  static constexpr Unit kUnits[] = {{"a", 8760}, {"d", 24}, {"h", 1}, {"min", 1.0 / 60}, {"s", 1.0 / 3600}};
+  std::string s = "  " + std::string(text) + "  ";
+  std::optional<double> result = 0.0;
+  for (const Unit& unit : kUnits) {
+    const std::size_t at = s.find(unit.name);
+    if (at == std::string::npos) continue;
+    s.erase(at);
+    std::string number;
+    for (const char c : s)
+      if (c != ' ') number += c == ',' ? '.' : c;
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    if (number.empty() || *end != '\0' || !std::isfinite(unit.hours * value)) return {};
+    result = unit.hours * value;
+  }
+  return result;
+}
+
+std::optional<double> decayedPercent(double halfLife, double time) {
+  if (!(halfLife > 0) || !(time >= 0) || !std::isfinite(halfLife) || !std::isfinite(time)) return {};
+  return 100.0 - 100.0 * std::pow(0.5, time / halfLife);
+}
+
+}  // namespace topics::simulations

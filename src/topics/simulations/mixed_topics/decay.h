@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace topics::simulations {
+
+/// A time with its unit in hours: "433 a", "25 min", "3,82 d". The units a, d, h, min and s are looked for in this
+/// order, and the number before the first one found is read; a comma counts as a decimal point. 0 for a text
+/// without a unit; nothing where the number cannot be read.
+std::optional<double> stundenwert(std::string_view text);
+
+/// The share in percent of the nuclei that have decayed after `time`, for a half-life `halfLife` in the same unit;
+/// nothing for a half-life of 0 or less or a negative time.
+std::optional<double> decayedPercent(double halfLife, double time);
+
+/// A nuclide of the calculator's list and its half-life as text.
+struct Nuclide {
+  const char* name;
+  const char* halfLife;
+};
+inline constexpr Nuclide kNuclides[] = {
+    {"Amerizium-241", "433 a"},   {"Caesium-137", "30 a"},       {"Cobalt-60", "5.3 a"},
+    {"Iod-128", "25 min"},        {"Kohlenstoff-14", "5760 a"},  {"Krypton-85", "10.78 a"},
+    {"Plutonium-239", "24390 a"}, {"Polonium-218", "3.05 min"},  {"Radium-226", "1600 a"},
+    {"Radon-222", "3.82 d"},      {"Technetium-99", "210000 a"}, {"Uran-238", "4500000000 a"},
+    {"Uran-235", "700000000 a"},
+};
+
+}  // namespace topics::simulations

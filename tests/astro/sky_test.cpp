@@ -34,7 +34,7 @@ std::string starAt(const DrawnObjects& drawn, ui::Vec2 pixel) {
 }
 
 TEST(Sky, TheCatalogueIsComplete) {
-  EXPECT_EQ(stars().size(), 1739);
+  EXPECT_EQ(stars().size(), 1743);
   EXPECT_EQ(constellations().size(), 89);
   const Star& sirius = stars().front();
   EXPECT_EQ(sirius.greekLetter(), "α");

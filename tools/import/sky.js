@@ -9,6 +9,7 @@
 const fs = require('fs');
 
 const STAR_COUNT = 1739;
+const LEAST_STARS_A_CONSTELLATION = 3;
 const YEARS_AFTER_J2000 = 4;
 const LONGEST_NAME = 19;
 const RADIANS = Math.PI / 180;
@@ -167,14 +168,32 @@ function milkyWay() {
   return Array.from({length: 180}, (_, row) => Array.from({length: 360}, (_, column) => softened(column, row)).join(''));
 }
 
+/// The brightest stars of each constellation that has fewer than `least` among the chosen ones, faintest last.
+function toppedUp(chosen, stars, least) {
+  const starNames = catalogue('starnames');
+  const constellationOf = (star) => starNames[star.id]?.c?.match(/^[A-Z][A-Za-z]{2}$/)?.[0];
+  const count = {};
+  for (const star of chosen) count[constellationOf(star)] = (count[constellationOf(star)] ?? 0) + 1;
+  return stars.slice(chosen.length).filter((star) => {
+    const c = constellationOf(star);
+    if (!c || (count[c] ?? 0) >= least) return false;
+    count[c] = (count[c] ?? 0) + 1;
+    return true;
+  });
+}
+
 const stars = catalogue('stars.6').features.sort((a, b) => a.properties.mag - b.properties.mag);
 const brightest = stars.slice(0, STAR_COUNT);
 const names = designations(brightest, stars);
+// A chart of a constellation needs a few of its stars, also where all of them are faint.
+const extra = toppedUp(brightest, stars, LEAST_STARS_A_CONSTELLATION);
+const charted = [...brightest, ...extra];
+const chartedNames = [...names, ...designations(extra, stars)];
 const hipparcos = hipparcosStars(process.argv[2]);
 
-writeList('zstar0', brightest.flatMap((star) => [...fixed(position(star)), star.properties.mag, colorClass(star)]));
-writeList('star3', names);
-writeList('star6', brightest.flatMap((star, i) => [names[i], ...physicalData(star, hipparcos[star.id])]));
+writeList('zstar0', charted.flatMap((star) => [...fixed(position(star)), star.properties.mag, colorClass(star)]));
+writeList('star3', chartedNames);
+writeList('star6', charted.flatMap((star, i) => [chartedNames[i], ...physicalData(star, hipparcos[star.id])]));
 writeList('zstar5', stars.flatMap((star, i) => position(star)[1] < -1 ? [] :
     [...fixed(position(star), 4), star.properties.mag, names[i]?.split(',').pop() ?? '-']));
 writeList('star1', penList(linesOf('constellations.lines')));

@@ -26,7 +26,8 @@ struct Star {
   std::string_view greekLetter() const;
 };
 
-/// The 1739 brightest stars, the brightest first.
+/// The 1739 brightest stars, the brightest first, and after them the brightest of the constellations that have fewer
+/// than three among those: 1743 in all.
 const std::vector<Star>& stars();
 /// The stars that a planisphere for Europe shows, down to magnitude 6; without colours and designations.
 const std::vector<Star>& planisphereStars();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -57,6 +58,15 @@ TEST(ConstellationChart, TheStarTableHoldsThePublishedProperMotions) {
   EXPECT_NEAR(herdsman.front().decMotion, -2000.06e5 / 3.6e6, 0.01);
   for (const std::string_view abbreviation : {"Cen", "Cyg", "Pup"}) {
     EXPECT_LE(constellationStars(abbreviation, astro::starRecords(), astro::stars()).size(), kMostChartStars);
+  }
+  // Every chart has stars at two places at least, also the Table Mountain, whose brightest star has magnitude 5.1.
+  for (const astro::Constellation& constellation : astro::constellations()) {
+    const std::vector<ChartStar> chart =
+        constellationStars(constellation.names[2], astro::starRecords(), astro::stars());
+    ASSERT_GE(chart.size(), 2u) << constellation.names[0];
+    EXPECT_TRUE(std::ranges::any_of(chart, [&](const ChartStar& star) {
+      return star.ra != chart[0].ra && star.dec != chart[0].dec;
+    })) << constellation.names[0];
   }
   // Pegasus and Andromeda share Alpheratz; the great square belongs to Pegasus all the same.
   const std::vector<ChartStar> horse = constellationStars("Peg", astro::starRecords(), astro::stars());

@@ -67,8 +67,9 @@ std::vector<ChartStar> constellationStars(std::string_view abbreviation, const s
                      .colorClass = i < stars.size() ? stars[i].colorClass : 3});
   }
   // A constellation on both sides of 0h is drawn in one piece.
+  if (chart.empty()) return chart;
   const auto [low, high] = std::ranges::minmax(chart, {}, &ChartStar::ra);
-  if (!chart.empty() && high.ra > 20 && low.ra < 4) {
+  if (high.ra > 20 && low.ra < 4) {
     for (ChartStar& star : chart) {
       if (star.ra > 20) star.ra -= 24;
     }

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 #include <regex>
 #include <string>
 
 #include "base/globals.h"
 #include "base/resources.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "terms/term.h"
@@ -71,6 +73,22 @@ TEST(WasanPage, ShowsTheRadiiAndHidesAColourOnRequest) {
   driver.click("Farbe 3 zeigen");
   driver.click("Mittelpunkte");
   EXPECT_EQ(driver.items("Muster").size(), 31u);
+}
+
+TEST(WasanPage, AChosenColourStaysForTheNextWindow) {
+  const support::Override<int> page(base::seitenwahl, Tfsortier::kWasan);
+  const std::array<ui::Color, 6> saved = wasanFarben;
+  {
+    ui::Driver driver;
+    driver.open<Tfsortier>();
+    driver.answerColorDialog(ui::Color(10, 20, 30));
+    driver.click("Farbe 3");
+  }
+  EXPECT_EQ(wasanFarben[2], ui::Color(10, 20, 30));
+  ui::Driver driver;
+  driver.open<Tfsortier>();
+  EXPECT_EQ(static_cast<ui::ColorButton*>(driver.info("Farbe 3").control)->color(), ui::Color(10, 20, 30));
+  wasanFarben = saved;
 }
 
 }  // namespace

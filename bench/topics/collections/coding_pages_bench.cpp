@@ -118,19 +118,20 @@ void projectPicture(benchmark::State& state) {
 }
 BENCHMARK(projectPicture)->Name("coding kaleidoscope/projection")->Unit(benchmark::kMillisecond);
 
-/// "Text kodieren" of the Hebrew method and "Verschlüsseln" of Pollux on a text of 20000 characters.
+/// Encrypting a text of 20000 characters: the Hebrew method, Pollux, Augustus and Bacon.
 void encodeLongText(benchmark::State& state) {
-  const bool pollux = state.range(0) == 1;
-  OpenPage open(pollux ? 6 : 5);
+  const int method = static_cast<int>(state.range(0));
+  OpenPage open(method == 0 ? 5 : method == 1 ? 6 : 7);
   std::string text;
   while (text.size() < 20000) text += "Ein langer Text mit Umlauten: äöü und Ziffern 0123456789. ";
-  open.driver.set(pollux ? "Originaltext" : "Unverschlüsselter Text", text);
+  open.driver.set(method == 0 ? "Unverschlüsselter Text" : "Originaltext", text);
+  if (method == 3) open.driver.click("Bacon-Chiffre");
   for (auto _ : state) {
-    open.driver.click(pollux ? "Verschlüsseln" : "Text kodieren");
+    open.driver.click(method == 0 ? "Text kodieren" : "Verschlüsseln");
     benchmark::DoNotOptimize(open.driver.screenshot());
   }
   state.counters["limit_ms"] = 100;
 }
-BENCHMARK(encodeLongText)->Name("coding ciphers/20000 characters")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(encodeLongText)->Name("coding ciphers/20000 characters")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "base/backtracking.h"
+#include "base/resources.h"
 #include "puzzles/cryptogram/cryptogram.h"
 #include "puzzles/equations/brute_force.h"
 #include "puzzles/hanoi/towers.h"
+#include "puzzles/nonogram/nonogram.h"
 #include "puzzles/pyramid/number_pyramid.h"
 #include "puzzles/riddles/number_riddle.h"
 #include "puzzles/solitaire/peg_board.h"
@@ -86,5 +88,27 @@ BENCHMARK(solveSendMoreMoney)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
+
+void generateNonogram(benchmark::State& state) {
+  platform::Random random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::randomNonogram(random));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateNonogram)->Name("puzzles/nonogram, generate")->Unit(benchmark::kMicrosecond);
+
+// The listed picture whose clues take the solver the most steps, proved to have one solution.
+void solveHardestNonogram(benchmark::State& state) {
+  std::string error;
+  const auto pictures = puzzles::readNonogramList(base::textlisteladen("nono"), error);
+  puzzles::NonogramClues hardest;
+  long long most = -1;
+  for (const auto& picture : pictures) {
+    const auto clues = puzzles::NonogramClues::of(picture);
+    if (const long long steps = puzzles::solveNonogram(clues).steps; steps > most) most = steps, hardest = clues;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::solveNonogram(hardest));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(solveHardestNonogram)->Name("puzzles/nonogram, hardest listed")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "puzzles/cryptogram/cryptogram_window.h"
 #include "puzzles/equations/brute_window.h"
+#include "puzzles/gridpuzzles/grid_window.h"
 #include "puzzles/hanoi/hanoi_window.h"
 #include "puzzles/nonogram/nonogram_window.h"
 #include "puzzles/pyramid/pyramid_window.h"
@@ -13,7 +14,7 @@ namespace puzzles {
 base::TopicPrograms topicPrograms() {
   return {base::modalProgram<Tfhano>(46),    base::modalProgram<Tsolitaire>(57), base::modalProgram<Tpyram>(109),
           base::modalProgram<Tform10k>(113), base::modalProgram<TFbrute>(65),    base::modalProgram<Tfzahlr>(115),
-          base::modalProgram<Tfrotor>(119)};
+          base::modalProgram<Tfrotor>(119),  base::modalProgram<Tfvier2>(93)};
 }
 
 }  // namespace puzzles

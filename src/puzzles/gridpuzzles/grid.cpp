@@ -1,0 +1,95 @@
+#include "puzzles/gridpuzzles/grid.h"
+
+#include <algorithm>
+
+#include "platform/error.h"
+
+namespace puzzles {
+
+Symmetry Symmetry::random(platform::Random& random) {
+  Symmetry symmetry;
+  symmetry.transpose = random.real() < 0.5;
+  symmetry.reverseRows = random.real() < 0.5;
+  symmetry.reverseColumns = random.real() < 0.5;
+  return symmetry;
+}
+
+void transform(Grid& grid, int n, const Symmetry& symmetry) {
+  const Grid before = grid;
+  for (int column = 1; column <= n; ++column) {
+    for (int row = 1; row <= n; ++row) {
+      int c = column, r = row;
+      if (symmetry.transpose) std::swap(c, r);
+      if (symmetry.reverseRows) r = n + 1 - r;
+      if (symmetry.reverseColumns) c = n + 1 - c;
+      grid.at(c, r) = before.at(column, row);
+    }
+  }
+}
+
+void transform(Walls& walls, int n, const Symmetry& symmetry) {
+  // A wall is an edge between two cells; it is carried along with the cell on its upper or left side.
+  const Walls before = walls;
+  walls.clear();
+  const auto mark = [&](int c1, int r1, int c2, int r2) {
+    auto map = [&](int& c, int& r) {
+      if (symmetry.transpose) std::swap(c, r);
+      if (symmetry.reverseRows) r = n + 1 - r;
+      if (symmetry.reverseColumns) c = n + 1 - c;
+    };
+    map(c1, r1);
+    map(c2, r2);
+    if (r1 == r2)
+      walls.right.at(std::min(c1, c2), r1) = 1;
+    else
+      walls.below.at(c1, std::min(r1, r2)) = 1;
+  };
+  for (int column = 1; column <= n; ++column) {
+    for (int row = 1; row <= n; ++row) {
+      if (column < n && before.right.at(column, row)) mark(column, row, column + 1, row);
+      if (row < n && before.below.at(column, row)) mark(column, row, column, row + 1);
+    }
+  }
+}
+
+int TaskList::count(int size) const {
+  const auto line = std::ranges::find(lines_, std::to_string(size) + "#");
+  if (line == lines_.end() || line + 1 == lines_.end()) return 0;
+  try {
+    return std::max(0, std::stoi(*(line + 1)));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::vector<std::string> TaskList::task(int size, int number) const {
+  const std::string head = "[" + std::to_string(size) + "-" + std::to_string(number);
+  const auto line = std::ranges::find(lines_, head);
+  if (line == lines_.end()) throw platform::Error("Die Aufgabe " + head.substr(1) + " fehlt in der Aufgabenliste.");
+  const auto end = std::find_if(line + 1, lines_.end(), [](const std::string& text) { return text.starts_with('['); });
+  return {line + 1, end};
+}
+
+int TaskList::draw(int size, int previous, platform::Random& random) const {
+  const int tasks = count(size);
+  if (tasks <= 0)
+    throw platform::Error("Die Aufgabenliste enthält keine Aufgabe der Größe " + std::to_string(size) + ".");
+  // A bounded redraw: with a single task, that task comes again.
+  int number = random.between(1, tasks);
+  for (int attempt = 0; attempt < 100 && number == previous && tasks > 1; ++attempt) number = random.between(1, tasks);
+  return number;
+}
+
+std::optional<int> digitOf(char character) {
+  if (character < '0' || character > '9') return std::nullopt;
+  return character - '0';
+}
+
+int digitAt(std::string_view line, std::size_t position) {
+  const auto digit = position < line.size() ? digitOf(line[position]) : std::nullopt;
+  if (!digit)
+    throw platform::Error("Die Aufgabenliste ist beschädigt: „" + std::string(line) + "“ ist keine Ziffernzeile.");
+  return *digit;
+}
+
+}  // namespace puzzles

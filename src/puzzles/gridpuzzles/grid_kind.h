@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/backtracking.h"
+#include "base/board_view.h"
+#include "platform/random.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/fields.h"
+#include "puzzles/gridpuzzles/grid.h"
+
+namespace puzzles {
+
+/// What the window needs to know of a kind before a game runs: its radio caption, list, help, rules, size control,
+/// check box and the seconds that help and the check box cost.
+struct KindInfo {
+  std::string_view caption;
+  std::string_view list;  ///< The text list of its tasks; empty for a kind that makes its own.
+  int helpContext = 0;
+  std::string_view rules;
+  ui::Range size;  ///< min = max: no size control.
+  int helpPenalty = 0;
+  int checkPenalty = 0;
+  std::string_view checkCaption = "korrekte Einträge";  ///< Empty: no check box.
+  bool checkedAtStart = false;
+  bool timed = true;        ///< Keeps time and enters its score in the high-score list.
+  bool enterStarts = true;  ///< Enter starts a new game.
+};
+
+/// How a cell's contents are drawn: the colours of the shared drawing.
+namespace gridcolors {
+inline constexpr ui::Color kOutline{128, 128, 128};
+inline constexpr ui::Color kFrame{0, 0, 128};
+inline constexpr ui::Color kGiven{0, 0, 255};
+inline constexpr ui::Color kPanel{240, 240, 240};
+inline constexpr ui::Color kCorrect{255, 255, 0};
+}  // namespace gridcolors
+
+/// Writes a cell's text in its middle, on a yellow box of the text's own size when it is marked correct.
+void drawCellText(ui::Canvas& canvas, const ui::Box& box, std::string_view text, ui::Color color, bool correct,
+                  double fontPixels);
+
+/// One kind of puzzle: its game state, built by `newGame`, changed by clicks and help, drawn cell by cell. Columns
+/// and rows count from 1.
+class GridKind {
+ public:
+  virtual ~GridKind() = default;
+
+  virtual const KindInfo& info() const = 0;
+  /// A new game of a size from the list. A long generation asks `stop` now and then; false if it was stopped.
+  virtual bool newGame(int size, const TaskList& tasks, platform::Random& random, const base::StopCheck& stop) = 0;
+  /// The section of the high-score list.
+  virtual std::string gameName() const = 0;
+  virtual int columns() const = 0;
+  virtual int rows() const = 0;
+
+  /// Fills the cell and writes what stands in it; `showCorrect` is the state of the check box.
+  virtual void drawCell(ui::Canvas& canvas, int column, int row, const ui::Box& box, bool showCorrect) const = 0;
+  /// Draws what spans cells: walls, cage labels, circles. `cell` gives the box of a cell.
+  virtual void drawOver(ui::Canvas&, const std::function<ui::Box(int, int)>&) const {}
+  /// A click on a cell; true if the board changed.
+  virtual bool click(int column, int row, ui::MouseButton button) = 0;
+  virtual bool solved() const = 0;
+  /// The cells whose entry differs from the solution; help reveals one of them.
+  virtual std::vector<base::Cell> wrongCells() const = 0;
+  virtual void reveal(int column, int row) = 0;
+};
+
+/// The thick lines of a square grid of n cells.
+void drawWalls(ui::Canvas& canvas, const std::function<ui::Box(int, int)>& cell, const Walls& walls, int n);
+
+}  // namespace puzzles

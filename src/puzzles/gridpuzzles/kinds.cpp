@@ -1,0 +1,13 @@
+#include "puzzles/gridpuzzles/kinds.h"
+
+#include "puzzles/gridpuzzles/numbrix.h"
+
+namespace puzzles {
+
+std::vector<std::unique_ptr<GridKind>> makeGridKinds() {
+  std::vector<std::unique_ptr<GridKind>> kinds;
+  kinds.push_back(makeNumbrix());
+  return kinds;
+}
+
+}  // namespace puzzles

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/ui/bitmap.h"
@@ -58,6 +60,28 @@ TEST(Canvas, BoxesLeaveOutRightAndBottomAndMayHaveSwappedCorners) {
     bitmap.canvas().fillRect({5, 1, 6, 3});
     EXPECT_THAT(rows(bitmap), ElementsAre("####...", "#rr#.r.", "#rr#.r.", "####...", ".......")) << smooth;
   }
+}
+
+TEST(Canvas, PolygonsFillThePixelsWhoseCentresAreInsideByTheEvenOddRule) {
+  // A triangle with its corners at pixel centres: rows 0 to 9, each from the left edge to just before the slanted one.
+  Bitmap triangle(12, 12, kWhite);
+  triangle.canvas().pen = kNoPen;
+  triangle.canvas().brush = kBlack;
+  triangle.canvas().polygon({{0, 0}, {10, 10}, {0, 10}});
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(triangle.pixel(x, y) == kBlack, y >= 1 && y < 10 && x < y) << x << "," << y;
+  // A five-pointed star drawn in one line winds twice round its middle, which stays empty.
+  Bitmap star(41, 41, kWhite);
+  star.canvas().pen = kNoPen;
+  star.canvas().brush = kBlack;
+  std::vector<Vec2> corners;
+  for (int k = 0; k < 5; ++k) {
+    const double a = -std::numbers::pi / 2 + k * 4 * std::numbers::pi / 5;
+    corners.push_back({20 + 19 * std::cos(a), 20 + 19 * std::sin(a)});
+  }
+  star.canvas().polygon(corners);
+  EXPECT_EQ(star.pixel(20, 21), kWhite);
+  EXPECT_EQ(star.pixel(20, 4), kBlack);
 }
 
 TEST(Canvas, DotIsRoundAndFillsItsBox) {

@@ -1,6 +1,7 @@
 #include "platform/ui/drawing/pixel_painter.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/ui/bitmap.h"
 
@@ -154,10 +155,62 @@ Color PixelPainter::colorAt(int x, int y) const {
   return premultiplied(brush_.color());
 }
 
+namespace {
+
+/// Whether the polygon turns one way only, so that every row meets its outline twice at most.
+bool isConvex(std::span<const Vec2> polygon) {
+  int turns = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()], c = polygon[(i + 2) % polygon.size()];
+    const double turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    if (turn > 0) turns |= 1;
+    if (turn < 0) turns |= 2;
+  }
+  return turns != 3;
+}
+
+}  // namespace
+
+bool PixelPainter::fillConvex(std::span<const Vec2> polygon) {
+  // The same crossings as below, but a row of a convex polygon has two, so its span runs from the least to the most.
+  // One that winds round more than once, like a star, has rows with more, and is left to the general rule.
+  double top = polygon[0].y, bottom = polygon[0].y;
+  for (const Vec2 p : polygon) {
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  const int first = std::max(ceilToInt(top), clip_.top), end = std::min(ceilToInt(bottom), clip_.bottom);
+  if (first >= end) return true;
+  struct Span {
+    int left = INT_MAX, right = INT_MIN, crossings = 0;
+  };
+  thread_local std::vector<Span> spans;
+  spans.assign(std::size_t(end - first), {});
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    Vec2 upper = polygon[i], lower = polygon[(i + 1) % polygon.size()];
+    if (upper.y > lower.y) std::swap(upper, lower);
+    const int stop = std::min(ceilToInt(lower.y), end);
+    for (int y = std::max(ceilToInt(upper.y), first); y < stop; ++y) {
+      const int x = ceilToInt(upper.x + (y - upper.y) * (lower.x - upper.x) / (lower.y - upper.y));
+      Span& span = spans[std::size_t(y - first)];
+      span.left = std::min(span.left, x);
+      span.right = std::max(span.right, x);
+      if (++span.crossings > 2) return false;
+    }
+  }
+  for (int y = first; y < end; ++y) {
+    const Span& span = spans[std::size_t(y - first)];
+    if (span.left < span.right) fillSpan(y, span.left, span.right);
+  }
+  return true;
+}
+
 void PixelPainter::fillPolygon(std::span<const Vec2> polygon) {
+  if (polygon.size() <= 8 && isConvex(polygon) && fillConvex(polygon)) return;
   // Where the edges cross each row. Upper ends count and lower ends do not, so every row is crossed an even number
   // of times.
-  std::vector<std::pair<int, int>> crossings;
+  thread_local std::vector<std::pair<int, int>> crossings;
+  crossings.clear();
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     Vec2 upper = polygon[i], lower = polygon[(i + 1) % polygon.size()];
     if (upper.y > lower.y) std::swap(upper, lower);

@@ -18,6 +18,8 @@ class PixelPainter {
   void fillRealRect(const Rect& rect);
   /// Fills the pixels whose centres are inside, by the even-odd rule.
   void fillPolygon(std::span<const Vec2> polygon);
+  /// The same for a convex polygon of a few corners, faster; false, having drawn nothing, for any other.
+  bool fillConvex(std::span<const Vec2> polygon);
   /// A line one pixel wide, each pixel touching the next at least by a corner, without its last pixel.
   void trace(std::span<const Vec2> points, bool closed, PenStyle style);
 

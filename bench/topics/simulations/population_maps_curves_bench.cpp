@@ -3,6 +3,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
 #include "topics/simulations/four_colours/four_colour_window.h"
+#include "topics/simulations/piano/piano_window.h"
 #include "topics/simulations/population/population_window.h"
 #include "topics/simulations/space_curves/space_curve_window.h"
 
@@ -61,5 +62,17 @@ void spaceCurves(benchmark::State& state) {
   state.counters["limit_ms"] = 16;
 }
 BENCHMARK(spaceCurves)->Name("space curves turn and repaint/kind")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+/// A key pressed: its sound made and played, the key and its note lit and let go, and the window rendered.
+void pianoKey(benchmark::State& state) {
+  ui::Driver driver;
+  driver.open<topics::simulations::TFMus>();
+  for (auto _ : state) {
+    driver.mouse("Klaviatur", {512, 110});
+    benchmark::DoNotOptimize(driver.screenshot());
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(pianoKey)->Name("piano/key")->Unit(benchmark::kMillisecond);
 
 }  // namespace

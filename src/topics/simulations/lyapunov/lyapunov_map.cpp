@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/color_conversion.h"
 
@@ -22,19 +23,34 @@ ui::Color colouring(LambdaColouring mode, double t, ui::Color single, ui::Color 
 }  // namespace
 
 double ljapunowexponent(std::string_view folge, int warmUp, int summed, double a, double b, double x0) {
-  double x = x0, sum = 0;
-  int failures = 0;
+  // The parameters in the order of the sequence, so that no step divides to find its letter.
+  std::vector<double> parameters;
+  for (const char letter : folge) parameters.push_back(letter == 'a' ? a : b);
+  if (parameters.empty()) parameters.push_back(b);
+  // The logarithms are summed as the logarithm of their product, taken before it can leave the range of doubles.
+  constexpr double kLargest = 1e150, kSmallest = 1e-150;
+  constexpr int kMostFactors = 64;
+  double x = x0, sum = 0, product = 1;
+  int failures = 0, factors = 0;
+  std::size_t next = 0;
   for (int k = 1; k <= warmUp + summed; ++k) {
-    const double r = !folge.empty() && folge[static_cast<std::size_t>(k - 1) % folge.size()] == 'a' ? a : b;
+    const double r = parameters[next];
+    if (++next == parameters.size()) next = 0;
     x = r * x * (1 - x);
     if (k <= warmUp) continue;
     const double slope = std::abs(r - 2 * r * x);
-    const double term = slope > 0 ? std::log(slope) : NAN;
-    if (std::isfinite(term))
-      sum += term;
-    else
+    if (!(slope > 0 && std::isfinite(slope))) {
       ++failures;
+      continue;
+    }
+    product *= slope;
+    if (++factors == kMostFactors || product > kLargest || product < kSmallest) {
+      sum += std::log(product);
+      product = 1;
+      factors = 0;
+    }
   }
+  sum += std::log(product);
   return summed - failures > 0 ? sum / (summed - failures) : kNoExponent;
 }
 

@@ -5,6 +5,7 @@
 #include "topics/simulations/check_digits/check_digits_window.h"
 #include "topics/simulations/doppler/doppler_window.h"
 #include "topics/simulations/landscapes/landscape_window.h"
+#include "topics/simulations/lyapunov/lyapunov_map.h"
 #include "topics/simulations/lyapunov/lyapunov_window.h"
 #include "topics/simulations/ripples/ripple_window.h"
 
@@ -88,6 +89,17 @@ void lyapunovMap(benchmark::State& state) {
   state.counters["limit_ms"] = 100;
 }
 BENCHMARK(lyapunovMap)->Name("lyapunov/map 128 x 96")->Unit(benchmark::kMillisecond);
+
+/// The same map without the window: the exponents alone.
+void lyapunovExponents(benchmark::State& state) {
+  for (auto _ : state) {
+    topics::simulations::LyapunovMap map(128, 96, {3.46, 4.0}, {2.52, 3.65}, "bbbbbbaaaaaa");
+    map.kartenberechnen([](int, int) { return true; });
+    benchmark::DoNotOptimize(map.lambda(5, 5));
+  }
+  state.counters["limit_ms"] = 100;
+}
+BENCHMARK(lyapunovExponents)->Name("lyapunov/exponents 128 x 96")->Unit(benchmark::kMillisecond);
 
 /// A new colouring of the computed exponents, and the window rendered.
 void lyapunovColours(benchmark::State& state) {

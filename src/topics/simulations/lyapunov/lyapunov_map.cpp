@@ -22,36 +22,61 @@ ui::Color colouring(LambdaColouring mode, double t, ui::Color single, ui::Color 
 
 }  // namespace
 
-double ljapunowexponent(std::string_view folge, int warmUp, int summed, double a, double b, double x0) {
-  // The parameters in the order of the sequence, so that no step divides to find its letter.
-  std::vector<double> parameters;
-  for (const char letter : folge) parameters.push_back(letter == 'a' ? a : b);
-  if (parameters.empty()) parameters.push_back(b);
+namespace {
+
+/// The exponents for up to four values of b side by side: each lane does exactly the steps of a single orbit, and
+/// the independent lanes keep the processor busy while one waits for its last step.
+template <int kLanes>
+void exponentsSideBySide(std::string_view folge, int warmUp, int summed, double a, const double* b, double x0,
+                         double* exponents) {
+  // The letters of the sequence in order, so that no step divides to find its letter.
+  std::vector<bool> isA;
+  for (const char letter : folge) isA.push_back(letter == 'a');
+  if (isA.empty()) isA.push_back(false);
   // The logarithms are summed as the logarithm of their product, taken before it can leave the range of doubles.
   constexpr double kLargest = 1e150, kSmallest = 1e-150;
   constexpr int kMostFactors = 64;
-  double x = x0, sum = 0, product = 1;
-  int failures = 0, factors = 0;
+  double x[kLanes], sum[kLanes], product[kLanes];
+  int failures[kLanes], factors[kLanes];
+  for (int lane = 0; lane < kLanes; ++lane) {
+    x[lane] = x0;
+    sum[lane] = 0;
+    product[lane] = 1;
+    failures[lane] = factors[lane] = 0;
+  }
   std::size_t next = 0;
   for (int k = 1; k <= warmUp + summed; ++k) {
-    const double r = parameters[next];
-    if (++next == parameters.size()) next = 0;
-    x = r * x * (1 - x);
-    if (k <= warmUp) continue;
-    const double slope = std::abs(r - 2 * r * x);
-    if (!(slope > 0 && std::isfinite(slope))) {
-      ++failures;
-      continue;
-    }
-    product *= slope;
-    if (++factors == kMostFactors || product > kLargest || product < kSmallest) {
-      sum += std::log(product);
-      product = 1;
-      factors = 0;
+    const bool letterA = isA[next];
+    if (++next == isA.size()) next = 0;
+    for (int lane = 0; lane < kLanes; ++lane) {
+      const double r = letterA ? a : b[lane];
+      x[lane] = r * x[lane] * (1 - x[lane]);
+      if (k <= warmUp) continue;
+      const double slope = std::abs(r - 2 * r * x[lane]);
+      if (!(slope > 0 && std::isfinite(slope))) {
+        ++failures[lane];
+        continue;
+      }
+      product[lane] *= slope;
+      if (++factors[lane] == kMostFactors || product[lane] > kLargest || product[lane] < kSmallest) {
+        sum[lane] += std::log(product[lane]);
+        product[lane] = 1;
+        factors[lane] = 0;
+      }
     }
   }
-  sum += std::log(product);
-  return summed - failures > 0 ? sum / (summed - failures) : kNoExponent;
+  for (int lane = 0; lane < kLanes; ++lane) {
+    sum[lane] += std::log(product[lane]);
+    exponents[lane] = summed - failures[lane] > 0 ? sum[lane] / (summed - failures[lane]) : kNoExponent;
+  }
+}
+
+}  // namespace
+
+double ljapunowexponent(std::string_view folge, int warmUp, int summed, double a, double b, double x0) {
+  double exponent = 0;
+  exponentsSideBySide<1>(folge, warmUp, summed, a, &b, x0, &exponent);
+  return exponent;
 }
 
 ui::Color spektralfarbe(double t) {
@@ -79,28 +104,41 @@ LyapunovMap::LyapunovMap(int width, int height, Range a, Range b, std::string fo
 double LyapunovMap::done() const { return double(width_ * row_ + column_) / (double(width_) * height_); }
 
 bool LyapunovMap::kartenberechnen(const std::function<bool(int x, int y)>& weiter) {
+  constexpr int kGroup = 4;
   for (; row_ < height_; ++row_) {
     const double a = a_.to - (a_.to - a_.from) * row_ / (height_ - 1);
-    for (; column_ < width_; ++column_) {
-      const bool goOn = weiter(column_, row_);
-      const double b = b_.from + (b_.to - b_.from) * column_ / (width_ - 1);
-      const double exponent = ljapunowexponent(folge_, warmUp_, summed_, a, b, 0.5);
-      if (exponent != kNoExponent) {
-        const float lambda = float(exponent);
-        lambdas_[static_cast<std::size_t>(column_ + width_ * row_)] = lambda;
-        if (lambda < lambdaMin_)
-          lambdaMin_ = lambda;
-        else if (lambda > lambdaMax_)
-          lambdaMax_ = lambda;
+    while (column_ < width_) {
+      // Asked before each pixel; the pixels of a group are computed together, up to the one that said no.
+      int count = 0;
+      bool goOn = true;
+      while (count < kGroup && column_ + count < width_ && goOn) goOn = weiter(column_ + count++, row_);
+      double b[kGroup], exponents[kGroup];
+      for (int i = 0; i < count; ++i) b[i] = b_.from + (b_.to - b_.from) * (column_ + i) / (width_ - 1);
+      if (count == kGroup) {
+        exponentsSideBySide<kGroup>(folge_, warmUp_, summed_, a, b, 0.5, exponents);
+      } else {
+        for (int i = 0; i < count; ++i) exponents[i] = ljapunowexponent(folge_, warmUp_, summed_, a, b[i], 0.5);
       }
+      for (int i = 0; i < count; ++i) store(column_ + i, exponents[i]);
       if (!goOn) {
         column_ = 0;  // the interrupted row is done again from its start
         return false;
       }
+      column_ += count;
     }
     column_ = 0;
   }
   return true;
+}
+
+void LyapunovMap::store(int x, double exponent) {
+  if (exponent == kNoExponent) return;
+  const float lambda = float(exponent);
+  lambdas_[static_cast<std::size_t>(x + width_ * row_)] = lambda;
+  if (lambda < lambdaMin_)
+    lambdaMin_ = lambda;
+  else if (lambda > lambdaMax_)
+    lambdaMax_ = lambda;
 }
 
 ui::Color LyapunovMap::lambdafarbe(float lambda) const {

@@ -63,6 +63,8 @@ class LyapunovMap {
   ui::Bitmap farbbild() const;
 
  private:
+  void store(int x, double exponent);
+
   int width_, height_;
   Range a_, b_;
   std::string folge_;

@@ -1,0 +1,66 @@
+#include "topics/simulations/mixed_topics/rule_of_three_page.h"
+
+#include <array>
+#include <cmath>
+
+#include "base/number_text.h"
+#include "platform/text.h"
+#include "terms/term.h"
+#include "terms/term_state.h"
+#include "topics/simulations/mixed_topics/mixed_window.h"
+
+namespace topics::simulations {
+
+RuleOfThreePage::RuleOfThreePage(base::PageWindow& window) : Page(window) {
+  for (ui::Grid* grid : {&SG1, &SG3}) {
+    grid->setRow(0, {"Größe A", "Größe B"});
+    grid->setRowHeight(36);
+  }
+  SG2.setRow(0, {"A", "B", "C"});
+  SG2.setRowHeight(36);
+  // An example to begin with: 2 kg cost 5 €, what do 3 kg cost?
+  SG1.setRow(1, {"2", "5"});
+  SG1.setRow(2, {"3", ""});
+  SG3.setRow(1, {"4", "6"});
+  SG3.setRow(2, {"3", ""});
+  SG2.setRow(1, {"5", "8", "200"});
+  SG2.setRow(2, {"3", "10", ""});
+  B10C();
+  B11C();
+  B12C();
+}
+
+std::optional<double> RuleOfThreePage::zellelesen(const ui::Grid& grid, int column, int row) {
+  const std::string text = platform::trim(grid.cell(column, row));
+  if (text.empty()) return std::nullopt;
+  const double value = terms::termwert(platform::toUpper(base::kommazupunkt(text)), 0);
+  if (terms::termspeicher.termstatus != terms::kValid || !std::isfinite(value) || value == 0) return std::nullopt;
+  return value;
+}
+
+std::string RuleOfThreePage::ergebnis(std::optional<double> value) {
+  return value ? "Ergebnis = " + base::zahlzutext(*value, 1, 4) : "Ergebnis = -";
+}
+
+void RuleOfThreePage::B10C() {
+  L101.setCaption(ergebnis(
+      directProportion({zellelesen(SG1, 0, 1), zellelesen(SG1, 1, 1), zellelesen(SG1, 0, 2), zellelesen(SG1, 1, 2)})));
+}
+
+void RuleOfThreePage::B12C() {
+  L106.setCaption(ergebnis(
+      inverseProportion({zellelesen(SG3, 0, 1), zellelesen(SG3, 1, 1), zellelesen(SG3, 0, 2), zellelesen(SG3, 1, 2)})));
+}
+
+void RuleOfThreePage::B11C() {
+  std::array<std::optional<double>, 6> cells;
+  for (int k = 0; k < 6; ++k) cells[k] = zellelesen(SG2, k % 3, 1 + k / 3);
+  L105.setCaption(ergebnis(compoundProportion(cells)));
+}
+
+const base::PageRegistration<RuleOfThreePage> registration({.program = Tpformx11::kProgram,
+                                                            .page = Tpformx11::kRuleOfThree,
+                                                            .title = "Dreisatz, Schlussrechnung",
+                                                            .helpContext = 877});
+
+}  // namespace topics::simulations

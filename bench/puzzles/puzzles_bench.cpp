@@ -9,6 +9,7 @@
 #include "puzzles/pyramid/number_pyramid.h"
 #include "puzzles/riddles/number_riddle.h"
 #include "puzzles/solitaire/peg_board.h"
+#include "puzzles/sudoku/sudoku_list.h"
 
 namespace {
 
@@ -110,5 +111,37 @@ void solveHardestNonogram(benchmark::State& state) {
   state.counters["limit_ms"] = 1000;
 }
 BENCHMARK(solveHardestNonogram)->Name("puzzles/nonogram, hardest listed")->Unit(benchmark::kMicrosecond);
+
+// "Problem generieren": a listed puzzle, disguised, and the proof that it still has one solution.
+void generateSudoku(benchmark::State& state) {
+  const puzzles::SudokuList list(base::textlisteladen("sudoku"));
+  platform::Random random(1);
+  for (auto _ : state) {
+    puzzles::SudokuTexts texts;
+    int rating = 0;
+    std::string error;
+    list.load(random.below(list.count()) + 1, texts, rating, error);
+    puzzles::shuffleSudoku(texts, random);
+    benchmark::DoNotOptimize(puzzles::countSudokuSolutions(puzzles::placedDigits(texts)));
+  }
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateSudoku)->Name("puzzles/sudoku, generate and prove")->Unit(benchmark::kMicrosecond);
+
+// The listed puzzle with the highest rating, solved by the window's search.
+void solveHardestSudoku(benchmark::State& state) {
+  const puzzles::SudokuList list(base::textlisteladen("sudoku"));
+  puzzles::SudokuGrid hardest{};
+  int most = -1;
+  for (int k = 1; k <= list.count(); ++k) {
+    puzzles::SudokuTexts texts;
+    int rating = 0;
+    std::string error;
+    if (list.load(k, texts, rating, error) && rating > most) most = rating, hardest = puzzles::placedDigits(texts);
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::searchSudoku(hardest));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(solveHardestSudoku)->Name("puzzles/sudoku, hardest listed")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

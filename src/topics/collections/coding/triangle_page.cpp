@@ -18,6 +18,7 @@ constexpr int kTopic = 9;
 constexpr int kStepMs = 1000;
 constexpr int kLinesPerChoice = 6;
 constexpr int kTwoSolutionExtension = 150;
+constexpr double kLargestZoom = 2;  // a large window shows the construction larger, up to twice
 constexpr double kDegree = std::numbers::pi / 180;
 const ui::Color kConstruction = ui::Color::fromBgr(0xFF0000);
 
@@ -134,10 +135,11 @@ void TrianglePage::BildPaint() {
     canvas.textOut(20, 20, "Aus diesen Stücken lässt sich kein Dreieck konstruieren.");
     return;
   }
-  // The construction stands in the middle of the picture, made smaller where it would not fit.
+  // The construction stands in the middle of the picture, made smaller where it would not fit, larger where there
+  // is room.
   const ui::Box extent =
       constructionExtent(given(), *triangle_, constructionOrigin(given(), triangle_->alpha), extension_);
-  const double fit = std::min({1.0, Bild.width() / extent.width(), Bild.height() / extent.height()});
+  const double fit = std::min({kLargestZoom, Bild.width() / extent.width(), Bild.height() / extent.height()});
   if (!(fit > 0)) return;
   const auto saved = canvas.save();
   canvas.translate({Bild.width() / 2.0, Bild.height() / 2.0});

@@ -4,6 +4,7 @@
 #include "puzzles/equations/brute_window.h"
 #include "puzzles/gridpuzzles/grid_window.h"
 #include "puzzles/hanoi/hanoi_window.h"
+#include "puzzles/macmahon/macmahon_window.h"
 #include "puzzles/nonogram/nonogram_window.h"
 #include "puzzles/pyramid/pyramid_window.h"
 #include "puzzles/riddles/riddle_window.h"
@@ -15,7 +16,8 @@ namespace puzzles {
 base::TopicPrograms topicPrograms() {
   return {base::modalProgram<Tfhano>(46),    base::modalProgram<Tsolitaire>(57), base::modalProgram<Tpyram>(109),
           base::modalProgram<Tform10k>(113), base::modalProgram<TFbrute>(65),    base::modalProgram<Tfzahlr>(115),
-          base::modalProgram<Tfrotor>(119),  base::modalProgram<Tfvier2>(93),    base::modalProgram<Tfsudoku>(83)};
+          base::modalProgram<Tfrotor>(119),  base::modalProgram<Tfvier2>(93),    base::modalProgram<Tfsudoku>(83),
+          base::modalProgram<Tmemory>(117)};
 }
 
 }  // namespace puzzles

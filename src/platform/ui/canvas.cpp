@@ -1,6 +1,7 @@
 #include "platform/ui/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 
 #include "platform/ui/bitmap.h"
@@ -132,14 +133,27 @@ void Canvas::bezier(Vec2 from, Vec2 control1, Vec2 control2, Vec2 to) {
   polyBezier(points);
 }
 
+namespace {
+
+/// Corners of a polygon so few that they are mapped on the stack: a picture of many small faces allocates nothing.
+constexpr std::size_t kFewCorners = 8;
+
+}  // namespace
+
 void Canvas::polygon(std::span<const Vec2> points) {
   Output output(*this);
-  output.shape(output.map(points));
+  if (points.size() > kFewCorners) return output.shape(output.map(points));
+  std::array<Vec2, kFewCorners> mapped;
+  for (std::size_t i = 0; i < points.size(); ++i) mapped[i] = output.map(points[i]);
+  output.shape(std::span<const Vec2>(mapped.data(), points.size()));
 }
 
 void Canvas::polygon(std::span<const Point> points) {
   Output output(*this);
-  output.shape(output.map(points));
+  if (points.size() > kFewCorners) return output.shape(output.map(points));
+  std::array<Vec2, kFewCorners> mapped;
+  for (std::size_t i = 0; i < points.size(); ++i) mapped[i] = output.map(Vec2(points[i]));
+  output.shape(std::span<const Vec2>(mapped.data(), points.size()));
 }
 
 void Canvas::rectangle(const Box& box) {

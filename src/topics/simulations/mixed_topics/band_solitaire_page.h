@@ -41,8 +41,8 @@ class BandSolitairePage : public base::Page {
   ui::Label L81{P2, "", ui::bold() | ui::name("Möglichkeiten")};
   ui::Label L75{P2, "noch 52 Karten", ui::bold() | ui::name("Karten")};
   ui::Label L74{P2, "00:00:00", ui::bold() | ui::name("Zeit")};
-  ui::Label p2M1{P2, "", ui::textColor(ui::theme::kMutedText)};
   ui::Edit p2E4{P2, "Spielername", "", ui::name("Spielername")};
+  ui::Label p2M1{P2, "", ui::textColor(ui::theme::kMutedText)};
   ui::PaintBox p2PB1{*this, [this] { p2PB1P(); }, ui::dockClient() | ui::name("Band")};
   ui::Timer p2t2;
 };

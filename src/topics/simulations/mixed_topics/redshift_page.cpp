@@ -1,5 +1,6 @@
 #include "topics/simulations/mixed_topics/redshift_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,12 +12,6 @@
 #include "topics/simulations/mixed_topics/redshift.h"
 
 namespace topics::simulations {
-
-namespace {
-
-constexpr double kBand = 200;
-
-}  // namespace
 
 RedshiftPage::RedshiftPage(base::PageWindow& window) : Page(window) {
   for (const std::string& line : base::textlisteladen("splinien"))
@@ -35,7 +30,9 @@ void RedshiftPage::pb6P() {
   shift_ = (pb6.width() - 620) / 2;
   canvas.font = ui::Font{.name = "Verdana", .size = 10};
   const double y1 = pb6.height() / 9;
-  const double y2 = std::max(y1 + kBand + 40, pb6.height() - y1 - kBand);
+  // Bands of 200 pixels, lower where the picture is small, so that both fit with their scales.
+  band_ = std::clamp((pb6.height() - 2 * y1 - 60) / 2, 50.0, 200.0);
+  const double y2 = pb6.height() - y1 - band_;
   spektrumzeichnen(canvas, y1, false, z, y2);
   spektrumzeichnen(canvas, y2, true, z, y2);
   showResults(z);
@@ -45,10 +42,10 @@ void RedshiftPage::spektrumzeichnen(ui::Canvas& canvas, double y, bool moving, d
   const double w = pb6.width();
   canvas.pen = ui::Pen{ui::Color::gray(128)};
   canvas.brush = ui::Brush(ui::Color{255, 176, 176});
-  canvas.rectangle(-1, y, w + 1, y + kBand);
+  canvas.rectangle(-1, y, w + 1, y + band_);
   for (int i = 0; i < 196; ++i) {
     canvas.pen = ui::Pen{spectrumColour(i)};
-    for (int d = 0; d < 3; ++d) linieimbild(canvas, 18 + 3 * i + d, y, 18 + 3 * i + d, y + kBand);
+    for (int d = 0; d < 3; ++d) linieimbild(canvas, 18 + 3 * i + d, y, 18 + 3 * i + d, y + band_);
   }
   canvas.brush = ui::Brush(ui::kWhite);
   for (std::size_t j = 0; j < lines_.size(); ++j) {
@@ -56,12 +53,12 @@ void RedshiftPage::spektrumzeichnen(ui::Canvas& canvas, double y, bool moving, d
     const double shifted = lambda * (1 + z);
     const double x = spectrumX(10 * (moving ? shifted : lambda));
     canvas.pen = ui::Pen{ui::kBlack};
-    linieimbild(canvas, x, y, x, y + kBand);
+    linieimbild(canvas, x, y, x, y + band_);
     if (moving || (j != 0 && j != 2)) continue;
     const double target = spectrumX(10 * shifted);
     if (shift_ + target > -100) {
       canvas.pen = ui::Pen{ui::kBlack, 1, ui::PenStyle::Dot};
-      canvas.line(shift_ + x, y + kBand, shift_ + target, lowerBand);
+      canvas.line(shift_ + x, y + band_, shift_ + target, lowerBand);
     }
     (j == 0 ? L61 : L49).setCaption(base::zahlzutext(10 * shifted, 1, 2) + " nm");
     canvas.brush = ui::Brush::clear();
@@ -75,11 +72,11 @@ void RedshiftPage::spektrumzeichnen(ui::Canvas& canvas, double y, bool moving, d
     int offset;
     const char* text;
   } kMarks[] = {{0, "700 nm"}, {136, "600 nm"}, {296, "500 nm"}, {456, "400 nm"}};
-  for (const auto& mark : kMarks) canvas.textOut(shift_ + mark.offset, y + kBand + 2, mark.text);
+  for (const auto& mark : kMarks) canvas.textOut(shift_ + mark.offset, y + band_ + 2, mark.text);
   canvas.font = ui::Font{.name = "Verdana", .size = 20, .color = ui::Color{255, 0, 0}};
-  canvas.textOut(shift_ - 130, y + 80, "Infrarot");
+  canvas.textOut(shift_ - 130, y + band_ / 2 - 20, "Infrarot");
   canvas.font = ui::Font{.name = "Verdana", .size = 20, .color = ui::Color{0, 0, 128}};
-  canvas.textOut(shift_ + 642, y + 80, "Ultraviolett");
+  canvas.textOut(shift_ + 642, y + band_ / 2 - 20, "Ultraviolett");
   canvas.font = ui::Font{.name = "Verdana", .size = 10};
 }
 

@@ -26,6 +26,7 @@ class RedshiftPage : public base::Page {
 
   std::vector<double> lines_;  ///< wavelengths in units of 10 nm: calcium first, hydrogen third
   int shift_ = 0;
+  double band_ = 200;  ///< the height of a spectrum band
 
   ui::SidePanel P34{*this, ui::dockBottom()};
   ui::Row row1_{P34};

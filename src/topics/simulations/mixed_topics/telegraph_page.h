@@ -51,14 +51,12 @@ class TelegraphPage : public base::Page {
   ui::SidePanel P49{*this, ui::dockRight(230)};
   ui::Label L1{P49, "Zeichen anklicken", ui::bold()};
   ui::PaintBox PBz{P49, [this] { PBzP(); }, ui::size(181, 181) | ui::name("Zeichen")};
-  ui::Memo Me8{P49, "Nachricht", ui::height(160)};
+  ui::Memo Me8{P49, "Nachricht", ui::height(110)};
   ui::Button B13{P49, "Nachricht anzeigen", [this] { B13C(); }};
   ui::RealSpinEdit Rx11{P49, "Abstand in s", {1, 4, 1.5, 0.1, 1}, [this] {
                           Timer1.setInterval(static_cast<int>(std::lround(Rx11.value() * 1000)));
                         }};
-  ui::Label L2{P49,
-               "Die Stellungen der Zeichen sind eine eigene Zuordnung dieses Programms, nicht die historische Tabelle.",
-               ui::textColor(ui::theme::kMutedText)};
+  ui::Label L2{P49, "Eigene Zuordnung der Stellungen, nicht Chappes Code.", ui::textColor(ui::theme::kMutedText)};
   ui::PaintBox PB13{*this, [this] { PB13P(); }, ui::dockClient() | ui::name("Telegraph")};
   ui::Timer Timer1{window(), [this] { T1Timer(); }};
 };

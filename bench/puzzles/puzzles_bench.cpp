@@ -4,6 +4,8 @@
 #include "base/resources.h"
 #include "puzzles/cryptogram/cryptogram.h"
 #include "puzzles/equations/brute_force.h"
+#include "puzzles/gridpuzzles/latin_kinds.h"
+#include "puzzles/gridpuzzles/numbrix.h"
 #include "puzzles/hanoi/towers.h"
 #include "puzzles/nonogram/nonogram.h"
 #include "puzzles/pyramid/number_pyramid.h"
@@ -143,5 +145,52 @@ void solveHardestSudoku(benchmark::State& state) {
   state.counters["limit_ms"] = 1000;
 }
 BENCHMARK(solveHardestSudoku)->Name("puzzles/sudoku, hardest listed")->Unit(benchmark::kMicrosecond);
+
+void generateNumbrix(benchmark::State& state) {
+  platform::Random random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::generateNumbrix(8, random));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateNumbrix)->Name("puzzles/numbrix 8 x 8, generate")->Unit(benchmark::kMicrosecond);
+
+void generateKendoku(benchmark::State& state) {
+  const puzzles::TaskList tasks(base::textlisteladen("ken"));
+  platform::Random random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::makeKendoku(8, tasks, random));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateKendoku)
+    ->Name("puzzles/kendoku 8 x 8, generate with proof of one solution")
+    ->Unit(benchmark::kMillisecond);
+
+void generateKikagaku(benchmark::State& state) {
+  const puzzles::TaskList tasks(base::textlisteladen("kika"));
+  platform::Random random(1);
+  int number = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::makeKikagaku(tasks, number++ % tasks.count(6) + 1, random));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateKikagaku)
+    ->Name("puzzles/kikagaku, permute with proof of one solution")
+    ->Unit(benchmark::kMillisecond);
+
+// The listed Mathrax task of order 6 whose proof of one solution takes the longest.
+void solveHardestMathrax(benchmark::State& state) {
+  const puzzles::TaskList tasks(base::textlisteladen("mathrax"));
+  puzzles::LatinPuzzle hardest;
+  double most = -1;
+  for (int number = 1; number <= tasks.count(6); ++number) {
+    const auto puzzle = puzzles::mathraxPuzzle(puzzles::readMathrax(tasks.task(6, number), 6));
+    long long steps = 0;
+    puzzles::countLatinSolutions(puzzle, 2, [&](long long done) {
+      steps = done;
+      return false;
+    });
+    if (steps > most) most = static_cast<double>(steps), hardest = puzzle;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::countLatinSolutions(hardest));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(solveHardestMathrax)->Name("puzzles/mathrax 6 x 6, hardest listed")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "base/globals.h"
+#include "platform/files.h"
 #include "platform/ui/driver.h"
+#include "support/override.h"
 
 namespace puzzles {
 namespace {
@@ -34,6 +37,29 @@ TEST(GridWindow, NumbrixIsSolvedByHelpAndOneClickAndCongratulatesOnce) {
   driver.key("Enter");
   driver.mouse("Gitter", middleOf(window, {last.column - 1, last.row - 1}), {.button = ui::MouseButton::Right});
   driver.mouse("Gitter", middleOf(window, {last.column - 1, last.row - 1}));
+  EXPECT_EQ(driver.message(), "");
+}
+
+TEST(GridWindow, KendokuScoresOnceAndHelpCostsThirtySeconds) {
+  const platform::TemporaryFolder folder;  // for the high-score list
+  const support::Override<std::string> userFolder{base::nutzerordner, folder.path()};
+  ui::Driver driver;
+  Tfvier2& window = driver.open<Tfvier2>();
+  driver.set("Rätsel", "Kendoku");
+  driver.set("Größe", 4);
+  driver.click("Hilfe geben");
+  EXPECT_EQ(driver.text("Zeit"), "00:00:30");
+  while (window.kind().wrongCells().size() > 1) driver.click("Hilfe geben");
+  const base::Cell last = window.kind().wrongCells().front();
+  driver.takeMessageLog();
+  for (int click = 0; click < 5 && driver.message().empty(); ++click)
+    driver.mouse("Gitter", middleOf(window, {last.column - 1, last.row - 1}));
+  EXPECT_EQ(driver.message(), "Gratulation! Aufgabe wurde erfolgreich gelöst!");
+  driver.key("Enter");
+  EXPECT_THAT(driver.title(), testing::HasSubstr("Bestenliste"));
+  driver.close();
+  driver.mouse("Gitter", middleOf(window, {last.column - 1, last.row - 1}));
+  driver.mouse("Gitter", middleOf(window, {last.column - 1, last.row - 1}), {.button = ui::MouseButton::Right});
   EXPECT_EQ(driver.message(), "");
 }
 

@@ -66,7 +66,10 @@ std::vector<std::string> TaskList::task(int size, int number) const {
   const std::string head = "[" + std::to_string(size) + "-" + std::to_string(number);
   const auto line = std::ranges::find(lines_, head);
   if (line == lines_.end()) throw platform::Error("Die Aufgabe " + head.substr(1) + " fehlt in der Aufgabenliste.");
-  const auto end = std::find_if(line + 1, lines_.end(), [](const std::string& text) { return text.starts_with('['); });
+  // A size's count line ends a block too, where a list puts it after the tasks of the size before.
+  const auto end = std::find_if(line + 1, lines_.end(), [](const std::string& text) {
+    return text.starts_with('[') || (text.size() >= 2 && text.back() == '#' && digitOf(text.front()));
+  });
   return {line + 1, end};
 }
 

@@ -25,8 +25,9 @@ struct KindInfo {
   int checkPenalty = 0;
   std::string_view checkCaption = "korrekte Einträge";  ///< Empty: no check box.
   bool checkedAtStart = false;
-  bool timed = true;        ///< Keeps time and enters its score in the high-score list.
-  bool enterStarts = true;  ///< Enter starts a new game.
+  bool timed = true;         ///< Keeps time and enters its score in the high-score list.
+  bool enterStarts = true;   ///< Enter starts a new game.
+  bool sizeUpWaits = false;  ///< A larger size waits for "Neues Spiel"; a smaller one starts a game at once.
 };
 
 /// How a cell's contents are drawn: the colours of the shared drawing.

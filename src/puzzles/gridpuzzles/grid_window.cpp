@@ -71,18 +71,24 @@ void Tfvier2::R1C() {
   rx1.setRange(info.size.min, info.size.max);
   rx1.setStep(info.size.step);
   rx1.setValue(info.size.value);
-  rx1.onChange = [this] { D2C(); };
+  rx1.onChange = [this] { rx1C(); };
+  shownSize_ = rx1.value();
   CB1.setVisible(!info.checkCaption.empty());
   CB1.setCaption(info.checkCaption);
   CB1.setChecked(info.checkedAtStart);
   L20.setVisible(info.timed);
   p4E4.setVisible(info.timed);
   D3.setVisible(info.timed);
-  previousKind_ = R1.index();
   newGame();
 }
 
 void Tfvier2::D2C() { newGame(); }
+
+void Tfvier2::rx1C() {
+  const bool up = rx1.value() > shownSize_;
+  shownSize_ = rx1.value();
+  if (!(up && kind().info().sizeUpWaits)) newGame();
+}
 
 void Tfvier2::newGame() {
   if (building_ || closing_) return;

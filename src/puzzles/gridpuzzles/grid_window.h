@@ -24,9 +24,10 @@ class Tfvier2 : public base::ToolWindow {
   const base::BoardView& board() const { return board_; }
 
  private:
-  void R1C();  ///< Another kind: its list, help, rules and controls, and a new game.
-  void D2C();  ///< "Neues Spiel".
-  void D1C();  ///< "Hilfe geben": reveals one wrong cell when two or more are wrong.
+  void R1C();   ///< Another kind: its list, help, rules and controls, and a new game.
+  void D2C();   ///< "Neues Spiel".
+  void rx1C();  ///< Another size: a new game, for Mathrax only when the size went down.
+  void D1C();   ///< "Hilfe geben": reveals one wrong cell when two or more are wrong.
   void CB1C();
   void D3C();  ///< "Bestenliste", without stopping the game.
   void T1Timer();
@@ -44,7 +45,7 @@ class Tfvier2 : public base::ToolWindow {
   ui::RadioGroup R1{P4, "Rätsel", {}, 0, [this] { R1C(); }};
   ui::SidePanel P2{*this, ui::dockLeft(200)};  ///< the controls of the kind
   ui::DefaultButton D2{P2, "Neues Spiel", [this] { D2C(); }};
-  ui::SpinEdit rx1{P2, "Größe", {3, 8, 6}, [this] { D2C(); }, ui::readOnly()};
+  ui::SpinEdit rx1{P2, "Größe", {3, 8, 6}, [this] { rx1C(); }, ui::readOnly()};
   ui::Label L20{P2, "00:00:00", ui::bold() | ui::fontSize(13) | ui::name("Zeit")};
   ui::Label M1{P2, "", ui::name("Regeln")};
   ui::Button D1{P2, "Hilfe geben", [this] { D1C(); }};
@@ -61,7 +62,7 @@ class Tfvier2 : public base::ToolWindow {
   bool announced_ = false;  ///< This game's success has been shown.
   bool building_ = false;   ///< A new game is being made; requests meanwhile are ignored.
   bool closing_ = false;
-  int previousKind_ = -1;
+  int shownSize_ = 0;  ///< The size of the spin edit when it last changed.
 };
 
 }  // namespace puzzles

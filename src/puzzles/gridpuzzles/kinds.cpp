@@ -1,11 +1,15 @@
 #include "puzzles/gridpuzzles/kinds.h"
 
+#include "puzzles/gridpuzzles/latin_kinds.h"
 #include "puzzles/gridpuzzles/numbrix.h"
 
 namespace puzzles {
 
 std::vector<std::unique_ptr<GridKind>> makeGridKinds() {
   std::vector<std::unique_ptr<GridKind>> kinds;
+  kinds.push_back(makeKendokuKind());
+  kinds.push_back(makeKikagakuKind());
+  kinds.push_back(makeMathraxKind());
   kinds.push_back(makeNumbrix());
   return kinds;
 }

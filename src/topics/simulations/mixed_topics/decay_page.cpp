@@ -86,9 +86,17 @@ void DecayPage::PB3P() {
 void DecayPage::D3C() {
   if (run_.stop()) return;
   drawStart();
-  const std::int64_t start = platform::ticks();
+  std::int64_t start = platform::ticks();
+  int halfLife = rx2.value(), nuclei = Rx3.value();
   run_.run([&] {
     do {
+      // A new half-life or sample size starts the drawing afresh at time 0.
+      if (halfLife != rx2.value() || nuclei != Rx3.value()) {
+        halfLife = rx2.value();
+        nuclei = Rx3.value();
+        drawStart();
+        start = platform::ticks();
+      }
       drawFrame((platform::ticks() - start) / 1000.0);
       PB3.canvas().draw(0, 0, picture_);
     } while (base::warten(kFrameMilliseconds) && run_.poll());

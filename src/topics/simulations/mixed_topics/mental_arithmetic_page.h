@@ -51,10 +51,10 @@ class MentalArithmeticPage : public base::Page {
   ui::Edit kE3{P17, "richtige Antworten", "0", ui::readOnly()};
   ui::Edit kE5{P17, "falsche Antworten", "0", ui::readOnly()};
   ui::Edit kE4{P17, "Spielername", "", ui::name("Spielername")};
-  ui::Panel area_{*this, ui::dockClient()};
+  ui::Column area_{*this, ui::centered()};
   ui::Label kL2{area_, "Wie viele Aufgaben\nkannst Du in\neiner Minute lösen?",
                 ui::fontSize(24) | ui::textColor(ui::Color{0, 0, 128}) | ui::alignCenter()};
-  ui::Edit kE2{area_, "", " ", ui::readOnly() | ui::fontSize(48) | ui::name("Aufgabe")};
+  ui::Edit kE2{area_, "", " ", ui::readOnly() | ui::fontSize(48) | ui::width(520) | ui::name("Aufgabe")};
   ui::Row answer_{area_};
   ui::Label kL1{answer_, "=", ui::fontSize(48)};
   ui::Edit kE1{answer_, "", "", ui::fontSize(48) | ui::width(220) | ui::name("Antwort")};

@@ -32,7 +32,8 @@ TermGuessPage::TermGuessPage(base::PageWindow& window)
     const std::string letter = platform::toUtf8(TermGuess::kLetters.substr(i, 1));
     letters_.push_back(std::make_unique<ui::Button>(
         LB3, letter, [this, i] { LB3Click(i); },
-        ui::size(44, 40) | ui::fontSize(16) | ui::bold() | ui::name("Buchstabe " + letter)));
+        ui::size(44, 40) | ui::fontSize(16) | ui::bold() | ui::textColor(ui::Color{220, 0, 0}) |
+            ui::name("Buchstabe " + letter)));
   }
   onEnter = [this] { B7C(); };
   B7C();

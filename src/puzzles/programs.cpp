@@ -2,6 +2,7 @@
 
 #include "puzzles/cryptogram/cryptogram_window.h"
 #include "puzzles/equations/brute_window.h"
+#include "puzzles/figures/figure_window.h"
 #include "puzzles/gridpuzzles/grid_window.h"
 #include "puzzles/hanoi/hanoi_window.h"
 #include "puzzles/macmahon/macmahon_window.h"
@@ -18,7 +19,8 @@ base::TopicPrograms topicPrograms() {
   return {base::modalProgram<Tfhano>(46),    base::modalProgram<Tsolitaire>(57), base::modalProgram<Tpyram>(109),
           base::modalProgram<Tform10k>(113), base::modalProgram<TFbrute>(65),    base::modalProgram<Tfzahlr>(115),
           base::modalProgram<Tfrotor>(119),  base::modalProgram<Tfvier2>(93),    base::modalProgram<Tfsudoku>(83),
-          base::modalProgram<Tmemory>(117),  base::modalProgram<Tfmasudoku>(54)};
+          base::modalProgram<Tmemory>(117),  base::modalProgram<Tfmasudoku>(54),
+          base::modalProgram<Tffigur>(114)};
 }
 
 }  // namespace puzzles

@@ -9,18 +9,22 @@
 namespace puzzles {
 namespace {
 
+/// Keeps the score file of the test in a folder of its own.
+struct ScoreFolder {
+  ScoreFolder() { base::nutzerordner = folder.path(""); }
+  ~ScoreFolder() { base::nutzerordner.clear(); }
+  platform::TemporaryFolder folder;
+};
+
 class NonogramWindow : public testing::Test {
  protected:
-  // The score list is written into a folder of the test's own.
-  NonogramWindow() { base::nutzerordner = folder.path(""); }
-  ~NonogramWindow() override { base::nutzerordner.clear(); }
-
   void press(int column, int row, ui::MouseButton button = ui::MouseButton::Left) {
     const ui::Box box = window.board().cellBox({column + 3, row + 3});
     driver.mouse("Brett", {static_cast<int>(box.center().x), static_cast<int>(box.center().y)}, {.button = button});
   }
 
-  platform::TemporaryFolder folder;
+  // Before the driver, so that the score list that closes with it still writes into this folder.
+  ScoreFolder scores;
   ui::Driver driver;
   Tfrotor& window = driver.open<Tfrotor>();
 };

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/tool_window.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/timer.h"
+#include "puzzles/straights/cell_grid.h"
+
+namespace puzzles {
+
+/// The puzzle choice window: logic puzzles on a grid, chosen in a bar at the top, timed and scored. Str8ts: streets of
+/// consecutive digits between black cells.
+class Tfstraights : public base::ToolWindow {
+ public:
+  Tfstraights();
+
+  const CellGrid& grid() const { return grid_; }
+  /// The box of a cell (from 1) in the paint box.
+  ui::Box cellBox(int column, int row) const;
+  int taskNumber() const { return letzteaufgabe_; }
+
+ private:
+  void R1C();   ///< The kind switch.
+  void D2C();   ///< "Neues Spiel".
+  void D1C();   ///< "Feld ausfüllen".
+  void D5C();   ///< "Hilfe geben".
+  void D6C();   ///< "Lösung zeigen".
+  void D3C();   ///< "Bestenliste".
+  void D4C();   ///< OK of the input panel.
+  void CB1C();  ///< "korrekte Einträge".
+  void T1Timer();
+  void pb1MD(const ui::MouseEvent& mouse);
+  void pb1P();
+  /// The score of a solved task, 4 points less for every second; entered in the list while the timer runs.
+  void punktewertung();
+  void solvedCheck();
+  void penalty(int seconds);
+  double elapsedSeconds() const;
+  int cellSize() const;
+  void layOutGrid();
+
+  ui::SidePanel P1{*this, ui::dockTop() | ui::padding(4)};
+  ui::Row choices_{P1};
+  ui::Label choiceCaption_{choices_, "Rätselauswahl:"};
+  ui::RadioButton R1{choices_, "Str8ts", true, [this] { R1C(); }};
+
+  ui::SidePanel P10{*this, ui::dockLeft(209)};
+  ui::DefaultButton D2{P10, "Neues Spiel", [this] { D2C(); }};
+  ui::Label L9{P10, "Aufgabennummer", ui::name("Aufgabe")};
+  ui::Label L7{P10, "00:00:00", ui::bold() | ui::fontSize(13) | ui::name("Uhr")};
+  ui::Button D1{P10, "Feld ausfüllen", [this] { D1C(); }};
+  ui::Button D5{P10, "Hilfe geben", [this] { D5C(); }};
+  ui::Button D6{P10, "Lösung zeigen", [this] { D6C(); }};
+  ui::CheckBox CB1{P10, "korrekte Einträge", false, [this] { CB1C(); }};
+  ui::CheckBox CB2{P10, "mögliche Werte", true, [this] { pb1.invalidate(); }};
+  ui::Memo M1{P10, ui::grow() | ui::readOnly() | ui::name("Regeln")};
+  ui::Edit E30{P10, "Spielername", ""};
+  ui::Button D3{P10, "Bestenliste", [this] { D3C(); }};
+
+  ui::Panel str8b{*this, ui::dockClient()};
+  ui::PaintBox pb1{str8b, [this] { pb1P(); }, ui::at(0, 0) | ui::smooth() | ui::name("Spielfeld")};
+  ui::Panel P4{str8b, ui::hidden() | ui::background({0, 255, 255}) | ui::padding(4)};
+  ui::Row editRow_{P4};
+  ui::Edit E28{editRow_, "", "", ui::width(110) | ui::name("Eingabe")};
+  ui::Button D4{editRow_, "OK", [this] { D4C(); }};
+  ui::Timer Timer1{*this, [this] { T1Timer(); }};
+
+  std::vector<std::string> aufgabenliste_;
+  CellGrid grid_;
+  std::string game_ = "Str8ts";
+  std::int64_t startzeit_ = 0;  ///< ticks at the start, moved back by penalties
+  bool scorePending_ = false;   ///< until the task is solved or its solution shown
+  int letzteaufgabe_ = -1;
+  int wahlspalte_ = 0, wahlzeile_ = 0;
+};
+
+}  // namespace puzzles

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "base/globals.h"
+#include "base/resources.h"
+#include "platform/files.h"
+#include "platform/ui/driver.h"
+#include "puzzles/straights/str8ts.h"
+#include "puzzles/straights/straights_window.h"
+
+namespace puzzles {
+namespace {
+
+/// Keeps the score file of the test in a folder of its own.
+struct ScoreFolder {
+  ScoreFolder() { base::nutzerordner = folder.path(""); }
+  ~ScoreFolder() { base::nutzerordner.clear(); }
+  platform::TemporaryFolder folder;
+};
+
+TEST(Str8ts, EveryListedTaskKeepsTheRulesAndHasOneSolution) {
+  const std::vector<std::string> lines = base::textlisteladen("str8ts");
+  ASSERT_GT(str8tsCount(lines), 46);
+  for (int k = 1; k <= str8tsCount(lines); ++k) {
+    std::string error;
+    const auto task = readStr8tsTask(lines, k, error);
+    ASSERT_TRUE(task) << error;
+    EXPECT_TRUE(followsStr8tsRules(*task)) << k;
+    EXPECT_EQ(countStr8tsSolutions(*task), 1) << k;
+  }
+}
+
+TEST(Str8ts, GeneratedTasksHaveOneSolution) {
+  for (const std::uint64_t seed : {1u, 7u, 99u}) {
+    platform::Random random(seed);
+    const Str8tsTask task = makeStr8tsTask(random);
+    EXPECT_TRUE(followsStr8tsRules(task)) << seed;
+    EXPECT_EQ(countStr8tsSolutions(task), 1) << seed;
+  }
+}
+
+TEST(Str8ts, ChecksStreetsAndReadsTheListFormat) {
+  // One street across a whole row must hold 1 to 9; a black cell with a clue splits it.
+  std::vector<std::string> lines{"1", "[1"};
+  for (int r = 0; r < 9; ++r) {
+    std::string row;
+    for (int c = 0; c < 9; ++c) row += char('1' + (c + r) % 9);
+    lines.push_back(row);
+  }
+  for (int r = 0; r < 9; ++r) lines.push_back("#########");
+  std::string error;
+  auto task = readStr8tsTask(lines, 1, error);
+  ASSERT_TRUE(task) << error;
+  EXPECT_TRUE(followsStr8tsRules(*task));
+  task->solution[0][0] = 3;  // a digit twice in row 0
+  EXPECT_FALSE(followsStr8tsRules(*task));
+  lines[10] = "12345678x";
+  EXPECT_FALSE(readStr8tsTask(lines, 1, error));
+  EXPECT_FALSE(readStr8tsTask(lines, 2, error));
+  EXPECT_EQ(error, "Die Str8ts-Liste enthält keine Aufgabe 2.");
+
+  CellGrid grid;
+  lines[10] = "123456789";
+  loadStr8ts(*readStr8tsTask(lines, 1, error), grid);
+  zehnerkomplement(grid);
+  EXPECT_EQ(grid.loesung[1][1], 9);
+  EXPECT_EQ(grid.loesung[9][1], 1);
+}
+
+class StraightsWindow : public testing::Test {
+ protected:
+  // Before the driver, so that the score list that closes with it still writes into this folder.
+  ScoreFolder scores;
+  ui::Driver driver;
+  Tfstraights& window = driver.open<Tfstraights>();
+};
+
+TEST_F(StraightsWindow, NeverDrawsTask46NorTheSameTaskTwice) {
+  for (int round = 0; round < 40; ++round) {
+    const int before = window.taskNumber();
+    driver.click("Neues Spiel");
+    EXPECT_NE(window.taskNumber(), before);
+    EXPECT_NE(window.taskNumber(), 46);
+    EXPECT_EQ(driver.text("Aufgabe"), "Aufgabennummer " + std::to_string(window.taskNumber()));
+  }
+}
+
+TEST_F(StraightsWindow, FillingCostsTenMinutesAndAShownSolutionScoresNothing) {
+  driver.click("Feld ausfüllen");
+  EXPECT_EQ(driver.text("Uhr"), "00:10:00");
+  driver.click("Lösung zeigen");
+  EXPECT_TRUE(window.grid().solved());
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_FALSE(driver.hasRunningTimer());
+}
+
+TEST_F(StraightsWindow, EnteringTheLastValuesSolvesAndScores) {
+  // "Hilfe geben" and "Feld ausfüllen" until one value is missing, then it is typed.
+  CellGrid grid = window.grid();
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) {
+      if (!grid.playable(c, r)) continue;
+      const ui::Box box = window.cellBox(c, r);
+      driver.mouse("Spielfeld", {static_cast<int>(box.center().x), static_cast<int>(box.center().y)});
+      driver.set("Eingabe", std::to_string(grid.loesung[c][r]));
+      driver.key("Enter");
+      if (!driver.message().empty()) break;
+    }
+  }
+  EXPECT_EQ(driver.message(), "Gratulation! Aufgabe wurde erfolgreich gelöst!");
+  driver.key("Enter");
+  EXPECT_EQ(driver.title(), "Bestenliste: Str8ts");
+}
+
+}  // namespace
+}  // namespace puzzles

@@ -7,6 +7,7 @@
 #include "puzzles/hanoi/hanoi_window.h"
 #include "puzzles/macmahon/macmahon_window.h"
 #include "puzzles/nonogram/nonogram_window.h"
+#include "puzzles/pentomino/pentomino_window.h"
 #include "puzzles/pyramid/pyramid_window.h"
 #include "puzzles/riddles/riddle_window.h"
 #include "puzzles/solitaire/solitaire_window.h"
@@ -21,7 +22,7 @@ base::TopicPrograms topicPrograms() {
           base::modalProgram<Tform10k>(113),   base::modalProgram<TFbrute>(65),    base::modalProgram<Tfzahlr>(115),
           base::modalProgram<Tfrotor>(119),    base::modalProgram<Tfvier2>(93),    base::modalProgram<Tfsudoku>(83),
           base::modalProgram<Tmemory>(117),    base::modalProgram<Tfmasudoku>(54), base::modalProgram<Tffigur>(114),
-          base::modalProgram<Tfstraights>(105)};
+          base::modalProgram<Tfstraights>(105), base::modalProgram<Tpentoform>(85)};
 }
 
 }  // namespace puzzles

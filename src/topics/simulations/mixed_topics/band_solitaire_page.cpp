@@ -100,6 +100,7 @@ void BandSolitairePage::p2PB1P() {
   ui::Canvas& canvas = p2PB1.canvas();
   canvas.clear(ui::kWhite);
   canvas.scale(scale());
+  canvas.smooth = scale() < 1;  // shrunk cards keep their thin outlines
   for (int p = 1; p <= game_.cards(); ++p) {
     const int v = game_.at(p);
     const double x = x0() + kColumnPitch * ((p - 1) % 13);

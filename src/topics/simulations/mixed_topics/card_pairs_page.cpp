@@ -123,6 +123,7 @@ void CardPairsPage::p5PB1P() {
   ui::Canvas& canvas = p5PB1.canvas();
   canvas.clear(ui::kWhite);
   canvas.scale(scale());
+  canvas.smooth = scale() < 1;  // shrunk cards keep their thin outlines
   const int x = x0();
   for (int c = 1; c <= CardPairs::kColumns; ++c) {
     for (int r = 1; r <= CardPairs::kRows; ++r) {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/globals.h"
 #include "base/resources.h"
 #include "platform/files.h"
 #include "platform/ui/driver.h"
+#include "puzzles/straights/square_tasks.h"
 #include "puzzles/straights/str8ts.h"
 #include "puzzles/straights/straights_window.h"
 
@@ -66,6 +69,41 @@ TEST(Str8ts, ChecksStreetsAndReadsTheListFormat) {
   EXPECT_EQ(grid.loesung[9][1], 1);
 }
 
+/// Whether a filled square holds 1 to n once in every row, column and diagonal.
+bool isDiagonalLatin(const SquareTask& task) {
+  const int n = task.n;
+  for (int i = 0; i < n; ++i) {
+    std::set<int> row, column;
+    for (int j = 0; j < n; ++j) row.insert(task.digits[j][i]), column.insert(task.digits[i][j]);
+    if (static_cast<int>(row.size()) != n || static_cast<int>(column.size()) != n) return false;
+  }
+  std::set<int> down, up;
+  for (int i = 0; i < n; ++i) down.insert(task.digits[i][i]), up.insert(task.digits[i][n - 1 - i]);
+  return static_cast<int>(down.size()) == n && static_cast<int>(up.size()) == n;
+}
+
+TEST(Sudoku2D, EveryListedTaskIsADiagonalLatinSquareWithOneSolution) {
+  const std::vector<std::string> lines = base::textlisteladen("sudo2");
+  for (int n = 5; n <= 9; ++n) {
+    ASSERT_GT(sectionCount(lines, n), 1) << n;
+    for (int k = 1; k <= sectionCount(lines, n); ++k) {
+      std::string error;
+      const auto task_lines = sectionTask(lines, n, k, 2 * n);
+      ASSERT_TRUE(task_lines) << n << " " << k;
+      const auto task = readSudoku2D(*task_lines, n, error);
+      ASSERT_TRUE(task) << error;
+      EXPECT_TRUE(isDiagonalLatin(*task)) << n << " " << k;
+      EXPECT_EQ(countSudoku2DSolutions(*task), 1) << n << " " << k;
+    }
+  }
+  for (const std::uint64_t seed : {3u, 4u}) {
+    platform::Random random(seed);
+    const SquareTask task = makeSudoku2D(7, random);
+    EXPECT_TRUE(isDiagonalLatin(task));
+    EXPECT_EQ(countSudoku2DSolutions(task), 1);
+  }
+}
+
 class StraightsWindow : public testing::Test {
  protected:
   // Before the driver, so that the score list that closes with it still writes into this folder.
@@ -109,6 +147,29 @@ TEST_F(StraightsWindow, EnteringTheLastValuesSolvesAndScores) {
   EXPECT_EQ(driver.message(), "Gratulation! Aufgabe wurde erfolgreich gelöst!");
   driver.key("Enter");
   EXPECT_EQ(driver.title(), "Bestenliste: Str8ts");
+}
+
+}  // namespace
+}  // namespace puzzles
+
+namespace puzzles {
+namespace {
+
+TEST_F(StraightsWindow, Sudoku2DStartsAtSizeEightAndASizeChangeStartsATask) {
+  driver.click("Sudoku 2D");
+  EXPECT_EQ(window.kind(), Tfstraights::Kind::Sudoku2D);
+  EXPECT_EQ(window.grid().n, 8);
+  driver.set("Spielfeldgröße", 5);
+  EXPECT_EQ(window.grid().n, 5);
+  driver.click("Str8ts");
+  driver.click("Sudoku 2D");
+  EXPECT_EQ(window.grid().n, 8);
+  // A hint costs a minute, and seven more for every value it gives away.
+  driver.click("Hilfe geben");
+  const std::string clock = driver.text("Uhr");
+  EXPECT_EQ((std::stoi(clock.substr(3, 2)) - 1) % 7, 0) << clock;
+  driver.click("Lösung zeigen");
+  EXPECT_TRUE(window.grid().solved());
 }
 
 }  // namespace

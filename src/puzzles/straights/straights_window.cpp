@@ -13,12 +13,14 @@
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dialogs.h"
+#include "puzzles/straights/square_tasks.h"
 #include "puzzles/straights/str8ts.h"
 
 namespace puzzles {
 namespace {
 
 constexpr int kHelpStr8ts = 815;
+constexpr int kHelpSudoku2D = 816;
 constexpr int kNeverDrawn = 46;  // that task of the list is left out
 constexpr int kTaskDraws = 100;
 constexpr ui::Color kNavy{0, 0, 128};
@@ -30,6 +32,10 @@ constexpr std::string_view kRules =
     "sie selbst in der jeweiligen Zeile oder Spalte nicht vorkommen dürfen.\n\nIm 9x9-Quadrat sind in jeder Zeile und "
     "in jeder Spalte die Ziffern verschieden. Die freien Felder sind mit der Maus anzuklicken und der Wert "
     "einzutragen.";
+constexpr std::string_view kSudoku2DRules =
+    "In die Felder des Diagramms der Größe n x n sind die Zahlen von 1 bis n einzutragen, wobei in jeder Zeile, in "
+    "jeder Spalte sowie in jeder der beiden Diagonalen jede Zahl genau ein mal vorkommen muss.\n\nDie freien Felder "
+    "sind mit der Maus anzuklicken und der Wert einzutragen.";
 
 }  // namespace
 
@@ -43,7 +49,7 @@ Tfstraights::Tfstraights() : ToolWindow({.title = "Str8ts", .helpContext = kHelp
     P4.setVisible(false);
     return false;
   };
-  M1.setText(kRules);
+  rx2.onChange = [this] { sizeChanged(); };
   E30.onChange = [this] { base::spielername = E30.text(); };
   pb1.onMouseDown = [this](const ui::MouseEvent& mouse) { pb1MD(mouse); };
   pb1.setCursor(ui::Cursor::Hand);
@@ -57,19 +63,31 @@ void Tfstraights::layOutGrid() {
 }
 
 void Tfstraights::R1C() {
-  setTitle(R1.caption());
+  kind_ = R2.checked() ? Kind::Sudoku2D : Kind::Str8ts;
+  const bool str8ts = kind_ == Kind::Str8ts;
+  setTitle(str8ts ? R1.caption() : R2.caption());
   E30.setText(base::spielername);
   letzteaufgabe_ = -1;
-  aufgabenliste_ = base::textlisteladen("str8ts");
-  setHelpContext(kHelpStr8ts);
+  aufgabenliste_ = base::textlisteladen(str8ts ? "str8ts" : "sudo2");
+  setHelpContext(str8ts ? kHelpStr8ts : kHelpSudoku2D);
+  M1.setText(str8ts ? kRules : kSudoku2DRules);
+  L9.setVisible(str8ts);
+  rx2.setVisible(!str8ts);
+  CB2.setChecked(str8ts);
+  if (!str8ts && rx2.value() != 8) {
+    rx2.setValue(8);  // starts the task
+    return;
+  }
   D2C();
 }
 
-void Tfstraights::D2C() {
-  P4.setVisible(false);
+void Tfstraights::sizeChanged() {
+  if (kind_ == Kind::Sudoku2D) D2C();
+}
+
+bool Tfstraights::loadStr8tsTask(platform::Random& random) {
   const int count = str8tsCount(aufgabenliste_);
-  if (count == 0) return;
-  platform::Random& random = platform::randomSource();
+  if (count == 0) return false;
   // A bounded number of draws, so that a list of one task still gives a task.
   int k = random.between(1, count);
   for (int draw = 0; draw < kTaskDraws && (k == letzteaufgabe_ || k == kNeverDrawn) && count > 1; ++draw)
@@ -78,16 +96,43 @@ void Tfstraights::D2C() {
   const std::optional<Str8tsTask> task = readStr8tsTask(aufgabenliste_, k, error);
   if (!task) {
     ui::showMessage(error);
-    return;
+    return false;
   }
   letzteaufgabe_ = k;
   L9.setCaption("Aufgabennummer " + std::to_string(k));
   loadStr8ts(*task, grid_);
   if (random.real() < 0.5) zehnerkomplement(grid_);
+  game_ = "Str8ts";
+  return true;
+}
+
+bool Tfstraights::loadSudoku2DTask(platform::Random& random) {
+  const int n = rx2.value();
+  const int count = sectionCount(aufgabenliste_, n);
+  if (count == 0) return false;
+  const int k = drawTaskNumber(count, letzteaufgabe_, random);
+  std::string error;
+  const auto lines = sectionTask(aufgabenliste_, n, k, 2 * n);
+  const std::optional<SquareTask> task = lines ? readSudoku2D(*lines, n, error) : std::nullopt;
+  if (!task) {
+    ui::showMessage(lines ? error : "Die Liste enthält keine Aufgabe " + std::to_string(k) + ".");
+    return false;
+  }
+  letzteaufgabe_ = k;
+  loadSudoku2D(*task, grid_);
+  ziffernvertauschen(grid_, n, random);
+  game_ = "Sudoku 2D " + std::to_string(n) + "x" + std::to_string(n);
+  return true;
+}
+
+void Tfstraights::D2C() {
+  P4.setVisible(false);
+  platform::Random& random = platform::randomSource();
+  if (!(kind_ == Kind::Str8ts ? loadStr8tsTask(random) : loadSudoku2DTask(random))) return;
+  // Each move maps the streets onto streets and the diagonals onto the diagonals.
   if (random.real() < 0.5) grid_.transpose();
   if (random.real() < 0.5) grid_.flipVertically();
   if (random.real() < 0.5) grid_.flipHorizontally();
-  game_ = "Str8ts";
   startzeit_ = platform::ticks();
   scorePending_ = true;
   Timer1.start(200);
@@ -107,11 +152,13 @@ void Tfstraights::T1Timer() {
   L7.setCaption(fmt::format("{:02d}:{:02d}:{:02d}", seconds / 3600, seconds / 60 % 60, seconds % 60));
 }
 
-int Tfstraights::cellSize() const { return std::max(4, std::min((pb1.height() - 60) / 9, (pb1.width() - 60) / 9)); }
+int Tfstraights::cellSize() const {
+  return std::max(4, std::min((pb1.height() - 60) / grid_.n, (pb1.width() - 60) / grid_.n));
+}
 
 ui::Box Tfstraights::cellBox(int column, int row) const {
   const int cell = cellSize();
-  const int left = (pb1.width() - 9 * cell) / 2, top = (pb1.height() - 9 * cell) / 2;
+  const int left = (pb1.width() - grid_.n * cell) / 2, top = (pb1.height() - grid_.n * cell) / 2;
   const double x = left + (column - 1) * cell, y = top + (row - 1) * cell;
   return {x, y, x + cell, y + cell};
 }
@@ -123,7 +170,7 @@ void Tfstraights::pb1MD(const ui::MouseEvent& mouse) {
   const int row = static_cast<int>(std::floor((mouse.y - first.top) / cell)) + 1;
   wahlspalte_ = column;
   wahlzeile_ = row;
-  if (column >= 1 && column <= 9 && row >= 1 && row <= 9 && grid_.kandidaten[column][row] != "-" &&
+  if (column >= 1 && column <= grid_.n && row >= 1 && row <= grid_.n && grid_.kandidaten[column][row] != "-" &&
       grid_.loesung[column][row] != 0) {
     const ui::Box box = cellBox(column, row);
     P4.setVisible(true);
@@ -142,7 +189,7 @@ void Tfstraights::pb1MD(const ui::MouseEvent& mouse) {
 
 void Tfstraights::D4C() {
   P4.setVisible(false);
-  if (wahlspalte_ < 1 || wahlspalte_ > 9 || wahlzeile_ < 1 || wahlzeile_ > 9) return;
+  if (wahlspalte_ < 1 || wahlspalte_ > grid_.n || wahlzeile_ < 1 || wahlzeile_ > grid_.n) return;
   // Only digits are kept, each once.
   std::string text;
   for (const char c : E28.text())
@@ -160,13 +207,14 @@ void Tfstraights::D1C() {
 }
 
 void Tfstraights::D5C() {
-  grid_.eliminate(
+  const int singled = grid_.eliminate(
       [this](int c, int r) {
         const int type = grid_.feldart[c][r];
         return grid_.loesung[c][r] > 0 && (type != CellGrid::Open || grid_.eintrag[c][r] >= 1);
       },
-      false);
-  penalty(60);
+      kind_ == Kind::Sudoku2D);
+  // In Sudoku 2D every value that a hint gives away costs seven minutes more.
+  penalty(60 + (kind_ == Kind::Sudoku2D ? 420 * singled : 0));
   pb1.invalidate();
   solvedCheck();
 }
@@ -203,8 +251,35 @@ void Tfstraights::punktewertung() {
 
 void Tfstraights::pb1P() {
   ui::Canvas& canvas = pb1.canvas();
-  const double cell = cellSize();
-  const double digitSize = cell / 2 * 0.75;  // points for half the cell in pixels
+  if (kind_ == Kind::Str8ts)
+    drawStr8ts(canvas);
+  else
+    drawSudoku2D(canvas);
+  const ui::Box first = cellBox(1, 1), last = cellBox(grid_.n, grid_.n);
+  canvas.pen = {kNavy, 3};
+  canvas.brush = ui::Brush::clear();
+  canvas.rectangle({first.left - 1, first.top - 1, last.right + 2, last.bottom + 2});
+}
+
+void Tfstraights::drawValue(ui::Canvas& canvas, const ui::Box& box, int c, int r, const std::string& text) const {
+  if (CB1.checked() && grid_.feldart[c][r] == CellGrid::Open && grid_.eintrag[c][r] == grid_.loesung[c][r])
+    canvas.fillRect(box.inflated(-box.width() / 6), ui::Brush(kCorrect));
+  canvas.textRect(box, text);
+}
+
+void Tfstraights::drawNotes(ui::Canvas& canvas, const ui::Box& box, const std::string& digits) const {
+  const double cell = box.width();
+  canvas.font.size = std::max(5.0, cell / 6);
+  for (const char digit : digits) {
+    const int d = digit - '0';
+    const double x = box.left + cell * (5 + ((d - 1) % 3) * 16) / 58,
+                 y = box.top + cell * (5 + ((d - 1) / 3) * 16) / 58;
+    canvas.textOut(x, y, std::string(1, digit));
+  }
+}
+
+void Tfstraights::drawStr8ts(ui::Canvas& canvas) const {
+  const double digitSize = cellSize() / 2 * 0.75;  // points for half the cell in pixels
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 9; ++r) {
       const ui::Box box = cellBox(c, r);
@@ -219,25 +294,58 @@ void Tfstraights::pb1P() {
       if (grid_.feldart[c][r] != CellGrid::Open) {
         if (grid_.loesung[c][r] > 0) canvas.textRect(box, std::to_string(grid_.loesung[c][r]));
       } else if (notes.size() == 1) {
-        if (CB1.checked() && grid_.eintrag[c][r] == grid_.loesung[c][r]) {
-          canvas.fillRect(box.inflated(-cell / 6), ui::Brush(kCorrect));
-        }
-        canvas.textRect(box, notes);
+        drawValue(canvas, box, c, r, notes);
       } else if (grid_.loesung[c][r] >= 1 && CB2.checked()) {
-        canvas.font.size = std::max(5.0, cell / 6);
-        for (int d = 1; d <= 9; ++d) {
-          if (notes.find(char('0' + d)) == std::string::npos) continue;
-          const double x = box.left + cell * (5 + ((d - 1) % 3) * 16) / 58,
-                       y = box.top + cell * (5 + ((d - 1) / 3) * 16) / 58;
-          canvas.textOut(x, y, std::string(1, char('0' + d)));
-        }
+        std::string shown;
+        for (char d = '1'; d <= '9'; ++d)
+          if (notes.find(d) != std::string::npos) shown += d;
+        drawNotes(canvas, box, shown);
       }
     }
   }
-  const ui::Box first = cellBox(1, 1), last = cellBox(9, 9);
-  canvas.pen = {kNavy, 3};
-  canvas.brush = ui::Brush::clear();
-  canvas.rectangle({first.left - 1, first.top - 1, last.right + 2, last.bottom + 2});
+}
+
+void Tfstraights::drawSudoku2D(ui::Canvas& canvas) const {
+  const int n = grid_.n;
+  const ui::Box first = cellBox(1, 1), last = cellBox(n, n);
+  canvas.pen = {kGrey, 1};
+  canvas.line({first.left, first.top}, {last.right + 1, last.bottom + 1});
+  canvas.line({last.right + 1, first.top}, {first.left, last.bottom + 1});
+  const double digitSize = cellSize() / 2 * 0.75;
+  const auto excluded = [&](int c, int r, int d) {
+    // A given or a value of the same row, column or diagonal.
+    const auto holds = [&](int i, int j) {
+      return (grid_.feldart[i][j] == CellGrid::Fixed && grid_.loesung[i][j] == d) || grid_.eintrag[i][j] == d;
+    };
+    for (int i = 1; i <= n; ++i) {
+      if (holds(c, i) || holds(i, r)) return true;
+      if (c == r && holds(i, i)) return true;
+      if (c + r == n + 1 && holds(i, n + 1 - i)) return true;
+    }
+    return false;
+  };
+  for (int c = 1; c <= n; ++c) {
+    for (int r = 1; r <= n; ++r) {
+      const ui::Box box = cellBox(c, r);
+      canvas.pen = {kGrey, 1};
+      canvas.brush = ui::Brush::clear();
+      canvas.rectangle({box.left, box.top, box.right + 1, box.bottom + 1});
+      canvas.font = ui::Font{.name = "Verdana", .size = digitSize};
+      canvas.font.color = grid_.feldart[c][r] == CellGrid::Fixed ? kNavy : ui::kBlack;
+      const std::string& notes = grid_.kandidaten[c][r];
+      if (grid_.feldart[c][r] == CellGrid::Fixed) {
+        canvas.textRect(box, std::to_string(grid_.loesung[c][r]));
+      } else if (notes.size() == 1) {
+        drawValue(canvas, box, c, r, notes);
+      } else if (CB2.checked() && grid_.eintrag[c][r] == 0) {
+        // The candidates are worked out afresh from the givens and the values entered.
+        std::string shown;
+        for (int d = 1; d <= n; ++d)
+          if (!excluded(c, r, d)) shown += char('0' + d);
+        drawNotes(canvas, box, shown);
+      }
+    }
+  }
 }
 
 }  // namespace puzzles

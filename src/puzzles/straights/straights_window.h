@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/tool_window.h"
+#include "platform/random.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/timer.h"
 #include "puzzles/straights/cell_grid.h"
@@ -12,10 +13,14 @@
 namespace puzzles {
 
 /// The puzzle choice window: logic puzzles on a grid, chosen in a bar at the top, timed and scored. Str8ts: streets of
-/// consecutive digits between black cells.
+/// consecutive digits between black cells. Sudoku 2D: a Latin square whose diagonals hold every digit too.
 class Tfstraights : public base::ToolWindow {
  public:
+  enum class Kind { Str8ts, Sudoku2D };
+
   Tfstraights();
+
+  Kind kind() const { return kind_; }
 
   const CellGrid& grid() const { return grid_; }
   /// The box of a cell (from 1) in the paint box.
@@ -23,7 +28,8 @@ class Tfstraights : public base::ToolWindow {
   int taskNumber() const { return letzteaufgabe_; }
 
  private:
-  void R1C();   ///< The kind switch.
+  void R1C();  ///< The kind switch.
+  void sizeChanged();
   void D2C();   ///< "Neues Spiel".
   void D1C();   ///< "Feld ausfüllen".
   void D5C();   ///< "Hilfe geben".
@@ -34,6 +40,12 @@ class Tfstraights : public base::ToolWindow {
   void T1Timer();
   void pb1MD(const ui::MouseEvent& mouse);
   void pb1P();
+  void drawStr8ts(ui::Canvas& canvas) const;
+  void drawSudoku2D(ui::Canvas& canvas) const;
+  void drawNotes(ui::Canvas& canvas, const ui::Box& box, const std::string& digits) const;
+  void drawValue(ui::Canvas& canvas, const ui::Box& box, int c, int r, const std::string& text) const;
+  bool loadStr8tsTask(platform::Random& random);
+  bool loadSudoku2DTask(platform::Random& random);
   /// The score of a solved task, 4 points less for every second; entered in the list while the timer runs.
   void punktewertung();
   void solvedCheck();
@@ -46,10 +58,12 @@ class Tfstraights : public base::ToolWindow {
   ui::Row choices_{P1};
   ui::Label choiceCaption_{choices_, "Rätselauswahl:"};
   ui::RadioButton R1{choices_, "Str8ts", true, [this] { R1C(); }};
+  ui::RadioButton R2{choices_, "Sudoku 2D", false, [this] { R1C(); }};
 
   ui::SidePanel P10{*this, ui::dockLeft(209)};
   ui::DefaultButton D2{P10, "Neues Spiel", [this] { D2C(); }};
   ui::Label L9{P10, "Aufgabennummer", ui::name("Aufgabe")};
+  ui::SpinEdit rx2{P10, "Spielfeldgröße", {.min = 5, .max = 9, .value = 8}, {}, ui::readOnly()};
   ui::Label L7{P10, "00:00:00", ui::bold() | ui::fontSize(13) | ui::name("Uhr")};
   ui::Button D1{P10, "Feld ausfüllen", [this] { D1C(); }};
   ui::Button D5{P10, "Hilfe geben", [this] { D5C(); }};
@@ -70,6 +84,7 @@ class Tfstraights : public base::ToolWindow {
 
   std::vector<std::string> aufgabenliste_;
   CellGrid grid_;
+  Kind kind_ = Kind::Str8ts;
   std::string game_ = "Str8ts";
   std::int64_t startzeit_ = 0;  ///< ticks at the start, moved back by penalties
   bool scorePending_ = false;   ///< until the task is solved or its solution shown

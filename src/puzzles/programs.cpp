@@ -18,10 +18,10 @@
 namespace puzzles {
 
 base::TopicPrograms topicPrograms() {
-  return {base::modalProgram<Tfhano>(46),      base::modalProgram<Tsolitaire>(57), base::modalProgram<Tpyram>(109),
-          base::modalProgram<Tform10k>(113),   base::modalProgram<TFbrute>(65),    base::modalProgram<Tfzahlr>(115),
-          base::modalProgram<Tfrotor>(119),    base::modalProgram<Tfvier2>(93),    base::modalProgram<Tfsudoku>(83),
-          base::modalProgram<Tmemory>(117),    base::modalProgram<Tfmasudoku>(54), base::modalProgram<Tffigur>(114),
+  return {base::modalProgram<Tfhano>(46),       base::modalProgram<Tsolitaire>(57), base::modalProgram<Tpyram>(109),
+          base::modalProgram<Tform10k>(113),    base::modalProgram<TFbrute>(65),    base::modalProgram<Tfzahlr>(115),
+          base::modalProgram<Tfrotor>(119),     base::modalProgram<Tfvier2>(93),    base::modalProgram<Tfsudoku>(83),
+          base::modalProgram<Tmemory>(117),     base::modalProgram<Tfmasudoku>(54), base::modalProgram<Tffigur>(114),
           base::modalProgram<Tfstraights>(105), base::modalProgram<Tpentoform>(85)};
 }
 

@@ -73,10 +73,15 @@ void RedshiftPage::spektrumzeichnen(ui::Canvas& canvas, double y, bool moving, d
     const char* text;
   } kMarks[] = {{0, "700 nm"}, {136, "600 nm"}, {296, "500 nm"}, {456, "400 nm"}};
   for (const auto& mark : kMarks) canvas.textOut(shift_ + mark.offset, y + band_ + 2, mark.text);
-  canvas.font = ui::Font{.name = "Verdana", .size = 20, .color = ui::Color{255, 0, 0}};
-  canvas.textOut(shift_ - 130, y + band_ / 2 - 20, "Infrarot");
-  canvas.font = ui::Font{.name = "Verdana", .size = 20, .color = ui::Color{0, 0, 128}};
-  canvas.textOut(shift_ + 642, y + band_ / 2 - 20, "Ultraviolett");
+  // In a narrow picture the names are smaller and stand inside it, at its edges.
+  const bool narrow = shift_ < 134;
+  const double size = narrow ? 12 : 20;
+  const int top = y + band_ / 2 - (narrow ? 10 : 20);
+  canvas.font = ui::Font{.name = "Verdana", .size = size, .color = ui::Color{255, 0, 0}};
+  canvas.textOut(std::max(shift_ - 130, 4), top, "Infrarot");
+  canvas.font = ui::Font{.name = "Verdana", .size = size, .color = ui::Color{0, 0, 128}};
+  const int right = pb6.width() - canvas.textWidth("Ultraviolett") - 4;
+  canvas.textOut(std::min(shift_ + 642, right), top, "Ultraviolett");
   canvas.font = ui::Font{.name = "Verdana", .size = 10};
 }
 

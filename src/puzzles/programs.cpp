@@ -14,15 +14,17 @@
 #include "puzzles/straights/straights_window.h"
 #include "puzzles/sudoku/math_sudoku_window.h"
 #include "puzzles/sudoku/sudoku_window.h"
+#include "puzzles/tetrads/tetrad_window.h"
 
 namespace puzzles {
 
 base::TopicPrograms topicPrograms() {
-  return {base::modalProgram<Tfhano>(46),       base::modalProgram<Tsolitaire>(57), base::modalProgram<Tpyram>(109),
-          base::modalProgram<Tform10k>(113),    base::modalProgram<TFbrute>(65),    base::modalProgram<Tfzahlr>(115),
-          base::modalProgram<Tfrotor>(119),     base::modalProgram<Tfvier2>(93),    base::modalProgram<Tfsudoku>(83),
-          base::modalProgram<Tmemory>(117),     base::modalProgram<Tfmasudoku>(54), base::modalProgram<Tffigur>(114),
-          base::modalProgram<Tfstraights>(105), base::modalProgram<Tpentoform>(85)};
+  return {
+      base::modalProgram<Tfhano>(46),       base::modalProgram<Tsolitaire>(57), base::modalProgram<Tpyram>(109),
+      base::modalProgram<Tform10k>(113),    base::modalProgram<TFbrute>(65),    base::modalProgram<Tfzahlr>(115),
+      base::modalProgram<Tfrotor>(119),     base::modalProgram<Tfvier2>(93),    base::modalProgram<Tfsudoku>(83),
+      base::modalProgram<Tmemory>(117),     base::modalProgram<Tfmasudoku>(54), base::modalProgram<Tffigur>(114),
+      base::modalProgram<Tfstraights>(105), base::modalProgram<Tpentoform>(85), base::modalProgram<Tfdualpuzzle>(140)};
 }
 
 }  // namespace puzzles

@@ -2,6 +2,7 @@
 
 #include "puzzles/cryptogram/cryptogram_window.h"
 #include "puzzles/equations/brute_window.h"
+#include "puzzles/escher/escher_window.h"
 #include "puzzles/figures/figure_window.h"
 #include "puzzles/gridpuzzles/grid_window.h"
 #include "puzzles/hanoi/hanoi_window.h"
@@ -24,7 +25,8 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<Tform10k>(113),    base::modalProgram<TFbrute>(65),    base::modalProgram<Tfzahlr>(115),
       base::modalProgram<Tfrotor>(119),     base::modalProgram<Tfvier2>(93),    base::modalProgram<Tfsudoku>(83),
       base::modalProgram<Tmemory>(117),     base::modalProgram<Tfmasudoku>(54), base::modalProgram<Tffigur>(114),
-      base::modalProgram<Tfstraights>(105), base::modalProgram<Tpentoform>(85), base::modalProgram<Tfdualpuzzle>(140)};
+      base::modalProgram<Tfstraights>(105), base::modalProgram<Tpentoform>(85), base::modalProgram<Tfdualpuzzle>(140),
+      base::modalProgram<Tfescher>(111)};
 }
 
 }  // namespace puzzles

@@ -8,6 +8,7 @@
 #include "puzzles/gridpuzzles/numbrix.h"
 #include "puzzles/hanoi/towers.h"
 #include "puzzles/nonogram/nonogram.h"
+#include "puzzles/pentomino/pentomino.h"
 #include "puzzles/pyramid/number_pyramid.h"
 #include "puzzles/riddles/number_riddle.h"
 #include "puzzles/solitaire/peg_board.h"
@@ -192,5 +193,23 @@ void solveHardestMathrax(benchmark::State& state) {
   state.counters["limit_ms"] = 1000;
 }
 BENCHMARK(solveHardestMathrax)->Name("puzzles/mathrax 6 x 6, hardest listed")->Unit(benchmark::kMillisecond);
+
+void solveShippedPentominoRegions(benchmark::State& state) {
+  const std::vector<puzzles::PentominoTask> tasks = puzzles::readTasks(base::textlisteladen("pentx"));
+  for (auto _ : state)
+    for (const puzzles::PentominoTask& task : tasks) benchmark::DoNotOptimize(puzzles::solveRegion(task));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(solveShippedPentominoRegions)
+    ->Name("puzzles/pentomino, first covering of every listed region")
+    ->Unit(benchmark::kMillisecond);
+
+void countPentominoRectangle(benchmark::State& state) {
+  const puzzles::PentominoTask rectangle{.name = "6 x 10", .rows = std::vector<std::string>(6, std::string(10, '#'))};
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::countCoverings(rectangle));
+}
+BENCHMARK(countPentominoRectangle)
+    ->Name("puzzles/pentomino, all 2339 coverings of 6 x 10")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -54,10 +54,11 @@ CellRule cageRule(const Cage& cage, const Grid& solution, int n, bool distinct) 
   return sumRule(cage.cells, static_cast<int>(result), n, distinct);
 }
 
-std::vector<Cage> randomCages(int n, platform::Random& random, int maxCages) {
+std::vector<Cage> randomCages(int n, platform::Random& random, int maxCages, const std::array<int, 4>& weights) {
   constexpr base::Cell kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-  // Sizes 1 to 4, mostly 2 and 3; redrawn while there are too many cages.
-  constexpr int kSizeWeights[] = {1, 4, 4, 2};
+  // Redrawn while there are too many cages.
+  int total = 0;
+  for (const int weight : weights) total += weight;
   for (;;) {
     Grid owner;
     std::vector<Cage> cages;
@@ -65,7 +66,9 @@ std::vector<Cage> randomCages(int n, platform::Random& random, int maxCages) {
       for (int c = 1; c <= n; ++c) {
         if (owner.at(c, r)) continue;
         int wanted = 1;
-        for (int pick = random.below(11); pick >= kSizeWeights[wanted - 1]; ++wanted) pick -= kSizeWeights[wanted - 1];
+        for (int pick = random.below(total); wanted < 4 && pick >= weights[static_cast<std::size_t>(wanted) - 1];
+             ++wanted)
+          pick -= weights[static_cast<std::size_t>(wanted) - 1];
         Cage cage{.cells = {{c, r}}};
         owner.at(c, r) = static_cast<int>(cages.size()) + 1;
         while (static_cast<int>(cage.cells.size()) < std::min(wanted, kMaxCageCells)) {

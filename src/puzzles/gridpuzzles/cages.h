@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@ std::string cageLabel(const Cage& cage, const Grid& values, bool withSign = true
 /// The rule that a cage's result on the given solution sets; `distinct`: no value twice in the cage.
 CellRule cageRule(const Cage& cage, const Grid& solution, int n, bool distinct = false);
 
-/// The square cut at random into cages of one to four orthogonally connected cells, at most `maxCages` of them.
-std::vector<Cage> randomCages(int n, platform::Random& random, int maxCages = 40);
+/// The square cut at random into cages of one to four orthogonally connected cells, at most `maxCages` of them;
+/// `weights` gives how often each size from 1 to 4 is aimed at.
+std::vector<Cage> randomCages(int n, platform::Random& random, int maxCages = 40,
+                              const std::array<int, 4>& weights = {1, 4, 4, 2});
 /// The thick lines between different cages.
 Walls wallsOf(const std::vector<Cage>& cages, int n);
 

@@ -2,6 +2,7 @@
 
 #include "puzzles/gridpuzzles/latin_kinds.h"
 #include "puzzles/gridpuzzles/numbrix.h"
+#include "puzzles/gridpuzzles/region_kinds.h"
 
 namespace puzzles {
 
@@ -9,6 +10,7 @@ std::vector<std::unique_ptr<GridKind>> makeGridKinds() {
   std::vector<std::unique_ptr<GridKind>> kinds;
   kinds.push_back(makeKendokuKind());
   kinds.push_back(makeKikagakuKind());
+  kinds.push_back(makeFillominoKind());
   kinds.push_back(makeMathraxKind());
   kinds.push_back(makeNumbrix());
   return kinds;

@@ -1,0 +1,56 @@
+#include "puzzles/gridpuzzles/region_kinds.h"
+
+#include <gmock/gmock.h>
+
+#include "base/resources.h"
+#include "platform/error.h"
+
+namespace puzzles {
+namespace {
+
+Grid rowsOf(const std::vector<std::string>& rows) {
+  Grid grid;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t c = 0; c < rows[r].size(); ++c)
+      grid.at(static_cast<int>(c) + 1, static_cast<int>(r) + 1) = rows[r][c] - '0';
+  }
+  return grid;
+}
+
+bool everyCellAllowed(const FillPuzzle& puzzle, const Grid& grid) {
+  for (int c = 1; c <= puzzle.columns; ++c) {
+    for (int r = 1; r <= puzzle.rows; ++r) {
+      if (!puzzle.allowed(grid, c, r)) return false;
+    }
+  }
+  return true;
+}
+
+TEST(Fillomino, RegionsMustHaveTheSizeOfTheirNumberAndEqualSizesMustNotTouch) {
+  const FillPuzzle rules = fillominoPuzzle({.n = 3});
+  EXPECT_FALSE(everyCellAllowed(rules, rowsOf({"122", "333", "144"})));  // the region of 4 has two cells
+  EXPECT_TRUE(everyCellAllowed(rules, rowsOf({"122", "333", "122"})));
+  EXPECT_FALSE(everyCellAllowed(rules, rowsOf({"112", "332", "321"})));  // two 1s side by side make a region of 2
+}
+
+TEST(RegionTasks, EveryListedTaskHasOneSolutionWhichIsTheStoredOne) {
+  const TaskList fillo(base::textlisteladen("fillo"));
+  for (const int n : {5, 7}) {
+    ASSERT_GE(fillo.count(n), 2);
+    for (int number = 1; number <= fillo.count(n); ++number) {
+      const FillominoGame game = readFillomino(fillo.task(n, number), n);
+      const FillCount count = countFillings(fillominoPuzzle(game));
+      EXPECT_TRUE(count.unique()) << "Fillomino " << n << "-" << number;
+      EXPECT_EQ(count.solution, game.solution);
+    }
+  }
+}
+
+TEST(RegionTasks, ASolutionThatBreaksTheRulesIsRefused) {
+  EXPECT_THROW(
+      readFillomino({"00000", "00000", "00000", "00000", "00000", "11111", "11111", "11111", "11111", "11111"}, 5),
+      platform::Error);
+}
+
+}  // namespace
+}  // namespace puzzles

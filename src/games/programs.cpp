@@ -7,16 +7,18 @@
 #include "games/mill/mill_window.h"
 #include "games/minesweeper/minesweeper_window.h"
 #include "games/othello/othello_window.h"
+#include "games/quiz/quiz_window.h"
 #include "games/tictactoe/tictactoe_window.h"
 #include "games/wythoff/wythoff_window.h"
 
 namespace games {
 
 base::TopicPrograms topicPrograms() {
-  return {
-      base::modalProgram<TTDame>(104),      base::modalProgram<Tfothello>(108), base::modalProgram<Tftictac>(110),
-      base::modalProgram<Tfrmwythoff>(125), base::modalProgram<Tfgo>(126),      base::modalProgram<Tnkette>(128),
-      base::modalProgram<Tfmuehle>(102),    base::modalProgram<Tcoramain>(122), base::modalProgram<TMinensucher>(132)};
+  return {base::modalProgram<TTDame>(104),       base::modalProgram<Tfothello>(108),
+          base::modalProgram<Tftictac>(110),     base::modalProgram<Tfrmwythoff>(125),
+          base::modalProgram<Tfgo>(126),         base::modalProgram<Tnkette>(128),
+          base::modalProgram<Tfmuehle>(102),     base::modalProgram<Tcoramain>(122),
+          base::modalProgram<TMinensucher>(132), base::modalProgram<TQuiz1>(68)};
 }
 
 }  // namespace games

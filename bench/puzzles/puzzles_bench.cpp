@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "base/backtracking.h"
 #include "base/resources.h"
 #include "puzzles/cryptogram/cryptogram.h"
@@ -12,6 +14,8 @@
 #include "puzzles/pyramid/number_pyramid.h"
 #include "puzzles/riddles/number_riddle.h"
 #include "puzzles/solitaire/peg_board.h"
+#include "puzzles/straights/square_tasks.h"
+#include "puzzles/straights/str8ts.h"
 #include "puzzles/sudoku/sudoku_list.h"
 
 namespace {
@@ -211,5 +215,38 @@ void countPentominoRectangle(benchmark::State& state) {
 BENCHMARK(countPentominoRectangle)
     ->Name("puzzles/pentomino, all 2339 coverings of 6 x 10")
     ->Unit(benchmark::kMillisecond);
+
+void generateStr8ts(benchmark::State& state) {
+  platform::Random random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::makeStr8tsTask(random));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateStr8ts)->Name("puzzles/str8ts, generate")->Unit(benchmark::kMillisecond);
+
+// The listed Str8ts task whose proof of a single solution takes longest.
+void solveHardestStr8ts(benchmark::State& state) {
+  const std::vector<std::string> lines = base::textlisteladen("str8ts");
+  puzzles::Str8tsTask hardest;
+  double longest = -1;
+  for (int k = 1; k <= puzzles::str8tsCount(lines); ++k) {
+    std::string error;
+    const auto task = puzzles::readStr8tsTask(lines, k, error);
+    if (!task) continue;
+    const auto start = std::chrono::steady_clock::now();
+    puzzles::countStr8tsSolutions(*task);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (seconds > longest) longest = seconds, hardest = *task;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::countStr8tsSolutions(hardest));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(solveHardestStr8ts)->Name("puzzles/str8ts, hardest listed")->Unit(benchmark::kMillisecond);
+
+void generateSudoku2D(benchmark::State& state) {
+  platform::Random random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::makeSudoku2D(9, random));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateSudoku2D)->Name("puzzles/sudoku 2D, generate 9 x 9")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "base/resources.h"
 #include "puzzles/cryptogram/cryptogram.h"
 #include "puzzles/equations/brute_force.h"
+#include "puzzles/escher/escher_task.h"
+#include "puzzles/figures/figure_game.h"
 #include "puzzles/gridpuzzles/latin_kinds.h"
 #include "puzzles/gridpuzzles/numbrix.h"
 #include "puzzles/hanoi/towers.h"
@@ -248,5 +250,34 @@ void generateSudoku2D(benchmark::State& state) {
   state.counters["limit_ms"] = 1000;
 }
 BENCHMARK(generateSudoku2D)->Name("puzzles/sudoku 2D, generate 9 x 9")->Unit(benchmark::kMillisecond);
+
+void generateEscherTasks(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::makeEscherList());
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateEscherTasks)->Name("puzzles/escher figures, cut all tasks")->Unit(benchmark::kMillisecond);
+
+void coverLargestEscherTask(benchmark::State& state) {
+  const std::vector<std::string> lines = base::textlisteladen("escher");
+  puzzles::EscherTask largest;
+  for (int k = 0; k < static_cast<int>(puzzles::escherTaskNames(lines).size()); ++k) {
+    puzzles::EscherTask task = puzzles::readEscherTask(lines, k);
+    if (task.figure.size() > largest.figure.size()) largest = std::move(task);
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::piecesCoverFigure(largest));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(coverLargestEscherTask)->Name("puzzles/escher figures, cover the largest")->Unit(benchmark::kMicrosecond);
+
+void countFigurePlacements(benchmark::State& state) {
+  platform::Random random(3);
+  puzzles::FigureBoard board;
+  board.newGame();
+  for (auto _ : state) benchmark::DoNotOptimize(board.placements(puzzles::Figure::random(random)));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(countFigurePlacements)
+    ->Name("puzzles/figuren setzen, new figure and its moves")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "puzzles/equations/brute_window.h"
 #include "puzzles/escher/escher_window.h"
 #include "puzzles/figures/figure_window.h"
+#include "puzzles/flow/flow_window.h"
 #include "puzzles/gridpuzzles/grid_window.h"
 #include "puzzles/hanoi/hanoi_window.h"
 #include "puzzles/macmahon/macmahon_window.h"
@@ -26,7 +27,7 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<Tfrotor>(119),     base::modalProgram<Tfvier2>(93),    base::modalProgram<Tfsudoku>(83),
       base::modalProgram<Tmemory>(117),     base::modalProgram<Tfmasudoku>(54), base::modalProgram<Tffigur>(114),
       base::modalProgram<Tfstraights>(105), base::modalProgram<Tpentoform>(85), base::modalProgram<Tfdualpuzzle>(140),
-      base::modalProgram<Tfescher>(111)};
+      base::modalProgram<Tfescher>(111),    base::modalProgram<Tfflow>(136)};
 }
 
 }  // namespace puzzles

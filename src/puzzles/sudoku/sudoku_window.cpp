@@ -60,7 +60,12 @@ Tfsudoku::Tfsudoku() : ToolWindow({.title = "Sudoku", .helpContext = kHelpContex
 void Tfsudoku::layOut() {
   pb4.setBounds(0, 0, P13.width(), P13.height());
   Pb5.setBounds(0, 0, P12.width(), P12.height());
-  const int entryWidth = 9 * kEntryCell + 24, entryHeight = 9 * kEntryCell + 90;
+  // The entry grid shrinks with the field, so that all nine rows stay in sight.
+  const int cell = std::clamp(std::min((P13.width() - 30) / 9, (P13.height() - 96) / 9), 20, kEntryCell);
+  entry_.setDefaultColumnWidth(cell);
+  entry_.setRowHeight(cell);
+  entry_.setFont({.name = "Verdana", .size = cell * 0.43, .bold = true});
+  const int entryWidth = 9 * cell + 30, entryHeight = 9 * cell + 96;
   P22.setBounds(std::max(0, (P13.width() - entryWidth) / 2), std::max(0, (P13.height() - entryHeight) / 2), entryWidth,
                 std::min(entryHeight, P13.height()));
   repaintFields();

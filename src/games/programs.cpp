@@ -4,6 +4,7 @@
 #include "games/cora/cora_window.h"
 #include "games/draughts/draughts_window.h"
 #include "games/go/go_window.h"
+#include "games/mathtest/math_test_window.h"
 #include "games/mill/mill_window.h"
 #include "games/minesweeper/minesweeper_window.h"
 #include "games/othello/othello_window.h"
@@ -14,11 +15,11 @@
 namespace games {
 
 base::TopicPrograms topicPrograms() {
-  return {base::modalProgram<TTDame>(104),       base::modalProgram<Tfothello>(108),
-          base::modalProgram<Tftictac>(110),     base::modalProgram<Tfrmwythoff>(125),
-          base::modalProgram<Tfgo>(126),         base::modalProgram<Tnkette>(128),
-          base::modalProgram<Tfmuehle>(102),     base::modalProgram<Tcoramain>(122),
-          base::modalProgram<TMinensucher>(132), base::modalProgram<TQuiz1>(68)};
+  return {
+      base::modalProgram<TTDame>(104),      base::modalProgram<Tfothello>(108),  base::modalProgram<Tftictac>(110),
+      base::modalProgram<Tfrmwythoff>(125), base::modalProgram<Tfgo>(126),       base::modalProgram<Tnkette>(128),
+      base::modalProgram<Tfmuehle>(102),    base::modalProgram<Tcoramain>(122),  base::modalProgram<TMinensucher>(132),
+      base::modalProgram<TQuiz1>(68),       base::modalProgram<TMatestform>(134)};
 }
 
 }  // namespace games

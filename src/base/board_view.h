@@ -87,6 +87,8 @@ class BoardView {
 
   /// The cell whose piece is carried by the mouse or by a replay.
   std::optional<Cell> lifted() const { return lifted_; }
+  /// Where the lifted piece is carried, in the paint box's pixels: for a game that draws a line to it.
+  ui::Vec2 liftedAt() const { return liftedAt_; }
   /// Carries the piece of a cell with its middle at a point of the paint box, or sets it back down without a move.
   void lift(Cell cell, ui::Vec2 middle);
   void putDown();

@@ -2,6 +2,7 @@
 
 #include "games/chainreaction/chain_reaction_window.h"
 #include "games/cora/cora_window.h"
+#include "games/domino/domino_window.h"
 #include "games/draughts/draughts_window.h"
 #include "games/go/go_window.h"
 #include "games/mathtest/math_test_window.h"
@@ -16,10 +17,10 @@ namespace games {
 
 base::TopicPrograms topicPrograms() {
   return {
-      base::modalProgram<TTDame>(104),      base::modalProgram<Tfothello>(108),  base::modalProgram<Tftictac>(110),
-      base::modalProgram<Tfrmwythoff>(125), base::modalProgram<Tfgo>(126),       base::modalProgram<Tnkette>(128),
-      base::modalProgram<Tfmuehle>(102),    base::modalProgram<Tcoramain>(122),  base::modalProgram<TMinensucher>(132),
-      base::modalProgram<TQuiz1>(68),       base::modalProgram<TMatestform>(134)};
+      base::modalProgram<TTDame>(104),      base::modalProgram<Tfothello>(108),   base::modalProgram<Tftictac>(110),
+      base::modalProgram<Tfrmwythoff>(125), base::modalProgram<Tfgo>(126),        base::modalProgram<Tnkette>(128),
+      base::modalProgram<Tfmuehle>(102),    base::modalProgram<Tcoramain>(122),   base::modalProgram<TMinensucher>(132),
+      base::modalProgram<TQuiz1>(68),       base::modalProgram<TMatestform>(134), base::modalProgram<Tdomi>(130)};
 }
 
 }  // namespace games

@@ -4,6 +4,7 @@
 #include "games/cora/cora_window.h"
 #include "games/domino/domino_window.h"
 #include "games/draughts/draughts_window.h"
+#include "games/flooding/flooding_window.h"
 #include "games/go/go_window.h"
 #include "games/mathtest/math_test_window.h"
 #include "games/mill/mill_window.h"
@@ -20,7 +21,8 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<TTDame>(104),      base::modalProgram<Tfothello>(108),   base::modalProgram<Tftictac>(110),
       base::modalProgram<Tfrmwythoff>(125), base::modalProgram<Tfgo>(126),        base::modalProgram<Tnkette>(128),
       base::modalProgram<Tfmuehle>(102),    base::modalProgram<Tcoramain>(122),   base::modalProgram<TMinensucher>(132),
-      base::modalProgram<TQuiz1>(68),       base::modalProgram<TMatestform>(134), base::modalProgram<Tdomi>(130)};
+      base::modalProgram<TQuiz1>(68),       base::modalProgram<TMatestform>(134), base::modalProgram<Tdomi>(130),
+      base::modalProgram<Tufflutungs>(116)};
 }
 
 }  // namespace games

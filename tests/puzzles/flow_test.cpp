@@ -234,15 +234,23 @@ TEST_F(FlowWindow, CrossingAPipeRemovesItWholeAndTheRightButtonDeletes) {
 
 TEST_F(FlowWindow, APointJustBeforeTheBoardCountsAsItsFirstField) {
   const FlowBoard& b = window.board();
-  const ui::Point corner = at({1, 1});
-  const int z = window.cellSize();
-  // Field (1, 1) carries a dot in every image of level 1 that keeps it in a corner; find the free neighbour.
-  if (b.dot(1, 1) != 0 && b.dot(2, 1) == 0) {
-    driver.mouseDown("Spielfeld", {corner.x - z + 2, corner.y});  // beside the board, left of (1, 1)
-    driver.mouseMove("Spielfeld", at({2, 1}));
-    driver.mouseUp("Spielfeld", at({2, 1}));
-    EXPECT_EQ(b.pipe(2, 1), b.dot(1, 1));
+  const int n = b.size(), z = window.cellSize();
+  // Every image of level 1 has a dot on the left or upper edge with a free field beside it.
+  for (int k = 1; k <= n; ++k) {
+    for (const bool left : {true, false}) {
+      const Field edge = left ? Field{1, k} : Field{k, 1}, next = left ? Field{2, k} : Field{k, 2};
+      if (b.dot(edge.first, edge.second) == 0 || b.dot(next.first, next.second) != 0) continue;
+      const ui::Point centre = at(edge);
+      const ui::Point before =
+          left ? ui::Point{centre.x - z / 2 - 3, centre.y} : ui::Point{centre.x, centre.y - z / 2 - 3};
+      driver.mouseDown("Spielfeld", before);
+      driver.mouseMove("Spielfeld", at(next));
+      driver.mouseUp("Spielfeld", at(next));
+      EXPECT_EQ(b.pipe(next.first, next.second), b.dot(edge.first, edge.second));
+      return;
+    }
   }
+  FAIL() << "no dot on the left or upper edge";
 }
 
 }  // namespace

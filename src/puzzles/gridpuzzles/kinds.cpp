@@ -1,5 +1,6 @@
 #include "puzzles/gridpuzzles/kinds.h"
 
+#include "puzzles/gridpuzzles/hitori.h"
 #include "puzzles/gridpuzzles/latin_kinds.h"
 #include "puzzles/gridpuzzles/numbrix.h"
 #include "puzzles/gridpuzzles/region_kinds.h"
@@ -10,6 +11,7 @@ std::vector<std::unique_ptr<GridKind>> makeGridKinds() {
   std::vector<std::unique_ptr<GridKind>> kinds;
   kinds.push_back(makeKendokuKind());
   kinds.push_back(makeKikagakuKind());
+  kinds.push_back(makeHitoriKind());
   kinds.push_back(makeFillominoKind());
   kinds.push_back(makeMathraxKind());
   kinds.push_back(makeNumbrix());

@@ -7,6 +7,7 @@
 #include "games/flooding/flooding_window.h"
 #include "games/go/go_window.h"
 #include "games/guessing/guessing_window.h"
+#include "games/logicgrid/logic_window.h"
 #include "games/mathtest/math_test_window.h"
 #include "games/mill/mill_window.h"
 #include "games/minesweeper/minesweeper_window.h"
@@ -18,12 +19,14 @@
 namespace games {
 
 base::TopicPrograms topicPrograms() {
-  return {
-      base::modalProgram<TTDame>(104),      base::modalProgram<Tfothello>(108),   base::modalProgram<Tftictac>(110),
-      base::modalProgram<Tfrmwythoff>(125), base::modalProgram<Tfgo>(126),        base::modalProgram<Tnkette>(128),
-      base::modalProgram<Tfmuehle>(102),    base::modalProgram<Tcoramain>(122),   base::modalProgram<TMinensucher>(132),
-      base::modalProgram<TQuiz1>(68),       base::modalProgram<TMatestform>(134), base::modalProgram<Tdomi>(130),
-      base::modalProgram<Tufflutungs>(116), base::modalProgram<Tfnform2>(141)};
+  return {base::modalProgram<TTDame>(104),       base::modalProgram<Tfothello>(108),
+          base::modalProgram<Tftictac>(110),     base::modalProgram<Tfrmwythoff>(125),
+          base::modalProgram<Tfgo>(126),         base::modalProgram<Tnkette>(128),
+          base::modalProgram<Tfmuehle>(102),     base::modalProgram<Tcoramain>(122),
+          base::modalProgram<TMinensucher>(132), base::modalProgram<TQuiz1>(68),
+          base::modalProgram<TMatestform>(134),  base::modalProgram<Tdomi>(130),
+          base::modalProgram<Tufflutungs>(116),  base::modalProgram<Tfnform2>(141),
+          base::modalProgram<Tlogiktrainer>(127)};
 }
 
 }  // namespace games

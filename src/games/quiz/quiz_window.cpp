@@ -137,9 +137,6 @@ void TQuiz1::auswertung(const QuizSeries::Outcome& outcome) {
   } else {
     P26.setCaption(fmt::format("  Sehr gut! Alles richtig! {} Punkte!", outcome.scoreToEnter));
   }
-  // The right answer stays in view, marked, until the next question.
-  for (int i = 0; i < 4; ++i)
-    answers_[i]->text.setCaption(i == right ? "► " + series_->question().answers[series_->question().right] : "");
   S6.setCaption(outcome.seriesEnded ? "Neustart" : "Weiter!");
   ber();
   if (outcome.scoreToEnter > 0) base::showHighScores(kGame, outcome.scoreToEnter);

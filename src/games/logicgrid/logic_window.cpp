@@ -44,6 +44,8 @@ Tlogiktrainer::Tlogiktrainer()
           *columns_.back(), "", "", [this] { E1C(); }, ui::width(76) | ui::name("Edit" + std::to_string(number))));
     }
   }
+  // The grid of fifteen cells of at least 15 pixels with its headings between the two panels.
+  setMinimumSize({980, 520});
   setOutput(base::outputOf(PB1));
   PB1.onMouseDown = [this](const ui::MouseEvent& mouse) { PB1MD(mouse); };
   rx1.onChange = [this] { Se1c(); };

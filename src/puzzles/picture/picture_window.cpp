@@ -195,7 +195,8 @@ ui::Bitmap Tfhestor::tile(int column, int row) const {
 
 double Tfhestor::scale() const {
   const int margin = sliding_ ? kArrowMargin : 0;
-  return std::min({1.0, PB1.width() / double(kPictureWidth + margin), PB1.height() / double(kPictureHeight + margin)});
+  return std::max(
+      0.1, std::min(PB1.width() / double(kPictureWidth + margin), PB1.height() / double(kPictureHeight + margin)));
 }
 
 void Tfhestor::drawArrows(ui::Canvas& canvas) const {

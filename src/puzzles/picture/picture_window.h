@@ -43,7 +43,7 @@ class Tfhestor : public base::ToolWindow {
   void afterMove();
   std::string gameSuffix() const;
   int slotAt(int x, int y) const;
-  /// Pixels of the box for one of the picture: less than 1 where the box is too small.
+  /// Pixels of the box for one of the picture, so that the board fills the box.
   double scale() const;
   void drawArrows(ui::Canvas& canvas) const;
   /// An arrow under the point (in pixels of the picture) is pressed; false if there is none.

@@ -28,7 +28,7 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<Tfrotor>(119),     base::modalProgram<Tfvier2>(93),    base::modalProgram<Tfsudoku>(83),
       base::modalProgram<Tmemory>(117),     base::modalProgram<Tfmasudoku>(54), base::modalProgram<Tffigur>(114),
       base::modalProgram<Tfstraights>(105), base::modalProgram<Tpentoform>(85), base::modalProgram<Tfdualpuzzle>(140),
-      base::modalProgram<Tfescher>(111),    base::modalProgram<Tfflow>(136), base::modalProgram<Tfhestor>(120)};
+      base::modalProgram<Tfescher>(111),    base::modalProgram<Tfflow>(136),    base::modalProgram<Tfhestor>(120)};
 }
 
 }  // namespace puzzles

@@ -65,7 +65,7 @@ void Tfvier2::R1C() {
   }
   setHelpContext(info.helpContext);
   setTitle(info.caption);
-  M1.setCaption(info.rules);
+  M1.setText(info.rules);
   rx1.setVisible(info.size.min < info.size.max);
   rx1.onChange = {};
   rx1.setRange(info.size.min, info.size.max);

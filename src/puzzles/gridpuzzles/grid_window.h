@@ -47,7 +47,7 @@ class Tfvier2 : public base::ToolWindow {
   ui::DefaultButton D2{P2, "Neues Spiel", [this] { D2C(); }};
   ui::SpinEdit rx1{P2, "Größe", {3, 8, 6}, [this] { rx1C(); }, ui::readOnly()};
   ui::Label L20{P2, "00:00:00", ui::bold() | ui::fontSize(13) | ui::name("Zeit")};
-  ui::Label M1{P2, "", ui::name("Regeln")};
+  ui::Memo M1{P2, ui::readOnly() | ui::grow() | ui::name("Regeln")};  ///< the rules of the kind
   ui::Button D1{P2, "Hilfe geben", [this] { D1C(); }};
   ui::CheckBox CB1{P2, "korrekte Einträge", false, [this] { CB1C(); }};
   ui::Edit p4E4{P2, "Spielername", "", [this] { base::spielername = p4E4.text(); }};

@@ -8,6 +8,7 @@
 #include "puzzles/gridpuzzles/grid_window.h"
 #include "puzzles/hanoi/hanoi_window.h"
 #include "puzzles/macmahon/macmahon_window.h"
+#include "puzzles/mazes/maze_window.h"
 #include "puzzles/nonogram/nonogram_window.h"
 #include "puzzles/pentomino/pentomino_window.h"
 #include "puzzles/picture/picture_window.h"
@@ -28,7 +29,8 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<Tfrotor>(119),     base::modalProgram<Tfvier2>(93),    base::modalProgram<Tfsudoku>(83),
       base::modalProgram<Tmemory>(117),     base::modalProgram<Tfmasudoku>(54), base::modalProgram<Tffigur>(114),
       base::modalProgram<Tfstraights>(105), base::modalProgram<Tpentoform>(85), base::modalProgram<Tfdualpuzzle>(140),
-      base::modalProgram<Tfescher>(111),    base::modalProgram<Tfflow>(136),    base::modalProgram<Tfhestor>(120)};
+      base::modalProgram<Tfescher>(111),    base::modalProgram<Tfflow>(136),    base::modalProgram<Tfhestor>(120),
+      base::modalProgram<Tfvier>(118)};
 }
 
 }  // namespace puzzles

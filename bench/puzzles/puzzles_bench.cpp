@@ -11,6 +11,7 @@
 #include "puzzles/gridpuzzles/latin_kinds.h"
 #include "puzzles/gridpuzzles/numbrix.h"
 #include "puzzles/hanoi/towers.h"
+#include "puzzles/mazes/maze_game.h"
 #include "puzzles/nonogram/nonogram.h"
 #include "puzzles/pentomino/pentomino.h"
 #include "puzzles/pyramid/number_pyramid.h"
@@ -279,5 +280,23 @@ void countFigurePlacements(benchmark::State& state) {
 BENCHMARK(countFigurePlacements)
     ->Name("puzzles/figuren setzen, new figure and its moves")
     ->Unit(benchmark::kMicrosecond);
+
+void generateTiltMazes(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::makeTiltList(20, 118));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateTiltMazes)->Name("puzzles/tilt maze, generate all 20 games")->Unit(benchmark::kMillisecond);
+
+void solveHardestJumpMaze(benchmark::State& state) {
+  const std::vector<std::string> lines = base::textlisteladen("sprung");
+  puzzles::Maze hardest;
+  for (int game = 1; game <= puzzles::mazeCount(lines); ++game) {
+    puzzles::Maze maze = puzzles::readMaze(lines, game, true);
+    if (maze.moves.size() > hardest.moves.size()) hardest = std::move(maze);
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::solveMaze(hardest));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(solveHardestJumpMaze)->Name("puzzles/jump maze, solve the longest")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

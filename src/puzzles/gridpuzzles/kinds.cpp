@@ -1,5 +1,6 @@
 #include "puzzles/gridpuzzles/kinds.h"
 
+#include "puzzles/gridpuzzles/hakyuu.h"
 #include "puzzles/gridpuzzles/hitori.h"
 #include "puzzles/gridpuzzles/latin_kinds.h"
 #include "puzzles/gridpuzzles/numbrix.h"
@@ -11,6 +12,7 @@ std::vector<std::unique_ptr<GridKind>> makeGridKinds() {
   std::vector<std::unique_ptr<GridKind>> kinds;
   kinds.push_back(makeKendokuKind());
   kinds.push_back(makeKikagakuKind());
+  kinds.push_back(makeHakyuuKind());
   kinds.push_back(makeHitoriKind());
   kinds.push_back(makeFillominoKind());
   kinds.push_back(makeMathraxKind());

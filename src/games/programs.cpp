@@ -5,6 +5,7 @@
 #include "games/domino/domino_window.h"
 #include "games/draughts/draughts_window.h"
 #include "games/flooding/flooding_window.h"
+#include "games/game2048/game2048_window.h"
 #include "games/go/go_window.h"
 #include "games/guessing/guessing_window.h"
 #include "games/logicgrid/logic_window.h"
@@ -19,14 +20,14 @@
 namespace games {
 
 base::TopicPrograms topicPrograms() {
-  return {base::modalProgram<TTDame>(104),       base::modalProgram<Tfothello>(108),
-          base::modalProgram<Tftictac>(110),     base::modalProgram<Tfrmwythoff>(125),
-          base::modalProgram<Tfgo>(126),         base::modalProgram<Tnkette>(128),
-          base::modalProgram<Tfmuehle>(102),     base::modalProgram<Tcoramain>(122),
-          base::modalProgram<TMinensucher>(132), base::modalProgram<TQuiz1>(68),
-          base::modalProgram<TMatestform>(134),  base::modalProgram<Tdomi>(130),
-          base::modalProgram<Tufflutungs>(116),  base::modalProgram<Tfnform2>(141),
-          base::modalProgram<Tlogiktrainer>(127)};
+  return {base::modalProgram<TTDame>(104),        base::modalProgram<Tfothello>(108),
+          base::modalProgram<Tftictac>(110),      base::modalProgram<Tfrmwythoff>(125),
+          base::modalProgram<Tfgo>(126),          base::modalProgram<Tnkette>(128),
+          base::modalProgram<Tfmuehle>(102),      base::modalProgram<Tcoramain>(122),
+          base::modalProgram<TMinensucher>(132),  base::modalProgram<TQuiz1>(68),
+          base::modalProgram<TMatestform>(134),   base::modalProgram<Tdomi>(130),
+          base::modalProgram<Tufflutungs>(116),   base::modalProgram<Tfnform2>(141),
+          base::modalProgram<Tlogiktrainer>(127), base::modalProgram<Tf2048>(10)};
 }
 
 }  // namespace games

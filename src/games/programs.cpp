@@ -14,6 +14,7 @@
 #include "games/minesweeper/minesweeper_window.h"
 #include "games/othello/othello_window.h"
 #include "games/quiz/quiz_window.h"
+#include "games/tetris/tetris_window.h"
 #include "games/tictactoe/tictactoe_window.h"
 #include "games/wythoff/wythoff_window.h"
 
@@ -27,7 +28,8 @@ base::TopicPrograms topicPrograms() {
           base::modalProgram<TMinensucher>(132),  base::modalProgram<TQuiz1>(68),
           base::modalProgram<TMatestform>(134),   base::modalProgram<Tdomi>(130),
           base::modalProgram<Tufflutungs>(116),   base::modalProgram<Tfnform2>(141),
-          base::modalProgram<Tlogiktrainer>(127), base::modalProgram<Tf2048>(10)};
+          base::modalProgram<Tlogiktrainer>(127), base::modalProgram<Tf2048>(10),
+          base::modalAloneProgram<TGBoard>(101)};
 }
 
 }  // namespace games

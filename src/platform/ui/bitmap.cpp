@@ -113,6 +113,13 @@ void Bitmap::invert() {
   }
 }
 
+void Bitmap::replaceColor(Color from, Color to) {
+  raster_->touch();
+  for (Color& pixel : raster_->pixels()) {
+    if (pixel == from) pixel = to;
+  }
+}
+
 Bitmap Bitmap::copy(const Rect& part) const {
   Bitmap result(part.size(), kWhite, scale());
   copyPixels(viewOf(*raster_), raster_->toReal(part).topLeft(), *result.raster_);

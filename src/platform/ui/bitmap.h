@@ -55,6 +55,8 @@ class Bitmap {
   void makeTransparent(Color key);
   /// Turns the picture into its photographic negative.
   void invert();
+  /// Gives every pixel of colour `from` the colour `to`, as copying through a brush of that colour does.
+  void replaceColor(Color from, Color to);
 
   Bitmap copy(const Rect& part) const;
   /// Stretched with interpolation.

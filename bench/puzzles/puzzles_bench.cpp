@@ -3,7 +3,9 @@
 #include <chrono>
 
 #include "base/backtracking.h"
+#include "base/pictures.h"
 #include "base/resources.h"
+#include "base/sprites.h"
 #include "puzzles/cryptogram/cryptogram.h"
 #include "puzzles/equations/brute_force.h"
 #include "puzzles/escher/escher_task.h"
@@ -11,6 +13,7 @@
 #include "puzzles/gridpuzzles/latin_kinds.h"
 #include "puzzles/gridpuzzles/numbrix.h"
 #include "puzzles/hanoi/towers.h"
+#include "puzzles/jigsaw/jigsaw_pieces.h"
 #include "puzzles/mazes/maze_game.h"
 #include "puzzles/nonogram/nonogram.h"
 #include "puzzles/pentomino/pentomino.h"
@@ -298,5 +301,30 @@ void solveHardestJumpMaze(benchmark::State& state) {
   state.counters["limit_ms"] = 1000;
 }
 BENCHMARK(solveHardestJumpMaze)->Name("puzzles/jump maze, solve the longest")->Unit(benchmark::kMicrosecond);
+
+// The most pieces: a large picture of the user's at the finest level in a large box, each piece with its mask.
+void cutFinestJigsaw(benchmark::State& state) {
+  const ui::Bitmap loaded = base::hestorjpegladen("puz7").scaled(4000, 3000);
+  const ui::Size box{1920, 1000};
+  platform::Random random(3);
+  for (auto _ : state) {
+    const puzzles::JigsawLayout layout = puzzles::JigsawLayout::of(loaded.size(), box, 0);
+    puzzles::JigsawCut cut(layout);
+    cut.drawEdges(random);
+    const ui::Bitmap picture = puzzles::preparedPicture(loaded, layout);
+    ui::Bitmap screen(box.width, box.height);
+    base::TAlbum album(screen.canvas(), screen);
+    for (int r = 0; r < layout.rows; ++r) {
+      for (int c = 0; c < layout.columns; ++c) {
+        const ui::Bitmap piece = cut.cutPiece(picture, r, c, ui::Color(255, 0, 0));
+        album.AddToon("P" + std::to_string(r * layout.columns + c + 1), piece, 1, 1, 1, piece.width(), piece.height(),
+                      0, ui::kBlack);
+      }
+    }
+    state.counters["pieces"] = layout.count();
+  }
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(cutFinestJigsaw)->Name("puzzles/jigsaw, cut the finest puzzle")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -153,6 +153,17 @@ TPool::~TPool() {
   }
 }
 
+void TPool::SetArea(const ui::Rect& area) {
+  for (const auto& sprite : slots_) {
+    if (!sprite) continue;
+    sprite->area = area;
+    if (sprite->toon) {
+      sprite->bounds = {area.left - sprite->toon->frameWidth, area.top - sprite->toon->frameHeight, area.right,
+                        area.bottom};
+    }
+  }
+}
+
 TSprite* TPool::Sprite(int n) const {
   return n >= 0 && n <= capacity_ ? slots_[static_cast<std::size_t>(n)].get() : nullptr;
 }

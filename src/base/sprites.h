@@ -99,6 +99,8 @@ class TPool {
   ~TPool();
 
   int capacity() const { return capacity_; }
+  /// The area of all sprites, for an album whose background has changed its size.
+  void SetArea(const ui::Rect& area);
   TSprite* Sprite(int n) const;
   /// Replaces the sprite in slot n by a new one with that toon, at z 0; false if there is no such toon or slot.
   bool NewSprite(int n, std::string_view toonName);

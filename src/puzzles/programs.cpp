@@ -7,6 +7,7 @@
 #include "puzzles/flow/flow_window.h"
 #include "puzzles/gridpuzzles/grid_window.h"
 #include "puzzles/hanoi/hanoi_window.h"
+#include "puzzles/jigsaw/jigsaw_window.h"
 #include "puzzles/macmahon/macmahon_window.h"
 #include "puzzles/mazes/maze_window.h"
 #include "puzzles/nonogram/nonogram_window.h"
@@ -30,7 +31,7 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<Tmemory>(117),     base::modalProgram<Tfmasudoku>(54), base::modalProgram<Tffigur>(114),
       base::modalProgram<Tfstraights>(105), base::modalProgram<Tpentoform>(85), base::modalProgram<Tfdualpuzzle>(140),
       base::modalProgram<Tfescher>(111),    base::modalProgram<Tfflow>(136),    base::modalProgram<Tfhestor>(120),
-      base::modalProgram<Tfvier>(118)};
+      base::modalProgram<Tfvier>(118),      base::modalProgram<Tfpuzzle2>(49)};
 }
 
 }  // namespace puzzles

@@ -13,6 +13,7 @@
 #include "games/mill/mill_window.h"
 #include "games/minesweeper/minesweeper_window.h"
 #include "games/othello/othello_window.h"
+#include "games/patience/patience_window.h"
 #include "games/quiz/quiz_window.h"
 #include "games/tetris/tetris_window.h"
 #include "games/tictactoe/tictactoe_window.h"
@@ -29,7 +30,7 @@ base::TopicPrograms topicPrograms() {
           base::modalProgram<TMatestform>(134),   base::modalProgram<Tdomi>(130),
           base::modalProgram<Tufflutungs>(116),   base::modalProgram<Tfnform2>(141),
           base::modalProgram<Tlogiktrainer>(127), base::modalProgram<Tf2048>(10),
-          base::modalAloneProgram<TGBoard>(101)};
+          base::modalAloneProgram<TGBoard>(101),  base::modalProgram<Tfkarten>(63)};
 }
 
 }  // namespace games

@@ -8,8 +8,8 @@ namespace {
 using State = PyramidPatience::State;
 using Variant = PyramidPatience::Variant;
 
-// Values: 1 to 13 the spades from the ace to the king, 14 to 26 the hearts, and so on.
-constexpr int kSixOfSpades = 6, kSevenOfHearts = 20, kQueenOfSpades = 12, kQueenOfHearts = 25, kAceOfHearts = 14,
+// Values: 1 to 13 the spades from the ace to the king, 14 to 26 the clubs, and so on.
+constexpr int kSixOfSpades = 6, kSevenOfClubs = 20, kQueenOfSpades = 12, kQueenOfClubs = 25, kAceOfClubs = 14,
               kKingOfSpades = 13, kAceOfSpades = 1;
 
 /// A patience whose deals leave every card on its own record, so that tests can lay out the cards they need.
@@ -33,7 +33,7 @@ TEST(PyramidPatience, AKingAloneAndPairsOfThirteenLeaveTheTable) {
   EXPECT_EQ(t.game.points(), 2);
   EXPECT_EQ(t.game.bonus(), 4);
   t.game.setCard(23, kSixOfSpades, State::Open);
-  t.game.setCard(24, kSevenOfHearts, State::Open);
+  t.game.setCard(24, kSevenOfClubs, State::Open);
   t.click(23);
   t.click(24);
   EXPECT_EQ(t.game.card(24).state, State::Removed);
@@ -42,7 +42,7 @@ TEST(PyramidPatience, AKingAloneAndPairsOfThirteenLeaveTheTable) {
   EXPECT_EQ(t.game.card(16).state, State::Open);
   EXPECT_EQ(t.game.card(17).state, State::Open);
   t.game.setCard(25, kQueenOfSpades, State::Open);
-  t.game.setCard(26, kQueenOfHearts, State::Open);
+  t.game.setCard(26, kQueenOfClubs, State::Open);
   t.click(25);
   t.click(26);
   EXPECT_EQ(t.game.card(26).state, State::Open);  // two queens make 24
@@ -80,7 +80,7 @@ TEST(PyramidPatience, ThreePyramidsPlayOneUpOrDownAndTheKingMeetsTheAce) {
   Table t(Variant::ThreePyramids);
   t.game.setCard(52, kAceOfSpades, State::Open);
   t.game.setCard(19, kKingOfSpades, State::Open);
-  t.game.setCard(20, kAceOfHearts, State::Open);
+  t.game.setCard(20, kAceOfClubs, State::Open);
   t.game.setCard(21, 5, State::Open);
   EXPECT_FALSE(t.click(21));
   EXPECT_TRUE(t.click(19));  // a king on an ace

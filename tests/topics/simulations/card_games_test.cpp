@@ -41,19 +41,19 @@ TEST(CardPairs, TwentyPairsAndOnlyTwoCardsOpenAtOnce) {
 }
 
 TEST(BandSolitaire, ACardGoesOntoAMatchOneOrThreePlacesLeft) {
-  // Ace of spades, 2 of hearts, 3 of diamonds, 2 of spades, king of clubs.
+  // Ace of spades, 2 of clubs, 3 of hearts, 2 of spades, king of diamonds.
   BandSolitaire game;
   game.setBand({1, 15, 29, 2, 52});
   EXPECT_TRUE(BandSolitaire::match(1, 2));    // same suit
   EXPECT_TRUE(BandSolitaire::match(15, 2));   // same rank
   EXPECT_FALSE(BandSolitaire::match(1, -1));  // no card
   EXPECT_EQ(game.possibilities(), 1);         // 2 of spades onto the ace three places left
-  EXPECT_FALSE(game.play(1, 2));              // ace and 2 of hearts: neither
+  EXPECT_FALSE(game.play(1, 2));              // ace and 2 of clubs: neither
   EXPECT_FALSE(game.play(3, 5));              // two apart
   EXPECT_FALSE(game.play(5, 6));              // beyond the band
   EXPECT_TRUE(game.play(4, 1));               // either order: the right card goes onto the left
   EXPECT_EQ(game.band(), (std::vector<int>{2, 15, 29, 52}));
-  EXPECT_TRUE(game.play(1, 2));  // 2 of hearts onto the 2 of spades
+  EXPECT_TRUE(game.play(1, 2));  // 2 of clubs onto the 2 of spades
   EXPECT_EQ(game.band(), (std::vector<int>{15, 29, 52}));
   EXPECT_EQ(bandSolitaireScore(1, 120), 14180);
 }

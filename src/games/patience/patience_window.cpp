@@ -127,6 +127,8 @@ ui::Point Tfkarten::onScreen(ui::Point onTable) const {
 
 void Tfkarten::PB1P() {
   drawTable(PB1.canvas());
+  // A box resized in mid-drag needs a new table under the dragged cards.
+  if (game_.dragging()) background_ = PB1.bitmap();
   bool moved = false;
   while (game_.automaticStep()) moved = true;
   if (moved) drawTable(PB1.canvas());

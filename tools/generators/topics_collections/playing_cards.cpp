@@ -35,10 +35,10 @@ void face(ui::Canvas& canvas, int value) {
   const int suit = (value - 1) / 13, rank = (value - 1) % 13;
   outline(canvas, at, ui::kWhite);
   canvas.brush = ui::Brush::clear();
-  canvas.font = {.name = "DejaVu Sans", .size = 11, .color = suit >= 2 ? kRed : ui::kBlack, .bold = true};
+  canvas.font = {.name = "DejaVu Sans", .size = 10, .color = suit >= 2 ? kRed : ui::kBlack, .bold = true};
   const std::string corner = std::string(kRanks[rank]) + kSuits[suit];
-  canvas.textOut(at.x + 5, at.y + 3, corner);
-  canvas.textOut(at.x + kWidth - 5, at.y + kHeight - 20, corner, ui::Anchor::TopRight);
+  canvas.textOut(at.x + 5, at.y + 1, corner);
+  canvas.textOut(at.x + kWidth - 5, at.y + kHeight - 18, corner, ui::Anchor::TopRight);
   const bool lettered = rank >= 10 || rank == 0;
   canvas.font.size = lettered ? 24 : 30;
   const std::string middle = lettered ? std::string(kRanks[rank]) : std::string(kSuits[suit]);

@@ -12,6 +12,7 @@
 #include "games/mathtest/math_test_window.h"
 #include "games/mill/mill_window.h"
 #include "games/minesweeper/minesweeper_window.h"
+#include "games/numbertetris/number_tetris_window.h"
 #include "games/othello/othello_window.h"
 #include "games/patience/patience_window.h"
 #include "games/quiz/quiz_window.h"
@@ -30,7 +31,8 @@ base::TopicPrograms topicPrograms() {
           base::modalProgram<TMatestform>(134),   base::modalProgram<Tdomi>(130),
           base::modalProgram<Tufflutungs>(116),   base::modalProgram<Tfnform2>(141),
           base::modalProgram<Tlogiktrainer>(127), base::modalProgram<Tf2048>(10),
-          base::modalAloneProgram<TGBoard>(101),  base::modalProgram<Tfkarten>(63)};
+          base::modalAloneProgram<TGBoard>(101),  base::modalProgram<Tfkarten>(63),
+          base::modalAloneProgram<Tztetris>(92)};
 }
 
 }  // namespace games

@@ -6,7 +6,10 @@
 #include "base/pictures.h"
 #include "base/resources.h"
 #include "base/sprites.h"
+#include "platform/ui/bitmap.h"
 #include "puzzles/cryptogram/cryptogram.h"
+#include "puzzles/cube/cube_drawing.h"
+#include "puzzles/cube/cube_model.h"
 #include "puzzles/equations/brute_force.h"
 #include "puzzles/escher/escher_task.h"
 #include "puzzles/figures/figure_game.h"
@@ -326,5 +329,39 @@ void cutFinestJigsaw(benchmark::State& state) {
   state.counters["limit_ms"] = 1000;
 }
 BENCHMARK(cutFinestJigsaw)->Name("puzzles/jigsaw, cut the finest puzzle")->Unit(benchmark::kMillisecond);
+void scrambleAndSolveMasterCube(benchmark::State& state) {
+  platform::Random random(1);
+  for (auto _ : state) {
+    puzzles::CubePuzzle cube(puzzles::CubeKind::Master);
+    std::string record;
+    for (const auto axis : {puzzles::CubeAxis::I, puzzles::CubeAxis::J, puzzles::CubeAxis::K}) {
+      record.insert(0, puzzles::scramblePhase(cube, axis, random));
+    }
+    for (const char code : puzzles::dropFullTurns(record, cube.size())) {
+      puzzles::LayerTurn turn;
+      if (puzzles::decodeMove(cube.size(), code, turn)) cube.turn(turn.axis, turn.layer);
+    }
+    benchmark::DoNotOptimize(cube);
+  }
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(scrambleAndSolveMasterCube)
+    ->Name("puzzles/master cube, scramble and turn back")
+    ->Unit(benchmark::kMicrosecond);
+
+// One frame of a turn, as the window draws it forty times a quarter turn.
+void drawCubeFrame(benchmark::State& state) {
+  ui::Bitmap bitmap(830, 660);
+  bitmap.canvas().smooth = state.range(0) != 0;
+  puzzles::CubePuzzle cube(puzzles::CubeKind::Master);
+  cube.rotateLayer(puzzles::CubeAxis::I, 4, -0.5);
+  const base::View3D view = puzzles::cubeView(bitmap.size(), puzzles::cubeScale(cube.kind(), bitmap.size()));
+  for (auto _ : state) {
+    bitmap.canvas().clear(ui::kWhite);
+    puzzles::drawCube(bitmap.canvas(), cube, view, puzzles::CubeDrawOrder::ByILayers);
+  }
+  state.counters["limit_ms"] = 10;
+}
+BENCHMARK(drawCubeFrame)->Name("puzzles/master cube, draw a frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "puzzles/programs.h"
 
 #include "puzzles/cryptogram/cryptogram_window.h"
+#include "puzzles/cube/cube_window.h"
 #include "puzzles/equations/brute_window.h"
 #include "puzzles/escher/escher_window.h"
 #include "puzzles/figures/figure_window.h"
@@ -31,7 +32,7 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<Tmemory>(117),     base::modalProgram<Tfmasudoku>(54), base::modalProgram<Tffigur>(114),
       base::modalProgram<Tfstraights>(105), base::modalProgram<Tpentoform>(85), base::modalProgram<Tfdualpuzzle>(140),
       base::modalProgram<Tfescher>(111),    base::modalProgram<Tfflow>(136),    base::modalProgram<Tfhestor>(120),
-      base::modalProgram<Tfvier>(118),      base::modalProgram<Tfpuzzle2>(49)};
+      base::modalProgram<Tfvier>(118),      base::modalProgram<Tfpuzzle2>(49),  base::modalProgram<Trubik>(107)};
 }
 
 }  // namespace puzzles

@@ -329,6 +329,14 @@ TEST_F(CubeWindow, TurnsAreCountedAndRecordedAndTheSolutionPlaysThemBack) {
   EXPECT_EQ(driver.text("Zähler"), "4");
   driver.click("vorn");
   EXPECT_EQ(driver.text("Zähler"), "1");
+  // Two front turns leave six sevens: one run of four goes, two turns are played.
+  driver.click("Zurücksetzen");
+  driver.click("vorn");
+  driver.click("vorn");
+  driver.click("Lösung");
+  EXPECT_EQ(driver.text("Zähler"), "2");
+  EXPECT_TRUE(sameState(window.cube(), CubePuzzle(CubeKind::Rubik)));
+  driver.click("vorn");
   driver.click("Zurücksetzen");
   EXPECT_EQ(window.moveRecord(), "");
   EXPECT_EQ(driver.text("Zähler"), "0");

@@ -35,14 +35,10 @@ std::vector<int> sortedDeck(int decks) {
   return deck;
 }
 
-int decksOf(int game) {
-  return Patience::kGames[static_cast<std::size_t>(game)].family == Patience::Family::Seven ? 1 : 2;
-}
-
 /// A game dealt from a sorted deck, then cleared for a position of the test's own.
 Patience emptyTable(int game) {
   Patience patience;
-  patience.deal(game, sortedDeck(decksOf(game)));
+  patience.deal(game, sortedDeck(Patience::decksOf(game)));
   for (Pile& pile : patience.columns) pile.clear();
   for (Pile& pile : patience.foundations) pile.clear();
   patience.stock.clear();

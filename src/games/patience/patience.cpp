@@ -67,15 +67,17 @@ int Patience::lastColumn() const {
 
 // Deal
 
-void Patience::deal(int game, platform::Random& random) {
-  deal(game, shuffledDeck(kGames.at(static_cast<std::size_t>(game)).family == Family::Seven ? 1 : 2, random));
+int Patience::decksOf(int game) {
+  if (game < 0 || game >= static_cast<int>(kGames.size())) throw std::out_of_range("Patience: no such game");
+  return kGames[static_cast<std::size_t>(game)].family == Family::Seven ? 1 : 2;
 }
 
+void Patience::deal(int game, platform::Random& random) { deal(game, shuffledDeck(decksOf(game), random)); }
+
 void Patience::deal(int game, const std::vector<int>& deck) {
-  kGames.at(static_cast<std::size_t>(game));
+  if (deck.size() != static_cast<std::size_t>(kDeckSize * decksOf(game)))
+    throw std::invalid_argument("Patience::deal: a deck of the wrong size");
   game_ = game;
-  const std::size_t expected = family() == Family::Seven ? kDeckSize : 2 * kDeckSize;
-  if (deck.size() != expected) throw std::invalid_argument("Patience::deal: a deck of the wrong size");
   for (Pile& column : columns) column.clear();
   for (Pile& foundation : foundations) foundation.clear();
   stock.clear();

@@ -69,6 +69,8 @@ class Patience {
   /// One of suit 0 or 1, the other of suit 2 or 3.
   static bool otherColour(int a, int b) { return (suitOf(a) < 2) != (suitOf(b) < 2); }
 
+  /// 1 for the games of seven columns, else 2.
+  static int decksOf(int game);
   /// One deck 1 to 52, or two, mixed by 500 or 750 exchanges of two places drawn at random.
   static std::vector<int> shuffledDeck(int decks, platform::Random& random);
 

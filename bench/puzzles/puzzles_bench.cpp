@@ -23,6 +23,7 @@
 #include "puzzles/pyramid/number_pyramid.h"
 #include "puzzles/riddles/number_riddle.h"
 #include "puzzles/solitaire/peg_board.h"
+#include "puzzles/straights/latin_sums.h"
 #include "puzzles/straights/square_tasks.h"
 #include "puzzles/straights/str8ts.h"
 #include "puzzles/sudoku/sudoku_list.h"
@@ -257,6 +258,50 @@ void generateSudoku2D(benchmark::State& state) {
   state.counters["limit_ms"] = 1000;
 }
 BENCHMARK(generateSudoku2D)->Name("puzzles/sudoku 2D, generate 9 x 9")->Unit(benchmark::kMillisecond);
+
+void generateLatinSums(benchmark::State& state) {
+  platform::Random random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::makeLatinSums(static_cast<int>(state.range(0)), random));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateLatinSums)->Name("puzzles/latin sums, generate")->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
+
+// The listed task of Latin sums whose proof of a single solution takes longest, and its relabelling at load.
+puzzles::LatinSumsTask hardestLatinSums() {
+  const std::vector<std::string> lines = base::textlisteladen("lsumme");
+  puzzles::LatinSumsTask hardest;
+  double longest = -1;
+  for (int n = 4; n <= 9; ++n) {
+    for (int k = 1; k <= puzzles::sectionCount(lines, n); ++k) {
+      std::string error;
+      const auto task_lines = puzzles::sectionTask(lines, n, k, n);
+      const auto task = task_lines ? puzzles::readLatinSums(*task_lines, n, error) : std::nullopt;
+      if (!task) continue;
+      const auto start = std::chrono::steady_clock::now();
+      puzzles::countLatinSumsSolutions(*task);
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (seconds > longest) longest = seconds, hardest = *task;
+    }
+  }
+  return hardest;
+}
+
+void solveHardestLatinSums(benchmark::State& state) {
+  const puzzles::LatinSumsTask hardest = hardestLatinSums();
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::countLatinSumsSolutions(hardest));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(solveHardestLatinSums)->Name("puzzles/latin sums, hardest listed")->Unit(benchmark::kMillisecond);
+
+void relabelHardestLatinSums(benchmark::State& state) {
+  const puzzles::LatinSumsTask hardest = hardestLatinSums();
+  platform::Random random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::relabelLatinSums(hardest, random));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(relabelHardestLatinSums)
+    ->Name("puzzles/latin sums, relabel the hardest listed and prove it again")
+    ->Unit(benchmark::kMillisecond);
 
 void generateEscherTasks(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(puzzles::makeEscherList());

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <random>
 #include <set>
 
 #include "base/globals.h"
 #include "base/resources.h"
 #include "platform/files.h"
 #include "platform/ui/driver.h"
+#include "puzzles/straights/latin_sums.h"
 #include "puzzles/straights/square_tasks.h"
 #include "puzzles/straights/str8ts.h"
 #include "puzzles/straights/straights_window.h"
@@ -170,6 +175,147 @@ TEST_F(StraightsWindow, Sudoku2DStartsAtSizeEightAndASizeChangeStartsATask) {
   EXPECT_EQ((std::stoi(clock.substr(3, 2)) - 1) % 7, 0) << clock;
   driver.click("Lösung zeigen");
   EXPECT_TRUE(window.grid().solved());
+}
+
+}  // namespace
+}  // namespace puzzles
+
+namespace puzzles {
+namespace {
+
+LatinSumsTask latinSumsOf(const std::vector<std::string>& rows) {
+  std::string error;
+  const auto task = readLatinSums(rows, static_cast<int>(rows.size()), error);
+  EXPECT_TRUE(task) << error;
+  return task.value_or(LatinSumsTask{});
+}
+
+/// Counts the fillings by trying every permutation of 1 to m in every row.
+int countByEnumeration(const LatinSumsTask& task) {
+  const int n = task.n, m = task.m();
+  const LatinSumsTask::Cells sums = task.sums();
+  LatinSumsTask trial = task;
+  std::vector<int> digits(static_cast<std::size_t>(m));
+  std::iota(digits.begin(), digits.end(), 1);
+  int count = 0;
+  const std::function<void(int)> row = [&](int r) {
+    if (r == n) {
+      count += isLatinSumsFilling(trial) && trial.sums() == sums;
+      return;
+    }
+    std::vector<int> p = digits;
+    do {
+      for (int c = 0, i = 0; c < n; ++c)
+        if (!task.sumCell(c, r)) trial.digits[c][r] = p[static_cast<std::size_t>(i++)];
+      row(r + 1);
+    } while (std::next_permutation(p.begin(), p.end()));
+  };
+  row(0);
+  return count;
+}
+
+TEST(LatinSums, SumsAddTheFreeNeighboursInsideTheGrid) {
+  // Sum cells on the diagonal: the corner (0, 0) sees 1 + 3, the cell (1, 1) six digits but not its two sum cells.
+  const LatinSumsTask task = latinSumsOf({"0123", "3012", "2301", "1230"});
+  const LatinSumsTask::Cells sums = task.sums();
+  EXPECT_EQ(sums[0][0], 1 + 3);
+  EXPECT_EQ(sums[1][1], 1 + 2 + 3 + 1 + 2 + 3);
+  EXPECT_EQ(sums[3][3], 1 + 3);
+  EXPECT_EQ(sums[1][0], 0);  // a free cell
+  EXPECT_EQ(task.m(), 3);
+  std::string error;
+  EXPECT_FALSE(readLatinSums({"0123", "3012", "2301", "1231"}, 4, error));  // 1 twice in the last row
+  EXPECT_FALSE(readLatinSums({"0123", "3012", "2301", "123"}, 4, error));
+  EXPECT_FALSE(readLatinSums({"0153", "3012", "2301", "1230"}, 4, error));
+}
+
+TEST(LatinSums, TheSolverCountsWhatEnumerationFinds) {
+  // Rows, columns and digits of the cyclic square shuffled; its values up to k become sum cells. Some of these have
+  // one solution, others up to eight.
+  std::set<int> counts;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    platform::Random random(seed);
+    const int n = seed % 2 == 0 ? 4 : 5, k = n - 2 - static_cast<int>(seed / 2 % 2);
+    std::vector<int> rows(static_cast<std::size_t>(n)), columns = rows, values(static_cast<std::size_t>(n + 1));
+    std::iota(rows.begin(), rows.end(), 0), std::iota(columns.begin(), columns.end(), 0);
+    std::iota(values.begin(), values.end(), 0);
+    random.shuffle(rows), random.shuffle(columns);
+    std::shuffle(values.begin() + 1, values.end(), std::mt19937(static_cast<unsigned>(seed)));
+    LatinSumsTask task{.n = n};
+    for (int c = 0; c < n; ++c) {
+      for (int r = 0; r < n; ++r) {
+        const int value = values[static_cast<std::size_t>(
+            (columns[static_cast<std::size_t>(c)] + rows[static_cast<std::size_t>(r)]) % n + 1)];
+        task.digits[c][r] = std::max(0, value - k);
+      }
+    }
+    ASSERT_TRUE(isLatinSumsFilling(task));
+    const int expected = countByEnumeration(task);
+    EXPECT_EQ(countLatinSumsSolutions(task, 1000), expected) << seed;
+    counts.insert(expected);
+  }
+  EXPECT_GT(counts.size(), 2u);
+}
+
+TEST(LatinSums, EveryListedAndGeneratedTaskHasOneSolution) {
+  const std::vector<std::string> lines = base::textlisteladen("lsumme");
+  for (int n = 4; n <= 9; ++n) {
+    ASSERT_GT(sectionCount(lines, n), 1) << n;
+    for (int k = 1; k <= sectionCount(lines, n); ++k) {
+      const auto task_lines = sectionTask(lines, n, k, n);
+      ASSERT_TRUE(task_lines) << n << " " << k;
+      const LatinSumsTask task = latinSumsOf(*task_lines);
+      EXPECT_EQ(countLatinSumsSolutions(task), 1) << n << " " << k;
+    }
+  }
+  for (const std::uint64_t seed : {11u, 12u}) {
+    for (const int n : {6, 8, 9}) {
+      platform::Random random(seed);
+      const LatinSumsTask task = makeLatinSums(n, random);
+      EXPECT_TRUE(isLatinSumsFilling(task));
+      EXPECT_EQ(countLatinSumsSolutions(task), 1) << n;
+      const LatinSumsTask relabelled = relabelLatinSums(task, random);
+      EXPECT_EQ(countLatinSumsSolutions(relabelled), 1) << n;
+    }
+  }
+}
+
+TEST_F(StraightsWindow, LatinSumsShowTheSumsOfTheirDigitsAndScore) {
+  driver.click("Lateinische Summen");
+  EXPECT_EQ(window.kind(), Tfstraights::Kind::LatinSums);
+  const CellGrid& grid = window.grid();
+  ASSERT_EQ(grid.n, 8);
+  // Six free cells in each row of size 8: the notes run from 1 to 6, and every sum is that of its neighbours.
+  for (int c = 1; c <= 8; ++c) {
+    for (int r = 1; r <= 8; ++r) {
+      if (grid.feldart[c][r] == CellGrid::Open) {
+        EXPECT_EQ(grid.kandidaten[c][r], "123456");
+        continue;
+      }
+      int sum = 0;
+      for (int i = c - 1; i <= c + 1; ++i)
+        for (int j = r - 1; j <= r + 1; ++j)
+          if (grid.feldart[i][j] == CellGrid::Open) sum += grid.loesung[i][j];
+      EXPECT_EQ(grid.loesung[c][r], sum);
+    }
+  }
+  driver.set("Spielfeldgröße", 4);
+  EXPECT_EQ(window.grid().n, 4);
+  driver.click("Hilfe geben");  // nothing entered yet: one minute
+  EXPECT_EQ(driver.text("Uhr"), "00:01:00");
+  const CellGrid task = window.grid();
+  for (int c = 1; c <= 4; ++c) {
+    for (int r = 1; r <= 4; ++r) {
+      if (!task.playable(c, r)) continue;
+      const ui::Box box = window.cellBox(c, r);
+      driver.mouse("Spielfeld", {static_cast<int>(box.center().x), static_cast<int>(box.center().y)});
+      driver.set("Eingabe", std::to_string(task.loesung[c][r]));
+      driver.key("Enter");
+    }
+  }
+  EXPECT_EQ(driver.message(), "Gratulation! Aufgabe wurde erfolgreich gelöst!");
+  driver.key("Enter");
+  EXPECT_EQ(driver.title(), "Bestenliste: Latein-Summen 4x4");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dialogs.h"
+#include "puzzles/straights/latin_sums.h"
 #include "puzzles/straights/square_tasks.h"
 #include "puzzles/straights/str8ts.h"
 
@@ -21,11 +22,13 @@ namespace {
 
 constexpr int kHelpStr8ts = 815;
 constexpr int kHelpSudoku2D = 816;
+constexpr int kHelpLatinSums = 817;
 constexpr int kNeverDrawn = 46;  // that task of the list is left out
 constexpr int kTaskDraws = 100;
 constexpr ui::Color kNavy{0, 0, 128};
 constexpr ui::Color kGrey{128, 128, 128};
 constexpr ui::Color kCorrect{255, 255, 0};
+constexpr ui::Color kSumCell{240, 240, 240};
 constexpr std::string_view kRules =
     "Es gibt weiße \"Straßen\" aus bis zu neun Feldern. In ihnen werden aufeinanderfolgende Ziffern eingetragen, "
     "allerdings nicht unbedingt in der natürlichen Reihenfolge.\n\nWeiße Ziffern auf schwarzen Feldern besagen, dass "
@@ -36,6 +39,29 @@ constexpr std::string_view kSudoku2DRules =
     "In die Felder des Diagramms der Größe n x n sind die Zahlen von 1 bis n einzutragen, wobei in jeder Zeile, in "
     "jeder Spalte sowie in jeder der beiden Diagonalen jede Zahl genau ein mal vorkommen muss.\n\nDie freien Felder "
     "sind mit der Maus anzuklicken und der Wert einzutragen.";
+constexpr std::string_view kLatinSumsRules =
+    "In jedes Feld muss eine Zahl von 1 bis n (= Anzahl der leeren Felder einer Zeile) eingetragen werden, wobei in "
+    "jeder Zeile und in jeder Spalte jede Zahl genau ein mal vorkommen muss.\n\nDie vorgegebenen Zahlen sind die "
+    "Summe der Zahlen in den 8 Nachbarfeldern, wobei andere benachbarte Summenzahlen nicht mitgerechnet werden.\n\n"
+    "Die freien Felder sind mit der Maus anzuklicken und der Wert einzutragen.";
+
+/// What a kind brings to the side panel when it is chosen.
+struct KindSetup {
+  std::string_view list;
+  int helpContext;
+  std::string_view rules;
+  bool notesAtStart;  ///< "mögliche Werte"
+  ui::Range size;     ///< min = max: no size control
+};
+
+KindSetup setupOf(Tfstraights::Kind kind) {
+  switch (kind) {
+    case Tfstraights::Kind::Str8ts: return {"str8ts", kHelpStr8ts, kRules, true, {9, 9, 9}};
+    case Tfstraights::Kind::Sudoku2D: return {"sudo2", kHelpSudoku2D, kSudoku2DRules, false, {5, 9, 8}};
+    case Tfstraights::Kind::LatinSums: return {"lsumme", kHelpLatinSums, kLatinSumsRules, true, {4, 9, 8}};
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -63,26 +89,32 @@ void Tfstraights::layOutGrid() {
 }
 
 void Tfstraights::R1C() {
-  kind_ = R2.checked() ? Kind::Sudoku2D : Kind::Str8ts;
-  const bool str8ts = kind_ == Kind::Str8ts;
-  setTitle(str8ts ? R1.caption() : R2.caption());
+  kind_ = R2.checked() ? Kind::Sudoku2D : r6.checked() ? Kind::LatinSums : Kind::Str8ts;
+  const KindSetup setup = setupOf(kind_);
+  setTitle(R2.checked() ? R2.caption() : r6.checked() ? r6.caption() : R1.caption());
   E30.setText(base::spielername);
   letzteaufgabe_ = -1;
-  aufgabenliste_ = base::textlisteladen(str8ts ? "str8ts" : "sudo2");
-  setHelpContext(str8ts ? kHelpStr8ts : kHelpSudoku2D);
-  M1.setText(str8ts ? kRules : kSudoku2DRules);
-  L9.setVisible(str8ts);
-  rx2.setVisible(!str8ts);
-  CB2.setChecked(str8ts);
-  if (!str8ts && rx2.value() != 8) {
-    rx2.setValue(8);  // starts the task
-    return;
+  aufgabenliste_ = base::textlisteladen(setup.list);
+  setHelpContext(setup.helpContext);
+  M1.setText(setup.rules);
+  L9.setVisible(kind_ == Kind::Str8ts);
+  rx2.setVisible(setup.size.min < setup.size.max);
+  CB2.setChecked(setup.notesAtStart);
+  if (setup.size.min < setup.size.max) {
+    // Widening the range keeps the value; a value out of a narrower range starts a task of its own.
+    rx2.setRange(std::min(rx2.min(), setup.size.min), std::max(rx2.max(), setup.size.max));
+    if (rx2.value() != setup.size.value) {
+      rx2.setValue(setup.size.value);  // starts the task
+      rx2.setRange(setup.size.min, setup.size.max);
+      return;
+    }
+    rx2.setRange(setup.size.min, setup.size.max);
   }
   D2C();
 }
 
 void Tfstraights::sizeChanged() {
-  if (kind_ == Kind::Sudoku2D) D2C();
+  if (kind_ != Kind::Str8ts) D2C();
 }
 
 bool Tfstraights::loadStr8tsTask(platform::Random& random) {
@@ -125,10 +157,32 @@ bool Tfstraights::loadSudoku2DTask(platform::Random& random) {
   return true;
 }
 
+bool Tfstraights::loadLatinSumsTask(platform::Random& random) {
+  const int n = rx2.value();
+  const int count = sectionCount(aufgabenliste_, n);
+  if (count == 0) return false;
+  const int k = drawTaskNumber(count, letzteaufgabe_, random);
+  std::string error;
+  const auto lines = sectionTask(aufgabenliste_, n, k, n);
+  const std::optional<LatinSumsTask> task = lines ? readLatinSums(*lines, n, error) : std::nullopt;
+  if (!task) {
+    ui::showMessage(lines ? error : "Die Liste enthält keine Aufgabe " + std::to_string(k) + ".");
+    return false;
+  }
+  letzteaufgabe_ = k;
+  // Other digits give other sums, so the relabelled task is proved again to have one solution.
+  loadLatinSums(relabelLatinSums(*task, random), grid_);
+  game_ = "Latein-Summen " + std::to_string(n) + "x" + std::to_string(n);
+  return true;
+}
+
 void Tfstraights::D2C() {
   P4.setVisible(false);
   platform::Random& random = platform::randomSource();
-  if (!(kind_ == Kind::Str8ts ? loadStr8tsTask(random) : loadSudoku2DTask(random))) return;
+  const bool loaded = kind_ == Kind::Str8ts     ? loadStr8tsTask(random)
+                      : kind_ == Kind::Sudoku2D ? loadSudoku2DTask(random)
+                                                : loadLatinSumsTask(random);
+  if (!loaded) return;
   // Each move maps the streets onto streets and the diagonals onto the diagonals.
   if (random.real() < 0.5) grid_.transpose();
   if (random.real() < 0.5) grid_.flipVertically();
@@ -170,8 +224,9 @@ void Tfstraights::pb1MD(const ui::MouseEvent& mouse) {
   const int row = static_cast<int>(std::floor((mouse.y - first.top) / cell)) + 1;
   wahlspalte_ = column;
   wahlzeile_ = row;
+  // After "Lösung zeigen" the fixed cells hold a value too; they still take no input.
   if (column >= 1 && column <= grid_.n && row >= 1 && row <= grid_.n && grid_.kandidaten[column][row] != "-" &&
-      grid_.loesung[column][row] != 0) {
+      grid_.loesung[column][row] != 0 && grid_.feldart[column][row] == CellGrid::Open) {
     const ui::Box box = cellBox(column, row);
     P4.setVisible(true);
     const int width = P4.width(), height = P4.height();
@@ -207,14 +262,17 @@ void Tfstraights::D1C() {
 }
 
 void Tfstraights::D5C() {
+  // Latin sums count only the values entered; sum cells say nothing of their row.
+  const bool latin = kind_ == Kind::LatinSums;
   const int singled = grid_.eliminate(
-      [this](int c, int r) {
+      [this, latin](int c, int r) {
         const int type = grid_.feldart[c][r];
+        if (latin) return grid_.loesung[c][r] > 0 && type == CellGrid::Open && grid_.eintrag[c][r] > 0;
         return grid_.loesung[c][r] > 0 && (type != CellGrid::Open || grid_.eintrag[c][r] >= 1);
       },
       kind_ == Kind::Sudoku2D);
-  // In Sudoku 2D every value that a hint gives away costs seven minutes more.
-  penalty(60 + (kind_ == Kind::Sudoku2D ? 420 * singled : 0));
+  // Outside Str8ts every value that a hint gives away costs seven minutes more.
+  penalty(60 + (kind_ != Kind::Str8ts ? 420 * singled : 0));
   pb1.invalidate();
   solvedCheck();
 }
@@ -253,8 +311,10 @@ void Tfstraights::pb1P() {
   ui::Canvas& canvas = pb1.canvas();
   if (kind_ == Kind::Str8ts)
     drawStr8ts(canvas);
-  else
+  else if (kind_ == Kind::Sudoku2D)
     drawSudoku2D(canvas);
+  else
+    drawLatinSums(canvas);
   const ui::Box first = cellBox(1, 1), last = cellBox(grid_.n, grid_.n);
   canvas.pen = {kNavy, 3};
   canvas.brush = ui::Brush::clear();
@@ -342,6 +402,34 @@ void Tfstraights::drawSudoku2D(ui::Canvas& canvas) const {
         std::string shown;
         for (int d = 1; d <= n; ++d)
           if (!excluded(c, r, d)) shown += char('0' + d);
+        drawNotes(canvas, box, shown);
+      }
+    }
+  }
+}
+
+void Tfstraights::drawLatinSums(ui::Canvas& canvas) const {
+  const double digitSize = cellSize() / 2 * 0.75;
+  for (int c = 1; c <= grid_.n; ++c) {
+    for (int r = 1; r <= grid_.n; ++r) {
+      const ui::Box box = cellBox(c, r);
+      const bool sum = grid_.feldart[c][r] == CellGrid::Fixed;
+      canvas.pen = {kGrey, 1};
+      canvas.brush = ui::Brush(sum ? kSumCell : ui::kWhite);
+      canvas.rectangle({box.left, box.top, box.right + 1, box.bottom + 1});
+      canvas.brush = ui::Brush::clear();
+      // Sums of up to two digits stand smaller than the values.
+      canvas.font = ui::Font{.name = "Verdana", .size = sum ? digitSize * 0.7 : digitSize};
+      canvas.font.color = sum ? kNavy : ui::kBlack;
+      const std::string& notes = grid_.kandidaten[c][r];
+      if (sum) {
+        canvas.textRect(box, std::to_string(grid_.loesung[c][r]));
+      } else if (notes.size() == 1) {
+        drawValue(canvas, box, c, r, notes);
+      } else if (grid_.loesung[c][r] > 0 && CB2.checked()) {
+        std::string shown;
+        for (int d = 1; d <= grid_.n; ++d)
+          if (notes.find(char('0' + d)) != std::string::npos) shown += char('0' + d);
         drawNotes(canvas, box, shown);
       }
     }

@@ -13,10 +13,11 @@
 namespace puzzles {
 
 /// The puzzle choice window: logic puzzles on a grid, chosen in a bar at the top, timed and scored. Str8ts: streets of
-/// consecutive digits between black cells. Sudoku 2D: a Latin square whose diagonals hold every digit too.
+/// consecutive digits between black cells. Sudoku 2D: a Latin square whose diagonals hold every digit too. Latin sums:
+/// a Latin square around sum cells that give the sums of their neighbours.
 class Tfstraights : public base::ToolWindow {
  public:
-  enum class Kind { Str8ts, Sudoku2D };
+  enum class Kind { Str8ts, Sudoku2D, LatinSums };
 
   Tfstraights();
 
@@ -42,10 +43,12 @@ class Tfstraights : public base::ToolWindow {
   void pb1P();
   void drawStr8ts(ui::Canvas& canvas) const;
   void drawSudoku2D(ui::Canvas& canvas) const;
+  void drawLatinSums(ui::Canvas& canvas) const;
   void drawNotes(ui::Canvas& canvas, const ui::Box& box, const std::string& digits) const;
   void drawValue(ui::Canvas& canvas, const ui::Box& box, int c, int r, const std::string& text) const;
   bool loadStr8tsTask(platform::Random& random);
   bool loadSudoku2DTask(platform::Random& random);
+  bool loadLatinSumsTask(platform::Random& random);
   /// The score of a solved task, 4 points less for every second; entered in the list while the timer runs.
   void punktewertung();
   void solvedCheck();
@@ -59,6 +62,7 @@ class Tfstraights : public base::ToolWindow {
   ui::Label choiceCaption_{choices_, "Rätselauswahl:"};
   ui::RadioButton R1{choices_, "Str8ts", true, [this] { R1C(); }};
   ui::RadioButton R2{choices_, "Sudoku 2D", false, [this] { R1C(); }};
+  ui::RadioButton r6{choices_, "Lateinische Summen", false, [this] { R1C(); }};
 
   ui::SidePanel P10{*this, ui::dockLeft(209)};
   ui::DefaultButton D2{P10, "Neues Spiel", [this] { D2C(); }};

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/ui/driver.h"
+#include "platform/ui/image_file.h"
 #include "support/override.h"
 
 namespace puzzles {
@@ -127,6 +128,24 @@ TEST_F(JigsawWindow, CancellingTheFileDialogKeepsThePuzzleInPlay) {
   EXPECT_EQ(at(3), before);
   EXPECT_EQ(at(4), moved);
   EXPECT_THAT(window->pictureName(), testing::StartsWith("puz"));
+
+  // A damaged picture gives a message and changes nothing either.
+  const std::string damaged = folder.path("kaputt.jpg");
+  platform::writeLines(damaged, {"kein Bild"});
+  driver.answerFileDialog(damaged);
+  driver.menu("Bild laden");
+  EXPECT_FALSE(driver.message().empty());
+  driver.key("Enter");
+  EXPECT_EQ(at(4), moved);
+  EXPECT_THAT(window->pictureName(), testing::StartsWith("puz"));
+
+  // A picture of the user's is cut and named by its path.
+  const std::string own = folder.path("eigenes.jpg");
+  ui::saveImage(ui::Bitmap(300, 200, ui::Color(20, 120, 200)), own, ui::ImageFormat::Jpeg, 90);
+  driver.answerFileDialog(own);
+  driver.menu("Bild laden");
+  EXPECT_EQ(window->pictureName(), own);
+  EXPECT_EQ(driver.info(1).caption, "Klassisches Puzzle");
 }
 
 TEST_F(JigsawWindow, ResetPutsThePiecesBackAndAResizeKeepsPlacedOnesInTheFrame) {

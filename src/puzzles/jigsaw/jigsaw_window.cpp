@@ -133,6 +133,8 @@ void Tfpuzzle2::M10C(int level, ui::MenuItem& item) {
 /// afresh.
 void Tfpuzzle2::startPuzzle(const ui::Bitmap& picture, const std::string& name, const std::string& heading) {
   CB1.setEnabled(false);
+  dragging_ = false;
+  current_ = 0;
   helpCount_ = 0;
   scoreEntered_ = false;
   L5.setVisible(false);
@@ -240,6 +242,8 @@ void Tfpuzzle2::fitToBox() {
 
 void Tfpuzzle2::N12C() {
   if (display_ != Display::Playing || !piecesExist_) return;
+  dragging_ = false;
+  current_ = 0;
   helpCount_ = 0;
   scoreEntered_ = false;
   L5.setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "base/resources.h"
 #include "puzzles/gridpuzzles/hakyuu.h"
+#include "puzzles/gridpuzzles/nurikabe.h"
 
 namespace {
 
@@ -26,5 +27,34 @@ void solveHardestHakyuu(benchmark::State& state) {
   state.counters["limit_ms"] = 1000;
 }
 BENCHMARK(solveHardestHakyuu)->Name("puzzles/hakyuu 7 x 7, solve every listed task")->Unit(benchmark::kMicrosecond);
+
+void generateNurikabe(benchmark::State& state) {
+  platform::Random random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::generateNurikabe(10, random));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateNurikabe)
+    ->Name("puzzles/nurikabe 10 x 10, generate with proof of one solution")
+    ->Unit(benchmark::kMillisecond);
+
+// Every listed 10 x 10 task, each proved to have one solution.
+void solveListedNurikabe(benchmark::State& state) {
+  const puzzles::TaskList tasks(base::textlisteladen("nuri"));
+  std::vector<puzzles::Grid> numbers;
+  for (int number = 1; number <= tasks.count(10); ++number) {
+    puzzles::Grid grid = puzzles::readNurikabe(tasks.task(10, number), 10).solution;
+    for (int c = 1; c <= 10; ++c) {
+      for (int r = 1; r <= 10; ++r) grid.at(c, r) = grid.at(c, r) == puzzles::NurikabeGame::kBlue ? 0 : grid.at(c, r);
+    }
+    numbers.push_back(grid);
+  }
+  for (auto _ : state) {
+    for (const auto& grid : numbers) benchmark::DoNotOptimize(puzzles::countNurikabe(grid, 10));
+  }
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(solveListedNurikabe)
+    ->Name("puzzles/nurikabe 10 x 10, solve every listed task")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "puzzles/gridpuzzles/hitori.h"
 #include "puzzles/gridpuzzles/latin_kinds.h"
 #include "puzzles/gridpuzzles/numbrix.h"
+#include "puzzles/gridpuzzles/nurikabe.h"
 #include "puzzles/gridpuzzles/region_kinds.h"
 
 namespace puzzles {
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<GridKind>> makeGridKinds() {
   kinds.push_back(makeHakyuuKind());
   kinds.push_back(makeHitoriKind());
   kinds.push_back(makeFillominoKind());
+  kinds.push_back(makeNurikabeKind());
   kinds.push_back(makeMathraxKind());
   kinds.push_back(makeNumbrix());
   return kinds;

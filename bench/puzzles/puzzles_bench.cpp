@@ -22,6 +22,7 @@
 #include "puzzles/pentomino/pentomino.h"
 #include "puzzles/pyramid/number_pyramid.h"
 #include "puzzles/riddles/number_riddle.h"
+#include "puzzles/slider/slider_search.h"
 #include "puzzles/solitaire/peg_board.h"
 #include "puzzles/straights/latin_sums.h"
 #include "puzzles/straights/square_tasks.h"
@@ -408,5 +409,32 @@ void drawCubeFrame(benchmark::State& state) {
   state.counters["limit_ms"] = 10;
 }
 BENCHMARK(drawCubeFrame)->Name("puzzles/master cube, draw a frame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void shuffleSlidingPuzzle(benchmark::State& state) {
+  platform::Random random(5);
+  for (auto _ : state) {
+    puzzles::SliderTiles tiles = puzzles::orderedTiles({5, 5});
+    benchmark::DoNotOptimize(puzzles::shuffleSlider({5, 5}, tiles, 100, random));
+  }
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(shuffleSlidingPuzzle)
+    ->Name("puzzles/sliding puzzle, shuffle 5 x 5 by 100 moves")
+    ->Unit(benchmark::kMicrosecond);
+
+// A board of each size after the most random moves that the window offers, at the window's first weight.
+void solveSlidingPuzzle(benchmark::State& state, puzzles::SliderSize size) {
+  platform::Random random(11);
+  puzzles::SliderTiles start = puzzles::orderedTiles(size);
+  puzzles::shuffleSlider(size, start, 100, random);
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::solveSlider(size, start, {.weight = 50}));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK_CAPTURE(solveSlidingPuzzle, four, puzzles::SliderSize{4, 4})
+    ->Name("puzzles/sliding puzzle, solve 4 x 4 after 100 random moves")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(solveSlidingPuzzle, five, puzzles::SliderSize{5, 5})
+    ->Name("puzzles/sliding puzzle, solve 5 x 5 after 100 random moves")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "puzzles/picture/picture_window.h"
 #include "puzzles/pyramid/pyramid_window.h"
 #include "puzzles/riddles/riddle_window.h"
+#include "puzzles/slider/slider_window.h"
 #include "puzzles/solitaire/solitaire_window.h"
 #include "puzzles/straights/straights_window.h"
 #include "puzzles/sudoku/math_sudoku_window.h"
@@ -32,7 +33,8 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<Tmemory>(117),     base::modalProgram<Tfmasudoku>(54), base::modalProgram<Tffigur>(114),
       base::modalProgram<Tfstraights>(105), base::modalProgram<Tpentoform>(85), base::modalProgram<Tfdualpuzzle>(140),
       base::modalProgram<Tfescher>(111),    base::modalProgram<Tfflow>(136),    base::modalProgram<Tfhestor>(120),
-      base::modalProgram<Tfvier>(118),      base::modalProgram<Tfpuzzle2>(49),  base::modalProgram<Trubik>(107)};
+      base::modalProgram<Tfvier>(118),      base::modalProgram<Tfpuzzle2>(49),  base::modalProgram<Trubik>(107),
+      base::modalProgram<Theu15>(133)};
 }
 
 }  // namespace puzzles

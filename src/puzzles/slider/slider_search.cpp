@@ -1,0 +1,286 @@
+#include "puzzles/slider/slider_search.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <unordered_map>
+
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "platform/text.h"
+
+namespace puzzles {
+namespace {
+
+constexpr int kMaxFields = 25;
+constexpr long long kStatsEvery = 1024;
+
+/// A position packed into five bits a field, the first field highest, so that keys compare as the fields read in
+/// order. The blank counts as 31, after every tile.
+using Key = unsigned __int128;
+
+struct KeyHash {
+  std::size_t operator()(Key key) const {
+    const auto low = static_cast<std::uint64_t>(key), high = static_cast<std::uint64_t>(key >> 64);
+    std::uint64_t h = low * 0x9E3779B97F4A7C15 ^ (high + 0x632BE59BD9B4E019) * 0xC2B2AE3D27D4EB4F;
+    return static_cast<std::size_t>(h ^ h >> 29);
+  }
+};
+
+struct Node {
+  std::array<std::uint8_t, kMaxFields> tiles{};
+  int parent = -1;
+  char move = ' ';
+  std::uint8_t blank = 0;
+  int h = 0;           ///< Manhattan distance.
+  std::int64_t g = 0;  ///< The sum of h over the node and its ancestors.
+  std::int64_t f = 0;  ///< Priority, smaller first.
+};
+
+/// A move undone by the next one is never made.
+bool undoes(char move, char previous) {
+  return (move == 'D' && previous == 'U') || (move == 'U' && previous == 'D') || (move == 'L' && previous == 'R') ||
+         (move == 'R' && previous == 'L');
+}
+
+class Search {
+ public:
+  Search(SliderSize size, const SliderSearch& hooks) : size_(size), hooks_(hooks) {
+    const SliderTiles goal = orderedTiles(size);
+    for (int field = 0; field < size.fields(); ++field) goalField_[goal[static_cast<std::size_t>(field)]] = field;
+  }
+
+  SliderSolution run(const SliderTiles& start) {
+    SliderSolution result;
+    stats_.startText = sliderText(start);
+    stats_.endText = sliderText(orderedTiles(size_));
+    stats_.startTicks = stats_.endTicks = platform::ticks();
+    Node root;
+    std::copy(start.begin(), start.end(), root.tiles.begin());
+    root.blank = static_cast<std::uint8_t>(blankField(start));
+    root.h = manhattanDistance(size_, start);
+    estimate(root, 0);
+    open(add(root));
+    while (!open_.empty() && (!hooks_.keepGoing || hooks_.keepGoing())) {
+      if (stats_.expansions >= hooks_.maxExpansions) {
+        result.exhausted = true;
+        break;
+      }
+      const int index = open_.begin()->second;
+      open_.erase(open_.begin());
+      openIndex_.erase(keyOf(nodes_[static_cast<std::size_t>(index)]));
+      if (nodes_[static_cast<std::size_t>(index)].h == 0) {
+        result.moves = pathTo(index);
+        stats_.closed = std::max(stats_.closed, closedCount_);
+        break;
+      }
+      if (++stats_.expansions % kStatsEvery == 0) report();
+      expand(index);
+      closed_[keyOf(nodes_[static_cast<std::size_t>(index)])].push_back(index);
+      ++closedCount_;
+    }
+    stats_.endTicks = std::max(stats_.startTicks, platform::ticks());
+    if (result.moves) stats_.movedTiles = movedTiles(start, *result.moves);
+    result.stats = stats_;
+    return result;
+  }
+
+ private:
+  int distance(int tile, int field) const {
+    const int goal = goalField_[tile];
+    return std::abs(size_.row(field) - size_.row(goal)) + std::abs(size_.column(field) - size_.column(goal));
+  }
+
+  /// The priority from h and the ancestors' sum, which `g` holds on entry.
+  void estimate(Node& node, std::int64_t ancestors) const {
+    node.f = static_cast<std::int64_t>(hooks_.weight) * node.h + ancestors;
+    node.g = ancestors + node.h;
+  }
+
+  Key keyOf(const Node& node) const {
+    Key key = 0;
+    for (int field = 0; field < size_.fields(); ++field) {
+      const std::uint8_t tile = node.tiles[static_cast<std::size_t>(field)];
+      key = key << 5 | (tile == 0 ? 31u : tile);
+    }
+    return key;
+  }
+
+  int add(const Node& node) {
+    nodes_.push_back(node);
+    return static_cast<int>(nodes_.size()) - 1;
+  }
+
+  void open(int index) {
+    const Node& node = nodes_[static_cast<std::size_t>(index)];
+    open_.emplace(std::pair{node.f, keyOf(node)}, index);
+    openIndex_[keyOf(node)] = index;
+  }
+
+  void expand(int index) {
+    const Node node = nodes_[static_cast<std::size_t>(index)];
+    const int p = node.blank;
+    if (size_.column(p) > 0) addChild(index, p, p - 1, 'L');
+    if (size_.row(p) > 0) addChild(index, p, p - size_.columns, 'U');
+    if (size_.column(p) < size_.columns - 1) addChild(index, p, p + 1, 'R');
+    if (size_.row(p) < size_.rows - 1) addChild(index, p, p + size_.columns, 'D');
+  }
+
+  void addChild(int parentIndex, int old, int blank, char move) {
+    const Node& parent = nodes_[static_cast<std::size_t>(parentIndex)];
+    if (undoes(move, parent.move)) return;
+    Node child = parent;
+    child.parent = parentIndex;
+    child.move = move;
+    const std::uint8_t tile = parent.tiles[static_cast<std::size_t>(blank)];
+    child.tiles[static_cast<std::size_t>(old)] = tile;
+    child.tiles[static_cast<std::size_t>(blank)] = 0;
+    child.blank = static_cast<std::uint8_t>(blank);
+    child.h = parent.h + distance(tile, old) - distance(tile, blank);
+    estimate(child, parent.g);
+    const Key key = keyOf(child);
+    // A closed position reached again at no lower priority stays closed: opened again, it would be expanded round
+    // and round the cycles of moves. Reached more cheaply, it no longer counts as closed and is opened again.
+    if (const auto closed = closed_.find(key); closed != closed_.end() && !closed->second.empty()) {
+      if (nodes_[static_cast<std::size_t>(closed->second.front())].f <= child.f) return;
+      closed->second.erase(closed->second.begin());
+      --closedCount_;
+    }
+    if (const auto known = openIndex_.find(key); known != openIndex_.end()) {
+      const Node& other = nodes_[static_cast<std::size_t>(known->second)];
+      if (other.f <= child.f) return;
+      open_.erase(std::pair{other.f, key});
+      openIndex_.erase(known);
+    }
+    open(add(child));
+  }
+
+  std::string pathTo(int index) const {
+    std::string moves;
+    for (; nodes_[static_cast<std::size_t>(index)].parent >= 0;
+         index = nodes_[static_cast<std::size_t>(index)].parent) {
+      moves += nodes_[static_cast<std::size_t>(index)].move;
+    }
+    std::reverse(moves.begin(), moves.end());
+    return moves;
+  }
+
+  std::vector<int> movedTiles(const SliderTiles& start, const std::string& moves) const {
+    std::vector<int> tiles;
+    SliderTiles board = start;
+    for (const int field : blankPath(size_, blankField(start), moves).value_or(std::vector<int>{})) {
+      tiles.push_back(board[static_cast<std::size_t>(field)]);
+      slideTile(board, field);
+    }
+    return tiles;
+  }
+
+  void report() {
+    stats_.closed = std::max(stats_.closed, closedCount_);
+    stats_.endTicks = std::max(stats_.startTicks, platform::ticks());
+    if (hooks_.onStats) hooks_.onStats(stats_);
+  }
+
+  SliderSize size_;
+  const SliderSearch& hooks_;
+  std::array<int, kMaxFields> goalField_{};
+  std::vector<Node> nodes_;
+  /// The open positions by priority and then by their fields, so that the order is the same on every machine.
+  std::map<std::pair<std::int64_t, Key>, int> open_;
+  std::unordered_map<Key, int, KeyHash> openIndex_;
+  /// Expanded positions; one expanded again is listed again.
+  std::unordered_map<Key, std::vector<int>, KeyHash> closed_;
+  long long closedCount_ = 0;
+  SliderStats stats_;
+};
+
+}  // namespace
+
+SliderTiles orderedTiles(SliderSize size) {
+  SliderTiles tiles(static_cast<std::size_t>(size.fields()));
+  for (int field = 0; field + 1 < size.fields(); ++field)
+    tiles[static_cast<std::size_t>(field)] = static_cast<std::uint8_t>(field + 1);
+  return tiles;
+}
+
+int sliderParity(SliderSize size, const SliderTiles& tiles) {
+  int sum = 0;
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    if (tiles[i] == 0) {
+      if (size.columns % 2 == 0) sum += static_cast<int>(i) / size.columns + 1;
+      continue;
+    }
+    for (std::size_t j = 0; j < i; ++j) sum += tiles[j] > tiles[i] ? 1 : 0;
+  }
+  return sum % 2;
+}
+
+bool sliderSolvable(SliderSize size, const SliderTiles& tiles) {
+  return sliderParity(size, tiles) == sliderParity(size, orderedTiles(size));
+}
+
+int manhattanDistance(SliderSize size, const SliderTiles& tiles) {
+  int sum = 0;
+  for (int field = 0; field < size.fields(); ++field) {
+    const int tile = tiles[static_cast<std::size_t>(field)];
+    if (tile == 0) continue;
+    const int goal = tile - 1;
+    sum += std::abs(size.row(field) - size.row(goal)) + std::abs(size.column(field) - size.column(goal));
+  }
+  return sum;
+}
+
+int blankField(const SliderTiles& tiles) {
+  return static_cast<int>(std::find(tiles.begin(), tiles.end(), 0) - tiles.begin());
+}
+
+std::string sliderText(const SliderTiles& tiles) {
+  std::vector<std::string> numbers;
+  for (const std::uint8_t tile : tiles) numbers.push_back(std::to_string(tile));
+  return "(" + platform::join(numbers, ",") + ")";
+}
+
+std::optional<std::vector<int>> blankPath(SliderSize size, int blank, const std::string& moves) {
+  std::vector<int> fields;
+  for (const char move : moves) {
+    const int column = size.column(blank), row = size.row(blank);
+    if (move == 'L' && column > 0) {
+      blank -= 1;
+    } else if (move == 'R' && column < size.columns - 1) {
+      blank += 1;
+    } else if (move == 'U' && row > 0) {
+      blank -= size.columns;
+    } else if (move == 'D' && row < size.rows - 1) {
+      blank += size.columns;
+    } else {
+      return std::nullopt;
+    }
+    fields.push_back(blank);
+  }
+  return fields;
+}
+
+void slideTile(SliderTiles& tiles, int field) {
+  const int blank = blankField(tiles);
+  std::swap(tiles[static_cast<std::size_t>(blank)], tiles[static_cast<std::size_t>(field)]);
+}
+
+std::string shuffleSlider(SliderSize size, SliderTiles& tiles, int count, platform::Random& random) {
+  std::string moves;
+  while (static_cast<int>(moves.size()) < count) {
+    const char move = "LURD"[random.below(4)];
+    if (!moves.empty() && undoes(move, moves.back())) continue;
+    const auto path = blankPath(size, blankField(tiles), std::string(1, move));
+    if (!path) continue;
+    slideTile(tiles, path->front());
+    moves += move;
+  }
+  return moves;
+}
+
+SliderSolution solveSlider(SliderSize size, const SliderTiles& start, const SliderSearch& search) {
+  return Search(size, search).run(start);
+}
+
+}  // namespace puzzles

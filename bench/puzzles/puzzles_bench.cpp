@@ -24,6 +24,7 @@
 #include "puzzles/riddles/number_riddle.h"
 #include "puzzles/slider/slider_search.h"
 #include "puzzles/solitaire/peg_board.h"
+#include "puzzles/straights/equation_grid.h"
 #include "puzzles/straights/latin_sums.h"
 #include "puzzles/straights/square_tasks.h"
 #include "puzzles/straights/str8ts.h"
@@ -303,6 +304,28 @@ void relabelHardestLatinSums(benchmark::State& state) {
 BENCHMARK(relabelHardestLatinSums)
     ->Name("puzzles/latin sums, relabel the hardest listed and prove it again")
     ->Unit(benchmark::kMillisecond);
+
+void generateEquationTask(benchmark::State& state) {
+  platform::Random random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::makeEquationTask(random));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateEquationTask)->Name("puzzles/equation grid, generate")->Unit(benchmark::kMillisecond);
+
+void solveListedEquations(benchmark::State& state) {
+  const std::vector<std::string> lines = base::textlisteladen("gleich");
+  std::vector<puzzles::EquationTask> tasks;
+  for (int k = 1; k <= puzzles::sectionCount(lines, 6); ++k) {
+    std::string error;
+    const auto task_lines = puzzles::sectionTask(lines, 6, k, 9);
+    if (const auto task = task_lines ? puzzles::readEquationTask(*task_lines, error) : std::nullopt)
+      tasks.push_back(*task);
+  }
+  for (auto _ : state)
+    for (const puzzles::EquationTask& task : tasks) benchmark::DoNotOptimize(puzzles::countEquationSolutions(task));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(solveListedEquations)->Name("puzzles/equation grid, prove every listed task")->Unit(benchmark::kMillisecond);
 
 void generateEscherTasks(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(puzzles::makeEscherList());

@@ -320,3 +320,117 @@ TEST_F(StraightsWindow, LatinSumsShowTheSumsOfTheirDigitsAndScore) {
 
 }  // namespace
 }  // namespace puzzles
+
+namespace puzzles {
+namespace {
+
+// 1 + 2 + 3 = 6, 4 + 5 - 6 = 3, 7 + 8 - 9 = 6 across; 1 - 4 + 7 = 4, 2 - 5 + 8 = 5, 3 + 6 - 9 = 0 down.
+const std::vector<std::string> kEquations{"1+2+36", "-#-#+#", "4+5-63", "+#+#-#", "7+8-96",
+                                          "4#5#0#", "123",    "456",    "789"};
+
+EquationTask equationTaskOf(std::vector<std::string> lines) {
+  std::string error;
+  const auto task = readEquationTask(lines, error);
+  EXPECT_TRUE(task) << error;
+  return task.value_or(EquationTask{});
+}
+
+/// The task that a board shows, to check its equations again.
+std::vector<std::string> linesOf(const EquationBoard& board) {
+  std::vector<std::string> lines;
+  for (int r = 1; r <= 6; ++r) {
+    std::string line;
+    for (int c = 1; c <= 6; ++c) line += board.gleichungsraster[c][r];
+    lines.push_back(line);
+  }
+  for (int r = 1; r <= 5; r += 2) {
+    std::string line;
+    for (int c = 1; c <= 5; c += 2) line += board.gleichungsloesung[c][r];
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(EquationGrid, ChecksTheEquationsAndCountsTheFillings) {
+  std::vector<std::string> lines = kEquations;
+  EXPECT_EQ(countEquationSolutions(equationTaskOf(lines)), 1);
+  lines[0] = "  +36";  // too short
+  std::string error;
+  EXPECT_FALSE(readEquationTask(lines, error));
+  EXPECT_EQ(error, "Die Aufgabe des Gleichungsrätsels ist beschädigt.");
+  for (const auto& [row, line] : {std::pair{0, "1+2+37"}, {0, "1*2+36"}, {5, "4#5#A#"}, {1, "-#-#+-"}}) {
+    lines = kEquations;
+    lines[static_cast<std::size_t>(row)] = line;
+    EXPECT_FALSE(readEquationTask(lines, error)) << line;
+  }
+  lines = kEquations;
+  lines[6] = "124";  // a given 3 with the digit 4
+  EXPECT_FALSE(readEquationTask(lines, error));
+
+  // The first row free: the columns fix it. With a, b, d, e free, a + b = 3 and d = a + 3, e = b + 3: two fillings.
+  lines = kEquations;
+  lines[0] = " + +36";
+  EXPECT_EQ(countEquationSolutions(equationTaskOf(lines), 10), 1);
+  lines = kEquations;
+  lines[0] = " + +36", lines[0][4] = '3';
+  lines[2] = " + -63";
+  EXPECT_EQ(countEquationSolutions(equationTaskOf(lines), 10), 2);
+}
+
+TEST(EquationGrid, VariationsKeepTheEquations) {
+  EquationBoard board = boardOf(equationTaskOf(kEquations));
+  board.transpose();
+  EXPECT_EQ(linesOf(board)[0], "1-4+74");  // the first column, across
+  board.swapColumns();
+  EXPECT_EQ(linesOf(board)[0], "1+7-44");
+  board.swapRows();
+  const EquationTask varied = equationTaskOf(linesOf(board));
+  EXPECT_EQ(countEquationSolutions(varied), 1);
+}
+
+TEST(EquationGrid, EveryListedAndGeneratedTaskHasOneSolution) {
+  const std::vector<std::string> lines = base::textlisteladen("gleich");
+  ASSERT_GT(sectionCount(lines, 6), 1);
+  for (int k = 1; k <= sectionCount(lines, 6); ++k) {
+    const auto task_lines = sectionTask(lines, 6, k, 9);
+    ASSERT_TRUE(task_lines) << k;
+    EXPECT_EQ(countEquationSolutions(equationTaskOf(*task_lines)), 1) << k;
+  }
+  for (const std::uint64_t seed : {1u, 2u, 3u}) {
+    platform::Random random(seed);
+    const EquationTask task = makeEquationTask(random);
+    EXPECT_EQ(countEquationSolutions(equationTaskOf(equationLines(task))), 1) << seed;
+  }
+}
+
+TEST_F(StraightsWindow, SolvingTheEquationsWithTheTimerRunningEntersTheScore) {
+  driver.click("Gleichungsrätsel");
+  EXPECT_EQ(window.kind(), Tfstraights::Kind::Equations);
+  EXPECT_FALSE(driver.has("Hilfe geben"));
+  const EquationBoard board = window.equations();
+  for (int c = 1; c <= 5; c += 2) {
+    for (int r = 1; r <= 5; r += 2) {
+      if (!board.freeCell(c, r)) continue;
+      const ui::Box box = window.cellBox(c, r);
+      driver.mouse("Spielfeld", {static_cast<int>(box.center().x), static_cast<int>(box.center().y)});
+      driver.set("Eingabe", board.gleichungsloesung[c][r] + "x");  // only digits count
+      driver.key("Enter");
+    }
+  }
+  EXPECT_EQ(driver.message(), "Gratulation! Aufgabe wurde gelöst!");
+  driver.key("Enter");
+  EXPECT_EQ(driver.title(), "Bestenliste: Gleichungsrätsel");
+}
+
+TEST_F(StraightsWindow, AShownSolutionOfTheEquationsScoresNothing) {
+  driver.click("Gleichungsrätsel");
+  driver.click("Feld ausfüllen");
+  EXPECT_EQ(driver.text("Uhr"), "00:10:00");
+  driver.click("Lösung zeigen");
+  EXPECT_TRUE(window.equations().solved());
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_FALSE(driver.hasRunningTimer());
+}
+
+}  // namespace
+}  // namespace puzzles

@@ -23,12 +23,15 @@ namespace {
 constexpr int kHelpStr8ts = 815;
 constexpr int kHelpSudoku2D = 816;
 constexpr int kHelpLatinSums = 817;
+constexpr int kHelpEquations = 826;
 constexpr int kNeverDrawn = 46;  // that task of the list is left out
 constexpr int kTaskDraws = 100;
 constexpr ui::Color kNavy{0, 0, 128};
 constexpr ui::Color kGrey{128, 128, 128};
 constexpr ui::Color kCorrect{255, 255, 0};
 constexpr ui::Color kSumCell{240, 240, 240};
+constexpr ui::Color kBlockedCell{192, 192, 255};
+constexpr ui::Color kSignCell{224, 224, 224};
 constexpr std::string_view kRules =
     "Es gibt weiße \"Straßen\" aus bis zu neun Feldern. In ihnen werden aufeinanderfolgende Ziffern eingetragen, "
     "allerdings nicht unbedingt in der natürlichen Reihenfolge.\n\nWeiße Ziffern auf schwarzen Feldern besagen, dass "
@@ -44,6 +47,10 @@ constexpr std::string_view kLatinSumsRules =
     "jeder Zeile und in jeder Spalte jede Zahl genau ein mal vorkommen muss.\n\nDie vorgegebenen Zahlen sind die "
     "Summe der Zahlen in den 8 Nachbarfeldern, wobei andere benachbarte Summenzahlen nicht mitgerechnet werden.\n\n"
     "Die freien Felder sind mit der Maus anzuklicken und der Wert einzutragen.";
+constexpr std::string_view kEquationRules =
+    "In die freien Felder sind Zahlen von 1 bis 9 einzutragen, so dass alle Gleichungen erfüllt sind.\n\nDie freien "
+    "Felder sind mit der Maus anzuklicken und der Wert einzutragen.";
+constexpr std::string_view kReturnArrow = "\u21B5";
 
 /// What a kind brings to the side panel when it is chosen.
 struct KindSetup {
@@ -52,13 +59,18 @@ struct KindSetup {
   std::string_view rules;
   bool notesAtStart;  ///< "mögliche Werte"
   ui::Range size;     ///< min = max: no size control
+  bool hints = true;  ///< "Hilfe geben"
+  std::string_view ok = "OK";
 };
 
 KindSetup setupOf(Tfstraights::Kind kind) {
   switch (kind) {
     case Tfstraights::Kind::Str8ts: return {"str8ts", kHelpStr8ts, kRules, true, {9, 9, 9}};
     case Tfstraights::Kind::Sudoku2D: return {"sudo2", kHelpSudoku2D, kSudoku2DRules, false, {5, 9, 8}};
-    case Tfstraights::Kind::LatinSums: return {"lsumme", kHelpLatinSums, kLatinSumsRules, true, {4, 9, 8}};
+    case Tfstraights::Kind::LatinSums:
+      return {"lsumme", kHelpLatinSums, kLatinSumsRules, true, {4, 9, 8}, true, kReturnArrow};
+    case Tfstraights::Kind::Equations:
+      return {"gleich", kHelpEquations, kEquationRules, true, {6, 6, 6}, false, kReturnArrow};
   }
   return {};
 }
@@ -89,9 +101,14 @@ void Tfstraights::layOutGrid() {
 }
 
 void Tfstraights::R1C() {
-  kind_ = R2.checked() ? Kind::Sudoku2D : r6.checked() ? Kind::LatinSums : Kind::Str8ts;
+  const std::pair<ui::RadioButton*, Kind> choices[] = {
+      {&R1, Kind::Str8ts}, {&R2, Kind::Sudoku2D}, {&R5, Kind::Equations}, {&r6, Kind::LatinSums}};
+  for (const auto& [button, kind] : choices) {
+    if (!button->checked()) continue;
+    kind_ = kind;
+    setTitle(button->caption());
+  }
   const KindSetup setup = setupOf(kind_);
-  setTitle(R2.checked() ? R2.caption() : r6.checked() ? r6.caption() : R1.caption());
   E30.setText(base::spielername);
   letzteaufgabe_ = -1;
   aufgabenliste_ = base::textlisteladen(setup.list);
@@ -100,6 +117,8 @@ void Tfstraights::R1C() {
   L9.setVisible(kind_ == Kind::Str8ts);
   rx2.setVisible(setup.size.min < setup.size.max);
   CB2.setChecked(setup.notesAtStart);
+  D5.setVisible(setup.hints);
+  D4.setCaption(setup.ok);
   if (setup.size.min < setup.size.max) {
     // Widening the range keeps the value; a value out of a narrower range starts a task of its own.
     rx2.setRange(std::min(rx2.min(), setup.size.min), std::max(rx2.max(), setup.size.max));
@@ -114,7 +133,7 @@ void Tfstraights::R1C() {
 }
 
 void Tfstraights::sizeChanged() {
-  if (kind_ != Kind::Str8ts) D2C();
+  if (kind_ == Kind::Sudoku2D || kind_ == Kind::LatinSums) D2C();
 }
 
 bool Tfstraights::loadStr8tsTask(platform::Random& random) {
@@ -176,17 +195,41 @@ bool Tfstraights::loadLatinSumsTask(platform::Random& random) {
   return true;
 }
 
+bool Tfstraights::loadEquationTask(platform::Random& random) {
+  const int count = sectionCount(aufgabenliste_, 6);
+  if (count == 0) return false;
+  const int k = drawTaskNumber(count, letzteaufgabe_, random);
+  std::string error = "Die Liste enthält keine Aufgabe " + std::to_string(k) + ".";
+  const auto lines = sectionTask(aufgabenliste_, 6, k, 9);
+  const std::optional<EquationTask> task = lines ? readEquationTask(*lines, error) : std::nullopt;
+  if (!task) {
+    ui::showMessage(error);
+    return false;
+  }
+  letzteaufgabe_ = k;
+  equations_ = boardOf(*task);
+  grid_.clear();
+  grid_.n = 6;
+  if (random.real() < 0.5) equations_.transpose();
+  if (random.real() < 0.5) equations_.swapColumns();
+  if (random.real() < 0.5) equations_.swapRows();
+  game_ = "Gleichungsrätsel";
+  return true;
+}
+
 void Tfstraights::D2C() {
   P4.setVisible(false);
   platform::Random& random = platform::randomSource();
+  const bool equations = kind_ == Kind::Equations;
   const bool loaded = kind_ == Kind::Str8ts     ? loadStr8tsTask(random)
                       : kind_ == Kind::Sudoku2D ? loadSudoku2DTask(random)
+                      : equations               ? loadEquationTask(random)
                                                 : loadLatinSumsTask(random);
   if (!loaded) return;
   // Each move maps the streets onto streets and the diagonals onto the diagonals.
-  if (random.real() < 0.5) grid_.transpose();
-  if (random.real() < 0.5) grid_.flipVertically();
-  if (random.real() < 0.5) grid_.flipHorizontally();
+  if (!equations && random.real() < 0.5) grid_.transpose();
+  if (!equations && random.real() < 0.5) grid_.flipVertically();
+  if (!equations && random.real() < 0.5) grid_.flipHorizontally();
   startzeit_ = platform::ticks();
   scorePending_ = true;
   Timer1.start(200);
@@ -212,7 +255,9 @@ int Tfstraights::cellSize() const {
 
 ui::Box Tfstraights::cellBox(int column, int row) const {
   const int cell = cellSize();
-  const int left = (pb1.width() - grid_.n * cell) / 2, top = (pb1.height() - grid_.n * cell) / 2;
+  // The equations stand a little higher.
+  const int lift = kind_ == Kind::Equations ? 5 : 0;
+  const int left = (pb1.width() - grid_.n * cell) / 2, top = (pb1.height() - grid_.n * cell) / 2 - lift;
   const double x = left + (column - 1) * cell, y = top + (row - 1) * cell;
   return {x, y, x + cell, y + cell};
 }
@@ -224,22 +269,30 @@ void Tfstraights::pb1MD(const ui::MouseEvent& mouse) {
   const int row = static_cast<int>(std::floor((mouse.y - first.top) / cell)) + 1;
   wahlspalte_ = column;
   wahlzeile_ = row;
-  // After "Lösung zeigen" the fixed cells hold a value too; they still take no input.
-  if (column >= 1 && column <= grid_.n && row >= 1 && row <= grid_.n && grid_.kandidaten[column][row] != "-" &&
-      grid_.loesung[column][row] != 0 && grid_.feldart[column][row] == CellGrid::Open) {
-    const ui::Box box = cellBox(column, row);
-    P4.setVisible(true);
-    const int width = P4.width(), height = P4.height();
-    const int left = std::clamp(static_cast<int>(box.left), 0, std::max(0, pb1.width() - width));
-    const int below = static_cast<int>(box.bottom) + 2;
-    const int top = below + height <= pb1.height() ? below : std::max(0, static_cast<int>(box.top) - height - 2);
-    P4.setPosition(left, top);
-    P4.bringToFront();
-    E28.setText(grid_.kandidaten[column][row]);
-    E28.selectAll();
-    E28.setFocus();
+  const bool inside = column >= 1 && column <= grid_.n && row >= 1 && row <= grid_.n;
+  if (inside && kind_ == Kind::Equations) {
+    if (equations_.gleichungseingabe[column][row] != "#")
+      showInput(column, row, equations_.gleichungseingabe[column][row]);
+  } else if (inside && grid_.kandidaten[column][row] != "-" && grid_.loesung[column][row] != 0 &&
+             grid_.feldart[column][row] == CellGrid::Open) {
+    // After "Lösung zeigen" the fixed cells hold a value too; they still take no input.
+    showInput(column, row, grid_.kandidaten[column][row]);
   }
   pb1.invalidate();
+}
+
+void Tfstraights::showInput(int column, int row, const std::string& text) {
+  const ui::Box box = cellBox(column, row);
+  P4.setVisible(true);
+  const int width = P4.width(), height = P4.height();
+  const int left = std::clamp(static_cast<int>(box.left), 0, std::max(0, pb1.width() - width));
+  const int below = static_cast<int>(box.bottom) + 2;
+  const int top = below + height <= pb1.height() ? below : std::max(0, static_cast<int>(box.top) - height - 2);
+  P4.setPosition(left, top);
+  P4.bringToFront();
+  E28.setText(text);
+  E28.selectAll();
+  E28.setFocus();
 }
 
 void Tfstraights::D4C() {
@@ -249,13 +302,19 @@ void Tfstraights::D4C() {
   std::string text;
   for (const char c : E28.text())
     if (c >= '1' && c <= '9' && text.find(c) == std::string::npos) text += c;
-  grid_.enter(wahlspalte_, wahlzeile_, text);
+  if (kind_ == Kind::Equations)
+    equations_.enter(wahlspalte_, wahlzeile_, text);
+  else
+    grid_.enter(wahlspalte_, wahlzeile_, text);
   pb1.invalidate();
   solvedCheck();
 }
 
 void Tfstraights::D1C() {
-  grid_.fillOne(platform::randomSource());
+  if (kind_ == Kind::Equations)
+    equations_.fillOne(platform::randomSource());
+  else
+    grid_.fillOne(platform::randomSource());
   penalty(600);
   pb1.invalidate();
   solvedCheck();
@@ -281,7 +340,10 @@ void Tfstraights::D6C() {
   Timer1.stop();
   // A shown solution earns nothing.
   scorePending_ = false;
-  grid_.showSolution();
+  if (kind_ == Kind::Equations)
+    equations_.showSolution();
+  else
+    grid_.showSolution();
   pb1.invalidate();
 }
 
@@ -293,11 +355,14 @@ void Tfstraights::CB1C() {
 void Tfstraights::D3C() { base::showHighScores(game_); }
 
 void Tfstraights::solvedCheck() {
-  if (!scorePending_ || !grid_.solved()) return;
+  if (!scorePending_ || !solved()) return;
   pb1.repaint();
-  ui::showMessage("Gratulation! Aufgabe wurde erfolgreich gelöst!");
+  ui::showMessage(kind_ == Kind::Equations ? "Gratulation! Aufgabe wurde gelöst!"
+                                           : "Gratulation! Aufgabe wurde erfolgreich gelöst!");
   punktewertung();
 }
+
+bool Tfstraights::solved() const { return kind_ == Kind::Equations ? equations_.solved() : grid_.solved(); }
 
 void Tfstraights::punktewertung() {
   const int score = std::max(0, static_cast<int>(std::lround(100000 - 4 * elapsedSeconds())));
@@ -313,6 +378,8 @@ void Tfstraights::pb1P() {
     drawStr8ts(canvas);
   else if (kind_ == Kind::Sudoku2D)
     drawSudoku2D(canvas);
+  else if (kind_ == Kind::Equations)
+    drawEquations(canvas);
   else
     drawLatinSums(canvas);
   const ui::Box first = cellBox(1, 1), last = cellBox(grid_.n, grid_.n);
@@ -431,6 +498,37 @@ void Tfstraights::drawLatinSums(ui::Canvas& canvas) const {
         for (int d = 1; d <= grid_.n; ++d)
           if (notes.find(char('0' + d)) != std::string::npos) shown += char('0' + d);
         drawNotes(canvas, box, shown);
+      }
+    }
+  }
+}
+
+void Tfstraights::drawEquations(ui::Canvas& canvas) const {
+  const double digitSize = (cellSize() / 3 + 4) * 0.75;
+  for (int c = 1; c <= 6; ++c) {
+    for (int r = 1; r <= 6; ++r) {
+      const ui::Box box = cellBox(c, r);
+      const std::string& shown = equations_.gleichungsraster[c][r];
+      const std::string& entry = equations_.gleichungseingabe[c][r];
+      const bool blocked = shown == "#";
+      canvas.pen = {kGrey, 1};
+      canvas.brush = ui::Brush(shown == " " ? ui::kWhite : blocked ? kBlockedCell : kSignCell);
+      canvas.rectangle({box.left, box.top, box.right + 1, box.bottom + 1});
+      canvas.brush = ui::Brush::clear();
+      canvas.font = ui::Font{.name = "Verdana", .size = digitSize};
+      canvas.font.color = kNavy;
+      // Results stand behind an equals sign; a minus is printed as such, not as a hyphen.
+      if (!blocked) canvas.textRect(box, (c == 6 || r == 6 ? "=" : "") + (shown == "-" ? "\u2212" : shown));
+      canvas.font.color = ui::kBlack;
+      if (entry.size() == 1 && entry != "#") {
+        if (CB1.checked() && entry == equations_.gleichungsloesung[c][r])
+          canvas.fillRect(box.inflated(-box.width() / 6), ui::Brush(kCorrect));
+        canvas.textRect(box, entry);
+      } else if (entry.size() > 1 && CB2.checked()) {
+        std::string notes;
+        for (char d = '1'; d <= '9'; ++d)
+          if (entry.find(d) != std::string::npos) notes += d;
+        drawNotes(canvas, box, notes);
       }
     }
   }

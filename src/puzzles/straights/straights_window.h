@@ -9,21 +9,24 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/timer.h"
 #include "puzzles/straights/cell_grid.h"
+#include "puzzles/straights/equation_grid.h"
 
 namespace puzzles {
 
 /// The puzzle choice window: logic puzzles on a grid, chosen in a bar at the top, timed and scored. Str8ts: streets of
 /// consecutive digits between black cells. Sudoku 2D: a Latin square whose diagonals hold every digit too. Latin sums:
-/// a Latin square around sum cells that give the sums of their neighbours.
+/// a Latin square around sum cells that give the sums of their neighbours. Gleichungsrätsel: three equations across
+/// and three down on nine digits.
 class Tfstraights : public base::ToolWindow {
  public:
-  enum class Kind { Str8ts, Sudoku2D, LatinSums };
+  enum class Kind { Str8ts, Sudoku2D, Equations, LatinSums };
 
   Tfstraights();
 
   Kind kind() const { return kind_; }
 
   const CellGrid& grid() const { return grid_; }
+  const EquationBoard& equations() const { return equations_; }
   /// The box of a cell (from 1) in the paint box.
   ui::Box cellBox(int column, int row) const;
   int taskNumber() const { return letzteaufgabe_; }
@@ -44,11 +47,16 @@ class Tfstraights : public base::ToolWindow {
   void drawStr8ts(ui::Canvas& canvas) const;
   void drawSudoku2D(ui::Canvas& canvas) const;
   void drawLatinSums(ui::Canvas& canvas) const;
+  void drawEquations(ui::Canvas& canvas) const;
   void drawNotes(ui::Canvas& canvas, const ui::Box& box, const std::string& digits) const;
   void drawValue(ui::Canvas& canvas, const ui::Box& box, int c, int r, const std::string& text) const;
   bool loadStr8tsTask(platform::Random& random);
   bool loadSudoku2DTask(platform::Random& random);
   bool loadLatinSumsTask(platform::Random& random);
+  bool loadEquationTask(platform::Random& random);
+  bool solved() const;
+  /// The input panel under the cell, or above it where there is no room below.
+  void showInput(int column, int row, const std::string& text);
   /// The score of a solved task, 4 points less for every second; entered in the list while the timer runs.
   void punktewertung();
   void solvedCheck();
@@ -62,6 +70,7 @@ class Tfstraights : public base::ToolWindow {
   ui::Label choiceCaption_{choices_, "Rätselauswahl:"};
   ui::RadioButton R1{choices_, "Str8ts", true, [this] { R1C(); }};
   ui::RadioButton R2{choices_, "Sudoku 2D", false, [this] { R1C(); }};
+  ui::RadioButton R5{choices_, "Gleichungsrätsel", false, [this] { R1C(); }};
   ui::RadioButton r6{choices_, "Lateinische Summen", false, [this] { R1C(); }};
 
   ui::SidePanel P10{*this, ui::dockLeft(209)};
@@ -87,7 +96,8 @@ class Tfstraights : public base::ToolWindow {
   ui::Timer Timer1{*this, [this] { T1Timer(); }};
 
   std::vector<std::string> aufgabenliste_;
-  CellGrid grid_;
+  CellGrid grid_;  ///< of the kinds on a grid of digits; n = 6 for the equations
+  EquationBoard equations_;
   Kind kind_ = Kind::Str8ts;
   std::string game_ = "Str8ts";
   std::int64_t startzeit_ = 0;  ///< ticks at the start, moved back by penalties

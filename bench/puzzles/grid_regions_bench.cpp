@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/resources.h"
+#include "puzzles/gridpuzzles/akari.h"
 #include "puzzles/gridpuzzles/hakyuu.h"
 #include "puzzles/gridpuzzles/nurikabe.h"
 
@@ -56,5 +57,26 @@ void solveListedNurikabe(benchmark::State& state) {
 BENCHMARK(solveListedNurikabe)
     ->Name("puzzles/nurikabe 10 x 10, solve every listed task")
     ->Unit(benchmark::kMillisecond);
+
+void generateAkari(benchmark::State& state) {
+  platform::Random random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::generateAkari(14, random));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateAkari)
+    ->Name("puzzles/akari 14 x 14, generate with proof of one solution")
+    ->Unit(benchmark::kMillisecond);
+
+void solveListedAkari(benchmark::State& state) {
+  const puzzles::TaskList tasks(base::textlisteladen("akari"));
+  std::vector<puzzles::Grid> layouts;
+  for (int number = 1; number <= tasks.count(14); ++number)
+    layouts.push_back(puzzles::readAkari(tasks.task(14, number), 14).layout);
+  for (auto _ : state) {
+    for (const auto& layout : layouts) benchmark::DoNotOptimize(puzzles::countAkari(layout, 14));
+  }
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(solveListedAkari)->Name("puzzles/akari 14 x 14, solve every listed task")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "puzzles/gridpuzzles/kinds.h"
 
+#include "puzzles/gridpuzzles/akari.h"
 #include "puzzles/gridpuzzles/hakyuu.h"
 #include "puzzles/gridpuzzles/hitori.h"
 #include "puzzles/gridpuzzles/latin_kinds.h"
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<GridKind>> makeGridKinds() {
   kinds.push_back(makeHakyuuKind());
   kinds.push_back(makeHitoriKind());
   kinds.push_back(makeFillominoKind());
+  kinds.push_back(makeAkariKind());
   kinds.push_back(makeNurikabeKind());
   kinds.push_back(makeMathraxKind());
   kinds.push_back(makeNumbrix());

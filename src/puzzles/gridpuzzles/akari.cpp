@@ -1,0 +1,414 @@
+#include "puzzles/gridpuzzles/akari.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "base/pictures.h"
+#include "platform/error.h"
+
+namespace puzzles {
+namespace {
+
+constexpr int kBlack = AkariGame::kBlack, kWhite = AkariGame::kWhite, kLamp = AkariGame::kLamp;
+constexpr base::Cell kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+bool numbered(int value) { return value >= 1 && value <= 5; }
+
+/// The search: each white cell holds a lamp, holds none, or is still open. A lamp darkens the open cells it lights;
+/// numbers and cells that only one open cell can still light force lamps.
+class AkariSearch {
+ public:
+  AkariSearch(const Grid& layout, int n, int limit, long long budget)
+      : n_(n), cells_(n * n), limit_(limit), budget_(budget), sight_(at(cells_)), around_(at(cells_)) {
+    white_.assign(at(cells_), false);
+    number_.assign(at(cells_), -1);
+    for (int k = 0; k < cells_; ++k) {
+      const int value = layout.at(k % n + 1, k / n + 1);
+      white_[at(k)] = akariWhite(value);
+      if (numbered(value)) number_[at(k)] = value - 1;
+    }
+    for (int k = 0; k < cells_; ++k) {
+      for (const base::Cell& step : kSteps) {
+        int c = k % n + step.column, r = k / n + step.row;
+        if (!white_[at(k)]) {
+          if (number_[at(k)] >= 0 && c >= 0 && r >= 0 && c < n && r < n && white_[at(r * n + c)])
+            around_[at(k)].push_back(r * n + c);
+          continue;
+        }
+        for (; c >= 0 && r >= 0 && c < n && r < n && white_[at(r * n + c)]; c += step.column, r += step.row)
+          sight_[at(k)].push_back(r * n + c);
+      }
+    }
+    start_.mark.assign(at(cells_), kOpen);
+    start_.lit.assign(at(cells_), false);
+    start_.done.assign(at(cells_), false);
+  }
+
+  AkariCount run() {
+    search(start_);
+    return count_;
+  }
+
+ private:
+  enum Mark : std::uint8_t { kOpen, kOn, kOff };
+  struct State {
+    std::vector<std::uint8_t> mark;
+    std::vector<bool> lit;
+    std::vector<bool> done;
+  };
+
+  static std::size_t at(int k) { return static_cast<std::size_t>(k); }
+
+  /// The open cells that could still light a cell: itself and those it sees.
+  int candidates(const State& state, int k, int& last) const {
+    int count = 0;
+    if (state.mark[at(k)] == kOpen) ++count, last = k;
+    for (const int other : sight_[at(k)]) {
+      if (state.mark[at(other)] == kOpen) ++count, last = other;
+    }
+    return count;
+  }
+
+  bool propagate(State& state) const {
+    for (;;) {
+      for (int k = 0; k < cells_; ++k) {
+        if (state.mark[at(k)] != kOn || state.done[at(k)]) continue;
+        state.done[at(k)] = true;
+        state.lit[at(k)] = true;
+        for (const int other : sight_[at(k)]) {
+          if (state.mark[at(other)] == kOn) return false;
+          state.mark[at(other)] = kOff;
+          state.lit[at(other)] = true;
+        }
+      }
+      // New lamps light their lines before anything else is concluded.
+      bool placed = false;
+      for (int k = 0; k < cells_; ++k) {
+        if (number_[at(k)] < 0) continue;
+        int on = 0, open = 0;
+        for (const int other : around_[at(k)]) {
+          on += state.mark[at(other)] == kOn;
+          open += state.mark[at(other)] == kOpen;
+        }
+        if (on > number_[at(k)] || on + open < number_[at(k)]) return false;
+        if (open == 0 || (on != number_[at(k)] && on + open != number_[at(k)])) continue;
+        const Mark mark = on == number_[at(k)] ? kOff : kOn;
+        for (const int other : around_[at(k)]) {
+          if (state.mark[at(other)] == kOpen) state.mark[at(other)] = mark;
+        }
+        placed = placed || mark == kOn;
+      }
+      if (placed) continue;
+      for (int k = 0; k < cells_ && !placed; ++k) {
+        if (!white_[at(k)] || state.lit[at(k)]) continue;
+        int last = -1;
+        const int count = candidates(state, k, last);
+        if (count == 0) return false;
+        if (count == 1) state.mark[at(last)] = kOn, placed = true;
+      }
+      if (!placed) return true;
+    }
+  }
+
+  void search(State state) {
+    if (count_.count >= limit_ || count_.stopped || !propagate(state)) return;
+    if (++steps_ > budget_) {
+      count_.stopped = true;
+      return;
+    }
+    // The dark cell with the fewest cells left that could light it; one of them gets a lamp or stays dark.
+    int best = -1, fewest = cells_ + 1;
+    for (int k = 0; k < cells_; ++k) {
+      if (!white_[at(k)] || state.lit[at(k)]) continue;
+      int last = -1;
+      const int count = candidates(state, k, last);
+      if (count < fewest) fewest = count, best = last;
+    }
+    if (best < 0) {
+      Grid& lamps = ++count_.count == 1 ? count_.lamps : count_.other;
+      for (int k = 0; k < cells_; ++k) lamps.at(k % n_ + 1, k / n_ + 1) = state.mark[at(k)] == kOn;
+      return;
+    }
+    for (const Mark mark : {kOn, kOff}) {
+      State next = state;
+      next.mark[at(best)] = mark;
+      search(std::move(next));
+    }
+  }
+
+  int n_;
+  int cells_;
+  int limit_;
+  long long budget_;
+  long long steps_ = 0;
+  std::vector<bool> white_;
+  std::vector<int> number_;
+  std::vector<std::vector<int>> sight_;
+  std::vector<std::vector<int>> around_;
+  State start_;
+  AkariCount count_;
+};
+
+int lampsAround(const Grid& lamps, int n, int column, int row) {
+  int count = 0;
+  for (const base::Cell& step : kSteps) {
+    const int c = column + step.column, r = row + step.row;
+    count += c >= 1 && r >= 1 && c <= n && r <= n && lamps.at(c, r);
+  }
+  return count;
+}
+
+Grid solutionLamps(const AkariGame& game) {
+  Grid lamps;
+  for (int c = 1; c <= game.n; ++c) {
+    for (int r = 1; r <= game.n; ++r) lamps.at(c, r) = game.layout.at(c, r) == kLamp;
+  }
+  return lamps;
+}
+
+/// Black cells in pairs that a half turn exchanges, about a fifth of the board; lamps on random unlit cells.
+AkariGame randomAkari(int n, platform::Random& random) {
+  AkariGame game{.n = n};
+  for (int c = 1; c <= n; ++c) {
+    for (int r = 1; r <= n; ++r) game.layout.at(c, r) = kWhite;
+  }
+  for (int k = 0; k < n * n / 10; ++k) {
+    const int c = random.between(1, n), r = random.between(1, n);
+    game.layout.at(c, r) = game.layout.at(n + 1 - c, n + 1 - r) = kBlack;
+  }
+  std::vector<base::Cell> cells;
+  for (int c = 1; c <= n; ++c) {
+    for (int r = 1; r <= n; ++r) {
+      if (akariWhite(game.layout.at(c, r))) cells.push_back({c, r});
+    }
+  }
+  random.shuffle(cells);
+  Grid lamps;
+  for (const base::Cell& cell : cells) {
+    if (akariLit(game.layout, n, lamps).at(cell.column, cell.row)) continue;
+    lamps.at(cell.column, cell.row) = 1;
+    game.layout.at(cell.column, cell.row) = kLamp;
+  }
+  for (int c = 1; c <= n; ++c) {
+    for (int r = 1; r <= n; ++r) {
+      if (game.layout.at(c, r) == kBlack) game.layout.at(c, r) = 1 + lampsAround(lamps, n, c, r);
+    }
+  }
+  return game;
+}
+
+/// Makes a cell black that is dark in the game and holds a lamp in `other`, so that `other` no longer solves it.
+bool repair(AkariGame& game, const Grid& other, platform::Random& random) {
+  const int n = game.n;
+  const Grid lamps = solutionLamps(game);
+  std::vector<base::Cell> cells;
+  for (int c = 1; c <= n; ++c) {
+    for (int r = 1; r <= n; ++r) {
+      if (game.layout.at(c, r) == kWhite && other.at(c, r)) cells.push_back({c, r});
+    }
+  }
+  random.shuffle(cells);
+  for (const base::Cell& cell : cells) {
+    game.layout.at(cell.column, cell.row) = 1 + lampsAround(lamps, n, cell.column, cell.row);
+    if (akariHolds(game.layout, n, lamps)) return true;
+    game.layout.at(cell.column, cell.row) = kWhite;
+  }
+  return false;
+}
+
+constexpr KindInfo kAkari{
+    .caption = "Akari",
+    .list = "akari",
+    .helpContext = 818,
+    .rules =
+        "Platzieren (linker Mausklick) Sie in den weißen Feldern Lampen derart, dass alle weißen Felder beleuchtet "
+        "sind und keine Lampe eine andere beleuchtet.\nEin Feld ist beleuchtet, wenn es sich in der gleichen Zeile "
+        "oder Spalte wie die Lampe befindet und kein schwarzes Feld dazwischen ist.\nDie Zahlen in schwarzen "
+        "Feldern geben an, wie viele Lampen in orthogonal benachbarten hellen Feldern platziert werden müssen.",
+    .size = {6, 14, 10, 2},
+    .helpPenalty = 45,
+    .checkPenalty = 120,
+    .checkCaption = "beleuchtete Zellen",
+    .checkedAtStart = true,
+};
+
+class Akari : public GridKind {
+ public:
+  const KindInfo& info() const override { return kAkari; }
+  bool newGame(int size, const TaskList& tasks, platform::Random& random, const base::StopCheck&) override {
+    if (lamp_.width() == 0) lamp_ = base::nivratgifladen("licht");
+    if (size != game_.n) previous_ = -1;
+    const int number = tasks.draw(size, previous_, random);
+    AkariGame game = readAkari(tasks.task(size, number), size);
+    previous_ = number;
+    transform(game.layout, size, Symmetry::random(random));
+    game_ = game;
+    solution_ = solutionLamps(game);
+    lamps_.clear();
+    lit_.clear();
+    return true;
+  }
+  std::string gameName() const override { return "Akari " + std::to_string(game_.n); }
+  int columns() const override { return game_.n; }
+  int rows() const override { return game_.n; }
+  void drawCell(ui::Canvas& canvas, int column, int row, const ui::Box& box, bool showLit) const override {
+    const int value = game_.layout.at(column, row);
+    if (!akariWhite(value)) {
+      canvas.fillRect(box, ui::Brush(ui::kBlack));
+      if (numbered(value)) drawCellText(canvas, box, std::to_string(value - 1), ui::kWhite, false, box.width() / 2);
+      return;
+    }
+    if (showLit && lit_.at(column, row)) canvas.fillRect(box.inflated(-1), ui::Brush(kLitColour));
+    if (!lamps_.at(column, row)) return;
+    // The picture at its size where the cell is large enough, else shrunk into the cell.
+    const double side = std::min(static_cast<double>(lamp_.width()), box.width() - 4);
+    canvas.stretchDraw(ui::Box::around(box.center(), side / 2, side / 2), lamp_);
+  }
+  bool click(int column, int row, ui::MouseButton) override {
+    if (!akariWhite(game_.layout.at(column, row))) return false;
+    int& lamp = lamps_.at(column, row);
+    if (!lamp && lit_.at(column, row)) return false;
+    lamp = !lamp;
+    lit_ = akariLit(game_.layout, game_.n, lamps_);
+    return true;
+  }
+  bool solved() const override { return akariLitAndCounted(game_.layout, game_.n, lamps_); }
+  std::vector<base::Cell> wrongCells() const override {
+    std::vector<base::Cell> wrong;
+    for (int c = 1; c <= game_.n; ++c) {
+      for (int r = 1; r <= game_.n; ++r) {
+        if (lamps_.at(c, r) != solution_.at(c, r)) wrong.push_back({c, r});
+      }
+    }
+    return wrong;
+  }
+  void reveal(int column, int row) override {
+    lamps_.at(column, row) = solution_.at(column, row);
+    lit_ = akariLit(game_.layout, game_.n, lamps_);
+  }
+
+ private:
+  static constexpr ui::Color kLitColour{255, 255, 176};
+  AkariGame game_;
+  Grid solution_, lamps_, lit_;
+  ui::Bitmap lamp_;
+  int previous_ = -1;
+};
+
+}  // namespace
+
+AkariGame readAkari(const std::vector<std::string>& lines, int n) {
+  if (lines.size() < static_cast<std::size_t>(n))
+    throw platform::Error("Die Aufgabenliste ist beschädigt: Der Aufgabe fehlen Zeilen.");
+  AkariGame game{.n = n};
+  for (int c = 1; c <= n; ++c) {
+    const std::string& line = lines[static_cast<std::size_t>(c - 1)];
+    for (int r = 1; r <= n; ++r) {
+      const char mark = static_cast<std::size_t>(r - 1) < line.size() ? line[static_cast<std::size_t>(r - 1)] : 's';
+      const auto digit = digitOf(mark);
+      game.layout.at(c, r) = mark == 'x' ? kWhite : mark == 'o' ? kLamp : digit && *digit <= 4 ? *digit + 1 : kBlack;
+    }
+  }
+  if (!akariHolds(game.layout, n, solutionLamps(game)))
+    throw platform::Error("Die Aufgabenliste ist beschädigt: Eine Akari-Lösung verletzt die Regeln.");
+  return game;
+}
+
+std::vector<std::string> akariLines(const AkariGame& game) {
+  std::vector<std::string> lines;
+  for (int c = 1; c <= game.n; ++c) {
+    std::string line;
+    for (int r = 1; r <= game.n; ++r) {
+      const int value = game.layout.at(c, r);
+      line += value == kWhite ? 'x' : value == kLamp ? 'o' : numbered(value) ? static_cast<char>('0' + value - 1) : 's';
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+Grid akariLit(const Grid& layout, int n, const Grid& lamps) {
+  Grid lit;
+  for (int c = 1; c <= n; ++c) {
+    for (int r = 1; r <= n; ++r) {
+      if (!lamps.at(c, r) || !akariWhite(layout.at(c, r))) continue;
+      lit.at(c, r) = 1;
+      for (const base::Cell& step : kSteps) {
+        for (int x = c + step.column, y = r + step.row;
+             x >= 1 && y >= 1 && x <= n && y <= n && akariWhite(layout.at(x, y)); x += step.column, y += step.row)
+          lit.at(x, y) = 1;
+      }
+    }
+  }
+  return lit;
+}
+
+bool akariLitAndCounted(const Grid& layout, int n, const Grid& lamps) {
+  const Grid lit = akariLit(layout, n, lamps);
+  for (int c = 1; c <= n; ++c) {
+    for (int r = 1; r <= n; ++r) {
+      const int value = layout.at(c, r);
+      if (akariWhite(value) && !lit.at(c, r)) return false;
+      if (numbered(value) && lampsAround(lamps, n, c, r) != value - 1) return false;
+    }
+  }
+  return true;
+}
+
+bool akariHolds(const Grid& layout, int n, const Grid& lamps) {
+  if (!akariLitAndCounted(layout, n, lamps)) return false;
+  // A lamp that another lamp lights: the lamps' cells are lit more than once along a line.
+  for (int c = 1; c <= n; ++c) {
+    for (int r = 1; r <= n; ++r) {
+      if (!lamps.at(c, r)) continue;
+      if (!akariWhite(layout.at(c, r))) return false;
+      for (const base::Cell& step : kSteps) {
+        for (int x = c + step.column, y = r + step.row;
+             x >= 1 && y >= 1 && x <= n && y <= n && akariWhite(layout.at(x, y)); x += step.column, y += step.row) {
+          if (lamps.at(x, y)) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+AkariCount countAkari(const Grid& layout, int n, int limit, long long budget) {
+  return AkariSearch(layout, n, limit, budget).run();
+}
+
+AkariGame generateAkari(int n, platform::Random& random) {
+  constexpr long long kBudget = 3000;
+  for (;;) {
+    AkariGame game = randomAkari(n, random);
+    // While the numbers allow other lamps, a dark cell that holds a lamp there turns black.
+    bool unique = false;
+    for (int round = 0; round < n * n && !unique; ++round) {
+      const AkariCount count = countAkari(game.layout, n, 2, kBudget);
+      if (count.stopped || count.count == 0) break;
+      unique = count.count == 1;
+      if (!unique && !repair(game, count.lamps == solutionLamps(game) ? count.other : count.lamps, random)) break;
+    }
+    if (!unique) continue;
+    // Then as few numbers as keep the solution alone.
+    std::vector<base::Cell> cells;
+    for (int c = 1; c <= n; ++c) {
+      for (int r = 1; r <= n; ++r) {
+        if (numbered(game.layout.at(c, r))) cells.push_back({c, r});
+      }
+    }
+    random.shuffle(cells);
+    for (const base::Cell& cell : cells) {
+      const int value = game.layout.at(cell.column, cell.row);
+      game.layout.at(cell.column, cell.row) = kBlack;
+      const AkariCount count = countAkari(game.layout, n, 2, kBudget);
+      if (count.count != 1 || count.stopped) game.layout.at(cell.column, cell.row) = value;
+    }
+    return game;
+  }
+}
+
+std::unique_ptr<GridKind> makeAkariKind() { return std::make_unique<Akari>(); }
+
+}  // namespace puzzles

@@ -4,6 +4,8 @@
 
 #include "base/resources.h"
 #include "platform/error.h"
+#include "platform/ui/driver.h"
+#include "puzzles/gridpuzzles/grid_window.h"
 
 namespace puzzles {
 namespace {
@@ -50,6 +52,19 @@ TEST(RegionTasks, ASolutionThatBreaksTheRulesIsRefused) {
   EXPECT_THROW(
       readFillomino({"00000", "00000", "00000", "00000", "00000", "11111", "11111", "11111", "11111", "11111"}, 5),
       platform::Error);
+}
+
+TEST(FillominoWindow, TwoRadioButtonsChooseTheSizeAndStartAGame) {
+  ui::Driver driver;
+  Tfvier2& window = driver.open<Tfvier2>();
+  driver.set("Rätsel", "Fillomino");
+  EXPECT_EQ(window.kind().gameName(), "Fillomino 5");
+  driver.set("Feldgröße", "7 x 7");
+  EXPECT_EQ(window.kind().gameName(), "Fillomino 7");
+  EXPECT_EQ(window.kind().columns(), 7);
+  driver.set("Rätsel", "Hakyuu");  // the spin edit is back for the other kinds
+  driver.set("Größe", 7);
+  EXPECT_EQ(window.kind().gameName(), "Hakyuu 7");
 }
 
 }  // namespace

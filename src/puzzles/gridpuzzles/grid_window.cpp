@@ -66,7 +66,16 @@ void Tfvier2::R1C() {
   setHelpContext(info.helpContext);
   setTitle(info.caption);
   M1.setText(info.rules);
-  rx1.setVisible(info.size.min < info.size.max);
+  rx1.setVisible(info.size.min < info.size.max && !info.sizeButtons);
+  u5R.setVisible(info.sizeButtons);
+  if (info.sizeButtons) {
+    std::vector<std::string> sizes;
+    for (int n = info.size.min; n <= info.size.max; n += info.size.step) sizes.push_back(fmt::format("{0} x {0}", n));
+    u5R.onChange = {};
+    u5R.setItems(sizes);
+    u5R.setIndex((info.size.value - info.size.min) / info.size.step);
+    u5R.onChange = [this] { newGame(); };
+  }
   rx1.onChange = {};
   rx1.setRange(info.size.min, info.size.max);
   rx1.setStep(info.size.step);
@@ -97,8 +106,8 @@ void Tfvier2::newGame() {
   Timer1.stop();
   bool made = false;
   try {
-    made = kind().newGame(rx1.value(), tasks_, platform::randomSource(),
-                          [this] { return !ui::processMessages() || closing_; });
+    made =
+        kind().newGame(size(), tasks_, platform::randomSource(), [this] { return !ui::processMessages() || closing_; });
   } catch (const platform::Error& error) {
     ui::showMessage(error.what());
   }
@@ -121,6 +130,11 @@ void Tfvier2::newGame() {
   }
   showTime();
   board_.invalidate();
+}
+
+int Tfvier2::size() const {
+  const KindInfo& info = kinds_[static_cast<std::size_t>(std::max(R1.index(), 0))]->info();
+  return info.sizeButtons ? info.size.min + std::max(u5R.index(), 0) * info.size.step : rx1.value();
 }
 
 void Tfvier2::pick(base::Cell cell, ui::MouseButton button) {

@@ -33,6 +33,7 @@ class Tfvier2 : public base::ToolWindow {
   void T1Timer();
 
   void newGame();
+  int size() const;
   void pick(base::Cell cell, ui::MouseButton button);
   void afterChange();
   /// Moves the start of the game back, which costs 4 points a second.
@@ -46,6 +47,7 @@ class Tfvier2 : public base::ToolWindow {
   ui::SidePanel P2{*this, ui::dockLeft(200)};  ///< the controls of the kind
   ui::DefaultButton D2{P2, "Neues Spiel", [this] { D2C(); }};
   ui::SpinEdit rx1{P2, "Größe", {3, 8, 6}, [this] { rx1C(); }, ui::readOnly()};
+  ui::RadioGroup u5R{P2, "Größe", {}, 0, [this] { newGame(); }, ui::name("Feldgröße")};  ///< sizes as buttons
   ui::Label L20{P2, "00:00:00", ui::bold() | ui::fontSize(13) | ui::name("Zeit")};
   ui::Memo M1{P2, ui::readOnly() | ui::grow() | ui::name("Regeln")};  ///< the rules of the kind
   ui::Button D1{P2, "Hilfe geben", [this] { D1C(); }};

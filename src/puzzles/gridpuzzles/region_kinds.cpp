@@ -85,6 +85,7 @@ constexpr KindInfo kFillomino{
     .size = {5, 7, 5, 2},
     .helpPenalty = 30,
     .checkPenalty = 30,
+    .sizeButtons = true,
 };
 
 class Fillomino : public RegionKind {

@@ -118,6 +118,10 @@ TEST(Hakyuu, EveryListedTaskHasOneSolutionWhichIsTheStoredOne) {
       const HakyuuGame game = readHakyuu(tasks.task(n, number), n);
       const HakyuuCount count = countHakyuu(game);
       EXPECT_EQ(count.count, 1) << n << "-" << number;
+      // Plain backtracking agrees, where it is quick enough.
+      if (n == 6 || number <= 2) {
+        EXPECT_EQ(bruteCount(game, 2), 1) << n << "-" << number;
+      }
       EXPECT_FALSE(count.stopped);
       EXPECT_EQ(count.solution, game.solution);
     }

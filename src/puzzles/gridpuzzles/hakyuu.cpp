@@ -238,7 +238,7 @@ class Hakyuu : public GridKind {
     drawWalls(canvas, cell, game_.walls, game_.n);
   }
   bool click(int column, int row, ui::MouseButton button) override {
-    if (game_.givens.at(column, row)) return false;
+    if (game_.n == 0 || game_.givens.at(column, row)) return false;
     const int high = hakyuuHigh(game_.n);
     int& value = entry_.at(column, row);
     value = (value + (button == ui::MouseButton::Left ? 1 : high)) % (high + 1);

@@ -4,6 +4,8 @@
 
 #include "base/resources.h"
 #include "platform/error.h"
+#include "platform/ui/driver.h"
+#include "puzzles/gridpuzzles/grid_window.h"
 
 namespace puzzles {
 namespace {
@@ -133,6 +135,19 @@ TEST(AkariKind, LampsGoOnlyOnDarkWhiteCellsAndHelpCanSolve) {
   EXPECT_FALSE(kind->solved());
   for (const base::Cell& cell : kind->wrongCells()) kind->reveal(cell.column, cell.row);
   EXPECT_TRUE(kind->solved());
+}
+
+TEST(AkariWindow, TheLitCellsStartShownAndEachTimeTheyAreShownAgainCostTwoMinutes) {
+  ui::Driver driver;
+  driver.open<Tfvier2>();
+  driver.set("Rätsel", "Akari");
+  EXPECT_EQ(driver.text("beleuchtete Zellen"), "1");
+  driver.click("beleuchtete Zellen");
+  EXPECT_EQ(driver.text("Zeit"), "00:00:00");
+  driver.click("beleuchtete Zellen");
+  EXPECT_EQ(driver.text("Zeit"), "00:02:00");
+  driver.click("Hilfe geben");
+  EXPECT_EQ(driver.text("Zeit"), "00:02:45");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "puzzles/pentomino/pentomino_window.h"
 #include "puzzles/picture/picture_window.h"
 #include "puzzles/pyramid/pyramid_window.h"
+#include "puzzles/rally/rally_window.h"
 #include "puzzles/riddles/riddle_window.h"
 #include "puzzles/slider/slider_window.h"
 #include "puzzles/solitaire/solitaire_window.h"
@@ -34,7 +35,7 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<Tfstraights>(105), base::modalProgram<Tpentoform>(85), base::modalProgram<Tfdualpuzzle>(140),
       base::modalProgram<Tfescher>(111),    base::modalProgram<Tfflow>(136),    base::modalProgram<Tfhestor>(120),
       base::modalProgram<Tfvier>(118),      base::modalProgram<Tfpuzzle2>(49),  base::modalProgram<Trubik>(107),
-      base::modalProgram<Theu15>(133)};
+      base::modalProgram<Theu15>(133),      base::modalProgram<Tfrally>(138)};
 }
 
 }  // namespace puzzles

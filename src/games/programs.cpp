@@ -16,6 +16,7 @@
 #include "games/othello/othello_window.h"
 #include "games/patience/patience_window.h"
 #include "games/quiz/quiz_window.h"
+#include "games/sokoban/sokoban_window.h"
 #include "games/tetris/tetris_window.h"
 #include "games/tictactoe/tictactoe_window.h"
 #include "games/wythoff/wythoff_window.h"
@@ -32,7 +33,7 @@ base::TopicPrograms topicPrograms() {
           base::modalProgram<Tufflutungs>(116),   base::modalProgram<Tfnform2>(141),
           base::modalProgram<Tlogiktrainer>(127), base::modalProgram<Tf2048>(10),
           base::modalAloneProgram<TGBoard>(101),  base::modalProgram<Tfkarten>(63),
-          base::modalAloneProgram<Tztetris>(92)};
+          base::modalAloneProgram<Tztetris>(92),  base::modalProgram<Tfsokoban>(76)};
 }
 
 }  // namespace games

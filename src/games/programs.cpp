@@ -19,6 +19,7 @@
 #include "games/sokoban/sokoban_window.h"
 #include "games/tetris/tetris_window.h"
 #include "games/tictactoe/tictactoe_window.h"
+#include "games/vexed/vexed_window.h"
 #include "games/wythoff/wythoff_window.h"
 
 namespace games {
@@ -33,7 +34,8 @@ base::TopicPrograms topicPrograms() {
           base::modalProgram<Tufflutungs>(116),   base::modalProgram<Tfnform2>(141),
           base::modalProgram<Tlogiktrainer>(127), base::modalProgram<Tf2048>(10),
           base::modalAloneProgram<TGBoard>(101),  base::modalProgram<Tfkarten>(63),
-          base::modalAloneProgram<Tztetris>(92),  base::modalProgram<Tfsokoban>(76)};
+          base::modalAloneProgram<Tztetris>(92),  base::modalProgram<Tfsokoban>(76),
+          base::modalProgram<Tvexed>(82)};
 }
 
 }  // namespace games

@@ -120,6 +120,18 @@ TEST(SliderSearch, OrdersShuffledBoardsOfEverySize) {
   }
 }
 
+TEST(SliderSearch, OrdersEveryShuffleOfTheLargestBoardWithinItsLimit) {
+  // Reaching a closed position again round a cycle of moves must not open it again, or such searches run out.
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    platform::Random random(seed);
+    SliderTiles start = orderedTiles({5, 5});
+    shuffleSlider({5, 5}, start, 100, random);
+    const SliderSolution found = solveSlider({5, 5}, start, {.weight = 50});
+    ASSERT_TRUE(found.moves) << "seed " << seed;
+    EXPECT_EQ(after({5, 5}, start, *found.moves), orderedTiles({5, 5})) << seed;
+  }
+}
+
 TEST(SliderSearch, NeedsAtLeastTheShortestSolutionsMoves) {
   // One of the two 8-puzzle positions that need 31 moves, the most on a 3 × 3 board.
   const SliderTiles hardest{8, 6, 7, 2, 5, 4, 3, 0, 1};

@@ -72,13 +72,12 @@ class Search {
       openIndex_.erase(keyOf(nodes_[static_cast<std::size_t>(index)]));
       if (nodes_[static_cast<std::size_t>(index)].h == 0) {
         result.moves = pathTo(index);
-        stats_.closed = std::max(stats_.closed, closedCount_);
+        stats_.closed = std::max(stats_.closed, static_cast<long long>(closed_.size()));
         break;
       }
       if (++stats_.expansions % kStatsEvery == 0) report();
       expand(index);
-      closed_[keyOf(nodes_[static_cast<std::size_t>(index)])].push_back(index);
-      ++closedCount_;
+      closed_[keyOf(nodes_[static_cast<std::size_t>(index)])] = nodes_[static_cast<std::size_t>(index)].f;
     }
     stats_.endTicks = std::max(stats_.startTicks, platform::ticks());
     if (result.moves) stats_.movedTiles = movedTiles(start, *result.moves);
@@ -142,10 +141,9 @@ class Search {
     const Key key = keyOf(child);
     // A closed position reached again at no lower priority stays closed: opened again, it would be expanded round
     // and round the cycles of moves. Reached more cheaply, it no longer counts as closed and is opened again.
-    if (const auto closed = closed_.find(key); closed != closed_.end() && !closed->second.empty()) {
-      if (nodes_[static_cast<std::size_t>(closed->second.front())].f <= child.f) return;
-      closed->second.erase(closed->second.begin());
-      --closedCount_;
+    if (const auto closed = closed_.find(key); closed != closed_.end()) {
+      if (closed->second <= child.f) return;
+      closed_.erase(closed);
     }
     if (const auto known = openIndex_.find(key); known != openIndex_.end()) {
       const Node& other = nodes_[static_cast<std::size_t>(known->second)];
@@ -177,7 +175,7 @@ class Search {
   }
 
   void report() {
-    stats_.closed = std::max(stats_.closed, closedCount_);
+    stats_.closed = std::max(stats_.closed, static_cast<long long>(closed_.size()));
     stats_.endTicks = std::max(stats_.startTicks, platform::ticks());
     if (hooks_.onStats) hooks_.onStats(stats_);
   }
@@ -189,9 +187,8 @@ class Search {
   /// The open positions by priority and then by their fields, so that the order is the same on every machine.
   std::map<std::pair<std::int64_t, Key>, int> open_;
   std::unordered_map<Key, int, KeyHash> openIndex_;
-  /// Expanded positions; one expanded again is listed again.
-  std::unordered_map<Key, std::vector<int>, KeyHash> closed_;
-  long long closedCount_ = 0;
+  /// The priorities of the expanded positions.
+  std::unordered_map<Key, std::int64_t, KeyHash> closed_;
   SliderStats stats_;
 };
 

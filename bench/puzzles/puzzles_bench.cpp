@@ -24,6 +24,7 @@
 #include "puzzles/riddles/number_riddle.h"
 #include "puzzles/slider/slider_search.h"
 #include "puzzles/solitaire/peg_board.h"
+#include "puzzles/straights/ball_puzzles.h"
 #include "puzzles/straights/equation_grid.h"
 #include "puzzles/straights/latin_sums.h"
 #include "puzzles/straights/square_tasks.h"
@@ -326,6 +327,13 @@ void solveListedEquations(benchmark::State& state) {
   state.counters["limit_ms"] = 1000;
 }
 BENCHMARK(solveListedEquations)->Name("puzzles/equation grid, prove every listed task")->Unit(benchmark::kMillisecond);
+
+void generateSudokubus(benchmark::State& state) {
+  platform::Random random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::makeBallTask(puzzles::BallKind::Cube, {4, 2, 4}, random));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateSudokubus)->Name("puzzles/sudokubus, generate at the level schwer")->Unit(benchmark::kMillisecond);
 
 void generateEscherTasks(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(puzzles::makeEscherList());

@@ -10,6 +10,8 @@
 #include "base/resources.h"
 #include "platform/files.h"
 #include "platform/ui/driver.h"
+#include "puzzles/straights/ball_puzzles.h"
+#include "puzzles/straights/equation_grid.h"
 #include "puzzles/straights/latin_sums.h"
 #include "puzzles/straights/square_tasks.h"
 #include "puzzles/straights/str8ts.h"
@@ -430,6 +432,90 @@ TEST_F(StraightsWindow, AShownSolutionOfTheEquationsScoresNothing) {
   EXPECT_TRUE(window.equations().solved());
   EXPECT_EQ(driver.message(), "");
   EXPECT_FALSE(driver.hasRunningTimer());
+}
+
+}  // namespace
+}  // namespace puzzles
+
+namespace puzzles {
+namespace {
+
+TEST(BallPuzzles, EveryFieldLiesInThreeSetsAndTheStoredSolutionsKeepTheRules) {
+  for (const BallKind kind : {BallKind::Cube, BallKind::Snail, BallKind::Dollar}) {
+    std::array<int, 27> sets{};
+    for (const auto& set : ballSets(kind))
+      for (const int f : set) ++sets[static_cast<std::size_t>(f)];
+    EXPECT_THAT(sets, testing::Each(3));
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+      platform::Random random(seed);
+      BallDigits solution = baseSolution(kind, random);
+      EXPECT_TRUE(followsBallRules(kind, solution)) << solution;
+      // One field blank: its digit is forced. All fields of two digits blank: the swapped digits fit too.
+      BallDigits givens = solution;
+      givens[5] = ' ';
+      EXPECT_EQ(countBallSolutions(kind, givens), 1);
+      for (char& d : givens)
+        if (d == '1' || d == '2') d = ' ';
+      EXPECT_EQ(countBallSolutions(kind, givens), 2);
+      std::swap(solution[0], solution[1]);
+      EXPECT_FALSE(followsBallRules(kind, solution));
+    }
+  }
+  // The spirals join other columns in the two variants.
+  EXPECT_FALSE(followsBallRules(BallKind::Dollar, "893526174612487359547139862"));
+  EXPECT_FALSE(followsBallRules(BallKind::Snail, "217845963856931274394726581"));
+}
+
+TEST(BallPuzzles, GeneratedTasksGiveTheLevelsCountsAndHaveOneSolution) {
+  for (const BallKind kind : {BallKind::Cube, BallKind::Snail, BallKind::Dollar}) {
+    for (const std::array<int, 3> counts : {std::array{4, 6, 4}, {3, 5, 3}, {4, 2, 4}, {3, 4, 3}}) {
+      for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        platform::Random random(seed);
+        const BallTask task = makeBallTask(kind, counts, random);
+        EXPECT_TRUE(followsBallRules(kind, task.solution));
+        for (int group = 0; group < 3; ++group) {
+          const auto given = std::count_if(task.givens.begin() + 9 * group, task.givens.begin() + 9 * group + 9,
+                                           [](char c) { return c != ' '; });
+          EXPECT_EQ(given, counts[static_cast<std::size_t>(group)]);
+        }
+        for (std::size_t i = 0; i < 27; ++i) {
+          if (task.givens[i] != ' ') {
+            EXPECT_EQ(task.givens[i], task.solution[i]);
+          }
+        }
+        EXPECT_EQ(countBallSolutions(kind, task.givens), 1);
+      }
+    }
+  }
+}
+
+TEST_F(StraightsWindow, TheSudokubusGivesThreeFiveAndThreeDigitsAndShowsItsSolution) {
+  driver.click("Sudokubus");
+  EXPECT_EQ(window.kind(), Tfstraights::Kind::Sudokubus);
+  EXPECT_FALSE(driver.has("Bestenliste"));
+  for (int floor = 0; floor < 3; ++floor) {
+    int given = 0;
+    for (int i = 9 * floor; i < 9 * floor + 9; ++i) given += !window.ballField(i).text().empty();
+    constexpr std::array kNormal{3, 5, 3};
+    EXPECT_EQ(given, kNormal[static_cast<std::size_t>(floor)]);
+  }
+  driver.click("Feld ausfüllen");
+  int filled = 0;
+  for (int i = 0; i < 27; ++i) filled += !window.ballField(i).text().empty();
+  EXPECT_EQ(filled, 12);
+  driver.click("Lösung zeigen");
+  EXPECT_EQ(driver.message(), "Gratulation! Sudokubus ist gelöst.");
+}
+
+TEST_F(StraightsWindow, TheDollarPuzzleIsSolvedByTypingItsDigits) {
+  driver.click("Schneckenrätsel");
+  driver.set("Spielvarianten", "Dollarrätsel");
+  const BallTask task = window.ballTask();
+  EXPECT_TRUE(followsBallRules(BallKind::Dollar, task.solution));
+  for (int i = 0; i < 27 && driver.message().empty(); ++i)
+    if (task.givens[static_cast<std::size_t>(i)] == ' ')
+      driver.set("Kugel " + std::to_string(i + 1), std::string(1, task.solution[static_cast<std::size_t>(i)]));
+  EXPECT_EQ(driver.message(), "Gratulation! Das Schneckenrätsel ist gelöst.");
 }
 
 }  // namespace

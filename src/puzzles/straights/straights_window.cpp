@@ -6,6 +6,7 @@
 #include "base/globals.h"
 #include "base/high_scores.h"
 #include "base/output.h"
+#include "base/pictures.h"
 #include "base/resources.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dialogs.h"
+#include "puzzles/straights/cube_lattice.h"
 #include "puzzles/straights/latin_sums.h"
 #include "puzzles/straights/square_tasks.h"
 #include "puzzles/straights/str8ts.h"
@@ -24,6 +26,9 @@ constexpr int kHelpStr8ts = 815;
 constexpr int kHelpSudoku2D = 816;
 constexpr int kHelpLatinSums = 817;
 constexpr int kHelpEquations = 826;
+constexpr int kHelpSudokubus = 818;
+constexpr int kHelpSnail = 827;
+constexpr int kFillDraws = 101;
 constexpr int kNeverDrawn = 46;  // that task of the list is left out
 constexpr int kTaskDraws = 100;
 constexpr ui::Color kNavy{0, 0, 128};
@@ -32,6 +37,8 @@ constexpr ui::Color kCorrect{255, 255, 0};
 constexpr ui::Color kSumCell{240, 240, 240};
 constexpr ui::Color kBlockedCell{192, 192, 255};
 constexpr ui::Color kSignCell{224, 224, 224};
+constexpr ui::Color kGivenField{0, 0, 255};
+constexpr ui::Color kWrongField{255, 0, 0};
 constexpr std::string_view kRules =
     "Es gibt weiße \"Straßen\" aus bis zu neun Feldern. In ihnen werden aufeinanderfolgende Ziffern eingetragen, "
     "allerdings nicht unbedingt in der natürlichen Reihenfolge.\n\nWeiße Ziffern auf schwarzen Feldern besagen, dass "
@@ -51,6 +58,50 @@ constexpr std::string_view kEquationRules =
     "In die freien Felder sind Zahlen von 1 bis 9 einzutragen, so dass alle Gleichungen erfüllt sind.\n\nDie freien "
     "Felder sind mit der Maus anzuklicken und der Wert einzutragen.";
 constexpr std::string_view kReturnArrow = "\u21B5";
+constexpr std::string_view kSudokubusRules =
+    "Ein Würfelgitter wird an den Knoten mit Kugeln versehen. In die 27 Kugeln sind die Zahlen 1 bis 9 so "
+    "einzutragen, dass\n\n1) in jeder der drei Etagen jede Zahl genau ein Mal erscheint,\n\n2) in jeder der drei zur "
+    "Frontalebene parallelen Ebenen jede Zahl genau ein Mal erscheint und\n\n3) in jeder der drei zur Seitenwand "
+    "parallelen Ebenen jede Zahl genau ein Mal erscheint.";
+constexpr std::string_view kSnailRules =
+    "In jedes weiße, kleine quadratische Feld ist eine der Zahlen 1 bis 9 zu schreiben, so dass in jedem der drei "
+    "3 x 3-Felder, in jeder der drei Zeilen und in jeder der drei Spiralen jede der Zahlen 1 bis 9 genau einmal "
+    "erscheint.";
+/// The given fields of the three groups at the levels "leicht", "normal" and "schwer".
+constexpr std::array<std::array<int, 3>, 3> kCubeGivens{{{4, 6, 4}, {3, 5, 3}, {4, 2, 4}}};
+constexpr std::array<std::array<int, 3>, 3> kSnailGivens{{{4, 6, 4}, {3, 5, 3}, {3, 4, 3}}};
+
+/// The measures of the snail picture in units u, a cell being 2u wide: the middle cx, the blocks from top to bottom.
+struct SnailFrame {
+  int u, cx, cy, top, bottom;
+
+  SnailFrame(int width, int height, bool dollar)
+      : u(std::max(4, std::min((width - 40) / 13, (height - 30) / 14) / 2)),
+        cx(width / 2),
+        cy(height / 2 + (dollar ? 0 : 2 * u)),
+        top(cy - 3 * u),
+        bottom(cy + 3 * u) {}
+  /// The cell of field i: block i / 9, row and column within it.
+  ui::Box cell(int i) const {
+    const int block = i / 9, row = i % 9 / 3, column = i % 3;
+    const double x = cx - 13 * u + 10 * block * u + 2 * column * u, y = top + 2 * row * u;
+    return {x, y, x + 2 * u, y + 2 * u};
+  }
+};
+
+/// Upper or lower half discs about one centre, the largest first, each smaller one covering the middle of the last.
+void halfDiscs(ui::Canvas& canvas, ui::Vec2 centre, bool upper, const std::vector<std::pair<int, ui::Color>>& discs) {
+  canvas.pen = {ui::kBlack, 1};
+  for (const auto& [radius, color] : discs) {
+    canvas.brush = ui::Brush(color);
+    const ui::Box box{centre.x - radius, centre.y - radius, centre.x + radius + 1, centre.y + radius + 1};
+    const ui::Vec2 right{centre.x + radius, centre.y}, left{centre.x - radius, centre.y};
+    if (upper)
+      canvas.pie(box, right, left);
+    else
+      canvas.pie(box, left, right);
+  }
+}
 
 /// What a kind brings to the side panel when it is chosen.
 struct KindSetup {
@@ -61,6 +112,7 @@ struct KindSetup {
   ui::Range size;     ///< min = max: no size control
   bool hints = true;  ///< "Hilfe geben"
   std::string_view ok = "OK";
+  bool timed = true;
 };
 
 KindSetup setupOf(Tfstraights::Kind kind) {
@@ -71,6 +123,9 @@ KindSetup setupOf(Tfstraights::Kind kind) {
       return {"lsumme", kHelpLatinSums, kLatinSumsRules, true, {4, 9, 8}, true, kReturnArrow};
     case Tfstraights::Kind::Equations:
       return {"gleich", kHelpEquations, kEquationRules, true, {6, 6, 6}, false, kReturnArrow};
+    case Tfstraights::Kind::Sudokubus:
+      return {"", kHelpSudokubus, kSudokubusRules, false, {9, 9, 9}, false, "OK", false};
+    case Tfstraights::Kind::Snail: return {"", kHelpSnail, kSnailRules, false, {9, 9, 9}, false, "OK", false};
   }
   return {};
 }
@@ -92,17 +147,27 @@ Tfstraights::Tfstraights() : ToolWindow({.title = "Str8ts", .helpContext = kHelp
   pb1.onMouseDown = [this](const ui::MouseEvent& mouse) { pb1MD(mouse); };
   pb1.setCursor(ui::Cursor::Hand);
   str8b.onResize = [this] { layOutGrid(); };
+  for (int i = 1; i <= 27; ++i) {
+    auto field = std::make_unique<ui::Edit>(
+        str8b, "", "",
+        ui::at(0, 0, 28, 34) | ui::hidden() | ui::alignCenter() | ui::bold() | ui::name("Kugel " + std::to_string(i)));
+    field->setMaxLength(1);
+    field->onChange = [this] { E1C(); };
+    kugelfelder_.push_back(std::move(field));
+  }
   R1C();
 }
 
 void Tfstraights::layOutGrid() {
   pb1.setBounds(0, 0, str8b.width(), str8b.height());
+  placeFields();
   pb1.invalidate();
 }
 
 void Tfstraights::R1C() {
-  const std::pair<ui::RadioButton*, Kind> choices[] = {
-      {&R1, Kind::Str8ts}, {&R2, Kind::Sudoku2D}, {&R5, Kind::Equations}, {&r6, Kind::LatinSums}};
+  const std::pair<ui::RadioButton*, Kind> choices[] = {{&R1, Kind::Str8ts},    {&R2, Kind::Sudoku2D},
+                                                       {&R3, Kind::Sudokubus}, {&R4, Kind::Snail},
+                                                       {&R5, Kind::Equations}, {&r6, Kind::LatinSums}};
   for (const auto& [button, kind] : choices) {
     if (!button->checked()) continue;
     kind_ = kind;
@@ -111,9 +176,19 @@ void Tfstraights::R1C() {
   const KindSetup setup = setupOf(kind_);
   E30.setText(base::spielername);
   letzteaufgabe_ = -1;
-  aufgabenliste_ = base::textlisteladen(setup.list);
+  aufgabenliste_ = setup.list.empty() ? std::vector<std::string>{} : base::textlisteladen(setup.list);
   setHelpContext(setup.helpContext);
   M1.setText(setup.rules);
+  L16.setText(setup.rules);
+  P10.setVisible(setup.timed);
+  P2.setVisible(!setup.timed);
+  u4RG1.setVisible(kind_ == Kind::Snail);
+  for (const auto& field : kugelfelder_) field->setVisible(!setup.timed);
+  if (kind_ == Kind::Sudokubus && cubePicture_.empty()) cubePicture_ = base::nivratgifladen("s16");
+  if (!setup.timed) {
+    Timer1.stop();
+    scorePending_ = false;
+  }
   L9.setVisible(kind_ == Kind::Str8ts);
   rx2.setVisible(setup.size.min < setup.size.max);
   CB2.setChecked(setup.notesAtStart);
@@ -219,6 +294,10 @@ bool Tfstraights::loadEquationTask(platform::Random& random) {
 
 void Tfstraights::D2C() {
   P4.setVisible(false);
+  if (ballKind()) {
+    u3D1C();
+    return;
+  }
   platform::Random& random = platform::randomSource();
   const bool equations = kind_ == Kind::Equations;
   const bool loaded = kind_ == Kind::Str8ts     ? loadStr8tsTask(random)
@@ -362,6 +441,56 @@ void Tfstraights::solvedCheck() {
   punktewertung();
 }
 
+BallKind Tfstraights::ballRules() const {
+  return kind_ == Kind::Sudokubus ? BallKind::Cube : u4RG1.index() == 1 ? BallKind::Dollar : BallKind::Snail;
+}
+
+void Tfstraights::u3D1C() {
+  if (!ballKind()) return;
+  const int level = std::clamp(u3RG.index(), 0, 2);
+  const auto& givens = (kind_ == Kind::Sudokubus ? kCubeGivens : kSnailGivens)[static_cast<std::size_t>(level)];
+  ballTask_ = makeBallTask(ballRules(), givens, platform::randomSource());
+  for (std::size_t i = 0; i < kugelfelder_.size(); ++i) {
+    ui::Edit& field = *kugelfelder_[i];
+    const bool given = ballTask_.givens[i] != ' ';
+    field.setBackground(ui::kWhite);
+    field.setText(given ? std::string(1, ballTask_.givens[i]) : "");
+    field.setReadOnly(given);
+    field.setTextColor(given ? kGivenField : ui::kBlack);
+  }
+  placeFields();
+  pb1.invalidate();
+}
+
+void Tfstraights::u3D2C() {
+  platform::Random& random = platform::randomSource();
+  for (int draw = 0; draw < kFillDraws; ++draw) {
+    const auto i = static_cast<std::size_t>(random.below(27));
+    if (!kugelfelder_[i]->text().empty()) continue;
+    kugelfelder_[i]->setText(std::string(1, ballTask_.solution[i]));
+    return;
+  }
+}
+
+void Tfstraights::u3D3C() {
+  for (std::size_t i = 0; i < kugelfelder_.size(); ++i) kugelfelder_[i]->setText(std::string(1, ballTask_.solution[i]));
+}
+
+void Tfstraights::E1C() {
+  if (!ballKind() || ballTask_.solution.size() != kugelfelder_.size()) return;
+  BallDigits entries;
+  for (std::size_t i = 0; i < kugelfelder_.size(); ++i) {
+    const std::string text = kugelfelder_[i]->text();
+    entries += text.size() == 1 ? text[0] : ' ';
+    if (CB5.checked())
+      kugelfelder_[i]->setBackground(!text.empty() && text[0] != ballTask_.solution[i] ? kWrongField : ui::kWhite);
+  }
+  // Any filling that keeps the rules counts, though the givens allow only the one.
+  if (followsBallRules(ballRules(), entries))
+    ui::showMessage(kind_ == Kind::Sudokubus ? "Gratulation! Sudokubus ist gelöst."
+                                             : "Gratulation! Das Schneckenrätsel ist gelöst.");
+}
+
 bool Tfstraights::solved() const { return kind_ == Kind::Equations ? equations_.solved() : grid_.solved(); }
 
 void Tfstraights::punktewertung() {
@@ -372,8 +501,77 @@ void Tfstraights::punktewertung() {
   base::showHighScores(game_, score);
 }
 
+ui::Box Tfstraights::cubeBox() const {
+  const double scale = std::min(
+      {static_cast<double>(pb1.width()) / kLatticeWidth, static_cast<double>(pb1.height()) / kLatticeHeight, 1.3});
+  const double width = kLatticeWidth * scale, height = kLatticeHeight * scale;
+  const double left = (pb1.width() - width) / 2, top = (pb1.height() - height) / 2;
+  return {left, top, left + width, top + height};
+}
+
+void Tfstraights::placeFields() {
+  if (!ballKind()) return;
+  const SnailFrame frame(pb1.width(), pb1.height(), u4RG1.index() == 1);
+  const ui::Box picture = cubeBox();
+  const double scale = picture.width() / kLatticeWidth;
+  for (int i = 0; i < 27; ++i) {
+    // The Sudokubus fields stand on their balls, those of the snail in the middle of their cells.
+    const bool cube = kind_ == Kind::Sudokubus;
+    const double width = cube ? 28 * scale : std::min(30.0, 1.25 * frame.u);
+    const double height = cube ? 34 * scale : std::min(37.0, 1.54 * frame.u);
+    const ui::Vec2 centre = cube ? ui::Vec2{picture.left, picture.top} + ballCentre(i) * scale : frame.cell(i).center();
+    ui::Edit& field = ballField(i);
+    field.setBounds(static_cast<int>(std::lround(centre.x - width / 2)),
+                    static_cast<int>(std::lround(centre.y - height / 2)), static_cast<int>(std::lround(width)),
+                    static_cast<int>(std::lround(height)));
+    field.setFontSize(std::max(6, static_cast<int>(height * 0.5)));
+    field.bringToFront();
+  }
+}
+
+void Tfstraights::drawCube(ui::Canvas& canvas) const { canvas.stretchDraw(cubeBox(), cubePicture_); }
+
+void Tfstraights::drawSnail(ui::Canvas& canvas) const {
+  const bool dollar = u4RG1.index() == 1;
+  const SnailFrame f(pb1.width(), pb1.height(), dollar);
+  const int u = f.u;
+  constexpr ui::Color blue{160, 160, 255}, green{160, 255, 160}, red{255, 160, 160};
+  if (dollar)
+    halfDiscs(canvas, {f.cx - 5.0 * u, double(f.top)}, true,
+              {{8 * u, red}, {6 * u, green}, {4 * u, blue}, {2 * u, ui::kWhite}});
+  else
+    halfDiscs(canvas, {double(f.cx), double(f.top)}, true,
+              {{13 * u, blue}, {11 * u, green}, {9 * u, red}, {7 * u, ui::kWhite}});
+  halfDiscs(canvas, {f.cx + 5.0 * u, double(f.bottom)}, false,
+            {{8 * u, blue}, {6 * u, green}, {4 * u, red}, {2 * u, ui::kWhite}});
+  canvas.pen = {ui::kBlack, 2};
+  for (int k = 0; k <= 3; ++k) canvas.line(f.cx - 13 * u, f.top + 2 * k * u, f.cx + 13 * u, f.top + 2 * k * u);
+  for (int k = 0; k <= 13; ++k)
+    if (k != 4 && k != 9) canvas.line(f.cx - 13 * u + 2 * k * u, f.top, f.cx - 13 * u + 2 * k * u, f.bottom);
+  // The gaps between the blocks carry the rows across.
+  canvas.pen = {ui::kBlack, 1};
+  const std::pair<int, ui::Color> bands[] = {
+      {f.cy - u, {255, 192, 192}}, {f.cy + u, {192, 255, 192}}, {f.bottom, {192, 192, 255}}};
+  for (const int gap : {f.cx - 7 * u, f.cx + 3 * u}) {
+    int from = f.top;
+    for (const auto& [to, color] : bands) {
+      canvas.brush = ui::Brush(color);
+      canvas.rectangle(gap, from, gap + 4 * u, to);
+      from = to;
+    }
+  }
+}
+
 void Tfstraights::pb1P() {
   ui::Canvas& canvas = pb1.canvas();
+  if (kind_ == Kind::Sudokubus) {
+    drawCube(canvas);
+    return;
+  }
+  if (kind_ == Kind::Snail) {
+    drawSnail(canvas);
+    return;
+  }
   if (kind_ == Kind::Str8ts)
     drawStr8ts(canvas);
   else if (kind_ == Kind::Sudoku2D)

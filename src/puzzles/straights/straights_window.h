@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/tool_window.h"
 #include "platform/random.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/timer.h"
+#include "puzzles/straights/ball_puzzles.h"
 #include "puzzles/straights/cell_grid.h"
 #include "puzzles/straights/equation_grid.h"
 
@@ -16,10 +19,11 @@ namespace puzzles {
 /// The puzzle choice window: logic puzzles on a grid, chosen in a bar at the top, timed and scored. Str8ts: streets of
 /// consecutive digits between black cells. Sudoku 2D: a Latin square whose diagonals hold every digit too. Latin sums:
 /// a Latin square around sum cells that give the sums of their neighbours. Gleichungsrätsel: three equations across
-/// and three down on nine digits.
+/// and three down on nine digits. Sudokubus and Schneckenrätsel, untimed: 27 fields over a picture, in nine sets of
+/// nine that hold the digits 1 to 9.
 class Tfstraights : public base::ToolWindow {
  public:
-  enum class Kind { Str8ts, Sudoku2D, Equations, LatinSums };
+  enum class Kind { Str8ts, Sudoku2D, Sudokubus, Snail, Equations, LatinSums };
 
   Tfstraights();
 
@@ -27,6 +31,9 @@ class Tfstraights : public base::ToolWindow {
 
   const CellGrid& grid() const { return grid_; }
   const EquationBoard& equations() const { return equations_; }
+  const BallTask& ballTask() const { return ballTask_; }
+  /// The fields of the Sudokubus and the snail puzzle, from 0.
+  ui::Edit& ballField(int i) { return *kugelfelder_[static_cast<std::size_t>(i)]; }
   /// The box of a cell (from 1) in the paint box.
   ui::Box cellBox(int column, int row) const;
   int taskNumber() const { return letzteaufgabe_; }
@@ -55,6 +62,17 @@ class Tfstraights : public base::ToolWindow {
   bool loadLatinSumsTask(platform::Random& random);
   bool loadEquationTask(platform::Random& random);
   bool solved() const;
+  bool ballKind() const { return kind_ == Kind::Sudokubus || kind_ == Kind::Snail; }
+  BallKind ballRules() const;
+  void u3D1C();  ///< "Neue Aufgabe" of the Sudokubus and the snail puzzle.
+  void u3D2C();  ///< "Feld ausfüllen" there: one empty field gets its digit.
+  void u3D3C();  ///< "Lösung zeigen" there.
+  void E1C();    ///< After every change of a field: wrong digits in red, and whether the board is solved.
+  void placeFields();
+  void drawCube(ui::Canvas& canvas) const;
+  void drawSnail(ui::Canvas& canvas) const;
+  /// The picture of the Sudokubus in the paint box.
+  ui::Box cubeBox() const;
   /// The input panel under the cell, or above it where there is no room below.
   void showInput(int column, int row, const std::string& text);
   /// The score of a solved task, 4 points less for every second; entered in the list while the timer runs.
@@ -70,6 +88,8 @@ class Tfstraights : public base::ToolWindow {
   ui::Label choiceCaption_{choices_, "Rätselauswahl:"};
   ui::RadioButton R1{choices_, "Str8ts", true, [this] { R1C(); }};
   ui::RadioButton R2{choices_, "Sudoku 2D", false, [this] { R1C(); }};
+  ui::RadioButton R3{choices_, "Sudokubus", false, [this] { R1C(); }};
+  ui::RadioButton R4{choices_, "Schneckenrätsel", false, [this] { R1C(); }};
   ui::RadioButton R5{choices_, "Gleichungsrätsel", false, [this] { R1C(); }};
   ui::RadioButton r6{choices_, "Lateinische Summen", false, [this] { R1C(); }};
 
@@ -87,6 +107,17 @@ class Tfstraights : public base::ToolWindow {
   ui::Edit E30{P10, "Spielername", ""};
   ui::Button D3{P10, "Bestenliste", [this] { D3C(); }};
 
+  // The side panel of the Sudokubus and the snail puzzle.
+  ui::SidePanel P2{*this, ui::dockLeft(193) | ui::hidden()};
+  ui::DefaultButton u3D1{P2, "Neue Aufgabe", [this] { u3D1C(); }};
+  ui::Button u3D2{P2, "Feld ausfüllen", [this] { u3D2C(); }};
+  ui::Button u3D3{P2, "Lösung zeigen", [this] { u3D3C(); }};
+  ui::CheckBox CB5{P2, "Eingabekontrolle", false, [this] { E1C(); }};
+  ui::RadioGroup u3RG{P2, "Spielstufe", {"leicht", "normal", "schwer"}, 1, [this] { u3D1C(); }};
+  ui::RadioGroup u4RG1{P2, "Spielvarianten", {"Schneckenrätsel", "Dollarrätsel"}, 0, [this] { u3D1C(); }};
+  ui::Label L15{P2, "Spielregeln", ui::bold() | ui::textColor({0, 0, 128})};
+  ui::Memo L16{P2, ui::grow() | ui::readOnly() | ui::borderless() | ui::name("Spielregeln der Kugeln")};
+
   ui::Panel str8b{*this, ui::dockClient()};
   ui::PaintBox pb1{str8b, [this] { pb1P(); }, ui::at(0, 0) | ui::smooth() | ui::name("Spielfeld")};
   ui::Panel P4{str8b, ui::hidden() | ui::background({0, 255, 255}) | ui::padding(4)};
@@ -98,6 +129,9 @@ class Tfstraights : public base::ToolWindow {
   std::vector<std::string> aufgabenliste_;
   CellGrid grid_;  ///< of the kinds on a grid of digits; n = 6 for the equations
   EquationBoard equations_;
+  std::vector<std::unique_ptr<ui::Edit>> kugelfelder_;
+  BallTask ballTask_;
+  ui::Bitmap cubePicture_;
   Kind kind_ = Kind::Str8ts;
   std::string game_ = "Str8ts";
   std::int64_t startzeit_ = 0;  ///< ticks at the start, moved back by penalties

@@ -29,6 +29,7 @@ struct KindInfo {
   bool enterStarts = true;   ///< Enter starts a new game.
   bool sizeUpWaits = false;  ///< A larger size waits for "Neues Spiel"; a smaller one starts a game at once.
   bool sizeButtons = false;  ///< The sizes are radio buttons "5 x 5", "7 x 7" instead of a spin edit.
+  bool framed = true;        ///< A thick navy frame around the grid; else thin black lines all through.
 };
 
 /// How a cell's contents are drawn: the colours of the shared drawing.

@@ -118,8 +118,8 @@ void Tfvier2::newGame() {
     board_.setLayout({.columns = kind().columns(),
                       .rows = kind().rows(),
                       .margin = 30,
-                      .line = {gridcolors::kOutline, 1},
-                      .blockLine = {gridcolors::kFrame, 3},
+                      .line = kind().info().framed ? ui::Pen{gridcolors::kOutline, 1} : ui::Pen{ui::kBlack, 1},
+                      .blockLine = kind().info().framed ? ui::Pen{gridcolors::kFrame, 3} : ui::Pen{ui::kBlack, 1},
                       .cursor = false});
     if (kind().info().timed) {
       base::spielname = kind().gameName();

@@ -466,6 +466,7 @@ constexpr KindInfo kNurikabe{
     .helpPenalty = 45,
     .checkCaption = "",
     .enterStarts = false,
+    .framed = false,
 };
 
 class Nurikabe : public GridKind {
@@ -492,9 +493,6 @@ class Nurikabe : public GridKind {
   void drawCell(ui::Canvas& canvas, int column, int row, const ui::Box& box, bool) const override {
     const int value = entry_.at(column, row);
     if (value == kBlue) canvas.fillRect(box, ui::Brush(ui::kBlue));
-    canvas.pen = {ui::kBlack, 1};
-    canvas.brush = ui::Brush::clear();
-    canvas.rectangle(box);
     if (value >= 1 && value <= 9) drawCellText(canvas, box, std::to_string(value), ui::kBlack, false, box.width() / 2);
   }
   bool click(int column, int row, ui::MouseButton) override {

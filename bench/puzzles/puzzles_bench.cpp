@@ -13,8 +13,10 @@
 #include "puzzles/equations/brute_force.h"
 #include "puzzles/escher/escher_task.h"
 #include "puzzles/figures/figure_game.h"
+#include "puzzles/gridpuzzles/kakuro.h"
 #include "puzzles/gridpuzzles/latin_kinds.h"
 #include "puzzles/gridpuzzles/numbrix.h"
+#include "puzzles/gridpuzzles/zehnergitter.h"
 #include "puzzles/hanoi/towers.h"
 #include "puzzles/jigsaw/jigsaw_pieces.h"
 #include "puzzles/mazes/maze_game.h"
@@ -210,6 +212,65 @@ void solveHardestMathrax(benchmark::State& state) {
   state.counters["limit_ms"] = 1000;
 }
 BENCHMARK(solveHardestMathrax)->Name("puzzles/mathrax 6 x 6, hardest listed")->Unit(benchmark::kMillisecond);
+
+void generateKakuro(benchmark::State& state) {
+  const puzzles::TaskList tasks(base::textlisteladen("kakuro"));
+  platform::Random random(1);
+  int number = 0;
+  for (auto _ : state) {
+    puzzles::KakuroGame game = puzzles::readKakuroLayout(tasks.task(number++ % tasks.count() + 1));
+    benchmark::DoNotOptimize(puzzles::makeKakuro(game, random));
+  }
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateKakuro)
+    ->Name("puzzles/kakuro, digits with proof of one solution, each listed layout in turn")
+    ->Unit(benchmark::kMillisecond);
+
+// The listed layout whose games take the most steps of the solver to make, over ten games each.
+void generateHardestKakuro(benchmark::State& state) {
+  const puzzles::TaskList tasks(base::textlisteladen("kakuro"));
+  puzzles::KakuroGame hardest;
+  long long most = -1;
+  for (int number = 1; number <= tasks.count(); ++number) {
+    const puzzles::KakuroGame layout = puzzles::readKakuroLayout(tasks.task(number));
+    platform::Random random(static_cast<std::uint64_t>(number));
+    long long checks = 0;
+    for (int game = 0; game < 10; ++game) {
+      puzzles::KakuroGame filled = layout;
+      puzzles::makeKakuro(filled, random, [&] { return ++checks < 0; });
+    }
+    if (checks > most) most = checks, hardest = layout;
+  }
+  platform::Random random(1);
+  for (auto _ : state) {
+    puzzles::KakuroGame game = hardest;
+    benchmark::DoNotOptimize(puzzles::makeKakuro(game, random));
+  }
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(generateHardestKakuro)
+    ->Name("puzzles/kakuro, digits with proof of one solution, slowest listed layout")
+    ->Unit(benchmark::kMillisecond);
+
+// The listed Zehnergitter task whose proof of one solution takes the most steps.
+void solveHardestZehnergitter(benchmark::State& state) {
+  const puzzles::TaskList tasks(base::textlisteladen("zgitter"));
+  puzzles::FillPuzzle hardest;
+  long long most = -1;
+  for (int number = 1; number <= tasks.count(); ++number) {
+    puzzles::FillPuzzle puzzle = puzzles::zehnerPuzzle(puzzles::readZehner(tasks.task(number)));
+    long long steps = 0;
+    puzzles::countFillings(puzzle, 2, nullptr, [&](long long done) {
+      steps = done;
+      return false;
+    });
+    if (steps > most) most = steps, hardest = std::move(puzzle);
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::countFillings(hardest));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(solveHardestZehnergitter)->Name("puzzles/zehnergitter, hardest listed")->Unit(benchmark::kMillisecond);
 
 void solveShippedPentominoRegions(benchmark::State& state) {
   const std::vector<puzzles::PentominoTask> tasks = puzzles::readTasks(base::textlisteladen("pentx"));

@@ -43,14 +43,16 @@ bool BoardView::contains(Cell cell) const {
 double BoardView::cellSize() const {
   if (layout_.columns <= 0 || layout_.rows <= 0) return 0;
   const double across = (box_.width() - 2.0 * layout_.margin) / layout_.columns;
-  const double down = (box_.height() - 2.0 * layout_.margin) / layout_.rows;
+  const double down = (box_.height() - 2.0 * layout_.margin) / (layout_.rows + std::max(0, layout_.labelRows));
   return std::max(0.0, std::floor(std::min(across, down)));
 }
 
 ui::Box BoardView::boardBox() const {
   const double size = cellSize();
   const ui::Vec2 extent{size * layout_.columns, size * layout_.rows};
-  const ui::Vec2 topLeft{std::floor((box_.width() - extent.x) / 2), std::floor((box_.height() - extent.y) / 2)};
+  const double labels = size * std::max(0, layout_.labelRows);
+  const ui::Vec2 topLeft{std::floor((box_.width() - extent.x) / 2),
+                         std::floor((box_.height() - extent.y - labels) / 2)};
   return {topLeft, topLeft + extent};
 }
 
@@ -106,7 +108,7 @@ void BoardView::paint() {
   canvas.fillRect(boardBox(), ui::Brush(ui::kWhite));
   for (const auto& [cell, color] : marks_) canvas.fillRect(cellBox(cell), ui::Brush(color));
   if (drawCell) {
-    for (int row = 0; row < layout_.rows; ++row) {
+    for (int row = 0; row < layout_.rows + std::max(0, layout_.labelRows); ++row) {
       for (int column = 0; column < layout_.columns; ++column) {
         const auto saved = canvas.save();
         drawCell(canvas, {column, row}, cellBox({column, row}));

@@ -45,6 +45,8 @@ class BoardView {
     ui::Pen line = {{160, 168, 180}, 1};  ///< The lines between cells.
     ui::Pen blockLine = {ui::kBlack, 3};  ///< The lines around the board and between blocks.
     bool cursor = true;                   ///< Clicks and arrows move a cursor, for games that take typed input.
+    int labelRows = 0;  ///< Rows below the board without lines or background, such as column sums; `drawCell`
+                        ///< draws them too, but they are not picked.
   };
 
   BoardView(ui::Container& parent, const Layout& layout, const ui::Options& options = {});

@@ -160,5 +160,20 @@ TEST(BoardView, PlacesSquareCellsInTheMiddleAndPicksThem) {
   EXPECT_THAT(window.events, ElementsAre("pick 1,2", "3,1 '7'", "3,1 ''"));
 }
 
+TEST(BoardView, RowsOfLabelsBelowTheBoardShareTheSpaceButAreNotPicked) {
+  ui::Driver driver;
+  BoardWindow& window = driver.open<BoardWindow>();
+  BoardView& board = window.board;
+  board.setLayout({.columns = 4, .rows = 3, .margin = 10, .labelRows = 1});
+  const ui::Size size = board.paintBox().size();
+  EXPECT_DOUBLE_EQ(board.cellSize(), std::min((size.width - 20) / 4, (size.height - 20) / 4));
+  // The board and its labels stand together in the middle; the board box holds the three rows of cells.
+  EXPECT_NEAR(board.boardBox().top + 2 * board.cellSize(), size.height / 2.0, 1);
+  EXPECT_DOUBLE_EQ(board.boardBox().height(), 3 * board.cellSize());
+  const ui::Box label = board.cellBox({2, 3});
+  EXPECT_DOUBLE_EQ(label.top, board.boardBox().bottom);
+  EXPECT_EQ(board.cellAt(label.center()), std::nullopt);
+}
+
 }  // namespace
 }  // namespace base

@@ -83,6 +83,31 @@ int TaskList::draw(int size, int previous, platform::Random& random) const {
   return number;
 }
 
+int TaskList::count() const {
+  if (lines_.empty()) return 0;
+  try {
+    return std::max(0, std::stoi(lines_.front()));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::vector<std::string> TaskList::task(int number) const {
+  const std::string head = "[" + std::to_string(number);
+  const auto line = std::ranges::find(lines_, head);
+  if (line == lines_.end()) throw platform::Error("Die Aufgabe " + head.substr(1) + " fehlt in der Aufgabenliste.");
+  return {line + 1,
+          std::find_if(line + 1, lines_.end(), [](const std::string& text) { return text.starts_with('['); })};
+}
+
+int TaskList::draw(int previous, platform::Random& random) const {
+  const int tasks = count();
+  if (tasks <= 0) throw platform::Error("Die Aufgabenliste enthält keine Aufgabe.");
+  int number = random.between(1, tasks);
+  for (int attempt = 0; attempt < 100 && number == previous && tasks > 1; ++attempt) number = random.between(1, tasks);
+  return number;
+}
+
 std::optional<int> digitOf(char character) {
   if (character < '0' || character > '9') return std::nullopt;
   return character - '0';

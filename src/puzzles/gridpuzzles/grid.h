@@ -64,6 +64,10 @@ class TaskList {
   std::vector<std::string> task(int size, int number) const;
   /// A task number from 1 to the count, another than `previous` when there are two or more.
   int draw(int size, int previous, platform::Random& random) const;
+  /// The same for a list that numbers its tasks over the whole list: the count on its first line, heads "[t".
+  int count() const;
+  std::vector<std::string> task(int number) const;
+  int draw(int previous, platform::Random& random) const;
   bool empty() const { return lines_.empty(); }
 
  private:

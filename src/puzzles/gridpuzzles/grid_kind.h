@@ -58,6 +58,8 @@ class GridKind {
   virtual std::string gameName() const = 0;
   virtual int columns() const = 0;
   virtual int rows() const = 0;
+  /// Changes the board's look where the kind differs from the rest: no frame, rows of labels below the cells.
+  virtual void shapeBoard(base::BoardView::Layout&) const {}
 
   /// Fills the cell and writes what stands in it; `showCorrect` is the state of the check box.
   virtual void drawCell(ui::Canvas& canvas, int column, int row, const ui::Box& box, bool showCorrect) const = 0;

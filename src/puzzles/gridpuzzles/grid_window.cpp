@@ -115,12 +115,15 @@ void Tfvier2::newGame() {
   if (closing_) return;
   if (made) {
     announced_ = false;
-    board_.setLayout({.columns = kind().columns(),
-                      .rows = kind().rows(),
-                      .margin = 30,
-                      .line = kind().info().framed ? ui::Pen{gridcolors::kOutline, 1} : ui::Pen{ui::kBlack, 1},
-                      .blockLine = kind().info().framed ? ui::Pen{gridcolors::kFrame, 3} : ui::Pen{ui::kBlack, 1},
-                      .cursor = false});
+    base::BoardView::Layout layout{
+        .columns = kind().columns(),
+        .rows = kind().rows(),
+        .margin = 30,
+        .line = kind().info().framed ? ui::Pen{gridcolors::kOutline, 1} : ui::Pen{ui::kBlack, 1},
+        .blockLine = kind().info().framed ? ui::Pen{gridcolors::kFrame, 3} : ui::Pen{ui::kBlack, 1},
+        .cursor = false};
+    kind().shapeBoard(layout);
+    board_.setLayout(layout);
     if (kind().info().timed) {
       base::spielname = kind().gameName();
       startTicks_ = platform::ticks();

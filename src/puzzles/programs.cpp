@@ -12,6 +12,7 @@
 #include "puzzles/macmahon/macmahon_window.h"
 #include "puzzles/mazes/maze_window.h"
 #include "puzzles/nonogram/nonogram_window.h"
+#include "puzzles/parking/parking_window.h"
 #include "puzzles/pentomino/pentomino_window.h"
 #include "puzzles/picture/picture_window.h"
 #include "puzzles/pyramid/pyramid_window.h"
@@ -35,7 +36,7 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<Tfstraights>(105), base::modalProgram<Tpentoform>(85), base::modalProgram<Tfdualpuzzle>(140),
       base::modalProgram<Tfescher>(111),    base::modalProgram<Tfflow>(136),    base::modalProgram<Tfhestor>(120),
       base::modalProgram<Tfvier>(118),      base::modalProgram<Tfpuzzle2>(49),  base::modalProgram<Trubik>(107),
-      base::modalProgram<Theu15>(133),      base::modalProgram<Tfrally>(138)};
+      base::modalProgram<Theu15>(133),      base::modalProgram<Tfrally>(138),   base::modalProgram<TFparken>(135)};
 }
 
 }  // namespace puzzles

@@ -514,18 +514,19 @@ BENCHMARK(shuffleSlidingPuzzle)
     ->Name("puzzles/sliding puzzle, shuffle 5 x 5 by 100 moves")
     ->Unit(benchmark::kMicrosecond);
 
-// A board of each size after the most random moves that the window offers, at the window's first weight.
-void solveSlidingPuzzle(benchmark::State& state, puzzles::SliderSize size) {
-  platform::Random random(11);
+// A board after the most random moves that the window offers, at the window's first weight; of the first 40
+// seeds, seed 1 gives the 5 x 5 board whose search takes longest.
+void solveSlidingPuzzle(benchmark::State& state, puzzles::SliderSize size, std::uint64_t seed) {
+  platform::Random random(seed);
   puzzles::SliderTiles start = puzzles::orderedTiles(size);
   puzzles::shuffleSlider(size, start, 100, random);
   for (auto _ : state) benchmark::DoNotOptimize(puzzles::solveSlider(size, start, {.weight = 50}));
   state.counters["limit_ms"] = 1000;
 }
-BENCHMARK_CAPTURE(solveSlidingPuzzle, four, puzzles::SliderSize{4, 4})
+BENCHMARK_CAPTURE(solveSlidingPuzzle, four, puzzles::SliderSize{4, 4}, 11)
     ->Name("puzzles/sliding puzzle, solve 4 x 4 after 100 random moves")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(solveSlidingPuzzle, five, puzzles::SliderSize{5, 5})
+BENCHMARK_CAPTURE(solveSlidingPuzzle, five, puzzles::SliderSize{5, 5}, 1)
     ->Name("puzzles/sliding puzzle, solve 5 x 5 after 100 random moves")
     ->Unit(benchmark::kMillisecond);
 

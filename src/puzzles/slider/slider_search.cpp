@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <map>
-#include <unordered_map>
+#include <queue>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -26,6 +26,71 @@ struct KeyHash {
     std::uint64_t h = low * 0x9E3779B97F4A7C15 ^ (high + 0x632BE59BD9B4E019) * 0xC2B2AE3D27D4EB4F;
     return static_cast<std::size_t>(h ^ h >> 29);
   }
+};
+
+/// A hash table of positions with open addressing: the search spends most of its time finding positions again.
+template <class Value>
+class PositionTable {
+ public:
+  bool empty() const { return count_ == 0; }
+  std::size_t size() const { return count_; }
+
+  Value* find(Key key) {
+    const std::size_t at = slotOf(key);
+    return slots_[at].used ? &slots_[at].value : nullptr;
+  }
+
+  void set(Key key, Value value) {
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    Slot& slot = slots_[slotOf(key)];
+    if (!slot.used) ++count_;
+    slot = {key, value, true};
+  }
+
+  /// Moves the entries behind the erased one back, so that no search for them stops at the gap.
+  void erase(Key key) {
+    std::size_t gap = slotOf(key);
+    if (!slots_[gap].used) return;
+    slots_[gap].used = false;
+    --count_;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t next = (gap + 1) & mask; slots_[next].used; next = (next + 1) & mask) {
+      const std::size_t home = KeyHash{}(slots_[next].key) & mask;
+      // The entry may stay where it is if its home lies after the gap, up to itself.
+      const bool stays = gap < next ? (gap < home && home <= next) : (gap < home || home <= next);
+      if (stays) continue;
+      slots_[gap] = slots_[next];
+      slots_[next].used = false;
+      gap = next;
+    }
+  }
+
+ private:
+  struct Slot {
+    Key key = 0;
+    Value value{};
+    bool used = false;
+  };
+
+  /// The slot that holds the key, or the free one where it would go.
+  std::size_t slotOf(Key key) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = KeyHash{}(key)&mask;
+    while (slots_[at].used && slots_[at].key != key) at = (at + 1) & mask;
+    return at;
+  }
+
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.size() * 2, Slot{});
+    count_ = 0;
+    for (const Slot& slot : old) {
+      if (slot.used) set(slot.key, slot.value);
+    }
+  }
+
+  std::vector<Slot> slots_ = std::vector<Slot>(1024);
+  std::size_t count_ = 0;
 };
 
 struct Node {
@@ -62,14 +127,12 @@ class Search {
     root.h = manhattanDistance(size_, start);
     estimate(root, 0);
     open(add(root));
-    while (!open_.empty() && (!hooks_.keepGoing || hooks_.keepGoing())) {
+    while (!openIndex_.empty() && (!hooks_.keepGoing || hooks_.keepGoing())) {
       if (stats_.expansions >= hooks_.maxExpansions) {
         result.exhausted = true;
         break;
       }
-      const int index = open_.begin()->second;
-      open_.erase(open_.begin());
-      openIndex_.erase(keyOf(nodes_[static_cast<std::size_t>(index)]));
+      const int index = takeFirst();
       if (nodes_[static_cast<std::size_t>(index)].h == 0) {
         result.moves = pathTo(index);
         stats_.closed = std::max(stats_.closed, static_cast<long long>(closed_.size()));
@@ -77,7 +140,7 @@ class Search {
       }
       if (++stats_.expansions % kStatsEvery == 0) report();
       expand(index);
-      closed_[keyOf(nodes_[static_cast<std::size_t>(index)])] = nodes_[static_cast<std::size_t>(index)].f;
+      closed_.set(keyOf(nodes_[static_cast<std::size_t>(index)]), nodes_[static_cast<std::size_t>(index)].f);
     }
     stats_.endTicks = std::max(stats_.startTicks, platform::ticks());
     if (result.moves) stats_.movedTiles = movedTiles(start, *result.moves);
@@ -106,6 +169,18 @@ class Search {
     return key;
   }
 
+  /// The open position of the smallest priority, taken out of the open ones.
+  int takeFirst() {
+    for (;;) {
+      const OpenEntry first = open_.top();
+      open_.pop();
+      const int* known = openIndex_.find(first.key);
+      if (known == nullptr || *known != first.index) continue;  // replaced by a better one
+      openIndex_.erase(first.key);
+      return first.index;
+    }
+  }
+
   int add(const Node& node) {
     nodes_.push_back(node);
     return static_cast<int>(nodes_.size()) - 1;
@@ -113,8 +188,8 @@ class Search {
 
   void open(int index) {
     const Node& node = nodes_[static_cast<std::size_t>(index)];
-    open_.emplace(std::pair{node.f, keyOf(node)}, index);
-    openIndex_[keyOf(node)] = index;
+    open_.push({node.f, keyOf(node), index});
+    openIndex_.set(keyOf(node), index);
   }
 
   void expand(int index) {
@@ -141,15 +216,13 @@ class Search {
     const Key key = keyOf(child);
     // A closed position reached again at no lower priority stays closed: opened again, it would be expanded round
     // and round the cycles of moves. Reached more cheaply, it no longer counts as closed and is opened again.
-    if (const auto closed = closed_.find(key); closed != closed_.end()) {
-      if (closed->second <= child.f) return;
-      closed_.erase(closed);
+    if (const std::int64_t* closed = closed_.find(key)) {
+      if (*closed <= child.f) return;
+      closed_.erase(key);
     }
-    if (const auto known = openIndex_.find(key); known != openIndex_.end()) {
-      const Node& other = nodes_[static_cast<std::size_t>(known->second)];
-      if (other.f <= child.f) return;
-      open_.erase(std::pair{other.f, key});
-      openIndex_.erase(known);
+    if (const int* known = openIndex_.find(key)) {
+      if (nodes_[static_cast<std::size_t>(*known)].f <= child.f) return;
+      openIndex_.erase(key);  // its entry in the queue is skipped from now on
     }
     open(add(child));
   }
@@ -184,11 +257,19 @@ class Search {
   const SliderSearch& hooks_;
   std::array<int, kMaxFields> goalField_{};
   std::vector<Node> nodes_;
-  /// The open positions by priority and then by their fields, so that the order is the same on every machine.
-  std::map<std::pair<std::int64_t, Key>, int> open_;
-  std::unordered_map<Key, int, KeyHash> openIndex_;
+  struct OpenEntry {
+    std::int64_t f;
+    Key key;
+    int index;
+    bool operator>(const OpenEntry& other) const { return f != other.f ? f > other.f : key > other.key; }
+  };
+  /// The open positions by priority and then by their fields, so that the order is the same on every machine; an
+  /// entry whose position has been reached more cheaply since stays behind and is skipped.
+  std::priority_queue<OpenEntry, std::vector<OpenEntry>, std::greater<>> open_;
+  /// The open positions, each with its node.
+  PositionTable<int> openIndex_;
   /// The priorities of the expanded positions.
-  std::unordered_map<Key, std::int64_t, KeyHash> closed_;
+  PositionTable<std::int64_t> closed_;
   SliderStats stats_;
 };
 

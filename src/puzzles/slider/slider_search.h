@@ -69,7 +69,7 @@ struct SliderSearch {
   std::function<bool()> keepGoing;
   /// Every 1024 expansions.
   std::function<void(const SliderStats&)> onStats;
-  /// The search gives up after so many expansions, which hold about 600 MB.
+  /// The search gives up after so many expansions, which hold about 250 MB and take about a second.
   long long maxExpansions = kSliderMaxExpansions;
 };
 

@@ -78,41 +78,33 @@ TEST_F(ParkingWindow, OpensOnTheFirstCaseOfTheFirstLevel) {
 }
 
 TEST_F(ParkingWindow, ADragCountsCellsAndCarsAndABackAndForthCountsNothing) {
-  // A car that can go at least one cell somewhere.
-  for (int index = 1; index <= window.workCase().vehicleCount(); ++index) {
-    const Vehicle& v = window.workCase().vehicle(index);
-    for (const Drive d :
-         v.horizontal() ? std::vector{Drive::Left, Drive::Right} : std::vector{Drive::Up, Drive::Down}) {
-      if (freeRun(index, d).first == 0) continue;
-      const auto start = anchor(index);
-      drag(index, d, 1);
-      EXPECT_NE(anchor(index), start);
-      EXPECT_EQ(driver.text("Zähler"), "Autos: 1    Bewegungen: 1");
-      EXPECT_EQ(window.moveList().size(), 1u);
-      EXPECT_TRUE(driver.info("Zug zurücknehmen").enabled);
+  const auto [index, d] = movableCar();
+  ASSERT_NE(index, 0);
+  const auto start = anchor(index);
+  drag(index, d, 1);
+  EXPECT_NE(anchor(index), start);
+  EXPECT_EQ(driver.text("Zähler"), "Autos: 1    Bewegungen: 1");
+  EXPECT_EQ(window.moveList().size(), 1u);
+  EXPECT_TRUE(driver.info("Zug zurücknehmen").enabled);
 
-      // Forth and back in one drag.
-      const ui::Point from = centre(index);
-      const int c = window.geometry().cellSize;
-      const ui::Point away = isHorizontal(d) ? ui::Point{from.x + (d == Drive::Right ? -c : c), from.y}
-                                             : ui::Point{from.x, from.y + (d == Drive::Down ? -c : c)};
-      driver.mouseDown("Parkplatz", from);
-      driver.mouseMove("Parkplatz", away);
-      driver.mouseMove("Parkplatz", {from.x + 1, from.y + 1});
-      driver.mouseUp("Parkplatz", {from.x + 1, from.y + 1});
-      EXPECT_EQ(driver.text("Zähler"), "Autos: 1    Bewegungen: 1");
-      EXPECT_EQ(window.moveList().size(), 1u);
+  // Back and forth again in one drag.
+  const ui::Point from = centre(index);
+  const int c = window.geometry().cellSize;
+  const ui::Point back = isHorizontal(d) ? ui::Point{from.x + (d == Drive::Right ? -c : c), from.y}
+                                         : ui::Point{from.x, from.y + (d == Drive::Down ? -c : c)};
+  driver.mouseDown("Parkplatz", from);
+  driver.mouseMove("Parkplatz", back);
+  driver.mouseMove("Parkplatz", {from.x + 1, from.y + 1});
+  driver.mouseUp("Parkplatz", {from.x + 1, from.y + 1});
+  EXPECT_EQ(driver.text("Zähler"), "Autos: 1    Bewegungen: 1");
+  EXPECT_EQ(window.moveList().size(), 1u);
 
-      driver.click("Zug zurücknehmen");
-      EXPECT_EQ(anchor(index), start);
-      EXPECT_EQ(driver.text("Zähler"), "Autos: 0    Bewegungen: 0");
-      EXPECT_TRUE(window.moveList().empty());
-      EXPECT_FALSE(driver.info("Zug zurücknehmen").enabled);
-      EXPECT_EQ(window.score(), 990);
-      return;
-    }
-  }
-  FAIL() << "no car can move";
+  driver.click("Zug zurücknehmen");
+  EXPECT_EQ(anchor(index), start);
+  EXPECT_EQ(driver.text("Zähler"), "Autos: 0    Bewegungen: 0");
+  EXPECT_TRUE(window.moveList().empty());
+  EXPECT_FALSE(driver.info("Zug zurücknehmen").enabled);
+  EXPECT_EQ(window.score(), 990);
 }
 
 TEST_F(ParkingWindow, AFastDragStopsAtTheFirstCarInTheWay) {
@@ -220,6 +212,38 @@ TEST_F(ParkingWindow, EscStopsThePlaybackAndASecondEscCloses) {
   EXPECT_EQ(driver.windowCount(), 1);
   driver.key("Esc");
   EXPECT_EQ(driver.windowCount(), 0);
+}
+
+struct ParkingWindowData : ::testing::Test {
+  const platform::TemporaryFolder folder;
+  const support::Override<std::string> userFolder{base::nutzerordner, folder.path()};
+  ui::Driver driver;
+};
+
+TEST_F(ParkingWindowData, ACaseWithoutTargetOrWayOutReportsAnError) {
+  auto& window = driver.open<TFparken>(
+      std::vector<std::string>{"CASE,Ohne-Ziel", "1,3,R,2,RED", "CASE,Ohne-Weg", "1,3,R,2,RED,R", "4,1,D,6,GRAY"});
+  for (const char* title : {"Ohne-Ziel", "Ohne-Weg"}) {
+    driver.set("Spiel", title);
+    driver.click("Zug vorschlagen");
+    EXPECT_EQ(driver.message(), "") << "a hint that finds nothing only costs its points";
+    EXPECT_EQ(window.score(), 950);
+    driver.click("Aufgabe lösen!");
+    EXPECT_EQ(driver.message(), "Fehler") << title;
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Zähler"), "Autos: 0    Bewegungen: 0");
+  }
+}
+
+TEST_F(ParkingWindowData, AListWithoutValidCasesShowsAnEmptyBoard) {
+  driver.open<TFparken>(std::vector<std::string>{"CASE,Kaputt", "1,x,R,2,RED,R"});
+  EXPECT_TRUE(driver.items("Spielstufe").empty());
+  EXPECT_TRUE(driver.items("Spiel").empty());
+  for (const char* button : {"Zug zurücknehmen", "Zug vorschlagen", "Aufgabe lösen!"})
+    EXPECT_FALSE(driver.info(button).enabled) << button;
+  driver.mouse("Parkplatz", {200, 200});
+  driver.resize({300, 200});
+  EXPECT_EQ(driver.text("Zähler"), "Autos: 0    Bewegungen: 0");
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ void mergeMoves(std::vector<std::string>& moves) {
 
 }  // namespace
 
-TFparken::TFparken()
+TFparken::TFparken() : TFparken(base::textlisteladen("parken")) {}
+
+TFparken::TFparken(const std::vector<std::string>& caseLines)
     : ToolWindow({.title = "Parkhaus",
                   .helpContext = kHelpContext,
                   .outputMenu = "Abbildung",
@@ -79,7 +81,7 @@ TFparken::TFparken()
     Timer1.stop();
     return true;
   };
-  caseList_ = loadCases(base::textlisteladen("parken"));
+  caseList_ = loadCases(caseLines);
   setUpGroups();
   if (!groups_.empty()) {
     C1.setIndex(0);
@@ -181,7 +183,8 @@ void TFparken::showCounters() {
 
 void TFparken::setBusy(bool busy) {
   busy_ = busy;
-  const bool open = !busy && workCase_.target != 0;
+  // A case without a target can be tried: the search then reports its failure.
+  const bool open = !busy && workCase_.vehicleCount() > 0;
   d1.setEnabled(!busy && !moveList_.empty());
   d2.setEnabled(open && !workCase_.solved);
   d3.setEnabled(open && !workCase_.solved);

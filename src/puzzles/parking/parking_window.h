@@ -19,6 +19,8 @@ namespace puzzles {
 class TFparken : public base::ToolWindow {
  public:
   TFparken();
+  /// With the lines of another case list, for tests.
+  explicit TFparken(const std::vector<std::string>& caseLines);
 
   const ParkingCase& workCase() const { return workCase_; }
   const BoardGeometry& geometry() const { return geometry_; }

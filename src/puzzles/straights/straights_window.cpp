@@ -211,9 +211,14 @@ void Tfstraights::sizeChanged() {
   if (kind_ == Kind::Sudoku2D || kind_ == Kind::LatinSums) D2C();
 }
 
+bool Tfstraights::noTasks() {
+  ui::showMessage("Die Aufgabenliste enthält keine Aufgabe dieser Art und Größe.");
+  return false;
+}
+
 bool Tfstraights::loadStr8tsTask(platform::Random& random) {
   const int count = str8tsCount(aufgabenliste_);
-  if (count == 0) return false;
+  if (count == 0) return noTasks();
   // A bounded number of draws, so that a list of one task still gives a task.
   int k = random.between(1, count);
   for (int draw = 0; draw < kTaskDraws && (k == letzteaufgabe_ || k == kNeverDrawn) && count > 1; ++draw)
@@ -235,7 +240,7 @@ bool Tfstraights::loadStr8tsTask(platform::Random& random) {
 bool Tfstraights::loadSudoku2DTask(platform::Random& random) {
   const int n = rx2.value();
   const int count = sectionCount(aufgabenliste_, n);
-  if (count == 0) return false;
+  if (count == 0) return noTasks();
   const int k = drawTaskNumber(count, letzteaufgabe_, random);
   std::string error;
   const auto lines = sectionTask(aufgabenliste_, n, k, 2 * n);
@@ -254,7 +259,7 @@ bool Tfstraights::loadSudoku2DTask(platform::Random& random) {
 bool Tfstraights::loadLatinSumsTask(platform::Random& random) {
   const int n = rx2.value();
   const int count = sectionCount(aufgabenliste_, n);
-  if (count == 0) return false;
+  if (count == 0) return noTasks();
   const int k = drawTaskNumber(count, letzteaufgabe_, random);
   std::string error;
   const auto lines = sectionTask(aufgabenliste_, n, k, n);
@@ -272,7 +277,7 @@ bool Tfstraights::loadLatinSumsTask(platform::Random& random) {
 
 bool Tfstraights::loadEquationTask(platform::Random& random) {
   const int count = sectionCount(aufgabenliste_, 6);
-  if (count == 0) return false;
+  if (count == 0) return noTasks();
   const int k = drawTaskNumber(count, letzteaufgabe_, random);
   std::string error = "Die Liste enthält keine Aufgabe " + std::to_string(k) + ".";
   const auto lines = sectionTask(aufgabenliste_, 6, k, 9);
@@ -304,7 +309,15 @@ void Tfstraights::D2C() {
                       : kind_ == Kind::Sudoku2D ? loadSudoku2DTask(random)
                       : equations               ? loadEquationTask(random)
                                                 : loadLatinSumsTask(random);
-  if (!loaded) return;
+  if (!loaded) {
+    // An empty board rather than one of another kind.
+    grid_.clear();
+    equations_ = {};
+    Timer1.stop();
+    scorePending_ = false;
+    pb1.invalidate();
+    return;
+  }
   // Each move maps the streets onto streets and the diagonals onto the diagonals.
   if (!equations && random.real() < 0.5) grid_.transpose();
   if (!equations && random.real() < 0.5) grid_.flipVertically();
@@ -529,7 +542,26 @@ void Tfstraights::placeFields() {
   }
 }
 
-void Tfstraights::drawCube(ui::Canvas& canvas) const { canvas.stretchDraw(cubeBox(), cubePicture_); }
+void Tfstraights::drawCube(ui::Canvas& canvas) const {
+  canvas.stretchDraw(cubeBox(), cubePicture_);
+  drawFieldTexts(canvas);
+}
+
+void Tfstraights::drawFieldTexts(ui::Canvas& canvas) const {
+  // The fields cover these on the screen; a saved, copied or printed picture shows them.
+  const bool task = ballTask_.givens.size() == kugelfelder_.size();
+  for (std::size_t i = 0; i < kugelfelder_.size(); ++i) {
+    const ui::Edit& field = *kugelfelder_[i];
+    const ui::Box box{double(field.left()), double(field.top()), double(field.left() + field.width()),
+                      double(field.top() + field.height())};
+    canvas.pen = {kGrey, 1};
+    canvas.brush = ui::Brush(ui::kWhite);
+    canvas.rectangle(box);
+    canvas.font = ui::Font{.name = "Verdana", .size = box.height() * 0.5, .bold = true};
+    canvas.font.color = task && ballTask_.givens[i] != ' ' ? kGivenField : ui::kBlack;
+    canvas.textRect(box, field.text());
+  }
+}
 
 void Tfstraights::drawSnail(ui::Canvas& canvas) const {
   const bool dollar = u4RG1.index() == 1;
@@ -560,6 +592,7 @@ void Tfstraights::drawSnail(ui::Canvas& canvas) const {
       from = to;
     }
   }
+  drawFieldTexts(canvas);
 }
 
 void Tfstraights::pb1P() {

@@ -71,6 +71,9 @@ class Tfstraights : public base::ToolWindow {
   void placeFields();
   void drawCube(ui::Canvas& canvas) const;
   void drawSnail(ui::Canvas& canvas) const;
+  void drawFieldTexts(ui::Canvas& canvas) const;
+  /// Says that the list has no task of this kind and size; false.
+  bool noTasks();
   /// The picture of the Sudokubus in the paint box.
   ui::Box cubeBox() const;
   /// The input panel under the cell, or above it where there is no room below.

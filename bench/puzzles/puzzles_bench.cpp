@@ -32,6 +32,7 @@
 #include "puzzles/straights/square_tasks.h"
 #include "puzzles/straights/str8ts.h"
 #include "puzzles/sudoku/sudoku_list.h"
+#include "puzzles/tangram/tangram_figures.h"
 
 namespace {
 
@@ -289,6 +290,29 @@ void countPentominoRectangle(benchmark::State& state) {
 BENCHMARK(countPentominoRectangle)
     ->Name("puzzles/pentomino, all 2339 coverings of 6 x 10")
     ->Unit(benchmark::kMillisecond);
+
+void layConvexTangrams(benchmark::State& state) {
+  const std::vector<puzzles::TangramFigure> figures = puzzles::convexFigures();
+  for (auto _ : state)
+    for (const puzzles::TangramFigure& figure : figures) benchmark::DoNotOptimize(puzzles::layFigure(figure.outline));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(layConvexTangrams)->Name("puzzles/tangram, lay the 13 convex figures")->Unit(benchmark::kMillisecond);
+
+void findConvexTangrams(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::convexFigures());
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(findConvexTangrams)
+    ->Name("puzzles/tangram, find the convex figures among all polygons")
+    ->Unit(benchmark::kMillisecond);
+
+void assembleTangram(benchmark::State& state) {
+  std::uint64_t seed = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(puzzles::assembledFigure(++seed, 8, 28));
+  state.counters["limit_ms"] = 1000;
+}
+BENCHMARK(assembleTangram)->Name("puzzles/tangram, join a figure piece by piece")->Unit(benchmark::kMillisecond);
 
 void generateStr8ts(benchmark::State& state) {
   platform::Random random(1);

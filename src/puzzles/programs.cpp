@@ -23,6 +23,7 @@
 #include "puzzles/straights/straights_window.h"
 #include "puzzles/sudoku/math_sudoku_window.h"
 #include "puzzles/sudoku/sudoku_window.h"
+#include "puzzles/tangram/tangram_window.h"
 #include "puzzles/tetrads/tetrad_window.h"
 
 namespace puzzles {
@@ -36,7 +37,8 @@ base::TopicPrograms topicPrograms() {
       base::modalProgram<Tfstraights>(105), base::modalProgram<Tpentoform>(85), base::modalProgram<Tfdualpuzzle>(140),
       base::modalProgram<Tfescher>(111),    base::modalProgram<Tfflow>(136),    base::modalProgram<Tfhestor>(120),
       base::modalProgram<Tfvier>(118),      base::modalProgram<Tfpuzzle2>(49),  base::modalProgram<Trubik>(107),
-      base::modalProgram<Theu15>(133),      base::modalProgram<Tfrally>(138),   base::modalProgram<TFparken>(135)};
+      base::modalProgram<Theu15>(133),      base::modalProgram<Tfrally>(138),   base::modalProgram<TFparken>(135),
+      base::modalProgram<Tptangram>(112)};
 }
 
 }  // namespace puzzles

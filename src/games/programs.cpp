@@ -2,6 +2,7 @@
 
 #include "games/chainreaction/chain_reaction_window.h"
 #include "games/cora/cora_window.h"
+#include "games/digger/digger_window.h"
 #include "games/domino/domino_window.h"
 #include "games/draughts/draughts_window.h"
 #include "games/flooding/flooding_window.h"
@@ -35,7 +36,7 @@ base::TopicPrograms topicPrograms() {
           base::modalProgram<Tlogiktrainer>(127), base::modalProgram<Tf2048>(10),
           base::modalAloneProgram<TGBoard>(101),  base::modalProgram<Tfkarten>(63),
           base::modalAloneProgram<Tztetris>(92),  base::modalProgram<Tfsokoban>(76),
-          base::modalProgram<Tvexed>(82)};
+          base::modalProgram<Tvexed>(82),         base::modalProgram<Tfdigger>(106)};
 }
 
 }  // namespace games

@@ -260,7 +260,20 @@ TEST_F(TangramWindow, ChoosingALevelPutsThePiecesBackAndTheBoardStaysWithinItsLi
   driver.select("Schwierigkeit", 0);
   EXPECT_EQ(piece(2).pixels, start.pixels);
   EXPECT_EQ(board().held(), -1);
+  // A resize keeps a placed piece on its target and those in the tray at their start.
+  driver.select("Schwierigkeit", 2);
+  const tpiece& target = board().targets().front();
+  pickUp(0);
+  const auto [steps, mirrored] = stepsTo(target);
+  turn(steps);
+  if (mirrored) mirror();
+  carryTo(target.pixelPivot);
+  drop();
+  ASSERT_EQ(board().placedCount(), 1);
   driver.resize({2400, 1400});
+  EXPECT_EQ(piece(0).pixels, board().targets().front().pixels);
+  EXPECT_EQ(piece(2).pixels, board().startPieces()[2].pixels);
+  EXPECT_EQ(board().scale(), 20);
   EXPECT_EQ(board().box().width(), 1280 - 165 - 2);
   EXPECT_EQ(board().box().height(), 800 + 2 - 26);
 }

@@ -31,6 +31,8 @@ bool fits(const TangramFigure& figure) {
 std::vector<TangramFigure> objectFigures() {
   std::vector<TangramFigure> figures{
       laidFigure("Segelboot", {{{16, 0}, {16, 16}, {24, 16}, {16, 24}, {8, 24}, {0, 16}}}),
+      // The tail touches the body in one point.
+      laidFigure("Fisch", {{{0, 8}, {8, 0}, {16, 0}, {16, 8}, {24, 0}, {24, 16}, {16, 8}, {16, 16}, {8, 16}}}),
   };
   for (std::uint64_t seed = kHardSeeds; figures.size() < kFiguresPerLevel; ++seed) {
     auto figure = assembledFigure(seed, 8, 28);

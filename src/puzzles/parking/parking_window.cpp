@@ -1,7 +1,6 @@
 #include "puzzles/parking/parking_window.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "base/high_scores.h"
@@ -218,7 +217,8 @@ void TFparken::PB1MM(const ui::MouseEvent& mouse) {
   // The anchor nearest to where the car's corner would be, kept on the board.
   const int corner = v.horizontal() ? mouse.x - grab_.x - origin_.x - geometry_.offsetX
                                     : mouse.y - grab_.y - origin_.y - geometry_.offsetY;
-  const int nearest = static_cast<int>(std::floor(static_cast<double>(corner) / geometry_.cellSize + 0.5)) + 1;
+  const int c = geometry_.cellSize, shifted = corner + c / 2;
+  const int nearest = (shifted >= 0 ? shifted / c : -((c - 1 - shifted) / c)) + 1;  // rounded down, also below 0
   const int wanted = std::clamp(nearest, 1, kParkingSide + 1 - v.length);
   const int current = v.horizontal() ? v.col : v.row;
   const Drive direction =

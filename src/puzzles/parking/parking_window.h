@@ -77,7 +77,7 @@ class TFparken : public base::ToolWindow {
   ui::ListBox LB1{P1, "Spiel", {}, [this] { LB1C(); }, ui::grow() | ui::name("Spiel")};
   ui::Button d1{P1, "Zug zurücknehmen", [this] { UBtnC(); }};
   ui::Button d2{P1, "Zug vorschlagen", [this] { HBtnC(); }};
-  ui::DefaultButton d3{P1, "Aufgabe lösen!", [this] { SClick(); }};
+  ui::Button d3{P1, "Aufgabe lösen!", [this] { SClick(); }};
   ui::Label Me1{P1,
                 "Das rote Auto soll zur Ausfahrt. Die Autos können mit der Maus längs ihrer Ausrichtung "
                 "verschoben werden.",

@@ -39,6 +39,7 @@ class EditPeer : public WidgetPeer<QLineEdit> {
 
   void setTrait(Trait trait) override {
     if (trait == Trait::ReadOnly) edit().setReadOnly(true);
+    if (trait == Trait::Borderless) view->setFrame(false);
     if (trait != Trait::UpperCase) return;
     const Muted muted;
     view->setValidator(new UpperCaseValidator(view));

@@ -64,7 +64,7 @@ Options padding(int pixels);
 Options spacing(int pixels);
 /// A thin line around a panel, label, paint box or image.
 Options framed();
-/// No line around a list, memo or grid.
+/// No line around a list, memo, grid or edit.
 Options borderless();
 
 // State.

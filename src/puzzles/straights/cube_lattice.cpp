@@ -11,7 +11,9 @@ namespace {
 constexpr std::array<ui::Vec2, 9> kNodes{
     {{282, 31}, {446, 63}, {610, 97}, {160, 71}, {324, 105}, {488, 137}, {36, 113}, {200, 146}, {365, 179}}};
 constexpr double kFloorHeight = 196.5;
-constexpr double kBallRadius = 25;
+constexpr double kBallRadius = 30;
+// The white face holds the whole field of 28 x 34 pixels, whose corners lie 22 pixels from the middle.
+constexpr double kFaceRadius = 23.5;
 // The ball sits a little right of the node, where the field of its digit stands.
 constexpr ui::Vec2 kFieldShift{2, 0};
 constexpr std::array<ui::Color, 3> kFloorColors{{{230, 80, 70}, {70, 170, 90}, {70, 110, 220}}};
@@ -50,7 +52,7 @@ void drawBall(ui::Canvas& canvas, ui::Vec2 centre, ui::Color color) {
   // A white face for the digit.
   canvas.pen = {lighter(color, 0.3), 1};
   canvas.brush = ui::Brush(ui::kWhite);
-  canvas.circle(centre, kBallRadius * 0.68);
+  canvas.circle(centre, kFaceRadius);
 }
 
 }  // namespace

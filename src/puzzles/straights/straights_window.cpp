@@ -28,7 +28,6 @@ constexpr int kHelpLatinSums = 817;
 constexpr int kHelpEquations = 826;
 constexpr int kHelpSudokubus = 821;
 constexpr int kHelpSnail = 827;
-constexpr int kFillDraws = 101;
 constexpr int kNeverDrawn = 46;  // that task of the list is left out
 constexpr int kTaskDraws = 100;
 constexpr ui::Color kNavy{0, 0, 128};
@@ -148,9 +147,9 @@ Tfstraights::Tfstraights() : ToolWindow({.title = "Str8ts", .helpContext = kHelp
   pb1.setCursor(ui::Cursor::Hand);
   str8b.onResize = [this] { layOutGrid(); };
   for (int i = 1; i <= 27; ++i) {
-    auto field = std::make_unique<ui::Edit>(
-        str8b, "", "",
-        ui::at(0, 0, 28, 34) | ui::hidden() | ui::alignCenter() | ui::bold() | ui::name("Kugel " + std::to_string(i)));
+    auto field = std::make_unique<ui::Edit>(str8b, "", "",
+                                            ui::at(0, 0, 28, 34) | ui::hidden() | ui::alignCenter() | ui::bold() |
+                                                ui::borderless() | ui::name("Kugel " + std::to_string(i)));
     field->setMaxLength(1);
     field->onChange = [this] { E1C(); };
     kugelfelder_.push_back(std::move(field));
@@ -471,18 +470,19 @@ void Tfstraights::u3D1C() {
     field.setReadOnly(given);
     field.setTextColor(given ? kGivenField : ui::kBlack);
   }
+  ballSolved_ = false;
   placeFields();
   pb1.invalidate();
 }
 
 void Tfstraights::u3D2C() {
-  platform::Random& random = platform::randomSource();
-  for (int draw = 0; draw < kFillDraws; ++draw) {
-    const auto i = static_cast<std::size_t>(random.below(27));
-    if (!kugelfelder_[i]->text().empty()) continue;
-    kugelfelder_[i]->setText(std::string(1, ballTask_.solution[i]));
-    return;
-  }
+  // Drawn among the empty fields, so that the last one is found too.
+  std::vector<std::size_t> empty;
+  for (std::size_t i = 0; i < kugelfelder_.size(); ++i)
+    if (kugelfelder_[i]->text().empty()) empty.push_back(i);
+  if (empty.empty()) return;
+  const std::size_t i = empty[static_cast<std::size_t>(platform::randomSource().below(static_cast<int>(empty.size())))];
+  kugelfelder_[i]->setText(std::string(1, ballTask_.solution[i]));
 }
 
 void Tfstraights::u3D3C() {
@@ -494,14 +494,19 @@ void Tfstraights::E1C() {
   BallDigits entries;
   for (std::size_t i = 0; i < kugelfelder_.size(); ++i) {
     const std::string text = kugelfelder_[i]->text();
+    // A field takes a digit from 1 to 9; anything else is taken back, and clearing it checks again.
+    if (!text.empty() && (text[0] < '1' || text[0] > '9')) return kugelfelder_[i]->clear();
     entries += text.size() == 1 ? text[0] : ' ';
     if (CB5.checked())
       kugelfelder_[i]->setBackground(!text.empty() && text[0] != ballTask_.solution[i] ? kWrongField : ui::kWhite);
   }
-  // Any filling that keeps the rules counts, though the givens allow only the one.
-  if (followsBallRules(ballRules(), entries))
+  pb1.invalidate();
+  // Any filling that keeps the rules counts, though the givens allow only the one. It is congratulated once.
+  const bool solved = followsBallRules(ballRules(), entries);
+  if (solved && !ballSolved_)
     ui::showMessage(kind_ == Kind::Sudokubus ? "Gratulation! Sudokubus ist gelöst."
                                              : "Gratulation! Das Schneckenrätsel ist gelöst.");
+  ballSolved_ = solved;
 }
 
 bool Tfstraights::solved() const { return kind_ == Kind::Equations ? equations_.solved() : grid_.solved(); }
@@ -537,7 +542,7 @@ void Tfstraights::placeFields() {
     field.setBounds(static_cast<int>(std::lround(centre.x - width / 2)),
                     static_cast<int>(std::lround(centre.y - height / 2)), static_cast<int>(std::lround(width)),
                     static_cast<int>(std::lround(height)));
-    field.setFontSize(std::max(6, static_cast<int>(height * 0.5)));
+    field.setFontSize(std::max(6, static_cast<int>(height * 0.6)));
     field.bringToFront();
   }
 }
@@ -548,17 +553,16 @@ void Tfstraights::drawCube(ui::Canvas& canvas) const {
 }
 
 void Tfstraights::drawFieldTexts(ui::Canvas& canvas) const {
-  // The fields cover these on the screen; a saved, copied or printed picture shows them.
+  // The fields cover these on the screen; a saved, copied or printed picture shows them, wrong digits in red.
   const bool task = ballTask_.givens.size() == kugelfelder_.size();
   for (std::size_t i = 0; i < kugelfelder_.size(); ++i) {
     const ui::Edit& field = *kugelfelder_[i];
     const ui::Box box{double(field.left()), double(field.top()), double(field.left() + field.width()),
                       double(field.top() + field.height())};
-    canvas.pen = {kGrey, 1};
-    canvas.brush = ui::Brush(ui::kWhite);
-    canvas.rectangle(box);
-    canvas.font = ui::Font{.name = "Verdana", .size = box.height() * 0.5, .bold = true};
+    canvas.fillRect(box, ui::Brush(field.background()));
+    canvas.font = field.font();
     canvas.font.color = task && ballTask_.givens[i] != ' ' ? kGivenField : ui::kBlack;
+    canvas.brush = ui::Brush::clear();
     canvas.textRect(box, field.text());
   }
 }

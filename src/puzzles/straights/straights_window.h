@@ -115,7 +115,8 @@ class Tfstraights : public base::ToolWindow {
   ui::DefaultButton u3D1{P2, "Neue Aufgabe", [this] { u3D1C(); }};
   ui::Button u3D2{P2, "Feld ausfüllen", [this] { u3D2C(); }};
   ui::Button u3D3{P2, "Lösung zeigen", [this] { u3D3C(); }};
-  ui::CheckBox CB5{P2, "Eingabekontrolle", false, [this] { E1C(); }};
+  // The fields change colour at the next entry.
+  ui::CheckBox CB5{P2, "Eingabekontrolle", false, [this] { pb1.invalidate(); }};
   ui::RadioGroup u3RG{P2, "Spielstufe", {"leicht", "normal", "schwer"}, 1, [this] { u3D1C(); }};
   ui::RadioGroup u4RG1{P2, "Spielvarianten", {"Schneckenrätsel", "Dollarrätsel"}, 0, [this] { u3D1C(); }};
   ui::Label L15{P2, "Spielregeln", ui::bold() | ui::textColor({0, 0, 128})};
@@ -134,6 +135,7 @@ class Tfstraights : public base::ToolWindow {
   EquationBoard equations_;
   std::vector<std::unique_ptr<ui::Edit>> kugelfelder_;
   BallTask ballTask_;
+  bool ballSolved_ = false;  ///< congratulated since the last change
   ui::Bitmap cubePicture_;
   Kind kind_ = Kind::Str8ts;
   std::string game_ = "Str8ts";

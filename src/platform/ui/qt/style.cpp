@@ -132,6 +132,8 @@ class Style : public QProxyStyle {
       case PE_PanelButtonCommand: return drawButton(*painter, *option);
       case PE_PanelButtonTool: return drawFlatButton(*painter, *option);
       case PE_PanelLineEdit:
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth == 0)
+          return painter->fillRect(option->rect, option->palette.base());  // a borderless edit
         if (!isPartOfField(widget)) drawField(*painter, *option);
         return;
       case PE_Frame: return drawFrame(*painter, option->rect, kOutline);

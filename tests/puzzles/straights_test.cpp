@@ -9,6 +9,8 @@
 #include "base/globals.h"
 #include "base/resources.h"
 #include "platform/files.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
 #include "puzzles/straights/ball_puzzles.h"
 #include "puzzles/straights/equation_grid.h"
@@ -505,6 +507,16 @@ TEST_F(StraightsWindow, TheSudokubusGivesThreeFiveAndThreeDigitsAndShowsItsSolut
   EXPECT_EQ(filled, 12);
   driver.click("Lösung zeigen");
   EXPECT_EQ(driver.message(), "Gratulation! Sudokubus ist gelöst.");
+  driver.key("Enter");
+  // A copied picture shows the digits, which stand in fields over the paint box on the screen.
+  driver.click("Kopieren");
+  const std::optional<ui::Bitmap> picture = ui::clipboard::bitmap();
+  ASSERT_TRUE(picture);
+  const ui::Edit& field = window.ballField(0);
+  int dark = 0;
+  for (int x = field.left(); x < field.left() + field.width(); ++x)
+    for (int y = field.top(); y < field.top() + field.height(); ++y) dark += picture->pixel(x, y).luminance() < 40;
+  EXPECT_GT(dark, 10);
 }
 
 TEST_F(StraightsWindow, TheDollarPuzzleIsSolvedByTypingItsDigits) {

@@ -127,5 +127,24 @@ TEST_F(BallWindow, FillingFindsTheLastEmptyFieldAndTheSolvedBoardIsCongratulated
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), std::string(1, char('1' + i % 9))), 3) << i;
 }
 
+TEST_F(BallWindow, EachKindKeepsItsOwnLevelAndInputCheck) {
+  const auto givensPerGroup = [&] {
+    std::array<int, 3> shown{};
+    for (std::size_t i = 0; i < 27; ++i) shown[i / 9] += !driver.text(field(i)).empty();
+    return shown;
+  };
+  driver.click("Sudokubus");
+  driver.set("Spielstufe", "schwer");
+  driver.click("Eingabekontrolle");
+  EXPECT_EQ(givensPerGroup(), (std::array{4, 2, 4}));
+  driver.click("Schneckenrätsel");
+  EXPECT_EQ(givensPerGroup(), (std::array{3, 5, 3}));
+  EXPECT_EQ(driver.text("Eingabekontrolle"), "0");
+  driver.click("Str8ts");
+  driver.click("Sudokubus");
+  EXPECT_EQ(givensPerGroup(), (std::array{4, 2, 4}));
+  EXPECT_EQ(driver.text("Eingabekontrolle"), "1");
+}
+
 }  // namespace
 }  // namespace puzzles

@@ -167,11 +167,13 @@ void Tfstraights::R1C() {
   const std::pair<ui::RadioButton*, Kind> choices[] = {{&R1, Kind::Str8ts},    {&R2, Kind::Sudoku2D},
                                                        {&R3, Kind::Sudokubus}, {&R4, Kind::Snail},
                                                        {&R5, Kind::Equations}, {&r6, Kind::LatinSums}};
+  const Kind before = kind_;
   for (const auto& [button, kind] : choices) {
     if (!button->checked()) continue;
     kind_ = kind;
     setTitle(button->caption());
   }
+  keepBallChoices(before);
   const KindSetup setup = setupOf(kind_);
   E30.setText(base::spielername);
   letzteaufgabe_ = -1;
@@ -204,6 +206,14 @@ void Tfstraights::R1C() {
     rx2.setRange(setup.size.min, setup.size.max);
   }
   D2C();
+}
+
+void Tfstraights::keepBallChoices(Kind before) {
+  const auto slot = [](Kind kind) { return static_cast<std::size_t>(kind == Kind::Snail); };
+  if (before == Kind::Sudokubus || before == Kind::Snail) ballChoices_[slot(before)] = {u3RG.index(), CB5.checked()};
+  if (!ballKind()) return;
+  u3RG.setIndex(ballChoices_[slot(kind_)].level);
+  CB5.setChecked(ballChoices_[slot(kind_)].check);
 }
 
 void Tfstraights::sizeChanged() {

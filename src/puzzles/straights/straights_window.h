@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,6 +65,8 @@ class Tfstraights : public base::ToolWindow {
   bool solved() const;
   bool ballKind() const { return kind_ == Kind::Sudokubus || kind_ == Kind::Snail; }
   BallKind ballRules() const;
+  /// The Sudokubus and the snail puzzle each keep their own level and input check.
+  void keepBallChoices(Kind before);
   void u3D1C();  ///< "Neue Aufgabe" of the Sudokubus and the snail puzzle.
   void u3D2C();  ///< "Feld ausfüllen" there: one empty field gets its digit.
   void u3D3C();  ///< "Lösung zeigen" there.
@@ -136,6 +139,11 @@ class Tfstraights : public base::ToolWindow {
   std::vector<std::unique_ptr<ui::Edit>> kugelfelder_;
   BallTask ballTask_;
   bool ballSolved_ = false;  ///< congratulated since the last change
+  struct BallChoice {
+    int level = 1;  ///< "normal"
+    bool check = false;
+  };
+  std::array<BallChoice, 2> ballChoices_{};  ///< of the Sudokubus and of the snail puzzle
   ui::Bitmap cubePicture_;
   Kind kind_ = Kind::Str8ts;
   std::string game_ = "Str8ts";

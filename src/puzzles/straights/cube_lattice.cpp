@@ -11,7 +11,7 @@ namespace {
 constexpr std::array<ui::Vec2, 9> kNodes{
     {{282, 31}, {446, 63}, {610, 97}, {160, 71}, {324, 105}, {488, 137}, {36, 113}, {200, 146}, {365, 179}}};
 constexpr double kFloorHeight = 196.5;
-constexpr double kBallRadius = 30;
+constexpr double kBallRadius = 28;  // the lowest and the rightmost ball touch the edges of the picture
 // The white face holds the whole field of 28 x 34 pixels, whose corners lie 22 pixels from the middle.
 constexpr double kFaceRadius = 23.5;
 // The ball sits a little right of the node, where the field of its digit stands.

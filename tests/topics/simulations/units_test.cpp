@@ -6,6 +6,7 @@
 #include "base/globals.h"
 #include "base/packed_file.h"
 #include "base/resources.h"
+#include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "topics/simulations/nine_topics/nine_topics_window.h"
@@ -82,12 +83,20 @@ TEST(UnitTable, AddsUnitsAtFullPrecisionAndRefusesWhatWouldDamageTheFile) {
   EXPECT_EQ(table.units(1), (std::vector<std::string>{"Meter"}));
 }
 
+/// Keeps the user's unit file of the test in a folder of its own, until the window has closed.
+struct UserFolder {
+  UserFolder() { base::nutzerordner = folder.path(""); }
+  ~UserFolder() { base::nutzerordner.clear(); }
+  platform::TemporaryFolder folder;
+};
+
 class UnitsPage : public testing::Test {
  protected:
   UnitsPage() {
     const support::Override<int> preselection(base::seitenwahl, TFphy::kUnits);
     driver.open<TFphy>();
   }
+  UserFolder userFolder;
   ui::Driver driver;
 };
 

@@ -274,15 +274,7 @@ class Akari : public GridKind {
     return true;
   }
   bool solved() const override { return akariLitAndCounted(game_.layout, game_.n, lamps_); }
-  std::vector<base::Cell> wrongCells() const override {
-    std::vector<base::Cell> wrong;
-    for (int c = 1; c <= game_.n; ++c) {
-      for (int r = 1; r <= game_.n; ++r) {
-        if (lamps_.at(c, r) != solution_.at(c, r)) wrong.push_back({c, r});
-      }
-    }
-    return wrong;
-  }
+  std::vector<base::Cell> wrongCells() const override { return differingCells(lamps_, solution_, game_.n, game_.n); }
   void reveal(int column, int row) override {
     lamps_.at(column, row) = solution_.at(column, row);
     lit_ = akariLit(game_.layout, game_.n, lamps_);

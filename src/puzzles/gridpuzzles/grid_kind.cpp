@@ -2,6 +2,16 @@
 
 namespace puzzles {
 
+std::vector<base::Cell> differingCells(const Grid& entries, const Grid& solution, int columns, int rows) {
+  std::vector<base::Cell> cells;
+  for (int c = 1; c <= columns; ++c) {
+    for (int r = 1; r <= rows; ++r) {
+      if (entries.at(c, r) != solution.at(c, r)) cells.push_back({c, r});
+    }
+  }
+  return cells;
+}
+
 void drawCellText(ui::Canvas& canvas, const ui::Box& box, std::string_view text, ui::Color color, bool correct,
                   double fontPixels) {
   if (text.empty()) return;

@@ -45,6 +45,9 @@ inline constexpr ui::Color kCorrect{255, 255, 0};
 void drawCellText(ui::Canvas& canvas, const ui::Box& box, std::string_view text, ui::Color color, bool correct,
                   double fontPixels);
 
+/// The cells 1..columns, 1..rows where the player's entries differ from the solution, column by column.
+std::vector<base::Cell> differingCells(const Grid& entries, const Grid& solution, int columns, int rows);
+
 /// One kind of puzzle: its game state, built by `newGame`, changed by clicks and help, drawn cell by cell. Columns
 /// and rows count from 1.
 class GridKind {

@@ -53,15 +53,7 @@ class Hitori : public GridKind {
     return true;
   }
   bool solved() const override { return hitoriHolds(game_, entry_); }
-  std::vector<base::Cell> wrongCells() const override {
-    std::vector<base::Cell> wrong;
-    for (int c = 1; c <= game_.n; ++c) {
-      for (int r = 1; r <= game_.n; ++r) {
-        if (entry_.at(c, r) != game_.shaded.at(c, r)) wrong.push_back({c, r});
-      }
-    }
-    return wrong;
-  }
+  std::vector<base::Cell> wrongCells() const override { return differingCells(entry_, game_.shaded, game_.n, game_.n); }
   void reveal(int column, int row) override { entry_.at(column, row) = game_.shaded.at(column, row); }
 
  private:

@@ -432,12 +432,8 @@ class Kakuro : public GridKind {
   }
   bool solved() const override { return kakuroHolds(game_, entry_); }
   std::vector<base::Cell> wrongCells() const override {
-    std::vector<base::Cell> wrong;
-    for (int c = 1; c <= game_.columns; ++c) {
-      for (int r = 1; r <= game_.rows; ++r) {
-        if (game_.white.at(c, r) && entry_.at(c, r) != game_.solution.at(c, r)) wrong.push_back({c, r});
-      }
-    }
+    std::vector<base::Cell> wrong = differingCells(entry_, game_.solution, game_.columns, game_.rows);
+    std::erase_if(wrong, [this](const base::Cell& cell) { return !game_.white.at(cell.column, cell.row); });
     return wrong;
   }
   void reveal(int column, int row) override { entry_.at(column, row) = game_.solution.at(column, row); }

@@ -503,13 +503,7 @@ class Nurikabe : public GridKind {
   }
   bool solved() const override { return entry_ == game_.solution; }
   std::vector<base::Cell> wrongCells() const override {
-    std::vector<base::Cell> wrong;
-    for (int c = 1; c <= game_.n; ++c) {
-      for (int r = 1; r <= game_.n; ++r) {
-        if (entry_.at(c, r) != game_.solution.at(c, r)) wrong.push_back({c, r});
-      }
-    }
-    return wrong;
+    return differingCells(entry_, game_.solution, game_.n, game_.n);
   }
   void reveal(int column, int row) override { entry_.at(column, row) = game_.solution.at(column, row); }
 

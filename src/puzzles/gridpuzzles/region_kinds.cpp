@@ -43,15 +43,7 @@ class RegionKind : public GridKind {
     return true;
   }
   bool solved() const override { return entry_ == solution_; }
-  std::vector<base::Cell> wrongCells() const override {
-    std::vector<base::Cell> wrong;
-    for (int c = 1; c <= n_; ++c) {
-      for (int r = 1; r <= n_; ++r) {
-        if (entry_.at(c, r) != solution_.at(c, r)) wrong.push_back({c, r});
-      }
-    }
-    return wrong;
-  }
+  std::vector<base::Cell> wrongCells() const override { return differingCells(entry_, solution_, n_, n_); }
   void reveal(int column, int row) override { entry_.at(column, row) = solution_.at(column, row); }
 
  protected:

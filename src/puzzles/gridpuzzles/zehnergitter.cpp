@@ -189,13 +189,7 @@ class Zehnergitter : public GridKind {
   }
   bool solved() const override { return zehnerHolds(game_, board_); }
   std::vector<base::Cell> wrongCells() const override {
-    std::vector<base::Cell> wrong;
-    for (int c = 1; c <= kColumns; ++c) {
-      for (int r = 1; r <= kRows; ++r) {
-        if (board_.at(c, r) != game_.solution.at(c, r)) wrong.push_back({c, r});
-      }
-    }
-    return wrong;
+    return differingCells(board_, game_.solution, kColumns, kRows);
   }
   void reveal(int column, int row) override { board_.at(column, row) = game_.solution.at(column, row); }
 

@@ -70,44 +70,66 @@ class AkariSearch {
     return count;
   }
 
+  enum class Step { kContradiction, kPlaced, kNothing };
+
+  /// Lamps placed since the last pass darken and light their lines; false where one sees another.
+  bool lightNewLamps(State& state) const {
+    for (int k = 0; k < cells_; ++k) {
+      if (state.mark[at(k)] != kOn || state.done[at(k)]) continue;
+      state.done[at(k)] = true;
+      state.lit[at(k)] = true;
+      for (const int other : sight_[at(k)]) {
+        if (state.mark[at(other)] == kOn) return false;
+        state.mark[at(other)] = kOff;
+        state.lit[at(other)] = true;
+      }
+    }
+    return true;
+  }
+
+  /// A number that is met darkens its open neighbours; one that needs all of them places lamps there.
+  Step settleNumbers(State& state) const {
+    bool placed = false;
+    for (int k = 0; k < cells_; ++k) {
+      if (number_[at(k)] < 0) continue;
+      int on = 0, open = 0;
+      for (const int other : around_[at(k)]) {
+        on += state.mark[at(other)] == kOn;
+        open += state.mark[at(other)] == kOpen;
+      }
+      if (on > number_[at(k)] || on + open < number_[at(k)]) return Step::kContradiction;
+      if (open == 0 || (on != number_[at(k)] && on + open != number_[at(k)])) continue;
+      const Mark mark = on == number_[at(k)] ? kOff : kOn;
+      for (const int other : around_[at(k)]) {
+        if (state.mark[at(other)] == kOpen) state.mark[at(other)] = mark;
+      }
+      placed = placed || mark == kOn;
+    }
+    return placed ? Step::kPlaced : Step::kNothing;
+  }
+
+  /// A dark cell that only one open cell can still light gets its lamp there.
+  Step forceLoneLighters(State& state) const {
+    for (int k = 0; k < cells_; ++k) {
+      if (!white_[at(k)] || state.lit[at(k)]) continue;
+      int last = -1;
+      const int count = candidates(state, k, last);
+      if (count == 0) return Step::kContradiction;
+      if (count == 1) {
+        state.mark[at(last)] = kOn;
+        return Step::kPlaced;
+      }
+    }
+    return Step::kNothing;
+  }
+
   bool propagate(State& state) const {
     for (;;) {
-      for (int k = 0; k < cells_; ++k) {
-        if (state.mark[at(k)] != kOn || state.done[at(k)]) continue;
-        state.done[at(k)] = true;
-        state.lit[at(k)] = true;
-        for (const int other : sight_[at(k)]) {
-          if (state.mark[at(other)] == kOn) return false;
-          state.mark[at(other)] = kOff;
-          state.lit[at(other)] = true;
-        }
-      }
+      if (!lightNewLamps(state)) return false;
       // New lamps light their lines before anything else is concluded.
-      bool placed = false;
-      for (int k = 0; k < cells_; ++k) {
-        if (number_[at(k)] < 0) continue;
-        int on = 0, open = 0;
-        for (const int other : around_[at(k)]) {
-          on += state.mark[at(other)] == kOn;
-          open += state.mark[at(other)] == kOpen;
-        }
-        if (on > number_[at(k)] || on + open < number_[at(k)]) return false;
-        if (open == 0 || (on != number_[at(k)] && on + open != number_[at(k)])) continue;
-        const Mark mark = on == number_[at(k)] ? kOff : kOn;
-        for (const int other : around_[at(k)]) {
-          if (state.mark[at(other)] == kOpen) state.mark[at(other)] = mark;
-        }
-        placed = placed || mark == kOn;
-      }
-      if (placed) continue;
-      for (int k = 0; k < cells_ && !placed; ++k) {
-        if (!white_[at(k)] || state.lit[at(k)]) continue;
-        int last = -1;
-        const int count = candidates(state, k, last);
-        if (count == 0) return false;
-        if (count == 1) state.mark[at(last)] = kOn, placed = true;
-      }
-      if (!placed) return true;
+      Step step = settleNumbers(state);
+      if (step == Step::kNothing) step = forceLoneLighters(state);
+      if (step != Step::kPlaced) return step == Step::kNothing;
     }
   }
 

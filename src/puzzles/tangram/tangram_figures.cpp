@@ -104,20 +104,7 @@ class Layer {
     covered_.assign(silhouette_.size(), false);
     for (std::size_t q = 0; q < silhouette_.size(); ++q) covered_[q] = !silhouette_[q];
     if (!search()) return std::nullopt;
-    // Equal shapes go to the pieces of their kind in turn.
-    std::vector<TangramPlacement> result;
-    std::vector<bool> taken(pieces_.size(), false);
-    for (const int index : chosen_) {
-      const Candidate& c = candidates_[static_cast<std::size_t>(index)];
-      for (std::size_t k = 0; k < pieces_.size(); ++k) {
-        if (taken[k] || tangramShapes()[static_cast<std::size_t>(pieces_[k])].kind != c.kind) continue;
-        taken[k] = true;
-        result.push_back({pieces_[k], c.vertices, c.pivot});
-        break;
-      }
-    }
-    std::ranges::sort(result, {}, &TangramPlacement::piece);
-    return result;
+    return assignPieces();
   }
 
  private:
@@ -141,28 +128,51 @@ class Layer {
     return in;
   }
 
+  /// The quarters a piece laid at these vertices covers, when it lies wholly on the silhouette.
+  std::optional<std::vector<int>> quartersCovered(const Polygon& vertices) const {
+    const std::vector<bool> in = quartersOf(Outline{vertices});
+    std::vector<int> quarters;
+    for (std::size_t q = 0; q < in.size(); ++q) {
+      if (!in[q]) continue;
+      if (!silhouette_[q]) return std::nullopt;
+      quarters.push_back(static_cast<int>(q));
+    }
+    if (static_cast<int>(quarters.size()) * kQuarterArea != pieceArea(vertices)) return std::nullopt;
+    return quarters;
+  }
+
   void addPlacements(int piece) {
     const TangramShape& shape = tangramShapes()[static_cast<std::size_t>(piece)];
     for (const Polygon& vertices : squareOrientations(shape.vertices)) {
       for (int y = top_; y <= top_ + rows_ * kCell; y += 2) {
         for (int x = left_; x <= left_ + columns_ * kCell; x += 2) {
           if (!inLattice({x - anchor_.x, y - anchor_.y})) continue;
-          const Outline placed{shifted(vertices, {x, y})};
-          const std::vector<bool> in = quartersOf(placed);
-          std::vector<int> quarters;
-          bool fits = true;
-          for (std::size_t q = 0; q < in.size() && fits; ++q) {
-            if (!in[q]) continue;
-            fits = silhouette_[q];
-            quarters.push_back(static_cast<int>(q));
-          }
-          if (!fits || static_cast<int>(quarters.size()) * kQuarterArea != pieceArea(vertices)) continue;
+          const Polygon placed = shifted(vertices, {x, y});
+          auto quarters = quartersCovered(placed);
+          if (!quarters) continue;
           const int index = static_cast<int>(candidates_.size());
-          candidates_.push_back({shape.kind, vertices, {x, y}, std::move(quarters)});
+          candidates_.push_back({shape.kind, vertices, {x, y}, std::move(*quarters)});
           for (const int q : candidates_.back().quarters) byQuarter_[q].push_back(index);
         }
       }
     }
+  }
+
+  /// Gives the chosen shapes to the pieces: equal shapes go to the pieces of their kind in turn.
+  std::vector<TangramPlacement> assignPieces() const {
+    std::vector<TangramPlacement> result;
+    std::vector<bool> taken(pieces_.size(), false);
+    for (const int index : chosen_) {
+      const Candidate& c = candidates_[static_cast<std::size_t>(index)];
+      for (std::size_t k = 0; k < pieces_.size(); ++k) {
+        if (taken[k] || tangramShapes()[static_cast<std::size_t>(pieces_[k])].kind != c.kind) continue;
+        taken[k] = true;
+        result.push_back({pieces_[k], c.vertices, c.pivot});
+        break;
+      }
+    }
+    std::ranges::sort(result, {}, &TangramPlacement::piece);
+    return result;
   }
 
   bool search() {

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Writes the element lists of the periodic table and the chemistry pages.
 
-Reads the Blue Obelisk Data Repository (Debian package `bodr`, MIT licence) and the element tables of the Python
-package `periodictable` (Debian package `python3-periodictable`, public domain), together with the names in
-`element_names.tsv` beside this script, and writes into data/000/zulamp/:
+Reads the Blue Obelisk Data Repository (Debian package `bodr`, MIT licence), the element tables of the Python
+package `periodictable` (Debian package `python3-periodictable`, public domain) and the table of the elements of
+`pymatgen` (Debian package `python3-pymatgen`, MIT licence; its path may be given in PYMATGEN_TABLE), together with
+the tables beside this script (`element_names.tsv`, `element_discoveries.tsv`, `element_properties.tsv`), and
+writes into data/000/zulamp/:
 
   mchem.txt    sections "[Key" followed by one line per element, in the order of the atomic number
   stabil.txt   the naturally occurring isotopes: "Symbol-Mass" ("*" before the mass if radioactive), then the
@@ -11,9 +13,11 @@ package `periodictable` (Debian package `python3-periodictable`, public domain),
   chemie2.txt  the German names, then the Latin names
   element.txt  the German names
 
-A value that neither source gives stays an empty line. Run it from the top folder of the project.
+A value that no source gives is "-" in the sections whose colouring has a class "unknown", else an empty line.
+Run it from the top folder of the project.
 """
-import math
+import json
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -23,6 +27,7 @@ import periodictable
 from periodictable import covalent_radius, crystal_structure, density  # noqa: F401  (they fill the table)
 
 BODR = Path("/usr/share/bodr")
+PYMATGEN = Path(os.environ.get("PYMATGEN_TABLE", "/usr/lib/python3/dist-packages/pymatgen/core/periodic_table.json"))
 HERE = Path(__file__).resolve().parent
 OUT = Path("data/000/zulamp")
 ELEMENTS = 118
@@ -33,6 +38,13 @@ MOLAR_VOLUME = 22.414
 # Ground states where the repository errs, after the NIST atomic spectra database.
 CONFIGURATIONS = {41: "Kr 4d4 5s1", 43: "Kr 4d5 5s2"}
 DIATOMIC = {"H", "N", "O", "F", "Cl"}
+# Where the repository has no value or a wrong one, after the CRC Handbook of Chemistry and Physics: polonium's
+# boiling point; berkelium's boiling point is not known (the repository gives one below its melting point).
+BOILING_POINTS = {84: 962, 97: None}
+DENSITIES = {88: "5.5", 89: "10.07"}
+UNKNOWN = "-"
+# Shannon's radii for six neighbours, else for the coordination nearest to six.
+COORDINATIONS = ["VI", "V", "VII", "IV", "VIII", "IVSQ", "IVPY", "III", "IX", "II"]
 KELVIN = 273.15
 SUBSHELLS = ["1s", "2s", "2p", "3s", "3p", "3d", "4s", "4p", "4d", "4f",
              "5s", "5p", "5d", "5f", "6s", "6p", "6d", "7s", "7p"]
@@ -44,12 +56,36 @@ STRUCTURES = {
     "Diamond": ("Diamantgitter", 5), "Tetragonal": ("tetragonal", 6), "Rhombohedral": ("rhomboedrisch", 7),
     "Orthorhombic": ("orthorhombisch", 8), "Monoclinic": ("monoklin", 9),
 }
-COUNTRIES = {
-    "se": "Schweden", "uk": "Großbritannien", "fr": "Frankreich", "de": "Deutschland", "us": "USA",
-    "ru": "Russland", "es": "Spanien", "it": "Italien", "ch": "Schweiz", "dk": "Dänemark", "fi": "Finnland",
-    "ro": "Rumänien", "mx": "Mexiko", "jp": "Japan", "at": "Österreich", "hu": "Ungarn", "ie": "Irland",
-    "be": "Belgien", "no": "Norwegen", "nl": "Niederlande", "pl": "Polen", "cn": "China",
-}
+
+
+def read_table(name, columns):
+    rows = [line.rstrip("\n").split("\t") for line in open(HERE / name, encoding="utf-8")
+            if line.strip() and not line.startswith("#")]
+    assert len(rows) == ELEMENTS and all(len(r) == columns and int(r[0]) == z for z, r in enumerate(rows, 1)), name
+    return {int(r[0]): r for r in rows}
+
+
+def plain(value):
+    """A decimal number without an exponent and without trailing zeros."""
+    text = f"{value:.12f}".rstrip("0").rstrip(".")
+    return text or "0"
+
+
+def shannon_radius(element, state):
+    """The ionic radius in pm of the ion of the given charge, high spin where the spin matters."""
+    radii = element.get("Shannon radii", {}).get(str(state), {})
+    for coordination in COORDINATIONS:
+        if coordination in radii:
+            spins = radii[coordination]
+            radius = (spins.get("High Spin") or spins.get("") or next(iter(spins.values())))["ionic_radius"]
+            return str(round(100 * radius)) if radius > 0 else UNKNOWN
+    return UNKNOWN
+
+
+def ionization_energy(element, stage):
+    energies = element.get("Ionization energies") or []
+    value = energies[stage - 1] if len(energies) >= stage else None
+    return number(value, 2) if value else UNKNOWN
 
 
 def number(value, decimals):
@@ -114,6 +150,9 @@ def main():
              if line.strip() and not line.startswith("#")]
     assert len(names) == ELEMENTS, len(names)
     atoms = read_bodr()
+    discoveries = read_table("element_discoveries.tsv", 5)
+    properties = read_table("element_properties.tsv", 6)
+    matgen = json.loads(PYMATGEN.read_text(encoding="utf-8"))
     table = {e.number: e for e in periodictable.elements if 1 <= e.number <= ELEMENTS}
     sections = {key: [] for key in [
         "[OZ", "[Atommasse", "[EKonfig", "[Schalen", "[engl", "[franz", "[Neg", "[Enegativ", "[Zeit", "[Dichte",
@@ -135,18 +174,17 @@ def main():
         pauling = a.get("electronegativityPauling")
         sections["[Neg"].append(number(float(pauling), 2) if pauling else "")
         sections["[Enegativ"].append(str(round(10 * float(pauling))) if pauling else "")
-        year = int(a.get("discoveryDate", "0") or 0)
-        who = a.get("discoverers", "").replace(";", ", ")
-        where = COUNTRIES.get(a.get("discoveryCountry", ""), "")
-        sections["[Zeit"].append("0" if year == 0 else f"{year}" + (f", {who}" if who else "")
+        _, _, year, who, where = discoveries[z]
+        sections["[Zeit"].append("0" if year == "0" else year + (f", {who}" if who else "")
                                  + (f" ({where})" if where else ""))
         melt = float(a["meltingpoint"]) - KELVIN if "meltingpoint" in a else None
         boil = float(a["boilingpoint"]) - KELVIN if "boilingpoint" in a else None
+        boil = BOILING_POINTS.get(z, boil)
         if boil is not None and boil < 0:
             molar = mass * (2 if symbol in DIATOMIC else 1)
             sections["[Dichte"].append(number(-molar / MOLAR_VOLUME, 4))
         else:
-            sections["[Dichte"].append(with_point(f"{e.density:g}") if e.density else "")
+            sections["[Dichte"].append(DENSITIES.get(z) or (with_point(f"{e.density:g}") if e.density else ""))
         sections["[STEmp"].append(str(round(melt)) if melt is not None else "")
         sections["[SiTemp"].append(str(round(boil)) if boil is not None else "")
         sections["[Agg2"].append((str(round(melt)) if melt is not None else "") + "/"
@@ -158,8 +196,17 @@ def main():
         structure = getattr(e, "crystal_structure", None)
         kind = STRUCTURES.get(structure["symmetry"]) if structure else None
         sections["[ES"].append(f"{kind[0]},{kind[1]}" if kind else "")
-        for key in ["[IRadius", "[IVolt2", "[IVolt3", "[Erde", "[Enthalpie", "[Wert", "[SHeat", "[WLeit",
-                    "[Bener", "[Vener"]:
+        _, _, state, crust, enthalpy, heat = properties[z]
+        known = matgen.get(symbol, {})
+        assert not state or int(state) == 0 or int(state) in (known.get("Oxidation states") or [int(state)]), z
+        sections["[Wert"].append(state)
+        sections["[IRadius"].append(shannon_radius(known, int(state)) if state and int(state) else UNKNOWN)
+        sections["[IVolt2"].append(ionization_energy(known, 2))
+        sections["[IVolt3"].append(ionization_energy(known, 3))
+        sections["[Erde"].append(plain(float(crust)) if crust else "")
+        sections["[Enthalpie"].append(enthalpy)
+        sections["[SHeat"].append(str(round(1000 * float(heat))) if heat else UNKNOWN)
+        for key in ["[WLeit", "[Bener", "[Vener"]:
             sections[key].append("")
     lines = []
     for key, values in sections.items():

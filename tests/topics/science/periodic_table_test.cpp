@@ -88,33 +88,107 @@ TEST_F(PeriodicTable, TheStateOfMatterFollowsTheTemperature) {
 }
 
 TEST_F(PeriodicTable, PropertiesFallIntoTheirClasses) {
-  EXPECT_EQ(colourClass(3, atomicNumberOf("F"), data, 20), 6);   // electronegativity 3.98
-  EXPECT_EQ(colourClass(3, atomicNumberOf("Cs"), data, 20), 1);  // 0.79
-  EXPECT_EQ(colourClass(5, atomicNumberOf("N"), data, 20), 0);   // a gas
-  EXPECT_EQ(colourClass(5, atomicNumberOf("Os"), data, 20), 8);  // 22.6 g/cm³
-  EXPECT_EQ(colourClass(2, atomicNumberOf("Cl"), data, 20), static_cast<int>(ElementKind::Halogen));
-  EXPECT_EQ(colourClass(1, atomicNumberOf("Ne"), data, 20), 7);
-  EXPECT_EQ(colourClass(19, 26, data, 20), std::nullopt);
-  // Where the data give no value, the cell is left white.
-  EXPECT_EQ(colourClass(18, 26, data, 20), std::nullopt);
+  const struct {
+    int property;
+    const char* symbol;
+    std::optional<int> colour;
+  } cases[] = {
+      {3, "F", 6},   // electronegativity 3.98
+      {3, "Cs", 1},  // 0.79
+      {5, "N", 0},   // a gas
+      {5, "Os", 8},  // 22.6 g/cm³
+      {2, "Cl", static_cast<int>(ElementKind::Halogen)},
+      {1, "Ne", 7},
+      {19, "Fe", std::nullopt},  // no colouring
+      {8, "Fe", 4},              // Fe³⁺ 64.5 pm
+      {8, "O", 6},               // O²⁻ 140 pm
+      {8, "Ne", 0},              // a noble gas forms no ion
+      {10, "O", 9},              // 461000 mg/kg
+      {10, "Fe", 9},             // 56300 mg/kg
+      {10, "Mn", 7},             // 950 mg/kg
+      {10, "Au", 0},             // 0.004 mg/kg
+      {10, "Tc", std::nullopt},
+      {12, "W", 8},   // 849 kJ/mol
+      {12, "Hg", 0},  // 61 kJ/mol
+      {12, "C", 7},   // 717 kJ/mol
+      {12, "Og", std::nullopt},
+      {13, "N", 0},   // -3
+      {13, "O", 1},   // -2
+      {13, "Ne", 3},  // 0
+      {13, "Fe", 6},  // +3
+      {13, "Re", 9},  // +7
+      {14, "Fe", 5},  // 16.20 eV
+      {14, "H", 0},   // hydrogen has one electron only
+      {15, "Fe", 7},  // 30.65 eV
+      {15, "Li", 9},  // 122.45 eV
+      {18, "Fe", 3},  // 449 J/(kg K)
+      {18, "H", 7},   // 14304 J/(kg K)
+      {18, "Au", 1},  // 129 J/(kg K)
+      {18, "Og", 0},  // unknown
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(colourClass(c.property, atomicNumberOf(c.symbol), data, 20), c.colour)
+        << "property " << c.property << ", " << c.symbol;
+  }
 }
 
-TEST_F(PeriodicTable, DiscoveryYearsComeFromTheData) {
+TEST_F(PeriodicTable, EveryPropertyColoursTheTable) {
+  for (int property = 0; property < kPropertyCount - 1; ++property) {
+    int coloured = 0;
+    for (int z = 1; z <= kElementCount; ++z) coloured += colourClass(property, z, data, 20).has_value();
+    EXPECT_GE(coloured, 80) << "property " << property;
+  }
+}
+
+TEST_F(PeriodicTable, DiscoveriesAgreeWithTheHistoryOfTheElements) {
   EXPECT_EQ(discoveryYear(atomicNumberOf("O"), data), 1774);
-  EXPECT_EQ(discoveryYear(atomicNumberOf("He"), data), 1895);
-  EXPECT_EQ(discoveryYear(atomicNumberOf("Au"), data), 0);  // known since antiquity
+  EXPECT_EQ(discoveryYear(atomicNumberOf("He"), data), 1868);  // in the solar spectrum
+  EXPECT_EQ(discoveryYear(atomicNumberOf("Rn"), data), 1900);
+  EXPECT_EQ(discoveryYear(atomicNumberOf("Ts"), data), 2010);
+  EXPECT_EQ(discoveryYear(atomicNumberOf("Nh"), data), 2004);
+  EXPECT_THAT(data.line("[Zeit", atomicNumberOf("Bh")), testing::EndsWith("(Deutschland)"));
+  EXPECT_THAT(data.line("[Zeit", atomicNumberOf("Bh")), testing::HasSubstr("Münzenberg u. a."));
+  EXPECT_THAT(data.line("[Zeit", atomicNumberOf("W")), testing::HasSubstr("Elhuyar (Spanien)"));
+  std::vector<std::string> antiquity;
+  for (int z = 1; z <= kElementCount; ++z) {
+    if (discoveryYear(z, data) == 0) antiquity.emplace_back(element(z).symbol);
+  }
+  EXPECT_EQ(antiquity,
+            (std::vector<std::string>{"C", "S", "Fe", "Cu", "As", "Ag", "Sn", "Sb", "Au", "Hg", "Pb", "Bi"}));
 }
 
 TEST_F(PeriodicTable, TheDataAgreeWithPublishedValues) {
-  EXPECT_THAT(std::stod(data.line("[Atommasse", 26)), DoubleNear(55.845, 1e-3));
-  EXPECT_THAT(std::stod(data.line("[Neg", 9)), DoubleNear(3.98, 1e-9));
+  const auto value = [&](std::string_view key, const char* symbol) {
+    return std::stod(data.line(key, atomicNumberOf(symbol)));
+  };
+  EXPECT_THAT(value("[Atommasse", "Fe"), DoubleNear(55.845, 1e-3));
+  EXPECT_THAT(value("[Neg", "F"), DoubleNear(3.98, 1e-9));
   EXPECT_EQ(data.line("[Enegativ", 9), "40");
-  EXPECT_THAT(std::stod(data.line("[Dichte", 26)), DoubleNear(7.874, 1e-3));
+  EXPECT_THAT(value("[Dichte", "Fe"), DoubleNear(7.874, 1e-3));
   // Gases in g/l at 0 °C and 1013 hPa, written negative: hydrogen 0.0899, nitrogen 1.2506, argon 1.784.
-  EXPECT_THAT(std::stod(data.line("[Dichte", 1)), DoubleNear(-0.0899, 2e-4));
-  EXPECT_THAT(std::stod(data.line("[Dichte", 7)), DoubleNear(-1.2506, 3e-3));
-  EXPECT_THAT(std::stod(data.line("[Dichte", 18)), DoubleNear(-1.784, 3e-3));
-  EXPECT_THAT(std::stod(data.line("[IVolt", 2)), DoubleNear(24.587, 1e-3));
+  EXPECT_THAT(value("[Dichte", "H"), DoubleNear(-0.0899, 2e-4));
+  EXPECT_THAT(value("[Dichte", "N"), DoubleNear(-1.2506, 3e-3));
+  EXPECT_THAT(value("[Dichte", "Ar"), DoubleNear(-1.784, 3e-3));
+  EXPECT_THAT(value("[IVolt", "He"), DoubleNear(24.587, 1e-3));
+  // Ionisation energies of the NIST atomic spectra database, in eV.
+  EXPECT_THAT(value("[IVolt2", "He"), DoubleNear(54.418, 0.01));
+  EXPECT_THAT(value("[IVolt2", "Na"), DoubleNear(47.286, 0.01));
+  EXPECT_THAT(value("[IVolt3", "Al"), DoubleNear(28.448, 0.01));
+  EXPECT_THAT(value("[IVolt3", "Fe"), DoubleNear(30.651, 0.01));
+  // Shannon's ionic radii for six neighbours, in pm.
+  EXPECT_THAT(value("[IRadius", "Na"), DoubleNear(102, 1));
+  EXPECT_THAT(value("[IRadius", "Cl"), DoubleNear(181, 1));
+  EXPECT_THAT(value("[IRadius", "Mg"), DoubleNear(72, 1));
+  // The CRC Handbook: crust in mg/kg, enthalpy of formation of the gaseous atom in kJ/mol, specific heat.
+  EXPECT_THAT(value("[Erde", "Si"), DoubleNear(282000, 1));
+  EXPECT_THAT(value("[Erde", "Al"), DoubleNear(82300, 1));
+  EXPECT_THAT(value("[Enthalpie", "H"), DoubleNear(218.0, 0.1));
+  EXPECT_THAT(value("[Enthalpie", "Na"), DoubleNear(107.5, 0.1));
+  EXPECT_THAT(value("[SHeat", "Fe"), DoubleNear(449, 1));
+  EXPECT_THAT(value("[SHeat", "Cu"), DoubleNear(385, 1));
+  EXPECT_THAT(value("[SHeat", "Al"), DoubleNear(897, 1));
+  EXPECT_EQ(data.line("[Wert", atomicNumberOf("Al")), "+3");
+  EXPECT_EQ(data.line("[Agg2", atomicNumberOf("Po")), "254/962");
 }
 
 TEST_F(PeriodicTable, TheOrbitalOccupationHoldsAllElectrons) {

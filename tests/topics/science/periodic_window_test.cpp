@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "base/globals.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/driver.h"
+#include "support/override.h"
 
 namespace topics::science {
 namespace {
@@ -38,6 +40,27 @@ TEST_F(PeriodicWindow, OpensOnIronAndShowsAClickedElement) {
   driver.mouse("Periodensystem", middleOf(4));
   EXPECT_THAT(driver.items("Elementdaten"), Contains("Reinelement"));
   EXPECT_THAT(driver.items("Elementdaten"), Contains("Dichte\t1.848 g/cm³"));
+}
+
+TEST_F(PeriodicWindow, NumbersFollowTheDecimalMarkOfTheSettings) {
+  const support::Override<bool> comma(base::dezimalkomma, true);
+  driver.mouse("Periodensystem", middleOf(26));
+  const std::vector<std::string> iron = driver.items("Elementdaten");
+  EXPECT_THAT(iron, Contains("relative Atommasse\t55,845"));
+  EXPECT_THAT(iron, Contains("Dichte\t7,874 g/cm³"));
+  EXPECT_THAT(iron, Contains("Elektronegativität\t1,83"));
+  driver.mouse("Periodensystem", middleOf(8));
+  EXPECT_THAT(driver.items("Elementdaten"), Contains("Dichte\t1,4276 g/l"));
+}
+
+TEST_F(PeriodicWindow, EveryPropertyHasANameAndCellsWithoutAValueAreLabelledUnknown) {
+  driver.set("Eigenschaften", "ohne Färbung");
+  EXPECT_EQ(driver.info("Eigenschaften").content, "ohne Färbung");
+  driver.set("Eigenschaften", "Bildungsenthalpie");
+  EXPECT_THAT(driver.dump(), HasSubstr("unbekannt"));
+  EXPECT_THAT(driver.dump(), HasSubstr("über 800 kJ/mol"));
+  driver.set("Eigenschaften", "Oxideigenschaft");
+  EXPECT_THAT(driver.dump(), Not(HasSubstr("unbekannt")));
 }
 
 TEST_F(PeriodicWindow, AClickBesideTheCellsChangesNothing) {

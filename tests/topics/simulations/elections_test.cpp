@@ -26,11 +26,15 @@ TEST(SeatAllocation, TheThreeMethodsOnTextbookCases) {
   EXPECT_EQ(four.dHondt, (Seats{4, 3, 1, 0}));
   EXPECT_EQ(four.hareNiemeyer, (Seats{3, 3, 1, 1}));
   EXPECT_EQ(four.hagenbachBischoff, (Seats{4, 3, 1, 0}));
-  // A large list keeps the remainder seats under Hagenbach-Bischoff, as under d'Hondt; Hare-Niemeyer shares them out.
+  // A large list keeps the remainder seats under d'Hondt. Hagenbach-Bischoff's quota of 91 gives it 7, and the three
+  // seats left go one to a party by 710/8, 75/1, 74/1; Hare-Niemeyer shares them out by remainders.
   const Allocation five = allocateSeats({.votes = {710, 75, 74, 71, 70}, .seats = 10, .threshold = 0});
   EXPECT_EQ(five.dHondt, (Seats{9, 1, 0, 0, 0}));
-  EXPECT_EQ(five.hagenbachBischoff, (Seats{9, 1, 0, 0, 0}));
+  EXPECT_EQ(five.hagenbachBischoff, (Seats{8, 1, 1, 0, 0}));
   EXPECT_EQ(five.hareNiemeyer, (Seats{7, 1, 1, 1, 0}));
+  // 312 votes for 27 seats: the quota 12 gives 4 and 21; of the two seats left no party gets both.
+  EXPECT_EQ(hagenbachBischoff({50, 262}, 27), (Seats{5, 22}));
+  EXPECT_EQ(highestQuotients({50, 262}, 27, {0, 0}), (Seats{4, 23}));
   // Equal quotients: the row above wins.
   EXPECT_EQ(highestQuotients({300, 300}, 1, {0, 0}), (Seats{1, 0}));
   // With 1000 votes and 9 seats the quota is 101, which 700 votes hold six times and 300 twice; a quota of 100
@@ -38,17 +42,22 @@ TEST(SeatAllocation, TheThreeMethodsOnTextbookCases) {
   EXPECT_EQ(hagenbachBischoff({700, 300}, 9), (Seats{7, 2}));
 }
 
-TEST(SeatAllocation, HagenbachBischoffAlwaysAgreesWithDHondt) {
+TEST(SeatAllocation, RemainderSeatsGoOneToAParty) {
   platform::Random random(4711);
   for (int election = 0; election < 300; ++election) {
     Seats votes;
     for (int party = 0; party < 2 + random.below(8); ++party) votes.push_back(random.below(100000));
     const std::int64_t seats = 1 + random.below(120);
-    const Seats dHondt = highestQuotients(votes, seats, Seats(votes.size(), 0));
-    EXPECT_EQ(hagenbachBischoff(votes, seats), dHondt);
-    const Seats largestRemainders = hareNiemeyer(votes, seats);
     std::int64_t total = 0, given = 0;
     for (std::size_t i = 0; i < votes.size(); ++i) total += votes[i];
+    if (total == 0) continue;
+    const Seats bischoff = hagenbachBischoff(votes, seats);
+    const std::int64_t quota = total / (seats + 1) + 1;
+    for (std::size_t i = 0; i < votes.size(); ++i) {
+      EXPECT_GE(bischoff[i], votes[i] / quota);
+      EXPECT_LE(bischoff[i], votes[i] / quota + 1);
+    }
+    const Seats largestRemainders = hareNiemeyer(votes, seats);
     for (std::size_t i = 0; i < votes.size(); ++i) {
       const double quota = static_cast<double>(seats) * votes[i] / total;
       EXPECT_LE(std::abs(largestRemainders[i] - quota), 1.0);
@@ -77,7 +86,14 @@ TEST(SeatAllocation, TheThresholdAndTheNonVoters) {
   for (const std::int64_t s : all.hareNiemeyer) sum += s;
   EXPECT_EQ(sum, 100);
   EXPECT_EQ(all.hareNiemeyer, hareNiemeyer(input.votes, 100));
-  EXPECT_EQ(all.hagenbachBischoff, all.dHondt);
+  EXPECT_EQ(all.hagenbachBischoff, hagenbachBischoff(input.votes, 100));
+  // "Sonstige" sums up many small lists: it has no seat, whatever its share.
+  const Allocation others =
+      allocateSeats({.votes = {50, 30, 20}, .names = {"A", "B", "Sonstige"}, .seats = 10, .threshold = 5});
+  EXPECT_EQ(others.dHondt, (Seats{6, 4, 0}));
+  EXPECT_EQ(others.hareNiemeyer[2], 0);
+  EXPECT_EQ(others.hagenbachBischoff[2], 0);
+  EXPECT_EQ(others.belowThreshold, 20);
   // No party passes: no seats, and nothing divides by zero.
   const Allocation none = allocateSeats({.votes = {10, 10, 10}, .seats = 5, .threshold = 50});
   EXPECT_TRUE(none.dHondt.empty());
@@ -122,12 +138,33 @@ TEST_F(ElectionsWindow, LoadsAStoredElectionAndJoinsTheSisterParties) {
   EXPECT_EQ(platform::split(rows.at(1), '\t').at(7), "206");
   driver.set("CDU/CSU verbinden", "1");
   EXPECT_EQ(platform::split(driver.items("Wahlergebnis").at(2), '\t').at(0), "CDU/CSU");
+  // The catalogue holds no election before 1945, so the list stays as it is.
   driver.set("nur Wahlen ab 1945", "0");
-  EXPECT_GT(driver.items("Wahl").size(), titles.size());
+  EXPECT_EQ(driver.items("Wahl").size(), titles.size());
+}
+
+TEST_F(ElectionsWindow, TheOthersAndThePartiesUnderTheThresholdGetNoSeats) {
+  driver.set("Wahl", "Bundestag D 2021 (Zweitstimmen, auf Tausend gerundet)");
+  const std::vector<std::string> rows = driver.items("Wahlergebnis");
+  ASSERT_EQ(platform::split(rows.at(13), '\t').at(0), "Sonstige");
+  EXPECT_EQ(page().allocation().dHondt.at(12), 0);
+  EXPECT_EQ(page().allocation().hareNiemeyer.at(12), 0);
+  EXPECT_EQ(platform::split(rows.at(7), '\t').at(0), "DIE LINKE");  // 4.9 %
+  EXPECT_EQ(page().allocation().dHondt.at(6), 0);
+  std::int64_t seats = 0;
+  for (const std::int64_t s : page().allocation().dHondt) seats += s;
+  EXPECT_EQ(seats, 736);
+  for (const std::string& title : driver.items("Wahl")) EXPECT_EQ(title.find("erfunden"), std::string::npos);
 }
 
 TEST_F(ElectionsWindow, TypedVotesAreComputedAndBadOnesRefused) {
-  driver.set("Wahl", "Beispiel 2024: Gemeinderat mit fünf Listen (erfundene Zahlen)");
+  platform::writeLines(folder.path() + "gemeinde.wah",
+                       {"Liste 1", "710", "Liste 2", "75", "Liste 3", "74", "Liste 4", "71", "Liste 5", "70"});
+  driver.answerFileDialog(folder.path() + "gemeinde.wah");
+  driver.menu("Daten laden");
+  driver.set("Anzahl der zu vergebenden Mandate", "10");
+  driver.set("% Hürde", 0);
+  driver.click("Berechnung");
   EXPECT_EQ(page().allocation().hareNiemeyer, (Seats{7, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   driver.cell("Wahlergebnis", 1, 2, "abc");
   driver.key("Enter");
@@ -145,23 +182,24 @@ TEST_F(ElectionsWindow, TypedVotesAreComputedAndBadOnesRefused) {
 }
 
 TEST_F(ElectionsWindow, AnElectionFileRoundTripsAndADamagedOneChangesNothing) {
-  driver.set("Wahl", "Beispiel 2024: Gemeinderat mit fünf Listen (erfundene Zahlen)");
-  const std::string path = folder.path() + "gemeinde.wah";
+  driver.set("Wahl", "Bundestag D 2013 (Zweitstimmen, auf Tausend gerundet)");
+  const std::string path = folder.path() + "bundestag.wah";
   driver.answerFileDialog(path);
   driver.menu("Daten speichern");
   const std::vector<std::string> lines = platform::readLines(path);
   ASSERT_EQ(lines.size(), 30U);
-  EXPECT_EQ(lines[0], "Liste 1");
-  EXPECT_EQ(lines[1], "710");
+  EXPECT_EQ(lines[0], "CDU");
+  EXPECT_EQ(lines[1], "14922000");
   platform::writeLines(folder.path() + "kaputt.wah", {"Liste 1", "viele"});
   driver.answerFileDialog(folder.path() + "kaputt.wah");
   driver.menu("Daten laden");
   EXPECT_NE(driver.message().find("Zeile 2"), std::string::npos);
   driver.click("OK");
-  EXPECT_EQ(platform::split(driver.items("Wahlergebnis").at(1), '\t').at(1), "710");
+  EXPECT_EQ(platform::split(driver.items("Wahlergebnis").at(1), '\t').at(1), "14922000");
   platform::writeLines(folder.path() + "neu.wah", {"Rot", "60", "Blau", "40"});
   driver.answerFileDialog(folder.path() + "neu.wah");
   driver.menu("Daten laden");
+  driver.set("Anzahl der zu vergebenden Mandate", "10");
   driver.click("Berechnung");
   EXPECT_EQ(page().allocation().dHondt[0], 6);
   EXPECT_EQ(page().allocation().dHondt[1], 4);

@@ -36,8 +36,8 @@ std::string groupLine(const ElementCell& cell) {
 std::string densityText(const std::string& line) {
   const double x = base::leadingNumber(line).value_or(0);
   if (x == 0) return "unbekannt";
-  if (x < 0) return line.substr(1) + " g/l";
-  return line + " g/cm³";
+  if (x < 0) return base::withDecimalMark(line.substr(1)) + " g/l";
+  return base::withDecimalMark(line) + " g/cm³";
 }
 
 std::string temperatureText(const std::string& line) {
@@ -89,9 +89,9 @@ std::vector<std::string> elementDataLines(int z, const ChemistryData& data, cons
   std::vector<std::string> lines = {
       field("lateinischer Name", names.latin(z)),
       groupLine(element(z)),
-      field("relative Atommasse", data.line("[Atommasse", z)),
+      field("relative Atommasse", base::withDecimalMark(data.line("[Atommasse", z))),
       field("Elektronenkonfiguration", data.line("[EKonfig", z)),
-      field("Elektronegativität", data.line("[Neg", z)),
+      field("Elektronegativität", base::withDecimalMark(data.line("[Neg", z))),
   };
   const std::string& discovery = data.line("[Zeit", z);
   const std::optional<double> year = base::leadingNumber(discovery.substr(0, 4));

@@ -139,26 +139,35 @@ void TForm28::paintTable(ui::Canvas& canvas) {
   zellbreite = width() < kWideWindow ? 38 : 52;
   const int c = zellbreite;
   const int p = RG1.index();
-  canvas.clear(ui::kWhite);
-  canvas.font = ui::Font{.size = 10};
-  paintLegend(canvas, c < 51 ? 0 : 50);
-  paintGroupLabels(canvas);
   const bool history = CL1.checked(9);
   ClassFilter filter{};
   for (int k = 0; k < 9; ++k) filter[static_cast<std::size_t>(k)] = CL1.checked(k);
+  std::array<std::optional<int>, kElementCount> classes;
+  std::array<bool, kElementCount> shown{};
+  bool unknownShown = false;
   for (int z = 1; z <= kElementCount; ++z) {
+    const std::size_t at = static_cast<std::size_t>(z - 1);
     const bool discovered = !history || discoveryYear(z, mchem) <= tb1.value();
-    const bool shown = discovered && passesFilter(element(z), filter);
-    paintCell(canvas, z, shown ? colourClass(p, z, mchem, tb2.value()) : std::nullopt, shown);
+    shown[at] = discovered && passesFilter(element(z), filter);
+    if (shown[at]) classes[at] = colourClass(p, z, mchem, tb2.value());
+    unknownShown = unknownShown || (shown[at] && !classes[at] && !sectionOf(p).empty());
+  }
+  canvas.clear(ui::kWhite);
+  canvas.font = ui::Font{.size = 10};
+  paintLegend(canvas, c < 51 ? 0 : 50, unknownShown);
+  paintGroupLabels(canvas);
+  for (int z = 1; z <= kElementCount; ++z) {
+    const std::size_t at = static_cast<std::size_t>(z - 1);
+    paintCell(canvas, z, classes[at], shown[at]);
   }
 }
 
-void TForm28::paintLegend(ui::Canvas& canvas, int offset) {
+void TForm28::paintLegend(ui::Canvas& canvas, int offset, bool unknownShown) {
   const int o = offset;
   const int p = RG1.index();
   canvas.pen.style = ui::PenStyle::Clear;
   canvas.brush = ui::Brush(ui::kWhite);
-  canvas.rectangle(o + 190, 32, o + 420, 110);
+  canvas.rectangle(o + 190, 32, o + 420, unknownShown ? 120 : 110);
   canvas.pen.style = ui::PenStyle::Solid;
   canvas.font.size = 8;
   std::string title = RG1.item(p);
@@ -176,6 +185,13 @@ void TForm28::paintLegend(ui::Canvas& canvas, int offset) {
     }
     canvas.brush = ui::Brush::clear();
     canvas.textOut(x + 26, y - 3, text);
+  }
+  // Elements without a value in the tables keep a white cell.
+  if (unknownShown) {
+    canvas.brush = ui::Brush(ui::kWhite);
+    canvas.rectangle(o + 194, 102, o + 214, 111);
+    canvas.brush = ui::Brush::clear();
+    canvas.textOut(o + 220, 99, "unbekannt");
   }
   canvas.font.size = 10;
 }

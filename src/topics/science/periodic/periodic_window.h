@@ -28,7 +28,8 @@ class TForm28 : public base::ToolWindow {
   void RG1C();
   void CL1C();
   void PB1M(const ui::MouseEvent& event);
-  void paintLegend(ui::Canvas& canvas, int offset);
+  /// The title, the named classes of the property, and a white box for cells without a value where there are any.
+  void paintLegend(ui::Canvas& canvas, int offset, bool unknownShown);
   void paintGroupLabels(ui::Canvas& canvas);
   void paintCell(ui::Canvas& canvas, int z, std::optional<int> colour, bool shown);
   void paintIsotopes();
@@ -43,26 +44,13 @@ class TForm28 : public base::ToolWindow {
                        ui::height(112) | ui::grow(0) | ui::name("Klassen")};
   ui::RadioGroup RG1{P5,
                      "Eigenschaften",
-                     {"Oxideigenschaft",
-                      "Haupt-, Nebengruppen",
-                      "Metalle, Nichtmetalle",
-                      "Elektronegativität",
-                      "Entdeckungszeit",
-                      "Dichte",
-                      "Schmelztemperatur",
-                      "Siedetemperatur",
-                      "Ionenradius",
-                      "Ionisierungsspannung",
-                      "Vorkommen Erdrinde",
-                      "Atomradius",
-                      "Bildungsenthalpie",
-                      "Hauptwertigkeit",
-                      "2.Ionisierungspotential",
-                      "3.Ionisierungspotential",
-                      "Kristallstruktur",
-                      "Aggregatzustand",
-                      "Spezifische Wärme",
-                      "-"},
+                     {"Oxideigenschaft",         "Haupt-, Nebengruppen", "Metalle, Nichtmetalle",
+                      "Elektronegativität",      "Entdeckungszeit",      "Dichte",
+                      "Schmelztemperatur",       "Siedetemperatur",      "Ionenradius",
+                      "Ionisierungsspannung",    "Vorkommen Erdrinde",   "Atomradius",
+                      "Bildungsenthalpie",       "Hauptwertigkeit",      "2.Ionisierungspotential",
+                      "3.Ionisierungspotential", "Kristallstruktur",     "Aggregatzustand",
+                      "Spezifische Wärme",       "ohne Färbung"},
                      0,
                      [this] { RG1C(); }};
   ui::Row years_{P5};

@@ -56,12 +56,21 @@ std::vector<std::int64_t> hareNiemeyer(const std::vector<std::int64_t>& votes, s
 
 std::vector<std::int64_t> hagenbachBischoff(const std::vector<std::int64_t>& votes, std::int64_t seats) {
   const std::int64_t total = sum(votes);
-  std::vector<std::int64_t> first(votes.size(), 0);
-  if (total <= 0) return first;
+  std::vector<std::int64_t> result(votes.size(), 0);
+  if (total <= 0) return result;
   const std::int64_t quota = total / (seats + 1) + 1;
-  for (std::size_t i = 0; i < votes.size(); ++i) first[i] = votes[i] / quota;
-  // The seats left go by the highest quotients, recomputed after each seat, so a party may get several of them.
-  return highestQuotients(votes, seats, first);
+  for (std::size_t i = 0; i < votes.size(); ++i) result[i] = votes[i] / quota;
+  // The seats left go by the quotients of the first step, and a party that has one of them is not asked again, so
+  // no party gets two: votes 50 and 262 for 27 seats give 5 and 22, where d'Hondt gives 4 and 23.
+  std::vector<double> quotient(votes.size());
+  for (std::size_t i = 0; i < votes.size(); ++i) quotient[i] = static_cast<double>(votes[i]) / (result[i] + 1);
+  for (std::int64_t given = sum(result); given < seats; ++given) {
+    const std::size_t winner = largest(quotient);
+    if (quotient[winner] <= 0) break;
+    ++result[winner];
+    quotient[winner] = 0;
+  }
+  return result;
 }
 
 Allocation allocateSeats(const ElectionInput& input) {
@@ -77,7 +86,8 @@ Allocation allocateSeats(const ElectionInput& input) {
   result.shares.resize(parties);
   for (std::size_t i = 0; i < parties; ++i) {
     result.shares[i] = static_cast<double>(input.votes[i]) / total;
-    if (100 * result.shares[i] < input.threshold) passed[i] = 0;
+    const bool others = i < input.names.size() && input.names[i] == kOthers;
+    if (100 * result.shares[i] < input.threshold || others) passed[i] = 0;
   }
   result.belowThreshold = cast - sum(passed);
   if (sum(passed) > 0) {
@@ -99,7 +109,7 @@ std::vector<ChartSlice> chartSlices(const std::vector<std::string>& names, const
                                     double nonVoterShare, double threshold, bool countNonVoters) {
   std::vector<ChartSlice> entries;
   std::size_t count = std::min(names.size(), shares.size());
-  if (count > 0 && names[count - 1] == "Sonstige") --count;
+  if (count > 0 && names[count - 1] == kOthers) --count;
   for (std::size_t i = 0; i < count; ++i) entries.push_back({names[i].substr(0, 20), shares[i]});
   if (countNonVoters) {
     entries.insert(entries.begin(), {"Nichtwähler", nonVoterShare, 0, 0, true});

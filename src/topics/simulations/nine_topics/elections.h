@@ -7,9 +7,13 @@
 
 namespace topics::simulations {
 
+/// The row that sums up the small parties: it stands for many lists, none of which has a seat of its own.
+inline constexpr const char* kOthers = "Sonstige";
+
 /// The votes of the parties of an election and how seats are allotted to them.
 struct ElectionInput {
   std::vector<std::int64_t> votes;  ///< by party; 0 for an empty row
+  std::vector<std::string> names;   ///< by party, where known; the row kOthers gets no seat
   std::int64_t seats = 500;
   double threshold = 5;         ///< in percent of the total; a party strictly below it gets no seat
   std::int64_t eligible = 0;    ///< 0 when the data give none
@@ -29,13 +33,16 @@ struct Allocation {
 };
 
 /// Shares, and the seats by d'Hondt, Hare-Niemeyer and Hagenbach-Bischoff, which all count only the valid votes of the
-/// parties that have passed the threshold, and by the automatic method. Equal claims go to the party listed first.
+/// parties that have passed the threshold (never those of kOthers), and by the automatic method. Equal claims go to the
+/// party listed first.
 Allocation allocateSeats(const ElectionInput& input);
 
 /// Seats in proportion to the highest quotients votes / (seats + 1), beginning with `start`.
 std::vector<std::int64_t> highestQuotients(const std::vector<std::int64_t>& votes, std::int64_t seats,
                                            std::vector<std::int64_t> start);
 std::vector<std::int64_t> hareNiemeyer(const std::vector<std::int64_t>& votes, std::int64_t seats);
+/// The quota is the whole part of votes / (seats + 1), plus one; the seats left go one to a party, by the largest
+/// votes / (seats + 1) after the first step.
 std::vector<std::int64_t> hagenbachBischoff(const std::vector<std::int64_t>& votes, std::int64_t seats);
 
 /// A slice of the half-circle chart: its name and share, and its angles in degrees from the right end of the

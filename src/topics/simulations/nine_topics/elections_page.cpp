@@ -157,7 +157,10 @@ void ElectionsPage::Ds19C() {
     if (n > kMostSeats) {
       ui::showMessage("Bitte höchstens " + std::to_string(kMostSeats) + " Mandate vergeben.");
     } else if (votes) {
+      std::vector<std::string> names;
+      for (int row = 1; row <= kParties; ++row) names.push_back(partyName(row));
       allocation_ = allocateSeats({.votes = *votes,
+                                   .names = std::move(names),
                                    .seats = n,
                                    .threshold = static_cast<double>(tb2.value()),
                                    .eligible = wahlberechtigte,

@@ -70,7 +70,7 @@ class ElectionsPage : public base::Page {
   ui::Label L37{results_, "Stimmen unter Hürde: -", ui::name("Stimmen unter Hürde")};
   ui::CheckBox CB1{results_, "Nichtwähler einrechnen", false, [this] { Ds19C(); }};
   ui::CheckBox CheckBox1{results_, "CDU/CSU verbinden", false, [this] { C2C(); }};
-  ui::Label note_{results_, "Wahlen mit „Beispiel“ im Namen haben erfundene Zahlen.",
+  ui::Label note_{results_, "Amtliche Endergebnisse, auf Tausend Stimmen gerundet.",
                   ui::textColor(ui::theme::kMutedText)};
   ui::PaintBox I1{bottom_, [this] { I1P(); }, ui::dockClient() | ui::name("Diagramm")};
 };

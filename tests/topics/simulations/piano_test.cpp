@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+#include <string>
+
 #include "platform/ui/driver.h"
 #include "platform/ui/sound.h"
 #include "topics/simulations/piano/piano_music.h"
@@ -64,6 +68,55 @@ TEST(PianoMusic, BalanceAndTheSound) {
   }
   EXPECT_GT(loudLeft, 1000);
   EXPECT_EQ(loudRight, 0);
+}
+
+/// The loudness of a stretch of the left channel, as the root of the mean square.
+double rms(const ui::Sound& sound, double fromSeconds, double toSeconds) {
+  const std::size_t from = std::size_t(fromSeconds * sound.sampleRate), to = std::size_t(toSeconds * sound.sampleRate);
+  double sum = 0;
+  for (std::size_t i = from; i < to; ++i) sum += std::pow(double(sound.samples[2 * i]), 2);
+  return std::sqrt(sum / double(to - from));
+}
+
+/// Whether the tone has faded to less than half by its end, as a struck or plucked one does.
+bool fades(const ui::Sound& sound) { return rms(sound, 0.85, 0.95) < 0.5 * rms(sound, 0.1, 0.2); }
+
+const std::set<std::string> kStruck = {"Klavier",      "Glocken",  "Schlagzeug", "Gitarre",
+                                       "Glockenspiel", "Clavinet", "Xylophone",  "Kontrabass"};
+
+TEST(PianoMusic, EveryInstrumentHasItsOwnProgramAndSound) {
+  // The radio group fills its three columns one after the other, so that its rows read as the table of instruments:
+  // Klavier, Panflöte, Saxophon in the first, Synthesizer, Trompete, Kontrabass in the last.
+  const std::pair<const char*, int> programs[] = {
+      {"Klavier", 0},       {"Orgel", 48},     {"Glocken", 9},     {"Viola", 41},   {"Klarinette", 71},
+      {"Synthesizer", 50},  {"Panflöte", 75},  {"Schlagzeug", 17}, {"Gitarre", 24}, {"Akkordeon", 23},
+      {"Glockenspiel", 14}, {"Trompete", 57},  {"Saxophon", 66},   {"Flöte", 72},   {"Clavinet", 7},
+      {"Tuba", 58},         {"Xylophone", 13}, {"Kontrabass", 42},
+  };
+  std::set<std::vector<std::int16_t>> sounds;
+  for (std::size_t k = 0; k < kInstruments.size(); ++k) {
+    EXPECT_EQ(kInstruments[k].name, programs[k].first);
+    EXPECT_EQ(kInstruments[k].program, programs[k].second);
+    const ui::Sound sound = synthesize({57}, int(k), 1000, {1, 1});
+    sounds.insert(sound.samples);
+    EXPECT_EQ(fades(sound), kStruck.contains(std::string(kInstruments[k].name))) << kInstruments[k].name;
+  }
+  EXPECT_EQ(sounds.size(), kInstruments.size());
+}
+
+TEST(PianoWindow, TheChosenInstrumentIsTheOneThatSounds) {
+  ui::Driver driver;
+  driver.open<TFMus>();
+  for (const auto& [name, struck] : {std::pair{"Xylophone", true},
+                                     {"Orgel", false},
+                                     {"Glocken", true},
+                                     {"Flöte", false},
+                                     {"Kontrabass", true},
+                                     {"Saxophon", false}}) {
+    driver.click(name);
+    driver.click("Ton ausgeben");
+    EXPECT_EQ(fades(ui::lastPlayedSound()), struck) << name;
+  }
 }
 
 TEST(PianoWindow, KeysSoundAndAMelodyPlaysToTheEnd) {

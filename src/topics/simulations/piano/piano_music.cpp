@@ -17,60 +17,27 @@ constexpr std::string_view kPiDigits = "3141592653589793238462643383279502884197
 constexpr std::array<double, 10> kPiFrequencies = {275, 297, 309, 330, 352, 367, 396, 413, 440, 458};
 constexpr int kTempoStep = 80;
 
-/// How an instrument of our own synthesiser sounds: the strength of the first six partials, how fast it fades, and
-/// whether its partials are stretched like those of a bell or blurred by noise like a drum.
-struct Timbre {
-  std::array<double, 6> partials;
-  double attackMs;
-  double decayPerSecond;  ///< 0 holds the tone
-  double stretch = 0;     ///< inharmonic partials: n·(1 + stretch·n)
-  double noise = 0;
-  double vibrato = 0;
-};
-
-// In the order of kInstruments.
-constexpr std::array<Timbre, 18> kTimbres = {{
-    {{1, 0.5, 0.3, 0.15, 0.08, 0.04}, 5, 2.2},            // Klavier
-    {{1, 0.8, 0.6, 0.5, 0.3, 0.2}, 20, 0},                // Orgel
-    {{1, 0.6, 0.4, 0.3, 0.2, 0.1}, 2, 1.2, 0.12},         // Glocken
-    {{1, 0.7, 0.5, 0.35, 0.25, 0.15}, 60, 0, 0, 0, 5},    // Viola
-    {{1, 0, 0.6, 0, 0.35, 0}, 30, 0},                     // Klarinette
-    {{1, 0.5, 0.33, 0.25, 0.2, 0.17}, 10, 0.3},           // Synthesizer
-    {{1, 0.1, 0.05, 0, 0, 0}, 40, 0.2, 0, 0.15},          // Panflöte
-    {{1, 0.3, 0.1, 0, 0, 0}, 1, 12, 0, 0.8},              // Schlagzeug
-    {{1, 0.6, 0.35, 0.2, 0.1, 0.05}, 2, 3},               // Gitarre
-    {{1, 0.9, 0.7, 0.6, 0.4, 0.3}, 25, 0, 0, 0, 3},       // Akkordeon
-    {{1, 0, 0.2, 0, 0.1, 0}, 1, 4, 0.05},                 // Glockenspiel
-    {{1, 0.9, 0.8, 0.6, 0.4, 0.3}, 30, 0.2},              // Trompete
-    {{1, 0.8, 0.5, 0.4, 0.3, 0.2}, 35, 0.1, 0, 0.03, 4},  // Saxophon
-    {{1, 0.15, 0.05, 0, 0, 0}, 40, 0, 0, 0.04, 4},        // Flöte
-    {{1, 0.8, 0.7, 0.5, 0.4, 0.3}, 1, 5},                 // Clavinet
-    {{1, 0.6, 0.2, 0.1, 0, 0}, 40, 0.3},                  // Tuba
-    {{1, 0, 0.3, 0, 0.1, 0}, 1, 9, 0.02},                 // Xylophone
-    {{1, 0.5, 0.2, 0.1, 0, 0}, 3, 1.5},                   // Kontrabass
-}};
-
 }  // namespace
 
 const std::array<Instrument, 18> kInstruments = {{
-    {"Klavier", 0},
-    {"Panflöte", 75},
-    {"Saxophon", 66},
-    {"Orgel", 48},
-    {"Schlagzeug", 17},
-    {"Flöte", 72},
-    {"Glocken", 9},
-    {"Gitarre", 24},
-    {"Clavinet", 7},
-    {"Viola", 41},
-    {"Akkordeon", 23},
-    {"Tuba", 58},
-    {"Klarinette", 71},
-    {"Glockenspiel", 14},
-    {"Xylophone", 13},
-    {"Synthesizer", 50},
-    {"Trompete", 57},
-    {"Kontrabass", 42},
+    {"Klavier", 0, {{1, 0.5, 0.3, 0.15, 0.08, 0.04}, 5, 2.2}},
+    {"Orgel", 48, {{1, 0.8, 0.6, 0.5, 0.3, 0.2}, 20, 0}},
+    {"Glocken", 9, {{1, 0.6, 0.4, 0.3, 0.2, 0.1}, 2, 1.2, 0.12}},
+    {"Viola", 41, {{1, 0.7, 0.5, 0.35, 0.25, 0.15}, 60, 0, 0, 0, 5}},
+    {"Klarinette", 71, {{1, 0, 0.6, 0, 0.35, 0}, 30, 0}},
+    {"Synthesizer", 50, {{1, 0.5, 0.33, 0.25, 0.2, 0.17}, 10, 0.3}},
+    {"Panflöte", 75, {{1, 0.1, 0.05, 0, 0, 0}, 40, 0.2, 0, 0.15}},
+    {"Schlagzeug", 17, {{1, 0.3, 0.1, 0, 0, 0}, 1, 12, 0, 0.8}},
+    {"Gitarre", 24, {{1, 0.6, 0.35, 0.2, 0.1, 0.05}, 2, 3}},
+    {"Akkordeon", 23, {{1, 0.9, 0.7, 0.6, 0.4, 0.3}, 25, 0, 0, 0, 3}},
+    {"Glockenspiel", 14, {{1, 0, 0.2, 0, 0.1, 0}, 1, 4, 0.05}},
+    {"Trompete", 57, {{1, 0.9, 0.8, 0.6, 0.4, 0.3}, 30, 0.2}},
+    {"Saxophon", 66, {{1, 0.8, 0.5, 0.4, 0.3, 0.2}, 35, 0.1, 0, 0.03, 4}},
+    {"Flöte", 72, {{1, 0.15, 0.05, 0, 0, 0}, 40, 0, 0, 0.04, 4}},
+    {"Clavinet", 7, {{1, 0.8, 0.7, 0.5, 0.4, 0.3}, 1, 5}},
+    {"Tuba", 58, {{1, 0.6, 0.2, 0.1, 0, 0}, 40, 0.3}},
+    {"Xylophone", 13, {{1, 0, 0.3, 0, 0.1, 0}, 1, 9, 0.02}},
+    {"Kontrabass", 42, {{1, 0.5, 0.2, 0.1, 0, 0}, 3, 1.5}},
 }};
 
 double noteFrequency(int note) { return 440 * std::pow(2.0, (note - 69) / 12.0); }
@@ -168,7 +135,7 @@ Loudness loudness(int volume, int balance) {
 }
 
 ui::Sound synthesize(const std::vector<int>& notes, int instrument, int milliseconds, Loudness gain) {
-  const Timbre& timbre = kTimbres[std::size_t(std::clamp(instrument, 0, 17))];
+  const Timbre& timbre = kInstruments[std::size_t(std::clamp(instrument, 0, 17))].timbre;
   ui::Sound sound{.sampleRate = kRate, .channels = 2, .samples = {}};
   const int count = std::max(0, milliseconds) * kRate / 1000;
   sound.samples.resize(std::size_t(count) * 2);

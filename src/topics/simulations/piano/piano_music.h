@@ -12,11 +12,25 @@ namespace topics::simulations {
 inline constexpr int kLowestKey = 36;
 inline constexpr int kHighestKey = 96;
 
-/// An instrument of the radio group, with the number that General MIDI gives a like sound.
+/// How an instrument of our own synthesiser sounds: the strength of the first six partials, how fast it fades, and
+/// whether its partials are stretched like those of a bell or blurred by noise like a drum.
+struct Timbre {
+  std::array<double, 6> partials;
+  double attackMs;
+  double decayPerSecond;  ///< 0 holds the tone
+  double stretch = 0;     ///< inharmonic partials: n·(1 + stretch·n)
+  double noise = 0;
+  double vibrato = 0;
+};
+
+/// An instrument of the radio group, with the number that General MIDI gives a like sound and the timbre that our
+/// synthesiser plays in its place.
 struct Instrument {
   std::string_view name;
   int program;
+  Timbre timbre;
 };
+/// In the order of the radio group, which fills its three columns one after the other.
 extern const std::array<Instrument, 18> kInstruments;
 
 /// round(440 · 2^((note − 69)/12)) Hz, and back: round(12 · log2(f/440) + 69), halves to even.

@@ -178,7 +178,15 @@ TEST_F(ElectionsWindow, TypedVotesAreComputedAndBadOnesRefused) {
   driver.cell("Wahlergebnis", 1, 2, "75");
   driver.set("Anzahl der zu vergebenden Mandate", "0");
   driver.click("Berechnung");
-  EXPECT_EQ(page().allocation().dHondt[0], 1);  // one seat at least
+  EXPECT_EQ(page().allocation().dHondt[0], 1);  // one seat at least, and the field says so
+  EXPECT_EQ(driver.text("Anzahl der zu vergebenden Mandate"), "1");
+  for (const char* typed : {"abc", "1/0", "1e308"}) {
+    driver.set("Anzahl der zu vergebenden Mandate", typed);
+    driver.click("Berechnung");
+    EXPECT_NE(driver.message().find(typed), std::string::npos) << typed;
+    driver.click("OK");
+    EXPECT_EQ(page().allocation().dHondt[0], 1);
+  }
 }
 
 TEST_F(ElectionsWindow, AnElectionFileRoundTripsAndADamagedOneChangesNothing) {

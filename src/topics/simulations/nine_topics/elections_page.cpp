@@ -152,9 +152,14 @@ void ElectionsPage::Ds19C() {
   const std::string seatText = platform::trim(E39.text());
   if (!seatText.empty()) {
     const std::optional<std::int64_t> seats = platform::parseInt64(seatText);
-    const std::int64_t n = std::max<std::int64_t>(seats.value_or(0), 1);
-    const std::optional<std::vector<std::int64_t>> votes = readVotes();
-    if (n > kMostSeats) {
+    // Fewer than one seat gives one, and the field says so.
+    const std::int64_t n = std::max<std::int64_t>(seats.value_or(1), 1);
+    if (seats && *seats < 1) E39.setText("1");
+    const std::optional<std::vector<std::int64_t>> votes = seats ? readVotes() : std::nullopt;
+    if (!seats) {
+      ui::showMessage("Die Anzahl der zu vergebenden Mandate ist keine ganze Zahl: „" +
+                      platform::characters(seatText, 0, 40) + "“.");
+    } else if (n > kMostSeats) {
       ui::showMessage("Bitte höchstens " + std::to_string(kMostSeats) + " Mandate vergeben.");
     } else if (votes) {
       std::vector<std::string> names;

@@ -206,7 +206,9 @@ def main():
         sections["[Erde"].append(plain(float(crust)) if crust else "")
         sections["[Enthalpie"].append(enthalpy)
         sections["[SHeat"].append(str(round(1000 * float(heat))) if heat else UNKNOWN)
-        for key in ["[WLeit", "[Bener", "[Vener"]:
+        conductivity = re.match(r"[0-9.]+", known.get("Thermal conductivity") or "")
+        sections["[WLeit"].append(conductivity.group(0) if conductivity else "")
+        for key in ["[Bener", "[Vener"]:
             sections[key].append("")
     lines = []
     for key, values in sections.items():

@@ -25,7 +25,7 @@ class ElementChartTest : public testing::Test {
 };
 
 constexpr int kAtomicNumber = 1, kElectronegativity = 2, kDensity = 3, kMelting = 4, kNeutronExcess = 13,
-              kDiscovery = 18, kIonicRadius = 6;
+              kDiscovery = 18, kIonicRadius = 6, kThermalConductivity = 15, kVaporization = 17;
 
 TEST_F(ElementChartTest, AtomicNumbersRiseFromZeroTo96AndListAllTo109) {
   const ElementChart chart = elementChart(kAtomicNumber, mchem);
@@ -61,6 +61,12 @@ TEST_F(ElementChartTest, TablesPutTheRemarkableEndFirst) {
   EXPECT_THAT(density.back(), testing::EndsWith("\tOsmium"));
 }
 
+TEST_F(ElementChartTest, IonicRadiiAndConductivitiesHaveTheirLargestFirst) {
+  // Shannon's radii for six neighbours: Te²⁻ 221 pm is the largest; silver conducts heat best, with 430 W/(m K).
+  EXPECT_EQ(elementTable(kIonicRadius, mchem, names).front(), " 221\tTellur");
+  EXPECT_THAT(elementTable(kThermalConductivity, mchem, names).front(), testing::EndsWith("\tSilber"));
+}
+
 TEST_F(ElementChartTest, TheNeutronExcessIsNeutronsLessProtons) {
   const ElementChart chart = elementChart(kNeutronExcess, mchem);
   EXPECT_EQ(chart.values[26 - 1], 4);   // iron 56: 30 neutrons, 26 protons
@@ -71,8 +77,8 @@ TEST_F(ElementChartTest, TheNeutronExcessIsNeutronsLessProtons) {
 }
 
 TEST_F(ElementChartTest, AQuantityWithoutValuesCannotBeScaled) {
-  EXPECT_FALSE(elementChart(kIonicRadius, mchem).scalable());
-  EXPECT_THAT(elementTable(kIonicRadius, mchem, names), ElementsAre());
+  EXPECT_FALSE(elementChart(kVaporization, mchem).scalable());
+  EXPECT_THAT(elementTable(kVaporization, mchem, names), ElementsAre());
   EXPECT_THAT(elementTable(-1, mchem, names), ElementsAre());
 }
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -67,7 +66,14 @@ pid_t writerOf(std::string_view name) {
   return isNumber(pid) && isNumber(serial) ? parseInt(pid).value_or(0) : 0;
 }
 
-std::string megabytes(std::size_t bytes) { return fmt::format("{:.0f} MB", std::ceil(bytes / 1048576.0)); }
+/// A limit as it stands, in the largest unit that it fills whole: "4 MB", "64 KB", "6.086 Bytes".
+std::string sizeText(std::size_t bytes) {
+  if (bytes >= 1 << 20 && bytes % (1 << 20) == 0) return fmt::format("{} MB", bytes >> 20);
+  if (bytes >= 1 << 10 && bytes % (1 << 10) == 0) return fmt::format("{} KB", bytes >> 10);
+  std::string digits = std::to_string(bytes);
+  for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ".");
+  return digits + (bytes == 1 ? " Byte" : " Bytes");
+}
 
 }  // namespace
 
@@ -76,8 +82,7 @@ std::string readFile(const std::string& path, std::size_t limit) {
   if (!fileExists(path)) throw FileError(fmt::format("Die Datei „{}“ wurde nicht gefunden.", path));
   const File file{std::fopen(path.c_str(), "rbe")};
   const auto tooLarge = [&] {
-    return FileError(
-        fmt::format("Die Datei „{}“ ist zu groß: Sie darf höchstens {} umfassen.", path, megabytes(limit)));
+    return FileError(fmt::format("Die Datei „{}“ ist zu groß: Sie darf höchstens {} umfassen.", path, sizeText(limit)));
   };
   if (struct stat status{}; file && fstat(fileno(file.get()), &status) == 0 && std::size_t(status.st_size) > limit) {
     throw tooLarge();

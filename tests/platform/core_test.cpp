@@ -80,7 +80,7 @@ TEST(Files, ATextFileBeyondItsLimitsIsRefusedWithTheReason) {
     const char* reason;  ///< empty if the file is read
   } cases[] = {
       {{}, ""},
-      {{.bytes = 15}, "ist zu groß"},
+      {{.bytes = 15}, "höchstens 15 Bytes umfassen"},
       {{.lines = 1}, "hat mehr als 1 Zeilen"},
       {{.fewestLines = 3}, "ist unvollständig"},
       {{.lineLength = 8}, "Zeile 2 der Datei"},
@@ -97,6 +97,17 @@ TEST(Files, ATextFileBeyondItsLimitsIsRefusedWithTheReason) {
   }
   writeFile(folder.path("b.txt"), std::string("a\0b", 3));
   EXPECT_THROW(readLines(folder.path("b.txt"), {.plainText = true}), FileError);
+  // A limit is named as it stands, not rounded up to a unit it does not fill.
+  writeFile(folder.path("big.bin"), std::string(6087, 'x'));
+  for (const auto& [limit, text] :
+       {std::pair<std::size_t, std::string>{6086, "6.086 Bytes"}, {4096, "4 KB"}, {4 << 20, ""}, {1, "1 Byte"}}) {
+    try {
+      readFile(folder.path("big.bin"), limit);
+      EXPECT_EQ(text, "");
+    } catch (const FileError& error) {
+      EXPECT_NE(std::string(error.what()).find("höchstens " + text + " umfassen"), std::string::npos) << error.what();
+    }
+  }
   createFolder(folder.path("c.txt"));
   try {
     readFile(folder.path("c.txt"));

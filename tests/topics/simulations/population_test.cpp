@@ -99,7 +99,9 @@ TEST(GameOfLife, SituationsAreReadColumnByColumnAndClipped) {
   EXPECT_EQ(world.cells[72][1], kLiving);
   EXPECT_EQ(world.living, 4);
   EXPECT_FALSE(loadSituation(list, "Fehlt", world));
-  EXPECT_EQ(situationNames(list), (std::vector<std::string>{"Zeile", "Rand"}));
+  EXPECT_EQ(situationNames(list), (std::vector<std::string>{"Rand", "Zeile"}));
+  const std::vector<std::string> numbered = {"[Punkte 10", "[Punkte 9", "[Ähre", "[Zug", "[Acker", "["};
+  EXPECT_EQ(situationNames(numbered), (std::vector<std::string>{"Acker", "Ähre", "Punkte 9", "Punkte 10", "Zug"}));
 }
 
 TEST(FieldFiles, RoundTripAndRefusals) {
@@ -194,7 +196,7 @@ TEST(PopulationWindow, FieldFilesSwitchTheSimulationAndBadOnesChangeNothing) {
   const std::string path = testing::TempDir() + "/feld.liv";
   ui::Driver driver;
   driver.open<TForm14>();
-  driver.select("Standardsituationen", 0);  // eight gliders of five cells
+  driver.select("Standardsituationen", 1);  // eight gliders of five cells
   const std::string count = driver.text("Stand");
   EXPECT_EQ(count, "Generation 1 | Anzahl: 40");
   driver.answerFileDialog(path);

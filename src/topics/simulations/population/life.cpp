@@ -1,6 +1,9 @@
 #include "topics/simulations/population/life.h"
 
+#include <algorithm>
+
 #include "base/number_text.h"
+#include "platform/text.h"
 
 namespace topics::simulations {
 
@@ -100,10 +103,33 @@ bool loadSituation(const std::vector<std::string>& list, const std::string& name
   return true;
 }
 
+namespace {
+
+/// The name with every run of digits widened to six places, so that text order is the order of the numbers.
+std::string numbersWidened(std::string_view name) {
+  std::string widened;
+  for (std::size_t i = 0; i < name.size();) {
+    const std::size_t end = std::min(name.find_first_not_of("0123456789", i), name.size());
+    if (end == i) {
+      widened += name[i++];
+      continue;
+    }
+    widened += std::string(6 - std::min<std::size_t>(6, end - i), '0');
+    widened += name.substr(i, end - i);
+    i = end;
+  }
+  return widened;
+}
+
+}  // namespace
+
 std::vector<std::string> situationNames(const std::vector<std::string>& list) {
   std::vector<std::string> names;
   for (const std::string& line : list)
     if (line.size() > 1 && line.starts_with('[')) names.push_back(line.substr(1));
+  std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return platform::germanLess(numbersWidened(a), numbersWidened(b));
+  });
   return names;
 }
 

@@ -49,7 +49,8 @@ class LifeWorld {
 /// column offset, the row offset, then one line per column with a digit per cell. Cells beyond the field are left
 /// out. False when the list has no such name.
 bool loadSituation(const std::vector<std::string>& list, const std::string& name, LifeWorld& world);
-/// The names of the situations in the list, in its order.
+/// The names of the situations in the list, in German dictionary order with numbers by their value, so that
+/// "Blinkende Punkte 10" follows "Blinkende Punkte 9".
 std::vector<std::string> situationNames(const std::vector<std::string>& list);
 
 }  // namespace topics::simulations

@@ -27,6 +27,8 @@ constexpr int kLeastStepMs = 20;
 /// The diagram: its curves run from x = 5 to 334, and 200 pixels stand for the whole field.
 constexpr int kDiagramLeft = 5, kDiagramRight = 334, kDiagramBase = 230, kDiagramHeight = 290;
 constexpr char kFileFilter[] = "Populationssimulation|*.liv";
+/// The largest field file: mode, side and 78 × 78 cells.
+constexpr platform::FileLimits kFieldFileLimits{.bytes = 2 + kLargestFieldSize * kLargestFieldSize};
 constexpr char kStartSituation[] = "Gleiterkanone";
 /// The rule squares stand below the neighbour counts.
 constexpr int kRuleTop = 16;
@@ -216,7 +218,7 @@ void TForm14::S5C() {
                                           .defaultExtension = "liv",
                                           .folder = base::dokumentenordner()});
   if (!choice) return;
-  const FieldFile file = readFieldFile(platform::readFile(choice->path, 2 + 78 * 78 + 1));
+  const FieldFile file = readFieldFile(platform::readFile(choice->path, kFieldFileLimits.bytes));
   feldgroesse = file.size;
   CellGrid cells{};
   for (std::size_t i = 0; i < file.cells.size(); ++i)

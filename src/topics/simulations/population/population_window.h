@@ -91,7 +91,7 @@ class TForm14 : public base::ToolWindow {
   // Game of Life
   ui::Panel sta{P5, "", ui::dockClient() | ui::background(ui::kWhite)};
   ui::Heading P12{sta, "Game of Life - Standardsituationen"};
-  ui::ListBox LB1{sta, "Standardsituationen", ui::sorted() | ui::grow()};
+  ui::ListBox LB1{sta, "Standardsituationen", ui::grow()};
   ui::Heading L2{sta, "Parameter"};
   ui::Label L4{sta, "Zahl der Nachbarn: Geburt (oben) und Tod (unten)"};
   /// The rule table under a row of neighbour counts.

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <regex>
 
 #include "base/plot_list.h"
+#include "base/resources.h"
 #include "platform/error.h"
+#include "terms/term.h"
 
 namespace topics::science {
 namespace {
@@ -21,6 +24,28 @@ TEST(CurveList, ReadsEntriesOfThreeLinesAndTheLastOfANameWins) {
   EXPECT_EQ(curves[1].curve.r, "W/2");
   EXPECT_EQ(lastCurveNamed(curves, "Kreis")->curve.x, "2*COS(K)");
   EXPECT_EQ(lastCurveNamed(curves, "Gerade"), nullptr);
+}
+
+TEST(CurveList, EveryCurveOfTheLibraryIsDrawnOverTheDefaultRun) {
+  const std::vector<NamedCurve> curves = namedCurves(base::loadTextResource("plavine", "mkurv"));
+  EXPECT_GE(curves.size(), 30u);
+  // The terms are in K or W; the term language reads X.
+  const auto inX = [](const std::string& text) {
+    return std::regex_replace(text, std::regex("\\b[KW]\\b"), "X");
+  };
+  for (const NamedCurve& named : curves) {
+    const PlaneCurve& c = named.curve;
+    std::vector<terms::Term> parts;
+    for (const std::string& text : c.polar ? std::vector{c.r} : std::vector{c.x, c.y}) parts.emplace_back(inX(text));
+    int usable = 0;
+    for (int k = 0; k <= 100; ++k) {
+      const double t = -std::numbers::pi + k * std::numbers::pi / 50;
+      bool all = true;
+      for (const terms::Term& part : parts) all = all && part.evaluate(t).usable();
+      usable += all;
+    }
+    EXPECT_GE(usable, 90) << named.name;
+  }
 }
 
 TEST(CurveList, EmptyOrBadRunFieldsTakeTheirDefaults) {

@@ -30,9 +30,7 @@ TEST(CurveList, EveryCurveOfTheLibraryIsDrawnOverTheDefaultRun) {
   const std::vector<NamedCurve> curves = namedCurves(base::loadTextResource("plavine", "mkurv"));
   EXPECT_GE(curves.size(), 30u);
   // The terms are in K or W; the term language reads X.
-  const auto inX = [](const std::string& text) {
-    return std::regex_replace(text, std::regex("\\b[KW]\\b"), "X");
-  };
+  const auto inX = [](const std::string& text) { return std::regex_replace(text, std::regex("\\b[KW]\\b"), "X"); };
   for (const NamedCurve& named : curves) {
     const PlaneCurve& c = named.curve;
     std::vector<terms::Term> parts;

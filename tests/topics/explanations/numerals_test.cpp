@@ -18,6 +18,11 @@ TEST(Numerals, MayaLongCountHasTwentiesOfEighteenAndAtLeastThreePlaces) {
       {360, {1, 0, 0}}, {7199, {19, 17, 19}}, {7200, {1, 0, 0, 0}}, {99999, {13, 17, 13, 19}},
   };
   for (const auto& c : cases) EXPECT_EQ(mayaPlaces(c.n), c.places) << c.n;
+  // Counted in pure base 20, 360 is 18 twenties and 400 is one four-hundred.
+  EXPECT_EQ(mayaVigesimalText(0), "\U0001D2E0");
+  EXPECT_EQ(mayaVigesimalText(360), "\U0001D2F2\U0001D2E0");
+  EXPECT_EQ(mayaVigesimalText(400), "\U0001D2E1\U0001D2E0\U0001D2E0");
+  EXPECT_EQ(mayaVigesimalText(99999), "\U0001D2EC\U0001D2E9\U0001D2F3\U0001D2F3");  // 12·8000 + 9·400 + 19·20 + 19
 }
 
 TEST(Numerals, LetterScriptsWriteTheirPublishedForms) {

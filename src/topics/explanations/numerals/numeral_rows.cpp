@@ -107,14 +107,25 @@ void appendWord(std::string& text, std::string_view word) {
 
 std::string morseOrEmpty(int n) { return morseText(n); }
 
+/// The places of n in base 20, most significant first.
+std::vector<int> vigesimalPlaces(int n) {
+  std::vector<int> places;
+  do {
+    places.insert(places.begin(), n % 20);
+    n /= 20;
+  } while (n > 0);
+  return places;
+}
+
 constexpr std::array<NumeralRow, 1> kTop{{{"Altgriechisch", NumeralKind::Text, oldGreekText}}};
 
-constexpr std::array<NumeralRow, 13> kFirstLeft{{
+constexpr std::array<NumeralRow, 14> kFirstLeft{{
     {"Ionisch", NumeralKind::Text, additiveText<NumeralScript::Greek>},
     {"Kanji", NumeralKind::Text, additiveText<NumeralScript::Chinese>},
     {"Koreanisch", NumeralKind::Text, koreanOrEmpty},
     {"Mandschu", NumeralKind::Text, manchuText, 16},
     {"Maya", NumeralKind::Maya},
+    {"Maya-Hierogl.", NumeralKind::Text, mayaVigesimalText, 30},
     {"Morsecode", NumeralKind::Text, morseOrEmpty},
     {"N'Ko", NumeralKind::Text, digitText<NumeralScript::Nko>},
     {"Römisch", NumeralKind::Text, romanText},
@@ -279,6 +290,12 @@ std::string cuneiformText(int n) {
 std::string morseText(int n) {
   std::string text;
   for (const char digit : std::to_string(n)) appendWord(text, numbers::morseDigit(digit - '0'));
+  return text;
+}
+
+std::string mayaVigesimalText(int n) {
+  std::string text;
+  for (const int place : vigesimalPlaces(n)) text += signOf(NumeralScript::Maya, place);
   return text;
 }
 

@@ -39,6 +39,8 @@ std::string oldSouthArabianText(int n);
 std::string cuneiformText(int n);
 std::string morseText(int n);
 std::string dualText(int n);
+/// The Maya numerals in pure base 20, as they counted things other than days: every place has twenty digits.
+std::string mayaVigesimalText(int n);
 
 /// The five bars of a decimal digit in the postal bar code, '1' for a long bar and '0' for a short one.
 std::string_view postcodeBars(int digit);

@@ -38,9 +38,12 @@ MOLAR_VOLUME = 22.414
 # Ground states where the repository errs, after the NIST atomic spectra database.
 CONFIGURATIONS = {41: "Kr 4d4 5s1", 43: "Kr 4d5 5s2"}
 DIATOMIC = {"H", "N", "O", "F", "Cl"}
-# Where the repository has no value or a wrong one, after the CRC Handbook of Chemistry and Physics: polonium's
-# boiling point; berkelium's boiling point is not known (the repository gives one below its melting point).
-BOILING_POINTS = {84: 962, 97: None}
+# In °C, where the repository has an old value, none, or a wrong one, after the CRC Handbook of Chemistry and
+# Physics; the boiling points of berkelium and californium are not known (the repository gives one at or below the
+# melting point).
+MELTING_POINTS = {23: 1910, 24: 1907, 26: 1538, 43: 2157}
+BOILING_POINTS = {4: 2469, 13: 2519, 14: 3265, 25: 2061, 26: 2861, 27: 2927, 28: 2913, 56: 1897, 84: 962, 97: None,
+                  98: None}
 DENSITIES = {88: "5.5", 89: "10.07"}
 UNKNOWN = "-"
 # Shannon's radii for six neighbours, else for the coordination nearest to six.
@@ -179,6 +182,7 @@ def main():
                                  + (f" ({where})" if where else ""))
         melt = float(a["meltingpoint"]) - KELVIN if "meltingpoint" in a else None
         boil = float(a["boilingpoint"]) - KELVIN if "boilingpoint" in a else None
+        melt = MELTING_POINTS.get(z, melt)
         boil = BOILING_POINTS.get(z, boil)
         if boil is not None and boil < 0:
             molar = mass * (2 if symbol in DIATOMIC else 1)

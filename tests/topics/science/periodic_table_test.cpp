@@ -189,6 +189,17 @@ TEST_F(PeriodicTable, TheDataAgreeWithPublishedValues) {
   EXPECT_THAT(value("[SHeat", "Al"), DoubleNear(897, 1));
   EXPECT_EQ(data.line("[Wert", atomicNumberOf("Al")), "+3");
   EXPECT_EQ(data.line("[Agg2", atomicNumberOf("Po")), "254/962");
+  // Melting and boiling points of the CRC Handbook, in °C.
+  const struct {
+    const char* symbol;
+    double melting, boiling;
+  } points[] = {{"Fe", 1538, 2861}, {"Si", 1414, 3265}, {"Be", 1287, 2469}, {"Hg", -39, 357},
+                {"Cs", 28, 671},    {"W", 3422, 5555},  {"Ni", 1455, 2913}, {"N", -210, -196}};
+  for (const auto& p : points) {
+    EXPECT_THAT(value("[STEmp", p.symbol), DoubleNear(p.melting, 5)) << p.symbol;
+    EXPECT_THAT(value("[SiTemp", p.symbol), DoubleNear(p.boiling, 5)) << p.symbol;
+  }
+  EXPECT_EQ(data.line("[SiTemp", atomicNumberOf("Bk")), "");  // not known
 }
 
 TEST_F(PeriodicTable, TheOrbitalOccupationHoldsAllElectrons) {

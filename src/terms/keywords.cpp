@@ -21,7 +21,10 @@ double quotientOrZero(double numerator, double denominator) { return denominator
 double reciprocal(double a, Status& s) { return a == 0 ? s.outOfDomain() : 1 / a; }
 double signum(double a) { return (a > 0) - (a < 0); }
 
-double square(double a, Status&) { return std::abs(a) >= kTooLarge ? kTooLarge : a * a; }
+double square(double a, Status& s) {
+  if (s.wide()) return std::abs(a) >= std::sqrt(s.limit()) ? s.overflow() : a * a;
+  return std::abs(a) >= kTooLarge ? kTooLarge : a * a;
+}
 double squareRoot(double a, Status& s) { return a < 0 ? s.outOfDomain() : std::sqrt(a); }
 double cubeRoot(double a, Status&) { return std::cbrt(a); }
 double fourthRoot(double a, Status& s) { return std::sqrt(squareRoot(a, s)); }

@@ -49,7 +49,13 @@ inline constexpr int kMaxStackSize = 3 * (kMaxNesting + 1) + 1;
 /// domain error is never made valid again.
 class StatusTracker {
  public:
+  /// `limit` is the largest magnitude that counts as a value; beyond it a value is too large.
+  explicit StatusTracker(double limit = kTooLarge) : limit_(limit) {}
+
   TermStatus current() const { return current_; }
+  double limit() const { return limit_; }
+  /// Whether the limit is the range of the arithmetic, so that too large can only mean an overflow.
+  bool wide() const { return limit_ > kTooLarge; }
 
   void report(TermStatus status) {
     if (status == kMalformed || status == kOutOfDomain) failure_ = status;
@@ -64,9 +70,12 @@ class StatusTracker {
   }
 
   double outOfDomain() { return report(kOutOfDomain, 0); }
-  double overflow() { return report(kOutOfDomain, kTooLarge); }
+  double overflow() { return wide() ? report(kClamped, limit_) : report(kOutOfDomain, kTooLarge); }
+  /// A division by 0 lies outside the domain in either range.
+  double divisionByZero() { return report(kOutOfDomain, kTooLarge); }
 
  private:
+  double limit_;
   TermStatus current_ = kValid;
   TermStatus failure_ = kValid;
 };

@@ -26,7 +26,7 @@ double wholePower(double a, unsigned n, StatusTracker& status) {
     if (rest % 2 != 0) evenPower *= square;
   }
   const long double result = n % 2 == 0 ? evenPower : evenPower * a;
-  if (evenPower > kTooLarge || result > kTooLarge) return status.report(kClamped, kTooLarge);
+  if (evenPower > status.limit() || result > status.limit()) return status.report(kClamped, status.limit());
   return static_cast<double>(result);
 }
 
@@ -48,7 +48,8 @@ double power(double a, double b, double limit, StatusTracker& status) {
 
 double roundedRemainder(double a, double b, StatusTracker& status) {
   const double divisor = std::nearbyint(b);
-  if (divisor == 0 || std::abs(a) >= 0x1p63) return status.overflow();
+  if (divisor == 0) return status.divisionByZero();
+  if (std::abs(a) >= 0x1p63) return status.overflow();
   return std::fmod(std::nearbyint(a), divisor);
 }
 
@@ -58,7 +59,7 @@ double binomial(double a, double b, StatusTracker& status) {
   long double product = 1;
   for (int i = 0; i < kMaxBinomialFactors; ++i) {
     product = product * (a - i) / (b - i);
-    if (product > kTooLarge) break;
+    if (product > status.limit()) break;
     if (b - i <= 1 || product == 0) return static_cast<double>(product);
   }
   return status.overflow();
@@ -68,8 +69,13 @@ double combine(Code code, double a, double b, StatusTracker& status) {
   switch (code) {
     case Code::kAdd: return a + b;
     case Code::kSubtract: return a - b;
-    case Code::kMultiply: return std::abs(a) >= kTooLarge || std::abs(b) >= kTooLarge ? status.overflow() : a * b;
-    case Code::kDivide: return b == 0 ? status.overflow() : a / b;
+    case Code::kMultiply: {
+      const double limit = status.limit();
+      if (std::abs(a) >= limit || std::abs(b) >= limit) return status.overflow();
+      // In the wide range both factors may lie below the limit while their product does not.
+      return status.wide() && std::abs(a) > 1 && std::abs(b) > limit / std::abs(a) ? status.overflow() : a * b;
+    }
+    case Code::kDivide: return b == 0 ? status.divisionByZero() : a / b;
     case Code::kPower: return power(a, b, kPowerLimit, status);
     case Code::kRoot: return b == 0 ? status.outOfDomain() : power(a, 1 / b, kRootLimit, status);
     case Code::kRemainder: return roundedRemainder(a, b, status);
@@ -83,10 +89,14 @@ double combine(Code code, double a, double b, StatusTracker& status) {
   }
 }
 
-/// Only the upper side is clamped; a finite value below -1e10 is returned as it is.
-TermValue finish(double value, TermStatus status) {
-  if (value > kTooLarge) return {kTooLarge, kClamped};
+/// Only the upper side is clamped; a finite value below -1e10 is returned as it is. In the wide range a value beyond
+/// the limit on either side is too large.
+TermValue finish(double value, const StatusTracker& tracker) {
+  const TermStatus status = tracker.current();
+  const double limit = tracker.limit();
+  if (value > limit) return {limit, kClamped};
   if (std::isnan(value)) return {0, kOutOfDomain};
+  if (tracker.wide() && value < -limit) return {-limit, kClamped};
   if (std::isinf(value)) return {-kTooLarge, kOutOfDomain};
   return {value + 0.0, status};  // adding 0 turns -0 into 0
 }
@@ -125,10 +135,11 @@ const Term& compiled(std::string_view text) {
 
 }  // namespace
 
-Term::Term(std::string_view text) : program_(compile(text)) {}
+Term::Term(std::string_view text, Range range)
+    : program_(compile(text)), limit_(range == Range::Wide ? kWideLimit : kTooLarge) {}
 
 TermValue Term::evaluate(double x) const {
-  StatusTracker status;
+  StatusTracker status(limit_);
   double top = 0;  // the top of the stack stays in a register
   double below[kMaxStackSize];
   double* end = below;
@@ -151,7 +162,7 @@ TermValue Term::evaluate(double x) const {
       default: top = combine(step.code, *--end, top, status); break;
     }
   }
-  return finish(top, status.current());
+  return finish(top, status);
 }
 
 double termwert(std::string_view text, double x) { return compiled(text)(x); }

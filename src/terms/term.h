@@ -26,6 +26,10 @@ struct TermValue {
 /// the status.
 class Term {
  public:
+  /// How large a value may grow: to `kTooLarge`, as everywhere in the language, or to the range of the arithmetic,
+  /// for sums and sequences whose members grow beyond it. In the wide range a value too large has status `kClamped`.
+  enum class Range : std::uint8_t { Standard, Wide };
+
   /// One step of the postfix program.
   struct Instruction {
     enum class Code : std::uint8_t;
@@ -34,7 +38,7 @@ class Term {
     double number = 0;         ///< the constant to push
   };
 
-  explicit Term(std::string_view text = {});
+  explicit Term(std::string_view text = {}, Range range = Range::Standard);
 
   /// The value at `x`. Leaves `termspeicher.termstatus` alone.
   TermValue evaluate(double x) const;
@@ -48,6 +52,7 @@ class Term {
 
  private:
   std::vector<Instruction> program_;
+  double limit_;
 };
 
 /// The value of `text` at `x`, with the status left in `termspeicher.termstatus`. Recently used texts stay compiled.

@@ -8,6 +8,9 @@ namespace terms {
 
 /// The value that stands for "too large" throughout the term language.
 inline constexpr double kTooLarge = 1e10;
+/// The limit of terms evaluated in the wide range: a little below the largest double, so that a sum of two values
+/// stays finite.
+inline constexpr double kWideLimit = 1e300;
 
 /// How good the value of a term is. Unscoped, so that it also compares with the numbers 0 to 4.
 enum TermStatus : std::uint8_t {

@@ -98,6 +98,30 @@ TEST_F(TermTest, ReportsOverflowAndStaysFinite) {
              {"SIN(EXP(99)^4^4)", 0, kOutOfDomain}});
 }
 
+TEST_F(TermTest, AWideTermHoldsValuesUpToTheRangeOfTheArithmetic) {
+  const struct {
+    const char* text;
+    double value;
+    TermStatus status;
+  } cases[] = {
+      {"2^(X-1)", 1267650600228229401496703205376.0, kValid},  // 2^100 at x = 101
+      {"X*X*X*X*X*X*X*X*X*X", 1.1046221254112045e20, kValid},  // 101^10
+      {"SQR(X^10)", 1.2201900399479668e40, kValid},            // 101^20
+      {"0-2^X", -2535301200456458802993406410752.0, kValid},
+      {"1/(X-101)", kTooLarge, kOutOfDomain},  // a division by 0 is no overflow
+      {"10^X*10^X*10^X", kWideLimit, kClamped},
+      {"(10^X)^3", kWideLimit, kClamped},
+      {"0-(10^X)^3", -kWideLimit, kClamped},
+  };
+  for (const auto& c : cases) {
+    const TermValue value = Term(c.text, Term::Range::Wide).evaluate(101);
+    EXPECT_NEAR(value.value, c.value, 1e-15 * std::abs(c.value)) << c.text;
+    EXPECT_EQ(value.status, c.status) << c.text;
+  }
+  // The standard range cuts the same value off at 10^10.
+  EXPECT_EQ(Term("2^(X-1)").evaluate(101).status, kClamped);
+}
+
 TEST_F(TermTest, ReportsMalformedTexts) {
   for (const std::string text : {"", "   ", "x", "G(X)", "QR(X)", "SIN", "1.2.3", "2é", "2X", "()", "2*+3"}) {
     termwert(text, 3);

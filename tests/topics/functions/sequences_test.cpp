@@ -74,6 +74,41 @@ TEST(Sequences, PartialSumsAddTheMembersOfTheirRange) {
   EXPECT_EQ(asked, 3);
 }
 
+TEST(Sequences, PartialSumsHoldMembersFarBeyondTenToTheTen) {
+  struct Case {
+    std::string term;
+    SequenceStart start;
+    std::int64_t to;
+    double sum;
+  };
+  const Case cases[] = {
+      {"1*(2)^(K-1)", {}, 100, 1267650600228229401496703205375.0},          // 2^100 - 1
+      {"2^K", {}, 64, 36893488147419103230.0},                              // 2^65 - 2
+      {"K*K*K", {}, 100000, 25000500002500000000.0},                        // (n(n+1)/2)²
+      {"A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1}, 100, 927372692193078999175.0},  // F(102) - 1
+      {"-(10^K)", {}, 20, -111111111111111111110.0},
+  };
+  for (const Case& c : cases) {
+    const PartialSum sum = partialSum(c.term, c.start, 1, c.to, kAlways);
+    EXPECT_FALSE(sum.tooLarge) << c.term;
+    EXPECT_NEAR(sum.value / c.sum, 1, 1e-15) << c.term;
+  }
+  // Beyond the range of the arithmetic the sum says so instead of leaving members out.
+  EXPECT_TRUE(partialSum("2^K", {}, 1, 2000, kAlways).tooLarge);
+  EXPECT_TRUE(partialSum("A(K-1)*A(K-1)", {.a1 = 2}, 1, 20, kAlways).tooLarge);  // 2^(2^19)
+  EXPECT_EQ(partialSumText(partialSum("2^K", {}, 1, 2000, kAlways), 4), "zu groß");
+}
+
+TEST(Sequences, BigValuesAreWrittenWithAPowerOfTen) {
+  const support::Override<bool> comma(base::dezimalkomma, true);
+  EXPECT_EQ(sequenceNumberText(1267650600228229401496703205375.0, 1, 4), "1,2676506·10^30");
+  EXPECT_EQ(sequenceNumberText(-9.999999999999e20, 1, 4), "-1·10^21");
+  EXPECT_EQ(sequenceNumberText(927372692193078999175.0, 1, 4), "9,273726922·10^20");
+  EXPECT_EQ(sequenceNumberText(999999999999999.0, 1, 4), "999999999999999");
+  EXPECT_EQ(sequenceNumberText(5.187377517639621, 1, 4), "5,1874");
+  EXPECT_EQ(partialSumText({.value = 0, .complete = false}, 4), "");
+}
+
 TEST(Sequences, TheTableListsMembersWithRunningSums) {
   const support::Override<bool> comma(base::dezimalkomma, false);
   EXPECT_THAT(memberTable("1/K", {}, 4, 6, kAlways),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/number_text.h"
 #include "platform/format.h"
@@ -39,7 +40,7 @@ bool isMalformedSequenceTerm(std::string_view term) {
 }
 
 SequenceMembers::SequenceMembers(std::string_view term, const SequenceStart& start)
-    : term_(evaluatedSequenceTerm(term)),
+    : term_(evaluatedSequenceTerm(term), terms::Term::Range::Wide),
       depth_(recursionDepth(term)),
       k_(start.k0),
       startValuesLeft_(depth_),
@@ -67,7 +68,7 @@ std::optional<double> sequenceLimit(std::string_view term, const SequenceStart& 
   constexpr std::int64_t kNear = 10'000, kFar = 100'000;
   std::optional<double> near, far, after;
   if (recursionDepth(term) == 0) {
-    const terms::Term f(evaluatedSequenceTerm(term));
+    const terms::Term f(evaluatedSequenceTerm(term), terms::Term::Range::Wide);
     const auto at = [&](std::int64_t k) -> std::optional<double> {
       const terms::TermValue value = f.evaluate(static_cast<double>(k));
       return value.usable() ? std::optional(value.value) : std::nullopt;
@@ -78,7 +79,7 @@ std::optional<double> sequenceLimit(std::string_view term, const SequenceStart& 
     SequenceMembers members(term, start);
     for (std::int64_t n = 1; n <= kFar + 1; ++n) {
       const terms::TermValue member = members.next();
-      if (!member.usable()) return std::nullopt;  // also a member clamped at 10^10
+      if (!member.usable()) return std::nullopt;  // also a member too large for the arithmetic
       if (n == kNear) near = member.value;
       if (n == kFar) far = member.value;
       if (n == kFar + 1) after = member.value;
@@ -97,6 +98,7 @@ PartialSum partialSum(std::string_view term, const SequenceStart& start, std::in
   // An explicit sequence starts where the sum does; a recursive one has to be run from its beginning.
   if (!recursive) members = SequenceMembers(term, {.a1 = start.a1, .a2 = start.a2, .k0 = from});
   const std::int64_t first = members.index();
+  long double total = 0;
   while (members.index() <= to) {
     const std::int64_t k = members.index();
     if ((k - first) % kPollEvery == kPollEvery - 1 && !progress(share(k - first, to - first))) {
@@ -104,8 +106,18 @@ PartialSum partialSum(std::string_view term, const SequenceStart& start, std::in
       return sum;
     }
     const terms::TermValue member = members.next();
-    if (k >= from && member.usable()) sum.value += member.value;
+    if (k < from) continue;
+    if (member.status == terms::kClamped) {
+      sum.tooLarge = true;
+      return sum;
+    }
+    if (member.usable()) total += member.value;
   }
+  if (!(std::abs(total) <= std::numeric_limits<double>::max())) {
+    sum.tooLarge = true;
+    return sum;
+  }
+  sum.value = static_cast<double>(total);
   return sum;
 }
 
@@ -123,13 +135,33 @@ platform::Lines memberTable(std::string_view term, const SequenceStart& start, s
     std::string line = fmt::format("{:>3}\t", k);
     if (member.usable()) {
       sum += member.value;
-      line += base::zahlzutext(member.value, 2, decimals) + "\t" + base::zahlzutext(sum, 2, decimals);
+      line += sequenceNumberText(member.value, 2, decimals) + "\t" + sequenceNumberText(sum, 2, decimals);
     } else {
-      line += "unbestimmt";
+      line += member.status == terms::kClamped ? "zu groß" : "unbestimmt";
     }
     lines.push_back(std::move(line));
+    if (member.status == terms::kClamped) break;
   } while (members.index() <= last && std::abs(sum) <= kLargestSum && std::ssize(lines) < kMostTableLines);
   return lines;
+}
+
+std::string sequenceNumberText(double value, int width, int decimals) {
+  constexpr double kPowerFormFrom = 1e15;
+  constexpr int kMantissaDecimals = 9;
+  if (!(std::abs(value) >= kPowerFormFrom)) return base::zahlzutext(value, width, decimals);
+  int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
+  double mantissa = value / std::pow(10.0, exponent);
+  // Rounding may carry the mantissa to 10.
+  if (std::abs(std::round(mantissa * 1e9) / 1e9) >= 10) {
+    mantissa /= 10;
+    ++exponent;
+  }
+  return base::zahlzutext(mantissa, 1, kMantissaDecimals) + "·10^" + std::to_string(exponent);
+}
+
+std::string partialSumText(const PartialSum& sum, int decimals) {
+  if (!sum.complete) return "";
+  return sum.tooLarge ? "zu groß" : sequenceNumberText(sum.value, 1, decimals);
 }
 
 }  // namespace topics::functions

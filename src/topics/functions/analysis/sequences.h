@@ -31,7 +31,8 @@ struct SequenceStart {
 };
 
 /// The members of a sequence one after the other, from its first index on. A recursive term reads its predecessors
-/// from the parameters R and Q, which each member sets before it is evaluated.
+/// from the parameters R and Q, which each member sets before it is evaluated. Members may grow to the range of the
+/// arithmetic (2^K, Fibonacci numbers); one beyond it has the status `kClamped`.
 class SequenceMembers {
  public:
   SequenceMembers(std::string_view term, const SequenceStart& start);
@@ -59,10 +60,12 @@ using Progress = std::function<bool(double done)>;
 
 struct PartialSum {
   double value = 0;
-  bool complete = true;  ///< false when it was stopped
+  bool complete = true;   ///< false when it was stopped
+  bool tooLarge = false;  ///< a member or the sum left the range of the arithmetic; `value` is then meaningless
 };
 
-/// The sum of the members with the indexes `from` to `to`. A member without a value adds nothing.
+/// The sum of the members with the indexes `from` to `to`, summed in extended precision. A member without a value
+/// adds nothing; one too large for the arithmetic ends the sum as too large.
 PartialSum partialSum(std::string_view term, const SequenceStart& start, std::int64_t from, std::int64_t to,
                       const Progress& progress);
 
@@ -72,5 +75,12 @@ PartialSum partialSum(std::string_view term, const SequenceStart& start, std::in
 /// stays within ±10^10, ten thousand lines at most. A stopped run keeps its lines.
 platform::Lines memberTable(std::string_view term, const SequenceStart& start, std::int64_t last, int decimals,
                             const Progress& progress);
+
+/// A sum or member as the sequence pages show it: as `zahlzutext` writes it, and from 10^15 on, where the decimals
+/// mean nothing, with up to ten significant digits and a power of ten: "1,2676506·10^30".
+std::string sequenceNumberText(double value, int width, int decimals);
+
+/// The text of a partial sum: its value, "zu groß" or, when it was stopped, nothing.
+std::string partialSumText(const PartialSum& sum, int decimals);
 
 }  // namespace topics::functions

@@ -34,7 +34,7 @@ std::int64_t indexOrThrow(const ui::Edit& field) {
   throw platform::Error(fmt::format("„{}“ ist für {} keine ganze Zahl.", field.text(), field.caption()));
 }
 
-/// A start value; beyond 10^10 the members would be cut off at once.
+/// A start value, within the numbers that a term may hold.
 double startValueOrThrow(const ui::Edit& field) {
   const std::optional<double> value = base::feldzahlgeprueft(field.text());
   if (!value) throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", field.text(), field.caption()));
@@ -102,14 +102,14 @@ void SequencesPage::calculate() {
   const Progress progress = [this](double share) { return computation_.poll(share, "Partialsumme"); };
   if (!recursive && in.to > in.from) {
     const PartialSum sumA = partialSum(a, in.start, in.from, in.to, progress);
-    L47.setCaption(sumA.complete ? base::zahlzutext(sumA.value, 1, 4) : "");
+    L47.setCaption(partialSumText(sumA, 4));
     if (!sumA.complete) return;
     const PartialSum sumB =
         platform::trim(b).empty() ? PartialSum{} : partialSum(b, in.start, in.from, in.to, progress);
-    K8.setCaption(platform::trim(b).empty() ? "-" : sumB.complete ? base::zahlzutext(sumB.value, 1, 4) : "");
+    K8.setCaption(platform::trim(b).empty() ? "-" : partialSumText(sumB, 4));
   } else if (recursive) {
     const PartialSum sum = partialSum(a, in.start, in.from, in.to, progress);
-    L47.setCaption(sum.complete ? base::zahlzutext(sum.value, 1, 4) : "");
+    L47.setCaption(partialSumText(sum, 4));
     K8.setCaption("-");
   }
   LB5.setItems(memberTable(a, in.start, in.last, recursive ? 4 : 6,

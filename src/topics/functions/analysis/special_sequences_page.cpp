@@ -93,7 +93,7 @@ void SpecialSequencesPage::calculate(bool withTable) {
   if (to > from) {
     const PartialSum sum =
         partialSum(term, {}, from, to, [this](double share) { return computation_.poll(share, "Partialsumme"); });
-    L61.setCaption(sum.complete ? "Partialsumme " + base::zahlzutext(sum.value, 1, 4) : "Partialsumme");
+    L61.setCaption(sum.complete ? "Partialsumme " + partialSumText(sum, 4) : "Partialsumme");
     if (!sum.complete) return;
   }
   if (withTable) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "support/override.h"
 #include "terms/term_state.h"
@@ -10,6 +11,7 @@
 namespace topics::algebra {
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -66,7 +68,7 @@ TEST_F(Equations, TheLinesOfRootsAndIntervals) {
 TEST_F(Equations, InequalitiesHoldOnIntervalsOfTheWholeRange) {
   const auto intervals = [](std::string left, std::string right) {
     const EquationInput input{.left = std::move(left), .right = std::move(right), .from = -100, .to = 100};
-    return intervalLines(inequalityIntervals(input, equationRoots(input)), input);
+    return intervalLines(inequalityIntervals(input, inequalityBoundaries(input)), input);
   };
   EXPECT_THAT(intervals("X^2", "4"), ElementsAre("[ -100 ; -2 ]", "[ 2 ; 100 ]"));
   EXPECT_THAT(intervals("X", "X+1"), IsEmpty());
@@ -74,6 +76,36 @@ TEST_F(Equations, InequalitiesHoldOnIntervalsOfTheWholeRange) {
   EXPECT_THAT(intervals("X^2+1", "0"), ElementsAre("[ -100 ; 100 ]"));
   // Between two roots only.
   EXPECT_THAT(intervals("4", "X^2"), ElementsAre("[ -2 ; 2 ]"));
+}
+
+TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {
+  struct Case {
+    std::string left, right;
+    double from, to;
+    std::vector<Interval> expected;
+  };
+  const double halfPi = std::numbers::pi / 2;
+  const Case cases[] = {
+      {"TAN(X)", "0", -3, 3, {{-3, -halfPi}, {0, halfPi}}},
+      {"1/X", "1", -100, 100, {{0, 1}}},
+      {"1/X", "0", -100, 100, {{0, 100}}},
+      {"1/(X-2)", "0", -10, 10, {{2, 10}}},
+      {"-1/X^2", "-1", -10, 10, {{-10, -1}, {1, 10}}},  // a pole without a change of sign
+      {"LN(X)", "-100", -3, 3, {{0, 3}}},
+      {"SQRT(X)", "1", -100, 100, {{1, 100}}},
+      {"SQRT(4-X^2)", "-1", -10, 10, {{-2, 2}}},
+  };
+  for (const Case& c : cases) {
+    const EquationInput input{.left = c.left, .right = c.right, .from = c.from, .to = c.to};
+    const std::vector<Interval> found = inequalityIntervals(input, inequalityBoundaries(input));
+    ASSERT_EQ(found.size(), c.expected.size()) << c.left << " > " << c.right;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_NEAR(found[i].from, c.expected[i].from, 1e-9) << c.left << " > " << c.right;
+      EXPECT_NEAR(found[i].to, c.expected[i].to, 1e-9) << c.left << " > " << c.right;
+    }
+  }
+  // A pole is no solution of the equation.
+  EXPECT_THAT(roots("TAN(X)", "0", -3, 3), ElementsAre(DoubleNear(0, 1e-9)));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ constexpr int kDifferenceSlot = 5;
 constexpr int kBrentSteps = 100;
 /// A refined point is a root where |left - right| there is below this share of its values at the two scan points.
 constexpr double kResidualShare = 1e-3;
+constexpr int kHalvings = 200;
 
 std::optional<double> valueAt(const terms::Term& term, double x) {
   const terms::TermValue value = term.evaluate(x);
@@ -28,26 +29,50 @@ std::pair<double, double> scanRange(const EquationInput& input) {
   return {input.from, input.to > input.from ? input.to : input.from + 5};
 }
 
-}  // namespace
+/// The point between a and b, one defined and one not or the two of opposite signs, where that changes: by halving,
+/// so that it also finds a pole or the edge of the domain.
+double changeBetween(const terms::Term& term, double a, double b) {
+  const std::optional<double> ya = valueAt(term, a);
+  const auto sameSide = [&](std::optional<double> y) {
+    return y.has_value() == ya.has_value() && (!y || ((*y < 0) == (*ya < 0) && *y != 0));
+  };
+  for (int step = 0; step < kHalvings; ++step) {
+    const double m = a + (b - a) / 2;
+    if (m == a || m == b) break;
+    (sameSide(valueAt(term, m)) ? a : b) = m;
+  }
+  return a + (b - a) / 2;
+}
 
-std::vector<double> equationRoots(const EquationInput& input) {
+/// What the scan of left - right finds: the solutions, and every point where the sign may change without one.
+struct Scan {
+  std::vector<double> roots;
+  std::vector<double> poles;  ///< also the edges of stretches where left - right is undefined
+};
+
+Scan scan(const EquationInput& input) {
   terms::termspeicher.terme[2] = input.left;
   terms::termspeicher.terme[3] = input.right;
   terms::termspeicher.terme[kDifferenceSlot] = input.left + "-(" + input.right + ")";
   const terms::Term difference(terms::termspeicher.terme[kDifferenceSlot]);
   const auto [a, b] = scanRange(input);
   const double h = (b - a) / kScanSteps;
-  std::vector<double> roots;
+  Scan found;
   std::optional<std::pair<double, double>> previous;  // the last defined point with a value other than 0
+  bool previousDefined = false;
   for (int step = 0; step <= kScanSteps; ++step) {
     const double x = a + step * h;
     const std::optional<double> y = valueAt(difference, x);
+    if (step > 0 && y.has_value() != previousDefined) {
+      found.poles.push_back(changeBetween(difference, a + (step - 1) * h, x));
+    }
+    previousDefined = y.has_value();
     if (!y) {
       previous.reset();
       continue;
     }
     if (*y == 0) {
-      roots.push_back(x);
+      found.roots.push_back(x);
       previous.reset();
       continue;
     }
@@ -56,19 +81,34 @@ std::vector<double> equationRoots(const EquationInput& input) {
       const double r = terms::nullstellebrent(kDifferenceSlot, kBrentSteps, previous->first, x, tolerance);
       const std::optional<double> residual = valueAt(difference, r);
       if (residual && std::abs(*residual) <= kResidualShare * std::min(std::abs(previous->second), std::abs(*y))) {
-        roots.push_back(r);
+        found.roots.push_back(r);
+      } else {
+        found.poles.push_back(changeBetween(difference, previous->first, x));
       }
     }
     previous = {x, *y};
   }
-  return roots;
+  return found;
 }
 
-std::vector<Interval> inequalityIntervals(const EquationInput& input, const std::vector<double>& roots) {
+}  // namespace
+
+std::vector<double> equationRoots(const EquationInput& input) { return scan(input).roots; }
+
+std::vector<double> inequalityBoundaries(const EquationInput& input) {
+  Scan found = scan(input);
+  std::vector<double> boundaries = std::move(found.roots);
+  boundaries.insert(boundaries.end(), found.poles.begin(), found.poles.end());
+  std::sort(boundaries.begin(), boundaries.end());
+  boundaries.erase(std::unique(boundaries.begin(), boundaries.end()), boundaries.end());
+  return boundaries;
+}
+
+std::vector<Interval> inequalityIntervals(const EquationInput& input, const std::vector<double>& boundaries) {
   const terms::Term left(input.left), right(input.right);
   const auto [a, b] = scanRange(input);
   std::vector<double> ends{a};
-  for (const double r : roots) {
+  for (const double r : boundaries) {
     if (r > ends.back()) ends.push_back(r);
   }
   if (b > ends.back()) ends.push_back(b);

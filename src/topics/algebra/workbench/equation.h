@@ -24,15 +24,19 @@ inline constexpr int kScanSteps = 1000;
 /// terms go into the slots 2 (left), 3 (right) and 5 (left - right).
 std::vector<double> equationRoots(const EquationInput& input);
 
+/// The points of the range where left - right may change its sign: its solutions, its poles (1/X at 0, TAN(X) at
+/// π/2) and the edges of stretches where it is undefined (SQRT(X) at 0), ascending.
+std::vector<double> inequalityBoundaries(const EquationInput& input);
+
 /// An interval of the range in which left > right.
 struct Interval {
   double from;
   double to;
 };
 
-/// The intervals in which left > right, between the solutions and the ends of the range; the whole range when the
+/// The intervals in which left > right, between the boundaries and the ends of the range; the whole range when the
 /// inequality holds everywhere.
-std::vector<Interval> inequalityIntervals(const EquationInput& input, const std::vector<double>& roots);
+std::vector<Interval> inequalityIntervals(const EquationInput& input, const std::vector<double>& boundaries);
 
 /// "X = 1,414214" for each root, two to a line on a wide display; "Keine Lösung gefunden" for none.
 platform::Lines rootLines(const std::vector<double>& roots, bool twoToALine);

@@ -47,13 +47,12 @@ EquationInput EquationPage::input() const {
 
 void EquationPage::B12C() {
   const EquationInput given = input();
-  const std::vector<double> roots = equationRoots(given);
   if (inequality()) {
-    intervals_ = inequalityIntervals(given, roots);
+    intervals_ = inequalityIntervals(given, inequalityBoundaries(given));
     LB2.setItems(intervalLines(intervals_, given));
     PB5.invalidate();
   } else {
-    LB2.setItems(rootLines(roots, base::breitbild));
+    LB2.setItems(rootLines(equationRoots(given), base::breitbild));
   }
 }
 

@@ -62,6 +62,22 @@ TEST(PolynomialRoots, AMultipleRootIsRealAndCountedAsOftenAsItOccurs) {
   }
 }
 
+TEST(PolynomialRoots, RootsAtZeroAreFoundAsOftenAsTheyOccur) {
+  const double s2 = std::sqrt(2.0);
+  const std::vector<Case> cases = {
+      {"x^2", {0, 0, 1}, {0, 0}},
+      {"x^4-x^2", {0, 0, -1, 0, 1}, {0, 0, 1, -1}},
+      {"3x^2, the derivative of x^3-8", derivative({-8, 0, 0, 1}), {0, 0}},
+      {"x^10", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, std::vector<Complex>(10, 0.0)},
+      {"x^3+x", {0, 1, 0, 1}, {0, {0, 1}, {0, -1}}},
+      {"2x^5-4x^3", {0, 0, 0, -4, 0, 2}, {0, 0, 0, s2, -s2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectRoots(komplexnullstellen(c.a), c.roots, 1e-6);
+  }
+}
+
 TEST(PolynomialRoots, ANearlyDoubleComplexPairStaysAPair) {
   // (x-1)^2 + 1e-6 has the roots 1 ± 0.001i.
   expectRoots(komplexnullstellen({1 + 1e-6, -2, 1}), {{1, 1e-3}, {1, -1e-3}}, 1e-7);

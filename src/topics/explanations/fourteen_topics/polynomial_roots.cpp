@@ -115,6 +115,12 @@ PolynomialRoots komplexnullstellen(const Coefficients& a) {
     result.complete = false;
     return result;
   }
+  // A root at 0 is exact and divides out exactly; near it the measure of rounding in `isRoot` vanishes with the
+  // terms, so Newton's method could never confirm it.
+  while (p.size() > 1 && p.front() == 0.0) {
+    result.roots.emplace_back(0.0, 0.0);
+    p.erase(p.begin());
+  }
   while (p.size() > 1) {
     const std::optional<Complex> z = findRoot(p);
     if (!z) {

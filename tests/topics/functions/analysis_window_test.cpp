@@ -16,6 +16,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class AnalysisWindow : public testing::Test {
  protected:
@@ -75,21 +76,29 @@ TEST_F(AnalysisWindow, TheRootFindingPageRunsThreeMethodsOnNewtonsExample) {
 
 TEST_F(AnalysisWindow, TheRootFindingPageRefusesAnIntervalWithoutChangeOfSign) {
   openPage(4);
-  const std::vector<std::string> before = driver.items("Schritte 1");
-  driver.set("Endwert x1", "1");
-  driver.click("Berechnung");
-  EXPECT_THAT(driver.message(), HasSubstr("größer"));
-  driver.click("OK");
-  driver.set("Endwert x1", "2.05");
-  driver.click("Berechnung");
-  EXPECT_THAT(driver.message(), HasSubstr("Vorzeichen"));
-  driver.click("OK");
-  driver.set("Funktion Y =", "X^^2");
-  driver.click("Berechnung");
-  EXPECT_FALSE(driver.message().empty());
-  driver.click("OK");
-  EXPECT_EQ(driver.items("Schritte 1"), before);
-  EXPECT_EQ(driver.text("Ergebnis 1"), "x = 2.094552");
+  // Each refused input leaves no root of the last calculation standing as if it answered the new one.
+  const struct {
+    const char *field, *text, *message;
+  } refused[] = {
+      {"Endwert x1", "1", "größer"},
+      {"Endwert x1", "2.05", "Vorzeichen"},
+      {"Startwert x0", "abc", "keine Zahl"},
+      {"Funktion Y =", "X^^2", ""},
+  };
+  for (const auto& r : refused) {
+    driver.set("Funktion Y =", "X^3-2*X-5");
+    driver.set("Startwert x0", "2");
+    driver.set("Endwert x1", "3");
+    driver.click("Berechnung");
+    ASSERT_EQ(driver.text("Ergebnis 1"), "x = 2.094552");
+    driver.set(r.field, r.text);
+    driver.click("Berechnung");
+    EXPECT_THAT(driver.message(), HasSubstr(r.message)) << r.text;
+    EXPECT_FALSE(driver.message().empty()) << r.text;
+    driver.click("OK");
+    for (const char* result : {"Ergebnis 1", "Ergebnis 2", "Ergebnis 3"}) EXPECT_EQ(driver.text(result), "-") << r.text;
+    EXPECT_THAT(driver.items("Schritte 1"), IsEmpty()) << r.text;
+  }
 }
 
 TEST_F(AnalysisWindow, TheQuadraturePageIntegratesTheSineOverOneArch) {
@@ -105,7 +114,7 @@ TEST_F(AnalysisWindow, TheQuadraturePageIntegratesTheSineOverOneArch) {
   driver.click("Berechnung");
   EXPECT_THAT(driver.message(), HasSubstr("„abc“ ist für bis x1 keine Zahl."));
   driver.click("OK");
-  EXPECT_EQ(driver.text("Ergebnis 1"), "I = 9");
+  EXPECT_EQ(driver.text("Ergebnis 1"), "-");
 }
 
 TEST_F(AnalysisWindow, TheRationalPageTellsHolesFromPolesAndRefusesAConstantDenominator) {

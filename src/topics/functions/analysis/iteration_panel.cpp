@@ -65,6 +65,10 @@ IterationInput IterationPanel::input() const {
           .factorC = base::feldzahl(E37)};
 }
 
+void IterationPanel::clearResults() {
+  for (int k = 0; k < 3; ++k) show(k, {}, "");
+}
+
 void IterationPanel::show(int k, MethodResult result, std::string_view prefix) {
   resultLabels_[k]->setCaption(result.value ? std::string(prefix) + base::zahlzutext(*result.value, 1, rx6.value())
                                             : "-");

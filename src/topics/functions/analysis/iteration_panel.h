@@ -27,6 +27,8 @@ class IterationPanel : public ui::Panel {
 
   IterationInput input() const;
   int method(int k) const { return column(k).method.index(); }
+  /// Empties the three lists and sets the results to "-", so that nothing of an earlier calculation answers a new one.
+  void clearResults();
   /// Shows the list of method k and its result, or "-" without one.
   void show(int k, MethodResult result, std::string_view prefix);
   /// Term, interval and the three lists, for print and copy.

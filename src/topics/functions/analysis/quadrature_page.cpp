@@ -18,6 +18,7 @@ QuadraturePage::QuadraturePage(base::PageWindow& window) : AnalysisPage(window, 
 }
 
 void QuadraturePage::B3C() {
+  naeher.clearResults();
   const IterationInput input = naeher.input();
   if (const base::TermCheck check = base::checkTerm(input.term); !check.ok()) throw platform::Error(check.error);
   if (!(input.b > input.a)) {

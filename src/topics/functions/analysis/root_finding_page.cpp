@@ -17,6 +17,7 @@ RootFindingPage::RootFindingPage(base::PageWindow& window) : AnalysisPage(window
 }
 
 void RootFindingPage::B3C() {
+  naeher.clearResults();
   const IterationInput input = naeher.input();
   if (const base::TermCheck check = base::checkTerm(input.term); !check.ok()) throw platform::Error(check.error);
   if (const std::optional<int> error = rootIntervalError(input)) {

@@ -65,6 +65,20 @@ TEST(RealPolynomial, PlotTermsHoldTinyAndHugeCoefficientsWithoutAnExponent) {
   EXPECT_EQ(plotTerm({0.1 + 0.2, -1, 1}), "X^2-X+0.3");  // twelve digits hide the rounding of 0.1 + 0.2
 }
 
+TEST(RealPolynomial, PlotTermsLeaveOutCoefficientsThatAreNoiseBesideTheOthers) {
+  const struct {
+    Coefficients p;
+    const char* term;
+  } cases[] = {
+      {{0, -3, 1.3877787807814457e-16, 0.99999999999999989}, "X^3-3*X"},  // what an elimination leaves of x³ - 3x
+      {{1e-15, 2}, "2*X"},
+      {{-1.0000000000000002, 0, 0}, "-1"},
+      {{0, -0.99999999999999978, 5e-13}, "-X"},
+      {{1e-20, 1e-8}, "0.00000001*X"},  // small beside nothing else
+  };
+  for (const auto& c : cases) EXPECT_EQ(plotTerm(c.p), c.term);
+}
+
 TEST(PolynomialFunction, ThePointsOfTheNormalParabolaGiveItsDiscussion) {
   const PolynomialFunction f =
       polynomialFunction(grid({{"0", "0", "0"}, {"0", "1", "1"}, {"", "2", "4"}, {"", "3", "9"}}));

@@ -115,12 +115,16 @@ bool changesSignAt(const Coefficients& p, const std::vector<double>& zeros, std:
 
 std::string plotTerm(const Coefficients& polynomial) {
   const Coefficients p = trimmed(polynomial);
+  double largest = 0;
+  for (const double c : p) largest = std::max(largest, std::abs(c));
   std::string term;
   for (std::size_t k = p.size(); k-- > 0;) {
-    if (p[k] == 0) continue;
+    // A coefficient that is noise beside the largest, such as 1e-16 left by an elimination, is 0.
+    if (std::abs(p[k]) <= kNegligible * largest) continue;
     std::string summand = (p[k] > 0 && !term.empty() ? "+" : "") + number(p[k]);
-    if (k >= 1 && std::abs(p[k]) == 1) summand.pop_back();
-    if (k >= 1) summand += std::abs(p[k]) == 1 ? "X" : "*X";
+    const bool one = summand == "1" || summand == "+1" || summand == "-1";
+    if (k >= 1 && one) summand.pop_back();
+    if (k >= 1) summand += one ? "X" : "*X";
     if (k >= 2) summand += "^" + std::to_string(k);
     term += summand;
   }

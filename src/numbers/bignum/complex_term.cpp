@@ -195,6 +195,12 @@ class Evaluator {
     return kHuge;
   }
 
+  /// A function has no value at its pole; `value` is what callers that do not read the status get.
+  KomplexWert pole(double value) {
+    status_ = kKomplexAusserhalb;
+    return value;
+  }
+
   /// A value that has overflowed inside a routine counts as lying outside the domain.
   KomplexWert checked(KomplexWert w) { return finite(w) ? w : outside(); }
 
@@ -230,12 +236,14 @@ class Evaluator {
     if (name == "COS") return trigonometric(CCos);
     if (name == "SINH") return trigonometric(CSinh);
     if (name == "COSH") return trigonometric(CCosh);
-    if (name == "TAN") return checked(fromC(CTan(toC(z))));
+    // The routines give 0 at the poles of tangent and cotangent, where the denominators of their formulas vanish.
+    const double x = z.real(), y = z.imag();
+    if (name == "TAN") return std::cos(2 * x) + std::cosh(2 * y) == 0 ? pole(0) : checked(fromC(CTan(toC(z))));
     if (name == "TANH") return checked(fromC(CTanh(toC(z))));
-    if (name == "COTH") return checked(fromC(CCoth(toC(z))));
+    if (name == "COTH") return std::cosh(2 * x) == std::cos(2 * y) ? pole(0) : checked(fromC(CCoth(toC(z))));
     if (name == "SEC") return checked(fromC(CSec(toC(z))));
-    if (name == "CSC") return z == KomplexWert(0) ? 0 : checked(fromC(CCsc(toC(z))));
-    if (name == "COT") return z == KomplexWert(0) ? 0 : checked(fromC(CCot(toC(z))));
+    if (name == "CSC") return z == KomplexWert(0) ? pole(0) : checked(fromC(CCsc(toC(z))));
+    if (name == "COT") return std::cosh(2 * y) == std::cos(2 * x) ? pole(0) : checked(fromC(CCot(toC(z))));
     if (name == "GAMMA") return checked(fromC(CGamma(toC(z))));
     if (name == "BI0") return checked(fromC(CBesselI0(toC(z))));
     if (name == "BJ0") return checked(fromC(CBesselJ0(toC(z))));
@@ -243,11 +251,11 @@ class Evaluator {
       const JacobiWerte values = jacobiElliptic(z, std::clamp(jacobimodul, 0.0, 1.0));
       return checked(name == "SN" ? values.sn : name == "CN" ? values.cn : values.dn);
     }
-    if (name == "RIEMANN") return checked(riemann(z));
+    if (name == "RIEMANN") return z == KomplexWert(1) ? pole(kHuge) : checked(riemann(z));
     if (name == "TRE") return z.real();
     if (name == "TIM") return {0, z.imag()};
-    if (name == "EI") return exponentialIntegral(z);
-    if (name == "DIGAMMA") return checked(digamma(z));
+    if (name == "EI") return z == KomplexWert(0) ? pole(kHuge) : checked(exponentialIntegral(z));
+    if (name == "DIGAMMA") return isDigammaPole(z) ? pole(kHuge) : checked(digamma(z));
     return std::conj(z);  // CONJ
   }
 
@@ -384,13 +392,15 @@ KomplexWert exponentialIntegral(KomplexWert z) {
   return result;
 }
 
+bool isDigammaPole(KomplexWert z) { return z.imag() == 0 && z.real() <= 0 && z.real() == std::floor(z.real()); }
+
 KomplexWert digamma(KomplexWert z) {
   // Asymptotic series in 1/z² with the coefficients -B(2k)/(2k).
   constexpr double kCoefficients[] = {-0.08333333333333,    0.008333333333333333,  -0.003968253968253968,
                                       0.004166666666666667, -0.007575757575757576, 0.021092796092796094,
                                       -0.08333333333333333, 0.4432598039215686};
   double x = z.real(), y = z.imag();
-  if (y == 0 && x <= 0 && x == std::floor(x)) return kHuge;
+  if (isDigammaPole(z)) return kHuge;
   const bool reflected = x < 0;
   if (reflected) {
     x = -x;

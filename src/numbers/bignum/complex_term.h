@@ -38,9 +38,10 @@ KomplexWert komplextermwert(std::string_view term, KomplexWert z);
 void komplextermvorbereiten(std::string& term);
 
 /// The exponential integral E1(z) and the digamma function ψ(z), which the terms call EI and DIGAMMA. At their poles
-/// they give 1e10.
+/// (0 for E1; 0, -1, -2, … for ψ) they give 1e10, and a term that calls them there has the status 2.
 KomplexWert exponentialIntegral(KomplexWert z);
 KomplexWert digamma(KomplexWert z);
+bool isDigammaPole(KomplexWert z);
 
 /// The Jacobi elliptic functions sn, cn and dn of a complex argument for the modulus k in [0, 1].
 struct JacobiWerte {

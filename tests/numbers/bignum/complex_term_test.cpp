@@ -128,8 +128,28 @@ TEST(SpecialFunctions, DigammaMatchesPublishedValues) {
   // Im ψ(iy) = 1/(2y) + (π/2) coth(πy)
   EXPECT_NEAR(digamma({0, 1}).imag(), 0.5 + pi / 2 / std::tanh(pi), 1e-11);
   for (const double pole : {0.0, -1.0, -2.0}) {
-    expectValue({"DIGAMMA(Z)", pole, 1e10});
+    expectValue({"DIGAMMA(Z)", pole, 1e10, kKomplexAusserhalb});
   }
+}
+
+TEST(Komplextermwert, APoleHasNoValue) {
+  const struct {
+    const char* term;
+    KomplexWert z;
+  } poles[] = {
+      {"GAMMA(Z)", 0}, {"GAMMA(Z)", -1},  {"GAMMA(Z)", -7},   {"DIGAMMA(Z)", 0},  {"DIGAMMA(Z)", -3},
+      {"EI(Z)", 0},    {"CSC(Z)", 0},     {"COT(Z)", 0},      {"COTH(Z)", 0},     {"1/Z", 0},
+      {"LN(Z)", 0},    {"RIEMANN(Z)", 1}, {"TAN(Z)", pi / 2}, {"SEC(Z)", pi / 2}, {"TANH(Z)", {0, pi / 2}},
+      {"CSC(Z)", pi},  {"COT(Z)", -pi},
+  };
+  for (const auto& [term, z] : poles) {
+    komplextermwert(term, z);
+    EXPECT_NE(komplexfehler, kKomplexGueltig) << term << " at " << z;
+  }
+  // Beside a pole the functions have their values.
+  expectValue({"DIGAMMA(Z)", 1, -0.57721566490153286});
+  expectValue({"GAMMA(Z)", -0.5, -2 * std::sqrt(pi)}, 1e-9);
+  expectValue({"COT(Z)", pi / 4, 1}, 1e-12);
 }
 
 TEST(SpecialFunctions, JacobiFunctionsKeepTheirIdentities) {

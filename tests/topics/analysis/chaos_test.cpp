@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -216,6 +217,32 @@ TEST(Fractals, TickStepsLieThirtyPixelsApart) {
   EXPECT_EQ(tickStep(30), 1);
   EXPECT_EQ(tickStep(29.9), 2);
   EXPECT_EQ(tickStep(0), 0);
+}
+
+TEST(Fractals, ANarrowViewFarFromZeroMapsEveryColumnIntoIt) {
+  // 3.83 to 3.830001 on 1000 columns: the origin lies about 3.8·10^9 pixels to the left.
+  const View view{.xmin = 3.83, .xmax = 3.830001, .ymin = 0, .ymax = 1};
+  const PlotMapping map(view, {1000, 400});
+  // Within half a column: the origin is a whole pixel.
+  for (const int column : {0, 1, 500, 999, 1000}) {
+    EXPECT_NEAR(map.u(column), 3.83 + column * 1e-9, 0.5e-9) << column;
+  }
+  // The window of period three: at X = 3.83 the logistic map cycles through 0.15615, 0.50467 and 0.95742.
+  ui::Bitmap picture(1000, 400);
+  Palette palette;
+  palette.fill(ui::kBlack);
+  const Bifurcation diagram{.term = "X*P*(1-P)", .start = 0.5, .plotted = 60, .transient = 2000};
+  ASSERT_TRUE(drawBifurcation(
+      picture, view, diagram, [] { return true; }, palette));
+  std::vector<int> rows;
+  for (int y = 0; y < 400; ++y) {
+    if (picture.pixel(500, y) != ui::kWhite) rows.push_back(y);
+  }
+  ASSERT_EQ(rows.size(), 3U);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const double value = std::array{0.95742, 0.50467, 0.15615}[i];
+    EXPECT_EQ(rows[i], static_cast<int>((1 - value) * 400)) << value;
+  }
 }
 
 TEST(Fractals, TheLogisticMapDoublesItsPeriodAtThree) {

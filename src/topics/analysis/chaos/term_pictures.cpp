@@ -66,8 +66,8 @@ bool circleFractalIndices(const CircleFractal& fractal, IndexField& field, const
 PlotMapping::PlotMapping(const View& view, ui::Size size)
     : ppx(size.width / (view.xmax - view.xmin)),
       ppy(size.height / (view.ymax - view.ymin)),
-      x0(platform::roundClamped(-view.xmin * size.width / (view.xmax - view.xmin))),
-      y0(platform::roundClamped(view.ymin * size.height / (view.ymax - view.ymin) + size.height)) {}
+      x0(std::nearbyint(-view.xmin * size.width / (view.xmax - view.xmin))),
+      y0(std::nearbyint(view.ymin * size.height / (view.ymax - view.ymin) + size.height)) {}
 
 int tickStep(double pixelsPerUnit) {
   if (!(pixelsPerUnit > 0)) return 0;
@@ -145,7 +145,7 @@ bool drawBifurcation(ui::Bitmap& picture, const View& view, const Bifurcation& d
   }
   const terms::Term term(platform::toUpper(diagram.term));
   for (int i = 1; i <= size.width; ++i) {
-    const std::vector<double> values = bifurcationValues(term, (i - map.x0) / map.ppx, diagram);
+    const std::vector<double> values = bifurcationValues(term, map.u(i), diagram);
     for (std::size_t n = 1; n <= values.size(); ++n) {
       const double row = map.row(values[n - 1]);
       if (row > 0 && row < size.height && i < size.width) {

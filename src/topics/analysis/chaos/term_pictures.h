@@ -32,13 +32,16 @@ bool circleFractalIndices(const CircleFractal& fractal, IndexField& field, const
 /// |f·k| folded into 0 … 32767 as the index rule expects.
 double foldedValue(double v);
 
-/// Pixels per unit and the pixel of the origin, for pictures that plot points of a view.
+/// Pixels per unit and the pixel of the origin, for pictures that plot points of a view. The origin is a whole pixel
+/// but kept in a double: a narrow view far from 0 puts it billions of pixels away.
 struct PlotMapping {
   PlotMapping(const View& view, ui::Size size);
   double column(double u) const { return u * ppx + x0; }
   double row(double v) const { return -v * ppy + y0; }
+  /// The abscissa of a column.
+  double u(double column) const { return (column - x0) / ppx; }
   double ppx, ppy;
-  int x0, y0;
+  double x0, y0;
 };
 
 /// The smallest tick step k ≥ 1 whose ticks lie at least 30 pixels apart for this many pixels per unit, or 0 when no

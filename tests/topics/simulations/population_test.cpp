@@ -222,6 +222,22 @@ TEST(PopulationWindow, FieldFilesSwitchTheSimulationAndBadOnesChangeNothing) {
   driver.click("OK");
 }
 
+TEST(PopulationWindow, WaTorFieldsShowTheValuesASeaWasMadeWith) {
+  ui::Driver driver;
+  driver.open<TForm14>();
+  driver.menu("Wa-Tor");
+  driver.set("Anteil Fische", "abc");
+  driver.set("Brutzeit Haie", "1");
+  driver.set("Fastenzeit", "1e308");
+  driver.click("zufällige Ausgangsposition");
+  EXPECT_EQ(driver.text("Anteil Fische"), "50");
+  EXPECT_EQ(driver.text("Brutzeit Haie"), "12");
+  EXPECT_EQ(driver.text("Fastenzeit"), "3");
+  driver.set("Anzeige je", "-4");
+  driver.click("Einzelschritt");
+  EXPECT_EQ(driver.text("Anzeige je"), "1");
+}
+
 TEST(PopulationWindow, AStepWhileRunningOnlyStops) {
   ui::Driver driver;
   driver.open<TForm14>();

@@ -120,6 +120,7 @@ void TForm14::runStep() {
     case Simulation::WaTor: {
       sea_.step(random);
       const int every = std::max(1, base::feldganzzahl(E10));
+      writeBack(E10, every);
       redrawField = (sea_.chronons - 1) % every == 0;
       const int fish = sea_.fishCount();
       if (C3.checked() && (fish == 0 || fish == sea_.size * sea_.size)) stopRun();
@@ -150,7 +151,10 @@ void TForm14::S14C() {
   switch (modus) {
     case Simulation::Life: life_.randomFill(random); break;
     case Simulation::Voters: voters_.distribute(random); break;
-    case Simulation::WaTor: sea_.populate(random); break;
+    case Simulation::WaTor:
+      sea_.populate(random);
+      showWaTorSettings();
+      break;
   }
   clearDiagram();
   recordDiagram();
@@ -272,6 +276,20 @@ void TForm14::E10C() {
                    .sharkBreeding = base::feldganzzahl(E8),
                    .fasting = base::feldganzzahl(E9),
                    .variant2 = C2.checked()};
+}
+
+void TForm14::showWaTorSettings() {
+  const WaTorSettings used = sea_.settings.bounded();
+  writeBack(E5, used.fishShare);
+  writeBack(E6, used.sharkShare);
+  writeBack(E7, used.fishBreeding);
+  writeBack(E8, used.sharkBreeding);
+  writeBack(E9, used.fasting);
+}
+
+void TForm14::writeBack(ui::Edit& field, int used) {
+  const std::string text = std::to_string(used);
+  if (field.text() != text) field.setText(text);
 }
 
 void TForm14::B2Click() {

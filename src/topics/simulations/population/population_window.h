@@ -38,6 +38,10 @@ class TForm14 : public base::ToolWindow {
   void LB1C();  ///< Loads a standard situation.
   void T1C();   ///< The number of groups.
   void E10C();  ///< Reads the Wa-Tor panel.
+  /// Writes the values that a new sea was made with into the Wa-Tor fields, so that a text that is no valid value
+  /// shows what was used in its place.
+  void showWaTorSettings();
+  static void writeBack(ui::Edit& field, int used);
   void B2Click();
   void showSimulation(Simulation simulation);
   void clearDiagram();

@@ -380,6 +380,17 @@ TEST(PlaneConics, SizesAndMeetingsOfEllipseHyperbolaAndLine) {
 
   EXPECT_THAT(kegelschnittberechnen(ConicPair::EllipseAndHyperbola, {4, 9, 1}, {1, 1, 1}, 0, 0).lines,
               Contains("Schnittpunkte\t(±1.75 | ±1.44)"));
+  // With the decimal comma every number of the list has it; the terms for the picture keep their points.
+  {
+    const support::Override<bool> comma(base::dezimalkomma, true);
+    const ConicReport report = kegelschnittberechnen(ConicPair::HyperbolaAndLine, {}, {4, 9, 1}, 1.5, 1);
+    EXPECT_THAT(report.lines,
+                testing::IsSupersetOf({"Asymptoten\tY= ± 1,5*X", "Halbachse a\t2\tHalbachse b\t3",
+                                       "Schnittpunkte mit der Geraden\t(-3,33 | -4), parallel zur Asymptote"}));
+    for (const std::string& line : report.lines) EXPECT_EQ(line.find('.'), std::string::npos) << line;
+    EXPECT_EQ(terms::termspeicher.terme[kAsymptoteSlot], "1.5*X");
+    EXPECT_EQ(terms::termspeicher.terme[kLineSlot], "1.5*X+1");
+  }
   const ConicReport faulty = kegelschnittberechnen(ConicPair::EllipseAndLine, {0, 9, 1}, {}, 2, 1);
   EXPECT_FALSE(faulty.ellipse);
   EXPECT_THAT(faulty.lines, Contains("Keine eindeutige Lösung!"));

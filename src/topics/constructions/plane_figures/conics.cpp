@@ -73,9 +73,10 @@ bool conic(bool hyperbola, const ConicInput& c, platform::Lines& lines, double& 
   lines.push_back(fmt::format("Exzentrizität e\t{}\tnumerische Exzentrizität e\t{}", t4(e), t4(e / major)));
   lines.push_back(
       fmt::format("Parameter 2p\t{}\tHalbparameter\t{}", t4(2 * minor * minor / major), t4(minor * minor / major)));
-  const std::string asymptote = base::zahlzutextp(std::sqrt(c.v / c.u), 1, 2) + "*X";
-  setSlot(kAsymptoteSlot, asymptote);
-  if (hyperbola) lines.push_back("Asymptoten\tY= ± " + asymptote);
+  // The slot holds a term that the plot reads back, with a point; the list is written for the user.
+  const double slope = std::sqrt(c.v / c.u);
+  setSlot(kAsymptoteSlot, base::zahlzutextp(slope, 1, 2) + "*X");
+  if (hyperbola) lines.push_back("Asymptoten\tY= ± " + t2(slope) + "*X");
   return true;
 }
 

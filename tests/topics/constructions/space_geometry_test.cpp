@@ -107,6 +107,29 @@ TEST(SpaceObjects, PlanePointsSpanThePlane) {
   EXPECT_FALSE(planePoints(Vec3{1, 1, 1}, Vec3{}));
 }
 
+// The letter of an axis stands beside its tip; where the tip lies outside, the letter is moved in, whole, and off
+// the arrow.
+TEST(SpaceObjects, AxisLettersStayWholeInThePictureAndOffTheirArrows) {
+  const ui::Size picture{534, 733}, letter{8, 15};
+  const ui::Vec2 origin{267, 366}, offset{6, 3};
+  EXPECT_EQ(letterPlace({origin, {148, 494}}, offset, letter, picture).x, 154);  // inside: beside the tip
+  EXPECT_EQ(letterPlace({origin, {148, 494}}, offset, letter, picture).y, 497);
+  const ui::Vec2 tips[] = {{541, 282}, {800, 500}, {270, -50}, {-90, 900}, {560, -200}, {1e6, 366}, {267, 2000}};
+  for (const ui::Vec2 tip : tips) {
+    SCOPED_TRACE(testing::Message() << tip.x << ", " << tip.y);
+    const ui::Vec2 at = letterPlace({origin, tip}, offset, letter, picture);
+    EXPECT_GE(at.x, 2);
+    EXPECT_GE(at.y, 2);
+    EXPECT_LE(at.x + letter.width, picture.width - 2);
+    EXPECT_LE(at.y + letter.height, picture.height - 2);
+    for (double t = 0; t <= 1; t += 1e-4) {
+      const ui::Vec2 p = origin + (tip - origin) * t;
+      const bool inLetter = p.x > at.x && p.x < at.x + letter.width && p.y > at.y && p.y < at.y + letter.height;
+      ASSERT_FALSE(inLetter) << "the arrow runs through the letter at " << p.x << ", " << p.y;
+    }
+  }
+}
+
 TEST(SpaceObjects, ProjectionAndClipping) {
   const SpaceProjection project(SpaceViewState{}, {300, 200});
   const ui::Vec2 y = project({0, 1, 0});

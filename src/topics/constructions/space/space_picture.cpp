@@ -43,7 +43,7 @@ class SpacePainter {
       for (std::size_t k = 0; k < 3; ++k) {
         const ui::Vec2 tip = project_(d * units[k]);
         base::pfeilzeichnen(canvas_, project_(origin), tip);
-        label(tip + ui::Vec2{6, 3}, letters[k]);
+        axisLetter(project_(origin), tip, {6, 3}, letters[k]);
       }
     }
     if (state_.vectors) {
@@ -52,7 +52,7 @@ class SpacePainter {
       for (std::size_t k = 0; k < 3; ++k) {
         const ui::Vec2 tip = project_((5 / d) * units[k]);
         base::pfeilzeichnen(canvas_, project_(origin), tip);
-        label(tip + offsets[k], letters[k]);
+        axisLetter(project_(origin), tip, offsets[k], letters[k]);
       }
     }
     if (state_.cubeShown) {
@@ -108,6 +108,13 @@ class SpacePainter {
     const auto kept = canvas_.save();
     canvas_.brush = ui::Brush::clear();
     canvas_.textOut(bounded(at), text);
+  }
+
+  /// The letter of an axis or a unit vector beside its tip, moved inside the picture where the tip comes close to an
+  /// edge, so that it is never cut off.
+  void axisLetter(ui::Vec2 from, ui::Vec2 tip, ui::Vec2 offset, const std::string& text) {
+    const ui::Size size{canvas_.textWidth(text), canvas_.textHeight(text)};
+    label(letterPlace({bounded(from), bounded(tip)}, offset, size, canvas_.size()), text);
   }
 
   void dot(const base::Vec3& p, const std::string& text = {}) {
@@ -224,6 +231,31 @@ ui::Vec2 SpaceProjection::operator()(const base::Vec3& p) const {
   const double x2 = cb_ * x1 - sb_ * p.z, z1 = sb_ * x1 + cb_ * p.z;
   const double y2 = ca_ * y1 - sa_ * z1, z2 = sa_ * y1 + ca_ * z1;
   return {250 / zoom_ * y2 - 125 / zoom_ * x2 + centre_.x, centre_.y - 250 / zoom_ * z2 + 125 / zoom_ * x2};
+}
+
+ui::Vec2 letterPlace(std::pair<ui::Vec2, ui::Vec2> arrow, ui::Vec2 offset, ui::Size text, ui::Size picture) {
+  constexpr double kMargin = 2, kGap = 3;
+  const auto [from, tip] = arrow;
+  const double right = std::max(kMargin, picture.width - text.width - kMargin);
+  const double bottom = std::max(kMargin, picture.height - text.height - kMargin);
+  const ui::Vec2 at = tip + offset;
+  if (at.x >= kMargin && at.x <= right && at.y >= kMargin && at.y <= bottom) return at;
+  ui::Vec2 place{std::clamp(at.x, kMargin, right), std::clamp(at.y, kMargin, bottom)};
+  // Moved in, the letter would lie on its own arrow: it goes beside the arrow, clear of where the arrow crosses its
+  // columns or rows.
+  const ui::Vec2 d = tip - from;
+  if (std::abs(d.x) >= std::abs(d.y) && d.x != 0) {
+    const auto lineY = [&](double x) { return from.y + d.y * (x - from.x) / d.x; };
+    const double y1 = lineY(place.x), y2 = lineY(place.x + text.width);
+    const double above = std::min(y1, y2) - kGap - text.height;
+    place.y = std::clamp(above >= kMargin ? above : std::max(y1, y2) + kGap, kMargin, bottom);
+  } else if (d.y != 0) {
+    const auto lineX = [&](double y) { return from.x + d.x * (y - from.y) / d.y; };
+    const double x1 = lineX(place.y), x2 = lineX(place.y + text.height);
+    const double left = std::min(x1, x2) - kGap - text.width;
+    place.x = std::clamp(left >= kMargin ? left : std::max(x1, x2) + kGap, kMargin, right);
+  }
+  return place;
 }
 
 std::optional<std::pair<ui::Vec2, ui::Vec2>> clippedLine(ui::Vec2 a, ui::Vec2 b, const ui::Box& box) {

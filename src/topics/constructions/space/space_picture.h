@@ -39,6 +39,11 @@ class SpaceProjection {
 /// The part of the line through two picture points that lies in a box, or nothing if it misses the box.
 std::optional<std::pair<ui::Vec2, ui::Vec2>> clippedLine(ui::Vec2 a, ui::Vec2 b, const ui::Box& box);
 
+/// Where the top-left corner of the letter of an arrow from `arrow.first` to `arrow.second` goes: at the tip plus
+/// `offset` where it fits in the picture, 2 pixels from its edges; else moved in, and beside the arrow so that the
+/// arrow does not run through it. The letters of the axes stay readable when the arrows run out of the picture.
+ui::Vec2 letterPlace(std::pair<ui::Vec2, ui::Vec2> arrow, ui::Vec2 offset, ui::Size text, ui::Size picture);
+
 /// The frame (axes, unit vectors, cube) and every object whose last entry in `names` is ticked.
 void drawSpace(ui::Canvas& canvas, const SpaceViewState& state, const std::vector<SpaceObject>& objects,
                const std::vector<std::string>& names, const std::vector<bool>& ticked);

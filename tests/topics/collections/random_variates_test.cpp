@@ -136,5 +136,63 @@ TEST(RandomVariates, ThePageCorrectsItsParametersAndListsOnRequest) {
   EXPECT_EQ(driver.items("Zahlen"), before);
 }
 
+// Every distribution of the page, drawn through its fields, against the mean and variance that the literature gives
+// for the parameters as the page names them.
+TEST(RandomVariates, ThePageDrawsEachDistributionWithItsParametersInTheirPlaces) {
+  struct Case {
+    const char* name;
+    const char* first;
+    const char* second;
+    double mean;
+    double variance;
+  };
+  const double gammaOfThreeHalves = std::tgamma(1.5);
+  const Case cases[] = {
+      {"Normalverteilung", "2", "3", 2, 9},
+      {"Gleichverteilung", "3", "8", 5.5, 35.0 / 12},
+      {"Gamma-Verteilung", "3", "", 3, 3},
+      {"Exponentialverteilung", "", "", 1, 1},
+      {"Beta-Verteilung", "2", "5", 2.0 / 7, 10.0 / (49 * 8)},
+      {"t-Verteilung", "10", "", 0, 10.0 / 8},
+      // h = B = 1/2 and b = A = 2: mean K(3/2, 2) / K(1/2, 2) = 1 + 1/2, second moment 1 + 3/2 + 3/4.
+      {"inverse Gaußverteilung", "2", "0,5", 1.5, 1},
+      {"Poisson-Verteilung", "4", "", 4, 4},
+      {"Binomialverteilung", "20", "0,3", 6, 4.2},
+      // Successes of probability p before the N-th failure: mean N p / (1 - p), variance N p / (1 - p)².
+      {"negative Binomialverteilung", "3", "0,4", 2, 10.0 / 3},
+      {"Weibull-Verteilung", "2", "", gammaOfThreeHalves, 1 - gammaOfThreeHalves * gammaOfThreeHalves},
+      {"chi²-Verteilung", "5", "", 5, 10},
+  };
+  ui::Driver driver;
+  const support::Override<int> preselection(base::seitenwahl, 17);
+  driver.open<Tfnform>();
+  driver.click("Zahlen anzeigen");
+  driver.set("Anzahl", kDraws);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    driver.set("Zufallszahlen", c.name);
+    if (*c.first) driver.set("Parameter 1", c.first);
+    if (*c.second) driver.set("Parameter 2", c.second);
+    platform::seedRandom(20261229);
+    driver.click("Berechnen");
+    double sum = 0;
+    double squares = 0;
+    int count = 0;
+    for (const std::string& line : driver.items("Zahlen")) {
+      for (const std::string& value : platform::split(line, '\t')) {
+        if (value.empty()) continue;
+        const double x = std::stod(platform::replaceAll(value, ",", "."));
+        sum += x;
+        squares += x * x;
+        ++count;
+      }
+    }
+    ASSERT_EQ(count, kDraws);
+    const double mean = sum / count;
+    EXPECT_NEAR(mean, c.mean, 5 * std::sqrt(c.variance / count));
+    EXPECT_NEAR(squares / count - mean * mean, c.variance, 0.1 * c.variance);
+  }
+}
+
 }  // namespace
 }  // namespace topics::collections

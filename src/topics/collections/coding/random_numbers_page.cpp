@@ -107,12 +107,12 @@ long double draw(int distribution, double p1, double p2) {
     }
     case kGamma: return zufallgamma(p1);
     case kExponential: return zufallexponential();
-    case kBeta: return zufallbeta(p2, p1);
+    case kBeta: return zufallbeta(p1, p2);  // density x^(A-1) (1-x)^(B-1)
     case kStudent: return zufallt(n1);
-    case kInverseGauss: return zufallinvgauss(p2, p1);
+    case kInverseGauss: return zufallinvgauss(p2, p1);  // density x^(B-1) e^(-A/2 (x + 1/x))
     case kPoisson: return static_cast<long double>(zufallpoisson(p1));
     case kBinomial: return static_cast<long double>(zufallbinomial(n1, p2));
-    case kNegativeBinomial: return static_cast<long double>(zufallnegbinomial(p2, p1));
+    case kNegativeBinomial: return static_cast<long double>(zufallnegbinomial(p1, p2));
     case kWeibull: return zufallweibull(p1);
     default: return zufallchiquadrat(n1);
   }

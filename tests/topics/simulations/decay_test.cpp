@@ -6,6 +6,8 @@
 #include <string>
 
 #include "base/globals.h"
+#include "platform/clock.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "topics/simulations/mixed_topics/mixed_window.h"
@@ -57,6 +59,54 @@ TEST(DecayPage, CalculatesAndRunsTheSimulation) {
   driver.tick();
   EXPECT_TRUE(driver.has(std::string("Simulation")));
   EXPECT_EQ(driver.windowCount(), 1);
+}
+
+TEST(Decay, TheSampleTurnsTheShareOfItsPointsThatHasDecayed) {
+  std::vector<ui::Point> points;
+  for (int x = 0; x < 40; ++x) points.push_back({x, x % 7});
+  platform::Random random(11);
+  DecaySample sample(points, random);
+  std::vector<ui::Point> turned;
+  for (const double share : {0.0, 0.3, 0.3, 0.25, 0.5, 0.999, 1.0, 1.5}) {
+    for (const ui::Point& p : sample.turnTo(share)) turned.push_back(p);
+    EXPECT_EQ(sample.turned(), static_cast<int>(turned.size()));
+  }
+  EXPECT_EQ(sample.turned(), 40);
+  // Every point once.
+  const auto before = [](ui::Point a, ui::Point b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+  std::sort(turned.begin(), turned.end(), before);
+  EXPECT_EQ(turned, points);
+}
+
+// After t seconds a share 2^(-t/T) of the nuclei is left, and the disc shows that share in blue: half after one
+// half-life, and none once the label says that all have decayed.
+TEST(DecayPage, TheDiscKeepsTheShareOfNucleiLeft) {
+  const support::Override<int> preselection(base::seitenwahl, Tpformx11::kDecay);
+  ui::Driver driver;
+  driver.open<Tpformx11>();
+  const ui::ControlInfo picture = driver.info("Zerfallsbild");
+  const int r = 31;  // the radius for the 15000 nuclei of the start
+  // The screenshot has the menu bar above the client area: the disc is looked for in the columns of its square, above
+  // the curve.
+  const int cx = picture.position.x + std::max(picture.size.width, 300) - 130;
+  const auto blue = [&] {
+    const ui::Bitmap shot = driver.screenshot();
+    int count = 0;
+    for (int y = 0; y < picture.position.y + 300; ++y) {
+      for (int x = cx - r; x <= cx + r; ++x) count += shot.pixel(x, y) == ui::Color{0, 0, 255};
+    }
+    return count;
+  };
+  const int nuclei = blue();
+  ASSERT_GT(nuclei, 2900);  // π·31² ≈ 3019
+  driver.start("Simulation");
+  const std::int64_t start = platform::ticks();
+  ASSERT_TRUE(driver.waitUntil([&] { return platform::ticks() - start >= 5000; }));
+  EXPECT_NEAR(blue(), nuclei / 2.0, 0.02 * nuclei);
+  ASSERT_TRUE(driver.waitUntil([&] { return platform::ticks() - start >= 60000; }));
+  EXPECT_LE(blue(), 1);
+  driver.click("Abbruch");
+  driver.finish();
 }
 
 }  // namespace

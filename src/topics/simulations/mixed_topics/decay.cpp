@@ -1,8 +1,10 @@
 #include "topics/simulations/mixed_topics/decay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace topics::simulations {
 
@@ -32,6 +34,19 @@ std::optional<double> stundenwert(std::string_view text) {
 std::optional<double> decayedPercent(double halfLife, double time) {
   if (!(halfLife > 0) || !(time >= 0) || !std::isfinite(halfLife) || !std::isfinite(time)) return {};
   return 100.0 - 100.0 * std::pow(0.5, time / halfLife);
+}
+
+DecaySample::DecaySample(std::vector<ui::Point> points, platform::Random& random) : points_(std::move(points)) {
+  random.shuffle(points_);
+}
+
+std::span<const ui::Point> DecaySample::turnTo(double share) {
+  const double bounded = std::isfinite(share) ? std::clamp(share, 0.0, 1.0) : 0.0;
+  const auto target = static_cast<std::size_t>(std::llround(bounded * static_cast<double>(points_.size())));
+  if (target <= turned_) return {};
+  const std::span<const ui::Point> turning(points_.data() + turned_, target - turned_);
+  turned_ = target;
+  return turning;
 }
 
 }  // namespace topics::simulations

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
+
+#include "platform/random.h"
+#include "platform/ui/geometry.h"
 
 namespace topics::simulations {
 
@@ -13,6 +18,24 @@ std::optional<double> stundenwert(std::string_view text);
 /// The share in percent of the nuclei that have decayed after `time`, for a half-life `halfLife` in the same unit;
 /// nothing for a half-life of 0 or less or a negative time.
 std::optional<double> decayedPercent(double halfLife, double time);
+
+/// The nuclei of the simulation as the points of a disc, which decay in a random order. The share of points
+/// turned is always the share of nuclei decayed, so that the disc is wholly turned when all have decayed.
+class DecaySample {
+ public:
+  DecaySample() = default;
+  /// The points of the disc, in any order; each is turned once.
+  DecaySample(std::vector<ui::Point> points, platform::Random& random);
+
+  /// The points that turn as the decayed share grows to `share` (0 to 1); none when it has not grown.
+  std::span<const ui::Point> turnTo(double share);
+  int size() const { return static_cast<int>(points_.size()); }
+  int turned() const { return static_cast<int>(turned_); }
+
+ private:
+  std::vector<ui::Point> points_;
+  std::size_t turned_ = 0;
+};
 
 /// A nuclide of the calculator's list and its half-life as text.
 struct Nuclide {

@@ -73,8 +73,20 @@ void DecayPage::drawStart() {
   canvas.circle({w - 130.0, 130}, r);
   canvas.brush = ui::Brush(ui::kWhite);
   canvas.font = ui::Font{.name = "Verdana", .size = 9};
-  decayedPoints_ = 0;
+  sample_ = DecaySample(discPoints(), platform::randomSource());
   curveEnd_ = {50, h - 60.0 - 10 * ys};
+}
+
+std::vector<ui::Point> DecayPage::discPoints() const {
+  const ui::Canvas& canvas = picture_.canvas();
+  const int r = radius(), left = picture_.width() - 130 - r, top = 130 - r;
+  std::vector<ui::Point> points;
+  for (int y = top; y <= top + 2 * r; ++y) {  // a disc is 2r + 1 pixels across
+    for (int x = left; x <= left + 2 * r; ++x) {
+      if (canvas.pixel(x, y) == kNuclei) points.push_back({x, y});
+    }
+  }
+  return points;
 }
 
 void DecayPage::PB3P() {
@@ -112,16 +124,7 @@ void DecayPage::drawFrame(double seconds) {
   // The nuclei left after t seconds, counted as points of the square around the disc.
   const double remaining = square / std::pow(2.0, seconds / rx2.value());
   const double decayed = square - remaining;
-  const int k = static_cast<int>(std::nearbyint(decayed));
-  for (int n = decayedPoints_; n < k; ++n) {
-    const auto point = [&] {
-      return ui::Point{w - 130 - r + platform::randomBelow(2 * r), 130 - r + platform::randomBelow(2 * r)};
-    };
-    ui::Point p = point();
-    if (canvas.pixel(p) != kNuclei) p = point();
-    canvas.setPixel(p, kDecayed);
-  }
-  decayedPoints_ = std::max(decayedPoints_, k);
+  for (const ui::Point& p : sample_.turnTo(decayed / square)) canvas.setPixel(p, kDecayed);
   const ui::Vec2 next{std::nearbyint(seconds * 1000 * xs / 5000 + 50),
                       std::nearbyint(h - 60 - 10 * ys + ys * 2.5 * decayed / (r * r))};
   canvas.pen = ui::Pen{kNuclei};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/page_window.h"
 #include "base/stoppable_run.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/list_box.h"
+#include "topics/simulations/mixed_topics/decay.h"
 
 namespace topics::simulations {
 
@@ -24,14 +26,16 @@ class DecayPage : public base::Page {
   void PB3P();
   /// Runs the simulation until it is stopped; a second press stops it.
   void D3C();
-  /// Turns as many points of the disc green as nuclei have decayed since the last frame, and draws on the curve.
+  /// Turns the points of the disc green in the share of the nuclei decayed, and draws on the curve.
   void drawFrame(double seconds);
+  /// The blue points of the disc as drawn.
+  std::vector<ui::Point> discPoints() const;
   void LB2C();
   void D4C();
   int radius() const;
 
   ui::Bitmap picture_;
-  int decayedPoints_ = 0;
+  DecaySample sample_;
   ui::Vec2 curveEnd_{};
 
   ui::SidePanel P4{*this, ui::dockLeft(240) | ui::background(ui::Color::gray(240))};

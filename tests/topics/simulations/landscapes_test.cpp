@@ -99,5 +99,32 @@ TEST(Landscapes, ALandscapeBelowTheSeaShowsWater) {
   EXPECT_GT(water + land, 1000);
 }
 
+// The surface and the walls under its front edges make one closed picture: in every column the drawn pixels form one
+// run, with no white between a wall and the faces above it, at every depth and in both filled modes.
+TEST(Landscapes, WallsFollowTheFacesAtEveryDepth) {
+  platform::Random random(5);
+  FractalLandscape landscape;
+  landscape.create(100, random);
+  for (const LandscapeMode mode : {LandscapeMode::Faces, LandscapeMode::Shaded}) {
+    for (const int depth : {2, 4, 6, 8}) {
+      SCOPED_TRACE(testing::Message() << "depth " << depth << ", mode " << static_cast<int>(mode));
+      ui::Bitmap picture(500, 400, ui::kWhite);
+      drawLandscape(picture.canvas(), landscape, {.depth = depth, .mode = mode});
+      int gaps = 0;
+      for (int x = 0; x < picture.width(); ++x) {
+        int runs = 0;
+        bool inside = false;
+        for (int y = 0; y < picture.height(); ++y) {
+          const bool drawn = picture.pixel(x, y) != ui::kWhite;
+          runs += drawn && !inside;
+          inside = drawn;
+        }
+        gaps += runs > 1;
+      }
+      EXPECT_EQ(gaps, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace topics::simulations

@@ -1,5 +1,6 @@
 #include "topics/simulations/landscapes/landscape_drawing.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -99,9 +100,14 @@ struct Painter {
     }
   }
 
-  void wall(MeshIndex from, MeshIndex step) {
+  /// The wall below one front edge, in as many pieces as the mesh of the chosen depth has along it, so that its top
+  /// follows the edges of the faces above it.
+  void wall(MeshIndex from, MeshIndex unit) {
+    const int segments = 1 << (std::clamp(view.depth, 1, FractalLandscape::kMaxDepth) - 1);
+    const int stride = FractalLandscape::kMaxEdge / segments;
+    const MeshIndex step{unit.i * stride, unit.j * stride, unit.k * stride};
     MeshIndex at = from;
-    for (int n = 0; n < FractalLandscape::kMaxEdge; ++n) {
+    for (int n = 0; n < segments; ++n) {
       const WorldPoint q = landscape.point(at);
       at = {at.i + step.i, at.j + step.j, at.k + step.k};
       const WorldPoint p = landscape.point(at);

@@ -67,10 +67,30 @@ TEST(Quaternions, FunctionsAgreeWithTheirAlgebraicDefinitions) {
   EXPECT_FALSE(quaterniontangens({std::acos(0.0), 0, 0, 0}));  // the pole of the tangent
 }
 
-TEST(Quaternions, LargeComponentsInScientificNotation) {
-  EXPECT_EQ(komponententext(1.5e8), "1,5000E+08");
+TEST(Quaternions, LargeComponentsInScientificNotationWithTheirSigns) {
+  const support::Override<bool> comma(base::dezimalkomma, true);
+  EXPECT_EQ(komponententext(1.5e8), "+1,5000E+08");
   EXPECT_EQ(komponententext(2e10), "+2,0000E+10");
   EXPECT_EQ(komponententext(-2e10), "-2,0000E+10");
+  EXPECT_EQ(quaterniontext({3, 1.5e8, 0, 0}), "3 +1,5000E+08 ·i");
+}
+
+TEST(Quaternions, ComponentsThatRoundToZeroAreLeftOut) {
+  struct Case {
+    TQuaternion q;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{-1, 0, 0, 1e-17}, "-1"},
+      {{-1, 0, 0, -4e-5}, "-1"},
+      {{2e-16, 1, 0, 0}, "+1 ·i"},
+      {{1e-9, -1e-12, 3e-6, 0}, "0"},
+      {{0, 0, 0, 5e-5}, "+0.0001 ·k"},
+      // i·j = k, with the 6e-17 that cos(π/2) leaves as real part of i: no "+0 ·j".
+      {quaternionmultiplizieren({std::cos(std::acos(-1.0) / 2), 1, 0, 0}, {0, 0, 1, 0}), "+1 ·k"},
+  };
+  const support::Override<bool> point(base::dezimalkomma, false);
+  for (const Case& c : cases) EXPECT_EQ(quaterniontext(c.q), c.text) << c.text;
 }
 
 TEST(QuaternionPage, ListsTheExampleAtOnceAndRefusesLetters) {

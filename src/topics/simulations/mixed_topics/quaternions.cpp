@@ -102,20 +102,23 @@ std::optional<TQuaternion> quaternionpotenz(const TQuaternion& p, const TQuatern
 std::string komponententext(double x) {
   if (std::abs(x) < 1e8) return base::zahlmitvorzeichen(x, 1, 4);
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.4E", x);
-  std::string text = buffer;
-  if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
-  if (x > 1e9) text.insert(0, "+");
-  return text;
+  std::snprintf(buffer, sizeof buffer, "%+.4E", x);
+  return base::withDecimalMark(buffer);
 }
 
 std::string quaterniontext(const TQuaternion& q) {
-  std::string s;
-  if (q.a != 0) s = komponententext(q.a);
+  // A component that rounds to 0 is left out, as the complex numbers leave out a zero part.
+  const auto shown = [](double x) {
+    const std::string text = komponententext(x);
+    return text == "+0" || text == "-0" || text == "0" ? std::string() : text;
+  };
+  std::string s = shown(q.a);
   const double parts[] = {q.b, q.c, q.d};
   const char* units[] = {" ·i", " ·j", " ·k"};
-  for (int n = 0; n < 3; ++n)
-    if (parts[n] != 0) s += " " + komponententext(parts[n]) + units[n];
+  for (int n = 0; n < 3; ++n) {
+    const std::string part = shown(parts[n]);
+    if (!part.empty()) s += " " + part + units[n];
+  }
   if (s.empty()) return "0";
   if (s[0] == '+') s.erase(0, 1);
   if (!s.empty() && s[0] == ' ') s.erase(0, 1);

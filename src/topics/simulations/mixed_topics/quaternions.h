@@ -47,9 +47,9 @@ std::optional<TQuaternion> quaterniontangenshyp(const TQuaternion& q);
 /// p^q = exp(ln p · q); 0^q is 0 for a real q > 0 and has no value otherwise.
 std::optional<TQuaternion> quaternionpotenz(const TQuaternion& p, const TQuaternion& q);
 
-/// One component with its sign: "+4", "-1,5", "1,2346E+10".
+/// One component with its sign: "+4", "-1,5", "+1,2346E+10".
 std::string komponententext(double x);
-/// "1 -2 ·i -1 ·j +4 ·k", "0" for the zero quaternion.
+/// "1 -2 ·i -1 ·j +4 ·k", without the components that round to 0; "0" when none is left.
 std::string quaterniontext(const TQuaternion& q);
 
 /// The result list of the two quaternions: sums, differences, products, quotients, powers, then the functions of each.

@@ -127,6 +127,24 @@ TEST(TFbrute, ListsSolutionsStopsAtTwoThousandAndClosesOnTheSecondPress) {
   EXPECT_EQ(driver.windowCount(), 0);
 }
 
+// The values 0 to 3 added to the largest 64-bit number: A = 0 holds, A = 1 overflows, and the search says so rather
+// than listing A = 0 as the only solution.
+TEST(TFbrute, AnOverflowStopsTheSearchWithAMessage) {
+  ui::Driver driver;
+  driver.open<TFbrute>();
+  driver.set("Gleichungen", "9223372036854775807+A>0");
+  driver.set("Werte", "0,1,2,3");
+  for (const char* search : {"Ausschöpfungsverfahren", "Schrittweises Verfahren"}) {
+    SCOPED_TRACE(search);
+    driver.click(search);
+    driver.finish();
+    EXPECT_THAT(driver.message(), testing::StartsWith("Überlauf"));
+    driver.key("Enter");
+    EXPECT_THAT(driver.text("Ergebnis"), testing::StartsWith("Überlauf nach"));
+    EXPECT_TRUE(driver.has(std::string(search)));
+  }
+}
+
 TEST(TFbrute, SavesAndLoadsAProblemAndReportsStrayLines) {
   const platform::TemporaryFolder folder;
   ui::Driver driver;

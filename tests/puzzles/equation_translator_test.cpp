@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
+
+#include "platform/error.h"
+
 namespace puzzles {
 namespace {
 
@@ -36,13 +40,39 @@ TEST(EquationTranslator, EvaluatesWithPrioritiesAndSafeArithmetic) {
     bool holds;
   };
   const Case cases[] = {
-      {"2*A>B", {3, 5}, true},        {"2*A>B", {2, 5}, false},     {"A/B=2", {5, 2}, true},
-      {"A/B=-2", {-5, 2}, true},      {"A/B=0", {5, 0}, false},     {"A+B*C=7", {1, 2, 3}, true},
-      {"(A+B)*C=9", {1, 2, 3}, true}, {"-A+B=C", {2, 5, 3}, true},  {"A*(-B)=-6", {2, 3}, true},
-      {"2**3**2=A", {512}, true},     {"A**B=1", {7, 0}, true},     {"A**B=0", {2, -1}, false},
-      {"A**B>0", {10, 40}, false},    {"A-B-C=0", {6, 3, 3}, true},
+      {"2*A>B", {3, 5}, true},        {"2*A>B", {2, 5}, false},
+      {"A/B=2", {5, 2}, true},        {"A/B=-2", {-5, 2}, true},
+      {"A/B=0", {5, 0}, false},       {"A+B*C=7", {1, 2, 3}, true},
+      {"(A+B)*C=9", {1, 2, 3}, true}, {"-A+B=C", {2, 5, 3}, true},
+      {"A*(-B)=-6", {2, 3}, true},    {"2**3**2=A", {512}, true},
+      {"A**B=1", {7, 0}, true},       {"A**B=0", {2, -1}, false},
+      {"A-B-C=0", {6, 3, 3}, true},   {"A**B=-8", {-2, 3}, true},
+      {"A**B=-1", {-1, 3}, true},     {"A**B=1", {-1, 1000000000000}, true},
+      {"A**B=1024", {2, 10}, true},   {"9223372036854775807+A>0", {0}, true},
   };
   for (const Case& c : cases) EXPECT_EQ(holdsFor(c.line, c.values), c.holds) << c.line;
+}
+
+// Near the 64-bit limit a sum or product has no value; it is reported, not taken for an equation that fails.
+TEST(EquationTranslator, AnOverflowIsReportedAsSuch) {
+  struct Case {
+    std::string line;
+    std::vector<std::int64_t> values;
+  };
+  const Case cases[] = {
+      {"9223372036854775807+A>0", {1}},
+      {"0>-9223372036854775807-A", {2}},
+      {"A*B=0", {4611686018427387904, 2}},
+      {"A**B>0", {10, 40}},
+      {"A**B>0", {3, 40}},
+      {"-A=B", {INT64_MIN, 0}},
+      {"A/B=0", {INT64_MIN, -1}},
+  };
+  for (const Case& c : cases) {
+    const Translation translation = translateEquations({c.line}, false);
+    ASSERT_TRUE(translation.ok()) << c.line;
+    EXPECT_THROW(gleichungpruefen(translation.set.equations.at(0), c.values.data()), platform::MathError) << c.line;
+  }
 }
 
 TEST(EquationTranslator, ReportsFaultyLines) {

@@ -6,6 +6,7 @@
 #include "base/folders.h"
 #include "base/resources.h"
 #include "platform/clock.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr int kHelpContext = 468;
 constexpr std::size_t kMostLines = 2000;
 constexpr std::string_view kFilter = "Problem (*.prb)|*.prb";
+constexpr const char* kOverflowMessage =
+    "Überlauf: Beim Prüfen der Gleichungen verlässt ein Wert den Zahlenbereich von −9223372036854775808 bis "
+    "9223372036854775807. Die Suche wurde abgebrochen; die Liste zeigt nur die Lösungen, die bis dahin gefunden "
+    "wurden.";
 /// A problem file holds a few dozen short lines; the limits keep out whatever else is chosen by mistake.
 constexpr platform::FileLimits kProblemLimits{.bytes = 64 << 10, .lines = 200, .lineLength = 1000};
 
@@ -201,17 +206,27 @@ void TFbrute::runSearch(bool stepwise) {
             open = ui::processMessages();
             return open && !stop_;
           }};
-  if (stepwise)
-    schrittweisesverfahren(set, values, CB1.checked(), callbacks);
-  else
-    ausschoepfungsverfahren(set, values, CB1.checked(), callbacks);
+  bool overflow = false;
+  try {
+    if (stepwise)
+      schrittweisesverfahren(set, values, CB1.checked(), callbacks);
+    else
+      ausschoepfungsverfahren(set, values, CB1.checked(), callbacks);
+  } catch (const platform::MathError&) {
+    overflow = true;
+  }
   if (!open) return;
   elapsed_ += static_cast<double>(platform::ticks() - startTicks_) / 1000;
-  if (stepwise || !stop_) {
-    L4.setCaption(fmt::format("{} Lösungen ; Laufzeit {:6.2f} s", LB1.count(), elapsed_));
-    if (!stepwise) L7.setCaption("");
+  if (overflow) {
+    L4.setCaption(fmt::format("Überlauf nach {} Lösungen", LB1.count()));
+    ui::showMessage(kOverflowMessage);
+  } else {
+    if (stepwise || !stop_) {
+      L4.setCaption(fmt::format("{} Lösungen ; Laufzeit {:6.2f} s", LB1.count(), elapsed_));
+      if (!stepwise) L7.setCaption("");
+    }
+    if (!stepwise) L3.setCaption("0 mögliche Lösungen verbleiben");
   }
-  if (!stepwise) L3.setCaption("0 mögliche Lösungen verbleiben");
   stop_ = false;
   searching_ = false;
   D3.setVisible(false);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/checked.h"
 #include "platform/text.h"
 
 namespace puzzles {
@@ -165,14 +166,17 @@ bool oneRelation(const std::string& text) {
   return std::count_if(text.begin(), text.end(), [](char c) { return c == '=' || c == '>'; }) == 1;
 }
 
+/// base^exponent by squaring; nothing for a negative exponent, an overflow error where the power leaves 64 bits.
 std::optional<std::int64_t> power(std::int64_t base, std::int64_t exponent) {
   if (exponent < 0) return std::nullopt;
+  if (base == 0 || base == 1) return exponent == 0 ? 1 : base;
+  if (base == -1) return exponent % 2 == 0 ? 1 : -1;
   std::int64_t result = 1;
-  for (std::int64_t i = 0; i < exponent; ++i) {
-    if (__builtin_mul_overflow(result, base, &result)) return std::nullopt;
-    if (result == 0 || result == 1) break;
+  for (std::int64_t factor = base;; factor = platform::multiply(factor, factor)) {
+    if (exponent % 2 == 1) result = platform::multiply(result, factor);
+    exponent /= 2;
+    if (exponent == 0) return result;
   }
-  return result;
 }
 
 }  // namespace
@@ -253,8 +257,8 @@ bool gleichungpruefen(const Postfix& equation, const std::int64_t* values) {
       continue;
     }
     if (token.op == "~") {
-      if (depth < 1 || stack[depth - 1] == INT64_MIN) return false;
-      stack[depth - 1] = -stack[depth - 1];
+      if (depth < 1) return false;
+      stack[depth - 1] = platform::subtract(std::int64_t{0}, stack[depth - 1]);
       continue;
     }
     if (depth < 2) return false;
@@ -265,22 +269,19 @@ bool gleichungpruefen(const Postfix& equation, const std::int64_t* values) {
       relation = op == "=" ? left == right : left > right;
       continue;
     }
-    std::int64_t result = 0;
-    bool overflow = false;
-    if (op == "+") overflow = __builtin_add_overflow(left, right, &result);
-    if (op == "-") overflow = __builtin_sub_overflow(left, right, &result);
-    if (op == "*") overflow = __builtin_mul_overflow(left, right, &result);
+    // A value beyond 64 bits is no answer either way: the overflow is reported, not taken for a failed equation.
+    if (op == "+") left = platform::add(left, right);
+    if (op == "-") left = platform::subtract(left, right);
+    if (op == "*") left = platform::multiply(left, right);
     if (op == "/") {
-      if (right == 0 || (left == INT64_MIN && right == -1)) return false;
-      result = left / right;
+      if (right == 0) return false;
+      left = platform::divide(left, right);
     }
     if (op == "**") {
       const auto raised = power(left, right);
       if (!raised) return false;
-      result = *raised;
+      left = *raised;
     }
-    if (overflow) return false;
-    left = result;
   }
   return relation;
 }

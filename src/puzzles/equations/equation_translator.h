@@ -52,8 +52,9 @@ std::vector<std::int64_t> readValues(const std::string& text, std::vector<std::s
 /// More variables than values cannot all have values of their own, unless several variables may have one value.
 std::optional<std::string> variableCountError(const EquationSet& set, std::size_t values, bool valuesMayRepeat);
 
-/// Whether the equation holds when each variable has the value at its index. A division by zero, a negative
-/// exponent or an overflow makes it fail.
+/// Whether the equation holds when each variable has the value at its index. A division by zero or a negative
+/// exponent makes it fail; a value beyond 64 bits throws `platform::MathError`, since it can neither confirm nor
+/// refute the equation.
 bool gleichungpruefen(const Postfix& equation, const std::int64_t* values);
 
 }  // namespace puzzles

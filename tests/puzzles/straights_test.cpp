@@ -407,7 +407,7 @@ TEST(EquationGrid, EveryListedAndGeneratedTaskHasOneSolution) {
   }
 }
 
-TEST_F(StraightsWindow, SolvingTheEquationsWithTheTimerRunningEntersTheScore) {
+TEST_F(StraightsWindow, SolvingTheEquationsCongratulatesAndLeavesTheScoreToTheList) {
   driver.click("Gleichungsrätsel");
   EXPECT_EQ(window.kind(), Tfstraights::Kind::Equations);
   EXPECT_FALSE(driver.has("Hilfe geben"));
@@ -423,7 +423,20 @@ TEST_F(StraightsWindow, SolvingTheEquationsWithTheTimerRunningEntersTheScore) {
   }
   EXPECT_EQ(driver.message(), "Gratulation! Aufgabe wurde gelöst!");
   driver.key("Enter");
+  EXPECT_EQ(driver.windowCount(), 1);
+  EXPECT_FALSE(driver.hasRunningTimer());
+  driver.click("Bestenliste");
   EXPECT_EQ(driver.title(), "Bestenliste: Gleichungsrätsel");
+  // The fixed clock stands still, so the grid was solved in no time: 100000 points, once.
+  const auto entered = [&] {
+    const std::vector<std::string> ranks = driver.items(ui::ControlKind::List);
+    return std::count_if(ranks.begin(), ranks.end(),
+                         [](const std::string& line) { return line.find("\t100000\t") != std::string::npos; });
+  };
+  EXPECT_EQ(entered(), 1);
+  driver.key("Enter");
+  driver.click("Bestenliste");
+  EXPECT_EQ(entered(), 1);
 }
 
 TEST_F(StraightsWindow, AShownSolutionOfTheEquationsScoresNothing) {

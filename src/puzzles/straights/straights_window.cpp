@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/globals.h"
 #include "base/high_scores.h"
@@ -453,7 +454,7 @@ void Tfstraights::CB1C() {
   pb1.invalidate();
 }
 
-void Tfstraights::D3C() { base::showHighScores(game_); }
+void Tfstraights::D3C() { base::showHighScores(game_, std::exchange(storedScore_, 0)); }
 
 void Tfstraights::solvedCheck() {
   if (!scorePending_ || !solved()) return;
@@ -526,6 +527,11 @@ void Tfstraights::punktewertung() {
   scorePending_ = false;
   Timer1.stop();
   T1Timer();
+  // The equation grid congratulates only; its list opens when the player asks for it.
+  if (kind_ == Kind::Equations) {
+    storedScore_ = score;
+    return;
+  }
   base::showHighScores(game_, score);
 }
 

@@ -46,7 +46,7 @@ class Tfstraights : public base::ToolWindow {
   void D1C();   ///< "Feld ausfüllen".
   void D5C();   ///< "Hilfe geben".
   void D6C();   ///< "Lösung zeigen".
-  void D3C();   ///< "Bestenliste".
+  void D3C();   ///< "Bestenliste", which enters a score that waits for it.
   void D4C();   ///< OK of the input panel.
   void CB1C();  ///< "korrekte Einträge".
   void T1Timer();
@@ -82,6 +82,8 @@ class Tfstraights : public base::ToolWindow {
   /// The input panel under the cell, or above it where there is no room below.
   void showInput(int column, int row, const std::string& text);
   /// The score of a solved task, 4 points less for every second; entered in the list while the timer runs.
+  /// The score of a solved task, entered in the high-score list at once, or for the equation grid kept for
+  /// "Bestenliste".
   void punktewertung();
   void solvedCheck();
   void penalty(int seconds);
@@ -149,6 +151,7 @@ class Tfstraights : public base::ToolWindow {
   std::string game_ = "Str8ts";
   std::int64_t startzeit_ = 0;  ///< ticks at the start, moved back by penalties
   bool scorePending_ = false;   ///< until the task is solved or its solution shown
+  int storedScore_ = 0;         ///< of a solved equation grid, until "Bestenliste" enters it
   int letzteaufgabe_ = -1;
   int wahlspalte_ = 0, wahlzeile_ = 0;
 };

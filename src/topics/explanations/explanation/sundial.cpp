@@ -1,5 +1,6 @@
 #include "topics/explanations/explanation/sundial.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -24,6 +25,17 @@ std::optional<ui::Vec2> shadowTip(double latitude, double declination, double ho
 }
 
 double hourAngle(double clockTime, double longitude) { return (clockTime - 12) * 15 + longitude - 15; }
+
+std::vector<double> circleTenths(double scale, double room) {
+  std::vector<double> tenths;
+  if (!(scale > 0) || !std::isfinite(scale)) return tenths;
+  const double step = std::max(1.0, std::round(200 / scale));
+  for (double t = 1; std::isfinite(t * scale); t += step) {
+    tenths.push_back(t);
+    if (t * scale / 10 > room) break;
+  }
+  return tenths;
+}
 
 double twoDecimals(double x) { return std::nearbyint(100 * x) / 100; }
 

@@ -7,6 +7,7 @@
 #include "base/drawing.h"
 #include "base/number_text.h"
 #include "base/output.h"
+#include "platform/checked.h"
 #include "platform/ui/canvas.h"
 #include "topics/explanations/explanation/explanation_window.h"
 #include "topics/explanations/explanation/sundial.h"
@@ -16,10 +17,13 @@ namespace {
 
 constexpr int kDayMs = 50, kPoints = 73, kFirstHour = 6, kHours = 13;
 constexpr double kSolstice = 23.4;
+constexpr int kFarOutside = 1'000'000;
+constexpr double kLongestLabelled = 1e7;  // tenths of a stick
 constexpr ui::Color kGrey{128, 128, 128}, kCircleGrey{240, 240, 240}, kMagenta{255, 0, 255}, kBlue{0, 0, 255},
     kYellow{255, 255, 0};
 
-int whole(double x) { return static_cast<int>(std::lround(x)); }
+/// A pixel coordinate; the shadow of a sun near the horizon lies far outside, where lround would fail.
+int whole(double x) { return platform::roundClamped(x, -kFarOutside, kFarOutside); }
 
 /// A table value: empty while the sun is down, 0 where the shadow is a hundred sticks long or more.
 std::string cellText(std::optional<double> value) {
@@ -125,20 +129,18 @@ void SundialPage::drawAxes(ui::Canvas& canvas, const Geometry& g) const {
   base::pfeilzeichnen(canvas, g.cx, g.H - 20, g.cx, 10);
 }
 
-/// Circles about the foot every tenth of a stick height, or wider apart where they would crowd.
 void SundialPage::drawCircles(ui::Canvas& canvas, const Geometry& g) const {
   const double s = *g.s;
-  const int d = std::max(1, whole(20 / (0.1 * s)));
   canvas.pen = ui::Pen{kCircleGrey};
   canvas.brush = ui::Brush::clear();
   canvas.font.color = ui::kBlack;
-  for (int r = 1;; r += d) {
-    const int rho = whole(r * s / 10);
+  for (const double tenths : circleTenths(s, g.W - g.cx)) {
+    const int rho = whole(tenths * s / 10);
     canvas.circle({double(g.cx), double(g.cy)}, rho);
-    const std::string label = base::zahlzutext(r / 10.0, 1, 1);
-    if (r % 5 == 0 && g.cx + rho - 10 + canvas.textWidth(label) < g.W)
+    const std::string label = base::zahlzutext(tenths / 10, 1, 1);
+    // A shadow of a million sticks is no reading: such radii stay unlabelled.
+    if (std::fmod(tenths, 5) == 0 && tenths < kLongestLabelled && g.cx + rho - 10 + canvas.textWidth(label) < g.W)
       canvas.textOut(g.cx + rho - 10, g.cy - 16, label);
-    if (g.cx + rho > g.W) break;
   }
 }
 

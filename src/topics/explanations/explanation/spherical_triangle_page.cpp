@@ -6,6 +6,7 @@
 
 #include "base/dialogs.h"
 #include "base/number_text.h"
+#include "base/vector3.h"
 #include "platform/ui/canvas.h"
 #include "topics/explanations/explanation/explanation_window.h"
 #include "topics/explanations/explanation/spherical_triangle.h"
@@ -17,20 +18,14 @@ constexpr double kDegree = std::numbers::pi / 180;
 constexpr ui::Color kSphere{225, 238, 250}, kRim{90, 110, 150}, kTriangle{255, 236, 160}, kEdge{200, 0, 0},
     kNavy{0, 0, 128};
 
-struct Vec3 {
-  double x, y, z;
-};
+using base::Vec3;
 
 Vec3 onSphere(double longitude, double latitude) {
   return {std::cos(latitude) * std::sin(longitude), std::sin(latitude), std::cos(latitude) * std::cos(longitude)};
 }
 
 /// The point of the great circle arc from p to q at the fraction t.
-Vec3 between(Vec3 p, Vec3 q, double t) {
-  Vec3 r{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z)};
-  const double n = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
-  return {r.x / n, r.y / n, r.z / n};
-}
+Vec3 between(Vec3 p, Vec3 q, double t) { return base::normalized(p + t * (q - p)); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/vector3.h"
 #include "platform/error.h"
 #include "platform/ui/bitmap.h"
 #include "terms/term.h"
@@ -21,21 +22,15 @@ constexpr double kInset = 10;
 constexpr int kMostLines = 1000;
 constexpr int kMostSamples = 4000;
 
-struct Space {
-  double x, y, z;
-};
+using base::Vec3;
 
-Space operator+(Space a, Space b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Space operator*(double t, Space a) { return {t * a.x, t * a.y, t * a.z}; }
-double distance2(Space a, Space b) {
-  return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z);
-}
+double distance2(Vec3 a, Vec3 b) { return base::dot(a - b, a - b); }
 
 class View {
  public:
   View(int alphaDegrees, double scale) : alpha_(alphaDegrees * pi / 180), s_(scale), o_(std::round(200 * scale)) {}
 
-  ui::Vec2 project(Space p) const {
+  ui::Vec2 project(Vec3 p) const {
     const double a = alpha_ - 3 * pi / 4, b = alpha_ - pi / 4;
     return {std::round((200 + p.x * std::cos(a) + p.y * std::cos(b)) * s_),
             std::round((200 - (p.x * std::sin(a) + p.y * std::sin(b)) * std::cos(kBeta)) * s_ +
@@ -57,9 +52,9 @@ class View {
 ui::Vec2 middle(ui::Vec2 a, ui::Vec2 b) { return (a + b) * 0.5; }
 
 /// Whether the point is seen, or hidden behind the planes of the picture.
-bool visible(Space p, const View& view, Planes planes) {
+bool visible(Vec3 p, const View& view, Planes planes) {
   const double e = planes == Planes::FirstQuadrant ? 200 : 0;
-  const Space eye{-1000 * std::cos(view.alpha() + 3 * pi / 4), 1000 * std::sin(view.alpha() + 3 * pi / 4), e};
+  const Vec3 eye{-1000 * std::cos(view.alpha() + 3 * pi / 4), 1000 * std::sin(view.alpha() + 3 * pi / 4), e};
   const auto behindXZ = [&] {
     if (eye.y == 0) return false;
     const double lambda = -p.y / eye.y;
@@ -150,10 +145,10 @@ LineFamilyPicture lineFamilyPicture(const LineFamily& family, ui::Size size) {
   // P grows by repeated addition, so the last line follows the rounding.
   for (double p = family.from; p <= family.to; p += step) {
     terms::termspeicher.P = p;
-    const Space support{kUnit * valueOf(family.support[0]), kUnit * valueOf(family.support[1]),
-                        kUnit * valueOf(family.support[2])};
-    const Space direction{kUnit * valueOf(family.direction[0]), kUnit * valueOf(family.direction[1]),
-                          kUnit * valueOf(family.direction[2])};
+    const Vec3 support{kUnit * valueOf(family.support[0]), kUnit * valueOf(family.support[1]),
+                       kUnit * valueOf(family.support[2])};
+    const Vec3 direction{kUnit * valueOf(family.direction[0]), kUnit * valueOf(family.direction[1]),
+                         kUnit * valueOf(family.direction[2])};
     if (direction.x == 0 && direction.y == 0 && direction.z == 0) continue;
     const ui::Vec2 a = view.project(support), b = view.project(support + direction);
     std::optional<std::pair<double, double>> range;

@@ -282,7 +282,7 @@ std::vector<Situation> situations() {
         ".....................O..O.......................", "...................OOO..OOO.....................",
         "....................OO..OO......................", ".....................O..O.......................",
         "...................O.O..O.O.....................", "...................OO....OO....................."}},
-      // Robert Wainwright's cross of period 3, the member with four arms doubled (1989)
+      // the larger of Robert Wainwright's crosses, period 3 (1989)
       {"Kreuz 4",
        {"..OOOO.OOOO..", "..O..O.O..O..", "OOO..OOO..OOO", "O...........O", "O...........O", "OOO.......OOO",
         "..O.......O..", "OOO.......OOO", "O...........O", "O...........O", "OOO..OOO..OOO", "..O..O.O..O..",

@@ -80,6 +80,48 @@ TEST(Numerals, CodesOfDigits) {
   EXPECT_EQ(semaphoreArms(0), std::make_pair(1, 4));
 }
 
+TEST(Numerals, RowsWriteNumbersAsTheirScriptsDo) {
+  const auto text = [](std::string_view caption, int n) {
+    for (int page = 0; page < 2; ++page)
+      for (int column = 0; column < 3; ++column)
+        for (const NumeralRow& row : numeralRows(page, column))
+          if (row.caption == caption) return row.text(n);
+    ADD_FAILURE() << caption;
+    return std::string();
+  };
+  const struct {
+    const char* script;
+    int n;
+    const char* expected;
+  } cases[] = {
+      {"Thai", 2024, "๒๐๒๔"},
+      {"Arabisch", 456, "٤٥٦"},
+      {"Farsi", 456, "۴۵۶"},  // the Persian forms of 4, 5 and 6
+      {"Hindi", 1947, "१९४७"},
+      {"Bengali", 1971, "১৯৭১"},
+      {"Tamil", 305, "௩௦௫"},
+      {"Khmer", 1863, "១៨៦៣"},
+      {"Kanji", 3456, "三千四百五十六"},
+      {"Amharisch", 1999, "፲፱፻፺፱"},  // 19 hundreds and 99
+      {"Ägyptisch", 1234, "𓆼𓍢𓍢𓎆𓎆𓎆𓏺𓏺𓏺𓏺"},
+      {"Römisch", 1999, "MCMXCIX"},
+      {"Römisch", 0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text(c.script, c.n), c.expected) << c.script << " " << c.n;
+}
+
+TEST(Numerals, TheFirstPageHoldsItsTwentyNineScripts) {
+  std::vector<std::string> captions;
+  for (int column : {2, 0, 1})
+    for (const NumeralRow& row : numeralRows(0, column)) captions.emplace_back(row.caption);
+  EXPECT_EQ(captions, (std::vector<std::string>{
+                          "Altgriechisch", "Ionisch",     "Kanji",          "Koreanisch", "Mandschu",  "Maya",
+                          "Maya-Hierogl.", "Morsecode",   "N'Ko",           "Römisch",    "Sanskrit",  "Semaphor",
+                          "Tibetisch",     "Ungar.Runen", "Zählstabzahlen", "Ägyptisch",  "Amharisch", "Arabisch",
+                          "Armenisch",     "Assyrisch",   "Attisch",        "Bengali",    "Braille",   "Farsi",
+                          "Fingerzahlen",  "Gotisch",     "Hebräisch",      "Himyarisch", "Hindi"}));
+}
+
 TEST(Numerals, WindowStartsAtTodayAsADayCountAndCountsToItsLargestNumber) {
   platform::fixClock({.year = 2000, .month = 1, .day = 1, .hour = 12});
   ui::Driver driver;

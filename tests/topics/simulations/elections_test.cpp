@@ -94,6 +94,7 @@ TEST(SeatAllocation, TheThresholdAndTheNonVoters) {
   EXPECT_EQ(others.hareNiemeyer[2], 0);
   EXPECT_EQ(others.hagenbachBischoff[2], 0);
   EXPECT_EQ(others.belowThreshold, 20);
+  EXPECT_EQ(others.automatic, (Seats{5, 3, 0}));
   // No party passes: no seats, and nothing divides by zero.
   const Allocation none = allocateSeats({.votes = {10, 10, 10}, .seats = 5, .threshold = 50});
   EXPECT_TRUE(none.dHondt.empty());

@@ -18,6 +18,10 @@ std::size_t largest(const std::vector<Value>& values) {
   return std::max_element(values.begin(), values.end()) - values.begin();
 }
 
+bool isOthers(const ElectionInput& input, std::size_t party) {
+  return party < input.names.size() && input.names[party] == kOthers;
+}
+
 }  // namespace
 
 std::vector<std::int64_t> highestQuotients(const std::vector<std::int64_t>& votes, std::int64_t seats,
@@ -86,8 +90,7 @@ Allocation allocateSeats(const ElectionInput& input) {
   result.shares.resize(parties);
   for (std::size_t i = 0; i < parties; ++i) {
     result.shares[i] = static_cast<double>(input.votes[i]) / total;
-    const bool others = i < input.names.size() && input.names[i] == kOthers;
-    if (100 * result.shares[i] < input.threshold || others) passed[i] = 0;
+    if (100 * result.shares[i] < input.threshold || isOthers(input, i)) passed[i] = 0;
   }
   result.belowThreshold = cast - sum(passed);
   if (sum(passed) > 0) {
@@ -97,8 +100,9 @@ Allocation allocateSeats(const ElectionInput& input) {
   }
   const double perSeat = static_cast<double>(input.eligible > 0 ? input.eligible : total) / input.seats;
   if (perSeat > 0) {
-    for (const std::int64_t votes : input.votes) {
-      result.automatic.push_back(static_cast<std::int64_t>(std::floor(votes / perSeat)));
+    for (std::size_t i = 0; i < parties; ++i) {
+      result.automatic.push_back(isOthers(input, i) ? 0
+                                                    : static_cast<std::int64_t>(std::floor(input.votes[i] / perSeat)));
     }
     result.automaticSum = sum(result.automatic);
   }

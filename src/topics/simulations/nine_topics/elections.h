@@ -27,7 +27,7 @@ struct Allocation {
   /// By party, for the three methods; empty when no party has passed the threshold.
   std::vector<std::int64_t> dHondt, hareNiemeyer, hagenbachBischoff;
   /// A seat for every full number of votes per seat: the electorate or the total divided by the seats, so that fewer
-  /// seats than planned may be given; empty when there is no such number.
+  /// seats than planned may be given; none for kOthers; empty when there is no such number.
   std::vector<std::int64_t> automatic;
   std::int64_t automaticSum = 0;
 };

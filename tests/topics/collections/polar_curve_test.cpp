@@ -95,8 +95,10 @@ TEST(PolarCurvePage, ShowsALibraryCurveAndRefusesAHugeRange) {
   const support::Override<int> page(base::seitenwahl, Tfsortier::kPolarCurves);
   ui::Driver driver;
   driver.open<Tfsortier>();
-  EXPECT_EQ(driver.text("R = f(P;W)"), "2*(1+COS(W))");
-  driver.select("Kurvenbibliothek", 3);
+  // The second of the sorted polar curves of the library.
+  EXPECT_EQ(driver.info("Kurvenbibliothek").content, "Cassinische Kurve");
+  EXPECT_EQ(driver.text("R = f(P;W)"), "WURZEL(COS(2*W)+WURZEL(COS(2*W)^2-1+1.2^4))");
+  driver.set("Kurvenbibliothek", "Rosenkurve mit vier Blättern");
   EXPECT_EQ(driver.text("R = f(P;W)"), "3*COS(2*W)");
   driver.set("° bis", "1e308");
   driver.key("Enter");

@@ -174,7 +174,9 @@ def main():
         sections["[Schalen"].append(shells)
         sections["[engl"].append(ENGLISH_NAMES.get(z, a["name"]))
         sections["[franz"].append(names[z - 1][3])
-        pauling = a.get("electronegativityPauling")
+        known = matgen.get(symbol, {})
+        # Where the repository has no Pauling value, pymatgen's table has one for some lanthanides and lawrencium.
+        pauling = a.get("electronegativityPauling") or (str(known["X"]) if known.get("X") else None)
         sections["[Neg"].append(number(float(pauling), 2) if pauling else "")
         sections["[Enegativ"].append(str(round(10 * float(pauling))) if pauling else "")
         _, _, year, who, where = discoveries[z]
@@ -201,7 +203,6 @@ def main():
         kind = STRUCTURES.get(structure["symmetry"]) if structure else None
         sections["[ES"].append(f"{kind[0]},{kind[1]}" if kind else "")
         _, _, state, crust, enthalpy, heat = properties[z]
-        known = matgen.get(symbol, {})
         assert not state or int(state) == 0 or int(state) in (known.get("Oxidation states") or [int(state)]), z
         sections["[Wert"].append(state)
         sections["[IRadius"].append(shannon_radius(known, int(state)) if state and int(state) else UNKNOWN)

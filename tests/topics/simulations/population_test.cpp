@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/error.h"
@@ -196,6 +197,12 @@ TEST(PopulationWindow, FieldFilesSwitchTheSimulationAndBadOnesChangeNothing) {
   const std::string path = testing::TempDir() + "/feld.liv";
   ui::Driver driver;
   driver.open<TForm14>();
+  const std::vector<std::string> situations = driver.items("Standardsituationen");
+  ASSERT_EQ(situations.size(), 61u);
+  EXPECT_EQ(situations[1], "Acht Gleiter");
+  EXPECT_EQ(std::find(situations.begin(), situations.end(), "Blinkende Punkte 10") -
+                std::find(situations.begin(), situations.end(), "Blinkende Punkte 9"),
+            1);
   driver.select("Standardsituationen", 1);  // eight gliders of five cells
   const std::string count = driver.text("Stand");
   EXPECT_EQ(count, "Generation 1 | Anzahl: 40");

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 #include <string>
 
+#include "base/pictures.h"
+#include "base/resources.h"
 #include "platform/files.h"
+#include "platform/random.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/driver.h"
@@ -11,6 +18,7 @@
 #include "topics/simulations/four_colours/map_borders.h"
 #include "topics/simulations/four_colours/map_colouring.h"
 #include "topics/simulations/four_colours/map_regions.h"
+#include "topics/simulations/four_colours/political_maps.h"
 
 namespace topics::simulations {
 namespace {
@@ -198,6 +206,122 @@ TEST(FourColourWindow, ColoursTheFirstMapAndRefusesBadPictures) {
   driver.click("Bild laden");
   EXPECT_FALSE(driver.message().empty());
   driver.click("OK");
+}
+
+/// An example map as the window traces it: its regions, their borders and a colouring with at most four colours.
+struct TracedMap {
+  MapRegions regions;
+  std::vector<MapBorder> borders;
+  std::vector<ui::Vec2> labels;
+  MinimalColouring colouring;
+};
+
+/// Traced and coloured; every region's fill starts on a white pixel of its own, so that no region stays white.
+TracedMap traceExample(const std::string& name) {
+  const auto picture = decodeMonochromeBmp(encodeMonochromeBmp(base::bildergifladen(name)));
+  EXPECT_TRUE(picture) << name;
+  TracedMap map{traced(*picture)};
+  map.borders = grenzenermitteln(map.regions, *picture).value_or(std::vector<MapBorder>{});
+  platform::Random random(7);
+  map.labels = gebietspunkteermitteln(map.regions, random);
+  for (int r = 1; r <= map.regions.contourCount(); ++r) {
+    if (map.regions.notRegion[r]) continue;
+    const ui::Vec2 label = map.labels[r];
+    EXPECT_TRUE(punktimgebiet(map.regions, label, r)) << name << ": region " << r;
+    EXPECT_FALSE(picture->isBlack(int(std::lround(label.x)), int(std::lround(label.y)))) << name << ": region " << r;
+  }
+  map.colouring = minimalfaerbung(map.borders, map.regions.contourCount(), 1);
+  return map;
+}
+
+void expectProperColouring(const std::string& name, const TracedMap& map) {
+  ASSERT_EQ(map.colouring.outcome, SearchOutcome::Found) << name;
+  EXPECT_LE(colourCount(map.colouring.colours), 4) << name;
+  for (const MapBorder& border : map.borders) {
+    if (border.measure < 1) continue;
+    EXPECT_NE(map.colouring.colours[border.a], map.colouring.colours[border.b])
+        << name << ": regions " << border.a << " and " << border.b;
+  }
+}
+
+TEST(ExampleMaps, EveryMapIsColouredWithFourColours) {
+  for (const char* name :
+       {"Boxville", "Boxville2", "Dodekaeder", "Karte1", "Karte2", "Karte3", "Quervast_Karte", "Quervast_Karte2"})
+    expectProperColouring(name, traceExample(name));
+}
+
+/// The areas of a political map (states, départements) that have a region, and which border which.
+struct Areas {
+  std::map<int, int> regions;  ///< how many regions each area has
+  std::set<std::pair<int, int>> borders;
+
+  std::set<int> neighboursOf(int area) const {
+    std::set<int> found;
+    for (const auto& [a, b] : borders)
+      if (a == area) found.insert(b);
+    return found;
+  }
+};
+
+Areas areasOf(const PoliticalMap& political, const TracedMap& map) {
+  const MapLabels labels = politicalLabels(astro::parseCoastlines(base::textlisteladen(political.list)), political);
+  std::vector<int> area(map.labels.size(), MapLabels::kOutside);
+  Areas areas;
+  for (int r = 1; r < int(map.labels.size()); ++r) {
+    if (map.regions.notRegion[r]) continue;
+    area[r] = labels.at(int(std::lround(map.labels[r].x)), int(std::lround(map.labels[r].y)));
+    if (area[r] != MapLabels::kOutside) ++areas.regions[area[r]];
+  }
+  for (const MapBorder& border : map.borders) {
+    const int a = area[border.a], b = area[border.b];
+    if (border.measure < 1 || a == b || a == MapLabels::kOutside || b == MapLabels::kOutside) continue;
+    areas.borders.insert({a, b});
+    areas.borders.insert({b, a});
+  }
+  return areas;
+}
+
+const PoliticalMap& politicalMap(std::string_view name) {
+  return *std::ranges::find(kPoliticalMaps, name, &PoliticalMap::name);
+}
+
+TEST(ExampleMaps, FranceHasItsDepartementsAndTheirNeighbours) {
+  const TracedMap map = traceExample("Frankreich");
+  expectProperColouring("Frankreich", map);
+  const Areas areas = areasOf(politicalMap("Frankreich"), map);
+  int departements = 0;
+  for (const auto& [area, regions] : areas.regions) departements += area > 1000;
+  EXPECT_EQ(departements, 96);
+  // Départements are 1000 plus their number, Corsica's two 1201 and 1202; states have their numbers in ISO 3166.
+  constexpr int kAndorra = 20, kItaly = 380, kSpain = 724, kSwitzerland = 756;
+  const std::map<int, std::set<int>> neighbours = {
+      {1075, {1092, 1093, 1094}},                  // Paris
+      {1029, {1022, 1056}},                        // Finistère
+      {1201, {1202}},                              // Corse-du-Sud
+      {1090, {1025, 1068, 1070, kSwitzerland}},    // Territoire de Belfort
+      {1074, {1001, 1073, kItaly, kSwitzerland}},  // Haute-Savoie
+      {1066, {1009, 1011, kAndorra, kSpain}},      // Pyrénées-Orientales
+  };
+  for (const auto& [area, expected] : neighbours) EXPECT_EQ(areas.neighboursOf(area), expected) << area;
+}
+
+TEST(ExampleMaps, AfricaHasItsStatesAndTheirNeighbours) {
+  const TracedMap map = traceExample("Afrika");
+  expectProperColouring("Afrika", map);
+  const Areas areas = areasOf(politicalMap("Afrika"), map);
+  // The 48 states of the mainland, Madagascar and Western Sahara; the smaller island states are too small to draw.
+  EXPECT_EQ(areas.regions.size(), 50u);
+  for (const int island : {132, 174, 480, 678, 690}) EXPECT_FALSE(areas.regions.contains(island)) << island;
+  const std::map<int, std::set<int>> neighbours = {
+      {426, {710}},                                         // Lesotho: South Africa
+      {270, {686}},                                         // Gambia: Senegal
+      {748, {508, 710}},                                    // Eswatini: Mozambique, South Africa
+      {788, {12, 434}},                                     // Tunisia: Algeria, Libya
+      {646, {108, 180, 800, 834}},                          // Rwanda
+      {180, {24, 108, 140, 178, 646, 728, 800, 834, 894}},  // DR Congo
+      {450, {}},                                            // Madagascar
+  };
+  for (const auto& [area, expected] : neighbours) EXPECT_EQ(areas.neighboursOf(area), expected) << area;
 }
 
 }  // namespace

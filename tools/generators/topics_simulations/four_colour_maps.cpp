@@ -1,6 +1,6 @@
-// The example maps of the four-colour window: black borders on white. Germany, France and their neighbours follow the
-// borders of the list "grenzen"; Africa is its coast from "erde1", divided by the lines of a 10° graticule; the
-// others are computed: boxes, a dodecahedron's net, nearest-point maps, rings and circles.
+// The example maps of the four-colour window: black borders on white. Germany and its neighbours follow the borders of
+// the list "grenzen", France's départements and their neighbours those of "grenzfr", Africa's states those of
+// "grenzaf"; the others are computed: boxes, a dodecahedron's net, nearest-point maps, rings and circles.
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image_file.h"
+#include "topics/simulations/four_colours/political_maps.h"
 
 namespace tools {
 namespace {
@@ -25,73 +26,8 @@ using ui::Vec2;
 constexpr int kWidth = 640, kHeight = 520;
 constexpr int kLine = 3;
 
-/// Black wherever a pixel's label differs from that of a neighbour, in lines about kLine pixels wide.
 ui::Bitmap bordersOf(const std::function<int(int, int)>& label) {
-  std::vector<int> labels(std::size_t(kWidth) * kHeight);
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) labels[std::size_t(y) * kWidth + x] = label(x, y);
-  const auto at = [&](int x, int y) {
-    return labels[std::size_t(std::clamp(y, 0, kHeight - 1)) * kWidth + std::clamp(x, 0, kWidth - 1)];
-  };
-  ui::Bitmap map(kWidth, kHeight, ui::kWhite);
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const int own = at(x, y);
-      bool edge = false;
-      for (int d = -1; d <= 1 && !edge; ++d) edge = at(x + d, y) != own || at(x, y + d) != own;
-      if (edge) map.setPixel(x, y, ui::kBlack);
-    }
-  }
-  return map;
-}
-
-/// Polygons filled with their own numbers on a picture, read back as labels; 0 where none lies.
-std::function<int(int, int)> polygonLabels(const std::vector<std::vector<Vec2>>& polygons) {
-  auto picture = std::make_shared<ui::Bitmap>(kWidth, kHeight, ui::kWhite);
-  ui::Canvas& canvas = picture->canvas();
-  canvas.pen = ui::kNoPen;
-  for (std::size_t i = 0; i < polygons.size(); ++i) {
-    canvas.brush = ui::Color::fromRgb(std::uint32_t(i + 1) * 0x10101 % 0xFFFFFF);
-    canvas.polygon(polygons[i]);
-  }
-  return [picture](int x, int y) { return int(picture->pixel(x, y).bgr()) & 0xFFFFFF; };
-}
-
-struct Frame {
-  double west, north, east, south;
-  Vec2 pixel(astro::GeoPoint p) const {
-    return {(p.longitude - west) / (east - west) * (kWidth - 1),
-            (north - p.latitude) / (north - south) * (kHeight - 1)};
-  }
-};
-
-/// The countries of the list "grenzen" that lie in the frame.
-ui::Bitmap countryMap(const astro::Coastlines& borders, const Frame& frame) {
-  std::vector<std::vector<Vec2>> polygons;
-  for (const astro::Shore& border : borders) {
-    std::vector<Vec2> outline;
-    for (const astro::GeoPoint& p : border.points) outline.push_back(frame.pixel(p));
-    polygons.push_back(outline);
-  }
-  return bordersOf(polygonLabels(polygons));
-}
-
-/// The land of the coast lines in the frame, cut into fields by every 10° of latitude and longitude.
-ui::Bitmap graticuleMap(const astro::Coastlines& coasts, const Frame& frame) {
-  std::vector<std::vector<Vec2>> land;
-  for (const astro::Shore& shore : coasts) {
-    if (shore.enclosesWater || shore.points.size() < 20) continue;
-    std::vector<Vec2> outline;
-    for (const astro::GeoPoint& p : shore.points) outline.push_back(frame.pixel(p));
-    land.push_back(outline);
-  }
-  const auto onLand = polygonLabels(land);
-  return bordersOf([&](int x, int y) {
-    if (onLand(x, y) == 0xFFFFFF) return -1;
-    const double longitude = frame.west + x * (frame.east - frame.west) / (kWidth - 1);
-    const double latitude = frame.north - y * (frame.north - frame.south) / (kHeight - 1);
-    return int(std::floor(longitude / 10) + 100) * 1000 + int(std::floor(latitude / 10) + 100);
-  });
+  return topics::simulations::MapLabels(kWidth, kHeight, label).borders();
 }
 
 /// Nearest-point maps of `count` random sites, inside a circle when `round`.
@@ -199,22 +135,21 @@ ui::Bitmap circleMap() {
 }  // namespace
 
 void generate(const Output& output) {
-  const astro::Coastlines borders =
-      astro::parseCoastlines(base::stringsverpacktladen(output.path("000/zulamp/grenzen")));
-  const astro::Coastlines coasts = astro::parseCoastlines(base::stringsverpacktladen(output.path("000/zulamp/erde1")));
-  const std::map<std::string, ui::Bitmap> maps = {
-      {"Afrika", graticuleMap(coasts, {-20, 38, 55, -36})},
+  std::map<std::string, ui::Bitmap> maps = {
       {"Boxville", boxMap(14, 3)},
       {"Boxville2", boxMap(32, 8)},
-      {"Deutschland", countryMap(borders, {2.5, 56, 20, 45.5})},
       {"Dodekaeder", dodecahedronMap()},
-      {"Frankreich", countryMap(borders, {-5.5, 52, 11, 41.5})},
       {"Karte1", nearestPointMap(12, 5, false)},
       {"Karte2", nearestPointMap(25, 6, false)},
       {"Karte3", nearestPointMap(40, 7, true)},
       {"Quervast_Karte", ringMap()},
       {"Quervast_Karte2", circleMap()},
   };
+  for (const topics::simulations::PoliticalMap& map : topics::simulations::kPoliticalMaps) {
+    const auto areas =
+        astro::parseCoastlines(base::stringsverpacktladen(output.path("000/zulamp/" + std::string(map.list))));
+    maps[std::string(map.name)] = topics::simulations::politicalLabels(areas, map).borders();
+  }
   for (const auto& [name, map] : maps)
     output.writeFile("bmp/bilder/" + name + ".png", ui::encodeImage(map, ui::ImageFormat::Png));
 }

@@ -31,12 +31,14 @@ struct ExampleMap {
 };
 
 constexpr std::array<ExampleMap, 11> kExamples = {{
-    {"Afrika", "Küsten Afrikas, geteilt durch ein Gradnetz von 10°; keine Staatsgrenzen."},
+    {"Afrika",
+     "Die 48 Staaten des Festlands, Madagaskar und Westsahara, nach Natural Earth; die kleineren "
+     "Inselstaaten sind zu klein für die Karte, Somaliland gehört zu Somalia."},
     {"Boxville", "Rechtecke, immer wieder geteilt."},
     {"Boxville2", "Mehr und kleinere Rechtecke."},
     {"Deutschland", "Deutschland und seine Nachbarn; Grenzen nach Natural Earth, am Rand abgeschnitten."},
     {"Dodekaeder", "Das Netz eines Dodekaeders, durch eine Fläche gesehen: zwölf Flächen."},
-    {"Frankreich", "Frankreich und seine Nachbarn; Grenzen nach Natural Earth, am Rand abgeschnitten."},
+    {"Frankreich", "Die 96 Départements des europäischen Frankreichs und seine Nachbarn, nach Natural Earth."},
     {"Karte1", "Zwölf Gebiete um zufällige Punkte: jeder Ort gehört zum nächsten Punkt."},
     {"Karte2", "25 Gebiete um zufällige Punkte."},
     {"Karte3", "40 Gebiete um zufällige Punkte in einem Kreis."},
@@ -214,13 +216,15 @@ void Tfvierfarbe::D8C() {
   lock(false);
   switch (result.outcome) {
     case SearchOutcome::Found: {
-      // Holes and specks keep their mark; regions without a border keep what they had.
+      // Holes and specks keep their mark; regions without a border keep what they had, or take the first colour.
       MapColours colours = colours_.empty() ? MapColours(regions_->contourCount() + 1, 0) : colours_;
       for (int r = 1; r <= regions_->contourCount(); ++r) {
         if (regions_->notRegion[r])
           colours[r] = kNoRegionColour;
         else if (result.colours[r] != 0)
           colours[r] = result.colours[r];
+        else if (colours[r] == 0)
+          colours[r] = 1;
       }
       showColouring(colours);
       break;

@@ -38,6 +38,7 @@ class CliqueColouring {
       std::vector<int> members;
       collect(k, 1, members);
     }
+    orderCliques();
     levels_.assign(1, std::vector<int>(n_ + 1, 0));
     const int first = cliques_.empty() ? 0 : int(cliques_[0].size());
     for (int c = first; c <= kMostColours && !complete_ && !stopped_; ++c) {
@@ -81,6 +82,42 @@ class CliqueColouring {
       collect(k, r + 1, members);
       members.pop_back();
     }
+  }
+
+  /// Puts the cliques in an order that grows from the first one: next comes the clique with the most members already
+  /// met, then the one with the most neighbours among them, the earlier one among equals. In the order of the list
+  /// (all groups of four first, then the triangles, then the pairs) a conflict shows only long after the choice that
+  /// caused it, and the search on a map of a hundred regions runs for hours; growing the coloured area makes it show
+  /// at once. The number of colours found is the same in any order.
+  void orderCliques() {
+    std::vector<std::vector<int>> ordered;
+    std::vector<bool> taken(cliques_.size(), false), met(n_ + 1, false);
+    std::vector<int> metNeighbours(n_ + 1, 0);
+    const auto meet = [&](int r) {
+      if (met[r]) return;
+      met[r] = true;
+      for (int s : neighbours_[r]) ++metNeighbours[s];
+    };
+    for (std::size_t round = 0; round < cliques_.size(); ++round) {
+      std::size_t best = cliques_.size();
+      std::pair<int, int> bestScore{-1, -1};
+      for (std::size_t q = 0; q < cliques_.size(); ++q) {
+        if (taken[q]) continue;
+        std::pair<int, int> score{0, 0};
+        for (int r : cliques_[q]) {
+          score.first += met[r];
+          score.second += metNeighbours[r];
+        }
+        if (score > bestScore) {
+          bestScore = score;
+          best = q;
+        }
+      }
+      taken[best] = true;
+      for (int r : cliques_[best]) meet(r);
+      ordered.push_back(cliques_[best]);
+    }
+    cliques_ = std::move(ordered);
   }
 
   bool conflict(int r, int colour, const std::vector<int>& level) const {
@@ -130,7 +167,22 @@ class CliqueColouring {
     if (levels_.size() <= d + 1) levels_.resize(d + 2);
     levels_[d + 1] = levels_[d];
     for (std::size_t i = 0; i < clique.size(); ++i) levels_[d + 1][clique[i]] = tuple[i];
+    if (leavesSomeoneWithoutColour(clique, levels_[d + 1])) return;
     colour(j + 1, d + 1);
+  }
+
+  /// Whether a neighbour of the clique has every colour at a neighbour of its own. No assignment can be completed
+  /// below such a step, so leaving it out finds the same colouring as the full search, only sooner.
+  bool leavesSomeoneWithoutColour(const std::vector<int>& clique, const std::vector<int>& level) const {
+    for (int member : clique) {
+      for (int s : neighbours_[member]) {
+        if (level[s] != 0) continue;
+        std::vector<bool> taken(colours_ + 1, false);
+        for (int t : neighbours_[s]) taken[level[t]] = true;
+        if (std::all_of(taken.begin() + 1, taken.end(), [](bool t) { return t; })) return true;
+      }
+    }
+    return false;
   }
 
   bool valid() const {
@@ -220,7 +272,8 @@ std::vector<ui::Vec2> gebietspunkteermitteln(const MapRegions& map, platform::Ra
     const ui::Box& box = map.boxes[r];
     const int x1 = int(std::trunc(box.left + map.margin)), x2 = int(std::nearbyint(box.right - map.margin));
     const int y1 = int(std::trunc(box.top + map.margin)), y2 = int(std::nearbyint(box.bottom - map.margin));
-    ui::Vec2 candidate{(x1 + x2) / 2.0, (y1 + y2) / 2.0};
+    // A whole pixel: half way between two pixels the fill could start on the black line beside the region.
+    ui::Vec2 candidate{std::floor((x1 + x2) / 2.0), std::floor((y1 + y2) / 2.0)};
     if (!punktimgebiet(map, candidate, r)) {
       std::vector<int> px(std::max(0, x2 - x1) + 1), py(std::max(0, y2 - y1) + 1);
       std::iota(px.begin(), px.end(), 0);

@@ -335,15 +335,22 @@ bool punktinkontur(const MapRegions& map, ui::Vec2 p, int c) {
   return windingOf(map, p, map.vertex(last), first, last) / std::numbers::pi > 1;
 }
 
+// Counted by the crossings of a ray to the right, not by summed angles: `winkel` leaves out every edge whose line
+// passes within a pixel, and so misjudges the pixels beside the boundary and every pixel of a region a few pixels
+// wide, whose colour fill then never starts. The cuts into holes are crossed once each way and cancel.
 bool punktimgebiet(const MapRegions& map, ui::Vec2 p, int region) {
   ui::Vec2 prev = map.vertex(map.contourEnd[region]);
-  double sum = 0;
+  bool inside = false;
   for (const MapRegions::Piece& piece : map.pieces) {
     if (piece.region != region) continue;
-    sum += windingOf(map, p, prev, piece.first, piece.last);
-    prev = map.vertex(piece.last);
+    for (int k = piece.first; k <= piece.last; ++k) {
+      const ui::Vec2 v = map.vertex(k);
+      if ((v.y > p.y) != (prev.y > p.y) && p.x < prev.x + (p.y - prev.y) * (v.x - prev.x) / (v.y - prev.y))
+        inside = !inside;
+      prev = v;
+    }
   }
-  return sum / std::numbers::pi > 1;
+  return inside;
 }
 
 }  // namespace topics::simulations

@@ -67,7 +67,7 @@ std::optional<MapRegions> traceRegions(const MapPicture& picture);
 double winkel(ui::Vec2 a, ui::Vec2 b);
 /// Whether p (pixel units) lies inside contour c: the angles that its edges subtend add up to a full turn.
 bool punktinkontur(const MapRegions& map, ui::Vec2 p, int c);
-/// The same over the pieces of a region, so that its holes are left out.
+/// Whether p lies inside a region: inside the boundary that its pieces run along, so that its holes are left out.
 bool punktimgebiet(const MapRegions& map, ui::Vec2 p, int region);
 
 }  // namespace topics::simulations

@@ -269,7 +269,7 @@ TEST_F(AlgebraWindow, TheEquationPagesSolveAndDraw) {
 TEST_F(AlgebraWindow, ThePolynomialPageSolvesUpToTheSixthDegree) {
   openPage(4);
   // x(x² - 1)(x² - 4).
-  EXPECT_EQ(driver.text("Polynom"), "f(x) = X^5-5*X^3+4*X");
+  EXPECT_EQ(driver.text("Polynom"), "f(x) = X^5 - 5*X^3 + 4*X");
   EXPECT_EQ(driver.text("la37"), "x5 = -2");
   for (const char* field : {"a5", "a3", "a1"}) driver.set(field, "");
   driver.set("a6", "1");
@@ -279,8 +279,18 @@ TEST_F(AlgebraWindow, ThePolynomialPageSolvesUpToTheSixthDegree) {
   EXPECT_EQ(driver.text("1.Ableitung"), "1.Ableitung : Y = 6*X^5");
   EXPECT_EQ(driver.text("2.Ableitung"), "2.Ableitung : Y = 30*X^4");
   driver.menu("Kopieren");
-  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Ganzrationale Gleichung\n0 = X^6+1\nLösungen\nx1 = "));
-  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Funktion f(x) = X^6+1\n1.Ableitung : Y = 6*X^5\n"));
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Ganzrationale Gleichung\n0 = X^6 + 1\nLösungen\nx1 = "));
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr("Funktion f(x) = X^6 + 1\n1.Ableitung : Y = 6*X^5\n"));
+}
+
+TEST_F(AlgebraWindow, TheTermsOfASixthDegreePolynomialWrapBetweenTheirSummands) {
+  openPage(4);
+  const char* coefficients[] = {"1.23456", "-2.34567", "3.45678", "-4.56789", "5.67891", "-6.78912", "-7.89123"};
+  for (int i = 0; i < 7; ++i) driver.set("a" + std::to_string(6 - i), coefficients[i]);
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("1.Ableitung"),
+            "1.Ableitung : Y = 7.407*X^5 - 11.728*X^4 + 13.827*X^3 - 13.704*X^2 + 11.358*X - 6.789");
+  for (const ui::ControlInfo& control : driver.controls()) EXPECT_FALSE(control.clipped) << control.caption;
 }
 
 TEST_F(AlgebraWindow, TheCramerPageShowsItsDeterminants) {

@@ -7,6 +7,28 @@
 #include "topics/algebra/workbench/algebra_window.h"
 
 namespace topics::algebra {
+namespace {
+
+/// The term with a blank on each side of its plus and minus signs, so that a long one wraps between its summands:
+/// "X^5 - 5*X^3 + 4*X". A sign after ^, ( or * belongs to its number and stays.
+std::string readableTerm(std::string_view term) {
+  std::string text;
+  for (std::size_t i = 0; i < term.size(); ++i) {
+    const char c = term[i];
+    const bool binary =
+        (c == '+' || c == '-') && i > 0 && std::string_view("^(*/").find(term[i - 1]) == std::string_view::npos;
+    if (binary) {
+      text += ' ';
+      text += c;
+      text += ' ';
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+}  // namespace
 
 PolynomialPage::PolynomialPage(base::PageWindow& window) : AlgebraPage(window, kPictureTools) {
   bereichsfaktor = 1;
@@ -31,14 +53,14 @@ void PolynomialPage::B14C() {
   const Coefficients c = coefficients(true);
   auto& slots = terms::termspeicher.terme;
   slots[1] = polynomialTerm(c);
-  L89.setCaption("f(x) = " + slots[1]);
+  L89.setCaption("f(x) = " + readableTerm(slots[1]));
   const std::array<std::string, 6> roots = polynomialRoots(c);
   for (int i = 0; i < 6; ++i) roots_[i].setCaption("x" + std::to_string(i + 1) + " = " + roots[i]);
   const Coefficients first = derivative(c);
   slots[2] = coefficientTerm(first);
   slots[3] = coefficientTerm(derivative(first));
-  L50.setCaption("1.Ableitung : Y = " + slots[2]);
-  L51.setCaption("2.Ableitung : Y = " + slots[3]);
+  L50.setCaption("1.Ableitung : Y = " + readableTerm(slots[2]));
+  L51.setCaption("2.Ableitung : Y = " + readableTerm(slots[3]));
   PB6.invalidate();
 }
 

@@ -4,7 +4,9 @@
 #include <numbers>
 
 #include "base/globals.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/driver.h"
+#include "platform/ui/paint_box.h"
 #include "support/override.h"
 #include "topics/analysis/workbench/phasors.h"
 #include "topics/analysis/workbench/workbench_window.h"
@@ -64,6 +66,45 @@ TEST_F(PhasorPage, ShowsTheSumAndTheDifference) {
   driver.set("Phase in °", "180");
   driver.set("Amplitude", "1.5");  // the first, A1, now equal to A2
   EXPECT_EQ(driver.text("Amplitude der Summe"), "0");
+}
+
+TEST_F(PhasorPage, ThePictureHoldsEveryPhasorItDraws) {
+  std::vector<int> amplitudes;  // the spin edits of A1 and A2, both captioned "Amplitude"
+  ui::PaintBox* box = nullptr;
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (control.caption == "Amplitude" && control.editable) amplitudes.push_back(control.number);
+    if (control.caption == "Zeigerdiagramm") box = static_cast<ui::PaintBox*>(control.control);
+  }
+  ASSERT_EQ(amplitudes.size(), 2U);
+  ASSERT_NE(box, nullptr);
+  const ui::Color kGreen{0, 255, 0}, kSilver{192, 192, 192}, kBlue{0, 0, 255}, kRed{255, 0, 0};
+  const struct {
+    const char *a1, *a2, *phase;
+  } cases[] = {{"1.5", "2", "45"}, {"1", "1.5", "0"}, {"3", "3", "0"}, {"3", "0.1", "180"}};
+  for (const ui::Size window : {ui::Size{1024, 768}, ui::Size{760, 520}}) {
+    driver.resize(window);
+    driver.set("Differenzfunktion anzeigen", "1");
+    for (const auto& c : cases) {
+      driver.set("Phase in °", c.phase);
+      driver.set(amplitudes[0], c.a1);
+      driver.set(amplitudes[1], c.a2);
+      for (int t = 0; t < 360; t += 15) {
+        driver.set("Winkel in °", std::to_string(t));
+        ui::Canvas& canvas = box->canvas();
+        const int w = canvas.width(), h = canvas.height();
+        for (int x = 0; x < w; ++x) {
+          for (const int y : {0, h - 1}) {
+            const ui::Color p = canvas.pixel(x, y);
+            EXPECT_TRUE(p != kGreen && p != kSilver && p != kBlue && p != kRed) << c.a1 << " " << t << " at " << x;
+          }
+        }
+        for (int y = 0; y < h; ++y) {
+          const ui::Color p = canvas.pixel(0, y);
+          EXPECT_TRUE(p != kGreen && p != kSilver && p != kBlue && p != kRed) << c.a1 << " " << t << " at " << y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(PhasorPage, TurnsUpTo720AndStartsAgain) {

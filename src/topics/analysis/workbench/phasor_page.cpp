@@ -62,27 +62,35 @@ void PhasorPage::Timer4Timer() {
 
 void PhasorPage::PB7Paintx(ui::Canvas& canvas) {
   Geometry g{};
+  g.W = PB7.width();
   g.H = PB7.height();
   g.cy = std::floor(g.H / 2);
-  // In a low window the picture shrinks so that the longest phasor stays inside it.
-  const double longest = std::max(
-      {Rx6b.value(), Rx3b.value(), addPhasors(Rx6b.value(), Rx3b.value(), Rx5b.value() * kDegree).sum.amplitude});
-  constexpr double kMargin = 12;
-  g.R = std::max(1.0, std::min(pixel(Rx4b.value()), std::floor((g.cy - kMargin) / longest)));
-  g.a1 = pixel(Rx6b.value() * g.R);
-  g.a2 = pixel(Rx3b.value() * g.R);
   g.phi = Rx5b.value() * kDegree;
   g.t = Rx2b.value();
+  // The picture shrinks where the longest phasor or curve it draws would leave it: above and below the middle line,
+  // and to the left of the phasors' centre, which moves right when a phasor is longer than two units.
+  const PhasorResults units = addPhasors(Rx6b.value(), Rx3b.value(), g.phi);
+  double longest = std::max(Rx6b.value(), Rx3b.value());
+  if (CB2b.checked()) longest = std::max(longest, units.sum.amplitude);
+  if (cb2c.checked()) longest = std::max(longest, units.difference.amplitude);
+  constexpr double kMargin = 12;
+  const double fitsHeight = std::floor((g.cy - kMargin) / longest);
+  const double fitsWidth = std::floor((g.W - 2 * kMargin) / (2 * longest));
+  g.R = std::max(1.0, std::min({pixel(Rx4b.value()), fitsHeight, fitsWidth}));
+  g.a1 = pixel(Rx6b.value() * g.R);
+  g.a2 = pixel(Rx3b.value() * g.R);
   g.results = addPhasors(g.a1, g.a2, g.phi);
-  g.W = PB7.width();
-  g.c = 2 * g.R + 20;
-  g.x0 = 4 * g.R + 50;
+  g.c = std::max(2 * g.R, std::ceil(longest * g.R)) + 20;
+  g.x0 = 2 * g.c + 10;
   g.k = (g.W - 30 - g.x0) / kFullTurns;
 
-  L57.setCaption(base::zahlzutext2(g.results.sum.amplitude / g.R));
-  L58.setCaption(base::zahlzutext2(g.results.sum.phase / kDegree) + "°");
-  L71.setCaption(base::zahlzutext2(g.results.difference.amplitude / g.R));
-  L72.setCaption(base::zahlzutext2(g.results.difference.phase / kDegree) + "°");
+  // The numbers are those of whole pixels at the chosen size, whatever size the picture is drawn in.
+  const double size = pixel(Rx4b.value());
+  const PhasorResults shown = addPhasors(pixel(Rx6b.value() * size), pixel(Rx3b.value() * size), g.phi);
+  L57.setCaption(base::zahlzutext2(shown.sum.amplitude / size));
+  L58.setCaption(base::zahlzutext2(shown.sum.phase / kDegree) + "°");
+  L71.setCaption(base::zahlzutext2(shown.difference.amplitude / size));
+  L72.setCaption(base::zahlzutext2(shown.difference.phase / kDegree) + "°");
 
   canvas.clear();
   canvas.font.name = "Verdana";
@@ -96,17 +104,19 @@ void PhasorPage::PB7Paintx(ui::Canvas& canvas) {
 
 void PhasorPage::drawAxes(ui::Canvas& canvas, const Geometry& g) const {
   const double R = g.R, cy = g.cy, c = g.c, x0 = g.x0;
+  // The phasors' axes reach 20 pixels beyond the longest phasor, and stay inside the picture.
+  const double up = std::min(c, cy - 8);
   canvas.pen = ui::Pen{ui::kBlack};
-  base::pfeilzeichnen(canvas, 10, cy, 4 * R + 20, cy);
-  base::pfeilzeichnen(canvas, c, cy + c, c, cy - c);
-  canvas.textOut(4 * R + 25, cy + 6, "x");
-  canvas.textOut(c + 7, cy - c + 4, "y");
+  base::pfeilzeichnen(canvas, 10, cy, 2 * c - 20, cy);
+  base::pfeilzeichnen(canvas, c, cy + up, c, cy - up);
+  canvas.textOut(2 * c - 15, cy + 6, "x");
+  canvas.textOut(c + 7, cy - up + 4, "y");
   canvas.textOut(pixel(c + R + 2), cy + 4, "1");
   if (!g.hasGraph()) return;
-  base::pfeilzeichnen(canvas, 4 * R + 40, cy, g.W - 20, cy);
+  base::pfeilzeichnen(canvas, 2 * c, cy, g.W - 20, cy);
   base::pfeilzeichnen(canvas, x0, g.H - 10, x0, 10);
   canvas.textOut(g.W - 24, cy - 17, "x");
-  canvas.textOut(4 * R + 60, 12, "y");
+  canvas.textOut(2 * c + 20, 12, "y");
   // The highest scale text stays below the letter y of the axis.
   constexpr double kTop = 45;
   const int units = static_cast<int>(std::max(0.0, cy - kTop) / R);

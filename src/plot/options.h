@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "base/standard_colors.h"
 #include "platform/ui/color.h"
@@ -54,8 +55,9 @@ inline bool fremdleinwand = false;     ///< set by a caller that wants no "Y = "
 inline bool parametertext = false;     ///< P and Q follow the mouse and are written into the picture
 inline bool animationRunning = false;  ///< hatched fills wait until it ends
 
-/// The special points of a conic, set by the window that writes a "#k" command.
-inline std::array<ui::Vec2, 3> kegelschnittpunkte;
+/// The special points of a conic that it has (centre, foci, the crossing of two lines, a single point), set by the
+/// window that writes a "#k" command.
+inline std::vector<ui::Vec2> kegelschnittpunkte;
 
 // Kept in the settings file
 

@@ -162,7 +162,15 @@ void kegelschnittzeichnen(Context& context, CurveRun run) {
   const int kind = base::zeichenlisteganzzahllesen();
   const double drehwinkel = base::zeichenlistezahllesen();
   const std::string kegelschnitttext = base::zeichenlistetextlesen();
-  if (kind < kOneBranch || kind > kFullRange) return;
+  // A conic that is a single point has nothing to draw but that point.
+  if (kind < kOneBranch) {
+    if (kind == 0 && !kegelschnittpunkte.empty()) {
+      for (const ui::Vec2 point : kegelschnittpunkte) mark(context, {point});
+      captionInTwoLines(context, kegelschnitttext, termspeicher.terme[kConicCaptionSlot]);
+    }
+    return;
+  }
+  if (kind > kFullRange) return;
   if (kind == kFullRange) std::tie(run.from, run.to) = std::pair(-2 * pi, 2 * pi);
 
   const auto& slots = termspeicher.terme;

@@ -81,8 +81,8 @@ class Analysis {
   void foci(ui::Vec2 centre, ui::Vec2 rotatedFocus) {
     const ui::Vec2 f1 = unrotated(rotatedFocus);
     const ui::Vec2 f2 = centre * 2 - f1;
-    result_.points[1] = f1;
-    result_.points[2] = f2;
+    result_.points.push_back(f1);
+    result_.points.push_back(f2);
     result_.lines.push_back("Brennpunkt F1\t" + pointText(f1));
     result_.lines.push_back("\t" + pointText(f2));
   }
@@ -92,7 +92,7 @@ class Analysis {
     const double f0 = (D / 2) * (D / 2) / A + (E / 2) * (E / 2) / C - F;
     const ui::Vec2 rotatedCentre{-D / (2 * A), -E / (2 * C)};
     const ui::Vec2 centre = unrotated(rotatedCentre);
-    result_.points[0] = centre;
+    result_.points = {centre};
     result_.lines.push_back("Mittelpunkt\t" + pointText(centre));
     const double x0 = rotatedCentre.x, y0 = rotatedCentre.y;
     if (f0 == 0) {
@@ -110,6 +110,7 @@ class Analysis {
     if (A * C > 0 && A * f0 < 0) {
       name("keine reelle Kurve", ConicType::None);
       result_.lines.clear();
+      result_.points.clear();
       return;
     }
     if (A * C > 0) {

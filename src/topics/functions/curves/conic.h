@@ -27,8 +27,9 @@ struct ConicAnalysis {
   std::vector<std::string> lines;  ///< the results, a tab between name and value
   /// X' and Y' as terms in K in the rotated frame, and the asymptote of a hyperbola as a term in X.
   std::string x, y, asymptote;
-  /// The centre and the two foci in the original coordinates, where the conic has them.
-  std::array<ui::Vec2, 3> points = {};
+  /// In the original coordinates, what the conic has of them: the centre and the two foci of an ellipse or
+  /// hyperbola, the crossing of two lines, the one point of a point.
+  std::vector<ui::Vec2> points;
 };
 
 /// The coefficients A to F.

@@ -78,6 +78,30 @@ TEST_F(Conic, NamesTheDegenerateCases) {
   EXPECT_EQ(analyseConic({0, 0, 0, 0, 0, 0}).name, "keine Kurve");
 }
 
+TEST_F(Conic, MarksOnlyThePointsAConicHas) {
+  const struct {
+    std::array<double, 6> coefficients;
+    std::vector<ui::Vec2> points;
+  } cases[] = {
+      {{1, 0, -1, -2, 0, 1}, {{1, 0}}},                 // X² - Y² - 2X + 1 = 0: the lines cross in (1 | 0)
+      {{0, 2, 0, 0, 0, 0}, {{0, 0}}},                   // 2XY = 0: the axes
+      {{1, 0, 1, -2, -4, 5}, {{1, 2}}},                 // a point
+      {{1, 0, 1, 0, 0, 1}, {}},                         // nothing real
+      {{1, 0, 0, 0, 0, -1}, {}},                        // two parallel lines
+      {{0, 0, 1, -1, -2, 0}, {}},                       // a parabola
+      {{1, 0, 1, 0, 0, -4}, {{0, 0}, {0, 0}, {0, 0}}},  // a circle: its centre and both foci
+      {{1, 0, -1, 0, 0, -1}, {{0, 0}, {std::sqrt(2.0), 0}, {-std::sqrt(2.0), 0}}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<ui::Vec2> points = analyseConic(c.coefficients).points;
+    ASSERT_EQ(points.size(), c.points.size()) << c.coefficients[0] << " " << c.coefficients[2];
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      EXPECT_NEAR(points[i].x, c.points[i].x, 1e-12);
+      EXPECT_NEAR(points[i].y, c.points[i].y, 1e-12);
+    }
+  }
+}
+
 TEST_F(Conic, WritesTheEquationAsTyped) {
   EXPECT_EQ(typedConicEquation({"10", "", "2.50", "", "", "-4"}, {10, 0, 2.5, 0, 0, -4}), "0=10*X^2+2.5*Y^2-4");
 }

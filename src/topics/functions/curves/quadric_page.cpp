@@ -54,12 +54,18 @@ std::optional<Quadric> QuadricPage::quadric() const {
 bool QuadricPage::B13C() {
   const std::optional<Quadric> q = quadric();
   if (!q) return false;
+  // A table of another quadric does not stay beside this one.
+  if (tabulated_ != q) {
+    LB8.clear();
+    tabulated_.reset();
+  }
   const std::optional<int> type = quadricType(*q);
   if (!type) {
     base::fehlermeldung(kNoQuadric);
     return true;
   }
-  L73.setCaption(static_cast<std::size_t>(*type) < types_.size() ? types_[*type] : "");
+  orientation_ = quadricOrientation(*q);
+  L73.setCaption(static_cast<std::size_t>(*type) < types_.size() ? quadricTypeText(types_[*type], orientation_) : "");
   type_ = *type;
   I2.invalidate();
   return true;
@@ -72,6 +78,7 @@ void QuadricPage::D17C() {
                    base::feldzahl(E77)};
   LB8.setItems(
       quadricHeights(q, xs, fieldOr(E50, -3.141592653589793), fieldOr(E51, 3.141592653589793), fieldOr(E52, 0.01)));
+  tabulated_ = q;
 }
 
 void QuadricPage::drawSketch() {
@@ -82,11 +89,15 @@ void QuadricPage::drawSketch() {
                            .scale = std::min(canvas.width(), canvas.height()) / 6.5});
   // The three axes, then the surface over them.
   canvas.pen = {ui::kGray};
-  for (const base::Vec3 axis : {base::Vec3{2.8, 0, 0}, base::Vec3{0, 2.8, 0}, base::Vec3{0, 0, 2.8}}) {
+  canvas.brush = ui::Brush::clear();
+  const std::pair<base::Vec3, const char*> axes[] = {{{2.8, 0, 0}, "x"}, {{0, 2.8, 0}, "y"}, {{0, 0, 2.8}, "z"}};
+  for (const auto& [axis, letter] : axes) {
     canvas.line(view.project(axis * -1), view.project(axis));
+    canvas.textOut(view.project(axis * 1.08) - ui::Vec2{4, 8}, letter);
   }
-  base::drawMesh(canvas, view, quadricSketch(type_), {.closed = false, .edges = {ui::Color::gray(90), 1}});
-  if (const auto line = sketchLine(type_)) {
+  base::drawMesh(canvas, view, quadricSketch(type_, orientation_),
+                 {.closed = false, .edges = {ui::Color::gray(90), 1}});
+  if (const auto line = sketchLine(type_, orientation_)) {
     canvas.pen = {ui::kRed, 3};
     canvas.line(view.project(line->first), view.project(line->second));
     canvas.brush = ui::Brush(ui::kRed);

@@ -21,7 +21,9 @@ class QuadricPage : public CurvesPage {
   std::vector<std::string> report() const;
   void drawSketch();
 
-  int type_ = 0;  ///< the type shown, 0 for none
+  int type_ = 0;                      ///< the type shown, 0 for none
+  QuadricOrientation orientation_;    ///< how the surface shown lies
+  std::optional<Quadric> tabulated_;  ///< the quadric whose heights the table holds
 
   std::vector<std::string> types_;  ///< the text list "flaeche2"
 

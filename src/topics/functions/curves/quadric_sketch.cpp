@@ -132,4 +132,25 @@ std::optional<std::pair<base::Vec3, base::Vec3>> sketchLine(int type) {
   return std::nullopt;
 }
 
+base::Vec3 oriented(base::Vec3 standard, const QuadricOrientation& orientation) {
+  const std::array<double, 3> from{standard.x, standard.y, standard.z};
+  std::array<double, 3> to{};
+  for (std::size_t i = 0; i < 3; ++i) to[static_cast<std::size_t>(orientation.axis[i])] = orientation.sign[i] * from[i];
+  return {to[0], to[1], to[2]};
+}
+
+base::Mesh3 quadricSketch(int type, const QuadricOrientation& orientation) {
+  base::Mesh3 mesh = quadricSketch(type);
+  for (auto& face : mesh) {
+    for (base::Vec3& corner : face.corners) corner = oriented(corner, orientation);
+  }
+  return mesh;
+}
+
+std::optional<std::pair<base::Vec3, base::Vec3>> sketchLine(int type, const QuadricOrientation& orientation) {
+  auto line = sketchLine(type);
+  if (line) *line = {oriented(line->first, orientation), oriented(line->second, orientation)};
+  return line;
+}
+
 }  // namespace topics::functions

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/view3d.h"
+#include "topics/functions/curves/quadric.h"
 
 namespace topics::functions {
 
@@ -12,5 +13,11 @@ namespace topics::functions {
 base::Mesh3 quadricSketch(int type);
 /// The one point or line of types 3 and 9, as two ends; nothing for the others.
 std::optional<std::pair<base::Vec3, base::Vec3>> sketchLine(int type);
+
+/// A point of a sketch in standard position turned onto the axes of the quadric.
+base::Vec3 oriented(base::Vec3 standard, const QuadricOrientation& orientation);
+/// The sketch and its line for the quadric's type, lying as the quadric does.
+base::Mesh3 quadricSketch(int type, const QuadricOrientation& orientation);
+std::optional<std::pair<base::Vec3, base::Vec3>> sketchLine(int type, const QuadricOrientation& orientation);
 
 }  // namespace topics::functions

@@ -40,6 +40,32 @@ TEST(Quadric, NamesTheSeventeenTypes) {
   }
 }
 
+TEST(Quadric, LiesAlongTheAxisItsEquationGives) {
+  using O = QuadricOrientation;
+  const struct {
+    Quadric q;
+    O orientation;
+  } cases[] = {
+      {{1, 0, 1, 0, 0}, {{0, 2, 1}}},              // X² + Z² = 0: the y axis
+      {{1, 1, 0, 0, 0}, {{0, 1, 2}}},              // X² + Y² = 0: the z axis
+      {{0, -1, -1, 0, 0}, {{1, 2, 0}}},            // -Y² - Z² = 0: the x axis
+      {{1, 0, 1, 0, -1}, {{0, 2, 1}}},             // a cylinder around the y axis
+      {{1, -1, 1, 0, -1}, {{0, 2, 1}}},            // a hyperboloid of one sheet around the y axis
+      {{-1, 1, 1, 0, -1}, {{1, 2, 0}}},            // ... around the x axis
+      {{1, 1, -1, 0, 1}, {{0, 1, 2}}},             // two sheets along the z axis
+      {{1, 0, -1, 0, 0}, {{0, 2, 1}}},             // X² = Z²: two planes through the y axis
+      {{1, -1, 0, 0, 1}, {{1, 0, 2}}},             // Y² - X² = 1 opens along y
+      {{1, 0, -1, 0, -1}, {{0, 2, 1}}},            // X² - Z² = 1 opens along x, runs along y
+      {{1, 1, 0, 1, 0}, {{0, 1, 2}, {1, 1, -1}}},  // Z = -X² - Y² opens downwards
+      {{1, 1, 1, 0, -4}, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(quadricOrientation(c.q), c.orientation) << c.q.a << " " << c.q.b << " " << c.q.c << " " << c.q.e;
+  }
+  EXPECT_EQ(quadricTypeText("eine Gerade ({Achse})", quadricOrientation({1, 0, 1, 0, 0})), "eine Gerade (die y-Achse)");
+  EXPECT_EQ(quadricTypeText("Ellipsoid", {}), "Ellipsoid");
+}
+
 TEST(Quadric, TabulatesBothHeightsOrTheOne) {
   const support::Override<bool> comma(base::dezimalkomma, false);
   const std::vector<std::string> sphere = quadricHeights({1, 1, 1, 0, -4}, {0, 2, 3, 0, 0}, 0, 0, 1);

@@ -4,7 +4,9 @@
 
 #include "base/globals.h"
 #include "platform/files.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/driver.h"
+#include "platform/ui/paint_box.h"
 #include "plot/options.h"
 #include "support/override.h"
 
@@ -118,6 +120,32 @@ TEST_F(TopicWindow, TheSinePointersTurnAndStartAgainAfter720Degrees) {
   EXPECT_EQ(driver.info("Winkel").content, "0");
   driver.click("Abbruch");
   EXPECT_FALSE(driver.hasRunningTimer());
+}
+
+TEST_F(TopicWindow, TheSinePointersStayInsideThePicture) {
+  openPage(2);
+  ui::PaintBox* box = nullptr;
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (control.caption == "Zeiger") box = static_cast<ui::PaintBox*>(control.control);
+  }
+  ASSERT_NE(box, nullptr);
+  // sin x + sin 2x + … with 16 terms reaches 16 radii; the others less.
+  for (const int kind : {0, 2, 5}) {
+    driver.set("Funktionstyp", driver.info("Funktionstyp").items.at(static_cast<std::size_t>(kind)));
+    driver.set("Termzahl", "16");
+    driver.set("Radius", "100");
+    for (const int angle : {0, 45, 90, 180, 270}) {
+      driver.set("Winkel in °", std::to_string(angle));
+      const ui::Canvas& canvas = box->canvas();
+      const int w = canvas.width(), h = canvas.height();
+      const auto inside = [&](int x, int y) {
+        const ui::Color p = canvas.pixel(x, y);
+        return p != ui::kBlue && p != ui::kYellow && p != ui::kRed;
+      };
+      for (int x = 0; x < w; ++x) EXPECT_TRUE(inside(x, 0) && inside(x, h - 1)) << kind << " " << angle << " " << x;
+      for (int y = 0; y < h; ++y) EXPECT_TRUE(inside(0, y) && inside(w - 1, y)) << kind << " " << angle << " " << y;
+    }
+  }
 }
 
 TEST_F(TopicWindow, TheLinearCaptionOpensTheLinearDrillAndCancellingGivesAGrade) {

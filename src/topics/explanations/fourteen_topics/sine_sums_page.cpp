@@ -1,5 +1,6 @@
 #include "topics/explanations/fourteen_topics/sine_sums_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -54,26 +55,37 @@ void SineSumsPage::step() { Rx2.setValue(Rx2.value() + 1 > 720 ? 0 : Rx2.value()
 
 void SineSumsPage::PB3Paintx(ui::Canvas& canvas) const {
   const int W = canvas.width(), H = canvas.height();
-  const double r = Rx4.value(), cy = H / 2, cx0 = 2 * r + 20, x0 = 4 * r + 50, k = (W - 30 - x0) / 720;
   const double phi = Rx2.value();
   const std::vector<SineTerm> terms = sineTerms(RG2.index(), Rx3.value());
+  // The chain of pointers reaches as far as its amplitudes add up, and so does the curve: the picture shrinks until
+  // both fit, and the centre moves right when the chain is longer than two radii.
+  double reach = 1;
+  for (std::size_t i = 1; i < terms.size(); ++i) reach += std::abs(terms[i].amplitude);
+  constexpr double kMargin = 12;
+  const double cy = H / 2;
+  const double r = std::max(1.0, std::min({static_cast<double>(Rx4.value()), std::floor((cy - kMargin) / reach),
+                                           std::floor((W - 2 * kMargin) / (2 * reach))}));
+  const double cx0 = std::max(2 * r, std::ceil(reach * r)) + 20, x0 = 2 * cx0 + 10, k = (W - 30 - x0) / 720;
+  const double up = std::min(cx0, cy - 8);
   canvas.clear(ui::kWhite);
   canvas.font = {.size = 9};
   canvas.brush = ui::Brush::clear();
   canvas.pen = {ui::kBlack};
-  base::pfeilzeichnen(canvas, 10, cy, 4 * r + 20, cy);
-  base::pfeilzeichnen(canvas, cx0, cy + cx0, cx0, cy - cx0);
-  base::pfeilzeichnen(canvas, 4 * r + 20, cy, W - 20, cy);
+  base::pfeilzeichnen(canvas, 10, cy, 2 * cx0 - 20, cy);
+  base::pfeilzeichnen(canvas, cx0, cy + up, cx0, cy - up);
+  base::pfeilzeichnen(canvas, 2 * cx0 - 20, cy, W - 20, cy);
   base::pfeilzeichnen(canvas, x0, H - 10, x0, 10);
-  canvas.textOut(4 * r + 25, cy + 6, "x");
-  canvas.textOut(cx0 + 7, cy - cx0 + 4, "y");
+  canvas.textOut(2 * cx0 - 15, cy + 6, "x");
+  canvas.textOut(cx0 + 7, cy - up + 4, "y");
   canvas.textOut(W - 24, cy - 17, "x");
-  canvas.textOut(4 * r + 60, 12, "y");
+  canvas.textOut(x0 + 10, 12, "y");
   canvas.textOut(cx0 + r + 2, cy + 4, "1");
-  const int units = static_cast<int>((cy - 20) / r);
+  // Every unit a tick, or every few when the units lie close.
+  const int units = static_cast<int>((cy - 20) / r), every = std::max(1, static_cast<int>(std::ceil(20 / r)));
   for (int m = -units; m <= units; ++m) {
-    canvas.line(4 * r + 46, cy - m * r, 4 * r + 54, cy - m * r);
-    canvas.textOut(4 * r + 54, cy - m * r - 17, std::to_string(m));
+    if (m % every != 0) continue;
+    canvas.line(x0 - 4, cy - m * r, x0 + 4, cy - m * r);
+    canvas.textOut(x0 + 4, cy - m * r - 17, std::to_string(m));
   }
   for (int t = 1; t <= 8; ++t) {
     const double x = x0 + 90 * t * k;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <set>
 
 #include "base/globals.h"
 #include "base/number_text.h"
@@ -89,6 +90,14 @@ TEST_F(Polyhedra, ListSolidsAndTheirMeasures) {
     EXPECT_NEAR(measure(lines, "Volumen"), volume(solid), 1e-4 + 2e-4 * volume(solid)) << position;
     EXPECT_NEAR(measure(lines, "Oberfläche"), surfaceArea(solid), 1e-4 + 2e-4 * surfaceArea(solid)) << position;
   }
+  // Every position of the section table holds a solid; the Johnson solids are all 92 there are.
+  for (const auto& [kind, count] :
+       {std::pair{kPolyeder, 70U}, {kKrummlinig, 6U}, {kArchimedisch, 26U}, {kJohnson, 92U}}) {
+    const std::vector<std::string> names = catalogueNames(kind);
+    EXPECT_EQ(names.size(), count) << kind;
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << kind;
+  }
+  for (int position = 27; position < 70; ++position) EXPECT_FALSE(listPolyhedron(position).faces.empty()) << position;
   const PolyhedronLists lists = polyhedronLists();
   EXPECT_EQ(lists.polyab.size(), 61U);
   EXPECT_EQ(lists.polyst.size(), 81U);
@@ -187,6 +196,14 @@ TEST_F(PolyhedraWindow, ChoosesKindsAndSolids) {
   EXPECT_THAT(driver.message(), testing::HasSubstr("positive Zahl"));
   driver.click("OK");
   driver.set("Länge a", "3");
+  // The edge of a solid from the list sets only its results; a bad one is refused all the same.
+  choose("Tetraeder");
+  driver.set("Kante a", "abc");
+  driver.click("Darstellung");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("„Kante a“ muss eine positive Zahl"));
+  driver.click("OK");
+  driver.set("Kante a", "1");
+  choose("Quader");
   driver.click("Koordinatentabelle");
   const auto table = driver.items("Punktkoordinaten");
   EXPECT_EQ(table.front(), "\tX\tY\tZ");

@@ -185,8 +185,8 @@ void TFpoly::buildListSolid(int section, double scale, int faceSection) {
   model_.computeFaceRecords(23);
 }
 
-void TFpoly::buildCodeSolid(int position) {
-  std::array<double, 4> d = {base::feldzahl(E1), base::feldzahl(E2), base::feldzahl(E3), base::feldzahl(E4)};
+std::array<double, 4> TFpoly::dimensions() const {
+  const std::array<double, 4> d = {base::feldzahl(E1), base::feldzahl(E2), base::feldzahl(E3), base::feldzahl(E4)};
   const std::array<const ui::Edit*, 4> fields = {&E1, &E2, &E3, &E4};
   for (std::size_t k = 0; k < 4; ++k) {
     if (!fields[k]->visible()) continue;
@@ -194,6 +194,11 @@ void TFpoly::buildCodeSolid(int position) {
       throw platform::Error("„" + fields[k]->caption() + "“ muss eine positive Zahl bis 10000 sein.");
     }
   }
+  return d;
+}
+
+void TFpoly::buildCodeSolid(int position) {
+  std::array<double, 4> d = dimensions();
   double m = d[0];
   for (double x : d) m = std::max(m, x);
   const double s = model_.bildmassstab / m;
@@ -253,10 +258,12 @@ void TFpoly::B1C() {
   switch (koerperart) {
     case kPolyeder:
       if (p <= 4) {
+        dimensions();  // the edge counts only for the results, which a bad one would leave out without a word
         buildListSolid(p + 1, S, p + 1);
       } else if (codeSolidVertices(p, 1, 1, 1, 1)) {
         buildCodeSolid(p);
       } else if (p < 70) {
+        dimensions();
         buildListSolid(p + 401, S, p + 401);
       }
       break;

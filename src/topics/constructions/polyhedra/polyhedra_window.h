@@ -47,6 +47,8 @@ class TFpoly : public base::ToolWindow {
   void toggleParameters();
 
   void buildListSolid(int section, double scale, int faceSection);
+  /// The dimensions typed into the visible fields; a message names the first that is no positive number up to 10000.
+  std::array<double, 4> dimensions() const;
   void buildCodeSolid(int position);
   void buildCurvedSolid(int position);
   std::vector<std::string> listLines(int kind) const;

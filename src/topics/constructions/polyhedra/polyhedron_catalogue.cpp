@@ -25,8 +25,15 @@ struct Entry {
 
 const Field kEdge{"Kante a", "1"};
 
+/// The solids of "Polyeder" from position 41 on, computed once.
+const std::vector<std::pair<std::string, Solid>>& further() {
+  static const std::vector<std::pair<std::string, Solid>> solids = furtherPolyhedra();
+  return solids;
+}
+constexpr int kFirstFurther = 41;
+
 std::vector<Entry> polyederEntries() {
-  return {
+  std::vector<Entry> entries = {
       {"Tetraeder", {kEdge}},
       {"Würfel", {kEdge}},
       {"Oktaeder", {kEdge}},
@@ -70,6 +77,8 @@ std::vector<Entry> polyederEntries() {
       {"Hexakisikosaeder", {}},
       {"Pentagonhexakontaeder", {}},
   };
+  for (const auto& [name, solid] : further()) entries.push_back({name, {}});
+  return entries;
 }
 
 std::vector<Entry> curvedEntries() {
@@ -81,22 +90,6 @@ std::vector<Entry> curvedEntries() {
       {"Schief abgeschnittener Zylinder", {{"Radius r", "1"}, {"größte Höhe", "2"}, {"kleinste Höhe", "1"}}},
       {"Torus", {}},
   };
-}
-
-/// The dual: the poles of the face planes with respect to the unit sphere.
-Solid dual(const Solid& solid) {
-  std::vector<Vec3> poles;
-  for (const auto& face : solid.faces) {
-    Vec3 n, centre;
-    for (std::size_t k = 0; k < face.size(); ++k) {
-      n = n + cross(solid.vertices[static_cast<std::size_t>(face[k])],
-                    solid.vertices[static_cast<std::size_t>(face[(k + 1) % face.size()])]);
-      centre = centre + solid.vertices[static_cast<std::size_t>(face[k])];
-    }
-    n = normalized(n);
-    poles.push_back(n / dot(n, centre / static_cast<double>(face.size())));
-  }
-  return convexHull(poles);
 }
 
 /// Rings of points about the z axis, their faces given by the caller.
@@ -311,9 +304,11 @@ Solid listPolyhedron(int position) {
       return convexHull(points);
     }
     default:
-      if (position >= 27 && position <= 40) {
+      if (position >= 27 && position < kFirstFurther) {
         return dual(archimedeanSolids()[static_cast<std::size_t>(position - (position > 36 ? 28 : 27))].second);
       }
+      if (position >= kFirstFurther && position < kFirstFurther + static_cast<int>(further().size()))
+        return further()[static_cast<std::size_t>(position - kFirstFurther)].second;
       return {};
   }
 }
@@ -326,6 +321,7 @@ std::vector<std::string> catalogueNames(int kind) {
     for (const Entry& e : curvedEntries()) names.push_back(e.name);
   } else if (kind == kArchimedisch) {
     for (const auto& [name, solid] : archimedeanSolids()) names.push_back(name);
+    for (const auto& [name, solid] : uniformPrisms()) names.push_back(name);
   } else if (kind == kJohnson) {
     for (const auto& [name, solid] : johnsonSolids()) names.push_back(name);
   }
@@ -361,6 +357,11 @@ PolyhedronLists polyhedronLists() {
     out.section(4001 + p++, inView(solid));
     archimedean.push_back({name, {}});
     bases.push_back({name, solid});
+  }
+  // Prisms and antiprisms count as Archimedean in the wider sense; their truncations are not listed.
+  for (const auto& [name, solid] : uniformPrisms()) {
+    out.section(4001 + p++, inView(solid));
+    archimedean.push_back({name, {}});
   }
   std::vector<Entry> johnson;
   p = 0;

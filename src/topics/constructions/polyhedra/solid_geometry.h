@@ -41,8 +41,16 @@ Solid dodecahedron();
 Solid prism(int n);
 Solid antiprism(int n);
 
+/// The polar of a solid centred at the origin: a vertex for each face, at the pole of its plane.
+Solid dual(const Solid& solid);
+
 /// The thirteen Archimedean solids, in the order of their names.
 std::vector<std::pair<std::string, Solid>> archimedeanSolids();
+/// The uniform prisms and antiprisms that count to the Archimedean solids in the wider sense.
+std::vector<std::pair<std::string, Solid>> uniformPrisms();
+/// Further polyhedra of the list of "Polyeder", in its order: trapezohedra, zonohedra, the Kepler-Poinsot solids,
+/// compounds, non-convex polyhedra of note, crystal forms of the cubic system, and the solids of Dürer and calcite.
+std::vector<std::pair<std::string, Solid>> furtherPolyhedra();
 /// Johnson solids, by their usual numbers and names.
 std::vector<std::pair<std::string, Solid>> johnsonSolids();
 

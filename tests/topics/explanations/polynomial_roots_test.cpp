@@ -71,10 +71,13 @@ TEST(PolynomialRoots, RootsAtZeroAreFoundAsOftenAsTheyOccur) {
       {"x^10", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, std::vector<Complex>(10, 0.0)},
       {"x^3+x", {0, 1, 0, 1}, {0, {0, 1}, {0, -1}}},
       {"2x^5-4x^3", {0, 0, 0, -4, 0, 2}, {0, 0, 0, s2, -s2}},
+      {"x^2-10^-14", {-1e-14, 0, 1}, {1e-7, -1e-7}},
+      {"x^2-10^-20", {-1e-20, 0, 1}, {1e-10, -1e-10}},
+      {"x^2+10^-14", {1e-14, 0, 1}, {{0, 1e-7}, {0, -1e-7}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    expectRoots(komplexnullstellen(c.a), c.roots, 1e-6);
+    expectRoots(komplexnullstellen(c.a), c.roots, 1e-6 * std::abs(c.roots.back()) + 1e-300);
   }
 }
 

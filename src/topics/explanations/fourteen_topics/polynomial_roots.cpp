@@ -53,7 +53,8 @@ std::optional<Complex> newton(const Polynomial& p, const Polynomial& dp, Complex
     if (!finite(next)) return std::nullopt;
     const double size = std::abs(z.real() - next.real()) + std::abs(z.imag() - next.imag());
     z = next;
-    if (size < kStepTolerance) return z;
+    // Near 0 the tolerance shrinks with the root, so that a root of 10^-7 is not taken for one of 2·10^-7.
+    if (size < kStepTolerance * std::min(1.0, std::abs(z))) return z;
   }
   return std::nullopt;
 }

@@ -64,7 +64,10 @@ std::vector<std::string> rootLines(const PolynomialRoots& roots) {
   std::vector<std::string> lines;
   for (const std::complex<double>& z : roots.roots) {
     std::string line = base::zahlzutext(z.real(), 1, 7);
-    if (z.imag() != 0) line += "\t" + base::zahlmitvorzeichen(z.imag(), 1, 7) + "·i";
+    // An imaginary part that rounds to 0, as that of a double root found as a pair, is not written.
+    if (const std::string imaginary = base::zahlzutext(z.imag(), 1, 7); imaginary != "0") {
+      line += "\t" + base::zahlmitvorzeichen(z.imag(), 1, 7) + "·i";
+    }
     lines.push_back(std::move(line));
   }
   return lines;

@@ -21,6 +21,7 @@ namespace {
 constexpr int kSignificantDigits = 18;
 constexpr int kMostDecimals = 216;
 constexpr double kExponentFormFrom = 1e36;
+constexpr double kCompactFormFrom = 1e15;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
 /// A magnitude as 0.d₁d₂d₃… · 10^point.
@@ -191,6 +192,18 @@ std::string roundedNumberText(double x, int significant) {
 }
 
 std::string zahlzutext(double x, int width, int decimals) { return withDecimalMark(zahlzutextp(x, width, decimals)); }
+
+std::string compactNumberText(double x, int decimals) {
+  if (!std::isfinite(x) || std::abs(x) < kCompactFormFrom) return zahlzutext(x, 1, decimals);
+  int power = static_cast<int>(std::floor(std::log10(std::abs(x))));
+  double mantissa = x / std::pow(10.0, power);
+  // A mantissa that rounds up to 10 moves on to the next power.
+  if (zahlzutextp(std::abs(mantissa), 1, decimals).starts_with("10")) {
+    mantissa /= 10;
+    ++power;
+  }
+  return zahlzutext(mantissa, 1, decimals) + "E" + std::to_string(power);
+}
 
 std::string winkelzutext(double radians, int width, int decimals) {
   return zahlzutext(radians * kDegreesPerRadian, width, decimals);

@@ -14,6 +14,10 @@ namespace base {
 /// trailing point are then cut, and "-0" becomes "0". Magnitudes from 1e36 on are written as " 1.0E+0040".
 std::string zahlzutext(double x, int width, int decimals);
 std::string zahlzutextp(double x, int width, int decimals);
+/// `x` as `zahlzutext` writes it with width 1, but from 10^15 on, where a double holds no more whole digits, as a
+/// mantissa of at most `decimals` decimals and a power of ten without blanks or leading zeros: "1,5E40", which
+/// reads back as typed. For results that may grow without bound.
+std::string compactNumberText(double x, int decimals);
 /// `x` with all its significant digits, a point and no exponent, for a term that is computed with:
 /// "0.10000000000000001".
 std::string exactNumberText(double x);

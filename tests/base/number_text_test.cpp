@@ -69,6 +69,24 @@ TEST(NumberText, OnlyTextsForTheUserGetTheDecimalComma) {
   dezimalkomma = false;
 }
 
+TEST(NumberText, CompactTextWritesLargeValuesAsPowersOfTenThatReadBack) {
+  dezimalkomma = true;
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1.5, "1,5"},         {999999999999999, "999999999999999"}, {1e15, "1E15"},           {6e26, "6E26"},
+      {-2.5e20, "-2,5E20"}, {1.23456789e40, "1,234568E40"},       {9.9999999e300, "1E301"}, {1e308, "1E308"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(compactNumberText(c.value, 6), c.text);
+    EXPECT_NEAR(feldzahl(std::string_view(c.text)), c.value, 1e-6 * std::abs(c.value)) << c.text;
+  }
+  EXPECT_EQ(compactNumberText(9.996e20, 2), "1E21");  // the mantissa rounds up to the next power
+  dezimalkomma = false;
+}
+
 TEST(NumberText, WritesPartsOfTerms) {
   EXPECT_EQ(zahlmitvorzeichen(-0.001, 1, 2), "+0");
   EXPECT_EQ(zahlmitvorzeichen(-3, 1, 2), "-3");

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "base/globals.h"
-#include "base/number_text.h"
 #include "base/resources.h"
 #include "base/topic_program.h"
 #include "platform/error.h"
@@ -71,22 +70,6 @@ TEST_F(SolidsPageTest, OpensOnACuboidAndWorksOutACube) {
   EXPECT_THAT(driver.takeMessageLog(), testing::IsEmpty());
   driver.click("Eingabe löschen");
   EXPECT_EQ(driver.text("Kante a"), "");
-}
-
-TEST(SolidFieldText, LargeValuesAsMantissaAndPowerOfTenThatReadBack) {
-  const support::Override<bool> comma(base::dezimalkomma, true);
-  struct Case {
-    double value;
-    const char* text;
-  };
-  const Case cases[] = {
-      {1.5, "1,5"},         {999999999999999, "999999999999999"}, {1e15, "1E15"},           {6e26, "6E26"},
-      {-2.5e20, "-2,5E20"}, {1.23456789e40, "1,234568E40"},       {9.9999999e300, "1E301"}, {1e308, "1E308"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(solidFieldText(c.value), c.text);
-    EXPECT_NEAR(base::feldzahl(std::string_view(c.text)), c.value, 1e-6 * std::abs(c.value)) << c.text;
-  }
 }
 
 // A cube of edge 10^13 has a volume of 10^39 and a surface of 6·10^26.

@@ -52,6 +52,18 @@ TEST_F(TrianglePageTest, TheConstructionGrowsByOneElementEachSecond) {
   EXPECT_FALSE(driver.hasRunningTimer());
 }
 
+// The 3-4-5 triangle scaled by 10^40: the measures scale with it, and are written as powers of ten.
+TEST_F(TrianglePageTest, HugeTrianglesAreMeasuredInPowersOfTen) {
+  driver.set("Seite a", "3e40");
+  driver.set("Seite b", "4e40");
+  driver.set("Seite c", "5e40");
+  driver.click("Berechnung");
+  driver.key("Esc");
+  EXPECT_THAT(measures(),
+              ElementsAre("a = 3E40", "b = 4E40", "c = 5E40", "α = 36.87°", "β = 53.13°", "γ = 90°", "ha = 4E40",
+                          "hb = 3E40", "hc = 2.4E40", "u = 1.2E41", "A = 6E80", "2.5E40", "1E40"));
+}
+
 TEST_F(TrianglePageTest, PiecesOfNoTriangleClearEveryMeasure) {
   driver.set("Seite a", "1");
   driver.set("Seite b", "2");

@@ -1,7 +1,5 @@
 #include "topics/collections/coding/solids_page.h"
 
-#include <cmath>
-
 #include "base/number_text.h"
 #include "base/resources.h"
 #include "base/topic_program.h"
@@ -16,26 +14,8 @@ namespace {
 
 constexpr int kTopic = 4;
 constexpr int kDecimals = 6;
-/// From here on a double holds no more whole digits than it shows in power form.
-constexpr double kPowerFormFrom = 1e15;
 
 }  // namespace
-
-std::string solidFieldText(double x) {
-  if (!std::isfinite(x) || std::abs(x) < kPowerFormFrom) return base::zahlzutext(x, 1, kDecimals);
-  // Written out, such a value would fill the field with digits that are mostly noise; as mantissa and power of ten
-  // it keeps seven of them and reads back as typed.
-  const int power = static_cast<int>(std::floor(std::log10(std::abs(x))));
-  double mantissa = x / std::pow(10.0, power);
-  int shown = power;
-  if (std::abs(std::round(mantissa * 1e6)) >= 1e7) {
-    mantissa /= 10;
-    ++shown;
-  }
-  return base::zahlzutext(mantissa, 1, kDecimals) + "E" + std::to_string(shown);
-}
-
-namespace {}  // namespace
 
 SolidsPage::SolidsPage(base::PageWindow& window)
     : Page(window), catalogue_(parseSolidCatalogue(base::textlisteladen("koerperb"))) {
@@ -124,7 +104,7 @@ void SolidsPage::D13C() {
 void SolidsPage::fill(const SolidValues& values) {
   for (int slot = 1; slot <= SolidValues::kSlots; ++slot) {
     ui::Edit& field = *ke_[static_cast<std::size_t>(slot - 1)];
-    field.setText(values.has(slot) ? solidFieldText(static_cast<double>(values[slot])) : "");
+    field.setText(values.has(slot) ? base::compactNumberText(static_cast<double>(values[slot]), kDecimals) : "");
   }
 }
 

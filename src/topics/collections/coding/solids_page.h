@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "base/page_window.h"
@@ -14,10 +13,6 @@
 #include "topics/collections/coding/solids_catalogue.h"
 
 namespace topics::collections {
-
-/// A quantity as the fields show it, with at most six decimals; values from 10^15 on as mantissa and power of ten,
-/// "1,5E40", without a leading blank or a four-digit exponent.
-std::string solidFieldText(double x);
 
 /// The calculator of thirty solids: any of its quantities typed in, all that follow from them found.
 class SolidsPage : public base::Page {

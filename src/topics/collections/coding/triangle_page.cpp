@@ -22,7 +22,7 @@ constexpr double kLargestZoom = 2;  // a large window shows the construction lar
 constexpr double kDegree = std::numbers::pi / 180;
 const ui::Color kConstruction = ui::Color::fromBgr(0xFF0000);
 
-std::string number(double x) { return base::zahlzutext2(x); }
+std::string number(double x) { return base::compactNumberText(x, 2); }
 
 /// An arc of `radius` pixels about `centre` from the direction `from` to `to`, in degrees counter-clockwise.
 void arcAbout(ui::Canvas& canvas, ui::Vec2 centre, double radius, double from, double to) {

@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "base/globals.h"
+#include "base/resources.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "terms/term.h"
 #include "topics/collections/mixed/mixed_window.h"
 #include "topics/collections/mixed/xy_graph.h"
 
@@ -89,6 +92,23 @@ TEST(PolarCurves, ReadTheLibraryAndTheirRange) {
   EXPECT_EQ(p, 10);
   EXPECT_FALSE(upward);
   EXPECT_NEAR(nextPolarParameter(p, 0.02, upward), 9.98, 1e-12);
+}
+
+TEST(PolarCurvePage, TheLemniscateOfTheLibraryIsBernoullis) {
+  // r² = a² cos 2W where cos 2W is positive, and no point elsewhere: two loops, not four.
+  const auto term =
+      lastTermNamed(libraryRecords(base::loadTextResource("plavine", "mkurv")), "Lemniskate von Bernoulli");
+  ASSERT_TRUE(term);
+  const std::string inX = polarTermInX(*term);
+  const double a2 = std::pow(terms::termwert(inX, 0), 2);
+  for (const double degrees : {10.0, 30.0, 170.0, 200.0}) {
+    const double w = degrees * std::numbers::pi / 180;
+    EXPECT_NEAR(std::pow(terms::termwert(inX, w), 2), a2 * std::cos(2 * w), 1e-9) << degrees;
+  }
+  for (const double degrees : {60.0, 90.0, 120.0, 250.0}) {
+    const double r = terms::termwert(inX, degrees * std::numbers::pi / 180);
+    EXPECT_FALSE(terms::termspeicher.termstatus == terms::kValid && r > 0) << degrees;
+  }
 }
 
 TEST(PolarCurvePage, ShowsALibraryCurveAndRefusesAHugeRange) {

@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <numbers>
 
 #include "base/globals.h"
+#include "base/resources.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "topics/constructions/ruler_compass/construction_window.h"
@@ -198,6 +202,81 @@ TEST_F(Construction, AConstructionFileGivesBackItsLines) {
   driver.answerFileDialog(path);
   driver.click("Daten laden");
   EXPECT_EQ(steps(), before);
+}
+
+/// The built-in examples by name, each its step lines.
+std::map<std::string, std::vector<std::string>> examples() {
+  std::map<std::string, std::vector<std::string>> found;
+  std::vector<std::string>* current = nullptr;
+  for (const std::string& line : base::textlisteladen("konstru")) {
+    if (line.starts_with('*')) {
+      current = line.size() > 1 && line[1] != '*' ? &found[line.substr(1)] : nullptr;
+    } else if (current) {
+      current->push_back(line);
+    }
+  }
+  return found;
+}
+
+TEST_F(Construction, TheExamplesConstructWhatTheyAreNamedFor) {
+  // Intersections with circles round their discriminant to five decimals.
+  constexpr double kRounded = 1e-5;
+  const auto all = examples();
+  EXPECT_EQ(all.size(), 17u);
+  std::map<std::string, Evaluation> done;
+  for (const auto& [name, lines] : all) {
+    done[name] = evaluate(lines);
+    for (const StepRecord& step : done[name].steps) EXPECT_TRUE(step.defined) << name << ": " << step.name;
+  }
+  const auto at = [&](const std::string& example, const std::string& point) {
+    const auto& points = done[example].points;
+    const auto it = std::find_if(points.rbegin(), points.rend(), [&](const DrawnPoint& p) { return p.name == point; });
+    EXPECT_NE(it, points.rend()) << example << ": " << point;
+    return it == points.rend() ? Vec2{} : it->at;
+  };
+  const auto distance = [](Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  const auto dot = [](Vec2 a, Vec2 b, Vec2 c, Vec2 d) { return (b.x - a.x) * (d.x - c.x) + (b.y - a.y) * (d.y - c.y); };
+  const auto angle = [](Vec2 a, Vec2 v, Vec2 c) { return angleAt(a, v, c).value_or(-1); };
+
+  EXPECT_NEAR(angle(at("Thaleskreis", "A"), at("Thaleskreis", "C"), at("Thaleskreis", "B")), std::numbers::pi / 2,
+              1e-9);
+  const std::string lot = "Lot von einem Punkt auf eine Gerade";
+  EXPECT_NEAR(dot(at(lot, "F"), at(lot, "P"), at(lot, "A"), at(lot, "B")), 0, kRounded);
+  const std::string bisector = "Winkelhalbierende mit dem Zirkel";
+  EXPECT_NEAR(angle(at(bisector, "B"), at(bisector, "A"), at(bisector, "S")),
+              angle(at(bisector, "S"), at(bisector, "A"), at(bisector, "C")), kRounded);
+  const std::string golden = "Goldener Schnitt";
+  EXPECT_NEAR(distance(at(golden, "A"), at(golden, "T")) / distance(at(golden, "T"), at(golden, "B")),
+              std::numbers::phi, kRounded);
+  // The pentagon in the circle of radius 2: five sides of 2 · 2 sin 36°.
+  const std::string five = "Regelmäßiges Fünfeck";
+  const std::vector<std::string> corners = {"A", "B", "C", "D", "B*"};
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_NEAR(distance(at(five, corners[k]), at(five, corners[(k + 1) % 5])), 4 * std::sin(std::numbers::pi / 5),
+                kRounded)
+        << corners[k];
+  }
+  const std::string square = "Quadrat über einer Strecke";
+  EXPECT_NEAR(distance(at(square, "A"), at(square, "C")), std::sqrt(2.0) * distance(at(square, "A"), at(square, "B")),
+              1e-9);
+  EXPECT_NEAR(dot(at(square, "A"), at(square, "C"), at(square, "B"), at(square, "D")), 0, 1e-9);
+  const std::string centroid = "Schwerpunkt eines Dreiecks";
+  const Vec2 s = at(centroid, "S"), a = at(centroid, "A"), b = at(centroid, "B"), c = at(centroid, "C");
+  expectNear(s, {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3});
+  const std::string ortho = "Höhenschnittpunkt";
+  EXPECT_NEAR(dot(at(ortho, "A"), at(ortho, "H"), at(ortho, "B"), at(ortho, "C")), 0, 1e-9);
+  EXPECT_NEAR(dot(at(ortho, "C"), at(ortho, "H"), at(ortho, "A"), at(ortho, "B")), 0, 1e-9);
+  // The centroid divides the segment from the orthocentre to the circumcentre in the ratio 2 : 1.
+  const std::string euler = "Euler-Gerade";
+  const Vec2 h = at(euler, "H"), u = at(euler, "U"), g = at(euler, "S");
+  expectNear(g, {h.x + 2 * (u.x - h.x) / 3, h.y + 2 * (u.y - h.y) / 3});
+  // The circle through the midpoints of the sides passes through the feet of the heights.
+  const std::string nine = "Feuerbachkreis";
+  const StepRecord& circle = done[nine].steps.back();
+  for (const char* foot : {"Ha", "Hb", "Hc"}) EXPECT_NEAR(distance(at(nine, foot), circle.p1), circle.radius, 1e-9);
+  const std::string tangent = "Tangente in einem Kreispunkt";
+  const StepRecord& t = done[tangent].steps.back();
+  EXPECT_NEAR(dot(t.p1, t.p2, at(tangent, "M"), at(tangent, "P")), 0, 1e-9);
 }
 
 }  // namespace

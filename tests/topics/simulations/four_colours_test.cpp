@@ -305,6 +305,29 @@ TEST(ExampleMaps, FranceHasItsDepartementsAndTheirNeighbours) {
   for (const auto& [area, expected] : neighbours) EXPECT_EQ(areas.neighboursOf(area), expected) << area;
 }
 
+TEST(ExampleMaps, GermanyHasItsLaenderAndTheirNeighbours) {
+  const TracedMap map = traceExample("Deutschland");
+  expectProperColouring("Deutschland", map);
+  const Areas areas = areasOf(politicalMap("Deutschland"), map);
+  int laender = 0;
+  for (const auto& [area, regions] : areas.regions) laender += area > 2000;
+  EXPECT_EQ(laender, 16);
+  EXPECT_EQ(areas.regions.at(2005), 2);  // Bremen and Bremerhaven
+  // The Länder are 2000 plus their place in the order of their codes: 2001 Brandenburg, 2002 Berlin, …
+  constexpr int kBrandenburg = 2001, kBerlin = 2002, kBavaria = 2004, kBremen = 2005, kHesse = 2006, kHamburg = 2007,
+                kMecklenburg = 2008, kLowerSaxony = 2009, kSchleswig = 2012, kSaxony = 2014, kSaxonyAnhalt = 2015,
+                kThuringia = 2016, kCzechia = 203, kDenmark = 208, kPoland = 616;
+  const std::map<int, std::set<int>> neighbours = {
+      {kBerlin, {kBrandenburg}},
+      {kBremen, {kLowerSaxony}},
+      {kHamburg, {kLowerSaxony, kSchleswig}},
+      {kSchleswig, {kDenmark, kHamburg, kLowerSaxony, kMecklenburg}},
+      {kSaxony, {kBavaria, kBrandenburg, kCzechia, kPoland, kSaxonyAnhalt, kThuringia}},
+      {kThuringia, {kBavaria, kHesse, kLowerSaxony, kSaxony, kSaxonyAnhalt}},
+  };
+  for (const auto& [area, expected] : neighbours) EXPECT_EQ(areas.neighboursOf(area), expected) << area;
+}
+
 TEST(ExampleMaps, AfricaHasItsStatesAndTheirNeighbours) {
   const TracedMap map = traceExample("Afrika");
   expectProperColouring("Afrika", map);

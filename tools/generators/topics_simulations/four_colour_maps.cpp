@@ -1,6 +1,6 @@
-// The example maps of the four-colour window: black borders on white. Germany and its neighbours follow the borders of
-// the list "grenzen", France's départements and their neighbours those of "grenzfr", Africa's states those of
-// "grenzaf"; the others are computed: boxes, a dodecahedron's net, nearest-point maps, rings and circles.
+// The example maps of the four-colour window: black borders on white. Germany's Länder, France's départements and
+// Africa's states follow the borders of the lists "grenzde", "grenzfr" and "grenzaf"; the others are computed: boxes,
+// a dodecahedron's net, nearest-point maps, rings and circles.
 
 #include <algorithm>
 #include <cmath>

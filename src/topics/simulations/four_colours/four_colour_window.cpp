@@ -36,7 +36,7 @@ constexpr std::array<ExampleMap, 11> kExamples = {{
      "Inselstaaten sind zu klein für die Karte, Somaliland gehört zu Somalia."},
     {"Boxville", "Rechtecke, immer wieder geteilt."},
     {"Boxville2", "Mehr und kleinere Rechtecke."},
-    {"Deutschland", "Deutschland und seine Nachbarn; Grenzen nach Natural Earth, am Rand abgeschnitten."},
+    {"Deutschland", "Die 16 Länder Deutschlands und seine Nachbarn, nach Natural Earth."},
     {"Dodekaeder", "Das Netz eines Dodekaeders, durch eine Fläche gesehen: zwölf Flächen."},
     {"Frankreich", "Die 96 Départements des europäischen Frankreichs und seine Nachbarn, nach Natural Earth."},
     {"Karte1", "Zwölf Gebiete um zufällige Punkte: jeder Ort gehört zum nächsten Punkt."},

@@ -58,10 +58,11 @@ struct PoliticalMap {
 };
 
 /// "Afrika": the states by their numbers in ISO 3166. "Frankreich": the départements by 1000 plus their number,
-/// Corse-du-Sud 1201, Haute-Corse 1202, and the neighbouring states. "Deutschland": the states of Central Europe.
+/// Corse-du-Sud 1201, Haute-Corse 1202, and the neighbouring states. "Deutschland": the Länder by 2000 plus their
+/// place in the order of their codes (Brandenburg 2001 … Thüringen 2016), and the neighbouring states.
 inline constexpr PoliticalMap kPoliticalMaps[] = {
     {"Afrika", "grenzaf", {-18.5, 38.5, 52.5, -35.5, 900}, 30},
-    {"Deutschland", "grenzen", {2.5, 56, 20, 45.5, 520}, 30},
+    {"Deutschland", "grenzde", {3.3, 55.6, 17.2, 46.4, 900}, 30},
     {"Frankreich", "grenzfr", {-5.6, 51.4, 10, 41.2, 960}, 40},
 };
 

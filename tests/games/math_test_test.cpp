@@ -1,6 +1,6 @@
 #include "games/mathtest/math_test.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <map>
@@ -32,7 +32,10 @@ TEST(MathTest, GradesByTheNumberOfRightAnswers) {
 
 TEST(MathTest, TheDeliveredTestsAllLoad) {
   const TestCatalogue catalogue(base::textlisteladen("matest"));
-  ASSERT_GE(catalogue.entries().size(), 4u);
+  EXPECT_THAT(catalogue.entries(),
+              testing::ElementsAre("Grundrechenarten (grund)", "Bruchrechnung (bruch)", "Potenzen und Wurzeln (potenz)",
+                                   "Geometrie (geo)", "Prozentrechnung (prozent)", "Gleichungen (gleich)",
+                                   "Terme (terme)", "Größen und Einheiten (einheit)"));
   for (const std::string& entry : catalogue.entries()) {
     const std::vector<TestQuestion> questions = catalogue.test(entry);
     ASSERT_EQ(questions.size(), 16u) << entry;
@@ -43,6 +46,30 @@ TEST(MathTest, TheDeliveredTestsAllLoad) {
     }
   }
   EXPECT_EQ(testKeyLine("Bruchrechnung (bruch)"), "[bruch]");
+}
+
+TEST(MathTest, TheDeliveredTestsMarkTheRightAnswers) {
+  const TestCatalogue catalogue(base::textlisteladen("matest"));
+  const struct {
+    std::string_view entry;
+    int question;
+    std::string_view right;
+  } samples[] = {
+      {"Prozentrechnung (prozent)", 1, "25 €"},                     // 250 · 0,1
+      {"Prozentrechnung (prozent)", 12, "50 €"},                    // 40 : 0,8
+      {"Prozentrechnung (prozent)", 16, "er ist um 1 % gesunken"},  // 1,1 · 0,9 = 0,99
+      {"Gleichungen (gleich)", 6, "x = 6"},                         // 2x = 12
+      {"Gleichungen (gleich)", 13, "x = 2 oder x = 3"},             // (x − 2)(x − 3)
+      {"Gleichungen (gleich)", 16, "x = 7, y = 3"},
+      {"Terme (terme)", 6, "a² − 2ab + b²"},
+      {"Terme (terme)", 9, "29"},                        // 2 · 16 − 3
+      {"Größen und Einheiten (einheit)", 10, "20 m/s"},  // 72 : 3,6
+      {"Größen und Einheiten (einheit)", 12, "1 000 000 m²"},
+  };
+  for (const auto& sample : samples) {
+    const TestQuestion question = catalogue.test(sample.entry).at(sample.question - 1);
+    EXPECT_EQ(question.answers[question.right], sample.right) << sample.entry << " " << sample.question;
+  }
 }
 
 TEST(MathTest, ADamagedTestIsRefused) {

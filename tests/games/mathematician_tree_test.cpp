@@ -19,7 +19,32 @@ TEST(MathematicianTree, ReadsAndWritesThePreOrder) {
   const std::vector<std::string> delivered = base::textlisteladen("mbaum");
   const MathematicianTree full = MathematicianTree::parse(delivered);
   EXPECT_EQ(full.lines(), delivered);
-  EXPECT_EQ(full.mathematicians(), 21);
+  EXPECT_EQ(full.mathematicians(), 44);
+}
+
+/// Follows the answers ("j" yes, "n" no) from the root of the delivered tree to a mathematician.
+std::string guessed(MathematicianTree& tree, std::string_view answers) {
+  const auto* node = &tree.root();
+  for (const char answer : answers) node = answer == 'j' ? node->yes.get() : node->no.get();
+  return node->yes ? "Frage: " + node->text : node->text;
+}
+
+TEST(MathematicianTree, TheDeliveredQuestionsLeadToTheRightPeople) {
+  MathematicianTree tree = MathematicianTree::parse(base::textlisteladen("mbaum"));
+  const std::pair<std::string_view, std::string_view> walks[] = {
+      {"jjj", "Maryam Mirzakhani"},   // Fields medal 2014
+      {"jnjnj", "Konrad Zuse"},       // Z3, Berlin 1941
+      {"jnnnnnnnnj", "Paul Erdős"},   // the Erdős number
+      {"njnnj", "Thales von Milet"},  // the angle in a semicircle
+      {"njnnnj", "Eratosthenes"},     // Syene and Alexandria
+      {"nnjjnj", "August Ferdinand Möbius"},
+      {"nnjnnjj", "Ada Lovelace"},
+      {"nnjnnnjj", "Niels Henrik Abel"},
+      {"nnnnnjnj", "Gerolamo Cardano"},  // Ars magna, 1545
+      {"nnnnnnnnjj", "Johannes Kepler"},
+      {"nnnnnnnnnnn", "Pierre de Fermat"},
+  };
+  for (const auto& [answers, name] : walks) EXPECT_EQ(guessed(tree, answers), name) << answers;
 }
 
 TEST(MathematicianTree, ADamagedListIsReported) {
@@ -66,10 +91,11 @@ TEST(GuessingWindow, LearnsAMathematicianAndKeepsItAfterAsking) {
   {
     ui::Driver driver;
     driver.open<Tfnform2>();
-    EXPECT_EQ(driver.text("Anzahl"), "21 Mathematiker");
+    EXPECT_EQ(driver.text("Anzahl"), "44 Mathematiker");
     driver.click("Frage Ja");    // 20th century
     driver.click("Frage Ja");    // a woman
     driver.click("Frage Nein");  // no Fields medal
+    driver.click("Frage Nein");  // no orbits for NASA
     EXPECT_EQ(driver.text("Mathematiker"), "Emmy Noether");
     driver.click("Korrekt Nein");
     driver.set("Neue Frage", "*Lehrte sie in Oxford?");
@@ -80,14 +106,14 @@ TEST(GuessingWindow, LearnsAMathematicianAndKeepsItAfterAsking) {
     driver.click("OK");
     driver.set("Neue Frage", "Arbeitete sie in den USA");
     driver.click("Speichern");
-    EXPECT_EQ(driver.text("Anzahl"), "22 Mathematiker");
+    EXPECT_EQ(driver.text("Anzahl"), "45 Mathematiker");
     driver.click("Beenden");
     EXPECT_EQ(driver.message(), "Geänderte Datenbank speichern?");
     driver.click("Ja");
   }
   ui::Driver driver;
   driver.open<Tfnform2>();
-  EXPECT_EQ(driver.text("Anzahl"), "22 Mathematiker");
+  EXPECT_EQ(driver.text("Anzahl"), "45 Mathematiker");
   base::nutzerordner.clear();
 }
 

@@ -40,6 +40,25 @@ TEST(Quiz, TheDeliveredListHoldsMoreThanASeriesForEveryLevel) {
   }
 }
 
+TEST(Quiz, TheDeliveredQuestionsMarkTheRightAnswers) {
+  const QuizCatalogue catalogue = QuizCatalogue::parse(base::textlisteladen("quiz"));
+  EXPECT_EQ(catalogue.questions.size(), 105u);
+  const std::pair<int, std::string_view> samples[] = {
+      {1, "1440"},         {33, "5"},       {62, "1990"},   // M + CM + XC
+      {66, "97"},          {76, "314 cm²"},                 // π · 100
+      {79, "4"},                                            // 1, 3, 4, 7, 9
+      {97, "5"},                                            // 2 · 4 − 1 · 3
+      {98, "1/10"},                                         // 2/5 · 1/4
+      {99, "13"},                                           // √(9 + 16 + 144)
+      {100, "Kurt Gödel"}, {101, "4"},      {105, "1729"},  // 1³ + 12³ = 9³ + 10³
+  };
+  for (const auto& [number, right] : samples) {
+    const auto question = std::ranges::find(catalogue.questions, number, &QuizQuestion::number);
+    ASSERT_NE(question, catalogue.questions.end()) << number;
+    EXPECT_EQ(question->answers[question->right], right) << number;
+  }
+}
+
 TEST(Quiz, ADamagedListIsRefused) {
   std::vector<std::string> noRightAnswer = listOf(2);
   noRightAnswer[3].erase(0, 1);

@@ -250,6 +250,20 @@ TEST(ExampleMaps, EveryMapIsColouredWithFourColours) {
     expectProperColouring(name, traceExample(name));
 }
 
+TEST(ExampleMaps, TheDodecahedronHasTwelveFacesOfFiveNeighboursEach) {
+  const TracedMap map = traceExample("Dodekaeder");
+  ASSERT_EQ(map.regions.regionCount(), 12);
+  std::map<int, int> neighbours;
+  for (const MapBorder& border : map.borders) {
+    if (border.measure < 1) continue;
+    ++neighbours[border.a];
+    ++neighbours[border.b];
+  }
+  ASSERT_EQ(neighbours.size(), 12u);
+  for (const auto& [region, count] : neighbours) EXPECT_EQ(count, 5) << region;
+  EXPECT_EQ(colourCount(map.colouring.colours), 4);  // an odd ring of five about each face needs a fourth colour
+}
+
 /// The areas of a political map (states, départements) that have a region, and which border which.
 struct Areas {
   std::map<int, int> regions;  ///< how many regions each area has

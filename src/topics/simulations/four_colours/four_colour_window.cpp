@@ -41,7 +41,7 @@ constexpr std::array<ExampleMap, 11> kExamples = {{
     {"Frankreich", "Die 96 Départements des europäischen Frankreichs und seine Nachbarn, nach Natural Earth."},
     {"Karte1", "Zwölf Gebiete um zufällige Punkte: jeder Ort gehört zum nächsten Punkt."},
     {"Karte2", "25 Gebiete um zufällige Punkte."},
-    {"Karte3", "40 Gebiete um zufällige Punkte in einem Kreis."},
+    {"Karte3", "40 Gebiete um zufällige Punkte in einem Kreis, dazu das Gebiet um ihn."},
     {"Quervast_Karte", "Ringe mit gegeneinander versetzten Speichen."},
     {"Quervast_Karte2", "Kreise und Geraden, die einander kreuzen."},
 }};

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <numbers>
 
 #include "base/geometry.h"
 #include "base/globals.h"
+#include "base/resources.h"
 #include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
@@ -428,6 +432,52 @@ TEST(PlaneTrilinear, FormulasInSidesAndAnglesGiveTheCentres) {
   ASSERT_EQ(points.size(), 2U);
   EXPECT_EQ(points[1].formulas[2], "1/c");
   EXPECT_EQ(besonderePunkte({"Halb", "1"}).size(), 0U);
+}
+
+TEST(PlaneTrilinear, TheListedCentresHaveTheirProperties) {
+  const ui::Vec2 a{-2, -2}, b{2, 1}, c{-1, 2};
+  const auto shape = dreiecksform(a, b, c);
+  ASSERT_TRUE(shape);
+  std::map<std::string, ui::Vec2> at;
+  for (const SpecialPoint& p : besonderePunkte(base::textlisteladen("trilin"))) {
+    at[p.name] = base::trilinearpunkt(a, b, c, trilinearwert(p.formulas[0], *shape).value_or(0),
+                                      trilinearwert(p.formulas[1], *shape).value_or(0),
+                                      trilinearwert(p.formulas[2], *shape).value_or(0));
+  }
+  EXPECT_EQ(at.size(), 20u);
+  const auto distance = [](ui::Vec2 p, ui::Vec2 q) { return std::hypot(p.x - q.x, p.y - q.y); };
+  const auto angle = [](ui::Vec2 p, ui::Vec2 v, ui::Vec2 q) {
+    return std::abs(
+        std::remainder(std::atan2(q.y - v.y, q.x - v.x) - std::atan2(p.y - v.y, p.x - v.x), 2 * std::numbers::pi));
+  };
+  const auto reflected = [](ui::Vec2 p, ui::Vec2 centre) { return ui::Vec2{2 * centre.x - p.x, 2 * centre.y - p.y}; };
+  const double tolerance = 1e-3;  // the formulas take the sides and angles to five decimals
+  const ui::Vec2 o = at["Umkreismittelpunkt"], h = at["Höhenschnittpunkt"], i = at["Inkreismittelpunkt"];
+  // De Longchamps's point mirrors the orthocentre, Bevan's point the incentre in the circumcentre.
+  EXPECT_NEAR(distance(at["De-Longchamps-Punkt"], reflected(h, o)), 0, tolerance);
+  EXPECT_NEAR(distance(at["Bevan-Punkt"], reflected(i, o)), 0, tolerance);
+  // The isodynamic points are as far from each vertex as the inverse of the opposite side.
+  for (const char* name : {"Erster isodynamischer Punkt", "Zweiter isodynamischer Punkt"}) {
+    const ui::Vec2 p = at[name];
+    EXPECT_NEAR(distance(p, a) * shape->a, distance(p, b) * shape->b, tolerance) << name;
+    EXPECT_NEAR(distance(p, a) * shape->a, distance(p, c) * shape->c, tolerance) << name;
+  }
+  // The Brocard points: the angles PAB, PBC, PCA are equal for the first, PAC, PBA, PCB for the second, and both are
+  // the Brocard angle ω with cot ω = cot A + cot B + cot C.
+  const double omega = std::atan(1 / (1 / std::tan(shape->wa) + 1 / std::tan(shape->wb) + 1 / std::tan(shape->wc)));
+  const ui::Vec2 first = at["Erster Brocard-Punkt"], second = at["Zweiter Brocard-Punkt"];
+  for (const double w : {angle(first, a, b), angle(first, b, c), angle(first, c, a), angle(second, a, c),
+                         angle(second, b, a), angle(second, c, b)})
+    EXPECT_NEAR(w, omega, tolerance);
+  // From the first Fermat point the sides are seen at 120°, from the second at 60°, 60° and 120°.
+  const ui::Vec2 f1 = at["Erster Fermat-Punkt"], f2 = at["Zweiter Fermat-Punkt"];
+  for (const double w : {angle(a, f1, b), angle(b, f1, c), angle(c, f1, a)})
+    EXPECT_NEAR(w, 2 * std::numbers::pi / 3, tolerance);
+  std::vector<double> seen = {angle(a, f2, b), angle(b, f2, c), angle(c, f2, a)};
+  std::sort(seen.begin(), seen.end());
+  EXPECT_NEAR(seen[0], std::numbers::pi / 3, tolerance);
+  EXPECT_NEAR(seen[1], std::numbers::pi / 3, tolerance);
+  EXPECT_NEAR(seen[2], 2 * std::numbers::pi / 3, tolerance);
 }
 
 TEST(PlaneLattice, PicksTheoremCountsInLatticeCoordinates) {

@@ -52,8 +52,9 @@ void tripel(TaskRun& run, std::int64_t lo, std::int64_t hi) {
 void squareSums(TaskRun& run, std::int64_t lo, std::int64_t hi, bool four) {
   for (std::int64_t a = lo; a <= hi && run.zeilenzahl <= kMaxLines && !run.stopped(); ++a) {
     for (std::int64_t b = a; b <= hi && run.zeilenzahl <= kMaxLines; ++b) {
-      if (b % 20 == 0 && !run.fortschrittzeigen(static_cast<double>(a - lo) / (hi - lo))) return;
       for (std::int64_t c = b; c <= hi && run.zeilenzahl <= kMaxLines; ++c) {
+        // With four squares one c holds up to hi candidates, so the stop is asked for here, not only after each b.
+        if (c % 20 == 0 && !run.fortschrittzeigen(static_cast<double>(a - lo) / (hi - lo))) return;
         for (std::int64_t e = four ? c : 0; e <= (four ? hi : 0) && run.zeilenzahl <= kMaxLines; ++e) {
           const std::int64_t s = a * a + b * b + c * c + e * e;
           const std::int64_t d = isqrt(s);

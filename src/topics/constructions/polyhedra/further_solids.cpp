@@ -42,11 +42,10 @@ std::vector<Vec3> withoutDuplicates(const std::vector<Vec3>& points) {
   return result;
 }
 
-// Zonohedra: the sums of the generating vectors, each taken once forward or backward, halved. Three axes whose
-// pairwise products multiply to a positive number make the pointed golden rhombohedron, to a negative the blunt one.
-// A face belongs to each pair of generators; its four corners lie where every other generator points to the side of
-// the pair's normal. A face belongs to each
-// pair of generators; its four corners lie where every other generator points to the side of the pair's normal.
+// Zonohedra: the sums of the generating vectors, each taken once forward or backward, halved. A face belongs to each
+// pair of generators; its four corners lie where every other generator points to the side of the pair's normal. Three
+// axes whose pairwise products multiply to a positive number make the pointed golden rhombohedron, to a negative the
+// blunt one.
 Solid zonohedron(const std::vector<Vec3>& generators) {
   std::vector<Vec3> corners;
   for (std::size_t i = 0; i < generators.size(); ++i) {

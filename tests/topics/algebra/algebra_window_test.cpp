@@ -382,6 +382,27 @@ TEST_F(AlgebraWindow, TheDifferentialEquationPageTabulatesAndStops) {
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("Differenzialgleichungssystem\ndy = Y1*Y2\nStartwert = abc\n"));
 }
 
+TEST_F(AlgebraWindow, TheOptimisationExamplesHaveTheirTextbookOptima) {
+  openPage(7);
+  // The optima by the corners of the feasible regions, worked out by hand.
+  const std::pair<int, std::string_view> examples[] = {
+      {1, "Maximum =    8.5"},  // (1,5 | 3,5)
+      {2, "Minimum =    9"},    // (3 | 1)
+      {4, "Maximum =  130"},    // (1 | 3): 40 · 1 + 30 · 3
+      {5, "Minimum =   13"},    // (2 | 3), where X + 2Y = 8 meets 3X + 2Y = 12
+      {6, "Minimum =   12"},    // (4 | 2) on X + Y = 6
+      {7, "Maximum =   18"},    // (3 | 2,5 | 4,5)
+      {8, "Maximum =    5"},    // the whole edge X + Y = 5 between (1 | 4) and (3 | 2)
+      {9, "Nicht lösbar !"},    // the strip between X − Y = 2 and Y − X = 1 is unbounded
+      {10, "Keine Lösung"},     // X + Y ≤ 2 and X + Y ≥ 4
+  };
+  for (const auto& [example, result] : examples) {
+    driver.set("Beispiel", example);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.items("Ergebnis").back(), result) << example;
+  }
+}
+
 TEST_F(AlgebraWindow, TheOptimisationPageSolvesDrawsAndKeepsItsData) {
   openPage(7);
   EXPECT_THAT(driver.items("Ergebnis"), ElementsAre("X=     1.5", "Y=     3.5", "Maximum =    8.5"));

@@ -38,7 +38,7 @@ TEST(WorkedAntiderivatives, ReadExamplesAndDerivations) {
 TEST(WorkedAntiderivatives, EveryExampleIsRight) {
   const platform::Lines examples = base::textlisteladen("stammf");
   const platform::Lines derivations = base::textlisteladen("tstammf");
-  ASSERT_GE(examples.size(), 10u);
+  ASSERT_EQ(examples.size(), 28u);
   for (const std::string& line : examples) {
     const WorkedExample example = workedExample(line);
     EXPECT_FALSE(derivation(derivations, example.derivation).empty()) << example.title;

@@ -95,7 +95,7 @@ TEST(PolarCurves, ReadTheLibraryAndTheirRange) {
 }
 
 TEST(PolarCurvePage, TheLemniscateOfTheLibraryIsBernoullis) {
-  // r² = a² cos 2W where cos 2W is positive, and no point elsewhere: two loops, not four.
+  // r² = a² cos 2W where cos 2W is positive, and no point away from the centre elsewhere: two loops, not four.
   const auto term =
       lastTermNamed(libraryRecords(base::loadTextResource("plavine", "mkurv")), "Lemniskate von Bernoulli");
   ASSERT_TRUE(term);

@@ -533,7 +533,9 @@ TEST_F(PlaneFiguresWindow, ADraggedVertexMovesThePoint) {
   driver.drag("Abbildung", a, {a.x - 50, a.y});
   EXPECT_EQ(driver.text("Punkt A  x ="), "-3");
   EXPECT_NE(driver.text("Punkt x ="), before);
-  driver.select("Besondere Punkte", driver.items("Besondere Punkte").size() - 1);  // Umkreismittelpunkt
+  const auto points = driver.items("Besondere Punkte");
+  driver.select("Besondere Punkte",
+                static_cast<int>(std::find(points.begin(), points.end(), "Umkreismittelpunkt") - points.begin()));
   EXPECT_EQ(driver.text("α"), "COS(wa)");
 }
 

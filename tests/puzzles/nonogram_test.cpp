@@ -50,7 +50,7 @@ TEST(Nonogram, EveryListedPictureHasOneSolution) {
   std::string error;
   const std::vector<NonogramPicture> pictures = readNonogramList(base::textlisteladen("nono"), error);
   EXPECT_EQ(error, "");
-  ASSERT_GE(pictures.size(), 10u);
+  ASSERT_EQ(pictures.size(), 26u);
   for (std::size_t k = 0; k < pictures.size(); ++k) {
     const auto found = solveNonogram(NonogramClues::of(pictures[k]));
     EXPECT_TRUE(found.unique()) << "Bild " << k;

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "base/folders.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "platform/ui/image_file.h"
@@ -107,6 +109,17 @@ void wait(ui::Driver& driver, Arguments& arguments) {
   if (!driver.finish()) throw ui::DriverError("a computation is still running");
 }
 
+/// Puts a copy of a file into the user's folder under a plain name, as if the program had written it there.
+void userFile(ui::Driver&, Arguments& arguments) {
+  const std::string name = arguments.word();
+  if (name.empty() || name != platform::fileName(name) || name == "." || name == "..")
+    throw ui::DriverError("a file of the user's folder is named without a folder: userfile meinh.c00 PATH");
+  const std::string bytes = platform::readFile(arguments.text());
+  const std::string folder = base::datenordner();
+  platform::createFolder(folder);
+  platform::writeFile(platform::joinPath(folder, name), bytes);
+}
+
 struct Command {
   std::string_view name;
   void (*run)(ui::Driver&, Arguments&);
@@ -124,11 +137,17 @@ constexpr Command kCommands[] = {
     {"wait", wait},
     {"clock", clock},
     {"file", [](auto& driver, auto& arguments) { driver.answerFileDialog(arguments.text()); }},
+    {"userfile", userFile},
     {"shot",
      [](auto& driver, auto& arguments) { ui::saveImage(driver.screenshot(), arguments.text(), ui::ImageFormat::Png); }},
 };
 
 }  // namespace
+
+bool preparesUserFolder(std::string_view line) {
+  const std::string_view command = platform::trim(line);
+  return command.empty() || command.starts_with('#') || command.starts_with("userfile ");
+}
 
 void execute(ui::Driver& driver, std::string_view line) {
   Arguments arguments(line);

@@ -11,6 +11,9 @@ namespace probe {
 /// "#" do nothing. Throws ui::DriverError for a command that is malformed or that no user could perform.
 void execute(ui::Driver& driver, std::string_view line);
 
+/// Whether a line may run before the subject opens: a "userfile" command, a blank line or a comment.
+bool preparesUserFolder(std::string_view line);
+
 /// `word` as one argument of a command.
 std::string inQuotes(std::string_view word);
 

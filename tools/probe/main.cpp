@@ -28,13 +28,16 @@ probe open [--hurry] SUBJECT       then commands from standard input, one a line
     wait [SECONDS]                 until computations and workers have ended (a failure if they do not in time)
     mouse C X Y [X2 Y2] [right|double|move|up|down]
     clock 2024-06-21T12:00 | file PATH (answers the next file dialog) | shot FILE.png
+    userfile NAME PATH             puts a copy of the file into the user's folder; given first, before the window opens
 probe gallery [--jobs N] [--size WxH] DIR [FILTER]
-probe sweep [--seed S] [--steps N] [--jobs N] [FILTER]
+probe sweep [--seed S] [--steps N] [--jobs N] [--damaged-files] [FILTER]
 
 SUBJECT  a topic's caption, demo:N, calc:N, page:KEYWORD, qindor, qindorc, qindorx or qindorf
 C        a number of the dump, or a caption ("in quotes" if it has blanks)
 FILTER   pieces of names, or numbers, with | between them: 'Kreis|demo:3,10-20|calc:311|program:80|page:'
 --hurry  does not wait for long computations, like the sweep
+--damaged-files  also answers file dialogs with files that no reader may take (empty, random or NUL bytes, a long
+         line), and fails where a window takes one without a message
 --size   the client size of each window that can be resized; 1x1 gives the smallest it allows
 )";
 
@@ -107,16 +110,25 @@ bool openSubject(Words& words) {
   const bool hurry = std::erase(words, "--hurry") > 0;
   Stage stage;
   if (hurry) stage.driver.setPatience(kHurry);
-  findSubject(words.at(0)).open(stage);
-  bool allDone = true;
-  for (std::string line; std::getline(std::cin, line); std::fflush(stdout)) {
+  const Subject subject = findSubject(words.at(0));
+  bool allDone = true, opened = false;
+  const auto run = [&](const std::string& line) {
     try {
       execute(stage.driver, line);
     } catch (const std::runtime_error& error) {
       fmt::print(stderr, "{}: {}\n", line, error.what());
       allDone = false;
     }
+  };
+  // The user files come first, so that the window finds them as it opens.
+  for (std::string line; std::getline(std::cin, line); std::fflush(stdout)) {
+    if (!opened && !preparesUserFolder(line)) {
+      subject.open(stage);
+      opened = true;
+    }
+    run(line);
   }
+  if (!opened) subject.open(stage);
   return allDone;
 }
 
@@ -131,6 +143,7 @@ bool runSweep(Words& words) {
   options.seed = takeOption(words, "--seed", 1);
   options.steps = takeOption(words, "--steps", options.steps);
   options.jobs = takeOption(words, "--jobs", 0);
+  options.damagedFiles = std::erase(words, "--damaged-files") > 0;
   const std::vector<Subject> subjects = filtered(words, 0);
   const std::vector<SweepFailure> failures = sweep(subjects, options);
   for (const auto& [subject, reason, log] : failures) {

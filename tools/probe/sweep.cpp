@@ -10,6 +10,7 @@
 #include "probe/inspection.h"
 #include "probe/jobs.h"
 #include "probe/monkey.h"
+#include "probe/refusable_files.h"
 #include "shell/automation.h"
 
 namespace probe {
@@ -38,8 +39,13 @@ class Run {
   void actAtRandom(const std::string& folder) {
     Monkey monkey(stage_.driver, subject_.kind, seedFor(subject_, options_.seed), folder);
     const int steps = subject_.kind == SubjectKind::Window ? options_.steps : options_.steps / 3;
+    std::optional<RefusableFiles> refusable;
+    if (options_.damagedFiles) refusable.emplace(seedFor(subject_, options_.seed) + 1, folder);
     for (int step = 0; step < steps && (!stage_.subjectClosed() || reopen()); ++step) {
-      for (const std::string& command : monkey.nextCommands()) perform(command);
+      platform::Lines commands = monkey.nextCommands();
+      if (refusable) refusable->offer(commands, stage_.driver);
+      for (const std::string& command : commands) perform(command);
+      if (refusable) refusable->check(stage_.driver);
       inspect(stage_.driver, Tolerate::Refusals);
     }
   }

@@ -22,6 +22,8 @@ struct SweepOptions {
   int steps = 60;  ///< For a window; pages and calculators, having few controls, get a third.
   int jobs = 0;
   double watchdogSeconds = kWatchdogSeconds;  ///< Processor time for one action.
+  /// Answers file dialogs now and then with files that no reader may take, and fails where a window takes one.
+  bool damagedFiles = false;
 };
 
 struct SweepFailure {

@@ -186,9 +186,11 @@ FileChoice makeChoice(const QString& path, std::span<const FileFilter> filters, 
   return {path.toStdString(), keep ? chosenFilter : static_cast<int>(fitting - filters.begin())};
 }
 
-std::optional<FileChoice> answeredFile(const FileDialog& dialog, std::span<const FileFilter> filters, int filterIndex) {
+std::optional<FileChoice> answeredFile(const FileDialog& dialog, std::span<const FileFilter> filters, int filterIndex,
+                                       bool opens) {
   const auto answer = automation ? std::exchange(automation->fileAnswer, std::nullopt) : std::nullopt;
   if (!answer) return std::nullopt;
+  automation->fileDialogLog.push_back({.opens = opens, .path = *answer, .filter = dialog.filter});
   const QFileInfo file(qs(*answer));
   const QString extension = extensionFor(dialog, filters[filterIndex]);
   const bool complete = !file.suffix().isEmpty() || extension.isEmpty() || file.exists();
@@ -198,7 +200,7 @@ std::optional<FileChoice> answeredFile(const FileDialog& dialog, std::span<const
 std::optional<FileChoice> chooseFile(const FileDialog& dialog, QFileDialog::AcceptMode mode) {
   const std::vector<FileFilter> filters = parseFilters(dialog.filter);
   int filterIndex = std::clamp<int>(dialog.filterIndex, 0, std::ssize(filters) - 1);
-  if (headless()) return answeredFile(dialog, filters, filterIndex);
+  if (headless()) return answeredFile(dialog, filters, filterIndex, mode == QFileDialog::AcceptOpen);
 
   static QString lastFolder = QDir::homePath();
   QFileDialog chooser(dialogParent(), qs(dialog.title), dialog.folder.empty() ? lastFolder : qs(dialog.folder));

@@ -41,6 +41,13 @@ struct FileDialog {
   int filterIndex = 0;        ///< The filter it starts with, from 0.
 };
 
+/// What a file dialog under the driver was answered with.
+struct AnsweredFileDialog {
+  bool opens = false;  ///< an open dialog rather than a save dialog
+  std::string path;
+  std::string filter;  ///< as the dialog offered it
+};
+
 struct FileChoice {
   std::string path;
   int filterIndex = 0;  ///< The filter that fits the name's extension, else the one that was chosen.

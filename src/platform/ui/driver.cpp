@@ -383,6 +383,7 @@ void Driver::closeAll() {
 }
 
 void Driver::answerFileDialog(std::string_view path) { impl_->stage->fileAnswer = path; }
+std::vector<AnsweredFileDialog> Driver::takeFileDialogLog() { return std::exchange(impl_->stage->fileDialogLog, {}); }
 void Driver::answerColorDialog(Color color) { impl_->stage->colorAnswer = color; }
 void Driver::answerFontDialog(const Font& font) { impl_->stage->fontAnswer = font; }
 

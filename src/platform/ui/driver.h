@@ -212,6 +212,8 @@ class Driver {
   // Answers for the next dialog of each kind.
 
   void answerFileDialog(std::string_view path);
+  /// The file dialogs answered since the last call, in their order.
+  std::vector<AnsweredFileDialog> takeFileDialogLog();
   void answerColorDialog(Color color);
   void answerFontDialog(const Font& font);
 

@@ -78,6 +78,7 @@ class Automation {
 
   std::vector<MessageInfo> messageLog;
   std::optional<std::string> fileAnswer;
+  std::vector<AnsweredFileDialog> fileDialogLog;
   std::optional<Color> colorAnswer;
   std::optional<Font> fontAnswer;
 };

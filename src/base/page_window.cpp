@@ -6,8 +6,11 @@
 #include <stdexcept>
 
 #include "base/globals.h"
+#include "base/number_text.h"
 #include "base/text_output.h"
+#include "platform/error.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/ui/dialogs.h"
 
 namespace base {
@@ -114,7 +117,7 @@ void PageWindow::loadData() {
   const DataFile& file = page_->dataFile;
   if (stopPage()) return;
   if (const auto choice = ui::openFileDialog(dialogFor(file, dataFileKinds_, "Daten laden")))
-    file.load(platform::readLines(choice->path));
+    file.load(platform::readLines(choice->path, file.limits));
 }
 
 void PageWindow::saveData() {
@@ -122,6 +125,24 @@ void PageWindow::saveData() {
   if (stopPage()) return;
   if (const auto choice = ui::saveFileDialog(dialogFor(file, dataFileKinds_, "Daten speichern"))) {
     platform::writeLines(choice->path, file.save());
+  }
+}
+
+platform::FileLimits cellFileLimits(std::size_t lines) {
+  return {.bytes = 256 << 10, .lines = lines, .fewestLines = 1, .lineLength = 4096, .plainText = true};
+}
+
+void checkNumberLines(const Lines& lines) {
+  checkNumberLines(lines, [](std::string_view text) { return feldzahlgeprueft(text).has_value(); });
+}
+
+void checkNumberLines(const Lines& lines, const std::function<bool(std::string_view)>& isNumber, std::size_t first) {
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    const std::string_view text = platform::trim(lines[i]);
+    if (text.empty() || isNumber(text)) continue;
+    const std::size_t shown = platform::characterCount(text) > 40 ? 40 : std::string::npos;
+    throw platform::Error(fmt::format("Zeile {} der Datei ist keine Zahl: „{}{}“.", i + 1,
+                                      platform::characters(text, 0, shown), shown == std::string::npos ? "" : "…"));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/tool_window.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "platform/ui/panels.h"
 
@@ -25,7 +26,22 @@ struct DataFile {
   /// anything, and the frame shows that text.
   std::function<void(const Lines&)> load;
   std::function<Lines()> save;
+  /// What the frame reads at most; a file beyond the limits is refused before `load` sees it.
+  platform::FileLimits limits = {.bytes = 1 << 20, .lineLength = 1 << 16, .plainText = true};
 };
+
+/// The limits of a data file of at most `lines` lines, each a cell or field as typed: not empty, plain text, and no
+/// line longer than a typed value could reasonably be.
+platform::FileLimits cellFileLimits(std::size_t lines);
+/// Refuses lines that are neither empty nor a number as a field takes it, naming the first, so that a file is checked
+/// whole before any of it is shown.
+void checkNumberLines(const Lines& lines);
+/// The same with the page's own reader of its cells; `first` is the index of the first line that holds a cell.
+void checkNumberLines(const Lines& lines, const std::function<bool(std::string_view)>& isNumber, std::size_t first = 0);
+/// Line `index`, or an empty one beyond the end, for files whose trailing empty cells may be left out.
+inline std::string lineOf(const Lines& lines, std::size_t index) {
+  return index < lines.size() ? lines[index] : std::string();
+}
 
 /// A kind of data file that the dialogs of a window offer: "Messwertreihe", "wrt".
 struct DataFileKind {

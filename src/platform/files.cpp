@@ -130,14 +130,15 @@ void checkLines(const Lines& lines, const FileLimits& limits, std::string_view p
   if (lines.size() < limits.fewestLines) {
     throw FileError(fmt::format("Die Datei „{}“ ist {}.", path, lines.empty() ? "leer" : "unvollständig"));
   }
-  if (lines.size() > limits.lines) {
-    throw FileError(fmt::format("Die Datei „{}“ hat mehr als {} Zeilen und wird nicht gelesen.", path, limits.lines));
-  }
+  // Binary bytes make lines at random, so they are named before the number of lines.
   const auto hasControl = [](const std::string& line) {
     return std::ranges::any_of(line, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7F; });
   };
   if (limits.plainText && std::ranges::any_of(lines, hasControl)) {
     throw FileError(fmt::format("Die Datei „{}“ ist keine Textdatei.", path));
+  }
+  if (lines.size() > limits.lines) {
+    throw FileError(fmt::format("Die Datei „{}“ hat mehr als {} Zeilen und wird nicht gelesen.", path, limits.lines));
   }
   const auto tooLong =
       std::ranges::find_if(lines, [&](const std::string& line) { return line.size() > limits.lineLength; });

@@ -108,7 +108,7 @@ TEST_F(DataPages, InterpolationPointsGoToAFileWithRoomForFourColumns) {
   platform::writeLines(path, platform::Lines(41, "1"));
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
-  EXPECT_THAT(driver.message(), HasSubstr("höchstens 40 Zeilen"));
+  EXPECT_THAT(driver.message(), HasSubstr("mehr als 40 Zeilen"));
   driver.click("OK");
   EXPECT_EQ(driver.items("Stützstellen").at(2), "-3\t2,5");
 }

@@ -287,7 +287,7 @@ TEST_F(AnalysisWindow, PolynomialCoefficientsGoToAFileAndComeBack) {
   platform::writeLines(path, platform::Lines(19, "1"));
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
-  EXPECT_THAT(driver.message(), HasSubstr("höchstens 18 Zeilen"));
+  EXPECT_THAT(driver.message(), HasSubstr("mehr als 18 Zeilen"));
   driver.click("OK");
   EXPECT_EQ(driver.text("A0"), "6");
 }

@@ -33,7 +33,8 @@ CurveFitPage::CurveFitPage(base::PageWindow& window)
   dataFile = {.description = "Datenpaare",
               .extension = "kor",
               .load = [this](const platform::Lines& lines) { load(lines); },
-              .save = [this] { return texts(); }};
+              .save = [this] { return texts(); },
+              .limits = base::cellFileLimits(2 * kPairs)};
   RG4.setColumns(3);
   for (int column = 0; column < kColumns; ++column) G6.setCell(column, 0, column % 2 == 0 ? "X" : "Y");
   ergebn.LB1.setTabStops(kTabStops);
@@ -115,7 +116,8 @@ platform::Lines CurveFitPage::nichtlinergebnis() {
 
 platform::Lines CurveFitPage::texts() const {
   int last = kPairs;
-  while (last > 0 && text(xCell(last - 1)).empty() && text(yCell(last - 1)).empty()) --last;
+  // One pair at least, empty or not, so that the file is never empty.
+  while (last > 1 && text(xCell(last - 1)).empty() && text(yCell(last - 1)).empty()) --last;
   platform::Lines lines;
   for (int pair = 0; pair < last; ++pair) {
     lines.push_back(text(xCell(pair)));
@@ -125,13 +127,11 @@ platform::Lines CurveFitPage::texts() const {
 }
 
 void CurveFitPage::load(const platform::Lines& lines) {
-  if (lines.size() > 2 * kPairs) {
-    throw platform::Error(fmt::format("Eine Datei mit Datenpaaren hat höchstens {} Zeilen.", 2 * kPairs));
-  }
+  base::checkNumberLines(lines, [](std::string_view text) { return cellValue(text).has_value(); });
   G6.clearBody();
   for (int pair = 0; pair < kPairs; ++pair) {
     for (const auto& [cell, line] : {std::pair{xCell(pair), 2 * pair}, std::pair{yCell(pair), 2 * pair + 1}}) {
-      G6.setCell(cell.column, cell.row, line < static_cast<int>(lines.size()) ? lines[line] : "");
+      G6.setCell(cell.column, cell.row, base::lineOf(lines, line));
     }
   }
 }

@@ -37,7 +37,8 @@ InterpolationPage::InterpolationPage(base::PageWindow& window) : AnalysisPage(wi
   dataFile = {.description = "Punktepaare",
               .extension = "itp",
               .load = [this](const platform::Lines& lines) { load(lines); },
-              .save = [this] { return texts(); }};
+              .save = [this] { return texts(); },
+              .limits = base::cellFileLimits(4 * kRows)};
   G2.setRow(0, {"X", "Y"});
   G2.setRowHeight(20);
   LB7.setTabWidth(60);
@@ -48,18 +49,26 @@ InterpolationPage::InterpolationPage(base::PageWindow& window) : AnalysisPage(wi
   B9C();
 }
 
-std::vector<DataPoint> InterpolationPage::points() const {
+/// The points of the rows 1 to `rows`, whose x and y `cell` gives.
+std::vector<DataPoint> pointsOf(int rows, const std::function<std::string(int column, int row)>& cell) {
   std::vector<DataPoint> points;
-  for (int row = 1; row <= kRows; ++row) {
-    if (platform::trim(G2.cell(0, row)).empty()) continue;
-    points.push_back({cellValue(G2.cell(0, row), row, "x"), cellValue(G2.cell(1, row), row, "y")});
+  for (int row = 1; row <= rows; ++row) {
+    if (platform::trim(cell(0, row)).empty()) continue;
+    points.push_back({cellValue(cell(0, row), row, "x"), cellValue(cell(1, row), row, "y")});
   }
   return points;
 }
 
+std::vector<DataPoint> InterpolationPage::points() const {
+  return pointsOf(kRows, [this](int column, int row) { return G2.cell(column, row); });
+}
+
+InterpolationInput InterpolationPage::input(std::vector<DataPoint> points) const {
+  return {.points = std::move(points), .decimals = RG2.index() + kLowestDecimals, .degree = base::feldganzzahl(E56)};
+}
+
 bool InterpolationPage::B9C() {
-  const InterpolationInput input{
-      .points = points(), .decimals = RG2.index() + kLowestDecimals, .degree = base::feldganzzahl(E56)};
+  const InterpolationInput input = this->input(points());
   const InterpolationResult result = interpolate(input);
   if (result.error != 0) {
     base::fehlermeldung(result.error);
@@ -135,15 +144,17 @@ platform::Lines InterpolationPage::texts() const {
 }
 
 void InterpolationPage::load(const platform::Lines& lines) {
-  constexpr std::size_t kLines = 4 * kRows;
-  if (lines.size() > kLines) {
-    throw platform::Error(fmt::format("Eine Datei mit Punktepaaren hat höchstens {} Zeilen.", kLines));
-  }
+  // The points must give an interpolation before they replace the table.
+  const InterpolationResult result = interpolate(input(pointsOf(kRows, [&](int column, int row) {
+    return base::lineOf(lines, 2 * static_cast<std::size_t>(row - 1) + static_cast<std::size_t>(column));
+  })));
+  if (result.error != 0) throw platform::Error(base::errorText(result.error));
+  if (!result.failure.empty()) throw platform::Error(result.failure);
   std::size_t line = 0;
   for (const int first : {0, 2}) {
     for (int row = 1; row <= kRows; ++row) {
       for (const int column : {first, first + 1}) {
-        G2.setCell(column, row, line < lines.size() ? lines[line] : "");
+        G2.setCell(column, row, base::lineOf(lines, line));
         ++line;
       }
     }

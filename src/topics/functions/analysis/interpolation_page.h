@@ -18,6 +18,7 @@ class InterpolationPage : public AnalysisPage {
 
   /// The rows whose x is filled in; a cell that is no number throws.
   std::vector<DataPoint> points() const;
+  InterpolationInput input(std::vector<DataPoint> points) const;
   bool B9C();   ///< Computes and lists; false after a message.
   void B10C();  ///< Computes, then shows both polynomials and the points in the plot window.
   void PB9Paint();

@@ -5,6 +5,7 @@
 
 #include "base/number_text.h"
 #include "base/plot_list.h"
+#include "base/term_tools.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -33,6 +34,10 @@ std::optional<double> cellValue(const std::string& text, int row) {
   return value.value;
 }
 
+bool isMeasuredValue(std::string_view text) {
+  return terms::Term(platform::toUpper(text)).evaluate(0).status == terms::kValid;
+}
+
 std::string spreadText(const std::optional<Spread>& spread) {
   return spread ? base::zahlzutext(spread->variance, 2, 5) : "";
 }
@@ -53,7 +58,8 @@ MeasurementSeriesPage::MeasurementSeriesPage(base::PageWindow& window) : Analysi
   dataFile = {.description = "Messwertreihe",
               .extension = "wrt",
               .load = [this](const platform::Lines& lines) { load(lines); },
-              .save = [this] { return texts(); }};
+              .save = [this] { return texts(); },
+              .limits = base::cellFileLimits(1 + 2 * kRows)};
   for (int column = 0; column < kColumns; ++column) G5.setColumnWidth(column, 80);
   G5.setRow(0, {"X", "Y", "Y/X", "Y/X²", E77.text()});
   G5.setRowHeight(20);
@@ -180,15 +186,17 @@ platform::Lines MeasurementSeriesPage::texts() const {
 }
 
 void MeasurementSeriesPage::load(const platform::Lines& lines) {
-  constexpr std::size_t kLines = 1 + 2 * kRows;
-  if (lines.size() > kLines) {
-    throw platform::Error(fmt::format("Eine Messwertreihe hat höchstens {} Zeilen.", kLines));
+  // The first line is the third relation, in X and Y; the pairs follow.
+  const base::TermCheck check =
+      platform::trim(lines.front()).empty() ? base::TermCheck{} : base::checkTerm(lines.front(), "XY");
+  if (!check.ok()) {
+    throw platform::Error("Zeile 1 der Datei ist kein Zusammenhang: " + check.error);
   }
-  const auto line = [&](std::size_t i) { return i < lines.size() ? lines[i] : std::string(); };
-  E77.setText(line(0));
+  base::checkNumberLines(lines, isMeasuredValue, 1);
+  E77.setText(lines.front());
   for (int row = 1; row <= kRows; ++row) {
-    G5.setCell(0, row, line(2 * row - 1));
-    G5.setCell(1, row, line(2 * row));
+    G5.setCell(0, row, base::lineOf(lines, 2 * row - 1));
+    G5.setCell(1, row, base::lineOf(lines, 2 * row));
   }
   clearResults();
   PB11.invalidate();

@@ -33,7 +33,8 @@ OrderedPairsPage::OrderedPairsPage(base::PageWindow& window) : AnalysisPage(wind
   dataFile = {.description = "Geordnete Paare",
               .extension = "efk",
               .load = [this](const platform::Lines& lines) { load(lines); },
-              .save = [this] { return texts(); }};
+              .save = [this] { return texts(); },
+              .limits = base::cellFileLimits(2 * kPairs)};
   RG3.setColumns(3);
   for (int column = 0; column < 4 * kGroups; ++column) G4.setColumnWidth(column, column % 2 == 0 ? 50 : 70);
   G4.setRowHeight(20);
@@ -149,9 +150,7 @@ platform::Lines OrderedPairsPage::texts() const {
 }
 
 void OrderedPairsPage::load(const platform::Lines& lines) {
-  if (lines.size() > 2 * kPairs) {
-    throw platform::Error(fmt::format("Eine Datei mit geordneten Paaren hat höchstens {} Zeilen.", 2 * kPairs));
-  }
+  base::checkNumberLines(lines);
   S3sc();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const ui::Cell cell = i % 2 == 0 ? xCell(static_cast<int>(i / 2)) : yCell(static_cast<int>(i / 2));

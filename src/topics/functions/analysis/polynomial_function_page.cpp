@@ -25,7 +25,8 @@ PolynomialFunctionPage::PolynomialFunctionPage(base::PageWindow& window)
   dataFile = {.description = "Tabellenwerte",
               .extension = "grf",
               .load = [this](const platform::Lines& lines) { load(lines); },
-              .save = [this] { return texts(); }};
+              .save = [this] { return texts(); },
+              .limits = base::cellFileLimits(7 * kRows)};
   G1.setColumnWidth(0, 30);
   G1.setRow(0, {"", "a =", "x =", "f(x) =", "x =", "f'(x) =", "x =", "f\"(x) ="});
   for (int row = 1; row <= kRows; ++row) G1.setCell(0, row, fmt::format(" a{}", kRows - row));
@@ -96,14 +97,23 @@ platform::Lines PolynomialFunctionPage::texts() const {
   return lines;
 }
 
-void PolynomialFunctionPage::load(const platform::Lines& lines) {
-  constexpr std::size_t kLines = 7 * kRows;
-  if (lines.size() > kLines) {
-    throw platform::Error(fmt::format("Eine Datei mit Tabellenwerten hat höchstens {} Zeilen.", kLines));
-  }
+ConditionCells PolynomialFunctionPage::cellsOf(const platform::Lines& lines) const {
+  ConditionCells cells = this->cells();
   std::size_t line = 0;
   for (int column = 1; column < 8; ++column) {
-    for (int row = 1; row <= kRows; ++row, ++line) G1.setCell(column, row, line < lines.size() ? lines[line] : "");
+    for (int row = 1; row <= kRows; ++row) cells[column][row] = base::lineOf(lines, line++);
+  }
+  return cells;
+}
+
+void PolynomialFunctionPage::load(const platform::Lines& lines) {
+  // The conditions must determine a function before they replace the table.
+  const ConditionCells cells = cellsOf(lines);
+  if (const PolynomialFunction f = polynomialFunction(cells); f.error != 0) {
+    throw platform::Error(base::errorText(f.error));
+  }
+  for (int column = 1; column < 8; ++column) {
+    for (int row = 1; row <= kRows; ++row) G1.setCell(column, row, cells[column][row]);
   }
   B1C();
 }

@@ -16,6 +16,8 @@ class PolynomialFunctionPage : public AnalysisPage {
 
  private:
   ConditionCells cells() const;
+  /// The cells as a file gives them, with the fixed column and row of the grid.
+  ConditionCells cellsOf(const platform::Lines& lines) const;
   /// Computes and lists, and keeps the terms in the slots; nothing when the conditions do not fix one function.
   std::optional<PolynomialFunction> B1C();
   void B2C();  ///< Shows what the check list asks for in the plot window.

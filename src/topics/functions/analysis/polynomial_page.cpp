@@ -40,7 +40,8 @@ PolynomialPage::PolynomialPage(base::PageWindow& window) : AnalysisPage(window, 
   dataFile = {.description = "Polynomkoeffizienten",
               .extension = "kop",
               .load = [this](const platform::Lines& lines) { load(lines); },
-              .save = [this] { return texts(); }};
+              .save = [this] { return texts(); },
+              .limits = base::cellFileLimits(2 * (kDegree + 1))};
   makeFields(E15to23, 'A');
   makeFields(E24to32, 'B');
   CL3.setChecked(0, true);
@@ -141,14 +142,11 @@ platform::Lines PolynomialPage::texts() const {
 }
 
 void PolynomialPage::load(const platform::Lines& lines) {
-  constexpr std::size_t kLines = 2 * (kDegree + 1);
-  if (lines.size() > kLines) {
-    throw platform::Error(fmt::format("Eine Datei mit Polynomkoeffizienten hat höchstens {} Zeilen.", kLines));
-  }
+  base::checkNumberLines(lines);
   std::size_t line = 0;
   for (Fields* fields : {&E15to23, &E24to32}) {
     for (auto& field : *fields) {
-      field->setText(line < lines.size() ? lines[line] : "");
+      field->setText(base::lineOf(lines, line));
       ++line;
     }
   }

@@ -82,7 +82,8 @@ ProbabilityPaperPage::ProbabilityPaperPage(base::PageWindow& window)
   dataFile = {.description = "Messwerte",
               .extension = "mne",
               .load = [this](const platform::Lines& lines) { load(lines); },
-              .save = [this] { return texts(); }};
+              .save = [this] { return texts(); },
+              .limits = base::cellFileLimits(2 * kRows)};
   SG1.setColumnWidth(0, 80);
   SG1.setColumnWidth(1, 80);
   SG1.setRowHeight(18);
@@ -173,13 +174,11 @@ platform::Lines ProbabilityPaperPage::texts() const {
 }
 
 void ProbabilityPaperPage::load(const platform::Lines& lines) {
-  if (lines.size() > 2 * kRows) {
-    throw platform::Error(fmt::format("Eine Datei mit Messwerten hat höchstens {} Zeilen.", 2 * kRows));
-  }
+  base::checkNumberLines(lines);
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < 2; ++column) {
       const std::size_t line = 2 * row + column;
-      SG1.setCell(column, row, line < lines.size() ? lines[line] : "");
+      SG1.setCell(column, row, base::lineOf(lines, line));
     }
   }
   PB10.invalidate();

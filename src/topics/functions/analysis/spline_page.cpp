@@ -27,7 +27,8 @@ SplinePage::SplinePage(base::PageWindow& window) : AnalysisPage(window, {.zoom =
   dataFile = {.description = "Splinepaare",
               .extension = "spl",
               .load = [this](const platform::Lines& lines) { load(lines); },
-              .save = [this] { return texts(); }};
+              .save = [this] { return texts(); },
+              .limits = base::cellFileLimits(kFileLines)};
   for (int g = 0; g < kGroups; ++g) {
     G8.setCell(2 * g, 0, "X");
     G8.setCell(2 * g + 1, 0, "Y");
@@ -99,7 +100,7 @@ void SplinePage::S9bc() {
   std::size_t line = 0;
   for (int g = 0; g < kGroups; ++g) {
     for (int r = 1; r <= kRows; ++r) {
-      for (int column : {2 * g, 2 * g + 1}) G8.setCell(column, r, line < lines.size() ? lines[line++] : "");
+      for (int column : {2 * g, 2 * g + 1}) G8.setCell(column, r, base::lineOf(lines, line++));
     }
   }
 }
@@ -142,9 +143,7 @@ platform::Lines SplinePage::texts() const {
 }
 
 void SplinePage::load(const platform::Lines& lines) {
-  if (lines.size() > kFileLines) {
-    throw platform::Error(fmt::format("Eine Datei mit Splinepaaren hat höchstens {} Zeilen.", kFileLines));
-  }
+  base::checkNumberLines(lines, [](std::string_view text) { return cellValue(text).has_value(); });
   std::size_t line = 0;
   for (int g = 0; g < kGroups; ++g) {
     for (int r = 1; r <= kRows; ++r) {

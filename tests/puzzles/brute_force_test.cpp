@@ -129,6 +129,33 @@ TEST(TFbrute, ListsSolutionsStopsAtTwoThousandAndClosesOnTheSecondPress) {
 
 // The values 0 to 3 added to the largest 64-bit number: A = 0 holds, A = 1 overflows, and the search says so rather
 // than listing A = 0 as the only solution.
+TEST(TFbrute, AFileThatIsNoProblemGivesOneMessageAndTheProblemStays) {
+  platform::TemporaryFolder folder;
+  ui::Driver driver;
+  driver.open<TFbrute>();
+  const std::string before = driver.dump();
+  const struct {
+    const char* name;
+    platform::Lines lines;
+    const char* message;
+  } cases[] = {
+      {"leer", {}, "fehlen die Abschnitte"},
+      {"streu", platform::Lines(200, "verirrt"), "fehlen die Abschnitte"},
+      {"halb", {"verirrt", "\x04Gleichungen", "A+B=C"}, "zu keinem bekannten Abschnitt"},
+      {"binaer", {"\x04Gleichungen", "A+B\x01=C"}, "Zeile 2 enthält Steuerzeichen"},
+  };
+  for (const auto& [name, lines, message] : cases) {
+    SCOPED_TRACE(name);
+    platform::writeLines(folder.path(std::string(name) + ".prb"), lines);
+    driver.answerFileDialog(folder.path(std::string(name) + ".prb"));
+    driver.click("Problem laden");
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_THAT(driver.message(), testing::HasSubstr(message));
+    driver.key("Enter");
+    EXPECT_EQ(driver.dump(), before);
+  }
+}
+
 TEST(TFbrute, AnOverflowStopsTheSearchWithAMessage) {
   ui::Driver driver;
   driver.open<TFbrute>();
@@ -145,7 +172,7 @@ TEST(TFbrute, AnOverflowStopsTheSearchWithAMessage) {
   }
 }
 
-TEST(TFbrute, SavesAndLoadsAProblemAndReportsStrayLines) {
+TEST(TFbrute, SavesAndLoadsAProblemAndRefusesStrayLines) {
   const platform::TemporaryFolder folder;
   ui::Driver driver;
   driver.open<TFbrute>();
@@ -167,7 +194,7 @@ TEST(TFbrute, SavesAndLoadsAProblemAndReportsStrayLines) {
   driver.menu("Problem laden");
   EXPECT_EQ(driver.message(), "Die Datei enthält Daten, die zu keinem bekannten Abschnitt gehören.");
   driver.key("Enter");
-  EXPECT_EQ(driver.text("Gleichungen"), "A=1");
+  EXPECT_EQ(driver.text("Gleichungen"), "AB+BA=121");
 }
 
 }  // namespace

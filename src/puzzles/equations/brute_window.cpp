@@ -27,6 +27,27 @@ constexpr const char* kOverflowMessage =
 /// A problem file holds a few dozen short lines; the limits keep out whatever else is chosen by mistake.
 constexpr platform::FileLimits kProblemLimits{.bytes = 64 << 10, .lines = 200, .lineLength = 1000};
 
+/// The message for data outside the sections.
+constexpr int kStrayData = 79;
+
+bool opensSection(const std::string& line) { return !line.empty() && static_cast<unsigned char>(line[0]) <= 7; }
+
+/// A file is a problem if it has sections and every other line belongs to one, and holds no other control character.
+void checkProblemFile(const std::vector<std::string>& lines, int strayLines) {
+  if (std::ranges::none_of(lines, opensSection)) {
+    throw platform::Error("Die Datei ist keine Problemdatei: Ihr fehlen die Abschnitte der Zahlen und Gleichungen.");
+  }
+  if (strayLines > 0) throw platform::Error(base::errorText(kStrayData));
+  const auto hasControl = [](const std::string& line) {
+    return std::ranges::any_of(line.substr(opensSection(line) ? 1 : 0),
+                               [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7F; });
+  };
+  if (const auto bad = std::ranges::find_if(lines, hasControl); bad != lines.end()) {
+    throw platform::Error(
+        fmt::format("Die Datei ist keine Problemdatei: Zeile {} enthält Steuerzeichen.", bad - lines.begin() + 1));
+  }
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::string line;
@@ -80,12 +101,12 @@ void TFbrute::CB3C() {
   if (start == examples_.end()) return;
   const auto end = std::find_if(start + 1, examples_.end(), startsWithBracket);
   BruteProblem problem;
-  int strayLines = 0;
+  int strayLines = 0;  // none in the shipped examples
   readBruteProblem({start + 1, end}, problem, strayLines);
-  showProblem(problem, strayLines);
+  showProblem(problem);
 }
 
-void TFbrute::showProblem(const BruteProblem& problem, int strayLines) {
+void TFbrute::showProblem(const BruteProblem& problem) {
   set_ = {};
   Me2.setText(platform::join(problem.equations, "\n"));
   E1.setText(problem.values);
@@ -94,7 +115,6 @@ void TFbrute::showProblem(const BruteProblem& problem, int strayLines) {
   LB1.clear();
   LB1.setHeader("");
   L4.setCaption("");
-  for (int i = 0; i < strayLines; ++i) base::fehlermeldung(79);
 }
 
 BruteProblem TFbrute::problem() const { return {E1.text(), linesOf(Me2.text()), CB2.checked(), CB1.checked()}; }
@@ -111,7 +131,8 @@ void TFbrute::M5c() {
   BruteProblem loaded{E1.text(), {}, true, false};
   int strayLines = 0;
   readBruteProblem(lines, loaded, strayLines);
-  showProblem(loaded, strayLines);
+  checkProblemFile(lines, strayLines);
+  showProblem(loaded);
 }
 
 void TFbrute::M6c() {

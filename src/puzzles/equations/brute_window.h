@@ -31,7 +31,7 @@ class TFbrute : public base::ToolWindow {
   bool prepare();
   void runSearch(bool stepwise);
   bool loesungeintragen(const std::vector<std::int64_t>& values);
-  void showProblem(const BruteProblem& problem, int strayLines);
+  void showProblem(const BruteProblem& problem);
   BruteProblem problem() const;
   std::vector<std::string> outputLines() const;
   std::vector<std::string> examples_;  ///< the list "brute"

@@ -9,6 +9,7 @@
 
 #include "base/globals.h"
 #include "base/resources.h"
+#include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "topics/constructions/ruler_compass/construction_window.h"
@@ -277,6 +278,37 @@ TEST_F(Construction, TheExamplesConstructWhatTheyAreNamedFor) {
   const std::string tangent = "Tangente in einem Kreispunkt";
   const StepRecord& t = done[tangent].steps.back();
   EXPECT_NEAR(dot(t.p1, t.p2, at(tangent, "M"), at(tangent, "P")), 0, 1e-9);
+}
+
+TEST_F(Construction, EveryShippedExampleIsAConstructionAndDamagedLinesAreNamed) {
+  for (const auto& [name, lines] : examples()) EXPECT_EQ(constructionFault(lines, 1e6), "") << name;
+
+  const struct {
+    std::vector<std::string> lines;
+    const char* fault;
+  } cases[] = {
+      {{}, "keinen Konstruktionsschritt"},
+      {{"Punkt A\t0|0\t0", "Unsinn"}, "Zeile 2 der Datei ist kein"},
+      {{"0"}, "Zeile 1 der Datei ist kein"},
+      {{"Punkt A\t1e308|0\t0"}, "Zeile 1 der Datei: Der Punkt A hat Koordinaten außerhalb"},
+      {{"Punkt A\t0|abc\t0"}, "Der Punkt A"},
+      {{"Punkt A\t0\t0"}, "Der Punkt A"},
+      {{"Punkt A\t0|0\t0", "Kreis k\tA|2e6\t4"}, "Zeile 2 der Datei: Der Kreis k hat einen Radius außerhalb"},
+  };
+  for (const auto& [lines, fault] : cases) EXPECT_THAT(constructionFault(lines, 1e6), HasSubstr(fault));
+}
+
+TEST_F(Construction, ADamagedFileIsRefusedAndTheConstructionStays) {
+  platform::TemporaryFolder folder;
+  ui::Driver driver;
+  driver.open<Tikonstru>();
+  const std::string before = driver.dump();
+  platform::writeLines(folder.path("fern.dyn"), {"Punkt A\t1e308|1e308\t0", "Punkt B\t0|0\t0"});
+  driver.answerFileDialog(folder.path("fern.dyn"));
+  driver.click("Daten laden");
+  EXPECT_THAT(driver.message(), HasSubstr("Der Punkt A hat Koordinaten außerhalb von ±1000000"));
+  driver.key("Enter");
+  EXPECT_EQ(driver.dump(), before);
 }
 
 }  // namespace

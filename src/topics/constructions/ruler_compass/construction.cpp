@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "base/number_text.h"
+#include "platform/format.h"
 
 namespace topics::constructions {
 namespace {
@@ -595,6 +596,31 @@ ParsedLine parseLine(std::string_view line) {
   if (tab == std::string_view::npos) return parsed;
   parsed.fields = splitFields(rest.substr(tab + 1));
   return parsed;
+}
+
+std::string constructionFault(const std::vector<std::string>& lines, double largest) {
+  if (lines.empty()) return "Die Datei enthält keinen Konstruktionsschritt.";
+  const auto inRange = [&](std::string_view text) {
+    const std::optional<double> value = base::feldzahlgeprueft(text);
+    return value && std::abs(*value) <= largest;
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const ParsedLine step = parseLine(line);
+    if (!step.kind || line.size() < 2 || !line.starts_with(kindWord(*step.kind)) || line[line.size() - 2] != '\t') {
+      return fmt::format("Zeile {} der Datei ist kein Konstruktionsschritt.", i + 1);
+    }
+    const bool badPoint = step.kind == StepKind::Point &&
+                          (step.fields.size() < 2 || !inRange(step.fields[0]) || !inRange(step.fields[1]));
+    const bool badRadius = step.kind == StepKind::CircleRadius && step.fields.size() == 2 &&
+                           base::feldzahlgeprueft(step.fields[1]) && !inRange(step.fields[1]);
+    if (badPoint || badRadius) {
+      return fmt::format("Zeile {} der Datei: {} {} hat {} außerhalb von ±{}.", i + 1,
+                         badPoint ? "Der Punkt" : "Der Kreis", step.name, badPoint ? "Koordinaten" : "einen Radius",
+                         base::zahlzutext2(largest));
+    }
+  }
+  return {};
 }
 
 ui::Color penColor(int index) { return kPenColors[std::clamp(index, 0, kPenColorCount - 1)]; }

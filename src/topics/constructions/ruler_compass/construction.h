@@ -68,6 +68,9 @@ struct ParsedLine {
   std::vector<std::string> fields;  ///< split at "|"
 };
 ParsedLine parseLine(std::string_view line);
+/// Why these lines are no construction, naming the first line at fault; empty if they are one. Each line must be a
+/// step as stepLine() writes it, and a point's coordinates and a circle's radius must lie within ±`largest`.
+std::string constructionFault(const std::vector<std::string>& lines, double largest);
 
 /// The pen of the steps that follow a pen step: "Stift .\t9|1|3\tE".
 struct StepPen {

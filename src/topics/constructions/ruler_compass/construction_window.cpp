@@ -132,7 +132,9 @@ void Tikonstru::S2C() {
                                           .defaultExtension = "dyn",
                                           .folder = base::dokumentenordner()});
   if (!choice) return;
-  replaceLines(platform::readLines(choice->path, constructionFileLimits()));
+  const std::vector<std::string> steps = platform::readLines(choice->path, constructionFileLimits());
+  if (const std::string fault = constructionFault(steps, kLongest); !fault.empty()) throw platform::Error(fault);
+  replaceLines(steps);
   C2.setIndex(0);
 }
 

@@ -56,7 +56,7 @@ TEST(Logic, TruthTableAndNormalForm) {
 
 TEST(Logic, TheExamplesAreTautologies) {
   const std::vector<std::string> examples = base::textlisteladen("tauto");
-  ASSERT_GE(examples.size(), 10u);
+  ASSERT_EQ(examples.size(), 31u);
   for (const std::string& line : examples) {
     const std::string expression = line.substr(0, line.find('\t'));
     EXPECT_FALSE(logicSyntaxError(expression)) << line;

@@ -35,7 +35,8 @@ TEST(MathTest, TheDeliveredTestsAllLoad) {
   EXPECT_THAT(catalogue.entries(),
               testing::ElementsAre("Grundrechenarten (grund)", "Bruchrechnung (bruch)", "Potenzen und Wurzeln (potenz)",
                                    "Geometrie (geo)", "Prozentrechnung (prozent)", "Gleichungen (gleich)",
-                                   "Terme (terme)", "Größen und Einheiten (einheit)"));
+                                   "Terme (terme)", "Größen und Einheiten (einheit)", "Wahrscheinlichkeit (wahrsch)",
+                                   "Lineare Funktionen (funkt)"));
   for (const std::string& entry : catalogue.entries()) {
     const std::vector<TestQuestion> questions = catalogue.test(entry);
     ASSERT_EQ(questions.size(), 16u) << entry;
@@ -65,6 +66,10 @@ TEST(MathTest, TheDeliveredTestsMarkTheRightAnswers) {
       {"Terme (terme)", 9, "29"},                        // 2 · 16 − 3
       {"Größen und Einheiten (einheit)", 10, "20 m/s"},  // 72 : 3,6
       {"Größen und Einheiten (einheit)", 12, "1 000 000 m²"},
+      {"Wahrscheinlichkeit (wahrsch)", 5, "3/4"},   // 1 − 1/4
+      {"Wahrscheinlichkeit (wahrsch)", 15, "1/6"},  // 2/4 · 1/3
+      {"Lineare Funktionen (funkt)", 5, "3"},       // (8 − 2) : (3 − 1)
+      {"Lineare Funktionen (funkt)", 10, "(2 | 3)"},
   };
   for (const auto& sample : samples) {
     const TestQuestion question = catalogue.test(sample.entry).at(sample.question - 1);

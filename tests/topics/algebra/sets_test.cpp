@@ -34,7 +34,7 @@ TEST(Sets, RegionsOfExpressions) {
 
 TEST(Sets, EveryLawOfTheListHoldsInEveryRegion) {
   const std::vector<std::string> laws = base::textlisteladen("mengen");
-  ASSERT_GT(laws.size(), 10u);
+  ASSERT_EQ(laws.size(), 28u);
   for (const std::string& line : laws) {
     const std::string law = line.substr(line.find('\t') + 1);
     const std::size_t equals = law.find('=');

@@ -1,13 +1,16 @@
 #include "base/high_scores.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "base/globals.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/ini_file.h"
+#include "platform/text.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
 
 namespace base {
 namespace {
@@ -18,13 +21,15 @@ struct Entry {
   std::string time;
   std::string player;
 
-  /// A line that cannot be read is an empty rank.
-  static Entry parse(std::string_view line) {
+  /// An empty rank is written as a score of 0; nothing for a line that is no rank.
+  static std::optional<Entry> parse(std::string_view line) {
+    if (platform::trim(line).empty()) return Entry{};
     platform::Lines fields = platform::split(line, '\t');
-    const int score = platform::parseInt(fields[0]).value_or(0);
-    if (fields.size() < 2 || score <= 0) return {};
+    const std::optional<int> score = platform::parseInt(platform::trim(fields[0]));
+    if (!score || *score < 0 || (*score > 0 && fields.size() < 2)) return std::nullopt;
+    if (*score == 0) return Entry{};
     fields.resize(3);
-    return {score, fields[1], fields[2]};
+    return Entry{*score, fields[1], fields[2]};
   }
 
   std::string line() const { return punkte > 0 ? fmt::format(" {:06}\t{}\t{}", punkte, time, player) : " 000000\t"; }
@@ -32,13 +37,35 @@ struct Entry {
 
 std::string scoreFile() { return nutzerordner + "spiele.ini"; }
 
-std::vector<Entry> loadEntries(std::string_view game) {
-  const auto file = platform::IniFile::load(scoreFile());
+/// The ranks of a game as the file holds them, and the numbers of those that it cannot read.
+struct Ranks {
   std::vector<Entry> entries;
-  for (int rank = 1; rank <= bestenanzahl; ++rank)
-    entries.push_back(Entry::parse(file.text(game, std::to_string(rank))));
-  std::ranges::stable_sort(entries, std::greater(), &Entry::punkte);  // closes the gap of a damaged line
-  return entries;
+  std::vector<int> damaged;
+};
+
+Ranks loadRanks(std::string_view game) {
+  const auto file = platform::IniFile::load(scoreFile());
+  Ranks ranks;
+  for (int rank = 1; rank <= bestenanzahl; ++rank) {
+    const std::optional<Entry> entry = Entry::parse(file.text(game, std::to_string(rank)));
+    ranks.entries.push_back(entry.value_or(Entry{}));
+    if (!entry) ranks.damaged.push_back(rank);
+  }
+  std::ranges::stable_sort(ranks.entries, std::greater(), &Entry::punkte);  // closes the gap of a damaged line
+  return ranks;
+}
+
+/// Says which ranks the list leaves out, once, before it is shown.
+void reportDamage(std::string_view game, const std::vector<int>& ranks) {
+  if (ranks.empty()) return;
+  std::vector<std::string> numbers;
+  for (const int rank : ranks) numbers.push_back(std::to_string(rank));
+  const bool one = ranks.size() == 1;
+  ui::showWarning(fmt::format("In „{}“ {} {} der Bestenliste „{}“ nicht lesbar. {} bleibt dort, bis ein neuer Eintrag "
+                              "die Liste überschreibt.",
+                              scoreFile(), one ? "ist Rang" : "sind die Ränge", platform::join(numbers, ", "), game,
+                              one ? "Die Zeile" : "Jede dieser Zeilen"),
+                  kProductTitle);
 }
 
 void saveEntries(std::string_view game, const std::vector<Entry>& entries) {
@@ -58,8 +85,8 @@ std::string currentTime() {
 /// The ranks of one game. It enters a new score and lets the player put a name to it.
 class TBestenliste : public ui::Form {
  public:
-  TBestenliste(std::string game, int score)
-      : Form("Bestenliste: " + game, {560, 570}), game_(std::move(game)), entries_(loadEntries(game_)) {
+  TBestenliste(std::string game, std::vector<Entry> entries, int score)
+      : Form("Bestenliste: " + game, {560, 570}), game_(std::move(game)), entries_(std::move(entries)) {
     setMinimumSize({520, 320});
     LB1.setHeader("Rang\tPunkte\tDatum\tSpieler");
     LB1.setTabStops({52, 136, 300});
@@ -70,6 +97,8 @@ class TBestenliste : public ui::Form {
   }
 
   const std::vector<Entry>& entries() const { return entries_; }
+  /// Whether a score was entered, a name taken or ranks deleted; only then is the list saved.
+  bool changed() const { return changed_; }
 
  private:
   void enter(int score);
@@ -80,6 +109,7 @@ class TBestenliste : public ui::Form {
   std::string game_;
   std::vector<Entry> entries_;
   int neuerrang = -1;  ///< index of the entry made in this run
+  bool changed_ = false;
 
   ui::SidePanel controls_{*this, ui::dockBottom()};
   ui::Row name_{controls_};
@@ -100,6 +130,7 @@ void TBestenliste::enter(int score) {
   neuerrang = static_cast<int>(place - entries_.begin());
   entries_.insert(place, {score, currentTime(), spielername});
   entries_.pop_back();
+  changed_ = true;
 }
 
 void TBestenliste::showEntries() {
@@ -114,6 +145,7 @@ void TBestenliste::showEntries() {
 void TBestenliste::takePlayerName() {
   if (neuerrang < 0) return;
   entries_[neuerrang].player = spielername;
+  changed_ = true;
   showEntries();
 }
 
@@ -121,6 +153,7 @@ void TBestenliste::deleteEntries() {
   if (!ui::confirm("Wirklich löschen?", kProductTitle)) return;
   if (!entries_.empty()) entries_.resize(CB1.checked() ? 1 : 0);
   if (neuerrang >= std::ssize(entries_)) neuerrang = -1;
+  changed_ = true;
   showEntries();
 }
 
@@ -129,10 +162,12 @@ void TBestenliste::deleteEntries() {
 void showHighScores() {
   if (spielname.empty()) spielname = "Mathe";
   const std::string game = spielname;
-  TBestenliste Bestenliste(game, neuepunkte);
+  Ranks ranks = loadRanks(game);
+  reportDamage(game, ranks.damaged);
+  TBestenliste Bestenliste(game, std::move(ranks.entries), neuepunkte);
   Bestenliste.showModal();
   neuepunkte = 0;
-  saveEntries(game, Bestenliste.entries());
+  if (Bestenliste.changed()) saveEntries(game, Bestenliste.entries());
 }
 
 void showHighScores(std::string_view game, int score) {

@@ -138,7 +138,7 @@ void checkNumberLines(const Lines& lines) {
 
 void checkNumberLines(const Lines& lines, const std::function<bool(std::string_view)>& isNumber, std::size_t first) {
   for (std::size_t i = first; i < lines.size(); ++i) {
-    const std::string_view text = platform::trim(lines[i]);
+    const std::string text = platform::trim(lines[i]);
     if (text.empty() || isNumber(text)) continue;
     const std::size_t shown = platform::characterCount(text) > 40 ? 40 : std::string::npos;
     throw platform::Error(fmt::format("Zeile {} der Datei ist keine Zahl: „{}{}“.", i + 1,

@@ -34,14 +34,19 @@ std::string keepAside(const std::string& path) {
 std::string damagedCopyOf(const std::string& path) { return path + ".beschädigt"; }
 
 std::optional<std::vector<std::string>> loadUserList(const std::string& path, const platform::FileLimits& limits,
-                                                     std::string_view fallback, const LineCheck& check) {
+                                                     std::string_view fallback, const LineCheck& check,
+                                                     const ListCheck& wholeCheck) {
   if (!platform::fileExists(path) && !platform::folderExists(path)) return std::nullopt;
   std::string message;
   try {
     std::vector<std::string> lines = stringsverpacktladen(path, limits);
-    const std::string fault = firstFault(lines, check);
-    if (fault.empty()) return lines;
-    message = fmt::format("Die Datei „{}“ ist beschädigt ({}).", path, fault);
+    if (const std::string fault = firstFault(lines, check); !fault.empty()) {
+      message = fmt::format("Die Datei „{}“ ist beschädigt ({}).", path, fault);
+    } else if (const std::string flaw = wholeCheck ? wholeCheck(lines) : ""; !flaw.empty()) {
+      message = fmt::format("Die Datei „{}“ ist beschädigt: {}", path, flaw);
+    } else {
+      return lines;
+    }
   } catch (const platform::Error& error) {
     message = error.what();
   }

@@ -227,9 +227,31 @@ TEST_F(HighScores, AFullListDropsItsLastRankOrTheNewScore) {
   EXPECT_EQ(spielername, "Emmy");
 }
 
+TEST_F(HighScores, ViewingWritesNothingAndDamagedLinesAreReportedAndStay) {
+  const platform::Lines file = {"[Mühle]", "1=99999999999\tgestern\tAda", "2= 000050\theute\t", "3=-7\theute\tEmmy",
+                                "4= 000040"};
+  platform::writeLines(folder.path("spiele.ini"), file);
+  const std::string before = platform::readFile(folder.path("spiele.ini"));
+  open(0, "Ada");
+  EXPECT_THAT(driver.message(), HasSubstr("sind die Ränge 1, 3, 4 der Bestenliste „Mühle“ nicht lesbar"));
+  driver.key("Enter");
+  // The readable rank moves up; the others are shown as empty ranks.
+  EXPECT_THAT(driver.dump(), HasSubstr("1\t000050\theute"));
+  EXPECT_THAT(driver.dump(), testing::Not(HasSubstr("gestern")));
+  driver.key("Esc");
+  EXPECT_EQ(platform::readFile(folder.path("spiele.ini")), before);
+  // A score too low for the full list changes nothing either.
+  for (int score = 10; score <= 34; ++score) play(score, "Ada");
+  const std::string full = platform::readFile(folder.path("spiele.ini"));
+  play(1, "Ada");
+  EXPECT_EQ(platform::readFile(folder.path("spiele.ini")), full);
+}
+
 TEST_F(HighScores, ADamagedLineIsAnEmptyRankAndThePlayerNamesTheNewEntry) {
   platform::writeLines(folder.path("spiele.ini"), {"[Mühle]", "1=kaputt\tgestern\tAda", "2= 000050\theute\t"});
   open(70, "");
+  EXPECT_THAT(driver.message(), HasSubstr("ist Rang 1 der Bestenliste „Mühle“ nicht lesbar"));
+  driver.key("Enter");
   driver.set("Spielername", "Emmy");
   driver.click("Spielername übernehmen");
   driver.key("Enter");

@@ -78,6 +78,8 @@ TEST(MathematicianTree, RefusesQuestionsThatWouldReadBackAsNames) {
 }  // namespace games
 
 #include "base/globals.h"
+#include "base/packed_file.h"
+#include "base/user_files.h"
 #include "games/guessing/guessing_window.h"
 #include "platform/files.h"
 #include "platform/ui/driver.h"
@@ -114,6 +116,26 @@ TEST(GuessingWindow, LearnsAMathematicianAndKeepsItAfterAsking) {
   ui::Driver driver;
   driver.open<Tfnform2>();
   EXPECT_EQ(driver.text("Anzahl"), "45 Mathematiker");
+  base::nutzerordner.clear();
+}
+
+TEST(GuessingWindow, ATreeCutShortIsKeptAsideAndTheDeliveredOneServes) {
+  platform::TemporaryFolder folder;
+  base::nutzerordner = folder.path("");
+  const std::string path = folder.path("mbaum.c00");
+  base::stringsverpacktspeichern({"Lebte er vor 1900?", "*Euklid"}, path);
+  const std::string taught = platform::readFile(path);
+  ui::Driver driver;
+  std::unique_ptr<Tfnform2> window;
+  driver.run([&] {
+    window = std::make_unique<Tfnform2>();
+    window->showModal();
+  });
+  EXPECT_THAT(driver.message(), testing::HasSubstr("Sie endet mitten im Fragenbaum."));
+  EXPECT_THAT(driver.message(), testing::HasSubstr("„mbaum.c00.beschädigt“"));
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Anzahl"), "44 Mathematiker");
+  EXPECT_EQ(platform::readFile(base::damagedCopyOf(path)), taught);
   base::nutzerordner.clear();
 }
 

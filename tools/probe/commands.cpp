@@ -145,7 +145,7 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 bool preparesUserFolder(std::string_view line) {
-  const std::string_view command = platform::trim(line);
+  const std::string command = platform::trim(line);
   return command.empty() || command.starts_with('#') || command.starts_with("userfile ");
 }
 

@@ -20,13 +20,13 @@ std::string treePath() { return base::nutzerordner + std::string(kTreeFile); }
 /// The user's tree, or the delivered one when there is none yet or it is damaged.
 MathematicianTree loadTree() {
   const std::string_view fallback = "Es gilt die mitgelieferte Datenbank.";
-  const auto check = [](std::size_t, const std::string&) { return std::string(); };
-  if (const auto lines = base::loadUserList(treePath(), kLimits, fallback, check); lines && !lines->empty()) {
-    try {
-      return MathematicianTree::parse(*lines);
-    } catch (const platform::Error& error) {
-      ui::showWarning(std::string(error.what()) + " " + std::string(fallback));
-    }
+  // A tree cut short is kept aside like any damaged list, so that the next save does not lose what it still holds.
+  // The file that the first start puts into the user's folder is empty: the user has taught nothing yet.
+  const auto flaw = [](const std::vector<std::string>& lines) {
+    return lines.empty() ? std::string() : MathematicianTree::flaw(lines);
+  };
+  if (const auto lines = base::loadUserList(treePath(), kLimits, fallback, {}, flaw); lines && !lines->empty()) {
+    return MathematicianTree::parse(*lines);
   }
   return MathematicianTree::parse(base::textlisteladen("mbaum"));
 }

@@ -9,13 +9,15 @@ namespace {
 
 using Node = MathematicianTree::Node;
 
-const char* const kDamaged = "Die Datenbank der Mathematiker ist beschädigt: Sie endet mitten im Fragenbaum.";
+constexpr std::string_view kDamaged = "Die Datenbank der Mathematiker ist beschädigt: ";
+
+[[noreturn]] void refuse(std::string_view flaw) { throw platform::Error(std::string(kDamaged) + std::string(flaw)); }
 
 std::unique_ptr<Node> leaf(std::string_view name) { return std::make_unique<Node>(Node{std::string(name), {}, {}}); }
 
 // Deep trees are read without recursion, so that a long file cannot overflow the stack.
 std::unique_ptr<Node> readTree(const std::vector<std::string>& lines, int& count) {
-  if (lines.empty()) throw platform::Error(kDamaged);
+  if (lines.empty()) refuse("Sie enthält keinen Mathematiker.");
   std::unique_ptr<Node> root;
   std::vector<Node*> open;  // questions whose no branch is still to come, or both
   std::size_t at = 0;
@@ -39,13 +41,21 @@ std::unique_ptr<Node> readTree(const std::vector<std::string>& lines, int& count
     if (question) open.push_back(raw);
     if (open.empty()) break;
   }
-  if (!open.empty()) throw platform::Error(kDamaged);
-  if (at + 1 < lines.size())
-    throw platform::Error("Die Datenbank der Mathematiker ist beschädigt: Nach dem Fragenbaum folgen weitere Zeilen.");
+  if (!open.empty()) refuse("Sie endet mitten im Fragenbaum.");
+  if (at + 1 < lines.size()) refuse("Nach dem Fragenbaum folgen weitere Zeilen.");
   return root;
 }
 
 }  // namespace
+
+std::string MathematicianTree::flaw(const std::vector<std::string>& lines) {
+  try {
+    parse(lines);
+    return {};
+  } catch (const platform::Error& error) {
+    return std::string(error.what()).substr(kDamaged.size());
+  }
+}
 
 MathematicianTree MathematicianTree::parse(const std::vector<std::string>& lines) {
   MathematicianTree tree;

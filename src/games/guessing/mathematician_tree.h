@@ -21,6 +21,8 @@ class MathematicianTree {
 
   /// Throws `platform::Error` with a German message when the lines are no complete tree.
   static MathematicianTree parse(const std::vector<std::string>& lines);
+  /// What is wrong with the lines as a tree, as a sentence; empty if they are one.
+  static std::string flaw(const std::vector<std::string>& lines);
   std::vector<std::string> lines() const;
 
   Node& root() { return *root_; }

@@ -83,6 +83,22 @@ TEST(UnitTable, AddsUnitsAtFullPrecisionAndRefusesWhatWouldDamageTheFile) {
   EXPECT_EQ(table.units(1), (std::vector<std::string>{"Meter"}));
 }
 
+TEST(UnitTable, TheDeliveredTableIsSoundAndOtherTextIsNamedAsNoTable) {
+  EXPECT_EQ(UnitTable::flaw(base::loadTextResource("plavine", "meinh")), "");
+  std::vector<std::string> cut = base::loadTextResource("plavine", "meinh");
+  const struct {
+    std::vector<std::string> lines;
+    const char* flaw;
+  } cases[] = {
+      {{}, "Der Abschnitt der Größe „Masse“ fehlt."},
+      {{"Hallo", "Welt"}, "Der Abschnitt der Größe „Masse“ fehlt."},
+      {{cut.begin(), cut.begin() + 5}, "hat keinen Umrechnungsfaktor"},
+  };
+  for (const auto& [lines, flaw] : cases) EXPECT_NE(UnitTable::flaw(lines).find(flaw), std::string::npos) << flaw;
+  cut[3] = "abc";
+  EXPECT_NE(UnitTable::flaw(cut).find("in Zeile 3 hat keinen Umrechnungsfaktor"), std::string::npos);
+}
+
 /// Keeps the user's unit file of the test in a folder of its own, until the window has closed.
 struct UserFolder {
   UserFolder() { base::nutzerordner = folder.path(""); }
@@ -130,6 +146,25 @@ TEST_F(UnitsPage, KeepsANewUnitInTheUsersFileAndDeletesIt) {
   const std::string first = driver.info("Bezugseinheit").content;
   driver.click("Maßeinheit löschen");  // the first unit of the list stays
   EXPECT_EQ(driver.info("Bezugseinheit").content, first);
+}
+
+TEST(UnitsPageFile, AFileThatIsNoUnitTableIsKeptAsideAndTheDeliveredUnitsServe) {
+  UserFolder userFolder;
+  const std::string path = base::nutzerordner + "meinh.c00";
+  base::stringsverpacktspeichern({"Hallo", "Welt"}, path);
+  ui::Driver driver;
+  std::unique_ptr<TFphy> window;
+  driver.run([&] {
+    const support::Override<int> preselection(base::seitenwahl, TFphy::kUnits);
+    window = std::make_unique<TFphy>();
+    window->showModal();
+  });
+  EXPECT_NE(driver.message().find("Der Abschnitt der Größe „Masse“ fehlt."), std::string::npos) << driver.message();
+  EXPECT_NE(driver.message().find("„meinh.c00.beschädigt“"), std::string::npos);
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Anzahl der Einheiten"), "17 Einheiten");
+  EXPECT_EQ(base::stringsverpacktladen(path + ".beschädigt"), (std::vector<std::string>{"Hallo", "Welt"}));
+  driver.close();
 }
 
 }  // namespace

@@ -19,6 +19,25 @@ std::optional<double> numberOf(const std::string& text) {
 
 }  // namespace
 
+std::string UnitTable::flaw(const std::vector<std::string>& lines) {
+  const UnitTable table(lines);
+  for (int quantity = 0; quantity < std::ssize(kQuantities); ++quantity) {
+    const auto [begin, end] = table.section(quantity);
+    if (begin == lines.size() &&
+        std::ranges::find(lines, "[" + std::string(kQuantities[quantity]) + "]") == lines.end()) {
+      return "Der Abschnitt der Größe „" + std::string(kQuantities[quantity]) + "“ fehlt.";
+    }
+    for (std::size_t line = begin; line < end; line += 2) {
+      const std::optional<double> factor = line + 1 < end ? numberOf(lines[line + 1]) : std::nullopt;
+      if (!factor || *factor == 0) {
+        return "Die Maßeinheit „" + lines[line] + "“ in Zeile " + std::to_string(line + 1) +
+               " hat keinen Umrechnungsfaktor.";
+      }
+    }
+  }
+  return {};
+}
+
 std::pair<std::size_t, std::size_t> UnitTable::section(int quantity) const {
   const std::string header = "[" + std::string(kQuantities.at(quantity)) + "]";
   std::size_t begin = 0;

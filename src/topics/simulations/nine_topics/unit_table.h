@@ -22,6 +22,9 @@ class UnitTable {
   explicit UnitTable(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
   const std::vector<std::string>& lines() const { return lines_; }
+  /// What is wrong with the lines as a table, as a sentence: a quantity without its section, a unit without a factor
+  /// or one that is no number other than 0. Empty if they are a table.
+  static std::string flaw(const std::vector<std::string>& lines);
 
   /// The names of the quantity's units, in the order of the table.
   std::vector<std::string> units(int quantity) const;

@@ -24,9 +24,9 @@ std::vector<std::string> quantityCaptions() { return {kQuantities.begin(), kQuan
 /// The user's table, or the one that comes with the program when the user's is missing or damaged.
 std::vector<std::string> loadUnits() {
   constexpr platform::FileLimits kLimits{.bytes = 4 << 20, .lines = 100000, .lineLength = 400};
-  const auto lines =
-      base::loadUserList(base::nutzerordner + kUnitFile, kLimits, "Es gelten die mitgelieferten Maßeinheiten.");
-  return lines && !lines->empty() ? *lines : base::loadTextResource("plavine", "meinh");
+  const auto lines = base::loadUserList(base::nutzerordner + kUnitFile, kLimits,
+                                        "Es gelten die mitgelieferten Maßeinheiten.", {}, UnitTable::flaw);
+  return lines ? *lines : base::loadTextResource("plavine", "meinh");
 }
 
 }  // namespace

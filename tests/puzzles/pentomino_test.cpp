@@ -106,7 +106,9 @@ TEST(Pentomino, EveryShippedTaskCanBeCoveredAndHasItsPicture) {
   const std::vector<PentominoTask> tasks = readTasks(base::textlisteladen("pentx"));
   const platform::Lines counts = base::textlisteladen("pentl");
   ASSERT_EQ(counts.size(), tasks.size());
-  EXPECT_EQ(counts[0], "2339");  // the 6 x 10 rectangle
+  // The published counts of the rectangles and of the square with a hole in the middle (Dana Scott's 65).
+  EXPECT_THAT(std::vector<std::string>(counts.begin(), counts.begin() + 5),
+              testing::ElementsAre("2339", "1010", "368", "2", "65"));
   for (const PentominoTask& task : tasks) {
     const std::optional<PentominoTiling> tiling = solveRegion(task);
     ASSERT_TRUE(tiling) << task.name;

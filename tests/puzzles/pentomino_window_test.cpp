@@ -35,7 +35,7 @@ class PentominoWindow : public testing::Test {
 
 TEST_F(PentominoWindow, OpensOnTheFirstTaskWithItsCountOfSolutions) {
   EXPECT_EQ(driver.text("Lösungen"), "2339 verschiedene Lösungen");
-  EXPECT_EQ(driver.text("Anzahl"), "9 Aufgaben");
+  EXPECT_EQ(driver.text("Anzahl"), "12 Aufgaben");
   EXPECT_FALSE(window.solved());
 }
 

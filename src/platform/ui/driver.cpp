@@ -124,7 +124,8 @@ struct Driver::Impl {
   void sendKey(QEvent::Type type, const KeyEvent& keys) {
     QWidget* window = topForm().window.get();
     perform([=] {
-      QWidget* focus = window->focusWidget();
+      // An open menu takes the keys, as it holds the keyboard.
+      QWidget* focus = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : window->focusWidget();
       QApplication::sendEvent(focus ? focus : window, toQKeyEvent(type, keys).get());
     });
   }
@@ -195,6 +196,17 @@ std::vector<MenuInfo> Driver::menuItems() const {
   for (const FormShortcut& shortcut : topForm().shortcuts)
     commands.push_back({.shortcut = shortcut.name, .visible = false});
   return commands;
+}
+
+std::string Driver::openMenu() const {
+  impl_->catchUp();
+  if (!topWindow()) return {};
+  const MenuPeer* open = ui::openMenu(topForm());
+  std::string path;
+  for (const MenuPeer* menu = open; menu && menu->parent; menu = menu->parent) {
+    path = path.empty() ? menu->caption : menu->caption + " > " + path;
+  }
+  return path;
 }
 
 std::vector<MessageInfo> Driver::messages() const {

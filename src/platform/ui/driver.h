@@ -153,6 +153,8 @@ class Driver {
   std::vector<std::string> items(const Target& target) const;
   /// The commands of the top window's main menu and popup menus, and its shortcuts.
   std::vector<MenuInfo> menuItems() const;
+  /// The path of the menu that is open in front of the top window, "Datei" or "Datei > Export"; empty if none is.
+  std::string openMenu() const;
   /// The open message boxes, the top one last.
   std::vector<MessageInfo> messages() const;
   /// The text of the top message box; empty if none is open.

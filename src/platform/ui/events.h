@@ -45,6 +45,7 @@ enum class Key {
   Enter, Escape, Tab, Backspace, Delete, Insert, Space,
   Left, Right, Up, Down, Home, End, PageUp, PageDown,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Alt,        ///< Alone: pressed and let go, it opens the menu bar.
 };
 // clang-format on
 

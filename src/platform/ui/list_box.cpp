@@ -419,7 +419,12 @@ class ListPeer : public ScrollingPeer {
       case Qt::Key_PageDown: return current + page;
       case Qt::Key_Home: return 0;
       case Qt::Key_End: return lines.count() - 1;
-      default: return event.text().isEmpty() || !event.text()[0].isPrint() ? std::nullopt : findTyped(event.text());
+      default: {
+        // Alt or Ctrl with a letter belongs to the menus and shortcuts, not to the search by typing.
+        const bool typed = !(event.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) && !event.text().isEmpty() &&
+                           event.text()[0].isPrint();
+        return typed ? findTyped(event.text()) : std::nullopt;
+      }
     }
   }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/menu.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +46,8 @@ std::unique_ptr<MenuPeer> makeSubmenu(Menu& parent) {
 
 bool inMenuBar(const MenuPeer& entry) { return entry.parent && entry.parent->host == entry.form->menuWidget; }
 
+void assignAccessLetters(MenuPeer& menu);
+
 /// Puts the entry behind the last of its siblings that has no higher order.
 void insertInOrder(MenuPeer& entry) {
   auto& siblings = entry.parent->items;
@@ -52,14 +55,65 @@ void insertInOrder(MenuPeer& entry) {
   const auto next = std::ranges::find_if(siblings, [&](MenuItem* other) { return other->peer().order > entry.order; });
   entry.parent->host->insertAction(next == siblings.end() ? nullptr : (*next)->peer().action.data(), entry.action);
   siblings.insert(next, entry.item);
+  assignAccessLetters(*entry.parent);
   if (inMenuBar(entry)) entry.form->invalidateLayout();
+}
+
+/// The caption with the access letter marked, and the toolkit's marker sign itself doubled.
+QString markedCaption(const MenuPeer& entry) {
+  QString text = qs(entry.caption);
+  const qsizetype at = !entry.mnemonic.isNull() ? text.indexOf(entry.mnemonic, 0, Qt::CaseInsensitive) : -1;
+  QString marked;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (i == at) marked += u'&';
+    marked += text[i] == u'&' ? QStringLiteral("&&") : QString(text[i]);
+  }
+  return marked;
 }
 
 void updateText(const MenuPeer& entry) {
   if (!entry.action) return;
   // The shortcut is only text to the toolkit, which would not let a hidden entry have one.
   const bool showsKeys = entry.shortcut && !inMenuBar(entry);
-  entry.action->setText(literal(entry.caption) + (showsKeys ? u'\t' + germanName(*entry.shortcut) : QString()));
+  entry.action->setText(markedCaption(entry) + (showsKeys ? u'\t' + germanName(*entry.shortcut) : QString()));
+}
+
+/// The letters that could open an entry, best first: the initials of its words, then its other letters and digits,
+/// then any other sign (so that "?" has one).
+QString accessCandidates(const QString& caption) {
+  QString initials, others, signs;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    const QChar sign = caption[i].toLower();
+    if (sign.isSpace() || sign == u'&') continue;
+    if (!sign.isLetterOrNumber()) {
+      signs += sign;
+    } else if (i == 0 || !caption[i - 1].isLetterOrNumber()) {
+      initials += sign;
+    } else {
+      others += sign;
+    }
+  }
+  return initials + others + signs;
+}
+
+/// Gives each visible entry of a menu its own access letter, in the order in which they stand, so that Alt and the
+/// letter open it from the menu bar and the letter alone chooses it in an open menu.
+void assignAccessLetters(MenuPeer& menu) {
+  QString taken;
+  for (MenuItem* item : menu.items) {
+    MenuPeer& entry = item->peer();
+    const QChar before = entry.mnemonic;
+    entry.mnemonic = QChar();
+    if (entry.visible && !entry.separator) {
+      for (const QChar candidate : accessCandidates(qs(entry.caption))) {
+        if (taken.contains(candidate)) continue;
+        entry.mnemonic = candidate;
+        taken += candidate;
+        break;
+      }
+    }
+    if (entry.mnemonic != before) updateText(entry);
+  }
 }
 
 void visitCommands(const Menu& menu, const std::function<void(MenuPeer&)>& visit) {
@@ -91,6 +145,46 @@ void forEachCommand(const FormPeer& form, const std::function<void(MenuPeer&)>& 
 
 void trigger(MenuPeer& item) { item.form->dispatch(item.item->onClick); }
 
+bool openFromMenuBar(FormPeer& form, std::optional<QChar> letter) {
+  form.ensureLayout();
+  if (!form.menuWidget->isVisible()) return false;
+  const auto& entries = form.menuBar->items();
+  const auto found = std::ranges::find_if(entries, [&](const MenuItem* item) {
+    const MenuPeer& entry = item->peer();
+    return entry.visible && entry.usable() && !entry.separator && (!letter || entry.mnemonic == letter->toLower());
+  });
+  if (found == entries.end()) return false;
+  MenuPeer& entry = (*found)->peer();
+  if (!entry.isMenu) {
+    if (entry.item->onClick) trigger(entry);
+    return true;
+  }
+  form.menuWidget->setActiveAction(entry.action);
+  // Opened from the keyboard, the menu has its first entry lit, so that Enter or the arrows go on from there.
+  auto& menu = static_cast<QMenu&>(*entry.host);
+  const QList<QAction*> actions = menu.actions();
+  const auto first = std::ranges::find_if(actions, [](const QAction* action) {
+    return action->isVisible() && action->isEnabled() && !action->isSeparator();
+  });
+  if (first != actions.end()) menu.setActiveAction(*first);
+  return true;
+}
+
+const MenuPeer* openMenu(const FormPeer& form) {
+  const QWidget* popup = QApplication::activePopupWidget();
+  if (!popup) return nullptr;
+  const MenuPeer* open = nullptr;
+  const std::function<void(const Menu&)> visit = [&](const Menu& menu) {
+    for (const MenuItem* item : menu.items()) {
+      if (!item->peer().isMenu) continue;
+      if (item->peer().host == popup) open = &item->peer();
+      visit(static_cast<const Menu&>(*item));
+    }
+  };
+  visit(*form.menuBar);
+  return open;
+}
+
 MenuItem::MenuItem(std::unique_ptr<MenuPeer> peer) : peer_(std::move(peer)) {
   peer_->item = this;
   if (peer_->parent) insertInOrder(*peer_);
@@ -101,6 +195,7 @@ MenuItem::MenuItem(Menu& parent, std::string_view caption, Handler onClick, std:
   this->onClick = std::move(onClick);
   peer_->caption = caption;
   setShortcut(shortcut);
+  assignAccessLetters(*peer_->parent);
   QObject::connect(peer_->action, &QAction::triggered, [this] {
     peer_->action->setChecked(peer_->checked);
     // From the event loop, when the menu has closed: the handler may take long, or destroy the menu.
@@ -115,7 +210,10 @@ MenuItem::~MenuItem() {
   peer_->ownedItems.clear();
   for (MenuItem* item : peer_->items) item->peer_->parent = nullptr;
   if (inMenuBar(*peer_)) peer_->form->invalidateLayout();
-  if (peer_->parent) std::erase(peer_->parent->items, this);
+  if (peer_->parent) {
+    std::erase(peer_->parent->items, this);
+    assignAccessLetters(*peer_->parent);
+  }
   if (peer_->isMenu) {
     std::erase(peer_->form->popupMenus, this);
     delete peer_->host;
@@ -129,6 +227,7 @@ const std::string& MenuItem::caption() const { return peer_->caption; }
 void MenuItem::setCaption(std::string_view caption) {
   peer_->caption = caption;
   updateText(*peer_);
+  if (peer_->parent) assignAccessLetters(*peer_->parent);
 }
 
 void MenuItem::setShortcut(std::string_view shortcut) {
@@ -162,6 +261,7 @@ bool MenuItem::visible() const { return peer_->visible; }
 MenuItem& MenuItem::setVisible(bool visible) {
   peer_->visible = visible;
   if (peer_->action) peer_->action->setVisible(visible);
+  if (peer_->parent) assignAccessLetters(*peer_->parent);
   if (inMenuBar(*peer_)) peer_->form->invalidateLayout();
   return *this;
 }

@@ -8,6 +8,10 @@
 // A shortcut is any of "Ctrl+", "Shift+" and "Alt+" followed by a character or by one of Enter, Esc, Tab, Backspace,
 // Delete, Insert, Space, Left, Right, Up, Down, Home, End, PageUp, PageDown and F1 to F12. It works while the item is
 // enabled, even if it is hidden. Keys that a focused text field needs for editing stay with that field.
+//
+// Every visible entry gets an access letter of its own within its menu, an initial of its caption where one is free,
+// and shows it underlined. F10, and Alt pressed and let go alone, open the first menu of the bar; Alt with a letter
+// opens that menu, before the window or a control sees the key.
 #pragma once
 
 #include <memory>

@@ -192,6 +192,32 @@ TEST_F(FormTest, KeysGoToFormThenShortcutsButTypingStaysInFields) {
   EXPECT_THROW(driver.menu("Gesperrt"), ui::DriverError);
 }
 
+TEST_F(FormTest, F10AltAndAnAccessLetterOpenTheMenuBar) {
+  std::string log;
+  ui::Menu file{window, "Datei"};
+  file.add("Laden", [&] { log += "laden "; });
+  file.add("Drucken", [&] { log += "drucken "; });
+  ui::Menu draw{window, "Darstellung"};  // D is taken, so its letter is the a
+  draw.add("Gitter", [&] { log += "gitter "; });
+  window.onKeyDown = [&](ui::KeyEvent& key) {
+    if (!key.text.empty()) log += key.text + " ";
+  };
+
+  for (const auto& [keys, open] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"F10", "Datei"}, {"Alt", "Datei"}, {"Alt+d", "Datei"}, {"Alt+A", "Darstellung"}}) {
+    driver.key(keys);
+    EXPECT_EQ(driver.openMenu(), open) << keys;
+    driver.key("Esc");
+    EXPECT_EQ(driver.openMenu(), "") << keys;
+  }
+  driver.key("Alt+d");
+  driver.key("Down");
+  driver.key("Enter");
+  driver.key("Alt+a");
+  driver.key("g");
+  EXPECT_EQ(log, "drucken gitter ");
+}
+
 TEST_F(FormTest, TheDumpListsTheVisibleMenuEntriesWithTheirTicks) {
   ui::Menu menu{window, "Ansicht"};
   menu.add("Versteckt", [] {}).setVisible(false);

@@ -50,6 +50,7 @@ constexpr KeyName kKeyNames[] = {
     {Key::F10, Qt::Key_F10, "F10", "F10"},
     {Key::F11, Qt::Key_F11, "F11", "F11"},
     {Key::F12, Qt::Key_F12, "F12", "F12"},
+    {Key::Alt, Qt::Key_Alt, "Alt", "Alt"},
 };
 
 const KeyName* findKey(const auto& matches) {
@@ -117,6 +118,24 @@ bool offerKey(Peer& peer, const KeyHandler& handler, KeyEvent& event) {
   return event.handled || alive.expired();
 }
 
+/// F10, Alt pressed and let go alone, and Alt with an access letter open the menu bar, before anything else sees the
+/// key, as the toolkit's own shortcuts would.
+bool openMenuByKey(FormPeer& form, const QKeyEvent& source) {
+  static bool altAlone = false;
+  const bool pressed = source.type() == QEvent::KeyPress;
+  if (source.key() == Qt::Key_Alt) {
+    if (pressed) altAlone = !source.isAutoRepeat() && (source.modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+    return !pressed && std::exchange(altAlone, false) && openFromMenuBar(form);
+  }
+  if (!pressed) return false;
+  altAlone = false;
+  const Qt::KeyboardModifiers modifiers = source.modifiers() & ~Qt::KeypadModifier;
+  if (source.key() == Qt::Key_F10 && modifiers == Qt::NoModifier) return openFromMenuBar(form);
+  if (modifiers != Qt::AltModifier && modifiers != (Qt::AltModifier | Qt::ShiftModifier)) return false;
+  const KeyEvent keys = fromQKeyEvent(source);
+  return keys.key == Key::Character && openFromMenuBar(form, qs(keys.text).front());
+}
+
 FormPeer* formShownIn(const QWidget* window) {
   const auto found = std::ranges::find(openForms(), window, [](const FormPeer* form) { return form->window.get(); });
   return found == openForms().end() ? nullptr : *found;
@@ -128,6 +147,7 @@ bool routeKey(QWidget& receiver, const QKeyEvent& source) {
   FormPeer* form = formShownIn(receiver.window());
   if (!form || &receiver != (focus ? focus : receiver.window())) return false;
   if (focus == form->menuWidget) return false;
+  if (openMenuByKey(*form, source)) return true;
 
   const bool pressed = source.type() == QEvent::KeyPress;
   const auto handlerOf = [pressed](const Peer& peer) {

@@ -175,6 +175,7 @@ std::string formatDump(const Driver& driver, int maxItems) {
                                  driver.busy() ? " (busy)" : "");
   for (const ControlInfo& control : driver.controls()) dump += formatHeadline(control) + formatItems(control, maxItems);
   for (const MenuInfo& command : driver.menuItems()) dump += formatCommand(command);
+  if (const std::string open = driver.openMenu(); !open.empty()) dump += fmt::format("open menu \"{}\"\n", open);
   for (const MessageInfo& message : driver.messages()) {
     dump += fmt::format("message \"{}\"{}: {}\n", message.title, message.fromException ? " (exception)" : "",
                         oneLine(message.text));

@@ -27,6 +27,7 @@ struct MenuPeer {
   bool checked = false;
   bool separator = false;
   bool isMenu = false;
+  QChar mnemonic;            ///< The access letter, lower case; null if it has none.
   QPointer<QAction> action;  ///< Null for the root of a menu bar or popup menu.
   QPointer<QWidget> host;    ///< The QMenu or QMenuBar that shows the entries of a menu.
   std::vector<MenuItem*> items;
@@ -39,5 +40,10 @@ std::unique_ptr<Menu> makeMenuBar(FormPeer& form);
 void forEachCommand(const FormPeer& form, const std::function<void(MenuPeer&)>& visit);
 /// Runs the item's handler as if the user had chosen it.
 void trigger(MenuPeer& item);
+/// Opens the menu of the bar whose access letter is `letter`, or the first one, as F10 and Alt do, with its first entry
+/// lit; an entry of the bar that is a command runs. Returns false if the form has no such entry.
+bool openFromMenuBar(FormPeer& form, std::optional<QChar> letter = std::nullopt);
+/// The menu of the form that is open in front of it, the innermost one; null if none is.
+const MenuPeer* openMenu(const FormPeer& form);
 
 }  // namespace ui

@@ -251,6 +251,7 @@ class Style : public QProxyStyle {
       case SH_DialogButtonBox_ButtonsHaveIcons:
       case SH_ItemView_ActivateItemOnSingleClick:
       case SH_MenuBar_AltKeyNavigation: return false;
+      case SH_UnderlineShortcut: return true;  // the access letters of the menus are always shown
       default: return QProxyStyle::styleHint(hint, option, widget, result);
     }
   }
@@ -295,7 +296,7 @@ class Style : public QProxyStyle {
     if (title.state & State_Selected)
       drawRoundedBox(*painter, title.rect.adjusted(1, 2, -1, -2), theme::kSelection, kTransparent);
     painter->setPen(toQColor(isEnabled(title) ? theme::kText : kDisabledText));
-    painter->drawText(title.rect, Qt::AlignCenter | Qt::TextHideMnemonic, title.text);
+    painter->drawText(title.rect, Qt::AlignCenter | Qt::TextShowMnemonic, title.text);
   }
 
   static void drawSlider(const QStyleOptionSlider& slider, const QRect& handle, QPainter* painter) {

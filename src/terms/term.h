@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,10 @@ class Term {
 
 /// The value of `text` at `x`, with the status left in `termspeicher.termstatus`. Recently used texts stay compiled.
 double termwert(std::string_view text, double x);
+
+/// What a message about a text that is no term adds, in German: a product needs its "*", and where the text has one
+/// without it ("3X", "2(X+1)", "(X+1)(X-1)"), the place is named: "… „*“: 3*X, nicht 3X."
+std::string termfehlertext(std::string_view text);
 
 /// `termwert` on logarithmic axes. Mode 0: f(x), 1: f(e^x), 2: ln f(x), 3: ln f(e^x). Any other mode gives 0.
 double termwertachse(std::string_view text, int mode, double x);

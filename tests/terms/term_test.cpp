@@ -1,5 +1,6 @@
 #include "terms/term.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -130,6 +131,22 @@ TEST_F(TermTest, ReportsMalformedTexts) {
   expectAll({{platform::repeated("(", 100'000) + "X", 0, kMalformed},
              {platform::repeated("1+1*1^(", 200) + "X", 2},
              {"0" + platform::repeated("+X", 100'000), 300'000}});
+}
+
+TEST(TermErrorText, NamesTheProductThatLacksItsSign) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"3X", "3*X, nicht 3X"},
+      {"X^2+2,5PI", "2,5*PI, nicht 2,5PI"},
+      {"2(X+1)", "2*(X+1), nicht 2(X+1)"},
+      {"(X+1)(X-1)", "(X+1)*(X-1), nicht (X+1)(X-1)"},
+      {"SIN(X)X", "SIN(X)*X, nicht SIN(X)X"},
+  };
+  for (const auto& [text, shown] : cases) {
+    EXPECT_EQ(Term(text).evaluate(1).status, kMalformed) << text;
+    EXPECT_THAT(termfehlertext(text), testing::HasSubstr(shown)) << text;
+  }
+  // Without such a place, the reminder is general.
+  EXPECT_THAT(termfehlertext("LOG2(X"), testing::HasSubstr("3*X, nicht 3X"));
 }
 
 TEST_F(TermTest, AnErrorIsNeverMadeValidAgain) {

@@ -73,7 +73,9 @@ TFbrute::TFbrute() : ToolWindow({.title = "Ausschöpfungsverfahren", .helpContex
     if (base::datenspeicherndialog()) platform::writeLines(base::dateiname, LB1.items());
   };
   setOutput(output);
-  setEnterAction([this] { D2C(); });
+  setEnterAction([this] {
+    if (D1.visible()) D1C();  // the default button, hidden while a search runs
+  });
   setCloseAction([this] { E1C(); });
   onCloseQuery = [this] {
     stop_ = true;

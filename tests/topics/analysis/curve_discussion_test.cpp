@@ -27,7 +27,7 @@ class CurveDiscussionTest : public testing::Test {
 TEST_F(CurveDiscussionTest, ACubicHasThreeZerosTwoExtremaAndOneInflectionWithItsTangent) {
   // x³ - x: zeros -1, 0, 1 with slopes 2, -1, 2; extrema at ±1/√3 with values ∓2/(3√3) = ∓0.3849; inflection at 0.
   const CurveDiscussion d = discussed("X^3-X");
-  EXPECT_EQ(d.properties, "ungerade; Grenzwert + » unbestimmt; Grenzwert - » unbestimmt");
+  EXPECT_EQ(d.properties, "ungerade; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: unbestimmt");
   EXPECT_THAT(d.zeros, ElementsAre("-1 | y'=2", "0 | y'=-1", "1 | y'=2", "  Schnittpunkt (0; 0 | y'=-1)"));
   EXPECT_THAT(d.extrema, ElementsAre("Maximum ( -0.5774 ; 0.3849 )", "Minimum ( 0.5774 ; -0.3849 )"));
   EXPECT_THAT(d.turnings, ElementsAre("  ( 0 ; 0 | y'=-1 )", "   Tangente Y = -X", "   Anstiegswinkel -45°"));
@@ -36,7 +36,7 @@ TEST_F(CurveDiscussionTest, ACubicHasThreeZerosTwoExtremaAndOneInflectionWithIts
 
 TEST_F(CurveDiscussionTest, PolesAreNoZerosWhetherFOrOnlyItsDerivativeChangesSign) {
   const CurveDiscussion hyperbola = discussed("1/X");
-  EXPECT_EQ(hyperbola.properties, "ungerade; Grenzwert + » 0; Grenzwert - » 0");
+  EXPECT_EQ(hyperbola.properties, "ungerade; Grenzwert für x → +∞: 0; Grenzwert für x → -∞: 0");
   EXPECT_THAT(hyperbola.zeros, ElementsAre("  Pol 0"));
   EXPECT_THAT(hyperbola.extrema, ElementsAre("Kein Eintrag"));
   EXPECT_THAT(hyperbola.turnings, ElementsAre("Kein Eintrag"));
@@ -61,7 +61,8 @@ TEST_F(CurveDiscussionTest, SteepZerosZerosOnASampleAndZerosOfEvenOrderAreFound)
 
 TEST_F(CurveDiscussionTest, FunctionsUndefinedOnPartOfTheIntervalAreDiscussedWhereTheyExist) {
   const CurveDiscussion logarithm = discussed("LN(X)");
-  EXPECT_EQ(logarithm.properties, "nicht symmetrisch; Grenzwert + » unbestimmt; Grenzwert - » unbestimmt");
+  EXPECT_EQ(logarithm.properties,
+            "nicht symmetrisch; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: unbestimmt");
   EXPECT_THAT(logarithm.zeros, ElementsAre("1 | y'=1"));
   EXPECT_THAT(logarithm.extrema, ElementsAre("Kein Eintrag"));
   // The half circle: zeros at the ends of its domain, the maximum 2 at 0.
@@ -78,19 +79,19 @@ TEST_F(CurveDiscussionTest, SymmetryPeriodAndLimitsComeFromFixedPointsAndSettled
     std::string properties;
   };
   for (const Case& c : std::vector<Case>{
-           {"X*EXP(-X^2)", "ungerade; Grenzwert + » 0; Grenzwert - » 0"},
-           {"SIN(X)", "ungerade, periodisch; Grenzwert + » unbestimmt; Grenzwert - » unbestimmt"},
-           {"COS(X)+X^2", "gerade; Grenzwert + » unbestimmt; Grenzwert - » unbestimmt"},
-           {"LG(X)", "nicht symmetrisch; Grenzwert + » unbestimmt; Grenzwert - » unbestimmt"},
-           {"ARCTAN(X)", "ungerade; Grenzwert + » 1.57; Grenzwert - » -1.57"},
-           {"(X+1)/(X-2)", "nicht symmetrisch; Grenzwert + » 1; Grenzwert - » 1"},
-           {"SIN(X)/X", "gerade; Grenzwert + » 0; Grenzwert - » 0"},
-           {"EXP(X)", "nicht symmetrisch; Grenzwert + » unbestimmt; Grenzwert - » 0"},
+           {"X*EXP(-X^2)", "ungerade; Grenzwert für x → +∞: 0; Grenzwert für x → -∞: 0"},
+           {"SIN(X)", "ungerade, periodisch; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: unbestimmt"},
+           {"COS(X)+X^2", "gerade; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: unbestimmt"},
+           {"LG(X)", "nicht symmetrisch; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: unbestimmt"},
+           {"ARCTAN(X)", "ungerade; Grenzwert für x → +∞: 1.57; Grenzwert für x → -∞: -1.57"},
+           {"(X+1)/(X-2)", "nicht symmetrisch; Grenzwert für x → +∞: 1; Grenzwert für x → -∞: 1"},
+           {"SIN(X)/X", "gerade; Grenzwert für x → +∞: 0; Grenzwert für x → -∞: 0"},
+           {"EXP(X)", "nicht symmetrisch; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: 0"},
        }) {
     EXPECT_EQ(curveProperties(c.f, 4), c.properties) << c.f;
   }
   // With two decimals asked for, limits have none.
-  EXPECT_EQ(curveProperties("ARCTAN(X)", 2), "ungerade; Grenzwert + » 2; Grenzwert - » -2");
+  EXPECT_EQ(curveProperties("ARCTAN(X)", 2), "ungerade; Grenzwert für x → +∞: 2; Grenzwert für x → -∞: -2");
 }
 
 TEST_F(CurveDiscussionTest, BoundsBeyondAHundredAndEmptyIntervalsAreReplaced) {

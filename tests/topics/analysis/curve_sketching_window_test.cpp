@@ -51,11 +51,23 @@ TEST_F(CurveSketchingWindow, TheDiscussionStartsOnAnExampleAndDiscussesWhatIsTyp
   EXPECT_THAT(driver.items("Extrempunkte"),
               ElementsAre("Maximum ( -0.5774 ; 0.3849 )", "Minimum ( 0.5774 ; -0.3849 )"));
   EXPECT_EQ(driver.text("1.Ableitung y' ="), "3*X^2-1");
-  EXPECT_EQ(driver.text("Eigenschaften"), "ungerade; Grenzwert + » unbestimmt; Grenzwert - » unbestimmt");
+  EXPECT_EQ(driver.text("Eigenschaften"),
+            "ungerade; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: unbestimmt");
   driver.menu("Kopieren");
   const std::string copied = ui::clipboard::text();
   EXPECT_THAT(copied, HasSubstr("Funktion f(x)\nX^3-X\n"));
   EXPECT_THAT(copied, HasSubstr("Wendepunkte\n  ( 0 ; 0 | y'=-1 )\n"));
+}
+
+TEST_F(CurveSketchingWindow, EnterPressesTheDefaultButtonAndABadTermNamesTheMissingProductSign) {
+  open(2);
+  driver.set("Funktion y =", "x^2-4");
+  driver.key("Enter");
+  EXPECT_EQ(driver.windowCount(), 1);  // no plot window in front
+  EXPECT_THAT(driver.items("Nullstellen"), Contains("-2 | y'=-4"));
+  driver.set("Funktion y =", "3x");
+  driver.key("Enter");
+  EXPECT_THAT(driver.message(), HasSubstr("3*X, nicht 3X"));
 }
 
 TEST_F(CurveSketchingWindow, BadBoundsGiveAMessageAndKeepTheResults) {

@@ -73,7 +73,7 @@ TEST(SurfaceStudyPage, StartsWithTheFunctionAndItsDerivative) {
   EXPECT_EQ(base::compareTerms(driver.text("Ableitungsterm"), "2*X", "XY").verdict, base::TermsAre::Equal);
   driver.set("f(x,y)", "X+*");
   driver.click("Darstellung");
-  EXPECT_EQ(driver.message(), "Der Funktionsterm ist fehlerhaft.");
+  EXPECT_THAT(driver.message(), testing::StartsWith("Der Funktionsterm ist fehlerhaft."));
 }
 
 }  // namespace

@@ -300,8 +300,8 @@ std::pair<double, double> discussionInterval(double from, double to) {
 
 std::string curveProperties(const std::string& f, int decimals) {
   const terms::Term term(f);
-  return symmetryOf(term) + "; Grenzwert + » " + limitText(term, 1, decimals) + "; Grenzwert - » " +
-         limitText(term, -1, decimals);
+  return symmetryOf(term) + "; Grenzwert für x → +∞: " + limitText(term, 1, decimals) +
+         "; Grenzwert für x → -∞: " + limitText(term, -1, decimals);
 }
 
 CurveDiscussion discussCurve(const DiscussionRequest& request, const DiscussionProgress& progress) {

@@ -11,7 +11,7 @@ namespace topics::analysis {
 
 EquationPage::EquationPage(base::PageWindow& window, DrawingOptions::Points points, std::string_view runCaption)
     : Page(window), options_(*this, points), D4(buttons_, runCaption, [this] { B4C(); }) {
-  onEnter = [this] { B3C(); };
+  onEnter = [this] { B4C(); };  // as the default button, the page's computation
 }
 
 Parameters EquationPage::readParameters() const {

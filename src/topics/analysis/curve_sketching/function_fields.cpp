@@ -21,7 +21,8 @@ double fieldNumber(const ui::Edit& field, std::string_view name) {
 void termfehlermelden(const std::string& term, std::string_view name) {
   if (term.empty() || slotReferenceFault()) return;
   if (terms::Term(term).evaluate(1.0001).status == terms::kMalformed) {
-    ui::showMessage(fmt::format("Funktion {} fehlerhaft", name), base::kProductTitle);
+    ui::showMessage(fmt::format("Funktion {} ist fehlerhaft.\n\n{}", name, terms::termfehlertext(term)),
+                    base::kProductTitle);
   }
 }
 

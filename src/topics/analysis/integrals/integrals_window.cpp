@@ -54,7 +54,7 @@ void checkSlotTerm(const std::string& term, int k) {
   }
   terms::termwert(term, 1.0001);
   if (terms::termspeicher.termstatus == terms::kMalformed) {
-    throw platform::Error(fmt::format("„{}“ ist kein gültiger Term.", term));
+    throw platform::Error(fmt::format("„{}“ ist kein gültiger Term. {}", term, terms::termfehlertext(term)));
   }
 }
 

@@ -35,7 +35,7 @@ std::string startTerm() {
 }  // namespace
 
 TaylorPage::TaylorPage(base::PageWindow& window) : AnalysisPage(window, {.zoom = false, .grid = false}) {
-  onEnter = [this] { B13C(); };
+  onEnter = [this] { B11C(); };  // the default button
   onResize = [this] { potenzrResize(); };
   resultText = [this] {
     platform::Lines lines{E57.text(), "für Stelle x = " + E58.text()};

@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/text_routines.h"
+#include "base/wheel_zoom.h"
 #include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/ui/canvas.h"
@@ -53,8 +54,10 @@ TFGraf::TFGraf() : ToolWindow({.title = "Grafische Darstellung von Funktionen", 
   PB1.onMouseMove = [this](const ui::MouseEvent& event) { PB1MM(event); };
   PB1.onMouseUp = [this](const ui::MouseEvent& event) { PB1MU(event); };
   PB1.onMouseWheel = [this](const ui::MouseEvent& event) {
-    if (event.wheel < 0) changeView(&Ansichtsbereich::verengen, 0.01);
-    if (event.wheel > 0) changeView(&Ansichtsbereich::erweitern, 0.01);
+    // Each edge moves by half of what the span gains or loses.
+    const double magnification = base::wheelMagnification(event);
+    if (magnification > 1) changeView(&Ansichtsbereich::verengen, (1 - 1 / magnification) / 2);
+    if (magnification < 1) changeView(&Ansichtsbereich::erweitern, (1 / magnification - 1) / 2);
   };
   PB1.onResize = [this] { view_.seitenverhaeltnis(PB1.width(), PB1.height()); };
   // Space is the short cut of "Grundeinstellung" in every field as well: terms and numbers need no blanks.
@@ -82,7 +85,8 @@ void TFGraf::checkFields() const {
   for (const auto& [box, field, name] :
        {std::tuple{&cf1, &E3, "f1"}, {&cf2, &E4, "f2"}, {&cf3, &E5, "f3"}, {&cf4, &E6, "f4"}}) {
     if (box->checked() && !field->text().empty() && unreadable(field->text()))
-      throw platform::Error(std::string("Der Term von ") + name + " ist nicht lesbar: " + field->text());
+      throw platform::Error(std::string("Der Term von ") + name + " ist nicht lesbar: " + field->text() + "\n\n" +
+                            terms::termfehlertext(field->text()));
   }
 }
 

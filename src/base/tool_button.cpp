@@ -1,19 +1,50 @@
 #include "base/tool_button.h"
 
+#include <vector>
+
 #include "platform/ui/bitmap.h"
+#include "platform/ui/form.h"
 
 namespace base {
+namespace {
+
+std::vector<ToolButton*>& allToolButtons() {
+  static std::vector<ToolButton*> buttons;
+  return buttons;
+}
+
+bool showing(const ui::Control& control) {
+  for (const ui::Control* c = &control; c; c = c->parent()) {
+    if (!c->visible()) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 ToolButton::ToolButton(ui::Container& parent, Glyph glyph, ui::Handler onClick, const ui::Options& options)
     : ToolButton(parent, glyph, glyphHint(glyph), std::move(onClick), options) {}
 
 ToolButton::ToolButton(ui::Container& parent, Glyph glyph, std::string_view hint, ui::Handler onClick,
                        const ui::Options& options)
-    : SpeedButton(parent, std::move(onClick), ui::hint(hint) | options) {
+    : SpeedButton(parent, std::move(onClick), ui::hint(hint) | options), glyph_(glyph) {
   setGlyph(glyph);
+  allToolButtons().push_back(this);
 }
 
-void ToolButton::setGlyph(Glyph glyph) { setGlyph(glyphBitmap(glyph)); }
+ToolButton::~ToolButton() { std::erase(allToolButtons(), this); }
+
+void ToolButton::setGlyph(Glyph glyph) {
+  glyph_ = glyph;
+  setGlyph(glyphBitmap(glyph));
+}
+
+ToolButton* pressableButton(const ui::Form& form, Glyph glyph) {
+  for (ToolButton* button : allToolButtons()) {
+    if (button->glyph() == glyph && &button->form() == &form && button->enabled() && showing(*button)) return button;
+  }
+  return nullptr;
+}
 
 void knopfeinrichten(ui::SpeedButton& button, int kind) {
   const auto glyph = static_cast<Glyph>(kind);

@@ -14,10 +14,22 @@ class ToolButton : public ui::SpeedButton {
   ToolButton(ui::Container& parent, Glyph glyph, std::string_view hint, ui::Handler onClick = {},
              const ui::Options& options = {});
 
+  ToolButton(const ToolButton&) = delete;
+  ToolButton& operator=(const ToolButton&) = delete;
+  ~ToolButton() override;
+
   using SpeedButton::setGlyph;
   /// Leaves the hint as it is.
   void setGlyph(Glyph glyph);
+  Glyph glyph() const { return glyph_; }
+
+ private:
+  Glyph glyph_;
 };
+
+/// The zoom button of the form that the user can press now (`Glyph::ZoomIn` or `Glyph::ZoomOut`), or null. The wheel
+/// of a window that zooms only with its buttons presses them.
+ToolButton* pressableButton(const ui::Form& form, Glyph glyph);
 
 /// Gives a button the look and hint of a kind: 1 to 13 as numbered in `Glyph`, 20 "Beispieldaten", 21 "Löschen".
 /// Any other kind changes nothing.

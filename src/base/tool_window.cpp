@@ -1,8 +1,11 @@
 #include "base/tool_window.h"
 
+#include <cstdlib>
+
 #include "base/dialogs.h"
 #include "base/globals.h"
 #include "base/launch.h"
+#include "platform/ui/dialogs.h"
 
 namespace base {
 namespace {
@@ -51,7 +54,8 @@ ToolWindow::ToolWindow(const Frame& frame)
       ownOutputMenu_(frame.outputMenu.empty() ? nullptr : std::make_unique<ui::Menu>(*this, frame.outputMenu)),
       help_(*this, "?", {}, "F1"),
       enter_(fileMenu, "Ausführen", forwardTo(enterAction_), "Enter"),
-      close_(*this, Glyph::Close, "Beenden", std::bind_front(&Form::close, this, ui::ModalResult::Cancel), "Esc"),
+      close_(
+          *this, Glyph::Close, "Beenden", [this] { closeByUser(); }, "Esc"),
       print_(*this, outputMenu(), Glyph::Print, "Drucken", forwardTo(output_.print)),
       copy_(*this, outputMenu(), Glyph::Copy, "Kopieren", forwardTo(output_.copy)),
       save_(*this, outputMenu(), Glyph::Save, "Speichern", forwardTo(output_.save)),
@@ -61,6 +65,15 @@ ToolWindow::ToolWindow(const Frame& frame)
   arrangeMenus(frame);
   setOutput({});
   setEnterAction({});
+  onMouseWheel = [this](const ui::MouseEvent& event) { zoomWithButtons(event); };
+}
+
+void ToolWindow::zoomWithButtons(const ui::MouseEvent& event) {
+  ToolButton* button = pressableButton(*this, event.wheel > 0 ? Glyph::ZoomIn : Glyph::ZoomOut);
+  for (int notch = 0; button && notch < std::abs(event.wheel); ++notch) {
+    if (const ui::Handler press = button->onClick) press();
+    button = pressableButton(*this, event.wheel > 0 ? Glyph::ZoomIn : Glyph::ZoomOut);
+  }
 }
 
 void ToolWindow::setOutput(Output output) {
@@ -79,7 +92,17 @@ void ToolWindow::setEnterAction(ui::Handler action) {
   enter_.setEnabled(enterAction_ != nullptr);
 }
 
-void ToolWindow::setCloseAction(const ui::Handler& action) { close_.button.onClick = close_.item.onClick = action; }
+void ToolWindow::closeByUser() {
+  constexpr std::string_view kQuestion =
+      "Die Eingaben in diesem Fenster sind nicht gespeichert und gehen beim Schließen verloren.\n\n"
+      "Fenster trotzdem schließen?";
+  if (holdsUnsavedWork && holdsUnsavedWork() && !ui::confirm(kQuestion, "Nicht gespeichert")) return;
+  if (closeAction_) {
+    closeAction_();
+  } else {
+    close(ui::ModalResult::Cancel);
+  }
+}
 
 void ToolWindow::arrangeMenus(const Frame& frame) {
   // Whatever a window adds has order 0 and so stands in front of all these.

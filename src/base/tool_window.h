@@ -63,8 +63,8 @@ struct Frame {
 ///     ui::PaintBox PB1{*this, [this] { paint(); }, ui::dockClient() | ui::smooth()};
 ///   };
 ///
-/// The frame uses none of the form's events. Every way of closing asks `onCloseQuery`, so that is the place to
-/// stop a running computation first.
+/// The frame uses none of the form's events but onMouseWheel, which a window that zooms in its own way replaces. Every
+/// way of closing asks `onCloseQuery`, so that is the place to stop a running computation first.
 class ToolWindow : public ui::Form {
  public:
   explicit ToolWindow(std::string_view title, int helpContext = 0);
@@ -86,18 +86,27 @@ class ToolWindow : public ui::Form {
   /// The menu that holds save, copy and print.
   ui::Menu& outputMenu() { return ownOutputMenu_ ? *ownOutputMenu_ : fileMenu; }
   /// What "Beenden" and Esc do in place of closing the window. The close box is not affected.
-  void setCloseAction(const ui::Handler& action);
+  void setCloseAction(ui::Handler action) { closeAction_ = std::move(action); }
+  /// Whether the window holds work that the user has made by hand and not saved, a construction or data typed into a
+  /// table. "Beenden" and Esc then ask before they close it; games and viewers leave it empty and close at once.
+  std::function<bool()> holdsUnsavedWork;
 
   ui::ToolBar toolBar{*this};
   ui::Menu fileMenu{*this, "Datei"};
 
  private:
   void arrangeMenus(const Frame& frame);
+  /// "Beenden" and Esc.
+  void closeByUser();
+  /// What the wheel does in a window that zooms only with its tool buttons: forward presses "Vergrößern", back
+  /// "Verkleinern". A window that zooms about the mouse sets onMouseWheel itself.
+  void zoomWithButtons(const ui::MouseEvent& event);
 
   int helpContext_;
   std::optional<int> helpDemo_;
   Output output_;
   ui::Handler enterAction_;
+  ui::Handler closeAction_;
   std::unique_ptr<ui::Menu> ownOutputMenu_;
   ui::MenuItem help_;
   ui::MenuItem enter_;

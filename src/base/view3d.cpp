@@ -4,6 +4,8 @@
 #include <numbers>
 #include <numeric>
 
+#include "base/wheel_zoom.h"
+
 namespace base {
 namespace {
 
@@ -140,7 +142,7 @@ SpaceView::SpaceView(ui::Container& parent, const ViewAngles& start, Painter pai
   };
   box_.onMouseMove = [this](const ui::MouseEvent& mouse) { drag(mouse); };
   box_.onMouseWheel = [this](const ui::MouseEvent& mouse) {
-    setZoom(zoom_ * std::pow(kZoomStep, mouse.wheel));
+    setZoom(zoom_ * wheelMagnification(mouse));
     changed();
   };
   box_.onKeyDown = [this](ui::KeyEvent& event) { key(event); };

@@ -123,6 +123,13 @@ class AxesPainter {
     if (options.frame) drawFrame();
   }
 
+  /// From now on only the texts are drawn, each on a rim of the background, so that curves drawn across them since
+  /// leave them readable: "−5" must not read "5".
+  void drawTextsOnTop() {
+    textsOnly_ = true;
+    drawScales();
+  }
+
  private:
   void vertical(double column) { canvas_.line(column, 0, column, area.hoehe); }
   void horizontal(double row) { canvas_.line(0, row, area.breite, row); }
@@ -154,6 +161,7 @@ class AxesPainter {
   }
 
   void drawAxisArrow(ui::Vec2 from, ui::Vec2 to) {
+    if (textsOnly_) return;
     const double wide = options.lineWidth > 2 ? 3 : 2;
     canvas_.pen = {ui::kBlack, base::achsenbreit ? wide : 1};
     base::pfeilzeichnen(canvas_, from, to);
@@ -161,30 +169,46 @@ class AxesPainter {
 
   void drawYAxis() {
     drawAxisArrow({area.x0, area.hoehe - kInset}, {area.x0, kInset});
-    canvas_.textOut(area.x0 - kInset, kInset, (logarithmicY() ? "ln " : "") + options.yName, Anchor::TopRight);
+    text({area.x0 - kInset, kInset}, (logarithmicY() ? "ln " : "") + options.yName, Anchor::TopRight);
   }
 
   void drawXAxis() {
     drawAxisArrow({kInset, area.y0}, {area.breite - kInset, area.y0});
-    canvas_.textOut(area.breite - kInset, area.y0 - kLabelGap, (logarithmicX() ? "ln " : "") + options.xName,
-                    Anchor::BottomRight);
+    text({area.breite - kInset, area.y0 - kLabelGap}, (logarithmicX() ? "ln " : "") + options.xName,
+         Anchor::BottomRight);
   }
 
   /// A label that the picture's edge would cut is left out.
   void label(ui::Vec2 at, const std::string& text, Anchor anchor) {
     const bool fits = anchor == Anchor::Top ? std::min(at.x, area.breite - at.x) > canvas_.textWidth(text) / 2.0
                                             : area.hoehe - at.y > canvas_.textHeight() / 2.0;
-    if (fits) canvas_.textOut(at, text, anchor);
+    if (fits) this->text(at, text, anchor);
+  }
+
+  void text(ui::Vec2 at, const std::string& text, Anchor anchor) {
+    if (textsOnly_) {
+      const ui::Color ink = canvas_.font.color;
+      canvas_.font.color = ui::kWhite;
+      for (const ui::Vec2 offset : {ui::Vec2{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}}) {
+        canvas_.textOut(at + offset, text, anchor);
+      }
+      canvas_.font.color = ink;
+    }
+    canvas_.textOut(at, text, anchor);
+  }
+
+  void mark(double x1, double y1, double x2, double y2) {
+    if (!textsOnly_) canvas_.line(x1, y1, x2, y2);
   }
 
   void drawAxisTicks() {
     if (area.y0 > -kLabelGap && area.y0 + kLabelGap < area.hoehe) {
       if (area.x0 > kInset && area.x0 - kInset < area.breite) {
-        canvas_.textOut(area.x0 - kTick, area.y0 + kLabelGap, "0", Anchor::TopRight);
+        text({area.x0 - kTick, area.y0 + kLabelGap}, "0", Anchor::TopRight);
       }
       for (const auto& [column, text] : columns_) {
         if (column >= area.breite - kArrowRoom) continue;
-        canvas_.line(column, area.y0 - kTick, column, area.y0 + kTick);
+        mark(column, area.y0 - kTick, column, area.y0 + kTick);
         label({column, area.y0 + kLabelGap}, text, Anchor::Top);
       }
     }
@@ -192,22 +216,24 @@ class AxesPainter {
     if (area.x0 <= kLabelRoom || area.x0 - kLabelRoom >= area.breite) return;
     for (const auto& [row, text] : rows_) {
       if (row <= kArrowRoom) continue;
-      canvas_.line(area.x0 - kTick, row, area.x0 + kTick, row);
+      mark(area.x0 - kTick, row, area.x0 + kTick, row);
       label({area.x0 - kTick - kTick, row}, text, Anchor::Right);
     }
   }
 
   void drawFrame() {
-    base::pfeilzeichnen(canvas_, {kInset, kInset}, {area.breite - kInset, kInset});
-    base::pfeilzeichnen(canvas_, {kInset, kInset}, {kInset, area.hoehe - kInset});
+    if (!textsOnly_) {
+      base::pfeilzeichnen(canvas_, {kInset, kInset}, {area.breite - kInset, kInset});
+      base::pfeilzeichnen(canvas_, {kInset, kInset}, {kInset, area.hoehe - kInset});
+    }
     for (const auto& [column, text] : columns_) {
-      canvas_.line(column, kInset - kTick, column, kInset + kTick);
-      canvas_.line(column, area.hoehe, column, area.hoehe - kLabelGap);
+      mark(column, kInset - kTick, column, kInset + kTick);
+      mark(column, area.hoehe, column, area.hoehe - kLabelGap);
       if (column > kArrowRoom) label({column, kInset + kLabelGap}, text, Anchor::Top);
     }
     for (const auto& [row, text] : rows_) {
-      canvas_.line(kInset - kTick, row, kInset + kTick, row);
-      canvas_.line(area.breite - kLabelGap, row, area.breite, row);
+      mark(kInset - kTick, row, kInset + kTick, row);
+      mark(area.breite - kLabelGap, row, area.breite, row);
       if (row > kInset + kArrowRoom) label({kInset + kTick + kTick, row}, text, Anchor::Left);
     }
   }
@@ -215,6 +241,7 @@ class AxesPainter {
   ui::Canvas& canvas_;
   Ticks columns_;
   Ticks rows_;
+  bool textsOnly_ = false;
 };
 
 }  // namespace
@@ -234,6 +261,12 @@ void koordinatensystem(ui::Canvas& canvas) {
   AxesPainter painter(canvas);
   painter.drawBackground();
   painter.drawScales();
+}
+
+void axisTextsOnTop(ui::Canvas& canvas) {
+  if (!area.usable()) return;
+  const auto saved = canvas.save();
+  AxesPainter(canvas).drawTextsOnTop();
 }
 
 void redrawAxes(ui::Canvas& canvas) {

@@ -10,6 +10,8 @@ void koordinatensystem(ui::Canvas& canvas);
 
 /// Only what has to stay on top of a filled area: the axes and scales, without background and grids.
 void redrawAxes(ui::Canvas& canvas);
+/// The numbers and names of the axes once more, on a rim of white, over the curves that have been drawn across them.
+void axisTextsOnTop(ui::Canvas& canvas);
 
 /// The automatic distance of ticks in world units, for `span` units that cover `pixels`.
 struct ScaleStep {

@@ -273,6 +273,7 @@ void zeichnen(ui::Canvas& canvas) {
 void komplett(ui::Canvas& canvas) {
   koordinatensystem(canvas);
   zeichnen(canvas);
+  axisTextsOnTop(canvas);
 }
 
 }  // namespace plot

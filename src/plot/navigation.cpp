@@ -21,6 +21,19 @@ bool canWiden(const Interval& interval, double xShare, double yShare) {
   return allowed(interval.weltbreite(), xShare) && allowed(interval.welthoehe(), yShare);
 }
 
+Interval zoomedAbout(const Interval& interval, ui::Vec2 fixed, double magnification) {
+  const auto toward = [magnification](double edge, double centre) { return centre + (edge - centre) / magnification; };
+  return {toward(interval.xmin, fixed.x), toward(interval.xmax, fixed.x), toward(interval.ymin, fixed.y),
+          toward(interval.ymax, fixed.y)};
+}
+
+bool canZoom(const Interval& interval, double magnification) {
+  const auto allowed = [magnification](double span) {
+    return magnification > 1 ? span / magnification >= kNarrowestSpan : span / magnification <= kWidestSpan;
+  };
+  return magnification > 0 && allowed(interval.weltbreite()) && allowed(interval.welthoehe());
+}
+
 Interval withEqualScales(const Interval& interval, ui::Size size) {
   if (size.empty()) return interval;
   const double aspect = static_cast<double>(size.height) / size.width;

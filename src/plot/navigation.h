@@ -16,6 +16,10 @@ Interval shifted(const Interval& interval, double xShare, double yShare);
 Interval widened(const Interval& interval, double xShare, double yShare);
 /// Whether `widened` stays within the limits of zooming.
 bool canWiden(const Interval& interval, double xShare, double yShare);
+/// Magnified about a point that stays where it is: by more than 1 the interval shrinks towards it.
+Interval zoomedAbout(const Interval& interval, ui::Vec2 fixed, double magnification);
+/// Whether `zoomedAbout` stays within the limits of zooming.
+bool canZoom(const Interval& interval, double magnification);
 /// With the y interval that gives both axes the same scale in an area of this size.
 Interval withEqualScales(const Interval& interval, ui::Size size);
 /// What becomes of bounds that the user has typed: limited to ±200, and a unit apart if they are too close.

@@ -105,6 +105,48 @@ TEST_F(ToolWindowTest, EscAndTheButtonAskBeforeClosing) {
   EXPECT_FALSE(window.isOpen());
 }
 
+TEST_F(ToolWindowTest, EscAsksFirstWhereTheWindowHoldsUnsavedWork) {
+  Squares& window = driver.open<Squares>();
+  bool saved = false;
+  window.holdsUnsavedWork = [&] { return window.results.count() > 0 && !saved; };
+  driver.key("Esc");  // nothing made yet: it closes at once
+  EXPECT_FALSE(window.isOpen());
+
+  Squares& again = driver.open<Squares>();
+  again.holdsUnsavedWork = [&] { return again.results.count() > 0 && !saved; };
+  driver.key("F2");
+  driver.key("Esc");
+  EXPECT_THAT(driver.message(), HasSubstr("nicht gespeichert"));
+  driver.click("Nein");
+  EXPECT_TRUE(again.isOpen());
+  driver.click("Beenden");
+  driver.click("Ja");
+  EXPECT_FALSE(again.isOpen());
+
+  Squares& third = driver.open<Squares>();
+  third.holdsUnsavedWork = [&] { return third.results.count() > 0 && !saved; };
+  driver.key("F2");
+  saved = true;
+  driver.key("Esc");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_FALSE(third.isOpen());
+}
+
+TEST_F(ToolWindowTest, TheWheelPressesTheZoomButtonsOfAWindowWithoutAZoomOfItsOwn) {
+  struct Zooming : ToolWindow {
+    Zooming() : ToolWindow("Zoom") {}
+    double scale = 1;
+    ToolButton in{toolBar, Glyph::ZoomIn, "Vergrößern", [this] { scale *= 2; }};
+    ToolButton out{toolBar, Glyph::ZoomOut, "Verkleinern", [this] { scale /= 2; }};
+    ui::PaintBox picture{*this, [] {}, ui::dockClient()};
+  };
+  Zooming& window = driver.open<Zooming>();
+  driver.wheel(window.picture, {20, 20}, 2);  // forward, away from the user
+  EXPECT_EQ(window.scale, 4);
+  driver.wheel(window.picture, {20, 20}, -1);
+  EXPECT_EQ(window.scale, 2);
+}
+
 TEST_F(ToolWindowTest, ADamagedFileGivesAMessageAndLeavesTheList) {
   Squares& window = driver.open<Squares>();
   driver.key("Enter");

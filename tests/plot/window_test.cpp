@@ -61,7 +61,7 @@ TEST_F(Window, ButtonsAndFieldsSetTheInterval) {
   EXPECT_EQ(driver_.text("xE"), "0.1");
 }
 
-TEST_F(Window, MousePansAndZooms) {
+TEST_F(Window, MousePansAndZoomsAndTheWheelZoomsInAboutThePointUnderIt) {
   driver_.drag(kView, at(0.5, 0.5), at(0.7, 0.75));
   expectInterval({-7, 3, -2, 6});
   driver_.drag(kView, at(0.9, 0.5), at(0.5, 0.75), kShift);
@@ -72,8 +72,12 @@ TEST_F(Window, MousePansAndZooms) {
   expectInterval({-1, 3, -1, 1});
   driver_.mouse(kView, at(1, 0.5) - ui::Point{10, 0}, kShift);
   expectInterval({-1.4, 3.4, -1, 1});
-  driver_.wheel(kView, {300, 300}, 1);
-  expectInterval({-1.448, 3.448, -1.02, 1.02});
+  // Forward zooms in. The point a quarter of the way across is x = -0.2, y = 0; it keeps its place while the spans
+  // shrink by 1.2.
+  driver_.wheel(kView, at(0.25, 0.5), 1);
+  expectInterval({-1.2, 2.8, -1 / 1.2, 1 / 1.2});
+  driver_.wheel(kView, at(0.25, 0.5), -1);
+  expectInterval({-1.4, 3.4, -1, 1});
 }
 
 TEST_F(Window, ZoomingEndsWithAMessage) {

@@ -7,6 +7,7 @@
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
+#include "base/wheel_zoom.h"
 #include "platform/ui/panels.h"
 #include "plot/captions.h"
 #include "plot/commands.h"
@@ -18,7 +19,6 @@ namespace plot {
 namespace {
 
 constexpr double kArrowheadShare = 0.1;
-constexpr double kWheelShare = 0.01;
 
 // In pixels.
 constexpr double kPixelsPerParameterUnit = 20;
@@ -39,10 +39,7 @@ PlotView::PlotView(ui::Container& parent)
   onMouseMove = [this](const ui::MouseEvent& mouse) { move(mouse); };
   onMouseUp = [this](const ui::MouseEvent&) { release(); };
   onDoubleClick = [this] { moveOriginToPointer(); };
-  onMouseWheel = [this](const ui::MouseEvent& mouse) {
-    const double share = std::copysign(kWheelShare, mouse.wheel);
-    for (int notch = 0; notch < std::abs(mouse.wheel); ++notch) widen(share, share);
-  };
+  onMouseWheel = [this](const ui::MouseEvent& mouse) { zoomAbout(mouse.position(), base::wheelMagnification(mouse)); };
 }
 
 void PlotView::draw(ui::Canvas& canvas) const {
@@ -72,6 +69,15 @@ bool PlotView::widen(double xShare, double yShare) {
   if (!canWiden(zeichenbereich, xShare, yShare)) return false;
   show(widened(zeichenbereich, xShare, yShare));
   return true;
+}
+
+void PlotView::zoomAbout(ui::Point pixel, double magnification) {
+  const Interval& shown = zeichenbereich;
+  if (!canZoom(shown, magnification)) return;
+  // The interval spans the picture, so the pixel's share of the width and height finds its point.
+  const ui::Vec2 fixed{shown.xmin + shown.weltbreite() * pixel.x / std::max(1, width()),
+                       shown.ymax - shown.welthoehe() * pixel.y / std::max(1, height())};
+  show(zoomedAbout(shown, fixed, magnification));
 }
 
 void PlotView::press(const ui::MouseEvent& mouse) {

@@ -16,6 +16,8 @@ class PlotView : public ui::PaintBox {
   void show(const Interval& interval);
   /// Moves the edges outwards by these shares of the spans, or inwards. False if a limit of zooming forbids it.
   bool widen(double xShare, double yShare);
+  /// Magnifies about the point under this pixel, which stays where it is; as the wheel does.
+  void zoomAbout(ui::Point pixel, double magnification);
 
   bool freiparameter = false;  ///< dragging changes P and Q instead of the interval
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/globals.h"
+#include "platform/files.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
@@ -253,6 +254,22 @@ TEST_F(ConstructionWindow, TheListEditorAddsInsertsAndDeletes) {
   driver.click("Ja");
   EXPECT_THAT(steps(),
               ElementsAre("// Zwei Punkte\tN", "Punkt A\t-1,6|-1\t0", "Stift .\t8|1|1\tE", "Stift .\t12|0|2\tE"));
+}
+
+TEST_F(ConstructionWindow, EscAsksBeforeAConstructionMadeByHandIsLost) {
+  driver.set("Konstruktionsschritt", "Mittelpunkt zweier Punkte");
+  driver.set("1.Punkt", "A");
+  driver.set("2.Punkt", "C");
+  driver.click("Hinzufügen");
+  driver.key("Esc");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("nicht gespeichert"));
+  driver.click("Nein");
+  ASSERT_EQ(driver.windowCount(), 1);
+  const platform::TemporaryFolder folder;
+  driver.answerFileDialog(folder.path("eigene.dyn"));
+  driver.click("Daten speichern");
+  driver.key("Esc");  // saved: it closes at once
+  EXPECT_EQ(driver.windowCount(), 0);
 }
 
 TEST_F(ConstructionWindow, AnObjectIsRenamedWithItsReferences) {

@@ -250,8 +250,10 @@ TEST_F(AnalysisWindow, ZoomAndGridsChangeThePicture) {
   openPage(0);
   driver.click("Vergrößern");
   EXPECT_DOUBLE_EQ(vergroesserung, 1 / 1.1);
-  driver.wheel("Vorschau", {100, 100}, -1);
-  EXPECT_DOUBLE_EQ(vergroesserung, 1.01 / 1.1);
+  driver.wheel("Vorschau", {100, 100}, -1);  // back widens the interval by a notch
+  EXPECT_DOUBLE_EQ(vergroesserung, 1.2 / 1.1);
+  driver.wheel("Vorschau", {100, 100}, 2);  // forward zooms in
+  EXPECT_DOUBLE_EQ(vergroesserung, 1 / 1.2 / 1.1);
   driver.click("Grundeinstellung");
   EXPECT_EQ(vergroesserung, 1);
   driver.menu("Gitter");

@@ -14,6 +14,7 @@
 #include "base/julian_day.h"
 #include "base/number_text.h"
 #include "base/picture_output.h"
+#include "base/wheel_zoom.h"
 #include "platform/ui/bitmap.h"
 
 namespace astro {
@@ -129,7 +130,7 @@ TForm31::TForm31() : ToolWindow("Sternkarte", kHelpContext), map_(reopenedMap())
   PB1.onMouseDown = [this](const ui::MouseEvent& mouse) { PB1MD(mouse); };
   PB1.onMouseMove = [this](const ui::MouseEvent& mouse) { PB1MM(mouse); };
   PB1.onMouseUp = [this](const ui::MouseEvent&) { dragPosition_.reset(); };
-  PB1.onMouseWheel = [this](const ui::MouseEvent& mouse) { zoomBy(std::pow(1.05, -mouse.wheel)); };
+  PB1.onMouseWheel = [this](const ui::MouseEvent& mouse) { zoomBy(base::wheelMagnification(mouse)); };
 }
 
 void TForm31::buildMenus() {

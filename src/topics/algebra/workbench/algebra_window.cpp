@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/number_text.h"
+#include "base/wheel_zoom.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "plot/commands.h"
@@ -20,9 +21,6 @@ const std::vector<base::DataFileKind> kDataFileKinds = {
     {"Optimierungsdaten", "opt"}, {"Jahreszinsen", "zns"},
 };
 
-/// A turn of the mouse wheel changes the range by this factor, much less than a button.
-constexpr double kWheelStep = 1.01;
-
 }  // namespace
 
 TFalgebra::TFalgebra() : PageWindow(kProgram) {
@@ -31,7 +29,7 @@ TFalgebra::TFalgebra() : PageWindow(kProgram) {
   offerTools();
   onMouseWheel = [this](const ui::MouseEvent& event) {
     const auto& tools = static_cast<const AlgebraPage&>(page()).tools;
-    if (tools.wheel && event.wheel != 0) zoomBy(event.wheel > 0 ? 1 / kWheelStep : kWheelStep);
+    if (tools.wheel && event.wheel != 0) zoomBy(1 / base::wheelMagnification(event));  // the factor of the range
   };
 }
 

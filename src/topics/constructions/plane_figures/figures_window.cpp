@@ -1,18 +1,14 @@
 #include "topics/constructions/plane_figures/figures_window.h"
 
+#include "base/wheel_zoom.h"
+
 namespace topics::constructions {
-namespace {
-
-/// A notch of the mouse wheel zooms much less than a button.
-constexpr double kWheelStep = 1.01;
-
-}  // namespace
 
 TForm16::TForm16() : PageWindow(kProgram) {
   showOptions();
   openPage();
   onMouseWheel = [this](const ui::MouseEvent& event) {
-    if (event.wheel != 0) zoomBy(event.wheel > 0 ? 1 / kWheelStep : kWheelStep);
+    if (event.wheel != 0) zoomBy(base::wheelMagnification(event));
   };
 }
 

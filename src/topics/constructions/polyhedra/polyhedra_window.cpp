@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/resources.h"
+#include "base/wheel_zoom.h"
 #include "platform/error.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dialogs.h"
@@ -64,7 +65,7 @@ TFpoly::TFpoly()
   };
   PB1.onMouseUp = [this](const ui::MouseEvent&) { dragFrom_.reset(); };
   onMouseWheel = [this](const ui::MouseEvent& event) {
-    if (event.wheel != 0) zoom(event.wheel < 0 ? 1.01 : 1 / 1.01);
+    if (event.wheel != 0) zoom(base::wheelMagnification(event));
   };
   onCloseQuery = [this] {
     letztesteuerzeile.clear();
@@ -165,7 +166,7 @@ void TFpoly::neuwert() {
     for (std::size_t k = 0; k < 4; ++k) {
       const std::string& caption = *(line + 2 + 2 * static_cast<std::ptrdiff_t>(k));
       fields[k]->setCaption(caption);
-      fields[k]->setText(*(line + 3 + 2 * static_cast<std::ptrdiff_t>(k)));
+      fields[k]->setText(base::withDecimalMark(*(line + 3 + 2 * static_cast<std::ptrdiff_t>(k))));
       fields[k]->setVisible(!caption.empty());
     }
     line += 9;

@@ -13,6 +13,7 @@
 #include "base/picture_output.h"
 #include "base/resources.h"
 #include "base/text_output.h"
+#include "base/wheel_zoom.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/ui/application.h"
@@ -75,6 +76,7 @@ Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lin
     if (!examples_.back().name.starts_with('*')) C2.add(examples_.back().name);
   }
   makeTools();
+  holdsUnsavedWork = [this] { return lines() != storedLines_; };
   C1.setItems(base::textlisteladen("konstru2"));
   C1.setIndex(2);
   setOutput(base::vectorOutput(
@@ -93,7 +95,7 @@ Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lin
   PB1.onMouseMove = [this](const ui::MouseEvent& event) { mouseMove(event.position()); };
   PB1.onMouseUp = [this](const ui::MouseEvent&) { dragged_.reset(); };
   onMouseWheel = [this](const ui::MouseEvent& event) {
-    if (event.wheel != 0) zoom(event.wheel < 0 ? 1.01 : 1 / 1.01);
+    if (event.wheel != 0) zoom(base::wheelMagnification(event));
   };
   C1C();
   // Opens on the chosen example, or on the first one.
@@ -143,7 +145,9 @@ void Tikonstru::S3C() {
                                           .filter = std::string(kFilter),
                                           .defaultExtension = "dyn",
                                           .folder = base::dokumentenordner()});
-  if (choice) platform::writeLines(choice->path, lines());
+  if (!choice) return;
+  platform::writeLines(choice->path, lines());
+  storedLines_ = lines();
 }
 
 void Tikonstru::timerstop() {
@@ -285,6 +289,7 @@ void Tikonstru::C2C() {
 void Tikonstru::replaceLines(const std::vector<std::string>& steps) {
   LB1.setItems(steps);
   LB1.setAllChecked(true);
+  storedLines_ = lines();
   evaluation_ = {};
   editor_.cancel();
   editor_.counters = countNames(steps);

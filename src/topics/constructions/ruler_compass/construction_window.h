@@ -81,6 +81,7 @@ class Tikonstru : public base::ToolWindow {
     std::vector<std::string> lines;
   };
   std::vector<Example> examples_;
+  std::vector<std::string> storedLines_;  ///< as last loaded, saved or cleared: what closing would not lose
   Evaluation evaluation_;
   ConstructionEditor editor_;
   Vec2 mouse_;                          ///< where the preview of the waiting tool ends, in pixels

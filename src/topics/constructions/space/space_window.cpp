@@ -9,6 +9,7 @@
 #include "base/output.h"
 #include "base/resources.h"
 #include "base/text_output.h"
+#include "base/wheel_zoom.h"
 #include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -82,7 +83,8 @@ TForm21::TForm21() : ToolWindow({.title = "Geometrie im Raum", .helpContext = kH
   };
   PB1.onMouseUp = [this](const ui::MouseEvent& event) { mouseUp(event.position()); };
   onMouseWheel = [this](const ui::MouseEvent& event) {
-    if (event.wheel != 0) zoom(event.wheel > 0 ? view_.zoom / 1.01 : view_.zoom * 1.01);
+    // The size is that of the space shown, so a magnified picture has a smaller one.
+    if (event.wheel != 0) zoom(view_.zoom / base::wheelMagnification(event));
   };
   // The window opens on its first example, everything ticked, turned so that all three axes show.
   CB2.setIndex(1);

@@ -35,6 +35,7 @@ TForm30::TForm30() : ToolWindow("Diagramme", kHelpContext) {
   S3.setChecked(true);
   setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { draw(canvas); }));
   setEnterAction([this] { PB1.invalidate(); });
+  holdsUnsavedWork = [this] { return diaLines(table()) != storedLines_; };
   S8C();
 }
 
@@ -48,6 +49,7 @@ ChartTable TForm30::table() const {
 void TForm30::setTable(const ChartTable& table) {
   for (int row = 0; row < kTableRows; ++row)
     for (int column = 0; column < kTableColumns; ++column) G1.setCell(column, row, table.at(column, row));
+  storedLines_ = diaLines(table);
   PB1.invalidate();
 }
 
@@ -80,7 +82,9 @@ void TForm30::S2C() {
                                           .filter = std::string(kFilter),
                                           .defaultExtension = "dia",
                                           .folder = base::dokumentenordner()});
-  if (choice) platform::writeLines(choice->path, diaLines(table()));
+  if (!choice) return;
+  platform::writeLines(choice->path, diaLines(table()));
+  storedLines_ = diaLines(table());
 }
 
 void TForm30::M11C() { P5.setVisible(S3.toggle()); }

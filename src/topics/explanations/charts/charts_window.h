@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/tool_window.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -26,6 +29,8 @@ class TForm30 : public base::ToolWindow {
   void S2C();   ///< Saves it.
   void M11C();  ///< Shows or hides the table.
   void B2C();   ///< Empties the table.
+
+  std::vector<std::string> storedLines_;  ///< the table as last loaded, saved or made up, as its file would hold it
 
   base::Command S1{*this, base::Glyph::LoadData, "Daten laden", [this] { S1C(); }};
   base::Command S2{*this, base::Glyph::SaveData, "Daten speichern", [this] { S2C(); }};

@@ -1,5 +1,6 @@
 #include "topics/functions/analysis/analysis_window.h"
 
+#include "base/wheel_zoom.h"
 #include "plot/commands.h"
 #include "plot/mapping.h"
 #include "plot/options.h"
@@ -14,9 +15,6 @@ const std::vector<base::DataFileKind> kDataFileKinds = {
     {"Punktepaare", "itp"},     {"Tabellenwerte", "grf"}, {"Messwerte", "mne"},  {"Polynomkoeffizienten", "kop"},
 };
 
-/// A turn of the mouse wheel zooms by this factor, much less than a button.
-constexpr double kWheelStep = 1.01;
-
 }  // namespace
 
 TForm13::TForm13() : PageWindow(kProgram) {
@@ -24,7 +22,7 @@ TForm13::TForm13() : PageWindow(kProgram) {
   openPage();
   offerTools();
   onMouseWheel = [this](const ui::MouseEvent& event) {
-    if (S30.visible() && event.wheel != 0) zoomBy(event.wheel > 0 ? kWheelStep : 1 / kWheelStep);
+    if (S30.visible() && event.wheel != 0) zoomBy(base::wheelMagnification(event));
   };
 }
 

@@ -1,5 +1,6 @@
 #include "topics/functions/curve_topics/topics_window.h"
 
+#include "base/wheel_zoom.h"
 #include "plot/commands.h"
 #include "plot/mapping.h"
 #include "plot/options.h"
@@ -7,8 +8,6 @@
 namespace topics::functions {
 namespace {
 
-/// A turn of the mouse wheel zooms by this factor, much less than a button.
-constexpr double kWheelStep = 1.01;
 constexpr int kAnimationInterval = 20;
 
 Tphy1& topicsWindow(base::PageWindow& window) { return static_cast<Tphy1&>(window); }
@@ -44,7 +43,7 @@ Tphy1::Tphy1() : PageWindow(kProgram) {
   S16.setChecked(plot::options.millimeterGrid);
   onMouseWheel = [this](const ui::MouseEvent& event) {
     if (!topic().tools.zoom || !topic().tools.wheel || event.wheel == 0) return;
-    ukurve2::vergroesserung *= event.wheel < 0 ? 1 / kWheelStep : kWheelStep;
+    ukurve2::vergroesserung /= base::wheelMagnification(event);  // the factor of the interval
     repaintPage();
   };
 }

@@ -1,5 +1,6 @@
 #include "topics/functions/curves/curves_window.h"
 
+#include "base/wheel_zoom.h"
 #include "numbers/bignum/complex_term.h"
 #include "plot/commands.h"
 #include "plot/mapping.h"
@@ -7,9 +8,6 @@
 
 namespace topics::functions {
 namespace {
-
-/// A turn of the mouse wheel zooms by this factor, much less than a button.
-constexpr double kWheelStep = 1.01;
 
 const CurvesPage& curvesPage(const base::PageWindow& window) { return static_cast<const CurvesPage&>(window.page()); }
 
@@ -26,7 +24,7 @@ TForm20::TForm20() : PageWindow(kProgram) {
   onMouseWheel = [this](const ui::MouseEvent& event) {
     const CurvesPage& page = curvesPage(*this);
     if (!page.tools.zoom || event.wheel == 0 || (page.zoom && page.tools.wheelRedraws)) return;
-    zoomfaktor *= event.wheel < 0 ? kWheelStep : 1 / kWheelStep;
+    zoomfaktor /= base::wheelMagnification(event);  // the factor of the interval
     if (page.tools.wheelRedraws) repaintPage();
   };
 }

@@ -4,6 +4,7 @@
 
 #include "base/number_text.h"
 #include "base/surface_request.h"
+#include "base/wheel_zoom.h"
 #include "numbers/bignum/complex_term.h"
 #include "platform/ui/dialogs.h"
 #include "terms/term_state.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr char kExample[] = "3*SIN(X)*COS(Y)";
 /// Interval ends beyond this are refused, so that the samples stay apart.
 constexpr double kLargestEnd = 1e6;
-constexpr double kWheelFactor = 1.02;
 
 std::string headingOf(SurfaceMode mode) {
   switch (mode) {
@@ -42,7 +42,7 @@ Tfplot3d::Tfplot3d()
   onClose = [] { flaechenmodus = 0; };
   onMouseWheel = [this](const ui::MouseEvent& event) {
     if (!bereit || event.wheel == 0) return;
-    zoomFields(event.wheel < 0 ? 1 / kWheelFactor : kWheelFactor);
+    zoomFields(1 / base::wheelMagnification(event));  // the fields hold the intervals
   };
   P3D1.onRotate = [this] {
     Rx1.setValue(P3D1.setting().tilt);

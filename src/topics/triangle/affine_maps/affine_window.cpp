@@ -10,6 +10,7 @@
 #include "base/output.h"
 #include "base/resources.h"
 #include "base/text_output.h"
+#include "base/wheel_zoom.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -150,7 +151,8 @@ TForm21b::TForm21b() : ToolWindow({.title = "Affine Abbildungen von Polygonen", 
   PB1.onMouseMove = [this](const ui::MouseEvent& event) { mouseMove(event.position()); };
   PB1.onMouseUp = [](const ui::MouseEvent&) { view.gezogenerpunkt = -1; };
   onMouseWheel = [this](const ui::MouseEvent& event) {
-    if (event.wheel != 0) zoom(view.groesse + (event.wheel > 0 ? 0.025 : -0.025), 2);
+    // The size is that of the plane shown, so a magnified picture has a smaller one.
+    if (event.wheel != 0) zoom(view.groesse / base::wheelMagnification(event), 2);
   };
   // The window opens on its first example with every motion ticked.
   CB2.setIndex(1);

@@ -11,6 +11,7 @@
 #include "base/picture_output.h"
 #include "base/resources.h"
 #include "base/text_output.h"
+#include "base/wheel_zoom.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -85,7 +86,8 @@ TForm21a::TForm21a() : ToolWindow({.title = "Geometrie in der Ebene", .helpConte
   };
   PB1.onMouseUp = [this](const ui::MouseEvent& event) { endDrag(event.position()); };
   onMouseWheel = [this](const ui::MouseEvent& event) {
-    if (event.wheel != 0) zoom(view.groesse + (event.wheel > 0 ? 0.025 : -0.025));
+    // The size is that of the plane shown, so a magnified picture has a smaller one.
+    if (event.wheel != 0) zoom(view.groesse / base::wheelMagnification(event));
   };
   // The window opens on its first example, everything ticked.
   replaceObjects(parseObjectLines(exampleSection(beispielliste_, 1)));

@@ -9,6 +9,7 @@
 #include "base/output.h"
 #include "base/picture_output.h"
 #include "base/text_output.h"
+#include "base/wheel_zoom.h"
 #include "platform/files.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
@@ -184,7 +185,7 @@ TxDreieck::TxDreieck() : ToolWindow({.title = "Dreiecksgeometrie", .helpContext 
   PB1.onMouseDown = [this](const ui::MouseEvent& event) { PB1D(event); };
   PB1.onMouseMove = [this](const ui::MouseEvent& event) { PB1M(event); };
   PB1.onMouseUp = [this](const ui::MouseEvent& event) { PB1U(event); };
-  onMouseWheel = [this](const ui::MouseEvent& event) { zoom(event.wheel < 0 ? 0.02 : -0.02); };
+  onMouseWheel = [this](const ui::MouseEvent& event) { zoom(stretch_ * (base::wheelMagnification(event) - 1)); };
   for (ui::Edit* field : {&E1, &E2, &E3, &E4, &E5, &E6}) field->onEnter = [this] { D1C(); };
   S23.setChecked(true);
   RG1C();

@@ -22,6 +22,9 @@ constexpr double kPictureGap = 20;
 constexpr double kIconGap = 5;
 constexpr double kSmallestFormulaScale = 0.6;
 constexpr double kNarrowestColumns = 0.35;  // of the stops the page sets
+/// The hanging indent of a block of labelled lines widens for its labels up to this share of the room; a longer label
+/// has its explanation begin on the next row, so that the explanation keeps the room it needs.
+constexpr double kWidestLabelShare = 0.3;
 constexpr ui::Color kCrossReferenceColor{160, 0, 0};
 constexpr ui::Color kHeadingColor{24, 72, 170};
 constexpr ui::Color kRemarkColor{208, 24, 24};
@@ -43,6 +46,23 @@ struct RowEnd {
   double firstWord = 0;
   bool complete = false;
 };
+
+/// Lower case for the letters A to Z and the umlauts, which keeps every byte where it stands.
+std::string foldedCase(std::string_view text) {
+  std::string folded(text);
+  for (std::size_t i = 0; i < folded.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(folded[i]);
+    if (byte >= 'A' && byte <= 'Z') {
+      folded[i] = static_cast<char>(byte + ('a' - 'A'));
+    } else if (byte == 0xC3 && i + 1 < folded.size()) {
+      // Ä, Ö and Ü are C3 84, C3 96 and C3 9C; their small letters lie 0x20 higher.
+      const auto next = static_cast<unsigned char>(folded[i + 1]);
+      if (next == 0x84 || next == 0x96 || next == 0x9C) folded[i + 1] = static_cast<char>(next + 0x20);
+      ++i;
+    }
+  }
+  return folded;
+}
 
 bool hasTabs(const Line& line) {
   return std::ranges::any_of(line.spans, [](const Span& span) { return span.kind == Span::Kind::Tab; });
@@ -122,18 +142,33 @@ class PageTypesetter {
     }
   }
 
+  /// Every place where a search word stands, in any letter case, is highlighted.
   void addText(std::vector<Atom>& atoms, const Atom& atom) const {
     const std::string_view text = atom.span->text;
-    for (const std::string& word : style_.searchWords) {
-      const std::optional<TextRange> found = findSpelling(text, word);
-      if (!found) continue;
-      Atom marked = atom;
-      marked.highlighted = true;
-      addWords(atoms, atom, text.substr(0, found->offset));
+    const std::string folded = foldedCase(text);
+    Atom marked = atom;
+    marked.highlighted = true;
+    std::size_t done = 0;
+    while (const std::optional<TextRange> found = nextSearchHit(folded, done)) {
+      addWords(atoms, atom, text.substr(done, found->offset - done));
       addWords(atoms, marked, text.substr(found->offset, found->length));
-      return addWords(atoms, atom, text.substr(found->offset + found->length));
+      done = found->offset + found->length;
     }
-    addWords(atoms, atom, text);
+    addWords(atoms, atom, text.substr(done));
+  }
+
+  /// The first hit of any search word in `folded` from `from` on; a word that is found at one place is preferred
+  /// over a shorter one found there.
+  std::optional<TextRange> nextSearchHit(const std::string& folded, std::size_t from) const {
+    std::optional<TextRange> first;
+    for (const std::string& word : style_.searchWords) {
+      std::optional<TextRange> found = findSpelling(std::string_view(folded).substr(from), foldedCase(word));
+      if (!found || found->length == 0) continue;
+      found->offset += from;
+      if (!first || found->offset < first->offset || (found->offset == first->offset && found->length > first->length))
+        first = found;
+    }
+    return first;
   }
 
   std::vector<Atom> atomsOf(const Line& line) const {
@@ -199,17 +234,21 @@ class PageTypesetter {
   /// before it.
   void placeStops(const std::array<double, kTabStops>& cellWidths, double scale) {
     const double gap = 2 * style_.font.size * std::min(1.0, scale + 0.3);
-    stops_[0] = std::max(setStops_[0], cellWidths[0] + 1.2 * style_.font.size);
+    const double widestLabel = std::max(setStops_[0], kWidestLabelShare * room());
+    stops_[0] = std::max(setStops_[0], std::min(cellWidths[0] + 1.2 * style_.font.size, widestLabel));
     for (int i = 1; i < kTabStops; ++i) {
       stops_[i] = std::max(scale * setStops_[i], (i > 1 ? stops_[i - 1] : 0) + cellWidths[i] + gap);
     }
   }
 
-  /// The number of atoms that fit into one row from `x` on: at least up to the first place where it may be broken.
+  /// The number of atoms that fit into one row from `x` on: at least up to the first place where it may be broken. A
+  /// label that reaches beyond the hanging indent ends its row, and the text after it begins on the next one.
   std::size_t countFitting(std::span<const Atom> atoms, double x) const {
     std::size_t fitting = 0;
     for (std::size_t i = 0; i < atoms.size(); ++i) {
-      x = atoms[i].span->kind == Span::Kind::Tab ? std::max(x, stops_[atoms[i].span->tab]) : x + atoms[i].width;
+      const bool isTab = atoms[i].span->kind == Span::Kind::Tab;
+      if (isTab && atoms[i].span->tab == 0 && i > 0 && x + style_.font.size > stops_[0]) return i;
+      x = isTab ? std::max(x, stops_[atoms[i].span->tab]) : x + atoms[i].width;
       if (x > room() && fitting > 0) return fitting;
       if (atoms[i].breakAfter) fitting = i + 1;
     }

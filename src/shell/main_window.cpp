@@ -10,6 +10,7 @@
 #include "pages/help_viewer.h"
 #include "platform/clock.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "platform/ui/application.h"
@@ -96,9 +97,10 @@ void TForm1::addCommands() {
   ui::Menu& help = topics_.menuAt({"?"});
   help.add(
       "Hilfe", [] { base::hilfeaufrufen(kHelpContext); }, "F1");
-  help.add(
-      "Internetseite", [] { base::showWebAddress(kWebSite); }, "F12");
-  help.add("PDF-Handbuch", [] { base::showDocument(base::ressourcenordner + "handbuch.pdf"); });
+  // The program has no web site of its own, and its handbook is the help viewer's table of contents; a printed
+  // handbook is offered only where one has been installed beside the resources.
+  const std::string handbook = base::ressourcenordner + "handbuch.pdf";
+  if (platform::fileExists(handbook)) help.add("PDF-Handbuch", [handbook] { base::showDocument(handbook); });
   help.addSeparator();
   help.add("Info über ...", [] { TF35().showModal(); });
 }

@@ -63,6 +63,22 @@ TEST(PageLayout, WrapsAtBlanksWithAHangingIndentAndKeepsLinksWhole) {
   EXPECT_EQ(layout.linkAt({1, 5}), nullptr);
 }
 
+TEST(PageLayout, ALongLabelPutsItsExplanationOnTheNextRowAndNothingPassesTheEdge) {
+  const std::string explanation = platform::repeated("erklärt das Feld ", 12);
+  const Page page = pageOf({"!076", "$(Kurz$)$0" + explanation,
+                            "$(Drucken, Kopieren, Speichern, Laden und noch viel mehr$)$0" + explanation});
+  const PageLayout layout = layOutPage(page, {.width = 500});
+  for (const PageLayout::Row& row : layout.rows) EXPECT_LE(row.figure.width, 500);
+  // The hanging indent grows for the labels only up to a share of the page, the same for both explanations.
+  const double indent = layout.rows[0].figure.texts.at(1).at.x;
+  EXPECT_LE(indent, 0.3 * 500 + 1);
+  const auto longLabel = std::ranges::find_if(
+      layout.rows, [](const PageLayout::Row& row) { return row.figure.texts.at(0).text.starts_with("Drucken"); });
+  ASSERT_NE(longLabel, layout.rows.end());
+  EXPECT_EQ(longLabel->figure.texts.size(), 1);  // the label alone
+  EXPECT_EQ(std::next(longLabel)->figure.texts.at(0).at.x, indent);
+}
+
 TEST(PageLayout, AWordWiderThanThePageStaysWhole) {
   const PageLayout layout = layOutPage(pageOf({"Donaudampfschifffahrt ja"}), {.width = 20});
   ASSERT_EQ(layout.rows.size(), 2);
@@ -84,11 +100,17 @@ TEST(PageLayout, AWideTableDrawsItsColumnsCloserToStayOnThePage) {
   for (std::size_t i = 1; i < cells.size(); ++i) EXPECT_GT(cells[i].at.x, cells[i - 1].at.x + 20) << i;
 }
 
-TEST(PageLayout, HighlightsTheFirstHitOfAStretch) {
+TEST(PageLayout, HighlightsEveryHitInAnyLetterCase) {
   const PageLayout layout =
-      layOutPage(pageOf({"Umkreis und Inkreis"}), {.width = 600, .searchWords = {"", "Kreis", "kreis"}});
-  EXPECT_THAT(textsOf(layout.rows[0]), ElementsAre("Um", "kreis", " und Inkreis"));
+      layOutPage(pageOf({"Umkreis und KREIS und Inkreis"}), {.width = 600, .searchWords = {"", "Kreis", "kreis"}});
+  EXPECT_THAT(textsOf(layout.rows[0]), ElementsAre("Um", "kreis", " und ", "KREIS", " und In", "kreis"));
   EXPECT_TRUE(layout.rows[0].figure.texts[1].highlighted);
+  EXPECT_FALSE(layout.rows[0].figure.texts[2].highlighted);
+  const PageLayout twins =
+      layOutPage(pageOf({"Zwillinge und Primzahlzwillinge"}), {.width = 600, .searchWords = {"Zwilling"}});
+  EXPECT_THAT(textsOf(twins.rows[0]), ElementsAre("Zwilling", "e und Primzahl", "zwilling", "e"));
+  const PageLayout capitals = layOutPage(pageOf({"ÜBER Übermut"}), {.width = 600, .searchWords = {"über"}});
+  EXPECT_THAT(textsOf(capitals.rows[0]), ElementsAre("ÜBER", " ", "Über", "mut"));
   const PageLayout umlauts = layOutPage(pageOf({"Das Möbius-Band"}), {.width = 600, .searchWords = {"Mobius"}});
   EXPECT_THAT(textsOf(umlauts.rows[0]), ElementsAre("Das ", "Möbius", "-Band"));
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/qt/bitmap_access.h"
 #include "platform/ui/qt/form_peer.h"
 #include "platform/ui/qt/style.h"
+#include "platform/ui/qt/text_layout.h"
 
 namespace ui {
 namespace {
@@ -38,7 +39,7 @@ class ButtonPeer : public WidgetPeer<Widget> {
   using WidgetPeer<Widget>::view;
 
   void captionChanged() override {
-    view->setText(literal(this->caption));
+    view->setText(shownCaption().replace(u'&', QStringLiteral("&&")));
     this->invalidateLayout();
   }
 
@@ -61,9 +62,15 @@ class ButtonPeer : public WidgetPeer<Widget> {
   }
 
  protected:
+  /// The characters of the Symbol and Wingdings fonts as their Unicode equivalents, as a label shows them.
+  QString shownCaption() const {
+    const std::string& family = this->translatedFamily;
+    return family.empty() ? qs(this->caption) : displayText({.name = family}, this->caption);
+  }
+
   /// Of caption and glyph.
   QSize contentSize() const {
-    const QSize text = this->caption.empty() ? QSize(0, 0) : measureText(*view, qs(this->caption), kUnlimited);
+    const QSize text = this->caption.empty() ? QSize(0, 0) : measureText(*view, shownCaption(), kUnlimited);
     if (view->icon().isNull()) return text;
     const int gap = this->caption.empty() ? 0 : 6;
     return {text.width() + gap + view->iconSize().width(), std::max(text.height(), view->iconSize().height())};

@@ -134,9 +134,12 @@ Font Control::font() const {
 }
 
 void Control::setFont(const Font& font) {
-  peer_->translatedFamily = font.name == "Symbol" || font.name == "Wingdings" ? font.name : "";
+  const std::string translated = font.name == "Symbol" || font.name == "Wingdings" ? font.name : "";
+  const bool retranslate = translated != peer_->translatedFamily;
+  peer_->translatedFamily = translated;
   changeFont(*peer_, [&](QFont& own) { own = toQFont(font); });
   setTextColor(font.color);
+  if (retranslate && !peer_->caption.empty()) peer_->captionChanged();
 }
 
 void Control::setFontSize(int points) {

@@ -180,7 +180,9 @@ void RichTextView::append(std::string_view text, const Font& font) {
   QTextCharFormat format;
   format.setFont(toQFont(font));
   format.setForeground(toQColor(font.color));
-  const std::string shown = font.name == "Symbol" ? symbolToUnicode(text) : std::string(text);
+  const std::string shown = font.name == "Symbol"      ? symbolToUnicode(text)
+                            : font.name == "Wingdings" ? wingdingsToUnicode(text)
+                                                       : std::string(text);
   cursorAtEnd(editorOf(*this).document()).insertText(qs(shown), format);
   editorOf(*this).moveCursor(QTextCursor::Start);
 }

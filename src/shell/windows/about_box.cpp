@@ -28,9 +28,6 @@ TF35::TF35() : Form("Info über ...") {
   L1.setCaption(fmt::format("{}\n{}", base::kProductTitle, kReleaseYear));
   L3.setCaption(fmt::format("Version {}{}", platform::version(), ausgabedatumtext()));
   Me1.setLines(base::loadTextResource("qindor", "INFO"));
-  I1.onClick = L1.onClick = L3.onClick = [] { base::showWebAddress(kWebSite); };
-  I1.setCursor(ui::Cursor::Hand);
-  L1.setCursor(ui::Cursor::Hand);
   for (const char* key : {"Enter", "Esc"}) addShortcut(key, [this] { close(); });
 }
 

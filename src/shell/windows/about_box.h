@@ -7,8 +7,6 @@
 
 namespace shell {
 
-inline constexpr char kWebSite[] = "https://zorvanix.example";
-
 /// The about box: emblem, version, date of the program file and the terms of use.
 class TF35 : public ui::Form {
  public:

@@ -120,7 +120,9 @@ void ProbabilityPaperPage::S11a() {
   const std::pair<const char*, const char*> example[] = {
       {"3.5395", "6.1878"}, {"3.9735", "6.5018"}, {"7.2146", "8.9845"}, {"9.9125", "7.3067"}, {"6.0763", "1.7622"},
       {"2.9539", "8.2895"}, {"5.1830", "5.1650"}, {"4.2660", "6.7484"}, {"5.0886", "0.8814"}};
-  for (int row = 0; const auto& [left, right] : example) SG1.setRow(row++, {left, right});
+  for (int row = 0; const auto& [left, right] : example) {
+    SG1.setRow(row++, {base::withDecimalMark(left), base::withDecimalMark(right)});
+  }
   PB10.invalidate();
 }
 

@@ -77,7 +77,7 @@ void ContourPage::draw() {
   double step = base::feldzahlgeprueft(Edit5.text()).value_or(0);
   if (step < 0.01) {
     step = 0.1;
-    Edit5.setText("0.1");
+    Edit5.setText(base::zahlzutext2(0.1));
   }
   if ((*to - *from) / step >= kMostLevels) {
     throw platform::Error("Das wären mehr als 1000 Kurven. Bitte wählen Sie eine größere Schrittweite.");

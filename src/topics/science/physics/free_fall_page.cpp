@@ -36,7 +36,7 @@ void FreeFallPage::D3C() {
   double k = base::feldzahlgeprueft(E4.text()).value_or(-1);
   if (!(k >= 0 && k <= 3)) {
     k = 0.1;
-    E4.setText("0.1");
+    E4.setText(base::zahlzutext2(0.1));
   }
   double T = base::feldzahlgeprueft(E7.text()).value_or(0);
   if (!(T > 0) || !std::isfinite(T)) {

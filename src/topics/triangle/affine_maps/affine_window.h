@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/bracket.h"
+#include "base/number_text.h"
 #include "base/tool_window.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -105,7 +106,7 @@ class TForm21b : public base::ToolWindow {
   base::Bracket matrixOpen_{matrixRow_, base::Bracket::kOpen, kMatrixHeight};
   ui::Table matrix_{matrixRow_, 2};
   ui::Edit E8{matrix_, "", "1", {}, ui::width(70) | ui::name("a11")};
-  ui::Edit E10{matrix_, "", "0.5", {}, ui::width(70) | ui::name("a12")};
+  ui::Edit E10{matrix_, "", base::zahlzutext2(0.5), {}, ui::width(70) | ui::name("a12")};
   ui::Edit E9{matrix_, "", "0", {}, ui::width(70) | ui::name("a21")};
   ui::Edit E11{matrix_, "", "1", {}, ui::width(70) | ui::name("a22")};
   base::Bracket matrixClose_{matrixRow_, base::Bracket::kClose, kMatrixHeight};

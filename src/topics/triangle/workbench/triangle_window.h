@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/number_text.h"
 #include "base/tool_window.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/timer.h"
@@ -124,12 +125,12 @@ class TxDreieck : public base::ToolWindow {
   ui::Label topic_{P1, "Eigenes Dreieck", ui::bold()};
   ui::Heading coordinates_{P1, "Dreieckskoordinaten "};
   ui::Table fields_{P1, 2};
-  ui::Edit E1{fields_, "A x", "-0.3", ui::width(60)};
-  ui::Edit E2{fields_, "y", "1.2", ui::width(60)};
+  ui::Edit E1{fields_, "A x", base::zahlzutext2(-0.3), ui::width(60)};
+  ui::Edit E2{fields_, "y", base::zahlzutext2(1.2), ui::width(60)};
   ui::Edit E3{fields_, "B x", "-1", ui::width(60)};
-  ui::Edit E4{fields_, "y", "-0.8", ui::width(60)};
-  ui::Edit E5{fields_, "C x", "1.4", ui::width(60)};
-  ui::Edit E6{fields_, "y", "-0.8", ui::width(60)};
+  ui::Edit E4{fields_, "y", base::zahlzutext2(-0.8), ui::width(60)};
+  ui::Edit E5{fields_, "C x", base::zahlzutext2(1.4), ui::width(60)};
+  ui::Edit E6{fields_, "y", base::zahlzutext2(-0.8), ui::width(60)};
   ui::Button draw_{P1, "Zeichnen", [this] { D1C(); }};
   ui::Heading simulation_{P1, "Simulation"};
   ui::RadioGroup RG1{P1, "Simulationspunkt", {"A", "B", "C"}, 0, [this] { RG1C(); }};

@@ -156,6 +156,7 @@ TForm21b::TForm21b() : ToolWindow({.title = "Affine Abbildungen von Polygonen", 
   };
   // The window opens on its first example with every motion ticked.
   CB2.setIndex(1);
+  holdsUnsavedWork = [this] { return motionFileLines(file()) != storedLines_; };
   setFile(exampleBlock(beispielliste_, 1));
   CL1.setAllChecked(true);
 }
@@ -265,6 +266,7 @@ void TForm21b::setFile(const MotionFile& file) {
   std::vector<std::string> names;
   for (const Motion& motion : motions_) names.push_back(motion.name());
   CL1.setItems(names);
+  storedLines_ = motionFileLines(this->file());
   PB1.invalidate();
 }
 
@@ -289,7 +291,9 @@ void TForm21b::S21C() {
                                           .filter = std::string(kFilter),
                                           .defaultExtension = "bew",
                                           .folder = base::dokumentenordner()});
-  if (choice) platform::writeLines(choice->path, motionFileLines(file()));
+  if (!choice) return;
+  platform::writeLines(choice->path, motionFileLines(file()));
+  storedLines_ = motionFileLines(file());
 }
 
 void TForm21b::zoom(double groesse, int decimals) {

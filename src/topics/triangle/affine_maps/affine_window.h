@@ -48,6 +48,7 @@ class TForm21b : public base::ToolWindow {
   void setVertex(int row, ui::Point at, int decimals);
 
   Motions motions_;
+  platform::Lines storedLines_;  ///< the polygon and maps as last loaded, saved or taken from an example
   platform::Lines beispielliste_;
 
   base::Command S3{*this, base::Glyph::LoadData, "Daten laden", [this] { S3C(); }};

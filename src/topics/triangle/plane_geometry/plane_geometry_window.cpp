@@ -90,6 +90,7 @@ TForm21a::TForm21a() : ToolWindow({.title = "Geometrie in der Ebene", .helpConte
     if (event.wheel != 0) zoom(view.groesse / base::wheelMagnification(event));
   };
   // The window opens on its first example, everything ticked.
+  holdsUnsavedWork = [this] { return objectLines(objects_) != storedLines_; };
   replaceObjects(parseObjectLines(exampleSection(beispielliste_, 1)));
   CL1.setAllChecked(true);
   CB2.setIndex(1);
@@ -213,6 +214,7 @@ void TForm21a::S30C() { base::listekopieren(LB2); }
 
 void TForm21a::replaceObjects(PlaneObjects objects) {
   objects_ = std::move(objects);
+  storedLines_ = objectLines(objects_);
   std::vector<std::string> names;
   for (const PlaneObject& object : objects_) names.push_back(object.name());
   CL1.setItems(names);
@@ -241,7 +243,9 @@ void TForm21a::S21C() {
                                           .filter = std::string(kFilter),
                                           .defaultExtension = "ge2",
                                           .folder = base::dokumentenordner()});
-  if (choice) platform::writeLines(choice->path, objectLines(objects_));
+  if (!choice) return;
+  platform::writeLines(choice->path, objectLines(objects_));
+  storedLines_ = objectLines(objects_);
 }
 
 void TForm21a::S23C(double factor) {

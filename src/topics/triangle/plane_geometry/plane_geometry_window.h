@@ -43,6 +43,7 @@ class TForm21a : public base::ToolWindow {
   std::vector<double> fieldValues() const;
 
   PlaneObjects objects_;
+  platform::Lines storedLines_;  ///< the objects as last loaded, saved or taken from an example
   platform::Lines beispielliste_;
   std::optional<ui::Point> pressedAt_;  ///< where a zoom rectangle began
   ui::Point mouseAt_;

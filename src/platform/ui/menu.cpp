@@ -61,11 +61,10 @@ void insertInOrder(MenuPeer& entry) {
 
 /// The caption with the access letter marked, and the toolkit's marker sign itself doubled.
 QString markedCaption(const MenuPeer& entry) {
-  QString text = qs(entry.caption);
-  const qsizetype at = !entry.mnemonic.isNull() ? text.indexOf(entry.mnemonic, 0, Qt::CaseInsensitive) : -1;
+  const QString text = qs(entry.caption);
   QString marked;
   for (qsizetype i = 0; i < text.size(); ++i) {
-    if (i == at) marked += u'&';
+    if (i == entry.mnemonicAt) marked += u'&';
     marked += text[i] == u'&' ? QStringLiteral("&&") : QString(text[i]);
   }
   return marked;
@@ -78,22 +77,23 @@ void updateText(const MenuPeer& entry) {
   entry.action->setText(markedCaption(entry) + (showsKeys ? u'\t' + germanName(*entry.shortcut) : QString()));
 }
 
-/// The letters that could open an entry, best first: the initials of its words, then its other letters and digits,
-/// then any other sign (so that "?" has one).
-QString accessCandidates(const QString& caption) {
-  QString initials, others, signs;
+/// The places of the letters that could open an entry, best first: the initials of its words, then its other letters
+/// and digits, then any other sign (so that "?" has one).
+std::vector<qsizetype> accessCandidates(const QString& caption) {
+  std::vector<qsizetype> initials, others, signs;
   for (qsizetype i = 0; i < caption.size(); ++i) {
-    const QChar sign = caption[i].toLower();
-    if (sign.isSpace() || sign == u'&') continue;
-    if (!sign.isLetterOrNumber()) {
-      signs += sign;
+    if (caption[i].isSpace() || caption[i] == u'&') continue;
+    if (!caption[i].isLetterOrNumber()) {
+      signs.push_back(i);
     } else if (i == 0 || !caption[i - 1].isLetterOrNumber()) {
-      initials += sign;
+      initials.push_back(i);
     } else {
-      others += sign;
+      others.push_back(i);
     }
   }
-  return initials + others + signs;
+  initials.insert(initials.end(), others.begin(), others.end());
+  initials.insert(initials.end(), signs.begin(), signs.end());
+  return initials;
 }
 
 /// Gives each visible entry of a menu its own access letter, in the order in which they stand, so that Alt and the
@@ -102,17 +102,21 @@ void assignAccessLetters(MenuPeer& menu) {
   QString taken;
   for (MenuItem* item : menu.items) {
     MenuPeer& entry = item->peer();
-    const QChar before = entry.mnemonic;
+    const qsizetype before = entry.mnemonicAt;
     entry.mnemonic = QChar();
+    entry.mnemonicAt = -1;
+    const QString caption = qs(entry.caption);
     if (entry.visible && !entry.separator) {
-      for (const QChar candidate : accessCandidates(qs(entry.caption))) {
-        if (taken.contains(candidate)) continue;
-        entry.mnemonic = candidate;
-        taken += candidate;
+      for (const qsizetype at : accessCandidates(caption)) {
+        const QChar letter = caption[at].toLower();
+        if (taken.contains(letter)) continue;
+        entry.mnemonic = letter;
+        entry.mnemonicAt = at;
+        taken += letter;
         break;
       }
     }
-    if (entry.mnemonic != before) updateText(entry);
+    if (entry.mnemonicAt != before) updateText(entry);
   }
 }
 

@@ -27,9 +27,10 @@ struct MenuPeer {
   bool checked = false;
   bool separator = false;
   bool isMenu = false;
-  QChar mnemonic;            ///< The access letter, lower case; null if it has none.
-  QPointer<QAction> action;  ///< Null for the root of a menu bar or popup menu.
-  QPointer<QWidget> host;    ///< The QMenu or QMenuBar that shows the entries of a menu.
+  QChar mnemonic;             ///< The access letter, lower case; null if it has none.
+  qsizetype mnemonicAt = -1;  ///< where it stands in the caption
+  QPointer<QAction> action;   ///< Null for the root of a menu bar or popup menu.
+  QPointer<QWidget> host;     ///< The QMenu or QMenuBar that shows the entries of a menu.
   std::vector<MenuItem*> items;
   std::vector<std::unique_ptr<MenuItem>> ownedItems;
 };

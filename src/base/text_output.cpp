@@ -1,11 +1,14 @@
 #include "base/text_output.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "base/dialogs.h"
 #include "base/globals.h"
 #include "base/picture_output.h"
+#include "base/print_progress.h"
 #include "platform/files.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/list_box.h"
@@ -40,17 +43,49 @@ void printLine(ui::Canvas& canvas, ui::Point start, std::string_view line, const
   for (const std::string_view field : printedFields(line)) canvas.textOut(start.x + *column++, start.y, field);
 }
 
-/// The positions of the columns. If the table is wider than `room`, the canvas's font is made smaller to fit it.
-std::vector<int> fitColumns(ui::Canvas& canvas, const std::vector<std::string>& lines, int room) {
+/// What the fields of the lines with several need, at the canvas's font.
+struct Widths {
+  std::vector<int> columns;  ///< each with the gap after it
+  std::vector<int> last;     ///< by column: the widest field that ends a line there
+};
+
+/// Nothing if the print is stopped meanwhile.
+std::optional<Widths> measure(const ui::Canvas& canvas, const std::vector<std::string>& lines,
+                              PrintProgress& progress) {
+  constexpr int kLinesPerStep = 200;
+  Widths widths{.columns = std::vector<int>(1), .last = std::vector<int>(1)};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int done = static_cast<int>(i);
+    if (i % kLinesPerStep == 0 && !progress.advance("Vorbereitung: Zeile", done, std::ssize(lines)))
+      return std::nullopt;
+    const std::vector<std::string_view> fields = printedFields(lines[i]);
+    if (fields.size() < 2) continue;
+    widths.columns.resize(std::max(widths.columns.size(), fields.size()));
+    widths.last.resize(widths.columns.size());
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+      const int width = canvas.textWidth(fields[k]);
+      widths.columns[k] = std::max(widths.columns[k], width + kColumnGap);
+      if (k + 1 == fields.size()) widths.last[k] = std::max(widths.last[k], width);
+    }
+  }
+  return widths;
+}
+
+/// The positions of the columns, or nothing if the print is stopped. If the table is wider than `room`, the canvas's
+/// font is made smaller to fit it: text widths scale with the font, so one measurement tells the size to try next.
+std::optional<std::vector<int>> fitColumns(ui::Canvas& canvas, const std::vector<std::string>& lines, int room,
+                                           PrintProgress& progress) {
   constexpr double kSmallestFont = 5, kFontStep = 0.5;
-  const auto widthOf = [&](std::string_view field) { return canvas.textWidth(field); };
-  for (;; canvas.font.size -= kFontStep) {
-    const std::vector<int> columns = columnPositions(lines, kColumnGap, widthOf);
-    const auto fits = [&](const std::string& line) {
-      const std::vector<std::string_view> fields = printedFields(line);
-      return fields.size() < 2 || columns[fields.size() - 1] + widthOf(fields.back()) <= room;
-    };
-    if (canvas.font.size <= kSmallestFont || std::ranges::all_of(lines, fits)) return columns;
+  for (;;) {
+    const std::optional<Widths> widths = measure(canvas, lines, progress);
+    if (!widths) return std::nullopt;
+    std::vector<int> columns(widths->columns.size());
+    std::exclusive_scan(widths->columns.begin(), widths->columns.end(), columns.begin(), 0);
+    int needed = 0;
+    for (std::size_t k = 1; k < columns.size(); ++k) needed = std::max(needed, columns[k] + widths->last[k]);
+    if (needed <= room || canvas.font.size <= kSmallestFont) return columns;
+    const double scaled = std::floor(canvas.font.size * room / needed / kFontStep) * kFontStep;
+    canvas.font.size = std::max(kSmallestFont, std::min(scaled, canvas.font.size - kFontStep));
   }
 }
 
@@ -67,11 +102,15 @@ void printLines(const std::vector<std::string>& lines, int blocks) {
   ui::Canvas& canvas = job.canvas();
   canvas.font = {.name = druckschrift, .size = static_cast<double>(druckschriftgroesse)};
   canvas.brush = ui::Brush::clear();
-  const std::vector<int> columns = fitColumns(canvas, lines, blockWidth);
+  PrintProgress progress(count);
+  const std::optional<std::vector<int>> fitted = fitColumns(canvas, lines, blockWidth, progress);
+  if (!fitted) return job.abort();
+  const std::vector<int>& columns = *fitted;
 
   for (int page = pages->first; page <= pages->last; ++page) {
-    if (page > pages->first) job.newPage();
     const int first = (page - 1) * blocks * rows;
+    if (!progress.advance("Seite", page - pages->first, pages->last - pages->first + 1)) return job.abort();
+    if (page > pages->first) job.newPage();
     for (int i = 0; i < std::min(blocks * rows, count - first); ++i) {
       const ui::Point offset{i / rows * blockWidth, i % rows * layout.lineHeight};
       printLine(canvas, layout.area.topLeft() + offset, lines[first + i], columns);

@@ -58,6 +58,28 @@ TEST(TextPrinting, FillsPagesAndReturnsToPortrait) {
   EXPECT_EQ(ui::printer::orientation(), ui::PageOrientation::Portrait);
 }
 
+TEST(TextPrinting, ALongListShowsItsProgressAndCanBeStopped) {
+  // Lines of a thousand digits, as a long sequence gives them: the font shrinks once to the smallest that fits.
+  const std::vector<std::string> lines(6000, "12345\t" + std::string(1000, '9'));
+  ui::Driver driver;
+  driver.setPatience({.pumps = 20, .milliseconds = 200});
+  const std::size_t jobs = ui::printer::printedFiles().size();
+  driver.run([&] { textlistedrucken(lines); });
+  ASSERT_TRUE(driver.busy());
+  EXPECT_THAT(driver.text("Fortschritt"), testing::MatchesRegex("(Vorbereitung: Zeile|Seite) [0-9.]+ von [0-9.]+"));
+  driver.click("Abbruch");
+  ASSERT_TRUE(driver.finish());
+  EXPECT_EQ(driver.windowCount(), 0);
+  EXPECT_EQ(ui::printer::printedFiles().size(), jobs);  // a stopped job reaches no printer
+
+  // Uninterrupted, every page is printed.
+  driver.setPatience({.milliseconds = 60'000});
+  driver.run([&] { textlistedrucken(std::vector<std::string>(lines.begin(), lines.begin() + 2500)); });
+  ASSERT_TRUE(driver.finish());
+  EXPECT_EQ(ui::printer::printedFiles().size(), jobs + 1);
+  EXPECT_GE(pagesOfLastJob(), 2500 / 70);
+}
+
 TEST(PictureSaving, WritesTheFormatThatWasAskedFor) {
   ui::Driver driver;
   const platform::TemporaryFolder folder;

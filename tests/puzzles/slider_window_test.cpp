@@ -157,7 +157,7 @@ TEST_F(SliderWindow, AStoppedSearchLeavesTheBoardAsItWas) {
   EXPECT_FALSE(driver.info("Puzzle lösen").enabled);
   driver.click("Abbruch");
   driver.finish();
-  EXPECT_EQ(driver.message(), "Keine Lösung gefunden");
+  EXPECT_EQ(driver.message(), "Die Suche wurde abgebrochen.");
   driver.key("Enter");
   EXPECT_EQ(window.tiles(), start);
   EXPECT_FALSE(driver.has("Abbruch"));

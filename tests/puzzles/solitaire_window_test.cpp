@@ -73,5 +73,16 @@ TEST_F(SolitaireWindow, FindsAndReplaysTheFullBoardAndStopsAReplayAtTheStart) {
   EXPECT_THAT(driver.items("Züge"), SizeIs(0));
 }
 
+TEST_F(SolitaireWindow, AStoppedSearchSaysSoAndNotThatThereIsNoSolution) {
+  driver.click("Solitaire");
+  driver.start("Lösung");
+  ASSERT_TRUE(driver.busy());
+  driver.click("Stop");
+  ASSERT_TRUE(driver.finish());
+  ASSERT_THAT(driver.items("Züge"), testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(driver.items("Züge").back(), "Die Suche wurde abgebrochen.");
+  EXPECT_EQ(window.position(), PegBoard::start(6));
+}
+
 }  // namespace
 }  // namespace puzzles

@@ -179,6 +179,17 @@ void PrintJob::newPage() {
   ++impl_->pageNumber;
 }
 
+void PrintJob::abort() {
+  if (!impl_->page) return;
+  impl_->page.reset();
+  QPrinter& device = shared().device;
+  device.abort();
+  impl_->painter.end();
+  // A file that was being written holds only the pages so far.
+  if (shared().writesPdf()) platform::removeFile(device.outputFileName().toStdString());
+  if (withoutDisplay() && !headlessFiles().empty()) headlessFiles().pop_back();
+}
+
 int PrintJob::pageNumber() const { return impl_->pageNumber; }
 
 }  // namespace ui

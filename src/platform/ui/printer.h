@@ -67,6 +67,8 @@ class PrintJob {
   Canvas& pictureCanvas(Size size, double zoom);
   const PageMetrics& metrics() const;
   void newPage();
+  /// Discards the job, so that nothing of it reaches the printer; nothing may be drawn afterwards.
+  void abort();
   /// Counted from 1.
   int pageNumber() const;
 

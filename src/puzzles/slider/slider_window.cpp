@@ -150,11 +150,16 @@ void Theu15::B4C() {
     ui::showMessage("Spielfeld ist schon sortiert");
   } else {
     saveStart();
+    bool stopped = false;  // by "Abbruch", or by closing the window
     const SliderSolution found = [&] {
       const ui::WaitCursor hourglass;
       return solveSlider(size_, tiles_,
                          {.weight = std::max(*weight, 1),
-                          .keepGoing = [this] { return ui::processMessages() && !abort_; },
+                          .keepGoing =
+                              [this, &stopped] {
+                                stopped = !ui::processMessages() || abort_;
+                                return !stopped;
+                              },
                           .onStats =
                               [this](const SliderStats& stats) {
                                 stats_ = stats;
@@ -166,6 +171,8 @@ void Theu15::B4C() {
     if (found.moves) {
       solution_ = Solution{tiles_, blankPath(size_, blankField(tiles_), *found.moves).value_or(std::vector<int>{})};
       playPath(*found.moves);
+    } else if (stopped) {
+      if (abort_) ui::showMessage("Die Suche wurde abgebrochen.");
     } else if (found.exhausted) {
       static_assert(kSliderMaxExpansions == 1'000'000);
       ui::showMessage(

@@ -113,7 +113,7 @@ void Tsolitaire::search() {
     run_ = Run::Idle;
     if (!closing_ && !newGameAfterRun_) replay();
   } else {
-    LB1.add("Keine Lösung gefunden");
+    LB1.add(found.stopped ? "Die Suche wurde abgebrochen." : "Keine Lösung gefunden");
   }
   finishRun();
 }

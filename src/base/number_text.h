@@ -71,6 +71,10 @@ std::optional<double> gradgeprueft(std::string_view text);
 /// The same, 0 for anything else.
 double textzugrad(std::string_view text);
 
+// Fields that the user types into are read by base/field_reading.h, which names the field when it refuses the text.
+// The readers below that give 0 for bad text serve texts that the program wrote itself, and the callers not yet
+// moved over; they are not for new code that reads a field.
+
 /// A decimal or hexadecimal ("$1F", "0x1F") integer behind optional blanks; nothing for anything else.
 std::optional<std::int64_t> ganzzahlgeprueft(std::string_view text);
 /// The same, 0 for anything else.

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/field_reading.h"
+#include "base/number_text.h"
 #include "platform/checked.h"
 #include "platform/format.h"
 #include "platform/ui/controls.h"
@@ -64,6 +66,49 @@ TEST(Sweep, CatchesAHang) {
   const std::vector<SweepFailure> failures = sweepWindow(countInSteps, 2);
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].reason, "hang");
+}
+
+/// Halves what is typed into a field, read by `read`.
+class HalvingWindow : public ui::Form {
+ public:
+  using Reader = double (*)(ui::Edit&);
+
+  HalvingWindow(Reader read, const ui::Options& rule) : Form("Halbierer", {400, 300}), read_(read) {
+    side_.apply(rule);
+  }
+
+ private:
+  Reader read_;
+  ui::Edit side_{*this, "Seite a", "3"};
+  ui::Edit name_{*this, "Name", "Skizze 1"};
+  ui::Button run_{*this, "Halbieren", [this] { result_.setCaption(base::fixedDecimals(read_(side_) / 2, 3)); }};
+  ui::Label result_{*this, "-"};
+};
+
+std::vector<SweepFailure> sweepTypedNumbers(HalvingWindow::Reader read, const ui::Options& rule = {},
+                                            bool typedNumbers = true) {
+  const Subject subject{"Halbierer", [=](Stage& stage) { stage.driver.open<HalvingWindow>(read, rule); }};
+  return sweep({subject}, {.seed = 271828, .steps = 40, .typedNumbers = typedNumbers});
+}
+
+TEST(Sweep, FindsAWrongNumberReadAsAnotherWhereAskedTo) {
+  const HalvingWindow::Reader asZero = [](ui::Edit& field) { return base::feldzahl(field); };
+  for (const ui::Options& rule : {ui::Options(), ui::takesNumber(0, 100)}) {
+    const std::vector<SweepFailure> failures = sweepTypedNumbers(asZero, rule);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_THAT(failures[0].reason, HasSubstr("edit 1 \"Seite a\""));
+    EXPECT_THAT(failures[0].reason, HasSubstr("without a message"));
+  }
+  EXPECT_TRUE(sweepTypedNumbers(asZero, {}, false).empty());
+}
+
+TEST(Sweep, PassesAWindowThatRefusesWrongNumbersOrShowsTheValueUsed) {
+  const HalvingWindow::Reader refusing = [](ui::Edit& field) { return base::readNumber(field); };
+  const HalvingWindow::Reader showingDefault = [](ui::Edit& field) {
+    return base::readNumberOr(field, 1) > 100 ? base::readNumber(field, 0, 100) : base::readNumber(field);
+  };
+  EXPECT_TRUE(sweepTypedNumbers(refusing, ui::takesNumber(0, 100)).empty());
+  EXPECT_TRUE(sweepTypedNumbers(showingDefault).empty());
 }
 
 TEST(Filter, TakesNamesAndNumberRanges) {

@@ -59,11 +59,15 @@ bool isFault(const ui::MessageInfo& message, Tolerate tolerance) {
 
 }  // namespace
 
-void inspect(ui::Driver& driver, Tolerate tolerance) {
-  for (const ui::MessageInfo& message : driver.takeMessageLog()) {
+void inspectMessages(const std::vector<ui::MessageInfo>& messages, Tolerate tolerance) {
+  for (const ui::MessageInfo& message : messages) {
     if (isFault(message, tolerance))
       throw std::runtime_error("error box: " + platform::characters(message.text, 0, 300));
   }
+}
+
+void inspect(ui::Driver& driver, Tolerate tolerance) {
+  inspectMessages(driver.takeMessageLog(), tolerance);
   if (!driver.topWindow()) return;
   for (const ui::ControlInfo& control : driver.controls()) {
     refuseNonNumbers(control.caption, control);

@@ -12,5 +12,7 @@ enum class Tolerate {
 
 /// Throws if the top window shows "nan" or "inf", or if a message box since the last call betrays a fault.
 void inspect(ui::Driver& driver, Tolerate tolerance);
+/// Throws if one of these message boxes betrays a fault.
+void inspectMessages(const std::vector<ui::MessageInfo>& messages, Tolerate tolerance);
 
 }  // namespace probe

@@ -30,7 +30,7 @@ probe open [--hurry] SUBJECT       then commands from standard input, one a line
     clock 2024-06-21T12:00 | file PATH (answers the next file dialog) | shot FILE.png
     userfile NAME PATH             puts a copy of the file into the user's folder; given first, before the window opens
 probe gallery [--jobs N] [--size WxH] DIR [FILTER]
-probe sweep [--seed S] [--steps N] [--jobs N] [--damaged-files] [FILTER]
+probe sweep [--seed S] [--steps N] [--jobs N] [--damaged-files] [--typed-numbers] [FILTER]
 
 SUBJECT  a topic's caption, demo:N, calc:N, page:KEYWORD, qindor, qindorc, qindorx or qindorf
 C        a number of the dump, or a caption ("in quotes" if it has blanks)
@@ -38,6 +38,8 @@ FILTER   pieces of names, or numbers, with | between them: 'Kreis|demo:3,10-20|c
 --hurry  does not wait for long computations, like the sweep
 --damaged-files  also answers file dialogs with files that no reader may take (empty, random or NUL bytes, a long
          line), and fails where a window takes one without a message
+--typed-numbers  also types wrong numbers into the fields that take numbers, and fails where the results change
+         without a message while the field does not show the value used
 --size   the client size of each window that can be resized; 1x1 gives the smallest it allows
 )";
 
@@ -144,6 +146,7 @@ bool runSweep(Words& words) {
   options.steps = takeOption(words, "--steps", options.steps);
   options.jobs = takeOption(words, "--jobs", 0);
   options.damagedFiles = std::erase(words, "--damaged-files") > 0;
+  options.typedNumbers = std::erase(words, "--typed-numbers") > 0;
   const std::vector<Subject> subjects = filtered(words, 0);
   const std::vector<SweepFailure> failures = sweep(subjects, options);
   for (const auto& [subject, reason, log] : failures) {

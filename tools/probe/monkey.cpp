@@ -80,8 +80,9 @@ std::vector<ui::Point> blots(const ui::Canvas& canvas) {
 
 }  // namespace
 
-Monkey::Monkey(const ui::Driver& driver, SubjectKind kind, std::uint64_t seed, std::string folder)
-    : driver_(driver), kind_(kind), random_(seed), folder_(std::move(folder)) {}
+Monkey::Monkey(const ui::Driver& driver, SubjectKind kind, std::uint64_t seed, std::string folder,
+               const NumberFields* numbers)
+    : driver_(driver), kind_(kind), random_(seed), folder_(std::move(folder)), numbers_(numbers) {}
 
 platform::Lines Monkey::nextCommands() {
   if (!driver_.messages().empty()) return {oneIn(2) ? "key Enter" : "key Alt+F4"};
@@ -96,8 +97,9 @@ platform::Lines Monkey::useCalculator() {
   if (driver_.busy()) return {fmt::format("click {}", panel::kStop)};
   platform::Lines commands;
   for (const std::string_view input : panel::kInputs) {
-    if (driver_.has(input) && !oneIn(4))
-      commands.push_back(fmt::format("set {} {}", inQuotes(input), inQuotes(anyText())));
+    if (!driver_.has(input) || oneIn(4)) continue;
+    const bool wrong = numbers_ && numbers_->ruleOf(driver_, driver_.info(input)) && oneIn(3);
+    commands.push_back(fmt::format("set {} {}", inQuotes(input), inQuotes(wrong ? anyOf(wrongNumbers()) : anyText())));
   }
   commands.push_back(fmt::format("click {}", panel::kRun));
   return commands;
@@ -120,6 +122,9 @@ platform::Lines Monkey::useWindow() {
   if (oneIn(8)) return {answerFileDialog(), useMenu()};
 
   const std::vector<ui::ControlInfo> controls = driver_.controls();
+  if (numbers_ && oneIn(3)) {
+    if (platform::Lines commands = typeWrongNumber(controls); !commands.empty()) return commands;
+  }
   std::vector<const ui::ControlInfo*> lots;
   for (const ui::ControlInfo& control : controls) lots.insert(lots.end(), appeal(control), &control);
   if (lots.empty()) return {"key Alt+F4"};
@@ -136,6 +141,24 @@ std::string Monkey::useControl(const ui::ControlInfo& control) {
   const ui::Point cell{random_.between(control.fixedColumns, control.columns - 1),
                        random_.between(control.fixedRows, control.rows - 1)};
   return fmt::format("cell {} {} {} {}", control.number, cell.x, cell.y, inQuotes(anyText()));
+}
+
+/// A wrong number in a field that takes numbers, and at once a button or Enter that may read it.
+platform::Lines Monkey::typeWrongNumber(const std::vector<ui::ControlInfo>& controls) {
+  std::vector<const ui::ControlInfo*> fields, buttons;
+  for (const ui::ControlInfo& control : controls) {
+    if (control.enabled && numbers_->ruleOf(driver_, control)) fields.push_back(&control);
+    if (control.enabled && control.kind == Kind::Button) buttons.push_back(&control);
+  }
+  if (fields.empty()) return {};
+  platform::Lines commands{fmt::format("set {} {}", anyOf(fields)->number, inQuotes(anyOf(wrongNumbers())))};
+  if (buttons.empty() || oneIn(4)) {
+    commands.push_back("key Enter");
+  } else {
+    commands.push_back(answerFileDialog());
+    commands.push_back(fmt::format("click {}", anyOf(buttons)->number));
+  }
+  return commands;
 }
 
 std::string Monkey::useMenu() {

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "platform/ui/driver.h"
 #include "probe/subjects.h"
+#include "probe/typed_numbers.h"
 
 namespace probe {
 
@@ -13,7 +14,9 @@ namespace probe {
 class Monkey {
  public:
   /// `folder` takes the files that it saves, damages and loads.
-  Monkey(const ui::Driver& driver, SubjectKind kind, std::uint64_t seed, std::string folder);
+  /// With `numbers`, it often types wrong numbers into the fields that take numbers and presses a button at once.
+  Monkey(const ui::Driver& driver, SubjectKind kind, std::uint64_t seed, std::string folder,
+         const NumberFields* numbers = nullptr);
 
   platform::Lines nextCommands();
 
@@ -22,6 +25,7 @@ class Monkey {
   platform::Lines usePage();
   platform::Lines useWindow();
   std::string useControl(const ui::ControlInfo& control);
+  platform::Lines typeWrongNumber(const std::vector<ui::ControlInfo>& controls);
   std::string useMenu();
   std::string useMouse(const ui::ControlInfo& control);
   std::string answerFileDialog();
@@ -41,6 +45,7 @@ class Monkey {
   platform::Random random_;
   std::string folder_;
   int fileCount_ = 0;
+  const NumberFields* numbers_;
 };
 
 }  // namespace probe

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/files.h"
@@ -11,6 +12,7 @@
 #include "probe/jobs.h"
 #include "probe/monkey.h"
 #include "probe/refusable_files.h"
+#include "probe/typed_numbers.h"
 #include "shell/automation.h"
 
 namespace probe {
@@ -31,22 +33,33 @@ class Run {
     stage_.driver.setPatience(kHurry);
     subject_.open(stage_);
     inspect(stage_.driver, Tolerate::Notices);
+    numbers_.look(stage_.driver);
     if (subject_.kind != SubjectKind::Calculator) return;
     perform(fmt::format("click {}", shell::panel_names::kRun));
     inspect(stage_.driver, Tolerate::Notices);
   }
 
   void actAtRandom(const std::string& folder) {
-    Monkey monkey(stage_.driver, subject_.kind, seedFor(subject_, options_.seed), folder);
+    Monkey monkey(stage_.driver, subject_.kind, seedFor(subject_, options_.seed), folder,
+                  options_.typedNumbers ? &numbers_ : nullptr);
     const int steps = subject_.kind == SubjectKind::Window ? options_.steps : options_.steps / 3;
     std::optional<RefusableFiles> refusable;
     if (options_.damagedFiles) refusable.emplace(seedFor(subject_, options_.seed) + 1, folder);
     for (int step = 0; step < steps && (!stage_.subjectClosed() || reopen()); ++step) {
       platform::Lines commands = monkey.nextCommands();
       if (refusable) refusable->offer(commands, stage_.driver);
-      for (const std::string& command : commands) perform(command);
+      for (const std::string& command : commands) {
+        if (options_.typedNumbers && presses(command)) {
+          checkPress(
+              stage_.driver, numbers_, [&] { perform(command); },
+              [](const std::vector<ui::MessageInfo>& messages) { inspectMessages(messages, Tolerate::Refusals); });
+        } else {
+          perform(command);
+        }
+      }
       if (refusable) refusable->check(stage_.driver);
       inspect(stage_.driver, Tolerate::Refusals);
+      numbers_.look(stage_.driver);
     }
   }
 
@@ -70,11 +83,23 @@ class Run {
     }
   }
 
+  /// Whether the command presses Enter or a button, after which a field's wrong number must have been refused.
+  bool presses(const std::string& command) const {
+    if (command == "key Enter") return true;
+    if (!command.starts_with("click ")) return false;
+    std::string target = command.substr(6);
+    if (target.size() >= 2 && target.front() == '"') target = target.substr(1, target.size() - 2);
+    const bool numbered = !target.empty() && std::ranges::all_of(target, platform::isDigit);
+    const ui::Target control = numbered ? ui::Target(platform::toInt(target)) : ui::Target(target);
+    return stage_.driver.has(control) && stage_.driver.info(control).kind == ui::ControlKind::Button;
+  }
+
   bool reopen() { return stage_.background && perform("menu " + inQuotes(subject_.name)) && !stage_.subjectClosed(); }
 
   const Subject& subject_;
   const SweepOptions& options_;
   Stage stage_;
+  NumberFields numbers_;
 };
 
 }  // namespace

@@ -24,6 +24,8 @@ struct SweepOptions {
   double watchdogSeconds = kWatchdogSeconds;  ///< Processor time for one action.
   /// Answers file dialogs now and then with files that no reader may take, and fails where a window takes one.
   bool damagedFiles = false;
+  /// Types wrong numbers into the fields that take numbers, and fails where one is read as another number.
+  bool typedNumbers = false;
 };
 
 struct SweepFailure {

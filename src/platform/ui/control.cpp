@@ -68,6 +68,16 @@ void Control::setCaption(std::string_view caption) {
   peer_->captionChanged();
 }
 
+const FieldRule& Control::fieldRule() const { return peer_->fieldRule; }
+
+void Control::setFieldRule(const FieldRule& rule) { peer_->fieldRule = rule; }
+
+void Control::learnFieldRule(const FieldRule& rule) const {
+  if (peer_->fieldRule.takes != Takes::Unknown) return;
+  peer_->fieldRule = rule;
+  peer_->fieldRule.learned = true;
+}
+
 const std::string& Control::hint() const { return peer_->hint; }
 
 void Control::setHint(std::string_view hint) {

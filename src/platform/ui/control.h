@@ -71,6 +71,12 @@ class Control {
   void setCursor(Cursor cursor);
   /// Changes anything that could have been given to the constructor.
   void apply(const Options& options);
+  /// What a field takes, as declared with takesNumber() and the like.
+  const FieldRule& fieldRule() const;
+  void setFieldRule(const FieldRule& rule);
+  /// Records what a reader took from a field that declared nothing, so that the driver can report it. It changes
+  /// nothing that the user sees, and a declared rule stays.
+  void learnFieldRule(const FieldRule& rule) const;
 
   void setFocus();
   bool focused() const;

@@ -58,6 +58,7 @@ struct ControlInfo {
   int index = -1;             ///< The current one among the items.
   std::vector<int> checked;   ///< The checked items of a check list.
   double min = 0, max = 0;    ///< The range of a spin edit, track bar or progress bar.
+  FieldRule rule;             ///< What an edit, combo box or memo takes.
   int columns = 0, rows = 0;  ///< The size of a grid,
   int fixedColumns = 0, fixedRows = 0;
   Point position;  ///< In the form's client area.

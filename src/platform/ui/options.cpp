@@ -1,5 +1,6 @@
 #include "platform/ui/options.h"
 
+#include "platform/format.h"
 #include "platform/ui/qt/bitmap_access.h"
 #include "platform/ui/qt/peer.h"
 
@@ -150,5 +151,50 @@ Options sorted() { return having(Trait::Sorted); }
 Options multiSelect() { return having(Trait::MultiSelect); }
 Options vertical() { return having(Trait::Vertical); }
 Options tabsBelow() { return having(Trait::TabsBelow); }
+
+Options takes(const FieldRule& rule) {
+  return Options([=](Control& control) { control.setFieldRule(rule); });
+}
+
+Options takesNumber(double min, double max) { return takes({.takes = Takes::Number, .min = min, .max = max}); }
+
+Options takesNumberAbove(double min, double max) {
+  return takes({.takes = Takes::Number, .min = min, .max = max, .aboveMin = true});
+}
+
+Options takesWholeNumber(std::int64_t min, std::int64_t max) {
+  return takes({.takes = Takes::WholeNumber, .min = static_cast<double>(min), .max = static_cast<double>(max)});
+}
+
+Options mayBeEmpty() {
+  return Options([](Control& control) {
+    FieldRule rule = control.fieldRule();
+    rule.mayBeEmpty = true;
+    control.setFieldRule(rule);
+  });
+}
+
+Options messageName(std::string_view name) {
+  return Options([name = std::string(name)](Control& control) {
+    FieldRule rule = control.fieldRule();
+    rule.messageName = name;
+    control.setFieldRule(rule);
+  });
+}
+
+Options takesTerm() { return takes({.takes = Takes::Term}); }
+Options takesText() { return takes({.takes = Takes::Text}); }
+
+std::string describeRule(const FieldRule& rule) {
+  static constexpr const char* kNames[] = {"", "number", "whole number", "term", "text"};
+  std::string text = kNames[static_cast<int>(rule.takes)];
+  if (text.empty()) return text;
+  const bool bounded = rule.min > -std::numeric_limits<double>::max() || rule.max < std::numeric_limits<double>::max();
+  if (rule.takesNumber() && bounded) {
+    text += fmt::format(" {}{}..{}", rule.aboveMin ? ">" : "", rule.min, rule.max);
+  }
+  if (rule.mayBeEmpty) text += " or empty";
+  return rule.learned ? text + " (read)" : text;
+}
 
 }  // namespace ui

@@ -11,11 +11,13 @@
 //  3. Children placed with at() stand where they were put.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 #include "platform/ui/color.h"
+#include "platform/ui/field_rule.h"
 
 namespace ui {
 
@@ -98,5 +100,20 @@ Options sorted();        ///< ListBox, ComboBox: German order, ignoring case.
 Options multiSelect();   ///< ListBox.
 Options vertical();      ///< TrackBar.
 Options tabsBelow();     ///< Tabs: the row of tabs under the area.
+
+// What an Edit, an editable ComboBox or a Memo takes; see field_rule.h.
+/// A real number in [min, max].
+Options takesNumber(double min = -std::numeric_limits<double>::max(), double max = std::numeric_limits<double>::max());
+/// A real number above `min` and at most `max`: a length, a radius.
+Options takesNumberAbove(double min, double max = std::numeric_limits<double>::max());
+Options takesWholeNumber(std::int64_t min = std::numeric_limits<std::int64_t>::min(),
+                         std::int64_t max = std::numeric_limits<std::int64_t>::max());
+Options takesTerm();
+Options takesText();
+/// After one of the above: an empty field is allowed and means "not given".
+Options mayBeEmpty();
+/// After one of the above: how a message names the field, where its caption would not do ("bis" → "Intervallende").
+Options messageName(std::string_view name);
+Options takes(const FieldRule& rule);
 
 }  // namespace ui

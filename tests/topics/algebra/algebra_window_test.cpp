@@ -14,6 +14,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class AlgebraWindow : public testing::Test {
  protected:
@@ -252,7 +253,31 @@ TEST_F(AlgebraWindow, TheEquationPagesSolveAndDraw) {
   driver.key("Enter");
   EXPECT_FALSE(driver.message().empty());
   driver.click("OK");
-  EXPECT_THAT(driver.items("Lösungen"), ElementsAre("X = 7.937005"));
+  EXPECT_THAT(driver.items("Lösungen"), IsEmpty());
+
+  // A bound that is no number is refused by name, and the solutions of the last equation go.
+  driver.set("rechte Seite", "500");
+  const struct {
+    const char* field;
+    const char* text;
+    const char* message;
+  } bounds[] = {
+      {"Lösungen im Intervall von", "", "Bitte geben Sie bei Intervallanfang eine Zahl ein."},
+      {"Lösungen im Intervall von", "abc", "„abc“ ist für Intervallanfang keine Zahl."},
+      {"bis", "1/0", "„1/0“ ist für Intervallende keine Zahl."},
+      {"bis", "1e13", "Intervallende: erlaubt sind Werte von -10^12 bis 10^12."},
+  };
+  for (const auto& [field, text, message] : bounds) {
+    driver.key("Enter");
+    ASSERT_THAT(driver.items("Lösungen"), ElementsAre("X = 7.937005"));
+    driver.set(field, text);
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Lösungen"), IsEmpty()) << message;
+    driver.set("Lösungen im Intervall von", "-100");
+    driver.set("bis", "100");
+  }
 
   driver.close();
   openPage(19);

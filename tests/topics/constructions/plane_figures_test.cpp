@@ -305,6 +305,38 @@ TEST_F(PlaneFiguresWindow, TheSecondSolutionStaysWhenThePictureIsDrawnAgain) {
   EXPECT_TRUE(driver.items("Dreiecksgrößen").empty());
 }
 
+TEST_F(PlaneFiguresWindow, AWrongSizeIsRefusedByNameAndLeavesNoTriangle) {
+  const struct {
+    std::string a;
+    const char* message;
+  } cases[] = {
+      {"abc", "„abc“ ist für Seite a keine Zahl."},
+      {"1/0", "„1/0“ ist für Seite a keine Zahl."},
+      {"0", "Seite a: erlaubt sind Werte über 0 bis 10^6."},
+      {"-5", "Seite a: erlaubt sind Werte über 0 bis 10^6."},
+      {"1e308", "Seite a: erlaubt sind Werte über 0 bis 10^6."},
+      {std::string(10'000, '7'), "„7777777777777777777777777777777777777777…“ ist für Seite a zu groß."},
+      {"", "Für ein Dreieck sind genau 3 Größen anzugeben, hier sind es 2."},
+  };
+  open(1);
+  for (const auto& [a, message] : cases) {
+    driver.click("Berechnung");
+    ASSERT_FALSE(driver.items("Dreiecksgrößen").empty());
+    driver.click("Löschen");
+    driver.set("Seite a", a);
+    driver.set("Seite b", "10");
+    driver.set("Winkel α °", "30");
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_TRUE(driver.items("Dreiecksgrößen").empty()) << message;
+    driver.set("Seite a", "7");
+  }
+  driver.set("Winkel α °", "200");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Winkel α °: erlaubt sind Werte über 0 bis 180.");
+}
+
 TEST_F(PlaneFiguresWindow, PolygonFromItsSideOnceTheRadiusIsEmptied) {
   open(8);
   driver.set("Eckenzahl", 6);

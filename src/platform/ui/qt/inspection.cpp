@@ -54,6 +54,8 @@ ControlInfo describeNumbered(Peer& peer, int number) {
                    .takesMouse = takesMouse(peer),
                    .clipped = sticksOut(peer),
                    .control = peer.control};
+  if (peer.kind == ControlKind::Edit || peer.kind == ControlKind::ComboBox || peer.kind == ControlKind::Memo)
+    info.rule = peer.fieldRule;
   peer.describe(info);
   return info;
 }
@@ -67,6 +69,7 @@ std::string formatHeadline(const ControlInfo& control) {
   if (control.min != control.max) line += fmt::format(" [{}..{}]", control.min, control.max);
   if (control.kind == ControlKind::Grid) line += fmt::format(" [{}x{}]", control.columns, control.rows);
   if (control.kind == ControlKind::PaintBox) line += fmt::format(" [{}x{}]", control.size.width, control.size.height);
+  if (control.rule.takes != Takes::Unknown) line += " {" + describeRule(control.rule) + "}";
   if (!control.enabled) line += " (disabled)";
   if (control.clipped) line += " (clipped)";
   return line + '\n';

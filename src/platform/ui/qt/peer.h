@@ -152,6 +152,7 @@ class Peer {
   std::string hint;
   std::string name;
   Placement placement;
+  FieldRule fieldRule;
   Align align = Align::Left;
   std::optional<Color> background;
   bool visible = true;

@@ -1,6 +1,7 @@
 #include "topics/algebra/workbench/equation_page.h"
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
@@ -33,19 +34,20 @@ EquationPage::EquationPage(base::PageWindow& window, Kind kind) : AlgebraPage(wi
 EquationInput EquationPage::input() const {
   EquationInput input{.left = std::string(platform::trim(Ed1.text())),
                       .right = std::string(platform::trim(Ed2.text())),
-                      .from = base::feldzahl(Ed3),
-                      .to = base::feldzahl(Ed4)};
+                      .from = base::readNumber(Ed3),
+                      .to = base::readNumber(Ed4)};
   for (const std::string* side : {&input.left, &input.right}) {
     if (side->empty()) throw platform::Error(base::errorText(6));
     if (const base::TermCheck check = base::checkTerm(*side, "X"); !check.ok()) throw platform::Error(check.error);
-  }
-  if (std::abs(input.from) > 1e12 || std::abs(input.to) > 1e12) {
-    throw platform::Error("Die Grenzen des Intervalls dürfen höchstens 10^12 betragen.");
   }
   return input;
 }
 
 void EquationPage::B12C() {
+  // A refused equation leaves no solutions of the last one on screen.
+  LB2.clear();
+  intervals_.clear();
+  PB5.invalidate();
   const EquationInput given = input();
   if (inequality()) {
     intervals_ = inequalityIntervals(given, inequalityBoundaries(given));

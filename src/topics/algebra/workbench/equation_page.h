@@ -34,8 +34,13 @@ class EquationPage : public AlgebraPage {
   ui::Edit Ed2{sides_, "", "", [this] { PB5.invalidate(); },
                ui::upperCase() | ui::width(260) | ui::name("rechte Seite")};
   ui::Row range_{gleichung};
-  ui::Edit Ed3{range_, "Lösungen im Intervall von", "-100", {}, ui::width(80)};
-  ui::Edit Ed4{range_, "bis", "100", {}, ui::width(80)};
+  ui::Edit Ed3{range_,
+               "Lösungen im Intervall von",
+               "-100",
+               {},
+               ui::width(80) | ui::takesNumber(-1e12, 1e12) | ui::messageName("Intervallanfang")};
+  ui::Edit Ed4{
+      range_, "bis", "100", {}, ui::width(80) | ui::takesNumber(-1e12, 1e12) | ui::messageName("Intervallende")};
   ui::Button D12{range_, "", [this] { B12C(); }};
   ui::Button D13{range_, "Darstellung", [this] { B13C(); }};
   ui::CheckBox B1{gleichung, "", true, [this] { PB5.invalidate(); }};

@@ -104,6 +104,7 @@ void AreasPage::LB1C() {
     const bool used = r < figure.rows.size();
     row.row.setVisible(used);
     row.caption.setCaption(used ? figure.rows[r].caption : "");
+    row.field.setHint(used ? figure.rows[r].caption : "");
     row.field.setText(r == 0 ? "4" : used ? figure.rows[r].text : "");
   }
   given_.reset();
@@ -118,6 +119,7 @@ void AreasPage::I1Paint() {
 ui::Pen AreasPage::outlinePen() const { return {kOutline, CB1.checked() ? 2.0 : 1.0}; }
 
 void AreasPage::drawFigure(ui::Canvas& canvas, const Sheet& sheet) {
+  if (refusesInput(given_, canvas, sheet)) return;
   const double a = input(0), b = input(1), c = input(2), d = input(3), e = input(4);
   switch (LB1.index()) {
     case kRectangle:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/ui/dialogs.h"
@@ -20,6 +21,8 @@ constexpr double kLargestSize = 1e6;
 }  // namespace
 
 void GivenFields::add(ui::Edit& field) {
+  if (field.fieldRule().takes == ui::Takes::Unknown) field.apply(ui::takesNumberAbove(0, kLargestSize));
+  field.apply(ui::mayBeEmpty());
   const int i = static_cast<int>(fields_.size());
   fields_.push_back({&field});
   field.onChange = [this, i] {
@@ -29,10 +32,21 @@ void GivenFields::add(ui::Edit& field) {
   };
 }
 
+std::optional<std::string> GivenFields::refusal() const {
+  for (const Field& field : fields_) {
+    if (field.derived) continue;
+    const base::FieldReading reading =
+        base::readFieldText(field.edit->text(), field.edit->fieldRule(), base::fieldName(*field.edit));
+    if (!reading.taken()) return reading.refusal;
+  }
+  return std::nullopt;
+}
+
 double GivenFields::given(int i) const {
   const Field& field = fields_.at(i);
-  const double value = field.derived ? 0 : base::feldzahl(*field.edit);
-  return std::abs(value) <= kLargestSize ? value : 0;
+  if (field.derived) return 0;
+  const base::FieldReading reading = base::readFieldText(field.edit->text(), field.edit->fieldRule(), {});
+  return reading.taken() ? reading.value : 0;
 }
 
 void GivenFields::write(int i, std::string_view text) {
@@ -87,6 +101,15 @@ void FigurePage::draw(ui::Canvas& canvas) {
 void FigurePage::calculate() {
   reportPending_ = true;
   PB1.invalidate();
+}
+
+bool FigurePage::refusesInput(const GivenFields& fields, ui::Canvas& canvas, const Sheet& sheet) {
+  const std::optional<std::string> refusal = fields.refusal();
+  if (!refusal) return false;
+  ergebniszeile(canvas, 0, *refusal, ui::kRed);
+  ursprungskreis(canvas, sheet);
+  report(*refusal);
+  return true;
 }
 
 void FigurePage::centreOrigin() {

@@ -14,9 +14,12 @@ namespace topics::constructions {
 /// given, so a figure is always solved from what the user typed, however often it is drawn again.
 class GivenFields {
  public:
-  /// The fields in reading order; typing into one makes it given again.
+  /// The fields in reading order; typing into one makes it given again. A field that declares nothing takes a size
+  /// above 0, or nothing.
   void add(ui::Edit& field);
-  /// The value of field `i` as typed, 0 if it holds no number or was written by the program.
+  /// The message for the first field that the user filled with something that it does not take.
+  std::optional<std::string> refusal() const;
+  /// The value of field `i` as typed, 0 if it is empty or was written by the program. Check refusal() first.
   double given(int i) const;
   /// Writes a completed value, which does not count as given. The fields that a figure was solved from are left alone.
   void write(int i, std::string_view text);
@@ -53,6 +56,9 @@ class FigurePage : public base::Page {
   void centreOrigin();
   /// Called by `drawFigure` for faulty input. The message is shown after the picture, if a user action asked for it.
   void report(std::string message) { message_ = std::move(message); }
+  /// Reports the first field that holds what it does not take, where `drawFigure` then draws no figure; true if there
+  /// is one.
+  bool refusesInput(const GivenFields& fields, ui::Canvas& canvas, const Sheet& sheet);
 
   virtual void drawFigure(ui::Canvas& canvas, const Sheet& sheet) = 0;
   /// The mouse on the sheet, before the origin is dragged; true when the page has taken the event.

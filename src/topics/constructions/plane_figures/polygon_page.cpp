@@ -36,6 +36,10 @@ class PolygonPage : public FigurePage {
   }
 
   void drawFigure(ui::Canvas& canvas, const Sheet& sheet) override {
+    if (refusesInput(given_, canvas, sheet)) {
+      LB8.clear();
+      return;
+    }
     const int n = Rx1.value();
     const PolygonSizes typed{given_.given(0), given_.given(1), given_.given(2), given_.given(3), given_.given(4)};
     const std::optional<RegularPolygon> polygon = regelmaessigesVieleck(n, typed);

@@ -30,6 +30,10 @@ class RightTrianglePage : public FigurePage {
   void drawFigure(ui::Canvas& canvas, const Sheet& sheet) override {
     terms::termspeicher.P = 0;
     terms::termspeicher.Q = 0;
+    if (refusesInput(given_, canvas, sheet)) {
+      LB7.clear();
+      return;
+    }
     RightParts typed{};
     for (int i = 0; i < 9; ++i) typed[i] = given_.given(i);
     const RightTriangleSolution solution = rechtwinkligberechnen(typed);
@@ -70,9 +74,9 @@ class RightTrianglePage : public FigurePage {
   ui::Label L1{P10, "Genau 2 Größen angeben!", ui::bold() | ui::textColor(ui::theme::kHeading)};
   ui::Table table_{P10, 2};
   ui::Edit e1{table_, "Seite a", "3", ui::width(76)};
-  ui::Edit e7{table_, "Winkel α °", "", ui::width(76)};
+  ui::Edit e7{table_, "Winkel α °", "", ui::width(76) | ui::takesNumberAbove(0, 90)};
   ui::Edit e2{table_, "Seite b", "4", ui::width(76)};
-  ui::Edit e8{table_, "Winkel β °", "", ui::width(76)};
+  ui::Edit e8{table_, "Winkel β °", "", ui::width(76) | ui::takesNumberAbove(0, 90)};
   ui::Edit e3{table_, "Seite c", "", ui::width(76)};
   ui::Edit e9{table_, "Fläche A", "", ui::width(76)};
   ui::Edit e4{table_, "Höhe h", "", ui::width(76)};

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "base/dialogs.h"
@@ -71,6 +72,7 @@ class GeneralTrianglePage : public TrianglePage {
     terms::termspeicher.P = 0;
     terms::termspeicher.Q = 0;
     LB5.clear();
+    if (refusesInput(given_, canvas, sheet)) return;
     std::array<double, 6> typed{};
     for (int i = 0; i < 6; ++i) typed[i] = given_.given(i);
     const TriangleSolution solution = dreieckberechnen(typed);
@@ -78,6 +80,9 @@ class GeneralTrianglePage : public TrianglePage {
       if (solution.error != 0) {
         ergebniszeile(canvas, 0, base::errorText(solution.error), ui::kRed);
         report(base::errorText(solution.error));
+      } else if (const auto count = std::ranges::count_if(typed, [](double v) { return v > 0; }); count < 3) {
+        report(fmt::format("Für ein Dreieck sind genau 3 Größen anzugeben, hier {} {}.",
+                           count == 1 ? "ist es" : "sind es", count));
       }
       ursprungskreis(canvas, sheet);
       return;
@@ -115,11 +120,11 @@ class GeneralTrianglePage : public TrianglePage {
   ui::Label L1{fields_, "Genau 3 Größen angeben!", ui::bold() | ui::textColor(ui::theme::kHeading)};
   ui::Table table_{fields_, 2};
   ui::Edit Ed6{table_, "Seite a", "3", ui::width(90)};
-  ui::Edit Ed9{table_, "Winkel α °", "30", ui::width(90)};
+  ui::Edit Ed9{table_, "Winkel α °", "30", ui::width(90) | ui::takesNumberAbove(0, 180)};
   ui::Edit Ed7{table_, "Seite b", "4", ui::width(90)};
-  ui::Edit Ed10{table_, "Winkel β °", "", ui::width(90)};
+  ui::Edit Ed10{table_, "Winkel β °", "", ui::width(90) | ui::takesNumberAbove(0, 180)};
   ui::Edit Ed8{table_, "Seite c", "", ui::width(90)};
-  ui::Edit Ed11{table_, "Winkel γ °", "", ui::width(90)};
+  ui::Edit Ed11{table_, "Winkel γ °", "", ui::width(90) | ui::takesNumberAbove(0, 180)};
   ui::Row checks_{fields_};
   ui::CheckBox C2{checks_, "In- und Umkreis", true, [this] { calculate(); }};
   ui::CheckBox CB4{checks_, "evtl. 2.Lösung", true, [this] { calculate(); }};

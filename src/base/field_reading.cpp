@@ -1,0 +1,254 @@
+#include "base/field_reading.h"
+
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <optional>
+
+#include "base/number_text.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/text.h"
+#include "terms/term.h"
+
+namespace base {
+namespace {
+
+using ui::Takes;
+
+constexpr std::size_t kQuotedCharacters = 40;
+constexpr double kLargest = std::numeric_limits<double>::max();
+/// 2^63: the first magnitude that no int64 holds, and what INT64_MAX becomes as a double.
+constexpr double kBeyondWhole = 9223372036854775808.0;
+
+/// What a text turned out to be.
+enum class Verdict { Value, Empty, NoNumber, NotWhole, TooLarge, TooSmall, OutOfRange, Unreadable };
+
+struct Outcome {
+  Verdict verdict = Verdict::Value;
+  double value = 0;
+};
+
+/// The decimal exponent of the leading digit of a plain number: 2 for "123.4", -3 for "0.00123", 307 for "1e308".
+long decimalExponent(std::string_view digits) {
+  const std::size_t e = digits.find_first_of("eE");
+  long exponent = 0;
+  if (e != digits.npos) {
+    const char* const from = digits.data() + e + 1 + (digits[e + 1] == '+');
+    if (std::from_chars(from, digits.data() + digits.size(), exponent).ec != std::errc())
+      return *from == '-' ? LONG_MIN : LONG_MAX;
+  }
+  const std::string_view mantissa = digits.substr(0, e);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == mantissa.npos) return LONG_MIN;
+  return exponent + (first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point));
+}
+
+/// A number written out in digits, with comma or point, perhaps with a sign and an exponent. Nothing for other text,
+/// which may still be a term.
+std::optional<Outcome> plainNumber(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  const std::string digits = kommazupunkt(text);
+  if (digits.empty() || !(platform::isDigit(digits.front()) || digits.front() == '.')) return std::nullopt;
+  double magnitude = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  if (end != digits.data() + digits.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range)
+    return Outcome{decimalExponent(digits) > 0 ? Verdict::TooLarge : Verdict::TooSmall};
+  if (error != std::errc()) return std::nullopt;
+  return Outcome{Verdict::Value, negative ? -magnitude : magnitude};
+}
+
+/// A term without x, such as "2*PI" or "1/3"; tried as typed and with its commas as points.
+Outcome constantTerm(const std::string& upper) {
+  for (const std::string& candidate : {upper, kommazupunkt(upper)}) {
+    const terms::Term term(candidate);
+    const terms::TermValue at1 = term.evaluate(1), at2 = term.evaluate(2);
+    if (at1.status == terms::kMalformed) continue;
+    if (at1.status == terms::kClamped) return {Verdict::TooLarge};
+    if (!at1.usable() || !std::isfinite(at1.value) || at2.status != at1.status || at2.value != at1.value)
+      return {Verdict::NoNumber};
+    return {Verdict::Value, at1.value};
+  }
+  return {Verdict::NoNumber};
+}
+
+Outcome number(const std::string& trimmed) {
+  if (trimmed.empty()) return {Verdict::Empty};
+  std::optional<Outcome> plain = plainNumber(trimmed);
+  Outcome outcome = plain ? *plain : constantTerm(platform::toUpper(trimmed));
+  if (outcome.verdict == Verdict::Value && !std::isfinite(outcome.value)) outcome.verdict = Verdict::NoNumber;
+  return outcome;
+}
+
+bool outside(double value, const ui::FieldRule& rule) {
+  return value < rule.min || (rule.aboveMin && value <= rule.min) || value > rule.max;
+}
+
+std::int64_t lowestWhole(const ui::FieldRule& rule) {
+  return rule.min <= -kBeyondWhole ? INT64_MIN : static_cast<std::int64_t>(std::ceil(rule.min));
+}
+
+std::int64_t highestWhole(const ui::FieldRule& rule) {
+  return rule.max >= kBeyondWhole ? INT64_MAX : static_cast<std::int64_t>(std::floor(rule.max));
+}
+
+FieldReading wholeNumber(const std::string& trimmed, const ui::FieldRule& rule, Outcome& outcome) {
+  FieldReading reading;
+  if (const std::optional<std::int64_t> exact = ganzzahlgeprueft(trimmed)) {
+    reading.whole = *exact;
+  } else {
+    outcome = number(trimmed);
+    if (outcome.verdict != Verdict::Value) return reading;
+    if (std::trunc(outcome.value) != outcome.value) {
+      outcome.verdict = Verdict::NotWhole;
+      return reading;
+    }
+    if (!(std::abs(outcome.value) < kBeyondWhole)) {
+      outcome.verdict = Verdict::TooLarge;
+      return reading;
+    }
+    reading.whole = static_cast<std::int64_t>(outcome.value);
+  }
+  reading.value = static_cast<double>(reading.whole);
+  if (reading.whole < lowestWhole(rule) || reading.whole > highestWhole(rule) ||
+      (rule.aboveMin && reading.value <= rule.min))
+    outcome.verdict = Verdict::OutOfRange;
+  return reading;
+}
+
+/// Each side of an equation must be a term of the language.
+bool readableTerm(const std::string& upper) {
+  const std::vector<std::string> sides = platform::split(upper, '=');
+  if (sides.size() > 2) return false;
+  return std::ranges::all_of(sides, [](const std::string& side) {
+    return std::ranges::any_of(std::array{side, kommazupunkt(side)}, [](const std::string& candidate) {
+      return terms::Term(candidate).evaluate(1).status != terms::kMalformed;
+    });
+  });
+}
+
+std::string wholeBoundText(std::int64_t bound) {
+  return std::abs(static_cast<double>(bound)) < 0x1p53 ? boundText(static_cast<double>(bound)) : std::to_string(bound);
+}
+
+std::string rangeText(const ui::FieldRule& rule) {
+  const bool whole = rule.takes == Takes::WholeNumber;
+  const bool hasMin = whole ? lowestWhole(rule) > INT64_MIN : rule.min > -kLargest;
+  const bool hasMax = whole ? highestWhole(rule) < INT64_MAX : rule.max < kLargest;
+  const std::string low = whole ? wholeBoundText(lowestWhole(rule)) : boundText(rule.min);
+  const std::string high = whole ? wholeBoundText(highestWhole(rule)) : boundText(rule.max);
+  const std::string what = whole ? "ganze Zahlen" : "Werte";
+  if (hasMin && hasMax) return fmt::format("{} {} {} bis {}", what, rule.aboveMin ? "über" : "von", low, high);
+  if (hasMin) return fmt::format("{} {} {}", what, rule.aboveMin ? "über" : "ab", low);
+  return fmt::format("{} bis {}", what, high);
+}
+
+std::string refusal(Verdict verdict, std::string_view text, const ui::FieldRule& rule, const std::string& name) {
+  const std::string forField = name.empty() ? "" : " für " + name;
+  const std::string atField = name.empty() ? "" : " bei " + name;
+  const bool whole = rule.takes == Takes::WholeNumber;
+  switch (verdict) {
+    case Verdict::Value: return {};
+    case Verdict::Empty:
+      return fmt::format("Bitte geben Sie{} {} ein.", atField,
+                         rule.takes == Takes::Term ? "einen Term"
+                         : whole                   ? "eine ganze Zahl"
+                                                   : "eine Zahl");
+    case Verdict::NoNumber: return fmt::format("{} ist{} keine {}Zahl.", quoted(text), forField, whole ? "ganze " : "");
+    case Verdict::NotWhole: return fmt::format("{} ist{} keine ganze Zahl.", quoted(text), forField);
+    case Verdict::TooLarge: return fmt::format("{} ist{} zu groß.", quoted(text), forField);
+    case Verdict::TooSmall: return fmt::format("{} liegt{} zu nahe an 0.", quoted(text), forField);
+    case Verdict::Unreadable: return fmt::format("{} ist{} kein lesbarer Term.", quoted(text), forField);
+    case Verdict::OutOfRange:
+      return name.empty() ? fmt::format("Erlaubt sind {}.", rangeText(rule))
+                          : fmt::format("{}: erlaubt sind {}.", name, rangeText(rule));
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string fieldName(std::string_view caption) {
+  std::string name = platform::trim(caption);
+  while (!name.empty() && (name.back() == ':' || name.back() == '=' || name.back() == ' ')) name.pop_back();
+  return name;
+}
+
+std::string fieldName(const ui::Control& field) {
+  const std::string& given = field.fieldRule().messageName;
+  return fieldName(!given.empty() ? given : !field.caption().empty() ? field.caption() : field.hint());
+}
+
+std::string quoted(std::string_view text) {
+  const std::string shown = platform::characters(text, 0, kQuotedCharacters);
+  return "„" + shown + (shown.size() < text.size() ? "…“" : "“");
+}
+
+std::string boundText(double bound) {
+  if (bound != 0 && std::isfinite(bound)) {
+    const double exponent = std::round(std::log10(std::abs(bound)));
+    if ((exponent >= 6 || exponent <= -4) && std::pow(10.0, exponent) == std::abs(bound))
+      return fmt::format("{}10^{}", bound < 0 ? "-" : "", exponent);
+  }
+  return platform::trim(zahlzutext(bound, 1, 12));
+}
+
+FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std::string_view caption) {
+  const std::string trimmed = platform::trim(text);
+  FieldReading reading;
+  if (trimmed.empty() && rule.mayBeEmpty) {
+    reading.empty = true;
+    return reading;
+  }
+  Outcome outcome;
+  switch (rule.takes) {
+    case Takes::Text: reading.term = std::string(text); return reading;
+    case Takes::Term:
+      reading.term = platform::toUpper(trimmed);
+      outcome.verdict = trimmed.empty()               ? Verdict::Empty
+                        : !readableTerm(reading.term) ? Verdict::Unreadable
+                                                      : Verdict::Value;
+      break;
+    case Takes::WholeNumber: reading = wholeNumber(trimmed, rule, outcome); break;
+    case Takes::Unknown:
+    case Takes::Number:
+      outcome = number(trimmed);
+      reading.value = outcome.value;
+      if (outcome.verdict == Verdict::Value && outside(outcome.value, rule)) outcome.verdict = Verdict::OutOfRange;
+      break;
+  }
+  reading.refusal = refusal(outcome.verdict, trimmed, rule, fieldName(caption));
+  return reading;
+}
+
+namespace detail {
+
+ui::FieldRule numberRule(double min, double max, bool aboveMin) {
+  return {.takes = Takes::Number, .min = min, .max = max, .aboveMin = aboveMin};
+}
+
+ui::FieldRule wholeRule(std::int64_t min, std::int64_t max) {
+  return {.takes = Takes::WholeNumber, .min = static_cast<double>(min), .max = static_cast<double>(max)};
+}
+
+std::string valueText(double value) { return platform::trim(zahlzutext(value, 1, 12)); }
+
+FieldReading read(const ui::Control& field, const std::string& text, const ui::FieldRule* given, Takes asked) {
+  ui::FieldRule rule = given ? *given : field.fieldRule();
+  const bool numberAsked = asked == Takes::Number || asked == Takes::WholeNumber;
+  if (!given && !(numberAsked && rule.takesNumber())) rule = {.takes = asked};
+  if (asked == Takes::WholeNumber) rule.takes = Takes::WholeNumber;
+  rule.learned = false;
+  rule.mayBeEmpty &= given != nullptr;
+  field.learnFieldRule(rule);
+  FieldReading reading = readFieldText(text, rule, fieldName(field));
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return reading;
+}
+
+}  // namespace detail
+}  // namespace base

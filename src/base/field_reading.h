@@ -1,0 +1,134 @@
+// The one way to read what the user typed into a field. A field that takes a number either gives that number or is
+// refused with one German sentence that names the field; it is never read as 0, as a default or as a clamped value
+// that the field does not show.
+//
+//   ui::Edit sideA{P1, "Seite a", "3", ui::takesNumberAbove(0, 1e6)};
+//   ...
+//   const double a = base::readNumber(sideA);  // throws platform::ConversionError, which the frame shows
+//
+// docs/base.md says how a window uses it.
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/control.h"
+
+namespace base {
+
+/// What a field's text stands for under a rule, or why it stands for nothing.
+struct FieldReading {
+  double value = 0;        ///< A number; a whole number as far as a double holds it.
+  std::int64_t whole = 0;  ///< A whole number, exactly.
+  std::string term;        ///< A term, in capitals.
+  bool empty = false;      ///< Nothing was typed into a field that may be empty.
+  std::string refusal;     ///< The message for the user; empty if the text was taken.
+
+  bool taken() const { return refusal.empty(); }
+};
+
+/// The pure core of every reader. A number is a decimal number with comma or point and perhaps an exponent, or a term
+/// without x such as "2*pi" or "1/3"; a whole number may also be hexadecimal ("$1F", "0x1F"), and a term or number
+/// whose value is whole. Refused are empty text, text that is none of these, values that are not finite or lie beyond
+/// the doubles, values outside the rule's range, fractions where a whole number is asked for, and empty or
+/// unreadable terms. `caption` names the field in the message; a colon or equals sign at its end is dropped.
+FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std::string_view caption);
+
+/// The caption as a message names the field: without blanks, colon or equals sign at its end.
+std::string fieldName(std::string_view caption);
+/// How a message names a control: by the name its rule gives, by its caption, or else by its hint.
+std::string fieldName(const ui::Control& field);
+/// At most about 40 characters of what was typed, in German quotation marks: "„abc“", "„12345…“".
+std::string quoted(std::string_view text);
+/// A bound of a range as the program writes numbers: "0", "2,5", "10^6", "-10^9".
+std::string boundText(double bound);
+
+/// A control that the user types into and that can keep a rule: Edit, ComboBox, Memo.
+template <typename F>
+concept TypedField = std::derived_from<F, ui::Control> && requires(const F& field) {
+  { field.text() } -> std::convertible_to<std::string>;
+};
+
+namespace detail {
+/// Reads `text` by `rule`, or by the field's own rule when `rule` is null, and records what was read on a field that
+/// declared nothing. Throws platform::ConversionError.
+FieldReading read(const ui::Control& field, const std::string& text, const ui::FieldRule* rule, ui::Takes asked);
+ui::FieldRule numberRule(double min, double max, bool aboveMin = false);
+ui::FieldRule wholeRule(std::int64_t min, std::int64_t max);
+std::string valueText(double value);
+}  // namespace detail
+
+/// The number in a field, by the field's declaration; a field without one takes any finite number.
+double readNumber(const TypedField auto& field) {
+  return detail::read(field, field.text(), nullptr, ui::Takes::Number).value;
+}
+/// The same with a range given here, whatever the field declares.
+double readNumber(const TypedField auto& field, double min, double max) {
+  const ui::FieldRule rule = detail::numberRule(min, max);
+  return detail::read(field, field.text(), &rule, ui::Takes::Number).value;
+}
+/// A number above `min`: a length, a radius, a divisor.
+double readNumberAbove(const TypedField auto& field, double min, double max = std::numeric_limits<double>::max()) {
+  const ui::FieldRule rule = detail::numberRule(min, max, true);
+  return detail::read(field, field.text(), &rule, ui::Takes::Number).value;
+}
+
+/// The number in a field that may be left empty; nothing for an empty one.
+std::optional<double> readOptionalNumber(const TypedField auto& field) {
+  ui::FieldRule rule = field.fieldRule();
+  if (!rule.takesNumber()) rule = {.takes = ui::Takes::Number};
+  rule.mayBeEmpty = true;
+  const FieldReading reading = detail::read(field, field.text(), &rule, ui::Takes::Number);
+  return reading.empty ? std::nullopt : std::optional(reading.value);
+}
+
+/// The whole number in a field, by its declaration; a field without one takes any 64-bit whole number.
+std::int64_t readWholeNumber(const TypedField auto& field) {
+  return detail::read(field, field.text(), nullptr, ui::Takes::WholeNumber).whole;
+}
+std::int64_t readWholeNumber(const TypedField auto& field, std::int64_t min, std::int64_t max) {
+  const ui::FieldRule rule = detail::wholeRule(min, max);
+  return detail::read(field, field.text(), &rule, ui::Takes::WholeNumber).whole;
+}
+/// The same as an int, for the ranges that fit one.
+int readInteger(const TypedField auto& field, int min, int max) {
+  return static_cast<int>(readWholeNumber(field, min, max));
+}
+
+/// The term or equation in a field, in capitals, refused when it is empty or unreadable. An equation is read as its
+/// two sides. For a window whose terms follow a language of their own, declare takesTerm() and check them there.
+std::string readTerm(const TypedField auto& field) {
+  return detail::read(field, field.text(), nullptr, ui::Takes::Term).term;
+}
+
+// Where a window has a value for an empty field, or brings a value into its range, the field shows the value used.
+
+/// An empty field gets `fallback` written into it; anything else is read as readNumber() reads it.
+template <TypedField F>
+double readNumberOr(F& field, double fallback) {
+  if (field.text().find_first_not_of(' ') != std::string::npos) return readNumber(field);
+  field.setText(detail::valueText(fallback));
+  return fallback;
+}
+template <TypedField F>
+std::int64_t readWholeNumberOr(F& field, std::int64_t fallback) {
+  if (field.text().find_first_not_of(' ') != std::string::npos) return readWholeNumber(field);
+  field.setText(std::to_string(fallback));
+  return fallback;
+}
+/// A whole number brought into [min, max], and written back when that changed it. Text that is no whole number is
+/// refused.
+template <TypedField F>
+int readClampedInteger(F& field, int min, int max) {
+  const std::int64_t typed = readWholeNumber(field, INT64_MIN, INT64_MAX);
+  const int used = static_cast<int>(std::clamp<std::int64_t>(typed, min, max));
+  if (used != typed) field.setText(std::to_string(used));
+  return used;
+}
+
+}  // namespace base

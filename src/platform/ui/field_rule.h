@@ -1,0 +1,40 @@
+// What a field that the user types into takes. A field declares it with an option,
+//
+//   ui::Edit sideA{P1, "Seite a", "3", ui::takesNumber(0, 1e6)};
+//   ui::Edit term{P1, "f(x) =", "SIN(X)", ui::takesTerm()};
+//
+// the readers of base/field_reading.h read the field by it, and the probe tries the field with texts that the rule
+// refuses. Edits, editable combo boxes and memos keep it; other controls ignore it.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace ui {
+
+enum class Takes : std::uint8_t {
+  Unknown,      ///< Not declared, and not read by a reader either.
+  Number,       ///< A real number, which may be written as a term such as "2*pi".
+  WholeNumber,  ///< A whole number, decimal or hexadecimal.
+  Term,         ///< A term or an equation, which must not be empty.
+  Text,         ///< Anything, also a text that happens to look like a number.
+};
+
+struct FieldRule {
+  Takes takes = Takes::Unknown;
+  double min = -std::numeric_limits<double>::max();  ///< For numbers and whole numbers.
+  double max = std::numeric_limits<double>::max();
+  bool aboveMin = false;    ///< The minimum itself is refused: a side that must be longer than 0.
+  bool mayBeEmpty = false;  ///< An empty field stands for "not given", as in a figure solved from any three sizes.
+  bool learned = false;     ///< A reader recorded it on a field that declared nothing.
+  std::string messageName;  ///< How a message names the field where its caption would not do.
+
+  bool takesNumber() const { return takes == Takes::Number || takes == Takes::WholeNumber; }
+  bool operator==(const FieldRule&) const = default;
+};
+
+/// "number 0..1e+06", "whole number 1..100", "term", "text", with " or empty" and " (read)"; empty for Unknown.
+std::string describeRule(const FieldRule& rule);
+
+}  // namespace ui

@@ -1,0 +1,170 @@
+#include "base/field_reading.h"
+
+#include <gmock/gmock.h>
+
+#include <numbers>
+
+#include "base/globals.h"
+#include "platform/error.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/form.h"
+
+namespace base {
+namespace {
+
+using ui::FieldRule;
+using ui::Takes;
+
+const FieldRule kNumber{.takes = Takes::Number};
+const FieldRule kSide{.takes = Takes::Number, .min = 0, .max = 1e6};
+const FieldRule kPositiveSide{.takes = Takes::Number, .min = 0, .max = 1e6, .aboveMin = true};
+const FieldRule kWhole{.takes = Takes::WholeNumber, .min = -9223372036854775807.0 - 1, .max = 9223372036854775807.0};
+const FieldRule kCount{.takes = Takes::WholeNumber, .min = 1, .max = 100};
+const FieldRule kTerm{.takes = Takes::Term};
+
+class FieldReadingTest : public testing::Test {
+ protected:
+  FieldReadingTest() { dezimalkomma = true; }
+  ~FieldReadingTest() override { dezimalkomma = false; }
+};
+
+TEST_F(FieldReadingTest, TakesNumbersAsTheyAreWritten) {
+  const struct {
+    const char* text;
+    FieldRule rule;
+    double value;
+  } cases[] = {
+      {"3", kNumber, 3},           {" 2,5 ", kNumber, 2.5},
+      {"1.5e-4", kNumber, 1.5e-4}, {"1,5E3", kNumber, 1500},
+      {"-5", kNumber, -5},         {"+5", kNumber, 5},
+      {".5", kNumber, 0.5},        {"2*pi", kNumber, 2 * std::numbers::pi},
+      {"1/3", kNumber, 1.0 / 3},   {"1e308", kNumber, 1e308},
+      {"-1e308", kNumber, -1e308}, {"0", kSide, 0},
+      {"1000000", kSide, 1e6},     {"1e-9", kPositiveSide, 1e-9},
+      {"$1F", kWhole, 31},         {"0x1F", kWhole, 31},
+      {"-7", kWhole, -7},          {"2^10", kWhole, 1024},
+      {"1e3", kWhole, 1000},       {"100", kCount, 100},
+  };
+  for (const auto& [text, rule, value] : cases) {
+    const FieldReading reading = readFieldText(text, rule, "x");
+    EXPECT_EQ(reading.refusal, "") << text;
+    EXPECT_DOUBLE_EQ(reading.value, value) << text;
+  }
+}
+
+TEST_F(FieldReadingTest, WholeNumbersAreExactToTheEndOfTheirRange) {
+  EXPECT_EQ(readFieldText("9223372036854775807", kWhole, "n").whole, INT64_MAX);
+  EXPECT_EQ(readFieldText("-9223372036854775808", kWhole, "n").whole, INT64_MIN);
+  EXPECT_EQ(readFieldText("9007199254740993", kWhole, "n").whole, 9007199254740993);
+}
+
+TEST_F(FieldReadingTest, RefusesWithOneSentenceThatNamesTheField) {
+  const std::string nines(10'000, '9');
+  const struct {
+    std::string text;
+    FieldRule rule;
+    const char* caption;
+    const char* message;
+  } cases[] = {
+      {"", kNumber, "Seite a", "Bitte geben Sie bei Seite a eine Zahl ein."},
+      {"   ", kCount, "Anzahl:", "Bitte geben Sie bei Anzahl eine ganze Zahl ein."},
+      {"abc", kNumber, "Seite a:", "„abc“ ist für Seite a keine Zahl."},
+      {"abc", kNumber, "", "„abc“ ist keine Zahl."},
+      {"1/0", kNumber, "Seite a", "„1/0“ ist für Seite a keine Zahl."},
+      {"inf", kNumber, "x0 =", "„inf“ ist für x0 keine Zahl."},
+      {"nan", kNumber, "x0", "„nan“ ist für x0 keine Zahl."},
+      {"2*x", kNumber, "x0", "„2*x“ ist für x0 keine Zahl."},
+      {"1,2,3", kNumber, "x0", "„1,2,3“ ist für x0 keine Zahl."},
+      {"1e309", kNumber, "Seite a", "„1e309“ ist für Seite a zu groß."},
+      {"-1e309", kNumber, "Seite a", "„-1e309“ ist für Seite a zu groß."},
+      {nines, kNumber, "Seite a", "„9999999999999999999999999999999999999999…“ ist für Seite a zu groß."},
+      {"1e-400", kNumber, "h", "„1e-400“ liegt für h zu nahe an 0."},
+      {"-5", kSide, "Seite a", "Seite a: erlaubt sind Werte von 0 bis 10^6."},
+      {"1e308", kSide, "Seite a", "Seite a: erlaubt sind Werte von 0 bis 10^6."},
+      {"0", kPositiveSide, "Seite a", "Seite a: erlaubt sind Werte über 0 bis 10^6."},
+      {"2,5", {.takes = Takes::Number, .max = 2}, "x", "x: erlaubt sind Werte bis 2."},
+      {"0", {.takes = Takes::Number, .min = 0.5}, "", "Erlaubt sind Werte ab 0,5."},
+      {"1,5", kCount, "n", "„1,5“ ist für n keine ganze Zahl."},
+      {"abc", kCount, "n", "„abc“ ist für n keine ganze Zahl."},
+      {"0", kCount, "n", "n: erlaubt sind ganze Zahlen von 1 bis 100."},
+      {"9223372036854775808", kWhole, "n", "„9223372036854775808“ ist für n zu groß."},
+      {"", kTerm, "f(x) =", "Bitte geben Sie bei f(x) einen Term ein."},
+      {"SIN((", kTerm, "f(x) =", "„SIN((“ ist für f(x) kein lesbarer Term."},
+      {"X=1=2", kTerm, "Gleichung", "„X=1=2“ ist für Gleichung kein lesbarer Term."},
+  };
+  for (const auto& [text, rule, caption, message] : cases) {
+    EXPECT_EQ(readFieldText(text, rule, caption).refusal, message) << text.substr(0, 50);
+  }
+}
+
+TEST_F(FieldReadingTest, TermsAndTextsPassThrough) {
+  EXPECT_EQ(readFieldText(" sin(x) ", kTerm, "f").term, "SIN(X)");
+  EXPECT_TRUE(readFieldText("x^2=2", kTerm, "f").taken());
+  EXPECT_TRUE(readFieldText("", {.takes = Takes::Text}, "Name").taken());
+}
+
+TEST_F(FieldReadingTest, BoundsAreWrittenAsTheProgramWritesNumbers) {
+  EXPECT_EQ(boundText(1e6), "10^6");
+  EXPECT_EQ(boundText(-1e9), "-10^9");
+  EXPECT_EQ(boundText(1e-6), "10^-6");
+  EXPECT_EQ(boundText(2.5), "2,5");
+  EXPECT_EQ(boundText(360), "360");
+  EXPECT_EQ(boundText(123456), "123456");
+}
+
+/// A window whose fields read through the layer, with and without a declaration.
+class Fields : public ui::Form {
+ public:
+  Fields() : ui::Form("Felder") {}
+
+  ui::Edit side{*this, "Seite a:", "", ui::takesNumberAbove(0, 1e6)};
+  ui::Edit plain{*this, "Startwert", ""};
+  ui::Edit count{*this, "Anzahl", ""};
+};
+
+TEST_F(FieldReadingTest, FieldsAreReadByTheirDeclarationAndLearnWhatWasRead) {
+  ui::Driver driver;
+  Fields& form = driver.open<Fields>();
+  form.side.setText("0");
+  EXPECT_THROW(
+      {
+        try {
+          readNumber(form.side);
+        } catch (const platform::ConversionError& error) {
+          EXPECT_STREQ(error.what(), "Seite a: erlaubt sind Werte über 0 bis 10^6.");
+          throw;
+        }
+      },
+      platform::ConversionError);
+  form.side.setText("2,5");
+  EXPECT_EQ(readNumber(form.side), 2.5);
+
+  EXPECT_EQ(driver.info("Startwert").rule.takes, Takes::Unknown);
+  form.plain.setText("abc");
+  EXPECT_THROW(readNumber(form.plain), platform::ConversionError);
+  const FieldRule learned = driver.info("Startwert").rule;
+  EXPECT_EQ(learned.takes, Takes::Number);
+  EXPECT_TRUE(learned.learned);
+  EXPECT_THAT(driver.dump(), testing::HasSubstr("\"Seite a:\" = 2,5 {number >0..1000000}"));
+  EXPECT_THAT(driver.dump(), testing::HasSubstr("\"Startwert\" = abc {number (read)}"));
+}
+
+TEST_F(FieldReadingTest, AFieldShowsTheValueUsedInPlaceOfNothingOrOfAValueOutOfRange) {
+  ui::Driver driver;
+  Fields& form = driver.open<Fields>();
+  EXPECT_EQ(readWholeNumberOr(form.count, 12), 12);
+  EXPECT_EQ(form.count.text(), "12");
+  form.count.setText("500");
+  EXPECT_EQ(readClampedInteger(form.count, 1, 100), 100);
+  EXPECT_EQ(form.count.text(), "100");
+  form.count.setText("zwölf");
+  EXPECT_THROW(readClampedInteger(form.count, 1, 100), platform::ConversionError);
+  EXPECT_EQ(form.count.text(), "zwölf");
+  form.plain.setText("");
+  EXPECT_EQ(readNumberOr(form.plain, 0.5), 0.5);
+  EXPECT_EQ(form.plain.text(), "0,5");
+}
+
+}  // namespace
+}  // namespace base

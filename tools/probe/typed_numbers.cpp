@@ -1,0 +1,119 @@
+#include "probe/typed_numbers.h"
+
+#include <algorithm>
+
+#include "base/field_reading.h"
+#include "platform/format.h"
+#include "platform/text.h"
+
+namespace probe {
+namespace {
+
+using Kind = ui::ControlKind;
+
+bool isOneLineField(const ui::ControlInfo& control) {
+  return control.editable && (control.kind == Kind::Edit || control.kind == Kind::ComboBox);
+}
+
+bool readsAsNumber(const std::string& text) {
+  return base::readFieldText(text, {.takes = ui::Takes::Number}, {}).taken();
+}
+
+bool showsResults(const ui::ControlInfo& control) {
+  switch (control.kind) {
+    case Kind::Label:
+    case Kind::Edit:
+    case Kind::Memo:
+    case Kind::RichText:
+    case Kind::List:
+    case Kind::CheckList:
+    case Kind::Tree:
+    case Kind::Grid:
+    case Kind::PaintBox:
+    case Kind::Image: return !control.editable;
+    default: return false;
+  }
+}
+
+/// The first entry in which two lists of results differ, for the report.
+std::string firstChange(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+  const auto [was, is] = std::ranges::mismatch(before, after);
+  const auto shown = [](auto at, const auto& list) {
+    return at == list.end() ? std::string("(nothing)") : platform::characters(*at, 0, 120);
+  };
+  return fmt::format("\"{}\" became \"{}\"", shown(was, before), shown(is, after));
+}
+
+}  // namespace
+
+void NumberFields::look(const ui::Driver& driver) {
+  const std::string title = driver.title();
+  if (!driver.topWindow() || !driver.messages().empty() || presumed_.contains(title)) return;
+  std::set<int>& numbers = presumed_[title];
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (isOneLineField(control) && control.rule.takes == ui::Takes::Unknown && readsAsNumber(control.content))
+      numbers.insert(control.number);
+  }
+}
+
+std::optional<ui::FieldRule> NumberFields::ruleOf(const ui::Driver& driver, const ui::ControlInfo& control) const {
+  if (control.rule.takesNumber()) return control.rule;
+  if (control.rule.takes != ui::Takes::Unknown || !isOneLineField(control)) return std::nullopt;
+  const auto window = presumed_.find(driver.title());
+  if (window == presumed_.end() || !window->second.contains(control.number)) return std::nullopt;
+  return ui::FieldRule{.takes = ui::Takes::Number};
+}
+
+std::vector<ui::ControlInfo> NumberFields::refusing(const ui::Driver& driver) const {
+  std::vector<ui::ControlInfo> fields;
+  if (!driver.topWindow() || !driver.messages().empty()) return fields;
+  for (ui::ControlInfo& control : driver.controls()) {
+    const std::optional<ui::FieldRule> rule = control.editable ? ruleOf(driver, control) : std::nullopt;
+    if (rule && !base::readFieldText(control.content, *rule, {}).taken()) fields.push_back(std::move(control));
+  }
+  return fields;
+}
+
+const std::vector<std::string>& wrongNumbers() {
+  static const std::vector<std::string> texts = {"", "abc", "1/0", "1e308", std::string(10'000, '9'), "-5", "1e309"};
+  return texts;
+}
+
+std::vector<std::string> results(const ui::Driver& driver) {
+  std::vector<std::string> shown;
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (!showsResults(control)) continue;
+    const std::string name = fmt::format("{} {}: ", control.number, ui::kindName(control.kind));
+    shown.push_back(name + (control.kind == Kind::Label ? control.caption : control.content));
+    for (const std::string& item : control.items) shown.push_back(name + item);
+  }
+  return shown;
+}
+
+void checkPress(ui::Driver& driver, const NumberFields& fields, const std::function<void()>& press,
+                const std::function<void(const std::vector<ui::MessageInfo>&)>& inspectMessages) {
+  const std::vector<ui::ControlInfo> refused = fields.refusing(driver);
+  const std::string title = driver.title();
+  const int windows = driver.windowCount();
+  const std::vector<std::string> before = refused.empty() ? std::vector<std::string>() : results(driver);
+  inspectMessages(driver.takeMessageLog());
+  press();
+  const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
+  inspectMessages(messages);
+  if (refused.empty() || !messages.empty() || !driver.messages().empty()) return;
+  // Another window, or a computation still running, cannot be judged by what this one shows.
+  if (driver.windowCount() != windows || driver.title() != title || driver.busy()) return;
+  for (const ui::ControlInfo& field : refused) {
+    if (!driver.has(field.number) || driver.info(field.number).content != field.content) return;
+  }
+  const std::vector<std::string> after = results(driver);
+  if (after == before) return;
+  const ui::ControlInfo& field = refused.front();
+  throw std::runtime_error(
+      fmt::format("{} {} \"{}\" holds {}, which it does not take ({}), and the results changed "
+                  "without a message: {}",
+                  ui::kindName(field.kind), field.number, field.caption, base::quoted(field.content),
+                  ui::describeRule(*fields.ruleOf(driver, field)), firstChange(before, after)));
+}
+
+}  // namespace probe

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <utility>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "platform/checked.h"
 #include "platform/error.h"
@@ -336,14 +337,9 @@ int rundenbegrenzt(long double x) {
 }
 
 int limitedInteger(std::string_view text, std::string_view caption, int low, int high) {
-  const std::optional<std::int64_t> typed = platform::parseInt64(text);
-  if (!typed) {
-    const std::string range =
-        high == std::numeric_limits<int>::max() ? fmt::format("ab {}", low) : fmt::format("von {} bis {}", low, high);
-    throw platform::ConversionError(fmt::format("„{}“ ist keine ganze Zahl: Bitte geben Sie bei „{}“ eine Zahl {} ein.",
-                                                platform::trim(text), caption, range));
-  }
-  return static_cast<int>(std::clamp<std::int64_t>(*typed, low, high));
+  const FieldReading reading = readFieldText(text, {.takes = ui::Takes::WholeNumber}, caption);
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return static_cast<int>(std::clamp<std::int64_t>(reading.whole, low, high));
 }
 
 }  // namespace base

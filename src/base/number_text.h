@@ -103,8 +103,9 @@ double feldzahl(const InputField auto& field) { return feldzahl(std::string_view
 int feldganzzahl(const InputField auto& field) { return textzuganz(field.text()); }
 std::int64_t feldganzzahl64(const InputField auto& field) { return textzuganz64(field.text()); }
 
-/// The whole number of a field, brought into [low, high]. Text that is no whole number throws
-/// `platform::ConversionError`, which quotes it and asks for a number by the field's caption.
+/// The whole number of a text that the program keeps, brought into [low, high]. Text that is no whole number throws
+/// `platform::ConversionError`, which quotes it and names `caption`. A field is read by `readClampedInteger` of
+/// field_reading.h, which shows the value used.
 int limitedInteger(std::string_view text, std::string_view caption, int low, int high);
 
 /// A pixel coordinate: rounded half to even and clamped to ±100000. Not-a-number lands far outside as well.

@@ -232,8 +232,7 @@ TEST_F(EarthWindows, ABadYearOrCountIsQuotedAndAReplacedOneShown) {
   EXPECT_EQ(dismissMessage(), "Der 21.6.20x4 ist kein gültiges Datum.");
   type({{"Jahr", "2024"}, {"Anzahl der Tage", "zwei"}});
   driver.click("Berechnung");
-  EXPECT_EQ(dismissMessage(),
-            "„zwei“ ist keine ganze Zahl: Bitte geben Sie bei „Anzahl der Tage“ eine Zahl von 1 bis 31 ein.");
+  EXPECT_EQ(dismissMessage(), "„zwei“ ist für Anzahl der Tage keine ganze Zahl.");
   type({{"Anzahl der Tage", "99"}});
   driver.click("Berechnung");
   EXPECT_EQ(dismissMessage(), "");
@@ -243,7 +242,7 @@ TEST_F(EarthWindows, ABadYearOrCountIsQuotedAndAReplacedOneShown) {
   open(TForm37::kEclipses);
   type({{"Von Jahr", "abc"}});
   driver.key("Enter");
-  EXPECT_THAT(dismissMessage(), HasSubstr("„abc“ ist keine ganze Zahl: Bitte geben Sie bei „Von Jahr“ eine Zahl von"));
+  EXPECT_THAT(dismissMessage(), HasSubstr("„abc“ ist für Von Jahr keine ganze Zahl."));
   type({{"Von Jahr", "17"}, {"bis", "1001"}});
   driver.key("Enter");
   EXPECT_EQ(driver.text("Von Jahr"), "1000");

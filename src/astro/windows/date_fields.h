@@ -1,6 +1,7 @@
 #pragma once
 
 #include "astro/windows/time_text.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -36,11 +37,7 @@ struct DateFields {
 };
 
 /// The whole number in an edit, brought into a range. A number that had to change is written back; a text that is
-/// no whole number throws `platform::Error`, which names the edit's caption.
-inline int limitedNumber(ui::Edit& edit, int low, int high) {
-  const int number = base::limitedInteger(edit.text(), edit.caption(), low, high);
-  if (platform::parseInt64(edit.text()) != number) edit.setText(std::to_string(number));
-  return number;
-}
+/// no whole number throws `platform::ConversionError`, which names the edit's caption.
+inline int limitedNumber(ui::Edit& edit, int low, int high) { return base::readClampedInteger(edit, low, high); }
 
 }  // namespace astro

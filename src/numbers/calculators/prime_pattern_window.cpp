@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -22,10 +23,8 @@ std::string secondsText(std::int64_t milliseconds) {
 /// The field's whole number within the bounds, or `preset` if it is empty; the field shows what is used. Text that is
 /// no number throws `platform::Error`.
 int boundedValue(ui::Edit& field, int preset, int lowest, int highest) {
-  const bool empty = platform::trim(field.text()).empty();
-  const int value = empty ? preset : base::limitedInteger(field.text(), field.caption(), lowest, highest);
-  if (platform::parseInt(field.text()) != value) field.setText(std::to_string(value));
-  return value;
+  if (platform::trim(field.text()).empty()) field.setText(std::to_string(preset));
+  return base::readClampedInteger(field, lowest, highest);
 }
 
 }  // namespace

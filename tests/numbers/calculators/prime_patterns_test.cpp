@@ -102,7 +102,7 @@ TEST(PrimePatternWindow, ShowsWhatItReplacesAndRefusesWhatIsNoNumber) {
   driver.set("Startwert", "5");
   driver.set("Anzahl", "x");
   driver.key("Enter");
-  EXPECT_EQ(driver.message(), "„x“ ist keine ganze Zahl: Bitte geben Sie bei „Anzahl“ eine Zahl ab 1 ein.");
+  EXPECT_EQ(driver.message(), "„x“ ist für Anzahl keine ganze Zahl.");
   driver.click("OK");
   EXPECT_EQ(driver.text("Startwert"), "100000000");  // the smallest start for this task
   driver.set("Anzahl", "0");

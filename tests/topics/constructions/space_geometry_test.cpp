@@ -165,7 +165,7 @@ TEST_F(SpaceWindow, AddsRefusesAndDeletes) {
   driver.click("OK");
   driver.set("x =", "1e308");
   driver.click("Objekt übernehmen");
-  EXPECT_THAT(driver.message(), HasSubstr("zu groß"));
+  EXPECT_THAT(driver.message(), HasSubstr("x des 1. Punktes: erlaubt sind Werte von -10^6 bis 10^6."));
   driver.click("OK");
   EXPECT_EQ(driver.items("Objekte").size(), 5U);
   driver.set("x =", "pi/2");

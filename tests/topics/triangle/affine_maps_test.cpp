@@ -157,7 +157,7 @@ TEST_F(AffineWindow, PresetsFillTheMatrixAndTermsAreEvaluated) {
   driver.select("Bewegungsauswahl", 3);
   driver.set("Faktor", "1e308");
   driver.click("Bewegung übernehmen");
-  EXPECT_THAT(driver.message(), HasSubstr("zu groß"));
+  EXPECT_THAT(driver.message(), HasSubstr("erlaubt sind Werte von -10^6 bis 10^6."));
   driver.click("OK");
 }
 

@@ -337,6 +337,46 @@ TEST_F(PlaneFiguresWindow, AWrongSizeIsRefusedByNameAndLeavesNoTriangle) {
   EXPECT_EQ(driver.message(), "Winkel α °: erlaubt sind Werte über 0 bis 180.");
 }
 
+TEST_F(PlaneFiguresWindow, AWrongCoordinateIsRefusedByNameAndLeavesNoTriangle) {
+  const struct {
+    std::string x;
+    const char* message;
+  } cases[] = {
+      {"abc", "„abc“ ist für x von A keine Zahl."},
+      {"1/0", "„1/0“ ist für x von A keine Zahl."},
+      {"", "Bitte geben Sie bei x von A eine Zahl ein."},
+      {"1e308", "x von A: erlaubt sind Werte von -10^6 bis 10^6."},
+      {std::string(10'000, '9'), "„9999999999999999999999999999999999999999…“ ist für x von A zu groß."},
+  };
+  open(2);
+  for (const auto& [x, message] : cases) {
+    driver.set("A: x =", "-2");
+    driver.click("Berechnung");
+    ASSERT_FALSE(driver.items("Dreiecksgrößen").empty());
+    driver.set("A: x =", x);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_TRUE(driver.items("Dreiecksgrößen").empty()) << message;
+  }
+}
+
+TEST_F(PlaneFiguresWindow, TrilinearCoordinatesAndConicsRefuseAWrongNumberByName) {
+  open(7);
+  driver.set("Punkt B  x =", "");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Bitte geben Sie bei x von B eine Zahl ein.");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Punkt x ="), "");
+  driver.close();
+  open(5);
+  driver.set("Ellipse u", "abc");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "„abc“ ist für X²-Nenner der Ellipse keine Zahl.");
+  driver.click("OK");
+  EXPECT_TRUE(driver.items("Ergebnisse").empty());
+}
+
 TEST_F(PlaneFiguresWindow, PolygonFromItsSideOnceTheRadiusIsEmptied) {
   open(8);
   driver.set("Eckenzahl", 6);

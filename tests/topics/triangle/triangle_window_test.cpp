@@ -59,6 +59,42 @@ TEST_F(TriangleWindow, TheResultListShowsTheTickedObjects) {
   EXPECT_THAT(lines, Contains(StartsWith("Höhenschnittpunkt\t")));
 }
 
+TEST_F(TriangleWindow, AWrongCoordinateIsRefusedByNameAndDrawsNoTriangle) {
+  const struct {
+    std::string x;
+    const char* message;
+  } cases[] = {
+      {"abc", "„abc“ ist für x von A keine Zahl."},
+      {"1/0", "„1/0“ ist für x von A keine Zahl."},
+      {"", "Bitte geben Sie bei x von A eine Zahl ein."},
+      {"1e308", "x von A: erlaubt sind Werte von -100 bis 100."},
+      {std::string(10'000, '9'), "„9999999999999999999999999999999999999999…“ ist für x von A zu groß."},
+  };
+  open();
+  for (const auto& [x, message] : cases) {
+    driver.set("A x", x);
+    driver.click("Zeichnen");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Dreieck"), testing::ElementsAre(message));
+    driver.menu("Berechnung");
+    EXPECT_TRUE(driver.items("Ergebnisse").empty()) << message;
+    EXPECT_TRUE(driver.has(message));
+    driver.menu("Berechnung");
+    driver.set("A x", "-0.3");
+  }
+}
+
+TEST_F(TriangleWindow, TwoVerticesInOnePlaceAreSaidToSpanNoTriangle) {
+  open();
+  driver.set("B x", "-0.3");
+  driver.set(driver.info("B x").number + 1, "1.2");
+  driver.click("Zeichnen");
+  EXPECT_THAT(driver.items("Dreieck"), Contains("Zwei Ecken fallen zusammen: A, B und C bilden kein Dreieck."));
+  driver.menu("Berechnung");
+  EXPECT_TRUE(driver.has("Zwei Ecken fallen zusammen: A, B und C bilden kein Dreieck."));
+}
+
 TEST_F(TriangleWindow, DraggingAVertexWritesItsField) {
   open();
   const std::string before = driver.text("A x");

@@ -3,6 +3,7 @@
 
 #include "base/number_text.h"
 #include "base/output.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/timer.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
@@ -16,6 +17,9 @@ constexpr ui::Color kCurve{0, 0, 255};
 constexpr ui::Color kLine{0, 128, 0};
 constexpr double kSlopeStep = 0.02;
 constexpr double kSteepest = 5;
+
+/// A number of a conic's equation or of the line, named in messages as `name`.
+ui::Options conicNumber(std::string_view name) { return ui::takesNumber(-1e6, 1e6) | ui::messageName(name); }
 
 /// Whether the slope animation runs upwards; it keeps its direction from one opening to the next.
 bool slopeUp = true;
@@ -38,6 +42,21 @@ class ConicPage : public FigurePage {
  private:
   ConicPair pair() const { return static_cast<ConicPair>(std::max(0, RG1.index())); }
 
+  /// The message for the first number field that holds no number of its range.
+  std::optional<std::string> inputRefusal() const {
+    return firstRefusal({&E25, &E26, &E24, &E46, &E47, &E45, &E27, &E28});
+  }
+
+  /// "Berechnung": lists the chosen pair, or says which field it cannot read.
+  void D7C() {
+    if (const std::optional<std::string> refusal = inputRefusal()) {
+      LB2.clear();
+      ui::showMessage(*refusal);
+      return;
+    }
+    B7C();
+  }
+
   /// Lists the chosen pair; the picture follows with "Darstellung".
   ConicReport B7C() {
     const ConicReport report = kegelschnittberechnen(pair(), {value(E25), value(E26), value(E24)},
@@ -46,7 +65,7 @@ class ConicPage : public FigurePage {
     return report;
   }
 
-  static double value(const ui::Edit& field) { return base::feldzahl(field); }
+  static double value(const ui::Edit& field) { return takenNumber(field); }
 
   void RG1C() {
     C6.setVisible(RG1.index() > 0);
@@ -73,6 +92,10 @@ class ConicPage : public FigurePage {
   }
 
   void drawFigure(ui::Canvas& canvas, const Sheet& sheet) override {
+    if (refusesInput(inputRefusal(), canvas, sheet)) {
+      LB2.clear();
+      return;
+    }
     const ConicReport found = B7C();
     canvas.pen = {kCurve};
     if (found.ellipse) drawEllipse(canvas, sheet);
@@ -142,27 +165,28 @@ class ConicPage : public FigurePage {
   ui::Heading ellipseHeading_{P10, "Ellipse"};
   ui::Row ellipseRow_{P10};
   ui::Label ex_{ellipseRow_, "X²/"};
-  ui::Edit E25{ellipseRow_, "", "4", ui::width(44) | ui::name("Ellipse u")};
+  ui::Edit E25{ellipseRow_, "", "4", ui::width(44) | ui::name("Ellipse u") | conicNumber("X²-Nenner der Ellipse")};
   ui::Label ey_{ellipseRow_, "+ Y²/", ui::name("L56")};
-  ui::Edit E26{ellipseRow_, "", "9", ui::width(44) | ui::name("Ellipse v")};
+  ui::Edit E26{ellipseRow_, "", "9", ui::width(44) | ui::name("Ellipse v") | conicNumber("Y²-Nenner der Ellipse")};
   ui::Label eq_{ellipseRow_, "="};
-  ui::Edit E24{ellipseRow_, "", "1", ui::width(36) | ui::name("Ellipse k")};
+  ui::Edit E24{ellipseRow_, "", "1", ui::width(36) | ui::name("Ellipse k") | conicNumber("rechte Seite der Ellipse")};
   ui::Heading hyperbolaHeading_{P10, "Hyperbel"};
   ui::Row hyperbolaRow_{P10};
   ui::Label hx_{hyperbolaRow_, "X²/"};
-  ui::Edit E46{hyperbolaRow_, "", "4", ui::width(44) | ui::name("Hyperbel u")};
+  ui::Edit E46{hyperbolaRow_, "", "4", ui::width(44) | ui::name("Hyperbel u") | conicNumber("X²-Nenner der Hyperbel")};
   ui::Label hy_{hyperbolaRow_, "- Y²/"};
-  ui::Edit E47{hyperbolaRow_, "", "9", ui::width(44) | ui::name("Hyperbel v")};
+  ui::Edit E47{hyperbolaRow_, "", "9", ui::width(44) | ui::name("Hyperbel v") | conicNumber("Y²-Nenner der Hyperbel")};
   ui::Label hq_{hyperbolaRow_, "="};
-  ui::Edit E45{hyperbolaRow_, "", "1", ui::width(36) | ui::name("Hyperbel k")};
+  ui::Edit E45{hyperbolaRow_, "", "1",
+               ui::width(36) | ui::name("Hyperbel k") | conicNumber("rechte Seite der Hyperbel")};
   ui::Heading lineHeading_{P10, "Gerade"};
   ui::Row lineRow_{P10};
-  ui::Edit E27{lineRow_, "Y =", "2", ui::width(50) | ui::name("Anstieg m")};
-  ui::Edit E28{lineRow_, "X +", "1", ui::width(50) | ui::name("Absolutglied n")};
+  ui::Edit E27{lineRow_, "Y =", "2", ui::width(50) | ui::name("Anstieg m") | conicNumber("Anstieg m")};
+  ui::Edit E28{lineRow_, "X +", "1", ui::width(50) | ui::name("Absolutglied n") | conicNumber("Absolutglied n")};
   ui::RadioGroup RG1{P10, "Kegelschnitt", {"Ellipse und Gerade", "Hyperbel und Gerade", "Ellipse und Hyperbel"}};
   ui::CheckBox C5{P10, "Gerade darstellen", true, [this] { calculate(); }};
   ui::CheckBox C6{P10, "Asymptoten darstellen", true, [this] { calculate(); }};
-  ui::Button D7{P10, "Berechnung", [this] { B7C(); }};
+  ui::Button D7{P10, "Berechnung", [this] { D7C(); }};
   ui::DefaultButton D8{P10, "Darstellung", [this] { calculate(); }};
   ui::Button D27{P10, "Anstieg m verändern", [this] { D27C(); }};
   ui::Panel dergebnis{*this, ui::dockBottom(150)};

@@ -103,8 +103,24 @@ void FigurePage::calculate() {
   PB1.invalidate();
 }
 
-bool FigurePage::refusesInput(const GivenFields& fields, ui::Canvas& canvas, const Sheet& sheet) {
-  const std::optional<std::string> refusal = fields.refusal();
+ui::Options coordinate(std::string_view name) {
+  return ui::takesNumber(-kLargestSize, kLargestSize) | ui::messageName(name);
+}
+
+std::optional<std::string> firstRefusal(std::initializer_list<const ui::Edit*> fields) {
+  for (const ui::Edit* field : fields) {
+    const base::FieldReading reading = base::readFieldText(field->text(), field->fieldRule(), base::fieldName(*field));
+    if (!reading.taken()) return reading.refusal;
+  }
+  return std::nullopt;
+}
+
+double takenNumber(const ui::Edit& field) {
+  const base::FieldReading reading = base::readFieldText(field.text(), field.fieldRule(), {});
+  return reading.taken() ? reading.value : 0;
+}
+
+bool FigurePage::refusesInput(const std::optional<std::string>& refusal, ui::Canvas& canvas, const Sheet& sheet) {
   if (!refusal) return false;
   ergebniszeile(canvas, 0, *refusal, ui::kRed);
   ursprungskreis(canvas, sheet);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,14 @@ class GivenFields {
   bool writing_ = false;
 };
 
+/// A coordinate of a figure's point, named in messages as `name` ("x von A"). Within ±10^6 the squares of distances
+/// keep the precision that the figures' circles need.
+ui::Options coordinate(std::string_view name);
+/// The message for the first of `fields` whose text its declaration refuses, or nothing when all are taken.
+std::optional<std::string> firstRefusal(std::initializer_list<const ui::Edit*> fields);
+/// The number in a field whose text firstRefusal() has taken.
+double takenNumber(const ui::Edit& field);
+
 /// A topic of the plane figures: its input panel at the right, the sheet with its figure filling the rest.
 class FigurePage : public base::Page {
  public:
@@ -58,7 +67,11 @@ class FigurePage : public base::Page {
   void report(std::string message) { message_ = std::move(message); }
   /// Reports the first field that holds what it does not take, where `drawFigure` then draws no figure; true if there
   /// is one.
-  bool refusesInput(const GivenFields& fields, ui::Canvas& canvas, const Sheet& sheet);
+  bool refusesInput(const GivenFields& fields, ui::Canvas& canvas, const Sheet& sheet) {
+    return refusesInput(fields.refusal(), canvas, sheet);
+  }
+  /// The same for a message of firstRefusal().
+  bool refusesInput(const std::optional<std::string>& refusal, ui::Canvas& canvas, const Sheet& sheet);
 
   virtual void drawFigure(ui::Canvas& canvas, const Sheet& sheet) = 0;
   /// The mouse on the sheet, before the origin is dragged; true when the page has taken the event.

@@ -143,8 +143,13 @@ class PointsTrianglePage : public TrianglePage {
   void drawFigure(ui::Canvas& canvas, const Sheet& sheet) override {
     terms::termspeicher.P = 0;
     terms::termspeicher.Q = 0;
-    const std::array<ui::Vec2, 3> v = {ui::Vec2{value(E12), value(E13)}, ui::Vec2{value(E14), value(E15)},
-                                       ui::Vec2{value(E16), value(E17)}};
+    if (refusesInput(firstRefusal({&E12, &E13, &E14, &E15, &E16, &E17}), canvas, sheet)) {
+      LB5.clear();
+      return;
+    }
+    const std::array<ui::Vec2, 3> v = {ui::Vec2{takenNumber(E12), takenNumber(E13)},
+                                       ui::Vec2{takenNumber(E14), takenNumber(E15)},
+                                       ui::Vec2{takenNumber(E16), takenNumber(E17)}};
     platform::Lines lines;
     for (int i = 0; i < 3; ++i) {
       lines.push_back(fmt::format("Punkt\t{}({};{})", static_cast<char>('A' + i), base::zahlzutext2(v[i].x),
@@ -165,19 +170,13 @@ class PointsTrianglePage : public TrianglePage {
     LB5.setItems(lines);
   }
 
-  /// A coordinate as typed; beyond ±10⁶ it counts as 0, so that squares stay finite.
-  static double value(const ui::Edit& field) {
-    const double x = base::feldzahl(field);
-    return std::abs(x) <= 1e6 ? x : 0;
-  }
-
   ui::Table table_{fields_, 2};
-  ui::Edit E12{table_, "A: x =", "-2", ui::width(80)};
-  ui::Edit E13{table_, "y =", "-1", ui::width(80)};
-  ui::Edit E14{table_, "B: x =", "3", ui::width(80)};
-  ui::Edit E15{table_, "y =", "-1", ui::width(80)};
-  ui::Edit E16{table_, "C: x =", "1", ui::width(80)};
-  ui::Edit E17{table_, "y =", "3", ui::width(80)};
+  ui::Edit E12{table_, "A: x =", "-2", ui::width(80) | coordinate("x von A")};
+  ui::Edit E13{table_, "y =", "-1", ui::width(80) | coordinate("y von A")};
+  ui::Edit E14{table_, "B: x =", "3", ui::width(80) | coordinate("x von B")};
+  ui::Edit E15{table_, "y =", "-1", ui::width(80) | coordinate("y von B")};
+  ui::Edit E16{table_, "C: x =", "1", ui::width(80) | coordinate("x von C")};
+  ui::Edit E17{table_, "y =", "3", ui::width(80) | coordinate("y von C")};
   ui::Row buttons_{fields_};
   ui::CheckBox C3{buttons_, "In- und Umkreis", true, [this] { calculate(); }};
   ui::DefaultButton D3{buttons_, "Berechnung", [this] { calculate(); }};

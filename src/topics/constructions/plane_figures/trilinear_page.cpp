@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/field_reading.h"
 #include "base/geometry.h"
 #include "base/number_text.h"
 #include "base/resources.h"
@@ -33,14 +34,14 @@ class TrilinearPage : public FigurePage {
 
  private:
   std::array<ui::Vec2, 3> vertices() const {
-    const auto read = [](const ui::Edit& field) {
-      const double x = base::feldzahl(field);
-      return std::abs(x) <= 1e6 ? x : 0;
-    };
-    return {ui::Vec2{read(E29), read(E30)}, ui::Vec2{read(E31), read(E32)}, ui::Vec2{read(E33), read(E34)}};
+    return {ui::Vec2{takenNumber(E29), takenNumber(E30)}, ui::Vec2{takenNumber(E31), takenNumber(E32)},
+            ui::Vec2{takenNumber(E33), takenNumber(E34)}};
   }
 
   void drawFigure(ui::Canvas& canvas, const Sheet& sheet) override {
+    E38.clear();
+    E39.clear();
+    if (refusesInput(firstRefusal({&E29, &E30, &E31, &E32, &E33, &E34}), canvas, sheet)) return;
     const std::array<ui::Vec2, 3> v = vertices();
     dreieckzeichnen(canvas, sheet, v, kOutline, false);
     canvas.pen = {ui::kBlack};
@@ -64,9 +65,9 @@ class TrilinearPage : public FigurePage {
       if (!value) {
         ergebniszeile(canvas, 0, "Die Formel für " + formulas[i]->caption() + " ist fehlerhaft.", ui::kRed);
         report(
-            fmt::format("„{}“ ist keine Formel in a, b, c, wa, wb und wc, die einen Wert hat. Funktionen bitte "
+            fmt::format("{} ist keine Formel in a, b, c, wa, wb und wc, die einen Wert hat. Funktionen bitte "
                         "groß schreiben: COS(wa).",
-                        formulas[i]->text()));
+                        base::quoted(formulas[i]->text())));
         return;
       }
       t[i] = *value;
@@ -140,19 +141,19 @@ class TrilinearPage : public FigurePage {
 
   ui::Heading pointsHeading_{P10, "Dreieck"};
   ui::Table vertices_{P10, 2};
-  ui::Edit E29{vertices_, "Punkt A  x =", "-2", ui::width(60)};
-  ui::Edit E30{vertices_, "y =", "-2", ui::width(60)};
-  ui::Edit E31{vertices_, "Punkt B  x =", "2", ui::width(60)};
-  ui::Edit E32{vertices_, "y =", "1", ui::width(60)};
-  ui::Edit E33{vertices_, "Punkt C  x =", "-1", ui::width(60)};
-  ui::Edit E34{vertices_, "y =", "2", ui::width(60)};
+  ui::Edit E29{vertices_, "Punkt A  x =", "-2", ui::width(60) | coordinate("x von A")};
+  ui::Edit E30{vertices_, "y =", "-2", ui::width(60) | coordinate("y von A")};
+  ui::Edit E31{vertices_, "Punkt B  x =", "2", ui::width(60) | coordinate("x von B")};
+  ui::Edit E32{vertices_, "y =", "1", ui::width(60) | coordinate("y von B")};
+  ui::Edit E33{vertices_, "Punkt C  x =", "-1", ui::width(60) | coordinate("x von C")};
+  ui::Edit E34{vertices_, "y =", "2", ui::width(60) | coordinate("y von C")};
   ui::Label hint_{P10, "Punkte A, B und C können mit der\nMaus verschoben werden",
                   ui::textColor(ui::theme::kMutedText)};
   ui::Heading trilinearHeading_{P10, "Trilineare Koordinaten"};
   ui::Label names_{P10, "Seiten a,b,c / Winkel wa,wb,wc", ui::textColor(ui::theme::kMutedText)};
-  ui::Edit E35{P10, "α", "", ui::width(200)};
-  ui::Edit E36{P10, "β", "", ui::width(200)};
-  ui::Edit E37{P10, "γ", "", ui::width(200)};
+  ui::Edit E35{P10, "α", "", ui::width(200) | ui::takesTerm()};
+  ui::Edit E36{P10, "β", "", ui::width(200) | ui::takesTerm()};
+  ui::Edit E37{P10, "γ", "", ui::width(200) | ui::takesTerm()};
   ui::DefaultButton D9{P10, "Berechnung", [this] { calculate(); }};
   ui::Heading resultHeading_{P10, "Euklidische Koordinaten"};
   ui::Row result_{P10};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/folders.h"
 #include "base/globals.h"
 #include "base/number_text.h"
@@ -20,6 +21,20 @@ namespace topics::triangle {
 namespace {
 
 constexpr std::string_view kFilter = "Dreiecksdatei (*.dre)|*.dre";
+constexpr std::string_view kNoTriangle = "Zwei Ecken fallen zusammen: A, B und C bilden kein Dreieck.";
+constexpr double kLargestCoordinate = 100;
+
+/// A coordinate field's value, once coordinateRefusal() has found nothing to refuse.
+double coordinateValue(const ui::Edit& field) { return base::readFieldText(field.text(), field.fieldRule(), {}).value; }
+
+/// A line in red at the top left of the picture: why it shows no triangle, or only its sides.
+void drawRefusal(ui::Canvas& canvas, std::string_view text) {
+  const auto saved = canvas.save();
+  if (text != kNoTriangle) canvas.clear(ui::kWhite);
+  canvas.font = ui::Font{.name = "Verdana", .size = 9, .color = ui::kRed};
+  canvas.brush = ui::Brush(ui::kWhite);
+  canvas.textOut(10, 10, text);
+}
 
 /// The topics of the menu "Themen", in menu order.
 constexpr std::string_view kTopicMenu[] = {
@@ -186,12 +201,16 @@ TxDreieck::TxDreieck() : ToolWindow({.title = "Dreiecksgeometrie", .helpContext 
   PB1.onMouseMove = [this](const ui::MouseEvent& event) { PB1M(event); };
   PB1.onMouseUp = [this](const ui::MouseEvent& event) { PB1U(event); };
   onMouseWheel = [this](const ui::MouseEvent& event) { zoom(stretch_ * (base::wheelMagnification(event) - 1)); };
-  for (ui::Edit* field : {&E1, &E2, &E3, &E4, &E5, &E6}) field->onEnter = [this] { D1C(); };
+  for (ui::Edit* field : {&E1, &E2, &E3, &E4, &E5, &E6}) field->onEnter = [this] { drawTyped(); };
   S23.setChecked(true);
   RG1C();
   if (base::seitenwahl >= 1 && base::seitenwahl <= std::ssize(kTopicPages)) {
     openTopic(kTopicPages[base::seitenwahl - 1]);
   }
+}
+
+ui::Options coordinate(std::string_view name) {
+  return ui::takesNumber(-kLargestCoordinate, kLargestCoordinate) | ui::messageName(name);
 }
 
 void TxDreieck::offerOutput() {
@@ -236,8 +255,12 @@ Point TxDreieck::drawingOrigin() const { return {PB1.width() / 2 + offset_.x, PB
 
 void TxDreieck::PB1Paint() {
   // The fields hold the triangle in units; its pixels depend on the size of the box.
-  verticesFromFields();
+  if (!verticesFromFields()) {
+    drawRefusal(PB1.canvas(), *coordinateRefusal());
+    return;
+  }
   drawPicture(PB1.canvas(), false);
+  if (degenerate_) drawRefusal(PB1.canvas(), kNoTriangle);
 }
 
 std::vector<std::string> TxDreieck::drawPicture(ui::Canvas& canvas, bool listing) {
@@ -253,9 +276,14 @@ void TxDreieck::redraw() {
     PB1.repaint();
     return;
   }
+  if (const std::optional<std::string> refusal = coordinateRefusal()) {
+    LB1.clear();
+    L12.setCaption(*refusal);
+    return;
+  }
   ui::Bitmap picture(std::max(1, PB1.width()), std::max(1, PB1.height()));
   LB1.setItems(drawPicture(picture.canvas(), true));
-  L12.setCaption(std::to_string(LB1.count()) + " Einträge");
+  L12.setCaption(degenerate_ ? std::string(kNoTriangle) : std::to_string(LB1.count()) + " Einträge");
 }
 
 void TxDreieck::writeFields() {
@@ -273,13 +301,28 @@ void TxDreieck::D1C() {
   redraw();
 }
 
-void TxDreieck::verticesFromFields() {
+void TxDreieck::drawTyped() {
+  D1C();
+  if (const std::optional<std::string> refusal = coordinateRefusal()) ui::showMessage(*refusal);
+}
+
+std::optional<std::string> TxDreieck::coordinateRefusal() const {
+  for (const ui::Edit* field : {&E1, &E2, &E3, &E4, &E5, &E6}) {
+    const base::FieldReading reading = base::readFieldText(field->text(), field->fieldRule(), base::fieldName(*field));
+    if (!reading.taken()) return reading.refusal;
+  }
+  return std::nullopt;
+}
+
+bool TxDreieck::verticesFromFields() {
+  if (coordinateRefusal()) return false;
   const Point o = drawingOrigin();
   const std::array<ui::Edit*, 6> fields = {&E1, &E2, &E3, &E4, &E5, &E6};
   for (int v = 0; v < 3; ++v) {
-    const double x = base::feldzahl(*fields[2 * v]), y = base::feldzahl(*fields[2 * v + 1]);
+    const double x = coordinateValue(*fields[2 * v]), y = coordinateValue(*fields[2 * v + 1]);
     vertices_[v] = {base::rundenbegrenzt(x * scale() + o.x), base::rundenbegrenzt(o.y - y * scale())};
   }
+  return true;
 }
 
 void TxDreieck::zoom(double step) {
@@ -392,8 +435,13 @@ void TxDreieck::Timer1Timer() {
   const int v = RG1.index();
   const double s = scale();
   const double x0 = PB1.width() / 2 + offset_.x, y0 = PB1.height() / 2 + offset_.y;
+  if (coordinateRefusal()) {
+    stopSimulation();
+    redraw();
+    return;
+  }
   const std::array<ui::Edit*, 6> fields = {&E1, &E2, &E3, &E4, &E5, &E6};
-  Vec2 p{base::feldzahl(*fields[2 * v]) * s + x0, y0 - base::feldzahl(*fields[2 * v + 1]) * s};
+  Vec2 p{coordinateValue(*fields[2 * v]) * s + x0, y0 - coordinateValue(*fields[2 * v + 1]) * s};
   const double w = PB1.width(), h = PB1.height();
   switch (cb1.index()) {
     case 0:

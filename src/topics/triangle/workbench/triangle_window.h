@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/number_text.h"
@@ -13,6 +15,10 @@
 #include "topics/triangle/workbench/triangle_paint.h"
 
 namespace topics::triangle {
+
+/// A vertex coordinate in units, named in messages as `name` ("x von A"). Within ±100 units the vertices stay
+/// within the pixels that the picture can hold, even when it is much enlarged.
+ui::Options coordinate(std::string_view name);
 
 /// The triangle workbench: a triangle whose vertices the user drags, with any of the named points, lines, circles
 /// and derived triangles ticked in the four lists of the side panel, and on request the list of their data.
@@ -36,7 +42,12 @@ class TxDreieck : public base::ToolWindow {
  private:
   void PB1Paint();
   void D1C();  ///< The vertices from the fields, then a new picture.
-  void verticesFromFields();
+  /// "Zeichnen" and Enter in a coordinate field: D1C, and a message for a field that holds no coordinate.
+  void drawTyped();
+  /// The message for the first coordinate field that holds no coordinate.
+  std::optional<std::string> coordinateRefusal() const;
+  /// False, with the vertices left as they are, where a field holds no coordinate.
+  bool verticesFromFields();
   void redraw();  ///< A new picture, and a new result list while it is shown.
   void writeFields();
   Point drawingOrigin() const;
@@ -125,13 +136,13 @@ class TxDreieck : public base::ToolWindow {
   ui::Label topic_{P1, "Eigenes Dreieck", ui::bold()};
   ui::Heading coordinates_{P1, "Dreieckskoordinaten "};
   ui::Table fields_{P1, 2};
-  ui::Edit E1{fields_, "A x", base::zahlzutext2(-0.3), ui::width(60)};
-  ui::Edit E2{fields_, "y", base::zahlzutext2(1.2), ui::width(60)};
-  ui::Edit E3{fields_, "B x", "-1", ui::width(60)};
-  ui::Edit E4{fields_, "y", base::zahlzutext2(-0.8), ui::width(60)};
-  ui::Edit E5{fields_, "C x", base::zahlzutext2(1.4), ui::width(60)};
-  ui::Edit E6{fields_, "y", base::zahlzutext2(-0.8), ui::width(60)};
-  ui::Button draw_{P1, "Zeichnen", [this] { D1C(); }};
+  ui::Edit E1{fields_, "A x", base::zahlzutext2(-0.3), ui::width(60) | coordinate("x von A")};
+  ui::Edit E2{fields_, "y", base::zahlzutext2(1.2), ui::width(60) | coordinate("y von A")};
+  ui::Edit E3{fields_, "B x", "-1", ui::width(60) | coordinate("x von B")};
+  ui::Edit E4{fields_, "y", base::zahlzutext2(-0.8), ui::width(60) | coordinate("y von B")};
+  ui::Edit E5{fields_, "C x", base::zahlzutext2(1.4), ui::width(60) | coordinate("x von C")};
+  ui::Edit E6{fields_, "y", base::zahlzutext2(-0.8), ui::width(60) | coordinate("y von C")};
+  ui::Button draw_{P1, "Zeichnen", [this] { drawTyped(); }};
   ui::Heading simulation_{P1, "Simulation"};
   ui::RadioGroup RG1{P1, "Simulationspunkt", {"A", "B", "C"}, 0, [this] { RG1C(); }};
   ui::ComboBox cb1{

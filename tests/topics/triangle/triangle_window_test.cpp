@@ -78,10 +78,13 @@ TEST_F(TriangleWindow, AWrongCoordinateIsRefusedByNameAndDrawsNoTriangle) {
     driver.click("OK");
     EXPECT_THAT(driver.items("Dreieck"), testing::ElementsAre(message));
     driver.menu("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
     EXPECT_TRUE(driver.items("Ergebnisse").empty()) << message;
     EXPECT_TRUE(driver.has(message));
-    driver.menu("Berechnung");
     driver.set("A x", "-0.3");
+    driver.menu("Berechnung");
+    EXPECT_TRUE(driver.messages().empty());
   }
 }
 

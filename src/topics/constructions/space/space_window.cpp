@@ -61,6 +61,10 @@ int wrapped(double degrees) {
 
 }  // namespace
 
+ui::Options TForm21::typedNumber() {
+  return ui::takesNumber(-base::kLargestFieldValue, base::kLargestFieldValue) | ui::mayBeEmpty();
+}
+
 TForm21::TForm21() : ToolWindow({.title = "Geometrie im Raum", .helpContext = kHelpContext}) {
   for (const ObjectKind& kind : kObjectKinds) LB1.add(kind.caption);
   LB1.setIndex(0);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/drawing.h"
+#include "base/field_reading.h"
 #include "base/field_value.h"
 #include "base/folders.h"
 #include "base/number_text.h"
@@ -71,11 +72,11 @@ constexpr std::array<Preset, 11> kPresets{{
     {"Scherung in y-Richtung", {"1", "0", "2", "1"}},
 }};
 
-/// A cell of the grid: a number with comma or point; anything else, and what lies beyond the values that the
-/// window accepts, reads as 0.
-double cellValue(const std::string& text) {
-  const std::optional<double> value = base::feldzahlgeprueft(base::kommazupunkt(text));
-  return value && std::abs(*value) <= base::kLargestFieldValue ? *value : 0;
+/// How a cell of the grid reads: a coordinate as the window's fields take it, named in a message by its vertex.
+base::FieldReading readCell(const std::string& text, int column, int row) {
+  const std::string name = fmt::format("{} von {}", column == 1 ? 'x' : 'y', static_cast<char>('A' + row));
+  return base::readFieldText(
+      text, {.takes = ui::Takes::Number, .min = -base::kLargestFieldValue, .max = base::kLargestFieldValue}, name);
 }
 
 ui::Color imageColor(int k) { return plot::farbtabelle[static_cast<std::size_t>(k + 2) % plot::farbtabelle.size()]; }
@@ -129,6 +130,10 @@ void polygonzeichnen(ui::Canvas& canvas, const PlaneMapping& mapping, const Draw
 }
 
 }  // namespace
+
+ui::Options TForm21b::typedNumber() {
+  return ui::takesNumber(-base::kLargestFieldValue, base::kLargestFieldValue) | ui::mayBeEmpty();
+}
 
 TForm21b::TForm21b() : ToolWindow({.title = "Affine Abbildungen von Polygonen", .helpContext = kHelpContext}) {
   for (const MotionKind& kind : kMotionKinds) LB1.add(kind.name);
@@ -227,6 +232,10 @@ void TForm21b::LB3C() {
 }
 
 void TForm21b::B2C() {
+  if (const std::optional<std::string> refusal = vertexRefusal()) {
+    LB2.clear();
+    throw platform::ConversionError(*refusal);
+  }
   LB2.setItems(bewegungsliste(vertices(), motions_, ticks()));
   showPicture(false);
 }
@@ -315,9 +324,19 @@ PlaneMapping TForm21b::mapping() const {
 std::vector<Vec2> TForm21b::vertices() const {
   std::vector<Vec2> result;
   for (int row = 0; row < kMostVertices && !SG1.cell(1, row).empty(); ++row) {
-    result.push_back({cellValue(SG1.cell(1, row)), cellValue(SG1.cell(2, row))});
+    result.push_back({readCell(SG1.cell(1, row), 1, row).value, readCell(SG1.cell(2, row), 2, row).value});
   }
   return result;
+}
+
+std::optional<std::string> TForm21b::vertexRefusal() const {
+  for (int row = 0; row < kMostVertices && !SG1.cell(1, row).empty(); ++row) {
+    for (int column : {1, 2}) {
+      const base::FieldReading reading = readCell(SG1.cell(column, row), column, row);
+      if (!reading.taken()) return reading.refusal;
+    }
+  }
+  return std::nullopt;
 }
 
 std::vector<bool> TForm21b::ticks() const {
@@ -330,6 +349,11 @@ void TForm21b::draw(ui::Canvas& canvas) {
   canvas.font = ui::Font{.name = "Verdana", .size = 10};
   const PlaneMapping plane = mapping();
   koordinatennetz(canvas, plane, view.grid);
+  if (const std::optional<std::string> refusal = vertexRefusal()) {
+    canvas.font.color = ui::kRed;
+    canvas.textOut(10, 10, *refusal);
+    return;
+  }
   std::vector<Vec2> current = vertices();
   if (current.empty()) return;
   const auto toPixels = [&](const std::vector<Vec2>& world) {

@@ -15,6 +15,8 @@ namespace topics::triangle {
 class TForm21b : public base::ToolWindow {
  public:
   static constexpr int kProgram = 41;
+  /// What its number fields take: a number within ±10^6, where an empty field counts as 0.
+  static ui::Options typedNumber();
   static constexpr int kHelpContext = 313;
 
   TForm21b();
@@ -43,6 +45,8 @@ class TForm21b : public base::ToolWindow {
   void setFile(const MotionFile& file);
   MotionFile file() const;
   std::vector<Vec2> vertices() const;
+  /// The message for the first cell of the vertex grid that holds no coordinate.
+  std::optional<std::string> vertexRefusal() const;
   std::vector<bool> ticks() const;
   PlaneMapping mapping() const;
   void setVertex(int row, ui::Point at, int decimals);
@@ -99,33 +103,33 @@ class TForm21b : public base::ToolWindow {
   ui::Label L1{punkt, "", ui::bold()};
   ui::Button D1{punkt, "Bewegung übernehmen", [this] { B1C(); }};
   ui::Column shiftFields_{punkt};
-  ui::Edit E1{shiftFields_, "in x-Richtung", "2", {}, ui::width(70)};
-  ui::Edit E2{shiftFields_, "in y-Richtung", "1", {}, ui::width(70)};
+  ui::Edit E1{shiftFields_, "in x-Richtung", "2", {}, ui::width(70) | typedNumber()};
+  ui::Edit E2{shiftFields_, "in y-Richtung", "1", {}, ui::width(70) | typedNumber()};
   ui::Column affin{P3, ui::dockTop()};
   ui::Label matrixCaption_{affin, "Affine Abbildung"};
   ui::Row matrixRow_{affin};
   base::Bracket matrixOpen_{matrixRow_, base::Bracket::kOpen, kMatrixHeight};
   ui::Table matrix_{matrixRow_, 2};
-  ui::Edit E8{matrix_, "", "1", {}, ui::width(70) | ui::name("a11")};
-  ui::Edit E10{matrix_, "", base::zahlzutext2(0.5), {}, ui::width(70) | ui::name("a12")};
-  ui::Edit E9{matrix_, "", "0", {}, ui::width(70) | ui::name("a21")};
-  ui::Edit E11{matrix_, "", "1", {}, ui::width(70) | ui::name("a22")};
+  ui::Edit E8{matrix_, "", "1", {}, ui::width(70) | ui::name("a11") | typedNumber()};
+  ui::Edit E10{matrix_, "", base::zahlzutext2(0.5), {}, ui::width(70) | ui::name("a12") | typedNumber()};
+  ui::Edit E9{matrix_, "", "0", {}, ui::width(70) | ui::name("a21") | typedNumber()};
+  ui::Edit E11{matrix_, "", "1", {}, ui::width(70) | ui::name("a22") | typedNumber()};
   base::Bracket matrixClose_{matrixRow_, base::Bracket::kClose, kMatrixHeight};
   ui::ListBox LB3{affin, "", {}, [this] { LB3C(); }, ui::height(120) | ui::name("Vorgaben")};
   ui::Column vektor{P3, ui::dockTop()};
   ui::Label pCaption_{vektor, "Punkt P"};
   ui::Row pRow_{vektor};
-  ui::Edit E3{pRow_, "x =", "0", {}, ui::width(55)};
-  ui::Edit E4{pRow_, "y =", "0", {}, ui::width(55)};
+  ui::Edit E3{pRow_, "x =", "0", {}, ui::width(55) | typedNumber()};
+  ui::Edit E4{pRow_, "y =", "0", {}, ui::width(55) | typedNumber()};
   ui::Column qPoint_{vektor};
   ui::Label qCaption_{qPoint_, "Punkt Q"};
   ui::Row qRow_{qPoint_};
-  ui::Edit E5{qRow_, "x =", "1", {}, ui::width(55)};
-  ui::Edit E6{qRow_, "y =", "1", {}, ui::width(55)};
+  ui::Edit E5{qRow_, "x =", "1", {}, ui::width(55) | typedNumber()};
+  ui::Edit E6{qRow_, "y =", "1", {}, ui::width(55) | typedNumber()};
   ui::Column kuform{P3, ui::dockTop()};
-  ui::Edit E29{kuform, "Faktor", "2", {}, ui::width(70)};
+  ui::Edit E29{kuform, "Faktor", "2", {}, ui::width(70) | typedNumber()};
   ui::Column nform{P3, ui::dockTop()};
-  ui::Edit E7{nform, "Winkel in °", "90", {}, ui::width(70)};
+  ui::Edit E7{nform, "Winkel in °", "90", {}, ui::width(70) | typedNumber()};
 
   // Middle: the picture, or the listing in its place.
   ui::Panel ergeb{*this, ui::dockClient() | ui::hidden()};

@@ -64,6 +64,10 @@ platform::FileLimits objectFileLimits() {
 
 }  // namespace
 
+ui::Options TForm21a::typedNumber() {
+  return ui::takesNumber(-base::kLargestFieldValue, base::kLargestFieldValue) | ui::mayBeEmpty();
+}
+
 TForm21a::TForm21a() : ToolWindow({.title = "Geometrie in der Ebene", .helpContext = kHelpContext}) {
   for (const ObjectKind& kind : kObjectKinds) LB1.add(kind.listItem);
   LB1.setIndex(0);

@@ -13,6 +13,8 @@ namespace topics::triangle {
 class TForm21a : public base::ToolWindow {
  public:
   static constexpr int kProgram = 40;
+  /// What its number fields take: a number within ±10^6, where an empty field counts as 0.
+  static ui::Options typedNumber();
   static constexpr int kHelpContext = 213;
 
   TForm21a();
@@ -94,50 +96,50 @@ class TForm21a : public base::ToolWindow {
   ui::Column firstPoint_{punkt};
   ui::Label firstCaption_{firstPoint_, "1.Punkt"};
   ui::Row firstRow_{firstPoint_};
-  ui::Edit E1{firstRow_, "x =", "1", {}, ui::width(60)};
-  ui::Edit E2{firstRow_, "y =", "2", {}, ui::width(60)};
+  ui::Edit E1{firstRow_, "x =", "1", {}, ui::width(60) | typedNumber()};
+  ui::Edit E2{firstRow_, "y =", "2", {}, ui::width(60) | typedNumber()};
   ui::Column secondPoint_{punkt};
   ui::Label secondCaption_{secondPoint_, "2.Punkt"};
   ui::Row secondRow_{secondPoint_};
-  ui::Edit E3{secondRow_, "x =", "4", {}, ui::width(60)};
-  ui::Edit E4{secondRow_, "y =", "-1", {}, ui::width(60)};
+  ui::Edit E3{secondRow_, "x =", "4", {}, ui::width(60) | typedNumber()};
+  ui::Edit E4{secondRow_, "y =", "-1", {}, ui::width(60) | typedNumber()};
   ui::Column thirdPoint_{punkt};
   ui::Label thirdCaption_{thirdPoint_, "3.Punkt"};
   ui::Row thirdRow_{thirdPoint_};
-  ui::Edit E5{thirdRow_, "x =", "-2", {}, ui::width(60)};
-  ui::Edit E6{thirdRow_, "y =", "3", {}, ui::width(60)};
+  ui::Edit E5{thirdRow_, "x =", "-2", {}, ui::width(60) | typedNumber()};
+  ui::Edit E6{thirdRow_, "y =", "3", {}, ui::width(60) | typedNumber()};
   ui::Column P16{P3, ui::dockTop()};
   ui::Label L13{P16, "Radius"};
-  ui::Edit E29{P16, "r =", "2", {}, ui::width(80)};
+  ui::Edit E29{P16, "r =", "2", {}, ui::width(80) | typedNumber()};
   ui::Column nform{P3, ui::dockTop()};
-  ui::Edit E7{nform, "n =", "1", {}, ui::width(80)};
+  ui::Edit E7{nform, "n =", "1", {}, ui::width(80) | typedNumber()};
   ui::Column vektor{P3, ui::dockTop()};
   ui::Label vectorCaption_{vektor, "Vektor 1"};
   ui::Row vectorRow_{vektor};
   base::Bracket vectorOpen_{vectorRow_, base::Bracket::kOpen, kVectorHeight};
   ui::Column vectorFields_{vectorRow_};
-  ui::Edit E13{vectorFields_, "x =", "2", {}, ui::width(60)};
-  ui::Edit E14{vectorFields_, "y =", "1", {}, ui::width(60)};
+  ui::Edit E13{vectorFields_, "x =", "2", {}, ui::width(60) | typedNumber()};
+  ui::Edit E14{vectorFields_, "y =", "1", {}, ui::width(60) | typedNumber()};
   base::Bracket vectorClose_{vectorRow_, base::Bracket::kClose, kVectorHeight};
   ui::Column P15{P3, ui::dockTop()};
   ui::Label equationCaption_{P15, "Koordinatenform\nX² + Y² + a·X + b·Y + c = 0"};
-  ui::Edit E19{P15, "a =", "-2", {}, ui::width(80)};
-  ui::Edit E20{P15, "b =", "-4", {}, ui::width(80)};
-  ui::Edit E21{P15, "c =", "-4", {}, ui::width(80)};
+  ui::Edit E19{P15, "a =", "-2", {}, ui::width(80) | typedNumber()};
+  ui::Edit E20{P15, "b =", "-4", {}, ui::width(80) | typedNumber()};
+  ui::Edit E21{P15, "c =", "-4", {}, ui::width(80) | typedNumber()};
   ui::Column noform{P3, ui::dockTop()};
   ui::Label positionCaption_{noform, "Ortsvektor"};
   ui::Row positionRow_{noform};
   base::Bracket positionOpen_{positionRow_, base::Bracket::kOpen, kVectorHeight};
   ui::Column positionFields_{positionRow_};
-  ui::Edit E23{positionFields_, "x =", "0", {}, ui::width(60)};
-  ui::Edit E24{positionFields_, "y =", "1", {}, ui::width(60)};
+  ui::Edit E23{positionFields_, "x =", "0", {}, ui::width(60) | typedNumber()};
+  ui::Edit E24{positionFields_, "y =", "1", {}, ui::width(60) | typedNumber()};
   base::Bracket positionClose_{positionRow_, base::Bracket::kClose, kVectorHeight};
   ui::Label normalCaption_{noform, "Normalenvektor"};
   ui::Row normalRow_{noform};
   base::Bracket normalOpen_{normalRow_, base::Bracket::kOpen, kVectorHeight};
   ui::Column normalFields_{normalRow_};
-  ui::Edit E25{normalFields_, "a =", "1", {}, ui::width(60)};
-  ui::Edit E26{normalFields_, "b =", "2", {}, ui::width(60)};
+  ui::Edit E25{normalFields_, "a =", "1", {}, ui::width(60) | typedNumber()};
+  ui::Edit E26{normalFields_, "b =", "2", {}, ui::width(60) | typedNumber()};
   base::Bracket normalClose_{normalRow_, base::Bracket::kClose, kVectorHeight};
 
   // Middle: the picture, or the results in its place.

@@ -201,7 +201,7 @@ TxDreieck::TxDreieck() : ToolWindow({.title = "Dreiecksgeometrie", .helpContext 
   PB1.onMouseMove = [this](const ui::MouseEvent& event) { PB1M(event); };
   PB1.onMouseUp = [this](const ui::MouseEvent& event) { PB1U(event); };
   onMouseWheel = [this](const ui::MouseEvent& event) { zoom(stretch_ * (base::wheelMagnification(event) - 1)); };
-  for (ui::Edit* field : {&E1, &E2, &E3, &E4, &E5, &E6}) field->onEnter = [this] { drawTyped(); };
+  for (ui::Edit* field : {&E1, &E2, &E3, &E4, &E5, &E6}) field->onEnter = [this] { D1C(); };
   S23.setChecked(true);
   RG1C();
   if (base::seitenwahl >= 1 && base::seitenwahl <= std::ssize(kTopicPages)) {
@@ -272,6 +272,11 @@ std::vector<std::string> TxDreieck::drawPicture(ui::Canvas& canvas, bool listing
 }
 
 void TxDreieck::redraw() {
+  showPicture();
+  if (const std::optional<std::string> refusal = coordinateRefusal()) ui::showMessage(*refusal);
+}
+
+void TxDreieck::showPicture() {
   if (!resultsShown_) {
     PB1.repaint();
     return;
@@ -301,9 +306,10 @@ void TxDreieck::D1C() {
   redraw();
 }
 
-void TxDreieck::drawTyped() {
-  D1C();
-  if (const std::optional<std::string> refusal = coordinateRefusal()) ui::showMessage(*refusal);
+void TxDreieck::redrawFromFields() {
+  stopSimulation();
+  verticesFromFields();
+  showPicture();
 }
 
 std::optional<std::string> TxDreieck::coordinateRefusal() const {
@@ -387,7 +393,7 @@ void TxDreieck::PB1M(const ui::MouseEvent& event) {
   if (panning_) {
     // A second pan goes on from where the first one left the picture.
     offset_ = panOffsetAtStart_ + (p - panStart_);
-    D1C();
+    redrawFromFields();
   } else if (dragged_ != 0) {
     vertices_[dragged_ - 1] = p;
     writeFields();

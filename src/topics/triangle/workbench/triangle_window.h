@@ -42,13 +42,15 @@ class TxDreieck : public base::ToolWindow {
  private:
   void PB1Paint();
   void D1C();  ///< The vertices from the fields, then a new picture.
-  /// "Zeichnen" and Enter in a coordinate field: D1C, and a message for a field that holds no coordinate.
-  void drawTyped();
+  /// The same without a message for a field that holds no coordinate, while the mouse pans the picture.
+  void redrawFromFields();
   /// The message for the first coordinate field that holds no coordinate.
   std::optional<std::string> coordinateRefusal() const;
   /// False, with the vertices left as they are, where a field holds no coordinate.
   bool verticesFromFields();
-  void redraw();  ///< A new picture, and a new result list while it is shown.
+  /// A new picture, and a new result list while it is shown; a message for a field that holds no coordinate.
+  void redraw();
+  void showPicture();  ///< The same without the message.
   void writeFields();
   Point drawingOrigin() const;
   double scale() const { return 100 * stretch_; }
@@ -142,7 +144,7 @@ class TxDreieck : public base::ToolWindow {
   ui::Edit E4{fields_, "y", base::zahlzutext2(-0.8), ui::width(60) | coordinate("y von B")};
   ui::Edit E5{fields_, "C x", base::zahlzutext2(1.4), ui::width(60) | coordinate("x von C")};
   ui::Edit E6{fields_, "y", base::zahlzutext2(-0.8), ui::width(60) | coordinate("y von C")};
-  ui::Button draw_{P1, "Zeichnen", [this] { drawTyped(); }};
+  ui::Button draw_{P1, "Zeichnen", [this] { D1C(); }};
   ui::Heading simulation_{P1, "Simulation"};
   ui::RadioGroup RG1{P1, "Simulationspunkt", {"A", "B", "C"}, 0, [this] { RG1C(); }};
   ui::ComboBox cb1{

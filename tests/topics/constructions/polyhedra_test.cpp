@@ -193,14 +193,14 @@ TEST_F(PolyhedraWindow, ChoosesKindsAndSolids) {
   choose("Quader");
   driver.set("Länge a", "0");
   driver.click("Darstellung");
-  EXPECT_THAT(driver.message(), testing::HasSubstr("positive Zahl"));
+  EXPECT_EQ(driver.message(), "Länge a: erlaubt sind Werte über 0 bis 10000.");
   driver.click("OK");
   driver.set("Länge a", "3");
   // The edge of a solid from the list sets only its results; a bad one is refused all the same.
   choose("Tetraeder");
   driver.set("Kante a", "abc");
   driver.click("Darstellung");
-  EXPECT_THAT(driver.message(), testing::HasSubstr("„Kante a“ muss eine positive Zahl"));
+  EXPECT_EQ(driver.message(), "„abc“ ist für Kante a keine Zahl.");
   driver.click("OK");
   driver.set("Kante a", "1");
   choose("Quader");

@@ -207,7 +207,12 @@ TEST_F(TopicWindow, TheCalculatingMachineMultipliesOnEnterAndRefusesANegativeFac
   EXPECT_TRUE(driver.has("Multiplikation"));
   driver.set("Faktor a", "-5");
   driver.click("Multiplikation");
-  EXPECT_THAT(driver.message(), HasSubstr("1 bis 999"));
+  EXPECT_EQ(driver.message(), "Faktor a: erlaubt sind ganze Zahlen von 0 bis 999.");
+  driver.click("OK");
+  EXPECT_FALSE(driver.hasRunningTimer());
+  driver.set("Faktor a", "abc");
+  driver.click("Multiplikation");
+  EXPECT_EQ(driver.message(), "„abc“ ist für Faktor a keine ganze Zahl.");
   driver.click("OK");
   EXPECT_FALSE(driver.hasRunningTimer());
 }

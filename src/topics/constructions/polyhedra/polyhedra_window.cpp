@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/output.h"
@@ -186,14 +187,26 @@ void TFpoly::buildListSolid(int section, double scale, int faceSection) {
   model_.computeFaceRecords(23);
 }
 
+ui::Options TFpoly::dimension() { return ui::takesNumberAbove(0, kLargestDimension); }
+
 std::array<double, 4> TFpoly::dimensions() const {
-  const std::array<double, 4> d = {base::feldzahl(E1), base::feldzahl(E2), base::feldzahl(E3), base::feldzahl(E4)};
   const std::array<const ui::Edit*, 4> fields = {&E1, &E2, &E3, &E4};
+  std::array<double, 4> d{};
+  for (std::size_t k = 0; k < 4; ++k) d[k] = fields[k]->visible() ? base::readNumber(*fields[k]) : 1;
+  return d;
+}
+
+std::optional<std::array<double, 4>> TFpoly::shownDimensions() const {
+  const std::array<const ui::Edit*, 4> fields = {&E1, &E2, &E3, &E4};
+  std::array<double, 4> d{};
   for (std::size_t k = 0; k < 4; ++k) {
-    if (!fields[k]->visible()) continue;
-    if (!(d[k] > 0) || !(d[k] <= kLargestDimension)) {
-      throw platform::Error("„" + fields[k]->caption() + "“ muss eine positive Zahl bis 10000 sein.");
+    if (!fields[k]->visible()) {
+      d[k] = 1;
+      continue;
     }
+    const base::FieldReading reading = base::readFieldText(fields[k]->text(), fields[k]->fieldRule(), {});
+    if (!reading.taken()) return std::nullopt;
+    d[k] = reading.value;
   }
   return d;
 }
@@ -211,13 +224,7 @@ void TFpoly::buildCodeSolid(int position) {
 }
 
 void TFpoly::buildCurvedSolid(int position) {
-  const double a = base::feldzahl(E1), b = base::feldzahl(E2), c = base::feldzahl(E3);
-  const std::array<std::pair<const ui::Edit*, double>, 3> fields = {{{&E1, a}, {&E2, b}, {&E3, c}}};
-  for (const auto& [field, value] : fields) {
-    if (field->visible() && (!(value > 0) || !(value <= kLargestDimension))) {
-      throw platform::Error("„" + field->caption() + "“ muss eine positive Zahl bis 10000 sein.");
-    }
-  }
+  const auto [a, b, c, d] = dimensions();
   const auto vertices = lists_.vertices(position + 601);
   const auto faces = lists_.faces(position + 601);
   if (!vertices || !faces) throw platform::Error("Dieser Körper fehlt in der Körperliste.");
@@ -341,11 +348,11 @@ void TFpoly::zeichnen() {
   canvas.rectangle(-1, -1, canvas.width() + 1, canvas.height() + 1);
   zeichnenx(canvas);
   if (!CB3.checked() || koerperart > kKrummlinig) return;
-  const auto measures =
-      koerperart == kPolyeder
-          ? polyhedronMeasures(koerpernummer, base::feldzahl(E1), base::feldzahl(E2), base::feldzahl(E3),
-                               base::feldzahl(E4))
-          : curvedSolidMeasures(koerpernummer, base::feldzahl(E1), base::feldzahl(E2), base::feldzahl(E3));
+  const std::optional<std::array<double, 4>> sizes = shownDimensions();
+  if (!sizes) return;
+  const auto [a, b, c, d] = *sizes;
+  const auto measures = koerperart == kPolyeder ? polyhedronMeasures(koerpernummer, a, b, c, d)
+                                                : curvedSolidMeasures(koerpernummer, a, b, c);
   canvas.brush = ui::Brush::clear();
   canvas.font = ui::Font{.name = "Verdana", .size = 10};
   canvas.pen = {ui::kBlack, 1};

@@ -20,6 +20,8 @@ namespace topics::constructions {
 class TFpoly : public base::ToolWindow {
  public:
   static constexpr int kProgram = 11;
+  /// What a size field takes: a length above 0 up to 10000.
+  static ui::Options dimension();
   static constexpr int kHelpContext = 109;
   static constexpr int kTruncationHelp = 601;
   static constexpr int kStarHelp = 602;
@@ -48,7 +50,10 @@ class TFpoly : public base::ToolWindow {
 
   void buildListSolid(int section, double scale, int faceSection);
   /// The dimensions typed into the visible fields; a message names the first that is no positive number up to 10000.
+  /// The sizes a to d; a shown field that holds no size is refused by its name.
   std::array<double, 4> dimensions() const;
+  /// The same for the results under the picture: nothing where a shown field holds no size.
+  std::optional<std::array<double, 4>> shownDimensions() const;
   void buildCodeSolid(int position);
   void buildCurvedSolid(int position);
   std::vector<std::string> listLines(int kind) const;
@@ -86,10 +91,10 @@ class TFpoly : public base::ToolWindow {
   ui::ScrollBox P8{*this, ui::dockLeft(210) | ui::background(ui::theme::kPanel)};
   ui::Column P25{P8, ui::dockTop() | ui::padding(6)};  // dimensions
   ui::Table dimensions_{P25, 1};
-  ui::Edit E1{dimensions_, "a", "1", {}, ui::width(70)};
-  ui::Edit E2{dimensions_, "b", "1", {}, ui::width(70)};
-  ui::Edit E3{dimensions_, "c", "1", {}, ui::width(70)};
-  ui::Edit E4{dimensions_, "d", "1", {}, ui::width(70)};
+  ui::Edit E1{dimensions_, "a", "1", {}, ui::width(70) | dimension()};
+  ui::Edit E2{dimensions_, "b", "1", {}, ui::width(70) | dimension()};
+  ui::Edit E3{dimensions_, "c", "1", {}, ui::width(70) | dimension()};
+  ui::Edit E4{dimensions_, "d", "1", {}, ui::width(70) | dimension()};
   ui::Column options_{P8, ui::dockTop() | ui::padding(6)};
   ui::DefaultButton D1{options_, "Darstellung", [this] { B1C(); }};
   ui::CheckBox CB3{options_, "Ergebnisse", true, [this] { zeichnen(); }};

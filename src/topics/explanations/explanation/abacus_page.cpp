@@ -4,10 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/pictures.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/dialogs.h"
 #include "topics/explanations/explanation/explanation_window.h"
 
 namespace topics::explanations {
@@ -75,13 +77,21 @@ void AbacusPage::R8Click(AbacusKind kind) {
 }
 
 void AbacusPage::E7C() {
-  abacus_.lay(base::feldganzzahl64(E7));
+  // While the user types, a wrong number is named in the picture, and the rods keep the last one laid.
+  const base::FieldReading reading = base::readFieldText(E7.text(), E7.fieldRule(), base::fieldName(E7));
+  refusal_ = reading.taken() ? std::nullopt : std::optional(reading.refusal);
+  if (reading.taken()) abacus_.lay(reading.whole);
   PB4.invalidate();
 }
 
 void AbacusPage::TsC() {
   if (stopCounting()) return;
-  zaehler_ = base::feldganzzahl64(E7);
+  if (refusal_) {
+    S1.setDown(false);
+    ui::showMessage(*refusal_);
+    return;
+  }
+  zaehler_ = base::readWholeNumber(E7);
   S1.setDown(true);
   Timer1.start(kCountMs);
 }
@@ -127,6 +137,11 @@ void AbacusPage::PB4Paint() {
   canvas.draw(g.x0, 0, frame);
   drawBeads(canvas, g.x0);
   drawDigits(canvas, g.x0);
+  if (refusal_) {
+    canvas.font = ui::Font{.name = "Verdana", .size = 10, .color = ui::kRed};
+    canvas.brush = ui::Brush(ui::kWhite);
+    canvas.textOut(g.x0, -g.top + 4, *refusal_);
+  }
 }
 
 void AbacusPage::drawFrame(ui::Canvas& canvas, int x0) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "base/page_window.h"
 #include "base/tool_button.h"
@@ -37,7 +39,9 @@ class AbacusPage : public base::Page {
   std::array<ui::Bitmap, 3> frames_;  ///< of the three kinds, drawn when first needed
 
   ui::Label P19{window().toolBar, "  Animation ab "};
-  ui::Edit E7{window().toolBar, "", "0", [this] { E7C(); }, ui::width(110) | ui::name("Animation ab")};
+  ui::Edit E7{window().toolBar, "", "0", [this] { E7C(); },
+              ui::width(110) | ui::name("Animation ab") | ui::takesWholeNumber(-9'999'999'999, 9'999'999'999) |
+                  ui::messageName("Startzahl der Animation")};
   base::ToolButton S1{window().toolBar, base::Glyph::Animation, "Animation", [this] { TsC(); }};
   ui::Row P20{*this, ui::dockBottom()};
   ui::RadioButton R8{P20, "Europäischer Abakus", false, [this] { R8Click(AbacusKind::European); }};
@@ -45,6 +49,7 @@ class AbacusPage : public base::Page {
   ui::RadioButton R10{P20, "Russischer Stschoty", false, [this] { R8Click(AbacusKind::Schoty); }};
   ui::PaintBox PB4{*this, [this] { PB4Paint(); }, ui::dockClient() | ui::name("Abakus")};
   ui::Timer Timer1;
+  std::optional<std::string> refusal_;  ///< why the rods do not show the field's number
 };
 
 }  // namespace topics::explanations

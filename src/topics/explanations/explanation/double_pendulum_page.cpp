@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/text.h"
@@ -18,12 +19,11 @@ constexpr int kFrameMs = 20, kTrailLength = 250, kTrailEvery = 25;
 constexpr double kRadian = std::numbers::pi / 180, kNudge = 0.001;
 constexpr ui::Color kDarkBlue{0, 0, 160}, kRed{220, 0, 0}, kBlue{0, 0, 255}, kAxisGrey{210, 210, 210};
 
-/// The field as a number, 0 if it is none, within the limits.
-double feldbegrenzt(const ui::Edit& field, double min, double max) {
-  std::string text = platform::toUpper(field.text());
-  std::replace(text.begin(), text.end(), ',', '.');
-  const double value = base::feldzahlgeprueft(text).value_or(0);
-  return std::isfinite(value) ? std::clamp(value, min, max) : 0;
+/// A number read from `field`, brought into [min, max]; the field then shows the value used.
+double shownWithin(ui::Edit& field, double typed, double min, double max) {
+  const double used = std::clamp(typed, min, max);
+  if (used != typed) field.setText(platform::trim(base::zahlzutext(used, 1, 6)));
+  return used;
 }
 
 }  // namespace
@@ -37,12 +37,14 @@ DoublePendulumPage::DoublePendulumPage(base::PageWindow& window)
 }
 
 void DoublePendulumPage::takeInputs() {
-  pendel1_ = {feldbegrenzt(E20, -360, 360) * kRadian, feldbegrenzt(E19, -5, 5), feldbegrenzt(E22, -360, 360) * kRadian,
-              feldbegrenzt(E21, -5, 5)};
+  // Every field is read before any of them shows a value brought into its range.
+  const double angle1 = base::readNumber(E20), speed1 = base::readNumber(E19), angle2 = base::readNumber(E22),
+               speed2 = base::readNumber(E21), h = base::readNumber(E24);
+  pendel1_ = {shownWithin(E20, angle1, -360, 360) * kRadian, shownWithin(E19, speed1, -5, 5),
+              shownWithin(E22, angle2, -360, 360) * kRadian, shownWithin(E21, speed2, -5, 5)};
   pendel2_ = pendel1_;
   pendel2_.omega2 += kNudge;
-  const double h = base::feldzahlgeprueft(E24.text()).value_or(0);
-  schrittweite_ = !(h > 0) ? 0.001 : std::min(h, 0.1);
+  schrittweite_ = h > 0 ? shownWithin(E24, h, h, 0.1) : shownWithin(E24, 0.001, 0.001, 0.001);
   steps_ = 0;
   trail_.assign(kTrailLength, trailOf(pendel1_));
 }

@@ -40,12 +40,14 @@ class DoublePendulumPage : public base::Page {
   ui::SidePanel P25{*this, ui::dockLeft(169)};
   ui::Heading h1_{P25, "Parameter"};
   ui::Label first_{P25, "Pendel 1", ui::bold()};
-  ui::Edit E19{P25, "dW/dt", "1", ui::width(70)};
-  ui::Edit E20{P25, "Winkel (°)", "45", ui::width(70)};
+  ui::Edit E19{P25, "dW/dt", "1", ui::width(70) | ui::takesNumber() | ui::messageName("dW/dt von Pendel 1")};
+  ui::Edit E20{P25, "Winkel (°)", "45", ui::width(70) | ui::takesNumber() | ui::messageName("Winkel von Pendel 1")};
   ui::Label second_{P25, "Pendel 2", ui::bold()};
-  ui::Edit E21{P25, "dW/dt", "0", ui::width(70) | ui::name("dW/dt 2")};
-  ui::Edit E22{P25, "Winkel (°)", "135", ui::width(70) | ui::name("Winkel (°) 2")};
-  ui::Edit E24{P25, "Intervall", "0,002", ui::width(70)};
+  ui::Edit E21{P25, "dW/dt", "0",
+               ui::width(70) | ui::name("dW/dt 2") | ui::takesNumber() | ui::messageName("dW/dt von Pendel 2")};
+  ui::Edit E22{P25, "Winkel (°)", "135",
+               ui::width(70) | ui::name("Winkel (°) 2") | ui::takesNumber() | ui::messageName("Winkel von Pendel 2")};
+  ui::Edit E24{P25, "Intervall", "0,002", ui::width(70) | ui::takesNumber()};
   ui::Row time_{P25};
   ui::Label timeCaption_{time_, "Zeit (s)"};
   ui::Label L7{time_, "0", ui::bold() | ui::name("Zeit")};

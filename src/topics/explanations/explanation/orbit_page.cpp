@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/resources.h"
@@ -59,24 +60,24 @@ void OrbitPage::D3C() {
   const double length = RG2.index() == 0 ? 1000 : kAstronomicalUnit;
   const double time = RG3.index() == 0 ? kDay * kYearDays : kDay;
   const std::array<double, kOrbitElements> unit{length, length, length, length, time, 1000, 1000, 1};
+  a_.reset();
+  e_.reset();
+  PB6.invalidate();
   OrbitElements known;
   for (int i = 0; i < kOrbitElements; ++i) {
-    const std::string text = fields()[i]->text();
-    if (platform::trim(text).empty()) continue;
-    if (const auto value = base::feldzahlgeprueft(text); value && std::isfinite(*value)) known[i] = *value * unit[i];
+    if (const std::optional<double> value = base::readOptionalNumber(*fields()[i])) known[i] = *value * unit[i];
   }
   if (known[kEccentricity] && !(*known[kEccentricity] >= 0 && *known[kEccentricity] < 1)) {
     throw platform::Error("Die numerische Exzentrizität einer Ellipse liegt von 0 bis unter 1.");
   }
   if (LB4.index() <= 0) {
-    massemantisse_ = base::feldzahl(E9);
-    masseexponent_ = base::feldzahl(E8);
+    massemantisse_ = base::readNumber(E9);
+    masseexponent_ = static_cast<double>(base::readWholeNumber(E8));
   }
   if (!(std::abs(masseexponent_) <= 38)) {
     base::fehlermeldung(kExponentOutOfRange);
     return;
   }
-  if (massemantisse_ * masseexponent_ == 0) return;
   const double GM = kGravitationalConstant * massemantisse_ * std::pow(10.0, std::lround(masseexponent_));
   if (!(GM > 0)) throw platform::Error("Die Masse des Zentralkörpers muss positiv sein.");
   const OrbitElements orbit = completeOrbit(known, GM);

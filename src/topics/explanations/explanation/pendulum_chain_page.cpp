@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/output.h"
@@ -32,7 +33,8 @@ PendulumChainPage::PendulumChainPage(base::PageWindow& window)
     Ball ball;
     const std::string name = "Kugel " + std::to_string(i);
     ball.caption = std::make_unique<ui::Label>(masses_, name);
-    ball.mass = std::make_unique<ui::Edit>(masses_, "", "1", ui::width(56) | ui::name(name));
+    ball.mass = std::make_unique<ui::Edit>(masses_, "", "1",
+                                           ui::width(56) | ui::name(name) | ui::takesNumber() | ui::messageName(name));
     ball.amplitude = std::make_unique<ui::Label>(masses_, "0", ui::name("Y(max) " + std::to_string(i)));
     balls_.push_back(std::move(ball));
   }
@@ -76,11 +78,13 @@ bool PendulumChainPage::stopSimulation() {
 }
 
 bool PendulumChainPage::stossberechnung() {
+  // Every field is read before any of them shows a mass brought into its range.
+  std::vector<double> typed;
+  for (const Ball& ball : balls_) typed.push_back(base::readNumber(*ball.mass));
   std::vector<double> masses;
-  for (Ball& ball : balls_) {
-    const double typed = base::feldzahlgeprueft(ball.mass->text()).value_or(0), mass = chainMass(typed);
-    if (mass != typed) ball.mass->setText(base::zahlzutext2(mass));
-    masses.push_back(mass);
+  for (std::size_t i = 0; i < balls_.size(); ++i) {
+    masses.push_back(chainMass(typed[i]));
+    if (masses[i] != typed[i]) balls_[i].mass->setText(base::zahlzutext2(masses[i]));
   }
   masses.resize(kugelzahl());
   const std::vector<double> v = collisionSpeeds(masses, t17.value());

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/format.h"
 #include "platform/random.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/dialogs.h"
 #include "topics/explanations/explanation/explanation_window.h"
 
 namespace topics::explanations {
@@ -185,8 +187,12 @@ void SlideRulePage::RG1Click() {
 
 void SlideRulePage::D6C() {
   if (rechnung_) return;
-  rechnung_ = slideRuleMoves(logarithmic(), base::feldzahl(E5), base::feldzahl(E4), scaleLength());
-  if (!rechnung_) return;
+  const double a = base::readNumber(E5), b = base::readNumber(E4);
+  rechnung_ = slideRuleMoves(logarithmic(), a, b, scaleLength());
+  if (!rechnung_) {
+    ui::showMessage("Auf logarithmischen Skalen wird nur mit Zahlen ungleich 0 multipliziert.");
+    return;
+  }
   touched_ = true;
   D6.setEnabled(false);
   zungeAmZiel_ = false;

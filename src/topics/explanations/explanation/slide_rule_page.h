@@ -66,8 +66,8 @@ class SlideRulePage : public base::Page {
   ui::Label fineCaption_{fine_, "Feinabstimmung"};
   ui::SpinButton Rx1{fine_, [this](int step) { fineAdjust(step); }, ui::name("Feinabstimmung")};
   ui::Row inputs_{task_};
-  ui::Edit E5{inputs_, "a =", "2", ui::width(52)};
-  ui::Edit E4{inputs_, "b =", "3", ui::width(52)};
+  ui::Edit E5{inputs_, "a =", "2", ui::width(52) | ui::takesNumber()};
+  ui::Edit E4{inputs_, "b =", "3", ui::width(52) | ui::takesNumber()};
   ui::Row buttons_{task_};
   ui::Button D6{buttons_, "a · b", [this] { D6C(); }};
   ui::Button D9{buttons_, "Beispiel", [this] { D9C(); }};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/vector3.h"
 #include "platform/ui/canvas.h"
@@ -36,10 +37,14 @@ SphericalTrianglePage::SphericalTrianglePage(base::PageWindow& window) : Page(wi
 
 void SphericalTrianglePage::D7C() {
   const std::array<ui::Edit*, 6> fields{&E1, &E2, &E3, &F10, &E26, &E27};
+  L62.setCaption("Sphärischer Exzess =");
+  L1.setCaption("Umkreisradius =");
+  L2.setCaption("Inkreisradius =");
+  // An empty field, or one with 0, is a part to be found.
   SphericalParts given;
   for (int i = 0; i < 6; ++i) {
-    const double value = base::feldzahlgeprueft(fields[i]->text()).value_or(0);
-    if (value > 0 && std::isfinite(value)) given[i] = value * kDegree;
+    const double value = base::readOptionalNumber(*fields[i]).value_or(0);
+    if (value > 0) given[i] = value * kDegree;
   }
   const auto result = solveSphericalTriangle(given);
   if (const auto* error = std::get_if<SphericalError>(&result)) {

@@ -22,13 +22,17 @@ class SphericalTrianglePage : public base::Page {
   ui::PaintBox I8{row_, [this] { drawSphere(); }, ui::size(340, 340) | ui::name("Kugeldreieck")};
   ui::Column inputs_{row_};
   ui::Heading h1_{inputs_, "Seiten in °"};
-  ui::Edit E1{inputs_, "a =", "90", ui::width(140)};
-  ui::Edit E2{inputs_, "b =", "90", ui::width(140)};
-  ui::Edit E3{inputs_, "c =", "90", ui::width(140)};
+  /// What a side or angle field takes: degrees from 0 to 180, where 0 or an empty field is a part to be found.
+  static ui::Options part(std::string_view name) {
+    return ui::takesNumber(0, 180) | ui::mayBeEmpty() | ui::messageName(name);
+  }
+  ui::Edit E1{inputs_, "a =", "90", ui::width(140) | part("Seite a")};
+  ui::Edit E2{inputs_, "b =", "90", ui::width(140) | part("Seite b")};
+  ui::Edit E3{inputs_, "c =", "90", ui::width(140) | part("Seite c")};
   ui::Heading h2_{inputs_, "Winkel in °"};
-  ui::Edit F10{inputs_, "α =", "", ui::width(140)};
-  ui::Edit E26{inputs_, "β =", "", ui::width(140)};
-  ui::Edit E27{inputs_, "γ =", "", ui::width(140)};
+  ui::Edit F10{inputs_, "α =", "", ui::width(140) | part("Winkel α")};
+  ui::Edit E26{inputs_, "β =", "", ui::width(140) | part("Winkel β")};
+  ui::Edit E27{inputs_, "γ =", "", ui::width(140) | part("Winkel γ")};
   ui::Label L62{inputs_, "Sphärischer Exzess ="};
   ui::Label L1{inputs_, "Umkreisradius ="};
   ui::Label L2{inputs_, "Inkreisradius ="};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/pictures.h"
@@ -41,7 +42,7 @@ WheelCipherPage::WheelCipherPage(base::PageWindow& window)
   PB10.onMouseDown = [this](const ui::MouseEvent& event) { PB10MD(event); };
   PB10.onMouseMove = [this](const ui::MouseEvent& event) { PB10MM(event); };
   // The page opens with its example message already set on the cylinder.
-  E38.setText(cipher_.encode(WheelCipher::messageOf(E25.text()), shiftCode()));
+  E38.setText(cipher_.encode(WheelCipher::messageOf(E25.text()), shiftCode().value_or(0)));
 }
 
 WheelCipherPage::Geometry WheelCipherPage::geometry() const {
@@ -49,8 +50,10 @@ WheelCipherPage::Geometry WheelCipherPage::geometry() const {
   return {W, H, c, (W - WheelCipher::kPlaces * c) / 2, std::max(10, (H - 160) / 2)};
 }
 
-int WheelCipherPage::shiftCode() const {
-  const long long k = base::feldganzzahl64(E23) % 26;
+std::optional<int> WheelCipherPage::shiftCode() const {
+  const base::FieldReading reading = base::readFieldText(E23.text(), E23.fieldRule(), {});
+  if (!reading.taken()) return std::nullopt;
+  const std::int64_t k = reading.whole % 26;
   return static_cast<int>(k < 0 ? k + 26 : k);
 }
 
@@ -93,14 +96,14 @@ void WheelCipherPage::PB10MM(const ui::MouseEvent& event) {
 
 void WheelCipherPage::startCoding(bool decode) {
   if (stopAnimation()) return;
-  long long k = base::feldganzzahl64(E23);
+  const std::int64_t k = base::readWholeNumber(E23);
   if (decode ? k > 0 : k < 0) E23.setText(std::to_string(-k));
   ui::Edit& from = decode ? E38 : E25;
   const std::string message = WheelCipher::messageOf(from.text());
   from.setText(message);
   takeOrder();
   if (message.empty()) return;
-  coding_ = Coding{decode, message};
+  coding_ = Coding{.decode = decode, .message = message, .shift = shiftCode().value_or(0)};
   (decode ? b5 : b4).setCaption("Abbruch");
   Timer3.start(kStepMs);
 }
@@ -108,7 +111,7 @@ void WheelCipherPage::startCoding(bool decode) {
 void WheelCipherPage::finishCoding() {
   const Coding coding = *coding_;
   coding_.reset();
-  (coding.decode ? E25 : E38).setText(cipher_.outputRow(shiftCode()).substr(0, coding.message.size()));
+  (coding.decode ? E25 : E38).setText(cipher_.outputRow(coding.shift).substr(0, coding.message.size()));
   b4.setCaption("Nachricht kodieren");
   b5.setCaption("Nachricht dekodieren");
 }
@@ -210,7 +213,9 @@ void WheelCipherPage::PB10Paintwmf(ui::Canvas& canvas) {
   while (canvas.font.size > 8 && canvas.textWidth(cipher_.inputRow()) > right - left) --canvas.font.size;
   canvas.font.color = ui::kBlack;
   canvas.textOut((left + right) / 2, 40, cipher_.inputRow(), ui::Anchor::Center);
-  canvas.textOut((left + right) / 2, g.H - 40, cipher_.outputRow(shiftCode()), ui::Anchor::Center);
+  if (const std::optional<int> shift = shiftCode()) {
+    canvas.textOut((left + right) / 2, g.H - 40, cipher_.outputRow(*shift), ui::Anchor::Center);
+  }
   canvas.font.size = 20;
   canvas.font.color = kBlue;
   canvas.textOut(g.x0, 40, "Eingang", ui::Anchor::Left);

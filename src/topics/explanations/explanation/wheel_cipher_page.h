@@ -28,12 +28,14 @@ class WheelCipherPage : public base::Page {
   struct Coding {
     bool decode;
     std::string message;
+    int shift = 0;  ///< k of the shift code, counted from 0 to 25
     int place = 0;
     bool stopping = false;
   };
 
   Geometry geometry() const;
-  int shiftCode() const;  ///< k, counted from 0 to 25
+  /// k, counted from 0 to 25; nothing while the field holds no whole number.
+  std::optional<int> shiftCode() const;
   int speed() const { return Rx4.value(); }
   void takeOrder();     ///< Takes a valid disk order, or the default, and writes it back.
   void b3C();           ///< Shuffles the disk order.
@@ -69,7 +71,7 @@ class WheelCipherPage : public base::Page {
   ui::Row message_{P30};
   ui::Edit E25{message_, "Originalnachricht ", "KRYPTOLOGE", ui::width(250) | ui::upperCase()};
   ui::Button b4{message_, "Nachricht kodieren", [this] { startCoding(false); }};
-  ui::Edit E23{message_, "Verschiebungskode", "3", ui::width(50)};
+  ui::Edit E23{message_, "Verschiebungskode", "3", ui::width(50) | ui::takesWholeNumber(-1'000'000, 1'000'000)};
   ui::SpinEdit Rx4{message_, "Geschwindigkeit", {0, 10, 0}};
   ui::Row secret_{P30};
   ui::Edit E38{secret_, "Geheimnachricht ", "", ui::width(250) | ui::upperCase()};

@@ -6,9 +6,12 @@
 
 #include "base/convex_hull.h"
 #include "base/drawing.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
+#include "platform/error.h"
+#include "platform/ui/dialogs.h"
 #include "plot/programs.h"
 
 namespace topics::explanations {
@@ -20,6 +23,8 @@ constexpr std::array<std::string_view, 11> kPowers = {"= 0",   "x +",   "x² +",
 /// x^10 + x^8 - 5x^7 + x^6 + x^4 + 2x^3 - x^2 - x - 3 = 0: ten roots that spread over the plane.
 constexpr std::array<std::string_view, 11> kExample = {"-3", "-1", "-1", "2", "1", "0", "1", "-5", "1", "0", "1"};
 constexpr double kPixelsPerUnit = 100;
+/// Beyond this the monic polynomial's coefficients leave the range in which Newton's steps stay finite.
+constexpr double kLargestCoefficient = 1e6;
 constexpr ui::Color kFineGrid{192, 255, 255}, kCoarseGrid{128, 255, 255};
 
 /// Simulation: a hundredth a step, between about -10 and 10.
@@ -80,24 +85,49 @@ RootsPage::RootsPage(base::PageWindow& window) : TopicPage(window), Timer1(windo
   for (int k = 10; k >= 0; --k) {
     E[k].reset(new CoefficientField{
         ui::Edit(fields_, "", kExample[k], {},
-                 ui::width(58) | ui::upperCase() | ui::name(fmt::format("Koeffizient von x^{}", k))),
+                 ui::width(58) | ui::upperCase() | ui::name(fmt::format("Koeffizient von x^{}", k)) |
+                     ui::takesNumber(-kLargestCoefficient, kLargestCoefficient) | ui::mayBeEmpty() |
+                     ui::messageName(fmt::format("Koeffizient von x^{}", k))),
         ui::Label(fields_, kPowers[k])});
   }
   Rx1.setValue(10);
   LB1.setTabWidth(50);
-  onEnter = [this] { PB1.invalidate(); };
+  onEnter = [this] { calculate(); };
   resultText = [this] { return LB1.items(); };
   onRepaint = [this] { PB1.invalidate(); };
   window.setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { PB1Paintx(canvas); }));
 }
 
+std::optional<std::string> RootsPage::coefficientRefusal() const {
+  for (int k = 10; k >= 0; --k) {
+    const ui::Edit& field = E[k]->edit;
+    const base::FieldReading reading = base::readFieldText(field.text(), field.fieldRule(), base::fieldName(field));
+    if (!reading.taken()) return reading.refusal;
+  }
+  return std::nullopt;
+}
+
 Coefficients RootsPage::coefficients() const {
   Coefficients a{};
-  for (int k = 0; k <= 10; ++k) a[k] = base::feldzahl(E[k]->edit);
+  for (int k = 0; k <= 10; ++k) {
+    const ui::Edit& field = E[k]->edit;
+    a[k] = base::readFieldText(field.text(), field.fieldRule(), {}).value;  // 0 for an empty field
+  }
   return a;
 }
 
+void RootsPage::calculate() {
+  PB1.invalidate();
+  if (const std::optional<std::string> refusal = coefficientRefusal()) ui::showMessage(*refusal);
+}
+
 void RootsPage::D7Click() {
+  if (const std::optional<std::string> refusal = coefficientRefusal()) {
+    roots_ = derivativeRoots_ = {};
+    LB1.clear();
+    L1.setCaption(*refusal);
+    return;
+  }
   const Coefficients a = coefficients();
   roots_ = komplexnullstellen(a);
   derivativeRoots_ = CB11.checked() ? komplexnullstellen(derivative(a)) : PolynomialRoots{};
@@ -106,6 +136,7 @@ void RootsPage::D7Click() {
 }
 
 void RootsPage::D8C() {
+  if (const std::optional<std::string> refusal = coefficientRefusal()) throw platform::ConversionError(*refusal);
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
   base::zeichenlistefunktion(termText(coefficients()));
@@ -123,8 +154,13 @@ void RootsPage::D9C() {
 }
 
 void RootsPage::simulationStep() {
+  if (coefficientRefusal()) {
+    D9C();
+    PB1.invalidate();
+    return;
+  }
   ui::Edit& field = E[Rx1.value()]->edit;
-  double v = base::feldzahl(field) + (simulationaufwaerts ? 0.01 : -0.01);
+  double v = coefficients()[Rx1.value()] + (simulationaufwaerts ? 0.01 : -0.01);
   if (v < -10 || v > 10) simulationaufwaerts = !simulationaufwaerts;
   field.setText(base::zahlzutext(v, 1, 2));
   PB1.invalidate();

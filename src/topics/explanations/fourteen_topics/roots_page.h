@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/fields.h"
@@ -21,10 +23,13 @@ class RootsPage : public TopicPage {
   explicit RootsPage(base::PageWindow& window);
 
  private:
+  /// The message for the first coefficient field that holds no number; an empty one stands for 0.
+  std::optional<std::string> coefficientRefusal() const;
   Coefficients coefficients() const;
-  void D7Click();  ///< Finds and lists the roots.
-  void D8C();      ///< The polynomial in the plot window.
-  void D9C();      ///< Starts or stops the coefficient's run.
+  void calculate();  ///< "Berechnung" and Enter: a new picture, and a message for a wrong coefficient.
+  void D7Click();    ///< Finds and lists the roots.
+  void D8C();        ///< The polynomial in the plot window.
+  void D9C();        ///< Starts or stops the coefficient's run.
   void simulationStep();
   void PB1Paintx(ui::Canvas& canvas);
 
@@ -41,7 +46,7 @@ class RootsPage : public TopicPage {
   };
   std::array<std::unique_ptr<CoefficientField>, 11> E;  ///< E[k] holds the coefficient of x^k.
   ui::Row buttons_{P8};
-  ui::Button D7{buttons_, "Berechnung", [this] { PB1.invalidate(); }};
+  ui::Button D7{buttons_, "Berechnung", [this] { calculate(); }};
   ui::Button D8{buttons_, "Funktion darstellen", [this] { D8C(); }};
   ui::Row chosen_{P8};
   ui::Button D9{chosen_, "Simulation", [this] { D9C(); }};
@@ -50,8 +55,8 @@ class RootsPage : public TopicPage {
                    {0, 10},
                    {},
                    ui::readOnly() | ui::hint("Exponent des Koeffizienten, der sich in der Simulation ändert")};
-  ui::CheckBox CB11{P8, "Ableitungsnullstellen zeigen", false, [this] { PB1.invalidate(); }};
-  ui::CheckBox CB12{P8, "konvexe Hülle darstellen", false, [this] { PB1.invalidate(); }};
+  ui::CheckBox CB11{P8, "Ableitungsnullstellen zeigen", false, [this] { calculate(); }};
+  ui::CheckBox CB12{P8, "konvexe Hülle darstellen", false, [this] { calculate(); }};
   ui::Label nullstellen_{P8, "Nullstellen"};
   ui::ListBox LB1{P8, ui::sorted() | ui::grow() | ui::name("Nullstellen")};
   ui::Label L1{P8, "", ui::textColor(ui::kRed)};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/drawing.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/random.h"
@@ -193,19 +194,13 @@ void SchickardPage::D16C() {
     PB8.invalidate();
     return;
   }
+  PB8.invalidate();
+  // Both fields are read before an empty one, or one with 0, gets a factor drawn at random.
+  const std::optional<double> typed[2] = {base::readOptionalNumber(Edit2), base::readOptionalNumber(E17)};
   int factors[2] = {};
-  for (const auto& [field, factor] : {std::pair{&Edit2, &factors[0]}, std::pair{&E17, &factors[1]}}) {
-    const std::optional<double> value = base::feldzahlgeprueft(field->text());
-    if (field->text().empty() || (value && *value == 0)) {
-      *factor = randomFactor();
-      field->setText(std::to_string(*factor));
-    } else if (!value || *value < 1 || *value > 999 || *value != static_cast<int>(*value)) {
-      ui::showMessage("Die Faktoren müssen ganze Zahlen von 1 bis 999 sein.");
-      PB8.invalidate();
-      return;
-    } else {
-      *factor = static_cast<int>(*value);
-    }
+  for (int i = 0; i < 2; ++i) {
+    factors[i] = typed[i] && *typed[i] != 0 ? static_cast<int>(*typed[i]) : randomFactor();
+    if (!typed[i] || *typed[i] == 0) (i == 0 ? Edit2 : E17).setText(std::to_string(factors[i]));
   }
   demonstration_.emplace(factors[0], factors[1]);
   Timer2.start(kStepMs);

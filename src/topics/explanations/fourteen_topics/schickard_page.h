@@ -48,9 +48,13 @@ class SchickardPage : public TopicPage {
   ui::Button D15{P16, "Zurücksetzen", [this] { D15C(); }};
   ui::Row task_{P16};
   ui::Label L52{task_, "Aufgabe: "};
-  ui::Edit Edit2{task_, "", "", {}, ui::width(50) | ui::name("Faktor a")};
+  /// A factor of the multiplication: a whole number up to 999; empty or 0 draws one at random.
+  static ui::Options factor(std::string_view name) {
+    return ui::takesWholeNumber(0, 999) | ui::mayBeEmpty() | ui::messageName(name);
+  }
+  ui::Edit Edit2{task_, "", "", {}, ui::width(50) | ui::name("Faktor a") | factor("Faktor a")};
   ui::Label times_{task_, "·"};
-  ui::Edit E17{task_, "", "", {}, ui::width(50) | ui::name("Faktor b")};
+  ui::Edit E17{task_, "", "", {}, ui::width(50) | ui::name("Faktor b") | factor("Faktor b")};
   ui::Label L70{P16, "=", ui::name("Produkt")};
   ui::Button D16{P16, "Multiplikation", [this] { D16C(); }};
   ui::Button D18{P16, "Beispiel erzeugen", [this] { D18C(); }};

@@ -72,11 +72,16 @@ TEST(Charts, TablesTooSmallOrTooLargeDrawNothing) {
   EXPECT_TRUE(chartValues(tableOf({{"A", "B"}}), Arrangement::SideBySide).field.empty());
   const auto huge = chartValues(tableOf({{"A", "B"}, {"1", "1e308"}}), Arrangement::Stacked);
   EXPECT_TRUE(huge.field.empty());
-  EXPECT_NE(huge.problem.find("zu groß"), std::string::npos);
-  // empty, zero and text read as 0.001
-  EXPECT_DOUBLE_EQ(cellValue(""), 0.001);
-  EXPECT_DOUBLE_EQ(cellValue("abc"), 0.001);
-  EXPECT_DOUBLE_EQ(cellValue("2,5"), 2.5);
+  EXPECT_EQ(huge.problem, "Spalte 2, Zeile 2: erlaubt sind Werte von -10^15 bis 10^15.");
+  const auto text = chartValues(tableOf({{"A", "B"}, {"abc", "1"}}), Arrangement::SideBySide);
+  EXPECT_TRUE(text.field.empty());
+  EXPECT_EQ(text.problem, "„abc“ ist für Spalte 1, Zeile 2 keine Zahl.");
+  // empty and zero are drawn as 0.001; text is no value
+  EXPECT_EQ(cellValue(""), 0.001);
+  EXPECT_EQ(cellValue("0"), 0.001);
+  EXPECT_EQ(cellValue("abc"), std::nullopt);
+  EXPECT_EQ(cellValue("1/0"), std::nullopt);
+  EXPECT_EQ(cellValue("2,5"), 2.5);
 }
 
 TEST(Charts, DiaFilesKeepTheUsedCells) {

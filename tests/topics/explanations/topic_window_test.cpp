@@ -50,14 +50,33 @@ TEST_F(TopicWindow, TheRootsPageListsTheRootsAndRunsACoefficient) {
   EXPECT_FALSE(driver.hasRunningTimer());
 }
 
-TEST_F(TopicWindow, LettersCountAsZeroAndNothingShowsNan) {
+TEST_F(TopicWindow, AWrongCoefficientIsRefusedByNameAndLeavesNoRoots) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"abc", "„ABC“ ist für Koeffizient von x^6 keine Zahl."},
+      {"((", "„((“ ist für Koeffizient von x^6 keine Zahl."},
+      {"1/0", "„1/0“ ist für Koeffizient von x^6 keine Zahl."},
+      {"1e308", "Koeffizient von x^6: erlaubt sind Werte von -10^6 bis 10^6."},
+  };
   openPage(1);
-  driver.set("Koeffizient von x^10", "abc");
-  driver.set("Koeffizient von x^0", "1e308");
-  driver.click("Ableitungsnullstellen zeigen");
-  driver.key("Enter");
-  EXPECT_THAT(driver.dump(), testing::Not(HasSubstr("nan")));
-  EXPECT_THAT(driver.dump(), testing::Not(HasSubstr("inf")));
+  for (const auto& [text, message] : cases) {
+    driver.set("Koeffizient von x^6", "1");
+    driver.click("Berechnung");
+    ASSERT_FALSE(driver.items("Nullstellen").empty());
+    driver.set("Koeffizient von x^6", text);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_TRUE(driver.items("Nullstellen").empty()) << text;
+    EXPECT_TRUE(driver.has(message));
+    EXPECT_THAT(driver.dump(), testing::Not(HasSubstr("nan")));
+  }
+  driver.set("Koeffizient von x^6", "");  // an empty coefficient is 0
+  driver.click("Berechnung");
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_EQ(driver.items("Nullstellen").size(), 10u);
 }
 
 TEST_F(TopicWindow, TheConstructionPageBuildsThePolynomialOfItsPoints) {

@@ -161,6 +161,25 @@ TEST_F(AffineWindow, PresetsFillTheMatrixAndTermsAreEvaluated) {
   driver.click("OK");
 }
 
+TEST_F(AffineWindow, AWrongVertexCellIsRefusedByItsVertexAndDrawsNoPolygon) {
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"abc", "„abc“ ist für y von B keine Zahl."},
+      {"1/0", "„1/0“ ist für y von B keine Zahl."},
+      {"1e308", "y von B: erlaubt sind Werte von -10^6 bis 10^6."},
+      {std::string(10'000, '9'), "„9999999999999999999999999999999999999999…“ ist für y von B zu groß."},
+  };
+  for (const auto& [text, message] : cases) {
+    driver.cell("Punktkoordinaten", 2, 1, text);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Abbildung"), testing::Contains(message));
+  }
+}
+
 TEST_F(AffineWindow, ClicksAddVerticesAndDragsMoveThem) {
   for (int row = 0; row < 3; ++row) driver.cell("Punktkoordinaten", 1, row, "");
   const ui::ControlInfo box = driver.info("Abbildung");

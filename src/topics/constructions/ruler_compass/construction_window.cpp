@@ -1,10 +1,12 @@
 #include "topics/constructions/ruler_compass/construction_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/folders.h"
 #include "base/globals.h"
 #include "base/glyph_sketch.h"
@@ -40,6 +42,11 @@ constexpr std::string_view kBadName =
     "Ein Name darf nicht leer sein, weder Tabulator noch „|“ enthalten und nicht auf „*“ enden.";
 /// The longest length that the tools take, in units.
 constexpr double kLongest = 1e6;
+/// The widest angle that the tools take, in degrees.
+constexpr double kWidestAngle = 360000;
+/// The fields of a step that take a number rather than the name of an object, by their captions.
+constexpr std::array<std::string_view, 6> kNumberFields = {"x-Koordinate", "y-Koordinate",   "Drehwinkel °",
+                                                           "Winkel °",     "Teilverhältnis", "Winkel"};
 /// The list takes no more steps than this.
 constexpr int kMostLines = 496;
 
@@ -525,6 +532,9 @@ void Tikonstru::C1C() {
     const std::string_view caption = kind ? kind->captions[k] : std::string_view{};
     fields[k]->setCaption(caption);
     fields[k]->setVisible(!caption.empty());
+    fields[k]->apply(std::ranges::find(kNumberFields, caption) != kNumberFields.end()
+                         ? ui::takesNumber(-kLongest, kLongest)
+                         : ui::takesText());
   }
   if (kind && !kind->preset3.empty()) E3.setText(kind->preset3);
   if (kind && !kind->preset4.empty()) E4.setText(kind->preset4);
@@ -556,6 +566,9 @@ void Tikonstru::D1C(bool insert) {
   if (kind->kind == StepKind::Pen) {
     line = penLine(Co1.index(), std::max(0, R1.index()), B1.value());
   } else {
+    for (const ui::Edit* field : {&E2, &E3, &E4}) {
+      if (field->visible() && field->fieldRule().takes == ui::Takes::Number) base::readNumber(*field);
+    }
     std::vector<std::string> fields{E2.text(), E3.text()};
     if (E4.visible()) fields.push_back(E4.text());
     line = composedLine(*kind, name, fields);
@@ -622,17 +635,10 @@ void Tikonstru::singleStep(int by) {
 }
 
 void Tikonstru::D5C() {
-  const std::optional<double> length = base::feldzahlgeprueft(E6.text());
-  const std::optional<double> angle = base::feldzahlgeprueft(E5.text());
-  if (!length || !(*length >= 0 && *length <= kLongest)) {
-    throw platform::Error("Die Länge muss eine Zahl von 0 bis 1 000 000 sein.");
-  }
-  if (!angle || !(std::abs(*angle) <= 360000)) {
-    throw platform::Error("Der Winkel muss eine Zahl zwischen −360 000° und 360 000° sein.");
-  }
+  const double length = base::readNumber(E6, 0, kLongest), angle = base::readNumber(E5, -kWidestAngle, kWidestAngle);
   editor_.lengthReference = editor_.angleReference = "-";
-  editor_.currentLength = *length;
-  editor_.currentAngle = *angle;
+  editor_.currentLength = length;
+  editor_.currentAngle = angle;
   PB1.invalidate();
 }
 

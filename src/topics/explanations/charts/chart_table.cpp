@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -56,9 +57,19 @@ ChartTable parseDia(const platform::Lines& lines) {
   return table;
 }
 
-double cellValue(std::string_view text) {
-  const double value = base::textzuzahl(text);
-  return value == 0 || !std::isfinite(value) ? 0.001 : value;
+namespace {
+
+base::FieldReading cellReading(std::string_view text, std::string_view name) {
+  return base::readFieldText(
+      text, {.takes = ui::Takes::Number, .min = -kLargestValue, .max = kLargestValue, .mayBeEmpty = true}, name);
+}
+
+}  // namespace
+
+std::optional<double> cellValue(std::string_view text) {
+  const base::FieldReading reading = cellReading(text, {});
+  if (!reading.taken()) return std::nullopt;
+  return reading.empty || reading.value == 0 ? 0.001 : reading.value;
 }
 
 ChartValues chartValues(const ChartTable& table, Arrangement arrangement) {
@@ -70,15 +81,14 @@ ChartValues chartValues(const ChartTable& table, Arrangement arrangement) {
   values.field.assign(static_cast<size_t>(series + 1), std::vector<double>(static_cast<size_t>(categories), 0.0));
   for (int s = 1; s <= series; ++s)
     for (int c = 0; c < categories; ++c) {
-      const double value = cellValue(table.at(c, s));
-      if (std::abs(value) > kLargestValue) {
-        values.problem =
-            fmt::format("Der Wert in Spalte {}, Zeile {} ist zu groß: erlaubt sind Beträge bis 10^15.", c + 1, s + 1);
+      const std::optional<double> value = cellValue(table.at(c, s));
+      if (!value) {
+        values.problem = cellReading(table.at(c, s), fmt::format("Spalte {}, Zeile {}", c + 1, s + 1)).refusal;
         values.field.clear();
         values.labels.clear();
         return values;
       }
-      values.field[s][c] = value;
+      values.field[s][c] = *value;
     }
 
   for (int c = 0; c < categories; ++c) {

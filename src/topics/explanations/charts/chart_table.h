@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,9 @@ platform::Lines diaLines(const ChartTable& table);
 /// Throws `platform::Error` with a German text, naming what is wrong, when the lines are no such file.
 ChartTable parseDia(const platform::Lines& lines);
 
-/// A cell as a value: comma or point; empty or unreadable text counts as 0, and 0 is drawn as 0.001.
-double cellValue(std::string_view text);
+/// A cell as a value: comma or point, or a term such as "2*pi"; an empty cell counts as 0, and 0 is drawn as 0.001.
+/// Nothing for text that is no number or whose amount exceeds kLargestValue.
+std::optional<double> cellValue(std::string_view text);
 
 /// What the chart draws: `field[0]` is the base of the stacks (zeros), `field[s]` series s by category. Stacked
 /// series hold running sums of absolute values, 100 % series running shares; a category whose values sum to 0 gives an

@@ -44,7 +44,8 @@ void DoublePendulumPage::takeInputs() {
               shownWithin(E22, angle2, -360, 360) * kRadian, shownWithin(E21, speed2, -5, 5)};
   pendel2_ = pendel1_;
   pendel2_.omega2 += kNudge;
-  schrittweite_ = h > 0 ? shownWithin(E24, h, h, 0.1) : shownWithin(E24, 0.001, 0.001, 0.001);
+  schrittweite_ = h > 0 ? std::min(h, 0.1) : 0.001;
+  if (schrittweite_ != h) E24.setText(platform::trim(base::zahlzutext(schrittweite_, 1, 6)));
   steps_ = 0;
   trail_.assign(kTrailLength, trailOf(pendel1_));
 }

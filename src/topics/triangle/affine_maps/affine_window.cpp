@@ -234,6 +234,7 @@ void TForm21b::LB3C() {
 void TForm21b::B2C() {
   if (const std::optional<std::string> refusal = vertexRefusal()) {
     LB2.clear();
+    PB1.invalidate();
     throw platform::ConversionError(*refusal);
   }
   LB2.setItems(bewegungsliste(vertices(), motions_, ticks()));

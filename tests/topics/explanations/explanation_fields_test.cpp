@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "base/globals.h"
+#include "platform/files.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/explanations/explanation/explanation_window.h"
+
+namespace topics::explanations {
+namespace {
+
+using testing::Contains;
+
+class ExplanationFields : public testing::Test {
+ protected:
+  void openPage(int page) {
+    const support::Override<int> preselection(base::seitenwahl, page);
+    driver.open<TForm24>();
+  }
+
+  support::Override<bool> comma{base::dezimalkomma, false};
+  const platform::TemporaryFolder folder;
+  ui::Driver driver;
+};
+
+TEST_F(ExplanationFields, AWrongNumberIsRefusedByTheFieldsName) {
+  const struct {
+    int page;
+    const char* field;
+    std::string text;
+    const char* button;
+    const char* message;
+  } cases[] = {
+      {TForm24::kSlideRule, "a =", "abc", "a · b", "„abc“ ist für a keine Zahl."},
+      {TForm24::kSlideRule, "b =", "1/0", "a · b", "„1/0“ ist für b keine Zahl."},
+      {TForm24::kSlideRule, "a =", "0", "a · b",
+       "Auf logarithmischen Skalen wird nur mit Zahlen ungleich 0 multipliziert."},
+      {TForm24::kDoublePendulum, "Winkel (°)", "", "Darstellung",
+       "Bitte geben Sie bei Winkel von Pendel 1 eine Zahl ein."},
+      {TForm24::kDoublePendulum, "Intervall", std::string(10'000, '9'), "Darstellung",
+       "„9999999999999999999999999999999999999999…“ ist für Intervall zu groß."},
+      {TForm24::kPendulumChain, "Kugel 2", "abc", "Simulation", "„abc“ ist für Kugel 2 keine Zahl."},
+      {TForm24::kSphericalTriangle, "a =", "abc", "Berechnung", "„abc“ ist für Seite a keine Zahl."},
+      {TForm24::kSphericalTriangle, "β =", "-5", "Berechnung", "Winkel β: erlaubt sind Werte von 0 bis 180."},
+      {TForm24::kOrbit, "Halbachse", "1/0", "Berechnung", "„1/0“ ist für Halbachse keine Zahl."},
+      {TForm24::kWheelCipher, "Verschiebungskode", "2.5", "Nachricht kodieren",
+       "„2.5“ ist für Verschiebungskode keine ganze Zahl."},
+      {TForm24::kWheelCipher, "Verschiebungskode", "1e308", "Nachricht kodieren",
+       "„1e308“ ist für Verschiebungskode zu groß."},
+      {TForm24::kWheelCipher, "Verschiebungskode", "1000001", "Nachricht kodieren",
+       "Verschiebungskode: erlaubt sind ganze Zahlen von -10^6 bis 10^6."},
+  };
+  for (const auto& [page, field, text, button, message] : cases) {
+    openPage(page);
+    driver.set(field, text);
+    driver.click(button);
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    driver.close();
+  }
+}
+
+TEST_F(ExplanationFields, ASphericalTriangleRefusedLeavesNoResults) {
+  openPage(TForm24::kSphericalTriangle);
+  ASSERT_TRUE(driver.has("Sphärischer Exzess = 90"));
+  driver.set("a =", "abc");
+  driver.click("Berechnung");
+  driver.click("OK");
+  EXPECT_TRUE(driver.has("Sphärischer Exzess ="));
+  EXPECT_FALSE(driver.has("Sphärischer Exzess = 90"));
+}
+
+TEST_F(ExplanationFields, TheDoublePendulumShowsTheValuesItBroughtIntoRange) {
+  openPage(TForm24::kDoublePendulum);
+  driver.set("Winkel (°)", "1e308");
+  driver.set("dW/dt", "-7");
+  driver.set("Intervall", "0");
+  driver.click("Darstellung");
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_EQ(driver.text("Winkel (°)"), "360");
+  EXPECT_EQ(driver.text("dW/dt"), "-5");
+  EXPECT_EQ(driver.text("Intervall"), "0.001");
+}
+
+TEST_F(ExplanationFields, TheAbacusNamesAWrongNumberWhileItIsTyped) {
+  openPage(TForm24::kAbacus);
+  driver.set("Animation ab", "abc");
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_THAT(driver.items("Abakus"), Contains("„abc“ ist für Startzahl der Animation keine ganze Zahl."));
+  driver.click("Animation");
+  EXPECT_EQ(driver.message(), "„abc“ ist für Startzahl der Animation keine ganze Zahl.");
+  driver.click("OK");
+  EXPECT_FALSE(driver.hasRunningTimer());
+}
+
+}  // namespace
+}  // namespace topics::explanations

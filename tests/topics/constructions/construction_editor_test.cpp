@@ -306,7 +306,45 @@ TEST_F(ConstructionWindow, ALengthTypedWithACommaGivesTheRadius) {
   EXPECT_THAT(steps().back(), testing::StartsWith("Kreisbogen k3\tE|D|30"));
   driver.set("Aktuelle Länge", "1e308");
   driver.click("Ok");
-  EXPECT_THAT(driver.message(), HasSubstr("Länge"));
+  EXPECT_EQ(driver.message(), "Aktuelle Länge: erlaubt sind Werte von 0 bis 10^6.");
+  driver.click("OK");
+}
+
+TEST_F(ConstructionWindow, AStepFieldThatTakesANumberRefusesText) {
+  const std::size_t before = steps().size();
+  const struct {
+    const char* kind;
+    const char* field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"Punkt mit zwei Koordinaten", "x-Koordinate", "abc", "„abc“ ist für x-Koordinate keine Zahl."},
+      {"Punkt mit zwei Koordinaten", "x-Koordinate", "", "Bitte geben Sie bei x-Koordinate eine Zahl ein."},
+      {"Punkt auf Strecke", "Teilverhältnis", "1/0", "„1/0“ ist für Teilverhältnis keine Zahl."},
+      {"Kreisbogen durch Punkt", "Winkel °", "1e308", "Winkel °: erlaubt sind Werte von -10^6 bis 10^6."},
+  };
+  for (const auto& [kind, field, text, message] : cases) {
+    driver.set("Konstruktionsschritt", kind);
+    driver.set(field, text);
+    driver.click("Hinzufügen");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+  }
+  EXPECT_EQ(steps().size(), before);
+  driver.set("Konstruktionsschritt", "Kreis mit Mittelpunkt und Radius");
+  driver.set("Radius", "A|B");  // a radius may also be the length of a segment
+  driver.click("Hinzufügen");
+  EXPECT_EQ(steps().size(), before + 1);
+}
+
+TEST_F(ConstructionWindow, ACircleWithAWrongLengthIsRefusedBeforeItIsDrawn) {
+  const std::size_t before = steps().size();
+  driver.set("Aktuelle Länge", "abc");
+  driver.click("Kreis mit Radius");
+  driver.mouse("Konstruktion", px({3, 3}));
+  EXPECT_EQ(driver.message(), "„abc“ ist für Aktuelle Länge keine Zahl.");
+  driver.click("OK");
+  EXPECT_EQ(steps().size(), before);
 }
 
 }  // namespace

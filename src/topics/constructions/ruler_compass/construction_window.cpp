@@ -426,6 +426,8 @@ void Tikonstru::mouseDown(ui::Point at) {
   if (editor_.armed() && editor_.tool() == Tool::Intersection) {
     fixIntersection(at);
   } else {
+    // A circle takes its radius from the length field, unless a measured segment gives it.
+    if (editor_.tool() == Tool::CircleWithRadius && editor_.lengthReference == "-") base::readNumber(E6);
     editor_.lengthText = E6.text();
     const std::vector<std::string> added = editor_.click(mouse_, scene());
     if (appendLines(added) && !editor_.busy()) {

@@ -44,9 +44,9 @@ TEST(PhysicsDiagrams, RadiationOfABlackBody) {
   EXPECT_GT(planckIntensity(wienWavelength(5000), 5000), 0.95 * peak);
   EXPECT_EQ(planckIntensity(0.01, 100), 0);
   EXPECT_TRUE(std::isfinite(planckIntensity(1e-6, 100)));
-  EXPECT_EQ(radiationTemperature("60000"), 50000);
-  EXPECT_EQ(radiationTemperature("abc"), 100);
-  EXPECT_EQ(radiationTemperature("3500 K"), 3500);
+  EXPECT_EQ(radiationTemperature(60000), 50000);
+  EXPECT_EQ(radiationTemperature(-5), 100);
+  EXPECT_EQ(radiationTemperature(3500), 3500);
 }
 
 TEST(PhysicsDiagrams, ShellsAndOrbitalsFollowTheConfiguration) {

@@ -79,6 +79,22 @@ TEST_F(TopicWindow, AWrongCoefficientIsRefusedByNameAndLeavesNoRoots) {
   EXPECT_EQ(driver.items("Nullstellen").size(), 10u);
 }
 
+TEST_F(TopicWindow, ARadiationTemperatureThatIsNoNumberDrawsNoCurves) {
+  openPage(8);
+  driver.select("Diagramm", 2);
+  ASSERT_FALSE(driver.items("Intensität").empty());
+  driver.set("Temperatur 2", "abc");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "„abc“ ist für Temperatur 2 keine Zahl.");
+  driver.click("OK");
+  EXPECT_TRUE(driver.items("Intensität").empty());
+  EXPECT_THAT(driver.dump(), HasSubstr("„abc“ ist für Temperatur 2 keine Zahl."));  // drawn in the picture
+  driver.set("Temperatur 2", "60000");                                              // brought into range, and shown so
+  driver.click("Berechnung");
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_EQ(driver.text("Temperatur 2"), "50000");
+}
+
 TEST_F(TopicWindow, TheConstructionPageBuildsThePolynomialOfItsPoints) {
   openPage(3);
   EXPECT_TRUE(driver.has("Gitternetz"));

@@ -52,9 +52,7 @@ double planckIntensity(double wavelength, double temperature) {
 
 double wienWavelength(double temperature) { return 2900000 / temperature; }
 
-double radiationTemperature(const std::string& text) {
-  return std::clamp(base::leadingNumber(text).value_or(0), 100.0, 50000.0);
-}
+double radiationTemperature(double typed) { return std::clamp(typed, 100.0, 50000.0); }
 
 SubshellCounts subshellCountsOf(const std::string& line) {
   SubshellCounts counts{};

@@ -34,8 +34,8 @@ double vanDerWaalsPressure(const VanDerWaals& gas, double volume, double tempera
 double planckIntensity(double wavelength, double temperature);
 /// Wien's displacement law with the constant 2.9 mm·K: the wavelength of the strongest emission in nm.
 double wienWavelength(double temperature);
-/// A temperature typed for the radiation law, read leniently and brought into 100 … 50000 K.
-double radiationTemperature(const std::string& text);
+/// A temperature typed for the radiation law, brought into 100 … 50000 K.
+double radiationTemperature(double typed);
 
 /// The subshells of the electron views, in the order of the "[Schalen" lines: 1s 2s 2p 3s 3p 3d 4s 4p 4d 4f 5s 5p
 /// 5d 5f 6s 6p 6d 7s 7p.

@@ -8,11 +8,13 @@
 #include <numbers>
 
 #include "base/drawing.h"
+#include "base/field_reading.h"
 #include "base/number_prefix.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/real_text.h"
 #include "base/resources.h"
+#include "platform/error.h"
 #include "platform/ui/canvas.h"
 
 namespace topics::explanations {
@@ -221,8 +223,19 @@ void PhysicsPage::LB5C() {
   PB7.invalidate();
 }
 
+std::optional<std::string> PhysicsPage::temperatureRefusal() const {
+  for (const ui::Edit* field : {&Edit1, &E2, &E3, &E4}) {
+    const base::FieldReading reading = base::readFieldText(field->text(), field->fieldRule(), base::fieldName(*field));
+    if (!reading.taken()) return reading.refusal;
+  }
+  return std::nullopt;
+}
+
 void PhysicsPage::D1C() {
-  const double t = radiationTemperature(Edit1.text());
+  LB13.clear();
+  PB7.invalidate();
+  if (const std::optional<std::string> refusal = temperatureRefusal()) throw platform::ConversionError(*refusal);
+  const double t = radiationTemperature(base::readNumber(Edit1));
   std::vector<std::string> lines;
   for (int i = 51; i <= 380; ++i) {
     const double lambda = (i - 50) * diagrammfaktor / 330;
@@ -382,10 +395,16 @@ void PhysicsPage::realgaszeichnen(ui::Canvas& canvas) {
 
 void PhysicsPage::planckzeichnen(ui::Canvas& canvas) {
   const Units u = diagramUnits(canvas);
+  if (const std::optional<std::string> refusal = temperatureRefusal()) {
+    for (ui::Label* label : {&L45, &L47, &L48, &L49}) label->setCaption("");
+    canvas.font = ui::Font{.name = "Verdana", .size = 10, .color = ui::kRed};
+    canvas.textOut(10, 10, *refusal);
+    return;
+  }
   std::array<double, 4> t{};
   std::array<ui::Edit*, 4> edits = {&Edit1, &E2, &E3, &E4};
   for (std::size_t k = 0; k < edits.size(); ++k) {
-    t[k] = radiationTemperature(edits[k]->text());
+    t[k] = radiationTemperature(base::readFieldText(edits[k]->text(), edits[k]->fieldRule(), {}).value);
     const std::string written = base::zahlzutextp0(t[k]);
     if (edits[k]->text() != written) edits[k]->setText(written);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ class PhysicsPage : public TopicPage {
   void LB12C();
   void LB5C();
   void D1C();  ///< The intensity table of the first temperature.
+  /// The message for the first temperature field that holds no number.
+  std::optional<std::string> temperatureRefusal() const;
   void CB7C();
   int chosenElement() const;
   void molekulzeichnen(ui::Canvas& canvas);
@@ -67,13 +70,17 @@ class PhysicsPage : public TopicPage {
   ui::Row temperatureRow_{planck};
   ui::PaintBox I4{temperatureRow_, ui::size(16, 116) | ui::name("Farben der Kurven")};
   ui::Table temperatureFields_{temperatureRow_, 2};
-  ui::Edit Edit1{temperatureFields_, "", "4500", ui::width(70) | ui::name("Temperatur 1")};
+  ui::Edit Edit1{temperatureFields_, "", "4500",
+                 ui::width(70) | ui::name("Temperatur 1") | ui::takesNumber() | ui::messageName("Temperatur 1")};
   ui::Label L45{temperatureFields_, ""};
-  ui::Edit E2{temperatureFields_, "", "4000", ui::width(70) | ui::name("Temperatur 2")};
+  ui::Edit E2{temperatureFields_, "", "4000",
+              ui::width(70) | ui::name("Temperatur 2") | ui::takesNumber() | ui::messageName("Temperatur 2")};
   ui::Label L47{temperatureFields_, ""};
-  ui::Edit E3{temperatureFields_, "", "3500", ui::width(70) | ui::name("Temperatur 3")};
+  ui::Edit E3{temperatureFields_, "", "3500",
+              ui::width(70) | ui::name("Temperatur 3") | ui::takesNumber() | ui::messageName("Temperatur 3")};
   ui::Label L48{temperatureFields_, ""};
-  ui::Edit E4{temperatureFields_, "", "3000", ui::width(70) | ui::name("Temperatur 4")};
+  ui::Edit E4{temperatureFields_, "", "3000",
+              ui::width(70) | ui::name("Temperatur 4") | ui::takesNumber() | ui::messageName("Temperatur 4")};
   ui::Label L49{temperatureFields_, ""};
   ui::Heading intensitaet_{planck, "Wellenlänge       Intensität"};
   ui::ListBox LB13{planck, ui::height(150) | ui::grow(0) | ui::name("Intensität")};

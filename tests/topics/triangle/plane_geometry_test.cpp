@@ -206,12 +206,23 @@ TEST_F(PlaneGeometryWindow, AddsDeletesAndRenumbers) {
   driver.click("Objekt übernehmen");
   EXPECT_EQ(driver.items("Objekte").size(), before.size() + 1);
   EXPECT_EQ(driver.items("Objekte").back(), "Punkt 4");
-  // Letters are no number: a message, and the list stays.
-  driver.set("x =", "abc");
-  driver.click("Objekt übernehmen");
-  EXPECT_THAT(driver.message(), HasSubstr("„abc“ ist für x des 1. Punktes keine Zahl."));
-  driver.click("OK");
-  EXPECT_EQ(driver.items("Objekte").size(), before.size() + 1);
+  // What is no coordinate gives one short message, and the list stays.
+  const struct {
+    std::string text;
+    const char* message;
+  } wrong[] = {
+      {"abc", "„abc“ ist für x des 1. Punktes keine Zahl."},
+      {"1/0", "„1/0“ ist für x des 1. Punktes keine Zahl."},
+      {"1e308", "x des 1. Punktes: erlaubt sind Werte von -10^6 bis 10^6."},
+      {std::string(10'000, '9'), "„9999999999999999999999999999999999999999…“ ist für x des 1. Punktes zu groß."},
+  };
+  for (const auto& [text, message] : wrong) {
+    driver.set("x =", text);
+    driver.click("Objekt übernehmen");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.items("Objekte").size(), before.size() + 1);
+  }
   driver.select("Objekte", 2);
   driver.click("Löschen");
   EXPECT_EQ(driver.items("Objekte").back(), "Punkt 3");

@@ -264,6 +264,12 @@ TEST(PlaneTriangles, PointsThatSpanNoTriangleGiveNone) {
   const auto t = dreieckauspunkten({0, 0}, {4, 0}, {0, 3});
   ASSERT_TRUE(t);
   EXPECT_NEAR(t->a, 5, 1e-12);
+  EXPECT_NEAR(t->alpha, kPi / 2, 1e-15);
+  // A long flat triangle keeps its thin angles: R = abc / 4K = 10^6 · 10^6 · 2·10^6 / (4 · 1000) = 5·10^14.
+  const auto flat = dreieckauspunkten({-1e6, 0}, {1e6, 0}, {0, 0.001});
+  ASSERT_TRUE(flat);
+  EXPECT_NEAR(flat->a / 2 / std::sin(flat->alpha), 5e14, 1e6);
+  EXPECT_NEAR(flat->alpha + flat->beta + flat->gamma, kPi, 1e-15);
 }
 
 TEST(PlaneTriangles, RegularPolygonFromAnyOneSize) {

@@ -164,10 +164,13 @@ std::optional<Triangle> dreieckauspunkten(ui::Vec2 a, ui::Vec2 b, ui::Vec2 c) {
   if (ab * bc * ac == 0 || !std::isfinite(ab * bc * ac) || std::abs(twiceArea) <= 1e-12 * (ab * bc + ac * ac)) {
     return std::nullopt;
   }
-  const auto angle = [](double opposite, double s1, double s2) {
-    return std::acos(std::clamp((s1 * s1 + s2 * s2 - opposite * opposite) / (2 * s1 * s2), -1.0, 1.0));
+  // From cross and dot product rather than the law of cosines, whose cosine rounds to 1 for the thin angle of a
+  // long flat triangle, whose sine would then be 0 and its circumradius infinite.
+  const auto angleAt = [](ui::Vec2 vertex, ui::Vec2 p, ui::Vec2 q) {
+    const double ux = p.x - vertex.x, uy = p.y - vertex.y, vx = q.x - vertex.x, vy = q.y - vertex.y;
+    return std::atan2(std::abs(ux * vy - uy * vx), ux * vx + uy * vy);
   };
-  return Triangle{bc, ac, ab, angle(bc, ac, ab), angle(ac, bc, ab), angle(ab, bc, ac)};
+  return Triangle{bc, ac, ab, angleAt(a, b, c), angleAt(b, a, c), angleAt(c, a, b)};
 }
 
 std::optional<ui::Vec2> umkreismittelpunkt(const std::array<ui::Vec2, 3>& p) {

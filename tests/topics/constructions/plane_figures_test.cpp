@@ -233,6 +233,12 @@ TEST(PlaneTriangles, ThreePartsGiveOneTriangleOrTwo) {
               testing::IsSupersetOf({"Flächeninhalt\t6 FE", "Inkreisradius\t1", "Umkreisradius\t2.5",
                                      "Umkreismittelpunkt\t(2.5 ; 0)", "Schwerpunkt\t(2.73 ; 0.8)"}));
 
+  // A thin isosceles triangle keeps its thin angle: α = 2·asin(a / 2b), R = b² / √(4b² − a²).
+  const TriangleSolution thin = dreieckberechnen({0.001, 1000, 1000, 0, 0, 0});
+  ASSERT_EQ(thin.triangles.size(), 1U);
+  EXPECT_NEAR(thin.triangles[0].alpha, 2 * std::asin(0.001 / 2000), 1e-20);
+  EXPECT_NEAR(thin.triangles[0].a / 2 / std::sin(thin.triangles[0].alpha), 1e6 / std::sqrt(4e6 - 1e-6), 1e-9);
+
   const TriangleSolution ambiguous = dreieckberechnen({3, 4, 0, 30, 0, 0});
   ASSERT_EQ(ambiguous.triangles.size(), 2U);
   EXPECT_NEAR(ambiguous.triangles[0].beta, std::asin(2.0 / 3), 1e-12);

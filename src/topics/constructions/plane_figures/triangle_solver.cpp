@@ -74,13 +74,18 @@ void solvePass(Parts& p, bool twoSolutions) {
   rule({kAlpha, kBeta}, kGamma, [&] { return kPi - v[kAlpha] - v[kBeta]; });
   rule({kAlpha, kGamma}, kBeta, [&] { return kPi - v[kAlpha] - v[kGamma]; });
   rule({kGamma, kBeta}, kAlpha, [&] { return kPi - v[kGamma] - v[kBeta]; });
-  const auto cosine = [&](Part opposite, Part s1, Part s2) {
-    return std::acos(
-        std::clamp((v[s1] * v[s1] + v[s2] * v[s2] - v[opposite] * v[opposite]) / (2 * v[s1] * v[s2]), -1.0, 1.0));
+  // The half-angle formula tan(α/2) = √((a−b+c)(a+b−c) / ((a+b+c)(b+c−a))): the law of cosines would lose every
+  // digit of a thin angle, whose cosine rounds to 1. Sides that break the triangle inequality give no angle.
+  const auto fromSides = [&](Part opposite, Part s1, Part s2) {
+    const double a = v[opposite], b = v[s1], c = v[s2];
+    // Grouped so that only the closest lengths are subtracted from each other, as Kahan does for Heron's formula.
+    const double d = b - c, excess = b >= c ? c - (a - b) : b - (a - c);
+    const double across = (a - d) * (a + d), around = (a + b + c) * excess;
+    return across >= 0 && around > 0 ? 2 * std::atan(std::sqrt(across / around)) : std::nan("");
   };
-  rule({kA, kB, kC}, kAlpha, [&] { return cosine(kA, kB, kC); });
-  rule({kA, kB, kC}, kBeta, [&] { return cosine(kB, kA, kC); });
-  rule({kA, kB, kC}, kGamma, [&] { return cosine(kC, kA, kB); });
+  rule({kA, kB, kC}, kAlpha, [&] { return fromSides(kA, kB, kC); });
+  rule({kA, kB, kC}, kBeta, [&] { return fromSides(kB, kA, kC); });
+  rule({kA, kB, kC}, kGamma, [&] { return fromSides(kC, kA, kB); });
   const auto side = [&](Part s1, Part s2, Part angle) {
     return std::sqrt(std::max(0.0, v[s1] * v[s1] + v[s2] * v[s2] - 2 * v[s1] * v[s2] * std::cos(v[angle])));
   };

@@ -107,8 +107,9 @@ TEST(LifeTables, PersonsAndYearRows) {
 TEST(LifeTables, AgesAreBroughtIntoRange) {
   EXPECT_EQ(runTask(38, {"100", "100"}).lines().size(), 17u);  // the head line alone
   EXPECT_EQ(runTask(38, {"60", "100"}).lines().size(), 17u);
-  EXPECT_THAT(runTask(38, {"0", "abc"}).lines()[1], StartsWith("Von 100000 leben im Alter von 1 noch"));
-  EXPECT_THAT(runTask(38, {"-70", "1e308"}).lines()[1], StartsWith("Von 100000 leben im Alter von 70 noch"));
+  const TaskRun youngest = runTask(38, {"0", "30"});
+  EXPECT_THAT(youngest.lines()[1], StartsWith("Von 100000 leben im Alter von 1 noch"));
+  EXPECT_EQ(youngest.field(1), "1");
   EXPECT_THAT(runTask(38, {"500", "30"}).lines()[1], StartsWith("Von 100000 leben im Alter von 100 noch"));
   // The same table and age: each is as likely to outlive the other.
   const TaskRun same = runTask(38, {"70", "70"}, {}, 3);

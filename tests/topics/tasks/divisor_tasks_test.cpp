@@ -59,10 +59,6 @@ TEST(TwoNumbers, FactorsCompletelyAndRefusesWhatIsNoNumber) {
   // 832 = 2^6 · 13 has 14 divisors.
   EXPECT_THAT(runTask(34, {"832", "4900280003"}).lines(),
               IsSupersetOf({"Teilerzahl 14", "\t13\t\t64", "\t70001\t\t70003", "Teilerzahl 4"}));
-  TaskRun random = runTask(34, {"12", "abc"});
-  const int b = std::stoi(random.field(2));
-  EXPECT_GE(b, 200);
-  EXPECT_LE(b, 2199);
   EXPECT_THAT(runTask(34, {"600000000000", "2"}).lines(), Contains("\tZahl zu groß"));
 }
 

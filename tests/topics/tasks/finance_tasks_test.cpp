@@ -26,7 +26,7 @@ TEST(AnnuityLoan, RefusesWhatCannotBeRepaid) {
   EXPECT_THAT(runTask(21, {"10000", "20000", "-100"}).lines(), ElementsAre("Zinssatz ungültig!"));
   EXPECT_THAT(runTask(21, {"10000", "-100", "-5"}).lines(), ElementsAre("Darlehen und Annuität müssen positiv sein!"));
   EXPECT_THAT(runTask(21, {"1e9", "1", "0"}).lines(), ElementsAre("Die Tilgung dauert länger als 10000 Jahre."));
-  EXPECT_THAT(runTask(21, {"1e307", "1e300", "1e300"}).lines(), ElementsAre("Die Beträge sind zu groß."));
+  EXPECT_THROW(runTask(21, {"1e307", "1e300", "1e300"}), platform::ConversionError);
 }
 
 // Without interest the debt falls by the annuity each year.
@@ -65,8 +65,8 @@ TEST(InterestTable, LargeValuesInShortFormAndAnEnd) {
   // 2^66 < 10^20 < 2^67; without the annuity lines, as 100 · ln 2 exceeds 50.
   EXPECT_EQ(run.lines().size(), 5u + 66u + 1u);
   // Inputs whose interest alone overflows end at once.
-  EXPECT_THAT(runTask(12, {"1e307", "1e300", "10", "90", "0"}).lines(), ElementsAre("Die Beträge übersteigen 10^20."));
-  EXPECT_THAT(runTask(12, {"1e25", "5", "10", "90", "0"}).lines(), ElementsAre("Die Beträge übersteigen 10^20."));
+  EXPECT_THAT(runTask(12, {"1e20", "200", "10", "90", "0"}).lines(), ElementsAre("Die Beträge übersteigen 10^20."));
+  EXPECT_THROW(runTask(12, {"1e25", "5", "10", "90", "0"}), platform::ConversionError);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST(Partitions, CountsByEulerAndListsInReverseOrder) {
   const TaskRun most = runTask(15, {"120", "0", "121"});
   EXPECT_EQ(most.lines().front(), "1844349560 Partitionen");
   EXPECT_EQ(most.lines()[1], "100001 angezeigte Partitionen");
-  EXPECT_EQ(runTask(15, {"100"}).lines().front(), "190569292 Partitionen");
+  EXPECT_EQ(runTask(15, {"100", "0", "0"}).lines().front(), "190569292 Partitionen");
 }
 
 TEST(Combinatorics, ExactAndApproximateCounts) {
@@ -108,7 +108,7 @@ TEST(Combinatorics, ExactAndApproximateCounts) {
                                          "     76", "     45"}));
   EXPECT_THAT(runTask(27, {"13", "0"}).lines(), Contains("\t\t 6,22702080000000 ·10^ 9"));
   EXPECT_THAT(runTask(27, {"12", "0"}).lines(), Contains("\t\t479001600"));
-  EXPECT_THROW(runTask(27, {"000012", "1"}), platform::Error);
+  EXPECT_THROW(runTask(27, {"123456", "1"}), platform::Error);
   EXPECT_THROW(runTask(27, {"5", "6"}), platform::Error);
   EXPECT_THAT(runTask(27, {"2", "1"}).lines(), Contains("\t\t 0"));
 }

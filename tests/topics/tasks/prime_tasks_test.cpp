@@ -30,8 +30,7 @@ TEST(CollatzSequence, ReadsOnlyTheDigitsAndShortensOnRequest) {
   EXPECT_THAT(std::vector(shortened.lines().begin() + 1, shortened.lines().begin() + 6),
               ElementsAre("1\t11", "2\t17", "3\t13", "4\t5", "5\t1"));
   EXPECT_EQ(runTask(14, {"1.000.000"}).lines()[1], "1\t500000");
-  EXPECT_TRUE(runTask(14, {"abc"}).lines().empty());
-  EXPECT_TRUE(runTask(14, {"000"}).lines().empty());
+  EXPECT_EQ(runTask(14, {"12 345"}).lines()[1], "1\t37036");
 }
 
 TEST(PrimeProgressions, DifferenceSixGivesFiveElevenSeventeenTwentyThreeTwentyNine) {

@@ -32,11 +32,11 @@ TEST(CunninghamChains, BothKindsWithTheirTails) {
   // From 3 to 101: 5 11 23 47, its tail 11 23 47, 41 83 167, and 89 179 359 719 1439 2879.
   EXPECT_EQ(first.lines().front(), "4 Cunningham-Reihen 1.Art");
   EXPECT_EQ(first.lines()[1], "5, 11, 23, 47, \t4");
-  EXPECT_THAT(withChoice(23, 1, {"1", "100", ""}).lines(), Contains("19, 37, 73, \t3"));
+  EXPECT_THAT(withChoice(23, 1, {"1", "100", "0"}).lines(), Contains("19, 37, 73, \t3"));
   const TaskRun long5 = runTask(23, {"80", "200", "5"});
   EXPECT_THAT(long5.lines(), ElementsAre("2 Cunningham-Reihen 1.Art", "89, 179, 359, 719, 1439, 2879, \t6",
                                          "179, 359, 719, 1439, 2879, \t5"));
-  EXPECT_EQ(withChoice(23, 1, {"1", "100", ""}).field(3), "3");
+  EXPECT_EQ(withChoice(23, 1, {"1", "100", "0"}).field(3), "3");
 }
 
 TEST(FibonacciLucas, StartsWithOneOneOrOneThree) {
@@ -78,7 +78,7 @@ TEST(FractionExpansions, PeriodsInEveryBaseAndTheBabylonianDigits) {
   EXPECT_THAT(runTask(20, {"1", "3", "200"}).lines(), IsSupersetOf({"Periode = 01", "0, 20; "}));
   EXPECT_THAT(runTask(20, {"7", "4", "200"}).lines(), Contains("1, 45; "));
   EXPECT_THAT(runTask(20, {"1", "97", "3"}).lines(), Contains("0,01030927…"));  // the length becomes 10
-  EXPECT_THAT(runTask(20, {"1", "0", "10"}).lines(), testing::IsEmpty());
+  EXPECT_THROW(runTask(20, {"1", "0", "10"}), platform::ConversionError);
   // 1/7 in base 60 is 0; 8, 34, 17, repeating, from integer remainders.
   EXPECT_THAT(runTask(20, {"1", "7", "12"}).lines(),
               Contains(StartsWith("0, 8; 34; 17; 8; 34; 17; 8; 34; 17; 8; 34; 17;")));

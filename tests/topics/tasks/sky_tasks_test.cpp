@@ -325,7 +325,7 @@ TEST_F(AstronomicalCalendar, OppositionsAndConjunctions) {
   EXPECT_THAT(eventOf(lines, "Saturn in Opposition zur Sonne"), StartsWith("So 27.8.23\t"));
   EXPECT_THAT(eventOf(lines, "Saturn in Konjunktion mit der Sonne"), StartsWith("Do 16.2.23\t"));
   EXPECT_THAT(eventOf(lines, "Venus in unterer Konjunktion"), StartsWith("So 13.8.23\t"));
-  EXPECT_EQ(runTask(1, {"abc"}).field(1), "0");
+  EXPECT_THROW(runTask(1, {"abc"}), platform::ConversionError);
   EXPECT_EQ(runTask(1, {"99999"}).field(1), "3000");
   EXPECT_EQ(runTask(1, {"-5000"}).field(1), "-1000");
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/error.h"
 #include "topics/tasks/catalogue/task_run.h"
 
 namespace topics::tasks {

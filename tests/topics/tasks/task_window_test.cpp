@@ -60,10 +60,50 @@ TEST_F(TaskWindow, ASecondPressStopsARunAndTheNextStartsAfresh) {
 TEST_F(TaskWindow, ClampedInputsAreShownInTheirFields) {
   open(36);
   driver.set("Anfang a", "-5");
-  driver.set("Ende b", "1e308");
+  driver.set("Ende b", "0");
   driver.click("Berechnung");
   EXPECT_EQ(driver.text("Anfang a"), "3");
   EXPECT_EQ(driver.text("Ende b"), "103");
+}
+
+// A field holding what is no number of its kind is refused by its name, and the results of the last run go.
+TEST_F(TaskWindow, AWrongNumberIsRefusedByTheFieldsName) {
+  const struct {
+    int task;
+    const char* field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {17, "Zahl z", "abc", "„abc“ ist für Zahl z keine ganze Zahl."},
+      {17, "Zahl z", "", "Bitte geben Sie bei Zahl z eine ganze Zahl ein."},
+      {17, "Zahl z", "1/0", "„1/0“ ist für Zahl z keine ganze Zahl."},
+      {17, "Zahl z", "1e308", "„1e308“ ist für Zahl z zu groß."},
+      {34, "Zahl b", "1/0", "„1/0“ ist für Zahl b keine ganze Zahl."},
+      {34, "Zahl a", "1e308", "„1e308“ ist für Zahl a zu groß."},
+      {34, "Zahl a", "-5", "Zahl a: erlaubt sind ganze Zahlen von 1 bis 999999999999999."},
+      {34, "Zahl b", "", "Bitte geben Sie bei Zahl b eine ganze Zahl ein."},
+      {11, "Startwert X0", "abc", "„abc“ ist für Startwert X0 keine Zahl."},
+      {11, "Startwert X0", "1/0", "„1/0“ ist für Startwert X0 keine Zahl."},
+      {11, "Gleichung X =", "", "Bitte geben Sie bei Gleichung X einen Term ein."},
+      {11, "Gleichung X =", "SIN((", "„SIN((“ ist für Gleichung X kein lesbarer Term."},
+      {6, "Re(a)", "abc", "„abc“ ist für Re(a) keine Zahl."},
+      {6, "Im(b)", "1e308", "Im(b): erlaubt sind Werte von -10^12 bis 10^12."},
+      {14, "Startzahl z", "1/0", "„1/0“ ist für Startzahl z keine natürliche Zahl."},
+      {12, "Zinssatz p in %", "", "Bitte geben Sie bei Zinssatz p in % eine Zahl ein."},
+      {30, "Muster", "2 x",
+       "„2 x“ ist für Muster kein Muster: erlaubt sind Abstände und *, durch Leerzeichen getrennt."},
+  };
+  for (const auto& [task, field, text, message] : cases) {
+    open(task);
+    ASSERT_FALSE(driver.items("Ergebnisse").empty()) << task;
+    driver.set(field, text);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.items("Ergebnisse"), platform::Lines()) << message;
+    EXPECT_EQ(driver.text(field), text);
+    driver.close();
+  }
 }
 
 TEST_F(TaskWindow, ClosingDuringARunStopsIt) {

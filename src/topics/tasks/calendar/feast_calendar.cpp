@@ -59,8 +59,7 @@ void jewishFeasts(TaskRun& run, int year, SortedLines& lines) {
 }
 
 void feiertagskalender(TaskRun& run) {
-  const std::optional<int> year = platform::parseInt(run.field(1));
-  if (!year) throw platform::Error("\"" + run.field(1) + "\" ist keine Jahreszahl.");
+  const std::optional<int> year = run.eingabefeldwert(1);
   if (*year < kFirstYear) return run.add("Berechnung erst ab 1583 möglich");
   if (*year > kLastYear) return run.add("Berechnung nur bis zum Jahr 9999 möglich");
   run.add("Kalender der Feier- und Gedenktage für " + run.field(1));
@@ -88,7 +87,7 @@ bool isChosen(const TaskRun& run, int age) {
 }
 
 void jahrestage(TaskRun& run) {
-  const int year = base::textzuganz(run.field(1));
+  const int year = run.eingabefeldwert(1);
   run.add("Kalender der Jahrestage für " + run.field(1));
   run.add("Tag\tJahrestag");
   std::string month = "01";

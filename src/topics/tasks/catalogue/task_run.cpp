@@ -5,7 +5,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "base/number_text.h"
+#include "platform/error.h"
 
 namespace topics::tasks {
 namespace {
@@ -15,51 +15,84 @@ std::map<int, TaskEntry>& registry() {
   return tasks;
 }
 
-/// The integer that the leading characters form: blanks, a sign, decimal digits or "$"/"0x" and hex digits.
-std::int64_t leadingInteger(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  int radix = 10;
-  if (i < text.size() && text[i] == '$') {
-    radix = 16;
-    ++i;
-  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-    radix = 16;
-    i += 2;
-  }
-  std::int64_t value = 0;
-  for (; i < text.size(); ++i) {
+/// "1.000.000" and "1 000 000" as "1000000": the marks may only part groups of three digits. Other text stays.
+std::string withoutGroupMarks(const std::string& text) {
+  std::string digits;
+  std::size_t group = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    int digit = -1;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    if (radix == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    if (radix == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    if (digit < 0) break;
-    if (value > (INT64_MAX - digit) / radix) return negative ? INT64_MIN : INT64_MAX;
-    value = value * radix + digit;
+    if (platform::isDigit(c)) {
+      digits += c;
+      ++group;
+    } else if ((c == '.' || c == ' ' || c == '\'') && group > 0 && group <= 3 &&
+               (digits.size() == group || group == 3)) {
+      group = 0;
+    } else {
+      return text;
+    }
   }
-  return negative ? -value : value;
+  return digits.size() == group || group == 3 ? digits : text;
 }
-
-int toInt(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
-int TaskRun::eingabefeldwert(int n) const { return n >= 1 && n <= 4 ? toInt(leadingInteger(field(n))) : 0; }
-
-std::int64_t TaskRun::integer64(int n) const { return leadingInteger(field(n)); }
-
-double TaskRun::feldzahl(int n) const { return base::feldzahl(std::string_view(field(n))); }
-
-int TaskRun::feldbegrenzen(int n, int lo, int hi) {
-  int value = base::textzuganz(field(n));
-  if (value < lo) value = lo;
-  if (value > hi) value = hi;
-  setField(n, std::to_string(value));
-  return value;
+base::FieldReading TaskRun::read(int n, const ui::FieldRule& rule) {
+  rules_.at(n - 1) = rule;
+  base::FieldReading reading = base::readFieldText(field(n), rule, fieldName(n));
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return reading;
 }
+
+std::string TaskRun::fieldName(int n) const {
+  const std::string name = base::fieldName(inputs_.captions.at(n - 1));
+  return name.empty() ? "Eingabe " + std::to_string(n) : name;
+}
+
+void TaskRun::refuse(int n, const std::string& message) {
+  rules_.at(n - 1).takes = ui::Takes::Text;
+  throw platform::ConversionError(message);
+}
+
+int TaskRun::eingabefeldwert(int n, int lo, int hi) { return static_cast<int>(integer64(n, lo, hi)); }
+
+std::int64_t TaskRun::integer64(int n, std::int64_t lo, std::int64_t hi) {
+  return read(n, {.takes = ui::Takes::WholeNumber, .min = static_cast<double>(lo), .max = static_cast<double>(hi)})
+      .whole;
+}
+
+double TaskRun::feldzahl(int n, double lo, double hi) {
+  return read(n, {.takes = ui::Takes::Number, .min = lo, .max = hi}).value;
+}
+
+int TaskRun::feldbegrenzen(int n, int lo, int hi) { return static_cast<int>(feldbegrenzen64(n, lo, hi)); }
+
+std::int64_t TaskRun::feldbegrenzen64(int n, std::int64_t lo, std::int64_t hi) {
+  const std::int64_t typed = integer64(n);
+  const std::int64_t used = std::min(std::max(typed, lo), hi);
+  // The field shows the value used, so it takes the whole range of the type; its rule says which values are used.
+  rules_.at(n - 1).min = static_cast<double>(std::min(lo, hi));
+  rules_.at(n - 1).max = static_cast<double>(hi);
+  if (used != typed) setField(n, std::to_string(used));
+  return used;
+}
+
+std::string TaskRun::digits(int n, std::size_t longest) {
+  rules_.at(n - 1) = {.takes = ui::Takes::Text};
+  const std::string text = platform::trim(field(n));
+  const std::string name = fieldName(n);
+  if (text.empty()) throw platform::ConversionError("Bitte geben Sie bei " + name + " eine ganze Zahl ein.");
+  const std::string grouped = withoutGroupMarks(text);
+  if (grouped.empty() || !std::ranges::all_of(grouped, platform::isDigit))
+    throw platform::ConversionError(base::quoted(text) + " ist für " + name + " keine natürliche Zahl.");
+  const std::size_t first = std::min(grouped.find_first_not_of('0'), grouped.size());
+  std::string digits = grouped.substr(first);
+  if (digits.empty()) throw platform::ConversionError(name + ": erlaubt sind ganze Zahlen ab 1.");
+  if (digits.size() > longest)
+    throw platform::ConversionError(name + ": erlaubt sind ganze Zahlen bis " + std::to_string(longest) + " Stellen.");
+  return digits;
+}
+
+std::string TaskRun::term(int n) { return read(n, {.takes = ui::Takes::Term}).term; }
 
 bool TaskRun::fortschrittzeigen(double fraction, std::string_view status) {
   if (!std::isfinite(fraction)) fraction = 0;

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
+#include "base/field_reading.h"
 #include "platform/text.h"
+#include "platform/ui/field_rule.h"
 
 namespace topics::tasks {
 
 /// What a task finds in the window when it starts: the five fields, the six check boxes and the radio button chosen.
 struct TaskInputs {
   std::array<std::string, 5> fields;
+  std::array<std::string, 5> captions;  ///< of the fields, by which a message names them
   std::array<bool, 6> checks{};
   int choice = 0;           ///< 0 for the first radio button, up to 20
   int periodLimit = 10000;  ///< the longest period that the window lets a task look for
@@ -30,15 +36,35 @@ class TaskRun {
   // Inputs. Fields and boxes are numbered from 1, as in the window.
   const std::string& field(int n) const { return inputs_.fields.at(n - 1); }
   void setField(int n, std::string_view text) { inputs_.fields.at(n - 1) = text; }
-  /// The whole number of field n (decimal, or hexadecimal after "$" or "0x"), as far as it goes; 0 for none.
-  int eingabefeldwert(int n) const;
-  std::int64_t integer64(int n) const;
-  /// A number or a term at x = 1; 0 when invalid.
-  double feldzahl(int n) const;
-  /// The whole number of field n brought into [lo, hi] (hi wins where lo > hi) and written back into the field.
+  // The readers take what was typed or refuse it with a message that names the field (a platform::ConversionError),
+  // and remember what they took, so that the window can say what its fields take.
+  /// The whole number of field n (decimal, or hexadecimal after "$" or "0x") in [lo, hi].
+  int eingabefeldwert(int n, int lo = INT32_MIN, int hi = INT32_MAX);
+  std::int64_t integer64(int n, std::int64_t lo = INT64_MIN, std::int64_t hi = INT64_MAX);
+  /// A number or a term without x such as "2*PI", in [lo, hi].
+  double feldzahl(int n, double lo = -std::numeric_limits<double>::max(),
+                  double hi = std::numeric_limits<double>::max());
+  /// The whole number of field n brought into [lo, hi] (hi wins where lo > hi) and written back into the field; text
+  /// that is no whole number is refused.
   int feldbegrenzen(int n, int lo, int hi);
   int feld1begrenzen(int lo, int hi) { return feldbegrenzen(1, lo, hi); }
   int feld2begrenzen(int lo, int hi) { return feldbegrenzen(2, lo, hi); }
+  std::int64_t feldbegrenzen64(int n, std::int64_t lo, std::int64_t hi);
+  /// The digits of a positive whole number of up to `longest` digits, without leading zeros.
+  std::string digits(int n, std::size_t longest);
+  /// Field n as free text, which its task reads by rules of its own.
+  const std::string& text(int n) {
+    rules_.at(n - 1) = {.takes = ui::Takes::Text};
+    return field(n);
+  }
+  /// The term of field n in capitals; an empty or unreadable one is refused.
+  std::string term(int n);
+  /// Refuses field n with `message`, as a reader does.
+  [[noreturn]] void refuse(int n, const std::string& message);
+  /// How a message names field n.
+  std::string fieldName(int n) const;
+  /// What the readers have taken from each field; Unknown for a field that was not read.
+  const std::array<ui::FieldRule, 5>& rules() const { return rules_; }
   bool checked(int box) const { return inputs_.checks.at(box - 1); }
   void setChecked(int box, bool checked) { inputs_.checks.at(box - 1) = checked; }
   int choice() const { return inputs_.choice; }
@@ -70,7 +96,11 @@ class TaskRun {
   const std::string& status() const { return status_; }
 
  private:
+  /// Reads field n by `rule`, remembers the rule and throws the refusal.
+  base::FieldReading read(int n, const ui::FieldRule& rule);
+
   TaskInputs inputs_;
+  std::array<ui::FieldRule, 5> rules_;
   Poll poll_;
   platform::Lines lines_;
   std::string status_;

@@ -188,6 +188,7 @@ void TFnumer::applySection(const TaskSection& section) {
   if (section.parameterHeight) {
     const int shown = (*section.parameterHeight + 2) / kFieldRow;
     for (int i = 0; i < 5; ++i) {
+      fields_[i]->setFieldRule({});  // the task's run says what the field takes now
       fields_[i]->setCaption((*section.parameters)[2 * i]);
       fields_[i]->setText((*section.parameters)[2 * i + 1]);
       fields_[i]->setVisible(i < shown);
@@ -234,7 +235,10 @@ void TFnumer::showChoices(int height) {
 
 TaskInputs TFnumer::inputs() const {
   TaskInputs inputs;
-  for (int i = 0; i < 5; ++i) inputs.fields[i] = fields_[i]->text();
+  for (int i = 0; i < 5; ++i) {
+    inputs.fields[i] = fields_[i]->text();
+    inputs.captions[i] = fields_[i]->caption();
+  }
   for (int i = 0; i < 6; ++i) inputs.checks[i] = checks_[i]->checked();
   for (int i = 0; i < 21; ++i)
     if (choices_[i]->checked()) inputs.choice = i;
@@ -244,8 +248,10 @@ TaskInputs TFnumer::inputs() const {
 }
 
 void TFnumer::takeBack(const TaskRun& run) {
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < 5; ++i) {
     if (fields_[i]->text() != run.inputs().fields[i]) fields_[i]->setText(run.inputs().fields[i]);
+    if (run.rules()[i].takes != ui::Takes::Unknown) fields_[i]->setFieldRule(run.rules()[i]);
+  }
   for (int i = 0; i < 6; ++i) checks_[i]->setChecked(run.inputs().checks[i]);
 }
 

@@ -89,8 +89,9 @@ void numberBlock(ComplexLines& out, const TComplex& z, const std::string& name) 
 
 void komplexrechner(TaskRun& run) {
   ComplexLines out(run);
-  const TComplex a = CSet(run.feldzahl(1), run.feldzahl(2));
-  const TComplex b = CSet(run.feldzahl(3), run.feldzahl(4));
+  constexpr double kLargest = 1e12;  // beyond it the powers of a and b leave the doubles
+  const TComplex a = CSet(run.feldzahl(1, -kLargest, kLargest), run.feldzahl(2, -kLargest, kLargest));
+  const TComplex b = CSet(run.feldzahl(3, -kLargest, kLargest), run.feldzahl(4, -kLargest, kLargest));
   numberBlock(out, a, "a");
   out.add(" ");
   numberBlock(out, b, "b");

@@ -36,8 +36,11 @@ struct Loan {
 };
 
 void annuitaetentilgung(TaskRun& run) {
-  const double rate = run.feldzahl(3);
-  const Loan loan{run.feldzahl(1), run.feldzahl(2), 1 + rate / 100, run.feldzahl(1) * rate / 100};
+  constexpr double kLargestAmount = 1e20;
+  const double debt = run.feldzahl(1, -kLargestAmount, kLargestAmount);
+  const double annuity = run.feldzahl(2, -kLargestAmount, kLargestAmount);
+  const double rate = run.feldzahl(3, -1000, 1000);
+  const Loan loan{debt, annuity, 1 + rate / 100, debt * rate / 100};
   if (!std::isfinite(loan.interest) || !std::isfinite(loan.annuity)) {
     run.add("Die Beträge sind zu groß.");
     return;

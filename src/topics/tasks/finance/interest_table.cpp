@@ -16,6 +16,7 @@ using base::zahlzutext2;
 
 /// The table ends where a value grows beyond this.
 constexpr double kLimit = 1e20;
+constexpr double kLargestAmount = kLimit;
 constexpr int kMaxYears = 10000;
 
 /// A sign place, the leading digits and a four-digit exponent: " 1.235E+0009".
@@ -36,11 +37,11 @@ std::string shortScientific(double x) {
 std::string zinswerttext(double x) { return "\t" + (std::abs(x) < 1e8 ? zahlzutext(x, 2, 2) : shortScientific(x)); }
 
 void zinstabelle(TaskRun& run) {
-  const double capital = run.feldzahl(1);
-  const double rate = run.feldzahl(2);
-  const double years = run.feldzahl(3);
-  const double days = run.feldzahl(4);
-  const double instalment = std::abs(run.feldzahl(5));
+  const double capital = run.feldzahl(1, -kLargestAmount, kLargestAmount);
+  const double rate = run.feldzahl(2, -1000, 1000);
+  const double years = run.feldzahl(3, 0, 10000);
+  const double days = run.feldzahl(4, 0, 1e6);
+  const double instalment = std::abs(run.feldzahl(5, -kLargestAmount, kLargestAmount));
   const double q = 1 + rate / 100;
   if (q <= 0) {
     run.add("Zinssatz ungültig!");

@@ -14,14 +14,13 @@ namespace {
 
 using base::zahlzutext;
 
+constexpr double kLargest = 1e100;
+
 void iterationsgleichung(TaskRun& run) {
-  const double start = run.feldzahl(1);
-  const double parameter = run.feldzahl(2);
-  std::string term = run.field(3);
-  if (term.empty()) return;
-  std::ranges::transform(term, term.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  const int limit = std::max(2, run.eingabefeldwert(4));
-  run.setField(4, std::to_string(limit));
+  const double start = run.feldzahl(1, -kLargest, kLargest);
+  const double parameter = run.feldzahl(2, -kLargest, kLargest);
+  const std::string term = run.term(3);
+  const int limit = run.feldbegrenzen(4, 2, INT32_MAX);
   run.add("Iterationsgleichung X = " + term);
   run.add("Startwert X0 = " + run.field(1));
   run.add("Parameter P = " + run.field(2));

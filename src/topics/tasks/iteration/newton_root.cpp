@@ -38,7 +38,9 @@ void wurzelnewton(TaskRun& run) {
   for (int i = 1; i < kRows; ++i) rows[i] = "x" + std::to_string(i);
   const int n = run.feld2begrenzen(2, 100);
   const int a = run.feld1begrenzen(2, 1000000);
-  const double starts[] = {run.feldzahl(3), run.feldzahl(4), run.feldzahl(5)};
+  constexpr double kLargest = 1e100;
+  const double starts[] = {run.feldzahl(3, -kLargest, kLargest), run.feldzahl(4, -kLargest, kLargest),
+                           run.feldzahl(5, -kLargest, kLargest)};
   run.add("Näherungswerte\tStartwerte");
   run.add("x0\t" + zahlzutext(starts[0], 1, 4) + "\t" + zahlzutext(starts[1], 1, 4) + "\t" +
           zahlzutext(starts[2], 1, 4));

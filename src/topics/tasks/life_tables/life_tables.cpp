@@ -31,11 +31,8 @@ LifeTable loadTable(const std::string& name) {
   return table;
 }
 
-/// The age typed into a field, brought into 1 to 100; a sign is not an age.
-int ageOf(const TaskRun& run, int field) {
-  const int age = run.eingabefeldwert(field);
-  return std::clamp(age < 0 ? -age : age, 1, kOldest);
-}
+/// The age typed into a field, brought into 1 to 100 and shown as used.
+int ageOf(TaskRun& run, int field) { return run.feldbegrenzen(field, 1, kOldest); }
 
 /// The mean years still to live at that age. Each year that a person survives counts in full, and the year of death
 /// counts half on average, so at 99 someone who may live a year more has more than half a year left.

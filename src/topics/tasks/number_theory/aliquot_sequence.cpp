@@ -18,6 +18,7 @@ namespace {
 using numbers::mp_int;
 
 constexpr int kFloydSteps = 10'000;
+constexpr std::size_t kLongestStart = 1000;
 
 /// The factors of one member as they are found, and whether the search had to give up.
 class Factoriser {
@@ -125,13 +126,9 @@ mp_int divisorSum(std::vector<mp_int> primes) {
 
 /// `CB1` lists the prime factors before each member, `CB2` uses Floyd's search in place of Brent's; `E2` rows at most.
 void aliquotfolge(TaskRun& run) {
-  std::string start = run.field(1);
-  if (start.empty() || start == "0" || start[0] == '-') start = "1";
-  std::string digits;
-  for (char c : start)
-    if (c >= '0' && c <= '9') digits += c;
-  const mp_int first(digits.empty() ? "1" : digits);
-  const int rows = std::max(run.eingabefeldwert(2), 1);
+  if (platform::trim(run.field(1)).empty()) run.setField(1, "1");
+  const mp_int first(run.digits(1, kLongestStart));
+  const int rows = run.feldbegrenzen(2, 1, INT32_MAX);
   run.add("1\t" + first.toString());
   Factoriser factoriser(run, run.checked(2));
   mp_int n = first;

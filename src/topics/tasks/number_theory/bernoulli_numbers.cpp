@@ -21,11 +21,12 @@ std::string dreiergruppen(const std::string& text) {
 }
 
 /// A decimal integer, or the conversion error that names the field.
-int indexOf(const std::string& text) {
-  const auto value = mp_int::parse(text);
-  const auto small = value ? value->toInt64() : std::nullopt;
-  if (!small) throw platform::ConversionError("„" + text + "“ ist keine ganze Zahl.");
-  return *small >= 2 && *small <= 2500 ? static_cast<int>(*small) : -1;
+/// The index in field n; one outside 2 to 2500 becomes `outside`, which the field then shows.
+int indexOf(TaskRun& run, int n, int outside) {
+  const std::int64_t typed = run.integer64(n);
+  const int used = typed >= 2 && typed <= 2500 ? static_cast<int>(typed) : outside;
+  if (used != typed) run.setField(n, std::to_string(used));
+  return used;
 }
 
 struct Fraction {
@@ -53,10 +54,8 @@ void writeNumber(TaskRun& run, int n, const Fraction& b) {
 
 /// B(n) from Σ C(n + 1, j) B(j) = 0 over j = 0 ... n, with B(0) = 1, B(1) = −1/2 and B(j) = 0 for odd j > 1.
 void bernoullizahlen(TaskRun& run) {
-  int first = indexOf(run.field(1));
-  int last = indexOf(run.field(2));
-  if (first < 0) first = 2;
-  if (last < 0) last = 2500;
+  const int first = indexOf(run, 1, 2);
+  const int last = indexOf(run, 2, 2500);
   std::vector<Fraction> bernoulli(last + 1);
   for (int n = 2; n <= last && !run.stopped(); n += 2) {
     // The terms j = 0 and j = 1: 1 − (n + 1)/2 = (1 − n)/2.

@@ -10,6 +10,7 @@ namespace topics::tasks {
 namespace {
 
 constexpr int kMaxSteps = 64000;
+constexpr std::size_t kLongestStart = 100000;
 
 long double reciprocal(const numbers::mp_int& z) { return 1.0L / z.toReal(); }
 
@@ -22,10 +23,7 @@ std::string general15(long double x) {
 
 /// `CB1` divides out all factors 2 at once.
 void folge3zplus1(TaskRun& run) {
-  std::string digits;
-  for (char c : run.field(1))
-    if (c >= '0' && c <= '9') digits += c;
-  if (digits.empty() || numbers::mp_int(digits).isZero()) return;
+  const std::string digits = run.digits(1, kLongestStart);
   const bool shortened = run.checked(1);
   numbers::mp_int z(digits);
   numbers::mp_int maximum = 1;

@@ -34,14 +34,12 @@ std::string logzahltext(long double L) {
   return text + " ·10^" + base::zahlzutextp(static_cast<double>(e), 2, 0);
 }
 
-/// The digits of the field, "1" when there are none; error `tooLong` for more than five.
+/// The count in the field, 1 for an empty one (which then shows it); error `tooLong` for more than five digits.
 int countOf(TaskRun& run, int field, int tooLong) {
-  std::string digits;
-  for (char c : run.field(field))
-    if (c >= '0' && c <= '9') digits += c;
-  if (digits.empty()) digits = "1";
-  if (digits.size() > 5) throw platform::Error(base::errorText(tooLong));
-  return std::stoi(digits);
+  if (platform::trim(run.field(field)).empty()) run.setField(field, "1");
+  const std::int64_t count = run.integer64(field, 0, INT64_MAX);
+  if (count > 99'999) throw platform::Error(base::errorText(tooLong));
+  return static_cast<int>(count);
 }
 
 /// ln 1 + ... + ln m.
@@ -77,7 +75,7 @@ std::vector<int> groupSizes(const std::string& text) {
 }
 
 void permutationenmitwdh(TaskRun& run, int n, long double lnN) {
-  if (run.field(3).empty()) return;
+  if (run.text(3).empty()) return;
   const std::vector<int> sizes = groupSizes(run.field(3));
   long long sum = 0;
   for (int size : sizes) sum += size;

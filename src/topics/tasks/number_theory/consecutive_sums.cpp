@@ -97,7 +97,7 @@ void fromTwo(std::int64_t n, Representations& found) {
 void summendarstellungen(TaskRun& run) {
   const std::int64_t start = run.feld1begrenzen(1, 1'000'000);
   const std::int64_t end = run.feld2begrenzen(1, 1'000'000);
-  const std::int64_t lo = std::max(run.eingabefeldwert(3) + 1, 1);
+  const std::int64_t lo = std::max(run.eingabefeldwert(3, INT32_MIN, INT32_MAX - 1) + 1, 1);
   const std::int64_t hi = std::max<std::int64_t>(run.eingabefeldwert(4) - 1, lo);
   if (run.choice() > 1) return;
   const Terms terms{run.choice() == 0};

@@ -10,11 +10,7 @@ namespace {
 void cunninghamketten(TaskRun& run) {
   std::int64_t a = run.feld1begrenzen(1, 100'000'000);
   const std::int64_t b = run.feld2begrenzen(static_cast<int>(a) + 100, 100'000'100);
-  int shortest = run.eingabefeldwert(3);
-  if (shortest < 3) {
-    shortest = 3;
-    run.setField(3, "3");
-  }
+  const int shortest = run.feldbegrenzen(3, 3, INT32_MAX);
   const int epsilon = run.choice() == 0 ? 1 : -1;
   if (a == 1) a = 3;
   std::int64_t count = 0;

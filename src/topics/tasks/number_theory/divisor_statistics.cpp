@@ -61,7 +61,7 @@ void writeSet(TaskRun& run, std::string text) {
 void teilerstatistik(TaskRun& run) {
   const std::int64_t a = run.feld1begrenzen(2, 2'000'000'000);
   const std::int64_t b = run.feld2begrenzen(static_cast<int>(a) + 100, 2'000'100'000);
-  const int fewest = std::max(run.eingabefeldwert(3), 1);
+  const int fewest = run.feldbegrenzen(3, 1, INT32_MAX);
   int count = 0;
   for (std::int64_t n = a; n <= b && count <= 100'000 && !run.stopped(); ++n) {
     const std::vector<PrimePower> factors = factorise(n);

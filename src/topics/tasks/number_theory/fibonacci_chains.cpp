@@ -11,8 +11,8 @@ namespace {
 /// `CB1` lists the cycle of every starting pair (up to m = 200), otherwise each cycle once; listed are the chains
 /// whose length lies strictly between `E2` and `E3`.
 void fibonacciketten(TaskRun& run) {
-  const int lo = base::textzuganz(run.field(2));
-  const int hi = base::textzuganz(run.field(3));
+  const int lo = run.eingabefeldwert(2);
+  const int hi = run.eingabefeldwert(3);
   const int m = run.feld1begrenzen(2, 1000);
   if (m > 200) run.setChecked(1, false);
   const bool everyPair = run.checked(1);

@@ -62,11 +62,10 @@ void babylonian(TaskRun& run, std::int64_t p, std::int64_t q, int m) {
 
 /// p/q with p >= 0 and q > 0; a negative fraction is expanded for its magnitude behind a minus sign.
 void periodischebrueche(TaskRun& run) {
-  const int m = std::clamp(base::textzuganz(run.field(3)), 10, 5000);
-  run.setField(3, std::to_string(m));
-  std::int64_t p = base::textzuganz(run.field(1));
-  std::int64_t q = base::textzuganz(run.field(2));
-  if (q == 0) return;
+  const int m = run.feldbegrenzen(3, 10, 5000);
+  std::int64_t p = run.eingabefeldwert(1);
+  std::int64_t q = run.eingabefeldwert(2);
+  if (q == 0) run.refuse(2, "Der Nenner q darf nicht 0 sein.");
   if ((p < 0) != (q < 0) && p != 0) run.add("Der Bruch ist negativ; gezeigt wird sein Betrag.");
   p = std::abs(p);
   q = std::abs(q);

@@ -91,8 +91,7 @@ void writePeriod(TaskRun& run, std::int64_t z, int prePeriod) {
 }
 
 void zahlzuntersuchen(TaskRun& run) {
-  const std::int64_t z = std::clamp<std::int64_t>(base::textzuganz64(run.field(1)), 2, kLargest);
-  run.setField(1, std::to_string(z));
+  const std::int64_t z = run.feldbegrenzen64(1, 2, kLargest);
   run.add("Zahl z\t" + run.field(1));
   run.add(" ");
   const Factorisation factors = factorise(z, run);

@@ -31,10 +31,10 @@ void primzahlprogressionen(TaskRun& run) {
   int a = run.feld1begrenzen(3, kLimit);
   if (a % 2 == 0) ++a;
   const int b = run.feld2begrenzen(a + 100, kLimit);
-  int d = std::max(run.eingabefeldwert(3), 2);  // a difference of 0 would never end its run
+  int d = run.feldbegrenzen(3, 2, INT32_MAX);  // a difference of 0 would never end its run
   if (d % 2 != 0) ++d;
   run.setField(3, std::to_string(d));
-  const int length = std::max(run.eingabefeldwert(4), 3);
+  const int length = run.feldbegrenzen(4, 3, INT32_MAX);
   run.setField(4, std::to_string(length));
   int lines = 0;
   for (std::int64_t x = a; x <= b && !run.stopped() && lines <= 64000;) {
@@ -52,7 +52,12 @@ void primzahlprogressionen(TaskRun& run) {
 }
 
 /// The gaps of a pattern such as "2 4" or "* 6": a number is the distance to the next member, "*" the next prime.
-std::vector<int> gapsOf(const std::string& pattern) {
+std::vector<int> gapsOf(TaskRun& run, int field) {
+  const std::string& pattern = run.text(field);
+  if (pattern.empty()) run.refuse(field, "Bitte geben Sie bei " + run.fieldName(field) + " die Abstände ein.");
+  if (pattern.find_first_not_of("0123456789* ") != std::string::npos)
+    run.refuse(field, base::quoted(pattern) + " ist für " + run.fieldName(field) +
+                          " kein Muster: erlaubt sind Abstände und *, durch Leerzeichen getrennt.");
   std::vector<int> gaps;
   std::size_t start = 0;
   while (start <= pattern.size()) {
@@ -95,7 +100,7 @@ void primzahltupel(TaskRun& run) {
   const int a = run.feld1begrenzen(3, kLimit);
   const int b = run.feld2begrenzen(a + 100, kLimit);
   const bool alone = run.checked(1);
-  const std::vector<int> gaps = gapsOf(run.field(3));
+  const std::vector<int> gaps = gapsOf(run, 3);
   std::int64_t x = a % 2 == 0 ? a + 1 : a;
   int lines = 0;
   while (x <= b && !run.stopped() && lines <= 100'000) {

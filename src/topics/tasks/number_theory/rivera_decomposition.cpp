@@ -53,7 +53,7 @@ void writeDecomposition(TaskRun& run, int count, int n, const std::vector<bool>&
 void riverazerlegung(TaskRun& run) {
   const std::vector<int>& p = primeTable();
   const int lowest = run.checked(1) ? 0 : 1;
-  const int longest = std::max(base::textzuganz(run.field(2)), 2);
+  const int longest = run.feldbegrenzen(2, 2, INT32_MAX);
   const int n = run.feld1begrenzen(10, 100'000);
   if (n > 5000) run.setChecked(2, true);
   const bool firstOnly = run.checked(2);

@@ -66,7 +66,7 @@ void writeRow(TaskRun& run, const std::vector<std::int64_t>& p, const std::vecto
 
 /// 40 rows from the index in `E1`; `CB1` shows only the flipped signs.
 void primzahlsummen(TaskRun& run) {
-  const int a = std::clamp(base::textzuganz(run.field(1)), 2, kLargestStart);
+  const int a = run.feld1begrenzen(2, kLargestStart);
   run.setField(1, std::to_string(a));
   const std::vector<std::int64_t> p = primeTable(a + 101);
   for (int r = 1; r <= kRows && !run.stopped(); ++r) {

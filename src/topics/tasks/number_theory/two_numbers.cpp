@@ -16,24 +16,8 @@ using numbers::mp_int;
 
 constexpr std::int64_t kLargestListed = 500'000'000'000;
 
-/// The digits of the text without leading zeros; empty when that is no number from 1 to 15 digits.
-std::string ziffernfiltern(const std::string& text) {
-  std::string digits;
-  for (char c : text)
-    if (c >= '0' && c <= '9') digits += c;
-  while (digits.size() > 1 && digits[0] == '0') digits.erase(0, 1);
-  return digits == "0" || digits.size() >= 16 ? "" : digits;
-}
-
-/// Field n as a number; a field without one gets a random number from 200 to 2199.
-std::string numberOfField(TaskRun& run, int n) {
-  std::string digits = ziffernfiltern(run.field(n));
-  if (digits.empty()) {
-    digits = std::to_string(200 + platform::randomBelow(2000));
-    run.setField(n, digits);
-  }
-  return digits;
-}
+/// Field n as a number from 1 to 15 digits.
+std::string numberOfField(TaskRun& run, int n) { return std::to_string(run.integer64(n, 1, 999999999999999)); }
 
 void quotientquadratwurzel(TaskRun& run, const mp_int& x, const mp_int& y, bool first) {
   run.add(std::string(first ? "Quotient a:b" : "Quotient b:a") + "\t" + (x / y).toString());

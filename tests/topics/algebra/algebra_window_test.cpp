@@ -327,7 +327,7 @@ TEST_F(AlgebraWindow, TheCramerPageShowsItsDeterminants) {
   driver.set("b2", "-1");
   driver.set("c2", "abc");
   driver.click("Berechnung");
-  EXPECT_EQ(driver.message(), "„abc“ bei c2 ist keine Zahl.");
+  EXPECT_EQ(driver.message(), "„abc“ ist für c2 keine Zahl.");
   driver.click("OK");
   driver.set("c2", "1");
   driver.set("a2", "4");
@@ -401,7 +401,7 @@ TEST_F(AlgebraWindow, TheDifferentialEquationPageTabulatesAndStops) {
   EXPECT_EQ(driver.text("Berechnung"), "Berechnung");
   driver.set("Startwert Y1", "abc");
   driver.key("Enter");
-  EXPECT_EQ(driver.message(), "„abc“ bei Startwert Y1 ist keine Zahl.");
+  EXPECT_EQ(driver.message(), "„abc“ ist für Startwert Y1 keine Zahl.");
   driver.click("OK");
   driver.menu("Kopieren");
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("Differenzialgleichungssystem\ndy = Y1*Y2\nStartwert = abc\n"));
@@ -425,6 +425,36 @@ TEST_F(AlgebraWindow, TheOptimisationExamplesHaveTheirTextbookOptima) {
     driver.set("Beispiel", example);
     driver.click("Berechnung");
     EXPECT_EQ(driver.items("Ergebnis").back(), result) << example;
+  }
+}
+
+// An empty or unreadable equation is named, and the table or the solutions of the last system go.
+TEST_F(AlgebraWindow, SystemsRefuseAnEquationTheyCannotRead) {
+  const struct {
+    int page;
+    const char* field;
+    const char* text;
+    const char* message;
+    const char* results;
+  } cases[] = {
+      {8, "Gleichung 1", "", "Bitte geben Sie bei Gleichung 1 einen Term ein.", "Tabelle"},
+      {8, "Gleichung 2", "SIN((", "„SIN((“ ist für Gleichung 2 kein lesbarer Term.", "Tabelle"},
+      {8, "Gleichung 3", "ABC", "„ABC“ ist für Gleichung 3 kein lesbarer Term.", "Tabelle"},
+      {8, "bis x =", "1/0", "„1/0“ ist für Intervallende keine Zahl.", "Tabelle"},
+      {8, "Tabelleneinträge", "0", "Tabelleneinträge: erlaubt sind ganze Zahlen von 1 bis 10000.", "Tabelle"},
+      {6, "Gleichung 1", "ABC", "„ABC“ ist für Gleichung 1 kein lesbarer Term.", "Lösungen"},
+      {6, "Gleichung 1", "1/0", "„1/0“ ist für Gleichung 1 keine Gleichung in X, Y, U oder V.", "Lösungen"},
+      {6, "Gleichung 1", "", "Bitte geben Sie bei Gleichung 1 eine Gleichung ein.", "Lösungen"},
+  };
+  for (const auto& [page, field, text, message, results] : cases) {
+    openPage(page);
+    ASSERT_FALSE(driver.items(results).empty()) << message;
+    driver.set(field, text);
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(driver.items(results), IsEmpty()) << message;
+    driver.close();
   }
 }
 
@@ -484,8 +514,13 @@ TEST_F(AlgebraWindow, TheVectorPageListsAndDrawsItsVectors) {
   EXPECT_THAT(driver.items("Ergebnisse"),
               testing::IsSupersetOf({"Spatprodukt (a x b) · c\t0", "Vektoren a, b, c sind\t linear abhängig",
                                      "Linearkombination\t1 a +1 b = c"}));
-  // Letters are no number and count as 0.
+  // Letters are no number: the component is named, and the report of the last vectors goes. Empty counts 0.
   driver.set("e35", "abc");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "„ABC“ ist für x-Komponente von a keine Zahl.");
+  driver.click("OK");
+  EXPECT_THAT(driver.items("Ergebnisse"), IsEmpty());
+  driver.set("e35", "");
   driver.click("Berechnung");
   EXPECT_THAT(driver.items("Ergebnisse"), Contains("Vektor a\t(0 | 1 | 0)"));
   driver.menu("Kopieren");
@@ -598,7 +633,12 @@ TEST_F(AlgebraWindow, TheInterestPageComputesAndKeepsItsFile) {
   driver.click("Berechnung");
   EXPECT_THAT(driver.message(), HasSubstr("„29.2.“ ist kein Datum"));
   driver.click("OK");
-  EXPECT_EQ(driver.text("Zinsen"), "37.92");
+  EXPECT_THAT(driver.dump(), testing::Not(HasSubstr("37.92")));
+  driver.cell("Kontostände", 0, 1, "1.4.");
+  driver.set("Zinssatz", "");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Bitte geben Sie bei Zinssatz eine Zahl ein.");
+  driver.click("OK");
 }
 
 }  // namespace
@@ -676,13 +716,16 @@ TEST_F(AlgebraWindow, TheFractionPageConvertsEveryWay) {
   EXPECT_THAT(ui::clipboard::text(),
               HasSubstr("Gemeiner Bruch\nZähler = -3 / Nenner = 2\nDezimalbruch\n-1,5 Periode 0"));
 
-  // Bad input changes nothing.
+  // Bad input is named, and the expansion of the last fraction goes.
   for (const char* bad : {"", "1,5", "1e308", "x"}) {
+    driver.set("Nenner", "2");
+    driver.click("Berechnung");
+    ASSERT_EQ(driver.text("Ziffernfolge"), "-1,5 Periode 0");
     driver.set("Nenner", bad);
     driver.click("Berechnung");
     EXPECT_THAT(driver.message(), HasSubstr("Nenner")) << bad;
     driver.click("OK");
-    EXPECT_EQ(driver.text("Ziffernfolge"), "-1,5 Periode 0");
+    EXPECT_EQ(driver.text("Ziffernfolge"), "") << bad;
   }
   driver.set("Nenner", "0");
   driver.click("Berechnung");
@@ -862,10 +905,10 @@ TEST_F(StandardTasks, BadNumbersAreNamedInThePlaceOfTheSolution) {
   openPage(12);
   EXPECT_THAT(driver.dump(), HasSubstr("Lösungsformel"));
   driver.set("p", "1e308");
-  EXPECT_THAT(driver.dump(), HasSubstr("Die Zahl bei p ist zu groß"));
+  EXPECT_THAT(driver.dump(), HasSubstr("p: erlaubt sind Werte von -10^15 bis 10^15."));
   EXPECT_THAT(driver.dump(), testing::Not(HasSubstr("inf")));
   driver.set("p", "abc");
-  EXPECT_THAT(driver.dump(), HasSubstr("bei p ist keine Zahl"));
+  EXPECT_THAT(driver.dump(), HasSubstr("„abc“ ist für p keine Zahl."));
 }
 
 }  // namespace

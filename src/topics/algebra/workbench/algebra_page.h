@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "base/page_window.h"
@@ -28,9 +29,13 @@ class AlgebraPage : public base::Page {
   const Tools tools;
 };
 
-/// The number in a field of a page: empty is 0, a term such as 2*PI is allowed. Unless `checked`, anything else
-/// is 0 too; when checked it throws a `platform::Error` that names the field, as it does for a number beyond 10^15.
-double fieldNumber(std::string_view text, std::string_view name, bool checked);
+/// What an empty number field of a page stands for.
+enum class Blank { Refused, Zero /* a coefficient that is not written */ };
+/// The number in a field of a page, within ±10^15, as the one field reader reads it: a term such as 2*PI is allowed.
+/// Anything else throws a `platform::ConversionError` that names the field.
+double fieldNumber(const ui::Edit& field, Blank blank = Blank::Refused);
+/// The same for a picture, which leaves out what a field without a number would give.
+std::optional<double> fieldNumberOrNothing(const ui::Edit& field, Blank blank = Blank::Refused);
 
 /// Draws the plot command list on the canvas: x from -halfWidth to halfWidth (wideHalfWidth on a wide display) times
 /// `bereichsfaktor`, y to the same scale.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/wheel_zoom.h"
 #include "platform/error.h"
@@ -66,15 +67,33 @@ void TFalgebra::S20C() {
   repaintPage();
 }
 
-double fieldNumber(std::string_view text, std::string_view name, bool checked) {
+namespace {
+
+base::FieldReading readPageField(const ui::Edit& field, Blank blank) {
   constexpr double kLargest = 1e15;
-  const std::string trimmed(platform::trim(text));
-  if (trimmed.empty()) return 0;
-  const std::optional<double> value = base::feldzahlgeprueft(trimmed);
-  if (value && std::abs(*value) <= kLargest) return *value;
-  if (!checked) return 0;
-  if (!value) throw platform::Error(fmt::format("„{}“ bei {} ist keine Zahl.", trimmed, name));
-  throw platform::Error(fmt::format("Die Zahl bei {} ist zu groß: erlaubt sind Beträge bis 10^15.", name));
+  ui::FieldRule rule = field.fieldRule();
+  if (!rule.takesNumber() || rule.learned)
+    rule = {.takes = ui::Takes::Number,
+            .min = -kLargest,
+            .max = kLargest,
+            .mayBeEmpty = blank == Blank::Zero,
+            .messageName = rule.messageName};
+  field.learnFieldRule(rule);
+  return base::readFieldText(field.text(), rule, base::fieldName(field));
+}
+
+}  // namespace
+
+double fieldNumber(const ui::Edit& field, Blank blank) {
+  const base::FieldReading reading = readPageField(field, blank);
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return reading.empty ? 0 : reading.value;
+}
+
+std::optional<double> fieldNumberOrNothing(const ui::Edit& field, Blank blank) {
+  const base::FieldReading reading = readPageField(field, blank);
+  if (!reading.taken()) return std::nullopt;
+  return reading.empty ? 0 : reading.value;
 }
 
 void drawPagePicture(ui::Canvas& canvas, double halfWidth, double wideHalfWidth) {

@@ -1,5 +1,6 @@
 #include "topics/algebra/workbench/combination_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -35,9 +36,11 @@ CombinationPage::VectorRow::VectorRow(ui::Container& parent, int index, ui::Vec2
       name(row, letter(index) + " = (", ui::bold() | ui::textColor(kColours[index])),
       components{
           ui::Edit{row, "", componentText(start.x), changed,
-                   ui::width(60) | ui::upperCase() | ui::name("e" + std::to_string(47 + 2 * index))},
+                   ui::width(60) | ui::upperCase() | ui::name("e" + std::to_string(47 + 2 * index)) |
+                       ui::messageName("x-Komponente von " + letter(index))},
           ui::Edit{row, "", componentText(start.y), changed,
-                   ui::width(60) | ui::upperCase() | ui::name("e" + std::to_string(48 + 2 * index))},
+                   ui::width(60) | ui::upperCase() | ui::name("e" + std::to_string(48 + 2 * index)) |
+                       ui::messageName("y-Komponente von " + letter(index))},
       },
       close(row, ")") {}
 
@@ -56,10 +59,18 @@ CombinationPage::CombinationPage(base::PageWindow& window)
 
 ui::Vec2 CombinationPage::vector(int index) const {
   const auto& c = rows_[index].components;
-  return {fieldNumber(c[0].text(), "", false), fieldNumber(c[1].text(), "", false)};
+  return {fieldNumber(c[0], Blank::Zero), fieldNumber(c[1], Blank::Zero)};
+}
+
+bool CombinationPage::readable() const {
+  return std::ranges::all_of(rows_, [](const VectorRow& row) {
+    return std::ranges::all_of(row.components,
+                               [](const ui::Edit& c) { return fieldNumberOrNothing(c, Blank::Zero).has_value(); });
+  });
 }
 
 void CombinationPage::T4Change() {
+  if (!readable()) return;  // c follows a and b again when they hold numbers
   const ui::Vec2 c = vector(0) * Rx4.value() + vector(1) * Rx5.value();
   rows_[2].components[0].setText(componentText(c.x));
   rows_[2].components[1].setText(componentText(c.y));
@@ -110,6 +121,7 @@ void CombinationPage::PB2Paintwmf(ui::Canvas& canvas) const {
   const double width = canvas.width(), height = canvas.height();
   const double x0 = std::floor(width / 2), y0 = std::floor(height / 2);
   const auto at = [&](ui::Vec2 v) { return ui::Vec2{std::round(x0 + kScale * v.x), std::round(y0 - kScale * v.y)}; };
+  if (!readable()) return;  // no arrows while a component holds no number; the button says why
   const ui::Vec2 a = vector(0), b = vector(1), c = vector(2);
   canvas.font.name = "Verdana";
   canvas.font.size = 10;

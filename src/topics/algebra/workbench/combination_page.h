@@ -24,10 +24,11 @@ class CombinationPage : public AlgebraPage {
     ui::Label close;
   };
 
-  ui::Vec2 vector(int index) const;
-  void T4Change();  ///< c from the factors.
-  void D24C();      ///< The factors from c, rounded to hundredths, and c from them.
-  void D29C();      ///< Starts and stops the animation.
+  ui::Vec2 vector(int index) const;  ///< throws for a component that is no number
+  bool readable() const;             ///< whether every component holds a number
+  void T4Change();                   ///< c from the factors.
+  void D24C();                       ///< The factors from c, rounded to hundredths, and c from them.
+  void D29C();                       ///< Starts and stops the animation.
   void Timer1Timer();
   void Rx12Change();
   bool stop();

@@ -16,10 +16,6 @@ namespace {
 /// Each determinant takes a column at least this wide in the picture of the determinants.
 constexpr int kLeastColumn = 220;
 
-double fieldValue(const ui::Edit& field, std::string_view name, bool checked) {
-  return fieldNumber(field.text(), name, checked);
-}
-
 std::string entry(double x) { return base::zahlzutextp(x, 1, 4); }
 
 }  // namespace
@@ -33,13 +29,20 @@ CramerPage::CramerPage(base::PageWindow& window) : AlgebraPage(window, kPictureT
   B16C();
 }
 
-TwoEquations CramerPage::system(bool checked) const {
-  return {fieldValue(E12, "a1", checked), fieldValue(E13, "b1", checked), fieldValue(E14, "c1", checked),
-          fieldValue(E15, "a2", checked), fieldValue(E16, "b2", checked), fieldValue(E17, "c2", checked)};
+TwoEquations CramerPage::system() const {
+  return {fieldNumber(E12, Blank::Zero), fieldNumber(E13, Blank::Zero), fieldNumber(E14, Blank::Zero),
+          fieldNumber(E15, Blank::Zero), fieldNumber(E16, Blank::Zero), fieldNumber(E17, Blank::Zero)};
 }
 
 void CramerPage::B16C() {
-  const TwoEquations s = system(true);
+  // A refused coefficient leaves no solution of the last system on screen.
+  L54.setCaption("");
+  for (Shown& determinant : determinants_) {
+    determinant.entries = {};
+    determinant.value.clear();
+  }
+  PB1.invalidate();
+  const TwoEquations s = system();
   const CramerDeterminants det = cramerDeterminants(s);
   const std::string solution = cramerSolution(det);
   determinants_[0].entries = {entry(s.a1), entry(s.b1), entry(s.a2), entry(s.b2)};
@@ -53,12 +56,17 @@ void CramerPage::B16C() {
 }
 
 void CramerPage::fillPlotList(bool shortened) const {
-  const TwoEquations s = system(false);
   auto& slots = terms::termspeicher.terme;
   slots[1].clear();
   slots[2].clear();
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
+  TwoEquations s;
+  try {
+    s = system();
+  } catch (const platform::ConversionError&) {
+    return;  // no lines while a coefficient is no number; the button says why
+  }
   const LineOfEquation lines[] = {lineOf(s.a1, s.b1, s.c1, shortened), lineOf(s.a2, s.b2, s.c2, shortened)};
   for (int i = 0; i < 2; ++i) {
     if (lines[i].vertical) {

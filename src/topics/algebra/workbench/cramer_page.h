@@ -22,11 +22,11 @@ class CramerPage : public AlgebraPage {
     std::string value = "= 0";
   };
 
-  TwoEquations system(bool checked) const;
-  void B16C();  ///< Solves.
-  void B17C();  ///< Shows the two lines in the plot window.
-  void PB1P();  ///< The three determinants.
-  void PB4P();  ///< The two lines.
+  TwoEquations system() const;  ///< throws for a coefficient that is no number
+  void B16C();                  ///< Solves.
+  void B17C();                  ///< Shows the two lines in the plot window.
+  void PB1P();                  ///< The three determinants.
+  void PB4P();                  ///< The two lines.
   void fillPlotList(bool shortened) const;
   platform::Lines protocol() const;
 
@@ -36,17 +36,17 @@ class CramerPage : public AlgebraPage {
   ui::SidePanel cramer{*this, ui::dockTop()};
   ui::Heading heading_{cramer, "Gleichungssystem"};
   ui::Row first_{cramer};
-  ui::Edit E12{first_, "", "2", [this] { PB4.invalidate(); }, ui::width(70) | ui::name("a1")};
+  ui::Edit E12{first_, "", "2", [this] { PB4.invalidate(); }, ui::width(70) | ui::name("a1") | ui::messageName("a1")};
   ui::Label x1_{first_, "·X +"};
-  ui::Edit E13{first_, "", "1", [this] { PB4.invalidate(); }, ui::width(70) | ui::name("b1")};
+  ui::Edit E13{first_, "", "1", [this] { PB4.invalidate(); }, ui::width(70) | ui::name("b1") | ui::messageName("b1")};
   ui::Label y1_{first_, "·Y ="};
-  ui::Edit E14{first_, "", "5", [this] { PB4.invalidate(); }, ui::width(70) | ui::name("c1")};
+  ui::Edit E14{first_, "", "5", [this] { PB4.invalidate(); }, ui::width(70) | ui::name("c1") | ui::messageName("c1")};
   ui::Row second_{cramer};
-  ui::Edit E15{second_, "", "1", [this] { PB4.invalidate(); }, ui::width(70) | ui::name("a2")};
+  ui::Edit E15{second_, "", "1", [this] { PB4.invalidate(); }, ui::width(70) | ui::name("a2") | ui::messageName("a2")};
   ui::Label x2_{second_, "·X +"};
-  ui::Edit E16{second_, "", "-1", [this] { PB4.invalidate(); }, ui::width(70) | ui::name("b2")};
+  ui::Edit E16{second_, "", "-1", [this] { PB4.invalidate(); }, ui::width(70) | ui::name("b2") | ui::messageName("b2")};
   ui::Label y2_{second_, "·Y ="};
-  ui::Edit E17{second_, "", "1", [this] { PB4.invalidate(); }, ui::width(70) | ui::name("c2")};
+  ui::Edit E17{second_, "", "1", [this] { PB4.invalidate(); }, ui::width(70) | ui::name("c2") | ui::messageName("c2")};
   ui::Row buttons_{cramer};
   ui::Button D16{buttons_, "Berechnung", [this] { B16C(); }};
   ui::Button D17{buttons_, "grafische Lösung", [this] { B17C(); }};

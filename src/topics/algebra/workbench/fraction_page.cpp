@@ -1,5 +1,8 @@
 #include "topics/algebra/workbench/fraction_page.h"
 
+#include <algorithm>
+
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -12,14 +15,23 @@ namespace {
 constexpr const char* kImpossible = "Umwandlung nicht möglich";
 
 /// A whole number of a field, below `kFractionLimit` in magnitude.
-std::int64_t fractionPart(const ui::Edit& field, std::string_view name) {
-  const std::string text(platform::trim(field.text()));
-  const std::optional<std::int64_t> value = base::ganzzahlgeprueft(text);
-  if (!value) throw platform::Error(fmt::format("„{}“ bei {} ist keine ganze Zahl.", text, name));
-  if (*value <= -kFractionLimit || *value >= kFractionLimit) {
-    throw platform::Error(fmt::format("Die Zahl bei {} ist zu groß: erlaubt sind Beträge unter 10^18.", name));
-  }
-  return *value;
+std::int64_t fractionPart(const ui::Edit& field) {
+  return base::readWholeNumber(field, -kFractionLimit + 1, kFractionLimit - 1);
+}
+
+/// Both parts of a periodic decimal, or a refusal that names the part which is wrong.
+Fraction decimalParts(const ui::Edit& beforePeriod, const ui::Edit& period) {
+  const std::string digits(platform::trim(period.text()));
+  if (!std::ranges::all_of(digits, platform::isDigit))
+    throw platform::ConversionError(base::quoted(digits) + " ist für Periode keine Folge von Ziffern.");
+  const std::string before(platform::trim(beforePeriod.text()));
+  if (!base::readFieldText(before, {.takes = ui::Takes::Number, .mayBeEmpty = true}, "Vorperiode").taken())
+    throw platform::ConversionError(base::quoted(before) + " ist für Vorperiode kein Dezimalbruch.");
+  const std::optional<Fraction> f = periodicDecimalFraction(before, digits);
+  if (!f)
+    throw platform::ConversionError(
+        "Vorperiode und Periode haben zu viele Stellen: Zähler und Nenner des Bruchs bleiben unter 10^18.");
+  return *f;
 }
 
 }  // namespace
@@ -39,12 +51,16 @@ FractionPage::FractionPage(base::PageWindow& window) : AlgebraPage(window, {}) {
 }
 
 void FractionPage::aD1C() {
-  const Fraction f = reduced(fractionPart(E1x, "Zähler"), fractionPart(E2x, "Nenner"));
+  const Fraction f = reduced(fractionPart(E1x), fractionPart(E2x));
   E1x.setText(std::to_string(f.numerator));
   E2x.setText(std::to_string(f.denominator));
 }
 
 void FractionPage::D2xC() {
+  // A refused entry leaves no expansion of the last one on screen.
+  Me1x.clear();
+  K6x.setCaption("Periodenlänge");
+  K3.clear();
   if (R7.checked()) fromCommonFraction();
   if (R8.checked()) fromDecimal();
   if (R9.checked()) fromContinuedFraction();
@@ -52,20 +68,15 @@ void FractionPage::D2xC() {
 }
 
 void FractionPage::fromCommonFraction() {
-  const std::int64_t p = fractionPart(E1x, "Zähler"), q = fractionPart(E2x, "Nenner");
+  const std::int64_t p = fractionPart(E1x), q = fractionPart(E2x);
   showFraction(reduced(p, q), true);
 }
 
 void FractionPage::fromDecimal() {
-  const std::optional<Fraction> f = periodicDecimalFraction(E3x.text(), E4x.text());
-  if (!f) {
-    E1x.setText(kImpossible);
-    E2x.clear();
-    return;
-  }
-  E1x.setText(std::to_string(f->numerator));
-  E2x.setText(std::to_string(f->denominator));
-  showFraction(*f, true);
+  const Fraction f = decimalParts(E3x, E4x);
+  E1x.setText(std::to_string(f.numerator));
+  E2x.setText(std::to_string(f.denominator));
+  showFraction(f, true);
 }
 
 void FractionPage::fromContinuedFraction() {
@@ -90,7 +101,7 @@ void FractionPage::showFraction(Fraction fraction, bool continued) {
 }
 
 void FractionPage::padischeentwicklung() {
-  int base = base::feldganzzahl(E56);
+  std::int64_t base = base::readWholeNumber(E56);
   if (base < 2 || base > 36) {
     base = 2;
     E56.setText("2");
@@ -101,7 +112,7 @@ void FractionPage::padischeentwicklung() {
     K3.setText("Keine Umwandlung möglich");
     return;
   }
-  K3.setText(positionalFraction({*p, *q}, base));
+  K3.setText(positionalFraction({*p, *q}, static_cast<int>(base)));
 }
 
 void FractionPage::D32C() {

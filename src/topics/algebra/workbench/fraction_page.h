@@ -37,13 +37,13 @@ class FractionPage : public AlgebraPage {
   ui::Table fields_{P32, 2};
   ui::Label commonLabel_{fields_, "Gemeiner Bruch", ui::bold()};
   ui::Row common_{fields_};
-  ui::Edit E1x{common_, "Zähler", "", ui::width(150) | ui::name("Zähler")};
-  ui::Edit E2x{common_, "Nenner", "", ui::width(150) | ui::name("Nenner")};
+  ui::Edit E1x{common_, "Zähler", "", ui::width(150) | ui::name("Zähler") | ui::takesWholeNumber()};
+  ui::Edit E2x{common_, "Nenner", "", ui::width(150) | ui::name("Nenner") | ui::takesWholeNumber()};
   ui::Button D33{common_, "Bruch kürzen", [this] { aD1C(); }};
   ui::Label decimalLabel_{fields_, "Dezimalbruch", ui::bold()};
   ui::Row decimal_{fields_};
-  ui::Edit E3x{decimal_, "Vorperiode", "", ui::width(150) | ui::name("Vorperiode")};
-  ui::Edit E4x{decimal_, "Periode", "", ui::width(150) | ui::name("Periode")};
+  ui::Edit E3x{decimal_, "Vorperiode", "", ui::width(150) | ui::name("Vorperiode") | ui::takesText()};
+  ui::Edit E4x{decimal_, "Periode", "", ui::width(150) | ui::name("Periode") | ui::takesText()};
   ui::Column digitsColumn_{fields_};
   ui::Label digitsLabel_{digitsColumn_, "Ziffernfolge"};
   ui::Label K6x{digitsColumn_, "Periodenlänge", ui::name("Periodenlänge")};
@@ -53,7 +53,7 @@ class FractionPage : public AlgebraPage {
   ui::Memo Me2x{fields_, "", ui::height(40) | ui::wrapAnywhere() | ui::grow() | ui::name("Teilnenner")};
   ui::Label padicLabel_{fields_, "p-adischer Bruch", ui::bold()};
   ui::Row padic_{fields_};
-  ui::Edit E56{padic_, "Basis", "2", ui::width(50) | ui::name("Basis")};
+  ui::Edit E56{padic_, "Basis", "2", ui::width(50) | ui::name("Basis") | ui::takesWholeNumber()};
   ui::Memo K3{padic_, "",
               ui::height(54) | ui::readOnly() | ui::wrapAnywhere() | ui::grow() | ui::name("p-adischer Bruch")};
 

@@ -118,10 +118,7 @@ LinearFunctionTask::LinearFunctionTask(ui::Container& parent)
   for (ui::Edit* edit : {&E7, &E8, &E9}) edit->setMaxLength(5);
   E62.setMaxLength(100);
   LB15.setTabWidth(100);
-  setSolver([this] {
-    return linearFunctionSolution(fieldNumber(E7.text(), "m", true), fieldNumber(E8.text(), "n", true),
-                                  fieldNumber(E9.text(), "y", true));
-  });
+  setSolver([this] { return linearFunctionSolution(fieldNumber(E7), fieldNumber(E8), fieldNumber(E9)); });
   D38C();
 }
 
@@ -132,10 +129,8 @@ void LinearFunctionTask::D38C() { LB15.setItems(linearEquationSteps(E62.text()))
 QuadraticFormulaTask::QuadraticFormulaTask(ui::Container& parent)
     : FunctionTaskPanel(parent, "Gegeben ist eine quadratische Funktion   y = x² +") {
   for (ui::Edit* edit : {&E4, &E5, &E6}) edit->setMaxLength(5);
-  setSolver([this] {
-    return quadraticFormulaSolution(fieldNumber(E4.text(), "p", true), fieldNumber(E5.text(), "q", true),
-                                    fieldNumber(E6.text(), "y", true), Rx6.value());
-  });
+  setSolver(
+      [this] { return quadraticFormulaSolution(fieldNumber(E4), fieldNumber(E5), fieldNumber(E6), Rx6.value()); });
 }
 
 std::string QuadraticFormulaTask::term() const {
@@ -148,8 +143,7 @@ ExponentialEquationTask::ExponentialEquationTask(ui::Container& parent)
   E2.setMaxLength(5);
   E3.setMaxLength(2);
   setSolver([this] {
-    return exponentialSolution({E1.text(), E2.text(), E3.text(), fieldNumber(E1.text(), "b", true),
-                                fieldNumber(E2.text(), "y", true), fieldNumber(E3.text(), "c", true)});
+    return exponentialSolution({E1.text(), E2.text(), E3.text(), fieldNumber(E1), fieldNumber(E2), fieldNumber(E3)});
   });
 }
 

@@ -55,11 +55,11 @@ class LinearFunctionTask : public FunctionTaskPanel {
   std::string term() const override;
   void D38C();  ///< Solves the equation below.
 
-  ui::Edit E7{given_, "", "5", [this] { recompute(); }, ui::width(60) | ui::name("m")};
+  ui::Edit E7{given_, "", "5", [this] { recompute(); }, ui::width(60) | ui::name("m") | ui::messageName("m")};
   ui::Label x_{given_, "x +"};
-  ui::Edit E8{given_, "", "4", [this] { recompute(); }, ui::width(60) | ui::name("n")};
+  ui::Edit E8{given_, "", "4", [this] { recompute(); }, ui::width(60) | ui::name("n") | ui::messageName("n")};
   ui::Label question1_{question_, "Für welches Argument x nimmt die Funktion f(x) den y-Wert"};
-  ui::Edit E9{question_, "", "0", [this] { recompute(); }, ui::width(60) | ui::name("y")};
+  ui::Edit E9{question_, "", "0", [this] { recompute(); }, ui::width(60) | ui::name("y") | ui::messageName("y")};
   ui::Label question2_{question_, "an ?"};
   ui::SidePanel equation_{*this, ui::dockBottom(260)};
   ui::Heading gleichung_{equation_, "Gleichung"};
@@ -77,11 +77,11 @@ class QuadraticFormulaTask : public FunctionTaskPanel {
  private:
   std::string term() const override;
 
-  ui::Edit E4{given_, "", "5", [this] { recompute(); }, ui::width(60) | ui::name("p")};
+  ui::Edit E4{given_, "", "5", [this] { recompute(); }, ui::width(60) | ui::name("p") | ui::messageName("p")};
   ui::Label x_{given_, "x +"};
-  ui::Edit E5{given_, "", "4", [this] { recompute(); }, ui::width(60) | ui::name("q")};
+  ui::Edit E5{given_, "", "4", [this] { recompute(); }, ui::width(60) | ui::name("q") | ui::messageName("q")};
   ui::Label question1_{question_, "Für welches Argument x nimmt die Funktion f(x) den y-Wert"};
-  ui::Edit E6{question_, "", "0", [this] { recompute(); }, ui::width(60) | ui::name("y")};
+  ui::Edit E6{question_, "", "0", [this] { recompute(); }, ui::width(60) | ui::name("y") | ui::messageName("y")};
   ui::Label question2_{question_, "an ?"};
   ui::SpinEdit Rx6{task_, "Lösungsschritte", {0, 6, 6}, [this] { recompute(); }, ui::name("Lösungsschritte")};
 };
@@ -94,14 +94,17 @@ class ExponentialEquationTask : public FunctionTaskPanel {
  private:
   std::string term() const override;
 
-  ui::Edit E1{given_, "", "2", [this] { recompute(); }, ui::width(50) | ui::name("b") | ui::textColor({255, 0, 0})};
+  ui::Edit E1{given_, "", "2", [this] { recompute(); },
+              ui::width(50) | ui::name("b") | ui::messageName("b") | ui::textColor({255, 0, 0})};
   ui::Label x_{given_, "^x     Basis b eingeben!"};
   ui::Label question1_{question_, "Für welches Argument x nimmt die Funktion f(x) den y-Wert"};
-  ui::Edit E2{question_, "", "4", [this] { recompute(); }, ui::width(60) | ui::name("y") | ui::textColor({0, 0, 128})};
+  ui::Edit E2{question_, "", "4", [this] { recompute(); },
+              ui::width(60) | ui::name("y") | ui::messageName("y") | ui::textColor({0, 0, 128})};
   ui::Label question2_{question_, "an ?"};
   ui::Row base_{task_};
   ui::Label baseLabel_{base_, "Basis des Logarithmus c ="};
-  ui::Edit E3{base_, "", "10", [this] { recompute(); }, ui::width(40) | ui::name("c") | ui::textColor({128, 0, 128})};
+  ui::Edit E3{base_, "", "10", [this] { recompute(); },
+              ui::width(40) | ui::name("c") | ui::messageName("c") | ui::textColor({128, 0, 128})};
   ui::Label baseHint_{base_, "eine beliebige Basis > 0, verschieden 1"};
 };
 
@@ -116,13 +119,13 @@ class CompletingTheSquareTask : public FunctionTaskPanel {
   void ziffernfilter(ui::Edit& edit);
 
   ui::Edit E53{given_, "", "5", [this] { ziffernfilter(E53); },
-               ui::width(50) | ui::name("p") | ui::textColor({255, 0, 0})};
+               ui::width(50) | ui::name("p") | ui::messageName("p") | ui::textColor({255, 0, 0})};
   ui::Label x_{given_, "x +"};
   ui::Edit E54{given_, "", "4", [this] { ziffernfilter(E54); },
-               ui::width(50) | ui::name("q") | ui::textColor({0, 128, 0})};
+               ui::width(50) | ui::name("q") | ui::messageName("q") | ui::textColor({0, 128, 0})};
   ui::Label question1_{question_, "Für welches Argument x nimmt die Funktion f(x) den y-Wert"};
   ui::Edit E55{question_, "", "0", [this] { ziffernfilter(E55); },
-               ui::width(50) | ui::name("y") | ui::textColor({0, 0, 128})};
+               ui::width(50) | ui::name("y") | ui::messageName("y") | ui::textColor({0, 0, 128})};
   ui::Label question2_{question_, "an ?"};
 };
 

@@ -40,7 +40,8 @@ void InterestPage::setCells(const std::vector<std::string>& cells) {
 }
 
 void InterestPage::D30C() {
-  const double rate = fieldNumber(E12x.text(), "Zinssatz", true), start = fieldNumber(E13x.text(), "Kapital", true);
+  L73.setCaption("");  // a refused entry leaves no interest of the last one
+  const double rate = fieldNumber(E12x), start = fieldNumber(E13x);
   L73.setCaption(base::zahlzutext(yearInterest(rate, start, cells()), 2, 2));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/resources.h"
 #include "platform/error.h"
@@ -95,10 +96,7 @@ void MatrixPage::operate(const std::function<Matrix(const Matrix& a, const Matri
   matrixanzeigen(operation(lead(matrixa_), lead(matrixb_)), Shown::Result);
 }
 
-int MatrixPage::exponent() const {
-  const std::string text(platform::trim(Edit1.text()));
-  return text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
-}
+int MatrixPage::exponent() const { return base::readInteger(Edit1, 0, 9); }
 
 void MatrixPage::B2C(bool b) {
   matrixeinlesen();

@@ -19,7 +19,7 @@ class MatrixPage : public AlgebraPage {
   static constexpr int kValueWidth = 160;
 
   int n() const { return t3.value(); }
-  int exponent() const;                              ///< the one digit of "A^n ="; 0 for anything else
+  int exponent() const;                              ///< the one digit of "A^n ="; throws for anything else
   Matrix lead(const Matrix& store) const;            ///< the n x n part of a store
   static void keep(Matrix& store, const Matrix& m);  ///< writes the n x n part of a store
   Matrix gridMatrix() const;                         ///< throws for a cell that is no term
@@ -73,7 +73,11 @@ class MatrixPage : public AlgebraPage {
                        const int k = exponent();
                        operate([k](const Matrix& a, const Matrix&) { return power(a, k); });
                      }};
-  ui::Edit Edit1{powerRow_, "", "3", {}, ui::width(30) | ui::name("Exponent")};
+  ui::Edit Edit1{powerRow_,
+                 "",
+                 "3",
+                 {},
+                 ui::width(30) | ui::name("Exponent") | ui::takesWholeNumber(0, 9) | ui::messageName("Exponent")};
   ui::Button D9{commands_, "Inverse Matrix zu A", [this] { B9C(); }};
   ui::Button D31{commands_, "QR-Zerlegung von A", [this] { D31C(); }};
   ui::Button D37{commands_, "Matrizen löschen", [this] { D37C(); }};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
@@ -52,10 +53,20 @@ void NonlinearPage::showSolutions(const NonlinearResult& result) {
 }
 
 std::vector<std::string> NonlinearPage::equations() const {
+  const std::array<const ui::Edit*, 4> all{&E18, &E19, &E20, &E21};
+  std::size_t given = 0;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (!platform::trim(all[i]->text()).empty()) given = i + 1;
+  if (given == 0) throw platform::ConversionError("Bitte geben Sie bei Gleichung 1 eine Gleichung ein.");
   std::vector<std::string> texts;
-  for (const ui::Edit* field : {&E18, &E19, &E20, &E21}) {
-    const std::string text(platform::trim(field->text()));
-    if (text.empty()) break;
+  for (std::size_t i = 0; i < given; ++i) {
+    const std::string text = platform::toUpper(platform::trim(all[i]->text()));
+    const std::string name = base::fieldName(*all[i]);
+    if (text.empty()) throw platform::ConversionError("Bitte geben Sie bei " + name + " eine Gleichung ein.");
+    if (!base::readFieldText(asTermInX(text), {.takes = ui::Takes::Term}, name).taken())
+      throw platform::ConversionError(base::quoted(text) + " ist für " + name + " kein lesbarer Term.");
+    if (variablesOf(text).empty())
+      throw platform::ConversionError(base::quoted(text) + " ist für " + name + " keine Gleichung in X, Y, U oder V.");
     texts.push_back(text);
   }
   return texts;
@@ -69,8 +80,9 @@ bool NonlinearPage::stop() {
 
 void NonlinearPage::B18C() {
   if (stop()) return;
+  LB3.clear();  // a refused system leaves no solutions of the last one
+  K72.setCaption("");
   const std::vector<std::string> texts = equations();
-  LB3.clear();
   calculation_.run([&] {
     showSolutions(solveNonlinearSystem(texts, [&](double share) {
       K70.setCaption("Status " + base::zahlzutextp(std::floor(share * 100), 2, 0) + "%");

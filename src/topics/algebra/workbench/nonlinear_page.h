@@ -37,10 +37,30 @@ class NonlinearPage : public AlgebraPage {
   base::ToolButton S12{heading_, base::Glyph::Example, "Beispieldaten", [this] {
                          example({"X+Y+U+V-3", "X^2+Y^2+U-2*V-9", "X+Y*U+V-1", "X-V+8"});
                        }};
-  ui::Edit E18{nlinear, "0 =", "", {}, ui::upperCase() | ui::width(420) | ui::name("Gleichung 1")};
-  ui::Edit E19{nlinear, "0 =", "", {}, ui::upperCase() | ui::width(420) | ui::name("Gleichung 2")};
-  ui::Edit E20{nlinear, "0 =", "", {}, ui::upperCase() | ui::width(420) | ui::name("Gleichung 3")};
-  ui::Edit E21{nlinear, "0 =", "", {}, ui::upperCase() | ui::width(420) | ui::name("Gleichung 4")};
+  ui::Edit E18{nlinear,
+               "0 =",
+               "",
+               {},
+               ui::upperCase() | ui::width(420) | ui::name("Gleichung 1") | ui::takesTerm() | ui::mayBeEmpty() |
+                   ui::messageName("Gleichung 1")};
+  ui::Edit E19{nlinear,
+               "0 =",
+               "",
+               {},
+               ui::upperCase() | ui::width(420) | ui::name("Gleichung 2") | ui::takesTerm() | ui::mayBeEmpty() |
+                   ui::messageName("Gleichung 2")};
+  ui::Edit E20{nlinear,
+               "0 =",
+               "",
+               {},
+               ui::upperCase() | ui::width(420) | ui::name("Gleichung 3") | ui::takesTerm() | ui::mayBeEmpty() |
+                   ui::messageName("Gleichung 3")};
+  ui::Edit E21{nlinear,
+               "0 =",
+               "",
+               {},
+               ui::upperCase() | ui::width(420) | ui::name("Gleichung 4") | ui::takesTerm() | ui::mayBeEmpty() |
+                   ui::messageName("Gleichung 4")};
   ui::Label K65{nlinear, "Nur Variablen X, Y, U und V verwenden.", ui::textColor(ui::kRed)};
   ui::Row buttons_{nlinear};
   ui::Button D18{buttons_, "Berechnung", [this] { B18C(); }};

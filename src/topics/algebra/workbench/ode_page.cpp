@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "platform/error.h"
@@ -32,15 +33,24 @@ void OdePage::S15C() {
 }
 
 OdeInput OdePage::input() const {
-  OdeInput input{.equations = {E26.text(), E27.text(), E28.text()},
-                 .start = {fieldNumber(E29.text(), "Startwert Y1", true), fieldNumber(E30.text(), "Startwert Y2", true),
-                           fieldNumber(E31.text(), "Startwert Y3", true)},
-                 .from = fieldNumber(E32.text(), "Intervall von x", true),
-                 .to = fieldNumber(E33.text(), "bis x", true),
-                 .rows = 10};
-  const double rows = std::round(fieldNumber(E34.text(), "Tabelleneinträge", true));
-  if (rows > 10000) throw platform::Error("Die Tabelle hat höchstens 10000 Einträge.");
-  input.rows = static_cast<int>(rows);
+  const std::array<const ui::Edit*, 3> equations{&E26, &E27, &E28}, starts{&E29, &E30, &E31};
+  int given = 0;
+  for (int i = 0; i < 3; ++i)
+    if (!platform::trim(equations[i]->text()).empty()) given = i + 1;
+  if (given == 0) throw platform::ConversionError("Bitte geben Sie bei Gleichung 1 eine Gleichung ein.");
+  OdeInput input{.from = base::readNumber(E32), .to = base::readNumber(E33), .rows = base::readInteger(E34, 1, 10000)};
+  // Every equation up to the last one given takes part, so none of them may be left empty.
+  for (int i = 0; i < given; ++i) {
+    const std::string name = base::fieldName(*equations[i]);
+    const std::string text = platform::trim(equations[i]->text());
+    const ui::FieldRule rule{.takes = ui::Takes::Term};
+    const base::FieldReading reading = base::readFieldText(odeTerm(platform::toUpper(text)), rule, name);
+    if (!reading.taken())
+      throw platform::ConversionError(text.empty() ? reading.refusal
+                                                   : base::quoted(text) + " ist für " + name + " kein lesbarer Term.");
+    input.equations[i] = text;
+    input.start[i] = base::readNumber(*starts[i]);
+  }
   auto& slots = terms::termspeicher.terme;
   for (int i = 0; i < 3; ++i) slots[i + 1] = odeTerm(input.equations[i]);
   return input;
@@ -48,8 +58,9 @@ OdeInput OdePage::input() const {
 
 void OdePage::B21C() {
   if (run_.stop()) return;
+  LB4.clear();  // a refused entry leaves no table of the last one
+  base::wertelisteleeren();
   const OdeInput given = input();
-  LB4.clear();
   run_.run([&] { show(solveOdeSystem(given, [this] { return run_.poll(); })); });
 }
 

@@ -52,7 +52,7 @@ LinearProgram OptimisationPage::program() const {
   const ui::Edit* const fields[] = {&E22, &E23, &E24};
   for (const ui::Edit* field : fields) {
     if (platform::trim(field->text()).empty()) break;
-    p.objective[p.variables] = fieldNumber(field->text(), std::string(1, "XYZ"[p.variables]), true);
+    p.objective[p.variables] = fieldNumber(*field, Blank::Zero);
     ++p.variables;
   }
   for (int row = 1; row <= kRows; ++row) {
@@ -72,7 +72,7 @@ LinearProgram OptimisationPage::program() const {
 
 void OptimisationPage::B20C() {
   solved_ = program();
-  const double constant = fieldNumber(E63.text(), "Konstante", true);
+  const double constant = fieldNumber(E63, Blank::Zero);
   result_ = solveLinearProgram(solved_);
   platform::Lines lines;
   switch (result_.outcome) {

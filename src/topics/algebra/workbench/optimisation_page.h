@@ -35,13 +35,13 @@ class OptimisationPage : public AlgebraPage {
   ui::SpinEdit Rx13{exampleRow_, "Beispiel", {1, 3, 1}, [this] { Rx13Click(); }, ui::readOnly()};
   base::ToolButton S18{exampleRow_, base::Glyph::Copy, "Kopieren", [this] { S18C(); }, ui::name("Protokoll kopieren")};
   ui::Row objective_{P57};
-  ui::Edit E22{objective_, "", "", {}, ui::width(50) | ui::name("X")};
+  ui::Edit E22{objective_, "", "", {}, ui::width(50) | ui::name("X") | ui::messageName("X")};
   ui::Label xPlus_{objective_, "X +"};
-  ui::Edit E23{objective_, "", "", {}, ui::width(50) | ui::name("Y")};
+  ui::Edit E23{objective_, "", "", {}, ui::width(50) | ui::name("Y") | ui::messageName("Y")};
   ui::Label yPlus_{objective_, "Y +"};
-  ui::Edit E24{objective_, "", "", {}, ui::width(50) | ui::name("Z")};
+  ui::Edit E24{objective_, "", "", {}, ui::width(50) | ui::name("Z") | ui::messageName("Z")};
   ui::Label zPlus_{objective_, "Z +"};
-  ui::Edit E63{objective_, "", "", {}, ui::width(50) | ui::name("Konstante")};
+  ui::Edit E63{objective_, "", "", {}, ui::width(50) | ui::name("Konstante") | ui::messageName("Konstante")};
   ui::RadioGroup R1{P57, "", {"Maximum", "Minimum"}, 0};
   ui::Grid SG3{P57, {.columns = 1, .rows = kRows + 1}, ui::editable() | ui::name("Nebenbedingungen")};
   ui::Label L80{P57, "Eingabeform z.B. 23*X+12*Y<23\nOperatoren: + - * < > =", ui::textColor(ui::theme::kMutedText)};

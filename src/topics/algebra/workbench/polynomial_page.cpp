@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "base/plot_list.h"
+#include "platform/error.h"
 #include "plot/programs.h"
 #include "terms/term_state.h"
 #include "topics/algebra/workbench/algebra_window.h"
@@ -43,14 +44,17 @@ PolynomialPage::PolynomialPage(base::PageWindow& window) : AlgebraPage(window, k
   B14C();
 }
 
-Coefficients PolynomialPage::coefficients(bool checked) const {
+Coefficients PolynomialPage::coefficients() const {
   Coefficients c{};
-  for (int i = 0; i < 7; ++i) c[6 - i] = fieldNumber(fields_[i].text(), "a" + std::to_string(6 - i), checked);
+  for (int i = 0; i < 7; ++i) c[6 - i] = fieldNumber(fields_[i], Blank::Zero);
   return c;
 }
 
 void PolynomialPage::B14C() {
-  const Coefficients c = coefficients(true);
+  // A refused coefficient leaves no roots of the last polynomial on screen.
+  for (ui::Label* label : {&L89, &L50, &L51}) label->setCaption("");
+  for (auto& root : roots_) root.setCaption("");
+  const Coefficients c = coefficients();
   auto& slots = terms::termspeicher.terme;
   slots[1] = polynomialTerm(c);
   L89.setCaption("f(x) = " + readableTerm(slots[1]));
@@ -76,7 +80,14 @@ void PolynomialPage::B15C() {
 
 void PolynomialPage::PB6P() {
   const base::KeptPlotList kept;  // the plot window may be drawing from the list
-  terms::termspeicher.terme[1] = polynomialTerm(coefficients(false));
+  const std::optional<Coefficients> c = [this]() -> std::optional<Coefficients> {
+    try {
+      return coefficients();
+    } catch (const platform::ConversionError&) {
+      return std::nullopt;  // no curve while a coefficient is no number; the button says why
+    }
+  }();
+  terms::termspeicher.terme[1] = c ? polynomialTerm(*c) : "";
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
   base::zeichenlistefunktion(terms::termspeicher.terme[1]);

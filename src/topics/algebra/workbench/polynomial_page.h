@@ -13,9 +13,9 @@ class PolynomialPage : public AlgebraPage {
   explicit PolynomialPage(base::PageWindow& window);
 
  private:
-  Coefficients coefficients(bool checked) const;  ///< see `fieldNumber`
-  void B14C();                                    ///< Solves.
-  void B15C();                                    ///< Shows the ticked curves in the plot window.
+  Coefficients coefficients() const;  ///< throws for a coefficient that is no number
+  void B14C();                        ///< Solves.
+  void B15C();                        ///< Shows the ticked curves in the plot window.
   void PB6P();
   platform::Lines protocol();
 
@@ -25,13 +25,14 @@ class PolynomialPage : public AlgebraPage {
   std::array<ui::Label, 7> powers_{ui::Label{K4, "a6"}, ui::Label{K4, "a5"}, ui::Label{K4, "a4"}, ui::Label{K4, "a3"},
                                    ui::Label{K4, "a2"}, ui::Label{K4, "a1"}, ui::Label{K4, "a0"}};
   /// a6 first, a0 last.
-  std::array<ui::Edit, 7> fields_{ui::Edit{K4, "", "", [this] { PB6.invalidate(); }, ui::width(80) | ui::name("a6")},
-                                  ui::Edit{K4, "", "", [this] { PB6.invalidate(); }, ui::width(80) | ui::name("a5")},
-                                  ui::Edit{K4, "", "", [this] { PB6.invalidate(); }, ui::width(80) | ui::name("a4")},
-                                  ui::Edit{K4, "", "", [this] { PB6.invalidate(); }, ui::width(80) | ui::name("a3")},
-                                  ui::Edit{K4, "", "", [this] { PB6.invalidate(); }, ui::width(80) | ui::name("a2")},
-                                  ui::Edit{K4, "", "", [this] { PB6.invalidate(); }, ui::width(80) | ui::name("a1")},
-                                  ui::Edit{K4, "", "", [this] { PB6.invalidate(); }, ui::width(80) | ui::name("a0")}};
+  std::array<ui::Edit, 7> fields_{
+      ui::Edit{K4, "", "", [this] { PB6.invalidate(); }, ui::width(80) | ui::name("a6") | ui::messageName("a6")},
+      ui::Edit{K4, "", "", [this] { PB6.invalidate(); }, ui::width(80) | ui::name("a5") | ui::messageName("a5")},
+      ui::Edit{K4, "", "", [this] { PB6.invalidate(); }, ui::width(80) | ui::name("a4") | ui::messageName("a4")},
+      ui::Edit{K4, "", "", [this] { PB6.invalidate(); }, ui::width(80) | ui::name("a3") | ui::messageName("a3")},
+      ui::Edit{K4, "", "", [this] { PB6.invalidate(); }, ui::width(80) | ui::name("a2") | ui::messageName("a2")},
+      ui::Edit{K4, "", "", [this] { PB6.invalidate(); }, ui::width(80) | ui::name("a1") | ui::messageName("a1")},
+      ui::Edit{K4, "", "", [this] { PB6.invalidate(); }, ui::width(80) | ui::name("a0") | ui::messageName("a0")}};
   ui::Row buttons_{ggleichung};
   ui::Button D14{buttons_, "Berechnung", [this] { B14C(); }};
   ui::Button D15{buttons_, "Darstellung", [this] { B15C(); }};

@@ -6,6 +6,7 @@
 
 #include "base/drawing.h"
 #include "base/number_text.h"
+#include "platform/error.h"
 #include "topics/algebra/workbench/algebra_window.h"
 
 namespace topics::algebra {
@@ -30,11 +31,14 @@ VectorPage::VectorRow::VectorRow(ui::Container& parent, int index, const Vec3& s
       name(row, letter(index) + " = (", ui::bold() | ui::textColor(kColours[index])),
       components{
           ui::Edit{row, "", base::zahlzutextp(start.x, 1, 4), changed,
-                   ui::width(60) | ui::upperCase() | ui::name("e" + std::to_string(35 + 3 * index))},
+                   ui::width(60) | ui::upperCase() | ui::name("e" + std::to_string(35 + 3 * index)) |
+                       ui::messageName("x-Komponente von " + letter(index))},
           ui::Edit{row, "", base::zahlzutextp(start.y, 1, 4), changed,
-                   ui::width(60) | ui::upperCase() | ui::name("e" + std::to_string(36 + 3 * index))},
+                   ui::width(60) | ui::upperCase() | ui::name("e" + std::to_string(36 + 3 * index)) |
+                       ui::messageName("y-Komponente von " + letter(index))},
           ui::Edit{row, "", base::zahlzutextp(start.z, 1, 4), changed,
-                   ui::width(60) | ui::upperCase() | ui::name("e" + std::to_string(37 + 3 * index))},
+                   ui::width(60) | ui::upperCase() | ui::name("e" + std::to_string(37 + 3 * index)) |
+                       ui::messageName("z-Komponente von " + letter(index))},
       },
       close(row, ")") {}
 
@@ -60,13 +64,15 @@ FourVectors VectorPage::vectors() const {
   FourVectors result;
   for (int i = 0; i < 4; ++i) {
     const auto& c = rows_[i].components;
-    result[i] = {fieldNumber(c[0].text(), "", false), fieldNumber(c[1].text(), "", false),
-                 fieldNumber(c[2].text(), "", false)};
+    result[i] = {fieldNumber(c[0], Blank::Zero), fieldNumber(c[1], Blank::Zero), fieldNumber(c[2], Blank::Zero)};
   }
   return result;
 }
 
-void VectorPage::B23C() { LB5.setItems(vectorReport(vectors())); }
+void VectorPage::B23C() {
+  LB5.clear();  // a refused component leaves no report of the last vectors
+  LB5.setItems(vectorReport(vectors()));
+}
 
 void VectorPage::vektorResize() { LB5.setWidth(std::max(200, (vektor.width() - 20) / 2)); }
 
@@ -97,7 +103,12 @@ void VectorPage::PB7P() {
   base::pfeilzeichnen(canvas, w2, h2 + zl, w2, h2 - zl);
   canvas.textOut(w2 - 10, h2 - zl, "z");
   const double f = Rx3.value();
-  const FourVectors vs = vectors();
+  FourVectors vs;
+  try {
+    vs = vectors();
+  } catch (const platform::ConversionError&) {
+    return;  // no arrows while a component holds no number; the list's button says why
+  }
   for (int i = 0; i < 4; ++i) {
     canvas.pen = {kColours[i], 1};
     vektorzeichnen(canvas, f * vs[i], i, i + 4);

@@ -101,6 +101,43 @@ TEST_F(AnalysisWindow, TheRootFindingPageRefusesAnIntervalWithoutChangeOfSign) {
   }
 }
 
+// Method 8, x - C·f(x), with a factor or a bound that is no number: a message, and no root of the last run.
+TEST_F(AnalysisWindow, TheRootFindingPageRefusesWhatIsNoNumber) {
+  const struct {
+    const char* field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"Faktor C", "", "Bitte geben Sie bei Faktor C eine Zahl ein."},
+      {"Faktor C", "abc", "„abc“ ist für Faktor C keine Zahl."},
+      {"Faktor C", "1e308", "Faktor C: erlaubt sind Werte von -1000 bis 1000."},
+      {"Endwert x1", "1e308", "Endwert x1: erlaubt sind Werte von -10^12 bis 10^12."},
+      {"Startwert x0", "1/0", "„1/0“ ist für Startwert x0 keine Zahl."},
+      {"max.Einträge", "abc", "„abc“ ist für max.Einträge keine ganze Zahl."},
+      {"Funktion Y =", "", "Bitte geben Sie bei Funktion Y einen Term ein."},
+  };
+  openPage(4);
+  driver.select("Verfahren 1", 8);
+  for (const auto& [field, text, message] : cases) {
+    driver.key("Enter");
+    ASSERT_EQ(driver.text("Ergebnis 2"), "x = 2.094552") << message;
+    ASSERT_THAT(driver.items("Schritte 1"), testing::Not(testing::IsEmpty())) << message;
+    const std::string kept = driver.text(field);
+    driver.set(field, text);
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Ergebnis 1"), "-") << message;
+    EXPECT_EQ(driver.text("Ergebnis 2"), "-") << message;
+    EXPECT_THAT(driver.items("Schritte 1"), testing::IsEmpty()) << message;
+    driver.set(field, kept);
+  }
+  // Fewer than 20 entries become 20, as the field then shows.
+  driver.set("max.Einträge", "3");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("max.Einträge"), "20");
+}
+
 TEST_F(AnalysisWindow, TheQuadraturePageIntegratesTheSineOverOneArch) {
   openPage(5);
   EXPECT_EQ(driver.text("Ergebnis 2"), "I = 2");

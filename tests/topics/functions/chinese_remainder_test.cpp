@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "numbers/mp/mp_int.h"
+#include "platform/error.h"
 
 namespace topics::functions {
 namespace {
@@ -21,10 +22,34 @@ TEST(ChineseRemainder, TheLeadingSubsystemsAreSolvedInTurn) {
                   "Lösung", "\tx = 5 mod 6", "\tx = ...; -13; -7; -1; 5; 11; 17; 23; ...", ""));
 }
 
-TEST(ChineseRemainder, OneRowIsReducedAndReadingEndsAtTheFirstAThatIsNoWholeNumber) {
-  EXPECT_THAT(congruenceReport({{"7", "5"}, {"1,5", "3"}, {"1", "7"}}), IsSupersetOf({"\tx = 2 mod 5"}));
-  EXPECT_EQ(congruenceReport({{"7", "5"}, {"1,5", "3"}}).size(), 6);
-  EXPECT_THAT(congruenceReport({{"", "5"}}), ElementsAre("System simultaner Kongruenzen"));
+TEST(ChineseRemainder, OneRowIsReducedAndReadingEndsAtTheFirstEmptyRow) {
+  EXPECT_THAT(congruenceReport({{"7", "5"}, {"", ""}, {"1", "7"}}), IsSupersetOf({"\tx = 2 mod 5"}));
+  EXPECT_EQ(congruenceReport({{"7", "5"}, {"", ""}, {"1,5", "3"}}).size(), 6);
+}
+
+// A cell that holds no whole number is named by its row and column; nothing is solved.
+TEST(ChineseRemainder, ACellThatIsNoWholeNumberIsNamed) {
+  const struct {
+    std::vector<CongruenceTexts> rows;
+    const char* message;
+  } cases[] = {
+      {{{"7", "5"}, {"1,5", "3"}}, "„1,5“ ist in Zeile 2 bei a keine ganze Zahl."},
+      {{{"abc", "5"}}, "„abc“ ist in Zeile 1 bei a keine ganze Zahl."},
+      {{{"", "5"}}, "Bitte geben Sie in Zeile 1 bei a eine ganze Zahl ein."},
+      {{{"1", "3"}, {"1", ""}}, "Bitte geben Sie in Zeile 2 bei p eine ganze Zahl ein."},
+      {{{"1", "3"}, {"1", "x"}}, "„x“ ist in Zeile 2 bei p keine ganze Zahl."},
+      {{{"1", "1/0"}}, "„1/0“ ist in Zeile 1 bei p keine ganze Zahl."},
+      {{{"1", std::string(3000, '9')}}, "Die Zahl in Zeile 1 bei p hat mehr als 2000 Stellen."},
+      {{{"", ""}}, "Bitte geben Sie in Zeile 1 eine Kongruenz ein."},
+  };
+  for (const auto& [rows, message] : cases) {
+    try {
+      congruenceReport(rows);
+      ADD_FAILURE() << message;
+    } catch (const platform::ConversionError& error) {
+      EXPECT_EQ(std::string(error.what()), message);
+    }
+  }
 }
 
 TEST(ChineseRemainder, ModuliThatCannotServeAreNamed) {
@@ -36,8 +61,7 @@ TEST(ChineseRemainder, ModuliThatCannotServeAreNamed) {
       {{{"1", "4"}, {"1", "6"}}, "Module sind nicht teilerfremd"},
       // Their product wraps to 0 in 32 bits, which must not make them coprime.
       {{{"1", "65536"}, {"2", "65536"}}, "Module sind nicht teilerfremd"},
-      {{{"1", "3"}, {"1", ""}}, "Ein Modul ist gleich 0"},
-      {{{"1", "3"}, {"1", "x"}}, "Ein Modul ist gleich 0"},
+      {{{"1", "3"}, {"1", "0"}}, "Ein Modul ist gleich 0"},
       {{{"1", "-5"}, {"1", "3"}}, "Ein Modul ist negativ"},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,10 @@
 #include "topics/functions/analysis/chinese_remainder.h"
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "numbers/mp/modular.h"
+#include "platform/error.h"
+#include "platform/format.h"
 #include "platform/text.h"
 
 namespace topics::functions {
@@ -12,10 +15,16 @@ using numbers::mp_int;
 /// Whole numbers beyond this many digits are not read: ten of them multiply within a blink.
 constexpr std::size_t kMostDigits = 2000;
 
-std::optional<mp_int> wholeNumber(std::string_view text) {
+/// The whole number in the cell of column `name` in row `row`, or a refusal that names the cell.
+mp_int wholeNumber(std::string_view text, std::size_t row, std::string_view name) {
   const std::string trimmed = platform::trim(text);
-  if (trimmed.empty() || trimmed.size() > kMostDigits) return std::nullopt;
-  return mp_int::parse(trimmed);
+  const std::string cell = fmt::format("in Zeile {} bei {}", row, name);
+  if (trimmed.empty()) throw platform::ConversionError(fmt::format("Bitte geben Sie {} eine ganze Zahl ein.", cell));
+  if (trimmed.size() > kMostDigits)
+    throw platform::ConversionError(fmt::format("Die Zahl {} hat mehr als {} Stellen.", cell, kMostDigits));
+  const std::optional<mp_int> value = mp_int::parse(trimmed);
+  if (!value) throw platform::ConversionError(fmt::format("{} ist {} keine ganze Zahl.", base::quoted(trimmed), cell));
+  return *value;
 }
 
 std::string congruenceLine(const mp_int& x, const mp_int& modulus) {
@@ -61,11 +70,11 @@ CongruenceClass solveCongruences(const std::vector<Congruence>& system) {
 platform::Lines congruenceReport(const std::vector<CongruenceTexts>& rows) {
   platform::Lines lines{"System simultaner Kongruenzen"};
   std::vector<Congruence> system;
-  for (const CongruenceTexts& row : rows) {
-    const std::optional<mp_int> a = wholeNumber(base::kommazupunkt(row.a));
-    if (!a) break;
-    system.push_back({*a, wholeNumber(row.p).value_or(0)});
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (platform::trim(rows[i].a).empty() && platform::trim(rows[i].p).empty()) break;
+    system.push_back({wholeNumber(rows[i].a, i + 1, "a"), wholeNumber(rows[i].p, i + 1, "p")});
   }
+  if (system.empty()) throw platform::ConversionError("Bitte geben Sie in Zeile 1 eine Kongruenz ein.");
   if (const std::optional<std::string> fault = faultOf(system)) {
     lines.push_back(*fault);
     return lines;

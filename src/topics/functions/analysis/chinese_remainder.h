@@ -29,8 +29,9 @@ struct CongruenceTexts {
   std::string a, p;
 };
 
-/// The lines of "Berechnung": the rows down to the first whose a is no whole number are read; the whole system is
-/// solved, then the systems of its first k - 1, k - 2, …, 2 congruences. A line says why nothing was solved instead.
+/// The lines of "Berechnung": the rows down to the first empty one are read; the whole system is solved, then the
+/// systems of its first k - 1, k - 2, …, 2 congruences. A line says why the moduli cannot serve instead. A cell that
+/// holds no whole number throws a `platform::ConversionError` that names it.
 platform::Lines congruenceReport(const std::vector<CongruenceTexts>& rows);
 
 }  // namespace topics::functions

@@ -27,6 +27,7 @@ ChineseRemainderPage::ChineseRemainderPage(base::PageWindow& window)
 }
 
 void ChineseRemainderPage::D26Click() {
+  lb14.clear();  // a refused cell leaves no solution of the last system
   std::vector<CongruenceTexts> rows;
   for (int row = 1; row <= kCongruences; ++row) rows.push_back({SG2.cell(0, row), SG2.cell(1, row)});
   lb14.setItems(congruenceReport(rows));

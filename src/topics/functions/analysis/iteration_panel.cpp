@@ -1,5 +1,6 @@
 #include "topics/functions/analysis/iteration_panel.h"
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "base/resources.h"
@@ -12,12 +13,10 @@ namespace {
 
 constexpr int kTabWidth = 50;
 
-/// An end of the interval, which may be a term such as PI/2.
-double bound(const ui::Edit& field) {
-  const std::optional<double> value = base::feldzahlgeprueft(field.text());
-  if (!value) throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", field.text(), field.caption()));
-  return *value;
-}
+/// An end of the interval may be a term such as PI/2; beyond this the function values are clipped anyway.
+constexpr double kLargestBound = 1e12;
+/// The fewest and the most steps a method lists.
+constexpr int kFewestEntries = 20, kMostEntries = 100000;
 /// The upper part with the fields and the picture grows in a tall window.
 constexpr int kTallWindow = 850;
 
@@ -38,11 +37,12 @@ IterationPanel::IterationPanel(ui::Container& parent, const Captions& captions, 
       rootFinding_(captions.rootFinding),
       L23(P13, captions.heading),
       E33(
-          P13, "Funktion Y =", "", [this] { changed(); }, ui::upperCase() | ui::width(200)),
+          P13, "Funktion Y =", "", [this] { changed(); }, ui::upperCase() | ui::width(200) | ui::takesTerm()),
       E34(
-          P13, captions.from, "", [this] { changed(); }, ui::width(100)),
+          P13, captions.from, "", [this] { changed(); },
+          ui::width(100) | ui::takesNumber(-kLargestBound, kLargestBound)),
       E35(
-          P13, captions.to, "", [this] { changed(); }, ui::width(100)),
+          P13, captions.to, "", [this] { changed(); }, ui::width(100) | ui::takesNumber(-kLargestBound, kLargestBound)),
       D4(buttons_, "Darstellung", std::move(plot), ui::width(113)),
       D3(buttons_, "Berechnung", std::move(calculate), ui::width(113)),
       PB8(
@@ -56,13 +56,16 @@ IterationPanel::IterationPanel(ui::Container& parent, const Captions& captions, 
   }
 }
 
-IterationInput IterationPanel::input() const {
-  return {.term = E33.text(),
-          .a = bound(E34),
-          .b = bound(E35),
-          .decimals = rx6.value(),
-          .maxEntries = base::feldganzzahl(E38),
-          .factorC = base::feldzahl(E37)};
+IterationInput IterationPanel::input() {
+  // A refused entry leaves no steps or results of the last one on screen.
+  for (int k = 0; k < 3; ++k) show(k, {}, "");
+  IterationInput input{.term = base::readTerm(E33), .a = base::readNumber(E34), .b = base::readNumber(E35)};
+  input.decimals = rx6.value();
+  if (rootFinding_) {
+    input.factorC = base::readNumber(E37);
+    input.maxEntries = base::readClampedInteger(E38, kFewestEntries, kMostEntries);
+  }
+  return input;
 }
 
 void IterationPanel::clearResults() {
@@ -94,12 +97,15 @@ platform::Lines IterationPanel::protocol() const {
 void IterationPanel::fillPlotList(bool area) const {
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
-  if (area) {
+  // While a bound is being typed the picture shows the function alone.
+  const base::FieldReading a = base::readFieldText(E34.text(), E34.fieldRule(), {});
+  const base::FieldReading b = base::readFieldText(E35.text(), E35.fieldRule(), {});
+  if (area && a.taken() && b.taken()) {
     base::zeichenlistetext("#V");
     base::zeichenlistetext(E33.text());
     base::zeichenlistetext("0");
-    base::zeichenlistezahl(base::feldzahl(E34));
-    base::zeichenlistezahl(base::feldzahl(E35));
+    base::zeichenlistezahl(a.value);
+    base::zeichenlistezahl(b.value);
   }
   base::zeichenlistefunktion(E33.text());
 }

@@ -25,7 +25,8 @@ class IterationPanel : public ui::Panel {
 
   IterationPanel(ui::Container& parent, const Captions& captions, ui::Handler calculate, ui::Handler plot);
 
-  IterationInput input() const;
+  /// Clears the results of the last calculation and reads the fields; throws for one that holds no value.
+  IterationInput input();
   int method(int k) const { return column(k).method.index(); }
   /// Empties the three lists and sets the results to "-", so that nothing of an earlier calculation answers a new one.
   void clearResults();
@@ -58,8 +59,8 @@ class IterationPanel : public ui::Panel {
   ui::SidePanel P13{P12, ui::dockLeft(330)};
   ui::Heading L23;
   ui::Edit E33, E34, E35;
-  ui::Edit E37{P13, "Faktor C", "0,8", {}, ui::width(60)};
-  ui::Edit E38{P13, "max.Einträge", "100", {}, ui::width(60)};
+  ui::Edit E37{P13, "Faktor C", "0,8", {}, ui::width(60) | ui::takesNumber(-1000, 1000)};
+  ui::Edit E38{P13, "max.Einträge", "100", {}, ui::width(60) | ui::takesWholeNumber()};
   ui::SpinEdit rx6{P13, "Genauigkeit", {.min = 2, .max = 8, .value = 6}, {}, ui::readOnly() | ui::width(60)};
   ui::Row buttons_{P13};
   ui::Button D4;

@@ -210,16 +210,37 @@ TEST_F(IntegralsWindow, ChosenIntersectionPointsBecomeTheBounds) {
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("Intervall von 0 bis 1\n"));
 }
 
-TEST_F(IntegralsWindow, BadBoundsGiveAMessageAndKeepTheResults) {
-  const std::vector<std::string> before = driver.items("Ergebnisse");
-  for (const char* bound : {"abc", "", "1e308", "2000"}) {
+// A bound or a function that gives no area is named, and the areas of the last calculation go.
+TEST_F(IntegralsWindow, BadBoundsAndFunctionsGiveAMessageAndClearTheResults) {
+  const struct {
+    const char* field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"bis b =", "abc", "„abc“ ist für Grenze b keine Zahl."},
+      {"bis b =", "", "Bitte geben Sie bei Grenze b eine Zahl ein."},
+      {"bis b =", "1e308", "Grenze b: erlaubt sind Werte von -1000 bis 1000."},
+      {"bis b =", "2000", "Grenze b: erlaubt sind Werte von -1000 bis 1000."},
+      {"bis b =", "1/0", "„1/0“ ist für Grenze b keine Zahl."},
+      {"p =", "abc", "„abc“ ist für p keine Zahl."},
+      {"Funktion f(x) =", "1/0", "f(x) = „1/0“ hat zwischen -5 und 5 keinen Wert."},
+      {"Funktion f(x) =", "SQRT(-1-X^2)", "f(x) = „SQRT(-1-X^2)“ hat zwischen -5 und 5 keinen Wert."},
+  };
+  for (const auto& [field, text, message] : cases) {
+    driver.set("Funktion f(x) =", "4-X^2");
     driver.set("Grenze b", "bis b =");
-    driver.set("bis b =", bound);
+    driver.set("bis b =", "5");
+    driver.set("p =", "1");
     driver.click("Flächenberechnung");
-    EXPECT_THAT(driver.message(), Not(IsEmpty())) << bound;
+    ASSERT_THAT(driver.items("Ergebnisse"), Not(IsEmpty())) << message;
+    driver.set("Grenze a", "von a =");
+    driver.set(field, text);
+    driver.click("Flächenberechnung");
+    EXPECT_EQ(driver.message(), message);
     driver.click("OK");
+    EXPECT_THAT(driver.items("Ergebnisse"), IsEmpty()) << message;
+    EXPECT_FALSE(driver.has("Fläche absolut")) << message;  // an empty label is not shown
   }
-  EXPECT_EQ(driver.items("Ergebnisse"), before);
 }
 
 TEST_F(IntegralsWindow, TheSketchPageIsLeftWithEsc) {

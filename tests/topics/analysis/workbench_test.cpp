@@ -180,20 +180,19 @@ TEST_F(Workbench, TheDifferentialEquationPageRefusesBadInputAndBoundsTheSteps) {
                                                                                     {"Intervallende", "abc"},
                                                                                     {"F(X,Y)", "X+"},
                                                                                     {"F(X,Y)", "Z"},
+                                                                                    {"F(X,Y)", ""},
+                                                                                    {"F(X,Y)", "SIN(("},
                                                                                     {"Intervallende", "1e308"}}) {
     driver.set("F(X,Y)", "Y*COS(X)");
     driver.set("Intervallende", "5");
     driver.set("Stützstellen", "100");
+    driver.click("Berechnung");
+    ASSERT_EQ(driver.items("Verfahren 1: Tabelle"), before);
     driver.set(field, text);
     driver.click("Berechnung");
-    if (field == "Intervallende" && text == "1e308") {
-      // A wide interval is fine: the steps are huge, the values too large, and the table says so.
-      EXPECT_EQ(driver.message(), "");
-      continue;
-    }
     EXPECT_NE(driver.message(), "") << field << " " << text;
     driver.key("Enter");
-    EXPECT_EQ(driver.items("Verfahren 1: Tabelle"), before) << field << " " << text;
+    EXPECT_THAT(driver.items("Verfahren 1: Tabelle"), testing::IsEmpty()) << field << " " << text;
   }
   driver.set("Intervallende", "5");
   driver.set("Stützstellen", "1000");

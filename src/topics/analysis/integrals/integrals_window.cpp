@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/output.h"
@@ -41,10 +42,14 @@ constexpr std::string_view kExampleF = "4-X^2";
 
 std::string& slot(int k) { return terms::termspeicher.terme[k]; }
 
-double number(const ui::Edit& field, std::string_view caption) {
-  const std::optional<double> value = base::feldzahlgeprueft(field.text());
-  if (!value) throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", field.text(), caption));
-  return *value;
+/// A term that has no value anywhere between a and b (such as 1/0) bounds no area.
+void checkDefined(const std::string& term, std::string_view name, double a, double b) {
+  constexpr int kSamples = 200;
+  const terms::Term f(term);
+  for (int i = 0; i <= kSamples; ++i)
+    if (f.evaluate(a + (b - a) * i / kSamples).usable()) return;
+  throw platform::ConversionError(fmt::format("{} = {} hat zwischen {} und {} keinen Wert.", name, base::quoted(term),
+                                              base::zahlzutext(a, 1, 6), base::zahlzutext(b, 1, 6)));
 }
 
 /// Whether a term can stand in its slot: readable, and referring to lower slots only.
@@ -112,8 +117,8 @@ void TFintegra::offerOutput() {
 }
 
 void TFintegra::readParameters() {
-  terms::termspeicher.P = number(E7, "p");
-  terms::termspeicher.Q = number(E8, "q");
+  terms::termspeicher.P = base::readNumber(E7);
+  terms::termspeicher.Q = base::readNumber(E8);
 }
 
 void TFintegra::B1C() {
@@ -144,7 +149,7 @@ void TFintegra::schnittpunktesuchen() {
   slot(1) = E13.text();
   slot(2) = E14.text();
   if (E13.text().empty()) return;
-  const auto [from, to] = searchInterval(number(E17, "a"), number(E18, "b"));
+  const auto [from, to] = searchInterval(base::readNumber(E17), base::readNumber(E18));
   intersections_ = intersectionPoints(slot(1), slot(2), from, to);
   for (const double x : intersections_) {
     const std::string entry = "x= " + base::zahlzutext(x, 1, 6);
@@ -157,10 +162,7 @@ double TFintegra::intervallgrenze(const ui::ListBox& choice, const ui::Edit& typ
   const int index = choice.index();
   if (index > 0 && index <= static_cast<int>(intersections_.size())) return intersections_[index - 1];
   // A bound may be a term such as PI/2, and a number may have a decimal comma.
-  for (const std::string& text : {typed.text(), base::kommazupunkt(typed.text())}) {
-    if (const terms::TermValue x = terms::Term(text).evaluate(0); !text.empty() && x.usable()) return x.value;
-  }
-  throw platform::Error(fmt::format("„{}“ ist als Grenze {} keine Zahl.", typed.text(), typed.caption()));
+  return base::readNumber(typed);
 }
 
 TFintegra::Bounds TFintegra::grenzenlesen() {
@@ -168,13 +170,14 @@ TFintegra::Bounds TFintegra::grenzenlesen() {
   slot(2) = E14.text();
   Bounds bounds{intervallgrenze(LB1, E17), intervallgrenze(LB2, E18)};
   if (bounds.a > bounds.b) std::swap(bounds.a, bounds.b);
-  if (!(std::abs(bounds.a) <= kLargestBound && std::abs(bounds.b) <= kLargestBound)) {
-    throw platform::Error(base::errorText(1));
-  }
   return bounds;
 }
 
 void TFintegra::B4C() {
+  // A refused entry leaves no areas of the last one on screen.
+  LB3.clear();
+  L6.setCaption("");
+  L7.setCaption("");
   readParameters();
   stammfunktionenbilden();
   const Bounds bounds = grenzenlesen();
@@ -183,6 +186,8 @@ void TFintegra::B4C() {
 
 void TFintegra::integralauswertung(const Bounds& bounds) {
   if (E13.text().empty()) throw platform::Error("Bitte zuerst die Funktion f(x) eingeben.");
+  checkDefined(slot(1), "f(x)", bounds.a, bounds.b);
+  if (!slot(2).empty()) checkDefined(slot(2), "g(x)", bounds.a, bounds.b);
   const IntegrationReport report =
       topics::analysis::integralauswertung(slot(1), slot(2), bounds.a, bounds.b, base::textlisteladen("integration"));
   if (slot(2).empty()) slot(2) = "0";

@@ -6,6 +6,7 @@
 #include "base/tool_window.h"
 #include "platform/text.h"
 #include "platform/ui/controls.h"
+#include "topics/analysis/integrals/integration.h"
 #include "topics/analysis/integrals/revolution_sketch.h"
 
 namespace topics::analysis {
@@ -51,19 +52,23 @@ class TFintegra : public base::ToolWindow {
   std::vector<double> intersections_;  ///< the points behind the entries of LB1 and LB2 after the first
 
   // The integration page.
+  // The terms may be left empty where they are not needed; the bounds may be terms such as PI/2.
+  inline static const ui::Options kTerm = ui::takesTerm() | ui::mayBeEmpty();
+  inline static const ui::Options kBound = ui::takesNumber(-kLargestBound, kLargestBound);
+
   ui::Panel P6{*this, ui::dockClient()};
   ui::SidePanel P9{P6, ui::dockTop()};
   ui::Table terms_{P9, 3};
-  ui::Edit E13{terms_, "Funktion f(x) =", "", {}, ui::upperCase() | ui::grow() | ui::name("f(x)")};
+  ui::Edit E13{terms_, "Funktion f(x) =", "", {}, ui::upperCase() | ui::grow() | ui::name("f(x)") | kTerm};
   ui::Spacer spacer13_{terms_, 0};
   ui::Button D1{terms_, "Stammfunktionen", [this] { B1C(); }, ui::width(170)};
-  ui::Edit E1{terms_, "F(x) =", "", {}, ui::upperCase() | ui::grow() | ui::name("F(x)")};
+  ui::Edit E1{terms_, "F(x) =", "", {}, ui::upperCase() | ui::grow() | ui::name("F(x)") | kTerm};
   ui::SpeedButton S1{terms_, "Bibliothek", [this] { S1C(); }, ui::hint("Stammfunktion in Bibliothek")};
   ui::DefaultButton D3{terms_, "Funktion darstellen", [this] { B3C(); }, ui::width(170)};
-  ui::Edit E14{terms_, "Funktion g(x) =", "", {}, ui::upperCase() | ui::grow() | ui::name("g(x)")};
+  ui::Edit E14{terms_, "Funktion g(x) =", "", {}, ui::upperCase() | ui::grow() | ui::name("g(x)") | kTerm};
   ui::Spacer spacer14_{terms_, 0};
   ui::Button D4{terms_, "Flächenberechnung", [this] { B4C(); }, ui::width(170)};
-  ui::Edit E2{terms_, "G(x) =", "", {}, ui::upperCase() | ui::grow() | ui::name("G(x)")};
+  ui::Edit E2{terms_, "G(x) =", "", {}, ui::upperCase() | ui::grow() | ui::name("G(x)") | kTerm};
   ui::SpeedButton S2{terms_, "Bibliothek", [this] { S2C(); }, ui::hint("Stammfunktion in Bibliothek")};
   ui::Button D5{terms_, "Rotationskörper", [this] { S8C(); }, ui::width(170)};
 
@@ -71,14 +76,14 @@ class TFintegra : public base::ToolWindow {
   ui::Heading intervalHeading_{P2, "Integrationsgrenzen"};
   ui::Row bounds_{P2, ui::grow()};
   ui::Column lower_{bounds_, ui::grow()};
-  ui::Edit E17{lower_, "von a =", "-5", {}, ui::width(70)};
+  ui::Edit E17{lower_, "von a =", "-5", {}, ui::width(70) | kBound | ui::messageName("Grenze a")};
   ui::ListBox LB1{lower_, "", {"von a ="}, {}, ui::name("Grenze a") | ui::grow()};
   ui::Column upper_{bounds_, ui::grow()};
-  ui::Edit E18{upper_, "bis b =", "5", {}, ui::width(70)};
+  ui::Edit E18{upper_, "bis b =", "5", {}, ui::width(70) | kBound | ui::messageName("Grenze b")};
   ui::ListBox LB2{upper_, "", {"bis b ="}, {}, ui::name("Grenze b") | ui::grow()};
   ui::Row parameters_{P2};
-  ui::Edit E7{parameters_, "p =", "1", {}, ui::width(60)};
-  ui::Edit E8{parameters_, "q =", "2", {}, ui::width(60)};
+  ui::Edit E7{parameters_, "p =", "1", {}, ui::width(60) | ui::takesNumber(-1e15, 1e15)};
+  ui::Edit E8{parameters_, "q =", "2", {}, ui::width(60) | ui::takesNumber(-1e15, 1e15)};
   ui::CheckListBox CL1{P2,
                        "Darstellung von ...",
                        {"Funktion f(x)", "Funktion g(x)", "Stammfunktion F(x)", "Stammfunktion G(x)", "Fläche füllen",

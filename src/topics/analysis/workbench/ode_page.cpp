@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "base/term_tools.h"
@@ -14,12 +15,6 @@ namespace topics::analysis {
 namespace {
 
 constexpr int kTabWidth = 40;
-
-double numberOf(const ui::Edit& field, std::string_view caption) {
-  const std::optional<double> value = base::feldzahlgeprueft(field.text());
-  if (!value) throw platform::ConversionError(fmt::format("{}: „{}“ ist keine Zahl.", caption, field.text()));
-  return *value;
-}
 
 /// The lines of one table: a heading, one line for each accepted point, and "Keine Lösung" where it ended early.
 platform::Lines loesungauflisten(const OdeSolution& solution) {
@@ -79,12 +74,13 @@ OdePage::OdePage(base::PageWindow& window) : WorkbenchPage(window) {
 }
 
 OdeProblem OdePage::dgleingabenlesen() {
-  OdeProblem problem{
-      .a = numberOf(E34, "Intervallanfang"), .b = numberOf(E35, "Intervallende"), .y0 = numberOf(E1, "Y(A)")};
-  const std::optional<std::int64_t> n = base::ganzzahlgeprueft(E38.text());
-  if (!n || *n < 1) throw platform::ConversionError("Die Zahl der Stützstellen muss eine ganze Zahl ab 1 sein.");
-  if (*n > kMostOdeSteps) E38.setText(std::to_string(kMostOdeSteps));
-  problem.n = static_cast<int>(std::min<std::int64_t>(*n, kMostOdeSteps));
+  // A refused entry leaves no tables of the last one on screen.
+  for (Column& column : columns_) column.table.clear();
+  if (platform::trim(E33.text()).empty()) throw platform::ConversionError("Bitte geben Sie bei F(X,Y) einen Term ein.");
+  OdeProblem problem{.a = base::readNumber(E34), .b = base::readNumber(E35), .y0 = base::readNumber(E1)};
+  const std::int64_t n = base::readWholeNumber(E38);
+  if (n > kMostOdeSteps) E38.setText(std::to_string(kMostOdeSteps));
+  problem.n = static_cast<int>(std::min<std::int64_t>(n, kMostOdeSteps));
   if (!std::isfinite((problem.b - problem.a) / problem.n)) {
     throw platform::MathError("Das Intervall ist zu groß.");
   }
@@ -92,7 +88,6 @@ OdeProblem OdePage::dgleingabenlesen() {
 }
 
 void OdePage::D3C() {
-  if (platform::trim(E33.text()).empty()) return;
   OdeProblem problem = dgleingabenlesen();
   const SlopeTerm slope(E33.text());
   problem.slope = [&slope](double x, double y) { return slope(x, y); };
@@ -103,7 +98,6 @@ void OdePage::D3C() {
 }
 
 void OdePage::D4C() {
-  if (platform::trim(E33.text()).empty()) return;
   OdeProblem problem = dgleingabenlesen();
   const SlopeTerm slope(E33.text());
   problem.slope = [&slope](double x, double y) { return slope(x, y); };

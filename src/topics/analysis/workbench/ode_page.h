@@ -30,12 +30,14 @@ class OdePage : public WorkbenchPage {
 
   ui::SidePanel P12{*this, ui::dockTop()};
   ui::Heading heading_{P12, "Differenzialgleichung"};
-  ui::Edit E33{P12, " Y ' = F(X,Y) =", "Y*COS(X)", ui::upperCase() | ui::name("F(X,Y)")};
+  /// Beyond this the steps of the methods leave the doubles.
+  inline static const ui::Options kValue = ui::takesNumber(-1e15, 1e15);
+  ui::Edit E33{P12, " Y ' = F(X,Y) =", "Y*COS(X)", ui::upperCase() | ui::name("F(X,Y)") | ui::takesTerm()};
   ui::Row fields_{P12};
-  ui::Edit E34{fields_, "Intervallanfang", "0", ui::width(80)};
-  ui::Edit E1{fields_, "Y(A) =", "1", ui::width(80)};
-  ui::Edit E35{fields_, "Intervallende", "5", ui::width(80)};
-  ui::Edit E38{fields_, "Stützstellen", "100", ui::width(70)};
+  ui::Edit E34{fields_, "Intervallanfang", "0", ui::width(80) | kValue};
+  ui::Edit E1{fields_, "Y(A) =", "1", ui::width(80) | kValue};
+  ui::Edit E35{fields_, "Intervallende", "5", ui::width(80) | kValue};
+  ui::Edit E38{fields_, "Stützstellen", "100", ui::width(70) | ui::takesWholeNumber(1)};
   ui::DefaultButton D3{fields_, "Berechnung", [this] { D3C(); }};
   ui::Button D4{fields_, "Darstellung", [this] { D4C(); }};
   ui::Row P13{*this, ui::dockClient()};

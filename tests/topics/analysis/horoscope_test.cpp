@@ -54,10 +54,22 @@ TEST(Horoscope, ThePageDrawsKeplersChartAndWaitsForBerechnung) {
   EXPECT_THAT(driver.items("Horoskop"), Contains("27.12.1571; 15 Uhr 0"));
   driver.click("Berechnung");
   EXPECT_THAT(driver.items("Horoskop"), Contains("27.12.2000; 15 Uhr 0"));
-  for (const std::string_view bad : {"abc", "-5", "1e308", ""}) {
-    driver.set("Tag", bad);
+  // A date that is none is named, and the chart of the last date goes.
+  const std::pair<const char*, const char*> bad[] = {
+      {"abc", "„abc“ ist für Tag keine ganze Zahl."},
+      {"-5", "Tag: erlaubt sind ganze Zahlen von 1 bis 31."},
+      {"1e308", "„1e308“ ist für Tag zu groß."},
+      {"", "Bitte geben Sie bei Tag eine ganze Zahl ein."},
+  };
+  for (const auto& [text, message] : bad) {
+    driver.set("Tag", "27");
     driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), "") << bad;
+    ASSERT_THAT(driver.items("Horoskop"), Contains("AC"));
+    driver.set("Tag", text);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Horoskop"), testing::Not(Contains("AC"))) << message;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "topics/analysis/workbench/factorisation_page.h"
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/topic_program.h"
@@ -56,8 +57,8 @@ void FactorisationPage::E16Change() {
 }
 
 FactorisationSettings FactorisationPage::readSettings() const {
-  return {.pollardLimit = base::limitedInteger(E15.text(), "Pollard-Iterationen", 1, kMostPollardIterations),
-          .sieveDigits = base::limitedInteger(E11.text(), "Stellen", 0, kMostSieveDigits),
+  return {.pollardLimit = base::readInteger(E15, 1, kMostPollardIterations),
+          .sieveDigits = base::readInteger(E11, 0, kMostSieveDigits),
           .sieveAtOnce = Cb14.checked(),
           .factorsOnly = CB9.checked()};
 }

@@ -30,7 +30,7 @@ class FactorisationPage : public WorkbenchPage {
 
   ui::SidePanel P9{*this, ui::dockTop()};
   ui::Row numberRow_{P9};
-  ui::Edit E8{numberRow_, "Zahl", "M(67)", [this] { E8Change(); }, ui::grow() | ui::upperCase()};
+  ui::Edit E8{numberRow_, "Zahl", "M(67)", [this] { E8Change(); }, ui::grow() | ui::upperCase() | ui::takesText()};
   base::ToolButton SpeedButton1{numberRow_, base::Glyph::Delete, "Zahl löschen", [this] { E8.clear(); }};
   ui::Button D9{numberRow_, "Einfügen", [this] { D9C(); }};
   ui::Label L47{numberRow_, "-", ui::width(90)};
@@ -44,11 +44,13 @@ class FactorisationPage : public WorkbenchPage {
   ui::Button D10{runRow_, "Langarithmetik", [this] { D10C(); }};
   ui::Row pollardRow_{P9};
   ui::Label L16{pollardRow_, "Faktorisieren mit elliptischen Kurven nach"};
-  ui::Edit E15{pollardRow_, "", "", [this] { E16Change(); }, ui::width(70) | ui::name("Pollard-Iterationen")};
+  ui::Edit E15{pollardRow_, "", "", [this] { E16Change(); },
+               ui::width(70) | ui::name("Pollard-Iterationen") | ui::messageName("Pollard-Iterationen")};
   ui::Label L46{pollardRow_, "Pollard-Iterationen"};
   ui::Row sieveRow_{P9};
   ui::CheckBox Cb14{sieveRow_, "MPQS-Faktorisierung sofort bei weniger als", true};
-  ui::Edit E11{sieveRow_, "", "", [this] { E16Change(); }, ui::width(50) | ui::name("MPQS-Stellen")};
+  ui::Edit E11{sieveRow_, "", "", [this] { E16Change(); },
+               ui::width(50) | ui::name("MPQS-Stellen") | ui::messageName("MPQS-Stellen")};
   ui::Label stellen_{sieveRow_, "Stellen"};
   ui::Row outputRow_{P9};
   ui::CheckBox CB9{outputRow_, "nur Faktoren ausgeben", false};

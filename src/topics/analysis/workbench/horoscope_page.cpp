@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "astro/windows/time_text.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/ui/canvas.h"
@@ -54,7 +55,7 @@ HoroscopePage::HoroscopePage(base::PageWindow& window) : WorkbenchPage(window) {
   onEnter = [this] { PB3P(); };
   window.setOutput(base::vectorOutput(PB3, [this](ui::Canvas& canvas) { horoszeichnen(canvas); }));
   chart_ = horoscope(birthData());
-  L33.setCaption(astro::timeOfDayText(chart_.siderealTime));
+  L33.setCaption(astro::timeOfDayText(chart_->siderealTime));
 }
 
 void HoroscopePage::CB4C() {
@@ -66,19 +67,23 @@ void HoroscopePage::CB4C() {
 }
 
 BirthData HoroscopePage::birthData() const {
-  return {.day = base::feldganzzahl(E2),
-          .month = base::feldganzzahl(E3),
-          .year = base::feldganzzahl(E4),
-          .hour = base::feldganzzahl(E5),
-          .minute = base::feldganzzahl(E6),
+  return {.day = base::readInteger(E2, 1, 31),
+          .month = base::readInteger(E3, 1, 12),
+          .year = base::readInteger(E4, -4000, 9999),
+          .hour = base::readInteger(E5, 0, 23),
+          .minute = base::readInteger(E6, 0, 59),
           .latitude = geburtsbreite,
           .longitude = geburtslaenge,
           .zone = geburtszone};
 }
 
 void HoroscopePage::PB3P() {
+  // A refused date leaves no chart of the last one on screen.
+  chart_.reset();
+  L33.setCaption("");
+  PB3.invalidate();
   chart_ = horoscope(birthData());
-  L33.setCaption(astro::timeOfDayText(chart_.siderealTime));
+  L33.setCaption(astro::timeOfDayText(chart_->siderealTime));
   PB3.invalidate();
 }
 
@@ -88,6 +93,7 @@ std::string HoroscopePage::dateLine() const {
 
 void HoroscopePage::horoszeichnen(ui::Canvas& canvas) const {
   canvas.clear();
+  if (!chart_) return;
   const double cx = std::floor(PB3.width() / 2.0), cy = std::floor(PB3.height() / 2.0);
   // The ring keeps clear of the place and date in the lower left corner, which a narrow window brings close.
   canvas.font = ui::Font{.name = "Verdana", .size = 10};
@@ -104,7 +110,7 @@ void HoroscopePage::horoszeichnen(ui::Canvas& canvas) const {
 }
 
 void HoroscopePage::drawRings(ui::Canvas& canvas, const Geometry& g) const {
-  const double st = chart_.vernalPoint;
+  const double st = chart_->vernalPoint;
   canvas.pen = ui::Pen{ui::kBlack};
   canvas.brush = ui::Brush::clear();
   for (int k = 0; k < 90; ++k) canvas.line(g.fromLeft(2 * k, g.R + 8), g.fromLeft(2 * k + 180, g.R + 8));
@@ -149,17 +155,17 @@ void HoroscopePage::drawRings(ui::Canvas& canvas, const Geometry& g) const {
 void HoroscopePage::drawBodies(ui::Canvas& canvas, const Geometry& g) const {
   const auto radius = [&](int i) { return g.r2 - 8 * (i + 1) - 20; };
   canvas.pen = ui::Pen{kGreen};
-  for (const auto& [i, j] : oppositions(chart_.angles)) {
-    canvas.line(g.at(chart_.angles[i], radius(i)), g.at(chart_.angles[j], radius(j)));
+  for (const auto& [i, j] : oppositions(chart_->angles)) {
+    canvas.line(g.at(chart_->angles[i], radius(i)), g.at(chart_->angles[j], radius(j)));
   }
   canvas.font = ui::Font{.name = "DejaVu Sans", .size = 13, .color = ui::kBlack};
   canvas.brush = ui::Brush::clear();
-  canvas.textOut(g.at(chart_.angles[0], g.r2 - 14), kSymbols[0], ui::Anchor::Center);
+  canvas.textOut(g.at(chart_->angles[0], g.r2 - 14), kSymbols[0], ui::Anchor::Center);
   for (int k = 0; k < 7; ++k) {
-    canvas.textOut(g.at(chart_.angles[k + 1], g.r2 - 12 * k - 20), kSymbols[k + 1], ui::Anchor::Center);
+    canvas.textOut(g.at(chart_->angles[k + 1], g.r2 - 12 * k - 20), kSymbols[k + 1], ui::Anchor::Center);
   }
-  canvas.textOut(g.at(chart_.angles[8], g.r2 - 85), kSymbols[8], ui::Anchor::Center);
-  canvas.textOut(g.at(chart_.node, g.r2 - 90), kNodeSymbol, ui::Anchor::Center);
+  canvas.textOut(g.at(chart_->angles[8], g.r2 - 85), kSymbols[8], ui::Anchor::Center);
+  canvas.textOut(g.at(chart_->node, g.r2 - 90), kNodeSymbol, ui::Anchor::Center);
 }
 
 const base::PageRegistration<HoroscopePage> registration(

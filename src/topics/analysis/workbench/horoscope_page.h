@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "astro/earth/places.h"
 #include "platform/ui/controls.h"
 #include "topics/analysis/workbench/horoscope.h"
@@ -24,17 +26,19 @@ class HoroscopePage : public WorkbenchPage {
   void drawBodies(ui::Canvas& canvas, const Geometry& g) const;
 
   astro::PlaceList places_ = astro::PlaceList::load();
-  Horoscope chart_;
+  std::optional<Horoscope> chart_;  ///< none while the fields hold no date
 
   ui::SidePanel P26{*this, ui::dockRight(217)};
   ui::Heading heading_{P26, "Geburtsdaten"};
-  ui::Edit E2{P26, "Tag", "27", ui::width(70)};
-  ui::Edit E3{P26, "Monat", "12", ui::width(70)};
-  ui::Edit E4{P26, "Jahr", "1571", ui::width(70)};
+  ui::Edit E2{P26, "Tag", "27", ui::width(70) | ui::takesWholeNumber(1, 31)};
+  ui::Edit E3{P26, "Monat", "12", ui::width(70) | ui::takesWholeNumber(1, 12)};
+  ui::Edit E4{P26, "Jahr", "1571", ui::width(70) | ui::takesWholeNumber(-4000, 9999)};
   ui::Row time_{P26};
-  ui::Edit E5{time_, "Zeit", "15", ui::width(44) | ui::name("h")};
+  ui::Edit E5{time_, "Zeit", "15",
+              ui::width(44) | ui::name("h") | ui::takesWholeNumber(0, 23) | ui::messageName("Stunde")};
   ui::Label hours_{time_, "h"};
-  ui::Edit E6{time_, "", "0", ui::width(44) | ui::name("min")};
+  ui::Edit E6{time_, "", "0",
+              ui::width(44) | ui::name("min") | ui::takesWholeNumber(0, 59) | ui::messageName("Minute")};
   ui::Label minutes_{time_, "min"};
   ui::ComboBox CB4{P26, "Geburtsort", {}, -1, [this] { CB4C(); }};
   ui::DefaultButton D1{P26, "Berechnung", [this] { PB3P(); }};

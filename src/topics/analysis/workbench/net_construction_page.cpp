@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/folders.h"
 #include "base/number_text.h"
 #include "base/output.h"
@@ -42,19 +43,14 @@ NetConstructionPage::NetConstructionPage(base::PageWindow& window) : WorkbenchPa
 }
 
 void NetConstructionPage::f3Click(TileKind kind, int corners, double startAngle) {
-  double f = base::feldzahl(E14);
-  if (!(f > 0) || !std::isfinite(f)) f = 1;
+  const double f = numberOrDefault(E14, 1e-6, 1e3, 1);
   double v = 1;
   if (kind == TileKind::Regular && corners == 0) {
-    corners = base::feldganzzahl(E7);
-    if (corners < 2 || corners > 32) corners = 12;
+    corners = static_cast<int>(numberOrDefault(E7, 2, 32, 12));
   } else if (kind == TileKind::Isosceles) {
-    v = base::feldzahl(E12);
-    // Legs shorter than half the base cannot meet.
-    if (!(v >= 0.5 && v <= 10)) v = 2;
+    v = numberOrDefault(E12, 0.5, 10, 2);  // legs shorter than half the base cannot meet
   } else if (kind == TileKind::Rhombus) {
-    v = base::feldzahl(E13);
-    if (!(v >= 1 && v <= 90)) v = 60;
+    v = numberOrDefault(E13, 1, 90, 60);
   }
   const ui::Vec2 anchor = net_.tileCount() > 0 ? ui::Vec2{-300 / scale_, 250 / scale_} : ui::Vec2{};
   if (!addTile(net_, tileCorners(kind, corners, startAngle, f, v, anchor))) {
@@ -62,6 +58,13 @@ void NetConstructionPage::f3Click(TileKind kind, int corners, double startAngle)
     return;
   }
   PB5.invalidate();
+}
+
+double NetConstructionPage::numberOrDefault(ui::Edit& field, double lo, double hi, double fallback) {
+  const double typed = base::readNumber(field);
+  if (typed >= lo && typed <= hi) return typed;
+  field.setText(base::zahlzutextp(fallback, 1, 6));
+  return fallback;
 }
 
 void NetConstructionPage::addSpecialFace() {

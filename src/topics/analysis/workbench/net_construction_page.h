@@ -17,6 +17,8 @@ class NetConstructionPage : public WorkbenchPage {
 
  private:
   void f3Click(TileKind kind, int corners, double startAngle);  ///< Adds a tile.
+  /// The number in a field, or `fallback` where it lies outside [lo, hi], which the field then shows.
+  static double numberOrDefault(ui::Edit& field, double lo, double hi, double fallback);
   void addSpecialFace();
   void PB5Paintx(ui::Canvas& canvas) const;
   void drawGrid(ui::Canvas& canvas) const;
@@ -47,12 +49,12 @@ class NetConstructionPage : public WorkbenchPage {
   ui::Button f10{tiles_, "Zehneck", [this] { f3Click(TileKind::Regular, 10, 0); }};
   ui::Row polygonRow_{P34};
   ui::Button f12{polygonRow_, "Polygon", [this] { f3Click(TileKind::Regular, 0, 0); }};
-  ui::Edit E7{polygonRow_, "Seiten", "12", {}, ui::width(40)};
+  ui::Edit E7{polygonRow_, "Seiten", "12", {}, ui::width(40) | ui::takesWholeNumber()};
   ui::Button f7{P34, "gleichschenkliges Dreieck", [this] { f3Click(TileKind::Isosceles, 3, 0); }};
-  ui::Edit E12{P34, "mit 2.Seite", "2", {}, ui::width(40)};
+  ui::Edit E12{P34, "mit 2.Seite", "2", {}, ui::width(40) | ui::takesNumber()};
   ui::Row rhombusRow_{P34};
   ui::Button f9{rhombusRow_, "Rhombus", [this] { f3Click(TileKind::Rhombus, 4, 0); }};
-  ui::Edit E13{rhombusRow_, "Innenwinkel", "60", {}, ui::width(40)};
+  ui::Edit E13{rhombusRow_, "Innenwinkel", "60", {}, ui::width(40) | ui::takesNumber()};
   ui::Button f11{P34, "Sonderflächen", [this] { addSpecialFace(); }};
   ui::ComboBox Co1{P34,
                    "",
@@ -61,7 +63,7 @@ class NetConstructionPage : public WorkbenchPage {
                    0,
                    {},
                    ui::name("Sonderfläche")};
-  ui::Edit E14{P34, "Skalierungsfaktor", "1", {}, ui::width(60)};
+  ui::Edit E14{P34, "Skalierungsfaktor", "1", {}, ui::width(60) | ui::takesNumber()};
   ui::CheckBox c4{P34, "Punkte anzeigen", true, [this] { PB5.invalidate(); }};
   ui::CheckBox c3{P34, "Punkte beschriften", false, [this] { PB5.invalidate(); }};
   ui::Label L50{P34,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/globals.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/resources.h"
@@ -31,7 +32,7 @@ std::string termOf(const std::string& line) {
 
 /// The four bounds of the picture; an empty range gets the width 1.
 plot::Interval intervalOf(const ui::Edit& x1, const ui::Edit& x2, const ui::Edit& y1, const ui::Edit& y2) {
-  plot::Interval area{base::feldzahl(x1), base::feldzahl(x2), base::feldzahl(y1), base::feldzahl(y2)};
+  plot::Interval area{base::readNumber(x1), base::readNumber(x2), base::readNumber(y1), base::readNumber(y2)};
   if (!(area.xmax > area.xmin)) area.xmax = area.xmin + 1;
   if (!(area.ymax > area.ymin)) area.ymax = area.ymin + 1;
   return area;
@@ -119,7 +120,13 @@ void LevelPage::d18C() {
     rechenstopp = true;
     return;
   }
-  const double k = base::feldzahl(Edit1);
+  // A refused entry leaves no picture of the last one on screen.
+  picture_ = ui::Bitmap();
+  K17.setCaption("");
+  Pb4.invalidate();
+  if (platform::trim(E37.text()).empty()) throw platform::ConversionError("Bitte geben Sie bei Term einen Term ein.");
+  const double k = base::readNumber(Edit1);
+  area_ = intervalOf(E71, E73, E74, E75);
   numbers::jacobimodul = k;
   numbers::komplexp = {k, 0};
   terms::termspeicher.Q = k;
@@ -146,7 +153,7 @@ void LevelPage::compute() {
   }
   const ColorAt colorAt = picture();
   if (complex_) equation_ = E37.text();
-  const plot::Interval area = intervalOf(E71, E73, E74, E75);
+  const plot::Interval area = area_;
   const int rowsPerStep = complex_ ? kComplexRowsPerStep : kRealRowsPerStep;
   for (int i = 0; i < h; ++i) {
     const double y = area.ymin + area.welthoehe() * i / h;
@@ -168,7 +175,7 @@ void LevelPage::Pb4Paint() {
   canvas.brush = ui::Brush::clear();
   canvas.font.size = 9;
   if (CB1.checked()) {
-    const plot::Interval area = intervalOf(E71, E73, E74, E75);
+    const plot::Interval area = area_;
     plot::intervallsichern();
     const bool grid = plot::options.grid;
     plot::options.grid = false;
@@ -195,7 +202,7 @@ void LevelPage::zoomBy(double factor) {
     E75.setText(base::zahlzutext(3 * ratio, 1, 2));
   } else {
     for (ui::Edit* field : {&E71, &E73, &E74, &E75}) {
-      field->setText(base::zahlzutext(base::feldzahl(*field) / factor, 1, 2));
+      field->setText(base::zahlzutext(base::readNumber(*field) / factor, 1, 2));
     }
   }
   rechenstopp = true;

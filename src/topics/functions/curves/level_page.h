@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/bitmap.h"
+#include "plot/mapping.h"
 #include "platform/ui/controls.h"
 #include "topics/functions/curves/curves_window.h"
 #include "topics/functions/curves/level_picture.h"
@@ -27,20 +28,22 @@ class LevelPage : public CurvesPage {
 
   const bool complex_;
   ui::Bitmap picture_;    ///< the last computed picture, without axes and equation
+  plot::Interval area_{-3, 3, -2.72, 2.72};  ///< what it shows
   std::string equation_;  ///< what "Gleichung" writes on the picture
   std::vector<std::string> library_;
 
   ui::ScrollBox phasenplot{*this, ui::dockLeft(310) | ui::background(ui::theme::kPanel)};
   ui::Heading examples_{phasenplot, "Funktionsbeispiele "};
   ui::ListBox LB9{phasenplot, "", {}, [this] { LB9Click(); }, ui::sorted() | ui::height(150) | ui::name("Beispiele")};
-  ui::Edit E37{phasenplot, "Term", "", ui::upperCase()};
+  inline static const ui::Options kBound = ui::takesNumber(-1e6, 1e6);
+  ui::Edit E37{phasenplot, "Term", "", ui::upperCase() | ui::takesTerm()};
   ui::Heading intervalHeading_{phasenplot, "Darstellungsintervall"};
   ui::Row xRange_{phasenplot};
-  ui::Edit E71{xRange_, "x von", "-3", ui::width(60)};
-  ui::Edit E73{xRange_, "bis", "3", ui::width(60)};
+  ui::Edit E71{xRange_, "x von", "-3", ui::width(60) | kBound};
+  ui::Edit E73{xRange_, "bis", "3", ui::width(60) | kBound | ui::messageName("x bis")};
   ui::Row yRange_{phasenplot};
-  ui::Edit E74{yRange_, "y von", "-2,72", ui::width(60)};
-  ui::Edit E75{yRange_, "bis", "2,72", ui::width(60)};
+  ui::Edit E74{yRange_, "y von", "-2,72", ui::width(60) | kBound};
+  ui::Edit E75{yRange_, "bis", "2,72", ui::width(60) | kBound | ui::messageName("y bis")};
   ui::RadioGroup RG3{phasenplot, "", {"f(x,y)", "df/dx", "df/dy", "|f(x,y)|", "1/f(x,y)"}, 0};
   ui::Column views_{phasenplot};
   ui::RadioButton R6{views_, "Realteil des Funktionswertes", true, [this] { R8Click(); }};
@@ -63,7 +66,7 @@ class LevelPage : public CurvesPage {
   ui::CheckBox CB2{options_, "Gleichung", true, [this] { Pb4.invalidate(); }};
   ui::Row parameter_{phasenplot};
   ui::Label Label2{parameter_, "Parameter Q"};
-  ui::Edit Edit1{parameter_, "", "0,2", ui::width(60) | ui::name("Parameter")};
+  ui::Edit Edit1{parameter_, "", "0,2", ui::width(60) | ui::name("Parameter") | kBound | ui::messageName("Parameter")};
   ui::DefaultButton d18{phasenplot, "Darstellung", [this] { d18C(); }};
   ui::Label K17{phasenplot, "", ui::name("Rechenzeit")};
   ui::PaintBox Pb4{*this, [this] { Pb4Paint(); }, ui::dockClient() | ui::name("Bild")};

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/pictures.h"
@@ -48,17 +49,18 @@ class LottoPage : public TopicPage {
   ui::Heading tipHeading_{tip_, "Ihr Tipp"};
   ui::Row balls_{tip_};
   ui::Image I1{balls_, ui::ImageFit::Stretch, ui::size(46, 46)};
-  ui::Edit E6{I1, "", "", ui::centered() | ui::width(34) | ui::name("Zahl 1")};
+  inline static const ui::Options kTipNumber = ui::takesWholeNumber(1, 49);
+  ui::Edit E6{I1, "", "", ui::centered() | ui::width(34) | ui::name("Zahl 1") | kTipNumber | ui::messageName("Zahl 1")};
   ui::Image I2{balls_, ui::ImageFit::Stretch, ui::size(46, 46)};
-  ui::Edit E7{I2, "", "", ui::centered() | ui::width(34) | ui::name("Zahl 2")};
+  ui::Edit E7{I2, "", "", ui::centered() | ui::width(34) | ui::name("Zahl 2") | kTipNumber | ui::messageName("Zahl 2")};
   ui::Image I3{balls_, ui::ImageFit::Stretch, ui::size(46, 46)};
-  ui::Edit E8{I3, "", "", ui::centered() | ui::width(34) | ui::name("Zahl 3")};
+  ui::Edit E8{I3, "", "", ui::centered() | ui::width(34) | ui::name("Zahl 3") | kTipNumber | ui::messageName("Zahl 3")};
   ui::Image I4{balls_, ui::ImageFit::Stretch, ui::size(46, 46)};
-  ui::Edit E9{I4, "", "", ui::centered() | ui::width(34) | ui::name("Zahl 4")};
+  ui::Edit E9{I4, "", "", ui::centered() | ui::width(34) | ui::name("Zahl 4") | kTipNumber | ui::messageName("Zahl 4")};
   ui::Image I5{balls_, ui::ImageFit::Stretch, ui::size(46, 46)};
-  ui::Edit E10{I5, "", "", ui::centered() | ui::width(34) | ui::name("Zahl 5")};
+  ui::Edit E10{I5, "", "", ui::centered() | ui::width(34) | ui::name("Zahl 5") | kTipNumber | ui::messageName("Zahl 5")};
   ui::Image I6{balls_, ui::ImageFit::Stretch, ui::size(46, 46)};
-  ui::Edit E11{I6, "", "", ui::centered() | ui::width(34) | ui::name("Zahl 6")};
+  ui::Edit E11{I6, "", "", ui::centered() | ui::width(34) | ui::name("Zahl 6") | kTipNumber | ui::messageName("Zahl 6")};
   ui::Row buttons_{tip_};
   ui::DefaultButton D4{buttons_, "Auswertung", [this] { D4C(); }};
   ui::Button D5{buttons_, "Zufallstipp", [this] { D5C(); }};
@@ -74,8 +76,9 @@ class LottoPage : public TopicPage {
   ui::ListBox LB3{top_, "", ui::dockClient() | ui::name("Treffer")};
   ui::Panel P13{*this, ui::dockClient()};
   ui::Row P14{P13, ui::dockBottom()};
-  ui::Edit E12{P14, "Statistische Auswertung von", "1955", ui::width(60)};
-  ui::Edit E13{P14, "bis", "2014", ui::width(60)};
+  inline static const ui::Options kYear = ui::takesWholeNumber(1, 9999);
+  ui::Edit E12{P14, "Statistische Auswertung von", "1955", ui::width(60) | kYear | ui::messageName("Jahr von")};
+  ui::Edit E13{P14, "bis", "2014", ui::width(60) | kYear | ui::messageName("Jahr bis")};
   ui::CheckBox C11{P14, "mit Zusatzzahlen", false, [this] { D6C(); }};
   ui::CheckBox CB12{P14, "Sortieren", false, [this] { D6C(); }};
   ui::Button D6{P14, "Auswertung", [this] { D6C(); }, ui::name("Statistik")};
@@ -92,10 +95,12 @@ void LottoPage::lottotrefferanzeigen(const std::array<int, 8>& counts) {
 }
 
 void LottoPage::D4C() {
-  std::array<int, 6> tip{};
-  for (int i = 0; i < 6; ++i) tip[i] = base::feldganzzahl(*tipFields()[i]);
-  std::sort(tip.begin(), tip.end());
+  // A refused number leaves no hits of the last tip on screen.
+  LB3.clear();
   lottotrefferanzeigen({});
+  std::array<int, 6> tip{};
+  for (int i = 0; i < 6; ++i) tip[i] = static_cast<int>(base::readWholeNumber(*tipFields()[i]));
+  std::sort(tip.begin(), tip.end());
   const TipEvaluation evaluation = evaluateTip(tip, draws_);
   LB3.setItems(evaluation.lines);
   lottotrefferanzeigen(evaluation.counts);
@@ -113,8 +118,9 @@ void LottoPage::D5C() {
 }
 
 void LottoPage::D6C() {
-  const Frequencies chart =
-      frequencies(draws_, base::feldganzzahl(E12), base::feldganzzahl(E13), C11.checked(), CB12.checked());
+  PB3.canvas().clear();  // a refused year leaves no chart of the last one
+  const int from = static_cast<int>(base::readWholeNumber(E12)), to = static_cast<int>(base::readWholeNumber(E13));
+  const Frequencies chart = frequencies(draws_, from, to, C11.checked(), CB12.checked());
   ui::Canvas& canvas = PB3.canvas();
   canvas.reset();
   canvas.clear();

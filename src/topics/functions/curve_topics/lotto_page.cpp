@@ -58,9 +58,11 @@ class LottoPage : public TopicPage {
   ui::Image I4{balls_, ui::ImageFit::Stretch, ui::size(46, 46)};
   ui::Edit E9{I4, "", "", ui::centered() | ui::width(34) | ui::name("Zahl 4") | kTipNumber | ui::messageName("Zahl 4")};
   ui::Image I5{balls_, ui::ImageFit::Stretch, ui::size(46, 46)};
-  ui::Edit E10{I5, "", "", ui::centered() | ui::width(34) | ui::name("Zahl 5") | kTipNumber | ui::messageName("Zahl 5")};
+  ui::Edit E10{I5, "", "",
+               ui::centered() | ui::width(34) | ui::name("Zahl 5") | kTipNumber | ui::messageName("Zahl 5")};
   ui::Image I6{balls_, ui::ImageFit::Stretch, ui::size(46, 46)};
-  ui::Edit E11{I6, "", "", ui::centered() | ui::width(34) | ui::name("Zahl 6") | kTipNumber | ui::messageName("Zahl 6")};
+  ui::Edit E11{I6, "", "",
+               ui::centered() | ui::width(34) | ui::name("Zahl 6") | kTipNumber | ui::messageName("Zahl 6")};
   ui::Row buttons_{tip_};
   ui::DefaultButton D4{buttons_, "Auswertung", [this] { D4C(); }};
   ui::Button D5{buttons_, "Zufallstipp", [this] { D5C(); }};

@@ -1,6 +1,7 @@
 // How the parameters of d·f(b·x + a) + c change the graph of f, compared with f itself, the derivative and the
 // difference; an animation runs one parameter back and forth.
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
@@ -21,7 +22,7 @@ class ParameterPage : public TopicPage {
  public:
   explicit ParameterPage(base::PageWindow& window) : TopicPage(window, {}) {
     onRepaint = [this] { redraw(); };
-    onEnter = [this] { redraw(); };
+    onEnter = [this] { D18C(); };
     animationStep = [this] { step(); };
     window.setOutput(base::vectorOutput(PB9, [this](ui::Canvas& canvas) { pb9x(canvas); }));
     // The start shows a shifted graph beside the original; "Zurücksetzen" makes all parameters neutral.
@@ -30,6 +31,12 @@ class ParameterPage : public TopicPage {
 
  private:
   void redraw() { PB9.invalidate(); }
+  /// "Darstellung": draws, or says which field holds what it cannot draw.
+  void D18C() {
+    redraw();
+    base::readTerm(E57);
+    base::readNumber(E56);
+  }
   void pb9x(ui::Canvas& canvas);
   void D20C() {
     Rx1.setValue(0);
@@ -40,9 +47,9 @@ class ParameterPage : public TopicPage {
   void step();
 
   ui::ScrollBox side_{*this, ui::dockLeft(300) | ui::background(ui::theme::kPanel)};
-  ui::Edit E57{side_, "Funktion Y =", "X*SIN(X)", [this] { redraw(); }, ui::upperCase()};
+  ui::Edit E57{side_, "Funktion Y =", "X*SIN(X)", [this] { redraw(); }, ui::upperCase() | ui::takesTerm()};
   ui::Row parameterRow_{side_};
-  ui::Edit E56{parameterRow_, "Parameter p =", "1", [this] { redraw(); }, ui::width(70)};
+  ui::Edit E56{parameterRow_, "Parameter p =", "1", [this] { redraw(); }, ui::width(70) | ui::takesNumber()};
   base::ToolButton S62{parameterRow_, base::Glyph::Down, "Parameter fallend", [] { ukurve2::richtung = -1; }};
   base::ToolButton S63{parameterRow_, base::Glyph::Up, "Parameter steigend", [] { ukurve2::richtung = 1; }};
   ui::Label shiftCaption_{side_, "Einfluss bei f(x+a)"};
@@ -54,7 +61,7 @@ class ParameterPage : public TopicPage {
   ui::Label factorCaption_{side_, "Einfluss bei d·f(x)"};
   ui::RealSpinEdit rx4{side_, "Parameter d", kFactorRange, [this] { redraw(); }};
   ui::Row buttons_{side_};
-  ui::DefaultButton D18{buttons_, "Darstellung", [this] { redraw(); }};
+  ui::DefaultButton D18{buttons_, "Darstellung", [this] { D18C(); }};
   ui::Button D19{buttons_, "Animation", [this] { toggleAnimation({&D19}); }};
   ui::Button D20{buttons_, "Zurücksetzen", [this] { D20C(); }};
   ui::CheckBox CB10{side_, "Ausgangsfunktion", true, [this] { redraw(); }};
@@ -67,7 +74,11 @@ class ParameterPage : public TopicPage {
 };
 
 void ParameterPage::pb9x(ui::Canvas& canvas) {
-  terms::termspeicher.P = base::feldzahl(E56);
+  // While the parameter is no number the picture stays empty; "Darstellung" says why.
+  canvas.clear();
+  const base::FieldReading p = base::readFieldText(E56.text(), E56.fieldRule(), {});
+  if (!p.taken()) return;
+  terms::termspeicher.P = p.value;
   const std::string t0 = E57.text();
   const std::string t = t0.empty() ? t0 : changedTerm(t0, Rx1.value(), rx2.value(), rx3.value(), rx4.value());
   base::zeichenlisteleeren();
@@ -87,7 +98,9 @@ void ParameterPage::pb9x(ui::Canvas& canvas) {
 void ParameterPage::step() {
   const int speed = Rx13.value();
   if (rg2.index() <= 0) {
-    E56.setText(base::zahlzutext2(base::feldzahl(E56) + speed * ukurve2::richtung / 100.0));
+    // An animation of a parameter that is no number waits until one is typed.
+    const base::FieldReading p = base::readFieldText(E56.text(), E56.fieldRule(), {});
+    if (p.taken()) E56.setText(base::zahlzutext2(p.value + speed * ukurve2::richtung / 100.0));
     return;
   }
   ui::RealSpinEdit* fields[] = {&Rx1, &rx2, &rx3, &rx4};

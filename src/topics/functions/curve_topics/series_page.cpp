@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/list_loaders.h"
 #include "base/number_text.h"
 #include "base/output.h"
@@ -44,17 +45,24 @@ class SeriesPage : public TopicPage {
       reihebereit_ = true;
       return;
     }
+    // A refused entry leaves no picture of the last one.
+    readable_ = false;
     PB10.invalidate();
+    base::readTerm(E52);
+    base::readNumber(E53);
+    base::readNumber(E51);
+    readable_ = true;
   }
   void PaintBox1Paintx(ui::Canvas& canvas, bool approximations);
   void drawPartialSums(ui::Canvas& canvas, const SeriesBounds& bounds);
 
   bool reihebereit_ = true;
+  bool readable_ = true;  ///< whether the fields held what the picture needs when "Darstellung" was pressed
 
   ui::ScrollBox side_{*this, ui::dockLeft(360) | ui::background(ui::theme::kPanel)};
-  ui::Edit E52{side_, "Funktionalreihe Y =", "X*SIN(X)", ui::upperCase()};
-  ui::Edit E53{side_, "Anfangsparameter P", "1", ui::width(70)};
-  ui::Edit E51{side_, "Endparameter P", "10", ui::width(70)};
+  ui::Edit E52{side_, "Funktionalreihe Y =", "X*SIN(X)", ui::upperCase() | ui::takesTerm()};
+  ui::Edit E53{side_, "Anfangsparameter P", "1", ui::width(70) | ui::takesNumber()};
+  ui::Edit E51{side_, "Endparameter P", "10", ui::width(70) | ui::takesNumber()};
   ui::ListBox LB1{side_,
                   "Bibliothek",
                   {},
@@ -70,8 +78,15 @@ class SeriesPage : public TopicPage {
 };
 
 void SeriesPage::PaintBox1Paintx(ui::Canvas& canvas, bool approximations) {
+  canvas.clear();
+  if (!readable_) return;
   const std::string term = E52.text();
-  const SeriesBounds bounds = seriesBounds(base::feldzahl(E53), base::feldzahl(E51));
+  const base::FieldReading start = base::readFieldText(E53.text(), E53.fieldRule(), {});
+  const base::FieldReading end = base::readFieldText(E51.text(), E51.fieldRule(), {});
+  if (!start.taken() || !end.taken()) return;
+  // The bounds that the sums use, as the fields then show.
+  const SeriesBounds bounds = seriesBounds(start.value, end.value);
+  if (bounds.start != start.value) E53.setText(std::to_string(bounds.start));
   E51.setText(std::to_string(bounds.shownEnd));
   auto& memory = terms::termspeicher;
   memory.Q = bounds.shownEnd;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "base/globals.h"
 #include "base/field_reading.h"
+#include "base/globals.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/resources.h"

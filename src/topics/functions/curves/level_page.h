@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ui/bitmap.h"
-#include "plot/mapping.h"
 #include "platform/ui/controls.h"
+#include "plot/mapping.h"
 #include "topics/functions/curves/curves_window.h"
 #include "topics/functions/curves/level_picture.h"
 
@@ -27,9 +27,9 @@ class LevelPage : public CurvesPage {
   ComplexView complexView() const;
 
   const bool complex_;
-  ui::Bitmap picture_;    ///< the last computed picture, without axes and equation
+  ui::Bitmap picture_;                       ///< the last computed picture, without axes and equation
   plot::Interval area_{-3, 3, -2.72, 2.72};  ///< what it shows
-  std::string equation_;  ///< what "Gleichung" writes on the picture
+  std::string equation_;                     ///< what "Gleichung" writes on the picture
   std::vector<std::string> library_;
 
   ui::ScrollBox phasenplot{*this, ui::dockLeft(310) | ui::background(ui::theme::kPanel)};

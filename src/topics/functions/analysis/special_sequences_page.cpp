@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/dialogs.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
@@ -23,13 +24,7 @@ constexpr int kGiven = 3;
 constexpr std::int64_t kLargestIndex = 2147483646;
 constexpr int kSlot = 6;
 
-std::int64_t indexIn(const ui::Edit& field) {
-  const std::optional<double> value = base::feldzahlgeprueft(field.text());
-  if (!value || std::abs(*value) > 1e15) {
-    throw platform::Error(fmt::format("„{}“ ist für {} keine ganze Zahl.", field.text(), field.caption()));
-  }
-  return platform::truncToInt64(*value);
-}
+std::int64_t indexIn(const ui::Edit& field) { return base::readWholeNumber(field); }
 
 }  // namespace
 
@@ -56,9 +51,7 @@ GivenQuantities SpecialSequencesPage::given() const {
   for (int q = 0; q < 5 && count < kGiven; ++q) {
     const std::string text = platform::trim(fields_[q]->text());
     if (text.empty()) continue;
-    const std::optional<double> value = base::feldzahlgeprueft(text);
-    if (!value) throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", text, captions_[q]->caption()));
-    given[q] = value;
+    given[q] = base::readNumber(*fields_[q]);
     ++count;
   }
   return given;
@@ -71,7 +64,11 @@ void SpecialSequencesPage::B7C(bool withTable) {
 }
 
 void SpecialSequencesPage::calculate(bool withTable) {
+  // A refused entry leaves no sums or members of the last sequence on screen.
+  L61.setCaption("Partialsumme");
+  if (withTable) LB6.clear();
   const GivenQuantities quantities = given();
+  const std::int64_t last = withTable ? base::readWholeNumber(E55) : 1;
   const std::optional<SpecialSequence> sequence =
       R1.checked() ? arithmeticSequence(quantities) : geometricSequence(quantities);
   if (!sequence) {
@@ -97,10 +94,6 @@ void SpecialSequencesPage::calculate(bool withTable) {
     if (!sum.complete) return;
   }
   if (withTable) {
-    std::int64_t last = 1;
-    if (const std::optional<double> value = base::feldzahlgeprueft(E55.text()); value && std::abs(*value) < 1e15) {
-      last = platform::truncToInt64(*value);
-    }
     LB6.setItems(memberTable(term, {}, last, 4, [this](double share) { return computation_.poll(share, "Tabelle"); }));
   }
 }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "base/field_reading.h"
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "platform/checked.h"

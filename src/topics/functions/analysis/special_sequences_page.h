@@ -41,15 +41,19 @@ class SpecialSequencesPage : public AnalysisPage {
   ui::Table quantities_{sfolge, 4};
   ui::Label L51{quantities_, "Glied A(1)"};
   inline static const ui::Options kQuantity = ui::takesNumber(-1e15, 1e15) | ui::mayBeEmpty();
-  ui::Edit E48{quantities_, "", "", ui::width(110) | ui::name("Glied A(1)") | kQuantity | ui::messageName("Glied A(1)")};
+  ui::Edit E48{quantities_, "", "",
+               ui::width(110) | ui::name("Glied A(1)") | kQuantity | ui::messageName("Glied A(1)")};
   ui::Label L52{quantities_, "Differenz/Quotient"};
-  ui::Edit E49{quantities_, "", "", ui::width(110) | ui::name("Differenz/Quotient") | kQuantity | ui::messageName("Differenz/Quotient")};
+  ui::Edit E49{quantities_, "", "",
+               ui::width(110) | ui::name("Differenz/Quotient") | kQuantity | ui::messageName("Differenz/Quotient")};
   ui::Label L53{quantities_, "Anzahl N"};
   ui::Edit E50{quantities_, "", "", ui::width(110) | ui::name("Anzahl N") | kQuantity | ui::messageName("Anzahl N")};
   ui::Label L54{quantities_, "Glied A(N)"};
-  ui::Edit E51{quantities_, "", "", ui::width(110) | ui::name("Glied A(N)") | kQuantity | ui::messageName("Glied A(N)")};
+  ui::Edit E51{quantities_, "", "",
+               ui::width(110) | ui::name("Glied A(N)") | kQuantity | ui::messageName("Glied A(N)")};
   ui::Label L55{quantities_, "Summe S(N)"};
-  ui::Edit E52{quantities_, "", "", ui::width(110) | ui::name("Summe S(N)") | kQuantity | ui::messageName("Summe S(N)")};
+  ui::Edit E52{quantities_, "", "",
+               ui::width(110) | ui::name("Summe S(N)") | kQuantity | ui::messageName("Summe S(N)")};
   ui::Label L50{sfolge, "Zahlenfolge", ui::bold() | ui::name("Zahlenfolge")};
   ui::Row sums_{sfolge};
   inline static const ui::Options kIndex = ui::takesWholeNumber(-999999999999999, 999999999999999);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
@@ -42,6 +43,8 @@ class FunctionCoursePage : public TopicPage {
   void punktzeichnen(ui::Canvas& canvas, double x, ui::Edit& field, ui::Label& label, std::string_view letter);
   void move(double& x, int direction);
   void take(double& x, const ui::Edit& field) const;
+  /// The number in a field as the one reader takes it; nothing while it holds none.
+  static std::optional<double> typedNumber(const ui::Edit& field);
   std::optional<ui::Point> pixelOf(double x) const;
   int hit(ui::Point at) const;
   void PB1D(const ui::MouseEvent& event);
@@ -54,8 +57,8 @@ class FunctionCoursePage : public TopicPage {
   int ziehmodus_ = 0;  // 1 A, 2 B
 
   ui::ScrollBox P2{*this, ui::dockLeft(290) | ui::background(ui::theme::kPanel)};
-  ui::Edit E1{P2, "Funktion Y =", "X*SIN(X+P)", [this] { redraw(); }, ui::upperCase()};
-  ui::Edit E3{P2, "Parameter P", "1", [this] { redraw(); }, ui::width(80)};
+  ui::Edit E1{P2, "Funktion Y =", "X*SIN(X+P)", [this] { redraw(); }, ui::upperCase() | ui::takesTerm()};
+  ui::Edit E3{P2, "Parameter P", "1", [this] { redraw(); }, ui::width(80) | ui::takesNumber(-1e6, 1e6)};
   ui::Row buttons_{P2};
   ui::DefaultButton D1{buttons_, "Darstellung", [this] { redraw(); }};
   ui::Button D17{buttons_, "Animation", [this] { toggleAnimation({&D17}); }};
@@ -68,11 +71,11 @@ class FunctionCoursePage : public TopicPage {
   ui::CheckBox CB14{P2, "Normale an B", false, [this] { redraw(); }};
   ui::CheckBox CB9{P2, "Evolute der Funktion", false, [this] { redraw(); }};
   ui::Row rowA_{P2};
-  ui::Edit E48{rowA_, "A: x =", "0", [this] { take(punktax_, E48); }, ui::width(80)};
+  ui::Edit E48{rowA_, "A: x =", "0", [this] { take(punktax_, E48); }, ui::width(80) | ui::takesNumber(-1e6, 1e6)};
   ui::SpinButton Rx5{rowA_};
   ui::Label L3{rowA_, "y = 0"};
   ui::Row rowB_{P2};
-  ui::Edit E49{rowB_, "B: x =", "0", [this] { take(punktbx_, E49); }, ui::width(80)};
+  ui::Edit E49{rowB_, "B: x =", "0", [this] { take(punktbx_, E49); }, ui::width(80) | ui::takesNumber(-1e6, 1e6)};
   ui::SpinButton Rx6{rowB_};
   ui::Label L5{rowB_, "y = 0"};
   ui::RealSpinEdit Rx10{P2, "Schrittweite Δ", {.min = -0.5, .max = 0.5, .value = 0.02, .step = 0.01, .decimals = 2}};
@@ -109,9 +112,12 @@ void FunctionCoursePage::fillPlotList() {
 }
 
 void FunctionCoursePage::pb1x(ui::Canvas& canvas) {
-  terms::termspeicher.P = base::feldzahl(E3);
-  fillPlotList();
   canvas.clear();
+  // While the parameter is no number the picture stays empty.
+  const std::optional<double> p = typedNumber(E3);
+  if (!p) return;
+  terms::termspeicher.P = *p;
+  fillPlotList();
   drawFunctionPicture(canvas, 6, 8, 9, [&] {
     if (CB9.checked()) drawEvolute(canvas);
   });
@@ -160,8 +166,13 @@ void FunctionCoursePage::punktzeichnen(ui::Canvas& canvas, double x, ui::Edit& f
 }
 
 void FunctionCoursePage::take(double& x, const ui::Edit& field) const {
-  const std::optional<double> typed = base::feldzahlgeprueft(field.text());
+  const std::optional<double> typed = typedNumber(field);
   if (typed && functionValue(term(), *typed)) x = *typed;
+}
+
+std::optional<double> FunctionCoursePage::typedNumber(const ui::Edit& field) {
+  const base::FieldReading reading = base::readFieldText(field.text(), field.fieldRule(), {});
+  return reading.taken() ? std::optional(reading.value) : std::nullopt;
 }
 
 void FunctionCoursePage::move(double& x, int direction) {
@@ -203,11 +214,10 @@ void FunctionCoursePage::step() {
     if (value > kTurn || value < -kTurn) ukurve2::richtung = -ukurve2::richtung;
     return value;
   };
-  switch (RG3.index()) {
-    case 1: E48.setText(base::zahlzutext2(advance(base::feldzahl(E48) + delta))); break;
-    case 2: E49.setText(base::zahlzutext2(advance(base::feldzahl(E49) + delta))); break;
-    default: E3.setText(base::zahlzutext2(advance(base::feldzahl(E3) + delta)));
-  }
+  // A field that holds no number waits until one is typed.
+  ui::Edit& moving = RG3.index() == 1 ? E48 : RG3.index() == 2 ? E49 : E3;
+  if (const std::optional<double> value = typedNumber(moving))
+    moving.setText(base::zahlzutext2(advance(*value + delta)));
   redraw();
 }
 

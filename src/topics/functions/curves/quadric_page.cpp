@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/resources.h"
 #include "platform/text.h"
@@ -13,11 +14,6 @@ namespace topics::functions {
 namespace {
 
 constexpr int kNoQuadric = 6;
-constexpr double kLargestCoefficient = 1e12;
-
-double fieldOr(const ui::Edit& field, double fallback) {
-  return base::feldzahlgeprueft(field.text()).value_or(fallback);
-}
 
 }  // namespace
 
@@ -38,20 +34,15 @@ QuadricPage::QuadricPage(base::PageWindow& window) : CurvesPage(window, {.zoom =
 std::optional<Quadric> QuadricPage::quadric() const {
   std::array<double, 5> v{};
   const std::array<const ui::Edit*, 5> fields{&E45, &E46, &E47, &E48, &E49};
-  for (std::size_t k = 0; k < fields.size(); ++k) {
-    if (platform::trim(fields[k]->text()).empty()) continue;
-    const std::optional<double> value = base::feldzahlgeprueft(fields[k]->text());
-    if (!value || std::abs(*value) > kLargestCoefficient) {
-      ui::messageBox(std::string("Der Koeffizient ") + "abcde"[k] + (value ? " ist zu groß." : " ist keine Zahl."),
-                     ui::MessageKind::Warning);
-      return std::nullopt;
-    }
-    v[k] = *value;
-  }
+  // An empty coefficient is 0, as in writing.
+  for (std::size_t k = 0; k < fields.size(); ++k) v[k] = base::readOptionalNumber(*fields[k]).value_or(0);
   return Quadric{v[0], v[1], v[2], v[3], v[4]};
 }
 
 bool QuadricPage::B13C() {
+  // A refused coefficient leaves no type or values of the last quadric on screen.
+  L73.setCaption("");
+  LB8.clear();
   const std::optional<Quadric> q = quadric();
   if (!q) return false;
   // A table of another quadric does not stay beside this one.
@@ -74,10 +65,11 @@ bool QuadricPage::B13C() {
 void QuadricPage::D17C() {
   if (!B13C()) return;
   const Quadric q = *quadric();
-  const Columns xs{base::feldzahl(E66), base::feldzahl(E67), base::feldzahl(E68), base::feldzahl(E69),
-                   base::feldzahl(E77)};
-  LB8.setItems(
-      quadricHeights(q, xs, fieldOr(E50, -3.141592653589793), fieldOr(E51, 3.141592653589793), fieldOr(E52, 0.01)));
+  const Columns xs{base::readNumber(E66), base::readNumber(E67), base::readNumber(E68), base::readNumber(E69),
+                   base::readNumber(E77)};
+  // Empty bounds and step have the values that the fields then show.
+  const double from = base::readNumberOr(E50, -3.141592653589793), to = base::readNumberOr(E51, 3.141592653589793);
+  LB8.setItems(quadricHeights(q, xs, from, to, base::readNumberOr(E52, 0.01)));
   tabulated_ = q;
 }
 

@@ -30,15 +30,17 @@ class QuadricPage : public CurvesPage {
   ui::SidePanel flaeche2{*this, ui::dockTop()};
   ui::Heading heading_{flaeche2, "Koeffizienten der Fläche 2.Ordnung"};
   ui::Row coefficients_{flaeche2};
-  ui::Edit E45{coefficients_, "", "", ui::width(60) | ui::name("a")};
+  inline static const ui::Options kCoefficient = ui::takesNumber(-1e12, 1e12) | ui::mayBeEmpty();
+  inline static const ui::Options kValue = ui::takesNumber(-1e6, 1e6);
+  ui::Edit E45{coefficients_, "", "", ui::width(60) | ui::name("a") | kCoefficient | ui::messageName("a")};
   ui::Label x2_{coefficients_, "· X² +"};
-  ui::Edit E46{coefficients_, "", "", ui::width(60) | ui::name("b")};
+  ui::Edit E46{coefficients_, "", "", ui::width(60) | ui::name("b") | kCoefficient | ui::messageName("b")};
   ui::Label y2_{coefficients_, "· Y² +"};
-  ui::Edit E47{coefficients_, "", "", ui::width(60) | ui::name("c")};
+  ui::Edit E47{coefficients_, "", "", ui::width(60) | ui::name("c") | kCoefficient | ui::messageName("c")};
   ui::Label z2_{coefficients_, "· Z² +"};
-  ui::Edit E48{coefficients_, "", "", ui::width(60) | ui::name("d")};
+  ui::Edit E48{coefficients_, "", "", ui::width(60) | ui::name("d") | kCoefficient | ui::messageName("d")};
   ui::Label z_{coefficients_, "· Z +"};
-  ui::Edit E49{coefficients_, "", "", ui::width(60) | ui::name("e")};
+  ui::Edit E49{coefficients_, "", "", ui::width(60) | ui::name("e") | kCoefficient | ui::messageName("e")};
   ui::Label zero_{coefficients_, "= 0"};
   ui::Label note_{flaeche2, "Beachten Sie! Einer der Koeffizienten von Z² oder Z muss gleich Null sein!",
                   ui::textColor(ui::theme::kMutedText)};
@@ -46,9 +48,9 @@ class QuadricPage : public CurvesPage {
   ui::Label L72{result_, "Ergebnis"};
   ui::Label L73{result_, "", ui::bold() | ui::textColor(ui::kRed) | ui::name("Typ")};
   ui::Row range_{flaeche2};
-  ui::Edit E50{range_, "Berechnungsintervall für y    von", "-5", ui::width(60)};
-  ui::Edit E51{range_, "bis", "5", ui::width(60)};
-  ui::Edit E52{range_, "Δ", "0,05", ui::width(60)};
+  ui::Edit E50{range_, "Berechnungsintervall für y    von", "-5", ui::width(60) | kValue | ui::messageName("y von")};
+  ui::Edit E51{range_, "bis", "5", ui::width(60) | kValue | ui::messageName("y bis")};
+  ui::Edit E52{range_, "Δ", "0,05", ui::width(60) | ui::takesNumberAbove(0, 1e6)};
   ui::DefaultButton D13{range_, "Berechnung", [this] { B13C(); }};
   ui::Button D17{range_, "Funktionswerte", [this] { D17C(); }};
 
@@ -58,11 +60,11 @@ class QuadricPage : public CurvesPage {
   ui::Heading valuesHeading_{valuesTop_, "Funktionswerte"};
   ui::Row columns_{valuesTop_};
   ui::Label yLabel_{columns_, "y", ui::width(60)};
-  ui::Edit E66{columns_, "", "-1", ui::width(112) | ui::name("x1")};
-  ui::Edit E67{columns_, "", "0", ui::width(112) | ui::name("x2")};
-  ui::Edit E68{columns_, "", "1", ui::width(112) | ui::name("x3")};
-  ui::Edit E69{columns_, "", "2", ui::width(112) | ui::name("x4")};
-  ui::Edit E77{columns_, "", "PI/2", ui::width(112) | ui::name("x5")};
+  ui::Edit E66{columns_, "", "-1", ui::width(112) | ui::name("x1") | kValue | ui::messageName("x1")};
+  ui::Edit E67{columns_, "", "0", ui::width(112) | ui::name("x2") | kValue | ui::messageName("x2")};
+  ui::Edit E68{columns_, "", "1", ui::width(112) | ui::name("x3") | kValue | ui::messageName("x3")};
+  ui::Edit E69{columns_, "", "2", ui::width(112) | ui::name("x4") | kValue | ui::messageName("x4")};
+  ui::Edit E77{columns_, "", "PI/2", ui::width(112) | ui::name("x5") | kValue | ui::messageName("x5")};
   ui::ListBox LB8{*this, "", ui::dockClient() | ui::name("Funktionswerte")};
 };
 

@@ -1,11 +1,13 @@
 #include "topics/functions/curves/surface_function_page.h"
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/packed_file.h"
 #include "base/text_routines.h"
 #include "base/user_files.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
 #include "terms/derivative.h"
@@ -33,10 +35,6 @@ std::string termOf(const std::string& line) {
 /// The derivative in X (with the tidying of the X derivative) or in Y.
 std::string derivativeIn(char variable, const std::string& term) {
   return variable == 'X' ? base::ableitungstext(term) : terms::ableitungy(term);
-}
-
-double fieldOr(const ui::Edit& field, double fallback) {
-  return base::feldzahlgeprueft(field.text()).value_or(fallback);
 }
 
 }  // namespace
@@ -109,19 +107,23 @@ void SurfaceFunctionPage::derive(std::string_view caption, std::string_view vari
 }
 
 void SurfaceFunctionPage::D16C() {
+  LB7.clear();  // a refused entry leaves no table of the last one
   const std::string term = E25.text();
-  if (!term.empty() && terms::Term(withYAsP(term)).evaluate(1.0001).status == terms::kMalformed) {
+  if (platform::trim(term).empty()) throw platform::ConversionError("Bitte geben Sie bei F(X,Y) einen Term ein.");
+  if (terms::Term(withYAsP(term)).evaluate(1.0001).status == terms::kMalformed) {
     base::fehlermeldung(kMalformedTerm);
+    return;
   }
-  const Columns xs{base::feldzahl(E62), base::feldzahl(E63), base::feldzahl(E64), base::feldzahl(E65),
-                   base::feldzahl(E36)};
-  terms::termspeicher.Q = base::feldzahl(E76);
-  const double from = fieldOr(e26, -3.141592653589793), to = fieldOr(e27, 3.141592653589793);
-  LB7.setItems(realFunctionTable(term, xs, from, to, fieldOr(e28, 0.01)));
+  const Columns xs{base::readNumber(E62), base::readNumber(E63), base::readNumber(E64), base::readNumber(E65),
+                   base::readNumber(E36)};
+  terms::termspeicher.Q = base::readNumber(E76);
+  // Empty bounds and step have the values that the fields then show.
+  const double from = base::readNumberOr(e26, -3.141592653589793), to = base::readNumberOr(e27, 3.141592653589793);
+  LB7.setItems(realFunctionTable(term, xs, from, to, base::readNumberOr(e28, 0.01)));
 }
 
 void SurfaceFunctionPage::showSurface(const std::string& term) {
-  terms::termspeicher.Q = base::feldzahl(E76);
+  terms::termspeicher.Q = base::readNumber(E76);
   flaechenterm = term;
   Tfplot3d().showModal();
 }

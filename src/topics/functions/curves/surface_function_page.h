@@ -25,21 +25,23 @@ class SurfaceFunctionPage : public CurvesPage {
 
   ui::SidePanel flaeche3d{*this, ui::dockTop()};
   ui::Heading heading_{flaeche3d, "Flächenfunktion"};
-  ui::Edit E25{flaeche3d, "F(X,Y)=", "", ui::upperCase() | ui::name("F(X,Y)")};
+  inline static const ui::Options kValue = ui::takesNumber(-1e6, 1e6);
+  ui::Edit E25{flaeche3d, "F(X,Y)=", "", ui::upperCase() | ui::name("F(X,Y)") | ui::takesTerm()};
   ui::Row nameRow_{flaeche3d};
-  ui::Edit E31{nameRow_, "Name", "", ui::width(220)};
-  ui::Edit E76{nameRow_, "Parameter Q =", "1", ui::width(60)};
+  ui::Edit E31{nameRow_, "Name", "", ui::width(220) | ui::takesText()};
+  ui::Edit E76{nameRow_, "Parameter Q =", "1", ui::width(60) | kValue};
   ui::Row range_{flaeche3d};
   ui::Label rangeLabel_{range_, "Berechnung für y von"};
-  ui::Edit e26{range_, "", "-5", ui::width(60) | ui::name("y von")};
-  ui::Edit e27{range_, "bis", "5", ui::width(60)};
-  ui::Edit e28{range_, "Schrittweite", "0,05", ui::width(60)};
+  ui::Edit e26{range_, "", "-5", ui::width(60) | ui::name("y von") | kValue | ui::messageName("y von")};
+  ui::Edit e27{range_, "bis", "5", ui::width(60) | kValue | ui::messageName("y bis")};
+  ui::Edit e28{range_, "Schrittweite", "0,05", ui::width(60) | ui::takesNumberAbove(0, 1e6)};
   ui::Button D16{range_, "Berechnung", [this] { D16C(); }};
   ui::DefaultButton D19{range_, "Darstellung", [this] { showSurface(E25.text()); }};
   ui::Heading derivativeHeading_{flaeche3d, "Ableitungsfunktion"};
   ui::Row derivative_{flaeche3d};
   ui::Label K16{derivative_, "df/dx =", ui::width(70)};
-  ui::Edit E72{derivative_, "", "", ui::upperCase() | ui::grow() | ui::name("Ableitung")};
+  ui::Edit E72{derivative_, "", "",
+               ui::upperCase() | ui::grow() | ui::name("Ableitung") | ui::takesTerm() | ui::mayBeEmpty()};
   ui::Row derivativeButtons_{flaeche3d};
   ui::Button D23{derivativeButtons_, "df/dx", [this] { derive("df/dx =", "X"); }};
   ui::Button D24{derivativeButtons_, "df/dy", [this] { derive("df/dy =", "Y"); }};
@@ -58,11 +60,11 @@ class SurfaceFunctionPage : public CurvesPage {
   ui::Heading valuesHeading_{values_, "Funktionswerte"};
   ui::Row columns_{values_};
   ui::Label yLabel_{columns_, "x =", ui::width(60)};
-  ui::Edit E62{columns_, "", "-1", ui::width(70) | ui::name("x1")};
-  ui::Edit E63{columns_, "", "0", ui::width(70) | ui::name("x2")};
-  ui::Edit E64{columns_, "", "1", ui::width(70) | ui::name("x3")};
-  ui::Edit E65{columns_, "", "2", ui::width(70) | ui::name("x4")};
-  ui::Edit E36{columns_, "", "PI", ui::width(70) | ui::name("x5")};
+  ui::Edit E62{columns_, "", "-1", ui::width(70) | ui::name("x1") | kValue | ui::messageName("x1")};
+  ui::Edit E63{columns_, "", "0", ui::width(70) | ui::name("x2") | kValue | ui::messageName("x2")};
+  ui::Edit E64{columns_, "", "1", ui::width(70) | ui::name("x3") | kValue | ui::messageName("x3")};
+  ui::Edit E65{columns_, "", "2", ui::width(70) | ui::name("x4") | kValue | ui::messageName("x4")};
+  ui::Edit E36{columns_, "", "PI", ui::width(70) | ui::name("x5") | kValue | ui::messageName("x5")};
   ui::ListBox LB7{values_, "", ui::grow() | ui::name("Funktionswerte")};
 };
 

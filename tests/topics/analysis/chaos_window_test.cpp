@@ -69,6 +69,32 @@ TEST_F(ChaosWindow, TheIfsEditorHoldsTheMapsOfThePicture) {
   EXPECT_EQ(driver.text("Abbildungen").find("0,85"), std::string::npos);
 }
 
+// A parameter that is no number is named by the label beside it, and the picture of the last one goes.
+TEST_F(ChaosWindow, AParameterThatIsNoNumberIsNamedByItsLabel) {
+  const struct {
+    const char* field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"E2", "abc", "„abc“ ist für x-Minimum keine Zahl."},
+      {"E5", "", "Bitte geben Sie bei y-Maximum eine Zahl ein."},
+      {"E3", "1/0", "„1/0“ ist für x-Maximum keine Zahl."},
+      {"E1", "2,5", "„2,5“ ist für Iterationen keine ganze Zahl."},
+  };
+  open(0, "Mandelbrotmenge");
+  for (const auto& [field, text, message] : cases) {
+    const std::string kept = driver.text(field);
+    driver.set(field, text);
+    driver.click("Darstellung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Darstellung"), "Darstellung");
+    driver.set(field, kept);
+    driver.click("Darstellung");
+    EXPECT_EQ(driver.message(), "") << message;
+  }
+}
+
 TEST_F(ChaosWindow, SimulationsShowTheInputsTheyRepaired) {
   open(3, "Zellularautomat");
   driver.set("E1", "300");

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/list_loaders.h"
 #include "base/number_text.h"
@@ -159,6 +160,8 @@ void TFchaos::LB1Click() {
 
 void TFchaos::neuwert() {
   if (LB1.index() < 0) return;
+  // The picture's routine says what each field takes when it reads it.
+  for (const auto& [field, label] : parameterFields()) field->setFieldRule({});
   view_ = View{};
   L11.setCaption(kind() == PictureKind::Ifs ? "Iteration" : "reell");
   const std::string name = LB1.currentItem();
@@ -307,9 +310,38 @@ void TFchaos::applyDirective(const Directive& directive) {
 
 // Drawing.
 
+const ui::Label& TFchaos::labelOf(const ui::Edit& field) {
+  for (const auto& [edit, label] : parameterFields())
+    if (edit == &field) return *label;
+  return L4;
+}
+
+double TFchaos::number(ui::Edit& field) {
+  if (!field.visible()) return 0;  // the picture does not read it
+  const ui::FieldRule rule{.takes = ui::Takes::Number, .messageName = base::fieldName(labelOf(field).caption())};
+  field.setFieldRule(rule);
+  return base::readNumber(field);
+}
+
+int TFchaos::whole(ui::Edit& field) {
+  if (!field.visible()) return 0;  // the picture does not read it
+  const ui::FieldRule rule{.takes = ui::Takes::WholeNumber,
+                           .min = INT32_MIN,
+                           .max = INT32_MAX,
+                           .messageName = base::fieldName(labelOf(field).caption())};
+  field.setFieldRule(rule);
+  return static_cast<int>(base::readWholeNumber(field));
+}
+
+int TFchaos::clamped(ui::Edit& field, int lo, int hi) {
+  if (!field.visible()) return lo;
+  whole(field);
+  return base::readClampedInteger(field, lo, hi);
+}
+
 View TFchaos::readView() {
   const auto repaired = [](double low, double high) { return high > low ? high : low + std::abs(0.1 * low); };
-  View view{base::feldzahl(E2), base::feldzahl(E3), base::feldzahl(E4), base::feldzahl(E5)};
+  View view{number(E2), number(E3), number(E4), number(E5)};
   view.xmax = repaired(view.xmin, view.xmax);
   view.ymax = repaired(view.ymin, view.ymax);
   // A view of no width (both bounds 0) would put every pixel on one point.
@@ -331,12 +363,12 @@ void TFchaos::showView(const View& view, int decimals) {
 
 EscapeSettings TFchaos::escapeSettings() {
   EscapeSettings settings;
-  settings.limit = base::feldganzzahl(E1);
+  settings.limit = whole(E1);
   settings.paletteStep = Rx3.value();
   settings.colorInside = C1.checked();
   settings.invert = C3.checked();
   settings.julia = kind() == PictureKind::Julia;
-  settings.c = {base::feldzahl(E7), base::feldzahl(E6)};
+  settings.c = {number(E7), number(E6)};
   return settings;
 }
 
@@ -366,9 +398,15 @@ void TFchaos::d1c() {
     }
   } idle{*this};
   ui::Bitmap zeichenbild(size);
-  view_ = readView();
   const auto started = std::chrono::steady_clock::now();
-  drawPicture(zeichenbild, size);
+  try {
+    view_ = readView();
+    drawPicture(zeichenbild, size);
+  } catch (const platform::ConversionError&) {
+    bildpuffer_ = ui::Bitmap();  // a refused field leaves no picture of the last one
+    paintPB1();
+    throw;
+  }
   L19.setCaption(fmt::format("{}×{} | {} ms", size.width, size.height, base::zahlzutext(elapsedMs(started), 1, 1)));
   if (C2.checked() && (kind() == PictureKind::Mandelbrot || kind() == PictureKind::Julia)) {
     N2.setCaption(magnificationText(view_));
@@ -397,7 +435,7 @@ void TFchaos::drawEscapePicture(ui::Bitmap& picture, ui::Size size) {
   EscapeSettings settings = escapeSettings();
   if (routine.kind == Routine::Classic && kind() == PictureKind::Julia) {
     // The classic Julia picture reads its limit as a plain whole number.
-    settings.limit = plainInteger(E1.text());
+    settings.limit = whole(E1);
   }
   if (settings.limit > kMostSteps) {
     settings.limit = kMostSteps;
@@ -406,7 +444,7 @@ void TFchaos::drawEscapePicture(ui::Bitmap& picture, ui::Size size) {
   if (routine.kind == Routine::Newton) {
     settings.limit = std::clamp(settings.limit, 10, 1025);
     if (settings.limit == 1024) settings.limit = 1025;
-    settings.newtonDegree = std::clamp(base::feldganzzahl(E8), 3, 12);
+    settings.newtonDegree = clamped(E8, 3, 12);
     E1.setText(std::to_string(settings.limit));
     E8.setText(std::to_string(settings.newtonDegree));
   }
@@ -427,9 +465,9 @@ void TFchaos::drawEscapePicture(ui::Bitmap& picture, ui::Size size) {
 
 void TFchaos::drawCircleFractal(ui::Bitmap& picture, ui::Size size) {
   CircleFractal fractal{.term = E3.text(), .radius = kreisradius_, .invert = C1.checked(), .paletteStep = Rx3.value()};
-  fractal.factor = plainInteger(E1.text());
+  fractal.factor = whole(E1);
   if (fractal.factor < 1) fractal.factor = 10;
-  fractal.modulus = plainInteger(E2.text());
+  fractal.modulus = whole(E2);
   if (fractal.modulus < 1 || fractal.modulus > 256) fractal.modulus = 256;
   E1.setText(std::to_string(fractal.factor));
   E2.setText(std::to_string(fractal.modulus));
@@ -442,14 +480,10 @@ void TFchaos::drawFeigenbaum(ui::Bitmap& picture) {
   // Not an index picture: a palette change or a rotation does not reach it.
   farbfeld_ = IndexField();
   // The counts are kept to what a column can do before the next progress step.
-  const int plotted = std::clamp(base::feldganzzahl(E9), 10, kMostSteps);
-  const int transient = std::clamp(base::feldganzzahl(E10), 0, kMostSteps);
-  if (plotted != base::feldganzzahl(E9) && base::feldganzzahl(E9) > kMostSteps) E9.setText(std::to_string(plotted));
-  if (transient != base::feldganzzahl(E10) && base::feldganzzahl(E10) > kMostSteps) {
-    E10.setText(std::to_string(transient));
-  }
+  const int plotted = clamped(E9, 10, kMostSteps);
+  const int transient = clamped(E10, 0, kMostSteps);
   const Bifurcation diagram{.term = E1.text(),
-                            .start = base::feldzahl(E8),
+                            .start = number(E8),
                             .plotted = plotted,
                             .transient = transient,
                             .black = C1.checked(),
@@ -486,12 +520,14 @@ PictureProgress TFchaos::progressOf(ui::Bitmap& picture) {
 
 void TFchaos::drawIteratedSystemPicture(ui::Bitmap& picture) {
   farbfeld_ = IndexField();
+  // Two systems take a letter code in place of the first coefficient.
+  const bool coded = objektnummer_ == 37 || objektnummer_ == 38;
   const IteratedSystem system{.position = objektnummer_,
-                              .a = base::feldzahl(E8),
-                              .b = base::feldzahl(E9),
-                              .c = base::feldzahl(E10),
+                              .a = coded ? 0 : number(E8),
+                              .b = number(E9),
+                              .c = number(E10),
                               .code = E8.text(),
-                              .steps = base::feldganzzahl(E1),
+                              .steps = whole(E1),
                               .black = C1.checked(),
                               .grid = C2.checked()};
   drawIteratedSystem(picture, view_, system, palette_, progressOf(picture));
@@ -504,18 +540,16 @@ void TFchaos::drawIfsPicture(ui::Bitmap& picture) {
     rows.emplace_back();
     for (int column = 0; column < 7; ++column) rows.back().push_back(SG1.cell(column, row));
   }
-  const IfsPicture settings{.points = base::feldganzzahl(E7),
-                            .black = C1.checked(),
-                            .colored = C2.checked(),
-                            .highlighted = std::max(0, xr.index())};
+  const IfsPicture settings{
+      .points = whole(E7), .black = C1.checked(), .colored = C2.checked(), .highlighted = std::max(0, xr.index())};
   drawIfs(picture, view_, IfsTable::fromRows(rows), settings, progressOf(picture));
 }
 
 ChaosGame TFchaos::chaosGame() {
-  const ChaosGame game = ChaosGame{.corners = base::feldganzzahl(E1),
-                                   .ratio = base::feldzahl(E2),
-                                   .steps = base::feldganzzahl(E3),
-                                   .angle = base::feldzahl(E4),
+  const ChaosGame game = ChaosGame{.corners = whole(E1),
+                                   .ratio = number(E2),
+                                   .steps = whole(E3),
+                                   .angle = number(E4),
                                    .showCorners = C1.checked(),
                                    .rotate = C2.checked(),
                                    .zoom = simzoom_}
@@ -538,8 +572,8 @@ void TFchaos::T3C() {
 }
 
 void TFchaos::drawAutomaton(ui::Bitmap& picture) {
-  const CellularAutomaton automaton = CellularAutomaton{.rule = plainInteger(E1.text()),
-                                                        .neighbours = base::feldganzzahl(E2),
+  const CellularAutomaton automaton = CellularAutomaton{.rule = whole(E1),
+                                                        .neighbours = whole(E2),
                                                         .randomRow = C1.checked(),
                                                         .noise = C2.checked(),
                                                         .color = Rx3.value()}
@@ -552,8 +586,8 @@ void TFchaos::drawAutomaton(ui::Bitmap& picture) {
 void TFchaos::drawCurlicuePicture(ui::Bitmap& picture) {
   const std::string text = platform::trim(E1.text()).empty() ? "0" : platform::toUpper(E1.text());
   Curlicue curlicue{.turn = terms::Term(text).evaluate(1).value,
-                    .step = base::feldzahlgeprueft(E2.text()).value_or(0),
-                    .steps = base::feldganzzahl(E3),
+                    .step = number(E2),
+                    .steps = whole(E3),
                     .zoom = simzoom_,
                     .offsetX = simversatzx_,
                     .offsetY = simversatzy_};
@@ -568,7 +602,7 @@ void TFchaos::drawCurlicuePicture(ui::Bitmap& picture) {
 void TFchaos::drawTurmitePicture(ui::Bitmap& picture) {
   Turmite turmite{.fromMiddle = C1.checked(), .torus = C2.checked()};
   if (!platform::trim(E1.text()).empty()) {
-    long long number = base::feldganzzahl(E1);
+    long long number = whole(E1);
     if (number <= 4) number = 19;
     turmite.rule = regeltext(number).substr(0, 20);
     E3.setText(turmite.rule);
@@ -578,7 +612,7 @@ void TFchaos::drawTurmitePicture(ui::Bitmap& picture) {
     E3.setText(turmite.rule);
     E1.setText(std::to_string(regelnummer(turmite.rule)));
   }
-  const int steps = base::feldganzzahl(E2);
+  const int steps = whole(E2);
   turmite.stepsPerDisplay = steps < 1 ? 1000 : std::min(steps, 100000);
   drawTurmite(picture, turmite, palette_, progressOf(picture));
 }
@@ -589,35 +623,30 @@ void TFchaos::drawSimulation(ui::Bitmap& picture, ui::Size size) {
   switch (objektnummer_) {
     case 0: drawChaosGamePicture(picture); break;
     case 1: {
-      const int count = std::clamp(base::feldganzzahl(E1), 1, 50);
+      const int count = clamped(E1, 1, 50);
       E1.setText(std::to_string(count));
       drawAnts(picture, {.count = count, .black = C1.checked(), .fromMiddle = C2.checked()}, palette_, progress);
       break;
     }
     case 2: drawTurmitePicture(picture); break;
-    case 3: drawStandardMap(picture, base::feldzahl(E1), base::feldganzzahl(E2), palette_, progress); break;
-    case 4: drawTorusMap(picture, base::feldzahl(E1), base::feldganzzahl(E2), palette_, progress); break;
+    case 3: drawStandardMap(picture, number(E1), whole(E2), palette_, progress); break;
+    case 4: drawTorusMap(picture, number(E1), whole(E2), palette_, progress); break;
     case 5: drawCurlicuePicture(picture); break;
     case 6: {
-      const RiemannSphere sphere{.alpha = base::feldzahl(E3),
-                                 .beta = base::feldzahl(E1),
-                                 .gamma = base::feldzahl(E2),
-                                 .black = C1.checked(),
-                                 .newton = C2.checked()};
+      const RiemannSphere sphere{
+          .alpha = number(E3), .beta = number(E1), .gamma = number(E2), .black = C1.checked(), .newton = C2.checked()};
       drawRiemannSphere(picture, sphere, palette_, progress);
       break;
     }
     case 7: {
-      const PredatorPrey model{.predictor = base::feldzahl(E8),
-                               .corrector = base::feldzahl(E9),
-                               .preyRange = base::feldzahl(E10),
-                               .predatorRange = base::feldzahl(E11)};
+      const PredatorPrey model{
+          .predictor = number(E8), .corrector = number(E9), .preyRange = number(E10), .predatorRange = number(E11)};
       drawPredatorPrey(picture, model, palette_, progress);
       break;
     }
     case 8: drawAutomaton(picture); break;
     case 9: {
-      int m = base::feldganzzahl(E1);
+      int m = whole(E1);
       if (m < 1) {
         m = 1;
         E1.setText("1");
@@ -627,30 +656,29 @@ void TFchaos::drawSimulation(ui::Bitmap& picture, ui::Size size) {
     }
     case 10:
       drawIndexPicture(picture, size, [&](IndexField& field, const RowProgress&) {
-        plasmaHeights(field, base::feldzahl(E1));
+        plasmaHeights(field, number(E1));
         return true;
       });
       break;
     case 11: {
-      const CarpetGame game =
-          CarpetGame{.maps = base::feldganzzahl(E2), .points = 4LL * base::feldganzzahl(E1)}.repaired();
+      const CarpetGame game = CarpetGame{.maps = whole(E2), .points = 4LL * whole(E1)}.repaired();
       E2.setText(std::to_string(game.maps));
       drawCarpetGame(picture, game, progress);
       break;
     }
     case 12: {
-      const Aggregation aggregation{.spread = base::feldzahlgeprueft(E1.text()).value_or(0.01), .line = C1.checked()};
+      const Aggregation aggregation{.spread = number(E1), .line = C1.checked()};
       drawAggregation(picture, aggregation, palette_, progress);
       break;
     }
     case 13: {
-      const int m = primeWalkModulus(base::feldganzzahl(E1));
+      const int m = primeWalkModulus(whole(E1));
       E1.setText(std::to_string(m));
       drawPrimeWalk(picture, m, progress);
       break;
     }
     case 14: {
-      const int typed = plainInteger(E1.text()), n = typed < 4 ? 3 : std::min(typed, 256);
+      const int typed = whole(E1), n = typed < 4 ? 3 : std::min(typed, 256);
       E1.setText(std::to_string(n));
       drawIndexPicture(picture, size, [&](IndexField& field, const RowProgress&) {
         bitPatternIndices(field, n, static_cast<BitMode>(std::max(0, RG2.index())));
@@ -820,7 +848,7 @@ void TFchaos::S25C() {
     D1.setCaption("Darstellung");
     return;
   }
-  const View view{base::feldzahl(E2), base::feldzahl(E3), base::feldzahl(E4), base::feldzahl(E5)};
+  const View view{number(E2), number(E3), number(E4), number(E5)};
   showView(fittedHeight(view, PB1.size()), 20);
   d1c();
 }

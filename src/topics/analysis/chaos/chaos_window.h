@@ -138,6 +138,27 @@ class TFchaos : public base::ToolWindow {
                      [this] { RG1Click(); }};
   ui::ListBox LB1{P29, ui::sorted() | ui::name("Bilder")};
 
+  // The parameter fields, read by the label beside them, which each picture captions anew. A field that holds no
+  // number of its kind is refused by that name.
+  std::array<std::pair<ui::Edit*, const ui::Label*>, 11> parameterFields() {
+    return {{{&E1, &L4},
+             {&E2, &L5},
+             {&E3, &L2},
+             {&E4, &L3},
+             {&E5, &L9},
+             {&E7, &L11},
+             {&E6, &L10},
+             {&E8, &L13},
+             {&E9, &L14},
+             {&E10, &L15},
+             {&E11, &L17}}};
+  }
+  const ui::Label& labelOf(const ui::Edit& field);
+  double number(ui::Edit& field);
+  int whole(ui::Edit& field);
+  /// A whole number brought into [lo, hi], which the field then shows.
+  int clamped(ui::Edit& field, int lo, int hi);
+
   /// The parameters of the picture, panel by panel.
   ui::SidePanel P11{*this, ui::dockLeft(215)};
   ui::Column P25{P11};

@@ -400,7 +400,8 @@ void TFchaos::d1c() {
   ui::Bitmap zeichenbild(size);
   const auto started = std::chrono::steady_clock::now();
   try {
-    view_ = readView();
+    // A circle fractal has no view: its third field holds its term.
+    if (kind() != PictureKind::CircleFractal) view_ = readView();
     drawPicture(zeichenbild, size);
   } catch (const platform::ConversionError&) {
     bildpuffer_ = ui::Bitmap();  // a refused field leaves no picture of the last one

@@ -6,6 +6,7 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/resources.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
 #include "topics/functions/curves/quadric_sketch.h"
@@ -42,9 +43,14 @@ std::optional<Quadric> QuadricPage::quadric() const {
 bool QuadricPage::B13C() {
   // A refused coefficient leaves no type or values of the last quadric on screen.
   L73.setCaption("");
-  LB8.clear();
-  const std::optional<Quadric> q = quadric();
-  if (!q) return false;
+  std::optional<Quadric> q;
+  try {
+    q = quadric();
+  } catch (const platform::ConversionError&) {
+    LB8.clear();
+    tabulated_.reset();
+    throw;
+  }
   // A table of another quadric does not stay beside this one.
   if (tabulated_ != q) {
     LB8.clear();

@@ -247,7 +247,7 @@ TEST_F(AnalysisWindow, TheSequencePageFindsLimitsAndSumsAndStopsALongSum) {
 
   driver.set("rekursive Startwerte A(K-1) =", "1e308");
   driver.click("Berechnung");
-  EXPECT_THAT(driver.message(), HasSubstr("höchstens 10¹⁰"));
+  EXPECT_EQ(driver.message(), "Startwert A(K-1): erlaubt sind Werte von -10^10 bis 10^10.");
   driver.click("OK");
   driver.set("A(K) =", "ABC");
   driver.click("Berechnung");

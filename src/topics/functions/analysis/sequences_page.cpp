@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "platform/checked.h"
@@ -22,26 +23,10 @@ constexpr int kTabWidth = 85;
 /// What "bis" means when it is negative.
 constexpr std::int64_t kLargestIndex = 2147483646;
 
-/// The integer part of the term in the field, nothing when it is none or out of range.
-std::optional<std::int64_t> indexIn(const ui::Edit& field) {
-  const std::optional<double> value = base::feldzahlgeprueft(field.text());
-  if (!value || std::abs(*value) > 1e15) return std::nullopt;
-  return platform::truncToInt64(*value);
-}
-
-std::int64_t indexOrThrow(const ui::Edit& field) {
-  if (const std::optional<std::int64_t> index = indexIn(field)) return *index;
-  throw platform::Error(fmt::format("„{}“ ist für {} keine ganze Zahl.", field.text(), field.caption()));
-}
-
-/// A start value, within the numbers that a term may hold.
-double startValueOrThrow(const ui::Edit& field) {
-  const std::optional<double> value = base::feldzahlgeprueft(field.text());
-  if (!value) throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", field.text(), field.caption()));
-  if (std::abs(*value) > terms::kTooLarge) {
-    throw platform::Error(fmt::format("Der Startwert {} darf dem Betrag nach höchstens 10¹⁰ sein.", field.caption()));
-  }
-  return *value;
+/// A whole number that the field shows as `used` where it held `typed`.
+std::int64_t shown(ui::Edit& field, std::int64_t typed, std::int64_t used) {
+  if (used != typed) field.setText(std::to_string(used));
+  return used;
 }
 
 }  // namespace
@@ -60,22 +45,20 @@ SequencesPage::SequencesPage(base::PageWindow& window) : AnalysisPage(window, {.
   B5C();
 }
 
-SequencesPage::Input SequencesPage::input(bool strict) const {
+SequencesPage::Input SequencesPage::input() {
   Input in;
-  const auto number = [strict](const ui::Edit& field) {
-    return strict ? startValueOrThrow(field) : std::clamp(base::feldzahl(field), -terms::kTooLarge, terms::kTooLarge);
-  };
-  in.start.a1 = number(E41);
-  in.start.a2 = number(E42);
-  const std::optional<std::int64_t> k0 = indexIn(E43);
-  in.start.k0 = k0 && (*k0 != 0 || !strict) ? *k0 : 1;
-  if (strict) {
-    in.from = indexOrThrow(E45);
-    in.to = indexOrThrow(E46);
-    if (in.to < 0) in.to = kLargestIndex;
-    const std::optional<std::int64_t> last = indexIn(E47);
-    in.last = last && *last >= 1 ? *last : 100;
-  }
+  in.start.a1 = base::readNumber(E41);
+  in.start.a2 = base::readNumber(E42);
+  // The first member has number 1 where 0 is typed, a negative "bis" sums as far as it goes, and a table of no
+  // entries has 100; each field then shows it.
+  const std::int64_t k0 = base::readWholeNumber(E43);
+  in.start.k0 = shown(E43, k0, k0 != 0 ? k0 : 1);
+  in.from = base::readWholeNumber(E45);
+  const std::int64_t to = base::readWholeNumber(E46);
+  in.to = shown(E46, to, to < 0 ? kLargestIndex : to);
+  const std::int64_t last = base::readWholeNumber(E47);
+  in.last = shown(E47, last, last >= 1 ? last : 100);
+  in.epsilon = base::readNumber(E44);
   return in;
 }
 
@@ -85,13 +68,16 @@ void SequencesPage::B5C() {
 }
 
 void SequencesPage::calculate() {
+  // A refused entry leaves no limits, sums or members of the last sequence on screen.
+  for (ui::Label* label : {&K7, &L46, &L47, &K8}) label->setCaption("-");
+  LB5.clear();
   const std::string a = E39.text(), b = E40.text();
+  if (platform::trim(a).empty()) throw platform::ConversionError("Bitte geben Sie bei A(K) einen Term ein.");
   for (const std::string* term : {&a, &b}) {
     if (isMalformedSequenceTerm(*term)) return base::fehlermeldung(kMalformedTerm);
   }
-  const Input in = input(true);
-  E43.setText(std::to_string(in.start.k0));
-  if (in.to == kLargestIndex) E46.setText(std::to_string(kLargestIndex));
+  const Input in = input();
+  epsilon_ = in.epsilon;
   terms::termspeicher.terme[6] = a;
   terms::termspeicher.terme[7] = b;
 
@@ -122,14 +108,14 @@ void SequencesPage::showLimit(ui::Label& label, std::string_view term, const Seq
   label.setCaption(platform::trim(term).empty() ? "-" : limit ? base::zahlzutext(*limit, 2, 2) : "unbestimmt");
   if (!ofA) return;
   grenzwert_ = limit.value_or(0);
-  umgebung_ = limit ? base::feldzahl(E44) : -1;
+  umgebung_ = limit ? epsilon_ : -1;
 }
 
 void SequencesPage::B6C() {
   if (computation_.stop()) return;
   computation_.run([this] { calculate(); });
   if (!CB4.checked()) umgebung_ = 0;
-  fillPlotList(input(false).start);
+  fillPlotList(input().start);
   plot::showPlotWindow();
 }
 
@@ -158,7 +144,15 @@ void SequencesPage::fillPlotList(const SequenceStart& start) const {
 }
 
 void SequencesPage::PB6Paint() {
-  fillPlotList(input(false).start);
+  // While a start value is being typed the preview shows the axes alone.
+  const auto typed = [](const ui::Edit& field) { return base::readFieldText(field.text(), field.fieldRule(), {}); };
+  const base::FieldReading a1 = typed(E41), a2 = typed(E42), k0 = typed(E43);
+  if (a1.taken() && a2.taken() && k0.taken()) {
+    fillPlotList({.a1 = a1.value, .a2 = a2.value, .k0 = k0.whole != 0 ? k0.whole : 1});
+  } else {
+    base::zeichenlisteleeren();
+    base::zeichenlistefunktion(" ");
+  }
   drawPlotPreview(pb6.canvas(), 6, 8);
 }
 

@@ -14,12 +14,13 @@ class SequencesPage : public AnalysisPage {
   explicit SequencesPage(base::PageWindow& window);
 
  private:
-  /// What the fields say; `strict` throws a `platform::Error` for what is not a number.
+  /// What the fields say; a field that holds no number of its kind throws a `platform::ConversionError`.
   struct Input {
     SequenceStart start;
     std::int64_t from = 1, to = 100, last = 500;
+    double epsilon = 0.1;
   };
-  Input input(bool strict) const;
+  Input input();
   void B5C();  ///< Computes, or stops the running computation.
   void B6C();  ///< Computes and shows the members in the plot window.
   void calculate();
@@ -29,7 +30,8 @@ class SequencesPage : public AnalysisPage {
   platform::Lines texts() const;
 
   double grenzwert_ = 0;
-  double umgebung_ = 0;  ///< ε of the neighbourhood; -1 without a limit, 0 for none drawn
+  double umgebung_ = 0;   ///< ε of the neighbourhood; -1 without a limit, 0 for none drawn
+  double epsilon_ = 0.1;  ///< as the field said at the last calculation
 
   ui::Panel P55{*this, ui::dockRight(550)};
   ui::Row header_{P55, ui::dockTop() | ui::background(ui::theme::kPanel) | ui::padding(4) | ui::spacing(0)};
@@ -42,20 +44,26 @@ class SequencesPage : public AnalysisPage {
   ui::SidePanel P57{*this, ui::dockTop()};
   ui::Heading L43{P57, "Zahlenfolgen"};
   ui::Row termA_{P57};
-  ui::Edit E39{termA_, "A(K) =", "", [this] { pb6.invalidate(); }, ui::upperCase() | ui::grow()};
+  // A start value stays within what a term may hold; the numbers of members within 10^15.
+  inline static const ui::Options kStart = ui::takesNumber(-1e10, 1e10);
+  inline static const ui::Options kIndex = ui::takesWholeNumber(-999999999999999, 999999999999999);
+  ui::Edit E39{termA_, "A(K) =", "", [this] { pb6.invalidate(); }, ui::upperCase() | ui::grow() | ui::takesTerm()};
   ui::Row termB_{P57};
-  ui::Edit E40{termB_, "B(K) =", "", [this] { pb6.invalidate(); }, ui::upperCase() | ui::grow()};
+  ui::Edit E40{termB_, "B(K) =", "", [this] { pb6.invalidate(); },
+               ui::upperCase() | ui::grow() | ui::takesTerm() | ui::mayBeEmpty()};
   ui::Row startValues_{P57};
-  ui::Edit E41{startValues_, "rekursive Startwerte A(K-1) =", "0", [this] { pb6.invalidate(); }, ui::width(70)};
-  ui::Edit E42{startValues_, "A(K-2) =", "0", [this] { pb6.invalidate(); }, ui::width(70)};
+  ui::Edit E41{startValues_, "rekursive Startwerte A(K-1) =", "0", [this] { pb6.invalidate(); },
+               ui::width(70) | kStart | ui::messageName("Startwert A(K-1)")};
+  ui::Edit E42{startValues_, "A(K-2) =", "0", [this] { pb6.invalidate(); },
+               ui::width(70) | kStart | ui::messageName("Startwert A(K-2)")};
   ui::Row firstIndex_{P57};
-  ui::Edit E43{firstIndex_, "Nummer des 1.Gliedes", "1", [this] { pb6.invalidate(); }, ui::width(70)};
+  ui::Edit E43{firstIndex_, "Nummer des 1.Gliedes", "1", [this] { pb6.invalidate(); }, ui::width(70) | kIndex};
   ui::CheckBox CB4{firstIndex_, "", true};
-  ui::Edit E44{firstIndex_, "ε-Umgebung", "0,1", {}, ui::width(70)};
+  ui::Edit E44{firstIndex_, "ε-Umgebung", "0,1", {}, ui::width(70) | ui::takesNumber(-1e10, 1e10)};
   ui::Row sums_{P57};
-  ui::Edit E45{sums_, "Summation von", "1", {}, ui::width(70)};
-  ui::Edit E46{sums_, "bis", "100", {}, ui::width(100)};
-  ui::Edit E47{sums_, "Tabelleneinträge", "500", {}, ui::width(70)};
+  ui::Edit E45{sums_, "Summation von", "1", {}, ui::width(70) | kIndex};
+  ui::Edit E46{sums_, "bis", "100", {}, ui::width(100) | kIndex | ui::messageName("Summation bis")};
+  ui::Edit E47{sums_, "Tabelleneinträge", "500", {}, ui::width(70) | kIndex};
   ui::Table results_{P57, 3};
   ui::Label corner_{results_};
   ui::Label L48{results_, "Grenzwert k → ∞", ui::bold()};

@@ -365,6 +365,12 @@ TEST_F(AnalysisWindow, ThePiecesOfAFunctionGoToTheSlotsWithTheirParameters) {
   driver.set("Term 1", "P*X");
   driver.set("P =", "2,5");
   driver.set("bis 1", "abc");
+  // A bound that is no number leaves the preview empty, and "Darstellung" names it.
+  EXPECT_THAT(driver.dump(), testing::Not(HasSubstr("Y = P*X")));
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.message(), "„ABC“ ist für Ende von Stück 1 keine Zahl.");
+  driver.click("OK");
+  driver.set("bis 1", "0");
   EXPECT_THAT(driver.dump(), HasSubstr("Y = P*X"));
   EXPECT_EQ(terms::termspeicher.terme[1], "P*X");
   EXPECT_DOUBLE_EQ(terms::termspeicher.P, 2.5);

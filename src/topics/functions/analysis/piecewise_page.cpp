@@ -1,5 +1,6 @@
 #include "topics/functions/analysis/piecewise_page.h"
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "platform/format.h"
@@ -10,10 +11,16 @@
 namespace topics::functions {
 
 PiecewisePage::Piece::Piece(ui::Container& table, int number, const ui::Handler& changed)
-    : term(table, "", "", changed, ui::width(220) | ui::upperCase() | ui::name(fmt::format("Term {}", number))),
-      low(table, "für", "", changed, ui::width(70) | ui::upperCase() | ui::name(fmt::format("von {}", number))),
+    : term(table, "", "", changed,
+           ui::width(220) | ui::upperCase() | ui::name(fmt::format("Term {}", number)) | ui::takesTerm() |
+               ui::mayBeEmpty()),
+      low(table, "für", "", changed,
+          ui::width(70) | ui::upperCase() | ui::name(fmt::format("von {}", number)) | kBound |
+              ui::messageName(fmt::format("Anfang von Stück {}", number))),
       between(table, "≤ X ≤"),
-      high(table, "", "", changed, ui::width(70) | ui::upperCase() | ui::name(fmt::format("bis {}", number))) {}
+      high(table, "", "", changed,
+           ui::width(70) | ui::upperCase() | ui::name(fmt::format("bis {}", number)) | kBound |
+               ui::messageName(fmt::format("Ende von Stück {}", number))) {}
 
 PiecewisePage::PiecewisePage(base::PageWindow& window) : AnalysisPage(window, {}) {
   vergroesserung = 1;
@@ -29,29 +36,44 @@ PiecewisePage::PiecewisePage(base::PageWindow& window) : AnalysisPage(window, {}
   }
 }
 
-void PiecewisePage::fillPlotList() {
-  terms::termspeicher.P = base::feldzahl(E74);
-  terms::termspeicher.Q = base::feldzahl(E75);
-  terms::termspeicher.R = base::feldzahl(E76);
+void PiecewisePage::fillPlotList(const FieldValue& value) {
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
+  // A piece without a term has no bounds to read.
+  const auto bound = [&](const Piece& piece, const ui::Edit& field) {
+    return platform::trim(piece.term.text()).empty() ? std::optional(0.0) : value(field);
+  };
+  std::vector<double> bounds;
+  for (const Piece& piece : rows_) {
+    for (const ui::Edit* field : {&piece.low, &piece.high}) {
+      const std::optional<double> x = bound(piece, *field);
+      if (!x) return;
+      bounds.push_back(*x);
+    }
+  }
+  const std::optional<double> p = value(E74), q = value(E75), r = value(E76);
+  if (!p || !q || !r) return;
+  terms::termspeicher.P = *p;
+  terms::termspeicher.Q = *q;
+  terms::termspeicher.R = *r;
   for (std::size_t i = 0; i < rows_.size(); ++i) terms::termspeicher.terme[i + 1] = rows_[i].term.text();
   base::zeichenlistetext("#s");
   base::zeichenlistetext(terms::termspeicher.terme[1]);
-  for (const Piece& piece : rows_) {
-    base::zeichenlistezahl(base::feldzahl(piece.low));
-    base::zeichenlistezahl(base::feldzahl(piece.high));
-  }
+  for (const double x : bounds) base::zeichenlistezahl(x);
 }
 
 void PiecewisePage::B15C() {
-  fillPlotList();
+  fillPlotList([](const ui::Edit& field) { return std::optional(base::readNumber(field)); });
   plot::showPlotWindow();
 }
 
 void PiecewisePage::PB5Paint() {
   const base::KeptPlotList kept;  // the plot window may be open and drawing from the list
-  fillPlotList();
+  // While a number is being typed the preview shows the axes alone; "Darstellung" names what is wrong.
+  fillPlotList([](const ui::Edit& field) -> std::optional<double> {
+    const base::FieldReading reading = base::readFieldText(field.text(), field.fieldRule(), {});
+    return reading.taken() ? std::optional(reading.value) : std::nullopt;
+  });
   drawPlotPreview(PB5.canvas(), 8, 10);
 }
 

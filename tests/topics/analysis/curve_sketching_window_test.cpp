@@ -70,14 +70,22 @@ TEST_F(CurveSketchingWindow, EnterPressesTheDefaultButtonAndABadTermNamesTheMiss
   EXPECT_THAT(driver.message(), HasSubstr("3*X, nicht 3X"));
 }
 
-TEST_F(CurveSketchingWindow, BadBoundsGiveAMessageAndKeepTheResults) {
+TEST_F(CurveSketchingWindow, BadBoundsGiveAMessageAndClearTheResults) {
   open(2);
   const std::vector<std::string> before = driver.items("Nullstellen");
-  driver.set("Diskussion von", "abc");
-  driver.click("Funktionsdiskussion");
-  EXPECT_THAT(driver.message(), HasSubstr("„abc“ ist für den Anfang des Intervalls keine Zahl."));
-  driver.click("OK");
-  EXPECT_EQ(driver.items("Nullstellen"), before);
+  // A term in x is no bound, however it reads at x = 1.
+  for (const auto& [text, message] : {std::pair{"abc", "„abc“ ist für Intervallanfang keine Zahl."},
+                                      std::pair{"1/X", "„1/X“ ist für Intervallanfang keine Zahl."},
+                                      std::pair{"", "Bitte geben Sie bei Intervallanfang eine Zahl ein."}}) {
+    driver.set("Diskussion von", "-10");
+    driver.click("Funktionsdiskussion");
+    ASSERT_EQ(driver.items("Nullstellen"), before);
+    driver.set("Diskussion von", text);
+    driver.click("Funktionsdiskussion");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Nullstellen"), testing::IsEmpty()) << text;
+  }
   EXPECT_EQ(driver.text("Funktionsdiskussion"), "Funktionsdiskussion");
   // The function cannot refer to a function slot, least of all to its own.
   driver.set("Diskussion von", "-10");
@@ -85,7 +93,7 @@ TEST_F(CurveSketchingWindow, BadBoundsGiveAMessageAndKeepTheResults) {
   driver.click("Funktionsdiskussion");
   EXPECT_THAT(driver.message(), HasSubstr("nicht auf sich selbst"));
   driver.click("OK");
-  EXPECT_EQ(driver.items("Nullstellen"), before);
+  EXPECT_THAT(driver.items("Nullstellen"), testing::IsEmpty());
 }
 
 TEST_F(CurveSketchingWindow, EscapeStopsARunningDiscussionAndASecondOneClosesTheWindow) {

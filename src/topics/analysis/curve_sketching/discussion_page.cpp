@@ -4,7 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/error.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "platform/ui/application.h"
 #include "terms/term_state.h"
 #include "topics/analysis/curve_sketching/curve_sketching_window.h"
@@ -68,9 +70,13 @@ void DiscussionPage::B4C() {
     stopRequested_ = true;
     return;
   }
+  // A refused entry leaves no discussion of the last function on screen.
+  L21.setCaption("");
+  for (ui::ListBox* list : {&LB3, &LB4, &LB5}) list->clear();
   readParameters();
   const Derivatives d = ablbest();
-  if (E13.text().empty()) return;
+  if (platform::trim(E13.text()).empty())
+    throw platform::ConversionError("Bitte geben Sie bei Funktion y einen Term ein.");
   const auto [from, to] = interval();
   running_ = true;
   stopRequested_ = false;

@@ -16,10 +16,10 @@ EquationPage::EquationPage(base::PageWindow& window, DrawingOptions::Points poin
 
 Parameters EquationPage::readParameters() const {
   Parameters p;
-  terms::termspeicher.P = p.P = fieldNumber(E16, "den Parameter P");
-  terms::termspeicher.Q = p.Q = fieldNumber(E23, "den Parameter Q");
-  terms::termspeicher.R = p.R = fieldNumber(E25, "den Parameter R");
-  terms::termspeicher.parameterschritt = p.D = fieldNumber(E27, "die Schrittweite D");
+  terms::termspeicher.P = p.P = fieldNumber(E16, "Parameter P");
+  terms::termspeicher.Q = p.Q = fieldNumber(E23, "Parameter Q");
+  terms::termspeicher.R = p.R = fieldNumber(E25, "Parameter R");
+  terms::termspeicher.parameterschritt = p.D = fieldNumber(E27, "Schrittweite D");
   return p;
 }
 
@@ -47,7 +47,7 @@ Derivatives EquationPage::ablbest() {
 }
 
 std::pair<double, double> EquationPage::interval() const {
-  return discussionInterval(fieldNumber(E17, "den Anfang des Intervalls"), fieldNumber(E18, "das Ende des Intervalls"));
+  return discussionInterval(fieldNumber(E17, "Intervallanfang"), fieldNumber(E18, "Intervallende"));
 }
 
 platform::Lines EquationPage::reportHead() const {

@@ -55,10 +55,10 @@ std::array<std::string, 6> FunctionEquations::terms() const {
 }
 
 Parameters FunctionEquations::parameters() const {
-  return {.P = fieldNumber(E7, "den Parameter P"),
-          .Q = fieldNumber(E8, "den Parameter Q"),
-          .R = fieldNumber(E9, "den Parameter R"),
-          .D = fieldNumber(E26, "die Schrittweite D")};
+  return {.P = fieldNumber(E7, "Parameter P"),
+          .Q = fieldNumber(E8, "Parameter Q"),
+          .R = fieldNumber(E9, "Parameter R"),
+          .D = fieldNumber(E26, "Schrittweite D")};
 }
 
 void FunctionEquations::useParameters() const {

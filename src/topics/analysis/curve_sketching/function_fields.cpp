@@ -1,6 +1,7 @@
 #include "topics/analysis/curve_sketching/function_fields.h"
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "platform/error.h"
@@ -13,9 +14,11 @@
 namespace topics::analysis {
 
 double fieldNumber(const ui::Edit& field, std::string_view name) {
-  const std::optional<double> value = base::feldzahlgeprueft(field.text());
-  if (!value) throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", field.text(), name));
-  return *value;
+  const ui::FieldRule rule{.takes = ui::Takes::Number, .messageName = std::string(name)};
+  field.learnFieldRule(rule);
+  const base::FieldReading reading = base::readFieldText(field.text(), rule, name);
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return reading.value;
 }
 
 void termfehlermelden(const std::string& term, std::string_view name) {

@@ -36,8 +36,8 @@ FunctionsPage::FunctionsPage(base::PageWindow& window)
 }
 
 void FunctionsPage::D8C() {
-  EvaluationRequest request{.from = fieldNumber(E21, "den Anfang des Intervalls"),
-                            .to = fieldNumber(E22, "das Ende des Intervalls"),
+  EvaluationRequest request{.from = fieldNumber(E21, "Intervallanfang"),
+                            .to = fieldNumber(E22, "Intervallende"),
                             .fromText = E21.text(),
                             .toText = E22.text()};
   P13.useParameters();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
@@ -17,17 +18,29 @@ namespace topics::functions {
 namespace {
 
 constexpr int kXSlot = 6, kYSlot = 7, kRadiusSlot = 8;
+/// What the number fields take: beyond this the picture says nothing.
+const ui::Options kNumber = ui::takesNumber(-1e6, 1e6);
 
-/// A radius of 0, a negative one or no number draws the circle of radius 1.
-double radiusOf(const ui::Edit& field) {
-  const double r = base::feldzahl(field);
-  return r > 0 ? r : 1;
+/// The number in a field as the user types it; nothing for text that is none, and then nothing is drawn from it.
+std::optional<double> typed(const ui::Edit& field) {
+  const base::FieldReading reading = base::readFieldText(field.text(), field.fieldRule(), {});
+  return reading.taken() ? std::optional(reading.value) : std::nullopt;
 }
+
+/// A radius of 0 or a negative one draws the circle of radius 1.
+double radiusOf(double r) { return r > 0 ? r : 1; }
+
+bool nearCentre(ui::Point at, const ui::Edit& x, const ui::Edit& y);
 
 bool nearPixel(ui::Point at, double x, double y) {
   const ui::Vec2 pixel = plot::toScreen({x, y});
   if (!plot::imganzzahlbereich(pixel.x) || !plot::imganzzahlbereich(pixel.y)) return false;
   return std::abs(at.x - platform::roundClamped(pixel.x)) < 5 && std::abs(at.y - platform::roundClamped(pixel.y)) < 5;
+}
+
+bool nearCentre(ui::Point at, const ui::Edit& x, const ui::Edit& y) {
+  const std::optional<double> cx = typed(x), cy = typed(y);
+  return cx && cy && nearPixel(at, *cx, *cy);
 }
 
 /// What both pages share: the circle's fields, its dragging and the picture on the paint box.
@@ -42,7 +55,7 @@ class InversionPage : public TopicPage {
     onEnter = [this] { box_.invalidate(); };
     window().setOutput(base::vectorOutput(box_, [this](ui::Canvas& canvas) { paint(canvas); }));
     box_.onMouseDown = [this](const ui::MouseEvent& event) {
-      if (nearPixel(event.position(), base::feldzahl(centreX_), base::feldzahl(centreY_))) ziehmodus_ = 1;
+      if (nearCentre(event.position(), centreX_, centreY_)) ziehmodus_ = 1;
     };
     box_.onMouseMove = [this](const ui::MouseEvent& event) { mouseMove(event); };
     box_.onMouseUp = [this](const ui::MouseEvent&) {
@@ -74,7 +87,7 @@ class InversionPage : public TopicPage {
       centreY_.setText(base::zahlzutext(world.y, 1, 5));
       box_.invalidate();
     } else if (hand_) {
-      const bool over = nearPixel(event.position(), base::feldzahl(centreX_), base::feldzahl(centreY_));
+      const bool over = nearCentre(event.position(), centreX_, centreY_);
       box_.setCursor(over ? ui::Cursor::Hand : ui::Cursor::Default);
     }
   }
@@ -94,48 +107,54 @@ class FunctionInversionPage : public InversionPage {
 
  private:
   void fillPlotList() override {
-    terms::termspeicher.P = base::feldzahl(E15);
-    const std::string term = E14.text();
     base::zeichenlisteleeren();
     base::zeichenlistefunktion(" ");
+    const std::optional<double> p = typed(E15), mx = typed(E17), my = typed(E18), r = typed(E16);
+    if (!p || !mx || !my || !r) return;  // the axes alone while a field holds no number
+    terms::termspeicher.P = *p;
+    const std::string term = E14.text();
     if (CB11.checked()) base::zeichenlistefunktion(term);
     base::zeichenlistetext("#I");
     base::zeichenlistetext(term);
-    base::zeichenlistezahl(base::feldzahl(E17));
-    base::zeichenlistezahl(base::feldzahl(E18));
-    base::zeichenlistezahl(CB15.checked() ? radiusOf(E16) : -radiusOf(E16));
+    base::zeichenlistezahl(*mx);
+    base::zeichenlistezahl(*my);
+    base::zeichenlistezahl(CB15.checked() ? radiusOf(*r) : -radiusOf(*r));
   }
 
   void step() {
     const double delta = Rx9.value();
     const double right = std::abs(plot::zeichenbereich.xmax);
+    // A field that holds no number waits until one is typed.
+    ui::Edit& moving = RG4.index() == 1 ? E17 : RG4.index() == 2 ? E18 : E15;
+    const std::optional<double> value = typed(moving);
+    if (!value) return;
     switch (RG4.index()) {
       case 1: {
-        const double mx = base::feldzahl(E17) + delta;
+        const double mx = *value + delta;
         if (std::abs(mx) > right) Rx9.setValue(-delta);
         E17.setText(base::zahlzutext2(mx));
         break;
       }
       case 2: {
-        const double my = base::feldzahl(E18) + delta;
+        const double my = *value + delta;
         const double ratio = PB4.width() > 0 ? static_cast<double>(PB4.height()) / PB4.width() : 1;
         if (std::abs(my) > std::abs(ratio * right)) Rx9.setValue(-delta);
         E18.setText(base::zahlzutext2(my));
         break;
       }
-      default: E15.setText(base::zahlzutext2(base::feldzahl(E15) + delta));
+      default: E15.setText(base::zahlzutext2(*value + delta));
     }
     box_.invalidate();
   }
 
   ui::ScrollBox side_{*this, ui::dockLeft(290) | ui::background(ui::theme::kPanel)};
-  ui::Edit E14{side_, "Funktion Y =", "X*SIN(X+P)", [this] { box_.invalidate(); }, ui::upperCase()};
-  ui::Edit E15{side_, "Parameter P", "1", [this] { box_.invalidate(); }, ui::width(80)};
+  ui::Edit E14{side_, "Funktion Y =", "X*SIN(X+P)", [this] { box_.invalidate(); }, ui::upperCase() | ui::takesTerm()};
+  ui::Edit E15{side_, "Parameter P", "1", [this] { box_.invalidate(); }, ui::width(80) | kNumber};
   ui::Heading circle_{side_, "Kreisparameter"};
   ui::Row centre_{side_};
-  ui::Edit E17{centre_, "Mittelpunkt x =", "0", [this] { box_.invalidate(); }, ui::width(70)};
-  ui::Edit E18{centre_, "y =", "0", [this] { box_.invalidate(); }, ui::width(70)};
-  ui::Edit E16{side_, "Radius", "2", [this] { box_.invalidate(); }, ui::width(70)};
+  ui::Edit E17{centre_, "Mittelpunkt x =", "0", [this] { box_.invalidate(); }, ui::width(70) | kNumber};
+  ui::Edit E18{centre_, "y =", "0", [this] { box_.invalidate(); }, ui::width(70) | kNumber};
+  ui::Edit E16{side_, "Radius", "2", [this] { box_.invalidate(); }, ui::width(70) | kNumber};
   ui::Row buttons_{side_};
   ui::DefaultButton D7{buttons_, "Darstellung", [this] { box_.invalidate(); }};
   ui::Button D8{buttons_, "Animation", [this] { toggleAnimation({&D8}); }};
@@ -169,9 +188,13 @@ class CurveInversionPage : public InversionPage {
 
   void fillPlotList() override {
     auto& memory = terms::termspeicher;
-    memory.P = base::feldzahl(E21);
     base::zeichenlisteleeren();
     base::zeichenlistefunktion(" ");
+    const std::optional<double> p = typed(E21), from = typed(E25), end = typed(E26), mx = typed(E24), my = typed(E23),
+                                r = typed(E22);
+    drawable_ = true;
+    if (!p || !from || !end || !mx || !my || !r) return;  // the axes alone while a field holds no number
+    memory.P = *p;
     if (polar()) {
       memory.terme[kRadiusSlot] = E19.text();
       base::zeichenlistetext("#p");
@@ -180,16 +203,13 @@ class CurveInversionPage : public InversionPage {
       memory.terme[kYSlot] = E20.text();
       base::zeichenlistetext("#i");
     }
-    const double from = base::feldzahl(E25);
-    drawable_ = drawableRange(from, base::feldzahl(E26));
-    const double to = drawable_ ? base::feldzahl(E26) : from;
+    drawable_ = drawableRange(*from, *end);
+    const double to = drawable_ ? *end : *from;
     base::zeichenlistetext(" ");
-    for (const double value : {from, to, 0.01}) base::zeichenlistezahl(value);
+    for (const double value : {*from, to, 0.01}) base::zeichenlistezahl(value);
     base::zeichenlisteganzzahl(0);
     base::zeichenlisteganzzahl(1);
-    for (const double value : {from, to, base::feldzahl(E24), base::feldzahl(E23), radiusOf(E22)}) {
-      base::zeichenlistezahl(value);
-    }
+    for (const double value : {*from, to, *mx, *my, radiusOf(*r)}) base::zeichenlistezahl(value);
   }
 
   void LB5C() {
@@ -218,10 +238,13 @@ class CurveInversionPage : public InversionPage {
   void step() {
     const double delta = Rx12.value();
     const auto turn = [&] { Rx12.setValue(-delta); };
+    // A field that holds no number waits until one is typed.
+    const std::optional<double> radius = typed(E22), mx = typed(E24), my = typed(E23), p = typed(E21);
     switch (CB16.index()) {
       case 1: {
-        double r = base::feldzahl(E22) + delta;
-        if (plot::weltxzubildreal(r + base::feldzahl(E24)) > PB5.width()) turn();
+        if (!radius || !mx) return;
+        double r = *radius + delta;
+        if (plot::weltxzubildreal(r + *mx) > PB5.width()) turn();
         if (r <= 0.1) {
           turn();
           r = 0.1;
@@ -230,23 +253,26 @@ class CurveInversionPage : public InversionPage {
         break;
       }
       case 2: {
-        const double mx = base::feldzahl(E24) + delta;
-        const double column = plot::weltxzubildreal(mx);
+        if (!mx) return;
+        const double x = *mx + delta;
+        const double column = plot::weltxzubildreal(x);
         if (column > PB5.width() || column < 0) turn();
-        E24.setText(base::zahlzutext2(mx));
+        E24.setText(base::zahlzutext2(x));
         break;
       }
       case 3: {
-        const double my = base::feldzahl(E23) + delta;
-        const double row = plot::weltyzubildreal(my);
+        if (!my) return;
+        const double y = *my + delta;
+        const double row = plot::weltyzubildreal(y);
         if (row > PB5.height() || row < 0) turn();
-        E23.setText(base::zahlzutext2(my));
+        E23.setText(base::zahlzutext2(y));
         break;
       }
       default: {
-        const double p = base::feldzahl(E21) + delta;
-        if (std::abs(p) > 10) turn();
-        E21.setText(base::zahlzutext2(p));
+        if (!p) return;
+        const double q = *p + delta;
+        if (std::abs(q) > 10) turn();
+        E21.setText(base::zahlzutext2(q));
       }
     }
     box_.invalidate();
@@ -258,16 +284,16 @@ class CurveInversionPage : public InversionPage {
   ui::Row form_{side_};
   ui::RadioButton R6{form_, "Parameterform", true, {}, ui::disabled()};
   ui::RadioButton R7{form_, "Polarkoordinaten", false, {}, ui::disabled()};
-  ui::Edit E19{side_, "X = f(K) =", "SIN(K+P)", [this] { box_.invalidate(); }, ui::upperCase()};
-  ui::Edit E20{side_, "Y = f(K) =", "2*COS(K)", [this] { box_.invalidate(); }, ui::upperCase()};
-  ui::Edit E21{side_, "Parameter P", "1", [this] { box_.invalidate(); }, ui::width(80)};
+  ui::Edit E19{side_, "X = f(K) =", "SIN(K+P)", [this] { box_.invalidate(); }, ui::upperCase() | ui::takesTerm()};
+  ui::Edit E20{side_, "Y = f(K) =", "2*COS(K)", [this] { box_.invalidate(); }, ui::upperCase() | ui::takesTerm()};
+  ui::Edit E21{side_, "Parameter P", "1", [this] { box_.invalidate(); }, ui::width(80) | kNumber};
   ui::Row range_{side_};
-  ui::Edit E25{range_, "von", "-PI", [this] { box_.invalidate(); }, ui::width(70)};
-  ui::Edit E26{range_, "bis", "PI", [this] { box_.invalidate(); }, ui::width(70)};
+  ui::Edit E25{range_, "von", "-PI", [this] { box_.invalidate(); }, ui::width(70) | kNumber};
+  ui::Edit E26{range_, "bis", "PI", [this] { box_.invalidate(); }, ui::width(70) | kNumber};
   ui::Row centre_{side_};
-  ui::Edit E24{centre_, "Mittelpunkt x =", "0", [this] { box_.invalidate(); }, ui::width(70)};
-  ui::Edit E23{centre_, "y =", "0", [this] { box_.invalidate(); }, ui::width(70)};
-  ui::Edit E22{side_, "Radius", "2", [this] { box_.invalidate(); }, ui::width(70)};
+  ui::Edit E24{centre_, "Mittelpunkt x =", "0", [this] { box_.invalidate(); }, ui::width(70) | kNumber};
+  ui::Edit E23{centre_, "y =", "0", [this] { box_.invalidate(); }, ui::width(70) | kNumber};
+  ui::Edit E22{side_, "Radius", "2", [this] { box_.invalidate(); }, ui::width(70) | kNumber};
   ui::Row buttons_{side_};
   ui::DefaultButton D9{buttons_, "Darstellung", [this] { box_.invalidate(); }};
   ui::Button D10{buttons_, "Animation", [this] { toggleAnimation({&D10}); }};

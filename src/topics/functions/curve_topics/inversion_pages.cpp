@@ -52,7 +52,7 @@ class InversionPage : public TopicPage {
   /// Hooks the paint box up; the derived page calls it when its controls exist.
   void wire() {
     onRepaint = [this] { box_.invalidate(); };
-    onEnter = [this] { box_.invalidate(); };
+    onEnter = [this] { show(); };
     window().setOutput(base::vectorOutput(box_, [this](ui::Canvas& canvas) { paint(canvas); }));
     box_.onMouseDown = [this](const ui::MouseEvent& event) {
       if (nearCentre(event.position(), centreX_, centreY_)) ziehmodus_ = 1;
@@ -65,6 +65,12 @@ class InversionPage : public TopicPage {
     };
   }
 
+  /// "Darstellung": draws, and names a field that holds no number, which the picture leaves out.
+  void show() {
+    box_.invalidate();
+    for (const ui::Edit* field : numberFields()) base::readNumber(*field);
+  }
+  virtual std::vector<const ui::Edit*> numberFields() const = 0;
   /// Fills the plot command list.
   virtual void fillPlotList() = 0;
   /// What the picture says about the input, below the graphs.
@@ -106,6 +112,8 @@ class FunctionInversionPage : public InversionPage {
   }
 
  private:
+  std::vector<const ui::Edit*> numberFields() const override { return {&E15, &E17, &E18, &E16}; }
+
   void fillPlotList() override {
     base::zeichenlisteleeren();
     base::zeichenlistefunktion(" ");
@@ -156,7 +164,7 @@ class FunctionInversionPage : public InversionPage {
   ui::Edit E18{centre_, "y =", "0", [this] { box_.invalidate(); }, ui::width(70) | kNumber};
   ui::Edit E16{side_, "Radius", "2", [this] { box_.invalidate(); }, ui::width(70) | kNumber};
   ui::Row buttons_{side_};
-  ui::DefaultButton D7{buttons_, "Darstellung", [this] { box_.invalidate(); }};
+  ui::DefaultButton D7{buttons_, "Darstellung", [this] { show(); }};
   ui::Button D8{buttons_, "Animation", [this] { toggleAnimation({&D8}); }};
   ui::RealSpinEdit Rx9{side_, "Schrittweite Δ", {.min = -1, .max = 1, .value = 0.01, .step = 0.01, .decimals = 2}};
   ui::CheckBox CB11{side_, "Funktion darstellen", true, [this] { box_.invalidate(); }};
@@ -185,6 +193,8 @@ class CurveInversionPage : public InversionPage {
   }
 
   bool drawable_ = true;
+
+  std::vector<const ui::Edit*> numberFields() const override { return {&E21, &E25, &E26, &E24, &E23, &E22}; }
 
   void fillPlotList() override {
     auto& memory = terms::termspeicher;
@@ -295,7 +305,7 @@ class CurveInversionPage : public InversionPage {
   ui::Edit E23{centre_, "y =", "0", [this] { box_.invalidate(); }, ui::width(70) | kNumber};
   ui::Edit E22{side_, "Radius", "2", [this] { box_.invalidate(); }, ui::width(70) | kNumber};
   ui::Row buttons_{side_};
-  ui::DefaultButton D9{buttons_, "Darstellung", [this] { box_.invalidate(); }};
+  ui::DefaultButton D9{buttons_, "Darstellung", [this] { show(); }};
   ui::Button D10{buttons_, "Animation", [this] { toggleAnimation({&D10}); }};
   ui::RealSpinEdit Rx12{side_, "Schrittweite Δ", {.min = -1, .max = 1, .value = 0.01, .step = 0.01, .decimals = 2}};
   ui::ComboBox CB16{side_, "Animation", {"Parameter", "Kreisradius", "M waagerecht", "M senkrecht"}, 0};

@@ -35,6 +35,29 @@ class TopicsWindow : public testing::Test {
   ui::Driver driver;
 };
 
+// A field of the pictures that holds no number draws nothing from it while it is typed, and "Darstellung" names it.
+TEST_F(TopicsWindow, PicturesNameAFieldThatHoldsNoNumber) {
+  const struct {
+    int page;
+    const char* field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {4, "Radius", "abc", "„abc“ ist für Radius keine Zahl."},
+      {4, "Parameter P", "1/0", "„1/0“ ist für Parameter P keine Zahl."},
+      {5, "von", "", "Bitte geben Sie bei von eine Zahl ein."},
+      {11, "Parameter p =", "1e309", "„1e309“ ist für Parameter p zu groß."},
+  };
+  for (const auto& [page, field, text, message] : cases) {
+    openPage(page);
+    driver.set(field, text);
+    driver.click("Darstellung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    driver.close();
+  }
+}
+
 TEST_F(TopicsWindow, WithoutPreselectionTheClimateDiagramsOpenWithoutZoomAndGrid) {
   openPage(-1);
   EXPECT_THAT(driver.dump(), HasSubstr("panel \"Klimadiagramme\""));

@@ -3,12 +3,14 @@
 #include <numbers>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/packed_file.h"
 #include "base/plot_list.h"
 #include "base/user_files.h"
+#include "platform/error.h"
 #include "platform/ui/dialogs.h"
 #include "plot/kinds/context.h"
 #include "plot/programs.h"
@@ -28,8 +30,21 @@ enum Option { kFamily, kDerivative, kSpecialPoints, kMarkedPoints, kPlusMinus, k
 
 std::string libraryPath() { return base::nutzerordner + kLibraryFile; }
 
-double fieldOr(const ui::Edit& field, double fallback) {
-  return base::feldzahlgeprueft(field.text()).value_or(fallback);
+/// A picture or table with more steps than this would keep the window busy for minutes.
+constexpr double kMostSteps = 100000;
+
+/// The number in a field as the preview reads it while the user types: nothing for text that is none.
+std::optional<double> typed(const ui::Edit& field) {
+  const base::FieldReading reading = base::readFieldText(field.text(), field.fieldRule(), {});
+  return reading.taken() ? std::optional(reading.value) : std::nullopt;
+}
+
+/// The number in a field as a button reads it: by the one reader, which names the field.
+std::optional<double> strict(const ui::Edit& field) { return base::readNumber(field); }
+
+void checkSteps(double from, double to, double step) {
+  if (std::abs(to - from) / step > kMostSteps)
+    throw platform::ConversionError("Mit dieser Schrittweite wären es mehr als 100000 Schritte.");
 }
 
 }  // namespace
@@ -125,21 +140,23 @@ bool CurvePage::termsReadable(bool withMessage) const {
   return readable;
 }
 
-void CurvePage::fillPlotList(bool withXMirror) {
+bool CurvePage::fillPlotList(bool withXMirror, const FieldValue& value) {
+  base::zeichenlisteleeren();
+  base::zeichenlistefunktion(" ");
+  const std::optional<double> p = value(E8), q = value(E9), r = value(E10), n = value(E11), from = value(E5),
+                              to = value(E6), by = value(E7);
+  if (!p || !q || !r || !n || !from || !to || !by) return false;
   auto& memory = terms::termspeicher;
-  memory.P = fieldOr(E8, 1);
-  memory.Q = fieldOr(E9, 2);
-  memory.R = fieldOr(E10, 0.2);
-  if (memory.R <= 0) memory.R = 0.25;
-  int points = 10;
-  if (const auto n = base::feldzahlgeprueft(E11.text()); n && *n >= 1 && *n <= 1000) points = static_cast<int>(*n);
+  memory.P = *p;
+  memory.Q = *q;
+  memory.R = *r > 0 ? *r : 0.25;
+  const int points = *n >= 1 && *n <= 1000 ? static_cast<int>(*n) : 10;
   const bool polar = R2.checked();
   memory.terme[kXSlot] = E1.text();
   memory.terme[kYSlot] = E2.text();
   memory.terme[kRadiusSlot] = E4.text();
-  const double a = fieldOr(E5, -std::numbers::pi), b = fieldOr(E6, std::numbers::pi);
-  double step = fieldOr(E7, 0.01);
-  if (step <= 0) step = 0.01;
+  const double a = *from, b = *to, step = *by > 0 ? *by : 0.01;
+  if (std::abs(b - a) / step > kMostSteps) return false;
   int bits = 0;
   for (int option = kFamily; option <= kMarkedPoints; ++option) {
     if (C1.checked(option)) bits |= kOptionBits[option];
@@ -151,24 +168,24 @@ void CurvePage::fillPlotList(bool withXMirror) {
     base::zeichenlisteganzzahl(bits);
     base::zeichenlisteganzzahl(points);
   };
-  base::zeichenlisteleeren();
-  base::zeichenlistefunktion(" ");
   block(polar ? "#P" : "#K");
   if (C1.checked(kPlusMinus)) block(polar ? "#W" : "#n");
   if (withXMirror && C1.checked(kXMirror)) block(polar ? "#W" : "#ö");
+  return true;
 }
 
 void CurvePage::B1C() {
   termsReadable(true);
-  fillPlotList(true);
+  if (!fillPlotList(true, strict)) checkSteps(base::readNumber(E5), base::readNumber(E6), base::readNumber(E7));
   plot::showPlotWindow();
 }
 
 void CurvePage::PB3Paint() {
-  fillPlotList(false);
+  // While a field holds no number, or the steps are too many, the preview stays empty; "Darstellung" says why.
+  const bool filled = fillPlotList(false, typed);
   ui::Canvas& canvas = PB3.canvas();
   canvas.clear();
-  if (termsReadable(false)) drawCurvePreview(canvas, 6);
+  if (filled && termsReadable(false)) drawCurvePreview(canvas, 6);
 }
 
 void CurvePage::RG1Click() {
@@ -179,18 +196,16 @@ void CurvePage::RG1Click() {
 }
 
 void CurvePage::B4C() {
+  LB2.clear();  // a refused entry leaves no table of the last one
   auto& memory = terms::termspeicher;
-  memory.P = fieldOr(E8, 1);
-  memory.Q = fieldOr(E9, 2);
-  memory.R = fieldOr(E10, 0.2);
-  if (memory.R <= 0) memory.R = 0.25;
+  memory.P = base::readNumber(E8);
+  memory.Q = base::readNumber(E9);
+  const double r = base::readNumber(E10);
+  memory.R = r > 0 ? r : 0.25;
   if (!termsReadable(true)) return;
-  const std::optional<double> start = base::feldzahlgeprueft(E12.text()), end = base::feldzahlgeprueft(E13.text());
-  if (!start || !end) {
-    ui::messageBox("Start- und Endwert der Tabelle müssen Zahlen sein.", ui::MessageKind::Warning);
-    return;
-  }
-  const ValueTable table = curveValueTable(curve(), *start, *end, fieldOr(E14, 0.2));
+  const double start = base::readNumber(E12), end = base::readNumber(E13), step = base::readNumber(E14);
+  checkSteps(start, end, step);
+  const ValueTable table = curveValueTable(curve(), start, end, step);
   LB2.setHeader(table.header);
   LB2.setItems(table.rows);
 }

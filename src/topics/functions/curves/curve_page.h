@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "platform/ui/controls.h"
 #include "topics/functions/curves/curve_table.h"
 #include "topics/functions/curves/curves_window.h"
@@ -23,7 +26,10 @@ class CurvePage : public CurvesPage {
   void RG1Click();  ///< Switches between picture and table.
   void PB3Paint();
   /// Fills the plot command list; the preview leaves out the mirror image in x.
-  void fillPlotList(bool withXMirror);
+  /// How a field is read: by the one reader for a button, or leniently for the preview.
+  using FieldValue = std::function<std::optional<double>(const ui::Edit&)>;
+  /// False, with no curve in the list, where a field holds no number or the steps are too many.
+  bool fillPlotList(bool withXMirror, const FieldValue& value);
   bool termsReadable(bool withMessage) const;
   std::vector<std::string> report() const;
   std::vector<LibraryCurve> library() const;
@@ -38,13 +44,17 @@ class CurvePage : public CurvesPage {
   ui::Edit E2{kurvdef, "Y = f(K) =", "", [this] { PB3.invalidate(); }, ui::upperCase()};
   ui::Edit E4{kurvdef, "R = f(P;W) =", "", [this] { PB3.invalidate(); }, ui::upperCase()};
   ui::Row range_{kurvdef};
-  ui::Edit E5{range_, "Der Parameter K;W läuft von", "-PI", [this] { PB3.invalidate(); }, ui::width(70)};
-  ui::Edit E6{range_, "bis", "PI", [this] { PB3.invalidate(); }, ui::width(70)};
-  ui::Edit E7{range_, "mit Schrittweite", "0,01", [this] { PB3.invalidate(); }, ui::width(60)};
+  inline static const ui::Options kValue = ui::takesNumber(-1e6, 1e6);
+  ui::Edit E5{range_, "Der Parameter K;W läuft von", "-PI", [this] { PB3.invalidate(); },
+              ui::width(70) | kValue | ui::messageName("Parameter von")};
+  ui::Edit E6{range_, "bis", "PI", [this] { PB3.invalidate(); },
+              ui::width(70) | kValue | ui::messageName("Parameter bis")};
+  ui::Edit E7{range_, "mit Schrittweite", "0,01", [this] { PB3.invalidate(); },
+              ui::width(60) | ui::takesNumberAbove(0, 1e6)};
   ui::Row family_{kurvdef};
-  ui::Edit E8{family_, "Kurvenschar: Parameter P von", "1", ui::width(50)};
-  ui::Edit E9{family_, "bis Q", "2", ui::width(50)};
-  ui::Edit E10{family_, "mit Schrittweite", "0,2", ui::width(50)};
+  ui::Edit E8{family_, "Kurvenschar: Parameter P von", "1", ui::width(50) | kValue | ui::messageName("Parameter P")};
+  ui::Edit E9{family_, "bis Q", "2", ui::width(50) | kValue};
+  ui::Edit E10{family_, "mit Schrittweite", "0,2", ui::width(50) | kValue | ui::messageName("Schrittweite R")};
   ui::Edit E3{family_, "Kurvenname", "", ui::width(180)};
 
   ui::ScrollBox side_{*this, ui::dockRight(290) | ui::background(ui::theme::kPanel)};
@@ -54,7 +64,7 @@ class CurvePage : public CurvesPage {
                        "Punkte markieren", "± Kurve darstellen", "x = ± f(k) darstellen"},
                       [this] { PB3.invalidate(); },
                       ui::height(130)};
-  ui::Edit E11{side_, "Punktzahl", "10", ui::width(60)};
+  ui::Edit E11{side_, "Punktzahl", "10", ui::width(60) | ui::takesNumber(-1e6, 1e6)};
   ui::DefaultButton D1{side_, "Kurve darstellen", [this] { B1C(); }};
   ui::Heading libraryHeading_{side_, "Kurvenbibliothek"};
   ui::ListBox LB1{side_, "", {}, [this] { LB1Click(); }, ui::sorted() | ui::height(200) | ui::name("Kurvenbibliothek")};
@@ -68,9 +78,10 @@ class CurvePage : public CurvesPage {
   ui::PaintBox PB3{*this, [this] { PB3Paint(); }, ui::dockClient() | ui::smooth() | ui::name("Vorschau")};
   ui::Panel kurvwert{*this, ui::dockClient() | ui::hidden()};
   ui::Row tableRange_{kurvwert};
-  ui::Edit E12{tableRange_, "Startwert von", "1", ui::width(70)};
-  ui::Edit E13{tableRange_, "bis", "2", ui::width(70)};
-  ui::Edit E14{tableRange_, "mit Schrittweite", "0,2", ui::width(60)};
+  ui::Edit E12{tableRange_, "Startwert von", "1", ui::width(70) | kValue};
+  ui::Edit E13{tableRange_, "bis", "2", ui::width(70) | kValue | ui::messageName("Endwert")};
+  ui::Edit E14{tableRange_, "mit Schrittweite", "0,2",
+               ui::width(60) | ui::takesNumberAbove(0, 1e6) | ui::messageName("Schrittweite der Tabelle")};
   ui::Button D4{tableRange_, "Berechnung", [this] { B4C(); }};
   ui::ListBox LB2{kurvwert, "", ui::grow() | ui::name("Wertetabelle")};
 };

@@ -93,9 +93,9 @@ TEST_F(TriangleWindow, TwoVerticesInOnePlaceAreSaidToSpanNoTriangle) {
   driver.set("B x", "-0.3");
   driver.set(driver.info("B x").number + 1, "1.2");
   driver.click("Zeichnen");
-  EXPECT_THAT(driver.items("Dreieck"), Contains("Zwei Ecken fallen zusammen: A, B und C bilden kein Dreieck."));
+  EXPECT_THAT(driver.items("Dreieck"), Contains("Zwei Ecken fallen zusammen: kein Dreieck."));
   driver.menu("Berechnung");
-  EXPECT_TRUE(driver.has("Zwei Ecken fallen zusammen: A, B und C bilden kein Dreieck."));
+  EXPECT_TRUE(driver.has("Zwei Ecken fallen zusammen: kein Dreieck."));
 }
 
 TEST_F(TriangleWindow, DraggingAVertexWritesItsField) {

@@ -21,7 +21,7 @@ namespace topics::triangle {
 namespace {
 
 constexpr std::string_view kFilter = "Dreiecksdatei (*.dre)|*.dre";
-constexpr std::string_view kNoTriangle = "Zwei Ecken fallen zusammen: A, B und C bilden kein Dreieck.";
+constexpr std::string_view kNoTriangle = "Zwei Ecken fallen zusammen: kein Dreieck.";
 constexpr double kLargestCoordinate = 100;
 
 /// A coordinate field's value, once coordinateRefusal() has found nothing to refuse.

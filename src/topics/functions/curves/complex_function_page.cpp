@@ -1,20 +1,17 @@
 #include "topics/functions/curves/complex_function_page.h"
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/resources.h"
 #include "numbers/bignum/complex_term.h"
+#include "platform/error.h"
+#include "platform/text.h"
 #include "terms/term_state.h"
 #include "topics/functions/curves/function_tables.h"
 #include "topics/functions/surface/surface_window.h"
 
 namespace topics::functions {
-namespace {
-
-double fieldOr(const ui::Edit& field, double fallback) {
-  return base::feldzahlgeprueft(field.text()).value_or(fallback);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ComplexFunctionPage::ComplexFunctionPage(base::PageWindow& window) : CurvesPage(window, {.zoom = false}) {
   onEnter = [this] { D20C(); };
@@ -38,16 +35,20 @@ void ComplexFunctionPage::LB5C() {
 }
 
 void ComplexFunctionPage::takeQ() {
-  terms::termspeicher.Q = base::feldzahl(E39);
-  numbers::komplexq = {base::feldzahl(E39), base::feldzahl(E38)};
+  const double re = base::readNumber(E39), im = base::readNumber(E38);
+  terms::termspeicher.Q = re;
+  numbers::komplexq = {re, im};
 }
 
 void ComplexFunctionPage::B11C() {
+  LB6.clear();  // a refused entry leaves no table of the last one
+  if (platform::trim(E43.text()).empty()) throw platform::ConversionError("Bitte geben Sie bei F(Z) einen Term ein.");
   takeQ();
-  const Columns xs{base::feldzahl(E33), base::feldzahl(E34), base::feldzahl(E35), base::feldzahl(E70),
-                   base::feldzahl(E44)};
-  const double from = fieldOr(E29, -3.141592653589793), to = fieldOr(E30, 3.141592653589793);
-  LB6.setItems(complexFunctionTable(E43.text(), xs, from, to, fieldOr(E32, 0.01)));
+  const Columns xs{base::readNumber(E33), base::readNumber(E34), base::readNumber(E35), base::readNumber(E70),
+                   base::readNumber(E44)};
+  // Empty bounds and resolution have the values that the fields then show.
+  const double from = base::readNumberOr(E29, -3.141592653589793), to = base::readNumberOr(E30, 3.141592653589793);
+  LB6.setItems(complexFunctionTable(E43.text(), xs, from, to, base::readNumberOr(E32, 0.01)));
   tabulated_ = E43.text();
 }
 

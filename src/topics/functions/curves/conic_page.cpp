@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "platform/text.h"
@@ -14,11 +15,12 @@ namespace topics::functions {
 namespace {
 
 constexpr int kEquationSlot = 5, kXSlot = 6, kYSlot = 7, kAsymptoteSlot = 8;
-constexpr double kLargestCoefficient = 1e12;
 constexpr int kAsymptotes = 16;
 
-double fieldOr(const ui::Edit& field, double fallback) {
-  return base::feldzahlgeprueft(field.text()).value_or(fallback);
+/// What a field holds, or the sentence that says why it holds no number, which the page shows in its status line:
+/// the fields are read while the user types.
+base::FieldReading reading(const ui::Edit& field) {
+  return base::readFieldText(field.text(), field.fieldRule(), base::fieldName(field));
 }
 
 }  // namespace
@@ -39,22 +41,24 @@ ConicPage::ConicPage(base::PageWindow& window) : CurvesPage(window, {}) {
 std::optional<std::array<double, 6>> ConicPage::coefficients() {
   std::array<double, 6> c{};
   const std::array<const ui::Edit*, 6> fields{&E15, &E16, &E17, &E18, &E19, &E20};
+  // An empty coefficient is 0, as in writing.
   for (std::size_t k = 0; k < fields.size(); ++k) {
-    const std::string text = fields[k]->text();
-    if (platform::trim(text).empty()) continue;
-    const std::optional<double> value = base::feldzahlgeprueft(text);
-    if (!value || std::abs(*value) > kLargestCoefficient) {
-      L30.setCaption(std::string("Der Koeffizient ") + "ABCDEF"[k] + (value ? " ist zu groß." : " ist keine Zahl."));
+    const base::FieldReading value = reading(*fields[k]);
+    if (!value.taken()) {
+      L30.setCaption(value.refusal);
       return std::nullopt;
     }
-    c[k] = *value;
+    c[k] = value.empty ? 0 : value.value;
   }
   return c;
 }
 
 bool ConicPage::B6C() {
+  // A refused entry leaves no analysis of the last conic on screen.
+  L28.setCaption("");
+  LB3.clear();
   const std::optional<std::array<double, 6>> c = coefficients();
-  if (!c) return false;
+  if (!c || !fillPlotList(*c)) return false;
   const ConicAnalysis conic = analyseConic(*c);
   auto& slots = terms::termspeicher.terme;
   slots[kXSlot] = conic.x;
@@ -64,11 +68,19 @@ bool ConicPage::B6C() {
   L28.setCaption(conic.equation);
   L30.setCaption(conic.name);
   LB3.setItems(conic.lines);
-  fillPlotList(*c);
   return true;
 }
 
-void ConicPage::fillPlotList(const std::array<double, 6>& c) {
+bool ConicPage::fillPlotList(const std::array<double, 6>& c) {
+  base::zeichenlisteleeren();
+  base::zeichenlistefunktion(" ");
+  const base::FieldReading from = reading(E21), to = reading(E22), by = reading(E23), n = reading(E24);
+  for (const base::FieldReading* value : {&from, &to, &by, &n}) {
+    if (!value->taken()) {
+      L30.setCaption(value->refusal);
+      return false;
+    }
+  }
   const ConicAnalysis conic = analyseConic(c);
   terms::termspeicher.terme[kEquationSlot] =
       typedConicEquation({E15.text(), E16.text(), E17.text(), E18.text(), E19.text(), E20.text()}, c);
@@ -76,22 +88,18 @@ void ConicPage::fillPlotList(const std::array<double, 6>& c) {
   if (C2.checked(0)) bits |= 4;
   if (C2.checked(1)) bits |= 8;
   if (C2.checked(2) && c[1] == 0) bits |= kAsymptotes;
-  int points = 10;
-  if (const auto n = base::feldzahlgeprueft(E24.text()); n && *n >= 1 && *n <= 1000) points = static_cast<int>(*n);
-  double step = fieldOr(E23, 0.01);
-  if (step <= 0) step = 0.01;
-  base::zeichenlisteleeren();
-  base::zeichenlistefunktion(" ");
+  const int points = n.value >= 1 && n.value <= 1000 ? static_cast<int>(n.value) : 10;
   base::zeichenlistetext("#k");
   base::zeichenlistetext(" ");
-  base::zeichenlistezahl(fieldOr(E21, -std::numbers::pi));
-  base::zeichenlistezahl(fieldOr(E22, std::numbers::pi));
-  base::zeichenlistezahl(step);
+  base::zeichenlistezahl(from.value);
+  base::zeichenlistezahl(to.value);
+  base::zeichenlistezahl(by.value);
   base::zeichenlisteganzzahl(bits);
   base::zeichenlisteganzzahl(points);
   base::zeichenlisteganzzahl(static_cast<int>(conic.type));
   base::zeichenlistezahl(conic.theta);
   base::zeichenlistetext(conic.name);
+  return true;
 }
 
 void ConicPage::B5C() {

@@ -21,18 +21,21 @@ class ConicPage : public CurvesPage {
   bool B6C();
   void B5C();  ///< "Kurve darstellen"
   void PB2Paint();
-  void fillPlotList(const std::array<double, 6>& c);
+  bool fillPlotList(
+      const std::array<double, 6>& c);  ///< false, with the reason in the status line, for a field that holds no number
   std::vector<std::string> report();
 
   ui::SidePanel kurve2{*this, ui::dockTop()};
   ui::Heading L20{kurve2, "Kegelschnitt in allgemeiner Lage A X² + B XY + C Y² + D X + E Y + F = 0"};
   ui::Row coefficients_{kurve2};
-  ui::Edit E15{coefficients_, "A =", "", [this] { PB2.invalidate(); }, ui::width(70)};
-  ui::Edit E16{coefficients_, "B =", "", [this] { PB2.invalidate(); }, ui::width(70)};
-  ui::Edit E17{coefficients_, "C =", "", [this] { PB2.invalidate(); }, ui::width(70)};
-  ui::Edit E18{coefficients_, "D =", "", [this] { PB2.invalidate(); }, ui::width(70)};
-  ui::Edit E19{coefficients_, "E =", "", [this] { PB2.invalidate(); }, ui::width(70)};
-  ui::Edit E20{coefficients_, "F =", "", [this] { PB2.invalidate(); }, ui::width(70)};
+  inline static const ui::Options kCoefficient = ui::takesNumber(-1e12, 1e12) | ui::mayBeEmpty();
+  inline static const ui::Options kValue = ui::takesNumber(-1e6, 1e6);
+  ui::Edit E15{coefficients_, "A =", "", [this] { PB2.invalidate(); }, ui::width(70) | kCoefficient};
+  ui::Edit E16{coefficients_, "B =", "", [this] { PB2.invalidate(); }, ui::width(70) | kCoefficient};
+  ui::Edit E17{coefficients_, "C =", "", [this] { PB2.invalidate(); }, ui::width(70) | kCoefficient};
+  ui::Edit E18{coefficients_, "D =", "", [this] { PB2.invalidate(); }, ui::width(70) | kCoefficient};
+  ui::Edit E19{coefficients_, "E =", "", [this] { PB2.invalidate(); }, ui::width(70) | kCoefficient};
+  ui::Edit E20{coefficients_, "F =", "", [this] { PB2.invalidate(); }, ui::width(70) | kCoefficient};
   ui::Label L27{kurve2, "Gleichung in achsenparalleler Lage (transformierte Koordinaten)"};
   ui::Label L28{kurve2, "", ui::bold()};
   ui::Row type_{kurve2};
@@ -42,11 +45,11 @@ class ConicPage : public CurvesPage {
   ui::SidePanel side_{*this, ui::dockRight(340)};
   ui::ListBox LB3{side_, "    Ergebnisse", ui::grow() | ui::name("Ergebnisse")};
   ui::Row range_{side_};
-  ui::Edit E21{range_, "Der Parameter K;W läuft von", "-PI", ui::width(60)};
-  ui::Edit E22{range_, "bis", "PI", ui::width(60)};
+  ui::Edit E21{range_, "Der Parameter K;W läuft von", "-PI", ui::width(60) | kValue | ui::messageName("Parameter von")};
+  ui::Edit E22{range_, "bis", "PI", ui::width(60) | kValue | ui::messageName("Parameter bis")};
   ui::Row step_{side_};
-  ui::Edit E23{step_, "mit Schrittweite", "0,01", ui::width(60)};
-  ui::Edit E24{step_, "Punktzahl", "10", ui::width(50)};
+  ui::Edit E23{step_, "mit Schrittweite", "0,01", ui::width(60) | ui::takesNumberAbove(0, 1e6)};
+  ui::Edit E24{step_, "Punktzahl", "10", ui::width(50) | kValue};
   ui::CheckListBox C2{side_,
                       "",
                       {"spezielle Punktbeschriftung", "Punkte markieren", "Hyperbelasymptoten"},

@@ -72,8 +72,14 @@ TEST_F(CurvesWindow, TheConicReportNamesTheCurve) {
   driver.set("C =", "-1");
   driver.menu("Datei > Kopieren");
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("Analysierter Kegelschnitt:: Hyperbel"));
+  // While a field holds no number the status line says so, and the analysis of the last conic goes.
   driver.set("B =", "abc");
-  EXPECT_THAT(driver.dump(), HasSubstr("Der Koeffizient B ist keine Zahl."));
+  EXPECT_THAT(driver.dump(), HasSubstr("„abc“ ist für B keine Zahl."));
+  EXPECT_THAT(driver.dump(), testing::Not(HasSubstr("\"Hyperbel\"")));
+  driver.set("B =", "");
+  driver.set("Der Parameter K;W läuft von", "1/0");
+  driver.click("Kegelschnitt analysieren");
+  EXPECT_THAT(driver.dump(), HasSubstr("„1/0“ ist für Parameter von keine Zahl."));
 }
 
 TEST_F(CurvesWindow, RefusesADoubleNameAndIgnoresDeletingWithoutAChoice) {

@@ -6,6 +6,7 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "plot/options.h"
 #include "plot/programs.h"
@@ -26,7 +27,7 @@ base::FieldReading reading(const ui::Edit& field) {
 }  // namespace
 
 ConicPage::ConicPage(base::PageWindow& window) : CurvesPage(window, {}) {
-  onEnter = [this] { B6C(); };
+  onEnter = [this] { analyse(); };
   onRepaint = [this] { PB2.invalidate(); };
   protocolText = [this] { return report(); };
   LB3.setTabStops({190});
@@ -102,8 +103,13 @@ bool ConicPage::fillPlotList(const std::array<double, 6>& c) {
   return true;
 }
 
+void ConicPage::analyse() {
+  if (!B6C()) throw platform::ConversionError(L30.caption());
+}
+
 void ConicPage::B5C() {
-  if (B6C()) plot::showPlotWindow();
+  analyse();
+  plot::showPlotWindow();
 }
 
 void ConicPage::PB2Paint() {

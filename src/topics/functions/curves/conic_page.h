@@ -19,6 +19,8 @@ class ConicPage : public CurvesPage {
   std::optional<std::array<double, 6>> coefficients();
   /// "Kegelschnitt analysieren": shows the analysis; false if the coefficients are unusable.
   bool B6C();
+  /// The same for a button or Enter, which says in a message box why a field cannot be used.
+  void analyse();
   void B5C();  ///< "Kurve darstellen"
   void PB2Paint();
   bool fillPlotList(
@@ -56,7 +58,7 @@ class ConicPage : public CurvesPage {
                       [this] { PB2.invalidate(); },
                       ui::height(70)};
   ui::Row buttons_{side_};
-  ui::DefaultButton D5{buttons_, "Kegelschnitt analysieren", [this] { B6C(); }};
+  ui::DefaultButton D5{buttons_, "Kegelschnitt analysieren", [this] { analyse(); }};
   ui::Button D6{buttons_, "Kurve darstellen", [this] { B5C(); }};
   ui::PaintBox PB2{*this, [this] { PB2Paint(); }, ui::dockClient() | ui::smooth() | ui::name("Vorschau")};
 };

@@ -380,6 +380,12 @@ TEST_F(PlaneFiguresWindow, TrilinearCoordinatesAndConicsRefuseAWrongNumberByName
   EXPECT_EQ(driver.message(), "Bitte geben Sie bei x von B eine Zahl ein.");
   driver.click("OK");
   EXPECT_EQ(driver.text("Punkt x ="), "");
+  driver.set("Punkt B  x =", "2");
+  for (const char* field : {"α", "β", "γ"}) driver.set(field, "");  // an empty formula is 0
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Die Koordinaten 0 : 0 : 0 bestimmen keinen Punkt.");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Punkt x ="), "");
   driver.close();
   open(5);
   driver.set("Ellipse u", "abc");

@@ -15,6 +15,7 @@ namespace {
 
 constexpr ui::Color kOutline{0, 0, 255};
 constexpr int kVertexReach = 8;
+constexpr std::string_view kNoPoint = "Die Koordinaten 0 : 0 : 0 bestimmen keinen Punkt.";
 
 /// "Trilineare Koordinaten": a point P of a triangle by its trilinear coordinates, typed as formulas or chosen among
 /// the special points; the vertices can be dragged.
@@ -72,7 +73,11 @@ class TrilinearPage : public FigurePage {
       }
       t[i] = *value;
     }
-    if (t[0] == 0 && t[1] == 0 && t[2] == 0) return;
+    if (t[0] == 0 && t[1] == 0 && t[2] == 0) {
+      ergebniszeile(canvas, 0, kNoPoint, ui::kRed);
+      report(std::string(kNoPoint));
+      return;
+    }
     const ui::Vec2 p = base::trilinearpunkt(v[0], v[1], v[2], t[0], t[1], t[2]);
     if (atInfinity(t, *shape)) {
       ergebniszeile(canvas, 0, "Der Punkt liegt im Unendlichen.", ui::kRed);
@@ -151,9 +156,11 @@ class TrilinearPage : public FigurePage {
                   ui::textColor(ui::theme::kMutedText)};
   ui::Heading trilinearHeading_{P10, "Trilineare Koordinaten"};
   ui::Label names_{P10, "Seiten a,b,c / Winkel wa,wb,wc", ui::textColor(ui::theme::kMutedText)};
-  ui::Edit E35{P10, "α", "", ui::width(200) | ui::takesTerm()};
-  ui::Edit E36{P10, "β", "", ui::width(200) | ui::takesTerm()};
-  ui::Edit E37{P10, "γ", "", ui::width(200) | ui::takesTerm()};
+  /// A formula in a, b, c, wa, wb and wc, which trilinearwert checks: not a term of the common kind.
+  static ui::Options formula() { return ui::takesText(); }
+  ui::Edit E35{P10, "α", "", ui::width(200) | formula()};
+  ui::Edit E36{P10, "β", "", ui::width(200) | formula()};
+  ui::Edit E37{P10, "γ", "", ui::width(200) | formula()};
   ui::DefaultButton D9{P10, "Berechnung", [this] { calculate(); }};
   ui::Heading resultHeading_{P10, "Euklidische Koordinaten"};
   ui::Row result_{P10};

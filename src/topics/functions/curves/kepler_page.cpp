@@ -1,5 +1,6 @@
 #include "topics/functions/curves/kepler_page.h"
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
@@ -17,32 +18,39 @@ KeplerPage::KeplerPage(base::PageWindow& window) : CurvesPage(window, {.millimet
   D21C();
 }
 
-std::string KeplerPage::term() const {
-  const int kind = std::max(0, RG1.index());
-  return keplerTerm(base::feldzahl(E42), base::feldzahl(E41), kKeplerFunctions[kind]);
+std::optional<std::string> KeplerPage::term(bool strict) const {
+  const auto value = [strict](const ui::Edit& field) -> std::optional<double> {
+    if (strict) return base::readNumber(field);
+    const base::FieldReading reading = base::readFieldText(field.text(), field.fieldRule(), {});
+    return reading.taken() ? std::optional(reading.value) : std::nullopt;
+  };
+  const std::optional<double> a = value(E42), b = value(E41);
+  if (!a || !b) return std::nullopt;
+  return keplerTerm(*a, *b, kKeplerFunctions[std::max(0, RG1.index())]);
 }
 
-void KeplerPage::fillPlotList() const {
+void KeplerPage::fillPlotList(bool strict) const {
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
-  base::zeichenlistefunktion(term());
+  // While a coefficient is being typed the preview shows the axes alone.
+  if (const std::optional<std::string> f = term(strict)) base::zeichenlistefunktion(*f);
 }
 
 void KeplerPage::draw(ui::Canvas& canvas) const {
-  fillPlotList();
+  fillPlotList(false);
   canvas.clear();
   drawCurvePreview(canvas, 5);
 }
 
 void KeplerPage::D22C() {
-  fillPlotList();
+  fillPlotList(true);
   plot::showPlotWindow();
 }
 
 void KeplerPage::D21C() {
-  const std::optional<double> r = base::feldzahlgeprueft(E40.text());
-  if (!r) throw platform::Error("Die Halbbreite des Intervalls muss eine Zahl sein.");
-  const std::vector<double> roots = keplerSolutions(term(), *r);
+  LB11.clear();  // a refused entry leaves no solutions of the last equation
+  const double r = base::readNumber(E40);
+  const std::vector<double> roots = keplerSolutions(*term(true), r);
   std::vector<std::string> lines;
   for (const double root : roots) lines.push_back("X = " + base::zahlzutext(root, 1, 7));
   if (lines.empty()) lines.push_back("Keine Lösung gefunden");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/ui/controls.h"
 #include "topics/functions/curves/curves_window.h"
 
@@ -12,10 +15,11 @@ class KeplerPage : public CurvesPage {
   explicit KeplerPage(base::PageWindow& window);
 
  private:
-  std::string term() const;
+  /// The equation's term; nothing while a coefficient holds no number, unless `strict`, which refuses it by name.
+  std::optional<std::string> term(bool strict) const;
   void D21C();  ///< "Berechnung"
   void D22C();  ///< "Funktion darstellen"
-  void fillPlotList() const;
+  void fillPlotList(bool strict) const;
   void draw(ui::Canvas& canvas) const;
 
   ui::ScrollBox kepler{*this, ui::dockLeft(300) | ui::background(ui::theme::kPanel)};
@@ -28,9 +32,10 @@ class KeplerPage : public CurvesPage {
       0,
       [this] { PB5.invalidate(); }};
   ui::Row coefficients_{kepler};
-  ui::Edit E42{coefficients_, "a = ", "2", [this] { PB5.invalidate(); }, ui::width(70)};
-  ui::Edit E41{coefficients_, "b = ", "-1", [this] { PB5.invalidate(); }, ui::width(70)};
-  ui::Edit E40{kepler, "Intervall ± ", "20", ui::width(70)};
+  ui::Edit E42{coefficients_, "a = ", "2", [this] { PB5.invalidate(); }, ui::width(70) | ui::takesNumber(-1e6, 1e6)};
+  ui::Edit E41{coefficients_, "b = ", "-1", [this] { PB5.invalidate(); }, ui::width(70) | ui::takesNumber(-1e6, 1e6)};
+  ui::Edit E40{kepler, "Intervall ± ", "20",
+               ui::width(70) | ui::takesNumberAbove(0, 1e6) | ui::messageName("Intervall")};
   ui::Row buttons_{kepler};
   ui::DefaultButton D21{buttons_, "Berechnung", [this] { D21C(); }};
   ui::Button D22{buttons_, "Funktion darstellen", [this] { D22C(); }};

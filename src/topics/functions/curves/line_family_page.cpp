@@ -1,31 +1,43 @@
 #include "topics/functions/curves/line_family_page.h"
 
 #include "base/drawing.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 
 namespace topics::functions {
 
 LineFamilyPage::LineFamilyPage(base::PageWindow& window) : CurvesPage(window, {.zoom = false}) {
-  onEnter = [this] { PB1.invalidate(); };
+  onEnter = [this] { D15C(); };
   window.setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { draw(canvas); }));
   Tr1.setValue(20);
 }
 
-LineFamily LineFamilyPage::family() const {
-  return {.support = {E53.text(), E54.text(), E55.text()},
-          .direction = {E56.text(), E57.text(), E58.text()},
-          .from = base::feldzahlgeprueft(E59.text()).value_or(0),
-          .to = base::feldzahlgeprueft(E60.text()).value_or(0),
-          .step = base::feldzahlgeprueft(E61.text()).value_or(0.1),
-          .alpha = Tr1.value(),
-          .planes = static_cast<Planes>(std::max(0, G2.index())),
-          .greyHidden = CB3.checked()};
+void LineFamilyPage::D15C() {
+  PB1.invalidate();
+  for (const ui::Edit* field : {&E59, &E60, &E61}) base::readNumber(*field);
+}
+
+std::optional<LineFamily> LineFamilyPage::family() const {
+  const auto typed = [](const ui::Edit& field) { return base::readFieldText(field.text(), field.fieldRule(), {}); };
+  const base::FieldReading from = typed(E59), to = typed(E60), step = typed(E61);
+  if (!from.taken() || !to.taken() || !step.taken()) return std::nullopt;
+  return LineFamily{.support = {E53.text(), E54.text(), E55.text()},
+                    .direction = {E56.text(), E57.text(), E58.text()},
+                    .from = from.value,
+                    .to = to.value,
+                    .step = step.value,
+                    .alpha = Tr1.value(),
+                    .planes = static_cast<Planes>(std::max(0, G2.index())),
+                    .greyHidden = CB3.checked()};
 }
 
 void LineFamilyPage::draw(ui::Canvas& canvas) const {
   canvas.clear();
-  const LineFamilyPicture picture = lineFamilyPicture(family(), canvas.size());
+  // While a bound or the step is no number the picture stays empty; "Schar darstellen" names the field.
+  const std::optional<LineFamily> shown = family();
+  if (!shown) return;
+  const LineFamilyPicture picture = lineFamilyPicture(*shown, canvas.size());
   canvas.font.size = 10;
   canvas.font.color = ui::kBlack;
   canvas.pen = {ui::kBlack};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/controls.h"
 #include "topics/functions/curves/curves_window.h"
 #include "topics/functions/curves/line_family.h"
@@ -13,7 +15,8 @@ class LineFamilyPage : public CurvesPage {
   explicit LineFamilyPage(base::PageWindow& window);
 
  private:
-  LineFamily family() const;
+  std::optional<LineFamily> family() const;  ///< nothing while a bound or the step holds no number
+  void D15C();                               ///< "Schar darstellen": draws, and names a field that holds no number
   void draw(ui::Canvas& canvas) const;
   void Tr1Change();
 
@@ -38,9 +41,13 @@ class LineFamilyPage : public CurvesPage {
   ui::Label hint_{gschar, "Hinweis: als Parameter P verwenden!", ui::textColor(ui::theme::kMutedText)};
   ui::Label runs_{gschar, "Parameter P läuft ..."};
   ui::Row range_{gschar};
-  ui::Edit E59{range_, "von", "0", [this] { PB1.invalidate(); }, ui::width(55)};
-  ui::Edit E60{range_, "bis", "2", [this] { PB1.invalidate(); }, ui::width(55)};
-  ui::Edit E61{gschar, "in Schritten von", "0,2", [this] { PB1.invalidate(); }, ui::width(55)};
+  inline static const ui::Options kValue = ui::takesNumber(-1e6, 1e6);
+  ui::Edit E59{range_, "von", "0", [this] { PB1.invalidate(); },
+               ui::width(55) | kValue | ui::messageName("Parameter von")};
+  ui::Edit E60{range_, "bis", "2", [this] { PB1.invalidate(); },
+               ui::width(55) | kValue | ui::messageName("Parameter bis")};
+  ui::Edit E61{gschar, "in Schritten von", "0,2", [this] { PB1.invalidate(); },
+               ui::width(55) | kValue | ui::messageName("Schrittweite")};
   ui::SpinEdit Tr1{gschar, "° Alpha", {0, 360}, [this] { Tr1Change(); }};
   ui::RadioGroup G2{gschar,
                     "Ebenen ...",
@@ -48,7 +55,7 @@ class LineFamilyPage : public CurvesPage {
                     4,
                     [this] { PB1.invalidate(); }};
   ui::CheckBox CB3{gschar, "verdeckte Strecken grau", true, [this] { PB1.invalidate(); }};
-  ui::DefaultButton D15{gschar, "Schar darstellen", [this] { PB1.invalidate(); }};
+  ui::DefaultButton D15{gschar, "Schar darstellen", [this] { D15C(); }};
   ui::PaintBox PB1{*this, [this] { draw(PB1.canvas()); }, ui::dockClient() | ui::name("Geradenschar")};
 };
 

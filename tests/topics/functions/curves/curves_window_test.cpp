@@ -112,9 +112,20 @@ TEST_F(CurvesWindow, EscStopsALevelPictureFirstAndClosesSecond) {
 TEST_F(CurvesWindow, TheKeplerPageRefusesAnEmptyInterval) {
   open(9);
   EXPECT_THAT(driver.items("Lösungen"), Contains("X = 1.1060602"));
-  driver.set("Intervall ± ", "0");
-  driver.click("Berechnung");
-  EXPECT_THAT(driver.message(), HasSubstr("Halbbreite"));
+  // An empty interval or a coefficient that is no number is named, and the solutions of the last equation go.
+  for (const auto& [field, text, message] :
+       {std::tuple{"Intervall ± ", "0", "Intervall: erlaubt sind Werte über 0 bis 10^6."},
+        std::tuple{"a = ", "abc", "„abc“ ist für a keine Zahl."}}) {
+    driver.set("Intervall ± ", "20");
+    driver.set("a = ", "2");
+    driver.click("Berechnung");
+    ASSERT_THAT(driver.items("Lösungen"), Contains("X = 1.1060602"));
+    driver.set(field, text);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Lösungen"), testing::IsEmpty()) << message;
+  }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/clock.h"
 #include "platform/error.h"
+#include "platform/text.h"
 #include "platform/ui/application.h"
 #include "terms/term_state.h"
 #include "topics/functions/curves/contour.h"
@@ -71,10 +73,11 @@ void ContourPage::draw() {
   picture_ = ui::Bitmap(std::max(1, w), std::max(1, h));
   Paintbox1.repaint();
   const std::string term = Edit2.text();
-  if (term.empty() || w <= 0 || h <= 0) return;
-  const std::optional<double> from = base::feldzahlgeprueft(Edit3.text()), to = base::feldzahlgeprueft(Edit4.text());
-  if (!from || !to) throw platform::Error("Die Grenzen der Kurvenwerte müssen Zahlen sein.");
-  double step = base::feldzahlgeprueft(Edit5.text()).value_or(0);
+  if (platform::trim(term).empty()) throw platform::ConversionError("Bitte geben Sie bei f(x,y) einen Term ein.");
+  const std::optional<double> from = base::readNumber(Edit3), to = base::readNumber(Edit4);
+  double step = base::readNumber(Edit5);
+  if (w <= 0 || h <= 0) return;
+  // A step below a hundredth becomes a tenth, as the field then shows.
   if (step < 0.01) {
     step = 0.1;
     Edit5.setText(base::zahlzutext2(0.1));

@@ -21,11 +21,12 @@ class ContourPage : public CurvesPage {
   bool konturstopp = true;  ///< false while the lines are searched; true asks the search to stop
 
   ui::SidePanel implizit{*this, ui::dockTop()};
-  ui::Edit Edit2{implizit, "Funktionsgleichung  z = f(x,y) =", "", ui::upperCase() | ui::name("f(x,y)")};
+  ui::Edit Edit2{implizit, "Funktionsgleichung  z = f(x,y) =", "",
+                 ui::upperCase() | ui::name("f(x,y)") | ui::takesTerm()};
   ui::Row levels_{implizit};
-  ui::Edit Edit3{levels_, "Kurven von", "0", ui::width(70)};
-  ui::Edit Edit4{levels_, "bis", "1", ui::width(70)};
-  ui::Edit Edit5{levels_, "Δ", "0,5", ui::width(70)};
+  ui::Edit Edit3{levels_, "Kurven von", "0", ui::width(70) | ui::takesNumber(-1e12, 1e12)};
+  ui::Edit Edit4{levels_, "bis", "1", ui::width(70) | ui::takesNumber(-1e12, 1e12) | ui::messageName("Kurven bis")};
+  ui::Edit Edit5{levels_, "Δ", "0,5", ui::width(70) | ui::takesNumber(-1e12, 1e12)};
   ui::DefaultButton Button1{levels_, "Darstellung", [this] { Button1C(); }};
   ui::PaintBox Paintbox1{*this, [this] { Paintbox1Paint(); }, ui::dockClient() | ui::name("Konturen")};
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "platform/error.h"
@@ -64,7 +65,9 @@ std::vector<DataPoint> InterpolationPage::points() const {
 }
 
 InterpolationInput InterpolationPage::input(std::vector<DataPoint> points) const {
-  return {.points = std::move(points), .decimals = RG2.index() + kLowestDecimals, .degree = base::feldganzzahl(E56)};
+  return {.points = std::move(points),
+          .decimals = RG2.index() + kLowestDecimals,
+          .degree = base::readInteger(E56, -1000, 1000)};
 }
 
 bool InterpolationPage::B9C() {

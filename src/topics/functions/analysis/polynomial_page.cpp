@@ -1,5 +1,6 @@
 #include "topics/functions/analysis/polynomial_page.h"
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "platform/error.h"
@@ -84,7 +85,8 @@ IntegerPolynomial PolynomialPage::read(const Fields& fields, char name) const {
 
 std::vector<double> PolynomialPage::readReal(const Fields& fields) const {
   std::vector<double> coefficients(kDegree + 1);
-  for (int i = 0; i <= kDegree; ++i) coefficients[kDegree - i] = base::feldzahl(*fields[i]);
+  // An empty coefficient is 0, as in writing.
+  for (int i = 0; i <= kDegree; ++i) coefficients[kDegree - i] = base::readOptionalNumber(*fields[i]).value_or(0);
   return coefficients;
 }
 

@@ -1,5 +1,6 @@
 #include "topics/functions/analysis/quadratic_page.h"
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "platform/format.h"
@@ -65,12 +66,14 @@ void QuadraticPage::fillPlotList() const {
 
 void QuadraticPage::E1C() {
   fillPlotList();
-  terms::termspeicher.P = base::feldzahl(E89);
+  // While P is being typed the picture keeps the last number it held.
+  if (const base::FieldReading p = base::readFieldText(E89.text(), E89.fieldRule(), {}); p.taken())
+    terms::termspeicher.P = p.value;
   PB3.invalidate();
 }
 
 void QuadraticPage::B1C() {
-  terms::termspeicher.P = base::feldzahl(E89);
+  terms::termspeicher.P = base::readNumber(E89);
   ergebn.show(quadraticReport(texts()), {"  Analyse von", "  Beziehung"});
 }
 

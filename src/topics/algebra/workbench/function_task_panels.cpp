@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "pages/figure.h"
@@ -153,7 +154,8 @@ CompletingTheSquareTask::CompletingTheSquareTask(ui::Container& parent)
     : FunctionTaskPanel(parent, "Gegeben ist eine quadratische Funktion   y = x² +") {
   for (ui::Edit* edit : {&E53, &E54, &E55}) edit->setMaxLength(3);
   setSolver([this] {
-    return completingTheSquareSolution(base::feldganzzahl(E53), base::feldganzzahl(E54), base::feldganzzahl(E55));
+    return completingTheSquareSolution(base::readInteger(E53, -999, 999), base::readInteger(E54, -999, 999),
+                                       base::readInteger(E55, -999, 999));
   });
 }
 

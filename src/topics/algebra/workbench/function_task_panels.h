@@ -119,13 +119,16 @@ class CompletingTheSquareTask : public FunctionTaskPanel {
   void ziffernfilter(ui::Edit& edit);
 
   ui::Edit E53{given_, "", "5", [this] { ziffernfilter(E53); },
-               ui::width(50) | ui::name("p") | ui::messageName("p") | ui::textColor({255, 0, 0})};
+               ui::width(50) | ui::name("p") | ui::takesWholeNumber(-999, 999) | ui::messageName("p") |
+                   ui::textColor({255, 0, 0})};
   ui::Label x_{given_, "x +"};
   ui::Edit E54{given_, "", "4", [this] { ziffernfilter(E54); },
-               ui::width(50) | ui::name("q") | ui::messageName("q") | ui::textColor({0, 128, 0})};
+               ui::width(50) | ui::name("q") | ui::takesWholeNumber(-999, 999) | ui::messageName("q") |
+                   ui::textColor({0, 128, 0})};
   ui::Label question1_{question_, "Für welches Argument x nimmt die Funktion f(x) den y-Wert"};
   ui::Edit E55{question_, "", "0", [this] { ziffernfilter(E55); },
-               ui::width(50) | ui::name("y") | ui::messageName("y") | ui::textColor({0, 0, 128})};
+               ui::width(50) | ui::name("y") | ui::takesWholeNumber(-999, 999) | ui::messageName("y") |
+                   ui::textColor({0, 0, 128})};
   ui::Label question2_{question_, "an ?"};
 };
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "base/drawing.h"
+#include "base/field_reading.h"
 #include "base/geometry.h"
 #include "base/number_text.h"
 #include "base/output.h"
@@ -41,8 +42,8 @@ class RotationPage : public TopicPage {
 
  private:
   void redraw() { PB8.invalidate(); }
-  Vec3 axisPoint() const { return {base::feldzahl(E50), base::feldzahl(E42), base::feldzahl(E43)}; }
-  Vec3 direction() const { return {base::feldzahl(E44), base::feldzahl(E45), base::feldzahl(E46)}; }
+  Vec3 axisPoint() const { return {base::readNumber(E50), base::readNumber(E42), base::readNumber(E43)}; }
+  Vec3 direction() const { return {base::readNumber(E44), base::readNumber(E45), base::readNumber(E46)}; }
   SpaceView view(const ui::Canvas& canvas) const {
     return {.projection = std::max(0, RG1.index()),
             .phase = phasenwinkel_,
@@ -56,7 +57,7 @@ class RotationPage : public TopicPage {
     redraw();
   }
   void D12C() {
-    koerper_ = rotateBody(ausgangskoerper_, axisPoint(), direction(), base::feldzahl(E47) * kDegree, TB1.value());
+    koerper_ = rotateBody(ausgangskoerper_, axisPoint(), direction(), base::readNumber(E47) * kDegree, TB1.value());
     redraw();
   }
   void TB1C() {
@@ -68,7 +69,10 @@ class RotationPage : public TopicPage {
     redraw();
   }
   void step() {
-    int angle = static_cast<int>(std::trunc(std::clamp(base::feldzahl(E47), -1e6, 1e6))) + ukurve2::richtung;
+    // An angle that is no number waits until one is typed.
+    const base::FieldReading typed = base::readFieldText(E47.text(), E47.fieldRule(), {});
+    if (!typed.taken()) return;
+    int angle = static_cast<int>(std::trunc(typed.value)) + ukurve2::richtung;
     if (angle >= 360) angle -= 360;
     if (angle < 0) angle += 360;
     E47.setText(std::to_string(angle));
@@ -94,15 +98,22 @@ class RotationPage : public TopicPage {
                    }};
   ui::Label axisCaption_{side_, "Drehung um"};
   ui::Row axisPoint_{side_};
-  ui::Edit E50{axisPoint_, "", "0", ui::width(50) | ui::name("Achsenpunkt x")};
-  ui::Edit E42{axisPoint_, "", "0", ui::width(50) | ui::name("Achsenpunkt y")};
-  ui::Edit E43{axisPoint_, "", "3", ui::width(50) | ui::name("Achsenpunkt z")};
+  inline static const ui::Options kCoordinate = ui::takesNumber(-1e6, 1e6);
+  ui::Edit E50{axisPoint_, "", "0",
+               ui::width(50) | ui::name("Achsenpunkt x") | kCoordinate | ui::messageName("Achsenpunkt x")};
+  ui::Edit E42{axisPoint_, "", "0",
+               ui::width(50) | ui::name("Achsenpunkt y") | kCoordinate | ui::messageName("Achsenpunkt y")};
+  ui::Edit E43{axisPoint_, "", "3",
+               ui::width(50) | ui::name("Achsenpunkt z") | kCoordinate | ui::messageName("Achsenpunkt z")};
   ui::Row direction_{side_};
-  ui::Edit E44{direction_, "+ t", "-1", ui::width(50) | ui::name("Richtung x")};
-  ui::Edit E45{direction_, "", "-1", ui::width(50) | ui::name("Richtung y")};
-  ui::Edit E46{direction_, "", "-1", ui::width(50) | ui::name("Richtung z")};
+  ui::Edit E44{direction_, "+ t", "-1",
+               ui::width(50) | ui::name("Richtung x") | kCoordinate | ui::messageName("Richtung x")};
+  ui::Edit E45{direction_, "", "-1",
+               ui::width(50) | ui::name("Richtung y") | kCoordinate | ui::messageName("Richtung y")};
+  ui::Edit E46{direction_, "", "-1",
+               ui::width(50) | ui::name("Richtung z") | kCoordinate | ui::messageName("Richtung z")};
   ui::Row angle_{side_};
-  ui::Edit E47{angle_, "Winkel", "30", ui::width(60)};
+  ui::Edit E47{angle_, "Winkel", "30", ui::width(60) | ui::takesNumber(-1e6, 1e6)};
   ui::Label degrees_{angle_, "°"};
   ui::Row steps_{side_};
   ui::SpinEdit TB1{steps_, "Schritt", {.min = 0, .max = 7, .value = 7}, [this] { TB1C(); }};

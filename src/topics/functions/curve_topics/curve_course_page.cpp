@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
@@ -16,6 +17,9 @@
 
 namespace topics::functions {
 namespace {
+
+/// A field as the picture reads it while the user types.
+base::FieldReading typed(const ui::Edit& field) { return base::readFieldText(field.text(), field.fieldRule(), {}); }
 
 constexpr int kXSlot = 6, kYSlot = 7, kRadiusSlot = 8;
 constexpr double kTwoPi = 2 * std::numbers::pi;
@@ -58,12 +62,17 @@ class CurveCoursePage : public TopicPage {
   ui::RadioButton R5{form_, "Polarkoordinaten", false, [this] { G2C(); }};
   ui::Edit E2{side_, "X = f(K) =", "SIN(K)", [this] { redraw(); }, ui::upperCase()};
   ui::Edit E4{side_, "Y = f(K) =", "2*COS(K)", [this] { redraw(); }, ui::upperCase()};
-  ui::Edit E5{side_, "Parameter P", "1", [this] { redraw(); }, ui::width(80)};
+  ui::Edit E5{side_, "Parameter P", "1", [this] { redraw(); }, ui::width(80) | ui::takesNumber(-1e6, 1e6)};
   ui::Row range_{side_};
-  ui::Edit E27{range_, "von", "-PI", [this] { redraw(); }, ui::width(70)};
-  ui::Edit E28{range_, "bis", "PI", [this] { redraw(); }, ui::width(70)};
+  ui::Edit E27{range_, "von", "-PI", [this] { redraw(); },
+               ui::width(70) | ui::takesNumber(-1e6, 1e6) | ui::messageName("Parameter von")};
+  ui::Edit E28{range_, "bis", "PI", [this] { redraw(); },
+               ui::width(70) | ui::takesNumber(-1e6, 1e6) | ui::messageName("Parameter bis")};
   ui::Row buttons_{side_};
-  ui::DefaultButton D2{buttons_, "Darstellung", [this] { redraw(); }};
+  ui::DefaultButton D2{buttons_, "Darstellung", [this] {
+                         redraw();
+                         for (const ui::Edit* field : {&E5, &E27, &E28}) base::readNumber(*field);
+                       }};
   ui::Button D3{buttons_, "Animation", [this] { toggleAnimation({&D3}); }};
   ui::CheckBox C6{side_, "Punkt A", true, [this] { redraw(); }};
   ui::CheckBox C7{side_, "Punkt B", false, [this] { redraw(); }};
@@ -110,8 +119,14 @@ void CurveCoursePage::G2C() {
 }
 
 void CurveCoursePage::PaintBox2Paintx(ui::Canvas& canvas) {
+  // While a field holds no number the picture stays empty; "Darstellung" names the field.
+  const base::FieldReading p = typed(E5), start = typed(E27), end = typed(E28);
+  if (!p.taken() || !start.taken() || !end.taken()) {
+    canvas.clear();
+    return;
+  }
   auto& memory = terms::termspeicher;
-  memory.P = base::feldzahl(E5);
+  memory.P = p.value;
   const PlaneCurve shown = curve();
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
@@ -124,7 +139,7 @@ void CurveCoursePage::PaintBox2Paintx(ui::Canvas& canvas) {
     base::zeichenlistetext("#K");
   }
   base::zeichenlistetext(" ");
-  const double from = base::feldzahl(E27), to = base::feldzahl(E28);
+  const double from = start.value, to = end.value;
   const bool drawable = drawableRange(from, to);
   for (const double value : {from, drawable ? to : from, 0.01}) base::zeichenlistezahl(value);
   base::zeichenlisteganzzahl(C8.checked() ? 4 : 0);
@@ -151,14 +166,18 @@ void CurveCoursePage::kurvenpunktzeichnen(ui::Canvas& canvas, std::string_view l
 
 void CurveCoursePage::kurvenpunktverschieben(double& t, int direction) {
   const double moved = t + direction * Rx11.value();
-  terms::termspeicher.P = base::feldzahl(E5);
+  const base::FieldReading p = typed(E5);
+  if (!p.taken()) return;
+  terms::termspeicher.P = p.value;
   if (curvePoint(curve(), moved)) t = moved;
   redraw();
 }
 
 void CurveCoursePage::step() {
   const double delta = Rx11.value();
-  if (C10.checked()) E5.setText(base::zahlzutext2(base::feldzahl(E5) + delta));
+  // A parameter that is no number waits until one is typed.
+  if (const base::FieldReading p = typed(E5); C10.checked() && p.taken())
+    E5.setText(base::zahlzutext2(p.value + delta));
   if (C9.checked()) {
     punktax_ += delta;
     if (punktax_ > kTwoPi) punktax_ -= kTwoPi;

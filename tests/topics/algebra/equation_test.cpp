@@ -76,6 +76,10 @@ TEST_F(Equations, InequalitiesHoldOnIntervalsOfTheWholeRange) {
   EXPECT_THAT(intervals("X^2+1", "0"), ElementsAre("[ -100 ; 100 ]"));
   // Between two roots only.
   EXPECT_THAT(intervals("4", "X^2"), ElementsAre("[ -2 ; 2 ]"));
+  // An end at a pole is written as every other end, whether the interval starts the range or not.
+  const EquationInput tangent{.left = "TAN(X)", .right = "0", .from = -3, .to = 3};
+  EXPECT_THAT(intervalLines(inequalityIntervals(tangent, inequalityBoundaries(tangent)), tangent),
+              ElementsAre("[ -3 ; -1.5708 ]", "[ 0 ; 1.5708 ]"));
 }
 
 TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {

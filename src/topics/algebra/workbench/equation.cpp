@@ -141,10 +141,9 @@ platform::Lines intervalLines(const std::vector<Interval>& intervals, const Equa
   const auto [a, b] = scanRange(input);
   platform::Lines lines;
   for (const Interval& interval : intervals) {
-    const std::string from = interval.from == a ? base::zahlzutext4(input.from) : base::zahlzutext4(interval.from);
-    const std::string to = interval.to == b     ? base::zahlzutextp2(input.to > input.from ? input.to : b)
-                           : interval.from == a ? base::zahlzutextp2(interval.to)
-                                                : base::zahlzutext4(interval.to);
+    // Both ends in the window's decimal mark and to four places, however the interval was found.
+    const std::string from = base::zahlzutext4(interval.from == a ? input.from : interval.from);
+    const std::string to = base::zahlzutext4(interval.to == b ? (input.to > input.from ? input.to : b) : interval.to);
     lines.push_back("[ " + from + " ; " + to + " ]");
   }
   return lines;

@@ -1,6 +1,7 @@
 #include "probe/typed_numbers.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "base/field_reading.h"
 #include "platform/format.h"
@@ -33,6 +34,24 @@ bool showsResults(const ui::ControlInfo& control) {
     case Kind::Image: return !control.editable;
     default: return false;
   }
+}
+
+/// A time that a window measures, such as "0,3 ms" or "1,1 s", differs from run to run; it is no result.
+std::string withoutDurations(const std::string& text) {
+  static const std::regex duration(R"(\d+([.,]\d+)? ?m?s\b)");
+  return std::regex_replace(text, duration, "…");
+}
+
+/// Whether a text that the press brought onto the window reads as a refusal shown in place of a message box.
+bool refuses(const std::string& text, const ui::ControlInfo& field) {
+  return platform::contains(text, base::quoted(field.content)) || platform::contains(text, "Zahl") ||
+         platform::contains(text, "Term") || platform::contains(text, "erlaubt");
+}
+
+std::vector<int> shownNumbers(const ui::Driver& driver) {
+  std::vector<int> numbers;
+  for (const ui::ControlInfo& control : driver.controls()) numbers.push_back(control.number);
+  return numbers;
 }
 
 /// The first entry in which two lists of results differ, for the report.
@@ -84,8 +103,9 @@ std::vector<std::string> results(const ui::Driver& driver) {
   for (const ui::ControlInfo& control : driver.controls()) {
     if (!showsResults(control)) continue;
     const std::string name = fmt::format("{} {}: ", control.number, ui::kindName(control.kind));
-    shown.push_back(name + (control.kind == Kind::Label ? control.caption : control.content));
-    for (const std::string& item : control.items) shown.push_back(name + item);
+    const std::string text = withoutDurations(control.kind == Kind::Label ? control.caption : control.content);
+    if (text != "…" && !text.empty()) shown.push_back(name + text);
+    for (const std::string& item : control.items) shown.push_back(name + withoutDurations(item));
   }
   return shown;
 }
@@ -96,6 +116,7 @@ void checkPress(ui::Driver& driver, const NumberFields& fields, const std::funct
   const std::string title = driver.title();
   const int windows = driver.windowCount();
   const std::vector<std::string> before = refused.empty() ? std::vector<std::string>() : results(driver);
+  const std::vector<int> controls = shownNumbers(driver);
   inspectMessages(driver.takeMessageLog());
   press();
   const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
@@ -103,12 +124,17 @@ void checkPress(ui::Driver& driver, const NumberFields& fields, const std::funct
   if (refused.empty() || !messages.empty() || !driver.messages().empty()) return;
   // Another window, or a computation still running, cannot be judged by what this one shows.
   if (driver.windowCount() != windows || driver.title() != title || driver.busy()) return;
+  // Nor can a press that showed other controls, as a tab or a page does.
+  if (shownNumbers(driver) != controls) return;
   for (const ui::ControlInfo& field : refused) {
     if (!driver.has(field.number) || driver.info(field.number).content != field.content) return;
   }
   const std::vector<std::string> after = results(driver);
   if (after == before) return;
   const ui::ControlInfo& field = refused.front();
+  for (const std::string& entry : after) {
+    if (std::ranges::find(before, entry) == before.end() && refuses(entry, field)) return;
+  }
   throw std::runtime_error(
       fmt::format("{} {} \"{}\" holds {}, which it does not take ({}), and the results changed "
                   "without a message: {}",

@@ -31,11 +31,12 @@ class NumberFields {
 const std::vector<std::string>& wrongNumbers();
 
 /// What the window shows as its results: the contents and items of the controls that cannot be edited, and the texts
-/// drawn on its pictures.
+/// drawn on its pictures, with the times that it measured left out.
 std::vector<std::string> results(const ui::Driver& driver);
 
 /// Presses a button or Enter by `press` and throws if a field that holds a refused text was read as a number: the
-/// results changed, while no message appeared and the field does not show the value used.
+/// results changed, while no message appeared and the field does not show the value used. A new result that quotes
+/// the text or speaks of a "Zahl", a "Term" or what is "erlaubt" counts as a message shown in the window.
 void checkPress(ui::Driver& driver, const NumberFields& fields, const std::function<void()>& press,
                 const std::function<void(const std::vector<ui::MessageInfo>&)>& inspectMessages);
 

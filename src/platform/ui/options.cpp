@@ -189,7 +189,9 @@ std::string describeRule(const FieldRule& rule) {
   static constexpr const char* kNames[] = {"", "number", "whole number", "term", "text"};
   std::string text = kNames[static_cast<int>(rule.takes)];
   if (text.empty()) return text;
-  const bool bounded = rule.min > -std::numeric_limits<double>::max() || rule.max < std::numeric_limits<double>::max();
+  // A whole number's range ends at ±2^63 where it has none.
+  const double none = rule.takes == Takes::WholeNumber ? 0x1p63 : std::numeric_limits<double>::max();
+  const bool bounded = rule.min > -none || rule.max < none;
   if (rule.takesNumber() && bounded) {
     text += fmt::format(" {}{}..{}", rule.aboveMin ? ">" : "", rule.min, rule.max);
   }

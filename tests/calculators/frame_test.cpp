@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 
 #include "calculators/frame/dispatcher.h"
@@ -88,25 +89,27 @@ TEST(Frame, BinomialCoefficientsAreExactOrRefused) {
   EXPECT_THROW(binomialzahl(67, 33), platform::MathError);
 }
 
-bool showsNonNumber(const std::string& line) {
-  for (const char* word : {"nan", "inf", "Nan", "Inf"}) {
-    for (std::size_t at = line.find(word); at != line.npos; at = line.find(word, at + 1)) {
-      if ((at == 0 || !platform::isAsciiLetter(line[at - 1])) && !platform::isAsciiLetter(line[at + 3])) return true;
-    }
-  }
-  return false;
+/// A result beyond the doubles ends the run as an overflow, not as "+Inf" in the list.
+TEST(Frame, RefusesResultsThatAreNoNumber) {
+  // No triangle has an inradius above half its circumradius; the cubic of the heights overflows here.
+  const Lines lines = support::calculate(399, {"1", "1e-300", "9223372036854775807"});
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "Fehlerhafte Eingabe");
+  EXPECT_TRUE(std::ranges::none_of(lines, [](const std::string& line) { return showsNoNumber(line); }));
+  for (const char* line : {"Höhe\t+Inf", "x = -inf", "NaN", "y\tNan Nan"}) EXPECT_TRUE(showsNoNumber(line)) << line;
+  for (const char* line : {"Information", "Infimum 3", "Nanometer", "Inflation"}) EXPECT_FALSE(showsNoNumber(line));
 }
 
 /// Each hostile text goes into each input. A run that does not poll, and so cannot be stopped, hangs this test.
 TEST(EveryCalculator, SurvivesHostileInputs) {
   for (const int number : calculatorNumbers()) {
     for (const std::string text :
-         {"", "0", "-1", "1", "2147483647", "-2147483648", "9223372036854775807", "1e308", "abc"}) {
+         {"", "0", "-1", "1", "2147483647", "-2147483648", "9223372036854775807", "1e308", "1e-300", "abc"}) {
       for (const Lines& inputs : {Lines{text, text, text}, {text, "7", "3"}, {"12", text, "3"}, {"12", "7", text}}) {
         SCOPED_TRACE(fmt::format("calculator {} with {}", number, platform::join(inputs, " ; ")));
         try {
           for (const std::string& line : support::calculate(number, inputs, 3)) {
-            EXPECT_FALSE(showsNonNumber(line)) << line;
+            EXPECT_FALSE(showsNoNumber(line)) << line;
           }
         } catch (const platform::ConversionError&) {
           // The user is told that the text is no number or date.

@@ -1,7 +1,10 @@
 #include "calculators/frame/dispatcher.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
+
+#include "platform/text.h"
 
 namespace calculators {
 namespace {
@@ -25,6 +28,17 @@ const Calculator* findCalculator(int number) {
   return entry == catalogue().end() ? nullptr : &entry->second;
 }
 
+bool showsNoNumber(std::string_view line) {
+  for (const std::string_view word : {"nan", "inf", "Nan", "NaN", "Inf"}) {
+    for (std::size_t at = line.find(word); at != line.npos; at = line.find(word, at + 1)) {
+      const std::size_t end = at + word.size();
+      const bool wordStarts = at == 0 || !platform::isAsciiLetter(line[at - 1]);
+      if (wordStarts && (end == line.size() || !platform::isAsciiLetter(line[end]))) return true;
+    }
+  }
+  return false;
+}
+
 std::vector<int> calculatorNumbers() {
   std::vector<int> numbers;
   for (const auto& entry : catalogue()) numbers.push_back(entry.first);
@@ -34,8 +48,16 @@ std::vector<int> calculatorNumbers() {
 void berechnungausfuehren(int number, std::string_view title, TRechenkontext& context) {
   const Calculator* calculator = findCalculator(number);
   if (!calculator || calculator->traits.title) context.ausgabezeile(title);
+  const std::size_t before = context.lines.size();
   try {
     if (calculator) calculator->run(context);
+    // A result that left the doubles is an overflow like any other: the lines before it remain.
+    const auto overflow = std::find_if(context.lines.begin() + static_cast<std::ptrdiff_t>(before),
+                                       context.lines.end(), [](const std::string& line) { return showsNoNumber(line); });
+    if (overflow != context.lines.end()) {
+      context.lines.erase(overflow, context.lines.end());
+      context.ausgabefehleingabe();
+    }
   } catch (const TRechenkontext::Stopped&) {
     context.ausgabezeile("Abbruch");
   } catch (const platform::MathError&) {

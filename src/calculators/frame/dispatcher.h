@@ -9,7 +9,11 @@ const Calculator* findCalculator(int number);
 /// In ascending order.
 std::vector<int> calculatorNumbers();
 
-/// Writes `title` and runs the calculator, if there is one. When an exception passes, the lines so far remain.
+/// Whether a result line shows a value that is no finite number, such as "+Inf" or "NaN".
+bool showsNoNumber(std::string_view line);
+
+/// Writes `title` and runs the calculator, if there is one. When an exception passes, or a
+/// line shows no finite number, the lines before remain and "Fehlerhafte Eingabe" ends them.
 void berechnungausfuehren(int number, std::string_view title, TRechenkontext& context);
 
 }  // namespace calculators

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/error.h"
+
 namespace puzzles {
 namespace {
 
@@ -36,17 +38,33 @@ TEST(Cryptogram, JudgesAnAssignmentByTheSixEquations) {
   EXPECT_TRUE(solves(exact, {}));
 }
 
-TEST(Cryptogram, RefusesBadWordsAndOperators) {
-  Cryptogram task = kSums;
-  task.numbers[4] = "ABCDEFGHI";
-  EXPECT_EQ(cryptogramError(task), "Eine Zahl hat höchstens acht Zeichen.");
-  task.numbers[4] = "AK";
-  EXPECT_TRUE(cryptogramError(task));
-  task.numbers[4] = "";
-  EXPECT_TRUE(cryptogramError(task));
-  task = kSums;
-  task.rowOperators[1] = '/';
-  EXPECT_EQ(cryptogramError(task), "Operationszeichen sind + - * :.");
+/// Each message names the field that is wrong, counted row by row as the grid shows it.
+TEST(Cryptogram, RefusesBadWordsAndOperatorsByTheirField) {
+  const struct {
+    int line;  // of the fifteen, from 0
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {9, "ABCDEFGHI", "Feld 10: Eine Zahl hat höchstens acht Zeichen."},
+      {9, "AK", "Feld 10: Erlaubt sind nur die Buchstaben A bis J und Ziffern."},
+      {9, "", "Feld 10 braucht eine Zahl aus Buchstaben A bis J oder Ziffern."},
+      {0, "", "Feld 1 braucht eine Zahl aus Buchstaben A bis J oder Ziffern."},
+      {8, "/", "Feld 9: Operationszeichen sind + - * :."},
+      {1, "abc", "Feld 2: Operationszeichen sind + - * :."},
+      {1, "", "Feld 2: Operationszeichen sind + - * :."},
+      {6, "x", "Feld 7: Operationszeichen sind + - * :."},
+  };
+  for (const auto& [line, typed, message] : cases) {
+    std::vector<std::string> lines = cryptogramLines(kSums);
+    lines[line] = typed;
+    try {
+      cryptogramFromLines(lines);
+      ADD_FAILURE() << "refused nothing for " << typed;
+    } catch (const platform::Error& error) {
+      EXPECT_EQ(error.what(), std::string(message)) << line << " " << typed;
+    }
+  }
+  EXPECT_FALSE(cryptogramError(cryptogramFromLines(cryptogramLines(kSums))));
 }
 
 TEST(Cryptogram, FindsEverySolutionAndCanBeStopped) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/error.h"
+#include "platform/format.h"
 #include "platform/text.h"
 
 namespace puzzles {
@@ -167,16 +168,21 @@ void turnAtRandom(Grid& grid, platform::Random& random) {
 }  // namespace
 
 std::optional<std::string> cryptogramError(const Cryptogram& task) {
-  for (const std::string& word : task.numbers) {
-    if (word.empty()) return "Jedes der neun Felder braucht eine Zahl aus Buchstaben A bis J oder Ziffern.";
-    if (word.size() > Cryptogram::kMaxLength) return "Eine Zahl hat höchstens acht Zeichen.";
+  // The fields of the grid, counted row by row as the window and the file show them.
+  constexpr std::array<int, 9> kNumberFields = {1, 3, 4, 8, 10, 11, 12, 14, 15};
+  constexpr std::array<int, 6> kOperatorFields = {2, 9, 13, 5, 6, 7};
+  for (std::size_t i = 0; i < task.numbers.size(); ++i) {
+    const std::string& word = task.numbers[i];
+    const std::string field = fmt::format("Feld {}", kNumberFields[i]);
+    if (word.empty()) return field + " braucht eine Zahl aus Buchstaben A bis J oder Ziffern.";
+    if (word.size() > Cryptogram::kMaxLength) return field + ": Eine Zahl hat höchstens acht Zeichen.";
     for (const char c : word) {
-      if (!isLetter(c) && (c < '0' || c > '9')) return "Erlaubt sind nur die Buchstaben A bis J und Ziffern.";
+      if (!isLetter(c) && (c < '0' || c > '9')) return field + ": Erlaubt sind nur die Buchstaben A bis J und Ziffern.";
     }
   }
   for (int i = 0; i < 6; ++i) {
     if (std::string_view("+-*:").find(operatorOf(task, i)) == std::string_view::npos || operatorOf(task, i) == 0) {
-      return "Operationszeichen sind + - * :.";
+      return fmt::format("Feld {}: Operationszeichen sind + - * :.", kOperatorFields[i]);
     }
   }
   return std::nullopt;

@@ -109,6 +109,7 @@ void Tform10k::showTask(const Cryptogram& task, const std::optional<LetterDigits
   for (int i = 0; i < 15; ++i) E[i]->setText(lines[i]);
   loading_ = false;
   task_ = task;
+  typedError_.clear();
   solution_ = solution;
   startAttempt();
 }
@@ -126,23 +127,17 @@ void Tform10k::startAttempt() {
   for (const auto& slot : slots_) slot->picture.invalidate();
 }
 
-std::optional<Cryptogram> Tform10k::typedTask() const {
-  std::vector<std::string> lines;
-  for (const ui::Edit* edit : E) lines.push_back(edit->text());
-  try {
-    return cryptogramFromLines(lines);
-  } catch (const platform::Error&) {
-    return std::nullopt;
-  }
-}
-
 void Tform10k::uebertragen() {
   if (loading_) return;
   // The edited grid is judged by its own equations; the old solution no longer applies.
-  if (const auto typed = typedTask()) {
-    task_ = *typed;
-  } else {
+  std::vector<std::string> lines;
+  for (const ui::Edit* edit : E) lines.push_back(edit->text());
+  try {
+    task_ = cryptogramFromLines(lines);
+    typedError_.clear();
+  } catch (const platform::Error& error) {
     task_ = {};
+    typedError_ = error.what();  // names the field, which the empty task would not
   }
   solution_.reset();
   LB3.clear();
@@ -205,6 +200,10 @@ void Tform10k::D4C() {
   if (solving_) {
     stop_ = true;
     D4.setCaption("Berechnung");
+    return;
+  }
+  if (!typedError_.empty()) {
+    ui::showError(typedError_);
     return;
   }
   if (const auto error = cryptogramError(task_)) {

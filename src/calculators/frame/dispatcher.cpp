@@ -52,8 +52,8 @@ void berechnungausfuehren(int number, std::string_view title, TRechenkontext& co
   try {
     if (calculator) calculator->run(context);
     // A result that left the doubles is an overflow like any other: the lines before it remain.
-    const auto overflow = std::find_if(context.lines.begin() + static_cast<std::ptrdiff_t>(before),
-                                       context.lines.end(), [](const std::string& line) { return showsNoNumber(line); });
+    const auto overflow = std::find_if(context.lines.begin() + static_cast<std::ptrdiff_t>(before), context.lines.end(),
+                                       [](const std::string& line) { return showsNoNumber(line); });
     if (overflow != context.lines.end()) {
       context.lines.erase(overflow, context.lines.end());
       context.ausgabefehleingabe();

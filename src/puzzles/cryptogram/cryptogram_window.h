@@ -81,7 +81,7 @@ class Tform10k : public base::ToolWindow {
   ui::Timer Timer1{*this, [this] { T1Timer(); }, 50};
 
   Cryptogram task_;
-  std::string typedError_;  ///< Why the typed grid is no task, naming the field.
+  std::string typedError_;                ///< Why the typed grid is no task, naming the field.
   std::optional<LetterDigits> solution_;  ///< Known for generated tasks and examples, found by the solver otherwise.
   std::array<int, 10> symbolOf_{};        ///< The symbol slot of each letter A to J.
   std::int64_t startedAt_ = 0;

@@ -1,5 +1,8 @@
 #include "topics/collections/coding/solids_page.h"
 
+#include <cmath>
+
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/resources.h"
 #include "base/topic_program.h"
@@ -24,7 +27,9 @@ SolidsPage::SolidsPage(base::PageWindow& window)
   resultText = [this] { return resultLines(); };
   for (int slot = 1; slot <= SolidValues::kSlots; ++slot) {
     kl_.push_back(std::make_unique<ui::Label>(T1, "-", ui::alignRight() | ui::name("kl" + std::to_string(slot))));
-    ke_.push_back(std::make_unique<ui::Edit>(T1, "", "", ui::grow() | ui::name("ke" + std::to_string(slot))));
+    ke_.push_back(std::make_unique<ui::Edit>(
+        T1, "", "",
+        ui::grow() | ui::name("ke" + std::to_string(slot)) | ui::takesNumber(0) | ui::mayBeEmpty()));
   }
   rx2.onChange = [this] { I1.invalidate(); };
   std::vector<std::string> names;
@@ -83,7 +88,10 @@ void SolidsPage::D13C() {
   const SolidEntry* entry = chosen();
   if (!entry) return;
   std::array<double, SolidValues::kSlots> entries{};
-  for (std::size_t i = 0; i < ke_.size(); ++i) entries[i] = base::feldzahl(*ke_[i]);
+  // An empty field, or 0, is a quantity not given; anything else typed must be a positive number.
+  for (std::size_t i = 0; i < static_cast<std::size_t>(groessenanzahl_); ++i) {
+    entries[i] = base::readOptionalNumber(*ke_[i]).value_or(0);
+  }
   const SolidCalculation result = calculateSolid(entry->number, sides(), entries, groessenanzahl_);
   switch (result.verdict) {
     case SolidCalculation::Verdict::Impossible: ui::showMessage("Körper existiert nicht"); return;
@@ -96,6 +104,12 @@ void SolidsPage::D13C() {
       return;
     }
     default: break;
+  }
+  for (int slot = 1; slot <= SolidValues::kSlots; ++slot) {
+    if (result.values.has(slot) && !std::isfinite(static_cast<double>(result.values[slot]))) {
+      ui::showMessage("Mit diesen Werten liegen die berechneten Größen außerhalb des Zahlbereichs.");
+      return;
+    }
   }
   fill(result.values);
   if (result.verdict == SolidCalculation::Verdict::Incomplete) ui::showMessage("Körper nicht berechenbar");

@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "base/drawing.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "pages/formula.h"
 #include "pages/formula_layout.h"
+#include "platform/error.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/dialogs.h"
 #include "topics/science/physics/damped_oscillation.h"
 #include "topics/science/physics/physics_window.h"
 
@@ -18,23 +21,22 @@ namespace {
 constexpr ui::Color kBlue{0, 0, 255}, kRed{255, 0, 0};
 constexpr std::string_view kEquation = "m·x''+k·x'+D·x=0";
 
-/// The field's value, or the fallback written into the field where the value is unusable.
-double positiveOr(ui::Edit& field, double fallback, std::string_view shown) {
-  const double value = base::feldzahlgeprueft(field.text()).value_or(0);
-  if (value > 0 && std::isfinite(value)) return value;
-  field.setText(shown);
+/// The field's value; an empty field, or one that holds no positive value, gets the fallback written into it.
+double positiveOr(ui::Edit& field, double fallback) {
+  const double value = base::readNumberOr(field, fallback);
+  if (value > 0) return value;
+  field.setText(base::zahlzutext2(fallback));
   return fallback;
 }
 
-double finiteOr(const ui::Edit& field) {
-  const double value = base::feldzahlgeprueft(field.text()).value_or(0);
-  return std::isfinite(value) ? std::clamp(value, -1e150, 1e150) : 0;
+bool finite(const std::vector<OscillatorState>& states) {
+  return std::ranges::all_of(states, [](const OscillatorState& s) { return std::isfinite(s.x) && std::isfinite(s.v); });
 }
 
 }  // namespace
 
 DampedOscillationPage::DampedOscillationPage(base::PageWindow& window) : Page(window) {
-  onEnter = [this] { PB6.invalidate(); };
+  onEnter = [this] { calculate(); };
   protocolText = [this] { return textOutput(); };
   LB4.setTabWidth(100);
 }
@@ -53,18 +55,43 @@ void DampedOscillationPage::drawFormula() {
                        (canvas.height() + figure.ascent - figure.descent) / 2});
 }
 
-void DampedOscillationPage::D6c() {
-  const double x0 = finiteOr(F4), v0 = finiteOr(F5), k = finiteOr(F7);
-  const double D = positiveOr(F6, 0.5, "0.5"), m = positiveOr(F8, 10, "10");
+std::vector<OscillatorState> DampedOscillationPage::integrate() {
+  const double x0 = base::readNumber(F4), v0 = base::readNumber(F5), k = base::readNumber(F7);
+  const double D = positiveOr(F6, 0.5), m = positiveOr(F8, 10);
   // The computation covers the span typed, at least a second.
-  double T = base::feldzahlgeprueft(F9.text()).value_or(0);
-  if (!(T >= 1) || !std::isfinite(T)) {
+  double T = base::readNumber(F9);
+  if (T < 1) {
     T = 1;
     F9.setText("1");
   }
-  T = std::min(T, 1e6);
+  const int columns = std::max(1, PB6.width() - 30);
+  return dampedOscillation(x0, v0, D, k, m, T / columns, columns);
+}
+
+void DampedOscillationPage::calculate() {
+  PB6.invalidate();  // a refused entry leaves neither the table nor the curves of the last one
+  if (!finite(integrate())) {
+    ui::showMessage(
+        "Mit diesen Werten wächst die Schwingung in der schrittweisen Rechnung über alle Grenzen. Wählen Sie eine "
+        "kleinere Dämpfung oder Federkonstante, eine größere Masse oder eine kürzere Berechnungszeit.");
+  }
+}
+
+void DampedOscillationPage::D6c() {
+  std::vector<OscillatorState> states;
+  try {
+    states = integrate();
+  } catch (const platform::ConversionError&) {
+    states.clear();  // "Berechnung" names the field
+  }
   ui::Canvas& canvas = PB6.canvas();
   canvas.clear();
+  if (states.empty() || !finite(states)) {
+    LB4.clear();
+    return;
+  }
+  const double T = states.back().t;
+
   const int w = PB6.width(), h = PB6.height(), cy = h / 2, columns = std::max(1, w - 30);
   canvas.font.name = "Verdana";
   canvas.font.size = 10;
@@ -84,7 +111,6 @@ void DampedOscillationPage::D6c() {
     canvas.textOut(quarter * columns / 4 + 10, cy + 2, base::zahlzutext2(quarter * T / 4));
   }
 
-  const std::vector<OscillatorState> states = dampedOscillation(x0, v0, D, k, m, T / columns, columns);
   double xmax = 0, vmax = 0;
   for (const OscillatorState& s : states) {
     xmax = std::max(xmax, std::abs(s.x));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/packed_file.h"
 #include "base/resources.h"
@@ -39,6 +40,10 @@ UnitsPage::UnitsPage(base::PageWindow& window)
   LB3.onClick = [this] { LB3C(); };
   LB4.onClick = [this] { LB3C(); };
   resultText = [this] { return unitText(); };
+  onEnter = [this] {
+    LB3C();
+    base::readNumber(E14);  // Enter names a value that is no number
+  };
   TC1Change();
 }
 
@@ -62,8 +67,15 @@ std::optional<double> UnitsPage::factorOf(const ui::ListBox& list) const {
 void UnitsPage::LB3C() {
   const std::optional<double> from = factorOf(LB3), to = factorOf(LB4);
   if (!from || !to || *from == 0) return;  // a unit without a usable factor keeps the last result
-  const double ratio = *to / *from, result = base::feldzahl(E14) * ratio;
+  const double ratio = *to / *from;
   L21.setCaption("1 : " + zahlzutextgestuft(ratio));
+  // This runs on every keystroke, so a value that is no number is named in the result, not in a message box.
+  const base::FieldReading value = base::readFieldText(E14.text(), E14.fieldRule(), base::fieldName(E14));
+  if (!value.taken()) {
+    L20.setCaption(value.refusal);
+    return;
+  }
+  const double result = value.value * ratio;
   L20.setCaption(std::isfinite(result) ? zahlzutextgestuft(result) : "außerhalb des Zahlbereichs");
 }
 
@@ -77,7 +89,8 @@ void UnitsPage::I2Click() {
 void UnitsPage::B6C() {
   if (LB5.index() < 0) return;
   const std::string name = platform::trim(E15.text());
-  if (const auto refusal = table_.add(groesse, name, base::feldzahl(E16), base::feldzahl(E17), LB5.currentItem())) {
+  const double count = base::readNumber(E16), reference = base::readNumber(E17);
+  if (const auto refusal = table_.add(groesse, name, count, reference, LB5.currentItem())) {
     ui::showMessage(*refusal);
     return;
   }

@@ -34,11 +34,13 @@ class UnitsPage : public base::Page {
   ui::Label L22{erweit, "Neue Maßeinheit", ui::bold()};
   ui::Edit E15{erweit, "", "", ui::name("Name der Maßeinheit")};
   ui::Row countRow_{erweit};
-  ui::Edit E16{countRow_, "", "1", ui::width(70) | ui::name("Anzahl")};
+  ui::Edit E16{countRow_, "", "1",
+               ui::width(70) | ui::name("Anzahl") | ui::takesNumberAbove(0) | ui::messageName("Anzahl")};
   ui::Label L23{countRow_, "Einheiten"};
   ui::Label L24{erweit, "entsprechen"};
   ui::Row referenceRow_{erweit};
-  ui::Edit E17{referenceRow_, "", "1", ui::width(70) | ui::name("Bezugsanzahl")};
+  ui::Edit E17{referenceRow_, "", "1",
+               ui::width(70) | ui::name("Bezugsanzahl") | ui::takesNumberAbove(0) | ui::messageName("Bezugsanzahl")};
   ui::Label L25{referenceRow_, "Einheiten von"};
   ui::ListBox LB5{erweit, ui::grow() | ui::sorted() | ui::name("Bezugseinheit")};
   ui::Button D6{erweit, "Maßeinheit aufnehmen", [this] { B6C(); }};
@@ -52,7 +54,8 @@ class UnitsPage : public base::Page {
   ui::Label L26{title_, "", ui::name("Anzahl der Einheiten")};
   ui::Row values_{TC1};
   ui::Label L17{values_, "Wert"};
-  ui::Edit E14{values_, "", "1", [this] { LB3C(); }, ui::width(120) | ui::name("Wert")};
+  ui::Edit E14{values_, "", "1", [this] { LB3C(); },
+               ui::width(120) | ui::name("Wert") | ui::takesNumber() | ui::messageName("Wert")};
   ui::Label L18{values_, "Ergebnis"};
   ui::Label L20{values_, "", ui::bold() | ui::width(200) | ui::name("Ergebniswert")};
   ui::Label L19{values_, "Umrechnungsfaktor"};

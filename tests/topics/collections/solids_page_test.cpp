@@ -85,7 +85,7 @@ TEST_F(SolidsPageTest, HugeSolidsAreWrittenAsPowersOfTen) {
 TEST_F(SolidsPageTest, TooFewImpossibleAndContradictoryQuantitiesAreTold) {
   driver.click("Eingabe löschen");
   driver.set("Volumen V", "9");
-  driver.set("Kante a", "-3");  // the same as empty
+  driver.set("Kante a", "");
   driver.click("Berechnung");
   EXPECT_EQ(driver.message(), "Körper nicht berechenbar");
   driver.click("OK");
@@ -104,6 +104,31 @@ TEST_F(SolidsPageTest, TooFewImpossibleAndContradictoryQuantitiesAreTold) {
   driver.click("Berechnung");
   EXPECT_THAT(driver.message(), testing::HasSubstr("widersprechen sich"));
   driver.click("OK");
+}
+
+// What is no length, and a cuboid whose volume leaves the doubles, are named and change no field.
+TEST_F(SolidsPageTest, AnEntryThatIsNoLengthIsNamedAndComputesNothing) {
+  const struct {
+    std::string_view text, message;
+  } cases[] = {
+      {"abc", "„abc“ ist für Kante a keine Zahl."},
+      {"1/0", "„1/0“ ist für Kante a keine Zahl."},
+      {"-5", "Kante a: erlaubt sind Werte ab 0."},
+      {"1e309", "„1e309“ ist für Kante a zu groß."},
+      {"1e308", "Mit diesen Werten liegen die berechneten Größen außerhalb des Zahlbereichs."},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text);
+    driver.click("Eingabe löschen");
+    driver.set("Kante b", "2");
+    driver.set("Höhe c", "1,5");
+    driver.set("Kante a", std::string(text));
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Volumen V"), "");
+    EXPECT_EQ(driver.text("Oberfläche O"), "");
+  }
 }
 
 TEST_F(SolidsPageTest, TheNSidedSolidsTakeTheirSidesAndTopicsOpenByName) {

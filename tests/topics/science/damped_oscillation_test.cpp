@@ -1,9 +1,14 @@
 #include "topics/science/physics/damped_oscillation.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 #include <numbers>
+
+#include "base/globals.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/science/physics/physics_window.h"
 
 namespace topics::science {
 namespace {
@@ -28,6 +33,45 @@ TEST(DampedOscillation, AtRestNothingMoves) {
     EXPECT_EQ(s.x, 0);
     EXPECT_EQ(s.v, 0);
   }
+}
+
+class DampedOscillationPage : public testing::Test {
+ protected:
+  DampedOscillationPage() {
+    const support::Override<int> preselection(base::seitenwahl, Tphy2::kOscillation);
+    driver.open<Tphy2>();
+  }
+  ui::Driver driver;
+};
+
+// A field that holds no number, and values that make the steps run beyond the doubles, are named, and the table of
+// the last calculation goes.
+TEST_F(DampedOscillationPage, AnEntryThatIsNoNumberIsNamedAndLeavesNoTable) {
+  driver.click("Berechnung");
+  ASSERT_FALSE(driver.items("Wertetabelle").empty());
+  const struct {
+    std::string_view field, text, message;
+  } cases[] = {
+      {"Federkonstante in N/cm", "abc", "„abc“ ist für Federkonstante keine Zahl."},
+      {"Auslenkung in cm", "1/0", "„1/0“ ist für Auslenkung keine Zahl."},
+      {"Masse des Körpers in g", "1e308", "Masse: erlaubt sind Werte von -10^6 bis 10^6."},
+      {"Dämpfung in 1/s", "10000", "Mit diesen Werten wächst die Schwingung"},
+  };
+  for (const auto& [field, text, message] : cases) {
+    SCOPED_TRACE(text);
+    const std::string before = driver.text(std::string(field));
+    driver.set(std::string(field), std::string(text));
+    driver.click("Berechnung");
+    EXPECT_THAT(driver.message(), testing::StartsWith(std::string(message)));
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Wertetabelle"), testing::IsEmpty());
+    driver.set(std::string(field), before);
+  }
+  // An empty spring constant takes the value named for it, and shows it.
+  driver.set("Federkonstante in N/cm", "");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Federkonstante in N/cm"), "0.5");
+  EXPECT_FALSE(driver.items("Wertetabelle").empty());
 }
 
 }  // namespace

@@ -131,6 +131,30 @@ TEST_F(UnitsPage, ConvertsBetweenTheChosenUnitsBothWays) {
   EXPECT_EQ(driver.text("Faktorwert"), "1 : 1");
 }
 
+// While typing, the result names a value that is no number; Enter names it in a message.
+TEST_F(UnitsPage, AValueThatIsNoNumberIsNamedInPlaceOfTheResult) {
+  const struct {
+    std::string_view text, message;
+  } cases[] = {
+      {"abc", "„abc“ ist für Wert keine Zahl."},
+      {"", "Bitte geben Sie bei Wert eine Zahl ein."},
+      {"1/0", "„1/0“ ist für Wert keine Zahl."},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text);
+    driver.set("Wert", std::string(text));
+    EXPECT_EQ(driver.text("Ergebniswert"), message);
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+  }
+  driver.set("Name der Maßeinheit", "Doppelkilo");
+  driver.set("Anzahl", "abc");
+  driver.click("Maßeinheit aufnehmen");
+  EXPECT_EQ(driver.message(), "„abc“ ist für Anzahl keine Zahl.");
+  driver.click("OK");
+}
+
 TEST_F(UnitsPage, KeepsANewUnitInTheUsersFileAndDeletesIt) {
   driver.set("Name der Maßeinheit", "Doppelkilo");
   driver.set("Anzahl", "1");

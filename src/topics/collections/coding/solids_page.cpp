@@ -28,8 +28,7 @@ SolidsPage::SolidsPage(base::PageWindow& window)
   for (int slot = 1; slot <= SolidValues::kSlots; ++slot) {
     kl_.push_back(std::make_unique<ui::Label>(T1, "-", ui::alignRight() | ui::name("kl" + std::to_string(slot))));
     ke_.push_back(std::make_unique<ui::Edit>(
-        T1, "", "",
-        ui::grow() | ui::name("ke" + std::to_string(slot)) | ui::takesNumber(0) | ui::mayBeEmpty()));
+        T1, "", "", ui::grow() | ui::name("ke" + std::to_string(slot)) | ui::takesNumber(0) | ui::mayBeEmpty()));
   }
   rx2.onChange = [this] { I1.invalidate(); };
   std::vector<std::string> names;

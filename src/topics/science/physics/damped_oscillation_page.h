@@ -13,7 +13,7 @@ class DampedOscillationPage : public base::Page {
   explicit DampedOscillationPage(base::PageWindow& window);
 
  private:
-  void D6c();  ///< Computes, draws and lists.
+  void D6c();        ///< Computes, draws and lists.
   void calculate();  ///< Names a field that holds no number, or a run that leaves the doubles, then draws.
   /// The steps for the fields' values; throws platform::ConversionError for a field that holds no number.
   std::vector<OscillatorState> integrate();

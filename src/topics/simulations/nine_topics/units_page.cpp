@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/globals.h"
 #include "base/field_reading.h"
+#include "base/globals.h"
 #include "base/number_text.h"
 #include "base/packed_file.h"
 #include "base/resources.h"

@@ -84,6 +84,7 @@ void UnitsPage::I2Click() {
   LB3.setIndex(LB4.index());
   LB4.setIndex(from);
   LB3C();
+  base::readNumber(E14);  // names a value that is no number
 }
 
 void UnitsPage::B6C() {

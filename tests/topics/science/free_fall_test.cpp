@@ -1,8 +1,13 @@
 #include "topics/science/physics/free_fall.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
+
+#include "base/globals.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/science/physics/physics_window.h"
 
 namespace topics::science {
 namespace {
@@ -25,6 +30,31 @@ TEST(FreeFall, WithoutDragTheBodyFallsFreely) {
   EXPECT_EQ(fall.front().v, 0);
   EXPECT_NEAR(fall.back().v, 9.81 * 2, 1e-9);
   EXPECT_NEAR(fall.back().s, 9.81 * 2 * 2 / 2, 0.02);
+}
+
+// A span that is no number is named and leaves no table; an empty one and one beyond 10^5 s show the span used.
+TEST(FreeFallPage, ASpanThatIsNoNumberIsNamedAndOneOutOfRangeShowsTheSpanUsed) {
+  ui::Driver driver;
+  {
+    const support::Override<int> preselection(base::seitenwahl, Tphy2::kFreeFall);
+    driver.open<Tphy2>();
+  }
+  driver.click("Berechnung");
+  ASSERT_FALSE(driver.items("Wertetabelle").empty());
+  for (const std::string text : {"abc", "1/0", "X^X"}) {
+    driver.set("Berechnungszeit in s", text);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), "„" + text + "“ ist für Berechnungszeit keine Zahl.");
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Wertetabelle"), testing::IsEmpty());
+  }
+  const struct { std::string_view text, used; } spans[] = {{"", "1"}, {"-4", "1"}, {"1e9", "100000"}};
+  for (const auto& [text, used] : spans) {
+    driver.set("Berechnungszeit in s", std::string(text));
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.text("Berechnungszeit in s"), used);
+    EXPECT_FALSE(driver.items("Wertetabelle").empty());
+  }
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "base/drawing.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/resources.h"
+#include "platform/error.h"
 #include "platform/ui/canvas.h"
 #include "topics/science/physics/free_fall.h"
 #include "topics/science/physics/physics_window.h"
@@ -18,7 +21,7 @@ constexpr ui::Color kBlue{0, 0, 255}, kRed{255, 0, 0}, kSilver{192, 192, 192};
 }  // namespace
 
 FreeFallPage::FreeFallPage(base::PageWindow& window) : Page(window) {
-  onEnter = [this] { PB10.invalidate(); };
+  onEnter = [this] { calculate(); };
   protocolText = [this] { return textOutput(); };
   LB9.setVisibleFields(1);
   LB9.setItems(base::textlisteladen("ffall"));
@@ -32,20 +35,41 @@ void FreeFallPage::LB9C() {
   if (tab != std::string::npos) E4.setText(line.substr(tab + 1));
 }
 
-void FreeFallPage::D3C() {
-  double k = base::feldzahlgeprueft(E4.text()).value_or(-1);
+std::pair<double, double> FreeFallPage::inputs() {
+  // An empty field, or a value outside what the window computes, is replaced by the value used, and shown.
+  double k = base::readNumberOr(E4, 0.1);
   if (!(k >= 0 && k <= 3)) {
     k = 0.1;
     E4.setText(base::zahlzutext2(0.1));
   }
-  double T = base::feldzahlgeprueft(E7.text()).value_or(0);
-  if (!(T > 0) || !std::isfinite(T)) {
+  double T = base::readNumberOr(E7, 1);
+  if (!(T > 0)) {
     T = 1;
     E7.setText("1");
+  } else if (T > 1e5) {
+    T = 1e5;
+    E7.setText(base::zahlzutext2(T));
   }
-  T = std::min(T, 1e5);
+  return {k, T};
+}
+
+void FreeFallPage::calculate() {
+  PB10.invalidate();  // a refused entry leaves neither the table nor the curves of the last one
+  inputs();
+}
+
+void FreeFallPage::D3C() {
   ui::Canvas& canvas = PB10.canvas();
   canvas.clear();
+  double k = 0, T = 0;
+  try {
+    std::tie(k, T) = inputs();
+  } catch (const platform::ConversionError&) {
+    LB8.clear();  // "Berechnung" names the field
+    L40.setCaption("... m/s");
+    L42.setCaption("... km/h");
+    return;
+  }
   const int w = PB10.width(), h = PB10.height(), columns = std::max(1, w - 30);
   canvas.font.name = "Verdana";
   canvas.font.size = 10;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "base/page_window.h"
 #include "platform/ui/controls.h"
 
@@ -12,17 +14,21 @@ class FreeFallPage : public base::Page {
   explicit FreeFallPage(base::PageWindow& window);
 
  private:
-  void D3C();   ///< Computes, draws and lists.
+  void D3C();        ///< Computes, draws and lists.
+  void calculate();  ///< Names a field that holds no number, then draws.
+  /// The air resistance and the span to compute; throws platform::ConversionError for a field that holds no number.
+  std::pair<double, double> inputs();
   void LB9C();  ///< Takes the chosen body's value.
   platform::Lines textOutput() const;
 
   ui::SidePanel P19{*this, ui::dockRight(225)};
-  ui::Edit E4{P19, "Luftwiderstand", "0,1", ui::width(80)};
-  ui::Edit E7{P19, "Berechnungszeit in s", "10", ui::width(80)};
+  ui::Edit E4{P19, "Luftwiderstand", "0,1", ui::width(80) | ui::takesNumber()};
+  ui::Edit E7{P19, "Berechnungszeit in s", "10",
+              ui::width(80) | ui::takesNumber() | ui::messageName("Berechnungszeit")};
   ui::Heading h1_{P19, "Grenzgeschwindigkeit"};
   ui::Label L40{P19, "... m/s", ui::name("Grenzgeschwindigkeit in m/s")};
   ui::Label L42{P19, "... km/h", ui::name("Grenzgeschwindigkeit in km/h")};
-  ui::Button D3{P19, "Berechnung", [this] { PB10.invalidate(); }};
+  ui::Button D3{P19, "Berechnung", [this] { calculate(); }};
   ui::Heading h2_{P19, "Luftwiderstandszahlen c(w)"};
   ui::ListBox LB9{P19, "", {}, [this] { LB9C(); }, ui::grow() | ui::name("Luftwiderstandszahlen")};
   ui::Column P20{*this, ui::dockClient()};

@@ -55,18 +55,34 @@ std::string dutch(Number n) {
   return dutch(n / kBillion) + " miljard " + dutch(n % kBillion);
 }
 
+/// A place word with what stands before and after it. "og" joins the last part below a hundred, as in "hundrede og
+/// en" and "tusind og tyve"; a round number ends with a blank.
+std::string danishPlace(const std::string& counted, Number rest, std::string (*below)(Number)) {
+  if (rest == 0) return counted + ' ';
+  return counted + (rest < 100 ? " og " : " ") + below(rest);
+}
+
 std::string danish(Number n) {
   static constexpr WordTable kOnes(
       "en to tre fire fem seks syv otte ni ti elleve tolv tretten fjorten femten seksten sytten atten nitten");
   static constexpr WordTable kTens("ti tyve tredive fyrre halvtreds tres halvfjerds firs halvfems");
   if (n < 20) return kOnes[n];
   if (n < 100) return joined(kOnes[n % 10], "og", kTens[n / 10]);
-  if (n < kThousand) return danish(n / 100) + (n < 200 ? "hundred " : "hundrede ") + danish(n % 100);
-  if (n < kMillion) return platform::trim(danish(n / kThousand)) + "tusind " + danish(n % kThousand);
-  // Million and milliard are nouns, written apart.
-  if (n < kBillion)
-    return danish(n / kMillion) + (n < 2 * kMillion ? " million " : " millioner ") + danish(n % kMillion);
-  return danish(n / kBillion) + (n < 2 * kBillion ? " milliard " : " milliarder ") + danish(n % kBillion);
+  // Hundrede and tusind are neuter: et hundrede, et tusind, hundrede og et tusind.
+  if (n < kThousand) return danishPlace(n < 200 ? "et hundrede" : kOnes[n / 100] + " hundrede", n % 100, danish);
+  if (n < kMillion) {
+    const Number count = n / kThousand;
+    std::string counted = count == 1 ? "et" : platform::trim(danish(count));
+    if (count > 100 && count % 100 == 1) counted.back() = 't';
+    return danishPlace(counted + " tusind", n % kThousand, danish);
+  }
+  // Million and milliard are common nouns: en million, to millioner.
+  if (n < kBillion) {
+    const Number count = n / kMillion;
+    return danishPlace(platform::trim(danish(count)) + (count == 1 ? " million" : " millioner"), n % kMillion, danish);
+  }
+  const Number count = n / kBillion;
+  return danishPlace(platform::trim(danish(count)) + (count == 1 ? " milliard" : " milliarder"), n % kBillion, danish);
 }
 
 std::string swedish(Number n) {

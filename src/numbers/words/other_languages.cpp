@@ -91,11 +91,16 @@ std::string japanese(Number n) {
 
 std::string esperantoGroup(Number value, Number rank) {
   static constexpr WordTable kOnes("unu du tri kvar kvin ses sep ok naŭ");
-  static constexpr const char* kPlaces[] = {"", "mil ", "miliono ", "miliardo "};
   const auto counted = [](Number digit, const char* place) {
     return digit == 0 ? "" : digit == 1 ? place : kOnes[digit] + place;
   };
-  return counted(value / 100, "cent ") + counted(value / 10 % 10, "dek ") + kOnes[value % 10] + kPlaces[rank];
+  const std::string words =
+      platform::trim(counted(value / 100, "cent ") + counted(value / 10 % 10, "dek ") + kOnes[value % 10]);
+  // Mil is a numeral like cent: mil, dumil, but dudek unu mil. Miliono and miliardo are nouns with a plural.
+  if (rank == 1) return (value == 1 ? "" : value < 10 ? words : words + ' ') + "mil ";
+  if (rank == 0) return words;
+  const std::string noun = rank == 2 ? "miliono" : "miliardo";
+  return words + ' ' + noun + (value == 1 ? " " : "j ");
 }
 
 std::string klingon(Number n) {

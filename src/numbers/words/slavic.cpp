@@ -60,12 +60,16 @@ std::string czech(Number n) {
       "jeden dva tři čtyři pět šest sedm osm devět deset jedenáct dvanáct třináct čtrnáct patnáct šestnáct sedmnáct "
       "osmnáct devatenáct");
   static constexpr WordTable kTens("deset dvacet třicet čtyřicet padesát šedesát sedmdesát osmdesát devadesát");
+  // Counting, one is jedna, as in dvacet jedna and sto jedna; before the masculine tisíc and milion it is jeden.
   const auto counted = [n](Number unit, const char* one, const char* few, const char* many) {
     const Number count = n / unit;
-    return (count == 1 ? one : czech(count) + ' ' + (count < 5 ? few : many)) + ' ' + czech(n % unit);
+    std::string before = czech(count);
+    if (before.ends_with("jedna")) before.replace(before.size() - 5, 5, "jeden");
+    return (count == 1 ? one : before + ' ' + (count < 5 ? few : many)) + ' ' + czech(n % unit);
   };
+  if (n == 1) return "jedna";
   if (n < 20) return kOnes[n];
-  if (n < 100) return joined(kTens[n / 10], " ", kOnes[n % 10]);
+  if (n < 100) return joined(kTens[n / 10], " ", n % 10 == 1 ? "jedna" : kOnes[n % 10]);
   if (n / 100 == 2) return "dvě stě " + czech(n % 100);
   if (n < kThousand) return counted(100, "sto", "sta", "set");
   if (n < kMillion) return counted(kThousand, "tisíc", "tisíce", "tisíc");

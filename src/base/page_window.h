@@ -26,8 +26,9 @@ struct DataFile {
   /// anything, and the frame shows that text.
   std::function<void(const Lines&)> load;
   std::function<Lines()> save;
-  /// What the frame reads at most; a file beyond the limits is refused before `load` sees it.
-  platform::FileLimits limits = {.bytes = 1 << 20, .lineLength = 1 << 16, .plainText = true};
+  /// What the frame reads at most; a file beyond the limits is refused before `load` sees it. No page saves an empty
+  /// file, so an empty one is refused too.
+  platform::FileLimits limits = {.bytes = 1 << 20, .fewestLines = 1, .lineLength = 1 << 16, .plainText = true};
 };
 
 /// The limits of a data file of at most `lines` lines, each a cell or field as typed: not empty, plain text, and no

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/globals.h"
+#include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "topics/collections/coding/coding_window.h"
@@ -66,6 +67,23 @@ TEST(BookCiphers, ThePageOpensEncryptedAndDecryptsBothWays) {
   driver.set("Originaltext", "");
   driver.click("Entschlüsseln");
   EXPECT_EQ(driver.text("Originaltext"), "0");
+}
+
+TEST(BookCiphers, ATextOfAnOverlongLineOrBinaryBytesIsRefusedAndTheTextStays) {
+  const platform::TemporaryFolder folder;
+  ui::Driver driver;
+  const support::Override<int> preselection(base::seitenwahl, 7);
+  driver.open<Tfnform>();
+  const std::string before = driver.text("Originaltext");
+  for (const std::string& bytes : {std::string(70'000, 'e'), std::string("Treffen\0um zehn", 16)}) {
+    platform::writeFile(folder.path("buch.txt"), bytes);
+    driver.answerFileDialog(folder.path("buch.txt"));
+    driver.click(12);
+    EXPECT_THAT(driver.message(),
+                testing::AnyOf(testing::HasSubstr("länger als"), testing::HasSubstr("keine Textdatei")));
+    driver.key("Enter");
+    EXPECT_EQ(driver.text("Originaltext"), before);
+  }
 }
 
 }  // namespace

@@ -102,6 +102,15 @@ TEST_F(SciencePage, PolyhedronFilesAndEdgesDrawnWithTheMouse) {
   EXPECT_THAT(driver.message(), HasSubstr("verbindet keine zwei Punkte"));
   driver.key("Enter");
   EXPECT_EQ(driver.items("Punktliste").size(), 8u);
+  // So does an empty one, which no page writes, and one that is no text.
+  for (const std::string_view bytes : {std::string_view(), std::string_view("A\0B", 3)}) {
+    platform::writeFile(folder.path("leer.kpo"), bytes);
+    driver.answerFileDialog(folder.path("leer.kpo"));
+    driver.click("Daten laden");
+    EXPECT_THAT(driver.message(), testing::AnyOf(HasSubstr("ist leer"), HasSubstr("keine Textdatei")));
+    driver.key("Enter");
+    EXPECT_EQ(driver.items("Punktliste").size(), 8u);
+  }
   // Saved and loaded again, the solid is the same.
   driver.answerFileDialog(folder.path("wuerfel.kpo"));
   driver.click("Daten speichern");

@@ -9,10 +9,17 @@
 
 namespace topics::collections {
 
+namespace {
+
+/// A whole book, in lines of a paragraph at most.
+constexpr platform::FileLimits kTextLimits{.bytes = 4 << 20, .lineLength = 1 << 16, .plainText = true};
+
+}  // namespace
+
 bool loadMemo(ui::Memo& memo) {
   if (!base::textladendialog()) return false;
   try {
-    memo.setLines(platform::readLines(base::dateiname));
+    memo.setLines(platform::readLines(base::dateiname, kTextLimits));
   } catch (const platform::Error& error) {
     ui::showMessage(error.what());
     return false;

@@ -36,8 +36,8 @@ SUBJECT  a topic's caption, demo:N, calc:N, page:KEYWORD, qindor, qindorc, qindo
 C        a number of the dump, or a caption ("in quotes" if it has blanks)
 FILTER   pieces of names, or numbers, with | between them: 'Kreis|demo:3,10-20|calc:311|program:80|page:'
 --hurry  does not wait for long computations, like the sweep
---damaged-files  also answers file dialogs with files that no reader may take (empty, random or NUL bytes, a long
-         line), and fails where a window takes one without a message
+--damaged-files  also answers file dialogs with damaged files (empty, random or NUL bytes, a long line), and fails
+         where a window takes one that no reader may take without a message
 --typed-numbers  also types wrong numbers into the fields that take numbers, and fails where the results change
          without a message while the field does not show the value used
 --size   the client size of each window that can be resized; 1x1 gives the smallest it allows

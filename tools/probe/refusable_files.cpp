@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kPrefix = "refusable-";
 constexpr std::size_t kLongLine = 2 << 20;
+constexpr std::string_view kEmpty = "empty";
 
 bool isText(std::string_view bytes) {
   return std::ranges::none_of(bytes, [](unsigned char c) { return c < '\t' || (c > '\r' && c < ' '); });
@@ -40,6 +41,8 @@ void RefusableFiles::offer(platform::Lines& commands, const ui::Driver& driver) 
 void RefusableFiles::check(ui::Driver& driver) {
   if (!offered_) return;
   const std::string offered = *std::exchange(offered_, std::nullopt);
+  // An empty file is fed all the same, but some formats hold an empty list that way.
+  if (kind_ == kEmpty) return;
   const std::vector<ui::AnsweredFileDialog> dialogs = driver.takeFileDialogLog();
   if (std::ranges::none_of(dialogs, [&](const auto& dialog) { return isJudged(dialog, offered); })) return;
   // A message box refuses it; another window cannot be compared with this one.
@@ -67,7 +70,7 @@ std::string RefusableFiles::make() {
       platform::joinPath(folder_, fmt::format("{}{}{}", kPrefix, ++count_, platform::fileExtension(model)));
   std::string content;
   switch (random_.below(4)) {
-    case 0: kind_ = "empty"; break;
+    case 0: kind_ = kEmpty; break;
     case 1:
       kind_ = "random bytes";
       for (int i = 0; i < 4096; ++i) content += static_cast<char>(random_.below(256));

@@ -13,7 +13,8 @@
 
 namespace probe {
 
-/// Files that no reader of the program may take: empty, random bytes, NUL bytes in a text, a line of two megabytes.
+/// Files that no reader of the program may take: random bytes, NUL bytes in a text, a line of two megabytes; and empty
+/// ones, which some formats take as an empty list, so that they are fed but not judged.
 class RefusableFiles {
  public:
   /// The files are made in `folder`, beside those that the window has saved there.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/launch.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "platform/ui/clipboard.h"
 
 namespace numbers {
@@ -49,17 +51,23 @@ constexpr NamedOperation kOperations[] = {
 }  // namespace
 
 TOpBox::Operand::Operand(ui::Table& table, std::string_view name, std::string_view preset)
-    : label(table, fmt::format("{} =", name)),
+    : name(name),
+      label(table, fmt::format("{} =", name)),
       edit(table, {}, preset, ui::grow() | ui::name(name)),
       clear(
           table, [this] { edit.clear(); }, ui::hint(fmt::format("{} löschen", name))) {
   clear.setCaption("✕");
 }
 
-TBigFloat TOpBox::Operand::read(int digits) const {
+std::optional<TBigFloat> TOpBox::Operand::read(int digits) const {
+  if (platform::trim(edit.text()).empty()) {
+    ui::showError(fmt::format("{} ist leer: bitte eine Zahl eingeben.", name));
+    return std::nullopt;
+  }
   const auto [value, error] = TBigFloat::fromText(edit.text(), digits);
-  if (!error.empty()) ui::showError(error);
-  return value;
+  if (error.empty()) return value;
+  ui::showError(fmt::format("{} ist für {} keine Zahl ({}).", base::quoted(edit.text()), name, error));
+  return std::nullopt;
 }
 
 TOpBox::TOpBox() : Form("Fließkommaberechnung") {
@@ -81,14 +89,18 @@ void TOpBox::addButton(std::string_view caption, ui::Handler onClick) {
 
 void TOpBox::calculate(Operation operation) {
   const int digits = std::min(rx1.value() + kExtraDigits, kMaxDigits);
-  TBigFloat x = x_.read(digits);
-  const TBigFloat y = y_.read(digits);
+  lastResult_.clear();
+  ResultN.clear();  // a refused operand leaves no result of the last one
+  const std::optional<TBigFloat> x = x_.read(digits);
+  if (!x) return;
+  const std::optional<TBigFloat> y = y_.read(digits);
+  if (!y) return;
   try {
-    x = operation(x, y);
+    lastResult_ = operation(*x, *y).toText(base::dezimalkomma ? ',' : '.');
   } catch (const platform::MathError& error) {
     ui::showError(error.what());
+    return;
   }
-  lastResult_ = x.toText(base::dezimalkomma ? ',' : '.');
   ResultN.setText(lastResult_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "numbers/bignum/big_float.h"
@@ -19,9 +20,10 @@ class TOpBox : public ui::Form {
   /// The field for x or y, with its clear button.
   struct Operand {
     Operand(ui::Table& table, std::string_view name, std::string_view preset);
-    /// Tells the user about a malformed text and gives what could be read of it.
-    TBigFloat read(int digits) const;
+    /// The number typed, or nothing after telling the user that the field holds none.
+    std::optional<TBigFloat> read(int digits) const;
 
+    std::string name;
     ui::Label label;
     ui::Edit edit;
     ui::SpeedButton clear;

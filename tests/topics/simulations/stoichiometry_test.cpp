@@ -138,8 +138,9 @@ TEST_F(StoichiometryWindow, StartsBalancedAndComputesTheMassesOfAGivenOne) {
   EXPECT_EQ(platform::replaceAll(driver.text("Ergebnis 5"), ",", "."), "36.03 g");
   driver.set("Eingabewert 1", "abc");
   driver.key("Enter");
-  EXPECT_NE(driver.message().find("Masse"), std::string::npos);
+  EXPECT_EQ(driver.message(), "„abc“ ist für Eingabewert 1 keine Zahl.");
   driver.click("OK");
+  EXPECT_EQ(driver.text("Ergebnis 2"), "");  // no mass of the last calculation stays
 }
 
 TEST_F(StoichiometryWindow, ListsFillTheActiveRowAndEquationsAreStoredAndDeleted) {

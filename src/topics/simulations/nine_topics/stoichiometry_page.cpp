@@ -5,6 +5,7 @@
 
 #include "base/chemical_formula.h"
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/packed_file.h"
@@ -59,7 +60,9 @@ StoichiometryPage::Row::Row(ui::Container& table, int number, StoichiometryPage&
       formula(table, "", ui::width(130) | ui::bold() | ui::name("Formel " + std::to_string(number + 1))),
       mass(table, "", ui::width(100) | ui::alignRight() | ui::name("Molare Masse " + std::to_string(number + 1))),
       givenCell(table, ui::size(100, 26) | ui::padding(0)),
-      given(givenCell, "", "", ui::width(100) | ui::name("Eingabewert " + std::to_string(number + 1))),
+      given(givenCell, "", "",
+            ui::width(100) | ui::name("Eingabewert " + std::to_string(number + 1)) | ui::takesNumber(0) |
+                ui::mayBeEmpty() | ui::messageName("Eingabewert " + std::to_string(number + 1))),
       result(table, "",
              ui::width(130) | ui::alignRight() | ui::bold() | ui::name("Ergebnis " + std::to_string(number + 1))) {}
 
@@ -173,20 +176,18 @@ void StoichiometryPage::D12C() {
   if (found.tooManyElements) base::fehlermeldung(77);
   equation_ = found.coefficients ? equationText(stoffformel, found.coefficients) : "Keine Lösung !";
   PB4.invalidate();
-  if (found.coefficients) showMasses(*found.coefficients);
   abbruch = true;
   D12.setEnabled(true);
+  if (found.coefficients) showMasses(*found.coefficients);
 }
 
 void StoichiometryPage::showMasses(const Coefficients& coefficients) {
+  for (int row = 0; row < kSubstanceRows; ++row) row_[row]->result.setCaption("");
   for (int row = 0; row < kSubstanceRows; ++row) {
-    const std::string text = platform::trim(row_[row]->given.text());
-    if (molmasse[row] <= 0 || text.empty()) continue;
-    const std::optional<double> mass = base::feldzahlgeprueft(text);
-    if (!mass || *mass < 0 || !std::isfinite(*mass)) {
-      ui::showMessage("Bitte als Eingabewert eine Masse in Gramm eingeben, eine Zahl ab 0.");
-      return;
-    }
+    if (molmasse[row] <= 0) continue;
+    // An empty field gives no mass; a mass that is none is named, with no masses of the last one left standing.
+    const std::optional<double> mass = base::readOptionalNumber(row_[row]->given);
+    if (!mass) continue;
     const auto masses = reactionMasses(coefficients, molmasse, row, *mass);
     for (int other = 0; other < kSubstanceRows; ++other) {
       const bool shown = masses[other] != 0 && std::isfinite(masses[other]);

@@ -1,7 +1,9 @@
 #include "puzzles/slider/slider_window.h"
 
 #include <algorithm>
+#include <climits>
 
+#include "base/field_reading.h"
 #include "base/output.h"
 #include "platform/format.h"
 #include "platform/random.h"
@@ -134,12 +136,8 @@ void Theu15::B4C() {
     ui::showMessage("Keine Lösung möglich");
     return;
   }
-  const std::optional<int> weight = platform::parseInt(Ed2.text());
-  if (!weight || *weight < 0) {
-    ui::showMessage(fmt::format("„{}“ ist als Suchtiefe keine ganze Zahl ab 0.", Ed2.text()));
-    return;
-  }
-  if (*weight == 0) Ed2.setText("1");
+  const int weight = base::readInteger(Ed2, 0, INT_MAX);  // a refusal names the field and quotes it shortly
+  if (weight == 0) Ed2.setText("1");
   abort_ = false;
   moveCount_ = 0;
   replayIndex_ = 0;
@@ -154,7 +152,7 @@ void Theu15::B4C() {
     const SliderSolution found = [&] {
       const ui::WaitCursor hourglass;
       return solveSlider(size_, tiles_,
-                         {.weight = std::max(*weight, 1),
+                         {.weight = std::max(weight, 1),
                           .keepGoing =
                               [this, &stopped] {
                                 stopped = !ui::processMessages() || abort_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,7 +71,7 @@ class Theu15 : public base::ToolWindow {
         G3C();
       }};
   ui::SpinEdit rx1{G1, "Zufallszüge", {1, 100, 20}, {}, ui::readOnly()};
-  ui::Edit Ed2{G1, "Suchtiefe", "50"};
+  ui::Edit Ed2{G1, "Suchtiefe", "50", ui::takesWholeNumber(0, INT_MAX)};
   ui::Button B3{G1, "Spielfeld mischen", [this] { B3C(); }};
   ui::Row startButtons_{G1};
   ui::Button B5{startButtons_, "Anfangsstellung", [this] { B5C(); }};

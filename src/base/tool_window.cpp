@@ -66,6 +66,7 @@ ToolWindow::ToolWindow(const Frame& frame)
   setOutput({});
   setEnterAction({});
   onMouseWheel = [this](const ui::MouseEvent& event) { zoomWithButtons(event); };
+  onCloseBox = [this] { return mayDiscardWork(); };
 }
 
 void ToolWindow::zoomWithButtons(const ui::MouseEvent& event) {
@@ -92,11 +93,15 @@ void ToolWindow::setEnterAction(ui::Handler action) {
   enter_.setEnabled(enterAction_ != nullptr);
 }
 
-void ToolWindow::closeByUser() {
+bool ToolWindow::mayDiscardWork() const {
   constexpr std::string_view kQuestion =
       "Die Eingaben in diesem Fenster sind nicht gespeichert und gehen beim Schließen verloren.\n\n"
       "Fenster trotzdem schließen?";
-  if (holdsUnsavedWork && holdsUnsavedWork() && !ui::confirm(kQuestion, "Nicht gespeichert")) return;
+  return !holdsUnsavedWork || !holdsUnsavedWork() || ui::confirm(kQuestion, "Nicht gespeichert");
+}
+
+void ToolWindow::closeByUser() {
+  if (!mayDiscardWork()) return;
   if (closeAction_) {
     closeAction_();
   } else {

@@ -63,7 +63,8 @@ struct Frame {
 ///     ui::PaintBox PB1{*this, [this] { paint(); }, ui::dockClient() | ui::smooth()};
 ///   };
 ///
-/// The frame uses none of the form's events but onMouseWheel, which a window that zooms in its own way replaces. Every
+/// The frame uses none of the form's events but onMouseWheel, which a window that zooms in its own way replaces, and
+/// onCloseBox. Every
 /// way of closing asks `onCloseQuery`, so that is the place to stop a running computation first.
 class ToolWindow : public ui::Form {
  public:
@@ -88,7 +89,8 @@ class ToolWindow : public ui::Form {
   /// What "Beenden" and Esc do in place of closing the window. The close box is not affected.
   void setCloseAction(ui::Handler action) { closeAction_ = std::move(action); }
   /// Whether the window holds work that the user has made by hand and not saved, a construction or data typed into a
-  /// table. "Beenden" and Esc then ask before they close it; games and viewers leave it empty and close at once.
+  /// table. "Beenden", Esc and the close box then ask before they close it; games and viewers leave it empty and close
+  /// at once.
   std::function<bool()> holdsUnsavedWork;
 
   ui::ToolBar toolBar{*this};
@@ -96,6 +98,8 @@ class ToolWindow : public ui::Form {
 
  private:
   void arrangeMenus(const Frame& frame);
+  /// Whether the window may close: it holds no unsaved work, or the user lets it go.
+  bool mayDiscardWork() const;
   /// "Beenden" and Esc.
   void closeByUser();
   /// What the wheel does in a window that zooms only with its tool buttons: forward presses "Vergrößern", back

@@ -123,6 +123,14 @@ TEST_F(ToolWindowTest, EscAsksFirstWhereTheWindowHoldsUnsavedWork) {
   driver.click("Ja");
   EXPECT_FALSE(again.isOpen());
 
+  Squares& boxed = driver.open<Squares>();
+  boxed.holdsUnsavedWork = [&] { return boxed.results.count() > 0 && !saved; };
+  driver.key("F2");
+  driver.close();  // the close box asks as well
+  EXPECT_THAT(driver.message(), HasSubstr("nicht gespeichert"));
+  driver.click("Ja");
+  EXPECT_FALSE(boxed.isOpen());
+
   Squares& third = driver.open<Squares>();
   third.holdsUnsavedWork = [&] { return third.results.count() > 0 && !saved; };
   driver.key("F2");

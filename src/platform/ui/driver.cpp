@@ -385,7 +385,7 @@ void Driver::resize(Size clientSize) {
 
 void Driver::close() {
   impl_->catchUp();
-  impl_->perform([&form = topForm()] { form.owner().close(); });
+  impl_->perform([&form = topForm()] { form.closeFromBox(); });
 }
 
 void Driver::closeAll() {

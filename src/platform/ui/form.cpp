@@ -42,7 +42,7 @@ class FormWindow : public QWidget {
 
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    postFor(form_, [&form = form_] { form.owner().close(); });
+    postFor(form_, [&form = form_] { form.closeFromBox(); });
   }
 
   void changeEvent(QEvent* event) override {
@@ -112,6 +112,13 @@ FormPeer::FormPeer()
 FormPeer::~FormPeer() {
   menuBar.reset();
   window.reset();
+}
+
+void FormPeer::closeFromBox() {
+  Form& form = owner();
+  bool allowed = true;
+  if (form.onCloseBox) dispatch([&] { allowed = form.onCloseBox(); });
+  if (allowed) form.close();
 }
 
 Peer* FormPeer::defaultButton() { return firstUsable(*this, &Peer::isDefault); }

@@ -61,6 +61,8 @@ class Form : public Container {
   Handler onShow;                      ///< At each showing, before the window appears. Sizes are valid.
   Handler onActivate;                  ///< Once for each showing, after the window has appeared and has been painted.
   std::function<bool()> onCloseQuery;  ///< Returns whether the form may close.
+  /// Asked first when the user closes the window with the title bar's close box; false keeps it open.
+  std::function<bool()> onCloseBox;
   Handler onClose;
 };
 

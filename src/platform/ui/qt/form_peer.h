@@ -29,6 +29,8 @@ class FormPeer : public ContainerPeer {
   int standardPadding() const override { return 12; }
   /// Runs the resize and paint handlers that are due, and then the activation.
   void runDueHandlers();
+  /// What the close box of the title bar does: asks onCloseBox, then closes.
+  void closeFromBox();
   /// Hides the form without asking it.
   void finishClosing(ModalResult closedWith);
   /// Takes the client size from the window, which the user has resized.

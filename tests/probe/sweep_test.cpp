@@ -12,6 +12,7 @@
 #include "platform/checked.h"
 #include "platform/format.h"
 #include "platform/ui/controls.h"
+#include "probe/typed_numbers.h"
 
 namespace probe {
 namespace {
@@ -28,6 +29,8 @@ class SliderWindow : public ui::Form {
  private:
   ui::TrackBar slider_{*this, "n", {0, 10, 5}};
   ui::Label result_{*this, "-"};
+  // Changes the result without reading the field, as a user may do with any text in it.
+  ui::Button clear_{*this, "Löschen", [this] { result_.setCaption("-"); }};
 };
 
 std::vector<SweepFailure> sweepWindow(std::string (*formula)(int), double watchdogSeconds = kWatchdogSeconds) {
@@ -68,7 +71,7 @@ TEST(Sweep, CatchesAHang) {
   EXPECT_EQ(failures[0].reason, "hang");
 }
 
-/// Halves what is typed into a field, read by `read`.
+/// Halves what is typed into a field, read by `read`, and clears the result without reading it.
 class HalvingWindow : public ui::Form {
  public:
   using Reader = double (*)(ui::Edit&);
@@ -83,6 +86,8 @@ class HalvingWindow : public ui::Form {
   ui::Edit name_{*this, "Name", "Skizze 1"};
   ui::Button run_{*this, "Halbieren", [this] { result_.setCaption(base::fixedDecimals(read_(side_) / 2, 3)); }};
   ui::Label result_{*this, "-"};
+  // Changes the result without reading the field, as a user may do with any text in it.
+  ui::Button clear_{*this, "Löschen", [this] { result_.setCaption("-"); }};
 };
 
 std::vector<SweepFailure> sweepTypedNumbers(HalvingWindow::Reader read, const ui::Options& rule = {},
@@ -109,6 +114,22 @@ TEST(Sweep, PassesAWindowThatRefusesWrongNumbersOrShowsTheValueUsed) {
   };
   EXPECT_TRUE(sweepTypedNumbers(refusing, ui::takesNumber(0, 100)).empty());
   EXPECT_TRUE(sweepTypedNumbers(showingDefault).empty());
+}
+
+TEST(Sweep, JudgesOnlyTheFieldsThatAPressReads) {
+  const HalvingWindow::Reader asZero = [](ui::Edit& field) { return base::feldzahl(field); };
+  ui::Driver driver;
+  driver.open<HalvingWindow>(asZero, ui::takesNumber(0, 100));
+  driver.click("Halbieren");
+  driver.set("Seite a", "abc");
+  NumberFields fields;
+  fields.look(driver);
+  const auto press = [&](const char* button) {
+    checkPress(
+        driver, fields, [&] { driver.click(button); }, [](const std::vector<ui::MessageInfo>&) {});
+  };
+  EXPECT_NO_THROW(press("Löschen"));
+  EXPECT_THAT([&] { press("Halbieren"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("\"Seite a\"")));
 }
 
 TEST(Filter, TakesNamesAndNumberRanges) {

@@ -6,6 +6,7 @@
 #include "base/field_reading.h"
 #include "platform/format.h"
 #include "platform/text.h"
+#include "platform/ui/field_reads.h"
 
 namespace probe {
 namespace {
@@ -118,20 +119,29 @@ void checkPress(ui::Driver& driver, const NumberFields& fields, const std::funct
   const std::vector<std::string> before = refused.empty() ? std::vector<std::string>() : results(driver);
   const std::vector<int> controls = shownNumbers(driver);
   inspectMessages(driver.takeMessageLog());
+  std::vector<long> readsBefore;
+  for (const ui::ControlInfo& field : refused) readsBefore.push_back(ui::textReads(*field.control));
   press();
+  // Only a field whose text the press read can have been read as another number; a button such as "Löschen" that
+  // leaves the field alone may change the results as it likes.
+  std::vector<ui::ControlInfo> read;
+  for (std::size_t i = 0; i < refused.size(); ++i) {
+    if (driver.has(refused[i].number) && ui::textReads(*refused[i].control) != readsBefore[i])
+      read.push_back(refused[i]);
+  }
   const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
   inspectMessages(messages);
-  if (refused.empty() || !messages.empty() || !driver.messages().empty()) return;
+  if (read.empty() || !messages.empty() || !driver.messages().empty()) return;
   // Another window, or a computation still running, cannot be judged by what this one shows.
   if (driver.windowCount() != windows || driver.title() != title || driver.busy()) return;
   // Nor can a press that showed other controls, as a tab or a page does.
   if (shownNumbers(driver) != controls) return;
-  for (const ui::ControlInfo& field : refused) {
-    if (!driver.has(field.number) || driver.info(field.number).content != field.content) return;
+  for (const ui::ControlInfo& field : read) {
+    if (driver.info(field.number).content != field.content) return;
   }
   const std::vector<std::string> after = results(driver);
   if (after == before) return;
-  const ui::ControlInfo& field = refused.front();
+  const ui::ControlInfo& field = read.front();
   for (const std::string& entry : after) {
     if (std::ranges::find(before, entry) == before.end() && refuses(entry, field)) return;
   }

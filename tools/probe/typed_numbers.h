@@ -34,9 +34,9 @@ const std::vector<std::string>& wrongNumbers();
 /// drawn on its pictures, with the times that it measured left out.
 std::vector<std::string> results(const ui::Driver& driver);
 
-/// Presses a button or Enter by `press` and throws if a field that holds a refused text was read as a number: the
-/// results changed, while no message appeared and the field does not show the value used. A new result that quotes
-/// the text or speaks of a "Zahl", a "Term" or what is "erlaubt" counts as a message shown in the window.
+/// Presses a button or Enter by `press` and throws if a field that holds a refused text, and whose text the press read,
+/// was read as a number: the results changed, while no message appeared and the field does not show the value used. A
+/// new result that quotes the text or speaks of a "Zahl", a "Term" or what is "erlaubt" counts as a message shown.
 void checkPress(ui::Driver& driver, const NumberFields& fields, const std::function<void()>& press,
                 const std::function<void(const std::vector<ui::MessageInfo>&)>& inspectMessages);
 

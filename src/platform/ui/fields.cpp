@@ -14,6 +14,7 @@
 
 #include "platform/text.h"
 #include "platform/ui/application.h"
+#include "platform/ui/field_reads.h"
 #include "platform/ui/qt/bitmap_access.h"
 #include "platform/ui/qt/style.h"
 #include "platform/ui/qt/value_peer.h"
@@ -304,7 +305,10 @@ Edit::Edit(Container& parent, std::string_view caption, std::string_view text, H
   QObject::connect(&lineOf(*this), &QLineEdit::returnPressed, [this] { peer().dispatch(onEnter); });
 }
 
-std::string Edit::text() const { return lineOf(*this).text().toStdString(); }
+std::string Edit::text() const {
+  countTextRead(*this);
+  return lineOf(*this).text().toStdString();
+}
 
 void Edit::setText(std::string_view newText) {
   QLineEdit& line = lineOf(*this);
@@ -477,7 +481,10 @@ void ComboBox::setIndex(int index) {
   boxOf(*this).setCurrentIndex(index);
 }
 
-std::string ComboBox::text() const { return boxOf(*this).currentText().toStdString(); }
+std::string ComboBox::text() const {
+  countTextRead(*this);
+  return boxOf(*this).currentText().toStdString();
+}
 
 void ComboBox::setText(std::string_view text) {
   const Muted muted;

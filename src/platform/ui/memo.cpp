@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "platform/text.h"
+#include "platform/ui/field_reads.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/qt/value_peer.h"
 
@@ -117,7 +118,10 @@ Memo::Memo(Container& parent, std::string_view caption, std::string_view text, c
 
 void Memo::setPlaceholder(std::string_view text) { editorOf(*this).setPlaceholderText(qs(text)); }
 
-std::string Memo::text() const { return editorOf(*this).toPlainText().toStdString(); }
+std::string Memo::text() const {
+  countTextRead(*this);
+  return editorOf(*this).toPlainText().toStdString();
+}
 
 void Memo::setText(std::string_view newText) {
   editorOf(*this).document()->firstBlock().setUserState(kNoMark);
@@ -141,6 +145,7 @@ void Memo::add(std::string_view line) {
 int Memo::lineCount() const { return editorOf(*this).document()->isEmpty() ? 0 : editorOf(*this).blockCount(); }
 
 std::string Memo::line(int index) const {
+  countTextRead(*this);
   return editorOf(*this).document()->findBlockByNumber(index).text().toStdString();
 }
 

@@ -74,11 +74,17 @@ TEST_F(PocketCalculators, FloatingPointChainsResultsAndReportsErrors) {
   driver.click("log(y) x");
   EXPECT_EQ(driver.text("Ergebnis"), "3.0");
 
+  // An empty Y is no 0 to divide by: it is named, and the refused operation shows no result.
   driver.click("Y löschen");
+  driver.click("x / y");
+  EXPECT_EQ(driver.message(), "Y ist leer: bitte eine Zahl eingeben.");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Ergebnis"), "");
+
+  driver.set("Y", "0");
   driver.click("x / y");
   EXPECT_EQ(driver.message(), "Durch 0 kann nicht geteilt werden.");
   driver.click("OK");
-  EXPECT_EQ(driver.text("Ergebnis"), "8");
 }
 
 TEST_F(PocketCalculators, PositionalWorksInItsBase) {

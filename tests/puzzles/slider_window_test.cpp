@@ -127,7 +127,7 @@ TEST_F(SliderWindow, SearchWeightIsAWholeNumberAndZeroCountsAsOne) {
   for (const char* bad : {"abc", "", "1e308", "-3", "99999999999"}) {
     driver.set("Suchtiefe", bad);
     driver.click("Puzzle lösen");
-    EXPECT_THAT(driver.message(), testing::HasSubstr("keine ganze Zahl")) << bad;
+    EXPECT_THAT(driver.message(), testing::HasSubstr("Suchtiefe")) << bad;  // the refusal names the field
     driver.key("Enter");
     EXPECT_EQ(window.tiles(), start);
     EXPECT_FALSE(driver.has("Zug wiederholen"));

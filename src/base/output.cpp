@@ -42,7 +42,9 @@ Output vectorOutput(ui::PaintBox& box, Drawing draw) {
 }
 
 Output outputOf(ui::ListBox& list) {
-  return textOutput([&list] { return linesWithHeader(list); });
+  Output output = textOutput([&list] { return linesWithHeader(list); });
+  output.print = [&list] { listboxdrucken(list); };
+  return output;
 }
 
 Output outputOf(ui::Memo& memo) {

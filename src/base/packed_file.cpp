@@ -28,7 +28,7 @@ std::string streamentpacken(std::string_view source) { return unpacked(source, p
 std::vector<std::string> unpackLines(std::string_view packed) { return linesOf(streamentpacken(packed)); }
 
 void stringsverpacktspeichern(const std::vector<std::string>& lines, const std::string& path) {
-  platform::writeFile(path, streampacken(platform::encodeText(platform::joinLines(lines, "\r\n"))));
+  platform::writeFile(path, streampacken(platform::encodeDataText(platform::joinLines(lines, "\r\n"))));
 }
 
 std::vector<std::string> stringsverpacktladen(const std::string& path, const platform::FileLimits& limits) {

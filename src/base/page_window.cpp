@@ -124,7 +124,7 @@ void PageWindow::saveData() {
   const DataFile& file = page_->dataFile;
   if (stopPage()) return;
   if (const auto choice = ui::saveFileDialog(dialogFor(file, dataFileKinds_, "Daten speichern"))) {
-    platform::writeLines(choice->path, file.save());
+    platform::writeDataLines(choice->path, file.save());
   }
 }
 

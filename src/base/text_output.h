@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/font.h"
+
 namespace ui {
 class ListBox;
 }
@@ -16,10 +18,18 @@ namespace base {
 /// A list that any window may fill before printing it.
 inline std::vector<std::string> drucktextliste;
 
-/// Asks for the pages and prints them. Tabs separate columns, which are aligned over the whole list.
-void textlistedrucken(const std::vector<std::string>& lines);
+/// How a list places the fields between the tabs of its lines, so that a printed page shows them as the screen does.
+struct TabLayout {
+  std::vector<int> stops;  ///< Logical pixels for `font`; none for columns that are as wide as their widest field.
+  ui::Font font;
+};
+TabLayout tabLayoutOf(const ui::ListBox& list);
+
+/// Asks for the pages and prints them. Tabs separate the fields, which are aligned as `tabs` says.
+void textlistedrucken(const std::vector<std::string>& lines, const TabLayout& tabs = {});
 /// The same on landscape pages, in two halves side by side.
-void textlistequerdrucken(const std::vector<std::string>& lines);
+void textlistequerdrucken(const std::vector<std::string>& lines, const TabLayout& tabs = {});
+/// The list's lines as it shows them, after its column titles if it has any.
 void listboxdrucken(const ui::ListBox& list);
 
 /// Puts the lines on the clipboard, each ended by a line break.
@@ -32,10 +42,14 @@ void saveLines(const std::vector<std::string>& lines);
 /// The list's lines, after its column titles if it has any.
 std::vector<std::string> linesWithHeader(const ui::ListBox& list);
 
-/// The fields of a printed line. A run of tabs is one separator; a leading one leaves the first field empty.
+/// The fields of a printed line. Every tab ends one, so that two tabs in a row leave a column empty, as on the screen.
 std::vector<std::string_view> printedFields(std::string_view line);
 /// Where each column starts: `gap` behind the widest field before it. Lines without a tab do not count.
 std::vector<int> columnPositions(std::span<const std::string> lines, int gap,
                                  const std::function<int(std::string_view)>& widthOf);
+/// Where the fields of each line start: in the columns of `columnPositions`, or, where there are `stops`, at the
+/// next stop behind the field before, as a list on the screen places them.
+std::vector<std::vector<int>> fieldStarts(std::span<const std::string> lines, const std::vector<int>& stops, int gap,
+                                          const std::function<int(std::string_view)>& widthOf);
 
 }  // namespace base

@@ -148,7 +148,11 @@ void checkLines(const Lines& lines, const FileLimits& limits, std::string_view p
   }
 }
 
-void writeLines(const std::string& path, const Lines& lines) { writeFile(path, encodeText(joinLines(lines, "\r\n"))); }
+void writeReadableText(const std::string& path, const Lines& lines) { writeFile(path, joinLines(lines)); }
+
+void writeDataLines(const std::string& path, const Lines& lines) {
+  writeFile(path, encodeDataText(joinLines(lines, "\r\n")));
+}
 
 bool fileExists(const std::string& path) {
   std::error_code error;

@@ -34,8 +34,14 @@ void removeStaleTemporaries(const std::string& folder);
 Lines readLines(const std::string& path, const FileLimits& limits = {});
 /// Throws a FileError that names the file and the first line beyond the limits.
 void checkLines(const Lines& lines, const FileLimits& limits, std::string_view path);
-/// Writes a text file with CR LF line ends, encoded by `encodeText`.
-void writeLines(const std::string& path, const Lines& lines);
+// Two kinds of text file. One that people read (a saved result, table or protocol) is written as their editors
+// expect it; one that a program reads back (settings, lists, constructions, games) keeps the format that earlier
+// versions and the other programs of the family read. `readLines` reads both.
+
+/// Text for people to read: UTF-8 with LF line ends.
+void writeReadableText(const std::string& path, const Lines& lines);
+/// A file that is read back: code page 1252 with CR LF line ends, as `encodeDataText` gives it.
+void writeDataLines(const std::string& path, const Lines& lines);
 
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);

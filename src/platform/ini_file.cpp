@@ -32,7 +32,7 @@ IniFile IniFile::load(const std::string& path) {
   constexpr std::size_t kLargest = 4 << 20;  // thousands of bookmarks and scores
   return fileExists(path) ? IniFile(readLines(path, {.bytes = kLargest})) : IniFile();
 }
-void IniFile::save(const std::string& path) const { writeLines(path, lines_); }
+void IniFile::save(const std::string& path) const { writeDataLines(path, lines_); }
 
 std::optional<IniFile::Range> IniFile::findSection(std::string_view section) const {
   for (std::size_t heading = 0; heading < lines_.size(); ++heading) {

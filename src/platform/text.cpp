@@ -143,7 +143,7 @@ std::string decodeText(std::string_view bytes) {
   return std::string(bytes.substr(bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0));
 }
 
-std::string encodeText(std::string_view text) {
+std::string encodeDataText(std::string_view text) {
   std::string bytes = toCp1252(text);
   return decodeText(bytes) == text ? bytes : std::string(text);
 }

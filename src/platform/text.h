@@ -23,8 +23,9 @@ std::string fromCp1252(std::string_view bytes);
 std::string toCp1252(std::string_view text);
 /// The text of a file that may be in UTF-8 (with or without byte order mark) or in code page 1252.
 std::string decodeText(std::string_view bytes);
-/// Code page 1252 where that loses nothing and reads back the same through `decodeText`, else UTF-8.
-std::string encodeText(std::string_view text);
+/// The bytes of a file that is read back, as earlier versions wrote it: code page 1252 where that loses nothing and
+/// reads back the same through `decodeText`, else UTF-8. Text for people is UTF-8 as it stands.
+std::string encodeDataText(std::string_view text);
 
 std::size_t characterCount(std::string_view text);
 /// Up to `count` characters from character `first` on; empty beyond the end.

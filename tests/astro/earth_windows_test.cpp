@@ -303,7 +303,7 @@ TEST_F(EarthWindows, APlaceFileRestoresTheSelectionAndADamagedOneKeepsIt) {
   open<TForm22>(2);
   const std::string path = folder.path("reise.ort");
   const auto loadAndSave = [&](const platform::Lines& lines) {
-    platform::writeLines(path, lines);
+    platform::writeDataLines(path, lines);
     driver.answerFileDialog(path);
     driver.click("Ortsliste laden");
     const std::string message = dismissMessage();

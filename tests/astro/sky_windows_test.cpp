@@ -118,7 +118,7 @@ TEST_F(SkyWindows, TheStarMapRunsAtTheSpeedItNamesAndFollowsTheChosenBody) {
 }
 
 TEST_F(SkyWindows, TheCurrentSkyStepsTurnsAndKeepsItsSettings) {
-  platform::writeLines(folder.path("qindor.ini"), {"[Zorvabuch]", "Ort=Berlin"});
+  platform::writeDataLines(folder.path("qindor.ini"), {"[Zorvabuch]", "Ort=Berlin"});
   driver.open<TForm31h>();
   EXPECT_THAT(driver.items("Himmel"), IsSupersetOf({"Berlin, D, 10.01.2025 21:00:00", "Jupiter"}));
   driver.key("F2");
@@ -225,7 +225,7 @@ TEST_F(SkyWindows, ObservationFilesComeBackAndDamagedOnesChangeNothing) {
   driver.click("Beobachtungen laden");
   EXPECT_EQ(driver.text("Beobachtungen"), saved);
 
-  platform::writeLines(folder.path("short.owa"), {"1", "2", "3"});
+  platform::writeDataLines(folder.path("short.owa"), {"1", "2", "3"});
   driver.answerFileDialog(folder.path("short.owa"));
   driver.click("Beobachtungen laden");
   expectMessage("keine Beobachtungsdaten");

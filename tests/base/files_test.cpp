@@ -36,6 +36,9 @@ TEST_F(PackedFile, ReadsBackWhatWasSaved) {
 TEST_F(PackedFile, AcceptsAnyLineEndAndStopsAtNul) {
   using namespace std::string_literals;
   EXPECT_EQ(unpackLines(streampacken("a\rb\nc\r\nd\0e"s)), (Lines{"a", "b", "c", "d"}));
+  // A list that an editor here has written is UTF-8 with LF; the code page of earlier versions reads as well.
+  EXPECT_EQ(unpackLines(streampacken("K\xC3\xB6ln 5 \xE2\x82\xAC\n")), Lines{"Köln 5 €"});
+  EXPECT_EQ(unpackLines(streampacken("K\xF6ln 5 \x80\r\n")), Lines{"Köln 5 €"});
   EXPECT_EQ(unpackLines(""), Lines{});
 }
 

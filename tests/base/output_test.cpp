@@ -34,12 +34,25 @@ TEST(PicturePrinting, KeepsTheScreenSizeUnlessThePageIsTooNarrow) {
   EXPECT_EQ(printPlacement({200, 100}, page).width(), 200);
 }
 
-TEST(TextPrinting, AlignsAnyNumberOfColumns) {
+TEST(TextPrinting, GivesEveryTabItsColumnAsTheScreenDoes) {
   const auto widthOf = [](std::string_view field) { return static_cast<int>(field.size()); };
   const std::vector<std::string> lines{"a\t\tb", "aaaa\tcc\td", "a long line without any tab", "\tb"};
   EXPECT_THAT(columnPositions(lines, 30, widthOf), ElementsAre(0, 34, 66));
-  EXPECT_THAT(printedFields("\t\tb"), ElementsAre("", "b"));
+  EXPECT_THAT(fieldStarts(lines, {}, 30, widthOf),
+              ElementsAre(ElementsAre(0, 34, 66), ElementsAre(0, 34, 66), ElementsAre(0), ElementsAre(0, 34)));
   EXPECT_EQ(columnPositions(std::vector{platform::repeated("x\t", 99)}, 1, widthOf).back(), 198);
+}
+
+TEST(TextPrinting, KeepsTheTabStopsOfAList) {
+  // The head of a table whose list has a stop every 110 pixels, at 7 pixels a character: an empty field is a
+  // stop of its own, and a field that runs past a stop moves the next one to the stop after it.
+  const auto widthOf = [](std::string_view field) { return 7 * static_cast<int>(field.size()); };
+  const std::vector<std::string> lines{"\tZinseszinsen\tVermehrung\t\tVerminderung",
+                                       "Jahr\tKapitalendwert\tnach\tvor\tnach\tvor",
+                                       "Tilgungsrate nachschuessig\t1,00"};
+  EXPECT_THAT(
+      fieldStarts(lines, {110}, 10, widthOf),
+      ElementsAre(ElementsAre(0, 110, 220, 330, 440), ElementsAre(0, 110, 220, 330, 440, 550), ElementsAre(0, 220)));
 }
 
 TEST(VectorPrinting, IsLaidOutAtThePicturesSize) {

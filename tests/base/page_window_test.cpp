@@ -135,13 +135,13 @@ TEST_F(PageWindowTest, SavesAndLoadsItsDataAndRefusesABadFile) {
   driver.click("Daten speichern");
   EXPECT_THAT(platform::readLines(folder.path("weiter.qdr")), ElementsAre("2"));
 
-  platform::writeLines(folder.path("sieben.qdr"), {"7"});
+  platform::writeDataLines(folder.path("sieben.qdr"), {"7"});
   driver.answerFileDialog(folder.path("sieben.qdr"));
   driver.click("Daten laden");
   driver.key("Enter");
   EXPECT_EQ(page.results.items().back(), "7\t49");
 
-  platform::writeLines(folder.path("kaputt.qdr"), {"sieben"});
+  platform::writeDataLines(folder.path("kaputt.qdr"), {"sieben"});
   driver.answerFileDialog(folder.path("kaputt.qdr"));
   driver.click("Daten laden");
   EXPECT_EQ(driver.message(), "Die Datei enthält keine Zahl.");
@@ -159,7 +159,7 @@ TEST_F(PageWindowTest, OffersOnlyWhatThePageHooks) {
 TEST_F(PageWindowTest, LoadingOrSavingWhileAComputationRunsOnlyStopsIt) {
   Squares& window = open(9);
   auto& page = static_cast<EndlessPageWithFile&>(window.page());
-  platform::writeLines(folder.path("eins.qdr"), {"1"});
+  platform::writeDataLines(folder.path("eins.qdr"), {"1"});
   driver.answerFileDialog(folder.path("eins.qdr"));
   driver.click("Daten laden");
   EXPECT_FALSE(page.running);

@@ -85,7 +85,7 @@ TEST_F(ToolWindowTest, RunsCommandsAndPutsOutTheResults) {
 
   driver.answerFileDialog(folder.path("squares.txt"));
   driver.menu("Ergebnisse speichern");
-  EXPECT_EQ(platform::readLines(folder.path("squares.txt")), window.results.items());
+  EXPECT_EQ(platform::readFile(folder.path("squares.txt")), "1\t1\n2\t4\n3\t9\n");  // as an editor here writes it
 
   const std::size_t jobs = ui::printer::printedFiles().size();
   driver.click("Drucken");
@@ -280,7 +280,7 @@ TEST_F(HighScores, AFullListDropsItsLastRankOrTheNewScore) {
 TEST_F(HighScores, ViewingWritesNothingAndDamagedLinesAreReportedAndStay) {
   const platform::Lines file = {"[Mühle]", "1=99999999999\tgestern\tAda", "2= 000050\theute\t", "3=-7\theute\tEmmy",
                                 "4= 000040"};
-  platform::writeLines(folder.path("spiele.ini"), file);
+  platform::writeDataLines(folder.path("spiele.ini"), file);
   const std::string before = platform::readFile(folder.path("spiele.ini"));
   open(0, "Ada");
   EXPECT_THAT(driver.message(), HasSubstr("sind die Ränge 1, 3, 4 der Bestenliste „Mühle“ nicht lesbar"));
@@ -298,7 +298,7 @@ TEST_F(HighScores, ViewingWritesNothingAndDamagedLinesAreReportedAndStay) {
 }
 
 TEST_F(HighScores, ADamagedLineIsAnEmptyRankAndThePlayerNamesTheNewEntry) {
-  platform::writeLines(folder.path("spiele.ini"), {"[Mühle]", "1=kaputt\tgestern\tAda", "2= 000050\theute\t"});
+  platform::writeDataLines(folder.path("spiele.ini"), {"[Mühle]", "1=kaputt\tgestern\tAda", "2= 000050\theute\t"});
   open(70, "");
   EXPECT_THAT(driver.message(), HasSubstr("ist Rang 1 der Bestenliste „Mühle“ nicht lesbar"));
   driver.key("Enter");

@@ -154,7 +154,7 @@ TEST_F(ChessWindow, LoadsWhatItSavedAndSurvivesADamagedFile) {
 TEST_F(ChessWindow, KeepsSettingsOnlyInAnExistingFile) {
   driver.close();
   ASSERT_FALSE(platform::fileExists(userFile("qindor.ini")));
-  platform::writeLines(userFile("qindor.ini"), {"[Schach]", "Spielstufe=3", "Zug=1"});
+  platform::writeDataLines(userFile("qindor.ini"), {"[Schach]", "Spielstufe=3", "Zug=1"});
   open();
   EXPECT_EQ(driver.text("Stufenname"), "sehr leicht");
   driver.menu("Tonausgabe bei Computerzug");

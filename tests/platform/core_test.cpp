@@ -28,10 +28,10 @@ TEST(Text, CountsCharactersNotBytes) {
 
 TEST(Text, SurvivesTheFileEncodings) {
   EXPECT_EQ(toCp1252("ä€π"), "\xE4\x80?");
-  EXPECT_EQ(encodeText("Grüße"),
+  EXPECT_EQ(encodeDataText("Grüße"),
             "Gr\xFC\xDF"
             "e");
-  for (const char* text : {"Grüße für 5 €", "π ≈ 3", "Ã¤", ""}) EXPECT_EQ(decodeText(encodeText(text)), text);
+  for (const char* text : {"Grüße für 5 €", "π ≈ 3", "Ã¤", ""}) EXPECT_EQ(decodeText(encodeDataText(text)), text);
   EXPECT_EQ(splitLines("a\r\n\nb\rc\n"), (Lines{"a", "", "b", "c"}));
 }
 
@@ -64,12 +64,24 @@ TEST(Checked, RoundsHalfToEvenAndRefusesWhatHasNoValue) {
 
 TEST(Files, AFailedWriteLeavesNothingBehind) {
   const TemporaryFolder folder;
-  writeLines(folder.path("a.txt"), {"eins", "zwölf"});
+  writeDataLines(folder.path("a.txt"), {"eins", "zwölf"});
   EXPECT_EQ(readLines(folder.path("a.txt")), (Lines{"eins", "zwölf"}));
   EXPECT_THROW(writeFile(folder.path("missing/b.txt"), "x"), FileError);
   EXPECT_THROW(writeFile(folder.path(), "x"), FileError);
   EXPECT_THROW(readFile(folder.path("b.txt")), FileError);
   EXPECT_EQ(filesBelow(folder.path()), Lines{"a.txt"});
+}
+
+TEST(Files, ReadableTextIsUtf8AndDataKeepsItsFormatAndBothReadBack) {
+  const TemporaryFolder folder;
+  const Lines lines{"Rate nachschüssig\t129,50 €", "Winkel 30°"};
+  writeReadableText(folder.path("ergebnis.txt"), lines);
+  writeDataLines(folder.path("daten.txt"), lines);
+  EXPECT_EQ(readFile(folder.path("ergebnis.txt")),
+            "Rate nachsch\xC3\xBCssig\t129,50 \xE2\x82\xAC\nWinkel 30\xC2\xB0\n");
+  EXPECT_EQ(readFile(folder.path("daten.txt")), "Rate nachsch\xFCssig\t129,50 \x80\r\nWinkel 30\xB0\r\n");
+  EXPECT_EQ(readLines(folder.path("ergebnis.txt")), lines);
+  EXPECT_EQ(readLines(folder.path("daten.txt")), lines);
 }
 
 TEST(Files, ATextFileBeyondItsLimitsIsRefusedWithTheReason) {

@@ -146,7 +146,7 @@ TEST(TFbrute, AFileThatIsNoProblemGivesOneMessageAndTheProblemStays) {
   };
   for (const auto& [name, lines, message] : cases) {
     SCOPED_TRACE(name);
-    platform::writeLines(folder.path(std::string(name) + ".prb"), lines);
+    platform::writeDataLines(folder.path(std::string(name) + ".prb"), lines);
     driver.answerFileDialog(folder.path(std::string(name) + ".prb"));
     driver.click("Problem laden");
     ASSERT_EQ(driver.messages().size(), 1u);
@@ -189,7 +189,7 @@ TEST(TFbrute, SavesAndLoadsAProblemAndRefusesStrayLines) {
   EXPECT_EQ(driver.text("Gleichungen"), "AB+BA=121");
   EXPECT_EQ(driver.text("Werte"), "1,2,3,4,5,6,7,8,9");
   EXPECT_EQ(driver.text("mehrere Variable haben gleichen Wert"), "1");
-  platform::writeLines(path, {"A=1", "\x04Gleichungen", "A=1"});
+  platform::writeDataLines(path, {"A=1", "\x04Gleichungen", "A=1"});
   driver.answerFileDialog(path);
   driver.menu("Problem laden");
   EXPECT_EQ(driver.message(), "Die Datei enthält Daten, die zu keinem bekannten Abschnitt gehören.");

@@ -28,7 +28,7 @@ TEST(CryptogramWindow, RefusesADamagedFileAndKeepsTheTask) {
   const std::string before = driver.text("Feld 1");
   const platform::TemporaryFolder folder;
   const std::string path = folder.path("kaputt.krt");
-  platform::writeLines(path, {"ABC", "/", "CA"});
+  platform::writeDataLines(path, {"ABC", "/", "CA"});
   driver.answerFileDialog(path);
   driver.click("Daten laden");
   EXPECT_EQ(driver.message(), "Eine Kryptogramm-Datei hat fünfzehn Zeilen.");

@@ -131,7 +131,7 @@ TEST_F(JigsawWindow, CancellingTheFileDialogKeepsThePuzzleInPlay) {
 
   // A damaged picture gives a message and changes nothing either.
   const std::string damaged = folder.path("kaputt.jpg");
-  platform::writeLines(damaged, {"kein Bild"});
+  platform::writeDataLines(damaged, {"kein Bild"});
   driver.answerFileDialog(damaged);
   driver.menu("Bild laden");
   EXPECT_FALSE(driver.message().empty());

@@ -87,7 +87,7 @@ TEST(Tfzahlr, ADamagedFileKeepsTheGameInPlay) {
   driver.open<Tfzahlr>();
   const platform::TemporaryFolder folder;
   const std::string path = folder.path("kaputt.zra");
-  platform::writeLines(path, {"0", "0", "1", "2"});
+  platform::writeDataLines(path, {"0", "0", "1", "2"});
   driver.answerFileDialog(path);
   findRow(driver, 1);
   const std::string points = driver.text("Punkte");

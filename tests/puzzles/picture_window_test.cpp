@@ -50,7 +50,7 @@ TEST(PicturePuzzleWindow, SavesAndLoadsAGameAndRefusesADamagedOne) {
 
   platform::Lines damaged = saved;
   damaged[4] = "999";
-  platform::writeLines(path, damaged);
+  platform::writeDataLines(path, damaged);
   driver.answerFileDialog(path);
   driver.menu("Spiel laden");
   EXPECT_EQ(driver.message(), "Die Teile des Puzzlespiels sind beschädigt.");

@@ -117,7 +117,7 @@ TEST_F(SudokuWindow, SavesAndLoadsSudFilesAndRefusesDamagedOnes) {
   EXPECT_EQ(window.workingField()[c][r], "37");
 
   const std::string bad = folder.path("b.sud");
-  platform::writeLines(bad, {"1,2,0", "x"});
+  platform::writeDataLines(bad, {"1,2,0", "x"});
   driver.answerFileDialog(bad);
   driver.click("Aufgabe laden");
   EXPECT_THAT(driver.message(), testing::StartsWith("Die Datei ist keine Sudoku-Aufgabe."));

@@ -23,7 +23,7 @@ class UserData : public NewUserTest {
 
   /// Lets the user's files be older than the installation, starts, and answers the question.
   void updateAndAnswer(const char* button) {
-    platform::writeLines(userFile(base::kSettingsFile), {"[Zorvabuch]", "GOrt=Ulm", "[LZeichen]", "L0=Kreis"});
+    platform::writeDataLines(userFile(base::kSettingsFile), {"[Zorvabuch]", "GOrt=Ulm", "[LZeichen]", "L0=Kreis"});
     base::stringsverpacktspeichern({"eigene Formel"}, userFile("mbib.c00"));
     std::filesystem::last_write_time(
         userFile(base::kSettingsFile),
@@ -74,9 +74,9 @@ TEST_F(UserData, AFolderThatCannotBeMadeIsNoError) {
 }
 
 TEST_F(UserData, SettingsMatchWholeKeysAndFallBackOneByOne) {
-  platform::writeLines(userFile(base::kSettingsFile),
-                       {"[Schach]", "Schrift=Figuren", "[Zorvabuch]", "GrafikSchrift=14", "\x01 Unsinn",
-                        "Lexikonschrift=-3", "GBreite=abc", "GLaenge=9.99", "Komma=true", "X1=7", "Y1=-9"});
+  platform::writeDataLines(userFile(base::kSettingsFile),
+                           {"[Schach]", "Schrift=Figuren", "[Zorvabuch]", "GrafikSchrift=14", "\x01 Unsinn",
+                            "Lexikonschrift=-3", "GBreite=abc", "GLaenge=9.99", "Komma=true", "X1=7", "Y1=-9"});
   EXPECT_EQ(readSettings().listFontSize, 8);
   EXPECT_EQ(base::bildschirmschrift, "Verdana");
   EXPECT_EQ(base::lexikonschrift, 10);

@@ -10,6 +10,7 @@
 #include "platform/format.h"
 #include "platform/text.h"
 #include "platform/ui/image_file.h"
+#include "platform/ui/printer.h"
 
 namespace probe {
 namespace {
@@ -120,6 +121,13 @@ void userFile(ui::Driver&, Arguments& arguments) {
   platform::writeFile(platform::joinPath(folder, name), bytes);
 }
 
+/// Copies the document that the window printed last, as a PDF file.
+void printed(ui::Driver&, Arguments& arguments) {
+  const std::vector<std::string>& files = ui::printer::printedFiles();
+  if (files.empty()) throw ui::DriverError("nothing has been printed");
+  platform::writeFile(arguments.text(), platform::readFile(files.back()));
+}
+
 struct Command {
   std::string_view name;
   void (*run)(ui::Driver&, Arguments&);
@@ -138,6 +146,7 @@ constexpr Command kCommands[] = {
     {"clock", clock},
     {"file", [](auto& driver, auto& arguments) { driver.answerFileDialog(arguments.text()); }},
     {"userfile", userFile},
+    {"printed", printed},
     {"shot",
      [](auto& driver, auto& arguments) { ui::saveImage(driver.screenshot(), arguments.text(), ui::ImageFormat::Png); }},
 };

@@ -29,6 +29,7 @@ probe open [--hurry] SUBJECT       then commands from standard input, one a line
     mouse C X Y [X2 Y2] [right|double|move|up|down]
     clock 2024-06-21T12:00 | file PATH (answers the next file dialog) | shot FILE.png
     userfile NAME PATH             puts a copy of the file into the user's folder; given first, before the window opens
+    printed FILE.pdf               the document printed last
 probe gallery [--jobs N] [--size WxH] DIR [FILTER]
 probe sweep [--seed S] [--steps N] [--jobs N] [--damaged-files] [--typed-numbers] [FILTER]
 

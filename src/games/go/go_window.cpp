@@ -61,7 +61,7 @@ void Tfgo::D3c() {
 
 void Tfgo::D4c() {
   if (const std::optional<ui::FileChoice> choice = ui::saveFileDialog(kGoFiles)) {
-    platform::writeLines(choice->path, board_.toLines());
+    platform::writeDataLines(choice->path, board_.toLines());
   }
 }
 

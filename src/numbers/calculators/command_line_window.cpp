@@ -73,7 +73,7 @@ void Trkform::load() {
 }
 
 void Trkform::save() {
-  if (const auto file = ui::saveFileDialog(kLogDialog)) platform::writeLines(file->path, Memo1.lines());
+  if (const auto file = ui::saveFileDialog(kLogDialog)) platform::writeReadableText(file->path, Memo1.lines());
 }
 
 void Trkform::toggleCommandList() {

@@ -150,7 +150,7 @@ class FieldLayout {
       fields.push_back({text, x});
       if (std::ssize(fields) == visibleFields) break;
       if (!stops.empty()) {
-        x = stopAfter(x + metrics.horizontalAdvance(text) + (text.isEmpty() ? 0 : 2));
+        x = nextTabStop(stops, x + metrics.horizontalAdvance(text) + (text.isEmpty() ? 0 : 2));
       } else {
         x += (column < columnWidths_.size() ? columnWidths_[column] : metrics.horizontalAdvance(text) + kFieldGap) +
              spread;
@@ -166,12 +166,6 @@ class FieldLayout {
   int spread = 0;          ///< Room added after each column that fits its content.
 
  private:
-  int stopAfter(int x) const {
-    if (const auto next = std::ranges::upper_bound(stops, x); next != stops.end()) return *next;
-    const int step = std::max(1, stops.back() - (stops.size() > 1 ? stops[stops.size() - 2] : 0));
-    return stops.back() + ((x - stops.back()) / step + 1) * step;
-  }
-
   std::vector<int> columnWidths_;
   std::vector<int> lastFieldWidths_;
   int widestLine_ = 0;
@@ -573,6 +567,8 @@ void ListBox::setTabStops(std::vector<int> pixels) {
   peerOfList(*this).measureAfresh();
 }
 
+const std::vector<int>& ListBox::tabStops() const { return peerOfList(*this).fields.stops; }
+
 void ListBox::setVisibleFields(int count) {
   peerOfList(*this).fields.visibleFields = count;
   peerOfList(*this).measureAfresh();
@@ -603,6 +599,12 @@ void CheckListBox::setChecked(int index, bool checked) {
 
 void CheckListBox::setAllChecked(bool checked) {
   for (int i = 0; i < count(); ++i) setChecked(i, checked);
+}
+
+int nextTabStop(const std::vector<int>& stops, int x) {
+  if (const auto next = std::ranges::upper_bound(stops, x); next != stops.end()) return *next;
+  const int step = std::max(1, stops.back() - (stops.size() > 1 ? stops[stops.size() - 2] : 0));
+  return stops.back() + ((x - stops.back()) / step + 1) * step;
 }
 
 }  // namespace ui

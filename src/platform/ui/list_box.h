@@ -53,6 +53,8 @@ class ListBox : public Control {
   void setTabWidth(int pixels);
   /// Tab stops in pixels from the left edge. The last distance repeats.
   void setTabStops(std::vector<int> pixels);
+  /// Empty for columns that fit their content.
+  const std::vector<int>& tabStops() const;
   /// Shows only the first so many tab-separated fields of each line; the others carry data.
   void setVisibleFields(int count);
   /// Lets the lines run down several columns of equal width, like a newspaper's.
@@ -64,6 +66,10 @@ class ListBox : public Control {
  protected:
   ListBox(Container& parent, std::unique_ptr<Peer> peer);
 };
+
+/// Where a tab behind `x` leads to: the first of the sorted `stops` beyond it; past the last, the last distance
+/// repeats.
+int nextTabStop(const std::vector<int>& stops, int x);
 
 /// A list with a check box in front of each line.
 class CheckListBox : public ListBox {

@@ -254,7 +254,7 @@ void Tform10k::saveFile() {
   if (!choice) return;
   std::vector<std::string> lines;
   for (const ui::Edit* edit : E) lines.push_back(edit->text());
-  platform::writeLines(choice->path, lines);
+  platform::writeDataLines(choice->path, lines);
 }
 
 double Tform10k::elapsedSeconds() const { return static_cast<double>(platform::ticks() - startedAt_) / 1000; }

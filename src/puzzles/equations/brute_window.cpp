@@ -70,7 +70,7 @@ bool startsWithBracket(const std::string& line) { return !line.empty() && line[0
 TFbrute::TFbrute() : ToolWindow({.title = "Ausschöpfungsverfahren", .helpContext = kHelpContext}) {
   base::Output output = base::textOutput([this] { return outputLines(); });
   output.save = [this] {
-    if (base::datenspeicherndialog()) platform::writeLines(base::dateiname, LB1.items());
+    if (base::datenspeicherndialog()) platform::writeReadableText(base::dateiname, LB1.items());
   };
   setOutput(output);
   setEnterAction([this] {
@@ -142,7 +142,7 @@ void TFbrute::M6c() {
                                           .filter = "Brute Force Problem (*.prb)|*.prb",
                                           .defaultExtension = "prb",
                                           .folder = base::dokumentenordner()});
-  if (choice) platform::writeLines(choice->path, bruteProblemLines(problem()));
+  if (choice) platform::writeDataLines(choice->path, bruteProblemLines(problem()));
 }
 
 void TFbrute::M8c() {

@@ -123,7 +123,7 @@ void Tfhestor::S7C() {
   if (platform::fileExists(picture) &&
       !ui::confirm("Das Bild " + platform::fileName(picture) + " gibt es schon. Ersetzen?"))
     return;
-  platform::writeLines(choice->path, puzzle_.fileLines(platform::ticks() - startTicks_));
+  platform::writeDataLines(choice->path, puzzle_.fileLines(platform::ticks() - startTicks_));
   ui::saveImage(picture_, picture, ui::ImageFormat::Jpeg, 80);
 }
 

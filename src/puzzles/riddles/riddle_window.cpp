@@ -110,7 +110,7 @@ void Tfzahlr::S2C() {
                                           .filter = std::string(kFilter),
                                           .defaultExtension = "zra",
                                           .folder = dataFolder()});
-  if (choice) platform::writeLines(choice->path, riddleLines(set_));
+  if (choice) platform::writeDataLines(choice->path, riddleLines(set_));
 }
 
 void Tfzahlr::T1Timer() {

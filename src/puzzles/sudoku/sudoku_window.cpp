@@ -320,7 +320,7 @@ void Tfsudoku::p1s2C() {
                                           .folder = dateiname_.empty() ? base::datenordner() : folderOf(dateiname_)});
   if (!choice) return;
   dateiname_ = choice->path;
-  platform::writeLines(choice->path, sudFileLines(SG1_));
+  platform::writeDataLines(choice->path, sudFileLines(SG1_));
   repaintFields();
 }
 

@@ -98,7 +98,7 @@ ui::Rect LexiconView::pageOnScreen() const {
 
 void LexiconView::exportText() {
   const std::string path = base::datenordner() + "rtf.000";
-  platform::writeLines(path, pageAsRtf(page_.page()));
+  platform::writeDataLines(path, pageAsRtf(page_.page()));
   Trtfform(path, page_.picture()).showModal();
   platform::removeFile(path);
 }

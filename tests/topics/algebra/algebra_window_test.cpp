@@ -96,7 +96,7 @@ TEST_F(AlgebraWindow, ASystemGoesToItsFileAndBack) {
   // Counts out of range, or fewer cells than they need, change nothing.
   for (const platform::Lines& damaged : {platform::Lines{"26", "3"}, platform::Lines{"2", "x"},
                                          platform::Lines{"2", "3", "1", "2"}, platform::Lines{}}) {
-    platform::writeLines(path, damaged);
+    platform::writeDataLines(path, damaged);
     driver.answerFileDialog(path);
     driver.menu("Daten laden");
     EXPECT_THAT(driver.message(), HasSubstr("Datei")) << damaged.size();
@@ -221,7 +221,7 @@ TEST_F(AlgebraWindow, MatricesGoToTheirFileAndBack) {
 
   for (const platform::Lines& damaged : {platform::Lines{"12"}, platform::Lines{"2", "1", "2", "3"},
                                          platform::Lines{"2", "1", "2", "3", "4", "a", "6", "7", "8"}}) {
-    platform::writeLines(path, damaged);
+    platform::writeDataLines(path, damaged);
     driver.answerFileDialog(path);
     driver.menu("Daten laden");
     EXPECT_THAT(driver.message(), HasSubstr("Datei")) << damaged.size();
@@ -370,13 +370,13 @@ TEST_F(AlgebraWindow, TheNonlinearPageSolvesDrawsAndStops) {
   driver.answerFileDialog(path);
   driver.menu("Daten speichern");
   EXPECT_THAT(platform::readLines(path), ElementsAre("X*SQRT(ABS(X))-Y*SQRT(ABS(Y))-X", "X^4+Y^4-12*X*Y", "", ""));
-  platform::writeLines(path, {"X^2-2", "", "", "", "zu viel"});
+  platform::writeDataLines(path, {"X^2-2", "", "", "", "zu viel"});
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
   EXPECT_THAT(driver.message(), HasSubstr("höchstens 4 Zeilen"));
   driver.click("OK");
   EXPECT_EQ(driver.text("Gleichung 2"), "X^4+Y^4-12*X*Y");
-  platform::writeLines(path, {"X^2-2"});
+  platform::writeDataLines(path, {"X^2-2"});
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
   EXPECT_EQ(driver.text("Gleichung 2"), "");
@@ -479,12 +479,12 @@ TEST_F(AlgebraWindow, TheOptimisationPageSolvesDrawsAndKeepsItsData) {
               ElementsAre("Maximum", "1", "2", "", "2,5", "X+Y<5", "Y-X<2", "X<4", "", "", "", "", ""));
   driver.set("Beispiel", 2);
   EXPECT_EQ(driver.text("Nebenbedingungen").find("X+Y>4") != std::string::npos, true);
-  platform::writeLines(path, platform::Lines(14, "X<1"));
+  platform::writeDataLines(path, platform::Lines(14, "X<1"));
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
   EXPECT_THAT(driver.message(), HasSubstr("1 bis 13 Zeilen"));
   driver.click("OK");
-  platform::writeLines(path, {"maximum", "1", "1", "", "", "X+Y<2"});
+  platform::writeDataLines(path, {"maximum", "1", "1", "", "", "X+Y<2"});
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
   driver.click("Berechnung");
@@ -623,7 +623,7 @@ TEST_F(AlgebraWindow, TheInterestPageComputesAndKeepsItsFile) {
   driver.menu("Daten laden");
   EXPECT_EQ(driver.items("Kontostände").at(1), "1.4.\t2000\t1.10.\t\t\t\t\t\t\t");
   // A damaged file changes nothing, and neither does a date that the year lacks.
-  platform::writeLines(path, {"3"});
+  platform::writeDataLines(path, {"3"});
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
   EXPECT_THAT(driver.message(), HasSubstr("Datei"));

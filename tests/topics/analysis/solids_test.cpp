@@ -174,7 +174,7 @@ TEST_F(SolidsWindow, StartsWithAnExampleAndRebuildsWhenAPointIsDragged) {
 
 TEST_F(SolidsWindow, ADamagedFileGivesAMessageAndKeepsTheSolid) {
   const std::string path = testing::TempDir() + "damaged.ren";
-  platform::writeLines(path, {"99", "1", "2"});
+  platform::writeDataLines(path, {"99", "1", "2"});
   const ui::Bitmap before = driver.screenshot();
   driver.answerFileDialog(path);
   driver.menu("Daten laden");

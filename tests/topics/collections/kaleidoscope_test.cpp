@@ -71,7 +71,7 @@ TEST(Kaleidoscope, APictureFileThatCannotBeReadChangesNothing) {
   driver.open<Tfnform>();
   const ui::Bitmap before = driver.screenshot();
   platform::TemporaryFolder folder;
-  platform::writeLines(folder.path() + "kaputt.jpg", {"kein Bild"});
+  platform::writeDataLines(folder.path() + "kaputt.jpg", {"kein Bild"});
   driver.answerFileDialog(folder.path() + "kaputt.jpg");
   driver.click("Abbildung laden");
   EXPECT_FALSE(driver.message().empty());

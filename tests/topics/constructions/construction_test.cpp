@@ -303,7 +303,7 @@ TEST_F(Construction, ADamagedFileIsRefusedAndTheConstructionStays) {
   ui::Driver driver;
   driver.open<Tikonstru>();
   const std::string before = driver.dump();
-  platform::writeLines(folder.path("fern.dyn"), {"Punkt A\t1e308|1e308\t0", "Punkt B\t0|0\t0"});
+  platform::writeDataLines(folder.path("fern.dyn"), {"Punkt A\t1e308|1e308\t0", "Punkt B\t0|0\t0"});
   driver.answerFileDialog(folder.path("fern.dyn"));
   driver.click("Daten laden");
   EXPECT_THAT(driver.message(), HasSubstr("Der Punkt A hat Koordinaten außerhalb von ±1000000"));

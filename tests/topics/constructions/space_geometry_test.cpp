@@ -186,13 +186,13 @@ TEST_F(SpaceWindow, SavesAndLoadsGeoFiles) {
   const platform::Lines saved = platform::readLines(path);
   EXPECT_THAT(std::vector(saved.begin(), saved.begin() + 5), ElementsAre("#0", "1", "1", "2", "3"));
   EXPECT_EQ(platform::readFile(path).substr(0, 4), "#0\r\n");
-  platform::writeLines(path, {"#0", "1", "1"});
+  platform::writeDataLines(path, {"#0", "1", "1"});
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
   EXPECT_THAT(driver.message(), HasSubstr("unvollständig"));
   driver.click("OK");
   EXPECT_EQ(driver.items("Objekte").size(), 5U);
-  platform::writeLines(path, {"#0", "1", "1", "2", "3", "#0", "5", "0", "0", "0"});
+  platform::writeDataLines(path, {"#0", "1", "1", "2", "3", "#0", "5", "0", "0", "0"});
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
   EXPECT_THAT(driver.items("Objekte"), ElementsAre("Punkt 1", "Punkt 5"));
@@ -202,7 +202,7 @@ TEST_F(SpaceWindow, SavesAndLoadsGeoFiles) {
   }
   EXPECT_THAT(driver.items("Objekte"), ElementsAre());
   // An empty store is written as an empty file, not silently left out.
-  platform::writeLines(path, {"x"});
+  platform::writeDataLines(path, {"x"});
   driver.answerFileDialog(path);
   driver.menu("Daten speichern");
   EXPECT_EQ(platform::readFile(path), "");

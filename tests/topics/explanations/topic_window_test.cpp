@@ -223,7 +223,7 @@ TEST_F(TopicWindow, MovingAveragesSaveTheValuesDrawnAndRefuseADamagedFile) {
   driver.menu("Daten speichern");
   EXPECT_THAT(platform::readLines(path), ElementsAre("6.283185\t1", "-1\t0.5"));
 
-  platform::writeLines(path, {"1 2", "drei vier"});
+  platform::writeDataLines(path, {"1 2", "drei vier"});
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
   EXPECT_THAT(driver.message(), HasSubstr("Zeile 2"));

@@ -98,14 +98,14 @@ TEST_F(DataPages, InterpolationPointsGoToAFileWithRoomForFourColumns) {
   platform::Lines hidden = saved;
   hidden[20] = "7";
   hidden[21] = "8";
-  platform::writeLines(path, hidden);
+  platform::writeDataLines(path, hidden);
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
   driver.answerFileDialog(path);
   driver.menu("Daten speichern");
   EXPECT_EQ(platform::readLines(path), hidden);
 
-  platform::writeLines(path, platform::Lines(41, "1"));
+  platform::writeDataLines(path, platform::Lines(41, "1"));
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
   EXPECT_THAT(driver.message(), HasSubstr("mehr als 40 Zeilen"));

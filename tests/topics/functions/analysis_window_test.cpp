@@ -323,7 +323,7 @@ TEST_F(AnalysisWindow, PolynomialCoefficientsGoToAFileAndComeBack) {
   EXPECT_EQ(driver.text("A0"), "6");
   EXPECT_EQ(driver.text("B0"), "2,5");
 
-  platform::writeLines(path, platform::Lines(19, "1"));
+  platform::writeDataLines(path, platform::Lines(19, "1"));
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
   EXPECT_THAT(driver.message(), HasSubstr("mehr als 18 Zeilen"));

@@ -28,7 +28,7 @@ class FittingPages : public testing::Test {
   }
   std::string roundTrip(const platform::Lines& lines, std::string_view name) {
     const std::string path = folder.path(name);
-    platform::writeLines(path, lines);
+    platform::writeDataLines(path, lines);
     driver.answerFileDialog(path);
     driver.menu("Daten laden");
     return path;

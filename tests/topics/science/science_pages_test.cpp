@@ -96,7 +96,7 @@ TEST_F(SciencePage, PolyhedronFilesAndEdgesDrawnWithTheMouse) {
   EXPECT_EQ(driver.items("Punktliste").size(), 8u);
   EXPECT_EQ(driver.items("Kantenliste").size(), 12u);
   // A damaged file changes nothing.
-  platform::writeLines(folder.path("kaputt.kpo"), {"A\t(0|0|0)", "#", "A-Q", "#"});
+  platform::writeDataLines(folder.path("kaputt.kpo"), {"A\t(0|0|0)", "#", "A-Q", "#"});
   driver.answerFileDialog(folder.path("kaputt.kpo"));
   driver.click("Daten laden");
   EXPECT_THAT(driver.message(), HasSubstr("verbindet keine zwei Punkte"));

@@ -159,8 +159,8 @@ TEST_F(ElectionsWindow, TheOthersAndThePartiesUnderTheThresholdGetNoSeats) {
 }
 
 TEST_F(ElectionsWindow, TypedVotesAreComputedAndBadOnesRefused) {
-  platform::writeLines(folder.path() + "gemeinde.wah",
-                       {"Liste 1", "710", "Liste 2", "75", "Liste 3", "74", "Liste 4", "71", "Liste 5", "70"});
+  platform::writeDataLines(folder.path() + "gemeinde.wah",
+                           {"Liste 1", "710", "Liste 2", "75", "Liste 3", "74", "Liste 4", "71", "Liste 5", "70"});
   driver.answerFileDialog(folder.path() + "gemeinde.wah");
   driver.menu("Daten laden");
   driver.set("Anzahl der zu vergebenden Mandate", "10");
@@ -199,13 +199,13 @@ TEST_F(ElectionsWindow, AnElectionFileRoundTripsAndADamagedOneChangesNothing) {
   ASSERT_EQ(lines.size(), 30U);
   EXPECT_EQ(lines[0], "CDU");
   EXPECT_EQ(lines[1], "14922000");
-  platform::writeLines(folder.path() + "kaputt.wah", {"Liste 1", "viele"});
+  platform::writeDataLines(folder.path() + "kaputt.wah", {"Liste 1", "viele"});
   driver.answerFileDialog(folder.path() + "kaputt.wah");
   driver.menu("Daten laden");
   EXPECT_NE(driver.message().find("Zeile 2"), std::string::npos);
   driver.click("OK");
   EXPECT_EQ(platform::split(driver.items("Wahlergebnis").at(1), '\t').at(1), "14922000");
-  platform::writeLines(folder.path() + "neu.wah", {"Rot", "60", "Blau", "40"});
+  platform::writeDataLines(folder.path() + "neu.wah", {"Rot", "60", "Blau", "40"});
   driver.answerFileDialog(folder.path() + "neu.wah");
   driver.menu("Daten laden");
   driver.set("Anzahl der zu vergebenden Mandate", "10");

@@ -234,13 +234,13 @@ TEST_F(PlaneGeometryWindow, SavesAndLoadsFiles) {
   driver.menu("Daten speichern");
   const platform::Lines saved = platform::readLines(path);
   EXPECT_EQ(saved.front(), "#7");
-  platform::writeLines(path, {"#0", "1", "1"});
+  platform::writeDataLines(path, {"#0", "1", "1"});
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
   EXPECT_THAT(driver.message(), HasSubstr("unvollständig"));
   driver.click("OK");
   EXPECT_EQ(driver.items("Objekte").size(), 5U);
-  platform::writeLines(path, saved);
+  platform::writeDataLines(path, saved);
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
   EXPECT_EQ(driver.items("Objekte").size(), 5U);

@@ -139,7 +139,7 @@ TEST_F(TriangleWindow, ATriangleFileComesBackAndADamagedOneChangesNothing) {
   EXPECT_TRUE(window.objects().checked("Umkreis"));
 
   const std::string damaged = folder.path("kaputt.dre");
-  platform::writeLines(damaged, {"1", "2", "x?", "4", "5", "6", "Feuerbach-Kreis", "#", "#", "#", "#"});
+  platform::writeDataLines(damaged, {"1", "2", "x?", "4", "5", "6", "Feuerbach-Kreis", "#", "#", "#", "#"});
   driver.answerFileDialog(damaged);
   driver.menu("Daten laden");
   EXPECT_THAT(driver.message(), HasSubstr("Koordinaten"));

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Random bytes hardly ever have the right checksum, so they are also tried as the content of a sound stream.
   const platform::Lines lines = base::unpackLines(base::streampacken(bytes));
-  const std::string saved = base::streampacken(platform::encodeText(platform::joinLines(lines, "\r\n")));
+  const std::string saved = base::streampacken(platform::encodeDataText(platform::joinLines(lines, "\r\n")));
   if (base::unpackLines(saved).size() != lines.size()) std::abort();
   return 0;
 }

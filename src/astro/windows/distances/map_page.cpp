@@ -94,7 +94,7 @@ void MapPage::select(const std::vector<std::string>& lines) {
 
 void MapPage::S6C() const {
   if (const auto file = ui::saveFileDialog(placeFileDialog())) {
-    platform::writeLines(file->path, PlaceList(selectedPlaces()).lines());
+    platform::writeDataLines(file->path, PlaceList(selectedPlaces()).lines());
   }
 }
 

@@ -158,7 +158,7 @@ void OrbitPage::S3C() {
 }
 
 void OrbitPage::S4C() {
-  if (const auto file = ui::saveFileDialog(fileDialog())) platform::writeLines(file->path, inputs());
+  if (const auto file = ui::saveFileDialog(fileDialog())) platform::writeDataLines(file->path, inputs());
 }
 
 void OrbitPage::D2C() {

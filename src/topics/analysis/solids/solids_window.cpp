@@ -242,7 +242,7 @@ void Troform::S2C() {
 void Troform::S3C() {
   stopTurning();
   if (const std::optional<ui::FileChoice> choice = ui::saveFileDialog(kFileDialog)) {
-    platform::writeLines(choice->path, profileLines(profile_));
+    platform::writeDataLines(choice->path, profileLines(profile_));
   }
 }
 

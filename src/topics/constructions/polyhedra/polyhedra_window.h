@@ -160,7 +160,7 @@ class TFpoly : public base::ToolWindow {
   base::ToolButton S14{P15Header_, base::Glyph::Save, "Speichern", [this] { base::saveLines(LB3.items()); }};
   base::ToolButton S16{P15Header_, base::Glyph::Print, "Drucken", [this] { base::listboxdrucken(LB3); }};
   base::ToolButton S23{P15Header_, base::Glyph::TwoPages, "zwei Seiten auf ein Blatt drucken",
-                       [this] { base::textlistequerdrucken(LB3.items()); }};
+                       [this] { base::textlistequerdrucken(LB3.items(), base::tabLayoutOf(LB3)); }};
   base::ToolButton S24{P15Header_, base::Glyph::Copy, "Kopieren", [this] { base::listekopieren(LB3); }};
   ui::ListBox LB3{P15, ui::dockClient() | ui::borderless() | ui::name("Punktkoordinaten")};
   ui::PaintBox PB1{*this, [this] { zeichnen(); }, ui::dockClient() | ui::name("Körper im Bild")};

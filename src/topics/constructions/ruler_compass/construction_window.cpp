@@ -153,7 +153,7 @@ void Tikonstru::S3C() {
                                           .defaultExtension = "dyn",
                                           .folder = base::dokumentenordner()});
   if (!choice) return;
-  platform::writeLines(choice->path, lines());
+  platform::writeDataLines(choice->path, lines());
   storedLines_ = lines();
 }
 

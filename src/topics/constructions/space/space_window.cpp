@@ -229,7 +229,7 @@ void TForm21::S6C() {
 }
 
 void TForm21::S16C() {
-  if (LB2.count() > 0) base::textlistequerdrucken(LB2.items());
+  if (LB2.count() > 0) base::textlistequerdrucken(LB2.items(), base::tabLayoutOf(LB2));
 }
 
 void TForm21::S25C() {
@@ -333,7 +333,7 @@ void TForm21::S21C() {
                                           .defaultExtension = "geo",
                                           .folder = base::dokumentenordner()});
   // An empty store is written as an empty file, so that saving never silently does nothing.
-  if (choice) platform::writeLines(choice->path, store_.lines());
+  if (choice) platform::writeDataLines(choice->path, store_.lines());
 }
 
 }  // namespace topics::constructions

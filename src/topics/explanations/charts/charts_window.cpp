@@ -83,7 +83,7 @@ void TForm30::S2C() {
                                           .defaultExtension = "dia",
                                           .folder = base::dokumentenordner()});
   if (!choice) return;
-  platform::writeLines(choice->path, diaLines(table()));
+  platform::writeDataLines(choice->path, diaLines(table()));
   storedLines_ = diaLines(table());
 }
 

@@ -87,7 +87,7 @@ void CipherDiscsPage::loadInto(ui::Memo& memo) {
 }
 
 void CipherDiscsPage::saveFrom(const ui::Memo& memo) {
-  if (base::datenspeicherndialog()) platform::writeLines(base::dateiname, memo.lines());
+  if (base::datenspeicherndialog()) platform::writeReadableText(base::dateiname, memo.lines());
 }
 
 void CipherDiscsPage::pb11paintwmf(ui::Canvas& canvas) const {

@@ -114,7 +114,7 @@ void SteganographyPage::S15Click() {
 void SteganographyPage::S16Click() {
   if (!base::datenspeicherndialog()) return;
   try {
-    platform::writeLines(base::dateiname, platform::split(M2.text(), '\n'));
+    platform::writeReadableText(base::dateiname, platform::split(M2.text(), '\n'));
   } catch (const platform::Error& error) {
     ui::showMessage(error.what());
   }

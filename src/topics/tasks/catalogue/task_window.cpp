@@ -311,7 +311,7 @@ void TFnumer::RB1C() {
 }
 
 void TFnumer::S7C() {
-  base::textlistequerdrucken(LB2.items());
+  base::textlistequerdrucken(LB2.items(), base::tabLayoutOf(LB2));
   base::druckschrift = "Verdana";
 }
 

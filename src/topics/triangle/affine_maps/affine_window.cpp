@@ -253,7 +253,7 @@ void TForm21b::S6C() { base::listboxdrucken(LB2); }
 
 void TForm21b::S12C() {
   base::drucktextliste = LB2.items();
-  base::textlistequerdrucken(base::drucktextliste);
+  base::textlistequerdrucken(base::drucktextliste, base::tabLayoutOf(LB2));
 }
 
 void TForm21b::S16C() { base::listekopieren(LB2); }
@@ -302,7 +302,7 @@ void TForm21b::S21C() {
                                           .defaultExtension = "bew",
                                           .folder = base::dokumentenordner()});
   if (!choice) return;
-  platform::writeLines(choice->path, motionFileLines(file()));
+  platform::writeDataLines(choice->path, motionFileLines(file()));
   storedLines_ = motionFileLines(file());
 }
 

@@ -211,7 +211,7 @@ void TForm21a::S6C() { base::listboxdrucken(LB2); }
 
 void TForm21a::S16C() {
   base::drucktextliste = LB2.items();
-  base::textlistequerdrucken(base::drucktextliste);
+  base::textlistequerdrucken(base::drucktextliste, base::tabLayoutOf(LB2));
 }
 
 void TForm21a::S30C() { base::listekopieren(LB2); }
@@ -248,7 +248,7 @@ void TForm21a::S21C() {
                                           .defaultExtension = "ge2",
                                           .folder = base::dokumentenordner()});
   if (!choice) return;
-  platform::writeLines(choice->path, objectLines(objects_));
+  platform::writeDataLines(choice->path, objectLines(objects_));
   storedLines_ = objectLines(objects_);
 }
 

@@ -230,7 +230,7 @@ void TxDreieck::printToScale(double factor) {
 
 void TxDreieck::printTwoColumns() {
   ui::Bitmap picture(std::max(1, PB1.width()), std::max(1, PB1.height()));
-  base::textlistequerdrucken(drawPicture(picture.canvas(), true));
+  base::textlistequerdrucken(drawPicture(picture.canvas(), true), base::tabLayoutOf(LB1));
 }
 
 void TxDreieck::fillLists() {
@@ -564,7 +564,7 @@ void TxDreieck::S12C() {
                                           .filter = std::string(kFilter),
                                           .defaultExtension = "dre",
                                           .folder = base::dokumentenordner()});
-  if (choice) platform::writeLines(choice->path, writeTriangleFile(currentSetup()));
+  if (choice) platform::writeDataLines(choice->path, writeTriangleFile(currentSetup()));
 }
 
 void TxDreieck::S17C() {

@@ -174,6 +174,13 @@ std::string zahlzutextp(double x, int width, int decimals) {
   return text;
 }
 
+std::string moneyText(double x) {
+  if (!std::isfinite(x) || std::abs(x) >= kExponentFormFrom) return zahlzutext(x, 1, 2);
+  std::string text = fixedForm(x, 2);
+  if (text == "-0.00") text.erase(0, 1);
+  return withDecimalMark(std::move(text));
+}
+
 std::string exactNumberText(double x) {
   if (x == 0 || !std::isfinite(x)) return "0";
   // The shortest digits that give x back, "1.5e-05" for 0.000015, written out without the exponent.

@@ -30,6 +30,9 @@ std::string withDecimalMark(std::string text);
 /// `x` with exactly `decimals` decimals, so that a running value does not jump as its trailing zeros come and go.
 std::string fixedDecimals(double x, int decimals);
 
+/// An amount of money: always two decimals, rounded as `zahlzutext` rounds, "1102,50"; "-0,00" becomes "0,00".
+std::string moneyText(double x);
+
 inline std::string zahlzutext2(double x) { return zahlzutext(x, 1, 2); }
 inline std::string zahlzutext4(double x) { return zahlzutext(x, 1, 4); }
 inline std::string zahlzutextp2(double x) { return zahlzutextp(x, 1, 2); }

@@ -87,6 +87,18 @@ TEST(NumberText, CompactTextWritesLargeValuesAsPowersOfTenThatReadBack) {
   dezimalkomma = false;
 }
 
+TEST(NumberText, WritesMoneyWithTwoDecimals) {
+  dezimalkomma = true;
+  const struct {
+    double amount;
+    const char* text;
+  } cases[] = {{1102.5, "1102,50"}, {50, "50,00"},     {129.504, "129,50"},          {0.125, "0,13"},
+               {-0.001, "0,00"},    {-12.5, "-12,50"}, {1e15, "1000000000000000,00"}};
+  for (const auto& [amount, text] : cases) EXPECT_EQ(moneyText(amount), text) << amount;
+  dezimalkomma = false;
+  EXPECT_EQ(moneyText(3.5), "3.50");
+}
+
 TEST(NumberText, WritesPartsOfTerms) {
   EXPECT_EQ(zahlmitvorzeichen(-0.001, 1, 2), "+0");
   EXPECT_EQ(zahlmitvorzeichen(-3, 1, 2), "-3");

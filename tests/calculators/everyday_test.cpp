@@ -26,8 +26,8 @@ TEST(Science, AgreesWithTheTextbooks) {
 
 TEST(SchoolAndMoney, ListsTheirTables) {
   support::expectResults({
-      {79, {"10000", "1000", "5"}, "Jahr Abschreibungsbetrag|1 4000|2 2400|3 1440|4 864|5 296"},
-      {79, {"100", "10", "2"}, "…|1 90|2 0"},
+      {79, {"10000", "1000", "5"}, "Jahr Abschreibungsbetrag|1 4000.00|2 2400.00|3 1440.00|4 864.00|5 296.00"},
+      {79, {"100", "10", "2"}, "…|1 90.00|2 0.00"},
       {397, {"60"}, "maximale BE = 60|Punkte erreichte BE|15 57|…|5 27|…|1 15"},
       {397, {"3"}, "maximale BE = 10|…|15 10|14 9|…"},
       {503, {"30"}, "…|6 27|5 21|4 15|3 9|2 3|1 0"},
@@ -43,7 +43,7 @@ TEST(DataLists, AreFoundAndRead) {
       {157, {"25413"}, "Zahlenfolge 25413|Phrase frecher Käfer rechnet"},
       {157, {"66666"}, "…|Phrase wilder Wolf träumt"},
       {157, {"12347"}, "…|keine Phrase gefunden"},
-      {396, {"-1"}, "100 € entsprechen ...|Deutsche Mark 195.58|…|Italienische Lira 193627|…"},
+      {396, {"-1"}, "100 € entsprechen ...|Deutsche Mark 195.58|…|Italienische Lira 193627.00|…"},
   });
 }
 

@@ -104,7 +104,7 @@ void currencies(TRechenkontext& k) {
   const Lines list = textlisteladen("waehr");
   k.ausgabezeile("{} € entsprechen ...", k.text(1));
   for (std::size_t line = 0; line + 1 < list.size(); line += 2) {
-    k.ausgabezeile("{}\t{}", list[line], zahlzutext2(platform::finite(euros * base::textzuzahl(list[line + 1]))));
+    k.ausgabezeile("{}\t{}", list[line], base::moneyText(platform::finite(euros * base::textzuzahl(list[line + 1]))));
   }
 }
 

@@ -19,7 +19,7 @@ void depreciation(TRechenkontext& k) {
   for (int year = 1; year <= life; ++year) {
     const double remaining = platform::finite(bookValue - salvage);
     const double amount = std::max(life <= 2 ? remaining : std::min(bookValue / life * 2, remaining), 0.0);
-    k.ausgabezeile("{}\t{}", year, zahlzutext2(amount));
+    k.ausgabezeile("{}\t{}", year, base::moneyText(amount));
     bookValue -= amount;
   }
 }

@@ -14,14 +14,15 @@ TEST(AnnuityLoan, TableUntilTheDebtIsRepaid) {
   ASSERT_EQ(lines.size(), 19u);
   EXPECT_THAT(std::vector<std::string>(lines.begin(), lines.begin() + 6),
               ElementsAre("Aufzinsfaktor \t\t1.05", "Tilgungsdauer \t\t14.2 Jahre", " ",
-                          "Jahr\tRestschuld €\tTilgungsbetrag €\tZinsen €", "1\t9500\t500\t500", "2\t8975\t525\t475"));
+                          "Jahr\tRestschuld €\tTilgungsbetrag €\tZinsen €", "1\t9500.00\t500.00\t500.00",
+                          "2\t8975.00\t525.00\t475.00"));
   EXPECT_EQ(lines[17], "14\t200.68\t942.82\t57.18");
   EXPECT_EQ(lines[18], "15\t-789.28\t989.97\t10.03");
 }
 
 TEST(AnnuityLoan, RefusesWhatCannotBeRepaid) {
   EXPECT_THAT(runTask(21, {"10000", "400", "5"}).lines(),
-              ElementsAre("Annuität muss mindestens 500 € Zinsen betragen!"));
+              ElementsAre("Annuität muss mindestens 500.00 € Zinsen betragen!"));
   EXPECT_THAT(runTask(21, {"10000", "20000", "120"}).lines(), ElementsAre("Zinssatz ungültig!"));
   EXPECT_THAT(runTask(21, {"10000", "20000", "-100"}).lines(), ElementsAre("Zinssatz ungültig!"));
   EXPECT_THAT(runTask(21, {"10000", "-100", "-5"}).lines(), ElementsAre("Darlehen und Annuität müssen positiv sein!"));
@@ -32,27 +33,29 @@ TEST(AnnuityLoan, RefusesWhatCannotBeRepaid) {
 // Without interest the debt falls by the annuity each year.
 TEST(AnnuityLoan, NoInterest) {
   const TaskRun run = runTask(21, {"1000", "300", "0"});
-  EXPECT_THAT(run.lines(), ElementsAre("Aufzinsfaktor \t\t1", "Tilgungsdauer \t\t3.3 Jahre", " ",
-                                       "Jahr\tRestschuld €\tTilgungsbetrag €\tZinsen €", "1\t700\t300\t0",
-                                       "2\t400\t300\t0", "3\t100\t300\t0", "4\t-200\t300\t0"));
+  EXPECT_THAT(run.lines(),
+              ElementsAre("Aufzinsfaktor \t\t1", "Tilgungsdauer \t\t3.3 Jahre", " ",
+                          "Jahr\tRestschuld €\tTilgungsbetrag €\tZinsen €", "1\t700.00\t300.00\t0.00",
+                          "2\t400.00\t300.00\t0.00", "3\t100.00\t300.00\t0.00", "4\t-200.00\t300.00\t0.00"));
 }
 
 // 1000 € at 5 % for 3 years: the annuity is 1000 · 1.05³ · 0.05 / (1.05³ − 1) = 367.21 €.
 TEST(InterestTable, HeadLinesAndCompoundInterest) {
   const TaskRun run = runTask(12, {"1000", "5", "3", "90", "0"});
-  EXPECT_THAT(run.lines(), ElementsAre("Jahreszinsen \t\t50 €", "Tageszinsen,Diskont \t12.5 €",
-                                       "Tilgungsrate nachschüssig \t367.21 €", "Tilgungsrate vorschüssig \t349.72 €",
-                                       " ", "\tZinseszinsen\tVermehrung\t\tVerminderung",
-                                       "Jahr\tKapitalendwert\tnachschüssig\tvorschüssig\tnachschüssig\tvorschüssig",
-                                       " 1\t1050\t1050\t1050\t1050\t1050", " 2\t1102.5\t1102.5\t1102.5\t1102.5\t1102.5",
-                                       " 3\t1157.63\t1157.63\t1157.63\t1157.63\t1157.63"));
+  EXPECT_THAT(
+      run.lines(),
+      ElementsAre("Jahreszinsen \t\t50.00 €", "Tageszinsen, Diskont \t12.50 €", "Tilgungsrate nachschüssig \t367.21 €",
+                  "Tilgungsrate vorschüssig \t349.72 €", " ", "\tZinseszinsen\tVermehrung\t\tVerminderung",
+                  "Jahr\tKapitalendwert\tnachschüssig\tvorschüssig\tnachschüssig\tvorschüssig",
+                  " 1\t1050.00\t1050.00\t1050.00\t1050.00\t1050.00", " 2\t1102.50\t1102.50\t1102.50\t1102.50\t1102.50",
+                  " 3\t1157.63\t1157.63\t1157.63\t1157.63\t1157.63"));
 }
 
 TEST(InterestTable, PaymentsWithoutInterest) {
   const TaskRun run = runTask(12, {"0", "0", "2", "0", "-100"});
   EXPECT_EQ(run.lines().size(), 7u);  // no annuity lines at 0 %
-  EXPECT_EQ(run.lines()[5], " 1\t0\t100\t100\t-100\t-100");
-  EXPECT_EQ(run.lines()[6], " 2\t0\t200\t200\t-200\t-200");
+  EXPECT_EQ(run.lines()[5], " 1\t0.00\t100.00\t100.00\t-100.00\t-100.00");
+  EXPECT_EQ(run.lines()[6], " 2\t0.00\t200.00\t200.00\t-200.00\t-200.00");
   EXPECT_EQ(runTask(12, {"1000", "5", "0", "0", "0"}).lines().size(), 6u);  // n = 0 still gives year 1
   EXPECT_THAT(runTask(12, {"1000", "-100", "3", "0", "0"}).lines(), ElementsAre("Zinssatz ungültig!"));
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/globals.h"
+#include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 
@@ -55,6 +56,20 @@ TEST_F(TaskWindow, ASecondPressStopsARunAndTheNextStartsAfresh) {
   driver.set("Ende b", "20");
   driver.click("Berechnung");
   EXPECT_EQ(driver.items("Ergebnisse").back(), "20\t = 17 + 3 = 13 + 7");
+}
+
+// Saved results are read in an editor: UTF-8 with LF, umlauts and the euro sign as they stand, amounts in cents.
+TEST_F(TaskWindow, SavesTheInterestTableAsUtf8TextWithLf) {
+  const support::Override comma(base::dezimalkomma, true);
+  open(12);
+  const platform::TemporaryFolder folder;
+  driver.answerFileDialog(folder.path("zinsen.txt"));
+  driver.click("Speichern");
+  const std::string text = platform::readFile(folder.path("zinsen.txt"));
+  EXPECT_TRUE(platform::isValidUtf8(text));
+  EXPECT_EQ(text.find('\r'), std::string::npos);
+  EXPECT_THAT(text, HasSubstr("Tilgungsrate nachsch\xC3\xBCssig \t129,50 \xE2\x82\xAC\n"));
+  EXPECT_THAT(text, HasSubstr("\n 2\t1102,50\t"));
 }
 
 TEST_F(TaskWindow, ClampedInputsAreShownInTheirFields) {

@@ -42,7 +42,7 @@ void InterestPage::setCells(const std::vector<std::string>& cells) {
 void InterestPage::D30C() {
   L73.setCaption("");  // a refused entry leaves no interest of the last one
   const double rate = fieldNumber(E12x), start = fieldNumber(E13x);
-  L73.setCaption(base::zahlzutext(yearInterest(rate, start, cells()), 2, 2));
+  L73.setCaption(base::moneyText(yearInterest(rate, start, cells())));
 }
 
 void InterestPage::D5xC() { aG1.clearBody(); }

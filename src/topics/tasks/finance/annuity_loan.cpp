@@ -8,8 +8,8 @@
 namespace topics::tasks {
 namespace {
 
+using base::moneyText;
 using base::zahlzutext;
-using base::zahlzutext2;
 
 /// Beyond this the table stops: a loan that takes longer is not repaid in any useful sense.
 constexpr int kMaxYears = 10000;
@@ -46,7 +46,7 @@ void annuitaetentilgung(TaskRun& run) {
     return;
   }
   if (loan.interest >= loan.annuity) {
-    run.add("Annuität muss mindestens " + zahlzutext2(loan.interest) + " € Zinsen betragen!");
+    run.add("Annuität muss mindestens " + moneyText(loan.interest) + " € Zinsen betragen!");
     return;
   }
   if (loan.q <= 0 || loan.q >= 2) {
@@ -74,8 +74,8 @@ void annuitaetentilgung(TaskRun& run) {
       run.add("Die Beträge sind zu groß.");
       return;
     }
-    run.add(std::to_string(j) + "\t" + zahlzutext2(rest) + "\t" + zahlzutext2(repaid) + "\t" +
-            zahlzutext2(loan.annuity - repaid));
+    run.add(std::to_string(j) + "\t" + moneyText(rest) + "\t" + moneyText(repaid) + "\t" +
+            moneyText(loan.annuity - repaid));
     if (rest <= 0) break;
   }
 }

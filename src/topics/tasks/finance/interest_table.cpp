@@ -11,8 +11,7 @@
 namespace topics::tasks {
 namespace {
 
-using base::zahlzutext;
-using base::zahlzutext2;
+using base::moneyText;
 
 /// The table ends where a value grows beyond this.
 constexpr double kLimit = 1e20;
@@ -34,7 +33,7 @@ std::string shortScientific(double x) {
   return base::withDecimalMark(text);
 }
 
-std::string zinswerttext(double x) { return "\t" + (std::abs(x) < 1e8 ? zahlzutext(x, 2, 2) : shortScientific(x)); }
+std::string zinswerttext(double x) { return "\t" + (std::abs(x) < 1e8 ? moneyText(x) : shortScientific(x)); }
 
 void zinstabelle(TaskRun& run) {
   const double capital = run.feldzahl(1, -kLargestAmount, kLargestAmount);
@@ -54,11 +53,11 @@ void zinstabelle(TaskRun& run) {
       run.add("Die Beträge übersteigen 10^20.");
       return;
     }
-  run.add("Jahreszinsen \t\t" + zahlzutext2(capital * rate / 100) + " €");
-  run.add("Tageszinsen,Diskont \t" + zahlzutext2(capital * rate * days / 36000) + " €");
+  run.add("Jahreszinsen \t\t" + moneyText(capital * rate / 100) + " €");
+  run.add("Tageszinsen, Diskont \t" + moneyText(capital * rate * days / 36000) + " €");
   if (qn != 1) {
-    run.add("Tilgungsrate nachschüssig \t" + zahlzutext2(annuity) + " €");
-    run.add("Tilgungsrate vorschüssig \t" + zahlzutext2(annuity / q) + " €");
+    run.add("Tilgungsrate nachschüssig \t" + moneyText(annuity) + " €");
+    run.add("Tilgungsrate vorschüssig \t" + moneyText(annuity / q) + " €");
   }
   run.add(" ");
   run.add("\tZinseszinsen\tVermehrung\t\tVerminderung");

@@ -121,7 +121,7 @@ std::optional<int> widthAtStops(const ui::Canvas& canvas, const std::vector<std:
 /// Where the fields go, or nothing if the print is stopped. If the table is wider than `room`, the canvas's
 /// font is made smaller to fit it: text widths scale with the font, so one measurement tells the size to try next.
 std::optional<Placement> fitColumns(ui::Canvas& canvas, const std::vector<std::string>& lines, const TabLayout& tabs,
-                                   int room, PrintProgress& progress) {
+                                    int room, PrintProgress& progress) {
   constexpr double kSmallestFont = 5, kFontStep = 0.5;
   for (;;) {
     Placement placement{.stops = scaledStops(canvas, tabs)};

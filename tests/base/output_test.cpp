@@ -40,6 +40,7 @@ TEST(TextPrinting, GivesEveryTabItsColumnAsTheScreenDoes) {
   EXPECT_THAT(columnPositions(lines, 30, widthOf), ElementsAre(0, 34, 66));
   EXPECT_THAT(fieldStarts(lines, {}, 30, widthOf),
               ElementsAre(ElementsAre(0, 34, 66), ElementsAre(0, 34, 66), ElementsAre(0), ElementsAre(0, 34)));
+  EXPECT_THAT(printedFields("\t\tb"), ElementsAre("", "", "b"));
   EXPECT_EQ(columnPositions(std::vector{platform::repeated("x\t", 99)}, 1, widthOf).back(), 198);
 }
 

@@ -238,9 +238,11 @@ ui::FieldRule wholeRule(std::int64_t min, std::int64_t max) {
 std::string valueText(double value) { return platform::trim(zahlzutext(value, 1, 12)); }
 
 FieldReading read(const ui::Control& field, const std::string& text, const ui::FieldRule* given, Takes asked) {
-  ui::FieldRule rule = given ? *given : field.fieldRule();
+  const ui::FieldRule& declared = field.fieldRule();
+  ui::FieldRule rule = given ? *given : declared;
   const bool numberAsked = asked == Takes::Number || asked == Takes::WholeNumber;
   if (!given && !(numberAsked && rule.takesNumber())) rule = {.takes = asked};
+  if (rule.messageName.empty()) rule.messageName = declared.messageName;  // a field may declare only its name
   if (asked == Takes::WholeNumber) rule.takes = Takes::WholeNumber;
   rule.learned = false;
   rule.mayBeEmpty &= given != nullptr;

@@ -121,6 +121,7 @@ class Fields : public ui::Form {
   ui::Edit side{*this, "Seite a:", "", ui::takesNumberAbove(0, 1e6)};
   ui::Edit plain{*this, "Startwert", ""};
   ui::Edit count{*this, "Anzahl", ""};
+  ui::Edit named{*this, "bis", "", ui::messageName("Intervallende")};
 };
 
 TEST_F(FieldReadingTest, FieldsAreReadByTheirDeclarationAndLearnWhatWasRead) {
@@ -148,6 +149,16 @@ TEST_F(FieldReadingTest, FieldsAreReadByTheirDeclarationAndLearnWhatWasRead) {
   EXPECT_TRUE(learned.learned);
   EXPECT_THAT(driver.dump(), testing::HasSubstr("\"Seite a:\" = 2,5 {number >0..1000000}"));
   EXPECT_THAT(driver.dump(), testing::HasSubstr("\"Startwert\" = abc {number (read)}"));
+
+  form.named.setText("abc");
+  for (int reading = 0; reading < 2; ++reading) {  // the name outlives the rule the first reading records
+    try {
+      readNumber(form.named);
+      ADD_FAILURE() << "\"abc\" was taken";
+    } catch (const platform::ConversionError& error) {
+      EXPECT_STREQ(error.what(), "„abc“ ist für Intervallende keine Zahl.");
+    }
+  }
 }
 
 TEST_F(FieldReadingTest, AFieldShowsTheValueUsedInPlaceOfNothingOrOfAValueOutOfRange) {

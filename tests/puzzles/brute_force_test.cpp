@@ -120,6 +120,17 @@ TEST(TFbrute, ListsSolutionsStopsAtTwoThousandAndClosesOnTheSecondPress) {
   driver.finish();
   EXPECT_EQ(driver.items("Lösungen").size(), 4u);
   EXPECT_THAT(driver.text("Ergebnis"), testing::StartsWith("4 Lösungen ; Laufzeit "));
+  // A value that is no whole number is named with its field, and the solutions of the last search are gone.
+  driver.set("Werte", "0,1,2,x");
+  driver.click("Ausschöpfungsverfahren");
+  driver.finish();
+  EXPECT_EQ(driver.message(), "Mögliche Lösungswerte: fehlerhafte Ziffer x");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Lösungen"), testing::IsEmpty());
+  EXPECT_EQ(driver.text("Ergebnis"), "");
+  driver.set("Werte", "0,1,2,3");
+  driver.click("Ausschöpfungsverfahren");
+  driver.finish();
   driver.key("Esc");  // the first press only clears the result
   EXPECT_EQ(driver.windowCount(), 1);
   EXPECT_EQ(driver.text("Ergebnis"), "");

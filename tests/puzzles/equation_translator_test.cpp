@@ -89,6 +89,9 @@ TEST(EquationTranslator, ReportsFaultyLines) {
       {"A+B=C+", "fehlender Operand in A+B=C+"},
       {"A+B=12x", "fehlerhafte Konstante 12x"},
       {"A+B=99999999999999999999", "fehlerhafte Konstante 99999999999999999999"},
+      // A long entry is quoted by its first 40 characters, so that the message keeps a normal size.
+      {"A+" + std::string(60, '7'), "= oder > muss enthalten sein\nA+" + std::string(38, '7') + "…"},
+      {"A=" + std::string(60, '7'), "fehlerhafte Konstante " + std::string(40, '7') + "…"},
   };
   for (const Case& c : cases) {
     const Translation translation = translateEquations({c.line}, false);
@@ -98,6 +101,9 @@ TEST(EquationTranslator, ReportsFaultyLines) {
   std::vector<std::string> errors;
   EXPECT_THAT(readValues("1,,2,x", errors), ElementsAre(1, 2));
   EXPECT_THAT(errors, ElementsAre("fehlerhafte Ziffer x"));
+  errors.clear();
+  readValues("1," + std::string(10000, '5'), errors);
+  EXPECT_THAT(errors, ElementsAre("fehlerhafte Ziffer " + std::string(40, '5') + "…"));
 
   const Translation five = translateEquations({"A+B+C+D=E"}, false);
   EXPECT_EQ(variableCountError(five.set, 4, false), "Variablenzahl (5) überschreitet mögliche Ziffernanzahl (4)");

@@ -116,11 +116,6 @@ class MazeWindow : public testing::Test {
 TEST_F(MazeWindow, TiltGamesLoadByNumberAndTheDemonstrationSolvesOnce) {
   auto& window = driver.open<Tfvier>();
   EXPECT_EQ(driver.text("Spiele"), "20 Spiele");
-  for (const char* number : {"0", "abc", "999"}) {
-    driver.set("Spielnummer", number);
-    driver.click("Spiel starten");
-    EXPECT_EQ(window.gameNumber(), 1) << number;
-  }
   driver.key("Up");
   driver.key("Up");
   EXPECT_EQ(driver.text("Züge"), "Züge 2");
@@ -141,6 +136,39 @@ TEST_F(MazeWindow, TiltGamesLoadByNumberAndTheDemonstrationSolvesOnce) {
   driver.click("Demonstration");
   EXPECT_EQ(driver.text("Demonstration"), "Demonstration");
   EXPECT_FALSE(driver.hasRunningTimer());
+}
+
+// Empty, below 1 or beyond the list is game 1, which the field then shows; what is no whole number is refused by the
+// field's name and leaves the game in play.
+TEST_F(MazeWindow, AGameNumberOutOfRangeIsGameOneAndOneThatIsNoNumberIsRefused) {
+  auto& window = driver.open<Tfvier>();
+  const struct {
+    const char* text;
+    const char* message;
+  } refused[] = {
+      {"abc", "„abc“ ist für Spielnummer keine ganze Zahl."},
+      {"1/0", "„1/0“ ist für Spielnummer keine ganze Zahl."},
+      {"2,5", "„2,5“ ist für Spielnummer keine ganze Zahl."},
+      {"1e308", "„1e308“ ist für Spielnummer zu groß."},
+  };
+  for (const bool jump : {false, true}) {
+    driver.click(jump ? "Sprunglabyrinth" : "Kipplabyrinth");
+    driver.set("Spielnummer", "3");
+    driver.click("Spiel starten");
+    for (const auto& [text, message] : refused) {
+      driver.set("Spielnummer", text);
+      driver.click("Spiel starten");
+      EXPECT_EQ(driver.message(), message);
+      driver.click("OK");
+      EXPECT_EQ(window.gameNumber(), 3) << text;
+    }
+    for (const char* text : {"", "0", "-5", "999"}) {
+      driver.set("Spielnummer", text);
+      driver.click("Spiel starten");
+      EXPECT_EQ(window.gameNumber(), 1) << text;
+      EXPECT_EQ(driver.text("Spielnummer"), "1") << text;
+    }
+  }
 }
 
 TEST_F(MazeWindow, JumpDemonstrationRestartsTheSequence) {

@@ -72,12 +72,13 @@ Tform10k::Tform10k() : ToolWindow({.title = "Kryptogramm", .helpContext = 223}) 
   };
   S1.setHint("Daten laden");
   S2.setHint("Daten speichern");
+  // The entries are words of letters and digits, or operators; the cryptogram's reader checks them by their names.
   for (const int place : kGridPlaces) {
     if (place >= 0) {
       auto edit = std::make_unique<ui::Edit>(
           P5, "", "", [this] { uebertragen(); },
           ui::upperCase() | ui::alignCenter() | ui::width(isOperatorLine(place) ? 30 : 80) |
-              ui::name("Feld " + std::to_string(place + 1)));
+              ui::name("Feld " + std::to_string(place + 1)) | ui::takesText());
       E[place] = edit.get();
       grid_.push_back(std::move(edit));
     } else {

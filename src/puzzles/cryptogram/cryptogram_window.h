@@ -62,7 +62,7 @@ class Tform10k : public base::ToolWindow {
   ui::Button D1{buttons_, "Neue Aufgabe", [this] { D1C(); }};
   ui::Button D2{buttons_, "Hilfe geben", [this] { D2C(); }};
   ui::Button D3{buttons_, "Bestenliste", [this] { D3C(); }};
-  ui::Edit Ed4{P2, "Spielername", ""};
+  ui::Edit Ed4{P2, "Spielername", "", ui::takesText()};
   ui::Heading L9{P2, "Kryptogramm-Lösung"};
   ui::Label L12{P2, "Je Ziffer ist genau ein Buchstabe von A bis J zulässig. \nOperationszeichen sind + - * :.",
                 ui::textColor(ui::theme::kMutedText)};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/folders.h"
 #include "base/resources.h"
 #include "platform/clock.h"
@@ -159,7 +160,10 @@ bool TFbrute::prepare() {
   std::vector<std::string> errors;
   const bool repeat = CB1.checked();
   std::vector<std::int64_t> values;
-  if (!platform::trim(E1.text()).empty()) values = readValues(E1.text(), errors);
+  if (!platform::trim(E1.text()).empty()) {
+    values = readValues(E1.text(), errors);
+    for (std::string& error : errors) error = base::fieldName(E1) + ": " + error;
+  }
   Translation translation = translateEquations(linesOf(Me2.text()), CB2.checked());
   errors.insert(errors.end(), translation.errors.begin(), translation.errors.end());
   if (platform::trim(E1.text()).empty()) errors.push_back("Bitte die möglichen Lösungswerte eingeben.");

@@ -50,8 +50,9 @@ class TFbrute : public base::ToolWindow {
   ui::SidePanel P1{*this, ui::dockLeft(380)};  ///< the problem
   ui::ComboBox CB3{P1, "Beispiele", {}, -1, [this] { CB3C(); }, ui::sorted()};
   ui::Heading L5{P1, "Problemstellung, Gleichungen"};
-  ui::Memo Me2{P1, ui::grow() | ui::monospace() | ui::name("Gleichungen")};
-  ui::Edit E1{P1, "Mögliche Lösungswerte", "", ui::name("Werte")};
+  /// The equations and the list of values follow the puzzle's own language, which the translator checks.
+  ui::Memo Me2{P1, ui::grow() | ui::monospace() | ui::name("Gleichungen") | ui::takesTerm()};
+  ui::Edit E1{P1, "Mögliche Lösungswerte", "", ui::name("Werte") | ui::takesText()};
   ui::CheckBox CB1{P1, "mehrere Variable haben gleichen Wert"};
   ui::CheckBox CB2{P1, "Variable sind Einzelbuchstaben", true};
   ui::Row buttons_{P1};

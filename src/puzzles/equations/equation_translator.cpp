@@ -18,6 +18,12 @@ constexpr std::string_view kSymbols = "()*+-/=>";
 bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
 bool isSymbol(char c) { return kSymbols.find(c) != std::string_view::npos; }
 
+/// At most 40 characters of what was typed, so that a long entry gives a message of normal size.
+std::string shortened(std::string_view typed) {
+  std::string head = platform::characters(typed, 0, 40);
+  return head.size() < typed.size() ? head + "…" : head;
+}
+
 int stackRank(const std::string& op) {
   if (op == "**") return 3;
   if (op == "~") return 3;
@@ -135,13 +141,13 @@ class LineTranslator {
       return TOpObj{TOpObj::Variable, {}, found - set_.variables.begin()};
     }
     if (!std::isdigit(static_cast<unsigned char>(token[0]))) {
-      fail("fehlerhafter Operator " + token);
+      fail("fehlerhafter Operator " + shortened(token));
       return std::nullopt;
     }
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
     if (error != std::errc() || end != token.data() + token.size()) {
-      fail("fehlerhafte Konstante " + token);
+      fail("fehlerhafte Konstante " + shortened(token));
       return std::nullopt;
     }
     return TOpObj{TOpObj::Constant, {}, value};
@@ -201,9 +207,10 @@ std::string lettersAsDigits(const std::string& line) {
 Translation translateEquations(const std::vector<std::string>& lines, bool singleLetters) {
   Translation translation;
   LineTranslator translator(translation.set, translation.errors);
-  for (const std::string& typed : lines) {
+  for (const std::string& line : lines) {
+    const std::string typed = shortened(line);  // as the messages quote it
     std::string text;
-    for (const char c : typed) {
+    for (const char c : line) {
       if (c != ' ' && c != '\t' && c != '\r') text += c;
     }
     if (text.empty() || text[0] == ';') continue;
@@ -238,7 +245,7 @@ std::vector<std::int64_t> readValues(const std::string& text, std::vector<std::s
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
     if (error != std::errc() || end != trimmed.data() + trimmed.size()) {
-      errors.push_back("fehlerhafte Ziffer " + trimmed);
+      errors.push_back("fehlerhafte Ziffer " + shortened(trimmed));
       continue;
     }
     if (values.size() < EquationSet::kMaxValues) values.push_back(value);

@@ -52,7 +52,7 @@ class Tfvier2 : public base::ToolWindow {
   ui::Memo M1{P2, ui::readOnly() | ui::grow() | ui::name("Regeln")};  ///< the rules of the kind
   ui::Button D1{P2, "Hilfe geben", [this] { D1C(); }};
   ui::CheckBox CB1{P2, "korrekte Einträge", false, [this] { CB1C(); }};
-  ui::Edit p4E4{P2, "Spielername", "", [this] { base::spielername = p4E4.text(); }};
+  ui::Edit p4E4{P2, "Spielername", "", [this] { base::spielername = p4E4.text(); }, ui::takesText()};
   ui::Button D3{P2, "Bestenliste", [this] { D3C(); }};
   base::BoardView board_{*this, {.columns = 6, .rows = 6, .cursor = false}, ui::dockClient() | ui::name("Gitter")};
   ui::Timer Timer1{*this, [this] { T1Timer(); }};

@@ -1,10 +1,11 @@
 #include "puzzles/mazes/maze_window.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/list_loaders.h"
-#include "base/number_text.h"
 #include "base/output.h"
 #include "base/resources.h"
 #include "base/wait.h"
@@ -48,13 +49,14 @@ void Tfvier::RG1C() {
 
 void Tfvier::d2c() {
   if (rolling_) return;
+  // An empty field, a number below 1 and one beyond the list are game 1, which the field then shows; text that is
+  // no whole number is refused and the game in play stays.
+  const std::int64_t typed = base::readWholeNumberOr(E1, 1);
   Timer2.stop();
   d3.setCaption("Demonstration");
-  // Below 1, or no number at all, is game 1; so is a number beyond the list.
   const int total = mazeCount(list_);
   L4.setCaption(fmt::format("{} Spiele", total));
-  game_ = base::textzuganz(E1.text());
-  if (game_ < 1 || game_ > total) game_ = 1;
+  game_ = typed < 1 || typed > total ? 1 : static_cast<int>(typed);
   maze_ = readMaze(list_, game_, jumpMode());
   starts_ = maze_.balls;
   position_ = 0;

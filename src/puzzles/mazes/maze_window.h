@@ -41,7 +41,7 @@ class Tfvier : public base::ToolWindow {
   ui::RadioGroup RG1{p7, "Labyrinthart", {"Kipplabyrinth", "Sprunglabyrinth"}, 0, [this] { RG1C(); }};
   ui::Button D2{p7, "Spiel starten", [this] { d2c(); }};
   ui::Label L4{p7, "0 Spiele", ui::name("Spiele")};
-  ui::Edit E1{p7, "Spielnummer", "1", ui::Handler{}};
+  ui::Edit E1{p7, "Spielnummer", "1", ui::Handler{}, ui::takesWholeNumber()};
   ui::Label L7{p7, "Züge 0", ui::name("Züge")};
   ui::Button d3{p7, "Demonstration", [this] { d3C(); }, ui::name("Demonstration")};
   ui::Memo p4M1{p7, "", ui::readOnly() | ui::grow() | ui::name("Regeln")};

@@ -51,7 +51,7 @@ class Tfrotor : public base::ToolWindow {
   ui::Button D3{buttons_, "Lösung", [this] { D3C(); }};
   ui::Heading L1{P2, "Regeln"};
   ui::Memo p7M6{P2, ui::grow() | ui::readOnly() | ui::name("Regeln")};
-  ui::Edit E4{P2, "Spielername", ""};
+  ui::Edit E4{P2, "Spielername", "", ui::takesText()};
   ui::Button D1{P2, "Bestenliste", [this] { D1C(); }};
   base::BoardView board_{*this,
                          {.columns = kNonogramSize + 3, .rows = kNonogramSize + 3, .cursor = false},

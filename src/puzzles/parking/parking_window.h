@@ -82,7 +82,7 @@ class TFparken : public base::ToolWindow {
                 "Das rote Auto soll zur Ausfahrt. Die Autos können mit der Maus längs ihrer Ausrichtung "
                 "verschoben werden.",
                 ui::textColor(ui::theme::kMutedText)};
-  ui::Edit E1{P1, "Name", "", [this] { base::spielername = E1.text(); }};
+  ui::Edit E1{P1, "Name", "", [this] { base::spielername = E1.text(); }, ui::takesText()};
   ui::Button D4{P1, "Bestenliste", [this] { D4C(); }};
   ui::ListBox LB2{P1, "Spielzüge", {}, {}, ui::grow() | ui::name("Spielzüge")};
   ui::SidePanel P2{*this, ui::dockTop()};

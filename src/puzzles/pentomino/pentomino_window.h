@@ -83,7 +83,7 @@ class Tpentoform : public base::ToolWindow {
   ui::Row status_{texts_, ui::spacing(16)};
   ui::Label L3{status_, "0:00:00", ui::bold() | ui::name("Zeit")};
   ui::Label L4{status_, "", ui::name("Lösungen")};
-  ui::Edit E4{status_, "Spielername", "", [this] { base::spielername = E4.text(); }, ui::width(160)};
+  ui::Edit E4{status_, "Spielername", "", [this] { base::spielername = E4.text(); }, ui::width(160) | ui::takesText()};
   ui::Timer Timer1{*this, [this] { T1Timer(); }};
 };
 

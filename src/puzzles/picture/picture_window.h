@@ -80,7 +80,7 @@ class Tfhestor : public base::ToolWindow {
   ui::Button D9{p1, "Zugvorschlag", [this] { D9C(); }};
   ui::Button D2{p1, "Lösung zeigen", [this] { D2C(); }};
   ui::Row player_{p1};
-  ui::Edit E1{player_, "Name", "", [this] { base::spielername = E1.text(); }, ui::width(110)};
+  ui::Edit E1{player_, "Name", "", [this] { base::spielername = E1.text(); }, ui::width(110) | ui::takesText()};
   ui::Button D3{player_, "Bestenliste", [this] { D3C(); }};
 
   ui::Column P4{*this, ui::dockClient()};

@@ -35,10 +35,12 @@ std::optional<long long> wholeNumber(const std::string& text) {
 Tpyram::Tpyram() : ToolWindow({.title = "Zahlenpyramide", .helpContext = 797}) {
   setOutput(base::outputOf(PB1));
   setEnterAction([this] { D1C(); });
+  // A cell holds the player's answer, which is compared with the cell's value as typed: a text that is no number is
+  // simply not the answer.
   for (int cell = 0; cell < NumberPyramid::kCells; ++cell) {
     cells_.push_back(std::make_unique<ui::Edit>(
         area_, "", "", [this] { E1C(); },
-        ui::at(0, 0, 100, 40) | ui::alignCenter() | ui::name("Feld " + std::to_string(cell + 1))));
+        ui::at(0, 0, 100, 40) | ui::alignCenter() | ui::name("Feld " + std::to_string(cell + 1)) | ui::takesText()));
   }
   area_.onResize = [this] { placeCells(); };
   zRG1.setColumns(2);

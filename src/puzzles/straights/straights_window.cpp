@@ -147,10 +147,12 @@ Tfstraights::Tfstraights() : ToolWindow({.title = "Str8ts", .helpContext = kHelp
   pb1.onMouseDown = [this](const ui::MouseEvent& mouse) { pb1MD(mouse); };
   pb1.setCursor(ui::Cursor::Hand);
   str8b.onResize = [this] { layOutGrid(); };
+  // A ball's digit is the player's answer, judged as typed.
   for (int i = 1; i <= 27; ++i) {
-    auto field = std::make_unique<ui::Edit>(str8b, "", "",
-                                            ui::at(0, 0, 28, 34) | ui::hidden() | ui::alignCenter() | ui::bold() |
-                                                ui::borderless() | ui::name("Kugel " + std::to_string(i)));
+    auto field =
+        std::make_unique<ui::Edit>(str8b, "", "",
+                                   ui::at(0, 0, 28, 34) | ui::hidden() | ui::alignCenter() | ui::bold() |
+                                       ui::borderless() | ui::name("Kugel " + std::to_string(i)) | ui::takesText());
     field->setMaxLength(1);
     field->onChange = [this] { E1C(); };
     kugelfelder_.push_back(std::move(field));

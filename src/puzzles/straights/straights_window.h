@@ -112,7 +112,7 @@ class Tfstraights : public base::ToolWindow {
   ui::CheckBox CB1{P10, "korrekte Einträge", false, [this] { CB1C(); }};
   ui::CheckBox CB2{P10, "mögliche Werte", true, [this] { pb1.invalidate(); }};
   ui::Memo M1{P10, ui::grow() | ui::readOnly() | ui::name("Regeln")};
-  ui::Edit E30{P10, "Spielername", ""};
+  ui::Edit E30{P10, "Spielername", "", ui::takesText()};
   ui::Button D3{P10, "Bestenliste", [this] { D3C(); }};
 
   // The side panel of the Sudokubus and the snail puzzle.
@@ -131,7 +131,8 @@ class Tfstraights : public base::ToolWindow {
   ui::PaintBox pb1{str8b, [this] { pb1P(); }, ui::at(0, 0) | ui::smooth() | ui::name("Spielfeld")};
   ui::Panel P4{str8b, ui::hidden() | ui::background({0, 255, 255}) | ui::padding(4)};
   ui::Row editRow_{P4};
-  ui::Edit E28{editRow_, "", "", ui::width(110) | ui::name("Eingabe")};
+  /// The digits of the chosen cell; the cell shows the ones kept.
+  ui::Edit E28{editRow_, "", "", ui::width(110) | ui::name("Eingabe") | ui::takesText()};
   ui::Button D4{editRow_, "OK", [this] { D4C(); }};
   ui::Timer Timer1{*this, [this] { T1Timer(); }};
 

@@ -56,7 +56,8 @@ class Tfmasudoku : public base::ToolWindow {
   ui::PaintBox pb4{area_, [this] { pb4P(); }, ui::at(0, 0) | ui::smooth() | ui::name("Arbeitsfeld")};
   ui::Panel P5{area_, ui::hidden() | ui::background({0, 255, 255}) | ui::padding(4)};
   ui::Row editRow_{P5};
-  ui::Edit E3{editRow_, "", "", ui::width(110) | ui::name("Eingabe")};
+  /// The digits of the chosen cell: one is placed, several are notes; the cell shows what was kept.
+  ui::Edit E3{editRow_, "", "", ui::width(110) | ui::name("Eingabe") | ui::takesText()};
   ui::Button D8{editRow_, "↵", [this] { D8C(); }, ui::hint("Übernehmen")};
   ui::Panel P12{*this, ui::dockClient() | ui::padding(12)};
   ui::Heading tasksHeading_{P12, "Aufgaben"};

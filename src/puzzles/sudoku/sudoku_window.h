@@ -81,7 +81,8 @@ class Tfsudoku : public base::ToolWindow {
   ui::PaintBox pb4{P13, [this] { drawWorking(); }, ui::at(0, 0) | ui::smooth() | ui::name("Arbeitsfeld")};
   ui::Panel P21{P13, ui::hidden() | ui::background({0, 255, 255}) | ui::padding(4)};
   ui::Row editRow_{P21};
-  ui::Edit E3{editRow_, "", "", ui::width(110) | ui::name("Eingabe")};
+  /// The digits of the chosen cell: one is placed, several are notes; the cell shows what was kept.
+  ui::Edit E3{editRow_, "", "", ui::width(110) | ui::name("Eingabe") | ui::takesText()};
   ui::DefaultButton D8{editRow_, "OK", [this] { D8C(); }};
   ui::Panel P22{P13, ui::hidden() | ui::framed() | ui::padding(8) | ui::background(ui::theme::kPanel)};
   ui::Heading L11{P22, "Sudoku-Rätsel eingeben"};

@@ -54,12 +54,15 @@ TEST_F(AlgebraWindow, TheSizeOfTheSystemSizesTheGridAndEnterSolvesIt) {
   // (2π + 1) x = 2π + 1.5.
   EXPECT_THAT(driver.items("Lösung"), Contains(HasSubstr("    X1 = 1.068651")));
 
-  const std::vector<std::string> before = driver.items("Lösung");
   driver.cell("Koeffizienten", 1, 2, "abc");
   driver.click("Berechnung");
   EXPECT_EQ(driver.message(), "In Gleichung 2 ist „abc“ bei A2 kein Wert.");
   driver.click("OK");
-  EXPECT_EQ(driver.items("Lösung"), before);
+  EXPECT_THAT(driver.items("Lösung"), testing::IsEmpty());  // no solution of the last system stays
+  // The graph reads the cells as the calculation does: it draws no 0 for a cell that holds no number.
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.message(), "In Gleichung 2 ist „abc“ bei A2 kein Wert.");
+  driver.click("OK");
 }
 
 TEST_F(AlgebraWindow, ExamplesOpenWithTheirSize) {

@@ -66,7 +66,6 @@ TEST_F(FittingPages, TheCurveFitStartsWithAGrowthAndFitsALineFromAFile) {
 
 TEST_F(FittingPages, TheCurveFitRefusesBadDataAndRaisesTheLevelAboveTheData) {
   openPage(14);
-  const std::vector<std::string> before = driver.items("Ergebnisse");
   driver.cell("Datenpaare", 3, 1, "abc");
   driver.click("Berechnung");
   EXPECT_EQ(driver.message(), "„abc“ bei Paar 2 ist keine Zahl.");
@@ -76,7 +75,8 @@ TEST_F(FittingPages, TheCurveFitRefusesBadDataAndRaisesTheLevelAboveTheData) {
   driver.click("Berechnung");
   EXPECT_THAT(driver.message(), HasSubstr("darf kein x-Wert 0 sein"));
   driver.click("OK");
-  EXPECT_EQ(driver.items("Ergebnisse"), before);
+  EXPECT_THAT(driver.items("Ergebnisse"), testing::IsEmpty());  // no fit of the last data stays
+  EXPECT_EQ(driver.text("Lösung"), "Lösung : f(x) = ");
 
   EXPECT_FALSE(driver.has("Parameter A ="));
   driver.click("y = A/(1 + C e^(B x))");
@@ -84,6 +84,16 @@ TEST_F(FittingPages, TheCurveFitRefusesBadDataAndRaisesTheLevelAboveTheData) {
   driver.key("Enter");
   EXPECT_EQ(driver.text("Parameter A ="), "16.30016");
   EXPECT_THAT(driver.text("Lösung"), StartsWith("Lösung : f(x) = 16.300163/(1+"));
+
+  // The whole exponent: a text that is no number is named, one beyond ±10 is brought to 10 and shown.
+  driver.click("y = C x^A , A ganzzahlig");
+  driver.set("Parameter A =", "abc");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "„abc“ ist für Parameter A keine Zahl.");
+  driver.click("OK");
+  driver.set("Parameter A =", "25");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Parameter A ="), "10");
 }
 
 TEST_F(FittingPages, TheFunctionThroughThePointsFollowsTypeTableAndMouse) {

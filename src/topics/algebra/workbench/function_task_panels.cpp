@@ -123,7 +123,9 @@ LinearFunctionTask::LinearFunctionTask(ui::Container& parent)
   D38C();
 }
 
-std::string LinearFunctionTask::term() const { return E7.text() + "*X" + signedTerm(base::feldzahl(E8)); }
+std::string LinearFunctionTask::term() const {
+  return base::zahlzutextp(fieldNumber(E7), 1, 4) + "*X" + signedTerm(fieldNumber(E8));
+}
 
 void LinearFunctionTask::D38C() { LB15.setItems(linearEquationSteps(E62.text())); }
 
@@ -135,7 +137,7 @@ QuadraticFormulaTask::QuadraticFormulaTask(ui::Container& parent)
 }
 
 std::string QuadraticFormulaTask::term() const {
-  return "X^2" + signedTerm(base::feldzahl(E4)) + "*X" + signedTerm(base::feldzahl(E5));
+  return "X^2" + signedTerm(fieldNumber(E4)) + "*X" + signedTerm(fieldNumber(E5));
 }
 
 ExponentialEquationTask::ExponentialEquationTask(ui::Container& parent)
@@ -160,7 +162,7 @@ CompletingTheSquareTask::CompletingTheSquareTask(ui::Container& parent)
 }
 
 std::string CompletingTheSquareTask::term() const {
-  return "X^2" + signedTerm(base::feldganzzahl(E53)) + "*X" + signedTerm(base::feldganzzahl(E54));
+  return "X^2" + signedTerm(base::readInteger(E53, -999, 999)) + "*X" + signedTerm(base::readInteger(E54, -999, 999));
 }
 
 void CompletingTheSquareTask::ziffernfilter(ui::Edit& edit) {

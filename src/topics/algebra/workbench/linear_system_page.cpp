@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "base/resources.h"
@@ -122,7 +123,8 @@ SystemRows LinearSystemPage::realRows() const {
       }
       const terms::TermValue value = terms::Term(base::kommazupunkt(text)).evaluate(0);
       if (!value.usable() || std::abs(value.value) > 1e150) {
-        throw platform::Error(fmt::format("In Gleichung {} ist „{}“ bei {} kein Wert.", r, text, cellName(c, n)));
+        throw platform::Error(
+            fmt::format("In Gleichung {} ist {} bei {} kein Wert.", r, base::quoted(text), cellName(c, n)));
       }
       row.push_back(value.value);
     }
@@ -146,6 +148,7 @@ IntegerRows LinearSystemPage::integerRows() const {
 }
 
 void LinearSystemPage::B1C() {
+  LB1.clear();  // a refused cell leaves no solution of the last system on screen
   SystemReport report;
   if (integer()) {
     const IntegerRows rows = integerRows();
@@ -159,12 +162,12 @@ void LinearSystemPage::B1C() {
 }
 
 void LinearSystemPage::D34C() {
+  // The cells are read as the calculation reads them, so that a cell that holds no number is named, not drawn as 0.
+  const SystemRows rows = realRows();
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
-  for (int r = 1; r <= tr2.value(); ++r) {
-    const double a1 = base::textzuzahl(SG1.cell(0, r));
-    const double a2 = base::textzuzahl(SG1.cell(1, r));
-    const double b = base::textzuzahl(SG1.cell(2, r));
+  for (const std::vector<double>& row : rows) {
+    const double a1 = row[0], a2 = row[1], b = row[2];
     if (a2 != 0) {
       base::zeichenlistefunktion(base::zahlzutextp(-a1 / a2, 1, 5) + "*X" + base::summandtextp(b / a2, 1, 5));
     } else if (a1 != 0) {

@@ -71,8 +71,15 @@ LinearProgram OptimisationPage::program() const {
 }
 
 void OptimisationPage::B20C() {
-  solved_ = program();
+  // A refused entry leaves no optimum of the last program on screen.
+  LB13.clear();
+  solved_ = {};
+  result_ = {};
+  PB12.invalidate();
+  const LinearProgram typed = program();
   const double constant = fieldNumber(E63, Blank::Zero);
+  solved_ = typed;
+  constant_ = constant;
   result_ = solveLinearProgram(solved_);
   platform::Lines lines;
   switch (result_.outcome) {
@@ -162,7 +169,7 @@ void OptimisationPage::PB12Paintwmf(ui::Canvas& canvas) {
     canvas.brush = ui::kWhite;  // readable above lines and axes
     canvas.font.color = ui::kBlack;
     const double a = solved_.objective[0], b = solved_.objective[1];
-    const double k0 = base::feldzahl(E63);
+    const double k0 = constant_;
     canvas.textOut(10, 10,
                    "Zielfunktion " + base::zahlzutext2(a) + "*x" + base::zahlmitvorzeichen(b, 1, 2) +
                        (k0 == 0 ? "*y=k" : "*y" + base::zahlmitvorzeichen(k0, 1, 2) + "=k"));

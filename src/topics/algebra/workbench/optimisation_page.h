@@ -27,6 +27,7 @@ class OptimisationPage : public AlgebraPage {
 
   platform::Lines examples_;  ///< the list "linopt"
   LinearProgram solved_;      ///< of the last calculation
+  double constant_ = 0;       ///< its constant of the objective
   LinearProgramResult result_;
 
   ui::SidePanel P57{*this, ui::dockLeft(360)};

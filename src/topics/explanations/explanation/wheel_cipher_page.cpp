@@ -215,6 +215,13 @@ void WheelCipherPage::PB10Paintwmf(ui::Canvas& canvas) {
   canvas.textOut((left + right) / 2, 40, cipher_.inputRow(), ui::Anchor::Center);
   if (const std::optional<int> shift = shiftCode()) {
     canvas.textOut((left + right) / 2, g.H - 40, cipher_.outputRow(*shift), ui::Anchor::Center);
+  } else {
+    // The output row depends on the shift code; while that is refused, the row says why.
+    const std::string refusal = base::readFieldText(E23.text(), E23.fieldRule(), base::fieldName(E23)).refusal;
+    canvas.font.size = 10;
+    canvas.font.italic = false;
+    canvas.font.color = ui::theme::kAlert;
+    canvas.textOut((left + right) / 2, g.H - 40, refusal, ui::Anchor::Center);
   }
   canvas.font.size = 20;
   canvas.font.color = kBlue;

@@ -1,5 +1,6 @@
 #include "topics/functions/analysis/curve_fit_page.h"
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "platform/error.h"
@@ -65,10 +66,16 @@ std::vector<ui::Vec2> CurveFitPage::pairs() const {
 }
 
 CurveFit CurveFitPage::D19C() {
+  // A refused entry leaves no fit of the last data on screen.
+  L110.setCaption("Lösung : f(x) = ");
+  ergebn.show({});
   const std::vector<ui::Vec2> data = pairs();
-  const double typed = base::feldzahl(E78), given = givenParameter(type(), typed, data);
+  const bool usesGiven = type() == kGivenExponent || type() == kGivenLevel;
+  // An empty field is the parameter 0, which the field then shows.
+  const double typed = usesGiven ? base::readNumberOr(E78, 0) : 0, given = givenParameter(type(), typed, data);
   CurveFit fit = fitCurve(type(), data, given);
   if (type() == kGivenLevel && given != typed) E78.setText(base::zahlzutext(given, 1, 5));
+  if (type() == kGivenExponent && given != typed) E78.setText(base::zahlzutext(given, 1, 0));
   terms::termspeicher.terme[1] = fit.plotTerm;
   L110.setCaption("Lösung : f(x) = " + fit.term);
   ergebn.show(fitTable(fit));

@@ -46,7 +46,7 @@ class CurveFitPage : public AnalysisPage {
   ui::Row choice_{nichtlin};
   ui::RadioGroup RG4;
   ui::Column given_{choice_};
-  ui::Edit E78{given_, "Parameter A =", "", {}, ui::width(110)};
+  ui::Edit E78{given_, "Parameter A =", "", {}, ui::width(110) | ui::takesNumber(-1e15, 1e15)};
   ui::Label L110{nichtlin, "Lösung : f(x) = ", ui::bold() | ui::name("Lösung")};
   ResultPanel ergebn{*this, [this] { D20C(); }, [this] { D19C(); }};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -28,10 +29,10 @@ std::optional<double> cellValue(std::string_view text) {
 
 ui::Vec2 cellPoint(std::string_view x, std::string_view y, std::string_view where) {
   const std::optional<double> px = cellValue(x);
-  if (!px) throw platform::Error(fmt::format("„{}“ {} ist keine Zahl.", x, where));
+  if (!px) throw platform::Error(fmt::format("{} {} ist keine Zahl.", base::quoted(x), where));
   if (platform::trim(y).empty()) throw platform::Error(fmt::format("Zu x = {} {} fehlt der y-Wert.", x, where));
   const std::optional<double> py = cellValue(y);
-  if (!py) throw platform::Error(fmt::format("„{}“ {} ist keine Zahl.", y, where));
+  if (!py) throw platform::Error(fmt::format("{} {} ist keine Zahl.", base::quoted(y), where));
   return {*px, *py};
 }
 

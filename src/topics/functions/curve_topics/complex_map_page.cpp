@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/field_reading.h"
 #include "base/geometry.h"
 #include "base/number_text.h"
 #include "base/output.h"
@@ -23,6 +24,15 @@ using numbers::TComplex;
 
 constexpr ui::Color kRed{255, 0, 0}, kBlue{0, 0, 255}, kGrey{128, 128, 128}, kYellow{255, 255, 0};
 
+/// What the number fields take: beyond this the picture says nothing.
+ui::Options coordinate(std::string_view name) { return ui::takesNumber(-1e6, 1e6) | ui::messageName(name); }
+
+/// The number in a field as the user types it; nothing for text that is none, and then nothing is drawn from it.
+std::optional<double> typed(const ui::Edit& field) {
+  const base::FieldReading reading = base::readFieldText(field.text(), field.fieldRule(), {});
+  return reading.taken() ? std::optional(reading.value) : std::nullopt;
+}
+
 ui::Point pixelOf(double x, double y) {
   const ui::Vec2 p = plot::toScreen({x, y});
   return {platform::roundClamped(p.x), platform::roundClamped(p.y)};
@@ -33,9 +43,17 @@ class ComplexInput {
  public:
   ComplexInput(ui::Container& parent, std::string_view caption, std::string_view re, std::string_view im,
                const ui::Handler& changed)
-      : row_(parent), re_(row_, caption, re, changed, ui::width(70)), im_(row_, "+ i·", im, changed, ui::width(70)) {}
+      : row_(parent),
+        re_(row_, caption, re, changed, ui::width(70) | coordinate("Realteil von " + base::fieldName(caption))),
+        im_(row_, "+ i·", im, changed, ui::width(70) | coordinate("Imaginärteil von " + base::fieldName(caption))) {}
 
-  TComplex value() const { return CSet(base::feldzahl(re_), base::feldzahl(im_)); }
+  /// The number as typed, or nothing while a part holds no number.
+  std::optional<TComplex> typedValue() const {
+    const std::optional<double> re = typed(re_), im = typed(im_);
+    return re && im ? std::optional(CSet(*re, *im)) : std::nullopt;
+  }
+  /// The number, or the message that names the part that holds none.
+  TComplex value() const { return CSet(base::readNumber(re_), base::readNumber(im_)); }
   void set(ui::Vec2 world) {
     re_.setText(base::zahlzutext(world.x, 1, 5));
     im_.setText(base::zahlzutext(world.y, 1, 5));
@@ -65,15 +83,28 @@ class ComplexMapPage : public TopicPage {
 
  private:
   void redraw() { PB7.invalidate(); }
+  /// "Darstellung": draws, and names a field that holds no number, which the picture leaves out.
+  void show() {
+    redraw();
+    for (const ComplexInput* input : {&E29, &E31, &E33, &E54, &E35, &E38, &E41}) input->value();
+    base::readNumber(E37);
+  }
   ComplexParameters parameters() const { return {E29.value(), E31.value(), E33.value(), E54.value()}; }
+  /// What the picture draws from: nothing while a field holds no number.
+  struct Typed {
+    ComplexParameters parameters;
+    TComplex m, p, q;
+    double r = 1;
+  };
+  std::optional<Typed> typedInput();
   /// The points that can be dragged, by their drag number 1 to 7: b, c, d, e, p, q, m.
   ComplexInput& point(int number) {
     ComplexInput* points[] = {&E29, &E31, &E33, &E54, &E38, &E41, &E35};
     return *points[number - 1];
   }
   void PaintBox6Paintx(ui::Canvas& canvas);
-  void drawDomain(ui::Canvas& canvas, double r);
-  void bildkurvezeichnen(ui::Canvas& canvas, double r);
+  void drawDomain(ui::Canvas& canvas, const Typed& input);
+  void bildkurvezeichnen(ui::Canvas& canvas, const Typed& input, double r);
   void bildpunktzeichnen(ui::Canvas& canvas, const TComplex& z);
   void parameterpunktzeichnen(ui::Canvas& canvas, const TComplex& z, std::string_view letter);
   void durchgehendegeradezeichnen(ui::Canvas& canvas, ui::Point a, ui::Point b);
@@ -105,43 +136,52 @@ class ComplexMapPage : public TopicPage {
   ui::RadioButton R2{domainKind_, "Gerade", false, [this] { redraw(); }};
   ui::RadioButton R3{domainKind_, "Rechteck", false, [this] { redraw(); }};
   ComplexInput E35{side_, "m =", "0", "0", [this] { redraw(); }};
-  ui::Edit E37{side_, "Radius", "1", [this] { redraw(); }, ui::width(70)};
+  ui::Edit E37{side_, "Radius", "1", [this] { redraw(); }, ui::width(70) | coordinate("Radius")};
   ComplexInput E38{side_, "p =", "0", "0", [this] { redraw(); }};
   ComplexInput E41{side_, "q =", "1", "2", [this] { redraw(); }};
   ui::CheckBox C12{side_, "erweiterter Bereich", false, [this] { redraw(); }};
   ui::CheckBox C13{side_, "Diagonalen", false, [this] { redraw(); }, ui::hidden()};
   ui::CheckBox CB6{side_, "Kurve hervorheben", false, [this] { redraw(); }};
   ui::Row buttons_{side_};
-  ui::DefaultButton D11{buttons_, "Darstellung", [this] { redraw(); }};
+  ui::DefaultButton D11{buttons_, "Darstellung", [this] { show(); }};
   ui::Button D21{buttons_, "f(z) darstellen", [this] { D21Click(); }};
   ui::PaintBox PB7{*this, [this] { PaintBox6Paintx(PB7.canvas()); },
                    ui::dockClient() | ui::smooth() | ui::name("Bild")};
 };
 
-void ComplexMapPage::PaintBox6Paintx(ui::Canvas& canvas) {
-  C13.setVisible(R3.checked());
-  kind_ = std::max(0, G4.index());
-  parameters_ = parameters();
-  double r = base::feldzahl(E37);
-  if (!(r > 0)) {
+std::optional<ComplexMapPage::Typed> ComplexMapPage::typedInput() {
+  const std::optional<TComplex> b = E29.typedValue(), c = E31.typedValue(), d = E33.typedValue(), e = E54.typedValue(),
+                                m = E35.typedValue(), p = E38.typedValue(), q = E41.typedValue();
+  std::optional<double> r = typed(E37);
+  if (!b || !c || !d || !e || !m || !p || !q || !r) return std::nullopt;
+  if (!(*r > 0)) {  // a radius of 0 or below draws the unit circle, and the field says so
     r = 1;
     E37.setText("1");
   }
+  return Typed{{*b, *c, *d, *e}, *m, *p, *q, *r};
+}
+
+void ComplexMapPage::PaintBox6Paintx(ui::Canvas& canvas) {
+  C13.setVisible(R3.checked());
+  kind_ = std::max(0, G4.index());
+  const std::optional<Typed> input = typedInput();
   base::zeichenlisteleeren();
   canvas.clear();
   drawFunctionPicture(canvas, 6, 8, 10, [&] {
+    if (!input) return;  // the axes alone while a field holds no number
+    parameters_ = input->parameters;
     canvas.brush = ui::Brush::clear();
     canvas.pen = {kRed};
     parameterpunktzeichnen(canvas, parameters_.b, "B");
     parameterpunktzeichnen(canvas, parameters_.c, "C");
     if (kind_ == 1 || kind_ == 7) parameterpunktzeichnen(canvas, parameters_.d, "D");
     if (kind_ == 7) parameterpunktzeichnen(canvas, parameters_.e, "E");
-    drawDomain(canvas, r);
+    drawDomain(canvas, *input);
     canvas.pen = {kBlue, CB6.checked() ? 3.0 : 1.0};
-    bildkurvezeichnen(canvas, r);
+    bildkurvezeichnen(canvas, *input, input->r);
     if (C12.checked()) {
       canvas.pen = {kGrey};
-      for (const double dr : {-0.3, -0.2, -0.1, 0.1, 0.2, 0.3}) bildkurvezeichnen(canvas, r + dr);
+      for (const double dr : {-0.3, -0.2, -0.1, 0.1, 0.2, 0.3}) bildkurvezeichnen(canvas, *input, input->r + dr);
     }
     canvas.pen = {kBlue};
   });
@@ -155,8 +195,9 @@ void ComplexMapPage::parameterpunktzeichnen(ui::Canvas& canvas, const TComplex& 
   if (!letter.empty()) canvas.textOut(at.x + 2, at.y + 2, letter);
 }
 
-void ComplexMapPage::drawDomain(ui::Canvas& canvas, double r) {
-  const TComplex m = E35.value(), p = E38.value(), q = E41.value();
+void ComplexMapPage::drawDomain(ui::Canvas& canvas, const Typed& input) {
+  const TComplex &m = input.m, &p = input.p, &q = input.q;
+  const double r = input.r;
   canvas.pen = {kRed};
   if (R1.checked()) {
     canvas.brush = ui::Brush::clear();
@@ -192,8 +233,8 @@ void ComplexMapPage::durchgehendegeradezeichnen(ui::Canvas& canvas, ui::Point a,
   }
 }
 
-void ComplexMapPage::bildkurvezeichnen(ui::Canvas& canvas, double r) {
-  const TComplex m = E35.value(), p = E38.value(), q = E41.value();
+void ComplexMapPage::bildkurvezeichnen(ui::Canvas& canvas, const Typed& input, double r) {
+  const TComplex &m = input.m, &p = input.p, &q = input.q;
   lifted_ = true;
   previous_ = {};
   if (R1.checked()) {
@@ -246,16 +287,17 @@ void ComplexMapPage::bildpunktzeichnen(ui::Canvas& canvas, const TComplex& z) {
 
 void ComplexMapPage::PB7D(ui::Point at) {
   ziehmodus_ = 0;
-  const auto hit = [&](const TComplex& z) {
-    const ui::Point p = pixelOf(z.re(), z.im());
+  const auto hit = [&](const std::optional<TComplex>& z) {
+    if (!z) return false;
+    const ui::Point p = pixelOf(z->re(), z->im());
     return std::abs(at.x - p.x) < 5 && std::abs(at.y - p.y) < 5;
   };
-  if (R1.checked() && hit(E35.value())) {
+  if (R1.checked() && hit(E35.typedValue())) {
     ziehmodus_ = 7;
     return;
   }
   for (int number = 1; number <= 6; ++number) {
-    if (hit(point(number).value())) {
+    if (hit(point(number).typedValue())) {
       ziehmodus_ = number;
       return;
     }

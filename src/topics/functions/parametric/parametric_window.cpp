@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/folders.h"
 #include "base/globals.h"
 #include "base/number_text.h"
@@ -22,7 +23,18 @@ constexpr int kTurnStep = 2;
 constexpr int kTurnInterval = 10;
 constexpr char kFilter[] = "3D-Datei (*.ddd)|*.ddd";
 
-double rangeValue(const ui::ComboBox& box) { return base::feldzahlgeprueft(box.text()).value_or(0); }
+/// What a range or parameter field says under its rule.
+base::FieldReading reading(const base::TypedField auto& field) {
+  return base::readFieldText(field.text(), field.fieldRule(), base::fieldName(field));
+}
+
+/// Why a formula cannot be drawn, as the reader words it for a term; empty when it compiles.
+std::string formulaRefusal(const ui::Edit& field, std::optional<FormulaCode>& code) {
+  code = compileFormula(field.text());
+  if (code) return {};
+  if (platform::trim(field.text()).empty()) return "Bitte geben Sie bei " + base::fieldName(field) + " einen Term ein.";
+  return base::quoted(field.text()) + " ist für " + base::fieldName(field) + " kein lesbarer Term.";
+}
 
 }  // namespace
 
@@ -109,41 +121,55 @@ bool Tform3d::hasTime() const { return std::any_of(surface_.formulas.begin(), su
 void Tform3d::StaS() {
   if (ladevorgang) return;
   Timer1.stop();
-  std::array<FormulaCode, 3> codes;
-  const std::array<const ui::Edit*, 3> fields{&e1, &e2, &e3};
-  for (std::size_t k = 0; k < 3; ++k) {
-    std::optional<FormulaCode> code = compileFormula(fields[k]->text());
-    if (!code) {
-      // The last picture stays until the formulas compile again.
-      flaechebereit = false;
-      return;
-    }
-    codes[k] = std::move(*code);
+  refusal_ = readInput();
+  if (!refusal_.empty()) {
+    // The last picture stays, marked with what is wrong, until the fields hold a surface again.
+    flaechebereit = false;
+    MalP.invalidate();
+    return;
   }
-  surface_.formulas = std::move(codes);
   flaechebereit = true;
   if (hasTime()) Timer1.start(rx2.value());
   MalP.invalidate();
 }
 
+std::string Tform3d::readInput() {
+  std::array<FormulaCode, 3> codes;
+  const std::array<const ui::Edit*, 3> formulas{&e1, &e2, &e3};
+  for (std::size_t k = 0; k < 3; ++k) {
+    std::optional<FormulaCode> code;
+    if (std::string refusal = formulaRefusal(*formulas[k], code); !refusal.empty()) return refusal;
+    codes[k] = std::move(*code);
+  }
+  const base::FieldReading readings[] = {reading(v1), reading(v4), reading(v2), reading(v5), reading(v3),
+                                         reading(v6), reading(e4), reading(e5), reading(e6)};
+  for (const base::FieldReading& each : readings) {
+    if (!each.taken()) return each.refusal;
+  }
+  ParametricSurface& s = surface_;
+  s.formulas = std::move(codes);
+  s.uFrom = readings[0].value;
+  s.uTo = readings[1].value;
+  s.vFrom = readings[2].value;
+  s.vTo = readings[3].value;
+  s.tFrom = readings[4].value;
+  s.tTo = readings[5].value;
+  s.p = readings[6].value;
+  s.q = readings[7].value;
+  s.r = readings[8].value;
+  return {};
+}
+
 void Tform3d::paint() {
   if (!flaechebereit && surface_.formulas[0].empty()) {
     MalP.canvas().clear(CB1.checked() ? ui::kBlack : ui::kWhite);
+    markRefusal();
     return;
   }
   ParametricSurface& s = surface_;
   s.uCount = r1.value();
   s.vCount = r2.value();
   s.tCount = r3.value();
-  s.uFrom = rangeValue(v1);
-  s.uTo = rangeValue(v4);
-  s.vFrom = rangeValue(v2);
-  s.vTo = rangeValue(v5);
-  s.tFrom = rangeValue(v3);
-  s.tTo = rangeValue(v6);
-  s.p = base::feldzahl(e4);
-  s.q = base::feldzahl(e5);
-  s.r = base::feldzahl(e6);
   s.angleX = r4.value();
   s.angleY = r5.value();
   s.angleZ = r6.value();
@@ -155,6 +181,30 @@ void Tform3d::paint() {
   s.meshOnly = CB6.checked();
   s.background = CB1.checked() ? ui::kBlack : ui::kWhite;
   drawParametricSurface(MalP.canvas(), s, zeitschritt);
+  markRefusal();
+}
+
+void Tform3d::markRefusal() {
+  if (refusal_.empty()) return;
+  ui::Canvas& canvas = MalP.canvas();
+  canvas.font = {.size = 10};
+  // Broken into lines that fit the picture, so that a narrow window shows the whole sentence.
+  std::vector<std::string> lines{""};
+  for (const std::string& word : platform::split(refusal_, ' ')) {
+    const std::string longer = lines.back().empty() ? word : lines.back() + ' ' + word;
+    if (!lines.back().empty() && canvas.textWidth(longer) > canvas.width() - 24) {
+      lines.push_back(word);
+    } else {
+      lines.back() = longer;
+    }
+  }
+  int width = 0;
+  for (const std::string& line : lines) width = std::max(width, canvas.textWidth(line));
+  const int lineHeight = canvas.textHeight();
+  canvas.brush = ui::Color(255, 255, 200);
+  canvas.pen = {ui::kBlack};
+  canvas.rectangle(6, 6, 18 + width, 14 + lineHeight * static_cast<int>(lines.size()));
+  for (std::size_t i = 0; i < lines.size(); ++i) canvas.textOut(12, 10 + lineHeight * static_cast<int>(i), lines[i]);
 }
 
 void Tform3d::S1C(double factor) {

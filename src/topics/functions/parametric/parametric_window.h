@@ -23,8 +23,11 @@ class Tform3d : public base::ToolWindow {
  private:
   SurfaceSettings settings() const;
   void show(const SurfaceSettings& settings);
-  void StaS();  ///< Compiles the formulas and draws, or keeps the last picture when they do not compile.
+  void StaS();  ///< Compiles the formulas and draws, or marks the last picture when a field is refused.
+  /// Takes the formulas, ranges and parameters into the surface, or says what is wrong and changes nothing.
+  std::string readInput();
   void paint();
+  void markRefusal();       ///< Writes why the fields hold no surface onto the picture.
   void S1C(double factor);  ///< Zooms.
   void Abspielen();         ///< One step of the time.
   void S10C();              ///< Starts or stops the time.
@@ -37,17 +40,21 @@ class Tform3d : public base::ToolWindow {
   void CB3C();  ///< Loads the chosen example.
   bool hasTime() const;
 
+  /// What a range or parameter field takes; beyond it the grid leaves the picture's coordinates.
+  static ui::Options range(std::string_view name) { return ui::takesNumber(-1e6, 1e6) | ui::messageName(name); }
+
   ParametricSurface surface_;
   bool flaechebereit = false;
+  std::string refusal_;  ///< Why the picture is not that of the fields; empty when it is.
   bool ladevorgang = true;
   int zeitschritt = 0;
   int drehmodus = 0;
   SurfaceExamples flaechenbeispiele;
 
   ui::ScrollBox inputs_{*this, ui::dockRight(330) | ui::background(ui::theme::kPanel)};
-  ui::Edit e1{inputs_, "x = f(u,v,t) =", "", [this] { StaS(); }, ui::upperCase()};
-  ui::Edit e2{inputs_, "y = f(u,v,t,x) =", "", [this] { StaS(); }, ui::upperCase()};
-  ui::Edit e3{inputs_, "z = f(u,v,t,x,y) =", "", [this] { StaS(); }, ui::upperCase()};
+  ui::Edit e1{inputs_, "x = f(u,v,t) =", "", [this] { StaS(); }, ui::upperCase() | ui::takesTerm()};
+  ui::Edit e2{inputs_, "y = f(u,v,t,x) =", "", [this] { StaS(); }, ui::upperCase() | ui::takesTerm()};
+  ui::Edit e3{inputs_, "z = f(u,v,t,x,y) =", "", [this] { StaS(); }, ui::upperCase() | ui::takesTerm()};
   ui::Heading parameter_{inputs_, "Parameter"};
   ui::Table ranges_{inputs_, 4};
   ui::Label corner_{ranges_, ""};
@@ -55,21 +62,27 @@ class Tform3d : public base::ToolWindow {
   ui::Label toHead_{ranges_, "bis"};
   ui::Label countHead_{ranges_, "Anzahl"};
   ui::Label uLabel_{ranges_, "u"};
-  ui::ComboBox v1{ranges_, "", {}, 0, [this] { StaS(); }, ui::editable() | ui::width(80) | ui::name("u von")};
-  ui::ComboBox v4{ranges_, "", {}, 0, [this] { StaS(); }, ui::editable() | ui::width(80) | ui::name("u bis")};
+  ui::ComboBox v1{
+      ranges_, "", {}, 0, [this] { StaS(); }, ui::editable() | ui::width(80) | ui::name("u von") | range("u von")};
+  ui::ComboBox v4{
+      ranges_, "", {}, 0, [this] { StaS(); }, ui::editable() | ui::width(80) | ui::name("u bis") | range("u bis")};
   ui::SpinEdit r1{ranges_, "", {1, 60}, [this] { StaS(); }, ui::readOnly() | ui::name("u Anzahl")};
   ui::Label vLabel_{ranges_, "v"};
-  ui::ComboBox v2{ranges_, "", {}, 0, [this] { StaS(); }, ui::editable() | ui::width(80) | ui::name("v von")};
-  ui::ComboBox v5{ranges_, "", {}, 0, [this] { StaS(); }, ui::editable() | ui::width(80) | ui::name("v bis")};
+  ui::ComboBox v2{
+      ranges_, "", {}, 0, [this] { StaS(); }, ui::editable() | ui::width(80) | ui::name("v von") | range("v von")};
+  ui::ComboBox v5{
+      ranges_, "", {}, 0, [this] { StaS(); }, ui::editable() | ui::width(80) | ui::name("v bis") | range("v bis")};
   ui::SpinEdit r2{ranges_, "", {1, 60}, [this] { StaS(); }, ui::readOnly() | ui::name("v Anzahl")};
   ui::Label tLabel_{ranges_, "Zeit"};
-  ui::ComboBox v3{ranges_, "", {}, 0, [this] { StaS(); }, ui::editable() | ui::width(80) | ui::name("t von")};
-  ui::ComboBox v6{ranges_, "", {}, 0, [this] { StaS(); }, ui::editable() | ui::width(80) | ui::name("t bis")};
+  ui::ComboBox v3{
+      ranges_, "", {}, 0, [this] { StaS(); }, ui::editable() | ui::width(80) | ui::name("t von") | range("t von")};
+  ui::ComboBox v6{
+      ranges_, "", {}, 0, [this] { StaS(); }, ui::editable() | ui::width(80) | ui::name("t bis") | range("t bis")};
   ui::SpinEdit r3{ranges_, "", {1, 100}, [this] { StaS(); }, ui::readOnly() | ui::name("t Anzahl")};
   ui::Row parameters_{inputs_};
-  ui::Edit e4{parameters_, "p =", "0", [this] { StaS(); }, ui::width(50)};
-  ui::Edit e5{parameters_, "q =", "0", [this] { StaS(); }, ui::width(50)};
-  ui::Edit e6{parameters_, "r =", "0", [this] { StaS(); }, ui::width(50)};
+  ui::Edit e4{parameters_, "p =", "0", [this] { StaS(); }, ui::width(50) | range("p")};
+  ui::Edit e5{parameters_, "q =", "0", [this] { StaS(); }, ui::width(50) | range("q")};
+  ui::Edit e6{parameters_, "r =", "0", [this] { StaS(); }, ui::width(50) | range("r")};
   ui::ComboBox v7{
       inputs_, "Perspektive", {"Orthogonalprojektion", "Zentralperspektive", "Kavalierperspektive"}, 1, [this] {
         paint();

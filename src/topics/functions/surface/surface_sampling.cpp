@@ -56,4 +56,16 @@ std::vector<double> sampleSurface(const std::string& term, SurfaceMode mode, con
   return heights;
 }
 
+bool readableSurfaceTerm(const std::string& term, SurfaceMode mode) {
+  if (term.find_first_not_of(' ') == std::string::npos) return false;
+  std::string text = term;
+  if (mode == SurfaceMode::Real) {
+    base::textersetzen(text, "Y", "(P)");
+    return terms::Term(text).evaluate(0.5).status != terms::kMalformed;
+  }
+  numbers::komplextermvorbereiten(text);
+  numbers::komplextermwert(text, {0.5, 0.25});
+  return (numbers::komplexfehler & numbers::kKomplexFehlerhaft) == 0;
+}
+
 }  // namespace topics::functions

@@ -29,4 +29,7 @@ inline constexpr int kSurfaceSamples = 36;
 /// complex term is readied as typed terms are, so -Z^2 is -(Z²).
 std::vector<double> sampleSurface(const std::string& term, SurfaceMode mode, const SamplingArea& area);
 
+/// Whether the term is one of the language of its mode: in X and Y, or in Z; an empty term is none.
+bool readableSurfaceTerm(const std::string& term, SurfaceMode mode);
+
 }  // namespace topics::functions

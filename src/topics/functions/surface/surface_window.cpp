@@ -1,11 +1,14 @@
 #include "topics/functions/surface/surface_window.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/surface_request.h"
 #include "base/wheel_zoom.h"
 #include "numbers/bignum/complex_term.h"
+#include "platform/error.h"
 #include "platform/ui/dialogs.h"
 #include "terms/term_state.h"
 
@@ -89,8 +92,33 @@ void Tfplot3d::FormShow() {
 }
 
 void Tfplot3d::D1C() {
+  // Intervals and term are read before anything changes; a refusal stays written below the intervals.
+  if (const std::string refusal = intervalRefusal(); !refusal.empty()) {
+    intervalError_.setCaption(refusal);
+    throw platform::ConversionError(refusal);
+  }
+  if (const std::string refusal = termRefusal(); !refusal.empty()) {
+    intervalError_.setCaption(refusal);
+    throw platform::ConversionError(refusal);
+  }
+  applyIntervals();
   flaechenterm = E7.text();
   FormShow();
+}
+
+std::string Tfplot3d::termRefusal() const {
+  if (readableSurfaceTerm(E7.text(), surfaceModeOf(flaechenmodus))) return {};
+  const std::string name = base::fieldName(L8.caption());
+  if (E7.text().find_first_not_of(' ') == std::string::npos) return "Bitte geben Sie bei " + name + " einen Term ein.";
+  return base::quoted(E7.text()) + " ist für " + name + " kein lesbarer Term.";
+}
+
+std::string Tfplot3d::intervalRefusal() {
+  for (ui::Edit* field : intervalFields()) {
+    const base::FieldReading reading = base::readFieldText(field->text(), field->fieldRule(), base::fieldName(*field));
+    if (!reading.taken()) return reading.refusal;
+  }
+  return {};
 }
 
 void Tfplot3d::E1C() {
@@ -100,16 +128,13 @@ void Tfplot3d::E1C() {
 }
 
 void Tfplot3d::applyIntervals() {
+  if (const std::string refusal = intervalRefusal(); !refusal.empty()) {
+    intervalError_.setCaption(refusal);
+    return;
+  }
   std::array<double, 6> v{};
   const std::array<ui::Edit*, 6> fields = intervalFields();
-  for (std::size_t k = 0; k < fields.size(); ++k) {
-    const std::optional<double> value = base::feldzahlgeprueft(fields[k]->text());
-    if (!value || !(std::abs(*value) <= kLargestEnd)) {
-      intervalError_.setCaption("Die Intervallgrenzen müssen Zahlen zwischen -1000000 und 1000000 sein.");
-      return;
-    }
-    v[k] = *value;
-  }
+  for (std::size_t k = 0; k < fields.size(); ++k) v[k] = base::readNumber(*fields[k]);
   for (const auto& [k, axis] : {std::pair{0, "x"}, {1, "y"}, {2, "z"}}) {
     if (!(v[k] < v[k + 3])) {
       intervalError_.setCaption(std::string("Das ") + axis +
@@ -164,9 +189,10 @@ void Tfplot3d::zoomFields(double factor) {
   bereit = false;
   P3D1.suppressPainting();
   for (ui::Edit* field : intervalFields()) {
-    if (const std::optional<double> value = base::feldzahlgeprueft(field->text())) {
-      field->setText(base::zahlzutextp(*value * factor, 1, 2));
-    }
+    // A field that holds no number is left as typed; the intervals then name it.
+    const base::FieldReading reading = base::readFieldText(field->text(), field->fieldRule(), {});
+    if (reading.taken())
+      field->setText(base::zahlzutextp(std::clamp(reading.value * factor, -kLargestEnd, kLargestEnd), 1, 2));
   }
   bereit = true;
   applyIntervals();

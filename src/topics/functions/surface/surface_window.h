@@ -35,13 +35,20 @@ class Tfplot3d : public base::ToolWindow {
   void D1C();       ///< "Zeichnen": takes the term of the field.
   void E1C();       ///< Applies the intervals.
   void applyIntervals();
-  void Rx5C();  ///< Takes Q.
-  void S25C();  ///< Starts or stops the animation.
-  void T1Ti();  ///< One step of it.
+  std::string intervalRefusal();    ///< Why an interval field is refused; empty when all are numbers.
+  std::string termRefusal() const;  ///< Why the term cannot be drawn; empty when it can.
+  void Rx5C();                      ///< Takes Q.
+  void S25C();                      ///< Starts or stops the animation.
+  void T1Ti();                      ///< One step of it.
   void zoomFields(double factor);
   void resetFields();
   void pickColor(bool high);
   void showHeading();
+
+  /// An interval end; beyond a million the samples of the grid no longer stay apart.
+  static ui::Options interval(std::string_view name) {
+    return ui::name(name) | ui::takesNumber(-1e6, 1e6) | ui::messageName(name);
+  }
 
   base::SurfaceChart P3D1{*this, ui::dockClient() | ui::name("Fläche")};
   ui::ScrollBox P4{*this, ui::dockRight(280) | ui::background(ui::theme::kPanel)};
@@ -68,15 +75,15 @@ class Tfplot3d : public base::ToolWindow {
                        ui::width(58)};
   ui::Heading intervalle_{P4, "Koordinatenintervalle"};
   ui::Table intervals_{P4, 3};
-  ui::Edit E1{intervals_, "", "-4", [this] { E1C(); }, ui::width(60) | ui::name("x von")};
+  ui::Edit E1{intervals_, "", "-4", [this] { E1C(); }, ui::width(60) | interval("x von")};
   ui::Label lx_{intervals_, "< x <"};
-  ui::Edit E4{intervals_, "", "4", [this] { E1C(); }, ui::width(60) | ui::name("x bis")};
-  ui::Edit E2{intervals_, "", "-4", [this] { E1C(); }, ui::width(60) | ui::name("y von")};
+  ui::Edit E4{intervals_, "", "4", [this] { E1C(); }, ui::width(60) | interval("x bis")};
+  ui::Edit E2{intervals_, "", "-4", [this] { E1C(); }, ui::width(60) | interval("y von")};
   ui::Label ly_{intervals_, "< y <"};
-  ui::Edit E5{intervals_, "", "4", [this] { E1C(); }, ui::width(60) | ui::name("y bis")};
-  ui::Edit E3{intervals_, "", "-4", [this] { E1C(); }, ui::width(60) | ui::name("z von")};
+  ui::Edit E5{intervals_, "", "4", [this] { E1C(); }, ui::width(60) | interval("y bis")};
+  ui::Edit E3{intervals_, "", "-4", [this] { E1C(); }, ui::width(60) | interval("z von")};
   ui::Label lz_{intervals_, "< z <"};
-  ui::Edit E6{intervals_, "", "4", [this] { E1C(); }, ui::width(60) | ui::name("z bis")};
+  ui::Edit E6{intervals_, "", "4", [this] { E1C(); }, ui::width(60) | interval("z bis")};
   ui::Label intervalError_{P4, "", ui::textColor(ui::theme::kAlert)};
   ui::CheckBox CB4{P4, "Koordinaten zeigen", false, [this] { P3D1.change([&](auto& s) { s.axes = CB4.checked(); }); }};
   ui::CheckBox CB1{P4, "Koordinatenachsen", false, [this] { P3D1.change([&](auto& s) { s.box = CB1.checked(); }); }};
@@ -92,7 +99,7 @@ class Tfplot3d : public base::ToolWindow {
   ui::SidePanel P2{*this, ui::dockBottom()};
   ui::Row termRow_{P2};
   ui::Label L8{termRow_, "F(X,Y) ="};
-  ui::Edit E7{termRow_, "", "", ui::upperCase() | ui::grow() | ui::name("Term")};
+  ui::Edit E7{termRow_, "", "", ui::upperCase() | ui::grow() | ui::name("Term") | ui::takesTerm()};
 
   base::ToolButton S8{toolBar, base::Glyph::ZoomIn, "Vergrößern", [this] { zoomFields(1 / 1.1); }};
   base::ToolButton S1{toolBar, base::Glyph::Reset, "Grundeinstellung", [this] { resetFields(); }};

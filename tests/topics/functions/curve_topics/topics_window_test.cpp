@@ -47,6 +47,9 @@ TEST_F(TopicsWindow, PicturesNameAFieldThatHoldsNoNumber) {
       {4, "Parameter P", "1/0", "„1/0“ ist für Parameter P keine Zahl."},
       {5, "von", "", "Bitte geben Sie bei von eine Zahl ein."},
       {11, "Parameter p =", "1e309", "„1e309“ ist für Parameter p zu groß."},
+      {6, "b =", "abc", "„abc“ ist für Realteil von b keine Zahl."},
+      {6, "Radius", "", "Bitte geben Sie bei Radius eine Zahl ein."},
+      {10, "B y", "1e308", "B y: erlaubt sind Werte von -10^6 bis 10^6."},
   };
   for (const auto& [page, field, text, message] : cases) {
     openPage(page);
@@ -56,6 +59,23 @@ TEST_F(TopicsWindow, PicturesNameAFieldThatHoldsNoNumber) {
     driver.click("OK");
     driver.close();
   }
+}
+
+// The complex map draws the unit circle for a radius of 0 or below, and the field says so.
+TEST_F(TopicsWindow, TheComplexMapShowsTheRadiusItUsesForOneBelowZero) {
+  openPage(6);
+  driver.set("Radius", "-5");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.text("Radius"), "1");
+}
+
+// The affine map lists no analysis of the last points while a coordinate holds no number.
+TEST_F(TopicsWindow, TheAffineMapLeavesNoAnalysisOfTheLastPoints) {
+  openPage(10);
+  ASSERT_THAT(driver.items("Analyse"), Not(testing::IsEmpty()));
+  driver.set("C' x", "abc");
+  EXPECT_THAT(driver.items("Analyse"), testing::IsEmpty());
+  EXPECT_EQ(driver.text("Transformationsmatrix"), "Transformationsmatrix");
 }
 
 TEST_F(TopicsWindow, WithoutPreselectionTheClimateDiagramsOpenWithoutZoomAndGrid) {

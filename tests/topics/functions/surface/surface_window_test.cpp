@@ -34,15 +34,44 @@ TEST_F(SurfaceWindow, ZoomsTheIntervalsWithTwoDecimalsAndResets) {
   EXPECT_EQ(driver.text("y bis"), "4");
 }
 
+// A refused interval end is named below the intervals while it is typed, and "Zeichnen" names it in a message.
 TEST_F(SurfaceWindow, RefusesEmptyAndUnreadableIntervals) {
   driver.open<Tfplot3d>();
-  for (const char* bad : {"abc", "1e308", "4"}) {
-    driver.set("x von", bad);
-    EXPECT_THAT(driver.dump(), HasSubstr("Intervall")) << bad;
+  const struct {
+    const char* text;
+    const char* refusal;
+  } cases[] = {
+      {"abc", "„abc“ ist für x von keine Zahl."},
+      {"", "Bitte geben Sie bei x von eine Zahl ein."},
+      {"1e308", "x von: erlaubt sind Werte von -10^6 bis 10^6."},
+      {"4", "Das x-Intervall ist leer: die untere Grenze muss kleiner sein."},
+  };
+  for (const auto& [text, refusal] : cases) {
+    driver.set("x von", text);
+    EXPECT_THAT(driver.dump(), HasSubstr(refusal)) << text;
   }
+  driver.set("x von", "1/0");
+  driver.click("Zeichnen");
+  EXPECT_EQ(driver.message(), "„1/0“ ist für x von keine Zahl.");
+  driver.click("OK");
   driver.set("x von", "-2");
   EXPECT_THAT(driver.dump(), Not(HasSubstr("Intervall ist leer")));
-  EXPECT_THAT(driver.dump(), Not(HasSubstr("Intervallgrenzen")));
+  EXPECT_THAT(driver.dump(), Not(HasSubstr("ist für x von")));
+}
+
+TEST_F(SurfaceWindow, ATermThatCannotBeDrawnIsNamed) {
+  driver.open<Tfplot3d>();
+  driver.set("Term", "");
+  driver.click("Zeichnen");
+  EXPECT_EQ(driver.message(), "Bitte geben Sie bei F(X,Y) einen Term ein.");
+  driver.click("OK");
+  driver.set("Term", "3*/X");
+  driver.click("Zeichnen");
+  EXPECT_EQ(driver.message(), "„3*/X“ ist für F(X,Y) kein lesbarer Term.");
+  driver.click("OK");
+  driver.set("Term", "X*Y");
+  driver.click("Zeichnen");
+  EXPECT_THAT(driver.dump(), Not(HasSubstr("Term.")));
 }
 
 TEST_F(SurfaceWindow, TheMouseTurnsThePictureAndTheAnglesFollow) {

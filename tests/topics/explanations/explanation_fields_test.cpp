@@ -62,6 +62,16 @@ TEST_F(ExplanationFields, AWrongNumberIsRefusedByTheFieldsName) {
   }
 }
 
+// The output row of the cipher cylinder depends on the shift code: while that is refused, the row says why.
+TEST_F(ExplanationFields, TheWheelCipherNamesARefusedShiftCodeInItsOutputRow) {
+  openPage(TForm24::kWheelCipher);
+  driver.set("Verschiebungskode", "abc");
+  EXPECT_THAT(driver.items("Jefferson-Walze"), Contains("„abc“ ist für Verschiebungskode keine ganze Zahl."));
+  driver.set("Verschiebungskode", "3");
+  EXPECT_THAT(driver.items("Jefferson-Walze"),
+              testing::Not(Contains("„abc“ ist für Verschiebungskode keine ganze Zahl.")));
+}
+
 TEST_F(ExplanationFields, ASphericalTriangleRefusedLeavesNoResults) {
   openPage(TForm24::kSphericalTriangle);
   ASSERT_TRUE(driver.has("Sphärischer Exzess = 90"));

@@ -41,6 +41,7 @@ WheelCipherPage::WheelCipherPage(base::PageWindow& window)
   E38.setMaxLength(WheelCipher::kPlaces);
   PB10.onMouseDown = [this](const ui::MouseEvent& event) { PB10MD(event); };
   PB10.onMouseMove = [this](const ui::MouseEvent& event) { PB10MM(event); };
+  takeShift();
   // The page opens with its example message already set on the cylinder.
   E38.setText(cipher_.encode(WheelCipher::messageOf(E25.text()), shiftCode().value_or(0)));
 }
@@ -50,11 +51,15 @@ WheelCipherPage::Geometry WheelCipherPage::geometry() const {
   return {W, H, c, (W - WheelCipher::kPlaces * c) / 2, std::max(10, (H - 160) / 2)};
 }
 
-std::optional<int> WheelCipherPage::shiftCode() const {
-  const base::FieldReading reading = base::readFieldText(E23.text(), E23.fieldRule(), {});
-  if (!reading.taken()) return std::nullopt;
+void WheelCipherPage::takeShift() {
+  const base::FieldReading reading = base::readFieldText(E23.text(), E23.fieldRule(), base::fieldName(E23));
+  shiftRefusal_ = reading.refusal;
+  if (!reading.taken()) {
+    shift_.reset();
+    return;
+  }
   const std::int64_t k = reading.whole % 26;
-  return static_cast<int>(k < 0 ? k + 26 : k);
+  shift_ = static_cast<int>(k < 0 ? k + 26 : k);
 }
 
 void WheelCipherPage::takeOrder() {
@@ -217,11 +222,10 @@ void WheelCipherPage::PB10Paintwmf(ui::Canvas& canvas) {
     canvas.textOut((left + right) / 2, g.H - 40, cipher_.outputRow(*shift), ui::Anchor::Center);
   } else {
     // The output row depends on the shift code; while that is refused, the row says why.
-    const std::string refusal = base::readFieldText(E23.text(), E23.fieldRule(), base::fieldName(E23)).refusal;
     canvas.font.size = 10;
     canvas.font.italic = false;
     canvas.font.color = ui::theme::kAlert;
-    canvas.textOut((left + right) / 2, g.H - 40, refusal, ui::Anchor::Center);
+    canvas.textOut((left + right) / 2, g.H - 40, shiftRefusal_, ui::Anchor::Center);
   }
   canvas.font.size = 20;
   canvas.font.color = kBlue;

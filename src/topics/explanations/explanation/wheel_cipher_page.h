@@ -35,7 +35,9 @@ class WheelCipherPage : public base::Page {
 
   Geometry geometry() const;
   /// k, counted from 0 to 25; nothing while the field holds no whole number.
-  std::optional<int> shiftCode() const;
+  std::optional<int> shiftCode() const { return shift_; }
+  /// Takes the shift code as it is typed, or why it is refused, for the picture.
+  void takeShift();
   int speed() const { return Rx4.value(); }
   void takeOrder();     ///< Takes a valid disk order, or the default, and writes it back.
   void b3C();           ///< Shuffles the disk order.
@@ -50,6 +52,8 @@ class WheelCipherPage : public base::Page {
   void makeLetterPictures(int c);
 
   WheelCipher cipher_;
+  std::optional<int> shift_;
+  std::string shiftRefusal_;  ///< why the field holds no shift code; empty when it holds one
   std::array<double, WheelCipher::kPlaces> walzenphase_{};
   std::optional<Turning> turning_;
   std::optional<Coding> coding_;
@@ -71,7 +75,12 @@ class WheelCipherPage : public base::Page {
   ui::Row message_{P30};
   ui::Edit E25{message_, "Originalnachricht ", "KRYPTOLOGE", ui::width(250) | ui::upperCase()};
   ui::Button b4{message_, "Nachricht kodieren", [this] { startCoding(false); }};
-  ui::Edit E23{message_, "Verschiebungskode", "3", ui::width(50) | ui::takesWholeNumber(-1'000'000, 1'000'000)};
+  ui::Edit E23{message_, "Verschiebungskode", "3",
+               [this] {
+                 takeShift();
+                 PB10.invalidate();
+               },
+               ui::width(50) | ui::takesWholeNumber(-1'000'000, 1'000'000)};
   ui::SpinEdit Rx4{message_, "Geschwindigkeit", {0, 10, 0}};
   ui::Row secret_{P30};
   ui::Edit E38{secret_, "Geheimnachricht ", "", ui::width(250) | ui::upperCase()};

@@ -27,6 +27,21 @@ TEST(Interest, PeriodsCountActualDaysOnA360DayYear) {
   // An empty balance counts 0 from its date on; "31.12." ends the list.
   EXPECT_NEAR(yearInterest(3, 1000, {"1.4.", "", "31.12.", "", "1.5.", "9999"}), 7.5 - 30.0 / 360, 1e-9);
   EXPECT_THROW(yearInterest(3, 1000, {"30.2.", "100"}), platform::Error);
+  // An amount that is no number is named by its date, never counted as 0.
+  const struct {
+    const char* amount;
+    const char* message;
+  } refused[] = {{"abc", "„abc“ ist für Betrag ab 1.4. keine Zahl."},
+                 {"1/0", "„1/0“ ist für Betrag ab 1.4. keine Zahl."},
+                 {"1e308", "Betrag ab 1.4.: erlaubt sind Werte von -10^15 bis 10^15."}};
+  for (const auto& [amount, message] : refused) {
+    try {
+      yearInterest(3, 1000, {"1.4.", amount});
+      ADD_FAILURE() << amount;
+    } catch (const platform::Error& error) {
+      EXPECT_EQ(std::string(error.what()), message);
+    }
+  }
 }
 
 TEST(Interest, TheFileKeepsEveryEntryUpToTheLastFilledCell) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/algorithms/calendar_conversion.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -25,6 +26,15 @@ int digitsAt(std::string_view text, std::size_t& position) {
   return value;
 }
 
+/// The amount of a ledger line: an empty cell is 0, anything else a number within ±10^15.
+double amountIn(const std::string& text, std::string_view date) {
+  if (platform::trim(text).empty()) return 0;
+  const ui::FieldRule rule{.takes = ui::Takes::Number, .min = -1e15, .max = 1e15};
+  const base::FieldReading reading = base::readFieldText(text, rule, fmt::format("Betrag ab {}", date));
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return reading.value;
+}
+
 }  // namespace
 
 double tagnummer(std::string_view date) {
@@ -35,7 +45,7 @@ double tagnummer(std::string_view date) {
   try {
     return astro::GregorianCalendarToJD(kYear, month, day);
   } catch (const platform::ConversionError&) {
-    throw platform::Error(fmt::format("„{}“ ist kein Datum: erwartet wird Tag.Monat., etwa 15.3.", date));
+    throw platform::Error(fmt::format("{} ist kein Datum: erwartet wird Tag.Monat., etwa 15.3.", base::quoted(date)));
   }
 }
 
@@ -50,7 +60,7 @@ double yearInterest(double ratePercent, double start, const std::vector<std::str
     // Cents rounded half to even, as the bank's ledger does.
     interest += std::nearbyint(balance * p * (next - day) / 3.6) / 100;
     day = next;
-    balance = base::textzuzahl(cell(2 * pair + 1));
+    balance = amountIn(cell(2 * pair + 1), date);
     if (date == kLastDay) break;
   }
   return interest;

@@ -84,7 +84,6 @@ class Tfplot3d : public base::ToolWindow {
   ui::Edit E3{intervals_, "", "-4", [this] { E1C(); }, ui::width(60) | interval("z von")};
   ui::Label lz_{intervals_, "< z <"};
   ui::Edit E6{intervals_, "", "4", [this] { E1C(); }, ui::width(60) | interval("z bis")};
-  ui::Label intervalError_{P4, "", ui::textColor(ui::theme::kAlert)};
   ui::CheckBox CB4{P4, "Koordinaten zeigen", false, [this] { P3D1.change([&](auto& s) { s.axes = CB4.checked(); }); }};
   ui::CheckBox CB1{P4, "Koordinatenachsen", false, [this] { P3D1.change([&](auto& s) { s.box = CB1.checked(); }); }};
   ui::CheckBox CB3{P4, "Gitter anzeigen", true, [this] { P3D1.change([&](auto& s) { s.mesh = CB3.checked(); }); }};
@@ -100,6 +99,8 @@ class Tfplot3d : public base::ToolWindow {
   ui::Row termRow_{P2};
   ui::Label L8{termRow_, "F(X,Y) ="};
   ui::Edit E7{termRow_, "", "", ui::upperCase() | ui::grow() | ui::name("Term") | ui::takesTerm()};
+  /// Why the intervals or the term are refused; below the term, where the whole width holds a long entry.
+  ui::Label intervalError_{P2, "", ui::textColor(ui::theme::kAlert)};
 
   base::ToolButton S8{toolBar, base::Glyph::ZoomIn, "Vergrößern", [this] { zoomFields(1 / 1.1); }};
   base::ToolButton S1{toolBar, base::Glyph::Reset, "Grundeinstellung", [this] { resetFields(); }};

@@ -96,8 +96,15 @@ TEST(Frame, RefusesResultsThatAreNoNumber) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "Fehlerhafte Eingabe");
   EXPECT_TRUE(std::ranges::none_of(lines, [](const std::string& line) { return showsNoNumber(line); }));
-  for (const char* line : {"Höhe\t+Inf", "x = -inf", "NaN", "y\tNan Nan"}) EXPECT_TRUE(showsNoNumber(line)) << line;
-  for (const char* line : {"Information", "Infimum 3", "Nanometer", "Inflation"}) EXPECT_FALSE(showsNoNumber(line));
+  for (const char* line : {"Höhe\t+Inf", "x = -inf", "NaN", "y\tNan Nan", "Gradmaß\t 1,0E+0308°", "e\t1.0E+0308"})
+    EXPECT_TRUE(showsNoNumber(line)) << line;
+  for (const char* line : {"Information", "Infimum 3", "Nanometer", "Inflation", "1,0E+0307", "308 Tage", "1E+3080"})
+    EXPECT_FALSE(showsNoNumber(line)) << line;
+  // An angle of 10^308 degrees is refused, not shown back; a large one that leaves room is converted.
+  EXPECT_EQ(support::calculate(16, {"1e308", "100"}), (Lines{"Fehlerhafte Eingabe"}));
+  const Lines large = support::calculate(16, {"1e300", "100"});
+  EXPECT_EQ(large.size(), 5);
+  EXPECT_TRUE(large.at(0).starts_with("Gradmaß\t 1")) << large.at(0);
 }
 
 /// Each hostile text goes into each input. A run that does not poll, and so cannot be stopped, hangs this test.

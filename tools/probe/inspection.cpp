@@ -1,6 +1,7 @@
 #include "probe/inspection.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "platform/checked.h"
 #include "platform/files.h"
@@ -29,12 +30,19 @@ bool spellsItsNumber(std::string_view text) {
   return false;
 }
 
+/// Whether the text shows a number at the end of the doubles, such as "1,0E+0308": what is left of an overflow.
+bool showsTheEndOfTheDoubles(std::string_view text) {
+  static const std::regex edge(R"(\d([.,]\d+)? ?[Ee]\+0*308\b)");
+  return platform::contains(text, "308") && std::regex_search(text.begin(), text.end(), edge);
+}
+
 void refuseNonNumbers(std::string_view text, const ui::ControlInfo& control) {
-  for (const std::string_view word : {"nan", "inf", "Nan", "Inf", "NAN", "INF"}) {
-    if (!hasWord(text, word) || spellsItsNumber(text)) continue;
-    throw std::runtime_error(fmt::format("{} {} shows \"{}\"", ui::kindName(control.kind), control.number,
-                                         platform::characters(text, 0, 200)));
-  }
+  bool shown = showsTheEndOfTheDoubles(text);
+  for (const std::string_view word : {"nan", "inf", "Nan", "Inf", "NAN", "INF"})
+    shown = shown || (hasWord(text, word) && !spellsItsNumber(text));
+  if (!shown) return;
+  throw std::runtime_error(fmt::format("{} {} shows \"{}\"", ui::kindName(control.kind), control.number,
+                                       platform::characters(text, 0, 200)));
 }
 
 bool reportsUncheckedArithmetic(std::string_view message) {

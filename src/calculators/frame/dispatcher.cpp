@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <stdexcept>
 
 #include "platform/text.h"
@@ -28,7 +29,15 @@ const Calculator* findCalculator(int number) {
   return entry == catalogue().end() ? nullptr : &entry->second;
 }
 
+/// Whether the line shows a number of 10^308 or more, such as "1,0E+0308": an input that left no room for the
+/// calculation, or what is left of an overflow.
+bool showsTheEndOfTheDoubles(std::string_view line) {
+  static const std::regex edge(R"(\d([.,]\d+)? ?[Ee]\+0*308\b)");
+  return platform::contains(line, "308") && std::regex_search(line.begin(), line.end(), edge);
+}
+
 bool showsNoNumber(std::string_view line) {
+  if (showsTheEndOfTheDoubles(line)) return true;
   for (const std::string_view word : {"nan", "inf", "Nan", "NaN", "Inf"}) {
     for (std::size_t at = line.find(word); at != line.npos; at = line.find(word, at + 1)) {
       const std::size_t end = at + word.size();
@@ -49,20 +58,23 @@ void berechnungausfuehren(int number, std::string_view title, TRechenkontext& co
   const Calculator* calculator = findCalculator(number);
   if (!calculator || calculator->traits.title) context.ausgabezeile(title);
   const std::size_t before = context.lines.size();
+  bool failed = false;
   try {
     if (calculator) calculator->run(context);
-    // A result that left the doubles is an overflow like any other: the lines before it remain.
-    const auto overflow = std::find_if(context.lines.begin() + static_cast<std::ptrdiff_t>(before), context.lines.end(),
-                                       [](const std::string& line) { return showsNoNumber(line); });
-    if (overflow != context.lines.end()) {
-      context.lines.erase(overflow, context.lines.end());
-      context.ausgabefehleingabe();
-    }
   } catch (const TRechenkontext::Stopped&) {
     context.ausgabezeile("Abbruch");
   } catch (const platform::MathError&) {
-    context.ausgabefehleingabe();
+    failed = true;
   }
+  // A result that left the doubles is an overflow like any other, also when the run failed after writing it: the
+  // lines before it remain.
+  const auto overflow = std::find_if(context.lines.begin() + static_cast<std::ptrdiff_t>(before), context.lines.end(),
+                                     [](const std::string& line) { return showsNoNumber(line); });
+  if (overflow != context.lines.end()) {
+    context.lines.erase(overflow, context.lines.end());
+    failed = true;
+  }
+  if (failed) context.ausgabefehleingabe();
 }
 
 }  // namespace calculators

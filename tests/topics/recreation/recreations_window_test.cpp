@@ -250,8 +250,15 @@ TEST_F(RecreationsWindow, ThePascalineCountsSetsAndAddsValues) {
   EXPECT_THAT(shown(), ElementsAre("0", "4", "2"));
   driver.click("Wert addieren");
   EXPECT_THAT(shown(), ElementsAre("0", "6", "1"));
+  // Text that is no whole number is named and turns nothing; below 1 the machine is only reset, showing the 0 used.
   driver.set("Wert", "x");
   driver.click("Wert einstellen");
+  EXPECT_EQ(driver.message(), "„x“ ist für Wert keine ganze Zahl.");
+  driver.click("OK");
+  EXPECT_THAT(shown(), ElementsAre("0", "6", "1"));
+  driver.set("Wert", "-5");
+  driver.click("Wert einstellen");
+  EXPECT_EQ(driver.text("Wert"), "0");
   EXPECT_THAT(shown(), ElementsAre("0", "0", "0"));
 
   driver.click("Kontinuierlich 1 addieren");

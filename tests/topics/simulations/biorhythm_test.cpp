@@ -63,11 +63,24 @@ TEST_F(BiorhythmPage, TakesTheBirthdaysOverAndShowsTheDaysLived) {
 
 TEST_F(BiorhythmPage, RefusesADayThatIsNoDateAndKeepsThePicture) {
   const std::string before = driver.text("Lebenstage 2");
-  driver.set("Monat 2", "Mai");
-  driver.click("Daten übernehmen");
-  EXPECT_NE(driver.message().find("2.Person ist kein Kalenderdatum"), std::string::npos);
-  driver.key("Enter");
-  EXPECT_EQ(driver.text("Lebenstage 2"), before);
+  const struct {
+    std::string_view field, text, message;
+  } cases[] = {
+      {"Monat 2", "Mai", "„Mai“ ist für Monat 2 keine ganze Zahl."},
+      {"Monat 2", "", "Bitte geben Sie bei Monat 2 eine ganze Zahl ein."},
+      {"Jahr 1", "50", "Jahr 1: erlaubt sind ganze Zahlen von 100 bis 9999."},
+      {"Tag 2", "31", "Der Geburtstag der 2. Person ist kein Kalenderdatum: Der Monat hat nicht so viele Tage."},
+  };
+  for (const auto& [field, text, message] : cases) {
+    driver.set(std::string(field), std::string(text));
+    driver.click("Daten übernehmen");
+    EXPECT_EQ(driver.message(), message) << text;
+    driver.key("Enter");
+    EXPECT_EQ(driver.text("Lebenstage 2"), before);
+    driver.set("Monat 2", "11");
+    driver.set("Jahr 1", "1962");
+    driver.set("Tag 2", "3");
+  }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(Decay, ReadsTimesWithTheirUnits) {
   EXPECT_DOUBLE_EQ(*stundenwert("3.05 min"), 3.05 / 60);
   EXPECT_DOUBLE_EQ(*stundenwert("3,82 d"), 3.82 * 24);
   EXPECT_DOUBLE_EQ(*stundenwert("1,5 a"), 1.5 * 8760);
-  EXPECT_EQ(*stundenwert("60"), 0);  // without a unit
+  EXPECT_FALSE(stundenwert("60"));  // without a unit it is no time
   EXPECT_FALSE(stundenwert("x a"));
   EXPECT_FALSE(stundenwert("1e999 a"));
 }
@@ -52,6 +52,13 @@ TEST(DecayPage, CalculatesAndRunsTheSimulation) {
   EXPECT_EQ(share, "75.00000 % Zerfall");
   driver.set("HWZ", "0 a");
   driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Zerfall"), "Fehler");
+  // A time without its unit is no time: it is named, not counted as 0.
+  driver.set("HWZ", "30 a");
+  driver.set("Zeit", "60");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "„60“ ist für Zeit keine Zeit mit einer der Einheiten a, d, h, min oder s.");
+  driver.click("OK");
   EXPECT_EQ(driver.text("Zerfall"), "Fehler");
   driver.start("Simulation");
   driver.tick(5);

@@ -100,7 +100,9 @@ TEST_F(MagicSquareWindow, CopiesTheOrderFourSquaresAsText) {
 
   driver.set("Magische Zahl", "zehn");
   driver.click("Berechnung");
-  EXPECT_EQ(driver.message(), "Bitte geben Sie als magische Zahl eine ganze Zahl ein.");
+  EXPECT_EQ(driver.message(), "„zehn“ ist für magische Zahl keine ganze Zahl.");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Summen"), "");  // no squares of the last sum stay
 }
 
 TEST_F(MagicSquareWindow, ConstructedSquareKeepsItsSumsWhenRowsAreDragged) {

@@ -178,11 +178,20 @@ TEST_F(NumbersGameWindow, OutputWithoutResultsAndBadInputOnlyTellTheUser) {
   driver.menu("Datei > Kopieren");
   EXPECT_EQ(driver.message(), "Es liegen noch keine Ergebnisse vor.");
   driver.key("Enter");
-  driver.set("Zielzahl", "1e308");
-  driver.click("Alle Lösungen");
-  EXPECT_EQ(driver.message(), "Die Zielzahl ist keine ganze Zahl.");
-  driver.key("Enter");
-  EXPECT_EQ(driver.items("Lösungen").size(), 0u);
+  const struct {
+    std::string_view text, message;
+  } refused[] = {
+      {"1e308", "„1e308“ ist für Zielzahl zu groß."},
+      {"2,5", "„2,5“ ist für Zielzahl keine ganze Zahl."},
+      {"", "Bitte geben Sie bei Zielzahl eine ganze Zahl ein."},
+  };
+  for (const auto& [text, message] : refused) {
+    driver.set("Zielzahl", std::string(text));
+    driver.click("Alle Lösungen");
+    EXPECT_EQ(driver.message(), message);
+    driver.key("Enter");
+    EXPECT_EQ(driver.items("Lösungen").size(), 0u);
+  }
 
   driver.set("Ausgangszahlen", 4);
   setNumbers({"1", "2", "3", "4"}, "24");

@@ -44,9 +44,20 @@ TEST(PerihelionPage, ComputesRefusesAndRuns) {
   std::string value = driver.text("Ergebnis");
   std::replace(value.begin(), value.end(), ',', '.');
   EXPECT_EQ(value, "43.02 \" in 100 Jahren");
-  driver.set("Große Halbachse", "0");
-  driver.click("Berechnung");
-  EXPECT_NE(driver.text("Ergebnis").find("über 0"), std::string::npos);
+  const struct {
+    std::string_view text, message;
+  } refused[] = {
+      {"0", "Große Halbachse: erlaubt sind Werte über 0 bis 10^6."},
+      {"abc", "„abc“ ist für Große Halbachse keine Zahl."},
+      {"", "Bitte geben Sie bei Große Halbachse eine Zahl ein."},
+  };
+  for (const auto& [text, message] : refused) {
+    driver.set("Große Halbachse", std::string(text));
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Ergebnis"), "-");
+  }
   driver.set("Exzentrizität", "1");
   driver.set("Große Halbachse", "1");
   driver.click("Berechnung");

@@ -1,6 +1,6 @@
 #include "topics/simulations/mixed_topics/quaternions.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
@@ -102,14 +102,25 @@ TEST(QuaternionPage, ListsTheExampleAtOnceAndRefusesLetters) {
   EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                          [](const std::string& line) { return pointed(line) == "Betrag\t4.6904"; }),
             lines.end());
-  driver.set("Q2 c", "abc");
+  // A part that is no number is named, and no results of the last quaternions stay.
+  for (const std::string& text : std::vector<std::string>{"abc", "", "1/0", std::string(10'000, '9')}) {
+    driver.set("Q2 c", text);
+    driver.key("Enter");
+    EXPECT_THAT(driver.message(), testing::AnyOf(testing::EndsWith("für c von Q2 keine Zahl."),
+                                                 testing::EndsWith("bei c von Q2 eine Zahl ein."),
+                                                 testing::EndsWith("für c von Q2 zu groß.")))
+        << text.substr(0, 12);
+    EXPECT_LT(driver.message().size(), 120u);
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Ergebnisse"), testing::IsEmpty());
+  }
+  // The largest doubles give results that are numbers or say that there is none.
+  driver.set("Q2 c", "1e308");
   driver.key("Enter");
-  EXPECT_NE(driver.message().find("Q2"), std::string::npos);
-  driver.click("OK");
-  EXPECT_EQ(driver.items("Ergebnisse"), lines);
-  for (const std::string& line : lines) {
-    EXPECT_EQ(line.find("nan"), std::string::npos);
-    EXPECT_EQ(line.find("inf"), std::string::npos);
+  for (const std::string& line : driver.items("Ergebnisse")) {
+    EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+    EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Inf"), std::string::npos) << line;
   }
 }
 

@@ -37,6 +37,7 @@ TEST(SlideRule, ProductsAreReadWhereTheHairLineStands) {
       {4, 5, true, 2, 2},                          // tongue's 10 over 4: 20 read as 2
       {2, 8, false, 1.6 * std::numbers::pi, 1.6},  // 16 runs off D and is read on DF
       {-0.002, 300, true, 6, 6},                   // signs and powers of ten do not matter
+      {2e200, 3e200, true, 6, 6},                  // a product beyond the doubles still has its digits
   };
   for (const Case& c : cases) {
     const SlideRuleReading r = *slideRuleProduct(c.a, c.b, kLength);
@@ -60,9 +61,24 @@ TEST(SlideRulePage, TheDemonstrationMovesTongueAndCursor) {
   std::string result = driver.text("Ergebnis");
   EXPECT_NE(result.find("6"), std::string::npos) << result;
   EXPECT_TRUE(driver.info("a · b").enabled);
-  driver.set("a =", "abc");
+  const struct {
+    std::string_view text, message;
+  } refused[] = {
+      {"abc", "„abc“ ist für a keine Zahl."},
+      {"1/0", "„1/0“ ist für a keine Zahl."},
+      {"", "Bitte geben Sie bei a eine Zahl ein."},
+  };
+  for (const auto& [text, message] : refused) {
+    driver.set("a =", std::string(text));
+    driver.click("a · b");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_FALSE(driver.has(std::string("Ergebnis"))) << "no reading of the last product stays";
+    EXPECT_TRUE(driver.info("a · b").enabled);
+  }
+  driver.set("a =", "0");
   driver.click("a · b");
-  EXPECT_NE(driver.text("Ergebnis").find("Zahlen"), std::string::npos);
+  EXPECT_NE(driver.text("Ergebnis").find("ungleich 0"), std::string::npos);
 }
 
 }  // namespace

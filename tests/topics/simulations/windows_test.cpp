@@ -23,17 +23,18 @@ TEST(CheckDigitsWindow, FillsTheGroupsAndTheWholeLine) {
   EXPECT_EQ(driver.text("PZ GülDat"), "5");
 }
 
-TEST(CheckDigitsWindow, ABadCharacterChangesNothing) {
+TEST(CheckDigitsWindow, ABadCharacterIsNamedAndLeavesNoCheckDigitsOfTheLastLine) {
   ui::Driver driver;
   driver.open<Tfpersonal>();
-  const std::string listing = driver.text("Berechnung");
+  EXPECT_EQ(driver.text("PZ AWN"), "4");
   driver.set("GebDat", "64.08.12");
   driver.set("AWN", "00128");
   driver.click("Ausweisnummer berechnen");
   EXPECT_NE(driver.message().find("GebDat"), std::string::npos);
   driver.click("OK");
-  EXPECT_EQ(driver.text("PZ AWN"), "4");
-  EXPECT_EQ(driver.text("Berechnung"), listing);
+  for (const char* digit : {"PZ AWN", "PZ GebDat", "PZ GülDat", "PZ gesamt"})
+    EXPECT_EQ(driver.text(digit), "") << digit;
+  EXPECT_EQ(driver.text("Berechnung"), "");
 }
 
 TEST(DopplerSpectra, NoSpeedGivesThreeEqualBandsAndSpeedShiftsThem) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/number_text.h"
+#include "base/field_reading.h"
 #include "base/output.h"
 #include "base/wait.h"
 #include "platform/ui/application.h"
@@ -144,18 +144,20 @@ void PascalinePage::stopCounting() {
 
 void PascalinePage::D16C() {
   if (pascalbeschaeftigt) return;
+  // Below 1 the machine is only reset, and the field shows the 0 it was set to.
+  const int v = base::readClampedInteger(E5, 0, 99);
   machine_ = {};
   continuousPhase_ = 0;
   PB3.repaint();
   ui::processMessagesNow();
-  const int v = base::feldganzzahl(E5);
   runSteps([this, v] {
     for (int i = 0; i < v && !stopped_; ++i) machine_.stepUp(4, [this] { showSubstep(0); });
   });
 }
 
 void PascalinePage::D17C() {
-  const int v = base::feldganzzahl(E6);
+  if (pascalbeschaeftigt) return;
+  const int v = base::readClampedInteger(E6, 0, 99);  // below 1 nothing is turned
   runSteps([this, v] {
     for (int i = 0; i < v && !stopped_; ++i) machine_.stepUp(10, [this] { showSubstep(delayMs()); });
   });

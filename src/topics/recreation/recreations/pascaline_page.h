@@ -61,10 +61,11 @@ class PascalinePage : public base::Page {
   ui::Button D7{P5, "Kontinuierlich 1 addieren", [this] { D7C(); }};
   ui::Button dp5{P5, "Pascaline auf 0 setzen", [this] { dp5C(); }};
   ui::Row set_{P5};
-  ui::Edit E5{set_, "", "42", {}, ui::width(40) | ui::name("Wert")};
+  ui::Edit E5{set_, "", "42", {}, ui::width(40) | ui::name("Wert") | ui::takesWholeNumber() | ui::messageName("Wert")};
   ui::Button D16{set_, "Wert einstellen", [this] { D16C(); }};
   ui::Row add_{P5};
-  ui::Edit E6{add_, "", "19", {}, ui::width(40) | ui::name("Summand")};
+  ui::Edit E6{
+      add_, "", "19", {}, ui::width(40) | ui::name("Summand") | ui::takesWholeNumber() | ui::messageName("Summand")};
   ui::Button D17{add_, "Wert addieren", [this] { D17C(); }};
   ui::SpinEdit rx9{P5, "Verzögerung", {0, 10}, [this] { rx9Change(); }};
   ui::Label L54{P5,

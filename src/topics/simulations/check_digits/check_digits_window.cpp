@@ -37,7 +37,9 @@ Tfpersonal::Tfpersonal()
 }
 
 void Tfpersonal::D22C() {
-  // Everything is checked before a field changes.
+  // A refused character leaves no check digits of the last line on screen.
+  for (ui::Edit* digit : {&ePZ1, &ePZ2, &ePZ3, &ePZ4}) digit->setText({});
+  Me4.clear();
   const std::string serial = eBKZ.text() + E12.text();
   const int serialDigit = checkDigit(serial, "BKZ/AWN");
   const int birthDigit = checkDigit(E10.text(), "GebDat");

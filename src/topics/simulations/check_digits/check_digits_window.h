@@ -42,14 +42,18 @@ class Tfpersonal : public base::ToolWindow {
   ui::Label fPZ3_{line_};
   ui::Label fGap2_{line_};
   ui::Label fPZ4_{line_};
-  ui::Edit eBKZ{line_, {}, "T122", ui::width(70) | ui::monospace() | ui::upperCase() | ui::name("BKZ")};
-  ui::Edit E12{line_, {}, "00129", ui::width(80) | ui::monospace() | ui::upperCase() | ui::name("AWN")};
+  ui::Edit eBKZ{
+      line_, {}, "T122", ui::width(70) | ui::monospace() | ui::upperCase() | ui::name("BKZ") | ui::takesText()};
+  ui::Edit E12{
+      line_, {}, "00129", ui::width(80) | ui::monospace() | ui::upperCase() | ui::name("AWN") | ui::takesText()};
   ui::Edit ePZ1{line_, {}, {}, ui::width(36) | ui::monospace() | ui::readOnly() | ui::name("PZ AWN")};
   ui::Label filler1_{line_, "D<<", ui::monospace()};
-  ui::Edit E10{line_, {}, "640812", ui::width(90) | ui::monospace() | ui::upperCase() | ui::name("GebDat")};
+  ui::Edit E10{
+      line_, {}, "640812", ui::width(90) | ui::monospace() | ui::upperCase() | ui::name("GebDat") | ui::takesText()};
   ui::Edit ePZ2{line_, {}, {}, ui::width(36) | ui::monospace() | ui::readOnly() | ui::name("PZ GebDat")};
   ui::Label filler2_{line_, "<", ui::monospace()};
-  ui::Edit E11{line_, {}, "171031", ui::width(90) | ui::monospace() | ui::upperCase() | ui::name("GülDat")};
+  ui::Edit E11{
+      line_, {}, "171031", ui::width(90) | ui::monospace() | ui::upperCase() | ui::name("GülDat") | ui::takesText()};
   ui::Edit ePZ3{line_, {}, {}, ui::width(36) | ui::monospace() | ui::readOnly() | ui::name("PZ GülDat")};
   ui::Label filler3_{line_, "<<<<<<", ui::monospace()};
   ui::Edit ePZ4{line_, {}, {}, ui::width(36) | ui::monospace() | ui::readOnly() | ui::name("PZ gesamt")};

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/clock.h"
 #include "platform/error.h"
@@ -51,8 +52,9 @@ constexpr std::array<ui::Size, 10> kSizes = {{{64, 48},
 constexpr int kProgressMs = 2000;
 constexpr double kLeast = 0.001, kMost = 4;
 
+/// A parameter brought into (0, 4]; the map is made only after the fields show what it uses.
 double parameter(const ui::Edit& field) {
-  const double value = base::feldzahlgeprueft(field.text()).value_or(0);
+  const double value = base::readNumber(field);
   return value <= 0 ? kLeast : std::min(value, kMost);
 }
 
@@ -100,6 +102,11 @@ void TFLyapunov::CBSC() {
 
 void TFLyapunov::neuekarte() {
   if (laeuft) return;
+  // A refused range leaves no picture of the last map, and nothing to start.
+  karte.reset();
+  IM2.clear();
+  Im1.clear();
+  D3.setEnabled(false);
   LyapunovMap::Range a{parameter(Ed6), parameter(Ed5)}, b{parameter(Ed9), parameter(Ed7)};
   if (a.to <= a.from) a = {3.46, 4.0};
   if (b.to <= b.from) b = {2.52, 3.65};

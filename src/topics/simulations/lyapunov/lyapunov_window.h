@@ -42,16 +42,16 @@ class TFLyapunov : public base::ToolWindow {
   ui::TabPage Tb1{pc1, "Ljapunow-Diagramm"};
 
   ui::SidePanel P3{Tb2, ui::dockLeft(250)};
-  ui::Edit Ed3{P3, "Folge", "bbbbbbaaaaaa", ui::name("Folge")};
+  ui::Edit Ed3{P3, "Folge", "bbbbbbaaaaaa", ui::name("Folge") | ui::takesText()};
   ui::ComboBox CBS{P3, "Parameter", {}, 0, [this] { CBSC(); }, ui::name("Parameter")};
   ui::ComboBox CB1{P3, "Abbildungsgröße", {}, 1, [this] { neuekarte(); }, ui::name("Abbildungsgröße")};
   ui::CheckBox C2{P3, "Bild strecken", true, [this] { stretch(C2.checked()); }};
   ui::Row aRow_{P3};
-  ui::Edit Ed6{aRow_, "a", {}, ui::width(80) | ui::name("a von")};
-  ui::Edit Ed5{aRow_, "bis", {}, ui::width(80) | ui::name("a bis")};
+  ui::Edit Ed6{aRow_, "a", {}, ui::width(80) | ui::name("a von") | ui::takesNumber() | ui::messageName("a von")};
+  ui::Edit Ed5{aRow_, "bis", {}, ui::width(80) | ui::name("a bis") | ui::takesNumber() | ui::messageName("a bis")};
   ui::Row bRow_{P3};
-  ui::Edit Ed9{bRow_, "b", {}, ui::width(80) | ui::name("b von")};
-  ui::Edit Ed7{bRow_, "bis", {}, ui::width(80) | ui::name("b bis")};
+  ui::Edit Ed9{bRow_, "b", {}, ui::width(80) | ui::name("b von") | ui::takesNumber() | ui::messageName("b von")};
+  ui::Edit Ed7{bRow_, "bis", {}, ui::width(80) | ui::name("b bis") | ui::takesNumber() | ui::messageName("b bis")};
   ui::Row buttons_{P3};
   ui::Button D3{buttons_, "Start", [this] { D3C(); }};
   ui::Button D1{buttons_, "Pause", [this] { D1C(); }};

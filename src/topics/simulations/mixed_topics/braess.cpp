@@ -73,7 +73,7 @@ std::optional<RouteFlows> tryRoutes(const LinearTimes& t, double drivers, unsign
   constexpr double kTolerance = 1e-9;
   std::array<double, kRoutes> flows{};
   for (std::size_t i = 0; i < k; ++i) {
-    if ((*x)[i] < -kTolerance) return {};
+    if (!std::isfinite((*x)[i]) || (*x)[i] < -kTolerance) return {};
     flows[routes[i]] = std::max((*x)[i], 0.0);
   }
   const double tau = (*x)[k];

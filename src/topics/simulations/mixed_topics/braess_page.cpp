@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/ui/canvas.h"
@@ -17,6 +18,12 @@ namespace {
 constexpr ui::Color kCountryRoad{255, 0, 0};
 constexpr ui::Color kMotorway{0, 0, 255};
 constexpr ui::Color kNewRoad{0, 255, 0};
+
+/// A coefficient of a road's time, named as "a von t(AB)" in a message; beyond a million minutes no time means much.
+ui::Options coefficient(std::string_view caption, std::string_view letter) {
+  const std::string road(caption.substr(0, caption.find(' ')));
+  return ui::takesNumber(-1e6, 1e6) | ui::messageName(std::string(letter) + " von " + road);
+}
 
 std::string count(double thousands) { return base::fixedDecimals(1000 * thousands, 0); }
 std::string minutes(double time) { return base::fixedDecimals(time, 0); }
@@ -44,9 +51,9 @@ void centredText(ui::Canvas& canvas, double x, double y, const std::string& text
 BraessPage::TimeRow::TimeRow(ui::Container& parent, std::string_view caption, std::string_view a, std::string_view b)
     : row(parent),
       label(row, caption, ui::width(62)),
-      a(row, "", a, ui::width(56) | ui::name(std::string(caption) + " a")),
+      a(row, "", a, ui::width(56) | ui::name(std::string(caption) + " a") | coefficient(caption, "a")),
       x(row, "·x +"),
-      b(row, "", b, ui::width(56) | ui::name(std::string(caption) + " b")) {}
+      b(row, "", b, ui::width(56) | ui::name(std::string(caption) + " b") | coefficient(caption, "b")) {}
 
 BraessPage::BraessPage(base::PageWindow& window) : Page(window) {
   terms::termspeicher.Q = 6000;
@@ -59,15 +66,21 @@ std::optional<BraessNetwork> BraessPage::readNetwork() {
   BraessNetwork network;
   const std::array<std::pair<TimeRow*, RoadTime*>, 5> roads = {
       {{&ab_, &network.ab}, {&ac_, &network.ac}, {&bd_, &network.bd}, {&cd_, &network.cd}, {&bc_, &network.bc}}};
-  for (const auto& [row, road] : roads) {
-    const std::optional<double> a = base::feldzahlgeprueft(row->a.text());
-    const std::optional<double> b = base::feldzahlgeprueft(row->b.text());
-    if (!a || !b) {
+  // The picture is drawn while the user types, so a refusal is written into it rather than into a message box.
+  const auto read = [this](const ui::Edit& field) {
+    const base::FieldReading reading = base::readFieldText(field.text(), field.fieldRule(), base::fieldName(field));
+    if (!reading.taken()) {
       PB4.canvas().font = ui::Font{.name = "Verdana", .size = 12, .color = ui::Color{192, 0, 0}};
-      PB4.canvas().textOut(20, 20, "In der Zeile " + row->label.caption() + " steht keine Zahl.");
-      return {};
+      PB4.canvas().textOut(20, 20, reading.refusal);
     }
-    *road = {*a, *b};
+    return reading;
+  };
+  for (const auto& [row, road] : roads) {
+    const base::FieldReading a = read(row->a);
+    if (!a.taken()) return {};
+    const base::FieldReading b = read(row->b);
+    if (!b.taken()) return {};
+    *road = {a.value, b.value};
   }
   return network;
 }

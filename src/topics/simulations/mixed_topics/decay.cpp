@@ -15,7 +15,7 @@ std::optional<double> stundenwert(std::string_view text) {
   };
   static constexpr Unit kUnits[] = {{"a", 8760}, {"d", 24}, {"h", 1}, {"min", 1.0 / 60}, {"s", 1.0 / 3600}};
   std::string s = "  " + std::string(text) + "  ";
-  std::optional<double> result = 0.0;
+  std::optional<double> result;
   for (const Unit& unit : kUnits) {
     const std::size_t at = s.find(unit.name);
     if (at == std::string::npos) continue;

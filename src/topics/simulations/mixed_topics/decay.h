@@ -11,8 +11,8 @@
 namespace topics::simulations {
 
 /// A time with its unit in hours: "433 a", "25 min", "3,82 d". The units a, d, h, min and s are looked for in this
-/// order, and the number before the first one found is read; a comma counts as a decimal point. 0 for a text
-/// without a unit; nothing where the number cannot be read.
+/// order, and the number before the first one found is read; a comma counts as a decimal point. Nothing for a text
+/// without a unit, which is no time, and where the number cannot be read.
 std::optional<double> stundenwert(std::string_view text);
 
 /// The share in percent of the nuclei that have decayed after `time`, for a half-life `halfLife` in the same unit;

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "base/drawing.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/wait.h"
 #include "platform/clock.h"
+#include "platform/error.h"
 #include "platform/random.h"
 #include "platform/ui/canvas.h"
 #include "topics/simulations/mixed_topics/decay.h"
@@ -16,6 +18,13 @@
 namespace topics::simulations {
 
 namespace {
+
+/// The time in a field in hours, or a refusal that names the field.
+double timeIn(const ui::Edit& field) {
+  if (const std::optional<double> hours = stundenwert(field.text())) return *hours;
+  throw platform::ConversionError(base::quoted(field.text()) + " ist für " + base::fieldName(field) +
+                                  " keine Zeit mit einer der Einheiten a, d, h, min oder s.");
+}
 
 constexpr ui::Color kDecayed{128, 255, 0};
 constexpr ui::Color kNuclei{0, 0, 255};
@@ -143,9 +152,9 @@ void DecayPage::LB2C() {
 }
 
 void DecayPage::D4C() {
-  const std::optional<double> p = stundenwert(E21.text());
-  const std::optional<double> q = stundenwert(E22.text());
-  const std::optional<double> percent = p && q ? decayedPercent(*p, *q) : std::nullopt;
+  L15.setCaption("Fehler");  // a refused time leaves no share of the last one
+  const double p = timeIn(E21), q = timeIn(E22);
+  const std::optional<double> percent = decayedPercent(p, q);
   L15.setCaption(percent ? base::fixedDecimals(*percent, 5) + " % Zerfall" : "Fehler");
 }
 

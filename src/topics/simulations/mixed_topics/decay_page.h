@@ -45,8 +45,8 @@ class DecayPage : public base::Page {
   ui::Button D3{P4, "Simulation", [this] { D3C(); }};
   ui::Heading heading2_{P4, "Berechnung"};
   ui::ListBox LB2{P4, ui::height(170) | ui::name("Nuklide")};
-  ui::Edit E21{P4, "HWZ", "30 a"};
-  ui::Edit E22{P4, "Zeit", "60 a"};
+  ui::Edit E21{P4, "HWZ", "30 a", ui::takesText() | ui::messageName("Halbwertszeit")};
+  ui::Edit E22{P4, "Zeit", "60 a", ui::takesText()};
   ui::Label L1{P4, "Einheiten: a, d, h, min, s", ui::textColor(ui::theme::kMutedText)};
   ui::Label L15{P4, "", ui::alignRight() | ui::bold() | ui::name("Zerfall")};
   ui::DefaultButton D4{P4, "Berechnung", [this] { D4C(); }};

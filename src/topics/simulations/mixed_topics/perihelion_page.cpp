@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/wait.h"
@@ -46,18 +47,15 @@ PerihelionPage::PerihelionPage(base::PageWindow& window) : Page(window), sun_(su
 }
 
 void PerihelionPage::readOrbit() {
-  const std::optional<double> a = base::feldzahlgeprueft(base::kommazupunkt(Edit1.text()));
-  std::optional<double> e = base::feldzahlgeprueft(base::kommazupunkt(Edit2.text()));
-  if (e && (*e < 0 || *e > 0.99)) {
+  Label1.setCaption("-");  // a refused orbit leaves no precession of the last one
+  const double a = base::readNumber(Edit1);
+  double e = base::readNumber(Edit2);
+  if (e < 0 || e > 0.99) {
     e = 0.207;
     Edit2.setText(base::zahlzutext(0.207, 1, 3));
   }
-  if (!a || !e || !(*a > 0)) {
-    Label1.setCaption("Die große Halbachse muss eine Zahl über 0 sein, die Exzentrizität eine Zahl von 0 bis 0,99.");
-    return;
-  }
-  a_ = *a;
-  e_ = *e;
+  a_ = a;
+  e_ = e;
   const std::optional<double> value = perihelionPrecession(a_, e_);
   Label1.setCaption(value ? base::fixedDecimals(*value, 2) + " \" in 100 Jahren" : "-");
 }

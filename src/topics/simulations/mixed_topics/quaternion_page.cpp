@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "base/number_text.h"
-#include "platform/ui/dialogs.h"
+#include "base/field_reading.h"
 #include "topics/simulations/mixed_topics/mixed_window.h"
 
 namespace topics::simulations {
@@ -15,28 +14,16 @@ QuaternionPage::QuaternionPage(base::PageWindow& window) : Page(window) {
   D8C();
 }
 
-std::optional<TQuaternion> QuaternionPage::readQuaternion(std::string_view name,
-                                                          const std::array<ui::Edit*, 4>& fields) {
-  static constexpr const char* kParts[] = {"a", "b", "c", "d"};
-  std::array<double, 4> parts{};
-  for (std::size_t n = 0; n < fields.size(); ++n) {
-    const std::optional<double> value = base::feldzahlgeprueft(fields[n]->text());
-    if (!value) {
-      ui::showMessage("Der Teil " + std::string(kParts[n]) + " von " + std::string(name) + " ist keine Zahl.");
-      fields[n]->setFocus();
-      return {};
-    }
-    parts[n] = *value;
-  }
-  return TQuaternion{parts[0], parts[1], parts[2], parts[3]};
+TQuaternion QuaternionPage::readQuaternion(const std::array<ui::Edit*, 4>& fields) {
+  return {base::readNumber(*fields[0]), base::readNumber(*fields[1]), base::readNumber(*fields[2]),
+          base::readNumber(*fields[3])};
 }
 
 void QuaternionPage::D8C() {
-  const std::optional<TQuaternion> q1 = readQuaternion("Q1", {&eq1, &eq2, &eq3, &eq4});
-  if (!q1) return;
-  const std::optional<TQuaternion> q2 = readQuaternion("Q2", {&eq5, &eq6, &eq7, &eq8});
-  if (!q2) return;
-  LB1.setItems(quaternionResults(*q1, *q2));
+  LB1.clear();  // a refused part leaves no results of the last quaternions
+  const TQuaternion q1 = readQuaternion({&eq1, &eq2, &eq3, &eq4});
+  const TQuaternion q2 = readQuaternion({&eq5, &eq6, &eq7, &eq8});
+  LB1.setItems(quaternionResults(q1, q2));
 }
 
 const base::PageRegistration<QuaternionPage> registration(

@@ -27,7 +27,8 @@ double SlideRuleScale::position(double v, double offset, bool folded) const {
 }
 
 std::optional<SlideRuleReading> slideRuleProduct(double a, double b, double length) {
-  if (!(std::abs(a * b) > 0) || !std::isfinite(a * b)) return {};
+  // The rule reads digits only, so any two factors other than 0 have a reading, however large their product.
+  if (!(a != 0 && b != 0) || !std::isfinite(a) || !std::isfinite(b)) return {};
   a = mantissa(a);
   b = mantissa(b);
   const double root10 = std::sqrt(10.0);

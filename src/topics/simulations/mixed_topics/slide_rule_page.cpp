@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/wait.h"
@@ -198,18 +199,18 @@ bool SlideRulePage::moveTo(int& part, double target) {
 
 void SlideRulePage::D14C() {
   if (!D14.enabled()) return;
-  const std::optional<SlideRuleReading> reading =
-      slideRuleProduct(base::feldzahl(E12.text()), base::feldzahl(E11.text()), rule().length());
+  L2.setCaption("");  // a refused factor leaves no reading of the last product
+  const double a = base::readNumber(E12), b = base::readNumber(E11);
+  const std::optional<SlideRuleReading> reading = slideRuleProduct(a, b, rule().length());
   if (!reading) {
     L2.setCaption("a und b müssen Zahlen ungleich 0 sein.");
     return;
   }
-  L2.setCaption("");
   D14.setEnabled(false);
   stopRequested_ = false;
   zeigersichtbar_ = true;
   zeigerunten_ = true;
-  zeigerwert_ = std::abs(base::feldzahl(E12.text()));
+  zeigerwert_ = std::abs(a);
   while (zeigerwert_ < 1) zeigerwert_ *= 10;
   while (zeigerwert_ > 10) zeigerwert_ /= 10;
   if (!moveTo(zungenversatz_, reading->tongue)) return;

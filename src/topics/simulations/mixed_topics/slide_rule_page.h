@@ -64,8 +64,8 @@ class SlideRulePage : public base::Page {
                ui::textColor(ui::theme::kMutedText)};
   ui::Row row_{P30};
   ui::Button D13{row_, "Zurücksetzen", [this] { D13C(); }};
-  ui::Edit E12{row_, "a =", "2", ui::width(80)};
-  ui::Edit E11{row_, "b =", "3", ui::width(80)};
+  ui::Edit E12{row_, "a =", "2", ui::width(80) | ui::takesNumber()};
+  ui::Edit E11{row_, "b =", "3", ui::width(80) | ui::takesNumber()};
   ui::DefaultButton D14{row_, "a · b", [this] { D14C(); }};
   ui::Button D15{row_, "Beispiel", [this] { D15C(); }};
   ui::Label L2{row_, "", ui::name("Ergebnis")};

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/ui/dialogs.h"
@@ -18,13 +19,15 @@ BiorhythmPage::BiorhythmPage(base::PageWindow& window) : Page(window) {
 }
 
 void BiorhythmPage::D20C() {
-  const std::optional<ui::Date> first =
-      calendarDate(base::feldganzzahl(E45), base::feldganzzahl(E46), base::feldganzzahl(E47));
-  const std::optional<ui::Date> second =
-      calendarDate(base::feldganzzahl(E28), base::feldganzzahl(E29), base::feldganzzahl(E30));
+  const auto date = [](const ui::Edit& day, const ui::Edit& month, const ui::Edit& year) {
+    return calendarDate(static_cast<int>(base::readWholeNumber(day)), static_cast<int>(base::readWholeNumber(month)),
+                        static_cast<int>(base::readWholeNumber(year)));
+  };
+  const std::optional<ui::Date> first = date(E45, E46, E47);
+  const std::optional<ui::Date> second = date(E28, E29, E30);
   if (!first || !second) {
     ui::showMessage(std::string("Der Geburtstag der ") + (first ? "2." : "1.") +
-                    "Person ist kein Kalenderdatum. Tag, Monat und Jahr (100 bis 9999) bitte als Zahlen eingeben.");
+                    " Person ist kein Kalenderdatum: Der Monat hat nicht so viele Tage.");
     return;
   }
   birthdays_ = {*first, *second};

@@ -28,16 +28,22 @@ class BiorhythmPage : public base::Page {
   ui::SidePanel P43{*this, ui::dockBottom()};
   ui::Row first_{P43};
   ui::Label L105{first_, "Geburtstag der 1.Person", ui::width(190)};
-  ui::Edit E45{first_, "", "17", ui::width(44) | ui::name("Tag 1")};
-  ui::Edit E46{first_, "", "5", ui::width(44) | ui::name("Monat 1")};
-  ui::Edit E47{first_, "", "1962", ui::width(64) | ui::name("Jahr 1")};
+  ui::Edit E45{first_, "", "17",
+               ui::width(44) | ui::name("Tag 1") | ui::takesWholeNumber(1, 31) | ui::messageName("Tag 1")};
+  ui::Edit E46{first_, "", "5",
+               ui::width(44) | ui::name("Monat 1") | ui::takesWholeNumber(1, 12) | ui::messageName("Monat 1")};
+  ui::Edit E47{first_, "", "1962",
+               ui::width(64) | ui::name("Jahr 1") | ui::takesWholeNumber(100, 9999) | ui::messageName("Jahr 1")};
   ui::Label L106{first_, "", ui::width(150) | ui::name("Lebenstage 1")};
   ui::DatePicker de1{first_, "Datum", [this] { PB3.invalidate(); }};
   ui::Row second_{P43};
   ui::Label L27{second_, "Geburtstag der 2.Person", ui::width(190)};
-  ui::Edit E28{second_, "", "3", ui::width(44) | ui::name("Tag 2")};
-  ui::Edit E29{second_, "", "11", ui::width(44) | ui::name("Monat 2")};
-  ui::Edit E30{second_, "", "1987", ui::width(64) | ui::name("Jahr 2")};
+  ui::Edit E28{second_, "", "3",
+               ui::width(44) | ui::name("Tag 2") | ui::takesWholeNumber(1, 31) | ui::messageName("Tag 2")};
+  ui::Edit E29{second_, "", "11",
+               ui::width(44) | ui::name("Monat 2") | ui::takesWholeNumber(1, 12) | ui::messageName("Monat 2")};
+  ui::Edit E30{second_, "", "1987",
+               ui::width(64) | ui::name("Jahr 2") | ui::takesWholeNumber(100, 9999) | ui::messageName("Jahr 2")};
   ui::Label L28{second_, "", ui::width(150) | ui::name("Lebenstage 2")};
   ui::CheckBox CB4{second_, "Allgemeinbefinden", false, [this] { PB3.invalidate(); }};
   ui::Button D20{second_, "Daten übernehmen", [this] { D20C(); }};

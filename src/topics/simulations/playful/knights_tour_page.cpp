@@ -1,8 +1,9 @@
 #include "topics/simulations/playful/knights_tour_page.h"
 
-#include <charconv>
+#include <cstdint>
 #include <string>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/clock.h"
@@ -17,11 +18,12 @@ namespace {
 /// The fields of the wooden texture.
 const ui::Color kWood{205, 160, 105};
 
-int fieldNumber(const std::string& text, int size) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > size) return 1;
-  return value;
+/// A column or row of the start field; one outside the board starts in the first, and the field says so.
+int fieldNumber(ui::Edit& field, int size) {
+  const std::int64_t value = base::readWholeNumber(field);
+  const int used = value < 1 || value > size ? 1 : static_cast<int>(value);
+  field.setText(std::to_string(used));
+  return used;
 }
 
 }  // namespace
@@ -49,11 +51,12 @@ void KnightsTourPage::B1C() {
 
 void KnightsTourPage::search() {
   C4.setChecked(false);
-  const auto [x, y] = startField();
+  // A refused start field leaves no tour of the last one.
   failed_ = false;
   zuege_ = KnightBoard(feldbreite(), feldhoehe());
   L6.setCaption("");
   PB1.invalidate();
+  const auto [x, y] = startField();
   KnightTour tour;
   if (!C6.checked()) {
     tour = heuristicTour(feldbreite(), feldhoehe(), x, y);
@@ -84,9 +87,7 @@ void KnightsTourPage::search() {
 }
 
 std::pair<int, int> KnightsTourPage::startField() {
-  const int x = fieldNumber(E1.text(), feldbreite()), y = fieldNumber(E2.text(), feldhoehe());
-  E1.setText(std::to_string(x));
-  E2.setText(std::to_string(y));
+  const int x = fieldNumber(E1, feldbreite()), y = fieldNumber(E2, feldhoehe());
   return {x - 1, y - 1};
 }
 

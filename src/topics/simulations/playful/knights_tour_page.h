@@ -40,8 +40,8 @@ class KnightsTourPage : public base::Page {
   ui::SpinEdit T2{P10, "Breite", {.min = 4, .max = 18, .value = 8}, [this] { T2C(); }};
   ui::SpinEdit T3{P10, "Höhe", {.min = 4, .max = 18, .value = 8}, [this] { T2C(); }};
   ui::Label L5{P10, "Startfeld"};
-  ui::Edit E1{P10, "X =", "1"};
-  ui::Edit E2{P10, "Y =", "1"};
+  ui::Edit E1{P10, "X =", "1", ui::takesWholeNumber() | ui::messageName("Startfeld X")};
+  ui::Edit E2{P10, "Y =", "1", ui::takesWholeNumber() | ui::messageName("Startfeld Y")};
   ui::Button D2{P10, "Berechnung", [this] { B1C(); }};
   ui::CheckBox C4{P10, "Spielmodus", false, [this] { C1C(); }};
   ui::CheckBox C5{P10, "Heuristik", false, [this] { PB1.invalidate(); }};

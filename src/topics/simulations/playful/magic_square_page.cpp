@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -73,22 +74,25 @@ MagicSquarePage::MagicSquarePage(base::PageWindow& window) : Page(window) {
 }
 
 void MagicSquarePage::D3C() {
-  const std::optional<int> sum = platform::parseInt(E3.text());
-  if (!sum) {
-    ui::showMessage("Bitte geben Sie als magische Zahl eine ganze Zahl ein.");
-    return;
-  }
   maRes();
-  const long long q = magicQuotient(*sum);
+  // A refused sum leaves no squares of the last one.
+  L62.setCaption("");
+  for (ui::Grid* grid : {&SG1, &sg3}) {
+    for (int row = 0; row < 4; ++row) {
+      for (int column = 0; column < 4; ++column) grid->setCell(column, row, "");
+    }
+  }
+  const long long sum = base::readWholeNumber(E3);
+  const long long q = magicQuotient(sum);
   platform::Random& random = platform::randomSource();
   const long long b = q > 1 ? random.below64(q) : 0;
   const long long c = q > 1 ? random.below64(q) : 0;
-  for (const auto& [grid, square] : {std::pair{&SG1, magicSquare4(*sum, 0, 0)}, {&sg3, magicSquare4(*sum, b, c)}}) {
+  for (const auto& [grid, square] : {std::pair{&SG1, magicSquare4(sum, 0, 0)}, {&sg3, magicSquare4(sum, b, c)}}) {
     for (int row = 0; row < 4; ++row) {
       for (int column = 0; column < 4; ++column) grid->setCell(column, row, std::to_string(square[row][column]));
     }
   }
-  L62.setCaption("Jede Zeile, jede Spalte und beide Diagonalen haben die Summe " + std::to_string(*sum) + ".");
+  L62.setCaption("Jede Zeile, jede Spalte und beide Diagonalen haben die Summe " + std::to_string(sum) + ".");
 }
 
 void MagicSquarePage::maRes() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 #include "base/page_window.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -25,7 +27,8 @@ class MagicSquarePage : public base::Page {
 
   ui::SidePanel P16{*this, ui::dockLeft(150)};
   ui::Heading L10{P16, "Magische Zahl"};
-  ui::Edit E3{P16, "", "100", ui::name("Magische Zahl")};
+  ui::Edit E3{P16, "", "100",
+              ui::name("Magische Zahl") | ui::takesWholeNumber(INT_MIN, INT_MAX) | ui::messageName("magische Zahl")};
   ui::Button D3{P16, "Berechnung", [this] { D3C(); }};
   ui::Heading L36{P16, "Magisches Quadrat"};
   ui::SpinEdit rx2{P16, "Ordnung", {.min = 3, .max = 20, .value = 15}, [this] { D9C(); }, ui::readOnly()};

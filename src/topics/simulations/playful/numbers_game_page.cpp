@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/clock.h"
@@ -31,9 +32,11 @@ ui::Font operandFont(const ui::Font& base, bool found) {
 NumbersGamePage::StepFields::StepFields(ui::Container& parent, int number)
     : row(parent),
       label(row, std::to_string(number) + ".", ui::width(24)),
-      first(row, "", "", ui::width(80) | ui::name("Schritt " + std::to_string(number) + " a")),
-      op(row, "", "", ui::width(36) | ui::name("Schritt " + std::to_string(number) + " Rechenzeichen")),
-      second(row, "", "", ui::width(80) | ui::name("Schritt " + std::to_string(number) + " b")),
+      // A step is checked as it is typed: an operand that is no given number or earlier result is struck out.
+      first(row, "", "", ui::width(80) | ui::name("Schritt " + std::to_string(number) + " a") | ui::takesText()),
+      op(row, "", "",
+         ui::width(36) | ui::name("Schritt " + std::to_string(number) + " Rechenzeichen") | ui::takesText()),
+      second(row, "", "", ui::width(80) | ui::name("Schritt " + std::to_string(number) + " b") | ui::takesText()),
       result(row, "=", "",
              ui::width(110) | ui::readOnly() | ui::borderless() | ui::bold() |
                  ui::name("Schritt " + std::to_string(number) + " Ergebnis")) {}
@@ -92,7 +95,15 @@ void NumbersGamePage::E46Change() {
   if (filling_) return;
   const int k = anzahl();
   std::vector<int> given;
-  for (int i = 0; i < k; ++i) given.push_back(base::feldganzzahl(E19[i]));
+  for (int i = 0; i < k; ++i) {
+    const base::FieldReading number = base::readFieldText(E19[i].text(), E19[i].fieldRule(), {});
+    if (!number.taken()) {
+      // Steps are checked only against numbers that were given; the buttons name the field that is wrong.
+      for (StepFields& step : steps_) step.result.clear();
+      return;
+    }
+    given.push_back(static_cast<int>(number.whole));
+  }
   std::vector<StepRow> rows;
   for (int s = 0; s < k - 1; ++s)
     rows.push_back({steps_[s].first.text(), steps_[s].op.text(), steps_[s].second.text()});
@@ -109,24 +120,10 @@ Operations NumbersGamePage::allowed() const {
   return {.add = CL1.checked(0), .multiply = CL1.checked(1), .subtract = CL1.checked(2), .divide = CL1.checked(3)};
 }
 
-bool NumbersGamePage::readProblem(std::vector<int>& numbers, int& target, bool withTarget) {
+void NumbersGamePage::readProblem(std::vector<int>& numbers, int& target, bool withTarget) {
   numbers.clear();
-  for (int i = 0; i < anzahl(); ++i) {
-    const std::optional<int> number = platform::parseInt(E19[i].text());
-    if (!number) {
-      ui::showMessage("Die " + std::to_string(i + 1) + ". Ausgangszahl ist keine ganze Zahl.");
-      return false;
-    }
-    numbers.push_back(*number);
-  }
-  if (!withTarget) return true;
-  const std::optional<int> goal = platform::parseInt(E27.text());
-  if (!goal) {
-    ui::showMessage("Die Zielzahl ist keine ganze Zahl.");
-    return false;
-  }
-  target = *goal;
-  return true;
+  for (int i = 0; i < anzahl(); ++i) numbers.push_back(static_cast<int>(base::readWholeNumber(E19[i])));
+  if (withTarget) target = static_cast<int>(base::readWholeNumber(E27));
 }
 
 bool NumbersGamePage::searching() const { return solveRun_.running() || targetRun_.running() || allRun_.running(); }
@@ -138,8 +135,8 @@ void NumbersGamePage::D6C() {
 void NumbersGamePage::solve() {
   std::vector<int> numbers;
   int target = 0;
-  if (!readProblem(numbers, target, true)) return;
-  LB6.clear();
+  LB6.clear();  // a refused problem leaves no solution of the last one
+  readProblem(numbers, target, true);
   P26.setCaption("         Alle Lösungen");
   L13.setCaption("0 %");
   std::optional<std::vector<Step>> solution;
@@ -190,17 +187,14 @@ void NumbersGamePage::D8C() {
 void NumbersGamePage::searchTargets() {
   std::vector<int> numbers;
   int target = 0;
-  if (!readProblem(numbers, target, false)) return;
-  const std::optional<int> from = platform::parseInt(E5.text()), to = platform::parseInt(E6.text());
-  if (!from || !to) {
-    ui::showMessage("Bitte geben Sie für „von“ und „bis“ ganze Zahlen ein.");
-    return;
-  }
-  const int von = std::max(*from, 0);
-  const int bis = static_cast<int>(std::min<long long>(*to, static_cast<long long>(von) + kWidestRange));
+  LB6.clear();
+  readProblem(numbers, target, false);
+  const std::int64_t from = base::readWholeNumber(E5), to = base::readWholeNumber(E6);
+  // The targets begin at 0 and span at most kWidestRange; the fields show the range searched.
+  const int von = static_cast<int>(std::max<std::int64_t>(from, 0));
+  const int bis = static_cast<int>(std::min<std::int64_t>(to, static_cast<std::int64_t>(von) + kWidestRange));
   E5.setText(std::to_string(von));
   E6.setText(std::to_string(bis));
-  LB6.clear();
   LB6.setSorted(true);
   P26.setCaption("Alle Lösungen");
   L12.setCaption("-");
@@ -227,9 +221,9 @@ void NumbersGamePage::D23C() {
 void NumbersGamePage::searchAllSolutions() {
   std::vector<int> numbers;
   int target = 0;
-  if (!readProblem(numbers, target, true)) return;
-  const std::int64_t start = platform::ticks();
   LB6.clear();
+  readProblem(numbers, target, true);
+  const std::int64_t start = platform::ticks();
   LB6.setSorted(true);
   showSearching(D23, true);
   P26.setCaption("Alle Lösungen");

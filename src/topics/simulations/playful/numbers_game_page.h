@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <vector>
 
 #include "base/page_window.h"
@@ -26,7 +27,11 @@ class NumbersGamePage : public base::Page {
     ui::Edit first, op, second, result;
   };
 
-  static ui::Options numberField() { return ui::width(70) | ui::fontSize(14) | ui::bold(); }
+  static ui::Options numberField() {
+    return ui::width(70) | ui::fontSize(14) | ui::bold() | ui::takesWholeNumber(INT_MIN, INT_MAX);
+  }
+  /// The n-th given number, as a message names it.
+  static ui::Options givenField(int n) { return numberField() | ui::messageName(std::to_string(n) + ". Ausgangszahl"); }
   int anzahl() const { return t4.value(); }
   void T4C();        ///< Shows as many numbers and steps as `t4` says, and deals a new problem.
   void D5C();        ///< A new problem: numbers 1 to 20, a target from 40 to 279.
@@ -39,8 +44,8 @@ class NumbersGamePage : public base::Page {
   void solve();
   void searchTargets();
   void searchAllSolutions();
-  /// The given numbers and the target, or nothing after a message when one of them is no whole number.
-  bool readProblem(std::vector<int>& numbers, int& target, bool withTarget);
+  /// The given numbers and, with `withTarget`, the target; a field that holds no whole number is refused.
+  void readProblem(std::vector<int>& numbers, int& target, bool withTarget);
   Operations allowed() const;
   void showSolution(const std::vector<Step>& steps);
   void showSearching(ui::Button& running, bool searching);
@@ -59,10 +64,10 @@ class NumbersGamePage : public base::Page {
                 ui::bold()};
   ui::Row R1{P9};
   ui::Label L21{R1, "Ausgangszahlen"};
-  std::array<ui::Edit, 8> E19{ui::Edit{R1, "", "", numberField()}, ui::Edit{R1, "", "", numberField()},
-                              ui::Edit{R1, "", "", numberField()}, ui::Edit{R1, "", "", numberField()},
-                              ui::Edit{R1, "", "", numberField()}, ui::Edit{R1, "", "", numberField()},
-                              ui::Edit{R1, "", "", numberField()}, ui::Edit{R1, "", "", numberField()}};
+  std::array<ui::Edit, 8> E19{ui::Edit{R1, "", "", givenField(1)}, ui::Edit{R1, "", "", givenField(2)},
+                              ui::Edit{R1, "", "", givenField(3)}, ui::Edit{R1, "", "", givenField(4)},
+                              ui::Edit{R1, "", "", givenField(5)}, ui::Edit{R1, "", "", givenField(6)},
+                              ui::Edit{R1, "", "", givenField(7)}, ui::Edit{R1, "", "", givenField(8)}};
   ui::Row R2{P9};
   ui::Edit E27{R2, "Zielzahl", "", numberField() | ui::textColor(ui::kRed) | ui::name("Zielzahl")};
   ui::SpinEdit t4{R2, "Ausgangszahlen", {.min = 4, .max = 8, .value = 6}, [this] { T4C(); }, ui::readOnly()};
@@ -88,8 +93,9 @@ class NumbersGamePage : public base::Page {
   ui::Label L12{R4, "-", ui::width(120) | ui::name("Tests")};
   ui::Label L18{R4, "-", ui::width(120) | ui::name("Ohne Lösung")};
   ui::Row R5{P23};
-  ui::Edit E5{R5, "von", "1", ui::width(80)};
-  ui::Edit E6{R5, "bis ", "1800", ui::width(80)};
+  ui::Edit E5{R5, "von", "1", ui::width(80) | ui::takesWholeNumber(INT_MIN, INT_MAX) | ui::messageName("Ziele von")};
+  ui::Edit E6{R5, "bis ", "1800",
+              ui::width(80) | ui::takesWholeNumber(INT_MIN, INT_MAX) | ui::messageName("Ziele bis")};
 
   ui::Panel P27{*this, ui::dockClient()};
   ui::Label P26{P27, "  Alle Lösungen", ui::textColor(ui::kRed) | ui::bold() | ui::alignLeft() | ui::name("Anzahl")};

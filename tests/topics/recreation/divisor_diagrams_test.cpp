@@ -39,8 +39,8 @@ TEST(DivisorDiagrams, TheHasseDiagramHangsEachDivisorFromItsMultiplesByOnePrime)
 }
 
 TEST(DivisorDiagrams, TheNumberIsClampedToTwoUpToOneMillion) {
-  for (const auto& [text, n] : {std::pair{"abc", 2}, {"0", 2}, {"-7", 2}, {"5000000", 1000000}, {"360", 360}}) {
-    EXPECT_EQ(diagramNumber(text), n) << text;
+  for (const auto& [typed, n] : {std::pair{0, 2}, {-7, 2}, {5000000, 1000000}, {360, 360}}) {
+    EXPECT_EQ(diagramNumber(typed), n) << typed;
   }
 }
 

@@ -35,8 +35,8 @@ TEST(GenailleRods, TheFactorsAreCutAndCheckedAsTheRodsNeedThem) {
   EXPECT_EQ(firstFactor(""), "0");
   EXPECT_EQ(firstFactor("12a"), std::nullopt);
   EXPECT_EQ(firstFactor("-5"), std::nullopt);
-  EXPECT_EQ(secondFactor("12"), 2);
-  for (const char* reset : {"0", "10", "-3", "x"}) EXPECT_EQ(secondFactor(reset), 5) << reset;
+  EXPECT_EQ(secondFactor(12), 2);
+  for (const int reset : {0, 10, -3}) EXPECT_EQ(secondFactor(reset), 5) << reset;
 }
 
 }  // namespace

@@ -102,13 +102,26 @@ TEST_F(RecreationsWindow, TheGenailleRodsShowTheProductAndReportAFactorThatIsNoN
   EXPECT_EQ(driver.text("Faktor"), "999999999999");
   EXPECT_EQ(driver.text("Einstelliger Faktor"), "5");
   EXPECT_EQ(driver.text("Produkt ="), "4999999999995");
-  driver.set("Faktor", "12,5");
-  driver.click("Berechnung");
-  EXPECT_THAT(driver.message(), testing::HasSubstr("„12,5“ ist keine ganze Zahl"));
-  driver.click("OK");
-  driver.resize({700, 500});
-  EXPECT_EQ(driver.messages().size(), 0u);
-  EXPECT_EQ(driver.text("Produkt ="), "4999999999995");
+  driver.set("Einstelliger Faktor", "23");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Einstelliger Faktor"), "3");  // the digit the rods are laid for
+  const struct {
+    std::string_view field, text, message;
+  } refused[] = {
+      {"Faktor", "12,5", "„12,5“ ist für Faktor keine ganze Zahl aus Ziffern."},
+      {"Einstelliger Faktor", "abc", "„abc“ ist für Einstelliger Faktor keine ganze Zahl."},
+  };
+  for (const auto& [field, text, message] : refused) {
+    driver.set(std::string(field), std::string(text));
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    driver.resize({700, 500});
+    EXPECT_EQ(driver.messages().size(), 0u);
+    EXPECT_EQ(driver.text("Produkt ="), "") << "no product of the last factors stays";
+    driver.set("Faktor", "12");
+    driver.set("Einstelliger Faktor", "3");
+  }
 }
 
 TEST_F(RecreationsWindow, TheMatrixProductShowsTheDeterminantsAndCopiesOneLineARow) {
@@ -140,11 +153,11 @@ TEST_F(RecreationsWindow, TheMatrixProductShowsTheDeterminantsAndCopiesOneLineAR
   EXPECT_THAT(platform::splitLines(ui::clipboard::text()),
               testing::IsSupersetOf({"Matrix A", "1,5\t\t", "\t1.5\t", "Matrix B", "1\t2\t", "3\t4\t"}));
 
-  driver.cell("Matrix A", 0, 0, "abc");
+  driver.cell("Matrix A", 0, 0, std::string(10'000, 'x'));
   driver.key("Enter");
-  EXPECT_THAT(driver.message(), testing::HasSubstr("In Matrix A, Zeile 1, Spalte 1 steht keine Zahl: „abc“."));
+  EXPECT_EQ(driver.message(), "In Matrix A, Zeile 1, Spalte 1 steht keine Zahl: „" + std::string(40, 'x') + "…“.");
   driver.click("OK");
-  EXPECT_THAT(driver.items("Matrix A·B"), ElementsAre("1.5\t3", "4.5\t6"));
+  EXPECT_THAT(driver.items("Matrix A·B"), ElementsAre("\t", "\t"));  // no product of the last matrices stays
 }
 
 TEST_F(RecreationsWindow, TheFactorTreeClampsTheNumberAndTheHasseDiagramShowsOnTheNextDrawing) {
@@ -153,6 +166,13 @@ TEST_F(RecreationsWindow, TheFactorTreeClampsTheNumberAndTheHasseDiagramShowsOnT
   driver.click("Darstellung");
   EXPECT_EQ(driver.text("Zahl"), "2");
   EXPECT_THAT(driver.items("Primteiler"), ElementsAre("2"));
+  // Text that is no whole number is named, in a message and in the picture, and lists nothing.
+  driver.set("Zahl", "abc");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.message(), "„abc“ ist für Zahl keine ganze Zahl.");
+  driver.click("OK");
+  EXPECT_THAT(driver.items("Diagramm"), ElementsAre("„abc“ ist für Zahl keine ganze Zahl."));
+  EXPECT_THAT(driver.items("Primteiler"), testing::IsEmpty());
   driver.set("Zahl", "12");
   driver.key("Enter");
   EXPECT_THAT(driver.items("Primteiler"), ElementsAre("2", "2", "3"));

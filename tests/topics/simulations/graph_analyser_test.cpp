@@ -320,10 +320,23 @@ TEST(GraphWindow, DrawsAnalysesAndRefusesBadInput) {
   EXPECT_THAT(driver.message(), testing::HasSubstr("f1"));
   driver.click("OK");
   driver.set("f1", "X^2-1");
-  driver.set("von", "abc");
-  driver.click("Zeichnen");
-  EXPECT_THAT(driver.message(), testing::HasSubstr("von"));
-  driver.click("OK");
+  const struct {
+    std::string_view text, message;
+  } refused[] = {
+      {"abc", "„ABC“ ist für Intervallanfang keine Zahl."},  // the field writes in capitals,
+      {"1/0", "„1/0“ ist für Intervallanfang keine Zahl."},
+      {"1e308", "Intervallanfang: erlaubt sind Werte von -10^12 bis 10^12."},
+  };
+  for (const auto& [text, message] : refused) {
+    driver.set("von", std::string(text));
+    driver.click("Zeichnen");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    // Nor is it read as a number when the picture follows another setting.
+    driver.click("Ergebnisliste");
+    driver.click("Ergebnisliste");
+    EXPECT_EQ(driver.text("Ergebnisse"), message);
+  }
   driver.set("von", "-6");
   driver.click("Zeichnen");
   EXPECT_THAT(driver.text("Ergebnisse"), testing::HasSubstr("Funktion Y = X^2-1"));

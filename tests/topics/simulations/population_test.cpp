@@ -233,13 +233,32 @@ TEST(PopulationWindow, WaTorFieldsShowTheValuesASeaWasMadeWith) {
   ui::Driver driver;
   driver.open<TForm14>();
   driver.menu("Wa-Tor");
-  driver.set("Anteil Fische", "abc");
+  // Text that is no whole number is named, before the sea is made or a step is taken.
+  const struct {
+    std::string_view field, text, message;
+  } refused[] = {
+      {"Anteil Fische", "abc", "„abc“ ist für Anteil Fische keine ganze Zahl."},
+      {"Fastenzeit", "1e308", "„1e308“ ist für Fastenzeit zu groß."},
+      {"Brutzeit Haie", "", "Bitte geben Sie bei Brutzeit Haie eine ganze Zahl ein."},
+  };
+  for (const auto& [field, text, message] : refused) {
+    driver.set(std::string(field), std::string(text));
+    for (const char* button : {"zufällige Ausgangsposition", "Einzelschritt", "Simulation"}) {
+      driver.click(button);
+      EXPECT_EQ(driver.message(), message) << button;
+      driver.click("OK");
+      EXPECT_FALSE(driver.hasRunningTimer());
+    }
+    driver.set(std::string(field), "5");
+  }
+  // Values the simulation replaces are shown as it uses them.
+  driver.set("Anteil Fische", "0");
   driver.set("Brutzeit Haie", "1");
-  driver.set("Fastenzeit", "1e308");
+  driver.set("Fastenzeit", "999");
   driver.click("zufällige Ausgangsposition");
   EXPECT_EQ(driver.text("Anteil Fische"), "50");
   EXPECT_EQ(driver.text("Brutzeit Haie"), "12");
-  EXPECT_EQ(driver.text("Fastenzeit"), "3");
+  EXPECT_EQ(driver.text("Fastenzeit"), "255");
   driver.set("Anzeige je", "-4");
   driver.click("Einzelschritt");
   EXPECT_EQ(driver.text("Anzeige je"), "1");

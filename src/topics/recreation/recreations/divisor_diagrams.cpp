@@ -14,7 +14,7 @@ constexpr int kLargest = 1'000'000;
 
 }  // namespace
 
-int diagramNumber(std::string_view text) { return std::clamp(base::textzuganz(text), 2, kLargest); }
+int diagramNumber(std::int64_t typed) { return static_cast<int>(std::clamp<std::int64_t>(typed, 2, kLargest)); }
 
 std::vector<int> primeFactors(int n) {
   std::vector<int> factors;

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace topics::recreation {
 
-/// The number of the factor tree and the Hasse diagram from the text of its field: 2 for anything that is no whole
-/// number or lies below 2, and at most one million.
-int diagramNumber(std::string_view text);
+/// The number of the factor tree and the Hasse diagram from the whole number typed into its field: 2 for anything
+/// below 2, and at most one million.
+int diagramNumber(std::int64_t typed);
 
 /// The prime factors in ascending order, each as often as it divides n.
 std::vector<int> primeFactors(int n);

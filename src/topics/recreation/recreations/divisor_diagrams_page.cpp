@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/field_reading.h"
 #include "base/output.h"
+#include "platform/error.h"
 #include "platform/random.h"
 #include "platform/ui/canvas.h"
 #include "topics/recreation/recreations/divisor_diagrams.h"
@@ -44,8 +46,16 @@ DivisorDiagramsPage::DivisorDiagramsPage(base::PageWindow& window) : Page(window
   takeNumber();
 }
 
-int DivisorDiagramsPage::takeNumber() {
-  const int n = diagramNumber(E8.text());
+std::optional<int> DivisorDiagramsPage::takeNumber() {
+  const base::FieldReading typed = base::readFieldText(E8.text(), E8.fieldRule(), base::fieldName(E8));
+  if (!typed.taken()) {
+    refusal_ = typed.refusal;
+    LB10.clear();  // no factors or divisors of the last number stay
+    LB13.clear();
+    return std::nullopt;
+  }
+  refusal_.clear();
+  const int n = diagramNumber(typed.whole);
   if (E8.text() != std::to_string(n)) E8.setText(std::to_string(n));
   std::vector<std::string> factors, divisors;
   for (const int p : primeFactors(n)) factors.push_back(std::to_string(p));
@@ -56,20 +66,27 @@ int DivisorDiagramsPage::takeNumber() {
 }
 
 void DivisorDiagramsPage::D15C() {
-  takeNumber();
+  const bool taken = takeNumber().has_value();
   PB9.invalidate();
+  if (!taken) throw platform::ConversionError(refusal_);
 }
 
 void DivisorDiagramsPage::PB9Paint() { drawPicture(PB9.canvas()); }
 
 void DivisorDiagramsPage::drawPicture(ui::Canvas& canvas) {
-  const int n = takeNumber();
+  const std::optional<int> n = takeNumber();
   canvas.clear();
   useDiagramFont(canvas);
+  if (!n) {
+    // The picture is drawn at every repaint, so the refusal is written into it rather than into a message box.
+    canvas.font.color = {192, 0, 0};
+    canvas.textOut(10, 10, refusal_);
+    return;
+  }
   if (R11.checked()) {
-    drawHasseDiagram(canvas, n);
+    drawHasseDiagram(canvas, *n);
   } else {
-    drawFactorTree(canvas, n);
+    drawFactorTree(canvas, *n);
   }
 }
 

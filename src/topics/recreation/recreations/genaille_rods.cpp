@@ -56,8 +56,8 @@ std::optional<std::string> firstFactor(std::string_view text) {
   return digits;
 }
 
-int secondFactor(std::string_view text) {
-  const int d = base::textzuganz(text) % 10;
+int secondFactor(std::int64_t typed) {
+  const int d = static_cast<int>(typed % 10);
   return d < 1 ? kDefaultFactor : d;
 }
 

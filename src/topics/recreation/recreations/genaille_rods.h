@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +44,7 @@ struct TRodSet {
 /// that is not made of digits.
 std::optional<std::string> firstFactor(std::string_view text);
 
-/// The one-digit factor from the text of its field: the number mod 10, or 5 for anything below 1.
-int secondFactor(std::string_view text);
+/// The one-digit factor from the whole number typed into its field: the number mod 10, or 5 for anything below 1.
+int secondFactor(std::int64_t typed);
 
 }  // namespace topics::recreation

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/format.h"
@@ -23,14 +24,17 @@ GenailleRodsPage::GenailleRodsPage(base::PageWindow& window) : Page(window) {
 }
 
 void GenailleRodsPage::D8C() {
+  L40.setCaption("");  // a refused factor leaves no product of the last ones
   const std::optional<std::string> factor = firstFactor(E3.text());
   if (!factor) {
-    ui::showMessage(fmt::format("„{}“ ist keine ganze Zahl aus Ziffern.", E3.text()));
+    ui::showMessage(base::quoted(E3.text()) + " ist für Faktor keine ganze Zahl aus Ziffern.");
     return;
   }
+  const int multiplier = secondFactor(base::readWholeNumber(E4));
+  // Both fields show the factors the rods are laid for.
   if (*factor != E3.text()) E3.setText(*factor);
-  multiplier_ = secondFactor(E4.text());
-  if (base::textzuganz(E4.text()) % 10 < 1) E4.setText(std::to_string(multiplier_));
+  if (E4.text() != std::to_string(multiplier)) E4.setText(std::to_string(multiplier));
+  multiplier_ = multiplier;
   factor_ = *factor;
   L40.setCaption(std::to_string(std::stoll(factor_) * multiplier_));
   PB5.invalidate();

@@ -23,8 +23,8 @@ class GenailleRodsPage : public base::Page {
   int multiplier_ = 5;
   TRodSet rods_;
   ui::SidePanel P15{*this, ui::dockLeft(210)};
-  ui::Edit E3{P15, "Faktor", "14273859"};
-  ui::Edit E4{P15, "Einstelliger Faktor", "5", {}, ui::width(60)};
+  ui::Edit E3{P15, "Faktor", "14273859", ui::takesText()};  // digits, as many as the rods show
+  ui::Edit E4{P15, "Einstelliger Faktor", "5", {}, ui::width(60) | ui::takesWholeNumber()};
   ui::Label L39{P15, "Produkt"};
   ui::Label L40{P15, "", ui::bold() | ui::name("Produkt =")};
   ui::Button D8{P15, "Berechnung", [this] { D8C(); }};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/format.h"
@@ -56,8 +57,8 @@ std::optional<Matrix> MatrixProductPage::MatrixColumn::read(int rows, int column
       if (platform::trim(text).empty()) continue;
       const std::optional<double> value = base::feldzahlgeprueft(text);
       if (!value || !std::isfinite(*value)) {
-        ui::showMessage(
-            fmt::format("In {}, Zeile {}, Spalte {} steht keine Zahl: „{}“.", title.caption(), r + 1, c + 1, text));
+        ui::showMessage(fmt::format("In {}, Zeile {}, Spalte {} steht keine Zahl: {}.", title.caption(), r + 1, c + 1,
+                                    base::quoted(text)));
         return std::nullopt;
       }
       m[r][c] = *value;
@@ -74,7 +75,13 @@ void MatrixProductPage::MatrixColumn::show(const Matrix& m) {
 
 void MatrixProductPage::MatrixColumn::showDeterminant(const Matrix& m) {
   const bool square = !m.empty() && m.size() == m.front().size();
-  determinant.setCaption(square ? "Determinante = " + base::zahlzutext2(topics::recreation::determinant(m)) : "");
+  if (!square) {
+    determinant.setCaption("");
+    return;
+  }
+  const double value = topics::recreation::determinant(m);
+  determinant.setCaption(std::isfinite(value) ? "Determinante = " + base::zahlzutext2(value)
+                                              : "Determinante außerhalb des Zahlbereichs");
 }
 
 MatrixProductPage::MatrixProductPage(base::PageWindow& window) : Page(window) {
@@ -110,6 +117,9 @@ void MatrixProductPage::mx1Change() {
 
 void MatrixProductPage::B4Click() {
   const int n = mx1.value(), m = mx2.value(), k = mx3.value();
+  // A refused entry leaves no product of the last matrices.
+  C.grid.clearBody();
+  for (MatrixColumn* matrix : {&A, &B, &C}) matrix->determinant.setCaption("");
   const std::optional<Matrix> a = A.read(n, m);
   if (!a) return;
   const std::optional<Matrix> b = B.read(m, k);

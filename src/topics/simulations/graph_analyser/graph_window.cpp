@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/text_routines.h"
@@ -76,17 +77,21 @@ TFGraf::TFGraf() : ToolWindow({.title = "Grafische Darstellung von Funktionen", 
   takeTerms();  // whatever the store held: a term that cannot be read draws nothing
 }
 
-void TFGraf::checkFields() const {
+std::optional<std::string> TFGraf::refusedField() const {
   for (const auto* field : {&E1, &E2, &E7, &E8, &E13}) {
-    const std::optional<double> value = base::feldzahlgeprueft(field->text());
-    if (!value || std::abs(*value) > kFarthestBound)
-      throw platform::Error("Bitte geben Sie bei „" + field->caption() + "“ eine Zahl ein, zum Beispiel 2 oder 2*PI.");
+    const base::FieldReading reading = base::readFieldText(field->text(), field->fieldRule(), base::fieldName(*field));
+    if (!reading.taken()) return reading.refusal;
   }
+  return std::nullopt;
+}
+
+void TFGraf::checkFields() const {
+  if (const std::optional<std::string> refusal = refusedField()) throw platform::ConversionError(*refusal);
   for (const auto& [box, field, name] :
        {std::tuple{&cf1, &E3, "f1"}, {&cf2, &E4, "f2"}, {&cf3, &E5, "f3"}, {&cf4, &E6, "f4"}}) {
     if (box->checked() && !field->text().empty() && unreadable(field->text()))
-      throw platform::Error(std::string("Der Term von ") + name + " ist nicht lesbar: " + field->text() + "\n\n" +
-                            terms::termfehlertext(field->text()));
+      throw platform::Error(std::string("Der Term von ") + name + " ist nicht lesbar: " + base::quoted(field->text()) +
+                            "\n\n" + terms::termfehlertext(field->text()));
   }
 }
 
@@ -114,8 +119,8 @@ Zeichenauftrag TFGraf::auftrag() const {
   a.B = Rx4.value();
   a.vonText = E7.text();
   a.bisText = E8.text();
-  a.von = base::feldzahl(E7);
-  a.bis = base::feldzahl(E8);
+  a.von = base::readNumber(E7);
+  a.bis = base::readNumber(E8);
   a.nullstellen = C17.checked();
   a.extrema = C18.checked();
   a.wendepunkte = C19.checked();
@@ -149,12 +154,19 @@ Zeichenauftrag TFGraf::auftrag() const {
               .beschriften = M27.checked(),
               .punktweise = M23.checked() || M24.checked(),
               .stiftbreite = Rx1.value(),
-              .dbmin = base::feldzahl(E1),
-              .dbmax = base::feldzahl(E2)};
+              .dbmin = base::readNumber(E1),
+              .dbmax = base::readNumber(E2)};
   return a;
 }
 
 void TFGraf::komplett(ui::Canvas& canvas) {
+  // The picture follows every setting, so a field that holds no number is named in it rather than read as one.
+  if (const std::optional<std::string> refusal = refusedField()) {
+    ergebnisliste = {*refusal};
+    canvas.font = {.name = "Verdana", .size = 10, .color = {192, 0, 0}};
+    canvas.textOut(10, 10, *refusal);
+    return;
+  }
   const Zeichenauftrag a = auftrag();
   // The slots 1 to 3 hold f1 to f3, so that a term may call them as F1 to F3.
   for (int k = 1; k <= 3; ++k) terms::termspeicher.terme[k] = (k == 1 ? E3 : k == 2 ? E4 : E5).text();
@@ -217,15 +229,20 @@ void TFGraf::T1Timer() {
   // Paced by the clock: a slow repaint makes the steps longer, not the animation slower.
   const double elapsed = double(platform::ticks() - lastTick_);
   lastTick_ = platform::ticks();
-  const double step = base::feldzahl(E13) * std::clamp(elapsed / kAnimationMs, 0.0, kMostStepsAtOnce);
+  if (const std::optional<std::string> refusal = refusedField()) {
+    D2C();  // the animation stops, so that the refusal is named once
+    throw platform::ConversionError(*refusal);
+  }
+  const double from = base::readNumber(E7), to = base::readNumber(E8);
+  const double step = base::readNumber(E13) * std::clamp(elapsed / kAnimationMs, 0.0, kMostStepsAtOnce);
   const auto move = [&](double v) {
     const double moved = aufwaerts ? v + step : v - step;
     if (std::abs(moved) > kFarthestAnimation) {
       aufwaerts = !aufwaerts;
       return v;
     }
-    if (base::feldzahl(E8) < moved) aufwaerts = false;
-    if (base::feldzahl(E7) > moved) aufwaerts = true;
+    if (to < moved) aufwaerts = false;
+    if (from > moved) aufwaerts = true;
     return moved;
   };
   if (RB1.checked()) Rx3.setValue(move(Rx3.value()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ class TFGraf : public base::ToolWindow {
  private:
   enum class Drag { None, PointA, PointB };
 
+  /// A bound or step of the drawing: a number, named as the message says, as far out as the view can go.
+  static ui::Options bound(std::string_view name) {
+    return ui::takesNumber(-kFarthestBound, kFarthestBound) | ui::messageName(name);
+  }
+
   void D3C();          ///< Checks the fields, then `takeTerms`.
   void takeTerms();    ///< Takes the checked terms into the plot command list and draws.
   void PB1P();         ///< Redraws and shows the result list.
@@ -41,6 +47,8 @@ class TFGraf : public base::ToolWindow {
   void M1C();
   void changeView(void (Ansichtsbereich::*change)(double), double share);
   void checkFields() const;
+  /// The message for the first of the number fields that holds no number in its range.
+  std::optional<std::string> refusedField() const;
 
   void PB1MD(const ui::MouseEvent& event);
   void PB1MM(const ui::MouseEvent& event);
@@ -118,16 +126,18 @@ class TFGraf : public base::ToolWindow {
   ui::Panel P2{*this, ui::dockBottom(89)};
   ui::Table terms_{P2, 6};
   ui::CheckBox cf1{terms_, "f1(x) =", true, [this] { D3C(); }};
-  ui::Edit E3{terms_, "", "X*SIN(X+P)", ui::upperCase() | ui::grow() | ui::name("f1")};
+  ui::Edit E3{terms_, "", "X*SIN(X+P)",
+              ui::upperCase() | ui::grow() | ui::name("f1") | ui::takesTerm() | ui::mayBeEmpty()};
   ui::SpeedButton B1{terms_, "⇅", [this] { B1C(); }, ui::hint("f1 und f2 vertauschen")};
   ui::CheckBox cf3{terms_, "f3(x) =", true, [this] { D3C(); }};
-  ui::Edit E5{terms_, "", "", ui::upperCase() | ui::grow() | ui::name("f3")};
+  ui::Edit E5{terms_, "", "", ui::upperCase() | ui::grow() | ui::name("f3") | ui::takesTerm() | ui::mayBeEmpty()};
   ui::Button D1{terms_, "f1'(x)", [this] { derivativeInto(E4, 1); }, ui::hint("f2 wird die Ableitung von f1")};
   ui::CheckBox cf2{terms_, "f2(x) =", false, [this] { D3C(); }};
-  ui::Edit E4{terms_, "", "X^2/4-2", ui::upperCase() | ui::grow() | ui::name("f2")};
+  ui::Edit E4{terms_, "", "X^2/4-2",
+              ui::upperCase() | ui::grow() | ui::name("f2") | ui::takesTerm() | ui::mayBeEmpty()};
   ui::Spacer swapGap_{terms_, 0};
   ui::CheckBox cf4{terms_, "f4(x) =", true, [this] { D3C(); }};
-  ui::Edit E6{terms_, "", "", ui::upperCase() | ui::grow() | ui::name("f4")};
+  ui::Edit E6{terms_, "", "", ui::upperCase() | ui::grow() | ui::name("f4") | ui::takesTerm() | ui::mayBeEmpty()};
   ui::Button B2{terms_, "f1''(x)", [this] { derivativeInto(E6, 2); }, ui::hint("f4 wird die zweite Ableitung von f1")};
 
   // The side panel of settings.
@@ -154,8 +164,8 @@ class TFGraf : public base::ToolWindow {
   ui::CheckBox C22{analysis_, "Pkt.anzeige", false, [this] { PB1.invalidate(); }};
   ui::CheckBox CB25{analysis_, "Stammfkt.", false, [this] { PB1.invalidate(); }};
   ui::Row domain_{settings_};
-  ui::Edit E1{domain_, "DB", "-100", ui::width(52) | ui::upperCase() | ui::name("DBmin")};
-  ui::Edit E2{domain_, "< x <", "100", ui::width(52) | ui::upperCase() | ui::name("DBmax")};
+  ui::Edit E1{domain_, "DB", "-100", ui::width(52) | ui::upperCase() | ui::name("DBmin") | bound("DBmin")};
+  ui::Edit E2{domain_, "< x <", "100", ui::width(52) | ui::upperCase() | ui::name("DBmax") | bound("DBmax")};
   ui::RealSpinEdit Rx2{settings_, "Parameter P =", {-20, 20, 1, 0.01, 2}, [this] { Rx2C(); }};
   ui::Row pointA_{settings_};
   ui::CheckBox C7{pointA_, "Punkt A (", false, [this] { PB1.invalidate(); }};
@@ -182,9 +192,9 @@ class TFGraf : public base::ToolWindow {
   ui::RadioButton RB3{animated_, "Punkt B"};
   ui::RadioButton RB2{animated_, "Parameter", true};
   ui::Row range_{settings_};
-  ui::Edit E7{range_, "von", "-6", ui::width(48) | ui::upperCase() | ui::name("von")};
-  ui::Edit E8{range_, "bis", "6", ui::width(48) | ui::upperCase() | ui::name("bis")};
-  ui::Edit E13{range_, "Δ", "0,04", ui::width(48) | ui::upperCase() | ui::name("Schrittweite")};
+  ui::Edit E7{range_, "von", "-6", ui::width(48) | ui::upperCase() | ui::name("von") | bound("Intervallanfang")};
+  ui::Edit E8{range_, "bis", "6", ui::width(48) | ui::upperCase() | ui::name("bis") | bound("Intervallende")};
+  ui::Edit E13{range_, "Δ", "0,04", ui::width(48) | ui::upperCase() | ui::name("Schrittweite") | bound("Schrittweite")};
   ui::Separator aboveDraw_{settings_};
   ui::Row draw_{settings_};
   ui::Button D3{draw_, "Zeichnen", [this] { D3C(); }};

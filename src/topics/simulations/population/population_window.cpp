@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/drawing.h"
+#include "base/field_reading.h"
 #include "base/folders.h"
 #include "base/globals.h"
 #include "base/number_text.h"
@@ -94,6 +95,7 @@ bool TForm14::stopRun() {
 
 void TForm14::S10C() {
   if (stopRun()) return;
+  readRunFields();
   clearDiagram();
   laeuft = true;
   S10.setChecked(true);
@@ -102,7 +104,15 @@ void TForm14::S10C() {
 
 void TForm14::S4C() {
   if (stopRun()) return;
+  readRunFields();
   runStep();
+}
+
+void TForm14::readRunFields() {
+  if (modus == Simulation::Voters) countIn(E11);
+  if (modus != Simulation::WaTor) return;
+  readWaTorSettings();
+  countIn(E10);
 }
 
 void TForm14::runStep() {
@@ -111,16 +121,16 @@ void TForm14::runStep() {
   switch (modus) {
     case Simulation::Life: life_.step(); break;
     case Simulation::Voters: {
-      int k = base::feldganzzahl(E11);
+      int k = countIn(E11);
       if (k < 1) k = 2000;
-      if (E11.text() != std::to_string(k)) E11.setText(std::to_string(k));
+      writeBack(E11, k);
       voters_.exchange(k, random);
       break;
     }
     case Simulation::WaTor: {
-      sea_.step(random);
-      const int every = std::max(1, base::feldganzzahl(E10));
+      const int every = std::max(1, countIn(E10));
       writeBack(E10, every);
+      sea_.step(random);
       redrawField = (sea_.chronons - 1) % every == 0;
       const int fish = sea_.fishCount();
       if (C3.checked() && (fish == 0 || fish == sea_.size * sea_.size)) stopRun();
@@ -152,6 +162,7 @@ void TForm14::S14C() {
     case Simulation::Life: life_.randomFill(random); break;
     case Simulation::Voters: voters_.distribute(random); break;
     case Simulation::WaTor:
+      readWaTorSettings();
       sea_.populate(random);
       showWaTorSettings();
       break;
@@ -177,7 +188,7 @@ void TForm14::S15C() {
 
 void TForm14::S16C() {
   if (stopRun()) return;
-  E10C();
+  readWaTorSettings();
   showSimulation(Simulation::WaTor);
   S14C();
 }
@@ -270,12 +281,34 @@ void TForm14::T1C() {
 }
 
 void TForm14::E10C() {
-  sea_.settings = {.fishShare = base::feldganzzahl(E5),
-                   .sharkShare = base::feldganzzahl(E6),
-                   .fishBreeding = base::feldganzzahl(E7),
-                   .sharkBreeding = base::feldganzzahl(E8),
-                   .fasting = base::feldganzzahl(E9),
+  // Read as it is typed: a field that holds no whole number yet keeps its last value, and the next start names it.
+  const auto typed = [](const ui::Edit& field, int last) {
+    const base::FieldReading reading = base::readFieldText(field.text(), field.fieldRule(), {});
+    return reading.taken() ? static_cast<int>(reading.whole) : last;
+  };
+  const WaTorSettings& last = sea_.settings;
+  sea_.settings = {.fishShare = typed(E5, last.fishShare),
+                   .sharkShare = typed(E6, last.sharkShare),
+                   .fishBreeding = typed(E7, last.fishBreeding),
+                   .sharkBreeding = typed(E8, last.sharkBreeding),
+                   .fasting = typed(E9, last.fasting),
                    .variant2 = C2.checked()};
+}
+
+void TForm14::readWaTorSettings() {
+  sea_.settings = {.fishShare = countIn(E5),
+                   .sharkShare = countIn(E6),
+                   .fishBreeding = countIn(E7),
+                   .sharkBreeding = countIn(E8),
+                   .fasting = countIn(E9),
+                   .variant2 = C2.checked()};
+}
+
+int TForm14::countIn(const ui::Edit& field) {
+  const base::FieldReading reading = base::readFieldText(field.text(), field.fieldRule(), base::fieldName(field));
+  if (reading.taken()) return static_cast<int>(reading.whole);
+  stopRun();  // a run that meets the refusal does not meet it again at every step
+  throw platform::ConversionError(reading.refusal);
 }
 
 void TForm14::showWaTorSettings() {

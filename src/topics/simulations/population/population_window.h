@@ -27,21 +27,29 @@ class TForm14 : public base::ToolWindow {
   void S10C();  ///< Starts or stops the run.
   void S4C();   ///< One step.
   void runStep();
-  void S8C();   ///< Clears the field.
-  void S14C();  ///< A random start of the current simulation.
-  void S9C();   ///< Game of Life.
-  void S15C();  ///< Donnelly's voters.
-  void S16C();  ///< Wa-Tor.
+  void readRunFields();  ///< Names a field of the shown simulation that holds no whole number, before a step.
+  void S8C();            ///< Clears the field.
+  void S14C();           ///< A random start of the current simulation.
+  void S9C();            ///< Game of Life.
+  void S15C();           ///< Donnelly's voters.
+  void S16C();           ///< Wa-Tor.
   void resize(int change);
-  void S5C();   ///< Loads a field file.
-  void S6C();   ///< Saves one.
-  void LB1C();  ///< Loads a standard situation.
-  void T1C();   ///< The number of groups.
-  void E10C();  ///< Reads the Wa-Tor panel.
+  void S5C();                ///< Loads a field file.
+  void S6C();                ///< Saves one.
+  void LB1C();               ///< Loads a standard situation.
+  void T1C();                ///< The number of groups.
+  void E10C();               ///< Reads the Wa-Tor panel as it is typed.
+  void readWaTorSettings();  ///< Reads the Wa-Tor panel, or names the field that holds no whole number.
+  /// The whole number in a panel field; text that is no whole number stops the run and is named.
+  int countIn(const ui::Edit& field);
   /// Writes the values that a new sea was made with into the Wa-Tor fields, so that a text that is no valid value
   /// shows what was used in its place.
   void showWaTorSettings();
   static void writeBack(ui::Edit& field, int used);
+  /// A count of a settings panel; values below the least are replaced by the simulation, and the field shows that.
+  static ui::Options panelCount(std::string_view name) {
+    return ui::takesWholeNumber(-999999, 999999) | ui::messageName(name);
+  }
   void B2Click();
   void showSimulation(Simulation simulation);
   void clearDiagram();
@@ -110,7 +118,8 @@ class TForm14 : public base::ToolWindow {
   ui::SpinEdit t1{
       csim, "Anzahl der Gruppen", {kLeastGroups, kMostGroups, 5}, [this] { T1C(); }, ui::name("Anzahl der Gruppen")};
   ui::Row shown_{csim};
-  ui::Edit E11{shown_, "Anzeige aller", "2000", ui::width(70) | ui::name("Anzeige aller")};
+  ui::Edit E11{shown_, "Anzeige aller", "2000",
+               ui::width(70) | ui::name("Anzeige aller") | panelCount("Anzeige aller")};
   ui::Label L17{shown_, "Änderungen"};
 
   // Wa-Tor
@@ -121,18 +130,23 @@ class TForm14 : public base::ToolWindow {
   ui::Label fishHead_{shares_, "Fische", ui::bold()};
   ui::Label sharkHead_{shares_, "Haie", ui::bold()};
   ui::Label L10{shares_, "% Anteil"};
-  ui::Edit E5{shares_, "", "50", [this] { E10C(); }, ui::width(60) | ui::name("Anteil Fische")};
-  ui::Edit E6{shares_, "", "3", [this] { E10C(); }, ui::width(60) | ui::name("Anteil Haie")};
+  ui::Edit E5{shares_, "", "50", [this] { E10C(); },
+              ui::width(60) | ui::name("Anteil Fische") | panelCount("Anteil Fische")};
+  ui::Edit E6{shares_, "", "3", [this] { E10C(); },
+              ui::width(60) | ui::name("Anteil Haie") | panelCount("Anteil Haie")};
   ui::Label L11{shares_, "Brutzeit"};
-  ui::Edit E7{shares_, "", "6", [this] { E10C(); }, ui::width(60) | ui::name("Brutzeit Fische")};
-  ui::Edit E8{shares_, "", "12", [this] { E10C(); }, ui::width(60) | ui::name("Brutzeit Haie")};
+  ui::Edit E7{shares_, "", "6", [this] { E10C(); },
+              ui::width(60) | ui::name("Brutzeit Fische") | panelCount("Brutzeit Fische")};
+  ui::Edit E8{shares_, "", "12", [this] { E10C(); },
+              ui::width(60) | ui::name("Brutzeit Haie") | panelCount("Brutzeit Haie")};
   ui::Label L12{shares_, "Fastenzeit"};
   ui::Label noFasting_{shares_, ""};
-  ui::Edit E9{shares_, "", "3", [this] { E10C(); }, ui::width(60) | ui::name("Fastenzeit")};
+  ui::Edit E9{shares_, "", "3", [this] { E10C(); }, ui::width(60) | ui::name("Fastenzeit") | panelCount("Fastenzeit")};
   ui::CheckBox C2{wator, "Variante 2", false, [this] { E10C(); }};
   ui::CheckBox C3{wator, "Stop bei Aussterben", true};
   ui::Row interval_{wator};
-  ui::Edit E10{interval_, "Spielstandanzeige je", "1", [this] { E10C(); }, ui::width(50) | ui::name("Anzeige je")};
+  ui::Edit E10{interval_, "Spielstandanzeige je", "1", [this] { E10C(); },
+               ui::width(50) | ui::name("Anzeige je") | panelCount("Spielstandanzeige je")};
   ui::Label L14{interval_, "Chrononen"};
 
   ui::Label P9{*this, "", ui::dockBottom() | ui::name("Spielfeld")};

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/output.h"
@@ -168,7 +169,18 @@ void Tf11bezier::drawFaces(ui::Canvas& canvas, ui::Vec2 centre) {
 }
 
 void Tf11bezier::drawBezierCurves(ui::Canvas& canvas, ui::Vec2 centre) {
-  const double ta = std::max(base::textzuzahl(E1.text()), -1.0), tb = std::min(base::textzuzahl(E2.text()), 2.0);
+  // The picture follows every keystroke, so a bound that is no number in range is named in it.
+  double bounds[2] = {};
+  for (const ui::Edit* field : {&E1, &E2}) {
+    const base::FieldReading reading = base::readFieldText(field->text(), field->fieldRule(), base::fieldName(*field));
+    if (!reading.taken()) {
+      canvas.font.color = {192, 0, 0};
+      canvas.textOut(10, 10, reading.refusal);
+      return;
+    }
+    bounds[field == &E1 ? 0 : 1] = reading.value;
+  }
+  const double ta = bounds[0], tb = bounds[1];
   const std::vector<Vec3>& corners = scene_.corners();
   const int count = int(corners.size());
   canvas.pen = {kCurveColor};

@@ -78,9 +78,11 @@ class Tf11bezier : public base::ToolWindow {
   ui::Button d6{controlButtons_, "keine", [this] { selectAll(LB3, false); },
                 ui::width(58) | ui::name("Steuerpunkte keine")};
   ui::Row parameter_{P2};
-  ui::Edit E1{parameter_, "", "0", [this] { PB1.invalidate(); }, ui::width(50) | ui::name("t von")};
+  ui::Edit E1{parameter_, "", "0", [this] { PB1.invalidate(); },
+              ui::width(50) | ui::name("t von") | ui::takesNumber(-1, 2) | ui::messageName("t von")};
   ui::Label between_{parameter_, "< Parameter t <"};
-  ui::Edit E2{parameter_, "", "1", [this] { PB1.invalidate(); }, ui::width(50) | ui::name("t bis")};
+  ui::Edit E2{parameter_, "", "1", [this] { PB1.invalidate(); },
+              ui::width(50) | ui::name("t bis") | ui::takesNumber(-1, 2) | ui::messageName("t bis")};
 
   ui::Panel P5{controls_, "", ui::hidden()};
   ui::Heading parameters_{P5, "Parameter"};

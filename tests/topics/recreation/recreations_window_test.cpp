@@ -214,8 +214,12 @@ TEST_F(RecreationsWindow, TheAdditionRuleFollowsTheTargetSum) {
   driver.set("Würfelsumme beträgt", "12");
   EXPECT_EQ(driver.text("P(A) ="), "= 1/36 = 0.027778");
   EXPECT_EQ(driver.items("Ereignis B").front(), "Würfelsumme beträgt 12");
+  // A sum that is no whole number is named in the picture and counts nothing.
   driver.set("Würfelsumme beträgt", "abc");
-  EXPECT_EQ(driver.text("P(A) ="), "= 0/36 = 0");
+  EXPECT_EQ(driver.text("P(A) ="), "-");
+  EXPECT_THAT(driver.items("Ergebnisse der Würfel"), ElementsAre("„abc“ ist für Würfelsumme keine ganze Zahl."));
+  EXPECT_EQ(driver.items("Ereignis B").front(), "Würfelsumme beträgt „abc“");
+  driver.set("Würfelsumme beträgt", "12");
   driver.set("Würfel 1", 15);
   driver.click("Zwei Primzahlen wurden gewürfelt");
   EXPECT_EQ(driver.text("P(A) ="), "= 18/90 = 0.2");

@@ -91,9 +91,9 @@ TEST(ArithmomachiaPage, TheCountIsKeptFrom10To100AndClicksUseTheAllowance) {
     EXPECT_EQ(driver.text("Hölzer"), kept);
     EXPECT_EQ(page.game().matches(), std::stoi(kept));
   }
-  driver.set("Hölzer", "zehn");
+  driver.set("Hölzer", "abc");
   driver.click("Neues Spiel");
-  EXPECT_EQ(driver.message(), "Bitte als Anzahl eine ganze Zahl von 10 bis 100 eingeben.");
+  EXPECT_EQ(driver.message(), "„abc“ ist für Hölzer keine ganze Zahl.");
   driver.click("OK");
   EXPECT_EQ(page.game().matches(), 37);
   for (int click = 0; click < 4; ++click) driver.mouse("Tisch", page.matchOnScreen(0));

@@ -69,10 +69,20 @@ TEST(LongNumberNamesPage, WritesTheExampleAndRefusesLetters) {
   driver.open<Tpformx11>();
   const std::string words = driver.text("Wort");
   EXPECT_EQ(words.substr(0, 22), "eine Trilliarde zweihu");
-  driver.set("Zahl", "12a4");
-  driver.click("Umwandeln");
-  EXPECT_NE(driver.text("Hinweis"), "");
-  EXPECT_EQ(driver.text("Wort"), words);
+  // A number that is refused leaves no name of the last one.
+  const struct {
+    std::string_view text, hint;
+  } refused[] = {
+      {"12a4", "Die Zahl darf nur aus den Ziffern 0 bis 9 bestehen."},
+      {" ", "Bitte geben Sie eine Zahl ein."},
+      {"1e308", "Die Zahl darf nur aus den Ziffern 0 bis 9 bestehen."},
+  };
+  for (const auto& [text, hint] : refused) {
+    driver.set("Zahl", std::string(text));
+    driver.click("Umwandeln");
+    EXPECT_EQ(driver.text("Hinweis"), hint);
+    EXPECT_EQ(driver.text("Wort"), "");
+  }
 }
 
 }  // namespace

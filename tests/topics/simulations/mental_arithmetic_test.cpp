@@ -64,7 +64,13 @@ TEST(RuleOfThreePage, CellsTakeTermsAndTheResultFollowsTheDecimalSetting) {
   driver.cell("umgekehrtes Verhältnis", 1, 2, "8");
   driver.click("Berechnen umgekehrt");
   EXPECT_EQ(driver.text("Ergebnis umgekehrt"), "Ergebnis = -");  // all four filled
+  // A typo is named, not taken for the size to be found; an empty cell is.
   driver.cell("umgekehrtes Verhältnis", 1, 2, "Buchstaben");
+  driver.click("Berechnen umgekehrt");
+  EXPECT_EQ(driver.message(), "In Zeile 2, Spalte 2 steht keine Zahl: „Buchstaben“.");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Ergebnis umgekehrt"), "Ergebnis = -");
+  driver.cell("umgekehrtes Verhältnis", 1, 2, "");
   driver.click("Berechnen umgekehrt");
   EXPECT_EQ(driver.text("Ergebnis umgekehrt"), "Ergebnis = 8");
 }

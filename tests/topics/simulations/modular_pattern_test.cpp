@@ -31,6 +31,7 @@ TEST(ModularPattern, TilesFollowTheRemainder) {
 
 TEST(ModularPattern, EmptyFaultyAndUndefinedTerms) {
   EXPECT_TRUE(modularPattern("", 7, 3).tiles.empty());
+  EXPECT_EQ(modularPattern(" ", 7, 3).error, "Bitte geben Sie einen Term in X und Y ein.");
   const ModularPattern faulty = modularPattern("X*", 7, 3);
   EXPECT_TRUE(faulty.tiles.empty());
   EXPECT_FALSE(faulty.error.empty());

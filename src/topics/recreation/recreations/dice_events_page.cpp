@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/format.h"
@@ -45,13 +46,24 @@ DiceEventsPage::DiceEventsPage(base::PageWindow& window) : Page(window) {
 
 void DiceEventsPage::E9Change() {
   // Both lists name the target, since the edit cannot stand beside an item of a radio group.
-  RG5.setItems(eventNames(E9.text()));
-  RG3.setItems(eventNames(E9.text()));
+  const base::FieldReading target = targetSum();
+  const std::string shown = target.taken() ? std::to_string(target.whole) : base::quoted(E9.text());
+  RG5.setItems(eventNames(shown));
+  RG3.setItems(eventNames(shown));
   PB4.invalidate();
 }
 
+base::FieldReading DiceEventsPage::targetSum() const {
+  return base::readFieldText(E9.text(), E9.fieldRule(), "Würfelsumme");
+}
+
 void DiceEventsPage::showCounts() {
-  const EventCounts n = countEvents(Rx6.value(), Rx7.value(), RG5.index(), RG3.index(), base::textzuganz(E9.text()));
+  const base::FieldReading target = targetSum();
+  if (!target.taken()) {
+    for (ui::Label* label : {&L32, &L33, &L34, &L35, &L45, &L44}) label->setCaption("-");
+    return;
+  }
+  const EventCounts n = countEvents(Rx6.value(), Rx7.value(), RG5.index(), RG3.index(), static_cast<int>(target.whole));
   L32.setCaption(frequency(n.a, n.total));
   L33.setCaption(frequency(n.b, n.total));
   L34.setCaption(frequency(n.both, n.total));
@@ -61,7 +73,16 @@ void DiceEventsPage::showCounts() {
 }
 
 void DiceEventsPage::PB4Paintwmf(ui::Canvas& canvas) {
-  const int m = Rx6.value(), k = Rx7.value(), target = base::textzuganz(E9.text());
+  const base::FieldReading typed = targetSum();
+  if (!typed.taken()) {
+    // The picture follows every keystroke, so a sum that is no whole number is named in it.
+    canvas.clear();
+    canvas.font = {.name = "Verdana", .size = 12, .color = {192, 0, 0}};
+    canvas.textOut(10, 10, typed.refusal);
+    showCounts();
+    return;
+  }
+  const int m = Rx6.value(), k = Rx7.value(), target = static_cast<int>(typed.whole);
   // Cells of 40 pixels, smaller where the window leaves no room for 15 of them.
   const int cell = std::clamp(std::min((canvas.width() - 60) / m, (canvas.height() - 50) / k), 12, kCell);
   const int x0 = (canvas.width() - cell * m) / 2, y0 = (canvas.height() - cell * k) / 3;

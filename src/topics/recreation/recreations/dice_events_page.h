@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/field_reading.h"
 #include "base/page_window.h"
 #include "platform/ui/controls.h"
 
@@ -18,6 +19,7 @@ class DiceEventsPage : public base::Page {
   void E9Change();  ///< Names the target sum in the first items.
   void PB4Paintwmf(ui::Canvas& canvas);
   void showCounts();
+  base::FieldReading targetSum() const;  ///< The target sum, or why the field gives none
 
   ui::SidePanel P14{*this, ui::dockLeft(300)};
   ui::RadioGroup RG5{P14, "Ereignis A", {}, 0, [this] { PB4.invalidate(); }};
@@ -27,7 +29,8 @@ class DiceEventsPage : public base::Page {
   ui::Row dice_{parameters_};
   ui::SpinEdit Rx6{dice_, "Würfel 1", {3, 15}, [this] { PB4.invalidate(); }};
   ui::SpinEdit Rx7{dice_, "Würfel 2", {3, 15}, [this] { PB4.invalidate(); }};
-  ui::Edit E9{dice_, "Würfelsumme beträgt", "10", [this] { E9Change(); }, ui::width(60)};
+  ui::Edit E9{dice_, "Würfelsumme beträgt", "10", [this] { E9Change(); },
+              ui::width(60) | ui::takesWholeNumber(-1000000, 1000000)};
   ui::Panel results_{*this, ui::dockBottom()};
   ui::Heading L23{results_, "Ergebnisse"};
   ui::Table table_{results_, 4};

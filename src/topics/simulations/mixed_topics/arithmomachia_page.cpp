@@ -1,9 +1,9 @@
 #include "topics/simulations/mixed_topics/arithmomachia_page.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
+#include "base/field_reading.h"
 #include "base/output.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -59,15 +59,7 @@ ui::Point ArithmomachiaPage::matchOnScreen(int m) const {
 }
 
 void ArithmomachiaPage::p9d1C() {
-  const std::string text = platform::trim(p9E1.text());
-  int count = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    ui::showMessage("Bitte als Anzahl eine ganze Zahl von 10 bis 100 eingeben.");
-    return;
-  }
-  count = std::clamp(count, 10, 100);
-  p9E1.setText(std::to_string(count));
+  int count = base::readClampedInteger(p9E1, 10, 100);
   if (p9r3.index() == 0) count = 10 + platform::randomBelow(91);
   game_.start(count, static_cast<Arithmomachia::Variant>(p9r4.index()), CB5.checked(), below_);
   showState();

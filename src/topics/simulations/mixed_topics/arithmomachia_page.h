@@ -42,7 +42,7 @@ class ArithmomachiaPage : public base::Page {
                   }};
   ui::CheckBox CB5{p9p7, "Computer beginnt"};
   ui::RadioGroup p9r3{p9p7, "Anzahl", {"Zufall", "fest:"}, 0};
-  ui::Edit p9E1{p9p7, "Hölzer", "100"};
+  ui::Edit p9E1{p9p7, "Hölzer", "100", ui::takesWholeNumber()};  // 10 to 100, brought into range
   ui::RadioGroup p9r4{p9p7, "Letztes Holz", {"gewinnt", "verliert"}, 1};
   ui::Edit p9E2{p9p7, "Noch erlaubt:", "3"};
   ui::Label p9M2{p9p7, "", ui::bold() | ui::textColor(ui::Color{0, 0, 128}) | ui::name("Meldung")};

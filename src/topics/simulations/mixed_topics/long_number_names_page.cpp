@@ -25,7 +25,11 @@ void LongNumberNamesPage::zD1C() {
   const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
   while (!text.empty() && blank(text.back())) text.pop_back();
   while (!text.empty() && blank(text.front())) text.erase(0, 1);
-  if (text.empty()) return;
+  zMe1.clear();  // a refused number leaves no name of the last one
+  if (text.empty()) {
+    zL1.setCaption("Bitte geben Sie eine Zahl ein.");
+    return;
+  }
   std::vector<int> digits;
   for (const char c : text) {
     if (c < '0' || c > '9') {

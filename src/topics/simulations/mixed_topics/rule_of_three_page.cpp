@@ -3,7 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
+#include "platform/error.h"
+#include "platform/format.h"
 #include "platform/text.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
@@ -34,25 +37,33 @@ std::optional<double> RuleOfThreePage::zellelesen(const ui::Grid& grid, int colu
   const std::string text = platform::trim(grid.cell(column, row));
   if (text.empty()) return std::nullopt;
   const double value = terms::termwert(platform::toUpper(base::kommazupunkt(text)), 0);
-  if (terms::termspeicher.termstatus != terms::kValid || !std::isfinite(value) || value == 0) return std::nullopt;
+  // A typo is named rather than taken for the size to be found.
+  if (terms::termspeicher.termstatus != terms::kValid || !std::isfinite(value)) {
+    throw platform::ConversionError(
+        fmt::format("In Zeile {}, Spalte {} steht keine Zahl: {}.", row, column + 1, base::quoted(text)));
+  }
+  if (value == 0) return std::nullopt;
   return value;
 }
 
 std::string RuleOfThreePage::ergebnis(std::optional<double> value) {
-  return value ? "Ergebnis = " + base::zahlzutext(*value, 1, 4) : "Ergebnis = -";
+  return value && std::isfinite(*value) ? "Ergebnis = " + base::zahlzutext(*value, 1, 4) : "Ergebnis = -";
 }
 
 void RuleOfThreePage::B10C() {
+  L101.setCaption("Ergebnis = -");  // a refused cell leaves no result of the last ones
   L101.setCaption(ergebnis(
       directProportion({zellelesen(SG1, 0, 1), zellelesen(SG1, 1, 1), zellelesen(SG1, 0, 2), zellelesen(SG1, 1, 2)})));
 }
 
 void RuleOfThreePage::B12C() {
+  L106.setCaption("Ergebnis = -");
   L106.setCaption(ergebnis(
       inverseProportion({zellelesen(SG3, 0, 1), zellelesen(SG3, 1, 1), zellelesen(SG3, 0, 2), zellelesen(SG3, 1, 2)})));
 }
 
 void RuleOfThreePage::B11C() {
+  L105.setCaption("Ergebnis = -");
   std::array<std::optional<double>, 6> cells;
   for (int k = 0; k < 6; ++k) cells[k] = zellelesen(SG2, k % 3, 1 + k / 3);
   L105.setCaption(ergebnis(compoundProportion(cells)));

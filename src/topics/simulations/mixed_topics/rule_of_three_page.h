@@ -18,7 +18,7 @@ class RuleOfThreePage : public base::Page {
   explicit RuleOfThreePage(base::PageWindow& window);
 
  private:
-  /// The value of a cell: a number or a term; none for an empty cell, a faulty term or 0.
+  /// The value of a cell: a number or a term; none for an empty cell or 0, and a refusal for text that is neither.
   static std::optional<double> zellelesen(const ui::Grid& grid, int column, int row);
   static std::string ergebnis(std::optional<double> value);
   void B10C();

@@ -10,7 +10,11 @@ namespace topics::simulations {
 
 ModularPattern modularPattern(std::string_view text, int n, int radius) {
   ModularPattern pattern;
-  if (text.empty() || n < 1) return pattern;
+  if (text.find_first_not_of(' ') == std::string_view::npos) {
+    pattern.error = "Bitte geben Sie einen Term in X und Y ein.";
+    return pattern;
+  }
+  if (n < 1) return pattern;
   const base::SlotTerm slots = base::termInSlots(text, "XY");
   if (!slots.error.empty()) {
     pattern.error = slots.error;

@@ -16,7 +16,7 @@ class ModularPatternPage : public base::Page {
 
   ui::SidePanel P30{*this, ui::dockLeft(185)};
   ui::Label L90{P30, "Berechnungsvorschrift", ui::bold()};
-  ui::Edit E56{P30, "", "X*Y", [this] { PB2.invalidate(); }, ui::name("Term")};
+  ui::Edit E56{P30, "", "X*Y", [this] { PB2.invalidate(); }, ui::name("Term") | ui::takesTerm()};
   ui::Label L91{P30, "mod n"};
   ui::SpinEdit rx4{P30, "Modul n =", {.min = 2, .max = 50, .value = 7}, [this] { PB2.invalidate(); }};
   ui::SpinEdit rx5{P30, "Breite b =", {.min = 1, .max = 10, .value = 3}, [this] { PB2.invalidate(); }};

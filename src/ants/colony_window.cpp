@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ants/pictures.h"
+#include "base/field_reading.h"
 #include "base/launch.h"
 #include "pages/help_viewer.h"
 #include "platform/text.h"
@@ -12,12 +13,16 @@ namespace {
 
 constexpr int kHelpContext = 950;
 
-/// The number that a text starts with, held within bounds; 0 stands for a text without one.
-double leadingNumber(const ui::Edit& edit, double low, double high) {
-  std::string text = platform::trim(edit.text());
-  text.resize(std::min(text.size(), text.find_first_not_of("0123456789.,+-")));
-  while (!text.empty() && !platform::parseReal(text)) text.pop_back();
-  return static_cast<double>(std::clamp<long double>(platform::parseReal(text).value_or(0), low, high));
+constexpr int kFewestAnts = 50;
+constexpr int kMostAnts = 5000;
+constexpr double kFastest = 10;
+
+/// The speed in the field: empty or at most 0 stands for 1, and above 10 for 10, which the field then shows.
+double readSpeed(ui::Edit& field) {
+  const double typed = base::readNumberOr(field, 1);
+  const double used = typed <= 0 ? 1 : std::min(typed, kFastest);
+  if (used != typed) field.setText(std::to_string(static_cast<int>(used)));
+  return used;
 }
 
 }  // namespace
@@ -38,12 +43,12 @@ TColonyForm::TColonyForm() : Form(kProgramTitle) {
 }
 
 void TColonyForm::applySettings() {
-  const int count = static_cast<int>(leadingNumber(Edit1, 50, 5000));
-  Edit1.setText(std::to_string(count));
+  const int count = base::readClampedInteger(Edit1, kFewestAnts, kMostAnts);
+  const double turnRange = base::readNumber(Edit3);
+  const double speed = readSpeed(Edit4);
   colony_.setAntCount(count);
-  colony_.settings.TurnRange = leadingNumber(Edit3, -1e6, 1e6);
-  const double speed = leadingNumber(Edit4, 0, 10);
-  colony_.settings.Speed = speed > 0 ? speed : 1;
+  colony_.settings.TurnRange = turnRange;
+  colony_.settings.Speed = speed;
 }
 
 void TColonyForm::advance() {

@@ -25,9 +25,10 @@ class TColonyForm : public ui::Form {
                      "Objekte und Aktionen",
                      {"Hindernis setzen", "Futter festlegen", "Eingang bauen", "Gefahr auslösen", "Objekt entfernen"}};
   ui::GroupBox GB2{P1, "Einstellungen"};
-  ui::Edit Edit1{GB2, "Ameisenzahl", "2000"};
-  ui::Edit Edit3{GB2, "Zufall", "0.2"};
-  ui::Edit Edit4{GB2, "Geschwindigkeit", "1"};
+  // A count out of 50 to 5000 and a speed out of 0 to 10 are brought into range, and the field shows it.
+  ui::Edit Edit1{GB2, "Ameisenzahl", "2000", ui::takesWholeNumber()};
+  ui::Edit Edit3{GB2, "Zufall", "0.2", ui::takesNumber(-1e6, 1e6)};  ///< the width of a random turn, in radians
+  ui::Edit Edit4{GB2, "Geschwindigkeit", "1", ui::takesNumber() | ui::mayBeEmpty()};
   ui::DefaultButton D1{GB2, "Anwenden", [this] { applySettings(); }};
   ui::Heading task_{P1, "Aufgabe:"};
   ui::Label L2{P1, "Den Ameisen sind Hindernisse, Futterquellen und Eingänge zu ihren Ameisenbauen zu konstruieren."};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
 #include "chess/solver/mate_solver.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -93,15 +94,20 @@ void ProblemsPanel::showSolvingTime() {
   L14.setCaption(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
 }
 
+int ProblemsPanel::typedMoves() {
+  const std::int64_t typed = base::readWholeNumberOr(E2, kDefaultMoves);
+  const int used = typed < 1 ? kDefaultMoves : static_cast<int>(std::min<std::int64_t>(typed, kMostMoves));
+  if (used != typed) E2.setText(std::to_string(used));
+  return used;
+}
+
 bool ProblemsPanel::toggleEntry() {
   p15.setVisible(!p15.visible());
   return p15.visible();
 }
 
 void ProblemsPanel::store() {
-  const int typed = platform::parseInt(E2.text()).value_or(0);
-  const bool saved =
-      list_.add(E1.text(), typed > 0 ? std::min(typed, kMostMoves) : kDefaultMoves, board_.GetPosition());
+  const bool saved = list_.add(E1.text(), typedMoves(), board_.GetPosition());
   LB2.add(list_.problems().back().title);
   LB2.scrollToEnd();
   if (!saved) ui::showMessage("Änderung nicht speicherbar");

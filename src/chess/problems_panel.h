@@ -36,6 +36,8 @@ class ProblemsPanel : public ui::SidePanel {
   void clearResult();
   void showSolvingTime();
   void store();
+  /// The number of moves typed for a new problem, as the list keeps it; the field shows what is used.
+  int typedMoves();
   void gridToBoard();
 
   TSchachBrett& board_;
@@ -59,8 +61,9 @@ class ProblemsPanel : public ui::SidePanel {
   ui::Separator aboveEntry_{p15};
   ui::Heading entryHeading_{p15, "Neues Problem eingeben"};
   ui::Grid SG1{p15, {8, 8, 0, 0}, ui::editable() | ui::alignCenter() | ui::size(180, 164) | ui::name("Eingabefeld")};
-  ui::Edit E1{p15, "Name"};
-  ui::Edit E2{p15, "Zugzahl", "3"};
+  ui::Edit E1{p15, "Name", "", ui::takesText()};
+  /// Empty or below 1 stands for 3 and above 12 for 12, which the field then shows.
+  ui::Edit E2{p15, "Zugzahl", "3", ui::takesWholeNumber() | ui::mayBeEmpty()};
   ui::Row entryButtons_{p15, ui::spacing(2)};
   ui::Button D1{entryButtons_, "Speichern", [this] { store(); }, ui::grow()};
   base::ToolButton S11{entryButtons_, base::Glyph::Paste, "Spielstand übernehmen", [this] { boardToGrid(); }};

@@ -56,18 +56,46 @@ TEST(Colony, CarriesFoodHomeAndKeepsOutOfObstacles) {
   EXPECT_GE(nearestToStone, 15);
 }
 
-TEST(Window, ReadsItsSettingsLenientlyAndActsOnlyInTheFreeArea) {
+TEST(Window, BringsItsSettingsIntoRangeRefusesWhatIsNoNumberAndActsOnlyInTheFreeArea) {
   ui::Driver driver;
   const Colony& colony = driver.open<TColonyForm>().colony();
   EXPECT_EQ(colony.ants().size(), 2000u);
-  driver.set("Ameisenzahl", "12a");
-  driver.set("Zufall", "0.5.1");
+  // Each bad entry is named, and none of the three settings changes.
+  const struct {
+    std::string field, typed, message;
+  } refused[] = {
+      {"Ameisenzahl", "12a", "„12a“ ist für Ameisenzahl keine ganze Zahl."},
+      {"Ameisenzahl", "", "Bitte geben Sie bei Ameisenzahl eine ganze Zahl ein."},
+      {"Zufall", "0.5.1", "„0.5.1“ ist für Zufall keine Zahl."},
+      {"Zufall", "1e308", "Zufall: erlaubt sind Werte von -10^6 bis 10^6."},
+      {"Geschwindigkeit", "ab", "„ab“ ist für Geschwindigkeit keine Zahl."},
+  };
+  for (const auto& [field, typed, message] : refused) {
+    driver.set("Ameisenzahl", "100");
+    driver.set("Zufall", "0.5");
+    driver.set("Geschwindigkeit", "2");
+    driver.set(field, typed);
+    driver.click("Anwenden");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(colony.ants().size(), 2000u);
+    EXPECT_EQ(colony.settings.TurnRange, 0.2);
+  }
+  // Out of range, or an empty speed, is replaced by the nearest allowed value, which the field then shows.
+  driver.set("Ameisenzahl", "12");
+  driver.set("Zufall", "0.5");
   driver.set("Geschwindigkeit", "99");
   driver.click("Anwenden");
   driver.tick(300);
-  EXPECT_EQ(driver.text("Ameisenzahl"), "50");
+  EXPECT_EQ(driver.text("Ameisenzahl") + " " + driver.text("Geschwindigkeit"), "50 10");
   EXPECT_EQ(colony.settings.TurnRange, 0.5);
   EXPECT_EQ(colony.settings.Speed, 10);
+  for (const auto* typed : {"", "0", "-5"}) {
+    driver.set("Geschwindigkeit", typed);
+    driver.click("Anwenden");
+    EXPECT_EQ(driver.text("Geschwindigkeit"), "1");
+    EXPECT_EQ(colony.settings.Speed, 1);
+  }
 
   driver.mouse("Welt", {20, 100});
   driver.mouse("Welt", {100, 100});

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/folders.h"
 #include "base/globals.h"
 #include "base/packed_file.h"
@@ -193,6 +195,25 @@ TEST_F(ChessWindow, SolvesAbortsAndStoresProblems) {
   const platform::Lines lines = base::stringsverpacktladen(userFile("mschach.c00"));
   EXPECT_THAT(std::vector(lines.begin() + 3 * count, lines.end()),
               ElementsAre(std::to_string(count) + ". Übung", "3", "R" + std::string(63, ' ')));
+
+  // The number of moves of a new problem: out of range it is stored as the list keeps it, and the field shows that;
+  // a letter is named and stores nothing. The spin edit of the solver has the same caption.
+  const std::vector<ui::ControlInfo> controls = driver.controls();
+  const ui::Control& moves = *std::ranges::find_if(controls, [](const ui::ControlInfo& control) {
+                                return control.kind == ui::ControlKind::Edit && control.caption == "Zugzahl";
+                              })->control;
+  for (const auto& [typed, stored] : {std::pair{"15", "12"}, std::pair{"0", "3"}, std::pair{"", "3"}}) {
+    driver.set(moves, typed);
+    driver.click("Speichern");
+    EXPECT_EQ(driver.text(moves), stored);
+    EXPECT_EQ(base::stringsverpacktladen(userFile("mschach.c00")).end()[-2], stored);
+  }
+  const std::size_t stored = driver.items("Probleme").size();
+  driver.set(moves, "x");
+  driver.click("Speichern");
+  EXPECT_EQ(driver.message(), "„x“ ist für Zugzahl keine ganze Zahl.");
+  driver.click("OK");
+  EXPECT_EQ(driver.items("Probleme").size(), stored);
 }
 
 TEST_F(ChessWindow, KeepsADamagedProblemFileAsideAndGoesOnWithItsOwnProblems) {

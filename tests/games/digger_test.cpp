@@ -183,6 +183,18 @@ TEST_F(DiggerWindow, PassingAMultipleOf250GivesALife) {
   }
 }
 
+TEST_F(DiggerWindow, ALevelThatIsNoWholeNumberIsNamedAndStartsNothing) {
+  const int lives = window.lives();
+  driver.set("Stufe", "zwei");
+  driver.click("Spielstufe wählen");
+  EXPECT_EQ(driver.message(), "„zwei“ ist für Stufe keine ganze Zahl.");
+  driver.click("OK");
+  EXPECT_EQ(window.lives(), lives);
+  driver.set("Stufe", "-3");
+  driver.click("Spielstufe wählen");
+  EXPECT_EQ(driver.text("Stufe"), "1");
+}
+
 TEST_F(DiggerWindow, TheLastLevelEndsWithTheHighScoresAndGoesOnAtTheFirst) {
   driver.set("Stufe", "99");
   driver.click("Spielstufe wählen");

@@ -146,11 +146,37 @@ TEST_F(SokobanWindow, ArrowsTakeBackAndLevelChoice) {
     while (window.game().history() > 0) driver.click("Zurücknehmen");
     EXPECT_EQ(window.game(), start);
   }
-  for (const auto& [typed, level] :
-       {std::pair{"abc", 1}, std::pair{"-4", 1}, std::pair{"99999", 30}, std::pair{"7", 7}}) {
+  // A level out of range is brought into it and shown; text that is no whole number is named and changes nothing.
+  const int last = window.levelCount();
+  const struct {
+    std::string typed;
+    int level;
+    std::string shown;
+  } choices[] = {{"7", 7, "7"}, {"-4", 1, "1"}, {"99999", last, std::to_string(last)}, {"0x3", 3, "3"}};
+  for (const auto& [typed, level, shown] : choices) {
     driver.set("Spielstufe", typed);
     driver.click("Spielstufe wählen");
-    EXPECT_EQ(window.level(), std::min(level, window.levelCount())) << typed;
+    EXPECT_EQ(window.level(), level) << typed;
+    EXPECT_EQ(driver.text("Spielstufe"), shown);
+  }
+  driver.set("Spielstufe", "7");
+  driver.click("Spielstufe wählen");
+  const struct {
+    std::string typed, message;
+  } refused[] = {
+      {"", "Bitte geben Sie bei Spielstufe eine ganze Zahl ein."},
+      {"abc", "„abc“ ist für Spielstufe keine ganze Zahl."},
+      {"2,5", "„2,5“ ist für Spielstufe keine ganze Zahl."},
+      {"1/0", "„1/0“ ist für Spielstufe keine ganze Zahl."},
+      {"1e308", "„1e308“ ist für Spielstufe zu groß."},
+      {std::string(10'000, '9'), "„" + std::string(40, '9') + "…“ ist für Spielstufe zu groß."},
+  };
+  for (const auto& [typed, message] : refused) {
+    driver.set("Spielstufe", typed);
+    driver.click("Spielstufe wählen");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(window.level(), 7);
   }
   EXPECT_EQ(driver.text("Aktuelle Stufe"), "Spielstufe 7");
 }

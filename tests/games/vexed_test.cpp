@@ -180,12 +180,18 @@ TEST_F(VexedWindow, RestartsCostAFifthAndTheLastEndsTheGame) {
   driver.click("Zurücksetzen");  // the last fifth: the game starts again
   EXPECT_EQ(window.fifths(), Tvexed::kFifthsAtStart);
   EXPECT_EQ(window.level(), 1);
-  for (const auto& [typed, level] :
-       {std::pair{"abc", 1}, std::pair{"0", 1}, std::pair{"99999", 1}, std::pair{"3", 3}}) {
+  // Below 1 and beyond the last level both start at the first, which the field then shows.
+  for (const auto& [typed, level] : {std::pair{"0", 1}, std::pair{"3", 3}, std::pair{"99999", 1}}) {
     driver.set("Spielstufe", typed);
     driver.click("Spielstufe wählen");
     EXPECT_EQ(window.level(), level) << typed;
+    EXPECT_EQ(driver.text("Spielstufe"), std::to_string(level));
   }
+  driver.set("Spielstufe", "abc");
+  driver.click("Spielstufe wählen");
+  EXPECT_EQ(driver.message(), "„abc“ ist für Spielstufe keine ganze Zahl.");
+  driver.click("OK");
+  EXPECT_EQ(window.level(), 1);
 }
 
 TEST_F(VexedWindow, TheDemonstrationCostsALifeAndGivesNoPoints) {

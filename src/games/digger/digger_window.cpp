@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/high_scores.h"
 #include "base/number_text.h"
@@ -200,8 +201,7 @@ void Tfdigger::D1C() {
 }
 
 void Tfdigger::D2C() {
-  const int chosen = std::clamp(base::feldganzzahl(E1), 1, kDiggerLevels);
-  E1.setText(std::to_string(chosen));
+  const int chosen = base::readClampedInteger(E1, 1, kDiggerLevels);
   newGame();
   level_ = chosen;
   world_ = DiggerWorld();  // not finished: the start costs a life

@@ -51,9 +51,9 @@ class Tfdigger : public base::ToolWindow {
   ui::Button D1{P2, "Zurücksetzen", [this] { D1C(); }, ui::name("Neustart")};
   ui::Label L4{P2, "Zeit", ui::fontSize(12) | ui::name("Zeit")};
   ui::Label L3{P2, "Punkte 0", ui::bold() | ui::fontSize(12) | ui::name("Punkte")};
-  ui::Edit E1{P2, "Stufe", ""};
+  ui::Edit E1{P2, "Stufe", "", ui::takesWholeNumber()};  ///< a number out of 1 to 27 is brought into it
   ui::Button D2{P2, "Spielstufe wählen", [this] { D2C(); }};
-  ui::Edit E4{P2, "Spielername", ""};
+  ui::Edit E4{P2, "Spielername", "", ui::takesText()};
   ui::Button D3{P2, "Bestenliste", [this] { D3C(); }};
   ui::Memo L6{P2, "", ui::readOnly() | ui::grow() | ui::name("Regeln")};
   ui::PaintBox PB1{*this, [this] { PB1P(); }, ui::dockClient() | ui::name("Spielfeld")};

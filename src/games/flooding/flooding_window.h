@@ -44,7 +44,7 @@ class Tufflutungs : public base::ToolWindow {
   ui::Label Me9{P1};  ///< the rules
   ui::Heading L3{P1, "Spielzüge"};
   ui::Label L4{P1, "0", ui::name("Zugzahl")};
-  ui::Edit E4{P1, "Spielername", "", [this] { base::spielername = E4.text(); }};
+  ui::Edit E4{P1, "Spielername", "", [this] { base::spielername = E4.text(); }, ui::takesText()};
   ui::Button D1{P1, "Bestenliste", [this] { D1C(); }};
 
   ui::PaintBox PB1{*this, [this] { PB1P(); }, ui::dockClient() | ui::name("Brett")};

@@ -49,7 +49,7 @@ class Tf2048 : public base::ToolWindow {
   ui::Button B3{P1, "Zugvorschlag", [this] { B3C(); }};
   ui::Button B2{P1, "Simulation", [this] { B2C(); }};
   ui::Label Me1{P1};  ///< the rules
-  ui::Edit E4{P1, "Spielername", "", [this] { base::spielername = E4.text(); }};
+  ui::Edit E4{P1, "Spielername", "", [this] { base::spielername = E4.text(); }, ui::takesText()};
   ui::Button D1{P1, "Bestenliste", [this] { D1C(); }};
 
   ui::PaintBox PB1{*this, [this] { PB1Paint(); }, ui::dockClient() | ui::name("Brett")};

@@ -53,9 +53,9 @@ class Tfnform2 : public base::ToolWindow {
   ui::Label L30{P70,
                 "Geben Sie eine Frage ein, die Ihren Mathematiker vom geratenen unterscheidet, dazu den Namen Ihres "
                 "Mathematikers und den, auf den die Antwort „Ja“ passt."};
-  ui::Edit Edit2{P70, "Neue Frage"};
-  ui::Edit Edit3{P70, "Ihr gedachter Mathematiker"};
-  ui::Edit Edit4{P70, "Mathematiker bei Antwort [Ja]"};
+  ui::Edit Edit2{P70, "Neue Frage", {}, ui::takesText()};
+  ui::Edit Edit3{P70, "Ihr gedachter Mathematiker", {}, ui::takesText()};
+  ui::Edit Edit4{P70, "Mathematiker bei Antwort [Ja]", {}, ui::takesText()};
   ui::DefaultButton D9{P70, "Speichern", [this] { D9Click(); }};
 };
 

@@ -41,7 +41,8 @@ Tlogiktrainer::Tlogiktrainer()
     for (int row = 0; row < 5; ++row) {
       const int number = column * 5 + row + 1;
       edits_.push_back(std::make_unique<ui::Edit>(
-          *columns_.back(), "", "", [this] { E1C(); }, ui::width(76) | ui::name("Edit" + std::to_string(number))));
+          *columns_.back(), "", "", [this] { E1C(); },
+          ui::width(76) | ui::name("Edit" + std::to_string(number)) | ui::takesText()));
     }
   }
   // The grid of fifteen cells of at least 15 pixels with its headings between the two panels.

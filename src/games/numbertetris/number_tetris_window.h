@@ -45,7 +45,7 @@ class Tztetris : public base::ToolWindow {
   ui::Label L4{counts_, "0", ui::bold() | ui::name("Entfernt")};
   ui::Label L5{counts_, "Punkte"};
   ui::Label L6{counts_, "0", ui::bold() | ui::name("Punktzahl")};
-  ui::Edit E1{P3, "Spielername", "", [this] { base::spielername = E1.text(); }};
+  ui::Edit E1{P3, "Spielername", "", [this] { base::spielername = E1.text(); }, ui::takesText()};
   ui::CheckBox CB1{P3, "Zahlentetris plus"};
   ui::Label M1{P3, "Steuerung mit ...\nCursor-Taste links\nCursor-Taste rechts\nCursor-Taste runter"};
 

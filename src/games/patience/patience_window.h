@@ -57,7 +57,7 @@ class Tfkarten : public base::ToolWindow {
   ui::DefaultButton D1{controls_, "Neues Spiel", [this] { aufrufx(); }};
   ui::Button D2{controls_, "Bestenliste", [this] { D2C(); }};
   ui::Label L1{controls_, "00:00:00", ui::name("Zeit")};  ///< the time of the game
-  ui::Edit E1{controls_, "Spielername", "", [this] { base::spielername = E1.text(); }};
+  ui::Edit E1{controls_, "Spielername", "", [this] { base::spielername = E1.text(); }, ui::takesText()};
   ui::Button D3{controls_, "Spielabbruch", [this] { D3C(); }};
 
   ui::Label P4{*this, {}, ui::dockTop() | ui::name("Spiel")};  ///< the chosen patience

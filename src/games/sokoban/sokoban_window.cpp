@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/resources.h"
@@ -119,7 +120,7 @@ void Tfsokoban::D1C() {
 }
 
 void Tfsokoban::chooseTypedLevel() {
-  level_ = std::clamp(base::feldganzzahl(E1), 1, std::max(1, levelCount_));
+  level_ = base::readClampedInteger(E1, 1, std::max(1, levelCount_));
   L1.setCaption(fmt::format("Spielstufe {}", level_));
   E1.setText(std::to_string(level_));
   D1C();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <utility>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/high_scores.h"
 #include "base/number_text.h"
@@ -130,9 +132,9 @@ void Tvexed::D4C() { base::showHighScores(kGame, std::exchange(score_, 0)); }
 void Tvexed::D2C() {
   if (busy_) return;
   stopDemonstration();
-  level_ = std::max(1, base::feldganzzahl(E1));
-  E1.setText(std::to_string(level_));
+  level_ = base::readClampedInteger(E1, 1, INT_MAX);
   loadLevel();
+  E1.setText(std::to_string(level_));  // a level beyond the last is the first
 }
 
 void Tvexed::loadLevel() {

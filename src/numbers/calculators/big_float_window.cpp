@@ -53,7 +53,8 @@ constexpr NamedOperation kOperations[] = {
 TOpBox::Operand::Operand(ui::Table& table, std::string_view name, std::string_view preset)
     : name(name),
       label(table, fmt::format("{} =", name)),
-      edit(table, {}, preset, ui::grow() | ui::name(name)),
+      // Decimal numbers of up to 4000 digits, far beyond the doubles; read() refuses what is none.
+      edit(table, {}, preset, ui::grow() | ui::name(name) | ui::takesText()),
       clear(
           table, [this] { edit.clear(); }, ui::hint(fmt::format("{} löschen", name))) {
   clear.setCaption("✕");

@@ -30,7 +30,8 @@ class Trkform : public base::ToolWindow {
   ui::ListBox lh1{P4, ui::name("Befehle")};
 
   ui::Row P6{*this, ui::dockBottom()};  // the input line
-  ui::Edit E1{P6, {}, {}, ui::grow() | ui::name("Eingabe")};
+  ui::Edit E1{
+      P6, {}, {}, ui::grow() | ui::name("Eingabe") | ui::takesText()};  ///< an expression, checked by the parser
   ui::DefaultButton D1{P6, "Auswerten", [this] { evaluateInput(); }};
   ui::Panel logArea_{*this, ui::dockClient()};
   ui::Memo Memo1{logArea_, ui::readOnly() | ui::monospace() | ui::fontSize(11) | ui::name("Protokoll")};

@@ -4,8 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "base/field_reading.h"
 #include "base/launch.h"
 #include "base/number_text.h"
+#include "platform/error.h"
+#include "platform/format.h"
 #include "platform/text.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dialogs.h"
@@ -15,7 +18,7 @@ namespace numbers {
 namespace {
 
 constexpr int kHelpContext = 371;
-constexpr std::string_view kBadInput = "Zahleingabe nicht korrekt. Basis beachten.";
+constexpr std::string_view kBadInput = "Basis beachten.";
 
 struct OperationButton {
   std::string_view caption;
@@ -96,11 +99,21 @@ void Trechla::pressKey(ui::KeyEvent& event) {
 }
 
 void Trechla::calculate(LongOperation operation) {
-  const int base = rx1.value();
-  const std::optional<mp_int> a = readLongOperand(Me3.memo.text(), base);
-  const std::optional<mp_int> b = usesSecondOperand(operation) ? readLongOperand(Me2.memo.text(), base) : 0;
-  if (!a || !b) return ui::showMessage(kBadInput);
-  ergebniszeigen(calculateLong(operation, *a, *b, base));
+  Me1.memo.clear();  // a refused operand leaves no result of the last calculation
+  const mp_int a = readOperand(Me3, "a");
+  const mp_int b = usesSecondOperand(operation) ? readOperand(Me2, "b") : mp_int(0);
+  ergebniszeigen(calculateLong(operation, a, b, rx1.value()));
+}
+
+mp_int Trechla::readOperand(NumberField& field, std::string_view name) {
+  if (platform::trim(field.memo.text()).empty()) field.memo.setText("0");
+  const std::optional<mp_int> value = readLongOperand(field.memo.text(), rx1.value());
+  if (!value) {
+    throw platform::ConversionError(fmt::format("{} ist für {} keine Zahl zur Basis {}. {}",
+                                                base::quoted(platform::trim(field.memo.text())), name, rx1.value(),
+                                                kBadInput));
+  }
+  return *value;
 }
 
 void Trechla::ergebniszeigen(const LongResult& result) {
@@ -122,7 +135,8 @@ void Trechla::pasteIntoA() {
   const std::string text = platform::trim(ui::clipboard::text());
   if (text.empty()) return;
   const std::optional<mp_int> number = mp_int::parse(text);
-  if (!number) return ui::showMessage(kBadInput);
+  if (!number)
+    return ui::showMessage(fmt::format("{} aus der Zwischenablage ist keine ganze Zahl.", base::quoted(text)));
   Me3.memo.setText(number->toString());
 }
 

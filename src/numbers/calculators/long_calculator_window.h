@@ -31,15 +31,18 @@ class Trechla : public ui::Form {
   void addButtons();
   void addMenu();
   void calculate(LongOperation operation);
+  /// The operand in `field`, named `name` in a refusal; an empty field counts as 0 and then shows it.
+  mp_int readOperand(NumberField& field, std::string_view name);
   void ergebniszeigen(const LongResult& result);
   void swapOperands();
   void pasteIntoA();
   void pressKey(ui::KeyEvent& event);
 
   ui::Panel P2{*this, ui::dockTop(300)};  // operands
-  NumberField Me3{P2, "a ="};
+  // Whole numbers of any length in the base chosen below.
+  NumberField Me3{P2, "a =", ui::takesText()};
   base::ToolButton S1{Me3.header, base::Glyph::Delete, "a löschen", [this] { Me3.memo.clear(); }};
-  NumberField Me2{P2, "b ="};
+  NumberField Me2{P2, "b =", ui::takesText()};
   base::ToolButton S2{Me2.header, base::Glyph::Delete, "b löschen", [this] { Me2.memo.clear(); }};
 
   ui::SidePanel P8{*this, ui::dockTop()};  // commands

@@ -27,6 +27,13 @@ int boundedValue(ui::Edit& field, int preset, int lowest, int highest) {
   return base::readClampedInteger(field, lowest, highest);
 }
 
+/// Why the start value is refused; the text is quoted short, so that a long entry gives a message of normal size.
+std::string badStart(std::string_view typed) {
+  if (typed.empty()) return "Bitte geben Sie bei Startwert eine ganze Zahl ein.";
+  return fmt::format("Der Startwert {} ist keine ganze Zahl. Bitte geben Sie eine ganze Zahl ein.",
+                     base::quoted(typed));
+}
+
 }  // namespace
 
 Tlangrechner::Tlangrechner()
@@ -51,10 +58,7 @@ void Tlangrechner::B24C() {
   stopRequested_ = searching_;
   if (searching_) return;
   const std::optional<PatternRequest> request = readRequest();
-  if (!request) {
-    return ui::showMessage(fmt::format("Der Startwert „{}“ ist keine ganze Zahl. Bitte geben Sie eine ganze Zahl ein.",
-                                       platform::trim(E1.text())));
-  }
+  if (!request) return ui::showMessage(badStart(platform::trim(E1.text())));
 
   searching_ = true;
   B1.setCaption("Abbruch");

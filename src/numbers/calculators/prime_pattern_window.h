@@ -28,15 +28,17 @@ class Tlangrechner : public base::ToolWindow {
 
   ui::SidePanel P9{*this, ui::dockTop()};
   ui::ComboBox CB1{P9, "Aufgabe", primePatternCaptions(), 0, [this] { taskChanged(); }};
-  ui::Edit E1{P9, "Startwert", "", [this] { E1Change(); }};
+  /// A whole number of any length.
+  ui::Edit E1{P9, "Startwert", "", [this] { E1Change(); }, ui::takesText()};
 
   ui::SidePanel settings_{*this, ui::dockRight(220)};
   ui::Heading settingsHeading_{settings_, "Einstellungen"};
   ui::Label L4{settings_};  ///< length of the start value
-  ui::Edit E4{settings_, "Anzahl", "1"};
+  ui::Edit E4{settings_, "Anzahl", "1", {}, ui::takesWholeNumber() | ui::mayBeEmpty()};
   ui::GroupBox factorRange_{settings_, "Teiler"};
-  ui::Edit E3{factorRange_, "min", "3"};
-  ui::Edit E2{factorRange_, "max", "10000"};
+  // Empty takes the preset, and a number out of range is brought into it; both show in the field.
+  ui::Edit E3{factorRange_, "min", "3", {}, ui::takesWholeNumber() | ui::mayBeEmpty()};
+  ui::Edit E2{factorRange_, "max", "10000", {}, ui::takesWholeNumber() | ui::mayBeEmpty()};
   ui::DefaultButton B1{settings_, "Berechnung", [this] { B24C(); }};
   ui::Button Button1{settings_, "Löschen", [this] { Me1.clear(); }};
   ui::Separator aboveProgress_{settings_};

@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
 
 namespace numbers {
 namespace {
@@ -108,9 +109,12 @@ void Tfaktform::d2C() {
 void Tfaktform::d1C() {
   constexpr std::size_t kRuleLength = 47;
   if (stopIfRunning()) return;
+  const TVarInt number = TVarInt::CreateFromDecimal(E1.text());
+  // Cleaning leaves no zeros in front, so a zero here is an empty field or a lone sign.
+  if (number.isZero()) return ui::showMessage("Bitte geben Sie bei Zahl eine ganze Zahl ein.");
   const RunningFlag running;
   d1.setCaption("Abbruch");
-  if (const TVarInt number = TVarInt::CreateFromDecimal(E1.text()); !number.isZero()) factorAndReport(number);
+  factorAndReport(number);
   addLine(platform::repeated("¯", kRuleLength));
   d1.setCaption("Faktorisieren");
   L4.setCaption("-");

@@ -84,7 +84,7 @@ TEST(LongCalculatorWindow, CalculatesInABaseAndCarriesOn) {
   EXPECT_EQ(ui::clipboard::text(), "-FFFF");
 }
 
-TEST(LongCalculatorWindow, KeepsTheResultAfterBadInput) {
+TEST(LongCalculatorWindow, NamesTheBadOperandAndLeavesNoOldResult) {
   ui::Driver driver;
   driver.open<Trechla>();
   ui::clipboard::setText(" 0012\n");
@@ -98,12 +98,31 @@ TEST(LongCalculatorWindow, KeepsTheResultAfterBadInput) {
   EXPECT_EQ(driver.message(),
             "Die Quadratwurzel einer negativen Zahl ist keine ganze Zahl. Bitte geben Sie eine Zahl ab 0 ein.");
   driver.click("OK");
+  // An empty operand counts as 0, and shows it.
   driver.set("a =", "12");
-  driver.set("b =", "1x");
+  driver.click("a!");
+  driver.set("b =", "");
   driver.click("a · b");
-  EXPECT_EQ(driver.message(), "Zahleingabe nicht korrekt. Basis beachten.");
-  driver.click("OK");
-  EXPECT_EQ(driver.text("Ergebnis"), "479001600");
+  EXPECT_EQ(driver.text("b =") + " " + driver.text("Ergebnis"), "0 0");
+
+  const struct {
+    std::string a, b, message;
+  } refused[] = {
+      {"12", "1x", "„1x“ ist für b keine Zahl zur Basis 10. Basis beachten."},
+      {"1/0", "1", "„1/0“ ist für a keine Zahl zur Basis 10. Basis beachten."},
+      {std::string(10'000, 'Z'), "1",
+       "„" + std::string(40, 'Z') + "…“ ist für a keine Zahl zur Basis 10. Basis beachten."},
+  };
+  for (const auto& [a, b, message] : refused) {
+    driver.set("a =", "12");
+    driver.click("a!");
+    driver.set("a =", a);
+    driver.set("b =", b);
+    driver.click("a · b");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Ergebnis"), "");
+  }
 }
 
 }  // namespace

@@ -95,10 +95,21 @@ TEST(PrimePatternWindow, ShowsWhatItReplacesAndRefusesWhatIsNoNumber) {
   ui::Driver driver;
   driver.open<Tlangrechner>();
   driver.set("Aufgabe", "Fastprime Quadrupel");
-  driver.set("Startwert", "12a");
-  driver.key("Enter");
-  EXPECT_EQ(driver.message(), "Der Startwert „12a“ ist keine ganze Zahl. Bitte geben Sie eine ganze Zahl ein.");
-  driver.click("OK");
+  const struct {
+    std::string typed, message;
+  } refused[] = {
+      {"12a", "Der Startwert „12a“ ist keine ganze Zahl. Bitte geben Sie eine ganze Zahl ein."},
+      {"", "Bitte geben Sie bei Startwert eine ganze Zahl ein."},
+      {std::string(10'000, 'x'),
+       "Der Startwert „" + std::string(40, 'x') + "…“ ist keine ganze Zahl. Bitte geben Sie eine ganze Zahl ein."},
+  };
+  for (const auto& [typed, message] : refused) {
+    driver.set("Startwert", typed);
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+  }
+  EXPECT_EQ(driver.text("Ergebnisse"), "");
   driver.set("Startwert", "5");
   driver.set("Anzahl", "x");
   driver.key("Enter");

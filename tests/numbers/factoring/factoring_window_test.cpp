@@ -48,6 +48,18 @@ TEST_F(FactoringWindow, CleansWhatIsTyped) {
   EXPECT_TRUE(driver_.has("Ziffern: 4") && driver_.has("Bit: 11"));
 }
 
+TEST_F(FactoringWindow, NothingToFactorGetsAMessageAndNoLine) {
+  driver_.open<Tfaktform>();
+  // Cleaning leaves nothing of these.
+  for (const char* typed : {"", "abc", "-", "000", "-0"}) {
+    driver_.set("Zahl", typed);
+    driver_.click("Faktorisieren");
+    EXPECT_EQ(driver_.message(), "Bitte geben Sie bei Zahl eine ganze Zahl ein.") << typed;
+    driver_.click("OK");
+    EXPECT_EQ(driver_.text("Ergebnisse"), "");
+  }
+}
+
 TEST_F(FactoringWindow, EscapeStopsTheRunAndTheCloseBoxEndsBoth) {
   driver_.open<Tfaktform>();
   driver_.set("Zahl", kHardNumber);

@@ -3,6 +3,7 @@
 #include "astro/algorithms/civil_time.h"
 #include "astro/earth/places.h"
 #include "astro/planets/planet_table.h"
+#include "astro/windows/angle_reading.h"
 #include "astro/windows/distances/distances_window.h"
 #include "astro/windows/ephemeris/ephemeris_rows.h"
 #include "astro/windows/workbench/moon_texts.h"
@@ -229,7 +230,7 @@ TEST_F(EarthWindows, ABadYearOrCountIsQuotedAndAReplacedOneShown) {
   open(TForm37::kMoon);
   type({{"Jahr", "20x4"}});
   driver.click("Berechnung");
-  EXPECT_EQ(dismissMessage(), "Der 21.6.20x4 ist kein gültiges Datum.");
+  EXPECT_EQ(dismissMessage(), "„20x4“ ist für Jahr keine ganze Zahl.");
   type({{"Jahr", "2024"}, {"Anzahl der Tage", "zwei"}});
   driver.click("Berechnung");
   EXPECT_EQ(dismissMessage(), "„zwei“ ist für Anzahl der Tage keine ganze Zahl.");
@@ -242,7 +243,7 @@ TEST_F(EarthWindows, ABadYearOrCountIsQuotedAndAReplacedOneShown) {
   open(TForm37::kEclipses);
   type({{"Von Jahr", "abc"}});
   driver.key("Enter");
-  EXPECT_THAT(dismissMessage(), HasSubstr("„abc“ ist für Von Jahr keine ganze Zahl."));
+  EXPECT_THAT(dismissMessage(), HasSubstr("„abc“ ist für erstes Jahr keine ganze Zahl."));
   type({{"Von Jahr", "17"}, {"bis", "1001"}});
   driver.key("Enter");
   EXPECT_EQ(driver.text("Von Jahr"), "1000");
@@ -283,6 +284,62 @@ TEST_F(EarthWindows, TwoComputedAltitudesLeadBackToTheObserver) {
   driver.set("Höhe 1 in °", "89");
   driver.click("Auswertung");
   EXPECT_TRUE(driver.has("keine Lösung für Sternzeit"));
+}
+
+TEST(AngleTexts, SexagesimalTextsAreReadPartByPart) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"12°30'15\"", 12 + 30 / 60.0 + 15 / 3600.0},
+      {"5h35'17", 5 + 35 / 60.0 + 17 / 3600.0},
+      {"-12°30'", -12.5},
+      {"37 0", 37.0},
+      {"90", 90.0},
+      {"", std::nullopt},
+      {"abc", std::nullopt},
+      {"-", std::nullopt},
+      {"1e308", std::nullopt},  // 308 minutes are no minutes
+      {"12°75'", std::nullopt},
+      {"1°2'3\"4", std::nullopt},  // a fourth part
+      {"9999999", std::nullopt},   // beyond any turn
+  };
+  for (const auto& [text, value] : cases) {
+    const std::optional<double> read = sexagesimalValue(text);
+    ASSERT_EQ(read.has_value(), value.has_value()) << text;
+    if (value) {
+      EXPECT_NEAR(*read, *value, 1e-12) << text;
+    }
+  }
+}
+
+TEST_F(EarthWindows, CoordinatesThatAreNoAnglesAreNamedAndLeaveNoPlaceOfTheLastOnes) {
+  platform::fixClock({2024, 6, 21, 12, 0});
+  open(TForm37::kCoordinates);
+  driver.click("Horizontkoordinaten");
+  const std::string tenThousandDigits(10'000, '9');
+  const std::tuple<const char*, std::string, const char*> cases[] = {
+      {"Höhe", "", "Bitte geben Sie bei Höhe einen Winkel ein."},
+      {"Höhe", "abc", "„abc“ ist für Höhe kein Winkel."},
+      {"Höhe", "95", "Höhe: erlaubt sind Werte von -90 bis 90."},
+      {"Azimut", "1e308", "„1e308“ ist für Azimut kein Winkel."},
+      {"Azimut", tenThousandDigits, "„9999999999999999999999999999999999999999…“ ist für Azimut kein Winkel."},
+      {"Azimut", "1,5x", "„1,5x“ ist für Azimut keine Zahl."},
+  };
+  for (const auto& [field, text, message] : cases) {
+    type({{"Azimut", "10"}, {"Höhe", "20"}});
+    driver.click("Berechnung");
+    ASSERT_EQ(dismissMessage(), "");
+    driver.set(field, text);
+    driver.click("Berechnung");
+    EXPECT_EQ(dismissMessage(), message);
+    EXPECT_EQ(driver.text("Rektaszension"), "") << text;
+    EXPECT_EQ(labelStartingWith("Julianisches Datum"), "") << text;
+  }
+
+  driver.click("Auswertung");
+  ASSERT_THAT(labelStartingWith("geografische Breite"), Not(""));
+  driver.set("Höhe 1 in °", "abc");
+  driver.click("Auswertung");
+  EXPECT_EQ(dismissMessage(), "„abc“ ist für Höhe 1 keine Zahl.");
+  EXPECT_EQ(labelStartingWith("geografische Breite"), "");
 }
 
 TEST_F(EarthWindows, DistancesFollowTheListsAndTheGlobeTurnsByTheClock) {

@@ -23,6 +23,7 @@ namespace {
 using support::Override;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 using testing::StartsWith;
@@ -184,7 +185,7 @@ TEST_F(SkyWindows, PlanetPositionsAreLabelledWithTheirOwnDateInAnyZone) {
   EXPECT_THAT(driver.items("Positionen"), Contains(StartsWith("Sonne\t19h27\t-21°5")));
 }
 
-TEST_F(SkyWindows, TheMinorPlanetTableStartsWithCeresAndSurvivesBadInput) {
+TEST_F(SkyWindows, TheMinorPlanetTableStartsWithCeresAndIsClearedByBadInput) {
   openTool(TastroF37::kMinorPlanets);
   const std::vector<std::string> lines = driver.items("Ephemeride");
   ASSERT_EQ(lines.size(), 2 + 366);
@@ -193,7 +194,7 @@ TEST_F(SkyWindows, TheMinorPlanetTableStartsWithCeresAndSurvivesBadInput) {
   driver.set("Monat", "0");
   driver.key("Enter");
   expectMessage("kein gültiges Datum");
-  EXPECT_EQ(driver.items("Ephemeride"), lines);
+  EXPECT_THAT(driver.items("Ephemeride"), IsEmpty());  // no table of the last date stays as if it answered this one
 }
 
 TEST_F(SkyWindows, TheObservationsOf1805GiveTheOrbitOfCeres) {
@@ -213,6 +214,30 @@ TEST_F(SkyWindows, TheObservationsOf1805GiveTheOrbitOfCeres) {
   EXPECT_EQ(protocolFor("-0 30 0"), protocolFor("0 -30 0,0"));
   EXPECT_NE(protocolFor("-0 30 0"), protocolFor("0 30 0"));
   EXPECT_THAT(protocolFor(""), StartsWith("fehlerhafte Parameter!"));
+}
+
+TEST_F(SkyWindows, AnObservationCellThatHoldsNoValueIsNamed) {
+  openTool(TastroF37::kOrbit);
+  const std::tuple<int, int, std::string, const char*> cases[] = {
+      {1, 1, "abc", "„abc“ ist für Tag der Beobachtung 1 keine ganze Zahl."},
+      {2, 4, "1/0", "„1/0“ ist für Uhrzeit der Beobachtung 2 keine Zahl."},
+      {2, 4, "1e308", "Uhrzeit der Beobachtung 2: erlaubt sind Werte von -8784 bis 8784."},
+      {3, 5, "6 x 57", "„6 x 57“ ist für Rektaszension der Beobachtung 3 keine Koordinate."},
+      {3, 6, "22 75 0", "„22 75 0“ ist für Deklination der Beobachtung 3 keine Koordinate."},
+      {1, 6, std::string(10'000, '9'),
+       "„9999999999999999999999999999999999999999…“ ist für Deklination der Beobachtung 1 keine Koordinate."},
+  };
+  for (const auto& [column, row, text, message] : cases) {
+    driver.click("Beispiel von 1805");
+    driver.cell("Beobachtungen", column, row, text);
+    driver.key("Enter");
+    expectMessage(message);
+    EXPECT_EQ(driver.text("Protokoll"), "") << text;
+  }
+  driver.click("Beispiel von 1805");
+  driver.set("gewünschtes Äquinoktium", "zweitausend");
+  driver.key("Enter");
+  expectMessage("„zweitausend“ ist für gewünschtes Äquinoktium keine ganze Zahl.");
 }
 
 TEST_F(SkyWindows, ObservationFilesComeBackAndDamagedOnesChangeNothing) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 #include "astro/windows/time_text.h"
 #include "base/field_reading.h"
 #include "base/number_text.h"
@@ -16,17 +18,12 @@ struct DateFields {
   ui::Edit& month;
   ui::Edit& year;
 
-  /// Throws `platform::Error`, quoting what was typed, if that is no date.
+  /// Each edit must hold a whole number, or is named in the message; then the three must make a date of the calendar
+  /// in force. Throws `platform::ConversionError`.
   CalendarDate read() const {
-    const auto number = [](const ui::Edit& edit) { return platform::parseInt(edit.text()); };
-    const auto y = number(year), m = number(month), d = number(day);
-    try {
-      if (y && m && d) return checkedDate({*y, *m, *d});
-    } catch (const platform::ConversionError&) {
-      // Said below in the user's own words.
-    }
-    throw platform::ConversionError(fmt::format("Der {}.{}.{} ist kein gültiges Datum.", platform::trim(day.text()),
-                                                platform::trim(month.text()), platform::trim(year.text())));
+    const auto number = [](const ui::Edit& edit) { return base::readInteger(edit, INT_MIN, INT_MAX); };
+    const int d = number(day), m = number(month), y = number(year);
+    return checkedDate({y, m, d});
   }
 
   void write(const CalendarDate& date) const {

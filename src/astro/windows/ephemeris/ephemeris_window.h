@@ -26,7 +26,7 @@ class TEForm34 : public base::ToolWindow {
   ui::Edit E2{dateRow_, "Monat", "", ui::width(48)};
   ui::Edit E3{dateRow_, "Jahr", "", ui::width(64)};
   ui::Row stepRow_{numbers_};
-  ui::Edit E4{stepRow_, "Berechnung in Schritten von", "1", ui::width(64)};
+  ui::Edit E4{stepRow_, "Berechnung in Schritten von", "1", ui::width(64) | ui::messageName("Schrittweite")};
   ui::Label stepUnit_{stepRow_, "Tagen"};
   ui::Row countRow_{numbers_};
   ui::Edit E5{countRow_, "Anzahl der Tabelleneinträge", "365", ui::width(64)};

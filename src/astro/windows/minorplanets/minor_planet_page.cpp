@@ -1,6 +1,7 @@
 #include "astro/windows/minorplanets/minor_planet_page.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "astro/algorithms/civil_time.h"
 #include "astro/algorithms/horizon.h"
@@ -8,6 +9,7 @@
 #include "astro/planets/minor_planets.h"
 #include "astro/positional/astro_math.h"
 #include "astro/windows/minorplanets/tools_window.h"
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -42,7 +44,7 @@ MinorPlanetPage::MinorPlanetPage(base::PageWindow& window) : ToolPage(window) {
   onRepaint = [this] { observerChanged(); };
   resultText = [this] {
     platform::Lines lines = LB1.items();
-    lines.insert(lines.begin() + 2, kColumns);
+    if (lines.size() >= 2) lines.insert(lines.begin() + 2, kColumns);  // after the two header lines
     return lines;
   };
   onEnter = [this] { D1C(); };
@@ -57,11 +59,14 @@ MinorPlanetPage::MinorPlanetPage(base::PageWindow& window) : ToolPage(window) {
 void MinorPlanetPage::observerChanged() { L9.setCaption("Beobachtungsort " + base::beobachtungsort); }
 
 void MinorPlanetPage::D1C() {
+  constexpr int kLongestStep = 24 * 100'000;  // hours
+  LB1.clear();
   const MinorPlanet& planet = minorPlanets()[std::max(0, LB2.index())];
   const Place place = observer();
   const double first = midnightJD(dayNumber(start_.read())), last = dayNumber({9999, 12, 31});
-  const double step = std::max(1, base::feldganzzahl(E4)) / 24.0;
-  const int steps = std::min(platform::toInt(E5.text()), kMaxSteps);
+  // A step below an hour becomes one; a negative count of steps lists none.
+  const double step = base::readClampedInteger(E4, 1, kLongestStep) / 24.0;
+  const int steps = base::readClampedInteger(E5, INT_MIN, kMaxSteps);
 
   platform::Lines lines{"Ephemeriden für\t" + std::string(planet.name), "Beobachtungsort\t" + place.name};
   for (int k = 0; k <= steps && first + k * step <= last; ++k) {

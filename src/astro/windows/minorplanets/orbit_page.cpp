@@ -1,12 +1,16 @@
 #include "astro/windows/minorplanets/orbit_page.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "astro/windows/minorplanets/tools_window.h"
 #include "astro/windows/time_text.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/ui/dialogs.h"
 
 namespace astro {
@@ -18,6 +22,7 @@ using platform::Lines;
 enum Row { kDay = 1, kMonth, kYear, kHour, kRightAscension, kDeclination };
 constexpr int kRows = kDeclination;
 constexpr int kCells = 3 * kRows, kInputs = kCells + 2;
+constexpr int kFirstEquinox = -4712, kLastEquinox = 9999;  // the years of the calendar routines
 
 constexpr const char* kExamples[] = {
     "5|9|1805|24,165|6 23 57.54|22 21 27.08|17|1|1806|22,095|6 45 14.69|30 21 24.20|"
@@ -29,15 +34,38 @@ ui::FileDialog fileDialog() {
   return {.filter = "Beobachtungsdaten (*.gau)|*.gau|Ortsliste (*.owa)|*.owa", .defaultExtension = "gau"};
 }
 
-double realOf(std::string_view text) { return static_cast<double>(platform::toReal(text)); }
+constexpr const char* kRowCaptions[] = {"Tag", "Monat", "Jahr", "Uhrzeit", "Rektaszension", "Deklination"};
 
-/// Reads up to three parts with blanks between them. A minus sign on any, even on a 0, makes the whole negative.
-double sexagesimal(std::string_view text, double limit) {
-  const Lines parts = platform::splitWords(text);
+/// How a message names a cell: "Monat der Beobachtung 2".
+std::string cellName(int column, Row row) {
+  return fmt::format("{} der Beobachtung {}", kRowCaptions[row - 1], column);
+}
+
+/// The value of a cell by `rule`; throws `platform::ConversionError` that names the cell.
+base::FieldReading cellReading(const ui::Grid& grid, int column, Row row, const ui::FieldRule& rule) {
+  base::FieldReading reading = base::readFieldText(grid.cell(column, row), rule, cellName(column, row));
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return reading;
+}
+
+/// Up to three parts with blanks between them, each a number; minutes and seconds lie below 60. A minus sign on any,
+/// even on a 0, makes the whole negative.
+double sexagesimal(const ui::Grid& grid, int column, Row row, double limit) {
+  const std::string text = grid.cell(column, row);
+  const Lines parts = platform::splitWords(base::kommazupunkt(text));
   double value = 0;
-  for (auto part = parts.rbegin(); part != parts.rend(); ++part) value = value / 60 + std::abs(realOf(*part));
-  if (parts.size() > 3 || value > limit) {
-    throw platform::ConversionError("„" + std::string(text) + "“ ist keine gültige Koordinate.");
+  bool valid = !parts.empty() && parts.size() <= 3;
+  for (std::size_t i = parts.size(); valid && i-- > 0;) {
+    const std::optional<long double> part = platform::parseReal(parts[i]);
+    valid = part && std::isfinite(static_cast<double>(*part)) && (i == 0 || std::abs(*part) < 60);
+    if (valid) value = value / 60 + std::abs(static_cast<double>(*part));
+  }
+  if (!valid) {
+    throw platform::ConversionError(
+        fmt::format("{} ist für {} keine Koordinate.", base::quoted(text), cellName(column, row)));
+  }
+  if (value > limit) {
+    throw platform::ConversionError(fmt::format("{}: erlaubt sind Werte bis {}.", cellName(column, row), limit));
   }
   return platform::contains(text, "-") ? -value : value;
 }
@@ -125,13 +153,17 @@ void OrbitPage::setInputs(const Lines& inputs) {
 
 Observation OrbitPage::observation(int column) const {
   constexpr double kHoursPerYear = 24 * 366;
-  const auto whole = [&](Row row) { return platform::toInt(SG1.cell(column, row)); };
-  const CalendarDate date = checkedDate({whole(kYear), whole(kMonth), whole(kDay)});
-  const double hour = realOf(SG1.cell(column, kHour));
-  if (std::abs(hour) > kHoursPerYear) throw platform::ConversionError("Die Uhrzeit ist ungültig.");
-  return {.jd = ModifiedJulianDate(date.day, date.month, date.year, hour) + kMJDOffset,
-          .ra = kDegreesPerHour * sexagesimal(SG1.cell(column, kRightAscension), 24),
-          .dec = sexagesimal(SG1.cell(column, kDeclination), 90)};
+  const auto whole = [&](Row row) {
+    return static_cast<int>(
+        cellReading(SG1, column, row, {.takes = ui::Takes::WholeNumber, .min = INT_MIN, .max = INT_MAX}).whole);
+  };
+  const int day = whole(kDay), month = whole(kMonth), year = whole(kYear);
+  const double hour =
+      cellReading(SG1, column, kHour, {.takes = ui::Takes::Number, .min = -kHoursPerYear, .max = kHoursPerYear}).value;
+  const double ra = kDegreesPerHour * sexagesimal(SG1, column, kRightAscension, 24);
+  const double dec = sexagesimal(SG1, column, kDeclination, 90);
+  const CalendarDate date = checkedDate({year, month, day});
+  return {.jd = ModifiedJulianDate(date.day, date.month, date.year, hour) + kMJDOffset, .ra = ra, .dec = dec};
 }
 
 Lines OrbitPage::exportText() const {
@@ -167,11 +199,12 @@ void OrbitPage::D2C() {
     return LB3.add("fehlerhafte Parameter!");
   }
   const Triple<Observation> seen{observation(1), observation(2), observation(3)};
+  const int equinox = base::readInteger(E6, kFirstEquinox, kLastEquinox);
+  const int wantedEquinox = base::readInteger(E7, kFirstEquinox, kLastEquinox);
   if (seen[0].jd == seen[1].jd || seen[1].jd == seen[2].jd || seen[0].jd == seen[2].jd) {
     throw platform::Error("Die drei Beobachtungen müssen zu verschiedenen Zeiten gehören.");
   }
-  const int wantedEquinox = platform::toInt(E7.text());
-  const auto orbit = determineOrbit(seen, platform::toInt(E6.text()), wantedEquinox);
+  const auto orbit = determineOrbit(seen, equinox, wantedEquinox);
   LB3.setItems(orbit ? protocol(seen, *orbit, wantedEquinox, CB1.checked())
                      : Lines{"Abbruch! Keine Bahnbestimmung möglich!"});
 }

@@ -28,7 +28,7 @@ class TForm26 : public base::ToolWindow {
 
   ui::SidePanel side_{*this, ui::dockLeft(336)};
   ui::Row dateRow_{side_};
-  ui::Edit E1{dateRow_, "Datum", "", ui::width(40) | ui::hint("Tag")};
+  ui::Edit E1{dateRow_, "Datum", "", ui::width(40) | ui::hint("Tag") | ui::messageName("Tag")};
   ui::Edit E2{dateRow_, "", "", ui::width(40) | ui::hint("Monat")};
   ui::Edit E3{dateRow_, "", "", ui::width(58) | ui::hint("Jahr")};
   ui::SpinButton Rx2{dateRow_, [this](int direction) { S3C(direction); }, ui::hint("Datum verändern")};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
 #include "platform/error.h"
 #include "platform/format.h"
 
@@ -38,11 +39,9 @@ void TpForm8::buildMenus() {
 }
 
 TDateTime TpForm8::zeitholen() const {
-  const int hour = base::feldganzzahl(E4), minute = base::feldganzzahl(E5);
-  if (hour < 0 || hour > 23 || minute < 0 || minute > 59) {
-    throw platform::ConversionError(fmt::format("{}:{:02} ist keine gültige Uhrzeit.", hour, minute));
-  }
-  return midnightDate(dayNumber(date_.read())) + (60.0 * hour + minute) / kMinutesPerDay;
+  const CalendarDate date = date_.read();
+  const int hour = base::readInteger(E4, 0, 23), minute = base::readInteger(E5, 0, 59);
+  return midnightDate(dayNumber(date)) + (60.0 * hour + minute) / kMinutesPerDay;
 }
 
 void TpForm8::zeitsetzen(TDateTime clockTime) {

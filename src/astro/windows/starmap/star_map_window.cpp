@@ -4,12 +4,14 @@
 
 #include "astro/earth/night_theme.h"
 #include "astro/planets/planet_data.h"
+#include "astro/windows/angle_reading.h"
 #include "astro/windows/picked_date.h"
 #include "astro/windows/sheets/data_sheets.h"
 #include "astro/windows/starmap/star_map_start.h"
 #include "astro/windows/time_text.h"
 #include "astro/windows/workbench/named_stars.h"
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/julian_day.h"
 #include "base/number_text.h"
@@ -205,7 +207,17 @@ void TForm31::PB1P() {
 
 void TForm31::malen(ui::Canvas& canvas) {
   map_.jd = julianDay();
-  map_.equinox = C1.checked() ? std::optional(base::feldganzzahl(E3)) : std::nullopt;
+  // A year that is no whole number draws no sky, only why.
+  const base::FieldReading year =
+      C1.checked() ? base::readFieldText(E3.text(), E3.fieldRule(), base::fieldName(E3)) : base::FieldReading{};
+  if (!year.taken()) {
+    drawn_ = {};
+    night::paintSky(canvas);
+    canvas.font = {.size = 11, .color = night::kGold};
+    canvas.brush = ui::Brush::clear();
+    return canvas.textRect(canvas.bounds(), year.refusal);
+  }
+  map_.equinox = C1.checked() ? std::optional(static_cast<int>(year.whole)) : std::nullopt;
   drawn_ = map_.draw(canvas);
 }
 
@@ -242,7 +254,12 @@ void TForm31::toggleEquinoxAnimation() {
 
 void TForm31::equinoxStep() {
   constexpr int kYearsPerStep = 5, kTurningYear = 20000;
-  const int year = std::clamp(base::feldganzzahl(E3), -kTurningYear, kTurningYear) + kYearsPerStep * kept.yearDirection;
+  const base::FieldReading typed = base::readFieldText(E3.text(), E3.fieldRule(), base::fieldName(E3));
+  if (!typed.taken()) {  // the animation stops until a year is typed
+    Timer2.stop();
+    return S4.setDown(false);
+  }
+  const int year = static_cast<int>(typed.whole) + kYearsPerStep * kept.yearDirection;
   if (std::abs(year) > kTurningYear) kept.yearDirection *= -1;
   E3.setText(std::to_string(year));
 }
@@ -282,7 +299,9 @@ void TForm31::showObjectPosition() {
 void TForm31::centerOnPosition() {
   constexpr int kPositionMissing = 68;
   if (E1.text().empty() || E2.text().empty()) return base::fehlermeldung(kPositionMissing);
-  const Vec3 typed = directionOf(kDegreesPerHour * base::textzugrad(E1.text()), base::textzugrad(E2.text()));
+  const double ra = checkedAngle(E1, decimalOrSexagesimalValue(E1.text()), -kLongestTurn, kLongestTurn);
+  const double dec = checkedAngle(E2, decimalOrSexagesimalValue(E2.text()), -90, 90);
+  const Vec3 typed = directionOf(kDegreesPerHour * ra, dec);
   const Polar center = CartesianToPolar(map_.precession() * typed);
   map_.center = {center.longitude, center.latitude};
   redraw();

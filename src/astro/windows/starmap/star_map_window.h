@@ -82,13 +82,15 @@ class TForm31 : public base::ToolWindow {
   ui::SidePanel P6{*this, ui::dockRight(230) | ui::hidden()};
   ui::CheckListBox CL1{P6, "", {}, [this] { CL1C(); }, ui::grow(2) | ui::name("Auswahl")};
   ui::ListBox LB1{P6, "", {}, [this] { showObjectPosition(); }, ui::name("Objekte")};
-  ui::Edit E1{P6, "Rektaszension"};
-  ui::Edit E2{P6, "Deklination"};
+  ui::Edit E1{P6, "Rektaszension", "", ui::takesText()};
+  ui::Edit E2{P6, "Deklination", "", ui::takesText()};
   ui::Button D1{P6, "Zentrieren", [this] { centerOnPosition(); }};
   ui::Heading equinoxHeading_{P6, "Präzession"};
   ui::Row equinoxRow_{P6};
   ui::CheckBox C1{equinoxRow_, "im Jahr", false, [this] { redraw(); }};
-  ui::Edit E3{equinoxRow_, "", "1600", [this] { redraw(); }, ui::width(66) | ui::name("Jahr")};
+  /// The animation turns back at 20000 and -20000.
+  ui::Edit E3{equinoxRow_, "", "1600", [this] { redraw(); },
+              ui::width(66) | ui::name("Jahr") | ui::takesWholeNumber(-20'005, 20'005) | ui::messageName("Jahr")};
   base::ToolButton S4{equinoxRow_, base::Glyph::Animation, "Animation", [this] { toggleEquinoxAnimation(); }};
 
   ui::PaintBox PB1{*this, [this] { PB1P(); }, ui::dockClient() | ui::smooth() | ui::name("Sternkarte")};

@@ -6,10 +6,12 @@
 #include "astro/algorithms/moon_positions.h"
 #include "astro/algorithms/sun_moon.h"
 #include "astro/planets/planet_data.h"
+#include "astro/windows/angle_reading.h"
 #include "astro/windows/starmap/star_map_start.h"
 #include "astro/windows/time_text.h"
 #include "astro/windows/workbench/named_stars.h"
 #include "astro/windows/workbench/workbench_window.h"
+#include "base/field_reading.h"
 #include "platform/format.h"
 #include "platform/text.h"
 
@@ -21,6 +23,7 @@ enum class Notation { Degrees, Hours, Decimal };
 struct SystemTexts {
   std::string_view name, longitude, latitude;
   Notation notation;  ///< of the longitude; the latitude is never in hours
+  std::string_view longitudeName = longitude, latitudeName = latitude;  ///< in messages
 };
 
 /// In the order of `SkySystem`.
@@ -28,8 +31,10 @@ constexpr SystemTexts kSystems[] = {
     {"Horizontkoordinaten", "Azimut", "Höhe", Notation::Degrees},
     {"rotierende Äquatorkoordinaten", "Rektaszension", "Deklination", Notation::Hours},
     {"ruhende Äquatorkoordinaten", "Stundenwinkel", "Deklination", Notation::Hours},
-    {"galaktische Koordinaten", "Länge in °", "Breite in °", Notation::Decimal},
-    {"ekliptische Koordinaten", "Länge in °", "Breite in °", Notation::Decimal},
+    {"galaktische Koordinaten", "Länge in °", "Breite in °", Notation::Decimal, "galaktische Länge",
+     "galaktische Breite"},
+    {"ekliptische Koordinaten", "Länge in °", "Breite in °", Notation::Decimal, "ekliptische Länge",
+     "ekliptische Breite"},
 };
 
 const SystemTexts& textsOf(SkySystem system) { return kSystems[static_cast<std::size_t>(system)]; }
@@ -38,10 +43,19 @@ const SystemTexts& textsOf(SkySystem system) { return kSystems[static_cast<std::
 constexpr std::array<std::string_view, 9> kBodies{"Jupiter", "Mars",  "Merkur", "Mond", "Neptun",
                                                   "Saturn",  "Sonne", "Uranus", "Venus"};
 
-double ReadAngleText(const ui::Edit& edit, Notation notation) {
+constexpr double kPole = 90;
+
+ui::Options angleRule(Notation notation, double bound) {
+  return notation == Notation::Decimal ? ui::takesNumber(-bound, bound) : ui::takesText();
+}
+
+/// A text with a point or a comma is a number or a term, any other whole degrees (or hours), minutes and seconds.
+double ReadAngleText(const ui::Edit& edit, Notation notation, double bound) {
   const std::string text = platform::trim(edit.text());
-  const bool isTerm = notation == Notation::Decimal || text.find_first_of(".,") != std::string::npos;
-  return isTerm ? base::feldzahl(text) : base::textzugrad(text);
+  if (notation == Notation::Decimal || text.find_first_of(".,") != std::string::npos) {
+    return base::readNumber(edit, -bound, bound);
+  }
+  return checkedAngle(edit, sexagesimalValue(text), -bound, bound);
 }
 
 /// The Sun's and the Moon's theories give places of the date, the planets' elements places for J2000.
@@ -64,15 +78,25 @@ CoordinatePage::SystemFields::SystemFields(ui::Container& parent, SkySystem syst
     : system(system),
       chosen(parent, textsOf(system).name, system == SkySystem::Equatorial, {}, ui::width(250)),
       longitudeCaption_(parent, textsOf(system).longitude, ui::alignRight()),
-      longitude_(parent, "", "", ui::width(140) | ui::name(textsOf(system).longitude)),
+      longitude_(parent, "", "",
+                 ui::width(140) | ui::name(textsOf(system).longitude) |
+                     angleRule(textsOf(system).notation, kLongestTurn) |
+                     ui::messageName(textsOf(system).longitudeName)),
       latitudeCaption_(parent, textsOf(system).latitude, ui::alignRight() | ui::width(100)),
-      latitude_(parent, "", "", ui::width(140) | ui::name(textsOf(system).latitude)) {}
+      latitude_(parent, "", "",
+                ui::width(140) | ui::name(textsOf(system).latitude) | angleRule(textsOf(system).notation, kPole) |
+                    ui::messageName(textsOf(system).latitudeName)) {}
 
 SkyPoint CoordinatePage::SystemFields::read() const {
   const Notation notation = textsOf(system).notation;
-  const double longitude = ReadAngleText(longitude_, notation);
-  return {notation == Notation::Hours ? kDegreesPerHour * wrap(longitude, 24) : NormalizeDegrees(longitude),
-          ReadAngleText(latitude_, notation)};
+  const double longitude = ReadAngleText(longitude_, notation, kLongestTurn);
+  const double latitude = ReadAngleText(latitude_, notation, kPole);
+  return {notation == Notation::Hours ? kDegreesPerHour * wrap(longitude, 24) : NormalizeDegrees(longitude), latitude};
+}
+
+void CoordinatePage::SystemFields::clear() {
+  longitude_.clear();
+  latitude_.clear();
 }
 
 void CoordinatePage::SystemFields::write(SkyPoint point) {
@@ -109,16 +133,23 @@ double CoordinatePage::siderealTime(double longitude) const {
 }
 
 void CoordinatePage::D8C() {
+  // A refused entry leaves no place of the last one in the other systems.
+  L15.setCaption("");
+  L14.setCaption("");
+  const SystemFields& source =
+      *std::ranges::find_if(systems_, [](const SystemFields& fields) { return fields.chosen.checked(); });
+  for (SystemFields& fields : systems_) {
+    if (&fields != &source) fields.clear();
+  }
+  const Moment moment = moment_.moment();
+  const SkyPoint point = source.read();
+
   const GeoPoint site = observer().position;
   L16.setCaption(observerCaption());
   const LocalFrame frame{siderealTime(site.longitude), site.latitude};
   const int minutes = platform::roundToInt(60 * frame.siderealTime);
-  L15.setCaption("Julianisches Datum " + base::zahlzutext(moment_.moment().julianDay(0), 1, 3));
+  L15.setCaption("Julianisches Datum " + base::zahlzutext(moment.julianDay(0), 1, 3));
   L14.setCaption(fmt::format("Sternzeit {:2}h {:2}", minutes / 60 % 24, minutes % 60));
-
-  const SystemFields& source =
-      *std::ranges::find_if(systems_, [](const SystemFields& fields) { return fields.chosen.checked(); });
-  const SkyPoint point = source.read();
   for (SystemFields& fields : systems_) {
     if (&fields != &source) fields.write(TransformCoordinates(point, source.system, fields.system, frame));
   }

@@ -19,8 +19,10 @@ class CoordinatePage : public base::Page {
   class SystemFields {
    public:
     SystemFields(ui::Container& parent, SkySystem system);
+    /// Throws `platform::ConversionError` for an edit that holds no angle.
     SkyPoint read() const;
     void write(SkyPoint point);
+    void clear();
 
     const SkySystem system;
     ui::RadioButton chosen;

@@ -89,10 +89,10 @@ EclipsePage::EclipsePage(base::PageWindow& window) : Page(window) {
 
 void EclipsePage::D1C() {
   LB1.clear();
+  eclipses_.clear();
   const int first = limitedNumber(E1, kFirstYear, kLastYear);
-  if (platform::parseInt(E2.text()).value_or(1) < 1)
-    throw platform::ConversionError("Das letzte Jahr ist keine gültige Jahreszahl.");
-  eclipses_ = centralEclipses(first, limitedNumber(E2, 1, kLastYear));
+  const int last = limitedNumber(E2, 1, kLastYear);
+  eclipses_ = centralEclipses(first, last);
   LB1.setItems(linesOf(eclipses_, eclipseLine));
 }
 

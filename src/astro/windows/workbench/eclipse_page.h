@@ -28,8 +28,8 @@ class EclipsePage : public base::Page {
 
   ui::SidePanel side_{*this, ui::dockLeft(350) | ui::fontSize(9)};
   ui::Row years_{side_};
-  ui::Edit E1{years_, "Von Jahr", "", ui::width(54)};
-  ui::Edit E2{years_, "bis", "", ui::width(54)};
+  ui::Edit E1{years_, "Von Jahr", "", ui::width(54) | ui::messageName("erstes Jahr")};
+  ui::Edit E2{years_, "bis", "", ui::width(54) | ui::messageName("letztes Jahr")};
   ui::DefaultButton D1{years_, "Berechnung", [this] { D1C(); }, ui::grow()};
   ui::ListBox LB1{side_, "", {}, [this] { LB1C(); }, ui::name("Finsternisse")};
   ui::ListBox LB5{side_, "", {}, [this] { PB3.invalidate(); }, ui::name("Zentrallinie")};

@@ -2,6 +2,7 @@
 
 #include "astro/calendar/date_routines.h"
 #include "platform/clock.h"
+#include "platform/error.h"
 
 namespace astro {
 
@@ -12,7 +13,14 @@ MomentInput::MomentInput(ui::Container& parent, Seconds seconds, ui::Handler onC
   follow_.onChange = [this] { follow_.checked() ? timer_.start(kTickMs) : timer_.stop(); };
   timer_.onTimer = [this] {
     showNow();
-    onChange_();
+    try {
+      onChange_();
+    } catch (const platform::Error&) {
+      // An entry that the page refuses is said once, not at every tick.
+      follow_.setChecked(false);
+      timer_.stop();
+      throw;
+    }
   };
   showNow();
 }

@@ -138,7 +138,11 @@ void MoonPage::PB2P() {
   drawFacts(FactTable(canvas, {left + kPortraitWidth, 16}), moonFacts(now, place), place.zone != observer().zone);
 }
 
-void MoonPage::D2C() { LB3.setItems(moonEphemeris(start_.read(), limitedNumber(E14, 1, kMaxDays), observer().zone)); }
+void MoonPage::D2C() {
+  LB3.clear();  // a refused entry leaves no days of the last one
+  const CalendarDate start = start_.read();
+  LB3.setItems(moonEphemeris(start, limitedNumber(E14, 1, kMaxDays), observer().zone));
+}
 
 std::vector<std::string> MoonPage::mondtext() const {
   std::vector<std::string> lines = moonFacts(clockNow(), observerOnTheClock(clockNow())).lines();

@@ -6,6 +6,7 @@
 #include "astro/earth/night_theme.h"
 #include "astro/positional/astro_math.h"
 #include "astro/windows/workbench/named_stars.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/format.h"
 
@@ -16,7 +17,8 @@ PositionFixPanel::StarChoice::StarChoice(ui::Container& parent, int number, std:
     : Column(parent, ui::width(196) | ui::spacing(4)),
       julianDay_(julianDay),
       list_(*this, fmt::format("Stern {}", number), {}, [this] { showPlace(); }),
-      altitude_(*this, fmt::format("Höhe {} in °", number), altitude) {
+      altitude_(*this, fmt::format("Höhe {} in °", number), altitude,
+                ui::takesNumber(-90, 90) | ui::messageName(fmt::format("Höhe {}", number))) {
   for (const NamedStar& each : namedStars()) list_.add(each.name);
   list_.setIndex(list_.indexOf(star));
   showPlace();
@@ -29,7 +31,7 @@ void PositionFixPanel::StarChoice::showPlace() {
   declination_.setCaption("Deklination   " + base::gradtext(star_.latitude));
 }
 
-Sighting PositionFixPanel::StarChoice::sighting() const { return {star_, base::feldzahl(altitude_)}; }
+Sighting PositionFixPanel::StarChoice::sighting() const { return {star_, base::readNumber(altitude_)}; }
 
 PositionFixPanel::PositionFixPanel(ui::Container& parent, std::function<double()> greenwichSiderealTime,
                                    std::function<double()> julianDay, const ui::Options& options)
@@ -41,6 +43,9 @@ PositionFixPanel::PositionFixPanel(ui::Container& parent, std::function<double()
 }
 
 void PositionFixPanel::D10C() {
+  // A refused altitude leaves no place of the last ones on the globe.
+  position_.reset();
+  showPosition("-");
   first_.showPlace();
   second_.showPlace();
   const double greenwich = greenwichSiderealTime_();
@@ -51,13 +56,15 @@ void PositionFixPanel::D10C() {
   std::vector<LocalFrame> solutions = twoAltitudeFix(first_.sighting(), second_.sighting());
   std::ranges::stable_partition(solutions,
                                 [&](const LocalFrame& frame) { return (longitudeOf(frame) < 0) == CB7.checked(); });
+  if (solutions.empty()) return showPosition("keine Lösung für Sternzeit");
+  position_ = {solutions[0].latitude, longitudeOf(solutions[0])};
+  showPosition("Sternzeit " + base::stundentext(solutions[0].siderealTime));
+}
 
-  position_.reset();
-  if (!solutions.empty()) position_ = {solutions[0].latitude, longitudeOf(solutions[0])};
+void PositionFixPanel::showPosition(const std::string& siderealTime) {
   L66.setCaption(position_ ? "geografische Breite " + base::gradtext(position_->latitude) : "-");
   L69.setCaption(position_ ? "geografische Länge " + base::gradtext(position_->longitude) : "-");
-  L68.setCaption(position_ ? "Sternzeit " + base::stundentext(solutions[0].siderealTime)
-                           : "keine Lösung für Sternzeit");
+  L68.setCaption(siderealTime);
   PB5.invalidate();
 }
 

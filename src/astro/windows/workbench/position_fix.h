@@ -24,6 +24,7 @@ class PositionFixPanel : public ui::Panel {
    public:
     StarChoice(ui::Container& parent, int number, std::string_view star, std::string_view altitude,
                const std::function<double()>& julianDay);
+    /// Throws `platform::ConversionError` for an altitude that is no number.
     Sighting sighting() const;
     /// Shows the chosen star's place of the date.
     void showPlace();
@@ -37,6 +38,8 @@ class PositionFixPanel : public ui::Panel {
     ui::Edit altitude_;
   };
 
+  /// The found place, or "-" while there is none, and what is said of the sidereal time.
+  void showPosition(const std::string& siderealTime);
   void globusmitort();
 
   std::function<double()> greenwichSiderealTime_;

@@ -914,5 +914,25 @@ TEST_F(StandardTasks, BadNumbersAreNamedInThePlaceOfTheSolution) {
   EXPECT_THAT(driver.dump(), HasSubstr("„abc“ ist für p keine Zahl."));
 }
 
+// The row operations name a coefficient that is no number before the system changes; an empty one is 0.
+TEST_F(AlgebraWindow, TheRowOperationsNameACoefficientThatIsNoNumber) {
+  const support::Override<int> task(base::unterwahl, 4);
+  openPage(12);
+  driver.set("Ta1", "1");
+  driver.set("Ta2", "2");
+  const std::string a22 = driver.text("a22");
+  for (const auto& [text, message] : {std::pair{"abc", "„abc“ ist für a12 keine Zahl."},
+                                      {"1e308", "a12: erlaubt sind Werte von -10^15 bis 10^15."}}) {
+    driver.set("a12", text);
+    driver.click("Zeilen vertauschen");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("a22"), a22);  // the rows stay as they were
+  }
+  driver.set("a12", "");
+  driver.click("Zeilen vertauschen");
+  EXPECT_EQ(driver.text("a22"), "0");
+}
+
 }  // namespace
 }  // namespace topics::algebra

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -47,17 +48,22 @@ void WrittenArithmeticTask::RG1Click() {
   PB8.invalidate();
 }
 
+namespace {
+
+/// A coefficient or right-hand side of the system; an empty one is 0.
+ui::Options coefficient(const std::string& name) {
+  return ui::width(90) | ui::name(name) | ui::takesNumber(-1e15, 1e15) | ui::mayBeEmpty() | ui::messageName(name);
+}
+
+}  // namespace
+
 RowOperationsTask::EquationRow::EquationRow(ui::Container& parent, int i, const ui::Handler& changed)
     : row(parent),
-      terms{Term{ui::Edit{row, "", "", changed, ui::width(90) | ui::name(fmt::format("a{}1", i + 1))},
-                 ui::Label{row, "x1 +"}},
-            Term{ui::Edit{row, "", "", changed, ui::width(90) | ui::name(fmt::format("a{}2", i + 1))},
-                 ui::Label{row, "x2 +"}},
-            Term{ui::Edit{row, "", "", changed, ui::width(90) | ui::name(fmt::format("a{}3", i + 1))},
-                 ui::Label{row, "x3 +"}},
-            Term{ui::Edit{row, "", "", changed, ui::width(90) | ui::name(fmt::format("a{}4", i + 1))},
-                 ui::Label{row, "x4 ="}}},
-      c(row, "", "", changed, ui::width(90) | ui::name(fmt::format("c{}", i + 1))) {}
+      terms{Term{ui::Edit{row, "", "", changed, coefficient(fmt::format("a{}1", i + 1))}, ui::Label{row, "x1 +"}},
+            Term{ui::Edit{row, "", "", changed, coefficient(fmt::format("a{}2", i + 1))}, ui::Label{row, "x2 +"}},
+            Term{ui::Edit{row, "", "", changed, coefficient(fmt::format("a{}3", i + 1))}, ui::Label{row, "x3 +"}},
+            Term{ui::Edit{row, "", "", changed, coefficient(fmt::format("a{}4", i + 1))}, ui::Label{row, "x4 ="}}},
+      c(row, "", "", changed, coefficient(fmt::format("c{}", i + 1))) {}
 
 RowOperationsTask::RowOperationsTask(ui::Container& parent)
     : TaskPanel(parent, ui::dockClient()),
@@ -82,16 +88,16 @@ int RowOperationsTask::number(const ui::Edit& edit, std::string_view name) const
   const std::string text(platform::trim(edit.text()));
   const std::optional<std::int64_t> value = base::ganzzahlgeprueft(text);
   if (!value || *value < -1'000'000 || *value > 1'000'000) {
-    throw platform::Error(fmt::format("„{}“ bei {} ist keine ganze Zahl.", text, name));
+    throw platform::Error(fmt::format("{} bei {} ist keine ganze Zahl.", base::quoted(text), name));
   }
   return static_cast<int>(*value);
 }
 
 void RowOperationsTask::transform(const std::function<FourSystem(const FourSystem&)>& change) {
   for (const EquationRow& row : rows_) {
+    // Each field is named by its own rule before the system changes.
     for (const ui::Edit* edit : {&row.terms[0].a, &row.terms[1].a, &row.terms[2].a, &row.terms[3].a, &row.c}) {
-      if (!coefficientOf(*edit))
-        throw platform::Error(fmt::format("„{}“ im Gleichungssystem ist keine Zahl.", edit->text()));
+      base::readOptionalNumber(*edit);
     }
   }
   a11Enter();

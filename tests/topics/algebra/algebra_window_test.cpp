@@ -195,6 +195,10 @@ TEST_F(AlgebraWindow, TheMatrixPageTakesTheGridOverBeforeItComputes) {
   driver.click("A²");
   EXPECT_EQ(driver.message(), "In Zeile 2, Spalte 2 ist „(“ kein Wert.");
   driver.click("OK");
+  driver.cell("Matrix", 1, 1, std::string(10'000, '('));  // quoted by its first 40 characters
+  driver.click("A²");
+  EXPECT_EQ(driver.message(), "In Zeile 2, Spalte 2 ist „" + std::string(40, '(') + "…“ kein Wert.");
+  driver.click("OK");
 }
 
 TEST_F(AlgebraWindow, MatricesGoToTheirFileAndBack) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/field_reading.h"
 #include "numbers/mp/mp_int.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -237,7 +238,7 @@ std::vector<std::string> decimalContinuedFraction(std::string_view decimal) {
   const std::size_t decimals = point == std::string::npos ? 0 : digits.size() - point - 1;
   if (point != std::string::npos) digits.erase(point, 1);
   if (digits.empty() || !allDigits(digits)) {
-    throw platform::Error(fmt::format("„{}“ ist keine Dezimalzahl.", platform::trim(decimal)));
+    throw platform::Error(fmt::format("{} ist keine Dezimalzahl.", base::quoted(platform::trim(decimal))));
   }
   using numbers::mp_int;
   mp_int a(digits), b = numbers::power(10, static_cast<std::int64_t>(decimals));

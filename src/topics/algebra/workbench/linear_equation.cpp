@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -101,7 +102,7 @@ std::pair<std::string, std::string> checkedSides(const std::string& text) {
     if (side->starts_with('+')) side->erase(0, 1);
     if (side->empty()) throw platform::Error("Eine Seite der Gleichung ist leer.");
     if (!terms::termpruefen(*side)) {
-      throw platform::Error(fmt::format("„{}“ ist keine Seite einer linearen Gleichung.", *side));
+      throw platform::Error(fmt::format("{} ist keine Seite einer linearen Gleichung.", base::quoted(*side)));
     }
   }
   return {left, right};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -16,7 +17,7 @@ constexpr double kEpsilon = 1e-9;
 constexpr int kMostSteps = 5000;
 
 [[noreturn]] void refuse(std::string_view text, std::string_view why) {
-  throw platform::Error("Die Nebenbedingung „" + std::string(text) + "“ " + std::string(why));
+  throw platform::Error("Die Nebenbedingung " + base::quoted(text) + " " + std::string(why));
 }
 
 double number(std::string_view text, std::string_view line) {

@@ -23,9 +23,9 @@ double lineNumber(const platform::Lines& lines, std::size_t line) {
   const std::optional<double> value =
       line < lines.size() ? base::feldzahlgeprueft(platform::trim(lines[line])) : std::nullopt;
   if (!value || std::abs(*value) > 1e100) {
-    throw platform::Error(line < lines.size()
-                              ? fmt::format("Zeile {} der Datei ist keine Zahl: „{}“.", line + 1, lines[line])
-                              : std::string("Die Datei ist zu kurz für zwei Matrizen."));
+    throw platform::Error(
+        line < lines.size() ? fmt::format("Zeile {} der Datei ist keine Zahl: {}.", line + 1, base::quoted(lines[line]))
+                            : std::string("Die Datei ist zu kurz für zwei Matrizen."));
   }
   return *value;
 }
@@ -64,7 +64,8 @@ Matrix MatrixPage::gridMatrix() const {
       if (text.empty()) continue;
       const terms::TermValue value = terms::Term(platform::toUpper(base::kommazupunkt(text))).evaluate(0);
       if (!value.usable() || std::abs(value.value) > 1e100) {
-        throw platform::Error(fmt::format("In Zeile {}, Spalte {} ist „{}“ kein Wert.", r + 1, c + 1, text));
+        throw platform::Error(
+            fmt::format("In Zeile {}, Spalte {} ist {} kein Wert.", r + 1, c + 1, base::quoted(text)));
       }
       m[r][c] = value.value;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
@@ -62,7 +63,7 @@ LinearProgram OptimisationPage::program() const {
     for (int v = p.variables; v < 3; ++v) {
       if (c.a[v] != 0) {
         throw platform::Error(
-            fmt::format("Die Nebenbedingung „{}“ enthält {}, die Zielfunktion nicht.", text, "XYZ"[v]));
+            fmt::format("Die Nebenbedingung {} enthält {}, die Zielfunktion nicht.", base::quoted(text), "XYZ"[v]));
       }
     }
     p.constraints.push_back(c);

@@ -80,7 +80,7 @@ constexpr int kThreads = 4;
 /// A field that the routines read as a plain whole number.
 int plainInteger(const std::string& text) {
   if (const std::optional<int> value = platform::parseInt(platform::trim(text))) return *value;
-  throw platform::Error(fmt::format("„{}“ ist keine ganze Zahl.", text));
+  throw platform::Error(fmt::format("{} ist keine ganze Zahl.", base::quoted(text)));
 }
 
 double elapsedMs(std::chrono::steady_clock::time_point since) {

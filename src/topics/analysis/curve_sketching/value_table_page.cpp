@@ -1,5 +1,6 @@
 #include "topics/analysis/curve_sketching/value_table_page.h"
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -12,7 +13,7 @@ namespace {
 
 double number(const ui::Edit& field, std::string_view caption) {
   const std::optional<double> value = base::feldzahlgeprueft(field.text());
-  if (!value) throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", field.text(), caption));
+  if (!value) throw platform::Error(fmt::format("{} ist für {} keine Zahl.", base::quoted(field.text()), caption));
   return *value;
 }
 

@@ -59,7 +59,8 @@ void checkSlotTerm(const std::string& term, int k) {
   }
   terms::termwert(term, 1.0001);
   if (terms::termspeicher.termstatus == terms::kMalformed) {
-    throw platform::Error(fmt::format("„{}“ ist kein gültiger Term. {}", term, terms::termfehlertext(term)));
+    throw platform::Error(
+        fmt::format("{} ist kein gültiger Term. {}", base::quoted(term), terms::termfehlertext(term)));
   }
 }
 

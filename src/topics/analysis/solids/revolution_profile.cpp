@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -24,9 +25,9 @@ class NumberReader {
     const std::optional<std::int64_t> value = base::ganzzahlgeprueft(platform::trim(line));
     if (!value || *value < low || *value > high) {
       throw platform::Error(
-          fmt::format("Zeile {} der Daten des Rotationskörpers („{}“) ist keine ganze Zahl von {} bis "
+          fmt::format("Zeile {} der Daten des Rotationskörpers ({}) ist keine ganze Zahl von {} bis "
                       "{} für {}.",
-                      next_, line, low, high, what));
+                      next_, base::quoted(line), low, high, what));
     }
     return static_cast<int>(*value);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 
@@ -21,7 +22,7 @@ double decimal(const std::string& text) {
   try {
     return std::stod(text);
   } catch (const std::exception&) {
-    throw platform::Error("Die Koordinate „" + text + "“ ist keine Zahl.");
+    throw platform::Error("Die Koordinate " + base::quoted(text) + " ist keine Zahl.");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 
@@ -46,7 +47,8 @@ std::vector<ui::Vec2> readPairFile(const platform::Lines& lines) {
     const std::optional<double> x = words.size() >= 2 ? number(words[0]) : std::nullopt;
     const std::optional<double> y = words.size() >= 2 ? number(words[1]) : std::nullopt;
     if (!x || !y) {
-      throw platform::Error("Zeile " + std::to_string(n + 1) + " der Datei enthält kein Wertepaar: „" + lines[n] + "“");
+      throw platform::Error("Zeile " + std::to_string(n + 1) +
+                            " der Datei enthält kein Wertepaar: " + base::quoted(lines[n]));
     }
     pairs.push_back({*x, *y});
   }

@@ -23,7 +23,8 @@ constexpr int kLowestDecimals = 4;
 
 double cellValue(const std::string& text, int row, std::string_view what) {
   const std::optional<double> value = base::feldzahlgeprueft(platform::trim(text));
-  if (!value) throw platform::Error(fmt::format("In Zeile {} ist „{}“ als {} keine Zahl.", row, text, what));
+  if (!value)
+    throw platform::Error(fmt::format("In Zeile {} ist {} als {} keine Zahl.", row, base::quoted(text), what));
   return *value;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "base/term_tools.h"
@@ -29,7 +30,7 @@ std::optional<double> cellValue(const std::string& text, int row) {
   if (term.empty()) return std::nullopt;
   const terms::TermValue value = terms::Term(term).evaluate(0);
   if (value.status != terms::kValid) {
-    throw platform::Error(fmt::format("In Zeile {} ist „{}“ kein Messwert.", row, text));
+    throw platform::Error(fmt::format("In Zeile {} ist {} kein Messwert.", row, base::quoted(text)));
   }
   return value.value;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "base/term_tools.h"
@@ -22,7 +23,7 @@ constexpr int kLabels = 100, kHull = 1000, kCentroid = 10000;
 
 double value(const std::string& text, int pair, char coordinate) {
   const std::optional<double> v = base::feldzahlgeprueft(platform::trim(text));
-  if (!v) throw platform::Error(fmt::format("„{}“ ist als {} {} keine Zahl.", text, coordinate, pair));
+  if (!v) throw platform::Error(fmt::format("{} ist als {} {} keine Zahl.", base::quoted(text), coordinate, pair));
   return *v;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -19,8 +20,8 @@ constexpr const char* kHeading = "Bekannte Größen der ganzrationalen Funktion 
 double cellValue(const ConditionCells& cells, int column, int row) {
   const terms::TermValue value = terms::Term(base::kommazupunkt(cells[column][row])).evaluate(0);
   if (!value.usable()) {
-    throw platform::Error(
-        fmt::format("„{}“ in Zeile {}, Spalte {} ist kein gültiger Term.", cells[column][row], row, column));
+    throw platform::Error(fmt::format("{} in Zeile {}, Spalte {} ist kein gültiger Term.",
+                                      base::quoted(cells[column][row]), row, column));
   }
   return value.value;
 }

@@ -75,8 +75,8 @@ IntegerPolynomial PolynomialPage::read(const Fields& fields, char name) const {
     if (text.empty()) continue;
     const std::optional<mp_int> value = text.size() <= kMostDigits ? mp_int::parse(text) : std::nullopt;
     if (!value) {
-      throw platform::Error(fmt::format("Der Koeffizient {}{} „{}“ ist keine ganze Zahl von höchstens {} Stellen.",
-                                        name, kDegree - i, text, kMostDigits - 1));
+      throw platform::Error(fmt::format("Der Koeffizient {}{} {} ist keine ganze Zahl von höchstens {} Stellen.", name,
+                                        kDegree - i, base::quoted(text), kMostDigits - 1));
     }
     coefficients[kDegree - i] = *value;
   }

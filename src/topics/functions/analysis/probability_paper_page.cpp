@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/error.h"
@@ -108,7 +109,7 @@ void ProbabilityPaperPage::D25C() {
     for (int column = 0; column < 2; ++column) {
       const std::string text = platform::trim(SG1.cell(column, row));
       if (!text.empty() && !base::feldzahlgeprueft(text)) {
-        throw platform::Error(fmt::format("„{}“ in Zeile {} ist kein Messwert.", text, row + 1));
+        throw platform::Error(fmt::format("{} in Zeile {} ist kein Messwert.", base::quoted(text), row + 1));
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -67,7 +68,8 @@ double fieldValue(std::string_view text, int function, std::string_view field) {
   if (text.empty()) return 0;
   const std::optional<double> value = base::feldzahlgeprueft(text);
   if (!value) {
-    throw platform::Error(fmt::format("Bei Funktion {} ist „{}“ für {} keine Zahl.", function, text, field));
+    throw platform::Error(
+        fmt::format("Bei Funktion {} ist {} für {} keine Zahl.", function, base::quoted(text), field));
   }
   return *value;
 }

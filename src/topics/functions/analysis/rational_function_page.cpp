@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "platform/error.h"
@@ -28,7 +29,7 @@ double coefficientOf(const ui::Edit& edit, const std::string& name) {
   const std::string text = platform::trim(edit.text());
   if (text.empty()) return 0;
   const std::optional<double> value = base::feldzahlgeprueft(text);
-  if (!value) throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", text, name));
+  if (!value) throw platform::Error(fmt::format("{} ist für {} keine Zahl.", base::quoted(text), name));
   if (std::abs(*value) > kLargest) {
     throw platform::Error(fmt::format("Der Koeffizient {} darf dem Betrag nach höchstens 10⁹ sein.", name));
   }

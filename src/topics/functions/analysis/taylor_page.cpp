@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "base/resources.h"
@@ -20,7 +21,8 @@ constexpr int kTabWidth = 110;
 
 double number(const ui::Edit& field) {
   const std::optional<double> value = base::feldzahlgeprueft(field.text());
-  if (!value) throw platform::Error(fmt::format("„{}“ ist für {} keine Zahl.", field.text(), field.caption()));
+  if (!value)
+    throw platform::Error(fmt::format("{} ist für {} keine Zahl.", base::quoted(field.text()), field.caption()));
   return *value;
 }
 
@@ -99,7 +101,7 @@ void TaylorPage::B12C() {
   if (E57.text().empty() || B4.text().empty()) return;
   for (const std::string& term : {E57.text(), B4.text()}) {
     if (const base::TermCheck check = base::checkTerm(term); !check.ok()) {
-      throw platform::Error(fmt::format("„{}“: {}", term, check.error));
+      throw platform::Error(fmt::format("{}: {}", base::quoted(term), check.error));
     }
   }
   const Comparison comparison =

@@ -120,9 +120,28 @@ TEST(PolarCurvePage, ShowsALibraryCurveAndRefusesAHugeRange) {
   EXPECT_EQ(driver.text("R = f(P;W)"), "WURZEL(COS(2*W)+WURZEL(COS(2*W)^2-1+1.2^4))");
   driver.set("Kurvenbibliothek", "Rosenkurve mit vier Blättern");
   EXPECT_EQ(driver.text("R = f(P;W)"), "3*COS(2*W)");
-  driver.set("° bis", "1e308");
-  driver.key("Enter");
-  EXPECT_THAT(driver.items(ui::ControlKind::PaintBox), testing::Contains(std::string(kPolarRangeTooWide)));
+  // A wrong entry is named in a message, and the picture says it in place of a curve.
+  const struct {
+    const char* field;
+    const char* text;
+    std::string message;
+  } refused[] = {
+      {"° bis", "1e308", "Endwinkel: erlaubt sind Werte von -10^9 bis 10^9."},
+      {"° bis", "100000", kPolarRangeTooWide},
+      {"W von", "abc", "„abc“ ist für Startwinkel keine Zahl."},
+      {"Parameter P =", "", "Bitte geben Sie bei Parameter P eine Zahl ein."},
+      {"R = f(P;W)", "COS(*W)", "„COS(*W)“ ist für R = f(P;W) kein lesbarer Term."},
+      {"R = f(P;W)", "", "Bitte geben Sie bei R = f(P;W) einen Term ein."},
+  };
+  for (const auto& [field, text, message] : refused) {
+    const std::string before = driver.text(field);
+    driver.set(field, text);
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(driver.items(ui::ControlKind::PaintBox), testing::Contains(message));
+    driver.set(field, before);
+  }
   driver.set("Parameter P =", "9.99");
   driver.click("Simulation");
   driver.tick(2);

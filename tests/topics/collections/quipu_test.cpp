@@ -1,6 +1,6 @@
 #include "topics/collections/mixed/quipu.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <array>
 
@@ -39,8 +39,14 @@ TEST(QuipuPage, ShowsTheSumAndOverflowOfTheFields) {
   }
   driver.set("1.Summand", "99999");
   driver.set("2.Summand", "23457");
-  driver.set("3.Summand", "zwölf");  // no number: counts 0
-  driver.set("7.Summand", "-1");     // subtracted, though it shows no knots
+  driver.set("7.Summand", "-1");  // subtracted, though it shows no knots
+  // A summand that is no whole number leaves no sum and says why; an empty one counts 0.
+  for (const char* text : {"zwölf", "1,5", "1e30"}) {
+    driver.set("3.Summand", text);
+    EXPECT_EQ(driver.text("Summenwert"), "-") << text;
+    EXPECT_THAT(driver.items(ui::ControlKind::PaintBox), testing::Contains(testing::HasSubstr("3.Summand"))) << text;
+  }
+  driver.set("3.Summand", "");
   EXPECT_EQ(driver.text("Summenwert"), "23455");
   EXPECT_EQ(driver.text("Überlaufwert"), "1");
   EXPECT_FALSE(driver.has("Vergrößern"));

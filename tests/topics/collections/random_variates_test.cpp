@@ -121,19 +121,29 @@ TEST(RandomVariates, ThePageCorrectsItsParametersAndListsOnRequest) {
   driver.click("Berechnen");
   EXPECT_EQ(platform::replaceAll(driver.text("p"), ",", "."), "0.5");
   EXPECT_FALSE(driver.has("Standardabweichung"));
-  // A mean too large for a count is brought down; numbers beyond the range of reals change nothing.
-  driver.set("Zufallszahlen", "Poisson-Verteilung");
-  driver.set("Lambda", "1e300");
-  driver.click("Berechnen");
-  EXPECT_EQ(driver.text("Lambda"), "1000000000000000");
-  const std::vector<std::string> before = driver.items("Zahlen");
-  driver.set("Zufallszahlen", "Normalverteilung");
-  driver.set("Erwartungswert", "1e308");
-  driver.set("Standardabweichung", "1e308");
-  driver.click("Berechnen");
-  EXPECT_THAT(driver.message(), testing::HasSubstr("Zahlenbereich"));
-  driver.click("OK");
-  EXPECT_EQ(driver.items("Zahlen"), before);
+  // A parameter that is no number, or one beyond what the sampler bears, is named and leaves no sample.
+  const struct {
+    const char* distribution;
+    const char* field;
+    const char* text;
+    const char* message;
+  } refused[] = {
+      {"Poisson-Verteilung", "Lambda", "1e300", "Lambda: erlaubt sind Werte von -10^15 bis 10^15."},
+      {"Poisson-Verteilung", "Lambda", "abc", "„abc“ ist für Lambda keine Zahl."},
+      {"Normalverteilung", "Standardabweichung", "", "Bitte geben Sie bei Standardabweichung eine Zahl ein."},
+      {"negative Binomialverteilung", "N", "1e6", "N: erlaubt sind Werte von -1000 bis 1000."},
+  };
+  for (const auto& [distribution, field, text, message] : refused) {
+    driver.set("Zufallszahlen", distribution);
+    driver.click("Berechnen");
+    ASSERT_FALSE(driver.items("Zahlen").empty()) << distribution;
+    driver.set(field, text);
+    driver.click("Berechnen");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_TRUE(driver.items("Zahlen").empty()) << text;
+    driver.set(field, "2");
+  }
 }
 
 // Every distribution of the page, drawn through its fields, against the mean and variance that the literature gives

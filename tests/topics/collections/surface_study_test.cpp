@@ -71,9 +71,39 @@ TEST(SurfaceStudyPage, StartsWithTheFunctionAndItsDerivative) {
   driver.click("d²f/dxy");
   EXPECT_EQ(driver.text("Ableitung"), "d²f/dxy");
   EXPECT_EQ(base::compareTerms(driver.text("Ableitungsterm"), "2*X", "XY").verdict, base::TermsAre::Equal);
-  driver.set("f(x,y)", "X+*");
-  driver.click("Darstellung");
-  EXPECT_THAT(driver.message(), testing::StartsWith("Der Funktionsterm ist fehlerhaft."));
+}
+
+// A wrong entry is named by its field and leaves neither picture of the last one.
+TEST(SurfaceStudyPage, AWrongEntryIsNamedAndLeavesNoPicture) {
+  const support::Override<int> page(base::seitenwahl, Tfsortier::kSurface);
+  ui::Driver driver;
+  driver.open<Tfsortier>();
+  const struct {
+    const char* field;
+    const char* text;
+    const char* button;
+    const char* message;
+  } cases[] = {
+      {"f(x,y)", "X+*", "Darstellung", "„X+*“ ist für f(x,y) kein lesbarer Term."},
+      {"f(x,y)", "", "df/dy", "Bitte geben Sie bei f(x,y) einen Term ein."},
+      {"Ableitungsterm", "SIN((", "Darstellung", "„SIN((“ ist für Ableitungsterm kein lesbarer Term."},
+      {"Intervall von", "abc", "d²f/dxx", "„abc“ ist für Intervallanfang keine Zahl."},
+      {"bis", "1/0", "Darstellung", "„1/0“ ist für Intervallende keine Zahl."},
+      {"bis", "1e308", "Darstellung", "Intervallende: erlaubt sind Werte von -10^6 bis 10^6."},
+  };
+  for (const auto& [field, text, button, message] : cases) {
+    driver.click("Darstellung");
+    ASSERT_THAT(driver.items("Fläche f"), testing::Contains(testing::StartsWith("Z = "))) << text;
+    const std::string derivative = driver.text("Ableitung");
+    const std::string before = driver.text(field);
+    driver.set(field, text);
+    driver.click(button);
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Ableitung"), derivative) << text;
+    EXPECT_THAT(driver.items("Fläche f"), testing::Not(testing::Contains(testing::StartsWith("Z = ")))) << text;
+    driver.set(field, before);
+  }
 }
 
 }  // namespace

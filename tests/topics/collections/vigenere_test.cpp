@@ -94,7 +94,9 @@ TEST_F(CodingWindow, VigenereStartsWithItsExampleAndCopiesBothTables) {
   EXPECT_THAT(rows[7], testing::StartsWith("Geheimtext\tO\tD\tJ\tX\tX\tS\tM\tS\tW\tJ"));
 
   driver.click("Cäsar-Verfahren (Codezahl 1...26)");
-  EXPECT_THAT(driver.items("Verschlüsselung")[7], testing::StartsWith("Geheimtext\tK\tO\tR"));  // DORVAN reads as 0
+  // DORVAN is no number: the shift 0, which the field then shows.
+  EXPECT_EQ(driver.text("Codezahl"), "0");
+  EXPECT_THAT(driver.items("Verschlüsselung")[7], testing::StartsWith("Geheimtext\tK\tO\tR"));
   driver.set("Codezahl", "27");
   EXPECT_EQ(driver.text("Codezahl"), "3");
   driver.set("Klartext", "XYZ");

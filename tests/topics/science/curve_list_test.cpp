@@ -46,19 +46,10 @@ TEST(CurveList, EveryCurveOfTheLibraryIsDrawnOverTheDefaultRun) {
   }
 }
 
-TEST(CurveList, EmptyOrBadRunFieldsTakeTheirDefaults) {
-  constexpr double pi = std::numbers::pi;
-  for (const auto& [from, to, step, a, b, s] : {std::tuple{"", "", "", -pi, pi, 0.01},
-                                                {"0", "2*PI", "0,5", 0.0, 2 * pi, 0.5},
-                                                {"abc", "1e308x", "0", -pi, pi, 0.01},
-                                                {"1", "2", "-1", 1.0, 2.0, 0.01}}) {
-    const ParameterRun run = parameterRun(from, to, step);
-    EXPECT_DOUBLE_EQ(run.from, a) << from;
-    EXPECT_DOUBLE_EQ(run.to, b) << to;
-    EXPECT_DOUBLE_EQ(run.step, s) << step;
-  }
-  EXPECT_THROW(parameterRun("-1e308", "1e308", "1"), platform::Error);
-  EXPECT_THROW(parameterRun("0", "1", "1e-9"), platform::Error);
+TEST(CurveList, ARunOfTooManyPointsIsRefused) {
+  EXPECT_NO_THROW(checkRun({.from = -std::numbers::pi, .to = std::numbers::pi, .step = 0.01}));
+  EXPECT_THROW(checkRun({.from = -1e308, .to = 1e308, .step = 1}), platform::Error);
+  EXPECT_THROW(checkRun({.from = 0, .to = 1, .step = 1e-9}), platform::Error);
 }
 
 TEST(CurveList, ACurveWithoutTermsIsSkippedAndOthersBecomePlotBlocks) {

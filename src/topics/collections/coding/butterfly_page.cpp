@@ -4,8 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "base/number_text.h"
+#include "base/field_reading.h"
 #include "platform/checked.h"
+#include "platform/error.h"
 #include "platform/ui/canvas.h"
 #include "topics/collections/coding/coding_window.h"
 
@@ -36,6 +37,7 @@ ButterflyPage::ButterflyPage(base::PageWindow& window) : Page(window) {
 
 void ButterflyPage::B5Click() {
   if (stopAnimation()) return;
+  parameters();  // a field that holds no number is named before anything moves
   B5.setCaption("Abbruch");
   Timer4.start(kTickMs);
 }
@@ -48,8 +50,13 @@ bool ButterflyPage::stopAnimation() {
 }
 
 void ButterflyPage::B6Click() {
-  frame_ = 1;
   PB6.invalidate();
+  parameters();
+  frame_ = 1;
+}
+
+LorenzParameters ButterflyPage::parameters() const {
+  return {base::readNumber(E23), base::readNumber(E27), base::readNumber(E25)};
 }
 
 void ButterflyPage::Timer4Timer() {
@@ -57,8 +64,8 @@ void ButterflyPage::Timer4Timer() {
   PB6.invalidate();
 }
 
-ui::Vec2 ButterflyPage::drawPath(ui::Canvas& canvas, LorenzState start, ui::Vec2 centre, int steps) const {
-  const LorenzParameters parameters{base::feldzahl(E23), base::feldzahl(E27), base::feldzahl(E25)};
+ui::Vec2 ButterflyPage::drawPath(ui::Canvas& canvas, const LorenzParameters& parameters, LorenzState start,
+                                 ui::Vec2 centre, int steps) const {
   const double scale = Rx8.value();
   const double limit = std::numeric_limits<int>::max() / (2 * scale);  // keeps both pixel coordinates in range
   const int n = Rx5.value();
@@ -82,9 +89,20 @@ void ButterflyPage::PB6Paint() {
   const int width = PB6.width();
   const int height = PB6.height();
   const int steps = Rx5.value() * (frame_ + 1);
+  canvas.brush = ui::Brush::clear();
+  canvas.font.size = 14;
+  LorenzParameters lorenz;
+  try {
+    lorenz = parameters();
+  } catch (const platform::ConversionError& refusal) {
+    // No paths for parameters nobody typed; the sentence says which field to mend.
+    stopAnimation();
+    canvas.textOut(width / 2.0, height / 2.0, refusal.what(), ui::Anchor::Top);
+    return;
+  }
   canvas.pen = {kPath};
-  const ui::Vec2 left = drawPath(canvas, {1, 1, 1}, {width / 4.0, 7 * height / 8.0}, steps);
-  const ui::Vec2 right = drawPath(canvas, {1.0001, 1, 1}, {35 * width / 48.0, 7 * height / 8.0}, steps);
+  const ui::Vec2 left = drawPath(canvas, lorenz, {1, 1, 1}, {width / 4.0, 7 * height / 8.0}, steps);
+  const ui::Vec2 right = drawPath(canvas, lorenz, {1.0001, 1, 1}, {35 * width / 48.0, 7 * height / 8.0}, steps);
   canvas.pen = {ui::kBlack};
   canvas.brush = ui::Brush(kHead);
   for (const ui::Vec2 head : {left, right}) canvas.ellipse(head.x - 4, head.y - 4, head.x + 5, head.y + 5);

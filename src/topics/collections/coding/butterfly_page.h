@@ -20,8 +20,11 @@ class ButterflyPage : public base::Page {
   void Timer4Timer();
   void PB6Paint();
   bool stopAnimation();
+  /// a, b and c; throws platform::ConversionError for a field that holds no number.
+  LorenzParameters parameters() const;
   /// Draws one path of `groups` times n steps about the centre; returns its last point.
-  ui::Vec2 drawPath(ui::Canvas& canvas, LorenzState start, ui::Vec2 centre, int steps) const;
+  ui::Vec2 drawPath(ui::Canvas& canvas, const LorenzParameters& parameters, LorenzState start, ui::Vec2 centre,
+                    int steps) const;
 
   int frame_ = 0;
 
@@ -29,9 +32,9 @@ class ButterflyPage : public base::Page {
   ui::Row R1{P1};
   ui::SpinEdit Rx5{R1, "Geschwindigkeit", {.min = 1, .max = 10, .value = 4}, {}, ui::width(60)};
   ui::Label L112{R1, "Parameter"};
-  ui::Edit E23{R1, "a =", "5", ui::width(60) | ui::name("a")};
-  ui::Edit E27{R1, "b =", "14", ui::width(60) | ui::name("b")};
-  ui::Edit E25{R1, "c =", "1,7", ui::width(60) | ui::name("c")};
+  ui::Edit E23{R1, "a =", "5", ui::width(60) | ui::name("a") | ui::takesNumber(-1e6, 1e6)};
+  ui::Edit E27{R1, "b =", "14", ui::width(60) | ui::name("b") | ui::takesNumber(-1e6, 1e6)};
+  ui::Edit E25{R1, "c =", "1,7", ui::width(60) | ui::name("c") | ui::takesNumber(-1e6, 1e6)};
   ui::SpinEdit Rx8{R1, "Größe", {.min = 4, .max = 32, .value = 18}, [this] { PB6.invalidate(); }, ui::width(60)};
   ui::Button B5{R1, "Animation", [this] { B5Click(); }, ui::width(110)};
   ui::Button B6{R1, "Zurücksetzen", [this] { B6Click(); }, ui::width(110)};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/field_reading.h"
 #include "base/julian_day.h"
 #include "base/number_text.h"
 #include "base/output.h"
@@ -84,12 +85,20 @@ PlanetLoopsPage::PlanetLoopsPage(base::PageWindow& window) : Page(window), objx_
   P27.onResize = [this] { L10.setVisible(P27.width() >= kRoomForExplanation); };
 }
 
+PlanetLoopsPage::TypedDate PlanetLoopsPage::typedDate() const {
+  TypedDate typed;
+  for (const auto& [field, value] : {std::pair{&E17, &typed.day}, {&E18, &typed.month}, {&E19, &typed.year}}) {
+    const base::FieldReading reading = base::readFieldText(field->text(), field->fieldRule(), base::fieldName(*field));
+    if (!reading.taken()) return {.refusal = reading.refusal};
+    *value = static_cast<int>(reading.whole);
+  }
+  return typed;
+}
+
 std::optional<double> PlanetLoopsPage::date() const {
-  const int day = base::textzuganz(E17.text());
-  const int month = base::textzuganz(E18.text());
-  const int year = base::textzuganz(E19.text());
-  if (day < 1 || day > 31 || month < 1 || month > 12 || year < -4000 || year > 9999) return std::nullopt;
-  return base::julianDayAtMidnight(year, month, day);
+  const TypedDate typed = typedDate();
+  if (!typed.refusal.empty()) return std::nullopt;
+  return base::julianDayAtMidnight(typed.year, typed.month, typed.day);
 }
 
 void PlanetLoopsPage::PB1P() {
@@ -105,11 +114,10 @@ void PlanetLoopsPage::PB1P() {
   canvas.font.size = 8;
   canvas.font.color = ui::kWhite;
   const std::string_view planet = r3.checked() ? "Venus" : "Mars";
-  const std::optional<double> jd = date();
+  const TypedDate typed = typedDate();
   const ui::Point earthView{3 * q, h};
-  if (jd) {
-    const double day =
-        base::jdausdatum(base::textzuganz(E19.text()), base::textzuganz(E18.text()), base::textzuganz(E17.text()));
+  if (typed.refusal.empty()) {
+    const double day = base::jdausdatum(typed.year, typed.month, typed.day);
     const ui::Point earth = drawOrbit(canvas, "Erde", day, 0);
     const ui::Point body = drawOrbit(canvas, planet, day, 1);
     ui::Point end;
@@ -133,8 +141,7 @@ void PlanetLoopsPage::PB1P() {
     trail_.add(seen);
   } else {
     canvas.brush = ui::Brush::clear();
-    canvas.textOut(2 * q, h, "Das Datum ist keines: Tag 1 bis 31, Monat 1 bis 12, Jahr -4000 bis 9999.",
-                   ui::Anchor::Center);
+    canvas.textOut(2 * q, h, typed.refusal, ui::Anchor::Center);
   }
   drawScaleBar(canvas);
   drawSun(canvas, q, h);

@@ -27,6 +27,12 @@ class PlanetLoopsPage : public base::Page {
   void D10C();          ///< Starts or stops the simulation.
   void Timer1Timer();   ///< One step of the simulation.
   bool stopSimulation();
+  /// The three date fields as typed, or why they name no date.
+  struct TypedDate {
+    int day = 0, month = 0, year = 0;
+    std::string refusal;
+  };
+  TypedDate typedDate() const;
   std::optional<double> date() const;  ///< The Julian day of the three fields at midnight, if they name a date.
   void drawZodiac(ui::Canvas& canvas, double radius) const;
   ui::Point drawOrbit(ui::Canvas& canvas, std::string_view name, double jd, int colour) const;
@@ -42,9 +48,9 @@ class PlanetLoopsPage : public base::Page {
   ui::Column C1{R1};
   ui::Row RD{C1};
   ui::Label L4{RD, "Datum"};
-  ui::Edit E17{RD, "Tag", "", ui::width(40) | ui::name("Tag")};
-  ui::Edit E18{RD, "Monat", "", ui::width(40) | ui::name("Monat")};
-  ui::Edit E19{RD, "Jahr", "", ui::width(56) | ui::name("Jahr")};
+  ui::Edit E17{RD, "Tag", "", ui::width(40) | ui::name("Tag") | ui::takesWholeNumber(1, 31)};
+  ui::Edit E18{RD, "Monat", "", ui::width(40) | ui::name("Monat") | ui::takesWholeNumber(1, 12)};
+  ui::Edit E19{RD, "Jahr", "", ui::width(56) | ui::name("Jahr") | ui::takesWholeNumber(-4000, 9999)};
   ui::Row RS{C1};
   ui::SpinEdit Rx1{RS, "Anzeige je", {.min = -7, .max = 7, .value = 1}, [this] { TB15Change(); }, ui::width(64)};
   ui::Label L29{RS, "Tag"};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/drawing.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/checked.h"
 #include "platform/random.h"
@@ -56,6 +57,29 @@ Captions captionsOf(int distribution) {
     case kNegativeBinomial: return {"N", "p"};
     default: return {"k", ""};
   }
+}
+
+/// The largest magnitude of each parameter that the sampler bears: rounded to an int, as a count of trials, or as a
+/// loop of the negative binomial sampler run for each of up to 50000 draws.
+struct Bounds {
+  double first;
+  double second;
+};
+
+Bounds boundsOf(int distribution) {
+  switch (distribution) {
+    case kUniform: return {1e9, 1e9};
+    case kStudent:
+    case kChiSquare:
+    case kBinomial: return {1e6, 1e6};
+    case kNegativeBinomial: return {1e3, 1e6};
+    default: return {kLargestMean, kLargestMean};
+  }
+}
+
+/// A shown parameter as typed; a hidden one is not used.
+double parameter(const ui::Edit& field, double bound) {
+  return field.visible() ? base::readNumber(field, -bound, bound) : 0;
 }
 
 /// Brings the parameters into the range of the distribution.
@@ -143,10 +167,16 @@ void RandomNumbersPage::Lz1Click() {
 }
 
 void RandomNumbersPage::B8Click() {
+  // A refused entry leaves no sample of the last one.
+  sample_.clear();
+  lz2.clear();
+  Pz1.invalidate();
+  Pz2.invalidate();
   const int distribution = std::max(Lz1.index(), 0);
   const int n = std::clamp(Rz1.value(), 100, 50000);
-  double p1 = base::feldzahl(E26);
-  double p2 = base::feldzahl(E21);
+  const Bounds bounds = boundsOf(distribution);
+  double p1 = parameter(E26, bounds.first);
+  double p2 = parameter(E21, bounds.second);
   correct(distribution, p1, p2);
   E26.setText(base::zahlzutext2(p1));
   E21.setText(base::zahlzutext2(p2));

@@ -1,5 +1,6 @@
 #include "topics/collections/coding/solids_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/field_reading.h"
@@ -17,6 +18,18 @@ namespace {
 
 constexpr int kTopic = 4;
 constexpr int kDecimals = 6;
+constexpr int kDoubleDigits = 15;  ///< the significant digits that a double holds for sure
+
+/// A quantity with at most six decimals and no more significant digits than a double holds: 259259256925,2, not
+/// 259259256925,199982. From 10^15 on the power of ten takes the whole digits, and the mantissa its six decimals.
+std::string quantityText(double x) {
+  int decimals = kDecimals;
+  if (x != 0 && std::abs(x) < 1e15) {
+    const int whole = static_cast<int>(std::floor(std::log10(std::abs(x)))) + 1;
+    decimals = std::clamp(kDoubleDigits - whole, 0, kDecimals);
+  }
+  return base::compactNumberText(x, decimals);
+}
 
 }  // namespace
 
@@ -117,7 +130,7 @@ void SolidsPage::D13C() {
 void SolidsPage::fill(const SolidValues& values) {
   for (int slot = 1; slot <= SolidValues::kSlots; ++slot) {
     ui::Edit& field = *ke_[static_cast<std::size_t>(slot - 1)];
-    field.setText(values.has(slot) ? base::compactNumberText(static_cast<double>(values[slot]), kDecimals) : "");
+    field.setText(values.has(slot) ? quantityText(static_cast<double>(values[slot])) : "");
   }
 }
 

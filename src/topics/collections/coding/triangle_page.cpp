@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/resources.h"
@@ -59,14 +60,20 @@ void TrianglePage::RG4Click() {
 
 void TrianglePage::D21C() {
   stopConstruction();
-  const TriangleSolution solution =
-      solveTriangle(given(), base::feldzahl(L45), base::feldzahl(L46), base::feldzahl(L47));
-  triangle_ = solution.triangle;
+  // A refused entry leaves neither the measures nor the construction of the last one.
+  triangle_.reset();
   showMeasures();
   Me3.clear();
   steps_.clear();
   shown_ = 0;
   started_ = false;
+  refused_ = true;
+  Bild.invalidate();
+  const double first = base::readNumber(L45), second = base::readNumber(L46), third = base::readNumber(L47);
+  refused_ = false;
+  const TriangleSolution solution = solveTriangle(given(), first, second, third);
+  triangle_ = solution.triangle;
+  showMeasures();
   if (triangle_) {
     steps_ = constructionSteps(given());
     if (given() == GivenPieces::SideHeight) extension_ = kTwoSolutionExtension;
@@ -131,6 +138,7 @@ void TrianglePage::BildPaint() {
   ui::Canvas& canvas = Bild.canvas();
   canvas.font = {.name = "Verdana", .size = 10};
   canvas.brush = ui::Brush::clear();
+  if (refused_) return;
   if (!triangle_) {
     canvas.textOut(20, 20, "Aus diesen Stücken lässt sich kein Dreieck konstruieren.");
     return;

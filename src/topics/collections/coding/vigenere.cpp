@@ -37,9 +37,10 @@ void addColumn(VigenereTable& table, const std::array<std::string, 8>& column) {
 }  // namespace
 
 int caesarShift(std::string_view number, bool& replaced) {
-  const int shift = base::textzuganz(number);
-  replaced = shift < 0 || shift > kAlphabet;
-  return replaced ? kCaesarDefault : shift;
+  const std::optional<std::int64_t> shift = base::ganzzahlgeprueft(platform::trim(number));
+  replaced = !shift || *shift < 0 || *shift > kAlphabet;
+  if (!shift) return 0;
+  return replaced ? kCaesarDefault : static_cast<int>(*shift);
 }
 
 std::string characterOfCode(int code) {

@@ -31,7 +31,8 @@ struct VigenereTables {
 /// The preset plain text, used while the field is empty.
 inline constexpr std::string_view kVigenerePlainText = "KORBWEIDEN";
 
-/// The shift of the Caesar method: the number typed, or 3 where that is not a number from 0 to 26.
+/// The shift of the Caesar method: the number typed, 3 where that is a number outside 0 to 26, and 0 where the text
+/// is no whole number. `replaced` tells that the field must show the shift used instead of what was typed.
 int caesarShift(std::string_view number, bool& replaced);
 
 /// The tables for the first `columns` characters of the plain text. The characters are the bytes of code page 1252,

@@ -67,8 +67,8 @@ void VigenerePage::fill(ui::Grid& grid, const VigenereTable& table) const {
 void VigenerePage::D3C() {
   if (method() == VigenereMethod::Caesar) {
     bool replaced = false;
-    caesarShift(E16.text(), replaced);
-    if (replaced) E16.setText("3");  // runs this handler again, with the number it now shows
+    const int shift = caesarShift(E16.text(), replaced);
+    if (replaced) E16.setText(std::to_string(shift));  // runs this handler again, with the number it now shows
   }
   const VigenereTables tables = vigenereTables(E15.text(), E16.text(), method(), characterColumns());
   fill(SG1, tables.encipher);

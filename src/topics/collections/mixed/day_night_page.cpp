@@ -1,10 +1,12 @@
 #include "topics/collections/mixed/day_night_page.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "astro/algorithms/civil_time.h"
 #include "astro/calendar/date_routines.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/resources.h"
@@ -54,10 +56,20 @@ DayNightPage::DayNightPage(base::PageWindow& window)
   };
 }
 
+std::string DayNightPage::readClock(ClockFields& time) const {
+  const std::array<std::pair<const ui::Edit*, int*>, 4> fields{
+      {{&E15, &time.day}, {&E16, &time.month}, {&E9, &time.hour}, {&E4, &time.minute}}};
+  for (const auto& [field, value] : fields) {
+    const base::FieldReading reading = base::readFieldText(field->text(), field->fieldRule(), base::fieldName(*field));
+    if (!reading.taken()) return reading.refusal;
+    *value = static_cast<int>(reading.whole);
+  }
+  return clockFieldsError(time, platform::now().year);
+}
+
 std::optional<ClockFields> DayNightPage::fields() const {
-  const ClockFields time{base::feldganzzahl(E15), base::feldganzzahl(E16), base::feldganzzahl(E9),
-                         base::feldganzzahl(E4)};
-  if (!clockFieldsError(time, platform::now().year).empty()) return std::nullopt;
+  ClockFields time{};
+  if (!readClock(time).empty()) return std::nullopt;
   return time;
 }
 
@@ -69,12 +81,9 @@ void DayNightPage::setFields(const ClockFields& time) {
 }
 
 void DayNightPage::pb2P() {
-  const ClockFields time{base::feldganzzahl(E15), base::feldganzzahl(E16), base::feldganzzahl(E9),
-                         base::feldganzzahl(E4)};
+  ClockFields time{};
   pb2.invalidate();
-  if (const std::string error = clockFieldsError(time, platform::now().year); !error.empty()) {
-    throw platform::Error(error);
-  }
+  if (const std::string error = readClock(time); !error.empty()) throw platform::Error(error);
 }
 
 void DayNightPage::drawMap(ui::Canvas& canvas, int width, int height) const {
@@ -146,10 +155,9 @@ void DayNightPage::pb2Paint(ui::Canvas& canvas, int width, int height) {
     drawMap(kartenbild_->canvas(), width, height);
   }
   canvas.draw(0, 0, *kartenbild_);
-  const ClockFields time{base::feldganzzahl(E15), base::feldganzzahl(E16), base::feldganzzahl(E9),
-                         base::feldganzzahl(E4)};
+  ClockFields time{};
   const int year = platform::now().year;
-  if (const std::string error = clockFieldsError(time, year); !error.empty()) {
+  if (const std::string error = readClock(time); !error.empty()) {
     canvas.font.name = "Verdana";
     canvas.font.size = 12;
     canvas.font.color = ui::kRed;

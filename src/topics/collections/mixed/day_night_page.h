@@ -37,6 +37,8 @@ class DayNightPage : public CollectionPage {
   void CB8C();
   void Cb13C();
   void setFields(const ClockFields& time);
+  /// Reads the four fields into `time`; returns why they give no time, or nothing when they do.
+  std::string readClock(ClockFields& time) const;
 
   std::vector<CoastPoint> kuestenpunkte_;
   std::optional<ui::Bitmap> kartenbild_;
@@ -45,11 +47,11 @@ class DayNightPage : public CollectionPage {
   ui::Row row_{bar_, ui::spacing(12)};
   ui::Column time_{row_};
   ui::Row date_{time_};
-  ui::Edit E15{date_, "Tag", "", {}, ui::width(40)};
-  ui::Edit E16{date_, "Monat", "", {}, ui::width(40)};
+  ui::Edit E15{date_, "Tag", "", {}, ui::width(40) | ui::takesWholeNumber(1, 31)};
+  ui::Edit E16{date_, "Monat", "", {}, ui::width(40) | ui::takesWholeNumber(1, 12)};
   ui::Row clock_{time_};
-  ui::Edit E9{clock_, "Stunden", "", {}, ui::width(40)};
-  ui::Edit E4{clock_, "Minuten", "", {}, ui::width(40)};
+  ui::Edit E9{clock_, "Stunden", "", {}, ui::width(40) | ui::takesWholeNumber(0, 23)};
+  ui::Edit E4{clock_, "Minuten", "", {}, ui::width(40) | ui::takesWholeNumber(0, 59)};
   ui::Column buttons_{row_};
   ui::Button d14{buttons_, "Darstellen", [this] { pb2P(); }};
   ui::Button D21{buttons_, "Aktuelle Zeit", [this] { D21C(); }};

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/text_output.h"
@@ -57,14 +58,21 @@ void FourierPage::LB10C() {
 
 void FourierPage::E17C() {
   if (LB10.index() < kFirstPulse) return;
-  const int percent = base::feldganzzahl(E17), widest = widestPulse(LB10.index());
-  if (percent > widest) E17.setText(std::to_string(widest));
-  if (percent < 0) E17.setText("0");
+  // While the text is no whole number yet, it stays as typed; "Berechnung" names it.
+  const base::FieldReading typed = base::readFieldText(E17.text(), E17.fieldRule(), base::fieldName(E17));
+  if (!typed.taken()) return;
+  const std::int64_t widest = widestPulse(LB10.index());
+  if (typed.whole > widest) E17.setText(std::to_string(widest));
+  if (typed.whole < 0) E17.setText("0");
 }
 
 void FourierPage::D26C() {
   if (LB10.index() >= 0) {
-    const std::vector<long double> y = fourierSamples(LB10.index(), samples_, base::feldganzzahl(E17));
+    // A refused width leaves no samples or coefficients of the last example.
+    LB1.clear();
+    LB9.clear();
+    const int percent = LB10.index() >= kFirstPulse ? base::readClampedInteger(E17, 0, widestPulse(LB10.index())) : 0;
+    const std::vector<long double> y = fourierSamples(LB10.index(), samples_, percent);
     std::fill(fourierfeld_.begin(), fourierfeld_.end(), 0);
     std::copy(y.begin(), y.end(), fourierfeld_.begin());
   }

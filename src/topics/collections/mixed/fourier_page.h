@@ -40,7 +40,7 @@ class FourierPage : public CollectionPage {
   ui::Label L48{count_, "Stützstellenzahl"};
   ui::Label lblAnz{count_, "32", ui::bold() | ui::name("Stützstellenzahl N")};
   ui::Row P37{settings_, ui::hidden()};
-  ui::Edit E17{P37, "Impulsbreite", "50", [this] { E17C(); }, ui::width(50)};
+  ui::Edit E17{P37, "Impulsbreite", "50", [this] { E17C(); }, ui::width(50) | ui::takesWholeNumber()};
   ui::Label percent_{P37, "%"};
   ui::Button D26{settings_, "Berechnung", [this] { D26C(); }};
   ui::CheckBox CB10{settings_, "Zwischenwerte", false, [this] { Pb14.invalidate(); }};

@@ -4,8 +4,10 @@
 #include <numbers>
 #include <optional>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
+#include "platform/error.h"
 #include "platform/ui/canvas.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
@@ -18,15 +20,24 @@ namespace {
 
 const ui::Color kCurveBlue(0, 0, 255);
 
-/// A field's number, also written as a term such as 2*PI, or nothing.
-std::optional<double> termValue(const std::string& text) { return base::feldzahlgeprueft(text); }
+/// The term of the field in X; an empty or unreadable one is refused with a message that quotes it as typed.
+std::string polarTerm(const ui::Edit& field) {
+  const std::string inX = polarTermInX(field.text());
+  const base::FieldReading reading = base::readFieldText(inX, field.fieldRule(), base::fieldName(field));
+  if (reading.taken()) return reading.term;
+  std::string message = reading.refusal;
+  const std::string shown = base::quoted(inX);
+  if (const std::size_t at = message.find(shown); at != std::string::npos)
+    message.replace(at, shown.size(), base::quoted(field.text()));
+  throw platform::ConversionError(message);
+}
 
 }  // namespace
 
 PolarCurvePage::PolarCurvePage(base::PageWindow& window)
     : CollectionPage(window, {.zoom = true}), Timer3(window, [this] { Timer3Timer(); }) {
   window.setOutput(base::outputOf(PB6));
-  onEnter = [this] { PB6.invalidate(); };
+  onEnter = [this] { show(); };
   onRepaint = [this] { PB6.invalidate(); };
   Rx10.setStep(0.01);
   Rx10.setDecimals(2);
@@ -58,22 +69,19 @@ void PolarCurvePage::PB6Paintwmf(ui::Canvas& canvas, int width, int height) cons
   graph.xystiftfarbe(kCurveBlue);
   graph.xystiftbreite(2);
 
-  const std::string term = polarTermInX(E7.text());
-  const std::optional<double> p = termValue(E8.text()), a = termValue(E5.text()), b = termValue(E6.text());
-  const std::optional<DegreeRange> range = a && b ? degreeRange(*a, *b) : std::nullopt;
-  std::string problem;
-  if (!p) problem = "Der Parameter P ist keine Zahl.";
-  if (!range) problem = a && b ? kPolarRangeTooWide : "Die Winkel sind keine Zahlen.";
-  if (!problem.empty()) {
+  Inputs in;
+  try {
+    in = inputs();
+  } catch (const platform::Error& problem) {
     canvas.font.color = ui::kRed;
-    canvas.textOut(10, 10, problem);
+    canvas.textOut(10, 10, problem.what());
     return;
   }
-  terms::termspeicher.P = *p;
+  terms::termspeicher.P = in.p;
   terms::termspeicher.Q = 1;
-  const terms::Term f(term);
+  const terms::Term f(in.term);
   bool lifted = true;
-  for (int w = range->first; w <= range->last; ++w) {
+  for (int w = in.range.first; w <= in.range.last; ++w) {
     const terms::TermValue r = f.evaluate(w * std::numbers::pi / 180);
     if (!r.usable() || r.value <= 0 || r.value > 10) {
       lifted = true;
@@ -84,6 +92,19 @@ void PolarCurvePage::PB6Paintwmf(ui::Canvas& canvas, int width, int height) cons
       graph.xyziehen(w, r.value);
     }
   }
+}
+
+PolarCurvePage::Inputs PolarCurvePage::inputs() const {
+  const std::string term = polarTerm(E7);
+  const double p = base::readNumber(E8), a = base::readNumber(E5), b = base::readNumber(E6);
+  const std::optional<DegreeRange> range = degreeRange(a, b);
+  if (!range) throw platform::Error(kPolarRangeTooWide);
+  return {term, p, *range};
+}
+
+void PolarCurvePage::show() {
+  PB6.invalidate();
+  inputs();
 }
 
 void PolarCurvePage::D20C() {
@@ -97,7 +118,14 @@ void PolarCurvePage::D20C() {
 }
 
 void PolarCurvePage::Timer3Timer() {
-  const double p = nextPolarParameter(termValue(E8.text()).value_or(0), Rx10.value(), polarAufwaerts);
+  double p = 0;
+  try {
+    p = base::readNumber(E8);
+  } catch (const platform::ConversionError&) {
+    D20C();  // one message, not one a tick
+    throw;
+  }
+  p = nextPolarParameter(p, Rx10.value(), polarAufwaerts);
   E8.setText(base::zahlzutext(p, 1, 2));
   PB6.invalidate();
 }

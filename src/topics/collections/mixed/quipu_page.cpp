@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
+#include "platform/error.h"
 #include "platform/random.h"
+#include "platform/text.h"
+#include "platform/ui/canvas.h"
 #include "topics/collections/mixed/mixed_window.h"
 #include "topics/collections/mixed/quipu.h"
 
@@ -27,18 +31,33 @@ void QuipuPage::fillRandomly() {
 }
 
 std::array<std::int64_t, 7> QuipuPage::summands() const {
-  return {base::feldganzzahl(E25), base::feldganzzahl(E24), base::feldganzzahl(E23), base::feldganzzahl(E22),
-          base::feldganzzahl(E21), base::feldganzzahl(E20), base::feldganzzahl(E19)};
+  std::array<std::int64_t, 7> values{};
+  const std::array fields{&E25, &E24, &E23, &E22, &E21, &E20, &E19};
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    if (platform::trim(fields[k]->text()).empty()) continue;
+    values[k] = base::readWholeNumber(*fields[k]);
+  }
+  return values;
 }
 
 void QuipuPage::PB1P() {
-  const std::array<std::int64_t, 7> values = summands();
+  ui::Canvas& canvas = PB1.canvas();
+  canvas.clear();
+  std::array<std::int64_t, 7> values{};
+  try {
+    values = summands();
+  } catch (const platform::ConversionError& refusal) {
+    // No cords for a summand nobody typed, and no sum.
+    L13.setCaption("-");
+    L15.setCaption("-");
+    canvas.font.color = ui::kRed;
+    canvas.textOut(10, 10, refusal.what());
+    return;
+  }
   const QuipuSum sum = quipuSum(values);
   L13.setCaption(std::to_string(sum.shown));
   L15.setCaption(std::to_string(sum.overflow));
 
-  ui::Canvas& canvas = PB1.canvas();
-  canvas.clear();
   // A box smaller than the cords shows them reduced, so that the knots of every place stay in sight.
   const double width = std::max(PB1.width(), kQuipuWidth), height = std::max(PB1.height(), kQuipuHeight);
   const double factor = std::min(PB1.width() / width, PB1.height() / height);

@@ -13,7 +13,8 @@ class QuipuPage : public CollectionPage {
  public:
   explicit QuipuPage(base::PageWindow& window);
 
-  /// The summands as the fields hold them; a text that is no whole number counts 0.
+  /// The summands as the fields hold them, an empty field counting 0; throws platform::ConversionError for a text
+  /// that is no whole number.
   std::array<std::int64_t, 7> summands() const;
 
  private:
@@ -22,13 +23,15 @@ class QuipuPage : public CollectionPage {
 
   ui::SidePanel P2{*this, ui::dockLeft(300)};
   ui::Heading heading_{P2, "Zahlen auf Quipu-Schnüren"};
-  ui::Edit E25{P2, "1.Summand", "", [this] { PB1.invalidate(); }, ui::width(90)};
-  ui::Edit E24{P2, "2.Summand", "", [this] { PB1.invalidate(); }, ui::width(90)};
-  ui::Edit E23{P2, "3.Summand", "", [this] { PB1.invalidate(); }, ui::width(90)};
-  ui::Edit E22{P2, "4.Summand", "", [this] { PB1.invalidate(); }, ui::width(90)};
-  ui::Edit E21{P2, "5.Summand", "", [this] { PB1.invalidate(); }, ui::width(90)};
-  ui::Edit E20{P2, "6.Summand", "", [this] { PB1.invalidate(); }, ui::width(90)};
-  ui::Edit E19{P2, "7.Summand", "", [this] { PB1.invalidate(); }, ui::width(90)};
+  // Seven of them keep the sum within 64 bits.
+  const ui::Options kSummand = ui::takesWholeNumber(-1'000'000'000'000'000, 1'000'000'000'000'000) | ui::mayBeEmpty();
+  ui::Edit E25{P2, "1.Summand", "", [this] { PB1.invalidate(); }, ui::width(90) | kSummand};
+  ui::Edit E24{P2, "2.Summand", "", [this] { PB1.invalidate(); }, ui::width(90) | kSummand};
+  ui::Edit E23{P2, "3.Summand", "", [this] { PB1.invalidate(); }, ui::width(90) | kSummand};
+  ui::Edit E22{P2, "4.Summand", "", [this] { PB1.invalidate(); }, ui::width(90) | kSummand};
+  ui::Edit E21{P2, "5.Summand", "", [this] { PB1.invalidate(); }, ui::width(90) | kSummand};
+  ui::Edit E20{P2, "6.Summand", "", [this] { PB1.invalidate(); }, ui::width(90) | kSummand};
+  ui::Edit E19{P2, "7.Summand", "", [this] { PB1.invalidate(); }, ui::width(90) | kSummand};
   ui::Row sumRow_{P2};
   ui::Label sumLabel_{sumRow_, "Summe"};
   ui::Label L13{sumRow_, "", ui::name("Summenwert") | ui::textColor(ui::theme::kHeading)};

@@ -1,11 +1,13 @@
 #include "topics/collections/mixed/surface_study_page.h"
 
-#include "base/dialogs.h"
-#include "base/number_text.h"
+#include "base/field_reading.h"
 #include "base/output.h"
 #include "base/surface_request.h"
 #include "base/term_tools.h"
 #include "base/topic_program.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/text.h"
 #include "platform/ui/canvas.h"
 #include "topics/collections/mixed/mixed_window.h"
 #include "topics/collections/mixed/surface_study.h"
@@ -13,8 +15,24 @@
 namespace topics::collections {
 namespace {
 
-constexpr int kMalformedTerm = 27;  ///< "Der Funktionsterm ist fehlerhaft."
 constexpr char kSurfaceWindow[] = "Flächenfunktionsdarstellung";
+
+/// The term of a field in x and y, as typed; refused, with the field named, when it is unreadable or is empty where
+/// the field must hold one.
+std::string surfaceTerm(const ui::Edit& field, bool needed = false) {
+  const std::string& text = field.text();
+  if (platform::trim(text).empty()) {
+    ui::FieldRule rule = field.fieldRule();
+    rule.mayBeEmpty = rule.mayBeEmpty && !needed;
+    const base::FieldReading reading = base::readFieldText(text, rule, base::fieldName(field));
+    if (reading.empty) return {};
+    throw platform::ConversionError(reading.refusal);
+  }
+  if (!base::checkTerm(text, "XY").ok())
+    throw platform::ConversionError(
+        fmt::format("{} ist für {} kein lesbarer Term.", base::quoted(text), base::fieldName(field)));
+  return text;
+}
 
 }  // namespace
 
@@ -27,27 +45,38 @@ SurfaceStudyPage::SurfaceStudyPage(base::PageWindow& window) : CollectionPage(wi
   D2C(D2);
 }
 
-bool SurfaceStudyPage::termUsable(const std::string& term) const {
-  return term.empty() || base::checkTerm(term, "XY").ok();
+void SurfaceStudyPage::readInterval() {
+  const double from = base::readNumber(E12), to = base::readNumber(E13);
+  from_ = from;
+  to_ = to;
+}
+
+void SurfaceStudyPage::clearPictures() {
+  leftTerm_.clear();
+  rightTerm_.clear();
+  PB4.invalidate();
+  Pb5.invalidate();
 }
 
 void SurfaceStudyPage::D1C() {
-  leftTerm_ = E10.text();
-  rightTerm_ = E11.text();
-  PB4.invalidate();
-  Pb5.invalidate();
-  if (!termUsable(leftTerm_) || !termUsable(rightTerm_)) base::fehlermeldung(kMalformedTerm);
+  clearPictures();  // a refused entry leaves neither picture of the last one
+  readInterval();
+  const std::string left = surfaceTerm(E10), right = surfaceTerm(E11);
+  leftTerm_ = left;
+  rightTerm_ = right;
 }
 
 void SurfaceStudyPage::D2C(const ui::Button& button) {
+  clearPictures();
+  const std::string term = surfaceTerm(E10);
+  readInterval();
   L20.setCaption(button.caption());
-  if (E10.text().empty()) return;
-  E11.setText(partialDerivative(E10.text(), button.caption()));
+  E11.setText(partialDerivative(term, button.caption()));
   D1C();
 }
 
-void SurfaceStudyPage::showInSpace(const std::string& term) const {
-  base::surfaceRequest = {term, false};
+void SurfaceStudyPage::showInSpace(const ui::Edit& field) const {
+  base::surfaceRequest = {surfaceTerm(field, true), false};
   if (base::topicOpener) base::topicOpener(kSurfaceWindow);
 }
 
@@ -60,7 +89,7 @@ void SurfaceStudyPage::d3zeichnenwmf(ui::Canvas& canvas, const std::string& term
   canvas.brush = ui::Brush::clear();
   drawSurfaceAxes(canvas, view);
   if (term.empty()) return;
-  const Surface surface = surfaceCells(term, base::feldzahl(E12), base::feldzahl(E13), view);
+  const Surface surface = surfaceCells(term, from_, to_, view);
   canvas.pen = ui::Pen(ui::kBlack);
   for (const SurfaceCell& cell : surface.cells) {
     canvas.brush = ui::Brush(cell.shade);

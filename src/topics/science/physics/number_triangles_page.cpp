@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "base/number_text.h"
+#include "base/field_reading.h"
 #include "base/output.h"
 #include "base/standard_colors.h"
 #include "platform/text.h"
@@ -44,14 +44,23 @@ void NumberTrianglesPage::PB8P() {
   const int S = Rx6.value() - 1, D = Rx7.value() - 1, n = Rx1.value(), m = Rx2.value();
   const int t = std::max(0, LB3.index());
   P24.setVisible(t == kBinomial);
-  const std::int64_t p = base::textzuganz64(E5.text()), q = base::textzuganz64(E6.text());
-  const auto triangle = numberTriangle(static_cast<NumberTriangle>(t), S + n, m, p, q);
-  const bool reduced = CB1.checked() || CB2.checked();
-
   ui::Canvas& canvas = PB8.canvas();
   canvas.clear();
   canvas.font.name = "Verdana";
   canvas.font.size = 10;
+  // The weights count only where the binomial triangle shows them.
+  const base::FieldReading p = t == kBinomial ? base::readFieldText(E5.text(), E5.fieldRule(), "p")
+                                              : base::FieldReading{},
+                           q = t == kBinomial ? base::readFieldText(E6.text(), E6.fieldRule(), "q")
+                                              : base::FieldReading{};
+  if (!p.taken() || !q.taken()) {
+    canvas.font.color = ui::kRed;
+    canvas.textOut(10, 10, p.taken() ? q.refusal : p.refusal);
+    return;
+  }
+  const auto triangle = numberTriangle(static_cast<NumberTriangle>(t), S + n, m, p.whole, q.whole);
+  const bool reduced = CB1.checked() || CB2.checked();
+
   canvas.pen = ui::Pen{ui::kRed};
   const int textHeight = canvas.textHeight("123");
   for (int r = S + 1; r <= S + n; ++r) {

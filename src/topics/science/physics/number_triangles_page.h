@@ -34,8 +34,8 @@ class NumberTrianglesPage : public base::Page {
   ui::CheckBox CB2{options_, "Zahlen mod m anzeigen", false, [this] { PB8.invalidate(); }};
   ui::CheckBox CB1{options_, "farbige Zellen mod m", false, [this] { PB8.invalidate(); }};
   ui::Row P24{options_, ui::hidden()};
-  ui::Edit E5{P24, "p = ", "1", [this] { PB8.invalidate(); }, ui::width(40)};
-  ui::Edit E6{P24, "q = ", "1", [this] { PB8.invalidate(); }, ui::width(40)};
+  ui::Edit E5{P24, "p = ", "1", [this] { PB8.invalidate(); }, ui::width(40) | ui::takesWholeNumber()};
+  ui::Edit E6{P24, "q = ", "1", [this] { PB8.invalidate(); }, ui::width(40) | ui::takesWholeNumber()};
   ui::PaintBox PB8{*this, [this] { PB8P(); }, ui::dockClient() | ui::name("Zahlendreieck")};
 };
 

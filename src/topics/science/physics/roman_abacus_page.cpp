@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "base/number_text.h"
+#include "base/field_reading.h"
 #include "base/output.h"
 #include "base/resources.h"
 #include "platform/text.h"
@@ -43,6 +43,7 @@ RomanAbacusPage::RomanAbacusPage(base::PageWindow& window) : Page(window) {
       beads_.push_back(std::make_unique<ui::Button>(
           five ? fives_ : ones_, five ? kFiveSymbols[column] : kOneSymbols[column],
           [this, column, amount] {
+            refusal_.clear();
             abacus_.addBead(column, amount);
             PB7.invalidate();
           },
@@ -53,6 +54,7 @@ RomanAbacusPage::RomanAbacusPage(base::PageWindow& window) : Page(window) {
 }
 
 void RomanAbacusPage::run(void (RomanAbacus::*operation)()) {
+  refusal_.clear();
   (abacus_.*operation)();
   PB7.invalidate();
 }
@@ -60,8 +62,12 @@ void RomanAbacusPage::run(void (RomanAbacus::*operation)()) {
 void RomanAbacusPage::E3Change() {
   const std::string text = platform::trim(E3.text());
   if (text.empty()) return;
-  const long long value = base::textzuganz64(text);
-  abacus_.solutio = RomanAbacus::digitsOf(value < 0 ? -(value + 1) + 1 : value);
+  const base::FieldReading reading = base::readFieldText(text, E3.fieldRule(), base::fieldName(E3));
+  refusal_ = reading.refusal;
+  if (reading.taken()) {
+    const std::int64_t value = reading.whole;
+    abacus_.solutio = RomanAbacus::digitsOf(value < 0 ? -(value + 1) + 1 : value);
+  }
   PB7.invalidate();
 }
 
@@ -96,6 +102,14 @@ void RomanAbacusPage::PB7P() {
   const int x0 = static_cast<int>((PB7.width() / zoom - kFrameWidth) / 2),
             y0 = static_cast<int>((PB7.height() / zoom - kFrameHeight) / 2 - 2);
   drawFrame(canvas, x0, y0);
+  if (!refusal_.empty()) {
+    // No beads for a number nobody typed; the field keeps the text so that it can be mended.
+    canvas.font = {.name = "Verdana", .size = 9, .color = kDigit, .bold = true};
+    canvas.brush = ui::Brush::clear();
+    canvas.textOut(x0 + kFrameWidth / 2.0, y0 + kFrameHeight / 2.0, refusal_, ui::Anchor::Center);
+    E1.setText("");
+    return;
+  }
   canvas.font.name = "Verdana";
   canvas.font.size = 12;
   canvas.font.color = kDigit;

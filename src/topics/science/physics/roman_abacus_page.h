@@ -23,6 +23,7 @@ class RomanAbacusPage : public base::Page {
   void drawFrame(ui::Canvas& canvas, int x0, int y0) const;
 
   RomanAbacus abacus_;
+  std::string refusal_;  ///< why the text typed into "decimalis" gives no number; the picture says it
   std::vector<std::unique_ptr<ui::Button>> beads_;
 
   ui::Row P6{*this, ui::dockClient()};
@@ -34,7 +35,8 @@ class RomanAbacusPage : public base::Page {
   ui::Row registers_{P14, ui::spacing(16)};
   ui::Edit E2{registers_, "MEMORIA", "", ui::readOnly() | ui::width(220)};
   ui::Edit E1{registers_, "SOLUTIO", "", ui::readOnly() | ui::width(220) | ui::textColor(ui::kRed)};
-  ui::Edit E3{registers_, "decimalis", "0", [this] { E3Change(); }, ui::width(110) | ui::textColor(ui::kRed)};
+  ui::Edit E3{registers_, "decimalis", "0", [this] { E3Change(); },
+              ui::width(110) | ui::textColor(ui::kRed) | ui::takesWholeNumber()};
   ui::Row fives_{P14};
   ui::Row ones_{P14};
   ui::Row operations_{P14};

@@ -40,16 +40,11 @@ std::vector<NamedCurve> curveLibrary() {
   return namedCurves(own ? *own : base::loadTextResource("plavine", "mkurv"));
 }
 
-ParameterRun parameterRun(std::string_view from, std::string_view to, std::string_view step) {
-  ParameterRun run{.from = base::feldzahlgeprueft(from).value_or(-std::numbers::pi),
-                   .to = base::feldzahlgeprueft(to).value_or(std::numbers::pi),
-                   .step = base::feldzahlgeprueft(step).value_or(0.01)};
-  if (run.step <= 0) run.step = 0.01;
+void checkRun(const ParameterRun& run) {
   if (!(std::abs(run.to - run.from) / run.step <= kMostCurvePoints)) {
     throw platform::Error("Der Parameterbereich ist für diese Schrittweite zu groß: höchstens " +
                           base::zahlzutext(kMostCurvePoints, 1, 0) + " Kurvenpunkte.");
   }
-  return run;
 }
 
 bool hasTerms(const PlaneCurve& curve) {

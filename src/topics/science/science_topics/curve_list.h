@@ -33,9 +33,9 @@ std::vector<NamedCurve> curveLibrary();
 struct ParameterRun {
   double from = 0, to = 0, step = 0;
 };
-/// Each text as a number or term; -π, π and 0.01 for one that is empty or unreadable, and 0.01 for a step that is
-/// not positive. Throws a `platform::Error` when the run would take more points than a plot can draw in a moment.
-ParameterRun parameterRun(std::string_view from, std::string_view to, std::string_view step);
+/// Throws a `platform::Error` when the run would take more points than a plot can draw in a moment; the step is
+/// positive.
+void checkRun(const ParameterRun& run);
 
 /// The most points that one curve of the list is sampled at.
 inline constexpr double kMostCurvePoints = 200000;

@@ -1,5 +1,8 @@
 #include "topics/science/science_topics/curve_list_page.h"
 
+#include <numbers>
+
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "plot/programs.h"
@@ -18,9 +21,15 @@ CurveListPage::Definition::Definition(ui::Container& parent, int number)
       form(box),
       parametric(form, "Parameterform", true),
       polar(form, "Polarform"),
-      from(form, "Der Parameter K;W läuft von ", "-PI", ui::width(58)),
-      to(form, "bis", "PI", ui::width(58)),
-      step(form, "mit Schrittweite", "0,01", ui::width(50)),
+      from(form, "Der Parameter K;W läuft von ", "-PI",
+           ui::width(58) | ui::takesNumber(-1e6, 1e6) |
+               ui::messageName("Parameteranfang der Kurve " + std::to_string(number))),
+      to(form, "bis", "PI",
+         ui::width(58) | ui::takesNumber(-1e6, 1e6) |
+             ui::messageName("Parameterende der Kurve " + std::to_string(number))),
+      step(form, "mit Schrittweite", "0,01",
+           ui::width(50) | ui::takesNumber(-1e6, 1e6) |
+               ui::messageName("Schrittweite der Kurve " + std::to_string(number))),
       coordinates(box),
       x(coordinates, "X = f(K) =", "", ui::upperCase() | ui::grow() | ui::name("X Kurve " + std::to_string(number))),
       y(coordinates, "Y = f(K) =", "", ui::upperCase() | ui::grow() | ui::name("Y Kurve " + std::to_string(number))),
@@ -29,6 +38,18 @@ CurveListPage::Definition::Definition(ui::Container& parent, int number)
 PlaneCurve CurveListPage::Definition::curve() const {
   if (polar.checked()) return {.polar = true, .r = r.text()};
   return {.x = x.text(), .y = y.text()};
+}
+
+ParameterRun CurveListPage::Definition::run() {
+  ParameterRun typed{.from = base::readNumberOr(from, -std::numbers::pi),
+                     .to = base::readNumberOr(to, std::numbers::pi),
+                     .step = base::readNumberOr(step, 0.01)};
+  if (!(typed.step > 0)) {
+    typed.step = 0.01;
+    step.setText(base::zahlzutext(typed.step, 1, 2));
+  }
+  checkRun(typed);
+  return typed;
 }
 
 void CurveListPage::Definition::show(const PlaneCurve& curve) {
@@ -69,24 +90,27 @@ void CurveListPage::LB1Click() {
 }
 
 void CurveListPage::D3p() {
-  terms::termspeicher.P = base::feldzahl(E8);
-  terms::termspeicher.Q = base::feldzahl(E9);
-  // Every run is checked before the list changes, so that a refused one leaves the plot as it was.
+  // Every field is read before the list changes, so that a refused one leaves the plot as it was.
+  const double p = base::readNumber(E8), q = base::readNumber(E9);
   std::vector<std::pair<PlaneCurve, ParameterRun>> curves;
   for (int i = 0; i < 4; ++i) {
-    const Definition& definition = *definitions_[i];
+    Definition& definition = *definitions_[i];
     const PlaneCurve curve = definition.curve();
     if (!CL1.checked(i) || !hasTerms(curve)) continue;
-    curves.emplace_back(curve, parameterRun(definition.from.text(), definition.to.text(), definition.step.text()));
+    curves.emplace_back(curve, definition.run());
   }
+  const std::string f = CL1.checked(kFirstFunction) ? base::readTerm(E41) : "",
+                    g = CL1.checked(kSecondFunction) ? base::readTerm(E33) : "";
+  terms::termspeicher.P = p;
+  terms::termspeicher.Q = q;
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
   base::zeichenlistetext("#u");
   base::zeichenlistetext(" ");
   for (const auto& [curve, run] : curves) appendCurve(curve, run);
   base::zeichenlistetext("...");
-  if (CL1.checked(kFirstFunction) && !platform::trim(E41.text()).empty()) base::zeichenlistefunktion(E41.text());
-  if (CL1.checked(kSecondFunction) && !platform::trim(E33.text()).empty()) base::zeichenlistefunktion(E33.text());
+  if (!f.empty()) base::zeichenlistefunktion(E41.text());
+  if (!g.empty()) base::zeichenlistefunktion(E33.text());
   plot::showPlotWindow();
 }
 

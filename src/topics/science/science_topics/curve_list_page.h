@@ -22,6 +22,9 @@ class CurveListPage : public base::Page {
     Definition(ui::Container& parent, int number);
     PlaneCurve curve() const;
     void show(const PlaneCurve& curve);
+    /// The parameter run as typed; an empty field takes -π, π or 0.01, and a step of 0 or less 0.01, which the
+    /// field then shows. Throws platform::ConversionError for a field that holds no number.
+    ParameterRun run();
 
     ui::GroupBox box;
     ui::Row form;  ///< the two forms and the parameter run
@@ -44,8 +47,8 @@ class CurveListPage : public base::Page {
   ui::ListBox LB1{P16, "", {}, [this] { LB1Click(); }, ui::sorted() | ui::height(230) | ui::name("Kurvenbibliothek")};
   ui::RadioGroup RG2{P16, "gewählte Kurve eintragen als ...", {"Kurve 1", "Kurve 2", "Kurve 3", "Kurve 4"}, 0};
   ui::Row parameters_{P16};
-  ui::Edit E8{parameters_, "Parameter P =", "1", ui::width(45)};
-  ui::Edit E9{parameters_, "Q =", "2", ui::width(45) | ui::upperCase()};
+  ui::Edit E8{parameters_, "Parameter P =", "1", ui::width(45) | ui::takesNumber(-1e6, 1e6)};
+  ui::Edit E9{parameters_, "Q =", "2", ui::width(45) | ui::upperCase() | ui::takesNumber(-1e6, 1e6)};
   ui::CheckListBox CL1{P16,
                        "Darstellung von ...",
                        {"Kurve 1", "Kurve 2", "Kurve 3", "Kurve 4", "Funktion f(x)", "Funktion g(x)"},
@@ -58,8 +61,8 @@ class CurveListPage : public base::Page {
   const std::array<Definition*, 4> definitions_{&kurvdef, &P11, &P12, &P14};
   ui::GroupBox P28{P17, "Funktion"};
   ui::Row functions_{P28};
-  ui::Edit E41{functions_, "y = f(x) =", "", ui::upperCase() | ui::grow()};
-  ui::Edit E33{functions_, "y = g(x) =", "", ui::upperCase() | ui::grow()};
+  ui::Edit E41{functions_, "y = f(x) =", "", ui::upperCase() | ui::grow() | ui::takesTerm() | ui::mayBeEmpty()};
+  ui::Edit E33{functions_, "y = g(x) =", "", ui::upperCase() | ui::grow() | ui::takesTerm() | ui::mayBeEmpty()};
 };
 
 }  // namespace topics::science

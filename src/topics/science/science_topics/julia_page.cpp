@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "platform/ui/canvas.h"
+#include "topics/science/science_topics/cell_reading.h"
 #include "topics/science/science_topics/science_window.h"
 
 namespace topics::science {
@@ -51,10 +52,15 @@ void JuliaPage::layOut() {
 }
 
 void JuliaPage::B1Cx() {
+  // Every cell is read before a picture changes, so that a refused one leaves all six as they were.
+  const ui::FieldRule rule{.takes = ui::Takes::Number, .min = -1e6, .max = 1e6};
+  auto typed = juliaparameter_;
   for (int i = 0; i < 6; ++i) {
-    juliaparameter_[i] = {base::feldzahl(SG5.cell(1, i + 1)), base::feldzahl(SG5.cell(2, i + 1))};
-    drawJulia(i);
+    const std::string set = " der Julia-Menge " + std::to_string(i + 1);
+    typed[i] = {readCell(SG5, 1, i + 1, rule, "c reell" + set), readCell(SG5, 2, i + 1, rule, "c imaginär" + set)};
   }
+  juliaparameter_ = typed;
+  for (int i = 0; i < 6; ++i) drawJulia(i);
   PB21.repaint();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/format.h"
 #include "platform/random.h"
 #include "plot/mapping.h"
+#include "topics/science/science_topics/cell_reading.h"
 
 namespace topics::science {
 namespace {
@@ -42,19 +43,31 @@ LeastSquaresPage::LeastSquaresPage(base::PageWindow& window) : PlotPage(window) 
   D12C();
 }
 
-std::vector<WeightedPair> LeastSquaresPage::readPairs() const {
+std::vector<WeightedPair> LeastSquaresPage::readPairs() {
   std::vector<WeightedPair> pairs;
   for (int row = 1; row <= kPairRows; ++row) {
     if (platform::trim(sg2.cell(0, row)).empty()) continue;
-    const double p = base::feldzahl(sg2.cell(2, row));
-    pairs.push_back(
-        {.x = base::feldzahl(sg2.cell(0, row)), .y = base::feldzahl(sg2.cell(1, row)), .p = p > 0 ? p : kLeastWeight});
+    const std::string line = " in Zeile " + std::to_string(row);
+    const double x = readCell(sg2, 0, row, kPairValue, "x" + line),
+                 y = readCellOr(sg2, 1, row, kPairValue, "y" + line, 0);
+    double p = readCellOr(sg2, 2, row, kPairValue, "p²" + line, kLeastWeight);
+    if (!(p > 0)) {
+      p = kLeastWeight;  // a weight of 0 or less counts as the least
+      sg2.setCell(2, row, base::zahlzutext(p, 1, 4));
+    }
+    pairs.push_back({.x = x, .y = y, .p = p});
   }
   return pairs;
 }
 
 void LeastSquaresPage::D12C() {
+  // A refused entry leaves no polynomial of the last one.
   for (int row = 1; row < 8; ++row) sg3.setRow(row, {"", "", ""});
+  for (int row = 1; row <= kPairRows; ++row) sg2.setCell(3, row, "");
+  Me5.clear();
+  L72.setCaption("-");
+  base::zeichenlisteleeren();
+  PB2.invalidate();
   const std::vector<WeightedPair> pairs = readPairs();
   L68.setCaption(std::to_string(pairs.size()));
   const PolynomialFit fit = fitPolynomial(pairs, CB7.index() + 1);

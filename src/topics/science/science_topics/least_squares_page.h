@@ -18,7 +18,9 @@ class LeastSquaresPage : public PlotPage {
 
  private:
   void D12C();  ///< The evaluation.
-  std::vector<WeightedPair> readPairs() const;
+  /// The pairs of the rows whose x is given; an empty y or weight is written in as the value used. Throws
+  /// platform::ConversionError for a cell that holds no number.
+  std::vector<WeightedPair> readPairs();
   void showFit(const std::vector<WeightedPair>& pairs, const PolynomialFit& fit);
   void fillPlotList(const std::vector<WeightedPair>& pairs, const PolynomialFit& fit, const std::string& term);
   void S8Click();   ///< Random example data.

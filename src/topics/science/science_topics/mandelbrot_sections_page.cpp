@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
+#include "topics/science/science_topics/cell_reading.h"
 #include "topics/science/science_topics/science_window.h"
 
 namespace topics::science {
@@ -58,7 +60,17 @@ void MandelbrotSectionsPage::layOut() {
 }
 
 Section MandelbrotSectionsPage::sectionOf(int i) const {
-  return {.target = zielpunkt_, .factor = base::feldzahl(SG6.cell(1, i + 1)), .wide = base::breitbild};
+  return {.target = zielpunkt_, .factor = faktoren_[static_cast<std::size_t>(i)], .wide = base::breitbild};
+}
+
+void MandelbrotSectionsPage::readSections() {
+  const Complex target{base::readNumber(E51), base::readNumber(E50)};
+  // Beyond 10^15 the doubles can no longer tell the pixels of a picture apart.
+  const ui::FieldRule factor{.takes = ui::Takes::Number, .min = 0, .max = 1e15, .aboveMin = true};
+  std::array<double, 6> factors{};
+  for (int i = 0; i < 6; ++i) factors[i] = readCell(SG6, 1, i + 1, factor, "Faktor von Bild " + std::to_string(i + 1));
+  zielpunkt_ = target;
+  faktoren_ = factors;
 }
 
 void MandelbrotSectionsPage::D2C() {
@@ -66,10 +78,10 @@ void MandelbrotSectionsPage::D2C() {
     gestoppt_ = true;
     return;
   }
+  readSections();
   rechnet_ = true;
   gestoppt_ = false;
   D2.setCaption("Abbruch");
-  zielpunkt_ = {base::feldzahl(E51), base::feldzahl(E50)};
   for (int i = 0; i < 6 && computeSection(i); ++i) {
   }
   PB14.repaint();
@@ -144,8 +156,8 @@ void MandelbrotSectionsPage::PB14MU(const ui::MouseEvent&) {
 }
 
 void MandelbrotSectionsPage::superMousedown(int i, const ui::MouseEvent& mouse) {
-  Section section = sectionOf(i);
-  section.target = {base::feldzahl(E51), base::feldzahl(E50)};
+  readSections();
+  const Section section = sectionOf(i);
   zielpunkt_ = sectionPoint(section, ma[0].bitmap().size(), mouse.position());
   showTarget(12);
   D2C();

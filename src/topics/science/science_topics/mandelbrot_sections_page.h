@@ -29,12 +29,16 @@ class MandelbrotSectionsPage : public base::Page {
   void PB14MU(const ui::MouseEvent& mouse);
   void superMousedown(int i, const ui::MouseEvent& mouse);  ///< A new target at the clicked pixel.
   void showTarget(int decimals);
+  /// The target point and the six factors; throws platform::ConversionError before anything changes.
+  void readSections();
   void B1C();  ///< Colour rotation on or off.
   void Timer2Timer();
   void Rx7C();
   void layOut();
 
   Complex zielpunkt_{-1.41, 0};
+  std::array<double, 6> faktoren_{10,  100, 1e3,
+                                  1e4, 1e5, 1e6};  ///< the enlargements as "Vergrößerungen zeichnen" took them
   std::array<base::IndexField, 6> farbindex_;
   std::array<ui::Bitmap, 6> bilder_;  ///< what each picture shows, also while the rotation runs
   int farbphase_ = 0;
@@ -54,9 +58,9 @@ class MandelbrotSectionsPage : public base::Page {
                 "Einzelbildern anklicken."};
   ui::Table target_{P4x, 2};
   ui::Label L96{target_, "Zielpunkt  x1"};
-  ui::Edit E51{target_, "", "", ui::name("x1") | ui::width(200)};
+  ui::Edit E51{target_, "", "", ui::name("x1") | ui::width(200) | ui::takesNumber(-100, 100) | ui::messageName("x1")};
   ui::Label L98{target_, "y1"};
-  ui::Edit E50{target_, "", "", ui::name("y1") | ui::width(200)};
+  ui::Edit E50{target_, "", "", ui::name("y1") | ui::width(200) | ui::takesNumber(-100, 100) | ui::messageName("y1")};
   ui::Grid SG6{P4x, {.columns = 2, .rows = 7, .fixedColumns = 1, .fixedRows = 1}, ui::editable() | ui::height(146)};
   ui::Row buttons_{P4x};
   ui::Button D2{buttons_, "Vergrößerungen zeichnen", [this] { D2C(); }};

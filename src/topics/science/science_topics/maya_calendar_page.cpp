@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "astro/algorithms/calendar_conversion.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "numbers/words/numeral_signs.h"
@@ -79,13 +80,19 @@ void MayaCalendarPage::showDate(const astro::CalendarDate& date) {
 
 void MayaCalendarPage::D3C() {
   if (turning_) return;  // the wheels are on their way to the next day
-  const int day = base::feldganzzahl(E49), month = base::feldganzzahl(E48), year = base::feldganzzahl(E42);
   // A date that does not exist leaves the one shown, so the picture goes on showing a valid day.
   const auto refuse = [this](const std::string& text) {
     showDate(date_);
     throw platform::Error(text);
   };
-  if (year < kFirstYear || year > kLastYear) refuse("Das Jahr muss zwischen 1 und 9999 liegen.");
+  int day = 0, month = 0, year = 0;
+  try {
+    day = base::readWholeNumber(E49);
+    month = base::readWholeNumber(E48);
+    year = base::readWholeNumber(E42);
+  } catch (const platform::ConversionError& refusal) {
+    refuse(refusal.what());
+  }
   try {
     astro::GregorianCalendarToJD(year, month, day);
   } catch (const platform::Error&) {

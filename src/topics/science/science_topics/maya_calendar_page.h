@@ -41,9 +41,9 @@ class MayaCalendarPage : public base::Page {
 
   ui::Panel P3x{*this, ui::dockBottom() | ui::background(ui::theme::kPanel)};
   ui::Row date_row_{P3x};
-  ui::Edit E49{date_row_, "Tag", "", ui::width(44)};
-  ui::Edit E48{date_row_, "Monat", "", ui::width(44)};
-  ui::Edit E42{date_row_, "Jahr", "", ui::width(60)};
+  ui::Edit E49{date_row_, "Tag", "", ui::width(44) | ui::takesWholeNumber(1, 31)};
+  ui::Edit E48{date_row_, "Monat", "", ui::width(44) | ui::takesWholeNumber(1, 12)};
+  ui::Edit E42{date_row_, "Jahr", "", ui::width(60) | ui::takesWholeNumber(1, 9999)};
   ui::Button D3{date_row_, "Datum übernehmen", [this] { D3C(); }};
   ui::Button D5{date_row_, "1 Tag weiter", [this] { D5C(1); }};
   ui::Button D18{date_row_, "1 Tag zurück", [this] { D5C(-1); }};

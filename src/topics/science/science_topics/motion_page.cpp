@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/resources.h"
 #include "platform/error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
+#include "topics/science/science_topics/cell_reading.h"
 #include "topics/science/science_topics/science_window.h"
 
 namespace topics::science {
@@ -186,23 +188,33 @@ void MotionPage::fillEditor() {
 }
 
 void MotionPage::D17C() {
-  const int count = base::textzuganz(E12.text());
-  if (count < 1 || count > kMaxBodies) throw platform::Error("Die Objektanzahl muss zwischen 1 und 10 liegen.");
+  const int count = base::readInteger(E12, 1, kMaxBodies);
+  // Every cell is read before the system changes; an empty one holds 0, which the grid then shows.
+  const ui::FieldRule value{.takes = ui::Takes::Number, .min = -1e9, .max = 1e9};
+  const ui::FieldRule power{.takes = ui::Takes::WholeNumber, .min = -100, .max = 100};
   std::vector<Body> bodies;
   for (int row = 1; row <= count; ++row) {
-    Body body{.name = SG1.cell(0, row),
-              .abstand = base::feldzahl(SG1.cell(3, row)) * kAstronomicalUnit,
-              .geschwx = base::feldzahl(SG1.cell(5, row)),
-              .geschwy = base::feldzahl(SG1.cell(6, row)),
-              .masse = base::feldzahl(SG1.cell(1, row)),
-              .exponent = static_cast<int>(std::lround(std::clamp(base::feldzahl(SG1.cell(2, row)), -100.0, 100.0))),
-              .winkel = base::feldzahl(SG1.cell(4, row))};
+    const std::string line = " in Zeile " + std::to_string(row);
+    const auto cell = [&](int column, const ui::FieldRule& rule, std::string_view name) {
+      return readCellOr(SG1, column, row, rule, std::string(name) + line, 0);
+    };
+    const double masse = cell(1, value, "Masse");
     // A row without a mass ends the list.
-    if (body.masse == 0) break;
-    bodies.push_back(std::move(body));
+    if (masse == 0) break;
+    bodies.push_back({.name = SG1.cell(0, row),
+                      .abstand = cell(3, value, "Abstand") * kAstronomicalUnit,
+                      .geschwx = cell(5, value, "Geschwindigkeit x"),
+                      .geschwy = cell(6, value, "Geschwindigkeit y"),
+                      .masse = masse,
+                      .exponent = static_cast<int>(cell(2, power, "Zehnerpotenz der Masse")),
+                      .winkel = cell(4, value, "Winkel")});
   }
-  const double step = base::feldzahl(E13);
-  zeiteinheit = step > 0 ? step : 0.001;
+  double step = base::readNumber(E13);
+  if (!(step > 0)) {
+    step = 0.001;  // a step of no time would never move
+    E13.setText(base::zahlzutext(step, 1, 5));
+  }
+  zeiteinheit = step;
   bahnlinien = C3.checked();
   festeszentrum_ = C4.checked();
   bodies_ = std::move(bodies);

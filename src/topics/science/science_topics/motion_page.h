@@ -80,8 +80,8 @@ class MotionPage : public base::Page {
   ui::Label L86{P22, "Objekte", ui::bold()};
   ui::Grid SG1{P22, {.columns = 7, .rows = 11, .fixedColumns = 0, .fixedRows = 1}, ui::editable() | ui::height(236)};
   ui::Row settings_{P22};
-  ui::Edit E12{settings_, "Objektanzahl", "", ui::width(60)};
-  ui::Edit E13{settings_, "Zeiteinheiten", "", ui::width(100)};
+  ui::Edit E12{settings_, "Objektanzahl", "", ui::width(60) | ui::takesWholeNumber(1, kMaxBodies)};
+  ui::Edit E13{settings_, "Zeiteinheiten", "", ui::width(100) | ui::takesNumber(-1e9, 1e9)};
   ui::CheckBox C3{settings_, "Bahnlinien zeichnen"};
   ui::CheckBox C4{settings_, "Unbewegliches Zentrum"};
   ui::Button D17{settings_, "Schließen", [this] { D17C(); }};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/resources.h"
@@ -14,11 +15,6 @@ namespace {
 
 /// The lines of the figure of Orion, by star number from 1.
 constexpr std::pair<int, int> kFigure[] = {{1, 2}, {1, 3}, {2, 6}, {3, 4}, {4, 5}, {4, 7}, {5, 6}, {6, 8}};
-
-std::optional<double> typed(const ui::Edit& edit) {
-  if (platform::trim(edit.text()).empty()) return std::nullopt;
-  return base::feldzahl(edit);
-}
 
 void show(ui::Edit& edit, const std::optional<double>& value, int decimals) {
   if (value) edit.setText(base::zahlzutext(*value, 1, decimals));
@@ -81,7 +77,10 @@ void PhotometryPage::PB23Paint() {
 }
 
 void PhotometryPage::B2C() {
-  const Photometry result = completePhotometry({.M = typed(E35), .m = typed(E36), .r = typed(E37), .l = typed(E38)});
+  const Photometry result = completePhotometry({.M = base::readOptionalNumber(E35),
+                                                .m = base::readOptionalNumber(E36),
+                                                .r = base::readOptionalNumber(E37),
+                                                .l = base::readOptionalNumber(E38)});
   show(E35, result.M, 2);
   show(E36, result.m, 2);
   show(E37, result.r, 1);

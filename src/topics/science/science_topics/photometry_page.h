@@ -43,15 +43,22 @@ class PhotometryPage : public base::Page {
   ui::CheckBox CB13{P39, "in 100 pc Entfernung", false, [this] { PB23.invalidate(); }};
   ui::Label formula_{P39, "m - M = -5 + 5 lg r",
                      ui::font({.size = 20, .color = ui::kNavy, .bold = true, .italic = true})};
+  // Each field may stay empty: two of the values give the others. Fifty magnitudes span 10^20 in distance.
+  const ui::Options kMagnitude = ui::takesNumber(-50, 50) | ui::mayBeEmpty();
+  const ui::Options kDistance = ui::takesNumberAbove(0, 1e20) | ui::mayBeEmpty();
   ui::Table calculator_{P39, 2};
   ui::Label L1{calculator_, "absolute Helligkeit M in mag"};
-  ui::Edit E35{calculator_, "", "", ui::name("M") | ui::width(110)};
+  ui::Edit E35{calculator_, "", "",
+               ui::name("M") | ui::width(110) | kMagnitude | ui::messageName("absolute Helligkeit M")};
   ui::Label L2{calculator_, "scheinbare Helligkeit m in mag"};
-  ui::Edit E36{calculator_, "", "", ui::name("m") | ui::width(110)};
+  ui::Edit E36{calculator_, "", "",
+               ui::name("m") | ui::width(110) | kMagnitude | ui::messageName("scheinbare Helligkeit m")};
   ui::Label L3{calculator_, "Entfernung r des Sterns in pc"};
-  ui::Edit E37{calculator_, "", "", ui::name("r in pc") | ui::width(110)};
+  ui::Edit E37{calculator_, "", "",
+               ui::name("r in pc") | ui::width(110) | kDistance | ui::messageName("Entfernung in pc")};
   ui::Label L4{calculator_, "in ly"};
-  ui::Edit E38{calculator_, "", "", ui::name("r in ly") | ui::width(110)};
+  ui::Edit E38{calculator_, "", "",
+               ui::name("r in ly") | ui::width(110) | kDistance | ui::messageName("Entfernung in ly")};
   ui::Button B2{P39, "Berechnung", [this] { B2C(); }};
 
   ui::PaintBox PB23{*this, [this] { PB23Paint(); }, ui::dockClient() | ui::name("Orion")};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/checked.h"
 #include "platform/error.h"
@@ -129,7 +130,7 @@ base::Vec3 checkedPoint(const base::Vec3& point) {
 std::pair<int, int> typedEdge(const PointModel& model, std::string_view from, std::string_view to) {
   const std::optional<int> a = existingPoint(model, from), b = existingPoint(model, to);
   for (const auto& [number, name] : {std::pair{a, from}, std::pair{b, to}}) {
-    if (!number) throw platform::Error("„" + platform::trim(name) + "“ ist kein Punkt der Punktliste.");
+    if (!number) throw platform::Error(base::quoted(platform::trim(name)) + " ist kein Punkt der Punktliste.");
   }
   return {*a, *b};
 }

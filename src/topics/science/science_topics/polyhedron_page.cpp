@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/resources.h"
 #include "platform/error.h"
@@ -91,7 +92,7 @@ void PolyhedronPage::setModel(PointModel model) {
 }
 
 base::Vec3 PolyhedronPage::typedPoint() const {
-  return checkedPoint({base::feldzahl(E24), base::feldzahl(E25), base::feldzahl(E26)});
+  return checkedPoint({base::readNumber(E24), base::readNumber(E25), base::readNumber(E26)});
 }
 
 void PolyhedronPage::D31C() {

@@ -64,9 +64,9 @@ class PolyhedronPage : public base::Page {
   base::ToolButton S29{pointsHeading_, base::Glyph::Delete, "Alle Punkte und Kanten löschen", [this] { S29Click(); }};
   ui::ListBox LB7{P31, "", ui::height(130) | ui::name("Punktliste")};
   ui::Row coordinates_{P31};
-  ui::Edit E24{coordinates_, "X =", "0", ui::width(38)};
-  ui::Edit E25{coordinates_, "Y =", "0", ui::width(38)};
-  ui::Edit E26{coordinates_, "Z =", "0", ui::width(38)};
+  ui::Edit E24{coordinates_, "X =", "0", ui::width(38) | ui::takesNumber(-kLargestCoordinate, kLargestCoordinate)};
+  ui::Edit E25{coordinates_, "Y =", "0", ui::width(38) | ui::takesNumber(-kLargestCoordinate, kLargestCoordinate)};
+  ui::Edit E26{coordinates_, "Z =", "0", ui::width(38) | ui::takesNumber(-kLargestCoordinate, kLargestCoordinate)};
   ui::Button D31{P31, "Punkt hinzufügen", [this] { D31C(); }};
   ui::Row pointButtons_{P31};
   ui::Button D32{pointButtons_, "Löschen", [this] { D32C(); }};
@@ -74,8 +74,8 @@ class PolyhedronPage : public base::Page {
   ui::Heading L2{P31, "Kantenliste"};
   ui::ListBox LB13{P31, "", ui::height(110) | ui::name("Kantenliste")};
   ui::Row edgeFields_{P31};
-  ui::Edit E27{edgeFields_, "Kante von", "", ui::width(44) | ui::upperCase()};
-  ui::Edit E28{edgeFields_, "bis", "", ui::width(44) | ui::upperCase()};
+  ui::Edit E27{edgeFields_, "Kante von", "", ui::width(44) | ui::upperCase() | ui::takesText()};
+  ui::Edit E28{edgeFields_, "bis", "", ui::width(44) | ui::upperCase() | ui::takesText()};
   ui::Row edgeButtons_{P31};
   ui::Button D33{edgeButtons_, "Kante hinzufügen", [this] { D33C(); }};
   ui::Button D34{edgeButtons_, "Kante löschen", [this] { D34C(); }};

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
 #include "platform/error.h"
 #include "platform/ui/application.h"
 #include "terms/term.h"
+#include "topics/science/science_topics/cell_reading.h"
 #include "topics/science/science_topics/least_squares.h"
 
 namespace topics::science {
@@ -47,11 +49,13 @@ SineRegressionPage::SineRegressionPage(base::PageWindow& window) : PlotPage(wind
   window.onActivate = [this] { D18C(); };
 }
 
-std::vector<Pair> SineRegressionPage::readPairs() const {
+std::vector<Pair> SineRegressionPage::readPairs() {
   std::vector<Pair> pairs;
   for (int row = 1; row <= kPairRows; ++row) {
     if (platform::trim(SG4.cell(0, row)).empty()) continue;
-    pairs.push_back({base::feldzahl(SG4.cell(0, row)), base::feldzahl(SG4.cell(1, row))});
+    const std::string line = " in Zeile " + std::to_string(row);
+    const double x = readCell(SG4, 0, row, kPairValue, "x" + line);
+    pairs.push_back({x, readCellOr(SG4, 1, row, kPairValue, "y" + line, 0)});
   }
   return pairs;
 }
@@ -78,15 +82,19 @@ void SineRegressionPage::D18C() {
 }
 
 void SineRegressionPage::search() {
+  // A refused entry leaves no function of the last one.
+  LB14.clear();
+  for (int row = 1; row <= kPairRows; ++row) SG4.setCell(2, row, "");
+  base::zeichenlisteleeren();
+  PB4.invalidate();
   const std::vector<Pair> pairs = readPairs();
   L22.setCaption(std::to_string(pairs.size()));
   if (pairs.empty()) throw platform::Error("Es sind keine Wertepaare eingetragen.");
   const int mode = rt.index();
   const std::array<const ui::Edit*, 4> fixedEdits = {&E29, &E30, &E31, &E32};
   const SineSearch settings{.fixed = mode - 1,
-                            .fixedValue = mode > 0 ? base::feldzahl(*fixedEdits[mode - 1]) : 0,
-                            .largestB = base::feldzahl(E3)};
-  LB14.clear();
+                            .fixedValue = mode > 0 ? base::readNumber(*fixedEdits[mode - 1]) : 0,
+                            .largestB = base::readNumber(E3)};
   std::vector<SineFunction> listed;
   std::optional<SineFunction> best;
   double bestError = 0;
@@ -116,7 +124,9 @@ void SineRegressionPage::showFunction(const std::string& term) {
   base::zeichenlistetext("...");
   for (int row = 1; row <= kPairRows; ++row) {
     if (platform::trim(SG4.cell(0, row)).empty()) continue;
-    const double x = base::feldzahl(SG4.cell(0, row)), y = base::feldzahl(SG4.cell(1, row));
+    const std::string line = " in Zeile " + std::to_string(row);
+    const double x = readCell(SG4, 0, row, kPairValue, "x" + line),
+                 y = readCellOr(SG4, 1, row, kPairValue, "y" + line, 0);
     const terms::TermValue v = f.evaluate(x);
     SG4.setCell(2, row, v.usable() ? base::zahlzutext(v.value, 1, 4) : "-");
     base::zeichenlistetext(base::zahlzutextp(x, 1, 5));

@@ -20,7 +20,8 @@ class SineRegressionPage : public PlotPage {
  private:
   void D18C();  ///< Starts the search, or stops it.
   void search();
-  std::vector<Pair> readPairs() const;
+  /// The pairs of the rows whose x is given; throws platform::ConversionError for a cell that holds no number.
+  std::vector<Pair> readPairs();
   void showFunction(const std::string& term);  ///< Column f(x) and the plot.
   void LB14Click();
   void S11C();  ///< The example pairs.
@@ -51,16 +52,22 @@ class SineRegressionPage : public PlotPage {
       0,  {}, ui::name("Parameter")};
   ui::Table fixed_{P7, 4};
   ui::Label La{fixed_, "a ="};
-  ui::Edit E29{fixed_, "", "1", ui::width(70) | ui::name("a fest")};
+  ui::Edit E29{fixed_, "", "1",
+               ui::width(70) | ui::name("a fest") | ui::takesNumber(-1e6, 1e6) | ui::messageName("a fest")};
   ui::Label Lb{fixed_, "b ="};
-  ui::Edit E30{fixed_, "", "1", ui::width(70) | ui::name("b fest")};
+  ui::Edit E30{fixed_, "", "1",
+               ui::width(70) | ui::name("b fest") | ui::takesNumber(-1e6, 1e6) | ui::messageName("b fest")};
   ui::Label Lc{fixed_, "c ="};
-  ui::Edit E31{fixed_, "", "0", ui::width(70) | ui::name("c fest")};
+  ui::Edit E31{fixed_, "", "0",
+               ui::width(70) | ui::name("c fest") | ui::takesNumber(-1e6, 1e6) | ui::messageName("c fest")};
   ui::Label Ld{fixed_, "d ="};
-  ui::Edit E32{fixed_, "", "0", ui::width(70) | ui::name("d fest")};
+  ui::Edit E32{fixed_, "", "0",
+               ui::width(70) | ui::name("d fest") | ui::takesNumber(-1e6, 1e6) | ui::messageName("d fest")};
   ui::Row bound_{P7};
   ui::Label L4{bound_, "maximaler Wert für |b|"};
-  ui::Edit E3{bound_, "", "20", ui::width(60) | ui::name("maximaler Wert für |b|")};
+  ui::Edit E3{bound_, "", "20",
+              ui::width(60) | ui::name("maximaler Wert für |b|") | ui::takesNumberAbove(0, 1e6) |
+                  ui::messageName("maximaler Wert für |b|")};
 
   /// The results below the plot.
   ui::Panel P8{*this, ui::dockBottom(212) | ui::background(ui::theme::kPanel)};

@@ -49,5 +49,40 @@ TEST(Butterfly, TheAnimationStopsByItselfAfterTenThousandSteps) {
   EXPECT_TRUE(driver.messages().empty());
 }
 
+// A parameter that is no number draws no paths: "Zurücksetzen" names it, and the picture says it.
+TEST(ButterflyPage, AParameterThatIsNoNumberIsNamedAndDrawsNoPaths) {
+  const support::Override<int> preselection(base::seitenwahl, 14);
+  ui::Driver driver;
+  driver.open<Tfnform>();
+  driver.click("Abbruch");  // stops the animation it opens with
+  const struct {
+    const char* field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"c", "", "Bitte geben Sie bei c eine Zahl ein."},
+      {"a", "abc", "„abc“ ist für a keine Zahl."},
+      {"b", "1/0", "„1/0“ ist für b keine Zahl."},
+      {"a", "1e308", "a: erlaubt sind Werte von -10^6 bis 10^6."},
+  };
+  for (const auto& [field, text, message] : cases) {
+    const std::string before = driver.text(field);
+    driver.set(field, text);
+    driver.click("Zurücksetzen");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Schmetterlingseffekt"), testing::Contains(message));
+    EXPECT_THAT(driver.items("Schmetterlingseffekt"),
+                testing::Not(testing::Contains(testing::EndsWith("Iterationen"))));
+    driver.click("Animation");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_FALSE(driver.hasRunningTimer());
+    driver.set(field, before);
+  }
+  driver.click("Zurücksetzen");
+  EXPECT_THAT(driver.items("Schmetterlingseffekt"), testing::Contains("8 Iterationen"));
+}
+
 }  // namespace
 }  // namespace topics::collections

@@ -91,8 +91,15 @@ TEST(ConformalPage, MapsTheUnitCircleBySineAndFollowsTheChoices) {
   driver.tick(5);
   driver.click("Abbruch");
   EXPECT_FALSE(driver.hasRunningTimer());
-  driver.set("F(Z) =", "");
-  driver.key("Enter");
+  // An empty or unreadable function is named, and no image is drawn for it.
+  for (const auto& [text, message] : {std::pair{"", "Bitte geben Sie bei F(Z) einen Term ein."},
+                                      {"SIN(*Z)", "„SIN(*Z)“ ist für F(Z) kein lesbarer Term."}}) {
+    driver.set("F(Z) =", text);
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Bildebene"), testing::Contains(message));
+  }
   EXPECT_TRUE(driver.has("Vergrößern"));
 }
 

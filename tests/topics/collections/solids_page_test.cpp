@@ -82,6 +82,19 @@ TEST_F(SolidsPageTest, HugeSolidsAreWrittenAsPowersOfTen) {
   EXPECT_EQ(driver.text("Kante a"), "10000000000000");
 }
 
+// A double holds about 15 significant digits: 123456789012 · 0,3 · 7 = 259259256925,2 shows no digits beyond them.
+TEST_F(SolidsPageTest, QuantitiesShowNoMoreDigitsThanADoubleHolds) {
+  driver.click("Eingabe löschen");
+  driver.set("Kante a", "123456789012");
+  driver.set("Kante b", "0,3");
+  driver.set("Höhe c", "7");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Volumen V"), "259259256925.2");
+  EXPECT_EQ(driver.text("Oberfläche O"), "1802469119579.4");  // 2 (ab + ac + bc)
+  EXPECT_EQ(driver.text("Grundfläche G"), "37037036703.6");
+  EXPECT_EQ(driver.text("Raumdiagonale d"), "123456789012");
+}
+
 TEST_F(SolidsPageTest, TooFewImpossibleAndContradictoryQuantitiesAreTold) {
   driver.click("Eingabe löschen");
   driver.set("Volumen V", "9");

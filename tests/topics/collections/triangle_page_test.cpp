@@ -86,6 +86,36 @@ TEST_F(TrianglePageTest, PiecesOfNoTriangleClearEveryMeasure) {
   EXPECT_EQ(driver.info("gegebene Stücke").index, 3);
 }
 
+// A piece that is no number is named by the caption of its field, and leaves no measure of the last triangle.
+TEST_F(TrianglePageTest, APieceThatIsNoNumberIsNamedAndClearsTheMeasures) {
+  driver.select("gegebene Stücke", 4);  // c, α, R
+  driver.key("Esc");
+  const struct {
+    const char* field;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"Umkreis R", "", "Bitte geben Sie bei Umkreis R eine Zahl ein."},
+      {"Winkel α", "abc", "„abc“ ist für Winkel α keine Zahl."},
+      {"Seite c", "1/0", "„1/0“ ist für Seite c keine Zahl."},
+      {"Seite c", "1e308", "Seite c: erlaubt sind Werte von -10^150 bis 10^150."},
+      {"Umkreis R", std::string(10000, '9'), "„9999999999999999999999999999999999999999…“ ist für Umkreis R zu groß."},
+  };
+  for (const auto& [field, text, message] : cases) {
+    driver.click("Berechnung");
+    driver.key("Esc");
+    ASSERT_THAT(measures(), testing::Not(IsEmpty())) << text;
+    const std::string before = driver.text(field);
+    driver.set(field, text);
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(measures(), IsEmpty()) << text;
+    EXPECT_THAT(driver.info("Dreieckskonstruktion").items, IsEmpty()) << text;
+    driver.set(field, before);
+  }
+}
+
 TEST_F(TrianglePageTest, EachChoiceOfPiecesBringsAnExampleThatCanBeConstructed) {
   for (const int choice : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
     SCOPED_TRACE(choice);

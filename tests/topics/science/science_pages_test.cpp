@@ -5,6 +5,7 @@
 
 #include "base/globals.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "topics/science/science_topics/science_window.h"
@@ -136,6 +137,68 @@ TEST_F(SciencePage, APointDraggedInTheFrontViewOfATurnedSolidFollowsTheMouse) {
   driver.drag("Zweitafelprojektion", front, {front.x - 50, front.y - 50});
   // Now u = 0 and z = 1 with v kept: x = u cos φ - v sin φ = 1, y = u sin φ + v cos φ = 0.
   EXPECT_EQ(driver.items("Punktliste").at(0), "A\t(1|0|1)");
+}
+
+// A field or cell that holds no number is named in the message, and what the last calculation showed is gone.
+TEST_F(SciencePage, ANumberTypedWrongInAFieldIsNamed) {
+  open(17);
+  const struct {
+    const char* field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"M", "abc", "„abc“ ist für absolute Helligkeit M keine Zahl."},
+      {"m", "1/0", "„1/0“ ist für scheinbare Helligkeit m keine Zahl."},
+      {"m", "1e308", "scheinbare Helligkeit m: erlaubt sind Werte von -50 bis 50."},
+      {"r in pc", "-5", "Entfernung in pc: erlaubt sind Werte über 0 bis 10^20."},
+  };
+  for (const auto& [field, text, message] : cases) {
+    for (const char* cleared : {"M", "m", "r in pc", "r in ly"}) driver.set(cleared, "");
+    driver.set(field, text);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+  }
+  driver.set("r in pc", "");
+  driver.set("M", "1");
+  driver.set("m", "6");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("r in pc"), "100");  // m - M = 5 lg r - 5
+}
+
+TEST_F(SciencePage, ANumberTypedWrongInACellIsNamedAndLeavesNoPolynomial) {
+  open(10);
+  const auto cellText = [this](int column, int row) {
+    return platform::split(driver.items("Wertepaare").at(static_cast<std::size_t>(row)), '\t')
+        .at(static_cast<std::size_t>(column));
+  };
+  driver.click("Auswertung");
+  ASSERT_FALSE(driver.text("Polynom").empty());
+  const struct {
+    int column, row;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {0, 2, "1/0", "„1/0“ ist für x in Zeile 2 keine Zahl."},
+      {1, 1, "abc", "„abc“ ist für y in Zeile 1 keine Zahl."},
+      {2, 1, "1e308", "p² in Zeile 1: erlaubt sind Werte von -10^6 bis 10^6."},
+  };
+  for (const auto& [column, row, text, message] : cases) {
+    const std::string before = cellText(column, row);
+    driver.cell("Wertepaare", column, row, text);
+    driver.click("Auswertung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Polynom"), "") << text;
+    driver.cell("Wertepaare", column, row, before);
+  }
+  // An empty y is 0 and an empty weight the least, and the grid shows them.
+  driver.cell("Wertepaare", 1, 1, "");
+  driver.cell("Wertepaare", 2, 1, "");
+  driver.click("Auswertung");
+  EXPECT_EQ(cellText(1, 1), "0");
+  EXPECT_EQ(cellText(2, 1), "0.0001");
+  EXPECT_FALSE(driver.text("Polynom").empty());
 }
 
 }  // namespace

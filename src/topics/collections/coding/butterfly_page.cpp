@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/field_reading.h"
+#include "base/picture_note.h"
 #include "platform/checked.h"
 #include "platform/error.h"
 #include "platform/ui/canvas.h"
@@ -97,7 +98,7 @@ void ButterflyPage::PB6Paint() {
   } catch (const platform::ConversionError& refusal) {
     // No paths for parameters nobody typed; the sentence says which field to mend.
     stopAnimation();
-    canvas.textOut(width / 2.0, height / 2.0, refusal.what(), ui::Anchor::Top);
+    base::writeNote(canvas, 10, height / 2.0, width - 20, refusal.what());
     return;
   }
   canvas.pen = {kPath};

@@ -7,6 +7,7 @@
 #include "base/julian_day.h"
 #include "base/number_text.h"
 #include "base/output.h"
+#include "base/picture_note.h"
 #include "base/resources.h"
 #include "platform/checked.h"
 #include "platform/clock.h"
@@ -141,7 +142,7 @@ void PlanetLoopsPage::PB1P() {
     trail_.add(seen);
   } else {
     canvas.brush = ui::Brush::clear();
-    canvas.textOut(2 * q, h, typed.refusal, ui::Anchor::Center);
+    base::writeNote(canvas, 10, h, 4 * q - 20, typed.refusal);
   }
   drawScaleBar(canvas);
   drawSun(canvas, q, h);

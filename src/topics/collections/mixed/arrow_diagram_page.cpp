@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/drawing.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/term_tools.h"
@@ -67,7 +68,12 @@ void ArrowDiagramPage::pdeinlesen() {
   for (int row = 1; row <= kRows; ++row) {
     const std::optional<double> x = cellValue(SG1.cell(0, row), row, "x");
     if (!x) continue;
-    pairs.emplace_back(*x, cellValue(SG1.cell(1, row), row, "y").value_or(0));
+    std::optional<double> y = cellValue(SG1.cell(1, row), row, "y");
+    if (!y) {
+      y = 0;  // an x without its y goes to 0, which the grid then shows
+      SG1.setCell(1, row, "0");
+    }
+    pairs.emplace_back(*x, *y);
   }
   relation_ = relationOf(pairs);
 }
@@ -94,7 +100,7 @@ void ArrowDiagramPage::S10C() {
 
 void ArrowDiagramPage::D27C() {
   const std::string term = platform::toUpper(E14.text());
-  if (platform::trim(term).empty()) return;
+  if (platform::trim(term).empty()) base::readTerm(E14);  // names the empty field
   if (const base::TermCheck check = base::checkTerm(term); !check.ok()) throw platform::Error(check.error);
   std::vector<std::string> values;
   for (int row = 1; row <= kRows; ++row) {

@@ -43,7 +43,8 @@ class ArrowDiagramPage : public CollectionPage {
   ui::Grid SG1{P32, {.columns = 2, .rows = 21, .fixedRows = 1}, ui::editable() | ui::grow() | ui::name("Wertepaare")};
   ui::Button D9{P32, "Darstellung", [this] { D9C(); }};
   ui::Label L29{P32, "mit Y = f(X) ="};
-  ui::Edit E14{P32, "", "X^2", {}, ui::upperCase() | ui::name("Y = f(X)")};
+  ui::Edit E14{
+      P32, "", "X^2", {}, ui::upperCase() | ui::name("Y = f(X)") | ui::takesTerm() | ui::messageName("Y = f(X)")};
   ui::Button D27{P32, "Y-Werte berechnen", [this] { D27C(); }};
   ui::Label L30{P32, "Punkte können mit der\nMaus verschoben werden", ui::textColor(ui::theme::kMutedText)};
   ui::PaintBox PB10{*this, [this] { PB10Paintwmf(PB10.canvas(), PB10.width(), PB10.height()); },

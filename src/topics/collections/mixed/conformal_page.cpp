@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/output.h"
+#include "base/picture_note.h"
 #include "numbers/bignum/complex_term.h"
+#include "platform/error.h"
+#include "platform/text.h"
 #include "platform/ui/canvas.h"
 #include "topics/collections/mixed/mixed_window.h"
 
@@ -38,7 +42,7 @@ ConformalPage::ConformalPage(base::PageWindow& window)
     return [this, left, right, command] { ((RG3.index() == 1 ? right : left).*command)(); };
   };
   window.setOutput({chosen(&base::Output::print), chosen(&base::Output::copy), chosen(&base::Output::save)});
-  onEnter = [this] { D24C(); };
+  onEnter = [this] { show(); };
   onRepaint = [this] { PB13.invalidate(); };
   figure_.setColumns(3);
   CL1.setChecked(kPointItem, true);
@@ -58,6 +62,20 @@ std::string ConformalPage::term() const {
   std::string text = E18.text();
   numbers::komplextermvorbereiten(text);
   return text;
+}
+
+std::string ConformalPage::termProblem() const {
+  if (platform::trim(E18.text()).empty()) return "Bitte geben Sie bei F(Z) einen Term ein.";
+  numbers::komplexfehler = numbers::kKomplexGueltig;
+  numbers::komplextermwert(term(), Complex(0.5, 0.25));
+  const bool malformed = numbers::komplexfehler == numbers::kKomplexFehlerhaft;
+  numbers::komplexfehler = numbers::kKomplexGueltig;
+  return malformed ? base::quoted(E18.text()) + " ist für F(Z) kein lesbarer Term." : "";
+}
+
+void ConformalPage::show() {
+  D24C();
+  if (const std::string problem = termProblem(); !problem.empty()) throw platform::ConversionError(problem);
 }
 
 std::optional<Complex> ConformalPage::image(Complex z) const {
@@ -88,6 +106,12 @@ void ConformalPage::PB12Paintwmf(ui::Canvas& canvas, int width, int height) cons
 void ConformalPage::PB13Paintwmf(ui::Canvas& canvas, int width, int height) const {
   const PlaneGeometry own(width, height);
   prepare(canvas);
+  if (const std::string problem = termProblem(); !problem.empty()) {
+    // No image of a function nobody typed; the sentence says what to mend.
+    canvas.font.color = ui::kRed;
+    base::writeNote(canvas, 10, 10, width - 20, problem);
+    return;
+  }
   term_ = term();
   const double dx = Rx13.value() / 10.0;
   const Complex zP = sourceNumber(konformpunkt, own);

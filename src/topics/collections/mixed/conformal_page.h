@@ -20,8 +20,10 @@ class ConformalPage : public CollectionPage {
   void PB13Paintwmf(ui::Canvas& canvas, int width, int height) const;
 
  private:
-  void D24C();  ///< Both planes anew.
-  void D25C();  ///< Simulation on and off.
+  void D24C();                      ///< Both planes anew.
+  void show();                      ///< Both planes anew, and a message for a function that is empty or unreadable.
+  std::string termProblem() const;  ///< Why F(Z) gives no function, or nothing.
+  void D25C();                      ///< Simulation on and off.
   void Timer5Timer();
   void PB12MD(const ui::MouseEvent& event);
   void PB12MM(const ui::MouseEvent& event);
@@ -40,8 +42,8 @@ class ConformalPage : public CollectionPage {
   ui::Row bar_{P34, ui::spacing(10)};
   ui::Column P47{bar_};
   ui::Row function_{P47};
-  ui::Edit E18{function_, "F(Z) =", "SIN(Z)", {}, ui::upperCase() | ui::width(140)};
-  ui::Button D24{function_, "Darstellung", [this] { D24C(); }};
+  ui::Edit E18{function_, "F(Z) =", "SIN(Z)", {}, ui::upperCase() | ui::width(140) | ui::takesTerm()};
+  ui::Button D24{function_, "Darstellung", [this] { show(); }};
   ui::RadioGroup figure_{P47,
                          "",
                          {"Halbkreis", "Kreis", "Quadrat", "Figur", "Figur 2", "Figur 3"},

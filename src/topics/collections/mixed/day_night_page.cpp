@@ -9,6 +9,7 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
+#include "base/picture_note.h"
 #include "base/resources.h"
 #include "base/text_routines.h"
 #include "platform/clock.h"
@@ -162,7 +163,7 @@ void DayNightPage::pb2Paint(ui::Canvas& canvas, int width, int height) {
     canvas.font.size = 12;
     canvas.font.color = ui::kRed;
     canvas.brush = ui::Brush(ui::kWhite);
-    canvas.textOut(width / 2, 10, error, ui::Anchor::Top);
+    base::writeNote(canvas, 10, 10, width - 20, error);
     return;
   }
   int hour = time.hour;

@@ -7,6 +7,7 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
+#include "base/picture_note.h"
 #include "platform/error.h"
 #include "platform/ui/canvas.h"
 #include "terms/term.h"
@@ -74,7 +75,7 @@ void PolarCurvePage::PB6Paintwmf(ui::Canvas& canvas, int width, int height) cons
     in = inputs();
   } catch (const platform::Error& problem) {
     canvas.font.color = ui::kRed;
-    canvas.textOut(10, 10, problem.what());
+    base::writeNote(canvas, 10, 10, width - 20, problem.what());
     return;
   }
   terms::termspeicher.P = in.p;

@@ -6,6 +6,7 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
+#include "base/picture_note.h"
 #include "platform/error.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -51,7 +52,7 @@ void QuipuPage::PB1P() {
     L13.setCaption("-");
     L15.setCaption("-");
     canvas.font.color = ui::kRed;
-    canvas.textOut(10, 10, refusal.what());
+    base::writeNote(canvas, 10, 10, PB1.width() - 20, refusal.what());
     return;
   }
   const QuipuSum sum = quipuSum(values);

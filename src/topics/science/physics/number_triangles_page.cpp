@@ -5,6 +5,7 @@
 
 #include "base/field_reading.h"
 #include "base/output.h"
+#include "base/picture_note.h"
 #include "base/standard_colors.h"
 #include "platform/text.h"
 #include "platform/ui/canvas.h"
@@ -55,7 +56,7 @@ void NumberTrianglesPage::PB8P() {
                                               : base::FieldReading{};
   if (!p.taken() || !q.taken()) {
     canvas.font.color = ui::kRed;
-    canvas.textOut(10, 10, p.taken() ? q.refusal : p.refusal);
+    base::writeNote(canvas, 10, 10, W - 20, p.taken() ? q.refusal : p.refusal);
     return;
   }
   const auto triangle = numberTriangle(static_cast<NumberTriangle>(t), S + n, m, p.whole, q.whole);

@@ -5,6 +5,7 @@
 
 #include "base/field_reading.h"
 #include "base/output.h"
+#include "base/picture_note.h"
 #include "base/resources.h"
 #include "platform/text.h"
 #include "platform/ui/canvas.h"
@@ -106,7 +107,7 @@ void RomanAbacusPage::PB7P() {
     // No beads for a number nobody typed; the field keeps the text so that it can be mended.
     canvas.font = {.name = "Verdana", .size = 9, .color = kDigit, .bold = true};
     canvas.brush = ui::Brush::clear();
-    canvas.textOut(x0 + kFrameWidth / 2.0, y0 + kFrameHeight / 2.0, refusal_, ui::Anchor::Center);
+    base::writeNote(canvas, x0 + 60, y0 + kFrameHeight / 2.0 - 20, kFrameWidth - 120, refusal_);
     E1.setText("");
     return;
   }

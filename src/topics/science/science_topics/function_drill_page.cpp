@@ -1,5 +1,6 @@
 #include "topics/science/science_topics/function_drill_page.h"
 
+#include "base/field_reading.h"
 #include "base/output.h"
 #include "base/plot_list.h"
 #include "base/resources.h"
@@ -70,6 +71,7 @@ void FunctionDrillPage::D6C() {
 
 void FunctionDrillPage::D7C() {
   if (D6.enabled()) return;
+  base::readTerm(E23);  // an empty or unreadable answer is named, and costs no question
   const std::string answer = E23.text();
   const bool right = answerMatches(answer, task_.zielterm, platform::randomSource());
   if (right) ++richtigzahl;

@@ -51,7 +51,8 @@ class FunctionDrillPage : public PlotPage {
   /// The answer below the plot.
   ui::Row P35{*this, ui::dockBottom() | ui::alignCenter()};
   ui::Label L54{P35, "Funktion  Y ="};
-  ui::Edit E23{P35, "", "", ui::upperCase() | ui::width(300) | ui::name("Funktion")};
+  ui::Edit E23{P35, "", "",
+               ui::upperCase() | ui::width(300) | ui::name("Funktion") | ui::takesTerm() | ui::messageName("Funktion")};
   ui::PaintBox pb15{*this, [this] { drawPlot(pb15.canvas()); }, ui::dockClient() | ui::name("Graph")};
 };
 

@@ -76,6 +76,17 @@ TEST(LyapunovWindow, RangesAreBoundedAndPresetsFillTheFields) {
   driver.click("Start");
   EXPECT_NE(driver.message().find("Folge"), std::string::npos);
   driver.click("OK");
+  driver.set("Folge", "ab");
+  // A range that is no number is named, and no map of the last one is left to start.
+  driver.set("a von", "abc");
+  driver.click("Start");
+  EXPECT_EQ(driver.message(), "„abc“ ist für a von keine Zahl.");
+  driver.click("OK");
+  EXPECT_FALSE(driver.info("Start").enabled);
+  EXPECT_EQ(driver.info("Berechnung").content, "");
+  driver.set("a von", "3,5");
+  driver.click("Zurücksetzen");
+  EXPECT_TRUE(driver.info("Start").enabled);
 }
 
 }  // namespace

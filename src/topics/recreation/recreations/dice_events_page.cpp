@@ -78,7 +78,7 @@ void DiceEventsPage::PB4Paintwmf(ui::Canvas& canvas) {
     // The picture follows every keystroke, so a sum that is no whole number is named in it.
     canvas.clear();
     canvas.font = {.name = "Verdana", .size = 12, .color = {192, 0, 0}};
-    canvas.textOut(10, 10, typed.refusal);
+    canvas.textBlock({10, 10}, canvas.width() - 20, typed.refusal);
     showCounts();
     return;
   }

@@ -80,7 +80,7 @@ void DivisorDiagramsPage::drawPicture(ui::Canvas& canvas) {
   if (!n) {
     // The picture is drawn at every repaint, so the refusal is written into it rather than into a message box.
     canvas.font.color = {192, 0, 0};
-    canvas.textOut(10, 10, refusal_);
+    canvas.textBlock({10, 10}, canvas.width() - 20, refusal_);
     return;
   }
   if (R11.checked()) {

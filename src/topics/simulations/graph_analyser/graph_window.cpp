@@ -164,7 +164,7 @@ void TFGraf::komplett(ui::Canvas& canvas) {
   if (const std::optional<std::string> refusal = refusedField()) {
     ergebnisliste = {*refusal};
     canvas.font = {.name = "Verdana", .size = 10, .color = {192, 0, 0}};
-    canvas.textOut(10, 10, *refusal);
+    canvas.textBlock({10, 10}, canvas.width() - 20, *refusal);
     return;
   }
   const Zeichenauftrag a = auftrag();

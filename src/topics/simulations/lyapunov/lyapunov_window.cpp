@@ -106,7 +106,12 @@ void TFLyapunov::neuekarte() {
   karte.reset();
   IM2.clear();
   Im1.clear();
+  D3.setCaption("Start");
   D3.setEnabled(false);
+  D1.setEnabled(false);
+  D2.setEnabled(true);  // to take the ranges once they are mended
+  L12.setCaption("0");
+  L13.setCaption("?");
   LyapunovMap::Range a{parameter(Ed6), parameter(Ed5)}, b{parameter(Ed9), parameter(Ed7)};
   if (a.to <= a.from) a = {3.46, 4.0};
   if (b.to <= b.from) b = {2.52, 3.65};
@@ -116,12 +121,8 @@ void TFLyapunov::neuekarte() {
   Ed7.setText(base::zahlzutext(b.to, 1, 6));
   const ui::Size size = kSizes.at(static_cast<std::size_t>(std::max(CB1.index(), 0)));
   karte = std::make_unique<LyapunovMap>(size.width, size.height, a, b, platform::toLower(Ed3.text()));
-  D3.setCaption("Start");
   D3.setEnabled(true);
-  D1.setEnabled(false);
   D2.setEnabled(false);
-  L12.setCaption("0");
-  L13.setCaption("?");
   farbenuebernehmen();
   IM2.setPicture(karte->farbbild());
 }

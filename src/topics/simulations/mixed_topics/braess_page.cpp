@@ -71,7 +71,7 @@ std::optional<BraessNetwork> BraessPage::readNetwork() {
     const base::FieldReading reading = base::readFieldText(field.text(), field.fieldRule(), base::fieldName(field));
     if (!reading.taken()) {
       PB4.canvas().font = ui::Font{.name = "Verdana", .size = 12, .color = ui::Color{192, 0, 0}};
-      PB4.canvas().textOut(20, 20, reading.refusal);
+      PB4.canvas().textBlock({20, 20}, PB4.width() - 40, reading.refusal);
     }
     return reading;
   };

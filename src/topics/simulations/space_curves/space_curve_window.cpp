@@ -175,7 +175,7 @@ void Tf11bezier::drawBezierCurves(ui::Canvas& canvas, ui::Vec2 centre) {
     const base::FieldReading reading = base::readFieldText(field->text(), field->fieldRule(), base::fieldName(*field));
     if (!reading.taken()) {
       canvas.font.color = {192, 0, 0};
-      canvas.textOut(10, 10, reading.refusal);
+      canvas.textBlock({10, 10}, canvas.width() - 20, reading.refusal);
       return;
     }
     bounds[field == &E1 ? 0 : 1] = reading.value;

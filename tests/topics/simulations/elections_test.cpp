@@ -188,6 +188,11 @@ TEST_F(ElectionsWindow, TypedVotesAreComputedAndBadOnesRefused) {
     driver.click("OK");
     EXPECT_EQ(page().allocation().dHondt[0], 1);
   }
+  driver.set("Anzahl der zu vergebenden Mandate", "");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Bitte geben Sie bei Anzahl der zu vergebenden Mandate eine ganze Zahl ein.");
+  driver.click("OK");
+  EXPECT_EQ(dynamic_cast<ui::Grid&>(*driver.info("Wahlergebnis").control).cell(3, 1), "");  // no seats stay
 }
 
 TEST_F(ElectionsWindow, AnElectionFileRoundTripsAndADamagedOneChangesNothing) {

@@ -136,11 +136,14 @@ TEST_F(StoichiometryWindow, StartsBalancedAndComputesTheMassesOfAGivenOne) {
   EXPECT_EQ(platform::replaceAll(driver.text("Ergebnis 1"), ",", "."), "4.03 g");
   EXPECT_EQ(driver.text("Ergebnis 2"), "32 g");
   EXPECT_EQ(platform::replaceAll(driver.text("Ergebnis 5"), ",", "."), "36.03 g");
-  driver.set("Eingabewert 1", "abc");
-  driver.key("Enter");
-  EXPECT_EQ(driver.message(), "„abc“ ist für Eingabewert 1 keine Zahl.");
-  driver.click("OK");
-  EXPECT_EQ(driver.text("Ergebnis 2"), "");  // no mass of the last calculation stays
+  for (const auto& [text, message] : {std::pair{"abc", "„abc“ ist für Eingabewert 1 keine Zahl."},
+                                      {"1e308", "Eingabewert 1: erlaubt sind Werte von 0 bis 10^15."}}) {
+    driver.set("Eingabewert 1", text);
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Ergebnis 2"), "");  // no mass of the last calculation stays
+  }
 }
 
 TEST_F(StoichiometryWindow, ListsFillTheActiveRowAndEquationsAreStoredAndDeleted) {

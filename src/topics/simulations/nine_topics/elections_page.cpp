@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/resources.h"
@@ -149,47 +150,45 @@ std::optional<std::vector<std::int64_t>> ElectionsPage::readVotes() {
 }
 
 void ElectionsPage::Ds19C() {
-  const std::string seatText = platform::trim(E39.text());
-  if (!seatText.empty()) {
-    const std::optional<std::int64_t> seats = platform::parseInt64(seatText);
-    // Fewer than one seat gives one, and the field says so.
-    const std::int64_t n = std::max<std::int64_t>(seats.value_or(1), 1);
-    if (seats && *seats < 1) E39.setText("1");
-    const std::optional<std::vector<std::int64_t>> votes = seats ? readVotes() : std::nullopt;
-    if (!seats) {
-      ui::showMessage("Die Anzahl der zu vergebenden Mandate ist keine ganze Zahl: „" +
-                      platform::characters(seatText, 0, 40) + "“.");
-    } else if (n > kMostSeats) {
-      ui::showMessage("Bitte höchstens " + std::to_string(kMostSeats) + " Mandate vergeben.");
-    } else if (votes) {
-      std::vector<std::string> names;
-      for (int row = 1; row <= kParties; ++row) names.push_back(partyName(row));
-      allocation_ = allocateSeats({.votes = *votes,
-                                   .names = std::move(names),
-                                   .seats = n,
-                                   .threshold = static_cast<double>(tb2.value()),
-                                   .eligible = wahlberechtigte,
-                                   .countNonVoters = CB1.checked()});
-      std::int64_t cast = 0;
-      for (const std::int64_t v : *votes) cast += v;
-      L36.setCaption("Gesamtstimmen: " + std::to_string(cast));
-      L30.setCaption("Wahlberechtigte: " + (wahlberechtigte > 0 ? std::to_string(wahlberechtigte) : "-"));
-      L32.setCaption(wahlberechtigte > 0 && nichtwaehler > 0
-                         ? "Nichtwähler: " + std::to_string(nichtwaehler) + " = " +
-                               base::zahlzutext2(100.0 * nichtwaehler / wahlberechtigte) + " %"
-                         : "Nichtwähler: -");
-      if (allocation_.total > 0) {
-        for (int row = 1; row <= kParties; ++row) {
-          const bool named = !partyName(row).empty();
-          SG1.setCell(2, row, named ? base::zahlzutext(100 * allocation_.shares[row - 1], 1, 4) : "");
-        }
-        L37.setCaption("Stimmen unter Hürde: " + std::to_string(allocation_.belowThreshold) + " = " +
-                       base::zahlzutext2(100.0 * allocation_.belowThreshold / allocation_.total) + " %");
-        showSeats(3, allocation_.dHondt, n);
-        showSeats(4, allocation_.hareNiemeyer, n);
-        showSeats(5, allocation_.hagenbachBischoff, n);
-        showSeats(6, allocation_.automatic, allocation_.automaticSum);
+  // A refused entry leaves no shares or seats of the last calculation in the table.
+  for (int row = 1; row <= kParties; ++row) {
+    for (int column = 2; column <= 6; ++column) SG1.setCell(column, row, "");
+  }
+  const std::int64_t typed = base::readWholeNumber(E39);
+  // Fewer than one seat gives one, and the field says so.
+  const std::int64_t n = std::max<std::int64_t>(typed, 1);
+  if (typed < 1) E39.setText("1");
+  if (n > kMostSeats)
+    throw platform::ConversionError("Bitte höchstens " + std::to_string(kMostSeats) + " Mandate vergeben.");
+  const std::optional<std::vector<std::int64_t>> votes = readVotes();
+  if (votes) {
+    std::vector<std::string> names;
+    for (int row = 1; row <= kParties; ++row) names.push_back(partyName(row));
+    allocation_ = allocateSeats({.votes = *votes,
+                                 .names = std::move(names),
+                                 .seats = n,
+                                 .threshold = static_cast<double>(tb2.value()),
+                                 .eligible = wahlberechtigte,
+                                 .countNonVoters = CB1.checked()});
+    std::int64_t cast = 0;
+    for (const std::int64_t v : *votes) cast += v;
+    L36.setCaption("Gesamtstimmen: " + std::to_string(cast));
+    L30.setCaption("Wahlberechtigte: " + (wahlberechtigte > 0 ? std::to_string(wahlberechtigte) : "-"));
+    L32.setCaption(wahlberechtigte > 0 && nichtwaehler > 0
+                       ? "Nichtwähler: " + std::to_string(nichtwaehler) + " = " +
+                             base::zahlzutext2(100.0 * nichtwaehler / wahlberechtigte) + " %"
+                       : "Nichtwähler: -");
+    if (allocation_.total > 0) {
+      for (int row = 1; row <= kParties; ++row) {
+        const bool named = !partyName(row).empty();
+        SG1.setCell(2, row, named ? base::zahlzutext(100 * allocation_.shares[row - 1], 1, 4) : "");
       }
+      L37.setCaption("Stimmen unter Hürde: " + std::to_string(allocation_.belowThreshold) + " = " +
+                     base::zahlzutext2(100.0 * allocation_.belowThreshold / allocation_.total) + " %");
+      showSeats(3, allocation_.dHondt, n);
+      showSeats(4, allocation_.hareNiemeyer, n);
+      showSeats(5, allocation_.hagenbachBischoff, n);
+      showSeats(6, allocation_.automatic, allocation_.automaticSum);
     }
   }
   std::vector<std::string> names;

@@ -50,7 +50,7 @@ class ElectionsPage : public base::Page {
   ui::Panel top_{*this, ui::dockTop()};
   ui::Heading L91{top_, "Ermittlung der Mandatsverteilung nach einer Wahl"};
   ui::Row settings_{top_};
-  ui::Edit E39{settings_, "Anzahl der zu vergebenden Mandate", "500", ui::width(80)};
+  ui::Edit E39{settings_, "Anzahl der zu vergebenden Mandate", "500", ui::width(80) | ui::takesWholeNumber()};
   ui::SpinEdit tb2{settings_, "% Hürde", {0, 10, 5}, {}, ui::width(70)};
   ui::CheckBox CB2{settings_, "nur Wahlen ab 1945", true, [this] { CB2C(); }};
   ui::Row choice_{top_};

@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* kReactionFile = "mreak.c00";
 constexpr int kBlockLines = 1 + 2 * kSubstanceRows;  // "[" and the name, then name and formula of each row
+/// A given mass in grams: a billion tonnes, so that every mass of the reaction stays a plain number.
+constexpr double kLargestMass = 1e15;
 
 /// A block begins with its "[" line and nothing else does, so that the file reads back as it was written.
 std::string checkReactionLine(std::size_t index, const std::string& line) {
@@ -61,7 +63,7 @@ StoichiometryPage::Row::Row(ui::Container& table, int number, StoichiometryPage&
       mass(table, "", ui::width(100) | ui::alignRight() | ui::name("Molare Masse " + std::to_string(number + 1))),
       givenCell(table, ui::size(100, 26) | ui::padding(0)),
       given(givenCell, "", "",
-            ui::width(100) | ui::name("Eingabewert " + std::to_string(number + 1)) | ui::takesNumber(0) |
+            ui::width(100) | ui::name("Eingabewert " + std::to_string(number + 1)) | ui::takesNumber(0, kLargestMass) |
                 ui::mayBeEmpty() | ui::messageName("Eingabewert " + std::to_string(number + 1))),
       result(table, "",
              ui::width(130) | ui::alignRight() | ui::bold() | ui::name("Ergebnis " + std::to_string(number + 1))) {}

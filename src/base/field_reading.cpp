@@ -62,8 +62,24 @@ std::optional<Outcome> plainNumber(std::string_view text) {
   return Outcome{Verdict::Value, negative ? -magnitude : magnitude};
 }
 
+bool isNumberCharacter(char c) { return platform::isDigit(c) || c == '.' || c == ','; }
+
+/// Whether a term would read the text as another number than the one typed: "1/" as 1, since a term ignores an
+/// operator at its end, or "6 75 3" as 6753, since it ignores blanks.
+bool readOtherwiseAsTerm(std::string_view text) {
+  constexpr std::string_view kOperators = "+-*/^%~\\&#<>;";
+  if (!text.empty() && (kOperators.find(text.back()) != text.npos || text.ends_with("·"))) return true;
+  for (std::size_t blank = text.find(' '); blank != text.npos; blank = text.find(' ', blank + 1)) {
+    const std::size_t next = text.find_first_not_of(' ', blank);
+    if (blank > 0 && next != text.npos && isNumberCharacter(text[blank - 1]) && isNumberCharacter(text[next]))
+      return true;
+  }
+  return false;
+}
+
 /// A term without x, such as "2*PI" or "1/3"; tried as typed and with its commas as points.
 Outcome constantTerm(const std::string& upper) {
+  if (readOtherwiseAsTerm(upper)) return {Verdict::NoNumber};
   for (const std::string& candidate : {upper, kommazupunkt(upper)}) {
     const terms::Term term(candidate);
     const terms::TermValue at1 = term.evaluate(1), at2 = term.evaluate(2);

@@ -47,10 +47,10 @@ FILTER   pieces of names, or numbers, with | between them: 'Kreis|demo:3,10-20|c
 using Words = platform::Lines;
 
 /// Removes "--name NUMBER" from the words and returns the number.
-int takeOption(Words& words, std::string_view name, int fallback) {
+std::int64_t takeOption(Words& words, std::string_view name, std::int64_t fallback) {
   const auto option = std::ranges::find(words, name);
   if (words.end() - option < 2) return fallback;
-  const int value = platform::toInt(option[1]);
+  const std::int64_t value = platform::toInt64(option[1]);
   words.erase(option, option + 2);
   return value;
 }
@@ -136,16 +136,16 @@ bool openSubject(Words& words) {
 }
 
 bool writeGallery(Words& words) {
-  const int jobs = takeOption(words, "--jobs", 0);
+  const int jobs = static_cast<int>(takeOption(words, "--jobs", 0));
   const ui::Size size = takeSize(words);
   return makeGallery(filtered(words, 1), words.at(0), jobs, size);
 }
 
 bool runSweep(Words& words) {
   SweepOptions options;
-  options.seed = takeOption(words, "--seed", 1);
-  options.steps = takeOption(words, "--steps", options.steps);
-  options.jobs = takeOption(words, "--jobs", 0);
+  options.seed = static_cast<std::uint64_t>(takeOption(words, "--seed", 1));
+  options.steps = static_cast<int>(takeOption(words, "--steps", options.steps));
+  options.jobs = static_cast<int>(takeOption(words, "--jobs", 0));
   options.damagedFiles = std::erase(words, "--damaged-files") > 0;
   options.typedNumbers = std::erase(words, "--typed-numbers") > 0;
   const std::vector<Subject> subjects = filtered(words, 0);

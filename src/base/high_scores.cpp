@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "base/launch.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/ini_file.h"
@@ -35,7 +36,22 @@ struct Entry {
   std::string line() const { return punkte > 0 ? fmt::format(" {:06}\t{}\t{}", punkte, time, player) : " 000000\t"; }
 };
 
+constexpr int kHelpContext = 952;
+
 std::string scoreFile() { return nutzerordner + "spiele.ini"; }
+
+/// Longer names would make the list scroll sideways, and 25 ranks of every game would fill the file beyond what it
+/// may hold.
+constexpr int kLongestName = 40;
+
+/// The name as an entry keeps it: on one line, without the tab that separates the fields of a rank, and cut to its
+/// first 40 characters.
+std::string playerName(std::string_view typed) {
+  std::string name = platform::characters(typed, 0, kLongestName);
+  std::ranges::replace_if(
+      name, [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  return name;
+}
 
 /// The ranks of a game as the file holds them, and the numbers of those that it cannot read.
 struct Ranks {
@@ -90,10 +106,12 @@ class TBestenliste : public ui::Form {
     setMinimumSize({520, 320});
     LB1.setHeader("Rang\tPunkte\tDatum\tSpieler");
     LB1.setTabStops({52, 136, 300});
+    E1.setMaxLength(kLongestName);
     enter(score);
     showEntries();
     addShortcut("Enter", [this] { close(); });
     addShortcut("Esc", [this] { close(); });
+    addShortcut("F1", [] { hilfeaufrufen(kHelpContext); });
   }
 
   const std::vector<Entry>& entries() const { return entries_; }
@@ -113,7 +131,8 @@ class TBestenliste : public ui::Form {
 
   ui::SidePanel controls_{*this, ui::dockBottom()};
   ui::Row name_{controls_};
-  ui::Edit E1{name_, "Spielername", spielername, [this] { spielername = E1.text(); }, ui::grow()};
+  ui::Edit E1{name_, "Spielername", spielername, [this] { spielername = playerName(E1.text()); },
+              ui::grow() | ui::takesText()};
   ui::Button D3{name_, "Spielername übernehmen", [this] { takePlayerName(); }};
   ui::Row buttons_{controls_};
   ui::Button D2{buttons_, "Löschen", [this] { deleteEntries(); }};
@@ -135,7 +154,9 @@ void TBestenliste::enter(int score) {
 
 void TBestenliste::showEntries() {
   LB1.clear();
-  for (const Entry& entry : entries_) {
+  for (Entry entry : entries_) {
+    // A longer name from a file written before names were cut stays there, but is shown cut.
+    if (platform::characterCount(entry.player) > kLongestName) entry.player = playerName(entry.player) + "…";
     LB1.add(fmt::format("{}\t{}", LB1.count() + 1, entry.line().substr(1)));
     if (entry.punkte == 0) LB1.setItemColor(LB1.count() - 1, ui::theme::kMutedText);
   }
@@ -161,6 +182,7 @@ void TBestenliste::deleteEntries() {
 
 void showHighScores() {
   if (spielname.empty()) spielname = "Mathe";
+  spielername = playerName(spielername);  // as a game's own name field left it
   const std::string game = spielname;
   Ranks ranks = loadRanks(game);
   reportDamage(game, ranks.damaged);

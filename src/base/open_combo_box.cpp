@@ -13,7 +13,7 @@ OpenComboBox::OpenComboBox(ui::Container& parent, std::string_view caption, ui::
           [this] {
             if (!quiet_ && this->onChange) this->onChange();
           },
-          ui::upperCase()),
+          ui::upperCase() | ui::takesTerm()),
       list_(
           *this, "", {}, [this] { chosen(); }, ui::name(std::string(caption) + " (Liste)")) {}
 

@@ -32,7 +32,7 @@ class TForm33 : public ui::Form {
   MarginFields margins_{settings_, [this] { PB1.invalidate(); }};
   ui::Spacer aboveFonts_{settings_, 2};
   ui::Heading L11{settings_, "Schriftart"};
-  ui::ComboBox C1{settings_, "Druck", ui::fontFamilies(), -1, {}, ui::editable()};
+  ui::ComboBox C1{settings_, "Druck", ui::fontFamilies(), -1, {}, ui::editable() | ui::takesText()};
   ui::SpinEdit T5{settings_, "Schriftgröße", {5, 16, druckschriftgroesse < 5 ? 9 : druckschriftgroesse}};
   ui::Row choosers_{settings_};
   ui::Button D4{choosers_, "Lexikon", chooseLexiconFont};

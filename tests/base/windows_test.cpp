@@ -228,6 +228,18 @@ TEST_F(Dialogs, SettingsChangeOnlyWhenSaved) {
   }
 }
 
+// The print font is a name, taken as typed, even where it looks like a number or is empty.
+TEST_F(Dialogs, ThePrintFontIsStoredAsTyped) {
+  const Override font(druckschrift, "Verdana");
+  for (const std::string& typed : {std::string(), std::string("abc"), std::string("1/0"), std::string(10'000, '9')}) {
+    driver.run(einstellungenzeigen);
+    driver.set("Druck", typed);
+    driver.click("Änderungen speichern");
+    EXPECT_EQ(driver.messages().size(), 0u);
+    EXPECT_EQ(druckschrift, typed);
+  }
+}
+
 TEST_F(Dialogs, TheLexiconFontSurvivesCancelling) {
   int redraws = 0;
   const Override redraw(onLexiconFontChange, [&redraws] { ++redraws; });
@@ -307,6 +319,29 @@ TEST_F(HighScores, ADamagedLineIsAnEmptyRankAndThePlayerNamesTheNewEntry) {
   driver.key("Enter");
   EXPECT_THAT(stored(1), EndsWith("\tEmmy"));
   EXPECT_THAT(stored(2), StartsWith("000050\theute"));
+}
+
+// A name of ten thousand characters would make each of the 25 ranks of every game as long, until the file grew
+// beyond what may be read; a tab would split the rank into another field.
+TEST_F(HighScores, ANameIsKeptOnOneLineAndCutToFortyCharacters) {
+  const std::string given = "Émilie du Châtelet\t" + platform::replaceAll(std::string(10'000, 'u'), "u", "ü");
+  const std::string kept = "Émilie du Châtelet " + platform::replaceAll(std::string(21, 'u'), "u", "ü");
+  // A file written before names were cut keeps its long name, which the list shows cut.
+  const std::string older = " 000099\theute\t" + std::string(10'000, 'x');
+  platform::writeDataLines(folder.path("spiele.ini"), {"[Mühle]", "1=" + older});
+  play(50, given);
+  EXPECT_EQ(stored(1), platform::trim(older));
+  EXPECT_THAT(stored(2), EndsWith("\t" + kept));
+  EXPECT_EQ(spielername, kept);
+
+  open(60, "Ada");
+  EXPECT_THAT(driver.dump(), HasSubstr("\t" + std::string(40, 'x') + "…\n"));
+  driver.set("Spielername", std::string(10'000, 'y'));
+  EXPECT_EQ(driver.text("Spielername"), std::string(40, 'y'));
+  driver.click("Spielername übernehmen");
+  driver.click("Schließen");
+  EXPECT_THAT(stored(2), EndsWith("\t" + std::string(40, 'y')));
+  EXPECT_THAT(stored(3), EndsWith("\t" + kept));
 }
 
 TEST_F(HighScores, DeletingMayKeepTheBest) {

@@ -192,6 +192,10 @@ TEST_F(NumbersGameWindow, OutputWithoutResultsAndBadInputOnlyTellTheUser) {
     driver.key("Enter");
     EXPECT_EQ(driver.items("Lösungen").size(), 0u);
   }
+  driver.click("Problem lösen");
+  EXPECT_EQ(driver.message(), "Bitte geben Sie bei Zielzahl eine ganze Zahl ein.");
+  driver.key("Enter");
+  EXPECT_EQ(field("Schritt 1 a").text(), "");  // no solution of the last problem stays
 
   driver.set("Ausgangszahlen", 4);
   setNumbers({"1", "2", "3", "4"}, "24");

@@ -83,12 +83,16 @@ void NumbersGamePage::D5C() {
   platform::Random& random = platform::randomSource();
   for (ui::Edit& number : E19) number.setText(std::to_string(random.between(1, 20)));
   E27.setText(std::to_string(random.between(40, 279)));
+  clearSteps();
+  E46Change();
+}
+
+void NumbersGamePage::clearSteps() {
   filling_ = true;
   for (StepFields& step : steps_) {
     for (ui::Edit* field : {&step.first, &step.op, &step.second, &step.result}) field->clear();
   }
   filling_ = false;
-  E46Change();
 }
 
 void NumbersGamePage::E46Change() {
@@ -135,7 +139,9 @@ void NumbersGamePage::D6C() {
 void NumbersGamePage::solve() {
   std::vector<int> numbers;
   int target = 0;
-  LB6.clear();  // a refused problem leaves no solution of the last one
+  // A refused problem leaves no solution of the last one.
+  LB6.clear();
+  clearSteps();
   readProblem(numbers, target, true);
   P26.setCaption("         Alle Lösungen");
   L13.setCaption("0 %");

@@ -36,9 +36,10 @@ class NumbersGamePage : public base::Page {
   void T4C();        ///< Shows as many numbers and steps as `t4` says, and deals a new problem.
   void D5C();        ///< A new problem: numbers 1 to 20, a target from 40 to 279.
   void E46Change();  ///< Checks the steps typed so far.
-  void D6C();        ///< Searches one solution, or stops the search.
-  void D8C();        ///< Lists an expression for every target from "von" to "bis", or stops.
-  void D23C();       ///< Lists every solution, or stops.
+  void clearSteps();
+  void D6C();   ///< Searches one solution, or stops the search.
+  void D8C();   ///< Lists an expression for every target from "von" to "bis", or stops.
+  void D23C();  ///< Lists every solution, or stops.
   /// Whether one of the three searches runs; the others wait until it has ended.
   bool searching() const;
   void solve();

@@ -97,8 +97,11 @@ TEST(PlanetLoops, TheSimulationMovesTheDateAndStopsBeforeTheWindowCloses) {
   driver.key("Esc");
   EXPECT_FALSE(driver.hasRunningTimer());
   EXPECT_EQ(driver.windowCount(), 1);
+  // A date that is none starts no simulation, and says which field is wrong.
   driver.set("Monat", "13");
   driver.click("Simulation");
+  EXPECT_EQ(driver.message(), "Monat: erlaubt sind ganze Zahlen von 1 bis 12.");
+  driver.click("OK");
   driver.tick();
   EXPECT_EQ(driver.text("Monat"), "13");
   EXPECT_FALSE(driver.hasRunningTimer());

@@ -11,6 +11,7 @@
 #include "base/resources.h"
 #include "platform/checked.h"
 #include "platform/clock.h"
+#include "platform/error.h"
 #include "platform/ui/canvas.h"
 #include "topics/collections/coding/coding_window.h"
 
@@ -75,7 +76,7 @@ void label(ui::Canvas& canvas, ui::Point at, std::string_view text) {
 PlanetLoopsPage::PlanetLoopsPage(base::PageWindow& window) : Page(window), objx_(base::textlisteladen("objx")) {
   window.setOutput(base::outputOf(PB1));
   onRepaint = [this] { PB1.invalidate(); };
-  onEnter = [this] { R1C(); };
+  onEnter = [this] { show(); };
   stopComputation = [this] { return stopSimulation(); };
   const platform::DateTime today = platform::now();
   E17.setText(std::to_string(today.day));
@@ -142,7 +143,7 @@ void PlanetLoopsPage::PB1P() {
     trail_.add(seen);
   } else {
     canvas.brush = ui::Brush::clear();
-    base::writeNote(canvas, 10, h, 4 * q - 20, typed.refusal);
+    base::writeNote(canvas, 10, h + 30, 4 * q - 20, typed.refusal);
   }
   drawScaleBar(canvas);
   drawSun(canvas, q, h);
@@ -193,6 +194,11 @@ void PlanetLoopsPage::R1C() {
   PB1.invalidate();
 }
 
+void PlanetLoopsPage::show() {
+  R1C();
+  if (const TypedDate typed = typedDate(); !typed.refusal.empty()) throw platform::ConversionError(typed.refusal);
+}
+
 void PlanetLoopsPage::S8C(int steps) {
   trail_.clear();
   massstab_ = zoomedScale(massstab_, steps);
@@ -206,6 +212,7 @@ void PlanetLoopsPage::TB15Change() {
 
 void PlanetLoopsPage::D10C() {
   if (stopSimulation()) return;
+  show();  // no simulation from a date nobody typed
   trail_.clear();
   D10.setCaption("Stopp");
   Timer1.start(kStepMs);

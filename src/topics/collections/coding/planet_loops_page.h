@@ -27,6 +27,7 @@ class PlanetLoopsPage : public base::Page {
   void D10C();          ///< Starts or stops the simulation.
   void Timer1Timer();   ///< One step of the simulation.
   bool stopSimulation();
+  void show();  ///< Draws anew, and names a date field that is wrong in a message.
   /// The three date fields as typed, or why they name no date.
   struct TypedDate {
     int day = 0, month = 0, year = 0;
@@ -66,7 +67,7 @@ class PlanetLoopsPage : public base::Page {
   ui::RadioButton r3{R4, "Venus", false, [this] { R1C(); }};
   ui::CheckBox CB1{C2, "Sehstrahl", false, [this] { PB1.invalidate(); }};
   ui::Column C3{R1};
-  ui::Button D11{C3, "Darstellung", [this] { R1C(); }, ui::width(120)};
+  ui::Button D11{C3, "Darstellung", [this] { show(); }, ui::width(120)};
   ui::Button D10{C3, "Simulation", [this] { D10C(); }, ui::width(120)};
   ui::Label L10{
       R1,

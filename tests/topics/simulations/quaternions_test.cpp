@@ -114,9 +114,14 @@ TEST(QuaternionPage, ListsTheExampleAtOnceAndRefusesLetters) {
     driver.click("OK");
     EXPECT_THAT(driver.items("Ergebnisse"), testing::IsEmpty());
   }
-  // The largest doubles give results that are numbers or say that there is none.
+  // A part beyond 10^100 is refused; the largest one allowed gives results that are numbers or say there is none.
   driver.set("Q2 c", "1e308");
   driver.key("Enter");
+  EXPECT_EQ(driver.message(), "c von Q2: erlaubt sind Werte von -10^100 bis 10^100.");
+  driver.click("OK");
+  driver.set("Q2 c", "1e100");
+  driver.key("Enter");
+  EXPECT_FALSE(driver.items("Ergebnisse").empty());
   for (const std::string& line : driver.items("Ergebnisse")) {
     EXPECT_EQ(line.find("nan"), std::string::npos) << line;
     EXPECT_EQ(line.find("inf"), std::string::npos) << line;

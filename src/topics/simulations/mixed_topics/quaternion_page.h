@@ -20,7 +20,9 @@ class QuaternionPage : public base::Page {
   explicit QuaternionPage(base::PageWindow& window);
 
  private:
-  /// Reads both quaternions and fills the result list; a field that holds no number is named and nothing changes.
+  /// A part as large as this keeps the products, squares and norms of the list within the doubles.
+  static constexpr double kLargestPart = 1e100;
+  /// Reads both quaternions and fills the result list; a field that holds no number is named and the list is cleared.
   void D8C();
   /// The four parts a + b·i + c·j + d·k, or a refusal naming the part.
   TQuaternion readQuaternion(const std::array<ui::Edit*, 4>& fields);
@@ -29,23 +31,39 @@ class QuaternionPage : public base::Page {
   ui::Heading heading_{P22, "Quaternionen"};
   ui::Row row1_{P22};
   ui::Label l1_{row1_, "Q1 = "};
-  ui::Edit eq1{row1_, "", "1", ui::width(50) | ui::name("Q1 a") | ui::takesNumber() | ui::messageName("a von Q1")};
+  ui::Edit eq1{
+      row1_, "", "1",
+      ui::width(50) | ui::name("Q1 a") | ui::takesNumber(-kLargestPart, kLargestPart) | ui::messageName("a von Q1")};
   ui::Label l2_{row1_, "+"};
-  ui::Edit eq2{row1_, "", "-2", ui::width(50) | ui::name("Q1 b") | ui::takesNumber() | ui::messageName("b von Q1")};
+  ui::Edit eq2{
+      row1_, "", "-2",
+      ui::width(50) | ui::name("Q1 b") | ui::takesNumber(-kLargestPart, kLargestPart) | ui::messageName("b von Q1")};
   ui::Label l3_{row1_, "·i +"};
-  ui::Edit eq3{row1_, "", "-1", ui::width(50) | ui::name("Q1 c") | ui::takesNumber() | ui::messageName("c von Q1")};
+  ui::Edit eq3{
+      row1_, "", "-1",
+      ui::width(50) | ui::name("Q1 c") | ui::takesNumber(-kLargestPart, kLargestPart) | ui::messageName("c von Q1")};
   ui::Label l4_{row1_, "·j +"};
-  ui::Edit eq4{row1_, "", "4", ui::width(50) | ui::name("Q1 d") | ui::takesNumber() | ui::messageName("d von Q1")};
+  ui::Edit eq4{
+      row1_, "", "4",
+      ui::width(50) | ui::name("Q1 d") | ui::takesNumber(-kLargestPart, kLargestPart) | ui::messageName("d von Q1")};
   ui::Label l5_{row1_, "·k"};
   ui::Row row2_{P22};
   ui::Label l6_{row2_, "Q2 = "};
-  ui::Edit eq5{row2_, "", "3", ui::width(50) | ui::name("Q2 a") | ui::takesNumber() | ui::messageName("a von Q2")};
+  ui::Edit eq5{
+      row2_, "", "3",
+      ui::width(50) | ui::name("Q2 a") | ui::takesNumber(-kLargestPart, kLargestPart) | ui::messageName("a von Q2")};
   ui::Label l7_{row2_, "+"};
-  ui::Edit eq6{row2_, "", "1", ui::width(50) | ui::name("Q2 b") | ui::takesNumber() | ui::messageName("b von Q2")};
+  ui::Edit eq6{
+      row2_, "", "1",
+      ui::width(50) | ui::name("Q2 b") | ui::takesNumber(-kLargestPart, kLargestPart) | ui::messageName("b von Q2")};
   ui::Label l8_{row2_, "·i +"};
-  ui::Edit eq7{row2_, "", "-1", ui::width(50) | ui::name("Q2 c") | ui::takesNumber() | ui::messageName("c von Q2")};
+  ui::Edit eq7{
+      row2_, "", "-1",
+      ui::width(50) | ui::name("Q2 c") | ui::takesNumber(-kLargestPart, kLargestPart) | ui::messageName("c von Q2")};
   ui::Label l9_{row2_, "·j +"};
-  ui::Edit eq8{row2_, "", "1", ui::width(50) | ui::name("Q2 d") | ui::takesNumber() | ui::messageName("d von Q2")};
+  ui::Edit eq8{
+      row2_, "", "1",
+      ui::width(50) | ui::name("Q2 d") | ui::takesNumber(-kLargestPart, kLargestPart) | ui::messageName("d von Q2")};
   ui::Label l10_{row2_, "·k"};
   ui::DefaultButton D8{P22, "Berechnung", [this] { D8C(); }};
   ui::Label Me1{P22,

@@ -30,7 +30,7 @@ class BookCipherPage : public base::Page {
   ui::Label L2{R1, "  Verfahren"};
   ui::RadioButton R4{R1, "Augustus-Verfahren", true};
   ui::RadioButton R2{R1, "Bacon-Chiffre", false};
-  ui::Memo aom1{P1, ui::grow() | ui::name("Originaltext")};
+  ui::Memo aom1{P1, ui::grow() | ui::name("Originaltext") | ui::takesText()};
   ui::Row R5{P1};
   ui::Label L3{R5, "Codetext", ui::bold()};
   base::ToolButton sb2{R5, base::Glyph::LoadData};
@@ -44,13 +44,13 @@ class BookCipherPage : public base::Page {
       0,
       [this] { CB2Change(); },
       ui::width(300)};
-  ui::Memo aom2{P1, ui::grow() | ui::name("Codetext")};
+  ui::Memo aom2{P1, ui::grow() | ui::name("Codetext") | ui::takesText()};
   ui::Row R6{P1};
   ui::Label L4{R6, "Verschlüsselter Text", ui::bold()};
   base::ToolButton sb3{R6, base::Glyph::LoadData};
   base::ToolButton sa6{R6, base::Glyph::SaveData};
   ui::Button D19{R6, "Entschlüsseln", [this] { D19C(); }};
-  ui::Memo aom3{P1, ui::grow() | ui::name("Verschlüsselter Text")};
+  ui::Memo aom3{P1, ui::grow() | ui::name("Verschlüsselter Text") | ui::takesText()};
 };
 
 }  // namespace topics::collections

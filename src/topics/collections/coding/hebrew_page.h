@@ -38,7 +38,7 @@ class HebrewPage : public base::Page {
   base::ToolButton S32{R2, base::Glyph::SaveData};
   base::ToolButton S2{R2, base::Glyph::Example};
   ui::Button D4{R2, "Text kodieren", [this] { D4C(); }};
-  ui::Memo memP{P80, ui::grow() | ui::name("Unverschlüsselter Text")};
+  ui::Memo memP{P80, ui::grow() | ui::name("Unverschlüsselter Text") | ui::takesText()};
   ui::Panel P81{*this, ui::dockClient() | ui::padding(4)};
   ui::Row R3{P81};
   ui::Label L36{R3, "Verschlüsselter Text", ui::bold()};
@@ -46,7 +46,7 @@ class HebrewPage : public base::Page {
   base::ToolButton S4{R3, base::Glyph::SaveData};
   base::ToolButton S3{R3, base::Glyph::LoadData};
   ui::Button D15{R3, "Text dekodieren", [this] { D15C(); }};
-  ui::Memo Me6{P81, ui::grow() | ui::name("Verschlüsselter Text")};
+  ui::Memo Me6{P81, ui::grow() | ui::name("Verschlüsselter Text") | ui::takesText()};
 };
 
 }  // namespace topics::collections

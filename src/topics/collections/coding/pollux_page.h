@@ -36,17 +36,17 @@ class PolluxPage : public base::Page {
   base::ToolButton sm1{R1, base::Glyph::LoadData};
   base::ToolButton sm4{R1, base::Glyph::SaveData};
   base::ToolButton S10{R1, base::Glyph::Example};
-  ui::Memo pom1{P71, ui::grow() | ui::name("Originaltext")};
+  ui::Memo pom1{P71, ui::grow() | ui::name("Originaltext") | ui::takesText()};
   ui::Row R2{P71};
   ui::Label L2{R2, "Morse-Kode", ui::bold()};
   base::ToolButton sm2{R2, base::Glyph::LoadData};
   base::ToolButton sm5{R2, base::Glyph::SaveData};
-  ui::Memo pom2{P71, ui::grow() | ui::monospace() | ui::fontSize(12) | ui::name("Morse-Kode")};
+  ui::Memo pom2{P71, ui::grow() | ui::monospace() | ui::fontSize(12) | ui::name("Morse-Kode") | ui::takesText()};
   ui::Row R3{P71};
   ui::Label L3{R3, "Verschlüsselter Text", ui::bold()};
   base::ToolButton sm3{R3, base::Glyph::LoadData};
   base::ToolButton sm6{R3, base::Glyph::SaveData};
-  ui::Memo pom3{P71, ui::grow() | ui::name("Verschlüsselter Text")};
+  ui::Memo pom3{P71, ui::grow() | ui::name("Verschlüsselter Text") | ui::takesText()};
 };
 
 }  // namespace topics::collections

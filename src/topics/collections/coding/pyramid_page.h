@@ -41,7 +41,7 @@ class PyramidPage : public base::Page {
   ui::Bitmap mask_;
 
   ui::Column P2{*this, ui::dockLeft(190) | ui::padding(8) | ui::background(ui::Color::fromBgr(15790320))};
-  ui::Edit E1{P2, "Spielername", "", [this] { E1Change(); }, ui::width(170)};
+  ui::Edit E1{P2, "Spielername", "", [this] { E1Change(); }, ui::width(170) | ui::takesText()};
   ui::Label L15{P2, "00:00:00", ui::bold()};
   ui::Button B1{P2, "Neues Spiel", [this] { B1Click(); }, ui::width(170)};
   ui::Button D2{P2, "Bestenliste", [this] { D2Click(); }, ui::width(170)};

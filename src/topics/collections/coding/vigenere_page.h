@@ -24,7 +24,8 @@ class VigenerePage : public base::Page {
 
   ui::Panel P68{*this, ui::dockTop() | ui::background(ui::Color::fromBgr(15790320))};
   ui::Row R1{P68};
-  ui::Edit E15{R1, "Klartext", kVigenerePlainText, [this] { D3C(); }, ui::upperCase() | ui::width(280)};
+  ui::Edit E15{R1, "Klartext", kVigenerePlainText, [this] { D3C(); },
+               ui::upperCase() | ui::width(280) | ui::takesText()};
   ui::Edit E16{R1, "Codewort", "DORVAN", [this] { D3C(); }, ui::upperCase() | ui::width(200)};
   ui::DefaultButton D3{R1, "Verschlüsseln", [this] { D3C(); }};
   ui::Row R2{P68};

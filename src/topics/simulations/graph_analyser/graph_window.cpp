@@ -96,6 +96,9 @@ void TFGraf::checkFields() const {
 }
 
 void TFGraf::D3C() {
+  // A refused entry leaves no graph of the last terms.
+  base::zeichenlisteleeren();
+  PB1.invalidate();
   checkFields();
   takeTerms();
 }

@@ -262,6 +262,15 @@ TEST(PopulationWindow, WaTorFieldsShowTheValuesASeaWasMadeWith) {
   driver.set("Anzeige je", "-4");
   driver.click("Einzelschritt");
   EXPECT_EQ(driver.text("Anzeige je"), "1");
+  // A field typed wrong while the sea runs stops the run, once.
+  driver.click("Simulation");
+  driver.tick(2);
+  driver.set("Brutzeit Fische", "abc");
+  driver.tick(2);
+  EXPECT_EQ(driver.message(), "„abc“ ist für Brutzeit Fische keine ganze Zahl.");
+  driver.click("OK");
+  EXPECT_FALSE(driver.hasRunningTimer());
+  EXPECT_TRUE(driver.messages().empty());
 }
 
 TEST(PopulationWindow, AStepWhileRunningOnlyStops) {

@@ -128,6 +128,7 @@ void TForm14::runStep() {
       break;
     }
     case Simulation::WaTor: {
+      readWaTorSettings();  // a field typed wrong during the run stops it and is named
       const int every = std::max(1, countIn(E10));
       writeBack(E10, every);
       sea_.step(random);

@@ -201,5 +201,39 @@ TEST_F(SciencePage, ANumberTypedWrongInACellIsNamedAndLeavesNoPolynomial) {
   EXPECT_FALSE(driver.text("Polynom").empty());
 }
 
+// The first curve's run: empty fields take -π, π and 0.01 and show them; text that is no number is named.
+TEST_F(SciencePage, TheCurveListShowsTheRunItUsesAndNamesAWrongOne) {
+  open(6);
+  const int from = 30, to = 31, step = 32;  // the run of the first curve: four curves share these captions
+  const struct {
+    ui::Target field;
+    const char* text;
+    const char* message;
+  } refused[] = {
+      {from, "abc", "„abc“ ist für Parameteranfang der Kurve 1 keine Zahl."},
+      {step, "1/0", "„1/0“ ist für Schrittweite der Kurve 1 keine Zahl."},
+      {"Parameter P =", "", "Bitte geben Sie bei Parameter P eine Zahl ein."},
+      {"y = f(x) =", "SIN((", "„SIN((“ ist für y = f(x) kein lesbarer Term."},
+  };
+  for (const auto& [field, text, message] : refused) {
+    const std::string before = driver.text(field);
+    driver.set(field, text);
+    driver.click("Kurven darstellen");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    driver.set(field, before);
+  }
+  // The runs are read before the functions, so an unreadable function still leaves the run used in the fields.
+  driver.set(from, "");
+  driver.set(to, "");
+  driver.set(step, "-1");
+  driver.set("y = f(x) =", "SIN((");
+  driver.click("Kurven darstellen");
+  driver.click("OK");
+  EXPECT_EQ(driver.text(from), "-3.14159265359");
+  EXPECT_EQ(driver.text(to), "3.14159265359");
+  EXPECT_EQ(driver.text(step), "0.01");
+}
+
 }  // namespace
 }  // namespace topics::science

@@ -5,6 +5,7 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
+#include "platform/text.h"
 #include "plot/programs.h"
 #include "terms/term_state.h"
 #include "topics/science/science_topics/science_window.h"
@@ -99,8 +100,11 @@ void CurveListPage::D3p() {
     if (!CL1.checked(i) || !hasTerms(curve)) continue;
     curves.emplace_back(curve, definition.run());
   }
-  const std::string f = CL1.checked(kFirstFunction) ? base::readTerm(E41) : "",
-                    g = CL1.checked(kSecondFunction) ? base::readTerm(E33) : "";
+  // An empty function field draws no function; one that holds a term must be readable.
+  const auto function = [this](const ui::Edit& field, int item) -> std::string {
+    return CL1.checked(item) && !platform::trim(field.text()).empty() ? base::readTerm(field) : "";
+  };
+  const std::string f = function(E41, kFirstFunction), g = function(E33, kSecondFunction);
   terms::termspeicher.P = p;
   terms::termspeicher.Q = q;
   base::zeichenlisteleeren();

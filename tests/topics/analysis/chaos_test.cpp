@@ -325,6 +325,21 @@ TEST(Ifs, TheCumulativeShareChoosesTheMap) {
   EXPECT_EQ(ifsStep(fern, 50, x, y), 1);
   EXPECT_DOUBLE_EQ(x, 0.85 + 0.04);
   EXPECT_DOUBLE_EQ(y, -0.04 + 0.85 + 1.6);
+  // A cell that holds no number is named by its column and row, never counted as 0.
+  const struct {
+    const char* cell;
+    const char* message;
+  } refused[] = {{"abc", "„abc“ ist für B in Zeile 2 keine Zahl."},
+                 {"1/0", "„1/0“ ist für B in Zeile 2 keine Zahl."},
+                 {"1e308", "B in Zeile 2: erlaubt sind Werte von -10^6 bis 10^6."}};
+  for (const auto& [cell, message] : refused) {
+    try {
+      IfsTable::fromRows({{"50", "0,5"}, {"100", "0,5", cell}});
+      ADD_FAILURE() << cell;
+    } catch (const platform::ConversionError& error) {
+      EXPECT_EQ(std::string(error.what()), message);
+    }
+  }
 }
 
 TEST(Ifs, TheChaosGameNeverEntersTheHoleOfTheSierpinskiTriangle) {

@@ -3,14 +3,32 @@
 #include <cmath>
 #include <limits>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/standard_colors.h"
+#include "platform/error.h"
+#include "platform/format.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/ui/bitmap.h"
 #include "topics/analysis/chaos/term_pictures.h"
 
 namespace topics::analysis {
+namespace {
+
+/// A cell of the table: an empty one is 0, anything else a number within ±10^6, beyond which the points leave the
+/// doubles after a few steps.
+double cellValue(const std::string& text, int row, int column) {
+  static constexpr const char* kColumnNames[] = {"P in %", "A", "B", "C", "D", "E", "F"};
+  if (platform::trim(text).empty()) return 0;
+  const ui::FieldRule rule{.takes = ui::Takes::Number, .min = -1e6, .max = 1e6};
+  const base::FieldReading reading =
+      base::readFieldText(text, rule, fmt::format("{} in Zeile {}", kColumnNames[column], row));
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return reading.value;
+}
+
+}  // namespace
 
 IfsTable IfsTable::fromRows(const std::vector<std::vector<std::string>>& rows) {
   IfsTable table;
@@ -21,7 +39,7 @@ IfsTable IfsTable::fromRows(const std::vector<std::vector<std::string>>& rows) {
   table.count = std::max(table.count, 1);
   for (int k = 0; k < table.count && k < static_cast<int>(rows.size()); ++k) {
     for (int column = 0; column < 7 && column < static_cast<int>(rows[k].size()); ++column) {
-      table.maps[k][column] = base::textzuzahl(rows[k][column]);
+      table.maps[k][column] = cellValue(rows[k][column], k + 1, column);
     }
   }
   return table;

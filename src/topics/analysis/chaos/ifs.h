@@ -20,6 +20,7 @@ struct IfsTable {
   int count = 1;  ///< the maps in use, 1 to 8
 
   /// From the texts of the editor's rows 1 to 8 (7 cells each); the last row whose first cell is not empty ends it.
+  /// An empty cell is 0; one that holds no number within ±10^6 throws a platform::ConversionError that names it.
   static IfsTable fromRows(const std::vector<std::vector<std::string>>& rows);
   /// The map that a draw r of 1 to 100 chooses: the first whose share reaches r, or the last when none does.
   int chosen(int r) const;

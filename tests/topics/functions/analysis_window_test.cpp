@@ -299,6 +299,17 @@ TEST_F(AnalysisWindow, ZoomAndGridsChangeThePicture) {
   EXPECT_TRUE(plot::options.millimeterGrid);
 }
 
+// The preview leaves out a polynomial while a coefficient is no number or lies beyond what a graph can show.
+TEST_F(AnalysisWindow, ThePolynomialPreviewLeavesOutACoefficientItCannotDraw) {
+  openPage(3);
+  ASSERT_THAT(driver.items("Vorschau"), Contains("Y = X^3 -2*X^2 -5*X +6"));
+  for (const char* text : {"abc", "1e308", "1/0"}) {
+    driver.set("A2", text);
+    EXPECT_THAT(driver.items("Vorschau"), Not(Contains(HasSubstr("Y = X^3")))) << text;
+    EXPECT_THAT(driver.items("Vorschau"), Contains("Y = 2*X^2 -X -1")) << text;
+  }
+}
+
 TEST_F(AnalysisWindow, PolynomialCoefficientsGoToAFileAndComeBack) {
   openPage(3);
   EXPECT_THAT(driver.items("Ergebnisse"), Contains("  A(x) = (x -1)(x -3)(x + 2)"));

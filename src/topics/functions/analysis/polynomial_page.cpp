@@ -83,10 +83,15 @@ IntegerPolynomial PolynomialPage::read(const Fields& fields, char name) const {
   return IntegerPolynomial(std::move(coefficients));
 }
 
-std::vector<double> PolynomialPage::readReal(const Fields& fields) const {
+std::optional<std::vector<double>> PolynomialPage::previewCoefficients(const Fields& fields) const {
+  // An empty coefficient is 0, as in writing. Beyond ±10^15 the graph says nothing that the preview could show.
+  const ui::FieldRule rule{.takes = ui::Takes::Number, .min = -1e15, .max = 1e15, .mayBeEmpty = true};
   std::vector<double> coefficients(kDegree + 1);
-  // An empty coefficient is 0, as in writing.
-  for (int i = 0; i <= kDegree; ++i) coefficients[kDegree - i] = base::readOptionalNumber(*fields[i]).value_or(0);
+  for (int i = 0; i <= kDegree; ++i) {
+    const base::FieldReading reading = base::readFieldText(fields[i]->text(), rule, {});
+    if (!reading.taken()) return std::nullopt;
+    coefficients[kDegree - i] = reading.empty ? 0 : reading.value;
+  }
   return coefficients;
 }
 
@@ -130,8 +135,11 @@ void PolynomialPage::S14C() {
 void PolynomialPage::PB15Paint() {
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
-  base::zeichenlistefunktion(realPolynomialTerm(readReal(E15to23)));
-  base::zeichenlistefunktion(realPolynomialTerm(readReal(E24to32)));
+  // A polynomial with a coefficient that is no number is left out until it is typed in full.
+  for (const Fields* fields : {&E15to23, &E24to32}) {
+    const std::optional<std::vector<double>> coefficients = previewCoefficients(*fields);
+    base::zeichenlistefunktion(coefficients ? realPolynomialTerm(*coefficients) : " ");
+  }
   drawPlotPreview(PB15.canvas(), 5, 7);
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "base/tool_button.h"
 #include "platform/ui/controls.h"
@@ -24,7 +26,8 @@ class PolynomialPage : public AnalysisPage {
 
   void makeFields(Fields& fields, char name);
   IntegerPolynomial read(const Fields& fields, char name) const;
-  std::vector<double> readReal(const Fields& fields) const;
+  /// The coefficients for the preview, or nothing while one of them is no number.
+  std::optional<std::vector<double>> previewCoefficients(const Fields& fields) const;
   void B1C();   ///< Computes, and keeps the results in the term slots.
   void B2C();   ///< Shows the results checked in the list in the plot window.
   void S14C();  ///< A random pair with a common factor.

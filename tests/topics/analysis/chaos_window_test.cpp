@@ -80,6 +80,7 @@ TEST_F(ChaosWindow, AParameterThatIsNoNumberIsNamedByItsLabel) {
       {"E5", "", "Bitte geben Sie bei y-Maximum eine Zahl ein."},
       {"E3", "1/0", "„1/0“ ist für x-Maximum keine Zahl."},
       {"E1", "2,5", "„2,5“ ist für Iterationen keine ganze Zahl."},
+      {"E4", "1e308", "y-Minimum: erlaubt sind Werte von -10^15 bis 10^15."},
   };
   open(0, "Mandelbrotmenge");
   for (const auto& [field, text, message] : cases) {

@@ -74,9 +74,11 @@ TEST_F(CurveSketchingWindow, BadBoundsGiveAMessageAndClearTheResults) {
   open(2);
   const std::vector<std::string> before = driver.items("Nullstellen");
   // A term in x is no bound, however it reads at x = 1.
-  for (const auto& [text, message] : {std::pair{"abc", "„abc“ ist für Intervallanfang keine Zahl."},
-                                      std::pair{"1/X", "„1/X“ ist für Intervallanfang keine Zahl."},
-                                      std::pair{"", "Bitte geben Sie bei Intervallanfang eine Zahl ein."}}) {
+  for (const auto& [text, message] :
+       {std::pair{"abc", "„abc“ ist für Intervallanfang keine Zahl."},
+        std::pair{"1/X", "„1/X“ ist für Intervallanfang keine Zahl."},
+        std::pair{"", "Bitte geben Sie bei Intervallanfang eine Zahl ein."},
+        std::pair{"1e308", "Intervallanfang: erlaubt sind Werte von -10^15 bis 10^15."}}) {
     driver.set("Diskussion von", "-10");
     driver.click("Funktionsdiskussion");
     ASSERT_EQ(driver.items("Nullstellen"), before);

@@ -318,7 +318,9 @@ const ui::Label& TFchaos::labelOf(const ui::Edit& field) {
 
 double TFchaos::number(ui::Edit& field) {
   if (!field.visible()) return 0;  // the picture does not read it
-  const ui::FieldRule rule{.takes = ui::Takes::Number, .messageName = base::fieldName(labelOf(field).caption())};
+  // Beyond ±10^15 no picture tells values apart, and a zoom would write numbers at the end of the doubles back.
+  const ui::FieldRule rule{
+      .takes = ui::Takes::Number, .min = -1e15, .max = 1e15, .messageName = base::fieldName(labelOf(field).caption())};
   field.setFieldRule(rule);
   return base::readNumber(field);
 }

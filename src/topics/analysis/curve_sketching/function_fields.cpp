@@ -14,7 +14,9 @@
 namespace topics::analysis {
 
 double fieldNumber(const ui::Edit& field, std::string_view name) {
-  const ui::FieldRule rule{.takes = ui::Takes::Number, .messageName = std::string(name)};
+  // Beyond ±10^15 neither the pictures nor the tables can tell values apart, and the plot window would show the
+  // parameter at the end of the doubles.
+  const ui::FieldRule rule{.takes = ui::Takes::Number, .min = -1e15, .max = 1e15, .messageName = std::string(name)};
   field.learnFieldRule(rule);
   const base::FieldReading reading = base::readFieldText(field.text(), rule, name);
   if (!reading.taken()) throw platform::ConversionError(reading.refusal);

@@ -9,8 +9,8 @@
 /// What the pages of the curve-sketching window share: reading their fields, checking terms and finishing a drawing.
 namespace topics::analysis {
 
-/// The number in a field, which may be a term such as "2*PI"; throws a `platform::ConversionError` naming the field
-/// otherwise.
+/// The number in a field, which may be a term such as "2*PI", within ±10^15; throws a `platform::ConversionError`
+/// naming the field otherwise.
 double fieldNumber(const ui::Edit& field, std::string_view name);
 
 /// Says in a message box that function `name` cannot be read, if the term is not empty and malformed. Terms that

@@ -299,6 +299,17 @@ TEST_F(AnalysisWindow, ZoomAndGridsChangeThePicture) {
   EXPECT_TRUE(plot::options.millimeterGrid);
 }
 
+// The preview of the quadratic functions leaves out a function while one of its fields holds no number.
+TEST_F(AnalysisWindow, TheQuadraticPreviewLeavesOutAFunctionWithAFieldThatHoldsNoNumber) {
+  openPage(0);
+  ASSERT_THAT(driver.items("Vorschau"), Contains("Y = 1*X^2-2*X"));
+  for (const std::string& text : {std::string("abc"), std::string("1e308"), std::string(10'000, '9')}) {
+    driver.set("Funktion 1: A", text);
+    EXPECT_THAT(driver.items("Vorschau"), Not(Contains(HasSubstr("*X^2-2*X"))));
+    EXPECT_THAT(driver.items("Vorschau"), Contains("Y = (X+2)*(X-P)"));
+  }
+}
+
 // The preview leaves out a polynomial while a coefficient is no number or lies beyond what a graph can show.
 TEST_F(AnalysisWindow, ThePolynomialPreviewLeavesOutACoefficientItCannotDraw) {
   openPage(3);

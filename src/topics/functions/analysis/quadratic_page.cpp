@@ -1,5 +1,8 @@
 #include "topics/functions/analysis/quadratic_page.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
@@ -17,6 +20,13 @@ constexpr int kTallScreen = 850;
 
 ui::Options field(int number, std::string_view name) {
   return ui::width(kFieldWidth) | ui::upperCase() | ui::name(fmt::format("Funktion {}: {}", number, name));
+}
+
+/// Whether each field of the function is empty or holds a number, or a term in P, that a graph can show.
+bool drawable(const QuadraticFields& function) {
+  const ui::FieldRule rule{.takes = ui::Takes::Number, .min = -1e15, .max = 1e15, .mayBeEmpty = true};
+  return std::ranges::all_of(std::array{function.a, function.b, function.c, function.x1, function.x2},
+                             [&](const std::string& text) { return base::readFieldText(text, rule, {}).taken(); });
 }
 
 }  // namespace
@@ -60,6 +70,7 @@ void QuadraticPage::fillPlotList() const {
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
   for (const QuadraticFields& function : texts()) {
+    if (!drawable(function)) continue;  // left out while a field holds no number
     if (const std::string term = quadraticTerm(function); !term.empty()) base::zeichenlistefunktion(term);
   }
 }

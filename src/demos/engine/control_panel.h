@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/ui/field_rule.h"
+
 namespace demos {
 
 /// A track bar with its caption and its value label.
@@ -30,6 +32,7 @@ struct Field {
   std::string caption;
   std::string text;
   bool visible = false;
+  ui::FieldRule rule{};  ///< What it takes, as `Program::fields` declares it.
 };
 
 inline constexpr std::array kSliderNumbers{1, 2, 3, 4, 6, 7, 8};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/clock.h"
 #include "platform/error.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr double kDesignSize = 400;
 constexpr double kCatchDistance = 5;
-/// In units; that is 100,000 pixels.
+/// The largest coordinate that a table cell takes, in units; that is 100,000 pixels.
 constexpr double kLargestInput = 2000;
 constexpr double kLeastZoom = 0.5;
 constexpr double kGreatestZoom = 50'000;
@@ -34,6 +35,7 @@ Demonstration::Demonstration(const Program& program, CatalogueBlock block, const
   scene_.programmnummer = program.number;
   scene_.title = block_.name;
   scene_.controls_ = block_.controls;
+  for (const FieldTakes& declared : program_.fields) scene_.field(declared.field).rule = declared.rule;
   scene_.schrittgrenze = block_.schrittgrenze;
   for (int column = 0; column < ValueTable::kColumns; ++column) scene_.cell(column, 0, block_.tableHeader[column]);
   for (const int slider : kSliderNumbers) {
@@ -89,9 +91,17 @@ void Demonstration::paint(ui::Canvas& canvas) {
   {
     const auto beforeFigure = canvas.save();
     drawBackdrop();
-    program_.paint(scene_);
+    drawFigure();
   }
   scene_.endPaint(box);
+}
+
+void Demonstration::drawFigure() {
+  try {
+    program_.paint(scene_);
+  } catch (const FieldRefusal& refusal) {
+    scene_.refuse(refusal.what());
+  }
 }
 
 void Demonstration::drawBackdrop() {
@@ -192,14 +202,26 @@ void Demonstration::pressButton() {
 }
 
 void Demonstration::readCells(const std::vector<TypedCell>& cells) {
-  bool anyRead = false;
-  for (const TypedCell& typed : cells) {
-    const ValueTable::Cell& cell = table().at(typed.column, typed.row);
-    if (!cell.read) continue;
-    readCell(cell, platform::trim(typed.text));
-    anyRead = true;
+  std::vector<std::pair<const ValueTable::Cell*, std::string>> typed;
+  for (const TypedCell& cell : cells) {
+    const ValueTable::Cell& target = table().at(cell.column, cell.row);
+    if (target.read) typed.emplace_back(&target, checkedCellText(cell));
   }
-  if (anyRead) run(program_.onTable);
+  for (const auto& [cell, text] : typed) readCell(*cell, text);
+  if (!typed.empty()) run(program_.onTable);
+}
+
+std::string Demonstration::checkedCellText(const TypedCell& cell) const {
+  const std::string text = platform::trim(cell.text);
+  if (text.empty()) return text;
+  const std::string& header = table().at(cell.column, 0).text;
+  const std::string name = platform::trim(header).empty()
+                               ? "Spalte " + std::to_string(cell.column + 1) + ", Zeile " + std::to_string(cell.row)
+                               : platform::trim(header) + " in Zeile " + std::to_string(cell.row);
+  const ui::FieldRule rule{.takes = ui::Takes::Number, .min = -kLargestInput, .max = kLargestInput};
+  const base::FieldReading reading = base::readFieldText(text, rule, name);
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return text;
 }
 
 void Demonstration::readCell(const ValueTable::Cell& cell, const std::string& text) {
@@ -207,11 +229,10 @@ void Demonstration::readCell(const ValueTable::Cell& cell, const std::string& te
   if (text.empty() && cell.removes && cell.point == scene_.punktanzahl && program_.points.max > 0) {
     return punktentfernen(cell.point);
   }
-  // Text that is no number changes nothing; the next paint writes the value back.
-  const std::optional<double> value = text.empty() ? std::optional(0.0) : base::feldzahlgeprueft(text);
-  if (!value) return;
+  // An emptied cell stands for 0, which the next paint shows in it.
+  const double value = text.empty() ? 0 : base::readFieldText(text, {.takes = ui::Takes::Number}, {}).value;
   while (scene_.punktanzahl < std::min(cell.point, program_.points.max)) punkthinzufuegen(scene_.origin());
-  cell.read(scene_, limited(*value, -kLargestInput, kLargestInput));
+  cell.read(scene_, value);
 }
 
 void Demonstration::startSimulation() {
@@ -221,7 +242,12 @@ void Demonstration::startSimulation() {
 }
 
 void Demonstration::step() {
-  if (scene_.simulationlaeuft) run(program_.step);
+  if (!scene_.simulationlaeuft) return;
+  try {
+    run(program_.step);
+  } catch (const FieldRefusal&) {
+    stopSimulation();  // the picture says why
+  }
 }
 
 void Demonstration::startExperiment() {

@@ -60,7 +60,8 @@ class Demonstration {
     int row;
     std::string text;
   };
-  /// Reads those of the cells that are coloured.
+  /// Reads those of the cells that are coloured, after checking them all. Text that is no number, or a coordinate
+  /// beyond ±2000, throws `platform::ConversionError` and changes nothing.
   void readCells(const std::vector<TypedCell>& cells);
 
   // Time
@@ -78,8 +79,11 @@ class Demonstration {
  private:
   void run(const Action& action);
   void drawBackdrop();
+  void drawFigure();
   void punkthinzufuegen(Vec2 point);
   void punktentfernen(int index);
+  /// The trimmed text of a typed cell, if it reads as a number within the table's bounds.
+  std::string checkedCellText(const TypedCell& cell) const;
   void readCell(const ValueTable::Cell& cell, const std::string& text);
   void relabelSliders();
   void startExperiment();

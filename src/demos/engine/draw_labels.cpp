@@ -196,6 +196,13 @@ void TZeichenkontext::complain(std::string_view text) {
   textschreiben(middle, text, Anchor::Center);
 }
 
+void TZeichenkontext::refuse(std::string_view text) {
+  table_.clear();
+  results_.clear();
+  notes_.clear();
+  complain(text);
+}
+
 void TZeichenkontext::punktscheibe(Vec2 at) { kreisreal(at, canvas_->smooth ? kDotRadius : 4); }
 
 void TZeichenkontext::keepInView(Vec2 at, double margin) {

@@ -131,6 +131,8 @@ class TZeichenkontext : public Scene {
   void headline(std::string_view text);
   /// Says in the middle of the picture why there is no figure.
   void complain(std::string_view text);
+  /// Takes back what the paint has written so far, so that no result stands beside the refusal, and shows it.
+  void refuse(std::string_view text);
 
   // Points. Draw them last, so that they lie on top and their labels can avoid the lines.
 

@@ -11,7 +11,32 @@ std::map<int, Program>& registry() {
   return programs;
 }
 
+FieldTakes numberField(int field, double min, double max, bool aboveMin, std::string_view name) {
+  return {field,
+          {.takes = ui::Takes::Number, .min = min, .max = max, .aboveMin = aboveMin, .messageName = std::string(name)}};
+}
+
 }  // namespace
+
+FieldTakes takesTerm(int field, std::string_view name) {
+  return {field, {.takes = ui::Takes::Term, .messageName = std::string(name)}};
+}
+
+FieldTakes takesNumber(int field, double min, double max, std::string_view name) {
+  return numberField(field, min, max, false, name);
+}
+
+FieldTakes takesNumberAbove(int field, double min, double max, std::string_view name) {
+  return numberField(field, min, max, true, name);
+}
+
+FieldTakes takesWholeNumber(int field, std::int64_t min, std::int64_t max, std::string_view name) {
+  return {field,
+          {.takes = ui::Takes::WholeNumber,
+           .min = static_cast<double>(min),
+           .max = static_cast<double>(max),
+           .messageName = std::string(name)}};
+}
 
 Registration::Registration(Program program) {
   const int number = program.number;

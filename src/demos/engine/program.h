@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "demos/engine/construction.h"
+#include "platform/ui/field_rule.h"
 
 namespace demos {
 
@@ -35,6 +38,20 @@ struct SliderFormat {
   int slider;
   Format format;
 };
+
+/// What an input field takes. A field that no program names holds free text.
+struct FieldTakes {
+  int field;
+  ui::FieldRule rule;
+};
+
+/// A term in X, which must not be empty. `name` names the field in a message where its caption would not.
+FieldTakes takesTerm(int field, std::string_view name = {});
+/// A number from `min` to `max`.
+FieldTakes takesNumber(int field, double min, double max, std::string_view name = {});
+/// A number above `min`, up to `max`.
+FieldTakes takesNumberAbove(int field, double min, double max, std::string_view name = {});
+FieldTakes takesWholeNumber(int field, std::int64_t min, std::int64_t max, std::string_view name = {});
 
 /// Sets the controls for a menu caption that means a special case of the program.
 struct Variant {
@@ -81,6 +98,8 @@ struct Program {
 
   /// Sliders that are not named here show their position.
   std::vector<SliderFormat> labels{};
+  /// Read through `Scene::fieldValue` and its siblings, which refuse what the rule does not take.
+  std::vector<FieldTakes> fields{};
   Choice choice{};
   std::vector<Variant> variants{};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/resources.h"
 #include "demos/engine/program.h"
@@ -52,10 +53,51 @@ void Scene::selectRadio(int number) {
   for (int other = 1; other <= kRadioCount; ++other) controls_.radios[other].checked = other == number;
 }
 
-double Scene::fieldValue(int number) const { return base::feldzahl(field(number).text); }
+namespace {
+
+/// What a field's text stands for under its rule, or else the refusal thrown. A field that declared nothing takes
+/// what is asked of it.
+base::FieldReading readField(const Field& field, ui::FieldRule rule, ui::Takes asked) {
+  if (rule.takes == ui::Takes::Unknown || (asked != ui::Takes::Term && !rule.takesNumber()))
+    rule = {.takes = asked, .messageName = rule.messageName};
+  if (asked == ui::Takes::WholeNumber) rule.takes = asked;
+  const std::string& name = rule.messageName.empty() ? field.caption : rule.messageName;
+  base::FieldReading reading = base::readFieldText(field.text, rule, name);
+  if (!reading.taken()) throw FieldRefusal(reading.refusal);
+  return reading;
+}
+
+}  // namespace
+
+double Scene::fieldValue(int number) const {
+  return readField(field(number), field(number).rule, ui::Takes::Number).value;
+}
+
+double Scene::fieldValueOr(int number, double fallback) {
+  if (!platform::trim(field(number).text).empty()) return fieldValue(number);
+  field(number).text = base::zahlzutext(fallback, 1, 6);
+  return fallback;
+}
+
+std::int64_t Scene::fieldWholeNumber(int number) const {
+  return readField(field(number), field(number).rule, ui::Takes::WholeNumber).whole;
+}
+
+std::int64_t Scene::fieldWholeNumber(int number, std::int64_t min, std::int64_t max) const {
+  ui::FieldRule rule = field(number).rule;
+  rule.min = static_cast<double>(min);
+  rule.max = static_cast<double>(max);
+  return readField(field(number), rule, ui::Takes::WholeNumber).whole;
+}
+
+std::string Scene::fieldTerm(int number) const {
+  return readField(field(number), {.takes = ui::Takes::Term, .messageName = field(number).rule.messageName},
+                   ui::Takes::Term)
+      .term;
+}
 
 std::function<double(double)> Scene::fieldFunction(int number) const {
-  return [term = terms::Term(platform::toUpper(field(number).text))](double x) {
+  return [term = terms::Term(fieldTerm(number))](double x) {
     const terms::TermValue y = term.evaluate(x);
     return y.usable() ? y.value : std::nan("");
   };

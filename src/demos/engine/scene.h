@@ -2,6 +2,7 @@
 
 #include <any>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -11,6 +12,7 @@
 
 #include "demos/engine/construction.h"
 #include "demos/engine/control_panel.h"
+#include "platform/error.h"
 
 namespace demos {
 
@@ -25,6 +27,13 @@ inline constexpr int kPointS = 0;
 inline constexpr int kPointT = 10;
 inline constexpr int kPointX = 11;
 inline constexpr int kPointY = 12;
+
+/// A text in an input field that the field's rule refuses, with the sentence that says so. The engine shows it on the
+/// picture in place of the results.
+class FieldRefusal : public platform::ConversionError {
+ public:
+  using ConversionError::ConversionError;
+};
 
 /// Everything about a running demonstration but its canvas: sizes, points, controls, simulation and private state.
 ///
@@ -128,8 +137,19 @@ class Scene {
 
   /// The number of the selected radio button, 1 … 7.
   int selectedRadio() const;
-  /// What an input field holds, evaluated as a term; 0 if it is none.
+
+  // Input fields, read by the rules of `Program::fields`. What a rule refuses throws `FieldRefusal`, so a routine
+  // reads its fields before it draws or changes anything.
+
+  /// The number in an input field, as typed: a decimal number or a term without X such as "2*PI".
   double fieldValue(int number) const;
+  /// The same, but an empty field gets `fallback`, and shows it.
+  double fieldValueOr(int number, double fallback);
+  std::int64_t fieldWholeNumber(int number) const;
+  /// With a range that depends on other fields, such as the successes of so many trials.
+  std::int64_t fieldWholeNumber(int number, std::int64_t min, std::int64_t max) const;
+  /// The term in an input field, in capitals.
+  std::string fieldTerm(int number) const;
   /// The term in an input field as a function of X, compiled once. It gives NaN where the term has no value.
   std::function<double(double)> fieldFunction(int number) const;
 

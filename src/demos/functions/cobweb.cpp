@@ -89,6 +89,7 @@ const Registration registration({
     .paint = fixpunktiterationzeichnen,
     .centred = false,
     .axes = Axes::Program,
+    .fields = {takesTerm(1, "f(x)")},
     .start = placePoints,
     .drag = allOf({vertical({1}), horizontal({2})}),
 });

@@ -63,10 +63,13 @@ Vec2 drawFormulaCard(TZeichenkontext& k, Vec2 size) {
 }
 
 bool requireTerm(TZeichenkontext& k, int field) {
-  const terms::Term term(platform::toUpper(k.field(field).text));
-  const bool wellFormed = term.evaluate(1).status != terms::kMalformed;
-  if (!wellFormed) k.complain("Der Funktionsterm ist ungültig.");
-  return wellFormed;
+  try {
+    k.fieldTerm(field);
+    return true;
+  } catch (const FieldRefusal& refusal) {
+    k.refuse(refusal.what());
+    return false;
+  }
 }
 
 Action swingOneOfTwoPoints() { return byRadio({swingY(1), swingX(1), swingY(2), swingX(2)}); }

@@ -52,7 +52,8 @@ void drawOrdinate(TZeichenkontext& k, Vec2 point, Color color);
 /// An empty card in the place of the notes, for formulas that are more than a line of text. Returns the top-left
 /// corner of its content, which has the given size.
 Vec2 drawFormulaCard(TZeichenkontext& k, Vec2 size);
-/// Whether the input field holds a well-formed term. If not, the picture says so.
+/// Whether the input field holds a term that its rule takes. If not, the picture says why, and the routine can still
+/// draw what needs no term.
 bool requireTerm(TZeichenkontext& k, int field);
 
 /// The step for the radio buttons "1 vertically", "1 horizontally", "2 vertically" and "2 horizontally".

@@ -9,7 +9,11 @@ namespace {
 
 constexpr double kCell = 60;
 
-std::string digitsOf(const Field& field) { return std::to_string(std::abs(base::textzuganz(field.text))); }
+/// The digits of a factor, without its sign.
+std::string digitsOf(const Scene& s, int field, int mostDigits) {
+  const std::int64_t largest = std::llround(std::pow(10, mostDigits)) - 1;
+  return std::to_string(std::abs(s.fieldWholeNumber(field, -largest, largest)));
+}
 
 /// The digit that counts 10^power, or 0 if the number is shorter.
 int digitAt(const std::string& number, int power) {
@@ -89,12 +93,14 @@ void drawResult(TZeichenkontext& k, const Lattice& lattice) {
 }
 
 void napierstaebchenzeichnen(TZeichenkontext& k) {
-  const std::size_t mostDigits = base::breitbild ? 7 : 6;
-  if (std::max(platform::characterCount(k.field(1).text), platform::characterCount(k.field(2).text)) > mostDigits) {
-    return k.complain("Ein Faktor darf höchstens " + std::to_string(mostDigits) + " Stellen haben.");
+  const int mostDigits = base::breitbild ? 7 : 6;
+  Lattice lattice{digitsOf(k, 1, mostDigits), digitsOf(k, 2, mostDigits)};
+  // The sign counts towards the length, as on the rods' board there is no room for more.
+  if (std::max(platform::characterCount(k.field(1).text), platform::characterCount(k.field(2).text)) >
+      static_cast<std::size_t>(mostDigits)) {
+    return k.complain("Ein Faktor darf höchstens " + std::to_string(mostDigits) + " Zeichen haben.");
   }
   constexpr Vec2 kSmallestPicture{640, 540};
-  Lattice lattice{digitsOf(k.field(1)), digitsOf(k.field(2))};
   const Vec2 size = Vec2{lattice.diagonals + 2, lattice.rows + 2.8} * kCell;
   k.fit(ui::toPixel(std::max(size.x + kCell, kSmallestPicture.x)),
         ui::toPixel(std::max(size.y + 2 * kCell, kSmallestPicture.y)));
@@ -106,8 +112,12 @@ void napierstaebchenzeichnen(TZeichenkontext& k) {
   drawResult(k, lattice);
 }
 
-const Registration registration(
-    {.number = 171, .paint = napierstaebchenzeichnen, .centred = false, .liveFields = true});
+const Registration registration({.number = 171,
+                                 .paint = napierstaebchenzeichnen,
+                                 .centred = false,
+                                 .fields = {takesWholeNumber(1, -9'999'999, 9'999'999),
+                                            takesWholeNumber(2, -9'999'999, 9'999'999)},
+                                 .liveFields = true});
 
 }  // namespace
 }  // namespace demos

@@ -12,16 +12,22 @@ namespace {
 
 constexpr int kUndefinedOrNegative = 3;  // a line of the error list
 constexpr int kMostLabelledStrips = 20;
+/// The interval's ends stay where the sums keep their digits.
+constexpr double kFarthestEnd = 1e6;
+const std::vector<FieldTakes> kFields{takesTerm(1, "f(x)"),
+                                      takesNumber(2, -kFarthestEnd, kFarthestEnd, "Intervallanfang a"),
+                                      takesNumber(3, -kFarthestEnd, kFarthestEnd, "Intervallende b")};
 
 /// The typed function over its interval, and where the picture shows it. A place `t` is a share of the interval.
 class Diagram {
  public:
-  /// Reads the input fields and repairs an empty interval.
+  /// Reads the input fields. An empty start is 0; an empty end, or one not beyond the start, is start + 1. The fields
+  /// show the values used.
   explicit Diagram(Scene& s)
-      : text_(platform::toUpper(s.field(1).text)),
+      : text_(s.fieldTerm(1)),
         term_(text_),
-        from_(s.fieldValue(2)),
-        to_(s.fieldValue(3)),
+        from_(s.fieldValueOr(2, 0)),
+        to_(s.fieldValueOr(3, from_ + 1)),
         area_(s.skalierenganz(30), s.skalierenganz(85), s.malbreite - s.skalierenganz(30), s.skalierenganz(380)) {
     if (to_ <= from_) {
       to_ = from_ + 1;
@@ -210,6 +216,7 @@ const Registration sums({
     .paint = oberuntersummezeichnen,
     .centred = false,
     .grid = Grid::Corner,
+    .fields = kFields,
     .step = regler1pendeln,
 });
 
@@ -219,6 +226,7 @@ const Registration rules({
     .centred = false,
     .grid = Grid::Corner,
     .labels = {{1, times(2)}},
+    .fields = kFields,
     .variants = {{"Rechteckregel", selectRadio(1)},
                  {"Trapezregel", selectRadio(3)},
                  {"Simpsonregel", inOrder({selectRadio(4), sliderAt(1, 2)})},

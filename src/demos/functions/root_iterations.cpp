@@ -179,6 +179,7 @@ const Registration classicMethods({
     .number = 124,
     .paint = [](TZeichenkontext& k) { iterationsverfahrenzeichnen(k, static_cast<Method>(k.selectedRadio())); },
     .axes = Axes::Program,
+    .fields = {takesTerm(1, "f(x)")},
     .variants = {{"Regula falsi", selectRadio(1)},
                  {"Newton-Verfahren", selectRadio(3)},
                  {"Intervallhalbierungsverfahren", selectRadio(5)}},
@@ -191,6 +192,7 @@ const Registration relaxation({
     .paint = [](TZeichenkontext& k) { iterationsverfahrenzeichnen(k, Method::Relaxation); },
     .axes = Axes::Program,
     .labels = {{2, dividedBy(100)}},
+    .fields = {takesTerm(1, "f(x)")},
     .start = startAt(100, 100),
     .drag = horizontal({1}),
 });

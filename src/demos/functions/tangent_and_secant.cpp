@@ -7,6 +7,9 @@
 namespace demos {
 namespace {
 
+/// The parameter P of the term; the simulation swings it between -6 and 6.
+constexpr double kLargestParameter = 1e6;
+
 /// The point of the graph, in units, that slider `number` selects. It is also put into the point set, on the x axis
 /// where the function has no value.
 std::optional<Vec2> placeOnGraph(TZeichenkontext& k, const RealFunction& f, int number) {
@@ -66,6 +69,7 @@ void tangenteanfunktionzeichnen(TZeichenkontext& k) {
   const bool ableitung = k.cb4an;
   const bool tNDreieck = k.cb5an;
 
+  k.punktanzahl = 0;
   terms::termspeicher.P = k.fieldValue(2);
   k.punktanzahl = requireTerm(k, 1) ? 1 : 0;
   if (k.punktanzahl == 0) return;
@@ -130,6 +134,7 @@ const Registration tangent({
     .paint = tangenteanfunktionzeichnen,
     .zoom = true,
     .labels = {{1, inZoomedUnits()}},
+    .fields = {takesTerm(1, "f(x)"), takesNumber(2, -kLargestParameter, kLargestParameter, "P")},
     .start = spanPicture({1}),
     .drag = drivesSliders(1, 1),
     .step = byRadio({regler1pendeln, swingParameter}),
@@ -140,6 +145,7 @@ const Registration secant({
     .paint = paintSecant,
     .zoom = true,
     .labels = {{1, inZoomedUnits()}, {2, inZoomedUnits()}},
+    .fields = {takesTerm(1, "f(x)")},
     .start = spanPicture({1, 2}),
     .drag = allOf({drivesSliders(1, 1), drivesSliders(2, 2)}),
     .step = byRadio({regler2pendeln, regler1pendeln, inOrder({regler2pendeln, regler1pendeln})}),

@@ -23,12 +23,15 @@ struct Region {
   int high;
 };
 
+const std::vector<FieldTakes> kFields{
+    takesWholeNumber(1, 2, kLargestSample, "Umfang n"), takesWholeNumber(2, 0, kLargestSample, "Treffer k"),
+    takesNumberAbove(3, 0, 1, "Hypothese p₀"), takesNumberAbove(4, 0, 100, "Niveau α")};
+
+/// Nothing if p₀ or α is 1 or 100 %, which the fields' ranges let pass.
 std::optional<Test> readTest(const Scene& s) {
-  const Test test{base::textzuganz(s.field(1).text), base::textzuganz(s.field(2).text), s.fieldValue(3),
-                  s.fieldValue(4) / 100};
-  const bool counts = test.n >= 2 && test.n <= kLargestSample && test.successes >= 0 && test.successes <= test.n;
-  const bool probabilities = test.p0 > 0 && test.p0 < 1 && test.alpha > 0 && test.alpha < 1;
-  return counts && probabilities ? std::optional(test) : std::nullopt;
+  const int n = static_cast<int>(s.fieldWholeNumber(1));
+  const Test test{n, static_cast<int>(s.fieldWholeNumber(2, 0, n)), s.fieldValue(3), s.fieldValue(4) / 100};
+  return test.p0 < 1 && test.alpha < 1 ? std::optional(test) : std::nullopt;
 }
 
 double normalverteilung(double z) { return std::erfc(-z / std::sqrt(2.0)) / 2; }
@@ -113,7 +116,7 @@ void fehlerzweiterartzeichnen(TZeichenkontext& k) {
   k.pen(kRed).linieint(diagram.at(test->p0, 0), diagram.at(test->p0, 1) - Vec2{0, 15});
 }
 
-const Registration registration({.number = 53, .paint = fehlerzweiterartzeichnen, .centred = false});
+const Registration registration({.number = 53, .paint = fehlerzweiterartzeichnen, .centred = false, .fields = kFields});
 
 }  // namespace
 }  // namespace demos

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "demos/engine/demo.h"
+#include "platform/error.h"
 #include "platform/ui/bitmap.h"
 #include "support/demo.h"
 
@@ -67,8 +70,24 @@ TEST(Demonstration, CatchesHandlesFirstAndThenTheHighestPoint) {
 
 TEST(Demonstration, ReadsTypedCells) {
   Demo demo(kPolygon, {});
-  demo.type(1, 1, "1,25").type(2, 1, "1e9").type(0, 1, "Q");
+  demo.type(1, 1, "1,25").type(2, 1, "2000").type(0, 1, "Q");
   EXPECT_THAT(demo.point(1), IsAt(1.25, 2000));
+  // A cell that is no number, or beyond the table's bounds, is refused with a message, and no cell is read.
+  const struct {
+    int column;
+    std::string text, message;
+  } refused[] = {{2, "1e9", "Spalte 3, Zeile 1: erlaubt sind Werte von -2000 bis 2000."},
+                 {1, "abc", "„abc“ ist für Spalte 2, Zeile 1 keine Zahl."},
+                 {1, "1/0", "„1/0“ ist für Spalte 2, Zeile 1 keine Zahl."}};
+  for (const auto& [column, text, message] : refused) {
+    try {
+      demo.demonstration().readCells({{2, 1, "7"}, {column, 1, text}});
+      ADD_FAILURE() << text << " was taken";
+    } catch (const platform::ConversionError& error) {
+      EXPECT_EQ(error.what(), message);
+    }
+    EXPECT_THAT(demo.repaint().point(1), IsAt(1.25, 2000));
+  }
   EXPECT_EQ(demo.cell(0, 1), "A");
   EXPECT_EQ(demo.type(2, 4, "3").scene().punktanzahl, 4);
   EXPECT_THAT(demo.point(4), IsAt(0, 3));
@@ -78,6 +97,44 @@ TEST(Demonstration, ReadsTypedCells) {
   const platform::Lines copied = platform::splitLines(demo.demonstration().table().toText());
   ASSERT_EQ(copied.size(), 6);
   EXPECT_EQ(copied[2], "B\t2\t0\t\t\t\t\t\t\t");
+}
+
+CatalogueBlock withField(std::string text) {
+  CatalogueBlock block;
+  block.controls.fields[1] = {.caption = "Radius r =", .text = std::move(text), .visible = true};
+  return block;
+}
+
+// A program that lists a typed radius and swings it in its simulation.
+void paintRadius(TZeichenkontext& k) {
+  k.result("vorher");
+  k.note("Umfang = " + zahlzutext2(2 * std::numbers::pi * k.fieldValue(1)));
+  k.result("r = " + k.field(1).text);
+}
+
+const Program kRadius{.paint = paintRadius, .fields = {takesNumberAbove(1, 0, 1000)}, .step = [](Scene& s) {
+                        s.field(1).text = zahlzutext2(s.fieldValue(1) + 1);
+                      }};
+
+TEST(Demonstration, ShowsARefusedFieldInPlaceOfTheResults) {
+  Demo demo(kRadius, withField("1"));
+  EXPECT_THAT(demo.texts(), testing::ElementsAre("Umfang = 6.28"));
+  const struct {
+    std::string text, refusal;
+  } cases[] = {{"", "Bitte geben Sie bei Radius r eine Zahl ein."},
+               {"abc", "„abc“ ist für Radius r keine Zahl."},
+               {"1e308", "Radius r: erlaubt sind Werte über 0 bis 1000."},
+               {"0", "Radius r: erlaubt sind Werte über 0 bis 1000."},
+               {std::string(10'000, '9'), "„9999999999999999999999999999999999999999…“ ist für Radius r zu groß."}};
+  for (const auto& [text, refusal] : cases) {
+    demo.field(1, text);
+    EXPECT_THAT(demo.texts(), testing::ElementsAre(refusal));
+    EXPECT_THAT(demo.results(), testing::IsEmpty()) << "no result of the last radius stays";
+  }
+  // The simulation reads the field too: it stops rather than complain at every step.
+  demo.field(1, "abc").steps(3);
+  EXPECT_FALSE(demo.scene().simulationlaeuft);
+  EXPECT_EQ(demo.field(1, "2").steps(2).scene().field(1).text, "4");
 }
 
 TEST(DragRules, HoldPointsOnTheirTracks) {

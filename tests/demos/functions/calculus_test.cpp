@@ -90,7 +90,8 @@ TEST(RectangleSums, CopeWithOddInput) {
   Demo demo(44);
   EXPECT_THAT(demo.field(1, "0").allText(), Not(HasSubstr("Fehler")));
   EXPECT_EQ(demo.field(3, "").scene().field(3).text, "1");
-  for (const char* term : {"LN(X)", "X-0.5", "("}) EXPECT_THAT(demo.field(1, term).allText(), HasSubstr("negativ"));
+  for (const char* term : {"LN(X)", "X-0.5"}) EXPECT_THAT(demo.field(1, term).allText(), HasSubstr("negativ"));
+  EXPECT_THAT(demo.field(1, "(").allText(), HasSubstr("„(“ ist für f(x) kein lesbarer Term."));
 }
 
 TEST(Quadrature, RulesOnACubic) {

@@ -124,10 +124,10 @@ TEST(NapierRods, EndWithDiagonalSumsAndProductDigits) {
 TEST(NapierRods, TakeOneDigitMoreInAWideWindow) {
   Demo demo(171);
   demo.field(1, "1234567");
-  EXPECT_THAT(demo.texts(), Contains("Ein Faktor darf höchstens 6 Stellen haben."));
+  EXPECT_THAT(demo.texts(), Contains("1. Faktor: erlaubt sind ganze Zahlen von -999999 bis 999999."));
   base::breitbild = true;
   EXPECT_THAT(demo.repaint().texts(), Contains("1234567 · 753 = 929628951"));
-  EXPECT_THAT(demo.field(2, "-1234567").texts(), Contains("Ein Faktor darf höchstens 7 Stellen haben."));
+  EXPECT_THAT(demo.field(2, "-1234567").texts(), Contains("Ein Faktor darf höchstens 7 Zeichen haben."));
   base::breitbild = false;
 }
 

@@ -64,9 +64,21 @@ TEST(HypothesisTest, FindsRegionAndVerdict) {
 }
 
 TEST(HypothesisTest, RefusesBadInputOnThePicture) {
-  for (const auto& [field, text] : {std::pair{1, "1"}, {1, "5001"}, {2, "-1"}, {2, "101"}, {3, "1"}, {4, "abc"}}) {
-    EXPECT_THAT(Demo(53).field(field, text).texts(), testing::ElementsAre(HasSubstr("außerhalb"))) << text;
+  const struct {
+    int field;
+    std::string text, message;
+  } cases[] = {{1, "1", "Umfang n: erlaubt sind ganze Zahlen von 2 bis 5000."},
+               {1, "abc", "„abc“ ist für Umfang n keine ganze Zahl."},
+               {2, "101", "Treffer k: erlaubt sind ganze Zahlen von 0 bis 100."},
+               {2, "", "Bitte geben Sie bei Treffer k eine ganze Zahl ein."},
+               {3, "0", "Hypothese p₀: erlaubt sind Werte über 0 bis 1."},
+               {3, "1/0", "„1/0“ ist für Hypothese p₀ keine Zahl."},
+               {4, "1e308", "Niveau α: erlaubt sind Werte über 0 bis 100."}};
+  for (const auto& [field, text, message] : cases) {
+    EXPECT_THAT(Demo(53).field(field, text).texts(), testing::ElementsAre(message)) << text;
   }
+  // Within the fields' ranges, but no test: a certain hypothesis, a level of 100 %.
+  EXPECT_THAT(Demo(53).field(3, "1").texts(), testing::ElementsAre(HasSubstr("außerhalb")));
 }
 
 TEST(LogisticMap, ApexSetsTheRate) {

@@ -108,6 +108,7 @@ void ControlColumn::updateFields(const ControlPanel& panel) {
     const Field& field = panel.fields[number];
     ui::Edit& edit = fields_[number - 1];
     mirror(edit, field.visible, field.caption);
+    if (edit.fieldRule() != field.rule) edit.setFieldRule(field.rule);
     if (edit.text() != field.text) edit.setText(field.text);
   }
 }

@@ -56,7 +56,12 @@ void TablePanel::B3Click() {
   for (const auto [column, row] : std::exchange(typed_, {})) {
     if (row < demonstration_->table().rows()) cells.push_back({column, row, SG1.cell(column, row)});
   }
-  demonstration_->readCells(cells);
+  try {
+    demonstration_->readCells(cells);
+  } catch (...) {
+    onChange();  // the refused cells show their values again
+    throw;
+  }
   onChange();
 }
 

@@ -200,7 +200,7 @@ void TZeichenkontext::refuse(std::string_view text) {
   table_.clear();
   results_.clear();
   notes_.clear();
-  complain(text);
+  refusal_ = text;
 }
 
 void TZeichenkontext::punktscheibe(Vec2 at) { kreisreal(at, canvas_->smooth ? kDotRadius : 4); }

@@ -20,6 +20,7 @@ void TZeichenkontext::beginPaint(ui::Canvas& canvas) {
   table_.clear();
   results_.clear();
   notes_.clear();
+  refusal_.clear();
   noteColumns_ = 1;
   noteWherever_ = false;
   written_.clear();
@@ -42,6 +43,7 @@ void TZeichenkontext::endPaint(ui::Size box) {
   malbreite = box.width;
   malhoehe = box.height;
   drawNotes();
+  if (!refusal_.empty()) complain(refusal_);
   canvas_ = nullptr;
 }
 

@@ -131,7 +131,8 @@ class TZeichenkontext : public Scene {
   void headline(std::string_view text);
   /// Says in the middle of the picture why there is no figure.
   void complain(std::string_view text);
-  /// Takes back what the paint has written so far, so that no result stands beside the refusal, and shows it.
+  /// Takes back what the paint has written so far, so that no result stands beside the refusal, and shows the
+  /// refusal on top of the picture when the paint ends.
   void refuse(std::string_view text);
 
   // Points. Draw them last, so that they lie on top and their labels can avoid the lines.
@@ -240,6 +241,7 @@ class TZeichenkontext : public Scene {
   ValueTable table_;
   std::vector<std::string> results_;
   std::vector<Note> notes_;
+  std::string refusal_;
   int noteColumns_ = 1;
   bool noteWherever_ = false;
   std::vector<Box> written_;  ///< Where this paint has put texts, which labels keep clear of.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/error.h"
 #include "support/demo.h"
 
 namespace {
@@ -83,7 +84,8 @@ TEST(PoincareDiscTable, TakesATypedCorner) {
   demo.type(1, 1, "0,5");
   EXPECT_EQ(demo.point(1), (Vec2{0.5, 0}));
   EXPECT_NE(demo.cell(4, 1), before);
-  EXPECT_EQ(demo.type(1, 1, "abc").point(1), (Vec2{0.5, 0})) << "text that is no number changes nothing";
+  EXPECT_THROW(demo.type(1, 1, "abc"), platform::ConversionError);
+  EXPECT_EQ(demo.repaint().point(1), (Vec2{0.5, 0})) << "text that is no number changes nothing";
 }
 
 }  // namespace

@@ -57,7 +57,14 @@ TEST_F(Window, ButtonsAndFieldsSetTheInterval) {
   driver_.set("xE", "0.05");
   driver_.set("automat. Einheiten", 0);
   driver_.click("Zeichnen");
+  EXPECT_EQ(driver_.message(), "„abc“ ist für x bis keine Zahl.");
+  driver_.click("OK");
+  expectInterval({-6, 6, -5.64, 5.64});
+
+  driver_.set("x bis", "0");
+  driver_.click("Zeichnen");
   expectInterval({-200, 0, 6.28, 7.28});
+  EXPECT_EQ(driver_.text("x von"), "-200") << "the field shows the bound used";
   EXPECT_EQ(driver_.text("xE"), "0.1");
 }
 
@@ -112,7 +119,15 @@ TEST_F(Window, ParameterFollowsAnimationKeysFieldAndMouse) {
   EXPECT_FALSE(driver_.hasRunningTimer());
 
   driver_.set("Parametersteuerung", 1);
+  // Each keystroke is read: what is no number yet is named below the fields and leaves P as it is.
+  for (const auto& [typed, refusal] :
+       {std::pair{"abc", "„abc“ ist für p keine Zahl."}, {"1/0", "„1/0“ ist für p keine Zahl."}}) {
+    driver_.set("p =", typed);
+    EXPECT_NEAR(termspeicher.P, 0.96, 1e-9);
+    EXPECT_EQ(driver_.text("Parameterfehler"), refusal);
+  }
   driver_.set("p =", "1/4");
+  EXPECT_FALSE(driver_.has("Parameterfehler"));
   driver_.click("Freie Parameteränderung durch Mausbewegung zu- und abschalten");
   driver_.drag(kView, {300, 300}, {340, 280});
   EXPECT_NEAR(termspeicher.Q, -1, 1e-9);

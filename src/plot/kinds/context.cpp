@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "platform/text.h"
@@ -23,8 +24,14 @@ using terms::termspeicher;
 
 Context::Context(ui::Canvas& target) : canvas(target) {
   if (!options.restricted) return;
-  lower = base::feldzahl(std::string_view(options.lowerBound));
-  upper = base::feldzahl(std::string_view(options.upperBound));
+  // The bounds were checked when they were typed; one that is none, as from an old setting, leaves that side as open
+  // as without a range.
+  const auto bound = [](const std::string& text, double open) {
+    const base::FieldReading reading = base::readFieldText(text, {.takes = ui::Takes::Number}, {});
+    return reading.taken() ? reading.value : open;
+  };
+  lower = bound(options.lowerBound, lower);
+  upper = bound(options.upperBound, upper);
 }
 
 void Context::kurvenfarbe(int number) {

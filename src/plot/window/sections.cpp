@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "plot/axes.h"
@@ -21,9 +22,12 @@ constexpr double kSmallestUnit = 0.1;
 
 std::string fieldText(double value) { return base::zahlzutextp(value, 1, 3); }
 
+/// A unit below the smallest is raised to it, and the field shows it.
 double unitFrom(ui::Edit& field) {
-  if (base::feldzahl(field) < kSmallestUnit) field.setText(fieldText(kSmallestUnit));
-  return base::feldzahl(field);
+  const double unit = base::readNumber(field);
+  if (unit >= kSmallestUnit) return unit;
+  field.setText(fieldText(kSmallestUnit));
+  return kSmallestUnit;
 }
 
 }  // namespace
@@ -89,15 +93,23 @@ void IntervalSection::shift(double xShare, double yShare) {
 }
 
 void IntervalSection::applyBounds() {
-  view_.show(fromTypedBounds({base::feldzahl(E6), base::feldzahl(E7), base::feldzahl(E8), base::feldzahl(E9)}));
+  const Interval typed{base::readNumber(E6), base::readNumber(E7), base::readNumber(E8), base::readNumber(E9)};
+  const bool unitsTyped = !options.automatischeeinheiten;
+  const double unitX = unitsTyped ? unitFrom(E10) : options.einheitx;
+  const double unitY = unitsTyped ? unitFrom(E11) : options.einheity;
+  // The bounds beyond ±200 and a span too narrow are mended, and the fields show the interval drawn.
+  view_.show(fromTypedBounds(typed));
   shown_.reset();
-  applyUnits();
+  options.einheitx = unitX;
+  options.einheity = unitY;
+  repaint_();
 }
 
 void IntervalSection::applyUnits() {
   if (!options.automatischeeinheiten) {
-    options.einheitx = unitFrom(E10);
+    const double unitX = unitFrom(E10);
     options.einheity = unitFrom(E11);
+    options.einheitx = unitX;
   }
   repaint_();
 }
@@ -180,12 +192,18 @@ void LookSection::applyAxisMode() {
 
 DomainSection::DomainSection(ui::Container& parent, PlotView& view)
     : Section(parent, view),
-      E3(bounds_, "", options.lowerBound, ui::name("definiert von") | ui::upperCase() | ui::width(68)),
-      E4(bounds_, "", options.upperBound, ui::name("definiert bis") | ui::upperCase() | ui::width(68)) {
+      E3(bounds_, "", options.lowerBound,
+         ui::name("definiert von") | ui::upperCase() | ui::width(68) | ui::takesNumber() |
+             ui::messageName("Definitionsbereich von")),
+      E4(bounds_, "", options.upperBound,
+         ui::name("definiert bis") | ui::upperCase() | ui::width(68) | ui::takesNumber() |
+             ui::messageName("Definitionsbereich bis")) {
   E3.onEnter = E4.onEnter = B4.onClick;
 }
 
 void DomainSection::apply() {
+  base::readNumber(E3);
+  base::readNumber(E4);
   options.lowerBound = E3.text();
   options.upperBound = E4.text();
   repaint_();
@@ -206,24 +224,32 @@ void TraceSection::update() {
 }
 
 ParameterSection::ParameterRow::ParameterRow(ui::Container& parent, const std::string& name, double& value,
-                                             const ui::Handler& changed)
+                                             const ui::Handler& changed, std::function<void(const std::string&)> report)
     : Row(parent),
       value_(value),
-      field_(*this, name + " =", fieldText(value), ui::grow()),
+      report_(std::move(report)),
+      field_(*this, name + " =", fieldText(value), ui::grow() | ui::takesNumber() | ui::messageName(name)),
       arrows_(*this, {}, ui::hint("Parameter " + name + " ändern")) {
-  field_.onChange = [this, changed] {
-    if (updating_) return;
-    value_ = base::feldzahl(field_);
-    changed();
-  };
+  field_.onChange = [this, changed] { typed(changed); };
   arrows_.onStep = [this, changed](int direction) {
     value_ += direction * grafikgeschwindigkeit;
     changed();
   };
 }
 
+void ParameterSection::ParameterRow::typed(const ui::Handler& changed) {
+  if (updating_) return;
+  const base::FieldReading reading = base::readFieldText(field_.text(), field_.fieldRule(), base::fieldName(field_));
+  report_(reading.refusal);
+  if (!reading.taken()) return;
+  value_ = reading.value;
+  changed();
+}
+
 void ParameterSection::ParameterRow::update() {
-  if (base::feldzahl(field_) == value_) return;
+  const base::FieldReading shown = base::readFieldText(field_.text(), field_.fieldRule(), {});
+  if (shown.taken() && shown.value == value_) return;
+  report_({});
   // The field shows three decimals, which must not become the value.
   updating_ = true;
   field_.setText(fieldText(value_));
@@ -231,7 +257,14 @@ void ParameterSection::ParameterRow::update() {
 }
 
 ParameterSection::ParameterSection(ui::Container& parent, PlotView& view)
-    : Section(parent, view), p_(*this, "p", termspeicher.P, repaint_), q_(*this, "q", termspeicher.Q, repaint_) {}
+    : Section(parent, view),
+      p_(*this, "p", termspeicher.P, repaint_, [this](const std::string& refusal) { report(refusal); }),
+      q_(*this, "q", termspeicher.Q, repaint_, [this](const std::string& refusal) { report(refusal); }) {}
+
+void ParameterSection::report(const std::string& refusal) {
+  if (refusal_.text() != refusal) refusal_.setText(refusal);
+  if (refusal_.visible() != !refusal.empty()) refusal_.setVisible(!refusal.empty());
+}
 
 void ParameterSection::update() {
   p_.update();

@@ -70,15 +70,15 @@ class IntervalSection : public Section {
   TextField E5;
   ui::Column bounds_{*this};
   ui::Table intervals_{bounds_, 3};
-  ui::Edit E6{intervals_, "", "", ui::name("x von") | ui::width(68)};
+  ui::Edit E6{intervals_, "", "", ui::name("x von") | ui::width(68) | ui::takesNumber() | ui::messageName("x von")};
   ui::Label xBetween_{intervals_, "< x <"};
-  ui::Edit E7{intervals_, "", "", ui::name("x bis") | ui::width(68)};
-  ui::Edit E8{intervals_, "", "", ui::name("y von") | ui::width(68)};
+  ui::Edit E7{intervals_, "", "", ui::name("x bis") | ui::width(68) | ui::takesNumber() | ui::messageName("x bis")};
+  ui::Edit E8{intervals_, "", "", ui::name("y von") | ui::width(68) | ui::takesNumber() | ui::messageName("y von")};
   ui::Label yBetween_{intervals_, "< y <"};
-  ui::Edit E9{intervals_, "", "", ui::name("y bis") | ui::width(68)};
+  ui::Edit E9{intervals_, "", "", ui::name("y bis") | ui::width(68) | ui::takesNumber() | ui::messageName("y bis")};
   ui::Row units_{bounds_};
-  ui::Edit E10{units_, "xE", "", ui::width(60)};
-  ui::Edit E11{units_, "yE", "", ui::width(60)};
+  ui::Edit E10{units_, "xE", "", ui::width(60) | ui::takesNumber() | ui::messageName("Einheit xE")};
+  ui::Edit E11{units_, "yE", "", ui::width(60) | ui::takesNumber() | ui::messageName("Einheit yE")};
   FlagBox CB2;
   ui::Button D1{bounds_, "Zeichnen", [this] { applyBounds(); }};
 };
@@ -148,19 +148,32 @@ class ParameterSection : public Section {
   void update();
 
  private:
+  /// A text in the field of P or Q that is no number is named below the fields; the parameter keeps its value.
+  void report(const std::string& refusal);
+
   class ParameterRow : public ui::Row {
    public:
-    ParameterRow(ui::Container& parent, const std::string& name, double& value, const ui::Handler& changed);
+    /// `report` shows why a typed text is not taken, or nothing once it is.
+    ParameterRow(ui::Container& parent, const std::string& name, double& value, const ui::Handler& changed,
+                 std::function<void(const std::string&)> report);
     void update();
 
    private:
+    /// Takes the typed value, which is read at every keystroke; a text that is no number leaves the parameter.
+    void typed(const ui::Handler& changed);
+
     double& value_;
+    std::function<void(const std::string&)> report_;
     bool updating_ = false;
     ui::Edit field_;
     ui::SpinButton arrows_;
   };
 
   ui::Heading heading_{*this, "Parametersteuerung"};
+  /// Breaks a long quoted entry anywhere, so that it never widens the column.
+  ui::Memo refusal_{*this, ui::name("Parameterfehler") | ui::readOnly() | ui::borderless() | ui::wrapAnywhere() |
+                               ui::fontSize(8) | ui::height(40) | ui::textColor(ui::theme::kAlert) |
+                               ui::background(ui::theme::kPanel) | ui::hidden()};
   ParameterRow p_;
   ParameterRow q_;
   StepField r1{*this, "D =", repaint_};

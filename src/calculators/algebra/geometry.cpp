@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "base/equations.h"
 #include "calculators/frame/calculator.h"
@@ -95,8 +96,12 @@ void sphericalTriangle(TRechenkontext& k) {
 void sphericalCyclicQuadrilateral(TRechenkontext& k) {
   const platform::Lines rest = platform::split(k.text(3), ';');
   require(rest.size() == 2);
-  auto sides =
-      sphericalSides<4>({k.eingabe1zahl(), k.eingabe2zahl(), base::feldzahl(rest[0]), base::feldzahl(rest[1])});
+  const auto piece = [](const std::string& text) {
+    const std::optional<double> value = base::feldzahlgeprueft(text);
+    require(value.has_value());
+    return *value;
+  };
+  auto sides = sphericalSides<4>({k.eingabe1zahl(), k.eingabe2zahl(), piece(rest[0]), piece(rest[1])});
   for (const char* corner : {"a,b", "b,c", "c,d", "d,a"}) {
     auto chords = sides;
     for (double& chord : chords) chord = 2 * std::sin(chord / 2);

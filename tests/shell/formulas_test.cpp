@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "platform/error.h"
+#include "platform/ui/driver.h"
+#include "shell/windows/formula_calculator.h"
 
 namespace shell {
 namespace {
@@ -49,6 +51,24 @@ TEST(Formulas, RefuseWhatIsNotDefined) {
   EXPECT_FALSE(evaluateFormula("WURZEL(X)", {"-1"}));
   EXPECT_FALSE(evaluateFormula("", {"1"}));
   EXPECT_THROW(findFormula("Quadratur des Kreises"), platform::Error);
+}
+
+// An entry that is no number is named, and the result of the last entry goes.
+TEST(FormulaCalculator, NamesAnEntryThatIsNoNumber) {
+  ui::Driver driver;
+  driver.open<TFo3>("Kreisfläche", ui::Point{0, 0});
+  driver.set("Radius r", "2");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Wert"), "12.56637");
+  for (const auto& [typed, message] : {std::pair{"abc", "„ABC“ ist für Radius r keine Zahl."},
+                                       {"", "Bitte geben Sie bei Radius r eine Zahl ein."},
+                                       {"1/0", "„1/0“ ist für Radius r keine Zahl."}}) {
+    driver.set("Radius r", typed);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Wert"), "");
+  }
 }
 
 }  // namespace

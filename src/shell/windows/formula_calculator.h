@@ -21,10 +21,10 @@ class TFo3 : public ui::Form {
   ui::SidePanel P1{*this, ui::dockTop()};
   ui::Heading title_{P1, formula_.title};
   ui::SidePanel P2{*this, ui::dockBottom()};
-  ui::Edit E1{*this, "", "", ui::upperCase()};
-  ui::Edit E2{*this, "", "", ui::upperCase()};
-  ui::Edit E3{*this, "", "", ui::upperCase()};
-  ui::Edit E4{*this, "", "", ui::upperCase()};
+  ui::Edit E1{*this, "", "", ui::upperCase() | ui::takesNumber()};
+  ui::Edit E2{*this, "", "", ui::upperCase() | ui::takesNumber()};
+  ui::Edit E3{*this, "", "", ui::upperCase() | ui::takesNumber()};
+  ui::Edit E4{*this, "", "", ui::upperCase() | ui::takesNumber()};
   ui::Row result_{P2};
   ui::Label L5{result_, "Ergebnis"};
   ui::Label L6{result_, "", ui::bold() | ui::grow() | ui::alignRight() | ui::name("Wert")};

@@ -4,9 +4,11 @@
 
 #include <numbers>
 
+#include "base/globals.h"
 #include "platform/error.h"
 #include "platform/ui/driver.h"
 #include "shell/windows/formula_calculator.h"
+#include "support/override.h"
 
 namespace shell {
 namespace {
@@ -55,6 +57,7 @@ TEST(Formulas, RefuseWhatIsNotDefined) {
 
 // An entry that is no number is named, and the result of the last entry goes.
 TEST(FormulaCalculator, NamesAnEntryThatIsNoNumber) {
+  const support::Override<bool> point(base::dezimalkomma, false);
   ui::Driver driver;
   driver.open<TFo3>("Kreisfläche", ui::Point{0, 0});
   driver.set("Radius r", "2");

@@ -120,8 +120,9 @@ TEST_F(Window, ParameterFollowsAnimationKeysFieldAndMouse) {
 
   driver_.set("Parametersteuerung", 1);
   // Each keystroke is read: what is no number yet is named below the fields and leaves P as it is.
-  for (const auto& [typed, refusal] :
-       {std::pair{"abc", "„abc“ ist für p keine Zahl."}, {"1/0", "„1/0“ ist für p keine Zahl."}}) {
+  for (const auto& [typed, refusal] : {std::pair{"abc", "„abc“ ist für p keine Zahl."},
+                                       {"1/0", "„1/0“ ist für p keine Zahl."},
+                                       {"1e308", "p: erlaubt sind Werte von -10^6 bis 10^6."}}) {
     driver_.set("p =", typed);
     EXPECT_NEAR(termspeicher.P, 0.96, 1e-9);
     EXPECT_EQ(driver_.text("Parameterfehler"), refusal);

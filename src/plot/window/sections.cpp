@@ -19,6 +19,8 @@ using terms::termspeicher;
 constexpr double kShiftShare = 0.2;
 constexpr double kZoomShare = 0.1;
 constexpr double kSmallestUnit = 0.1;
+/// A parameter stays where the terms and the label of P still show it with its digits.
+constexpr double kLargestParameter = 1e6;
 
 std::string fieldText(double value) { return base::zahlzutextp(value, 1, 3); }
 
@@ -228,7 +230,8 @@ ParameterSection::ParameterRow::ParameterRow(ui::Container& parent, const std::s
     : Row(parent),
       value_(value),
       report_(std::move(report)),
-      field_(*this, name + " =", fieldText(value), ui::grow() | ui::takesNumber() | ui::messageName(name)),
+      field_(*this, name + " =", fieldText(value),
+             ui::grow() | ui::takesNumber(-kLargestParameter, kLargestParameter) | ui::messageName(name)),
       arrows_(*this, {}, ui::hint("Parameter " + name + " ändern")) {
   field_.onChange = [this, changed] { typed(changed); };
   arrows_.onStep = [this, changed](int direction) {

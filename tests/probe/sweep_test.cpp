@@ -132,6 +132,38 @@ TEST(Sweep, JudgesOnlyTheFieldsThatAPressReads) {
   EXPECT_THAT([&] { press("Halbieren"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("\"Seite a\"")));
 }
 
+/// Writes a refusal into the window, and a second button that reads the field changes another result.
+class UnitWindow : public ui::Form {
+ public:
+  UnitWindow() : Form("Einheiten", {400, 300}) {}
+
+ private:
+  void convert() {
+    const base::FieldReading reading = base::readFieldText(value_.text(), {.takes = ui::Takes::Number}, "Wert");
+    refusal_.setCaption(reading.refusal);
+  }
+
+  ui::Edit value_{*this, "Wert", "3", ui::takesNumber()};
+  ui::Label refusal_{*this, ""};
+  ui::Label units_{*this, "3 Einheiten"};
+  ui::Button convert_{*this, "Umrechnen", [this] { convert(); }};
+  ui::Button remove_{*this, "Einheit löschen", [this] {
+                       units_.setCaption("2 Einheiten");
+                       convert();
+                     }};
+};
+
+TEST(Sweep, TakesARefusalThatStillStandsForAMessage) {
+  ui::Driver driver;
+  driver.open<UnitWindow>();
+  driver.set("Wert", "abc");
+  driver.click("Umrechnen");
+  NumberFields fields;
+  fields.look(driver);
+  EXPECT_NO_THROW(checkPress(
+      driver, fields, [&] { driver.click("Einheit löschen"); }, [](const std::vector<ui::MessageInfo>&) {}));
+}
+
 TEST(Filter, TakesNamesAndNumberRanges) {
   const Subject subject{"Satz des Thales", {}, SubjectKind::Window, {"program:2", "demo:17"}};
   for (const char* filter : {"", "Thales", "demo:", "demo:3,10-20", "Kreis|program:2"}) {

@@ -144,6 +144,9 @@ void checkPress(ui::Driver& driver, const NumberFields& fields, const std::funct
   const ui::ControlInfo& field = read.front();
   for (const std::string& entry : after) {
     if (std::ranges::find(before, entry) == before.end() && refuses(entry, field)) return;
+    // A refusal that still stands, quoting the text, tells the user as well as a new one: the press changed
+    // something else, such as a list of units.
+    if (platform::contains(entry, base::quoted(field.content))) return;
   }
   throw std::runtime_error(
       fmt::format("{} {} \"{}\" holds {}, which it does not take ({}), and the results changed "

@@ -36,7 +36,8 @@ std::vector<std::string> results(const ui::Driver& driver);
 
 /// Presses a button or Enter by `press` and throws if a field that holds a refused text, and whose text the press read,
 /// was read as a number: the results changed, while no message appeared and the field does not show the value used. A
-/// new result that quotes the text or speaks of a "Zahl", a "Term" or what is "erlaubt" counts as a message shown.
+/// new result that quotes the text or speaks of a "Zahl", a "Term" or what is "erlaubt" counts as a message shown, and
+/// so does one that still quotes the text from an earlier press.
 void checkPress(ui::Driver& driver, const NumberFields& fields, const std::function<void()>& press,
                 const std::function<void(const std::vector<ui::MessageInfo>&)>& inspectMessages);
 

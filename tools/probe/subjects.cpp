@@ -25,7 +25,9 @@ std::vector<Subject> programs() {
   };
 }
 
-Subject topic(const shell::CaptionEntry& entry) {
+}  // namespace
+
+Subject topicSubject(const shell::CaptionEntry& entry) {
   const auto open = [caption = entry.caption](Stage& stage) {
     stage.useWorkbench([](shell::Workbench&) {});
     stage.background = stage.driver.topWindow();
@@ -37,6 +39,8 @@ Subject topic(const shell::CaptionEntry& entry) {
   return subject;
 }
 
+namespace {
+
 /// Each menu item, and of the other captions one for each page and sub-index that no menu item leads to.
 std::vector<Subject> topics() {
   std::vector<shell::CaptionEntry> table = shell::captionTable();
@@ -47,7 +51,7 @@ std::vector<Subject> topics() {
   for (const shell::CaptionEntry& entry : table) {
     const bool isNew = seen.emplace(entry.program, entry.page, entry.subIndex).second;
     if ((isNew || entry.isMenuItem) && std::ranges::binary_search(withWindow, entry.program)) {
-      subjects.push_back(topic(entry));
+      subjects.push_back(topicSubject(entry));
     }
   }
   return subjects;
@@ -101,7 +105,7 @@ Subject findSubject(const std::string& name) {
     if (subject.name == name || std::ranges::count(subject.tags, name) > 0) return subject;
   }
   for (const shell::CaptionEntry& entry : shell::captionTable()) {
-    if (entry.caption == name) return topic(entry);
+    if (entry.caption == name) return topicSubject(entry);
   }
   if (name.starts_with("page:")) return {name, pageOpener(name.substr(name.find(':') + 1)), SubjectKind::Page};
   throw std::runtime_error("there is no topic, page or program " + name);

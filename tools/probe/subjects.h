@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "probe/stage.h"
+#include "shell/automation.h"
 
 namespace probe {
 
@@ -20,6 +21,9 @@ struct Subject {
   /// What a filter can ask for by number: "program:2", "demo:17", "calc:311".
   std::vector<std::string> tags = {};
 };
+
+/// A caption of the caption table, opened from the main window as its menu item would.
+Subject topicSubject(const shell::CaptionEntry& entry);
 
 /// The programs, every topic that has a window, every lexicon page and every calculator.
 std::vector<Subject> allSubjects();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/field_reading.h"
+#include "base/menu_choice.h"
 #include "base/number_text.h"
 #include "platform/clock.h"
 #include "platform/error.h"
@@ -44,6 +45,11 @@ Demonstration::Demonstration(const Program& program, CatalogueBlock block, const
   scene_.choice = program_.choice.first;
   for (const Variant& variant : program_.variants) {
     if (variant.caption == menuCaption) run(variant.preset);
+  }
+  // A caption that names one of the radio buttons, "Kegel", opens on it.
+  for (int number = 1; number <= kRadioCount && !menuCaption.empty(); ++number) {
+    const Option& radio = scene_.radio(number);
+    if (radio.visible && base::sameName(radio.caption, menuCaption)) scene_.selectRadio(number);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/globals.h"
 #include "base/high_scores.h"
+#include "base/menu_choice.h"
 #include "base/pictures.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -61,6 +62,7 @@ Tfkarten::Tfkarten()
   PB1.setCursor(ui::Cursor::Hand);
   setOutput(base::outputOf(PB1));
   setEnterAction([this] { aufrufx(); });
+  base::selectMenuItem(RG1);
   RG1C();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/menu_choice.h"
 #include "base/output.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -120,6 +121,7 @@ Trubik::Trubik() : ToolWindow({.title = "Rubik-Würfel", .helpContext = kHelp}) 
     solving_ = false;
     return true;
   };
+  base::selectMenuItem(R1);
   R1C();
 }
 

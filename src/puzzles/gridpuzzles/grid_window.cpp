@@ -4,6 +4,7 @@
 
 #include "base/globals.h"
 #include "base/high_scores.h"
+#include "base/menu_choice.h"
 #include "base/resources.h"
 #include "platform/clock.h"
 #include "platform/error.h"
@@ -48,6 +49,7 @@ Tfvier2::Tfvier2() : ToolWindow({.title = "Japanische Zahlenrätsel"}), kinds_(m
   };
   board_.onPick = [this](base::Cell cell, ui::MouseButton button) { pick(cell, button); };
   p4E4.setText(base::spielername);
+  base::selectMenuItem(R1);
   R1C();
 }
 

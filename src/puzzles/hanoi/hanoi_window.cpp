@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/menu_choice.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/clock.h"
@@ -28,6 +29,7 @@ Tfhano::Tfhano() : ToolWindow({.title = "Turm von Hanoi", .helpContext = 225}) {
   };
   lb2.setTabWidth(32);
   PB1.onMouseDown = [this](const ui::MouseEvent& mouse) { PB1MD(mouse); };
+  base::selectMenuItem(R1);
   reset();
 }
 

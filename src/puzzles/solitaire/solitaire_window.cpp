@@ -1,6 +1,7 @@
 #include "puzzles/solitaire/solitaire_window.h"
 
 #include "base/backtracking.h"
+#include "base/menu_choice.h"
 #include "base/output.h"
 #include "platform/format.h"
 #include "platform/ui/application.h"
@@ -36,6 +37,7 @@ Tsolitaire::Tsolitaire()
   board_.onPick = [this](base::Cell cell, ui::MouseButton button) {
     if (button == ui::MouseButton::Right) edit(cell);
   };
+  base::selectMenuItem(RG1);
   newGame();
 }
 

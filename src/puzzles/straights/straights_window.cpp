@@ -6,6 +6,7 @@
 
 #include "base/globals.h"
 #include "base/high_scores.h"
+#include "base/menu_choice.h"
 #include "base/output.h"
 #include "base/pictures.h"
 #include "base/resources.h"
@@ -157,6 +158,7 @@ Tfstraights::Tfstraights() : ToolWindow({.title = "Str8ts", .helpContext = kHelp
     field->onChange = [this] { E1C(); };
     kugelfelder_.push_back(std::move(field));
   }
+  base::checkMenuButton(std::array{&R1, &R2, &R3, &R4, &R5, &r6});
   R1C();
 }
 

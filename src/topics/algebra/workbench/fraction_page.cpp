@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/field_reading.h"
+#include "base/menu_choice.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -48,6 +49,7 @@ FractionPage::FractionPage(base::PageWindow& window) : AlgebraPage(window, {}) {
   E4x.setText("6");
   D2xC();
   D32C();
+  base::checkMenuButton(std::array{&R7, &R8, &R9});
 }
 
 void FractionPage::aD1C() {

@@ -7,6 +7,7 @@
 #include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/list_loaders.h"
+#include "base/menu_choice.h"
 #include "base/number_text.h"
 #include "base/resources.h"
 #include "platform/error.h"
@@ -126,8 +127,9 @@ TFchaos::TFchaos()
   }
   RG1.setIndex(fraktaltyp_);
   RG1Click();
-  if (const int found = LB1.indexOf(base::menuetext); base::seitenwahl >= 0 && found >= 0) {
-    LB1.setIndex(found);
+  // A caption that names its picture in other words, "Langtons Ameise", has its place in the list as sub-index.
+  if (const int picture = base::preselectedItem(LB1); base::seitenwahl >= 0 && picture >= 0) {
+    LB1.setIndex(picture);
     LB1Click();
   }
   // The first picture is drawn as soon as the window shows, so that it says at once what it is for.
@@ -402,8 +404,8 @@ void TFchaos::d1c() {
   ui::Bitmap zeichenbild(size);
   const auto started = std::chrono::steady_clock::now();
   try {
-    // A circle fractal has no view: its third field holds its term.
-    if (kind() != PictureKind::CircleFractal) view_ = readView();
+    // Circle fractals and simulations draw without a view; their fields hold a term, a rule and the like.
+    if (kind() != PictureKind::CircleFractal && kind() != PictureKind::Simulation) view_ = readView();
     drawPicture(zeichenbild, size);
   } catch (const platform::ConversionError&) {
     bildpuffer_ = ui::Bitmap();  // a refused field leaves no picture of the last one

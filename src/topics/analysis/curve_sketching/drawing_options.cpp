@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "base/menu_choice.h"
+
 namespace topics::analysis {
 namespace {
 
@@ -58,6 +60,8 @@ DrawingOptions::DrawingOptions(ui::Container& parent, Points points)
   for (int i = 0; i < offered_; ++i) captions.emplace_back(kItems[i].caption);
   list_.setItems(captions);
   for (int i = 0; i < offered_; ++i) list_.setChecked(i, kItems[i].checked);
+  // A caption that names an item, "Numerische Ableitung", has it drawn.
+  if (const int named = base::menuItemIndex(list_); named >= 0) list_.setChecked(named, true);
 }
 
 PlotChoices DrawingOptions::choices() const {

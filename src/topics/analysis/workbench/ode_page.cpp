@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/field_reading.h"
+#include "base/menu_choice.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "base/term_tools.h"
@@ -70,6 +71,8 @@ OdePage::OdePage(base::PageWindow& window) : WorkbenchPage(window) {
     column.table.setTabStops({kTabWidth, 4 * kTabWidth});
     column.method.onChange = [this] { D3C(); };
   }
+  // A caption that names a method, "Heun-Verfahren", puts it first.
+  base::selectMenuItem(columns_[0].method);
   D3C();
 }
 

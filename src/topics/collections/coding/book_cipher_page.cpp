@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/list_loaders.h"
+#include "base/menu_choice.h"
 #include "base/resources.h"
 #include "platform/ui/dialogs.h"
 #include "topics/collections/coding/book_ciphers.h"
@@ -35,6 +36,7 @@ BookCipherPage::BookCipherPage(base::PageWindow& window) : Page(window) {
   aom1.setText("Treffen morgen um zehn Uhr am alten Turm.");
   CB2.setIndex(2);
   CB2Change();
+  base::checkMenuButton(std::array{&R4, &R2});
   D18C();
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/globals.h"
 #include "base/high_scores.h"
+#include "base/menu_choice.h"
 #include "base/output.h"
 #include "base/pictures.h"
 #include "platform/random.h"
@@ -70,6 +71,7 @@ PyramidPage::PyramidPage(base::PageWindow& window)
   Me4.setLines(rules);
   E1.setText(base::spielername);
   PB9.onMouseDown = [this](const ui::MouseEvent& e) { PB9MD(e); };
+  base::selectMenuItem(RG1);
   game_.deal();
   Timer5.start(kSecond);
 }

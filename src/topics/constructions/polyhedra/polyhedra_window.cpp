@@ -5,6 +5,7 @@
 
 #include "base/field_reading.h"
 #include "base/globals.h"
+#include "base/menu_choice.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/resources.h"
@@ -85,6 +86,7 @@ TFpoly::TFpoly()
   } else if (!names.empty()) {
     first = LB1.indexOf(names.front());
   }
+  if (const int named = base::menuItemIndex(LB1); preselected && named >= 0) first = named;
   LB1.setIndex(first);
   ready_ = true;
   R1C();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/drawing.h"
+#include "base/menu_choice.h"
 #include "base/output.h"
 #include "topics/explanations/explanation/explanation_window.h"
 
@@ -24,6 +25,7 @@ struct LatticePathsPage::Geometry {
 LatticePathsPage::LatticePathsPage(base::PageWindow& window) : Page(window) {
   window.setOutput(base::outputOf(PB0));
   PB0.onMouseDown = [this](const ui::MouseEvent& event) { PB0MD(event); };
+  base::checkMenuButton(std::array{&RB1, &RB2, &rb3});
 }
 
 PathKind LatticePathsPage::kind() const {

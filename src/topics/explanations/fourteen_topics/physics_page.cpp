@@ -9,6 +9,7 @@
 
 #include "base/drawing.h"
 #include "base/field_reading.h"
+#include "base/menu_choice.h"
 #include "base/number_prefix.h"
 #include "base/number_text.h"
 #include "base/output.h"
@@ -177,6 +178,8 @@ PhysicsPage::PhysicsPage(base::PageWindow& window)
   zoomReset = [this] {
     if (RG3.index() != kElectrons) diagrammfaktor = kFirstScale[static_cast<std::size_t>(RG3.index())];
   };
+  // A caption that names its diagram in other words, "Van-der-Waals-Gleichung", has the diagram as its sub-index.
+  if (const int diagram = base::preselectedItem(RG3); diagram >= 0) RG3.setIndex(diagram);
   RG3C();
 }
 

@@ -1,6 +1,7 @@
 #include "topics/functions/analysis/iteration_panel.h"
 
 #include "base/field_reading.h"
+#include "base/menu_choice.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "base/resources.h"
@@ -54,6 +55,8 @@ IterationPanel::IterationPanel(ui::Container& parent, const Captions& captions, 
   for (int k = 0; k < 3; ++k) {
     columns_[k] = std::make_unique<MethodColumn>(methods_, k + 1, names, captions.methods[k]);
   }
+  // A caption that names a method, "Brent-Verfahren", puts it first.
+  base::selectMenuItem(columns_[0]->method);
 }
 
 IterationInput IterationPanel::input() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/menu_choice.h"
 #include "base/output.h"
 #include "platform/ui/canvas.h"
 #include "topics/recreation/recreations/recreations_window.h"
@@ -19,6 +20,7 @@ const ui::Color kCardOff{255, 255, 224};
 NumberCardsPage::NumberCardsPage(base::PageWindow& window) : Page(window) {
   window.setOutput(base::vectorOutput(pb12, [this](ui::Canvas& canvas) { pb12Paintwmf(canvas); }));
   pb12.onMouseDown = [this](const ui::MouseEvent& event) { pb12MD(event); };
+  base::checkMenuButton(std::array{&R1, &R2});
 }
 
 void NumberCardsPage::R1Click() {

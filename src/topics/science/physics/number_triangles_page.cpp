@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/field_reading.h"
+#include "base/menu_choice.h"
 #include "base/output.h"
 #include "base/picture_note.h"
 #include "base/standard_colors.h"
@@ -25,7 +26,7 @@ NumberTrianglesPage::NumberTrianglesPage(base::PageWindow& window) : Page(window
   window.setOutput(base::outputOf(PB8));
   E5.setMaxLength(1);
   E6.setMaxLength(1);
-  LB3.setIndex(0);
+  if (!base::selectMenuItem(LB3)) LB3.setIndex(0);
 }
 
 void NumberTrianglesPage::s27Click() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/field_reading.h"
+#include "base/menu_choice.h"
 #include "base/number_text.h"
 #include "base/resources.h"
 #include "platform/error.h"
@@ -51,7 +52,8 @@ MotionPage::MotionPage(base::PageWindow& window) : Page(window), examples_(base:
   bodies_ = kSunAndEarth;
   state_ = deriveState(bodies_);
   listeanzeigen();
-  // The page opens with the Earth half a year on its way, so that its track shows what the page does.
+  if (base::selectMenuItem(C1)) C1C();
+  // The page opens with its bodies half a year on their way, so that their tracks show what the page does.
   window.onActivate = [this] { showHalfYear(); };
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/menu_choice.h"
 #include "platform/ui/canvas.h"
 #include "topics/simulations/nine_topics/nine_topics_window.h"
 #include "topics/simulations/nine_topics/solutions_window.h"
@@ -20,6 +21,7 @@ constexpr int kTitle = 44;  // the room above the board for the title
 LoydPage::LoydPage(base::PageWindow& window) : Page(window) {
   board_.onMouseDown = [this](const ui::MouseEvent& event) { boardMouseDown(event); };
   lD10Click();
+  base::checkMenuButton(std::array{&lR1, &lR2, &lR3, &lR4});
 }
 
 void LoydPage::lD10Click() {

@@ -6,6 +6,7 @@
 #include "astro/windows/workbench/workbench_window.h"
 #include "base/globals.h"
 #include "base/launch.h"
+#include "base/menu_choice.h"
 #include "base/number_text.h"
 #include "base/resources.h"
 #include "base/text_output.h"
@@ -135,7 +136,18 @@ TFnumer::TFnumer()
     if (index >= 0) Co1.setIndex(index);
   }
   neuwert();
+  checkNamedChoice();
   ui::post(*this, [this] { B1C(); });
+}
+
+void TFnumer::checkNamedChoice() {
+  std::vector<ui::RadioButton*> shown;
+  for (const auto& choice : choices_) {
+    if (choice->visible()) shown.push_back(choice.get());
+  }
+  if (base::checkMenuButton(shown)) return;
+  // A caption that names a choice in other words, "Mondfinsternis", has its place among those shown as sub-index.
+  if (base::unterwahl >= 1 && base::unterwahl <= std::ssize(shown)) shown[base::unterwahl - 1]->setChecked(true);
 }
 
 TFnumer::~TFnumer() = default;

@@ -33,6 +33,8 @@ class TFnumer : public base::ToolWindow {
 
  private:
   void neuwert();  ///< Sets the window up for the task chosen in the combo box.
+  /// Checks the choice that the menu caption names, among those the task shows.
+  void checkNamedChoice();
   void applySection(const TaskSection& section);
   void B1C();          ///< "Berechnung": starts a run, or asks the running one to stop.
   bool requestStop();  ///< Whether a run was going on.

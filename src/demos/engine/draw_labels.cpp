@@ -6,11 +6,32 @@
 #include <span>
 
 #include "demos/engine/paint_context.h"
+#include "platform/text.h"
 
 namespace demos {
 namespace {
 
 constexpr double kDotRadius = 4.5;
+
+/// The text in lines no wider than `room`: broken at blanks, and a word too long for a line anywhere.
+std::vector<std::string> wrapped(const ui::Canvas& canvas, std::string_view text, double room) {
+  std::vector<std::string> lines{""};
+  const auto fits = [&](const std::string& line) { return line.empty() || canvas.textWidth(line) <= room; };
+  for (const std::string& word : platform::split(text, ' ')) {
+    const std::string joined = lines.back().empty() ? word : lines.back() + ' ' + word;
+    if (fits(joined)) {
+      lines.back() = joined;
+      continue;
+    }
+    if (!lines.back().empty()) lines.emplace_back();
+    for (std::size_t i = 0; i < platform::characterCount(word); ++i) {
+      const std::string longer = lines.back() + platform::characters(word, i, 1);
+      if (!fits(longer)) lines.emplace_back();
+      lines.back() += platform::characters(word, i, 1);
+    }
+  }
+  return lines;
+}
 
 /// How much has been drawn in a box, apart from the dot: the number of sharp contrasts. Tinted areas and the grid
 /// have none.
@@ -189,11 +210,20 @@ void TZeichenkontext::headline(std::string_view text) {
 }
 
 void TZeichenkontext::complain(std::string_view text) {
+  constexpr double kPadding = 16, kLeastRoom = 40;
   const auto saved = canvas_->save();
   font(kRed, 11).pen(tint(kRed, 0.4), kThin).fill(tint(kRed, 0.06));
+  // A narrow picture gets the sentence in several lines rather than cut off at both ends.
+  const std::vector<std::string> lines = wrapped(*canvas_, text, std::max(malbreite - 3 * kPadding, kLeastRoom));
+  double widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, 1.0 * canvas_->textWidth(line));
+  const double lineHeight = canvas_->textHeight();
   const Vec2 middle = bounds().center();
-  canvas_->roundRect(Box::around(shifted(middle), canvas_->textWidth(text) / 2 + 16, 20), 10);
-  textschreiben(middle, text, Anchor::Center);
+  canvas_->roundRect(Box::around(shifted(middle), widest / 2 + kPadding, lineHeight * lines.size() / 2 + 10), 10);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const double offset = (i - (lines.size() - 1) / 2.0) * lineHeight;
+    textschreiben(middle + Vec2{0, offset}, lines[i], Anchor::Center);
+  }
 }
 
 void TZeichenkontext::refuse(std::string_view text) {

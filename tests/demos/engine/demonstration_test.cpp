@@ -131,6 +131,14 @@ TEST(Demonstration, ShowsARefusedFieldInPlaceOfTheResults) {
     EXPECT_THAT(demo.texts(), testing::ElementsAre(refusal));
     EXPECT_THAT(demo.results(), testing::IsEmpty()) << "no result of the last radius stays";
   }
+  // A narrow picture gets the refusal in lines, broken at blanks and in the quoted text.
+  const std::vector<std::string> lines = demo.resize({160, 400}).field(1, std::string(10'000, '9')).texts();
+  ASSERT_GT(lines.size(), 2);
+  std::string joined;
+  for (const std::string& line : lines) joined += line;
+  std::erase(joined, ' ');
+  EXPECT_EQ(joined, "„9999999999999999999999999999999999999999…“istfürRadiusrzugroß.");
+  demo.resize({800, 600});
   // The simulation reads the field too: it stops rather than complain at every step.
   demo.field(1, "abc").steps(3);
   EXPECT_FALSE(demo.scene().simulationlaeuft);

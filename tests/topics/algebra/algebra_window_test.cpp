@@ -708,6 +708,11 @@ TEST_F(AlgebraWindow, TheFractionPageConvertsEveryWay) {
   driver.click("Berechnung");
   EXPECT_EQ(driver.text("Zähler"), "Umwandlung nicht möglich");
   EXPECT_EQ(driver.text("p-adischer Bruch"), "Keine Umwandlung möglich");
+  driver.set("Teilnenner", "");  // named, and no expansion of the last fraction stays
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Bitte geben Sie die Teilnenner des Kettenbruchs ein.");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("p-adischer Bruch"), "");
 
   driver.click("Gemeiner Bruch");
   driver.set("Zähler", "6000000000");

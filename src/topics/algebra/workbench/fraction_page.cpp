@@ -83,7 +83,8 @@ void FractionPage::fromDecimal() {
 
 void FractionPage::fromContinuedFraction() {
   const std::string first = Me2x.line(0);
-  if (platform::trim(first).empty()) return;
+  if (platform::trim(first).empty())
+    throw platform::ConversionError("Bitte geben Sie die Teilnenner des Kettenbruchs ein.");
   const std::optional<Fraction> f = continuedFractionValue(first);
   if (!f) {
     E1x.setText(kImpossible);

@@ -150,13 +150,19 @@ TEST_F(DataPages, TaylorPolynomialsAreBuiltComparedAndTakenFromTheCatalogue) {
   driver.set("dx =", "0");
   driver.click("Vergleich zur Funktion");
   EXPECT_EQ(driver.items("Vergleich").size(), 11);
+  EXPECT_EQ(driver.text("dx ="), "0.1");  // the step used
   driver.set("Taylorfunktionen", "1+*X");
   driver.click("Vergleich zur Funktion");
   EXPECT_THAT(driver.message(), HasSubstr("„1+*X“"));
   driver.click("OK");
-  EXPECT_EQ(driver.items("Vergleich").size(), 11);
+  EXPECT_THAT(driver.items("Vergleich"), testing::IsEmpty());
   driver.menu("Kopieren");
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("TAN(X)\nfür Stelle x = 0\n1*X\n"));
+  driver.set("für Stelle x0=", "1e308");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Stelle x0: erlaubt sind Werte von -10^15 bis 10^15.");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Taylorfunktionen"), "");  // no polynomial of the last place stays
 }
 
 TEST_F(DataPages, OrderedPairsAreComputedSortedWithoutDuplicatesAndKeptInFiles) {

@@ -19,13 +19,6 @@ namespace {
 
 constexpr int kTabWidth = 110;
 
-double number(const ui::Edit& field) {
-  const std::optional<double> value = base::feldzahlgeprueft(field.text());
-  if (!value)
-    throw platform::Error(fmt::format("{} ist für {} keine Zahl.", base::quoted(field.text()), field.caption()));
-  return *value;
-}
-
 /// The term of slot 1 if another page has left one there that can be expanded at 0; otherwise the sine.
 std::string startTerm() {
   const std::string& slot = terms::termspeicher.terme[1];
@@ -60,16 +53,14 @@ TaylorPage::TaylorPage(base::PageWindow& window) : AnalysisPage(window, {.zoom =
 void TaylorPage::potenzrResize() { E57.setWidth(std::max(200, potenzr.width() - 288 - 230)); }
 
 void TaylorPage::B11C() {
-  const double x0 = number(E58);
+  // No polynomial is better than a wrong one: a refused entry leaves neither list nor slot of the last one.
+  polynomials_.clear();
+  B4.clear();
+  terms::termspeicher.terme[2].clear();
+  const double x0 = base::readNumber(E58);
   const TaylorExpansion expansion = taylorPolynomials(E57.text(), x0);
   if (expansion.error != 0) return base::fehlermeldung(expansion.error);
-  if (!expansion.failure.empty()) {
-    // No polynomial is better than a wrong one: the list and the slot are cleared.
-    polynomials_.clear();
-    B4.clear();
-    terms::termspeicher.terme[2].clear();
-    throw platform::Error(expansion.failure);
-  }
+  if (!expansion.failure.empty()) throw platform::Error(expansion.failure);
   polynomials_ = expansion.polynomials;
   std::vector<std::string> shown;
   for (const TaylorPolynomial& p : polynomials_) shown.push_back(p.shown);
@@ -96,6 +87,7 @@ void TaylorPage::LB8Click() {
 }
 
 void TaylorPage::B12C() {
+  LB9.clear();  // a refused entry leaves no comparison of the last one
   terms::termspeicher.terme[1] = E57.text();
   terms::termspeicher.terme[2] = polynomial();
   if (E57.text().empty() || B4.text().empty()) return;
@@ -104,8 +96,13 @@ void TaylorPage::B12C() {
       throw platform::Error(fmt::format("{}: {}", base::quoted(term), check.error));
     }
   }
-  const Comparison comparison =
-      compareWithFunction(E57.text(), terms::termspeicher.terme[2], number(E59), number(E60), number(E61));
+  const double a = base::readNumber(E59), b = base::readNumber(E60);
+  double dx = base::readNumber(E61);
+  if (!(dx > 0)) {  // no step forward: the comparison steps by 0.1, and the field says so
+    dx = 0.1;
+    E61.setText(base::zahlzutext(dx, 1, 1));
+  }
+  const Comparison comparison = compareWithFunction(E57.text(), terms::termspeicher.terme[2], a, b, dx);
   if (!comparison.error.empty()) throw platform::Error(comparison.error);
   LB9.setItems(comparison.lines);
 }

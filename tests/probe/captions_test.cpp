@@ -35,6 +35,8 @@ const std::map<std::string, std::string> kNamedInOtherWords = {
     {"Van-der-Waals-Gleichung", "Reales Gas"},
     {"Apfelmännchen", "Mandelbrotmenge"},
     {"Elektronenkonfiguration", "Elektronenbelegung"},
+    {"Umkehrkurve", "Umkehrkurve zu f1"},
+    {"Evolute einer Funktion", "Evolute"},
 };
 
 constexpr int kTriangleWorkbench = 25;

@@ -1,6 +1,8 @@
 #include "topics/analysis/curve_sketching/drawing_options.h"
 
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "base/menu_choice.h"
 
@@ -50,6 +52,24 @@ constexpr Item kItems[] = {
 };
 constexpr int kPointItems = 3;
 
+/// Menu captions that name an item of the list in other words.
+constexpr std::pair<std::string_view, std::string_view> kItemsByCaption[] = {
+    {"Umkehrkurve", "Umkehrkurve zu f1"},
+    {"Evolute einer Funktion", "Evolute"},
+};
+
+/// The item that the menu caption names, in its words or in other words; -1 if it names none.
+int namedItem(const ui::CheckListBox& list) {
+  if (const int named = base::menuItemIndex(list); named >= 0) return named;
+  for (const auto& [caption, item] : kItemsByCaption) {
+    if (!base::sameName(base::menuetext, caption)) continue;
+    for (int i = 0; i < list.count(); ++i) {
+      if (list.item(i) == item) return i;
+    }
+  }
+  return -1;
+}
+
 }  // namespace
 
 DrawingOptions::DrawingOptions(ui::Container& parent, Points points)
@@ -61,7 +81,7 @@ DrawingOptions::DrawingOptions(ui::Container& parent, Points points)
   list_.setItems(captions);
   for (int i = 0; i < offered_; ++i) list_.setChecked(i, kItems[i].checked);
   // A caption that names an item, "Numerische Ableitung", has it drawn.
-  if (const int named = base::menuItemIndex(list_); named >= 0) list_.setChecked(named, true);
+  if (const int named = namedItem(list_); named >= 0) list_.setChecked(named, true);
 }
 
 PlotChoices DrawingOptions::choices() const {

@@ -73,7 +73,8 @@ TEST_F(PhasorPage, ThePictureHoldsEveryPhasorItDraws) {
   ui::PaintBox* box = nullptr;
   for (const ui::ControlInfo& control : driver.controls()) {
     if (control.caption == "Amplitude" && control.editable) amplitudes.push_back(control.number);
-    if (control.caption == "Zeigerdiagramm") box = static_cast<ui::PaintBox*>(control.control);
+    if (control.caption == "Zeigerdiagramm" && control.kind == ui::ControlKind::PaintBox)
+      box = static_cast<ui::PaintBox*>(control.control);
   }
   ASSERT_EQ(amplitudes.size(), 2U);
   ASSERT_NE(box, nullptr);

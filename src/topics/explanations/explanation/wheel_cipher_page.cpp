@@ -224,6 +224,7 @@ void WheelCipherPage::PB10Paintwmf(ui::Canvas& canvas) {
     // The output row depends on the shift code; while that is refused, the row says why.
     canvas.font.size = 10;
     canvas.font.italic = false;
+    while (canvas.font.size > 6 && canvas.textWidth(shiftRefusal_) > right - left) --canvas.font.size;
     canvas.font.color = ui::theme::kAlert;
     canvas.textOut((left + right) / 2, g.H - 40, shiftRefusal_, ui::Anchor::Center);
   }

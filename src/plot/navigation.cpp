@@ -41,10 +41,12 @@ Interval withEqualScales(const Interval& interval, ui::Size size) {
 }
 
 Interval fromTypedBounds(Interval typed) {
+  // A lower bound above the limit is brought down as well, so that one unit above it still lies within: otherwise
+  // "1e308" would give an interval at the end of the doubles.
   const auto mend = [](double& low, double& high) {
     constexpr double kLimit = 200;
-    low = std::max(low, -kLimit);
-    high = std::min(high, kLimit);
+    low = std::clamp(low, -kLimit, kLimit - 1);
+    high = std::clamp(high, -kLimit, kLimit);
     if (low + 2 * kNarrowestSpan > high) high = low + 1;
   };
   mend(typed.xmin, typed.xmax);

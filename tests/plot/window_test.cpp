@@ -66,6 +66,15 @@ TEST_F(Window, ButtonsAndFieldsSetTheInterval) {
   expectInterval({-200, 0, 6.28, 7.28});
   EXPECT_EQ(driver_.text("x von"), "-200") << "the field shows the bound used";
   EXPECT_EQ(driver_.text("xE"), "0.1");
+
+  // A lower bound beyond the limit comes down with the upper one, to the last unit within it.
+  driver_.set("x von", "1e308");
+  driver_.set("y von", "300");
+  driver_.set("y bis", "-1e308");
+  driver_.click("Zeichnen");
+  expectInterval({199, 200, 199, 200});
+  EXPECT_EQ(driver_.text("x von"), "199");
+  EXPECT_EQ(driver_.text("x bis"), "200");
 }
 
 TEST_F(Window, MousePansAndZoomsAndTheWheelZoomsInAboutThePointUnderIt) {

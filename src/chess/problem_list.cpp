@@ -1,11 +1,14 @@
 #include "chess/problem_list.h"
 
+#include <algorithm>
+
 #include "base/globals.h"
 #include "base/packed_file.h"
 #include "base/resources.h"
 #include "base/user_files.h"
 #include "platform/files.h"
 #include "platform/format.h"
+#include "platform/text.h"
 
 namespace chess {
 namespace {
@@ -59,7 +62,10 @@ void ProblemList::load() {
 }
 
 bool ProblemList::add(const std::string& name, int moves, const std::string& position) {
-  problems_.push_back({fmt::format("{}. {}", problems_.size(), name), std::to_string(moves), position});
+  std::string kept = platform::characters(name, 0, kLongestProblemName);
+  std::ranges::replace_if(
+      kept, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  problems_.push_back({fmt::format("{}. {}", problems_.size(), kept), std::to_string(moves), position});
   return loaded_ && save(problems_);
 }
 

@@ -7,6 +7,8 @@ namespace chess {
 
 /// The longest mate that a problem may ask for.
 inline constexpr int kMostMoves = 12;
+/// The longest name of a problem: the list shows it on one line, and the file holds no line beyond 1000 characters.
+inline constexpr int kLongestProblemName = 60;
 
 /// White moves and mates.
 struct Problem {
@@ -24,7 +26,8 @@ class ProblemList {
   /// Where the user has no file yet, it is made from the program's own collection. A damaged one is reported and kept
   /// aside, and the program's own collection is used.
   void load();
-  /// Numbers the problem and keeps it for this run. Returns whether it could also be written to the file.
+  /// Numbers the problem and keeps it for this run, its name on one line and cut to kLongestProblemName characters.
+  /// Returns whether it could also be written to the file.
   bool add(const std::string& name, int moves, const std::string& position);
 
   const std::vector<Problem>& problems() const { return problems_; }

@@ -38,6 +38,7 @@ ProblemsPanel::ProblemsPanel(ui::Container& parent, TSchachBrett& board, const u
     return ui::CellStyle{.background = (cell.column + cell.row) % 2 ? kDarkCell : ui::kWhite};
   };
   SG1.onSelect = [this] { gridToBoard(); };
+  E1.setMaxLength(kLongestProblemName);
 }
 
 void ProblemsPanel::load() {

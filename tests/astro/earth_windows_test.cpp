@@ -296,7 +296,13 @@ TEST(AngleTexts, SexagesimalTextsAreReadPartByPart) {
       {"", std::nullopt},
       {"abc", std::nullopt},
       {"-", std::nullopt},
+      {"10:30", 10.5},
+      {"12,5", 12 + 5 / 60.0},  // the comma is one more mark
       {"1e308", std::nullopt},  // 308 minutes are no minutes
+      {"1e5", std::nullopt},    // an exponent, not five minutes
+      {"1/0", std::nullopt},
+      {"2*3", std::nullopt},
+      {"10-30", std::nullopt},
       {"12°75'", std::nullopt},
       {"1°2'3\"4", std::nullopt},  // a fourth part
       {"9999999", std::nullopt},   // beyond any turn

@@ -7,6 +7,7 @@
 #include "base/packed_file.h"
 #include "base/resources.h"
 #include "chess/main_window.h"
+#include "chess/problem_list.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/ui/clipboard.h"
@@ -195,6 +196,15 @@ TEST_F(ChessWindow, SolvesAbortsAndStoresProblems) {
   const platform::Lines lines = base::stringsverpacktladen(userFile("mschach.c00"));
   EXPECT_THAT(std::vector(lines.begin() + 3 * count, lines.end()),
               ElementsAre(std::to_string(count) + ". Übung", "3", "R" + std::string(63, ' ')));
+
+  // A long name is kept to one line of 60 characters, so that the file stays one that the next start reads.
+  driver.set("Name", std::string(10'000, 'x') + "\nzwei");
+  driver.click("Speichern");
+  ProblemList reloaded;
+  reloaded.load();
+  ASSERT_EQ(reloaded.problems().size(), count + 2);
+  EXPECT_EQ(reloaded.problems().back().title, std::to_string(count + 1) + ". " + std::string(60, 'x'));
+  EXPECT_EQ(driver.takeMessageLog().size(), 0);
 
   // The number of moves of a new problem: out of range it is stored as the list keeps it, and the field shows that;
   // a letter is named and stores nothing. The spin edit of the solver has the same caption.

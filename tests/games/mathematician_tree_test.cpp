@@ -67,6 +67,12 @@ TEST(MathematicianTree, TeachingPutsTheNamedMathematicianOnYes) {
   EXPECT_EQ(MathematicianTree::parse(tree.lines()).mathematicians(), 4);
 }
 
+TEST(MathematicianTree, ALongQuestionOrNameIsKeptToOneLineThatTheListCanHold) {
+  MathematicianTree tree = MathematicianTree::parse({"*Euklid"});
+  tree.teach(tree.root(), std::string(10'000, 'f') + "\nzwei", std::string(10'000, 'n'), "");
+  EXPECT_THAT(tree.lines(), ElementsAre(std::string(200, 'f') + " ?", "*" + std::string(60, 'n'), "*Euklid"));
+}
+
 TEST(MathematicianTree, RefusesQuestionsThatWouldReadBackAsNames) {
   EXPECT_FALSE(MathematicianTree::refusal("*Gauß?").empty());
   EXPECT_TRUE(MathematicianTree::refusal("War er Deutscher?").empty());

@@ -12,6 +12,7 @@ namespace astro {
 
 std::optional<double> sexagesimalValue(std::string_view typed) {
   constexpr std::size_t kLongestPart = 6;  // no angle has a million degrees
+  constexpr std::string_view kNoMark = "+-*/^()eE";
   const std::string trimmed = platform::trim(typed);
   std::string_view text = trimmed;
   const bool negative = text.starts_with('-');
@@ -24,7 +25,9 @@ std::optional<double> sexagesimalValue(std::string_view typed) {
     if (part > 0 && number >= 60) return std::nullopt;
     value += number / unit;
     text.remove_prefix(digits);
-    // The one character that ends the part, which may be a degree sign of two bytes.
+    // The one character that ends the part, which may be a degree sign of two bytes. A sign of arithmetic or an
+    // exponent would read "1/0" or "1e5" as one degree and some minutes.
+    if (!text.empty() && kNoMark.find(text.front()) != std::string_view::npos) return std::nullopt;
     if (!text.empty()) text.remove_prefix(platform::characters(text, 0, 1).size());
   }
   if (unit == 1) return std::nullopt;

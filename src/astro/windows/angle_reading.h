@@ -1,6 +1,6 @@
 // Angles typed as whole degrees (or hours), minutes and seconds, "12°30'15" or "5h35'17", with any one character after
-// each part. Windows that take such angles read them here, so that a text that is no angle is refused by the field's
-// name like a number that is none.
+// each part but a sign of arithmetic or an exponent. Windows that take such angles read them here, so that a text that
+// is no angle is refused by the field's name like a number that is none.
 #pragma once
 
 #include <optional>
@@ -14,7 +14,7 @@ namespace astro {
 constexpr double kLongestTurn = 1e6;
 
 /// The value of a sexagesimal text: an optional sign, then up to three runs of digits, each ended by one character
-/// that is no digit. Minutes and seconds lie below 60. Nothing for any other text.
+/// that is no digit and none of "+-*/^()eE". Minutes and seconds lie below 60. Nothing for any other text.
 std::optional<double> sexagesimalValue(std::string_view text);
 
 /// A decimal number with a point, or else a sexagesimal text, in which a comma is one more mark.

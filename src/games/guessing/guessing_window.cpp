@@ -41,6 +41,9 @@ Tfnform2::Tfnform2() : ToolWindow({.title = "Zorvanix", .helpContext = kHelpCont
   output.save = [this] { base::saveLines(supervorbereiten()); };
   setOutput(output);
   onCloseQuery = [this] { return closeQuery(); };
+  Edit2.setMaxLength(MathematicianTree::kLongestQuestion);
+  Edit3.setMaxLength(MathematicianTree::kLongestName);
+  Edit4.setMaxLength(MathematicianTree::kLongestName);
   RG1Click();
 }
 

@@ -1,8 +1,10 @@
 #include "games/guessing/mathematician_tree.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace games {
 namespace {
@@ -14,6 +16,13 @@ constexpr std::string_view kDamaged = "Die Datenbank der Mathematiker ist besch√
 [[noreturn]] void refuse(std::string_view flaw) { throw platform::Error(std::string(kDamaged) + std::string(flaw)); }
 
 std::unique_ptr<Node> leaf(std::string_view name) { return std::make_unique<Node>(Node{std::string(name), {}, {}}); }
+
+std::string oneLine(std::string_view typed, int longest) {
+  std::string text = platform::characters(typed, 0, longest);
+  std::ranges::replace_if(
+      text, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  return text;
+}
 
 // Deep trees are read without recursion, so that a long file cannot overflow the stack.
 std::unique_ptr<Node> readTree(const std::vector<std::string>& lines, int& count) {
@@ -94,8 +103,8 @@ std::string MathematicianTree::questionText(std::string_view question) {
 void MathematicianTree::teach(Node& guessed, std::string_view question, std::string_view name,
                               std::string_view yesName) {
   auto a = leaf(guessed.text);
-  auto b = leaf(name);
-  guessed.text = questionText(question);
+  auto b = leaf(oneLine(name, kLongestName));
+  guessed.text = questionText(oneLine(question, kLongestQuestion));
   const bool guessedIsYes = yesName == a->text;
   guessed.yes = guessedIsYes ? std::move(a) : std::move(b);
   guessed.no = guessedIsYes ? std::move(b) : std::move(a);

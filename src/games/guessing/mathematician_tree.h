@@ -32,8 +32,13 @@ class MathematicianTree {
   static std::string refusal(std::string_view question);
   /// The question as it is stored: with " ?" at its end unless it ends with "?".
   static std::string questionText(std::string_view question);
+  /// The longest question and name that a node keeps, so that every line stays one that the list file may hold.
+  static constexpr int kLongestQuestion = 200;
+  static constexpr int kLongestName = 60;
+
   /// Turns the wrongly guessed leaf into a question that tells it from the user's mathematician. `yesName` is the
   /// name the user gave for the answer yes: the guessed one goes there if it matches exactly, else the user's one.
+  /// The question and the name are kept on one line and cut to their longest.
   void teach(Node& guessed, std::string_view question, std::string_view name, std::string_view yesName);
 
  private:

@@ -26,6 +26,7 @@ using testing::ContainsRegex;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
@@ -241,9 +242,12 @@ TEST_F(EarthWindows, ABadYearOrCountIsQuotedAndAReplacedOneShown) {
   driver.close();
 
   open(TForm37::kEclipses);
+  ASSERT_THAT(driver.items("Zentrallinie"), Not(IsEmpty()));  // of the first eclipse, chosen at the start
   type({{"Von Jahr", "abc"}});
   driver.key("Enter");
   EXPECT_THAT(dismissMessage(), HasSubstr("„abc“ ist für erstes Jahr keine ganze Zahl."));
+  EXPECT_THAT(driver.items("Zentrallinie"), IsEmpty());
+  EXPECT_THAT(driver.items("Örtliche Umstände"), IsEmpty());
   type({{"Von Jahr", "17"}, {"bis", "1001"}});
   driver.key("Enter");
   EXPECT_EQ(driver.text("Von Jahr"), "1000");

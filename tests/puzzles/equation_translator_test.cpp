@@ -10,6 +10,7 @@ namespace puzzles {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 bool holdsFor(const std::string& line, std::vector<std::int64_t> values, bool singleLetters = false) {
   const Translation translation = translateEquations({line}, singleLetters);
@@ -104,6 +105,11 @@ TEST(EquationTranslator, ReportsFaultyLines) {
   errors.clear();
   readValues("1," + std::string(10000, '5'), errors);
   EXPECT_THAT(errors, ElementsAre("fehlerhafte Ziffer " + std::string(40, '5') + "…"));
+  errors.clear();
+  std::string fortyOne = "1";
+  for (int value = 2; value <= 41; ++value) fortyOne += "," + std::to_string(value);
+  EXPECT_THAT(readValues(fortyOne, errors), SizeIs(40));
+  EXPECT_THAT(errors, ElementsAre("mehr als 40 Werte"));
 
   const Translation five = translateEquations({"A+B+C+D=E"}, false);
   EXPECT_EQ(variableCountError(five.set, 4, false), "Variablenzahl (5) überschreitet mögliche Ziffernanzahl (4)");

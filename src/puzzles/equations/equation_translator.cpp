@@ -248,7 +248,12 @@ std::vector<std::int64_t> readValues(const std::string& text, std::vector<std::s
       errors.push_back("fehlerhafte Ziffer " + shortened(trimmed));
       continue;
     }
-    if (values.size() < EquationSet::kMaxValues) values.push_back(value);
+    // A search over fewer values than typed would miss solutions without a word.
+    if (values.size() == EquationSet::kMaxValues) {
+      errors.push_back("mehr als " + std::to_string(EquationSet::kMaxValues) + " Werte");
+      break;
+    }
+    values.push_back(value);
   }
   return values;
 }

@@ -88,8 +88,14 @@ EclipsePage::EclipsePage(base::PageWindow& window) : Page(window) {
 }
 
 void EclipsePage::D1C() {
+  // The line and the circumstances of an eclipse of the last list go with it, also when the years are refused.
   LB1.clear();
   eclipses_.clear();
+  centralLine_.clear();
+  foundPlaces_.clear();
+  LB5.clear();
+  LB6.clear();
+  PB3.invalidate();
   const int first = limitedNumber(E1, kFirstYear, kLastYear);
   const int last = limitedNumber(E2, 1, kLastYear);
   eclipses_ = centralEclipses(first, last);

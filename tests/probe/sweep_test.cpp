@@ -164,6 +164,25 @@ TEST(Sweep, TakesARefusalThatStillStandsForAMessage) {
       driver, fields, [&] { driver.click("Einheit löschen"); }, [](const std::vector<ui::MessageInfo>&) {}));
 }
 
+/// Labels that show times measured by the window among other numbers.
+class TimedWindow : public ui::Form {
+ public:
+  TimedWindow() : Form("Zeiten", {400, 300}) {}
+
+ private:
+  ui::Label times_{*this, "Rechenzeit 0,3 ms, Laden 12s, 1.5.3 s"};
+  ui::Label counts_{*this, "12 Stück, 5 sec, 7 m, 4ms_"};
+  ui::Label digits_{*this, std::string(10'000, '7') + " ms"};
+};
+
+TEST(Sweep, LeavesMeasuredTimesOutOfTheResults) {
+  ui::Driver driver;
+  driver.open<TimedWindow>();
+  EXPECT_EQ(results(driver),
+            (std::vector<std::string>{"1 label: Rechenzeit …, Laden …, 1.…", "2 label: 12 Stück, 5 sec, 7 m, 4ms_"}))
+      << "a label that shows only a time shows no result";
+}
+
 TEST(Filter, TakesNamesAndNumberRanges) {
   const Subject subject{"Satz des Thales", {}, SubjectKind::Window, {"program:2", "demo:17"}};
   for (const char* filter : {"", "Thales", "demo:", "demo:3,10-20", "Kreis|program:2"}) {

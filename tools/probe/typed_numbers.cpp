@@ -1,7 +1,6 @@
 #include "probe/typed_numbers.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "base/field_reading.h"
 #include "platform/format.h"
@@ -37,10 +36,41 @@ bool showsResults(const ui::ControlInfo& control) {
   }
 }
 
-/// A time that a window measures, such as "0,3 ms" or "1,1 s", differs from run to run; it is no result.
+bool isWordCharacter(char c) { return platform::isAsciiLetter(c) || platform::isDigit(c) || c == '_'; }
+
+/// Where a time that begins with the run of digits at `at` ends, such as "0,3 ms" or "1,1 s"; npos if none does.
+std::size_t durationEnd(std::string_view text, std::size_t at) {
+  const auto afterDigits = [text](std::size_t from) {
+    while (from < text.size() && platform::isDigit(text[from])) ++from;
+    return from;
+  };
+  std::size_t end = afterDigits(at);
+  if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && platform::isDigit(text[end + 1]))
+    end = afterDigits(end + 1);
+  if (end < text.size() && text[end] == ' ') ++end;
+  if (end < text.size() && text[end] == 'm') ++end;
+  if (end >= text.size() || text[end] != 's') return text.npos;
+  ++end;
+  return end < text.size() && isWordCharacter(text[end]) ? text.npos : end;
+}
+
+/// A time that a window measures, such as "0,3 ms" or "1,1 s", differs from run to run; it is no result. Read in one
+/// pass, since a regular expression takes quadratic time over a drawn text of 10,000 digits.
 std::string withoutDurations(const std::string& text) {
-  static const std::regex duration(R"(\d+([.,]\d+)? ?m?s\b)");
-  return std::regex_replace(text, duration, "…");
+  std::string shown;
+  for (std::size_t at = 0; at < text.size();) {
+    const bool runStarts = platform::isDigit(text[at]) && (at == 0 || !platform::isDigit(text[at - 1]));
+    const std::size_t end = runStarts ? durationEnd(text, at) : std::string::npos;
+    if (end == std::string::npos) {
+      const std::size_t next = runStarts ? std::min(text.find_first_not_of("0123456789", at), text.size()) : at + 1;
+      shown.append(text, at, next - at);
+      at = next;
+    } else {
+      shown += "…";
+      at = end;
+    }
+  }
+  return shown;
 }
 
 /// Whether a text that the press brought onto the window reads as a refusal shown in place of a message box.

@@ -251,6 +251,7 @@ TEST_F(EarthWindows, ABadYearOrCountIsQuotedAndAReplacedOneShown) {
   type({{"Von Jahr", "17"}, {"bis", "1001"}});
   driver.key("Enter");
   EXPECT_EQ(driver.text("Von Jahr"), "1000");
+  EXPECT_THAT(driver.items("Zentrallinie"), Not(IsEmpty()));  // of the first eclipse of the new list
 }
 
 TEST_F(EarthWindows, CoordinatePageTransformsFromTheChosenSystem) {

@@ -83,7 +83,6 @@ EclipsePage::EclipsePage(base::PageWindow& window) : Page(window) {
   E1.setText(std::to_string(clockToday().year));
   E2.setText(std::to_string(clockToday().year + 10));
   D1C();
-  LB1.setIndex(0);
   CB6C();
 }
 
@@ -100,6 +99,10 @@ void EclipsePage::D1C() {
   const int last = limitedNumber(E2, 1, kLastYear);
   eclipses_ = centralEclipses(first, last);
   LB1.setItems(linesOf(eclipses_, eclipseLine));
+  // As at the start, the first eclipse of the list is shown.
+  if (eclipses_.empty()) return;
+  LB1.setIndex(0);
+  LB1C();
 }
 
 void EclipsePage::LB1C() {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "base/globals.h"
 #include "platform/files.h"
 #include "platform/ui/clipboard.h"
@@ -695,6 +697,18 @@ TEST_F(AlgebraWindow, TheFractionPageConvertsEveryWay) {
   EXPECT_EQ(driver.text("Nenner"), "3300");
   // 10367 = 3·3300 + 467, 3300 = 7·467 + 31, 467 = 15·31 + 2, 31 = 15·2 + 1.
   EXPECT_EQ(driver.text("Teilnenner"), "3; 7; 15; 15; 2;");
+  // An exponent or a term has no digits before a period, and an empty period is named as such.
+  for (const auto& [before, period, message] :
+       {std::tuple{"1e3", "15", "„1e3“ ist für Vorperiode kein Dezimalbruch."},
+        std::tuple{"2*pi", "15", "„2*pi“ ist für Vorperiode kein Dezimalbruch."},
+        std::tuple{"0,1", "", "Bitte geben Sie die Ziffern der Periode ein."}}) {
+    driver.set("Vorperiode", before);
+    driver.set("Periode", period);
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Ziffernfolge"), "") << before;
+  }
 
   driver.click("Kettenbruch");
   driver.set("Teilnenner", "2; 3");

@@ -1,6 +1,7 @@
 #include "topics/algebra/workbench/fraction_page.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/field_reading.h"
 #include "base/menu_choice.h"
@@ -23,10 +24,15 @@ std::int64_t fractionPart(const ui::Edit& field) {
 /// Both parts of a periodic decimal, or a refusal that names the part which is wrong.
 Fraction decimalParts(const ui::Edit& beforePeriod, const ui::Edit& period) {
   const std::string digits(platform::trim(period.text()));
+  if (digits.empty()) throw platform::ConversionError("Bitte geben Sie die Ziffern der Periode ein.");
   if (!std::ranges::all_of(digits, platform::isDigit))
     throw platform::ConversionError(base::quoted(digits) + " ist für Periode keine Folge von Ziffern.");
+  // Digits with a decimal comma or point, and perhaps a sign: an exponent or a term has no digits to repeat.
   const std::string before(platform::trim(beforePeriod.text()));
-  if (!base::readFieldText(before, {.takes = ui::Takes::Number, .mayBeEmpty = true}, "Vorperiode").taken())
+  const bool digitsOnly = std::ranges::all_of(std::string_view(before).substr(before.starts_with('-') ? 1 : 0),
+                                              [](char c) { return platform::isDigit(c) || c == ',' || c == '.'; });
+  if (!digitsOnly ||
+      !base::readFieldText(before, {.takes = ui::Takes::Number, .mayBeEmpty = true}, "Vorperiode").taken())
     throw platform::ConversionError(base::quoted(before) + " ist für Vorperiode kein Dezimalbruch.");
   const std::optional<Fraction> f = periodicDecimalFraction(before, digits);
   if (!f)

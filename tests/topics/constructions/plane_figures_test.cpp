@@ -386,6 +386,12 @@ TEST_F(PlaneFiguresWindow, TrilinearCoordinatesAndConicsRefuseAWrongNumberByName
   EXPECT_EQ(driver.message(), "Die Koordinaten 0 : 0 : 0 bestimmen keinen Punkt.");
   driver.click("OK");
   EXPECT_EQ(driver.text("Punkt x ="), "");
+  driver.set("α", "1");
+  driver.set("γ", "1");  // β alone left empty is named, not taken as 0
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Bitte geben Sie eine Formel für β ein.");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Punkt x ="), "");
   driver.close();
   open(5);
   driver.set("Ellipse u", "abc");

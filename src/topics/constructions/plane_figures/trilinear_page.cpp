@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -61,7 +62,15 @@ class TrilinearPage : public FigurePage {
     }
     std::array<double, 3> t{};
     const std::array<const ui::Edit*, 3> formulas = {&E35, &E36, &E37};
+    // Three empty fields ask for no point; one left empty beside the others is not read as 0.
+    const bool anyFormula =
+        std::ranges::any_of(formulas, [](const ui::Edit* f) { return !platform::trim(f->text()).empty(); });
     for (int i = 0; i < 3; ++i) {
+      if (anyFormula && platform::trim(formulas[i]->text()).empty()) {
+        ergebniszeile(canvas, 0, "Die Formel für " + formulas[i]->caption() + " fehlt.", ui::kRed);
+        report("Bitte geben Sie eine Formel für " + formulas[i]->caption() + " ein.");
+        return;
+      }
       const std::optional<double> value = trilinearwert(formulas[i]->text(), *shape);
       if (!value) {
         ergebniszeile(canvas, 0, "Die Formel für " + formulas[i]->caption() + " ist fehlerhaft.", ui::kRed);

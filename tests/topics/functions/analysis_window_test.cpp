@@ -56,6 +56,13 @@ TEST_F(AnalysisWindow, BadInputGivesAMessageAndKeepsTheResults) {
   EXPECT_THAT(driver.message(), HasSubstr("Bei Funktion 2 ist „ABC“ für C keine Zahl."));
   driver.click("OK");
   EXPECT_EQ(driver.items("Ergebnisse"), before);
+  // A parameter beyond what the graph can show never reaches the plot window's caption.
+  driver.set("Funktion 2: C", "1,5");
+  driver.set("Parameter P =", "1e308");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Parameter P: erlaubt sind Werte von -10^6 bis 10^6.");
+  driver.click("OK");
+  EXPECT_EQ(terms::termspeicher.P, 0);
 }
 
 TEST_F(AnalysisWindow, TheRootFindingPageRunsThreeMethodsOnNewtonsExample) {

@@ -46,7 +46,7 @@ class QuadraticPage : public AnalysisPage {
   FunctionFields function1_{fields_, 1, [this] { E1C(); }};
   FunctionFields function2_{fields_, 2, [this] { E1C(); }};
   FunctionFields function3_{fields_, 3, [this] { E1C(); }};
-  ui::Edit E89{P9, "Parameter P =", "", [this] { E1C(); }, ui::width(90)};
+  ui::Edit E89{P9, "Parameter P =", "", [this] { E1C(); }, ui::width(90) | ui::takesNumber(-1e6, 1e6)};
   ui::Label hint_{P9, "Hinweis: Zur Eingabe der Nullstellen müssen die jeweiligen\nParameterfelder leer sein.",
                   ui::textColor(ui::theme::kMutedText)};
   ui::PaintBox PB3{quadrat, [this] { PB3Paint(); }, ui::dockClient() | ui::smooth() | ui::name("Vorschau")};

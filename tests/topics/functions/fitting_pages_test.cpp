@@ -110,6 +110,14 @@ TEST_F(FittingPages, TheFunctionThroughThePointsFollowsTypeTableAndMouse) {
   driver.cell("Punkte", 1, 2, "-1");
   driver.cell("Punkte", 2, 2, "5");
   EXPECT_THAT(driver.items("Funktionsgraph"), Contains("Durch diese Punkte geht keine Funktion dieses Typs."));
+  // A coordinate whose function would leave the doubles is named as such, not taken for points without a function.
+  for (const char* bad : {"1e200", "abc", ""}) {
+    driver.cell("Punkte", 1, 2, bad);
+    EXPECT_THAT(driver.items("Funktionsgraph"),
+                Contains("Eine Koordinate der Punkte ist keine Zahl von -10^6 bis 10^6."))
+        << bad;
+  }
+  driver.cell("Punkte", 1, 2, "-1");
 
   // A at (1 | 2) is dragged to where (2 | 4) is drawn; through it and B at (-1 | 5) runs -x²/3 + 16/3.
   const ui::Point a = toPoint(plot::toScreen({1, 2})), target = toPoint(plot::toScreen({2, 4}));

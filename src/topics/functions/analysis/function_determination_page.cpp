@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kSimulationMs = 20;
 constexpr int kCatch = 5;  ///< pixels around a point that take the mouse
+constexpr double kCoordinateLimit = 1e6;
 /// The entry of the sorted list chosen at first: the cubic p·x³ + q·x + r through three points.
 constexpr int kFirstChoice = 28;
 constexpr std::array<ui::Vec2, 3> kStartPoints = {{{1, 2}, {-2, 3}, {3, 1}}};
@@ -55,10 +57,12 @@ int FunctionDeterminationPage::type() const {
 int FunctionDeterminationPage::points() const { return pointCount(type()); }
 
 std::optional<ui::Vec2> FunctionDeterminationPage::point(int i) const {
-  const std::optional<double> x = base::feldzahlgeprueft(G7.cell(1, i + 1));
-  const std::optional<double> y = base::feldzahlgeprueft(G7.cell(2, i + 1));
-  if (!x || !y) return std::nullopt;
-  return ui::Vec2{*x, *y};
+  // Within a million the parameters stay within the doubles, so that "no function" is never an overflow.
+  const ui::FieldRule rule{.takes = ui::Takes::Number, .min = -kCoordinateLimit, .max = kCoordinateLimit};
+  const base::FieldReading x = base::readFieldText(G7.cell(1, i + 1), rule, "x");
+  const base::FieldReading y = base::readFieldText(G7.cell(2, i + 1), rule, "y");
+  if (!x.taken() || !y.taken()) return std::nullopt;
+  return ui::Vec2{x.value, y.value};
 }
 
 ui::Point FunctionDeterminationPage::screenOf(ui::Vec2 world) const {
@@ -121,7 +125,7 @@ void FunctionDeterminationPage::PB2Paintwmf(ui::Canvas& canvas) {
     canvas.brush = ui::kWhite;
     canvas.textOut(10, 10,
                    readable ? "Durch diese Punkte geht keine Funktion dieses Typs."
-                            : "Eine Koordinate der Punkte ist keine Zahl.");
+                            : "Eine Koordinate der Punkte ist keine Zahl von -10^6 bis 10^6.");
   }
 }
 

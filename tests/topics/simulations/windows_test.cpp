@@ -76,6 +76,10 @@ TEST(LyapunovWindow, RangesAreBoundedAndPresetsFillTheFields) {
   driver.click("Start");
   EXPECT_NE(driver.message().find("Folge"), std::string::npos);
   driver.click("OK");
+  driver.set("Folge", "ab1/0");  // pasted past the key filter
+  driver.click("Start");
+  EXPECT_EQ(driver.message(), "„ab1/0“ ist keine Folge der Buchstaben a und b.");
+  driver.click("OK");
   driver.set("Folge", "ab");
   // A range that is no number is named, and no map of the last one is left to start.
   driver.set("a von", "abc");

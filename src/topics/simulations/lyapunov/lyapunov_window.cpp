@@ -138,6 +138,9 @@ void TFLyapunov::lock(bool running) {
 void TFLyapunov::D3C() {
   if (laeuft || !karte || karte->done() >= 1) return;
   if (Ed3.text().empty()) throw platform::Error("Die Folge braucht mindestens einen Buchstaben a oder b.");
+  // Pasted text passes the key filter; a letter other than a and b must not be computed as one of them.
+  if (platform::toLower(Ed3.text()).find_first_not_of("ab") != std::string::npos)
+    throw platform::ConversionError(base::quoted(Ed3.text()) + " ist keine Folge der Buchstaben a und b.");
   if (karte->done() == 0) neuekarte();  // with the ranges as they stand in the fields now
   bisherigesekunden = std::stoi(L12.caption());
   laeuft = true;

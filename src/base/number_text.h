@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -90,21 +89,11 @@ double textzuzahl(std::string_view text);
 /// The text with every comma turned into a point.
 std::string kommazupunkt(std::string_view text);
 
-/// A control that the user types into: edit, combo box, spin edit.
-template <typename T>
-concept InputField = requires(const T& field) {
-  { field.text() } -> std::convertible_to<std::string_view>;
-};
-
 /// User input as a number: a decimal number as `textzuzahl` reads it, or else a term evaluated at x = 1, so "1e-4",
 /// "2*pi" and "1/3" are numbers. Nothing when it is neither, or when its value is not finite.
 std::optional<double> feldzahlgeprueft(std::string_view text);
-/// The same, 0 when it is invalid.
+/// The same, 0 when it is invalid. A field is read by base/field_reading.h, which names it when it refuses its text.
 double feldzahl(std::string_view text);
-double feldzahl(const InputField auto& field) { return feldzahl(std::string_view(field.text())); }
-
-int feldganzzahl(const InputField auto& field) { return textzuganz(field.text()); }
-std::int64_t feldganzzahl64(const InputField auto& field) { return textzuganz64(field.text()); }
 
 /// The whole number of a text that the program keeps, brought into [low, high]. Text that is no whole number throws
 /// `platform::ConversionError`, which quotes it and names `caption`. A field is read by `readClampedInteger` of

@@ -97,7 +97,7 @@ std::vector<SweepFailure> sweepTypedNumbers(HalvingWindow::Reader read, const ui
 }
 
 TEST(Sweep, FindsAWrongNumberReadAsAnotherWhereAskedTo) {
-  const HalvingWindow::Reader asZero = [](ui::Edit& field) { return base::feldzahl(field); };
+  const HalvingWindow::Reader asZero = [](ui::Edit& field) { return base::feldzahl(field.text()); };
   for (const ui::Options& rule : {ui::Options(), ui::takesNumber(0, 100)}) {
     const std::vector<SweepFailure> failures = sweepTypedNumbers(asZero, rule);
     ASSERT_EQ(failures.size(), 1u);
@@ -117,7 +117,7 @@ TEST(Sweep, PassesAWindowThatRefusesWrongNumbersOrShowsTheValueUsed) {
 }
 
 TEST(Sweep, JudgesOnlyTheFieldsThatAPressReads) {
-  const HalvingWindow::Reader asZero = [](ui::Edit& field) { return base::feldzahl(field); };
+  const HalvingWindow::Reader asZero = [](ui::Edit& field) { return base::feldzahl(field.text()); };
   ui::Driver driver;
   driver.open<HalvingWindow>(asZero, ui::takesNumber(0, 100));
   driver.click("Halbieren");

@@ -27,8 +27,9 @@ MomentInput::MomentInput(ui::Container& parent, Seconds seconds, ui::Handler onC
 
 Moment MomentInput::moment() const {
   const bool withSeconds = seconds_ == Seconds::Always || followsClock();
-  return {date_.read(), base::feldganzzahl(hour_), base::feldganzzahl(minute_),
-          withSeconds ? base::feldganzzahl(second_) : 0};
+  // The time fields cannot be typed into: they show what the spin buttons and the clock set.
+  return {date_.read(), base::textzuganz(hour_.text()), base::textzuganz(minute_.text()),
+          withSeconds ? base::textzuganz(second_.text()) : 0};
 }
 
 void MomentInput::show(const Moment& moment) {

@@ -108,5 +108,29 @@ TEST(Timeline, AClickOnANameShowsItsPageAndTheYearIsKept) {
   EXPECT_EQ(base::zeitstrahlstart, 1700);
 }
 
+TEST(Timeline, AClickFindsTheNameUnderItAfterThePictureHasMovedOn) {
+  support::Override<int> start(base::zeitstrahlstart, 1700);
+  std::vector<std::string> shown;
+  support::Override<std::function<bool(std::string_view)>> lexicon(base::lexikonstichwortzeigen,
+                                                                   [&](std::string_view text) {
+                                                                     shown.emplace_back(text);
+                                                                     return false;
+                                                                   });
+  ui::Driver driver;
+  driver.open<Tfzeitst>();
+  const int x = xOfYear(1707, firstYearShown(1700, 1024)) + 70;
+  int y = 40;
+  for (; y < 600 && shown.empty(); y += 20) {
+    driver.mouseMove("Zeitstrahl", {x, y});
+    driver.mouse("Zeitstrahl", {x, y});
+  }
+  ASSERT_EQ(shown, std::vector<std::string>{"Euler"});
+  // The mouse rests on Euler's plate while the years run back to antiquity, where Euler has none.
+  driver.set("Jahr", -520);
+  driver.mouse("Zeitstrahl", {x, y - 20});
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_EQ(shown.size(), 1U);
+}
+
 }  // namespace
 }  // namespace topics::explanations

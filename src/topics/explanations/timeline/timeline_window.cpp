@@ -171,14 +171,23 @@ void Tfzeitst::CB1C() {
   if (year() == before) PB1.invalidate();
 }
 
+int Tfzeitst::targetAt(ui::Point at) const {
+  for (int i = 0; i < static_cast<int>(targets_.size()); ++i) {
+    if (std::abs(at.x - targets_[i].at.x) < 45 && std::abs(at.y - targets_[i].at.y) < 60) return i;
+  }
+  return -1;
+}
+
 void Tfzeitst::mouseDown(ui::Point at) {
-  if (selected_ < 0) {
+  // The name plate is looked up where the click is, since the picture may have moved on since the mouse last moved.
+  const int target = targetAt(at);
+  if (target < 0) {
     dragging_ = true;
     dragX_ = at.x;
     dragYear_ = year();
     return;
   }
-  if (base::lexikonstichwortzeigen && base::lexikonstichwortzeigen(targets_.at(selected_).name)) close();
+  if (base::lexikonstichwortzeigen && base::lexikonstichwortzeigen(targets_[target].name)) close();
 }
 
 void Tfzeitst::mouseMove(ui::Point at) {
@@ -186,13 +195,7 @@ void Tfzeitst::mouseMove(ui::Point at) {
     TB1.setValue(draggedYear(dragYear_, dragX_, at.x));
     return;
   }
-  selected_ = -1;
-  for (int i = 0; i < static_cast<int>(targets_.size()); ++i)
-    if (std::abs(at.x - targets_[i].at.x) < 45 && std::abs(at.y - targets_[i].at.y) < 60) {
-      selected_ = i;
-      break;
-    }
-  PB1.setCursor(selected_ >= 0 ? ui::Cursor::Hand : ui::Cursor::Default);
+  PB1.setCursor(targetAt(at) >= 0 ? ui::Cursor::Hand : ui::Cursor::Default);
 }
 
 void Tfzeitst::mouseUp(ui::Point at) {

@@ -36,6 +36,8 @@ class Tfzeitst : public base::ToolWindow {
   void drawEvent(ui::Canvas& canvas, const Event& event, int start, int height);
   void drawLifeSpan(ui::Canvas& canvas, const LifeSpan& span, int start, int spacing);
   void CB1C();  ///< Jumps to the middle of an epoch.
+  /// The name plate under the point, of those drawn last; -1 for none.
+  int targetAt(ui::Point at) const;
   void mouseDown(ui::Point at);
   void mouseMove(ui::Point at);
   void mouseUp(ui::Point at);
@@ -46,7 +48,6 @@ class Tfzeitst : public base::ToolWindow {
   std::vector<TimelineEntry> entries_;
   std::vector<Epoch> epochs_;
   std::vector<Target> targets_;
-  int selected_ = -1;
   bool dragging_ = false;
   int dragX_ = 0;
   int dragYear_ = 0;

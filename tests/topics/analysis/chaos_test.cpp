@@ -257,6 +257,8 @@ TEST(Fractals, TheLogisticMapDoublesItsPeriodAtThree) {
   // A start at 100 or more plots nothing; P is left at the start value.
   EXPECT_TRUE(bifurcationValues(logistic, 3.2, {.start = 150, .plotted = 10}).empty());
   EXPECT_EQ(terms::termspeicher.P, 150);
+  // Where the term has no value, the column ends instead of going on from a stand-in: 1/(P-0.5) at the start 0.5.
+  EXPECT_TRUE(bifurcationValues(terms::Term("1/(P-0.5)"), 3.2, diagram).empty());
 }
 
 }  // namespace

@@ -121,5 +121,38 @@ TEST_F(ChaosWindow, SimulationsShowTheInputsTheyRepaired) {
   EXPECT_EQ(driver.text("Darstellung"), "Darstellung");
 }
 
+TEST_F(ChaosWindow, ATermThatCannotBeDrawnIsRefused) {
+  const struct {
+    const char* term;
+    const char* message;
+  } cases[] = {
+      {"", "Bitte geben Sie bei Term einen Term ein."},
+      {"SIN(", "„SIN(“ ist für Term kein lesbarer Term."},
+      // A term without a value anywhere in the view would only blank the picture.
+      {"SQRT(-1-P*P)", "„SQRT(-1-P*P)“ (Term) hat im Ausschnitt keinen Wert."},
+      {"X*P*(1-P)", ""},
+  };
+  open(6, "Feigenbaum-Diagramme");
+  for (const auto& [term, message] : cases) {
+    driver.set("E1", term);
+    driver.click("Darstellung");
+    EXPECT_EQ(driver.message(), message) << term;
+    if (*message) driver.click("OK");
+  }
+}
+
+TEST_F(ChaosWindow, TheCurlicueShowsTheAngleAndStepItUses) {
+  open(3, "Curlicue");
+  driver.set("E1", "");
+  driver.set("E2", "-1");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(driver.text("E1"), "0");
+  EXPECT_EQ(driver.text("E2"), "2");
+  driver.set("E1", "1/0");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.message(), "„1/0“ (Winkelterm) hat bei x = 1 keinen Wert.");
+}
+
 }  // namespace
 }  // namespace topics::analysis

@@ -337,6 +337,11 @@ int TFchaos::whole(ui::Edit& field) {
   return static_cast<int>(base::readWholeNumber(field));
 }
 
+std::string TFchaos::term(ui::Edit& field) {
+  field.setFieldRule({.takes = ui::Takes::Term, .messageName = base::fieldName(labelOf(field).caption())});
+  return base::readTerm(field);
+}
+
 int TFchaos::clamped(ui::Edit& field, int lo, int hi) {
   if (!field.visible()) return lo;
   whole(field);
@@ -487,15 +492,15 @@ void TFchaos::drawFeigenbaum(ui::Bitmap& picture) {
   // The counts are kept to what a column can do before the next progress step.
   const int plotted = clamped(E9, 10, kMostSteps);
   const int transient = clamped(E10, 0, kMostSteps);
-  const Bifurcation diagram{.term = E1.text(),
+  const Bifurcation diagram{.term = term(E1),
                             .start = number(E8),
                             .plotted = plotted,
                             .transient = transient,
                             .black = C1.checked(),
                             .grid = C2.checked()};
-  if (platform::trim(diagram.term).empty()) {
-    picture = PB1.bitmap();
-    return;
+  if (!bifurcationHasValues(diagram, view_, picture.size().width)) {
+    throw platform::ConversionError(
+        fmt::format("{} ({}) hat im Ausschnitt keinen Wert.", base::quoted(E1.text()), base::fieldName(L4.caption())));
   }
   auto lastDisplay = std::chrono::steady_clock::now();
   drawBifurcation(
@@ -588,15 +593,27 @@ void TFchaos::drawAutomaton(ui::Bitmap& picture) {
   drawCellularAutomaton(picture, automaton, palette_);
 }
 
+double TFchaos::curlicueTurn() {
+  if (platform::trim(E1.text()).empty()) E1.setText("0");  // an empty angle term walks straight on
+  const terms::TermValue turn = terms::Term(term(E1)).evaluate(1);
+  if (!turn.usable() || !std::isfinite(turn.value)) {
+    throw platform::ConversionError(
+        fmt::format("{} ({}) hat bei x = 1 keinen Wert.", base::quoted(E1.text()), base::fieldName(L4.caption())));
+  }
+  return turn.value;
+}
+
 void TFchaos::drawCurlicuePicture(ui::Bitmap& picture) {
-  const std::string text = platform::trim(E1.text()).empty() ? "0" : platform::toUpper(E1.text());
-  Curlicue curlicue{.turn = terms::Term(text).evaluate(1).value,
+  Curlicue curlicue{.turn = curlicueTurn(),
                     .step = number(E2),
                     .steps = whole(E3),
                     .zoom = simzoom_,
                     .offsetX = simversatzx_,
                     .offsetY = simversatzy_};
-  if (!(curlicue.step > 0)) curlicue.step = 2;
+  if (!(curlicue.step > 0)) {
+    curlicue.step = 2;
+    E2.setText("2");
+  }
   if (curlicue.steps < 1) {
     curlicue.steps = 50000;
     E3.setText("50000");

@@ -158,6 +158,10 @@ class TFchaos : public base::ToolWindow {
   int whole(ui::Edit& field);
   /// A whole number brought into [lo, hi], which the field then shows.
   int clamped(ui::Edit& field, int lo, int hi);
+  /// The term in a field, refused when it is empty or unreadable.
+  std::string term(ui::Edit& field);
+  /// The curlicue's angle: its term's value at x = 1.
+  double curlicueTurn();
 
   /// The parameters of the picture, panel by panel.
   ui::SidePanel P11{*this, ui::dockLeft(215)};

@@ -114,17 +114,29 @@ std::vector<double> bifurcationValues(const terms::Term& term, double x, const B
   ParameterP parameter(diagram.start);
   const int plotted = std::max(10, diagram.plotted), transient = std::max(0, diagram.transient);
   double p = diagram.start;
-  for (int n = 0; n < transient && std::abs(p) < 100; ++n) {
+  // A value the term has not got (a division by 0, a root of a negative number) ends the column as divergence
+  // does, rather than going on from the evaluator's stand-in.
+  const auto next = [&] {
     parameter.set(p);
-    p = term.evaluate(x).value;
-  }
+    const terms::TermValue value = term.evaluate(x);
+    p = value.usable() ? value.value : HUGE_VAL;
+  };
+  for (int n = 0; n < transient && std::abs(p) < 100; ++n) next();
   std::vector<double> values;
   for (int n = 1; n <= plotted && std::abs(p) < 100; ++n) {
-    parameter.set(p);
-    p = term.evaluate(x).value;
-    values.push_back(p);
+    next();
+    if (std::isfinite(p)) values.push_back(p);
   }
   return values;
+}
+
+bool bifurcationHasValues(const Bifurcation& diagram, const View& view, int columns) {
+  const terms::Term term(platform::toUpper(diagram.term));
+  const PlotMapping map(view, {columns, 1});
+  for (int i = 1; i <= columns; ++i) {
+    if (!bifurcationValues(term, map.u(i), diagram).empty()) return true;
+  }
+  return false;
 }
 
 bool drawBifurcation(ui::Bitmap& picture, const View& view, const Bifurcation& diagram,

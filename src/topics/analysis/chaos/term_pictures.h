@@ -64,6 +64,8 @@ struct Bifurcation {
 };
 /// The values of one column X after the transient; the iteration ends early where |P| reaches 100.
 std::vector<double> bifurcationValues(const terms::Term& term, double x, const Bifurcation& diagram);
+/// Whether any of the columns has a value to plot, so that the term is worth drawing at all.
+bool bifurcationHasValues(const Bifurcation& diagram, const View& view, int columns);
 /// Draws the diagram into `picture`; `progress` is called after each column and returns false to stop. P is left at
 /// the start value.
 bool drawBifurcation(ui::Bitmap& picture, const View& view, const Bifurcation& diagram,

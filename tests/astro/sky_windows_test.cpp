@@ -13,6 +13,7 @@
 #include "base/globals.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/ui/driver.h"
 #include "support/damaged_files.h"
 #include "support/override.h"
@@ -116,6 +117,18 @@ TEST_F(SkyWindows, TheStarMapRunsAtTheSpeedItNamesAndFollowsTheChosenBody) {
   driver.key("F2");
   driver.tick(40);
   EXPECT_THAT(driver.items("Sternkarte"), IsSupersetOf({" 20.1.2025 ", "Mond"}));
+}
+
+TEST_F(SkyWindows, AYearTheStarMapRefusesIsSaidInLinesThatFitTheMap) {
+  driver.open<TForm31>();
+  driver.resize({1, 1});  // the smallest the window allows
+  driver.menu("Planetenliste");
+  driver.set("Jahr", std::string(10'000, '9'));
+  driver.click("im Jahr");
+  // One line of the sentence would be wider than the narrow map.
+  const std::vector<std::string> lines = driver.items("Sternkarte");
+  EXPECT_GT(lines.size(), 1U);
+  EXPECT_EQ(platform::join(lines, " "), "„9999999999999999999999999999999999999999…“ ist für Jahr zu groß.");
 }
 
 TEST_F(SkyWindows, TheCurrentSkyStepsTurnsAndKeepsItsSettings) {

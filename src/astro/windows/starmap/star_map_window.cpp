@@ -15,6 +15,7 @@
 #include "base/globals.h"
 #include "base/julian_day.h"
 #include "base/number_text.h"
+#include "base/picture_note.h"
 #include "base/picture_output.h"
 #include "base/wheel_zoom.h"
 #include "platform/ui/bitmap.h"
@@ -215,7 +216,9 @@ void TForm31::malen(ui::Canvas& canvas) {
     night::paintSky(canvas);
     canvas.font = {.size = 11, .color = night::kGold};
     canvas.brush = ui::Brush::clear();
-    return canvas.textRect(canvas.bounds(), year.refusal);
+    // Below the date of a running animation, and broken into lines, so that a narrow map shows all of it.
+    constexpr double kMargin = 20, kTop = 40;
+    return base::writeNote(canvas, kMargin, kTop, canvas.width() - 2 * kMargin, year.refusal);
   }
   map_.equinox = C1.checked() ? std::optional(static_cast<int>(year.whole)) : std::nullopt;
   drawn_ = map_.draw(canvas);

@@ -52,6 +52,27 @@ TEST(CurveList, ARunOfTooManyPointsIsRefused) {
   EXPECT_THROW(checkRun({.from = 0, .to = 1, .step = 1e-9}), platform::Error);
 }
 
+TEST(CurveList, ATermThePlotCannotReadIsRefusedWithItsField) {
+  const struct {
+    const char *term, *parameter, *refusal;
+  } cases[] = {
+      {"3*COS(K)^3", "K", nullptr},
+      {"WURZEL(COS(2*W)+1)", "W", nullptr},
+      {"P*W", "W", nullptr},
+      {"SIN((", "K", "„SIN((“ ist für X Kurve 1 kein lesbarer Term."},
+      {"ABC", "W", "„ABC“ ist für X Kurve 1 kein lesbarer Term."},
+      {"  ", "K", "Bitte geben Sie bei X Kurve 1 einen Term ein."},
+  };
+  for (const auto& c : cases) {
+    const std::optional<std::string> refusal = curveTermRefusal(c.term, c.parameter, "X Kurve 1");
+    if (c.refusal) {
+      EXPECT_EQ(refusal, std::string(c.refusal)) << c.term;
+    } else {
+      EXPECT_EQ(refusal, std::nullopt) << c.term;
+    }
+  }
+}
+
 TEST(CurveList, ACurveWithoutTermsIsSkippedAndOthersBecomePlotBlocks) {
   EXPECT_FALSE(hasTerms({}));
   EXPECT_FALSE(hasTerms({.polar = true, .x = "K", .y = "K"}));

@@ -25,6 +25,9 @@ TEST(Decay, ReadsTimesWithTheirUnits) {
   EXPECT_FALSE(stundenwert("60"));  // without a unit it is no time
   EXPECT_FALSE(stundenwert("x a"));
   EXPECT_FALSE(stundenwert("1e999 a"));
+  EXPECT_FALSE(stundenwert("2 h 30 min"));  // not 2 h
+  EXPECT_FALSE(stundenwert("1 a 2 d"));
+  EXPECT_FALSE(stundenwert("5 ms"));
 }
 
 TEST(Decay, HalfLivesHalveTheNuclei) {

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "base/resources.h"
 #include "base/user_files.h"
 #include "platform/error.h"
+#include "plot/kinds/context.h"
 
 namespace topics::science {
 
@@ -50,6 +52,17 @@ void checkRun(const ParameterRun& run) {
 bool hasTerms(const PlaneCurve& curve) {
   return curve.polar ? !platform::trim(curve.r).empty()
                      : !platform::trim(curve.x).empty() || !platform::trim(curve.y).empty();
+}
+
+std::optional<std::string> curveTermRefusal(std::string_view term, std::string_view parameter,
+                                            const std::string& name) {
+  // The plot reads the parameter as X.
+  const base::FieldReading reading =
+      base::readFieldText(plot::replaceName(term, parameter, "X"), {.takes = ui::Takes::Term}, name);
+  if (reading.taken()) return {};
+  const std::string typed = platform::trim(term);
+  if (typed.empty()) return reading.refusal;
+  return base::quoted(typed) + " ist für " + name + " kein lesbarer Term.";
 }
 
 void appendCurve(const PlaneCurve& curve, const ParameterRun& run) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ inline constexpr double kMostCurvePoints = 200000;
 
 /// Whether the curve has a term to draw: the R term in polar form, else the X or the Y term.
 bool hasTerms(const PlaneCurve& curve);
+
+/// Why the plot could not draw `term`, a term in the curve's own parameter ("K" or "W") for the field `name`; nothing
+/// when it can.
+std::optional<std::string> curveTermRefusal(std::string_view term, std::string_view parameter, const std::string& name);
 
 /// Appends the curve to the plot command list: "#P" and the R term, or "#K" and the X and Y terms, then the run and
 /// no options.

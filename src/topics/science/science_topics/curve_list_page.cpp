@@ -5,6 +5,7 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "plot/programs.h"
 #include "terms/term_state.h"
@@ -32,13 +33,32 @@ CurveListPage::Definition::Definition(ui::Container& parent, int number)
            ui::width(50) | ui::takesNumber(-1e6, 1e6) |
                ui::messageName("Schrittweite der Kurve " + std::to_string(number))),
       coordinates(box),
-      x(coordinates, "X = f(K) =", "", ui::upperCase() | ui::grow() | ui::name("X Kurve " + std::to_string(number))),
-      y(coordinates, "Y = f(K) =", "", ui::upperCase() | ui::grow() | ui::name("Y Kurve " + std::to_string(number))),
-      r(box, "Polarkoordinaten R = f(P;W) =", "", ui::upperCase() | ui::name("R Kurve " + std::to_string(number))) {}
+      x(coordinates, "X = f(K) =", "",
+        ui::upperCase() | ui::grow() | ui::name("X Kurve " + std::to_string(number)) |
+            ui::messageName("X = f(K) der Kurve " + std::to_string(number))),
+      y(coordinates, "Y = f(K) =", "",
+        ui::upperCase() | ui::grow() | ui::name("Y Kurve " + std::to_string(number)) |
+            ui::messageName("Y = f(K) der Kurve " + std::to_string(number))),
+      r(box, "Polarkoordinaten R = f(P;W) =", "",
+        ui::upperCase() | ui::name("R Kurve " + std::to_string(number)) |
+            ui::messageName("R = f(P;W) der Kurve " + std::to_string(number))) {}
 
 PlaneCurve CurveListPage::Definition::curve() const {
   if (polar.checked()) return {.polar = true, .r = r.text()};
   return {.x = x.text(), .y = y.text()};
+}
+
+void CurveListPage::Definition::checkTerms() const {
+  const auto check = [](const ui::Edit& field, std::string_view parameter) {
+    if (const auto refusal = curveTermRefusal(field.text(), parameter, base::fieldName(field)))
+      throw platform::ConversionError(*refusal);
+  };
+  if (polar.checked()) {
+    check(r, "W");
+  } else {
+    check(x, "K");
+    check(y, "K");
+  }
 }
 
 ParameterRun CurveListPage::Definition::run() {
@@ -98,6 +118,7 @@ void CurveListPage::D3p() {
     Definition& definition = *definitions_[i];
     const PlaneCurve curve = definition.curve();
     if (!CL1.checked(i) || !hasTerms(curve)) continue;
+    definition.checkTerms();  // a term the plot cannot read would draw nothing without a word
     curves.emplace_back(curve, definition.run());
   }
   // An empty function field draws no function; one that holds a term must be readable.

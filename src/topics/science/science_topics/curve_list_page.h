@@ -21,6 +21,8 @@ class CurveListPage : public base::Page {
   struct Definition {
     Definition(ui::Container& parent, int number);
     PlaneCurve curve() const;
+    /// Refuses a term of the chosen form that the plot cannot read, and an empty one beside a given one.
+    void checkTerms() const;
     void show(const PlaneCurve& curve);
     /// The parameter run as typed; an empty field takes -π, π or 0.01, and a step of 0 or less 0.01, which the
     /// field then shows. Throws platform::ConversionError for a field that holds no number.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,8 @@ std::optional<double> stundenwert(std::string_view text) {
   for (const Unit& unit : kUnits) {
     const std::size_t at = s.find(unit.name);
     if (at == std::string::npos) continue;
+    // "2 h 30 min" would be read as 2 h: a time takes one unit, at its end
+    if (s.find_first_not_of(' ', at + std::strlen(unit.name)) != std::string::npos) return {};
     s.erase(at);
     std::string number;
     for (const char c : s)

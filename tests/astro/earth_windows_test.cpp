@@ -104,6 +104,9 @@ TEST_F(EarthWindows, PlanetPageCarriesItsStepsAndRefusesBadDates) {
   driver.set("Tag", "30");
   driver.click("Datum übernehmen");
   EXPECT_THAT(dismissMessage(), HasSubstr("kein gültiges Datum"));
+  // Nothing of 29 February stays as if it were the table of the refused day.
+  EXPECT_EQ(driver.text("JD"), "");
+  EXPECT_THAT(driver.items("Planeten").at(1), testing::MatchesRegex("[^\t]+\t*"));
 }
 
 TEST_F(EarthWindows, APlanetsPictureOpensItsEphemeris) {

@@ -68,7 +68,16 @@ void PlanetPage::P10Resize() {
   }
 }
 
+void PlanetPage::clearTable() {
+  for (int planet = 0; planet < PlanetTable::kPlanets; ++planet) {
+    for (int row = 0; row < PlanetTable::kRows; ++row) SG1.setCell(planet + 1, row + 1, "");
+  }
+  for (ui::Label* result : {&L50, &L55, &L70}) result->setCaption("");
+  L51.setCaption(observerCaption());
+}
+
 void PlanetPage::B7C() {
+  clearTable();  // a refused date leaves no values of the last one
   const Moment moment = moment_.moment();
   const double zone = clockZone(base::zeitzone, moment.date);
   const bool summer = zone != base::zeitzone;

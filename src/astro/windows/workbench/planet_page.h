@@ -16,6 +16,7 @@ class PlanetPage : public base::Page {
 
  private:
   void B7C();  ///< Computes the table.
+  void clearTable();
   void P10Resize();
   std::vector<std::string> ephemeridentext() const;
 

@@ -188,6 +188,12 @@ TEST_F(SkyWindows, TheRotatingMapStepsAcrossMidnightAndRefusesABadDate) {
   driver.tick(3);
   expectMessage("kein gültiges Datum");
   EXPECT_FALSE(driver.hasRunningTimer());
+  // The sky of the last good time is no answer to the refused one.
+  EXPECT_THAT(driver.items("Sternkarte"), Not(Contains("Nord")));
+  EXPECT_THAT(platform::join(driver.items("Sternkarte"), " "), HasSubstr("kein gültiges Datum"));
+  driver.set("Monat", "1");
+  driver.click("Datum übernehmen");
+  EXPECT_THAT(driver.items("Sternkarte"), Contains("Nord"));
 }
 
 TEST_F(SkyWindows, PlanetPositionsAreLabelledWithTheirOwnDateInAnyZone) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "astro/earth/night_theme.h"
 #include "base/field_reading.h"
+#include "base/picture_note.h"
 #include "platform/error.h"
 #include "platform/format.h"
 
@@ -46,6 +48,7 @@ TDateTime TpForm8::zeitholen() const {
 
 void TpForm8::zeitsetzen(TDateTime clockTime) {
   constexpr double kRoundingError = 1e-8;  // days; a whole minute must not fall short of itself
+  refusal_.clear();
   map_.clockTime = clockTime + kRoundingError;
   const int minutes = static_cast<int>(60 * hoursOfDay(map_.clockTime));
   date_.write(dateOfDay(dayNumberOfDate(map_.clockTime)));
@@ -55,7 +58,29 @@ void TpForm8::zeitsetzen(TDateTime clockTime) {
   PB1.invalidate();
 }
 
-void TpForm8::step(int minutes) { zeitsetzen(zeitholen() + 1.0 * minutes / kMinutesPerDay); }
+void TpForm8::step(int minutes) {
+  try {
+    zeitsetzen(zeitholen() + 1.0 * minutes / kMinutesPerDay);
+  } catch (const platform::ConversionError& error) {
+    refusal_ = error.what();
+    L10.setCaption("");  // summer time or not is said of the time the map shows
+    PB1.invalidate();
+    throw;
+  }
+}
+
+void TpForm8::PB1P() {
+  ui::Canvas& canvas = PB1.canvas();
+  if (refusal_.empty()) {
+    map_.draw(canvas);
+    return;
+  }
+  constexpr double kMargin = 20;
+  night::paintSky(canvas);
+  canvas.font = {.size = 11, .color = night::kGold};
+  canvas.brush = ui::Brush::clear();
+  base::writeNote(canvas, kMargin, kMargin, canvas.width() - 2 * kMargin, refusal_);
+}
 
 void TpForm8::S18C() { Timer1.setInterval(S18.toggle() ? 50 : 0); }
 

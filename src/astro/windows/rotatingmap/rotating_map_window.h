@@ -18,13 +18,16 @@ class TpForm8 : public base::ToolWindow {
   TDateTime zeitholen() const;
   /// Shows the sky at that time, and the time in the fields.
   void zeitsetzen(TDateTime clockTime);
+  /// Moves the time in the fields on; a time that the fields refuse leaves no sky of the last one.
   void step(int minutes);
+  void PB1P();
   void S18C();  ///< Starts or stops the simulation.
   void cb1C();  ///< Starts or stops following the clock.
   void Timer1Timer();
   void changeMagnitudeLimit(int change);
 
   Planisphere& map_;
+  std::string refusal_;  ///< why the fields show no time, which the map says in place of a sky
 
   ui::Menu timeMenu_{*this, "Zeit"};
   ui::Menu optionsMenu_{*this, "Einstellungen"};
@@ -51,8 +54,7 @@ class TpForm8 : public base::ToolWindow {
   ui::Separator aboveSwitches_{controls_};
   DisplaySwitches switches_{optionsMenu_, controls_, [this] { PB1.invalidate(); }, ui::width(184)};
 
-  ui::PaintBox PB1{*this, [this] { map_.draw(PB1.canvas()); },
-                   ui::dockClient() | ui::smooth() | ui::name("Sternkarte")};
+  ui::PaintBox PB1{*this, [this] { PB1P(); }, ui::dockClient() | ui::smooth() | ui::name("Sternkarte")};
   ui::Timer Timer1{*this, [this] { Timer1Timer(); }};
   DateFields date_{E1, E2, E3};
 };

@@ -40,6 +40,12 @@ class NumberReader {
     return {};
   }
 
+  /// The error of a text that ended before it was a number: no digit at all ("-", "."), or none after the exponent
+  /// letter ("1e", "1e+"), which would otherwise be read as another number.
+  std::string_view ending() const {
+    return digits_.empty() || (section_ == Section::kExponent && !exponentDigits_) ? kNumberError : std::string_view();
+  }
+
   TBigFloat value(int precision) const {
     return {TInteger::fromText(digits_) * sign_, exponentSign_ * exponent_ - decimals_, precision};
   }
@@ -51,6 +57,7 @@ class NumberReader {
     if (section_ == Section::kExponent) {
       if (exponent_ > kMaxWrittenExponent / 10) return kNumberError;
       exponent_ = 10 * exponent_ + (digit - '0');
+      exponentDigits_ = true;
     } else {
       digits_ += digit;
       if (section_ == Section::kDecimals) ++decimals_;
@@ -63,6 +70,7 @@ class NumberReader {
   std::string digits_;
   std::int64_t decimals_ = 0;
   std::int64_t exponent_ = 0;
+  bool exponentDigits_ = false;
   int sign_ = 1;
   int exponentSign_ = 1;
 };
@@ -83,6 +91,7 @@ TBigFloat::Reading TBigFloat::fromText(std::string_view text, int precision) {
     if (c != ' ') error = reader.take(c);
     if (!error.empty()) break;
   }
+  if (error.empty()) error = reader.ending();
   return {reader.value(precision), error};
 }
 

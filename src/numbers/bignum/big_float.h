@@ -26,7 +26,8 @@ class TBigFloat {
   static TBigFloat fromReal(extended value, int precision = kDefaultPrecision);
 
   struct Reading;
-  /// Reads a text such as "-2,5E3", with comma or point as the decimal mark.
+  /// Reads a text such as "-2,5E3", with comma or point as the decimal mark. A text without digits, or without digits
+  /// after the exponent letter, is an error.
   static Reading fromText(std::string_view text, int precision);
 
   /// The digits cut to the precision and without an exponent; "****" if that would need more digits.

@@ -27,7 +27,8 @@ TEST(BigFloat, ReadsAndWritesTexts) {
       {"1E20", "****"}, {"1E-20", "****"},   {"0.12345678901234569", "0.1234567890123456"}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(number(text, 16).toText(), expected);
   EXPECT_EQ(TBigFloat::fromText("1-2", 16).error, "Vorzeichenfehler");
-  for (const char* text : {"1x", "1.2,3", "1e99999999999"})
+  // A text that stops before it is a number is none, rather than the number its first characters make.
+  for (const char* text : {"1x", "1.2,3", "1e99999999999", "", "-", ".", "e5", "1e", "1e+", "- e"})
     EXPECT_EQ(TBigFloat::fromText(text, 16).error, "Zahlenfehler");
   EXPECT_EQ(TBigFloat::fromReal(-0.375L).toExtended(), -0.375L);
   EXPECT_THROW(number("1e5000").toExtended(), platform::MathError);

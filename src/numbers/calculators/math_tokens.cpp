@@ -12,6 +12,8 @@ namespace {
 constexpr std::u32string_view kDigits = U"0123456789";
 constexpr std::u32string_view kDigitsAndPoint = U"0123456789.";
 constexpr std::u32string_view kLetters = U"_abcdefghijklmnopqrstuvwxyzµ";
+/// Blanks stand between tokens; one inside a number ends it, so "2 3" is no 23 but two numbers without an operator.
+constexpr std::u32string_view kBlanks = U" \t";
 
 tpToken invalidNumber(std::string_view text) {
   return {.kind = tpToken::kNumber, .error = fmt::format("„{}“ ist keine gültige Zahl", text)};
@@ -20,12 +22,12 @@ tpToken invalidNumber(std::string_view text) {
 }  // namespace
 
 Tokenizer::Tokenizer(std::string_view text) : text_(platform::toUtf32(platform::toLower(text))) {
-  std::erase_if(text_, [](char32_t c) { return c == ' ' || c == '\t'; });
   std::ranges::replace_if(
       text_, [](char32_t c) { return c == '\r' || c == '\n'; }, U';');
 }
 
 tpToken Tokenizer::next() {
+  acceptAll(kBlanks);
   start_ = position_;
   if (position_ == text_.size()) return {};
   if (accept(U"+-*/%^(),!=|;")) return {lexeme().front()};
@@ -59,7 +61,13 @@ tpToken Tokenizer::identifier() {
   while (accept(kDigits) || accept(kLetters)) {
   }
   tpToken token{.kind = tpToken::kIdentifier, .name = lexeme()};
-  if (accept(U"(")) token.kind = tpToken::kFunction;
+  const std::size_t end = position_;
+  acceptAll(kBlanks);
+  if (accept(U"(")) {
+    token.kind = tpToken::kFunction;
+  } else {
+    position_ = end;
+  }
   return token;
 }
 

@@ -18,7 +18,7 @@ struct tpToken {
   std::string error = {};  ///< why it could not be read properly
 };
 
-/// Cuts a text into tokens. Letter case and blanks do not count, and a line break ends a statement.
+/// Cuts a text into tokens. Letter case does not count, blanks only part tokens, and a line break ends a statement.
 class Tokenizer {
  public:
   explicit Tokenizer(std::string_view text);

@@ -26,6 +26,7 @@ TEST(MathParser, Evaluates) {
       {"25!", "1.5511210043331E25"},
       {"$FF", "255"},
       {"1e5 +\t2", "100002"},
+      {" sqrt (9) * - 2 !", "-6"},
       {"1.5e-6", "1.5E-6"},
       {".00001", "0.00001"},
       {"PI", "3.14159265358979"},
@@ -65,6 +66,12 @@ TEST(MathParser, NamesItsErrors) {
       {"2*", "Zahl oder Bezeichner erwartet"},
       {"1,5+1", "Dezimalpunkt statt Komma erwartet"},
       {"2pi", "Rechenzeichen erwartet"},
+      // A blank inside a number does not join its pieces into another number.
+      {"2 3", "Rechenzeichen erwartet"},
+      {"1 000,5", "Rechenzeichen erwartet"},
+      {"1.5 e3", "Rechenzeichen erwartet"},
+      {"1e 5", "„1e“ ist keine gültige Zahl"},
+      {"$f f", "Rechenzeichen erwartet"},
       {std::string(100'000, '('), "Ausdruck zu tief verschachtelt"},
   };
   TMathParser parser;

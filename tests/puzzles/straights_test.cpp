@@ -5,6 +5,7 @@
 #include <numeric>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "base/globals.h"
 #include "base/resources.h"
@@ -143,11 +144,22 @@ TEST_F(StraightsWindow, FillingCostsTenMinutesAndAShownSolutionScoresNothing) {
 TEST_F(StraightsWindow, EnteringTheLastValuesSolvesAndScores) {
   // "Hilfe geben" and "Feld ausfüllen" until one value is missing, then it is typed.
   CellGrid grid = window.grid();
+  bool triedATypo = false;
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 9; ++r) {
       if (!grid.playable(c, r)) continue;
       const ui::Box box = window.cellBox(c, r);
       driver.mouse("Spielfeld", {static_cast<int>(box.center().x), static_cast<int>(box.center().y)});
+      if (!std::exchange(triedATypo, true)) {
+        // "10" is no 1: it stays in the edit with a message, and the cell keeps what it had.
+        const CellGrid before = window.grid();
+        driver.set("Eingabe", std::to_string(grid.loesung[c][r]) + "0");
+        driver.key("Enter");
+        EXPECT_THAT(driver.message(), testing::HasSubstr("erlaubt sind die Ziffern 1 bis 9"));
+        driver.key("Enter");
+        EXPECT_EQ(window.grid().eintrag[c][r], before.eintrag[c][r]);
+        EXPECT_EQ(window.grid().kandidaten[c][r], before.kandidaten[c][r]);
+      }
       driver.set("Eingabe", std::to_string(grid.loesung[c][r]));
       driver.key("Enter");
       if (!driver.message().empty()) break;
@@ -417,7 +429,7 @@ TEST_F(StraightsWindow, SolvingTheEquationsCongratulatesAndLeavesTheScoreToTheLi
       if (!board.freeCell(c, r)) continue;
       const ui::Box box = window.cellBox(c, r);
       driver.mouse("Spielfeld", {static_cast<int>(box.center().x), static_cast<int>(box.center().y)});
-      driver.set("Eingabe", board.gleichungsloesung[c][r] + "x");  // only digits count
+      driver.set("Eingabe", " " + board.gleichungsloesung[c][r] + " ");  // blanks count for nothing
       driver.key("Enter");
     }
   }

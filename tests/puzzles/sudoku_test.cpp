@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/resources.h"
+#include "platform/error.h"
 #include "puzzles/sudoku/sudoku_list.h"
 #include "puzzles/sudoku/sudoku_search.h"
 #include "puzzles/sudoku/sudoku_texts.h"
@@ -72,6 +73,15 @@ TEST(SudokuTexts, ChecksNotesCandidatesAndTypedText) {
   EXPECT_EQ(checkSudoku(texts), SudokuCheck::Duplicate);
   EXPECT_EQ(cellText("3a7 3"), "37");
   EXPECT_EQ(cellText("0x"), "");
+  // What the player types: one digit is placed, several are notes, nothing clears; other characters are no entry, so
+  // "10" places no 1 and "-5" no 5.
+  EXPECT_EQ(typedCellText("3, 7 3", "Eingabe"), "37");
+  EXPECT_EQ(typedCellText("", "Eingabe"), "");
+  for (const char* typed : {"10", "-5", "abc", "1e5", "0", "4.5", "١"}) {
+    EXPECT_THROW(typedCellText(typed, "Eingabe"), platform::ConversionError) << typed;
+  }
+  EXPECT_THAT([] { typedCellText(std::string(10'000, '0'), "Eingabe"); },
+              testing::ThrowsMessage<platform::ConversionError>(testing::StartsWith("Eingabe „0000")));
 
   SudokuTexts fresh = textsOf(kExample);
   fresh[2][0] = std::string(kAllCandidates);

@@ -47,11 +47,21 @@ TEST_F(SudokuWindow, StartsWithAnExampleAndSolvesIt) {
   EXPECT_EQ(changed, 1);
 }
 
-TEST_F(SudokuWindow, EditsKeepOnlyDigitsAndGivensAreLocked) {
+TEST_F(SudokuWindow, EditsTakeDigitsAndGivensAreLocked) {
   const auto [c, r] = openCell();
   press(c, r);
   ASSERT_TRUE(driver.has("Eingabe"));
-  driver.set("Eingabe", "3a7");
+  // "10" would be a 1 and "-5" a 5 if the other characters were dropped; they stay in the edit with a message.
+  const std::string before = window.workingField()[c][r];
+  for (const char* typed : {"10", "-5", "3a7"}) {
+    driver.set("Eingabe", typed);
+    driver.click("OK");
+    EXPECT_THAT(driver.message(), testing::HasSubstr("erlaubt sind die Ziffern 1 bis 9")) << typed;
+    driver.key("Enter");
+    EXPECT_EQ(window.workingField()[c][r], before);
+    EXPECT_EQ(driver.text("Eingabe"), typed);
+  }
+  driver.set("Eingabe", "3 7");
   driver.click("OK");
   EXPECT_EQ(window.workingField()[c][r], "37");
   EXPECT_EQ(driver.text("Status"), "");

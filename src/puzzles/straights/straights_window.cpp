@@ -20,6 +20,7 @@
 #include "puzzles/straights/latin_sums.h"
 #include "puzzles/straights/square_tasks.h"
 #include "puzzles/straights/str8ts.h"
+#include "puzzles/sudoku/sudoku_texts.h"
 
 namespace puzzles {
 namespace {
@@ -402,12 +403,10 @@ void Tfstraights::showInput(int column, int row, const std::string& text) {
 }
 
 void Tfstraights::D4C() {
+  // The digits, each once; a refused entry stays in the edit to be mended.
+  const std::string text = typedCellText(E28.text(), "Eingabe");
   P4.setVisible(false);
   if (wahlspalte_ < 1 || wahlspalte_ > grid_.n || wahlzeile_ < 1 || wahlzeile_ > grid_.n) return;
-  // Only digits are kept, each once.
-  std::string text;
-  for (const char c : E28.text())
-    if (c >= '1' && c <= '9' && text.find(c) == std::string::npos) text += c;
   if (kind_ == Kind::Equations)
     equations_.enter(wahlspalte_, wahlzeile_, text);
   else

@@ -124,9 +124,10 @@ void Tfmasudoku::pb4MD(const ui::MouseEvent& mouse) {
 }
 
 void Tfmasudoku::D8C() {
+  const std::string text = typedCellText(E3.text(), "Eingabe");  // a refused entry stays in the edit
   P5.setVisible(false);
   if (gewaehltespalte_ < 1 || gewaehltespalte_ > 9 || gewaehltezeile_ < 1 || gewaehltezeile_ > 9) return;
-  p1Feld_[gewaehltespalte_ - 1][gewaehltezeile_ - 1] = cellText(E3.text());
+  p1Feld_[gewaehltespalte_ - 1][gewaehltezeile_ - 1] = text;
   if (CB2.checked()) {
     switch (checkSudoku(p1Feld_)) {
       case SudokuCheck::Duplicate: status("Fehlerhafte Zahl im Arbeitsfeld!"); break;

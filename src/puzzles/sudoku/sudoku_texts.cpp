@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_reading.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/text.h"
+
 namespace puzzles {
 namespace {
 
@@ -35,6 +40,15 @@ std::string cellText(std::string_view typed) {
   for (const char c : typed)
     if (c >= '1' && c <= '9' && digits.find(c) == std::string::npos) digits += c;
   return digits;
+}
+
+std::string typedCellText(std::string_view typed, std::string_view field) {
+  if (typed.find_first_not_of("123456789 ,") != std::string_view::npos) {
+    throw platform::ConversionError(
+        fmt::format("{} {}: erlaubt sind die Ziffern 1 bis 9, eine als Eintrag oder mehrere als Notizen.", field,
+                    base::quoted(platform::trim(typed))));
+  }
+  return cellText(typed);
 }
 
 SudokuGrid placedDigits(const SudokuTexts& texts) {

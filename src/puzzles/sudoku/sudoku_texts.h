@@ -20,6 +20,9 @@ inline constexpr std::string_view kAllCandidates = "123456789";
 bool isPlaced(std::string_view text);
 /// What a cell keeps of a typed text: the digits 1 to 9, each once, in the order typed.
 std::string cellText(std::string_view typed);
+/// The same for what the player typed into the field named `field`, which may part the digits by blanks or commas.
+/// Any other character throws platform::ConversionError, so that "10" places no 1 and "-5" no 5.
+std::string typedCellText(std::string_view typed, std::string_view field);
 
 /// The placed digits; notes and empty cells give 0.
 SudokuGrid placedDigits(const SudokuTexts& texts);

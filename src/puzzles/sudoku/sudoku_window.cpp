@@ -191,10 +191,11 @@ void Tfsudoku::pb4MD(const ui::MouseEvent& mouse) {
 }
 
 void Tfsudoku::D8C() {
+  // One digit is placed, several are notes; a refused entry stays in the edit to be mended.
+  const std::string text = typedCellText(E3.text(), "Eingabe");
   hideEdit();
   if (gewaehltespalte_ < 1 || gewaehltespalte_ > 9 || gewaehltezeile_ < 1 || gewaehltezeile_ > 9) return;
-  // Only the digits 1 to 9 are kept: one is placed, several are notes.
-  SG1_[gewaehltespalte_ - 1][gewaehltezeile_ - 1] = cellText(E3.text());
+  SG1_[gewaehltespalte_ - 1][gewaehltezeile_ - 1] = text;
   if (CB3.checked()) checkInput();
   pb4.invalidate();
 }

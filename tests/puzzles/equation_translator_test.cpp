@@ -90,6 +90,10 @@ TEST(EquationTranslator, ReportsFaultyLines) {
       {"A+B=C+", "fehlender Operand in A+B=C+"},
       {"A+B=12x", "fehlerhafte Konstante 12x"},
       {"A+B=99999999999999999999", "fehlerhafte Konstante 99999999999999999999"},
+      // Blanks part tokens but never join two operands into another one.
+      {"A+B=3 4", "fehlender Operator zwischen 3 und 4 in\nA+B=3 4"},
+      {"SEND MORE=MONEY", "fehlender Operator zwischen SEND und MORE in\nSEND MORE=MONEY"},
+      {"A*(B\t2)=C", "fehlender Operator zwischen B und 2 in\nA*(B\t2)=C"},
       // A long entry is quoted by its first 40 characters, so that the message keeps a normal size.
       {"A+" + std::string(60, '7'), "= oder > muss enthalten sein\nA+" + std::string(38, '7') + "…"},
       {"A=" + std::string(60, '7'), "fehlerhafte Konstante " + std::string(40, '7') + "…"},

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -22,6 +23,29 @@ bool isSymbol(char c) { return kSymbols.find(c) != std::string_view::npos; }
 std::string shortened(std::string_view typed) {
   std::string head = platform::characters(typed, 0, 40);
   return head.size() < typed.size() ? head + "…" : head;
+}
+
+constexpr std::string_view kBlanks = " \t\r";
+
+bool isBlank(char c) { return kBlanks.find(c) != std::string_view::npos; }
+bool isOperandCharacter(char c) { return !isBlank(c) && !isSymbol(c); }
+
+/// Blanks between two operands, which deleting the blanks would join into another one: "3 4" would be 34, "SEND MORE"
+/// one word. Gives the message, or nothing.
+std::optional<std::string> joinedOperands(std::string_view line) {
+  const std::string separators = std::string(kBlanks) + std::string(kSymbols);
+  for (std::size_t blank = line.find_first_of(kBlanks); blank != std::string_view::npos;
+       blank = line.find_first_of(kBlanks, blank + 1)) {
+    const std::size_t next = line.find_first_not_of(kBlanks, blank);
+    if (blank == 0 || next == std::string_view::npos) continue;
+    if (!isOperandCharacter(line[blank - 1]) || !isOperandCharacter(line[next])) continue;
+    const std::size_t before = line.find_last_of(separators, blank - 1);
+    const std::size_t leftStart = before == std::string_view::npos ? 0 : before + 1;
+    const std::size_t rightEnd = std::min(line.find_first_of(separators, next), line.size());
+    return "fehlender Operator zwischen " + shortened(line.substr(leftStart, blank - leftStart)) + " und " +
+           shortened(line.substr(next, rightEnd - next));
+  }
+  return std::nullopt;
 }
 
 int stackRank(const std::string& op) {
@@ -211,9 +235,13 @@ Translation translateEquations(const std::vector<std::string>& lines, bool singl
     const std::string typed = shortened(line);  // as the messages quote it
     std::string text;
     for (const char c : line) {
-      if (c != ' ' && c != '\t' && c != '\r') text += c;
+      if (!isBlank(c)) text += c;
     }
     if (text.empty() || text[0] == ';') continue;
+    if (const std::optional<std::string> joined = joinedOperands(line)) {
+      translation.errors.push_back(*joined + " in\n" + typed);
+      continue;
+    }
     if (singleLetters) text = lettersAsDigits(text);
     if (!bracketsMatch(text)) {
       translation.errors.push_back("Klammern nicht korrekt in \n" + typed);

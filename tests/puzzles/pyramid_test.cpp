@@ -82,6 +82,13 @@ TEST(NumberPyramid, JudgesAFillingByTheRules) {
   EXPECT_FALSE(fillsByTheRules(task, entries));
   entries[20].reset();
   EXPECT_FALSE(fillsByTheRules(task, entries));
+
+  // 2^32 · 2^32 is 2^64, not the 0 that 64-bit products would wrap it to.
+  NumberPyramid products;
+  products.operators.fill(PyramidOperator::Times);
+  PyramidEntries wrapped;
+  for (int cell = 0; cell < NumberPyramid::kCells; ++cell) wrapped[cell] = cell >= 15 ? 1LL << 32 : 0;
+  EXPECT_FALSE(fillsByTheRules(products, wrapped));
 }
 
 }  // namespace

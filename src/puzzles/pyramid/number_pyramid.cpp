@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/checked.h"
+#include "platform/error.h"
+
 namespace puzzles {
 namespace {
 
@@ -91,9 +94,9 @@ std::pair<int, int> cellsBelow(int cell) {
 
 long long applyOperator(PyramidOperator op, long long left, long long right) {
   switch (op) {
-    case PyramidOperator::Plus: return left + right;
-    case PyramidOperator::Minus: return left - right;
-    case PyramidOperator::Times: return left * right;
+    case PyramidOperator::Plus: return platform::add(left, right);
+    case PyramidOperator::Minus: return platform::subtract(left, right);
+    case PyramidOperator::Times: return platform::multiply(left, right);
   }
   return 0;
 }
@@ -143,9 +146,13 @@ bool fillsByTheRules(const NumberPyramid& task, const PyramidEntries& entries) {
   for (int cell = 0; cell < NumberPyramid::kCells; ++cell) {
     if (!entries[cell] || (task.given[cell] && *entries[cell] != task.values[cell])) return false;
   }
-  for (int top = 0; top < NumberPyramid::kUpperCells; ++top) {
-    const auto [left, right] = cellsBelow(top);
-    if (*entries[top] != applyOperator(task.operators[top], *entries[left], *entries[right])) return false;
+  try {
+    for (int top = 0; top < NumberPyramid::kUpperCells; ++top) {
+      const auto [left, right] = cellsBelow(top);
+      if (*entries[top] != applyOperator(task.operators[top], *entries[left], *entries[right])) return false;
+    }
+  } catch (const platform::MathError&) {
+    return false;  // typed numbers so large that they overflow, which 2^32 · 2^32 = 0 would hide, are no answer
   }
   return true;
 }

@@ -34,6 +34,7 @@ int pyramidColumn(int cell);
 /// The left and the right lower neighbour of a cell above the bottom row.
 std::pair<int, int> cellsBelow(int cell);
 
+/// Throws platform::MathError where the result leaves the 64-bit numbers.
 long long applyOperator(PyramidOperator op, long long left, long long right);
 std::string operatorText(PyramidOperator op);
 

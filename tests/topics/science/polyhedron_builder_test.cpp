@@ -25,6 +25,10 @@ TEST(PolyhedronBuilder, NamesPointsByLetterThenByNumber) {
   EXPECT_EQ(pointNumber(""), std::nullopt);
   EXPECT_EQ(pointNumber("?"), std::nullopt);
   EXPECT_EQ(pointNumber("PQ"), std::nullopt);
+  // Only a letter and decimal digits name a point: a number must not be read out of a typed sign or digit.
+  for (const char* typed : {"-5", "15", "+5", "P+5", "P-5", "Px1B", "P$1B", "P0", "P201", "P 5", "P2000000000"}) {
+    EXPECT_EQ(pointNumber(typed), std::nullopt) << typed;
+  }
 }
 
 TEST(PolyhedronBuilder, FilesAreReadAndWrittenAsPointLinesAndEdgeLines) {

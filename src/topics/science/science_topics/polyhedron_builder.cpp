@@ -66,16 +66,16 @@ std::string pointName(int number) {
 
 std::optional<int> pointNumber(std::string_view name) {
   const std::string text = platform::trim(name);
-  if (text.size() == 1) {
-    const char c = text[0];
-    if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
-    if (c >= 'a' && c <= 'z') return c - 'a' + 1;
-    return std::nullopt;
-  }
-  if (text.size() < 2) return std::nullopt;
-  const std::optional<std::int64_t> n = base::ganzzahlgeprueft(text.substr(1));
-  if (!n || *n < 1 || *n > kMostPoints) return std::nullopt;
-  return static_cast<int>(*n);
+  const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.empty() || !isLetter(text[0])) return std::nullopt;
+  if (text.size() == 1) return (text[0] | 0x20) - 'a' + 1;
+  // A longer name is a letter and the point's number in decimal digits, as pointName() writes it: "-5", "15" or
+  // "Px1B" name no point, though a number could be read after their first character.
+  if (text.size() > 4 || !std::all_of(text.begin() + 1, text.end(), isDigit)) return std::nullopt;
+  const int n = std::stoi(text.substr(1));
+  if (n < 1 || n > kMostPoints) return std::nullopt;
+  return n;
 }
 
 std::string pointLine(int number, const base::Vec3& point) {

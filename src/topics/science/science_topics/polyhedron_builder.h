@@ -26,8 +26,8 @@ inline constexpr double kLargestCoordinate = 1000;
 
 /// "A" for point 1 to "Z" for 26, then "P27", "P28", …
 std::string pointName(int number);
-/// The number of a point's name: a letter by its place in the alphabet, a longer name by the number after its first
-/// character. Nothing for a name that is neither.
+/// The number of a point's name: a letter by its place in the alphabet, a longer name (a letter and decimal digits)
+/// by the number after its letter. Nothing for a name that is neither.
 std::optional<int> pointNumber(std::string_view name);
 
 /// "A\t(1|2,5|0)", the coordinates with up to two decimals.

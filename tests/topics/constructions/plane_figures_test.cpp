@@ -613,7 +613,7 @@ TEST_F(PlaneFiguresWindow, LatticeVerticesArePlacedDeletedAndTyped) {
   driver.cell("Eckpunkttabelle", 2, 3, "3");
   driver.cell("Eckpunkttabelle", 1, 4, "abc");
   driver.click("Koordinaten übernehmen");
-  EXPECT_THAT(driver.message(), HasSubstr("übergangen"));
+  EXPECT_EQ(driver.message(), "Die Zeile D enthält keine Koordinaten zwischen -10000 und 10000 und wurde übergangen.");
   driver.click("OK");
   EXPECT_EQ(driver.text("Flächeninhalt"), "6");
   EXPECT_EQ(driver.text("Zahl der Kantengitterpunkte"), "8");

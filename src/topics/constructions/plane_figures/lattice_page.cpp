@@ -180,9 +180,11 @@ class LatticePage : public FigurePage {
     fillGrid();
     calculate();
     if (!refused.empty()) {
-      ui::showMessage(
-          fmt::format("Die Zeilen {} enthalten keine Koordinaten zwischen -{} und {} und wurden übergangen.",
-                      platform::join(refused, ", "), kLargestLatticeCoordinate, kLargestLatticeCoordinate));
+      const bool one = refused.size() == 1;
+      ui::showMessage(fmt::format("{} {} {} keine Koordinaten zwischen -{} und {} und {} übergangen.",
+                                  one ? "Die Zeile" : "Die Zeilen", platform::join(refused, ", "),
+                                  one ? "enthält" : "enthalten", kLargestLatticeCoordinate, kLargestLatticeCoordinate,
+                                  one ? "wurde" : "wurden"));
     }
   }
 

@@ -261,10 +261,24 @@ TEST_F(TopicWindow, TheNewtonDiagramListsRootsAndNeedsATerm) {
   driver.drag("Newton-Diagramm", {box.size.width / 2, box.size.height - 95},
               {box.size.width * 3 / 4, box.size.height - 95});
   EXPECT_THAT(driver.text("Nullstellen"), HasSubstr("1.414214; -1.414214"));
-  driver.set("Funktion", "");
+  // A function that is no term gives a message and leaves neither the roots of the last one nor a picture of it.
+  for (const auto& [typed, message] : {std::pair{"", "Bitte geben Sie bei Funktion einen Term ein."},
+                                       {"abc", "„ABC“ ist für Funktion kein lesbarer Term."},
+                                       {"SIN((", "„SIN((“ ist für Funktion kein lesbarer Term."}}) {
+    driver.set("Funktion", "X^2-2");
+    driver.key("Enter");
+    ASSERT_THAT(driver.text("Nullstellen"), HasSubstr("1.414214"));
+    driver.set("Funktion", typed);
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Nullstellen"), "") << typed;
+    EXPECT_THAT(driver.items("Newton-Diagramm"), Contains(message));
+  }
+  driver.set("Funktion", "1/X");  // a readable term without a derivative that Newton can follow
   driver.key("Enter");
-  EXPECT_THAT(driver.items("Newton-Diagramm"), Contains("Keine Auswertung möglich"));
-  EXPECT_THAT(driver.text("Nullstellen"), HasSubstr("1.414214"));
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_EQ(driver.text("Nullstellen"), "-");
 }
 
 TEST_F(TopicWindow, TheChordExperimentRunsOnTheClockAndStopsBeforeTheWindowCloses) {

@@ -4,9 +4,11 @@
 #include <numbers>
 
 #include "base/drawing.h"
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/output.h"
+#include "base/picture_note.h"
 #include "base/plot_list.h"
 #include "base/standard_colors.h"
 #include "platform/ui/canvas.h"
@@ -64,7 +66,7 @@ NewtonPage::NewtonPage(base::PageWindow& window) : TopicPage(window) {
   zoomOut = [] { massstab *= 1.1; };
   zoomReset = [] {};
   onRepaint = [this] { PB9.invalidate(); };
-  onEnter = [this] { PB9.invalidate(); };
+  onEnter = [this] { evaluate(); };
   PB9.onMouseDown = [this](const ui::MouseEvent& event) { pfeilziehen = nearArrow(event.x); };
   PB9.onMouseMove = [this](const ui::MouseEvent& event) {
     PB9.setCursor(nearArrow(event.x) ? ui::Cursor::Hand : ui::Cursor::Default);
@@ -76,16 +78,30 @@ NewtonPage::NewtonPage(base::PageWindow& window) : TopicPage(window) {
   window.setOutput(base::vectorOutput(PB9, [this](ui::Canvas& canvas) { PB9Paintwmf(canvas); }));
 }
 
+void NewtonPage::evaluate() {
+  Memo4.clear();  // a refused function leaves no roots of the last one
+  PB9.invalidate();
+  base::readTerm(E16);
+}
+
 void NewtonPage::PB9Paintwmf(ui::Canvas& canvas) {
   const int W = canvas.width(), H = canvas.height(), plotHeight = std::max(H - kStrip, 1);
   if (startspalte <= 0) startspalte = W / 2;
+  const base::FieldReading typed = base::readFieldText(E16.text(), E16.fieldRule(), base::fieldName(E16));
+  if (!typed.taken()) {
+    Memo4.clear();
+    canvas.clear(ui::kWhite);
+    canvas.font = {.size = 10, .color = ui::kRed};
+    base::writeNote(canvas, 10, 10, W - 20, typed.refusal);
+    return;
+  }
   const double half = kHalfRange * massstab;
   plot::zeichenbereichsetzen(W, plotHeight, half, -half, half, -half);
-  std::string term = E16.text();
+  std::string term = typed.term;
   std::erase(term, ' ');
   const NewtonFunction function(term);
   const std::vector<double> roots = newtonRoots(function, -half, half);
-  if (!term.empty()) Memo4.setText(rootText(roots));
+  Memo4.setText(rootText(roots));
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
   base::zeichenlistefunktion(term);

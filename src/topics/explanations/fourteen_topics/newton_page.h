@@ -15,6 +15,8 @@ class NewtonPage : public TopicPage {
   explicit NewtonPage(base::PageWindow& window);
 
  private:
+  /// "Auswertung" and Enter: a function that is no readable term is refused with a message before it is drawn.
+  void evaluate();
   void PB9Paintwmf(ui::Canvas& canvas);
   bool nearArrow(int column) const { return std::abs(column - startspalte) < 10; }
 
@@ -25,8 +27,12 @@ class NewtonPage : public TopicPage {
   ui::Panel P17{*this, ui::dockBottom(ui::kAuto)};
   ui::Row functionRow_{P17};
   ui::Label L67{functionRow_, "Funktion Y =", ui::bold() | ui::textColor(ui::kNavy)};
-  ui::Edit E16{functionRow_, "", "X*SIN(2*X-1)", {}, ui::upperCase() | ui::width(260) | ui::name("Funktion")};
-  ui::Button D17{functionRow_, "Auswertung", [this] { PB9.invalidate(); }};
+  ui::Edit E16{functionRow_,
+               "",
+               "X*SIN(2*X-1)",
+               {},
+               ui::upperCase() | ui::width(260) | ui::name("Funktion") | ui::takesTerm() | ui::messageName("Funktion")};
+  ui::Button D17{functionRow_, "Auswertung", [this] { evaluate(); }};
   ui::CheckBox CB10{functionRow_, "Iteration darstellen", false, [this] { PB9.invalidate(); }};
   ui::Label L68{functionRow_, "Startwert der Iteration am Pfeil verschieben"};
   ui::Row rootsRow_{P17};

@@ -392,6 +392,11 @@ TEST_F(PlaneFiguresWindow, TrilinearCoordinatesAndConicsRefuseAWrongNumberByName
   EXPECT_EQ(driver.message(), "Bitte geben Sie eine Formel für β ein.");
   driver.click("OK");
   EXPECT_EQ(driver.text("Punkt x ="), "");
+  driver.set("β", "1/0");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.message(), testing::StartsWith("„1/0“ ist für β keine Formel in a, b, c, wa, wb und wc"));
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Punkt x ="), "");
   driver.close();
   open(5);
   driver.set("Ellipse u", "abc");

@@ -75,9 +75,9 @@ class TrilinearPage : public FigurePage {
       if (!value) {
         ergebniszeile(canvas, 0, "Die Formel für " + formulas[i]->caption() + " ist fehlerhaft.", ui::kRed);
         report(
-            fmt::format("{} ist keine Formel in a, b, c, wa, wb und wc, die einen Wert hat. Funktionen bitte "
-                        "groß schreiben: COS(wa).",
-                        base::quoted(formulas[i]->text())));
+            fmt::format("{} ist für {} keine Formel in a, b, c, wa, wb und wc, die einen Wert hat. Funktionen "
+                        "bitte groß schreiben: COS(wa).",
+                        base::quoted(formulas[i]->text()), formulas[i]->caption()));
         return;
       }
       t[i] = *value;

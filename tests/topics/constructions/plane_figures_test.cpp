@@ -184,6 +184,22 @@ TEST_F(PlaneFiguresWindow, TheCircleKeepsTheAreaThatWasTyped) {
   EXPECT_THAT(driver.items("Abbildung"), Contains("Flächeninhalt 50"));
 }
 
+TEST_F(PlaneFiguresWindow, ASectorAngleOutsideTheCircleGivesNoSectorSizes) {
+  open(0, 7);
+  driver.set("Größe 1", "4");
+  driver.set("Größe 4", "90");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.items("Abbildung"), Contains("Kreissektor ABM = 12.57"));  // 4² · π/4
+  for (const char* angle : {"400", ""}) {
+    driver.set("Größe 4", angle);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), "Der Winkel des Sektors muss größer als 0° und höchstens 360° sein.");
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Abbildung"), testing::Not(Contains(HasSubstr("Kreissektor ABM")))) << angle;
+    EXPECT_THAT(driver.items("Abbildung"), testing::Not(Contains(HasSubstr("Bogenlänge")))) << angle;
+  }
+}
+
 TEST_F(PlaneFiguresWindow, AFaultyEllipseIsReportedOnceForEachAction) {
   open(0, 8);
   driver.set("Größe 1", "");

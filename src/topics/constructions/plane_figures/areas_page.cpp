@@ -211,7 +211,11 @@ void AreasPage::kreissektordarstellen(ui::Canvas& canvas, const Sheet& sheet) {
   const double phi = input(3);
   const int r = sheet.length(circle->r);
   const ui::Point m = sheet.origin;
-  if (phi > 0 && phi <= 360 && r > 0) {
+  if (!(phi > 0 && phi <= 360)) {
+    // A refused angle gives no arc, chord or sector, neither of the last angle nor of a nearby one.
+    return report("Der Winkel des Sektors muss größer als 0° und höchstens 360° sein.");
+  }
+  if (r > 0) {
     const ui::Point a{m.x + r, m.y};
     const ui::Point b{base::rundenbegrenzt(m.x + r * std::cos(phi * kDegree)),
                       base::rundenbegrenzt(m.y - r * std::sin(phi * kDegree))};
@@ -225,11 +229,9 @@ void AreasPage::kreissektordarstellen(ui::Canvas& canvas, const Sheet& sheet) {
     canvas.textOut(a.x + 5, a.y + 2, "A");
     canvas.textOut(b.x + 5, b.y + 2, "B");
     canvas.textOut(m.x - 5, m.y + 2, "M");
-  } else {
-    report("Der Winkel des Sektors muss größer als 0° und höchstens 360° sein.");
   }
   if (!Cb3.checked()) return;
-  const SectorSizes sizes = kreissektor(circle->r, std::clamp(phi, 0.0, 360.0));
+  const SectorSizes sizes = kreissektor(circle->r, phi);
   ergebniszeile(canvas, 3, "Bogenlänge b = " + two(sizes.arc));
   ergebniszeile(canvas, 4, "Sehne AB = s = " + two(sizes.chord));
   ergebniszeile(canvas, 5, "Kreissegment AB = " + two(sizes.segment));

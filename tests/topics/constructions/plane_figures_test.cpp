@@ -200,6 +200,26 @@ TEST_F(PlaneFiguresWindow, ASectorAngleOutsideTheCircleGivesNoSectorSizes) {
   }
 }
 
+TEST_F(PlaneFiguresWindow, AnEllipticSectorShowsTheAnglesItUsed) {
+  // a = 4, b = 3: the sector between the parameter angles w1 and w2 has the area 6 · (w2 - w1) · π/180.
+  const struct {
+    const char *typed, *shown, *area;
+  } cases[] = {
+      {"", "0", "6.2832"},        // 0° to 60°: 2π
+      {"0", "0", "6.2832"},       //
+      {"-30", "330", "28.2743"},  // 60° to 330°: 9π/2
+      {"400", "40", "2.0944"},    // 40° to 60°: 2π/3
+  };
+  open(0, 9);
+  for (const auto& [typed, shown, area] : cases) {
+    driver.set("Größe 3", typed);
+    driver.click("Berechnung");
+    EXPECT_TRUE(driver.messages().empty()) << typed;
+    EXPECT_EQ(driver.text("Größe 3"), shown);
+    EXPECT_THAT(driver.items("Abbildung"), Contains(std::string("Sektorflächeninhalt = ") + area)) << typed;
+  }
+}
+
 TEST_F(PlaneFiguresWindow, AFaultyEllipseIsReportedOnceForEachAction) {
   open(0, 8);
   driver.set("Größe 1", "");

@@ -19,7 +19,11 @@ constexpr double kDegree = std::numbers::pi / 180;
 struct FieldRow {
   std::string_view caption;
   std::string_view text = {};
+  bool anyAngle = false;  ///< an angle of any size, brought into 0 to 360°, rather than a size above 0
 };
+
+/// The largest size or angle a field takes.
+constexpr double kLargestInput = 1e6;
 
 /// A figure of the list: its fields (the first always starts at "4") and its sketch.
 struct Figure {
@@ -43,7 +47,7 @@ const std::array<Figure, 10> kFigures = {{
      {{"Halbachse a"}, {"Halbachse b", "3"}, {"Exzentrizität e"}, {"num.Exzentr."}, {"Flächeninhalt"}},
      Sketch::Ellipse},
     {"Ellipsensektor",
-     {{"Halbachse a"}, {"Halbachse b", "3"}, {"Winkel w1 in °", "30"}, {"Winkel w2 in °", "60"}},
+     {{"Halbachse a"}, {"Halbachse b", "3"}, {"Winkel w1 in °", "30", true}, {"Winkel w2 in °", "60", true}},
      Sketch::Ellipse},
 }};
 
@@ -106,6 +110,9 @@ void AreasPage::LB1C() {
     row.caption.setCaption(used ? figure.rows[r].caption : "");
     row.field.setHint(used ? figure.rows[r].caption : "");
     row.field.setText(r == 0 ? "4" : used ? figure.rows[r].text : "");
+    row.field.apply((used && figure.rows[r].anyAngle ? ui::takesNumber(-kLargestInput, kLargestInput)
+                                                     : ui::takesNumberAbove(0, kLargestInput)) |
+                    ui::mayBeEmpty());
   }
   given_.reset();
   I1.invalidate();
@@ -291,6 +298,13 @@ void AreasPage::drawEllipse(ui::Canvas& canvas, const Sheet& sheet, double a, do
 }
 
 void AreasPage::ellipsensektordarstellen(ui::Canvas& canvas, const Sheet& sheet) {
+  // An empty angle is 0°, one beyond a turn is brought into 0 to 360°: either field then shows the angle used.
+  for (const int row : {2, 3}) {
+    ui::Edit& field = rows_[row]->field;
+    const double used = intoFullTurn(input(row));
+    if (platform::trim(field.text()).empty() || used != input(row))
+      field.setText(platform::trim(base::zahlzutext(used, 1, 12)));
+  }
   const std::optional<EllipticSector> s = ellipsensektor(input(0), input(1), input(2), input(3));
   if (!s) {
     existiertnichtschreiben(canvas, "Ellipse");

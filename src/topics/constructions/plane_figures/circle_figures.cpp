@@ -130,18 +130,18 @@ double ellipsenbogenlaenge(double a, double b, double t1, double t2) {
   return a * sum;
 }
 
+double intoFullTurn(double w) {
+  if (w > 360) {
+    w = std::fmod(w, 360);
+    return w == 0 ? 360 : w;
+  }
+  if (w < 0) w = std::fmod(w, 360);
+  return w < 0 ? w + 360 : w;
+}
+
 std::optional<EllipticSector> ellipsensektor(double a, double b, double w1, double w2) {
   if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(w1) || !std::isfinite(w2)) return std::nullopt;
-  // Into 0 to 360 by whole turns; 360 itself stays, so that 0 to 360 is the whole ellipse.
-  const auto into = [](double w) {
-    if (w > 360) {
-      w = std::fmod(w, 360);
-      return w == 0 ? 360 : w;
-    }
-    if (w < 0) w = std::fmod(w, 360);
-    return w < 0 ? w + 360 : w;
-  };
-  EllipticSector s{a, b, into(w1), into(w2)};
+  EllipticSector s{a, b, intoFullTurn(w1), intoFullTurn(w2)};
   if (s.a < s.b) std::swap(s.a, s.b);
   if (s.w2 < s.w1) std::swap(s.w1, s.w2);
   if (s.a <= 0 || s.b <= 0) return std::nullopt;

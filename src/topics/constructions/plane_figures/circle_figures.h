@@ -48,6 +48,9 @@ EllipseSolution ellipse(const EllipseSizes& typed);
 /// The length of the arc of (a cos t, b sin t) for t from t1 to t2 degrees, a ≥ b.
 double ellipsenbogenlaenge(double a, double b, double t1, double t2);
 
+/// An angle in degrees brought into 0 to 360 by whole turns; 360 itself stays, so that 0 to 360 is a whole turn.
+double intoFullTurn(double w);
+
 /// The elliptic sector with parameter angles w1 ≤ w2 (brought into 0 to 360), a ≥ b.
 struct EllipticSector {
   double a = 0, b = 0, w1 = 0, w2 = 0;

@@ -69,6 +69,10 @@ TEST(PlaneFigures, QuadrilateralsFromTheirSides) {
   EXPECT_NEAR(square->angles.at(0).degrees, 90, 1e-12);
   EXPECT_EQ(square->angles.size(), 2U);
   EXPECT_FALSE(drachenviereck(4, 4, 90, true));
+  // No kite has its axis AC at or below 0: a rhombus needs γ below 90°, and a kite with b < a and an obtuse γ would
+  // give a negative area (a cos γ + √(b² − a² sin² γ) < 0).
+  EXPECT_FALSE(drachenviereck(1, 1, 100, true));
+  EXPECT_FALSE(drachenviereck(2, 1, 170));
 
   // A square typed as a general quadrilateral: Bretschneider gives 4, the diagonals 2√2.
   const auto general = viereck(2, 2, 2, 2, 90);
@@ -197,6 +201,28 @@ TEST_F(PlaneFiguresWindow, ASectorAngleOutsideTheCircleGivesNoSectorSizes) {
     driver.click("OK");
     EXPECT_THAT(driver.items("Abbildung"), testing::Not(Contains(HasSubstr("Kreissektor ABM")))) << angle;
     EXPECT_THAT(driver.items("Abbildung"), testing::Not(Contains(HasSubstr("Bogenlänge")))) << angle;
+  }
+}
+
+TEST_F(PlaneFiguresWindow, AQuadrilateralNeedsEachOfItsSizes) {
+  const struct {
+    int figure;
+    const char* field;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {0, "Größe 1", "", "Bitte geben Sie bei Seite a eine Zahl ein."},
+      {1, "Größe 3", "", "Bitte geben Sie bei Höhe h eine Zahl ein."},   // not a flat parallelogram of area 0
+      {4, "Größe 2", "100", "Mit diesen Größen gibt es kein Rhombus."},  // its angle at A would be 200°
+  };
+  for (const auto& [figure, field, typed, message] : cases) {
+    open(0, figure);
+    driver.set(field, typed);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Abbildung"), testing::Not(Contains(HasSubstr("Flächeninhalt")))) << message;
+    driver.close();
   }
 }
 

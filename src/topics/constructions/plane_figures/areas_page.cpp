@@ -110,9 +110,10 @@ void AreasPage::LB1C() {
     row.caption.setCaption(used ? figure.rows[r].caption : "");
     row.field.setHint(used ? figure.rows[r].caption : "");
     row.field.setText(r == 0 ? "4" : used ? figure.rows[r].text : "");
-    row.field.apply((used && figure.rows[r].anyAngle ? ui::takesNumber(-kLargestInput, kLargestInput)
-                                                     : ui::takesNumberAbove(0, kLargestInput)) |
-                    ui::mayBeEmpty());
+    // A quadrilateral needs all of its sizes; of a circle or an ellipse the empty fields are the ones to find.
+    row.field.apply(used && figure.rows[r].anyAngle ? ui::takesNumber(-kLargestInput, kLargestInput)
+                                                    : ui::takesNumberAbove(0, kLargestInput));
+    if (!used || i > kQuadrilateral) row.field.apply(ui::mayBeEmpty());
   }
   given_.reset();
   I1.invalidate();
@@ -129,13 +130,11 @@ void AreasPage::drawFigure(ui::Canvas& canvas, const Sheet& sheet) {
   if (refusesInput(given_, canvas, sheet)) return;
   const double a = input(0), b = input(1), c = input(2), d = input(3), e = input(4);
   switch (LB1.index()) {
-    case kRectangle:
-      if (const auto figure = rechteck(a, b)) drawQuadrilateral(canvas, sheet, figure, "Rechteck");
-      break;
+    case kRectangle: drawQuadrilateral(canvas, sheet, rechteck(a, b), "Rechteck"); break;
     case kParallelogram: drawQuadrilateral(canvas, sheet, parallelogramm(a, b, c), "Parallelogramm"); break;
     case kTrapezoid: drawQuadrilateral(canvas, sheet, trapez(a, b, c, d), "Trapez"); break;
     case kKite: drawQuadrilateral(canvas, sheet, drachenviereck(a, b, c), "Drachenviereck"); break;
-    case kRhombus: drawQuadrilateral(canvas, sheet, drachenviereck(a, a, b, true), "Drachenviereck"); break;
+    case kRhombus: drawQuadrilateral(canvas, sheet, drachenviereck(a, a, b, true), "Rhombus"); break;
     case kQuadrilateral: drawQuadrilateral(canvas, sheet, viereck(a, b, c, d, e), "Viereck"); break;
     case kCircle: kreisdarstellen(canvas, sheet); break;
     case kSector: kreissektordarstellen(canvas, sheet); break;

@@ -68,6 +68,9 @@ std::optional<Quadrilateral> drachenviereck(double a, double b, double gamma, bo
   const double half = a * std::sin(g);  // half the diagonal BD
   if (!(half < b)) return std::nullopt;
   const double x = a * std::cos(g), z = std::sqrt(b * b - half * half);
+  // The axis AC = x + z; at 0 (to rounding) or below the corners span no kite (a rhombus with γ ≥ 90°, or C within
+  // ABD).
+  if (!(x + z > 1e-9 * (a + b))) return std::nullopt;
   // B below the axis, D above it, as on the screen the axis runs from A on the left to C on the right.
   Quadrilateral q = withCorners({x, -half}, {x + z, 0}, {x, half});
   q.area = half * (x + z);

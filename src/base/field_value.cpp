@@ -5,6 +5,7 @@
 #include "base/field_reading.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "platform/ui/fields.h"
 
 namespace base {
 
@@ -14,6 +15,12 @@ double feldwert(std::string_view text, std::string_view meaning, double largest)
       readFieldText(text, {.takes = ui::Takes::Number, .min = -largest, .max = largest}, meaning);
   if (!reading.taken()) throw platform::ConversionError(reading.refusal);
   return reading.value;
+}
+
+double feldwert(ui::Edit& field, std::string_view meaning, double largest) {
+  const double value = feldwert(field.text(), meaning, largest);
+  if (platform::trim(field.text()).empty()) field.setText("0");
+  return value;
 }
 
 }  // namespace base

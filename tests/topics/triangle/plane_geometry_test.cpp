@@ -223,9 +223,14 @@ TEST_F(PlaneGeometryWindow, AddsDeletesAndRenumbers) {
     driver.click("OK");
     EXPECT_EQ(driver.items("Objekte").size(), before.size() + 1);
   }
+  driver.set("x =", "");  // an empty coordinate is 0, and the field says so
+  driver.click("Objekt übernehmen");
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_EQ(driver.text("x ="), "0");
+  EXPECT_EQ(driver.items("Objekte").back(), "Punkt 5");
   driver.select("Objekte", 2);
   driver.click("Löschen");
-  EXPECT_EQ(driver.items("Objekte").back(), "Punkt 3");
+  EXPECT_EQ(driver.items("Objekte").back(), "Punkt 4");
 }
 
 TEST_F(PlaneGeometryWindow, SavesAndLoadsFiles) {

@@ -114,9 +114,9 @@ void TForm21::LB1C() {
   kuform.setVisible(panels.radius);
 }
 
-std::vector<double> TForm21::fieldValues() const {
+std::vector<double> TForm21::fieldValues() {
   struct Field {
-    const ui::Edit* edit;
+    ui::Edit* edit;
     std::string_view meaning;
   };
   const std::array<std::array<Field, 3>, 4> points = {{
@@ -149,7 +149,7 @@ std::vector<double> TForm21::fieldValues() const {
   }
   if (panels.radius) fields.push_back({&E29, "den Radius"});
   std::vector<double> values;
-  for (const Field& field : fields) values.push_back(base::feldwert(field.edit->text(), field.meaning));
+  for (const Field& field : fields) values.push_back(base::feldwert(*field.edit, field.meaning));
   return values;
 }
 

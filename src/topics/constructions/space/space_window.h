@@ -43,7 +43,7 @@ class TForm21 : public base::ToolWindow {
   void replaceObjects(std::vector<std::string> lines);
   void draw(ui::Canvas& canvas);
   void mouseUp(ui::Point at);
-  std::vector<double> fieldValues() const;
+  std::vector<double> fieldValues();
 
   SpaceStore store_;
   SpaceViewState view_;

@@ -188,7 +188,7 @@ void TForm21b::B1C() {
     throw platform::Error(fmt::format("Die Liste fasst höchstens {} Bewegungen.", kMostMotions));
   }
   struct Field {
-    const ui::Edit* edit;
+    ui::Edit* edit;
     std::string_view meaning;
   };
   const Field px{&E3, "x von P"}, py{&E4, "y von P"}, qx{&E5, "x von Q"}, qy{&E6, "y von Q"};
@@ -206,7 +206,7 @@ void TForm21b::B1C() {
     default: fields = {px, py, qx, qy, angle}; break;
   }
   Motion motion{.kind = kind, .ordinal = nextOrdinal(motions_, kind)};
-  for (const Field& field : fields) motion.parameters.push_back(base::feldwert(field.edit->text(), field.meaning));
+  for (const Field& field : fields) motion.parameters.push_back(base::feldwert(*field.edit, field.meaning));
   motions_.push_back(motion);
   CL1.add(motion.name());
 }

@@ -119,9 +119,9 @@ void TForm21a::LB1C() {
   noform.setVisible(panels.normal);
 }
 
-std::vector<double> TForm21a::fieldValues() const {
+std::vector<double> TForm21a::fieldValues() {
   struct Field {
-    const ui::Edit* edit;
+    ui::Edit* edit;
     std::string_view meaning;  ///< for a message
   };
   const Field x1{&E1, "x des 1. Punktes"}, y1{&E2, "y des 1. Punktes"}, x2{&E3, "x des 2. Punktes"},
@@ -147,7 +147,7 @@ std::vector<double> TForm21a::fieldValues() const {
     default: break;
   }
   std::vector<double> values;
-  for (const Field& field : fields) values.push_back(base::feldwert(field.edit->text(), field.meaning));
+  for (const Field& field : fields) values.push_back(base::feldwert(*field.edit, field.meaning));
   return values;
 }
 

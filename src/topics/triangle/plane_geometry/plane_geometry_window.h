@@ -42,7 +42,7 @@ class TForm21a : public base::ToolWindow {
   PlaneMapping mapping() const;
   std::vector<bool> ticks() const;
   /// The values of the fields of the chosen kind, in the order in which they are stored.
-  std::vector<double> fieldValues() const;
+  std::vector<double> fieldValues();
 
   PlaneObjects objects_;
   platform::Lines storedLines_;  ///< the objects as last loaded, saved or taken from an example

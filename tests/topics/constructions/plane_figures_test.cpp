@@ -741,6 +741,19 @@ TEST_F(PlaneFiguresWindow, TheSlopeRunsToFiveAndTurns) {
   driver.set("Absolutglied n", "0");
   driver.click("Darstellung");
   EXPECT_THAT(driver.items("Ergebnisse"), Contains("Schnittpunkte mit der Geraden\t(2 | 0) ; (-2 | 0)"));
+  // A slope that is no number neither starts from 0 nor runs on once it is typed over.
+  driver.set("Anstieg m", "abc");
+  driver.click("Anstieg m verändern");
+  EXPECT_EQ(driver.message(), "„abc“ ist für Anstieg m keine Zahl.");
+  driver.click("OK");
+  EXPECT_TRUE(driver.has("Anstieg m verändern"));
+  driver.set("Anstieg m", "1");
+  driver.click("Anstieg m verändern");
+  driver.set("Anstieg m", "1/0");
+  driver.tick(3);
+  EXPECT_EQ(driver.text("Anstieg m"), "1/0");
+  EXPECT_TRUE(driver.has("Anstieg m verändern"));
+  EXPECT_THAT(driver.items("Abbildung"), Contains("„1/0“ ist für Anstieg m keine Zahl."));
 }
 
 }  // namespace

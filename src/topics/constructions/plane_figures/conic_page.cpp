@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/ui/dialogs.h"
@@ -78,12 +79,18 @@ class ConicPage : public FigurePage {
       Timer1.stop();
       D27.setCaption("Anstieg m verändern");
     } else {
+      base::readNumber(E27);  // the slope runs from what was typed, not from 0 in place of a wrong entry
       Timer1.start(10);
       D27.setCaption("Stopp");
     }
   }
 
   void Timer1Timer() {
+    if (firstRefusal({&E27})) {
+      // Typed over while it ran: the slope stops, and the picture names the wrong entry.
+      D27C();
+      return redraw();
+    }
     double m = value(E27) + (slopeUp ? kSlopeStep : -kSlopeStep);
     if (m > kSteepest || m < -kSteepest) slopeUp = !slopeUp;
     if (!std::isfinite(m) || std::abs(m) > kSteepest + 1) m = 0;

@@ -125,6 +125,27 @@ TEST_F(EarthWindows, APlanetsPictureOpensItsEphemeris) {
                           ContainsRegex("^07.12.2024\t [45]h +[0-9]+\t22° .*\t4.09 AE"), StartsWith("08.12.2024")));
 }
 
+TEST_F(EarthWindows, ListsThatWouldRunPastTheLastYearShowTheCountTheyHold) {
+  open(TForm37::kMoon);
+  type({{"Tag", "25"}, {"Monat", "12"}, {"Jahr", "9999"}, {"Anzahl der Tage", "31"}});
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Anzahl der Tage"), "7");  // 25 to 31 December
+  EXPECT_THAT(driver.items("Mondephemeride"), Contains("31.12.99"));
+  EXPECT_THAT(driver.items("Mondephemeride"), Not(Contains(HasSubstr(" 1. 1.00"))));
+  driver.close();
+
+  open(TForm37::kPlanets);
+  driver.click("Jupiter");
+  type({{"Anfangstag", "1"},
+        {"Monat", "12"},
+        {"Jahr", "9999"},
+        {"Berechnung in Schritten von", "1"},
+        {"Anzahl der Tabelleneinträge", "365"}});
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Anzahl der Tabelleneinträge"), "31");
+  EXPECT_THAT(driver.items("Ephemeride").back(), StartsWith("31.12.9999\t"));
+}
+
 TEST(EphemerisRow, TellsWhenAPlanetNeitherRisesNorSets) {
   const int day = dayNumber({2024, 12, 7});
   const Place north{"", {80, 0}}, south{"", {-80, 0}};

@@ -214,6 +214,16 @@ TEST_F(SkyWindows, TheMinorPlanetTableStartsWithCeresAndIsClearedByBadInput) {
   driver.key("Enter");
   expectMessage("kein gültiges Datum");
   EXPECT_THAT(driver.items("Ephemeride"), IsEmpty());  // no table of the last date stays as if it answered this one
+
+  // Six-hour steps from the last midnight of the calendar: three lines, and the field says so.
+  driver.set("Anfangstag", "31");
+  driver.set("Monat", "12");
+  driver.set("Jahr", "9999");
+  driver.set("Schrittweite in Stunden", "6");
+  driver.set("Anzahl der Tabelleneinträge", "10");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("Anzahl der Tabelleneinträge"), "2");
+  EXPECT_THAT(driver.items("Ephemeride").back(), StartsWith("31.12.9999 12h\t"));
 }
 
 TEST_F(SkyWindows, TheObservationsOf1805GiveTheOrbitOfCeres) {

@@ -33,6 +33,17 @@ struct DateFields {
   }
 };
 
+/// The last day that the calendar routines know.
+inline constexpr CalendarDate kLastCalendarDate{9999, 12, 31};
+
+/// A count of rows that would run past the calendar's last day: the rows that fit are written back into the edit, so
+/// that it shows how many the list holds.
+inline int fittingCount(ui::Edit& edit, int count, int fitting) {
+  if (count <= fitting) return count;
+  edit.setText(std::to_string(fitting));
+  return fitting;
+}
+
 /// The whole number in an edit, brought into a range. A number that had to change is written back; a text that is
 /// no whole number throws `platform::ConversionError`, which names the edit's caption.
 inline int limitedNumber(ui::Edit& edit, int low, int high) { return base::readClampedInteger(edit, low, high); }

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kHelpContext = 130;
 constexpr int kMaxRows = 50'000;
-constexpr CalendarDate kLastDate{9999, 12, 31};
 
 constexpr char kColumns[] =
     "Datum\tRektaszension\tDeklination\tAbstand\tDurchmesser\tHelligkeit\tsichtbar von ... bis ...\tRadiusvektor";
@@ -48,7 +47,7 @@ void TEForm34::D1C() {
   const int first = dayNumber(start_.read());
   constexpr int kLongestStep = 100'000;  // days
   const int step = limitedNumber(E4, 1, kLongestStep);
-  const int rows = std::min(limitedNumber(E5, 1, kMaxRows), 1 + (dayNumber(kLastDate) - first) / step);
+  const int rows = fittingCount(E5, limitedNumber(E5, 1, kMaxRows), 1 + (dayNumber(kLastCalendarDate) - first) / step);
   for (int row = 0; row < rows; ++row)
     lines.push_back(ephemerisRow(planet, first + row * step, place, base::breitbild));
   LB1.setItems(std::move(lines));

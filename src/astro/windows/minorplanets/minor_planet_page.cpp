@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "astro/algorithms/civil_time.h"
 #include "astro/algorithms/horizon.h"
@@ -63,13 +64,14 @@ void MinorPlanetPage::D1C() {
   LB1.clear();
   const MinorPlanet& planet = minorPlanets()[std::max(0, LB2.index())];
   const Place place = observer();
-  const double first = midnightJD(dayNumber(start_.read())), last = dayNumber({9999, 12, 31});
+  const double first = midnightJD(dayNumber(start_.read())), last = dayNumber(kLastCalendarDate);
   // A step below an hour becomes one; a negative count of steps lists none.
   const double step = base::readClampedInteger(E4, 1, kLongestStep) / 24.0;
-  const int steps = base::readClampedInteger(E5, INT_MIN, kMaxSteps);
+  const int steps = fittingCount(E5, base::readClampedInteger(E5, INT_MIN, kMaxSteps),
+                                 static_cast<int>(std::floor((last - first) / step)));
 
   platform::Lines lines{"Ephemeriden für\t" + std::string(planet.name), "Beobachtungsort\t" + place.name};
-  for (int k = 0; k <= steps && first + k * step <= last; ++k) {
+  for (int k = 0; k <= steps; ++k) {
     lines.push_back(ephemerisLine(planet, first + k * step, place.position));
   }
   LB1.setItems(std::move(lines));

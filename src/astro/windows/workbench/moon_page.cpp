@@ -141,7 +141,9 @@ void MoonPage::PB2P() {
 void MoonPage::D2C() {
   LB3.clear();  // a refused entry leaves no days of the last one
   const CalendarDate start = start_.read();
-  LB3.setItems(moonEphemeris(start, limitedNumber(E14, 1, kMaxDays), observer().zone));
+  const int days =
+      fittingCount(E14, limitedNumber(E14, 1, kMaxDays), dayNumber(kLastCalendarDate) - dayNumber(start) + 1);
+  LB3.setItems(moonEphemeris(start, days, observer().zone));
 }
 
 std::vector<std::string> MoonPage::mondtext() const {

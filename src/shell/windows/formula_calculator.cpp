@@ -32,10 +32,12 @@ TFo3::TFo3(std::string_view formelname, ui::Point formelposition)
 
 void TFo3::calculate() {
   L6.setCaption("");  // a refused entry leaves no result of the last one
-  for (const ui::Edit* edit : {&E1, &E2, &E3, &E4}) {
-    if (edit->visible()) base::readNumber(*edit);
+  std::array<double, 4> inputs{};
+  for (std::size_t i = 0; const ui::Edit* edit : {&E1, &E2, &E3, &E4}) {
+    if (edit->visible()) inputs[i] = base::readNumber(*edit);
+    ++i;
   }
-  const std::optional<double> value = evaluateFormula(formula_.term, {E1.text(), E2.text(), E3.text(), E4.text()});
+  const std::optional<double> value = evaluateFormula(formula_.term, inputs);
   L6.setCaption(value ? base::zahlzutext(*value, 1, std::abs(*value) > 0.01 ? 5 : 8) : "Fehler");
 }
 

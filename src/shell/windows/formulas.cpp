@@ -60,12 +60,12 @@ LexiconFormula findFormula(std::string_view name) {
   return {std::string(name), {entry + 2, entry + 2 + inputs}, entry[2 + inputs]};
 }
 
-std::optional<double> evaluateFormula(std::string_view term, const std::array<std::string, 4>& inputs) {
+std::optional<double> evaluateFormula(std::string_view term, const std::array<double, 4>& inputs) {
   terms::TTermspeicher& state = terms::termspeicher;
-  const double x = terms::termwert(inputs[0], 0);
-  state.P = terms::termwert(inputs[1], 0);
-  state.Q = terms::termwert(inputs[2], 0);
-  state.R = terms::termwert(inputs[3], 0);
+  const double x = inputs[0];
+  state.P = inputs[1];
+  state.Q = inputs[2];
+  state.R = inputs[3];
 
   if (term == "A1") return latticePoints(x);
   if (term == "A2") return triangulations(x);

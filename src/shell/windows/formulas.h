@@ -19,7 +19,7 @@ struct LexiconFormula {
 /// the lists lack.
 LexiconFormula findFormula(std::string_view name);
 
-/// The value for the inputs X, P, Q and R, which may be terms; nothing if it is not defined.
-std::optional<double> evaluateFormula(std::string_view term, const std::array<std::string, 4>& inputs);
+/// The value for the inputs X, P, Q and R; nothing if it is not defined.
+std::optional<double> evaluateFormula(std::string_view term, const std::array<double, 4>& inputs);
 
 }  // namespace shell

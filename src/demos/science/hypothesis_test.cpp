@@ -1,6 +1,5 @@
 // A test of the success probability of a binomial experiment, and its risk of accepting a false hypothesis.
 
-#include "base/dialogs.h"
 #include "demos/engine/demo.h"
 #include "demos/science/probability.h"
 
@@ -8,7 +7,6 @@ namespace demos {
 namespace {
 
 constexpr int kLargestSample = 5000;
-constexpr int kOutOfRangeError = 9;
 
 struct Test {
   int n;
@@ -27,11 +25,13 @@ const std::vector<FieldTakes> kFields{
     takesWholeNumber(1, 2, kLargestSample, "Umfang n"), takesWholeNumber(2, 0, kLargestSample, "Treffer k"),
     takesNumberAbove(3, 0, 1, "Hypothese p₀"), takesNumberAbove(4, 0, 100, "Niveau α")};
 
-/// Nothing if p₀ or α is 1 or 100 %, which the fields' ranges let pass.
-std::optional<Test> readTest(const Scene& s) {
+/// A certain hypothesis and a level of 100 % test nothing; the fields' ranges let them pass, so they are refused here.
+Test readTest(const Scene& s) {
   const int n = static_cast<int>(s.fieldWholeNumber(1));
   const Test test{n, static_cast<int>(s.fieldWholeNumber(2, 0, n)), s.fieldValue(3), s.fieldValue(4) / 100};
-  return test.p0 < 1 && test.alpha < 1 ? std::optional(test) : std::nullopt;
+  if (test.p0 >= 1) throw FieldRefusal("Hypothese p₀ muss kleiner als 1 sein.");
+  if (test.alpha >= 1) throw FieldRefusal("Niveau α muss kleiner als 100 % sein.");
+  return test;
 }
 
 double normalverteilung(double z) { return std::erfc(-z / std::sqrt(2.0)) / 2; }
@@ -102,18 +102,17 @@ void drawCharacteristic(TZeichenkontext& k, const Diagram& diagram, int n, Regio
 }
 
 void fehlerzweiterartzeichnen(TZeichenkontext& k) {
-  const std::optional<Test> test = readTest(k);
-  if (!test) return k.complain(base::errorText(kOutOfRangeError));
-  const Region region = acceptanceRegion(k, *test);
-  const bool accepted = region.low <= test->successes && test->successes <= region.high;
+  const Test test = readTest(k);
+  const Region region = acceptanceRegion(k, test);
+  const bool accepted = region.low <= test.successes && test.successes <= region.high;
   const Diagram diagram{{60, 100, k.malbreite - 60, k.malhoehe - 50}};
   k.font(kRed, 11, true);
   k.textschreiben({60, 14}, "Annahme von " + std::to_string(region.low) + " bis " + std::to_string(region.high));
   k.textschreiben({k.malbreite - 60.0, 14}, accepted ? "Hypothese annehmen!" : "Hypothese ablehnen!", Anchor::TopRight);
 
   drawScales(k.font(kInk), diagram);
-  drawCharacteristic(k, diagram, test->n, region);
-  k.pen(kRed).linieint(diagram.at(test->p0, 0), diagram.at(test->p0, 1) - Vec2{0, 15});
+  drawCharacteristic(k, diagram, test.n, region);
+  k.pen(kRed).linieint(diagram.at(test.p0, 0), diagram.at(test.p0, 1) - Vec2{0, 15});
 }
 
 const Registration registration({.number = 53, .paint = fehlerzweiterartzeichnen, .centred = false, .fields = kFields});

@@ -73,12 +73,13 @@ TEST(HypothesisTest, RefusesBadInputOnThePicture) {
                {2, "", "Bitte geben Sie bei Treffer k eine ganze Zahl ein."},
                {3, "0", "Hypothese p₀: erlaubt sind Werte über 0 bis 1."},
                {3, "1/0", "„1/0“ ist für Hypothese p₀ keine Zahl."},
-               {4, "1e308", "Niveau α: erlaubt sind Werte über 0 bis 100."}};
+               {4, "1e308", "Niveau α: erlaubt sind Werte über 0 bis 100."},
+               // within the fields' ranges, but no test: a certain hypothesis, a level of 100 %
+               {3, "1", "Hypothese p₀ muss kleiner als 1 sein."},
+               {4, "100", "Niveau α muss kleiner als 100 % sein."}};
   for (const auto& [field, text, message] : cases) {
     EXPECT_THAT(Demo(53).field(field, text).texts(), testing::ElementsAre(message)) << text;
   }
-  // Within the fields' ranges, but no test: a certain hypothesis, a level of 100 %.
-  EXPECT_THAT(Demo(53).field(3, "1").texts(), testing::ElementsAre(HasSubstr("außerhalb")));
 }
 
 TEST(LogisticMap, ApexSetsTheRate) {

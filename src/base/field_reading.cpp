@@ -65,9 +65,11 @@ std::optional<Outcome> plainNumber(std::string_view text) {
 bool isNumberCharacter(char c) { return platform::isDigit(c) || c == '.' || c == ','; }
 
 /// Whether a term would read the text as another number than the one typed: "1/" as 1, since a term ignores an
-/// operator at its end, or "6 75 3" as 6753, since it ignores blanks.
+/// operator at its end, "6 75 3" as 6753, since it ignores blanks, or "1;2" (a slip for "1,2") as 1, since ";" only
+/// sets the parameter P.
 bool readOtherwiseAsTerm(std::string_view text) {
   constexpr std::string_view kOperators = "+-*/^%~\\&#<>;";
+  if (text.find(';') != text.npos) return true;
   if (!text.empty() && (kOperators.find(text.back()) != text.npos || text.ends_with("·"))) return true;
   for (std::size_t blank = text.find(' '); blank != text.npos; blank = text.find(' ', blank + 1)) {
     const std::size_t next = text.find_first_not_of(' ', blank);

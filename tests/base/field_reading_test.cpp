@@ -9,6 +9,7 @@
 #include "platform/ui/driver.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
+#include "terms/term.h"
 
 namespace base {
 namespace {
@@ -94,6 +95,8 @@ TEST_F(FieldReadingTest, RefusesWithOneSentenceThatNamesTheField) {
       {"-", kNumber, "x0", "„-“ ist für x0 keine Zahl."},
       {"6 75 3", kCount, "Jahr", "„6 75 3“ ist für Jahr keine ganze Zahl."},
       {"1 000", kNumber, "x0", "„1 000“ ist für x0 keine Zahl."},
+      {"1;2", kNumber, "x0", "„1;2“ ist für x0 keine Zahl."},
+      {"3;", kCount, "n", "„3;“ ist für n keine ganze Zahl."},
       {"1e309", kNumber, "Seite a", "„1e309“ ist für Seite a zu groß."},
       {"-1e309", kNumber, "Seite a", "„-1e309“ ist für Seite a zu groß."},
       {nines, kNumber, "Seite a", "„9999999999999999999999999999999999999999…“ ist für Seite a zu groß."},
@@ -114,6 +117,15 @@ TEST_F(FieldReadingTest, RefusesWithOneSentenceThatNamesTheField) {
   for (const auto& [text, rule, caption, message] : cases) {
     EXPECT_EQ(readFieldText(text, rule, caption).refusal, message) << text.substr(0, 50);
   }
+}
+
+// The parameter P belongs to the terms of the windows; reading a number field does not change it.
+TEST_F(FieldReadingTest, LeavesTheTermParameterAlone) {
+  terms::termspeicher.P = 3;
+  EXPECT_FALSE(readFieldText("1;2", kNumber, "x0").taken());
+  EXPECT_EQ(readFieldText("P", kNumber, "x0").value, 3);
+  EXPECT_EQ(terms::termspeicher.P, 3);
+  terms::termspeicher.P = 0;
 }
 
 TEST_F(FieldReadingTest, TermsAndTextsPassThrough) {

@@ -11,12 +11,19 @@ namespace {
 
 constexpr int kHelpContext = 199;
 constexpr ui::Size kPreviewSize{241, 277};
+/// A print font size outside 5 to 16 points, typed or stored, becomes 9.
+constexpr int kSmallestPrintFont = 5;
+constexpr int kLargestPrintFont = 16;
+constexpr int kUsualPrintFont = 9;
+
+int printFontSize(int size) { return size < kSmallestPrintFont || size > kLargestPrintFont ? kUsualPrintFont : size; }
 
 /// Print margins and font, decimal comma, cross-references and the lexicon's font.
 class TForm33 : public ui::Form {
  public:
   TForm33() : Form("Einstellungen") {
     C1.setText(druckschrift);
+    T5.setStandIn(kUsualPrintFont);
     addShortcut("Enter", [this] { close(); });
     addShortcut("Esc", [this] { close(); });
     addShortcut("F1", S0C);
@@ -33,7 +40,8 @@ class TForm33 : public ui::Form {
   ui::Spacer aboveFonts_{settings_, 2};
   ui::Heading L11{settings_, "Schriftart"};
   ui::ComboBox C1{settings_, "Druck", ui::fontFamilies(), -1, {}, ui::editable() | ui::takesText()};
-  ui::SpinEdit T5{settings_, "Schriftgröße", {5, 16, druckschriftgroesse < 5 ? 9 : druckschriftgroesse}};
+  ui::SpinEdit T5{
+      settings_, "Schriftgröße", {kSmallestPrintFont, kLargestPrintFont, printFontSize(druckschriftgroesse)}};
   ui::Row choosers_{settings_};
   ui::Button D4{choosers_, "Lexikon", chooseLexiconFont};
   ui::Button D5{choosers_, "Druckerauswahl", [this] { margins_.choosePrinter(); }};

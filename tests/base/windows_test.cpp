@@ -228,6 +228,18 @@ TEST_F(Dialogs, SettingsChangeOnlyWhenSaved) {
   }
 }
 
+// A print font size outside 5 to 16 points becomes 9, which the field shows before it is saved.
+TEST_F(Dialogs, APrintFontSizeOutOfRangeBecomesNine) {
+  const Override size(druckschriftgroesse, 12);
+  for (const auto& [typed, used] : {std::pair{"17", 9}, {"4", 9}, {"16", 16}, {"5", 5}}) {
+    driver.run(einstellungenzeigen);
+    driver.set("Schriftgröße", typed);
+    EXPECT_EQ(driver.info("Schriftgröße").content, std::to_string(used));
+    driver.click("Änderungen speichern");
+    EXPECT_EQ(druckschriftgroesse, used) << typed;
+  }
+}
+
 // The print font is a name, taken as typed, even where it looks like a number or is empty.
 TEST_F(Dialogs, ThePrintFontIsStoredAsTyped) {
   const Override font(druckschrift, "Verdana");

@@ -95,6 +95,32 @@ class DecimalSpinBox : public QDoubleSpinBox {
   static QString withPoint(QString text) { return text.replace(u',', u'.'); }
 };
 
+/// A whole number box that can give a typed value outside its range a stand-in, shown when the user leaves the field,
+/// in place of the nearest bound.
+class WholeSpinBox : public QSpinBox {
+ public:
+  std::optional<int> standIn;
+
+  QValidator::State validate(QString& text, int& position) const override {
+    const QValidator::State state = QSpinBox::validate(text, position);
+    if (state != QValidator::Invalid || !standIn) return state;
+    bool whole = false;
+    cleanText(text).toLongLong(&whole);
+    return whole ? QValidator::Intermediate : state;
+  }
+
+  void fixup(QString& text) const override {
+    if (standIn) text = prefix() + textFromValue(*standIn) + suffix();
+  }
+
+ private:
+  QString cleanText(QString text) const {
+    if (text.startsWith(prefix())) text.remove(0, prefix().size());
+    if (text.endsWith(suffix())) text.chop(suffix().size());
+    return text.trimmed();
+  }
+};
+
 template <class Box>
 class SpinPeer : public NumberPeer<Box> {
  public:
@@ -119,7 +145,19 @@ class SpinPeer : public NumberPeer<Box> {
   }
 };
 
-using SpinEditPeer = SpinPeer<QSpinBox>;
+/// A typed value outside the range becomes the stand-in, if the box has one.
+class SpinEditPeer : public SpinPeer<WholeSpinBox> {
+ public:
+  using SpinPeer::SpinPeer;
+
+  bool userSet(const std::string& value) override {
+    const auto number = parseNumber(value);
+    if (!number || !view->standIn || (*number >= view->minimum() && *number <= view->maximum()))
+      return SpinPeer::userSet(value);
+    view->setValue(*view->standIn);
+    return true;
+  }
+};
 using RealSpinEditPeer = SpinPeer<DecimalSpinBox>;
 
 class TrackBarPeer : public NumberPeer<QSlider> {
@@ -383,6 +421,8 @@ void SpinEdit::setSuffix(std::string_view suffix) {
   boxOf(*this).setSuffix(qs(suffix));
   peer().invalidateLayout();
 }
+
+void SpinEdit::setStandIn(int value) { peerOf<SpinEditPeer>(*this).view->standIn = value; }
 
 void SpinEdit::setEmptyText(std::string_view text) {
   boxOf(*this).setSpecialValueText(qs(text));

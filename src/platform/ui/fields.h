@@ -125,6 +125,8 @@ class SpinEdit : public NumberControl<int> {
   void setSuffix(std::string_view suffix);
   /// A text shown in place of the minimum, which then stands for "none", such as "–" for a digit not yet chosen.
   void setEmptyText(std::string_view text);
+  /// The value that a typed number outside the range becomes, in place of the nearest bound; the field shows it.
+  void setStandIn(int value);
 };
 
 /// A real number that is typed (with comma or point) or stepped. The value is always within the range.

@@ -70,6 +70,25 @@ TEST_F(ControlsTest, RealSpinEditTakesCommaAndPoint) {
   }
 }
 
+// A whole number typed outside the range becomes the stand-in when the user leaves the field, and one within the range
+// stays; without a stand-in the nearest bound is taken.
+TEST_F(ControlsTest, SpinEditGivesATypedValueOutsideItsRangeItsStandIn) {
+  const auto typeInto = [&](ui::SpinEdit& box, const char* digits) {
+    driver.focus(box);
+    driver.key("Ctrl+A");
+    for (const char* digit = digits; *digit != 0; ++digit) driver.key(std::string(1, *digit));
+    driver.focus(form.step);
+    return box.value();
+  };
+  form.count.setStandIn(9);
+  EXPECT_EQ(typeInto(form.count, "75"), 9);
+  EXPECT_EQ(typeInto(form.count, "0"), 9);
+  EXPECT_EQ(typeInto(form.count, "42"), 42);
+  driver.set("Anzahl", "1e308");
+  EXPECT_EQ(form.count.value(), 9);
+  EXPECT_EQ(driver.info("Anzahl").content, "9");
+}
+
 TEST_F(ControlsTest, SortedListKeepsGermanOrderAndItsCurrentLine) {
   ui::ListBox& list = form.results;
   list.setItems({"Zahl", "äußere", "Abel", "Ulam", "übrig", "binär", "Euler", "eben", "Ast", "Pi"});

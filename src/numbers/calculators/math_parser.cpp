@@ -103,12 +103,12 @@ class Evaluation {
   tpValue variable(const std::string& name) {
     if (name == "random" || name == "rnd") return {platform::randomReal()};
     const auto found = variables_.find(name);
-    return found != variables_.end() ? found->second : fail(fmt::format("unbekannte Konstante \"{}\"", name));
+    return found != variables_.end() ? found->second : fail("unbekannte Konstante " + quotedName(name));
   }
 
   tpValue call(const std::string& name) {
     const MathFunction* function = findMathFunction(name);
-    if (function == nullptr) return abandonStatement(fmt::format("Funktion \"{}\" ist nicht definiert", name));
+    if (function == nullptr) return abandonStatement("Funktion " + quotedName(name) + " ist nicht definiert");
     const tpValue argument = enclosed(')');
     const std::optional<tpValue> result = function->apply(argument);
     return result ? finite(*result) : fail(platform::replaceAll(function->error, "{}", toText(argument)));

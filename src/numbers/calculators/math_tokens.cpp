@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/field_reading.h"
 #include "platform/format.h"
 #include "platform/text.h"
 
@@ -16,10 +17,16 @@ constexpr std::u32string_view kLetters = U"_abcdefghijklmnopqrstuvwxyzµ";
 constexpr std::u32string_view kBlanks = U" \t";
 
 tpToken invalidNumber(std::string_view text) {
-  return {.kind = tpToken::kNumber, .error = fmt::format("„{}“ ist keine gültige Zahl", text)};
+  return {.kind = tpToken::kNumber, .error = fmt::format("{} ist keine gültige Zahl", base::quoted(text))};
 }
 
 }  // namespace
+
+std::string quotedName(std::string_view name) {
+  constexpr std::size_t kLongestQuote = 40;
+  const std::string head = platform::characters(name, 0, kLongestQuote);
+  return fmt::format("\"{}{}\"", head, head.size() < name.size() ? "…" : "");
+}
 
 Tokenizer::Tokenizer(std::string_view text) : text_(platform::toUtf32(platform::toLower(text))) {
   std::ranges::replace_if(

@@ -18,6 +18,9 @@ struct tpToken {
   std::string error = {};  ///< why it could not be read properly
 };
 
+/// A name as an error text quotes it: in double quotes, cut to 40 characters, so that a long line gives a short error.
+std::string quotedName(std::string_view name);
+
 /// Cuts a text into tokens. Letter case does not count, blanks only part tokens, and a line break ends a statement.
 class Tokenizer {
  public:

@@ -73,6 +73,10 @@ TEST(MathParser, NamesItsErrors) {
       {"1e 5", "„1e“ ist keine gültige Zahl"},
       {"$f f", "Rechenzeichen erwartet"},
       {std::string(100'000, '('), "Ausdruck zu tief verschachtelt"},
+      // A long line is quoted by its first 40 characters.
+      {std::string(10'000, 'z'), "unbekannte Konstante \"" + std::string(40, 'z') + "…\""},
+      {std::string(10'000, 'f') + "(1)", "Funktion \"" + std::string(40, 'f') + "…\" ist nicht definiert"},
+      {"1." + std::string(10'000, '1') + ".", "„1." + std::string(38, '1') + "…“ ist keine gültige Zahl"},
   };
   TMathParser parser;
   for (const auto& [text, expected] : cases) EXPECT_EQ(answer(parser, text), "Fehler: " + expected);

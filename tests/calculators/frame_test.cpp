@@ -41,6 +41,102 @@ TEST(Frame, ReadsNumbersAlsoInExponentNotation) {
   EXPECT_EQ(TRechenkontext({"8, 5,3"}).eingabeliste(1), (std::vector<std::int64_t>{8, 5, 3}));
 }
 
+/// An empty input is computed with as 0, so it must show the 0; what was typed stays as typed.
+TEST(Frame, ShowsTheZeroUsedForAnEmptyInput) {
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"", "0"}, {"   ", "0"}, {"1e3", "1e3"}, {" 7 ", " 7 "}};
+  for (const auto& [typed, shown] : cases) {
+    TRechenkontext k({typed, typed, typed});
+    k.eingabe1ganz();
+    k.eingabe2zahl();
+    k.eingabeganz64(3);
+    for (int input = 1; input <= 3; ++input) EXPECT_EQ(k.text(input), shown) << "input " << input << " " << typed;
+  }
+  const struct {
+    const char* typed;
+    std::vector<std::int64_t> values;
+    const char* shown;
+  } lists[] = {{"", {0}, "0"}, {"8,,3", {8, 0, 3}, "8,0,3"}, {"8, 5,3", {8, 5, 3}, "8, 5,3"}, {"4,", {4, 0}, "4,0"}};
+  for (const auto& [typed, values, shown] : lists) {
+    TRechenkontext k({typed});
+    EXPECT_EQ(k.eingabeliste(1), values) << typed;
+    EXPECT_EQ(k.text(1), shown) << typed;
+  }
+  const struct {
+    const char* typed;
+    const char* shown;
+  } dates[] = {{"", "0.0.0"}, {"24.12", "24.0.12"}, {"24..2024", "24.0.2024"}, {"01.03.2024", "01.03.2024"}};
+  for (const auto& [typed, shown] : dates) {
+    TRechenkontext k({typed});
+    k.eingabedatum();
+    EXPECT_EQ(k.text(1), shown) << typed;
+  }
+}
+
+/// A calculator that uses another value than the one typed shows it; one that reads as the value used stays.
+TEST(Frame, ShowsAValueUsedInPlaceOfTheTypedOne) {
+  TRechenkontext k({"1e3", "5", ""});
+  EXPECT_EQ(k.eingabeverwendet(1, std::int64_t{1000}), 1000);
+  EXPECT_EQ(k.eingabeverwendet(2, std::int64_t{10}), 10);
+  EXPECT_EQ(k.eingabeverwendet(3, 0.5), 0.5);
+  EXPECT_EQ(k.text(1), "1e3");
+  EXPECT_EQ(k.text(2), "10");
+  EXPECT_TRUE(k.text(3) == "0,5" || k.text(3) == "0.5") << k.text(3);
+  EXPECT_EQ(k.typed(2), "5");
+}
+
+/// Where a calculator takes 0, a preset or another value than the one typed, its input shows it, also when the run
+/// then fails; where an empty input means "not given", it stays empty.
+TEST(EveryCalculator, ShowsTheValuesItUses) {
+  const struct {
+    int number;
+    Lines typed, shown;
+  } cases[] = {
+      {10, {"", "462"}, {"0", "462", ""}},                      // Euclid refuses a = 0, and shows it
+      {16, {"", "1"}, {"", "1", ""}},                           // radians, when no degrees are given
+      {16, {"", ""}, {"", "0", ""}},                            // 0 radians
+      {18, {"", "C"}, {"", "C", ""}},                           // no temperature: nothing computed
+      {18, {"100", "x"}, {"100", "C", ""}},                     // another letter is Celsius
+      {14, {"", "mcmxciv"}, {"", "mcmxciv", ""}},               // a Roman numeral, when no number is given
+      {14, {"-5"}, {"0", "", ""}},                              // Roman numerals start at 0
+      {221, {"", ""}, {"143", "10", ""}},                       // the preset 143 in base 10
+      {535, {"100", "200", ""}, {"100", "200", "10"}},          // base 10 for a base below 2
+      {535, {"100", "200", "40"}, {"100", "200", "32"}},        // and at most 32
+      {144, {"3+4", ""}, {"3+4", "", ""}},                      // no postfix term to evaluate
+      {522, {"", "12"}, {"", "12", ""}},                        // Karatsuba needs both factors
+      {382, {""}, {"50", "", ""}},                              // Pascal's row 50 as the preset
+      {374, {""}, {"1403", "", ""}},                            // the preset of the Eaton decompositions
+      {375, {"41"}, {"42", "", ""}},                            // an even number is needed
+      {333, {"3", "1003", ""}, {"3", "1003", "2"}},             // base 2 for an empty base
+      {333, {"3", "1003", "1,1"}, {"3", "1003", "2,3"}},        // bases raised to the least ones
+      {515, {"", ""}, {"8,5,3", "4,4,0", ""}},                  // the classic three jugs
+      {515, {"8,5", "4,4"}, {"8,5,0", "4,4,0", ""}},            // a jug left out is none
+      {557, {"2010", "2010"}, {"1.1.2010", "31.12.2010", ""}},  // a bare year is the whole year
+      {17, {"3", "100000"}, {"3", "64001", ""}},                // the Jacobi table ends at 64001
+      {578, {"", ""}, {"100", "10", ""}},                       // Hardy-Weinberg's preset population
+      {423, {"", ""}, {"2", "1", ""}},                          // the cube root of 2 from 1
+      {503, {""}, {"30", "", ""}},                              // 30 points at most, as preset
+      {102, {"0,5", "10", ""}, {"0,5", "10", "2"}},             // the factor 2 of the generator
+      {427, {"4", "-1"}, {"5", "3", ""}},                       // two odd numbers
+      {344, {"1", "2", ""}, {"1", "2", "4"}},                   // the second factor 4
+      {319, {"-2", "-3"}, {"2", "3", ""}},                      // the Sudan function of |x|, |y|
+      {3, {"-2", "8"}, {"2", "8", ""}},                         // the means of |a| and |b|
+      {12, {"-91"}, {"91", "", ""}},                            // Pollard's rho of |n|
+      {287, {"1", "-7"}, {"1", "7", ""}},                       // the orbit of 1/7
+      {459, {"2", ""}, {"2", "0.1", ""}},                       // the step 0.1
+      {206, {"01.01.2000", ""}, {"01.01.2000", "00:00", ""}},   // born at midnight
+      {50, {"", "9"}, {"", "9", ""}},                           // Gauss-Krüger needs both angles
+      {525, {"50", ""}, {"50", "0", ""}},                       // height 0
+      {192, {""}, {"", "", ""}},                                // no word, no Gödel number
+  };
+  for (const auto& [number, typed, shown] : cases) {
+    EXPECT_EQ(support::shownInputs(number, typed), shown)
+        << "calculator " << number << " with " << platform::join(typed, " ; ");
+  }
+}
+
 /// Text that is no number must not be computed with as 0.
 TEST(Frame, RefusesTextThatIsNoNumber) {
   for (const char* typed : {"abc", "12abc", "1e400", "1,5.2", "1/0", "PI("}) {
@@ -61,11 +157,23 @@ TEST(Frame, TellsOfInputThatIsNoNumber) {
   const struct {
     int number;
     std::vector<std::string> inputs;
-  } cases[] = {{436, {"abc"}},           {436, {"1e400"}},      {58, {"abc"}},
-               {337, {"abc", "1", "1"}}, {360, {"abc", "0,1"}}, {474, {"abc", "2"}},
-               {504, {"abc", "2", "3"}}, {7, {"abc", "2"}},     {326, {"abc", "abc"}},
-               {388, {"1/2", "abc"}},    {541, {"abc"}},        {50, {"abc", "9"}},
-               {525, {"abc", "100"}},    {44, {"abc", "4"}}};
+  } cases[] = {{436, {"abc"}},
+               {436, {"1e400"}},
+               {58, {"abc"}},
+               {337, {"abc", "1", "1"}},
+               {360, {"abc", "0,1"}},
+               {474, {"abc", "2"}},
+               {504, {"abc", "2", "3"}},
+               {7, {"abc", "2"}},
+               {326, {"abc", "abc"}},
+               {388, {"1/2", "abc"}},
+               {541, {"abc"}},
+               {50, {"abc", "9"}},
+               {525, {"abc", "100"}},
+               {44, {"abc", "4"}},
+               {206, {"01.01.2000", "1e308"}},
+               {206, {"01.01.2000", "14abc"}},
+               {515, {"8,5,3,2", "4,4,0"}}};
   for (const auto& [number, inputs] : cases) {
     EXPECT_EQ(support::calculate(number, inputs), (Lines{"Fehlerhafte Eingabe"})) << number << " " << inputs[0];
   }

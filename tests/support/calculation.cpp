@@ -42,6 +42,13 @@ std::vector<std::string> calculate(int number, std::vector<std::string> inputs, 
   return context.lines;
 }
 
+std::vector<std::string> shownInputs(int number, std::vector<std::string> inputs) {
+  inputs.resize(3);
+  calculators::TRechenkontext context({inputs[0], inputs[1], inputs[2]});
+  calculators::berechnungausfuehren(number, "(Titel)", context);
+  return {context.text(1), context.text(2), context.text(3)};
+}
+
 void expectResults(std::initializer_list<CalculationCase> cases) {
   for (const auto& [number, inputTexts, expected] : cases) {
     const platform::Lines inputs(inputTexts.begin(), inputTexts.end());

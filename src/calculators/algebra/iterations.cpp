@@ -14,7 +14,7 @@ void ropeAroundSphere(TRechenkontext& k) {
   constexpr extended kStep = 0.01L;
   constexpr extended kTolerance = 1e-6L;
   constexpr int kMostSteps = 50;
-  const extended radius = std::abs(k.eingabe1zahl());
+  const extended radius = k.eingabeverwendet(1, std::abs(k.eingabe1zahl()));
   const auto slack = [radius](extended height) {
     const extended tangent = std::sqrt(height * (2 * radius + height));
     return radius * std::atan2(tangent, radius) + 0.5L - tangent;

@@ -27,7 +27,7 @@ void shortestTwilight(TRechenkontext& k) {
   constexpr double kObliquity = 23.45;
   constexpr double kSunDegreesPerDay = 0.985;
 
-  if (k.text(1).empty()) return;
+  if (k.isEmpty(1)) return;
   const std::optional<double> typed = base::gradgeprueft(base::kommazupunkt(k.text(1)));
   require(typed.has_value());
   const double latitude = *typed;
@@ -78,6 +78,7 @@ void risingAndSetting(TRechenkontext& k) {
   const Datum typed = datumzerlegen(k.text(1));
   const bool complete = typed.tag != 0 && typed.monat != 0 && typed.jahr != 0;
   const CalendarDate date = complete ? astro::checkedDate({typed.jahr, typed.monat, typed.tag}) : astro::clockToday();
+  if (!complete) k.setText(1, plainDate(date));  // today, for a date that is not complete
   const double zone = astro::clockZone(base::zeitzone, date);
   const LocalDay day{astro::midnightDate(astro::dayNumber(date)), zone / 24};
 

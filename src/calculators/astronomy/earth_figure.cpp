@@ -47,7 +47,7 @@ GridPoint transverseMercator(double latitude, double longitude) {
 
 void gaussKrueger(TRechenkontext& k) {
   constexpr int kZoneWidth = 3;
-  if (k.text(1).empty() || k.text(2).empty()) return;
+  if (k.isEmpty(1) || k.isEmpty(2)) return;
   const double latitude = shownAngle(k, 1, "Geografische Breite", 90);
   const double longitude = shownAngle(k, 2, "Geografische Länge", 360);
   const int middle = platform::floorToInt(longitude / kZoneWidth);
@@ -64,7 +64,7 @@ void gaussKrueger(TRechenkontext& k) {
 void distanceFromCentre(TRechenkontext& k) {
   constexpr double kEquatorialRadius = 6378.137;
   constexpr double kPolarShortfall = 21.3846858;
-  if (k.text(1).empty()) return;
+  if (k.isEmpty(1)) return;
   const double sine = SinDeg(shownAngle(k, 1, "Geografische Breite", 90));
   const double height = k.eingabe2zahl();
   const double distance = kEquatorialRadius - kPolarShortfall * sine * sine + height / 1000;

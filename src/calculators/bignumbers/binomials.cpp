@@ -49,7 +49,7 @@ void middleBinomial(TRechenkontext& k) {
 void pascalRow(TRechenkontext& k) {
   constexpr int kPreset = 50;
   constexpr std::size_t kDigitsBesideLabel = 20;
-  const int n = k.text(1).empty() || k.eingabe1ganz() > 5000 ? kPreset : std::max(k.eingabe1ganz(), 2);
+  const int n = k.isEmpty(1) || k.eingabe1ganz() > 5000 ? kPreset : std::max(k.eingabe1ganz(), 2);
   k.eingabe1setzen(n);
   k.ausgabezeile("n = {}", n);
   k.ausgabezeile("k\tn über k");
@@ -129,7 +129,7 @@ void showMultinomial(TRechenkontext& k, const std::vector<int64_t>& groups, std:
 }
 
 void multinomial(TRechenkontext& k) {
-  require(!k.text(1).empty());
+  require(!k.isEmpty(1));
   showMultinomial(k, k.eingabeliste(1), "");
 }
 

@@ -57,7 +57,7 @@ mp_int longInput(const TRechenkontext& k, int input) {
 }
 
 void karatsubaStep(TRechenkontext& k) {
-  if (k.text(1).empty() || k.text(2).empty()) return;
+  if (k.isEmpty(1) || k.isEmpty(2)) return;
   const mp_int x = longInput(k, 1);
   const mp_int y = longInput(k, 2);
   const int64_t split = (std::max(mp_used(x), mp_used(y)) + 1) / 2 * numbers::kDigitBits;

@@ -10,7 +10,7 @@ namespace calculators {
 int currentYear() { return astro::clockToday().year; }
 
 int yearInput(TRechenkontext& k, int low, int high) {
-  if (k.text(1).empty()) k.eingabe1setzen(currentYear());
+  if (k.isEmpty(1)) k.eingabe1setzen(currentYear());
   return k.eingabe1begrenzt(low, high);
 }
 

@@ -1,6 +1,6 @@
 // Counting days: the weekday, Julian days and epochs, a person's age, and two playful scales.
 
-#include <cstdio>
+#include <regex>
 
 #include "astro/calendar/date_routines.h"
 #include "astro/calendar/invented_calendars.h"
@@ -52,12 +52,16 @@ void julianDaysOfYear(TRechenkontext& k) {
   }
 }
 
-/// "14:30" as a fraction of the day; an empty text is midnight.
-double timeOfDay(const std::string& text) {
-  int hour = 0;
-  int minute = 0;
-  require(text.empty() || std::sscanf(text.c_str(), "%2d%*c%2d", &hour, &minute) >= 1);
-  require(hour >= 0 && hour < 24 && minute >= 0 && minute < 60);
+/// "14:30" or "14" in the input as a fraction of the day; an empty input is midnight, and shows it.
+double timeOfDay(TRechenkontext& k, int input) {
+  static const std::regex kTime(R"(\s*(\d{1,2})(?:[:.,h ](\d{1,2}))?\s*)");
+  if (k.isEmpty(input)) k.setText(input, "00:00");
+  std::smatch time;
+  const std::string text = k.text(input);
+  require(std::regex_match(text, time, kTime));
+  const int hour = std::stoi(time[1]);
+  const int minute = time[2].matched ? std::stoi(time[2]) : 0;
+  require(hour < 24 && minute < 60);
   return (hour + minute / 60.0) / 24;
 }
 
@@ -66,7 +70,7 @@ void age(TRechenkontext& k) {
   int64_t seconds = 0;
   if (year >= 1900 && year <= currentYear()) {
     const TDateTime birthday = astro::midnightDate(gregorianDay(astro::checkedDate({year, month, day})));
-    seconds = platform::roundToInt64((astro::clockNow() - birthday - timeOfDay(k.text(2))) * astro::kSecondsPerDay);
+    seconds = platform::roundToInt64((astro::clockNow() - birthday - timeOfDay(k, 2)) * astro::kSecondsPerDay);
   }
   if (seconds <= 0) return k.ausgabezeile("Berechnung ab 1900");
 

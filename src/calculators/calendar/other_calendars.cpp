@@ -86,7 +86,7 @@ void sixtyYearCycle(TRechenkontext& k) {
 }
 
 void fromJewishDate(TRechenkontext& k) {
-  if (k.text(1).empty()) return;
+  if (k.isEmpty(1)) return;
   const auto [day, month, year] = k.eingabedatum();
   require(day >= 1 && day <= 30 && month >= 1 && month <= 13 && year >= 3762 && year <= 13759);
   const TDateTime date = astro::JewishToDate(year, month, day);

@@ -29,7 +29,7 @@ std::vector<int> letterNumbers(const TRechenkontext& k) {
 }
 
 void goedelNumber(TRechenkontext& k) {
-  if (k.text(1).empty()) return;
+  if (k.isEmpty(1)) return;
   mp_int product = 1;
   auto prime = numbers::primes16().begin();
   for (const int letter : letterNumbers(k)) product *= numbers::power(*prime++, letter);

@@ -203,7 +203,7 @@ class EgyptianSearch {
 };
 
 void egyptianPartitions(TRechenkontext& k) {
-  if (k.text(1).empty()) k.eingabe1setzen(20);
+  if (k.isEmpty(1)) k.eingabe1setzen(20);
   EgyptianSearch(k).run(k.eingabe1begrenzt(2, 2000));
 }
 

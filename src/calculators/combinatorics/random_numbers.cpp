@@ -35,7 +35,7 @@ void randomIntegers(TRechenkontext& k) {
 void logarithmicGenerator(TRechenkontext& k) {
   extended z = k.eingabe1zahl();
   const int count = k.eingabe2begrenzt(1, 50'000);
-  const int factor = k.eingabe3ganz() < 1 ? 2 : k.eingabe3ganz();
+  const int factor = k.eingabeverwendet(3, k.eingabe3ganz() < 1 ? 2 : k.eingabe3ganz());
   if (z <= 0 || z == 1) return k.ausgabezeile("z > 0 und verschieden 1 notwendig");
   k.ausgabezeile("Zufallszahlen");
   for (int i = 0; i <= count && z != 0 && z != 1 && k.rechnungaktiv(); ++i) {

@@ -28,13 +28,13 @@ std::string binaryCodedDecimal(int n) {
 int numberInGivenBase(TRechenkontext& k) {
   constexpr int kDefault = 143;
   constexpr int kLargest = 2'000'000'000;
-  if (k.text(2).empty()) k.eingabe2setzen(10);
+  if (k.isEmpty(2)) k.eingabe2setzen(10);
   const int base = k.eingabe2begrenzt(2, 36);
   const auto replaceBy = [&](int n) {
     k.setText(1, digitsInBase(n, base));
     return n;
   };
-  if (k.text(1).empty()) return replaceBy(kDefault);
+  if (k.isEmpty(1)) return replaceBy(kDefault);
   const std::optional<mp_int> n = mp_int::parse(platform::trim(k.text(1)), base);
   require(n.has_value());
   if (n->isNegative()) return replaceBy(0);
@@ -65,7 +65,7 @@ void numberSystems(TRechenkontext& k) {
 
 void toRoman(TRechenkontext& k) {
   constexpr int kFirstWithThousands = 6000;
-  const int64_t n = std::max<int64_t>(k.eingabeganz64(1), 0);
+  const int64_t n = k.eingabeverwendet(1, std::max<int64_t>(k.eingabeganz64(1), 0));
   const auto roman = [](int64_t value) { return roemischeziffern(static_cast<int>(value)); };
   k.ausgabezeile("Römische Zahldarstellung");
   if (n < kFirstWithThousands) return k.ausgabeeingerueckt(roman(n));
@@ -124,7 +124,8 @@ void complements(TRechenkontext& k) {
 void undulatingNumbers(TRechenkontext& k) {
   const int from = k.eingabe1begrenzt(2, INT32_MAX);
   const int to = k.eingabe2begrenzt(100, INT32_MAX);
-  const int base = k.eingabe3ganz() < 2 ? 10 : std::min(k.eingabe3ganz(), 32);
+  const int typedBase = k.eingabe3ganz();
+  const int base = k.eingabeverwendet(3, typedBase < 2 ? 10 : std::min(typedBase, 32));
   k.ausgabezeile("Basis {}", base);
   for (int length = 3; length <= std::ssize(digitsInBase(to, base)); ++length) {
     for (int pair = base; pair < base * base; ++pair) {
@@ -141,7 +142,7 @@ void letterValues(TRechenkontext& k) {
                              50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800};
   constexpr int kLatin[] = {1,  2,  3,  4,  5,  6,  7,   8,   9,   9,   10,  20,  30,
                             40, 50, 60, 70, 80, 90, 100, 200, 300, 300, 400, 500, 600};
-  if (k.text(1).empty()) return;
+  if (k.isEmpty(1)) return;
   int64_t german = 0;
   int64_t latin = 0;
   for (const char letter : platform::toUpper(k.text(1))) {
@@ -156,7 +157,7 @@ void letterValues(TRechenkontext& k) {
 }
 
 const Registration registration{
-    {14, [](TRechenkontext& k) { k.text(1).empty() ? fromRoman(k) : toRoman(k); }, {.title = false}},
+    {14, [](TRechenkontext& k) { k.isEmpty(1) ? fromRoman(k) : toRoman(k); }, {.title = false}},
     {49, letterValues},
     {221, numberSystems},
     {429, negabinary},

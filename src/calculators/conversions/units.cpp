@@ -5,6 +5,7 @@
 
 #include "base/color_conversion.h"
 #include "calculators/frame/calculator.h"
+#include "platform/text.h"
 
 namespace calculators {
 namespace {
@@ -15,7 +16,7 @@ using platform::finite;
 
 void angleUnits(TRechenkontext& k) {
   constexpr double kDegree = std::numbers::pi / 180;
-  const bool inDegrees = !k.text(1).empty();
+  const bool inDegrees = !k.isEmpty(1);  // else the radians of input 2
   const double degrees = inDegrees ? k.eingabe1zahl() : finite(k.eingabe2zahl() / kDegree);
   const std::string degreeLine = fmt::format("Gradmaß\t{}°", zahlzutext4(degrees));
   const std::string radianLine = fmt::format("Bogenmaß\t{}", zahlzutext(degrees * kDegree, 1, 6));
@@ -39,8 +40,9 @@ constexpr TemperatureScale kScales[] = {
 
 void temperatureScales(TRechenkontext& k) {
   constexpr std::string_view kInitials = "CKFR";  // of the first scales
-  if (k.text(1).empty() || k.text(2).empty()) return;
-  const std::size_t named = kInitials.find(k.text(2)[0]);
+  if (k.isEmpty(1) || k.isEmpty(2)) return;
+  const std::size_t named = kInitials.find(platform::trim(k.text(2))[0]);
+  if (named == kInitials.npos) k.setText(2, "C");  // any other letter means Celsius
   const TemperatureScale& given = kScales[named == kInitials.npos ? 0 : named];
   const double celsius = (k.eingabe1zahl() - given.freezingPoint) / given.degreesPerKelvin;
   k.ausgabezeile("Temperatur entspricht …");

@@ -126,8 +126,8 @@ void fibonacciSequenceThrough(TRechenkontext& k) {
 
 /// x² + b·x + c ≡ 0 (mod n). Fractions b and c are cleared of their denominators first.
 void quadraticCongruence(TRechenkontext& k) {
-  const Fraction b = Fraction::parse(k.text(1));
-  const Fraction c = Fraction::parse(k.text(2));
+  const Fraction b = fractionInput(k, 1);
+  const Fraction c = fractionInput(k, 2);
   const int n = k.eingabe3begrenzt(2, 10'000);
   require(b.denominator != 0 && c.denominator != 0);
   const auto product = [n](int64_t u, int64_t v) { return (u % n) * (v % n); };

@@ -34,10 +34,11 @@ void fromOddNumbers(TRechenkontext& k) {
 
 void inversePythagoras(TRechenkontext& k) {
   constexpr int kLargestInput = 10'001;
-  const int u = k.eingabe1begrenzt(1, kLargestInput) | 1;
+  const int u = k.eingabeverwendet(1, k.eingabe1begrenzt(1, kLargestInput) | 1);
   int v = signedInput(k, 2);
   v = v <= 0 ? 3 : std::min(v, kLargestInput) | 1;
   if (v == u) v += 2;
+  k.eingabe2setzen(v);
   k.ausgabezeile("für {}, {}", u, v);
   if (std::gcd(u, v) != 1) return k.ausgabezeile("u, v sind nicht teilerfremd");
   const auto [a, b, c] = tripleOfOddPair(u, v);

@@ -10,7 +10,7 @@
 namespace calculators {
 namespace {
 
-int64_t nonZeroInput(const TRechenkontext& k, int input) {
+int64_t nonZeroInput(TRechenkontext& k, int input) {
   const int64_t value = k.eingabeganz(input);
   require(value != 0);
   return value;

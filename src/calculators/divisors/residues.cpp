@@ -16,7 +16,7 @@ void jacobiTable(TRechenkontext& k) {
   if (k.eingabe2ganz() <= a) k.eingabe2setzen(a + 100);
   k.ausgabezeile("Jacobi-Symbol für {}", a);
   k.ausgabezeile("n\tJ(a,b)");
-  const int64_t last = std::min(k.eingabeganz64(2), kLastModulus);
+  const int64_t last = k.eingabeverwendet(2, std::min(k.eingabeganz64(2), kLastModulus));
   for (int64_t n = 1; n <= last; n += 2) k.ausgabezeile("{}\t{}", n, jacobisymbol(a, n));
 }
 

@@ -34,7 +34,8 @@ void pointTable(TRechenkontext& k) {
 
 /// The linear scale on which 6 is the best grade.
 void gradeTable(TRechenkontext& k) {
-  const int maximum = k.eingabe1ganz() < 6 ? 30 : k.eingabe1ganz();
+  const int typed = k.eingabe1ganz();
+  const int maximum = k.eingabeverwendet(1, typed < 6 ? 30 : typed);
   k.ausgabezeile("maximale Punktzahl {}", maximum);
   k.ausgabezeile("Note\tab Punktzahl ...");
   for (int grade = 6; grade >= 2; --grade) {

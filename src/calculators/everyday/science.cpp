@@ -164,8 +164,9 @@ void fallWithDrag(TRechenkontext& k) {
 }
 
 void hardyWeinberg(TRechenkontext& k) {
-  const int64_t population = k.eingabeganz64(1) > 0 ? k.eingabeganz64(1) : 100;
-  const int64_t homozygous = std::min(k.eingabeganz64(2) > 0 ? k.eingabeganz64(2) : 10, population);
+  const int64_t population = k.eingabeverwendet(1, k.eingabeganz64(1) > 0 ? k.eingabeganz64(1) : 100);
+  const int64_t homozygous =
+      k.eingabeverwendet(2, std::min(k.eingabeganz64(2) > 0 ? k.eingabeganz64(2) : 10, population));
   const double q = std::sqrt(static_cast<double>(homozygous) / static_cast<double>(population));
   const double heterozygous = 2 * q * (1 - q);
   const auto showShare = [&](std::string_view group, double share) {

@@ -5,6 +5,7 @@
 
 #include "base/arithmetic.h"
 #include "base/number_text.h"
+#include "calculators/frame/context.h"
 #include "platform/checked.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -28,6 +29,11 @@ Fraction Fraction::parse(std::string_view text) {
   const std::size_t bar = text.find('/');
   if (bar == text.npos) return {wholeNumber(text), 1};
   return {wholeNumber(text.substr(0, bar)), wholeNumber(text.substr(bar + 1))};
+}
+
+Fraction fractionInput(TRechenkontext& k, int input) {
+  if (k.isEmpty(input)) k.eingabesetzen(input, 0);
+  return Fraction::parse(k.text(input));
 }
 
 Fraction Fraction::reduced() const {

@@ -19,6 +19,11 @@ struct Fraction {
   std::string text() const;
 };
 
+class TRechenkontext;
+
+/// The fraction in an input; an empty input is 0/1 and then shows the 0.
+Fraction fractionInput(TRechenkontext& k, int input);
+
 /// (a + c)/(b + d), which lies between a/b and c/d.
 Fraction mediant(Fraction left, Fraction right);
 

@@ -15,8 +15,8 @@ void fourOperations(TRechenkontext& k) {
     k.ausgabezeile("{} =", name);
     k.ausgabetab(x.denominator == 0 ? "nicht definiert" : x.reduced().text());
   };
-  const auto [a, b] = Fraction::parse(k.text(1)).reduced();
-  const auto [c, d] = Fraction::parse(k.text(2)).reduced();
+  const auto [a, b] = fractionInput(k, 1).reduced();
+  const auto [c, d] = fractionInput(k, 2).reduced();
   const int64_t ad = multiply(a, d);
   const int64_t bc = multiply(b, c);
   const int64_t bd = multiply(b, d);
@@ -41,8 +41,8 @@ void differenceIdentity(TRechenkontext& k) {
 
 /// If x·y = 2, then (x + 2)² + (y + 2)² = (x + y + 2)².
 void tripleFromFractions(TRechenkontext& k) {
-  const auto [a, b] = Fraction::parse(k.text(1));
-  const auto [c, d] = Fraction::parse(k.text(2));
+  const auto [a, b] = fractionInput(k, 1);
+  const auto [c, d] = fractionInput(k, 2);
   const bool positive = a > 0 && b > 0 && c > 0 && d > 0;
   if (!positive || mp_int(a) * c != mp_int(b) * d * 2) return k.ausgabezeile("fehlerhafte Brüche");
   const mp_int first = mp_int(b) * 2 + a;

@@ -95,7 +95,7 @@ void fractionToWord(TRechenkontext& k) {
 }
 
 void wordToFraction(TRechenkontext& k) {
-  if (k.text(1).empty()) return;
+  if (k.isEmpty(1)) return;
   k.ausgabezeile(" {}", k.text(1));
   k.ausgabezeile("gebrochene Zahl");
   k.ausgabeleerzeile();

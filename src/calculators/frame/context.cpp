@@ -33,13 +33,37 @@ std::int64_t integerInput(std::string_view typed) {
   return *value;
 }
 
-int takeDatePiece(std::string_view& text) {
+/// The whole number before the next point, which is then removed; 0 without a point. `given` turns false for a piece
+/// that is empty or left out.
+int takeDatePiece(std::string_view& text, bool& given) {
   const std::size_t point = text.find('.');
-  if (point == text.npos) return 0;
-  const std::int64_t value = integerInput(text.substr(0, point));
+  if (point == text.npos) {
+    given = false;
+    return 0;
+  }
+  const std::string_view piece = text.substr(0, point);
+  given = given && !platform::trim(piece).empty();
+  const std::int64_t value = integerInput(piece);
   text.remove_prefix(point + 1);
   if (!std::in_range<int>(value)) platform::throwInvalidOperation();
   return static_cast<int>(value);
+}
+
+struct SplitDate {
+  Datum date;
+  bool complete = true;  ///< whether each of the three pieces was typed
+};
+
+SplitDate splitDate(std::string_view text) {
+  SplitDate split;
+  split.date.tag = takeDatePiece(text, split.complete);
+  split.date.monat = takeDatePiece(text, split.complete);
+  if (text.ends_with('.')) text.remove_suffix(1);
+  split.complete = split.complete && !platform::trim(text).empty();
+  const std::int64_t year = integerInput(text);
+  if (!std::in_range<int>(year)) platform::throwInvalidOperation();
+  split.date.jahr = static_cast<int>(year);
+  return split;
 }
 
 /// The number clamped into the range and cut to a whole one; an empty text is 0. So a number with too many digits
@@ -61,36 +85,53 @@ std::int64_t clampedInteger(std::string_view typed, std::int64_t low, std::int64
 
 }  // namespace
 
-Datum datumzerlegen(std::string_view text) {
-  Datum date;
-  date.tag = takeDatePiece(text);
-  date.monat = takeDatePiece(text);
-  if (text.ends_with('.')) text.remove_suffix(1);
-  const std::int64_t year = integerInput(text);
-  if (!std::in_range<int>(year)) platform::throwInvalidOperation();
-  date.jahr = static_cast<int>(year);
-  return date;
-}
+Datum datumzerlegen(std::string_view text) { return splitDate(text).date; }
 
-int TRechenkontext::eingabeganz(int input) const {
+bool TRechenkontext::isEmpty(int input) const { return platform::trim(text(input)).empty(); }
+
+int TRechenkontext::eingabeganz(int input) {
   const std::int64_t value = eingabeganz64(input);
   if (!std::in_range<int>(value)) platform::throwInvalidOperation();
   return static_cast<int>(value);
 }
 
-std::int64_t TRechenkontext::eingabeganz64(int input) const { return integerInput(text(input)); }
+std::int64_t TRechenkontext::eingabeganz64(int input) {
+  if (isEmpty(input)) eingabesetzen(input, 0);
+  return integerInput(text(input));
+}
 
-std::vector<std::int64_t> TRechenkontext::eingabeliste(int input) const {
+std::vector<std::int64_t> TRechenkontext::eingabeliste(int input) {
+  std::vector<std::string> pieces = platform::split(text(input), ',');
   std::vector<std::int64_t> values;
-  for (const std::string& piece : platform::split(text(input), ',')) values.push_back(integerInput(piece));
+  bool leftOut = pieces.empty();
+  for (std::string& piece : pieces) {
+    values.push_back(integerInput(piece));
+    if (platform::trim(piece).empty()) {
+      piece = "0";
+      leftOut = true;
+    }
+  }
+  if (values.empty()) values.push_back(0);
+  if (leftOut) setText(input, pieces.empty() ? "0" : platform::join(pieces, ","));
   return values;
 }
 
-double TRechenkontext::eingabezahl(int input) const {
-  if (platform::trim(text(input)).empty()) return 0;
+double TRechenkontext::eingabezahl(int input) {
+  if (isEmpty(input)) eingabesetzen(input, 0);
   const std::optional<double> value = base::feldzahlgeprueft(text(input));
   if (!value) platform::throwInvalidOperation();
   return *value;
+}
+
+std::int64_t TRechenkontext::eingabeverwendet(int input, std::int64_t used) {
+  if (isEmpty(input) || integerOf(platform::trim(text(input))) != used) eingabesetzen(input, used);
+  return used;
+}
+
+double TRechenkontext::eingabeverwendet(int input, double used) {
+  if (isEmpty(input) || base::feldzahlgeprueft(text(input)) != used)
+    setText(input, base::withDecimalMark(base::roundedNumberText(used, 15)));
+  return used;
 }
 
 std::int64_t TRechenkontext::eingabebegrenzt64(int input, std::int64_t low, std::int64_t high) {
@@ -100,7 +141,8 @@ std::int64_t TRechenkontext::eingabebegrenzt64(int input, std::int64_t low, std:
 }
 
 Datum TRechenkontext::eingabedatum() {
-  const Datum date = datumzerlegen(text(1));
+  const auto [date, complete] = splitDate(text(1));
+  if (!complete) setText(1, fmt::format("{}.{}.{}", date.tag, date.monat, date.jahr));
   ausgabezeile("Tag\t{}", date.tag);
   ausgabezeile("Monat\t{}", date.monat);
   ausgabezeile("Jahr\t{}", date.jahr);

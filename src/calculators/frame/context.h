@@ -43,30 +43,40 @@ class TRechenkontext {
   const std::string& typed(int input) const { return typed_.at(input - 1); }
   void setText(int input, std::string text) { inputs_.at(input - 1) = std::move(text); }
 
-  // An empty input reads as 0. Text that is no number, or none of the kind asked for, ends the run with
-  // "Fehlerhafte Eingabe", so that nothing is computed from a value the user did not type.
+  /// Whether the input holds nothing but blanks, which some calculators take as "not given".
+  bool isEmpty(int input) const;
+
+  // An empty input reads as 0, and the input then shows the 0, so that the user sees the value used. Text that is no
+  // number, or none of the kind asked for, ends the run with "Fehlerhafte Eingabe", so that nothing is computed from
+  // a value the user did not type.
 
   /// The whole number in an input. "1e3" is one too.
-  int eingabeganz(int input) const;
-  std::int64_t eingabeganz64(int input) const;
+  int eingabeganz(int input);
+  std::int64_t eingabeganz64(int input);
   /// The input as a decimal number, also with an exponent ("1,5e-4"), or else evaluated as a term, so "2*PI" is one.
-  double eingabezahl(int input) const;
-  /// Whole numbers separated by commas, "8,5,3"; an empty piece is 0.
-  std::vector<std::int64_t> eingabeliste(int input) const;
+  double eingabezahl(int input);
+  /// Whole numbers separated by commas, "8,5,3"; an empty piece is 0, and is shown as such.
+  std::vector<std::int64_t> eingabeliste(int input);
   void eingabesetzen(int input, std::int64_t value) { setText(input, std::to_string(value)); }
+  /// Writes `used` into the input unless the input reads as that number already ("1e3" for 1000 stays), and returns
+  /// it: for a calculator that takes another value than the one typed.
+  std::int64_t eingabeverwendet(int input, std::int64_t used);
+  int eingabeverwendet(int input, int used) { return static_cast<int>(eingabeverwendet(input, std::int64_t{used})); }
+  double eingabeverwendet(int input, double used);
   /// The number clamped into `low`..`high`, cut to a whole one and written back. One with too many digits counts as
   /// huge, not as 0.
   int eingabebegrenzt(int input, int low, int high) { return static_cast<int>(eingabebegrenzt64(input, low, high)); }
   std::int64_t eingabebegrenzt64(int input, std::int64_t low, std::int64_t high);
-  /// The date in input 1, which is also listed as "Tag", "Monat" and "Jahr".
+  /// The date in input 1, which is also listed as "Tag", "Monat" and "Jahr". A piece left out is 0, and the input
+  /// then shows all three ("24.12" becomes "24.0.12").
   Datum eingabedatum();
 
-  int eingabe1ganz() const { return eingabeganz(1); }
-  int eingabe2ganz() const { return eingabeganz(2); }
-  int eingabe3ganz() const { return eingabeganz(3); }
-  double eingabe1zahl() const { return eingabezahl(1); }
-  double eingabe2zahl() const { return eingabezahl(2); }
-  double eingabe3zahl() const { return eingabezahl(3); }
+  int eingabe1ganz() { return eingabeganz(1); }
+  int eingabe2ganz() { return eingabeganz(2); }
+  int eingabe3ganz() { return eingabeganz(3); }
+  double eingabe1zahl() { return eingabezahl(1); }
+  double eingabe2zahl() { return eingabezahl(2); }
+  double eingabe3zahl() { return eingabezahl(3); }
   void eingabe1setzen(std::int64_t value) { eingabesetzen(1, value); }
   void eingabe2setzen(std::int64_t value) { eingabesetzen(2, value); }
   int eingabe1begrenzt(int low, int high) { return eingabebegrenzt(1, low, high); }

@@ -22,8 +22,8 @@ bool agree(extended a, extended b, extended tolerance) {
 }
 
 void arithmeticHarmonicMean(TRechenkontext& k) {
-  extended a = std::abs(k.eingabe1zahl());
-  extended b = std::abs(k.eingabe2zahl());
+  extended a = k.eingabeverwendet(1, std::abs(k.eingabe1zahl()));
+  extended b = k.eingabeverwendet(2, std::abs(k.eingabe2zahl()));
   require(a + b > 0);
   const extended limit = std::sqrt(a * b);
   for (int step = 0; step < kMostSteps; ++step) {
@@ -47,8 +47,8 @@ void heronsRoot(TRechenkontext& k) {
 }
 
 void cubeRoots(TRechenkontext& k) {
-  const extended x = k.eingabe1zahl() > 0 ? k.eingabe1zahl() : 2;
-  const extended start = std::max(k.eingabe2zahl(), 1.0);
+  const extended x = k.eingabeverwendet(1, k.eingabe1zahl() > 0 ? k.eingabe1zahl() : 2.0);
+  const extended start = k.eingabeverwendet(2, std::max(k.eingabe2zahl(), 1.0));
   const auto iterate = [&](auto next) {
     extended y = start;
     k.ausgabezeile("x1\t{}", realText(y, 13));

@@ -30,8 +30,8 @@ void means(TRechenkontext& k) {
 void powerMeans(TRechenkontext& k) {
   if (k.eingabe1zahl() == 0) k.eingabe1setzen(2);
   if (k.eingabe2zahl() == 0) k.eingabe2setzen(3);
-  const extended a = std::abs(k.eingabe1zahl());
-  const extended b = std::abs(k.eingabe2zahl());
+  const extended a = k.eingabeverwendet(1, std::abs(k.eingabe1zahl()));
+  const extended b = k.eingabeverwendet(2, std::abs(k.eingabe2zahl()));
   k.ausgabezeile("Zahl a =\t{}", realText(a, 6));
   k.ausgabezeile("Zahl b =\t{}", realText(b, 6));
   k.ausgabeleerzeile();

@@ -71,8 +71,8 @@ extended sudanf1(int64_t x, int64_t y) {
 }
 
 void sudanFunction(TRechenkontext& k) {
-  const int64_t x = std::abs(int64_t{k.eingabe1ganz()});
-  const int64_t first = std::abs(int64_t{k.eingabe2ganz()});
+  const int64_t x = k.eingabeverwendet(1, std::abs(int64_t{k.eingabe1ganz()}));
+  const int64_t first = k.eingabeverwendet(2, std::abs(int64_t{k.eingabe2ganz()}));
   k.ausgabezeile("Sudanfunktion F1");
   for (int64_t y = first; y < first + 10; ++y) {
     const extended value = sudanf1(x, y);

@@ -124,7 +124,7 @@ extended dirichletBeta(extended s) {
 
 void dirichletBetaSeries(TRechenkontext& k) {
   constexpr int kTermsPerLine = 100'000;
-  const double s = std::abs(k.eingabe1zahl());
+  const double s = k.eingabeverwendet(1, std::abs(k.eingabe1zahl()));
   if (s == 0) return k.ausgabezeile("beta(0) = 0,5");
   k.ausgabezeile("beta({}) =", realText(s, 4));
   extended sum = 1;

@@ -18,7 +18,7 @@ enum class Parity { kAny, kEven, kOdd };
 
 /// A number out of range becomes `least`, and an empty input `preset` if there is one.
 int64_t summandsTotal(TRechenkontext& k, int least, Parity parity, int preset = 0) {
-  int n = k.text(1).empty() ? preset : k.eingabe1ganz();
+  int n = k.isEmpty(1) ? preset : k.eingabe1ganz();
   if (n < least || n > kBillion) n = least;
   if (parity == (n % 2 == 0 ? Parity::kOdd : Parity::kEven)) ++n;
   k.eingabe1setzen(n);

@@ -16,7 +16,7 @@ using base::potenzmod;
 
 void pollardRho(TRechenkontext& k) {
   constexpr int kMostIterations = 50'000;
-  const int64_t n = std::abs(int64_t{k.eingabe1ganz()});
+  const int64_t n = k.eingabeverwendet(1, std::abs(int64_t{k.eingabe1ganz()}));
   require(n >= 2);
   const auto step = [n](int64_t x) { return (x * x + 1) % n; };
   int64_t slow = 1;
@@ -137,16 +137,17 @@ void eulerPseudoprimes(TRechenkontext& k) {
   listMatches(k, {first, first + 20'000, 2}, fools, onePerLine(k));
 }
 
-/// "2" or "2,3"
-std::vector<int> basesInput(const TRechenkontext& k) {
+/// "2" or "2,3". A base below the least one is raised to it, and the input shows the bases used.
+std::vector<int> basesInput(TRechenkontext& k) {
   std::vector<int64_t> typed = k.eingabeliste(3);
   require(typed.size() <= 2);
-  typed.resize(2);
   const auto clamped = [](int64_t base, int low) {
     return static_cast<int>(std::clamp<int64_t>(base, low, kLargestInt));
   };
   std::vector<int> bases{clamped(typed[0], 2)};
-  if (typed[1] != 0) bases.push_back(clamped(typed[1], 3));
+  if (typed.size() == 2 && typed[1] != 0) bases.push_back(clamped(typed[1], 3));
+  const bool changed = bases[0] != typed[0] || (typed.size() == 2 && typed[1] != 0 && bases[1] != typed[1]);
+  if (changed) k.setText(3, bases.size() == 1 ? fmt::format("{}", bases[0]) : fmt::format("{},{}", bases[0], bases[1]));
   return bases;
 }
 

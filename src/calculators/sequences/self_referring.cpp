@@ -93,7 +93,7 @@ void setOfTwoMaps(TRechenkontext& k) {
   constexpr int kLimit = 200'005;
   const int start = k.eingabe1begrenzt(1, 200'000);
   const int firstFactor = k.eingabe2begrenzt(2, 200'000);
-  const int secondFactor = k.eingabe3ganz() < 2 ? 4 : k.eingabe3ganz();
+  const int secondFactor = k.eingabeverwendet(3, k.eingabe3ganz() < 2 ? 4 : k.eingabe3ganz());
   std::vector<bool> isMember(kLimit + 1);
   isMember[start] = true;
   int count = 0;

@@ -41,7 +41,7 @@ void collatzMeeting(TRechenkontext& k) {
 }
 
 void jugglerSequence(TRechenkontext& k) {
-  if (k.text(1).empty()) k.eingabe1setzen(77);
+  if (k.isEmpty(1)) k.eingabe1setzen(77);
   mp_int n = k.eingabe1begrenzt(2, 1'000'000'000);
   const mp_int limit = numbers::power(10, 19);
   for (int step = 1; step <= 32'001 && n != 1; ++step) {
@@ -76,7 +76,7 @@ void roundingUpToPi(TRechenkontext& k) {
 }
 
 void doublingOrbit(TRechenkontext& k) {
-  const int64_t q = std::abs(int64_t{k.eingabe2ganz()});
+  const int64_t q = k.eingabeverwendet(2, std::abs(int64_t{k.eingabe2ganz()}));
   if (k.eingabe1ganz() == 0 || q == 0) return k.ausgabezeile("kein Orbit");
   int64_t p = std::abs(int64_t{k.eingabe1ganz()}) % q;
   k.eingabe1setzen(p);

@@ -85,7 +85,7 @@ std::string toPostfix(const std::string& infix) {
 }
 
 void postfixTerms(TRechenkontext& k) {
-  if (!k.text(2).empty()) {
+  if (!k.isEmpty(2)) {
     const std::optional<double> value = PostfixEvaluate(k.text(2));
     k.ausgabezeile("Auswertung des UPN-Terms");
     k.ausgabezeile(value ? zahlzutext(*value, 1, 8) : "Fehler oder Überlauf");

@@ -33,7 +33,7 @@ void lambertValues(TRechenkontext& k) {
 void superSquareRoots(TRechenkontext& k) {
   constexpr int kRows = 20;
   const double start = k.eingabe1zahl();
-  const double step = k.eingabe2zahl() != 0 ? k.eingabe2zahl() : 0.1;
+  const double step = k.eingabeverwendet(2, k.eingabe2zahl() != 0 ? k.eingabe2zahl() : 0.1);
   k.ausgabezeile("x\tSuperquadratwurzel");
   for (int row = 0; row < kRows; ++row) {
     const double x = platform::finite(start + row * step);
@@ -52,8 +52,8 @@ bool listArguments(TRechenkontext& k, int last) {
   constexpr std::string_view kNames[] = {"Argument z", "Parameter a", "Parameter b"};
   bool positive = true;
   for (int input = 1; input <= last; ++input) {
+    positive = k.eingabezahl(input) > 0 && positive;
     k.ausgabezeile("{} = {}", kNames[input - 1], k.text(input));
-    positive = positive && k.eingabezahl(input) > 0;
   }
   return positive;
 }

@@ -130,6 +130,9 @@ TEST(EveryCalculator, ShowsTheValuesItUses) {
       {50, {"", "9"}, {"", "9", ""}},                           // Gauss-Krüger needs both angles
       {525, {"50", ""}, {"50", "0", ""}},                       // height 0
       {192, {""}, {"", "", ""}},                                // no word, no Gödel number
+      {235, {"1", "q", ""}, {"1", "q", "deutsch"}},             // German, as for any other language
+      {235, {"1", "q", "Englisch"}, {"1", "q", "deutsch"}},     // the languages go by their small initials
+      {235, {"1", "q", "englisch"}, {"1", "q", "englisch"}},
   };
   for (const auto& [number, typed, shown] : cases) {
     EXPECT_EQ(support::shownInputs(number, typed), shown)

@@ -15,6 +15,8 @@ namespace {
 TEST(FreeFall, TheSpeedApproachesTheTerminalSpeedAtAnySpan) {
   EXPECT_NEAR(*terminalSpeed(0.1), 31.32, 0.005);  // √(98.1 / 0.1)
   EXPECT_FALSE(terminalSpeed(0));
+  // The least drag a double holds, 2^-1074: √98.1 · 2^537.
+  EXPECT_NEAR(*terminalSpeed(0x1p-1074) / (std::sqrt(98.1) * 0x1p537), 1, 1e-12);
   // v(t) = v∞ tanh(g t / v∞) for a fall from rest.
   const double vInf = std::sqrt(98.1 / 0.1);
   const std::vector<FallState> ten = freeFall(0.1, 10, 994);

@@ -28,7 +28,7 @@ std::vector<FallState> freeFall(double k, double T, int samples) {
 
 std::optional<double> terminalSpeed(double k) {
   if (!(k > 0)) return std::nullopt;
-  return std::sqrt(10 * g / k);
+  return std::sqrt(10 * g) / std::sqrt(k);  // finite also where 10 g / k would overflow
 }
 
 }  // namespace topics::science

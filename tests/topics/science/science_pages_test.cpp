@@ -6,7 +6,9 @@
 #include "base/globals.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
+#include "platform/ui/paint_box.h"
 #include "support/override.h"
 #include "topics/science/science_topics/science_window.h"
 
@@ -33,6 +35,20 @@ class SciencePage : public testing::Test {
   support::Override<std::string> userFolder{base::nutzerordner, folder.path()};
   ui::Driver driver;
 };
+
+TEST_F(SciencePage, ARefusedTargetLeavesNoZoomsOfTheLastOne) {
+  open(1);
+  const auto middleOfFirst = [&] {
+    auto& box = const_cast<ui::PaintBox&>(dynamic_cast<const ui::PaintBox&>(*driver.info("Bild 1").control));
+    return box.bitmap().pixel(box.width() / 2, box.height() / 2);
+  };
+  ASSERT_NE(middleOfFirst(), ui::kWhite);  // the zooms of the first target are drawn at the start
+  driver.set("x1", "abc");
+  driver.click("Vergrößerungen zeichnen");
+  EXPECT_EQ(driver.message(), "„abc“ ist für x1 keine Zahl.");
+  driver.key("Enter");
+  EXPECT_EQ(middleOfFirst(), ui::kWhite);
+}
 
 TEST_F(SciencePage, MayaCalendarRoundOfTheEndOfTheThirteenthBaktun) {
   open(15);

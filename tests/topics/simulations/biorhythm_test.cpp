@@ -61,7 +61,7 @@ TEST_F(BiorhythmPage, TakesTheBirthdaysOverAndShowsTheDaysLived) {
   EXPECT_EQ(driver.text("Lebenstage 2"), "Lebenstage      -1");
 }
 
-TEST_F(BiorhythmPage, RefusesADayThatIsNoDateAndKeepsThePicture) {
+TEST_F(BiorhythmPage, RefusesADayThatIsNoDateAndShowsNoCurvesOfTheLastOne) {
   const std::string before = driver.text("Lebenstage 2");
   const struct {
     std::string_view field, text, message;
@@ -76,10 +76,13 @@ TEST_F(BiorhythmPage, RefusesADayThatIsNoDateAndKeepsThePicture) {
     driver.click("Daten übernehmen");
     EXPECT_EQ(driver.message(), message) << text;
     driver.key("Enter");
-    EXPECT_EQ(driver.text("Lebenstage 2"), before);
+    EXPECT_EQ(driver.text("Lebenstage 2"), "Lebenstage -");
+    EXPECT_EQ(driver.text("Biorhythmus"), message) << text;  // in place of the curves
     driver.set("Monat 2", "11");
     driver.set("Jahr 1", "1962");
     driver.set("Tag 2", "3");
+    driver.click("Daten übernehmen");
+    EXPECT_EQ(driver.text("Lebenstage 2"), before);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
+#include "platform/error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "topics/science/science_topics/cell_reading.h"
@@ -78,7 +79,12 @@ void MandelbrotSectionsPage::D2C() {
     gestoppt_ = true;
     return;
   }
-  readSections();
+  try {
+    readSections();
+  } catch (const platform::ConversionError&) {
+    clearSections();  // no zooms of the last target under a refused one
+    throw;
+  }
   rechnet_ = true;
   gestoppt_ = false;
   D2.setCaption("Abbruch");
@@ -125,6 +131,14 @@ bool MandelbrotSectionsPage::computeSection(int i) {
   farbindex_[i] = std::move(field);
   ma[i].canvas().draw(0, 0, picture);
   return complete;
+}
+
+void MandelbrotSectionsPage::clearSections() {
+  for (int i = 0; i < 6; ++i) {
+    bilder_[i] = ui::Bitmap(ma[i].bitmap().size(), ui::kWhite);
+    farbindex_[i] = {};
+    paintSection(i);
+  }
 }
 
 void MandelbrotSectionsPage::paintSection(int i) { ma[i].canvas().draw(0, 0, bilder_[i]); }

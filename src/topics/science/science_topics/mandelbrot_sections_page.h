@@ -23,6 +23,7 @@ class MandelbrotSectionsPage : public base::Page {
   bool computeSection(int i);  ///< Returns false when it was stopped.
   Section sectionOf(int i) const;
   void paintSection(int i);
+  void clearSections();
   void PB14P();  ///< The overview with the target point.
   void PB14MD(const ui::MouseEvent& mouse);
   void PB14MM(const ui::MouseEvent& mouse);

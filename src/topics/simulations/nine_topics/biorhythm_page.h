@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "base/page_window.h"
 #include "platform/ui/buttons.h"
@@ -19,11 +20,13 @@ class BiorhythmPage : public base::Page {
 
  private:
   void PB3P();
-  /// Takes the two birthdays over from the fields, or says which one is no date and keeps the picture.
+  /// Takes the two birthdays over from the fields, or says which one is no date, also in place of the curves.
   void D20C();
+  std::array<ui::Date, 2> typedBirthdays() const;
   void showLivedDays();
 
   std::array<ui::Date, 2> birthdays_{{{1962, 5, 17}, {1987, 11, 3}}};
+  std::string refusal_;  ///< why the last birthdays typed were refused; the picture says it until new ones are taken
 
   ui::SidePanel P43{*this, ui::dockBottom()};
   ui::Row first_{P43};

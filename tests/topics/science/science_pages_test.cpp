@@ -50,6 +50,18 @@ TEST_F(SciencePage, ARefusedTargetLeavesNoZoomsOfTheLastOne) {
   EXPECT_EQ(middleOfFirst(), ui::kWhite);
 }
 
+TEST_F(SciencePage, ThePhotometricCalculatorSaysWhatItNeeds) {
+  open(17);
+  driver.set("M", "-4,2");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Für die Berechnung sind zwei der Größen M, m und r nötig (r in pc oder in ly).");
+  driver.key("Enter");
+  driver.set("m", "0,8");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(driver.text("r in pc"), "100");  // m - M = 5 lg r - 5
+}
+
 TEST_F(SciencePage, MayaCalendarRoundOfTheEndOfTheThirteenthBaktun) {
   open(15);
   driver.set("Tag", "21");

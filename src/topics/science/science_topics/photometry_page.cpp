@@ -8,6 +8,7 @@
 #include "base/resources.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/dialogs.h"
 #include "topics/science/science_topics/science_window.h"
 
 namespace topics::science {
@@ -77,10 +78,19 @@ void PhotometryPage::PB23Paint() {
 }
 
 void PhotometryPage::B2C() {
-  const Photometry result = completePhotometry({.M = base::readOptionalNumber(E35),
-                                                .m = base::readOptionalNumber(E36),
-                                                .r = base::readOptionalNumber(E37),
-                                                .l = base::readOptionalNumber(E38)});
+  const Photometry known{.M = base::readOptionalNumber(E35),
+                         .m = base::readOptionalNumber(E36),
+                         .r = base::readOptionalNumber(E37),
+                         .l = base::readOptionalNumber(E38)};
+  const Photometry result = completePhotometry(known);
+  const auto count = [](const Photometry& p) {
+    return p.M.has_value() + p.m.has_value() + p.r.has_value() + p.l.has_value();
+  };
+  // Nothing follows from one quantity alone, but a distance in one unit gives it in the other.
+  if (count(result) == count(known) && count(known) < 4 && !(known.r && known.l)) {
+    ui::showMessage("Für die Berechnung sind zwei der Größen M, m und r nötig (r in pc oder in ly).");
+    return;
+  }
   show(E35, result.M, 2);
   show(E36, result.m, 2);
   show(E37, result.r, 1);

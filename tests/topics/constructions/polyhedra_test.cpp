@@ -211,6 +211,30 @@ TEST_F(PolyhedraWindow, ChoosesKindsAndSolids) {
   EXPECT_EQ(table.size(), 1U + 8 + 3 + 6);
 }
 
+TEST_F(PolyhedraWindow, ARefusedSizeLeavesNoSolidNorMeasuresOfTheLastOne) {
+  driver.set("Polyederart", 1);
+  choose("Hohlzylinder");
+  driver.click("Darstellung");
+  // R = 1, h = 1.5, r = 0.6: V = π (R² − r²) h = 0.96 π
+  EXPECT_THAT(driver.info("Körper im Bild").items, Contains("3.01593"));
+  for (const auto& [field, typed, message] :
+       {std::tuple{"Innenradius r", "2", "Der Innenradius r muss kleiner als der Außenradius R sein."},
+        {"Innenradius r", "1", "Der Innenradius r muss kleiner als der Außenradius R sein."},
+        {"Außenradius R", "abc", "„abc“ ist für Außenradius R keine Zahl."}}) {
+    driver.set(field, typed);
+    driver.click("Darstellung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_TRUE(driver.info("Körper im Bild").items.empty()) << typed;
+    driver.set("Innenradius r", "0.6");
+    driver.set("Außenradius R", "1");
+  }
+  choose("Kegelstumpf");
+  driver.set("Deckradius r", "1.5");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.message(), "Der Deckradius r muss kleiner als der Grundradius R sein.");
+}
+
 TEST_F(PolyhedraWindow, TurnsZoomsAndDeforms) {
   driver.click("Rotation");
   EXPECT_EQ(driver.text("Abbruch"), "Abbruch");

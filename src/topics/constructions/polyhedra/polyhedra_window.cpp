@@ -227,6 +227,11 @@ void TFpoly::buildCodeSolid(int position) {
 
 void TFpoly::buildCurvedSolid(int position) {
   const auto [a, b, c, d] = dimensions();
+  // A hollow cylinder or a frustum whose second radius reaches the first has no measures: say so, draw nothing.
+  if ((position == 2 || position == 3) && !(c < a)) {
+    throw platform::Error(position == 2 ? "Der Innenradius r muss kleiner als der Außenradius R sein."
+                                        : "Der Deckradius r muss kleiner als der Grundradius R sein.");
+  }
   const auto vertices = lists_.vertices(position + 601);
   const auto faces = lists_.faces(position + 601);
   if (!vertices || !faces) throw platform::Error("Dieser Körper fehlt in der Körperliste.");
@@ -257,6 +262,9 @@ void TFpoly::buildCurvedSolid(int position) {
 }
 
 void TFpoly::B1C() {
+  // Until the new solid stands, neither the last one nor its measures are shown as if they answered the new sizes.
+  refused_ = true;
+  PB1.invalidate();
   aufbau = true;
   struct Done {
     bool& flag;
@@ -334,6 +342,7 @@ void TFpoly::B1C() {
   Rx1.setRange(0, static_cast<int>(model_.flaechen.size()));
   Rx1.setValue(static_cast<int>(model_.flaechen.size()));
   if (P15.visible()) Pkus1C();
+  refused_ = false;
   zeichnen();
 }
 
@@ -348,6 +357,7 @@ void TFpoly::zeichnen() {
   canvas.brush = ui::kWhite;
   canvas.pen = {ui::kWhite, 1};
   canvas.rectangle(-1, -1, canvas.width() + 1, canvas.height() + 1);
+  if (refused_) return;
   zeichnenx(canvas);
   if (!CB3.checked() || koerperart > kKrummlinig) return;
   const std::optional<std::array<double, 4>> sizes = shownDimensions();

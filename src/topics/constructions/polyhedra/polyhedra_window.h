@@ -66,6 +66,8 @@ class TFpoly : public base::ToolWindow {
   int koerperart = 0;
   int koerpernummer = 0;
   bool aufbau = false;
+  /// The last "Darstellung" refused a size: the picture stays empty until a solid is built again.
+  bool refused_ = false;
   bool ready_ = false;
   bool verformungabwaerts = false;
   std::string letztesteuerzeile;

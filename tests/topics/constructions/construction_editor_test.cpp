@@ -310,18 +310,25 @@ TEST_F(ConstructionWindow, ALengthTypedWithACommaGivesTheRadius) {
   driver.click("OK");
 }
 
-TEST_F(ConstructionWindow, AStepFieldThatTakesANumberRefusesText) {
+TEST_F(ConstructionWindow, AStepFieldRefusesWhatItCannotTake) {
   const std::size_t before = steps().size();
   const struct {
     const char* kind;
     const char* field;
-    const char* text;
+    std::string text;
     const char* message;
   } cases[] = {
       {"Punkt mit zwei Koordinaten", "x-Koordinate", "abc", "„abc“ ist für x-Koordinate keine Zahl."},
       {"Punkt mit zwei Koordinaten", "x-Koordinate", "", "Bitte geben Sie bei x-Koordinate eine Zahl ein."},
       {"Punkt auf Strecke", "Teilverhältnis", "1/0", "„1/0“ ist für Teilverhältnis keine Zahl."},
       {"Kreisbogen durch Punkt", "Winkel °", "1e308", "Winkel °: erlaubt sind Werte von -10^6 bis 10^6."},
+      // A step is one line of the construction file, whose reader takes lines of up to 2000 characters.
+      {"Punkt mit zwei Koordinaten", "Bezeichnung", std::string(10'000, 'N'),
+       "„NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN…“ ist als Name zu lang: höchstens 40 Zeichen."},
+      {"Strecke zwischen zwei Punkten", "Anfangspunkt", std::string(10'000, 'N'),
+       "„NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN…“ ist für Anfangspunkt kein Name eines Objekts."},
+      {"Kommentar", "Kommentar", std::string(10'000, 'N'),
+       "Ein Kommentar steht in einer Zeile ohne Tabulator und hat höchstens 200 Zeichen."},
   };
   for (const auto& [kind, field, text, message] : cases) {
     driver.set("Konstruktionsschritt", kind);
@@ -332,6 +339,7 @@ TEST_F(ConstructionWindow, AStepFieldThatTakesANumberRefusesText) {
   }
   EXPECT_EQ(steps().size(), before);
   driver.set("Konstruktionsschritt", "Kreis mit Mittelpunkt und Radius");
+  driver.set("Mittelpunkt", "A");
   driver.set("Radius", "A|B");  // a radius may also be the length of a segment
   driver.click("Hinzufügen");
   EXPECT_EQ(steps().size(), before + 1);

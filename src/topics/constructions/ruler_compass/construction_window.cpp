@@ -18,6 +18,8 @@
 #include "base/wheel_zoom.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/format.h"
+#include "platform/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 
@@ -40,6 +42,22 @@ constexpr double kGreatestScale = 5000;
 constexpr double kGrip = 5;
 constexpr std::string_view kBadName =
     "Ein Name darf nicht leer sein, weder Tabulator noch „|“ enthalten und nicht auf „*“ enden.";
+/// The longest name of an object and the longest comment: a step stays one line that the file reader takes back.
+constexpr std::size_t kLongestName = 40;
+constexpr std::size_t kLongestComment = 200;
+
+/// Refuses a new name of an object: empty, with a tab or "|" (which part the fields of a step), ending in "*" (which
+/// marks the second point of a pair) or too long.
+void checkName(std::string_view name) {
+  if (name.empty() || name.find_first_of("\t|") != std::string::npos || name.back() == '*') {
+    throw platform::Error(std::string(kBadName));
+  }
+  if (platform::characterCount(name) > kLongestName) {
+    throw platform::Error(
+        fmt::format("{} ist als Name zu lang: höchstens {} Zeichen.", base::quoted(name), kLongestName));
+  }
+}
+
 /// The longest length that the tools take, in units.
 constexpr double kLongest = 1e6;
 /// The widest angle that the tools take, in degrees.
@@ -561,15 +579,26 @@ void Tikonstru::D1C(bool insert) {
   if (!kind) return;
   const std::string name = E1.text();
   const bool named = kind->kind != StepKind::Comment && kind->kind != StepKind::Pen && kind->kind != StepKind::Angle;
-  if (named && (name.empty() || name.find_first_of("\t|") != std::string::npos || name.back() == '*')) {
-    throw platform::Error(std::string(kBadName));
+  if (named) checkName(name);
+  if (kind->kind == StepKind::Comment &&
+      (name.find('\t') != std::string::npos || platform::characterCount(name) > kLongestComment)) {
+    throw platform::Error(fmt::format("Ein Kommentar steht in einer Zeile ohne Tabulator und hat höchstens {} Zeichen.",
+                                      kLongestComment));
   }
   std::string line;
   if (kind->kind == StepKind::Pen) {
     line = penLine(Co1.index(), std::max(0, R1.index()), B1.value());
   } else {
     for (const ui::Edit* field : {&E2, &E3, &E4}) {
-      if (field->visible() && field->fieldRule().takes == ui::Takes::Number) base::readNumber(*field);
+      if (!field->visible()) continue;
+      if (field->fieldRule().takes == ui::Takes::Number) {
+        base::readNumber(*field);
+      } else if (field->text().find('\t') != std::string::npos ||
+                 platform::characterCount(field->text()) > 2 * kLongestName + 1) {
+        // A name, or two joined by "|" for the length between two points.
+        throw platform::Error(fmt::format("{} ist für {} kein Name eines Objekts.", base::quoted(field->text()),
+                                          base::fieldName(*field)));
+      }
     }
     std::vector<std::string> fields{E2.text(), E3.text()};
     if (E4.visible()) fields.push_back(E4.text());
@@ -612,9 +641,7 @@ void Tikonstru::M01C() {
 void Tikonstru::D7C() {
   const std::string name = Edit1.text();
   if (renamedLine_ < 0 || renamedLine_ >= LB1.count()) return P6.setVisible(false);
-  if (name.empty() || name.find_first_of("\t|") != std::string::npos || name.back() == '*') {
-    throw platform::Error(std::string(kBadName));
-  }
+  checkName(name);
   const std::optional<std::vector<std::string>> result = renamed(lines(), renamedLine_, name);
   if (!result) return base::fehlermeldung(64);
   std::vector<int> from(result->size());

@@ -135,6 +135,14 @@ TEST(Charts, ATableIsSavedAndLoadedAndADamagedOneChangesNothing) {
   driver.answerFileDialog(path);
   driver.click("Daten laden");
   EXPECT_EQ(driver.text("Tabelle"), saved);
+  // A cell longer than the reader takes is refused before the file is written, not found when it is opened again.
+  driver.cell("Tabelle", 0, 0, std::string(1001, 'N'));
+  driver.answerFileDialog(path);
+  driver.click("Daten speichern");
+  EXPECT_EQ(driver.message(), "Die Zelle in Spalte 1, Zeile 1 ist zu lang für die Datei: höchstens 1000 Zeichen.");
+  driver.click("OK");
+  EXPECT_EQ(platform::readLines(path).at(2), "Nord");
+  driver.cell("Tabelle", 0, 0, "Nord");
 
   const support::DamagedFile file{.path = path,
                                   .sound = platform::readFile(path),

@@ -154,6 +154,14 @@ TEST_F(AffineWindow, PresetsFillTheMatrixAndTermsAreEvaluated) {
   driver.menu("Daten speichern");
   const platform::Lines saved = platform::readLines(path);
   EXPECT_THAT(std::vector(saved.end() - 6, saved.end()), ElementsAre("#7", "1", "0", "1", "-1", "0"));
+  // A cell longer than the reader takes is refused before the file is written, not found when it is opened again.
+  driver.cell("Punktkoordinaten", 1, 0, "0." + std::string(60, '0') + "1");
+  driver.menu("Daten speichern");
+  EXPECT_EQ(driver.message(),
+            "„0.00000000000000000000000000000000000000…“ ist für x von A zu lang für die Datei: "
+            "höchstens 40 Zeichen.");
+  driver.click("OK");
+  EXPECT_EQ(platform::readLines(path), saved);
   driver.select("Bewegungsauswahl", 3);
   driver.set("Faktor", "1e308");
   driver.click("Bewegung übernehmen");

@@ -2,7 +2,9 @@
 
 #include "base/folders.h"
 #include "base/number_text.h"
+#include "platform/error.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/random.h"
 #include "platform/ui/dialogs.h"
 #include "topics/explanations/charts/chart_drawing.h"
@@ -15,8 +17,11 @@ constexpr std::string_view kFilter = "Diagrammdateien (*.dia)|*.dia";
 /// Kept for the whole run: a bar chart drawn after a column chart keeps the narrower margins.
 ChartMargins margins;
 
+/// The longest line of a table file, and so the longest cell that can be saved.
+constexpr std::size_t kLongestLine = 1000;
+
 platform::FileLimits diaLimits() {
-  return {.bytes = 64 << 10, .lines = 2 + kTableColumns * kTableRows, .lineLength = 1000, .plainText = true};
+  return {.bytes = 64 << 10, .lines = 2 + kTableColumns * kTableRows, .lineLength = kLongestLine, .plainText = true};
 }
 
 }  // namespace
@@ -78,6 +83,17 @@ void TForm30::S1C() {
 }
 
 void TForm30::S2C() {
+  // A cell too long for the reader would make a file that cannot be opened again.
+  for (int row = 0; row < kTableRows; ++row) {
+    for (int column = 0; column < kTableColumns; ++column) {
+      if (G1.cell(column, row).size() > kLongestLine) {
+        throw platform::Error(
+            fmt::format("Die Zelle in Spalte {}, Zeile {} ist zu lang für die Datei: höchstens {} "
+                        "Zeichen.",
+                        column + 1, row + 1, kLongestLine));
+      }
+    }
+  }
   const auto choice = ui::saveFileDialog({.title = "Daten speichern",
                                           .filter = std::string(kFilter),
                                           .defaultExtension = "dia",

@@ -297,6 +297,17 @@ void TForm21b::S3C() {
 }
 
 void TForm21b::S21C() {
+  // A cell is saved as typed: one longer than the reader takes would make a file that cannot be opened again.
+  for (int row = 0; row < kMostVertices; ++row) {
+    for (int column : {1, 2}) {
+      const std::string& text = SG1.cell(column, row);
+      if (text.size() > kLongestCell) {
+        throw platform::Error(fmt::format("{} ist für {} von {} zu lang für die Datei: höchstens {} Zeichen.",
+                                          base::quoted(text), column == 1 ? 'x' : 'y', static_cast<char>('A' + row),
+                                          kLongestCell));
+      }
+    }
+  }
   const auto choice = ui::saveFileDialog({.title = "Daten speichern",
                                           .filter = std::string(kFilter),
                                           .defaultExtension = "bew",

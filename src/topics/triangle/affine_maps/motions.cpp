@@ -135,7 +135,7 @@ MotionFile parseBlock(const Lines& lines, std::size_t first, std::size_t end) {
   MotionFile file;
   for (std::size_t k = 0; k < file.cells.size() && first + k < end; ++k) {
     const std::string& cell = lines[first + k];
-    if (cell.size() > 40) badLine(first + k, "ist keine Koordinate");
+    if (cell.size() > kLongestCell) badLine(first + k, "ist keine Koordinate");
     file.cells[k] = cell;
   }
   file.motions = parseMotions(lines, std::min(first + file.cells.size(), end), end);

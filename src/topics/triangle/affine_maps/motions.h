@@ -55,6 +55,8 @@ void renumber(Motions& motions);
 int nextOrdinal(const Motions& motions, int kind);
 
 inline constexpr int kMostVertices = 10;
+/// The longest cell of the vertex table that a motion file holds.
+inline constexpr std::size_t kLongestCell = 40;
 inline constexpr std::size_t kMostMotions = 100;
 
 /// The label of vertex `index` in image `k`: A for the polygon, A' and A" for the first two images, then A3, A4, ….

@@ -129,13 +129,15 @@ std::string ComplexCalculator::copyText() const {
   return exponentForm(value().real()) + ';' + exponentForm(value().imag());
 }
 
-void ComplexCalculator::paste(std::string_view text) {
+bool ComplexCalculator::paste(std::string_view text) {
   const std::size_t separator = text.find(';');
   const std::optional<extended> real = platform::parseReal(platform::trim(text.substr(0, separator)));
   const std::optional<extended> imaginary =
       separator == text.npos ? 0 : platform::parseReal(platform::trim(text.substr(separator + 1)));
+  if (!real || !imaginary) return false;
   commit();
-  show(real && imaginary ? std::optional(Complex(*real, *imaginary)) : std::nullopt);
+  show(Complex(*real, *imaginary));
+  return true;
 }
 
 void ComplexCalculator::commit() {

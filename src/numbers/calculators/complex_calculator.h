@@ -55,8 +55,8 @@ class ComplexCalculator {
 
   /// Both parts with 15 digits and ";" between them: " 3.00000000000000E+0000;-4.00000000000000E+0000".
   std::string copyText() const;
-  /// Enters "re;im" or "re". Anything else fails.
-  void paste(std::string_view text);
+  /// Enters "re;im" or "re" and tells whether it could; text that is neither changes nothing.
+  bool paste(std::string_view text);
 
  private:
   /// An operator with its left operand.

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <numbers>
 
+#include "base/field_reading.h"
 #include "base/launch.h"
 #include "base/number_text.h"
+#include "platform/error.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "platform/ui/clipboard.h"
@@ -170,7 +172,15 @@ void Trechko::onKey(ui::KeyEvent& event) {
 }
 
 void Trechko::paste() {
-  if (const std::string text = ui::clipboard::text(); !text.empty()) calculator_.paste(text);
+  const std::string text = ui::clipboard::text();
+  if (text.empty()) return;
+  // The entry stays as it was, rather than turning into a 0 that the user might take for the pasted number.
+  if (!calculator_.paste(text)) {
+    throw platform::ConversionError(fmt::format(
+        "{} aus der Zwischenablage ist keine komplexe Zahl. Einfügen lassen sich Realteil;Imaginärteil oder eine "
+        "reelle Zahl, etwa 1.5;-2.",
+        base::quoted(platform::trim(text))));
+  }
   refresh();
 }
 

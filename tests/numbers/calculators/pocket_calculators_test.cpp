@@ -159,6 +159,19 @@ TEST_F(PocketCalculators, ComplexKeyboardAndClipboard) {
   type("Q");
   driver.menu("Einfügen");
   EXPECT_EQ(complexDisplayAfter(""), "3|4");
+
+  // Text that is no number leaves the entry as it was, with a message instead of a 0.
+  type("7");
+  for (const char* text : {"abc", "1;abc", "1e5000", "2;3;4"}) {
+    ui::clipboard::setText(text);
+    driver.menu("Einfügen");
+    EXPECT_THAT(driver.message(), testing::HasSubstr("ist keine komplexe Zahl")) << text;
+    driver.key("Enter");
+    EXPECT_EQ(complexDisplayAfter(""), "0|7") << text;  // the 7 went into the imaginary part, chosen by Tab
+  }
+  ui::clipboard::setText("1,5; -2e3");
+  driver.menu("Einfügen");
+  EXPECT_EQ(complexDisplayAfter(""), "1.5|-2000");
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ class Diagram {
         to_(s.fieldValueOr(3, from_ + 1)),
         area_(s.skalierenganz(30), s.skalierenganz(85), s.malbreite - s.skalierenganz(30), s.skalierenganz(380)) {
     if (to_ <= from_) {
-      to_ = from_ + 1;
+      // The field shows the end with four decimals, and that is the end used.
+      to_ = std::round((from_ + 1) * 1e4) / 1e4;
       s.field(3).text = zahlzutext4(to_);
     }
     sample();

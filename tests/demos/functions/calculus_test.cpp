@@ -90,6 +90,10 @@ TEST(RectangleSums, CopeWithOddInput) {
   Demo demo(44);
   EXPECT_THAT(demo.field(1, "0").allText(), Not(HasSubstr("Fehler")));
   EXPECT_EQ(demo.field(3, "").scene().field(3).text, "1");
+  // An end before the start becomes start + 1 with four decimals, and the area is taken up to the end shown.
+  demo.field(1, "1000").field(2, "0,123456").field(3, "0");
+  EXPECT_EQ(demo.scene().field(3).text, "1.1235");
+  EXPECT_EQ(demo.numberAfter("Integral ="), 1000.044);
   for (const char* term : {"LN(X)", "X-0.5"}) EXPECT_THAT(demo.field(1, term).allText(), HasSubstr("negativ"));
   EXPECT_THAT(demo.field(1, "(").allText(), HasSubstr("„(“ ist für f(x) kein lesbarer Term."));
 }

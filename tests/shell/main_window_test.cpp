@@ -16,6 +16,7 @@
 #include "shell/lexicon/plot_link.h"
 #include "shell/programs.h"
 #include "shell/user_folder.h"
+#include "shell/windows/formula_calculator.h"
 #include "shell/windows/program_list.h"
 #include "shell/windows/search_window.h"
 #include "support/override.h"
@@ -65,6 +66,21 @@ class MainWindow : public NewUserTest {
   ui::Driver driver;
   std::unique_ptr<Workbench> program;
 };
+
+TEST_F(MainWindow, TheSearchAndTheFormulaCalculatorOpenTheirHelpPages) {
+  const auto helpTitle = [&] {
+    driver.key("F1");
+    auto* viewer = dynamic_cast<pages::HelpViewer*>(driver.topWindow());
+    const std::string title = viewer ? viewer->page().title : "";
+    if (viewer) driver.key("Esc");
+    driver.key("Esc");
+    return title;
+  };
+  driver.key("F2");
+  EXPECT_EQ(helpTitle(), "Hilfe zu Zorvanix");
+  driver.open<TFo3>("Kreisfläche", ui::Point{0, 0});
+  EXPECT_EQ(helpTitle(), "Berechnungen im Lexikon");
+}
 
 TEST_F(MainWindow, HelpOpensAboveTheWindowAndItsLinksLeadIntoTheLexiconAndBack) {
   driver.key("F1");

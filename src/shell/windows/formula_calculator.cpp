@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/field_reading.h"
+#include "base/launch.h"
 #include "base/number_text.h"
 #include "platform/ui/application.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kWidth = 310;
 constexpr int kFrameHeight = 40;
+constexpr int kHelpContext = 707;
 
 }  // namespace
 
@@ -23,6 +25,7 @@ TFo3::TFo3(std::string_view formelname, ui::Point formelposition)
     if (edit->visible()) edit->setCaption(formula_.inputs[row++]);
   }
   addShortcut("Esc", [this] { close(); });
+  addShortcut("F1", [] { base::hilfeaufrufen(kHelpContext); });
   setWidth(kWidth);
   const ui::Size screen = ui::screenSize();
   moveTo({std::min(formelposition.x, screen.width - kWidth),

@@ -4,6 +4,7 @@
 
 #include "base/dialogs.h"
 #include "base/globals.h"
+#include "base/launch.h"
 #include "base/number_text.h"
 #include "pages/search.h"
 #include "platform/format.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr ui::Size kSize{350, 520};
 constexpr int kLeastWidth = 280;
 constexpr int kNothingFound = 52;
+/// The main help page, which explains the keyword list and the search.
+constexpr int kHelpContext = 1;
 
 ui::Rect keptOnScreen(ui::Rect window, ui::Size screen) {
   const int left = std::max(0, std::min(window.left, screen.width - window.width()));
@@ -44,6 +47,7 @@ Tfsuche::Tfsuche(LexiconView& lexicon) : Form("Lexikon (Stichwortliste, Suche)",
   base::suchefensteroffen = true;
   place();
   addShortcut("Esc", [this] { close(); });
+  addShortcut("F1", [] { base::hilfeaufrufen(kHelpContext); });
   LB4.onClick = [this] { showChosenPage(); };
   onShow = [this] { E3.setFocus(); };
   onClose = [this] { rememberPosition(); };

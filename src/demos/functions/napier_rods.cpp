@@ -9,10 +9,19 @@ namespace {
 
 constexpr double kCell = 60;
 
-/// The digits of a factor, without its sign.
-std::string digitsOf(const Scene& s, int field, int mostDigits) {
+/// A factor as typed; the rods take its digits, without the sign.
+std::int64_t factorOf(const Scene& s, int field, int mostDigits) {
   const std::int64_t largest = std::llround(std::pow(10, mostDigits)) - 1;
-  return std::to_string(std::abs(s.fieldWholeNumber(field, -largest, largest)));
+  return s.fieldWholeNumber(field, -largest, largest);
+}
+
+std::string digitsOf(std::int64_t factor) { return std::to_string(std::abs(factor)); }
+
+/// "12 · (-34) = -408": the signs the rods leave out.
+std::string equationText(std::int64_t multiplicand, std::int64_t multiplier) {
+  const std::string second = std::to_string(multiplier);
+  return std::to_string(multiplicand) + " · " + (multiplier < 0 ? "(" + second + ")" : second) + " = " +
+         std::to_string(multiplicand * multiplier);
 }
 
 /// The digit that counts 10^power, or 0 if the number is shorter.
@@ -89,12 +98,12 @@ void drawResult(TZeichenkontext& k, const Lattice& lattice) {
     write(k.font(kRed, 20, true), lattice.place(power + 2.7, lattice.rows + 2.4), digitAt(product, power));
     ++power;
   }
-  k.headline(lattice.multiplicand + " · " + lattice.multiplier + " = " + product);
 }
 
 void napierstaebchenzeichnen(TZeichenkontext& k) {
   const int mostDigits = base::breitbild ? 7 : 6;
-  Lattice lattice{digitsOf(k, 1, mostDigits), digitsOf(k, 2, mostDigits)};
+  const std::int64_t multiplicand = factorOf(k, 1, mostDigits), multiplier = factorOf(k, 2, mostDigits);
+  Lattice lattice{digitsOf(multiplicand), digitsOf(multiplier)};
   // The sign counts towards the length, as on the rods' board there is no room for more.
   if (std::max(platform::characterCount(k.field(1).text), platform::characterCount(k.field(2).text)) >
       static_cast<std::size_t>(mostDigits)) {
@@ -110,6 +119,7 @@ void napierstaebchenzeichnen(TZeichenkontext& k) {
   drawFactors(k, lattice);
   drawProducts(k, lattice);
   drawResult(k, lattice);
+  k.headline(equationText(multiplicand, multiplier));
 }
 
 const Registration registration({.number = 171,

@@ -118,7 +118,7 @@ TEST(RootSpiral, LaysTheRootOnTheAxis) {
 TEST(NapierRods, EndWithDiagonalSumsAndProductDigits) {
   const std::vector<std::string> texts = Demo(171).field(1, "12").field(2, "-34").texts();
   EXPECT_THAT(std::vector(texts.end() - 9, texts.end()),
-              testing::ElementsAre("8", "8", "10", "0", "3", "4", "0", "0", "12 · 34 = 408"));
+              testing::ElementsAre("8", "8", "10", "0", "3", "4", "0", "0", "12 · (-34) = -408"));
 }
 
 TEST(NapierRods, TakeOneDigitMoreInAWideWindow) {

@@ -110,7 +110,11 @@ class WholeSpinBox : public QSpinBox {
   }
 
   void fixup(QString& text) const override {
-    if (standIn) text = prefix() + textFromValue(*standIn) + suffix();
+    if (standIn) {
+      text = prefix() + textFromValue(*standIn) + suffix();
+    } else {
+      QSpinBox::fixup(text);
+    }
   }
 
  private:

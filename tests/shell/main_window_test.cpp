@@ -16,6 +16,7 @@
 #include "shell/lexicon/plot_link.h"
 #include "shell/programs.h"
 #include "shell/user_folder.h"
+#include "shell/windows/about_box.h"
 #include "shell/windows/formula_calculator.h"
 #include "shell/windows/program_list.h"
 #include "shell/windows/search_window.h"
@@ -67,7 +68,7 @@ class MainWindow : public NewUserTest {
   std::unique_ptr<Workbench> program;
 };
 
-TEST_F(MainWindow, TheSearchAndTheFormulaCalculatorOpenTheirHelpPages) {
+TEST_F(MainWindow, TheSmallWindowsOpenTheirHelpPages) {
   const auto helpTitle = [&] {
     driver.key("F1");
     auto* viewer = dynamic_cast<pages::HelpViewer*>(driver.topWindow());
@@ -80,6 +81,8 @@ TEST_F(MainWindow, TheSearchAndTheFormulaCalculatorOpenTheirHelpPages) {
   EXPECT_EQ(helpTitle(), "Hilfe zu Zorvanix");
   driver.open<TFo3>("Kreisfläche", ui::Point{0, 0});
   EXPECT_EQ(helpTitle(), "Berechnungen im Lexikon");
+  driver.open<TF35>();
+  EXPECT_EQ(helpTitle(), "Hilfe zu Zorvanix");
 }
 
 TEST_F(MainWindow, HelpOpensAboveTheWindowAndItsLinksLeadIntoTheLexiconAndBack) {

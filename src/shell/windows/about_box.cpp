@@ -11,6 +11,7 @@ namespace shell {
 namespace {
 
 constexpr int kReleaseYear = 2026;
+constexpr int kHelpContext = 1;  // the main help page
 
 /// When the program file was linked, in universal time; empty if that cannot be found out.
 std::string ausgabedatumtext() {
@@ -29,6 +30,7 @@ TF35::TF35() : Form("Info über ...") {
   L3.setCaption(fmt::format("Version {}{}", platform::version(), ausgabedatumtext()));
   Me1.setLines(base::loadTextResource("qindor", "INFO"));
   for (const char* key : {"Enter", "Esc"}) addShortcut(key, [this] { close(); });
+  addShortcut("F1", [] { base::hilfeaufrufen(kHelpContext); });
 }
 
 }  // namespace shell

@@ -8,6 +8,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -111,6 +112,21 @@ TEST(Combinatorics, ExactAndApproximateCounts) {
   EXPECT_THROW(runTask(27, {"123456", "1"}), platform::Error);
   EXPECT_THROW(runTask(27, {"5", "6"}), platform::Error);
   EXPECT_THAT(runTask(27, {"2", "1"}).lines(), Contains("\t\t 0"));
+}
+
+TEST(Combinatorics, GroupSizesAreAListOfWholeNumbersOrRefused) {
+  // 5! / (2! 2!) = 30, whichever of the separators parts the sizes.
+  for (const char* groups : {"2 2", "2, 2", "2;2", " 2 ;  2 "})
+    EXPECT_THAT(runTask(27, {"5", "2", groups}).lines(), Contains("     30")) << groups;
+  // Signs that would make other numbers of what was typed: an exponent, a fraction, a minus sign, letters.
+  for (const char* groups : {"abc", "1e3", "1/0", "-2", "2.2", ", ;", "2 2x"}) {
+    try {
+      runTask(27, {"5", "2", groups});
+      ADD_FAILURE() << groups << " was taken";
+    } catch (const platform::ConversionError& refusal) {
+      EXPECT_THAT(refusal.what(), HasSubstr("keine Liste von Gruppengrößen")) << groups;
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Permutations, combinations and variations of n elements, exact and from their logarithms.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "base/dialogs.h"
@@ -10,6 +12,7 @@
 #include "numbers/mp/mp_int.h"
 #include "numbers/mp/number_theory.h"
 #include "platform/error.h"
+#include "platform/text.h"
 #include "topics/tasks/catalogue/task_run.h"
 #include "topics/tasks/number_theory/long_number_lines.h"
 
@@ -57,26 +60,35 @@ void writeCount(TaskRun& run, const std::string& caption, bool exact, const std:
   run.add("\t\t" + logzahltext(L));
 }
 
-/// Group sizes typed in `E3`: every run of digits is one; the sizes end at the first 0.
-std::vector<int> groupSizes(const std::string& text) {
+/// Group sizes typed in `E3`: every run of digits is one, parted by blanks, commas or semicolons; the sizes end at
+/// the first 0. Nothing for an empty field. Text with other signs ("1e3", "1/0", "-2", "abc") would name numbers that
+/// were not meant, so it is refused.
+std::optional<std::vector<int>> groupSizes(TaskRun& run) {
+  const std::string& text = run.text(3);
+  if (platform::trim(text).empty()) return std::nullopt;
+  if (text.find_first_not_of("0123456789 \t,;") != std::string::npos ||
+      text.find_first_of("0123456789") == std::string::npos) {
+    run.refuse(3, base::quoted(text) + " ist für " + run.fieldName(3) +
+                      " keine Liste von Gruppengrößen: erlaubt sind ganze Zahlen, durch Leerzeichen, Komma oder "
+                      "Semikolon getrennt.");
+  }
   std::vector<int> sizes;
-  std::string run;
+  std::string digits;
   for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-      if (run.size() < 9) run += text[i];
+    if (i < text.size() && platform::isDigit(text[i])) {
+      if (digits.size() < 9) digits += text[i];
       continue;
     }
-    if (!run.empty()) sizes.push_back(std::stoi(run));
-    run.clear();
+    if (!digits.empty()) sizes.push_back(std::stoi(digits));
+    digits.clear();
   }
-  const auto zero = std::find(sizes.begin(), sizes.end(), 0);
-  sizes.erase(zero, sizes.end());
+  sizes.erase(std::find(sizes.begin(), sizes.end(), 0), sizes.end());
   return sizes;
 }
 
-void permutationenmitwdh(TaskRun& run, int n, long double lnN) {
-  if (run.text(3).empty()) return;
-  const std::vector<int> sizes = groupSizes(run.field(3));
+void permutationenmitwdh(TaskRun& run, int n, long double lnN, const std::optional<std::vector<int>>& groups) {
+  if (!groups) return;
+  const std::vector<int>& sizes = *groups;
   long long sum = 0;
   for (int size : sizes) sum += size;
   if (sum > n) {
@@ -123,6 +135,7 @@ void kombinatorik(TaskRun& run) {
   const int k = countOf(run, 2, 19);
   run.setField(2, std::to_string(k));
   if (k > n) throw platform::Error(base::errorText(19));
+  const std::optional<std::vector<int>> groups = groupSizes(run);
   const long double lnN = lnFactorial(n);
   const long double lnK = lnFactorial(k);
   const long double lnNk = lnFactorial(n - k);
@@ -148,7 +161,7 @@ void kombinatorik(TaskRun& run) {
       run, "Kombinationen mit Wiederholung", exact, [&] { return numbers::binomial(n + k - 1, k); },
       lnFactorial(n + k - 1) - lnFactorial(n - 1) - lnK);
   run.add(" ");
-  permutationenmitwdh(run, n, lnN);
+  permutationenmitwdh(run, n, lnN, groups);
   if (lnN / std::numbers::ln10_v<long double> < 300) fixedPoints(run, n, lnN);
 }
 

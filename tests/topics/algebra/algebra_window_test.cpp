@@ -765,9 +765,14 @@ TEST_F(AlgebraWindow, TheFractionPageConvertsEveryWay) {
   EXPECT_EQ(ui::clipboard::text(), "Dezimalzahl = 0,5\n0\t0\t5 / 10\t0 / 1\n1\t2\t10 / 5\t1 / 2");
   driver.set("Dezimalzahl", "1,2,3");
   driver.click("Bruch umwandeln");
-  EXPECT_THAT(driver.message(), HasSubstr("keine Dezimalzahl"));
+  EXPECT_THAT(driver.message(), HasSubstr("ist für Dezimalbruch keine Dezimalzahl"));
   driver.click("OK");
-  EXPECT_EQ(driver.items("Näherungsbrüche").size(), 2u);
+  // The steps of 0,5 do not stay as if they answered the refused number.
+  EXPECT_THAT(driver.items("Näherungsbrüche"), IsEmpty());
+  driver.set("Dezimalzahl", "");
+  driver.click("Bruch umwandeln");
+  EXPECT_THAT(driver.message(), HasSubstr("Bitte geben Sie bei Dezimalbruch eine Dezimalzahl ein."));
+  driver.click("OK");
 }
 
 }  // namespace

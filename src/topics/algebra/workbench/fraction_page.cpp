@@ -125,7 +125,7 @@ void FractionPage::padischeentwicklung() {
 }
 
 void FractionPage::D32C() {
-  if (platform::trim(E61.text()).empty()) return;
+  LB14.clear();  // a refused number leaves no steps of the last one
   LB14.setItems(decimalContinuedFraction(E61.text()));
 }
 

@@ -227,7 +227,7 @@ std::string positionalFraction(Fraction fraction, int base) {
   return lines + text;
 }
 
-std::vector<std::string> decimalContinuedFraction(std::string_view decimal) {
+std::vector<std::string> decimalContinuedFraction(std::string_view decimal, std::string_view name) {
   constexpr int kLastStep = 100;
   std::string s(platform::trim(decimal));
   std::ranges::replace(s, ',', '.');
@@ -237,8 +237,10 @@ std::vector<std::string> decimalContinuedFraction(std::string_view decimal) {
   const std::size_t point = digits.find('.');
   const std::size_t decimals = point == std::string::npos ? 0 : digits.size() - point - 1;
   if (point != std::string::npos) digits.erase(point, 1);
+  if (s.empty()) throw platform::ConversionError(fmt::format("Bitte geben Sie bei {} eine Dezimalzahl ein.", name));
   if (digits.empty() || !allDigits(digits)) {
-    throw platform::Error(fmt::format("{} ist keine Dezimalzahl.", base::quoted(platform::trim(decimal))));
+    throw platform::ConversionError(
+        fmt::format("{} ist für {} keine Dezimalzahl.", base::quoted(platform::trim(decimal)), name));
   }
   using numbers::mp_int;
   mp_int a(digits), b = numbers::power(10, static_cast<std::int64_t>(decimals));

@@ -54,7 +54,8 @@ std::string continuedFractionText(Fraction fraction);
 /// into lines of 100; an expansion cut off there ends in "…".
 std::string positionalFraction(Fraction fraction, int base);
 
-/// One step of the continued fraction of a decimal number: "1\t7\t100… / 1415…\t22 / 7".
-std::vector<std::string> decimalContinuedFraction(std::string_view decimal);
+/// One step of the continued fraction of a decimal number: "1\t7\t100… / 1415…\t22 / 7". Text that is empty or no
+/// decimal number of digits is refused with a message that names the field by `name`.
+std::vector<std::string> decimalContinuedFraction(std::string_view decimal, std::string_view name = "Dezimalbruch");
 
 }  // namespace topics::algebra

@@ -183,6 +183,18 @@ TEST(DiophantineSystem, EveryListedSolutionSolvesTheSystem) {
   expectSolutions(large);
 }
 
+TEST(DiophantineSystem, LargeCoefficientsAreSolvedWithoutTryingEveryShift) {
+  // 3·X1 + (10^12 + 1)·X2 = 2 holds for X1 = -333333333333, X2 = 1, and every 10^12 + 1 steps of X1 after it.
+  expectSolutions({{3, 1'000'000'000'001, 2}});
+  // With a coefficient of 2^63 - 1 the family leaves the 64 bits: a message, not an endless search.
+  try {
+    solveDiophantineSystem({{2, INT64_MAX, 1}});
+    ADD_FAILURE() << "no error";
+  } catch (const platform::Error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("zu groß"));
+  }
+}
+
 TEST(DiophantineSystem, NumbersBeyond64BitsAreRefused) {
   const std::int64_t big = 4'000'000'000'000;
   try {

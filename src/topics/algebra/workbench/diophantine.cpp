@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "numbers/word/arithmetic.h"
 #include "platform/checked.h"
 #include "platform/format.h"
 
@@ -107,6 +108,16 @@ void showSolutions(const Solution& first, const Solution& second, int n, platfor
   }
 }
 
+/// The x in [0, |b|) for which b divides a·x + c, a and b coprime: x = -c / a modulo |b|, found by the inverse of a
+/// rather than by trying, since |b| may be close to 2^63.
+std::int64_t smallestMultipleShift(std::int64_t a, std::int64_t b, std::int64_t c) {
+  const std::int64_t m = magnitude(b);
+  const auto um = static_cast<std::uint64_t>(m);
+  const auto minusC = static_cast<std::uint64_t>((m - platform::floorMod(c, m)) % m);
+  const std::uint64_t inverse = numbers::invMod64(static_cast<std::uint64_t>(platform::floorMod(a, m)), um);
+  return static_cast<std::int64_t>(numbers::mulMod64(minusC, inverse, um));
+}
+
 SystemReport solveWithin64Bits(const IntegerRows& rows) {
   SystemReport report;
   report.lines.push_back(" Lösung des Diophantischen Gleichungssystems");
@@ -143,15 +154,9 @@ SystemReport solveWithin64Bits(const IntegerRows& rows) {
   if (b == 0) {
     last.x0 = c / a;
   } else {
-    // a·x + c is divisible by b for one x in every |b| consecutive ones; X1 = -x, X2 = (a·x + c) / b.
-    for (std::int64_t x = 0; x < magnitude(b); ++x) {
-      const std::int64_t sum = platform::add(platform::multiply(a, x), c);
-      if (sum % b == 0) {
-        last.x0 = -x;
-        last.y0 = sum / b;
-        break;
-      }
-    }
+    const std::int64_t x = smallestMultipleShift(a, b, c);
+    last.x0 = -x;
+    last.y0 = platform::add(platform::multiply(a, x), c) / b;
   }
   std::vector<Solution> found;
   for (std::int64_t t = 0; found.size() < 2 && t <= kLargestParameter; t = t > 0 ? -t : -t + 1) {

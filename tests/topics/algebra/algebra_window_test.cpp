@@ -701,7 +701,12 @@ TEST_F(AlgebraWindow, TheFractionPageConvertsEveryWay) {
   for (const auto& [before, period, message] :
        {std::tuple{"1e3", "15", "„1e3“ ist für Vorperiode kein Dezimalbruch."},
         std::tuple{"2*pi", "15", "„2*pi“ ist für Vorperiode kein Dezimalbruch."},
-        std::tuple{"0,1", "", "Bitte geben Sie die Ziffern der Periode ein."}}) {
+        std::tuple{"0,1", "", "Bitte geben Sie die Ziffern der Periode ein."},
+        std::tuple{"-", "15", "„-“ ist für Vorperiode kein Dezimalbruch."},
+        std::tuple{"0,1,2", "15", "„0,1,2“ ist für Vorperiode kein Dezimalbruch."},
+        std::tuple{
+            "10000000000000000000000000000000000000000", "3",
+            "Vorperiode und Periode haben zu viele Stellen: Zähler und Nenner des Bruchs bleiben unter 10^18."}}) {
     driver.set("Vorperiode", before);
     driver.set("Periode", period);
     driver.key("Enter");
@@ -718,10 +723,23 @@ TEST_F(AlgebraWindow, TheFractionPageConvertsEveryWay) {
   EXPECT_EQ(driver.text("Nenner"), "3");
   EXPECT_EQ(driver.text("Ziffernfolge"), "2, Periode 3");
   EXPECT_EQ(driver.text("p-adischer Bruch"), "2,1");
-  driver.set("Teilnenner", "kein Bruch");
+  driver.set("Teilnenner", "[3; 7, 15, 1]");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Zähler"), "355");
+  EXPECT_EQ(driver.text("Nenner"), "113");
+  // 3 + 1/0 is no number.
+  driver.set("Teilnenner", "3; 0");
   driver.click("Berechnung");
   EXPECT_EQ(driver.text("Zähler"), "Umwandlung nicht möglich");
   EXPECT_EQ(driver.text("p-adischer Bruch"), "Keine Umwandlung möglich");
+  // Letters, exponents, signs and fractions would be read as other quotients: "1e308" as 1; 308, "-3; 2" as 3; 2.
+  for (const char* bad : {"kein Bruch", "1e308", "-3; 2", "1/0", "2.5"}) {
+    driver.set("Teilnenner", bad);
+    driver.click("Berechnung");
+    EXPECT_THAT(driver.message(), HasSubstr("ist für Teilnenner kein Kettenbruch")) << bad;
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Ziffernfolge"), "") << bad;
+  }
   driver.set("Teilnenner", "");  // named, and no expansion of the last fraction stays
   driver.click("Berechnung");
   EXPECT_EQ(driver.message(), "Bitte geben Sie die Teilnenner des Kettenbruchs ein.");

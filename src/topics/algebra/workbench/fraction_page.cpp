@@ -21,18 +21,24 @@ std::int64_t fractionPart(const ui::Edit& field) {
   return base::readWholeNumber(field, -kFractionLimit + 1, kFractionLimit - 1);
 }
 
+/// Digits with at most one decimal comma or point, perhaps after a minus sign, or nothing: an exponent or a term has no
+/// digits to repeat.
+bool plainDecimal(std::string_view text) {
+  if (text.empty()) return true;
+  if (text.starts_with('-')) text.remove_prefix(1);
+  const auto isMark = [](char c) { return c == ',' || c == '.'; };
+  return std::ranges::count_if(text, isMark) <= 1 && std::ranges::any_of(text, platform::isDigit) &&
+         std::ranges::all_of(text, [&](char c) { return platform::isDigit(c) || isMark(c); });
+}
+
 /// Both parts of a periodic decimal, or a refusal that names the part which is wrong.
 Fraction decimalParts(const ui::Edit& beforePeriod, const ui::Edit& period) {
   const std::string digits(platform::trim(period.text()));
   if (digits.empty()) throw platform::ConversionError("Bitte geben Sie die Ziffern der Periode ein.");
   if (!std::ranges::all_of(digits, platform::isDigit))
     throw platform::ConversionError(base::quoted(digits) + " ist für Periode keine Folge von Ziffern.");
-  // Digits with a decimal comma or point, and perhaps a sign: an exponent or a term has no digits to repeat.
   const std::string before(platform::trim(beforePeriod.text()));
-  const bool digitsOnly = std::ranges::all_of(std::string_view(before).substr(before.starts_with('-') ? 1 : 0),
-                                              [](char c) { return platform::isDigit(c) || c == ',' || c == '.'; });
-  if (!digitsOnly ||
-      !base::readFieldText(before, {.takes = ui::Takes::Number, .mayBeEmpty = true}, "Vorperiode").taken())
+  if (!plainDecimal(before))
     throw platform::ConversionError(base::quoted(before) + " ist für Vorperiode kein Dezimalbruch.");
   const std::optional<Fraction> f = periodicDecimalFraction(before, digits);
   if (!f)
@@ -91,6 +97,14 @@ void FractionPage::fromContinuedFraction() {
   const std::string first = Me2x.line(0);
   if (platform::trim(first).empty())
     throw platform::ConversionError("Bitte geben Sie die Teilnenner des Kettenbruchs ein.");
+  // Blanks, commas, semicolons and brackets part the quotients, as in [3; 7, 15]. A sign, a point, an exponent or a
+  // letter would make other quotients of what was typed.
+  if (first.find_first_not_of("0123456789 \t,;[]") != std::string::npos ||
+      first.find_first_of("0123456789") == std::string::npos) {
+    throw platform::ConversionError(base::quoted(first) +
+                                    " ist für Teilnenner kein Kettenbruch: erlaubt sind ganze Zahlen ab 0, durch "
+                                    "Semikolon, Komma oder Leerzeichen getrennt.");
+  }
   const std::optional<Fraction> f = continuedFractionValue(first);
   if (!f) {
     E1x.setText(kImpossible);

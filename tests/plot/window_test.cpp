@@ -75,6 +75,13 @@ TEST_F(Window, ButtonsAndFieldsSetTheInterval) {
   expectInterval({199, 200, 199, 200});
   EXPECT_EQ(driver_.text("x von"), "199");
   EXPECT_EQ(driver_.text("x bis"), "200");
+
+  // A unit beyond 1000 leaves no tick but the origin's: it is refused, and none of the doubles' end is kept.
+  driver_.set("yE", "1e308");
+  driver_.click("Zeichnen");
+  EXPECT_EQ(driver_.message(), "Einheit yE: erlaubt sind Werte bis 1000.");
+  driver_.click("OK");
+  EXPECT_EQ(options.einheity, 1);
 }
 
 TEST_F(Window, MousePansAndZoomsAndTheWheelZoomsInAboutThePointUnderIt) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <list>
 #include <optional>
 
@@ -77,8 +78,13 @@ class IntervalSection : public Section {
   ui::Label yBetween_{intervals_, "< y <"};
   ui::Edit E9{intervals_, "", "", ui::name("y bis") | ui::width(68) | ui::takesNumber() | ui::messageName("y bis")};
   ui::Row units_{bounds_};
-  ui::Edit E10{units_, "xE", "", ui::width(60) | ui::takesNumber() | ui::messageName("Einheit xE")};
-  ui::Edit E11{units_, "yE", "", ui::width(60) | ui::takesNumber() | ui::messageName("Einheit yE")};
+  /// Any unit below 0.1 is raised to it. Since the bounds stay within ±200, a step beyond 1000 would leave no tick
+  /// but the origin's.
+  static constexpr double kLowestUnit = -std::numeric_limits<double>::max(), kLargestUnit = 1000;
+  ui::Edit E10{units_, "xE", "",
+               ui::width(60) | ui::takesNumber(kLowestUnit, kLargestUnit) | ui::messageName("Einheit xE")};
+  ui::Edit E11{units_, "yE", "",
+               ui::width(60) | ui::takesNumber(kLowestUnit, kLargestUnit) | ui::messageName("Einheit yE")};
   FlagBox CB2;
   ui::Button D1{bounds_, "Zeichnen", [this] { applyBounds(); }};
 };

@@ -17,6 +17,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class AnalysisWindow : public testing::Test {
  protected:
@@ -48,14 +49,22 @@ TEST_F(AnalysisWindow, TheQuadraticPageStartsWithAnExampleAndAnalysesOnEnter) {
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("  Analyse von Funktion 1: Y = (X-P)*(X+3)\n"));
 }
 
-TEST_F(AnalysisWindow, BadInputGivesAMessageAndKeepsTheResults) {
+TEST_F(AnalysisWindow, BadInputGivesAMessageAndLeavesNoResultsOfTheLastInput) {
   openPage(0);
-  const std::vector<std::string> before = driver.items("Ergebnisse");
-  driver.set("Funktion 2: C", "abc");
-  driver.click("Berechnung");
-  EXPECT_THAT(driver.message(), HasSubstr("Bei Funktion 2 ist „ABC“ für C keine Zahl."));
-  driver.click("OK");
-  EXPECT_EQ(driver.items("Ergebnisse"), before);
+  // A term reads "X" as x and "2*" as 2, a cubic and another parabola: neither is the number typed.
+  for (const auto& [text, message] : {std::pair{"abc", "„ABC“ ist für C von Funktion 2 keine Zahl."},
+                                      std::pair{"X", "„X“ ist für C von Funktion 2 keine Zahl."},
+                                      std::pair{"2*", "„2*“ ist für C von Funktion 2 keine Zahl."},
+                                      std::pair{"1e309", "„1E309“ ist für C von Funktion 2 zu groß."}}) {
+    driver.click("Berechnung");
+    ASSERT_THAT(driver.items("Ergebnisse"), Not(IsEmpty()));
+    driver.set("Funktion 2: C", text);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Ergebnisse"), IsEmpty()) << text;
+    driver.set("Funktion 2: C", "1,5");
+  }
   // A parameter beyond what the graph can show never reaches the plot window's caption.
   driver.set("Funktion 2: C", "1,5");
   driver.set("Parameter P =", "1e308");
@@ -168,15 +177,19 @@ TEST_F(AnalysisWindow, TheRationalPageTellsHolesFromPolesAndRefusesAConstantDeno
   driver.set("h0", "2");
   driver.key("Enter");
   EXPECT_THAT(driver.items("Ergebnisse"), Contains("Nullstellen\t-1; 0; 1; "));
-  driver.set("g2", "abc");
-  driver.click("Berechnung");
-  EXPECT_THAT(driver.message(), HasSubstr("„ABC“ ist für g2 keine Zahl."));
-  driver.click("OK");
-  EXPECT_THAT(driver.items("Ergebnisse"), Contains("Nullstellen\t-1; 0; 1; "));
-  driver.set("g2", "1e308");
-  driver.click("Berechnung");
-  EXPECT_THAT(driver.message(), HasSubstr("höchstens 10⁹"));
-  driver.click("OK");
+  for (const auto& [text, message] : {std::pair{"abc", "„ABC“ ist für Koeffizient g2 keine Zahl."},
+                                      std::pair{"X", "„X“ ist für Koeffizient g2 keine Zahl."},
+                                      std::pair{"2*", "„2*“ ist für Koeffizient g2 keine Zahl."},
+                                      std::pair{"1e308", "Koeffizient g2: erlaubt sind Werte von -10^9 bis 10^9."}}) {
+    driver.set("g2", "");
+    driver.click("Berechnung");
+    ASSERT_THAT(driver.items("Ergebnisse"), Contains("Nullstellen\t-1; 0; 1; "));
+    driver.set("g2", text);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Ergebnisse"), IsEmpty()) << text;
+  }
   driver.set("g2", "");
   for (const char* field : {"h2", "h1"}) driver.set(field, "");
   driver.click("Berechnung");

@@ -96,6 +96,7 @@ std::optional<std::vector<double>> PolynomialPage::previewCoefficients(const Fie
 }
 
 void PolynomialPage::B1C() {
+  ergebn.show({});  // a refused coefficient leaves no results of the last polynomials
   const PolynomialReport report = polynomialReport(read(E15to23, 'A'), read(E24to32, 'B'));
   for (std::size_t slot = 0; slot < report.slots.size(); ++slot)
     terms::termspeicher.terme[slot + 1] = report.slots[slot];

@@ -64,14 +64,13 @@ std::string linearFactor(std::string_view zero) {
   return "(X-" + value + ")";
 }
 
+/// An empty field is 0.
 double fieldValue(std::string_view text, int function, std::string_view field) {
-  if (text.empty()) return 0;
-  const std::optional<double> value = base::feldzahlgeprueft(text);
-  if (!value) {
-    throw platform::Error(
-        fmt::format("Bei Funktion {} ist {} für {} keine Zahl.", function, base::quoted(text), field));
-  }
-  return *value;
+  const ui::FieldRule rule{.takes = ui::Takes::Number, .mayBeEmpty = true};
+  const base::FieldReading reading =
+      base::readFieldText(text, rule, fmt::format("{} von Funktion {}", field, function));
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return reading.empty ? 0 : reading.value;
 }
 
 struct Writer {

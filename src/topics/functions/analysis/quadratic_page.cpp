@@ -19,7 +19,8 @@ constexpr int kFieldWidth = 52;
 constexpr int kTallScreen = 850;
 
 ui::Options field(int number, std::string_view name) {
-  return ui::width(kFieldWidth) | ui::upperCase() | ui::name(fmt::format("Funktion {}: {}", number, name));
+  return ui::width(kFieldWidth) | ui::upperCase() | ui::name(fmt::format("Funktion {}: {}", number, name)) |
+         ui::takesNumber() | ui::mayBeEmpty() | ui::messageName(fmt::format("{} von Funktion {}", name, number));
 }
 
 /// Whether each field of the function is empty or holds a number, or a term in P, that a graph can show.
@@ -84,6 +85,7 @@ void QuadraticPage::E1C() {
 }
 
 void QuadraticPage::B1C() {
+  ergebn.show({});  // a refused entry leaves no analysis of the last functions
   terms::termspeicher.P = base::readNumber(E89);
   ergebn.show(quadraticReport(texts()), {"  Analyse von", "  Beziehung"});
 }

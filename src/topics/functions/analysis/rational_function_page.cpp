@@ -19,21 +19,13 @@ constexpr int kFieldWidth = 56;
 constexpr int kTallScreen = 850;
 enum PlotItem { kNumerator, kDenominator, kFirst, kSecond, kThird, kAsymptote, kPoleLines };
 
-ui::Options field(char name, int power) {
-  return ui::width(kFieldWidth) | ui::upperCase() | ui::name(fmt::format("{}{}", name, power));
-}
+constexpr double kLargestCoefficient = 1e9;
 
-/// The coefficient in the field: 0 when it is empty.
-double coefficientOf(const ui::Edit& edit, const std::string& name) {
-  constexpr double kLargest = 1e9;
-  const std::string text = platform::trim(edit.text());
-  if (text.empty()) return 0;
-  const std::optional<double> value = base::feldzahlgeprueft(text);
-  if (!value) throw platform::Error(fmt::format("{} ist für {} keine Zahl.", base::quoted(text), name));
-  if (std::abs(*value) > kLargest) {
-    throw platform::Error(fmt::format("Der Koeffizient {} darf dem Betrag nach höchstens 10⁹ sein.", name));
-  }
-  return *value;
+ui::Options field(char name, int power) {
+  const std::string coefficient = fmt::format("{}{}", name, power);
+  return ui::width(kFieldWidth) | ui::upperCase() | ui::name(coefficient) |
+         ui::takesNumber(-kLargestCoefficient, kLargestCoefficient) | ui::mayBeEmpty() |
+         ui::messageName("Koeffizient " + coefficient);
 }
 
 }  // namespace
@@ -46,15 +38,13 @@ RationalFunctionPage::PolynomialRow::PolynomialRow(ui::Container& table, char na
       a1(table, "", "", changed, field(name, 1)),
       x1(table, "· X +"),
       a0(table, "", "", changed, field(name, 0)),
-      name(table, fmt::format("= {}(x)", name)),
-      letter(name) {}
+      name(table, fmt::format("= {}(x)", name)) {}
 
 std::array<double, 4> RationalFunctionPage::PolynomialRow::values() const {
   std::array<double, 4> values{};
-  for (int i = 0; const ui::Edit* edit : {&a3, &a2, &a1, &a0}) {
-    values[i] = coefficientOf(*edit, fmt::format("{}{}", letter, 3 - i));
-    ++i;
-  }
+  // An empty coefficient is 0, as in writing.
+  for (int i = 0; const ui::Edit* edit : {&a3, &a2, &a1, &a0})
+    values[i++] = base::readOptionalNumber(*edit).value_or(0);
   return values;
 }
 
@@ -82,6 +72,7 @@ RationalCoefficients RationalFunctionPage::coefficients() const {
 }
 
 bool RationalFunctionPage::B1C() {
+  ergebn.show({});  // a refused coefficient leaves no analysis of the last function
   const RationalFunction f = rationalFunction(coefficients());
   ergebn.show(f.lines, {"Funktion", "1.Ableitung", "2.Ableitung", "3.Ableitung", "Asymptote"});
   // A failed calculation leaves nothing behind that the plot window could take for its result.

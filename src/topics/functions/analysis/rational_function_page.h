@@ -26,7 +26,6 @@ class RationalFunctionPage : public AnalysisPage {
     ui::Label x1;
     ui::Edit a0;
     ui::Label name;
-    char letter;
 
     PolynomialRow(ui::Container& table, char name, const ui::Handler& changed);
     /// Throws a `platform::Error` for a field that holds no number or a huge one.

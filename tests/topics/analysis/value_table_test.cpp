@@ -14,9 +14,11 @@
 namespace topics::analysis {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 std::vector<std::string> cells(const std::string& row) { return platform::split(row, '\t'); }
 
@@ -80,18 +82,32 @@ TEST_F(ValueTablePage, StartsWithACubicAndTabulatesWhatIsTypedWithItsParameter) 
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("P*X^2\n"));
 }
 
-TEST_F(ValueTablePage, BadInputGivesAMessageAndKeepsTheTable) {
-  const std::vector<std::string> before = driver.items("Wertetabelle");
-  driver.set("x1 =", "abc");
-  driver.click("Berechnung");
-  EXPECT_THAT(driver.message(), HasSubstr("„abc“ ist für x1 keine Zahl."));
-  driver.click("OK");
-  driver.set("x1 =", "5");
-  driver.set("Schrittweite", "0,00001");
-  driver.click("Berechnung");
-  EXPECT_THAT(driver.message(), HasSubstr("mehr als 20000 Zeilen"));
-  driver.click("OK");
-  EXPECT_EQ(driver.items("Wertetabelle"), before);
+TEST_F(ValueTablePage, BadInputGivesAMessageAndLeavesNoTableOfTheLastInput) {
+  // A term would read "X" as 1 and "2*" as 2.
+  for (const auto& [field, text, message] :
+       {std::tuple{"x1 =", "abc", "„abc“ ist für x1 keine Zahl."},
+        std::tuple{"x0 =", "X", "„X“ ist für x0 keine Zahl."}, std::tuple{"x0 =", "2*", "„2*“ ist für x0 keine Zahl."},
+        std::tuple{"Schrittweite", "0,00001", "Die Tabelle hätte mehr als 20000 Zeilen"}}) {
+    driver.set("x0 =", "-5");
+    driver.set("x1 =", "5");
+    driver.set("Schrittweite", "0,5");
+    driver.click("Berechnung");
+    ASSERT_EQ(driver.items("Wertetabelle").size(), 21u);
+    driver.set(field, text);
+    driver.click("Berechnung");
+    EXPECT_THAT(driver.message(), HasSubstr(message));
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Wertetabelle"), IsEmpty()) << text;
+  }
+}
+
+TEST_F(ValueTablePage, AStepOfZeroOrBelowIsAHalfAndTheFieldSaysSo) {
+  for (const char* step : {"0", "-1"}) {
+    driver.set("Schrittweite", step);
+    driver.click("Berechnung");
+    EXPECT_THAT(driver.text("Schrittweite"), AnyOf("0,5", "0.5"));  // by the setting of the decimal comma
+    EXPECT_EQ(driver.items("Wertetabelle").size(), 21u) << step;    // -5, -4.5, ..., 5
+  }
 }
 
 }  // namespace

@@ -11,11 +11,8 @@
 namespace topics::analysis {
 namespace {
 
-double number(const ui::Edit& field, std::string_view caption) {
-  const std::optional<double> value = base::feldzahlgeprueft(field.text());
-  if (!value) throw platform::Error(fmt::format("{} ist für {} keine Zahl.", base::quoted(field.text()), caption));
-  return *value;
-}
+/// A step of 0 or below is 0.5, which the field then shows.
+constexpr double kDefaultStep = 0.5;
 
 }  // namespace
 
@@ -29,10 +26,15 @@ ValueTablePage::ValueTablePage(base::PageWindow& window) : Page(window) {
 }
 
 void ValueTablePage::B2C() {
-  const ValueTableRequest request{.term = P13.field(1).text(),
-                                  .from = number(E10, "x0"),
-                                  .to = number(E11, "x1"),
-                                  .step = number(E12, "die Schrittweite")};
+  LB2.clear();  // a refused entry leaves no rows of the last table
+  ValueTableRequest request{.term = P13.field(1).text(),
+                            .from = base::readNumber(E10),
+                            .to = base::readNumber(E11),
+                            .step = base::readNumber(E12)};
+  if (request.step <= 0) {
+    request.step = kDefaultStep;
+    E12.setText(base::zahlzutext(kDefaultStep, 1, 1));
+  }
   P13.useParameters();
   LB2.setItems(valueTable(request));
 }

@@ -23,9 +23,9 @@ class ValueTablePage : public base::Page {
   ui::SidePanel P20{*this, ui::dockTop()};
   ui::Heading heading_{P20, "Wertetabelle der Funktion 1"};
   ui::Row range_{P20};
-  ui::Edit E10{range_, "x0 =", "-5", {}, ui::width(80)};
-  ui::Edit E11{range_, "x1 =", "5", {}, ui::width(80)};
-  ui::Edit E12{range_, "Schrittweite", "0,5", {}, ui::width(80)};
+  ui::Edit E10{range_, "x0 =", "-5", {}, ui::width(80) | ui::takesNumber()};
+  ui::Edit E11{range_, "x1 =", "5", {}, ui::width(80) | ui::takesNumber()};
+  ui::Edit E12{range_, "Schrittweite", "0,5", {}, ui::width(80) | ui::takesNumber()};
   ui::Button D2{range_, "Berechnung", [this] { B2C(); }, ui::width(113)};
   ui::ListBox LB2{*this, ui::dockClient() | ui::borderless() | ui::name("Wertetabelle")};
 };

@@ -15,11 +15,17 @@ LineFamilyPage::LineFamilyPage(base::PageWindow& window) : CurvesPage(window, {.
 
 void LineFamilyPage::D15C() {
   PB1.invalidate();
+  for (const ui::Edit* field : {&E53, &E54, &E55, &E56, &E57, &E58}) base::readTerm(*field);
   for (const ui::Edit* field : {&E59, &E60, &E61}) base::readNumber(*field);
+  // A step of 0 or below is 0.1, which the field then shows.
+  if (base::readNumber(E61) <= 0) E61.setText(base::zahlzutext(0.1, 1, 1));
 }
 
 std::optional<LineFamily> LineFamilyPage::family() const {
   const auto typed = [](const ui::Edit& field) { return base::readFieldText(field.text(), field.fieldRule(), {}); };
+  // While a component is no term the picture stays empty too.
+  for (const ui::Edit* component : {&E53, &E54, &E55, &E56, &E57, &E58})
+    if (!typed(*component).taken()) return std::nullopt;
   const base::FieldReading from = typed(E59), to = typed(E60), step = typed(E61);
   if (!from.taken() || !to.taken() || !step.taken()) return std::nullopt;
   return LineFamily{.support = {E53.text(), E54.text(), E55.text()},

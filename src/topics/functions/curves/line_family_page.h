@@ -27,16 +27,28 @@ class LineFamilyPage : public CurvesPage {
   ui::Label open1_{vectors_, "(", ui::fontSize(44) | ui::textColor(ui::theme::kMutedText)};
   ui::Column support_{vectors_};
   ui::Label supportLabel_{support_, "Stützvektor"};
-  ui::Edit E53{support_, "", "3", [this] { PB1.invalidate(); }, ui::width(86) | ui::upperCase() | ui::name("Sx")};
-  ui::Edit E54{support_, "", "2", [this] { PB1.invalidate(); }, ui::width(86) | ui::upperCase() | ui::name("Sy")};
-  ui::Edit E55{support_, "", "4", [this] { PB1.invalidate(); }, ui::width(86) | ui::upperCase() | ui::name("Sz")};
+  ui::Edit E53{
+      support_, "", "3", [this] { PB1.invalidate(); },
+      ui::width(86) | ui::upperCase() | ui::name("Sx") | ui::takesTerm() | ui::messageName("x des Stützvektors")};
+  ui::Edit E54{
+      support_, "", "2", [this] { PB1.invalidate(); },
+      ui::width(86) | ui::upperCase() | ui::name("Sy") | ui::takesTerm() | ui::messageName("y des Stützvektors")};
+  ui::Edit E55{
+      support_, "", "4", [this] { PB1.invalidate(); },
+      ui::width(86) | ui::upperCase() | ui::name("Sz") | ui::takesTerm() | ui::messageName("z des Stützvektors")};
   ui::Label close1_{vectors_, ")", ui::fontSize(44) | ui::textColor(ui::theme::kMutedText)};
   ui::Label open2_{vectors_, "(", ui::fontSize(44) | ui::textColor(ui::theme::kMutedText)};
   ui::Column direction_{vectors_};
   ui::Label directionLabel_{direction_, "Richtungsvektor"};
-  ui::Edit E56{direction_, "", "P", [this] { PB1.invalidate(); }, ui::width(86) | ui::upperCase() | ui::name("Rx")};
-  ui::Edit E57{direction_, "", "2-P", [this] { PB1.invalidate(); }, ui::width(86) | ui::upperCase() | ui::name("Ry")};
-  ui::Edit E58{direction_, "", "1", [this] { PB1.invalidate(); }, ui::width(86) | ui::upperCase() | ui::name("Rz")};
+  ui::Edit E56{
+      direction_, "", "P", [this] { PB1.invalidate(); },
+      ui::width(86) | ui::upperCase() | ui::name("Rx") | ui::takesTerm() | ui::messageName("x des Richtungsvektors")};
+  ui::Edit E57{
+      direction_, "", "2-P", [this] { PB1.invalidate(); },
+      ui::width(86) | ui::upperCase() | ui::name("Ry") | ui::takesTerm() | ui::messageName("y des Richtungsvektors")};
+  ui::Edit E58{
+      direction_, "", "1", [this] { PB1.invalidate(); },
+      ui::width(86) | ui::upperCase() | ui::name("Rz") | ui::takesTerm() | ui::messageName("z des Richtungsvektors")};
   ui::Label close2_{vectors_, ")", ui::fontSize(44) | ui::textColor(ui::theme::kMutedText)};
   ui::Label hint_{gschar, "Hinweis: als Parameter P verwenden!", ui::textColor(ui::theme::kMutedText)};
   ui::Label runs_{gschar, "Parameter P läuft ..."};

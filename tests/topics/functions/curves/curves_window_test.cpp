@@ -109,6 +109,24 @@ TEST_F(CurvesWindow, EscStopsALevelPictureFirstAndClosesSecond) {
   EXPECT_EQ(numbers::jacobimodul, 0.2);
 }
 
+TEST_F(CurvesWindow, TheLineFamilyNamesAComponentThatIsNoTermAndShowsTheStepUsed) {
+  open(5);
+  // An unreadable component would count as 0 and draw another family.
+  for (const auto& [field, text, message] :
+       {std::tuple{"Sx", "abc", "„ABC“ ist für x des Stützvektors kein lesbarer Term."},
+        std::tuple{"Rz", "", "Bitte geben Sie bei z des Richtungsvektors einen Term ein."}}) {
+    const std::string kept = driver.text(field);
+    driver.set(field, text);
+    driver.click("Schar darstellen");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    driver.set(field, kept);
+  }
+  driver.set("in Schritten von", "0");
+  driver.click("Schar darstellen");
+  EXPECT_EQ(driver.text("in Schritten von"), "0.1");
+}
+
 TEST_F(CurvesWindow, TheKeplerPageRefusesAnEmptyInterval) {
   open(9);
   EXPECT_THAT(driver.items("Lösungen"), Contains("X = 1.1060602"));

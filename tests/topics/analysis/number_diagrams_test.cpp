@@ -69,6 +69,14 @@ TEST(NumberDiagramsPage, BoundsTheStartValueAndDrawsTheChosenType) {
     driver.click("Berechnung");
     EXPECT_EQ(driver.text("Startwert"), "1") << text;
   }
+  // A number in another notation is that number, not "no number".
+  driver.set("Startwert", "1e3");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Startwert"), "1000");
+  driver.set("Startwert", "2,5");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "„2,5“ ist für Startwert keine ganze Zahl.");
+  driver.click("OK");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/drawing.h"
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "platform/ui/canvas.h"
@@ -37,8 +38,10 @@ void NumberDiagramsPage::R1C() { L37.setCaption(kDiagramTypes[static_cast<int>(c
 void NumberDiagramsPage::D2C() {
   const DiagramType type = chosenType();
   const std::int64_t most = kDiagramTypes[static_cast<int>(type)].mostStart;
-  // No number, or one below 1, counts as 1; one above the bound is brought down to it.
-  const std::int64_t n = std::clamp<std::int64_t>(base::ganzzahlgeprueft(E9.text()).value_or(1), 1, most);
+  // No number, or one below 1, counts as 1; one above the bound is brought down to it. A number is read as the
+  // field rule reads it ("1e3" is 1000), and one that is not whole is refused.
+  const bool typedNumber = base::readFieldText(E9.text(), {.takes = ui::Takes::Number}, {}).taken();
+  const std::int64_t n = std::clamp<std::int64_t>(typedNumber ? base::readWholeNumber(E9) : 1, 1, most);
   if (std::to_string(n) != platform::trim(E9.text())) E9.setText(std::to_string(n));
   shownType_ = type;
   shownStart_ = n;

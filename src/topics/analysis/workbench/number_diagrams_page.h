@@ -25,7 +25,7 @@ class NumberDiagramsPage : public WorkbenchPage {
   ui::Heading heading_{P6, "Diagrammtyp"};
   ui::Column typeColumn_{P6};  // the buttons of the types
   std::array<std::unique_ptr<ui::RadioButton>, 12> types_;
-  ui::Edit E9{P6, "Startwert", "1", ui::width(80)};
+  ui::Edit E9{P6, "Startwert", "1", ui::width(80) | ui::takesWholeNumber()};
   ui::Label L37{P6, "n.Primzahl", ui::textColor(ui::theme::kMutedText)};
   ui::CheckBox CB7{P6, "Hilfslinien", true, [this] { PB2.invalidate(); }};
   ui::DefaultButton D2{P6, "Berechnung", [this] { D2C(); }};

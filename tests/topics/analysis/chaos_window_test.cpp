@@ -141,6 +141,20 @@ TEST_F(ChaosWindow, ATermThatCannotBeDrawnIsRefused) {
   }
 }
 
+TEST_F(ChaosWindow, ACircleFractalNamesATermThatCannotBeRead) {
+  // Such a term drew a black picture under the name of the last one.
+  open(5, "Kreisfraktale");
+  for (const auto& [text, message] :
+       {std::pair{"abc", "„abc“ ist für Term kein lesbarer Term."},
+        std::pair{"SIN((", "„SIN((“ ist für Term kein lesbarer Term."},
+        std::pair{"", "Bitte geben Sie bei Term einen Term ein."}, std::pair{"X*X-Y", ""}}) {
+    driver.set("E3", text);
+    driver.click("Darstellung");
+    EXPECT_EQ(driver.message(), message) << text;
+    if (*message) driver.click("OK");
+  }
+}
+
 TEST_F(ChaosWindow, TheCurlicueShowsTheAngleAndStepItUses) {
   open(3, "Curlicue");
   driver.set("E1", "");

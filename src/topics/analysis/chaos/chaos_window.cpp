@@ -342,6 +342,15 @@ std::string TFchaos::term(ui::Edit& field) {
   return base::readTerm(field);
 }
 
+std::string TFchaos::termInXAndY(ui::Edit& field) {
+  const std::string name = base::fieldName(labelOf(field).caption());
+  field.setFieldRule({.takes = ui::Takes::Term, .messageName = name});
+  const base::FieldReading reading = base::readFieldText(termInXAndP(field.text()), {.takes = ui::Takes::Term}, name);
+  if (reading.taken()) return field.text();
+  if (platform::trim(field.text()).empty()) throw platform::ConversionError(reading.refusal);
+  throw platform::ConversionError(fmt::format("{} ist für {} kein lesbarer Term.", base::quoted(field.text()), name));
+}
+
 int TFchaos::clamped(ui::Edit& field, int lo, int hi) {
   if (!field.visible()) return lo;
   whole(field);
@@ -474,7 +483,8 @@ void TFchaos::drawEscapePicture(ui::Bitmap& picture, ui::Size size) {
 }
 
 void TFchaos::drawCircleFractal(ui::Bitmap& picture, ui::Size size) {
-  CircleFractal fractal{.term = E3.text(), .radius = kreisradius_, .invert = C1.checked(), .paletteStep = Rx3.value()};
+  CircleFractal fractal{
+      .term = termInXAndY(E3), .radius = kreisradius_, .invert = C1.checked(), .paletteStep = Rx3.value()};
   fractal.factor = whole(E1);
   if (fractal.factor < 1) fractal.factor = 10;
   fractal.modulus = whole(E2);

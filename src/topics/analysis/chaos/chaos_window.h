@@ -160,6 +160,8 @@ class TFchaos : public base::ToolWindow {
   int clamped(ui::Edit& field, int lo, int hi);
   /// The term in a field, refused when it is empty or unreadable.
   std::string term(ui::Edit& field);
+  /// The same for a term in X and Y, which the language reads with Y as P.
+  std::string termInXAndY(ui::Edit& field);
   /// The curlicue's angle: its term's value at x = 1.
   double curlicueTurn();
 

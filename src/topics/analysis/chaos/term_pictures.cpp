@@ -24,13 +24,13 @@ class ParameterP {
   double after_;
 };
 
+}  // namespace
+
 std::string termInXAndP(const std::string& text) {
   std::string term = platform::toUpper(text);
   std::replace(term.begin(), term.end(), 'Y', 'P');
   return term;
 }
-
-}  // namespace
 
 double foldedValue(double v) {
   if (!std::isfinite(v)) return 0;

@@ -29,6 +29,8 @@ struct CircleFractal {
   int paletteStep = 1;
 };
 bool circleFractalIndices(const CircleFractal& fractal, IndexField& field, const RowProgress& progress);
+/// A term in X and Y as the term language reads it: in capitals, with Y as the parameter P.
+std::string termInXAndP(const std::string& text);
 /// |f·k| folded into 0 … 32767 as the index rule expects.
 double foldedValue(double v);
 

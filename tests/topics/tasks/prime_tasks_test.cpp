@@ -54,6 +54,20 @@ TEST(PrimeConstellations, PatternsOfGapsFindTwinsTriplesAndConsecutivePrimes) {
   EXPECT_THAT(runTask(30, {"24", "30", "2 2"}).lines(), ElementsAre("kein Tupel gefunden"));
 }
 
+TEST(PrimeConstellations, BlanksOnlyPartTheGapsAndAGapOf0IsRefused) {
+  // Each blank counted as a gap once, so that "2  4" searched for p, p + 2, the next prime, and 4 after it.
+  for (const char* pattern : {"2  4", " 2 4 "})
+    EXPECT_EQ(runTask(30, {"3", "100", pattern}, {1}).lines().front(), "5 Tupel gefunden") << pattern;
+  for (const char* pattern : {"0", "2 0 4", "2*", "1000001", "99999999999"}) {
+    try {
+      runTask(30, {"3", "100", pattern});
+      ADD_FAILURE() << pattern << " was taken";
+    } catch (const platform::ConversionError& refusal) {
+      EXPECT_THAT(refusal.what(), HasSubstr("erlaubt sind Abstände von 1 bis 10^6 und *")) << pattern;
+    }
+  }
+}
+
 TEST(PrimePairs, CousinPrimesWithNothingBetween) {
   const TaskRun run = runTask(22, {"3", "100", "4"}, {1});
   // 7 11, 13 17, 19 23, 37 41, 43 47, 67 71, 79 83, 97 101; not 3 7, which has 5 between.

@@ -106,7 +106,7 @@ TEST_F(TaskWindow, AWrongNumberIsRefusedByTheFieldsName) {
       {14, "Startzahl z", "1/0", "„1/0“ ist für Startzahl z keine natürliche Zahl."},
       {12, "Zinssatz p in %", "", "Bitte geben Sie bei Zinssatz p in % eine Zahl ein."},
       {30, "Muster", "2 x",
-       "„2 x“ ist für Muster kein Muster: erlaubt sind Abstände und *, durch Leerzeichen getrennt."},
+       "„2 x“ ist für Muster kein Muster: erlaubt sind Abstände von 1 bis 10^6 und *, durch Leerzeichen getrennt."},
   };
   for (const auto& [task, field, text, message] : cases) {
     open(task);

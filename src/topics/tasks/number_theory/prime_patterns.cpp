@@ -52,25 +52,27 @@ void primzahlprogressionen(TaskRun& run) {
 }
 
 /// The gaps of a pattern such as "2 4" or "* 6": a number is the distance to the next member, "*" the next prime.
+/// Blanks only part the gaps, however many there are; a distance of 0 or beyond 10^6 is refused, since no
+/// constellation has it.
 std::vector<int> gapsOf(TaskRun& run, int field) {
+  constexpr int kLargestGap = 1'000'000;
   const std::string& pattern = run.text(field);
-  if (pattern.empty()) run.refuse(field, "Bitte geben Sie bei " + run.fieldName(field) + " die Abstände ein.");
-  if (pattern.find_first_not_of("0123456789* ") != std::string::npos)
-    run.refuse(field, base::quoted(pattern) + " ist für " + run.fieldName(field) +
-                          " kein Muster: erlaubt sind Abstände und *, durch Leerzeichen getrennt.");
+  const std::string name = run.fieldName(field);
+  if (platform::trim(pattern).empty()) run.refuse(field, "Bitte geben Sie bei " + name + " die Abstände ein.");
+  const std::string refusal = base::quoted(pattern) + " ist für " + name +
+                              " kein Muster: erlaubt sind Abstände von 1 bis 10^6 und *, durch Leerzeichen getrennt.";
+  if (pattern.find_first_not_of("0123456789* ") != std::string::npos) run.refuse(field, refusal);
   std::vector<int> gaps;
-  std::size_t start = 0;
-  while (start <= pattern.size()) {
-    std::size_t end = pattern.find(' ', start);
-    if (end == std::string::npos) end = pattern.size();
-    const std::string token = pattern.substr(start, end - start);
-    int gap = 0;
-    for (char c : token) {
-      if (c < '0' || c > '9' || gap > 1'000'000) break;
-      gap = 10 * gap + (c - '0');
+  for (const std::string& token : platform::split(pattern, ' ')) {
+    if (token.empty()) continue;
+    if (token == "*") {
+      gaps.push_back(0);
+      continue;
     }
-    gaps.push_back(token == "*" ? 0 : gap);
-    start = end + 1;
+    if (token.find('*') != std::string::npos || token.size() > 7 || std::stoi(token) < 1 ||
+        std::stoi(token) > kLargestGap)
+      run.refuse(field, refusal);
+    gaps.push_back(std::stoi(token));
   }
   return gaps;
 }

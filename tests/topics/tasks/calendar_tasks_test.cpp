@@ -17,6 +17,8 @@ TEST(FeastCalendar, MovableFeasts) {
   const platform::Lines y2024 = feastCalendar("2024");
   EXPECT_THAT(std::vector(y2024.begin(), y2024.begin() + 2),
               ElementsAre("Kalender der Feier- und Gedenktage für 2024", "Tag\tFeier- und Gedenktag"));
+  // The heading names the year used, also where it was typed in another notation.
+  EXPECT_EQ(feastCalendar("$7E8").front(), "Kalender der Feier- und Gedenktage für 2024");
   for (const char* line :
        {"31.03.\tSonntag\tOstersonntag", "29.03.\tFreitag\tKarfreitag", "12.02.\tMontag\tRosenmontag",
         "13.02.\tDienstag\tFastnacht", "14.02.\tMittwoch\tAschermittwoch", "19.05.\tSonntag\tPfingstsonntag",

@@ -62,7 +62,7 @@ void feiertagskalender(TaskRun& run) {
   const std::optional<int> year = run.eingabefeldwert(1);
   if (*year < kFirstYear) return run.add("Berechnung erst ab 1583 möglich");
   if (*year > kLastYear) return run.add("Berechnung nur bis zum Jahr 9999 möglich");
-  run.add("Kalender der Feier- und Gedenktage für " + run.field(1));
+  run.add("Kalender der Feier- und Gedenktage für " + std::to_string(*year));
   run.add("Tag\tFeier- und Gedenktag");
 
   std::vector<astro::Feast> feasts = astro::parseFeasts(base::textlisteladen("feiert"));
@@ -88,7 +88,7 @@ bool isChosen(const TaskRun& run, int age) {
 
 void jahrestage(TaskRun& run) {
   const int year = run.eingabefeldwert(1);
-  run.add("Kalender der Jahrestage für " + run.field(1));
+  run.add("Kalender der Jahrestage für " + std::to_string(year));
   run.add("Tag\tJahrestag");
   std::string month = "01";
   for (const std::string& line : base::textlisteladen("kalender")) {

@@ -133,6 +133,7 @@ TEST(EveryCalculator, ShowsTheValuesItUses) {
       {235, {"1", "q", ""}, {"1", "q", "deutsch"}},             // German, as for any other language
       {235, {"1", "q", "Englisch"}, {"1", "q", "deutsch"}},     // the languages go by their small initials
       {235, {"1", "q", "englisch"}, {"1", "q", "englisch"}},
+      {506, {"", "2"}, {"0,1,2,3,4,5,6,7,8,9", "2", ""}},  // all digits, for want of a list
   };
   for (const auto& [number, typed, shown] : cases) {
     EXPECT_EQ(support::shownInputs(number, typed), shown)
@@ -176,7 +177,8 @@ TEST(Frame, TellsOfInputThatIsNoNumber) {
                {44, {"abc", "4"}},
                {206, {"01.01.2000", "1e308"}},
                {206, {"01.01.2000", "14abc"}},
-               {515, {"8,5,3,2", "4,4,0"}}};
+               {515, {"8,5,3,2", "4,4,0"}},
+               {506, {"12,3,4", "2"}}};
   for (const auto& [number, inputs] : cases) {
     EXPECT_EQ(support::calculate(number, inputs), (Lines{"Fehlerhafte Eingabe"})) << number << " " << inputs[0];
   }

@@ -32,5 +32,17 @@ TEST(CalculationPanel, ShowsThePagesInputsAndKeepsTheResultUntilThePageChanges) 
   EXPECT_FALSE(driver.has(panel_names::kResults));
 }
 
+/// A calculator that takes 0 for an empty input shows it in the input, also when the run is then refused.
+TEST(CalculationPanel, ShowsTheValueThatTheCalculatorUsed) {
+  ui::Driver driver;
+  CalculationPanel& panel = driver.open<Window>().panel;
+  const pages::CalculationBlock euclid{10, "Euklid", {"a =", "b ="}, {"", "462"}};
+  driver.run([&] { panel.showFor(euclid); });
+  driver.click(panel_names::kRun);
+  EXPECT_EQ(driver.text("a ="), "0");
+  EXPECT_EQ(driver.text("b ="), "462");
+  EXPECT_THAT(driver.items(panel_names::kResults), testing::ElementsAre("Euklid", "Fehlerhafte Eingabe"));
+}
+
 }  // namespace
 }  // namespace shell

@@ -125,16 +125,17 @@ std::vector<int> parseDigitList(std::string_view text) {
   constexpr std::size_t kMostDigits = 37;
   std::vector<int> digits;
   for (const std::string& item : platform::split(text, ',')) {
-    const char first = platform::trim(item)[0];
-    require(platform::isDigit(first) && digits.size() < kMostDigits);
-    digits.push_back(first - '0');
+    const std::string digit = platform::trim(item);  // "12" is no digit, not 1
+    require(digit.size() == 1 && platform::isDigit(digit[0]) && digits.size() < kMostDigits);
+    digits.push_back(digit[0] - '0');
   }
   return digits;
 }
 
 void quotientPuzzle(TRechenkontext& k) {
   const int quotient = k.eingabe2begrenzt(2, 9);
-  const std::string list = platform::contains(k.text(1), ",") ? k.text(1) : "0,1,2,3,4,5,6,7,8,9";
+  if (!platform::contains(k.text(1), ",")) k.setText(1, "0,1,2,3,4,5,6,7,8,9");  // all digits, for want of a list
+  const std::string list = k.text(1);
   QuotientPuzzle puzzle(k, parseDigitList(list), quotient);
   k.ausgabezeile("Ziffern {}", list);
   k.ausgabezeile("Quotient = {}", quotient);

@@ -134,10 +134,45 @@ TEST(EveryCalculator, ShowsTheValuesItUses) {
       {235, {"1", "q", "Englisch"}, {"1", "q", "deutsch"}},     // the languages go by their small initials
       {235, {"1", "q", "englisch"}, {"1", "q", "englisch"}},
       {506, {"", "2"}, {"0,1,2,3,4,5,6,7,8,9", "2", ""}},  // all digits, for want of a list
+      {258, {"-4", "0"}, {"5", "1", ""}},                  // two odd numbers, of |u| and |v|
+      {64, {"-3", "5"}, {"3", "5", ""}},                   // Fibonacci-like from |a|
   };
   for (const auto& [number, typed, shown] : cases) {
     EXPECT_EQ(support::shownInputs(number, typed), shown)
         << "calculator " << number << " with " << platform::join(typed, " ; ");
+  }
+}
+
+/// An empty input that a calculator takes as 0 must show the 0: caught where the results equal those for "0", differ
+/// from those for "5", and the input stayed empty. A run that stops or is refused is left out.
+TEST(EveryCalculator, TakesNoEmptyInputAsZeroUnseen) {
+  struct Outcome {
+    Lines lines, shown;
+  };
+  const auto outcome = [](int number, const Lines& inputs) {
+    long polls = 200;
+    TRechenkontext k({inputs[0], inputs[1], inputs[2]}, [&polls](const auto&) { return polls-- != 0; });
+    try {
+      berechnungausfuehren(number, "", k);
+    } catch (const platform::ConversionError&) {
+      k.ausgabefehleingabe();
+    }
+    return Outcome{k.lines, {k.text(1), k.text(2), k.text(3)}};
+  };
+  const auto ended = [](const Lines& lines) {
+    return !lines.empty() && (lines.back() == "Fehlerhafte Eingabe" || lines.back() == "Abbruch");
+  };
+  for (const int number : calculatorNumbers()) {
+    for (std::size_t input = 0; input < 3; ++input) {
+      Lines empty{"12", "7", "3"}, zero = empty, five = empty;
+      empty[input] = "";
+      zero[input] = "0";
+      five[input] = "5";
+      const Outcome fromEmpty = outcome(number, empty);
+      if (!fromEmpty.shown[input].empty() || ended(fromEmpty.lines)) continue;
+      EXPECT_FALSE(fromEmpty.lines == outcome(number, zero).lines && fromEmpty.lines != outcome(number, five).lines)
+          << "calculator " << number << " takes an empty input " << input + 1 << " as 0";
+    }
   }
 }
 
@@ -178,7 +213,11 @@ TEST(Frame, TellsOfInputThatIsNoNumber) {
                {206, {"01.01.2000", "1e308"}},
                {206, {"01.01.2000", "14abc"}},
                {515, {"8,5,3,2", "4,4,0"}},
-               {506, {"12,3,4", "2"}}};
+               {506, {"12,3,4", "2"}},
+               {45, {"1e8"}},
+               {45, {"1/0"}},
+               {50, {"1e8", "9"}},
+               {525, {"5e1", "0"}}};
   for (const auto& [number, inputs] : cases) {
     EXPECT_EQ(support::calculate(number, inputs), (Lines{"Fehlerhafte Eingabe"})) << number << " " << inputs[0];
   }

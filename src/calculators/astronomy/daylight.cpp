@@ -6,6 +6,7 @@
 #include "astro/algorithms/civil_time.h"
 #include "astro/algorithms/rise_set.h"
 #include "astro/algorithms/sun_moon.h"
+#include "astro/windows/angle_reading.h"
 #include "astro/windows/time_text.h"
 #include "base/globals.h"
 #include "calculators/calendar/dates.h"
@@ -28,7 +29,7 @@ void shortestTwilight(TRechenkontext& k) {
   constexpr double kSunDegreesPerDay = 0.985;
 
   if (k.isEmpty(1)) return;
-  const std::optional<double> typed = base::gradgeprueft(base::kommazupunkt(k.text(1)));
+  const std::optional<double> typed = astro::decimalOrSexagesimalValue(base::kommazupunkt(k.text(1)));
   require(typed.has_value());
   const double latitude = *typed;
   require(std::abs(latitude) <= 90);

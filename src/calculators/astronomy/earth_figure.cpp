@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/positional/astro_math.h"
+#include "astro/windows/angle_reading.h"
 #include "calculators/frame/calculator.h"
 
 namespace calculators {
@@ -12,7 +13,7 @@ using astro::SinDeg;
 
 /// The angle in an input, which is listed as typed and in degrees.
 double shownAngle(TRechenkontext& k, int input, std::string_view name, double limit) {
-  const std::optional<double> typed = base::gradgeprueft(k.text(input));
+  const std::optional<double> typed = astro::decimalOrSexagesimalValue(k.text(input));
   require(typed && std::abs(*typed) <= limit);
   const double degrees = *typed;
   k.ausgabezeile(name);

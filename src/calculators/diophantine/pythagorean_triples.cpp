@@ -25,8 +25,8 @@ void showSides(TRechenkontext& k, Triple triple) {
 Triple tripleOfOddPair(int64_t u, int64_t v) { return {u * v, std::abs(u * u - v * v) / 2, (u * u + v * v) / 2}; }
 
 void fromOddNumbers(TRechenkontext& k) {
-  const int u = std::abs(signedInput(k, 1)) | 1;
-  const int v = std::abs(signedInput(k, 2)) | 1;
+  const int u = k.eingabeverwendet(1, std::abs(signedInput(k, 1)) | 1);
+  const int v = k.eingabeverwendet(2, std::abs(signedInput(k, 2)) | 1);
   k.ausgabezeile("für {}, {}", u, v);
   if (std::gcd(u, v) != 1) return k.ausgabezeile("u,v sind nicht teilerfremd");
   showSides(k, tripleOfOddPair(u, v));
@@ -52,8 +52,8 @@ void inversePythagoras(TRechenkontext& k) {
 }
 
 void fromFibonacciLikeNumbers(TRechenkontext& k) {
-  const Wide a = std::abs(signedInput(k, 1));
-  const Wide b = std::abs(signedInput(k, 2));
+  const Wide a = k.eingabeverwendet(1, std::abs(signedInput(k, 1)));
+  const Wide b = k.eingabeverwendet(2, std::abs(signedInput(k, 2)));
   k.ausgabezeile("fibonacci-ähnliche Zahlen");
   k.ausgabezeile("a = \t{}", a);
   k.ausgabezeile("b = \t{}", b);

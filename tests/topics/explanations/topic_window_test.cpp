@@ -128,6 +128,25 @@ TEST_F(TopicWindow, TheConstructionPageBuildsThePolynomialOfItsPoints) {
   EXPECT_THAT(driver.text("Polynom"), HasSubstr("Keine Lösung"));
 }
 
+TEST_F(TopicWindow, TheConstructionPageRefusesACoordinateThatIsNoNumber) {
+  openPage(3);  // N1 (-3 | 0), E2 (-1 | 2), P3 (2 | -1)
+  for (const auto& [typed, message] : {std::pair{"abc", "„abc“ ist für x von E2 keine Zahl."},
+                                       {"", "Bitte geben Sie bei x von E2 eine Zahl ein."},
+                                       {"1e308", "x von E2: erlaubt sind Werte von -10^6 bis 10^6."}}) {
+    driver.cell("Punkte", 1, 2, typed);
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Polynom"), message);  // and no polynomial through (0 | 2) in its place
+  }
+  driver.cell("Punkte", 1, 2, "-1");
+  driver.cell("Punkte", 2, 1, "abc");  // a root stays on the x axis whatever its y cell holds
+  driver.key("Enter");
+  EXPECT_TRUE(driver.messages().empty());
+  // The cubic with f(-3) = 0, f(-1) = 2, f'(-1) = 0, f(2) = -1: 8/5 - 23/30 x - 1/3 x² + 1/30 x³
+  EXPECT_EQ(driver.text("Polynom"), "Y = 1.6 -0.766667*X -0.333333*X^2 +0.0333333*X^3");
+}
+
 TEST_F(TopicWindow, WithoutAChoiceTheTilingsShowAndTheirSizeOutlivesTheWindow) {
   const support::Override<int> edge(kantenlaenge, 20);
   openPage(-1);

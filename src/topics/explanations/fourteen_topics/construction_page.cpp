@@ -3,9 +3,13 @@
 #include <cmath>
 
 #include "base/dialogs.h"
+#include "base/field_reading.h"
+#include "base/field_value.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
+#include "platform/error.h"
+#include "platform/format.h"
 #include "plot/axes.h"
 #include "plot/commands.h"
 #include "plot/mapping.h"
@@ -21,12 +25,6 @@ constexpr double kHalfRange = 6;
 constexpr int kHitDistance = 6;
 /// "Es sind höchstens neun Bedingungen möglich."
 constexpr int kTooManyConditions = 86;
-
-/// The value of a typed coordinate: a number or a term such as PI/2; 0 for text that is none.
-double coordinate(const std::string& text) {
-  const double value = terms::termwert(text, 0);
-  return terms::termspeicher.termstatus == terms::kValid && std::isfinite(value) ? value : 0;
-}
 
 /// The tangent at (x, y) of the polynomial.
 std::string wendetangententerm(const std::vector<double>& a, double x, double y) {
@@ -170,20 +168,45 @@ void ConstructionPage::M15C() {
   PB4.invalidate();
 }
 
+base::FieldReading ConstructionPage::typedCoordinate(int point, int column) const {
+  // A number or a term such as PI/2; a root lies on the x axis whatever its y cell holds.
+  if (column == 2 && pointKind(points_[point].kind).root) return {};
+  const std::string name = fmt::format("{} von {}", column == 1 ? 'x' : 'y', points_[point].name);
+  return base::readFieldText(
+      SG1.cell(column, point + 1),
+      {.takes = ui::Takes::Number, .min = -base::kLargestFieldValue, .max = base::kLargestFieldValue}, name);
+}
+
+std::optional<std::string> ConstructionPage::coordinateRefusal() const {
+  for (int i = 0; i < std::ssize(points_); ++i) {
+    for (const int column : {1, 2}) {
+      if (const base::FieldReading reading = typedCoordinate(i, column); !reading.taken()) return reading.refusal;
+    }
+  }
+  return std::nullopt;
+}
+
 void ConstructionPage::D12C() {
+  PB4.invalidate();  // a refused cell leaves no polynomial of the last ones
+  if (const std::optional<std::string> refusal = coordinateRefusal()) throw platform::ConversionError(*refusal);
   for (int i = 0; i < std::ssize(points_); ++i) {
     Point& p = points_[i];
-    p.x = coordinate(SG1.cell(1, i + 1));
-    p.y = pointKind(p.kind).root ? 0 : coordinate(SG1.cell(2, i + 1));
+    p.x = typedCoordinate(i, 1).value;
+    p.y = typedCoordinate(i, 2).value;
     if (pointKind(p.kind).root) SG1.setCell(2, i + 1, "0");
   }
-  PB4.invalidate();
 }
 
 void ConstructionPage::ganzrational() {
+  if (const std::optional<std::string> refusal = coordinateRefusal()) {
+    coefficients_.reset();
+    terms::termspeicher.terme[1].clear();
+    Me1.setText(*refusal);
+    return;
+  }
   std::vector<ConstructionPoint> typed;
   for (int i = 0; i < std::ssize(points_); ++i) {
-    typed.push_back({coordinate(SG1.cell(1, i + 1)), coordinate(SG1.cell(2, i + 1)), points_[i].kind});
+    typed.push_back({typedCoordinate(i, 1).value, typedCoordinate(i, 2).value, points_[i].kind});
   }
   if (typed.size() < 2) {
     coefficients_.reset();

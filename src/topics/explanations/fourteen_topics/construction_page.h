@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/field_reading.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid.h"
@@ -41,7 +42,11 @@ class ConstructionPage : public TopicPage {
   void setKind(int kind);  ///< Of the chosen point.
   void M15C();             ///< Deletes the chosen point.
   void D12C();             ///< Takes the typed coordinates over.
-  void ganzrational();     ///< Builds the polynomial from the grid's texts.
+  /// The coordinate in column 1 (x) or 2 (y) of a point's row, as typed; a root's y is 0.
+  base::FieldReading typedCoordinate(int point, int column) const;
+  /// The message for the first coordinate cell that holds no number.
+  std::optional<std::string> coordinateRefusal() const;
+  void ganzrational();  ///< Builds the polynomial from the grid's texts.
   void PB4Paintx(ui::Canvas& canvas);
   void fillPlotList() const;
 

@@ -248,6 +248,22 @@ TEST_F(TopicWindow, MovingAveragesSaveTheValuesDrawnAndRefuseADamagedFile) {
   EXPECT_THAT(driver.message(), HasSubstr("Zeile 2"));
   driver.click("OK");
   EXPECT_EQ(driver.items("Wertepaare").at(1), "2*pi\t1");
+
+  // A pair whose cell is no number is refused by its cell, neither left out nor saved without a word.
+  for (const auto& [typed, message] : {std::pair{"abc", "„abc“ ist für y in Zeile 3 keine Zahl."},
+                                       {"", "Bitte geben Sie bei y in Zeile 3 eine Zahl ein."}}) {
+    driver.cell("Wertepaare", 1, 3, typed);
+    driver.click("Darstellung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Paarzahl"), "-");
+    EXPECT_THAT(driver.items("Mittelwerte"), Contains(message));
+    driver.answerFileDialog(path);
+    driver.menu("Daten speichern");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(platform::readLines(path), ElementsAre("1 2", "drei vier"));
+  }
 }
 
 TEST_F(TopicWindow, TheCalculatingMachineMultipliesOnEnterAndRefusesANegativeFactor) {

@@ -2,17 +2,19 @@
 
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
+#include "base/picture_note.h"
 #include "base/plot_list.h"
+#include "platform/error.h"
+#include "platform/format.h"
 #include "platform/text.h"
 #include "platform/ui/canvas.h"
 #include "plot/axes.h"
 #include "plot/commands.h"
 #include "plot/mapping.h"
 #include "plot/options.h"
-#include "terms/term.h"
-#include "terms/term_state.h"
 #include "topics/explanations/fourteen_topics/moving_averages.h"
 
 namespace topics::explanations {
@@ -21,11 +23,8 @@ namespace {
 constexpr double kHalfRange = 8;
 constexpr int kExampleDecimals = 3, kLoadedDecimals = 4;
 
-std::optional<double> cellValue(const std::string& text) {
-  const double value = terms::termwert(platform::toUpper(text), 0);
-  if (terms::termspeicher.termstatus != terms::kValid || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
+/// The largest value a cell takes: beyond it the averages are no longer drawn where the values lie.
+constexpr double kLargestValue = 1e12;
 
 void curve(ui::Canvas& canvas, const std::vector<ui::Vec2>& points, bool marked) {
   std::vector<ui::Vec2> pixels;
@@ -61,22 +60,47 @@ MovingAveragesPage::MovingAveragesPage(base::PageWindow& window) : TopicPage(win
                     L17.setCaption(std::to_string(pairs.size()));
                     pb6.invalidate();
                   },
-              // the values drawn, which are those of the cells read as terms in capitals
-              .save = [this] { return pairFileLines(tablePairs()); }};
+              // the values drawn, which are those of the cells read as numbers or terms
+              .save =
+                  [this] {
+                    if (const auto refusal = tableRefusal()) throw platform::ConversionError(*refusal);
+                    return pairFileLines(tablePairs());
+                  }};
   window.setOutput(base::vectorOutput(pb6, [this](ui::Canvas& canvas) { xpb6Paint(canvas); }));
   // A noisy sine at once, so that the averages show what they smooth.
   Rx9.setValue(5);
   S2C();
 }
 
+base::FieldReading MovingAveragesPage::typedCell(int column, int row) const {
+  return base::readFieldText(SG4.cell(column, row),
+                             {.takes = ui::Takes::Number, .min = -kLargestValue, .max = kLargestValue},
+                             fmt::format("{} in Zeile {}", column == 0 ? 'x' : 'y', row));
+}
+
+bool MovingAveragesPage::holdsPair(int row) const { return !platform::trim(SG4.cell(0, row)).empty(); }
+
+std::optional<std::string> MovingAveragesPage::tableRefusal() const {
+  for (int row = 1; row <= kMaxPairs; ++row) {
+    if (!holdsPair(row)) continue;
+    for (const int column : {0, 1}) {
+      if (const base::FieldReading reading = typedCell(column, row); !reading.taken()) return reading.refusal;
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<ui::Vec2> MovingAveragesPage::tablePairs() const {
   std::vector<ui::Vec2> pairs;
   for (int row = 1; row <= kMaxPairs; ++row) {
-    if (SG4.cell(0, row).empty()) continue;
-    const std::optional<double> x = cellValue(SG4.cell(0, row)), y = cellValue(SG4.cell(1, row));
-    if (x && y) pairs.push_back({*x, *y});
+    if (holdsPair(row)) pairs.push_back({typedCell(0, row).value, typedCell(1, row).value});
   }
   return pairs;
+}
+
+void MovingAveragesPage::D14C() {
+  pb6.invalidate();
+  if (const std::optional<std::string> refusal = tableRefusal()) throw platform::ConversionError(*refusal);
 }
 
 void MovingAveragesPage::showPairs(const std::vector<ui::Vec2>& pairs, int decimals) {
@@ -96,6 +120,14 @@ void MovingAveragesPage::S3C() { SG4.clearBody(); }
 
 void MovingAveragesPage::xpb6Paint(ui::Canvas& canvas) {
   base::zeichenlisteleeren();
+  if (const std::optional<std::string> refusal = tableRefusal()) {
+    // The picture follows every edit of the table, so a cell that is no number is named in it.
+    L17.setCaption("-");
+    canvas.clear(ui::kWhite);
+    canvas.font = {.size = 10, .color = ui::kRed};
+    base::writeNote(canvas, 10, 10, canvas.width() - 20, *refusal);
+    return;
+  }
   const std::vector<ui::Vec2> pairs = sortedByX(tablePairs());
   L17.setCaption(std::to_string(pairs.size()));
   const double half = kHalfRange * massstab;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "base/field_reading.h"
 #include "base/tool_button.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/fields.h"
@@ -18,9 +21,15 @@ class MovingAveragesPage : public TopicPage {
   explicit MovingAveragesPage(base::PageWindow& window);
 
  private:
-  /// The pairs of the table, in its order: each cell upper-cased and evaluated as a term; rows without x, or with a
-  /// cell that is no term, are left out.
+  /// A cell of the table as typed: a number or a term such as 2*PI, named by its column and row.
+  base::FieldReading typedCell(int column, int row) const;
+  /// A row is a pair when its x cell holds something.
+  bool holdsPair(int row) const;
+  /// The message for the first cell of a pair that holds no number.
+  std::optional<std::string> tableRefusal() const;
+  /// The pairs of the table, in its order, once tableRefusal() has found nothing; rows without x are left out.
   std::vector<ui::Vec2> tablePairs() const;
+  void D14C();  ///< "Darstellung": a cell that is no number is refused with a message.
   void showPairs(const std::vector<ui::Vec2>& pairs, int decimals);
   void S2C();  ///< Example data.
   void S3C();  ///< Empties the table.
@@ -36,7 +45,7 @@ class MovingAveragesPage : public TopicPage {
   ui::Label countCaption_{countRow_, "Anzahl Paare"};
   ui::Label L17{countRow_, "-", ui::bold() | ui::name("Paarzahl")};
   ui::SpinEdit Rx9{P23, "Modul", {1, 20}, [this] { pb6.invalidate(); }, ui::readOnly()};
-  ui::Button D14{P23, "Darstellung", [this] { pb6.invalidate(); }};
+  ui::Button D14{P23, "Darstellung", [this] { D14C(); }};
   ui::CheckBox CB8{P23, "Datenkurve", false, [this] { pb6.invalidate(); }};
   ui::CheckBox CB9{P23, "Kurve mit Modul 2", false, [this] { pb6.invalidate(); }};
   ui::CheckBox CB4{P23, "Kurve mit Modul 8", false, [this] { pb6.invalidate(); }};

@@ -284,6 +284,24 @@ TEST_F(SkyWindows, ObservationFilesComeBackAndDamagedOnesChangeNothing) {
   driver.click("Beobachtungen laden");
   expectMessage("keine Beobachtungsdaten");
   EXPECT_EQ(driver.text("Beobachtungen"), saved);
+
+  // What loading would refuse is not saved, so that no file of observations is written that cannot be opened again.
+  const std::tuple<int, int, std::string, const char*> unstorable[] = {
+      {2, 5, "6h 23m", "Rektaszension der Beobachtung 2 enthält „6h 23m“"},
+      {3, 1, std::string(101, '1'), "Tag der Beobachtung 3 ist länger als 100 Zeichen"},
+  };
+  for (const auto& [column, row, text, message] : unstorable) {
+    driver.click("Beispiel von 2003");
+    driver.cell("Beobachtungen", column, row, text);
+    driver.answerFileDialog(folder.path("typo.gau"));
+    driver.click("Beobachtungen speichern");
+    expectMessage(message);
+    EXPECT_FALSE(platform::fileExists(folder.path("typo.gau"))) << text;
+  }
+  driver.click("Beispiel von 2003");
+  driver.set("gewünschtes Äquinoktium", "J2000");
+  driver.click("Beobachtungen speichern");
+  expectMessage("gewünschtes Äquinoktium enthält „J2000“");
 }
 
 TEST_F(SkyWindows, TownsShowTheirTimesOrADash) {

@@ -30,6 +30,19 @@ constexpr const char* kExamples[] = {
     "15|9|2003|13,367|22 20 18|-16 30 54|20|10|2003|23,5|22 26 24|-13 3 24|30|11|2003|15,3|23 28 24|-4 23 "
     "18|2000|2000"};
 
+constexpr std::size_t kLongestFileLine = 100;
+constexpr std::string_view kFileCharacters = "0123456789+-., \t";
+
+/// Why an observation file cannot hold the text as one of its lines, as loading reads them; nothing if it can.
+std::string fileLineFault(const std::string& text) {
+  if (text.size() > kLongestFileLine) return fmt::format("ist länger als {} Zeichen", kLongestFileLine);
+  if (text.find_first_not_of(kFileCharacters) != std::string::npos) {
+    return fmt::format("enthält {}; eine Beobachtungsdatei nimmt nur Ziffern, Vorzeichen, Komma, Punkt und Leerzeichen",
+                       base::quoted(text));
+  }
+  return {};
+}
+
 ui::FileDialog fileDialog() {
   return {.filter = "Beobachtungsdaten (*.gau)|*.gau|Ortsliste (*.owa)|*.owa", .defaultExtension = "gau"};
 }
@@ -178,11 +191,9 @@ void OrbitPage::S1C(int example) { setInputs(platform::split(kExamples[example],
 void OrbitPage::S3C() {
   const auto file = ui::openFileDialog(fileDialog());
   if (!file) return;
-  const Lines lines =
-      platform::readLines(file->path, {.bytes = 1 << 20, .lines = 1000, .lineLength = 100, .plainText = true});
-  const auto isNumbers = [](const std::string& line) {
-    return line.find_first_not_of("0123456789+-., \t") == line.npos;
-  };
+  const Lines lines = platform::readLines(
+      file->path, {.bytes = 1 << 20, .lines = 1000, .lineLength = kLongestFileLine, .plainText = true});
+  const auto isNumbers = [](const std::string& line) { return fileLineFault(line).empty(); };
   if (lines.size() < kInputs || !std::ranges::all_of(lines, isNumbers)) {
     throw platform::FileError("Die Datei „" + platform::fileName(file->path) + "“ enthält keine Beobachtungsdaten.");
   }
@@ -190,7 +201,21 @@ void OrbitPage::S3C() {
 }
 
 void OrbitPage::S4C() {
-  if (const auto file = ui::saveFileDialog(fileDialog())) platform::writeDataLines(file->path, inputs());
+  // Only what loading takes again is saved, so that the observations can be opened once more.
+  const Lines lines = inputs();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (const std::string fault = fileLineFault(lines[i]); !fault.empty()) {
+      throw platform::ConversionError(
+          fmt::format("Die Beobachtungen lassen sich nicht speichern: {} {}.", inputName(i), fault));
+    }
+  }
+  if (const auto file = ui::saveFileDialog(fileDialog())) platform::writeDataLines(file->path, lines);
+}
+
+std::string OrbitPage::inputName(std::size_t input) const {
+  const int cell = static_cast<int>(input);
+  if (cell < kCells) return cellName(1 + cell / kRows, static_cast<Row>(1 + cell % kRows));
+  return base::fieldName(cell == kCells ? E6 : E7);
 }
 
 void OrbitPage::D2C() {

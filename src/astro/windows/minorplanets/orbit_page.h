@@ -15,6 +15,8 @@ class OrbitPage : public ToolPage {
  private:
   /// The texts of the three columns and of the two equinoxes, as an observation file holds them.
   platform::Lines inputs() const;
+  /// How a message names input number `input` of inputs().
+  std::string inputName(std::size_t input) const;
   void setInputs(const platform::Lines& inputs);
   Observation observation(int column) const;
   platform::Lines exportText() const;

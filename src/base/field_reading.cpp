@@ -255,8 +255,10 @@ ui::FieldRule wholeRule(std::int64_t min, std::int64_t max) {
 
 std::string valueText(double value) { return platform::trim(zahlzutext(value, 1, 12)); }
 
-FieldReading read(const ui::Control& field, const std::string& text, const ui::FieldRule* given, Takes asked) {
-  const ui::FieldRule& declared = field.fieldRule();
+namespace {
+
+/// The rule to read a text by: the one given, or the declared one where it takes what was asked for.
+ui::FieldRule ruleForReading(const ui::FieldRule& declared, const ui::FieldRule* given, Takes asked) {
   ui::FieldRule rule = given ? *given : declared;
   const bool numberAsked = asked == Takes::Number || asked == Takes::WholeNumber;
   if (!given && !(numberAsked && rule.takesNumber())) rule = {.takes = asked};
@@ -264,11 +266,78 @@ FieldReading read(const ui::Control& field, const std::string& text, const ui::F
   if (asked == Takes::WholeNumber) rule.takes = Takes::WholeNumber;
   rule.learned = false;
   rule.mayBeEmpty &= given != nullptr;
-  field.learnFieldRule(rule);
-  FieldReading reading = readFieldText(text, rule, fieldName(field));
+  return rule;
+}
+
+FieldReading takenOrThrown(FieldReading reading) {
   if (!reading.taken()) throw platform::ConversionError(reading.refusal);
   return reading;
 }
 
+}  // namespace
+
+FieldReading read(const ui::Control& field, const std::string& text, const ui::FieldRule* given, Takes asked) {
+  const ui::FieldRule rule = ruleForReading(field.fieldRule(), given, asked);
+  field.learnFieldRule(rule);
+  return takenOrThrown(readFieldText(text, rule, fieldName(field)));
+}
+
+FieldReading readCell(const ui::Grid& grid, int column, int row, const ui::FieldRule* given, Takes asked) {
+  const ui::FieldRule rule = ruleForReading(grid.columnRule(column), given, asked);
+  grid.learnColumnRule(column, rule);
+  return takenOrThrown(readFieldText(grid.cell(column, row), rule, cellName(grid, column, row)));
+}
+
 }  // namespace detail
+
+std::string cellName(const ui::Grid& grid, int column, int row) {
+  const std::string where = fmt::format("Zeile {}", row - grid.fixedRows() + 1);
+  std::string header = grid.columnRule(column).messageName;
+  if (header.empty() && grid.fixedRows() > 0) header = fieldName(grid.cell(column, grid.fixedRows() - 1));
+  // A header such as "1" or "2,5" names no column in a sentence.
+  if (!header.empty() && !readFieldText(header, {.takes = Takes::Number}, {}).taken())
+    return fmt::format("{} in {}", header, where);
+  const std::string cell = fmt::format("{}, Spalte {}", where, column - grid.fixedColumns() + 1);
+  const std::string gridName = fieldName(grid);
+  return gridName.empty() ? cell : fmt::format("{}, {}", gridName, cell);
+}
+
+double readCellNumber(const ui::Grid& grid, int column, int row) {
+  return detail::readCell(grid, column, row, nullptr, Takes::Number).value;
+}
+
+double readCellNumber(const ui::Grid& grid, int column, int row, double min, double max) {
+  const ui::FieldRule rule = detail::numberRule(min, max);
+  return detail::readCell(grid, column, row, &rule, Takes::Number).value;
+}
+
+std::optional<double> readOptionalCellNumber(const ui::Grid& grid, int column, int row) {
+  ui::FieldRule rule = grid.columnRule(column);
+  if (!rule.takesNumber()) rule = {.takes = Takes::Number};
+  rule.mayBeEmpty = true;
+  const FieldReading reading = detail::readCell(grid, column, row, &rule, Takes::Number);
+  return reading.empty ? std::nullopt : std::optional(reading.value);
+}
+
+std::int64_t readCellWholeNumber(const ui::Grid& grid, int column, int row) {
+  return detail::readCell(grid, column, row, nullptr, Takes::WholeNumber).whole;
+}
+
+std::int64_t readCellWholeNumber(const ui::Grid& grid, int column, int row, std::int64_t min, std::int64_t max) {
+  const ui::FieldRule rule = detail::wholeRule(min, max);
+  return detail::readCell(grid, column, row, &rule, Takes::WholeNumber).whole;
+}
+
+std::string readCellTerm(const ui::Grid& grid, int column, int row) {
+  return detail::readCell(grid, column, row, nullptr, Takes::Term).term;
+}
+
+double readCellNumberOr(ui::Grid& grid, int column, int row, double fallback) {
+  if (platform::trim(grid.cell(column, row)).empty()) {
+    grid.setCell(column, row, detail::valueText(fallback));
+    return fallback;
+  }
+  return readCellNumber(grid, column, row);
+}
+
 }  // namespace base

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "platform/ui/control.h"
+#include "platform/ui/grid.h"
 
 namespace base {
 
@@ -58,6 +59,8 @@ namespace detail {
 /// Reads `text` by `rule`, or by the field's own rule when `rule` is null, and records what was read on a field that
 /// declared nothing. Throws platform::ConversionError.
 FieldReading read(const ui::Control& field, const std::string& text, const ui::FieldRule* rule, ui::Takes asked);
+/// The same for a body cell of a grid, by the rule of its column.
+FieldReading readCell(const ui::Grid& grid, int column, int row, const ui::FieldRule* rule, ui::Takes asked);
 ui::FieldRule numberRule(double min, double max, bool aboveMin = false);
 ui::FieldRule wholeRule(std::int64_t min, std::int64_t max);
 std::string valueText(double value);
@@ -130,5 +133,28 @@ int readClampedInteger(F& field, int min, int max) {
   if (used != typed) field.setText(std::to_string(used));
   return used;
 }
+
+// The body cells of a grid are read as fields are, by the rule of their column (ui::Grid::setColumnRule, or the grid's
+// own declaration for every column); a message names the cell by its column's header and its row.
+
+/// How a message names a body cell: "x in Zeile 3" by the column's header or messageName, and where the column has
+/// none, or a number as its header, "Matrix A, Zeile 2, Spalte 1" with the grid's name if it has one. Rows and columns
+/// are counted from the first of the body.
+std::string cellName(const ui::Grid& grid, int column, int row);
+
+/// The number in a cell, by its column's rule; a column without one takes any finite number.
+double readCellNumber(const ui::Grid& grid, int column, int row);
+double readCellNumber(const ui::Grid& grid, int column, int row, double min, double max);
+/// The number in a cell that may be left empty; nothing for an empty one.
+std::optional<double> readOptionalCellNumber(const ui::Grid& grid, int column, int row);
+std::int64_t readCellWholeNumber(const ui::Grid& grid, int column, int row);
+std::int64_t readCellWholeNumber(const ui::Grid& grid, int column, int row, std::int64_t min, std::int64_t max);
+inline int readCellInteger(const ui::Grid& grid, int column, int row, int min, int max) {
+  return static_cast<int>(readCellWholeNumber(grid, column, row, min, max));
+}
+/// The term or equation in a cell, in capitals, refused when it is empty or unreadable.
+std::string readCellTerm(const ui::Grid& grid, int column, int row);
+/// An empty cell gets `fallback` written into it; anything else is read as readCellNumber() reads it.
+double readCellNumberOr(ui::Grid& grid, int column, int row, double fallback);
 
 }  // namespace base

@@ -7,8 +7,10 @@
 #include "base/globals.h"
 #include "platform/error.h"
 #include "platform/ui/driver.h"
+#include "platform/ui/field_reads.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
+#include "platform/ui/grid.h"
 #include "terms/term.h"
 
 namespace base {
@@ -205,6 +207,89 @@ TEST_F(FieldReadingTest, AFieldShowsTheValueUsedInPlaceOfNothingOrOfAValueOutOfR
   form.plain.setText("");
   EXPECT_EQ(readNumberOr(form.plain, 0.5), 0.5);
   EXPECT_EQ(form.plain.text(), "0,5");
+}
+
+/// A table of points whose columns declare what they take, and a matrix that declares only its name.
+class Cells : public ui::Form {
+ public:
+  Cells() : ui::Form("Zellen") {
+    points.setRow(0, {"Nr.", "x", "y:", "n"});
+    points.setColumnRule(3, {.takes = Takes::WholeNumber, .min = 1, .max = 100, .messageName = "Anzahl der Würfe"});
+    matrix.setRow(0, {"1", "2", "3"});
+  }
+
+  ui::Grid points{*this, {4, 5, 1, 1}, ui::editable() | ui::takesNumber(-1e6, 1e6)};
+  ui::Grid matrix{*this, {3, 4, 0, 1}, ui::editable() | ui::messageName("Matrix A")};
+};
+
+TEST_F(FieldReadingTest, CellsAreReadByTheRuleOfTheirColumnAndNamedByHeaderAndRow) {
+  ui::Driver driver;
+  Cells& form = driver.open<Cells>();
+  const std::string nines(10'000, '9');
+  const struct {
+    ui::Grid& grid;
+    int column, row;
+    std::string text;
+    double value;
+    const char* message;
+  } cases[] = {
+      {form.points, 1, 2, " 2,5 ", 2.5, ""},
+      {form.points, 2, 1, "2*pi", 2 * std::numbers::pi, ""},
+      {form.points, 3, 4, "100", 100, ""},
+      {form.points, 1, 3, "abc", 0, "„abc“ ist für x in Zeile 3 keine Zahl."},
+      {form.points, 1, 3, "1/0", 0, "„1/0“ ist für x in Zeile 3 keine Zahl."},
+      {form.points, 2, 1, "", 0, "Bitte geben Sie bei y in Zeile 1 eine Zahl ein."},
+      {form.points, 2, 1, "1e7", 0, "y in Zeile 1: erlaubt sind Werte von -10^6 bis 10^6."},
+      {form.points, 1, 1, "1e309", 0, "„1e309“ ist für x in Zeile 1 zu groß."},
+      {form.points, 1, 1, nines, 0, "„9999999999999999999999999999999999999999…“ ist für x in Zeile 1 zu groß."},
+      {form.points, 3, 2, "1,5", 0, "„1,5“ ist für Anzahl der Würfe in Zeile 2 keine ganze Zahl."},
+      {form.points, 3, 2, "-5", 0, "Anzahl der Würfe in Zeile 2: erlaubt sind ganze Zahlen von 1 bis 100."},
+      // Columns headed by numbers are counted, and the grid's name says which grid is meant.
+      {form.matrix, 1, 2, "abc", 0, "„abc“ ist für Matrix A, Zeile 2, Spalte 2 keine Zahl."},
+      {form.matrix, 0, 3, "1e308", 1e308, ""},
+  };
+  for (const auto& [grid, column, row, text, value, message] : cases) {
+    grid.setCell(column, row, text);
+    const bool whole = grid.columnRule(column).takes == Takes::WholeNumber;
+    try {
+      EXPECT_DOUBLE_EQ(
+          whole ? static_cast<double>(readCellWholeNumber(grid, column, row)) : readCellNumber(grid, column, row),
+          value)
+          << text.substr(0, 50);
+      EXPECT_STREQ(message, "") << text.substr(0, 50);
+    } catch (const platform::ConversionError& error) {
+      EXPECT_STREQ(error.what(), message) << text.substr(0, 50);
+    }
+  }
+}
+
+TEST_F(FieldReadingTest, CellsCountTheirReadingsAndLearnWhatWasRead) {
+  ui::Driver driver;
+  Cells& form = driver.open<Cells>();
+  form.matrix.setCell(1, 1, "3");
+  const long before = ui::cellReads(form.matrix, 1, 1);
+  (void)form.matrix.text();
+  (void)driver.dump();
+  EXPECT_EQ(ui::cellReads(form.matrix, 1, 1), before) << "showing a grid reads no cell";
+  EXPECT_EQ(readCellNumber(form.matrix, 1, 1), 3);
+  EXPECT_EQ(ui::cellReads(form.matrix, 1, 1), before + 1);
+
+  EXPECT_TRUE(form.matrix.columnRule(1).learned);
+  EXPECT_EQ(form.matrix.columnRule(1).takes, Takes::Number);
+  EXPECT_EQ(form.matrix.columnRule(2).takes, Takes::Unknown);
+  EXPECT_THAT(driver.dump(), testing::HasSubstr("[3x4] {1: number (read)}"));
+  EXPECT_THAT(driver.dump(),
+              testing::HasSubstr("{1: number -1000000..1000000; 2: number -1000000..1000000; 3: whole number 1..100}"));
+}
+
+TEST_F(FieldReadingTest, AnEmptyCellIsNotGivenOrShowsTheValueUsed) {
+  ui::Driver driver;
+  Cells& form = driver.open<Cells>();
+  EXPECT_EQ(readOptionalCellNumber(form.points, 1, 4), std::nullopt);
+  form.points.setCell(1, 4, "abc");
+  EXPECT_THROW(readOptionalCellNumber(form.points, 1, 4), platform::ConversionError);
+  EXPECT_EQ(readCellNumberOr(form.points, 2, 4, 0.5), 0.5);
+  EXPECT_EQ(form.points.cell(2, 4), "0,5");
 }
 
 }  // namespace

@@ -132,6 +132,77 @@ TEST(Sweep, JudgesOnlyTheFieldsThatAPressReads) {
   EXPECT_THAT([&] { press("Halbieren"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("\"Seite a\"")));
 }
 
+/// Adds up the numbers of a grid's column, whose cells `read` reads, and clears the sum without reading them.
+class SummingWindow : public ui::Form {
+ public:
+  using Reader = double (*)(ui::Grid&, int row);
+
+  SummingWindow(Reader read, const ui::Options& rule) : Form("Summierer", {400, 300}), read_(read) {
+    values_.apply(rule);
+    values_.setRow(0, {"Nr.", "x"});
+    for (int row = 1; row <= 3; ++row) values_.setRow(row, {std::to_string(row), std::to_string(2 * row)});
+  }
+
+ private:
+  void sum() {
+    double sum = 0;
+    for (int row = 1; row < values_.rowCount(); ++row) {
+      if (!platform::trim(values_.cell(1, row)).empty()) sum += read_(values_, row);
+    }
+    result_.setCaption(base::fixedDecimals(sum, 3));
+  }
+
+  Reader read_;
+  ui::Grid values_{*this, {2, 6, 1, 1}, ui::editable()};
+  ui::Button run_{*this, "Summieren", [this] { sum(); }};
+  ui::Label result_{*this, "-"};
+  ui::Button clear_{*this, "Löschen", [this] { result_.setCaption("-"); }};
+};
+
+std::vector<SweepFailure> sweepTypedCells(SummingWindow::Reader read, const ui::Options& rule = {}) {
+  const Subject subject{"Summierer", [=](Stage& stage) { stage.driver.open<SummingWindow>(read, rule); }};
+  return sweep({subject}, {.seed = 314159, .steps = 60, .typedNumbers = true});
+}
+
+TEST(Sweep, FindsAWrongNumberInAGridCellReadAsAnother) {
+  const SummingWindow::Reader asZero = [](ui::Grid& grid, int row) { return base::feldzahl(grid.cell(1, row)); };
+  for (const ui::Options& rule : {ui::Options(), ui::takesNumber(-100, 100)}) {
+    const std::vector<SweepFailure> failures = sweepTypedCells(asZero, rule);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_THAT(failures[0].reason, HasSubstr("grid 1"));
+    EXPECT_THAT(failures[0].reason, HasSubstr("without a message"));
+  }
+}
+
+TEST(Sweep, PassesAGridThatRefusesWrongNumbersOrShowsTheValueUsed) {
+  const SummingWindow::Reader refusing = [](ui::Grid& grid, int row) { return base::readCellNumber(grid, 1, row); };
+  const SummingWindow::Reader rewriting = [](ui::Grid& grid, int row) {
+    const base::FieldReading reading = base::readFieldText(grid.cell(1, row), {.takes = ui::Takes::Number}, "x");
+    if (!reading.taken()) grid.setCell(1, row, "0");
+    return reading.value;
+  };
+  EXPECT_TRUE(sweepTypedCells(refusing, ui::takesNumber(-100, 100)).empty());
+  EXPECT_TRUE(sweepTypedCells(refusing).empty());
+  EXPECT_TRUE(sweepTypedCells(rewriting).empty());
+}
+
+TEST(Sweep, JudgesOnlyTheCellsThatAPressReads) {
+  const SummingWindow::Reader asZero = [](ui::Grid& grid, int row) { return base::feldzahl(grid.cell(1, row)); };
+  ui::Driver driver;
+  driver.open<SummingWindow>(asZero, ui::Options());
+  NumberFields fields;
+  fields.look(driver);
+  driver.click("Summieren");
+  driver.cell(ui::ControlKind::Grid, 1, 2, "abc");
+  const auto press = [&](const char* button) {
+    checkPress(
+        driver, fields, [&] { driver.click(button); }, [](const std::vector<ui::MessageInfo>&) {});
+  };
+  EXPECT_NO_THROW(press("Löschen"));
+  EXPECT_THAT([&] { press("Summieren"); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("cell 1 2 holds „abc“")));
+}
+
 /// Writes a refusal into the window, and a second button that reads the field changes another result.
 class UnitWindow : public ui::Form {
  public:

@@ -1,6 +1,7 @@
 #include "probe/monkey.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/compress.h"
 #include "platform/files.h"
@@ -143,15 +144,20 @@ std::string Monkey::useControl(const ui::ControlInfo& control) {
   return fmt::format("cell {} {} {} {}", control.number, cell.x, cell.y, inQuotes(anyText()));
 }
 
-/// A wrong number in a field that takes numbers, and at once a button or Enter that may read it.
+/// A wrong number in a field or grid cell that takes numbers, and at once a button or Enter that may read it.
 platform::Lines Monkey::typeWrongNumber(const std::vector<ui::ControlInfo>& controls) {
-  std::vector<const ui::ControlInfo*> fields, buttons;
+  std::vector<const ui::ControlInfo*> entries, buttons;
   for (const ui::ControlInfo& control : controls) {
-    if (control.enabled && numbers_->ruleOf(driver_, control)) fields.push_back(&control);
+    const bool takesNumbers =
+        control.kind == Kind::Grid ? !numberColumns(control).empty() : numbers_->ruleOf(driver_, control).has_value();
+    if (control.enabled && takesNumbers) entries.push_back(&control);
     if (control.enabled && control.kind == Kind::Button) buttons.push_back(&control);
   }
-  if (fields.empty()) return {};
-  platform::Lines commands{fmt::format("set {} {}", anyOf(fields)->number, inQuotes(anyOf(wrongNumbers())))};
+  if (entries.empty()) return {};
+  const ui::ControlInfo& entry = *anyOf(entries);
+  const std::string wrong = inQuotes(anyOf(wrongNumbers()));
+  platform::Lines commands{entry.kind == Kind::Grid ? fmt::format("cell {} {}", wrongCell(entry), wrong)
+                                                    : fmt::format("set {} {}", entry.number, wrong)};
   if (buttons.empty() || oneIn(4)) {
     commands.push_back("key Enter");
   } else {
@@ -159,6 +165,30 @@ platform::Lines Monkey::typeWrongNumber(const std::vector<ui::ControlInfo>& cont
     commands.push_back(fmt::format("click {}", anyOf(buttons)->number));
   }
   return commands;
+}
+
+std::vector<int> Monkey::numberColumns(const ui::ControlInfo& grid) const {
+  std::vector<int> columns;
+  for (int column = grid.fixedColumns; column < grid.columns; ++column) {
+    if (numbers_->ruleOf(driver_, grid, column)) columns.push_back(column);
+  }
+  return columns;
+}
+
+/// "GRID COLUMN ROW" of a cell that takes numbers, mostly in a row that holds something, since an empty row is often
+/// left out.
+std::string Monkey::wrongCell(const ui::ControlInfo& grid) {
+  const int column = anyOf(numberColumns(grid));
+  std::vector<int> filled;
+  for (int row = grid.fixedRows; row < grid.rows; ++row) {
+    const std::vector<std::string> cells =
+        row < std::ssize(grid.items) ? platform::split(grid.items[row], '\t') : std::vector<std::string>();
+    if (std::ranges::any_of(cells | std::views::drop(grid.fixedColumns),
+                            [](const std::string& text) { return !platform::trim(text).empty(); }))
+      filled.push_back(row);
+  }
+  const int row = !filled.empty() && !oneIn(4) ? anyOf(filled) : random_.between(grid.fixedRows, grid.rows - 1);
+  return fmt::format("{} {} {}", grid.number, column, row);
 }
 
 std::string Monkey::useMenu() {

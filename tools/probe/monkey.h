@@ -14,7 +14,8 @@ namespace probe {
 class Monkey {
  public:
   /// `folder` takes the files that it saves, damages and loads.
-  /// With `numbers`, it often types wrong numbers into the fields that take numbers and presses a button at once.
+  /// With `numbers`, it often types wrong numbers into the fields and grid cells that take numbers and presses a button
+  /// at once.
   Monkey(const ui::Driver& driver, SubjectKind kind, std::uint64_t seed, std::string folder,
          const NumberFields* numbers = nullptr);
 
@@ -26,6 +27,8 @@ class Monkey {
   platform::Lines useWindow();
   std::string useControl(const ui::ControlInfo& control);
   platform::Lines typeWrongNumber(const std::vector<ui::ControlInfo>& controls);
+  std::vector<int> numberColumns(const ui::ControlInfo& grid) const;
+  std::string wrongCell(const ui::ControlInfo& grid);
   std::string useMenu();
   std::string useMouse(const ui::ControlInfo& control);
   std::string answerFileDialog();

@@ -74,8 +74,8 @@ std::string withoutDurations(const std::string& text) {
 }
 
 /// Whether a text that the press brought onto the window reads as a refusal shown in place of a message box.
-bool refuses(const std::string& text, const ui::ControlInfo& field) {
-  return platform::contains(text, base::quoted(field.content)) || platform::contains(text, "Zahl") ||
+bool refuses(const std::string& text, const std::string& typed) {
+  return platform::contains(text, base::quoted(typed)) || platform::contains(text, "Zahl") ||
          platform::contains(text, "Term") || platform::contains(text, "erlaubt");
 }
 
@@ -96,13 +96,59 @@ std::string firstChange(const std::vector<std::string>& before, const std::vecto
 
 }  // namespace
 
+namespace {
+
+bool isEditableGrid(const ui::ControlInfo& control) { return control.kind == Kind::Grid && control.editable; }
+
+/// The cells of a grid's row as its description shows them.
+std::vector<std::string> rowCells(const ui::ControlInfo& grid, int row) {
+  if (row < 0 || row >= std::ssize(grid.items)) return {};
+  return platform::split(grid.items[row], '\t');
+}
+
+/// Whether the body of the row holds text in another column than `column`.
+bool holdsMore(const ui::ControlInfo& grid, const std::vector<std::string>& cells, int column) {
+  for (int other = grid.fixedColumns; other < std::ssize(cells); ++other) {
+    if (other != column && !platform::trim(cells[other]).empty()) return true;
+  }
+  return false;
+}
+
+/// The body columns of an editable grid that declared nothing and whose cells all hold numbers, if any holds text.
+std::vector<int> numberColumns(const ui::ControlInfo& grid) {
+  std::vector<int> columns;
+  for (int column = grid.fixedColumns; column < grid.columns; ++column) {
+    if (column < std::ssize(grid.columnRules) && grid.columnRules[column].takes != ui::Takes::Unknown) continue;
+    bool any = false, numbers = true;
+    for (int row = grid.fixedRows; row < grid.rows && numbers; ++row) {
+      const std::string text = cellText(grid, column, row);
+      if (platform::trim(text).empty()) continue;
+      any = true;
+      numbers = readsAsNumber(text);
+    }
+    if (any && numbers) columns.push_back(column);
+  }
+  return columns;
+}
+
+}  // namespace
+
+std::string cellText(const ui::ControlInfo& grid, int column, int row) {
+  const std::vector<std::string> cells = rowCells(grid, row);
+  return column >= 0 && column < std::ssize(cells) ? cells[column] : std::string();
+}
+
 void NumberFields::look(const ui::Driver& driver) {
   const std::string title = driver.title();
   if (!driver.topWindow() || !driver.messages().empty() || presumed_.contains(title)) return;
   std::set<int>& numbers = presumed_[title];
+  std::set<std::pair<int, int>>& columns = presumedColumns_[title];
   for (const ui::ControlInfo& control : driver.controls()) {
     if (isOneLineField(control) && control.rule.takes == ui::Takes::Unknown && readsAsNumber(control.content))
       numbers.insert(control.number);
+    if (isEditableGrid(control)) {
+      for (const int column : numberColumns(control)) columns.insert({control.number, column});
+    }
   }
 }
 
@@ -114,14 +160,44 @@ std::optional<ui::FieldRule> NumberFields::ruleOf(const ui::Driver& driver, cons
   return ui::FieldRule{.takes = ui::Takes::Number};
 }
 
-std::vector<ui::ControlInfo> NumberFields::refusing(const ui::Driver& driver) const {
-  std::vector<ui::ControlInfo> fields;
-  if (!driver.topWindow() || !driver.messages().empty()) return fields;
+std::optional<ui::FieldRule> NumberFields::ruleOf(const ui::Driver& driver, const ui::ControlInfo& grid,
+                                                  int column) const {
+  if (!isEditableGrid(grid) || column < grid.fixedColumns || column >= grid.columns) return std::nullopt;
+  const ui::FieldRule rule = column < std::ssize(grid.columnRules) ? grid.columnRules[column] : ui::FieldRule();
+  if (rule.takesNumber()) return rule;
+  if (rule.takes != ui::Takes::Unknown) return std::nullopt;
+  const auto window = presumedColumns_.find(driver.title());
+  if (window == presumedColumns_.end() || !window->second.contains({grid.number, column})) return std::nullopt;
+  return ui::FieldRule{.takes = ui::Takes::Number};
+}
+
+std::vector<RefusingEntry> NumberFields::refusing(const ui::Driver& driver) const {
+  std::vector<RefusingEntry> entries;
+  if (!driver.topWindow() || !driver.messages().empty()) return entries;
+  const auto refused = [](const std::string& text, const ui::FieldRule& rule) {
+    return !base::readFieldText(text, rule, {}).taken();
+  };
   for (ui::ControlInfo& control : driver.controls()) {
+    if (isEditableGrid(control)) {
+      std::vector<std::optional<ui::FieldRule>> rules;
+      for (int column = 0; column < control.columns; ++column) rules.push_back(ruleOf(driver, control, column));
+      for (int row = control.fixedRows; row < control.rows; ++row) {
+        const std::vector<std::string> cells = rowCells(control, row);
+        for (int column = control.fixedColumns; column < control.columns; ++column) {
+          const std::string text = column < std::ssize(cells) ? cells[column] : std::string();
+          if (!rules[column] || !refused(text, *rules[column])) continue;
+          if (platform::trim(text).empty() && !holdsMore(control, cells, column)) continue;
+          entries.push_back({control, ui::Cell{column, row}, text, *rules[column]});
+        }
+      }
+      continue;
+    }
     const std::optional<ui::FieldRule> rule = control.editable ? ruleOf(driver, control) : std::nullopt;
-    if (rule && !base::readFieldText(control.content, *rule, {}).taken()) fields.push_back(std::move(control));
+    if (!rule || !refused(control.content, *rule)) continue;
+    std::string text = control.content;
+    entries.push_back({std::move(control), {}, std::move(text), *rule});
   }
-  return fields;
+  return entries;
 }
 
 const std::vector<std::string>& wrongNumbers() {
@@ -141,23 +217,43 @@ std::vector<std::string> results(const ui::Driver& driver) {
   return shown;
 }
 
+namespace {
+
+long readsOf(const RefusingEntry& entry) {
+  const ui::Control& control = *entry.control.control;
+  return entry.cell ? ui::cellReads(control, entry.cell->column, entry.cell->row) : ui::textReads(control);
+}
+
+/// What the field or cell shows now.
+std::string textNow(const ui::Driver& driver, const RefusingEntry& entry) {
+  const ui::ControlInfo now = driver.info(entry.control.number);
+  return entry.cell ? cellText(now, entry.cell->column, entry.cell->row) : now.content;
+}
+
+std::string nameOf(const RefusingEntry& entry) {
+  const ui::ControlInfo& control = entry.control;
+  std::string name = fmt::format("{} {} \"{}\"", ui::kindName(control.kind), control.number, control.caption);
+  return entry.cell ? fmt::format("{} cell {} {}", name, entry.cell->column, entry.cell->row) : name;
+}
+
+}  // namespace
+
 void checkPress(ui::Driver& driver, const NumberFields& fields, const std::function<void()>& press,
                 const std::function<void(const std::vector<ui::MessageInfo>&)>& inspectMessages) {
-  const std::vector<ui::ControlInfo> refused = fields.refusing(driver);
+  const std::vector<RefusingEntry> refused = fields.refusing(driver);
   const std::string title = driver.title();
   const int windows = driver.windowCount();
   const std::vector<std::string> before = refused.empty() ? std::vector<std::string>() : results(driver);
   const std::vector<int> controls = shownNumbers(driver);
   inspectMessages(driver.takeMessageLog());
   std::vector<long> readsBefore;
-  for (const ui::ControlInfo& field : refused) readsBefore.push_back(ui::textReads(*field.control));
+  for (const RefusingEntry& entry : refused) readsBefore.push_back(readsOf(entry));
   press();
-  // Only a field whose text the press read can have been read as another number; a button such as "Löschen" that
-  // leaves the field alone may change the results as it likes.
-  std::vector<ui::ControlInfo> read;
+  // Only a field or cell whose text the press read can have been read as another number; a button such as "Löschen"
+  // that leaves it alone may change the results as it likes.
+  std::vector<RefusingEntry> read;
   for (std::size_t i = 0; i < refused.size(); ++i) {
-    if (driver.has(refused[i].number) && ui::textReads(*refused[i].control) != readsBefore[i])
-      read.push_back(refused[i]);
+    if (driver.has(refused[i].control.number) && readsOf(refused[i]) != readsBefore[i]) read.push_back(refused[i]);
   }
   const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
   inspectMessages(messages);
@@ -166,23 +262,21 @@ void checkPress(ui::Driver& driver, const NumberFields& fields, const std::funct
   if (driver.windowCount() != windows || driver.title() != title || driver.busy()) return;
   // Nor can a press that showed other controls, as a tab or a page does.
   if (shownNumbers(driver) != controls) return;
-  for (const ui::ControlInfo& field : read) {
-    if (driver.info(field.number).content != field.content) return;
+  for (const RefusingEntry& entry : read) {
+    if (textNow(driver, entry) != entry.text) return;
   }
   const std::vector<std::string> after = results(driver);
   if (after == before) return;
-  const ui::ControlInfo& field = read.front();
-  for (const std::string& entry : after) {
-    if (std::ranges::find(before, entry) == before.end() && refuses(entry, field)) return;
+  const RefusingEntry& entry = read.front();
+  for (const std::string& shown : after) {
+    if (std::ranges::find(before, shown) == before.end() && refuses(shown, entry.text)) return;
     // A refusal that still stands, quoting the text, tells the user as well as a new one: the press changed
     // something else, such as a list of units.
-    if (platform::contains(entry, base::quoted(field.content))) return;
+    if (platform::contains(shown, base::quoted(entry.text))) return;
   }
   throw std::runtime_error(
-      fmt::format("{} {} \"{}\" holds {}, which it does not take ({}), and the results changed "
-                  "without a message: {}",
-                  ui::kindName(field.kind), field.number, field.caption, base::quoted(field.content),
-                  ui::describeRule(*fields.ruleOf(driver, field)), firstChange(before, after)));
+      fmt::format("{} holds {}, which it does not take ({}), and the results changed without a message: {}",
+                  nameOf(entry), base::quoted(entry.text), ui::describeRule(entry.rule), firstChange(before, after)));
 }
 
 }  // namespace probe

@@ -8,24 +8,41 @@
 #include <vector>
 
 #include "platform/ui/driver.h"
+#include "platform/ui/grid.h"
 
 namespace probe {
 
-/// Which fields of the windows seen so far take numbers, and by which rule. A field takes a number if it says so, if a
-/// reader of the program has read one from it, or if it declared nothing, has one line, and held a number when its
-/// window was first seen.
+/// A field, or a body cell of an editable grid, that holds a text which its rule refuses.
+struct RefusingEntry {
+  ui::ControlInfo control;
+  std::optional<ui::Cell> cell;  ///< Which cell of a grid.
+  std::string text;
+  ui::FieldRule rule;
+};
+
+/// Which fields and grid columns of the windows seen so far take numbers, and by which rule. A field or column takes a
+/// number if it says so, or if a reader of the program has read one from it; a field that declared nothing and has
+/// one line also if it held a number when its window was first seen, and so does a column of an editable grid whose
+/// body cells then held numbers only.
 class NumberFields {
  public:
   /// Looks at the top window; the first look at a window decides which of its fields are presumed to take numbers.
   void look(const ui::Driver& driver);
   /// The rule by which a field takes numbers; nothing for a field that does not.
   std::optional<ui::FieldRule> ruleOf(const ui::Driver& driver, const ui::ControlInfo& control) const;
-  /// The fields of the top window that hold what their rule refuses.
-  std::vector<ui::ControlInfo> refusing(const ui::Driver& driver) const;
+  /// The same for the body cells of a column of an editable grid.
+  std::optional<ui::FieldRule> ruleOf(const ui::Driver& driver, const ui::ControlInfo& grid, int column) const;
+  /// The fields and grid cells of the top window that hold what their rule refuses. An empty cell counts only in a
+  /// row that holds something else: an empty row is no entry.
+  std::vector<RefusingEntry> refusing(const ui::Driver& driver) const;
 
  private:
   std::map<std::string, std::set<int>> presumed_;  ///< by window title, the numbers of the fields
+  std::map<std::string, std::set<std::pair<int, int>>> presumedColumns_;  ///< by window title, grid and column
 };
+
+/// The text of a cell as the grid's description shows it.
+std::string cellText(const ui::ControlInfo& grid, int column, int row);
 
 /// What a careless user types into a field that takes numbers.
 const std::vector<std::string>& wrongNumbers();
@@ -34,8 +51,9 @@ const std::vector<std::string>& wrongNumbers();
 /// drawn on its pictures, with the times that it measured left out.
 std::vector<std::string> results(const ui::Driver& driver);
 
-/// Presses a button or Enter by `press` and throws if a field that holds a refused text, and whose text the press read,
-/// was read as a number: the results changed, while no message appeared and the field does not show the value used. A
+/// Presses a button or Enter by `press` and throws if a field or grid cell that holds a refused text, and whose text
+/// the press read, was read as a number: the results changed, while no message appeared and the field or cell does not
+/// show the value used. An editable grid is input, so its cells are no results. A
 /// new result that quotes the text or speaks of a "Zahl", a "Term" or what is "erlaubt" counts as a message shown, and
 /// so does one that still quotes the text from an earlier press.
 void checkPress(ui::Driver& driver, const NumberFields& fields, const std::function<void()>& press,

@@ -61,7 +61,8 @@ struct ControlInfo {
   FieldRule rule;             ///< What an edit, combo box or memo takes.
   int columns = 0, rows = 0;  ///< The size of a grid,
   int fixedColumns = 0, fixedRows = 0;
-  Point position;  ///< In the form's client area.
+  std::vector<FieldRule> columnRules;  ///< What each column of a grid takes, by Grid::columnRule().
+  Point position;                      ///< In the form's client area.
   Size size;
   bool takesMouse = false;  ///< It has a mouse or click handler.
   bool clipped = false;     ///< Its text does not fit, or it sticks out of its parent.

@@ -1,6 +1,8 @@
 #include "platform/ui/field_reads.h"
 
+#include <map>
 #include <mutex>
+#include <tuple>
 #include <unordered_map>
 
 namespace ui {
@@ -11,6 +13,13 @@ std::mutex readsGuard;
 
 std::unordered_map<const Control*, long>& readsByField() {
   static std::unordered_map<const Control*, long> reads;
+  return reads;
+}
+
+using CellKey = std::tuple<const Control*, int, int>;
+
+std::map<CellKey, long>& readsByCell() {
+  static std::map<CellKey, long> reads;
   return reads;
 }
 
@@ -25,6 +34,17 @@ long textReads(const Control& field) {
 void countTextRead(const Control& field) {
   const std::lock_guard lock(readsGuard);
   ++readsByField()[&field];
+}
+
+long cellReads(const Control& grid, int column, int row) {
+  const std::lock_guard lock(readsGuard);
+  const auto found = readsByCell().find({&grid, column, row});
+  return found == readsByCell().end() ? 0 : found->second;
+}
+
+void countCellRead(const Control& grid, int column, int row) {
+  const std::lock_guard lock(readsGuard);
+  ++readsByCell()[{&grid, column, row}];
 }
 
 }  // namespace ui

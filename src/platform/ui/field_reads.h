@@ -9,5 +9,8 @@ class Control;
 long textReads(const Control& field);
 /// Counts one reading. Edits, combo boxes and memos call it whenever their text is asked for.
 void countTextRead(const Control& field);
+/// The times that a cell has been read through its grid's cell().
+long cellReads(const Control& grid, int column, int row);
+void countCellRead(const Control& grid, int column, int row);
 
 }  // namespace ui

@@ -4,7 +4,8 @@
 //   ui::Edit term{P1, "f(x) =", "SIN(X)", ui::takesTerm()};
 //
 // the readers of base/field_reading.h read the field by it, and the probe tries the field with texts that the rule
-// refuses. Edits, editable combo boxes and memos keep it; other controls ignore it.
+// refuses. Edits, editable combo boxes and memos keep it, a grid for all its body columns (see Grid::setColumnRule);
+// other controls ignore it.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/text.h"
+#include "platform/ui/field_reads.h"
 #include "platform/ui/qt/bitmap_access.h"
 #include "platform/ui/qt/scroll_frame.h"
 #include "platform/ui/qt/style.h"
@@ -129,6 +130,7 @@ class GridPeer : public ScrollingPeer {
     info.rows = shape.rows;
     info.fixedColumns = shape.fixedColumns;
     info.fixedRows = shape.fixedRows;
+    for (int column = 0; column < shape.columns; ++column) info.columnRules.push_back(grid().columnRule(column));
   }
 
   bool userEditCell(int column, int row, const std::string& text) override {
@@ -158,12 +160,21 @@ class GridPeer : public ScrollingPeer {
     if (grid().onMoved) grid().onMoved();
   }
 
+  /// What a cell holds, without counting it as read: the grid shows, edits and describes its cells.
+  const std::string& textOf(Cell cell) const {
+    static const std::string kEmpty;
+    const bool stored =
+        cell.row >= 0 && cell.row < std::ssize(rows) && cell.column >= 0 && cell.column < std::ssize(rows[cell.row]);
+    return stored ? rows[cell.row][cell.column] : kEmpty;
+  }
+
   GridShape shape;
   Cell current;
   bool movableRows = false;
   bool movableColumns = false;
   std::vector<std::vector<std::string>> rows;
   std::map<std::pair<int, int>, CellStyle> styles;
+  std::map<int, FieldRule> columnRules;
   std::map<int, int> fixedWidths;
   int defaultWidth = 0;
   int fixedRowHeight = 0;
@@ -259,7 +270,6 @@ class GridPeer : public ScrollingPeer {
       move(false, from->column, to.column);
     }
   }
-  const std::string& textOf(Cell cell) const { return grid().cell(cell.column, cell.row); }
   bool editing() const { return !editor_->isHidden(); }
 
   Cell intoBody(Cell cell) const {
@@ -462,14 +472,14 @@ Grid::Grid(Container& parent, GridShape shape, const Options& options)
 }
 
 const std::string& Grid::cell(int column, int row) const {
-  static const std::string kEmpty;
-  const auto& rows = peerOfGrid(*this).rows;
-  const bool stored = row >= 0 && row < std::ssize(rows) && column >= 0 && column < std::ssize(rows[row]);
-  return stored ? rows[row][column] : kEmpty;
+  countCellRead(*this, column, row);
+  return peerOfGrid(*this).textOf({column, row});
 }
 
 void Grid::setCell(int column, int row, std::string_view text) {
-  if (column < 0 || column >= kMostColumns || row < 0 || row >= kMostRows || cell(column, row) == text) return;
+  if (column < 0 || column >= kMostColumns || row < 0 || row >= kMostRows ||
+      peerOfGrid(*this).textOf({column, row}) == text)
+    return;
   std::string copy(text);  // It may be another cell's, which growing would move.
   auto& rows = peerOfGrid(*this).rows;
   if (row >= std::ssize(rows)) rows.resize(row + 1);
@@ -500,15 +510,34 @@ std::string Grid::text() const {
   std::string text;
   for (int row = 0; row < rowCount(); ++row) {
     for (int column = 0; column < columnCount(); ++column)
-      text.append(column > 0 ? "\t" : "").append(cell(column, row));
+      text.append(column > 0 ? "\t" : "").append(peerOfGrid(*this).textOf({column, row}));
     text += '\n';
   }
   return text;
 }
 
+FieldRule Grid::columnRule(int column) const {
+  const std::map<int, FieldRule>& own = peerOfGrid(*this).columnRules;
+  if (const auto found = own.find(column); found != own.end()) return found->second;
+  FieldRule rule = fieldRule();
+  rule.messageName.clear();  // it names the grid
+  return rule;
+}
+
+void Grid::setColumnRule(int column, const FieldRule& rule) { peerOfGrid(*this).columnRules[column] = rule; }
+
+void Grid::learnColumnRule(int column, const FieldRule& rule) const {
+  if (columnRule(column).takes != Takes::Unknown) return;
+  FieldRule& learned = peerOfGrid(*this).columnRules[column];
+  learned = rule;
+  learned.learned = true;
+}
+
 int Grid::columnCount() const { return peerOfGrid(*this).shape.columns; }
 void Grid::setColumnCount(int count) { changeShape(*this, &GridShape::columns, count); }
 int Grid::rowCount() const { return peerOfGrid(*this).shape.rows; }
+int Grid::fixedColumns() const { return peerOfGrid(*this).shape.fixedColumns; }
+int Grid::fixedRows() const { return peerOfGrid(*this).shape.fixedRows; }
 void Grid::setRowCount(int count) { changeShape(*this, &GridShape::rows, count); }
 
 void Grid::setFixed(int columns, int rows) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/ui/control.h"
+#include "platform/ui/field_rule.h"
 
 namespace ui {
 
@@ -34,10 +35,14 @@ struct GridShape {
 
 /// A table of texts; the user can change them if it is editable(). Cells outside its size can be written and read, and
 /// appear when it grows. Columns fit their content and share the spare width unless they are given a width.
+///
+/// What the body cells of an editable grid take is declared as for a field: ui::takesNumber() and the like among the
+/// options stand for every column, setColumnRule() for one. The readers of base/field_reading.h read a cell by it.
 class Grid : public Control {
  public:
   Grid(Container& parent, GridShape shape, const Options& options = {});
 
+  /// Counts as a reading of the cell, as an Edit's text() does (see field_reads.h).
   const std::string& cell(int column, int row) const;
   /// Fires nothing.
   void setCell(int column, int row, std::string_view text);
@@ -47,14 +52,24 @@ class Grid : public Control {
   void clear();
   /// Empties all cells but the fixed ones.
   void clearBody();
-  /// The cells within the grid's size: tabs between columns, a line feed after each row.
+  /// The cells within the grid's size: tabs between columns, a line feed after each row. It reads no cell.
   std::string text() const;
+
+  /// What the body cells of a column take: the column's own rule, or else the grid's, without the grid's messageName,
+  /// which names the grid.
+  FieldRule columnRule(int column) const;
+  /// A messageName in the rule names the column where its header would not do.
+  void setColumnRule(int column, const FieldRule& rule);
+  /// Records what a reader took from a cell of a column that declared nothing, as Control::learnFieldRule() does.
+  void learnColumnRule(int column, const FieldRule& rule) const;
 
   int columnCount() const;
   void setColumnCount(int count);
   int rowCount() const;
   void setRowCount(int count);
   void setFixed(int columns, int rows);
+  int fixedColumns() const;
+  int fixedRows() const;
   int columnWidth(int column) const;
   void setColumnWidth(int column, int pixels);
   /// For all columns that have no width of their own.

@@ -101,7 +101,7 @@ Options multiSelect();   ///< ListBox.
 Options vertical();      ///< TrackBar.
 Options tabsBelow();     ///< Tabs: the row of tabs under the area.
 
-// What an Edit, an editable ComboBox or a Memo takes; see field_rule.h.
+// What an Edit, an editable ComboBox or a Memo takes, or each body column of a Grid; see field_rule.h.
 /// A real number in [min, max].
 Options takesNumber(double min = -std::numeric_limits<double>::max(), double max = std::numeric_limits<double>::max());
 /// A real number above `min` and at most `max`: a length, a radius.

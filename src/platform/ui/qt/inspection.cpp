@@ -1,6 +1,7 @@
 #include "platform/ui/qt/inspection.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/format.h"
 #include "platform/text.h"
@@ -62,6 +63,21 @@ ControlInfo describeNumbered(Peer& peer, int number) {
 
 std::string oneLine(std::string_view text) { return platform::replaceAll(text, "\n", "\\n"); }
 
+/// "number 0..10", or where the body columns of a grid differ "1: text; 2: number (read)"; empty if none is known.
+std::string describeRules(const ControlInfo& control) {
+  if (control.kind != ControlKind::Grid) return describeRule(control.rule);
+  const auto body = control.columnRules | std::views::drop(control.fixedColumns);
+  if (body.empty()) return {};
+  if (std::ranges::all_of(body, [&](const FieldRule& rule) { return rule == body.front(); }))
+    return describeRule(body.front());
+  std::string rules;
+  for (int column = control.fixedColumns; column < std::ssize(control.columnRules); ++column) {
+    const std::string rule = describeRule(control.columnRules[column]);
+    if (!rule.empty()) rules += fmt::format("{}{}: {}", rules.empty() ? "" : "; ", column, rule);
+  }
+  return rules;
+}
+
 std::string formatHeadline(const ControlInfo& control) {
   std::string line = fmt::format("{} {}", control.number, kindName(control.kind));
   if (!control.caption.empty()) line += fmt::format(" \"{}\"", oneLine(control.caption));
@@ -69,7 +85,7 @@ std::string formatHeadline(const ControlInfo& control) {
   if (control.min != control.max) line += fmt::format(" [{}..{}]", control.min, control.max);
   if (control.kind == ControlKind::Grid) line += fmt::format(" [{}x{}]", control.columns, control.rows);
   if (control.kind == ControlKind::PaintBox) line += fmt::format(" [{}x{}]", control.size.width, control.size.height);
-  if (control.rule.takes != Takes::Unknown) line += " {" + describeRule(control.rule) + "}";
+  if (const std::string rules = describeRules(control); !rules.empty()) line += " {" + rules + "}";
   if (!control.enabled) line += " (disabled)";
   if (control.clipped) line += " (clipped)";
   return line + '\n';

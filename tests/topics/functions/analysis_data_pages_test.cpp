@@ -48,16 +48,21 @@ TEST_F(DataPages, InterpolationListsThePolynomialThroughTheFilledRows) {
   EXPECT_EQ(driver.text("Grad des 2.Polynoms"), "6");
   EXPECT_DOUBLE_EQ(terms::termwert(terms::termspeicher.terme[1], 3), 13);
 
-  const std::vector<std::string> before = driver.items("Ergebnis");
   driver.cell("Stützstellen", 0, 4, "1");
   driver.click("Berechnung");
   EXPECT_THAT(driver.message(), HasSubstr("denselben x-Wert"));
   driver.click("OK");
   driver.cell("Stützstellen", 1, 4, "abc");
   driver.click("Berechnung");
-  EXPECT_THAT(driver.message(), HasSubstr("In Zeile 4 ist „abc“ als y keine Zahl."));
+  EXPECT_EQ(driver.message(), "„abc“ ist für Y in Zeile 4 keine Zahl.");
   driver.click("OK");
-  EXPECT_EQ(driver.items("Ergebnis"), before);
+  EXPECT_THAT(driver.items("Ergebnis"), testing::IsEmpty()) << "no polynomial of the last points stays";
+  // A y without its x is no row left empty.
+  driver.cell("Stützstellen", 1, 4, "7");
+  driver.cell("Stützstellen", 0, 4, "");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Bitte geben Sie bei X in Zeile 4 eine Zahl ein.");
+  driver.click("OK");
 }
 
 TEST_F(DataPages, InterpolationShowsBothPolynomialsTheDerivativeAndThePointsInThePlotWindow) {
@@ -226,9 +231,9 @@ TEST_F(DataPages, AMeasuredSeriesNamesItsLawAndSkipsEmptyRows) {
 
   driver.cell("Messwertreihe", 1, 2, "");
   driver.click("Berechnung");
-  EXPECT_THAT(driver.message(), HasSubstr("In Zeile 2 fehlt der Y-Wert."));
+  EXPECT_EQ(driver.message(), "Bitte geben Sie bei Y in Zeile 2 eine Zahl ein.");
   driver.click("OK");
-  EXPECT_EQ(driver.text("Fehler 3.Zusammenhang"), "36");
+  EXPECT_EQ(driver.items("Messwertreihe").at(30), "3\t6/3\t\t\t") << "no result of the last series stays";
 
   driver.cell("Messwertreihe", 1, 2, "3");
   const platform::TemporaryFolder folder;

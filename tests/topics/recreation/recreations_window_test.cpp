@@ -142,6 +142,7 @@ TEST_F(RecreationsWindow, TheMatrixProductShowsTheDeterminantsAndCopiesOneLineAR
   driver.cell("Matrix B", 0, 0, "1,5");
   driver.cell("Matrix B", 1, 1, "1.5");
   driver.key("Enter");
+  EXPECT_THAT(driver.items("Matrix B"), ElementsAre("1,5\t0", "0\t1.5")) << "an empty cell shows the 0 it stands for";
   EXPECT_THAT(driver.items("Matrix A·B"), ElementsAre("1.5\t3", "4.5\t6"));
   EXPECT_EQ(driver.text("Determinante Matrix A"), "Determinante = -2");
   EXPECT_EQ(driver.text("Determinante Matrix B"), "Determinante = 2.25");
@@ -151,11 +152,11 @@ TEST_F(RecreationsWindow, TheMatrixProductShowsTheDeterminantsAndCopiesOneLineAR
   EXPECT_THAT(driver.items("Matrix A·B"), ElementsAre("1.5\t3", "4.5\t6"));
   driver.menu("Kopieren");
   EXPECT_THAT(platform::splitLines(ui::clipboard::text()),
-              testing::IsSupersetOf({"Matrix A", "1,5\t\t", "\t1.5\t", "Matrix B", "1\t2\t", "3\t4\t"}));
+              testing::IsSupersetOf({"Matrix A", "1,5\t0\t", "0\t1.5\t", "Matrix B", "1\t2\t", "3\t4\t"}));
 
   driver.cell("Matrix A", 0, 0, std::string(10'000, 'x'));
   driver.key("Enter");
-  EXPECT_EQ(driver.message(), "In Matrix A, Zeile 1, Spalte 1 steht keine Zahl: „" + std::string(40, 'x') + "…“.");
+  EXPECT_EQ(driver.message(), "„" + std::string(40, 'x') + "…“ ist für Matrix A, Zeile 1, Spalte 1 keine Zahl.");
   driver.click("OK");
   EXPECT_THAT(driver.items("Matrix A·B"), ElementsAre("\t", "\t"));  // no product of the last matrices stays
 }

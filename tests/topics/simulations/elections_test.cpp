@@ -167,15 +167,24 @@ TEST_F(ElectionsWindow, TypedVotesAreComputedAndBadOnesRefused) {
   driver.set("% Hürde", 0);
   driver.click("Berechnung");
   EXPECT_EQ(page().allocation().hareNiemeyer, (Seats{7, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  driver.cell("Wahlergebnis", 1, 2, "abc");
-  driver.key("Enter");
-  EXPECT_NE(driver.message().find("Zeile 2"), std::string::npos);
-  driver.click("OK");
-  EXPECT_EQ(page().allocation().hareNiemeyer[1], 1);  // unchanged
-  driver.cell("Wahlergebnis", 1, 2, "1e308");
-  driver.click("Berechnung");
-  EXPECT_NE(driver.message().find("Zeile 2"), std::string::npos);
-  driver.click("OK");
+  const struct {
+    const char* typed;
+    const char* message;
+  } refused[] = {
+      {"abc", "„abc“ ist für Stimmenzahl in Zeile 2 keine ganze Zahl."},
+      {"1e308", "„1e308“ ist für Stimmenzahl in Zeile 2 zu groß."},
+      {"-5", "Stimmenzahl in Zeile 2: erlaubt sind ganze Zahlen von 0 bis 10^10."},
+      // A party without votes is not counted as one without a single vote.
+      {"", "Bitte geben Sie bei Stimmenzahl in Zeile 2 eine ganze Zahl ein."},
+  };
+  for (const auto& [typed, message] : refused) {
+    driver.cell("Wahlergebnis", 1, 2, typed);
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_TRUE(page().allocation().hareNiemeyer.empty()) << "no seats of the last votes stay";
+    EXPECT_EQ(driver.text("Gesamtstimmen"), "Gesamtstimmen: -");
+  }
   driver.cell("Wahlergebnis", 1, 2, "75");
   driver.set("Anzahl der zu vergebenden Mandate", "0");
   driver.click("Berechnung");
@@ -186,7 +195,7 @@ TEST_F(ElectionsWindow, TypedVotesAreComputedAndBadOnesRefused) {
     driver.click("Berechnung");
     EXPECT_NE(driver.message().find(typed), std::string::npos) << typed;
     driver.click("OK");
-    EXPECT_EQ(page().allocation().dHondt[0], 1);
+    EXPECT_TRUE(page().allocation().dHondt.empty());
   }
   driver.set("Anzahl der zu vergebenden Mandate", "");
   driver.click("Berechnung");

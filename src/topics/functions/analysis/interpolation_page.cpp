@@ -21,11 +21,12 @@ namespace {
 constexpr int kTallWindow = 850;
 constexpr int kLowestDecimals = 4;
 
-double cellValue(const std::string& text, int row, std::string_view what) {
-  const std::optional<double> value = base::feldzahlgeprueft(platform::trim(text));
-  if (!value)
-    throw platform::Error(fmt::format("In Zeile {} ist {} als {} keine Zahl.", row, base::quoted(text), what));
-  return *value;
+/// The number in a text meant for a cell of the table, read by the cell's rule.
+double cellValue(const ui::Grid& table, int column, int row, const std::string& text) {
+  const base::FieldReading reading =
+      base::readFieldText(text, table.columnRule(column), base::cellName(table, column, row));
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return reading.value;
 }
 
 }  // namespace
@@ -51,18 +52,21 @@ InterpolationPage::InterpolationPage(base::PageWindow& window) : AnalysisPage(wi
   B9C();
 }
 
-/// The points of the rows 1 to `rows`, whose x and y `cell` gives.
-std::vector<DataPoint> pointsOf(int rows, const std::function<std::string(int column, int row)>& cell) {
+/// The points of the rows 1 to `rows` of `table` that hold something, whose texts `cell` gives: the table's own or
+/// those of a file.
+std::vector<DataPoint> pointsOf(const ui::Grid& table, int rows,
+                                const std::function<std::string(int column, int row)>& cell) {
   std::vector<DataPoint> points;
   for (int row = 1; row <= rows; ++row) {
-    if (platform::trim(cell(0, row)).empty()) continue;
-    points.push_back({cellValue(cell(0, row), row, "x"), cellValue(cell(1, row), row, "y")});
+    const std::string x = cell(0, row), y = cell(1, row);
+    if (platform::trim(x).empty() && platform::trim(y).empty()) continue;
+    points.push_back({cellValue(table, 0, row, x), cellValue(table, 1, row, y)});
   }
   return points;
 }
 
 std::vector<DataPoint> InterpolationPage::points() const {
-  return pointsOf(kRows, [this](int column, int row) { return G2.cell(column, row); });
+  return pointsOf(G2, kRows, [this](int column, int row) { return G2.cell(column, row); });
 }
 
 InterpolationInput InterpolationPage::input(std::vector<DataPoint> points) const {
@@ -72,6 +76,10 @@ InterpolationInput InterpolationPage::input(std::vector<DataPoint> points) const
 }
 
 bool InterpolationPage::B9C() {
+  // A refused entry leaves no polynomial of the last points.
+  LB7.clear();
+  interpolation_ = {};
+  PB9.invalidate();
   const InterpolationInput input = this->input(points());
   const InterpolationResult result = interpolate(input);
   if (result.error != 0) {
@@ -122,7 +130,7 @@ void InterpolationPage::PB9Paint() {
   ui::Canvas& canvas = PB9.canvas();
   canvas.font.color = plot::curveColor(2);
   canvas.brush = ui::kWhite;
-  canvas.textOut(10, 10, "Y = " + interpolation_.shown);
+  if (!interpolation_.shown.empty()) canvas.textOut(10, 10, "Y = " + interpolation_.shown);
 }
 
 void InterpolationPage::S8C() {
@@ -149,7 +157,7 @@ platform::Lines InterpolationPage::texts() const {
 
 void InterpolationPage::load(const platform::Lines& lines) {
   // The points must give an interpolation before they replace the table.
-  const InterpolationResult result = interpolate(input(pointsOf(kRows, [&](int column, int row) {
+  const InterpolationResult result = interpolate(input(pointsOf(G2, kRows, [&](int column, int row) {
     return base::lineOf(lines, 2 * static_cast<std::size_t>(row - 1) + static_cast<std::size_t>(column));
   })));
   if (result.error != 0) throw platform::Error(base::errorText(result.error));

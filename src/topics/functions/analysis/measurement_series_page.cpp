@@ -24,17 +24,6 @@ constexpr double kUpperLimit = 10;
 constexpr double kUpperX = 8;
 constexpr double kUpperY = 2;
 
-/// A cell is a term, evaluated at x = 0, so "1/3" and "2*PI" are values.
-std::optional<double> cellValue(const std::string& text, int row) {
-  const std::string term = platform::toUpper(platform::trim(text));
-  if (term.empty()) return std::nullopt;
-  const terms::TermValue value = terms::Term(term).evaluate(0);
-  if (value.status != terms::kValid) {
-    throw platform::Error(fmt::format("In Zeile {} ist {} kein Messwert.", row, base::quoted(text)));
-  }
-  return value.value;
-}
-
 bool isMeasuredValue(std::string_view text) {
   return terms::Term(platform::toUpper(text)).evaluate(0).status == terms::kValid;
 }
@@ -65,6 +54,10 @@ MeasurementSeriesPage::MeasurementSeriesPage(base::PageWindow& window) : Analysi
   G5.setRow(0, {"X", "Y", "Y/X", "Y/X²", E77.text()});
   G5.setRowHeight(20);
   G5.canEdit = [](ui::Cell cell) { return cell.column < kFirstResultColumn; };
+  for (int column = 0; column < kColumns; ++column) {
+    G5.setColumnRule(column, column < kFirstResultColumn ? ui::FieldRule{.takes = ui::Takes::Number, .mayBeEmpty = true}
+                                                         : ui::FieldRule{.takes = ui::Takes::Text});
+  }
   G5.onEdit = [this](ui::Cell) { PB11.invalidate(); };
   // Roughly three times x: Y/X stays near 3 while Y/EXP(X) falls by a factor of e^10 from row to row.
   const char* const example[][2] = {{"10", "30,1"}, {"20", "59,8"}, {"30", "90,3"}, {"40", "119,9"}, {"50", "150,6"}};
@@ -75,10 +68,10 @@ MeasurementSeriesPage::MeasurementSeriesPage(base::PageWindow& window) : Analysi
 std::vector<MeasuredPair> MeasurementSeriesPage::series() const {
   std::vector<MeasuredPair> pairs;
   for (int row = 1; row <= kRows; ++row) {
-    const std::optional<double> x = cellValue(G5.cell(0, row), row), y = cellValue(G5.cell(1, row), row);
-    if (x.has_value() != y.has_value()) {
-      throw platform::Error(fmt::format("In Zeile {} fehlt der {}-Wert.", row, x ? "Y" : "X"));
-    }
+    const std::optional<double> x = base::readOptionalCellNumber(G5, 0, row),
+                                y = base::readOptionalCellNumber(G5, 1, row);
+    // Of a pair, both are needed: the missing one is refused with the message for an empty cell.
+    if (x.has_value() != y.has_value()) base::readCellNumber(G5, x ? 1 : 0, row);
     if (x && *x != 0 && *y != 0) pairs.push_back({*x, *y});
   }
   return pairs;
@@ -92,8 +85,8 @@ void MeasurementSeriesPage::clearResults() {
 }
 
 void MeasurementSeriesPage::B17C() {
+  clearResults();  // a refused entry leaves no results of the last series
   const std::vector<MeasuredPair> pairs = series();
-  clearResults();
   xFactor_ = powerOfTenFactor(largest(pairs, &MeasuredPair::x), kUpperLimit);
   yFactor_ = powerOfTenFactor(largest(pairs, &MeasuredPair::y), kUpperLimit);
   PB11.invalidate();
@@ -101,7 +94,8 @@ void MeasurementSeriesPage::B17C() {
   const SeriesAnalysis analysis = analyseSeries(pairs, E77.text());
   // The pairs stand in the rows with values, in their order.
   for (int row = 1, i = 0; row <= kRows && i < std::ssize(pairs); ++row) {
-    const std::optional<double> x = cellValue(G5.cell(0, row), row), y = cellValue(G5.cell(1, row), row);
+    const std::optional<double> x = base::readOptionalCellNumber(G5, 0, row),
+                                y = base::readOptionalCellNumber(G5, 1, row);
     if (!x || *x == 0 || *y == 0) continue;
     const MeasuredPair& p = pairs[i];
     G5.setCell(2, row, base::zahlzutext(p.y / p.x, 2, 4));

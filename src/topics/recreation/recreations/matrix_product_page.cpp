@@ -42,27 +42,17 @@ MatrixProductPage::MatrixColumn::MatrixColumn(ui::Container& parent, std::string
       middle(column),
       left(middle),
       grid(middle, {.columns = 1, .rows = 1, .fixedColumns = 0, .fixedRows = 0},
-           ui::editable() | ui::borderless() | ui::fontSize(12) | ui::name(caption)),
+           ui::editable() | ui::borderless() | ui::fontSize(12) | ui::name(caption) | ui::messageName(caption)),
       right(middle),
       below(column),
       determinant(column, "", ui::height(24) | ui::alignCenter() | ui::name(fmt::format("Determinante {}", caption))) {
   grid.setRowHeight(26);
 }
 
-std::optional<Matrix> MatrixProductPage::MatrixColumn::read(int rows, int columns) const {
+Matrix MatrixProductPage::MatrixColumn::read(int rows, int columns) {
   Matrix m(rows, std::vector<double>(columns, 0.0));
   for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) {
-      const std::string& text = grid.cell(c, r);
-      if (platform::trim(text).empty()) continue;
-      const std::optional<double> value = base::feldzahlgeprueft(text);
-      if (!value || !std::isfinite(*value)) {
-        ui::showMessage(fmt::format("In {}, Zeile {}, Spalte {} steht keine Zahl: {}.", title.caption(), r + 1, c + 1,
-                                    base::quoted(text)));
-        return std::nullopt;
-      }
-      m[r][c] = *value;
-    }
+    for (int c = 0; c < columns; ++c) m[r][c] = base::readCellNumberOr(grid, c, r, 0);
   }
   return m;
 }
@@ -120,17 +110,14 @@ void MatrixProductPage::B4Click() {
   // A refused entry leaves no product of the last matrices.
   C.grid.clearBody();
   for (MatrixColumn* matrix : {&A, &B, &C}) matrix->determinant.setCaption("");
-  const std::optional<Matrix> a = A.read(n, m);
-  if (!a) return;
-  const std::optional<Matrix> b = B.read(m, k);
-  if (!b) return;
-  const Matrix c = matrixProduct(*a, *b);
+  const Matrix a = A.read(n, m), b = B.read(m, k);
+  const Matrix c = matrixProduct(a, b);
   if (!allFinite(c)) {
     ui::showMessage("Die Einträge des Produkts werden zu groß.");
     return;
   }
-  A.showDeterminant(*a);
-  B.showDeterminant(*b);
+  A.showDeterminant(a);
+  B.showDeterminant(b);
   C.show(c);
   C.showDeterminant(c);
 }

@@ -30,8 +30,9 @@ class MatrixProductPage : public base::Page {
     ui::Label determinant;
 
     MatrixColumn(ui::Container& parent, std::string_view caption, ui::Color color);
-    /// Reads rows × columns entries; an empty cell counts as 0, and a cell that holds no number is reported.
-    std::optional<Matrix> read(int rows, int columns) const;
+    /// Reads rows × columns entries; an empty cell counts as 0 and then shows it. Throws for a cell that holds no
+    /// number.
+    Matrix read(int rows, int columns);
     void show(const Matrix& m);
     void showDeterminant(const Matrix& m);
   };

@@ -63,6 +63,10 @@ ElectionsPage::ElectionsPage(base::PageWindow& window) : Page(window) {
   SG1.setColumnWidth(1, 105);
   SG1.setColumnWidth(2, 80);
   SG1.setColumnWidth(7, 80);
+  SG1.setColumnRule(0, {.takes = ui::Takes::Text});
+  SG1.setColumnRule(1, {.takes = ui::Takes::WholeNumber, .min = 0, .max = kMostVotes});
+  // The shares and seats that the calculation writes, and the real seats that an election brings along.
+  for (int column = 2; column <= 7; ++column) SG1.setColumnRule(column, {.takes = ui::Takes::Text});
   onEnter = [this] { Ds19C(); };
   resultText = [this] { return tableText(); };
   dataFile = {.description = "Wahldaten",
@@ -135,68 +139,71 @@ void ElectionsPage::C2C() {
   Ds19C();
 }
 
-std::optional<std::vector<std::int64_t>> ElectionsPage::readVotes() {
+std::vector<std::int64_t> ElectionsPage::readVotes() const {
   std::vector<std::int64_t> votes;
   for (int row = 1; row <= kParties; ++row) {
-    const std::optional<std::int64_t> count = countOf(SG1.cell(1, row));
-    if (!count) {
-      ui::showMessage("Die Stimmenzahl in Zeile " + std::to_string(row) +
-                      " ist keine ganze Zahl von 0 bis 10 Milliarden.");
-      return {};
-    }
-    votes.push_back(*count);
+    // A row without a party and without votes is no entry; a party without votes is refused.
+    const bool used = !partyName(row).empty() || !platform::trim(SG1.cell(1, row)).empty();
+    votes.push_back(used ? base::readCellWholeNumber(SG1, 1, row) : 0);
   }
   return votes;
 }
 
-void ElectionsPage::Ds19C() {
-  // A refused entry leaves no shares or seats of the last calculation in the table.
+void ElectionsPage::clearResults() {
   for (int row = 1; row <= kParties; ++row) {
     for (int column = 2; column <= 6; ++column) SG1.setCell(column, row, "");
   }
+  L36.setCaption("Gesamtstimmen: -");
+  L30.setCaption("Wahlberechtigte: -");
+  L32.setCaption("Nichtwähler: -");
+  L37.setCaption("Stimmen unter Hürde: -");
+  allocation_ = {};
+  slices_.clear();
+  computed_ = false;
+  I1.invalidate();
+}
+
+void ElectionsPage::Ds19C() {
+  clearResults();  // a refused entry leaves no shares, seats or chart of the last calculation
   const std::int64_t typed = base::readWholeNumber(E39);
   // Fewer than one seat gives one, and the field says so.
   const std::int64_t n = std::max<std::int64_t>(typed, 1);
   if (typed < 1) E39.setText("1");
   if (n > kMostSeats)
     throw platform::ConversionError("Bitte höchstens " + std::to_string(kMostSeats) + " Mandate vergeben.");
-  const std::optional<std::vector<std::int64_t>> votes = readVotes();
-  if (votes) {
-    std::vector<std::string> names;
-    for (int row = 1; row <= kParties; ++row) names.push_back(partyName(row));
-    allocation_ = allocateSeats({.votes = *votes,
-                                 .names = std::move(names),
-                                 .seats = n,
-                                 .threshold = static_cast<double>(tb2.value()),
-                                 .eligible = wahlberechtigte,
-                                 .countNonVoters = CB1.checked()});
-    std::int64_t cast = 0;
-    for (const std::int64_t v : *votes) cast += v;
-    L36.setCaption("Gesamtstimmen: " + std::to_string(cast));
-    L30.setCaption("Wahlberechtigte: " + (wahlberechtigte > 0 ? std::to_string(wahlberechtigte) : "-"));
-    L32.setCaption(wahlberechtigte > 0 && nichtwaehler > 0
-                       ? "Nichtwähler: " + std::to_string(nichtwaehler) + " = " +
-                             base::zahlzutext2(100.0 * nichtwaehler / wahlberechtigte) + " %"
-                       : "Nichtwähler: -");
-    if (allocation_.total > 0) {
-      for (int row = 1; row <= kParties; ++row) {
-        const bool named = !partyName(row).empty();
-        SG1.setCell(2, row, named ? base::zahlzutext(100 * allocation_.shares[row - 1], 1, 4) : "");
-      }
-      L37.setCaption("Stimmen unter Hürde: " + std::to_string(allocation_.belowThreshold) + " = " +
-                     base::zahlzutext2(100.0 * allocation_.belowThreshold / allocation_.total) + " %");
-      showSeats(3, allocation_.dHondt, n);
-      showSeats(4, allocation_.hareNiemeyer, n);
-      showSeats(5, allocation_.hagenbachBischoff, n);
-      showSeats(6, allocation_.automatic, allocation_.automaticSum);
-    }
-  }
+  const std::vector<std::int64_t> votes = readVotes();
   std::vector<std::string> names;
   for (int row = 1; row <= kParties; ++row) names.push_back(partyName(row));
+  allocation_ = allocateSeats({.votes = votes,
+                               .names = names,
+                               .seats = n,
+                               .threshold = static_cast<double>(tb2.value()),
+                               .eligible = wahlberechtigte,
+                               .countNonVoters = CB1.checked()});
+  std::int64_t cast = 0;
+  for (const std::int64_t v : votes) cast += v;
+  L36.setCaption("Gesamtstimmen: " + std::to_string(cast));
+  L30.setCaption("Wahlberechtigte: " + (wahlberechtigte > 0 ? std::to_string(wahlberechtigte) : "-"));
+  L32.setCaption(wahlberechtigte > 0 && nichtwaehler > 0
+                     ? "Nichtwähler: " + std::to_string(nichtwaehler) + " = " +
+                           base::zahlzutext2(100.0 * nichtwaehler / wahlberechtigte) + " %"
+                     : "Nichtwähler: -");
+  if (allocation_.total > 0) {
+    for (int row = 1; row <= kParties; ++row) {
+      const bool named = !partyName(row).empty();
+      SG1.setCell(2, row, named ? base::zahlzutext(100 * allocation_.shares[row - 1], 1, 4) : "");
+    }
+    L37.setCaption("Stimmen unter Hürde: " + std::to_string(allocation_.belowThreshold) + " = " +
+                   base::zahlzutext2(100.0 * allocation_.belowThreshold / allocation_.total) + " %");
+    showSeats(3, allocation_.dHondt, n);
+    showSeats(4, allocation_.hareNiemeyer, n);
+    showSeats(5, allocation_.hagenbachBischoff, n);
+    showSeats(6, allocation_.automatic, allocation_.automaticSum);
+  }
   const double nonVoterShare = wahlberechtigte > 0 ? static_cast<double>(nichtwaehler) / wahlberechtigte : 0;
-  slices_ = allocation_.shares.empty()
-                ? std::vector<ChartSlice>{}
-                : chartSlices(names, allocation_.shares, nonVoterShare, tb2.value(), CB1.checked());
+  if (!allocation_.shares.empty())
+    slices_ = chartSlices(names, allocation_.shares, nonVoterShare, tb2.value(), CB1.checked());
+  computed_ = true;
   I1.invalidate();
 }
 
@@ -219,7 +226,7 @@ void ElectionsPage::I1P() {
   ui::Canvas& canvas = I1.canvas();
   canvas.clear(ui::kWhite);
   const double s = std::min((I1.width() - 10) / 400.0, (I1.height() - 20) / 200.0);
-  if (s <= 0) return;
+  if (s <= 0 || !computed_) return;
   canvas.font = ui::Font{.name = "Verdana", .size = 8};
   if (slices_.empty()) {
     canvas.font.size = 11;

@@ -32,8 +32,9 @@ class ElectionsPage : public base::Page {
   void C2C();    ///< Loads the chosen election and computes it.
   void Ds19C();  ///< Computes the shares, the seats and the chart.
   void I1P();
-  /// The votes of rows 1 to 13, or none after a message naming a row whose number is unusable.
-  std::optional<std::vector<std::int64_t>> readVotes();
+  /// The votes of rows 1 to 13; throws for a party without a whole number of votes.
+  std::vector<std::int64_t> readVotes() const;
+  void clearResults();
   void showSeats(int column, const std::vector<std::int64_t>& seats, std::int64_t of);
   void loadFile(const base::Lines& lines);
   base::Lines saveFile() const;
@@ -46,6 +47,7 @@ class ElectionsPage : public base::Page {
   std::int64_t nichtwaehler = 0;
   Allocation allocation_;
   std::vector<ChartSlice> slices_;
+  bool computed_ = false;  ///< The chart shows nothing after a refused entry.
 
   ui::Panel top_{*this, ui::dockTop()};
   ui::Heading L91{top_, "Ermittlung der Mandatsverteilung nach einer Wahl"};

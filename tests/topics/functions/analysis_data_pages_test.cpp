@@ -63,6 +63,10 @@ TEST_F(DataPages, InterpolationListsThePolynomialThroughTheFilledRows) {
   driver.click("Berechnung");
   EXPECT_EQ(driver.message(), "Bitte geben Sie bei X in Zeile 4 eine Zahl ein.");
   driver.click("OK");
+  driver.cell("Stützstellen", 0, 4, "1e308");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "X in Zeile 4: erlaubt sind Werte von -10^6 bis 10^6.");
+  driver.click("OK");
 }
 
 TEST_F(DataPages, InterpolationShowsBothPolynomialsTheDerivativeAndThePointsInThePlotWindow) {
@@ -234,6 +238,10 @@ TEST_F(DataPages, AMeasuredSeriesNamesItsLawAndSkipsEmptyRows) {
   EXPECT_EQ(driver.message(), "Bitte geben Sie bei Y in Zeile 2 eine Zahl ein.");
   driver.click("OK");
   EXPECT_EQ(driver.items("Messwertreihe").at(30), "3\t6/3\t\t\t") << "no result of the last series stays";
+  driver.cell("Messwertreihe", 1, 2, "1e308");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Y in Zeile 2: erlaubt sind Werte von -10^10 bis 10^10.");
+  driver.click("OK");
 
   driver.cell("Messwertreihe", 1, 2, "3");
   const platform::TemporaryFolder folder;

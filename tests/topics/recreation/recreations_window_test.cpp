@@ -158,6 +158,10 @@ TEST_F(RecreationsWindow, TheMatrixProductShowsTheDeterminantsAndCopiesOneLineAR
   driver.key("Enter");
   EXPECT_EQ(driver.message(), "„" + std::string(40, 'x') + "…“ ist für Matrix A, Zeile 1, Spalte 1 keine Zahl.");
   driver.click("OK");
+  driver.cell("Matrix A", 0, 0, "1e308");
+  driver.key("Enter");
+  EXPECT_EQ(driver.message(), "Matrix A, Zeile 1, Spalte 1: erlaubt sind Werte von -10^100 bis 10^100.");
+  driver.click("OK");
   EXPECT_THAT(driver.items("Matrix A·B"), ElementsAre("\t", "\t"));  // no product of the last matrices stays
 }
 

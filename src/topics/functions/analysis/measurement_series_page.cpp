@@ -23,6 +23,8 @@ constexpr int kFirstResultColumn = 2;
 constexpr double kUpperLimit = 10;
 constexpr double kUpperX = 8;
 constexpr double kUpperY = 2;
+/// As far as the terms reach; a picture's scale factor of 10^308 helps nobody.
+const ui::FieldRule kMeasuredValue{.takes = ui::Takes::Number, .min = -1e10, .max = 1e10, .mayBeEmpty = true};
 
 bool isMeasuredValue(std::string_view text) {
   return terms::Term(platform::toUpper(text)).evaluate(0).status == terms::kValid;
@@ -55,8 +57,7 @@ MeasurementSeriesPage::MeasurementSeriesPage(base::PageWindow& window) : Analysi
   G5.setRowHeight(20);
   G5.canEdit = [](ui::Cell cell) { return cell.column < kFirstResultColumn; };
   for (int column = 0; column < kColumns; ++column) {
-    G5.setColumnRule(column, column < kFirstResultColumn ? ui::FieldRule{.takes = ui::Takes::Number, .mayBeEmpty = true}
-                                                         : ui::FieldRule{.takes = ui::Takes::Text});
+    G5.setColumnRule(column, column < kFirstResultColumn ? kMeasuredValue : ui::FieldRule{.takes = ui::Takes::Text});
   }
   G5.onEdit = [this](ui::Cell) { PB11.invalidate(); };
   // Roughly three times x: Y/X stays near 3 while Y/EXP(X) falls by a factor of e^10 from row to row.

@@ -17,6 +17,8 @@ namespace topics::recreation {
 namespace {
 
 constexpr int kCellHeight = 28;
+/// Products of eight such entries stay far from the end of the doubles.
+constexpr double kLargestEntry = 1e100;
 
 /// A 4×3 and a 3×4 matrix whose product has rank 3, so that its determinant is 0.
 const Matrix kExampleA = {{1, 2, 0}, {0, 1, 3}, {2, 0, 1}, {1, 1, 1}};
@@ -42,7 +44,8 @@ MatrixProductPage::MatrixColumn::MatrixColumn(ui::Container& parent, std::string
       middle(column),
       left(middle),
       grid(middle, {.columns = 1, .rows = 1, .fixedColumns = 0, .fixedRows = 0},
-           ui::editable() | ui::borderless() | ui::fontSize(12) | ui::name(caption) | ui::messageName(caption)),
+           ui::editable() | ui::borderless() | ui::fontSize(12) | ui::name(caption) |
+               ui::takesNumber(-kLargestEntry, kLargestEntry) | ui::messageName(caption)),
       right(middle),
       below(column),
       determinant(column, "", ui::height(24) | ui::alignCenter() | ui::name(fmt::format("Determinante {}", caption))) {

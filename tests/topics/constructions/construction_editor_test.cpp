@@ -218,6 +218,18 @@ class ConstructionWindow : public testing::Test {
   ui::Size size;
 };
 
+TEST_F(ConstructionWindow, TheAnimationStopsAndSaysSoWhenItsCellIsTypedOver) {
+  driver.select(ui::ControlKind::Tabs, 2);  // "Punktliste"
+  driver.click("Start");
+  driver.tick(3);
+  EXPECT_TRUE(driver.hasRunningTimer());
+  driver.cell("Punktliste", 1, 1, "abc");
+  driver.tick(1);
+  EXPECT_EQ(driver.message(), "„abc“ ist in der Zeile von A keine Zahl; die Animation hält an.");
+  driver.click("OK");
+  EXPECT_FALSE(driver.hasRunningTimer());
+}
+
 TEST_F(ConstructionWindow, TheSnapFunctionNamesTheObjectUnderTheMouse) {
   driver.set("Fangfunktion", "1");
   hoverNear({-1.6, 3.2 - 1});  // the top of k1, far from k2

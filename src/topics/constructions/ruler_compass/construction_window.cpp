@@ -192,7 +192,14 @@ void Tikonstru::animate() {
   const int row = std::clamp(SG1.current().row, 1, std::max(1, SG1.rowCount() - 1));
   const int column = 1 + std::max(0, RG2.index());
   const std::optional<double> value = base::feldzahlgeprueft(SG1.cell(column, row));
-  if (!value) return timerstop();
+  if (!value) {
+    // The point's cell was typed over with what is no number: the animation stops and says why.
+    timerstop();
+    const std::size_t j = static_cast<std::size_t>(row - 1);
+    const std::string name = j < evaluation_.movable.size() ? evaluation_.movable[j].name : std::string("?");
+    throw platform::ConversionError(fmt::format("{} ist in der Zeile von {} keine Zahl; die Animation hält an.",
+                                                base::quoted(SG1.cell(column, row)), name));
+  }
   double v = *value;
   const double scale = view().scale, w = PB1.width(), h = PB1.height();
   constexpr double kStep = 0.02;

@@ -980,5 +980,25 @@ TEST_F(AlgebraWindow, TheRowOperationsNameACoefficientThatIsNoNumber) {
   EXPECT_EQ(driver.text("a22"), "0");
 }
 
+TEST_F(AlgebraWindow, TheRowOperationsTellATooLargeFactorFromOneThatIsNoWholeNumber) {
+  const support::Override<int> task(base::unterwahl, 4);
+  openPage(12);
+  driver.set("MultZeile", "1");
+  for (const auto& [text, message] : {std::pair{"99999999999", "Faktor: erlaubt sind ganze Zahlen von -10^6 bis 10^6."},
+                                      std::pair{"2,5", "„2,5“ ist für Faktor keine ganze Zahl."},
+                                      std::pair{"", "Bitte geben Sie bei Faktor eine ganze Zahl ein."}}) {
+    driver.set("MultFaktor", text);
+    driver.click("Zeilenmultiplikation");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+  }
+  // 1e1 is the whole number 10, as anywhere else.
+  driver.set("a11", "3");
+  driver.set("MultFaktor", "1e1");
+  driver.click("Zeilenmultiplikation");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(driver.text("a11"), "30");
+}
+
 }  // namespace
 }  // namespace topics::algebra

@@ -85,12 +85,10 @@ void RowOperationsTask::a11Enter() {
 }
 
 int RowOperationsTask::number(const ui::Edit& edit, std::string_view name) const {
-  const std::string text(platform::trim(edit.text()));
-  const std::optional<std::int64_t> value = base::ganzzahlgeprueft(text);
-  if (!value || *value < -1'000'000 || *value > 1'000'000) {
-    throw platform::Error(fmt::format("{} bei {} ist keine ganze Zahl.", base::quoted(text), name));
-  }
-  return static_cast<int>(*value);
+  const ui::FieldRule rule{.takes = ui::Takes::WholeNumber, .min = -1e6, .max = 1e6};
+  const base::FieldReading reading = base::readFieldText(edit.text(), rule, name);
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return static_cast<int>(reading.whole);
 }
 
 void RowOperationsTask::transform(const std::function<FourSystem(const FourSystem&)>& change) {

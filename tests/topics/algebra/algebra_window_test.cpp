@@ -896,6 +896,9 @@ TEST_F(StandardTasks, TheWrittenDivisionOverlinesItsPeriod) {
   EXPECT_THAT(driver.dump(), HasSubstr("10,195804"));
   driver.set("Zahl 1", "1234567890");
   EXPECT_THAT(driver.dump(), HasSubstr("natürliche Zahlen"));
+  // An empty number leaves no blank picture without a word.
+  driver.set("Zahl 1", "");
+  EXPECT_THAT(driver.dump(), HasSubstr("Bitte geben Sie beide Zahlen ein."));
 }
 
 TEST_F(StandardTasks, RowOperationsSolveTheSystemByHand) {

@@ -30,6 +30,8 @@ int twosAndFives(std::int64_t b) {
   return std::max(twos, fives);
 }
 
+constexpr std::string_view kBothNumbers = "Bitte geben Sie beide Zahlen ein.";
+
 void hint(ui::Canvas& canvas, std::string_view text) {
   canvas.font = {.size = 11};
   canvas.textOut(20, 20, text);
@@ -104,7 +106,7 @@ PeriodAnalysis periodenanalyse(std::int64_t a, std::int64_t b) {
 
 void drawMultiplication(ui::Canvas& canvas, std::string_view first, std::string_view second) {
   const std::optional<Factor> a = factorOf(first), b = factorOf(second);
-  if (platform::trim(first).empty() || platform::trim(second).empty()) return;
+  if (platform::trim(first).empty() || platform::trim(second).empty()) return hint(canvas, kBothNumbers);
   if (!a || !b) {
     hint(canvas, "Die Zahlen müssen Dezimalzahlen mit höchstens 9 Ziffern sein.");
     return;
@@ -257,7 +259,7 @@ double layOutDivision(ui::Canvas& canvas, double height, std::int64_t a, const s
 
 void drawDivision(ui::Canvas& canvas, std::string_view dividend, std::string_view divisor) {
   const std::optional<std::int64_t> a = base::ganzzahlgeprueft(dividend), b = base::ganzzahlgeprueft(divisor);
-  if (platform::trim(dividend).empty() || platform::trim(divisor).empty()) return;
+  if (platform::trim(dividend).empty() || platform::trim(divisor).empty()) return hint(canvas, kBothNumbers);
   constexpr std::int64_t kLargest = 999'999'999;
   if (!a || !b || *a <= 0 || *b <= 0 || *a > kLargest || *b > kLargest) {
     hint(canvas, "Die Zahlen müssen natürliche Zahlen von 1 bis 999999999 sein.");

@@ -46,8 +46,9 @@ bool nearCentre(ui::Point at, const ui::Edit& x, const ui::Edit& y) {
 /// What both pages share: the circle's fields, its dragging and the picture on the paint box.
 class InversionPage : public TopicPage {
  protected:
-  InversionPage(base::PageWindow& window, ui::PaintBox& box, ui::Edit& centreX, ui::Edit& centreY, bool hand)
-      : TopicPage(window, {}), box_(box), centreX_(centreX), centreY_(centreY), hand_(hand) {}
+  InversionPage(base::PageWindow& window, ui::PaintBox& box, ui::Edit& centreX, ui::Edit& centreY, ui::Edit& radius,
+                bool hand)
+      : TopicPage(window, {}), box_(box), centreX_(centreX), centreY_(centreY), radius_(radius), hand_(hand) {}
 
   /// Hooks the paint box up; the derived page calls it when its controls exist.
   void wire() {
@@ -69,6 +70,7 @@ class InversionPage : public TopicPage {
   void show() {
     box_.invalidate();
     for (const ui::Edit* field : numberFields()) base::readNumber(*field);
+    if (base::readNumber(radius_) <= 0) radius_.setText("1");  // the radius drawn, which the field then shows
   }
   virtual std::vector<const ui::Edit*> numberFields() const = 0;
   /// Fills the plot command list.
@@ -100,13 +102,14 @@ class InversionPage : public TopicPage {
 
   ui::Edit& centreX_;
   ui::Edit& centreY_;
+  ui::Edit& radius_;
   bool hand_;
   int ziehmodus_ = 0;
 };
 
 class FunctionInversionPage : public InversionPage {
  public:
-  explicit FunctionInversionPage(base::PageWindow& window) : InversionPage(window, PB4, E17, E18, false) {
+  explicit FunctionInversionPage(base::PageWindow& window) : InversionPage(window, PB4, E17, E18, E16, false) {
     wire();
     animationStep = [this] { step(); };
   }
@@ -176,7 +179,7 @@ class FunctionInversionPage : public InversionPage {
 
 class CurveInversionPage : public InversionPage {
  public:
-  explicit CurveInversionPage(base::PageWindow& window) : InversionPage(window, PB5, E24, E23, true) {
+  explicit CurveInversionPage(base::PageWindow& window) : InversionPage(window, PB5, E24, E23, E22, true) {
     wire();
     animationStep = [this] { step(); };
     std::vector<std::string> names;

@@ -69,6 +69,19 @@ TEST_F(TopicsWindow, TheComplexMapShowsTheRadiusItUsesForOneBelowZero) {
   EXPECT_EQ(driver.text("Radius"), "1");
 }
 
+// So do both inversions, which drew the circle of radius 1 while the field said 0.
+TEST_F(TopicsWindow, TheInversionsShowTheRadiusTheyUseForOneBelowZero) {
+  for (const int page : {4, 5}) {
+    for (const char* radius : {"0", "-5"}) {
+      openPage(page);
+      driver.set("Radius", radius);
+      driver.click("Darstellung");
+      EXPECT_EQ(driver.text("Radius"), "1") << page << " " << radius;
+      driver.close();
+    }
+  }
+}
+
 // The affine map lists no analysis of the last points while a coordinate holds no number.
 TEST_F(TopicsWindow, TheAffineMapLeavesNoAnalysisOfTheLastPoints) {
   openPage(10);

@@ -49,7 +49,8 @@ class ParameterPage : public TopicPage {
   ui::ScrollBox side_{*this, ui::dockLeft(300) | ui::background(ui::theme::kPanel)};
   ui::Edit E57{side_, "Funktion Y =", "X*SIN(X)", [this] { redraw(); }, ui::upperCase() | ui::takesTerm()};
   ui::Row parameterRow_{side_};
-  ui::Edit E56{parameterRow_, "Parameter p =", "1", [this] { redraw(); }, ui::width(70) | ui::takesNumber()};
+  /// Beyond a million the graphs say nothing more, and the animation would write numbers at the end of the doubles.
+  ui::Edit E56{parameterRow_, "Parameter p =", "1", [this] { redraw(); }, ui::width(70) | ui::takesNumber(-1e6, 1e6)};
   base::ToolButton S62{parameterRow_, base::Glyph::Down, "Parameter fallend", [] { ukurve2::richtung = -1; }};
   base::ToolButton S63{parameterRow_, base::Glyph::Up, "Parameter steigend", [] { ukurve2::richtung = 1; }};
   ui::Label shiftCaption_{side_, "Einfluss bei f(x+a)"};

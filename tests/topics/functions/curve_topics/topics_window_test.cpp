@@ -47,6 +47,7 @@ TEST_F(TopicsWindow, PicturesNameAFieldThatHoldsNoNumber) {
       {4, "Parameter P", "1/0", "„1/0“ ist für Parameter P keine Zahl."},
       {5, "von", "", "Bitte geben Sie bei von eine Zahl ein."},
       {11, "Parameter p =", "1e309", "„1e309“ ist für Parameter p zu groß."},
+      {11, "Parameter p =", "1e308", "Parameter p: erlaubt sind Werte von -10^6 bis 10^6."},
       {6, "b =", "abc", "„abc“ ist für Realteil von b keine Zahl."},
       {6, "Radius", "", "Bitte geben Sie bei Radius eine Zahl ein."},
       {10, "B y", "1e308", "B y: erlaubt sind Werte von -10^6 bis 10^6."},

@@ -112,6 +112,8 @@ TEST(Quadratic, NumbersThatCannotBeComputedWithGiveAMessage) {
   EXPECT_THROW(reportOf({"1"}, {"abc"}), platform::Error);
   EXPECT_THROW(reportOf({"1e-300", "1e300"}), platform::Error);
   EXPECT_THROW(reportOf({"1e308", "-1e308", "1"}), platform::Error);
+  // q = c / a = 10^308 is a double, but one at the end of them.
+  EXPECT_THROW(reportOf({"1", "-2", "1e308"}), platform::Error);
   EXPECT_THAT(reportOf({"1e150", "", "-1e150"}), Contains("    Funktion hat Nullstellen bei 1 und -1"));
 }
 

@@ -13,9 +13,12 @@ namespace {
 /// Two zeros nearer than this count as one double zero.
 constexpr double kDoubleZero = 0.0001;
 
-/// A result with five decimals. Coefficients far apart in size can overflow on the way, which no result may show.
+/// A result with five decimals. Coefficients far apart in size can overflow on the way, or come so near the end of
+/// the doubles that no digit of the result can be trusted; no result may show that.
 std::string t(double x) {
-  if (!std::isfinite(x)) throw platform::Error("Die Zahlen sind zu groß oder zu klein für eine Berechnung.");
+  constexpr double kLargestResult = 1e300;
+  if (!(std::abs(x) < kLargestResult))
+    throw platform::Error("Die Zahlen sind zu groß oder zu klein für eine Berechnung.");
   return base::zahlzutext(x, 5, 5);
 }
 

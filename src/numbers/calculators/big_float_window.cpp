@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "platform/text.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/dialogs.h"
 
 namespace numbers {
 namespace {
@@ -106,6 +107,9 @@ void TOpBox::calculate(Operation operation) {
 }
 
 void TOpBox::takeResult(Operand& operand) {
+  // After a refused or failed operation there is none, and the operand keeps what the user typed.
+  if (lastResult_.empty())
+    return ui::showMessage(fmt::format("Es gibt kein Ergebnis, das nach {} übernommen werden könnte.", operand.name));
   operand.edit.setText(lastResult_);
   calculate([](Number x, Number) { return x; });
 }

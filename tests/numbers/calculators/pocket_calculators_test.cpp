@@ -85,6 +85,11 @@ TEST_F(PocketCalculators, FloatingPointChainsResultsAndReportsErrors) {
   driver.click("x / y");
   EXPECT_EQ(driver.message(), "Durch 0 kann nicht geteilt werden.");
   driver.click("OK");
+  // The failed operation left no result, so X keeps the 8 typed.
+  driver.click("Ergebnis nach x");
+  EXPECT_EQ(driver.message(), "Es gibt kein Ergebnis, das nach X übernommen werden könnte.");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("X"), "8");
 }
 
 TEST_F(PocketCalculators, PositionalWorksInItsBase) {

@@ -29,9 +29,11 @@ class OrbitPage : public ToolPage {
   ui::SidePanel inputs_{*this, ui::dockTop()};
   ui::Heading L10{inputs_, "Bahnbestimmung aus drei Beobachtungen nach der Gauß-Methode"};
   ui::Row columns_{inputs_, ui::spacing(18)};
+  /// A column is one observation, and its rows take whole numbers, decimal hours or angles in "h m s" and "° m s";
+  /// the page reads each cell by its row.
   ui::Grid SG1{columns_,
                {.columns = 4, .rows = 7, .fixedColumns = 1},
-               ui::editable() | ui::size(620, 172) | ui::grow() | ui::name("Beobachtungen")};
+               ui::editable() | ui::takesText() | ui::size(620, 172) | ui::grow() | ui::name("Beobachtungen")};
   ui::Column settings_{columns_};
   ui::Edit E6{settings_, "Äquinoktium der Koordinaten", "2000", ui::width(64)};
   ui::Edit E7{settings_, "gewünschtes Äquinoktium", "2000", ui::width(64)};

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "base/field_reading.h"
 #include "platform/clock.h"
+#include "platform/error.h"
 #include "platform/ui/bitmap.h"
 
 namespace support {
@@ -111,8 +113,14 @@ Demo& Demo::rightClick(ui::Vec2 at) {
   return repaint();
 }
 
-Demo& Demo::type(int column, int row, std::string text) {
-  demonstration_.readCells({{column, row, std::move(text)}});
+Demo& Demo::type(int column, int row, const std::string& text) {
+  const ui::FieldRule rule{.takes = ui::Takes::Number,
+                           .min = -demos::ValueTable::kLargestInput,
+                           .max = demos::ValueTable::kLargestInput,
+                           .mayBeEmpty = true};
+  const base::FieldReading reading = base::readFieldText(text, rule, "");
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  demonstration_.readCells({{column, row, reading.empty ? std::nullopt : std::optional(reading.value)}});
   return repaint();
 }
 

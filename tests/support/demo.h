@@ -39,7 +39,7 @@ class Demo {
   Demo& click(ui::Vec2 at);
   Demo& rightClick(ui::Vec2 at);
   /// Types into a cell of the value table and leaves it.
-  Demo& type(int column, int row, std::string text);
+  Demo& type(int column, int row, const std::string& text);
   /// Starts the simulation unless it runs, and does so many steps of this size.
   Demo& steps(int count, int stepSize = 1);
   Demo& resize(ui::Size panel);

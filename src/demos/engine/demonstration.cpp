@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "base/field_reading.h"
 #include "base/menu_choice.h"
 #include "base/number_text.h"
 #include "platform/clock.h"
@@ -15,7 +14,6 @@ namespace {
 constexpr double kDesignSize = 400;
 constexpr double kCatchDistance = 5;
 /// The largest coordinate that a table cell takes, in units; that is 100,000 pixels.
-constexpr double kLargestInput = 2000;
 constexpr double kLeastZoom = 0.5;
 constexpr double kGreatestZoom = 50'000;
 
@@ -208,37 +206,24 @@ void Demonstration::pressButton() {
 }
 
 void Demonstration::readCells(const std::vector<TypedCell>& cells) {
-  std::vector<std::pair<const ValueTable::Cell*, std::string>> typed;
+  bool read = false;
   for (const TypedCell& cell : cells) {
     const ValueTable::Cell& target = table().at(cell.column, cell.row);
-    if (target.read) typed.emplace_back(&target, checkedCellText(cell));
+    if (!target.read) continue;
+    readCell(target, cell.value);
+    read = true;
   }
-  for (const auto& [cell, text] : typed) readCell(*cell, text);
-  if (!typed.empty()) run(program_.onTable);
+  if (read) run(program_.onTable);
 }
 
-std::string Demonstration::checkedCellText(const TypedCell& cell) const {
-  const std::string text = platform::trim(cell.text);
-  if (text.empty()) return text;
-  const std::string& header = table().at(cell.column, 0).text;
-  const std::string name = platform::trim(header).empty()
-                               ? "Spalte " + std::to_string(cell.column + 1) + ", Zeile " + std::to_string(cell.row)
-                               : platform::trim(header) + " in Zeile " + std::to_string(cell.row);
-  const ui::FieldRule rule{.takes = ui::Takes::Number, .min = -kLargestInput, .max = kLargestInput};
-  const base::FieldReading reading = base::readFieldText(text, rule, name);
-  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
-  return text;
-}
-
-void Demonstration::readCell(const ValueTable::Cell& cell, const std::string& text) {
-  if (text.empty() && cell.point > scene_.punktanzahl) return;
-  if (text.empty() && cell.removes && cell.point == scene_.punktanzahl && program_.points.max > 0) {
+void Demonstration::readCell(const ValueTable::Cell& cell, std::optional<double> value) {
+  if (!value && cell.point > scene_.punktanzahl) return;
+  if (!value && cell.removes && cell.point == scene_.punktanzahl && program_.points.max > 0) {
     return punktentfernen(cell.point);
   }
   // An emptied cell stands for 0, which the next paint shows in it.
-  const double value = text.empty() ? 0 : base::readFieldText(text, {.takes = ui::Takes::Number}, {}).value;
   while (scene_.punktanzahl < std::min(cell.point, program_.points.max)) punkthinzufuegen(scene_.origin());
-  cell.read(scene_, value);
+  cell.read(scene_, value.value_or(0));
 }
 
 void Demonstration::startSimulation() {

@@ -58,10 +58,10 @@ class Demonstration {
   struct TypedCell {
     int column;
     int row;
-    std::string text;
+    std::optional<double> value;  ///< nothing for a cell that was emptied
   };
-  /// Reads those of the cells that are coloured, after checking them all. Text that is no number, or a coordinate
-  /// beyond ±2000, throws `platform::ConversionError` and changes nothing.
+  /// Takes over those of the cells that are coloured. The window has read them by the table's bounds
+  /// (`ValueTable::kLargestInput`).
   void readCells(const std::vector<TypedCell>& cells);
 
   // Time
@@ -82,9 +82,7 @@ class Demonstration {
   void drawFigure();
   void punkthinzufuegen(Vec2 point);
   void punktentfernen(int index);
-  /// The trimmed text of a typed cell, if it reads as a number within the table's bounds.
-  std::string checkedCellText(const TypedCell& cell) const;
-  void readCell(const ValueTable::Cell& cell, const std::string& text);
+  void readCell(const ValueTable::Cell& cell, std::optional<double> value);
   void relabelSliders();
   void startExperiment();
   void outdateExperiment();

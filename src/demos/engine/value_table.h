@@ -17,6 +17,8 @@ class ValueTable {
  public:
   static constexpr int kColumns = 9;
   static constexpr int kLeastRows = 6;
+  /// A typed cell holds a number from -kLargestInput to kLargestInput, or nothing.
+  static constexpr double kLargestInput = 2000;
 
   struct Cell {
     std::string text;

@@ -62,6 +62,24 @@ TEST_F(Window, RunsTheSimulationAtTheChosenStepSize) {
   EXPECT_FALSE(driver.hasRunningTimer());
 }
 
+// A cell that is no number, or beyond the table's bounds, is refused with a message that names it, and the table
+// shows what it showed before.
+TEST_F(Window, RefusesATypedCellByItsColumnAndRow) {
+  open(124);
+  const std::vector<std::string> before = driver.items("Wertetabelle");
+  const std::pair<const char*, const char*> refused[] = {
+      {"1e9", "x in Zeile 1: erlaubt sind Werte von -2000 bis 2000."},
+      {"abc", "„abc“ ist für x in Zeile 1 keine Zahl."},
+      {"1;2", "„1;2“ ist für x in Zeile 1 keine Zahl."}};
+  for (const auto& [text, message] : refused) {
+    driver.cell("Wertetabelle", 1, 1, text);
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.items("Wertetabelle"), before) << text;
+  }
+}
+
 TEST_F(Window, DragsAPointThatWasTypedIntoTheTable) {
   open(148);
   driver.cell("Wertetabelle", 0, 1, "0");

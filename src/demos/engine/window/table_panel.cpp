@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
 #include "platform/ui/clipboard.h"
 
 namespace demos {
@@ -44,6 +45,7 @@ void TablePanel::update() {
       if (!text.empty()) usedColumns = std::max(usedColumns, column + 1);
     }
   }
+  declareColumns();
   if (L20.visible() != table.takesInput()) L20.setVisible(table.takesInput());
   // Columns that stay empty would only take room from the others.
   if (SG1.columnCount() != usedColumns) SG1.setColumnCount(usedColumns);
@@ -52,17 +54,36 @@ void TablePanel::update() {
 
 void TablePanel::B3Click() {
   if (typed_.empty() || !demonstration_) return;
-  std::vector<Demonstration::TypedCell> cells;
-  for (const auto [column, row] : std::exchange(typed_, {})) {
-    if (row < demonstration_->table().rows()) cells.push_back({column, row, SG1.cell(column, row)});
-  }
+  const ValueTable& table = demonstration_->table();
   try {
+    std::vector<Demonstration::TypedCell> cells;
+    for (const auto [column, row] : std::exchange(typed_, {})) {
+      if (row < table.rows() && table.at(column, row).read)
+        cells.push_back({column, row, base::readOptionalCellNumber(SG1, column, row)});
+    }
     demonstration_->readCells(cells);
   } catch (...) {
     onChange();  // the refused cells show their values again
     throw;
   }
   onChange();
+}
+
+/// A column with a coloured cell takes numbers within the table's bounds; the others hold names and results.
+void TablePanel::declareColumns() {
+  const ValueTable& table = demonstration_->table();
+  for (int column = 0; column < ValueTable::kColumns; ++column) {
+    bool takesInput = false;
+    for (int row = 1; row < table.rows() && !takesInput; ++row)
+      takesInput = static_cast<bool>(table.at(column, row).read);
+    // An emptied cell stands for 0 or removes a point.
+    const ui::FieldRule rule = takesInput ? ui::FieldRule{.takes = ui::Takes::Number,
+                                                          .min = -ValueTable::kLargestInput,
+                                                          .max = ValueTable::kLargestInput,
+                                                          .mayBeEmpty = true}
+                                          : ui::FieldRule{.takes = ui::Takes::Text};
+    if (SG1.columnRule(column) != rule) SG1.setColumnRule(column, rule);
+  }
 }
 
 ui::CellStyle TablePanel::SG1DrawCell(ui::Cell cell) const {

@@ -16,13 +16,14 @@ class TablePanel : public ui::SidePanel {
   void attach(Demonstration& demonstration);
   /// Shows what the last paint has written, except where the user is typing.
   void update();
-  /// Hands the typed cells to the demonstration.
+  /// Reads the typed cells that take input and hands them to the demonstration; a refused one changes nothing.
   void B3Click();
 
   ui::Handler onChange;  ///< The demonstration has read the typed cells.
 
  private:
   ui::CellStyle SG1DrawCell(ui::Cell cell) const;
+  void declareColumns();
   void S8C();
 
   Demonstration* demonstration_ = nullptr;

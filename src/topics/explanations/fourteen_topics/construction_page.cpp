@@ -47,6 +47,10 @@ ConstructionPage::ConstructionPage(base::PageWindow& window) : TopicPage(window)
   SG1.setColumnWidth(0, 58);
   SG1.setRowHeight(20);
   SG1.setRow(0, {"Punkt", "x", "y"});
+  for (const int column : {1, 2}) {
+    SG1.setColumnRule(column,
+                      {.takes = ui::Takes::Number, .min = -base::kLargestFieldValue, .max = base::kLargestFieldValue});
+  }
   SG1.canEdit = [](ui::Cell cell) { return cell.column > 0; };
   PB4.onMouseDown = [this](const ui::MouseEvent& event) { PB4MD(event); };
   PB4.onMouseMove = [this](const ui::MouseEvent& event) { PB4MM(event); };
@@ -172,9 +176,7 @@ base::FieldReading ConstructionPage::typedCoordinate(int point, int column) cons
   // A number or a term such as PI/2; a root lies on the x axis whatever its y cell holds.
   if (column == 2 && pointKind(points_[point].kind).root) return {};
   const std::string name = fmt::format("{} von {}", column == 1 ? 'x' : 'y', points_[point].name);
-  return base::readFieldText(
-      SG1.cell(column, point + 1),
-      {.takes = ui::Takes::Number, .min = -base::kLargestFieldValue, .max = base::kLargestFieldValue}, name);
+  return base::readFieldText(SG1.cell(column, point + 1), SG1.columnRule(column), name);
 }
 
 std::optional<std::string> ConstructionPage::coordinateRefusal() const {

@@ -47,6 +47,9 @@ MovingAveragesPage::MovingAveragesPage(base::PageWindow& window) : TopicPage(win
   SG4.setColumnWidth(1, 100);
   SG4.setRowHeight(19);
   SG4.setRow(0, {"x", "y"});
+  // A row whose x cell is empty holds no pair; in a pair both cells need a number.
+  SG4.setColumnRule(0, {.takes = ui::Takes::Number, .min = -kLargestValue, .max = kLargestValue, .mayBeEmpty = true});
+  SG4.setColumnRule(1, {.takes = ui::Takes::Number, .min = -kLargestValue, .max = kLargestValue});
   zoomIn = [] { massstab /= 1.1; };
   zoomOut = [] { massstab *= 1.1; };
   zoomReset = [] {};
@@ -73,9 +76,9 @@ MovingAveragesPage::MovingAveragesPage(base::PageWindow& window) : TopicPage(win
 }
 
 base::FieldReading MovingAveragesPage::typedCell(int column, int row) const {
-  return base::readFieldText(SG4.cell(column, row),
-                             {.takes = ui::Takes::Number, .min = -kLargestValue, .max = kLargestValue},
-                             fmt::format("{} in Zeile {}", column == 0 ? 'x' : 'y', row));
+  ui::FieldRule rule = SG4.columnRule(column);
+  rule.mayBeEmpty = false;  // read only in a row that holds a pair
+  return base::readFieldText(SG4.cell(column, row), rule, fmt::format("{} in Zeile {}", column == 0 ? 'x' : 'y', row));
 }
 
 bool MovingAveragesPage::holdsPair(int row) const { return !platform::trim(SG4.cell(0, row)).empty(); }

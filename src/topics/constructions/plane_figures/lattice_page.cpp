@@ -4,6 +4,7 @@
 #include <numeric>
 #include <optional>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/format.h"
 #include "platform/ui/dialogs.h"
@@ -33,6 +34,13 @@ class LatticePage : public FigurePage {
     figures().setStartZoom(0.7);
     SG2.setRow(0, {"Punkt", "x", "y"});
     for (int row = 1; row <= kMostVertices; ++row) SG2.setCell(0, row, letter(row - 1));
+    // A row left empty is no vertex; a vertex needs both coordinates.
+    for (const int column : {1, 2}) {
+      SG2.setColumnRule(column, {.takes = ui::Takes::Number,
+                                 .min = -1.0 * kLargestLatticeCoordinate,
+                                 .max = 1.0 * kLargestLatticeCoordinate,
+                                 .mayBeEmpty = true});
+    }
     // A pentagon with lattice points inside and on its edges, as an example.
     vertices_ = {{-3, -2}, {3, -3}, {5, 1}, {0, 4}, {-3, 2}};
     fillGrid();
@@ -169,12 +177,17 @@ class LatticePage : public FigurePage {
     for (int row = 1; row <= kMostVertices; ++row) {
       const std::string xText = platform::trim(SG2.cell(1, row)), yText = platform::trim(SG2.cell(2, row));
       if (xText.empty() && yText.empty()) continue;
-      const std::optional<double> x = base::feldzahlgeprueft(xText), y = base::feldzahlgeprueft(yText);
-      if (!x || !y || std::abs(*x) > kLargestLatticeCoordinate || std::abs(*y) > kLargestLatticeCoordinate) {
+      const auto typed = [this, row](int column) {
+        ui::FieldRule rule = SG2.columnRule(column);
+        rule.mayBeEmpty = false;
+        return base::readFieldText(SG2.cell(column, row), rule, {});
+      };
+      const base::FieldReading x = typed(1), y = typed(2);
+      if (!x.taken() || !y.taken()) {
         refused.push_back(letter(row - 1));
         continue;
       }
-      read.push_back(nearest({*x, *y}));
+      read.push_back(nearest({x.value, y.value}));
     }
     vertices_ = read;
     fillGrid();

@@ -93,6 +93,7 @@ Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lin
   SG1.setColumnWidth(0, 50);
   SG1.setColumnWidth(1, 100);
   SG1.setColumnWidth(2, 100);
+  for (const int column : {1, 2}) SG1.setColumnRule(column, {.takes = ui::Takes::Number, .min = -1e6, .max = 1e6});
   LB3.setTabWidth(120);
   LB1.setVisibleFields(2);  // the kind character at the end only tells the program the kind
   LB1.setPopupMenu(&listPopup_);
@@ -191,7 +192,7 @@ void Tikonstru::animate() {
   if (editor_.armed()) timerstop();
   const int row = std::clamp(SG1.current().row, 1, std::max(1, SG1.rowCount() - 1));
   const int column = 1 + std::max(0, RG2.index());
-  const std::optional<double> value = base::feldzahlgeprueft(SG1.cell(column, row));
+  const std::optional<double> value = typedCoordinate(column, row);
   if (!value) {
     // The point's cell was typed over with what is no number: the animation stops and says why.
     timerstop();
@@ -225,6 +226,11 @@ void Tikonstru::animate() {
   D4C();
 }
 
+std::optional<double> Tikonstru::typedCoordinate(int column, int row) const {
+  const base::FieldReading reading = base::readFieldText(SG1.cell(column, row), SG1.columnRule(column), {});
+  return reading.taken() ? std::optional(reading.value) : std::nullopt;
+}
+
 void Tikonstru::D4C() {
   // Only the rows typed into change: the others keep their lines as they were written. All are checked first, so
   // that a wrong cell changes nothing.
@@ -235,9 +241,8 @@ void Tikonstru::D4C() {
     if (row < 1 || j >= evaluation_.movable.size()) continue;
     const MovablePoint& point = evaluation_.movable[j];
     if (point.type != MovablePoint::Type::Free || point.step >= LB1.count()) continue;
-    const std::optional<double> x = base::feldzahlgeprueft(SG1.cell(1, row));
-    const std::optional<double> y = base::feldzahlgeprueft(SG1.cell(2, row));
-    if (!x || !y || std::abs(*x) > 1e6 || std::abs(*y) > 1e6) {
+    const std::optional<double> x = typedCoordinate(1, row), y = typedCoordinate(2, row);
+    if (!x || !y) {
       PB1.invalidate();
       throw platform::Error("In der Zeile von " + point.name +
                             " stehen nicht zwei Zahlen zwischen −1 000 000 und 1 000 000.");

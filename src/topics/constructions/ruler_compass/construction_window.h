@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "base/color_grid.h"
 #include "base/text_output.h"
@@ -64,6 +65,8 @@ class Tikonstru : public base::ToolWindow {
   const ui::Canvas& identification();
   bool appendLines(const std::vector<std::string>& lines);
   EditorScene scene() const;
+  /// The number in a cell of the point list, within ±10^6; nothing for a cell that holds none.
+  std::optional<double> typedCoordinate(int column, int row) const;
 
   // The step list
   void C1C();             ///< sets up the fields for the chosen kind of step

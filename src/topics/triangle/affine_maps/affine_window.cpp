@@ -147,6 +147,12 @@ TForm21b::TForm21b() : ToolWindow({.title = "Affine Abbildungen von Polygonen", 
   SG1.setColumnWidth(1, 70);
   SG1.setColumnWidth(2, 70);
   for (int row = 0; row < kMostVertices; ++row) SG1.setCell(0, row, std::string(" ") + static_cast<char>('A' + row));
+  // The polygon ends at the first row whose x cell is empty; as readCell() reads them.
+  SG1.setColumnRule(1, {.takes = ui::Takes::Number,
+                        .min = -base::kLargestFieldValue,
+                        .max = base::kLargestFieldValue,
+                        .mayBeEmpty = true});
+  SG1.setColumnRule(2, {.takes = ui::Takes::Number, .min = -base::kLargestFieldValue, .max = base::kLargestFieldValue});
   SG1.onEdit = [this](ui::Cell) { PB1.invalidate(); };
   L32.setCaption("Größe " + base::zahlzutext(view.groesse, 1, 1));
   beispielliste_ = base::textlisteladen("bex");

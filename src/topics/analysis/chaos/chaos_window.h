@@ -230,7 +230,10 @@ class TFchaos : public base::ToolWindow {
   ui::Label L19{heading_, "", ui::alignRight() | ui::width(150) | ui::name("Zeichenzeit")};
   /// The IFS editor: one row for each affine map, and which maps are coloured apart.
   ui::Row P10{*this, ui::dockBottom() | ui::hidden() | ui::name("IFS-Editor")};
-  ui::Grid SG1{P10, {.columns = 7, .rows = 9, .fixedColumns = 0, .fixedRows = 1}, ui::name("Abbildungen") | ui::grow()};
+  /// An empty cell of a map is 0; beyond ±10^6 the points leave the doubles after a few steps.
+  ui::Grid SG1{P10,
+               {.columns = 7, .rows = 9, .fixedColumns = 0, .fixedRows = 1},
+               ui::name("Abbildungen") | ui::grow() | ui::takesNumber(-1e6, 1e6) | ui::mayBeEmpty()};
   ui::RadioGroup xr{P10,
                     "",
                     {"alle Abbildungen", "Abbildung 1", "Abbildung 2", "Abbildung 3", "Abbildung 4", "Abbildung 5",

@@ -87,7 +87,12 @@ TEST_F(Astronomy, FindsTheTurningPointsOfTheMoonsOrbit) {
       {594, {"2024"}, "absteigend 4.1.2024 ", at(18, 52), 3},
       {594, {"2024"}, "aufsteigend 17.1.2024 ", at(14, 4), 3},
   });
-  support::expectResults({{575, {"2020"}, "…|Extremapogäum|…"}, {574, {"2034"}, "…|Extremperigäum|…"}});
+  support::expectResults({
+      {575, {"2020"}, "…|Extremapogäum|…"},
+      {574, {"2034"}, "…|Extremperigäum|…"},
+      {593, {"1599"}, "Berechnung nur von 1600 bis 2400 möglich"},
+      {594, {"2401"}, "Berechnung nur von 1600 bis 2400 möglich"},
+  });
   for (const char* year : {"1600", "1999", "2400"}) {
     EXPECT_NEAR(calculate(593, {year}).size() / 3, 13.5, 0.5) << year;
     EXPECT_NEAR(calculate(594, {year}).size() / 2, 26.5, 0.5) << year;
@@ -153,7 +158,10 @@ TEST_F(Astronomy, RecoversTheDistanceOfEveryModelStar) {
   for (int star = 1; star <= 49; ++star) {
     expectReadings({{88, {std::to_string(star).c_str()}, "berechnete Entfernung ", 47.5, 6}});
   }
-  EXPECT_TRUE(calculate(88, {"50"}).empty());
+  support::expectResults({
+      {88, {"50"}, "Berechnung nur für die Sterne 1 bis 49 möglich"},
+      {88, {"0"}, "Berechnung nur für die Sterne 1 bis 49 möglich"},
+  });
 }
 
 }  // namespace

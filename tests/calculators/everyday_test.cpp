@@ -18,6 +18,8 @@ TEST(Science, AgreesWithTheTextbooks) {
       {87, {"8"}, "Warpgeschwindigkeit in c|1024|…|0.356689 Tage|8.560547 Stunden"},
       {87, {"10"}, "Faktor von 1 bis 10"},
       {322, {"100", "263.6", "107.9"}, "…|Kohlenstoff 71.94 %|…|6 : 12 : 1|6 : 12 : 1"},
+      {322, {"0", "263.6", "107.9"}, "Berechnung nur für eine Probe über 0 mg möglich"},
+      {322, {"-5", "263.6", "107.9"}, "Berechnung nur für eine Probe über 0 mg möglich"},
       {360, {"10", "0.1"}, "v(max) = 31.32 m/s|t in s s in m v in m/s|0 0 0|…|10 244.3332 31.2037"},
       {360, {"1", "0"}, "t in s s in m v in m/s|…|1 4.954 9.81"},
       {578, {"10000", "4"}, "…|3.92 %|392|Nicht-Merkmalsträger|96.08 %|9608"},

@@ -10,6 +10,8 @@ TEST(UnitFractions, AddUpToTheFraction) {
       {165, {"5", "121"}, "5/121 =|keine Zerlegung gefunden"},
       {28, {"4", "13"}, "4/13 =|+ 1/4|+ 1/18|+ 1/468||…"},
       {28, {"5", "5"}, "Zähler >= Nenner!"},
+      {28, {"0", "13"}, "Berechnung nur für Zähler und Nenner ungleich 0 möglich"},
+      {159, {"2", "0"}, "Berechnung nur für Zähler und Nenner ungleich 0 möglich"},
       {159, {"2", "7"}, "2/7 =|+ 1/5|+ 1/13|+ 1/115|+ 1/10465||…"},
       {164, {"2", "5"}, "2/5 =|= 1/5|+ 1/6|+ 1/30"},
       {164, {"99999", "100000"}, "…|keine Zerlegung gefunden"},

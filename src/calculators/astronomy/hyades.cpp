@@ -27,7 +27,9 @@ constexpr double kAuPerYear = 4.74;
 void hyadesStar(TRechenkontext& k) {
   const std::vector<std::string> stars = base::textlisteladen("hyaden");
   const int number = k.eingabe1ganz();
-  if (number < 1 || number > std::ssize(stars)) return;
+  if (number < 1 || number > std::ssize(stars)) {
+    return k.ausgabezeile("Berechnung nur für die Sterne 1 bis {} möglich", std::ssize(stars));
+  }
   const std::string& star = stars[number - 1];
   const auto text = [&](Columns at) { return platform::characters(star, at.first - 1, at.last - at.first + 1); };
   const auto value = [&](Columns at) { return base::textzuzahl(text(at)); };

@@ -49,7 +49,7 @@ constexpr double kSearchDays = 3;
 /// Calls `show(year, n)` for all mean events that can belong to the year of input 1.
 void forEventsOfYear(TRechenkontext& k, const MeanEvent& event, auto show) {
   const int year = yearInputOr(k, currentYear(), 1, kLastYear);
-  if (year < 1600 || year > 2400) return;
+  if (year < 1600 || year > 2400) return k.ausgabezeile("Berechnung nur von 1600 bis 2400 möglich");
   const int last = event.lastBefore(startOfYear(year + 1)) + 1;
   for (int n = event.lastBefore(startOfYear(year)); n <= last; ++n) show(year, n);
 }

@@ -113,7 +113,7 @@ void warpSpeed(TRechenkontext& k) {
 
 void elementalAnalysis(TRechenkontext& k) {
   const double sample = k.eingabe1zahl();
-  if (sample <= 0) return;
+  if (sample <= 0) return k.ausgabezeile("Berechnung nur für eine Probe über 0 mg möglich");
   const double dioxide = k.eingabe2zahl();
   const double water = k.eingabe3zahl();
   const double carbonPercent = 27.29 * dioxide / sample;

@@ -46,7 +46,9 @@ Denominators greedyExpansion(Fraction rest, int offset, bool oddOnly) try {
 
 void tenExpansions(TRechenkontext& k, bool oddOnly) {
   const Fraction entered{k.eingabe1ganz(), k.eingabe2ganz()};
-  if (entered.numerator == 0 || entered.denominator == 0) return;
+  if (entered.numerator == 0 || entered.denominator == 0) {
+    return k.ausgabezeile("Berechnung nur für Zähler und Nenner ungleich 0 möglich");
+  }
   if (entered.numerator >= entered.denominator) return k.ausgabezeile("Zähler >= Nenner!");
   require(entered.numerator > 0);
   const Fraction x = entered.reduced();

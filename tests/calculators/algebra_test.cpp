@@ -13,8 +13,10 @@ TEST(LinearEquation, IsSolvedStepByStep) {
       {514, {"x+1=x+2"}, "…|keine Lösung"},
       {514, {"2(x+1)=4"}, "Fehlerhafte Eingabe"},
   });
-  for (const char* incomplete : {"3x++5=2", "3x+5", "x=", "1=1"}) {
-    EXPECT_TRUE(support::calculate(514, {incomplete}).empty()) << incomplete;
+  for (const char* incomplete : {"3x++5=2", "3x+5", "x=", "1=1", "0", ""}) {
+    EXPECT_EQ(support::calculate(514, {incomplete}),
+              std::vector<std::string>{"Berechnung nur für eine Gleichung in x möglich"})
+        << incomplete;
   }
 }
 

@@ -75,7 +75,9 @@ void linearEquationInSteps(TRechenkontext& k) {
   const std::string task = platform::replaceAll(platform::toLower(k.text(1)), " ", "");
   require(task.find_first_not_of("0123456789+-=x.,") == task.npos);
   const platform::Lines sides = platform::split(withCoefficients(task), '=');
-  if (!contains(task, "x") || sides.size() < 2 || !std::ranges::all_of(sides, terms::termpruefen)) return;
+  if (!contains(task, "x") || sides.size() < 2 || !std::ranges::all_of(sides, terms::termpruefen)) {
+    return k.ausgabezeile("Berechnung nur für eine Gleichung in x möglich");
+  }
   require(sides.size() == 2);
   const Side left = parseSide(sides[0]);
   const Side right = parseSide(sides[1]);

@@ -51,6 +51,8 @@ TEST(PrimeFactors, GiveTheArithmeticFunctions) {
       {417, {"24"}, "…|35|39|45|52|56|70|72|78|84|90|10 Zahlen gefunden"},
       {417, {"14"}, "Zahlen mit phi(n) = 14|0 Zahlen gefunden"},
       {417, {"999982"}, "…|999983|1999966|2 Zahlen gefunden"},
+      {417, {"1"}, "Berechnung nur für phi(n) von 2 bis 999999 möglich"},
+      {417, {"1000000"}, "Berechnung nur für phi(n) von 2 bis 999999 möglich"},
       {200, {"5", "0"}, "5 + 0i =|…|= (2 +i) · (2 -i); Primfaktoren|= (5) · (1)"},
       {200, {"3", "0"}, "3 + 0i =|gaußsche Primzahl"},
       {200, {"0", "-3"}, "0 - 3i =|gaußsche Primzahl"},

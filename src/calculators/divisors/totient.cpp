@@ -47,7 +47,7 @@ std::vector<int64_t> inverseTotient(int64_t value) {
 
 void numbersWithTotient(TRechenkontext& k) {
   const int value = k.eingabe1ganz();
-  if (value <= 1 || value >= 1'000'000) return;
+  if (value <= 1 || value >= 1'000'000) return k.ausgabezeile("Berechnung nur für phi(n) von 2 bis 999999 möglich");
   k.ausgabezeile("Zahlen mit phi(n) = {}", value);
   const std::vector<int64_t> solutions = inverseTotient(value);
   for (const int64_t n : solutions) k.ausgabetabganz(n);

@@ -47,7 +47,7 @@ Denominators greedyExpansion(Fraction rest, int offset, bool oddOnly) try {
 void tenExpansions(TRechenkontext& k, bool oddOnly) {
   const Fraction entered{k.eingabe1ganz(), k.eingabe2ganz()};
   if (entered.numerator == 0 || entered.denominator == 0) {
-    return k.ausgabezeile("Berechnung nur für Zähler und Nenner ungleich 0 möglich");
+    return k.ausgabezeile("Zähler und Nenner dürfen nicht 0 sein");
   }
   if (entered.numerator >= entered.denominator) return k.ausgabezeile("Zähler >= Nenner!");
   require(entered.numerator > 0);

@@ -276,6 +276,10 @@ TEST_F(EarthWindows, ABadYearOrCountIsQuotedAndAReplacedOneShown) {
   driver.key("Enter");
   EXPECT_EQ(driver.text("Von Jahr"), "1000");
   EXPECT_THAT(driver.items("Zentrallinie"), Not(IsEmpty()));  // of the first eclipse of the new list
+  type({{"Von Jahr", "2030"}, {"bis", "2020"}});
+  driver.key("Enter");
+  EXPECT_EQ(dismissMessage(), "Das letzte Jahr 2020 liegt vor dem ersten, 2030.");
+  EXPECT_THAT(driver.items("Zentrallinie"), IsEmpty());
 }
 
 TEST_F(EarthWindows, CoordinatePageTransformsFromTheChosenSystem) {

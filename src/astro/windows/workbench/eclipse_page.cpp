@@ -97,6 +97,8 @@ void EclipsePage::D1C() {
   PB3.invalidate();
   const int first = limitedNumber(E1, kFirstYear, kLastYear);
   const int last = limitedNumber(E2, 1, kLastYear);
+  if (last < first)
+    throw platform::ConversionError(fmt::format("Das letzte Jahr {} liegt vor dem ersten, {}.", last, first));
   eclipses_ = centralEclipses(first, last);
   LB1.setItems(linesOf(eclipses_, eclipseLine));
   // As at the start, the first eclipse of the list is shown.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/ui/driver.h"
 
 namespace puzzles {
@@ -98,7 +99,13 @@ TEST_F(SudokuWindow, ReportsADuplicateWhileTheCheckIsOn) {
 TEST_F(SudokuWindow, TypedPuzzleBecomesTheGivensAndCancelRestores) {
   const SudokuTexts before = window.workingField();
   driver.click("Neues Problem");
-  driver.cell("Eingabe-Raster", 0, 0, "5x");
+  // A cell takes one digit from 1 to 9: "5x" is no 5 and "10" no 1; the cell keeps the text with a message.
+  for (const char* typed : {"5x", "10", "0"}) {
+    driver.cell("Eingabe-Raster", 0, 0, typed);
+    EXPECT_THAT(driver.message(), testing::HasSubstr("Sudoku-Eingabe, Zeile 1, Spalte 1")) << typed;
+    driver.key("Enter");
+    EXPECT_EQ(platform::split(driver.items("Eingabe-Raster").at(0), '\t').at(0), typed);
+  }
   driver.click("Eingabe abbrechen");
   EXPECT_EQ(window.workingField(), before);
   driver.click("Neues Problem");

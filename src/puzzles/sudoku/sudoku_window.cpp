@@ -1,9 +1,11 @@
 #include "puzzles/sudoku/sudoku_window.h"
 
+#include "base/field_reading.h"
 #include "base/folders.h"
 #include "base/resources.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dialogs.h"
@@ -140,14 +142,20 @@ void Tfsudoku::D12C() {
 }
 
 void Tfsudoku::SG1C() {
+  // One digit per cell, which becomes a given; "10" or "5x" is refused by its cell rather than read as 1 or 5.
+  SudokuTexts typed;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      // One digit per cell: it becomes a given.
-      const std::string digit = cellText(entry_.cell(c, r)).substr(0, 1);
-      if (digit != entry_.cell(c, r)) entry_.setCell(c, r, digit);
-      SG1_[c][r] = digit;
+      if (platform::trim(entry_.cell(c, r)).empty()) continue;
+      typed[c][r] = std::to_string(base::readCellWholeNumber(entry_, c, r));
     }
   }
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      if (typed[c][r] != entry_.cell(c, r)) entry_.setCell(c, r, typed[c][r]);
+    }
+  }
+  SG1_ = typed;
   if (CB3.checked()) checkInput();
   pb4.invalidate();
 }

@@ -86,8 +86,10 @@ class Tfsudoku : public base::ToolWindow {
   ui::DefaultButton D8{editRow_, "OK", [this] { D8C(); }};
   ui::Panel P22{P13, ui::hidden() | ui::framed() | ui::padding(8) | ui::background(ui::theme::kPanel)};
   ui::Heading L11{P22, "Sudoku-Rätsel eingeben"};
-  ui::Grid entry_{
-      P22, {.columns = 9, .rows = 9, .fixedColumns = 0, .fixedRows = 0}, ui::editable() | ui::name("Eingabe-Raster")};
+  ui::Grid entry_{P22,
+                  {.columns = 9, .rows = 9, .fixedColumns = 0, .fixedRows = 0},
+                  ui::editable() | ui::name("Eingabe-Raster") | ui::takesWholeNumber(1, 9) | ui::mayBeEmpty() |
+                      ui::messageName("Sudoku-Eingabe")};
   ui::Row entryButtons_{P22};
   ui::Button D10{entryButtons_, "Übernehmen", [this] { D10C(); }};
   ui::Button d11{entryButtons_, "Abbruch", [this] { d11C(); }, ui::name("Eingabe abbrechen")};

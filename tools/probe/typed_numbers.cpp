@@ -106,10 +106,12 @@ std::vector<std::string> rowCells(const ui::ControlInfo& grid, int row) {
   return platform::split(grid.items[row], '\t');
 }
 
-/// Whether the body of the row holds text in another column than `column`.
-bool holdsMore(const ui::ControlInfo& grid, const std::vector<std::string>& cells, int column) {
-  for (int other = grid.fixedColumns; other < std::ssize(cells); ++other) {
-    if (other != column && !platform::trim(cells[other]).empty()) return true;
+/// Whether the row holds text in another column than `column` that takes numbers. Names or results beside an empty
+/// row of numbers do not make it an entry.
+bool holdsMore(const std::vector<std::string>& cells, int column,
+               const std::vector<std::optional<ui::FieldRule>>& rules) {
+  for (int other = 0; other < std::ssize(cells) && other < std::ssize(rules); ++other) {
+    if (other != column && rules[other] && !platform::trim(cells[other]).empty()) return true;
   }
   return false;
 }
@@ -186,7 +188,7 @@ std::vector<RefusingEntry> NumberFields::refusing(const ui::Driver& driver) cons
         for (int column = control.fixedColumns; column < control.columns; ++column) {
           const std::string text = column < std::ssize(cells) ? cells[column] : std::string();
           if (!rules[column] || !refused(text, *rules[column])) continue;
-          if (platform::trim(text).empty() && !holdsMore(control, cells, column)) continue;
+          if (platform::trim(text).empty() && !holdsMore(cells, column, rules)) continue;
           entries.push_back({control, ui::Cell{column, row}, text, *rules[column]});
         }
       }

@@ -33,7 +33,7 @@ class NumberFields {
   /// The same for the body cells of a column of an editable grid.
   std::optional<ui::FieldRule> ruleOf(const ui::Driver& driver, const ui::ControlInfo& grid, int column) const;
   /// The fields and grid cells of the top window that hold what their rule refuses. An empty cell counts only in a
-  /// row that holds something else: an empty row is no entry.
+  /// row that holds something else in a column that takes numbers: an empty row is no entry.
   std::vector<RefusingEntry> refusing(const ui::Driver& driver) const;
 
  private:

@@ -58,12 +58,21 @@ TEST_F(AlgebraWindow, TheSizeOfTheSystemSizesTheGridAndEnterSolvesIt) {
 
   driver.cell("Koeffizienten", 1, 2, "abc");
   driver.click("Berechnung");
-  EXPECT_EQ(driver.message(), "In Gleichung 2 ist „abc“ bei A2 kein Wert.");
+  EXPECT_EQ(driver.message(), "„abc“ ist für A2 in Zeile 2 keine Zahl.");
   driver.click("OK");
   EXPECT_THAT(driver.items("Lösung"), testing::IsEmpty());  // no solution of the last system stays
   // The graph reads the cells as the calculation does: it draws no 0 for a cell that holds no number.
   driver.click("Darstellung");
-  EXPECT_EQ(driver.message(), "In Gleichung 2 ist „abc“ bei A2 kein Wert.");
+  EXPECT_EQ(driver.message(), "„abc“ ist für A2 in Zeile 2 keine Zahl.");
+  driver.click("OK");
+  // An empty coefficient is the 0 that the cell then shows.
+  driver.cell("Koeffizienten", 1, 2, "");
+  driver.click("Berechnung");
+  EXPECT_THAT(driver.items("Koeffizienten").at(2), "1\t0\t0,5");
+  EXPECT_THAT(driver.items("Lösung"), Contains(HasSubstr("    X1 = 0.5")));
+  driver.cell("Koeffizienten", 1, 2, "1e308");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "A2 in Zeile 2: erlaubt sind Werte von -10^150 bis 10^150.");
   driver.click("OK");
 }
 
@@ -133,7 +142,7 @@ TEST_F(AlgebraWindow, TheIntegerPageSolvesOverTheIntegers) {
   EXPECT_EQ(driver.items("Koeffizienten").size(), 3);
   driver.cell("Koeffizienten", 0, 2, "1.5");
   driver.key("Enter");
-  EXPECT_EQ(driver.message(), "Alle Koeffizienten und rechten Seiten müssen ganze Zahlen sein.");
+  EXPECT_EQ(driver.message(), "„1.5“ ist für A1 in Zeile 2 keine ganze Zahl.");
   driver.click("OK");
   driver.set("Beispiel", "2");
   driver.click("Berechnung");
@@ -195,12 +204,13 @@ TEST_F(AlgebraWindow, TheMatrixPageTakesTheGridOverBeforeItComputes) {
   driver.click("OK");
   driver.cell("Matrix", 1, 1, "(");
   driver.click("A²");
-  EXPECT_EQ(driver.message(), "In Zeile 2, Spalte 2 ist „(“ kein Wert.");
+  EXPECT_EQ(driver.message(), "„(“ ist für Matrix A, Zeile 2, Spalte 2 keine Zahl.");
   driver.click("OK");
   driver.cell("Matrix", 1, 1, std::string(10'000, '('));  // quoted by its first 40 characters
   driver.click("A²");
-  EXPECT_EQ(driver.message(), "In Zeile 2, Spalte 2 ist „" + std::string(40, '(') + "…“ kein Wert.");
+  EXPECT_EQ(driver.message(), "„" + std::string(40, '(') + "…“ ist für Matrix A, Zeile 2, Spalte 2 keine Zahl.");
   driver.click("OK");
+  EXPECT_EQ(driver.text("det A"), "") << "no determinant of the last matrices stays";
 }
 
 TEST_F(AlgebraWindow, MatricesGoToTheirFileAndBack) {
@@ -620,17 +630,18 @@ TEST_F(AlgebraWindow, TheInterestPageComputesAndKeepsItsFile) {
   driver.key("Enter");
   // 90 days of 1000 € and 183 of 2000 €, then nothing: 7.50 + 30.50 - 0.08.
   EXPECT_EQ(driver.text("Zinsen"), "37.92");
+  EXPECT_EQ(driver.items("Kontostände").at(1), "1.4.\t2000\t1.10.\t0\t\t\t\t\t\t") << "the empty balance shows its 0";
   const platform::TemporaryFolder folder;
   const std::string path = folder.path("konto.zns");
   driver.answerFileDialog(path);
   driver.menu("Daten speichern");
-  EXPECT_THAT(platform::readLines(path), ElementsAre("3", "1000", "1.4.", "2000", "1.10."));
+  EXPECT_THAT(platform::readLines(path), ElementsAre("3", "1000", "1.4.", "2000", "1.10.", "0"));
 
   driver.click("Tabelle leeren");
   EXPECT_EQ(driver.items("Kontostände").at(1), "\t\t\t\t\t\t\t\t\t");
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
-  EXPECT_EQ(driver.items("Kontostände").at(1), "1.4.\t2000\t1.10.\t\t\t\t\t\t\t");
+  EXPECT_EQ(driver.items("Kontostände").at(1), "1.4.\t2000\t1.10.\t0\t\t\t\t\t\t");
   // A damaged file changes nothing, and neither does a date that the year lacks.
   platform::writeDataLines(path, {"3"});
   driver.answerFileDialog(path);

@@ -1,6 +1,7 @@
 #include "topics/algebra/workbench/interest_page.h"
 
 #include "base/number_text.h"
+#include "platform/text.h"
 #include "topics/algebra/workbench/algebra_window.h"
 #include "topics/algebra/workbench/interest.h"
 
@@ -12,7 +13,12 @@ constexpr int kColumns = 10;
 }  // namespace
 
 InterestPage::InterestPage(base::PageWindow& window) : AlgebraPage(window, {}) {
-  for (int column = 0; column < kColumns; ++column) aG1.setCell(column, 0, column % 2 == 0 ? "Datum" : "Betrag");
+  for (int column = 0; column < kColumns; ++column) {
+    aG1.setCell(column, 0, column % 2 == 0 ? "Datum" : "Betrag");
+    // The dates are read by tagnummer, the amounts as yearInterest reads them.
+    aG1.setColumnRule(column, column % 2 == 0 ? ui::FieldRule{.takes = ui::Takes::Text}
+                                              : ui::FieldRule{.takes = ui::Takes::Number, .min = -1e15, .max = 1e15});
+  }
   onEnter = [this] { D30C(); };
   protocolText = [this] { return protocol(); };
   dataFile = {.description = "Jahreszinsen",
@@ -39,10 +45,23 @@ void InterestPage::setCells(const std::vector<std::string>& cells) {
   }
 }
 
+std::vector<std::string> InterestPage::ledger() {
+  std::vector<std::string> entries;
+  for (int i = 0; i + 1 < kInterestCells; i += 2) {
+    const std::string date = aG1.cell(i % kColumns, i / kColumns + 1);
+    if (platform::trim(date).empty()) break;  // the ledger ends here
+    const int column = (i + 1) % kColumns, row = (i + 1) / kColumns + 1;
+    if (platform::trim(aG1.cell(column, row)).empty()) aG1.setCell(column, row, "0");
+    entries.insert(entries.end(), {date, aG1.cell(column, row)});
+    if (platform::trim(date) == "31.12.") break;
+  }
+  return entries;
+}
+
 void InterestPage::D30C() {
   L73.setCaption("");  // a refused entry leaves no interest of the last one
   const double rate = fieldNumber(E12x), start = fieldNumber(E13x);
-  L73.setCaption(base::moneyText(yearInterest(rate, start, cells())));
+  L73.setCaption(base::moneyText(yearInterest(rate, start, ledger())));
 }
 
 void InterestPage::D5xC() { aG1.clearBody(); }

@@ -16,6 +16,9 @@ class InterestPage : public AlgebraPage {
  private:
   std::vector<std::string> cells() const;
   void setCells(const std::vector<std::string>& cells);
+  /// The dates and balances down to the end of the ledger, as yearInterest reads them. An empty balance counts 0 from
+  /// its date on, and its cell says so.
+  std::vector<std::string> ledger();
   void D30C();  ///< Computes the interest.
   void D5xC();  ///< Empties the table.
   void load(const platform::Lines& lines);

@@ -48,6 +48,11 @@ LinearSystemPage::LinearSystemPage(base::PageWindow& window, Kind kind) : Algebr
   L66.setCaption(integer() ? "A1 · X1 + A2 · X2 + … + A9 · X9 = B ; nur ganzzahlige Koeffizienten A und B verwenden"
                            : "A1 · X1 + A2 · X2 + A3 · X3 + … + A10 · X10 = B");
   tr2.setVisible(!integer());
+  // An empty coefficient stands for 0, which the cell then shows.
+  SG1.setFieldRule(integer() ? ui::FieldRule{.takes = ui::Takes::WholeNumber,
+                                             .min = -9223372036854775807.0 - 1,
+                                             .max = 9223372036854775807.0}
+                             : ui::FieldRule{.takes = ui::Takes::Number, .min = -1e150, .max = 1e150});
   LB1.setTabWidth(60);
   Tr1Change();
   Tr2Change();
@@ -110,38 +115,24 @@ platform::Lines LinearSystemPage::systemLines() const {
   return lines;
 }
 
-SystemRows LinearSystemPage::realRows() const {
+SystemRows LinearSystemPage::realRows() {
   const int n = tr1.value();
   SystemRows rows;
   for (int r = 1; r <= gleichungszahl_; ++r) {
     std::vector<double>& row = rows.emplace_back();
-    for (int c = 0; c <= n; ++c) {
-      const std::string text(platform::trim(SG1.cell(c, r)));
-      if (text.empty()) {
-        row.push_back(0);
-        continue;
-      }
-      const terms::TermValue value = terms::Term(base::kommazupunkt(text)).evaluate(0);
-      if (!value.usable() || std::abs(value.value) > 1e150) {
-        throw platform::Error(
-            fmt::format("In Gleichung {} ist {} bei {} kein Wert.", r, base::quoted(text), cellName(c, n)));
-      }
-      row.push_back(value.value);
-    }
+    for (int c = 0; c <= n; ++c) row.push_back(base::readCellNumberOr(SG1, c, r, 0));
   }
   return rows;
 }
 
-IntegerRows LinearSystemPage::integerRows() const {
+IntegerRows LinearSystemPage::integerRows() {
   const int n = tr1.value();
   IntegerRows rows;
   for (int r = 1; r < n; ++r) {
     std::vector<std::int64_t>& row = rows.emplace_back();
     for (int c = 0; c <= n; ++c) {
-      const std::string text(platform::trim(SG1.cell(c, r)));
-      const std::optional<std::int64_t> value = text.empty() ? 0 : base::ganzzahlgeprueft(text);
-      if (!value) return {};
-      row.push_back(*value);
+      if (platform::trim(SG1.cell(c, r)).empty()) SG1.setCell(c, r, "0");  // an empty coefficient is 0, and says so
+      row.push_back(base::readCellWholeNumber(SG1, c, r));
     }
   }
   return rows;

@@ -23,8 +23,8 @@ class LinearSystemPage : public AlgebraPage {
   void CB2C();             ///< Loads the chosen example.
   void B1C();              ///< Solves and lists the solution.
   void D34C();             ///< Draws the equations of two variables as lines.
-  SystemRows realRows() const;
-  IntegerRows integerRows() const;
+  SystemRows realRows();
+  IntegerRows integerRows();
   /// The body of a data file or an example: the counts and then the cells row by row. Throws before it changes
   /// anything.
   void takeSystem(const platform::Lines& lines, std::size_t first);

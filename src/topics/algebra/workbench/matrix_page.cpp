@@ -56,26 +56,24 @@ void MatrixPage::keep(Matrix& store, const Matrix& m) {
   for (std::size_t r = 0; r < m.size(); ++r) std::copy(m[r].begin(), m[r].end(), store[r].begin());
 }
 
-Matrix MatrixPage::gridMatrix() const {
+Matrix MatrixPage::gridMatrix() {
   Matrix m = zeroMatrix(n());
   for (int r = 0; r < n(); ++r) {
-    for (int c = 0; c < n(); ++c) {
-      const std::string text(platform::trim(SG2.cell(c, r)));
-      if (text.empty()) continue;
-      const terms::TermValue value = terms::Term(platform::toUpper(base::kommazupunkt(text))).evaluate(0);
-      if (!value.usable() || std::abs(value.value) > 1e100) {
-        throw platform::Error(
-            fmt::format("In Zeile {}, Spalte {} ist {} kein Wert.", r + 1, c + 1, base::quoted(text)));
-      }
-      m[r][c] = value.value;
-    }
+    for (int c = 0; c < n(); ++c) m[r][c] = base::readCellNumberOr(SG2, c, r, 0);
   }
   return m;
 }
 
 void MatrixPage::matrixeinlesen() {
-  if (shown_ == Shown::A) keep(matrixa_, gridMatrix());
-  if (shown_ == Shown::B) keep(matrixb_, gridMatrix());
+  try {
+    if (shown_ == Shown::A) keep(matrixa_, gridMatrix());
+    if (shown_ == Shown::B) keep(matrixb_, gridMatrix());
+  } catch (const platform::ConversionError&) {
+    // A refused cell leaves no determinants or eigenvalues of the last matrices.
+    for (ui::Label* label : {&L47, &L21, &L60}) label->setCaption("");
+    LB7.clear();
+    throw;
+  }
   const Matrix a = lead(matrixa_), b = lead(matrixb_), zero = zeroMatrix(n());
   L47.setCaption(determinantText(determinant(a, zero)));
   L21.setCaption(determinantText(determinant(b, zero)));
@@ -84,6 +82,9 @@ void MatrixPage::matrixeinlesen() {
 
 void MatrixPage::matrixanzeigen(const Matrix& m, Shown shown) {
   shown_ = shown;
+  ui::FieldRule rule = SG2.fieldRule();
+  rule.messageName = shown == Shown::B ? "Matrix B" : "Matrix A";  // only A and B are read from the grid
+  SG2.setFieldRule(rule);
   La6.setCaption(shown == Shown::A   ? "Koeffizienten der Matrix A"
                  : shown == Shown::B ? "Koeffizienten der Matrix B"
                                      : std::string(kCoefficients));

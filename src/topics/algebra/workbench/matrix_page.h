@@ -22,7 +22,7 @@ class MatrixPage : public AlgebraPage {
   int exponent() const;                              ///< the one digit of "A^n ="; throws for anything else
   Matrix lead(const Matrix& store) const;            ///< the n x n part of a store
   static void keep(Matrix& store, const Matrix& m);  ///< writes the n x n part of a store
-  Matrix gridMatrix() const;                         ///< throws for a cell that is no term
+  Matrix gridMatrix();    ///< throws for a cell that is no number; an empty one shows the 0 it stands for
   void matrixeinlesen();  ///< Takes the grid over into the matrix that it shows, and writes the determinants.
   void matrixanzeigen(const Matrix& m, Shown shown);
   /// Takes the grid over, then shows what the operation makes of the n x n parts of A and B.
@@ -99,7 +99,7 @@ class MatrixPage : public AlgebraPage {
   ui::Label La6{matrix, "Koeffizienten der Matrix A", ui::bold()};
   ui::Grid SG2{matrix,
                {.columns = 3, .rows = 3, .fixedColumns = 0, .fixedRows = 0},
-               ui::editable() | ui::name("Matrix") | ui::grow()};
+               ui::editable() | ui::name("Matrix") | ui::grow() | ui::takesNumber(-1e100, 1e100)};
 };
 
 }  // namespace topics::algebra

@@ -44,7 +44,7 @@ class OptimisationPage : public AlgebraPage {
   ui::Label zPlus_{objective_, "Z +"};
   ui::Edit E63{objective_, "", "", {}, ui::width(50) | ui::name("Konstante") | ui::messageName("Konstante")};
   ui::RadioGroup R1{P57, "", {"Maximum", "Minimum"}, 0};
-  ui::Grid SG3{P57, {.columns = 1, .rows = kRows + 1}, ui::editable() | ui::name("Nebenbedingungen")};
+  ui::Grid SG3{P57, {.columns = 1, .rows = kRows + 1}, ui::editable() | ui::name("Nebenbedingungen") | ui::takesText()};
   ui::Label L80{P57, "Eingabeform z.B. 23*X+12*Y<23\nOperatoren: + - * < > =", ui::textColor(ui::theme::kMutedText)};
   ui::Row buttons_{P57};
   ui::Button D20{buttons_, "Berechnung", [this] { B20C(); }};

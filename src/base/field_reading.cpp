@@ -290,14 +290,28 @@ FieldReading readCell(const ui::Grid& grid, int column, int row, const ui::Field
 
 }  // namespace detail
 
+namespace {
+
+/// Whether another body column of the grid is named by the same header.
+bool headsOthers(const ui::Grid& grid, int column, const std::string& header) {
+  for (int other = grid.fixedColumns(); other < grid.columnCount(); ++other) {
+    if (other == column) continue;
+    const std::string& own = grid.columnRule(other).messageName;
+    if ((own.empty() ? fieldName(grid.cell(other, grid.fixedRows() - 1)) : own) == header) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string cellName(const ui::Grid& grid, int column, int row) {
   const std::string where = fmt::format("Zeile {}", row - grid.fixedRows() + 1);
   std::string header = grid.columnRule(column).messageName;
   if (header.empty() && grid.fixedRows() > 0) header = fieldName(grid.cell(column, grid.fixedRows() - 1));
-  // A header such as "1" or "2,5" names no column in a sentence.
-  if (!header.empty() && !readFieldText(header, {.takes = Takes::Number}, {}).taken())
-    return fmt::format("{} in {}", header, where);
   const std::string cell = fmt::format("{}, Spalte {}", where, column - grid.fixedColumns() + 1);
+  // A header such as "1" or "2,5" names no column in a sentence; one that heads other columns as well names none alone.
+  if (!header.empty() && !readFieldText(header, {.takes = Takes::Number}, {}).taken())
+    return fmt::format("{} in {}", header, headsOthers(grid, column, header) ? cell : where);
   const std::string gridName = fieldName(grid);
   return gridName.empty() ? cell : fmt::format("{}, {}", gridName, cell);
 }

@@ -213,12 +213,12 @@ TEST_F(FieldReadingTest, AFieldShowsTheValueUsedInPlaceOfNothingOrOfAValueOutOfR
 class Cells : public ui::Form {
  public:
   Cells() : ui::Form("Zellen") {
-    points.setRow(0, {"Nr.", "x", "y:", "n"});
+    points.setRow(0, {"Nr.", "x", "y:", "n", "x"});
     points.setColumnRule(3, {.takes = Takes::WholeNumber, .min = 1, .max = 100, .messageName = "Anzahl der Würfe"});
     matrix.setRow(0, {"1", "2", "3"});
   }
 
-  ui::Grid points{*this, {4, 5, 1, 1}, ui::editable() | ui::takesNumber(-1e6, 1e6)};
+  ui::Grid points{*this, {5, 5, 1, 1}, ui::editable() | ui::takesNumber(-1e6, 1e6)};
   ui::Grid matrix{*this, {3, 4, 0, 1}, ui::editable() | ui::messageName("Matrix A")};
 };
 
@@ -236,12 +236,14 @@ TEST_F(FieldReadingTest, CellsAreReadByTheRuleOfTheirColumnAndNamedByHeaderAndRo
       {form.points, 1, 2, " 2,5 ", 2.5, ""},
       {form.points, 2, 1, "2*pi", 2 * std::numbers::pi, ""},
       {form.points, 3, 4, "100", 100, ""},
-      {form.points, 1, 3, "abc", 0, "„abc“ ist für x in Zeile 3 keine Zahl."},
-      {form.points, 1, 3, "1/0", 0, "„1/0“ ist für x in Zeile 3 keine Zahl."},
+      {form.points, 2, 3, "abc", 0, "„abc“ ist für y in Zeile 3 keine Zahl."},
+      {form.points, 1, 3, "abc", 0, "„abc“ ist für x in Zeile 3, Spalte 1 keine Zahl."},
+      {form.points, 4, 3, "abc", 0, "„abc“ ist für x in Zeile 3, Spalte 4 keine Zahl."},
+      {form.points, 2, 3, "1/0", 0, "„1/0“ ist für y in Zeile 3 keine Zahl."},
       {form.points, 2, 1, "", 0, "Bitte geben Sie bei y in Zeile 1 eine Zahl ein."},
       {form.points, 2, 1, "1e7", 0, "y in Zeile 1: erlaubt sind Werte von -10^6 bis 10^6."},
-      {form.points, 1, 1, "1e309", 0, "„1e309“ ist für x in Zeile 1 zu groß."},
-      {form.points, 1, 1, nines, 0, "„9999999999999999999999999999999999999999…“ ist für x in Zeile 1 zu groß."},
+      {form.points, 2, 1, "1e309", 0, "„1e309“ ist für y in Zeile 1 zu groß."},
+      {form.points, 2, 1, nines, 0, "„9999999999999999999999999999999999999999…“ ist für y in Zeile 1 zu groß."},
       {form.points, 3, 2, "1,5", 0, "„1,5“ ist für Anzahl der Würfe in Zeile 2 keine ganze Zahl."},
       {form.points, 3, 2, "-5", 0, "Anzahl der Würfe in Zeile 2: erlaubt sind ganze Zahlen von 1 bis 100."},
       // Columns headed by numbers are counted, and the grid's name says which grid is meant.
@@ -279,7 +281,8 @@ TEST_F(FieldReadingTest, CellsCountTheirReadingsAndLearnWhatWasRead) {
   EXPECT_EQ(form.matrix.columnRule(2).takes, Takes::Unknown);
   EXPECT_THAT(driver.dump(), testing::HasSubstr("[3x4] {1: number (read)}"));
   EXPECT_THAT(driver.dump(),
-              testing::HasSubstr("{1: number -1000000..1000000; 2: number -1000000..1000000; 3: whole number 1..100}"));
+              testing::HasSubstr("{1: number -1000000..1000000; 2: number -1000000..1000000; 3: whole number 1..100; "
+                                 "4: number -1000000..1000000}"));
 }
 
 TEST_F(FieldReadingTest, AnEmptyCellIsNotGivenOrShowsTheValueUsed) {

@@ -397,7 +397,11 @@ TEST_F(AnalysisWindow, TheProbabilityPaperSkipsEmptyCellsAndKeepsItsValuesInFile
 
   driver.cell("Messwerte", 1, 3, "abc");
   driver.key("Enter");
-  EXPECT_THAT(driver.message(), HasSubstr("„abc“ in Zeile 4 ist kein Messwert."));
+  EXPECT_EQ(driver.message(), "„abc“ ist für Messwerte, Zeile 4, Spalte 2 keine Zahl.");
+  driver.click("OK");
+  driver.cell("Messwerte", 1, 3, "1e308");
+  driver.key("Enter");
+  EXPECT_EQ(driver.message(), "Messwerte, Zeile 4, Spalte 2: erlaubt sind Werte von -10^10 bis 10^10.");
   driver.click("OK");
 }
 

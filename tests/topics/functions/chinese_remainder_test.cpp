@@ -33,13 +33,14 @@ TEST(ChineseRemainder, ACellThatIsNoWholeNumberIsNamed) {
     std::vector<CongruenceTexts> rows;
     const char* message;
   } cases[] = {
-      {{{"7", "5"}, {"1,5", "3"}}, "„1,5“ ist in Zeile 2 bei a keine ganze Zahl."},
-      {{{"abc", "5"}}, "„abc“ ist in Zeile 1 bei a keine ganze Zahl."},
-      {{{"", "5"}}, "Bitte geben Sie in Zeile 1 bei a eine ganze Zahl ein."},
-      {{{"1", "3"}, {"1", ""}}, "Bitte geben Sie in Zeile 2 bei p eine ganze Zahl ein."},
-      {{{"1", "3"}, {"1", "x"}}, "„x“ ist in Zeile 2 bei p keine ganze Zahl."},
-      {{{"1", "1/0"}}, "„1/0“ ist in Zeile 1 bei p keine ganze Zahl."},
-      {{{"1", std::string(3000, '9')}}, "Die Zahl in Zeile 1 bei p hat mehr als 2000 Stellen."},
+      {{{"7", "5"}, {"1,5", "3"}}, "„1,5“ ist für a in Zeile 2 keine ganze Zahl."},
+      {{{"abc", "5"}}, "„abc“ ist für a in Zeile 1 keine ganze Zahl."},
+      {{{"", "5"}}, "Bitte geben Sie bei a in Zeile 1 eine ganze Zahl ein."},
+      {{{"1", "3"}, {"1", ""}}, "Bitte geben Sie bei p in Zeile 2 eine ganze Zahl ein."},
+      {{{"1", "3"}, {"1", "x"}}, "„x“ ist für p in Zeile 2 keine ganze Zahl."},
+      {{{"1", "1/0"}}, "„1/0“ ist für p in Zeile 1 keine ganze Zahl."},
+      {{{"1", "1e308"}}, "„1e308“ ist für p in Zeile 1 keine ganze Zahl."},
+      {{{"1", std::string(3000, '9')}}, "Die Zahl bei p in Zeile 1 hat mehr als 2000 Stellen."},
       {{{"", ""}}, "Bitte geben Sie in Zeile 1 eine Kongruenz ein."},
   };
   for (const auto& [rows, message] : cases) {

@@ -68,8 +68,15 @@ TEST_F(FittingPages, TheCurveFitRefusesBadDataAndRaisesTheLevelAboveTheData) {
   openPage(14);
   driver.cell("Datenpaare", 3, 1, "abc");
   driver.click("Berechnung");
-  EXPECT_EQ(driver.message(), "„abc“ bei Paar 2 ist keine Zahl.");
+  EXPECT_EQ(driver.message(), "„abc“ ist für y zu Paar 2 keine Zahl.");
   driver.click("OK");
+  for (const auto& [typed, message] : {std::pair{"1e308", "y zu Paar 2: erlaubt sind Werte von -10^10 bis 10^10."},
+                                       {"", "Bitte geben Sie bei y zu Paar 2 eine Zahl ein."}}) {
+    driver.cell("Datenpaare", 3, 1, typed);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+  }
   driver.cell("Datenpaare", 3, 1, "2,7");
   driver.click("y = A/x + B");
   driver.click("Berechnung");

@@ -118,6 +118,23 @@ TEST(PolynomialFunction, TooManyOrTooFewConditionsFixNoFunction) {
   EXPECT_EQ(five.error, 6);
   EXPECT_EQ(five.slots[0], "");
   EXPECT_THROW(polynomialFunction(grid({{"", "0", "("}})), platform::Error);
+  // A cell is named by its column, of which three are headed "x".
+  const struct {
+    ConditionCells cells;
+    const char* message;
+  } refused[] = {
+      {grid({{"", "1", ""}}), "Bitte geben Sie bei f(x) in Zeile 1 eine Zahl ein."},
+      {grid({{}, {"", "", "", "abc", "1"}}), "„abc“ ist für x zu f'(x) in Zeile 2 keine Zahl."},
+      {grid({{"1e308"}}), "a in Zeile 1: erlaubt sind Werte von -10^10 bis 10^10."},
+  };
+  for (const auto& [cells, message] : refused) {
+    try {
+      polynomialFunction(cells);
+      ADD_FAILURE() << message;
+    } catch (const platform::ConversionError& error) {
+      EXPECT_STREQ(error.what(), message);
+    }
+  }
   // Terms are allowed.
   EXPECT_EQ(polynomialFunction(grid({{"0"}, {"0"}, {"0"}, {"0"}, {"PI/2"}, {"0"}})).error, 0);
 }

@@ -18,12 +18,14 @@ constexpr std::size_t kMostDigits = 2000;
 /// The whole number in the cell of column `name` in row `row`, or a refusal that names the cell.
 mp_int wholeNumber(std::string_view text, std::size_t row, std::string_view name) {
   const std::string trimmed = platform::trim(text);
-  const std::string cell = fmt::format("in Zeile {} bei {}", row, name);
-  if (trimmed.empty()) throw platform::ConversionError(fmt::format("Bitte geben Sie {} eine ganze Zahl ein.", cell));
+  const std::string cell = fmt::format("{} in Zeile {}", name, row);
+  if (trimmed.empty())
+    throw platform::ConversionError(fmt::format("Bitte geben Sie bei {} eine ganze Zahl ein.", cell));
   if (trimmed.size() > kMostDigits)
-    throw platform::ConversionError(fmt::format("Die Zahl {} hat mehr als {} Stellen.", cell, kMostDigits));
+    throw platform::ConversionError(fmt::format("Die Zahl bei {} hat mehr als {} Stellen.", cell, kMostDigits));
   const std::optional<mp_int> value = mp_int::parse(trimmed);
-  if (!value) throw platform::ConversionError(fmt::format("{} ist {} keine ganze Zahl.", base::quoted(trimmed), cell));
+  if (!value)
+    throw platform::ConversionError(fmt::format("{} ist für {} keine ganze Zahl.", base::quoted(trimmed), cell));
   return *value;
 }
 

@@ -53,14 +53,9 @@ CurveFitPage::CurveFitPage(base::PageWindow& window)
 std::vector<ui::Vec2> CurveFitPage::pairs() const {
   std::vector<ui::Vec2> pairs;
   for (int pair = 0; pair < kPairs; ++pair) {
-    const std::string where = fmt::format("bei Paar {}", pair + 1);
-    if (platform::trim(text(xCell(pair))).empty()) {
-      if (!platform::trim(text(yCell(pair))).empty()) {
-        throw platform::Error(fmt::format("Zu y = {} {} fehlt der x-Wert.", text(yCell(pair)), where));
-      }
-      continue;
-    }
-    pairs.push_back(cellPoint(text(xCell(pair)), text(yCell(pair)), where));
+    const std::string &x = text(xCell(pair)), &y = text(yCell(pair));
+    if (platform::trim(x).empty() && platform::trim(y).empty()) continue;
+    pairs.push_back(cellPoint(x, y, fmt::format("x zu Paar {}", pair + 1), fmt::format("y zu Paar {}", pair + 1)));
   }
   return pairs;
 }

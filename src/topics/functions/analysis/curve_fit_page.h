@@ -7,6 +7,7 @@
 #include "platform/ui/grid.h"
 #include "topics/functions/analysis/analysis_page.h"
 #include "topics/functions/analysis/curve_fit.h"
+#include "topics/functions/analysis/data_pairs.h"
 #include "topics/functions/analysis/result_panel.h"
 
 namespace topics::functions {
@@ -25,7 +26,7 @@ class CurveFitPage : public AnalysisPage {
   ui::Cell xCell(int pair) const { return {2 * pair % kColumns, 2 * pair / kColumns + 1}; }
   ui::Cell yCell(int pair) const { return {xCell(pair).column + 1, xCell(pair).row}; }
   const std::string& text(ui::Cell cell) const { return G6.cell(cell.column, cell.row); }
-  /// The pairs whose x cell is filled; throws for a cell that is no number and for an x without its y.
+  /// The pairs that are not left empty; throws for a cell that is empty or no number.
   std::vector<ui::Vec2> pairs() const;
   int type() const { return RG4.index() + 1; }
   /// Fits, shows and keeps the term in slot 1; a message and no change for unusable data.
@@ -42,7 +43,9 @@ class CurveFitPage : public AnalysisPage {
   ui::Row heading_{nichtlin};
   ui::Heading L108{heading_, "Datenpaare (x | y)"};
   base::ToolButton S13{heading_, base::Glyph::Example, "Beispieldaten", [this] { Beispiel2(); }};
-  ui::Grid G6{nichtlin, {.columns = kColumns, .rows = kRows + 1}, ui::editable() | ui::name("Datenpaare")};
+  ui::Grid G6{nichtlin,
+              {.columns = kColumns, .rows = kRows + 1},
+              ui::editable() | ui::takes(kPointCell) | ui::name("Datenpaare")};
   ui::Row choice_{nichtlin};
   ui::RadioGroup RG4;
   ui::Column given_{choice_};

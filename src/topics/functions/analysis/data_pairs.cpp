@@ -27,13 +27,13 @@ std::optional<double> cellValue(std::string_view text) {
   return value.value;
 }
 
-ui::Vec2 cellPoint(std::string_view x, std::string_view y, std::string_view where) {
-  const std::optional<double> px = cellValue(x);
-  if (!px) throw platform::Error(fmt::format("{} {} ist keine Zahl.", base::quoted(x), where));
-  if (platform::trim(y).empty()) throw platform::Error(fmt::format("Zu x = {} {} fehlt der y-Wert.", x, where));
-  const std::optional<double> py = cellValue(y);
-  if (!py) throw platform::Error(fmt::format("{} {} ist keine Zahl.", base::quoted(y), where));
-  return {*px, *py};
+ui::Vec2 cellPoint(std::string_view x, std::string_view y, std::string_view xName, std::string_view yName) {
+  const auto coordinate = [](std::string_view text, std::string_view name) {
+    const base::FieldReading reading = base::readFieldText(text, kPointCoordinate, name);
+    if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+    return reading.value;
+  };
+  return {coordinate(x, xName), coordinate(y, yName)};
 }
 
 std::string termNumber(double x) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/field_rule.h"
 #include "platform/ui/geometry.h"
 
 /// What the pages with tables of points share: reading a cell, and writing a number back into a term unrounded.
@@ -13,9 +14,14 @@ namespace topics::functions {
 /// empty cell, for anything else, and for a value that is not finite.
 std::optional<double> cellValue(std::string_view text);
 
-/// A point of a table whose x cell is filled; throws a `platform::Error` that quotes a cell which is not a number,
-/// or names the point whose y is missing. `where` says where the point stands, "in Zeile 2".
-ui::Vec2 cellPoint(std::string_view x, std::string_view y, std::string_view where);
+/// What a cell of a table of points takes: as far as the terms reach, since a fit or spline through 10^308 overflows.
+inline const ui::FieldRule kPointCoordinate{.takes = ui::Takes::Number, .min = -1e10, .max = 1e10};
+/// What a table declares: a cell may be empty where its whole point is.
+inline const ui::FieldRule kPointCell{.takes = ui::Takes::Number, .min = -1e10, .max = 1e10, .mayBeEmpty = true};
+
+/// A point of a table; throws a `platform::ConversionError` that names the cell, as `xName` or `yName`, which is
+/// empty or holds no number of kPointCoordinate.
+ui::Vec2 cellPoint(std::string_view x, std::string_view y, std::string_view xName, std::string_view yName);
 
 /// The number as a term reads it back without loss: a point as the decimal mark and no exponent.
 std::string termNumber(double x);

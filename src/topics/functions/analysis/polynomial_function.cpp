@@ -17,13 +17,17 @@ constexpr int kTooManyConditions = 47;
 constexpr int kNoSingleSolution = 6;
 constexpr const char* kHeading = "Bekannte Größen der ganzrationalen Funktion 5.Grades";
 
+/// How a message names the columns: three of them are headed "x =".
+constexpr std::array<std::string_view, 8> kColumnNames = {"",           "a",     "x",           "f(x)",
+                                                          "x zu f'(x)", "f'(x)", "x zu f\"(x)", "f\"(x)"};
+
 double cellValue(const ConditionCells& cells, int column, int row) {
-  const terms::TermValue value = terms::Term(base::kommazupunkt(cells[column][row])).evaluate(0);
-  if (!value.usable()) {
-    throw platform::Error(fmt::format("{} in Zeile {}, Spalte {} ist kein gültiger Term.",
-                                      base::quoted(cells[column][row]), row, column));
-  }
-  return value.value;
+  // Within 10^10 the fifth powers and the coefficients stay far from the end of the doubles.
+  const ui::FieldRule rule{.takes = ui::Takes::Number, .min = -1e10, .max = 1e10};
+  const base::FieldReading reading =
+      base::readFieldText(cells[column][row], rule, fmt::format("{} in Zeile {}", kColumnNames[column], row));
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return reading.value;
 }
 
 /// The factors of a0 to a5 in f(x), f'(x) and f''(x).

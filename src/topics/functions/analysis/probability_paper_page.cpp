@@ -96,9 +96,9 @@ std::vector<double> ProbabilityPaperPage::values() const {
   std::vector<double> values;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < 2; ++column) {
-      const std::string text = platform::trim(SG1.cell(column, row));
-      if (text.empty()) continue;
-      if (const std::optional<double> value = base::feldzahlgeprueft(text)) values.push_back(*value);
+      // A cell being typed is left out of the picture until it reads.
+      const base::FieldReading reading = base::readFieldText(SG1.cell(column, row), SG1.columnRule(column), {});
+      if (reading.taken() && !reading.empty) values.push_back(reading.value);
     }
   }
   return values;
@@ -107,10 +107,7 @@ std::vector<double> ProbabilityPaperPage::values() const {
 void ProbabilityPaperPage::D25C() {
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < 2; ++column) {
-      const std::string text = platform::trim(SG1.cell(column, row));
-      if (!text.empty() && !base::feldzahlgeprueft(text)) {
-        throw platform::Error(fmt::format("{} in Zeile {} ist kein Messwert.", base::quoted(text), row + 1));
-      }
+      base::readOptionalCellNumber(SG1, column, row);
     }
   }
   PB10.invalidate();

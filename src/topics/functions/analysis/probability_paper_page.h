@@ -27,7 +27,10 @@ class ProbabilityPaperPage : public AnalysisPage {
   ui::Row heading_{P51};
   ui::Heading L155{heading_, "Rationale Werte"};
   base::ToolButton S11{heading_, base::Glyph::Example, "Beispieldaten", [this] { S11a(); }};
-  ui::Grid SG1{P51, {.columns = 2, .rows = kRows, .fixedRows = 0}, ui::editable() | ui::name("Messwerte")};
+  ui::Grid SG1{P51,
+               {.columns = 2, .rows = kRows, .fixedRows = 0},
+               ui::editable() | ui::name("Messwerte") | ui::takesNumber(-1e10, 1e10) | ui::mayBeEmpty() |
+                   ui::messageName("Messwerte")};
   ui::Button D25{P51, "Auswertung", [this] { D25C(); }};
   ui::CheckBox CB3{P51, "Standardabweichung", false, [this] { PB10.invalidate(); }};
   ui::Row correlation_{P51};

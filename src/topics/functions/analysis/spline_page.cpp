@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
 #include "base/resources.h"
@@ -44,9 +45,9 @@ std::vector<ui::Vec2> SplinePage::points() const {
   std::vector<ui::Vec2> points;
   for (int g = 0; g < kGroups; ++g) {
     for (int r = 1; r <= kRows; ++r) {
-      const std::string& x = G8.cell(2 * g, r);
-      if (platform::trim(x).empty()) continue;
-      points.push_back(cellPoint(x, G8.cell(2 * g + 1, r), fmt::format("in Zeile {}, Spalte {}", r, 2 * g + 1)));
+      const std::string &x = G8.cell(2 * g, r), &y = G8.cell(2 * g + 1, r);
+      if (platform::trim(x).empty() && platform::trim(y).empty()) continue;
+      points.push_back(cellPoint(x, y, base::cellName(G8, 2 * g, r), base::cellName(G8, 2 * g + 1, r)));
     }
   }
   return points;

@@ -8,6 +8,7 @@
 #include "platform/ui/grid.h"
 #include "topics/functions/analysis/analysis_page.h"
 #include "topics/functions/analysis/cubic_spline.h"
+#include "topics/functions/analysis/data_pairs.h"
 #include "topics/functions/analysis/result_panel.h"
 
 namespace topics::functions {
@@ -38,7 +39,9 @@ class SplinePage : public AnalysisPage {
   ui::Row heading_{inputs_};
   ui::Heading L1{heading_, "Stützstellen der Splines"};
   base::ToolButton S9{heading_, base::Glyph::Example, "Beispieldaten", [this] { S9bc(); }};
-  ui::Grid G8{inputs_, {.columns = 2 * kGroups, .rows = kRows + 1}, ui::editable() | ui::name("Stützstellen")};
+  ui::Grid G8{inputs_,
+              {.columns = 2 * kGroups, .rows = kRows + 1},
+              ui::editable() | ui::takes(kPointCell) | ui::name("Stützstellen")};
   ui::SidePanel choices_{spline, ui::dockRight(240)};
   ui::CheckListBox CL4{choices_, "Darstellung von ...", {}, {}, ui::height(76) | ui::name("Darstellung von")};
   ui::CheckBox C14{choices_, "nur Intervall darstellen", true};

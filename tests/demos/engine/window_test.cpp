@@ -68,9 +68,9 @@ TEST_F(Window, RefusesATypedCellByItsColumnAndRow) {
   open(124);
   const std::vector<std::string> before = driver.items("Wertetabelle");
   const std::pair<const char*, const char*> refused[] = {
-      {"1e9", "x in Zeile 1: erlaubt sind Werte von -2000 bis 2000."},
-      {"abc", "„abc“ ist für x in Zeile 1 keine Zahl."},
-      {"1;2", "„1;2“ ist für x in Zeile 1 keine Zahl."}};
+      {"1e9", "x in Zeile 1, Spalte 2: erlaubt sind Werte von -2000 bis 2000."},
+      {"abc", "„abc“ ist für x in Zeile 1, Spalte 2 keine Zahl."},
+      {"1;2", "„1;2“ ist für x in Zeile 1, Spalte 2 keine Zahl."}};
   for (const auto& [text, message] : refused) {
     driver.cell("Wertetabelle", 1, 1, text);
     driver.key("Enter");

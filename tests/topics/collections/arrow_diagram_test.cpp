@@ -79,9 +79,18 @@ TEST(ArrowDiagramPage, ReadsTheGridAndComputesYValues) {
   EXPECT_DOUBLE_EQ(diagram.relation().pairs[2].y, 0);  // row 4 lies behind the empty row 3
   driver.cell("Wertepaare", 1, 2, "zwei");
   driver.click("Darstellung");
-  EXPECT_THAT(driver.message(), testing::HasSubstr("Zeile 2"));
-  EXPECT_EQ(diagram.relation().pairs.size(), 3u);
-  EXPECT_DOUBLE_EQ(diagram.relation().pairs[1].y, 4);
+  EXPECT_EQ(driver.message(), "„zwei“ ist für y in Zeile 2 keine Zahl.");
+  EXPECT_TRUE(diagram.relation().pairs.empty());  // no arrows of the last pairs under the refused one
+  driver.key("Enter");
+  // A y without its x is named, not dropped; a term with x is no value.
+  driver.cell("Wertepaare", 1, 2, "4");
+  driver.cell("Wertepaare", 1, 3, "5");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.message(), "Bitte geben Sie bei x in Zeile 3 eine Zahl ein.");
+  driver.key("Enter");
+  driver.cell("Wertepaare", 0, 3, "X+1");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.message(), "„X+1“ ist für x in Zeile 3 keine Zahl.");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/globals.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/ui/driver.h"
@@ -42,10 +43,13 @@ TEST(RuleOfThree, TheMissingCellOfAProportion) {
   EXPECT_DOUBLE_EQ(*directProportion(Four{std::nullopt, 5, 3, 7.5}), 2);
   EXPECT_DOUBLE_EQ(*inverseProportion(Four{4, 6, 3, std::nullopt}), 8);  // 4 workers in 6 days: 3 workers in 8
   EXPECT_DOUBLE_EQ(*inverseProportion(Four{4, std::nullopt, 3, 8}), 6);
-  EXPECT_FALSE(directProportion(Four{2, 5, 3, 7}));                          // nothing missing
-  EXPECT_FALSE(directProportion(Four{2, std::nullopt, 3, std::nullopt}));    // two missing
-  EXPECT_FALSE(inverseProportion(Four{2, 0, 3, std::nullopt}));              // 0 counts as empty
-  EXPECT_FALSE(directProportion(Four{1e-300, 1e300, 1e300, std::nullopt}));  // beyond the range of numbers
+  EXPECT_FALSE(directProportion(Four{2, 5, 3, 7}));                        // nothing missing
+  EXPECT_FALSE(directProportion(Four{2, std::nullopt, 3, std::nullopt}));  // two missing
+  EXPECT_FALSE(inverseProportion(Four{2, 0, 3, std::nullopt}));            // 0 counts as empty
+  EXPECT_THROW(directProportion(Four{1e-300, 1e300, 1e300, std::nullopt}), platform::ConversionError);  // 10^900
+  // Products on the way beyond the doubles, a result within them: 1e308 · 3 / 2 and 1e-300 · 1e300 / 1e-300.
+  EXPECT_DOUBLE_EQ(*directProportion(Four{2, 1e308, 3, std::nullopt}), 1.5e308);
+  EXPECT_DOUBLE_EQ(*directProportion(Four{std::nullopt, 1e-300, 1e300, 1e-300}), 1e300);
   using Six = std::array<std::optional<double>, 6>;
   // 5 machines make 200 parts in 8 hours; 3 machines in 10 hours make 150.
   EXPECT_DOUBLE_EQ(*compoundProportion(Six{5, 8, 200, 3, 10, std::nullopt}), 150);
@@ -67,9 +71,13 @@ TEST(RuleOfThreePage, CellsTakeTermsAndTheResultFollowsTheDecimalSetting) {
   // A typo is named, not taken for the size to be found; an empty cell is.
   driver.cell("umgekehrtes Verhältnis", 1, 2, "Buchstaben");
   driver.click("Berechnen umgekehrt");
-  EXPECT_EQ(driver.message(), "In Zeile 2, Spalte 2 steht keine Zahl: „Buchstaben“.");
+  EXPECT_EQ(driver.message(), "„Buchstaben“ ist für Größe B in Zeile 2 keine Zahl.");
   driver.click("OK");
   EXPECT_EQ(driver.text("Ergebnis umgekehrt"), "Ergebnis = -");
+  driver.cell("umgekehrtes Verhältnis", 1, 2, "X+1");  // not 1, as it stands at x = 0
+  driver.click("Berechnen umgekehrt");
+  EXPECT_EQ(driver.message(), "„X+1“ ist für Größe B in Zeile 2 keine Zahl.");
+  driver.click("OK");
   driver.cell("umgekehrtes Verhältnis", 1, 2, "");
   driver.click("Berechnen umgekehrt");
   EXPECT_EQ(driver.text("Ergebnis umgekehrt"), "Ergebnis = 8");

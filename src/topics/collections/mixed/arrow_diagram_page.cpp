@@ -22,17 +22,9 @@ constexpr int kRows = 20;
 constexpr int kNodeReach = 6;
 const ui::Color kLeftDisc(255, 255, 192), kRightDisc(192, 255, 255), kNode(255, 255, 0);
 
-/// The value of a cell: a number or a term without variables, as at x = 0. Empty where the text is empty.
-std::optional<double> cellValue(const std::string& text, int row, std::string_view column) {
-  if (platform::trim(text).empty()) return std::nullopt;
-  const std::string term = platform::toUpper(text);
-  if (const base::TermCheck check = base::checkTerm(term); !check.ok()) {
-    throw platform::Error(fmt::format("Zeile {}, {}: {}", row, column, check.error));
-  }
-  const double value = terms::termwert(term, 0);
-  if (!std::isfinite(value))
-    throw platform::Error(fmt::format("Zeile {}, {}: Der Wert ist nicht endlich.", row, column));
-  return value;
+/// Whether a row of the grid holds an x or a y; an empty row is no pair.
+bool holdsPair(const ui::Grid& grid, int row) {
+  return !platform::trim(grid.cell(0, row)).empty() || !platform::trim(grid.cell(1, row)).empty();
 }
 
 }  // namespace
@@ -64,16 +56,13 @@ void ArrowDiagramPage::layOutNodes() {
 }
 
 void ArrowDiagramPage::pdeinlesen() {
+  relation_ = {};  // a refused cell leaves no arrows of the last pairs
   std::vector<std::pair<double, double>> pairs;
   for (int row = 1; row <= kRows; ++row) {
-    const std::optional<double> x = cellValue(SG1.cell(0, row), row, "x");
-    if (!x) continue;
-    std::optional<double> y = cellValue(SG1.cell(1, row), row, "y");
-    if (!y) {
-      y = 0;  // an x without its y goes to 0, which the grid then shows
-      SG1.setCell(1, row, "0");
-    }
-    pairs.emplace_back(*x, *y);
+    if (!holdsPair(SG1, row)) continue;
+    const double x = base::readCellNumber(SG1, 0, row);
+    // An x without its y goes to 0, which the grid then shows.
+    pairs.emplace_back(x, base::readCellNumberOr(SG1, 1, row, 0));
   }
   relation_ = relationOf(pairs);
 }
@@ -104,7 +93,7 @@ void ArrowDiagramPage::D27C() {
   if (const base::TermCheck check = base::checkTerm(term); !check.ok()) throw platform::Error(check.error);
   std::vector<std::string> values;
   for (int row = 1; row <= kRows; ++row) {
-    const std::optional<double> x = cellValue(SG1.cell(0, row), row, "x");
+    const std::optional<double> x = base::readOptionalCellNumber(SG1, 0, row);
     if (!x) break;
     const double y = terms::termwert(term, *x);
     if (!std::isfinite(y)) {

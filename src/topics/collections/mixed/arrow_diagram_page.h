@@ -40,7 +40,9 @@ class ArrowDiagramPage : public CollectionPage {
   ui::Label L28{heading_, "Wertepaare", ui::bold() | ui::textColor(ui::theme::kHeading) | ui::grow()};
   base::ToolButton S10{heading_, base::Glyph::Example, "Beispieldaten", [this] { S10C(); }};
   base::ToolButton S3{heading_, base::Glyph::Delete, "Löschen", [this] { S3c(); }};
-  ui::Grid SG1{P32, {.columns = 2, .rows = 21, .fixedRows = 1}, ui::editable() | ui::grow() | ui::name("Wertepaare")};
+  ui::Grid SG1{P32,
+               {.columns = 2, .rows = 21, .fixedRows = 1},
+               ui::editable() | ui::grow() | ui::name("Wertepaare") | ui::takesNumber()};
   ui::Button D9{P32, "Darstellung", [this] { D9C(); }};
   ui::Label L29{P32, "mit Y = f(X) ="};
   ui::Edit E14{

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/ui/field_rule.h"
 
 namespace ui {
@@ -10,12 +8,9 @@ class Grid;
 
 namespace topics::science {
 
-/// The number in a cell of an editable grid, read as a field with `rule` reads; `name` names the cell in a message
-/// ("x in Zeile 3"). Throws platform::ConversionError.
-double readCell(const ui::Grid& grid, int column, int row, const ui::FieldRule& rule, std::string_view name);
-/// The same, but an empty cell gets `fallback` written into it, so that the grid shows the value used.
-double readCellOr(ui::Grid& grid, int column, int row, const ui::FieldRule& rule, std::string_view name,
-                  double fallback);
+/// Whether a body row of an editable grid holds an entry: text in one of its first `columns` cells. A row left empty
+/// is no entry; one that holds something is read whole, so that a missing x is named rather than the row dropped.
+bool holdsEntry(const ui::Grid& grid, int row, int columns);
 
 /// Any number that a value pair of the grids may hold: far enough from the bounds of the doubles that sums of their
 /// twelfth powers stay finite.

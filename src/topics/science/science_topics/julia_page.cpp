@@ -1,8 +1,8 @@
 #include "topics/science/science_topics/julia_page.h"
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/ui/canvas.h"
-#include "topics/science/science_topics/cell_reading.h"
 #include "topics/science/science_topics/science_window.h"
 
 namespace topics::science {
@@ -53,12 +53,8 @@ void JuliaPage::layOut() {
 
 void JuliaPage::B1Cx() {
   // Every cell is read before a picture changes, so that a refused one leaves all six as they were.
-  const ui::FieldRule rule{.takes = ui::Takes::Number, .min = -1e6, .max = 1e6};
   auto typed = juliaparameter_;
-  for (int i = 0; i < 6; ++i) {
-    const std::string set = " der Julia-Menge " + std::to_string(i + 1);
-    typed[i] = {readCell(SG5, 1, i + 1, rule, "c reell" + set), readCell(SG5, 2, i + 1, rule, "c imaginär" + set)};
-  }
+  for (int i = 0; i < 6; ++i) typed[i] = {base::readCellNumber(SG5, 1, i + 1), base::readCellNumber(SG5, 2, i + 1)};
   juliaparameter_ = typed;
   for (int i = 0; i < 6; ++i) drawJulia(i);
   PB21.repaint();

@@ -57,7 +57,9 @@ class JuliaPage : public base::Page {
   ui::ComboBox CB6{animation_, "", {kAnimationPaths.begin(), kAnimationPaths.end()},
                    0,          {}, ui::grow() | ui::name("Weg")};
   ui::Button D1{P2x, "Juliamengen zeichnen", [this] { B1Cx(); }};
-  ui::Grid SG5{P2x, {.columns = 3, .rows = 7, .fixedColumns = 1, .fixedRows = 1}, ui::editable() | ui::height(146)};
+  ui::Grid SG5{P2x,
+               {.columns = 3, .rows = 7, .fixedColumns = 1, .fixedRows = 1},
+               ui::editable() | ui::height(146) | ui::takesNumber(-1e6, 1e6)};
   ui::CheckBox CB1{P2x, "bei Ziehen sofort zeichnen", true};
   ui::SpinEdit Rx6{P2x, "Farbe", {.min = 1, .max = 4, .value = 1}, [this] { Rx6C(); }, ui::readOnly() | ui::width(60)};
   ui::Label L18{P2x, "Koordinaten in Tabelle eintragen oder rote Punkte\nauf der Mandelbrotmenge verschieben."};

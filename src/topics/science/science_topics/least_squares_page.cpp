@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
@@ -26,6 +27,8 @@ std::string dashOr(const std::optional<double>& value, int decimals) {
 
 LeastSquaresPage::LeastSquaresPage(base::PageWindow& window) : PlotPage(window) {
   sg2.setRow(0, {"x", "y", "p²", "s²"});
+  for (int column = 0; column < 3; ++column) sg2.setColumnRule(column, kPairValue);
+  sg2.setColumnRule(3, {.takes = ui::Takes::Text});  // the variances of the fit
   sg2.setDefaultColumnWidth(52);
   sg2.setRowHeight(19);
   sg3.setRow(0, {"i", "a(i)", "s²"});
@@ -46,11 +49,9 @@ LeastSquaresPage::LeastSquaresPage(base::PageWindow& window) : PlotPage(window) 
 std::vector<WeightedPair> LeastSquaresPage::readPairs() {
   std::vector<WeightedPair> pairs;
   for (int row = 1; row <= kPairRows; ++row) {
-    if (platform::trim(sg2.cell(0, row)).empty()) continue;
-    const std::string line = " in Zeile " + std::to_string(row);
-    const double x = readCell(sg2, 0, row, kPairValue, "x" + line),
-                 y = readCellOr(sg2, 1, row, kPairValue, "y" + line, 0);
-    double p = readCellOr(sg2, 2, row, kPairValue, "p²" + line, kLeastWeight);
+    if (!holdsEntry(sg2, row, 3)) continue;
+    const double x = base::readCellNumber(sg2, 0, row), y = base::readCellNumberOr(sg2, 1, row, 0);
+    double p = base::readCellNumberOr(sg2, 2, row, kLeastWeight);
     if (!(p > 0)) {
       p = kLeastWeight;  // a weight of 0 or less counts as the least
       sg2.setCell(2, row, base::zahlzutext(p, 1, 4));
@@ -78,7 +79,7 @@ void LeastSquaresPage::showFit(const std::vector<WeightedPair>& pairs, const Pol
   L72.setCaption(base::zahlzutext(fit.q, 1, 6));
   int k = 0;
   for (int row = 1; row <= kPairRows; ++row) {
-    if (platform::trim(sg2.cell(0, row)).empty()) continue;
+    if (!holdsEntry(sg2, row, 3)) continue;
     sg2.setCell(3, row, fit.variance ? base::zahlzutext(*fit.variance / pairs[k].p, 1, 3) : "-");
     ++k;
   }

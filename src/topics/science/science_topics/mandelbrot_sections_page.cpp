@@ -9,7 +9,6 @@
 #include "platform/error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
-#include "topics/science/science_topics/cell_reading.h"
 #include "topics/science/science_topics/science_window.h"
 
 namespace topics::science {
@@ -26,6 +25,8 @@ MandelbrotSectionsPage::MandelbrotSectionsPage(base::PageWindow& window)
   overview_ = overviewPicture({329, 321});
   showTarget(10);
   SG6.setCell(1, 0, "Faktor");
+  // Beyond 10^15 the doubles can no longer tell the pixels of a picture apart.
+  SG6.setColumnRule(1, {.takes = ui::Takes::Number, .min = 0, .max = 1e15, .aboveMin = true});
   SG6.setColumnWidth(0, 106);
   SG6.setColumnWidth(1, 160);
   SG6.setRowHeight(20);
@@ -66,10 +67,8 @@ Section MandelbrotSectionsPage::sectionOf(int i) const {
 
 void MandelbrotSectionsPage::readSections() {
   const Complex target{base::readNumber(E51), base::readNumber(E50)};
-  // Beyond 10^15 the doubles can no longer tell the pixels of a picture apart.
-  const ui::FieldRule factor{.takes = ui::Takes::Number, .min = 0, .max = 1e15, .aboveMin = true};
   std::array<double, 6> factors{};
-  for (int i = 0; i < 6; ++i) factors[i] = readCell(SG6, 1, i + 1, factor, "Faktor von Bild " + std::to_string(i + 1));
+  for (int i = 0; i < 6; ++i) factors[i] = base::readCellNumber(SG6, 1, i + 1);
   zielpunkt_ = target;
   faktoren_ = factors;
 }

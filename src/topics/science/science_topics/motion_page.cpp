@@ -9,7 +9,6 @@
 #include "platform/error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
-#include "topics/science/science_topics/cell_reading.h"
 #include "topics/science/science_topics/science_window.h"
 
 namespace topics::science {
@@ -41,6 +40,16 @@ MotionPage::MotionPage(base::PageWindow& window) : Page(window), examples_(base:
   const char* headers[] = {"Name",        "Masse in kg",  "·10^",          "Abstand in AE",
                            "Winkel in °", "Geschwind. x", "Geschw. y km/s"};
   for (int column = 0; column < 7; ++column) SG1.setCell(column, 0, headers[column]);
+  const ui::FieldRule value{.takes = ui::Takes::Number, .min = -1e9, .max = 1e9};
+  const char* names[] = {"", "Masse", "", "Abstand", "Winkel", "Geschwindigkeit x", "Geschwindigkeit y"};
+  SG1.setColumnRule(0, {.takes = ui::Takes::Text});
+  for (const int column : {1, 3, 4, 5, 6}) {
+    ui::FieldRule rule = value;
+    rule.messageName = names[column];
+    SG1.setColumnRule(column, rule);
+  }
+  SG1.setColumnRule(
+      2, {.takes = ui::Takes::WholeNumber, .min = -100, .max = 100, .messageName = "Zehnerpotenz der Masse"});
   LB9.setTabWidth(20);
   dataFile = {.description = "Bewegungsdaten",
               .extension = "plx",
@@ -192,24 +201,19 @@ void MotionPage::fillEditor() {
 void MotionPage::D17C() {
   const int count = base::readInteger(E12, 1, kMaxBodies);
   // Every cell is read before the system changes; an empty one holds 0, which the grid then shows.
-  const ui::FieldRule value{.takes = ui::Takes::Number, .min = -1e9, .max = 1e9};
-  const ui::FieldRule power{.takes = ui::Takes::WholeNumber, .min = -100, .max = 100};
   std::vector<Body> bodies;
   for (int row = 1; row <= count; ++row) {
-    const std::string line = " in Zeile " + std::to_string(row);
-    const auto cell = [&](int column, const ui::FieldRule& rule, std::string_view name) {
-      return readCellOr(SG1, column, row, rule, std::string(name) + line, 0);
-    };
-    const double masse = cell(1, value, "Masse");
+    const auto cell = [&](int column) { return base::readCellNumberOr(SG1, column, row, 0); };
+    const double masse = cell(1);
     // A row without a mass ends the list.
     if (masse == 0) break;
     bodies.push_back({.name = SG1.cell(0, row),
-                      .abstand = cell(3, value, "Abstand") * kAstronomicalUnit,
-                      .geschwx = cell(5, value, "Geschwindigkeit x"),
-                      .geschwy = cell(6, value, "Geschwindigkeit y"),
+                      .abstand = cell(3) * kAstronomicalUnit,
+                      .geschwx = cell(5),
+                      .geschwy = cell(6),
                       .masse = masse,
-                      .exponent = static_cast<int>(cell(2, power, "Zehnerpotenz der Masse")),
-                      .winkel = cell(4, value, "Winkel")});
+                      .exponent = static_cast<int>(cell(2)),
+                      .winkel = cell(4)});
   }
   double step = base::readNumber(E13);
   if (!(step > 0)) {

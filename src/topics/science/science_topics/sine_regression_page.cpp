@@ -28,6 +28,9 @@ std::string resultLine(double error, const std::string& term) {
 
 SineRegressionPage::SineRegressionPage(base::PageWindow& window) : PlotPage(window) {
   SG4.setRow(0, {"x", "y", "f(x)"});
+  SG4.setColumnRule(0, kPairValue);
+  SG4.setColumnRule(1, kPairValue);
+  SG4.setColumnRule(2, {.takes = ui::Takes::Text});  // the fitted values
   SG4.setDefaultColumnWidth(70);
   LB14.setTabWidth(100);
   LB14.onClick = [this] { LB14Click(); };
@@ -52,10 +55,9 @@ SineRegressionPage::SineRegressionPage(base::PageWindow& window) : PlotPage(wind
 std::vector<Pair> SineRegressionPage::readPairs() {
   std::vector<Pair> pairs;
   for (int row = 1; row <= kPairRows; ++row) {
-    if (platform::trim(SG4.cell(0, row)).empty()) continue;
-    const std::string line = " in Zeile " + std::to_string(row);
-    const double x = readCell(SG4, 0, row, kPairValue, "x" + line);
-    pairs.push_back({x, readCellOr(SG4, 1, row, kPairValue, "y" + line, 0)});
+    if (!holdsEntry(SG4, row, 2)) continue;
+    const double x = base::readCellNumber(SG4, 0, row);
+    pairs.push_back({x, base::readCellNumberOr(SG4, 1, row, 0)});
   }
   return pairs;
 }
@@ -123,10 +125,8 @@ void SineRegressionPage::showFunction(const std::string& term) {
   base::zeichenlistetext("#m");
   base::zeichenlistetext("...");
   for (int row = 1; row <= kPairRows; ++row) {
-    if (platform::trim(SG4.cell(0, row)).empty()) continue;
-    const std::string line = " in Zeile " + std::to_string(row);
-    const double x = readCell(SG4, 0, row, kPairValue, "x" + line),
-                 y = readCellOr(SG4, 1, row, kPairValue, "y" + line, 0);
+    if (!holdsEntry(SG4, row, 2)) continue;
+    const double x = base::readCellNumber(SG4, 0, row), y = base::readCellNumberOr(SG4, 1, row, 0);
     const terms::TermValue v = f.evaluate(x);
     SG4.setCell(2, row, v.usable() ? base::zahlzutext(v.value, 1, 4) : "-");
     base::zeichenlistetext(base::zahlzutextp(x, 1, 5));

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/error.h"
+
 namespace topics::simulations {
 
 ArithmeticTask arithmeticTask(Operation operation, int low, int high, const std::function<int(int)>& below) {
@@ -40,9 +42,12 @@ int onlyGap(const std::array<std::optional<double>, N>& cells) {
   return gap;
 }
 
-std::optional<double> finite(double value) {
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
+/// The missing value, computed with the range of long double so that no product on the way overflows; one beyond the
+/// doubles is refused.
+double finite(long double value) {
+  const auto shown = static_cast<double>(value);
+  if (!std::isfinite(shown)) throw platform::ConversionError("Das Ergebnis liegt außerhalb des Zahlbereichs.");
+  return shown;
 }
 
 }  // namespace
@@ -50,8 +55,8 @@ std::optional<double> finite(double value) {
 std::optional<double> directProportion(const std::array<std::optional<double>, 4>& cells) {
   const int gap = onlyGap(cells);
   if (gap < 0) return std::nullopt;
-  const auto v = [&](int i) { return i == gap ? 0.0 : *cells[i]; };
-  const double a1 = v(0), b1 = v(1), a2 = v(2), b2 = v(3);
+  const auto v = [&](int i) { return i == gap ? 0.0L : static_cast<long double>(*cells[i]); };
+  const long double a1 = v(0), b1 = v(1), a2 = v(2), b2 = v(3);
   switch (gap) {
     case 0: return finite(b1 * a2 / b2);
     case 1: return finite(a1 * b2 / a2);
@@ -63,8 +68,8 @@ std::optional<double> directProportion(const std::array<std::optional<double>, 4
 std::optional<double> inverseProportion(const std::array<std::optional<double>, 4>& cells) {
   const int gap = onlyGap(cells);
   if (gap < 0) return std::nullopt;
-  const auto v = [&](int i) { return i == gap ? 0.0 : *cells[i]; };
-  const double a1 = v(0), b1 = v(1), a2 = v(2), b2 = v(3);
+  const auto v = [&](int i) { return i == gap ? 0.0L : static_cast<long double>(*cells[i]); };
+  const long double a1 = v(0), b1 = v(1), a2 = v(2), b2 = v(3);
   switch (gap) {
     case 0: return finite(a2 * b2 / b1);
     case 1: return finite(a2 * b2 / a1);
@@ -76,8 +81,8 @@ std::optional<double> inverseProportion(const std::array<std::optional<double>, 
 std::optional<double> compoundProportion(const std::array<std::optional<double>, 6>& cells) {
   const int gap = onlyGap(cells);
   if (gap < 0) return std::nullopt;
-  const auto v = [&](int i) { return i == gap ? 0.0 : *cells[i]; };
-  const double a1 = v(0), b1 = v(1), c1 = v(2), a2 = v(3), b2 = v(4), c2 = v(5);
+  const auto v = [&](int i) { return i == gap ? 0.0L : static_cast<long double>(*cells[i]); };
+  const long double a1 = v(0), b1 = v(1), c1 = v(2), a2 = v(3), b2 = v(4), c2 = v(5);
   switch (gap) {
     case 0: return finite(c1 * a2 * b2 / (c2 * b1));
     case 1: return finite(c1 * a2 * b2 / (a1 * c2));

@@ -1,15 +1,9 @@
 #include "topics/simulations/mixed_topics/rule_of_three_page.h"
 
 #include <array>
-#include <cmath>
 
 #include "base/field_reading.h"
 #include "base/number_text.h"
-#include "platform/error.h"
-#include "platform/format.h"
-#include "platform/text.h"
-#include "terms/term.h"
-#include "terms/term_state.h"
 #include "topics/simulations/mixed_topics/mixed_window.h"
 
 namespace topics::simulations {
@@ -34,20 +28,14 @@ RuleOfThreePage::RuleOfThreePage(base::PageWindow& window) : Page(window) {
 }
 
 std::optional<double> RuleOfThreePage::zellelesen(const ui::Grid& grid, int column, int row) {
-  const std::string text = platform::trim(grid.cell(column, row));
-  if (text.empty()) return std::nullopt;
-  const double value = terms::termwert(platform::toUpper(base::kommazupunkt(text)), 0);
-  // A typo is named rather than taken for the size to be found.
-  if (terms::termspeicher.termstatus != terms::kValid || !std::isfinite(value)) {
-    throw platform::ConversionError(
-        fmt::format("In Zeile {}, Spalte {} steht keine Zahl: {}.", row, column + 1, base::quoted(text)));
-  }
-  if (value == 0) return std::nullopt;
+  // A number or a term such as 2*PI; an empty cell, or one holding 0, is the size to be found.
+  const std::optional<double> value = base::readOptionalCellNumber(grid, column, row);
+  if (value == 0.0) return std::nullopt;
   return value;
 }
 
 std::string RuleOfThreePage::ergebnis(std::optional<double> value) {
-  return value && std::isfinite(*value) ? "Ergebnis = " + base::zahlzutext(*value, 1, 4) : "Ergebnis = -";
+  return value ? "Ergebnis = " + base::zahlzutext(*value, 1, 4) : "Ergebnis = -";
 }
 
 void RuleOfThreePage::B10C() {

@@ -28,9 +28,10 @@ class RuleOfThreePage : public base::Page {
   ui::Table columns_{*this, 3, ui::dockClient() | ui::padding(8)};
   ui::Column P64{columns_, ui::grow()};
   ui::Label k64_{P64, "mit geradem Verhältnis", ui::bold()};
-  ui::Grid SG1{P64,
-               {.columns = 2, .rows = 3},
-               ui::editable() | ui::height(112) | ui::name("gerades Verhältnis") | ui::takesNumber()};
+  ui::Grid SG1{
+      P64,
+      {.columns = 2, .rows = 3},
+      ui::editable() | ui::height(112) | ui::name("gerades Verhältnis") | ui::takesNumber() | ui::mayBeEmpty()};
   ui::Button B10{P64, "Berechnen", [this] { B10C(); }, ui::name("Berechnen gerade")};
   ui::Label L101{P64, "Ergebnis = ", ui::bold() | ui::fontSize(12) | ui::name("Ergebnis gerade")};
   ui::Label Me5{P64,
@@ -38,18 +39,20 @@ class RuleOfThreePage : public base::Page {
                 ui::textColor(ui::theme::kMutedText)};
   ui::Column P86{columns_, ui::grow()};
   ui::Label k86_{P86, "verallgemeinerter Dreisatz", ui::bold()};
-  ui::Grid SG2{P86,
-               {.columns = 3, .rows = 3},
-               ui::editable() | ui::height(112) | ui::name("verallgemeinerter Dreisatz") | ui::takesNumber()};
+  ui::Grid SG2{
+      P86,
+      {.columns = 3, .rows = 3},
+      ui::editable() | ui::height(112) | ui::name("verallgemeinerter Dreisatz") | ui::takesNumber() | ui::mayBeEmpty()};
   ui::Button B11{P86, "Berechnen", [this] { B11C(); }, ui::name("Berechnen verallgemeinert")};
   ui::Label L105{P86, "Ergebnis = ", ui::bold() | ui::fontSize(12) | ui::name("Ergebnis verallgemeinert")};
   ui::Label Me6{P86, "Drei Größen A, B, C sind direkt proportional miteinander verbunden.",
                 ui::textColor(ui::theme::kMutedText)};
   ui::Column P79{columns_, ui::grow()};
   ui::Label k79_{P79, "mit umgekehrtem Verhältnis", ui::bold()};
-  ui::Grid SG3{P79,
-               {.columns = 2, .rows = 3},
-               ui::editable() | ui::height(112) | ui::name("umgekehrtes Verhältnis") | ui::takesNumber()};
+  ui::Grid SG3{
+      P79,
+      {.columns = 2, .rows = 3},
+      ui::editable() | ui::height(112) | ui::name("umgekehrtes Verhältnis") | ui::takesNumber() | ui::mayBeEmpty()};
   ui::Button B12{P79, "Berechnen", [this] { B12C(); }, ui::name("Berechnen umgekehrt")};
   ui::Label L106{P79, "Ergebnis = ", ui::bold() | ui::fontSize(12) | ui::name("Ergebnis umgekehrt")};
   ui::Label Me7{P79,

@@ -62,6 +62,28 @@ TEST_F(SciencePage, ThePhotometricCalculatorSaysWhatItNeeds) {
   EXPECT_EQ(driver.text("r in pc"), "100");  // m - M = 5 lg r - 5
 }
 
+TEST_F(SciencePage, AValuePairIsReadWholeOrRefusedByItsCell) {
+  open(10);
+  driver.click("Löschen");
+  driver.cell("Wertepaare", 0, 1, "0");
+  driver.cell("Wertepaare", 0, 2, "1");
+  driver.cell("Wertepaare", 1, 2, "2");
+  driver.cell("Wertepaare", 1, 3, "5");  // a y without its x
+  driver.click("Auswertung");
+  EXPECT_EQ(driver.message(), "Bitte geben Sie bei x in Zeile 3 eine Zahl ein.");
+  driver.key("Enter");
+  driver.cell("Wertepaare", 0, 3, "2");
+  driver.cell("Wertepaare", 2, 3, "X+1");
+  driver.click("Auswertung");
+  EXPECT_EQ(driver.message(), "„X+1“ ist für p² in Zeile 3 keine Zahl.");
+  driver.key("Enter");
+  driver.cell("Wertepaare", 2, 3, "");
+  driver.click("Auswertung");
+  EXPECT_EQ(driver.message(), "");
+  // The empty y and weight show what they stand for; three points fit a parabola exactly, without a variance.
+  EXPECT_EQ(driver.items("Wertepaare")[1], "0\t0\t0.0001\t-");
+}
+
 TEST_F(SciencePage, MayaCalendarRoundOfTheEndOfTheThirteenthBaktun) {
   open(15);
   driver.set("Tag", "21");

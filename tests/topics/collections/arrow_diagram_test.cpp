@@ -91,6 +91,14 @@ TEST(ArrowDiagramPage, ReadsTheGridAndComputesYValues) {
   driver.cell("Wertepaare", 0, 3, "X+1");
   driver.click("Darstellung");
   EXPECT_EQ(driver.message(), "„X+1“ ist für x in Zeile 3 keine Zahl.");
+  driver.key("Enter");
+  driver.cell("Wertepaare", 0, 3, "1e308");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.message(), "x in Zeile 3: erlaubt sind Werte von -10^12 bis 10^12.");
+  driver.key("Enter");
+  driver.cell("Wertepaare", 0, 3, "1e7");
+  driver.click("Y-Werte berechnen");  // (10^7)² = 10^14
+  EXPECT_EQ(driver.message(), "Zeile 3: f(10000000) ist zu groß.");
 }
 
 }  // namespace

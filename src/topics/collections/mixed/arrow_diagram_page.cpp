@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "platform/ui/canvas.h"
 #include "terms/term.h"
+#include "terms/term_state.h"
 #include "topics/collections/mixed/mixed_window.h"
 
 namespace topics::collections {
@@ -91,15 +92,21 @@ void ArrowDiagramPage::D27C() {
   const std::string term = platform::toUpper(E14.text());
   if (platform::trim(term).empty()) base::readTerm(E14);  // names the empty field
   if (const base::TermCheck check = base::checkTerm(term); !check.ok()) throw platform::Error(check.error);
+  const terms::Term f(term);
   std::vector<std::string> values;
   for (int row = 1; row <= kRows; ++row) {
     const std::optional<double> x = base::readOptionalCellNumber(SG1, 0, row);
     if (!x) break;
-    const double y = terms::termwert(term, *x);
-    if (!std::isfinite(y)) {
+    const terms::TermValue y = f.evaluate(*x);
+    // A value cut off by the term language would pass for f(x).
+    if ((y.status == terms::kClamped && std::abs(y.value) >= terms::kTooLarge) ||
+        (y.usable() && std::abs(y.value) > kLargestValue)) {
+      throw platform::Error(fmt::format("Zeile {}: f({}) ist zu groß.", row, base::zahlzutext(*x, 1, 4)));
+    }
+    if (!y.usable() || !std::isfinite(y.value)) {
       throw platform::Error(fmt::format("Zeile {}: f({}) ist nicht definiert.", row, base::zahlzutext(*x, 1, 4)));
     }
-    values.push_back(base::zahlzutext(y, 1, 4));
+    values.push_back(base::zahlzutext(y.value, 1, 4));
   }
   for (std::size_t i = 0; i < values.size(); ++i) SG1.setCell(1, static_cast<int>(i) + 1, values[i]);
 }

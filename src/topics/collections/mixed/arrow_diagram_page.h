@@ -8,6 +8,9 @@
 
 namespace topics::collections {
 
+/// The largest value of a pair that the diagram labels legibly.
+inline constexpr double kLargestValue = 1e12;
+
 /// Up to twenty value pairs as arrows between the set of their x values and the set of their y values, and whether
 /// they form a mapping.
 class ArrowDiagramPage : public CollectionPage {
@@ -42,7 +45,7 @@ class ArrowDiagramPage : public CollectionPage {
   base::ToolButton S3{heading_, base::Glyph::Delete, "Löschen", [this] { S3c(); }};
   ui::Grid SG1{P32,
                {.columns = 2, .rows = 21, .fixedRows = 1},
-               ui::editable() | ui::grow() | ui::name("Wertepaare") | ui::takesNumber()};
+               ui::editable() | ui::grow() | ui::name("Wertepaare") | ui::takesNumber(-kLargestValue, kLargestValue)};
   ui::Button D9{P32, "Darstellung", [this] { D9C(); }};
   ui::Label L29{P32, "mit Y = f(X) ="};
   ui::Edit E14{

@@ -42,12 +42,11 @@ int onlyGap(const std::array<std::optional<double>, N>& cells) {
   return gap;
 }
 
-/// The missing value, computed with the range of long double so that no product on the way overflows; one beyond the
-/// doubles is refused.
+/// The missing value, computed with the range of long double so that no product on the way overflows; one at the end
+/// of the doubles or beyond is refused.
 double finite(long double value) {
-  const auto shown = static_cast<double>(value);
-  if (!std::isfinite(shown)) throw platform::ConversionError("Das Ergebnis liegt außerhalb des Zahlbereichs.");
-  return shown;
+  if (!(std::abs(value) <= 1e300L)) throw platform::ConversionError("Das Ergebnis liegt außerhalb des Zahlbereichs.");
+  return static_cast<double>(value);
 }
 
 }  // namespace

@@ -210,6 +210,25 @@ TEST_F(DataPages, OrderedPairsAreComputedSortedWithoutDuplicatesAndKeptInFiles) 
   EXPECT_THAT(driver.items("Geordnete Paare").at(9), testing::StartsWith("X 10\t1\tY 10\t0\t"));
 }
 
+TEST_F(DataPages, AnOrderedPairIsReadAsTheNumberTypedOrRefused) {
+  openPage(12);
+  const struct {
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"X", "„X“ ist für X 2 keine Zahl."},  // a term in X would be read at some x
+      {"2*", "„2*“ ist für X 2 keine Zahl."},
+      {"1e308", "X 2: erlaubt sind Werte von -10^10 bis 10^10."},
+      {"2*PI", ""},
+  };
+  for (const auto& [typed, message] : cases) {
+    driver.cell("Geordnete Paare", 1, 1, typed);
+    driver.click("Darstellung");
+    EXPECT_EQ(driver.message(), message) << typed;
+    if (*message) driver.click("OK");
+  }
+}
+
 TEST_F(DataPages, AMeasuredSeriesNamesItsLawAndSkipsEmptyRows) {
   openPage(13);
   EXPECT_EQ(driver.text("Zusammenhang"), "Y/X , direkte Proportionalität");

@@ -21,10 +21,16 @@ namespace {
 /// What "#g" reads besides the style: labels, hull and centroid add these.
 constexpr int kLabels = 100, kHull = 1000, kCentroid = 10000;
 
+/// Beyond this the picture no longer tells the points apart, and its scale would reach the end of the doubles.
+constexpr double kLargestCoordinate = 1e10;
+
+const ui::FieldRule kCoordinate{
+    .takes = ui::Takes::Number, .min = -kLargestCoordinate, .max = kLargestCoordinate, .mayBeEmpty = true};
+
 double value(const std::string& text, int pair, char coordinate) {
-  const std::optional<double> v = base::feldzahlgeprueft(platform::trim(text));
-  if (!v) throw platform::Error(fmt::format("{} ist als {} {} keine Zahl.", base::quoted(text), coordinate, pair));
-  return *v;
+  const base::FieldReading reading = base::readFieldText(text, kCoordinate, fmt::format("{} {}", coordinate, pair));
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return reading.value;
 }
 
 }  // namespace
@@ -40,6 +46,8 @@ OrderedPairsPage::OrderedPairsPage(base::PageWindow& window) : AnalysisPage(wind
   for (int column = 0; column < 4 * kGroups; ++column) G4.setColumnWidth(column, column % 2 == 0 ? 50 : 70);
   G4.setRowHeight(20);
   // The labels stay as they are; only the values are typed.
+  for (int column = 0; column < 4 * kGroups; ++column)
+    G4.setColumnRule(column, column % 2 == 1 ? kCoordinate : ui::FieldRule{.takes = ui::Takes::Text});
   G4.canEdit = [](ui::Cell cell) { return cell.column % 2 == 1; };
   G4.styleOf = [](ui::Cell cell) {
     return cell.column % 2 == 0 ? ui::CellStyle{.textColor = ui::theme::kMutedText} : ui::CellStyle{};

@@ -25,7 +25,7 @@ class ElementChartTest : public testing::Test {
 };
 
 constexpr int kAtomicNumber = 1, kElectronegativity = 2, kDensity = 3, kMelting = 4, kNeutronExcess = 13,
-              kDiscovery = 18, kIonicRadius = 6, kThermalConductivity = 15, kVaporization = 17;
+              kDiscovery = 18, kIonicRadius = 6, kCrust = 8, kThermalConductivity = 15, kVaporization = 17;
 
 TEST_F(ElementChartTest, AtomicNumbersRiseFromZeroTo96AndListAllTo109) {
   const ElementChart chart = elementChart(kAtomicNumber, mchem);
@@ -65,6 +65,22 @@ TEST_F(ElementChartTest, IonicRadiiAndConductivitiesHaveTheirLargestFirst) {
   // Shannon's radii for six neighbours: Te²⁻ 221 pm is the largest; silver conducts heat best, with 430 W/(m K).
   EXPECT_EQ(elementTable(kIonicRadius, mchem, names).front(), " 221\tTellur");
   EXPECT_THAT(elementTable(kThermalConductivity, mchem, names).front(), testing::EndsWith("\tSilber"));
+}
+
+TEST_F(ElementChartTest, TheCrustTableRunsFromTheLargestAbundanceDownAlsoBelowOneMilligram) {
+  const std::vector<std::string> table = elementTable(kCrust, mchem, names);
+  ASSERT_GT(table.size(), 80u);
+  std::vector<double> values;
+  for (std::string line : table) {
+    line = line.substr(0, line.find('\t'));
+    std::replace(line.begin(), line.end(), ',', '.');
+    values.push_back(std::stod(line));
+  }
+  EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend()));
+  // CRC Handbook: selenium 0.05, helium 0.008, neon 0.005 mg/kg.
+  EXPECT_LT(position(table, "Selen"), position(table, "Helium"));
+  EXPECT_LT(position(table, "Helium"), position(table, "Neon"));
+  EXPECT_EQ(position(table, "Sauerstoff"), 0);
 }
 
 TEST_F(ElementChartTest, TheNeutronExcessIsNeutronsLessProtons) {

@@ -105,8 +105,10 @@ std::optional<std::string> tableText(int q, int z, const base::SectionList& mche
   }
 }
 
-/// What the table is ordered by: the value, a gas's density in g/cm³ like the others'.
+/// What the table is ordered by: the value, a gas's density in g/cm³ like the others', and the abundance itself
+/// rather than the logarithm that the chart cuts off at 1 mg/kg.
 double sortKey(int q, int z, const base::SectionList& mchem) {
+  if (q == kCrust) return lineValue(q, z, mchem);
   const double v = chartValue(q, z, mchem);
   return q == kDensity && v < 0 ? -v / 1000 : v;
 }

@@ -5,6 +5,7 @@
 #include "base/field_reading.h"
 #include "base/menu_choice.h"
 #include "base/number_text.h"
+#include "base/pictures.h"
 #include "base/resources.h"
 #include "platform/error.h"
 #include "platform/ui/application.h"
@@ -51,6 +52,7 @@ MotionPage::MotionPage(base::PageWindow& window) : Page(window), examples_(base:
   SG1.setColumnRule(
       2, {.takes = ui::Takes::WholeNumber, .min = -100, .max = 100, .messageName = "Zehnerpotenz der Masse"});
   LB9.setTabWidth(20);
+  I9.setPicture(base::nivratgifladen("s46"));
   dataFile = {.description = "Bewegungsdaten",
               .extension = "plx",
               .load = [this](const platform::Lines& lines) { applySystem(readMotionData(lines)); },

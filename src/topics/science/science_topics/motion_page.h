@@ -79,12 +79,18 @@ class MotionPage : public base::Page {
   ui::Panel P22{*this, ui::dockTop() | ui::hidden() | ui::name("Objekte")};
   ui::Label L86{P22, "Objekte", ui::bold()};
   ui::Grid SG1{P22, {.columns = 7, .rows = 11, .fixedColumns = 0, .fixedRows = 1}, ui::editable() | ui::height(236)};
-  ui::Row settings_{P22};
+  ui::Row below_{P22};
+  ui::Column choices_{below_, ui::grow()};
+  ui::Row settings_{choices_};
   ui::Edit E12{settings_, "Objektanzahl", "", ui::width(60) | ui::takesWholeNumber(1, kMaxBodies)};
   ui::Edit E13{settings_, "Zeiteinheiten", "", ui::width(100) | ui::takesNumber(-1e9, 1e9)};
-  ui::CheckBox C3{settings_, "Bahnlinien zeichnen"};
-  ui::CheckBox C4{settings_, "Unbewegliches Zentrum"};
-  ui::Button D17{settings_, "Schließen", [this] { D17C(); }};
+  ui::Row switches_{choices_};
+  ui::CheckBox C3{switches_, "Bahnlinien zeichnen"};
+  ui::CheckBox C4{switches_, "Unbewegliches Zentrum"};
+  ui::Row close_{choices_};
+  ui::Button D17{close_, "Schließen", [this] { D17C(); }};
+  /// What distance, angle and the two speeds of a row mean.
+  ui::Image I9{below_, ui::ImageFit::Natural, ui::name("Erklärung")};
 
   ui::PaintBox PB11{*this, [this] { PB11P(); }, ui::dockClient() | ui::name("Bahnen")};
 };

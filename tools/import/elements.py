@@ -2,10 +2,11 @@
 """Writes the element lists of the periodic table and the chemistry pages.
 
 Reads the Blue Obelisk Data Repository (Debian package `bodr`, MIT licence), the element tables of the Python
-package `periodictable` (Debian package `python3-periodictable`, public domain) and the table of the elements of
-`pymatgen` (Debian package `python3-pymatgen`, MIT licence; its path may be given in PYMATGEN_TABLE), together with
-the tables beside this script (`element_names.tsv`, `element_discoveries.tsv`, `element_properties.tsv`), and
-writes into data/000/zulamp/:
+package `periodictable` (Debian package `python3-periodictable`, public domain), the table of the elements of
+`pymatgen` (Debian package `python3-pymatgen`, MIT licence; its path may be given in PYMATGEN_TABLE) and the table
+of the npm package `@exabyte-io/periodic-table.js` (Apache licence 2.0; its path may be given in PERIODIC_TABLE),
+together with the tables beside this script (`element_names.tsv`, `element_discoveries.tsv`,
+`element_properties.tsv`), and writes into data/000/zulamp/:
 
   mchem.txt    sections "[Key" followed by one line per element, in the order of the atomic number
   stabil.txt   the naturally occurring isotopes: "Symbol-Mass" ("*" before the mass if radioactive), then the
@@ -14,7 +15,11 @@ writes into data/000/zulamp/:
   element.txt  the German names
 
 A value that no source gives is "-" in the sections whose colouring has a class "unknown", else an empty line.
-Run it from the top folder of the project.
+Run it from the top folder of the project:
+
+  apt-get install bodr python3-periodictable python3-pymatgen
+  npm install --prefix /tmp/elements @exabyte-io/periodic-table.js
+  /usr/bin/python3 tools/import/elements.py
 """
 import json
 import os
@@ -28,6 +33,8 @@ from periodictable import covalent_radius, crystal_structure, density  # noqa: F
 
 BODR = Path("/usr/share/bodr")
 PYMATGEN = Path(os.environ.get("PYMATGEN_TABLE", "/usr/lib/python3/dist-packages/pymatgen/core/periodic_table.json"))
+HEATS = Path(os.environ.get("PERIODIC_TABLE",
+                            "/tmp/elements/node_modules/@exabyte-io/periodic-table.js/periodic-table.json"))
 HERE = Path(__file__).resolve().parent
 OUT = Path("data/000/zulamp")
 ELEMENTS = 118
@@ -49,6 +56,14 @@ UNKNOWN = "-"
 # Shannon's radii for six neighbours, else for the coordination nearest to six.
 COORDINATIONS = ["VI", "V", "VII", "IV", "VIII", "IVSQ", "IVPY", "III", "IX", "II"]
 KELVIN = 273.15
+# The molar gas constant in kJ/(mol K), and the temperature of the standard enthalpies of formation.
+GAS_CONSTANT = 0.00831446
+STANDARD_TEMPERATURE = 298.15
+NOBLE_GASES = {"He", "Ne", "Ar", "Kr", "Xe", "Rn"}
+# Heats of vaporisation in kJ/mol, where the npm table has none or a wrong one (potassium's and its heat of
+# fusion are swapped there), after the CRC Handbook of Chemistry and Physics. Carbon and arsenic sublime and have
+# none.
+VAPORISATION = {7: 5.57, 8: 6.82, 15: 12.4, 16: 45, 19: 76.9, 33: None, 34: 95.48, 48: 99.87, 52: 114.1}
 SUBSHELLS = ["1s", "2s", "2p", "3s", "3p", "3d", "4s", "4p", "4d", "4f",
              "5s", "5p", "5d", "5f", "6s", "6p", "6d", "7s", "7p"]
 CORES = {"He": 2, "Ne": 10, "Ar": 18, "Kr": 36, "Xe": 54, "Rn": 86}
@@ -99,6 +114,32 @@ def number(value, decimals):
 def with_point(text):
     """The chemistry page orders densities by the place of their decimal point."""
     return text if "." in text else text + ".0"
+
+
+def read_heats():
+    """The heats of vaporisation by atomic number: "~340" and "(102.9)" are approximate values, and "(H-H)" says
+    that the value is for a mole of molecules, which is how the heat of vaporisation of a diatomic element is
+    given."""
+    heats = {}
+    for element in json.loads(HEATS.read_text(encoding="utf-8")).values():
+        match = re.match(r"[~(]?([0-9.]+)", str(element["evaporation_heat_kJ_mol"]))
+        if match:
+            heats[element["atomic_number"]] = float(match.group(1))
+    for z, value in VAPORISATION.items():
+        heats.pop(z, None)
+        if value is not None:
+            heats[z] = value
+    return heats
+
+
+def formation_energy(symbol, enthalpy):
+    """The standard internal energy of formation of the gaseous atom, U = H - n R T, where n is the number of moles
+    of gas that forming one mole of atoms from the element in its standard state adds: none for a noble gas, one
+    half for a diatomic gas, one for the others."""
+    if not enthalpy or symbol in NOBLE_GASES:
+        return ""
+    gas = 0.5 if symbol in DIATOMIC else 1
+    return number(float(enthalpy) - gas * GAS_CONSTANT * STANDARD_TEMPERATURE, 1)
 
 
 def read_bodr():
@@ -156,6 +197,7 @@ def main():
     discoveries = read_table("element_discoveries.tsv", 5)
     properties = read_table("element_properties.tsv", 6)
     matgen = json.loads(PYMATGEN.read_text(encoding="utf-8"))
+    heats = read_heats()
     table = {e.number: e for e in periodictable.elements if 1 <= e.number <= ELEMENTS}
     sections = {key: [] for key in [
         "[OZ", "[Atommasse", "[EKonfig", "[Schalen", "[engl", "[franz", "[Neg", "[Enegativ", "[Zeit", "[Dichte",
@@ -213,8 +255,8 @@ def main():
         sections["[SHeat"].append(str(round(1000 * float(heat))) if heat else UNKNOWN)
         conductivity = re.match(r"[0-9.]+", known.get("Thermal conductivity") or "")
         sections["[WLeit"].append(conductivity.group(0) if conductivity else "")
-        for key in ["[Bener", "[Vener"]:
-            sections[key].append("")
+        sections["[Bener"].append(formation_energy(symbol, enthalpy))
+        sections["[Vener"].append(plain(heats[z]) if z in heats else "")
     lines = []
     for key, values in sections.items():
         assert len(values) == ELEMENTS, key

@@ -25,7 +25,8 @@ class ElementChartTest : public testing::Test {
 };
 
 constexpr int kAtomicNumber = 1, kElectronegativity = 2, kDensity = 3, kMelting = 4, kNeutronExcess = 13,
-              kDiscovery = 18, kIonicRadius = 6, kCrust = 8, kThermalConductivity = 15, kVaporization = 17;
+              kDiscovery = 18, kIonicRadius = 6, kCrust = 8, kThermalConductivity = 15, kFormationEnergy = 16,
+              kVaporization = 17;
 
 TEST_F(ElementChartTest, AtomicNumbersRiseFromZeroTo96AndListAllTo109) {
   const ElementChart chart = elementChart(kAtomicNumber, mchem);
@@ -92,9 +93,41 @@ TEST_F(ElementChartTest, TheNeutronExcessIsNeutronsLessProtons) {
   EXPECT_EQ(table.front(), "  -1\tWasserstoff");
 }
 
+TEST_F(ElementChartTest, BothHeatsHaveValuesForMostElements) {
+  for (const int q : {kFormationEnergy, kVaporization}) {
+    const std::vector<double> values = elementChart(q, mchem).values;
+    EXPECT_GT(std::count_if(values.begin(), values.end(), [](double v) { return v > 0; }), 75) << q;
+  }
+}
+
+TEST_F(ElementChartTest, HeatsOfVaporisationAgreeWithTheCrcHandbook) {
+  // CRC Handbook of Chemistry and Physics, "Enthalpy of vaporization" of the elements at their boiling points, in
+  // kJ/mol.
+  const ElementChart chart = elementChart(kVaporization, mchem);
+  for (const auto& [z, published] :
+       {std::pair{11, 97.42}, {19, 76.9}, {26, 340.}, {29, 300.4}, {47, 250.58}, {80, 59.11}, {82, 179.5}}) {
+    EXPECT_NEAR(chart.values[static_cast<std::size_t>(z - 1)], published, 0.03 * published) << z;
+  }
+  // Carbon sublimes; helium's 0.08 kJ/mol is listed as 0.
+  EXPECT_EQ(chart.values[6 - 1], 0);
+  EXPECT_THAT(elementTable(kVaporization, mchem, names).front(), testing::EndsWith("\tWolfram"));  // the largest
+}
+
+TEST_F(ElementChartTest, TheEnergyOfFormationIsTheEnthalpyLessTheWorkOfTheGasFormed) {
+  // The standard enthalpies of formation of the gaseous atoms at 25 °C (CRC Handbook, "Standard thermodynamic
+  // properties of chemical substances"), less n R T for the n moles of gas that forming one mole of atoms adds.
+  const double rt = 8.31446e-3 * 298.15;
+  const ElementChart chart = elementChart(kFormationEnergy, mchem);
+  EXPECT_NEAR(chart.values[6 - 1], 716.68 - rt, 0.1);       // graphite to C(g)
+  EXPECT_NEAR(chart.values[1 - 1], 217.998 - rt / 2, 0.1);  // ½ H₂ to H(g)
+  EXPECT_NEAR(chart.values[26 - 1], 416.3 - rt, 0.1);
+  EXPECT_EQ(chart.values[18 - 1], 0);  // argon is a gas of atoms already
+}
+
 TEST_F(ElementChartTest, AQuantityWithoutValuesCannotBeScaled) {
-  EXPECT_FALSE(elementChart(kVaporization, mchem).scalable());
-  EXPECT_THAT(elementTable(kVaporization, mchem, names), ElementsAre());
+  const base::SectionList empty{std::vector<std::string>{"[Vener"}};
+  EXPECT_FALSE(elementChart(kVaporization, empty).scalable());
+  EXPECT_THAT(elementTable(kVaporization, empty, names), ElementsAre());
   EXPECT_THAT(elementTable(-1, mchem, names), ElementsAre());
 }
 

@@ -5,6 +5,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/globals.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/science/physics/physics_window.h"
+
 namespace topics::science {
 namespace {
 
@@ -22,6 +27,26 @@ TEST(Refraction, SnellsLawAndTheCriticalAngle) {
   EXPECT_FALSE(criticalAngle(1.5));
   // At the critical angle itself the ray grazes the boundary, which counts as reflected.
   EXPECT_FALSE(refractionAngle(std::asin(0.5), 0.5));
+}
+
+// The spin field shows the ratio of two chosen media with two places, but the angles come from the full ratio:
+// diamond (2.417) to air (1.0003) gives n = 0.41386, sin β = sin 20° / n, β = 55.73° and arcsin n = 24.45°, where the
+// shown 0.41 would give 56.5° and 24.2°. A ratio typed into the field is used as it stands.
+TEST(RefractionPage, TwoChosenMediaAreComputedWithTheirFullRatio) {
+  ui::Driver driver;
+  {
+    const support::Override<int> preselection(base::seitenwahl, Tphy2::kRefraction);
+    driver.open<Tphy2>();
+  }
+  driver.set("Medium 1", "Diamant");
+  driver.set("Medium 2", "Luft");
+  driver.set("Einfallswinkel in °", "20");
+  EXPECT_EQ(driver.text("Brechungsindex"), "0.41");
+  EXPECT_EQ(driver.text("Brechungswinkel"), "Brechungswinkel 55.7°");
+  EXPECT_EQ(driver.text("Totalreflexionswinkel"), "Totalreflexionswinkel 24.45°");
+  driver.set("Brechungsindex", "0.5");  // sin β = 2 sin 20°
+  EXPECT_EQ(driver.text("Brechungswinkel"), "Brechungswinkel 43.2°");
+  EXPECT_EQ(driver.text("Totalreflexionswinkel"), "Totalreflexionswinkel 30°");
 }
 
 }  // namespace

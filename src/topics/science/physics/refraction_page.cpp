@@ -50,7 +50,16 @@ void RefractionPage::LB11C() {
 }
 
 void RefractionPage::takeMedia() {
-  if (brechzahl1_ > 0 && brechzahl2_ > 0) t19.setValue(brechzahl2_ / brechzahl1_);
+  if (brechzahl1_ <= 0 || brechzahl2_ <= 0) return;
+  mediaRatio_ = brechzahl2_ / brechzahl1_;
+  t19.setValue(*mediaRatio_);
+  PB11.invalidate();
+}
+
+double RefractionPage::relativeIndex() const {
+  const double shown = t19.value();
+  if (mediaRatio_ && std::abs(std::round(*mediaRatio_ * 100) / 100 - shown) < 1e-9) return *mediaRatio_;
+  return shown;
 }
 
 void RefractionPage::PB11P() {
@@ -81,7 +90,7 @@ void RefractionPage::PB11P() {
   canvas.textOut(40, 2 * cy - 60, "Medium 2");
   canvas.textOut(40, 40, "Medium 1");
 
-  const double alpha = t15.value() * kDegree, n = t19.value();
+  const double alpha = t15.value() * kDegree, n = relativeIndex();
   const std::optional<double> beta = refractionAngle(alpha, n);
   L60.setCaption(beta ? "Brechungswinkel " + base::zahlzutext(*beta / kDegree, 1, 1) + "°" : "Totalreflexion");
   canvas.pen = ui::Pen{kNavy};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/page_window.h"
 #include "platform/ui/controls.h"
 
@@ -14,9 +16,12 @@ class RefractionPage : public base::Page {
   void LB10C();  ///< Medium 1 chosen.
   void LB11C();  ///< Medium 2 chosen.
   void takeMedia();
+  /// The relative index: the full ratio of the chosen media while the spin field shows it rounded, else the field.
+  double relativeIndex() const;
   void PB11P();
 
   double brechzahl1_ = 0, brechzahl2_ = 0;
+  std::optional<double> mediaRatio_;
 
   ui::SidePanel P18{*this, ui::dockRight(270)};
   ui::SpinEdit t15{P18, "Einfallswinkel in °", {0, 89, 45}, [this] { PB11.invalidate(); }};

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "base/globals.h"
 #include "platform/ui/driver.h"
 
@@ -42,6 +45,24 @@ TEST(CalculationPanel, ShowsTheValueThatTheCalculatorUsed) {
   EXPECT_EQ(driver.text("a ="), "0");
   EXPECT_EQ(driver.text("b ="), "462");
   EXPECT_THAT(driver.items(panel_names::kResults), testing::ElementsAre("Euklid", "Fehlerhafte Eingabe"));
+}
+
+/// A search that is stopped leaves its start input where it stopped, not where it began, so that the next run goes on
+/// from there instead of listing the same numbers again.
+TEST(CalculationPanel, AStoppedSearchShowsWhereItStopped) {
+  ui::Driver driver;
+  CalculationPanel& panel = driver.open<Window>().panel;
+  const pages::CalculationBlock proth{293, "Prothsche Primzahlen", {"ab h =", "Exponent k ="}, {"3", "1500"}};
+  driver.run([&] { panel.showFor(proth); });
+  driver.start(panel_names::kRun);
+  ASSERT_TRUE(driver.waitUntil([&] { return driver.items(panel_names::kResults).size() >= 4; }));
+  driver.click(panel_names::kStop);
+  ASSERT_TRUE(driver.finish());
+  const std::vector<std::string> results = driver.items(panel_names::kResults);
+  ASSERT_EQ(results.back(), "Abbruch");
+  const std::string& lastFound = results[results.size() - 2];  // "    1863·2^1500+1"
+  const long lastFactor = std::stol(lastFound.substr(lastFound.find_first_not_of(' ')));
+  EXPECT_GT(std::stol(driver.text("ab h =")), lastFactor);
 }
 
 }  // namespace

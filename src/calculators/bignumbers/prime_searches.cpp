@@ -1,7 +1,10 @@
 // Tests of, and searches for, long primes of special forms.
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <numeric>
+#include <optional>
 
 #include "calculators/bignumbers/long_results.h"
 #include "calculators/primes/search.h"
@@ -10,6 +13,7 @@
 #include "numbers/word/prime_sieve.h"
 #include "numbers/word/primes.h"
 #include "platform/random.h"
+#include "platform/text.h"
 
 namespace calculators {
 namespace {
@@ -54,27 +58,38 @@ void lucasLehmerTest(TRechenkontext& k) {
   k.ausgabezeile(u.isZero() || p == 2 ? "Mersennesche Primzahl gefunden!" : "keine Primzahl");
 }
 
-/// Tries h, h + 2, ... until `tryFactor` has succeeded `most` times. Input 1 follows, so that a new run goes on there.
-void scanFactors(TRechenkontext& k, int64_t h, int most, const Property& tryFactor) {
-  int found = 0;
-  do {
+/// The start h of a search, of any length: a number too long for the other inputs is still a start of its own.
+mp_int startFactor(TRechenkontext& k, int64_t least) {
+  const std::optional<mp_int> typed = mp_int::parse(platform::trim(k.text(1)));
+  if (!typed) return k.eingabebegrenzt64(1, least, std::numeric_limits<int64_t>::max());
+  if (*typed >= least) return *typed;
+  k.eingabe1setzen(least);
+  return least;
+}
+
+/// Tries h, h + 2, ... until `tryFactor` has succeeded `most` times, and shows how far it has come. Input 1 follows,
+/// so that a new run, also after a stop, goes on where this one ended.
+void scanFactors(TRechenkontext& k, mp_int h, int most, const std::function<bool(const mp_int&)>& tryFactor) {
+  for (int found = 0; found < most;) {
+    k.progress = fmt::format("h = {}, {}", h.toString(), base::anzahltext(found, "Zahl", "Zahlen"));
     found += tryFactor(h);
-    k.eingabe1setzen(h += 2);
-  } while (found < most && h <= kBillion);
+    h += 2;
+    k.setText(1, h.toString());
+  }
 }
 
 /// Primes h·b^k + Sign. The base is 2 unless input 3 gives it.
 template <int Sign, bool AnyBase>
 void prothPrimes(TRechenkontext& k) {
-  int64_t h = k.eingabe1begrenzt(3, kLargestInt);
+  mp_int h = startFactor(k, 3);
   const int exponent = k.eingabe2begrenzt(2, AnyBase ? 500 : 1500);
   const int b = AnyBase ? k.eingabe3begrenzt(2, 20) : 2;
-  if (h % 2 == b % 2) k.eingabe1setzen(++h);
-  k.ausgabezeile("Prothsche Primzahlen h·{}^k{:+}", b, Sign);
+  if (h.isOdd() == (b % 2 == 1)) k.setText(1, (h += 1).toString());
+  k.ausgabezeile("{} h·{}^k{:+}", Sign > 0 ? "Prothsche Primzahlen" : "Riesel-Primzahlen", b, Sign);
   const mp_int scale = power(b, exponent);
-  scanFactors(k, h, 1001, [&](int64_t factor) {
+  scanFactors(k, h, 1001, [&](const mp_int& factor) {
     if (!isProbablePrime(k, factor * scale + Sign)) return false;
-    k.ausgabezeile("    {}·{}^{}{:+}", factor, b, exponent, Sign);
+    k.ausgabezeile("    {}·{}^{}{:+}", factor.toString(), b, exponent, Sign);
     return true;
   });
 }
@@ -90,13 +105,12 @@ bool liesBetweenTwins(TRechenkontext& k, const mp_int& middle) {
 }
 
 void prothTwins(TRechenkontext& k) {
-  const int64_t h = oddInput(k, 1, 3, kLargestInt);
+  mp_int h = startFactor(k, 3);
+  if (!h.isOdd()) k.setText(1, (h += 1).toString());
   const int exponent = k.eingabe2begrenzt(2, 15'000);
-  int pairs = 0;
-  scanFactors(k, h, 1000, [&](int64_t factor) {
-    if (!liesBetweenTwins(k, mp_int(factor) << exponent)) return false;
-    k.ausgabezeile("    {}·2^{}±1", factor, exponent);
-    k.progress = base::anzahltext(++pairs, "Zahl", "Zahlen");
+  scanFactors(k, h, 1000, [&](const mp_int& factor) {
+    if (!liesBetweenTwins(k, factor << exponent)) return false;
+    k.ausgabezeile("    {}·2^{}±1", factor.toString(), exponent);
     return true;
   });
 }

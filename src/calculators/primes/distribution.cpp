@@ -161,7 +161,9 @@ void reciprocalPrimeSum(TRechenkontext& k) {
     roundingError = (next - sum) - term;
     sum = next;
     if (terms % spacing == 0) showPartialSum(k, terms, sum);
-    if (terms % 1000 == 0) k.checkpoint();
+    if (terms % 1000 != 0) continue;
+    k.progress = base::anzahltext(terms, "Primzahl", "Primzahlen");
+    k.checkpoint();
   }
 }
 

@@ -27,7 +27,9 @@ int listMatches(TRechenkontext& k, const Candidates& candidates, const Property&
       show(n);
       if (++found == candidates.most) return false;
     }
-    if (++tried % kCandidatesPerPoll != 0 || k.rechnungaktiv()) return true;
+    if (++tried % kCandidatesPerPoll != 0) return true;
+    k.progress = fmt::format("bei {}", n);
+    if (k.rechnungaktiv()) return true;
     k.ausgabezeile("Abbruch");
     return false;
   };

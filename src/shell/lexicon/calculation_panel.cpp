@@ -39,7 +39,8 @@ void CalculationPanel::eingabenvorbereiten() {
   panel_.setInputCaption(2, traits.input3);
   if (traits.wideInput) panel_.setWideFirstInput(true);
   if (traits.prefill) {
-    calculators::TRechenkontext context(inputTexts());
+    shown_ = inputTexts();
+    calculators::TRechenkontext context(shown_);
     traits.prefill(context);
     showInputs(context);
   }
@@ -52,12 +53,16 @@ calculators::Inputs CalculationPanel::inputTexts() const {
 void CalculationPanel::showInputs(const calculators::TRechenkontext& context) {
   for (int input = 1; input <= base::CalculationPanel::kInputs; ++input) {
     // What the user has typed in the meantime stays.
-    if (panel_.inputText(input - 1) == context.typed(input)) panel_.setInputText(input - 1, context.text(input));
+    std::string& shown = shown_.at(input - 1);
+    if (panel_.inputText(input - 1) != shown) continue;
+    shown = context.text(input);
+    panel_.setInputText(input - 1, shown);
   }
 }
 
 void CalculationPanel::calculate(platform::Lines& results) {
-  calculators::TRechenkontext context(inputTexts(), [this](const calculators::TRechenkontext& running) {
+  shown_ = inputTexts();
+  calculators::TRechenkontext context(shown_, [this](const calculators::TRechenkontext& running) {
     return panel_.poll(running.progress, running.lines);
   });
   running_ = &context;

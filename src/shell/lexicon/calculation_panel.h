@@ -24,11 +24,13 @@ class CalculationPanel {
   /// Adds what a calculator needs beyond its page's header: a third input, a wide one, today's date.
   void eingabenvorbereiten();
   calculators::Inputs inputTexts() const;
+  /// Shows the values that the calculator uses in the inputs that still show what it was last given.
   void showInputs(const calculators::TRechenkontext& context);
   void calculate(platform::Lines& results);
 
   int berechnungsnummer = 0;
   const calculators::TRechenkontext* running_ = nullptr;  ///< while a calculation runs, its context
+  calculators::Inputs shown_;  ///< what the inputs showed when the calculator last wrote them, or was started
   base::CalculationPanel panel_;
 };
 

@@ -204,6 +204,28 @@ TEST_F(ElectionsWindow, TypedVotesAreComputedAndBadOnesRefused) {
   EXPECT_EQ(dynamic_cast<ui::Grid&>(*driver.info("Wahlergebnis").control).cell(3, 1), "");  // no seats stay
 }
 
+// Once the user has typed parties of their own, the electorate, the non-voters and the real seats of the loaded
+// election are no longer shown, and the automatic method counts a seat for every tenth of the typed votes.
+TEST_F(ElectionsWindow, TheResultsBelongToTheTableOnScreen) {
+  driver.set("Wahl", "Bundestag D 2013 (Zweitstimmen, auf Tausend gerundet)");
+  ASSERT_NE(driver.text("Wahlberechtigte"), "Wahlberechtigte: -");
+  const std::vector<std::pair<const char*, const char*>> typed = {{"A", "600"}, {"B", "300"}, {"C", "100"}};
+  for (int row = 1; row <= 13; ++row) {
+    const bool own = row <= 3;
+    driver.cell("Wahlergebnis", 0, row, own ? typed[row - 1].first : "");
+    driver.cell("Wahlergebnis", 1, row, own ? typed[row - 1].second : "");
+  }
+  driver.set("Anzahl der zu vergebenden Mandate", "10");
+  driver.set("% Hürde", 0);
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(driver.text("Wahlberechtigte"), "Wahlberechtigte: -");
+  EXPECT_EQ(driver.text("Nichtwähler"), "Nichtwähler: -");
+  EXPECT_EQ(page().allocation().automatic, (Seats{6, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  const auto& grid = dynamic_cast<ui::Grid&>(*driver.info("Wahlergebnis").control);
+  for (int row = 1; row <= 13; ++row) EXPECT_EQ(grid.cell(7, row), "") << "no seats of 2013 in row " << row;
+}
+
 TEST_F(ElectionsWindow, AnElectionFileRoundTripsAndADamagedOneChangesNothing) {
   driver.set("Wahl", "Bundestag D 2013 (Zweitstimmen, auf Tausend gerundet)");
   const std::string path = folder.path() + "bundestag.wah";

@@ -135,8 +135,23 @@ void ElectionsPage::C2C() {
       }
     }
   }
+  loaded_ = tableRows();
+  note_.setVisible(true);
   tb2.setValue(threshold ? static_cast<int>(std::lround(std::clamp(*threshold, 0.0, 10.0))) : 5);
   Ds19C();
+}
+
+std::vector<std::string> ElectionsPage::tableRows() const {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= kParties; ++row) rows.push_back(partyName(row) + '\t' + platform::trim(SG1.cell(1, row)));
+  return rows;
+}
+
+void ElectionsPage::forgetLoadedElection() {
+  loaded_.clear();
+  note_.setVisible(false);
+  wahlberechtigte = nichtwaehler = 0;
+  for (int row = 1; row <= kFileRows; ++row) SG1.setCell(7, row, "");
 }
 
 std::vector<std::int64_t> ElectionsPage::readVotes() const {
@@ -165,6 +180,7 @@ void ElectionsPage::clearResults() {
 
 void ElectionsPage::Ds19C() {
   clearResults();  // a refused entry leaves no shares, seats or chart of the last calculation
+  if (loaded_ != tableRows()) forgetLoadedElection();
   const std::int64_t typed = base::readWholeNumber(E39);
   // Fewer than one seat gives one, and the field says so.
   const std::int64_t n = std::max<std::int64_t>(typed, 1);
@@ -273,6 +289,8 @@ void ElectionsPage::loadFile(const base::Lines& lines) {
   }
   for (std::size_t k = 0; k < lines.size(); ++k)
     SG1.setCell(static_cast<int>(k % 2), static_cast<int>(k / 2) + 1, lines[k]);
+  forgetLoadedElection();
+  clearResults();
 }
 
 base::Lines ElectionsPage::saveFile() const {

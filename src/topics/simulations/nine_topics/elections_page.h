@@ -35,6 +35,11 @@ class ElectionsPage : public base::Page {
   /// The votes of rows 1 to 13; throws for a party without a whole number of votes.
   std::vector<std::int64_t> readVotes() const;
   void clearResults();
+  /// The parties and votes of rows 1 to 13 as they stand.
+  std::vector<std::string> tableRows() const;
+  /// Drops what belongs to the loaded election and not to a table of the user's: its electorate, its non-voters and
+  /// the seats it really gave.
+  void forgetLoadedElection();
   void showSeats(int column, const std::vector<std::int64_t>& seats, std::int64_t of);
   void loadFile(const base::Lines& lines);
   base::Lines saveFile() const;
@@ -45,6 +50,7 @@ class ElectionsPage : public base::Page {
   std::vector<std::string> colours_;  ///< the list "partei": a name, then its colour code
   std::int64_t wahlberechtigte = 0;
   std::int64_t nichtwaehler = 0;
+  std::vector<std::string> loaded_;  ///< tableRows() of the loaded election; empty once the user has changed them
   Allocation allocation_;
   std::vector<ChartSlice> slices_;
   bool computed_ = false;  ///< The chart shows nothing after a refused entry.

@@ -212,6 +212,8 @@ std::string boundText(double bound) {
     if ((exponent >= 6 || exponent <= -4) && std::pow(10.0, exponent) == std::abs(bound))
       return fmt::format("{}10^{}", bound < 0 ? "-" : "", exponent);
   }
+  // A bound at the end of the doubles, such as the largest double that stands for "none", is no result and is shown.
+  if (!showable(bound)) return withDecimalMark(platform::replaceAll(fmt::format("{:.6g}", bound), "e+", "·10^"));
   return platform::trim(zahlzutext(bound, 1, 12));
 }
 

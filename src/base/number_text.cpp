@@ -112,8 +112,7 @@ std::string rightAligned(std::string text, int width) {
 }
 
 std::string sexagesimal(double x, std::string_view unit) {
-  if (!std::isfinite(x)) return zahlzutextp0(x);
-  double whole = std::trunc(std::abs(x));
+  double whole = std::trunc(std::abs(shown(x)));
   const double exactMinutes = (std::abs(x) - whole) * 60;
   int minutes = static_cast<int>(exactMinutes);
   int seconds = static_cast<int>(std::lrint((exactMinutes - minutes) * 60));
@@ -153,17 +152,24 @@ bool parseAll(std::string_view text, Number& value, auto... options) {
 
 }  // namespace
 
+bool showable(double x) { return std::abs(x) <= kLargestShown; }
+
+double shown(double x) {
+  if (!showable(x)) throw platform::MathError(kOutsideTheNumbers);
+  return x;
+}
+
 std::string withDecimalMark(std::string text) {
   if (dezimalkomma) std::ranges::replace(text, '.', ',');
   return text;
 }
 
-std::string fixedDecimals(double x, int decimals) { return withDecimalMark(fmt::format("{:.{}f}", x, decimals)); }
+std::string fixedDecimals(double x, int decimals) {
+  return withDecimalMark(fmt::format("{:.{}f}", shown(x), decimals));
+}
 
 std::string zahlzutextp(double x, int width, int decimals) {
-  if (std::isnan(x)) return rightAligned("Nan", width);
-  if (std::isinf(x)) return rightAligned(x > 0 ? "+Inf" : "-Inf", width);
-  if (std::abs(x) >= kExponentFormFrom) return rightAligned(exponentForm(x, width), width);
+  if (std::abs(shown(x)) >= kExponentFormFrom) return rightAligned(exponentForm(x, width), width);
 
   std::string text = rightAligned(fixedForm(x, std::clamp(decimals, 0, kMostDecimals)), width);
   if (decimals > 0) {
@@ -175,14 +181,14 @@ std::string zahlzutextp(double x, int width, int decimals) {
 }
 
 std::string moneyText(double x) {
-  if (!std::isfinite(x) || std::abs(x) >= kExponentFormFrom) return zahlzutext(x, 1, 2);
+  if (std::abs(shown(x)) >= kExponentFormFrom) return zahlzutext(x, 1, 2);
   std::string text = fixedForm(x, 2);
   if (text == "-0.00") text.erase(0, 1);
   return withDecimalMark(std::move(text));
 }
 
 std::string exactNumberText(double x) {
-  if (x == 0 || !std::isfinite(x)) return "0";
+  if (shown(x) == 0) return "0";
   // The shortest digits that give x back, "1.5e-05" for 0.000015, written out without the exponent.
   const std::string shortest = fmt::format("{}", x);
   const std::size_t e = shortest.find('e');
@@ -194,7 +200,7 @@ std::string exactNumberText(double x) {
 }
 
 std::string roundedNumberText(double x, int significant) {
-  const std::string rounded = fmt::format("{:.{}g}", x, std::clamp(significant, 1, 17));
+  const std::string rounded = fmt::format("{:.{}g}", shown(x), std::clamp(significant, 1, 17));
   std::from_chars(rounded.data(), rounded.data() + rounded.size(), x);
   return exactNumberText(x);
 }
@@ -202,7 +208,7 @@ std::string roundedNumberText(double x, int significant) {
 std::string zahlzutext(double x, int width, int decimals) { return withDecimalMark(zahlzutextp(x, width, decimals)); }
 
 std::string compactNumberText(double x, int decimals) {
-  if (!std::isfinite(x) || std::abs(x) < kCompactFormFrom) return zahlzutext(x, 1, decimals);
+  if (std::abs(shown(x)) < kCompactFormFrom) return zahlzutext(x, 1, decimals);
   int power = static_cast<int>(std::floor(std::log10(std::abs(x))));
   double mantissa = x / std::pow(10.0, power);
   // A mantissa that rounds up to 10 moves on to the next power.

@@ -7,7 +7,21 @@
 
 /// Numbers to text and back. Texts for the user follow `dezimalkomma`; the routines whose names end in "p"
 /// always write a point and serve texts that the program reads back.
+///
+/// No routine here writes a value that is not finite, nor one beyond ±10^300: so close to the end of the doubles a
+/// result is what is left of an overflow rather than a number, and the next step of any calculation would leave them.
+/// Such a value throws `platform::MathError` with `kOutsideTheNumbers`, which the frame shows in a message box and a
+/// calculator's list as "Fehlerhafte Eingabe".
 namespace base {
+
+/// What the user reads when a result cannot be shown.
+inline constexpr const char* kOutsideTheNumbers = "Das Ergebnis liegt außerhalb des Zahlenbereichs.";
+/// The largest magnitude that is shown.
+inline constexpr double kLargestShown = 1e300;
+/// Whether the number texts write `x`: finite and at most `kLargestShown` in magnitude.
+bool showable(double x);
+/// `x` itself, or `platform::MathError` with `kOutsideTheNumbers` where it is not `showable`.
+double shown(double x);
 
 /// `x` rounded to `decimals` (a 5 rounds away from zero) and right-aligned to `width`; trailing zeros and a
 /// trailing point are then cut, and "-0" becomes "0". Magnitudes from 1e36 on are written as " 1.0E+0040".

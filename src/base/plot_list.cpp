@@ -1,8 +1,10 @@
 #include "base/plot_list.h"
 
+#include <cmath>
 #include <vector>
 
 #include "base/number_text.h"
+#include "platform/format.h"
 
 namespace base {
 namespace {
@@ -18,7 +20,12 @@ class LineTape {
     lines_.emplace_back(line);
     ++position_;
   }
-  void append(double x) { append(zahlzutextp(x, 1, 10)); }
+  /// A value beyond what the number texts show is kept as well: the plot window decides what to draw of it. The
+  /// texts of the values that are no number read back as 0, as they always have.
+  void append(double x) {
+    if (showable(x)) return append(zahlzutextp(x, 1, 10));
+    append(std::isnan(x) ? "Nan" : std::isinf(x) ? (x > 0 ? "+Inf" : "-Inf") : fmt::format("{}", x));
+  }
 
   std::string_view read() { return atEnd() ? std::string_view() : lines_[position_++]; }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/real_text.h"
+#include "platform/error.h"
 
 namespace base {
 namespace {
@@ -34,7 +37,9 @@ TEST(ScientificText23, WritesTwentyThreeCharacters) {
   EXPECT_EQ(scientificText23(-1.23e-6), "-1.23000000000000E-0006");
   EXPECT_EQ(scientificText23(0), " 0.00000000000000E+0000");
   EXPECT_EQ(scientificText23(6.02214076e23), " 6.02214076000000E+0023");
-  EXPECT_EQ(scientificText23(1e308).size(), 23u);
+  EXPECT_EQ(scientificText23(-1e300), "-1.00000000000000E+0300");
+  for (const double x : {1e308, double{NAN}, -double{INFINITY}})
+    EXPECT_THROW(scientificText23(x), platform::MathError) << x;
   EXPECT_EQ(scientificText(1.23e-6, 3), " 1.230E-0006");
   EXPECT_EQ(scientificText(9.9996e-6, 3), " 1.000E-0005");
 }

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "base/globals.h"
 #include "base/plot_list.h"
+#include "platform/error.h"
 #include "platform/format.h"
 
 namespace base {
@@ -18,18 +20,30 @@ TEST(NumberText, RoundsPadsAndCuts) {
     int width, decimals;
     const char* text;
   } cases[] = {
-      {0.1 + 0.2, 1, 10, "0.3"},  {1234.5678, 1, 2, "1234.57"},
-      {2.5, 1, 0, "3"},           {-2.5, 1, 0, "-3"},
-      {0.5, 1, 0, "1"},           {0.125, 1, 2, "0.13"},
-      {0.006, 1, 2, "0.01"},      {0.0006, 1, 2, "0"},
-      {0.00123, 1, 4, "0.0012"},  {99.996, 1, 2, "100"},
-      {1.996, 1, 2, "2"},         {100, 1, 0, "100"},
-      {100, 1, 3, "100"},         {0, 1, 3, "0"},
-      {-0.0001, 1, 2, "0"},       {-0.4, 1, 0, "0"},
-      {5, 8, 2, "    5"},         {0.1, 1, 255, "0.100000000000000006"},
-      {1e-300, 1, 5, "0"},        {0x1p70, 1, 2, "1180591620717411300000"},
-      {1e40, 1, 2, " 1.0E+0040"}, {-9.9999e100, 12, 2, "-1.000E+0101"},
-      {-INFINITY, 5, 2, " -Inf"}, {NAN, 1, 2, "Nan"},
+      {0.1 + 0.2, 1, 10, "0.3"},
+      {1234.5678, 1, 2, "1234.57"},
+      {2.5, 1, 0, "3"},
+      {-2.5, 1, 0, "-3"},
+      {0.5, 1, 0, "1"},
+      {0.125, 1, 2, "0.13"},
+      {0.006, 1, 2, "0.01"},
+      {0.0006, 1, 2, "0"},
+      {0.00123, 1, 4, "0.0012"},
+      {99.996, 1, 2, "100"},
+      {1.996, 1, 2, "2"},
+      {100, 1, 0, "100"},
+      {100, 1, 3, "100"},
+      {0, 1, 3, "0"},
+      {-0.0001, 1, 2, "0"},
+      {-0.4, 1, 0, "0"},
+      {5, 8, 2, "    5"},
+      {0.1, 1, 255, "0.100000000000000006"},
+      {1e-300, 1, 5, "0"},
+      {0x1p70, 1, 2, "1180591620717411300000"},
+      {1e40, 1, 2, " 1.0E+0040"},
+      {-9.9999e100, 12, 2, "-1.000E+0101"},
+      {-1e300, 1, 2, "-1.0E+0300"},
+      {-0.0, 1, 2, "0"},
   };
   for (const auto& [x, width, decimals, text] : cases) EXPECT_EQ(zahlzutextp(x, width, decimals), text);
 }
@@ -77,7 +91,7 @@ TEST(NumberText, CompactTextWritesLargeValuesAsPowersOfTenThatReadBack) {
   };
   const Case cases[] = {
       {1.5, "1,5"},         {999999999999999, "999999999999999"}, {1e15, "1E15"},           {6e26, "6E26"},
-      {-2.5e20, "-2,5E20"}, {1.23456789e40, "1,234568E40"},       {9.9999999e300, "1E301"}, {1e308, "1E308"},
+      {-2.5e20, "-2,5E20"}, {1.23456789e40, "1,234568E40"},       {9.9999999e299, "1E300"}, {-1e300, "-1E300"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(compactNumberText(c.value, 6), c.text);
@@ -85,6 +99,38 @@ TEST(NumberText, CompactTextWritesLargeValuesAsPowersOfTenThatReadBack) {
   }
   EXPECT_EQ(compactNumberText(9.996e20, 2), "1E21");  // the mantissa rounds up to the next power
   dezimalkomma = false;
+}
+
+/// So near the end of the doubles a value is the remains of an overflow, and one that is not finite is no number: no
+/// text for the user, nor one that the program reads back, shows either.
+TEST(NumberText, RefusesValuesThatAreNotFiniteOrBeyondTenToThe300) {
+  const std::function<std::string(double)> writers[] = {
+      [](double x) { return zahlzutext(x, 1, 2); },
+      [](double x) { return zahlzutextp(x, 12, 0); },
+      [](double x) { return compactNumberText(x, 4); },
+      [](double x) { return fixedDecimals(x, 2); },
+      [](double x) { return moneyText(x); },
+      [](double x) { return exactNumberText(x); },
+      [](double x) { return roundedNumberText(x, 12); },
+      [](double x) { return gradtext(x); },
+      [](double x) { return zahlmitvorzeichen(x, 1, 2); },
+      [](double x) { return stundentext(x); },
+  };
+  for (const auto& write : writers) {
+    for (const double x :
+         {double{NAN}, double{INFINITY}, -double{INFINITY}, 1.0000000000000002e300, -1e301, 1.7976931348623157e308}) {
+      try {
+        ADD_FAILURE() << x << " gave " << write(x);
+      } catch (const platform::MathError& error) {
+        EXPECT_STREQ(error.what(), kOutsideTheNumbers);
+      }
+    }
+    // The last values that are shown, and the smallest ones, which round to 0 or are written out.
+    for (const double x : {1e300, -1e300, 5e-324, -0.0, 1e-300, -1e-300}) EXPECT_NO_THROW(write(x)) << x;
+  }
+  EXPECT_TRUE(showable(-1e300));
+  EXPECT_FALSE(showable(NAN));
+  EXPECT_EQ(zahlzutext(5e-324, 1, 3), "0");
 }
 
 TEST(NumberText, WritesMoneyWithTwoDecimals) {

@@ -254,7 +254,7 @@ TEST(Frame, RefusesResultsThatAreNoNumber) {
     EXPECT_FALSE(showsNoNumber(line)) << line;
   // An angle of 10^308 degrees is refused, not shown back; a large one that leaves room is converted.
   EXPECT_EQ(support::calculate(16, {"1e308", "100"}), (Lines{"Fehlerhafte Eingabe"}));
-  const Lines large = support::calculate(16, {"1e300", "100"});
+  const Lines large = support::calculate(16, {"1e299", "100"});
   EXPECT_EQ(large.size(), 5);
   EXPECT_TRUE(large.at(0).starts_with("Gradmaß\t 1")) << large.at(0);
 }

@@ -131,7 +131,7 @@ void iterationstabelle(TZeichenkontext& k, const Iteration& run) {
     k.cell(column, row, " P" + std::to_string(i));
     if (i >= std::ssize(run.points)) continue;
     const auto [x, y] = run.points[i];
-    k.cells(column + 1, row, {zahlzutext(x, 1, 6), std::isfinite(y) ? zahlzutext(y, 1, 6) : ""});
+    k.cells(column + 1, row, {zahlzutext(x, 1, 6), base::showable(y) ? zahlzutext(y, 1, 6) : ""});
     if (i >= k.punktanzahl) continue;
     k.inputCell(1, row, zahlzutext(x, 1, 6), [i](Scene& s, double typed) {
       s.punktmenge[i + 1] = s.fromUnits({typed, 0});

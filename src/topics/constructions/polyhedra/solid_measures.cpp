@@ -34,10 +34,10 @@ class Lines {
   std::vector<MeasureLine> take() { return std::move(lines_); }
 
   static std::string number(double value) {
-    return std::isfinite(value) ? base::zahlzutext(value, 2, 4) : std::string("-");
+    return base::showable(value) ? base::zahlzutext(value, 2, 4) : std::string("-");
   }
   static std::string angleText(double radians) {
-    return std::isfinite(radians) ? base::winkelzutext(radians, 2, 4) + "°" : std::string("-");
+    return base::showable(radians) ? base::winkelzutext(radians, 2, 4) + "°" : std::string("-");
   }
 
  private:
@@ -163,7 +163,7 @@ std::vector<MeasureLine> curvedSolidMeasures(int position, double a, double b, d
   const auto line = [&](int code, double value) {
     static const char* const kCaptions[] = {"Volumen", "Oberfläche",  "Mantelfläche",
                                             "",        "Seitenlinie", "Neigungswinkel"};
-    std::string text = std::isfinite(value) ? base::zahlzutext(value, 2, 5) : std::string("-");
+    std::string text = base::showable(value) ? base::zahlzutext(value, 2, 5) : std::string("-");
     if (code == 306) text += "°";
     lines.push_back({kCaptions[code - 301], text});
   };

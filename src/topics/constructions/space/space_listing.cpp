@@ -20,12 +20,12 @@ constexpr double kRelative = 1e-9;
 
 /// Z(w, d): never "nan" or "inf" on screen.
 std::string num(double x, int width, int decimals) {
-  return std::isfinite(x) ? base::zahlzutext(x, width, decimals) : "unbestimmt";
+  return base::showable(x) ? base::zahlzutext(x, width, decimals) : "unbestimmt";
 }
 std::string num2(double x) { return num(x, 1, 2); }
 /// W(w, d): an angle in radians shown in degrees.
 std::string angleText(double radians, int width, int decimals) {
-  return std::isfinite(radians) ? base::winkelzutext(radians, width, decimals) : "unbestimmt";
+  return base::showable(radians) ? base::winkelzutext(radians, width, decimals) : "unbestimmt";
 }
 /// The point text: (x|y|z) with two decimals.
 std::string shortText(const Vec3& v) { return "(" + num2(v.x) + "|" + num2(v.y) + "|" + num2(v.z) + ")"; }

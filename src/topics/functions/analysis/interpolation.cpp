@@ -21,7 +21,7 @@ bool representable(const ExtendedCoefficients& c) {
   return std::ranges::all_of(c, [](long double a) { return std::abs(a) <= kLargestCoefficient; });
 }
 
-std::string shownValue(double x, int decimals) { return std::isfinite(x) ? base::zahlzutext(x, 2, decimals) : "-"; }
+std::string shownValue(double x, int decimals) { return base::showable(x) ? base::zahlzutext(x, 2, decimals) : "-"; }
 
 bool distinctX(std::vector<DataPoint> points) {
   std::ranges::sort(points, {}, &DataPoint::x);

@@ -42,7 +42,7 @@ std::vector<std::string> realFunctionTable(const std::string& term, const Column
     std::string cells;
     for (const double x : xs) {
       const terms::TermValue v = f.evaluate(x);
-      cells += (v.status == terms::kValid && std::isfinite(v.value) ? base::zahlzutext(v.value, 1, 4) : kUndefined);
+      cells += (v.status == terms::kValid && base::showable(v.value) ? base::zahlzutext(v.value, 1, 4) : kUndefined);
       cells += "\t";
     }
     return cells;

@@ -105,7 +105,7 @@ std::vector<std::string> quadricHeights(const Quadric& q, const Columns& xs, dou
       return base::zahlzutext(-half + root, 1, 4) + "; " + base::zahlzutext(-half - root, 1, 4);
     }
     const double z = rest / -q.d;
-    return std::isfinite(z) ? base::zahlzutext(z, 1, 4) : "-";
+    return base::showable(z) ? base::zahlzutext(z, 1, 4) : "-";
   };
   return valueTableRows(from, to, step, [&](double y) {
     std::string cells;

@@ -73,8 +73,8 @@ void MatrixProductPage::MatrixColumn::showDeterminant(const Matrix& m) {
     return;
   }
   const double value = topics::recreation::determinant(m);
-  determinant.setCaption(std::isfinite(value) ? "Determinante = " + base::zahlzutext2(value)
-                                              : "Determinante außerhalb des Zahlbereichs");
+  determinant.setCaption(base::showable(value) ? "Determinante = " + base::zahlzutext2(value)
+                                               : "Determinante außerhalb des Zahlbereichs");
 }
 
 MatrixProductPage::MatrixProductPage(base::PageWindow& window) : Page(window) {

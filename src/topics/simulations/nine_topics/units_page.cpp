@@ -76,7 +76,7 @@ void UnitsPage::LB3C() {
     return;
   }
   const double result = value.value * ratio;
-  L20.setCaption(std::isfinite(result) ? zahlzutextgestuft(result) : "außerhalb des Zahlbereichs");
+  L20.setCaption(base::showable(result) ? zahlzutextgestuft(result) : "außerhalb des Zahlbereichs");
 }
 
 void UnitsPage::I2Click() {

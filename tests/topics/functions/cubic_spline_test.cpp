@@ -99,6 +99,36 @@ TEST(CubicSpline, NodesAreSortedAndRefusedWhenTooFewOrRepeated) {
   }
 }
 
+/// Two nodes whose gap is lost in the rounding of the nodes, or drives the coefficients out of the doubles, are named;
+/// nodes merely close together give their spline.
+TEST(CubicSpline, NodesTooCloseForTheDoublesAreNamed) {
+  const struct {
+    std::vector<ui::Vec2> nodes;
+    const char* named;
+  } cases[] = {
+      {{{-6, 3.16}, {-1, -2.58}, {0, -1}, {1e-300, 2.04}, {5.5, 0.61}}, "X = 0 und X = 1E-300"},
+      {{{-1e-300, 1}, {0, 0}, {1e-300, 1}}, "X = -1E-300 und X = 0"},
+      {{{0, 0}, {1, 1}, {1 + 1e-15, 0}, {3, 1}}, "X = 1 und X = 1.000000000000001"},
+      {{{0, 0}, {1e-120, 1}, {2e-120, 0}, {1, 1}}, "X = 0 und X = 1E-120"},
+  };
+  for (const auto& [nodes, named] : cases) {
+    for (const SplineEnd end : {SplineEnd::Natural, SplineEnd::Extrapolated, SplineEnd::Parabolic}) {
+      try {
+        cubicSpline(nodes, end);
+        ADD_FAILURE() << named;
+      } catch (const platform::Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr(named));
+        EXPECT_THAT(error.what(), HasSubstr("so nahe beieinander"));
+      }
+    }
+  }
+  // A gap of 10^-6 in a span of 3 is far above the rounding: the spline passes through its nodes.
+  const std::vector<ui::Vec2> close = {{0, 0}, {1, 1}, {1 + 1e-6, 0}, {3, 1}};
+  for (const CubicSpline& spline : allSplines(close)) {
+    for (const ui::Vec2 node : close) EXPECT_NEAR(at(spline, node.x), node.y, 1e-6) << node.x;
+  }
+}
+
 TEST(CubicSpline, TheTermsOfThePiecesHitTheirPointsFarFromTheOrigin) {
   const double far = 1e6;
   const std::vector<ui::Vec2> nodes = {{far, 0}, {far + 1, 1}, {far + 2, 0}, {far + 3, 1}};

@@ -180,7 +180,7 @@ TEST_F(FittingPages, TheSplinesUseEveryFilledPointAndKeepTheirCellsInFiles) {
   driver.key("Enter");
   EXPECT_EQ(driver.message(), base::errorText(16));
   driver.click("OK");
-  EXPECT_EQ(driver.items("Ergebnisse"), result);
+  EXPECT_TRUE(driver.items("Ergebnisse").empty());  // the refused entry leaves no splines of the last one
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "topics/functions/analysis/cubic_spline.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/dialogs.h"
 #include "base/number_text.h"
@@ -12,6 +13,8 @@ namespace topics::functions {
 namespace {
 
 constexpr int kTooFewOrRepeated = 16;
+/// The least gap between two nodes, as a share of the nodes' size, that the doubles give to some four digits.
+constexpr double kSmallestGap = 1e-12;
 
 /// The tridiagonal system of the inner second derivatives M1 .. MN-1; row i stands at index i - 1.
 struct Tridiagonal {
@@ -73,6 +76,23 @@ std::vector<double> curvatures(const std::vector<double>& h, const std::vector<d
 
 std::string number(double x) { return base::zahlzutext(x, 1, 7); }
 
+/// A node as the message names it: with the digits that tell it from its neighbour, also at the end of the doubles.
+std::string nodeText(double x) { return base::withDecimalMark(platform::replaceAll(fmt::format("{}", x), "e", "E")); }
+
+/// The refusal for a spline whose nodes lie too close together for the doubles, naming the closest two.
+[[noreturn]] void throwTooClose(const std::vector<ui::Vec2>& nodes, const std::vector<double>& h) {
+  const std::size_t i = static_cast<std::size_t>(std::ranges::min_element(h) - h.begin());
+  throw platform::Error(fmt::format(
+      "Die Stützstellen X = {} und X = {} liegen so nahe beieinander, dass sich die Splines mit der Genauigkeit "
+      "des Rechners nicht bestimmen lassen. Bitte rücken Sie sie weiter auseinander.",
+      nodeText(nodes[i].x), nodeText(nodes[i + 1].x)));
+}
+
+/// Whether the coefficients are numbers that can be shown, and so can be worked with.
+bool showable(const SplinePiece& piece) {
+  return std::ranges::all_of(std::array{piece.a, piece.b, piece.c, piece.d}, base::showable);
+}
+
 void listSpline(platform::Lines& lines, const CubicSpline& spline) {
   for (std::size_t i = 0; i < spline.pieces.size(); ++i) {
     const SplinePiece& p = spline.pieces[i];
@@ -114,6 +134,10 @@ CubicSpline cubicSpline(const std::vector<ui::Vec2>& nodes, SplineEnd end) {
     h[i] = nodes[i + 1].x - nodes[i].x;
     s[i] = (nodes[i + 1].y - nodes[i].y) / h[i];
   }
+  // The system mixes the gaps with their ratios, and the rounding of the nodes is of their size: a gap near that
+  // rounding turns the coefficients into noise.
+  const double size = std::max({nodes.back().x - nodes.front().x, std::abs(nodes.front().x), std::abs(nodes.back().x)});
+  if (std::ranges::min(h) <= size * kSmallestGap) throwTooClose(nodes, h);
   const std::vector<double> m = curvatures(h, s, end);
   CubicSpline spline;
   for (std::size_t i = 0; i < pieces; ++i) {
@@ -123,10 +147,12 @@ CubicSpline cubicSpline(const std::vector<ui::Vec2>& nodes, SplineEnd end) {
                             .b = s[i] - (2 * m[i] + m[i + 1]) * h[i] / 6,
                             .c = m[i] / 2,
                             .d = (m[i + 1] - m[i]) / (6 * h[i])};
+    if (!showable(piece)) throwTooClose(nodes, h);
     spline.pieces.push_back(piece);
     spline.area += piece.area();
     spline.trapezoidArea += (nodes[i].y + nodes[i + 1].y) * h[i] / 2;
   }
+  if (!base::showable(spline.area)) throwTooClose(nodes, h);
   return spline;
 }
 

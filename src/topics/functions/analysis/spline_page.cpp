@@ -54,6 +54,7 @@ std::vector<ui::Vec2> SplinePage::points() const {
 }
 
 void SplinePage::D22C() {
+  ergebn.LB1.clear();  // a refused entry leaves no splines of the last one on screen
   std::vector<ui::Vec2> nodes = splineNodes(points());
   std::array<CubicSpline, 3> splines;
   for (std::size_t k = 0; k < splines.size(); ++k) splines[k] = cubicSpline(nodes, kSplineKinds[k].end);

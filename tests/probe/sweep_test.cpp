@@ -12,6 +12,7 @@
 #include "platform/checked.h"
 #include "platform/format.h"
 #include "platform/ui/controls.h"
+#include "probe/inspection.h"
 #include "probe/typed_numbers.h"
 
 namespace probe {
@@ -50,6 +51,7 @@ TEST(Sweep, CatchesEachKindOfFaultAndNamesTheCommand) {
       {[](int n) { return std::to_string(platform::divide(60, n)); }, "Division durch Null"},
       {[](int n) { return std::to_string(60 / n); }, "crash"},
       {[](int n) { return fmt::format("y = {}", std::sqrt(n - 1.0)); }, "nan"},
+      {[](int n) { return fmt::format("y = {:.1E}", n == 0 ? 2e300 : n); }, "2.0E+300"},
       {[](int n) { return std::string(1, std::string("0123456789").at(n - 1)); }, "error box"},
   };
   for (const auto& [formula, reason] : faults) {
@@ -58,6 +60,17 @@ TEST(Sweep, CatchesEachKindOfFaultAndNamesTheCommand) {
     EXPECT_THAT(failures[0].reason, HasSubstr(reason));
     EXPECT_THAT(failures[0].log, HasSubstr("set 1 \"0\""));
   }
+}
+
+/// A number that a calculation in doubles wrote beyond 10^300 is the remains of an overflow; 10^300 itself, the long
+/// numbers written with all their digits, exponents beyond the doubles and what a user types are none.
+TEST(Sweep, TellsTheEndOfTheDoublesFromLongNumbers) {
+  for (const char* text : {"A3\t1,1E+0301", " 8,9E+0300", "x = 1E305", "1.5e+308", "-2,5 E+0302", "1,0E+0308°"})
+    EXPECT_TRUE(showsTheEndOfTheDoubles(text)) << text;
+  for (const char* text :
+       {"1,0E+0300", "1E300", "1E+3080", "1,5E400", "1e308", "1e305", "Raum E301", "1,5E-0305", "0xA1E305", "FFE305"})
+    EXPECT_FALSE(showsTheEndOfTheDoubles(text)) << text;
+  EXPECT_FALSE(showsTheEndOfTheDoubles(std::string(400, '9') + " = 10^400 - 1"));
 }
 
 TEST(Sweep, CatchesAHang) {

@@ -1,8 +1,11 @@
 #include "probe/inspection.h"
 
 #include <algorithm>
-#include <regex>
+#include <charconv>
+#include <limits>
+#include <optional>
 
+#include "base/number_text.h"
 #include "platform/checked.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -30,14 +33,49 @@ bool spellsItsNumber(std::string_view text) {
   return false;
 }
 
-/// Whether the text shows a number at the end of the doubles, such as "1,0E+0308": what is left of an overflow.
-bool showsTheEndOfTheDoubles(std::string_view text) {
-  static const std::regex edge(R"(\d([.,]\d+)? ?[Ee]\+0*308\b)");
-  return platform::contains(text, "308") && std::regex_search(text.begin(), text.end(), edge);
+/// The value of the number written with an exponent whose "E" stands at `at`, if it is one the program wrote: an upper
+/// case "E" or a sign after it, which what a user types ("1e308") rarely has, behind a mantissa that stands alone.
+std::optional<double> exponentNumberAt(std::string_view text, std::size_t at) {
+  const auto digitAt = [text](std::size_t i) { return i < text.size() && platform::isDigit(text[i]); };
+  std::size_t end = at + 1;
+  const bool signed_ = end < text.size() && (text[end] == '+' || text[end] == '-');
+  if (signed_) ++end;
+  if (!digitAt(end)) return std::nullopt;
+  while (digitAt(end)) ++end;
+  if (end < text.size() && (platform::isAsciiLetter(text[end]) || text[end] == '_')) return std::nullopt;
+  if (text[at] == 'e' && !signed_) return std::nullopt;
+  std::size_t begin = at;
+  if (begin > 0 && text[begin - 1] == ' ') --begin;  // " 1,0E+0301" and "1,0 E+0301" both occur
+  std::size_t mantissa = begin;
+  while (mantissa > 0 && (digitAt(mantissa - 1) || text[mantissa - 1] == '.' || text[mantissa - 1] == ',')) --mantissa;
+  if (mantissa == begin || !digitAt(mantissa)) return std::nullopt;
+  if (mantissa > 0 && platform::isAsciiLetter(text[mantissa - 1])) return std::nullopt;  // hexadecimal digits
+  std::string number(text.substr(mantissa, at - mantissa));
+  std::erase(number, ' ');
+  std::ranges::replace(number, ',', '.');
+  number += 'e';
+  number += text.substr(at + 1, end - at - 1);
+  double value = 0;
+  const auto [last, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (last != number.data() + number.size() || error == std::errc::invalid_argument) return std::nullopt;
+  return error == std::errc::result_out_of_range ? std::numeric_limits<double>::infinity() : value;
 }
 
+}  // namespace
+
+bool showsTheEndOfTheDoubles(std::string_view text) {
+  for (std::size_t at = text.find_first_of("Ee"); at != text.npos; at = text.find_first_of("Ee", at + 1)) {
+    const std::optional<double> value = exponentNumberAt(text, at);
+    if (value && *value > base::kLargestShown && *value <= std::numeric_limits<double>::max()) return true;
+  }
+  return false;
+}
+
+namespace {
+
 void refuseNonNumbers(std::string_view text, const ui::ControlInfo& control) {
-  bool shown = showsTheEndOfTheDoubles(text);
+  // What the user typed into a field is no result; the long numbers are written with all their digits.
+  bool shown = !control.editable && showsTheEndOfTheDoubles(text);
   for (const std::string_view word : {"nan", "inf", "Nan", "Inf", "NAN", "INF"})
     shown = shown || (hasWord(text, word) && !spellsItsNumber(text));
   if (!shown) return;

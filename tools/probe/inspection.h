@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/ui/driver.h"
 
 namespace probe {
@@ -10,8 +12,13 @@ enum class Tolerate {
   Refusals,  ///< Also those by which the program turns down an input or a file.
 };
 
-/// Throws if the top window shows "nan", "inf" or a number at the end of the doubles ("1,0E+0308"), or if a message box
-/// since the last call betrays a fault.
+/// Whether the text shows a number that a calculation in doubles wrote beyond 10^300, such as "1,1E+0301" or "1E305":
+/// what is left of an overflow. The long numbers of big-integer and big-float windows are written with all their
+/// digits, and an exponent beyond 308 is none of the doubles, so neither counts.
+bool showsTheEndOfTheDoubles(std::string_view text);
+
+/// Throws if the top window shows "nan", "inf" or, in a control that the user cannot edit, a number at the end of the
+/// doubles, or if a message box since the last call betrays a fault.
 void inspect(ui::Driver& driver, Tolerate tolerance);
 /// Throws if one of these message boxes betrays a fault.
 void inspectMessages(const std::vector<ui::MessageInfo>& messages, Tolerate tolerance);

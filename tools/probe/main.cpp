@@ -39,8 +39,9 @@ FILTER   pieces of names, or numbers, with | between them: 'Kreis|demo:3,10-20|c
 --hurry  does not wait for long computations, like the sweep
 --damaged-files  also answers file dialogs with damaged files (empty, random or NUL bytes, a long line), and fails
          where a window takes one that no reader may take without a message
---typed-numbers  also types wrong numbers into the fields that take numbers, and fails where the results change
-         without a message while the field does not show the value used
+--typed-numbers  also types wrong numbers, and valid ones at the ends of the doubles (1e300, 5e-324, -0), into the
+         fields that take numbers, and fails where the results change without a message while the field does not
+         show the value used
 --size   the client size of each window that can be resized; 1x1 gives the smallest it allows
 )";
 

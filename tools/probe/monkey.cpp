@@ -100,7 +100,7 @@ platform::Lines Monkey::useCalculator() {
   for (const std::string_view input : panel::kInputs) {
     if (!driver_.has(input) || oneIn(4)) continue;
     const bool wrong = numbers_ && numbers_->ruleOf(driver_, driver_.info(input)) && oneIn(3);
-    commands.push_back(fmt::format("set {} {}", inQuotes(input), inQuotes(wrong ? anyOf(wrongNumbers()) : anyText())));
+    commands.push_back(fmt::format("set {} {}", inQuotes(input), inQuotes(wrong ? anyOf(typedNumbers()) : anyText())));
   }
   commands.push_back(fmt::format("click {}", panel::kRun));
   return commands;
@@ -155,7 +155,7 @@ platform::Lines Monkey::typeWrongNumber(const std::vector<ui::ControlInfo>& cont
   }
   if (entries.empty()) return {};
   const ui::ControlInfo& entry = *anyOf(entries);
-  const std::string wrong = inQuotes(anyOf(wrongNumbers()));
+  const std::string wrong = inQuotes(anyOf(typedNumbers()));
   platform::Lines commands{entry.kind == Kind::Grid ? fmt::format("cell {} {}", wrongCell(entry), wrong)
                                                     : fmt::format("set {} {}", entry.number, wrong)};
   if (buttons.empty() || oneIn(4)) {

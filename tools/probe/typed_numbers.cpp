@@ -207,6 +207,20 @@ const std::vector<std::string>& wrongNumbers() {
   return texts;
 }
 
+const std::vector<std::string>& edgeNumbers() {
+  static const std::vector<std::string> texts = {"1e-300", "-1e-300", "1e300", "5e-324", "-0"};
+  return texts;
+}
+
+const std::vector<std::string>& typedNumbers() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> all = wrongNumbers();
+    all.insert(all.end(), edgeNumbers().begin(), edgeNumbers().end());
+    return all;
+  }();
+  return texts;
+}
+
 std::vector<std::string> results(const ui::Driver& driver) {
   std::vector<std::string> shown;
   for (const ui::ControlInfo& control : driver.controls()) {

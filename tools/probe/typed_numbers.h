@@ -46,6 +46,12 @@ std::string cellText(const ui::ControlInfo& grid, int column, int row);
 
 /// What a careless user types into a field that takes numbers.
 const std::vector<std::string>& wrongNumbers();
+/// Numbers at the ends of the doubles that are still valid: 10^±300, the smallest double and -0. A field may take them,
+/// and then what the window computes from them is shown as a number or refused with a message, never as the remains of
+/// an overflow.
+const std::vector<std::string>& edgeNumbers();
+/// What the sweep types into the fields that take numbers: both of the above.
+const std::vector<std::string>& typedNumbers();
 
 /// What the window shows as its results: the contents and items of the controls that cannot be edited, and the texts
 /// drawn on its pictures, with the times that it measured left out.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,28 @@ struct TabLayout {
   ui::Font font;
 };
 TabLayout tabLayoutOf(const ui::ListBox& list);
+
+/// A field of a printed row, `x` logical pixels from the left of the print area.
+struct PrintedField {
+  int x = 0;
+  std::string text;
+};
+using PrintedRow = std::vector<PrintedField>;
+
+/// How a text print fills its pages: the rows in order, in `font`, none wider than `room`.
+struct PrintedText {
+  std::vector<std::string> lines;  ///< what was given to print
+  ui::Font font;
+  int room = 0;
+  std::vector<PrintedRow> rows;
+};
+
+/// The rows of the lines at most `room` wide: the columns aligned as `tabs` says, in `font` or, for a table too
+/// wide, a smaller one; a rule is shortened to the room, and other text too wide for it goes on in further rows.
+std::optional<PrintedText> layOutPrintedText(const std::vector<std::string>& lines, const TabLayout& tabs,
+                                             const ui::Font& font, int room);
+/// What the last text print put on its pages, for the tests that look at every window's print.
+const std::optional<PrintedText>& lastPrintedText();
 
 /// Asks for the pages and prints them. Tabs separate the fields, which are aligned as `tabs` says.
 void textlistedrucken(const std::vector<std::string>& lines, const TabLayout& tabs = {});

@@ -7,6 +7,7 @@
 #include "base/pictures.h"
 #include "base/text_output.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/image_file.h"
 #include "platform/ui/printer.h"
@@ -54,6 +55,52 @@ TEST(TextPrinting, KeepsTheTabStopsOfAList) {
   EXPECT_THAT(
       fieldStarts(lines, {110}, 10, widthOf),
       ElementsAre(ElementsAre(0, 110, 220, 330, 440), ElementsAre(0, 110, 220, 330, 440, 550), ElementsAre(0, 220)));
+}
+
+/// The text of the rows, and whether each lies within the room.
+struct Rows {
+  std::vector<std::string> texts;
+  bool inside = true;
+};
+
+Rows rowsOf(const PrintedText& text) {
+  Rows rows;
+  for (const PrintedRow& row : text.rows) {
+    std::string line;
+    for (const PrintedField& field : row) {
+      line += (line.empty() ? "" : "|") + field.text;
+      rows.inside = rows.inside && field.x >= 0 && field.x + ui::textWidth(text.font, field.text) <= text.room;
+    }
+    rows.texts.push_back(line);
+  }
+  return rows;
+}
+
+TEST(TextPrinting, KeepsEveryLineInsideThePageWithoutLosingAny) {
+  const ui::Font font{.size = 10};
+  const int room = 300;
+  // A rule is shortened to the page.
+  const Rows rule = rowsOf(*layOutPrintedText({std::string(200, '-')}, {}, font, room));
+  ASSERT_EQ(rule.texts.size(), 1u);
+  EXPECT_TRUE(rule.inside);
+  EXPECT_GT(rule.texts[0].size(), 20u);
+  // A long term goes on in the next rows, words break at their blanks.
+  const std::string term = platform::repeated("(X^2-1)*", 40);
+  const Rows broken = rowsOf(*layOutPrintedText({term}, {}, font, room));
+  EXPECT_GT(broken.texts.size(), 1u);
+  EXPECT_TRUE(broken.inside);
+  EXPECT_EQ(platform::join(broken.texts, ""), term);
+  const std::string words = platform::repeated("Nullstelle ", 30) + "Ende";
+  const Rows sentence = rowsOf(*layOutPrintedText({words}, {}, font, room));
+  EXPECT_TRUE(sentence.inside);
+  for (const std::string& row : sentence.texts)
+    EXPECT_TRUE(row.starts_with("Nullstelle") && (row.ends_with("Nullstelle") || row.ends_with("Ende"))) << row;
+  // A table too wide for the page gets a smaller font and keeps its columns.
+  const std::vector<std::string> table{platform::repeated("1234567890\t", 4), platform::repeated("-5\t", 4)};
+  const std::optional<PrintedText> small = layOutPrintedText(table, {}, font, room);
+  EXPECT_LT(small->font.size, font.size);
+  EXPECT_TRUE(rowsOf(*small).inside);
+  EXPECT_EQ(rowsOf(*small).texts[1], "-5|-5|-5|-5");
 }
 
 TEST(VectorPrinting, IsLaidOutAtThePicturesSize) {

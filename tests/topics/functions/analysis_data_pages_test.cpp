@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/globals.h"
+#include "base/text_output.h"
 #include "platform/files.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
@@ -273,6 +274,12 @@ TEST_F(DataPages, AMeasuredSeriesNamesItsLawAndSkipsEmptyRows) {
   EXPECT_EQ(saved[60], "6/3");
   driver.menu("Kopieren");
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("Wahrscheinlichster Zusammenhang\nY*X , indirekte Proportionalität"));
+  // The report holds every result of the page, the relative error too.
+  const std::string relative = "relativer Fehler\t" + driver.text("Wert des relativen Fehlers");
+  EXPECT_THAT(ui::clipboard::text(), HasSubstr(relative));
+  driver.menu("Drucken");
+  ASSERT_TRUE(base::lastPrintedText());
+  EXPECT_THAT(base::lastPrintedText()->lines, Contains(relative));
   driver.set("3.Zusammenhang", "Y");
   driver.answerFileDialog(path);
   driver.menu("Daten laden");

@@ -169,6 +169,7 @@ platform::Lines MeasurementSeriesPage::protocol() {
   lines.push_back("3.Zusammenhang\tmittlerer Fehler " + L102.caption());
   lines.push_back("Wahrscheinlichster Zusammenhang");
   lines.push_back(L105.caption());
+  lines.push_back("relativer Fehler\t" + L107.caption());
   return lines;
 }
 

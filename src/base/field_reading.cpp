@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/globals.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -92,6 +93,26 @@ Outcome constantTerm(const std::string& upper) {
     return {Verdict::Value, at1.value};
   }
   return {Verdict::NoNumber};
+}
+
+/// How one run of digits and marks reads, with `group` the mark that is not the decimal mark.
+enum class Marks { AsTyped, Thousands, Ambiguous, Malformed };
+
+/// Whether digits split by `group` form thousands: one to three digits that do not start with 0, then groups of three.
+bool groupsThousands(std::string_view digits, char group) {
+  const platform::Lines groups = platform::split(digits, group);
+  if (groups.front().empty() || groups.front().size() > 3 || groups.front().front() == '0') return false;
+  return std::all_of(groups.begin() + 1, groups.end(), [](const std::string& g) { return g.size() == 3; });
+}
+
+Marks marksOf(std::string_view run, char group, char decimal) {
+  const auto groupMarks = std::ranges::count(run, group), decimalMarks = std::ranges::count(run, decimal);
+  if (groupMarks == 0) return Marks::AsTyped;
+  const std::size_t decimalAt = run.find(decimal);
+  if (decimalMarks > 1 || (decimalMarks == 1 && run.rfind(group) > decimalAt)) return Marks::Malformed;
+  const bool single = groupMarks == 1 && decimalMarks == 0;
+  if (!groupsThousands(run.substr(0, decimalAt), group)) return single ? Marks::AsTyped : Marks::Malformed;
+  return single ? Marks::Ambiguous : Marks::Thousands;
 }
 
 Outcome number(const std::string& trimmed) {
@@ -217,6 +238,44 @@ std::string boundText(double bound) {
   return platform::trim(zahlzutext(bound, 1, 12));
 }
 
+DigitGroups readDigitGroups(std::string_view text) {
+  DigitGroups read;
+  if (!dezimalkomma) {
+    read.text = text;
+    return read;
+  }
+  constexpr char group = '.', decimal = ',';
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find_first_not_of("0123456789.,", at), text.size());
+    if (end == at) {
+      read.text += text[at++];
+      continue;
+    }
+    const std::string_view run = text.substr(at, end - at);
+    const bool named = at > 0 && platform::isAsciiLetter(text[at - 1]);
+    const bool exponent = end + 1 < text.size() && (text[end] == 'e' || text[end] == 'E') &&
+                          (platform::isDigit(text[end + 1]) || text[end + 1] == '+' || text[end + 1] == '-');
+    const Marks marks = named || exponent ? Marks::AsTyped : marksOf(run, group, decimal);
+    if (marks == Marks::Thousands) {
+      std::ranges::remove_copy(run, std::back_inserter(read.text), group);
+    } else {
+      read.text += run;
+    }
+    if (marks == Marks::Ambiguous && read.ambiguous.empty()) read.ambiguous = run;
+    read.malformed |= marks == Marks::Malformed;
+    at = end;
+  }
+  return read;
+}
+
+std::string ambiguityText(std::string_view typed, std::string_view ambiguous, std::string_view name) {
+  std::string thousands, decimal(ambiguous);
+  std::ranges::remove_copy(ambiguous, std::back_inserter(thousands), '.');
+  std::ranges::replace(decimal, '.', ',');
+  return fmt::format("{} ist{} nicht eindeutig; das Dezimalzeichen ist das Komma ({} oder {}).", quoted(typed),
+                     name.empty() ? "" : fmt::format(" für {}", name), thousands, decimal);
+}
+
 FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std::string_view caption) {
   const std::string trimmed = platform::trim(text);
   FieldReading reading;
@@ -224,19 +283,31 @@ FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std
     reading.empty = true;
     return reading;
   }
+  if (rule.takes == Takes::Text) {
+    reading.term = std::string(text);
+    return reading;
+  }
+  const DigitGroups groups = readDigitGroups(trimmed);
+  if (!groups.ambiguous.empty()) {
+    reading.refusal = ambiguityText(trimmed, groups.ambiguous, fieldName(caption));
+    return reading;
+  }
   Outcome outcome;
   switch (rule.takes) {
-    case Takes::Text: reading.term = std::string(text); return reading;
+    case Takes::Text: break;
     case Takes::Term:
-      reading.term = platform::toUpper(trimmed);
-      outcome.verdict = trimmed.empty()               ? Verdict::Empty
-                        : !readableTerm(reading.term) ? Verdict::Unreadable
-                                                      : Verdict::Value;
+      reading.term = platform::toUpper(groups.text);
+      outcome.verdict = trimmed.empty()                                   ? Verdict::Empty
+                        : groups.malformed || !readableTerm(reading.term) ? Verdict::Unreadable
+                                                                          : Verdict::Value;
       break;
-    case Takes::WholeNumber: reading = wholeNumber(trimmed, rule, outcome); break;
+    case Takes::WholeNumber:
+      reading = wholeNumber(groups.text, rule, outcome);
+      if (groups.malformed) outcome.verdict = Verdict::NoNumber;
+      break;
     case Takes::Unknown:
     case Takes::Number:
-      outcome = number(trimmed);
+      outcome = groups.malformed ? Outcome{Verdict::NoNumber} : number(groups.text);
       reading.value = outcome.value;
       if (outcome.verdict == Verdict::Value && outside(outcome.value, rule)) outcome.verdict = Verdict::OutOfRange;
       break;

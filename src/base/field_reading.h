@@ -40,6 +40,22 @@ struct FieldReading {
 /// unreadable terms. `caption` names the field in the message; a colon or equals sign at its end is dropped.
 FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std::string_view caption);
 
+/// How the marks in the numbers of a typed text are read. Where the decimal mark is the comma, points group thousands
+/// wherever nothing else can be meant ("1.000.000", "1.234,5"), and are dropped; a single point before exactly three
+/// digits ("1.000", "12.500") may mean a thousand or a decimal point, and the text is ambiguous; any other point is a
+/// decimal point as in a term ("1.5", "0.125", "1.2500"). Where the decimal mark is the point, both marks are decimal
+/// marks, as they always were. Digits that belong to a name ("K1") or stand before an exponent ("1.000e3") keep their
+/// marks.
+struct DigitGroups {
+  std::string text;        ///< The text with the thousands marks dropped.
+  std::string ambiguous;   ///< The first number that may be read two ways; empty if there is none.
+  bool malformed = false;  ///< A number whose marks fit neither reading, such as "1.2.3" or "1.5,3".
+};
+DigitGroups readDigitGroups(std::string_view text);
+/// Why `typed` is refused when its number `ambiguous` may be read two ways: "„1.000“ ist für Kapital nicht
+/// eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).". `name` may be empty.
+std::string ambiguityText(std::string_view typed, std::string_view ambiguous, std::string_view name);
+
 /// The caption as a message names the field: without blanks, colon or equals sign at its end.
 std::string fieldName(std::string_view caption);
 /// How a message names a control: by the name its rule gives, by its caption, or else by its hint.

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <numbers>
 
 #include "base/globals.h"
 #include "platform/error.h"
+#include "platform/format.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/field_reads.h"
 #include "platform/ui/fields.h"
@@ -119,6 +121,66 @@ TEST_F(FieldReadingTest, RefusesWithOneSentenceThatNamesTheField) {
   for (const auto& [text, rule, caption, message] : cases) {
     EXPECT_EQ(readFieldText(text, rule, caption).refusal, message) << text.substr(0, 50);
   }
+}
+
+// Where the comma is the decimal mark, a point groups thousands; "1.000" may be either and is refused. With the point
+// as the mark, commas take that part.
+TEST_F(FieldReadingTest, PointsGroupThousandsWhereNothingElseCanBeMeant) {
+  const struct {
+    bool comma;
+    const char* text;
+    FieldRule rule;
+    double value;  // NAN: refused
+  } cases[] = {
+      {true, "1.000.000", kWhole, 1e6},
+      {true, "1.000.000", kNumber, 1e6},
+      {true, "-1.234.567,5", kNumber, -1234567.5},
+      {true, "1.000,5", kNumber, 1000.5},
+      {true, "12.345,678", kNumber, 12345.678},
+      {true, "2*1.000.000", kNumber, 2e6},
+      {true, "1.5", kNumber, 1.5},
+      {true, "0.125", kNumber, 0.125},
+      {true, "-0.500", kNumber, -0.5},
+      {true, "1.2500", kNumber, 1.25},
+      {true, "1.000e3", kNumber, 1000},
+      {true, "1,000", kNumber, 1},
+      {true, "1.2.3", kNumber, NAN},
+      {true, "1.5,3", kNumber, NAN},
+      {true, "1.000,5,5", kNumber, NAN},
+      {true, "1,000.000", kNumber, NAN},
+      {true, "10.00.000", kNumber, NAN},
+      // Where the point is the decimal mark, comma and point are both decimal marks.
+      {false, "1.000", kNumber, 1},
+      {false, "1,000", kNumber, 1},
+      {false, "1,5", kNumber, 1.5},
+      {false, "1.000.000", kNumber, NAN},
+      {false, "1,2,3", kNumber, NAN},
+  };
+  for (const auto& [comma, text, rule, value] : cases) {
+    dezimalkomma = comma;
+    const FieldReading reading = readFieldText(text, rule, "x");
+    if (std::isnan(value)) {
+      EXPECT_EQ(reading.refusal,
+                fmt::format("„{}“ ist für x keine {}Zahl.", text, rule.takes == Takes::WholeNumber ? "ganze " : ""))
+          << text;
+    } else {
+      EXPECT_EQ(reading.refusal, "") << text;
+      EXPECT_DOUBLE_EQ(reading.value, value) << text;
+    }
+  }
+}
+
+TEST_F(FieldReadingTest, AThousandOrADecimalPointIsRefusedInEveryKindOfField) {
+  EXPECT_EQ(readFieldText("1.000", kNumber, "Kapital").refusal,
+            "„1.000“ ist für Kapital nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).");
+  EXPECT_EQ(readFieldText("-12.500", kCount, "n").refusal,
+            "„-12.500“ ist für n nicht eindeutig; das Dezimalzeichen ist das Komma (12500 oder 12,500).");
+  EXPECT_EQ(readFieldText("x^2-1.000", kTerm, "f(x)").refusal,
+            "„x^2-1.000“ ist für f(x) nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).");
+  EXPECT_EQ(readFieldText("x^2-1.000.000", kTerm, "f(x)").term, "X^2-1000000");
+  EXPECT_EQ(readFieldText("x^2-0.001", kTerm, "f(x)").term, "X^2-0.001");
+  EXPECT_EQ(readFieldText("1.000", kNumber, "").refusal,
+            "„1.000“ ist nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).");
 }
 
 // The parameter P belongs to the terms of the windows; reading a number field does not change it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "base/globals.h"
 #include "calculators/frame/dispatcher.h"
 #include "calculators/frame/shared_routines.h"
 #include "platform/error.h"
@@ -223,6 +224,22 @@ TEST(Frame, TellsOfInputThatIsNoNumber) {
   }
   // The published value W(1000) = 5.2496028524.
   support::expectResults({{436, {"1E3"}, "Argument x = 1000|Funktionswert =|5.24960285|…"}});
+}
+
+// With the decimal comma a point groups thousands; "1.000" may also mean 1 and is refused with a line saying why. The
+// 1000th prime is 7919, the millionth 15485863.
+TEST(Frame, ReadsPointsAsThousandsWhereNothingElseCanBeMeant) {
+  base::dezimalkomma = true;
+  const Lines millionth = support::calculate(47, {"1.000.000"});
+  ASSERT_GE(millionth.size(), 2U);
+  EXPECT_EQ(millionth[1], "\t15485863");
+  EXPECT_EQ(TRechenkontext({"1.234,5"}).eingabe1zahl(), 1234.5);
+  EXPECT_EQ(support::calculate(47, {"1.000"}),
+            (Lines{"„1.000“ ist nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).",
+                   "Fehlerhafte Eingabe"}));
+  EXPECT_THROW(TRechenkontext({"1.2.3"}).eingabe1ganz(), platform::MathError);
+  base::dezimalkomma = false;
+  EXPECT_EQ(support::calculate(47, {"1.000"}), support::calculate(47, {"1"}));
 }
 
 TEST(Frame, ListsLongNumbersAndDates) {

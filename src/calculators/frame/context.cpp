@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/checked.h"
 #include "platform/text.h"
@@ -15,8 +16,19 @@ namespace {
 
 constexpr std::size_t kBlockDigits = 10;
 
+/// The text with the points that group its thousands dropped ("1.000.000"); one that may mean a thousand or a decimal
+/// point ("1.000") ends the run with a line that says so.
+std::string ungrouped(std::string_view text) {
+  base::DigitGroups groups = base::readDigitGroups(text);
+  if (!groups.ambiguous.empty())
+    throw TRechenkontext::Refused{base::ambiguityText(platform::trim(text), groups.ambiguous, {})};
+  if (groups.malformed) platform::throwInvalidOperation();
+  return std::move(groups.text);
+}
+
 /// A whole number of 64 bits, written as such or as a real number with nothing after the point.
-std::optional<std::int64_t> integerOf(std::string_view text) {
+std::optional<std::int64_t> integerOf(std::string_view typed) {
+  const std::string text = ungrouped(typed);
   if (const std::optional<std::int64_t> integer = base::ganzzahlgeprueft(text)) return integer;
   const std::optional<double> real = base::feldzahlgeprueft(text);
   constexpr double kBeyond = 0x1p63;
@@ -69,7 +81,7 @@ SplitDate splitDate(std::string_view text) {
 /// The number clamped into the range and cut to a whole one; an empty text is 0. So a number with too many digits
 /// for 64 bits gives the nearest end.
 std::int64_t clampedInteger(std::string_view typed, std::int64_t low, std::int64_t high) {
-  const std::string text = platform::trim(typed);
+  const std::string text = ungrouped(platform::trim(typed));
   if (text.empty()) return std::min(std::max<std::int64_t>(0, low), high);
   if (const std::optional<std::int64_t> integer = base::ganzzahlgeprueft(text)) {
     return std::min(std::max(*integer, low), high);
@@ -118,7 +130,7 @@ std::vector<std::int64_t> TRechenkontext::eingabeliste(int input) {
 
 double TRechenkontext::eingabezahl(int input) {
   if (isEmpty(input)) eingabesetzen(input, 0);
-  const std::optional<double> value = base::feldzahlgeprueft(text(input));
+  const std::optional<double> value = base::feldzahlgeprueft(ungrouped(text(input)));
   if (!value) platform::throwInvalidOperation();
   return *value;
 }

@@ -31,6 +31,11 @@ class TRechenkontext {
   using Poll = std::function<bool(const TRechenkontext&)>;
   /// Thrown by `checkpoint`. The dispatcher catches it and writes "Abbruch".
   struct Stopped {};
+  /// Thrown for an input whose number may be read two ways ("1.000"). The dispatcher writes `message`, which says so,
+  /// above "Fehlerhafte Eingabe".
+  struct Refused {
+    std::string message;
+  };
 
   explicit TRechenkontext(Inputs inputs, Poll poll = {})
       : typed_(inputs), inputs_(std::move(inputs)), poll_(std::move(poll)) {}

@@ -65,6 +65,9 @@ void berechnungausfuehren(int number, std::string_view title, TRechenkontext& co
     context.ausgabezeile("Abbruch");
   } catch (const platform::MathError&) {
     failed = true;
+  } catch (const TRechenkontext::Refused& refused) {
+    context.ausgabezeile(refused.message);
+    failed = true;
   }
   // A result that left the doubles is an overflow like any other, also when the run failed after writing it: the
   // lines before it remain.

@@ -7,6 +7,7 @@
 
 #include "base/arithmetic.h"
 #include "base/number_text.h"
+#include "base/root_refinement.h"
 #include "terms/term.h"
 
 namespace base {
@@ -48,6 +49,15 @@ struct NormalCubic {
       roots = {u + v - r / 3, pair, std::conj(pair)};
     }
   }
+
+  /// The roots sharpened on the cubic itself, a multiple one merged. Not for the resolvent of a quartic: its
+  /// coefficients carry more digits than doubles, and near roots of it must stay apart.
+  NormalCubic& refined(extended r, extended s, extended t) {
+    const std::vector<Complex> exact = refinedRoots({1, r, s, t}, {roots.begin(), roots.end()});
+    std::ranges::copy(exact, roots.begin());
+    if (!trigonometric) roots[2] = std::conj(roots[1]);
+    return *this;
+  }
 };
 
 /// The roots of Ferrari's resolvent z³ + 2p·z² + (p² − 4r)·z − q² for the quartic y⁴ + p·y² + q·y + r.
@@ -58,19 +68,19 @@ std::array<Complex, 3> resolventRoots(extended p, extended q, extended r) {
 }
 
 /// The four roots of y⁴ + p·y² + q·y + r: the half sums ±w₁ ± w₂ ± w₃ of square roots of the resolvent's
-/// roots, with signs such that w₁·w₂·w₃ = −q.
+/// roots, with signs such that w₁·w₂·w₃ = −q. The square roots are complex: rounding may turn a double root of the
+/// resolvent into a pair and leave its real root just below 0.
 std::array<Complex, 4> depressedQuarticRoots(extended p, extended q, extended r) {
   std::array<Complex, 3> z = resolventRoots(p, q, r);
   if (z[1].imag() == 0 && std::ranges::any_of(z, [](Complex root) { return root.real() < 0; })) {
     // Lead with the root that cannot be negative, so that conjugate solutions come out side by side.
     std::iter_swap(z.begin(), std::ranges::max_element(z, {}, [](Complex root) { return root.real(); }));
   }
-  const Complex w1 = std::sqrt(std::max(z[0].real(), 0.0L));
+  const Complex w1 = std::sqrt(z[0]);
   const Complex w2 = std::sqrt(z[1]);
   Complex w3 = std::sqrt(z[2]);
-  if ((w2 * w3).real() < 0) w3 = -w3;
-  const extended half = q > 0 ? -0.5L : 0.5L;
-  return {half * (w1 + w2 + w3), half * (w1 - w2 - w3), half * (-w1 + w2 - w3), half * (-w1 - w2 + w3)};
+  if (std::abs(w1 * w2 * w3 + q) > std::abs(w1 * w2 * w3 - q)) w3 = -w3;
+  return {(w1 + w2 + w3) / 2.0L, (w1 - w2 - w3) / 2.0L, (-w1 + w2 - w3) / 2.0L, (-w1 - w2 + w3) / 2.0L};
 }
 
 }  // namespace
@@ -93,8 +103,32 @@ CubicRoots kubischegleichung(extended a, extended b, extended c, extended d) {
     const QuadraticRoots x = quadratgleichung(a, b, c);
     return {0, x.x1re, x.x2re, x.x1im, x.x2im};
   }
-  const auto [x, trigonometric] = NormalCubic(b / a, c / a, d / a);
+  const auto [x, trigonometric] = NormalCubic(b / a, c / a, d / a).refined(b / a, c / a, d / a);
   return {x[0].real(), x[1].real(), x[2].real(), trigonometric ? 0 : x[1].real(), x[1].imag()};
+}
+
+std::vector<Complex> quartischegleichung(extended a, extended b, extended c, extended d, extended e) {
+  if (e == 0 && (a != 0 || b != 0 || c != 0 || d != 0)) {
+    std::vector<Complex> roots = quartischegleichung(0, a, b, c, d);
+    roots.emplace_back(0);
+    return roots;
+  }
+  if (a == 0) {
+    if (b == 0) {
+      if (c == 0) return d == 0 ? std::vector<Complex>{} : std::vector<Complex>{-e / d};
+      const QuadraticRoots x = quadratgleichung(c, d, e);
+      return {{x.x1re, x.x1im}, {x.x2re, x.x2im}};
+    }
+    const auto roots = NormalCubic(c / b, d / b, e / b).refined(c / b, d / b, e / b).roots;
+    return {roots.begin(), roots.end()};
+  }
+  // Substituting x = y − s removes the cubic term.
+  const extended s = b / a / 4, c2 = c / a, c1 = d / a, c0 = e / a;
+  const auto y = depressedQuarticRoots(c2 - 6 * s * s, 8 * s * s * s - 2 * c2 * s + c1,
+                                       -3 * s * s * s * s + c2 * s * s - c1 * s + c0);
+  std::vector<Complex> roots;
+  for (const Complex root : y) roots.push_back(root - s);
+  return refinedRoots({1, b / a, c2, c1, c0}, roots);
 }
 
 RootTexts<2> quadratgleichungtext(double a, double b, double c) {
@@ -115,10 +149,11 @@ RootTexts<3> kubischegleichungtext(double a, double b, double c, double d) {
     return {{"0", t[0], t[1]}, tre, tim};
   }
   const extended leading = a;
-  const auto [x, trigonometric] = NormalCubic(b / leading, c / leading, d / leading);
-  const std::array t = {rootText(x[0]), rootText(x[1]), rootText(x[2])};
-  if (trigonometric) return {t};
-  return {t, realText(x[1].real()), realText(x[1].imag())};
+  const extended r = b / leading, s = c / leading, t = d / leading;
+  const auto [x, trigonometric] = NormalCubic(r, s, t).refined(r, s, t);
+  const std::array texts = {rootText(x[0]), rootText(x[1]), rootText(x[2])};
+  if (trigonometric) return {texts};
+  return {texts, realText(x[1].real()), realText(x[1].imag())};
 }
 
 std::array<std::string, 4> quartischegleichungtext(double a, double b, double c, double d, double e) {
@@ -126,13 +161,9 @@ std::array<std::string, 4> quartischegleichungtext(double a, double b, double c,
     const auto t = (a == 0 ? kubischegleichungtext(b, c, d, e) : kubischegleichungtext(a, b, c, d)).t;
     return {t[0], t[1], t[2], a == 0 ? kNoFurtherSolution : "0"};
   }
-  // Substituting x = y − s removes the cubic term.
-  const extended leading = a;
-  const extended s = b / leading / 4, c2 = c / leading, c1 = d / leading, c0 = e / leading;
-  const auto y = depressedQuarticRoots(c2 - 6 * s * s, 8 * s * s * s - 2 * c2 * s + c1,
-                                       -3 * s * s * s * s + c2 * s * s - c1 * s + c0);
+  const std::vector<Complex> roots = quartischegleichung(a, b, c, d, e);
   std::array<std::string, 4> texts;
-  std::ranges::transform(y, texts.begin(), [s](Complex root) { return rootText(root - s); });
+  std::ranges::transform(roots, texts.begin(), rootText);
   return texts;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <complex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/checked.h"
 
@@ -33,6 +35,10 @@ struct RootTexts {
 
 QuadraticRoots quadratgleichung(extended a, extended b, extended c);
 CubicRoots kubischegleichung(extended a, extended b, extended c, extended d);
+
+/// Every solution of a·x⁴ + b·x³ + c·x² + d·x + e = 0, a multiple one as often as it counts: as many as the degree
+/// that is left when the leading zeros are dropped, none for an equation without x.
+std::vector<std::complex<extended>> quartischegleichung(extended a, extended b, extended c, extended d, extended e);
 
 RootTexts<2> quadratgleichungtext(double a, double b, double c);
 RootTexts<3> kubischegleichungtext(double a, double b, double c, double d);

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "base/number_text.h"
+#include "support/random_roots.h"
 
 namespace base {
 namespace {
@@ -69,6 +70,28 @@ TEST(Equations, QuarticFindsTheRootsOfAnyProduct) {
       ASSERT_THAT(quartischegleichungtext(1, f.p + g.p, f.q + f.p * g.p + g.q, f.p * g.q + f.q * g.p, f.q * g.q),
                   UnorderedElementsAreArray({f.roots[0], f.roots[1], g.roots[0], g.roots[1]}));
     }
+  }
+}
+
+TEST(Equations, QuarticFindsRandomRootsWithTheirMultiplicities) {
+  std::mt19937 random(4);
+  for (int trial = 0; trial < 4000; ++trial) {
+    const int degree = 1 + trial % 4;
+    const support::RandomPolynomial p = support::randomPolynomial(random, degree);
+    std::array<double, 5> c{};  // a..e, the highest power first
+    for (int k = 0; k <= degree; ++k) c[4 - k] = p.coefficients[k];
+    std::vector<std::complex<double>> found;
+    for (const auto z : quartischegleichung(c[0], c[1], c[2], c[3], c[4])) found.emplace_back(z);
+    ASSERT_EQ(support::missedRoot(p, found), "") << p.text();
+    if (degree != 3) continue;
+    // The cubic's own form: x1 and a pair re ± im·i in x2 and x3, or three real roots.
+    const CubicRoots x = kubischegleichung(c[1], c[2], c[3], c[4]);
+    const std::vector<std::complex<double>> cubic =
+        c[4] == 0   ? std::vector<std::complex<double>>{0, {double(x.x2), double(x.re)}, {double(x.x3), double(x.im)}}
+        : x.im == 0 ? std::vector<std::complex<double>>{double(x.x1), double(x.x2), double(x.x3)}
+                    : std::vector<std::complex<double>>{
+                          double(x.x1), {double(x.re), double(x.im)}, {double(x.re), -double(x.im)}};
+    ASSERT_EQ(support::missedRoot(p, cubic), "") << p.text();
   }
 }
 

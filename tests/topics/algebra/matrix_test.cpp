@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace topics::algebra {
 namespace {
@@ -87,6 +88,62 @@ TEST(Matrix, EigenvaluesIncludeComplexOnes) {
     EXPECT_EQ(value.imag(), 0);
     const double k = std::acos(value.real() / 2) * 5 / (2 * std::numbers::pi);
     EXPECT_NEAR(k, std::round(k), 1e-9) << value.real();
+  }
+}
+
+/// S·D·S⁻¹ for a block diagonal D of the given real eigenvalues and pairs re ± im·i, S random and well conditioned.
+Matrix similarTo(const std::vector<Complex>& upperHalf, std::mt19937& random) {
+  const int n = static_cast<int>(std::ranges::count_if(upperHalf, [](Complex z) { return z.imag() > 0; })) +
+                static_cast<int>(upperHalf.size());
+  Matrix d = zeroMatrix(n), s = zeroMatrix(n);
+  int k = 0;
+  for (const Complex z : upperHalf) {
+    d[k][k] = z.real();
+    if (z.imag() > 0) {
+      d[k + 1][k + 1] = z.real();
+      d[k][k + 1] = z.imag();
+      d[k + 1][k] = -z.imag();
+      ++k;
+    }
+    ++k;
+  }
+  std::uniform_real_distribution entry(-0.5, 0.5);
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) s[i][j] = (i == j ? 2 : 0) + entry(random);
+  }
+  return product(product(s, d), *inverse(s));
+}
+
+TEST(Matrix, EigenvaluesOfRandomMatricesAreTheirKnownOnes) {
+  std::mt19937 random(3);
+  std::uniform_real_distribution exponent(-2.0, 2.0), angle(0.1, 3.0);
+  for (int trial = 0; trial < 400; ++trial) {
+    const int n = kSmallestOrder + trial % (kLargestOrder - kSmallestOrder + 1);
+    std::vector<Complex> upperHalf, all;
+    for (int size = 0; size < n;) {
+      // Now and then one value again, for a multiple eigenvalue.
+      const bool again = !upperHalf.empty() && random() % 4 == 0;
+      const bool pair = size + 2 <= n && random() % 3 == 0;
+      Complex z = again ? upperHalf.back() : std::polar(std::pow(10.0, exponent(random)), pair ? angle(random) : 0.0);
+      if (z.imag() > 0 && size + 2 > n) z = z.real();
+      upperHalf.push_back(z);
+      all.push_back(z);
+      if (z.imag() > 0) all.push_back(std::conj(z));
+      size += z.imag() > 0 ? 2 : 1;
+    }
+    const Matrix a = similarTo(upperHalf, random);
+    const auto values = eigenvalues(a);
+    ASSERT_TRUE(values) << trial;
+    ASSERT_EQ(values->size(), all.size()) << trial;
+    // A diagonalisable matrix keeps its eigenvalues to about eps times its condition, multiple ones as well.
+    double scale = 0;
+    for (const Complex z : all) scale = std::max(scale, std::abs(z));
+    std::vector<Complex> left = *values;
+    for (const Complex z : all) {
+      const auto nearest = std::ranges::min_element(left, {}, [z](Complex w) { return std::abs(w - z); });
+      ASSERT_NEAR(std::abs(*nearest - z), 0, 1e-9 * scale) << trial << " " << z;
+      left.erase(nearest);
+    }
   }
 }
 

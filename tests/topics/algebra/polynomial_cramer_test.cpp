@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "base/equations.h"
 #include "platform/error.h"
+#include "support/random_roots.h"
 #include "topics/algebra/workbench/cramer.h"
 #include "topics/algebra/workbench/polynomial_equation.h"
 
@@ -35,6 +37,10 @@ TEST(PolynomialEquation, RootsUpToTheSixthDegree) {
                 {"0.86603+0.5*i", "0.86603-0.5*i", "0+1*i", "0-1*i", "-0.86603+0.5*i", "-0.86603-0.5*i"}},
            // (x - 20)(x + 30)(x - 1)(x - 2)(x - 3): roots far outside -15..15.
            Case{{3600, -6660, 3704, -649, 4, 1}, {"2", "3", "1", "20", "-30", "-"}},
+           // Multiple roots, each as often as it counts: (x + 1)(x - 2)^5, x(x - 1)^5, (x + 3)(x - 1)^3(x² + 1).
+           Case{{-32, 48, 0, -40, 30, -9, 1}, {"2", "2", "2", "2", "-1", "2"}},
+           Case{{0, -1, 5, -10, 10, -5, 1}, {"1", "1", "1", "1", "0", "1"}},
+           Case{{-3, 8, -9, 8, -5, 0, 1}, {"1", "1", "0+1*i", "0-1*i", "-3", "1"}},
        }) {
     const std::array<std::string, 6> roots = polynomialRoots(c.c);
     EXPECT_EQ(roots[4], c.roots[4]) << polynomialTerm(c.c);
@@ -42,6 +48,25 @@ TEST(PolynomialEquation, RootsUpToTheSixthDegree) {
     EXPECT_THAT(std::vector<std::string>(roots.begin(), roots.begin() + 4),
                 UnorderedElementsAreArray(std::vector<std::string>(c.roots.begin(), c.roots.begin() + 4)))
         << polynomialTerm(c.c);
+  }
+}
+
+TEST(PolynomialEquation, FindsRandomRootsWithTheirMultiplicities) {
+  std::mt19937 random(6);
+  for (int trial = 0; trial < 6000; ++trial) {
+    const int degree = 1 + trial % 6;
+    const support::RandomPolynomial p = support::randomPolynomial(random, degree);
+    Coefficients c{};
+    std::ranges::copy(p.coefficients, c.begin());
+    const std::optional<SplitPolynomial> split = splitPolynomial(c);
+    ASSERT_TRUE(split) << p.text();
+    std::vector<std::complex<double>> found = split->found;
+    const auto [a, b, cc, d, e] = split->quartic;
+    for (const auto z : base::quartischegleichung(a, b, cc, d, e)) found.emplace_back(z);
+    ASSERT_EQ(support::missedRoot(p, found), "") << p.text();
+    // Every root has a slot of its own.
+    const std::array<std::string, 6> texts = polynomialRoots(c);
+    ASSERT_EQ(std::ranges::count(texts, "-"), 6 - degree) << p.text();
   }
 }
 

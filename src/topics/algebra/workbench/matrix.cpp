@@ -13,8 +13,8 @@ int order(const Matrix& a) { return static_cast<int>(a.size()); }
 
 using ComplexMatrix = std::vector<std::vector<Complex>>;
 
-/// QR steps per eigenvalue before the method gives up.
-constexpr int kStepsPerValue = 60;
+/// QR steps per eigenvalue before the method gives up; next to a multiple eigenvalue they converge only linearly.
+constexpr int kStepsPerValue = 200;
 /// An imaginary part below this share of the value's modulus is rounding.
 constexpr double kRealTolerance = 1e-10;
 /// A pivot below this share of the matrix's largest entry counts as 0 when an eigenvector is solved for.
@@ -26,6 +26,41 @@ double largestEntry(const ComplexMatrix& h) {
     for (const Complex& x : row) largest = std::max(largest, std::abs(x));
   }
   return largest;
+}
+
+/// Scales rows and columns by powers of 2, a similarity that changes no digit, until each row and its column are
+/// of a size: the QR steps then see the small entries of a badly scaled matrix, such as the companion matrix of a
+/// polynomial with small roots, instead of losing them beside the large ones.
+void balance(ComplexMatrix& h) {
+  const int n = static_cast<int>(h.size());
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int i = 0; i < n; ++i) {
+      double column = 0, row = 0;
+      for (int j = 0; j < n; ++j) {
+        if (j == i) continue;
+        column += std::abs(h[j][i]);
+        row += std::abs(h[i][j]);
+      }
+      if (column == 0 || row == 0) continue;
+      const double sum = column + row;
+      double f = 1;
+      while (column < row / 2) {
+        f *= 2;
+        column *= 4;
+      }
+      while (column > row * 2) {
+        f /= 2;
+        column /= 4;
+      }
+      if ((column + row) / f >= 0.95 * sum) continue;
+      changed = true;
+      for (int j = 0; j < n; ++j) {
+        h[i][j] /= f;
+        h[j][i] *= f;
+      }
+    }
+  }
 }
 
 /// Similar Hessenberg form by elimination with pivot search.
@@ -217,6 +252,7 @@ std::optional<std::vector<Complex>> eigenvalues(const Matrix& a) {
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) h[i][j] = a[i][j];
   }
+  balance(h);
   toHessenberg(h);
   const double scale = std::max(largestEntry(h), 1e-300);
   std::vector<Complex> values;

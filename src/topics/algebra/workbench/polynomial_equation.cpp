@@ -7,6 +7,7 @@
 
 #include "base/equations.h"
 #include "base/number_text.h"
+#include "base/root_refinement.h"
 #include "platform/text.h"
 #include "topics/algebra/workbench/matrix.h"
 
@@ -27,53 +28,72 @@ int degreeOf(const Coefficients& c) {
   return 4;
 }
 
-Complex valueAt(const std::vector<double>& c, Complex x) {
-  Complex y = 0;
-  for (auto k = c.size(); k-- > 0;) y = y * x + c[k];
-  return y;
-}
-
-/// Newton steps on the whole polynomial sharpen a root that the eigenvalues give.
-Complex polished(const std::vector<double>& c, Complex x) {
-  std::vector<double> d;
-  for (std::size_t k = 1; k < c.size(); ++k) d.push_back(static_cast<double>(k) * c[k]);
-  for (int step = 0; step < 8; ++step) {
-    const Complex slope = valueAt(d, x);
-    if (std::abs(slope) == 0) break;
-    const Complex next = x - valueAt(c, x) / slope;
-    if (!std::isfinite(next.real()) || !std::isfinite(next.imag())) break;
-    if (std::abs(valueAt(c, next)) >= std::abs(valueAt(c, x))) break;
-    x = next;
-  }
-  return x;
-}
-
 /// All roots of c[0] + … + c[n]·x^n, c[n] not 0, as the eigenvalues of the companion matrix.
 std::vector<Complex> allRoots(const std::vector<double>& c) {
   const int n = static_cast<int>(c.size()) - 1;
   Matrix companion = zeroMatrix(n);
   for (int j = 0; j < n; ++j) companion[0][j] = -c[n - 1 - j] / c[n];
   for (int i = 1; i < n; ++i) companion[i][i - 1] = 1;
-  std::vector<Complex> roots = eigenvalues(companion).value_or(std::vector<Complex>{});
-  for (Complex& root : roots) {
-    root = polished(c, root);
-    if (std::abs(root.imag()) <= kRealShare * std::max(1.0, std::abs(root))) root.imag(0);
-  }
-  return roots;
+  return eigenvalues(companion).value_or(std::vector<Complex>{});
 }
 
-/// Divides by x - r, or by the quadratic of the pair r, conj(r), and drops the remainder.
-std::vector<double> deflated(const std::vector<double>& c, Complex r) {
-  std::vector<double> divisor =
-      r.imag() == 0 ? std::vector<double>{-r.real(), 1} : std::vector<double>{std::norm(r), -2 * r.real(), 1};
-  std::vector<double> rest = c;
-  const std::size_t m = divisor.size() - 1;
-  std::vector<double> quotient(c.size() - m, 0.0);
-  for (std::size_t k = quotient.size(); k-- > 0;) {
-    quotient[k] = rest[k + m];
-    for (std::size_t j = 0; j <= m; ++j) rest[k + j] -= quotient[k] * divisor[j];
+/// Each cluster that rounding makes of a multiple root becomes its mean, each simple root is sharpened.
+std::vector<Complex> refined(const std::vector<double>& c, const std::vector<Complex>& roots) {
+  const std::vector<extended> highestFirst(c.rbegin(), c.rend());
+  std::vector<std::complex<extended>> wide(roots.begin(), roots.end());
+  std::vector<Complex> result;
+  for (const auto z : base::refinedRoots(highestFirst, std::move(wide))) result.emplace_back(z);
+  return result;
+}
+
+bool isReal(Complex z) { return z.imag() == 0; }
+
+/// The roots of a real polynomial come as real ones and conjugate pairs; rounding may break that. Each root of
+/// positive imaginary part is paired with the nearest one of negative imaginary part when that lies closer to its
+/// mirror image than to the real axis; a root left without a partner is real.
+std::vector<Complex> conjugateSymmetric(std::vector<Complex> roots) {
+  std::vector<Complex> result, lower;
+  for (Complex& z : roots) {
+    if (std::abs(z.imag()) <= kRealShare * std::max(1.0, std::abs(z))) z.imag(0);
+    if (z.imag() < 0) lower.push_back(z);
   }
-  return quotient;
+  for (const Complex z : roots) {
+    if (z.imag() < 0) continue;
+    const auto partner = std::ranges::min_element(lower, {}, [z](Complex w) { return std::abs(z - std::conj(w)); });
+    if (z.imag() == 0 || partner == lower.end() || std::abs(z - std::conj(*partner)) >= z.imag()) {
+      result.emplace_back(z.real(), 0);
+      continue;
+    }
+    const Complex pair = (z + std::conj(*partner)) / 2.0;
+    lower.erase(partner);
+    result.insert(result.end(), {pair, std::conj(pair)});
+  }
+  for (const Complex z : lower) result.emplace_back(z.real(), 0);
+  return result;
+}
+
+/// Real roots first, the smallest first; then the pairs, the smallest real part and its positive imaginary part first.
+bool slotOrder(Complex x, Complex y) {
+  if (isReal(x) != isReal(y)) return isReal(x);
+  return x.real() != y.real() ? x.real() < y.real() : x.imag() > y.imag();
+}
+
+/// lead·Π(x − r), highest power first, five coefficients; a pair enters as its real quadratic.
+std::array<double, 5> quarticOf(double lead, const std::vector<Complex>& roots) {
+  std::vector<double> product{lead};  // lowest power first
+  const auto multiply = [&product](const std::vector<double>& factor) {
+    std::vector<double> next(product.size() + factor.size() - 1, 0.0);
+    for (std::size_t i = 0; i < product.size(); ++i) {
+      for (std::size_t j = 0; j < factor.size(); ++j) next[i + j] += product[i] * factor[j];
+    }
+    product = next;
+  };
+  for (const Complex z : roots) {
+    if (isReal(z)) multiply({-z.real(), 1});
+    if (z.imag() > 0) multiply({std::norm(z), -2 * z.real(), 1});
+  }
+  product.resize(5, 0.0);
+  return {product[4], product[3], product[2], product[1], product[0]};
 }
 
 std::string rootText(Complex z) {
@@ -116,28 +136,42 @@ Coefficients derivative(const Coefficients& c) {
   return d;
 }
 
+std::optional<SplitPolynomial> splitPolynomial(const Coefficients& c) {
+  const int degree = degreeOf(c);
+  SplitPolynomial split{.found = {}, .quartic = {c[4], c[3], c[2], c[1], c[0]}};
+  if (degree <= 4) return split;
+  // x^k divides the polynomial exactly when its k lowest coefficients are 0.
+  const auto zeros = static_cast<std::size_t>(std::ranges::find_if(c, [](double ck) { return ck != 0; }) - c.begin());
+  const std::vector<double> p(c.begin() + static_cast<std::ptrdiff_t>(zeros), c.begin() + degree + 1);
+  std::vector<Complex> roots;
+  if (p.size() > 1) {
+    roots = allRoots(p);
+    if (roots.empty()) return std::nullopt;
+    roots = conjugateSymmetric(refined(p, roots));
+  }
+  roots.insert(roots.end(), zeros, Complex{});
+  std::ranges::sort(roots, slotOrder);
+  // An odd number of roots holds a real one, so a pair never needs more than the slots that are left.
+  while (roots.size() > 4) {
+    const Complex root = roots.front();
+    roots.erase(roots.begin());
+    split.found.push_back(root);
+    if (isReal(root)) continue;
+    split.found.push_back(std::conj(root));
+    if (const auto partner = std::ranges::find(roots, std::conj(root)); partner != roots.end()) roots.erase(partner);
+  }
+  split.quartic = quarticOf(c[degree], roots);
+  return split;
+}
+
 std::array<std::string, 6> polynomialRoots(const Coefficients& c) {
   std::array<std::string, 6> texts;
   texts.fill("-");
-  const int degree = degreeOf(c);
-  std::vector<double> rest(c.begin(), c.begin() + degree + 1);
-  std::size_t numeric = 4;
-  while (static_cast<int>(rest.size()) - 1 > 4) {
-    std::vector<Complex> roots = allRoots(rest);
-    if (roots.empty()) return texts;
-    // The real roots first, the smallest first; otherwise a pair, its positive imaginary part first.
-    std::ranges::sort(roots, [](Complex x, Complex y) {
-      if ((x.imag() == 0) != (y.imag() == 0)) return x.imag() == 0;
-      return x.real() != y.real() ? x.real() < y.real() : x.imag() > y.imag();
-    });
-    const Complex root = roots.front();
-    texts[numeric++] = rootText(root);
-    if (root.imag() != 0) texts[numeric++] = rootText(std::conj(root));
-    rest = deflated(rest, root);
-  }
-  rest.resize(5, 0.0);
-  const auto quartic = base::quartischegleichungtext(rest[4], rest[3], rest[2], rest[1], rest[0]);
-  std::ranges::copy(quartic, texts.begin());
+  const std::optional<SplitPolynomial> split = splitPolynomial(c);
+  if (!split) return texts;
+  const auto [a, b, cc, d, e] = split->quartic;
+  std::ranges::copy(base::quartischegleichungtext(a, b, cc, d, e), texts.begin());
+  for (std::size_t i = 0; i < split->found.size(); ++i) texts.at(4 + i) = rootText(split->found[i]);
   return texts;
 }
 

@@ -1,0 +1,127 @@
+#include "base/root_refinement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace base {
+namespace {
+
+using Complex = std::complex<extended>;
+
+/// Roots that lie within this many times the spread of a multiple root around their mean count as that root.
+constexpr extended kSpreadShare = 10;
+/// Near a k-fold root a Newton step only takes 1/k of the way; a hundred of them bring the far roots of a closed
+/// formula into the cluster.
+constexpr int kNewtonSteps = 100;
+
+/// p^(j)(x)/j! of p = Σ c[n−i]·x^i, and in `size` the same sum of magnitudes, the scale of its rounding errors.
+Complex taylorCoefficient(const std::vector<extended>& c, std::size_t j, Complex x, extended& size) {
+  const std::size_t n = c.size() - 1;
+  Complex value = 0;
+  size = 0;
+  extended binomial = 1;  // C(i, j)
+  for (std::size_t i = j; i <= n; ++i) {
+    if (i > j) binomial = binomial * static_cast<extended>(i) / static_cast<extended>(i - j);
+    value += binomial * c[n - i] * std::pow(x, static_cast<int>(i - j));
+    size += binomial * std::abs(c[n - i]) * std::pow(std::abs(x), static_cast<extended>(i - j));
+  }
+  return value;
+}
+
+/// How far rounding the coefficients to doubles may move a k-fold root at x: (eps·Σ|c_i||x|^i / |p^(k)(x)/k!|)^(1/k).
+extended multipleRootSpread(const std::vector<extended>& c, Complex x, std::size_t k) {
+  extended size = 0, unused = 0;
+  taylorCoefficient(c, 0, x, size);
+  const extended slope = std::abs(taylorCoefficient(c, k, x, unused));
+  if (slope == 0) return 0;  // at least (k+1)-fold, if anything
+  return std::pow(std::numeric_limits<double>::epsilon() * size / slope, 1.0L / static_cast<extended>(k));
+}
+
+/// Whether p looks like a·(x − r)^k near x for an r within `reach`: then p^(j)(x)/j! is at most C(k,
+/// j)·|a|·reach^(k−j).
+bool nearlyMultiple(const std::vector<extended>& c, Complex x, std::size_t k, extended reach) {
+  extended unused = 0;
+  const extended a = std::abs(taylorCoefficient(c, k, x, unused));
+  extended binomial = 1;  // C(k, j)
+  for (std::size_t j = 0; j < k; ++j) {
+    if (j > 0) binomial = binomial * static_cast<extended>(k - j + 1) / static_cast<extended>(j);
+    const extended bound = binomial * a * std::pow(reach, static_cast<extended>(k - j));
+    if (std::abs(taylorCoefficient(c, j, x, unused)) > bound) return false;
+  }
+  return true;
+}
+
+/// Newton steps for as long as they make the value smaller. They sharpen a simple root fully; the roots of a cluster
+/// they draw in towards the multiple root until its value is lost in the rounding of long doubles.
+Complex polished(const std::vector<extended>& c, Complex x) {
+  const auto valueAndSlope = [&c](Complex at) {
+    Complex value = 0, slope = 0;
+    for (const extended coefficient : c) {
+      slope = slope * at + value;
+      value = value * at + coefficient;
+    }
+    return std::pair{value, slope};
+  };
+  auto [value, slope] = valueAndSlope(x);
+  for (int step = 0; step < kNewtonSteps && std::abs(value) > 0 && std::abs(slope) > 0; ++step) {
+    const Complex next = x - value / slope;
+    const auto [nextValue, nextSlope] = valueAndSlope(next);
+    if (!(std::abs(nextValue) < std::abs(value))) break;
+    x = next;
+    value = nextValue;
+    slope = nextSlope;
+  }
+  return x;
+}
+
+/// A k-fold root is a simple root of p^(k−1): Newton steps on it sharpen the mean of a cluster, whose digits a closed
+/// formula may have lost, for as long as they make |p^(k−1)| smaller.
+Complex sharpenedMultiple(const std::vector<extended>& c, Complex x, std::size_t k) {
+  extended unused = 0;
+  Complex value = taylorCoefficient(c, k - 1, x, unused);
+  for (int step = 0; step < 16 && std::abs(value) > 0; ++step) {
+    const Complex slope = static_cast<extended>(k) * taylorCoefficient(c, k, x, unused);
+    if (std::abs(slope) == 0) break;
+    const Complex next = x - value / slope;
+    const Complex nextValue = taylorCoefficient(c, k - 1, next, unused);
+    if (!(std::abs(nextValue) < std::abs(value))) break;
+    x = next;
+    value = nextValue;
+  }
+  return x;
+}
+
+}  // namespace
+
+std::vector<Complex> refinedRoots(const std::vector<extended>& c, std::vector<Complex> roots) {
+  for (Complex& root : roots) root = polished(c, root);
+  std::vector<Complex> result = roots;
+  std::vector<std::size_t> open(roots.size());
+  std::iota(open.begin(), open.end(), 0);
+  while (!open.empty()) {
+    const Complex first = roots[open.front()];
+    std::ranges::stable_sort(open, {}, [&roots, first](std::size_t i) { return std::abs(roots[i] - first); });
+    std::size_t k = open.size();
+    for (; k > 1; --k) {
+      Complex mean = 0;
+      for (std::size_t m = 0; m < k; ++m) mean += roots[open[m]];
+      mean /= static_cast<extended>(k);
+      const extended reach = kSpreadShare * multipleRootSpread(c, mean, k);
+      const bool close =
+          std::all_of(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(k),
+                      [&roots, mean, reach](std::size_t i) { return std::abs(roots[i] - mean) <= reach; });
+      if (!close || !nearlyMultiple(c, mean, k, reach)) continue;
+      if (std::abs(mean.imag()) <= reach) mean.imag(0);
+      mean = sharpenedMultiple(c, mean, k);
+      for (std::size_t m = 0; m < k; ++m) result[open[m]] = mean;
+      break;
+    }
+
+    open.erase(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+  return result;
+}
+
+}  // namespace base

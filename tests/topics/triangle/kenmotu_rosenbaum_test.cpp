@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <ranges>
 
 #include "platform/ui/bitmap.h"
@@ -127,7 +128,6 @@ namespace {
 TEST(EveryObject, DegenerateAndSpecialTrianglesListNoNanAndNoInfinity) {
   const std::array<Point, 3> triangles[] = {
       kDefault,
-      {Point{290, 190}, Point{220, 420}, Point{255, 305}},  // C on AB
       {Point{400, 100}, Point{250, 450}, Point{550, 450}},  // isosceles
       {Point{400, 100}, Point{227, 400}, Point{573, 400}},  // nearly equilateral
       {Point{100, 100}, Point{500, 400}, Point{100, 400}},  // right angle at C
@@ -147,6 +147,73 @@ TEST(EveryObject, DegenerateAndSpecialTrianglesListNoNanAndNoInfinity) {
       EXPECT_EQ(line.find("nan"), std::string::npos) << line;
       EXPECT_EQ(line.find("inf"), std::string::npos) << line;
     }
+  }
+}
+
+TEST(Degeneracy, TwoVerticesInOnePlaceAllOnOneLineOrLessThanAPixelHigh) {
+  const struct {
+    std::array<Point, 3> vertices;
+    const char* reason;
+  } cases[] = {
+      {{Point{10, 10}, Point{10, 10}, Point{50, 20}}, "Zwei Ecken fallen zusammen: kein Dreieck."},
+      {{Point{0, 0}, Point{400, 0}, Point{800, 0}}, "Die drei Ecken liegen auf einer Geraden: kein Dreieck."},
+      {{Point{0, 0}, Point{800, 0}, Point{400, 0}}, "Die drei Ecken liegen auf einer Geraden: kein Dreieck."},
+      {{Point{-30, 7}, Point{90, -23}, Point{10, -3}}, "Die drei Ecken liegen auf einer Geraden: kein Dreieck."},
+      // The height on the longest side is 400 / 800 of a pixel.
+      {{Point{0, 0}, Point{400, 0}, Point{800, 1}}, "Die drei Ecken liegen fast auf einer Geraden: kein Dreieck."},
+  };
+  for (const auto& [vertices, reason] : cases) EXPECT_EQ(degeneracy(vertices), reason) << vertices[2].x;
+  // A height of one pixel and more is a triangle.
+  EXPECT_EQ(degeneracy({Point{0, 0}, Point{400, 0}, Point{800, 3}}), std::nullopt);
+  EXPECT_EQ(degeneracy(kDefault), std::nullopt);
+}
+
+/// The distance of p from the line through q and r.
+double fromLine(Vec2 p, Vec2 q, Vec2 r) { return std::abs(ui::cross(r - q, p - q)) / ui::distance(q, r); }
+
+TEST(EveryObject, ADegenerateTriangleListsNothingAndAFlatOneKeepsItsCentres) {
+  ObjectList objects = ObjectList::standard();
+  for (int i = 0; i < objects.count(); ++i) objects.setChecked(i, true);
+  ui::Bitmap picture(800, 600);
+  std::mt19937 random(5);
+  std::uniform_int_distribution place(-2000, 2000), step(-40, 40), offset(-3, 3);
+  for (int trial = 0; trial < 150; ++trial) {
+    // B and C on the line through A in the direction d, and C moved off it by a few pixels in two of three trials.
+    const Point a{place(random), place(random)}, d{step(random), step(random)};
+    const int k1 = step(random), k2 = step(random);
+    Point c{a.x + k2 * d.x, a.y + k2 * d.y};
+    if (trial % 3 != 0) c += Point{offset(random), offset(random)};
+    const std::array<Point, 3> vertices = {a, Point{a.x + k1 * d.x, a.y + k1 * d.y}, c};
+    SCOPED_TRACE(testing::Message() << a.x << "," << a.y << " " << vertices[1].x << "," << vertices[1].y << " " << c.x
+                                    << "," << c.y);
+    TrianglePaint paint(picture.canvas(), objects, vertices, kOrigin, ViewSettings{}, true);
+    const bool triangle = drawTrianglePicture(paint);
+    ASSERT_EQ(triangle, !degeneracy(vertices));
+    if (trial % 3 == 0) {
+      EXPECT_FALSE(triangle);
+    }
+    if (!triangle) {
+      EXPECT_THAT(paint.lines, testing::IsEmpty());
+      continue;
+    }
+    for (std::string line : paint.lines) {
+      std::ranges::transform(line, line.begin(), [](unsigned char ch) { return std::tolower(ch); });
+      ASSERT_EQ(line.find("nan"), std::string::npos) << line;
+      ASSERT_EQ(line.find("inf"), std::string::npos) << line;
+    }
+    // The circumcentre lies as far from each vertex, the incentre as far from each side, and the orthocentre on
+    // each altitude.
+    const Vec2 pa = paint.real(slot::A), pb = paint.real(slot::B), pc = paint.real(slot::C);
+    ASSERT_TRUE(paint.allDefined({slot::U, slot::I, slot::H}));
+    const Vec2 u = paint.real(slot::U), i = paint.real(slot::I), h = paint.real(slot::H);
+    const double r = ui::distance(u, pa);
+    EXPECT_NEAR(ui::distance(u, pb), r, 1e-6 * r);
+    EXPECT_NEAR(ui::distance(u, pc), r, 1e-6 * r);
+    const double rho = fromLine(i, pa, pb);
+    EXPECT_NEAR(fromLine(i, pb, pc), rho, 1e-6 * rho);
+    EXPECT_NEAR(fromLine(i, pc, pa), rho, 1e-6 * rho);
+    const double size = ui::distance(pa, pb) + ui::distance(pb, pc) + ui::distance(pc, pa) + ui::distance(h, pa);
+    EXPECT_NEAR(ui::dot(h - pa, pc - pb), 0, 1e-6 * size * size);
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "base/globals.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -53,9 +55,11 @@ TEST_F(PlaneGeometry, ObjectsListTheirData) {
 }
 
 TEST_F(PlaneGeometry, DegenerateFiguresSaySoInsteadOfDividingByZero) {
-  // Two equal vertices: lengths and perimeter only; three on a line: no circumcircle.
+  // Two equal vertices or three on a line: lengths and perimeter, and why there is no more.
   EXPECT_THAT(objektblock(object(6, {0, 0, 0, 0, 1, 1})), Not(Contains(HasSubstr("Winkel"))));
-  EXPECT_THAT(objektblock(object(6, {0, 0, 1, 0, 2, 0})), Contains("Umkreisradius \tnicht definiert"));
+  EXPECT_THAT(objektblock(object(6, {0, 0, 0, 0, 1, 1})), Contains("Zwei Ecken fallen zusammen: kein Dreieck."));
+  EXPECT_THAT(objektblock(object(6, {0, 0, 1, 0, 2, 0})),
+              Contains("Die drei Ecken liegen auf einer Geraden: kein Dreieck."));
   // X² + Y² + 1 = 0 and three collinear points are no circles.
   for (const PlaneObject& circle : {object(9, {0, 0, 1}), object(8, {0, 0, 1, 1, 2, 2}), object(7, {0, 0, -1})}) {
     EXPECT_FALSE(kreisvon(circle));
@@ -64,6 +68,32 @@ TEST_F(PlaneGeometry, DegenerateFiguresSaySoInsteadOfDividingByZero) {
   }
   EXPECT_THAT(relationOf(object(0, {0, 0}), object(0, {1, 1})), Contains("Winkel P1OP1\tnicht definiert"));
   EXPECT_THAT(objektblock(object(2, {1, 1, 0, 0})), Contains(HasSubstr("nicht bestimmt")));
+}
+
+TEST_F(PlaneGeometry, PointsOnALineUpToTheirRoundingAreNoTriangleAndAFlatTriangleKeepsItsCircle) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution digits(-9999, 9999);
+  const auto decimal = [&] { return digits(random) / 100.0; };  // as typed, with two decimals
+  for (int trial = 0; trial < 500; ++trial) {
+    const Vec2 a{decimal(), decimal()}, d{decimal(), decimal()};
+    if (length(d) == 0) continue;
+    const double k1 = digits(random) / 1000.0, k2 = digits(random) / 1000.0;
+    const Vec2 b = a + d * k1, c = a + d * k2;
+    if (length(b - a) * length(c - a) * length(c - b) == 0) continue;
+    const platform::Lines collinear = objektblock(object(6, {a.x, a.y, b.x, b.y, c.x, c.y}));
+    ASSERT_THAT(collinear, Contains("Die drei Ecken liegen auf einer Geraden: kein Dreieck."))
+        << a.x << " " << a.y << " " << b.x << " " << b.y << " " << c.x << " " << c.y;
+    ASSERT_THAT(collinear, Not(Contains(HasSubstr("Umkreis"))));
+    // A millionth of the side off the line is a triangle: its circumradius is that of the circle through the three.
+    const Vec2 off = c + Vec2{-d.y, d.x} * 1e-6;
+    const platform::Lines flat = objektblock(object(6, {a.x, a.y, b.x, b.y, off.x, off.y}));
+    const auto circle = kreisdurchdreipunkte(a, b, off);
+    ASSERT_TRUE(circle);
+    const auto line = std::ranges::find_if(flat, [](const std::string& l) { return l.starts_with("Umkreisradius"); });
+    ASSERT_NE(line, flat.end());
+    const double listed = std::stod(line->substr(line->find('\t') + 1));
+    EXPECT_NEAR(listed, circle->radius, 1e-3 * circle->radius + 1e-4) << *line;
+  }
 }
 
 TEST_F(PlaneGeometry, PointsAndLinesRelate) {

@@ -88,14 +88,30 @@ TEST_F(TriangleWindow, AWrongCoordinateIsRefusedByNameAndDrawsNoTriangle) {
   }
 }
 
-TEST_F(TriangleWindow, TwoVerticesInOnePlaceAreSaidToSpanNoTriangle) {
-  open();
-  driver.set("B x", "-0.3");
-  driver.set(driver.info("B x").number + 1, "1.2");
-  driver.click("Zeichnen");
-  EXPECT_THAT(driver.items("Dreieck"), Contains("Zwei Ecken fallen zusammen: kein Dreieck."));
-  driver.menu("Berechnung");
-  EXPECT_TRUE(driver.has("Zwei Ecken fallen zusammen: kein Dreieck."));
+TEST_F(TriangleWindow, EveryTopicSaysWhyADegenerateTriangleIsNoneAndListsNothing) {
+  const struct {
+    std::array<const char*, 6> fields;  // A, B and C
+    const char* message;
+  } cases[] = {
+      {{"0", "0", "0", "0", "1,4", "-0,8"}, "Zwei Ecken fallen zusammen: kein Dreieck."},
+      {{"0", "0", "4", "0", "8", "0"}, "Die drei Ecken liegen auf einer Geraden: kein Dreieck."},
+      {{"0", "0", "4", "0", "8", "0,01"}, "Die drei Ecken liegen fast auf einer Geraden: kein Dreieck."},
+  };
+  for (int page = 1; page <= 66; ++page) {
+    open(page);
+    driver.menu("Berechnung");
+    for (const auto& [fields, message] : cases) {
+      for (int i = 0; i < 3; ++i) {
+        const std::string x = std::string(1, char('A' + i)) + " x";
+        driver.set(x, fields[2 * i]);
+        driver.set(driver.info(x).number + 1, fields[2 * i + 1]);
+      }
+      driver.click("Zeichnen");
+      EXPECT_TRUE(driver.has(message)) << page << " " << message;
+      EXPECT_TRUE(driver.items("Ergebnisse").empty()) << page << " " << message;
+    }
+    driver.close();
+  }
 }
 
 TEST_F(TriangleWindow, DraggingAVertexWritesItsField) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "base/number_text.h"
@@ -98,13 +99,31 @@ void lineBlock(Lines& out, const PlaneObject& object) {
   geradendaten(out, line);
 }
 
+/// Whether three points lie on one line as far as the doubles tell: (0.1|0.1), (0.2|0.2), (0.3|0.3) do, though the
+/// cross product of their rounded differences is not quite 0.
+bool onOneLine(Vec2 pa, Vec2 pb, Vec2 pc) {
+  const Vec2 u = pb - pa, v = pc - pa;
+  const double size = std::max({length(pa), length(pb), length(pc)});
+  const double rounding =
+      8 * std::numeric_limits<double>::epsilon() * (length(u) * length(v) + size * (length(u) + length(v)));
+  return std::abs(cross(u, v)) <= rounding;
+}
+
 void dreiecksdaten(Lines& out, Vec2 pa, Vec2 pb, Vec2 pc) {
   const double a = length(pc - pb), b = length(pc - pa), c = length(pb - pa), u = a + b + c, s = u / 2;
   out.push_back("Länge Strecke AB \t" + t(c, 4) + " LE");
   out.push_back("Länge Strecke AC \t" + t(b, 4) + " LE");
   out.push_back("Länge Strecke BC \t" + t(a, 4) + " LE");
   out.push_back("Dreiecksumfang \t" + t(u, 4) + " LE");
-  if (!(a * b * c > 0)) return;
+  // Angles, circles and centres belong to a triangle only.
+  if (!(a * b * c > 0)) {
+    out.emplace_back("Zwei Ecken fallen zusammen: kein Dreieck.");
+    return;
+  }
+  if (onOneLine(pa, pb, pc)) {
+    out.emplace_back("Die drei Ecken liegen auf einer Geraden: kein Dreieck.");
+    return;
+  }
   const auto angle = [](double opposite, double side1, double side2) {
     const double cosine = (side1 * side1 + side2 * side2 - opposite * opposite) / (2 * side1 * side2);
     return std::acos(std::clamp(cosine, -1.0, 1.0)) * kDegrees;
@@ -114,8 +133,7 @@ void dreiecksdaten(Lines& out, Vec2 pa, Vec2 pb, Vec2 pc) {
   out.push_back("Winkel Gamma \t" + base::zahlzutext2(angle(c, a, b)) + " °");
   const double area = std::abs(cross(pb - pa, pc - pa)) / 2;
   out.push_back("Inkreisradius \t" + t(std::sqrt(std::max(0.0, (s - a) * (s - b) * (s - c) / s)), 4) + " LE");
-  // Three points on one line have no circumcircle.
-  out.push_back("Umkreisradius \t" + (area > 0 ? t(a * b * c / (4 * area), 4) + " LE" : std::string(kNotDefined)));
+  out.push_back("Umkreisradius \t" + t(a * b * c / (4 * area), 4) + " LE");
   out.push_back("Länge Ortsvektor von A \t" + t(length(pa), 4) + " LE");
   out.push_back("Länge Ortsvektor von B \t" + t(length(pb), 4) + " LE");
   out.push_back("Länge Ortsvektor von C \t" + t(length(pc), 4) + " LE");

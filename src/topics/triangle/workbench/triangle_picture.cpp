@@ -219,10 +219,22 @@ void finishPicture(TrianglePaint& paint) {
 
 }  // namespace
 
+std::optional<std::string_view> degeneracy(const std::array<Point, 3>& vertices) {
+  const auto [a, b, c] = vertices;
+  if (a == b || b == c || c == a) return "Zwei Ecken fallen zusammen: kein Dreieck.";
+  const auto at = [](Point p) { return Vec2{double(p.x), double(p.y)}; };
+  // Twice the area, exact for pixels; over the longest side it is the smallest height.
+  const double area2 = std::abs(ui::cross(at(b) - at(a), at(c) - at(a)));
+  if (area2 == 0) return "Die drei Ecken liegen auf einer Geraden: kein Dreieck.";
+  const double longest = std::max({ui::distance(at(a), at(b)), ui::distance(at(b), at(c)), ui::distance(at(c), at(a))});
+  if (area2 / longest < 1) return "Die drei Ecken liegen fast auf einer Geraden: kein Dreieck.";
+  return std::nullopt;
+}
+
 bool basicElements(TrianglePaint& paint) {
+  if (degeneracy({paint.pixel(slot::A), paint.pixel(slot::B), paint.pixel(slot::C)})) return false;
   const double au = paint.distance(slot::C, slot::B), bu = paint.distance(slot::C, slot::A),
                cu = paint.distance(slot::A, slot::B);
-  if (au * bu * cu == 0) return false;
   paint.listPoint(slot::A, "Punkt A");
   paint.listPoint(slot::B, "Punkt B");
   paint.listPoint(slot::C, "Punkt C");

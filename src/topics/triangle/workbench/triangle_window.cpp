@@ -21,16 +21,15 @@ namespace topics::triangle {
 namespace {
 
 constexpr std::string_view kFilter = "Dreiecksdatei (*.dre)|*.dre";
-constexpr std::string_view kNoTriangle = "Zwei Ecken fallen zusammen: kein Dreieck.";
 constexpr double kLargestCoordinate = 100;
 
 /// A coordinate field's value, once coordinateRefusal() has found nothing to refuse.
 double coordinateValue(const ui::Edit& field) { return base::readFieldText(field.text(), field.fieldRule(), {}).value; }
 
-/// A line in red at the top left of the picture: why it shows no triangle, or only its sides.
-void drawRefusal(ui::Canvas& canvas, std::string_view text) {
+/// A line in red at the top left of the picture: why it shows no triangle, or only its sides (`keepPicture`).
+void drawRefusal(ui::Canvas& canvas, std::string_view text, bool keepPicture = false) {
   const auto saved = canvas.save();
-  if (text != kNoTriangle) canvas.clear(ui::kWhite);
+  if (!keepPicture) canvas.clear(ui::kWhite);
   canvas.font = ui::Font{.name = "Verdana", .size = 9, .color = ui::kRed};
   canvas.brush = ui::Brush(ui::kWhite);
   canvas.textOut(10, 10, text);
@@ -260,7 +259,7 @@ void TxDreieck::PB1Paint() {
     return;
   }
   drawPicture(PB1.canvas(), false);
-  if (degenerate_) drawRefusal(PB1.canvas(), kNoTriangle);
+  if (const auto degenerate = degeneracy(vertices_)) drawRefusal(PB1.canvas(), *degenerate, true);
 }
 
 std::vector<std::string> TxDreieck::drawPicture(ui::Canvas& canvas, bool listing) {
@@ -288,7 +287,8 @@ void TxDreieck::showPicture() {
   }
   ui::Bitmap picture(std::max(1, PB1.width()), std::max(1, PB1.height()));
   LB1.setItems(drawPicture(picture.canvas(), true));
-  L12.setCaption(degenerate_ ? std::string(kNoTriangle) : std::to_string(LB1.count()) + " Einträge");
+  const auto degenerate = degeneracy(vertices_);
+  L12.setCaption(degenerate ? std::string(*degenerate) : std::to_string(LB1.count()) + " Einträge");
 }
 
 void TxDreieck::writeFields() {

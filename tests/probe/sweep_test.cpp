@@ -63,12 +63,14 @@ TEST(Sweep, CatchesEachKindOfFaultAndNamesTheCommand) {
 }
 
 /// A number that a calculation in doubles wrote beyond 10^300 is the remains of an overflow; 10^300 itself, the long
-/// numbers written with all their digits, exponents beyond the doubles and what a user types are none.
+/// numbers written with all their digits, exponents beyond the doubles and what a user types or a message quotes are
+/// none.
 TEST(Sweep, TellsTheEndOfTheDoublesFromLongNumbers) {
-  for (const char* text : {"A3\t1,1E+0301", " 8,9E+0300", "x = 1E305", "1.5e+308", "-2,5 E+0302", "1,0E+0308°"})
+  for (const char* text : {"A3\t1,1E+0301", " 8,9E+0300", "x = 1E305", "1.5e+308", "-2,5 E+0302", "1,0E+0308°",
+                           "21E306", "1,1E308", "„a“ 3E301"})
     EXPECT_TRUE(showsTheEndOfTheDoubles(text)) << text;
-  for (const char* text :
-       {"1,0E+0300", "1E300", "1E+3080", "1,5E400", "1e308", "1e305", "Raum E301", "1,5E-0305", "0xA1E305", "FFE305"})
+  for (const char* text : {"1,0E+0300", "1E300", "1E+3080", "1,5E400", "1e308", "1e305", "Raum E301", "1,5E-0305",
+                           "0xA1E305", "FFE305", "„1E305“ ist keine Zahl.", "{1E308}"})
     EXPECT_FALSE(showsTheEndOfTheDoubles(text)) << text;
   EXPECT_FALSE(showsTheEndOfTheDoubles(std::string(400, '9') + " = 10^400 - 1"));
 }

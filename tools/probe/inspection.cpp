@@ -61,10 +61,27 @@ std::optional<double> exponentNumberAt(std::string_view text, std::size_t at) {
   return error == std::errc::result_out_of_range ? std::numeric_limits<double>::infinity() : value;
 }
 
+/// The text without what it quotes („…“), which is what the user typed.
+std::string unquoted(std::string_view text) {
+  std::string rest;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t open = text.find("„", at);
+    rest.append(text.substr(at, open == text.npos ? text.npos : open - at));
+    if (open == text.npos) break;
+    const std::size_t close = text.find("“", open);
+    at = close == text.npos ? text.size() : close + std::string_view("“").size();
+  }
+  return rest;
+}
+
 }  // namespace
 
-bool showsTheEndOfTheDoubles(std::string_view text) {
+bool showsTheEndOfTheDoubles(std::string_view typed) {
+  const std::string text = unquoted(typed);
   for (std::size_t at = text.find_first_of("Ee"); at != text.npos; at = text.find_first_of("Ee", at + 1)) {
+    // "1e308" is what the sweep types, and a window that writes terms in capitals shows it back as "1E308".
+    const bool alone = at < 2 || !(platform::isDigit(text[at - 2]) || text[at - 2] == ',' || text[at - 2] == '.');
+    if (alone && std::string_view(text).substr(at > 0 ? at - 1 : 0, 5) == "1E308") continue;
     const std::optional<double> value = exponentNumberAt(text, at);
     if (value && *value > base::kLargestShown && *value <= std::numeric_limits<double>::max()) return true;
   }

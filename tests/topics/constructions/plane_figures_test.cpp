@@ -212,8 +212,9 @@ TEST_F(PlaneFiguresWindow, AQuadrilateralNeedsEachOfItsSizes) {
     const char* message;
   } cases[] = {
       {0, "Größe 1", "", "Bitte geben Sie bei Seite a eine Zahl ein."},
-      {1, "Größe 3", "", "Bitte geben Sie bei Höhe h eine Zahl ein."},   // not a flat parallelogram of area 0
-      {4, "Größe 2", "100", "Mit diesen Größen gibt es kein Rhombus."},  // its angle at A would be 200°
+      {1, "Größe 3", "", "Bitte geben Sie bei Höhe h eine Zahl ein."},           // not a flat parallelogram of area 0
+      {4, "Größe 2", "100", "Mit diesen Größen gibt es keinen Rhombus."},        // its angle at A would be 200°
+      {5, "Größe 1", "100", "Mit diesen Größen gibt es kein solches Viereck."},  // b + c + d < a
   };
   for (const auto& [figure, field, typed, message] : cases) {
     open(0, figure);

@@ -5,6 +5,7 @@
 
 #include "base/dialogs.h"
 #include "base/globals.h"
+#include "base/nouns.h"
 #include "base/number_text.h"
 #include "platform/format.h"
 #include "topics/constructions/plane_figures/circle_figures.h"
@@ -130,12 +131,14 @@ void AreasPage::drawFigure(ui::Canvas& canvas, const Sheet& sheet) {
   if (refusesInput(given_, canvas, sheet)) return;
   const double a = input(0), b = input(1), c = input(2), d = input(3), e = input(4);
   switch (LB1.index()) {
-    case kRectangle: drawQuadrilateral(canvas, sheet, rechteck(a, b), "Rechteck"); break;
-    case kParallelogram: drawQuadrilateral(canvas, sheet, parallelogramm(a, b, c), "Parallelogramm"); break;
-    case kTrapezoid: drawQuadrilateral(canvas, sheet, trapez(a, b, c, d), "Trapez"); break;
-    case kKite: drawQuadrilateral(canvas, sheet, drachenviereck(a, b, c), "Drachenviereck"); break;
-    case kRhombus: drawQuadrilateral(canvas, sheet, drachenviereck(a, a, b, true), "Rhombus"); break;
-    case kQuadrilateral: drawQuadrilateral(canvas, sheet, viereck(a, b, c, d, e), "Viereck"); break;
+    case kRectangle: drawQuadrilateral(canvas, sheet, rechteck(a, b), {"Rechteck"}); break;
+    case kParallelogram: drawQuadrilateral(canvas, sheet, parallelogramm(a, b, c), {"Parallelogramm"}); break;
+    case kTrapezoid: drawQuadrilateral(canvas, sheet, trapez(a, b, c, d), {"Trapez"}); break;
+    case kKite: drawQuadrilateral(canvas, sheet, drachenviereck(a, b, c), {"Drachenviereck"}); break;
+    case kRhombus:
+      drawQuadrilateral(canvas, sheet, drachenviereck(a, a, b, true), {"Rhombus", base::Genus::Masculine});
+      break;
+    case kQuadrilateral: drawQuadrilateral(canvas, sheet, viereck(a, b, c, d, e), {"Viereck"}, "solches "); break;
     case kCircle: kreisdarstellen(canvas, sheet); break;
     case kSector: kreissektordarstellen(canvas, sheet); break;
     case kEllipse: ellipsedarstellen(canvas, sheet); break;
@@ -146,10 +149,11 @@ void AreasPage::drawFigure(ui::Canvas& canvas, const Sheet& sheet) {
 }
 
 void AreasPage::drawQuadrilateral(ui::Canvas& canvas, const Sheet& sheet, const std::optional<Quadrilateral>& figure,
-                                  std::string_view name) {
+                                  const base::Noun& name, std::string_view declinedAdjective) {
   if (!figure) {
-    existiertnichtschreiben(canvas, name);
-    report(fmt::format("Mit diesen Größen gibt es kein {}.", name == "Viereck" ? "solches Viereck" : name));
+    existiertnichtschreiben(canvas, name.word);
+    const std::string word = std::string(declinedAdjective) + std::string(name.word);
+    report(fmt::format("Mit diesen Größen gibt es {}.", base::noneAsObject({word, name.genus})));
     return;
   }
   const std::array<ui::Point, 4> p = cornerPixels(*figure, sheet);

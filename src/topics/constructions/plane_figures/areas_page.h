@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/nouns.h"
 #include "platform/ui/controls.h"
 #include "topics/constructions/plane_figures/figure_page.h"
 #include "topics/constructions/plane_figures/quadrilaterals.h"
@@ -25,8 +26,10 @@ class AreasPage : public FigurePage {
 
   void LB1C();  ///< Sets up the fields of the chosen figure.
   void drawFigure(ui::Canvas& canvas, const Sheet& sheet) override;
+  /// The figure, or where it cannot exist a message that names it: `declinedAdjective` stands before its name there
+  /// ("kein solches Viereck").
   void drawQuadrilateral(ui::Canvas& canvas, const Sheet& sheet, const std::optional<Quadrilateral>& figure,
-                         std::string_view name);
+                         const base::Noun& name, std::string_view declinedAdjective = {});
   void kreisdarstellen(ui::Canvas& canvas, const Sheet& sheet);
   void kreissektordarstellen(ui::Canvas& canvas, const Sheet& sheet);
   void ellipsedarstellen(ui::Canvas& canvas, const Sheet& sheet);

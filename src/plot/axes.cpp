@@ -1,6 +1,7 @@
 #include "plot/axes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -121,6 +122,22 @@ class AxesPainter {
     canvas_.pen = {};
     if (options.axes) drawAxisTicks();
     if (options.frame) drawFrame();
+  }
+
+  /// Where the axes and their numbers and names stand: the y axis as a column, the x axis as a row.
+  std::vector<ui::Rect> labelBands() const {
+    std::vector<ui::Rect> bands;
+    if (!options.axes) return bands;
+    const int x0 = static_cast<int>(std::lround(area.x0)), y0 = static_cast<int>(std::lround(area.y0));
+    if (area.xmin * area.xmax <= 0) {
+      int widest = canvas_.textWidth((logarithmicY() ? "ln " : "") + options.yName) + kInset;
+      for (const Tick& row : rows_) widest = std::max(widest, canvas_.textWidth(row.label) + 2 * kTick);
+      bands.push_back({x0 - widest, 0, x0 + 2 * kTick + 2, area.hoehe});  // the arrow head is wider than a tick
+    }
+    if (area.ymin * area.ymax <= 0) {
+      bands.push_back({0, y0 - kLabelGap - canvas_.textHeight(), area.breite, y0 + kLabelGap + canvas_.textHeight()});
+    }
+    return bands;
   }
 
   /// From now on only the texts are drawn, each on a rim of the background, so that curves drawn across them since
@@ -261,6 +278,12 @@ void koordinatensystem(ui::Canvas& canvas) {
   AxesPainter painter(canvas);
   painter.drawBackground();
   painter.drawScales();
+}
+
+std::vector<ui::Rect> axisLabelBands(ui::Canvas& canvas) {
+  if (!area.usable()) return {};
+  const auto saved = canvas.save();
+  return AxesPainter(canvas).labelBands();
 }
 
 void axisTextsOnTop(ui::Canvas& canvas) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/ui/canvas.h"
 
 namespace plot {
@@ -12,6 +14,9 @@ void koordinatensystem(ui::Canvas& canvas);
 void redrawAxes(ui::Canvas& canvas);
 /// The numbers and names of the axes once more, on a rim of white, over the curves that have been drawn across them.
 void axisTextsOnTop(ui::Canvas& canvas);
+
+/// Where the axes with their numbers and names lie in the picture, so that other texts can keep clear of them.
+std::vector<ui::Rect> axisLabelBands(ui::Canvas& canvas);
 
 /// The automatic distance of ticks in world units, for `span` units that cover `pixels`.
 struct ScaleStep {

@@ -11,6 +11,7 @@ constexpr int kMargin = 10;
 constexpr int kLeastLineHeight = 20;
 constexpr int kFirstVisiblePlace = 2;  // the first belongs to the blank term that uses up the colour black
 constexpr int kGrabDistance = 10;
+constexpr int kClearance = 4;   // between a caption and the numbers of an axis
 constexpr int kFrameRoom = 36;  // for the frame's scales, which run where the captions begin
 constexpr ui::Color kBackdrop = ui::kWhite.withAlpha(225);
 
@@ -54,6 +55,32 @@ void Captions::addFixed(const ui::Canvas& canvas, ui::Point at, std::string text
   if (text.empty()) return;
   const auto box = ui::Rect::fromSize(at.x, at.y, canvas.textWidth(text), canvas.textHeight());
   captions_.push_back({std::nullopt, box, std::move(text), canvas.font.color});
+}
+
+void Captions::keepClearOf(const std::vector<ui::Rect>& bands, int width) {
+  const auto placed = [this](const Caption& caption) { return !caption.index || !textorte_.contains(*caption.index); };
+  std::optional<ui::Rect> block;
+  for (const Caption& caption : captions_) {
+    if (!placed(caption)) continue;
+    const ui::Rect& box = caption.box.inflated(kClearance);
+    block = block ? ui::Rect{std::min(block->left, box.left), std::min(block->top, box.top),
+                             std::max(block->right, box.right), std::max(block->bottom, box.bottom)}
+                  : box;
+  }
+  if (!block) return;
+  ui::Point offset;
+  for (const ui::Rect& band : bands) {
+    if (block->translated(offset).intersected(band).empty()) continue;
+    const bool column = band.height() > band.width();
+    if (column)
+      offset.x = band.right - block->left;
+    else
+      offset.y = band.bottom - block->top;
+  }
+  if (block->right + offset.x > width) offset.x = 0;
+  for (Caption& caption : captions_) {
+    if (placed(caption)) caption.box = caption.box.translated(offset);
+  }
 }
 
 void Captions::draw(ui::Canvas& canvas) const {

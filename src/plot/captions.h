@@ -26,6 +26,9 @@ class Captions {
   void add(const ui::Canvas& canvas, int index, std::string text);
   /// A caption that cannot be dragged.
   void addFixed(const ui::Canvas& canvas, ui::Point at, std::string text);
+  /// Moves the captions that stand in their places, all together, off the bands where the axes write their numbers
+  /// and names: to the right of a column, below a row, as far as the picture's `width` allows.
+  void keepClearOf(const std::vector<ui::Rect>& bands, int width);
   /// Writes them all, last of all, so that no curve runs through them.
   void draw(ui::Canvas& canvas) const;
 

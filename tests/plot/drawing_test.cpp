@@ -122,6 +122,23 @@ TEST_F(Drawing, CommandsTakeColorsAndCaptionsInTurn) {
   expectDrawn(kBlue, {{0, -1}});
 }
 
+TEST_F(Drawing, CaptionsKeepClearOfTheNumbersOfAnAxisNearTheirPlace) {
+  // The y axis 15 pixels from the left edge, with its numbers and name where the captions begin.
+  zeichenbereichsetzen(600, 400, 11.7, -0.3, 4, -4);
+  draw("#F| |#F|2*SIN(P*X)");
+  const std::vector<ui::Rect> bands = axisLabelBands(picture_.canvas());
+  ASSERT_FALSE(bands.empty());
+  EXPECT_EQ(captions.hit({12, 12}), std::nullopt);
+  EXPECT_EQ(captions.hit({bands.front().right + 12, 12}), 2);
+  // Where the x axis runs through their place too, they go below its numbers.
+  zeichenbereich.interval() = {-0.3, 11.7, -7.8, 0.2};
+  zeichenbereich.fitTo(600, 400);
+  draw("#F| |#F|2*SIN(P*X)");
+  const std::vector<ui::Rect> both = axisLabelBands(picture_.canvas());
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(captions.hit({both[0].right + 12, both[1].bottom + 8}), 2);
+}
+
 TEST_F(Drawing, ACaptionWhosePlaceIsTakenMovesDown) {
   draw("#F| |#F|X|#G|1|#F|X^2");
   EXPECT_THAT(picture_.drawnTexts(), ElementsAre("Y = X", "Y = X^2"));

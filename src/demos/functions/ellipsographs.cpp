@@ -7,6 +7,9 @@ namespace demos {
 namespace {
 
 enum Linkage { kDelaunay = 1, kDeWitt };
+/// The third slider's value with which each linkage draws its whole ellipse inside the picture: the pen's place on
+/// the rods of the rhombus, the extension of de Witt's rod.
+constexpr int kDelaunayShare = 135, kDeWittFactor = 170;
 
 Circle crankOf(const Scene& s) { return {s.punktmenge[1], 1.0 * s.regler2}; }
 Vec2 crankPin(const Scene& s) { return crankOf(s).at(toRadians(s.regler1)); }
@@ -67,14 +70,18 @@ void ellipsographzeichnen(TZeichenkontext& k) {
   k.punktezeichnen();
 }
 
+/// The two linkages read the third slider differently, so a change of linkage starts from the other's own value.
+void changeLinkage(Scene& s) { s.setSlider(3, s.selectedRadio() == kDelaunay ? kDelaunayShare : kDeWittFactor); }
+
 const Registration registration({
     .number = 65,
     .paint = ellipsographzeichnen,
     .labels = {{1, inDegrees()}, {3, dividedBy(100)}},
-    .variants = {{"Ellipsograph von Delaunay", inOrder({selectRadio(kDelaunay), sliderAt(3, 135)})},
+    .variants = {{"Ellipsograph von Delaunay", inOrder({selectRadio(kDelaunay), sliderAt(3, kDelaunayShare)})},
                  {"Ellipsograph nach de Witt", selectRadio(kDeWitt)}},
     .start = [](Scene& s) { s.setPoints({s.origin(0, -100)}); },
     .step = turnSlider(1),
+    .onRadio = changeLinkage,
 });
 
 }  // namespace

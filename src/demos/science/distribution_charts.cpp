@@ -1,14 +1,20 @@
 // Bar charts of the Poisson, the binomial and the hypergeometric distribution.
 
+#include <algorithm>
+#include <optional>
+
 #include "demos/engine/demo.h"
 #include "demos/science/probability.h"
+#include "platform/ui/font.h"
 
 namespace demos {
 namespace {
 
-constexpr double kBarWidth = kUnit;
-/// The height of a bar of probability 1.
-constexpr double kCertainty = 1000;
+constexpr double kWidestBar = kUnit;
+/// The height of a bar of probability 1, where there is room for it.
+constexpr double kTallestCertainty = 1000;
+/// Room at the right end of the k axis for its arrow and name, and above a certain bar for its number.
+constexpr double kRightRoom = 40, kTopRoom = 60;
 
 /// A crossing of the grid near the bottom-left corner.
 Vec2 chartOrigin(const Scene& s) {
@@ -16,42 +22,91 @@ Vec2 chartOrigin(const Scene& s) {
   return s.origin(2 * kUnit - wholeCells(s.mitte), wholeCells(s.malhoehe - s.mitte) - 2 * kUnit);
 }
 
-void drawAxes(TZeichenkontext& k, Vec2 zero) {
+/// How large the chart is drawn: narrow enough for the bars of the largest value that the sliders allow, and low
+/// enough for a bar of probability 1.
+struct ChartScale {
+  Vec2 zero;
+  double barWidth = kWidestBar;
+  double certainty = kTallestCertainty;
+};
+
+ChartScale chartScale(const Scene& s, int mostValues) {
+  const Vec2 zero = chartOrigin(s);
+  const double width = (s.malbreite - kRightRoom - zero.x) / (mostValues + 1);
+  return {zero, std::clamp(width, 1.0, kWidestBar), std::clamp(zero.y - kTopRoom, 1.0, kTallestCertainty)};
+}
+
+void drawAxes(TZeichenkontext& k, const ChartScale& scale) {
+  const Vec2 zero = scale.zero;
   k.pen(kInk, kThin).font(kInk);
   k.arrow(zero, {k.malbreite - 30, zero.y});
   k.arrow(zero + Vec2{0, 10}, {zero.x, 20});
   k.textschreiben({k.malbreite - 24, zero.y}, "k", Anchor::Left);
   k.textschreiben({zero.x + 8, 20}, "P(X=k)");
-  for (int tenth = 0; zero.y - tenth * kCertainty / 10 > 50; ++tenth) {
-    const Vec2 tick = zero - Vec2{0, tenth * kCertainty / 10};
+  for (int tenth = 0; tenth <= 10 && zero.y - tenth * scale.certainty / 10 > 50; ++tenth) {
+    const Vec2 tick = zero - Vec2{0, tenth * scale.certainty / 10};
     k.linieint(tick - Vec2{5, 0}, tick + Vec2{5, 0});
     k.textschreiben(tick - Vec2{10, 0}, zahlzutext(tenth / 10.0, 1, 1), Anchor::Right);
   }
 }
 
-void drawValueScale(TZeichenkontext& k, Vec2 zero) {
+/// The values under their bars; where the bars are narrower than a number, only every second, fifth or tenth.
+void drawValueScale(TZeichenkontext& k, const ChartScale& scale) {
+  const ui::Font font{.size = 10};
+  const double widest = ui::textWidth(font, "00") + 4;
+  int every = 1;
+  for (const int step : {1, 2, 5, 10, 20, 50}) {
+    every = step;
+    if (step * scale.barWidth >= widest) break;
+  }
   k.pen(kInk, kThin).font(kInk);
-  for (int value = 0; zero.x + (value + 1) * kBarWidth <= k.malbreite - 40; ++value) {
-    const Vec2 tick = zero + Vec2{(value + 1) * kBarWidth, 0};
+  for (int value = 0; scale.zero.x + (value + 1) * scale.barWidth <= k.malbreite - kRightRoom; ++value) {
+    const Vec2 tick = scale.zero + Vec2{(value + 1) * scale.barWidth, 0};
     k.linieint(tick - Vec2{0, 5}, tick + Vec2{0, 5});
-    k.zahlschreiben(tick + Vec2{-kBarWidth / 2, 6}, value, Anchor::Top);
+    if (value % every == 0) k.zahlschreiben(tick + Vec2{-scale.barWidth / 2, 6}, value, Anchor::Top);
   }
 }
 
-/// The bars for the values 0 … `last`.
-void drawChart(TZeichenkontext& k, int last, const std::function<double(int)>& probability) {
-  const Vec2 zero = chartOrigin(k);
+/// Where the probability of a bar is written: over it, or in it if it is tall, and a line higher where the bars are
+/// too narrow for their numbers and the one before stands there. Nothing if both places are taken.
+std::optional<Vec2> labelPlace(std::vector<ui::Rect>& written, Vec2 wanted, int width, int height) {
+  for (const double lift : {0, height}) {
+    const Vec2 at = wanted - Vec2{0, lift};
+    const ui::Rect box =
+        ui::Rect::fromSize(static_cast<int>(at.x) - width / 2 - 1, static_cast<int>(at.y) - height, width + 2, height);
+    if (std::ranges::any_of(written, [&](const ui::Rect& other) { return !box.intersected(other).empty(); })) continue;
+    written.push_back(box);
+    return at;
+  }
+  return std::nullopt;
+}
+
+/// The bars for the values 0 … `last`, of a chart made for 0 … `mostValues`, and then their probabilities, so that no
+/// bar covers the number of the one before.
+void drawChart(TZeichenkontext& k, int last, int mostValues, const std::function<double(int)>& probability) {
+  const ChartScale scale = chartScale(k, mostValues);
+  const auto footOf = [&](int value) { return scale.zero + Vec2{(value + 0.5) * scale.barWidth, 0}; };
+  for (int value = 0; value <= last; ++value) {
+    const Vec2 foot = footOf(value), top = foot - Vec2{0, probability(value) * scale.certainty};
+    k.pen(kNavy, kThin).fill(tint(kBlue, 0.7));
+    k.rectangle(foot - Vec2{scale.barWidth / 2, 0}, top + Vec2{scale.barWidth / 2, 0});
+  }
+  const ui::Font labelFont{.size = 9, .bold = true};
+  std::vector<ui::Rect> written;
   for (int value = 0; value <= last; ++value) {
     const double p = probability(value);
-    const Vec2 foot = zero + Vec2{(value + 0.5) * kBarWidth, 0};
-    const Vec2 top = foot - Vec2{0, p * kCertainty};
-    k.pen(kNavy, kThin).fill(tint(kBlue, 0.7)).rectangle(foot - Vec2{kBarWidth / 2, 0}, top + Vec2{kBarWidth / 2, 0});
-    const bool inside = p >= 0.5;
+    const Vec2 foot = footOf(value), top = foot - Vec2{0, p * scale.certainty};
+    const std::string text = zahlzutext(p, 1, 3);
+    const int width = ui::textWidth(labelFont, text);
+    const bool inside = p * scale.certainty >= 60 && width + 4 <= scale.barWidth;
+    const std::optional<Vec2> at =
+        labelPlace(written, inside ? foot - Vec2{0, 24} : top - Vec2{0, 4}, width, ui::textHeight(labelFont));
+    if (!at) continue;
     k.font(inside ? kWhite : kBlue, 9, true);
-    k.textschreiben(inside ? foot - Vec2{0, 24} : top - Vec2{0, 4}, zahlzutext(p, 1, 3), Anchor::Bottom);
+    k.textschreiben(*at, text, Anchor::Bottom);
   }
-  if (k.achsenschalter) drawAxes(k, zero);
-  drawValueScale(k, zero);
+  if (k.achsenschalter) drawAxes(k, scale);
+  drawValueScale(k, scale);
 }
 
 void writeMoments(TZeichenkontext& k, double mean, double variance) {
@@ -61,13 +116,14 @@ void writeMoments(TZeichenkontext& k, double mean, double variance) {
 
 void poissonverteilungzeichnen(TZeichenkontext& k) {
   constexpr int kLastValue = 25;
-  drawChart(k, kLastValue, [rate = k.regler1 / 20.0](int value) { return poissonProbability(rate, value); });
+  drawChart(k, kLastValue, kLastValue,
+            [rate = k.regler1 / 20.0](int value) { return poissonProbability(rate, value); });
 }
 
 void binomialverteilungzeichnen(TZeichenkontext& k) {
   const int n = k.regler2;
   const double p = k.regler1 / 100.0;
-  drawChart(k, n, [=](int value) { return binomialwahrscheinlichkeit(n, value, p); });
+  drawChart(k, n, k.slider(2).max, [=](int value) { return binomialwahrscheinlichkeit(n, value, p); });
   writeMoments(k, n * p, n * p * (1 - p));
 }
 
@@ -75,7 +131,8 @@ void hypergeometrischeverteilungzeichnen(TZeichenkontext& k) {
   const int population = k.regler1;
   const int marked = std::min(k.regler2, population);
   const int sample = std::min(k.regler3, population);
-  drawChart(k, sample, [=](int value) { return hypergeometricProbability(population, marked, sample, value); });
+  drawChart(k, sample, k.slider(3).max,
+            [=](int value) { return hypergeometricProbability(population, marked, sample, value); });
   if (population < 2) return;
   const double share = 1.0 * marked / population;
   writeMoments(k, sample * share, sample * share * (1 - share) * (population - sample) / (population - 1));

@@ -202,6 +202,14 @@ TEST(Ellipsographs, DrawEllipsesWithTheExpectedAxes) {
   EXPECT_EQ(demo.scene().slider(3).caption, "relative Lage");
 }
 
+TEST(Ellipsographs, AChangeOfLinkageStartsFromTheOthersOwnValue) {
+  // The third slider means another thing in each: de Witt's 1.7 rod lengths would put Delaunay's pen far outside.
+  Demo demo(65, "Ellipsograph nach de Witt");
+  EXPECT_EQ(demo.scene().regler3, 170);
+  EXPECT_EQ(demo.radio(1).scene().regler3, 135);
+  EXPECT_EQ(demo.radio(2).scene().regler3, 170);
+}
+
 TEST(RollingEllipses, StartSideBySide) {
   Demo demo(209);
   demo.drag(1, {1.5, 1}).drag(2, {1, 2}).slider(1, 0);  // the major semi-axis is 2.5

@@ -270,13 +270,13 @@ TEST(SearchWindowPlace, KeepsTheRememberedPlaceUnlessItCoversThePage) {
     ui::Size screen;
     Rect expected;
   } kCases[] = {
-      {{1200, 100}, page, kScreen, Rect::fromSize(1200, 100, 350, 520)},    // clear of the page
-      {{800, 100}, {}, kScreen, Rect::fromSize(800, 100, 350, 520)},        // no page shown
-      {{1800, 900}, page, kScreen, Rect::fromSize(1570, 560, 350, 520)},    // pulled onto the screen
-      {{600, 100}, page, kScreen, Rect::fromSize(780, 60, 350, 520)},       // beside the page
-      {{600, 100}, page, {1080, 1080}, Rect::fromSize(780, 60, 300, 520)},  // narrower
-      {{600, 100}, page.translated({700, 0}), {1500, 900}, Rect::fromSize(350, 60, 350, 520)},  // on the left
-      {{600, 100}, page, {1000, 700}, Rect::fromSize(720, 60, 280, 520)},                       // no room: at the edge
+      {{1200, 100}, page, kScreen, Rect::fromSize(1200, 100, 400, 520)},    // clear of the page
+      {{800, 100}, {}, kScreen, Rect::fromSize(800, 100, 400, 520)},        // no page shown
+      {{1800, 900}, page, kScreen, Rect::fromSize(1520, 560, 400, 520)},    // pulled onto the screen
+      {{600, 100}, page, kScreen, Rect::fromSize(780, 60, 400, 520)},       // beside the page
+      {{600, 100}, page, {1130, 1080}, Rect::fromSize(780, 60, 350, 520)},  // narrower
+      {{600, 100}, page.translated({700, 0}), {1500, 900}, Rect::fromSize(300, 60, 400, 520)},  // on the left
+      {{600, 100}, page, {1000, 700}, Rect::fromSize(670, 60, 330, 520)},                       // no room: at the edge
   };
   for (const auto& [remembered, shown, screen, expected] : kCases) {
     const Rect place = searchWindowPlace(remembered, shown, screen);

@@ -16,8 +16,10 @@
 namespace shell {
 namespace {
 
-constexpr ui::Size kSize{350, 520};
-constexpr int kLeastWidth = 280;
+// Wide enough for the title beside the window manager's buttons, and for the row of buttons below the list in the
+// wider styles of a desktop.
+constexpr ui::Size kSize{400, 520};
+constexpr int kLeastWidth = 330;
 constexpr int kNothingFound = 52;
 /// The main help page, which explains the keyword list and the search.
 constexpr int kHelpContext = 1;

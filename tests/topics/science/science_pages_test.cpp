@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/globals.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/text.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
@@ -48,6 +52,27 @@ TEST_F(SciencePage, ARefusedTargetLeavesNoZoomsOfTheLastOne) {
   EXPECT_EQ(driver.message(), "„abc“ ist für x1 keine Zahl.");
   driver.key("Enter");
   EXPECT_EQ(middleOfFirst(), ui::kWhite);
+}
+
+TEST_F(SciencePage, TheSineFitsAreListedBySmallestErrorAlsoPastTen) {
+  open(3);
+  driver.click("Löschen");
+  // y = 40 sin(2x) + 5: fits caught in other minima miss by much more than 10, the best by almost nothing.
+  for (int row = 1; row <= 20; ++row) {
+    const double x = 0.3 * row;
+    driver.cell("Wertepaare", 0, row, fmt::format("{:.4f}", x));
+    driver.cell("Wertepaare", 1, row, fmt::format("{:.4f}", 40 * std::sin(2 * x) + 5));
+  }
+  driver.click("Berechnung");
+  std::vector<double> errors;
+  for (std::string line : driver.items("Ergebnisse")) {
+    line = line.substr(0, line.find('\t'));
+    std::replace(line.begin(), line.end(), ',', '.');
+    errors.push_back(std::stod(line));
+  }
+  ASSERT_GT(errors.size(), 1u);
+  EXPECT_GT(errors.back(), 10);
+  EXPECT_TRUE(std::is_sorted(errors.begin(), errors.end()));
 }
 
 TEST_F(SciencePage, ThePhotometricCalculatorSaysWhatItNeeds) {

@@ -98,6 +98,7 @@ void SineRegressionPage::search() {
                             .fixedValue = mode > 0 ? base::readNumber(*fixedEdits[mode - 1]) : 0,
                             .largestB = base::readNumber(E3)};
   std::vector<SineFunction> listed;
+  std::vector<double> listedErrors;  // ascending, as the lines of the list: by the error, not by its text
   std::optional<SineFunction> best;
   double bestError = 0;
   for (int pass = 0; pass < kPasses; ++pass) {
@@ -107,7 +108,9 @@ void SineRegressionPage::search() {
       const double e = squaredError(pairs, *f);
       if (std::none_of(listed.begin(), listed.end(), [&](const SineFunction& g) { return sameFit(*f, g); })) {
         listed.push_back(*f);
-        LB14.add(resultLine(e, sineTerm(*f)));
+        const auto at = std::ranges::upper_bound(listedErrors, e) - listedErrors.begin();
+        listedErrors.insert(listedErrors.begin() + at, e);
+        LB14.insert(static_cast<int>(at), resultLine(e, sineTerm(*f)));
       }
       if (!best || e < bestError) best = f, bestError = e;
     }

@@ -72,7 +72,8 @@ class SineRegressionPage : public PlotPage {
   /// The results below the plot.
   ui::Panel P8{*this, ui::dockBottom(212) | ui::background(ui::theme::kPanel)};
   ui::Label L5{P8, "Summe der Fehlerquadrate         Funktion", ui::bold()};
-  ui::ListBox LB14{P8, ui::sorted() | ui::grow() | ui::name("Ergebnisse")};
+  /// The fits found, the smallest error first.
+  ui::ListBox LB14{P8, ui::grow() | ui::name("Ergebnisse")};
   ui::PaintBox PB4{*this, [this] { drawSciencePlot(PB4.canvas(), 8, 10); }, ui::dockClient() | ui::name("Graph")};
 };
 

@@ -94,6 +94,7 @@ void QueensPage::C1C() {
   attacked_ = brett_;
   gezeigt_.clear();
   LB1.clear();
+  L4.setCaption("0");  // the count is that of the list
   PB1.invalidate();
   ui::showMessage("Positionieren Sie " + std::to_string(feldbreite()) +
                   (CheckBox1.checked() ? " Superdamen auf dem Spielfeld!" : " Damen auf dem Spielfeld!"));

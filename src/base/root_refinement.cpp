@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <numeric>
 
 namespace base {
@@ -10,11 +11,14 @@ namespace {
 
 using Complex = std::complex<extended>;
 
-/// Roots that lie within this many times the spread of a multiple root around their mean count as that root.
-constexpr extended kSpreadShare = 10;
+/// A k-fold root counts as such where the value near it is at most this many times its rounding: the roots then lie
+/// within kRoundingShare^(1/k) times the spread of such a root.
+constexpr extended kRoundingShare = 1000;
 /// Near a k-fold root a Newton step only takes 1/k of the way; a hundred of them bring the far roots of a closed
 /// formula into the cluster.
 constexpr int kNewtonSteps = 100;
+/// Near a multiple root the iteration of Aberth and Ehrlich converges only linearly.
+constexpr int kAberthSweeps = 500;
 
 /// p^(j)(x)/j! of p = Σ c[n−i]·x^i, and in `size` the same sum of magnitudes, the scale of its rounding errors.
 Complex taylorCoefficient(const std::vector<extended>& c, std::size_t j, Complex x, extended& size) {
@@ -37,6 +41,11 @@ extended multipleRootSpread(const std::vector<extended>& c, Complex x, std::size
   const extended slope = std::abs(taylorCoefficient(c, k, x, unused));
   if (slope == 0) return 0;  // at least (k+1)-fold, if anything
   return std::pow(std::numeric_limits<double>::epsilon() * size / slope, 1.0L / static_cast<extended>(k));
+}
+
+/// How near to x a k-fold root must lie to be one.
+extended reachOf(const std::vector<extended>& c, Complex x, std::size_t k) {
+  return std::pow(kRoundingShare, 1.0L / static_cast<extended>(k)) * multipleRootSpread(c, x, k);
 }
 
 /// Whether p looks like a·(x − r)^k near x for an r within `reach`: then p^(j)(x)/j! is at most C(k,
@@ -108,7 +117,7 @@ std::vector<Complex> refinedRoots(const std::vector<extended>& c, std::vector<Co
       Complex mean = 0;
       for (std::size_t m = 0; m < k; ++m) mean += roots[open[m]];
       mean /= static_cast<extended>(k);
-      const extended reach = kSpreadShare * multipleRootSpread(c, mean, k);
+      const extended reach = reachOf(c, mean, k);
       const bool close =
           std::all_of(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(k),
                       [&roots, mean, reach](std::size_t i) { return std::abs(roots[i] - mean) <= reach; });
@@ -122,6 +131,57 @@ std::vector<Complex> refinedRoots(const std::vector<extended>& c, std::vector<Co
     open.erase(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(k));
   }
   return result;
+}
+
+std::size_t rootMultiplicity(const std::vector<extended>& c, Complex x) {
+  for (std::size_t k = c.size() - 1; k > 0; --k) {
+    if (nearlyMultiple(c, x, k, reachOf(c, x, k))) return k;
+  }
+  return 0;
+}
+
+std::vector<Complex> allRoots(std::vector<extended> c) {
+  while (!c.empty() && c.front() == 0) c.erase(c.begin());
+  // x^k divides the polynomial exactly when its k lowest coefficients are 0.
+  std::size_t zeros = 0;
+  while (c.size() > 1 && c.back() == 0) {
+    c.pop_back();
+    ++zeros;
+  }
+  const std::size_t n = c.empty() ? 0 : c.size() - 1;
+  std::vector<Complex> roots;
+  if (n > 0) {
+    // Every root lies within twice the largest |c_k/c_0|^(1/k).
+    extended radius = 0;
+    for (std::size_t k = 1; k <= n; ++k) radius = std::max(radius, std::pow(std::abs(c[k] / c[0]), 1.0L / k));
+    for (std::size_t k = 0; k < n; ++k) {
+      roots.push_back(std::polar(2 * radius, (2 * std::numbers::pi_v<extended> * k + 0.4L) / static_cast<extended>(n)));
+    }
+    for (int sweep = 0; sweep < kAberthSweeps; ++sweep) {
+      bool moved = false;
+      for (std::size_t i = 0; i < n; ++i) {
+        Complex value = 0, slope = 0;
+        for (const extended coefficient : c) {
+          slope = slope * roots[i] + value;
+          value = value * roots[i] + coefficient;
+        }
+        if (std::abs(value) == 0 || std::abs(slope) == 0) continue;
+        const Complex ratio = value / slope;
+        Complex repulsion = 0;
+        for (std::size_t j = 0; j < n; ++j) {
+          if (j != i && roots[j] != roots[i]) repulsion += 1.0L / (roots[i] - roots[j]);
+        }
+        const Complex step = ratio / (1.0L - ratio * repulsion);
+        if (!std::isfinite(step.real()) || !std::isfinite(step.imag())) continue;
+        roots[i] -= step;
+        if (std::abs(step) > 4 * std::numeric_limits<extended>::epsilon() * std::abs(roots[i])) moved = true;
+      }
+      if (!moved) break;
+    }
+    roots = refinedRoots(c, std::move(roots));
+  }
+  roots.insert(roots.end(), zeros, Complex{});
+  return roots;
 }
 
 }  // namespace base

@@ -14,4 +14,14 @@ namespace base {
 std::vector<std::complex<extended>> refinedRoots(const std::vector<extended>& c,
                                                  std::vector<std::complex<extended>> roots);
 
+/// How often x is a root of c[0]·xⁿ + … + c[n] as far as the doubles of the coefficients tell: the largest k for which
+/// the polynomial near x looks like a·(x − r)^k with r within the spread that rounding gives a k-fold root; 0 where
+/// the value does not vanish but for rounding.
+std::size_t rootMultiplicity(const std::vector<extended>& c, std::complex<extended> x);
+
+/// Every root of c[0]·xⁿ + … + c[n] (the highest power first), a multiple one as often as it counts, refined as
+/// above: by the simultaneous iteration of Aberth and Ehrlich, which finds all roots at once from a circle that holds
+/// them. Nothing for a constant.
+std::vector<std::complex<extended>> allRoots(std::vector<extended> c);
+
 }  // namespace base

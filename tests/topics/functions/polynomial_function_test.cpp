@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "platform/error.h"
+#include "support/random_roots.h"
 #include "terms/term.h"
 #include "topics/functions/analysis/real_polynomial.h"
 
@@ -38,6 +41,26 @@ TEST(RealPolynomial, AllRealZerosAreFoundAlsoWhereAScanWouldMissThem) {
     const std::vector<double> zeros = realZeros(c.p);
     ASSERT_EQ(zeros.size(), c.zeros.size()) << c.p.size();
     for (std::size_t i = 0; i < zeros.size(); ++i) EXPECT_NEAR(zeros[i], c.zeros[i], 1e-7 * (1 + std::abs(c.zeros[i])));
+  }
+}
+
+TEST(RealPolynomial, RandomRootsAreFoundOnceWithTheirMultiplicity) {
+  std::mt19937 random(8);
+  for (int trial = 0; trial < 3000; ++trial) {
+    const support::RandomPolynomial p = support::randomPolynomial(random, 1 + trial % 5);
+    std::vector<support::KnownRoot> real;
+    for (const support::KnownRoot& r : p.roots) {
+      if (r.z.imag() == 0) real.push_back(r);
+    }
+    std::ranges::sort(real, {}, [](const support::KnownRoot& r) { return r.z.real(); });
+    const std::vector<double> zeros = realZeros(p.coefficients);
+    ASSERT_EQ(zeros.size(), real.size()) << p.text();
+    for (std::size_t i = 0; i < zeros.size(); ++i) {
+      // A multiple zero comes back as one, from the mean of its cluster.
+      const double x = real[i].z.real();
+      ASSERT_NEAR(zeros[i], x, 1e-6 * std::max(std::abs(x), 1e-3)) << p.text();
+      EXPECT_EQ(zeroMultiplicity(p.coefficients, zeros[i]), real[i].multiplicity) << p.text();
+    }
   }
 }
 

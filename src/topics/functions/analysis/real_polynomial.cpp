@@ -4,13 +4,15 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "base/root_refinement.h"
 #include "platform/format.h"
 
 namespace topics::functions {
 namespace {
 
 constexpr double kNegligible = 1e-12;
-constexpr int kHalvings = 200;
+/// An imaginary part below this share of a root's modulus is rounding.
+constexpr long double kRealShare = 1e-9L;
 
 /// Without the leading coefficients that are negligible beside the largest.
 Coefficients trimmed(Coefficients p) {
@@ -18,23 +20,6 @@ Coefficients trimmed(Coefficients p) {
   for (const double c : p) largest = std::max(largest, std::abs(c));
   while (!p.empty() && std::abs(p.back()) <= kNegligible * largest) p.pop_back();
   return p;
-}
-
-/// Σ |c_i|·|x|^i: what rounding in the value at x is measured against.
-double magnitudeAt(const Coefficients& p, double x) {
-  double sum = 0;
-  for (auto c = p.rbegin(); c != p.rend(); ++c) sum = sum * std::abs(x) + std::abs(*c);
-  return sum;
-}
-
-double bisect(const Coefficients& p, double low, double high) {
-  const bool lowNegative = valueAt(p, low) < 0;
-  for (int step = 0; step < kHalvings; ++step) {
-    const double middle = (low + high) / 2;
-    if (middle == low || middle == high) break;
-    ((valueAt(p, middle) < 0) == lowNegative ? low : high) = middle;
-  }
-  return (low + high) / 2;
 }
 
 std::string number(double x) { return base::roundedNumberText(x, 12); }
@@ -62,47 +47,21 @@ Coefficients antiderivativeOf(const Coefficients& p) {
 std::vector<double> realZeros(const Coefficients& polynomial) {
   const Coefficients p = trimmed(polynomial);
   if (p.size() < 2) return {};
-  // Every zero lies within Cauchy's bound; between critical points p is monotone.
-  double bound = 0;
-  for (std::size_t k = 0; k + 1 < p.size(); ++k) bound = std::max(bound, std::abs(p[k] / p.back()));
-  bound += 1;
-  double largest = 0;
-  for (const double c : p) largest = std::max(largest, std::abs(c));
-  std::vector<double> ends{-bound};
-  for (const double c : realZeros(derivativeOf(p))) ends.push_back(c);
-  ends.push_back(bound);
-
+  // All roots at once, so that a multiple zero, which rounding spreads into a cluster, comes back as one.
   std::vector<double> zeros;
-  for (std::size_t i = 0; i < ends.size(); ++i) {
-    const double x = ends[i];
-    const bool inner = i > 0 && i + 1 < ends.size();
-    // A critical point where p vanishes but for rounding is a multiple zero.
-    if (inner && std::abs(valueAt(p, x)) <= 1e-10 * std::max(magnitudeAt(p, x), largest)) zeros.push_back(x);
-    if (i + 1 == ends.size()) break;
-    const double low = valueAt(p, x), high = valueAt(p, ends[i + 1]);
-    if ((low < 0 && high > 0) || (low > 0 && high < 0)) zeros.push_back(bisect(p, x, ends[i + 1]));
+  for (const auto z : base::allRoots({p.rbegin(), p.rend()})) {
+    if (std::abs(z.imag()) <= kRealShare * std::max(1.0L, std::abs(z))) zeros.push_back(static_cast<double>(z.real()));
   }
-  std::sort(zeros.begin(), zeros.end());
+  std::ranges::sort(zeros);
   const auto same = [](double a, double b) { return std::abs(a - b) <= 1e-9 * (1 + std::abs(a)); };
   zeros.erase(std::unique(zeros.begin(), zeros.end(), same), zeros.end());
   return zeros;
 }
 
 int zeroMultiplicity(const Coefficients& polynomial, double x) {
-  Coefficients p = trimmed(polynomial);
+  const Coefficients p = trimmed(polynomial);
   if (p.empty()) return 1;
-  // Near 0 the magnitude of the value vanishes too; there the coefficients set the scale.
-  const auto vanishes = [x](const Coefficients& q) {
-    double largest = 0;
-    for (const double c : q) largest = std::max(largest, std::abs(c));
-    return std::abs(valueAt(q, x)) <= 1e-9 * std::max(magnitudeAt(q, x), largest);
-  };
-  int multiplicity = 0;
-  while (p.size() > 1 && vanishes(p)) {
-    p = derivativeOf(p);
-    ++multiplicity;
-  }
-  return multiplicity;
+  return static_cast<int>(base::rootMultiplicity({p.rbegin(), p.rend()}, x));
 }
 
 bool changesSignAt(const Coefficients& p, const std::vector<double>& zeros, std::size_t i) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <random>
 
 #include "terms/term.h"
 
@@ -23,6 +24,20 @@ TEST(Interpolation, TheLagrangePolynomialPassesThroughThePointsAndIsWrittenOut) 
 
   // "3 Stellen" keeps four decimals.
   EXPECT_EQ(interpolate({.points = {{0, 0}, {3, 1}}, .decimals = 4}).lines.at(1), "Y = 0.3333*X");
+}
+
+TEST(Interpolation, TheLagrangePolynomialOfRandomPointsMeetsEachOfThem) {
+  std::mt19937 random(10);
+  std::uniform_real_distribution value(-100.0, 100.0), gap(0.2, 3.0);
+  for (int trial = 0; trial < 500; ++trial) {
+    std::vector<DataPoint> points;
+    double x = value(random) / 10;
+    for (int n = 2 + trial % 9; n > 0; --n) points.push_back({x += gap(random), value(random)});
+    std::ranges::shuffle(points, random);
+    const ExtendedCoefficients p = lagrangePolynomial(points);
+    ASSERT_EQ(p.size(), points.size());
+    for (const DataPoint& point : points) ASSERT_NEAR(valueAt(p, point.x), point.y, 1e-6) << trial;
+  }
 }
 
 TEST(Interpolation, TooFewPointsOrARepeatedXGiveTheErrorText) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <random>
 
 #include "base/geometry.h"
 #include "base/globals.h"
@@ -755,6 +756,32 @@ TEST_F(PlaneFiguresWindow, TheSlopeRunsToFiveAndTurns) {
   EXPECT_EQ(driver.text("Anstieg m"), "1/0");
   EXPECT_TRUE(driver.has("Anstieg m verändern"));
   EXPECT_THAT(driver.items("Abbildung"), Contains("„1/0“ ist für Anstieg m keine Zahl."));
+}
+
+}  // namespace
+}  // namespace topics::constructions
+
+namespace topics::constructions {
+namespace {
+
+TEST(TriangleFromPoints, PointsOnALineUpToTheirRoundingAreNoneAndAFlatTriangleKeepsItsCircumcentre) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution digits(-9999, 9999);
+  const auto decimal = [&] { return digits(random) / 100.0; };  // as typed, with two decimals
+  for (int trial = 0; trial < 500; ++trial) {
+    const ui::Vec2 a{decimal(), decimal()}, d{decimal(), decimal()};
+    const double k1 = digits(random) / 1000.0, k2 = digits(random) / 1000.0;
+    const ui::Vec2 b = a + d * k1, c = a + d * k2;
+    if (ui::distance(a, b) * ui::distance(b, c) * ui::distance(a, c) == 0) continue;
+    ASSERT_FALSE(dreieckauspunkten(a, b, c)) << a.x << " " << a.y << " " << b.x << " " << b.y << " " << c.x;
+    const ui::Vec2 off = c + ui::Vec2{-d.y, d.x} * 1e-6;
+    ASSERT_TRUE(dreieckauspunkten(a, b, off));
+    const auto u = umkreismittelpunkt({a, b, off});
+    ASSERT_TRUE(u);
+    const double r = ui::distance(*u, a);
+    EXPECT_NEAR(ui::distance(*u, b), r, 1e-6 * r);
+    EXPECT_NEAR(ui::distance(*u, off), r, 1e-6 * r);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "base/color_conversion.h"
@@ -24,59 +26,88 @@ ui::Color colouring(LambdaColouring mode, double t, ui::Color single, ui::Color 
 
 namespace {
 
-/// The exponents for up to four values of b side by side: each lane does exactly the steps of a single orbit, and
-/// the independent lanes keep the processor busy while one waits for its last step.
-template <int kLanes>
-void exponentsSideBySide(std::string_view folge, int warmUp, int summed, double a, const double* b, double x0,
-                         double* exponents) {
+/// Eight orbits side by side, one in each lane: four pairs, each pair in one vector register of two doubles.
+constexpr int kWidth = 2, kVectors = 4, kLanes = kWidth * kVectors;
+using Pair = double __attribute__((vector_size(kWidth * sizeof(double))));
+using PairBits = std::int64_t __attribute__((vector_size(kWidth * sizeof(double))));
+struct Lanes {
+  Pair pairs[kVectors];
+  double& operator[](int lane) { return pairs[lane / kWidth][lane % kWidth]; }
+};
+
+/// The exponents for eight values of b at once. Each lane does the steps of a single orbit, so that its exponent is
+/// the one that orbit has alone; the lanes only keep the processor busy. The rare cases (a factor of 0 or one that is
+/// not finite, a product about to leave the doubles) are looked at lane by lane, so that the common step has no
+/// branch.
+void exponentsSideBySide(std::string_view folge, int warmUp, int summed, double a, const Lanes& b, double x0,
+                         Lanes& exponents) {
   // The letters of the sequence in order, so that no step divides to find its letter.
-  std::vector<bool> isA;
+  std::vector<char> isA;
   for (const char letter : folge) isA.push_back(letter == 'a');
   if (isA.empty()) isA.push_back(false);
-  // The logarithms are summed as the logarithm of their product, taken before it can leave the range of doubles.
-  constexpr double kLargest = 1e150, kSmallest = 1e-150;
-  constexpr int kMostFactors = 64;
-  double x[kLanes], sum[kLanes], product[kLanes];
-  int failures[kLanes], factors[kLanes];
-  for (int lane = 0; lane < kLanes; ++lane) {
-    x[lane] = x0;
-    sum[lane] = 0;
-    product[lane] = 1;
-    failures[lane] = factors[lane] = 0;
-  }
   std::size_t next = 0;
-  for (int k = 1; k <= warmUp + summed; ++k) {
-    const bool letterA = isA[next];
+  const auto letterA = [&] {
+    const bool isLetterA = isA[next];
     if (++next == isA.size()) next = 0;
+    return isLetterA;
+  };
+  const Pair as = a - Pair{}, twoAs = 2 * as;
+  Pair twoBs[kVectors], x[kVectors];
+  for (int v = 0; v < kVectors; ++v) {
+    twoBs[v] = 2 * b.pairs[v];
+    x[v] = x0 - Pair{};
+  }
+  for (int k = 0; k < warmUp; ++k) {
+    const bool useA = letterA();
+#pragma GCC unroll 4
+    for (int v = 0; v < kVectors; ++v) x[v] = (useA ? as : b.pairs[v]) * x[v] * (1 - x[v]);
+  }
+  // ln |f'| is summed as the logarithm of the product of the factors, taken before the product leaves this range.
+  constexpr double kLargest = 1e150, kSmallest = 1e-150;
+  const PairBits magnitude = ~PairBits(-0.0 - Pair{});
+  Lanes sum{}, product, before, slopes;
+  for (Pair& pair : product.pairs) pair = 1 - Pair{};
+  int failures[kLanes] = {};
+  for (int k = 0; k < summed; ++k) {
+    const bool useA = letterA();
+    PairBits leaving{};
+#pragma GCC unroll 4
+    for (int v = 0; v < kVectors; ++v) {
+      const Pair r = useA ? as : b.pairs[v], twoR = useA ? twoAs : twoBs[v];
+      x[v] = r * x[v] * (1 - x[v]);
+      slopes.pairs[v] = Pair(PairBits(r - twoR * x[v]) & magnitude);
+      before.pairs[v] = product.pairs[v];
+      const Pair p = product.pairs[v] *= slopes.pairs[v];
+      leaving |= ~((p >= kSmallest) & (p <= kLargest));
+    }
+    if (!(leaving[0] | leaving[1])) continue;
     for (int lane = 0; lane < kLanes; ++lane) {
-      const double r = letterA ? a : b[lane];
-      x[lane] = r * x[lane] * (1 - x[lane]);
-      if (k <= warmUp) continue;
-      const double slope = std::abs(r - 2 * r * x[lane]);
-      if (!(slope > 0 && std::isfinite(slope))) {
-        ++failures[lane];
-        continue;
-      }
-      product[lane] *= slope;
-      if (++factors[lane] == kMostFactors || product[lane] > kLargest || product[lane] < kSmallest) {
+      if (product[lane] >= kSmallest && product[lane] <= kLargest) continue;
+      const double slope = slopes[lane];
+      if (slope > 0 && slope <= std::numeric_limits<double>::max()) {
         sum[lane] += std::log(product[lane]);
         product[lane] = 1;
-        factors[lane] = 0;
+      } else {
+        // A step whose derivative is 0, or not finite, is left out of the mean.
+        product[lane] = before[lane];
+        ++failures[lane];
       }
     }
   }
   for (int lane = 0; lane < kLanes; ++lane) {
     sum[lane] += std::log(product[lane]);
-    exponents[lane] = summed - failures[lane] > 0 ? sum[lane] / (summed - failures[lane]) : kNoExponent;
+    const int counted = summed - failures[lane];
+    exponents[lane] = counted > 0 ? sum[lane] / counted : kNoExponent;
   }
 }
 
 }  // namespace
 
 double ljapunowexponent(std::string_view folge, int warmUp, int summed, double a, double b, double x0) {
-  double exponent = 0;
-  exponentsSideBySide<1>(folge, warmUp, summed, a, &b, x0, &exponent);
-  return exponent;
+  Lanes bs, exponents{};
+  for (int lane = 0; lane < kLanes; ++lane) bs[lane] = b;
+  exponentsSideBySide(folge, warmUp, summed, a, bs, x0, exponents);
+  return exponents[0];
 }
 
 ui::Color spektralfarbe(double t) {
@@ -104,7 +135,7 @@ LyapunovMap::LyapunovMap(int width, int height, Range a, Range b, std::string fo
 double LyapunovMap::done() const { return double(width_ * row_ + column_) / (double(width_) * height_); }
 
 bool LyapunovMap::kartenberechnen(const std::function<bool(int x, int y)>& weiter) {
-  constexpr int kGroup = 4;
+  constexpr int kGroup = kLanes;
   for (; row_ < height_; ++row_) {
     const double a = a_.to - (a_.to - a_.from) * row_ / (height_ - 1);
     while (column_ < width_) {
@@ -112,13 +143,11 @@ bool LyapunovMap::kartenberechnen(const std::function<bool(int x, int y)>& weite
       int count = 0;
       bool goOn = true;
       while (count < kGroup && column_ + count < width_ && goOn) goOn = weiter(column_ + count++, row_);
-      double b[kGroup], exponents[kGroup];
-      for (int i = 0; i < count; ++i) b[i] = b_.from + (b_.to - b_.from) * (column_ + i) / (width_ - 1);
-      if (count == kGroup) {
-        exponentsSideBySide<kGroup>(folge_, warmUp_, summed_, a, b, 0.5, exponents);
-      } else {
-        for (int i = 0; i < count; ++i) exponents[i] = ljapunowexponent(folge_, warmUp_, summed_, a, b[i], 0.5);
-      }
+      // Lanes beyond the pixels asked for repeat the last one and are not stored.
+      Lanes b{}, exponents{};
+      for (int i = 0; i < kGroup; ++i)
+        b[i] = b_.from + (b_.to - b_.from) * (column_ + std::min(i, count - 1)) / (width_ - 1);
+      exponentsSideBySide(folge_, warmUp_, summed_, a, b, 0.5, exponents);
       for (int i = 0; i < count; ++i) store(column_ + i, exponents[i]);
       if (!goOn) {
         column_ = 0;  // the interrupted row is done again from its start

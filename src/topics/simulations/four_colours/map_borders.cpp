@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 namespace topics::simulations {
 namespace {
@@ -46,10 +50,121 @@ bool beyond(const Edge& e, const ui::Box& box, double margin) {
          (box.top - e.from.y > margin && box.top - e.to.y > margin);
 }
 
+/// The free edges of one region's boundary in the order of the walk, in blocks whose bounds let a search pass over
+/// a block that lies wholly beyond the margin. When a vertex is paired it leaves the walk here as it would leave a
+/// new walk: the edges after it start where the edge before it started.
+class FreeEdges {
+ public:
+  FreeEdges(const MapRegions& map, const std::vector<int>& partner, int r) {
+    forEachFreeEdge(map, partner, r, [&](const MapRegions::Piece& piece, const Edge& edge) {
+      const std::size_t i = entries_.size();
+      entries_.push_back({&piece, edge, i - 1, i + 1});
+      at_.emplace(edge.vertex, i);
+    });
+    for (std::size_t begin = 0; begin < entries_.size(); begin += kBlock) {
+      Block block{begin, std::min(begin + kBlock, entries_.size())};
+      for (std::size_t i = begin; i < block.end; ++i) widen(block, i);
+      blocks_.push_back(block);
+    }
+  }
+
+  /// Visits, in the order of the walk, every edge that the margin test of `facing` may accept for `edge`: those of a
+  /// block whose both end points lie beyond the margin along one axis are left out, as the test would refuse each of
+  /// them.
+  template <class Visit>
+  void forEachNear(const Edge& edge, double margin, Visit visit) const {
+    for (const Block& block : blocks_) {
+      if ((block.fromX.beyond(edge.from.x, margin) && block.toX.beyond(edge.to.x, margin)) ||
+          (block.fromY.beyond(edge.from.y, margin) && block.toY.beyond(edge.to.y, margin)))
+        continue;
+      for (std::size_t i = block.begin; i < block.end; ++i)
+        if (!entries_[i].gone) visit(*entries_[i].piece, entries_[i].edge);
+    }
+  }
+
+  /// Takes the edges that end at vertex k out of the walk.
+  void remove(int k) {
+    const auto [first, last] = at_.equal_range(k);
+    for (auto it = first; it != last; ++it) removeEntry(it->second);
+    at_.erase(k);
+  }
+
+ private:
+  struct Entry {
+    const MapRegions::Piece* piece;
+    Edge edge;
+    std::size_t before, after;  ///< the neighbours in the walk; out of range at its ends
+    bool gone = false;
+  };
+  struct Range {
+    double low = std::numeric_limits<double>::infinity(), high = -std::numeric_limits<double>::infinity();
+    void take(double v) { low = std::min(low, v), high = std::max(high, v); }
+    /// Whether every value of the range lies more than `margin` from `v`.
+    bool beyond(double v, double margin) const { return v - high > margin || low - v > margin; }
+  };
+  struct Block {
+    std::size_t begin, end;
+    Range fromX, toX, fromY, toY;
+  };
+
+  bool exists(std::size_t i) const { return i < entries_.size(); }
+  bool samePiece(std::size_t i, std::size_t j) const { return entries_[i].piece == entries_[j].piece; }
+
+  void widen(Block& block, std::size_t i) {
+    const Edge& e = entries_[i].edge;
+    block.fromX.take(e.from.x), block.toX.take(e.to.x), block.fromY.take(e.from.y), block.toY.take(e.to.y);
+  }
+
+  void setFrom(std::size_t i, ui::Vec2 from) {
+    entries_[i].edge.from = from;
+    widen(blocks_[i / kBlock], i);
+  }
+
+  /// A piece's first edge starts where the last edge of the piece before it started, and a piece's other edges where
+  /// the edge before them ended; so a change of a last edge's start runs on into the next piece.
+  void removeEntry(std::size_t j) {
+    Entry& gone = entries_[j];
+    gone.gone = true;
+    const std::size_t before = gone.before, after = gone.after;
+    if (exists(before)) entries_[before].after = after;
+    if (exists(after)) entries_[after].before = before;
+    const bool lastOfPiece = !exists(after) || !samePiece(after, j);
+    if (!lastOfPiece) {
+      setFrom(after, gone.edge.from);
+      if (exists(entries_[after].after) && samePiece(entries_[after].after, after)) return;
+      carryOn(after, entries_[after].edge.from);
+      return;
+    }
+    // The walk leaves this piece from the start of its last edge; if none is left, from where it came into the piece,
+    // which is where the removed edge, then the piece's only one, started.
+    const bool pieceHasMore = exists(before) && samePiece(before, j);
+    carryOn(j, pieceHasMore ? entries_[before].edge.from : gone.edge.from);
+  }
+
+  /// The walk leaves the piece of entry `last` from `out`: the next piece's first edge starts there, and if it is also
+  /// that piece's last, the change runs on.
+  void carryOn(std::size_t last, ui::Vec2 out) {
+    for (std::size_t next = entries_[last].after; exists(next); next = entries_[next].after) {
+      if (entries_[next].edge.from == out) return;
+      setFrom(next, out);
+      const std::size_t after = entries_[next].after;
+      if (exists(after) && samePiece(after, next)) return;
+    }
+  }
+
+  static constexpr std::size_t kBlock = 16;
+  std::vector<Entry> entries_;
+  std::vector<Block> blocks_;
+  std::unordered_multimap<int, std::size_t> at_;
+};
+
 class BorderMeasure {
  public:
   BorderMeasure(const MapRegions& map, const MapPicture& picture)
-      : map_(map), picture_(picture), partner_(map.vertices.size(), 0) {}
+      : map_(map),
+        picture_(picture),
+        partner_(map.vertices.size(), 0),
+        walks_(static_cast<std::size_t>(map.contourCount() + 1)) {}
 
   double grenzlaenge(int a, int b) {
     if (a == b || map_.notRegion[a] || map_.notRegion[b] || apart(map_.boxes[a], map_.boxes[b], map_.margin)) return 0;
@@ -61,6 +176,28 @@ class BorderMeasure {
   }
 
  private:
+  /// The free edges of region r as they are now; a pairing changes them, and then they are walked anew.
+  const FreeEdges& freeEdges(int r) {
+    std::optional<FreeEdges>& walk = walks_[static_cast<std::size_t>(r)];
+    if (!walk) walk.emplace(map_, partner_, r);
+    return *walk;
+  }
+
+  void pair(int vertexOfA, int a, int vertexOfB, int b) {
+    partner_[vertexOfA] = b;
+    partner_[vertexOfB] = a;
+    paired_.push_back({a, vertexOfA});
+    paired_.push_back({b, vertexOfB});
+  }
+
+  /// The walks that are kept lose the paired vertices once the walk under way has ended, which still passes the
+  /// edges after a paired vertex as they were when it began.
+  void takePairedOut() {
+    for (const auto& [r, k] : paired_)
+      if (std::optional<FreeEdges>& walk = walks_[static_cast<std::size_t>(r)]) walk->remove(k);
+    paired_.clear();
+  }
+
   /// The weight of the edges of region b that face `edge` of region a across black.
   double facing(const Edge& edge, int b, int a) {
     const double margin = map_.margin;
@@ -75,15 +212,12 @@ class BorderMeasure {
       const ui::Vec2 mid = midpoint(edge.from, edge.to);
       if (sichtliniefrei(picture_, mid, candidateMid)) {
         sum += weight;
-        if (weight >= 0.5 / best) {
-          partner_[edge.vertex] = b;
-          partner_[candidate] = a;
-        }
+        if (weight >= 0.5 / best) pair(edge.vertex, a, candidate, b);
       }
       pieceOfCandidate = nullptr;
     };
     const MapRegions::Piece* current = nullptr;
-    forEachFreeEdge(map_, partner_, b, [&](const MapRegions::Piece& piece, const Edge& other) {
+    freeEdges(b).forEachNear(edge, margin, [&](const MapRegions::Piece& piece, const Edge& other) {
       if (&piece != current) {
         settle();
         current = &piece;
@@ -104,12 +238,15 @@ class BorderMeasure {
       pieceOfCandidate = &piece;
     });
     settle();
+    takePairedOut();
     return sum;
   }
 
   const MapRegions& map_;
   const MapPicture& picture_;
   std::vector<int> partner_;
+  std::vector<std::optional<FreeEdges>> walks_;
+  std::vector<std::pair<int, int>> paired_;  ///< region and vertex
 };
 
 }  // namespace

@@ -28,7 +28,8 @@ struct DataFile {
   std::function<Lines()> save;
   /// What the frame reads at most; a file beyond the limits is refused before `load` sees it. No page saves an empty
   /// file, so an empty one is refused too.
-  platform::FileLimits limits = {.bytes = 1 << 20, .fewestLines = 1, .lineLength = 1 << 16, .plainText = true};
+  platform::FileLimits limits = {
+      .bytes = 1 << 20, .fewestLines = 1, .lineLength = platform::kLongestShownLine, .plainText = true};
 };
 
 /// The limits of a data file of at most `lines` lines, each a cell or field as typed: not empty, plain text, and no

@@ -21,6 +21,13 @@ struct FileLimits {
   bool plainText = false;             ///< no control characters but tabs and line ends
 };
 
+/// The longest line of a user's text that a window shows as it stands, in a memo or a list. A memo lays out a line of
+/// this length in a few milliseconds but one of a megabyte in the better part of a second; a loader that shows the
+/// text refuses a longer line with a message that names it.
+inline constexpr std::size_t kLongestShownLine = 1 << 16;
+/// What a text of the user's that a window loads into a memo may hold.
+inline constexpr FileLimits kShownTextLimits{.bytes = 1 << 20, .lineLength = kLongestShownLine};
+
 /// A folder in the file's place, a file that cannot be read or one larger than the limit throws a FileError that says
 /// which.
 std::string readFile(const std::string& path, std::size_t limit = FileLimits().bytes);

@@ -17,6 +17,19 @@ constexpr int kHasLine = 1;
 constexpr int kNoMark = -1;
 /// About eight letters, which is what texts with tabs are laid out for.
 constexpr int kTabDistance = 56;
+/// Qt seeks a word boundary afresh for every line of a wrapped word, which takes minutes for a word of a megabyte (a
+/// cipher text without blanks, a long number). A text with a longer word wraps anywhere, which takes a fraction of a
+/// second.
+constexpr std::size_t kLongestWordWrapped = 1000;
+
+bool hasLongWord(std::string_view text) {
+  std::size_t run = 0;
+  for (const char c : text) {
+    run = c == ' ' || c == '\n' || c == '\t' ? 0 : run + 1;
+    if (run > kLongestWordWrapped) return true;
+  }
+  return false;
+}
 
 template <class Editor>
 class TextPeer : public WidgetPeer<Editor> {
@@ -33,7 +46,10 @@ class TextPeer : public WidgetPeer<Editor> {
   void setTrait(Trait trait) override {
     if (trait == Trait::ReadOnly) view->setReadOnly(true);
     if (trait == Trait::NoWrap) view->setLineWrapMode(Editor::NoWrap);
-    if (trait == Trait::WrapAnywhere) view->setWordWrapMode(QTextOption::WrapAnywhere);
+    if (trait == Trait::WrapAnywhere) {
+      wrapsAnywhere = true;
+      view->setWordWrapMode(QTextOption::WrapAnywhere);
+    }
     if (trait == Trait::Borderless) view->setFrameShape(QFrame::NoFrame);
     upperCase |= trait == Trait::UpperCase;
   }
@@ -57,11 +73,30 @@ class TextPeer : public WidgetPeer<Editor> {
 
   bool userSet(const std::string& value) override {
     view->selectAll();
+    beforeReplacing(value);
     view->insertPlainText(qs(value));
+    afterReplacing(value);
     return true;
   }
 
+  // A text with a long word is laid out only after the memo wraps anywhere; wrapping at words comes back once a text
+  // without one has replaced it.
+  void beforeReplacing(std::string_view text) { beforeAdding(text); }
+  void afterReplacing(std::string_view text) {
+    if (!wrapsAnywhere && !hasLongWord(text)) setWrapsAnywhere(false);
+  }
+  void beforeAdding(std::string_view text) {
+    if (wrapsAnywhere || hasLongWord(text)) setWrapsAnywhere(true);
+  }
+
   bool upperCase = false;
+  bool wrapsAnywhere = false;  ///< wanted by the window, whatever the text
+
+ private:
+  void setWrapsAnywhere(bool anywhere) {
+    const QTextOption::WrapMode mode = anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (view->wordWrapMode() != mode) view->setWordWrapMode(mode);
+  }
 
  protected:
   QSize naturalSize(int) override { return {180, 3 * view->fontMetrics().lineSpacing() + 12}; }
@@ -125,12 +160,18 @@ std::string Memo::text() const {
 
 void Memo::setText(std::string_view newText) {
   editorOf(*this).document()->firstBlock().setUserState(kNoMark);
-  if (newText != text()) edit(*this, [&] { editorOf(*this).setPlainText(qs(newText)); });
+  if (newText == text()) return;
+  edit(*this, [&] {
+    peerOf<MemoPeer>(*this).beforeReplacing(newText);
+    editorOf(*this).setPlainText(qs(newText));
+    peerOf<MemoPeer>(*this).afterReplacing(newText);
+  });
 }
 
 void Memo::add(std::string_view line) {
   QTextDocument* document = editorOf(*this).document();
   const bool first = document->isEmpty() && document->firstBlock().userState() != kHasLine;
+  peerOf<MemoPeer>(*this).beforeAdding(line);
   edit(*this, [&] {
     QTextCursor caret = editorOf(*this).textCursor();
     const int position = caret.position();
@@ -167,6 +208,7 @@ std::string Memo::selectedText() const {
 }
 
 void Memo::insert(std::string_view piece) {
+  peerOf<MemoPeer>(*this).beforeAdding(piece);
   changeFromCode([&] { return text(); }, [&] { editorOf(*this).insertPlainText(qs(piece)); }, onChange);
 }
 

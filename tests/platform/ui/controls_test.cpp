@@ -217,4 +217,21 @@ TEST_F(ControlsTest, MemoKeepsEmptyLines) {
   EXPECT_THAT(form.memo.lines(), ElementsAre("", "a", "", "b"));
 }
 
+// A word of a megabyte, such as a cipher text without blanks, is wrapped anywhere (which bench/platform times), and
+// nothing of it or of the texts before and after it is lost.
+TEST_F(ControlsTest, MemoKeepsAWordOfAMegabyteWhole) {
+  std::string word;
+  for (int i = 0; i < (1 << 20); ++i) word += static_cast<char>('A' + i % 26);
+  form.memo.setText("Ein kurzer Text");
+  form.memo.setText(word);
+  EXPECT_EQ(form.memo.text(), word);
+  form.memo.add("Ende");
+  EXPECT_EQ(form.memo.lineCount(), 2);
+  EXPECT_EQ(form.memo.line(0), word);
+  form.memo.setText("Ein kurzer Text");
+  EXPECT_EQ(form.memo.text(), "Ein kurzer Text");
+  driver.set(form.memo, word);
+  EXPECT_EQ(form.memo.text(), word);
+}
+
 }  // namespace

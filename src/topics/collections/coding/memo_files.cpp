@@ -12,7 +12,8 @@ namespace topics::collections {
 namespace {
 
 /// A whole book, in lines of a paragraph at most.
-constexpr platform::FileLimits kTextLimits{.bytes = 4 << 20, .lineLength = 1 << 16, .plainText = true};
+constexpr platform::FileLimits kTextLimits{
+    .bytes = 4 << 20, .lineLength = platform::kLongestShownLine, .plainText = true};
 
 }  // namespace
 

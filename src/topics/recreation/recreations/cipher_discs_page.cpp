@@ -22,9 +22,6 @@ const ui::Color kInnerDisc{255, 255, 200};
 const ui::Color kLineColor{128, 0, 0};
 constexpr int kAlbertiHelp = 738, kCaesarHelp = 747;
 
-/// A text file of the user's, at most a megabyte.
-const platform::FileLimits kTextLimits{.bytes = 1 << 20};
-
 }  // namespace
 
 CipherDiscsPage::CipherDiscsPage(base::PageWindow& window, bool caesar) : Page(window) {
@@ -83,7 +80,7 @@ void CipherDiscsPage::D12C() {
 }
 
 void CipherDiscsPage::loadInto(ui::Memo& memo) {
-  if (base::textladendialog()) memo.setLines(platform::readLines(base::dateiname, kTextLimits));
+  if (base::textladendialog()) memo.setLines(platform::readLines(base::dateiname, platform::kShownTextLimits));
 }
 
 void CipherDiscsPage::saveFrom(const ui::Memo& memo) {

@@ -4,6 +4,11 @@
 
 #include <cstdlib>
 
+#include "base/globals.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/simulations/playful/playful_window.h"
+
 namespace topics::simulations {
 namespace {
 
@@ -52,6 +57,52 @@ TEST(KnightsTour, GapSearchStops) {
   EXPECT_TRUE(tour.stopped);
   EXPECT_FALSE(tour.found);
   EXPECT_EQ(calls, 10);
+}
+
+TEST(KnightsTour, HeuristicSearchStops) {
+  int calls = 0;
+  const KnightTour tour =
+      heuristicTour(7, 7, 1, 0, 1000, [&](const KnightBoard&, int, long long) { return ++calls < 10; });
+  EXPECT_TRUE(tour.stopped);
+  EXPECT_FALSE(tour.found);
+  EXPECT_EQ(calls, 10);
+}
+
+// On 5 x 5 a tour starts from each of the 13 fields of the corners' colour and from none of the other 12.
+TEST(KnightsTour, ABoardOfOddSizeHasToursFromTheCornersColourOnly) {
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      const bool cornerColour = (x + y) % 2 == 0;
+      EXPECT_EQ(gapTour(5, 5, x, y).found, cornerColour) << x << ", " << y;
+      EXPECT_EQ(whyNoTour(5, 5, x, y), cornerColour ? MissingTour::Unknown : MissingTour::WrongColour);
+    }
+  }
+  EXPECT_EQ(whyNoTour(7, 7, 1, 0), MissingTour::WrongColour);
+  EXPECT_EQ(whyNoTour(8, 7, 1, 0), MissingTour::Unknown);
+  EXPECT_EQ(whyNoTour(4, 4, 0, 0), MissingTour::NoneOnThisBoard);
+}
+
+// 7 x 7 from b1 is of the other colour than the corners: the page says so instead of leaving "-X-" on every field.
+TEST(KnightsTourPage, SaysWhyNoTourWasFound) {
+  ui::Driver driver;
+  {
+    const support::Override<int> preselection(base::seitenwahl, 1);
+    driver.open<TForm10>();
+  }
+  driver.set("Breite", 7);
+  driver.set("Höhe", 7);
+  driver.set("X =", "2");
+  driver.set("Y =", "1");
+  driver.click("Berechnung");
+  ASSERT_TRUE(driver.finish());
+  EXPECT_THAT(driver.text("Stand"), testing::HasSubstr("Von diesem Feld aus gibt es keinen Springerweg"));
+  EXPECT_THAT(driver.text("Stand"), testing::HasSubstr("Farbe der Eckfelder"));
+  driver.set("Lückensuche", "1");
+  driver.set("ohne Animation", "1");
+  driver.set("X =", "1");
+  driver.click("Berechnung");
+  ASSERT_TRUE(driver.finish());
+  EXPECT_THAT(driver.text("Stand"), testing::Not(testing::HasSubstr("Springerweg")));
 }
 
 TEST(KnightsTour, GameTakesBackMoves) {

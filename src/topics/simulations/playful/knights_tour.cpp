@@ -63,8 +63,8 @@ class TourState {
 
 class HeuristicSearch {
  public:
-  HeuristicSearch(int width, int height, int milliseconds)
-      : state_(width, height), deadline_(platform::realTicks() + milliseconds) {}
+  HeuristicSearch(int width, int height, int milliseconds, const TourStep& step)
+      : state_(width, height), deadline_(platform::realTicks() + milliseconds), step_(step) {}
 
   KnightTour run(int x, int y) {
     search(x, y);
@@ -74,15 +74,23 @@ class HeuristicSearch {
  private:
   /// Returns whether the field was entered.
   bool search(int x, int y) {
-    if (platform::realTicks() >= deadline_) return false;
+    KnightTour& tour = state_.tour();
+    if (tour.stopped || platform::realTicks() >= deadline_) return false;
     state_.enter(x, y);
-    if (state_.tour().depth == state_.total()) {
-      state_.tour().found = true;
+    if (step_ && !step_(tour.moves, tour.depth, tour.steps)) {
+      tour.stopped = true;
+      return true;
+    }
+    if (tour.depth == state_.total()) {
+      tour.found = true;
       return true;
     }
     for (const auto& [nx, ny] : candidates(x, y)) {
-      if (state_.tour().found) break;
-      if (search(nx, ny) && !state_.tour().found) state_.leave(nx, ny);
+      if (tour.found || tour.stopped) break;
+      if (search(nx, ny) && !tour.found) {
+        state_.leave(nx, ny);
+        ++tour.steps;
+      }
     }
     return true;
   }
@@ -108,12 +116,12 @@ class HeuristicSearch {
 
   TourState state_;
   std::int64_t deadline_;
+  const TourStep& step_;
 };
 
 class GapSearch {
  public:
-  GapSearch(int width, int height, const std::function<bool(const KnightBoard&, int, long long)>& step)
-      : state_(width, height), step_(step) {}
+  GapSearch(int width, int height, const TourStep& step) : state_(width, height), step_(step) {}
 
   KnightTour run(int x, int y) {
     search(x, y);
@@ -149,7 +157,7 @@ class GapSearch {
   }
 
   TourState state_;
-  const std::function<bool(const KnightBoard&, int, long long)>& step_;
+  const TourStep& step_;
 };
 
 void markTargets(KnightBoard& board, int x, int y) {
@@ -160,13 +168,19 @@ void markTargets(KnightBoard& board, int x, int y) {
 
 }  // namespace
 
-KnightTour heuristicTour(int width, int height, int x, int y, int milliseconds) {
-  return HeuristicSearch(width, height, milliseconds).run(x, y);
+KnightTour heuristicTour(int width, int height, int x, int y, int milliseconds, const TourStep& step) {
+  return HeuristicSearch(width, height, milliseconds, step).run(x, y);
 }
 
-KnightTour gapTour(int width, int height, int x, int y,
-                   const std::function<bool(const KnightBoard&, int, long long)>& step) {
+KnightTour gapTour(int width, int height, int x, int y, const TourStep& step) {
   return GapSearch(width, height, step).run(x, y);
+}
+
+MissingTour whyNoTour(int width, int height, int x, int y) {
+  if (width == 4 && height == 4) return MissingTour::NoneOnThisBoard;
+  // The corner (0, 0) has x + y even.
+  if (width * height % 2 == 1 && (x + y) % 2 == 1) return MissingTour::WrongColour;
+  return MissingTour::Unknown;
 }
 
 void knightGameClick(KnightBoard& board, int x, int y, int& moveNumber) {

@@ -30,15 +30,27 @@ struct KnightTour {
   int depth = 0;        ///< fields entered when the search ended
 };
 
+/// Told the board after every field entered, with the depth and the take-backs so far; returns false to stop.
+using TourStep = std::function<bool(const KnightBoard&, int depth, long long steps)>;
+
 /// A tour from (x, y) that always goes on to a field with the fewest onward moves, trying the others in turn; it gives
 /// up after `milliseconds`.
-KnightTour heuristicTour(int width, int height, int x, int y, int milliseconds = 1000);
+KnightTour heuristicTour(int width, int height, int x, int y, int milliseconds = 1000, const TourStep& step = {});
 
 /// A complete search from (x, y) that refuses a move which leaves an unvisited field without an exit (unless it is the
-/// last one) or three fields with only one. `step` is told the board after every field entered, with the depth and
-/// the take-backs so far, and returns false to stop.
-KnightTour gapTour(int width, int height, int x, int y,
-                   const std::function<bool(const KnightBoard&, int depth, long long steps)>& step = {});
+/// last one) or three fields with only one.
+KnightTour gapTour(int width, int height, int x, int y, const TourStep& step = {});
+
+/// What is known of a start field from which no tour was found.
+enum class MissingTour {
+  Unknown,
+  /// On a board of an odd number of fields a tour has one field more of its first colour than of the other, as the
+  /// knight changes colour with every move; so it starts on the colour of the corners, which has the more fields.
+  WrongColour,
+  /// Of the boards from 4 x 4 on only 4 x 4 has no tour at all.
+  NoneOnThisBoard,
+};
+MissingTour whyNoTour(int width, int height, int x, int y);
 
 /// The game: fields hold -1 where the next move may go, 0 when free, k for move k. A click on a field that may be
 /// reached makes the next move; a click on move k takes back moves k and later.

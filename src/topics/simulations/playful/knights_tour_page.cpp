@@ -57,33 +57,46 @@ void KnightsTourPage::search() {
   L6.setCaption("");
   PB1.invalidate();
   const auto [x, y] = startField();
+  const bool complete = C6.checked();
+  const std::int64_t start = platform::ticks();
+  const auto status = [&](int depth, long long steps) {
+    return "Zeit: " + base::fixedDecimals(static_cast<double>(platform::ticks() - start) / 1000, 2) +
+           " s\nSchritte: " + std::to_string(steps) + "\nTiefe: " + std::to_string(depth);
+  };
+  const bool animated = complete && !C7.checked();
+  const TourStep step = [&](const KnightBoard& moves, int depth, long long steps) {
+    if (animated) {
+      zuege_ = moves;
+      PB1.invalidate();
+    }
+    if (steps % 10000 != 0 && !animated) return true;
+    L6.setCaption(status(depth, steps));
+    return run_.poll();
+  };
   KnightTour tour;
-  if (!C6.checked()) {
-    tour = heuristicTour(feldbreite(), feldhoehe(), x, y);
-  } else {
-    const std::int64_t start = platform::ticks();
-    const auto status = [&](int depth, long long steps) {
-      L6.setCaption("Zeit: " + base::fixedDecimals(static_cast<double>(platform::ticks() - start) / 1000, 2) +
-                    " s\nSchritte: " + std::to_string(steps) + "\nTiefe: " + std::to_string(depth));
-    };
-    run_.run([&] {
-      tour = gapTour(feldbreite(), feldhoehe(), x, y, [&](const KnightBoard& moves, int depth, long long steps) {
-        if (!C7.checked()) {
-          zuege_ = moves;
-          PB1.invalidate();
-        }
-        if (steps % 10000 == 0 || !C7.checked()) {
-          status(depth, steps);
-          if (!run_.poll()) return false;
-        }
-        return true;
-      });
-    });
-    status(tour.depth, tour.steps);
-  }
+  run_.run([&] {
+    tour = complete ? gapTour(feldbreite(), feldhoehe(), x, y, step)
+                    : heuristicTour(feldbreite(), feldhoehe(), x, y, 1000, step);
+  });
   zuege_ = tour.moves;
-  failed_ = !tour.found;
+  failed_ = !tour.found && !tour.stopped;
+  L6.setCaption(status(tour.depth, tour.steps) + outcomeText(tour, complete, x, y));
   PB1.invalidate();
+}
+
+std::string KnightsTourPage::outcomeText(const KnightTour& tour, bool complete, int x, int y) const {
+  if (tour.found) return "";
+  if (tour.stopped) return "\n\nDie Suche wurde abgebrochen.";
+  switch (whyNoTour(feldbreite(), feldhoehe(), x, y)) {
+    case MissingTour::NoneOnThisBoard: return "\n\nAuf einem Brett von 4 × 4 Feldern gibt es keinen Springerweg.";
+    case MissingTour::WrongColour:
+      return "\n\nVon diesem Feld aus gibt es keinen Springerweg: Der Springer wechselt mit jedem Zug die Farbe, "
+             "und auf einem Brett mit ungerader Feldzahl beginnt jeder Weg auf der Farbe der Eckfelder.";
+    case MissingTour::Unknown: break;
+  }
+  return complete ? "\n\nVon diesem Feld aus gibt es keinen Springerweg: Die Lückensuche hat alle Wege geprüft."
+                  : "\n\nVon diesem Feld aus wurde in einer Sekunde kein Springerweg gefunden. Die Lückensuche "
+                    "prüft alle Wege.";
 }
 
 std::pair<int, int> KnightsTourPage::startField() {

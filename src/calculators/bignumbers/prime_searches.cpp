@@ -58,13 +58,15 @@ void lucasLehmerTest(TRechenkontext& k) {
   k.ausgabezeile(u.isZero() || p == 2 ? "Mersennesche Primzahl gefunden!" : "keine Primzahl");
 }
 
-/// The start h of a search, of any length: a number too long for the other inputs is still a start of its own.
+/// The start h of a search, of any length up to 10^300, the range of the numbers that an input takes: a number too long
+/// for the other inputs is still a start of its own.
 mp_int startFactor(TRechenkontext& k, int64_t least) {
   const std::optional<mp_int> typed = mp_int::parse(platform::trim(k.text(1)));
   if (!typed) return k.eingabebegrenzt64(1, least, std::numeric_limits<int64_t>::max());
-  if (*typed >= least) return *typed;
-  k.eingabe1setzen(least);
-  return least;
+  const mp_int largest = power(10, 300);
+  const mp_int used = *typed < least ? mp_int(least) : *typed > largest ? largest : *typed;
+  if (used != *typed) k.setText(1, used.toString());
+  return used;
 }
 
 /// Tries h, h + 2, ... until `tryFactor` has succeeded `most` times, and shows how far it has come. Input 1 follows,

@@ -80,7 +80,7 @@ TEST(Grid, LabelsMultiplesOfItsStepAndNeverTheZero) {
   EXPECT_EQ(grid.bild.pixel(205, 290), (ui::Color{240, 240, 240}));
 }
 
-TEST(ObliqueThrowPage, ShowsTheExampleAtOnceAndKeepsItWithoutSpeed) {
+TEST(ObliqueThrowPage, ShowsTheExampleAtOnceAndNoThrowWithoutSpeed) {
   const support::Override<int> preselection(base::seitenwahl, Tpformx11::kObliqueThrow);
   ui::Driver driver;
   driver.open<Tpformx11>();
@@ -90,10 +90,16 @@ TEST(ObliqueThrowPage, ShowsTheExampleAtOnceAndKeepsItWithoutSpeed) {
   EXPECT_EQ(range, "254.84 m");
   EXPECT_GT(driver.items("Wertetabelle").size(), 100u);
   driver.set("v0 in m/s", "0");
-  EXPECT_NE(driver.text("Hinweis"), "");
-  std::string kept = driver.text("Wurfweite");
-  std::replace(kept.begin(), kept.end(), ',', '.');
-  EXPECT_EQ(kept, "254.84 m");
+  EXPECT_EQ(driver.text("Hinweis"), "Ohne Startgeschwindigkeit (v0 = 0) gibt es keinen Wurf.");
+  EXPECT_EQ(driver.text("Wurfweite"), "");  // no figures of the last throw stay
+  EXPECT_TRUE(driver.items("Wertetabelle").empty());
+  driver.set("v0 in m/s", "10");
+  EXPECT_EQ(driver.text("Hinweis"), "");
+  EXPECT_FALSE(driver.items("Wertetabelle").empty());
+  // From 200 m below the ground at 10 m/s the body rises 10² · sin² 45° / (2 · 9.81) = 2.5 m: it never reaches it.
+  driver.set("h0 in m", "-200");
+  EXPECT_EQ(driver.text("Hinweis"), "Der Körper erreicht die Höhe 0 nicht.");
+  EXPECT_EQ(driver.text("Wurfweite"), "–");
 }
 
 }  // namespace

@@ -23,18 +23,26 @@ ObliqueThrowPage::ObliqueThrowPage(base::PageWindow& window) : Page(window) {
 }
 
 void ObliqueThrowPage::bw1c() {
-  if (compute()) PBw1.invalidate();
+  compute();
+  PBw1.invalidate();
 }
 
 bool ObliqueThrowPage::compute() {
   const int width = std::max(PBw1.width(), 1);
   if (!wurf_.berechnen(width, wx1.value(), wx3.value(), wx2.value(), wx4.value())) {
-    lw9.setCaption("Ohne Startgeschwindigkeit gibt es keinen Wurf; die Anzeige bleibt.");
+    // No figures or path of the last throw stay beside the message.
+    computed_ = false;
+    for (ui::Label* figure : {&lw2, &lw4, &lw6}) figure->setCaption("");
+    lw8.setCaption("Steigzeit ");
+    LBw1.clear();
+    lw9.setCaption("Ohne Startgeschwindigkeit (v0 = 0) gibt es keinen Wurf.");
     return false;
   }
   computed_ = true;
-  lw9.setCaption("");
-  lw2.setCaption(base::fixedDecimals(wurf_.wurfweite, 2) + " m");
+  // A throw from below the ground that does not rise to it has no range.
+  const bool lands = wurf_.wurfweite > 0;
+  lw9.setCaption(lands ? "" : "Der Körper erreicht die Höhe 0 nicht.");
+  lw2.setCaption(lands ? base::fixedDecimals(wurf_.wurfweite, 2) + " m" : "–");
   lw4.setCaption(base::fixedDecimals(wurf_.wurfhoehe, 2) + " m");
   lw8.setCaption("Steigzeit " + base::fixedDecimals(wurf_.steigzeit, 2) + " s");
   lw6.setCaption("bei s = " + base::fixedDecimals(wurf_.scheitelweite, 2) + " m");

@@ -66,7 +66,11 @@ std::optional<double> UnitsPage::factorOf(const ui::ListBox& list) const {
 
 void UnitsPage::LB3C() {
   const std::optional<double> from = factorOf(LB3), to = factorOf(LB4);
-  if (!from || !to || *from == 0) return;  // a unit without a usable factor keeps the last result
+  if (!from || !to || *from == 0) {  // no result of the last pair of units stays
+    L21.setCaption("–");
+    L20.setCaption(from && to ? "Die Ausgangseinheit hat den Umrechnungsfaktor 0." : "–");
+    return;
+  }
   const double ratio = *to / *from;
   L21.setCaption("1 : " + zahlzutextgestuft(ratio));
   // This runs on every keystroke, so a value that is no number is named in the result, not in a message box.

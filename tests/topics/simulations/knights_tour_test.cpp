@@ -95,14 +95,16 @@ TEST(KnightsTourPage, SaysWhyNoTourWasFound) {
   driver.set("Y =", "1");
   driver.click("Berechnung");
   ASSERT_TRUE(driver.finish());
-  EXPECT_THAT(driver.text("Stand"), testing::HasSubstr("Von diesem Feld aus gibt es keinen Springerweg"));
-  EXPECT_THAT(driver.text("Stand"), testing::HasSubstr("Farbe der Eckfelder"));
+  EXPECT_THAT(driver.text("Stand"), testing::HasSubstr("Kein Springerweg gefunden."));
+  EXPECT_THAT(driver.text("Erklärung"), testing::HasSubstr("Von diesem Feld aus gibt es keinen Springerweg"));
+  EXPECT_THAT(driver.text("Erklärung"), testing::HasSubstr("Farbe der Eckfelder"));
   driver.set("Lückensuche", "1");
   driver.set("ohne Animation", "1");
   driver.set("X =", "1");
   driver.click("Berechnung");
   ASSERT_TRUE(driver.finish());
   EXPECT_THAT(driver.text("Stand"), testing::Not(testing::HasSubstr("Springerweg")));
+  EXPECT_THAT(driver.text("Erklärung"), testing::HasSubstr("Ein Springer ist so zu ziehen"));
 }
 
 TEST(KnightsTour, GameTakesBackMoves) {

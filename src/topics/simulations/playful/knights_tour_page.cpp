@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/field_reading.h"
 #include "base/number_text.h"
@@ -14,6 +15,9 @@
 
 namespace topics::simulations {
 namespace {
+
+constexpr std::string_view kTask =
+    "Ein Springer ist so zu ziehen, dass er auf dem Weg jedes mögliche Feld des Schachbretts genau einmal berührt.";
 
 /// The fields of the wooden texture.
 const ui::Color kWood{205, 160, 105};
@@ -30,9 +34,7 @@ int fieldNumber(ui::Edit& field, int size) {
 
 KnightsTourPage::KnightsTourPage(base::PageWindow& window) : Page(window) {
   window.setOutput(base::outputOf(PB1.paintBox()));
-  M1.setText(
-      "Ein Springer ist so zu ziehen, dass er auf dem Weg jedes mögliche Feld des Schachbretts genau einmal "
-      "berührt.");
+  M1.setText(kTask);
   PB1.drawCell = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) { drawField(canvas, cell, box); };
   PB1.drawOver = [this](ui::Canvas& canvas) { drawLabels(canvas); };
   PB1.onPick = [this](base::Cell cell, ui::MouseButton) { PB1D(cell); };
@@ -80,23 +82,23 @@ void KnightsTourPage::search() {
   });
   zuege_ = tour.moves;
   failed_ = !tour.found && !tour.stopped;
-  L6.setCaption(status(tour.depth, tour.steps) + outcomeText(tour, complete, x, y));
+  const std::string outcome = tour.found ? "" : tour.stopped ? "\nAbgebrochen." : "\nKein Springerweg gefunden.";
+  L6.setCaption(status(tour.depth, tour.steps) + outcome);
+  M1.setText(failed_ ? whyNoTourText(complete, x, y) : std::string(kTask));
   PB1.invalidate();
 }
 
-std::string KnightsTourPage::outcomeText(const KnightTour& tour, bool complete, int x, int y) const {
-  if (tour.found) return "";
-  if (tour.stopped) return "\n\nDie Suche wurde abgebrochen.";
+std::string KnightsTourPage::whyNoTourText(bool complete, int x, int y) const {
   switch (whyNoTour(feldbreite(), feldhoehe(), x, y)) {
-    case MissingTour::NoneOnThisBoard: return "\n\nAuf einem Brett von 4 × 4 Feldern gibt es keinen Springerweg.";
+    case MissingTour::NoneOnThisBoard: return "Auf einem Brett von 4 × 4 Feldern gibt es keinen Springerweg.";
     case MissingTour::WrongColour:
-      return "\n\nVon diesem Feld aus gibt es keinen Springerweg: Der Springer wechselt mit jedem Zug die Farbe, "
-             "und auf einem Brett mit ungerader Feldzahl beginnt jeder Weg auf der Farbe der Eckfelder.";
+      return "Von diesem Feld aus gibt es keinen Springerweg: Der Springer wechselt mit jedem Zug die Farbe, und auf "
+             "einem Brett mit ungerader Feldzahl beginnt jeder Weg auf der Farbe der Eckfelder.";
     case MissingTour::Unknown: break;
   }
-  return complete ? "\n\nVon diesem Feld aus gibt es keinen Springerweg: Die Lückensuche hat alle Wege geprüft."
-                  : "\n\nVon diesem Feld aus wurde in einer Sekunde kein Springerweg gefunden. Die Lückensuche "
-                    "prüft alle Wege.";
+  return complete ? "Von diesem Feld aus gibt es keinen Springerweg: Die Lückensuche hat alle Wege geprüft."
+                  : "Von diesem Feld aus wurde in einer Sekunde kein Springerweg gefunden. Die Lückensuche prüft alle "
+                    "Wege.";
 }
 
 std::pair<int, int> KnightsTourPage::startField() {

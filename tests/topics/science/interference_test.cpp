@@ -26,5 +26,29 @@ TEST(Interference, AheadOfTheBarrierThePlaneWaveRuns) {
   EXPECT_EQ(picture.pixel(150, 5), (ui::Color{255, 255, 0}));            // the barrier
 }
 
+/// The picture of two sources, drawn row by row with the distances and waves of mirrored pixels shared, has at every
+/// pixel the grey of the formula for that pixel alone; the sources' discs are left out.
+TEST(Interference, TheDrawnPictureOfTwoSourcesIsTheFormulaAtEveryPixel) {
+  const WaveSettings cases[] = {
+      {WavePattern::TwoSources, 50, 50, 10, 1, 0, 0}, {WavePattern::TwoSources, 50, 50, 7, 0.4, 0.3, 0.3},
+      {WavePattern::TwoSources, 30, 70, 12, 2, 0, 0}, {WavePattern::TwoSources, 50, 50, 10, 1, 0, 1.5},
+      {WavePattern::TwoSources, 20, 20, 35, 1, 2, 2},
+  };
+  for (const WaveSettings& s : cases) {
+    for (const ui::Size size : {ui::Size{301, 120}, ui::Size{300, 121}, ui::Size{64, 300}}) {
+      ui::Bitmap picture(size.width, size.height);
+      drawWavePattern(picture, s);
+      const int hw = size.width / 2, hh = size.height / 2, d = static_cast<int>(std::lround(10 * s.distance));
+      for (int y = 0; y <= hh && y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+          if (std::abs(y - hh) <= 5 && (std::abs(x - (hw - d)) <= 5 || std::abs(x - (hw + d)) <= 5)) continue;
+          const std::uint8_t g = waveGrey(s, x, y, hw, hh);
+          ASSERT_EQ(picture.pixel(x, y), (ui::Color{g, g, g})) << x << ", " << y << " of " << size.width;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace topics::science

@@ -1,8 +1,12 @@
 #include "topics/science/physics/interference.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <span>
+#include <vector>
 
+#include "base/parallel_rows.h"
 #include "platform/ui/canvas.h"
 
 namespace topics::science {
@@ -13,6 +17,39 @@ constexpr int kBarrierLeft = 140, kBarrierRight = 160;
 
 std::uint8_t grey(double g) { return static_cast<std::uint8_t>(std::clamp(std::lround(g), 0L, 254L)); }
 
+/// The grey of two sources whose waves have the values w1 and w2 at a pixel.
+std::uint8_t twoSourcesGrey(const WaveSettings& s, double w1, double w2) {
+  return grey(126 * (w1 + s.q * w2) / (s.q + 1) + 127);
+}
+
+/// A row of the two sources' picture. The sources lie mirrored about the middle column, so the distance of the pixel
+/// x' = 2·hw − x from one source is that of x from the other: each distance is taken once, and with equal frequencies
+/// and phases each wave value too.
+void twoSourcesRow(const WaveSettings& s, int y, int hw, int hh, std::span<ui::Color> row) {
+  const int w = static_cast<int>(row.size());
+  const double u = s.distance / 10, dy = (y - hh) / 100.0;
+  const auto dx = [hw](int x) { return (x - hw) / 100.0; };
+  const auto mirrored = [&](int x) { return 2 * hw - x >= 0 && 2 * hw - x < w; };
+  std::vector<double> r1(static_cast<std::size_t>(w)), wave1(r1.size());
+  for (int x = 0; x < w; ++x) {
+    r1[static_cast<std::size_t>(x)] = std::hypot(dx(x) + u, dy);
+    wave1[static_cast<std::size_t>(x)] = std::sin(s.f1 * r1[static_cast<std::size_t>(x)] + s.phase1);
+  }
+  const bool alike = s.f1 == s.f2 && s.phase1 == s.phase2;
+  for (int x = 0; x < w; ++x) {
+    const auto m = static_cast<std::size_t>(2 * hw - x);
+    double wave2;
+    if (alike && mirrored(x)) {
+      wave2 = wave1[m];
+    } else {
+      const double r2 = mirrored(x) ? r1[m] : std::hypot(dx(x) - u, dy);
+      wave2 = std::sin(s.f2 * r2 + s.phase2);
+    }
+    const std::uint8_t g = twoSourcesGrey(s, wave1[static_cast<std::size_t>(x)], wave2);
+    row[static_cast<std::size_t>(x)] = ui::Color{g, g, g};
+  }
+}
+
 }  // namespace
 
 std::uint8_t waveGrey(const WaveSettings& s, int x, int y, int hw, int hh) {
@@ -21,7 +58,7 @@ std::uint8_t waveGrey(const WaveSettings& s, int x, int y, int hw, int hh) {
   if (s.pattern == WavePattern::TwoSources) {
     const double dx = (x - hw) / 100.0, dy = (y - hh) / 100.0;
     const double r1 = std::hypot(dx + u, dy), r2 = std::hypot(dx - u, dy);
-    return grey(126 * (sin(s.f1 * r1 + s.phase1) + s.q * sin(s.f2 * r2 + s.phase2)) / (s.q + 1) + 127);
+    return twoSourcesGrey(s, sin(s.f1 * r1 + s.phase1), sin(s.f2 * r2 + s.phase2));
   }
   if (x <= kBarrierRight) return grey(std::round(126 * sin(s.f1 * x / 100.0 + s.phase1)) + 127);
   // Behind the barrier each opening sends out a circular wave with the phase that the plane wave has there.
@@ -44,18 +81,26 @@ std::uint8_t waveGrey(const WaveSettings& s, int x, int y, int hw, int hh) {
 
 void drawWavePattern(ui::Bitmap& picture, const WaveSettings& s) {
   const int w = picture.width(), hw = w / 2, hh = picture.height() / 2;
-  for (int y = 0; y <= hh && y < picture.height(); ++y) {
-    const std::span<ui::Color> row = picture.row(y);
-    for (int x = 0; x < w; ++x) {
-      const std::uint8_t g = waveGrey(s, x, y, hw, hh);
-      row[x] = ui::Color{g, g, g};
+  // The rows are taken here, so that the threads below only write into pixels of their own.
+  std::vector<std::span<ui::Color>> rows;
+  for (int y = 0; y < picture.height(); ++y) rows.push_back(picture.row(y));
+  const auto computeRow = [&](int y, const std::atomic<bool>&) {
+    const std::span<ui::Color> row = rows[static_cast<std::size_t>(y)];
+    if (s.pattern == WavePattern::TwoSources) {
+      twoSourcesRow(s, y, hw, hh, row);
+    } else {
+      for (int x = 0; x < w; ++x) {
+        const std::uint8_t g = waveGrey(s, x, y, hw, hh);
+        row[x] = ui::Color{g, g, g};
+      }
     }
     const int mirror = 2 * hh - 1 - y;
-    if (mirror > y && mirror < picture.height()) {
-      const std::span<ui::Color> other = picture.row(mirror);
-      std::copy(row.begin(), row.end(), other.begin());
-    }
-  }
+    // Row hh is computed itself, not mirrored, whatever thread comes first.
+    if (mirror > hh && mirror < picture.height())
+      std::ranges::copy(row, rows[static_cast<std::size_t>(mirror)].begin());
+    return true;
+  };
+  base::computeRows(std::min(hh + 1, picture.height()), computeRow, [](const base::RowsDone&) { return true; });
   ui::Canvas& canvas = picture.canvas();
   if (s.pattern == WavePattern::TwoSources) {
     const int d = static_cast<int>(std::lround(10 * s.distance));

@@ -80,6 +80,18 @@ TEST_F(Window, RefusesATypedCellByItsColumnAndRow) {
   }
 }
 
+// A cell typed into counts as soon as the user turns to a slider: A at x = 0 moved 100 pixels to the right, which is
+// two units of the grid, lands at A' x = 2.
+TEST_F(Window, UsesATypedCellWhenTheUserMovesASliderInstead) {
+  open(0);
+  driver.cell("Wertetabelle", 1, 1, "0");
+  driver.set("nach rechts", 100);
+  const std::vector<std::string> rows = driver.items("Wertetabelle");
+  ASSERT_GE(rows.size(), 5U);
+  EXPECT_THAT(rows[1], StartsWith("A\t0\t"));
+  EXPECT_THAT(rows[4], HasSubstr("A'\t2\t"));
+}
+
 TEST_F(Window, DragsAPointThatWasTypedIntoTheTable) {
   open(148);
   driver.cell("Wertetabelle", 0, 1, "0");

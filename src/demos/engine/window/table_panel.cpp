@@ -18,6 +18,8 @@ TablePanel::TablePanel(ui::Container& parent) : SidePanel(parent, ui::dockBottom
   SG1.setRowHeight(kRowHeight);
   SG1.styleOf = [this](ui::Cell cell) { return SG1DrawCell(cell); };
   SG1.onSelect = [this] { B3Click(); };
+  // A cell typed into is used as soon as the user turns to a slider, a box or the picture, not only on Enter.
+  SG1.onFocusLost = [this] { B3Click(); };
   SG1.onEdit = [this](ui::Cell cell) {
     if (std::ranges::count(typed_, cell) == 0) typed_.push_back(cell);
   };

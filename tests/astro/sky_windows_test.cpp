@@ -365,6 +365,11 @@ TEST_F(SkyWindows, WorkDaysAndTheHolidaysOfARegion) {
   EXPECT_THAT(driver.items("Liste der Feiertage"), Contains("2015/11/18  Mi\tBuß- und Bettag"));
   // Saturday, not the two letters of "Sonnabend"
   EXPECT_THAT(driver.items("Liste der Feiertage"), Contains(StartsWith("2015/12/26  Sa\t")));
+  // A range that ends before it begins holds no working days, and says why.
+  driver.set("ab", "2016-01-01");
+  EXPECT_THAT(driver.items("Arbeitstage"),
+              testing::ElementsAre(testing::_, "Der letzte Tag, 31.12.2015, liegt vor dem ersten, 01.01.2016."));
+  EXPECT_THAT(driver.items("Liste der Feiertage"), IsEmpty());
 }
 
 }  // namespace

@@ -659,6 +659,13 @@ TEST_F(AlgebraWindow, TheInterestPageComputesAndKeepsItsFile) {
   driver.click("Berechnung");
   EXPECT_EQ(driver.message(), "Bitte geben Sie bei Zinssatz eine Zahl ein.");
   driver.click("OK");
+  // An amount without its date would count as paid on 31.12.
+  driver.set("Zinssatz", "3");
+  driver.cell("Kontostände", 5, 1, "700");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.message(), "Betrag in Zeile 1, Spalte 6: zu diesem Betrag fehlt das Datum.");
+  driver.click("OK");
+  EXPECT_EQ(driver.text("Zinsen"), "");
 }
 
 }  // namespace

@@ -30,6 +30,15 @@ WorkDayPage::WorkDayPage(base::PageWindow& window) : ToolPage(window, ObserverCo
 
 void WorkDayPage::B3C() {
   const int first = gregorianDayOf(DP3), last = gregorianDayOf(DP2);
+  if (last < first) {
+    // Counted as the table counts, such a range would hold 0 working days in every region, which it does not say.
+    LB10.setItems({"Arbeitstage (Feiertage in der Woche)", fmt::format("Der letzte Tag, {}, liegt vor dem ersten, {}.",
+                                                                       dateText(dateOf(DP2)), dateText(dateOf(DP3)))});
+    LB10.setItemColor(0, ui::theme::kHeading);
+    L49.setCaption("Feiertage");
+    LB9.clear();
+    return;
+  }
   platform::Lines lines{"Arbeitstage (Feiertage in der Woche)"};
   for (int region = 1; region <= kHolidayRegions; ++region) {
     const int workDays = workDaysBetween(first, last, region);
@@ -46,7 +55,7 @@ void WorkDayPage::B3C() {
 void WorkDayPage::LB10C() {
   constexpr std::size_t kNameColumn = 6;
   const int region = LB10.index();
-  if (region < 1) return;
+  if (region < 1 || gregorianDayOf(DP2) < gregorianDayOf(DP3)) return;
   platform::Lines lines;
   for (const Holiday& holiday : holidaysBetween(gregorianDayOf(DP3), gregorianDayOf(DP2), region)) {
     const CalendarDate date = dateOfDay(holiday.day, Calendar::Gregorian);

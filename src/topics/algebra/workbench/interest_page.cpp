@@ -1,6 +1,9 @@
 #include "topics/algebra/workbench/interest_page.h"
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
+#include "platform/error.h"
+#include "platform/format.h"
 #include "platform/text.h"
 #include "topics/algebra/workbench/algebra_window.h"
 #include "topics/algebra/workbench/interest.h"
@@ -49,8 +52,15 @@ std::vector<std::string> InterestPage::ledger() {
   std::vector<std::string> entries;
   for (int i = 0; i + 1 < kInterestCells; i += 2) {
     const std::string date = aG1.cell(i % kColumns, i / kColumns + 1);
-    if (platform::trim(date).empty()) break;  // the ledger ends here
     const int column = (i + 1) % kColumns, row = (i + 1) / kColumns + 1;
+    if (platform::trim(date).empty()) {
+      // The ledger ends here; an amount without its date would count as paid on 31.12., which nobody means.
+      if (!platform::trim(aG1.cell(column, row)).empty()) {
+        throw platform::ConversionError(
+            fmt::format("{}: zu diesem Betrag fehlt das Datum.", base::cellName(aG1, column, row)));
+      }
+      break;
+    }
     if (platform::trim(aG1.cell(column, row)).empty()) aG1.setCell(column, row, "0");
     entries.insert(entries.end(), {date, aG1.cell(column, row)});
     if (platform::trim(date) == "31.12.") break;

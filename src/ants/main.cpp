@@ -1,8 +1,11 @@
 #include "ants/colony_window.h"
 #include "base/folders.h"
+#include "base/globals.h"
 #include "platform/ui/application.h"
 
 int main(int argc, char** argv) {
   ui::keepToolkitSettingsIn(base::datenordner());
+  base::nutzerordner = base::datenordner();
+  base::readDecimalMark();
   return ui::runApplication(argc, argv, ants::kProgramTitle, [] { return std::make_unique<ants::TColonyForm>(); });
 }

@@ -1,7 +1,9 @@
 #include "base/folders.h"
 
 #include "base/globals.h"
+#include "platform/error.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 
 namespace base {
 
@@ -20,5 +22,13 @@ std::string userSettingsFile() { return nutzerordner + kSettingsFile; }
 bool inivorhanden() { return platform::fileExists(userSettingsFile()); }
 
 std::string settingsFile() { return inivorhanden() ? userSettingsFile() : programmordner + kSettingsFile; }
+
+void readDecimalMark() {
+  try {
+    dezimalkomma = platform::IniFile::load(settingsFile()).flag("Zorvabuch", "Komma", dezimalkomma);
+  } catch (const platform::Error&) {
+    // The main program reports a damaged settings file; here the numbers keep their point.
+  }
+}
 
 }  // namespace base

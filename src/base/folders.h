@@ -25,4 +25,8 @@ bool inivorhanden();
 /// The settings file to read: the user's once it exists, else the one that came with the program.
 std::string settingsFile();
 
+/// Takes `dezimalkomma` from the settings file, for a side program that keeps no settings of its own but shows numbers
+/// as the main program does. A file that cannot be read leaves it alone.
+void readDecimalMark();
+
 }  // namespace base

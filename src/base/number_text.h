@@ -40,6 +40,9 @@ std::string roundedNumberText(double x, int significant);
 
 /// The text with its decimal points as `dezimalkomma` wants them: for numbers formatted by other means.
 std::string withDecimalMark(std::string text);
+/// A number that a table keeps with a decimal point ("0.5", "-12.25"), with the mark of `withDecimalMark`; any other
+/// text, a date or a term, as it is.
+std::string storedNumberShown(std::string_view text);
 /// `x` with exactly `decimals` decimals, so that a running value does not jump as its trailing zeros come and go.
 std::string fixedDecimals(double x, int decimals);
 

@@ -27,7 +27,7 @@ constexpr ui::Vec2 kStart[] = {{2, 0.5}, {-1, 1.5}, {0.5, 2.75}};
 
 std::string letter(int i) { return std::string(1, static_cast<char>('a' + i)); }
 
-std::string componentText(double x) { return base::zahlzutextp(x, 1, 3); }
+std::string componentText(double x) { return base::zahlzutext(x, 1, 3); }
 
 }  // namespace
 

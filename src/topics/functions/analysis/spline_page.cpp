@@ -102,7 +102,7 @@ void SplinePage::S9bc() {
   std::size_t line = 0;
   for (int g = 0; g < kGroups; ++g) {
     for (int r = 1; r <= kRows; ++r) {
-      for (int column : {2 * g, 2 * g + 1}) G8.setCell(column, r, base::lineOf(lines, line++));
+      for (int column : {2 * g, 2 * g + 1}) G8.setCell(column, r, base::storedNumberShown(base::lineOf(lines, line++)));
     }
   }
 }

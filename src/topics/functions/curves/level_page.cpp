@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/calculation_panel.h"
 #include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
@@ -160,12 +161,12 @@ void LevelPage::compute() {
     for (int j = 0; j < w; ++j) picture_.setPixel(j, h - 1 - i, colorAt(area.xmin + area.weltbreite() * j / w, y));
     if (i % rowsPerStep == 0) {
       Pb4.repaint();
-      K17.setCaption(fmt::format("{:.1f} ms", static_cast<double>(platform::realTicks() - start)));
+      K17.setCaption(base::elapsedTimeText(static_cast<double>(platform::realTicks() - start) / 1000));
       if (!ui::processMessages() || rechenstopp) break;
     }
   }
   Pb4.repaint();
-  K17.setCaption(fmt::format("{:.1f} ms", static_cast<double>(platform::realTicks() - start)));
+  K17.setCaption(base::elapsedTimeText(static_cast<double>(platform::realTicks() - start) / 1000));
 }
 
 void LevelPage::Pb4Paint() {

@@ -202,7 +202,7 @@ void TFnumer::applySection(const TaskSection& section) {
     for (int i = 0; i < 5; ++i) {
       fields_[i]->setFieldRule({});  // the task's run says what the field takes now
       fields_[i]->setCaption((*section.parameters)[2 * i]);
-      fields_[i]->setText((*section.parameters)[2 * i + 1]);
+      fields_[i]->setText(base::storedNumberShown((*section.parameters)[2 * i + 1]));
       fields_[i]->setVisible(i < shown);
     }
   }

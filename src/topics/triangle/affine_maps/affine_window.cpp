@@ -275,8 +275,8 @@ MotionFile TForm21b::file() const {
 
 void TForm21b::setFile(const MotionFile& file) {
   for (int row = 0; row < kMostVertices; ++row) {
-    SG1.setCell(1, row, file.cells[2 * row]);
-    SG1.setCell(2, row, file.cells[2 * row + 1]);
+    SG1.setCell(1, row, base::storedNumberShown(file.cells[2 * row]));
+    SG1.setCell(2, row, base::storedNumberShown(file.cells[2 * row + 1]));
   }
   motions_ = file.motions;
   std::vector<std::string> names;

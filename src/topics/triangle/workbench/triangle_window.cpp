@@ -535,7 +535,8 @@ bool TxDreieck::openTopic(std::string_view caption) {
 void TxDreieck::applySetup(const TriangleSetup& setup) {
   stopSimulation();
   const std::array<ui::Edit*, 6> fields = {&E1, &E2, &E3, &E4, &E5, &E6};
-  for (int i = 0; i < 6; ++i) fields[i]->setText(setup.fields[i]);
+  // The topics keep their coordinates with a decimal point; the fields show the mark of the settings.
+  for (int i = 0; i < 6; ++i) fields[i]->setText(base::storedNumberShown(setup.fields[i]));
   offset_ = {};
   objects_.clear();
   for (ui::CheckListBox* list : {&CL1x, &CL2x, &CL3x, &CL4x}) list->setAllChecked(false);

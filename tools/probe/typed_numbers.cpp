@@ -203,7 +203,9 @@ std::vector<RefusingEntry> NumberFields::refusing(const ui::Driver& driver) cons
 }
 
 const std::vector<std::string>& wrongNumbers() {
-  static const std::vector<std::string> texts = {"", "abc", "1/0", "1e308", std::string(10'000, '9'), "-5", "1e309"};
+  // "1.000" is a thousand to a German eye and 1 to a calculator's: with the decimal comma, a field refuses it.
+  static const std::vector<std::string> texts = {"",   "abc",   "1/0",  "1e308", std::string(10'000, '9'),
+                                                 "-5", "1e309", "1.000"};
   return texts;
 }
 

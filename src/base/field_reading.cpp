@@ -159,6 +159,19 @@ FieldReading wholeNumber(const std::string& trimmed, const ui::FieldRule& rule, 
   return reading;
 }
 
+/// The first slip in the sides of an equation or in a term, counted over the whole text.
+std::optional<terms::TermSlip> slipInSides(std::string_view text) {
+  std::size_t before = 0;
+  for (const std::string& side : platform::split(text, '=')) {
+    if (std::optional<terms::TermSlip> slip = terms::termSlip(side)) {
+      slip->place += before;
+      return slip;
+    }
+    before += platform::characterCount(side) + 1;
+  }
+  return std::nullopt;
+}
+
 /// Each side of an equation must be a term of the language.
 bool readableTerm(const std::string& upper) {
   const std::vector<std::string> sides = platform::split(upper, '=');
@@ -201,7 +214,11 @@ std::string refusal(Verdict verdict, std::string_view text, const ui::FieldRule&
     case Verdict::NotWhole: return fmt::format("{} ist{} keine ganze Zahl.", quoted(text), forField);
     case Verdict::TooLarge: return fmt::format("{} ist{} zu groß.", quoted(text), forField);
     case Verdict::TooSmall: return fmt::format("{} liegt{} zu nahe an 0.", quoted(text), forField);
-    case Verdict::Unreadable: return fmt::format("{} ist{} kein lesbarer Term.", quoted(text), forField);
+    case Verdict::Unreadable: {
+      const std::optional<terms::TermSlip> slip = slipInSides(text);
+      return fmt::format("{} ist{} kein lesbarer Term{}.", quoted(text), forField,
+                         slip ? ": " + terms::termSlipText(*slip) : "");
+    }
     case Verdict::OutOfRange:
       return name.empty() ? fmt::format("Erlaubt sind {}.", rangeText(rule))
                           : fmt::format("{}: erlaubt sind {}.", name, rangeText(rule));
@@ -297,9 +314,9 @@ FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std
     case Takes::Text: break;
     case Takes::Term:
       reading.term = platform::toUpper(groups.text);
-      outcome.verdict = trimmed.empty()                                   ? Verdict::Empty
-                        : groups.malformed || !readableTerm(reading.term) ? Verdict::Unreadable
-                                                                          : Verdict::Value;
+      outcome.verdict = trimmed.empty()                                                           ? Verdict::Empty
+                        : groups.malformed || slipInSides(trimmed) || !readableTerm(reading.term) ? Verdict::Unreadable
+                                                                                                  : Verdict::Value;
       break;
     case Takes::WholeNumber:
       reading = wholeNumber(groups.text, rule, outcome);
@@ -313,6 +330,86 @@ FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std
       break;
   }
   reading.refusal = refusal(outcome.verdict, trimmed, rule, fieldName(caption));
+  return reading;
+}
+
+namespace {
+
+/// The marks that may end each part of a sexagesimal text, degrees or hours first.
+struct PartMarks {
+  std::array<std::string_view, 4> marks;
+};
+
+constexpr PartMarks kDegreeMarks[] = {{{"°", ":"}}, {{"'", "′", ":"}}, {{"\"", "″"}}};
+constexpr PartMarks kHourMarks[] = {{{"h", ":"}}, {{"'", "′", "m", ":"}}, {{"\"", "″", "s"}}};
+
+/// The mark at the start of `text` that may end this part, taken off; false if there is none.
+bool takeMark(std::string_view& text, const PartMarks& part) {
+  for (const std::string_view mark : part.marks) {
+    if (!mark.empty() && text.starts_with(mark)) {
+      text.remove_prefix(mark.size());
+      return true;
+    }
+  }
+  return false;
+}
+
+/// Whole degrees (or hours), minutes and seconds with their marks; nothing for a text without a mark or with another
+/// separator.
+std::optional<double> sexagesimal(std::string_view text, Sexagesimal unit) {
+  constexpr std::size_t kLongestPart = 6;  // no angle has a million degrees
+  const auto& marks = unit == Sexagesimal::Degrees ? kDegreeMarks : kHourMarks;
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  double value = 0, unit60 = 1;
+  bool marked = false;
+  for (const PartMarks& part : marks) {
+    if (text.empty()) break;
+    const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+    if (digits == 0 || digits > kLongestPart) return std::nullopt;
+    const double number = std::stod(std::string(text.substr(0, digits)));
+    if (unit60 > 1 && number >= 60) return std::nullopt;
+    value += number / unit60;
+    unit60 *= 60;
+    text.remove_prefix(digits);
+    if (text.empty()) break;
+    if (!takeMark(text, part)) return std::nullopt;
+    marked = true;
+    text = std::string_view(text).substr(std::min(text.find_first_not_of(' '), text.size()));
+  }
+  if (!text.empty() || !marked) return std::nullopt;
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+FieldReading readSexagesimalText(std::string_view text, Sexagesimal unit, double min, double max,
+                                 std::string_view caption) {
+  const std::string trimmed = platform::trim(text);
+  const std::string name = fieldName(caption);
+  const std::string forField = name.empty() ? "" : " für " + name;
+  const ui::FieldRule rule = detail::numberRule(min, max);
+  FieldReading reading;
+  if (const std::optional<double> value = sexagesimal(trimmed, unit)) {
+    reading.value = *value;
+    if (outside(*value, rule)) reading.refusal = refusal(Verdict::OutOfRange, trimmed, rule, name);
+    return reading;
+  }
+  const char* const what = unit == Sexagesimal::Degrees ? "Winkel" : "Zeit in Stunden";
+  if (trimmed.empty()) {
+    reading.refusal = fmt::format("Bitte geben Sie{} {} {} ein.", name.empty() ? "" : " bei " + name,
+                                  unit == Sexagesimal::Degrees ? "einen" : "eine", what);
+    return reading;
+  }
+  // A text that no number field takes is no angle either, unless it is a number that may be read two ways.
+  const bool noNumber =
+      !readFieldText(trimmed, {.takes = Takes::Number}, caption).taken() && readDigitGroups(trimmed).ambiguous.empty();
+  if (noNumber) {
+    reading.refusal = fmt::format("{} ist{} {} {}.", quoted(trimmed), forField,
+                                  unit == Sexagesimal::Degrees ? "kein" : "keine", what);
+    return reading;
+  }
+  reading = readFieldText(trimmed, rule, caption);
   return reading;
 }
 
@@ -353,6 +450,12 @@ FieldReading read(const ui::Control& field, const std::string& text, const ui::F
   const ui::FieldRule rule = ruleForReading(field.fieldRule(), given, asked);
   field.learnFieldRule(rule);
   return takenOrThrown(readFieldText(text, rule, fieldName(field)));
+}
+
+FieldReading readSexagesimal(const ui::Control& field, const std::string& text, Sexagesimal unit, double min,
+                             double max) {
+  field.learnFieldRule(numberRule(min, max));
+  return takenOrThrown(readSexagesimalText(text, unit, min, max, fieldName(field)));
 }
 
 FieldReading readCell(const ui::Grid& grid, int column, int row, const ui::FieldRule* given, Takes asked) {

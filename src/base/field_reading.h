@@ -71,12 +71,17 @@ concept TypedField = std::derived_from<F, ui::Control> && requires(const F& fiel
   { field.text() } -> std::convertible_to<std::string>;
 };
 
+/// Whether a sexagesimal text counts degrees or hours.
+enum class Sexagesimal { Degrees, Hours };
+
 namespace detail {
 /// Reads `text` by `rule`, or by the field's own rule when `rule` is null, and records what was read on a field that
 /// declared nothing. Throws platform::ConversionError.
 FieldReading read(const ui::Control& field, const std::string& text, const ui::FieldRule* rule, ui::Takes asked);
 /// The same for a body cell of a grid, by the rule of its column.
 FieldReading readCell(const ui::Grid& grid, int column, int row, const ui::FieldRule* rule, ui::Takes asked);
+FieldReading readSexagesimal(const ui::Control& field, const std::string& text, Sexagesimal unit, double min,
+                             double max);
 ui::FieldRule numberRule(double min, double max, bool aboveMin = false);
 ui::FieldRule wholeRule(std::int64_t min, std::int64_t max);
 std::string valueText(double value);
@@ -123,6 +128,24 @@ int readInteger(const TypedField auto& field, int min, int max) {
 /// two sides. For a window whose terms follow a language of their own, declare takesTerm() and check them there.
 std::string readTerm(const TypedField auto& field) {
   return detail::read(field, field.text(), nullptr, ui::Takes::Term).term;
+}
+
+/// An angle or a time as users write it: a number as a number field takes it ("52,5", "-0,5", "2*pi"), or whole
+/// degrees, minutes and seconds, each followed by its mark: "52°31'28\"", "-0°30'", and for hours "5h35'17\"" or
+/// "5h35m17s". A colon may stand for each mark ("5:35:17", "52:31"), the mark of the last part may be left out
+/// ("52°31") and a blank may follow a mark ("52° 31'"); no other character separates the parts, so "1;2" and "1 2" are
+/// refused. Minutes and seconds lie below 60. Refused with the field's name are an empty text, a text that is neither,
+/// and a value outside [min, max].
+FieldReading readSexagesimalText(std::string_view text, Sexagesimal unit, double min, double max,
+                                 std::string_view caption);
+
+/// The angle in degrees in a field, read as readSexagesimalText() reads it.
+double readAngle(const TypedField auto& field, double min, double max) {
+  return detail::readSexagesimal(field, field.text(), Sexagesimal::Degrees, min, max).value;
+}
+/// The hours in a field, read as readSexagesimalText() reads them: a time of day, a time zone, a right ascension.
+double readHours(const TypedField auto& field, double min, double max) {
+  return detail::readSexagesimal(field, field.text(), Sexagesimal::Hours, min, max).value;
 }
 
 // Where a window has a value for an empty field, or brings a value into its range, the field shows the value used.

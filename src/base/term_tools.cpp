@@ -76,6 +76,7 @@ struct Prepared {
 Prepared prepare(std::string_view input, const std::string& variables) {
   const std::string term = normalized(input);
   if (term.empty()) return {{}, "Es wurde kein Term eingegeben."};
+  if (terms::termSlip(input)) return {{}, terms::termfehlertext(input)};  // names the character and its place
   if (std::string error = bracketError(term); !error.empty()) return {{}, std::move(error)};
   // The language takes a missing last operand for zero; a user has forgotten it.
   if (std::string_view("+-*/^(").find(term.back()) != std::string_view::npos) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,8 +60,24 @@ class Term {
 /// The value of `text` at `x`, with the status left in `termspeicher.termstatus`. Recently used texts stay compiled.
 double termwert(std::string_view text, double x);
 
-/// What a message about a text that is no term adds, in German: a product needs its "*", and where the text has one
-/// without it ("3X", "2(X+1)", "(X+1)(X-1)"), the place is named: "… „*“: 3*X, nicht 3X."
+/// A character of a typed term that the language does not know, or a ";" that only sets the parameter P while the term
+/// reads P nowhere, which is a slip of the comma far more often than meant ("1;2" for "1,2"). `place` counts
+/// characters from 1.
+struct TermSlip {
+  std::size_t place = 0;
+  std::string character;
+};
+
+/// The first slip in a term as the user typed it, in either case; nothing where there is none. Letters, digits,
+/// blanks, the decimal point and comma, the operators, the brackets and the letters é and É of the language pass.
+std::optional<TermSlip> termSlip(std::string_view text);
+
+/// The sentence that names the slip: "das Zeichen „$“ an Stelle 2 kommt in Termen nicht vor".
+std::string termSlipText(const TermSlip& slip);
+
+/// What a message about a text that is no term adds, in German: the slip where it has one ("Das Zeichen „$“ an Stelle
+/// 2 kommt in Termen nicht vor."), else that a product needs its "*", and where the text has one without it ("3X",
+/// "2(X+1)", "(X+1)(X-1)"), the place is named: "… „*“: 3*X, nicht 3X."
 std::string termfehlertext(std::string_view text);
 
 /// `termwert` on logarithmic axes. Mode 0: f(x), 1: f(e^x), 2: ln f(x), 3: ln f(e^x). Any other mode gives 0.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/format.h"
+#include "platform/text.h"
 #include "terms/term.h"
 
 namespace terms {
@@ -64,10 +65,62 @@ std::size_t factorEnd(std::string_view text, std::size_t at) {
   return text.size();
 }
 
+/// Whether the term reads the parameter P: as P itself, or through a keyword that takes it as its second argument,
+/// or through a term slot, which may.
+bool readsParameter(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (!std::isalpha(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      continue;
+    }
+    std::string name;
+    for (; i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); ++i) {
+      name += static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+    }
+    if (name == "P" || name == "LOG" || name == "WP" || name == "EXPP" || name == "BETA" || name == "F") return true;
+  }
+  return false;
+}
+
+bool isKnownCharacter(std::string_view character) {
+  constexpr std::string_view kSigns = "0123456789., +-*/%^\\~#&<>;()[]|";
+  if (character.size() == 1)
+    return std::isalpha(static_cast<unsigned char>(character[0])) ||
+           kSigns.find(character[0]) != std::string_view::npos;
+  return character == "·" || character == "é" || character == "É";
+}
+
 }  // namespace
+
+std::optional<TermSlip> termSlip(std::string_view text) {
+  std::size_t place = 0;
+  for (std::size_t at = 0; at < text.size(); ++place) {
+    const std::string character = platform::characters(text.substr(at), 0, 1);
+    at += std::max<std::size_t>(character.size(), 1);
+    if (!isKnownCharacter(character)) return TermSlip{place + 1, character};
+    if (character == ";" && !readsParameter(text)) return TermSlip{place + 1, character};
+  }
+  return std::nullopt;
+}
+
+std::string termSlipText(const TermSlip& slip) {
+  if (slip.character == ";") {
+    return fmt::format(
+        "„;“ an Stelle {} setzt nur den Parameter P, den der Term nirgends liest; ein Dezimalkomma ist "
+        "„,“",
+        slip.place);
+  }
+  const std::string shown = slip.character == "\t" ? "ein Tabulator" : "das Zeichen „" + slip.character + "“";
+  return fmt::format("{} an Stelle {} kommt in Termen nicht vor", shown, slip.place);
+}
 
 std::string termfehlertext(std::string_view text) {
   constexpr std::size_t kLongest = 16;  // of a factor in the example
+  if (const std::optional<TermSlip> slip = termSlip(text)) {
+    std::string sentence = termSlipText(*slip) + ".";
+    sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    return sentence;
+  }
   const std::optional<std::size_t> gap = missingProductSign(text);
   if (!gap) return "Zwischen zwei Faktoren steht immer das Malzeichen „*“: 3*X, nicht 3X.";
   const std::size_t from = factorStart(text, *gap), to = factorEnd(text, *gap);

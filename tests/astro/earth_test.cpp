@@ -52,13 +52,14 @@ TEST(Places, KeepTheirLowerCaseNamesInStepWhenInsertedAndRemoved) {
 
 TEST(Places, TypedAnglesAreDecimalOrSexagesimal) {
   const std::pair<const char*, double> cases[] = {{"50,83", 50.83},    {"50.83", 50.83}, {"50°50'00", 50 + 5 / 6.0},
-                                                  {"-0°30'0\"", -0.5}, {"12 30", 12.5},  {"90", 90}};
+                                                  {"-0°30'0\"", -0.5}, {"12:30", 12.5},  {"90", 90}};
   for (const auto& [text, degrees] : cases) {
     EXPECT_NEAR(typedPlace("A", text, "0", "0").position.latitude, degrees, 1e-9) << text;
   }
-  for (const char* text : {"", "abc", "91", "50°61'", "1 2 3 4", "1e308"}) {
+  for (const char* text : {"", "abc", "91", "50°61'", "1 2 3 4", "1e308", "1;2", "1 2", "1\t2"}) {
     EXPECT_THROW(typedPlace("A", text, "0", "0"), platform::Error) << text;
   }
+  EXPECT_EQ(typedPlace("A", "0", "0", "5:30").zone, 5.5);
   EXPECT_EQ(placeLine(typedPlace("A", "50°50'", "-1,5", "5,5")), "A\t50.833333\t-1.5\t5.5");
 }
 

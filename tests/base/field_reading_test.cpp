@@ -183,6 +183,56 @@ TEST_F(FieldReadingTest, AThousandOrADecimalPointIsRefusedInEveryKindOfField) {
             "„1.000“ ist nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).");
 }
 
+TEST_F(FieldReadingTest, AnglesAndTimesTakeTheirMarksOrADecimalNumber) {
+  using enum Sexagesimal;
+  const struct {
+    const char* text;
+    Sexagesimal unit;
+    double value;
+  } taken[] = {
+      {"52°31'28\"", Degrees, 52 + 31 / 60.0 + 28 / 3600.0},
+      {"52:31:28", Degrees, 52 + 31 / 60.0 + 28 / 3600.0},
+      {"52° 31′ 28″", Degrees, 52 + 31 / 60.0 + 28 / 3600.0},
+      {"52°31", Degrees, 52 + 31 / 60.0},
+      {"-0°30'", Degrees, -0.5},
+      {"90°", Degrees, 90},
+      {"52,5", Degrees, 52.5},
+      {"-52.25", Degrees, -52.25},
+      {"5h35'17\"", Hours, 5 + 35 / 60.0 + 17 / 3600.0},
+      {"5h35m17s", Hours, 5 + 35 / 60.0 + 17 / 3600.0},
+      {"5:30", Hours, 5.5},
+      {"1h30'0\"", Hours, 1.5},
+  };
+  for (const auto& [text, unit, value] : taken) {
+    const FieldReading reading = readSexagesimalText(text, unit, -90, 90, "Breite");
+    EXPECT_EQ(reading.refusal, "") << text;
+    EXPECT_DOUBLE_EQ(reading.value, value) << text;
+  }
+  const struct {
+    const char* text;
+    Sexagesimal unit;
+    const char* message;
+  } refused[] = {
+      {"1;2", Degrees, "„1;2“ ist für Breite kein Winkel."},
+      {"1 2", Degrees, "„1 2“ ist für Breite kein Winkel."},
+      {"1\t2", Degrees, "„1\t2“ ist für Breite kein Winkel."},
+      {"1,2,3", Degrees, "„1,2,3“ ist für Breite kein Winkel."},
+      {"1°60'", Degrees, "„1°60'“ ist für Breite kein Winkel."},
+      {"1°2'3\"4", Degrees, "„1°2'3\"4“ ist für Breite kein Winkel."},
+      {"5h", Degrees, "„5h“ ist für Breite kein Winkel."},
+      {"1e309", Degrees, "„1e309“ ist für Breite kein Winkel."},
+      {"abc", Hours, "„abc“ ist für Breite keine Zeit in Stunden."},
+      {"", Degrees, "Bitte geben Sie bei Breite einen Winkel ein."},
+      {"", Hours, "Bitte geben Sie bei Breite eine Zeit in Stunden ein."},
+      {"91°", Degrees, "Breite: erlaubt sind Werte von -90 bis 90."},
+      {"-90,5", Degrees, "Breite: erlaubt sind Werte von -90 bis 90."},
+      {"1.000", Degrees, "„1.000“ ist für Breite nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000)."},
+  };
+  for (const auto& [text, unit, message] : refused) {
+    EXPECT_EQ(readSexagesimalText(text, unit, -90, 90, "Breite").refusal, message) << text;
+  }
+}
+
 // The parameter P belongs to the terms of the windows; reading a number field does not change it.
 TEST_F(FieldReadingTest, LeavesTheTermParameterAlone) {
   terms::termspeicher.P = 3;

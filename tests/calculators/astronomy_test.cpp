@@ -128,7 +128,7 @@ TEST_F(Astronomy, KnowsWhenItIsLight) {
       {45, {"50"}, "Kürzeste bürgerliche Dämmerung|15. März|28. September|…"},
       {45, {"0"}, "…|21. März|23. September"},
       {45, {"45,9"}, "…|Kürzeste nautische Dämmerung|09. März|04. Oktober|…"},
-      {45, {"45 54"}, "…|Kürzeste nautische Dämmerung|09. März|04. Oktober|…"},
+      {45, {"45°54'"}, "…|Kürzeste nautische Dämmerung|09. März|04. Oktober|…"},
       {541, {"50"}, "geografische Breite = 50°||Equilux am|17.03.2024|Equilux am|25.09.2024"},
       {541, {"0"}, "…|Equilux nicht möglich"},
   });

@@ -218,7 +218,8 @@ TEST(Frame, TellsOfInputThatIsNoNumber) {
                {45, {"1e8"}},
                {45, {"1/0"}},
                {50, {"1e8", "9"}},
-               {525, {"5e1", "0"}}};
+               {525, {"1;2", "0"}},
+               {525, {"50 30", "0"}}};
   for (const auto& [number, inputs] : cases) {
     EXPECT_EQ(support::calculate(number, inputs), (Lines{"Fehlerhafte Eingabe"})) << number << " " << inputs[0];
   }

@@ -149,6 +149,50 @@ TEST(TermErrorText, NamesTheProductThatLacksItsSign) {
   EXPECT_THAT(termfehlertext("LOG2(X"), testing::HasSubstr("3*X, nicht 3X"));
 }
 
+// Every printable character outside the language is named with its place, and a term of the language is left alone.
+TEST(TermSlips, NameEveryCharacterThatTheLanguageDoesNotKnow) {
+  constexpr std::string_view kLanguage =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789., +-*/%^\\~#&<>;()[]|";
+  std::vector<std::string> foreign = {"\t", "π", "²", "ä", "ß", "€", "°", "√", "–"};
+  for (char c = 0x21; c < 0x7f; ++c) {
+    if (kLanguage.find(c) == std::string_view::npos) foreign.emplace_back(1, c);
+  }
+  EXPECT_EQ(foreign.size(), 9U + 12U);  // and ! " $ ' : = ? @ _ ` { }
+  for (const std::string& character : foreign) {
+    const std::string text = "X+" + character + "2";
+    const std::optional<TermSlip> slip = termSlip(text);
+    ASSERT_TRUE(slip.has_value()) << text;
+    EXPECT_EQ(slip->place, 3U) << text;
+    EXPECT_EQ(slip->character, character) << text;
+    EXPECT_THAT(termfehlertext(text), testing::HasSubstr("an Stelle 3 kommt in Termen nicht vor")) << text;
+  }
+  for (const std::string_view term : {"2*SIN(X)-[X]+|X|", "x^2·3", "(X~2)#3&1<2>0%4\\2", "1,5*X", "É^X+2é"}) {
+    EXPECT_FALSE(termSlip(term).has_value()) << term;
+  }
+}
+
+// ";" sets P, which only P, LOG, WP, EXPP, BETA and the slots read: elsewhere it is a slip of the comma.
+TEST(TermSlips, ASemicolonCountsOnlyWhereTheTermReadsP) {
+  EXPECT_EQ(Term("X;2").evaluate(3).value, 3);  // the language itself keeps it
+  const std::pair<std::string_view, std::optional<std::size_t>> cases[] = {
+      {"X;2", 2},
+      {"1;2", 2},
+      {"X-1;", 4},
+      {"SIN(X;2)", 6},
+      {"π;2", 1},
+      {"LOG(X;2)", std::nullopt},
+      {"P*X;3", std::nullopt},
+      {"x;2+wp(x)", std::nullopt},
+      {"F1(X);2", std::nullopt},
+  };
+  for (const auto& [text, place] : cases) {
+    const std::optional<TermSlip> slip = termSlip(text);
+    EXPECT_EQ(slip ? std::optional(slip->place) : std::nullopt, place) << text;
+  }
+  EXPECT_EQ(termfehlertext("1;2"),
+            "„;“ an Stelle 2 setzt nur den Parameter P, den der Term nirgends liest; ein Dezimalkomma ist „,“.");
+}
+
 TEST_F(TermTest, AnErrorIsNeverMadeValidAgain) {
   termspeicher.terme[1] = "X^2";
   for (const std::string later : {"SGN(X)", "GAUSSPHI(X)", "BESSJ0(X)", "F1(X)", "INT(X)"}) {

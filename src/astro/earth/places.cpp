@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/packed_file.h"
@@ -23,25 +24,11 @@ constexpr double kLowestZone = -12, kHighestZone = 14;
 
 std::string storedNumber(double value) { return base::zahlzutextp(value, 1, 6); }
 
-/// "50°50'0"", "50 50" or "-0°30'".
-std::optional<long double> parseSexagesimal(std::string text) {
-  for (const std::string_view mark : {"°", "'", "\"", ":"}) text = platform::replaceAll(text, mark, " ");
-  const platform::Lines parts = platform::splitWords(text);
-  if (parts.empty() || parts.size() > 3) return std::nullopt;
-  long double sum = 0;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const auto value = platform::parseReal(parts[i]);
-    if (!value || (i > 0 && (*value < 0 || *value >= 60))) return std::nullopt;
-    sum += std::abs(*value) / std::pow(60, i);
-  }
-  return parts[0].starts_with('-') ? -sum : sum;
-}
-
-double checkedNumber(std::optional<long double> value, std::string_view subject, double low, double high) {
-  if (!value || *value < low || *value > high) {
-    throw platform::ConversionError(fmt::format("{} muss eine Zahl von {} bis {} sein.", subject, low, high));
-  }
-  return static_cast<double>(*value);
+/// A latitude, longitude or zone as the fields of angles and hours take it.
+double typedValue(std::string_view text, base::Sexagesimal unit, double low, double high, std::string_view name) {
+  const base::FieldReading reading = base::readSexagesimalText(text, unit, low, high, name);
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return reading.value;
 }
 
 PlaceList listOf(const platform::Lines& lines) {
@@ -110,10 +97,11 @@ Place typedPlace(std::string_view name, std::string_view latitude, std::string_v
   if (platform::characterCount(trimmed) > kLongestPlaceName) {
     throw platform::ConversionError(fmt::format("Der Name darf höchstens {} Zeichen lang sein.", kLongestPlaceName));
   }
+  using enum base::Sexagesimal;
   return {std::move(trimmed),
-          {checkedNumber(parseSexagesimal(std::string(latitude)), "Die geografische Breite", -90, 90),
-           checkedNumber(parseSexagesimal(std::string(longitude)), "Die geografische Länge", -180, 180)},
-          checkedNumber(platform::parseReal(zone), "Die Zeitzone", kLowestZone, kHighestZone)};
+          {typedValue(latitude, Degrees, -90, 90, "geografische Breite"),
+           typedValue(longitude, Degrees, -180, 180, "geografische Länge")},
+          typedValue(zone, Hours, kLowestZone, kHighestZone, "Zeitzone")};
 }
 
 PlaceList::PlaceList(std::vector<Place> places) : places_(std::move(places)) {

@@ -29,10 +29,7 @@ void shortestTwilight(TRechenkontext& k) {
   constexpr double kSunDegreesPerDay = 0.985;
 
   if (k.isEmpty(1)) return;
-  const std::optional<double> typed = astro::decimalOrSexagesimalValue(base::kommazupunkt(k.text(1)));
-  require(typed.has_value());
-  const double latitude = *typed;
-  require(std::abs(latitude) <= 90);
+  const double latitude = k.eingabewinkel(1, 90);
   const auto show = [&k](const CalendarDate& equinox, double daysLater) {
     k.ausgabetab(paddedDayAndMonthName(gregorianDate(gregorianDay(equinox) + platform::floorToInt(daysLater))));
   };

@@ -13,9 +13,7 @@ using astro::SinDeg;
 
 /// The angle in an input, which is listed as typed and in degrees.
 double shownAngle(TRechenkontext& k, int input, std::string_view name, double limit) {
-  const std::optional<double> typed = astro::decimalOrSexagesimalValue(k.text(input));
-  require(typed && std::abs(*typed) <= limit);
-  const double degrees = *typed;
+  const double degrees = k.eingabewinkel(input, limit);
   k.ausgabezeile(name);
   k.ausgabetab(k.text(input));
   k.ausgabetab(base::zahlzutext2(degrees) + "°");

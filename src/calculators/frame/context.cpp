@@ -135,6 +135,14 @@ double TRechenkontext::eingabezahl(int input) {
   return *value;
 }
 
+double TRechenkontext::eingabewinkel(int input, double limit) {
+  const base::FieldReading reading =
+      base::readSexagesimalText(text(input), base::Sexagesimal::Degrees, -limit, limit, {});
+  if (!reading.taken() && !base::readDigitGroups(text(input)).ambiguous.empty()) throw Refused{reading.refusal};
+  if (!reading.taken()) platform::throwInvalidOperation();
+  return reading.value;
+}
+
 std::int64_t TRechenkontext::eingabeverwendet(int input, std::int64_t used) {
   if (isEmpty(input) || integerOf(platform::trim(text(input))) != used) eingabesetzen(input, used);
   return used;

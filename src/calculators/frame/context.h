@@ -60,6 +60,8 @@ class TRechenkontext {
   std::int64_t eingabeganz64(int input);
   /// The input as a decimal number, also with an exponent ("1,5e-4"), or else evaluated as a term, so "2*PI" is one.
   double eingabezahl(int input);
+  /// An angle in degrees, as a decimal number or with its marks ("52°31'28\"", "52:31:28"), within ±`limit`.
+  double eingabewinkel(int input, double limit);
   /// Whole numbers separated by commas, "8,5,3"; an empty piece is 0, and is shown as such.
   std::vector<std::int64_t> eingabeliste(int input);
   void eingabesetzen(int input, std::int64_t value) { setText(input, std::to_string(value)); }

@@ -302,8 +302,8 @@ void TForm31::showObjectPosition() {
 void TForm31::centerOnPosition() {
   constexpr int kPositionMissing = 68;
   if (E1.text().empty() || E2.text().empty()) return base::fehlermeldung(kPositionMissing);
-  const double ra = checkedAngle(E1, decimalOrSexagesimalValue(E1.text()), -kLongestTurn, kLongestTurn);
-  const double dec = checkedAngle(E2, decimalOrSexagesimalValue(E2.text()), -90, 90);
+  const double ra = base::readHours(E1, -kLongestTurn, kLongestTurn);
+  const double dec = base::readAngle(E2, -90, 90);
   const Vec3 typed = directionOf(kDegreesPerHour * ra, dec);
   const Polar center = CartesianToPolar(map_.precession() * typed);
   map_.center = {center.longitude, center.latitude};

@@ -49,13 +49,14 @@ ui::Options angleRule(Notation notation, double bound) {
   return notation == Notation::Decimal ? ui::takesNumber(-bound, bound) : ui::takesText();
 }
 
-/// A text with a point or a comma is a number or a term, any other whole degrees (or hours), minutes and seconds.
+/// Degrees or hours, as a number or in the marks that the layer's reader of angles knows.
 double ReadAngleText(const ui::Edit& edit, Notation notation, double bound) {
-  const std::string text = platform::trim(edit.text());
-  if (notation == Notation::Decimal || text.find_first_of(".,") != std::string::npos) {
-    return base::readNumber(edit, -bound, bound);
+  switch (notation) {
+    case Notation::Decimal: return base::readNumber(edit, -bound, bound);
+    case Notation::Hours: return base::readHours(edit, -bound, bound);
+    case Notation::Degrees: break;
   }
-  return checkedAngle(edit, sexagesimalValue(text), -bound, bound);
+  return base::readAngle(edit, -bound, bound);
 }
 
 /// The Sun's and the Moon's theories give places of the date, the planets' elements places for J2000.
@@ -90,7 +91,8 @@ CoordinatePage::SystemFields::SystemFields(ui::Container& parent, SkySystem syst
 SkyPoint CoordinatePage::SystemFields::read() const {
   const Notation notation = textsOf(system).notation;
   const double longitude = ReadAngleText(longitude_, notation, kLongestTurn);
-  const double latitude = ReadAngleText(latitude_, notation, kPole);
+  // A declination is in degrees also where its right ascension or hour angle is in hours.
+  const double latitude = ReadAngleText(latitude_, notation == Notation::Hours ? Notation::Degrees : notation, kPole);
   return {notation == Notation::Hours ? kDegreesPerHour * wrap(longitude, 24) : NormalizeDegrees(longitude), latitude};
 }
 

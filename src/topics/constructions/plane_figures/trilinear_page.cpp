@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "base/resources.h"
 #include "platform/format.h"
+#include "terms/term.h"
 #include "topics/constructions/plane_figures/figure_page.h"
 #include "topics/constructions/plane_figures/triangle_drawing.h"
 #include "topics/constructions/plane_figures/trilinear.h"
@@ -71,13 +72,17 @@ class TrilinearPage : public FigurePage {
         report("Bitte geben Sie eine Formel für " + formulas[i]->caption() + " ein.");
         return;
       }
-      const std::optional<double> value = trilinearwert(formulas[i]->text(), *shape);
+      // "1;2" would read as 1: the formula's language is the terms' one, whose ";" only sets P.
+      const std::optional<terms::TermSlip> slip = terms::termSlip(formulas[i]->text());
+      const std::optional<double> value = slip ? std::nullopt : trilinearwert(formulas[i]->text(), *shape);
       if (!value) {
         ergebniszeile(canvas, 0, "Die Formel für " + formulas[i]->caption() + " ist fehlerhaft.", ui::kRed);
-        report(
-            fmt::format("{} ist für {} keine Formel in a, b, c, wa, wb und wc, die einen Wert hat. Funktionen "
-                        "bitte groß schreiben: COS(wa).",
-                        base::quoted(formulas[i]->text()), formulas[i]->caption()));
+        const std::string typed = base::quoted(formulas[i]->text());
+        report(slip ? fmt::format("{} ist für {} keine Formel: {}.", typed, formulas[i]->caption(),
+                                  terms::termSlipText(*slip))
+                    : fmt::format("{} ist für {} keine Formel in a, b, c, wa, wb und wc, die einen Wert hat. "
+                                  "Funktionen bitte groß schreiben: COS(wa).",
+                                  typed, formulas[i]->caption()));
         return;
       }
       t[i] = *value;

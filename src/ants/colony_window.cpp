@@ -4,7 +4,9 @@
 
 #include "ants/pictures.h"
 #include "base/field_reading.h"
+#include "base/folders.h"
 #include "base/launch.h"
+#include "base/number_text.h"
 #include "pages/help_viewer.h"
 #include "platform/text.h"
 
@@ -39,6 +41,8 @@ TColonyForm::TColonyForm() : Form(kProgramTitle) {
   addShortcut("Esc", [this] { close(); });
   addShortcut("F1", [] { base::hilfeaufrufen(kHelpContext); });
   pages::installHelpViewer();
+  base::readDecimalMark();  // the colony keeps no settings, but writes its numbers as the main program does
+  Edit3.setText(base::zahlzutext(kRandomTurn, 1, 1));
   applySettings();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ants/colony.h"
-#include "base/number_text.h"
 #include "platform/ui/controls.h"
 
 namespace ants {
@@ -28,8 +27,8 @@ class TColonyForm : public ui::Form {
   ui::GroupBox GB2{P1, "Einstellungen"};
   // A count out of 50 to 5000 and a speed out of 0 to 10 are brought into range, and the field shows it.
   ui::Edit Edit1{GB2, "Ameisenzahl", "2000", ui::takesWholeNumber()};
-  /// the width of a random turn, in radians
-  ui::Edit Edit3{GB2, "Zufall", base::zahlzutext(0.2, 1, 1), ui::takesNumber(-1e6, 1e6)};
+  static constexpr double kRandomTurn = 0.2;
+  ui::Edit Edit3{GB2, "Zufall", "", ui::takesNumber(-1e6, 1e6)};  ///< the width of a random turn, in radians
   ui::Edit Edit4{GB2, "Geschwindigkeit", "1", ui::takesNumber() | ui::mayBeEmpty()};
   ui::DefaultButton D1{GB2, "Anwenden", [this] { applySettings(); }};
   ui::Heading task_{P1, "Aufgabe:"};

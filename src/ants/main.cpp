@@ -6,6 +6,5 @@
 int main(int argc, char** argv) {
   ui::keepToolkitSettingsIn(base::datenordner());
   base::nutzerordner = base::datenordner();
-  base::readDecimalMark();
   return ui::runApplication(argc, argv, ants::kProgramTitle, [] { return std::make_unique<ants::TColonyForm>(); });
 }

@@ -661,11 +661,13 @@ TEST_F(AlgebraWindow, TheInterestPageComputesAndKeepsItsFile) {
   driver.click("OK");
   // An amount without its date would count as paid on 31.12.
   driver.set("Zinssatz", "3");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Zinsen"), "37.92");
   driver.cell("Kontostände", 5, 1, "700");
   driver.click("Berechnung");
   EXPECT_EQ(driver.message(), "Betrag in Zeile 1, Spalte 6: zu diesem Betrag fehlt das Datum.");
   driver.click("OK");
-  EXPECT_EQ(driver.text("Zinsen"), "");
+  EXPECT_THAT(driver.dump(), testing::Not(HasSubstr("37.92")));
 }
 
 }  // namespace

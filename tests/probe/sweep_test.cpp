@@ -239,15 +239,19 @@ class UnitWindow : public ui::Form {
                      }};
 };
 
+/// The refusal quotes a wrong text; an empty one it cannot quote, and there it names the field.
 TEST(Sweep, TakesARefusalThatStillStandsForAMessage) {
-  ui::Driver driver;
-  driver.open<UnitWindow>();
-  driver.set("Wert", "abc");
-  driver.click("Umrechnen");
-  NumberFields fields;
-  fields.look(driver);
-  EXPECT_NO_THROW(checkPress(
-      driver, fields, [&] { driver.click("Einheit löschen"); }, [](const std::vector<ui::MessageInfo>&) {}));
+  for (const char* typed : {"abc", ""}) {
+    ui::Driver driver;
+    driver.open<UnitWindow>();
+    driver.set("Wert", typed);
+    driver.click("Umrechnen");
+    NumberFields fields;
+    fields.look(driver);
+    EXPECT_NO_THROW(checkPress(
+        driver, fields, [&] { driver.click("Einheit löschen"); }, [](const std::vector<ui::MessageInfo>&) {}))
+        << typed;
+  }
 }
 
 /// Labels that show times measured by the window among other numbers.

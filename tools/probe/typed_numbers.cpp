@@ -248,6 +248,11 @@ std::string textNow(const ui::Driver& driver, const RefusingEntry& entry) {
   return entry.cell ? cellText(now, entry.cell->column, entry.cell->row) : now.content;
 }
 
+/// How the window's messages name the field: its declared message name, else its caption.
+std::string fieldNameOf(const RefusingEntry& entry) {
+  return entry.rule.messageName.empty() ? entry.control.caption : entry.rule.messageName;
+}
+
 std::string nameOf(const RefusingEntry& entry) {
   const ui::ControlInfo& control = entry.control;
   std::string name = fmt::format("{} {} \"{}\"", ui::kindName(control.kind), control.number, control.caption);
@@ -289,8 +294,11 @@ void checkPress(ui::Driver& driver, const NumberFields& fields, const std::funct
   for (const std::string& shown : after) {
     if (std::ranges::find(before, shown) == before.end() && refuses(shown, entry.text)) return;
     // A refusal that still stands, quoting the text, tells the user as well as a new one: the press changed
-    // something else, such as a list of units.
+    // something else, such as a list of units. An empty text cannot be quoted; its refusal names the field.
     if (platform::contains(shown, base::quoted(entry.text))) return;
+    if (entry.text.empty() && !fieldNameOf(entry).empty() && refuses(shown, entry.text) &&
+        platform::contains(shown, fieldNameOf(entry)))
+      return;
   }
   throw std::runtime_error(
       fmt::format("{} holds {}, which it does not take ({}), and the results changed without a message: {}",

@@ -98,6 +98,7 @@ bool Control::enabled() const { return peer_->enabled; }
 void Control::setEnabled(bool enabled) {
   const Muted muted;
   peer_->enabled = enabled;
+  if (!enabled && peer_->form) peer_->form->handFocusBack(*peer_->widget);
   peer_->widget->setEnabled(enabled);
   if (peer_->captionWidget) peer_->captionWidget->setEnabled(enabled);
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/qt/form_peer.h"
 #include "platform/ui/qt/input.h"
 #include "platform/ui/qt/menu_peer.h"
+#include "platform/ui/screen_position.h"
 
 namespace ui {
 namespace {
@@ -46,7 +47,13 @@ class FormWindow : public QWidget {
   }
 
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::WindowStateChange && form_.isOpen) form_.maximized = isMaximized();
+    if (event->type() != QEvent::WindowStateChange || !form_.isOpen) return;
+    const auto before = static_cast<QWindowStateChangeEvent&>(*event).oldState();
+    form_.maximized = isMaximized();
+    // The size to restore may be that of a larger screen, or the one that the window was made with.
+    if (before & Qt::WindowMaximized && windowState() == Qt::WindowNoState) {
+      postFor(form_, [&form = form_] { form.fitOntoScreen(); });
+    }
   }
 
  private:
@@ -155,6 +162,25 @@ void FormPeer::windowResized() {
   ensureLayout();
 }
 
+void FormPeer::fitOntoScreen() {
+  // Before the window manager has framed a window, its frame is that of a usual title bar and border.
+  constexpr QMargins kUsualFrame{4, 32, 4, 4};
+  if (headless() || window->isMaximized() || window->isFullScreen()) return;
+  const QRect inner = window->geometry();
+  const QRect outer = window->frameGeometry() == inner ? inner.marginsAdded(kUsualFrame) : window->frameGeometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+  const QRect freeArea = window->screen()->availableGeometry();
+  const QSize least = resizable ? window->minimumSize().grownBy(frame) : outer.size();
+  const Rect fitted = fitOnScreen({outer.left(), outer.top(), outer.right() + 1, outer.bottom() + 1},
+                                  {freeArea.left(), freeArea.top(), freeArea.right() + 1, freeArea.bottom() + 1},
+                                  {least.width(), least.height()});
+  const QRect placed = QRect(fitted.left, fitted.top, fitted.width(), fitted.height()).marginsRemoved(frame);
+  if (placed == inner) return;
+  window->setGeometry(placed);
+  if (placed.size() != inner.size()) windowResized();
+}
+
 void FormPeer::runDueHandlers() {
   ensureLayout();
   if (!isOpen || !std::exchange(handlersDue, false)) return;
@@ -193,6 +219,19 @@ void FormPeer::open(bool asModal) {
   if (isOpen) appear();
 }
 
+void FormPeer::handFocusBack(const QWidget& leaving) {
+  const QWidget* focus = window->focusWidget();
+  const auto within = [&leaving](const QWidget* w) { return w == &leaving || leaving.isAncestorOf(w); };
+  if (!focus || !within(focus)) return;
+  std::erase_if(focusTrail, [&](const QPointer<QWidget>& w) { return !w || within(w); });
+  for (auto w = focusTrail.rbegin(); w != focusTrail.rend(); ++w) {
+    if ((*w)->isVisibleTo(window.get()) && (*w)->isEnabled() && (*w)->focusPolicy() != Qt::NoFocus) {
+      return (*w)->setFocus(Qt::OtherFocusReason);
+    }
+  }
+  widget->setFocus(Qt::OtherFocusReason);
+}
+
 void FormPeer::appear() {
   const Muted muted;
   QWidget* opener = dialogParent();
@@ -209,10 +248,9 @@ void FormPeer::appear() {
   window->windowHandle()->setTransientParent(opener ? opener->windowHandle() : nullptr);
   if (!moved) {
     const QRect screen = (opener ? opener : window.get())->screen()->availableGeometry();
-    const QPoint corner = (opener ? opener->geometry() : screen).center() - window->rect().center();
-    window->move(std::max(screen.left(), std::min(corner.x(), screen.right() - window->width())),
-                 std::max(screen.top(), std::min(corner.y(), screen.bottom() - window->height())));
+    window->move((opener ? opener->geometry() : screen).center() - window->rect().center());
   }
+  fitOntoScreen();
   (focus ? focus : firstFocus(*this))->setFocus(Qt::TabFocusReason);
   if (maximized && resizable && !headless()) window->setWindowState(Qt::WindowMaximized);
   window->show();

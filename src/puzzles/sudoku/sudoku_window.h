@@ -94,8 +94,8 @@ class Tfsudoku : public base::ToolWindow {
   ui::Button D10{entryButtons_, "Übernehmen", [this] { D10C(); }};
   ui::Button d11{entryButtons_, "Abbruch", [this] { d11C(); }, ui::name("Eingabe abbrechen")};
   ui::Column P18{P3, ui::dockLeft(41) | ui::padding(0)};
-  ui::Button D17{P18, "→", [this] { D17C(); }, ui::hint("Ziffern in das Lösungsfeld")};
-  ui::Button D14{P18, "←", [this] { D14C(); }, ui::hint("Lösungsfeld in das Arbeitsfeld")};
+  ui::SpeedButton D17{P18, "→", [this] { D17C(); }, ui::hint("Ziffern in das Lösungsfeld") | ui::fontSize(16)};
+  ui::SpeedButton D14{P18, "←", [this] { D14C(); }, ui::hint("Lösungsfeld in das Arbeitsfeld") | ui::fontSize(16)};
   ui::Panel P12{P3, ui::dockClient()};
   ui::PaintBox Pb5{P12, [this] { drawSolution(); }, ui::at(0, 0) | ui::smooth() | ui::name("Lösungsfeld")};
 
@@ -106,6 +106,7 @@ class Tfsudoku : public base::ToolWindow {
   SudokuList sudokuliste_;
   SudokuTexts SG1_, SG3_, sg4_;
   SudokuTexts entryBackup_;  ///< The working field before the entry panel opened.
+  SudokuTexts keptWorking_;  ///< The working field as the puzzle began or was last saved.
   SudokuGrid SG2_{};
   std::string dateiname_;
   int gewaehltespalte_ = 0, gewaehltezeile_ = 0;

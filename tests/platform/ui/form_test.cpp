@@ -192,6 +192,48 @@ TEST_F(FormTest, KeysGoToFormThenShortcutsButTypingStaysInFields) {
   EXPECT_THROW(driver.menu("Gesperrt"), ui::DriverError);
 }
 
+/// A field that the user types into on a panel that closes when the entry is stored, beside a speed button and two
+/// push buttons that would do harm if a key reached them.
+struct EntryWindow : ui::Form {
+  EntryWindow() : Form("Eingabe", {400, 300}) {}
+
+  std::string log;
+  ui::Edit before{*this, "vorher"};
+  ui::Panel entry{*this};
+  ui::Edit field{entry, "Ziffer"};
+  ui::Button store{entry, "OK", [this] { entry.setVisible(false); }};
+  ui::SpeedButton speed{*this, "⇥", [this] { log += "speed "; }};
+  ui::Button right{*this, "→", [this] { log += "right "; }};
+  ui::Button left{*this, "←", [this] { log += "left "; }};
+};
+
+TEST(Form, SpeedButtonsTakeNoFocusAndAVanishingControlGivesItBack) {
+  ui::Driver driver;
+  auto& window = driver.open<EntryWindow>();
+  driver.focus("Ziffer");
+  driver.mouse("⇥", {5, 5});
+  driver.focus("⇥");
+  EXPECT_TRUE(window.field.focused()) << "a speed button leaves the focus where the user types";
+
+  // Storing the entry hides its panel with the focus in it: the focus goes back to where the user was before, and not
+  // on to the next button, which the arrows and Space would then press.
+  driver.mouse("OK", {5, 5});
+  const auto keysReachNoButton = [&] {
+    for (const char* keys : {"Right", "Space", "Enter", "Left", "Space", "Down", "Enter"}) driver.key(keys);
+    EXPECT_EQ(window.log, "speed ");
+    EXPECT_FALSE(window.right.focused() || window.left.focused() || window.store.focused());
+  };
+  keysReachNoButton();
+
+  // A button that is disabled while it has the focus gives it back as well.
+  window.entry.setVisible(true);
+  driver.focus("vorher");
+  driver.focus("→");
+  window.right.setEnabled(false);
+  EXPECT_TRUE(window.before.focused());
+  keysReachNoButton();
+}
+
 TEST_F(FormTest, F10AltAndAnAccessLetterOpenTheMenuBar) {
   std::string log;
   ui::Menu file{window, "Datei"};

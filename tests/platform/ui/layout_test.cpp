@@ -2,11 +2,36 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/driver.h"
+#include "platform/ui/screen_position.h"
 
 namespace {
 
 ui::Rect boundsOf(const ui::Control& control) {
   return ui::Rect::fromSize(control.left(), control.top(), control.width(), control.height());
+}
+
+TEST(Layout, AWindowFitsTheFreeAreaOfTheScreen) {
+  // 1366 x 768 with a panel of 32 pixels at the bottom: the free area is 1366 x 736.
+  const ui::Rect screen{0, 0, 1366, 736};
+  const struct {
+    ui::Rect frame;
+    ui::Size least;
+    ui::Rect placed;
+  } cases[] = {
+      // The main window restored to 1024 x 792 with its menu, in a frame of 4 and a title bar of 32 pixels.
+      {ui::Rect::fromSize(167, -44, 1032, 828), {}, ui::Rect::fromSize(167, 0, 1032, 736)},
+      {ui::Rect::fromSize(100, 100, 400, 300), {}, ui::Rect::fromSize(100, 100, 400, 300)},
+      {ui::Rect::fromSize(1200, 600, 400, 300), {}, ui::Rect::fromSize(966, 436, 400, 300)},
+      {ui::Rect::fromSize(-50, -50, 2000, 300), {}, ui::Rect::fromSize(0, 0, 1366, 300)},
+      // One that cannot become smaller keeps its title bar on the screen.
+      {ui::Rect::fromSize(10, 10, 800, 900), {800, 900}, ui::Rect::fromSize(10, 0, 800, 900)},
+  };
+  for (const auto& [frame, least, placed] : cases) {
+    const ui::Rect fitted = ui::fitOnScreen(frame, screen, least);
+    EXPECT_EQ(std::tie(fitted.left, fitted.top, fitted.right, fitted.bottom),
+              std::tie(placed.left, placed.top, placed.right, placed.bottom))
+        << frame.left << "," << frame.top << " " << frame.width() << "x" << frame.height();
+  }
 }
 
 TEST(Layout, PanelsDockInOrderAndGiveUpTheirRoom) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/ui/form.h"
 #include "platform/ui/qt/peer.h"
 
@@ -35,6 +37,9 @@ class FormPeer : public ContainerPeer {
   void finishClosing(ModalResult closedWith);
   /// Takes the client size from the window, which the user has resized.
   void windowResized();
+  /// Moves the window into the free area of its screen, and shrinks one that can be resized where it is larger, so
+  /// that its title bar and its bottom can be reached.
+  void fitOntoScreen();
   void open(bool asModal);
   /// The first default button that can be pressed, or null.
   Peer* defaultButton();
@@ -45,6 +50,12 @@ class FormPeer : public ContainerPeer {
   std::vector<Menu*> popupMenus;
   std::vector<FormShortcut> shortcuts;
   std::optional<MessageInfo> message;  ///< Set if the form is a message box.
+  /// The widgets that had the focus, the latest last, so that it goes back to where the user was when the control
+  /// that holds it disappears.
+  std::vector<QPointer<QWidget>> focusTrail;
+  /// Before `leaving` is hidden or disabled: if it holds the focus, the focus goes back to the latest widget of the
+  /// trail that can take it, else to the form itself, and not on to whatever control follows in the tab order.
+  void handFocusBack(const QWidget& leaving);
 
   bool layoutDirty = true;
   bool handlersDue = false;

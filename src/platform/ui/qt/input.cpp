@@ -247,6 +247,7 @@ class InputFilter : public QObject {
     switch (event->type()) {
       case QEvent::KeyPress:
       case QEvent::KeyRelease: return routeKey(widget, static_cast<QKeyEvent&>(*event));
+      case QEvent::FocusIn: return focusTaken(widget), false;
       case QEvent::FocusOut: return focusLost(widget, static_cast<QFocusEvent&>(*event)), false;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
@@ -260,6 +261,18 @@ class InputFilter : public QObject {
   }
 
  private:
+  static void focusTaken(QWidget& widget) {
+    constexpr std::size_t kRemembered = 8;
+    const QWidget* holder = &widget;
+    while (holder && !peerAt(holder)) holder = holder->parentWidget();
+    FormPeer* form = holder ? peerAt(holder)->form : nullptr;
+    if (!form || &widget == form->widget) return;
+    std::vector<QPointer<QWidget>>& trail = form->focusTrail;
+    std::erase_if(trail, [&widget](const QPointer<QWidget>& w) { return !w || w == &widget; });
+    trail.emplace_back(&widget);
+    if (trail.size() > kRemembered) trail.erase(trail.begin());
+  }
+
   static void focusLost(const QWidget& widget, const QFocusEvent& event) {
     const Peer* peer = peerAt(&widget);
     const bool forGood = event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;

@@ -124,6 +124,7 @@ void Peer::place(const QRect& area, const QRect& captionArea) {
   bounds = QRect(area.topLeft(), area.size().expandedTo({0, 0}));
   const bool shown = takesPart() && !bounds.isEmpty();
   widget->setGeometry(bounds);
+  if (!shown && form) form->handFocusBack(*widget);
   setShown(*widget, shown);
   if (captionWidget) {
     captionWidget->setGeometry(captionArea);

@@ -39,9 +39,11 @@ void ToolButton::setGlyph(Glyph glyph) {
   setGlyph(glyphBitmap(glyph));
 }
 
-ToolButton* pressableButton(const ui::Form& form, Glyph glyph) {
+ToolButton* wheelButton(const ui::Form& form, Glyph glyph) {
   for (ToolButton* button : allToolButtons()) {
-    if (button->glyph() == glyph && &button->form() == &form && button->enabled() && showing(*button)) return button;
+    if (button->followsWheel() && button->glyph() == glyph && &button->form() == &form && button->enabled() &&
+        showing(*button))
+      return button;
   }
   return nullptr;
 }

@@ -23,13 +23,20 @@ class ToolButton : public ui::SpeedButton {
   void setGlyph(Glyph glyph);
   Glyph glyph() const { return glyph_; }
 
+  /// Lets the wheel over the window press this button, forward one with `Glyph::ZoomIn`, back one with
+  /// `Glyph::ZoomOut`. Only for a button that changes nothing but the view: the wheel is often turned by accident, so
+  /// it must never clear, reset, stop or start anew what the user has made or is watching.
+  void zoomsWithWheel() { zoomsWithWheel_ = true; }
+  bool followsWheel() const { return zoomsWithWheel_; }
+
  private:
   Glyph glyph_;
+  bool zoomsWithWheel_ = false;
 };
 
-/// The zoom button of the form that the user can press now (`Glyph::ZoomIn` or `Glyph::ZoomOut`), or null. The wheel
-/// of a window that zooms only with its buttons presses them.
-ToolButton* pressableButton(const ui::Form& form, Glyph glyph);
+/// The button with this glyph that the wheel over the form presses now, or null: one that `zoomsWithWheel`, is enabled
+/// and is shown.
+ToolButton* wheelButton(const ui::Form& form, Glyph glyph);
 
 /// Gives a button the look and hint of a kind: 1 to 13 as numbered in `Glyph`, 20 "Beispieldaten", 21 "Löschen".
 /// Any other kind changes nothing.

@@ -70,10 +70,10 @@ ToolWindow::ToolWindow(const Frame& frame)
 }
 
 void ToolWindow::zoomWithButtons(const ui::MouseEvent& event) {
-  ToolButton* button = pressableButton(*this, event.wheel > 0 ? Glyph::ZoomIn : Glyph::ZoomOut);
+  ToolButton* button = wheelButton(*this, event.wheel > 0 ? Glyph::ZoomIn : Glyph::ZoomOut);
   for (int notch = 0; button && notch < std::abs(event.wheel); ++notch) {
     if (const ui::Handler press = button->onClick) press();
-    button = pressableButton(*this, event.wheel > 0 ? Glyph::ZoomIn : Glyph::ZoomOut);
+    button = wheelButton(*this, event.wheel > 0 ? Glyph::ZoomIn : Glyph::ZoomOut);
   }
 }
 

@@ -52,6 +52,7 @@ struct Frame {
 ///     Spiral() : ToolWindow("Archimedische Spirale", 412) {
 ///       setOutput(base::outputOf(PB1));
 ///       setEnterAction([this] { PB1.invalidate(); });
+///       zoom_.zoomsWithWheel();  // it changes only the view
 ///     }
 ///
 ///    private:
@@ -103,7 +104,8 @@ class ToolWindow : public ui::Form {
   /// "Beenden" and Esc.
   void closeByUser();
   /// What the wheel does in a window that zooms only with its tool buttons: forward presses "Vergrößern", back
-  /// "Verkleinern". A window that zooms about the mouse sets onMouseWheel itself.
+  /// "Verkleinern", where the window has said of them that they only zoom (`ToolButton::zoomsWithWheel`); elsewhere
+  /// nothing. A window that zooms about the mouse sets onMouseWheel itself.
   void zoomWithButtons(const ui::MouseEvent& event);
 
   int helpContext_;

@@ -24,6 +24,9 @@ ui::Vec2 rounded(double x, double y) { return {std::nearbyint(x), std::nearbyint
 }  // namespace
 
 Tfescher::Tfescher() : ToolWindow({.title = "Escher-Figurenpuzzle", .helpContext = 772, .outputMenu = "Abbildung"}) {
+  // These buttons change only the view, so the wheel may press them.
+  S8.zoomsWithWheel();
+  S9.zoomsWithWheel();
   setOutput(base::outputOf(PB1));
   setEnterAction([this] { D1C(); });
   PB1.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };

@@ -22,6 +22,9 @@ Switches switches;
 }  // namespace
 
 TFInter::TFInter() : ToolWindow("", kHelpContext), calculator_(fileMenu, "Taschenrechner", base::rechnerstarten, "F9") {
+  // These buttons change only the view, so the wheel may press them.
+  stb81.zoomsWithWheel();
+  stb82.zoomsWithWheel();
   // Hidden alone, the entry would still answer its key.
   const bool hasCalculator = base::siblingInstalled(base::kPocketCalculator);
   calculator_.setVisible(hasCalculator).setEnabled(hasCalculator);

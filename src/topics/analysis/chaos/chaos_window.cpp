@@ -93,6 +93,11 @@ double elapsedMs(std::chrono::steady_clock::time_point since) {
 TFchaos::TFchaos()
     : ToolWindow({.title = "Fraktale und Chaos", .helpContext = kHelpContext}),
       catalogue_(base::textlisteladen("chaos")) {
+  // The wheel zooms a picture, which is drawn anew; a simulation would start again from nothing, so there it does
+  // nothing.
+  onMouseWheel = [this](const ui::MouseEvent& event) {
+    if (kind() != PictureKind::Simulation && event.wheel != 0) zoom(event.wheel > 0);
+  };
   base::textlisteincombobox(CB2, "attrak");
   CB2.setIndex(-1);
   setEnterAction([this] { d1c(); });

@@ -23,6 +23,9 @@ const ui::FileDialog kFiles{.filter = "Polyedernetz (*.pko)|*.pko", .defaultExte
 }  // namespace
 
 NetConstructionPage::NetConstructionPage(base::PageWindow& window) : WorkbenchPage(window) {
+  // These buttons change only the view, so the wheel may press them.
+  S40.zoomsWithWheel();
+  S41.zoomsWithWheel();
   examples_ = base::textlisteladen("konetz");
   std::vector<std::string> names{"-"};
   for (const std::string& line : examples_) {

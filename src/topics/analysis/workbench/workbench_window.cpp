@@ -9,6 +9,9 @@ WorkbenchPage::WorkbenchPage(base::PageWindow& window, double startZoom) : Page(
 }
 
 Tfphase::Tfphase() : PageWindow(kProgram) {
+  // These buttons change only the view, so the wheel may press them.
+  S8.zoomsWithWheel();
+  S9.zoomsWithWheel();
   openPage();
   offerGraphTools();
 }

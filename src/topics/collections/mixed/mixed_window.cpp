@@ -6,6 +6,9 @@
 namespace topics::collections {
 
 Tfsortier::Tfsortier() : PageWindow(kProgram) {
+  // These buttons change only the view, so the wheel may press them.
+  S46.zoomsWithWheel();
+  S48.zoomsWithWheel();
   zoomfaktor = 1;
   openPage();
   offerTools();

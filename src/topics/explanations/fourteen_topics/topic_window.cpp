@@ -5,6 +5,9 @@
 namespace topics::explanations {
 
 Tphyf2::Tphyf2() : PageWindow(kProgram, {.outputMenu = "Abbildung"}) {
+  // These buttons change only the view, so the wheel may press them.
+  S53.zoomsWithWheel();
+  S54.zoomsWithWheel();
   for (ui::MenuItem* item : {&M12, &M13, static_cast<ui::MenuItem*>(&N4)}) item->setOrder(-1);
   openPage();
   offerTools();

@@ -29,6 +29,9 @@ double raummassstab = 50;
 class RotationPage : public TopicPage {
  public:
   explicit RotationPage(base::PageWindow& window) : TopicPage(window, {.zoom = false}) {
+    // These buttons change only the view, so the wheel may press them.
+    S35.zoomsWithWheel();
+    S38.zoomsWithWheel();
     onRepaint = [this] { redraw(); };
     onEnter = [this] { D12C(); };
     animationStep = [this] { step(); };

@@ -39,6 +39,9 @@ std::string formulaRefusal(const ui::Edit& field, std::optional<FormulaCode>& co
 }  // namespace
 
 Tform3d::Tform3d() : ToolWindow({.title = "Flächen im Raum", .helpContext = 265}) {
+  // These buttons change only the view, so the wheel may press them.
+  S1.zoomsWithWheel();
+  S2.zoomsWithWheel();
   setOutput(base::outputOf(MalP));
   for (ui::ComboBox* box : {&v1, &v2, &v3, &v4, &v5, &v6}) box->setItems(kRangeItems);
   for (ui::SpeedButton* button : {&S9, &S8, &S7}) button->setToggle();

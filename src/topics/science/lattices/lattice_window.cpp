@@ -49,6 +49,9 @@ void ball(ui::Canvas& canvas, ui::Vec2 centre, double radius, ui::Color colour) 
 
 TcForm11::TcForm11()
     : ToolWindow({.title = "Raumgitterdarstellung", .helpContext = 128}), Timer1(*this, [this] {
+        // These buttons change only the view, so the wheel may press them.
+        S8.zoomsWithWheel();
+        S9.zoomsWithWheel();
         turn(punkte, a, b, c);
         PB1.invalidate();
       }) {

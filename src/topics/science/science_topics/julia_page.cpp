@@ -23,6 +23,9 @@ std::string parameterText(Complex c) {
 
 JuliaPage::JuliaPage(base::PageWindow& window)
     : Page(window), juliaparameter_(kStartPoints), drawn_(kStartPoints), Timer1(window, [this] { animationTick(); }) {
+  // These buttons change only the view, so the wheel may press them.
+  s18.zoomsWithWheel();
+  s19.zoomsWithWheel();
   farbpalette_ = fractalPalette(1);
   overview_ = overviewPicture({329, 321});
   S7.setToggle();

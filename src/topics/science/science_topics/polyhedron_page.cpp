@@ -27,6 +27,11 @@ void disc(ui::Canvas& canvas, ui::Point at) {
 }  // namespace
 
 PolyhedronPage::PolyhedronPage(base::PageWindow& window) : Page(window), examples_(base::textlisteladen("koerper")) {
+  // These buttons change only the view, so the wheel may press them.
+  S55.zoomsWithWheel();
+  S56.zoomsWithWheel();
+  S53.zoomsWithWheel();
+  S54.zoomsWithWheel();
   P29bar.setCaption("Zweitafelprojektion");
   P30bar.setCaption("Schrägbild");
   std::vector<std::string> methods;

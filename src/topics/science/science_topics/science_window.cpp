@@ -7,6 +7,9 @@
 namespace topics::science {
 
 TpForm10::TpForm10() : PageWindow(kProgram) {
+  // These buttons change only the view, so the wheel may press them.
+  S46.button.zoomsWithWheel();
+  S48.button.zoomsWithWheel();
   setDataFileKinds(
       {{"Bewegungsdaten", "plx"}, {"Wertepaare", "mkq"}, {"Regressionspaare", "tre"}, {"Textfile", "txt"}});
   openPage();

@@ -21,6 +21,9 @@ constexpr int kCube = 0;
 }  // namespace
 
 Tf11bezier::Tf11bezier() : ToolWindow({.title = "Räumliche Bézier-Kurven", .helpContext = kHelpContext}) {
+  // These buttons change only the view, so the wheel may press them.
+  S8.zoomsWithWheel();
+  S9.zoomsWithWheel();
   S8.setHint("Vergrößern");
   S9.setHint("Verkleinern");
   S1.setHint("Grundeinstellung");

@@ -106,6 +106,7 @@ Tform45::Tform45() : Form(kProgramTitle, kWindowSize) {
   P12.onResize = [this] { fitBoard(); };
   onActivate = [this] { probleme.load(); };
   onShow = [this] { loadSettings(); };
+  onCloseQuery = [this] { return mayEndGame(); };
   onClose = [this] { shutDown(); };
 
   changeLevel();
@@ -204,9 +205,10 @@ void Tform45::loadSettings() {
   }
   settingsRead_ = true;  // only then may they be written back
   Rx1.setValue(settings.integer(kSection, "Spielstufe", kDefaultLevel));
-  markLastMove_.setChecked(settings.integer(kSection, "Zug", 0) == 1);
-  sound_.setChecked(settings.integer(kSection, "Ton", 0) == 1);
-  markHint_.setChecked(settings.integer(kSection, "Tip", 0) == 1);
+  // Without a stored value each item keeps the state it starts with: both marks ticked, no sound.
+  markLastMove_.setChecked(settings.integer(kSection, "Zug", markLastMove_.checked()) == 1);
+  sound_.setChecked(settings.integer(kSection, "Ton", sound_.checked()) == 1);
+  markHint_.setChecked(settings.integer(kSection, "Tip", markHint_.checked()) == 1);
 }
 
 void Tform45::saveSettings() {
@@ -217,6 +219,16 @@ void Tform45::saveSettings() {
   settings.setFlag(kSection, "Ton", sound_.checked());
   settings.setFlag(kSection, "Tip", markHint_.checked());
   settings.save(base::userSettingsFile());
+}
+
+bool Tform45::gameInProgress() const {
+  return !gameEnded_ && SchachBrett1.game().records().size() > 1 && SchachBrett1.game().GetMoveList() != keptMoves_;
+}
+
+bool Tform45::mayEndGame() const {
+  return !gameInProgress() ||
+         ui::confirm("Die Partie ist nicht gespeichert und geht beim Beenden verloren.\n\nSchach trotzdem beenden?",
+                     "Partie nicht gespeichert");
 }
 
 void Tform45::shutDown() {
@@ -238,6 +250,7 @@ void Tform45::newGame() {
 void Tform45::beginGame() {
   whiteClock_ = blackClock_ = 0;
   gameEnded_ = clocksStopped_ = false;
+  keptMoves_ = SchachBrett1.game().GetMoveList();
   showClocks();
   UpdateListBox();
 }
@@ -261,7 +274,10 @@ void Tform45::loadGame() {
 }
 
 void Tform45::saveGame() {
-  if (const auto file = ui::saveFileDialog(gameDialog())) SchachBrett1.SaveGame(file->path);
+  const auto file = ui::saveFileDialog(gameDialog());
+  if (!file) return;
+  SchachBrett1.SaveGame(file->path);
+  keptMoves_ = SchachBrett1.game().GetMoveList();
 }
 
 void Tform45::UpdateListBox() {
@@ -282,16 +298,32 @@ void Tform45::showPosition() {
 
 void Tform45::showChosenLine() {
   const int line = LB1.index();
-  if (line >= 0 && SchachBrett1.GotoMove((line + 1) / 2 + 1, line % 2 == 1)) showPosition();
+  if (line < 0 || !SchachBrett1.GotoMove((line + 1) / 2 + 1, line % 2 == 1)) return;
+  showPosition();
+  if (atEndOfGame()) SchachBrett1.StartThinking();
 }
 
+// A move taken back is the computer's to play anew when it is its turn. Going forward or to a line of the list only
+// looks at the game, and the computer plays on only at its end, where no later move of the record is lost by it.
+
 void Tform45::moveBack() {
-  if (SchachBrett1.MoveBack()) showPosition();
+  if (!SchachBrett1.MoveBack()) return;
+  showPosition();
+  SchachBrett1.StartThinking();
 }
 
 void Tform45::moveForward() {
-  if (SchachBrett1.MoveForward()) showPosition();
+  if (!SchachBrett1.MoveForward()) return;
+  showPosition();
+  if (atEndOfGame()) SchachBrett1.StartThinking();
 }
+
+bool Tform45::atEndOfGame() const {
+  const Game& game = SchachBrett1.game();
+  return game.halfMove() + 1 >= std::ssize(game.records());
+}
+
+bool Tform45::computerToMove() const { return (SchachBrett1.WhiteToMove() ? G2 : G1).index() == kComputer; }
 
 // Playing
 
@@ -358,8 +390,10 @@ void Tform45::Timer1Timer() {
     P10.setCaption("");
     thinkingStart_ = platform::ticks();
   }
-  // The clocks start with the first move, or with the computer's thinking about it.
-  if (clocksStopped_ || (SchachBrett1.game().halfMove() == 0 && !SchachBrett1.Thinking())) return;
+  // The clocks start with the first move, or with the computer's thinking about it. The computer's clock stands while
+  // it does not think, as when the user looks at an earlier position of the game.
+  const bool waiting = !SchachBrett1.Thinking() && (SchachBrett1.game().halfMove() == 0 || computerToMove());
+  if (clocksStopped_ || waiting) return;
   (SchachBrett1.WhiteToMove() ? whiteClock_ : blackClock_) += kTickMilliseconds;
   showClocks();
 }

@@ -29,6 +29,10 @@ class Tform45 : public ui::Form {
   void saveSettings();
   bool settingsRead_ = false;  ///< the chess settings of the file, which are written back only then
   void shutDown();
+  /// Moves have been played since the game was begun, loaded or saved, and it has not ended.
+  bool gameInProgress() const;
+  /// Whether the program may close: no game is in progress, or the user lets it go.
+  bool mayEndGame() const;
 
   void newGame();
   void beginGame();
@@ -41,6 +45,10 @@ class Tform45 : public ui::Form {
   void showChosenLine();
   void moveBack();
   void moveForward();
+  /// Whether the board shows the position after the last move of the record.
+  bool atEndOfGame() const;
+  /// Whether the side to move is played by the computer.
+  bool computerToMove() const;
 
   void changePlayers(const ui::RadioGroup& changed);
   void changeLevel();
@@ -67,6 +75,7 @@ class Tform45 : public ui::Form {
   bool clocksStopped_ = false;
   bool gameEnded_ = false;
   bool soundPending_ = false;
+  std::vector<std::string> keptMoves_;  ///< The move list as the game was begun, loaded or saved.
 
   ui::Menu fileMenu_{*this, "Datei"};
   ui::Menu gameMenu_{*this, "Spielsteuerung"};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
 #include "base/folders.h"
 #include "base/globals.h"
@@ -163,7 +164,53 @@ TEST_F(ChessWindow, KeepsSettingsOnlyInAnExistingFile) {
   driver.menu("Tonausgabe bei Computerzug");
   driver.close();
   EXPECT_THAT(platform::readLines(userFile("qindor.ini")),
-              ElementsAre("[Schach]", "Spielstufe=3", "Zug=1", "Ton=1", "Tip=0"));
+              ElementsAre("[Schach]", "Spielstufe=3", "Zug=1", "Ton=1", "Tip=1"));
+}
+
+TEST_F(ChessWindow, WithoutStoredSettingsBothMarksAreOnAndTheSoundOff) {
+  driver.close();
+  platform::writeDataLines(userFile("qindor.ini"), {"[Allgemein]", "Maxfenster=0"});
+  open();
+  std::map<std::string, bool> ticked;
+  for (const ui::MenuInfo& item : driver.menuItems()) ticked[item.caption] = item.checked;
+  EXPECT_TRUE(ticked["Letzten Zug markieren"]);
+  EXPECT_TRUE(ticked["Zugvorschlag markieren"]);
+  EXPECT_FALSE(ticked["Tonausgabe bei Computerzug"]);
+}
+
+TEST_F(ChessWindow, AfterATakeBackTheComputerMovesAndItsClockStandsWhileItWaits) {
+  driver.set("Spielstufe", 2);
+  driver.set("Spieler schwarz", "Computer");
+  drag(E2, E4);
+  ASSERT_TRUE(driver.finish());
+  ASSERT_THAT(moveList(), SizeIs(2));
+  driver.click("Zug zurück");
+  ASSERT_TRUE(driver.waitUntil([&] { return board->WhiteToMove() && !board->Thinking(); }));
+  EXPECT_THAT(moveList(), SizeIs(2));
+
+  // Looking at an earlier position, where black is to move, the computer plays nothing over the rest of the game,
+  // and its clock stands.
+  driver.select("Zugliste", 0);
+  ASSERT_FALSE(board->WhiteToMove());
+  const std::string black = driver.text("Uhr Schwarz");
+  driver.tick(20);
+  EXPECT_FALSE(board->Thinking());
+  EXPECT_EQ(driver.text("Uhr Schwarz"), black);
+  EXPECT_THAT(moveList(), SizeIs(2));
+}
+
+TEST_F(ChessWindow, AsksBeforeAGameInProgressIsLostUntilItIsSaved) {
+  drag(E2, E4);
+  driver.key("Esc");
+  EXPECT_THAT(driver.message(), HasSubstr("nicht gespeichert"));
+  driver.click("Nein");
+  ASSERT_EQ(driver.windowCount(), 1);
+  EXPECT_THAT(moveList(), ElementsAre("1. e2-e4"));
+
+  driver.answerFileDialog(userFile("partie.spa"));
+  driver.menu("Spielstand speichern");
+  driver.key("Esc");
+  EXPECT_EQ(driver.windowCount(), 0);
 }
 
 TEST_F(ChessWindow, SolvesAbortsAndStoresProblems) {

@@ -190,7 +190,9 @@ void BoardView::press(const ui::MouseEvent& mouse) {
     lift(*cell, point);
     return;
   }
-  if (onPick) onPick(*cell, mouse.button);
+  if (!onPick) return;
+  played_ = true;
+  onPick(*cell, mouse.button);
 }
 
 void BoardView::carry(const ui::MouseEvent& mouse) {
@@ -204,7 +206,9 @@ void BoardView::release(const ui::MouseEvent& mouse) {
   const Cell from = *lifted_;
   const std::optional<Cell> to = cellAt({static_cast<double>(mouse.x), static_cast<double>(mouse.y)});
   putDown();
-  if (to && canDrop && canDrop(from, *to) && onDrop) onDrop(from, *to);
+  if (!to || !canDrop || !canDrop(from, *to) || !onDrop) return;
+  played_ = true;
+  onDrop(from, *to);
 }
 
 void BoardView::key(ui::KeyEvent& event) {
@@ -225,6 +229,7 @@ void BoardView::key(ui::KeyEvent& event) {
     case ui::Key::Delete:
     case ui::Key::Space:
       if (cursor_ && onType) {
+        played_ = true;
         onType(*cursor_, event.key == ui::Key::Character ? std::string_view(event.text) : std::string_view());
         event.handled = true;
       }

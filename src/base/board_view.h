@@ -95,6 +95,12 @@ class BoardView {
   void lift(Cell cell, ui::Vec2 middle);
   void putDown();
 
+  /// Whether the user has picked, typed or moved on the board since it was last kept: a game in progress or cells
+  /// filled in, which closing the window would lose. A window that declares `holdsUnsavedWork` with it keeps the board
+  /// (`keepPlay`) where a game begins, is loaded or saved, or has ended.
+  bool played() const { return played_; }
+  void keepPlay() { played_ = false; }
+
   /// Repaints the board from the event loop.
   void invalidate() { box_.invalidate(); }
   /// Shows a move in steps: calls `frame` with the part of the time that has passed, rising to 1, and repaints after
@@ -119,6 +125,7 @@ class BoardView {
   std::optional<Cell> lifted_;
   ui::Vec2 liftedAt_;
   bool dragging_ = false;
+  bool played_ = false;
   ui::PaintBox box_;
 };
 

@@ -80,6 +80,27 @@ TEST_F(SudokuWindow, EditsTakeDigitsAndGivensAreLocked) {
   }
 }
 
+TEST_F(SudokuWindow, KeysAfterAnEntryCopyNoFieldAndClosingAsks) {
+  const auto [c, r] = openCell();
+  press(c, r);
+  driver.set("Eingabe", "4");
+  driver.key("Enter");
+  const SudokuTexts working = window.workingField(), solution = window.solutionField();
+  ASSERT_EQ(working[c][r], "4");
+  // The focus is not left on an arrow button, which Space, Enter or an arrow would press.
+  for (const char* keys : {"Right", "Space", "Enter", "Left", "Space", "Down", "Up", "Enter"}) {
+    driver.key(keys);
+  }
+  EXPECT_EQ(window.workingField(), working);
+  EXPECT_EQ(window.solutionField(), solution);
+
+  driver.key("Esc");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("nicht gespeichert"));
+  driver.click("Nein");
+  ASSERT_EQ(driver.windowCount(), 1);
+  EXPECT_EQ(window.workingField(), working);
+}
+
 TEST_F(SudokuWindow, ReportsADuplicateWhileTheCheckIsOn) {
   const auto [c, r] = openCell();
   // A digit that the column already holds.

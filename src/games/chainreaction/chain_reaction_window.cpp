@@ -55,6 +55,7 @@ struct Tnkette::ScoreRow {
 };
 
 Tnkette::Tnkette() : ToolWindow({.title = "Kettenreaktion", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
+  holdsUnsavedWork = [this] { return PB1.played(); };
   I2.setPicture(base::nivratgifladen("kette"));
   rx1.setValue(15);
   rx2.setValue(4);
@@ -76,6 +77,7 @@ Tnkette::Tnkette() : ToolWindow({.title = "Kettenreaktion", .helpContext = kHelp
 Tnkette::~Tnkette() = default;
 
 void Tnkette::B3c() {
+  PB1.keepPlay();
   if (busy_) return;
   game_ = ChainReaction(rx1.value(), rx2.value());
   toldLost_ = false;

@@ -22,6 +22,7 @@ constexpr std::string_view kRules =
 }  // namespace
 
 Tcoramain::Tcoramain() : ToolWindow({.title = "Cora", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
+  holdsUnsavedWork = [this] { return played_; };
   rx1.setValue(Cora::kGroesste);
   rx1.onChange = [this] { neuesspiel(); };
   CB1.onChange = [this] { img.invalidate(); };
@@ -34,6 +35,7 @@ Tcoramain::Tcoramain() : ToolWindow({.title = "Cora", .helpContext = kHelpContex
 }
 
 void Tcoramain::neuesspiel() {
+  played_ = false;
   cora_.neuesspiel(rx1.value());
   spielerpunkte_ = computerpunkte_ = 0;
   punkteanzeigen();
@@ -69,6 +71,7 @@ ui::Vec2 Tcoramain::origin() const {
 }
 
 void Tcoramain::iMD(const ui::MouseEvent& mouse) {
+  played_ = true;
   if (mouse.button == ui::MouseButton::Right || mouse.right) return;
   const ui::Vec2 at = (ui::Vec2{double(mouse.x), double(mouse.y)} - origin()) / scale();
   if (at.x < 0 || at.y < 0) return;

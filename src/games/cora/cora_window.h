@@ -15,6 +15,7 @@ class Tcoramain : public base::ToolWindow {
   Tcoramain();
 
  private:
+  bool played_ = false;  ///< The user has played since the game or task began.
   void neuesspiel();
   void punkteanzeigen();
   void computerzieht();

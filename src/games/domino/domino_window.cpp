@@ -21,6 +21,7 @@ ui::Color randomStoneColour() {
 }  // namespace
 
 Tdomi::Tdomi() : ToolWindow({.title = "Domino-Puzzle", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
+  holdsUnsavedWork = [this] { return I1.played(); };
   G1.setColumns(3);
   setOutput(base::outputOf(I1.paintBox()));
   setEnterAction([this] { D1C(); });
@@ -38,6 +39,7 @@ Tdomi::Tdomi() : ToolWindow({.title = "Domino-Puzzle", .helpContext = kHelpConte
 }
 
 void Tdomi::D1C() {
+  I1.keepPlay();
   const int width = DominoPuzzle::kNarrowest + std::max(G1.index(), 0);
   auto made = DominoPuzzle::make(width, platform::randomSource());
   if (!made) {

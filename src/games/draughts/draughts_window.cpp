@@ -38,6 +38,7 @@ TTDame::TTDame()
     : ToolWindow({.title = "Damespiel", .helpContext = kHelpContext, .outputMenu = "Abbildung"}),
       light_(base::nivratgifladen("wb3")),
       dark_(base::nivratgifladen("s28")) {
+  holdsUnsavedWork = [this] { return Dr1.played(); };
   rx1.setValue(3);
   Dr1.drawCell = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) { drawSquare(canvas, cell, box); };
   Dr1.drawLifted = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) {
@@ -59,6 +60,7 @@ std::string TTDame::nameOf(int side) const {
 }
 
 void TTDame::D1C() {
+  Dr1.keepPlay();
   if (busy_) return;
   board_ = Board::start();
   newGameNext_ = false;

@@ -17,6 +17,7 @@ constexpr platform::FileLimits kGoFileLimits{
 }  // namespace
 
 Tfgo::Tfgo() : ToolWindow({.title = "Go", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
+  holdsUnsavedWork = [this] { return Im1.played(); };
   Im1.drawCell = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) { drawPoint(canvas, cell, box); };
   Im1.onPick = [this](base::Cell cell, ui::MouseButton button) { pick(cell, button); };
   setOutput(base::outputOf(Im1.paintBox()));
@@ -27,6 +28,7 @@ Tfgo::Tfgo() : ToolWindow({.title = "Go", .helpContext = kHelpContext, .outputMe
 void Tfgo::D1c() { take(GoBoard(G1.index())); }
 
 void Tfgo::take(const GoBoard& board) {
+  Im1.keepPlay();
   // Choosing the size starts a new game, so the position comes after it.
   if (G1.index() != board.sizeItem()) G1.setIndex(board.sizeItem());
   board_ = board;

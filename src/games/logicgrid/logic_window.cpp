@@ -33,6 +33,7 @@ int columnTerm(int x) { return 5 + x; }
 
 Tlogiktrainer::Tlogiktrainer()
     : ToolWindow({.title = "Logiktrainer", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
+  holdsUnsavedWork = [this] { return played_; };
   static constexpr std::array<std::string_view, 4> kTitles{"Person", "Gruppe I", "Gruppe II", "Gruppe III"};
   for (int column = 0; column < 4; ++column) {
     columns_.push_back(std::make_unique<ui::Column>(table_));
@@ -73,6 +74,7 @@ ui::Vec2 Tlogiktrainer::gridOrigin() const {
 }
 
 void Tlogiktrainer::Se1c() {
+  played_ = false;
   D3C();
   for (auto& field : edits_) field->clear();
   puzzle_ = readLogicPuzzle(list_, rx1.value());
@@ -94,6 +96,7 @@ void Tlogiktrainer::Se1c() {
 }
 
 void Tlogiktrainer::PB1MD(const ui::MouseEvent& mouse) {
+  played_ = true;
   const ui::Vec2 origin = gridOrigin();
   const double size = cellSize();
   if (mouse.x < origin.x || mouse.y < origin.y) return;
@@ -132,6 +135,7 @@ void Tlogiktrainer::schlussfolgern() {
 }
 
 void Tlogiktrainer::D3C() {
+  played_ = false;
   CB1.setChecked(false);
   Timer1.stop();
   Label32.setCaption("00:00");

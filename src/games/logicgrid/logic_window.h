@@ -27,6 +27,7 @@ class Tlogiktrainer : public base::ToolWindow {
   ui::Box cellBox(int x, int y) const;
 
  private:
+  bool played_ = false;                     ///< The user has played since the game or task began.
   void Se1c();                              ///< Loads the puzzle of the spin edit.
   void PB1MD(const ui::MouseEvent& mouse);  ///< Cycles the sign of the cell pressed.
   void Timer1Timer();

@@ -57,6 +57,7 @@ Tfmuehle::SideView::SideView(ui::Container& parent, const Tfmuehle& window, int 
 Tfmuehle::Tfmuehle()
     : ToolWindow({.title = "Mühle", .helpContext = kHelpContext, .outputMenu = "Abbildung"}),
       tile_(base::nivratgifladen("s28")) {
+  holdsUnsavedWork = [this] { return played_; };
   rx1.setValue(3);
   Pb1.setCursor(ui::Cursor::Hand);
   Pb1.onMouseDown = [this](const ui::MouseEvent& mouse) { Pb1MD(mouse); };
@@ -73,6 +74,7 @@ std::string Tfmuehle::nameOf(int side) const {
 }
 
 void Tfmuehle::D1C() {
+  played_ = false;
   if (busy_) return;
   lines_.clear();
   LB1.clear();
@@ -169,6 +171,7 @@ ui::Vec2 Tfmuehle::boardPosition(int x, int y) const {
 }
 
 void Tfmuehle::Pb1MD(const ui::MouseEvent& mouse) {
+  played_ = true;
   if (busy_) return;
   if (!running_) D1C();
   if (busy_ || !running_) return;

@@ -21,6 +21,7 @@ class Tfmuehle : public base::ToolWindow {
   Tfmuehle();
 
  private:
+  bool played_ = false;  ///< The user has played since the game or task began.
   /// The stone, name, stones on the board, phase and stones in hand of one side.
   struct SideView {
     SideView(ui::Container& parent, const Tfmuehle& window, int side);

@@ -86,6 +86,7 @@ void drawNumber(ui::Canvas& canvas, const ui::Box& box, int number) {
 
 TMinensucher::TMinensucher()
     : ToolWindow({.title = "Minensucher  -  Zorvanix", .helpContext = kHelpContext, .size = {536, 660}}) {
+  holdsUnsavedWork = [this] { return MFeld.played(); };
   MFeld.drawCell = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) {
     MFeldDrawCell(canvas, cell, box);
   };
@@ -96,6 +97,7 @@ TMinensucher::TMinensucher()
 }
 
 void TMinensucher::StartClick() {
+  MFeld.keepPlay();
   Uhr.stop();
   field_ = MineField::random(platform::randomSource());
   seconds_ = 0;

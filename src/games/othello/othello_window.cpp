@@ -26,6 +26,7 @@ Tfothello::Tfothello()
     : ToolWindow({.title = "Othello", .helpContext = kHelpContext, .outputMenu = "Abbildung"}),
       pictures_(base::nivratbmpladen("othel2")),
       counterDiscs_(base::nivratgifladen("othel")) {
+  holdsUnsavedWork = [this] { return PB1.played(); };
   rx1.setValue(12);
   rx1.onChange = [this] { D6C(); };
   PB7.setRange(0, 100);
@@ -39,6 +40,7 @@ Tfothello::Tfothello()
 }
 
 void Tfothello::D6C() {
+  PB1.keepPlay();
   if (busy_) return;
   board_ = Othello(rx1.value());
   PB1.setLayout({.columns = board_.size(), .rows = board_.size(), .margin = 16, .cursor = false});

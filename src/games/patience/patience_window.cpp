@@ -50,6 +50,7 @@ std::string durationText(std::int64_t milliseconds) {
 
 Tfkarten::Tfkarten()
     : ToolWindow({.title = "Patiencen", .helpContext = kHelpContext, .outputMenu = "Abbildung"}), sheet_(loadSheet()) {
+  holdsUnsavedWork = [this] { return played_; };
   RG1.setItems(gameCaptions());
   RG1.setIndex(0);
   L1.setFont(kClockFont);
@@ -67,6 +68,7 @@ Tfkarten::Tfkarten()
 }
 
 void Tfkarten::RG1C() {
+  played_ = false;
   const int chosen = std::max(RG1.index(), 0);
   P4.setCaption(std::string(Patience::kGames[static_cast<std::size_t>(chosen)].caption));
   base::spielname = P4.caption();
@@ -79,6 +81,7 @@ void Tfkarten::RG1C() {
 }
 
 void Tfkarten::aufrufx() {
+  played_ = false;
   game_.automatic = CB1.checked();
   game_.deal(game_.game(), platform::randomSource());
   startTicks_ = platform::ticks();
@@ -166,6 +169,7 @@ void Tfkarten::kartezeichnen(ui::Canvas& canvas, ui::Point at, int picture) cons
 // The mouse
 
 void Tfkarten::PB1MD(const ui::MouseEvent& mouse) {
+  played_ = true;
   if (mouse.button == ui::MouseButton::Right) return;
   const Patience::Press result = game_.press(onTable(mouse));
   if (result == Patience::Press::Changed) PB1.invalidate();

@@ -27,12 +27,13 @@ class Tfkarten : public base::ToolWindow {
   ui::Point onScreen(ui::Point onTable) const;
 
  private:
-  void RG1C();     ///< Another patience.
-  void aufrufx();  ///< A new deal of the chosen patience.
-  void D2C();      ///< Shows the high-score list of the chosen patience.
-  void D3C();      ///< Gives up: the count of actions goes to the list, the score to 0.
-  void T1Timer();  ///< The clock, a second's cost, and the test for a win.
-  void PB1P();     ///< Draws the table, then lets the due cards go up.
+  bool played_ = false;  ///< The user has played since the game or task began.
+  void RG1C();           ///< Another patience.
+  void aufrufx();        ///< A new deal of the chosen patience.
+  void D2C();            ///< Shows the high-score list of the chosen patience.
+  void D3C();            ///< Gives up: the count of actions goes to the list, the score to 0.
+  void T1Timer();        ///< The clock, a second's cost, and the test for a win.
+  void PB1P();           ///< Draws the table, then lets the due cards go up.
   void PB1MD(const ui::MouseEvent& mouse);
   void PB1MM(const ui::MouseEvent& mouse);
   void PB1MU(const ui::MouseEvent& mouse);

@@ -33,6 +33,7 @@ int cellNumber(base::Cell cell) { return 3 * cell.column + cell.row + 1; }
 Tftictac::Tftictac()
     : ToolWindow({.title = "Tic-Tac-Toe", .helpContext = kHelpContext, .outputMenu = "Abbildung"}),
       book_(base::textlisteladen("tictac")) {
+  holdsUnsavedWork = [this] { return pb1.played(); };
   rx1.setValue(100);
   rx1.setSuffix(" %");
   L4.setCaption(kRules);
@@ -54,6 +55,7 @@ Tftictac::Tftictac()
 }
 
 void Tftictac::D1C() {
+  pb1.keepPlay();
   if (selfPlay_) {
     stopRequested_ = true;
     return;

@@ -23,6 +23,7 @@ WythoffPoint pointOf(base::Cell cell) { return {cell.column, cell.row}; }
 
 Tfrmwythoff::Tfrmwythoff()
     : ToolWindow({.title = "Wythoff - Spiel", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
+  holdsUnsavedWork = [this] { return pb1.played(); };
   rx1.setValue(25);
   rx1.onChange = [this] { d1c(); };
   Me1.setCaption(kRules);
@@ -36,6 +37,7 @@ Tfrmwythoff::Tfrmwythoff()
 }
 
 void Tfrmwythoff::d1c() {
+  pb1.keepPlay();
   game_ = WythoffGame::random(rx1.value(), platform::randomSource());
   pb1.setLayout({.columns = game_.size() + 1,
                  .rows = game_.size() + 1,

@@ -22,6 +22,7 @@ constexpr int kPointsPerSecond = 4;
 }  // namespace
 
 Tfvier2::Tfvier2() : ToolWindow({.title = "Japanische Zahlenrätsel"}), kinds_(makeGridKinds()) {
+  holdsUnsavedWork = [this] { return board_.played(); };
   std::vector<std::string> captions;
   for (const auto& kind : kinds_) captions.emplace_back(kind->info().caption);
   R1.setItems(captions);
@@ -102,6 +103,7 @@ void Tfvier2::rx1C() {
 }
 
 void Tfvier2::newGame() {
+  board_.keepPlay();
   if (building_ || closing_) return;
   building_ = true;
   timing_ = false;

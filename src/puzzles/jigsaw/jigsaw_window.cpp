@@ -32,6 +32,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 Tfpuzzle2::Tfpuzzle2() : ToolWindow({.title = "Klassisches Puzzle", .helpContext = kHelpContext}) {
+  holdsUnsavedWork = [this] { return played_; };
   const auto read = [](std::string_view list) {
     std::vector<Picture> pictures;
     for (const std::string& line : base::textlisteladen(list)) {
@@ -89,6 +90,7 @@ ui::Bitmap Tfpuzzle2::loadPicture(const std::string& name) const {
 }
 
 void Tfpuzzle2::Le1C() {
+  played_ = false;
   if (randomPicture_) {
     if (randomPictures_.empty()) return;
     const Picture& picture =
@@ -105,11 +107,13 @@ void Tfpuzzle2::Le1C() {
 }
 
 void Tfpuzzle2::D1C() {
+  played_ = false;
   randomPicture_ = true;
   Le1C();
 }
 
 void Tfpuzzle2::CB1C() {
+  played_ = false;
   if (randomPicture_ || CB1.index() < 0) return;
   const std::string title = CB1.text();
   const auto found = std::ranges::find(listed_, title, &Picture::title);
@@ -318,6 +322,7 @@ void Tfpuzzle2::PB1P() {
 // Playing
 
 void Tfpuzzle2::PB1MD(const ui::MouseEvent& mouse) {
+  played_ = true;
   if (randomPicture_ || gliding_ || solving_ || !piecesExist_) return;
   const int n = pool_->HitTest(mouse.position(), -4);
   if (n < 1) {

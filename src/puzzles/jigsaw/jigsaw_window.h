@@ -32,6 +32,7 @@ class Tfpuzzle2 : public base::ToolWindow {
   const std::string& pictureName() const { return puzzlebildname_; }
 
  private:
+  bool played_ = false;  ///< The user has played since the game or task began.
   enum class Display { Nothing, Preparing, Playing };
   struct Picture {
     std::string title;

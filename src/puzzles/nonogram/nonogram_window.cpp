@@ -28,6 +28,7 @@ constexpr int kSolutionShownMs = 2000;
 }  // namespace
 
 Tfrotor::Tfrotor() : ToolWindow({.title = "Nonogramm", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
+  holdsUnsavedWork = [this] { return board_.played(); };
   setOutput(base::outputOf(board_.paintBox()));
   setEnterAction([this] { D8C(); });
   E4.setText(base::spielername);
@@ -64,6 +65,7 @@ void Tfrotor::D8C() {
 }
 
 void Tfrotor::start(const NonogramPicture& picture, std::string game) {
+  board_.keepPlay();
   nonoziel_ = picture;
   game_ = std::move(game);
   nonobrett_ = {};

@@ -49,6 +49,7 @@ Tzusatzbild2::Tzusatzbild2(const std::string& zusatzbildname) : Form("Pentomino"
 }
 
 Tpentoform::Tpentoform() : ToolWindow({.title = "Pentomino", .helpContext = kHelpContext}) {
+  holdsUnsavedWork = [this] { return played_; };
   pento_ = base::textlisteladen("pento");
   tasks_ = readTasks(base::textlisteladen("pentx"));
   counts_ = base::textlisteladen("pentl");
@@ -72,6 +73,7 @@ const PentominoTask& Tpentoform::task() const {
 std::string Tpentoform::gameName() const { return "Pentominos " + task().name; }
 
 void Tpentoform::D1C() {
+  played_ = false;
   if (tasks_.empty()) return;
   startTicks_ = platform::ticks();
   Timer1.start(kTimerMs);
@@ -149,6 +151,7 @@ void Tpentoform::PB1P() {
 }
 
 void Tpentoform::PB1MD(const ui::MouseEvent& mouse) {
+  played_ = true;
   const ui::Color under = PB1.canvas().pixel(mouse.x, mouse.y);
   selected_ = -1;
   for (int k = 0; k < static_cast<int>(pieces_.size()); ++k)

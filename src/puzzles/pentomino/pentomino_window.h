@@ -37,9 +37,10 @@ class Tpentoform : public base::ToolWindow {
   bool solved() const { return solved_; }
 
  private:
-  void D1C();  ///< Starts the chosen task anew.
-  void D2C();  ///< The high-score list.
-  void D3C();  ///< The solution picture, for a penalty.
+  bool played_ = false;  ///< The user has played since the game or task began.
+  void D1C();            ///< Starts the chosen task anew.
+  void D2C();            ///< The high-score list.
+  void D3C();            ///< The solution picture, for a penalty.
   void T1Timer();
   void PB1P();
   void PB1MD(const ui::MouseEvent& mouse);

@@ -39,6 +39,7 @@ void raisedEdge(ui::Canvas& canvas, const ui::Box& box) {
 Theu15::Theu15()
     : ToolWindow(
           {.title = "Schiebepuzzle", .helpContext = kHelpContext, .outputMenu = "Abbildung", .closeCaption = "Ende"}) {
+  holdsUnsavedWork = [this] { return board_.played(); };
   setOutput(base::outputOf(board_.paintBox()));
   setEnterAction([this] { B4C(); });
   onCloseQuery = [this] {
@@ -69,6 +70,7 @@ Theu15::Theu15()
 }
 
 void Theu15::g1C() {
+  board_.keepPlay();
   size_ = kSizes[std::clamp(G2.index(), 0, 5)];
   board_.setLayout({.columns = size_.columns, .rows = size_.rows, .cursor = false});
   moveCount_ = 0;
@@ -95,6 +97,7 @@ void Theu15::reset() {
 }
 
 void Theu15::B3C() {
+  board_.keepPlay();
   if (busy_) return;
   platform::Random& random = platform::randomSource();
   shuffleSlider(size_, tiles_, rx1.value(), random);
@@ -108,6 +111,7 @@ void Theu15::B3C() {
 }
 
 void Theu15::B5C() {
+  board_.keepPlay();
   if (busy_) return;
   mode_ = chosenMode();
   if (!startTiles_.empty()) placeTiles(startTiles_);
@@ -118,6 +122,7 @@ void Theu15::B5C() {
 }
 
 void Theu15::B2C() {
+  board_.keepPlay();
   if (busy_) return;
   reset();
   P8.setVisible(false);

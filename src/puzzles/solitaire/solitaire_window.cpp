@@ -21,6 +21,7 @@ constexpr long long kProgressEvery = 131072;
 
 Tsolitaire::Tsolitaire()
     : ToolWindow({.title = "Chinesisches Solitaire", .helpContext = 578, .outputMenu = "Abbildung"}) {
+  holdsUnsavedWork = [this] { return board_.played(); };
   setOutput(base::outputOf(board_.paintBox()));
   setEnterAction([this] { D3C(); });
   onCloseQuery = [this] {
@@ -65,6 +66,7 @@ void Tsolitaire::D2C() {
 }
 
 void Tsolitaire::newGame() {
+  board_.keepPlay();
   if (run_ != Run::Idle) {
     stop_ = newGameAfterRun_ = true;
     return;

@@ -135,6 +135,7 @@ KindSetup setupOf(Tfstraights::Kind kind) {
 }  // namespace
 
 Tfstraights::Tfstraights() : ToolWindow({.title = "Str8ts", .helpContext = kHelpStr8ts}) {
+  holdsUnsavedWork = [this] { return entered_ && !P4.visible(); };
   setOutput(base::outputOf(pb1));
   setEnterAction([this] {
     if (P4.visible()) D4C();
@@ -314,6 +315,7 @@ bool Tfstraights::loadEquationTask(platform::Random& random) {
 
 void Tfstraights::D2C() {
   P4.setVisible(false);
+  entered_ = false;
   if (ballKind()) {
     u3D1C();
     return;
@@ -411,6 +413,7 @@ void Tfstraights::D4C() {
     equations_.enter(wahlspalte_, wahlzeile_, text);
   else
     grid_.enter(wahlspalte_, wahlzeile_, text);
+  entered_ = true;
   pb1.invalidate();
   solvedCheck();
 }
@@ -485,6 +488,7 @@ void Tfstraights::u3D1C() {
     field.setTextColor(given ? kGivenField : ui::kBlack);
   }
   ballSolved_ = false;
+  entered_ = false;
   placeFields();
   pb1.invalidate();
 }
@@ -511,6 +515,7 @@ void Tfstraights::E1C() {
     // A field takes a digit from 1 to 9; anything else is taken back, and clearing it checks again.
     if (!text.empty() && (text[0] < '1' || text[0] > '9')) return kugelfelder_[i]->clear();
     entries += text.size() == 1 ? text[0] : ' ';
+    entered_ |= ballTask_.givens[i] == ' ' && !text.empty();
     if (CB5.checked())
       kugelfelder_[i]->setBackground(!text.empty() && text[0] != ballTask_.solution[i] ? kWrongField : ui::kWhite);
   }

@@ -139,6 +139,7 @@ class Tfstraights : public base::ToolWindow {
   std::vector<std::string> aufgabenliste_;
   CellGrid grid_;  ///< of the kinds on a grid of digits; n = 6 for the equations
   EquationBoard equations_;
+  bool entered_ = false;  ///< The player has entered something into the task in play.
   std::vector<std::unique_ptr<ui::Edit>> kugelfelder_;
   BallTask ballTask_;
   bool ballSolved_ = false;  ///< congratulated since the last change

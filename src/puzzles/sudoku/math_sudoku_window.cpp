@@ -29,6 +29,8 @@ Tfmasudoku::Tfmasudoku() : ToolWindow({.title = "Mathematik-Sudoku", .helpContex
     else
       d12C();
   });
+  // While a cell is being edited, closing only ends the edit.
+  holdsUnsavedWork = [this] { return !P5.visible() && p1Feld_ != keptField_; };
   onCloseQuery = [this] {
     if (!P5.visible()) return true;
     P5.setVisible(false);
@@ -81,6 +83,7 @@ void Tfmasudoku::d12C() {
   for (const std::string& line : makeMathTasks(sg2_, *tasks_, random)) lines += line + "\n";
   Me1.setText(lines);
   sg1_ = {};
+  keptField_ = p1Feld_;
   refresh();
 }
 

@@ -66,6 +66,7 @@ class Tfmasudoku : public base::ToolWindow {
   SudokuList sudokuliste_;
   std::optional<MathTaskList> tasks_;
   SudokuTexts p1Feld_, sg1_, p1sg4_;
+  SudokuTexts keptField_;  ///< The working field as the task began.
   SudokuGrid sg2_{};
   int gewaehltespalte_ = 0, gewaehltezeile_ = 0;
   bool abbruch_ = false;  ///< never set here: the search runs to its end

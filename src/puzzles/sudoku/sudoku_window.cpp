@@ -37,6 +37,8 @@ Tfsudoku::Tfsudoku() : ToolWindow({.title = "Sudoku", .helpContext = kHelpContex
   setEnterAction([this] {
     if (P21.visible()) D8C();
   });
+  // While a cell is being edited, closing only ends the edit.
+  holdsUnsavedWork = [this] { return !P21.visible() && SG1_ != keptWorking_; };
   onCloseQuery = [this] {
     if (!P21.visible()) return true;
     hideEdit();
@@ -92,6 +94,7 @@ void Tfsudoku::begin(const SudokuTexts& puzzle) {
   for (auto& column : SG1_)
     for (std::string& text : column)
       if (!isPlaced(text)) text = kAllCandidates;
+  keptWorking_ = SG1_;
   D17C();
 }
 
@@ -319,6 +322,7 @@ void Tfsudoku::p1s1C() {
   for (auto& column : SG1_)
     for (std::string& text : column)
       if (text.empty()) text = kAllCandidates;
+  keptWorking_ = SG1_;
   D17C();
 }
 
@@ -330,6 +334,7 @@ void Tfsudoku::p1s2C() {
   if (!choice) return;
   dateiname_ = choice->path;
   platform::writeDataLines(choice->path, sudFileLines(SG1_));
+  keptWorking_ = SG1_;
   repaintFields();
 }
 

@@ -289,5 +289,27 @@ TEST(PopulationWindow, AStepWhileRunningOnlyStops) {
   EXPECT_EQ(driver.text("Spielfeld"), " Spielfeld 74");
 }
 
+TEST(PopulationWindow, TheWheelKeepsADrawnFieldAndClosingAsks) {
+  ui::Driver driver;
+  driver.open<TForm14>();
+  driver.click("Spielfeld löschen");
+  driver.key("Esc");
+  ASSERT_EQ(driver.windowCount(), 0) << "an empty field holds nothing to lose";
+
+  driver.open<TForm14>();
+  driver.mouse("Feld", {300, 300});
+  const std::string drawn = driver.text("Stand");
+  ASSERT_NE(drawn, "Generation 1 | Anzahl: 36");
+  for (const int notches : {1, -1, 3, -3}) driver.wheel("Feld", {300, 300}, notches);
+  EXPECT_EQ(driver.text("Stand"), drawn);
+  EXPECT_EQ(driver.text("Spielfeld"), " Spielfeld 72");
+
+  driver.key("Esc");
+  EXPECT_NE(driver.message().find("nicht gespeichert"), std::string::npos);
+  driver.click("Nein");
+  ASSERT_EQ(driver.windowCount(), 1);
+  EXPECT_EQ(driver.text("Stand"), drawn);
+}
+
 }  // namespace
 }  // namespace topics::simulations

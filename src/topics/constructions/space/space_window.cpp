@@ -66,6 +66,7 @@ ui::Options TForm21::typedNumber() {
 }
 
 TForm21::TForm21() : ToolWindow({.title = "Geometrie im Raum", .helpContext = kHelpContext}) {
+  holdsUnsavedWork = [this] { return store_.lines() != keptLines_; };
   for (const ObjectKind& kind : kObjectKinds) LB1.add(kind.caption);
   LB1.setIndex(0);
   LB1C();
@@ -300,6 +301,7 @@ void TForm21::mouseUp(ui::Point at) {
 void TForm21::replaceObjects(std::vector<std::string> lines) {
   stopRotation();
   CL1.setItems(store_.replace(std::move(lines)));
+  keptLines_ = store_.lines();
   PB1.invalidate();
 }
 
@@ -333,7 +335,9 @@ void TForm21::S21C() {
                                           .defaultExtension = "geo",
                                           .folder = base::dokumentenordner()});
   // An empty store is written as an empty file, so that saving never silently does nothing.
-  if (choice) platform::writeDataLines(choice->path, store_.lines());
+  if (!choice) return;
+  platform::writeDataLines(choice->path, store_.lines());
+  keptLines_ = store_.lines();
 }
 
 }  // namespace topics::constructions

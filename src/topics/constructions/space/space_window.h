@@ -40,6 +40,8 @@ class TForm21 : public base::ToolWindow {
   void CB2C();  ///< Loads an example.
   void S3C();   ///< "Daten laden"
   void S21C();  ///< "Daten speichern"
+  /// The objects as an example or a file gave them, or as they were last saved.
+  std::vector<std::string> keptLines_;
   void replaceObjects(std::vector<std::string> lines);
   void draw(ui::Canvas& canvas);
   void mouseUp(ui::Point at);

@@ -70,6 +70,7 @@ TForm14::TForm14() : ToolWindow({.title = "Game of Life", .helpContext = kHelpCo
   P13.setCursor(ui::Cursor::Hand);
   P13.onMouseDown = [this](const ui::MouseEvent& event) { P13MD(event); };
   setOutput(base::outputOf(PB1));
+  holdsUnsavedWork = [this] { return drawnByHand_; };
   setCloseAction([this] {
     if (!stopRun()) close();
   });
@@ -151,6 +152,7 @@ void TForm14::S8C() {
   voters_.members = {};
   voters_.exchanges = 1;
   sea_.clear();
+  drawnByHand_ = false;
   clearDiagram();
   updateTexts();
   PB1.invalidate();
@@ -160,7 +162,10 @@ void TForm14::S14C() {
   if (stopRun()) return;
   platform::Random& random = platform::randomSource();
   switch (modus) {
-    case Simulation::Life: life_.randomFill(random); break;
+    case Simulation::Life:
+      life_.randomFill(random);
+      drawnByHand_ = false;
+      break;
     case Simulation::Voters: voters_.distribute(random); break;
     case Simulation::WaTor:
       readWaTorSettings();
@@ -251,6 +256,7 @@ void TForm14::S5C() {
     t1.setValue(voters_.groups);
     showSimulation(Simulation::Voters);
   }
+  drawnByHand_ = false;
 }
 
 void TForm14::S6C() {
@@ -266,12 +272,14 @@ void TForm14::S6C() {
   if (!choice) return;
   const CellGrid& cells = modus == Simulation::Life ? life_.cells : voters_.cells;
   platform::writeFile(choice->path, writeFieldFile(modus, feldgroesse, cells));
+  drawnByHand_ = false;
 }
 
 void TForm14::LB1C() {
   if (LB1.index() < 0 || stopRun()) return;
   feldgroesse = 72;
   if (!loadSituation(situationen, LB1.currentItem(), life_)) return;
+  drawnByHand_ = false;
   if (modus != Simulation::Life) B2Click();
   showSimulation(Simulation::Life);
 }
@@ -462,6 +470,7 @@ void TForm14::PB1D(const ui::MouseEvent& event) {
   const int w = cellWidth();
   if (event.x < o.x || event.y < o.y) return;
   life_.toggle((event.x - o.x) / w + 1, (event.y - o.y) / w + 1, event.button == ui::MouseButton::Right);
+  drawnByHand_ = true;
   updateTexts();
   PB1.invalidate();
 }

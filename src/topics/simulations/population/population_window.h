@@ -72,6 +72,8 @@ class TForm14 : public base::ToolWindow {
   int feldgroesse = 72;
   bool hilfslinien = true;
   bool laeuft = false;
+  /// Cells have been set by hand since the field was last loaded, saved or made anew.
+  bool drawnByHand_ = false;
   /// The counts since the diagram was last cleared: living cells, or fish and sharks.
   std::vector<int> curve1_, curve2_;
   std::vector<std::string> situationen;

@@ -206,6 +206,8 @@ TxDreieck::TxDreieck() : ToolWindow({.title = "Dreiecksgeometrie", .helpContext 
   if (base::seitenwahl >= 1 && base::seitenwahl <= std::ssize(kTopicPages)) {
     openTopic(kTopicPages[base::seitenwahl - 1]);
   }
+  keptLines_ = writeTriangleFile(currentSetup());
+  holdsUnsavedWork = [this] { return writeTriangleFile(currentSetup()) != keptLines_; };
 }
 
 ui::Options coordinate(std::string_view name) {
@@ -544,6 +546,7 @@ void TxDreieck::applySetup(const TriangleSetup& setup) {
     for (const std::string& name : group) setObjectChecked(name, true);
   }
   D1C();
+  keptLines_ = writeTriangleFile(currentSetup());
 }
 
 TriangleSetup TxDreieck::currentSetup() const {
@@ -565,7 +568,9 @@ void TxDreieck::S12C() {
                                           .filter = std::string(kFilter),
                                           .defaultExtension = "dre",
                                           .folder = base::dokumentenordner()});
-  if (choice) platform::writeDataLines(choice->path, writeTriangleFile(currentSetup()));
+  if (!choice) return;
+  platform::writeDataLines(choice->path, writeTriangleFile(currentSetup()));
+  keptLines_ = writeTriangleFile(currentSetup());
 }
 
 void TxDreieck::S17C() {

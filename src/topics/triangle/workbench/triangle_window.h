@@ -33,6 +33,8 @@ class TxDreieck : public base::ToolWindow {
   /// Loads a triangle and its ticks, as from a triangle file.
   void applySetup(const TriangleSetup& setup);
   TriangleSetup currentSetup() const;
+  /// The triangle and its chosen objects as a topic, a file or the start gave them, or as they were last saved.
+  std::vector<std::string> keptLines_;
   const ObjectList& objects() const { return objects_; }
   /// Ticks or unticks an object in its page's list too.
   void setObjectChecked(std::string_view name, bool checked);

@@ -9,6 +9,7 @@
 #include "base/number_text.h"
 #include "pages/help_viewer.h"
 #include "platform/text.h"
+#include "platform/ui/dialogs.h"
 
 namespace ants {
 namespace {
@@ -37,6 +38,14 @@ TColonyForm::TColonyForm() : Form(kProgramTitle) {
   world_.setCursor(ui::Cursor::Cross);
   world_.onMouseDown = [this](const ui::MouseEvent& event) {
     colony_.act(static_cast<Action>(RG1.index()), event.position());
+  };
+  // The world that the user has built is kept in no file: closing asks before it is lost.
+  onCloseQuery = [this] {
+    return colony_.landmarks().empty() ||
+           ui::confirm(
+               "Die gesetzten Hindernisse, Futterstellen und Eingänge gehen beim Beenden verloren."
+               "\n\nAmeisenkolonie trotzdem beenden?",
+               "Welt nicht gespeichert");
   };
   addShortcut("Esc", [this] { close(); });
   addShortcut("F1", [] { base::hilfeaufrufen(kHelpContext); });

@@ -106,5 +106,21 @@ TEST(Window, BringsItsSettingsIntoRangeRefusesWhatIsNoNumberAndActsOnlyInTheFree
   EXPECT_EQ(colony.ants().size(), 50u);
 }
 
+TEST(Window, ClosingAsksBeforeTheBuiltWorldIsLost) {
+  ui::Driver driver;
+  const Colony& colony = driver.open<TColonyForm>().colony();
+  driver.mouse("Welt", {100, 100});
+  ASSERT_EQ(colony.landmarks().size(), 1u);
+  driver.key("Esc");
+  EXPECT_NE(driver.message().find("gehen beim Beenden verloren"), std::string::npos);
+  driver.click("Nein");
+  ASSERT_EQ(driver.windowCount(), 1);
+  EXPECT_EQ(colony.landmarks().size(), 1u);
+  driver.click("Objekt entfernen");
+  driver.mouse("Welt", {105, 105});
+  driver.key("Esc");
+  EXPECT_EQ(driver.windowCount(), 0);
+}
+
 }  // namespace
 }  // namespace ants

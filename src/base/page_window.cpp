@@ -98,7 +98,7 @@ void PageWindow::offerHooks() {
   save_.setVisible(file.save != nullptr);
   if (page_->stopComputation) {
     setCloseAction([this] {
-      if (!stopPage()) close(ui::ModalResult::Cancel);
+      if (!stopPage() && mayClose()) close(ui::ModalResult::Cancel);
     });
     onCloseQuery = [this] {
       stopPage();

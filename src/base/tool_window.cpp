@@ -66,7 +66,7 @@ ToolWindow::ToolWindow(const Frame& frame)
   setOutput({});
   setEnterAction({});
   onMouseWheel = [this](const ui::MouseEvent& event) { zoomWithButtons(event); };
-  onCloseBox = [this] { return mayDiscardWork(); };
+  onCloseBox = [this] { return mayClose(); };
 }
 
 void ToolWindow::zoomWithButtons(const ui::MouseEvent& event) {
@@ -93,7 +93,7 @@ void ToolWindow::setEnterAction(ui::Handler action) {
   enter_.setEnabled(enterAction_ != nullptr);
 }
 
-bool ToolWindow::mayDiscardWork() const {
+bool ToolWindow::mayClose() const {
   constexpr std::string_view kQuestion =
       "Die Eingaben in diesem Fenster sind nicht gespeichert und gehen beim Schließen verloren.\n\n"
       "Fenster trotzdem schließen?";
@@ -101,10 +101,9 @@ bool ToolWindow::mayDiscardWork() const {
 }
 
 void ToolWindow::closeByUser() {
-  if (!mayDiscardWork()) return;
   if (closeAction_) {
     closeAction_();
-  } else {
+  } else if (mayClose()) {
     close(ui::ModalResult::Cancel);
   }
 }

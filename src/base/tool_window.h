@@ -87,8 +87,11 @@ class ToolWindow : public ui::Form {
   void setEnterAction(ui::Handler action);
   /// The menu that holds save, copy and print.
   ui::Menu& outputMenu() { return ownOutputMenu_ ? *ownOutputMenu_ : fileMenu; }
-  /// What "Beenden" and Esc do in place of closing the window. The close box is not affected.
+  /// What "Beenden" and Esc do in place of closing the window. The close box is not affected. An action that may stop
+  /// a run in place of closing asks `mayClose()` only when it closes.
   void setCloseAction(ui::Handler action) { closeAction_ = std::move(action); }
+  /// Whether the window may close: it holds no unsaved work, or the user lets it go.
+  bool mayClose() const;
   /// Whether the window holds work that the user has made by hand and not saved, a construction or data typed into a
   /// table. "Beenden", Esc and the close box then ask before they close it; games and viewers leave it empty and close
   /// at once.
@@ -99,8 +102,6 @@ class ToolWindow : public ui::Form {
 
  private:
   void arrangeMenus(const Frame& frame);
-  /// Whether the window may close: it holds no unsaved work, or the user lets it go.
-  bool mayDiscardWork() const;
   /// "Beenden" and Esc.
   void closeByUser();
   /// What the wheel does in a window that zooms only with its tool buttons: forward presses "Vergrößern", back

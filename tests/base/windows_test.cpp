@@ -140,19 +140,32 @@ TEST_F(ToolWindowTest, EscAsksFirstWhereTheWindowHoldsUnsavedWork) {
   EXPECT_FALSE(third.isOpen());
 }
 
-TEST_F(ToolWindowTest, TheWheelPressesTheZoomButtonsOfAWindowWithoutAZoomOfItsOwn) {
+TEST_F(ToolWindowTest, TheWheelPressesOnlyZoomButtonsThatChangeNothingButTheView) {
   struct Zooming : ToolWindow {
-    Zooming() : ToolWindow("Zoom") {}
+    explicit Zooming(bool declared) : ToolWindow("Zoom") {
+      if (!declared) return;
+      in.zoomsWithWheel();
+      out.zoomsWithWheel();
+    }
     double scale = 1;
     ToolButton in{toolBar, Glyph::ZoomIn, "Vergrößern", [this] { scale *= 2; }};
     ToolButton out{toolBar, Glyph::ZoomOut, "Verkleinern", [this] { scale /= 2; }};
     ui::PaintBox picture{*this, [] {}, ui::dockClient()};
   };
-  Zooming& window = driver.open<Zooming>();
+  Zooming& window = driver.open<Zooming>(true);
   driver.wheel(window.picture, {20, 20}, 2);  // forward, away from the user
   EXPECT_EQ(window.scale, 4);
   driver.wheel(window.picture, {20, 20}, -1);
   EXPECT_EQ(window.scale, 2);
+  window.in.setEnabled(false);
+  driver.wheel(window.picture, {20, 20}, 1);
+  EXPECT_EQ(window.scale, 2);
+  window.close();
+
+  // Zoom buttons that make a new field, say, are not declared, and the wheel leaves them alone.
+  Zooming& resizing = driver.open<Zooming>(false);
+  for (const int notches : {1, -1, 3}) driver.wheel(resizing.picture, {20, 20}, notches);
+  EXPECT_EQ(resizing.scale, 1);
 }
 
 TEST_F(ToolWindowTest, ADamagedFileGivesAMessageAndLeavesTheList) {

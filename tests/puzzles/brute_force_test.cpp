@@ -134,7 +134,9 @@ TEST(TFbrute, ListsSolutionsStopsAtTwoThousandAndClosesOnTheSecondPress) {
   driver.key("Esc");  // the first press only clears the result
   EXPECT_EQ(driver.windowCount(), 1);
   EXPECT_EQ(driver.text("Ergebnis"), "");
-  driver.key("Esc");
+  driver.key("Esc");  // the typed problem is saved nowhere
+  EXPECT_THAT(driver.message(), testing::HasSubstr("nicht gespeichert"));
+  driver.click("Ja");
   EXPECT_EQ(driver.windowCount(), 0);
 }
 

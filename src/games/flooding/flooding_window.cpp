@@ -34,6 +34,7 @@ constexpr std::string_view kRules =
 
 Tufflutungs::Tufflutungs()
     : ToolWindow({.title = "Farbflutung", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
+  holdsUnsavedWork = [this] { return played_; };
   rx1.setValue(20);
   rx2.setValue(colours_);
   rx1.onChange = [this] { D9C(); };
@@ -47,6 +48,7 @@ Tufflutungs::Tufflutungs()
 }
 
 void Tufflutungs::D9C() {
+  played_ = false;
   Timer2.setInterval(kTick);
   Timer2.setEnabled(true);
   const int size = rx1.value();
@@ -59,6 +61,7 @@ void Tufflutungs::D9C() {
 }
 
 void Tufflutungs::R2C() {
+  played_ = false;
   colours_ = rx2.value();
   D9C();
 }
@@ -100,6 +103,7 @@ void Tufflutungs::PB1P() {
 }
 
 void Tufflutungs::M9MD(const ui::MouseEvent& mouse) {
+  played_ = true;
   ++moves_;
   L4.setCaption(std::to_string(moves_));
   const int side = cellSide();

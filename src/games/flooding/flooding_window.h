@@ -23,9 +23,10 @@ class Tufflutungs : public base::ToolWindow {
   ui::Point cellOnScreen(int column, int row) const;
 
  private:
-  void D9C();  ///< A new game.
-  void R2C();  ///< A new number of colours.
-  void D1C();  ///< Shows the high-score list.
+  bool played_ = false;  ///< The user has played since the game or task began.
+  void D9C();            ///< A new game.
+  void R2C();            ///< A new number of colours.
+  void D1C();            ///< Shows the high-score list.
   void PB1P();
   void M9MD(const ui::MouseEvent& mouse);
   void finishIfWon();

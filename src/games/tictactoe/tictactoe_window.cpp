@@ -44,7 +44,7 @@ Tftictac::Tftictac()
   setCloseAction([this] {
     if (selfPlay_)
       stopRequested_ = true;
-    else
+    else if (mayClose())
       close();
   });
   onCloseQuery = [this] {

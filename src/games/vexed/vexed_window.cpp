@@ -92,6 +92,7 @@ int lifePictures(int fifths) { return (fifths + 2) / kFifthsPerLife + ((fifths +
 }  // namespace
 
 Tvexed::Tvexed() : ToolWindow({.title = "Vexed-Puzzle", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
+  holdsUnsavedWork = [this] { return played_; };
   setOutput(base::outputOf(pb1));
   setEnterAction([this] { D1C(); });
   setCloseAction([this] { S3C(); });
@@ -122,6 +123,7 @@ int Tvexed::fieldTop() const {
 }
 
 void Tvexed::S3C() {
+  if (!mayClose()) return;
   Timer1.stop();
   if (score_ > 0) base::showHighScores(kGame, std::exchange(score_, 0));
   close();
@@ -130,6 +132,7 @@ void Tvexed::S3C() {
 void Tvexed::D4C() { base::showHighScores(kGame, std::exchange(score_, 0)); }
 
 void Tvexed::D2C() {
+  played_ = false;
   if (busy_) return;
   stopDemonstration();
   level_ = base::readClampedInteger(E1, 1, INT_MAX);
@@ -157,6 +160,7 @@ void Tvexed::loadLevel() {
 }
 
 void Tvexed::D1C() {
+  played_ = false;
   if (busy_) return;
   fifths_ = std::max(0, fifths_ - kFifthsPerRestart);
   if (fifths_ == 0) {
@@ -224,6 +228,7 @@ VexedCell Tvexed::cellAt(const ui::MouseEvent& mouse) const {
 }
 
 void Tvexed::pb1MD(const ui::MouseEvent& mouse) {
+  played_ = true;
   if (busy_ || Timer1.running()) return;
   selected_ = cellAt(mouse);
   dragging_ = Vexed::inField(selected_) && Vexed::isBlock(board_.at(selected_));

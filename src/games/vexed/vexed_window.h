@@ -29,11 +29,12 @@ class Tvexed : public base::ToolWindow {
   int cellSide() const;
 
  private:
-  void S3C();  ///< Closes, handing a running score to the high-score list first.
-  void D1C();  ///< Restarts the level at the cost of a fifth of a life.
-  void D2C();  ///< Loads the level typed in E1.
-  void D3C();  ///< Starts or stops the demonstration.
-  void D4C();  ///< Shows the high-score list.
+  bool played_ = false;  ///< The user has played since the game or task began.
+  void S3C();            ///< Closes, handing a running score to the high-score list first.
+  void D1C();            ///< Restarts the level at the cost of a fifth of a life.
+  void D2C();            ///< Loads the level typed in E1.
+  void D3C();            ///< Starts or stops the demonstration.
+  void D4C();            ///< Shows the high-score list.
   void Timer1Timer();
   void loadLevel();
   void pb1MD(const ui::MouseEvent& mouse);

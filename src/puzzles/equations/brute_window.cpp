@@ -78,6 +78,7 @@ TFbrute::TFbrute() : ToolWindow({.title = "Ausschöpfungsverfahren", .helpContex
     if (D1.visible()) D1C();  // the default button, hidden while a search runs
   });
   setCloseAction([this] { E1C(); });
+  holdsUnsavedWork = [this] { return bruteProblemLines(problem()) != keptLines_; };
   onCloseQuery = [this] {
     stop_ = true;
     return true;
@@ -118,6 +119,7 @@ void TFbrute::showProblem(const BruteProblem& problem) {
   LB1.clear();
   LB1.setHeader("");
   L4.setCaption("");
+  keptLines_ = bruteProblemLines(this->problem());
 }
 
 BruteProblem TFbrute::problem() const { return {E1.text(), linesOf(Me2.text()), CB2.checked(), CB1.checked()}; }
@@ -143,7 +145,9 @@ void TFbrute::M6c() {
                                           .filter = "Brute Force Problem (*.prb)|*.prb",
                                           .defaultExtension = "prb",
                                           .folder = base::dokumentenordner()});
-  if (choice) platform::writeDataLines(choice->path, bruteProblemLines(problem()));
+  if (!choice) return;
+  platform::writeDataLines(choice->path, bruteProblemLines(problem()));
+  keptLines_ = bruteProblemLines(problem());
 }
 
 void TFbrute::M8c() {
@@ -196,7 +200,7 @@ void TFbrute::E1C() {
     stop_ = true;
     return;
   }
-  close();
+  if (mayClose()) close();
 }
 
 void TFbrute::runSearch(bool stepwise) {

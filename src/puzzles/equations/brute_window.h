@@ -51,6 +51,7 @@ class TFbrute : public base::ToolWindow {
   ui::ComboBox CB3{P1, "Beispiele", {}, -1, [this] { CB3C(); }, ui::sorted()};
   ui::Heading L5{P1, "Problemstellung, Gleichungen"};
   /// The equations and the list of values follow the puzzle's own language, which the translator checks.
+  std::vector<std::string> keptLines_;  ///< The problem as an example or a file gave it, or as it was last saved.
   ui::Memo Me2{P1, ui::grow() | ui::monospace() | ui::name("Gleichungen") | ui::takesTerm()};
   ui::Edit E1{P1, "Mögliche Lösungswerte", "", ui::name("Werte") | ui::takesText()};
   ui::CheckBox CB1{P1, "mehrere Variable haben gleichen Wert"};

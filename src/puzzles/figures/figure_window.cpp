@@ -35,6 +35,7 @@ ui::Color colourOf(Square square) {
 }  // namespace
 
 Tffigur::Tffigur() : ToolWindow({.title = "Figuren setzen", .helpContext = 228, .outputMenu = "Abbildung"}) {
+  holdsUnsavedWork = [this] { return played_; };
   setOutput(base::outputOf(PB2));
   setEnterAction([this] { D0C(); });
   PB2.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };
@@ -45,6 +46,7 @@ Tffigur::Tffigur() : ToolWindow({.title = "Figuren setzen", .helpContext = 228, 
 }
 
 void Tffigur::D0C() {
+  played_ = false;
   board_.newGame();
   L2.setCaption("Stufe 1");
   nextFigure();
@@ -85,6 +87,7 @@ int Tffigur::figurtest() {
 }
 
 void Tffigur::press(const ui::MouseEvent& mouse) {
+  played_ = true;
   if (mouse.button == ui::MouseButton::Right) {
     D1C();
     return;

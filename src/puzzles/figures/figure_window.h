@@ -24,9 +24,10 @@ class Tffigur : public base::ToolWindow {
   void setFigure(const Figure& figure);
 
  private:
-  void D0C();  ///< "neues Spiel"
-  void D9C();  ///< "nächstes Level"
-  void D1C();  ///< "Figur drehen"
+  bool played_ = false;  ///< The user has played since the game or task began.
+  void D0C();            ///< "neues Spiel"
+  void D9C();            ///< "nächstes Level"
+  void D1C();            ///< "Figur drehen"
   void press(const ui::MouseEvent& mouse);
   void hover(const ui::MouseEvent& mouse);
   void nextFigure();

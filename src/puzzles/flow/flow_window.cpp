@@ -19,6 +19,7 @@ ui::Color dimmed(ui::Color colour) { return {colour.red() / 3, colour.green() / 
 }  // namespace
 
 Tfflow::Tfflow() : ToolWindow({.title = "Röhren verbinden", .helpContext = 903, .outputMenu = "Abbildung"}) {
+  holdsUnsavedWork = [this] { return played_; };
   setOutput(base::outputOf(PBox1));
   PBox1.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };
   PBox1.onMouseMove = [this](const ui::MouseEvent& mouse) { carry(mouse); };
@@ -27,6 +28,7 @@ Tfflow::Tfflow() : ToolWindow({.title = "Röhren verbinden", .helpContext = 903,
 }
 
 void Tfflow::newGame() {
+  played_ = false;
   if (busy_) return;
   solved_ = false;
   busy_ = true;
@@ -109,6 +111,7 @@ void Tfflow::paint() {
 }
 
 void Tfflow::press(const ui::MouseEvent& mouse) {
+  played_ = true;
   layOut();
   const auto [column, row] = fieldAt(mouse.position());
   if (!board_.contains(column, row)) return;  // a right click beside the board deletes nothing

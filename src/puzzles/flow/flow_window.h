@@ -22,6 +22,7 @@ class Tfflow : public base::ToolWindow {
   int pipeWidth() const { return 27 - board_.size(); }
 
  private:
+  bool played_ = false;  ///< The user has played since the game or task began.
   void newGame();
   void paint();
   void layOut();

@@ -21,6 +21,7 @@ constexpr int kFrameMilliseconds = 10;
 }  // namespace
 
 Tfhano::Tfhano() : ToolWindow({.title = "Turm von Hanoi", .helpContext = 225}) {
+  holdsUnsavedWork = [this] { return played_; };
   setOutput(base::outputOf(PB1));
   setEnterAction([this] { D2C(); });
   onCloseQuery = [this] {
@@ -42,6 +43,7 @@ TowerKind Tfhano::kind() const {
 }
 
 void Tfhano::R1Click() {
+  played_ = false;
   if (running_) {
     stop_ = resetAfterRun_ = true;
     return;
@@ -56,6 +58,7 @@ void Tfhano::R1Click() {
 }
 
 void Tfhano::D1C() {
+  played_ = false;
   if (running_) {
     stop_ = resetAfterRun_ = true;
     return;
@@ -75,6 +78,7 @@ void Tfhano::reset() {
 }
 
 void Tfhano::PB1MD(const ui::MouseEvent& mouse) {
+  played_ = true;
   const std::optional<int> peg = pegAt(mouse.x);
   if (running_ || !peg) return;
   if (!source_) {

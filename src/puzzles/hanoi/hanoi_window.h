@@ -19,6 +19,7 @@ class Tfhano : public base::ToolWindow {
   const ui::PaintBox& picture() const { return PB1; }
 
  private:
+  bool played_ = false;  ///< The user has played since the game or task began.
   /// A disc in the air during an animated move, already the top of its target peg: where its middle is and how high
   /// its bottom is above the base.
   struct Flight {

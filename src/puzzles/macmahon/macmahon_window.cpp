@@ -23,6 +23,7 @@ std::array<ui::Box, 4> barBoxes() {
 }  // namespace
 
 Tmemory::Tmemory() : ToolWindow({.title = "MacMahon-Quadrate", .helpContext = 558, .outputMenu = "Abbildung"}) {
+  holdsUnsavedWork = [this] { return played_; };
   setOutput(base::outputOf(P8));
   P8.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };
   P8.onMouseMove = [this](const ui::MouseEvent& mouse) { carry(mouse); };
@@ -33,6 +34,7 @@ Tmemory::Tmemory() : ToolWindow({.title = "MacMahon-Quadrate", .helpContext = 55
 void Tmemory::frameChosen() { newGame(); }
 
 void Tmemory::newGame() {
+  played_ = false;
   const ui::Color red = kMacMahonRed, yellow = kMacMahonYellow;
   const int choice = std::max(R1.index(), 0);
   const ui::Color left = choice == 1 ? yellow : red, top = left;
@@ -90,6 +92,7 @@ std::optional<int> Tmemory::tileAt(ui::Point board) const {
 }
 
 void Tmemory::press(const ui::MouseEvent& mouse) {
+  played_ = true;
   if (held_) return;
   const ui::Point board = toBoard(mouse.position());
   const std::optional<int> hit = tileAt(board);

@@ -33,6 +33,7 @@ class Tmemory : public base::ToolWindow {
   ui::Point toScreen(ui::Point board) const;
 
  private:
+  bool played_ = false;  ///< The user has played since the game or task began.
   void newGame();
   void frameChosen();
   void press(const ui::MouseEvent& mouse);

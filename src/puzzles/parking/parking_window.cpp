@@ -64,6 +64,7 @@ TFparken::TFparken(const std::vector<std::string>& caseLines)
                   .helpContext = kHelpContext,
                   .outputMenu = "Abbildung",
                   .closeCaption = "Programm beenden"}) {
+  holdsUnsavedWork = [this] { return played_; };
   setOutput(base::outputOf(PB1));
   LB2.setTabWidth(40);
   E1.setText(base::spielername);
@@ -71,7 +72,10 @@ TFparken::TFparken(const std::vector<std::string>& caseLines)
   PB1.onMouseMove = [this](const ui::MouseEvent& mouse) { PB1MM(mouse); };
   PB1.onMouseUp = [this](const ui::MouseEvent&) { PB1MU(); };
   setCloseAction([this] {
-    if (!busy_) return close();
+    if (!busy_) {
+      if (mayClose()) close();
+      return;
+    }
     stopFlag_ = true;  // Esc first ends a search or a playback
     if (playing()) stopPlayback();
   });
@@ -130,6 +134,7 @@ void TFparken::LB1C() {
 }
 
 void TFparken::loadCase(int number) {
+  played_ = false;
   if (caseList_.empty()) return;
   Timer1.stop();
   dragging_ = false;
@@ -193,6 +198,7 @@ void TFparken::setBusy(bool busy) {
 // Dragging.
 
 void TFparken::PB1MD(const ui::MouseEvent& mouse) {
+  played_ = true;
   if (mouse.button != ui::MouseButton::Left || busy_ || playing()) return;
   fitBoard();
   for (int index = 1; index <= workCase_.vehicleCount(); ++index) {

@@ -32,6 +32,7 @@ class TFparken : public base::ToolWindow {
   const std::vector<std::string>& moveList() const { return moveList_; }
 
  private:
+  bool played_ = false;  ///< The user has played since the game or task began.
   /// A level and the numbers of its cases.
   struct Group {
     std::string name;

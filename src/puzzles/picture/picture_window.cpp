@@ -48,6 +48,7 @@ std::string pictureOf(const std::string& game) {
 Tfhestor::Tfhestor()
     : ToolWindow({.title = base::seitenwahl == 1 ? "Schiebepuzzle" : "Puzzle", .helpContext = kHelpContext}),
       sliding_(base::seitenwahl == 1) {
+  holdsUnsavedWork = [this] { return played_ && !finished_; };
   std::vector<std::string> titles;
   for (const std::string& line : base::textlisteladen("bipuz")) {
     const std::size_t tab = line.find('\t');
@@ -98,6 +99,7 @@ void Tfhestor::D4C() {
 
 /// A new game on a picture: hints, timer, moves and the finished flag all start afresh.
 void Tfhestor::start(const ui::Bitmap& picture, const std::string& game) {
+  played_ = false;
   picture_ = picture;
   base::spielname = game;
   pendingScore_ = 0;
@@ -125,6 +127,7 @@ void Tfhestor::S7C() {
     return;
   platform::writeDataLines(choice->path, puzzle_.fileLines(platform::ticks() - startTicks_));
   ui::saveImage(picture_, picture, ui::ImageFormat::Jpeg, 80);
+  played_ = false;
 }
 
 void Tfhestor::S8C() {
@@ -274,6 +277,7 @@ void Tfhestor::PB1P() {
 }
 
 void Tfhestor::PB1MD(const ui::MouseEvent& mouse) {
+  played_ = true;
   const int x = static_cast<int>(mouse.x / scale()), y = static_cast<int>(mouse.y / scale());
   if (sliding_) {
     if (!finished_ && mouse.button == ui::MouseButton::Left) pressArrow(x, y);

@@ -25,14 +25,15 @@ class Tfhestor : public base::ToolWindow {
   bool sliding() const { return sliding_; }
 
  private:
-  void D1C();  ///< A random picture of the list.
-  void L1C();  ///< The chosen picture of the list.
-  void D4C();  ///< A picture of the user's.
-  void S8C();  ///< Loads a game.
-  void S7C();  ///< Saves the game and its picture.
-  void D9C();  ///< Hint.
-  void D2C();  ///< Shows the whole picture for a moment.
-  void D3C();  ///< The high-score list, with the score of a finished game.
+  bool played_ = false;  ///< The user has moved pieces since the game began, was loaded or saved.
+  void D1C();            ///< A random picture of the list.
+  void L1C();            ///< The chosen picture of the list.
+  void D4C();            ///< A picture of the user's.
+  void S8C();            ///< Loads a game.
+  void S7C();            ///< Saves the game and its picture.
+  void D9C();            ///< Hint.
+  void D2C();            ///< Shows the whole picture for a moment.
+  void D3C();            ///< The high-score list, with the score of a finished game.
   void T1Timer();
   void PB1P();
   void PB1MD(const ui::MouseEvent& mouse);

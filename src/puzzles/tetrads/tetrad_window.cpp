@@ -23,6 +23,7 @@ std::array<ui::Box, 4> barBoxes() {
 }  // namespace
 
 Tfdualpuzzle::Tfdualpuzzle() : ToolWindow({.title = "Tetraden-Puzzle", .helpContext = 911}) {
+  holdsUnsavedWork = [this] { return played_; };
   for (int k = 1; k <= kTetradCount; ++k) pieces_.push_back({drawTetrad(k - 1), {}, std::nullopt});
   P8.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };
   P8.onMouseMove = [this](const ui::MouseEvent& mouse) { carry(mouse); };
@@ -31,6 +32,7 @@ Tfdualpuzzle::Tfdualpuzzle() : ToolWindow({.title = "Tetraden-Puzzle", .helpCont
 }
 
 void Tfdualpuzzle::newGame() {
+  played_ = false;
   zielfeld_.clear();
   held_.reset();
   order_.clear();
@@ -82,6 +84,7 @@ std::optional<int> Tfdualpuzzle::pieceAt(ui::Point area) const {
 }
 
 void Tfdualpuzzle::press(const ui::MouseEvent& mouse) {
+  played_ = true;
   if (held_ || mouse.button != ui::MouseButton::Left) return;
   const ui::Point area = toArea(mouse.position());
   const std::optional<int> hit = pieceAt(area);

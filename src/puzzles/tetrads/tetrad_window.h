@@ -31,6 +31,7 @@ class Tfdualpuzzle : public base::ToolWindow {
   ui::Point toScreen(ui::Point area) const;
 
  private:
+  bool played_ = false;  ///< The user has played since the game or task began.
   void newGame();
   void press(const ui::MouseEvent& mouse);
   void carry(const ui::MouseEvent& mouse);

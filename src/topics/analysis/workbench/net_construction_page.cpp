@@ -38,6 +38,8 @@ NetConstructionPage::NetConstructionPage(base::PageWindow& window) : WorkbenchPa
   PB5.onMouseMove = [this](const ui::MouseEvent& event) { PB5MM(event); };
   PB5.onMouseUp = [this](const ui::MouseEvent& event) { PB5MU(event); };
   window.setOutput(base::vectorOutput(PB5, [this](ui::Canvas& canvas) { PB5Paintx(canvas); }));
+  keptLines_ = constructionLines(net_);
+  window.holdsUnsavedWork = [this] { return constructionLines(net_) != keptLines_; };
   // The page opens on its first example, so that it shows at once what it is for.
   if (names.size() > 1) {
     Co2.setIndex(1);
@@ -144,6 +146,7 @@ void NetConstructionPage::S18Click() {
 
 void NetConstructionPage::replace(NetConstruction net) {
   net_ = std::move(net);
+  keptLines_ = constructionLines(net_);
   drag_ = {};
   scale_ = kStartScale;
   PB5.invalidate();
@@ -167,6 +170,7 @@ void NetConstructionPage::S15Cla() {
   if (!choice) return;
   try {
     base::stringsverpacktspeichern(constructionLines(net_), choice->path);
+    keptLines_ = constructionLines(net_);
   } catch (const platform::Error& error) {
     ui::showMessage(error.what());
   }

@@ -86,6 +86,7 @@ class NetConstructionPage : public WorkbenchPage {
   static constexpr double kStartScale = 50;
   std::vector<std::string> examples_;  ///< The list "konetz" as loaded.
   NetConstruction net_;
+  std::vector<std::string> keptLines_;  ///< The net as an example or a file gave it, or as it was last saved.
   TileDrag drag_;
   double scale_ = kStartScale;
   bool grid_ = false;

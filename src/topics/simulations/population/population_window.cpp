@@ -72,7 +72,7 @@ TForm14::TForm14() : ToolWindow({.title = "Game of Life", .helpContext = kHelpCo
   setOutput(base::outputOf(PB1));
   holdsUnsavedWork = [this] { return drawnByHand_; };
   setCloseAction([this] {
-    if (!stopRun()) close();
+    if (!stopRun() && mayClose()) close();
   });
   onCloseQuery = [this] {
     stopRun();

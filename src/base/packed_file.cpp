@@ -27,8 +27,14 @@ std::string streamentpacken(std::string_view source) { return unpacked(source, p
 
 std::vector<std::string> unpackLines(std::string_view packed) { return linesOf(streamentpacken(packed)); }
 
+std::string packedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text.append(platform::asOneLine(line)).append("\r\n");
+  return streampacken(platform::encodeDataText(text));
+}
+
 void stringsverpacktspeichern(const std::vector<std::string>& lines, const std::string& path) {
-  platform::writeFile(path, streampacken(platform::encodeDataText(platform::joinLines(lines, "\r\n"))));
+  platform::writeFile(path, packedLines(lines));
 }
 
 std::vector<std::string> stringsverpacktladen(const std::string& path, const platform::FileLimits& limits) {

@@ -19,6 +19,9 @@ std::string streamentpacken(std::string_view source);
 /// The lines of a packed text, which ends at its first NUL.
 std::vector<std::string> unpackLines(std::string_view packed);
 
+/// The packed file of the lines. Each line stays one line: a line break or another control character in it, but the
+/// tab, becomes a blank.
+std::string packedLines(const std::vector<std::string>& lines);
 void stringsverpacktspeichern(const std::vector<std::string>& lines, const std::string& path);
 /// `limits.bytes` bounds the unpacked text as well as the file.
 std::vector<std::string> stringsverpacktladen(const std::string& path, const platform::FileLimits& limits = {});

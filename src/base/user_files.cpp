@@ -1,5 +1,7 @@
 #include "base/user_files.h"
 
+#include <algorithm>
+
 #include "base/globals.h"
 #include "base/packed_file.h"
 #include "platform/error.h"
@@ -29,6 +31,21 @@ std::string keepAside(const std::string& path) {
   }
 }
 
+/// Why the reader would refuse the list as written, as a sentence; empty if it takes it.
+std::string refusal(const std::vector<std::string>& lines, std::size_t bytes, const platform::FileLimits& limits,
+                    const LineCheck& check, const ListCheck& wholeCheck) {
+  if (lines.size() < limits.fewestLines) return "Die Liste darf nicht leer sein.";
+  if (lines.size() > limits.lines) return fmt::format("Die Liste hat mehr als {} Zeilen.", limits.lines);
+  if (bytes > limits.bytes) return fmt::format("Die Liste ist größer als {} Bytes.", limits.bytes);
+  const auto tooLong =
+      std::ranges::find_if(lines, [&](const std::string& line) { return line.size() > limits.lineLength; });
+  if (tooLong != lines.end()) {
+    return fmt::format("Zeile {} ist länger als {} Zeichen.", tooLong - lines.begin() + 1, limits.lineLength);
+  }
+  if (std::string fault = firstFault(lines, check); !fault.empty()) return fault + ".";
+  return wholeCheck ? wholeCheck(lines) : "";
+}
+
 }  // namespace
 
 std::string damagedCopyOf(const std::string& path) { return path + ".beschädigt"; }
@@ -53,6 +70,41 @@ std::optional<std::vector<std::string>> loadUserList(const std::string& path, co
   if (platform::fileExists(path)) message += keepAside(path);
   ui::showWarning(fmt::format("{} {}", message, fallback), kProductTitle);
   return std::nullopt;
+}
+
+std::optional<platform::IniFile> loadUserSettings(const std::string& path, const SettingsFallback& fallback) {
+  constexpr std::size_t kLargest = 4 << 20;  // thousands of bookmarks and scores
+  if (!platform::fileExists(path) && !platform::folderExists(path)) return platform::IniFile();
+  std::string message;
+  std::optional<platform::IniFile> settings;
+  try {
+    platform::Lines lines = platform::readLines(path, {.bytes = kLargest});
+    const auto stray = std::ranges::find_if_not(lines, platform::IniFile::isSettingsLine);
+    if (stray == lines.end()) return platform::IniFile(std::move(lines));
+    message = fmt::format("Die Datei „{}“ ist beschädigt (Zeile {} ist weder Abschnitt noch Eintrag).", path,
+                          stray - lines.begin() + 1);
+    std::erase_if(lines, [](const std::string& line) { return !platform::IniFile::isSettingsLine(line); });
+    settings.emplace(std::move(lines));
+  } catch (const platform::Error& error) {
+    message = error.what();
+  }
+  if (settings) message += keepAside(path);
+  ui::showWarning(fmt::format("{} {}", message, settings ? fallback.damaged : fallback.unreadable), kProductTitle);
+  return settings;
+}
+
+void saveUserList(const std::string& path, const std::vector<std::string>& lines, const platform::FileLimits& limits,
+                  const LineCheck& check, const ListCheck& wholeCheck) {
+  std::vector<std::string> written(lines.size());
+  std::ranges::transform(lines, written.begin(), platform::asOneLine);
+  std::size_t bytes = 0;
+  for (const std::string& line : written) bytes += line.size() + 2;
+  if (const std::string why = refusal(written, bytes, limits, check, wholeCheck); !why.empty()) {
+    throw platform::Error(
+        fmt::format("Die Datei „{}“ wird nicht gespeichert, weil sie so nicht wieder gelesen werden könnte: {}",
+                    platform::fileName(path), why));
+  }
+  stringsverpacktspeichern(written, path);
 }
 
 }  // namespace base

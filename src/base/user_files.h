@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/ini_file.h"
 
 /// The packed lists in the user's folder ("mort.c00", "mfavor.c00", …), read so that a damaged one is neither used
 /// nor lost.
@@ -19,6 +20,10 @@ using LineCheck = std::function<std::string(std::size_t index, const std::string
 /// empty if it is sound.
 using ListCheck = std::function<std::string(const std::vector<std::string>& lines)>;
 
+/// The user's libraries of named terms, the curves of "mkurv.c00" and the surfaces of "mdrei.c00", which windows of
+/// several subjects read: names, kinds and terms as typed. A longer line or file is damaged.
+inline constexpr platform::FileLimits kTermLibraryLimits{.bytes = 16 << 20, .lines = 300'000, .lineLength = 1 << 16};
+
 /// The name under which a damaged user file is kept: "mfavor.c00.beschädigt".
 std::string damagedCopyOf(const std::string& path);
 
@@ -30,5 +35,24 @@ std::string damagedCopyOf(const std::string& path);
 std::optional<std::vector<std::string>> loadUserList(const std::string& path, const platform::FileLimits& limits,
                                                      std::string_view fallback, const LineCheck& check = {},
                                                      const ListCheck& wholeCheck = {});
+
+/// What the program goes on with where a settings file of the user's is unreadable or damaged, as sentences.
+struct SettingsFallback {
+  std::string_view unreadable;  ///< "Es gelten die Voreinstellungen."
+  std::string_view damaged;     ///< "Es gelten die lesbaren Einstellungen."
+};
+
+/// Reads a settings file of the user's ("qindor.ini", "spiele.ini"); a missing one is empty, without a word. One that
+/// cannot be read, is too large or is a folder gives a message that ends with `fallback.unreadable`, and nothing, and
+/// is left as it is. One that holds lines that no settings file holds (bytes of no text, text of another kind) is
+/// damaged: it is kept under damagedCopyOf(), one message, which ends with `fallback.damaged`, says so, and what its
+/// sound lines hold is returned.
+std::optional<platform::IniFile> loadUserSettings(const std::string& path, const SettingsFallback& fallback);
+
+/// Writes a packed list of the user's so that loadUserList() with the same `limits` and checks takes it back as it
+/// is: each line stays one line, as stringsverpacktspeichern() writes it. A list that the reader would refuse is not
+/// written; the `platform::Error` names the line and what is wrong with it, and the file stays as it was.
+void saveUserList(const std::string& path, const std::vector<std::string>& lines, const platform::FileLimits& limits,
+                  const LineCheck& check = {}, const ListCheck& wholeCheck = {});
 
 }  // namespace base

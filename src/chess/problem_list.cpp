@@ -15,17 +15,6 @@ namespace {
 
 std::string problemFile() { return base::nutzerordner + "mschach.c00"; }
 
-bool save(const std::vector<Problem>& problems) {
-  platform::Lines lines;
-  for (const auto& [title, moves, position] : problems) lines.insert(lines.end(), {title, moves, position});
-  try {
-    base::stringsverpacktspeichern(lines, problemFile());
-    return true;
-  } catch (const platform::FileError&) {
-    return false;
-  }
-}
-
 /// A problem is three lines: its title, the number of moves to the mate, and the 64 squares of the board.
 std::string lineFault(std::size_t index, const std::string& line) {
   switch (index % 3) {
@@ -40,6 +29,20 @@ std::string lineFault(std::size_t index, const std::string& line) {
   }
 }
 
+constexpr std::size_t kMostProblems = 30'000;
+constexpr platform::FileLimits kLimits{.bytes = 16 << 20, .lines = 3 * kMostProblems, .lineLength = 1000};
+
+bool save(const std::vector<Problem>& problems) {
+  platform::Lines lines;
+  for (const auto& [title, moves, position] : problems) lines.insert(lines.end(), {title, moves, position});
+  try {
+    base::saveUserList(problemFile(), lines, kLimits, lineFault);
+    return true;
+  } catch (const platform::Error&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 std::vector<Problem> parseProblems(const std::vector<std::string>& lines) {
@@ -50,8 +53,6 @@ std::vector<Problem> parseProblems(const std::vector<std::string>& lines) {
 }
 
 void ProblemList::load() {
-  constexpr std::size_t kMostProblems = 30'000;
-  constexpr platform::FileLimits kLimits{.bytes = 16 << 20, .lines = 3 * kMostProblems, .lineLength = 1000};
   const bool firstStart = !platform::fileExists(problemFile()) && !platform::folderExists(problemFile());
   const auto own =
       base::loadUserList(problemFile(), kLimits, "Es gelten die mitgelieferten Schachprobleme.",

@@ -145,7 +145,10 @@ std::string decodeText(std::string_view bytes) {
 
 std::string encodeDataText(std::string_view text) {
   std::string bytes = toCp1252(text);
-  return decodeText(bytes) == text ? bytes : std::string(text);
+  if (decodeText(bytes) == text) return bytes;
+  // The reader takes a leading byte order mark for a mark, so a text that begins with that character keeps it behind
+  // one.
+  return text.starts_with(kByteOrderMark) ? std::string(kByteOrderMark).append(text) : std::string(text);
 }
 
 std::size_t characterCount(std::string_view text) {
@@ -189,6 +192,13 @@ bool germanLess(std::string_view a, std::string_view b) {
 }
 
 std::string trim(std::string_view text) { return std::string(trimmed(text)); }
+
+std::string asOneLine(std::string_view text) {
+  std::string line(text);
+  std::ranges::replace_if(
+      line, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7F; }, ' ');
+  return line;
+}
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;

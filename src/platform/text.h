@@ -49,6 +49,8 @@ constexpr bool contains(std::string_view text, std::string_view piece) { return 
 
 /// Without blanks and control characters at either end.
 std::string trim(std::string_view text);
+/// The text as one line of a file: each control character but the tab (line ends, NUL, escape) becomes a blank.
+std::string asOneLine(std::string_view text);
 /// Replaces each occurrence once, from left to right. An empty `from` changes nothing.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// All fields, empty ones too: there is always one more than there are separators.

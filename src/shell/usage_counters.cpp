@@ -9,9 +9,14 @@
 
 namespace shell {
 
+namespace {
+
+// Some lines more than items, for a file of a later version.
+constexpr platform::FileLimits kLimits{.bytes = 1 << 20, .lines = 4 * UsageCounters::kItems, .lineLength = 100};
+
+}  // namespace
+
 void UsageCounters::load(const std::string& path) {
-  // Some lines more than items, for a file of a later version.
-  constexpr platform::FileLimits kLimits{.bytes = 1 << 20, .lines = 4 * kItems, .lineLength = 100};
   clear();
   const auto lines = base::loadUserList(path, kLimits, "Die Zählung der Favoriten beginnt von vorn.");
   for (std::size_t item = 0; lines && item < std::min(lines->size(), counts_.size()); ++item) {
@@ -24,7 +29,7 @@ void UsageCounters::save(const std::string& path) const {
   if (counts_ == loaded_) return;
   platform::Lines lines;
   for (const int count : counts_) lines.push_back(std::to_string(count));
-  base::stringsverpacktspeichern(lines, path);
+  base::saveUserList(path, lines, kLimits);
 }
 
 void UsageCounters::count(int item) { counts_.at(item) = std::min(counts_.at(item) + 1, kHighestCount); }

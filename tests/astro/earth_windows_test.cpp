@@ -82,6 +82,26 @@ TEST_F(EarthWindows, AClickOnTheMapBecomesAPlaceInBothFilesAndLeavesTheObserverA
   EXPECT_EQ(PlaceList::load().lines(), PlaceList::delivered().lines());
 }
 
+TEST_F(EarthWindows, APlaceNameIsOneLineAndTheListShowsEachWholePlace) {
+  const Override comma(base::dezimalkomma, true);
+  open(TForm37::kPlaceLibrary);
+  // A paste may bring line breaks along.
+  type({{"aktueller Ort", "Aaa\rBbb\n"},
+        {"geografische Breite in °", "10"},
+        {"geografische Länge in °", "-20"},
+        {"Zeitzone (MOZ=UT+...)", "-1"}});
+  driver.click("Ort einfügen");
+  driver.close();
+  open(TForm37::kPlaceLibrary);
+  EXPECT_THAT(driver.takeMessageLog(), IsEmpty());
+  const std::vector<ui::ControlInfo> controls = driver.controls();
+  const auto list = std::ranges::find(controls, "Beobachtungsorte", &ui::ControlInfo::caption);
+  ASSERT_NE(list, controls.end());
+  EXPECT_THAT(list->items, Contains("Aaa Bbb\t10\t-20\t-1"));
+  EXPECT_THAT(list->items, Contains(StartsWith("Sydney, Australien\t-33,")));
+  EXPECT_EQ(PlaceList::load().count(), PlaceList::delivered().count() + 1);
+}
+
 TEST_F(EarthWindows, EnterSetsTheObserverUnlessANumberIsBad) {
   open(TForm37::kPlaceLibrary);
   driver.set("Beobachtungsorte", "Sydney, Australien");

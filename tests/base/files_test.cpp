@@ -2,10 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "base/folders.h"
 #include "base/globals.h"
 #include "base/packed_file.h"
 #include "base/resources.h"
+#include "base/user_files.h"
+#include "platform/random.h"
+#include "platform/text.h"
+#include "platform/ui/driver.h"
 
 namespace base {
 namespace {
@@ -52,6 +59,48 @@ TEST_F(PackedFile, NamesAMissingOrDamagedFile) {
   }
 }
 
+/// A line as a user may type or paste it: control characters, tabs, letters of several scripts, and now and then
+/// far more than a list takes.
+std::string randomLine(platform::Random& random) {
+  static const std::vector<std::string> pieces = {
+      "a",    "Z",    " ", "\t", "\r", "\n", "\r\n",         std::string(1, '\0'),
+      "\x1b", "\x7f", "ß", "€",  "α",  "𝔸",  "\xEF\xBB\xBF", "Ã¤",
+      ",",    "[",    ";", "="};
+  const std::size_t length = random.below(8) == 0 ? 600 : random.below(40);
+  std::string line;
+  for (std::size_t i = 0; i < length; ++i) line += pieces[random.below(static_cast<int>(pieces.size()))];
+  return line;
+}
+
+TEST_F(PackedFile, EveryUserListReadsBackWhatItsWriterTook) {
+  const LineCheck noBracket = [](std::size_t, const std::string& line) {
+    return line.starts_with('[') ? std::string("beginnt mit „[“") : std::string();
+  };
+  const struct {
+    platform::FileLimits limits;
+    LineCheck check;
+  } formats[] = {{{}, {}}, {{.lines = 5, .fewestLines = 1, .lineLength = 400}, noBracket}, {kTermLibraryLimits, {}}};
+  platform::Random random(2718);
+  ui::Driver driver;
+  for (const auto& [limits, check] : formats) {
+    for (int trial = 0; trial < 300; ++trial) {
+      Lines lines(random.below(7));
+      for (std::string& line : lines) line = randomLine(random);
+      std::filesystem::remove(path);
+      try {
+        saveUserList(path, lines, limits, check);
+      } catch (const platform::Error& error) {
+        EXPECT_FALSE(platform::fileExists(path)) << error.what();  // refused before anything is written
+        continue;
+      }
+      Lines written(lines.size());
+      std::ranges::transform(lines, written.begin(), platform::asOneLine);
+      EXPECT_EQ(loadUserList(path, limits, "", check), written) << platform::join(lines, "|");
+      EXPECT_THAT(driver.takeMessageLog(), testing::IsEmpty());
+    }
+  }
+}
+
 TEST(Resources, AreFoundInAnyCaseButOnlyInsideTheirLibrary) {
   EXPECT_EQ(textlisteladen("FEHLERM"), textlisteladen("fehlerm"));
   for (const char* name : {"gibtsnicht", "../zulamp/fehlerm", "", ".."}) {
@@ -61,6 +110,9 @@ TEST(Resources, AreFoundInAnyCaseButOnlyInsideTheirLibrary) {
 
 TEST(Folders, TheDataFolderBearsTheProductsName) {
   EXPECT_EQ(datenordner(), ordnerpfad(UserFolder::ApplicationData) + "/Zorvanix/");
+  // What the toolkit remembers for itself stays out of the user's data.
+  EXPECT_EQ(toolkitFolder(), platform::configHomeFolder() + "Zorvanix/");
+  EXPECT_NE(toolkitFolder(), datenordner());
 }
 
 }  // namespace

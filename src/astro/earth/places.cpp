@@ -31,6 +31,11 @@ double typedValue(std::string_view text, base::Sexagesimal unit, double low, dou
   return reading.value;
 }
 
+constexpr platform::FileLimits kPlaceFileLimits{
+    .bytes = 16 << 20, .lines = kMostPlaces, .fewestLines = 1, .lineLength = kLongestPlaceLine};
+
+std::string checkPlaceLine(std::size_t, const std::string& line) { return line.empty() ? "" : placeLineFault(line); }
+
 PlaceList listOf(const platform::Lines& lines) {
   std::vector<Place> places;
   for (const std::string& line : lines) {
@@ -93,7 +98,8 @@ std::string placeLine(const Place& place) {
 }
 
 Place typedPlace(std::string_view name, std::string_view latitude, std::string_view longitude, std::string_view zone) {
-  std::string trimmed = platform::trim(platform::replaceAll(name, "\t", " "));
+  // A name is one field of one line, whatever a paste brought along.
+  std::string trimmed = platform::trim(platform::asOneLine(platform::replaceAll(name, "\t", " ")));
   if (platform::characterCount(trimmed) > kLongestPlaceName) {
     throw platform::ConversionError(fmt::format("Der Name darf höchstens {} Zeichen lang sein.", kLongestPlaceName));
   }
@@ -128,19 +134,20 @@ std::string placeLineFault(std::string_view line) {
 }
 
 PlaceList PlaceList::load() {
-  constexpr platform::FileLimits kLimits{
-      .bytes = 16 << 20, .lines = kMostPlaces, .fewestLines = 1, .lineLength = kLongestPlaceLine};
-  const auto lines =
-      base::loadUserList(base::nutzerordner + kPlacesFile, kLimits, "Es gilt die mitgelieferte Ortsliste.",
-                         [](std::size_t, const std::string& line) { return line.empty() ? "" : placeLineFault(line); });
+  const auto lines = base::loadUserList(base::nutzerordner + kPlacesFile, kPlaceFileLimits,
+                                        "Es gilt die mitgelieferte Ortsliste.", checkPlaceLine);
   return lines ? listOf(*lines) : delivered();
 }
 
 PlaceList PlaceList::delivered() { return listOf(base::loadTextResource("plavine", "mort")); }
 
 void PlaceList::save() const {
-  base::stringsverpacktspeichern(lines(), base::nutzerordner + kPlacesFile);
-  base::stringsverpacktspeichern(names(), base::nutzerordner + kNamesFile);
+  // An empty file is one cut short, so a library without places is one empty line.
+  const auto orEmptyLine = [](std::vector<std::string> lines) {
+    return lines.empty() ? std::vector<std::string>{""} : lines;
+  };
+  base::saveUserList(base::nutzerordner + kPlacesFile, orEmptyLine(lines()), kPlaceFileLimits, checkPlaceLine);
+  base::saveUserList(base::nutzerordner + kNamesFile, orEmptyLine(names()), kPlaceFileLimits);
 }
 
 std::vector<std::string> PlaceList::names() const {

@@ -17,15 +17,16 @@ constexpr platform::FileLimits kLimits{.bytes = 4 << 20, .lines = 200000, .lineL
 
 std::string treePath() { return base::nutzerordner + std::string(kTreeFile); }
 
+// A tree cut short is kept aside like any damaged list, so that the next save does not lose what it still holds.
+// The file that the first start puts into the user's folder is empty: the user has taught nothing yet.
+std::string treeFlaw(const std::vector<std::string>& lines) {
+  return lines.empty() ? std::string() : MathematicianTree::flaw(lines);
+}
+
 /// The user's tree, or the delivered one when there is none yet or it is damaged.
 MathematicianTree loadTree() {
   const std::string_view fallback = "Es gilt die mitgelieferte Datenbank.";
-  // A tree cut short is kept aside like any damaged list, so that the next save does not lose what it still holds.
-  // The file that the first start puts into the user's folder is empty: the user has taught nothing yet.
-  const auto flaw = [](const std::vector<std::string>& lines) {
-    return lines.empty() ? std::string() : MathematicianTree::flaw(lines);
-  };
-  if (const auto lines = base::loadUserList(treePath(), kLimits, fallback, {}, flaw); lines && !lines->empty()) {
+  if (const auto lines = base::loadUserList(treePath(), kLimits, fallback, {}, treeFlaw); lines && !lines->empty()) {
     return MathematicianTree::parse(*lines);
   }
   return MathematicianTree::parse(base::textlisteladen("mbaum"));
@@ -130,7 +131,7 @@ bool Tfnform2::closeQuery() {
   changed_ = false;
   if (!ui::confirm("Geänderte Datenbank speichern?")) return true;
   try {
-    base::stringsverpacktspeichern(tree_.lines(), treePath());
+    base::saveUserList(treePath(), tree_.lines(), kLimits, {}, treeFlaw);
   } catch (const platform::Error& error) {
     ui::showError(error.what());
   }

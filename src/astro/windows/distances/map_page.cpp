@@ -74,6 +74,9 @@ void MapPage::S5C() {
   if (!file) return;
   platform::Lines lines = platform::readLines(file->path, kLimits);
   std::erase(lines, "");
+  // Saving writes the places chosen; a file without one would only take the choice away.
+  if (lines.empty())
+    throw platform::FileError("Die Datei „" + platform::fileName(file->path) + "“ enthält keinen Ort.");
   if (!std::ranges::all_of(lines, isPlaceLine)) {
     throw platform::FileError("Die Datei „" + platform::fileName(file->path) + "“ ist keine Ortsliste.");
   }

@@ -36,15 +36,19 @@ constexpr City kCities[] = {
 
 PlacePage::PlacePage(base::PageWindow& window) : Page(window) {
   onEnter = [this] { B10C(); };
+  // A name longer than its column moves only its own coordinates to the right.
+  LB2.setTabStops({232, 304, 382});
+  LB2.setHeader("Ort\tBreite\tLänge\tZone");
   B1.setCursor(ui::Cursor::Cross);
   B1.onMouseMove = [this](const ui::MouseEvent& event) { B1MM(event); };
   B1.onMouseDown = [this](const ui::MouseEvent& event) { B1MD(event); };
-  // A narrow window takes room from the list and the clocks before it shrinks the map.
+  // A narrow window shrinks the map before the list, so that the coordinates stay in view, and the clocks.
   onResize = [this] {
     constexpr int kNarrowestList = 270;
     constexpr int kNarrowestClocks = 236;
+    constexpr int kNarrowestMap = 300;
     const int roomForMap = kCountryMapSize.width + 2 * kMapMargin;
-    side_.setWidth(std::clamp(width() - kClocksWidth - roomForMap, kNarrowestList, kListWidth));
+    side_.setWidth(std::clamp(width() - kNarrowestClocks - kNarrowestMap, kNarrowestList, kListWidth));
     clocks_.setWidth(std::clamp(width() - side_.width() - roomForMap, kNarrowestClocks, kClocksWidth));
   };
   mapArea_.onResize = [this] { fitMap(); };
@@ -54,7 +58,13 @@ PlacePage::PlacePage(base::PageWindow& window) : Page(window) {
 }
 
 void PlacePage::showList(int selected) {
-  LB2.setItems(places_.names());
+  std::vector<std::string> lines = places_.lines();
+  // The numbers in the window's decimal mark; the name as it stands.
+  for (std::string& line : lines) {
+    const std::size_t numbers = line.find('\t');
+    line = line.substr(0, numbers) + base::withDecimalMark(line.substr(numbers));
+  }
+  LB2.setItems(std::move(lines));
   LB2.setIndex(selected);
   L56.setCaption(fmt::format("Beobachtungsorte ({})", places_.count()));
 }

@@ -38,7 +38,7 @@ class PlacePage : public base::Page {
   ui::Bitmap I8 = base::nivratgifladen("s2");
   double mapScale_ = 1;
 
-  static constexpr int kListWidth = 350;
+  static constexpr int kListWidth = 450;  ///< room for a name and its coordinates
   static constexpr int kClocksWidth = 250;
 
   ui::SidePanel side_{*this, ui::dockLeft(kListWidth)};
@@ -66,9 +66,9 @@ class PlacePage : public base::Page {
                   ui::size(kCountryMapSize.width, kCountryMapSize.height) | ui::smooth() | ui::name("Karte")};
   ui::Row pointer_{map_, ui::alignCenter()};
   ui::Label longitudeCaption_{pointer_, "Länge", ui::textColor(ui::theme::kMutedText)};
-  ui::Label L64{pointer_, "-", ui::width(64)};
+  ui::Label L64{pointer_, "-", ui::width(52)};
   ui::Label latitudeCaption_{pointer_, "Breite", ui::textColor(ui::theme::kMutedText)};
-  ui::Label L65{pointer_, "-", ui::width(64)};
+  ui::Label L65{pointer_, "-", ui::width(52)};
   ui::Label mapHint_{map_, "Linker Mausklick übernimmt Koordinaten aus der Karte",
                      ui::alignCenter() | ui::textColor(ui::theme::kMutedText)};
 

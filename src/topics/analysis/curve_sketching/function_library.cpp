@@ -82,7 +82,7 @@ FunctionLibrary loadFunctionLibrary() {
 }
 
 void saveFunctionLibrary(const FunctionLibrary& library) {
-  base::stringsverpacktspeichern(library.lines(), libraryPath());
+  base::saveUserList(libraryPath(), library.lines(), kLimits);
 }
 
 }  // namespace topics::analysis

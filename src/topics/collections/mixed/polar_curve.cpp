@@ -17,8 +17,8 @@ std::vector<LibraryRecord> libraryRecords(const std::vector<std::string>& lines)
 }
 
 std::vector<LibraryRecord> curveLibrary() {
-  const auto own =
-      base::loadUserList(base::nutzerordner + "mkurv.c00", {}, "Es gilt die mitgelieferte Kurvenbibliothek.");
+  const auto own = base::loadUserList(base::nutzerordner + "mkurv.c00", base::kTermLibraryLimits,
+                                      "Es gilt die mitgelieferte Kurvenbibliothek.");
   return libraryRecords(own ? *own : base::loadTextResource("plavine", "mkurv"));
 }
 

@@ -21,8 +21,8 @@ std::optional<double> valueAt(const std::string& term, double x) {
 }  // namespace
 
 std::vector<LibraryCurve> curveLibrary() {
-  const auto own =
-      base::loadUserList(base::nutzerordner + "mkurv.c00", {}, "Es gilt die mitgelieferte Kurvenbibliothek.");
+  const auto own = base::loadUserList(base::nutzerordner + "mkurv.c00", base::kTermLibraryLimits,
+                                      "Es gilt die mitgelieferte Kurvenbibliothek.");
   return curvesOf(own ? *own : base::loadTextResource("plavine", "mkurv"));
 }
 

@@ -11,6 +11,7 @@
 #include "base/plot_list.h"
 #include "base/user_files.h"
 #include "platform/error.h"
+#include "platform/text.h"
 #include "platform/ui/dialogs.h"
 #include "plot/kinds/context.h"
 #include "plot/programs.h"
@@ -73,12 +74,12 @@ CurvePage::CurvePage(base::PageWindow& window, bool startWithTable) : CurvesPage
 PlaneCurve CurvePage::curve() const { return {.polar = R2.checked(), .x = E1.text(), .y = E2.text(), .r = E4.text()}; }
 
 std::vector<LibraryCurve> CurvePage::library() const {
-  const auto lines = base::loadUserList(libraryPath(), {}, "Die Kurvenbibliothek bleibt leer.");
+  const auto lines = base::loadUserList(libraryPath(), base::kTermLibraryLimits, "Die Kurvenbibliothek bleibt leer.");
   return lines ? curvesOf(*lines) : std::vector<LibraryCurve>{};
 }
 
 void CurvePage::saveLibrary(const std::vector<LibraryCurve>& curves) const {
-  base::stringsverpacktspeichern(linesOf(curves), libraryPath());
+  base::saveUserList(libraryPath(), linesOf(curves), base::kTermLibraryLimits);
 }
 
 void CurvePage::loadLibraryNames() {
@@ -102,14 +103,15 @@ void CurvePage::LB1Click() {
 }
 
 void CurvePage::B2C() {
-  if (E3.text().empty()) {
+  const std::string name = platform::asOneLine(E3.text());  // a name is one line of the library
+  if (name.empty()) {
     ui::messageBox("Bitte geben Sie der Kurve einen Namen.", ui::MessageKind::Warning);
     return;
   }
   std::vector<LibraryCurve> curves = library();
-  curves.push_back({E3.text(), curve()});
+  curves.push_back({name, curve()});
   saveLibrary(curves);
-  LB1.add(E3.text());
+  LB1.add(name);
 }
 
 void CurvePage::B3C() {

@@ -47,7 +47,8 @@ SurfaceFunctionPage::SurfaceFunctionPage(base::PageWindow& window) : CurvesPage(
     LB4Click();
     showSurface(E25.text());
   };
-  Lh1 = base::loadUserList(libraryPath(), {}, "Die Funktionsbibliothek bleibt leer.").value_or(Lh1);
+  Lh1 =
+      base::loadUserList(libraryPath(), base::kTermLibraryLimits, "Die Funktionsbibliothek bleibt leer.").value_or(Lh1);
   std::vector<std::string> names;
   for (const std::string& line : Lh1) names.push_back(nameOf(line));
   LB4.setItems(std::move(names));
@@ -69,10 +70,12 @@ void SurfaceFunctionPage::LB4Click() {
   }
 }
 
-void SurfaceFunctionPage::saveLibrary() const { base::stringsverpacktspeichern(Lh1, libraryPath()); }
+void SurfaceFunctionPage::saveLibrary(const std::vector<std::string>& lines) const {
+  base::saveUserList(libraryPath(), lines, base::kTermLibraryLimits);
+}
 
 void SurfaceFunctionPage::B8C() {
-  const std::string name = platform::trim(E31.text());
+  const std::string name = platform::trim(platform::asOneLine(E31.text()));
   if (name.empty() || name.find('\t') != std::string::npos) {
     ui::messageBox("Bitte geben Sie der Funktion einen Namen.", ui::MessageKind::Warning);
     return;
@@ -81,18 +84,22 @@ void SurfaceFunctionPage::B8C() {
     base::fehlermeldung(kNameTaken);
     return;
   }
+  std::vector<std::string> lines = Lh1;
+  lines.push_back(name + "\t" + platform::asOneLine(E25.text()));
+  saveLibrary(lines);
+  Lh1 = std::move(lines);
   LB4.add(name);
-  Lh1.push_back(name + "\t" + E25.text());
-  saveLibrary();
 }
 
 void SurfaceFunctionPage::B9C() {
   // Without a chosen entry there is nothing to delete.
   if (LB4.index() < 0) return;
   const std::string name = LB4.currentItem();
+  std::vector<std::string> lines = Lh1;
+  std::erase_if(lines, [&](const std::string& line) { return nameOf(line) == name; });
+  saveLibrary(lines);
+  Lh1 = std::move(lines);
   LB4.remove(LB4.index());
-  std::erase_if(Lh1, [&](const std::string& line) { return nameOf(line) == name; });
-  saveLibrary();
 }
 
 void SurfaceFunctionPage::derive(std::string_view caption, std::string_view variables) {

@@ -19,7 +19,8 @@ class SurfaceFunctionPage : public CurvesPage {
   void D16C();  ///< "Berechnung" of the table
   void showSurface(const std::string& term);
   std::vector<std::string> report() const;
-  void saveLibrary() const;
+  /// Writes the library; it throws before anything is written where the lines could not be read back.
+  void saveLibrary(const std::vector<std::string>& lines) const;
 
   std::vector<std::string> Lh1;  ///< the library: a name, a tab, the term
 

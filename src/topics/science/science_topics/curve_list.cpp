@@ -37,8 +37,8 @@ const NamedCurve* lastCurveNamed(const std::vector<NamedCurve>& curves, std::str
 }
 
 std::vector<NamedCurve> curveLibrary() {
-  const auto own =
-      base::loadUserList(base::nutzerordner + "mkurv.c00", {}, "Es gilt die mitgelieferte Kurvenbibliothek.");
+  const auto own = base::loadUserList(base::nutzerordner + "mkurv.c00", base::kTermLibraryLimits,
+                                      "Es gilt die mitgelieferte Kurvenbibliothek.");
   return namedCurves(own ? *own : base::loadTextResource("plavine", "mkurv"));
 }
 

@@ -1,5 +1,6 @@
 #include "topics/simulations/nine_topics/stoichiometry_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -34,9 +35,10 @@ std::string checkReactionLine(std::size_t index, const std::string& line) {
 }
 
 /// The user's equations, or those that come with the program when the user's are missing or damaged.
+constexpr platform::FileLimits kReactionLimits{.bytes = 4 << 20, .lines = 170000, .lineLength = 400};
+
 std::vector<std::string> loadReactions() {
-  constexpr platform::FileLimits kLimits{.bytes = 4 << 20, .lines = 170000, .lineLength = 400};
-  const auto user = base::loadUserList(base::nutzerordner + kReactionFile, kLimits,
+  const auto user = base::loadUserList(base::nutzerordner + kReactionFile, kReactionLimits,
                                        "Es gelten die mitgelieferten Reaktionsgleichungen.", checkReactionLine);
   std::vector<std::string> lines = user ? *user : base::loadTextResource("plavine", "mreak");
   // Empty rows at the end of the last block may have been lost with the file's last line breaks.
@@ -202,19 +204,22 @@ void StoichiometryPage::showMasses(const Coefficients& coefficients) {
 void StoichiometryPage::D13C() {
   const std::optional<std::string> answer = ui::inputBox("Zorvanix", "Name der Reaktionsgleichung", "");
   if (!answer) return;
-  const std::string name = platform::trim(*answer);
+  const std::string name = platform::trim(platform::asOneLine(*answer));
   if (name.empty()) return;
   if (name.starts_with("[")) {
     ui::showMessage("Der Name einer Reaktionsgleichung darf nicht mit „[“ beginnen.");
     return;
   }
-  reactions_.push_back("[" + name);
+  std::vector<std::string> reactions = reactions_;
+  reactions.push_back("[" + name);
   for (int row = 0; row < kSubstanceRows; ++row) {
     // A row's texts must not begin a new block when the file is read back.
-    reactions_.push_back(stoffname[row].starts_with("[") ? " " + stoffname[row] : stoffname[row]);
-    reactions_.push_back(stoffformel[row].starts_with("[") ? " " + stoffformel[row] : stoffformel[row]);
+    reactions.push_back(stoffname[row].starts_with("[") ? " " + stoffname[row] : stoffname[row]);
+    reactions.push_back(stoffformel[row].starts_with("[") ? " " + stoffformel[row] : stoffformel[row]);
   }
-  saveReactions();
+  std::ranges::transform(reactions, reactions.begin(), platform::asOneLine);
+  if (!saveReactions(reactions)) return;
+  reactions_ = std::move(reactions);
   LB10.add(name);
 }
 
@@ -230,17 +235,19 @@ void StoichiometryPage::D14C() {
   const auto header = std::find(reactions_.begin(), reactions_.end(), "[" + LB10.currentItem());
   if (header != reactions_.end()) {
     reactions_.erase(header, header + std::min<std::ptrdiff_t>(kBlockLines, reactions_.end() - header));
-    saveReactions();
+    saveReactions(reactions_);
   }
   LB10.remove(LB10.index());
   LB10.setIndex(0);
 }
 
-void StoichiometryPage::saveReactions() {
+bool StoichiometryPage::saveReactions(const std::vector<std::string>& reactions) {
   try {
-    base::stringsverpacktspeichern(reactions_, base::nutzerordner + kReactionFile);
+    base::saveUserList(base::nutzerordner + kReactionFile, reactions, kReactionLimits, checkReactionLine);
+    return true;
   } catch (const platform::Error& error) {
     ui::showMessage(std::string("Die Reaktionsgleichungen konnten nicht gespeichert werden: ") + error.what());
+    return false;
   }
 }
 

@@ -49,7 +49,8 @@ class StoichiometryPage : public base::Page {
   void PB4P();
   void showMasses(const Coefficients& coefficients);
   void setRow(int row, const std::string& name, const std::string& formula);
-  void saveReactions();
+  /// Writes the equations and tells whether that has succeeded; says why where it has not.
+  bool saveReactions(const std::vector<std::string>& reactions);
 
   std::array<std::string, kSubstanceRows> stoffname;
   Formulas stoffformel;

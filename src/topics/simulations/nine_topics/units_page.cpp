@@ -1,5 +1,6 @@
 #include "topics/simulations/nine_topics/units_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "base/packed_file.h"
 #include "base/resources.h"
 #include "base/user_files.h"
+#include "platform/text.h"
 #include "platform/ui/dialogs.h"
 #include "topics/simulations/nine_topics/nine_topics_window.h"
 #include "topics/simulations/nine_topics/stepped_number_text.h"
@@ -23,9 +25,10 @@ constexpr const char* kUnitFile = "meinh.c00";
 std::vector<std::string> quantityCaptions() { return {kQuantities.begin(), kQuantities.end()}; }
 
 /// The user's table, or the one that comes with the program when the user's is missing or damaged.
+constexpr platform::FileLimits kUnitLimits{.bytes = 4 << 20, .lines = 100000, .lineLength = 400};
+
 std::vector<std::string> loadUnits() {
-  constexpr platform::FileLimits kLimits{.bytes = 4 << 20, .lines = 100000, .lineLength = 400};
-  const auto lines = base::loadUserList(base::nutzerordner + kUnitFile, kLimits,
+  const auto lines = base::loadUserList(base::nutzerordner + kUnitFile, kUnitLimits,
                                         "Es gelten die mitgelieferten Maßeinheiten.", {}, UnitTable::flaw);
   return lines ? *lines : base::loadTextResource("plavine", "meinh");
 }
@@ -93,15 +96,17 @@ void UnitsPage::I2Click() {
 
 void UnitsPage::B6C() {
   if (LB5.index() < 0) return;
-  const std::string name = platform::trim(E15.text());
+  const std::string name = platform::trim(platform::asOneLine(E15.text()));  // a name is one line of the table
   const double count = base::readNumber(E16), reference = base::readNumber(E17);
-  if (const auto refusal = table_.add(groesse, name, count, reference, LB5.currentItem())) {
+  UnitTable table = table_;
+  if (const auto refusal = table.add(groesse, name, count, reference, LB5.currentItem())) {
     ui::showMessage(*refusal);
     return;
   }
+  if (!save(table)) return;
+  table_ = std::move(table);
   for (ui::ListBox* list : {&LB3, &LB4, &LB5}) list->add(name);
   L26.setCaption(std::to_string(LB3.count()) + " Einheiten");
-  save();
 }
 
 void UnitsPage::B7C() {
@@ -112,14 +117,16 @@ void UnitsPage::B7C() {
   table_.remove(groesse, name);
   L26.setCaption(std::to_string(LB3.count()) + " Einheiten");
   LB3C();
-  save();
+  save(table_);
 }
 
-void UnitsPage::save() {
+bool UnitsPage::save(const UnitTable& table) {
   try {
-    base::stringsverpacktspeichern(table_.lines(), base::nutzerordner + kUnitFile);
+    base::saveUserList(base::nutzerordner + kUnitFile, table.lines(), kUnitLimits, {}, UnitTable::flaw);
+    return true;
   } catch (const platform::Error& error) {
     ui::showMessage(std::string("Die Maßeinheiten konnten nicht gespeichert werden: ") + error.what());
+    return false;
   }
 }
 

@@ -21,7 +21,8 @@ class UnitsPage : public base::Page {
   void I2Click();
   void B6C();
   void B7C();
-  void save();
+  /// Writes the table and tells whether that has succeeded; says why where it has not.
+  bool save(const UnitTable& table);
   /// One line per unit: how many of the chosen target unit make it.
   base::Lines unitText() const;
   /// The factor of a unit that the lists offer.

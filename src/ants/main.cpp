@@ -4,7 +4,7 @@
 #include "platform/ui/application.h"
 
 int main(int argc, char** argv) {
-  ui::keepToolkitSettingsIn(base::datenordner());
+  ui::keepToolkitSettingsIn(base::toolkitFolder());
   base::nutzerordner = base::datenordner();
   return ui::runApplication(argc, argv, ants::kProgramTitle, [] { return std::make_unique<ants::TColonyForm>(); });
 }

@@ -15,6 +15,8 @@ std::string ordnerpfad(UserFolder folder) {
 
 std::string datenordner() { return platform::dataHomeFolder() + kProductTitle + '/'; }
 
+std::string toolkitFolder() { return platform::configHomeFolder() + kProductTitle + '/'; }
+
 std::string dokumentenordner() { return platform::documentsFolder(); }
 
 std::string userSettingsFile() { return nutzerordner + kSettingsFile; }

@@ -12,6 +12,10 @@ std::string ordnerpfad(UserFolder folder);
 /// The product's folder among the user's application data, with a trailing separator. It may not exist yet.
 std::string datenordner();
 
+/// The product's folder among the user's configuration, where the toolkit keeps its own state (the last folder of a
+/// file dialog), apart from the user's data.
+std::string toolkitFolder();
+
 /// The user's documents folder, with a trailing separator.
 std::string dokumentenordner();
 

@@ -6,6 +6,7 @@
 
 #include "base/globals.h"
 #include "base/launch.h"
+#include "base/user_files.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/ini_file.h"
@@ -60,7 +61,10 @@ struct Ranks {
 };
 
 Ranks loadRanks(std::string_view game) {
-  const auto file = platform::IniFile::load(scoreFile());
+  const platform::IniFile file =
+      loadUserSettings(scoreFile(), {.unreadable = "Die Bestenliste beginnt leer.",
+                                     .damaged = "Die Bestenliste zeigt, was davon lesbar ist."})
+          .value_or(platform::IniFile());
   Ranks ranks;
   for (int rank = 1; rank <= bestenanzahl; ++rank) {
     const std::optional<Entry> entry = Entry::parse(file.text(game, std::to_string(rank)));

@@ -3,6 +3,6 @@
 #include "platform/ui/application.h"
 
 int main(int argc, char** argv) {
-  ui::keepToolkitSettingsIn(base::datenordner());
+  ui::keepToolkitSettingsIn(base::toolkitFolder());
   return ui::runApplication(argc, argv, chess::kProgramTitle, [] { return std::make_unique<chess::Tform45>(); });
 }

@@ -10,6 +10,7 @@
 #include "base/pictures.h"
 #include "base/resources.h"
 #include "base/text_output.h"
+#include "base/user_files.h"
 #include "chess/print_settings.h"
 #include "pages/help_viewer.h"
 #include "platform/clock.h"
@@ -196,13 +197,11 @@ void Tform45::fitBoard() {
 
 void Tform45::loadSettings() {
   if (!base::inivorhanden()) return;
-  platform::IniFile settings;
-  try {
-    settings = platform::IniFile::load(base::userSettingsFile());
-  } catch (const platform::Error& error) {
-    return ui::showWarning(std::string(error.what()) +
-                           " Es gelten die Voreinstellungen, und sie werden nicht gespeichert.");
-  }
+  const std::optional<platform::IniFile> read = base::loadUserSettings(
+      base::userSettingsFile(), {.unreadable = "Es gelten die Voreinstellungen, und sie werden nicht gespeichert.",
+                                 .damaged = "Es gelten die lesbaren Einstellungen."});
+  if (!read) return;
+  const platform::IniFile& settings = *read;
   settingsRead_ = true;  // only then may they be written back
   Rx1.setValue(settings.integer(kSection, "Spielstufe", kDefaultLevel));
   // Without a stored value each item keeps the state it starts with: both marks ticked, no sound.

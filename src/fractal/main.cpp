@@ -3,6 +3,6 @@
 #include "platform/ui/application.h"
 
 int main(int argc, char** argv) {
-  ui::keepToolkitSettingsIn(base::datenordner());
+  ui::keepToolkitSettingsIn(base::toolkitFolder());
   return ui::runApplication(argc, argv, fractal::kProgramTitle, [] { return std::make_unique<fractal::TfMForm>(); });
 }

@@ -220,6 +220,8 @@ std::string homeFolder() {
 
 std::string dataHomeFolder() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
 
+std::string configHomeFolder() { return xdgFolder("XDG_CONFIG_HOME", ".config"); }
+
 std::string documentsFolder() {
   const std::string userFolders = xdgFolder("XDG_CONFIG_HOME", ".config") + "user-dirs.dirs";
   Lines lines;

@@ -42,8 +42,8 @@ Lines readLines(const std::string& path, const FileLimits& limits = {});
 /// Throws a FileError that names the file and the first line beyond the limits.
 void checkLines(const Lines& lines, const FileLimits& limits, std::string_view path);
 // Two kinds of text file. One that people read (a saved result, table or protocol) is written as their editors
-// expect it; one that a program reads back (settings, lists, constructions, games) keeps the format that earlier
-// versions and the other programs of the family read. `readLines` reads both.
+// expect it; one that a program reads back (lists, constructions, games) keeps the format that earlier versions and
+// the other programs of the family read. `readLines` reads both. The settings files are UTF-8 (`IniFile`).
 
 /// Text for people to read: UTF-8 with LF line ends.
 void writeReadableText(const std::string& path, const Lines& lines);
@@ -82,6 +82,8 @@ std::string programFolder();
 std::string homeFolder();
 /// The user's root for application data (XDG_DATA_HOME).
 std::string dataHomeFolder();
+/// The user's root for configuration (XDG_CONFIG_HOME).
+std::string configHomeFolder();
 /// The user's documents folder, or the home folder if there is none.
 std::string documentsFolder();
 

@@ -1,5 +1,6 @@
 #include "platform/ini_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/files.h"
@@ -30,9 +31,19 @@ std::string oneLine(std::string_view text) { return join(splitLines(text), " ");
 
 IniFile IniFile::load(const std::string& path) {
   constexpr std::size_t kLargest = 4 << 20;  // thousands of bookmarks and scores
-  return fileExists(path) ? IniFile(readLines(path, {.bytes = kLargest})) : IniFile();
+  if (!fileExists(path)) return {};
+  Lines lines = readLines(path, {.bytes = kLargest});
+  std::erase_if(lines, [](const std::string& line) { return !isSettingsLine(line); });
+  return IniFile(std::move(lines));
 }
-void IniFile::save(const std::string& path) const { writeDataLines(path, lines_); }
+
+bool IniFile::isSettingsLine(std::string_view line) {
+  const auto control = [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7F; };
+  if (std::ranges::any_of(line, control)) return false;
+  const std::string text = trim(line);
+  return text.empty() || text.starts_with(';') || sectionOf(text) || keyOf(text).value_or("") != "";
+}
+void IniFile::save(const std::string& path) const { writeReadableText(path, lines_); }
 
 std::optional<IniFile::Range> IniFile::findSection(std::string_view section) const {
   for (std::size_t heading = 0; heading < lines_.size(); ++heading) {

@@ -15,8 +15,14 @@ class IniFile {
   IniFile() = default;
   explicit IniFile(Lines lines) : lines_(std::move(lines)) {}
 
-  /// A missing file gives an empty one; one that cannot be read, or is larger than 4 MB, throws a FileError.
+  /// A missing file gives an empty one; one that cannot be read, or is larger than 4 MB, throws a FileError. The file
+  /// may be in UTF-8 or, as earlier versions wrote it, in code page 1252 with CR LF. Lines that no settings file
+  /// holds are left out, so that they are not saved again.
   static IniFile load(const std::string& path);
+  /// Whether a settings file holds such a line: a blank one, a comment, a section heading, or a key and its value;
+  /// without control characters but tabs.
+  static bool isSettingsLine(std::string_view line);
+  /// In UTF-8 with LF line ends, so that an editor shows it as it is.
   void save(const std::string& path) const;
 
   std::optional<std::string> find(std::string_view section, std::string_view key) const;

@@ -4,6 +4,6 @@
 #include "shell/main_window.h"
 
 int main(int argc, char** argv) {
-  ui::keepToolkitSettingsIn(base::datenordner());
+  ui::keepToolkitSettingsIn(base::toolkitFolder());
   return ui::runApplication(argc, argv, base::kProductTitle, [] { return std::make_unique<shell::TForm1>(); });
 }

@@ -7,6 +7,7 @@
 #include "base/folders.h"
 #include "base/globals.h"
 #include "base/number_text.h"
+#include "base/user_files.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/ini_file.h"
@@ -26,13 +27,17 @@ constexpr std::string_view kBookmarkSection = "LZeichen";
 constexpr std::string_view kPrinterKey = "Drucker";
 constexpr plot::Interval kDefaultInterval;
 
+// Each setting's read() takes the stored value, or its default where the value is missing or unusable, and tells
+// whether a stored value was unusable.
+
 struct TextSetting {
   std::string& value;
   std::string_view fallback;
 
-  void read(const IniFile& file, std::string_view key) const {
+  bool read(const IniFile& file, std::string_view key) const {
     value = file.text(kSection, key);
     if (value.empty()) value = fallback;
+    return false;
   }
   std::string text() const { return value; }
 };
@@ -43,9 +48,12 @@ struct IntegerSetting {
   int min = INT_MIN;
   int max = INT_MAX;
 
-  void read(const IniFile& file, std::string_view key) const {
-    value = file.integer(kSection, key, fallback);
-    if (value < min || value > max) value = fallback;
+  bool read(const IniFile& file, std::string_view key) const {
+    const std::string text = file.text(kSection, key);
+    const std::optional<int> stored = platform::parseInt(text);
+    const bool usable = stored && *stored >= min && *stored <= max;
+    value = usable ? *stored : fallback;
+    return !usable && !text.empty();
   }
   std::string text() const { return std::to_string(value); }
 };
@@ -56,9 +64,12 @@ struct RealSetting {
   double limit;  ///< of the magnitude
   int decimals = 8;
 
-  void read(const IniFile& file, std::string_view key) const {
-    value = file.real(kSection, key, fallback);
-    if (!(std::abs(value) <= limit)) value = fallback;
+  bool read(const IniFile& file, std::string_view key) const {
+    const std::string text = file.text(kSection, key);
+    const std::optional<long double> stored = platform::parseReal(text);
+    const bool usable = stored && std::abs(*stored) <= limit;
+    value = usable ? static_cast<double>(*stored) : fallback;
+    return !usable && !text.empty();
   }
   std::string text() const { return base::zahlzutextp(value, 1, decimals); }
 };
@@ -67,8 +78,9 @@ struct FlagSetting {
   bool& value;
   bool fallback = false;
 
-  void read(const IniFile& file, std::string_view key) const {
+  bool read(const IniFile& file, std::string_view key) const {
     value = file.text(kSection, key, fallback ? "1" : "0") == "1";
+    return false;
   }
   std::string text() const { return value ? "1" : "0"; }
 };
@@ -76,8 +88,11 @@ struct FlagSetting {
 struct ColorSetting {
   ui::Color& value;
 
-  void read(const IniFile& file, std::string_view key) const {
-    value = ui::Color::fromBgr(file.integer(kSection, key, value.bgr()));
+  bool read(const IniFile& file, std::string_view key) const {
+    const std::string text = file.text(kSection, key);
+    const std::optional<int> stored = platform::parseInt(text);
+    if (stored) value = ui::Color::fromBgr(*stored);
+    return !stored && !text.empty();
   }
   std::string text() const { return std::to_string(value.bgr()); }
 };
@@ -152,25 +167,32 @@ IniFile loadOrEmpty(const std::string& path) {
 }
 
 /// The user's settings, else those that came with the program. A user's file that cannot be read is reported, and
-/// marked to be left alone at close.
+/// marked to be left alone at close; a damaged one is kept aside, and what can be read of it holds.
 IniFile loadSettings(WindowSettings& window) {
-  IniFile file;
-  std::string problem;
-  if (platform::folderExists(base::userSettingsFile())) {
-    problem = fmt::format("„{}“ ist ein Ordner und keine Datei.", base::userSettingsFile());
-  }
-  try {
-    file = IniFile::load(base::settingsFile());
-  } catch (const platform::Error& error) {
-    problem = error.what();
-  }
-  if (!problem.empty()) {
+  const std::string own = base::userSettingsFile();
+  if (platform::fileExists(own) || platform::folderExists(own)) {
+    std::optional<IniFile> file = base::loadUserSettings(
+        own,
+        {.unreadable = "Es gelten die Voreinstellungen, und beim Beenden werden die Einstellungen nicht gespeichert.",
+         .damaged = "Es gelten die lesbaren Einstellungen, für die übrigen die Voreinstellungen."});
+    if (file) return std::move(*file);
     window.leaveFileAlone = true;
-    ui::showWarning(
-        problem + " Es gelten die Voreinstellungen, und beim Beenden werden die Einstellungen nicht gespeichert.",
-        base::kProductTitle);
   }
-  return file;
+  return loadOrEmpty(base::programmordner + base::kSettingsFile);
+}
+
+/// Names the values that the file holds but that are no values of their settings, once.
+void reportUnusable(const IniFile& file, const std::vector<std::string_view>& keys) {
+  if (keys.empty()) return;
+  std::vector<std::string> values;
+  for (const std::string_view key : keys) {
+    values.push_back(fmt::format("{}={}", key, platform::characters(file.text(kSection, key), 0, 40)));
+  }
+  ui::showWarning(fmt::format("In „{}“ {} nicht brauchbar: {}. Dafür {} die Voreinstellung, bis die Einstellungen "
+                              "beim Beenden gespeichert werden.",
+                              base::userSettingsFile(), keys.size() == 1 ? "ist ein Wert" : "sind Werte",
+                              platform::join(values, ", "), keys.size() == 1 ? "gilt" : "gilt jeweils"),
+                  base::kProductTitle);
 }
 
 }  // namespace
@@ -178,9 +200,13 @@ IniFile loadSettings(WindowSettings& window) {
 WindowSettings readSettings() {
   WindowSettings window;
   const IniFile file = loadSettings(window);
+  std::vector<std::string_view> unusable;
   for (const Setting& setting : settingsOf(window)) {
-    std::visit([&](const auto& variable) { variable.read(file, setting.key); }, setting.variable);
+    if (std::visit([&](const auto& variable) { return variable.read(file, setting.key); }, setting.variable)) {
+      unusable.push_back(setting.key);
+    }
   }
+  reportUnusable(file, unusable);
   resetEmptyRanges(plot::zeichenbereich);
   ui::setDecimalComma(base::dezimalkomma);
   if (const std::string printer = file.text(kSection, kPrinterKey); !printer.empty()) ui::printer::select(printer);

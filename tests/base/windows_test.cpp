@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "base/dialogs.h"
 #include "base/globals.h"
 #include "base/high_scores.h"
@@ -344,6 +346,30 @@ TEST_F(HighScores, ADamagedLineIsAnEmptyRankAndThePlayerNamesTheNewEntry) {
   driver.key("Enter");
   EXPECT_THAT(stored(1), EndsWith("\tEmmy"));
   EXPECT_THAT(stored(2), StartsWith("000050\theute"));
+}
+
+TEST_F(HighScores, ADamagedFileIsNamedAndKeptAsideAndTheNewListIsUtf8) {
+  const std::string path = folder.path("spiele.ini");
+  const std::string bytes = "[Mühle]\r\n1= 000070\theute\tAda\r\n\x01\x02\x1b\x7f\r\n";
+  platform::writeFile(path, bytes);
+  open(0, "Ada");
+  EXPECT_THAT(driver.message(), HasSubstr("„" + path + "“ ist beschädigt"));
+  EXPECT_THAT(driver.message(), HasSubstr("„spiele.ini.beschädigt“"));
+  driver.key("Enter");
+  EXPECT_THAT(driver.dump(), HasSubstr("1\t000070\theute\tAda"));  // what can be read is shown
+  driver.key("Esc");
+  EXPECT_EQ(platform::readFile(path + ".beschädigt"), bytes);
+
+  open(80, "Jörg");
+  driver.key("Enter");
+  driver.close();
+  EXPECT_THAT(platform::readFile(path), StartsWith("[Mühle]\n1= 000080\t"));
+  EXPECT_THAT(platform::readFile(path), HasSubstr("\tJörg\n2= 000070\theute\tAda\n3= 000000\t\n"));
+
+  std::filesystem::remove(path);
+  platform::createFolder(path);
+  open(0, "Ada");
+  EXPECT_THAT(driver.message(), HasSubstr("ist ein Ordner und keine Datei. Die Bestenliste beginnt leer."));
 }
 
 // A name of ten thousand characters would make each of the 25 ranks of every game as long, until the file grew

@@ -74,23 +74,26 @@ TEST(DamagedFiles, SettingsOfTheChessProgram) {
   const support::DamagedFile settings{.path = userFile("qindor.ini"),
                                       .sound = "[Schach]\r\nSpielstufe=7\r\n",
                                       .huge = "[Schach]\r\n" + std::string(5 << 20, 'x'),
-                                      .state = [&driver] {
-                                        std::unique_ptr<Tform45> window;
-                                        driver.run([&] {
-                                          window = std::make_unique<Tform45>();
-                                          window->show();
-                                        });
-                                        while (!driver.messages().empty()) driver.click("OK");
-                                        const std::string level = driver.text("Spielstufe");
-                                        driver.closeAll();
-                                        driver.run([&] { window.reset(); });
-                                        return level;
-                                      }};
+                                      .state =
+                                          [&driver] {
+                                            std::unique_ptr<Tform45> window;
+                                            driver.run([&] {
+                                              window = std::make_unique<Tform45>();
+                                              window->show();
+                                            });
+                                            while (!driver.messages().empty()) driver.click("OK");
+                                            const std::string level = driver.text("Spielstufe");
+                                            driver.closeAll();
+                                            driver.run([&] { window.reset(); });
+                                            return level;
+                                          },
+                                      .keptAside = userFile("qindor.ini.beschädigt")};
   for (const support::DamageOutcome& outcome :
-       std::vector<support::DamageOutcome>{// The settings are read as far as they can be, and written at the close.
+       std::vector<support::DamageOutcome>{// The settings are read as far as they can be, and written at the close;
+                                           // a damaged file is kept aside first.
                                            {Damage::Empty, "", true, false},
-                                           {Damage::Truncated, "", true, false},
-                                           {Damage::Random, "", true, false},
+                                           {Damage::Truncated, "ist beschädigt", true, false},
+                                           {Damage::Random, "ist beschädigt", true, false},
                                            {Damage::Huge, "ist zu groß"},
                                            {Damage::Folder, ""},  // there are no settings to read, nor to write
                                            {Damage::Unreadable, "kann nicht gelesen werden"}}) {

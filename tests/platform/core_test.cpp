@@ -164,6 +164,22 @@ TEST(IniFile, MatchesWholeKeysAndKeepsOtherLines) {
   EXPECT_EQ(ini.lines(), (Lines{"; note", "[A]", "Breite2=7", "Breite = x", "Name=zwei [B]", ""}));
 }
 
+TEST(IniFile, IsSavedInUtf8AndReadInEitherEncoding) {
+  TemporaryFolder folder;
+  IniFile ini;
+  ini.setText("LZeichen", "L0", "Gaußsche Osterformel");
+  ini.save(folder.path("neu.ini"));
+  EXPECT_EQ(readFile(folder.path("neu.ini")), "[LZeichen]\nL0=Gaußsche Osterformel\n");
+  // As earlier versions wrote it: code page 1252 with CR LF.
+  writeFile(folder.path("alt.ini"),
+            "[LZeichen]\r\nL0=Gau\xDF"
+            "sche Osterformel\r\nL1=M\xF6"
+            "bius\r\n");
+  const IniFile old = IniFile::load(folder.path("alt.ini"));
+  EXPECT_EQ(old.text("LZeichen", "L0"), "Gaußsche Osterformel");
+  EXPECT_EQ(old.text("LZeichen", "L1"), "Möbius");
+}
+
 TEST(Clock, AFixedClockMovesOnlyWhenTold) {
   fixClock({2024, 2, 28, 23, 59, 59});
   const auto start = ticks();

@@ -15,12 +15,14 @@
 #include "platform/format.h"
 #include "platform/ini_file.h"
 #include "platform/ui/driver.h"
+#include "plot/mapping.h"
 #include "shell/automation.h"
 #include "shell/first_start.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "shell/usage_counters.h"
 #include "shell/user_folder.h"
+#include "topics/functions/curve_topics/curve_library.h"
 
 namespace shell {
 namespace {
@@ -73,18 +75,40 @@ TEST_F(DamagedFiles, Settings) {
   const DamagedFile settings{.path = userFile(base::kSettingsFile),
                              .sound = platform::readFile(base::programmordner + base::kSettingsFile),
                              .huge = "[Zorvabuch]\r\n" + repeated("GOrt=Ulm", 700'000),
-                             .state = [] {
-                               readSettings();
-                               return fmt::format("{} {} {} {}", base::beobachtungsort, base::lexikonschrift,
-                                                  base::druckschriftgroesse, base::geobreite);
-                             }};
+                             .state =
+                                 [] {
+                                   readSettings();
+                                   return fmt::format("{} {} {} {}", base::beobachtungsort, base::lexikonschrift,
+                                                      base::druckschriftgroesse, base::geobreite);
+                                 },
+                             .keptAside = userFile("qindor.ini.beschädigt")};
   expectAll(driver, settings,
             {{Damage::Empty, ""},
-             {Damage::Truncated, ""},
-             {Damage::Random, ""},  // lines that are no settings are kept and passed over
+             {Damage::Truncated, "qindor.ini“ ist beschädigt"},  // cut in the middle of a line
+             {Damage::Random,
+              "qindor.ini“ ist beschädigt (Zeile 1 ist weder Abschnitt noch Eintrag). Sie bleibt als "
+              "„qindor.ini.beschädigt“ erhalten. Es gelten die lesbaren Einstellungen"},
              {Damage::Huge, "ist zu groß"},
              {Damage::Folder, "ist ein Ordner und keine Datei. Es gelten die Voreinstellungen"},
              {Damage::Unreadable, "kann nicht gelesen werden. Es gelten die Voreinstellungen"}});
+}
+
+TEST_F(DamagedFiles, UnusableSettingsAreNamedAndTakeTheirDefaults) {
+  const std::string path = userFile(base::kSettingsFile);
+  platform::writeFile(path, "[Zorvabuch]\nX1=1e308\nLexikonschrift=100000\nGBreite=1000\nGLaenge=9.5\n");
+  const std::string bytes = platform::readFile(path);
+  readSettings();
+  const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_THAT(messages[0].text, testing::HasSubstr("„" + path +
+                                                   "“ sind Werte nicht brauchbar: X1=1e308, "
+                                                   "Lexikonschrift=100000, GBreite=1000."));
+  EXPECT_EQ(plot::zeichenbereich.xmin, -5);
+  EXPECT_EQ(base::lexikonschrift, 10);
+  EXPECT_EQ(base::geobreite, 52.52);
+  EXPECT_EQ(base::geolaenge, 9.5);  // the sound values hold
+  EXPECT_EQ(platform::readFile(path), bytes);
+  EXPECT_FALSE(platform::fileExists(path + ".beschädigt"));
 }
 
 TEST_F(DamagedFiles, UserLists) {
@@ -123,6 +147,21 @@ TEST_F(DamagedFiles, UserLists) {
              {Damage::Unreadable, "kann nicht gelesen werden"}});
 }
 
+TEST_F(DamagedFiles, CurveLibrary) {
+  const DamagedFile curves{.path = userFile("mkurv.c00"),
+                           .sound = packed(base::loadTextResource("plavine", "mkurv")),
+                           .huge = packed({"Kurve", "Polar", std::string(50 << 20, '1')}),
+                           .state = [] { return fmt::format("{}", topics::functions::curveLibrary().size()); },
+                           .keptAside = userFile("mkurv.c00.beschädigt")};
+  expectAll(driver, curves,
+            {{Damage::Empty, "", false},  // a library without curves
+             {Damage::Truncated, "„mkurv.c00.beschädigt“ erhalten. Es gilt die mitgelieferte Kurvenbibliothek."},
+             {Damage::Random, "ist beschädigt oder zu groß"},
+             {Damage::Huge, "„mkurv.c00.beschädigt“"},
+             {Damage::Folder, "ist ein Ordner"},
+             {Damage::Unreadable, "kann nicht gelesen werden"}});
+}
+
 TEST_F(DamagedFiles, AnotherListInThePlaceOfThePlacesIsRefusedLineByLine) {
   const std::string path = userFile("mort.c00");
   for (const auto& [lines, fault] : std::vector<std::pair<platform::Lines, std::string>>{
@@ -149,7 +188,7 @@ TEST_F(DamagedFiles, PlaceFileOfTheWorldMap) {
                          .state = window(),
                          .read = loadWith(path, "Ortsliste laden")};
   expectAll(driver, file,
-            {{Damage::Empty, "", false},  // a list of no places
+            {{Damage::Empty, "enthält keinen Ort"},
              {Damage::Truncated, "ist keine Ortsliste"},
              {Damage::Random, "ist keine Textdatei"},
              {Damage::Huge, "ist länger als 1200 Zeichen"},
@@ -168,7 +207,7 @@ TEST_F(DamagedFiles, CalculationFile) {
                          .state = window(),
                          .read = loadWith(path, "Rechnung laden")};
   expectAll(driver, file,
-            {{Damage::Empty, "", false},      // an empty log
+            {{Damage::Empty, "enthält keine Rechnung"},
              {Damage::Truncated, "", false},  // the lines up to the cut
              {Damage::Random, "ist keine Textdatei"},
              {Damage::Huge, "ist länger als 10000 Zeichen"},

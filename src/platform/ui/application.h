@@ -25,7 +25,7 @@ int runApplication(int argc, char** argv, std::string_view title,
                    const std::function<std::unique_ptr<Form>()>& makeMainForm);
 
 /// Where the toolkit keeps what it remembers for itself, such as the last folder of a file dialog: a program keeps it
-/// in its own data folder rather than in the user's configuration.
+/// in a configuration folder of its own, apart from the user's data and from the state of other programs.
 void keepToolkitSettingsIn(const std::string& folder);
 
 /// The command-line arguments after the program's name.

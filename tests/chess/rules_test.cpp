@@ -165,6 +165,31 @@ TEST(GameFile, IsRefusedWhenDamaged) {
   }
 }
 
+TEST(GameFile, RefusesPositionsThatNoGameReaches) {
+  Game game;
+  play(game, "e2e4");
+  const std::string file = encodeGame(game);
+  // The position with black to move after 1. e4 lies in the second record, from its second byte on.
+  const auto changed = [&](Square square, char piece) {
+    std::string damaged = file;
+    damaged[2 * 88 + square] = piece;
+    return damaged;
+  };
+  for (const auto& [damaged, fault] :
+       std::vector<std::pair<std::string, std::string>>{{changed(E8, ' '), "keinen schwarzen König"},
+                                                        {changed(E1, ' '), "keinen weißen König"},
+                                                        {changed(A3, 'K'), "mehr als einen weißen König"},
+                                                        {changed(B1, 'P'), "einen Bauern auf b1"},
+                                                        {changed(H8, 'p'), "einen Bauern auf h8"}}) {
+    try {
+      decodeGame(damaged);
+      ADD_FAILURE() << fault;
+    } catch (const platform::FileError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr("nach dem 1. Halbzug hat " + fault)) << fault;
+    }
+  }
+}
+
 TEST(Starts, OpeningFilesHoldTheirMoves) {
   ASSERT_EQ(openings().size(), 26u);
   for (const Opening& opening : openings()) {

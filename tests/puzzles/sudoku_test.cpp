@@ -2,6 +2,7 @@
 
 #include "base/resources.h"
 #include "platform/error.h"
+#include "platform/text.h"
 #include "puzzles/sudoku/sudoku_list.h"
 #include "puzzles/sudoku/sudoku_search.h"
 #include "puzzles/sudoku/sudoku_texts.h"
@@ -152,6 +153,20 @@ TEST(SudokuList, SudFilesKeepDigitsAndShortNotes) {
   EXPECT_EQ((*back)[2][0], "");
   EXPECT_FALSE(readSudFile({"1,2", "x"}, error));
   EXPECT_FALSE(error.empty());
+}
+
+TEST(SudokuList, ASudFileCutShortIsRefused) {
+  SudokuTexts texts;
+  for (int c = 0; c < 9; ++c) texts[c][c] = std::to_string(c + 1);
+  const std::string saved = platform::joinLines(sudFileLines(texts), "\r\n");
+  std::string error;
+  ASSERT_TRUE(readSudFile(platform::splitLines(saved), error)) << error;
+  // Every cut short of the last field, the first 68 bytes among them, leaves a row or a field out.
+  for (std::size_t length = 0; length + 3 < saved.size(); ++length) {
+    error.clear();
+    EXPECT_FALSE(readSudFile(platform::splitLines(saved.substr(0, length)), error)) << length;
+    EXPECT_FALSE(error.empty()) << length;
+  }
 }
 
 TEST(SudokuList, EveryListedPuzzleHasOneSolutionAndItsRating) {

@@ -41,8 +41,6 @@ void RefusableFiles::offer(platform::Lines& commands, const ui::Driver& driver) 
 void RefusableFiles::check(ui::Driver& driver) {
   if (!offered_) return;
   const std::string offered = *std::exchange(offered_, std::nullopt);
-  // An empty file is fed all the same, but some formats hold an empty list that way.
-  if (kind_ == kEmpty) return;
   const std::vector<ui::AnsweredFileDialog> dialogs = driver.takeFileDialogLog();
   if (std::ranges::none_of(dialogs, [&](const auto& dialog) { return isJudged(dialog, offered); })) return;
   // A message box refuses it; another window cannot be compared with this one.

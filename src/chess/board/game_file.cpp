@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/error.h"
+#include "platform/format.h"
 
 namespace chess {
 namespace {
@@ -45,11 +46,31 @@ StoredRecord store(const GameRecord& record) {
   return stored;
 }
 
-Setup readSetup(const StoredRecord& stored, bool whiteToMove) {
+/// What makes a position one that no game reaches, in which the engine would find no move; empty if nothing.
+std::string positionFault(std::string_view letters) {
+  for (const auto& [king, side] : {std::pair{'K', "weißen"}, std::pair{'k', "schwarzen"}}) {
+    const auto kings = std::ranges::count(letters, king);
+    if (kings != 1) return fmt::format("{} {} König", kings == 0 ? "keinen" : "mehr als einen", side);
+  }
+  for (int square = A8; square <= H1; ++square) {
+    const int rank = rankOf(static_cast<Square>(square));
+    if ((rank == 1 || rank == 8) && (letters[square - 1] == 'P' || letters[square - 1] == 'p')) {
+      return fmt::format("einen Bauern auf {}", nameOf(static_cast<Square>(square)));
+    }
+  }
+  return {};
+}
+
+Setup readSetup(const StoredRecord& stored, bool whiteToMove, std::size_t halfMove) {
   const std::string_view letters(stored.position, kSquareCount);
   const Setup setup{Placement(letters), whiteToMove, stored.castling, stored.enPassant};
   require(stored.length == kSquareCount && setup.Position.text() == letters && stored.castling <= kAllCastlings);
   require(stored.enPassant == None || isEnPassantSquare(stored.enPassant));
+  if (const std::string fault = positionFault(letters); !fault.empty()) {
+    throw platform::FileError(fmt::format("Die Datei enthält keine Schachpartie: Die Stellung {} hat {}.",
+                                          halfMove == 0 ? "am Anfang" : fmt::format("nach dem {}. Halbzug", halfMove),
+                                          fault));
+  }
   return setup;
 }
 
@@ -80,7 +101,7 @@ Game decodeGame(std::string_view contents) {
   std::vector<GameRecord> records;
   for (std::size_t i = 0; i <= last; ++i) {
     const StoredRecord& source = stored[slotOf(i)];
-    records.push_back({readSetup(source, i % 2 == 0)});
+    records.push_back({readSetup(source, i % 2 == 0, i)});
     const bool blackBegins = i == 0 && source.moved == 0;
     if (i < last && !blackBegins) readMove(source, records.back());
   }

@@ -1,5 +1,7 @@
 #include "numbers/calculators/command_line_window.h"
 
+#include <algorithm>
+
 #include "base/list_loaders.h"
 #include "base/number_text.h"
 #include "platform/files.h"
@@ -59,6 +61,11 @@ void Trkform::load() {
   // A log of a day's work fits many times; a longer line is no expression that anyone typed, and would stall the log.
   constexpr platform::FileLimits kLimits{.bytes = 16 << 20, .lines = 100'000, .lineLength = 10'000, .plainText = true};
   const platform::Lines lines = platform::readLines(file->path, kLimits);
+  // Inputs are the lines that begin with a blank; a file without one would only empty the log.
+  if (std::ranges::none_of(
+          lines, [](const std::string& line) { return line.starts_with(' ') && !platform::trim(line).empty(); })) {
+    throw platform::FileError("Die Datei „" + platform::fileName(file->path) + "“ enthält keine Rechnung.");
+  }
   Memo1.clear();
   nextResult_ = 1;
   for (const std::string& line : lines) {

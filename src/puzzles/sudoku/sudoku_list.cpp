@@ -122,6 +122,18 @@ std::optional<SudokuTexts> readSudFile(const std::vector<std::string>& lines, st
     error = "Eine Sudoku-Datei hat neun Zeilen.";
     return std::nullopt;
   }
+  // Saving writes nine rows of nine fields, so a file with less has been cut short.
+  if (lines.size() < 9) {
+    error = "Sie endet nach " + std::to_string(lines.size()) + " von neun Zeilen.";
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < 9; ++i) {
+    const std::string_view line = trimmed(lines[i]);
+    if (!line.empty() && !line.starts_with(';') && std::ranges::count(line, ',') < 8) {
+      error = "Zeile " + std::to_string(i + 1) + " hat weniger als neun Felder.";
+      return std::nullopt;
+    }
+  }
   SudokuTexts texts;
   if (!readSudokuRows(lines, 0, texts, error)) return std::nullopt;
   return texts;

@@ -43,7 +43,8 @@ bool readSudokuRows(const std::vector<std::string>& lines, std::size_t first, Su
 
 /// The lines of a ".sud" file: nine rows of nine fields; a note of more than two digits is left out.
 std::vector<std::string> sudFileLines(const SudokuTexts& texts);
-/// Reads a ".sud" file into a field that starts empty; a missing line at the end reads as an empty row.
+/// Reads a ".sud" file into a field that starts empty. A file of fewer than nine lines, or a row of fewer than nine
+/// fields, has been cut short and is refused.
 std::optional<SudokuTexts> readSudFile(const std::vector<std::string>& lines, std::string& error);
 
 }  // namespace puzzles

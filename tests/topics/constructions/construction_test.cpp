@@ -294,6 +294,10 @@ TEST_F(Construction, EveryShippedExampleIsAConstructionAndDamagedLinesAreNamed) 
       {{"Punkt A\t0|abc\t0"}, "Der Punkt A"},
       {{"Punkt A\t0\t0"}, "Der Punkt A"},
       {{"Punkt A\t0|0\t0", "Kreis k\tA|2e6\t4"}, "Zeile 2 der Datei: Der Kreis k hat einen Radius außerhalb"},
+      // Steps that build on objects that do not exist, or not yet, would draw nothing.
+      {{"Punkt A\t0|0\t0", "Strecke s\tA|B\t1"}, "Zeile 2 der Datei: Strecke s baut auf „B“ auf"},
+      {{"Strecke s\tA|B\t1", "Punkt A\t0|0\t0", "Punkt B\t1|0\t0"}, "Zeile 1 der Datei: Strecke s baut auf „A“"},
+      {{"Punkt A\t0|0\t0", "Punkt B\t1|0\t0", "MittelPunkt M\tA|C*\t6"}, "baut auf „C*“ auf"},
   };
   for (const auto& [lines, fault] : cases) EXPECT_THAT(constructionFault(lines, 1e6), HasSubstr(fault));
 }

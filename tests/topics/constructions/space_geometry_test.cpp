@@ -52,12 +52,13 @@ TEST(SpaceObjects, LoadingCountsOnAndDeletingRenumbers) {
 }
 
 TEST(SpaceObjects, DamagedLinesAreNamed) {
-  EXPECT_EQ(damageOf({}), "");
-  EXPECT_EQ(damageOf({""}), "");
+  EXPECT_EQ(damageOf({}), "Sie ist leer.");
+  EXPECT_EQ(damageOf({""}), "Sie ist leer.");
   EXPECT_EQ(damageOf({"#8", "1", "0", "0", "0", "2"}), "");
   EXPECT_EQ(damageOf({"#8", "1", "0", "0", "0"}), "Das letzte Objekt ist unvollständig.");
-  EXPECT_EQ(damageOf({"#0", "1", "0", "x", "0"}), "Zeile 4 enthält keine Zahl.");
-  EXPECT_EQ(damageOf({"#0", "1", "0", "0", "nan"}), "Zeile 5 enthält keine Zahl.");
+  EXPECT_EQ(damageOf({"#0", "1", "0", "x", "0"}), "Zeile 4 enthält keine Zahl bis 10^12.");
+  EXPECT_EQ(damageOf({"#0", "1", "0", "0", "nan"}), "Zeile 5 enthält keine Zahl bis 10^12.");
+  EXPECT_EQ(damageOf({"#0", "1", "1e308", "0", "0"}), "Zeile 3 enthält keine Zahl bis 10^12.");
   EXPECT_EQ(damageOf({"Hallo"}), "Zeile 1 beginnt kein geometrisches Objekt.");
   EXPECT_EQ(damageOf({"#11", "1"}), "Zeile 1 beginnt kein geometrisches Objekt.");
   // A reader of a cut block takes what is there and 0 for the rest.

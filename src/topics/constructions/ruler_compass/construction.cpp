@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "base/number_text.h"
 #include "platform/format.h"
+#include "platform/text.h"
 
 namespace topics::constructions {
 namespace {
@@ -598,18 +600,41 @@ ParsedLine parseLine(std::string_view line) {
   return parsed;
 }
 
+namespace {
+
+/// The first field of a step that names no earlier step, its second point ("N*") included; empty if there is none.
+/// Numbers, the fields of points and pens and the text of a comment name nothing.
+std::string unknownObject(const ParsedLine& step, const std::set<std::string, std::less<>>& names) {
+  if (step.kind == StepKind::Point || step.kind == StepKind::Pen || step.kind == StepKind::Comment) return {};
+  for (const std::string& field : step.fields) {
+    if (field.empty() || base::feldzahlgeprueft(field)) continue;
+    const std::string_view name =
+        field.size() > 1 && field.ends_with('*') ? std::string_view(field).substr(0, field.size() - 1) : field;
+    if (!names.contains(name)) return field;
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string constructionFault(const std::vector<std::string>& lines, double largest) {
   if (lines.empty()) return "Die Datei enthält keinen Konstruktionsschritt.";
   const auto inRange = [&](std::string_view text) {
     const std::optional<double> value = base::feldzahlgeprueft(text);
     return value && std::abs(*value) <= largest;
   };
+  std::set<std::string, std::less<>> names;  // of the steps so far
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     const ParsedLine step = parseLine(line);
     if (!step.kind || line.size() < 2 || !line.starts_with(kindWord(*step.kind)) || line[line.size() - 2] != '\t') {
       return fmt::format("Zeile {} der Datei ist kein Konstruktionsschritt.", i + 1);
     }
+    if (const std::string unknown = unknownObject(step, names); !unknown.empty()) {
+      return fmt::format("Zeile {} der Datei: {} {} baut auf „{}“ auf, das vor ihm nicht vorkommt.", i + 1,
+                         platform::trim(kindWord(*step.kind)), step.name, unknown);
+    }
+    names.insert(step.name);
     const bool badPoint = step.kind == StepKind::Point &&
                           (step.fields.size() < 2 || !inRange(step.fields[0]) || !inRange(step.fields[1]));
     const bool badRadius = step.kind == StepKind::CircleRadius && step.fields.size() == 2 &&

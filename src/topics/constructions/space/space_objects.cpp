@@ -134,16 +134,21 @@ std::vector<std::string> SpaceStore::remove(int index) {
 
 namespace {
 
+/// A coordinate or size as the fields take it, or as a construction of such values gives it; beyond that the
+/// angles and distances of the listing lose every digit.
+constexpr double kLargestStoredValue = 1e12;
+
 bool isNumberLine(const std::string& line) {
   if (line.empty() || line.size() > 40) return false;
   char* end = nullptr;
   const double value = std::strtod(line.c_str(), &end);
-  return end == line.c_str() + line.size() && std::isfinite(value);
+  return end == line.c_str() + line.size() && std::abs(value) <= kLargestStoredValue;
 }
 
 }  // namespace
 
 std::string damageOf(const std::vector<std::string>& lines) {
+  if (std::ranges::all_of(lines, &std::string::empty)) return "Sie ist leer.";
   for (std::size_t line = 0; line < lines.size(); ++line) {
     if (lines[line].empty()) continue;
     const std::optional<int> kind = kindOfTag(lines[line]);
@@ -152,7 +157,7 @@ std::string damageOf(const std::vector<std::string>& lines) {
     for (std::size_t k = 1; k <= count; ++k) {
       if (line + k >= lines.size()) return "Das letzte Objekt ist unvollständig.";
       if (!isNumberLine(lines[line + k])) {
-        return "Zeile " + std::to_string(line + k + 1) + " enthält keine Zahl.";
+        return "Zeile " + std::to_string(line + k + 1) + " enthält keine Zahl bis 10^12.";
       }
     }
     line += count;

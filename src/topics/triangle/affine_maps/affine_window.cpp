@@ -82,7 +82,12 @@ base::FieldReading readCell(const std::string& text, int column, int row) {
 ui::Color imageColor(int k) { return plot::farbtabelle[static_cast<std::size_t>(k + 2) % plot::farbtabelle.size()]; }
 
 platform::FileLimits motionFileLimits() {
-  return {.bytes = 1 << 20, .lines = 2 * kMostVertices + kMostMotions * 8, .lineLength = 100, .plainText = true};
+  // Saving writes every cell, so an empty file has lost them.
+  return {.bytes = 1 << 20,
+          .lines = 2 * kMostVertices + kMostMotions * 8,
+          .fewestLines = 1,
+          .lineLength = 100,
+          .plainText = true};
 }
 
 /// The pixel polygons of one image, and the motion that made it.

@@ -239,7 +239,10 @@ void TForm21a::S3C() {
                                           .defaultExtension = "ge2",
                                           .folder = base::dokumentenordner()});
   if (!choice) return;
-  replaceObjects(parseObjectLines(platform::readLines(choice->path, objectFileLimits())));
+  PlaneObjects objects = parseObjectLines(platform::readLines(choice->path, objectFileLimits()));
+  // Saving writes at least one object, so an empty file has lost them.
+  if (objects.empty()) throw platform::Error("Die Datei enthält keine geometrischen Objekte.");
+  replaceObjects(std::move(objects));
 }
 
 void TForm21a::S21C() {

@@ -6,6 +6,7 @@
 #include "base/packed_file.h"
 #include "base/resources.h"
 #include "base/user_files.h"
+#include "chess/setup.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -24,7 +25,11 @@ std::string lineFault(std::size_t index, const std::string& line) {
                  ? ""
                  : fmt::format("„{}“ ist keine Zugzahl von 1 bis {}", line, kMostMoves);
     }
-    case 2: return platform::characterCount(line) == 64 ? "" : "eine Stellung hat 64 Felder";
+    case 2: {
+      if (line.size() != kSquareCount) return "eine Stellung hat 64 Felder";
+      const std::string fault = positionFault(line);
+      return fault.empty() ? "" : "die Stellung hat " + fault;
+    }
     default: return {};
   }
 }

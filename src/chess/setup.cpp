@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/format.h"
+
 namespace chess {
 namespace {
 
@@ -16,6 +18,21 @@ char translate(char letter, std::string_view from, std::string_view to) {
 
 std::string nameOf(Square square) {
   return {static_cast<char>('a' + fileOf(square) - 1), static_cast<char>('0' + rankOf(square))};
+}
+
+std::string positionFault(std::string_view letters) {
+  if (letters.size() < kSquareCount) return "weniger als 64 Felder";
+  for (const auto& [king, side] : {std::pair{'K', "weißen"}, std::pair{'k', "schwarzen"}}) {
+    const auto kings = std::ranges::count(letters, king);
+    if (kings != 1) return fmt::format("{} {} König", kings == 0 ? "keinen" : "mehr als einen", side);
+  }
+  for (int square = A8; square <= H1; ++square) {
+    const int rank = rankOf(static_cast<Square>(square));
+    if ((rank == 1 || rank == 8) && (letters[square - 1] == 'P' || letters[square - 1] == 'p')) {
+      return fmt::format("einen Bauern auf {}", nameOf(static_cast<Square>(square)));
+    }
+  }
+  return {};
 }
 
 char toGermanLetter(char letter) { return translate(letter, kPieceLetters, kGermanLetters); }

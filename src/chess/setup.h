@@ -57,6 +57,10 @@ inline constexpr char kNoPiece = ' ';
 inline constexpr std::string_view kStandardStart = "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
 
 constexpr bool isPiece(char letter) { return kPieceLetters.find(letter) != std::string_view::npos; }
+/// What makes the 64 letters from a8 on a position that no game reaches, in which the engine finds no move, as words
+/// ("keinen weißen König", "einen Bauern auf e1"); empty if nothing.
+std::string positionFault(std::string_view letters);
+
 /// Between "PNBRQK" and "BSLTDK", keeping the case. Any other character gives `kNoPiece`.
 char toGermanLetter(char letter);
 char fromGermanLetter(char letter);

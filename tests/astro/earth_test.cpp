@@ -9,9 +9,14 @@
 #include "astro/earth/solar_eclipse.h"
 #include "astro/earth/world_map.h"
 #include "astro/positional/sky_coordinates.h"
+#include "base/globals.h"
 #include "base/resources.h"
 #include "platform/error.h"
+#include "platform/files.h"
+#include "platform/random.h"
 #include "platform/ui/bitmap.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
 
 namespace astro {
 namespace {
@@ -48,6 +53,33 @@ TEST(Places, KeepTheirLowerCaseNamesInStepWhenInsertedAndRemoved) {
   EXPECT_EQ(places.indexOf("ulm, d"), 0);
   EXPECT_EQ(places.indexOf("aalen, d"), -1);
   EXPECT_THROW(typedPlace(std::string(kLongestPlaceName + 1, 'x'), "0", "0", "0"), platform::Error);
+}
+
+TEST(Places, EveryTypedNameReadsBackFromTheLibrary) {
+  const platform::TemporaryFolder folder;
+  const support::Override<std::string> userFolder(base::nutzerordner, folder.path());
+  const ui::Driver driver;  // takes any message
+  const std::vector<std::string> pieces = {"a",    "Z", " ", ",", "\t", "\r",           "\n", std::string(1, '\0'),
+                                           "\x1b", "ß", "€", "α", "𝔸",  "\xEF\xBB\xBF", "Ã¤"};
+  platform::Random random(31);
+  PlaceList places;
+  for (int trial = 0; trial < 200; ++trial) {
+    std::string name;
+    const int length = random.below(6) == 0 ? 300 : random.below(30);
+    for (int i = 0; i < length; ++i) name += pieces[random.below(static_cast<int>(pieces.size()))];
+    try {
+      const Place place = typedPlace(name, "-33.87", "151.2", "10");
+      if (place.name.empty()) continue;
+      PlaceList changed = places;
+      if (!changed.insert(place)) continue;
+      changed.save();
+      places = std::move(changed);
+    } catch (const platform::Error&) {
+      continue;  // refused with a message, as a name of more than 255 characters is
+    }
+    ASSERT_EQ(PlaceList::load().lines(), places.lines()) << name;
+  }
+  EXPECT_GT(places.count(), 100);
 }
 
 TEST(Places, TypedAnglesAreDecimalOrSexagesimal) {

@@ -13,6 +13,8 @@
 #include "base/packed_file.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/format.h"
+#include "platform/text.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
@@ -70,9 +72,17 @@ TEST_F(EarthWindows, AClickOnTheMapBecomesAPlaceInBothFilesAndLeavesTheObserverA
   const Override comma(base::dezimalkomma, true);
   open(TForm37::kPlaceLibrary);
   driver.mouse("Karte", {23, 21});
+  // The north-west corner of the map, off the coast of East Frisia.
+  const auto shown = [this](const char* field) {
+    return std::stod(platform::replaceAll(driver.text(field), ",", "."));
+  };
+  const double latitude = shown("geografische Breite in °"), longitude = shown("geografische Länge in °");
+  EXPECT_NEAR(latitude, 55, 0.2);
+  EXPECT_NEAR(longitude, 6, 0.2);
   type({{"aktueller Ort", "Berlin"}, {"Zeitzone (MOZ=UT+...)", "5,5"}});
   driver.click("Ort einfügen");
-  EXPECT_THAT(base::stringsverpacktladen(folder.path("mort.c00")), Contains("Berlin\t54.98\t5.93\t5.5"));
+  EXPECT_THAT(base::stringsverpacktladen(folder.path("mort.c00")),
+              Contains(fmt::format("Berlin\t{}\t{}\t5.5", latitude, longitude)));
   EXPECT_EQ(base::stringsverpacktladen(folder.path("mort1.c00")), PlaceList::load().names());
   EXPECT_EQ(observer(), kBerlin);
 

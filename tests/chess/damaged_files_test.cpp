@@ -68,6 +68,19 @@ TEST(DamagedFiles, ProblemWithoutItsNumberOfMoves) {
   EXPECT_THAT(messages[0].text, testing::HasSubstr("Zeile 2: „zwei“ ist keine Zugzahl von 1 bis 12"));
 }
 
+TEST(DamagedFiles, ProblemInAPositionThatNoGameReaches) {
+  ui::Driver driver;
+  setUpUserFolder();
+  const std::string kingless = "    k" + std::string(54, ' ') + "Q    ";
+  platform::writeFile(userFile("mschach.c00"), base::streampacken("1. Ohne König\r\n2\r\n" + kingless + "\r\n"));
+  ProblemList list;
+  list.load();
+  const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_THAT(messages[0].text, testing::HasSubstr("Zeile 3: die Stellung hat keinen weißen König"));
+  EXPECT_EQ(list.problems().size(), base::loadTextResource("plavine", "mschach").size() / 3);
+}
+
 TEST(DamagedFiles, SettingsOfTheChessProgram) {
   setUpUserFolder();
   ui::Driver driver;

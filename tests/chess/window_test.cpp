@@ -235,6 +235,8 @@ TEST_F(ChessWindow, SolvesAbortsAndStoresProblems) {
   };
   EXPECT_THAT(heading(), HasSubstr("1.Problem : "));
   driver.cell("Eingabefeld", 0, 0, "T");
+  driver.cell("Eingabefeld", 4, 0, "k");
+  driver.cell("Eingabefeld", 4, 7, "K");
   driver.click("Eingabefeld");
   EXPECT_EQ(heading(), "Eigene Stellung");  // no longer the title of the last problem
   const std::size_t count = driver.items("Probleme").size();
@@ -242,7 +244,7 @@ TEST_F(ChessWindow, SolvesAbortsAndStoresProblems) {
   driver.click("Speichern");
   const platform::Lines lines = base::stringsverpacktladen(userFile("mschach.c00"));
   EXPECT_THAT(std::vector(lines.begin() + 3 * count, lines.end()),
-              ElementsAre(std::to_string(count) + ". Übung", "3", "R" + std::string(63, ' ')));
+              ElementsAre(std::to_string(count) + ". Übung", "3", "R   k" + std::string(55, ' ') + "K   "));
 
   // A long name is kept to one line of 60 characters, so that the file stays one that the next start reads.
   driver.set("Name", std::string(10'000, 'x') + "\nzwei");

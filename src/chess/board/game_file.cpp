@@ -46,21 +46,6 @@ StoredRecord store(const GameRecord& record) {
   return stored;
 }
 
-/// What makes a position one that no game reaches, in which the engine would find no move; empty if nothing.
-std::string positionFault(std::string_view letters) {
-  for (const auto& [king, side] : {std::pair{'K', "weißen"}, std::pair{'k', "schwarzen"}}) {
-    const auto kings = std::ranges::count(letters, king);
-    if (kings != 1) return fmt::format("{} {} König", kings == 0 ? "keinen" : "mehr als einen", side);
-  }
-  for (int square = A8; square <= H1; ++square) {
-    const int rank = rankOf(static_cast<Square>(square));
-    if ((rank == 1 || rank == 8) && (letters[square - 1] == 'P' || letters[square - 1] == 'p')) {
-      return fmt::format("einen Bauern auf {}", nameOf(static_cast<Square>(square)));
-    }
-  }
-  return {};
-}
-
 Setup readSetup(const StoredRecord& stored, bool whiteToMove, std::size_t halfMove) {
   const std::string_view letters(stored.position, kSquareCount);
   const Setup setup{Placement(letters), whiteToMove, stored.castling, stored.enPassant};

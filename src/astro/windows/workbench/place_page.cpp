@@ -37,18 +37,19 @@ constexpr City kCities[] = {
 PlacePage::PlacePage(base::PageWindow& window) : Page(window) {
   onEnter = [this] { B10C(); };
   // A name longer than its column moves only its own coordinates to the right.
-  LB2.setTabStops({232, 304, 382});
+  LB2.setTabStops({196, 262, 334});
   LB2.setHeader("Ort\tBreite\tLänge\tZone");
   B1.setCursor(ui::Cursor::Cross);
   B1.onMouseMove = [this](const ui::MouseEvent& event) { B1MM(event); };
   B1.onMouseDown = [this](const ui::MouseEvent& event) { B1MD(event); };
-  // A narrow window shrinks the map before the list, so that the coordinates stay in view, and the clocks.
+  // A narrow window takes room from the clocks and a little from the map before it narrows the list, so that the
+  // coordinates stay in view.
   onResize = [this] {
     constexpr int kNarrowestList = 270;
     constexpr int kNarrowestClocks = 236;
-    constexpr int kNarrowestMap = 300;
     const int roomForMap = kCountryMapSize.width + 2 * kMapMargin;
-    side_.setWidth(std::clamp(width() - kNarrowestClocks - kNarrowestMap, kNarrowestList, kListWidth));
+    const int leastRoomForMap = roomForMap * 9 / 10;
+    side_.setWidth(std::clamp(width() - kNarrowestClocks - leastRoomForMap, kNarrowestList, kListWidth));
     clocks_.setWidth(std::clamp(width() - side_.width() - roomForMap, kNarrowestClocks, kClocksWidth));
   };
   mapArea_.onResize = [this] { fitMap(); };

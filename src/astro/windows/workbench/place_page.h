@@ -38,7 +38,7 @@ class PlacePage : public base::Page {
   ui::Bitmap I8 = base::nivratgifladen("s2");
   double mapScale_ = 1;
 
-  static constexpr int kListWidth = 450;  ///< room for a name and its coordinates
+  static constexpr int kListWidth = 420;  ///< room for a name and its coordinates
   static constexpr int kClocksWidth = 250;
 
   ui::SidePanel side_{*this, ui::dockLeft(kListWidth)};

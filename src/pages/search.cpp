@@ -50,14 +50,8 @@ auto holding(std::string_view word) {
 }  // namespace
 
 std::string suchvariante(std::string_view word) {
-  constexpr char kCaseBit = 'a' - 'A';
-  std::string variant(word);
-  if (variant.starts_with(' ')) {
-    variant[0] = '<';
-  } else if (!variant.empty() && platform::isAsciiLetter(variant[0])) {
-    variant[0] ^= kCaseBit;
-  }
-  return variant;
+  if (word.starts_with(' ')) return "<" + std::string(word.substr(1));
+  return platform::withFirstCaseSwapped(word);
 }
 
 std::string ohneUmlaute(std::string_view word) { return plainSpelling(word, nullptr); }

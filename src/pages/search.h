@@ -10,8 +10,8 @@ namespace pages {
 
 class PageStore;
 
-/// The word with the case of its first letter (A to Z) swapped. A leading blank becomes "<", so that the word is also
-/// found at the start of a cross-reference.
+/// The word with the case of its first letter swapped, as `platform::withFirstCaseSwapped` does for umlauts too. A
+/// leading blank becomes "<", so that the word is also found at the start of a cross-reference.
 std::string suchvariante(std::string_view word);
 
 /// The word as a search compares it besides: umlauts without their dots, "ae", "oe" and "ue" without their "e", and

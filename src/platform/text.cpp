@@ -177,6 +177,22 @@ std::string repeated(std::string_view text, std::size_t times) {
 std::string toUpper(std::string_view text) { return mapCharacters(text, upperCase); }
 std::string toLower(std::string_view text) { return mapCharacters(text, lowerCase); }
 bool equalsIgnoringCase(std::string_view a, std::string_view b) { return toLower(a) == toLower(b); }
+bool containsIgnoringCase(std::string_view text, std::string_view word) {
+  return contains(toLower(text), toLower(word));
+}
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return toLower(text).starts_with(toLower(prefix));
+}
+
+std::string withFirstCaseSwapped(std::string_view text) {
+  std::string_view rest = text;
+  const std::optional<char32_t> first = text.empty() ? std::nullopt : takeCharacter(rest);
+  if (!first) return std::string(text);
+  const char32_t swapped = isCapital(*first) ? lowerCase(*first) : upperCase(*first);
+  std::string result;
+  appendCharacter(result, swapped);
+  return result.append(rest);
+}
 
 std::string germanSortKey(std::string_view text) {
   const auto plainLetter = [](char32_t c) {

@@ -37,6 +37,11 @@ std::string repeated(std::string_view text, std::size_t times);
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+/// Searches that ignore the letter case treat "ä" and "Ä" as they treat "a" and "A"; "ß" matches only "ß".
+bool containsIgnoringCase(std::string_view text, std::string_view word);
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix);
+/// The text with its first letter in the other case, umlauts and accents included: "ähnlich" and "Ähnlich".
+std::string withFirstCaseSwapped(std::string_view text);
 
 /// A key whose byte order is German dictionary order: case and accents ignored, "ä" as "a", "ß" as "ss".
 std::string germanSortKey(std::string_view text);

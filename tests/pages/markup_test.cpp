@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "pages/formula_layout.h"
 #include "pages/page_layout.h"
 #include "pages/page_store.h"
@@ -155,6 +157,12 @@ TEST(Search, FindsAWordWithOrWithoutItsUmlautsAndTheirTranscription) {
   };
   for (const auto& [word, found] : cases) EXPECT_EQ(containsWords(page, word, ""), found) << word;
   EXPECT_EQ(ohneUmlaute("Größe, Übermaß, Quelle"), "Grosse, Ubermass, Qulle");
+  // The first letter counts in either case, umlaut or not.
+  const platform::Lines umlauts{"Die Ähnlichkeit und das Öl über dem Wasser"};
+  const std::tuple<std::string, bool> firstLetters[] = {
+      {"ähnlichkeit", true}, {"Ähnlichkeit", true}, {"öl", true}, {"Über", true}, {"ÜBER", false}, {"äHNLICH", false},
+  };
+  for (const auto& [word, found] : firstLetters) EXPECT_EQ(containsWords(umlauts, word, ""), found) << word;
 }
 
 TEST(Search, MarksTheSpellingOnThePageThatTheWordStandsFor) {
@@ -180,6 +188,20 @@ TEST(Search, FindsAPageOfTheLexiconByAWordOfItsTitleAndByItsSynonyms) {
   };
   for (const auto& [word, keyword] : cases) {
     EXPECT_THAT(searchLexicon(store, word, ""), testing::Contains(keyword)) << word;
+  }
+}
+
+TEST(Search, FindsTheSamePagesWhicheverCaseTheFirstLetterHas) {
+  PageStore store;
+  std::vector<std::string> words{"Ähnlichkeit", "Übertrag", "Öffnungswinkel", "Maßzahl", "Äquator"};
+  // and keywords of the lexicon, drawn at random
+  std::mt19937 random(79);
+  std::uniform_int_distribution<int> index(1, store.size() - 1);
+  for (int i = 0; i < 20; ++i) words.push_back(platform::splitWords(store.keywords()[index(random)]).front());
+  for (const std::string& word : words) {
+    const std::vector<std::string> hits = searchLexicon(store, word, "");
+    EXPECT_FALSE(hits.empty()) << word;
+    EXPECT_EQ(searchLexicon(store, platform::withFirstCaseSwapped(word), ""), hits) << word;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <random>
 
 #include "platform/checked.h"
 #include "platform/clock.h"
@@ -39,6 +40,38 @@ TEST(Text, SortsLikeAGermanDictionary) {
   Lines words{"Zahl", "Äquator", "maßlos", "Arkus", "apfel", "Mast", "Masse"};
   std::ranges::sort(words, germanLess);
   EXPECT_EQ(words, (Lines{"apfel", "Äquator", "Arkus", "Masse", "maßlos", "Mast", "Zahl"}));
+}
+
+TEST(Text, MatchesGermanWordsInAnyLetterCase) {
+  // Small and capital letter of each German letter; "ß" has no capital of its own.
+  const std::pair<std::string, std::string> letters[] = {
+      {"a", "A"}, {"e", "E"}, {"k", "K"}, {"r", "R"}, {"s", "S"}, {"z", "Z"},
+      {"ä", "Ä"}, {"ö", "Ö"}, {"ü", "Ü"}, {"é", "É"}, {"ß", "ß"},
+  };
+  std::mt19937 random(20261230);
+  const auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
+  for (int trial = 0; trial < 300; ++trial) {
+    std::string small;
+    std::string mixed;
+    for (std::size_t length = 1 + pick(10); length > 0; --length) {
+      const auto& [lower, upper] = letters[pick(std::size(letters))];
+      small += lower;
+      mixed += pick(2) == 0 ? lower : upper;
+    }
+    EXPECT_TRUE(equalsIgnoringCase(small, mixed)) << mixed;
+    EXPECT_TRUE(containsIgnoringCase("Im Text " + small + " steht es", mixed)) << mixed;
+    EXPECT_TRUE(containsIgnoringCase(mixed + "!", small)) << mixed;
+    EXPECT_TRUE(startsWithIgnoringCase(mixed + "x", small)) << mixed;
+    EXPECT_EQ(withFirstCaseSwapped(withFirstCaseSwapped(mixed)), mixed);
+  }
+  EXPECT_FALSE(containsIgnoringCase("STRASSE", "straße"));
+  EXPECT_FALSE(containsIgnoringCase("Mass", "Maß"));
+  EXPECT_FALSE(startsWithIgnoringCase("Ärger", "Ärgernis"));
+  const std::pair<std::string, std::string> swapped[] = {
+      {"ähnlich", "Ähnlich"}, {"Übung", "übung"}, {"öl", "Öl"}, {"élan", "Élan"}, {"kreis", "Kreis"},
+      {"ßx", "ßx"},           {"1a", "1a"},       {"", ""},     {"α", "Α"},
+  };
+  for (const auto& [word, expected] : swapped) EXPECT_EQ(withFirstCaseSwapped(word), expected) << word;
 }
 
 TEST(Text, ParsesOnlyWholeFiniteNumbers) {

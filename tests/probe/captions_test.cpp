@@ -1,4 +1,4 @@
-// Every caption of the menu and the keyword list opens its window on what it names.
+// Every caption of the menu and the keyword list opens its window on what it names, and with the number it names.
 // The sweep forks, so nothing in this program may start the user interface outside a job.
 
 #include <gmock/gmock.h>
@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "base/caption_numbers.h"
 #include "base/menu_choice.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -95,6 +96,36 @@ std::string faultOf(const std::string& caption, const ui::Driver& driver) {
   return {};
 }
 
+bool holdsNumber(ui::ControlKind kind) {
+  using enum ui::ControlKind;
+  return kind == Edit || kind == SpinEdit || kind == RealSpinEdit || kind == TrackBar || kind == ComboBox;
+}
+
+/// Where the caption names a number of the window's (its sides, rule, order, …), the control that sets it, by its own
+/// caption or by the label before it, has to show that number: as its value, or a slider in the label of its value
+/// before its caption.
+std::string numberFault(const std::string& caption, const ui::Driver& driver) {
+  const std::vector<ui::ControlInfo> controls = driver.controls();
+  for (const base::NamedNumber& number : base::namedNumbers(caption)) {
+    for (auto control = controls.begin(); control != controls.end(); ++control) {
+      if (!base::setsCount(control->caption, number.kind)) continue;
+      auto field = control;
+      if (field->kind == ui::ControlKind::Label) {
+        field = std::find_if(field + 1, controls.begin() + std::min(std::ssize(controls), field - controls.begin() + 4),
+                             [](const ui::ControlInfo& next) { return holdsNumber(next.kind); });
+      }
+      if (field == controls.end() || !holdsNumber(field->kind)) continue;
+      const bool valueLabel = control != controls.begin() && control->kind == ui::ControlKind::Label &&
+                              field->kind == ui::ControlKind::TrackBar &&
+                              platform::parseInt((control - 1)->caption) == number.value;
+      if (platform::parseInt(field->content) == number.value || valueLabel) break;
+      return fmt::format("{} \"{}\" shows {}, not {}", ui::kindName(field->kind), control->caption, field->content,
+                         number.value);
+    }
+  }
+  return {};
+}
+
 /// Whether the workbench shows this topic of its menu "Themen" in its heading, or what is wrong.
 std::string workbenchShows(const ui::Driver& driver, const std::string& topic) {
   const std::vector<ui::MenuInfo> menu = driver.menuItems();
@@ -146,6 +177,7 @@ TEST(Captions, EachOpensItsWindowOnWhatItNames) {
         topicSubject(entry).open(stage);
         inspect(stage.driver, Tolerate::Notices);
         std::string fault = faultOf(entry.caption, stage.driver);
+        if (fault.empty()) fault = numberFault(entry.caption, stage.driver);
         if (const std::string wrong = topic.empty() ? "" : workbenchShows(stage.driver, topic); !wrong.empty()) {
           fault = fmt::format("the workbench does not show \"{}\": {}", topic, wrong);
         }

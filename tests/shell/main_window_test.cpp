@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "base/globals.h"
 #include "base/plot_list.h"
+#include "base/resources.h"
 #include "base/surface_request.h"
 #include "pages/help_viewer.h"
 #include "platform/files.h"
@@ -20,6 +22,7 @@
 #include "shell/windows/formula_calculator.h"
 #include "shell/windows/program_list.h"
 #include "shell/windows/search_window.h"
+#include "shell/windows/topic_search.h"
 #include "support/override.h"
 #include "terms/term_state.h"
 
@@ -234,6 +237,31 @@ TEST_F(MainWindow, TheProgramListFiltersAndStarts) {
   EXPECT_EQ(driver.windowCount(), 3);
   driver.close();
   EXPECT_EQ(driver.windowCount(), 1);
+}
+
+TEST_F(MainWindow, TheProgramListFindsEveryCaptionByItsName) {
+  const Launcher launcher(program->mainWindow(), allTopicPrograms());
+  const Outline outline = base::textlisteladen("zliste");
+  const OtherNames otherNames = otherNamesOf(outline, captionTable());
+  const auto opensTheSame = [&](const CaptionEntry& entry) {
+    return [&](const std::string& leaf) {
+      const CaptionEntry* found = launcher.captions().find(leaf);
+      return found && std::tie(found->program, found->page, found->subIndex) ==
+                          std::tie(entry.program, entry.page, entry.subIndex);
+    };
+  };
+  for (const CaptionEntry& entry : captionTable()) {
+    const std::vector<std::string> found = leavesOf(findTopics(outline, otherNames, entry.caption));
+    EXPECT_TRUE(std::ranges::any_of(found, opensTheSame(entry))) << entry.caption;
+  }
+  // A name that only a search shows opens its topic.
+  driver.key("F6");
+  driver.set("Suchbegriff", "neun-Punkte");
+  driver.click("Suche starten");
+  EXPECT_THAT(driver.items("Themen"), ElementsAre("Dreieckslehre", "Besondere Punkte und Linien", "Neun-Punkte-Kreis"));
+  driver.select("Themen", 2);
+  driver.click("Teilprogramm starten");
+  EXPECT_TRUE(driver.has("Feuerbach-Kreis"));
 }
 
 TEST_F(MainWindow, PrintsAndExportsThePage) {

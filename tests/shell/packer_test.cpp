@@ -44,14 +44,17 @@ class Packer : public testing::Test {
 
 TEST_F(Packer, ListsAPageByItsHeaderAlone) {
   ASSERT_EQ(
-      pack("2\tPhysik\tPendel\t-\t15\t0\t0\n1\tAlgebra/Terme\tKlammern\tAusklammern\t8\t1\t2\n",
+      pack("2\tPhysik\tPendel\t-\t15\t0\t0\n1\tAlgebra/Terme\tKlammern\tAusklammern\t8\t1\t2\n"
+           "-\t-\tHebel\tWippe\t15\t1\t0\n",
            "== Wurzel\nfield: Zahlen / Rechnen\ncalculator: 7 | Wurzel | x =\nsynonyms: Radix; Quadratwurzel\n\nEs "
            "ist\n$\\sqrt x^2 - \\pi$.\n"),
       "");
-  EXPECT_THAT(packed("qindor/TXTUEBER"), ElementsAre("Klammern", "8 1 2", "Ausklammern", "8 1 2", "Pendel", "15 0 0"));
+  EXPECT_THAT(packed("qindor/TXTUEBER"), ElementsAre("Klammern", "8 1 2", "Ausklammern", "8 1 2", "Pendel", "15 0 0",
+                                                     "Hebel", "15 1 0", "Wippe", "15 1 0"));
+  // A topic without a menu item of its own stands beside the item of its window.
   EXPECT_THAT(packed("zulamp/zliste"),
-              ElementsAre("Algebra", "\tTerme", "\t\tKlammern", "Physik", "\tPendel", "Berechnungen im Lexikon",
-                          "\tZahlen", "\t\tRechnen", "\t\t\tIP Wurzel"));
+              ElementsAre("Algebra", "\tTerme", "\t\tKlammern", "Physik", "\tHebel", "\tPendel",
+                          "Berechnungen im Lexikon", "\tZahlen", "\t\tRechnen", "\t\t\tIP Wurzel"));
   EXPECT_THAT(packed("tkarvos/ms"), ElementsAre("Start\t0", "Wurzel\t2", "Zahlen\t1"));
   EXPECT_THAT(packed("tkarvos/t1"), testing::IsSupersetOf({"#Rechnen", "$<Wurzel$>$0", "]~Radix; Quadratwurzel",
                                                            R"(Es ist ${\r{}{x}^{2}−π$}.)"}));

@@ -78,6 +78,38 @@ Lines keywordList(const std::vector<PageSource>& pages) {
   return list;
 }
 
+/// The menu item under which a topic without one of its own is listed: the item of the same window that opens the
+/// same page, or else its first item.
+const Topic* homeOf(const Topic& topic, const std::vector<Topic>& topics) {
+  const Topic* home = nullptr;
+  for (const Topic& item : topics) {
+    if (item.item == 0 || item.program != topic.program) continue;
+    if (item.page == topic.page && item.subIndex == topic.subIndex) return &item;
+    if (!home || (item.page == topic.page && home->page != topic.page)) home = &item;
+  }
+  return home;
+}
+
+/// Every caption with its place in the menus: the menu items in their order, and each topic without an item among
+/// the items of its window's submenu, in alphabetical order.
+std::vector<std::pair<Lines, std::string>> listedTopics(const std::vector<Topic>& topics) {
+  std::vector<std::pair<Lines, std::string>> listed;
+  for (const Topic& topic : topics) {
+    if (topic.item != 0) listed.emplace_back(topic.menu, topic.caption);
+  }
+  for (const Topic& topic : topics) {
+    const Topic* home = topic.item == 0 ? homeOf(topic, topics) : nullptr;
+    if (!home) continue;
+    const auto first = std::ranges::find(listed, home->menu, &std::pair<Lines, std::string>::first);
+    const auto last = std::find_if(first, listed.end(), [&](const auto& entry) { return entry.first != home->menu; });
+    const auto place = std::find_if(first, last, [&](const auto& entry) {
+      return platform::germanSortKey(topic.caption) < platform::germanSortKey(entry.second);
+    });
+    listed.emplace(place, home->menu, topic.caption);
+  }
+  return listed;
+}
+
 /// A tree as lines that are indented by their depth: the menus, then the calculators by field.
 Lines programList(const Lexicon& lexicon) {
   Lines outline;
@@ -89,9 +121,7 @@ Lines programList(const Lexicon& lexicon) {
     open = path;
     outline.push_back(std::string(path.size(), '\t') + leaf);
   };
-  for (const Topic& topic : lexicon.topics) {
-    if (topic.item != 0) addLeaf(topic.menu, topic.caption);
-  }
+  for (const auto& [path, caption] : listedTopics(lexicon.topics)) addLeaf(path, caption);
   for (const PageSource& field : lexicon.pages) {
     if (!isOverview(field)) continue;
     for (const PageSource* page : lexicon.pagesOf(field)) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/caption_numbers.h"
 #include "base/menu_choice.h"
 #include "base/number_text.h"
 #include "platform/clock.h"
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace demos {
 namespace {
@@ -44,11 +46,27 @@ Demonstration::Demonstration(const Program& program, CatalogueBlock block, const
   for (const Variant& variant : program_.variants) {
     if (variant.caption == menuCaption) run(variant.preset);
   }
+  // A caption that names a number of a slider, "Zehnseitige Pyramide", sets it.
+  for (const int number : kSliderNumbers) {
+    const Slider& slider = scene_.slider(number);
+    if (const auto value = slider.visible ? base::numberFor(menuCaption, slider.caption) : std::nullopt)
+      showOnSlider(number, *value);
+  }
   // A caption that names one of the radio buttons, "Kegel", opens on it.
   for (int number = 1; number <= kRadioCount && !menuCaption.empty(); ++number) {
     const Option& radio = scene_.radio(number);
     if (radio.visible && base::sameName(radio.caption, menuCaption)) scene_.selectRadio(number);
   }
+}
+
+void Demonstration::showOnSlider(int number, int value) {
+  Slider& slider = scene_.slider(number);
+  const int before = slider.position;
+  for (int position = slider.min; position <= slider.max; ++position) {
+    scene_.placeSlider(number, position);
+    if (platform::parseInt(slider.text) == value) return;
+  }
+  scene_.placeSlider(number, before);
 }
 
 void Demonstration::run(const Action& action) {

@@ -77,6 +77,8 @@ class Demonstration {
   void finishExperiment();
 
  private:
+  /// Puts the slider where its label shows the value, if it can show it.
+  void showOnSlider(int number, int value);
   void run(const Action& action);
   void drawBackdrop();
   void drawFigure();

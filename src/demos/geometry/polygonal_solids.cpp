@@ -85,7 +85,8 @@ const Registration prism({
     .grid = Grid::Corner,
     .axes = Axes::Program,
     .labels = {{1, inDegrees()}, {2, inDegrees()}, {3, dividedBy(100)}, {4, dividedBy(100)}},
-    .variants = {{"Quader, räumliche Darstellung", sliderAt(6, 4)},
+    .variants = {{"Quader", sliderAt(6, 4)},
+                 {"Quader, räumliche Darstellung", sliderAt(6, 4)},
                  {"Quader, Prisma", sliderAt(6, 4)},
                  {"Prisma und Pyramide, räumliche Darstellung", checkOnly({1, 2, 3})}},
     .step = cycleSlider(1),
@@ -97,8 +98,14 @@ const Registration pyramid({
     .grid = Grid::Corner,
     .axes = Axes::Program,
     .labels = {{1, inDegrees()}, {2, inDegrees()}, {3, dividedBy(100)}, {4, dividedBy(100)}, {7, dividedBy(100)}},
+    // A frustum has a top face; its side count comes with the caption.
     .variants = {{"Pyramidenstumpf, räumliche Darstellung", sliderAt(7, 50)},
-                 {"N-seitiger Pyramidenstumpf, räumliche Darstellung", sliderAt(7, 50)}},
+                 {"N-seitiger Pyramidenstumpf, räumliche Darstellung", sliderAt(7, 50)},
+                 {"Dreiseitiger Stumpf", sliderAt(7, 50)},
+                 {"Vierseitiger Stumpf", sliderAt(7, 50)},
+                 {"Fünfseitiger Stumpf", sliderAt(7, 50)},
+                 {"Sechsseitiger Stumpf", sliderAt(7, 50)},
+                 {"N-seitiger Stumpf", sliderAt(7, 50)}},
     .step = cycleSlider(1),
 });
 

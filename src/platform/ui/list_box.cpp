@@ -431,7 +431,7 @@ class ListPeer : public ScrollingPeer {
     const int start = std::max(0, lines.current() + (typed_.size() == 1));
     for (int step = 0; step < lines.count(); ++step) {
       const int index = (start + step) % lines.count();
-      if (qs(lines[index].text).startsWith(typed_, Qt::CaseInsensitive)) return index;
+      if (platform::startsWithIgnoringCase(lines[index].text, typed_.toStdString())) return index;
     }
     return std::nullopt;
   }

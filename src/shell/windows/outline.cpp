@@ -22,6 +22,12 @@ std::vector<std::string> leavesOf(const Outline& outline) {
 }
 
 Outline filterLeaves(const Outline& outline, const std::function<bool(std::string_view)>& keep) {
+  return renameLeaves(
+      outline, [&keep](std::string_view leaf) { return keep(leaf) ? std::optional<std::string>(leaf) : std::nullopt; });
+}
+
+Outline renameLeaves(const Outline& outline,
+                     const std::function<std::optional<std::string>(std::string_view)>& shownAs) {
   Outline kept;
   Outline pendingAncestors;
   for (std::size_t i = 0; i < outline.size(); ++i) {
@@ -29,10 +35,10 @@ Outline filterLeaves(const Outline& outline, const std::function<bool(std::strin
     std::erase_if(pendingAncestors, [level](const std::string& line) { return levelOf(line) >= level; });
     if (!isLeaf(outline, i)) {
       pendingAncestors.push_back(outline[i]);
-    } else if (keep(std::string_view(outline[i]).substr(level))) {
+    } else if (const std::optional<std::string> shown = shownAs(std::string_view(outline[i]).substr(level))) {
       kept.insert(kept.end(), pendingAncestors.begin(), pendingAncestors.end());
       pendingAncestors.clear();
-      kept.push_back(outline[i]);
+      kept.push_back(outline[i].substr(0, level) + *shown);
     }
   }
   return kept;

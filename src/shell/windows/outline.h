@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,5 +16,9 @@ std::vector<std::string> leavesOf(const Outline& outline);
 
 /// The leaves that `keep` accepts, with their ancestors.
 Outline filterLeaves(const Outline& outline, const std::function<bool(std::string_view)>& keep);
+
+/// The leaves for which `shownAs` has a text, under that text, with their ancestors.
+Outline renameLeaves(const Outline& outline,
+                     const std::function<std::optional<std::string>(std::string_view)>& shownAs);
 
 }  // namespace shell

@@ -3,7 +3,6 @@
 #include "base/launch.h"
 #include "base/number_text.h"
 #include "base/resources.h"
-#include "pages/search.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "shell/launcher.h"
@@ -46,6 +45,7 @@ Tproliste::Tproliste(bool pdflistenmodus, Launcher& launcher, LexiconView& lexic
   outline_ = filterLeaves(base::textlisteladen(documents_ ? "zpdf" : "zliste"), [this](std::string_view leaf) {
     return documents_ || leaf.starts_with(kCalculatorPrefix) || launcher_.opens(targetOf(leaf));
   });
+  if (!documents_) otherNames_ = otherNamesOf(outline_, launcher_.captions().entries());
   S7.button.setHint("volle Liste");
   S2.button.setHint("Hauptthemen");
   B1.setVisible(!documents_);
@@ -70,9 +70,7 @@ void Tproliste::showAll() {
 void Tproliste::filter() {
   const std::string word = E1.text();
   if (word.empty()) return;
-  showOutline(filterLeaves(outline_, [&word, variant = pages::suchvariante(word)](std::string_view leaf) {
-    return platform::contains(leaf, word) || platform::contains(leaf, variant);
-  }));
+  showOutline(findTopics(outline_, otherNames_, word));
   expandTree();
 }
 

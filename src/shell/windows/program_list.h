@@ -5,6 +5,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/tree_view.h"
 #include "shell/windows/outline.h"
+#include "shell/windows/topic_search.h"
 
 namespace shell {
 
@@ -36,6 +37,7 @@ class Tproliste : public base::ToolWindow {
   Launcher& launcher_;
   LexiconView& lexicon_;
   Outline outline_;
+  OtherNames otherNames_;
 
   base::Command S7{*this, base::Glyph::Add, "volle Liste anzeigen", [this] { expandTree(); }};
   base::Command S2{*this, base::Glyph::Remove, "Hauptthemen anzeigen", [this] { TV1.collapseAll(); }};

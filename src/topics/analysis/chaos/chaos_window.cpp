@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "base/caption_numbers.h"
 #include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/list_loaders.h"
@@ -136,6 +137,11 @@ TFchaos::TFchaos()
   if (const int picture = base::preselectedItem(LB1); base::seitenwahl >= 0 && picture >= 0) {
     LB1.setIndex(picture);
     LB1Click();
+    // and one that names a number, "Regel 30", puts it into the field for it
+    for (const auto& [field, label] : parameterFields()) {
+      if (const auto number = base::menuNumberFor(label->caption()); number && field->visible())
+        field->setText(std::to_string(*number));
+    }
   }
   // The first picture is drawn as soon as the window shows, so that it says at once what it is for.
   onActivate = [this] { d1c(); };

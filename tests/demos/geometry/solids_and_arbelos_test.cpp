@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "demos/geometry/arbelos_figure.h"
 #include "demos/geometry/plane_section.h"
 #include "platform/ui/bitmap.h"
@@ -51,6 +53,22 @@ TEST(Solids, SpheroidSurfaceLiesWithinItsBound) {
   demo.radio(4).slider(3, 200).slider(4, 50);
   const double exact = kPi / 2 * (1 + 4 * kPi / (3 * std::sqrt(3)));
   EXPECT_NEAR(demo.numberAfter("A ~"), exact, demo.numberAfter("±"));
+}
+
+TEST(Solids, OpenWithTheSidesAndTheTopFaceThatTheirCaptionNames) {
+  const std::tuple<int, std::string, int, int> cases[] = {
+      // program, caption, side count, top face in per cent
+      {197, "Zehnseitige Pyramide", 10, 0}, {197, "Sechzehnseitige Pyramide", 16, 0},
+      {197, "Dreiseitiger Stumpf", 3, 50},  {197, "N-seitiger Stumpf", 4, 50},
+      {146, "Achtseitiges Prisma", 8, -1},  {146, "Quader", 4, -1},
+  };
+  for (const auto& [program, caption, sides, top] : cases) {
+    Demo demo(program, caption);
+    EXPECT_EQ(demo.scene().slider(6).position, sides) << caption;
+    if (top >= 0) {
+      EXPECT_EQ(demo.scene().slider(7).position, top) << caption;
+    }
+  }
 }
 
 TEST(Solids, ParallelepipedKeepsTheLengthOfItsSlantedEdge) {

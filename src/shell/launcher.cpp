@@ -64,6 +64,14 @@ bool Launcher::opens(std::string_view caption) const {
   return programs_.contains(target.program) && pageExists;
 }
 
+std::vector<std::string> Launcher::openingCaptions() const {
+  std::vector<std::string> captions;
+  for (const CaptionEntry& entry : captions_.entries()) {
+    if (opens(entry.caption)) captions.push_back(entry.caption);
+  }
+  return captions;
+}
+
 bool Launcher::xmenu(std::string_view caption) {
   const CaptionEntry* topic = captions_.find(caption);
   if (topic != nullptr) teilprogrammstarten(*topic);

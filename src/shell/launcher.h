@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/topic_program.h"
 #include "shell/caption_table.h"
@@ -17,6 +19,8 @@ class Launcher {
   const CaptionTable& captions() const { return captions_; }
   /// Whether the caption leads to a window or a sibling program, and to a page that exists if the window has pages.
   bool opens(std::string_view caption) const;
+  /// The captions for which `opens` holds, in the table's order.
+  std::vector<std::string> openingCaptions() const;
 
   /// Opens the topic of a caption, and waits for it if it is modal. False if the table lacks the caption.
   bool xmenu(std::string_view caption);

@@ -145,7 +145,7 @@ void TForm1::switchView() {
 }
 
 Tfsuche& TForm1::showSearchWindow() {
-  if (!fsuche) fsuche = std::make_unique<Tfsuche>(lexicon_);
+  if (!fsuche) fsuche = std::make_unique<Tfsuche>(lexicon_, launcher_.openingCaptions());
   fsuche->show();
   return *fsuche;
 }

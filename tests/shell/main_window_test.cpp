@@ -264,6 +264,34 @@ TEST_F(MainWindow, TheProgramListFindsEveryCaptionByItsName) {
   EXPECT_TRUE(driver.has("Feuerbach-Kreis"));
 }
 
+TEST_F(MainWindow, TheKeywordListHoldsEveryCaptionAndOpensItsTopic) {
+  driver.key("F3");
+  const std::vector<std::string> lines = driver.items("Fundstellen");
+  const std::set<std::string> shown(lines.begin(), lines.end());
+  for (const CaptionEntry& entry : captionTable())
+    EXPECT_TRUE(shown.contains(topicLine(entry.caption))) << entry.caption;
+  // The keywords are all there still, and the list stays in its order.
+  for (const std::string& keyword : lexicon().store().keywords()) EXPECT_TRUE(shown.contains(keyword)) << keyword;
+  EXPECT_TRUE(std::ranges::is_sorted(lines, platform::germanLess));
+
+  // A click on a topic leaves the page; a double click or Enter opens the topic.
+  const std::string page = lexicon().keyword();
+  driver.set("Fundstellen", "Feuerbach-Kreis (Thema)");
+  EXPECT_EQ(lexicon().keyword(), page);
+  driver.doubleClick("Fundstellen");
+  EXPECT_TRUE(driver.has("Feuerbach-Kreis"));
+  driver.close();
+  driver.set("Fundstellen", "Morley-Dreieck (Thema)");
+  driver.key("Enter");
+  EXPECT_TRUE(driver.has("Morley-Dreieck"));
+  driver.close();
+  // On a keyword, Enter still searches.
+  driver.set("1. Suchwort", "cavalieri");
+  driver.set("Fundstellen", "Rauminhalt");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Fundstellen"), Contains("Rauminhalt"));
+}
+
 TEST_F(MainWindow, PrintsAndExportsThePage) {
   showPage("Satz des Pythagoras");
   const std::size_t jobs = ui::printer::printedFiles().size();

@@ -12,6 +12,7 @@
 #include "platform/ui/application.h"
 #include "shell/lexicon/lexicon_view.h"
 #include "shell/settings.h"
+#include "shell/windows/topic_search.h"
 
 namespace shell {
 namespace {
@@ -45,12 +46,20 @@ ui::Rect searchWindowPlace(ui::Point remembered, const ui::Rect& page, ui::Size 
   return keptOnScreen(ui::Rect::fromSize(screen.width, page.top, kLeastWidth, kSize.height), screen);
 }
 
-Tfsuche::Tfsuche(LexiconView& lexicon) : Form("Lexikon (Stichwortliste, Suche)", kSize), lexicon_(lexicon) {
+Tfsuche::Tfsuche(LexiconView& lexicon, std::vector<std::string> topics)
+    : Form("Lexikon (Stichwortliste, Suche)", kSize), lexicon_(lexicon), topics_(std::move(topics)) {
   base::suchefensteroffen = true;
   place();
   addShortcut("Esc", [this] { close(); });
   addShortcut("F1", [] { base::hilfeaufrufen(kHelpContext); });
+  LB4.setVisibleFields(1);
   LB4.onClick = [this] { showChosenPage(); };
+  LB4.onDoubleClick = [this] { openChosenTopic(); };
+  LB4.onKeyDown = [this](ui::KeyEvent& event) {
+    if (event.key != ui::Key::Enter || LB4.index() < 0 || !topicOfLine(LB4.currentItem())) return;
+    event.handled = true;
+    openChosenTopic();
+  };
   onShow = [this] { E3.setFocus(); };
   onClose = [this] { rememberPosition(); };
   showKeywords();
@@ -58,7 +67,14 @@ Tfsuche::Tfsuche(LexiconView& lexicon) : Form("Lexikon (Stichwortliste, Suche)",
 
 Tfsuche::~Tfsuche() { base::suchefensteroffen = false; }
 
-void Tfsuche::showKeywords() { showList(lexicon_.store().keywords(), false); }
+void Tfsuche::showKeywords() {
+  std::vector<std::string> lines = lexicon_.store().keywords();
+  for (const std::string& topic : topics_) lines.push_back(topicLine(topic));
+  showList(std::move(lines), false);
+  for (int index = 0; index < LB4.count(); ++index) {
+    if (topicOfLine(LB4.item(index))) LB4.setItemColor(index, ui::theme::kHeading);
+  }
+}
 
 void Tfsuche::showBookmarks() { showList(readBookmarks(), true); }
 
@@ -98,7 +114,14 @@ void Tfsuche::storeBookmarks(std::vector<std::string> keywords) {
 }
 
 void Tfsuche::showChosenPage() {
-  if (LB4.index() >= 0) lexicon_.show(lexicon_.store().indexNear(LB4.currentItem()));
+  if (LB4.index() >= 0 && !topicOfLine(LB4.currentItem())) {
+    lexicon_.show(lexicon_.store().indexNear(LB4.currentItem()));
+  }
+}
+
+void Tfsuche::openChosenTopic() {
+  const std::optional<std::string> topic = LB4.index() >= 0 ? topicOfLine(LB4.currentItem()) : std::nullopt;
+  if (topic && lexicon_.onTopicLink) lexicon_.onTopicLink(*topic);
 }
 
 void Tfsuche::place() {

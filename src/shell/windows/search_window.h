@@ -14,10 +14,12 @@ class LexiconView;
 /// calculation (`page`, on the screen); then beside the page, narrower where the screen leaves less room.
 ui::Rect searchWindowPlace(ui::Point remembered, const ui::Rect& page, ui::Size screen);
 
-/// The side window for finding lexicon pages. Its list holds all keywords, the hits of a search, or the bookmarks.
+/// The side window for finding lexicon pages. Its list holds all keywords with the topics' captions among them, the
+/// hits of a search, or the bookmarks.
 class Tfsuche : public ui::Form {
  public:
-  explicit Tfsuche(LexiconView& lexicon);
+  /// `topics` are the captions that open a topic; the lexicon's `onTopicLink` opens them.
+  Tfsuche(LexiconView& lexicon, std::vector<std::string> topics);
   ~Tfsuche() override;
 
   void showKeywords();
@@ -31,11 +33,14 @@ class Tfsuche : public ui::Form {
   /// The list changes only once the file has been written.
   void storeBookmarks(std::vector<std::string> keywords);
   void showChosenPage();
+  /// A double click or Enter on a topic's line opens it.
+  void openChosenTopic();
   /// At the remembered place, unless that covers the page.
   void place();
   void rememberPosition();
 
   LexiconView& lexicon_;
+  std::vector<std::string> topics_;
 
   ui::SidePanel P26{*this, ui::dockTop()};
   ui::Edit E3{P26, "1. Suchwort"};

@@ -42,4 +42,15 @@ Outline findTopics(const Outline& outline, const OtherNames& otherNames, std::st
   });
 }
 
+std::string topicLine(std::string_view caption) {
+  std::string line(caption);
+  return line.append(" (Thema)\t").append(caption);
+}
+
+std::optional<std::string> topicOfLine(std::string_view line) {
+  const std::size_t tab = line.find('\t');
+  if (tab == line.npos) return std::nullopt;
+  return std::string(line.substr(tab + 1));
+}
+
 }  // namespace shell

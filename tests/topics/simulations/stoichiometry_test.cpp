@@ -136,8 +136,11 @@ TEST_F(StoichiometryWindow, StartsBalancedAndComputesTheMassesOfAGivenOne) {
   EXPECT_EQ(platform::replaceAll(driver.text("Ergebnis 1"), ",", "."), "4.03 g");
   EXPECT_EQ(driver.text("Ergebnis 2"), "32 g");
   EXPECT_EQ(platform::replaceAll(driver.text("Ergebnis 5"), ",", "."), "36.03 g");
+  // No mass of 0 or less takes part in a reaction.
   for (const auto& [text, message] : {std::pair{"abc", "„abc“ ist für Eingabewert 1 keine Zahl."},
-                                      {"1e308", "Eingabewert 1: erlaubt sind Werte von 0 bis 10^15."}}) {
+                                      {"1e308", "Eingabewert 1: erlaubt sind Werte über 0 bis 10^15."},
+                                      {"0", "Eingabewert 1: erlaubt sind Werte über 0 bis 10^15."},
+                                      {"-1", "Eingabewert 1: erlaubt sind Werte über 0 bis 10^15."}}) {
     driver.set("Eingabewert 1", text);
     driver.key("Enter");
     EXPECT_EQ(driver.message(), message);

@@ -65,10 +65,12 @@ void MinorPlanetPage::D1C() {
   const MinorPlanet& planet = minorPlanets()[std::max(0, LB2.index())];
   const Place place = observer();
   const double first = midnightJD(dayNumber(start_.read())), last = dayNumber(kLastCalendarDate);
-  // A step below an hour becomes one; a negative count of steps lists none.
+  // A step below an hour becomes one; a negative count of steps is named, and a count beyond the table's end
+  // becomes the one that fits.
   const double step = base::readClampedInteger(E4, 1, kLongestStep) / 24.0;
-  const int steps = fittingCount(E5, base::readClampedInteger(E5, INT_MIN, kMaxSteps),
-                                 static_cast<int>(std::floor((last - first) / step)));
+  base::readWholeNumber(E5);
+  const int steps =
+      fittingCount(E5, base::readClampedInteger(E5, 0, kMaxSteps), static_cast<int>(std::floor((last - first) / step)));
 
   platform::Lines lines{"Ephemeriden für\t" + std::string(planet.name), "Beobachtungsort\t" + place.name};
   for (int k = 0; k <= steps; ++k) {

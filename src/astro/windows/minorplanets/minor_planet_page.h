@@ -26,7 +26,7 @@ class MinorPlanetPage : public ToolPage {
   ui::Edit E3{dateRow_, "Jahr", "", ui::width(64)};
   ui::Row stepRow_{inputs_};
   ui::Edit E4{stepRow_, "Schrittweite in Stunden", "24", ui::width(56)};
-  ui::Edit E5{stepRow_, "Anzahl der Tabelleneinträge", "365", ui::width(64)};
+  ui::Edit E5{stepRow_, "Anzahl der Tabelleneinträge", "365", ui::width(64) | ui::takesWholeNumber(0)};
   ui::DefaultButton D1{stepRow_, "Berechnung", [this] { D1C(); }};
   ui::ListBox LB1{*this, ui::dockClient() | ui::borderless() | ui::fontSize(9) | ui::name("Ephemeride")};
   DateFields start_{E8, E2, E3};

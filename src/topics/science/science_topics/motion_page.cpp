@@ -47,6 +47,7 @@ MotionPage::MotionPage(base::PageWindow& window) : Page(window), examples_(base:
   for (const int column : {1, 3, 4, 5, 6}) {
     ui::FieldRule rule = value;
     rule.messageName = names[column];
+    if (column == 1 || column == 3) rule.min = 0;  // no mass and no distance is negative; a mass of 0 ends the list
     SG1.setColumnRule(column, rule);
   }
   SG1.setColumnRule(

@@ -65,8 +65,9 @@ StoichiometryPage::Row::Row(ui::Container& table, int number, StoichiometryPage&
       mass(table, "", ui::width(100) | ui::alignRight() | ui::name("Molare Masse " + std::to_string(number + 1))),
       givenCell(table, ui::size(100, 26) | ui::padding(0)),
       given(givenCell, "", "",
-            ui::width(100) | ui::name("Eingabewert " + std::to_string(number + 1)) | ui::takesNumber(0, kLargestMass) |
-                ui::mayBeEmpty() | ui::messageName("Eingabewert " + std::to_string(number + 1))),
+            ui::width(100) | ui::name("Eingabewert " + std::to_string(number + 1)) |
+                ui::takesNumberAbove(0, kLargestMass) | ui::mayBeEmpty() |
+                ui::messageName("Eingabewert " + std::to_string(number + 1))),
       result(table, "",
              ui::width(130) | ui::alignRight() | ui::bold() | ui::name("Ergebnis " + std::to_string(number + 1))) {}
 

@@ -1,0 +1,137 @@
+// A number that a quantity cannot take (a mass or a distance below 0, a count below 0, a length of 0 that a formula
+// divides by) is refused with a message that names the field, as text that is no number is, and no result of an
+// earlier entry stays on screen.
+
+#include <gmock/gmock.h>
+
+#include "platform/text.h"
+#include "platform/ui/driver.h"
+#include "shell/automation.h"
+#include "shell/first_start.h"
+#include "shell/user_folder.h"
+
+namespace shell {
+namespace {
+
+class ImpossibleQuantities : public NewUserTest {
+ protected:
+  ImpossibleQuantities() { setUpUserFolder(); }
+  ~ImpossibleQuantities() override {
+    driver.closeAll();
+    driver.run([this] { program.reset(); });
+  }
+
+  void openTopic(const std::string& caption) {
+    driver.run([this] { program = std::make_unique<Workbench>(); });
+    driver.menu(caption);
+  }
+
+  ui::Driver driver;
+  std::unique_ptr<Workbench> program;
+};
+
+/// A field of a window, what is typed into it and how the window is asked to compute.
+struct Entry {
+  std::string topic;
+  std::string field;
+  std::string value;
+  std::string press;    ///< A button, or "Enter".
+  std::string results;  ///< A control whose results must not outlast a refused entry; empty where a picture says it.
+  std::string message;  ///< The refusal, which names the field.
+};
+
+void press(ui::Driver& driver, const std::string& what) {
+  if (what == "Enter")
+    driver.key("Enter");
+  else
+    driver.click(what);
+}
+
+TEST_F(ImpossibleQuantities, AreRefusedWithTheFieldsNameAndLeaveNoResults) {
+  const Entry entries[] = {
+      {"Planetoidenephemeriden", "Anzahl der Tabelleneinträge", "-1", "Berechnung", "Ephemeride",
+       "Anzahl der Tabelleneinträge: erlaubt sind ganze Zahlen ab 0."},
+      {"Planetoidenephemeriden", "Anzahl der Tabelleneinträge", "0,5", "Berechnung", "Ephemeride",
+       "„0,5“ ist für Anzahl der Tabelleneinträge keine ganze Zahl."},
+      {"Stöchiometrie", "Eingabewert 1", "0", "Berechnung", "Ergebnis 2",
+       "Eingabewert 1: erlaubt sind Werte über 0 bis 10^15."},
+      {"Stöchiometrie", "Eingabewert 1", "-1", "Berechnung", "Ergebnis 5",
+       "Eingabewert 1: erlaubt sind Werte über 0 bis 10^15."},
+      {"Periheldrehung", "Große Halbachse", "0", "Enter", "", "Große Halbachse: erlaubt sind Werte über 0 bis 10^6."},
+      {"Periheldrehung", "Große Halbachse", "-1", "Enter", "", "Große Halbachse: erlaubt sind Werte über 0 bis 10^6."},
+      {"Trigonometrische Regression", "maximaler Wert für |b|", "0", "Enter", "",
+       "maximaler Wert für |b|: erlaubt sind Werte über 0 bis 10^6."},
+  };
+  for (const Entry& entry : entries) {
+    SCOPED_TRACE(entry.topic + ": " + entry.field + " = " + entry.value);
+    openTopic(entry.topic);
+    press(driver, entry.press);  // the results of a valid entry first
+    ASSERT_EQ(driver.message(), "");
+    if (!entry.results.empty()) {
+      ASSERT_NE(driver.text(entry.results), "");
+    }
+    driver.set(entry.field, entry.value);
+    press(driver, entry.press);
+    EXPECT_EQ(driver.message(), entry.message);
+    driver.click("OK");
+    if (!entry.results.empty()) {
+      EXPECT_EQ(driver.text(entry.results), "");
+    }
+    driver.closeAll();
+  }
+}
+
+TEST_F(ImpossibleQuantities, ValidEntriesStillCompute) {
+  // From 21 June 2024, one line a day: a count of 0 lists the start alone, 2 the start and two days after it.
+  openTopic("Planetoidenephemeriden");
+  for (const auto& [count, lines] : {std::pair{"0", 1}, {"2", 3}}) {
+    driver.set("Anzahl der Tabelleneinträge", count);
+    driver.click("Berechnung");
+    ASSERT_EQ(driver.message(), "");
+    const std::vector<std::string> items = driver.items("Ephemeride");
+    ASSERT_EQ(std::ssize(items), 2 + lines);  // below the planet's name and the observer's place
+    EXPECT_THAT(items[2], testing::StartsWith("21.06.2024 0h"));
+    EXPECT_THAT(items.back(), testing::StartsWith(lines == 1 ? "21.06.2024 0h" : "23.06.2024 0h"));
+  }
+  driver.closeAll();
+
+  // 2 H2 + O2 -> 2 H2O with H 1,008 and O 15,999 g/mol: 2 g of hydrogen burn with 15,87 g of oxygen to 17,87 g of
+  // water, a tenth of a gram with a tenth of that.
+  openTopic("Stöchiometrie");
+  for (const auto& [hydrogen, oxygen, water] : {std::tuple{"2", "15.87 g", "17.87 g"}, {"0,2", "1.59 g", "1.79 g"}}) {
+    driver.set("Eingabewert 1", hydrogen);
+    driver.click("Berechnung");
+    ASSERT_EQ(driver.message(), "");
+    EXPECT_EQ(platform::replaceAll(driver.text("Ergebnis 2"), ",", "."), oxygen);
+    EXPECT_EQ(platform::replaceAll(driver.text("Ergebnis 5"), ",", "."), water);
+  }
+}
+
+/// The first visible control of a kind with a caption, where controls of other kinds share it.
+ui::Target controlOf(const ui::Driver& driver, ui::ControlKind kind, std::string_view caption) {
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (control.kind == kind && control.caption == caption) return *control.control;
+  }
+  throw std::runtime_error("no such control");
+}
+
+TEST_F(ImpossibleQuantities, ABodyOfTheMotionSimulationTakesNoNegativeMassOrDistance) {
+  openTopic("Bewegungssimulation");
+  const std::string bodies = driver.text("Körper");
+  for (const auto& [column, message] : {std::pair{1, "Masse in Zeile 2: erlaubt sind Werte von 0 bis 10^9."},
+                                        {3, "Abstand in Zeile 2: erlaubt sind Werte von 0 bis 10^9."}}) {
+    driver.click(controlOf(driver, ui::ControlKind::Button, "Körper"));
+    const std::string typed = driver.info(ui::ControlKind::Grid).items.at(2);
+    driver.cell(ui::ControlKind::Grid, column, 2, "-1");
+    driver.click("Schließen");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Körper"), bodies);  // the system of the last entry stands
+    driver.cell(ui::ControlKind::Grid, column, 2, platform::split(typed, '\t').at(column));
+    driver.click("Schließen");
+    ASSERT_EQ(driver.message(), "");
+  }
+}
+
+}  // namespace
+}  // namespace shell

@@ -39,6 +39,8 @@ void stringsverpacktspeichern(const std::vector<std::string>& lines, const std::
 
 std::vector<std::string> stringsverpacktladen(const std::string& path, const platform::FileLimits& limits) {
   const std::string packed = platform::readFile(path, limits.bytes);
+  // Even a list without lines is written as a stream, so an empty file is one cut to nothing.
+  if (packed.empty()) throw platform::FileError(fmt::format("Die Datei „{}“ ist leer.", path));
   std::string text;
   try {
     text = unpacked(packed, limits.bytes);

@@ -23,7 +23,8 @@ std::vector<std::string> unpackLines(std::string_view packed);
 /// tab, becomes a blank.
 std::string packedLines(const std::vector<std::string>& lines);
 void stringsverpacktspeichern(const std::vector<std::string>& lines, const std::string& path);
-/// `limits.bytes` bounds the unpacked text as well as the file.
+/// `limits.bytes` bounds the unpacked text as well as the file. An empty file is refused: the writer packs even no
+/// lines into a stream.
 std::vector<std::string> stringsverpacktladen(const std::string& path, const platform::FileLimits& limits = {});
 
 }  // namespace base

@@ -46,6 +46,24 @@ std::string refusal(const std::vector<std::string>& lines, std::size_t bytes, co
   return wholeCheck ? wholeCheck(lines) : "";
 }
 
+/// What is wrong with the bytes of a settings file, as the end of a sentence about it; empty if they are sound.
+/// Leaves out of `lines` what no setting may be read from.
+std::string settingsFault(std::string_view bytes, platform::Lines& lines) {
+  // Every writer writes at least a section, and ends each line.
+  if (lines.empty()) return "ist leer";
+  const auto stray = std::ranges::find_if_not(lines, platform::IniFile::isSettingsLine);
+  const bool cut = !bytes.ends_with('\n') && !bytes.ends_with('\r');
+  std::string fault;
+  if (stray != lines.end()) {
+    fault = fmt::format("ist beschädigt (Zeile {} ist weder Abschnitt noch Eintrag)", stray - lines.begin() + 1);
+  } else if (cut) {
+    fault = fmt::format("ist beschädigt (Zeile {} bricht ab und wird nicht gelesen)", lines.size());
+  }
+  if (cut) lines.pop_back();  // a value cut short may read as another value
+  std::erase_if(lines, [](const std::string& line) { return !platform::IniFile::isSettingsLine(line); });
+  return fault;
+}
+
 }  // namespace
 
 std::string damagedCopyOf(const std::string& path) { return path + ".beschädigt"; }
@@ -78,12 +96,11 @@ std::optional<platform::IniFile> loadUserSettings(const std::string& path, const
   std::string message;
   std::optional<platform::IniFile> settings;
   try {
-    platform::Lines lines = platform::readLines(path, {.bytes = kLargest});
-    const auto stray = std::ranges::find_if_not(lines, platform::IniFile::isSettingsLine);
-    if (stray == lines.end()) return platform::IniFile(std::move(lines));
-    message = fmt::format("Die Datei „{}“ ist beschädigt (Zeile {} ist weder Abschnitt noch Eintrag).", path,
-                          stray - lines.begin() + 1);
-    std::erase_if(lines, [](const std::string& line) { return !platform::IniFile::isSettingsLine(line); });
+    const std::string bytes = platform::readFile(path, kLargest);
+    platform::Lines lines = platform::splitLines(platform::decodeText(bytes));
+    const std::string fault = settingsFault(bytes, lines);
+    if (fault.empty()) return platform::IniFile(std::move(lines));
+    message = fmt::format("Die Datei „{}“ {}.", path, fault);
     settings.emplace(std::move(lines));
   } catch (const platform::Error& error) {
     message = error.what();
@@ -91,6 +108,36 @@ std::optional<platform::IniFile> loadUserSettings(const std::string& path, const
   if (settings) message += keepAside(path);
   ui::showWarning(fmt::format("{} {}", message, settings ? fallback.damaged : fallback.unreadable), kProductTitle);
   return settings;
+}
+
+void reportUnusableSettings(const std::string& path, const platform::IniFile& file, std::string_view section,
+                            const std::vector<std::string>& keys) {
+  if (keys.empty()) return;
+  std::vector<std::string> values;
+  for (const std::string& key : keys) {
+    values.push_back(fmt::format("{}={}", key, platform::characters(file.text(section, key), 0, 40)));
+  }
+  const bool one = keys.size() == 1;
+  ui::showWarning(fmt::format("In „{}“ {} nicht brauchbar: {}. Dafür {} die Voreinstellung, bis die Einstellungen "
+                              "beim Beenden gespeichert werden.",
+                              path, one ? "ist ein Wert" : "sind Werte", platform::join(values, ", "),
+                              one ? "gilt" : "gilt jeweils"),
+                  kProductTitle);
+}
+
+int SettingsSection::integer(std::string_view key, int fallback, int min, int max) {
+  const std::string text = file_.text(section_, key);
+  const std::optional<int> stored = platform::parseInt(text);
+  if (stored && *stored >= min && *stored <= max) return *stored;
+  if (!text.empty()) unusable_.emplace_back(key);
+  return fallback;
+}
+
+bool SettingsSection::flag(std::string_view key, bool fallback) {
+  const std::string text = file_.text(section_, key);
+  if (text == "0" || text == "1") return text == "1";
+  if (!text.empty()) unusable_.emplace_back(key);
+  return fallback;
 }
 
 void saveUserList(const std::string& path, const std::vector<std::string>& lines, const platform::FileLimits& limits,

@@ -44,10 +44,34 @@ struct SettingsFallback {
 
 /// Reads a settings file of the user's ("qindor.ini", "spiele.ini"); a missing one is empty, without a word. One that
 /// cannot be read, is too large or is a folder gives a message that ends with `fallback.unreadable`, and nothing, and
-/// is left as it is. One that holds lines that no settings file holds (bytes of no text, text of another kind) is
-/// damaged: it is kept under damagedCopyOf(), one message, which ends with `fallback.damaged`, says so, and what its
-/// sound lines hold is returned.
+/// is left as it is. One that is empty, which the programs never write, or holds lines that no settings file holds
+/// (bytes of no text, text of another kind) is damaged: it is kept under damagedCopyOf(), one message, which ends with
+/// `fallback.damaged`, says so, and what its sound lines hold is returned.
 std::optional<platform::IniFile> loadUserSettings(const std::string& path, const SettingsFallback& fallback);
+
+/// Says in one message which values of the settings file at `path` are no values of their settings and that their
+/// defaults hold; nothing if there are none.
+void reportUnusableSettings(const std::string& path, const platform::IniFile& file, std::string_view section,
+                            const std::vector<std::string>& keys);
+
+/// The values of one section of a settings file, each read as its default where it is missing or no value of its
+/// setting; the unusable ones are remembered for reportUnusable().
+class SettingsSection {
+ public:
+  SettingsSection(const platform::IniFile& file, std::string_view section) : file_(file), section_(section) {}
+
+  /// A whole number from `min` to `max`.
+  int integer(std::string_view key, int fallback, int min, int max);
+  /// 1 or 0, as the settings are written.
+  bool flag(std::string_view key, bool fallback);
+  /// Names the unusable values of the file at `path`, as reportUnusableSettings() does.
+  void reportUnusable(const std::string& path) const { reportUnusableSettings(path, file_, section_, unusable_); }
+
+ private:
+  const platform::IniFile& file_;
+  std::string section_;
+  std::vector<std::string> unusable_;
+};
 
 /// Writes a packed list of the user's so that loadUserList() with the same `limits` and checks takes it back as it
 /// is: each line stays one line, as stringsverpacktspeichern() writes it. A list that the reader would refuse is not

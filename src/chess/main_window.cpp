@@ -201,13 +201,14 @@ void Tform45::loadSettings() {
       base::userSettingsFile(), {.unreadable = "Es gelten die Voreinstellungen, und sie werden nicht gespeichert.",
                                  .damaged = "Es gelten die lesbaren Einstellungen."});
   if (!read) return;
-  const platform::IniFile& settings = *read;
   settingsRead_ = true;  // only then may they be written back
-  Rx1.setValue(settings.integer(kSection, "Spielstufe", kDefaultLevel));
+  base::SettingsSection settings(*read, kSection);
+  Rx1.setValue(settings.integer("Spielstufe", kDefaultLevel, Rx1.min(), Rx1.max()));
   // Without a stored value each item keeps the state it starts with: both marks ticked, no sound.
-  markLastMove_.setChecked(settings.integer(kSection, "Zug", markLastMove_.checked()) == 1);
-  sound_.setChecked(settings.integer(kSection, "Ton", sound_.checked()) == 1);
-  markHint_.setChecked(settings.integer(kSection, "Tip", markHint_.checked()) == 1);
+  markLastMove_.setChecked(settings.flag("Zug", markLastMove_.checked()));
+  sound_.setChecked(settings.flag("Ton", sound_.checked()));
+  markHint_.setChecked(settings.flag("Tip", markHint_.checked()));
+  settings.reportUnusable(base::userSettingsFile());
 }
 
 void Tform45::saveSettings() {

@@ -181,32 +181,18 @@ IniFile loadSettings(WindowSettings& window) {
   return loadOrEmpty(base::programmordner + base::kSettingsFile);
 }
 
-/// Names the values that the file holds but that are no values of their settings, once.
-void reportUnusable(const IniFile& file, const std::vector<std::string_view>& keys) {
-  if (keys.empty()) return;
-  std::vector<std::string> values;
-  for (const std::string_view key : keys) {
-    values.push_back(fmt::format("{}={}", key, platform::characters(file.text(kSection, key), 0, 40)));
-  }
-  ui::showWarning(fmt::format("In „{}“ {} nicht brauchbar: {}. Dafür {} die Voreinstellung, bis die Einstellungen "
-                              "beim Beenden gespeichert werden.",
-                              base::userSettingsFile(), keys.size() == 1 ? "ist ein Wert" : "sind Werte",
-                              platform::join(values, ", "), keys.size() == 1 ? "gilt" : "gilt jeweils"),
-                  base::kProductTitle);
-}
-
 }  // namespace
 
 WindowSettings readSettings() {
   WindowSettings window;
   const IniFile file = loadSettings(window);
-  std::vector<std::string_view> unusable;
+  std::vector<std::string> unusable;
   for (const Setting& setting : settingsOf(window)) {
     if (std::visit([&](const auto& variable) { return variable.read(file, setting.key); }, setting.variable)) {
-      unusable.push_back(setting.key);
+      unusable.emplace_back(setting.key);
     }
   }
-  reportUnusable(file, unusable);
+  base::reportUnusableSettings(base::userSettingsFile(), file, kSection, unusable);
   resetEmptyRanges(plot::zeichenbereich);
   ui::setDecimalComma(base::dezimalkomma);
   if (const std::string printer = file.text(kSection, kPrinterKey); !printer.empty()) ui::printer::select(printer);
@@ -238,6 +224,8 @@ void writeBookmarks(const std::vector<std::string>& keywords) {
   IniFile file = IniFile::load(base::userSettingsFile());
   file.removeSection(kBookmarkSection);
   for (std::size_t i = 0; i < keywords.size(); ++i) file.setText(kBookmarkSection, fmt::format("L{}", i), keywords[i]);
+  // An empty settings file is one cut to nothing, so a file of no bookmarks keeps their heading.
+  if (file.lines().empty()) file = IniFile({fmt::format("[{}]", kBookmarkSection)});
   file.save(base::userSettingsFile());
 }
 

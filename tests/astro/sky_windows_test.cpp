@@ -166,14 +166,43 @@ TEST_F(SkyWindows, TheCurrentSkyReadsWhatItCanOfADamagedSettingsFileAndOverwrite
                                       }};
   for (const support::DamageOutcome& outcome : std::vector<support::DamageOutcome>{
            // Read as far as they can be, and written at the close.
-           {support::Damage::Empty, "", true, false},
-           {support::Damage::Truncated, "", true, false},
-           {support::Damage::Random, "", true, false},
+           {support::Damage::Empty, "ist leer", true, false},
+           {support::Damage::Truncated, "ist beschädigt (Zeile 1 bricht ab", true, false},
+           {support::Damage::Random, "ist beschädigt (Zeile 1 ist weder Abschnitt noch Eintrag)", true, false},
            {support::Damage::Huge, "ist zu groß"},
            {support::Damage::Folder, ""},  // there are no settings to read, nor to write
            {support::Damage::Unreadable, "kann nicht gelesen werden"}}) {
     support::expectDamageHandled(driver, settings, outcome);
   }
+}
+
+TEST_F(SkyWindows, TheCurrentSkyNamesUnusableSettingsAndTakesTheirDefaults) {
+  const std::string path = folder.path(base::kSettingsFile);
+  platform::writeFile(path, "[Sternhimmel]\nAzimut=100000\nHorizont=abc\nMeridian=1\nPlaneten=2\n");
+  const std::string bytes = platform::readFile(path);
+  std::unique_ptr<TForm31h> window;
+  driver.run([&] {
+    window = std::make_unique<TForm31h>();
+    window->show();
+  });
+  const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_THAT(messages[0].text,
+              HasSubstr("„" + path + "“ sind Werte nicht brauchbar: Azimut=100000, Horizont=abc, Planeten=2."));
+  while (!driver.messages().empty()) driver.click("OK");
+  EXPECT_EQ(driver.text("Azimut"), "0");
+  const auto ticked = [this](std::string_view caption) {
+    for (const ui::MenuInfo& item : driver.menuItems()) {
+      if (item.caption == caption) return item.checked;
+    }
+    ADD_FAILURE() << caption;
+    return false;
+  };
+  EXPECT_TRUE(ticked("Meridian"));  // the sound value holds
+  EXPECT_EQ(platform::readFile(path), bytes);
+  driver.closeAll();
+  driver.run([&] { window.reset(); });
+  EXPECT_FALSE(platform::fileExists(path + ".beschädigt"));
 }
 
 TEST_F(SkyWindows, TheRotatingMapStepsAcrossMidnightAndRefusesABadDate) {

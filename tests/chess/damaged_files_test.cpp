@@ -46,7 +46,7 @@ TEST(DamagedFiles, ProblemCollection) {
           },
       .keptAside = userFile("mschach.c00.beschädigt")};
   for (const support::DamageOutcome& outcome :
-       std::vector<support::DamageOutcome>{{Damage::Empty, "", false},  // a collection without problems
+       std::vector<support::DamageOutcome>{{Damage::Empty, "mschach.c00“ ist leer"},  // unlike a stream of no lines
                                            {Damage::Truncated, "„mschach.c00.beschädigt“"},
                                            {Damage::Random, "ist beschädigt oder zu groß"},
                                            {Damage::Huge, "mehr als 90000 Zeilen"},
@@ -104,7 +104,7 @@ TEST(DamagedFiles, SettingsOfTheChessProgram) {
   for (const support::DamageOutcome& outcome :
        std::vector<support::DamageOutcome>{// The settings are read as far as they can be, and written at the close;
                                            // a damaged file is kept aside first.
-                                           {Damage::Empty, "", true, false},
+                                           {Damage::Empty, "qindor.ini“ ist leer", true, false},
                                            {Damage::Truncated, "ist beschädigt", true, false},
                                            {Damage::Random, "ist beschädigt", true, false},
                                            {Damage::Huge, "ist zu groß"},
@@ -112,6 +112,36 @@ TEST(DamagedFiles, SettingsOfTheChessProgram) {
                                            {Damage::Unreadable, "kann nicht gelesen werden"}}) {
     support::expectDamageHandled(driver, settings, outcome);
   }
+}
+
+TEST(DamagedFiles, UnusableSettingsOfTheChessProgramAreNamedAndTakeTheirDefaults) {
+  setUpUserFolder();
+  ui::Driver driver;
+  const std::string path = userFile("qindor.ini");
+  platform::writeFile(path, "[Schach]\nSpielstufe=100000\nZug=ja\nTon=1\n");
+  std::unique_ptr<Tform45> window;
+  driver.run([&] {
+    window = std::make_unique<Tform45>();
+    window->show();
+  });
+  const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_THAT(messages[0].text,
+              testing::HasSubstr("„" + path + "“ sind Werte nicht brauchbar: Spielstufe=100000, Zug=ja."));
+  while (!driver.messages().empty()) driver.click("OK");
+  EXPECT_EQ(driver.text("Spielstufe"), "5");  // the level it starts with
+  const auto ticked = [&driver](std::string_view caption) {
+    for (const ui::MenuInfo& item : driver.menuItems()) {
+      if (item.caption == caption) return item.checked;
+    }
+    ADD_FAILURE() << caption;
+    return false;
+  };
+  EXPECT_TRUE(ticked("Letzten Zug markieren"));       // its default
+  EXPECT_TRUE(ticked("Tonausgabe bei Computerzug"));  // the sound value holds
+  driver.closeAll();
+  driver.run([&] { window.reset(); });
+  platform::removeFile(path);
 }
 
 TEST(DamagedFiles, GameFile) {

@@ -83,7 +83,7 @@ TEST_F(DamagedFiles, Settings) {
                                  },
                              .keptAside = userFile("qindor.ini.beschädigt")};
   expectAll(driver, settings,
-            {{Damage::Empty, ""},
+            {{Damage::Empty, "qindor.ini“ ist leer. Sie bleibt als „qindor.ini.beschädigt“ erhalten."},
              {Damage::Truncated, "qindor.ini“ ist beschädigt"},  // cut in the middle of a line
              {Damage::Random,
               "qindor.ini“ ist beschädigt (Zeile 1 ist weder Abschnitt noch Eintrag). Sie bleibt als "
@@ -125,7 +125,7 @@ TEST_F(DamagedFiles, UserLists) {
                                  },
                              .keptAside = userFile("mfavor.c00.beschädigt")};
   expectAll(driver, counters,
-            {{Damage::Empty, ""},
+            {{Damage::Empty, "mfavor.c00“ ist leer. Sie bleibt als „mfavor.c00.beschädigt“ erhalten."},
              {Damage::Truncated, "„mfavor.c00.beschädigt“"},
              {Damage::Random, "ist beschädigt oder zu groß"},
              {Damage::Huge, "mehr als 3280 Zeilen"},
@@ -154,7 +154,7 @@ TEST_F(DamagedFiles, CurveLibrary) {
                            .state = [] { return fmt::format("{}", topics::functions::curveLibrary().size()); },
                            .keptAside = userFile("mkurv.c00.beschädigt")};
   expectAll(driver, curves,
-            {{Damage::Empty, "", false},  // a library without curves
+            {{Damage::Empty, "mkurv.c00“ ist leer"},  // a library without curves is a stream of no lines
              {Damage::Truncated, "„mkurv.c00.beschädigt“ erhalten. Es gilt die mitgelieferte Kurvenbibliothek."},
              {Damage::Random, "ist beschädigt oder zu groß"},
              {Damage::Huge, "„mkurv.c00.beschädigt“"},

@@ -8,6 +8,7 @@
 #include "astro/windows/workbench/workbench_window.h"
 #include "base/folders.h"
 #include "base/globals.h"
+#include "base/user_files.h"
 #include "platform/ini_file.h"
 #include "platform/ui/dialogs.h"
 
@@ -116,15 +117,15 @@ void TForm31h::addViewItems() {
 
 void TForm31h::readSettings() {
   if (!base::inivorhanden()) return;
-  platform::IniFile ini;
-  try {
-    ini = platform::IniFile::load(base::userSettingsFile());
-  } catch (const platform::Error& error) {
-    return ui::showWarning(std::string(error.what()) + " Der Sternhimmel beginnt mit seinen Voreinstellungen.");
-  }
+  const std::optional<platform::IniFile> ini = base::loadUserSettings(
+      base::userSettingsFile(), {.unreadable = "Der Sternhimmel beginnt mit seinen Voreinstellungen.",
+                                 .damaged = "Der Sternhimmel liest, was davon lesbar ist."});
+  if (!ini) return;
   settingsRead_ = true;  // only then may they be written back
-  rx2.setValue(ini.integer(kSection, "Azimut", 0));
-  for (const auto& [key, flag] : kStoredFlags) *flag = ini.flag(kSection, key, *flag);
+  base::SettingsSection section(*ini, kSection);
+  rx2.setValue(section.integer("Azimut", 0, rx2.min(), rx2.max()));
+  for (const auto& [key, flag] : kStoredFlags) *flag = section.flag(key, *flag);
+  section.reportUnusable(base::userSettingsFile());
 }
 
 void TForm31h::writeSettings() const {

@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "base/globals.h"
-#include "base/packed_file.h"
 #include "base/resources.h"
 #include "base/text_routines.h"
+#include "base/user_files.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "terms/term.h"
@@ -252,12 +252,10 @@ std::vector<OwnAntiderivative> standardIntegrals() {
 }
 
 std::vector<OwnAntiderivative> ownAntiderivatives() {
-  std::vector<std::string> lines;
-  try {
-    lines = base::stringsverpacktladen(base::nutzerordner + "minte.c00", {.lines = 20000});
-  } catch (const platform::Error&) {
-    return {};  // no library of one's own yet: the table alone answers
-  }
+  // Without a library of one's own, or with a damaged one, the table alone answers.
+  const std::vector<std::string> lines =
+      base::loadUserList(base::nutzerordner + "minte.c00", kOwnLibraryLimits, "Es gilt die eingebaute Tabelle.")
+          .value_or(std::vector<std::string>{});
   std::vector<OwnAntiderivative> pairs;
   for (std::size_t i = 0; i + 1 < lines.size(); i += 2) pairs.push_back({lines[i], lines[i + 1]});
   return pairs;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace topics::analysis {
 
 /// The answer of `stammfunktionsuchen` when some summand matches no pattern.
@@ -15,7 +17,10 @@ struct OwnAntiderivative {
   std::string antiderivative;
 };
 
-/// The pairs of the user's library `minte.c00`; none if the file is missing or damaged.
+/// What the user's library `minte.c00` may hold.
+inline constexpr platform::FileLimits kOwnLibraryLimits{.lines = 20000};
+
+/// The pairs of the user's library `minte.c00`; none if the file is missing, and none with a message if it is damaged.
 std::vector<OwnAntiderivative> ownAntiderivatives();
 
 /// An antiderivative of a term by table lookup: first the whole term in the user's library, then summand by summand

@@ -30,14 +30,18 @@ constexpr plot::Interval kDefaultInterval;
 // Each setting's read() takes the stored value, or its default where the value is missing or unusable, and tells
 // whether a stored value was unusable.
 
+/// Names of fonts, places and players; a longer text is none of them, and would cost every label that shows it.
+constexpr std::size_t kLongestText = 255;
+
 struct TextSetting {
   std::string& value;
   std::string_view fallback;
 
   bool read(const IniFile& file, std::string_view key) const {
-    value = file.text(kSection, key);
-    if (value.empty()) value = fallback;
-    return false;
+    const std::string text = file.text(kSection, key);
+    const bool usable = platform::characterCount(text) <= kLongestText;
+    value = usable && !text.empty() ? text : std::string(fallback);
+    return !usable;
   }
   std::string text() const { return value; }
 };

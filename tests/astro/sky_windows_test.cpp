@@ -169,6 +169,7 @@ TEST_F(SkyWindows, TheCurrentSkyReadsWhatItCanOfADamagedSettingsFileAndOverwrite
            {support::Damage::Empty, "ist leer", true, false},
            {support::Damage::Truncated, "ist beschädigt (Zeile 1 bricht ab", true, false},
            {support::Damage::Random, "ist beschädigt (Zeile 1 ist weder Abschnitt noch Eintrag)", true, false},
+           {support::Damage::Nul, "ist beschädigt (Zeile 1 ist weder Abschnitt noch Eintrag)", true, false},
            {support::Damage::Huge, "ist zu groß"},
            {support::Damage::Folder, ""},  // there are no settings to read, nor to write
            {support::Damage::Unreadable, "kann nicht gelesen werden"}}) {

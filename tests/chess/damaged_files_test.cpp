@@ -49,6 +49,7 @@ TEST(DamagedFiles, ProblemCollection) {
        std::vector<support::DamageOutcome>{{Damage::Empty, "mschach.c00“ ist leer"},  // unlike a stream of no lines
                                            {Damage::Truncated, "„mschach.c00.beschädigt“"},
                                            {Damage::Random, "ist beschädigt oder zu groß"},
+                                           {Damage::Nul, "ist beschädigt oder zu groß"},
                                            {Damage::Huge, "mehr als 90000 Zeilen"},
                                            {Damage::Folder, "ist ein Ordner"},
                                            {Damage::Unreadable, "kann nicht gelesen werden"}}) {
@@ -107,6 +108,7 @@ TEST(DamagedFiles, SettingsOfTheChessProgram) {
                                            {Damage::Empty, "qindor.ini“ ist leer", true, false},
                                            {Damage::Truncated, "ist beschädigt", true, false},
                                            {Damage::Random, "ist beschädigt", true, false},
+                                           {Damage::Nul, "ist beschädigt", true, false},
                                            {Damage::Huge, "ist zu groß"},
                                            {Damage::Folder, ""},  // there are no settings to read, nor to write
                                            {Damage::Unreadable, "kann nicht gelesen werden"}}) {

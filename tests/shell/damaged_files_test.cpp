@@ -95,18 +95,22 @@ TEST_F(DamagedFiles, Settings) {
 
 TEST_F(DamagedFiles, UnusableSettingsAreNamedAndTakeTheirDefaults) {
   const std::string path = userFile(base::kSettingsFile);
-  platform::writeFile(path, "[Zorvabuch]\nX1=1e308\nLexikonschrift=100000\nGBreite=1000\nGLaenge=9.5\n");
+  platform::writeFile(path, "[Zorvabuch]\nX1=1e308\nLexikonschrift=100000\nGBreite=1000\nGLaenge=9.5\nGOrt=" +
+                                std::string(100'000, 'x') + "\nSpieler=Ada\n");
   const std::string bytes = platform::readFile(path);
   readSettings();
   const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
   ASSERT_EQ(messages.size(), 1);
   EXPECT_THAT(messages[0].text, testing::HasSubstr("„" + path +
                                                    "“ sind Werte nicht brauchbar: X1=1e308, "
-                                                   "Lexikonschrift=100000, GBreite=1000."));
+                                                   "Lexikonschrift=100000, GOrt=" +
+                                                   std::string(40, 'x') + ", GBreite=1000."));
   EXPECT_EQ(plot::zeichenbereich.xmin, -5);
   EXPECT_EQ(base::lexikonschrift, 10);
   EXPECT_EQ(base::geobreite, 52.52);
+  EXPECT_EQ(base::beobachtungsort, "Berlin, D");
   EXPECT_EQ(base::geolaenge, 9.5);  // the sound values hold
+  EXPECT_EQ(base::spielername, "Ada");
   EXPECT_EQ(platform::readFile(path), bytes);
   EXPECT_FALSE(platform::fileExists(path + ".beschädigt"));
 }

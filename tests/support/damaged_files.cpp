@@ -18,7 +18,8 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr const char* kNames[] = {"leer", "abgeschnitten", "Zufallsbytes", "riesig", "Ordner", "nicht lesbar"};
+constexpr const char* kNames[] = {"leer",   "abgeschnitten", "Zufallsbytes", "riesig",
+                                  "Ordner", "nicht lesbar",  "NUL-Bytes"};
 
 std::string randomBytes() {
   platform::Random random(59);
@@ -34,6 +35,7 @@ std::string damage(const DamagedFile& file, Damage kind) {
     case Damage::Empty: platform::writeFile(file.path, ""); return "";
     case Damage::Truncated: platform::writeFile(file.path, file.sound.substr(0, file.sound.size() / 2)); break;
     case Damage::Random: platform::writeFile(file.path, randomBytes()); break;
+    case Damage::Nul: platform::writeFile(file.path, std::string(4096, '\0')); break;
     case Damage::Huge: platform::writeFile(file.path, file.huge); break;
     case Damage::Folder: std::filesystem::create_directories(file.path); return "";
     case Damage::Unreadable:

@@ -5,11 +5,11 @@
 
 #include "platform/ui/driver.h"
 
-/// Feeds a file reader of the program the six kinds of damage that files suffer, and checks that each is refused
+/// Feeds a file reader of the program the seven kinds of damage that files suffer, and checks that each is refused
 /// with its message while the file and what the program holds stay as they were.
 namespace support {
 
-enum class Damage { Empty, Truncated, Random, Huge, Folder, Unreadable };
+enum class Damage { Empty, Truncated, Random, Huge, Folder, Unreadable, Nul };
 
 /// Takes from this thread the right of root to read, write and search what it likes, while it lives, so that
 /// permissions bite in tests that run as root.

@@ -251,11 +251,15 @@ std::vector<OwnAntiderivative> standardIntegrals() {
   return pairs;
 }
 
+std::string ownLibraryFlaw(const std::vector<std::string>& lines) {
+  return lines.size() % 2 == 0 ? "" : "Sie endet mitten in einem Paar aus Term und Stammfunktion.";
+}
+
 std::vector<OwnAntiderivative> ownAntiderivatives() {
   // Without a library of one's own, or with a damaged one, the table alone answers.
-  const std::vector<std::string> lines =
-      base::loadUserList(base::nutzerordner + "minte.c00", kOwnLibraryLimits, "Es gilt die eingebaute Tabelle.")
-          .value_or(std::vector<std::string>{});
+  const std::vector<std::string> lines = base::loadUserList(base::nutzerordner + "minte.c00", kOwnLibraryLimits,
+                                                            "Es gilt die eingebaute Tabelle.", {}, ownLibraryFlaw)
+                                             .value_or(std::vector<std::string>{});
   std::vector<OwnAntiderivative> pairs;
   for (std::size_t i = 0; i + 1 < lines.size(); i += 2) pairs.push_back({lines[i], lines[i + 1]});
   return pairs;

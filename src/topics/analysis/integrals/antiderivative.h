@@ -17,8 +17,10 @@ struct OwnAntiderivative {
   std::string antiderivative;
 };
 
-/// What the user's library `minte.c00` may hold.
-inline constexpr platform::FileLimits kOwnLibraryLimits{.lines = 20000};
+/// What the user's library `minte.c00` may hold: pairs of terms as typed.
+inline constexpr platform::FileLimits kOwnLibraryLimits{.bytes = 16 << 20, .lines = 20000, .lineLength = 1 << 16};
+/// Why the lines are no library of pairs, as a sentence; empty if they are one.
+std::string ownLibraryFlaw(const std::vector<std::string>& lines);
 
 /// The pairs of the user's library `minte.c00`; none if the file is missing, and none with a message if it is damaged.
 std::vector<OwnAntiderivative> ownAntiderivatives();

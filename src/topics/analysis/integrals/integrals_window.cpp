@@ -242,12 +242,12 @@ void TFintegra::storeInLibrary(const ui::Edit& term, const ui::Edit& antiderivat
   if (antiderivative.text().empty()) throw platform::Error("Bitte zuerst eine Stammfunktion eintragen.");
   checkSlotTerm(antiderivative.text(), antiderivativeSlot);
   const std::string path = base::nutzerordner + "minte.c00";
-  std::vector<std::string> lines = base::loadUserList(path, kOwnLibraryLimits, "Die Bibliothek wird neu angelegt.")
-                                       .value_or(std::vector<std::string>{});
-  if (lines.size() % 2 != 0) lines.pop_back();
+  std::vector<std::string> lines =
+      base::loadUserList(path, kOwnLibraryLimits, "Die Bibliothek wird neu angelegt.", {}, ownLibraryFlaw)
+          .value_or(std::vector<std::string>{});
   lines.push_back(term.text());
   lines.push_back(antiderivative.text());
-  base::saveUserList(path, lines, kOwnLibraryLimits);
+  base::saveUserList(path, lines, kOwnLibraryLimits, {}, ownLibraryFlaw);
   ui::showMessage(
       fmt::format("{} hat nun die Stammfunktion {} in Ihrer Bibliothek.", term.text(), antiderivative.text()));
 }

@@ -131,20 +131,32 @@ TEST(Sweep, PassesAWindowThatRefusesWrongNumbersOrShowsTheValueUsed) {
   EXPECT_TRUE(sweepTypedNumbers(showingDefault).empty());
 }
 
+/// Presses as the sweep does, with the oracle looking on from the moment the window opened.
+struct Oracle {
+  explicit Oracle(ui::Driver& driver) : driver(driver) { fields.look(driver); }
+
+  void press(const char* button) {
+    checkPress(
+        driver, fields, [&] { driver.click(button); }, [](const std::vector<ui::MessageInfo>&) {});
+    fields.look(driver);
+  }
+  void pressExpectingBlame(const char* button, const char* blamed) {
+    EXPECT_THAT([&] { press(button); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(blamed))) << button;
+  }
+
+  ui::Driver& driver;
+  NumberFields fields;
+};
+
 TEST(Sweep, JudgesOnlyTheFieldsThatAPressReads) {
   const HalvingWindow::Reader asZero = [](ui::Edit& field) { return base::feldzahl(field.text()); };
   ui::Driver driver;
   driver.open<HalvingWindow>(asZero, ui::takesNumber(0, 100));
-  driver.click("Halbieren");
+  Oracle oracle(driver);
+  oracle.press("Halbieren");
   driver.set("Seite a", "abc");
-  NumberFields fields;
-  fields.look(driver);
-  const auto press = [&](const char* button) {
-    checkPress(
-        driver, fields, [&] { driver.click(button); }, [](const std::vector<ui::MessageInfo>&) {});
-  };
-  EXPECT_NO_THROW(press("Löschen"));
-  EXPECT_THAT([&] { press("Halbieren"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("\"Seite a\"")));
+  EXPECT_NO_THROW(oracle.press("Löschen"));
+  oracle.pressExpectingBlame("Halbieren", "\"Seite a\"");
 }
 
 /// Adds up the numbers of a grid's column, whose cells `read` reads, and clears the sum without reading them.
@@ -205,17 +217,127 @@ TEST(Sweep, JudgesOnlyTheCellsThatAPressReads) {
   const SummingWindow::Reader asZero = [](ui::Grid& grid, int row) { return base::feldzahl(grid.cell(1, row)); };
   ui::Driver driver;
   driver.open<SummingWindow>(asZero, ui::Options());
-  NumberFields fields;
-  fields.look(driver);
-  driver.click("Summieren");
+  Oracle oracle(driver);
+  oracle.press("Summieren");
   driver.cell(ui::ControlKind::Grid, 1, 2, "abc");
-  const auto press = [&](const char* button) {
-    checkPress(
-        driver, fields, [&] { driver.click(button); }, [](const std::vector<ui::MessageInfo>&) {});
-  };
-  EXPECT_NO_THROW(press("Löschen"));
-  EXPECT_THAT([&] { press("Summieren"); },
-              testing::ThrowsMessage<std::runtime_error>(HasSubstr("cell 1 2 holds „abc“")));
+  EXPECT_NO_THROW(oracle.press("Löschen"));
+  oracle.pressExpectingBlame("Summieren", "cell 1 2 holds „abc“");
+}
+
+/// Pays amounts into an account: each row of the grid holds pairs of a day and an amount, and an empty pair is none.
+/// A box adds a bonus.
+class AccountWindow : public ui::Form {
+ public:
+  explicit AccountWindow(bool readsEmptyAsZero) : Form("Konto", {600, 300}), readsEmptyAsZero_(readsEmptyAsZero) {
+    payments_.setRow(0, {"Tag", "Betrag", "Tag", "Betrag", "Tag", "Betrag"});
+    payments_.setRow(1, {"1.4.", "2000", "1.10.", "500", "", ""});
+    for (int column : {1, 3, 5}) payments_.setColumnRule(column, ui::FieldRule{.takes = ui::Takes::Number});
+    sum();
+  }
+
+ private:
+  void sum() {
+    double sum = bonus_.checked() ? 100 : 0;
+    for (int row = 1; row < payments_.rowCount(); ++row) {
+      for (int column : {1, 3, 5}) {
+        const bool empty = payments_.cell(column, row).empty();
+        if (empty && (readsEmptyAsZero_ || payments_.cell(column - 1, row).empty())) continue;
+        sum += base::readCellNumber(payments_, column, row);
+      }
+    }
+    result_.setCaption(base::fixedDecimals(sum, 2));
+  }
+
+  bool readsEmptyAsZero_;
+  ui::Grid payments_{*this, {6, 4, 0, 1}, ui::editable()};
+  ui::CheckBox bonus_{*this, "Bonus"};
+  ui::Button run_{*this, "Berechnung", [this] { sum(); }};
+  ui::Label result_{*this, "-"};
+};
+
+/// An empty cell of a row that a valid number changed was there before: the change is the number's. A box ticked
+/// since the last press explains a change as well. A refused text typed anew is still found.
+TEST(Sweep, LaysAChangeOnlyToAnEntryThatIsNew) {
+  {
+    ui::Driver driver;
+    driver.open<AccountWindow>(false);
+    Oracle oracle(driver);
+    driver.cell(ui::ControlKind::Grid, 3, 1, "-1e-300");
+    EXPECT_NO_THROW(oracle.press("Berechnung"));
+    driver.cell(ui::ControlKind::Grid, 1, 2, "300");
+    EXPECT_NO_THROW(oracle.press("Berechnung")) << "cells 3 2 and 5 2 are empty in a row that holds a number now";
+  }
+  ui::Driver other;
+  other.open<AccountWindow>(true);
+  Oracle blaming(other);
+  other.set("Bonus", "1");
+  other.cell(ui::ControlKind::Grid, 3, 1, "");
+  EXPECT_NO_THROW(blaming.press("Berechnung")) << "the bonus explains the change";
+  other.cell(ui::ControlKind::Grid, 5, 1, "7");
+  blaming.press("Berechnung");
+  other.cell(ui::ControlKind::Grid, 1, 1, "");
+  blaming.pressExpectingBlame("Berechnung", "cell 1 1 holds „“");
+}
+
+/// Draws a picture from a field that it reads but does not need, and reports the picture's size and drawing time.
+class DrawingWindow : public ui::Form {
+ public:
+  explicit DrawingWindow(bool reportsSum) : Form("Zeichnung", {400, 300}), reportsSum_(reportsSum) {}
+
+ private:
+  void draw() {
+    (void)depth_.text();
+    report_.setCaption(reportsSum_ ? "809×489 | 12 Punkte" : "809×489 | 12,5 ms");
+  }
+
+  bool reportsSum_;
+  ui::Edit depth_{*this, "Tiefe", "5", ui::takesWholeNumber(1, 10)};
+  ui::Button draw_{*this, "Zeichnen", [this] { draw(); }};
+  ui::Label report_{*this, "Zeichenzeit"};
+};
+
+TEST(Sweep, TakesALabelThatReportsTheDrawingTimeForNoResult) {
+  for (const bool reportsSum : {false, true}) {
+    ui::Driver driver;
+    driver.open<DrawingWindow>(reportsSum);
+    Oracle oracle(driver);
+    driver.set("Tiefe", "abc");
+    if (reportsSum) {
+      oracle.pressExpectingBlame("Zeichnen", "\"Tiefe\"");
+    } else {
+      EXPECT_NO_THROW(oracle.press("Zeichnen"));
+    }
+  }
+}
+
+/// Counts the ticks of a timer, and restarts from a number that it reads by the rule.
+class TickingWindow : public ui::Form {
+ public:
+  TickingWindow() : Form("Zähler", {400, 300}) {}
+
+ private:
+  void restart() {
+    count_ = base::readInteger(start_, 0, 1000);
+    show();
+  }
+  void show() { ticks_.setCaption(fmt::format("Schritt {}", count_)); }
+
+  int count_ = 0;
+  ui::Edit start_{*this, "Start", "0", ui::takesWholeNumber(0, 1000)};
+  ui::Button restart_{*this, "Neu", [this] { restart(); }};
+  ui::Label ticks_{*this, "Schritt 0"};
+  ui::Timer timer_{*this,
+                   [this] {
+                     ++count_;
+                     show();
+                   },
+                   100};
+};
+
+TEST(Sweep, PassesAWindowThatCountsTicksBetweenPresses) {
+  const Subject subject{"Zähler", [](Stage& stage) { stage.driver.open<TickingWindow>(); }};
+  const std::vector<SweepFailure> failures = sweep({subject}, {.seed = 161803, .steps = 60, .typedNumbers = true});
+  EXPECT_TRUE(failures.empty()) << failures[0].reason << "\n" << failures[0].log;
 }
 
 /// Writes a refusal into the window, and a second button that reads the field changes another result.
@@ -244,13 +366,10 @@ TEST(Sweep, TakesARefusalThatStillStandsForAMessage) {
   for (const char* typed : {"abc", ""}) {
     ui::Driver driver;
     driver.open<UnitWindow>();
+    Oracle oracle(driver);
     driver.set("Wert", typed);
-    driver.click("Umrechnen");
-    NumberFields fields;
-    fields.look(driver);
-    EXPECT_NO_THROW(checkPress(
-        driver, fields, [&] { driver.click("Einheit löschen"); }, [](const std::vector<ui::MessageInfo>&) {}))
-        << typed;
+    EXPECT_NO_THROW(oracle.press("Umrechnen")) << typed;
+    EXPECT_NO_THROW(oracle.press("Einheit löschen")) << typed;
   }
 }
 
@@ -265,12 +384,14 @@ class TimedWindow : public ui::Form {
   ui::Label digits_{*this, std::string(10'000, '7') + " ms"};
 };
 
-TEST(Sweep, LeavesMeasuredTimesOutOfTheResults) {
+TEST(Sweep, TellsTheLinesThatReportTheRun) {
   ui::Driver driver;
   driver.open<TimedWindow>();
-  EXPECT_EQ(results(driver),
-            (std::vector<std::string>{"1 label: Rechenzeit …, Laden …, 1.…", "2 label: 12 Stück, 5 sec, 7 m, 4ms_"}))
-      << "a label that shows only a time shows no result";
+  const std::vector<ShownLine> shown = results(driver);
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_TRUE(shown[0].reportsRun) << shown[0].text;
+  EXPECT_FALSE(shown[1].reportsRun) << shown[1].text;
+  EXPECT_TRUE(shown[2].reportsRun) << "10,000 digits and a unit";
 }
 
 TEST(Filter, TakesNamesAndNumberRanges) {

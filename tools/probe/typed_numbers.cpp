@@ -54,23 +54,19 @@ std::size_t durationEnd(std::string_view text, std::size_t at) {
   return end < text.size() && isWordCharacter(text[end]) ? text.npos : end;
 }
 
-/// A time that a window measures, such as "0,3 ms" or "1,1 s", differs from run to run; it is no result. Read in one
-/// pass, since a regular expression takes quadratic time over a drawn text of 10,000 digits.
-std::string withoutDurations(const std::string& text) {
-  std::string shown;
+/// Whether the text shows a time that the window measured, such as "0,3 ms" or "1,1 s". Read in one pass, since a
+/// regular expression takes quadratic time over a drawn text of 10,000 digits.
+bool showsDuration(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
-    const bool runStarts = platform::isDigit(text[at]) && (at == 0 || !platform::isDigit(text[at - 1]));
-    const std::size_t end = runStarts ? durationEnd(text, at) : std::string::npos;
-    if (end == std::string::npos) {
-      const std::size_t next = runStarts ? std::min(text.find_first_not_of("0123456789", at), text.size()) : at + 1;
-      shown.append(text, at, next - at);
-      at = next;
+    if (!platform::isDigit(text[at]) || (at > 0 && platform::isDigit(text[at - 1]))) {
+      ++at;
+    } else if (durationEnd(text, at) != text.npos) {
+      return true;
     } else {
-      shown += "…";
-      at = end;
+      at = std::min(text.find_first_not_of("0123456789", at), text.size());
     }
   }
-  return shown;
+  return false;
 }
 
 /// Whether a text that the press brought onto the window reads as a refusal shown in place of a message box.
@@ -85,13 +81,38 @@ std::vector<int> shownNumbers(const ui::Driver& driver) {
   return numbers;
 }
 
-/// The first entry in which two lists of results differ, for the report.
-std::string firstChange(const std::vector<std::string>& before, const std::vector<std::string>& after) {
-  const auto [was, is] = std::ranges::mismatch(before, after);
-  const auto shown = [](auto at, const auto& list) {
-    return at == list.end() ? std::string("(nothing)") : platform::characters(*at, 0, 120);
+/// The first place where two lists of results differ, for the report; nothing where they agree. A place that reports
+/// the run of a drawing or computation on either side is left out of both.
+std::optional<std::string> firstChange(const std::vector<ShownLine>& before, const std::vector<ShownLine>& after) {
+  std::set<std::string> runReports;
+  for (const std::vector<ShownLine>* lines : {&before, &after}) {
+    for (const ShownLine& line : *lines) {
+      if (line.reportsRun) runReports.insert(line.place);
+    }
+  }
+  const auto byPlace = [&](const std::vector<ShownLine>& lines) {
+    std::map<std::string, std::string> texts;
+    for (const ShownLine& line : lines) {
+      if (!runReports.contains(line.place)) texts.emplace(line.place, line.text);
+    }
+    return texts;
   };
-  return fmt::format("\"{}\" became \"{}\"", shown(was, before), shown(is, after));
+  const std::map<std::string, std::string> was = byPlace(before), is = byPlace(after);
+  if (was == is) return std::nullopt;
+  const auto shown = [](const std::map<std::string, std::string>& texts, const std::string& place) {
+    const auto line = texts.find(place);
+    return line == texts.end() ? std::string("(nothing)") : platform::characters(place + ": " + line->second, 0, 120);
+  };
+  std::set<std::string> places;
+  for (const auto* texts : {&was, &is}) {
+    for (const auto& [place, text] : *texts) places.insert(place);
+  }
+  const auto differs = [&](const std::string& place) {
+    const auto then = was.find(place), now = is.find(place);
+    return then == was.end() || now == is.end() || then->second != now->second;
+  };
+  const std::string place = *std::ranges::find_if(places, differs);
+  return fmt::format("\"{}\" became \"{}\"", shown(was, place), shown(is, place));
 }
 
 }  // namespace
@@ -133,6 +154,49 @@ std::vector<int> numberColumns(const ui::ControlInfo& grid) {
   return columns;
 }
 
+/// A field or a body cell of an editable grid, with its text and how often the window has read it.
+struct TypedEntry {
+  const ui::Control* control;
+  std::optional<ui::Cell> cell;
+  std::string text;
+  long reads;
+};
+
+bool isTypedInto(const ui::ControlInfo& control) {
+  return control.editable && (isOneLineField(control) || control.kind == Kind::Memo);
+}
+
+std::vector<TypedEntry> typedEntries(const ui::Driver& driver) {
+  std::vector<TypedEntry> entries;
+  if (!driver.topWindow()) return entries;
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (isTypedInto(control))
+      entries.push_back({control.control, {}, control.content, ui::textReads(*control.control)});
+    if (!isEditableGrid(control)) continue;
+    for (int row = control.fixedRows; row < control.rows; ++row) {
+      const std::vector<std::string> cells = rowCells(control, row);
+      for (int column = control.fixedColumns; column < control.columns; ++column) {
+        entries.push_back({control.control, ui::Cell{column, row},
+                           column < std::ssize(cells) ? cells[column] : std::string(),
+                           ui::cellReads(*control.control, column, row)});
+      }
+    }
+  }
+  return entries;
+}
+
+/// The inputs other than fields and cells, which count no readings: boxes, switches, lists, sliders, dates.
+std::vector<std::pair<const ui::ControlInfo*, std::string>> otherInputs(const std::vector<ui::ControlInfo>& controls) {
+  std::vector<std::pair<const ui::ControlInfo*, std::string>> inputs;
+  for (const ui::ControlInfo& control : controls) {
+    if (!control.editable || isTypedInto(control) || control.kind == Kind::Grid) continue;
+    std::string state = fmt::format("{}|{}", control.content, control.index);
+    for (const int item : control.checked) state += fmt::format(",{}", item);
+    inputs.emplace_back(&control, std::move(state));
+  }
+  return inputs;
+}
+
 }  // namespace
 
 std::string cellText(const ui::ControlInfo& grid, int column, int row) {
@@ -141,6 +205,7 @@ std::string cellText(const ui::ControlInfo& grid, int column, int row) {
 }
 
 void NumberFields::look(const ui::Driver& driver) {
+  noteReads(driver);
   const std::string title = driver.title();
   if (!driver.topWindow() || !driver.messages().empty() || presumed_.contains(title)) return;
   std::set<int>& numbers = presumed_[title];
@@ -152,6 +217,39 @@ void NumberFields::look(const ui::Driver& driver) {
       for (const int column : numberColumns(control)) columns.insert({control.number, column});
     }
   }
+}
+
+void NumberFields::noteReads(const ui::Driver& driver) {
+  for (TypedEntry& entry : typedEntries(driver)) {
+    const Place place{entry.control, entry.cell ? std::pair(entry.cell->column, entry.cell->row) : std::pair(-1, -1)};
+    const auto [last, first] = lastRead_.try_emplace(place, LastRead{entry.reads, entry.text});
+    if (!first && last->second.reads != entry.reads) last->second = {entry.reads, std::move(entry.text)};
+  }
+  const std::vector<ui::ControlInfo> controls = driver.topWindow() ? driver.controls() : std::vector<ui::ControlInfo>();
+  for (auto& [control, state] : otherInputs(controls)) stateAtPress_.try_emplace(control->control, std::move(state));
+}
+
+bool NumberFields::wasRead(const ui::Control& control, std::optional<ui::Cell> cell, const std::string& text) const {
+  const auto last = lastRead_.find({&control, cell ? std::pair(cell->column, cell->row) : std::pair(-1, -1)});
+  return last != lastRead_.end() && last->second.text == text;
+}
+
+void NumberFields::notePress(const ui::Driver& driver) {
+  if (!driver.topWindow()) return;
+  const std::vector<ui::ControlInfo> controls = driver.controls();
+  for (auto& [control, state] : otherInputs(controls)) stateAtPress_[control->control] = std::move(state);
+}
+
+std::optional<std::string> NumberFields::changedSincePress(const ui::Driver& driver) const {
+  if (!driver.topWindow()) return std::nullopt;
+  const std::vector<ui::ControlInfo> controls = driver.controls();
+  for (const auto& [control, state] : otherInputs(controls)) {
+    const auto then = stateAtPress_.find(control->control);
+    if (then != stateAtPress_.end() && then->second != state) {
+      return fmt::format("{} {} \"{}\"", ui::kindName(control->kind), control->number, control->caption);
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<ui::FieldRule> NumberFields::ruleOf(const ui::Driver& driver, const ui::ControlInfo& control) const {
@@ -223,14 +321,20 @@ const std::vector<std::string>& typedNumbers() {
   return texts;
 }
 
-std::vector<std::string> results(const ui::Driver& driver) {
-  std::vector<std::string> shown;
+std::vector<ShownLine> results(const ui::Driver& driver) {
+  std::vector<ShownLine> shown;
   for (const ui::ControlInfo& control : driver.controls()) {
     if (!showsResults(control)) continue;
-    const std::string name = fmt::format("{} {}: ", control.number, ui::kindName(control.kind));
-    const std::string text = withoutDurations(control.kind == Kind::Label ? control.caption : control.content);
-    if (text != "…" && !text.empty()) shown.push_back(name + text);
-    for (const std::string& item : control.items) shown.push_back(name + withoutDurations(item));
+    const std::string name = fmt::format("{} {}", control.number, ui::kindName(control.kind));
+    const std::vector<std::string> lines =
+        platform::split(control.kind == Kind::Label ? control.caption : control.content, '\n');
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].empty()) continue;
+      shown.push_back({i == 0 ? name : fmt::format("{} line {}", name, i + 1), lines[i], showsDuration(lines[i])});
+    }
+    for (std::size_t i = 0; i < control.items.size(); ++i) {
+      shown.push_back({fmt::format("{} item {}", name, i + 1), control.items[i], showsDuration(control.items[i])});
+    }
   }
   return shown;
 }
@@ -261,26 +365,51 @@ std::string nameOf(const RefusingEntry& entry) {
 
 }  // namespace
 
-void checkPress(ui::Driver& driver, const NumberFields& fields, const std::function<void()>& press,
+/// Whether the press read a field or cell, other than the refused entries, whose text changed since the window last
+/// read it: a number typed there, valid or rewritten, explains a change of the results as well.
+bool readAnotherChange(const NumberFields& fields, const std::vector<TypedEntry>& before,
+                       const std::vector<RefusingEntry>& refused) {
+  for (const TypedEntry& entry : before) {
+    const bool isRefused = std::ranges::any_of(refused, [&](const RefusingEntry& other) {
+      return other.control.control == entry.control && other.cell == entry.cell;
+    });
+    if (isRefused || fields.wasRead(*entry.control, entry.cell, entry.text)) continue;
+    const long readsNow =
+        entry.cell ? ui::cellReads(*entry.control, entry.cell->column, entry.cell->row) : ui::textReads(*entry.control);
+    if (readsNow != entry.reads) return true;
+  }
+  return false;
+}
+
+void checkPress(ui::Driver& driver, NumberFields& fields, const std::function<void()>& press,
                 const std::function<void(const std::vector<ui::MessageInfo>&)>& inspectMessages) {
+  fields.noteReads(driver);
   const std::vector<RefusingEntry> refused = fields.refusing(driver);
   const std::string title = driver.title();
   const int windows = driver.windowCount();
-  const std::vector<std::string> before = refused.empty() ? std::vector<std::string>() : results(driver);
+  const std::vector<ShownLine> before = refused.empty() ? std::vector<ShownLine>() : results(driver);
   const std::vector<int> controls = shownNumbers(driver);
+  const std::optional<std::string> changedInput = fields.changedSincePress(driver);
+  const std::vector<TypedEntry> entriesBefore = typedEntries(driver);
   inspectMessages(driver.takeMessageLog());
   std::vector<long> readsBefore;
   for (const RefusingEntry& entry : refused) readsBefore.push_back(readsOf(entry));
   press();
-  // Only a field or cell whose text the press read can have been read as another number; a button such as "Löschen"
-  // that leaves it alone may change the results as it likes.
+  // Only a refused text that the press read, and that the window had not read before, can have been read as another
+  // number; a button such as "Löschen" that leaves it alone may change the results as it likes.
   std::vector<RefusingEntry> read;
   for (std::size_t i = 0; i < refused.size(); ++i) {
-    if (driver.has(refused[i].control.number) && readsOf(refused[i]) != readsBefore[i]) read.push_back(refused[i]);
+    const RefusingEntry& entry = refused[i];
+    if (driver.has(entry.control.number) && readsOf(entry) != readsBefore[i] &&
+        !fields.wasRead(*entry.control.control, entry.cell, entry.text))
+      read.push_back(entry);
   }
+  const bool explained = !read.empty() && (changedInput || readAnotherChange(fields, entriesBefore, refused));
+  fields.noteReads(driver);
+  fields.notePress(driver);
   const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
   inspectMessages(messages);
-  if (read.empty() || !messages.empty() || !driver.messages().empty()) return;
+  if (read.empty() || explained || !messages.empty() || !driver.messages().empty()) return;
   // Another window, or a computation still running, cannot be judged by what this one shows.
   if (driver.windowCount() != windows || driver.title() != title || driver.busy()) return;
   // Nor can a press that showed other controls, as a tab or a page does.
@@ -288,21 +417,24 @@ void checkPress(ui::Driver& driver, const NumberFields& fields, const std::funct
   for (const RefusingEntry& entry : read) {
     if (textNow(driver, entry) != entry.text) return;
   }
-  const std::vector<std::string> after = results(driver);
-  if (after == before) return;
-  const RefusingEntry& entry = read.front();
-  for (const std::string& shown : after) {
-    if (std::ranges::find(before, shown) == before.end() && refuses(shown, entry.text)) return;
-    // A refusal that still stands, quoting the text, tells the user as well as a new one: the press changed
-    // something else, such as a list of units. An empty text cannot be quoted; its refusal names the field.
-    if (platform::contains(shown, base::quoted(entry.text))) return;
-    if (entry.text.empty() && !fieldNameOf(entry).empty() && refuses(shown, entry.text) &&
-        platform::contains(shown, fieldNameOf(entry)))
-      return;
+  const std::vector<ShownLine> after = results(driver);
+  const std::optional<std::string> change = firstChange(before, after);
+  if (!change) return;
+  for (const RefusingEntry& entry : read) {
+    for (const ShownLine& shown : after) {
+      if (std::ranges::find(before, shown) == before.end() && refuses(shown.text, entry.text)) return;
+      // A refusal that still stands, quoting the text, tells the user as well as a new one: the press changed
+      // something else, such as a list of units. An empty text cannot be quoted; its refusal names the field.
+      if (platform::contains(shown.text, base::quoted(entry.text))) return;
+      if (entry.text.empty() && !fieldNameOf(entry).empty() && refuses(shown.text, entry.text) &&
+          platform::contains(shown.text, fieldNameOf(entry)))
+        return;
+    }
   }
+  const RefusingEntry& entry = read.front();
   throw std::runtime_error(
       fmt::format("{} holds {}, which it does not take ({}), and the results changed without a message: {}",
-                  nameOf(entry), base::quoted(entry.text), ui::describeRule(entry.rule), firstChange(before, after)));
+                  nameOf(entry), base::quoted(entry.text), ui::describeRule(entry.rule), *change));
 }
 
 }  // namespace probe

@@ -54,7 +54,7 @@ class EditPeer : public WidgetPeer<QLineEdit> {
   }
 
   void describe(ControlInfo& info) override {
-    info.content = edit().text();
+    info.content = view->text().toStdString();  // looking is no reading
     info.editable = !view->isReadOnly();
   }
 

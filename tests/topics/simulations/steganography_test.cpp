@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/globals.h"
+#include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "topics/simulations/nine_topics/nine_topics_window.h"
@@ -79,6 +80,25 @@ TEST_F(SteganographyWindow, RefusesATextLongerThanThePictureHolds) {
   EXPECT_NE(driver.message().find("nur 9600 aufnehmen"), std::string::npos);
   driver.key("Enter");
   EXPECT_TRUE(page().coded() == before);
+}
+
+/// The memo takes a text file of up to 50,000 bytes; a larger one is refused with that limit, whatever its size.
+TEST_F(SteganographyWindow, LoadsATextOfUpTo50000Bytes) {
+  const platform::TemporaryFolder folder;
+  for (const std::size_t size : {50'001, 60'000, 2'000'000}) {
+    const std::string before = driver.text("Text");
+    platform::writeFile(folder.path("lang.txt"), std::string(size, 'x'));
+    driver.answerFileDialog(folder.path("lang.txt"));
+    driver.click("Text laden");
+    EXPECT_NE(driver.message().find("höchstens 50.000 Bytes"), std::string::npos) << size << driver.message();
+    driver.key("Enter");
+    EXPECT_EQ(driver.text("Text"), before);
+  }
+  platform::writeFile(folder.path("genau.txt"), std::string(50'000, 'x'));
+  driver.answerFileDialog(folder.path("genau.txt"));
+  driver.click("Text laden");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(driver.text("Text").size(), 50'000u);
 }
 
 }  // namespace

@@ -73,10 +73,11 @@ IntegerPolynomial PolynomialPage::read(const Fields& fields, char name) const {
   for (int i = 0; i <= kDegree; ++i) {
     const std::string text = platform::trim(fields[i]->text());
     if (text.empty()) continue;
-    const std::optional<mp_int> value = text.size() <= kMostDigits ? mp_int::parse(text) : std::nullopt;
+    const std::size_t digits = text.size() - (text.front() == '-' || text.front() == '+');
+    const std::optional<mp_int> value = digits <= kMostDigits ? mp_int::parse(text) : std::nullopt;
     if (!value) {
       throw platform::Error(fmt::format("Der Koeffizient {}{} {} ist keine ganze Zahl von höchstens {} Stellen.", name,
-                                        kDegree - i, base::quoted(text), kMostDigits - 1));
+                                        kDegree - i, base::quoted(text), kMostDigits));
     }
     coefficients[kDegree - i] = *value;
   }

@@ -100,11 +100,8 @@ void SteganographyPage::savePicture(const ui::Bitmap& picture) {
 void SteganographyPage::S15Click() {
   if (!base::textladendialog()) return;
   try {
-    const std::string bytes = platform::readFile(base::dateiname, kLongestTextFile + 1);
-    if (bytes.size() > kLongestTextFile) {
-      base::fehlermeldung(59);
-      return;
-    }
+    // The reader's message names the limit and the file, whatever the size.
+    const std::string bytes = platform::readFile(base::dateiname, kLongestTextFile);
     M2.setText(platform::decodeText(bytes));
   } catch (const platform::Error& error) {
     ui::showMessage(error.what());

@@ -239,6 +239,10 @@ std::string fieldName(const ui::Control& field) {
   return fieldName(!given.empty() ? given : !field.caption().empty() ? field.caption() : field.hint());
 }
 
+std::string outOfRangeText(const ui::FieldRule& rule, std::string_view caption) {
+  return refusal(Verdict::OutOfRange, {}, rule, fieldName(caption));
+}
+
 std::string quoted(std::string_view text) {
   const std::string shown = platform::characters(text, 0, kQuotedCharacters);
   return "„" + shown + (shown.size() < text.size() ? "…“" : "“");

@@ -60,6 +60,9 @@ std::string ambiguityText(std::string_view typed, std::string_view ambiguous, st
 std::string fieldName(std::string_view caption);
 /// How a message names a control: by the name its rule gives, by its caption, or else by its hint.
 std::string fieldName(const ui::Control& field);
+/// What a field's message says of a value outside its rule: "Seite a: erlaubt sind Werte über 0 bis 10^6.", and
+/// "Erlaubt sind …" for an empty caption.
+std::string outOfRangeText(const ui::FieldRule& rule, std::string_view caption);
 /// At most about 40 characters of what was typed, in German quotation marks: "„abc“", "„12345…“".
 std::string quoted(std::string_view text);
 /// A bound of a range as the program writes numbers: "0", "2,5", "10^6", "-10^9".

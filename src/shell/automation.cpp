@@ -23,7 +23,8 @@ std::vector<CalculatorPage> calculatorPages() {
   std::vector<CalculatorPage> pages;
   for (int index = 0; index < store.size(); ++index) {
     const pages::Page page = store.page(index);
-    if (page.calculation) pages.push_back({page.calculation->number, page.keyword, page.calculation->example});
+    if (!page.calculation) continue;
+    pages.push_back({page.calculation->number, page.keyword, page.calculation->example, page.calculation->captions});
   }
   std::ranges::sort(pages, {}, &CalculatorPage::number);
   return pages;

@@ -25,7 +25,8 @@ struct CaptionEntry {
 struct CalculatorPage {
   int number = 0;
   std::string keyword;
-  std::vector<std::string> example;  ///< inputs of the page's worked example
+  std::vector<std::string> example;     ///< inputs of the page's worked example
+  std::array<std::string, 2> captions;  ///< of the first two inputs, as the page gives them
 };
 
 /// Names by which the driver finds the controls of the calculation panel.

@@ -135,6 +135,44 @@ double TRechenkontext::eingabezahl(int input) {
   return *value;
 }
 
+std::string TRechenkontext::eingabename(int input) const {
+  const std::string name = base::fieldName(captions_.at(input - 1));
+  return name.empty() ? fmt::format("Eingabe {}", input) : name;
+}
+
+void TRechenkontext::refuseRange(int input, double low, double high, bool above, bool whole) const {
+  const ui::FieldRule rule{
+      .takes = whole ? ui::Takes::WholeNumber : ui::Takes::Number, .min = low, .max = high, .aboveMin = above};
+  throw Refused{base::outOfRangeText(rule, eingabename(input))};
+}
+
+double TRechenkontext::eingabezahl(int input, double low, double high) {
+  const double value = eingabezahl(input);
+  if (value < low || value > high) refuseRange(input, low, high, false, false);
+  return value;
+}
+
+double TRechenkontext::eingabezahlueber(int input, double low, double high) {
+  const double value = eingabezahl(input);
+  if (value <= low || value > high) refuseRange(input, low, high, true, false);
+  return value;
+}
+
+std::int64_t TRechenkontext::eingabeganz64(int input, std::int64_t low, std::int64_t high) {
+  if (isEmpty(input)) eingabesetzen(input, 0);
+  const std::string text = platform::trim(this->text(input));
+  const std::optional<std::int64_t> value = integerOf(text);
+  if (!value) {
+    // A fraction or a number beyond 64 bits is no count either: say which whole numbers the input takes.
+    if (base::feldzahlgeprueft(ungrouped(text)))
+      refuseRange(input, static_cast<double>(low), static_cast<double>(high), false, true);
+    platform::throwInvalidOperation();
+  }
+  if (*value < low || *value > high)
+    refuseRange(input, static_cast<double>(low), static_cast<double>(high), false, true);
+  return *value;
+}
+
 double TRechenkontext::eingabewinkel(int input, double limit) {
   const base::FieldReading reading =
       base::readSexagesimalText(text(input), base::Sexagesimal::Degrees, -limit, limit, {});

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ class TRechenkontext {
   explicit TRechenkontext(Inputs inputs, Poll poll = {})
       : typed_(inputs), inputs_(std::move(inputs)), poll_(std::move(poll)) {}
 
+  /// The captions of the inputs as the page shows them ("n ="), by which a refusal names an input.
+  void setCaptions(Inputs captions) { captions_ = std::move(captions); }
+  /// How a message names the input: by its caption without the equals sign, or else as "Eingabe 2".
+  std::string eingabename(int input) const;
+
   // Inputs count from 1.
 
   /// The text that the input shows now, which is the value used once it has been clamped or set.
@@ -60,6 +66,16 @@ class TRechenkontext {
   std::int64_t eingabeganz64(int input);
   /// The input as a decimal number, also with an exponent ("1,5e-4"), or else evaluated as a term, so "2*PI" is one.
   double eingabezahl(int input);
+  // A number that the quantity cannot take (a length of 0, a negative count) ends the run with a line that names the
+  // input and says what it takes, "r: erlaubt sind Werte über 0.", above "Fehlerhafte Eingabe".
+
+  /// A number from `low` to `high`.
+  double eingabezahl(int input, double low, double high);
+  /// A number above `low`: a length, a mass, a period.
+  double eingabezahlueber(int input, double low, double high = std::numeric_limits<double>::max());
+  /// A whole number from `low` to `high`: a count, an order, a size.
+  std::int64_t eingabeganz64(int input, std::int64_t low, std::int64_t high);
+  int eingabeganz(int input, int low, int high) { return static_cast<int>(eingabeganz64(input, low, high)); }
   /// An angle in degrees, as a decimal number or with its marks ("52°31'28\"", "52:31:28"), within ±`limit`.
   double eingabewinkel(int input, double limit);
   /// Whole numbers separated by commas, "8,5,3"; an empty piece is 0, and is shown as such.
@@ -128,8 +144,11 @@ class TRechenkontext {
  private:
   void appendFormatted(fmt::string_view pattern, fmt::format_args arguments);
 
+  [[noreturn]] void refuseRange(int input, double low, double high, bool above, bool whole) const;
+
   Inputs typed_;
   Inputs inputs_;
+  Inputs captions_;
   Poll poll_;
   bool stopped_ = false;
 };

@@ -65,6 +65,7 @@ void CalculationPanel::calculate(platform::Lines& results) {
   calculators::TRechenkontext context(shown_, [this](const calculators::TRechenkontext& running) {
     return panel_.poll(running.progress, running.lines);
   });
+  context.setCaptions({panel_.inputCaption(0), panel_.inputCaption(1), panel_.inputCaption(2)});
   running_ = &context;
   const auto keep = [&] {
     running_ = nullptr;

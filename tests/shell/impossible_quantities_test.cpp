@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "platform/text.h"
 #include "platform/ui/driver.h"
 #include "shell/automation.h"
@@ -61,6 +64,10 @@ TEST_F(ImpossibleQuantities, AreRefusedWithTheFieldsNameAndLeaveNoResults) {
       {"Periheldrehung", "Große Halbachse", "-1", "Enter", "", "Große Halbachse: erlaubt sind Werte über 0 bis 10^6."},
       {"Trigonometrische Regression", "maximaler Wert für |b|", "0", "Enter", "",
        "maximaler Wert für |b|: erlaubt sind Werte über 0 bis 10^6."},
+      {"Zahlenfolgen", "ε-Umgebung", "0", "Berechnung", "Glieder", "ε-Umgebung: erlaubt sind Werte über 0 bis 10^10."},
+      {"Zahlenfolgen", "ε-Umgebung", "-1", "Berechnung", "Glieder", "ε-Umgebung: erlaubt sind Werte über 0 bis 10^10."},
+      {"Mandelbrotmenge", "E1", "0", "Darstellung", "", "Iterationen: erlaubt sind ganze Zahlen von 1 bis 2147483647."},
+      {"Juliamenge", "E1", "-1", "Darstellung", "", "Iterationen: erlaubt sind ganze Zahlen von 1 bis 2147483647."},
   };
   for (const Entry& entry : entries) {
     SCOPED_TRACE(entry.topic + ": " + entry.field + " = " + entry.value);
@@ -130,6 +137,46 @@ TEST_F(ImpossibleQuantities, ABodyOfTheMotionSimulationTakesNoNegativeMassOrDist
     driver.cell(ui::ControlKind::Grid, column, 2, platform::split(typed, '\t').at(column));
     driver.click("Schließen");
     ASSERT_EQ(driver.message(), "");
+  }
+}
+
+TEST_F(ImpossibleQuantities, ATriangleTakesOnlySidesAboveZero) {
+  for (const char* side : {"0", "-1"}) {
+    openTopic("Dreieckskonstruktion");
+    driver.set("Seite a", side);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), "Seite a: erlaubt sind Werte über 0 bis 10^150.");
+    driver.click("OK");
+    driver.closeAll();
+  }
+}
+
+TEST_F(ImpossibleQuantities, ValidSidesCountsAndBoundsStillCompute) {
+  // The right triangles 3, 4, 5 and 0,6, 0,8, 1 have the areas 6 and 0,24.
+  const auto shows = [this](const std::string& caption) {
+    return std::ranges::any_of(driver.controls(), [&](const ui::ControlInfo& control) {
+      return control.kind == ui::ControlKind::Label && platform::replaceAll(control.caption, ",", ".") == caption;
+    });
+  };
+  for (const auto& [a, b, c, area] : {std::tuple{"3", "4", "5", "A = 6"}, {"0,6", "0,8", "1", "A = 0.24"}}) {
+    openTopic("Dreieckskonstruktion");
+    driver.set("Seite a", a);
+    driver.set("Seite b", b);
+    driver.set("Seite c", c);
+    driver.click("Berechnung");
+    ASSERT_EQ(driver.message(), "");
+    EXPECT_TRUE(shows(area)) << a << " " << b << " " << c;
+    driver.closeAll();
+  }
+  // A narrow neighbourhood and an iteration limit of 1 still compute.
+  for (const auto& [topic, field, value, button] : {std::tuple{"Zahlenfolgen", "ε-Umgebung", "0,001", "Berechnung"},
+                                                    {"Mandelbrotmenge", "E1", "1", "Darstellung"}}) {
+    SCOPED_TRACE(std::string(topic) + ": " + field + " = " + value);
+    openTopic(topic);
+    driver.set(field, value);
+    driver.click(button);
+    EXPECT_EQ(driver.message(), "");
+    driver.closeAll();
   }
 }
 

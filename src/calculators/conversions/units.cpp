@@ -93,8 +93,9 @@ void colorModels(TRechenkontext& k) {
 }
 
 void spectralColors(TRechenkontext& k) {
-  const double longest = k.eingabe1zahl();
-  for (int step = 0; step <= 20; ++step) {
+  constexpr int kSteps = 20;  // of 1 nm, so all that are listed are wavelengths
+  const double longest = k.eingabezahlueber(1, kSteps, 1e6);
+  for (int step = 0; step <= kSteps; ++step) {
     const ui::Color color = base::WavelengthToRGB(longest - step);
     k.ausgabezeile("Wellenlänge {} nm", zahlzutext2(longest - step));
     k.ausgabezeile("    Rot =\t{}", color.red());

@@ -41,6 +41,7 @@ void gaussianFactors(TRechenkontext& k) {
   constexpr int kReach = 50;
   const Gaussian z{k.eingabe1begrenzt(-100, 100), k.eingabe2begrenzt(-100, 100)};
   k.ausgabezeile("{} {} {}i =", z.re, z.im < 0 ? '-' : '+', std::abs(z.im));
+  if (z.re == 0 && z.im == 0) return k.ausgabezeile(" 0 hat keine Zerlegung in Primfaktoren");
   if (z.isPrime()) return k.ausgabezeile(" gaußsche Primzahl");
   for (int re = -kReach; re <= kReach; ++re) {
     for (int im = -kReach; im <= kReach; ++im) showIfDivisor(k, z, {re, im});

@@ -12,9 +12,9 @@ using base::zahlzutext2;
 
 /// The double-declining balance, which never falls below the salvage value.
 void depreciation(TRechenkontext& k) {
-  double bookValue = k.eingabe1zahl();
-  const double salvage = k.eingabe2zahl();
-  const int life = k.eingabe3begrenzt(0, 1000);
+  double bookValue = k.eingabezahlueber(1, 0);
+  const double salvage = k.eingabezahl(2, 0, bookValue);
+  const int life = k.eingabeganz(3, 1, 1000);
   k.ausgabezeile("Jahr\tAbschreibungsbetrag");
   for (int year = 1; year <= life; ++year) {
     const double remaining = platform::finite(bookValue - salvage);

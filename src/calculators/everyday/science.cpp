@@ -69,8 +69,10 @@ void bohrModel(TRechenkontext& k) {
 }
 
 void mixingCross(TRechenkontext& k) {
-  const double toB = k.eingabe3zahl() - k.eingabe2zahl();
-  const double toA = k.eingabe3zahl() - k.eingabe1zahl();
+  // A concentration in per cent lies from 0 to 100.
+  const double a = k.eingabezahl(1, 0, 100), b = k.eingabezahl(2, 0, 100), mixture = k.eingabezahl(3, 0, 100);
+  const double toB = mixture - b;
+  const double toA = mixture - a;
   if (toA * toB >= 0) return k.ausgabezeile("Keine Mischung möglich!");
   const int64_t partsOfA = roundToInt64(1000 * std::abs(toB));
   const int64_t partsOfB = roundToInt64(1000 * std::abs(toA));

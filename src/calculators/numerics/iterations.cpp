@@ -1,6 +1,7 @@
 // Roots, quotients, logarithms and equations, approached step by step.
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -66,9 +67,8 @@ void cubeRoots(TRechenkontext& k) {
 }
 
 void newtonsRoot(TRechenkontext& k) {
-  const int degree = k.eingabe1ganz();
-  const int radicand = k.eingabe2ganz();
-  if (degree < 2 || radicand < 1) return k.ausgabezeile("x1\t ---");
+  const int degree = k.eingabeganz(1, 2, INT_MAX);
+  const int radicand = k.eingabeganz(2, 1, INT_MAX);
   extended x = 1;
   int index = 1;
   for (extended previous = 0; std::abs(x - previous) > 1e-10; ++index) {
@@ -83,8 +83,7 @@ void newtonsRoot(TRechenkontext& k) {
 
 void divisionByIteration(TRechenkontext& k) {
   extended a = k.eingabe1zahl();
-  extended b = k.eingabe2zahl();
-  require(b > 0);
+  extended b = k.eingabezahlueber(2, 0);
   k.ausgabezeile("Dividend\t{}", k.text(1));
   k.ausgabezeile("Divisor\t{}", k.text(2));
   for (; b < 0.5; b *= 2) a *= 2;
@@ -102,8 +101,7 @@ void divisionByIteration(TRechenkontext& k) {
 }
 
 void goldenRatio(TRechenkontext& k) {
-  extended x = k.eingabe1zahl();
-  require(x > 0);
+  extended x = k.eingabezahlueber(1, 0);
   for (int step = 1; step <= 200; ++step) {
     x = 1 / x + 1;
     k.ausgabezeile("{}\t{}", step, realText(x, 16));

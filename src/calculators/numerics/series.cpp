@@ -1,5 +1,6 @@
 // Infinite series and other ways towards a limit.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -135,7 +136,10 @@ void series(TRechenkontext& k) {
 }
 
 void kempnerSeries(TRechenkontext& k) {
-  const std::string banned = k.text(2);
+  const std::string banned = platform::trim(k.text(2));
+  if (!std::ranges::all_of(banned, platform::isDigit)) {
+    throw TRechenkontext::Refused{k.eingabename(2) + ": erlaubt sind die Ziffern 0 bis 9, etwa 9 oder 42."};
+  }
   k.ausgabezeile("Reihe = {}", banned);
   reihensumme(
       k, [&](int64_t n) { return !banned.empty() && platform::contains(std::to_string(n), banned) ? 0 : inverse(n); });

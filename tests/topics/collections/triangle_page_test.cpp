@@ -98,7 +98,8 @@ TEST_F(TrianglePageTest, APieceThatIsNoNumberIsNamedAndClearsTheMeasures) {
       {"Umkreis R", "", "Bitte geben Sie bei Umkreis R eine Zahl ein."},
       {"Winkel α", "abc", "„abc“ ist für Winkel α keine Zahl."},
       {"Seite c", "1/0", "„1/0“ ist für Seite c keine Zahl."},
-      {"Seite c", "1e308", "Seite c: erlaubt sind Werte von -10^150 bis 10^150."},
+      {"Seite c", "1e308", "Seite c: erlaubt sind Werte über 0 bis 10^150."},
+      {"Seite c", "0", "Seite c: erlaubt sind Werte über 0 bis 10^150."},
       {"Umkreis R", std::string(10000, '9'), "„9999999999999999999999999999999999999999…“ ist für Umkreis R zu groß."},
   };
   for (const auto& [field, text, message] : cases) {

@@ -338,11 +338,11 @@ double TFchaos::number(ui::Edit& field) {
   return base::readNumber(field);
 }
 
-int TFchaos::whole(ui::Edit& field) {
+int TFchaos::whole(ui::Edit& field, int lo, int hi) {
   if (!field.visible()) return 0;  // the picture does not read it
   const ui::FieldRule rule{.takes = ui::Takes::WholeNumber,
-                           .min = INT32_MIN,
-                           .max = INT32_MAX,
+                           .min = static_cast<double>(lo),
+                           .max = static_cast<double>(hi),
                            .messageName = base::fieldName(labelOf(field).caption())};
   field.setFieldRule(rule);
   return static_cast<int>(base::readWholeNumber(field));
@@ -392,7 +392,7 @@ void TFchaos::showView(const View& view, int decimals) {
 
 EscapeSettings TFchaos::escapeSettings() {
   EscapeSettings settings;
-  settings.limit = whole(E1);
+  settings.limit = whole(E1, 1);
   settings.paletteStep = Rx3.value();
   settings.colorInside = C1.checked();
   settings.invert = C3.checked();
@@ -465,7 +465,7 @@ void TFchaos::drawEscapePicture(ui::Bitmap& picture, ui::Size size) {
   EscapeSettings settings = escapeSettings();
   if (routine.kind == Routine::Classic && kind() == PictureKind::Julia) {
     // The classic Julia picture reads its limit as a plain whole number.
-    settings.limit = whole(E1);
+    settings.limit = whole(E1, 1);
   }
   if (settings.limit > kMostSteps) {
     settings.limit = kMostSteps;
@@ -558,7 +558,7 @@ void TFchaos::drawIteratedSystemPicture(ui::Bitmap& picture) {
                               .b = number(E9),
                               .c = number(E10),
                               .code = E8.text(),
-                              .steps = whole(E1),
+                              .steps = whole(E1, 1),
                               .black = C1.checked(),
                               .grid = C2.checked()};
   drawIteratedSystem(picture, view_, system, palette_, progressOf(picture));
@@ -572,7 +572,7 @@ void TFchaos::drawIfsPicture(ui::Bitmap& picture) {
     for (int column = 0; column < 7; ++column) rows.back().push_back(SG1.cell(column, row));
   }
   const IfsPicture settings{
-      .points = whole(E7), .black = C1.checked(), .colored = C2.checked(), .highlighted = std::max(0, xr.index())};
+      .points = whole(E7, 1), .black = C1.checked(), .colored = C2.checked(), .highlighted = std::max(0, xr.index())};
   drawIfs(picture, view_, IfsTable::fromRows(rows), settings, progressOf(picture));
 }
 
@@ -672,8 +672,8 @@ void TFchaos::drawSimulation(ui::Bitmap& picture, ui::Size size) {
       break;
     }
     case 2: drawTurmitePicture(picture); break;
-    case 3: drawStandardMap(picture, number(E1), whole(E2), palette_, progress); break;
-    case 4: drawTorusMap(picture, number(E1), whole(E2), palette_, progress); break;
+    case 3: drawStandardMap(picture, number(E1), whole(E2, 1), palette_, progress); break;
+    case 4: drawTorusMap(picture, number(E1), whole(E2, 1), palette_, progress); break;
     case 5: drawCurlicuePicture(picture); break;
     case 6: {
       const RiemannSphere sphere{

@@ -155,7 +155,9 @@ class TFchaos : public base::ToolWindow {
   }
   const ui::Label& labelOf(const ui::Edit& field);
   double number(ui::Edit& field);
-  int whole(ui::Edit& field);
+  /// The whole number in a field, refused by the label's name outside [lo, hi]: a count of steps or points takes 1 and
+  /// more.
+  int whole(ui::Edit& field, int lo = INT32_MIN, int hi = INT32_MAX);
   /// A whole number brought into [lo, hi], which the field then shows.
   int clamped(ui::Edit& field, int lo, int hi);
   /// The term in a field, refused when it is empty or unreadable.

@@ -43,9 +43,9 @@ class TrianglePage : public base::Page {
   ui::Label L79{P1, "Gegebene Stücke", ui::bold()};
   // Each of the three fields takes a side, an angle, a radius or a height, as the choice of pieces names it; up to
   // 10^150, so that the area, which grows with the square of a side, stays within the doubles.
-  ui::Edit L45{P1, "Seite a", "3", ui::width(120) | ui::takesNumber(-1e150, 1e150)};
-  ui::Edit L46{P1, "Seite b", "4", ui::width(120) | ui::takesNumber(-1e150, 1e150)};
-  ui::Edit L47{P1, "Seite c", "5", ui::width(120) | ui::takesNumber(-1e150, 1e150)};
+  ui::Edit L45{P1, "Seite a", "3", ui::width(120) | ui::takesNumberAbove(0, 1e150)};
+  ui::Edit L46{P1, "Seite b", "4", ui::width(120) | ui::takesNumberAbove(0, 1e150)};
+  ui::Edit L47{P1, "Seite c", "5", ui::width(120) | ui::takesNumberAbove(0, 1e150)};
   ui::RadioGroup RG4{P1,
                      "gegebene Stücke",
                      {"a, b, c", "c, alpha, b", "c, alpha, beta", "c, alpha, a", "c, alpha, R", "c, alpha, r",

@@ -122,7 +122,7 @@ class Tikonstru : public base::ToolWindow {
   ui::Row values_{bottom_};
   ui::Button S38{values_, "Zurücknehmen", [this] { S38C(); }};
   ui::CheckBox CB3{values_, "Fangfunktion", false, [this] { hover(ui::Point{-1, -1}); }};
-  ui::Edit E6{values_, "Aktuelle Länge", "1", {}, ui::width(60) | ui::takesNumber(0, 1e6)};
+  ui::Edit E6{values_, "Aktuelle Länge", "1", {}, ui::width(60) | ui::takesNumberAbove(0, 1e6)};
   ui::Label L1{values_, "-", ui::width(40) | ui::textColor(ui::theme::kMutedText) | ui::hint("Gemessene Strecke")};
   ui::Edit E5{values_, "Aktueller Winkel", "90", {}, ui::width(60) | ui::takesNumber(-360000, 360000)};
   ui::Label L13{values_, "-", ui::width(60) | ui::textColor(ui::theme::kMutedText) | ui::hint("Gemessener Winkel")};

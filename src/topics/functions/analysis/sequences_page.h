@@ -59,7 +59,7 @@ class SequencesPage : public AnalysisPage {
   ui::Row firstIndex_{P57};
   ui::Edit E43{firstIndex_, "Nummer des 1.Gliedes", "1", [this] { pb6.invalidate(); }, ui::width(70) | kIndex};
   ui::CheckBox CB4{firstIndex_, "", true};
-  ui::Edit E44{firstIndex_, "ε-Umgebung", "0,1", {}, ui::width(70) | ui::takesNumber(-1e10, 1e10)};
+  ui::Edit E44{firstIndex_, "ε-Umgebung", "0,1", {}, ui::width(70) | ui::takesNumberAbove(0, 1e10)};
   ui::Row sums_{P57};
   ui::Edit E45{sums_, "Summation von", "1", {}, ui::width(70) | kIndex};
   ui::Edit E46{sums_, "bis", "100", {}, ui::width(100) | kIndex | ui::messageName("Summation bis")};

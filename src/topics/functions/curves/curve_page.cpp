@@ -151,8 +151,8 @@ bool CurvePage::fillPlotList(bool withXMirror, const FieldValue& value) {
   auto& memory = terms::termspeicher;
   memory.P = *p;
   memory.Q = *q;
-  memory.R = *r > 0 ? *r : 0.25;
-  const int points = *n >= 1 && *n <= 1000 ? static_cast<int>(*n) : 10;
+  memory.R = *r;
+  const int points = static_cast<int>(*n);
   const bool polar = R2.checked();
   memory.terme[kXSlot] = E1.text();
   memory.terme[kYSlot] = E2.text();
@@ -202,8 +202,7 @@ void CurvePage::B4C() {
   auto& memory = terms::termspeicher;
   memory.P = base::readNumber(E8);
   memory.Q = base::readNumber(E9);
-  const double r = base::readNumber(E10);
-  memory.R = r > 0 ? r : 0.25;
+  memory.R = base::readNumber(E10);
   if (!termsReadable(true)) return;
   const double start = base::readNumber(E12), end = base::readNumber(E13), step = base::readNumber(E14);
   checkSteps(start, end, step);

@@ -54,7 +54,8 @@ class CurvePage : public CurvesPage {
   ui::Row family_{kurvdef};
   ui::Edit E8{family_, "Kurvenschar: Parameter P von", "1", ui::width(50) | kValue | ui::messageName("Parameter P")};
   ui::Edit E9{family_, "bis Q", "2", ui::width(50) | kValue};
-  ui::Edit E10{family_, "mit Schrittweite", "0,2", ui::width(50) | kValue | ui::messageName("Schrittweite R")};
+  ui::Edit E10{family_, "mit Schrittweite", "0,2",
+               ui::width(50) | ui::takesNumberAbove(0, 1e6) | ui::messageName("Schrittweite R")};
   ui::Edit E3{family_, "Kurvenname", "", ui::width(180)};
 
   ui::ScrollBox side_{*this, ui::dockRight(290) | ui::background(ui::theme::kPanel)};
@@ -64,7 +65,7 @@ class CurvePage : public CurvesPage {
                        "Punkte markieren", "± Kurve darstellen", "x = ± f(k) darstellen"},
                       [this] { PB3.invalidate(); },
                       ui::height(130)};
-  ui::Edit E11{side_, "Punktzahl", "10", ui::width(60) | ui::takesNumber(-1e6, 1e6)};
+  ui::Edit E11{side_, "Punktzahl", "10", ui::width(60) | ui::takesWholeNumber(1, 1000)};
   ui::DefaultButton D1{side_, "Kurve darstellen", [this] { B1C(); }};
   ui::Heading libraryHeading_{side_, "Kurvenbibliothek"};
   ui::ListBox LB1{side_, "", {}, [this] { LB1Click(); }, ui::sorted() | ui::height(200) | ui::name("Kurvenbibliothek")};

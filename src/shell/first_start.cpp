@@ -5,6 +5,7 @@
 #include "base/folders.h"
 #include "base/globals.h"
 #include "base/resources.h"
+#include "base/user_files.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/ui/dialogs.h"
@@ -24,7 +25,12 @@ bool isNewer(const std::string& path, const std::string& other) {
 }
 
 void addMissingKeys(const std::string& path, const IniFile& defaults) {
-  IniFile file = IniFile::load(path);
+  IniFile::load(path);  // throws for a file that cannot be read, which the settings reader names as the program starts
+  // A damaged file is named and kept aside before its sound lines are written back.
+  std::optional<IniFile> read = base::loadUserSettings(
+      path, {.unreadable = "", .damaged = "Zu den lesbaren Einstellungen kommen die der neuen Version."});
+  if (!read) return;
+  IniFile& file = *read;
   for (const std::string& section : defaults.sections()) {
     for (const std::string& key : defaults.keys(section)) {
       if (!file.find(section, key)) file.setText(section, key, defaults.text(section, key));

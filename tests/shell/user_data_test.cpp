@@ -60,6 +60,25 @@ TEST_F(UserData, AnUpdateKeepsTheSettingsAndReplacesDataOnlyOnRequest) {
   }
 }
 
+TEST_F(UserData, AnUpdateNamesAndKeepsADamagedSettingsFileBeforeItAddsTheNewKeys) {
+  const std::string path = userFile(base::kSettingsFile);
+  const std::string bytes = "[Zorvabuch]\r\nGOrt=Ulm\r\n\x01\x02\x03\r\nGBreite=48";
+  platform::writeFile(path, bytes);
+  std::filesystem::last_write_time(
+      path, std::filesystem::last_write_time(base::programmordner + base::kSettingsFile) - std::chrono::hours(1));
+  ui::Driver driver;
+  driver.run(setUpUserFolder);
+  ASSERT_THAT(driver.message(), testing::HasSubstr("„" + path + "“ ist beschädigt (Zeile 3"));
+  driver.click("OK");
+  ASSERT_THAT(driver.message(), testing::StartsWith("Sollen selbst erstellte Formeln"));
+  driver.click("Ja");
+  EXPECT_EQ(platform::readFile(path + ".beschädigt"), bytes);
+  const IniFile file = IniFile::load(path);
+  EXPECT_EQ(file.text("Zorvabuch", "GOrt"), "Ulm");
+  EXPECT_EQ(file.text("Zorvabuch", "GBreite"), "52.52");  // the cut value gives way to the new version's
+  EXPECT_EQ(file.text("Zorvabuch", "Lexikonschrift"), "10");
+}
+
 TEST_F(UserData, AFolderThatCannotBeMadeIsNoError) {
   const auto folder = std::filesystem::path(base::nutzerordner).parent_path();
   std::filesystem::remove_all(folder);

@@ -53,6 +53,9 @@ TEST_F(PackedFile, NamesAMissingOrDamagedFile) {
   const auto load = [this] { stringsverpacktladen(path); };
   EXPECT_THAT(load, ThrowsMessage<FileError>(HasSubstr("mort.c00")));
   const std::string packed = streampacken("Berlin\r\n");
+  // Even a list of no lines is a stream, so that a file cut to nothing is told from it.
+  platform::writeFile(path, "");
+  EXPECT_THAT(load, ThrowsMessage<FileError>(HasSubstr("mort.c00“ ist leer")));
   for (std::size_t length = 1; length < packed.size(); ++length) {
     platform::writeFile(path, packed.substr(0, length));
     EXPECT_THAT(load, ThrowsMessage<FileError>(HasSubstr("mort.c00“ ist beschädigt")));

@@ -301,6 +301,21 @@ TEST_F(AnalysisWindow, TheSpecialSequencePageFillsInTheMissingQuantities) {
   EXPECT_THAT(driver.message(), HasSubstr("keine eindeutige Lösung"));
   driver.click("OK");
   EXPECT_EQ(terms::termspeicher.terme[6], "");
+
+  // A given number of members is a whole number from 1 on.
+  driver.set("Glied A(1)", "1");
+  driver.set("Differenz/Quotient", "1");
+  driver.set("Summe S(N)", "");
+  for (const auto& [count, message] : {std::pair{"0", "Anzahl N: erlaubt sind ganze Zahlen von 1 bis 999999999999999."},
+                                       {"2,5", "„2,5“ ist für Anzahl N keine ganze Zahl."}}) {
+    driver.set("Anzahl N", count);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+  }
+  driver.set("Anzahl N", "4");
+  driver.click("Berechnung");
+  EXPECT_EQ(driver.text("Summe S(N)"), "10");  // 1 + 2 + 3 + 4
 }
 
 TEST_F(AnalysisWindow, ZoomAndGridsChangeThePicture) {

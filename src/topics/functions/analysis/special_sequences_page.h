@@ -47,7 +47,9 @@ class SpecialSequencesPage : public AnalysisPage {
   ui::Edit E49{quantities_, "", "",
                ui::width(110) | ui::name("Differenz/Quotient") | kQuantity | ui::messageName("Differenz/Quotient")};
   ui::Label L53{quantities_, "Anzahl N"};
-  ui::Edit E50{quantities_, "", "", ui::width(110) | ui::name("Anzahl N") | kQuantity | ui::messageName("Anzahl N")};
+  ui::Edit E50{quantities_, "", "",
+               ui::width(110) | ui::name("Anzahl N") | ui::takesWholeNumber(1, 999'999'999'999'999) | ui::mayBeEmpty() |
+                   ui::messageName("Anzahl N")};
   ui::Label L54{quantities_, "Glied A(N)"};
   ui::Edit E51{quantities_, "", "",
                ui::width(110) | ui::name("Glied A(N)") | kQuantity | ui::messageName("Glied A(N)")};

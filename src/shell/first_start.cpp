@@ -25,7 +25,9 @@ bool isNewer(const std::string& path, const std::string& other) {
 }
 
 void addMissingKeys(const std::string& path, const IniFile& defaults) {
-  IniFile::load(path);  // throws for a file that cannot be read, which the settings reader names as the program starts
+  // One that cannot be read is left as it is, for the settings reader to name it as the program starts.
+  if (platform::folderExists(path)) return;
+  IniFile::load(path);  // throws where the file cannot be read
   // A damaged file is named and kept aside before its sound lines are written back.
   std::optional<IniFile> read = base::loadUserSettings(
       path, {.unreadable = "", .damaged = "Zu den lesbaren Einstellungen kommen die der neuen Version."});

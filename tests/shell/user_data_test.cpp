@@ -43,7 +43,9 @@ TEST_F(UserData, FirstStartWritesTheSettingsAndThirteenDataFiles) {
 TEST_F(UserData, AFolderInThePlaceOfOneFileKeepsNoneOfTheOthersAway) {
   std::filesystem::remove_all(base::nutzerordner);
   for (const char* name : {"qindor.ini", "mbib.c00"}) platform::createFolder(userFile(name));
+  ui::Driver driver;
   setUpUserFolder();
+  EXPECT_THAT(driver.takeMessageLog(), testing::IsEmpty());  // the readers name them
   EXPECT_EQ(platform::filesBelow(base::nutzerordner).size(), 12);
   EXPECT_TRUE(platform::fileExists(userFile("mfavor.c00")));
 }

@@ -225,10 +225,12 @@ TEST(Sweep, JudgesOnlyTheCellsThatAPressReads) {
 }
 
 /// Pays amounts into an account: each row of the grid holds pairs of a day and an amount, and an empty pair is none.
-/// A box adds a bonus.
+/// A box adds a bonus, at once or at the next press.
 class AccountWindow : public ui::Form {
  public:
-  explicit AccountWindow(bool readsEmptyAsZero) : Form("Konto", {600, 300}), readsEmptyAsZero_(readsEmptyAsZero) {
+  explicit AccountWindow(bool readsEmptyAsZero, bool bonusAtOnce = false)
+      : Form("Konto", {600, 300}), readsEmptyAsZero_(readsEmptyAsZero) {
+    if (bonusAtOnce) bonus_.onChange = [this] { sum(); };
     payments_.setRow(0, {"Tag", "Betrag", "Tag", "Betrag", "Tag", "Betrag"});
     payments_.setRow(1, {"1.4.", "2000", "1.10.", "500", "", ""});
     for (int column : {1, 3, 5}) payments_.setColumnRule(column, ui::FieldRule{.takes = ui::Takes::Number});
@@ -256,7 +258,8 @@ class AccountWindow : public ui::Form {
 };
 
 /// An empty cell of a row that a valid number changed was there before: the change is the number's. A box ticked
-/// since the last press explains a change as well. A refused text typed anew is still found.
+/// since the last press explains a change as well, unless the window applied it at once. A refused text typed anew is
+/// still found.
 TEST(Sweep, LaysAChangeOnlyToAnEntryThatIsNew) {
   {
     ui::Driver driver;
@@ -277,6 +280,16 @@ TEST(Sweep, LaysAChangeOnlyToAnEntryThatIsNew) {
   blaming.press("Berechnung");
   other.cell(ui::ControlKind::Grid, 1, 1, "");
   blaming.pressExpectingBlame("Berechnung", "cell 1 1 holds „“");
+}
+
+TEST(Sweep, BlamesARefusedEntryAfterABoxThatTheWindowAppliedAtOnce) {
+  ui::Driver driver;
+  driver.open<AccountWindow>(true, true);
+  Oracle oracle(driver);
+  driver.set("Bonus", "1");
+  oracle.fields.look(driver);
+  driver.cell(ui::ControlKind::Grid, 3, 1, "");
+  oracle.pressExpectingBlame("Berechnung", "cell 3 1 holds „“");
 }
 
 /// Draws a picture from a field that it reads but does not need, and reports the picture's size and drawing time.

@@ -206,6 +206,13 @@ std::string cellText(const ui::ControlInfo& grid, int column, int row) {
 
 void NumberFields::look(const ui::Driver& driver) {
   noteReads(driver);
+  // Results that changed while no timer ran show what the boxes and sliders hold now: a window applies them at once.
+  std::vector<ShownLine> shown = driver.topWindow() ? results(driver) : std::vector<ShownLine>();
+  if (driver.topWindow() == lastWindow_ && shown != lastResults_ && !driver.hasRunningTimer()) {
+    noteInputsApplied(driver);
+  }
+  lastWindow_ = driver.topWindow();
+  lastResults_ = std::move(shown);
   const std::string title = driver.title();
   if (!driver.topWindow() || !driver.messages().empty() || presumed_.contains(title)) return;
   std::set<int>& numbers = presumed_[title];
@@ -226,7 +233,7 @@ void NumberFields::noteReads(const ui::Driver& driver) {
     if (!first && last->second.reads != entry.reads) last->second = {entry.reads, std::move(entry.text)};
   }
   const std::vector<ui::ControlInfo> controls = driver.topWindow() ? driver.controls() : std::vector<ui::ControlInfo>();
-  for (auto& [control, state] : otherInputs(controls)) stateAtPress_.try_emplace(control->control, std::move(state));
+  for (auto& [control, state] : otherInputs(controls)) applied_.try_emplace(control->control, std::move(state));
 }
 
 bool NumberFields::wasRead(const ui::Control& control, std::optional<ui::Cell> cell, const std::string& text) const {
@@ -234,18 +241,18 @@ bool NumberFields::wasRead(const ui::Control& control, std::optional<ui::Cell> c
   return last != lastRead_.end() && last->second.text == text;
 }
 
-void NumberFields::notePress(const ui::Driver& driver) {
+void NumberFields::noteInputsApplied(const ui::Driver& driver) {
   if (!driver.topWindow()) return;
   const std::vector<ui::ControlInfo> controls = driver.controls();
-  for (auto& [control, state] : otherInputs(controls)) stateAtPress_[control->control] = std::move(state);
+  for (auto& [control, state] : otherInputs(controls)) applied_[control->control] = std::move(state);
 }
 
-std::optional<std::string> NumberFields::changedSincePress(const ui::Driver& driver) const {
+std::optional<std::string> NumberFields::changedSinceApplied(const ui::Driver& driver) const {
   if (!driver.topWindow()) return std::nullopt;
   const std::vector<ui::ControlInfo> controls = driver.controls();
   for (const auto& [control, state] : otherInputs(controls)) {
-    const auto then = stateAtPress_.find(control->control);
-    if (then != stateAtPress_.end() && then->second != state) {
+    const auto then = applied_.find(control->control);
+    if (then != applied_.end() && then->second != state) {
       return fmt::format("{} {} \"{}\"", ui::kindName(control->kind), control->number, control->caption);
     }
   }
@@ -389,7 +396,7 @@ void checkPress(ui::Driver& driver, NumberFields& fields, const std::function<vo
   const int windows = driver.windowCount();
   const std::vector<ShownLine> before = refused.empty() ? std::vector<ShownLine>() : results(driver);
   const std::vector<int> controls = shownNumbers(driver);
-  const std::optional<std::string> changedInput = fields.changedSincePress(driver);
+  const std::optional<std::string> changedInput = fields.changedSinceApplied(driver);
   const std::vector<TypedEntry> entriesBefore = typedEntries(driver);
   inspectMessages(driver.takeMessageLog());
   std::vector<long> readsBefore;
@@ -406,7 +413,7 @@ void checkPress(ui::Driver& driver, NumberFields& fields, const std::function<vo
   }
   const bool explained = !read.empty() && (changedInput || readAnotherChange(fields, entriesBefore, refused));
   fields.noteReads(driver);
-  fields.notePress(driver);
+  fields.noteInputsApplied(driver);
   const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
   inspectMessages(messages);
   if (read.empty() || explained || !messages.empty() || !driver.messages().empty()) return;

@@ -21,26 +21,40 @@ struct RefusingEntry {
   ui::FieldRule rule;
 };
 
+/// A line that the window shows: a line of a control's caption or content, or one of its items.
+struct ShownLine {
+  std::string place;  ///< "24 label", "12 list item 3", "7 memo line 2"
+  std::string text;
+  /// It shows a time that the window measured, such as "0,3 ms" or "1,1 s", which differs from run to run. A line that
+  /// reports the run of a drawing or computation says nothing of the numbers typed, whatever else it holds (the size
+  /// of the picture), and neither does what its place held before.
+  bool reportsRun = false;
+  bool operator==(const ShownLine&) const = default;
+};
+
 /// Which fields and grid columns of the windows seen so far take numbers, and by which rule. A field or column takes a
 /// number if it says so, or if a reader of the program has read one from it; a field that declared nothing and has
 /// one line also if it held a number when its window was first seen, and so does a column of an editable grid whose
 /// body cells then held numbers only.
 ///
 /// It also remembers what the results on screen were computed from: the text that each field and cell held when the
-/// window last read it, and the state of the other inputs (boxes, lists, sliders) at the last press. A change of the
-/// results is laid only to an entry that is new since then.
+/// window last read it, and the state of the other inputs (boxes, lists, sliders) at the last press or the last change
+/// of the results that no timer may have made. A change of the results is laid only to an entry that is new since
+/// then.
 class NumberFields {
  public:
-  /// Looks at the top window; the first look at a window decides which of its fields are presumed to take numbers.
+  /// Looks at the top window after an action; the first look at a window decides which of its fields are presumed to
+  /// take numbers.
   void look(const ui::Driver& driver);
   /// Takes note of the texts that the top window has read since the last note.
   void noteReads(const ui::Driver& driver);
   /// Whether the window read this text in this field or cell when it last read it.
   bool wasRead(const ui::Control& control, std::optional<ui::Cell> cell, const std::string& text) const;
-  /// Takes note of the state of the top window's inputs other than fields and cells, after a press.
-  void notePress(const ui::Driver& driver);
-  /// Such an input whose state differs from the last press, or nothing.
-  std::optional<std::string> changedSincePress(const ui::Driver& driver) const;
+  /// Takes note of the state of the top window's inputs other than fields and cells as the one that its results show,
+  /// after a press.
+  void noteInputsApplied(const ui::Driver& driver);
+  /// Such an input whose state differs from the one noted, or nothing.
+  std::optional<std::string> changedSinceApplied(const ui::Driver& driver) const;
   /// The rule by which a field takes numbers; nothing for a field that does not.
   std::optional<ui::FieldRule> ruleOf(const ui::Driver& driver, const ui::ControlInfo& control) const;
   /// The same for the body cells of a column of an editable grid.
@@ -59,8 +73,10 @@ class NumberFields {
 
   std::map<std::string, std::set<int>> presumed_;  ///< by window title, the numbers of the fields
   std::map<std::string, std::set<std::pair<int, int>>> presumedColumns_;  ///< by window title, grid and column
-  std::map<Place, LastRead> lastRead_;                      ///< what each field and cell held when it was last read
-  std::map<const ui::Control*, std::string> stateAtPress_;  ///< the other inputs at the last press
+  std::map<Place, LastRead> lastRead_;                 ///< what each field and cell held when it was last read
+  std::map<const ui::Control*, std::string> applied_;  ///< the state of the other inputs that the results show
+  const ui::Form* lastWindow_ = nullptr;               ///< what the last look saw
+  std::vector<ShownLine> lastResults_;
 };
 
 /// The text of a cell as the grid's description shows it.
@@ -74,17 +90,6 @@ const std::vector<std::string>& wrongNumbers();
 const std::vector<std::string>& edgeNumbers();
 /// What the sweep types into the fields that take numbers: both of the above.
 const std::vector<std::string>& typedNumbers();
-
-/// A line that the window shows: a line of a control's caption or content, or one of its items.
-struct ShownLine {
-  std::string place;  ///< "24 label", "12 list item 3", "7 memo line 2"
-  std::string text;
-  /// It shows a time that the window measured, such as "0,3 ms" or "1,1 s", which differs from run to run. A line that
-  /// reports the run of a drawing or computation says nothing of the numbers typed, whatever else it holds (the size
-  /// of the picture), and neither does what its place held before.
-  bool reportsRun = false;
-  bool operator==(const ShownLine&) const = default;
-};
 
 /// What the window shows as its results: the captions, contents and items of the controls that cannot be edited, and
 /// the texts drawn on its pictures.

@@ -1,7 +1,9 @@
 #include "shell/main_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -251,8 +253,10 @@ TEST_F(MainWindow, TheProgramListFindsEveryCaptionByItsName) {
     };
   };
   for (const CaptionEntry& entry : captionTable()) {
-    const std::vector<std::string> found = leavesOf(findTopics(outline, otherNames, entry.caption));
-    EXPECT_TRUE(std::ranges::any_of(found, opensTheSame(entry))) << entry.caption;
+    const Outline found = findTopics(outline, otherNames, entry.caption);
+    EXPECT_TRUE(std::ranges::any_of(leavesOf(found), opensTheSame(entry))) << entry.caption;
+    // The first letter counts in either case, umlauts too.
+    EXPECT_EQ(findTopics(outline, otherNames, platform::withFirstCaseSwapped(entry.caption)), found) << entry.caption;
   }
   // A name that only a search shows opens its topic.
   driver.key("F6");
@@ -290,6 +294,95 @@ TEST_F(MainWindow, TheKeywordListHoldsEveryCaptionAndOpensItsTopic) {
   driver.set("Fundstellen", "Rauminhalt");
   driver.key("Enter");
   EXPECT_THAT(driver.items("Fundstellen"), Contains("Rauminhalt"));
+}
+
+/// The number after "name = " among the texts drawn on the window's picture; nothing if none is drawn.
+std::optional<double> drawnNumber(const ui::Driver& driver, std::string_view name) {
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (control.kind != ui::ControlKind::PaintBox) continue;
+    for (const std::string& text : control.items) {
+      if (!text.starts_with(std::string(name) + " = ")) continue;
+      const std::string number = text.substr(name.size() + 3, text.find(' ', name.size() + 3) - name.size() - 3);
+      if (const auto value = platform::parseReal(number)) return static_cast<double>(*value);
+    }
+  }
+  return std::nullopt;
+}
+
+double fieldNumber(const ui::Driver& driver, std::string_view field) {
+  return static_cast<double>(platform::parseReal(driver.text(field)).value_or(-1));
+}
+
+/// The heading of the top window, which names the solid and any scale.
+std::string heading(const ui::Driver& driver) {
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (control.kind == ui::ControlKind::Panel && !control.caption.empty()) return control.caption;
+  }
+  return {};
+}
+
+/// By how much the lengths of the picture are smaller than those of the solid, as the heading says.
+double reduction(const ui::Driver& driver) {
+  const std::string text = heading(driver);
+  const std::size_t at = text.find("Maßstab ");
+  if (at == std::string::npos) return 1;
+  const std::vector<std::string> parts = platform::splitWords(text.substr(at + std::string_view("Maßstab ").size()));
+  return parts.size() == 3 ? static_cast<double>(platform::toReal(parts[0]) / platform::toReal(parts[2])) : 0;
+}
+
+TEST_F(MainWindow, ShowsEachSolidOfTheCalculatorWithTheMeasuresTyped) {
+  // Defining measures by their labels, and the dimension fields of the polyhedra that take them.
+  const std::map<std::string, std::string> typed = {{"Grundkante a", "1,2"},
+                                                    {"Kante a", "1,2"},
+                                                    {"Kante b", "0,8"},
+                                                    {"Höhe c", "0,5"},
+                                                    {"Höhe h", "1,5"},
+                                                    {"Deckkante b", "0,5"},
+                                                    {"Radius r", "0,9"},
+                                                    {"Radius r₁ der Grundfläche", "1,1"},
+                                                    {"Radius r₂ der Deckfläche", "0,4"}};
+  const std::map<std::string, std::string> polyhedronFields = {
+      {"Kante a", "Kante a"}, {"Länge a", "Kante a"}, {"Breite b", "Kante b"}, {"Höhe c", "Höhe c"}};
+  driver.menu("Körperberechnung");
+  const int solids = static_cast<int>(driver.items("Körperauswahl").size());
+  ASSERT_EQ(solids, 30);
+  for (int index = 0; index < solids; ++index) {
+    driver.select("Körperauswahl", index);
+    const std::string solid = driver.info("Körperauswahl").content;
+    if (!driver.info("Körper darstellen").enabled) continue;
+    if (driver.has("n =")) driver.set("n =", 7);
+    for (int slot = 1; slot <= 3; ++slot) {
+      const std::string field = "ke" + std::to_string(slot);
+      const auto value = typed.find(driver.info(field).caption);
+      if (value != typed.end()) driver.set(field, value->second);
+    }
+    driver.click("Berechnung");
+    const double volume = fieldNumber(driver, "Volumen V");
+    driver.click("Körper darstellen");
+    ASSERT_EQ(driver.windowCount(), 3) << solid;
+    if (const std::optional<double> shown = drawnNumber(driver, "Volumen V")) {
+      // The picture computes the volume itself, from sliders in hundredths of a centimetre, and at its scale.
+      EXPECT_NEAR(*shown / std::pow(reduction(driver), 3), volume, 0.04 * volume) << solid;
+    } else {
+      EXPECT_EQ(driver.info("Körper").content, solid);
+      for (const auto& [field, label] : polyhedronFields) {
+        if (driver.has(field)) {
+          EXPECT_EQ(driver.text(field), typed.at(label)) << solid << ": " << field;
+        }
+      }
+    }
+    driver.close();
+  }
+  // Measures beyond the sliders are shown at a scale that the heading names.
+  driver.set("Körperauswahl", "Zehnseitige Pyramide");
+  driver.set("Grundkante a", "3");
+  driver.set("Höhe h", "5");
+  driver.click("Berechnung");
+  const double volume = fieldNumber(driver, "Volumen V");
+  driver.click("Körper darstellen");
+  EXPECT_THAT(heading(driver), HasSubstr("Maßstab 1 : 5"));
+  EXPECT_EQ(driver.text("Seitenzahl"), "10");
+  EXPECT_NEAR(drawnNumber(driver, "Volumen V").value_or(0) / std::pow(reduction(driver), 3), volume, 0.04 * volume);
 }
 
 TEST_F(MainWindow, PrintsAndExportsThePage) {

@@ -57,6 +57,7 @@ Demonstration::Demonstration(const Program& program, CatalogueBlock block, const
     const Option& radio = scene_.radio(number);
     if (radio.visible && base::sameName(radio.caption, menuCaption)) scene_.selectRadio(number);
   }
+  if (const auto& solid = base::requestedSolid(); solid && program_.showSolid) program_.showSolid(scene_, *solid);
 }
 
 void Demonstration::showOnSlider(int number, int value) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/solid_request.h"
 #include "demos/engine/construction.h"
 #include "platform/ui/field_rule.h"
 
@@ -128,6 +129,8 @@ struct Program {
   Action onButton{};
   /// Whether typing into an input field repaints at once.
   bool liveFields = false;
+  /// Shows a solid that the solids calculator asks for ("Körper darstellen"), after the caption's presets.
+  std::function<void(Scene&, const base::SolidMeasures&)> showSolid{};
 
   Experiment experiment{};
 };

@@ -17,6 +17,17 @@ struct Measures {
       : sides(std::max(s.regler6, 3)), height(s.regler3), radius(s.regler4), secondRadius(radius * s.regler7 / 100) {}
 };
 
+/// The radius of the circle through the corners of a regular polygon with this edge.
+double circumradius(double edge, int sides) { return edge / (2 * std::sin(kPi / sides)); }
+
+/// A prism or pyramid with the sides and measures asked for; a frustum's top edge sets the top face.
+void showPolygonalSolid(Scene& s, const base::SolidMeasures& solid) {
+  if (solid.sides) s.placeSlider(6, *solid.sides);
+  if (!solid.edge || !solid.height) return;
+  if (s.slider(7).visible) s.placeSlider(7, solid.topEdge ? 100 * *solid.topEdge / *solid.edge : 0);
+  showLengths(s, {{3, *solid.height}, {4, circumradius(*solid.edge, std::max(s.regler6, 3))}});
+}
+
 void drawSolid(TZeichenkontext& k, const Mesh& mesh, const Face& section) {
   const View view(k);
   view.drawGround();
@@ -85,11 +96,11 @@ const Registration prism({
     .grid = Grid::Corner,
     .axes = Axes::Program,
     .labels = {{1, inDegrees()}, {2, inDegrees()}, {3, dividedBy(100)}, {4, dividedBy(100)}},
-    .variants = {{"Quader", sliderAt(6, 4)},
-                 {"Quader, räumliche Darstellung", sliderAt(6, 4)},
+    .variants = {{"Quader, räumliche Darstellung", sliderAt(6, 4)},
                  {"Quader, Prisma", sliderAt(6, 4)},
                  {"Prisma und Pyramide, räumliche Darstellung", checkOnly({1, 2, 3})}},
     .step = cycleSlider(1),
+    .showSolid = showPolygonalSolid,
 });
 
 const Registration pyramid({
@@ -107,6 +118,7 @@ const Registration pyramid({
                  {"Sechsseitiger Stumpf", sliderAt(7, 50)},
                  {"N-seitiger Stumpf", sliderAt(7, 50)}},
     .step = cycleSlider(1),
+    .showSolid = showPolygonalSolid,
 });
 
 const Registration doublePyramid({

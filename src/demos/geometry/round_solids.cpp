@@ -160,6 +160,14 @@ void drawBasicSolid(TZeichenkontext& k) {
   raumkoerperzeichnen(k, kByRadio[k.selectedRadio() - 1]);
 }
 
+/// A cylinder, cone or frustum of a cone with the measures asked for.
+void showRoundSolid(Scene& s, const base::SolidMeasures& solid) {
+  if (!solid.radius || !solid.height) return;
+  std::vector<std::pair<int, double>> lengths{{3, *solid.height}, {4, *solid.radius}};
+  if (solid.topRadius) lengths.emplace_back(6, *solid.topRadius);
+  showLengths(s, lengths);
+}
+
 const Registration basicSolids({
     .number = 12,
     .paint = drawBasicSolid,
@@ -171,6 +179,7 @@ const Registration basicSolids({
                  {"Ellipsoid, räumliche Darstellung", inOrder({selectRadio(4), sliderAt(3, 130), sliderAt(4, 120)})},
                  {"Kugel, räumliche Darstellung", inOrder({selectRadio(4), sliderAt(3, 200), sliderAt(4, 100)})}},
     .step = cycleSlider(1),
+    .showSolid = showRoundSolid,
 });
 
 const Registration frustum({
@@ -181,6 +190,7 @@ const Registration frustum({
     .labels = {{1, inDegrees()}, {2, inDegrees()}, {3, dividedBy(100)}, {4, dividedBy(100)}, {6, dividedBy(100)}},
     .variants = {{"Doppelkegel, räumliche Darstellung", selectRadio(2)}},
     .step = cycleSlider(1),
+    .showSolid = showRoundSolid,
 });
 
 const Registration hyperboloid({

@@ -160,4 +160,35 @@ void koerperwerteschreiben(TZeichenkontext& k, Solid solid) {
   }
 }
 
+double scaleForShare(double largestShare) {
+  constexpr double kLeastShare = 0.1;
+  if (!(largestShare > 0) || !std::isfinite(largestShare)) return 1;
+  if (largestShare >= kLeastShare && largestShare <= 1) return 1;
+  const double most = 1 / largestShare;
+  const double power = std::pow(10.0, std::floor(std::log10(most)));
+  const double mantissa = most / power;
+  // The mantissa can come out a hair below 2 or 5 where the share is exactly a half or a fifth.
+  constexpr double kSlack = 1e-9;
+  const double scale = (mantissa >= 5 - kSlack ? 5 : mantissa >= 2 - kSlack ? 2 : 1) * power;
+  return std::isfinite(scale) && scale > 0 ? scale : 1;
+}
+
+void showLengths(Scene& scene, const std::vector<std::pair<int, double>>& sliderLengths) {
+  constexpr double kHundredths = 100;
+  double largestShare = 0;
+  for (const auto& [slider, length] : sliderLengths) {
+    largestShare = std::max(largestShare, length * kHundredths / scene.slider(slider).max);
+  }
+  const double scale = scaleForShare(largestShare);
+  // Lengths too small for any scale keep the sliders where they are.
+  constexpr double kVisibleShare = 1e-3;
+  if (!(largestShare * scale >= kVisibleShare)) return;
+  for (const auto& [slider, length] : sliderLengths) scene.placeSlider(slider, length * scale * kHundredths);
+  if (scale < 1) {
+    scene.title += ", Maßstab 1 : " + base::compactNumberText(1 / scale, 0);
+  } else if (scale > 1) {
+    scene.title += ", Maßstab " + base::compactNumberText(scale, 0) + " : 1";
+  }
+}
+
 }  // namespace demos::solids

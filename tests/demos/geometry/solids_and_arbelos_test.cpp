@@ -4,6 +4,7 @@
 
 #include "demos/geometry/arbelos_figure.h"
 #include "demos/geometry/plane_section.h"
+#include "demos/geometry/solid_values.h"
 #include "platform/ui/bitmap.h"
 #include "support/demo.h"
 
@@ -60,13 +61,28 @@ TEST(Solids, OpenWithTheSidesAndTheTopFaceThatTheirCaptionNames) {
       // program, caption, side count, top face in per cent
       {197, "Zehnseitige Pyramide", 10, 0}, {197, "Sechzehnseitige Pyramide", 16, 0},
       {197, "Dreiseitiger Stumpf", 3, 50},  {197, "N-seitiger Stumpf", 4, 50},
-      {146, "Achtseitiges Prisma", 8, -1},  {146, "Quader", 4, -1},
+      {146, "Achtseitiges Prisma", 8, -1},  {146, "Quader, räumliche Darstellung", 4, -1},
   };
   for (const auto& [program, caption, sides, top] : cases) {
     Demo demo(program, caption);
     EXPECT_EQ(demo.scene().slider(6).position, sides) << caption;
     if (top >= 0) {
       EXPECT_EQ(demo.scene().slider(7).position, top) << caption;
+    }
+  }
+}
+
+TEST(Solids, LengthsBeyondTheSlidersTakeARoundScaleAtWhichTheyFit) {
+  const std::pair<double, double> cases[] = {
+      // the largest share of a slider at 1 : 1, the scale
+      {0.5, 1},   {1, 1},     {0.1, 1},    {1.01, 0.5},  {2, 0.5},        {2.5, 0.2}, {5, 0.2},    {3, 0.2},
+      {12, 0.05}, {0.05, 20}, {0.099, 10}, {1e-3, 1000}, {1e200, 1e-200}, {0, 1},     {1e-320, 1},
+  };
+  for (const auto& [share, scale] : cases) {
+    const double found = demos::solids::scaleForShare(share);
+    EXPECT_NEAR(found, scale, 1e-9 * scale) << share;
+    if (share > 0) {
+      EXPECT_LE(share * found, 1 + 1e-12) << share;
     }
   }
 }

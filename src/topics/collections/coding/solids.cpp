@@ -105,6 +105,27 @@ std::vector<SolidRule> solidRules(int number, int n) {
   return {};
 }
 
+std::optional<base::SolidMeasures> measuresOf(int number, int n, const SolidValues& values) {
+  bool defined = true;
+  for (int slot = 1; slot <= definingSlots(number); ++slot) defined &= values.has(slot);
+  const auto slot = [&](int k) { return defined ? std::optional(static_cast<double>(values[k])) : std::nullopt; };
+  const int sides = fixedSides(number) > 0 ? fixedSides(number) : n;
+  using Measures = base::SolidMeasures;
+  switch (familyOf(number)) {
+    case Family::Cuboid: return Measures{.edge = slot(1), .width = slot(2), .height = slot(3)};
+    case Family::Prism:
+    case Family::Pyramid: return Measures{.sides = sides, .edge = slot(1), .height = slot(2)};
+    case Family::Frustum: return Measures{.sides = sides, .edge = slot(1), .height = slot(3), .topEdge = slot(2)};
+    case Family::Platonic: return Measures{.edge = slot(1)};
+    case Family::Cylinder:
+    case Family::Cone: return Measures{.height = slot(2), .radius = slot(1)};
+    case Family::ConeFrustum: return Measures{.height = slot(3), .radius = slot(1), .topRadius = slot(2)};
+    case Family::Parallelepiped:
+    case Family::None: break;
+  }
+  return std::nullopt;
+}
+
 std::optional<SolidValues> solidFromDefinition(int number, int n, const SolidValues& definition) {
   const int sides = fixedSides(number) > 0 ? fixedSides(number) : n;
   switch (familyOf(number)) {

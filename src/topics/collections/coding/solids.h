@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/solid_request.h"
+
 namespace topics::collections {
 
 /// The quantities of a solid by slot, 1 to 16, each with whether it is known. Lengths, areas and volumes carry no
@@ -45,6 +47,10 @@ std::optional<SolidValues> solidFromDefinition(int number, int n, const SolidVal
 
 /// How many of the first slots define the solid.
 int definingSlots(int number);
+
+/// The measures by which another window shows the solid: its sides, with `n` where the solid has no fixed number,
+/// and its lengths once its defining slots are known. Nothing for a solid that no other window shows.
+std::optional<base::SolidMeasures> measuresOf(int number, int n, const SolidValues& values);
 
 /// Up to five passes over the rules of the solid that have a closed form, then the first search that finds its
 /// target, and so on: every quantity that follows from the known ones. A search so meets all that the closed forms

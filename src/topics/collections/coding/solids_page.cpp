@@ -99,32 +99,38 @@ void SolidsPage::D12C() {
 void SolidsPage::D13C() {
   const SolidEntry* entry = chosen();
   if (!entry) return;
+  const std::optional<SolidCalculation> result = calculated(*entry);
+  if (!result) return;
+  fill(result->values);
+  if (result->verdict == SolidCalculation::Verdict::Incomplete) ui::showMessage("Körper nicht berechenbar");
+}
+
+std::optional<SolidCalculation> SolidsPage::calculated(const SolidEntry& entry) const {
   std::array<double, SolidValues::kSlots> entries{};
   // An empty field, or 0, is a quantity not given; anything else typed must be a positive number.
   for (std::size_t i = 0; i < static_cast<std::size_t>(groessenanzahl_); ++i) {
     entries[i] = base::readOptionalNumber(*ke_[i]).value_or(0);
   }
-  const SolidCalculation result = calculateSolid(entry->number, sides(), entries, groessenanzahl_);
+  const SolidCalculation result = calculateSolid(entry.number, sides(), entries, groessenanzahl_);
   switch (result.verdict) {
-    case SolidCalculation::Verdict::Impossible: ui::showMessage("Körper existiert nicht"); return;
+    case SolidCalculation::Verdict::Impossible: ui::showMessage("Körper existiert nicht"); return std::nullopt;
     case SolidCalculation::Verdict::Contradiction: {
       const std::size_t clash = static_cast<std::size_t>(result.clashingSlot - 1);
-      const std::string name = clash < entry->labels.size() ? entry->labels[clash] : "eine Größe";
+      const std::string name = clash < entry.labels.size() ? entry.labels[clash] : "eine Größe";
       ui::showMessage("Die Eingaben widersprechen sich: „" + name +
                       "“ passt nicht zu den übrigen Größen. Löschen Sie die Werte, die nicht gegeben sind, "
                       "mit „Eingabe löschen“.");
-      return;
+      return std::nullopt;
     }
     default: break;
   }
   for (int slot = 1; slot <= SolidValues::kSlots; ++slot) {
     if (result.values.has(slot) && !std::isfinite(static_cast<double>(result.values[slot]))) {
       ui::showMessage("Mit diesen Werten liegen die berechneten Größen außerhalb des Zahlbereichs.");
-      return;
+      return std::nullopt;
     }
   }
-  fill(result.values);
-  if (result.verdict == SolidCalculation::Verdict::Incomplete) ui::showMessage("Körper nicht berechenbar");
+  return result;
 }
 
 void SolidsPage::fill(const SolidValues& values) {
@@ -141,6 +147,11 @@ void SolidsPage::D14C() {
   if (const std::size_t at = caption.find("Pyramidenstumpf"); at != std::string::npos) {
     caption = caption.substr(0, at) + "Stumpf";
   }
+  // The solid is shown as the fields give it, with what follows from them; fields that give no solid say why.
+  const std::optional<SolidCalculation> result = calculated(*entry);
+  if (!result) return;
+  std::optional<base::SolidRequest> request;
+  if (const auto measures = measuresOf(entry->number, sides(), result->values)) request.emplace(*measures);
   base::topicOpener(caption);
 }
 

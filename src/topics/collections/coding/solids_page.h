@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/page_window.h"
@@ -26,6 +27,8 @@ class SolidsPage : public base::Page {
   void D14C();  ///< "Körper darstellen": the topic of the program that shows the solid.
   void I1Paint();
   const SolidEntry* chosen() const;
+  /// What the fields give, or nothing after a message that says why they give no solid.
+  std::optional<SolidCalculation> calculated(const SolidEntry& entry) const;
   int sides() const { return rx2.value(); }
   void fill(const SolidValues& values);
   platform::Lines resultLines() const;

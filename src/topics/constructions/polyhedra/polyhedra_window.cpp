@@ -29,6 +29,7 @@ constexpr std::array<ui::Color, 23> kFaceColours = {{
 constexpr std::array<int, 7> kColourCorners = {3, 4, 5, 6, 8, 10, 12};
 constexpr ui::Color kOtherFaces{128, 255, 128};
 constexpr double kLargestDimension = 10000;
+constexpr int kMeasureDecimals = 6;
 
 /// The section of the catalogue where the names of a kind begin: "{0" to "{4", and "{7" for the star bodies.
 std::string sectionHead(int kind) { return kind == kSternkoerper ? "{7" : "{" + std::to_string(kind); }
@@ -41,6 +42,17 @@ std::vector<std::string> kindNames(const std::vector<std::string>& catalogue, in
   if (head == catalogue.end() || head + 1 == catalogue.end()) return names;
   for (auto line = head + 2; line != catalogue.end() && !line->starts_with('['); ++line) names.push_back(*line);
   return names;
+}
+
+/// The measure of a solid that a dimension field of this caption takes: "Kante a", "Höhe h", "Deckkante b".
+std::optional<double> measureFor(std::string_view caption, const base::SolidMeasures& solid) {
+  const std::string_view word = caption.substr(0, caption.find(' '));
+  if (word == "Kante" || word == "Länge" || word == "Grundkante" || word == "Würfelkante" || word == "Tetraederkante")
+    return solid.edge;
+  if (word == "Breite") return solid.width;
+  if (word == "Höhe") return solid.height;
+  if (word == "Deckkante") return solid.topEdge;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -91,7 +103,21 @@ TFpoly::TFpoly()
   ready_ = true;
   R1C();
   neuwert();
+  if (const auto& solid = base::requestedSolid()) showMeasures(*solid);
   B1C();
+}
+
+void TFpoly::showMeasures(const base::SolidMeasures& solid) {
+  const std::array<ui::Edit*, 4> fields = {&E1, &E2, &E3, &E4};
+  std::array<std::optional<double>, 4> values;
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    if (fields[k]->visible()) values[k] = measureFor(fields[k]->caption(), solid);
+    // A solid beyond what the fields take is shown as the catalogue gives it.
+    if (values[k] && !(*values[k] > 0 && *values[k] <= kLargestDimension)) return;
+  }
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    if (values[k]) fields[k]->setText(base::compactNumberText(*values[k], kMeasureDecimals));
+  }
 }
 
 void TFpoly::applyKindRange() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/solid_request.h"
 #include "base/text_output.h"
 #include "base/tool_window.h"
 #include "platform/ui/controls.h"
@@ -33,7 +34,9 @@ class TFpoly : public base::ToolWindow {
   void applyKindRange();  ///< The range of the truncation or of the apex height, for the kind chosen.
   void LB1C();            ///< A solid was chosen: its panel, then the solid.
   void neuwert();         ///< Applies the chosen solid's entry of the catalogue to the panels.
-  void B1C();             ///< "Darstellung": builds the chosen solid and draws it.
+  /// Puts the measures that the solids calculator asks for into the dimension fields.
+  void showMeasures(const base::SolidMeasures& solid);
+  void B1C();  ///< "Darstellung": builds the chosen solid and draws it.
   void zeichnen();
   void zeichnenx(ui::Canvas& canvas);
   void B2C();  ///< Starts or stops the rotation.

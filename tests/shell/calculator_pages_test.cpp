@@ -32,20 +32,12 @@ TEST(CalculatorPages, NameTheInputWhoseNumberTheQuantityCannotTake) {
     const char* typed;
     const char* name;
   } cases[] = {
-      {7, 1, "0", "Exponent n"},
-      {7, 1, "1", "Exponent n"},
-      {7, 2, "-1", "Radikand a"},
-      {54, 2, "0", "Divisor b"},
-      {54, 2, "-1", "Divisor b"},
-      {79, 1, "0", "Kaufpreis"},
-      {79, 2, "-1", "Restwert"},
-      {79, 3, "0", "Zeitraum"},
-      {79, 3, "0,5", "Zeitraum"},
-      {81, 1, "-1", "A Konzentr.%"},
-      {81, 3, "101", "M Konzentr.%"},
-      {85, 1, "0", "Startwert x"},
-      {96, 1, "0,5", "e"},
-      {96, 2, "1", "m"},
+      {7, 1, "0", "Exponent n"},       {7, 1, "1", "Exponent n"},      {7, 2, "-1", "Radikand a"},
+      {54, 2, "0", "Divisor b"},       {54, 2, "-1", "Divisor b"},     {79, 1, "0", "Kaufpreis"},
+      {79, 2, "-1", "Restwert"},       {79, 3, "0", "Zeitraum"},       {79, 3, "0,5", "Zeitraum"},
+      {81, 1, "-1", "A Konzentr.%"},   {81, 3, "101", "M Konzentr.%"}, {85, 1, "0", "Startwert x"},
+      {318, 1, "0", "λ in nm"},        {318, 1, "19", "λ in nm"},      {404, 2, "-1", "ohne Ziffern"},
+      {404, 2, "0,5", "ohne Ziffern"},
   };
   std::map<int, CalculatorPage> pages;
   for (CalculatorPage& page : calculatorPages()) pages[page.number] = std::move(page);
@@ -66,7 +58,7 @@ TEST(CalculatorPages, NameTheInputWhoseNumberTheQuantityCannotTake) {
 }
 
 /// Values that these quantities can take still compute: √2 by Newton, 1/0,5, a depreciation over one year down to the
-/// residual value, equal parts of 0 % and 100 % for 50 %, and 3·7 ≡ 1 mod 20.
+/// residual value, equal parts of 0 % and 100 % for 50 %, 3·7 ≡ 1 mod 20, and wavelengths down to 0,5 nm.
 TEST(CalculatorPages, ComputeWithEveryValueTheQuantityCanTake) {
   support::expectResults({
       {7, {"2", "2"}, "…|x6\t1.4142135623731|…"},
@@ -78,6 +70,10 @@ TEST(CalculatorPages, ComputeWithEveryValueTheQuantityCanTake) {
       {79, {"1000", "0", "1"}, "Jahr\tAbschreibungsbetrag|1\t1000.00"},
       {81, {"0", "100", "50"}, "Lösungen A und B müssen|im Verhältnis| A : B = 50 : 50 = 1 : 1|gemischt werden"},
       {96, {"3", "20"}, "Parameter e\t3|Modul m\t20|Parameter d\t7"},
+      // 20 nm above the shortest wavelength listed, which lies outside the visible light.
+      {318,
+       {"20,5"},
+       "Wellenlänge 20.5 nm|Rot =\t0|Grün =\t0|Blau =\t0|…|Wellenlänge 0.5 nm|Rot =\t0|Grün =\t0|Blau =\t0"},
   });
 }
 

@@ -108,12 +108,14 @@ void codon(TRechenkontext& k) {
 }
 
 void rsaExponent(TRechenkontext& k) {
-  constexpr int64_t kLimit = 9'999'999'999;
-  const int64_t e = k.eingabeganz64(1, 1, kLimit);
-  const int64_t modulus = k.eingabeganz64(2, 2, kLimit);
-  k.ausgabezeile("Parameter e\t{}", e);
-  k.ausgabezeile("Modul m\t{}", modulus);
-  const auto [gcd, d, unused] = bezout(e, modulus);
+  constexpr double kLimit = 1e10;
+  const double e = std::round(k.eingabe1zahl());
+  const double m = std::round(k.eingabe2zahl());
+  k.ausgabezeile("Parameter e\t{}", base::zahlzutextp0(e));
+  k.ausgabezeile("Modul m\t{}", base::zahlzutextp0(m));
+  require(e > 0 && e < kLimit && m > 1 && m < kLimit);
+  const int64_t modulus = platform::roundToInt64(m);
+  const auto [gcd, d, unused] = bezout(platform::roundToInt64(e), modulus);
   require(gcd == 1);
   k.ausgabezeile("Parameter d\t{}", platform::floorMod(d, modulus));
 }

@@ -49,9 +49,24 @@ Complex logGamma(Complex z) {
   return stirling(z) - shift;
 }
 
+/// Hankel's expansion J0(z) = √(2/πz) (P cos χ − Q sin χ), χ = z − π/4, for |z| of 25 or more and Re z ≥ 0. Its
+/// terms a_k / z^k fall until k is near 2|z|, so twenty of them reach the precision of the doubles.
+Complex besselJ0Far(Complex z) {
+  Complex p = 1, q = 0, term = 1;
+  for (int k = 1; k <= 40; ++k) {
+    term *= -static_cast<double>((2 * k - 1) * (2 * k - 1)) / (8.0 * k) / z;
+    // P takes the even terms and Q the odd ones, each with alternating signs.
+    const double sign = (k / 2) % 2 == 0 ? 1 : -1;
+    (k % 2 == 0 ? p : q) += sign * term;
+    if (std::abs(term) < 1e-17) break;
+  }
+  const Complex chi = z - pi / 4;
+  return std::sqrt(2 / pi / z) * (p * std::cos(chi) - q * std::sin(chi));
+}
+
 Complex besselJ0(Complex z) {
   if (z.real() < 0) z = -z;
-  if (!(std::abs(z) < 1e5)) return std::sqrt(2 / pi / z) * (std::cos(z - pi / 4) + std::sin(z - pi / 4) / (8.0 * z));
+  if (!(std::abs(z) < 25)) return besselJ0Far(z);
   // J0(z) is the mean of cos(z cos θ). The integrand is periodic, so the midpoint rule is exact once the nodes resolve
   // it, and unlike the power series it does not cancel.
   const int nodes = static_cast<int>(std::abs(z) / 2) + 12;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
+#include <random>
 
 #include "base/globals.h"
 
@@ -68,6 +70,33 @@ TEST(Complex, FunctionsAgreeWithReferenceValues) {
   for (const auto& [function, z, expected] : cases) {
     const Complex value = function(CSet(z.real(), z.imag())).value();
     EXPECT_LT(std::abs(value - expected), 1e-10 * std::abs(expected)) << z << " gives " << value;
+  }
+}
+
+// J0 is the mean of cos(z cos θ) over a quarter turn; with many nodes the midpoint rule gives it to the doubles'
+// precision, independently of the expansion that the function uses far from 0.
+Complex besselJ0ByIntegral(Complex z) {
+  const int nodes = static_cast<int>(4 * std::abs(z)) + 200;
+  Complex sum = 0;
+  for (int k = 0; k < nodes; ++k) sum += std::cos(z * std::cos(pi / 2 * (k + 0.5) / nodes));
+  return sum / static_cast<double>(nodes);
+}
+
+TEST(Complex, BesselFunctionsAgreeWithIndependentValuesNearAndFar) {
+  std::mt19937_64 random(20261230);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int trial = 0; trial < 400; ++trial) {
+    // Real arguments from 0 to 10^6, evenly in the logarithm, against the library's real Bessel functions.
+    const double x = std::pow(10.0, -2 + 8 * unit(random));
+    const double j0 = std::cyl_bessel_j(0.0, x);
+    EXPECT_NEAR(CBesselJ0(CSet(x, 0)).value().real(), j0, 1e-9 * std::max(1 / std::sqrt(x), std::abs(j0))) << x;
+    const double y = 700 * unit(random);
+    const double i0 = std::cyl_bessel_i(0.0, y);
+    EXPECT_NEAR(CBesselI0(CSet(y, 0)).value().real(), i0, 1e-9 * i0) << y;
+    // Complex arguments on both sides of where the expansion takes over.
+    const Complex z = std::polar(5 + 295 * unit(random), pi * (2 * unit(random) - 1));
+    const Complex expected = besselJ0ByIntegral(z);
+    EXPECT_LT(std::abs(CBesselJ0(CSet(z.real(), z.imag())).value() - expected), 1e-9 * std::abs(expected) + 1e-12) << z;
   }
 }
 

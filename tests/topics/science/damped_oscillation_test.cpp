@@ -44,8 +44,8 @@ class DampedOscillationPage : public testing::Test {
   ui::Driver driver;
 };
 
-// A field that holds no number, and values that make the steps run beyond the doubles, are named, and the table of
-// the last calculation goes.
+// A field that holds no number or a value that its quantity cannot take, and values that make the steps run beyond
+// the doubles, are named, and the table of the last calculation goes.
 TEST_F(DampedOscillationPage, AnEntryThatIsNoNumberIsNamedAndLeavesNoTable) {
   driver.click("Berechnung");
   ASSERT_FALSE(driver.items("Wertetabelle").empty());
@@ -54,7 +54,13 @@ TEST_F(DampedOscillationPage, AnEntryThatIsNoNumberIsNamedAndLeavesNoTable) {
   } cases[] = {
       {"Federkonstante in N/cm", "abc", "„abc“ ist für Federkonstante keine Zahl."},
       {"Auslenkung in cm", "1/0", "„1/0“ ist für Auslenkung keine Zahl."},
-      {"Masse des Körpers in g", "1e308", "Masse: erlaubt sind Werte von -10^6 bis 10^6."},
+      {"Masse des Körpers in g", "1e308", "Masse: erlaubt sind Werte über 0 bis 10^6."},
+      // The mass divides the forces; without a spring or a span of time there is no oscillation.
+      {"Masse des Körpers in g", "0", "Masse: erlaubt sind Werte über 0 bis 10^6."},
+      {"Masse des Körpers in g", "-1", "Masse: erlaubt sind Werte über 0 bis 10^6."},
+      {"Federkonstante in N/cm", "0", "Federkonstante: erlaubt sind Werte über 0 bis 10^6."},
+      {"Federkonstante in N/cm", "-5", "Federkonstante: erlaubt sind Werte über 0 bis 10^6."},
+      {"Berechnungszeit in s", "0", "Berechnungszeit: erlaubt sind Werte über 0 bis 10^6."},
       {"Dämpfung in 1/s", "10000", "Mit diesen Werten wächst die Schwingung"},
   };
   for (const auto& [field, text, message] : cases) {

@@ -34,7 +34,8 @@ TEST(FreeFall, WithoutDragTheBodyFallsFreely) {
   EXPECT_NEAR(fall.back().s, 9.81 * 2 * 2 / 2, 0.02);
 }
 
-// A span that is no number is named and leaves no table; an empty one and one beyond 10^5 s show the span used.
+// A span that is no number or no time is named and leaves no table; an empty one and one beyond 10^5 s show the span
+// used.
 TEST(FreeFallPage, ASpanThatIsNoNumberIsNamedAndOneOutOfRangeShowsTheSpanUsed) {
   ui::Driver driver;
   {
@@ -50,7 +51,26 @@ TEST(FreeFallPage, ASpanThatIsNoNumberIsNamedAndOneOutOfRangeShowsTheSpanUsed) {
     driver.click("OK");
     EXPECT_THAT(driver.items("Wertetabelle"), testing::IsEmpty());
   }
-  const struct { std::string_view text, used; } spans[] = {{"", "1"}, {"-4", "1"}, {"1e9", "100000"}};
+  // No span of no time, and no drag that speeds the body up or lies beyond the bodies of the list.
+  const struct {
+    std::string_view field, text, message;
+  } refused[] = {{"Berechnungszeit in s", "0", "Berechnungszeit: erlaubt sind Werte über 0."},
+                 {"Berechnungszeit in s", "-4", "Berechnungszeit: erlaubt sind Werte über 0."},
+                 {"Luftwiderstand", "-0,1", "Luftwiderstand: erlaubt sind Werte von 0 bis 3."},
+                 {"Luftwiderstand", "5", "Luftwiderstand: erlaubt sind Werte von 0 bis 3."}};
+  driver.set("Berechnungszeit in s", "10");
+  for (const auto& [field, text, message] : refused) {
+    const std::string before = driver.text(std::string(field));
+    driver.click("Berechnung");
+    ASSERT_FALSE(driver.items("Wertetabelle").empty());
+    driver.set(std::string(field), std::string(text));
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_THAT(driver.items("Wertetabelle"), testing::IsEmpty());
+    driver.set(std::string(field), before);
+  }
+  const struct { std::string_view text, used; } spans[] = {{"", "1"}, {"1e9", "100000"}};
   for (const auto& [text, used] : spans) {
     driver.set("Berechnungszeit in s", std::string(text));
     driver.click("Berechnung");

@@ -287,6 +287,8 @@ TEST_F(SciencePage, TheCurveListShowsTheRunItUsesAndNamesAWrongOne) {
   } refused[] = {
       {from, "abc", "„abc“ ist für Parameteranfang der Kurve 1 keine Zahl."},
       {step, "1/0", "„1/0“ ist für Schrittweite der Kurve 1 keine Zahl."},
+      {step, "0", "Schrittweite der Kurve 1: erlaubt sind Werte über 0 bis 10^6."},  // it would never reach the end
+      {step, "-1", "Schrittweite der Kurve 1: erlaubt sind Werte über 0 bis 10^6."},
       {"Parameter P =", "", "Bitte geben Sie bei Parameter P eine Zahl ein."},
       {"y = f(x) =", "SIN((", "„SIN((“ ist für y = f(x) kein lesbarer Term."},
   };
@@ -301,7 +303,7 @@ TEST_F(SciencePage, TheCurveListShowsTheRunItUsesAndNamesAWrongOne) {
   // The runs are read before the functions, so an unreadable function still leaves the run used in the fields.
   driver.set(from, "");
   driver.set(to, "");
-  driver.set(step, "-1");
+  driver.set(step, "");
   driver.set("y = f(x) =", "SIN((");
   driver.click("Kurven darstellen");
   driver.click("OK");

@@ -58,12 +58,16 @@ TEST(PerihelionPage, ComputesRefusesAndRuns) {
     driver.click("OK");
     EXPECT_EQ(driver.text("Ergebnis"), "-");
   }
-  driver.set("Exzentrizität", "1");
+  // An orbit with e = 1 is a parabola and has no perihelion that turns; e < 0 is no orbit.
   driver.set("Große Halbachse", "1");
-  driver.click("Berechnung");
-  std::string e = driver.text("Exzentrizität");
-  std::replace(e.begin(), e.end(), ',', '.');
-  EXPECT_EQ(e, "0.207");
+  for (const std::string e : {"1", "-0,1"}) {
+    driver.set("Exzentrizität", e);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), "Exzentrizität: erlaubt sind Werte von 0 bis 0.99.");
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Ergebnis"), "-");
+  }
+  driver.set("Exzentrizität", "0,207");
   for (int n = 0; n < 30; ++n) driver.click("Vergrößern");
   driver.start("Simulation");
   driver.tick(3);

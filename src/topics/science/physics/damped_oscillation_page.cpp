@@ -21,14 +21,6 @@ namespace {
 constexpr ui::Color kBlue{0, 0, 255}, kRed{255, 0, 0};
 constexpr std::string_view kEquation = "m·x''+k·x'+D·x=0";
 
-/// The field's value; an empty field, or one that holds no positive value, gets the fallback written into it.
-double positiveOr(ui::Edit& field, double fallback) {
-  const double value = base::readNumberOr(field, fallback);
-  if (value > 0) return value;
-  field.setText(base::zahlzutext2(fallback));
-  return fallback;
-}
-
 bool finite(const std::vector<OscillatorState>& states) {
   return std::ranges::all_of(states, [](const OscillatorState& s) { return std::isfinite(s.x) && std::isfinite(s.v); });
 }
@@ -57,7 +49,9 @@ void DampedOscillationPage::drawFormula() {
 
 std::vector<OscillatorState> DampedOscillationPage::integrate() {
   const double x0 = base::readNumber(F4), v0 = base::readNumber(F5), k = base::readNumber(F7);
-  const double D = positiveOr(F6, 0.5), m = positiveOr(F8, 10);
+  // No spring constant, mass or span of 0 or less: the mass divides the forces, and the others leave no oscillation.
+  // An empty field takes the value named for it, and shows it.
+  const double D = base::readNumberOr(F6, 0.5), m = base::readNumberOr(F8, 10);
   // The computation covers the span typed, at least a second.
   double T = base::readNumber(F9);
   if (T < 1) {

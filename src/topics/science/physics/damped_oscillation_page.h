@@ -25,10 +25,10 @@ class DampedOscillationPage : public base::Page {
   ui::Edit F4{P7, "Auslenkung in cm", "2", ui::takesNumber(-1e6, 1e6) | ui::messageName("Auslenkung")};
   ui::Edit F5{P7, "Anfangsgeschwindigkeit im/s", "5",
               ui::takesNumber(-1e6, 1e6) | ui::messageName("Anfangsgeschwindigkeit")};
-  ui::Edit F6{P7, "Federkonstante in N/cm", "5", ui::takesNumber(-1e6, 1e6) | ui::messageName("Federkonstante")};
+  ui::Edit F6{P7, "Federkonstante in N/cm", "5", ui::takesNumberAbove(0, 1e6) | ui::messageName("Federkonstante")};
   ui::Edit F7{P7, "Dämpfung in 1/s", "0,5", ui::takesNumber(-1e6, 1e6) | ui::messageName("Dämpfung")};
-  ui::Edit F8{P7, "Masse des Körpers in g", "10", ui::takesNumber(-1e6, 1e6) | ui::messageName("Masse")};
-  ui::Edit F9{P7, "Berechnungszeit in s", "10", ui::takesNumber(-1e6, 1e6) | ui::messageName("Berechnungszeit")};
+  ui::Edit F8{P7, "Masse des Körpers in g", "10", ui::takesNumberAbove(0, 1e6) | ui::messageName("Masse")};
+  ui::Edit F9{P7, "Berechnungszeit in s", "10", ui::takesNumberAbove(0, 1e6) | ui::messageName("Berechnungszeit")};
   ui::Button D6{P7, "Berechnung", [this] { calculate(); }};
   ui::Column P15{*this, ui::dockClient()};
   ui::PaintBox PB6{P15, [this] { D6c(); }, ui::grow() | ui::name("Schwingung")};

@@ -36,17 +36,11 @@ void FreeFallPage::LB9C() {
 }
 
 std::pair<double, double> FreeFallPage::inputs() {
-  // An empty field, or a value outside what the window computes, is replaced by the value used, and shown.
-  double k = base::readNumberOr(E4, 0.1);
-  if (!(k >= 0 && k <= 3)) {
-    k = 0.1;
-    E4.setText(base::zahlzutext2(0.1));
-  }
+  // An empty field, or a span longer than the window computes, is replaced by the value used, and shown; a drag
+  // outside 0 to 3 and a span of no time are named.
+  const double k = base::readNumberOr(E4, 0.1);
   double T = base::readNumberOr(E7, 1);
-  if (!(T > 0)) {
-    T = 1;
-    E7.setText("1");
-  } else if (T > 1e5) {
+  if (T > 1e5) {
     T = 1e5;
     E7.setText(base::zahlzutext2(T));
   }

@@ -22,9 +22,9 @@ class FreeFallPage : public base::Page {
   platform::Lines textOutput() const;
 
   ui::SidePanel P19{*this, ui::dockRight(225)};
-  ui::Edit E4{P19, "Luftwiderstand", "0,1", ui::width(80) | ui::takesNumber()};
+  ui::Edit E4{P19, "Luftwiderstand", "0,1", ui::width(80) | ui::takesNumber(0, 3)};  // no body gains speed from the air
   ui::Edit E7{P19, "Berechnungszeit in s", "10",
-              ui::width(80) | ui::takesNumber() | ui::messageName("Berechnungszeit")};
+              ui::width(80) | ui::takesNumberAbove(0) | ui::messageName("Berechnungszeit")};
   ui::Heading h1_{P19, "Grenzgeschwindigkeit"};
   ui::Label L40{P19, "... m/s", ui::name("Grenzgeschwindigkeit in m/s")};
   ui::Label L42{P19, "... km/h", ui::name("Grenzgeschwindigkeit in km/h")};

@@ -30,7 +30,7 @@ CurveListPage::Definition::Definition(ui::Container& parent, int number)
          ui::width(58) | ui::takesNumber(-1e6, 1e6) |
              ui::messageName("Parameterende der Kurve " + std::to_string(number))),
       step(form, "mit Schrittweite", "0,01",
-           ui::width(50) | ui::takesNumber(-1e6, 1e6) |
+           ui::width(50) | ui::takesNumberAbove(0, 1e6) |
                ui::messageName("Schrittweite der Kurve " + std::to_string(number))),
       coordinates(box),
       x(coordinates, "X = f(K) =", "",
@@ -62,13 +62,10 @@ void CurveListPage::Definition::checkTerms() const {
 }
 
 ParameterRun CurveListPage::Definition::run() {
-  ParameterRun typed{.from = base::readNumberOr(from, -std::numbers::pi),
-                     .to = base::readNumberOr(to, std::numbers::pi),
-                     .step = base::readNumberOr(step, 0.01)};
-  if (!(typed.step > 0)) {
-    typed.step = 0.01;
-    step.setText(base::zahlzutext(typed.step, 1, 2));
-  }
+  // A step of 0 or less would never reach the end.
+  const ParameterRun typed{.from = base::readNumberOr(from, -std::numbers::pi),
+                           .to = base::readNumberOr(to, std::numbers::pi),
+                           .step = base::readNumberOr(step, 0.01)};
   checkRun(typed);
   return typed;
 }

@@ -218,12 +218,7 @@ void MotionPage::D17C() {
                       .exponent = static_cast<int>(cell(2)),
                       .winkel = cell(4)});
   }
-  double step = base::readNumber(E13);
-  if (!(step > 0)) {
-    step = 0.001;  // a step of no time would never move
-    E13.setText(base::zahlzutext(step, 1, 5));
-  }
-  zeiteinheit = step;
+  zeiteinheit = base::readNumber(E13);  // a step of no time would never move
   bahnlinien = C3.checked();
   festeszentrum_ = C4.checked();
   bodies_ = std::move(bodies);

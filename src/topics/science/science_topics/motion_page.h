@@ -83,7 +83,7 @@ class MotionPage : public base::Page {
   ui::Column choices_{below_, ui::grow()};
   ui::Row settings_{choices_};
   ui::Edit E12{settings_, "Objektanzahl", "", ui::width(60) | ui::takesWholeNumber(1, kMaxBodies)};
-  ui::Edit E13{settings_, "Zeiteinheiten", "", ui::width(100) | ui::takesNumber(-1e9, 1e9)};
+  ui::Edit E13{settings_, "Zeiteinheiten", "", ui::width(100) | ui::takesNumberAbove(0, 1e9)};  // a step of time
   ui::Row switches_{choices_};
   ui::CheckBox C3{switches_, "Bahnlinien zeichnen"};
   ui::CheckBox C4{switches_, "Unbewegliches Zentrum"};

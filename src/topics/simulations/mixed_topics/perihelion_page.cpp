@@ -48,12 +48,7 @@ PerihelionPage::PerihelionPage(base::PageWindow& window) : Page(window), sun_(su
 
 void PerihelionPage::readOrbit() {
   Label1.setCaption("-");  // a refused orbit leaves no precession of the last one
-  const double a = base::readNumber(Edit1);
-  double e = base::readNumber(Edit2);
-  if (e < 0 || e > 0.99) {
-    e = 0.207;
-    Edit2.setText(base::zahlzutext(0.207, 1, 3));
-  }
+  const double a = base::readNumber(Edit1), e = base::readNumber(Edit2);
   a_ = a;
   e_ = e;
   const std::optional<double> value = perihelionPrecession(a_, e_);

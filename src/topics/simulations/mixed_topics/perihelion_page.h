@@ -37,7 +37,7 @@ class PerihelionPage : public base::Page {
 
   ui::SidePanel Panel2{*this, ui::dockLeft(230)};
   ui::Edit Edit1{Panel2, "Große Halbachse", "0,387", ui::takesNumberAbove(0, 1e6)};  // in astronomical units
-  ui::Edit Edit2{Panel2, "Exzentrizität", "0,206", ui::takesNumber()};
+  ui::Edit Edit2{Panel2, "Exzentrizität", "0,206", ui::takesNumber(0, 0.99)};        // an ellipse, not a parabola
   ui::SpinEdit ry3{Panel2, "Zeitfaktor", {1, 50, 10}};
   ui::Label L1{Panel2, "Maßstab"};
   ui::Row scale_{Panel2};

@@ -428,7 +428,7 @@ TEST(SearchWindowPlace, KeepsTheRememberedPlaceUnlessItCoversThePage) {
       {{600, 100}, page, {1000, 700}, Rect::fromSize(670, 60, 330, 520)},                       // no room: at the edge
   };
   for (const auto& [remembered, shown, screen, expected] : kCases) {
-    const Rect place = searchWindowPlace(remembered, shown, screen);
+    const Rect place = searchWindowPlace(remembered, shown, screen, 330);
     EXPECT_EQ(place, expected) << remembered.x << "," << remembered.y;
   }
 }

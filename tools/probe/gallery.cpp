@@ -44,6 +44,7 @@ void photograph(const Subject& subject, const std::string& path, ui::Size size) 
   if (subject.kind == SubjectKind::Calculator) stage.driver.click(shell::panel_names::kRun);
   ui::saveImage(stage.driver.screenshot(), path, ui::ImageFormat::Png);
   inspect(stage.driver, Tolerate::Notices);
+  for (const std::string& fault : stage.driver.layoutFaults()) fmt::print("{}: {}\n", titleOf(subject), fault);
   for (const ui::ControlInfo& control : stage.driver.controls()) {
     if (!control.clipped) continue;
     fmt::print("{}: {} {} \"{}\" is clipped\n", titleOf(subject), ui::kindName(control.kind), control.number,

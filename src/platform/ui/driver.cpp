@@ -11,6 +11,7 @@
 #include "platform/ui/qt/bitmap_access.h"
 #include "platform/ui/qt/input.h"
 #include "platform/ui/qt/inspection.h"
+#include "platform/ui/qt/layout.h"
 #include "platform/ui/qt/stage.h"
 
 namespace ui {
@@ -163,6 +164,28 @@ Form* Driver::topWindow() const { return windowCount() == 0 ? nullptr : &topForm
 int Driver::windowCount() const {
   impl_->catchUp();
   return static_cast<int>(openForms().size());
+}
+
+std::vector<std::string> Driver::layoutFaults() const {
+  impl_->catchUp();
+  if (!topWindow()) return {};
+  FormPeer& form = topForm();
+  form.ensureLayout();
+  std::vector<std::string> faults;
+  if (form.titleBarWidth() > form.bounds.width()) {
+    faults.push_back(fmt::format("the title \"{}\" needs {} pixels, the window is {} wide", form.caption,
+                                 form.titleBarWidth(), form.bounds.width()));
+  }
+  for (const ContainerPeer* row : brokenBarRows(form)) {
+    std::vector<std::string> captions;
+    for (const Control* child : row->children) {
+      const Peer& peer = child->peer();
+      if (peer.takesPart()) captions.push_back(fmt::format("\"{}\"", peer.caption.empty() ? peer.hint : peer.caption));
+    }
+    faults.push_back(fmt::format("a bar at {}x{} breaks its row of {} onto a second line", form.bounds.width(),
+                                 form.bounds.height(), platform::join(captions, ", ")));
+  }
+  return faults;
 }
 
 std::string Driver::title() const { return topWindow() ? topWindow()->caption() : std::string(); }
@@ -379,7 +402,8 @@ void Driver::resize(Size clientSize) {
   impl_->catchUp();
   FormPeer& form = topForm();
   if (!form.resizable) return;
-  const QSize size = QSize(clientSize.width, clientSize.height).expandedTo(form.minimumSize);
+  const QSize size =
+      QSize(clientSize.width, clientSize.height).expandedTo(form.minimumSize).expandedTo({form.leastWidth(), 1});
   impl_->perform([&form, size] { form.owner().setSize(size.width(), size.height()); });
 }
 

@@ -166,6 +166,9 @@ class Driver {
   std::vector<MessageInfo> takeMessageLog();
   /// The top window, its controls and the open message boxes as text, with at most `maxItems` items for a control.
   std::string dump(int maxItems = INT_MAX) const;
+  /// What the top window's frame does not show whole, one sentence each: a caption wider than the title bar allows, a
+  /// row of a tool bar or of another bar along the top or bottom edge that has broken onto a second line.
+  std::vector<std::string> layoutFaults() const;
   /// The top window with its menu bar.
   Bitmap screenshot() const;
   /// Whether tick() would fire a timer or idle call.

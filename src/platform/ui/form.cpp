@@ -12,6 +12,7 @@
 #include "platform/ui/qt/bitmap_access.h"
 #include "platform/ui/qt/form_peer.h"
 #include "platform/ui/qt/input.h"
+#include "platform/ui/qt/layout.h"
 #include "platform/ui/qt/menu_peer.h"
 #include "platform/ui/screen_position.h"
 
@@ -24,6 +25,10 @@ constexpr int kWidestDialog = 900;
 constexpr QSize kStandardMinimum{760, 520};
 /// What the window manager's title bar and border are assumed to take from the screen.
 constexpr QSize kFrameAllowance{8, 36};
+/// The title bar's font is the window manager's. Common desktops use a bold one of about this size.
+constexpr int kTitlePoints = 11;
+/// What the title bar needs beside the title: icon, buttons to minimise, maximise and close, and margins.
+constexpr int kTitleBarButtons = 130;
 
 std::vector<FormPeer*> openFormList;
 
@@ -130,7 +135,23 @@ void FormPeer::closeFromBox() {
 
 Peer* FormPeer::defaultButton() { return firstUsable(*this, &Peer::isDefault); }
 
-void FormPeer::captionChanged() { window->setWindowTitle(qs(caption)); }
+void FormPeer::captionChanged() {
+  window->setWindowTitle(qs(caption));
+  invalidateLayout();
+}
+
+int FormPeer::titleBarWidth() const {
+  if (caption.empty()) return 0;
+  QFont font = widget->font();
+  font.setBold(true);
+  font.setPointSize(kTitlePoints);
+  return QFontMetrics(font).horizontalAdvance(qs(caption)) + kTitleBarButtons;
+}
+
+int FormPeer::leastWidth() {
+  const int least = std::max(titleBarWidth(), unbrokenBarWidth(*this));
+  return headless() ? least : std::min(least, screenSize().width - kFrameAllowance.width());
+}
 
 int FormPeer::menuHeight() const {
   const bool any = std::ranges::any_of(menuBar->items(), &MenuItem::visible);
@@ -139,12 +160,13 @@ int FormPeer::menuHeight() const {
 
 void FormPeer::layOut() {
   const Muted muted;
-  const QSize client = preferredSize(kWidestDialog).expandedTo({1, 1});
+  const QSize least(leastWidth(), 1);
+  const QSize client = preferredSize(kWidestDialog).expandedTo(least);
   const QSize menu(0, menuHeight());
   if (!resizable) {
     window->setFixedSize(client + menu);
   } else {
-    window->setMinimumSize(minimumSize.boundedTo(client) + menu);
+    window->setMinimumSize(minimumSize.boundedTo(client).expandedTo(least) + menu);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!window->isMaximized() && !window->isFullScreen()) window->resize(client + menu);
   }
@@ -363,6 +385,8 @@ void Form::setMinimumSize(Size clientSize) {
   peerOf<FormPeer>(*this).minimumSize = {clientSize.width, clientSize.height};
   peer().invalidateLayout();
 }
+
+int Form::leastWidth() const { return peerOf<FormPeer>(*this).leastWidth(); }
 
 bool Form::maximized() const { return peerOf<FormPeer>(*this).maximized; }
 

@@ -44,6 +44,9 @@ class Form : public Container {
 
   void setResizable(bool resizable);
   void setMinimumSize(Size clientSize);
+  /// The narrowest that the client area can be made: the title bar shows the whole caption, and no tool bar or other
+  /// bar along the top or bottom edge breaks a row of its buttons onto a second line.
+  int leastWidth() const;
   bool maximized() const;
   void setMaximized(bool maximized);
   void setMinimized(bool minimized);

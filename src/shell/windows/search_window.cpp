@@ -17,10 +17,8 @@
 namespace shell {
 namespace {
 
-// Wide enough for the title beside the window manager's buttons, and for the row of buttons below the list in the
-// wider styles of a desktop.
+/// Unless its title or its row of buttons needs more: the form's least width.
 constexpr ui::Size kSize{400, 520};
-constexpr int kLeastWidth = 330;
 constexpr int kNothingFound = 52;
 /// The main help page, which explains the keyword list and the search.
 constexpr int kHelpContext = 1;
@@ -33,17 +31,17 @@ ui::Rect keptOnScreen(ui::Rect window, ui::Size screen) {
 
 }  // namespace
 
-ui::Rect searchWindowPlace(ui::Point remembered, const ui::Rect& page, ui::Size screen) {
-  const ui::Rect there =
-      keptOnScreen(ui::Rect::fromSize(remembered.x, remembered.y, kSize.width, kSize.height), screen);
+ui::Rect searchWindowPlace(ui::Point remembered, const ui::Rect& page, ui::Size screen, int leastWidth) {
+  const int width = std::max(kSize.width, leastWidth);
+  const ui::Rect there = keptOnScreen(ui::Rect::fromSize(remembered.x, remembered.y, width, kSize.height), screen);
   if (page.empty() || page.intersected(there).empty()) return there;
-  const int right = std::min(kSize.width, screen.width - page.right);
-  if (right >= kLeastWidth) return keptOnScreen(ui::Rect::fromSize(page.right, page.top, right, kSize.height), screen);
-  const int left = std::min(kSize.width, page.left);
-  if (left >= kLeastWidth)
+  const int right = std::min(width, screen.width - page.right);
+  if (right >= leastWidth) return keptOnScreen(ui::Rect::fromSize(page.right, page.top, right, kSize.height), screen);
+  const int left = std::min(width, page.left);
+  if (left >= leastWidth)
     return keptOnScreen(ui::Rect::fromSize(page.left - left, page.top, left, kSize.height), screen);
   // No room on either side: at the screen's right edge, narrow, it covers the least.
-  return keptOnScreen(ui::Rect::fromSize(screen.width, page.top, kLeastWidth, kSize.height), screen);
+  return keptOnScreen(ui::Rect::fromSize(screen.width, page.top, leastWidth, kSize.height), screen);
 }
 
 Tfsuche::Tfsuche(LexiconView& lexicon, std::vector<std::string> topics)
@@ -125,7 +123,8 @@ void Tfsuche::openChosenTopic() {
 }
 
 void Tfsuche::place() {
-  const ui::Rect place = searchWindowPlace({base::suchex, base::suchey}, lexicon_.pageOnScreen(), ui::screenSize());
+  const ui::Rect place =
+      searchWindowPlace({base::suchex, base::suchey}, lexicon_.pageOnScreen(), ui::screenSize(), leastWidth());
   setSize(place.width(), place.height());
   moveTo(place.topLeft());
 }

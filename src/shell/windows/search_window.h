@@ -11,8 +11,9 @@ namespace shell {
 class LexiconView;
 
 /// Where the search window opens: at the remembered corner, unless it would cover the page that it opens or its
-/// calculation (`page`, on the screen); then beside the page, narrower where the screen leaves less room.
-ui::Rect searchWindowPlace(ui::Point remembered, const ui::Rect& page, ui::Size screen);
+/// calculation (`page`, on the screen); then beside the page, narrower where the screen leaves less room, but not
+/// narrower than `leastWidth`.
+ui::Rect searchWindowPlace(ui::Point remembered, const ui::Rect& page, ui::Size screen, int leastWidth);
 
 /// The side window for finding lexicon pages. Its list holds all keywords with the topics' captions among them, the
 /// hits of a search, or the bookmarks.

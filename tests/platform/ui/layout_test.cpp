@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "platform/ui/controls.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/screen_position.h"
@@ -80,6 +82,31 @@ TEST(Layout, RowSharesSpareRoomByWeightAndWrapsWhenNarrow) {
   form.setWidth(300);
   EXPECT_EQ(boundsOf(last), (ui::Rect{0, 30, 150, 50}));
   EXPECT_EQ(row.height(), 50);
+}
+
+TEST(Layout, TheTitleAndTheRowsOfButtonsOfBarsSetTheLeastWidth) {
+  ui::Form form("Ein Fenster mit einem recht langen Titel", {200, 200});
+  ui::Panel side{form, ui::dockLeft(150)};
+  ui::ToolBar bar{form};
+  std::vector<std::unique_ptr<ui::Button>> tools;
+  for (const char* caption : {"Öffnen", "Speichern", "Drucken", "Kopieren", "Einfügen", "Beenden"}) {
+    tools.push_back(std::make_unique<ui::Button>(bar, caption));
+  }
+  ui::SidePanel footer{form, ui::dockBottom()};
+  ui::Row buttons{footer, ui::spacing(4)};
+  ui::Button first{buttons, "Stichwortliste"};
+  ui::Button last{buttons, "−"};
+  ui::ListBox list{form, ui::dockClient()};
+
+  for (const ui::Size size : {ui::Size{200, 200}, ui::Size{1, 1}}) {
+    form.setSize(size.width, size.height);
+    EXPECT_GE(form.width(), form.leastWidth());
+    EXPECT_GT(form.leastWidth(), ui::textWidth(form.font(), form.caption()));
+    // The tool bar stands beside the side panel that was docked before it.
+    EXPECT_GE(form.leastWidth(), 150 + tools.back()->left() + tools.back()->width() - tools.front()->left());
+    EXPECT_EQ(tools.back()->top(), tools.front()->top());
+    EXPECT_EQ(last.top(), first.top());
+  }
 }
 
 TEST(Layout, DialogFitsItsContentAndLabelsWrap) {

@@ -28,6 +28,10 @@ class FormPeer : public ContainerPeer {
     if (layoutDirty) layOut();
   }
   void captionChanged() override;
+  /// What the window manager's title bar needs to show the whole caption.
+  int titleBarWidth() const;
+  /// The narrowest the client area may be: the title bar shows the whole caption, and no bar breaks a row.
+  int leastWidth();
   int standardPadding() const override { return 12; }
   /// Runs the resize and paint handlers that are due, and then the activation.
   void runDueHandlers();

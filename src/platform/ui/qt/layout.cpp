@@ -1,6 +1,7 @@
 #include "platform/ui/qt/layout.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <span>
 
@@ -450,6 +451,93 @@ bool childrenExpand(const ContainerPeer& container, Qt::Orientation axis) {
     return peer.placement.dock == Dock::Client ? peer.expands(axis)
                                                : peer.placement.flows() && weightOf(peer, axis) > 0;
   });
+}
+
+namespace {
+
+bool isAtTopOrBottom(const Peer& peer) {
+  return peer.placement.dock == Dock::Top || peer.placement.dock == Dock::Bottom;
+}
+
+int horizontal(const QMargins& margins) { return margins.left() + margins.right(); }
+
+std::vector<Peer*> flowingPeers(const ContainerPeer& container) {
+  std::vector<Peer*> peers;
+  for (const Control* child : container.children) {
+    Peer& peer = child->peer();
+    if (peer.takesPart() && peer.placement.flows() && peer.placement.width != 0) peers.push_back(&peer);
+  }
+  return peers;
+}
+
+/// A row of a bar that holds buttons. Rows of other controls, such as a legend of pictures, may break.
+bool isButtonRow(const ContainerPeer& container) {
+  if (container.flow != Flow::Row) return false;
+  return std::ranges::any_of(flowingPeers(container), [](const Peer* peer) {
+    return peer->kind == ControlKind::Button || peer->kind == ControlKind::SpeedButton;
+  });
+}
+
+/// The width that a row needs to hold its flowing children on one line, each as narrow as a crowded row makes it.
+int oneLineWidth(const ContainerPeer& row) {
+  int width = 0;
+  for (Peer* peer : flowingPeers(row)) {
+    const Item item = Item::within(*peer, kUnlimited);
+    const int indent = item.captionWidth() > 0 && width > 0 ? kGapBeforeCaption : 0;
+    width += (width > 0 ? row.spacing : 0) + indent + item.leastWidth();
+  }
+  return width;
+}
+
+/// `inBar` says that the container spans the bar that it lies in. A bar docked after a side panel is that much
+/// narrower than its container.
+int unbrokenWidth(const ContainerPeer& container, bool inBar) {
+  int inner = inBar && isButtonRow(container) ? oneLineWidth(container) + horizontal(flowMargins(container)) : 0;
+  int besideSides = 0;
+  for (const Control* child : container.children) {
+    Peer& peer = child->peer();
+    if (!peer.takesPart()) continue;
+    if (isSideways(peer.placement.dock)) besideSides += dockedSize(peer, kUnlimited).width();
+    const ContainerPeer* nested = peer.asContainer();
+    if (!nested) continue;
+    if (isAtTopOrBottom(peer)) {
+      inner = std::max(inner, besideSides + unbrokenWidth(*nested, true));
+    } else if (inBar && peer.placement.flows() && container.flow != Flow::Row) {
+      inner = std::max(inner, besideSides + unbrokenWidth(*nested, true) + horizontal(flowMargins(container)));
+    }
+  }
+  return inner == 0 ? 0 : inner + horizontal(outerMargins(container)) + horizontal(container.frameMargins());
+}
+
+/// Whether the flowing children of a row stand on more than one line.
+bool breaksLine(const ContainerPeer& row) {
+  int right = std::numeric_limits<int>::min();
+  for (const Peer* peer : flowingPeers(row)) {
+    if (peer->bounds.isEmpty()) continue;
+    if (peer->bounds.left() < right) return true;
+    right = peer->bounds.left() + 1;
+  }
+  return false;
+}
+
+void collectBrokenRows(const ContainerPeer& container, bool inBar, std::vector<const ContainerPeer*>& rows) {
+  if (inBar && isButtonRow(container) && breaksLine(container)) rows.push_back(&container);
+  for (const Control* child : container.children) {
+    Peer& peer = child->peer();
+    const ContainerPeer* nested = peer.asContainer();
+    if (!nested || !peer.takesPart()) continue;
+    if (isAtTopOrBottom(peer) || (inBar && peer.placement.flows())) collectBrokenRows(*nested, true, rows);
+  }
+}
+
+}  // namespace
+
+int unbrokenBarWidth(const ContainerPeer& container) { return unbrokenWidth(container, false); }
+
+std::vector<const ContainerPeer*> brokenBarRows(const ContainerPeer& form) {
+  std::vector<const ContainerPeer*> rows;
+  collectBrokenRows(form, false, rows);
+  return rows;
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 #include "base/number_text.h"
 #include "platform/ui/bitmap.h"
@@ -70,6 +71,42 @@ TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
   for (const Vec2 dot : demo.demonstration().strayDots()) {
     ADD_FAILURE() << "a point at (" << dot.x << ", " << dot.y << ") lies outside the picture from (" << picture.left
                   << ", " << picture.top << ") to (" << picture.right << ", " << picture.bottom << ")";
+  }
+}
+
+/// Programs that still draw points outside the smallest window with a slider at one of its ends. Some of them mark
+/// points of a graph that a steep slope or a large parameter carries out of the picture; each is to be looked at.
+const std::set<int> kLeaveTheSmallestPicture = {
+    0,   3,   4,   5,   10,  15,  18,  20,  31,  32,  39,  46,  47,  48,  64,  66,  73,  79,  81,  82,
+    83,  85,  93,  94,  98,  99,  113, 122, 123, 125, 127, 132, 134, 141, 144, 150, 153, 154, 165, 166,
+    170, 175, 178, 182, 184, 185, 187, 188, 193, 199, 202, 204, 205, 206, 220, 230, 231, 242, 250, 251,
+};
+
+/// The figure scales to what the sliders allow: at the smallest window every point stays in the picture with each
+/// slider at either end, for each radio button.
+TEST_P(EveryProgram, FigureFitsTheSmallestWindowAtTheEndsOfItsSliders) {
+  constexpr ui::Size kSmallestPanel{536, 509};
+  if (kLeaveTheSmallestPicture.contains(GetParam())) GTEST_SKIP() << "known to leave the picture";
+  demo.resize(kSmallestPanel);
+  for (int radio = 1; radio <= kRadioCount; ++radio) {
+    if (radio > 1 && !demo.scene().radio(radio).visible) continue;
+    demo.radio(radio);
+    for (const int number : kSliderNumbers) {
+      const Slider& slider = demo.scene().slider(number);
+      if (!slider.visible) continue;
+      const int start = slider.position;
+      for (const int end : {slider.min, slider.max}) {
+        demo.slider(number, end);
+        const Box picture = demo.scene().bounds();
+        for (const Vec2 dot : demo.demonstration().strayDots()) {
+          ADD_FAILURE() << "radio button " << radio << ", slider " << number << " at " << slider.text
+                        << ": a point at (" << dot.x << ", " << dot.y << ") lies outside the picture from ("
+                        << picture.left << ", " << picture.top << ") to (" << picture.right << ", " << picture.bottom
+                        << ")";
+        }
+      }
+      demo.slider(number, start);
+    }
   }
 }
 

@@ -210,6 +210,18 @@ TEST(Ellipsographs, AChangeOfLinkageStartsFromTheOthersOwnValue) {
   EXPECT_EQ(demo.radio(2).scene().regler3, 170);
 }
 
+TEST(Ellipsographs, ShrinkSoThatAWholeTurnStaysInTheSmallestWindow) {
+  for (const int linkage : {1, 2}) {
+    Demo demo(65);
+    demo.resize({536, 509}).radio(linkage).slider(2, 200).slider(3, 200);
+    for (int angle = 0; angle <= 360; angle += 15) {
+      demo.slider(1, angle);
+      EXPECT_THAT(demo.demonstration().strayDots(), testing::IsEmpty())
+          << "linkage " << linkage << ", " << angle << "°";
+    }
+  }
+}
+
 TEST(RollingEllipses, StartSideBySide) {
   Demo demo(209);
   demo.drag(1, {1.5, 1}).drag(2, {1, 2}).slider(1, 0);  // the major semi-axis is 2.5

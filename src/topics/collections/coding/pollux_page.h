@@ -28,8 +28,10 @@ class PolluxPage : public base::Page {
   ui::PaintBox I3{P70, [this] { I3Paint(); }, ui::height(110) | ui::name("Pollux-Kode")};
   ui::Button D16{P70, "Verschlüsseln", [this] { D16C(); }, ui::width(200)};
   ui::Button D17{P70, "Entschlüsseln", [this] { D17C(); }, ui::width(200)};
-  ui::RadioButton RB4{P70, "Zahlenkode", true};
-  ui::RadioButton RB5{P70, "Buchstabenkode", false};
+  /// Side by side, so that both show in the smallest window.
+  ui::Row codes_{P70};
+  ui::RadioButton RB4{codes_, "Zahlenkode", true};
+  ui::RadioButton RB5{codes_, "Buchstabenkode", false};
   ui::Column P71{*this, ui::dockClient() | ui::padding(6)};
   ui::Row R1{P71};
   ui::Label L1{R1, "Originaltext", ui::bold()};

@@ -184,6 +184,8 @@ constexpr int kBasicObjects = 7;
 
 TxDreieck::TxDreieck() : ToolWindow({.title = "Dreiecksgeometrie", .helpContext = 189}) {
   offerOutput();
+  // In one line, so that the side panel keeps its hint in view in the smallest window.
+  RG1.setColumns(3);
   for (const std::string_view caption : kTopicMenu) {
     topicItems_.push_back(std::make_unique<ui::MenuItem>(themes_, caption, [this, caption] { openTopic(caption); }));
   }

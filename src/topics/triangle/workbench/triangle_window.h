@@ -136,7 +136,8 @@ class TxDreieck : public base::ToolWindow {
   ui::Menu themes_{*this, "Themen"};
   std::vector<std::unique_ptr<ui::MenuItem>> topicItems_;
 
-  ui::SidePanel P1{*this, ui::dockLeft(190)};
+  /// Wide enough for the longest name of a topic, "Antikomplementärdreieck", in bold.
+  ui::SidePanel P1{*this, ui::dockLeft(210)};
   ui::Label topic_{P1, "Eigenes Dreieck", ui::bold()};
   ui::Heading coordinates_{P1, "Dreieckskoordinaten "};
   ui::Table fields_{P1, 2};

@@ -62,7 +62,9 @@ void fillUserFolder() {
       // The program runs on its defaults, and a window that misses its data says so.
     }
   };
-  if (isFirstStart || isUpdate) attempt([&] { addMissingKeys(own, IniFile::load(installed)); });
+  // A program folder without its settings file leaves the user's alone: an empty one would read as damaged.
+  if ((isFirstStart || isUpdate) && platform::fileExists(installed))
+    attempt([&] { addMissingKeys(own, IniFile::load(installed)); });
 
   const bool overwrite = isUpdate && userDiscardsData();
   for (const char* name : kDataFiles) {

@@ -50,6 +50,19 @@ TEST_F(UserData, AFolderInThePlaceOfOneFileKeepsNoneOfTheOthersAway) {
   EXPECT_TRUE(platform::fileExists(userFile("mfavor.c00")));
 }
 
+TEST_F(UserData, AProgramFolderWithoutItsSettingsFileWritesNoneForTheUser) {
+  std::filesystem::remove_all(base::nutzerordner);
+  const std::string installed = base::programmordner;
+  base::programmordner = (std::filesystem::temp_directory_path() / "zorvanix-without-settings/").string();
+  ui::Driver driver;
+  setUpUserFolder();
+  base::programmordner = installed;
+  EXPECT_FALSE(platform::fileExists(userFile(base::kSettingsFile)));
+  EXPECT_EQ(platform::filesBelow(base::nutzerordner).size(), 13);
+  readSettings();
+  EXPECT_THAT(driver.takeMessageLog(), testing::IsEmpty());
+}
+
 TEST_F(UserData, AnUpdateKeepsTheSettingsAndReplacesDataOnlyOnRequest) {
   for (const char* answer : {"Ja", static_cast<const char*>(nullptr), "Nein"}) {
     updateAndAnswer(answer);

@@ -19,6 +19,8 @@ constexpr int kRows = 3;
 constexpr ui::Size kThumbnail{492, 380};
 constexpr int kGap = 6;
 constexpr int kCaptionHeight = 22;
+/// A window that computes until it is stopped, such as a running colony of ants, is pictured as it stands then.
+constexpr ui::Patience kLongestComputation{.milliseconds = 5'000};
 
 std::string titleOf(const Subject& subject) {
   const bool tagAddsSomething = !subject.tags.empty() && subject.tags.back() != subject.name;
@@ -39,6 +41,7 @@ std::string pictureOf(const Subject& subject, const std::string& folder) {
 void photograph(const Subject& subject, const std::string& path, ui::Size size) {
   feedWatchdog(kWatchdogSeconds);
   Stage& stage = *new Stage;  // lives until its process ends
+  stage.driver.setPatience(kLongestComputation);
   subject.open(stage);
   if (size.width > 0 && size.height > 0) stage.driver.resize(size);
   if (subject.kind == SubjectKind::Calculator) stage.driver.click(shell::panel_names::kRun);

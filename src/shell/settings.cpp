@@ -16,6 +16,8 @@
 #include "platform/ui/printer.h"
 #include "plot/mapping.h"
 #include "plot/options.h"
+#include "topics/analysis/workbench/factorisation.h"
+#include "topics/explanations/timeline/timeline.h"
 
 namespace shell {
 namespace {
@@ -134,15 +136,16 @@ std::vector<Setting> settingsOf(WindowSettings& window) {
       {"ObenDruck", margin(base::obendruck)},
       {"UntenDruck", margin(base::untendruck)},
       {"Druckgroesse", printFontSize},
-      {"Zeitstrahl", IntegerSetting{base::zeitstrahlstart, 1936}},
+      {"Zeitstrahl",
+       IntegerSetting{base::zeitstrahlstart, 1936, topics::explanations::kFirstYear, topics::explanations::kLastYear}},
       {"Farbe1", curveColor(1)},
       {"Farbe2", curveColor(2)},
       {"Farbe3", curveColor(3)},
       {"Farbe4", curveColor(4)},
       {"Farbe5", curveColor(5)},
       {"FaktorE", IntegerSetting{base::faktore}},
-      {"FaktorI", IntegerSetting{base::faktori, 1200, 1}},
-      {"FaktorS", IntegerSetting{base::faktors, 50, 0}},
+      {"FaktorI", IntegerSetting{base::faktori, 1200, 1, topics::analysis::kMostPollardIterations}},
+      {"FaktorS", IntegerSetting{base::faktors, 50, 0, topics::analysis::kMostSieveDigits}},
       {"SucheX", IntegerSetting{base::suchex, 800}},
       {"SucheY", IntegerSetting{base::suchey, 100}},
       {"FDruck", FlagSetting{base::senkrechtdrucken}},

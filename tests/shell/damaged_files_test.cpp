@@ -96,15 +96,16 @@ TEST_F(DamagedFiles, Settings) {
 TEST_F(DamagedFiles, UnusableSettingsAreNamedAndTakeTheirDefaults) {
   const std::string path = userFile(base::kSettingsFile);
   platform::writeFile(path, "[Zorvabuch]\nX1=1e308\nLexikonschrift=100000\nGBreite=1000\nGLaenge=9.5\nGOrt=" +
-                                std::string(100'000, 'x') + "\nSpieler=Ada\n");
+                                std::string(100'000, 'x') + "\nSpieler=Ada\nZeitstrahl=100000\nFaktorI=2000000000\n");
   const std::string bytes = platform::readFile(path);
   readSettings();
   const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
   ASSERT_EQ(messages.size(), 1);
-  EXPECT_THAT(messages[0].text, testing::HasSubstr("„" + path +
-                                                   "“ sind Werte nicht brauchbar: X1=1e308, "
-                                                   "Lexikonschrift=100000, GOrt=" +
-                                                   std::string(40, 'x') + ", GBreite=1000."));
+  EXPECT_THAT(messages[0].text,
+              testing::HasSubstr("„" + path +
+                                 "“ sind Werte nicht brauchbar: X1=1e308, "
+                                 "Lexikonschrift=100000, GOrt=" +
+                                 std::string(40, 'x') + ", GBreite=1000, Zeitstrahl=100000, FaktorI=2000000000."));
   EXPECT_EQ(plot::zeichenbereich.xmin, -5);
   EXPECT_EQ(base::lexikonschrift, 10);
   EXPECT_EQ(base::geobreite, 52.52);

@@ -20,6 +20,10 @@ std::optional<numbers::mp_int> factorisationInput(std::string_view text);
 /// The decimal digits of a text, as the page counts them while it is typed.
 int digitCount(std::string_view text);
 
+/// The largest limits that a factorisation takes, beyond which it would run for hours.
+inline constexpr int kMostPollardIterations = 1'000'000;
+inline constexpr int kMostSieveDigits = 100;
+
 struct FactorisationSettings {
   int pollardLimit = 1200;   ///< batches of Pollard's rho before the curves take over
   int sieveDigits = 50;      ///< below this many digits the quadratic sieve takes over at once

@@ -14,8 +14,6 @@ namespace topics::analysis {
 namespace {
 
 constexpr int kNumberError = 60;
-constexpr int kMostPollardIterations = 1'000'000;
-constexpr int kMostSieveDigits = 100;
 /// 47 macrons close each run.
 const std::string kClosingLine = [] {
   std::string line;

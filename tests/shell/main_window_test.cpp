@@ -272,8 +272,11 @@ TEST_F(MainWindow, TheKeywordListHoldsEveryCaptionAndOpensItsTopic) {
   driver.key("F3");
   const std::vector<std::string> lines = driver.items("Fundstellen");
   const std::set<std::string> shown(lines.begin(), lines.end());
-  for (const CaptionEntry& entry : captionTable())
-    EXPECT_TRUE(shown.contains(topicLine(entry.caption))) << entry.caption;
+  // Every caption that opens something: all of them, where the side programs are installed.
+  const Launcher launcher(program->mainWindow(), allTopicPrograms());
+  for (const CaptionEntry& entry : captionTable()) {
+    EXPECT_EQ(shown.contains(topicLine(entry.caption)), launcher.opens(entry.caption)) << entry.caption;
+  }
   // The keywords are all there still, and the list stays in its order.
   for (const std::string& keyword : lexicon().store().keywords()) EXPECT_TRUE(shown.contains(keyword)) << keyword;
   EXPECT_TRUE(std::ranges::is_sorted(lines, platform::germanLess));

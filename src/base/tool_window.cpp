@@ -97,7 +97,11 @@ bool ToolWindow::mayClose() const {
   constexpr std::string_view kQuestion =
       "Die Eingaben in diesem Fenster sind nicht gespeichert und gehen beim Schließen verloren.\n\n"
       "Fenster trotzdem schließen?";
-  return !holdsUnsavedWork || !holdsUnsavedWork() || ui::confirm(kQuestion, "Nicht gespeichert");
+  if (!holdsUnsavedWork || !holdsUnsavedWork()) return true;
+  if (pauseWhileAsking) pauseWhileAsking(true);
+  const bool yes = ui::confirm(kQuestion, "Nicht gespeichert");
+  if (pauseWhileAsking) pauseWhileAsking(false);
+  return yes;
 }
 
 void ToolWindow::closeByUser() {

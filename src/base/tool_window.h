@@ -96,6 +96,9 @@ class ToolWindow : public ui::Form {
   /// table. "Beenden", Esc and the close box then ask before they close it; games and viewers leave it empty and close
   /// at once.
   std::function<bool()> holdsUnsavedWork;
+  /// Holds what runs by itself, a game's clock or its monsters, while the close question is open (true), and lets it go
+  /// on afterwards (false), so that the time spent on the question costs the user nothing.
+  std::function<void(bool asking)> pauseWhileAsking;
 
   ui::ToolBar toolBar{*this};
   ui::Menu fileMenu{*this, "Datei"};

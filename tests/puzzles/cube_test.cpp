@@ -181,6 +181,43 @@ TEST(CubeModel, SequencesHaveTheirKnownOrders) {
   EXPECT_EQ(order({{right, 1}}), 4);
 }
 
+// A puzzle looks solved where each side shows one colour, however the whole of it has been turned: the orders of the
+// known sequences again, and whole turns, which leave every side whole.
+TEST(CubeModel, LooksSolvedOnlyWithEverySideOfOneColour) {
+  const auto order = [](const std::vector<std::pair<LayerTurn, int>>& sequence) {
+    CubePuzzle cube(CubeKind::Rubik);
+    for (int round = 1; round <= 2000; ++round) {
+      for (const auto& [turn, times] : sequence) {
+        for (int t = 0; t < times; ++t) cube.turn(turn.axis, turn.layer);
+      }
+      if (cube.looksSolved()) return round;
+    }
+    return 0;
+  };
+  const LayerTurn right{CubeAxis::J, 3}, top{CubeAxis::I, 3};
+  EXPECT_EQ(order({{right, 3}, {top, 1}}), 105);
+  EXPECT_EQ(order({{right, 3}, {top, 1}, {right, 1}, {top, 3}}), 6);
+
+  platform::Random random(29);
+  for (const CubeKind kind : kKinds) {
+    CubePuzzle cube(kind);
+    EXPECT_TRUE(cube.looksSolved());
+    for (int t = 0; t < 40; ++t) {
+      const auto axis = static_cast<CubeAxis>(random.below(3) + 1);
+      for (int layer = 1; layer <= cube.size(); ++layer) cube.turn(axis, layer);
+      ASSERT_TRUE(cube.looksSolved()) << static_cast<int>(kind) << " after whole turns";
+    }
+    for (int t = 0; t < 200; ++t) {
+      // One quarter turn of a single layer always mixes the sides it touches; four bring it back.
+      const LayerTurn turn{static_cast<CubeAxis>(random.below(3) + 1), random.below(cube.size()) + 1};
+      cube.turn(turn.axis, turn.layer);
+      ASSERT_FALSE(cube.looksSolved()) << static_cast<int>(kind);
+      for (int q = 0; q < 3; ++q) cube.turn(turn.axis, turn.layer);
+      ASSERT_TRUE(cube.looksSolved()) << static_cast<int>(kind);
+    }
+  }
+}
+
 TEST(CubeModel, RandomTurnsUndoneByTheirRecordLeaveTheSolvedPuzzle) {
   platform::Random random(17);
   for (const CubeKind kind : kKinds) {

@@ -164,6 +164,16 @@ std::string clockText(double seconds) {
 Tfdigger::Tfdigger() : ToolWindow({.title = "Digger", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
   setOutput(base::outputOf(PB1));
   setEnterAction([this] { D1C(); });
+  holdsUnsavedWork = [this] { return played_; };
+  // The monsters and the time of the level wait while the close question is open.
+  pauseWhileAsking = [this](bool asking) {
+    Timer1.setEnabled(!asking);
+    if (asking) {
+      pausedAt_ = platform::ticks();
+    } else {
+      deadline_ += platform::ticks() - pausedAt_;
+    }
+  };
   addShortcut("Left", [this] { x3C(DiggerKey::Left); });
   addShortcut("Right", [this] { x3C(DiggerKey::Right); });
   addShortcut("Up", [this] { x3C(DiggerKey::Up); });
@@ -177,6 +187,7 @@ Tfdigger::Tfdigger() : ToolWindow({.title = "Digger", .helpContext = kHelpContex
 }
 
 void Tfdigger::newGame() {
+  played_ = false;
   level_ = 1;
   phase_ = 0;
   points_ = 0;
@@ -220,6 +231,7 @@ void Tfdigger::addPoints(int added) {
 }
 
 void Tfdigger::x3C(DiggerKey key) {
+  played_ = true;
   switch (world_.move(key)) {
     case DiggerWorld::Outcome::Diamond: addPoints(1); break;
     case DiggerWorld::Outcome::Exit: reachedExit(); break;
@@ -237,6 +249,7 @@ void Tfdigger::reachedExit() {
   } else {
     ui::showMessage("Gratulation! Du hast alle Stufen erfolgreich absolviert!");
     level_ = 1;
+    played_ = false;  // the points are in the list
     base::showHighScores(kGame, points_);
   }
   PB1.repaint();
@@ -244,6 +257,7 @@ void Tfdigger::reachedExit() {
 
 void Tfdigger::endGame() {
   Timer1.stop();
+  played_ = false;
   ui::showMessage(fmt::format("Gratulation! Du erreichst {} Punkte !", points_));
   base::showHighScores(kGame, points_);
   points_ = 0;

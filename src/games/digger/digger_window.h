@@ -45,6 +45,8 @@ class Tfdigger : public base::ToolWindow {
   int lives_ = kLivesAtStart;
   int phase_ = 0;              ///< of the blinking diamonds and the pulsing exit: 0 to 24 in steps of 3
   std::int64_t deadline_ = 0;  ///< in clock ticks
+  std::int64_t pausedAt_ = 0;  ///< when the close question opened
+  bool played_ = false;        ///< The user has steered in this game, whose points are not yet in the list.
 
   ui::SidePanel P2{*this, ui::dockLeft(230)};
   ui::Label L1{P2, "Spielstufe 1", ui::bold() | ui::fontSize(14) | ui::name("Aktuelle Stufe")};

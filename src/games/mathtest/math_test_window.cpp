@@ -42,6 +42,10 @@ TMatestform::TMatestform()
   output.print = [this] { S1C(); };
   setOutput(output);
   setEnterAction([this] { D1C(); });
+  // Answers ticked in a test that is not yet graded.
+  holdsUnsavedWork = [this] {
+    return armed_ && std::ranges::any_of(groups_, [](const auto& group) { return group->index() >= 0; });
+  };
   D1C();
 }
 

@@ -96,6 +96,8 @@ void drawPlayer(ui::Canvas& canvas, const CellFrame& f, bool onGoal) {
 Tfsokoban::Tfsokoban() : ToolWindow({.title = "Sokoban", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
   setOutput(base::outputOf(PB1));
   setEnterAction([this] { D1C(); });
+  // The user's steps in the level in play; those of a demonstration and a level solved or reset hold nothing.
+  holdsUnsavedWork = [this] { return played_ && !(game_ == start_) && !game_.solved(); };
   // The arrows reach the figure even while a level number is being typed.
   addShortcut("Up", [this] { move(SokobanStep::Up); });
   addShortcut("Right", [this] { move(SokobanStep::Right); });
@@ -115,6 +117,8 @@ void Tfsokoban::D1C() {
   D3.setVisible(demonstrable);
   CB1.setVisible(demonstrable);
   game_ = readSokobanLevel(levels_, level_);
+  start_ = game_;
+  played_ = false;
   PB1.invalidate();
   B1.setEnabled(false);
 }
@@ -137,6 +141,11 @@ void Tfsokoban::B1C() {
 }
 
 void Tfsokoban::move(SokobanStep step) {
+  played_ = true;
+  walk(step);
+}
+
+void Tfsokoban::walk(SokobanStep step) {
   if (game_.move(step)) afterMove();
 }
 
@@ -174,7 +183,7 @@ void Tfsokoban::T1Timer() {
     return;
   }
   demoSolved_ = false;
-  if (const auto step = sokobanStepOf(demonstration_[demoPosition_++])) move(*step);
+  if (const auto step = sokobanStepOf(demonstration_[demoPosition_++])) walk(*step);
   if (!demoSolved_) return;
   // The level was solved and loaded again: a fast demonstration goes on with the next one.
   if (fast_ && level_ < static_cast<int>(solutions_.size())) {

@@ -18,6 +18,7 @@ class Tfsokoban : public base::ToolWindow {
   const Sokoban& game() const { return game_; }
   int level() const { return level_; }
   int levelCount() const { return levelCount_; }
+  /// A step of the user's.
   void move(SokobanStep step);
 
  private:
@@ -27,6 +28,8 @@ class Tfsokoban : public base::ToolWindow {
   void D3C();  ///< Starts or stops the demonstration.
   void M2C();  ///< Fast demonstration on or off.
   void T1Timer();
+  /// A step of the user or the demonstration.
+  void walk(SokobanStep step);
   void chooseTypedLevel();
   void startDemonstration();
   void stopDemonstration();
@@ -38,6 +41,8 @@ class Tfsokoban : public base::ToolWindow {
   platform::Lines levels_;
   platform::Lines solutions_;
   Sokoban game_;
+  Sokoban start_;        ///< The level as it was loaded.
+  bool played_ = false;  ///< The user has stepped since it was loaded.
   int level_ = 1;
   int levelCount_ = 0;
   std::string demonstration_;

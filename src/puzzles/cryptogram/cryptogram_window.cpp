@@ -66,6 +66,20 @@ Tform10k::SymbolSlot::SymbolSlot(ui::Container& parent, int slot, Tform10k& wind
 Tform10k::Tform10k() : ToolWindow({.title = "Kryptogramm", .helpContext = 223}) {
   setOutput(base::outputOf(PB1));
   setEnterAction([this] { D4C(); });
+  // A grid typed and not saved, or digits given to the symbols of a task not yet solved.
+  holdsUnsavedWork = [this] {
+    return gridTyped_ ||
+           (clockRunning_ && std::ranges::any_of(slots_, [](const auto& slot) { return slot->digit.value() >= 0; }));
+  };
+  // The time that the score is counted by stands while the close question is open.
+  pauseWhileAsking = [this](bool asking) {
+    Timer1.setEnabled(!asking);
+    if (asking) {
+      pausedAt_ = platform::ticks();
+    } else {
+      startedAt_ += platform::ticks() - pausedAt_;
+    }
+  };
   onCloseQuery = [this] {
     stop_ = true;
     return true;
@@ -111,6 +125,7 @@ void Tform10k::showTask(const Cryptogram& task, const std::optional<LetterDigits
   loading_ = false;
   task_ = task;
   typedError_.clear();
+  gridTyped_ = false;
   solution_ = solution;
   startAttempt();
 }
@@ -130,6 +145,7 @@ void Tform10k::startAttempt() {
 
 void Tform10k::uebertragen() {
   if (loading_) return;
+  gridTyped_ = true;
   // The edited grid is judged by its own equations; the old solution no longer applies.
   std::vector<std::string> lines;
   for (const ui::Edit* edit : E) lines.push_back(edit->text());
@@ -256,6 +272,7 @@ void Tform10k::saveFile() {
   std::vector<std::string> lines;
   for (const ui::Edit* edit : E) lines.push_back(edit->text());
   platform::writeDataLines(choice->path, lines);
+  gridTyped_ = false;
 }
 
 double Tform10k::elapsedSeconds() const { return static_cast<double>(platform::ticks() - startedAt_) / 1000; }

@@ -85,8 +85,10 @@ class Tform10k : public base::ToolWindow {
   std::optional<LetterDigits> solution_;  ///< Known for generated tasks and examples, found by the solver otherwise.
   std::array<int, 10> symbolOf_{};        ///< The symbol slot of each letter A to J.
   std::int64_t startedAt_ = 0;
+  std::int64_t pausedAt_ = 0;  ///< when the close question opened
   bool clockRunning_ = false;
   bool loading_ = false;
+  bool gridTyped_ = false;  ///< The grid has been typed into since it was loaded or saved.
   bool solving_ = false;
   bool stop_ = false;
 };

@@ -1,6 +1,7 @@
 #include "puzzles/cube/cube_model.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace puzzles {
@@ -92,6 +93,26 @@ void CubePuzzle::rotateLayer(CubeAxis axis, int layer, double angle) {
       for (base::Vec3& corner : cubie.corners) rotate(corner, pair, cosine, sine);
     }
   }
+}
+
+bool CubePuzzle::looksSolved() const {
+  // A face is on the outside where its centre lies on a side of the puzzle, at −N or N on the axis it faces. Between
+  // turns every corner is on the grid, so the comparisons are exact up to the last bit.
+  std::map<std::pair<int, int>, ui::Color> sides;  // axis and sign, and the first colour seen there
+  for (const Cubie& cubie : cubies_) {
+    for (std::size_t f = 0; f < 6; ++f) {
+      base::Vec3 centre;
+      for (const int p : kCubieFaces[f]) centre = centre + 0.25 * cubie.corners[static_cast<std::size_t>(p)];
+      const std::array<double, 3> coordinates = {centre.x, centre.y, centre.z};
+      for (int axis = 0; axis < 3; ++axis) {
+        const double c = coordinates[static_cast<std::size_t>(axis)];
+        if (std::abs(std::abs(c) - size_) > 1e-6) continue;
+        const auto [side, first] = sides.try_emplace({axis, c > 0 ? 1 : -1}, cubie.colors[f]);
+        if (side->second != cubie.colors[f]) return false;
+      }
+    }
+  }
+  return true;
 }
 
 void CubePuzzle::turn(CubeAxis axis, int layer, bool usersDirection) {

@@ -56,6 +56,8 @@ class CubePuzzle {
   /// front layers turn counter-clockwise as seen from the front, the tops of the j layers move to the front and the
   /// fronts of the i layers to the left.
   void turn(CubeAxis axis, int layer, bool usersDirection = true);
+  /// Whether each of the six sides shows one colour, however the whole puzzle has been turned.
+  bool looksSolved() const;
 
  private:
   std::size_t index(int i, int j, int k) const;

@@ -32,6 +32,7 @@ std::string shapeText(const std::vector<Element>& elements);
 struct Placed {
   int column = 0, row = 0;
   std::string shape;
+  friend bool operator==(const Placed&, const Placed&) = default;
 };
 
 struct EscherTask {

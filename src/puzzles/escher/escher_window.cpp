@@ -29,6 +29,8 @@ Tfescher::Tfescher() : ToolWindow({.title = "Escher-Figurenpuzzle", .helpContext
   S9.zoomsWithWheel();
   setOutput(base::outputOf(PB1));
   setEnterAction([this] { D1C(); });
+  // The window does not judge the figure, so pieces moved from where the task put them are the user's work.
+  holdsUnsavedWork = [this] { return task_.pieces != startPieces_; };
   PB1.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };
   PB1.onMouseMove = [this](const ui::MouseEvent& mouse) { carry(mouse); };
   PB1.onMouseUp = [this](const ui::MouseEvent& mouse) { release(mouse); };
@@ -57,6 +59,7 @@ void Tfescher::D1C() {
     task_ = {};
     ui::showMessage(error.what());
   }
+  startPieces_ = task_.pieces;
   order_.clear();
   for (int k = 0; k < static_cast<int>(task_.pieces.size()); ++k) order_.push_back(k);
   PB1.invalidate();

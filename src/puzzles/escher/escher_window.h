@@ -55,7 +55,8 @@ class Tfescher : public base::ToolWindow {
 
   std::vector<std::string> list_;
   EscherTask task_;
-  std::vector<int> order_;  ///< Piece indices, the front one first.
+  std::vector<Placed> startPieces_;  ///< The pieces where the task puts them.
+  std::vector<int> order_;           ///< Piece indices, the front one first.
   std::optional<int> dragged_;
   ui::Point start_;
   ui::Point offset_;

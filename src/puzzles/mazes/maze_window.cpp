@@ -25,6 +25,7 @@ constexpr int kTiltHelp = 527, kJumpHelp = 571;
 
 Tfvier::Tfvier() : ToolWindow({.title = "Kipplabyrinth", .helpContext = kTiltHelp, .outputMenu = "Abbildung"}) {
   setOutput(base::outputOf(pb1));
+  holdsUnsavedWork = [this] { return played_ && !announced_; };
   setEnterAction([this] { d2c(); });
   // The arrow keys reach the board even while the game number is being typed.
   addShortcut("Up", [this] { move(Direction::Up); });
@@ -62,6 +63,7 @@ void Tfvier::d2c() {
   position_ = 0;
   landed_ = false;
   announced_ = false;
+  played_ = false;
   moves_ = 0;
   d3.setVisible(!maze_.moves.empty());
   E1.setText(std::to_string(game_));
@@ -69,6 +71,12 @@ void Tfvier::d2c() {
 }
 
 void Tfvier::move(Direction direction) {
+  const int before = moves_;
+  roll(direction);
+  played_ = played_ || moves_ != before;
+}
+
+void Tfvier::roll(Direction direction) {
   if (rolling_) return;
   rolling_ = true;
   if (jumpMode()) {
@@ -126,6 +134,7 @@ void Tfvier::d3C() {
   position_ = 0;
   landed_ = false;
   announced_ = false;
+  played_ = false;
   afterStep();
   d3.setCaption("Abbruch");
   Timer2.start(300);
@@ -139,7 +148,7 @@ void Tfvier::T2Timer() {
   }
   bool known = false;
   const Direction direction = directionOf(maze_.moves[demo_++], known);
-  if (known) move(direction);
+  if (known) roll(direction);
 }
 
 void Tfvier::afterStep() {

@@ -21,7 +21,7 @@ class Tfvier : public base::ToolWindow {
   int gameNumber() const { return game_; }
   /// The position in the jump sequence, from 0.
   int jumpPosition() const { return position_; }
-  /// Tilts or jumps as the arrow key for `direction` does.
+  /// Tilts or jumps as the arrow key for `direction` does: a move of the user's.
   void move(Direction direction);
 
  private:
@@ -29,6 +29,8 @@ class Tfvier : public base::ToolWindow {
   void d2c();
   void d3C();
   void T2Timer();
+  /// Tilts or jumps, by the user or the demonstration.
+  void roll(Direction direction);
   void tilt(Direction direction);
   void tiltTwo(Direction direction);
   void jump(Direction direction);
@@ -57,6 +59,7 @@ class Tfvier : public base::ToolWindow {
   std::size_t demo_ = 0;
   bool landed_ = false;
   bool announced_ = false;
+  bool played_ = false;  ///< The user has moved since the game began.
   bool rolling_ = false;
 };
 

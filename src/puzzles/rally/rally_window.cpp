@@ -37,6 +37,8 @@ Tfrally::Tfrally()
                   .outputMenu = "Abbildung",
                   .closeCaption = "Programm beenden"}) {
   setOutput(base::outputOf(Im1));
+  // Moves that have neither been reset nor led to the blue square.
+  holdsUnsavedWork = [this] { return rings_ != RallyRings() && !rings_.squareIsBlue(); };
   farbenzuruecksetzen();
 }
 

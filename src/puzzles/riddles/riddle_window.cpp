@@ -38,6 +38,17 @@ Tfzahlr::Tfzahlr() : ToolWindow({.title = "Zahlenrätsel", .helpContext = kHelpC
   S6.setHint("Beispiel");
   setOutput(base::outputOf(PB1));
   setEnterAction([this] { D1C(); });
+  // A set begun and not yet solved, or the points of faultless sets that the next one carries on.
+  holdsUnsavedWork = [this] { return (pressed_ && !solved_) || uebertrag_ > 0; };
+  // The clock, which costs points, stands while the close question is open.
+  pauseWhileAsking = [this](bool asking) {
+    Timer1.setEnabled(!asking);
+    if (asking) {
+      pausedAt_ = platform::ticks();
+    } else {
+      startTicks_ += platform::ticks() - pausedAt_;
+    }
+  };
   PB2.onMouseDown = [this](const ui::MouseEvent& mouse) { PB2MD(mouse); };
   PB2.setCursor(ui::Cursor::Hand);
   D1C();
@@ -66,6 +77,7 @@ void Tfzahlr::beginSet(const RiddleSet& set) {
   for (auto& row : kandidaten_) row.fill(true);
   fehler_ = 0;
   solved_ = false;
+  pressed_ = false;
   L1.setCaption("Fehler 0");
   showPoints();
   PB1.invalidate();
@@ -141,6 +153,7 @@ void Tfzahlr::PB2MD(const ui::MouseEvent& mouse) {
 void Tfzahlr::leftPress(int row, int column) {
   std::array<bool, 11>& offered = kandidaten_[static_cast<std::size_t>(row - 1)];
   if (!offered[static_cast<std::size_t>(column)]) return;
+  pressed_ = true;
   if (column == 10) {
     for (auto& r : kandidaten_) r[10] = false;
     punkte_ -= 50;
@@ -169,6 +182,7 @@ void Tfzahlr::leftPress(int row, int column) {
 void Tfzahlr::rightPress(int row, int column) {
   std::array<bool, 11>& offered = kandidaten_[static_cast<std::size_t>(row - 1)];
   if (!offered[static_cast<std::size_t>(column)]) return;
+  pressed_ = true;
   if (symbolvon_[static_cast<std::size_t>(column)] == row - 1) {
     // Revealed: it counts as an error.
     offered.fill(false);

@@ -52,7 +52,9 @@ class Tfzahlr : public base::ToolWindow {
   int bildbasis_ = 30;
   int beispiel_ = 0;
   bool solved_ = false;
+  bool pressed_ = false;  ///< The player has chosen a digit in this set.
   std::int64_t startTicks_ = 0;
+  std::int64_t pausedAt_ = 0;  ///< when the close question opened
 
   base::ToolButton S6{toolBar, base::Glyph::Book, [this] { S6C(); }};
   base::Command S1{*this, base::Glyph::LoadData, "Aufgabe laden", [this] { S1C(); }};

@@ -44,6 +44,7 @@ QueensPage::QueensPage(base::PageWindow& window) : Page(window) {
   onRepaint = [this] { PB1.invalidate(); };
   L2.setCaption(base::fixedDecimals(0, 2) + " s");
   stopComputation = [this] { return run_.stop(); };
+  window.holdsUnsavedWork = [this] { return placingUnfinished(); };
   T1C();
   // The page opens with the 92 placements of eight queens and the first of them on the board.
   const QueenCount first = searchQueens(feldbreite(), false, true, {}, {});
@@ -119,6 +120,19 @@ void QueensPage::T1C() {
     }
   }
   PB1.invalidate();
+}
+
+bool QueensPage::placingUnfinished() const {
+  if (!spielmodus_) return false;
+  int queens = 0;
+  bool attacked = false;
+  for (int i = 0; i < feldbreite(); ++i) {
+    for (int j = 0; j < feldbreite(); ++j) {
+      queens += brett_[i][j] ? 1 : 0;
+      attacked = attacked || attacked_[i][j];
+    }
+  }
+  return queens > 0 && (queens < feldbreite() || attacked);
 }
 
 bool QueensPage::queenAt(base::Cell cell) const {

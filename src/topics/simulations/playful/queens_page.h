@@ -26,6 +26,8 @@ class QueensPage : public base::Page {
   void drawField(ui::Canvas& canvas, base::Cell cell, const ui::Box& box) const;
   void drawLabels(ui::Canvas& canvas) const;
   void PB1D(base::Cell cell);
+  /// Queens placed by hand that do not yet stand, all of them unattacked, on every column.
+  bool placingUnfinished() const;
   bool queenAt(base::Cell cell) const;
 
   std::vector<std::vector<bool>> brett_;     ///< the queens of the game mode, by column and row

@@ -1,0 +1,146 @@
+// A window closes at once while it holds nothing of the user's; once the user has made something there, Esc and the
+// close box ask, "Nein" leaves the window as it was, and a new game, a solution or a finished one holds nothing again.
+// The sweep forks, so nothing in this program may start the user interface outside a job.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/format.h"
+#include "platform/text.h"
+#include "probe/commands.h"
+#include "probe/jobs.h"
+#include "probe/stage.h"
+#include "probe/subjects.h"
+#include "probe/sweep.h"
+
+namespace probe {
+namespace {
+
+constexpr std::string_view kQuestion = "nicht gespeichert";
+
+/// A window, what the user makes there, and what leaves nothing to lose again: command lines of the probe.
+struct Trial {
+  std::string caption;
+  std::string making;
+  std::string ending;
+  std::string harmless = {};  ///< What the user may do there without making anything.
+};
+
+/// Eight queens that do not attack each other, by column: rows 1, 5, 8, 6, 3, 7, 2, 4 of a board with cells of 84
+/// pixels from (91, 30).
+std::string queensIn(int first, int last) {
+  constexpr int rows[] = {1, 5, 8, 6, 3, 7, 2, 4};
+  std::string lines;
+  for (int c = first; c <= last; ++c)
+    lines += fmt::format("mouse Brett {} {}\n", 133 + 84 * c, 72 + 84 * (rows[c] - 1));
+  return lines;
+}
+
+std::string answersFrom(int first) {
+  std::string lines;
+  for (int group = first; group <= 29; ++group) lines += fmt::format("set {} 0\n", group);
+  return lines;
+}
+
+const std::vector<Trial> kTrials = {
+    {"Rubik-Würfel", "click vorn", "click Lösung", "click senkrecht\nclick waagerecht"},
+    {"Tangram", "click \"Zeige Lösung!\"\nmouse Brett 270 225\nmouse Brett 270 225", "click \"Zeige Lösung!\"",
+     "click \"Zeige Lösung!\""},
+    {"Rally", "click 13", "click Zurücksetzen"},
+    {"Kipplabyrinth", "key Right", "click \"Spiel starten\""},
+    {"Zahlenrätsel, Berechnung", "set \"Ziffer 1\" 3", "click \"Neue Aufgabe\""},
+    {"Zahlenrätsel, Berechnung", "set \"Feld 1\" ABD", "set Beispiel 2"},
+    {"Zahlenrätsel", "mouse Lösungen 98 39", "click \"Neue Aufgaben\""},
+    {"Zahlenpyramide", "key 5", "menu \"Lösung zeigen\"\nclick OK"},
+    {"Escher-Figurenpuzzle", "mouse Brett 103 338 300 300", "click Zurücksetzen"},
+    {"Sokoban", "key Right", "click Zurücksetzen", "key Left"},
+    {"Digger", "key Right", "set Stufe 1\nclick \"Spielstufe wählen\""},
+    {"Mathematik-Quiz", "click \"Los geht's\"", "tick 61"},
+    {"Mathematik-Test", "set 14 0", answersFrom(15)},
+    {"Mathematiker raten", "click 15\nclick 15\nclick 15\nclick 21\nset \"Ihr gedachter Mathematiker\" Noether",
+     "set \"Ihr gedachter Mathematiker\" \"\""},
+    {"Acht-Damen-Problem", "click Spielmodus\nclick OK\n" + queensIn(7, 7), queensIn(0, 6),
+     "click Spielmodus\nclick OK"},
+    {"Springer-Problem", "click Spielmodus\nclick OK\nmouse Brett 133 72", "click Spielmodus",
+     "click Spielmodus\nclick OK"},
+    {"Game of Life", "mouse Feld 300 300", "click \"Spielfeld löschen\""},
+};
+
+void run(ui::Driver& driver, const std::string& lines) {
+  for (const std::string& line : platform::splitLines(lines)) execute(driver, line);
+  driver.finish();
+}
+
+std::string focusOf(const ui::Driver& driver) {
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (control.control && control.control->focused()) return fmt::format("{} {}", control.number, control.caption);
+  }
+  return "(none)";
+}
+
+void expectClosedUnasked(Stage& stage, const std::string& when) {
+  if (!stage.driver.message().empty()) {
+    throw std::runtime_error(fmt::format("{}, closing asks: {}", when, stage.driver.message()));
+  }
+  if (!stage.subjectClosed()) throw std::runtime_error(when + ", the window stays open");
+}
+
+/// Asks to close in one way, answers "Nein", and throws unless the window asked and is as it was.
+void expectQuestionThatKeeps(Stage& stage, std::string_view way, const std::function<void()>& close) {
+  ui::Driver& driver = stage.driver;
+  const std::string before = driver.dump(), focus = focusOf(driver);
+  close();
+  if (driver.message().find(kQuestion) == std::string::npos) {
+    throw std::runtime_error(fmt::format("{} after the user's work does not ask; it shows: \"{}\"", way,
+                                         stage.subjectClosed() ? "(closed)" : driver.message()));
+  }
+  driver.tick(20);  // what runs by itself waits for the answer
+  driver.click("Nein");
+  driver.finish();
+  if (stage.subjectClosed()) throw std::runtime_error(fmt::format("\"Nein\" after {} closes the window", way));
+  if (driver.dump() != before) throw std::runtime_error(fmt::format("\"Nein\" after {} changes the window", way));
+  if (focusOf(driver) != focus) {
+    throw std::runtime_error(
+        fmt::format("\"Nein\" after {} moves the focus from {} to {}", way, focus, focusOf(driver)));
+  }
+}
+
+void attempt(const Trial& trial) {
+  auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
+  ui::Driver& driver = stage.driver;
+  const Subject subject = findSubject(trial.caption);
+  subject.open(stage);
+  run(driver, trial.harmless);
+  driver.key("Esc");
+  expectClosedUnasked(stage, trial.harmless.empty() ? "as it opens" : "after " + trial.harmless);
+
+  subject.open(stage);
+  run(driver, trial.making);
+  expectQuestionThatKeeps(stage, "Esc", [&] { driver.key("Esc"); });
+  expectQuestionThatKeeps(stage, "the close box", [&] { driver.close(); });
+  run(driver, trial.ending);
+  driver.key("Esc");
+  expectClosedUnasked(stage, "after " + trial.ending);
+}
+
+TEST(Closing, AsksWhereTheUserHasMadeSomethingAndNeinKeepsIt) {
+  std::vector<std::string> failures;
+  runJobs(
+      kTrials.size(), 0,
+      [&](std::size_t index) {
+        feedWatchdog(kWatchdogSeconds);
+        attempt(kTrials[index]);
+      },
+      [&](std::size_t index, const JobResult& result) {
+        if (!result.failure.empty()) {
+          failures.push_back(fmt::format("{} ({}): {}", kTrials[index].caption,
+                                         platform::replaceAll(kTrials[index].making, "\n", "; "), result.failure));
+        }
+      });
+  EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
+}
+
+}  // namespace
+}  // namespace probe

@@ -66,6 +66,9 @@ const std::vector<Trial> kTrials = {
     {"Springer-Problem", "click Spielmodus\nclick OK\nmouse Brett 133 72", "click Spielmodus",
      "click Spielmodus\nclick OK"},
     {"Game of Life", "mouse Feld 300 300", "click \"Spielfeld löschen\""},
+    {"Kopfrechentest", "click Start", "click Abbruch"},
+    {"Licht aus!", "mouse Spielfeld 397 300", "click \"Neues Spiel\""},
+    {"Voronoi-Diagramm", "mouse Zeichenfläche 13 17", "click Löschen"},
 };
 
 void run(ui::Driver& driver, const std::string& lines) {
@@ -96,7 +99,8 @@ void expectQuestionThatKeeps(Stage& stage, std::string_view way, const std::func
     throw std::runtime_error(fmt::format("{} after the user's work does not ask; it shows: \"{}\"", way,
                                          stage.subjectClosed() ? "(closed)" : driver.message()));
   }
-  driver.tick(20);  // what runs by itself waits for the answer
+  // A game's clock or monsters wait for the answer, so that "Nein" gives the game back as it was.
+  if (driver.hasRunningTimer()) throw std::runtime_error(fmt::format("a timer runs on behind the question of {}", way));
   driver.click("Nein");
   driver.finish();
   if (stage.subjectClosed()) throw std::runtime_error(fmt::format("\"Nein\" after {} closes the window", way));

@@ -55,7 +55,7 @@ struct Tnkette::ScoreRow {
 };
 
 Tnkette::Tnkette() : ToolWindow({.title = "Kettenreaktion", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return PB1.played(); };
+  holdsUnsavedWork = [this] { return PB1.played() && !over_; };  // a game won or lost holds nothing
   I2.setPicture(base::nivratgifladen("kette"));
   rx1.setValue(15);
   rx2.setValue(4);
@@ -80,7 +80,7 @@ void Tnkette::B3c() {
   PB1.keepPlay();
   if (busy_) return;
   game_ = ChainReaction(rx1.value(), rx2.value());
-  toldLost_ = false;
+  toldLost_ = over_ = false;
   PB1.setLayout({.columns = game_.size(), .rows = game_.size(), .margin = 36, .cursor = false});
   zeichnen();
 }
@@ -125,6 +125,7 @@ void Tnkette::report(std::optional<int> winner) {
     toldLost_ = true;
     ui::showMessage("Sie haben gegen den Computer verloren! Neustart mittels Schalter");
   }
+  over_ = over_ || toldLost_ || winner;
   if (winner) ui::showMessage("Spieler " + std::to_string(*winner) + " gewinnt! Neustart mittels Schalter");
 }
 

@@ -34,6 +34,7 @@ class Tnkette : public base::ToolWindow {
   ChainReaction game_{15, 4};
   bool busy_ = false;
   bool toldLost_ = false;
+  bool over_ = false;  ///< Someone has won, or the user has lost to the computer.
   bool closed_ = false;
 
   ui::SidePanel kette{*this, ui::dockLeft(230)};  ///< the settings and the scores

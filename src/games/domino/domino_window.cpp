@@ -21,7 +21,7 @@ ui::Color randomStoneColour() {
 }  // namespace
 
 Tdomi::Tdomi() : ToolWindow({.title = "Domino-Puzzle", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return I1.played(); };
+  holdsUnsavedWork = [this] { return I1.played() && puzzle_ && placed_ < static_cast<int>(puzzle_->stones().size()); };
   G1.setColumns(3);
   setOutput(base::outputOf(I1.paintBox()));
   setEnterAction([this] { D1C(); });

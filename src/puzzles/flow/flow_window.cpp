@@ -19,7 +19,7 @@ ui::Color dimmed(ui::Color colour) { return {colour.red() / 3, colour.green() / 
 }  // namespace
 
 Tfflow::Tfflow() : ToolWindow({.title = "Röhren verbinden", .helpContext = 903, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return played_; };
+  holdsUnsavedWork = [this] { return played_ && !solved_; };
   setOutput(base::outputOf(PBox1));
   PBox1.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };
   PBox1.onMouseMove = [this](const ui::MouseEvent& mouse) { carry(mouse); };

@@ -32,7 +32,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 Tfpuzzle2::Tfpuzzle2() : ToolWindow({.title = "Klassisches Puzzle", .helpContext = kHelpContext}) {
-  holdsUnsavedWork = [this] { return played_; };
+  holdsUnsavedWork = [this] { return played_ && placedCount(false) < layout_.count(); };  // a done puzzle holds nothing
   const auto read = [](std::string_view list) {
     std::vector<Picture> pictures;
     for (const std::string& line : base::textlisteladen(list)) {

@@ -23,7 +23,7 @@ std::array<ui::Box, 4> barBoxes() {
 }  // namespace
 
 Tmemory::Tmemory() : ToolWindow({.title = "MacMahon-Quadrate", .helpContext = 558, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return played_; };
+  holdsUnsavedWork = [this] { return played_ && !target_.solved(); };
   setOutput(base::outputOf(P8));
   P8.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };
   P8.onMouseMove = [this](const ui::MouseEvent& mouse) { carry(mouse); };

@@ -402,6 +402,7 @@ void TFparken::caseSolved(bool automatic) {
   listMoves();
   score_ = std::max(0, score_ - kCarMoveCost * std::max(0, carMoves_) - kStepCost * steps_);
   setBusy(false);
+  played_ = false;  // a solved task holds nothing
   ui::showMessage("Die Aufgabe wurde gelöst!");
   base::showHighScores(base::spielname, score_);
   score_ = 0;

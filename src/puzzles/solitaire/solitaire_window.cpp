@@ -21,7 +21,7 @@ constexpr long long kProgressEvery = 131072;
 
 Tsolitaire::Tsolitaire()
     : ToolWindow({.title = "Chinesisches Solitaire", .helpContext = 578, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return board_.played(); };
+  holdsUnsavedWork = [this] { return board_.played() && position().canMove(); };  // an ended game holds nothing
   setOutput(base::outputOf(board_.paintBox()));
   setEnterAction([this] { D3C(); });
   onCloseQuery = [this] {

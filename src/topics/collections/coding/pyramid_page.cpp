@@ -71,6 +71,8 @@ PyramidPage::PyramidPage(base::PageWindow& window)
   Me4.setLines(rules);
   E1.setText(base::spielername);
   PB9.onMouseDown = [this](const ui::MouseEvent& e) { PB9MD(e); };
+  window.holdsUnsavedWork = [this] { return played_; };
+  window.pauseWhileAsking = [this](bool asking) { Timer5.setEnabled(!asking); };  // the game's clock waits
   base::selectMenuItem(RG1);
   game_.deal();
   Timer5.start(kSecond);
@@ -82,6 +84,7 @@ std::string PyramidPage::gameName() const {
 
 void PyramidPage::B1Click() {
   game_.newGame();
+  played_ = false;
   Timer5.start(kSecond);
   showClock();
   PB9.invalidate();
@@ -91,6 +94,7 @@ void PyramidPage::RG1Click() {
   const bool three = RG1.index() == 1;
   B9.setVisible(!three);
   game_.setVariant(three ? PyramidPatience::Variant::ThreePyramids : PyramidPatience::Variant::OnePyramid);
+  played_ = false;
   Timer5.start(kSecond);
   showClock();
   PB9.invalidate();
@@ -160,6 +164,7 @@ void PyramidPage::PB9MD(const ui::MouseEvent& event) {
   const double scale = tableScale();
   if (!(scale > 0)) return;
   if (!game_.press({static_cast<int>(event.x / scale), static_cast<int>(event.y / scale)})) return;
+  played_ = true;
   PB9.invalidate();
   afterMove();
 }
@@ -169,6 +174,7 @@ void PyramidPage::afterMove() {
     const PyramidPatience::RoundEnd end = game_.checkRoundEnd();
     if (!game_.clockRuns()) Timer5.stop();
     if (end.gameOver) {
+      played_ = false;  // its points are in the list, or it had none
       PB9.invalidate();
       if (end.score >= 1) {
         base::showHighScores(gameName(), end.score);

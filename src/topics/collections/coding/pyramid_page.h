@@ -49,6 +49,7 @@ class PyramidPage : public base::Page {
   ui::Button B9{P2, "Ziehen", [this] { B9Click(); }, ui::width(170)};
   ui::Memo Me4{P2, ui::grow() | ui::readOnly()};
   ui::PaintBox PB9{*this, [this] { PB9P(); }, ui::dockClient() | ui::name("Pyramiden")};
+  bool played_ = false;  ///< The user has moved a card in the game in play.
   ui::Timer Timer5{window(), [this] { Timer5Timer(); }};
 };
 

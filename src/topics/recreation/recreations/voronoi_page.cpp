@@ -34,6 +34,7 @@ VoronoiPage::VoronoiPage(base::PageWindow& window) : Page(window) {
       "Mausklick auf vorhandenen Punkt und Mausbewegung kann dieser verschoben werden.\nZwei Punkte dürfen nicht "
       "zusammenfallen.");
   PB8.onMouseDown = [this](const ui::MouseEvent& event) { PB8MD(event); };
+  window.holdsUnsavedWork = [this] { return !examplePending_ && !points_.empty(); };  // centres set by the user
   PB8.onMouseMove = [this](const ui::MouseEvent& event) { PB8MM(event); };
   PB8.onMouseUp = [this](const ui::MouseEvent& event) { PB8MU(event); };
   onResize = [this] {
@@ -102,6 +103,8 @@ void VoronoiPage::PB8P(ui::Canvas& canvas) const {
 }
 
 void VoronoiPage::PB8MD(const ui::MouseEvent& event) {
+  // A press adds, deletes or grabs a centre: from now on the picture is the user's, which a resize keeps.
+  examplePending_ = false;
   const ui::Vec2 at(event.x, event.y);
   for (std::size_t i = 0; i < points_.size(); ++i) {
     if (std::hypot(points_[i].x - at.x, points_[i].y - at.y) >= kGrip) continue;
@@ -112,7 +115,6 @@ void VoronoiPage::PB8MD(const ui::MouseEvent& event) {
     }
     return;
   }
-  examplePending_ = false;
   points_.push_back(at);
 }
 

@@ -41,6 +41,8 @@ BandSolitairePage::BandSolitairePage(base::PageWindow& window)
   p2E4.onChange = [this] { base::spielername = p2E4.text(); };
   bD2.onClick = [] { base::showHighScores("Band-Solitaire"); };
   p2PB1.onMouseDown = [this](const ui::MouseEvent& event) { p2PB1MD(event); };
+  window.holdsUnsavedWork = [this] { return running() && played_; };
+  window.pauseWhileAsking = [this](bool asking) { p2t2.setEnabled(!asking); };  // the clock counts against the score
   bD1Click();
 }
 
@@ -58,6 +60,7 @@ void BandSolitairePage::bD1Click() {
   game_.deal([](int n) { return platform::randomBelow(n); });
   gewaehlt_ = 0;
   tenths_ = 0;
+  played_ = false;
   p2t2.start(100);
   p2PB1.invalidate();
   p2t2Timer();
@@ -76,7 +79,7 @@ void BandSolitairePage::p2PB1MD(const ui::MouseEvent& event) {
   } else if (gewaehlt_ == 0) {
     gewaehlt_ = p;
   } else {
-    game_.play(gewaehlt_, p);
+    played_ = game_.play(gewaehlt_, p) || played_;
     gewaehlt_ = 0;
   }
   p2PB1.invalidate();

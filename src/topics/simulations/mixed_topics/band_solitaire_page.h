@@ -34,6 +34,7 @@ class BandSolitairePage : public base::Page {
   ui::Bitmap sheet_;
   int gewaehlt_ = 0;
   int tenths_ = 0;
+  bool played_ = false;  ///< A card has been moved in this game.
 
   ui::SidePanel P2{*this, ui::dockLeft(200)};
   ui::Button bD1{P2, "Neues Spiel", [this] { bD1Click(); }};

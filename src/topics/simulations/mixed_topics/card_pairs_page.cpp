@@ -66,6 +66,8 @@ CardPairsPage::CardPairsPage(base::PageWindow& window)
   p5e1.onChange = [this] { base::spielername = p5e1.text(); };
   p5d2.onClick = [] { base::showHighScores("Kartenpaare"); };
   p5PB1.onMouseDown = [this](const ui::MouseEvent& event) { p5PB1MD(event); };
+  window.holdsUnsavedWork = [this] { return turned_ && !finished_; };
+  window.pauseWhileAsking = [this](bool asking) { p5T2.setEnabled(!asking); };  // the clock costs points
   p5d1C();
 }
 
@@ -83,7 +85,7 @@ void CardPairsPage::p5d1C() {
   p5T2.start(500);
   halfSeconds_ = 0;
   punkte_ = 10000;
-  finished_ = false;
+  finished_ = turned_ = false;
   game_.deal([](int n) { return platform::randomBelow(n); });
   p5L2.setCaption(clockText(0));
   p5PB1.invalidate();
@@ -98,6 +100,7 @@ void CardPairsPage::p5PB1MD(const ui::MouseEvent& event) {
   const int c = (x - x0()) / kPitch + 1;
   const int r = (y - 20) / kPitch + 1;  // toward zero: the strip above the first row still picks it
   if (!game_.turn(c, r)) return;
+  turned_ = true;
   if (game_.waiting()) p5T1.start(300);
   p5PB1.invalidate();
 }

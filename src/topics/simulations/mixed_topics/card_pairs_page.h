@@ -33,6 +33,7 @@ class CardPairsPage : public base::Page {
   int punkte_ = 0;
   int halfSeconds_ = 0;
   bool finished_ = false;
+  bool turned_ = false;  ///< The user has turned a card in this game.
 
   ui::SidePanel P5{*this, ui::dockLeft(200)};
   ui::Button p5d1{P5, "Neues Spiel", [this] { p5d1C(); }};

@@ -31,6 +31,8 @@ KlicksPage::KlicksPage(base::PageWindow& window)
   ee4.onChange = [this] { base::spielername = ee4.text(); };
   D1.onClick = [this] { base::showHighScores(klicksGameName(Ry1.value(), ry2.value())); };
   PB1.onMouseDown = [this](const ui::MouseEvent& event) { PB1MD(event); };
+  window.holdsUnsavedWork = [this] { return running_ && clicked_; };
+  window.pauseWhileAsking = [this](bool asking) { Timer2.setEnabled(!asking); };  // the points wait
   D9C();
 }
 
@@ -50,6 +52,7 @@ ui::Point KlicksPage::stoneOnScreen(int column, int row) const {
 void KlicksPage::D9C() {
   punkte_ = 10000;
   running_ = true;
+  clicked_ = false;
   Timer2.start(100);
   game_.deal(Ry1.value(), ry2.value(), [](int n) { return platform::randomBelow(n); });
   PB1.invalidate();
@@ -57,6 +60,7 @@ void KlicksPage::D9C() {
 
 void KlicksPage::PB1MD(const ui::MouseEvent& event) {
   if (!running_) return;
+  clicked_ = true;
   --punkte_;
   const Layout at = layout();
   if (event.x < at.x0 || event.y < at.y0) return;

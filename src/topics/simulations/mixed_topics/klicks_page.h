@@ -38,6 +38,7 @@ class KlicksPage : public base::Page {
   Klicks game_;
   int punkte_ = 10000;
   bool running_ = false;
+  bool clicked_ = false;  ///< The user has clicked into the game in play.
   ui::Brush wood_;
 
   ui::SidePanel mahjonggpanel{*this, ui::dockLeft(230)};

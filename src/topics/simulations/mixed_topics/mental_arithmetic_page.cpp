@@ -25,6 +25,8 @@ MentalArithmeticPage::MentalArithmeticPage(base::PageWindow& window)
     aufgabestellen();
   };
   onEnter = kE1.onEnter;
+  window.holdsUnsavedWork = [this] { return testing() && sekunden_ > 1; };         // "Abbruch" has ended it
+  window.pauseWhileAsking = [this](bool asking) { kTimer1.setEnabled(!asking); };  // the minute waits
 }
 
 std::string MentalArithmeticPage::gameName() const {

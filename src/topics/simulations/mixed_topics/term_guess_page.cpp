@@ -36,6 +36,8 @@ TermGuessPage::TermGuessPage(base::PageWindow& window)
             ui::name("Buchstabe " + letter)));
   }
   onEnter = [this] { B7C(); };
+  // The points of a series of ten terms, which go into the list only at its end.
+  window.holdsUnsavedWork = [this] { return gespielt_ > 0 || game_.points() != 0; };
   B7C();
 }
 

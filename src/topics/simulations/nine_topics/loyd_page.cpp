@@ -20,12 +20,14 @@ constexpr int kTitle = 44;  // the room above the board for the title
 
 LoydPage::LoydPage(base::PageWindow& window) : Page(window) {
   board_.onMouseDown = [this](const ui::MouseEvent& event) { boardMouseDown(event); };
+  window.holdsUnsavedWork = [this] { return moved_; };
   lD10Click();
   base::checkMenuButton(std::array{&lR1, &lR2, &lR3, &lR4});
 }
 
 void LoydPage::lD10Click() {
   puzzle_.reset(start_);
+  moved_ = false;
   board_.invalidate();
 }
 
@@ -91,7 +93,9 @@ void LoydPage::boardMouseDown(const ui::MouseEvent& event) {
   if (!corner) return;  // an empty cell
   const int inX = (x - (corner->column - 1) * at.cell) * kCell / at.cell;
   const int inY = (y - (corner->row - 1) * at.cell) * kCell / at.cell;
-  if (puzzle_.click(code, inX, inY)) board_.repaint();
+  if (!puzzle_.click(code, inX, inY)) return;
+  moved_ = true;
+  board_.repaint();
 }
 
 void LoydPage::B2C() { Tfpuzzloes().showModal(); }

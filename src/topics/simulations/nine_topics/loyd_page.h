@@ -38,6 +38,7 @@ class LoydPage : public base::Page {
 
   SlidingPuzzle puzzle_;
   int start_ = 0;
+  bool moved_ = false;  ///< A piece has moved since the start position was set up.
 
   ui::SidePanel side_{*this, ui::dockLeft(250)};
   ui::Button lD10{side_, "Neues Spiel", [this] { lD10Click(); }};

@@ -53,6 +53,7 @@ class MahjonggPage : public base::Page {
   std::vector<ui::Bitmap> faces_, invertedFaces_;
   int punkte = 0;
   std::int64_t startzeit = 0;
+  std::int64_t pausedAt_ = 0;  ///< when the close question opened
 
   ui::SidePanel side_{*this, ui::dockLeft(230)};
   ui::Label p2L2{side_, "Ausgangssituation", ui::bold()};

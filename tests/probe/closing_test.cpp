@@ -69,6 +69,8 @@ const std::vector<Trial> kTrials = {
     {"Kopfrechentest", "click Start", "click Abbruch"},
     {"Licht aus!", "mouse Spielfeld 397 300", "click \"Neues Spiel\""},
     {"Voronoi-Diagramm", "mouse Zeichenfläche 13 17", "click Löschen"},
+    {"Arithmomachia (Streichholzspiel)", "click 13", "click \"Neues Spiel\""},
+    {"Kartenpaare", "mouse Karten 200 120", "click \"Neues Spiel\""},
 };
 
 void run(ui::Driver& driver, const std::string& lines) {

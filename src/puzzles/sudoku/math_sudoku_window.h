@@ -43,11 +43,13 @@ class Tfmasudoku : public base::ToolWindow {
 
   ui::Panel P10{*this, ui::dockLeft(512)};
   ui::SidePanel p1p3{P10, ui::dockBottom()};
-  ui::Row buttons_{p1p3};
-  ui::DefaultButton D12{buttons_, "Neue Aufgabe", [this] { d12C(); }};
-  ui::Button D5{buttons_, "Hilfe geben", [this] { d5C(); }};
-  ui::Button D4{buttons_, "Feld ausfüllen", [this] { D4C(); }};
-  ui::Button D3{buttons_, "Problem lösen", [this] { D3C(); }};
+  /// Two rows of two, so that no button wraps onto a line of its own when the panel is narrow.
+  ui::Row taskButtons_{p1p3};
+  ui::DefaultButton D12{taskButtons_, "Neue Aufgabe", [this] { d12C(); }};
+  ui::Button D5{taskButtons_, "Hilfe geben", [this] { d5C(); }};
+  ui::Row searchButtons_{p1p3};
+  ui::Button D4{searchButtons_, "Feld ausfüllen", [this] { D4C(); }};
+  ui::Button D3{searchButtons_, "Problem lösen", [this] { D3C(); }};
   ui::Row checks_{p1p3};
   ui::CheckBox CB2{checks_, "Eingabekontrolle", true};
   ui::CheckBox CB1{checks_, "Hilfe anzeigen", false, [this] { pb4.invalidate(); }};

@@ -199,8 +199,10 @@ class TFchaos : public base::ToolWindow {
   ui::CheckBox C2{P3, "", false, [this] { C2C(); }};
   ui::CheckBox C3{P3, "Editor einblenden", false, [this] { C3C(); }};
   ui::Column P21{P11};
+  /// The caption stands above, so that the list of palettes and the shift fit side by side in the narrow panel.
+  ui::Label paletteCaption_{P21, "Farbpalette"};
   ui::Row paletteRow_{P21};
-  ui::ComboBox CB1{paletteRow_, "Farbpalette", paletteNames(), 0, [this] { CB1C(); }, ui::width(86)};
+  ui::ComboBox CB1{paletteRow_, "", paletteNames(), 0, [this] { CB1C(); }, ui::grow() | ui::name("Farbpalette")};
   ui::SpinEdit Rx3{
       paletteRow_, "", {.min = 1, .max = 50, .value = 1}, {}, ui::hint("Palette verschieben") | ui::width(56)};
   ui::Column P8{P11, ui::hidden()};
@@ -219,9 +221,10 @@ class TFchaos : public base::ToolWindow {
   ui::SpinEdit T3{P14, "Schritte", {.min = 0, .max = 2500, .value = 0}, [this] { T3C(); }, ui::name("Schritte")};
   ui::Column P15{P11, ui::hidden()};
   ui::RadioGroup RG2{P15, "Modus", {"XOR", "AND", "OR", "NOR"}, 0, [this] { d1c(); }, ui::name("Modus")};
-  ui::Column P17{P11};
+  /// The description takes the room that is left below the other fields and scrolls within it.
+  ui::Column P17{P11, ui::grow()};
   ui::Label descriptionCaption_{P17, "Beschreibung"};
-  ui::Memo M2{P17, ui::readOnly() | ui::name("Beschreibung")};
+  ui::Memo M2{P17, ui::readOnly() | ui::grow() | ui::name("Beschreibung")};
 
   /// The picture with its heading.
   ui::Panel P9{*this, ui::dockTop()};

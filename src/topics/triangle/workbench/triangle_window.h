@@ -143,9 +143,10 @@ class TxDreieck : public base::ToolWindow {
   ui::Table fields_{P1, 2};
   ui::Edit E1{fields_, "A x", base::zahlzutext2(-0.3), ui::width(60) | coordinate("x von A")};
   ui::Edit E2{fields_, "y", base::zahlzutext2(1.2), ui::width(60) | coordinate("y von A")};
-  ui::Edit E3{fields_, "B x", "-1", ui::width(60) | coordinate("x von B")};
+  /// The start triangle lies about the middle, so that it and its labels fit the picture of the smallest window.
+  ui::Edit E3{fields_, "B x", base::zahlzutext2(-1.2), ui::width(60) | coordinate("x von B")};
   ui::Edit E4{fields_, "y", base::zahlzutext2(-0.8), ui::width(60) | coordinate("y von B")};
-  ui::Edit E5{fields_, "C x", base::zahlzutext2(1.4), ui::width(60) | coordinate("x von C")};
+  ui::Edit E5{fields_, "C x", base::zahlzutext2(1.2), ui::width(60) | coordinate("x von C")};
   ui::Edit E6{fields_, "y", base::zahlzutext2(-0.8), ui::width(60) | coordinate("y von C")};
   ui::Button draw_{P1, "Zeichnen", [this] { D1C(); }};
   ui::Heading simulation_{P1, "Simulation"};

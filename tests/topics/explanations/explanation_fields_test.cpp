@@ -94,6 +94,16 @@ TEST_F(ExplanationFields, TheDoublePendulumShowsTheValuesItBroughtIntoRange) {
   EXPECT_EQ(driver.text("Intervall"), "0.001");
 }
 
+/// The smallest interval of the doubles is taken as typed; a frame then makes its most steps and the time stands.
+TEST_F(ExplanationFields, TheDoublePendulumRunsWithTheSmallestInterval) {
+  openPage(TForm24::kDoublePendulum);
+  driver.set("Intervall", "5e-324");
+  driver.click("Simulation");
+  driver.tick(3);
+  EXPECT_TRUE(driver.messages().empty());
+  EXPECT_EQ(driver.text("Intervall"), "5e-324");
+}
+
 TEST_F(ExplanationFields, TheAbacusNamesAWrongNumberWhileItIsTyped) {
   openPage(TForm24::kAbacus);
   driver.set("Animation ab", "abc");

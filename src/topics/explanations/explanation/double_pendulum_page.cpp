@@ -74,7 +74,8 @@ bool DoublePendulumPage::stopSimulation() {
 
 /// As many steps as make up the frame's time, at most 200.
 void DoublePendulumPage::Timer1Timer() {
-  const int steps = std::clamp(static_cast<int>(kFrameMs / 1000.0 / schrittweite_), 1, 200);
+  // Clamped before it becomes whole: a step of 5e-324 makes a frame of 10^322 steps.
+  const int steps = static_cast<int>(std::clamp(kFrameMs / 1000.0 / schrittweite_, 1.0, 200.0));
   for (int i = 0; i < steps; ++i) {
     if (steps_ % kTrailEvery == 0) {
       trail_.pop_front();

@@ -236,6 +236,7 @@ void TZeichenkontext::refuse(std::string_view text) {
 void TZeichenkontext::punktscheibe(Vec2 at) { kreisreal(at, canvas_->smooth ? kDotRadius : 4); }
 
 void TZeichenkontext::keepInView(Vec2 at, double margin) {
+  if (!isFinite(at)) return;  // not drawn, like every place that is not finite
   const Box picture = bounds();
   const Box inner{picture.left + margin, picture.top + margin, picture.right - margin, picture.bottom - margin};
   if (!inner.contains(at)) strayDots_.push_back(at);

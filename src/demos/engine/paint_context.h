@@ -147,7 +147,7 @@ class TZeichenkontext : public Scene {
   /// in the coordinates of their drawing.
   const std::vector<Vec2>& strayDots() const { return strayDots_; }
   /// Counts this place of the figure, which must be seen, among the stray dots if it lies outside the picture or
-  /// nearer to its edge than `margin`.
+  /// nearer to its edge than `margin`. A place that is not finite is not drawn and so not counted.
   void keepInView(Vec2 at, double margin = 0);
   void punktezeichnentransparent() { punktezeichnen(); }
   /// `bildpunkte` in green, named A', B' …, and `bildpunkte2` in blue, named A", B" …

@@ -1,5 +1,6 @@
 // The star polygon {n/k}: n points on a circle, each joined to the k-th after it.
 
+#include <algorithm>
 #include <numeric>
 
 #include "demos/engine/demo.h"
@@ -24,6 +25,16 @@ void noteSizes(TZeichenkontext& k, int n, int step) {
   if (2 * step != n) k.note("Seite " + zahlzutext2(2 * radius * std::sin(kPi * step / n)), kBlue);
 }
 
+/// The radius of the slider, shrunk where the circle with `margin` around it would leave the picture; the note
+/// still gives the radius that the slider set.
+double drawnRadius(const TZeichenkontext& k, double margin) {
+  const Box picture = k.bounds();
+  const Vec2 centre = k.origin();
+  const double room = std::min({centre.x - picture.left, picture.right - centre.x, centre.y - picture.top,
+                                picture.bottom - centre.y}) - margin;
+  return std::clamp(1.0 * k.regler3, 0.0, std::max(room, 1.0));
+}
+
 void polygrammezeichnen(TZeichenkontext& k) {
   const bool vieleckAusblenden = k.cb1an;
   const bool eckenNummerieren = k.cb2an;
@@ -33,7 +44,7 @@ void polygrammezeichnen(TZeichenkontext& k) {
   constexpr double kNumberGap = 20;
   const int n = std::max(k.regler1, 1);
   const int step = k.regler2 % n;
-  const Circle circle{k.origin(), 1.0 * k.regler3};
+  const Circle circle{k.origin(), drawnRadius(k, eckenNummerieren ? kNumberGap + 8 : 6)};
   const std::vector<Vec2> corners = regularPolygon(circle, n);
 
   if (!vieleckAusblenden) k.pen(kSilver).polygon(corners);

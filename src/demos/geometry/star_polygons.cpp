@@ -30,8 +30,9 @@ void noteSizes(TZeichenkontext& k, int n, int step) {
 double drawnRadius(const TZeichenkontext& k, double margin) {
   const Box picture = k.bounds();
   const Vec2 centre = k.origin();
-  const double room = std::min({centre.x - picture.left, picture.right - centre.x, centre.y - picture.top,
-                                picture.bottom - centre.y}) - margin;
+  const double room =
+      std::min({centre.x - picture.left, picture.right - centre.x, centre.y - picture.top, picture.bottom - centre.y}) -
+      margin;
   return std::clamp(1.0 * k.regler3, 0.0, std::max(room, 1.0));
 }
 

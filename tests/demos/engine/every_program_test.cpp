@@ -77,9 +77,9 @@ TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
 /// Programs that still draw points outside the smallest window with a slider at one of its ends. Some of them mark
 /// points of a graph that a steep slope or a large parameter carries out of the picture; each is to be looked at.
 const std::set<int> kLeaveTheSmallestPicture = {
-    0,   3,   4,   5,   10,  15,  18,  20,  31,  32,  39,  46,  47,  48,  64,  66,  73,  79,  81,  82,
-    83,  85,  93,  94,  98,  99,  113, 122, 123, 125, 127, 132, 134, 141, 144, 150, 153, 154, 165, 166,
-    170, 175, 178, 182, 184, 185, 187, 188, 193, 199, 202, 204, 205, 206, 220, 230, 231, 242, 250, 251,
+    0,   3,   4,   5,   10,  15,  18,  20,  31,  32,  39,  46,  47,  48,  64,  73,  79,  81,  82,  85,
+    93,  94,  98,  99,  113, 122, 123, 125, 127, 132, 134, 141, 144, 150, 153, 154, 165, 166, 170, 175,
+    178, 182, 184, 185, 187, 188, 193, 199, 202, 204, 205, 206, 220, 230, 231, 242, 250, 251,
 };
 
 /// The figure scales to what the sliders allow: at the smallest window every point stays in the picture with each

@@ -18,6 +18,7 @@
 #include "shell/usage_counters.h"
 #include "shell/user_folder.h"
 #include "support/damaged_files.h"
+#include "topics/analysis/curve_sketching/function_library.h"
 #include "topics/analysis/integrals/antiderivative.h"
 
 namespace shell {
@@ -67,6 +68,8 @@ struct UserFile {
   std::string shown;  ///< what the state shows of `sound`, and not without it
   std::function<std::string()> state;
   std::string huge;  ///< a file of its kind with a line of 50 MB
+  /// Writes what the program has read back through its own writer, where one is at hand without a window.
+  std::function<void()> write = {};
 };
 
 TEST_F(UserFiles, EachIsNamedWhenDamagedAndChangesNothing) {
@@ -79,7 +82,7 @@ TEST_F(UserFiles, EachIsNamedWhenDamagedAndChangesNothing) {
       {"mdrei.c00", ownCopyOf("mdrei", 0, "Eigene Fläche\tX^2-Y^2"), "Eigene Fläche", window("Flächenfunktionen"),
        longList},
       {"mbib.c00", ownCopyOf("mbib", 1, "X^3-3*X+7"), "X^3-3*X+7", window("Funktionen zeichnen und auswerten"),
-       longList},
+       longList, [] { topics::analysis::saveFunctionLibrary(topics::analysis::loadFunctionLibrary()); }},
       {"meinh.c00", ownCopyOf("meinh", 4, "Eigengramm"), "Eigengramm", window("Maßeinheiten umrechnen"), longList},
       {"mreak.c00", ownCopyOf("mreak", 0, "[Eigene Knallgasreaktion"), "Eigene Knallgasreaktion",
        window("Stöchiometrie"), longList},
@@ -98,7 +101,8 @@ TEST_F(UserFiles, EachIsNamedWhenDamagedAndChangesNothing) {
        },
        longList},
       {"mort.c00", ownCopyOf("mort", 0, "Aachen am Rhein, D\t50.776\t6.084\t1"), "Aachen am Rhein",
-       [] { return platform::join(astro::PlaceList::load().lines(), "\n"); }, longList},
+       [] { return platform::join(astro::PlaceList::load().lines(), "\n"); }, longList,
+       [] { astro::PlaceList::load().save(); }},
       {"mfavor.c00", packed([] {
          platform::Lines counts(UsageCounters::kItems, "0");
          counts[5] = "37";
@@ -118,7 +122,7 @@ TEST_F(UserFiles, EachIsNamedWhenDamagedAndChangesNothing) {
          readSettings();
          return fmt::format("{} {} {}", base::beobachtungsort, base::geobreite, base::lexikonschrift);
        },
-       longSettings},
+       longSettings, [] { writeSettings(readSettings()); }},
       {"spiele.ini", "[Mühle]\n1= 000070\theute\tAda\n", "000070\theute\tAda",
        [this] {
          driver.run([] { base::showHighScores("Mühle"); });
@@ -147,6 +151,11 @@ TEST_F(UserFiles, EachIsNamedWhenDamagedAndChangesNothing) {
     EXPECT_THAT(driver.takeMessageLog(), testing::IsEmpty());
     EXPECT_THAT(read, HasSubstr(file.shown));
     EXPECT_EQ(platform::readFile(damaged.path), file.sound);
+    if (file.write) {
+      file.write();
+      EXPECT_EQ(file.state(), read) << "after it was written back";
+      EXPECT_THAT(driver.takeMessageLog(), testing::IsEmpty());
+    }
     platform::removeFile(damaged.path);
   }
 }

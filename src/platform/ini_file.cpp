@@ -32,7 +32,11 @@ std::string oneLine(std::string_view text) { return join(splitLines(text), " ");
 IniFile IniFile::load(const std::string& path) {
   constexpr std::size_t kLargest = 4 << 20;  // thousands of bookmarks and scores
   if (!fileExists(path)) return {};
-  Lines lines = readLines(path, {.bytes = kLargest});
+  const std::string bytes = readFile(path, kLargest);
+  Lines lines = splitLines(decodeText(bytes));
+  // Every line is written with its end, so a last one without may have been cut short; saved again, it would read as
+  // whole.
+  if (!bytes.ends_with('\n') && !bytes.ends_with('\r') && !lines.empty()) lines.pop_back();
   std::erase_if(lines, [](const std::string& line) { return !isSettingsLine(line); });
   return IniFile(std::move(lines));
 }

@@ -17,7 +17,7 @@ class IniFile {
 
   /// A missing file gives an empty one; one that cannot be read, or is larger than 4 MB, throws a FileError. The file
   /// may be in UTF-8 or, as earlier versions wrote it, in code page 1252 with CR LF. Lines that no settings file
-  /// holds are left out, so that they are not saved again.
+  /// holds are left out, so that they are not saved again, and so is a last line without its line end.
   static IniFile load(const std::string& path);
   /// Whether a settings file holds such a line: a blank one, a comment, a section heading, or a key and its value;
   /// without control characters but tabs.

@@ -211,6 +211,11 @@ TEST(IniFile, IsSavedInUtf8AndReadInEitherEncoding) {
   const IniFile old = IniFile::load(folder.path("alt.ini"));
   EXPECT_EQ(old.text("LZeichen", "L0"), "Gaußsche Osterformel");
   EXPECT_EQ(old.text("LZeichen", "L1"), "Möbius");
+  // A file cut inside its last line loses that line, which may hold "45" cut to "4".
+  writeFile(folder.path("cut.ini"), "[Sternhimmel]\nMeridian=1\nAzimut=4");
+  const IniFile cut = IniFile::load(folder.path("cut.ini"));
+  EXPECT_EQ(cut.text("Sternhimmel", "Meridian"), "1");
+  EXPECT_FALSE(cut.find("Sternhimmel", "Azimut"));
 }
 
 TEST(Clock, AFixedClockMovesOnlyWhenTold) {

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "platform/ui/driver.h"
+#include "platform/ui/font.h"
 #include "support/damaged_files.h"
 #include "support/override.h"
 
@@ -125,9 +126,10 @@ TEST_F(SkyWindows, AYearTheStarMapRefusesIsSaidInLinesThatFitTheMap) {
   driver.menu("Planetenliste");
   driver.set("Jahr", std::string(10'000, '9'));
   driver.click("im Jahr");
-  // One line of the sentence would be wider than the narrow map.
+  // Each line of the sentence fits the map, however narrow.
   const std::vector<std::string> lines = driver.items("Sternkarte");
-  EXPECT_GT(lines.size(), 1U);
+  const int mapWidth = driver.info("Sternkarte").size.width;
+  for (const std::string& line : lines) EXPECT_LE(ui::textWidth({.size = 11}, line), mapWidth) << line;
   EXPECT_EQ(platform::join(lines, " "), "„9999999999999999999999999999999999999999…“ ist für Jahr zu groß.");
 }
 

@@ -146,8 +146,14 @@ std::function<void(Scene&, int check)> startAfreshOnTick(int check) {
 
 Action spanPicture(std::vector<int> sliders) {
   return [=](Scene& scene) {
-    const int half = ui::toPixel(scene.malbreite / 2.0);
-    for (const int slider : sliders) scene.setRange(slider, -half, half);
+    // The origin need not lie in the middle of the picture: the range runs from its left edge to its right one, so
+    // far inside that a dot there is still whole.
+    constexpr double kInset = 6;
+    const Box picture = scene.bounds();
+    const double origin = scene.origin().x;
+    const auto left = static_cast<int>(std::ceil(picture.left + kInset - origin));
+    const auto right = static_cast<int>(std::floor(picture.right - kInset - origin));
+    for (const int slider : sliders) scene.setRange(slider, left, right);
   };
 }
 

@@ -65,7 +65,7 @@ Action sliderAt(int slider, int position);
 void resetTime(Scene& scene);
 /// For `onCheck`: ticking this check box, a "neu beginnen", drops the gathered state at once unless a simulation runs.
 std::function<void(Scene&, int check)> startAfreshOnTick(int check);
-/// Gives these sliders the range of the picture's width, half of it to either side of 0.
+/// Gives these sliders the range of the picture's width, from its left edge to its right one as seen from the origin.
 Action spanPicture(std::vector<int> sliders);
 
 // Drag rules. Each concerns only the points that it names.

@@ -74,12 +74,21 @@ TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
   }
 }
 
-/// Programs that still draw points outside the smallest window with a slider at one of its ends. Some of them mark
-/// points of a graph that a steep slope or a large parameter carries out of the picture; each is to be looked at.
+/// Programs that still draw points outside the smallest window with a slider at one of its ends. Where a number has a
+/// note, the figure leaves the picture by its nature; the bare numbers are still to be looked at.
 const std::set<int> kLeaveTheSmallestPicture = {
-    0,   3,   4,   5,   10,  15,  18,  20,  31,  32,  39,  46,  47,  48,  64,  73,  79,  81,  82,  85,
-    93,  94,  98,  99,  113, 122, 123, 125, 127, 132, 134, 141, 144, 150, 153, 154, 165, 166, 170, 175,
-    178, 182, 184, 185, 187, 188, 193, 199, 202, 204, 205, 206, 220, 230, 231, 242, 250, 251,
+    5,   10,  15,  18,  20,  31,  39,  46,  47,  64,  73,  79,  85,  98,  99,  113, 122, 125, 127, 132, 134, 141, 144,
+    150, 153, 154, 165, 166, 170, 175, 178, 182, 184, 185, 188, 193, 199, 202, 204, 205, 206, 220, 230, 231, 250, 251,
+    0,    // the translation carries the image of the figure up to 8 units away, more than the picture is wide
+    4,    // a rotation and stretch by a factor up to 4 carries the image beyond the picture
+    32,   // B lies one secant width beyond A, which its slider takes to the edge
+    48,   // the vertex S follows its sliders over 8 units to either side, more than the picture holds
+    82,   // the typed graph leaves the top of the picture where its slider puts A and B
+    93,   // a shear of up to 85° carries the image far beyond the picture
+    94,   // an affinity by a factor up to 4 carries the image beyond the picture
+    123,  // the vertex S follows its sliders over 8 units to either side, more than the picture holds
+    187,  // the second focus of a hyperbola lies 2ε²/(ε² − 1) focal gaps from the first, 2.25 of them at ε = 3
+    242,  // the glide reflection moves the image along its axis up to 10 units
 };
 
 /// The figure scales to what the sliders allow: at the smallest window every point stays in the picture with each

@@ -5,6 +5,7 @@
 namespace demos {
 namespace {
 
+/// The scale of distances where the picture has room for the farthest object and focus that the sliders allow.
 constexpr double kPixelsPerMillimetre = 5;
 /// Heights have a scale of their own.
 constexpr double kHeightPerMillimetre = 4;
@@ -18,8 +19,9 @@ struct Imaging {
   double objectDistance;
   double focalLength;   ///< Negative for a diverging lens.
   double objectHeight;  ///< In pixels.
+  double pixelsPerMillimetre = kPixelsPerMillimetre;
 
-  Vec2 onAxis(double distance) const { return center - Vec2{distance * kPixelsPerMillimetre, 0}; }
+  Vec2 onAxis(double distance) const { return center - Vec2{distance * pixelsPerMillimetre, 0}; }
   Vec2 objectTip() const { return onAxis(objectDistance) - Vec2{0, objectHeight}; }
   bool hasImage() const { return objectDistance != focalLength; }
   /// Negative for a real image, which is upside down.
@@ -32,15 +34,24 @@ Imaging imagingOf(const Scene& s, bool diverging) {
   // In a narrow picture the lens moves right as far as the object needs, in whole grid cells.
   constexpr double kRoomForName = 50;
   const double middle = std::floor(s.malbreite / kUnit) * kUnit / 2;
+  // A narrow picture shrinks the distances, so that the farthest object and the farthest focus behind the lens
+  // still fit side by side.
+  constexpr double kRoomForFocus = 20;
+  const double farthest = s.slider(1).max + s.slider(2).max;
+  const double scale =
+      std::clamp((s.malbreite - kRoomForName - kRoomForFocus) / std::max(farthest, 1.0), 1.0, kPixelsPerMillimetre);
   const double objectDistance = std::max(1.0 * s.regler1, 1.0);
-  const double clear = std::ceil((objectDistance * kPixelsPerMillimetre + kRoomForName) / kUnit) * kUnit;
-  const double leftmost = diverging ? middle + 100 : middle;
-  const double center = std::clamp(clear, leftmost, std::max(leftmost, s.malbreite - 2 * kUnit));
   const double focalLength = std::max(s.regler2, 1);
+  const double clear = std::ceil((objectDistance * scale + kRoomForName) / kUnit) * kUnit;
+  const double rightmost =
+      std::max(kRoomForName, s.malbreite - std::max(2 * kUnit, focalLength * scale + kRoomForFocus));
+  const double leftmost = std::min(diverging ? middle + 100 : middle, rightmost);
+  const double center = std::clamp(clear, leftmost, rightmost);
   return {.center = {center, s.malhoehe / 2},
           .objectDistance = objectDistance,
           .focalLength = diverging ? -focalLength : focalLength,
-          .objectHeight = 1.0 * s.regler3};
+          .objectHeight = 1.0 * s.regler3,
+          .pixelsPerMillimetre = scale};
 }
 
 /// Glass with these half thicknesses at the axis and at the rim.
@@ -56,12 +67,18 @@ void drawLens(TZeichenkontext& k, Vec2 center, double atAxis, double atRim) {
   k.pen(kTeal).fill(glaze(kTeal)).polygon(outline);
 }
 
-void drawBench(TZeichenkontext& k, Vec2 center) {
+/// The optical axis with a mark at every centimetre from the lens.
+void drawBench(TZeichenkontext& k, const Imaging& lens) {
+  const Vec2 center = lens.center;
+  const double pitch = 10 * lens.pixelsPerMillimetre;
   k.dashed(kSilver).linieint({center.x, 20}, {center.x, k.malhoehe - 20});
   k.pen(kGray, kThin).font(kGray, 8.5).linieint({20, center.y}, {k.malbreite - 20, center.y});
-  for (double x = wrap(center.x - 25, kUnit) + 25; x <= k.malbreite - 25; x += kUnit) {
+  const int first = static_cast<int>(std::ceil((center.x - k.malbreite + 25) / pitch));
+  const int last = static_cast<int>(std::floor((center.x - 25) / pitch));
+  for (int centimetres = first; centimetres <= last; ++centimetres) {
+    const double x = center.x - centimetres * pitch;
     k.linieint({x, center.y - 4}, {x, center.y + 4});
-    k.zahlschreiben({x, center.y + 6}, ui::toPixel((center.x - x) / kUnit), Anchor::Top);
+    k.zahlschreiben({x, center.y + 6}, centimetres, Anchor::Top);
   }
 }
 
@@ -92,7 +109,7 @@ void drawArrow(TZeichenkontext& k, Vec2 foot, Vec2 tip, const char* name, Color 
 }
 
 void drawImaging(TZeichenkontext& k, const Imaging& lens) {
-  drawBench(k, lens.center);
+  drawBench(k, lens);
   if (lens.hasImage() && std::abs(lens.imageDistance()) < kFarthestImage) drawRays(k, lens);
   drawArrow(k, lens.onAxis(lens.objectDistance), lens.objectTip(), "Objekt", kNavy);
   if (lens.hasImage()) drawArrow(k, lens.onAxis(lens.imageDistance()), lens.imageTip(), "Bild", kPurple);

@@ -1,5 +1,6 @@
 #include "topics/simulations/mixed_topics/mental_arithmetic.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,8 @@
 
 namespace topics::simulations {
 namespace {
+
+using ::testing::HasSubstr;
 
 const std::function<int(int)> random = [](int n) { return platform::randomBelow(n); };
 
@@ -67,7 +70,17 @@ TEST(RuleOfThreePage, CellsTakeTermsAndTheResultFollowsTheDecimalSetting) {
   driver.cell("umgekehrtes Verhältnis", 0, 1, "2*2");
   driver.cell("umgekehrtes Verhältnis", 1, 2, "8");
   driver.click("Berechnen umgekehrt");
-  EXPECT_EQ(driver.text("Ergebnis umgekehrt"), "Ergebnis = -");  // all four filled
+  // Without a result the page says why: all four filled, or two sizes to be found (0 counts as empty).
+  EXPECT_EQ(driver.text("Ergebnis umgekehrt"), "Ergebnis = -\nEine Zelle muss leer oder 0 sein.");
+  driver.cell("umgekehrtes Verhältnis", 0, 2, "0");
+  driver.cell("umgekehrtes Verhältnis", 1, 2, "");
+  driver.click("Berechnen umgekehrt");
+  EXPECT_EQ(driver.text("Ergebnis umgekehrt"), "Ergebnis = -\nNur eine Zelle darf leer oder 0 sein.");
+  driver.cell("verallgemeinerter Dreisatz", 2, 2, "150");
+  driver.click("Berechnen verallgemeinert");
+  EXPECT_THAT(driver.text("Ergebnis verallgemeinert"), HasSubstr("Eine Zelle muss leer oder 0 sein."));
+  driver.cell("umgekehrtes Verhältnis", 0, 2, "3");
+  driver.cell("umgekehrtes Verhältnis", 1, 2, "8");
   // A typo is named, not taken for the size to be found; an empty cell is.
   driver.cell("umgekehrtes Verhältnis", 1, 2, "Buchstaben");
   driver.click("Berechnen umgekehrt");

@@ -1,5 +1,6 @@
 #include "topics/simulations/mixed_topics/rule_of_three_page.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/field_reading.h"
@@ -34,27 +35,33 @@ std::optional<double> RuleOfThreePage::zellelesen(const ui::Grid& grid, int colu
   return value;
 }
 
-std::string RuleOfThreePage::ergebnis(std::optional<double> value) {
-  return value ? "Ergebnis = " + base::zahlzutext(*value, 1, 4) : "Ergebnis = -";
+template <std::size_t N>
+std::string RuleOfThreePage::ergebnis(std::optional<double> (*rule)(const std::array<std::optional<double>, N>&),
+                                      const std::array<std::optional<double>, N>& cells) {
+  if (const std::optional<double> value = rule(cells)) return "Ergebnis = " + base::zahlzutext(*value, 1, 4);
+  // Without a result the page says why: the size to be found is the one cell left empty or holding 0.
+  const auto gaps = std::count(cells.begin(), cells.end(), std::nullopt);
+  return gaps == 0 ? "Ergebnis = -\nEine Zelle muss leer oder 0 sein."
+                   : "Ergebnis = -\nNur eine Zelle darf leer oder 0 sein.";
 }
 
 void RuleOfThreePage::B10C() {
   L101.setCaption("Ergebnis = -");  // a refused cell leaves no result of the last ones
-  L101.setCaption(ergebnis(
-      directProportion({zellelesen(SG1, 0, 1), zellelesen(SG1, 1, 1), zellelesen(SG1, 0, 2), zellelesen(SG1, 1, 2)})));
+  L101.setCaption(ergebnis<4>(
+      directProportion, {zellelesen(SG1, 0, 1), zellelesen(SG1, 1, 1), zellelesen(SG1, 0, 2), zellelesen(SG1, 1, 2)}));
 }
 
 void RuleOfThreePage::B12C() {
   L106.setCaption("Ergebnis = -");
-  L106.setCaption(ergebnis(
-      inverseProportion({zellelesen(SG3, 0, 1), zellelesen(SG3, 1, 1), zellelesen(SG3, 0, 2), zellelesen(SG3, 1, 2)})));
+  L106.setCaption(ergebnis<4>(
+      inverseProportion, {zellelesen(SG3, 0, 1), zellelesen(SG3, 1, 1), zellelesen(SG3, 0, 2), zellelesen(SG3, 1, 2)}));
 }
 
 void RuleOfThreePage::B11C() {
   L105.setCaption("Ergebnis = -");
   std::array<std::optional<double>, 6> cells;
   for (int k = 0; k < 6; ++k) cells[k] = zellelesen(SG2, k % 3, 1 + k / 3);
-  L105.setCaption(ergebnis(compoundProportion(cells)));
+  L105.setCaption(ergebnis<6>(compoundProportion, cells));
 }
 
 const base::PageRegistration<RuleOfThreePage> registration({.program = Tpformx11::kProgram,

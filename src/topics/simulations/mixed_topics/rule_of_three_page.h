@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -20,7 +21,10 @@ class RuleOfThreePage : public base::Page {
  private:
   /// The value of a cell: a number or a term; none for an empty cell or 0, and a refusal for text that is neither.
   static std::optional<double> zellelesen(const ui::Grid& grid, int column, int row);
-  static std::string ergebnis(std::optional<double> value);
+  /// The caption of a result: the cell that `rule` computes, or why there is none.
+  template <std::size_t N>
+  static std::string ergebnis(std::optional<double> (*rule)(const std::array<std::optional<double>, N>&),
+                              const std::array<std::optional<double>, N>& cells);
   void B10C();
   void B11C();
   void B12C();

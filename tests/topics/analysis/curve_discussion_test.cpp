@@ -28,7 +28,7 @@ TEST_F(CurveDiscussionTest, ACubicHasThreeZerosTwoExtremaAndOneInflectionWithIts
   // x³ - x: zeros -1, 0, 1 with slopes 2, -1, 2; extrema at ±1/√3 with values ∓2/(3√3) = ∓0.3849; inflection at 0.
   const CurveDiscussion d = discussed("X^3-X");
   EXPECT_EQ(d.properties, "ungerade; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: unbestimmt");
-  EXPECT_THAT(d.zeros, ElementsAre("-1 | y'=2", "0 | y'=-1", "1 | y'=2", "  Schnittpunkt (0; 0 | y'=-1)"));
+  EXPECT_THAT(d.zeros, ElementsAre("   -1 | y'=2", "    0 | y'=-1", "    1 | y'=2", "  Schnittpunkt (0; 0 | y'=-1)"));
   EXPECT_THAT(d.extrema, ElementsAre("Maximum ( -0.5774 ; 0.3849 )", "Minimum ( 0.5774 ; -0.3849 )"));
   EXPECT_THAT(d.turnings, ElementsAre("  ( 0 ; 0 | y'=-1 )", "   Tangente Y = -X", "   Anstiegswinkel -45°"));
   EXPECT_TRUE(d.complete);
@@ -45,16 +45,17 @@ TEST_F(CurveDiscussionTest, PolesAreNoZerosWhetherFOrOnlyItsDerivativeChangesSig
   EXPECT_THAT(discussed("1/(X-0.00031)^2").zeros, ElementsAre(HasSubstr("Schnittpunkt"), "Pol 0"));
   // tan x on [-2, 2]: poles at ±π/2, the zero 0.
   EXPECT_THAT(discussed("TAN(X)", -2, 2).zeros,
-              ElementsAre("  Pol -1.57", "0 | y'=1", "  Pol 1.57", "  Schnittpunkt (0; 0 | y'=1)"));
+              ElementsAre("  Pol -1.57", "    0 | y'=1", "  Pol 1.57", "  Schnittpunkt (0; 0 | y'=1)"));
 }
 
 TEST_F(CurveDiscussionTest, SteepZerosZerosOnASampleAndZerosOfEvenOrderAreFound) {
   // x⁵ - 10000 crosses 0 at 10000^(1/5) = 6.30957 with slope 5·x⁴ = 7924.6: steep, but no pole.
-  EXPECT_THAT(discussed("X^5-10000").zeros, ElementsAre(StartsWith("6.3096 | y'=7924."), HasSubstr("Schnittpunkt")));
+  EXPECT_THAT(discussed("X^5-10000").zeros,
+              ElementsAre(StartsWith("    6.3096 | y'=7924."), HasSubstr("Schnittpunkt")));
   // 1 lies exactly on a sample of [-10, 10]; x² touches 0 without a sign change; (x - 0.3)² off the samples.
-  EXPECT_THAT(discussed("X-1").zeros, ElementsAre("1 | y'=1", "  Schnittpunkt (0; -1 | y'=1)"));
-  EXPECT_THAT(discussed("X^2").zeros, ElementsAre("0 | y'=0", "  Schnittpunkt (0; 0 | y'=0)"));
-  EXPECT_THAT(discussed("(X-0.30001)^2").zeros, ElementsAre(HasSubstr("Schnittpunkt"), "0.3 | y'=0"));
+  EXPECT_THAT(discussed("X-1").zeros, ElementsAre("    1 | y'=1", "  Schnittpunkt (0; -1 | y'=1)"));
+  EXPECT_THAT(discussed("X^2").zeros, ElementsAre("    0 | y'=0", "  Schnittpunkt (0; 0 | y'=0)"));
+  EXPECT_THAT(discussed("(X-0.30001)^2").zeros, ElementsAre(HasSubstr("Schnittpunkt"), "    0.3 | y'=0"));
   // A minimum just above 0 is not a zero.
   EXPECT_THAT(discussed("X^2+0.00001").zeros, ElementsAre(HasSubstr("Schnittpunkt")));
 }
@@ -63,13 +64,13 @@ TEST_F(CurveDiscussionTest, FunctionsUndefinedOnPartOfTheIntervalAreDiscussedWhe
   const CurveDiscussion logarithm = discussed("LN(X)");
   EXPECT_EQ(logarithm.properties,
             "nicht symmetrisch; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: unbestimmt");
-  EXPECT_THAT(logarithm.zeros, ElementsAre("1 | y'=1"));
+  EXPECT_THAT(logarithm.zeros, ElementsAre("    1 | y'=1"));
   EXPECT_THAT(logarithm.extrema, ElementsAre("Kein Eintrag"));
   // The half circle: zeros at the ends of its domain, the maximum 2 at 0.
   const CurveDiscussion circle = discussed("SQRT(4-X^2)");
   EXPECT_THAT(circle.properties, StartsWith("gerade;"));
-  EXPECT_THAT(circle.zeros, testing::Contains(StartsWith("-2")));
-  EXPECT_THAT(circle.zeros, testing::Contains(StartsWith("2")));
+  EXPECT_THAT(circle.zeros, testing::Contains(StartsWith("   -2")));
+  EXPECT_THAT(circle.zeros, testing::Contains(StartsWith("    2")));
   EXPECT_THAT(circle.extrema, ElementsAre("Maximum ( 0 ; 2 )"));
 }
 

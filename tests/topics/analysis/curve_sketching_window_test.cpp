@@ -64,7 +64,7 @@ TEST_F(CurveSketchingWindow, EnterPressesTheDefaultButtonAndABadTermNamesTheMiss
   driver.set("Funktion y =", "x^2-4");
   driver.key("Enter");
   EXPECT_EQ(driver.windowCount(), 1);  // no plot window in front
-  EXPECT_THAT(driver.items("Nullstellen"), Contains("-2 | y'=-4"));
+  EXPECT_THAT(driver.items("Nullstellen"), Contains("   -2 | y'=-4"));
   driver.set("Funktion y =", "3x");
   driver.key("Enter");
   EXPECT_THAT(driver.message(), HasSubstr("3*X, nicht 3X"));

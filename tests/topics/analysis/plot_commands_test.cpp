@@ -55,8 +55,8 @@ TEST_F(PlotCommands, TheDiscussedFunctionDotsItsPointsInThreeColours) {
   PlotChoices choices;
   choices.allPoints = true;
   DiscussedPlot plot{.f = "X^3-X", .first = "3*X^2-1", .second = "6*X"};
-  plot.results.lines = {platform::Lines{"-1 | y'=2", "1 | y'=2"}, platform::Lines{"Maximum ( -0,5774 ; 0,3849 )"},
-                        platform::Lines{"Kein Eintrag"}};
+  plot.results.lines = {platform::Lines{"   -1 | y'=2", "    1 | y'=2"},
+                        platform::Lines{"Maximum ( -0,5774 ; 0,3849 )"}, platform::Lines{"Kein Eintrag"}};
   plotDiscussed(plot, choices, {});
   EXPECT_THAT(plotList(),
               ElementsAreArray({"#F", " ",   "#F", "X^3-X", "#F",  "3*X^2-1", "#F",  "6*X", "#@",   "gelb", "...", "-1",

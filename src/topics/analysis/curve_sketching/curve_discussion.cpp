@@ -176,7 +176,10 @@ class Discussion {
   void addZero(double x) {
     if (near(zeroPlaces_, x)) return;
     zeroPlaces_.push_back(x);
-    result_.zeros.push_back(number(x, d_) + slopeAt(x));
+    // Right-aligned in ten places, and always indented like the other lines of the list.
+    std::string place = base::zahlzutext(x, 10, d_);
+    if (!place.starts_with("  ")) place.insert(0, "  ");
+    result_.zeros.push_back(place + slopeAt(x));
   }
 
   void addPole(double x, std::string_view prefix) {

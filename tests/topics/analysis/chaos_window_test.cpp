@@ -96,6 +96,28 @@ TEST_F(ChaosWindow, AParameterThatIsNoNumberIsNamedByItsLabel) {
   }
 }
 
+TEST_F(ChaosWindow, TheSizeLineFollowsTheBoxThatShowsThePicture) {
+  open(0, "Mandelbrotmenge");
+  driver.click("Darstellung");
+  const ui::Size drawn = driver.info("Bild").size;
+  const std::string size = std::to_string(drawn.width) + "×" + std::to_string(drawn.height);
+  EXPECT_TRUE(driver.text("Zeichenzeit").starts_with(size + " | ")) << driver.text("Zeichenzeit");
+  // A smaller window shows the upper left part of the picture, a larger one all of it with room to spare.
+  driver.resize({700, 500});
+  const ui::Size box = driver.info("Bild").size;
+  ASSERT_LT(box.width, drawn.width);
+  EXPECT_TRUE(driver.text("Zeichenzeit")
+                  .starts_with(std::to_string(box.width) + "×" + std::to_string(box.height) + " von " + size + " | "))
+      << driver.text("Zeichenzeit");
+  EXPECT_FALSE(driver.info("Zeichenzeit").clipped);
+  driver.resize({1400, 1000});
+  EXPECT_TRUE(driver.text("Zeichenzeit").starts_with(size + " | ")) << driver.text("Zeichenzeit");
+  driver.click("Darstellung");
+  const ui::Size redrawn = driver.info("Bild").size;
+  EXPECT_TRUE(driver.text("Zeichenzeit")
+                  .starts_with(std::to_string(redrawn.width) + "×" + std::to_string(redrawn.height) + " | "));
+}
+
 TEST_F(ChaosWindow, SimulationsShowTheInputsTheyRepaired) {
   open(3, "Zellularautomat");
   driver.set("E1", "300");

@@ -115,6 +115,7 @@ TFchaos::TFchaos()
   PB1.onMouseUp = [this](const ui::MouseEvent& mouse) { PB1MU(mouse); };
   PB1.onResize = [this] {
     if (farbrotationaktiv_) stopRotation(false);
+    showPictureSize();
   };
   LB1.onClick = [this] { LB1Click(); };
   LB1.onDoubleClick = [this] {
@@ -413,6 +414,7 @@ void TFchaos::d1c() {
     return;
   }
   L19.setCaption("");
+  drawingTime_.clear();
   abbruch_ = false;
   zeichnet_ = true;
   D1.setCaption("Stopp");
@@ -437,11 +439,12 @@ void TFchaos::d1c() {
     paintPB1();
     throw;
   }
-  L19.setCaption(fmt::format("{}×{} | {} ms", size.width, size.height, base::zahlzutext(elapsedMs(started), 1, 1)));
+  drawingTime_ = base::zahlzutext(elapsedMs(started), 1, 1);
   if (C2.checked() && (kind() == PictureKind::Mandelbrot || kind() == PictureKind::Julia)) {
     N2.setCaption(magnificationText(view_));
   }
   bildpuffer_ = zeichenbild;
+  showPictureSize();
   paintPB1();
 }
 
@@ -765,6 +768,18 @@ bool TFchaos::drawIndexPicture(ui::Bitmap& picture, ui::Size size,
   }
   farbfeld_ = std::move(field);
   return complete;
+}
+
+void TFchaos::showPictureSize() {
+  if (drawingTime_.empty() || bildpuffer_.empty()) return;
+  // The picture keeps the size it was drawn at; a smaller box shows only its upper left part, and says so.
+  const ui::Size drawn = bildpuffer_.size();
+  const ui::Size box = PB1.size();
+  const std::string size = box.width >= drawn.width && box.height >= drawn.height
+                               ? fmt::format("{}×{}", drawn.width, drawn.height)
+                               : fmt::format("{}×{} von {}×{}", std::min(box.width, drawn.width),
+                                             std::min(box.height, drawn.height), drawn.width, drawn.height);
+  L19.setCaption(size + " | " + drawingTime_ + " ms");
 }
 
 void TFchaos::paintPB1() {

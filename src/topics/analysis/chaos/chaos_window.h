@@ -60,6 +60,8 @@ class TFchaos : public base::ToolWindow {
   View readView();
   void showView(const View& view, int decimals = 14);
   void paintPB1();
+  /// `L19`: the size of the picture and the time it took, and how much of it the box shows.
+  void showPictureSize();
   bool isIndexPicture() const;
 
   // Palettes and colour rotation.
@@ -99,6 +101,8 @@ class TFchaos : public base::ToolWindow {
   double simzoom_ = 1;                        ///< the scale of the chaos game and the curlicue
   double simversatzx_ = 0, simversatzy_ = 0;  ///< pixels the curlicue is moved by
   std::string letztesteuerzeile_;
+  /// The time the last picture took, as `L19` shows it; empty while none is drawn.
+  std::string drawingTime_;
   Palette palette_{};
   /// The indices of the picture on show, if it is an index picture; the run that made it owns it until it ends.
   IndexField farbfeld_;
@@ -232,7 +236,7 @@ class TFchaos : public base::ToolWindow {
   ui::Label pictureName_{heading_, "", ui::bold() | ui::grow() | ui::name("Bildname")};
   ui::Label N2{heading_, "", ui::alignRight() | ui::width(110) | ui::name("Maßstab")};
   /// The size of the last picture and the time it took; it stands over the picture, where the tool bar has no room.
-  ui::Label L19{heading_, "", ui::alignRight() | ui::width(150) | ui::name("Zeichenzeit")};
+  ui::Label L19{heading_, "", ui::alignRight() | ui::width(240) | ui::name("Zeichenzeit")};
   /// The IFS editor: one row for each affine map, and which maps are coloured apart.
   ui::Row P10{*this, ui::dockBottom() | ui::hidden() | ui::name("IFS-Editor")};
   /// An empty cell of a map is 0; beyond ±10^6 the points leave the doubles after a few steps.

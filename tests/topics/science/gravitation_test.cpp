@@ -1,5 +1,6 @@
 #include "topics/science/science_topics/gravitation.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,6 +81,37 @@ TEST(Gravitation, DamagedMotionFilesAreRefused) {
   }
   // A time step of 0 would never move anything.
   EXPECT_DOUBLE_EQ(readMotionData({"0", "100", "0"}).zeiteinheit, 0.001);
+}
+
+TEST(Gravitation, AMotionFileIsRefusedWhereTheGridWouldRefuseItsValues) {
+  // Lines of a body: name, distance (millions of km), speed x, mass, angle, speed y, power of ten of the mass.
+  const auto body = [](std::string abstand, std::string vx, std::string masse, std::string winkel, std::string vy) {
+    return platform::Lines{"0.001", "100", "0", "Erde", abstand, vx, masse, winkel, vy, "24"};
+  };
+  struct Case {
+    platform::Lines lines;
+    std::string named;
+  };
+  for (const auto& [lines, named] :
+       std::vector<Case>{{body("150", "0", "-1", "0", "0"), "Zeile 7 der Bewegungsdaten: Die Masse"},
+                         {body("-0.5", "0", "1", "0", "0"), "Zeile 5 der Bewegungsdaten: Der Abstand"},
+                         {body("150", "0", "2e9", "0", "0"), "Die Masse"},
+                         {body("1.6e11", "0", "1", "0", "0"), "Der Abstand"},
+                         {body("150", "-2e9", "1", "0", "0"), "Die Geschwindigkeit x"},
+                         {body("150", "0", "1", "1e300", "0"), "Der Winkel"},
+                         {body("150", "0", "1", "0", "-1e10"), "Die Geschwindigkeit y"}}) {
+    try {
+      readMotionData(lines);
+      ADD_FAILURE() << named;
+    } catch (const platform::Error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(named));
+    }
+  }
+  // The ends of the grid's ranges are taken: 10^9 astronomical units of 150 million km, a mass of 0, negative speeds.
+  const MotionSystem edge = readMotionData(body("1.5e11", "-1e9", "0", "-1e9", "1e9"));
+  ASSERT_EQ(edge.bodies.size(), 1u);
+  EXPECT_DOUBLE_EQ(edge.bodies[0].abstand, 1.5e11);
+  EXPECT_DOUBLE_EQ(edge.bodies[0].geschwx, -1e9);
 }
 
 TEST(Gravitation, ExamplesAreFoundByTheirKey) {

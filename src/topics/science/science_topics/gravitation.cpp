@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/number_text.h"
 #include "base/real_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -18,6 +19,20 @@ double readReal(const std::string& line, std::size_t number) {
     throw platform::Error(fmt::format("Zeile {} der Bewegungsdaten ist keine Zahl: „{}“.", number + 1, line));
   }
   return static_cast<double>(*value);
+}
+
+/// A value of a body, refused where the grid of the window would refuse it: the file changes nothing then.
+double readWithin(const std::string& line, std::size_t number, std::string_view what, double scale,
+                  bool mayBeNegative) {
+  constexpr double kLargest = 1e9;  // the limit of the grid's columns
+  const double value = readReal(line, number);
+  if (!(value >= (mayBeNegative ? -kLargest * scale : 0) && value <= kLargest * scale)) {
+    const std::string largest = base::zahlzutext(kLargest * scale, 1, 0);
+    throw platform::Error(fmt::format("Zeile {} der Bewegungsdaten: {} muss zwischen {} und {} liegen, nicht „{}“.",
+                                      number + 1, what, mayBeNegative ? "-" + largest : "0", largest,
+                                      platform::trim(line)));
+  }
+  return value;
 }
 
 }  // namespace
@@ -67,11 +82,12 @@ MotionSystem readMotionData(const platform::Lines& lines) {
     if (i + kLinesPerBody > lines.size()) throw platform::Error("Die Angaben des letzten Körpers sind unvollständig.");
     if (system.bodies.size() == kMaxBodies) throw platform::Error("Die Bewegungsdaten enthalten mehr als 10 Körper.");
     Body body{.name = platform::trim(lines[i])};
-    body.abstand = readReal(lines[i + 1], i + 1);
-    body.geschwx = readReal(lines[i + 2], i + 2);
-    body.masse = readReal(lines[i + 3], i + 3);
-    body.winkel = readReal(lines[i + 4], i + 4);
-    body.geschwy = readReal(lines[i + 5], i + 5);
+    // The distance is stored in millions of kilometres; the grid shows and limits it in astronomical units.
+    body.abstand = readWithin(lines[i + 1], i + 1, "Der Abstand", kAstronomicalUnit, false);
+    body.geschwx = readWithin(lines[i + 2], i + 2, "Die Geschwindigkeit x", 1, true);
+    body.masse = readWithin(lines[i + 3], i + 3, "Die Masse", 1, false);
+    body.winkel = readWithin(lines[i + 4], i + 4, "Der Winkel", 1, true);
+    body.geschwy = readWithin(lines[i + 5], i + 5, "Die Geschwindigkeit y", 1, true);
     const double exponent = readReal(lines[i + 6], i + 6);
     if (std::abs(exponent) > 100) throw platform::Error(fmt::format("Zeile {}: Exponent der Masse zu groß.", i + 7));
     body.exponent = static_cast<int>(std::lround(exponent));

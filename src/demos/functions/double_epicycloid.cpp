@@ -1,5 +1,7 @@
 // Three arms turn one on the end of the other; the tip of the last draws a double epicycloid.
 
+#include <algorithm>
+
 #include "demos/engine/demo.h"
 
 namespace demos {
@@ -22,11 +24,24 @@ Pose turned(const Scene& s, const Pose& pose, double angle) {
   return {pose[0] + angle, pose[1] + second * angle, pose[2] + third * angle};
 }
 
+/// 1, or less where the arms stretched out would reach beyond the nearest edge of the picture: then the whole
+/// linkage is drawn smaller, and the sliders still give the lengths.
+double shrinking(const Scene& s) {
+  constexpr double kMargin = 8;
+  const Box picture = s.bounds();
+  const Vec2 o = s.origin();
+  const double room =
+      std::min({o.x - picture.left, picture.right - o.x, o.y - picture.top, picture.bottom - o.y}) - kMargin;
+  const double reach = std::abs(s.regler1) + std::abs(s.regler2) + std::abs(s.regler3);
+  return reach > room && room > 0 ? room / reach : 1;
+}
+
 /// O, A, B and C.
 std::array<Vec2, kArms + 1> joints(const Scene& s, const Pose& pose) {
-  const Vec2 a = s.origin() + ui::polar(s.regler1, pose[0]);
-  const Vec2 b = a + ui::polar(s.regler2, pose[1]);
-  return {s.origin(), a, b, b + ui::polar(s.regler3, pose[2])};
+  const double scale = shrinking(s);
+  const Vec2 a = s.origin() + ui::polar(scale * s.regler1, pose[0]);
+  const Vec2 b = a + ui::polar(scale * s.regler2, pose[1]);
+  return {s.origin(), a, b, b + ui::polar(scale * s.regler3, pose[2])};
 }
 
 void doppelepizykloidezeichnen(TZeichenkontext& k) {

@@ -15,6 +15,8 @@ constexpr double kWidestBar = kUnit;
 constexpr double kTallestCertainty = 1000;
 /// Room at the right end of the k axis for its arrow and name, and above a certain bar for its number.
 constexpr double kRightRoom = 40, kTopRoom = 60;
+/// The room left between two numbers written over neighbouring bars.
+constexpr double kLabelGap = 6;
 
 /// A crossing of the grid near the bottom-left corner.
 Vec2 chartOrigin(const Scene& s) {
@@ -50,35 +52,27 @@ void drawAxes(TZeichenkontext& k, const ChartScale& scale) {
   }
 }
 
-/// The values under their bars; where the bars are narrower than a number, only every second, fifth or tenth.
-void drawValueScale(TZeichenkontext& k, const ChartScale& scale) {
-  const ui::Font font{.size = 10};
-  const double widest = ui::textWidth(font, "00") + 4;
+/// The smallest of 1, 2, 5, 10, 20 and 50 for which every that many-th of bars `barWidth` wide has room for a text
+/// `widest` wide: the labels of a chart never run into each other.
+int labelStep(double barWidth, double widest) {
   int every = 1;
   for (const int step : {1, 2, 5, 10, 20, 50}) {
     every = step;
-    if (step * scale.barWidth >= widest) break;
+    if (step * barWidth >= widest) break;
   }
+  return every;
+}
+
+/// The values under their bars; where the bars are narrower than a number, only every second, fifth or tenth.
+void drawValueScale(TZeichenkontext& k, const ChartScale& scale) {
+  const ui::Font font{.size = 10};
+  const int every = labelStep(scale.barWidth, ui::textWidth(font, "00") + 4);
   k.pen(kInk, kThin).font(kInk);
   for (int value = 0; scale.zero.x + (value + 1) * scale.barWidth <= k.malbreite - kRightRoom; ++value) {
     const Vec2 tick = scale.zero + Vec2{(value + 1) * scale.barWidth, 0};
     k.linieint(tick - Vec2{0, 5}, tick + Vec2{0, 5});
     if (value % every == 0) k.zahlschreiben(tick + Vec2{-scale.barWidth / 2, 6}, value, Anchor::Top);
   }
-}
-
-/// Where the probability of a bar is written: over it, or in it if it is tall, and a line higher where the bars are
-/// too narrow for their numbers and the one before stands there. Nothing if both places are taken.
-std::optional<Vec2> labelPlace(std::vector<ui::Rect>& written, Vec2 wanted, int width, int height) {
-  for (const double lift : {0, height}) {
-    const Vec2 at = wanted - Vec2{0, lift};
-    const ui::Rect box =
-        ui::Rect::fromSize(static_cast<int>(at.x) - width / 2 - 1, static_cast<int>(at.y) - height, width + 2, height);
-    if (std::ranges::any_of(written, [&](const ui::Rect& other) { return !box.intersected(other).empty(); })) continue;
-    written.push_back(box);
-    return at;
-  }
-  return std::nullopt;
 }
 
 /// The bars for the values 0 … `last`, of a chart made for 0 … `mostValues`, and then their probabilities, so that no
@@ -91,19 +85,19 @@ void drawChart(TZeichenkontext& k, int last, int mostValues, const std::function
     k.pen(kNavy, kThin).fill(tint(kBlue, 0.7));
     k.rectangle(foot - Vec2{scale.barWidth / 2, 0}, top + Vec2{scale.barWidth / 2, 0});
   }
+  // Every k-th probability is written, k chosen so that the widest of them keeps a gap to the next.
   const ui::Font labelFont{.size = 9, .bold = true};
-  std::vector<ui::Rect> written;
-  for (int value = 0; value <= last; ++value) {
+  const auto textOf = [&](int value) { return zahlzutext(probability(value), 1, 3); };
+  int widest = 0;
+  for (int value = 0; value <= last; ++value) widest = std::max(widest, ui::textWidth(labelFont, textOf(value)));
+  const int every = labelStep(scale.barWidth, widest + kLabelGap);
+  for (int value = 0; value <= last; value += every) {
     const double p = probability(value);
     const Vec2 foot = footOf(value), top = foot - Vec2{0, p * scale.certainty};
-    const std::string text = zahlzutext(p, 1, 3);
-    const int width = ui::textWidth(labelFont, text);
-    const bool inside = p * scale.certainty >= 60 && width + 4 <= scale.barWidth;
-    const std::optional<Vec2> at =
-        labelPlace(written, inside ? foot - Vec2{0, 24} : top - Vec2{0, 4}, width, ui::textHeight(labelFont));
-    if (!at) continue;
+    const std::string text = textOf(value);
+    const bool inside = p * scale.certainty >= 60 && ui::textWidth(labelFont, text) + 4 <= scale.barWidth;
     k.font(inside ? kWhite : kBlue, 9, true);
-    k.textschreiben(*at, text, Anchor::Bottom);
+    k.textschreiben(inside ? foot - Vec2{0, 24} : top - Vec2{0, 4}, text, Anchor::Bottom);
   }
   if (k.achsenschalter) drawAxes(k, scale);
   drawValueScale(k, scale);

@@ -39,7 +39,13 @@ TEST(Probability, MatchesKnownValues) {
 }
 
 TEST(DistributionCharts, ShowBarsAndMoments) {
-  EXPECT_THAT(Demo(117).slider(1, 20).texts(), Contains(base::zahlzutext4(0.368)).Times(2));
+  // Poisson with rate 1: P(0) = P(1) = 1/e = 0.368, P(2) = 1/(2e) = 0.184; where the bars are too narrow for their
+  // numbers, every second is written, so that none runs into the next.
+  const std::vector<std::string> poisson = Demo(117).slider(1, 20).texts();
+  EXPECT_THAT(poisson, Contains(base::zahlzutext4(0.368)));
+  EXPECT_THAT(poisson, Contains(base::zahlzutext4(0.184)));
+  const std::vector<std::string> wide = Demo(117).resize({3000, 800}).slider(1, 20).texts();
+  EXPECT_THAT(wide, Contains(base::zahlzutext4(0.368)).Times(2));
   EXPECT_EQ(Demo(174).slider(1, 50).slider(2, 10).numberAfter("Standardabweichung ="), 1.5811);
   Demo urn(138);
   EXPECT_EQ(urn.slider(1, 49).slider(2, 6).slider(3, 6).numberAfter("Standardabweichung ="), 0.76);

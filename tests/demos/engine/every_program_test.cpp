@@ -77,7 +77,7 @@ TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
 /// Programs that still draw points outside the smallest window with a slider at one of its ends. Where a number has a
 /// note, the figure leaves the picture by its nature; the bare numbers are still to be looked at.
 const std::set<int> kLeaveTheSmallestPicture = {
-    5,   10,  15,  18,  31,  46,  47,  64,  73,  79,  85,  98,  99,  122, 125, 127, 132, 134, 141, 150, 153,
+    5,   10,  15,  18,  31,  46,  47,  64,  73,  85,  98,  99,  122, 125, 127, 132, 134, 141, 150, 153,
     154, 165, 166, 175, 178, 182, 184, 185, 188, 193, 199, 202, 204, 205, 206, 220, 230, 231, 250, 251,
     0,    // the translation carries the image of the figure up to 8 units away, more than the picture is wide
     4,    // a rotation and stretch by a factor up to 4 carries the image beyond the picture
@@ -85,6 +85,7 @@ const std::set<int> kLeaveTheSmallestPicture = {
     32,   // B lies one secant width beyond A, which its slider takes to the edge
     39,   // the circle rolls through the picture and out of it; a long arm reaches beyond the edge first
     48,   // the vertex S follows its sliders over 8 units to either side, more than the picture holds
+    79,   // the circle about M may be 12 units across, more than the picture is wide
     82,   // the typed graph leaves the top of the picture where its slider puts A and B
     93,   // a shear of up to 85° carries the image far beyond the picture
     94,   // an affinity by a factor up to 4 carries the image beyond the picture

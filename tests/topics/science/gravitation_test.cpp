@@ -107,6 +107,7 @@ TEST(Gravitation, AMotionFileIsRefusedWhereTheGridWouldRefuseItsValues) {
       EXPECT_THAT(error.what(), testing::HasSubstr(named));
     }
   }
+  EXPECT_THROW(readMotionData({"2e9", "100", "0"}), platform::Error);  // a time unit the field would refuse
   // The ends of the grid's ranges are taken: 10^9 astronomical units of 150 million km, a mass of 0, negative speeds.
   const MotionSystem edge = readMotionData(body("1.5e11", "-1e9", "0", "-1e9", "1e9"));
   ASSERT_EQ(edge.bodies.size(), 1u);

@@ -77,6 +77,12 @@ MotionSystem readMotionData(const platform::Lines& lines) {
   MotionSystem system{.zeiteinheit = readReal(lines[0], 0),
                       .massstab = readReal(lines[1], 1),
                       .festeszentrum = readReal(lines[2], 2) != 0};
+  if (system.zeiteinheit > 1e9) {  // the largest step that the field of the time unit takes
+    throw platform::Error(
+        fmt::format("Zeile 1 der Bewegungsdaten: Die Zeiteinheit muss höchstens 1000000000 sein, "
+                    "nicht „{}“.",
+                    platform::trim(lines[0])));
+  }
   std::size_t i = 3;
   while (i < lines.size() && !platform::trim(lines[i]).empty()) {
     if (i + kLinesPerBody > lines.size()) throw platform::Error("Die Angaben des letzten Körpers sind unvollständig.");

@@ -27,6 +27,18 @@ double Scene::fitting() const {
   return std::max(1.0, std::floor(10 * room)) / 10;
 }
 
+double Scene::roomAround(Vec2 centre, double margin) const {
+  const Box picture = bounds();
+  const double room =
+      std::min({centre.x - picture.left, picture.right - centre.x, centre.y - picture.top, picture.bottom - centre.y});
+  return std::max(0.0, room - margin);
+}
+
+double Scene::shrinkingFor(Vec2 centre, double reach, double margin) const {
+  const double room = roomAround(centre, margin);
+  return reach > room && room > 0 ? room / reach : 1;
+}
+
 void Scene::setPointsInUnits(std::span<const Vec2> units, double factor) {
   std::vector<Vec2> points;
   for (const Vec2 place : units) points.push_back(fromUnits(factor * place));

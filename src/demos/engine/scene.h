@@ -20,6 +20,8 @@ struct Program;
 
 /// Pixels to the unit of the coordinate system; also the width of a grid cell.
 inline constexpr double kUnit = 50;
+/// The room that a figure leaves between its outermost point and the edge of the picture.
+inline constexpr double kFigureMargin = 8;
 
 /// The draggable points 1 … `punktanzahl`, the handles S, T, X and Y, and room for constructed points.
 using TPunktmenge = std::array<Vec2, 61>;
@@ -80,6 +82,11 @@ class Scene {
   /// By how much a start figure laid out for a picture of 800 × 610 pixels must shrink to fit this one: 1 at that size
   /// and above, and otherwise a whole number of tenths, so that corners given in units keep short coordinates.
   double fitting() const;
+  /// The distance from this place to the nearest edge of the picture, less `margin`; 0 if it lies outside.
+  double roomAround(Vec2 centre, double margin = kFigureMargin) const;
+  /// 1, or less where a figure reaching `reach` pixels from `centre` in any direction would leave the picture: by
+  /// that factor it is drawn smaller, while the sliders still give its true measures.
+  double shrinkingFor(Vec2 centre, double reach, double margin = kFigureMargin) const;
   /// From and to the coordinate system, whose y axis points up.
   Vec2 fromUnits(Vec2 units) const { return origin(units.x * zoomfaktor, -units.y * zoomfaktor); }
   Vec2 toUnits(Vec2 point) const { return Vec2{point.x - mitte, mitte - point.y} / zoomfaktor; }

@@ -1,6 +1,6 @@
 // Three arms turn one on the end of the other; the tip of the last draws a double epicycloid.
 
-#include <algorithm>
+#include <cmath>
 
 #include "demos/engine/demo.h"
 
@@ -27,13 +27,7 @@ Pose turned(const Scene& s, const Pose& pose, double angle) {
 /// 1, or less where the arms stretched out would reach beyond the nearest edge of the picture: then the whole
 /// linkage is drawn smaller, and the sliders still give the lengths.
 double shrinking(const Scene& s) {
-  constexpr double kMargin = 8;
-  const Box picture = s.bounds();
-  const Vec2 o = s.origin();
-  const double room =
-      std::min({o.x - picture.left, picture.right - o.x, o.y - picture.top, picture.bottom - o.y}) - kMargin;
-  const double reach = std::abs(s.regler1) + std::abs(s.regler2) + std::abs(s.regler3);
-  return reach > room && room > 0 ? room / reach : 1;
+  return s.shrinkingFor(s.origin(), std::abs(s.regler1) + std::abs(s.regler2) + std::abs(s.regler3));
 }
 
 /// O, A, B and C.

@@ -8,12 +8,27 @@ namespace {
 
 double groundLevel(const Scene& s) { return s.skalierenreal(260); }
 
+constexpr double kTimeStep = 1.0 / 40;
+constexpr double kMargin = 10;
+
+/// 1, or less where the picture cannot hold the shape at its full size: it reaches `radius` from its centre, its
+/// centre rises up to that high above the ground, and its pen reaches `reach`. The whole run is then drawn smaller,
+/// while the sliders keep their measures.
+template <typename Shape>
+double fitted(const Scene& s) {
+  const Shape full(s, 1);
+  const double high = (groundLevel(s) - kMargin) / (full.radius + full.reach);
+  const double wide = (s.malbreite - 3 * kMargin) / (2 * full.reach);  // and a step's room
+  return std::clamp(std::min(high, wide), 0.0, 1.0);
+}
+
 /// Tips over one corner after the other. The time is the angle through which it has turned.
 struct RollingPolygon {
-  explicit RollingPolygon(const Scene& s)
+  explicit RollingPolygon(const Scene& s) : RollingPolygon(s, fitted<RollingPolygon>(s)) {}
+  RollingPolygon(const Scene& s, double scale)
       : corners(std::max(s.regler2, 3)),
-        inradius(std::max(s.regler1, 1)),
-        penDistance(s.regler3 - inradius),
+        inradius(scale * std::max(s.regler1, 1)),
+        penDistance(scale * (s.regler3 - std::max(s.regler1, 1))),
         ground(groundLevel(s)) {}
 
   int corners;
@@ -46,8 +61,12 @@ double ellipsenbogenlaenge(double a, double b, double t) {
 
 /// The time is the parameter of the point that touches the ground.
 struct RollingEllipse {
-  explicit RollingEllipse(const Scene& s)
-      : a(std::max(s.regler1, 1)), b(std::max(s.regler2, 1)), penDistance(s.regler3), ground(groundLevel(s)) {}
+  explicit RollingEllipse(const Scene& s) : RollingEllipse(s, fitted<RollingEllipse>(s)) {}
+  RollingEllipse(const Scene& s, double scale)
+      : a(scale * std::max(s.regler1, 1)),
+        b(scale * std::max(s.regler2, 1)),
+        penDistance(scale * s.regler3),
+        ground(groundLevel(s)) {}
 
   double a;
   double b;
@@ -143,28 +162,37 @@ void rewindIfGone(Scene& s) {
   if (shape.center(s.simulationszeit).x - shape.radius > s.malbreite) rewind(s);
 }
 
+/// Rolls the shape from the left edge to where it first shows itself: at 0.8 of the picture's width, or further
+/// left where it would reach past the right edge there, but not so far that it reaches past the left one.
+template <typename Shape>
+void rollToOpening(Scene& s) {
+  constexpr double kOpeningPlace = 0.8;
+  const Shape shape(s);
+  const double opening =
+      std::max(std::min(kOpeningPlace * s.malbreite, s.malbreite - shape.reach - kMargin), shape.reach + kMargin);
+  s.simulationszeit = 0;
+  while (shape.center(s.simulationszeit).x < opening) s.simulationszeit += kTimeStep;
+}
+
+/// A shape that a slider has made larger, or given more sides to roll over, may now reach past an edge.
+template <typename Shape>
+void keepInPicture(Scene& s) {
+  const Shape shape(s);
+  const double x = shape.center(s.simulationszeit).x;
+  if (x - shape.reach < kMargin || x + shape.reach > s.malbreite - kMargin) rollToOpening<Shape>(s);
+  s.state<Trace>().startTime = s.simulationszeit;
+}
+
 template <typename Shape>
 Program rolling(int number, void (*paint)(TZeichenkontext&)) {
-  constexpr double kTimeStep = 1.0 / 40;
-  constexpr double kOpeningPlace = 0.8;  // of the picture's width, unless the shape would reach past it
-  constexpr double kMargin = 10;
   return {
       .number = number,
       .paint = paint,
       .centred = false,
       .grid = Grid::Corner,
-      .start =
-          [](Scene& s) {
-            const Shape shape(s);
-            const double opening = std::min(kOpeningPlace * s.malbreite, s.malbreite - shape.reach - kMargin);
-            while (shape.center(s.simulationszeit).x < opening) s.simulationszeit += kTimeStep;
-          },
+      .start = rollToOpening<Shape>,
       .step = inOrder({advanceTime(kTimeStep), rewindIfGone<Shape>}),
-      .onSlider =
-          [](Scene& s, int, int) {
-            s.state<Trace>().startTime = s.simulationszeit;
-            rewindIfGone<Shape>(s);
-          },
+      .onSlider = [](Scene& s, int, int) { keepInPicture<Shape>(s); },
       .onButton = rewind,
   };
 }

@@ -77,8 +77,8 @@ TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
 /// Programs that still draw points outside the smallest window with a slider at one of its ends. Where a number has a
 /// note, the figure leaves the picture by its nature; the bare numbers are still to be looked at.
 const std::set<int> kLeaveTheSmallestPicture = {
-    5,   10,  15,  18,  31,  46,  47,  64,  73,  85,  98,  99,  122, 125, 127, 132, 134, 141, 150, 153,
-    154, 165, 166, 175, 178, 182, 184, 185, 188, 193, 199, 202, 204, 205, 206, 220, 230, 231, 250, 251,
+    5,   10,  15,  18,  31,  46,  47,  64,  73,  85,  98,  99,  122, 125, 127, 132, 134, 141, 150,
+    153, 154, 165, 166, 175, 178, 182, 184, 185, 188, 199, 202, 204, 205, 206, 220, 230, 231, 251,
     0,    // the translation carries the image of the figure up to 8 units away, more than the picture is wide
     4,    // a rotation and stretch by a factor up to 4 carries the image beyond the picture
     20,   // the cart rolls through the picture and out of it; its largest front wheel starts beyond the edge

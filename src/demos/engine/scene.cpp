@@ -39,6 +39,22 @@ double Scene::shrinkingFor(Vec2 centre, double reach, double margin) const {
   return reach > room && room > 0 ? room / reach : 1;
 }
 
+double Scene::shrinkingFor(Vec2 centre, std::span<const Vec2> reach, double margin) const {
+  if (roomAround(centre, margin) <= 0) return 1;
+  const Box room = bounds().inflated(-margin);
+  double scale = 1;
+  const auto limit = [&scale](double space, double length) {
+    if (length > space) scale = std::min(scale, space / length);
+  };
+  for (const Vec2 place : reach) {
+    if (!isFinite(place)) continue;
+    const Vec2 offset = place - centre;
+    limit(offset.x < 0 ? centre.x - room.left : room.right - centre.x, std::abs(offset.x));
+    limit(offset.y < 0 ? centre.y - room.top : room.bottom - centre.y, std::abs(offset.y));
+  }
+  return scale;
+}
+
 void Scene::setPointsInUnits(std::span<const Vec2> units, double factor) {
   std::vector<Vec2> points;
   for (const Vec2 place : units) points.push_back(fromUnits(factor * place));

@@ -87,6 +87,9 @@ class Scene {
   /// 1, or less where a figure reaching `reach` pixels from `centre` in any direction would leave the picture: by
   /// that factor it is drawn smaller, while the sliders still give its true measures.
   double shrinkingFor(Vec2 centre, double reach, double margin = kFigureMargin) const;
+  /// The same for a figure that reaches these places at full size: the factor by which it must shrink about `centre`
+  /// so that all of them stay in the picture. Places that are not finite are passed over.
+  double shrinkingFor(Vec2 centre, std::span<const Vec2> reach, double margin = kFigureMargin) const;
   /// From and to the coordinate system, whose y axis points up.
   Vec2 fromUnits(Vec2 units) const { return origin(units.x * zoomfaktor, -units.y * zoomfaktor); }
   Vec2 toUnits(Vec2 point) const { return Vec2{point.x - mitte, mitte - point.y} / zoomfaktor; }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
 #include <numbers>
 
 #include "demos/engine/demo.h"
@@ -40,6 +42,20 @@ TEST(Demonstration, ScalesAndShiftsByWholeCells) {
   EXPECT_EQ(std::tuple(scene.massstab, scene.mitte, scene.versatz, scene.ursprungx), std::tuple(1.3375, 268, 150, 418));
   EXPECT_EQ(scene.skalierenrund(-1e6), -100'000);
   EXPECT_EQ(scene.ywerttext(scene.mitte + 25), "-0.5");
+}
+
+TEST(Demonstration, ShrinksAFigureSoThatItsFarthestPlaceStaysInThePicture) {
+  Demo demo(kFixedFigure, {});
+  const Scene& scene = demo.resize({400, 400}).scene();
+  const Vec2 o = scene.origin();
+  const double right = scene.bounds().right - kFigureMargin - o.x;
+  const double up = o.y - scene.bounds().top - kFigureMargin;
+  const std::array fits{o + Vec2{right, 0}, o - Vec2{0, up}};
+  const std::array twiceTooHigh{o + Vec2{right, 0}, o - Vec2{0, 2 * up}, Vec2{std::nan(""), 0}};
+  EXPECT_EQ(scene.shrinkingFor(o, fits), 1);
+  EXPECT_DOUBLE_EQ(scene.shrinkingFor(o, twiceTooHigh), 0.5);
+  // About a centre outside the picture no shrinking brings the figure in.
+  EXPECT_EQ(scene.shrinkingFor(scene.screen(-10, 0), twiceTooHigh), 1);
 }
 
 TEST(Demonstration, AddsAndRemovesPointsOnlyWithinItsLimits) {

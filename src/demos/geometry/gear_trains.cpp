@@ -46,11 +46,10 @@ void drawSpurGear(TZeichenkontext& k, const Wheel& wheel, Color color) {
   if (speichen) speichenzeichnen(k, opening, wheel.phase, face);
 }
 
-/// The wheels, teeth and all, shrink with the picture.
-std::vector<Wheel> gearTrain(const Scene& s) {
+/// The wheels of the train about A, each `scale` times its size in a picture of full size.
+std::vector<Wheel> gearTrainAt(const Scene& s, double scale) {
   const bool nurZweiRaeder = s.cb3an;
 
-  const double scale = s.fitting();
   std::vector<Wheel> wheels;
   for (int number = 1; number <= (nurZweiRaeder ? 2 : 3); ++number) {
     const int teeth = std::max(s.slider(number).position, 1);
@@ -63,6 +62,37 @@ std::vector<Wheel> gearTrain(const Scene& s) {
     wheels.push_back(wheel);
   }
   return wheels;
+}
+
+/// From the left tip of the first wheel to the right tip of the last.
+double lengthOf(const std::vector<Wheel>& wheels) {
+  return wheels.back().center.x + wheels.back().radius - (wheels.front().center.x - wheels.front().radius);
+}
+
+/// The wheels, teeth and all, shrink with the picture, and further where the tooth numbers make the train longer or
+/// higher than the picture; the sliders still give the teeth.
+std::vector<Wheel> gearTrain(const Scene& s) {
+  const std::vector<Wheel> wheels = gearTrainAt(s, s.fitting());
+  const Box picture = s.bounds();
+  double highest = 0;
+  for (const Wheel& wheel : wheels) highest = std::max(highest, 2 * wheel.radius);
+  const double shrinking = std::min({1.0, (picture.width() - 2 * kFigureMargin) / lengthOf(wheels),
+                                     (picture.height() - 2 * kFigureMargin) / highest});
+  return shrinking < 1 ? gearTrainAt(s, s.fitting() * shrinking) : wheels;
+}
+
+/// After a change of the wheels the train slides back into the picture where it would stick out of it; where the user
+/// drags it stays as it is.
+void keepTrainInView(Scene& s) {
+  const std::vector<Wheel> wheels = gearTrain(s);
+  const Box picture = s.bounds();
+  const double left = wheels.front().center.x - wheels.front().radius - (picture.left + kFigureMargin);
+  const double right = picture.right - kFigureMargin - (wheels.back().center.x + wheels.back().radius);
+  if (left < 0) {
+    s.punktmenge[1].x -= left;
+  } else if (right < 0) {
+    s.punktmenge[1].x -= std::min(left, -right);
+  }
 }
 
 /// The wheels are all back in place after the least common multiple of their teeth has passed.
@@ -97,6 +127,8 @@ const Registration train({
     .start = [](Scene& s) { s.setPoints({s.origin(-150 * s.fitting())}); },
     .drag = horizontal({1}),
     .step = advanceTime(0.008),
+    .onSlider = [](Scene& s, int, int) { keepTrainInView(s); },
+    .onCheck = [](Scene& s, int) { keepTrainInView(s); },
 });
 
 // The planetary gear

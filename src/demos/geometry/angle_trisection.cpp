@@ -1,6 +1,8 @@
 // Trisecting an angle with three rods of equal length: BC = CD = DE makes two isosceles triangles, so the angle at B
 // returns doubled at C and tripled at D.
 
+#include <array>
+
 #include "demos/engine/demo.h"
 
 namespace demos {
@@ -17,14 +19,24 @@ struct Linkage {
 
 Vec2 pivot(const Scene& s) { return s.design(50, 300); }
 
-Linkage construct(const Scene& s) {
-  const double rod = 10.0 * s.regler1;
+/// Room for the rods, which reach 20 pixels beyond their joints and are 20 wide.
+constexpr double kRodMargin = 24;
+
+Linkage withRods(const Scene& s, double rod) {
   const Vec2 a = s.punktmenge[1];
   const Vec2 b = pivot(s);
   const Vec2 c = b + Vec2{rod, 0};
   const double angle = bearing(b, a);
   const Vec2 d = c + heading(2 * angle) * rod;
   return {a, b, c, d, {2 * d.x - c.x, b.y}, angle};
+}
+
+/// The rods as long as the slider says, or shorter where the picture cannot hold C, D and E at the angle of A. The
+/// angles, which are all the picture measures, do not depend on their length.
+Linkage construct(const Scene& s) {
+  const double rod = 10.0 * s.regler1;
+  const Linkage full = withRods(s, rod);
+  return withRods(s, rod * s.shrinkingFor(full.b, std::array{full.c, full.d, full.e}, kRodMargin));
 }
 
 void drawMachine(TZeichenkontext& k, const Linkage& l) {

@@ -8,27 +8,35 @@ namespace {
 
 // The cissoid of Diocles: a circle through the pole and the tangent opposite
 
-/// The line from the cissoid's point F to the pole cuts the cube root of 2 r³ off the vertical through the centre.
-void drawDoubledCube(TZeichenkontext& k, double r) {
-  const double edge = std::cbrt(2) * r;
+/// The line from the cissoid's point F to the pole cuts the cube root of 2 r³ off the vertical through the centre. `r`
+/// is the radius as drawn, `trueRadius` that of the slider.
+void drawDoubledCube(TZeichenkontext& k, double r, double trueRadius) {
   const Vec2 top = k.origin(r, -2 * r);
   const Vec2 right = k.origin(2 * r);
-  const Vec2 cut = k.origin(r, -edge);
+  const Vec2 cut = k.origin(r, -std::cbrt(2) * r);
   const Vec2 onCurve = crossingOf({k.origin(), cut}, {top, right});
   k.pen(kGray).polyline({k.origin(r), top, right});
   k.linieintversetzt(k.origin(), onCurve);
   markPoints(k, {{"S", top}, {"C", right}, {"M", cut}, {"F", onCurve}});
+  const double edge = std::cbrt(2) * trueRadius;
   k.note("Delisches Problem", kRed);
-  k.note("BC = " + zahlzutext2(r / kUnit));
+  k.note("BC = " + zahlzutext2(trueRadius / kUnit));
   k.note("BM = " + zahlzutext2(edge / kUnit));
-  k.note("2 BC³ = " + zahlzutext2(2 * std::pow(r / kUnit, 3)));
+  k.note("2 BC³ = " + zahlzutext2(2 * std::pow(trueRadius / kUnit, 3)));
   k.note("BM³ = " + zahlzutext2(std::pow(edge / kUnit, 3)));
+}
+
+/// The circle and the tangent as far up and down as the doubled cube reaches, at full size.
+std::vector<Vec2> dioclesReach(const Scene& s) {
+  const double r = s.regler2;
+  return {s.origin(), s.origin(2 * r, -2 * r), s.origin(2 * r, 2 * r)};
 }
 
 void zissoidezeichnen(TZeichenkontext& k) {
   const bool wuerfelverdopplung = k.cb3an;
 
-  const double r = k.regler2;
+  const Shrinking shrinking(k, [&](std::span<const Vec2>) { return dioclesReach(k); });
+  const double r = shrinking(k.regler2);
   const Circle circle{k.origin(r), r};
   const auto onCircle = [&](double angle) { return circle.at(toRadians(180 - angle)); };
   const auto onTangent = [&](double angle) {
@@ -36,13 +44,13 @@ void zissoidezeichnen(TZeichenkontext& k) {
   };
   const auto onCurve = [&](double angle) { return k.origin() + onTangent(angle) - onCircle(angle); };
 
-  k.note("y² (" + zahlzutext2(2 * r / kUnit) + "-x) = x³");
+  k.note("y² (" + zahlzutext2(2.0 * k.regler2 / kUnit) + "-x) = x³");
   if (r > 0) {
     k.pen(kGreen).geraderealversetzt(verticalThrough(k.origin(2 * r)));
     k.pen(kBlue).kreisrealversetzt(circle);
     traceLocus(k, onCurve, {30, runningAngle(k).current, 330});
     k.pen(kTeal).linieintversetzt(k.origin(), onTangent(k.regler1));
-    if (wuerfelverdopplung) drawDoubledCube(k, r);
+    if (wuerfelverdopplung) drawDoubledCube(k, r, k.regler2);
     markPoints(k, {{"B", circle.center}, {"P", onTangent(k.regler1)}, {"Q", onCurve(k.regler1)}});
   }
   k.point(onCircle(k.regler1), "A");

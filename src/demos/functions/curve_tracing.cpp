@@ -1,5 +1,7 @@
 #include "demos/functions/curve_tracing.h"
 
+#include <algorithm>
+
 namespace demos {
 
 void traceLocus(TZeichenkontext& k, const Locus& locus, const TraceRange& range, Color color) {
@@ -8,6 +10,45 @@ void traceLocus(TZeichenkontext& k, const Locus& locus, const TraceRange& range,
 
   const double end = ganzeKurve ? range.last : range.current;
   if (end > range.first) k.pen(color, curveWidth(dickeKurve)).curve(locus, range.first, end);
+}
+
+namespace {
+
+/// The true places of the draggable points, and where they were drawn at which scale.
+struct Placement {
+  std::vector<Vec2> placed;
+  std::vector<Vec2> drawn;
+  double scale = 1;
+};
+
+}  // namespace
+
+Shrinking::Shrinking(Scene& s, const Reach& reach, double margin) : centre(s.origin()) {
+  Placement& last = s.state<Placement>();
+  const std::span<const Vec2> stored = s.points();
+  const bool fresh = last.placed.size() != stored.size();
+  if (fresh) last.placed.assign(stored.begin(), stored.end());
+  const bool moved = !fresh && !std::ranges::equal(stored, last.drawn);
+  for (std::size_t i = 0; moved && i < stored.size(); ++i) {
+    if (stored[i] != last.drawn[i]) last.placed[i] = centre + (stored[i] - centre) / last.scale;
+  }
+  scale = moved ? last.scale : s.shrinkingFor(centre, reach(last.placed), margin);
+  last.scale = scale;
+  last.drawn.clear();
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    last.drawn.push_back(centre + (last.placed[i] - centre) * scale);
+    s.punktmenge[i + 1] = last.drawn.back();
+  }
+}
+
+void addCircle(std::vector<Vec2>& reach, const Circle& circle) {
+  const double r = std::abs(circle.radius);
+  for (const Vec2 offset : {Vec2{r, 0}, Vec2{-r, 0}, Vec2{0, r}, Vec2{0, -r}}) reach.push_back(circle.center + offset);
+}
+
+void addLocus(std::vector<Vec2>& reach, const Locus& locus, double first, double last) {
+  constexpr int kSamples = 360;
+  for (int i = 0; i <= kSamples; ++i) reach.push_back(locus(first + (last - first) * i / kSamples));
 }
 
 void markPoints(TZeichenkontext& k, std::initializer_list<NamedPoint> points) {
@@ -32,6 +73,43 @@ void showHandles(TZeichenkontext& k, std::initializer_list<Input> inputs) {
   k.punktezeichnen();
   for (int point = 1; const Input input : inputs) {
     k.tabellenpunkt(0, point, pointName(point), point, input);
+    ++point;
+  }
+}
+
+}  // namespace demos
+
+namespace demos {
+
+void listPoints(TZeichenkontext& k, const Shrinking& shrinking, int column, std::initializer_list<NamedPoint> points,
+                int firstRow) {
+  for (int row = firstRow; const auto& [name, at] : points) {
+    if (isFinite(at)) k.tabellenpunkt(column, row, name, shrinking.trueOf(at));
+    ++row;
+  }
+}
+
+void showPoints(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<NamedPoint> points) {
+  markPoints(k, points);
+  listPoints(k, shrinking, 3, points);
+}
+
+void showHandles(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<Input> inputs) {
+  k.punktezeichnen();
+  const Vec2 centre = shrinking.centre;
+  const double scale = shrinking.scale;
+  for (int point = 1; const Input input : inputs) {
+    const Vec2 place = shrinking.trueOf(k.punktmenge[point]);
+    k.tabellenpunkt(0, point, pointName(point), place);
+    // A typed place is a true one, and is drawn at the scale of this paint.
+    if (input == Input::X || input == Input::XY) {
+      k.inputCell(1, point, k.xwerttext(place.x),
+                  [=](Scene& s, double x) { s.punktmenge[point].x = centre.x + scale * kUnit * x; });
+    }
+    if (input == Input::Y || input == Input::XY) {
+      k.inputCell(2, point, k.ywerttext(place.y),
+                  [=](Scene& s, double y) { s.punktmenge[point].y = centre.y - scale * kUnit * y; });
+    }
     ++point;
   }
 }

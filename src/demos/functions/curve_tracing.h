@@ -6,7 +6,9 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "demos/engine/paint_context.h"
 #include "demos/functions/graph_tools.h"
@@ -41,6 +43,30 @@ struct NamedPoint {
   Vec2 at;
 };
 
+/// A construction whose lengths in pixels come from its sliders is drawn smaller about the origin where the picture
+/// cannot hold it at full size, while the sliders and the table keep the true measures. The draggable points keep
+/// their true places: they are stored where they are drawn, so they move with the scale when a slider changes it, and
+/// a drag keeps the scale, so that a point stays where the user puts it.
+class Shrinking {
+ public:
+  /// The places that the figure reaches at full size, for these true places of the draggable points.
+  using Reach = std::function<std::vector<Vec2>(std::span<const Vec2> placed)>;
+
+  Shrinking(Scene& s, const Reach& reach, double margin = kFigureMargin);
+
+  double operator()(double length) const { return scale * length; }
+  /// The place at full size of a point drawn here.
+  Vec2 trueOf(Vec2 drawn) const { return isFinite(drawn) ? centre + (drawn - centre) / scale : drawn; }
+
+  Vec2 centre;
+  double scale = 1;
+};
+
+/// The places where a circle reaches farthest to each side, for a `Shrinking::Reach`.
+void addCircle(std::vector<Vec2>& reach, const Circle& circle);
+/// Samples of a locus over its range.
+void addLocus(std::vector<Vec2>& reach, const Locus& locus, double first, double last);
+
 /// Dots with their names for the points that exist.
 void markPoints(TZeichenkontext& k, std::initializer_list<NamedPoint> points);
 /// One row of the value table for each point; it stays empty if the point does not exist.
@@ -49,5 +75,12 @@ void listPoints(TZeichenkontext& k, int column, std::initializer_list<NamedPoint
 void showPoints(TZeichenkontext& k, std::initializer_list<NamedPoint> points);
 /// Draws the draggable points, and lists them with the coordinates that can be typed.
 void showHandles(TZeichenkontext& k, std::initializer_list<Input> inputs);
+
+// The same, listing the true places of a figure that may be drawn smaller.
+
+void listPoints(TZeichenkontext& k, const Shrinking& shrinking, int column, std::initializer_list<NamedPoint> points,
+                int firstRow = 1);
+void showPoints(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<NamedPoint> points);
+void showHandles(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<Input> inputs);
 
 }  // namespace demos

@@ -72,28 +72,54 @@ void konchoidezeichnen(TZeichenkontext& k) {
 
 void keepRunnerOnBaseLine(Scene& s) { s.punktmenge[3].x = s.punktmenge[2].x; }
 
-void pascalscheschneckezeichnen(TZeichenkontext& k) {
-  const double radius = kPixelsPerStep * k.regler2;
-  const double d = kPixelsPerStep * k.regler3;
-  const Circle circle{k.origin(radius), radius};
+/// The circle through the origin with its centre to the right, and the points of its conchoid for the distance `d`.
+struct Limacon {
+  Circle circle;
+  double d;
+
   // By the inscribed angle theorem the ray from the pole turns half as fast as the radius.
-  const auto onRay = [&](double angle, double offset) {
+  Vec2 onRay(double angle, double offset) const {
     return circle.at(toRadians(angle)) + offset * heading(toRadians(angle / 2));
-  };
-  const Vec2 runner = onRay(k.regler1, 0);
-  if (radius > 0) {
-    for (const double offset : {d, -d})
+  }
+};
+
+Limacon limaconOf(const Scene& s, double scale) {
+  const double radius = scale * kPixelsPerStep * s.regler2;
+  return {{s.origin(radius), radius}, scale * kPixelsPerStep * s.regler3};
+}
+
+/// The whole curve and the circles of the construction, at full size.
+std::vector<Vec2> limaconReach(const Scene& s) {
+  const Limacon full = limaconOf(s, 1);
+  std::vector<Vec2> reach;
+  addCircle(reach, full.circle);
+  for (const double offset : {full.d, -full.d}) {
+    addLocus(
+        reach, [&](double angle) { return full.onRay(angle, offset); }, 0, 360);
+  }
+  for (int angle = 0; angle < 360; angle += 10) addCircle(reach, {full.onRay(angle, 0), full.d});
+  return reach;
+}
+
+void pascalscheschneckezeichnen(TZeichenkontext& k) {
+  const Shrinking shrinking(k, [&](std::span<const Vec2>) { return limaconReach(k); });
+  const Limacon limacon = limaconOf(k, shrinking.scale);
+  const Vec2 runner = limacon.onRay(k.regler1, 0);
+  if (limacon.circle.radius > 0) {
+    for (const double offset : {limacon.d, -limacon.d})
       traceLocus(
-          k, [&](double angle) { return onRay(angle, offset); }, runningAngle(k));
-    const double outwards = k.regler1 <= 180 ? d : -d;
-    const Vec2 inner = onRay(k.regler1, -outwards);
-    const Vec2 outer = onRay(k.regler1, outwards);
-    k.pen(kGreen).kreisrealversetzt(circle);
-    k.pen(kBlue).kreisrealversetzt(runner, d);
+          k, [&](double angle) { return limacon.onRay(angle, offset); }, runningAngle(k));
+    const double outwards = k.regler1 <= 180 ? limacon.d : -limacon.d;
+    const Vec2 inner = limacon.onRay(k.regler1, -outwards);
+    const Vec2 outer = limacon.onRay(k.regler1, outwards);
+    k.pen(kGreen).kreisrealversetzt(limacon.circle);
+    k.pen(kBlue).kreisrealversetzt(runner, limacon.d);
     k.pen(kTeal).polyline({k.origin(), outer, inner});
-    markPoints(k, {{"", circle.center}, {"P", inner}, {"Q", outer}});
+    markPoints(k, {{"", limacon.circle.center}, {"P", inner}, {"Q", outer}});
   }
   k.point(runner, "A");
+  const double radius = kPixelsPerStep * k.regler2;
+  const double d = kPixelsPerStep * k.regler3;
   k.note("(x²+y²" + base::zahlmitvorzeichen(-2 * radius / kUnit, 1, 2) + "x)² = " + zahlzutext2(d / kUnit) +
          "² (x²+y²)");
 }

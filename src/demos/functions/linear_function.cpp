@@ -1,5 +1,9 @@
 // A straight line with its intercept, the slope triangle at a point P, and the perpendicular through a point Q.
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "demos/engine/demo.h"
 #include "demos/functions/graph_tools.h"
 
@@ -45,6 +49,40 @@ void notePerpendicular(TZeichenkontext& k, const LinearFunction& f) {
   k.note("Gerade y = " + LinearFunction::through(q, -1 / f.slope).text(), kMagenta);
 }
 
+/// Where the user last put P, and where the paint last showed it.
+struct PlaceOfP {
+  double x = kUndefined;
+  Vec2 shown{kUndefined, kUndefined};
+};
+
+/// The abscissae, in units, at which the line runs inside the picture with room for a dot; missing if it runs past it.
+std::optional<std::pair<double, double>> visibleStretch(const Scene& s, const LinearFunction& f) {
+  const Box picture = s.bounds();
+  const Vec2 low = s.toUnits({picture.left + kFigureMargin, picture.bottom - kFigureMargin});
+  const Vec2 high = s.toUnits({picture.right - kFigureMargin, picture.top + kFigureMargin});
+  double from = low.x;
+  double to = high.x;
+  if (f.slope != 0) {
+    const double atBottom = (low.y - f.intercept) / f.slope;
+    const double atTop = (high.y - f.intercept) / f.slope;
+    from = std::max(from, std::min(atBottom, atTop));
+    to = std::min(to, std::max(atBottom, atTop));
+  } else if (f.intercept < low.y || f.intercept > high.y) {
+    return std::nullopt;
+  }
+  if (from > to) return std::nullopt;
+  return std::pair{from, to};
+}
+
+/// P stays where the user put it on the line; where the sliders turn or lift the line so that this place leaves the
+/// picture, P slides along the line to the nearest place in view, and back again when they return.
+double abscissaOfP(Scene& s, const LinearFunction& f) {
+  PlaceOfP& placed = s.state<PlaceOfP>();
+  if (s.punktmenge[1] != placed.shown) placed.x = s.toUnits(s.punktmenge[1]).x;
+  const auto stretch = visibleStretch(s, f);
+  return stretch ? std::clamp(placed.x, stretch->first, stretch->second) : placed.x;
+}
+
 void linearefunktionzeichnen(TZeichenkontext& k) {
   const bool geradeHervorheben = k.cb1an;
   const bool gleichungUndWerte = k.cb2an;
@@ -52,9 +90,9 @@ void linearefunktionzeichnen(TZeichenkontext& k) {
   const bool senkrechteDurchQ = k.cb4an;
 
   const LinearFunction f{.slope = k.regler2 / kUnit, .intercept = k.regler1 / kUnit};
-  const double x = k.toUnits(k.punktmenge[1]).x;
+  const double x = abscissaOfP(k, f);
   const Vec2 p{x, f(x)};
-  k.punktmenge[1] = k.fromUnits(p);
+  k.punktmenge[1] = k.state<PlaceOfP>().shown = k.fromUnits(p);
   k.punktanzahl = senkrechteDurchQ ? 2 : 1;
 
   if (senkrechteDurchQ) senkrechtezeichnen(k, f);

@@ -47,6 +47,19 @@ TEST(FunctionGraphs, WriteTheirProperties) {
   }
 }
 
+TEST(LinearFunction, SlidesPIntoViewAndBackToWhereTheUserPutIt) {
+  Demo demo(46);
+  demo.resize({536, 509}).drag(1, {-1.5, 0});
+  for (const int slope : {250, -250}) {
+    // y = ±5x + 1.5 leaves a picture of ±5 units at x = -1.5; P must lie on the line inside it.
+    const ui::Vec2 p = demo.slider(2, slope).point(1);
+    EXPECT_NEAR(p.y, slope / 50.0 * p.x + 1.5, 1e-9) << slope;
+    EXPECT_TRUE(demo.scene().bounds().contains(demo.scene().fromUnits(p))) << slope;
+    EXPECT_GT(p.x, -1.5) << slope;
+  }
+  EXPECT_EQ(demo.slider(2, 60).point(1), ui::Vec2(-1.5, -0.3));
+}
+
 TEST(FunctionGraphs, CosinesHaveTheirOwnZeros) {
   Demo cosine(56);
   EXPECT_THAT(setSliders(cosine, {40, 20, 0, -20}).check(1).texts(),

@@ -57,7 +57,9 @@ void zylinderfunktionenzeichnen(TZeichenkontext& k) {
     k.graph([&](double at) { return zylinderfunktionswert(k, order, at).value_or(NAN); }, zero, {unit, unit});
   }
   if (y) {
-    const Vec2 b{a.x, limited(zero.y - *y * unit, -10, k.malhoehe + 10)};
+    // Beyond the top or bottom edge B waits on it, whole, while its coordinates give the true value.
+    const Box picture = k.bounds();
+    const Vec2 b{a.x, limited(zero.y - *y * unit, picture.top + kFigureMargin, picture.bottom - kFigureMargin)};
     k.pen(colorOf(k.regler1), kThin).linieintversetzt(a, b);
     k.point(b, "B");
   }

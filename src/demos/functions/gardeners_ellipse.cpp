@@ -1,5 +1,9 @@
 // A loop of rope around two pins, pulled taut by a pen, keeps the sum of the pen's distances from the pins constant.
 
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "demos/engine/demo.h"
 #include "demos/functions/rope.h"
 
@@ -9,6 +13,41 @@ namespace {
 constexpr double kRopePerStep = 5;
 constexpr int kBeads = 30;
 constexpr double kPinRadius = 8;
+
+/// Where the user put the pins, and where they were drawn after the figure had been shrunk to fit.
+struct Placement {
+  std::optional<std::array<Vec2, 2>> placed;
+  std::array<Vec2, 2> drawn;
+  double scale = 1;
+};
+
+double ropeLengthOf(const Scene& s) { return kRopePerStep * s.regler2; }
+
+/// The vertices of the ellipse that the rope lets the pen draw about these pins, or the pins where it is too short.
+std::vector<Vec2> reachOf(const Scene& s, const std::array<Vec2, 2>& pins) {
+  const Vec2 center = midpoint(pins[0], pins[1]);
+  const double c = distance(pins[0], pins[1]) / 2;
+  const double a = ropeLengthOf(s) / 2 - c;
+  if (a <= c) return {pins.begin(), pins.end()};
+  const double b = std::sqrt(a * a - c * c);
+  return {center + Vec2{a, 0}, center - Vec2{a, 0}, center + Vec2{0, b}, center - Vec2{0, b}};
+}
+
+/// The scale of this paint: the whole ellipse fits the picture, and the rope keeps its length on the slider. The pins
+/// stay where they are drawn, so that they can be caught and dragged; a place that one has been dragged to counts as
+/// placed at the scale of the last paint.
+double fitPins(Scene& s) {
+  Placement& last = s.state<Placement>();
+  const Vec2 o = s.origin();
+  std::array<Vec2, 2> pins{s.punktmenge[1], s.punktmenge[2]};
+  if (!last.placed || pins != last.drawn) {
+    for (Vec2& pin : pins) pin = lerp(o, pin, 1 / last.scale);
+    last.placed = pins;
+  }
+  last.scale = s.shrinkingFor(o, reachOf(s, *last.placed));
+  for (int i = 0; i < 2; ++i) last.drawn[i] = s.punktmenge[i + 1] = lerp(o, (*last.placed)[i], last.scale);
+  return last.scale;
+}
 
 void drawTautRope(TZeichenkontext& k, double ropeLength) {
   const bool seilMitPerlen = k.cb1an;
@@ -33,7 +72,7 @@ void drawTautRope(TZeichenkontext& k, double ropeLength) {
 }
 
 void gaertnerkonstruktionzeichnen(TZeichenkontext& k) {
-  const double ropeLength = kRopePerStep * k.regler2;
+  const double ropeLength = ropeLengthOf(k) * fitPins(k);
   k.pen(kInk).streckeversetzt(1, 2);
   if (ropeLength > 2 * k.pixelabstand(1, 2)) {
     drawTautRope(k, ropeLength);

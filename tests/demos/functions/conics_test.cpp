@@ -111,6 +111,22 @@ TEST(GardenersEllipse, NeedsTwiceThePinDistance) {
   EXPECT_THAT(demo.slider(2, 120).texts(), Contains("Seil ist zu kurz!"));
 }
 
+TEST(GardenersEllipse, ShrinksTheLongestRopeIntoTheSmallestWindow) {
+  Demo demo(125);
+  demo.resize({536, 509}).place({{-2.4, 0}, {2.4, 0}}).slider(2, 220);
+  for (int angle = 0; angle <= 360; angle += 15) {
+    EXPECT_THAT(demo.slider(1, angle).demonstration().strayDots(), testing::IsEmpty()) << angle << "°";
+  }
+  // A rope of 1100 pixels about pins 240 apart: the semi-axes are 550 - 120 = 430 pixels and √(430² - 120²), whatever
+  // the scale.
+  const double c = demo.point(2).x;
+  EXPECT_LT(c, 2.4);
+  demo.slider(1, 270);
+  for (const Vec2 vertex : {Vec2{430, 0}, {0, std::sqrt(430.0 * 430 - 120 * 120)}, {-430, 0}}) {
+    EXPECT_TRUE(passes(demo, demos::kRed, vertex * c / 120)) << vertex.x << ", " << vertex.y;
+  }
+}
+
 TEST(ParallelogramMethod, RaysMeetOnTheCurve) {
   Demo demo(103);
   demo.slider(1, 1).slider(2, 200).slider(3, 100);

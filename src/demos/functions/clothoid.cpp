@@ -23,13 +23,24 @@ std::vector<Vec2> fresnelIntegrals(double last) {
   return integrals;
 }
 
-/// Where a pair of integrals lies in the chosen figure, on the branch `side` = ±1.
-Vec2 onBranch(const Scene& s, Vec2 integrals, int side) {
+/// Where a pair of integrals lies in the chosen figure, on the branch `side` = ±1, with the figure drawn smaller by
+/// `scale` about the origin.
+Vec2 onBranch(const Scene& s, Vec2 integrals, int side, double scale) {
   constexpr double kOrnamentTop = -250;
   constexpr double kOrnamentSlant = 2 / 3.68;
   const auto [x, y] = integrals * (s.regler2 / 100.0 / std::sqrt(2) * kUnit);
-  if (s.r3an) return s.origin(side * (kOrnamentSlant * y - x), kOrnamentTop + 2 * y);
-  return s.origin(side * x, s.r2an ? -y : -side * y);
+  if (s.r3an) return s.origin() + scale * Vec2{side * (kOrnamentSlant * y - x), kOrnamentTop + 2 * y};
+  return s.origin() + scale * Vec2{side * x, s.r2an ? -y : -side * y};
+}
+
+/// 1, or less where the whole curve at its size would reach beyond the picture: it is then drawn smaller, while the
+/// slider still gives its size. The whole curve decides, so that the figure keeps its scale as the dot runs.
+double shrinking(const Scene& s, const std::vector<Vec2>& whole) {
+  std::vector<Vec2> places;
+  for (const int side : {-1, 1}) {
+    for (const Vec2 integrals : whole) places.push_back(onBranch(s, integrals, side, 1));
+  }
+  return s.shrinkingFor(s.origin(), places);
 }
 
 void klothoidezeichnen(TZeichenkontext& k) {
@@ -37,12 +48,13 @@ void klothoidezeichnen(TZeichenkontext& k) {
 
   const double parameter = k.regler1 / 10.0;
   const double last = ganzeKurve ? kLastParameter : parameter;
+  const double scale = shrinking(k, fresnelIntegrals(kLastParameter));
   for (const int side : {-1, 1}) {
     std::vector<Vec2> branch = fresnelIntegrals(last);
-    for (Vec2& point : branch) point = onBranch(k, point, side);
+    for (Vec2& point : branch) point = onBranch(k, point, side, scale);
     k.pen(kBlue).polyline(branch);
   }
-  if (parameter < last) k.point(onBranch(k, fresnelIntegrals(parameter).back(), 1));
+  if (parameter < last) k.point(onBranch(k, fresnelIntegrals(parameter).back(), 1, scale));
 }
 
 const Registration registration({

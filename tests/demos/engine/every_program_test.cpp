@@ -77,8 +77,7 @@ TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
 /// Programs that still draw points outside the smallest window with a slider at one of its ends. Where a number has a
 /// note, the figure leaves the picture by its nature; the bare numbers are still to be looked at.
 const std::set<int> kLeaveTheSmallestPicture = {
-    5,   15,  18,  31,  47,  64,  73,  85,  98,  99,  122, 127, 134, 141,
-    150, 153, 154, 166, 178, 182, 188, 199, 204, 205, 206, 230, 251,
+    5,   15, 18, 31, 47, 64, 73, 85, 99, 150, 153, 154, 178, 182, 188, 199, 204, 205, 206, 230, 251,
     0,    // the translation carries the image of the figure up to 8 units away, more than the picture is wide
     4,    // a rotation and stretch by a factor up to 4 carries the image beyond the picture
     10,   // zooming in about 0 to 35 pixels a unit carries the start 12 + 7i of the walk beyond the edge
@@ -90,9 +89,15 @@ const std::set<int> kLeaveTheSmallestPicture = {
     82,   // the typed graph leaves the top of the picture where its slider puts A and B
     93,   // a shear of up to 85° carries the image far beyond the picture
     94,   // an affinity by a factor up to 4 carries the image beyond the picture
+    98,   // the summand e lifts the flat logarithm, so its zero B^(−e)/k − s runs out to 32 units at e = −5
+    122,  // at 50 pixels to the unit the quartic's extrema run far out: x⁴/20 − 3x³ has its minimum at x = 45
     123,  // the vertex S follows its sliders over 8 units to either side, more than the picture holds
+    127,  // with λ outside 0 to 2/f′ at the zero the iterates leave it and wander up to the bound of 6 units
     132,  // near 360° the tangent at P runs almost upright and meets the y axis, and with it N and Q, ever farther off
+    134,  // the shift s carries the graph and its zero 5 units to the side, beyond the picture
+    141,  // the factor a stretches the parabola: its vertex lies a(x₂ − x₁)²/4 from the axis, 16 units at a = 4
     144,  // as m3 nears m1 + m2 the strings hang almost straight down and the knot sinks far below the table
+    166,  // the shifts b and c carry the graph and its zeros up to 6 units, to b ± |c/a|, beyond the picture
     185,  // near 360° the ray from the origin runs almost along the tangent and meets it, in P and Q, ever farther off
     187,  // the second focus of a hyperbola lies 2ε²/(ε² − 1) focal gaps from the first, 2.25 of them at ε = 3
     242,  // the glide reflection moves the image along its axis up to 10 units

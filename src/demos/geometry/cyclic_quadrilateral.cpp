@@ -1,5 +1,8 @@
 // A quadrilateral in a circle: Ptolemy's theorem, the rectangles over its sides, and its four orthocentres.
 
+#include <algorithm>
+#include <array>
+
 #include "demos/engine/demo.h"
 #include "demos/geometry/cevians.h"
 
@@ -12,6 +15,21 @@ constexpr int kStartRadius = 150;
 
 /// The centre is kept in point S, because fitting the figure to the picture may move it off the origin.
 Circle circleOf(const Scene& s) { return {s.punktmenge[kPointS], static_cast<double>(s.regler1)}; }
+
+/// Where the picture cannot hold the figure at the radius of the slider, it is drawn smaller about the centre by
+/// `scale`; the table and the lengths give the measures of the figure at that radius.
+struct Drawing {
+  Vec2 centre;
+  double scale = 1;
+
+  Vec2 trueAt(Vec2 drawn) const { return centre + (drawn - centre) / scale; }
+  Vec2 drawnAt(Vec2 place) const { return centre + (place - centre) * scale; }
+  Quadrilateral trueAt(const Quadrilateral& drawn) const {
+    Quadrilateral q;
+    std::ranges::transform(drawn, q.begin(), [this](Vec2 p) { return trueAt(p); });
+    return q;
+  }
+};
 
 /// From corner i to the next, in units.
 double side(const Quadrilateral& q, int i) { return distance(q[i % 4], q[(i + 1) % 4]) / kUnit; }
@@ -58,45 +76,27 @@ std::optional<Quadrilateral> orthocentres(const Quadrilateral& q) {
 }
 
 /// The group of table columns also decides on the letters: E to H for the second, I to L for the third.
-void drawDerived(TZeichenkontext& k, const Quadrilateral& q, Color color, int group) {
+void drawDerived(TZeichenkontext& k, const Drawing& drawing, const Quadrilateral& q, Color color, int group) {
   k.pen(color).noFill().polygon(q);
   for (int i = 0; i < 4; ++i) {
     const std::string name = pointName(4 * group + i + 1);
     k.point(q[i], name);
-    k.tabellenpunkt(3 * group, i + 1, name, q[i]);
+    k.tabellenpunkt(3 * group, i + 1, name, drawing.trueAt(q[i]));
   }
 }
 
-void notePtolemy(TZeichenkontext& k, const Quadrilateral& q) {
-  k.note("Satz des Ptolemäus");
-  k.note(" e·f = " + zahlzutext2(k.einheitenabstand(1, 3) * k.einheitenabstand(2, 4)), kGreen);
-  k.note(" a·c + b·d = " + zahlzutext2(side(q, 0) * side(q, 2) + side(q, 1) * side(q, 3)), kRed);
-}
-
-void sehnenviereckzeichnen(TZeichenkontext& k) {
-  const bool satzDesPtolemaeus = k.cb1an;
-  const bool rechteckmitten = k.cb3an;
-  const bool hoehenschnittpunkte = k.cb4an;
-  const bool seitenlaengen = k.cb5an;
-
-  for (int i = 1; i <= 4; ++i) k.punktmenge[i] = circleOf(k).nearest(k.punktmenge[i]);
-  const Quadrilateral q = k.firstPoints<4>();
-  const Quadrilateral centres = erectRectangles(k, q);
-  k.pen(kBlue).noFill().kreisrealversetzt(circleOf(k));
-  k.pen(kRed, kThick).fill(glaze(kYellow)).polygon(q);
-  if (satzDesPtolemaeus) {
-    k.pen(kGreen).streckeversetzt(1, 3);
-    k.streckeversetzt(2, 4);
+/// The corners A to D, to be typed as they lie on the circle of the slider's radius.
+void tabulateCorners(TZeichenkontext& k, const Drawing& drawing) {
+  for (int i = 1; i <= 4; ++i) {
+    const Vec2 place = drawing.trueAt(k.punktmenge[i]);
+    k.cell(0, i, pointName(i));
+    k.inputCell(1, i, k.xwerttext(place.x), [drawing, place, i](Scene& s, double x) {
+      s.punktmenge[i] = drawing.drawnAt({s.mitte + kUnit * x, place.y});
+    });
+    k.inputCell(2, i, k.ywerttext(place.y), [drawing, place, i](Scene& s, double y) {
+      s.punktmenge[i] = drawing.drawnAt({place.x, s.mitte - kUnit * y});
+    });
   }
-  if (rechteckmitten) drawDerived(k, centres, kBlue, 1);
-  if (const auto corners = orthocentres(q); corners && hoehenschnittpunkte) drawDerived(k, *corners, kPurple, 2);
-  k.point(circleOf(k).center);
-  k.punktezeichnen();
-  k.pointTable();
-
-  for (int i = 0; seitenlaengen && i < 4; ++i) noteSide(k, q, i, 1, kInk);
-  for (int i = 0; seitenlaengen && rechteckmitten && i < 2; ++i) noteSide(k, centres, i, 5, kBlue);
-  if (satzDesPtolemaeus) notePtolemy(k, q);
 }
 
 /// How far the figure of a quadrilateral in the unit circle about 0 reaches, with the options that are ticked.
@@ -117,6 +117,53 @@ Box reachOf(const Scene& s, const Quadrilateral& q) {
   }
   if (const auto corners = orthocentres(q); corners && hoehenschnittpunkte) std::ranges::for_each(*corners, include);
   return reach;
+}
+
+/// The circle of the slider's radius, or a smaller one where the figure on it would leave the picture.
+Drawing drawingOf(const Scene& s) {
+  const Circle circle = circleOf(s);
+  Quadrilateral unit;
+  for (int i = 0; i < 4; ++i) unit[i] = Circle{{}, 1}.at(bearing(circle.center, s.punktmenge[i + 1]));
+  const Box reach = reachOf(s, unit);
+  const std::array corners{circle.center + Vec2{reach.left, reach.top} * circle.radius,
+                           circle.center + Vec2{reach.right, reach.bottom} * circle.radius};
+  return {circle.center, s.shrinkingFor(circle.center, corners)};
+}
+
+void notePtolemy(TZeichenkontext& k, const Quadrilateral& q) {
+  k.note("Satz des Ptolemäus");
+  k.note(" e·f = " + zahlzutext2(distance(q[0], q[2]) / kUnit * distance(q[1], q[3]) / kUnit), kGreen);
+  k.note(" a·c + b·d = " + zahlzutext2(side(q, 0) * side(q, 2) + side(q, 1) * side(q, 3)), kRed);
+}
+
+void sehnenviereckzeichnen(TZeichenkontext& k) {
+  const bool satzDesPtolemaeus = k.cb1an;
+  const bool rechteckmitten = k.cb3an;
+  const bool hoehenschnittpunkte = k.cb4an;
+  const bool seitenlaengen = k.cb5an;
+
+  const Drawing drawing = drawingOf(k);
+  const Circle circle{drawing.centre, k.regler1 * drawing.scale};
+  for (int i = 1; i <= 4; ++i) k.punktmenge[i] = circle.nearest(k.punktmenge[i]);
+  const Quadrilateral q = k.firstPoints<4>();
+  const Quadrilateral centres = erectRectangles(k, q);
+  k.pen(kBlue).noFill().kreisrealversetzt(circle);
+  k.pen(kRed, kThick).fill(glaze(kYellow)).polygon(q);
+  if (satzDesPtolemaeus) {
+    k.pen(kGreen).streckeversetzt(1, 3);
+    k.streckeversetzt(2, 4);
+  }
+  if (rechteckmitten) drawDerived(k, drawing, centres, kBlue, 1);
+  if (const auto corners = orthocentres(q); corners && hoehenschnittpunkte) {
+    drawDerived(k, drawing, *corners, kPurple, 2);
+  }
+  k.point(circle.center);
+  k.punktezeichnen();
+  tabulateCorners(k, drawing);
+
+  for (int i = 0; seitenlaengen && i < 4; ++i) noteSide(k, drawing.trueAt(q), i, 1, kInk);
+  for (int i = 0; seitenlaengen && rechteckmitten && i < 2; ++i) noteSide(k, drawing.trueAt(centres), i, 5, kBlue);
+  if (satzDesPtolemaeus) notePtolemy(k, drawing.trueAt(q));
 }
 
 /// Makes the circle as large as the start radius, or as large as lets the figure fit the picture to the right of the

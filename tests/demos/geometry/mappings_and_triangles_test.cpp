@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/number_text.h"
 #include "support/demo.h"
 
 namespace {
@@ -182,6 +183,21 @@ TEST(Quadrilaterals, CyclicOneFitsThePictureWithEveryOption) {
     EXPECT_NEAR(demo.numberAfter("e·f ="), demo.numberAfter("b·d ="), 0.01);
     EXPECT_EQ(demo.check(2, false).check(3, false).check(4, false).scene().regler1, 150);
   }
+}
+
+/// A radius of 6 units is more than the smallest picture holds: the circle is drawn smaller, but the table, the sides
+/// and Ptolemy's products are those of the circle of 6 units, and a typed corner keeps its direction on it.
+TEST(Quadrilaterals, CyclicOneKeepsItsTrueMeasuresWhereItIsDrawnSmaller) {
+  Demo demo(199);
+  demo.resize({536, 509}).slider(1, 300);
+  EXPECT_THAT(demo.demonstration().strayDots(), testing::IsEmpty());
+  const Vec2 centre = demo.scene().toUnits(demo.scene().punktmenge[demos::kPointS]);
+  for (const char* corner : {"A", "B", "C", "D"}) EXPECT_NEAR(distance(at(demo, corner), centre), 6, 1e-4) << corner;
+  EXPECT_NEAR(demo.numberAfter("Seite AB ="), distance(at(demo, "A"), at(demo, "B")), 0.01);
+  EXPECT_NEAR(demo.numberAfter("e·f ="),
+              distance(at(demo, "A"), at(demo, "C")) * distance(at(demo, "B"), at(demo, "D")), 0.05);
+  demo.type(1, 1, base::zahlzutext2(centre.x + 6)).type(2, 1, base::zahlzutext2(centre.y));
+  EXPECT_THAT(at(demo, "A"), IsAt(centre.x + 6, centre.y));
 }
 
 TEST(InterceptTheorem, DraggingKeepsTheParallels) {

@@ -39,7 +39,14 @@ void irrationalezahlenzeichnen(TZeichenkontext& k) {
   k.note("Wurzel aus " + std::to_string(n) + " = " + base::fixedDecimals(std::sqrt(n), 8) + " …", kBlue);
 }
 
-const Registration registration({.number = 99, .paint = irrationalezahlenzeichnen});
+/// 50 pixels to the unit, or fewer where the picture cannot hold the compass circle of the largest root that the
+/// slider allows: so the spiral does not change its scale as it grows.
+void chooseUnit(Scene& s) {
+  const double largest = std::sqrt(std::max(s.slider(1).max, 2));
+  s.zoomfaktor = std::max(std::floor(kUnit * s.shrinkingFor(s.origin(), largest * kUnit)), 1.0);
+}
+
+const Registration registration({.number = 99, .paint = irrationalezahlenzeichnen, .start = chooseUnit});
 
 }  // namespace
 }  // namespace demos

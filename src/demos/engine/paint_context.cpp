@@ -65,10 +65,14 @@ void TZeichenkontext::tabellenpunkt(int column, int row, std::string_view name, 
 void TZeichenkontext::tabellenpunkt(int column, int row, std::string_view name, int i, Input input) {
   tabellenpunkt(column, row, name, punktmenge.at(i));
   if (input == Input::X || input == Input::XY) {
-    table_.at(column + 1, row).read = [i](Scene& scene, double x) { scene.punktmenge[i].x = scene.mitte + kUnit * x; };
+    table_.at(column + 1, row).read = [i](Scene& scene, double x) {
+      scene.punktmenge[i].x = scene.fromUnits({x, 0}).x;
+    };
   }
   if (input == Input::Y || input == Input::XY) {
-    table_.at(column + 2, row).read = [i](Scene& scene, double y) { scene.punktmenge[i].y = scene.mitte - kUnit * y; };
+    table_.at(column + 2, row).read = [i](Scene& scene, double y) {
+      scene.punktmenge[i].y = scene.fromUnits({0, y}).y;
+    };
   }
 }
 

@@ -65,10 +65,10 @@ std::span<const Vec2> Scene::points() const {
   return std::span(punktmenge).subspan(1, std::clamp<int>(punktanzahl, 0, punktmenge.size() - 1));
 }
 
-std::string Scene::xwerttext(double x) const { return base::zahlzutext((x - mitte) / kUnit, 1, 5); }
-std::string Scene::ywerttext(double y) const { return base::zahlzutext((mitte - y) / kUnit, 1, 5); }
-std::string Scene::xwerttextkurz(double x) const { return base::zahlzutext2((x - mitte) / kUnit); }
-std::string Scene::ywerttextkurz(double y) const { return base::zahlzutext2((mitte - y) / kUnit); }
+std::string Scene::xwerttext(double x) const { return base::zahlzutext(toUnits({x, 0}).x, 1, 5); }
+std::string Scene::ywerttext(double y) const { return base::zahlzutext(toUnits({0, y}).y, 1, 5); }
+std::string Scene::xwerttextkurz(double x) const { return base::zahlzutext2(toUnits({x, 0}).x); }
+std::string Scene::ywerttextkurz(double y) const { return base::zahlzutext2(toUnits({0, y}).y); }
 
 int Scene::selectedRadio() const {
   for (int number = 1; number <= kRadioCount; ++number) {

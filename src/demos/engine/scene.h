@@ -120,7 +120,7 @@ class Scene {
   double punktabstand(int i, int j) const { return pixelabstand(i, j) / 100; }
   double punktabstand2(int i, int j) const { return einheitenabstand(i, j); }
 
-  /// A figure coordinate in units of 50 pixels, with up to five decimals; the short forms have up to two.
+  /// A figure coordinate in units of `zoomfaktor` pixels, with up to five decimals; the short forms have up to two.
   std::string xwerttext(double x) const;
   std::string ywerttext(double y) const;
   std::string xwerttextkurz(double x) const;

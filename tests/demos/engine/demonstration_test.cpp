@@ -101,6 +101,21 @@ TEST(Demonstration, ReadsTypedCells) {
   EXPECT_EQ(copied[2], "B\t2\t0\t\t\t\t\t\t\t");
 }
 
+TEST(Demonstration, WritesAndReadsTheTableInTheUnitOfTheAxes) {
+  const Program program{.paint = paintPoints,
+                        .start =
+                            [](Scene& s) {
+                              s.zoomfaktor = 20;
+                              threePoints(s);
+                            },
+                        .points = {2, 12}};
+  Demo demo(program, {});
+  EXPECT_EQ(demo.cell(1, 1), "-2");
+  demo.type(1, 2, "1,5").type(2, 2, "-3");
+  EXPECT_THAT(demo.scene().punktmenge[2] - demo.scene().origin(), IsAt(30, 60));
+  EXPECT_EQ(demo.cell(2, 2), "-3");
+}
+
 CatalogueBlock withField(std::string text) {
   CatalogueBlock block;
   block.controls.fields[1] = {.caption = "Radius r =", .text = std::move(text), .visible = true};

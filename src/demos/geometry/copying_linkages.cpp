@@ -1,5 +1,10 @@
 // Two linkages that copy the path of the point A: the inversor of Peaucellier and the pantograph.
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <vector>
+
 #include "demos/engine/demo.h"
 #include "demos/engine/linkage_rods.h"
 
@@ -49,18 +54,52 @@ struct Drive {
   }
 };
 
+/// The state of either program.
+struct Motion {
+  Drive drive;
+  /// How much smaller than its true measures the linkage is drawn where the picture cannot hold it at the lengths of
+  /// its sliders. The points, the trace and the drive are kept at this scale.
+  double scale = 1;
+};
+
+Drive& driveOf(Scene& s) { return s.state<Motion>().drive; }
+double scaleOf(Scene& s) { return s.state<Motion>().scale; }
+/// What a length laid out for a picture of full size becomes in this one.
+double pathScale(Scene& s) { return s.fitting() * scaleOf(s); }
+
 /// What the two linkages differ in when they are moved.
 struct Linkage {
-  bool (*reaches)(const Scene&, Vec2 a);
+  bool (*reaches)(Scene&, Vec2 a);
   Vec2 (*firstPath)(Scene&);  ///< For radio button 1; gives the next place of A.
   Track secondPath;
   double loopRadius;
+  Vec2 (*pivot)(const Scene&);
+  /// The scale at which the linkage fits the picture at the lengths of its sliders, drawn about its pivot.
+  double (*fittingScale)(const Scene&);
 
   Vec2 nextPlace(Scene& s) const {
     if (s.r1an) return firstPath(s);
-    Drive& drive = s.state<Drive>();
-    if (s.r2an) return drive.along(secondPath, s.punktmenge[1], s.simulationsschritt, s.fitting());
-    return drive.round(loopRadius * s.fitting(), !s.r3an, s.simulationsschritt);
+    Drive& drive = driveOf(s);
+    if (s.r2an) return drive.along(secondPath, s.punktmenge[1], s.simulationsschritt, pathScale(s));
+    return drive.round(loopRadius * pathScale(s), !s.r3an, s.simulationsschritt);
+  }
+
+  /// Where the lengths of the sliders ask for another scale, the points, the trace and the drive move towards the
+  /// pivot or away from it, so that the figure keeps its shape.
+  void rescale(Scene& s) const {
+    Motion& motion = s.state<Motion>();
+    const double scale = fittingScale(s);
+    if (scale == motion.scale) return;
+    const double ratio = scale / motion.scale;
+    const Vec2 centre = pivot(s);
+    const auto move = [&](Vec2& place) {
+      if (isFinite(place)) place = lerp(centre, place, ratio);
+    };
+    move(s.punktmenge[1]);
+    for (Vec2& place : s.spur) move(place);
+    move(motion.drive.home);
+    move(motion.drive.corner);
+    motion.scale = scale;
   }
 
   void step(Scene& s) const {
@@ -84,7 +123,7 @@ struct Linkage {
 };
 
 void beginDrive(Scene& s) {
-  s.state<Drive>() = {.home = s.punktmenge[1], .corner = s.punktmenge[1]};
+  driveOf(s) = {.home = s.punktmenge[1], .corner = s.punktmenge[1]};
   s.spur.clear();
 }
 
@@ -92,7 +131,7 @@ void beginDrive(Scene& s) {
 void traceOneLap(Scene& s, Track track) {
   Drive drive{.home = s.punktmenge[1], .corner = s.punktmenge[1]};
   s.spur = {drive.home};
-  while (drive.stretch < track.size()) s.spur.push_back(drive.along(track, s.spur.back(), 1, s.fitting()));
+  while (drive.stretch < track.size()) s.spur.push_back(drive.along(track, s.spur.back(), 1, pathScale(s)));
 }
 
 /// The trace of A in red and its copy in blue; `image` is missing where the linkage does not reach.
@@ -114,10 +153,13 @@ void drawTraces(TZeichenkontext& k, Image image) {
 
 void reportOutOfReach(TZeichenkontext& k) { k.note("Bei dieser Stablänge erreicht das Gestänge A nicht.", kRed); }
 
+/// How far the corners of a rod drawn as a bar reach beyond its joint: 20 pixels along it and 10 across.
+constexpr double kBarReach = 23;
+
 // The inversor: two long bars from the pivot B hold a rhombus with the corner A.
 
 struct Inversor {
-  explicit Inversor(const Scene& s) : pivot(s.punktmenge[2]), bar(s.regler1) {}
+  explicit Inversor(Scene& s) : pivot(s.punktmenge[2]), bar(s.regler1 * scaleOf(s)) {}
 
   Vec2 pivot;
   double bar;
@@ -150,14 +192,26 @@ void peaucellierinversorzeichnen(TZeichenkontext& k) {
   k.punktezeichnen();
 }
 
+/// The joints of the long bars swing on a circle about B, whose line runs through the middle of the picture: they
+/// stay inside where that circle does.
+double inversorScale(const Scene& s) {
+  constexpr double kLeast = 0.1;
+  const Box picture = s.bounds();
+  const double b = s.punktmenge[2].y;
+  const double room = std::min(b - picture.top, picture.bottom - b) - kFigureMargin - kBarReach;
+  return std::clamp(room / std::max(s.regler1, 1), kLeast, 1.0);
+}
+
 constexpr Linkage kInversor{
-    .reaches = [](const Scene& s, Vec2 a) { return Inversor(s).reaches(a, 5); },
+    .reaches = [](Scene& s, Vec2 a) { return Inversor(s).reaches(a, 5); },
     .firstPath =
         [](Scene& s) {
           return Vec2{s.punktmenge[1].x, -s.swing(-s.punktmenge[1].y, -s.malhoehe, -5, 2)};
         },
     .secondPath = kSquareToRight,
     .loopRadius = -100,
+    .pivot = [](const Scene& s) { return s.punktmenge[2]; },
+    .fittingScale = inversorScale,
 };
 
 /// The arms shrink with the picture.
@@ -178,17 +232,22 @@ struct Pantograph {
 
 Vec2 pantographPivot(const Scene& s) { return s.origin(-200 * s.fitting(), 200 * s.fitting()); }
 
-std::optional<Pantograph> pantographAt(const Scene& s, Vec2 a) {
-  const Vec2 pivot = pantographPivot(s);
-  const double bar = std::max(s.regler1, 1);
+/// The pose in which the two bars of length `bar` from the pivot reach A, the pen on the extension of A's bar.
+std::optional<Pantograph> poseOf(Vec2 pivot, double bar, double extension, Vec2 a) {
   const auto elbows = intersect(Circle{pivot, bar}, Circle{a, bar});
   if (!elbows) return std::nullopt;
   const Vec2 elbow = elbows->front();
   const Vec2 shoulder = lerp(pivot, elbow, 5.0 / 3);
-  return Pantograph{elbow, shoulder, shoulder + (a - elbow), shoulder + (a - elbow) * (1 + s.regler2 / bar)};
+  return Pantograph{elbow, shoulder, shoulder + (a - elbow), shoulder + (a - elbow) * (1 + extension / bar)};
 }
 
-std::optional<Vec2> pantographbildpunkt(const Scene& s, Vec2 a) {
+double barOf(const Scene& s) { return std::max(s.regler1, 1); }
+
+std::optional<Pantograph> pantographAt(Scene& s, Vec2 a) {
+  return poseOf(pantographPivot(s), barOf(s) * scaleOf(s), s.regler2 * scaleOf(s), a);
+}
+
+std::optional<Vec2> pantographbildpunkt(Scene& s, Vec2 a) {
   const auto pose = pantographAt(s, a);
   return pose ? std::optional(pose->pen) : std::nullopt;
 }
@@ -213,28 +272,52 @@ void pantographzeichnen(TZeichenkontext& k) {
   k.punktezeichnentransparent();
 }
 
+/// A with a right angle at the elbow.
+Vec2 rightAngledPlace(Vec2 pivot, double bar) {
+  return pivot + bar * (heading(toRadians(60)) + heading(toRadians(-30)));
+}
+
+/// The linkage fits the picture where the figure that the start lays out for the lengths of the sliders does: A with
+/// a right angle at the elbow, and one lap of the house about it.
+double pantographScale(const Scene& s) {
+  const Vec2 pivot = pantographPivot(s);
+  Drive drive{.home = rightAngledPlace(pivot, barOf(s))};
+  drive.corner = drive.home;
+  std::vector<Vec2> reach;
+  for (Vec2 a = drive.home; drive.stretch < std::size(kHouse); a = drive.along(kHouse, a, 1, s.fitting())) {
+    const auto pose = poseOf(pivot, barOf(s), s.regler2, a);
+    if (!pose) continue;
+    reach.insert(reach.end(), {a, pose->elbow, pose->shoulder, pose->hinge, pose->pen});
+  }
+  return s.shrinkingFor(pivot, reach, kFigureMargin + kBarReach);
+}
+
 constexpr Linkage kPantograph{
-    .reaches = [](const Scene& s, Vec2 a) { return pantographAt(s, a).has_value(); },
+    .reaches = [](Scene& s, Vec2 a) { return pantographAt(s, a).has_value(); },
     .firstPath =
-        [](Scene& s) {
-          return s.state<Drive>().along(kSquareToLeft, s.punktmenge[1], s.simulationsschritt, s.fitting());
-        },
+        [](Scene& s) { return driveOf(s).along(kSquareToLeft, s.punktmenge[1], s.simulationsschritt, pathScale(s)); },
     .secondPath = kHouse,
     .loopRadius = 80,
+    .pivot = pantographPivot,
+    .fittingScale = pantographScale,
 };
 
 /// With a right angle at the elbow, and the bars shrunk with the picture.
 void placePantograph(Scene& s) {
   s.placeSlider(1, std::round(210 * s.fitting()));
   s.placeSlider(2, std::round(140 * s.fitting()));
-  s.setPoints({pantographPivot(s) + s.regler1 * (heading(toRadians(60)) + heading(toRadians(-30)))});
+  s.setPoints({rightAngledPlace(pantographPivot(s), s.regler1)});
   beginDrive(s);
 }
 
 Program programOf(int number, void (*paint)(TZeichenkontext&), const Linkage& linkage, void (*place)(Scene&)) {
   return {
       .number = number,
-      .paint = paint,
+      .paint =
+          [=](TZeichenkontext& k) {
+            linkage.rescale(k);
+            paint(k);
+          },
       .start = inOrder({place, [=](Scene& s) { traceOneLap(s, linkage.secondPath); }}),
       .drag = [=](Scene& s, const Drag& move) { linkage.drag(s, move); },
       .step = [=](Scene& s) { linkage.step(s); },

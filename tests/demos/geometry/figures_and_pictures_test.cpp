@@ -205,6 +205,17 @@ TEST(CopyingLinkages, PantographKeepsItsPlaceWhenTheBarsChange) {
   EXPECT_THAT(demo.allText(), Not(HasSubstr("erreicht")));
 }
 
+TEST(CopyingLinkages, PantographShrunkIntoTheSmallestWindowStillCopiesAtFiveToThree) {
+  Demo demo(204);
+  // The pivot lies 120 pixels left of the origin and 120 below it in this picture, and bars of 240 reach beyond it.
+  demo.resize({536, 509}).slider(1, 240).slider(2, 160);
+  EXPECT_THAT(demo.demonstration().strayDots(), testing::IsEmpty());
+  const Vec2 pivot{-2.4, -2.4};
+  const Vec2 a = demo.point(1);
+  EXPECT_LT(distance(a, pivot), 126 * std::sqrt(2) / 50) << "drawn smaller";
+  EXPECT_TRUE(isBlue(demo.colorAt(pivot + (a - pivot) * 5 / 3)));
+}
+
 TEST(CircleArea, SectorsKeepTheirAreaInTheRow) {
   Demo demo(200);
   for (const int pairs : {3, 8, 60}) {

@@ -80,10 +80,20 @@ Line drawRay(TZeichenkontext& k, Vec2 pole) {
   return ray;
 }
 
+/// The draggable points and the circles of the construction about the first of them and so on, at full size.
+Shrinking::Reach circlesAbout(const Scene& s, std::initializer_list<int> radii) {
+  return [&s, radii = std::vector(radii)](std::span<const Vec2> placed) {
+    std::vector<Vec2> places(placed.begin(), placed.end());
+    for (std::size_t i = 0; i < radii.size(); ++i) addCircle(places, {placed[i], 1.0 * s.slider(radii[i]).position});
+    return places;
+  };
+}
+
 void zissoidegeradekreiszeichnen(TZeichenkontext& k) {
   const bool konstruktionspunkte = k.cb2an;
 
-  const Circle circle{k.punktmenge[1], 1.0 * k.regler1};
+  const Shrinking shrinking(k, circlesAbout(k, {1}));
+  const Circle circle{k.punktmenge[1], shrinking(k.regler1)};
   const Line line{k.punktmenge[2], k.punktmenge[3]};
   const Vec2 pole = k.punktmenge[4];
   k.pen(kRed).kreisrealversetzt(circle);
@@ -93,22 +103,37 @@ void zissoidegeradekreiszeichnen(TZeichenkontext& k) {
   const Line ray = drawRay(k, pole);
   const auto [r, s] = geradekreisschnittpunkte(ray, circle);
   const Vec2 t = crossingOf(ray, line);
-  listPoints(k, 3, {{"R", r}, {"S", s}});
+  listPoints(k, shrinking, 3, {{"R", r}, {"S", s}});
   if (konstruktionspunkte) {
     const auto curvePoints = {NamedPoint{"K", pole + r - t}, NamedPoint{"L", pole + s - t}};
-    showPoints(k, {{"R", r}, {"S", s}, {"T", t}});
+    showPoints(k, shrinking, {{"R", r}, {"S", s}, {"T", t}});
     markPoints(k, curvePoints);
-    listPoints(k, 6, curvePoints);
+    listPoints(k, shrinking, 6, curvePoints);
   }
-  k.punktezeichnen();
-  k.pointTable();
+  showHandles(k, shrinking, {Input::XY, Input::XY, Input::XY, Input::XY});
+}
+
+/// The circles, and the points of the curve on rays from the pole over half a turn, at full size.
+std::vector<Vec2> twoCirclesReach(const Scene& s, std::span<const Vec2> placed) {
+  std::vector<Vec2> places = circlesAbout(s, {1, 2})(placed);
+  const Circle first{placed[0], 1.0 * s.regler1};
+  const Circle second{placed[1], 1.0 * s.regler2};
+  const Vec2 pole = placed[2];
+  for (int angle = 0; angle < 180; ++angle) {
+    const Line ray{pole, pole + heading(toRadians(angle))};
+    for (const Vec2 onFirst : geradekreisschnittpunkte(ray, first)) {
+      for (const Vec2 onSecond : geradekreisschnittpunkte(ray, second)) places.push_back(pole + onFirst - onSecond);
+    }
+  }
+  return places;
 }
 
 void zissoidezweikreisezeichnen(TZeichenkontext& k) {
   const bool konstruktionspunkte = k.cb2an;
 
-  const Circle first{k.punktmenge[1], 1.0 * k.regler1};
-  const Circle second{k.punktmenge[2], 1.0 * k.regler2};
+  const Shrinking shrinking(k, [&](std::span<const Vec2> placed) { return twoCirclesReach(k, placed); });
+  const Circle first{k.punktmenge[1], shrinking(k.regler1)};
+  const Circle second{k.punktmenge[2], shrinking(k.regler2)};
   const Vec2 pole = k.punktmenge[3];
   k.pen(kRed).kreisrealversetzt(first);
   k.kreisrealversetzt(second);
@@ -123,14 +148,13 @@ void zissoidezweikreisezeichnen(TZeichenkontext& k) {
   const auto circlePoints = {NamedPoint{"S", s}, NamedPoint{"T", t}, NamedPoint{"U", u}, NamedPoint{"V", v}};
   const auto curvePoints = {NamedPoint{"K", pole + s - u}, NamedPoint{"L", pole + t - u}, NamedPoint{"M", pole + s - v},
                             NamedPoint{"N", pole + t - v}};
-  listPoints(k, 3, circlePoints);
-  listPoints(k, 6, curvePoints);
+  listPoints(k, shrinking, 3, circlePoints);
+  listPoints(k, shrinking, 6, curvePoints);
   if (konstruktionspunkte) {
     markPoints(k, circlePoints);
     markPoints(k, curvePoints);
   }
-  k.punktezeichnen();
-  k.pointTable();
+  showHandles(k, shrinking, {Input::XY, Input::XY, Input::XY});
 }
 
 const Registration diocles({

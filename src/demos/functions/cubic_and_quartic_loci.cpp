@@ -75,58 +75,110 @@ void doppelhornkurvezeichnen(TZeichenkontext& k) {
   showHandles(k, {Input::None, Input::None, Input::None, Input::None});
 }
 
+/// The rods reach 20 pixels beyond their ends and are 20 wide.
+constexpr double kRoomForRods = 24;
+
+/// P runs on the circle about A; the midpoints between P and the points of the circle about O at its height.
+struct Quartic {
+  Circle fixed;
+  Circle crank;
+
+  /// The point of the fixed circle at the same height; not finite above and below that circle.
+  Vec2 partner(Vec2 point, int side) const {
+    return {fixed.center.x + side * std::sqrt(square(fixed.radius) - square(point.y - fixed.center.y)), point.y};
+  }
+  Vec2 onCurve(Vec2 point, int side) const { return midpoint(point, partner(point, side)); }
+};
+
+Quartic quarticOf(const Scene& s, Vec2 crankCentre, double scale) {
+  return {{s.origin(), scale * s.regler2}, {crankCentre, scale * s.regler3}};
+}
+
 void bernoulliquartikzeichnen(TZeichenkontext& k) {
   const bool staebe = k.cb3an;
 
-  const Circle fixed{k.origin(), 1.0 * k.regler2};
-  const Circle crank{k.punktmenge[1], 1.0 * k.regler3};
-  // The point of the fixed circle at the same height; not finite above and below that circle.
-  const auto partner = [&](Vec2 point, int side) {
-    return Vec2{k.mitte + side * std::sqrt(square(fixed.radius) - square(point.y - k.mitte)), point.y};
+  const auto reach = [&](std::span<const Vec2> placed) {
+    const Quartic full = quarticOf(k, placed[0], 1);
+    std::vector<Vec2> places;
+    addCircle(places, full.fixed);
+    addCircle(places, full.crank);
+    return places;
   };
-  const auto onCurve = [&](Vec2 point, int side) { return midpoint(point, partner(point, side)); };
-  const Vec2 p = crank.at(toRadians(k.regler1));
+  const Shrinking shrinking(k, reach, kRoomForRods);
+  const Quartic quartic = quarticOf(k, k.punktmenge[1], shrinking.scale);
+  const Vec2 p = quartic.crank.at(toRadians(k.regler1));
 
-  k.pen(kGreen).kreisrealversetzt(fixed);
-  k.kreisrealversetzt(crank);
+  k.pen(kGreen).kreisrealversetzt(quartic.fixed);
+  k.kreisrealversetzt(quartic.crank);
   for (const int side : {1, -1}) {
     traceLocus(
-        k, [&](double angle) { return onCurve(crank.at(toRadians(angle)), side); }, runningAngle(k), kBlue);
+        k, [&](double angle) { return quartic.onCurve(quartic.crank.at(toRadians(angle)), side); }, runningAngle(k),
+        kBlue);
   }
-  for (const Vec2 end : {partner(p, -1), crank.center}) {
+  for (const Vec2 end : {quartic.partner(p, -1), quartic.crank.center}) {
     if (staebe && isFinite(end)) k.pen(kOlive, kThin).stabzeichnen(glaze(kYellow, 0.4), end, p);
   }
-  for (const Vec2 end : {partner(p, -1), partner(p, 1), crank.center}) k.pen(kRed).linieintversetzt(p, end);
-  markPoints(k, {{"", partner(p, 1)}, {"", partner(p, -1)}});
-  showPoints(k, {{"P", p}, {"R", onCurve(p, 1)}, {"S", onCurve(p, -1)}});
-  showHandles(k, {Input::XY});
+  for (const Vec2 end : {quartic.partner(p, -1), quartic.partner(p, 1), quartic.crank.center}) {
+    k.pen(kRed).linieintversetzt(p, end);
+  }
+  markPoints(k, {{"", quartic.partner(p, 1)}, {"", quartic.partner(p, -1)}});
+  showPoints(k, shrinking, {{"P", p}, {"R", quartic.onCurve(p, 1)}, {"S", quartic.onCurve(p, -1)}});
+  showHandles(k, shrinking, {Input::XY});
 }
+
+/// P runs on the circle about A through B; the curve points lie the factor times half the chord BP from P.
+struct Bifolium {
+  Circle circle;
+  Vec2 b;
+  double factor;
+
+  Vec2 onCircle(double angle) const { return circle.at(toRadians(angle - 90)); }
+  Vec2 onCurve(double angle, Vec2 direction) const {
+    return onCircle(angle) + direction * (factor * distance(onCircle(angle), b) / 2);
+  }
+};
+
+Bifolium bifoliumOf(const Scene& s, Vec2 a, Vec2 b) { return {{a, distance(a, b)}, b, s.regler2 / 10.0}; }
+
+constexpr Vec2 kRight{1, 0}, kLeft{-1, 0}, kUp{0, -1};
 
 void bifoliumzeichnen(TZeichenkontext& k) {
   const bool dritteKurve = k.cb3an;
 
-  constexpr Vec2 kRight{1, 0}, kLeft{-1, 0}, kUp{0, -1};
-  const Circle circle{k.punktmenge[1], k.pixelabstand(1, 2)};
-  const Vec2 b = k.punktmenge[2];
-  const auto onCircle = [&](double angle) { return circle.at(toRadians(angle - 90)); };
-  const auto onCurve = [&](double angle, Vec2 direction) {
-    return onCircle(angle) + direction * (k.regler2 / 10.0 * distance(onCircle(angle), b) / 2);
+  const auto reach = [&](std::span<const Vec2> placed) {
+    const Bifolium full = bifoliumOf(k, placed[0], placed[1]);
+    std::vector<Vec2> places;
+    addCircle(places, full.circle);
+    for (const Vec2 direction : {kRight, kLeft, kUp}) {
+      if (direction == kUp && !dritteKurve) continue;
+      addLocus(
+          places, [&](double angle) { return full.onCurve(angle, direction); }, 0, 360);
+    }
+    return places;
   };
-  const Vec2 p = onCircle(k.regler1);
+  const Shrinking shrinking(k, reach);
+  const Vec2 b = k.punktmenge[2];
+  const Bifolium bifolium = bifoliumOf(k, k.punktmenge[1], b);
+  const Vec2 p = bifolium.onCircle(k.regler1);
 
-  k.pen(kGray).kreisrealversetzt(circle);
+  k.pen(kGray).kreisrealversetzt(bifolium.circle);
   k.pen(kBlue).kreisrealversetzt(midpoint(b, p), distance(b, p) / 2);
   k.pen(kInk).linieintversetzt(b, p);
   for (const Vec2 direction : {kRight, kLeft, kUp}) {
     if (direction == kUp && !dritteKurve) continue;
     traceLocus(
-        k, [&](double angle) { return onCurve(angle, direction); }, runningAngle(k));
-    k.pen(kInk).linieintversetzt(p, onCurve(k.regler1, direction));
+        k, [&](double angle) { return bifolium.onCurve(angle, direction); }, runningAngle(k));
+    k.pen(kInk).linieintversetzt(p, bifolium.onCurve(k.regler1, direction));
   }
-  showPoints(k, {{"P", p}, {"M", midpoint(b, p)}, {"X", onCurve(k.regler1, kRight)}, {"Y", onCurve(k.regler1, kLeft)}});
-  listPoints(k, 3, {{"Z", onCurve(k.regler1, kUp)}}, 5);
-  if (dritteKurve) k.point(onCurve(k.regler1, kUp), "Z");
-  showHandles(k, {Input::XY, Input::XY});
+  const Vec2 z = bifolium.onCurve(k.regler1, kUp);
+  showPoints(k, shrinking,
+             {{"P", p},
+              {"M", midpoint(b, p)},
+              {"X", bifolium.onCurve(k.regler1, kRight)},
+              {"Y", bifolium.onCurve(k.regler1, kLeft)}});
+  listPoints(k, shrinking, 3, {{"Z", z}}, 5);
+  if (dritteKurve) k.point(z, "Z");
+  showHandles(k, shrinking, {Input::XY, Input::XY});
 }
 
 const Registration apollonianCubic({

@@ -32,7 +32,10 @@ Shrinking::Shrinking(Scene& s, const Reach& reach, double margin) : centre(s.ori
   for (std::size_t i = 0; moved && i < stored.size(); ++i) {
     if (stored[i] != last.drawn[i]) last.placed[i] = centre + (stored[i] - centre) / last.scale;
   }
-  scale = moved ? last.scale : s.shrinkingFor(centre, reach(last.placed), margin);
+  // A figure that reaches much farther, as a curve near an asymptote does, is not shrunk to a speck; it is cut off
+  // at the edge instead.
+  constexpr double kLeastScale = 0.2;
+  scale = moved ? last.scale : std::max(kLeastScale, s.shrinkingFor(centre, reach(last.placed), margin));
   last.scale = scale;
   last.drawn.clear();
   for (std::size_t i = 0; i < stored.size(); ++i) {

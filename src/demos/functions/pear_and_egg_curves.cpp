@@ -37,23 +37,35 @@ void birnenformkurvezeichnen(TZeichenkontext& k) {
   showHandles(k, {Input::X, Input::X});
 }
 
+/// P runs on the ellipse about the pole with the semi-axes of the sliders, drawn `scale` times their length.
+Transfer eightAt(const Scene& s, Vec2 center, Vec2 guide, double scale, double angle) {
+  const Vec2 unit = heading(toRadians(angle));
+  return Transfer(center, guide.x, center + scale * Vec2{s.regler2 * unit.x, s.regler3 * unit.y});
+}
+
 void achtkurvezeichnen(TZeichenkontext& k) {
+  const auto reach = [&](std::span<const Vec2> placed) {
+    std::vector<Vec2> places(placed.begin(), placed.end());
+    for (int angle = 0; angle < 360; ++angle) {
+      const Transfer full = eightAt(k, placed[0], placed[1], 1, angle);
+      places.insert(places.end(), {full.p, full.q, full.result});
+    }
+    return places;
+  };
+  const Shrinking shrinking(k, reach);
   const Vec2 center = k.punktmenge[1];
   const Vec2 guide = k.punktmenge[2];
-  const auto at = [&](double angle) {
-    const Vec2 unit = heading(toRadians(angle));
-    return Transfer(center, guide.x, center + Vec2{k.regler2 * unit.x, k.regler3 * unit.y});
-  };
+  const auto at = [&](double angle) { return eightAt(k, center, guide, shrinking.scale, angle); };
   const Transfer now = at(k.regler1);
 
-  k.pen(kSilver).ellipse(center, k.regler2, k.regler3);
+  k.pen(kSilver).ellipse(center, shrinking(k.regler2), shrinking(k.regler3));
   k.pen(kRed, kThin).geraderealversetzt(verticalThrough(guide));
   traceLocus(
       k, [&](double angle) { return at(angle).result; }, runningAngle(k));
   k.pen(kBlue).linieintversetzt(center, now.p);
   drawTransfer(k, center, now);
-  showPoints(k, {{"M", now.result}, {"P", now.p}, {"Q", now.q}});
-  showHandles(k, {Input::X, Input::X});
+  showPoints(k, shrinking, {{"M", now.result}, {"P", now.p}, {"Q", now.q}});
+  showHandles(k, shrinking, {Input::X, Input::X});
 }
 
 /// P and Q run on two circles; their line meets the guide line in S, and X has the height of S and the abscissa of P.
@@ -94,22 +106,38 @@ void granvilleeikurvenzeichnen(TZeichenkontext& k) {
 }
 
 /// The distance AP is laid off horizontally from P: to the right in the first turn, to the left in the second.
-void torpedokurvezeichnen(TZeichenkontext& k) {
-  const Vec2 anchor = k.punktmenge[1];
-  const Circle circle{k.punktmenge[2], 1.0 * k.regler2};
-  const auto onCircle = [&](double angle) { return circle.at(toRadians(180 - angle)); };
-  const auto onCurve = [&](double angle, int side) {
-    return onCircle(angle) + Vec2{side * distance(anchor, onCircle(angle)), 0};
-  };
-  const double angle = k.regler1;
-  const Vec2 q = onCurve(angle, angle < 360 ? 1 : -1);
+struct Torpedo {
+  Vec2 anchor;
+  Circle circle;
 
-  k.pen(kSilver).kreisrealversetzt(circle);
-  traceLocus(k, [&](double t) { return onCurve(t, 1); }, {0, std::min(angle, 360.0), 360});
-  traceLocus(k, [&](double t) { return onCurve(t, -1); }, {360, angle, 720});
-  k.pen(kBlue).polyline({anchor, onCircle(angle), q});
-  showPoints(k, {{"P", onCircle(angle)}, {"Q", q}});
-  showHandles(k, {Input::XY, Input::X});
+  Vec2 onCircle(double angle) const { return circle.at(toRadians(180 - angle)); }
+  Vec2 onCurve(double angle, int side) const {
+    return onCircle(angle) + Vec2{side * distance(anchor, onCircle(angle)), 0};
+  }
+};
+
+void torpedokurvezeichnen(TZeichenkontext& k) {
+  const auto reach = [&](std::span<const Vec2> placed) {
+    const Torpedo full{placed[0], {placed[1], 1.0 * k.regler2}};
+    std::vector<Vec2> places{full.anchor};
+    addCircle(places, full.circle);
+    for (const int side : {1, -1})
+      addLocus(
+          places, [&](double t) { return full.onCurve(t, side); }, 0, 360);
+    return places;
+  };
+  const Shrinking shrinking(k, reach);
+  const Torpedo torpedo{k.punktmenge[1], {k.punktmenge[2], shrinking(k.regler2)}};
+  const double angle = k.regler1;
+  const Vec2 p = torpedo.onCircle(angle);
+  const Vec2 q = torpedo.onCurve(angle, angle < 360 ? 1 : -1);
+
+  k.pen(kSilver).kreisrealversetzt(torpedo.circle);
+  traceLocus(k, [&](double t) { return torpedo.onCurve(t, 1); }, {0, std::min(angle, 360.0), 360});
+  traceLocus(k, [&](double t) { return torpedo.onCurve(t, -1); }, {360, angle, 720});
+  k.pen(kBlue).polyline({torpedo.anchor, p, q});
+  showPoints(k, shrinking, {{"P", p}, {"Q", q}});
+  showHandles(k, shrinking, {Input::XY, Input::X});
 }
 
 const Registration pear({

@@ -55,9 +55,15 @@ void allgemeinestrophoidezeichnen(TZeichenkontext& k) {
 constexpr double kPixelsPerStep = 5;
 
 void konchoidezeichnen(TZeichenkontext& k) {
+  const auto reach = [&](std::span<const Vec2> placed) {
+    std::vector<Vec2> places(placed.begin(), placed.end());
+    addCircle(places, {placed[2], kPixelsPerStep * k.regler1});
+    return places;
+  };
+  const Shrinking shrinking(k, reach);
   const Vec2 pole = k.punktmenge[1];
   const Vec2 runner = k.punktmenge[3];
-  const double d = kPixelsPerStep * k.regler1;
+  const double d = shrinking(kPixelsPerStep * k.regler1);
   if (pole.x != runner.x) {
     for (const double offset : {d, -d}) {
       traceLocus(k, [&](double y) { return towards({runner.x, y}, pole, offset); }, {-d, runner.y, k.malhoehe + d});
@@ -65,9 +71,9 @@ void konchoidezeichnen(TZeichenkontext& k) {
     k.pen(kBlue).geraderealversetzt(verticalThrough(runner));
     k.pen(kGreen).polyline({pole, towards(runner, pole, -d)});
     k.kreisrealversetzt(runner, d);
-    showPoints(k, {{"P", towards(runner, pole, d)}, {"Q", towards(runner, pole, -d)}});
+    showPoints(k, shrinking, {{"P", towards(runner, pole, d)}, {"Q", towards(runner, pole, -d)}});
   }
-  showHandles(k, {Input::X, Input::X, Input::Y});
+  showHandles(k, shrinking, {Input::X, Input::X, Input::Y});
 }
 
 void keepRunnerOnBaseLine(Scene& s) { s.punktmenge[3].x = s.punktmenge[2].x; }

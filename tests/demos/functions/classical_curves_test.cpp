@@ -106,5 +106,35 @@ TEST(ClassicalCurves, ConstructionsKeepTheirConditions) {
   EXPECT_TRUE(isDrawn(cubic, {0, 0.5}, kBlue));
 }
 
+TEST(ClassicalCurves, KeepTheirSizeWhereThePictureHoldsThem) {
+  for (const int number : {5, 31, 85, 154, 178, 182, 188}) {
+    Demo demo(number);
+    EXPECT_LT(distance(demo.tablePoint(0, 1), demo.point(1)), 1e-5) << number;
+  }
+}
+
+TEST(ClassicalCurves, DrawnSmallerListTheirTrueMeasures) {
+  constexpr ui::Size kSmallestPanel{536, 509};
+  Demo quartic(182);
+  quartic.resize(kSmallestPanel).slider(2, 300).slider(3, 300);
+  const Vec2 a = quartic.tablePoint(0, 1);
+  EXPECT_LT(length(quartic.point(1)), length(a) - 0.5);
+  EXPECT_NEAR(distance(quartic.tablePoint(3, 1), a), 6, kTolerance);
+  EXPECT_NEAR(length(2 * quartic.tablePoint(3, 2) - quartic.tablePoint(3, 1)), 6, kTolerance);
+  // A dragged point stays where it is put, a slider keeps its true place, and a typed place is a true one.
+  EXPECT_LT(distance(quartic.drag(1, {1, -1}).point(1), Vec2{1, -1}), 1e-9);
+  const Vec2 dragged = quartic.tablePoint(0, 1);
+  EXPECT_EQ(quartic.slider(3, 200).tablePoint(0, 1), dragged);
+  EXPECT_EQ(quartic.type(1, 1, "3").tablePoint(0, 1).x, 3);
+
+  Demo conchoid(188);
+  conchoid.resize(kSmallestPanel).slider(1, 60);
+  EXPECT_NEAR(distance(conchoid.tablePoint(3, 2), conchoid.tablePoint(0, 3)), 6, kTolerance);
+
+  Demo diocles(185);
+  EXPECT_THAT(diocles.resize(kSmallestPanel).slider(2, 200).texts(), Contains("y² (8-x) = x³"));
+  EXPECT_EQ(diocles.check(3).numberAfter("2 BC³ ="), 128);
+}
+
 }  // namespace
 }  // namespace demos

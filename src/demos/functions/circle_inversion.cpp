@@ -1,5 +1,10 @@
 // Inversion at a circle maps circles and straight lines to circles and straight lines.
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "demos/engine/demo.h"
 #include "demos/functions/graph_tools.h"
 
@@ -15,26 +20,60 @@ void drawMirrorCircle(TZeichenkontext& k) {
 
 Action swingChosenPoint() { return byRadio({swingX(1), swingX(2), swingX(3)}); }
 
+/// The places that the figure constructs about the centre of inversion at a radius.
+using Construction = std::function<std::vector<Vec2>(const Scene&, const Circle& mirror)>;
+
+/// Inversion carries a point inside the circle the farther out, the larger the circle is, as its square. So the radius
+/// reaches only as far as the picture still shows what the start figure constructs, and at most as far as the
+/// catalogue allows in a large picture.
+void limitRadius(Scene& s, const Construction& construction) {
+  constexpr int kLargest = 350;
+  constexpr int kStep = 10;
+  const auto shown = [&](int radius) {
+    const auto places = construction(s, {s.punktmenge[1], 1.0 * radius});
+    return std::ranges::all_of(places, [&](Vec2 place) { return s.roomAround(place) > 0; });
+  };
+  int radius = kLargest;
+  while (radius > s.slider(1).min && !shown(radius)) radius -= kStep;
+  s.setMax(1, radius);
+}
+
 // The image of a circle
 
 /// The circle about the point `centre` through the next point.
 Circle givenCircle(const Scene& s, int centre) { return {s.punktmenge[centre], s.pixelabstand(centre, centre + 1)}; }
 
+/// Where the image of a circle can be drawn about a centre: not for a circle through the centre of inversion, whose
+/// image is a line.
+std::optional<Circle> imageCircle(const Circle& given, const Circle& mirror) {
+  constexpr double kThroughCentre = 2;  // pixels
+  if (std::abs(distance(given.center, mirror.center) - given.radius) <= kThroughCentre) return std::nullopt;
+  return invertedCircle(given, mirror);
+}
+
+/// The centres of the images of both circles, as far as they have one.
+std::vector<Vec2> imageCentres(const Scene& s, const Circle& mirror) {
+  std::vector<Vec2> centres;
+  for (const int centre : {2, 4}) {
+    if (const auto image = imageCircle(givenCircle(s, centre), mirror)) centres.push_back(image->center);
+  }
+  return centres;
+}
+
 void kreisbildzeichnen(TZeichenkontext& k, const Circle& given, const char* name, int row) {
   const bool dickeBildlinien = k.cb1an;
 
-  constexpr double kThroughCentre = 2;  // pixels
   const Circle mirror = mirrorCircle(k);
   const Vec2 arm = given.center - mirror.center;
   k.pen(kBlue).kreisrealversetzt(given);
   k.pen(kGreen, curveWidth(dickeBildlinien));
 
-  if (std::abs(length(arm) - given.radius) <= kThroughCentre && arm != Vec2{}) {
+  const auto image = imageCircle(given, mirror);
+  if (!image && arm != Vec2{}) {
     const auto nearest = inverted(given.center + normalized(arm) * given.radius, mirror);
     if (nearest) k.geraderealversetzt(*nearest, *nearest + perpendicular(arm));
     return;
   }
-  const auto image = invertedCircle(given, mirror);
   if (!image) return;
   k.kreisrealversetzt(*image);
   k.point(image->center, name);
@@ -82,24 +121,41 @@ const Registration ofCircle({
         [](Scene& s) {
           s.setPoints(
               {s.design(120, 220), s.design(260, 140), s.design(230, 250), s.design(280, 330), s.design(340, 390)});
+          limitRadius(s, imageCentres);
         },
     .step = swingChosenPoint(),
 });
 
 // The image of a straight line
 
+/// The centre of the circle into which the line goes, unless the line passes through the centre of inversion.
+std::optional<Vec2> imageCentre(const Line& line, const Circle& mirror) {
+  constexpr double kThroughCentre = 0.5;  // pixels
+  const Vec2 nearest = foot(mirror.center, line);
+  if (line.a == line.b || distance(nearest, mirror.center) < kThroughCentre) return std::nullopt;
+  // The nearest point of the line becomes the point of the image that is farthest from the centre of inversion.
+  return midpoint(mirror.center, *inverted(nearest, mirror));
+}
+
+/// The images of B and C and the centre of the image of their line.
+std::vector<Vec2> imagesOfLine(const Scene& s, const Circle& mirror) {
+  std::vector<Vec2> images;
+  for (const int i : {2, 3}) {
+    if (const auto image = inverted(s.punktmenge[i], mirror)) images.push_back(*image);
+  }
+  if (const auto centre = imageCentre({s.punktmenge[2], s.punktmenge[3]}, mirror)) images.push_back(*centre);
+  return images;
+}
+
 void drawImageOfLine(TZeichenkontext& k, const Line& line, const Circle& mirror) {
   const bool dickeBildlinie = k.cb1an;
 
-  constexpr double kThroughCentre = 0.5;  // pixels
-  const Vec2 nearest = foot(mirror.center, line);
   k.pen(kGreen, curveWidth(dickeBildlinie));
-  if (distance(nearest, mirror.center) < kThroughCentre) return k.geraderealversetzt(line);
-  // The nearest point of the line becomes the point of the image that is farthest from the centre of inversion.
-  const Vec2 centre = midpoint(mirror.center, *inverted(nearest, mirror));
-  k.kreisrealversetzt(centre, distance(centre, mirror.center));
-  k.point(centre, "M");
-  k.tabellenpunkt(3, 1, "M", centre);
+  const auto centre = imageCentre(line, mirror);
+  if (!centre) return k.geraderealversetzt(line);
+  k.kreisrealversetzt(*centre, distance(*centre, mirror.center));
+  k.point(*centre, "M");
+  k.tabellenpunkt(3, 1, "M", *centre);
 }
 
 void kreisinversiongeradezeichnen(TZeichenkontext& k) {
@@ -126,6 +182,7 @@ const Registration ofLine({
     .start =
         [](Scene& s) {
           s.setPoints({s.design(120, 220), s.design(280, 270), s.design(60, 60)});
+          limitRadius(s, imagesOfLine);
         },
     .step = swingChosenPoint(),
 });

@@ -43,6 +43,19 @@ TEST(CircleInversion, ImageOfALine) {
   EXPECT_EQ(demo.tablePoint(3, 3), Vec2(1, 1));
 }
 
+/// Inversion carries the images out as the square of the radius: in the smallest picture the radius reaches only as
+/// far as the images of the start figure stay in view, in a large one as far as 7 units.
+TEST(CircleInversion, RadiusReachesAsFarAsThePictureShowsTheImages) {
+  for (const int program : {150, 153}) {
+    Demo small(program);
+    const demos::Slider& radius = small.resize({536, 509}).scene().slider(1);
+    EXPECT_LT(radius.max, 350) << program;
+    small.slider(1, radius.max);
+    EXPECT_THAT(small.demonstration().strayDots(), testing::IsEmpty()) << program;
+    EXPECT_EQ(Demo(program).resize({1400, 1000}).scene().slider(1).max, 350) << program;
+  }
+}
+
 TEST(TangentsToCircle, OutsideOnAndInside) {
   Demo demo(149);
   demo.slider(1, 150).place({{0, 0}, {0, 5}});

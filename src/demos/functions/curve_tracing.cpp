@@ -105,13 +105,16 @@ void showHandles(TZeichenkontext& k, const Shrinking& shrinking, std::initialize
     const Vec2 place = shrinking.trueOf(k.punktmenge[point]);
     k.tabellenpunkt(0, point, pointName(point), place);
     // A typed place is a true one, and is drawn at the scale of this paint.
+    const auto drawn = [=](const Scene& s, Vec2 units) { return centre + (s.fromUnits(units) - centre) * scale; };
     if (input == Input::X || input == Input::XY) {
-      k.inputCell(1, point, k.xwerttext(place.x),
-                  [=](Scene& s, double x) { s.punktmenge[point].x = centre.x + scale * kUnit * x; });
+      k.inputCell(1, point, k.xwerttext(place.x), [=](Scene& s, double x) {
+        s.punktmenge[point].x = drawn(s, {x, 0}).x;
+      });
     }
     if (input == Input::Y || input == Input::XY) {
-      k.inputCell(2, point, k.ywerttext(place.y),
-                  [=](Scene& s, double y) { s.punktmenge[point].y = centre.y - scale * kUnit * y; });
+      k.inputCell(2, point, k.ywerttext(place.y), [=](Scene& s, double y) {
+        s.punktmenge[point].y = drawn(s, {0, y}).y;
+      });
     }
     ++point;
   }

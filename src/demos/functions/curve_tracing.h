@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "demos/engine/paint_context.h"
+#include "demos/engine/shrinking.h"
 #include "demos/functions/graph_tools.h"
 
 namespace demos {
@@ -43,27 +44,6 @@ struct NamedPoint {
   Vec2 at;
 };
 
-/// A construction whose lengths in pixels come from its sliders is drawn smaller about the origin where the picture
-/// cannot hold it at full size, while the sliders and the table keep the true measures. The draggable points keep
-/// their true places: they are stored where they are drawn, so they move with the scale when a slider changes it, and
-/// a drag keeps the scale, so that a point stays where the user puts it.
-class Shrinking {
- public:
-  /// The places that the figure reaches at full size, for these true places of the draggable points.
-  using Reach = std::function<std::vector<Vec2>(std::span<const Vec2> placed)>;
-
-  Shrinking(Scene& s, const Reach& reach, double margin = kFigureMargin);
-
-  double operator()(double length) const { return scale * length; }
-  /// The place at full size of a point drawn here.
-  Vec2 trueOf(Vec2 drawn) const { return isFinite(drawn) ? centre + (drawn - centre) / scale : drawn; }
-
-  Vec2 centre;
-  double scale = 1;
-};
-
-/// The places where a circle reaches farthest to each side, for a `Shrinking::Reach`.
-void addCircle(std::vector<Vec2>& reach, const Circle& circle);
 /// Samples of a locus over its range.
 void addLocus(std::vector<Vec2>& reach, const Locus& locus, double first, double last);
 
@@ -81,6 +61,5 @@ void showHandles(TZeichenkontext& k, std::initializer_list<Input> inputs);
 void listPoints(TZeichenkontext& k, const Shrinking& shrinking, int column, std::initializer_list<NamedPoint> points,
                 int firstRow = 1);
 void showPoints(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<NamedPoint> points);
-void showHandles(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<Input> inputs);
 
 }  // namespace demos

@@ -81,14 +81,40 @@ void drawChain(TZeichenkontext& k, const Catenary& chain, double left, double ri
   }
 }
 
+/// A and B in units, the left one first, and the chain between them at the length of the slider.
+struct Suspension {
+  Vec2 left;
+  Vec2 right;
+  std::optional<Catenary> chain;
+};
+
+Suspension suspensionOf(const Scene& s) {
+  Vec2 left = s.toUnits(s.punktmenge[1]);
+  Vec2 right = s.toUnits(s.punktmenge[2]);
+  if (left.x > right.x) std::swap(left, right);
+  return {left, right, hangChain(left, right, s.regler1 / 10.0)};
+}
+
+/// 50 pixels to the unit, or fewer where A, B or the lowest link of the chain would lie beyond the picture: the figure
+/// is then drawn smaller about the origin, and A, B and S keep their coordinates. A vertex beside the span is left
+/// out, because it runs off to infinity as the chain is drawn taut between points of different heights.
+void fitChain(Scene& s) {
+  const auto [left, right, chain] = suspensionOf(s);
+  std::vector<Vec2> places{left, right};
+  if (chain && chain->vertex().x > left.x && chain->vertex().x < right.x) places.push_back(chain->vertex());
+  for (Vec2& place : places) place = s.origin(kUnit * place.x, -kUnit * place.y);
+  const Vec2 a = s.toUnits(s.punktmenge[1]);
+  const Vec2 b = s.toUnits(s.punktmenge[2]);
+  s.zoomfaktor = kUnit * s.shrinkingFor(s.origin(), places);
+  s.punktmenge[1] = s.fromUnits(a);
+  s.punktmenge[2] = s.fromUnits(b);
+}
+
 void kettenliniezeichnen(TZeichenkontext& k) {
   const bool gleichungen = k.cb2an;
 
-  Vec2 left = k.toUnits(k.punktmenge[1]);
-  Vec2 right = k.toUnits(k.punktmenge[2]);
-  if (left.x > right.x) std::swap(left, right);
-
-  if (const auto chain = hangChain(left, right, k.regler1 / 10.0)) {
+  const auto [left, right, chain] = suspensionOf(k);
+  if (chain) {
     const std::string a = zahlzutext2(chain->a);
     if (gleichungen) k.note("y = " + a + " cosh(x/" + a + summand(chain->p) + ") " + summand(chain->q), kBlue);
     if (const auto parabola = parabolaThrough(left, right, chain->vertex()))
@@ -114,6 +140,8 @@ const Registration registration({
           s.placeSlider(1, std::round(175 * f));
           s.setPoints({s.origin(-150 * f, -100 * f), s.origin(300 * f, -200 * f)});
         },
+    .onSlider = [](Scene& s, int, int) { fitChain(s); },
+    .onTable = fitChain,
 });
 
 }  // namespace

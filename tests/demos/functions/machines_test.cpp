@@ -129,6 +129,18 @@ TEST(Catenary, FindsTheHyperbolicCosine) {
   EXPECT_EQ(demo.cell(1, 3), "");
 }
 
+TEST(Catenary, ALongChainIsDrawnSmallerWithItsTrueCoordinates) {
+  // y = 2 cosh(x/2) is 2·10 long from its vertex to x = 2 arsinh 10, where it stands 2·√101 high.
+  const double x = 2 * std::asinh(10);
+  Demo demo(47);
+  demo.resize({536, 509}).place({{-x, 0}, {x, 0}}).slider(1, 400);
+  EXPECT_LT(distance(demo.tablePoint(0, 3), {0, 2 - 2 * std::sqrt(101)}), 1e-4);
+  EXPECT_LT(distance(demo.tablePoint(0, 2), {x, 0}), 1e-4);
+  EXPECT_THAT(demo.demonstration().strayDots(), testing::IsEmpty())
+      << "S sinks 18 units, and the picture holds 7 at full size";
+  EXPECT_EQ(demo.slider(1, 60).place({{-1, 0}, {1, 0}}).slider(1, 30).scene().zoomfaktor, 50);
+}
+
 TEST(Pursuit, SlowPursuerSettlesOnAnInnerCircleAndAFastOneCatches) {
   Demo demo(6);
   demo.place({{0, 0}, {0, 4}, {3, 3}}).slider(2, 10).slider(1, 1700);

@@ -1,6 +1,7 @@
 #include "demos/engine/rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/number_text.h"
 #include "demos/engine/scene.h"
@@ -154,6 +155,19 @@ Action spanPicture(std::vector<int> sliders) {
     const auto left = static_cast<int>(std::ceil(picture.left + kInset - origin));
     const auto right = static_cast<int>(std::floor(picture.right - kInset - origin));
     for (const int slider : sliders) scene.setRange(slider, left, right);
+  };
+}
+
+Action keepInPicture(std::vector<int> sliders, Coordinate coordinate, double perUnit, int farthest) {
+  return [=](Scene& scene) {
+    constexpr double kInset = 6;
+    const Box picture = scene.bounds();
+    const Vec2 low = scene.toUnits({picture.left + kInset, picture.bottom - kInset});
+    const Vec2 high = scene.toUnits({picture.right - kInset, picture.top + kInset});
+    const bool alongX = coordinate == Coordinate::X;
+    const int from = std::max(-farthest, static_cast<int>(std::ceil((alongX ? low.x : low.y) * perUnit)));
+    const int to = std::min(farthest, static_cast<int>(std::floor((alongX ? high.x : high.y) * perUnit)));
+    for (const int slider : sliders) scene.setRange(slider, from, to);
   };
 }
 

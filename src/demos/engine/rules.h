@@ -67,6 +67,12 @@ void resetTime(Scene& scene);
 std::function<void(Scene&, int check)> startAfreshOnTick(int check);
 /// Gives these sliders the range of the picture's width, from its left edge to its right one as seen from the origin.
 Action spanPicture(std::vector<int> sliders);
+/// Which coordinate of a point a slider gives.
+enum class Coordinate { X, Y };
+/// Narrows these sliders, which give a coordinate of a point at `perUnit` positions to the unit, to the positions up to
+/// `farthest` from 0 at which the point lies in the picture, so far inside that a dot there is still whole. In a
+/// picture large enough they keep ±`farthest`, the range of the catalogue.
+Action keepInPicture(std::vector<int> sliders, Coordinate coordinate, double perUnit, int farthest);
 
 // Drag rules. Each concerns only the points that it names.
 

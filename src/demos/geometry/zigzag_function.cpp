@@ -1,8 +1,5 @@
 // The periodic zigzag through two corners P and Q, written as a single term.
 
-#include <algorithm>
-#include <cmath>
-
 #include "demos/engine/demo.h"
 #include "terms/term.h"
 
@@ -55,21 +52,8 @@ void saegezahnfunktionzeichnen(TZeichenkontext& k) {
   if (punktePUndQ) k.punktezeichnen({"P", "Q"});
 }
 
-/// The sliders reach as far as the picture does from the origin, with room for a whole dot at its edge, and never
-/// beyond 6 units: in a large picture that is their whole range.
-void keepPAndQInPicture(Scene& s) {
-  constexpr double kFarthest = 6;
-  constexpr double kInset = 6;
-  const Box picture = s.bounds();
-  const Vec2 low = s.toUnits({picture.left + kInset, picture.bottom - kInset});
-  const Vec2 high = s.toUnits({picture.right - kInset, picture.top + kInset});
-  const auto span = [&](int slider, double from, double to) {
-    s.setRange(slider, static_cast<int>(std::ceil(std::max(from, -kFarthest) * kResolution)),
-               static_cast<int>(std::floor(std::min(to, kFarthest) * kResolution)));
-  };
-  for (const int slider : {1, 3}) span(slider, low.x, high.x);
-  for (const int slider : {2, 4}) span(slider, low.y, high.y);
-}
+/// As far as the sliders reach in a large picture: 6 units.
+constexpr int kFarthest = 600;
 
 const Registration registration({
     .number = 220,
@@ -78,7 +62,8 @@ const Registration registration({
                {2, dividedBy(kResolution)},
                {3, dividedBy(kResolution)},
                {4, dividedBy(kResolution)}},
-    .start = keepPAndQInPicture,
+    .start = inOrder({keepInPicture({1, 3}, Coordinate::X, kResolution, kFarthest),
+                      keepInPicture({2, 4}, Coordinate::Y, kResolution, kFarthest)}),
     .drag = allOf({drivesSliders(1, 1, 2, kResolution / kUnit), drivesSliders(2, 3, 4, kResolution / kUnit)}),
     .step = byRadio({regler1pendeln, regler2pendeln, regler3pendeln, regler4pendeln}),
 });

@@ -104,14 +104,18 @@ void linearefunktionzeichnen(TZeichenkontext& k) {
   if (gleichungUndWerte && senkrechteDurchQ) notePerpendicular(k, f);
 }
 
+/// The intercept slider reaches 6 units, or as far as the picture where that is less, so that the line always crosses
+/// the y axis in view.
+constexpr int kHighestIntercept = 300;
+
 const Registration registration({
     .number = 46,
     .paint = linearefunktionzeichnen,
     .labels = {{1, dividedBy(kUnit)}, {2, dividedBy(kUnit)}},
-    .start =
-        [](Scene& s) {
-          s.setPoints({s.origin(100), s.origin(200, 100)});
-        },
+    .start = inOrder({[](Scene& s) {
+                        s.setPoints({s.origin(100), s.origin(200, 100)});
+                      },
+                      keepInPicture({1}, Coordinate::Y, kUnit, kHighestIntercept)}),
     .step = swingChosenSlider(),
 });
 

@@ -58,6 +58,9 @@ TEST(LinearFunction, SlidesPIntoViewAndBackToWhereTheUserPutIt) {
     EXPECT_GT(p.x, -1.5) << slope;
   }
   EXPECT_EQ(demo.slider(2, 60).point(1), ui::Vec2(-1.5, -0.3));
+  // A horizontal line at the highest intercept still runs through the picture.
+  const ui::Vec2 p = demo.slider(2, 0).slider(1, demo.scene().slider(1).max).point(1);
+  EXPECT_TRUE(demo.scene().bounds().contains(demo.scene().fromUnits(p)));
 }
 
 TEST(FunctionGraphs, CosinesHaveTheirOwnZeros) {

@@ -1,6 +1,11 @@
 // The external centres of similitude of three circles lie on a line, and so does each with two internal ones.
 
+#include <array>
+#include <span>
+#include <vector>
+
 #include "demos/engine/demo.h"
+#include "demos/engine/shrinking.h"
 
 namespace demos {
 namespace {
@@ -21,6 +26,26 @@ struct CirclePair {
   Center external = aehnlichkeitspunkt(first, second, 1);
   Center internal = aehnlichkeitspunkt(first, second, -1);
 };
+
+/// The pairs AB, AC and BC.
+std::array<CirclePair, 3> pairsOf(const Circle& a, const Circle& b, const Circle& c) {
+  return {CirclePair{a, b, kBlue}, CirclePair{a, c, kRed}, CirclePair{b, c, kGreen}};
+}
+
+/// The three circles and the external centres of similitude at full size; the internal ones lie between the circles.
+/// The external centre of two circles runs off to infinity as their radii near each other, and is then cut off at
+/// the edge of a figure shrunk as far as `Shrinking` goes.
+std::vector<Vec2> reachOf(const Scene& s, std::span<const Vec2> placed) {
+  const Circle a{placed[0], 1.0 * s.regler1};
+  const Circle b{placed[1], 1.0 * s.regler2};
+  const Circle c{placed[2], 1.0 * s.regler3};
+  std::vector<Vec2> places;
+  for (const Circle& circle : {a, b, c}) addCircle(places, circle);
+  for (const CirclePair& pair : pairsOf(a, b, c)) {
+    if (pair.external) places.push_back(*pair.external);
+  }
+  return places;
+}
 
 void aeusseretangenten(TZeichenkontext& k, const CirclePair& pair) {
   const double gap = distance(pair.first.center, pair.second.center);
@@ -46,11 +71,12 @@ void drawLineThrough(TZeichenkontext& k, const std::array<Center, 3>& centers) {
   k.geraderealversetzt(line);
 }
 
-void showCenters(TZeichenkontext& k, const std::array<Center, 3>& centers, std::string_view names, int column) {
+void showCenters(TZeichenkontext& k, const Shrinking& shrinking, const std::array<Center, 3>& centers,
+                 std::string_view names, int column) {
   for (int i = 0; i < std::ssize(centers); ++i) {
     if (!centers[i]) continue;
     k.point(*centers[i], names.substr(i, 1), kGreen);
-    k.tabellenpunkt(column, i + 1, names.substr(i, 1), *centers[i]);
+    k.tabellenpunkt(column, i + 1, names.substr(i, 1), shrinking.trueOf(*centers[i]));
   }
 }
 
@@ -59,12 +85,11 @@ void mongetheoremzeichnen(TZeichenkontext& k) {
   const bool innereAehnlichkeitspunkte = k.cb2an;
   const bool dickeMongeGerade = k.cb3an;
 
-  const Circle a{k.punktmenge[1], 1.0 * k.regler1};
-  const Circle b{k.punktmenge[2], 1.0 * k.regler2};
-  const Circle c{k.punktmenge[3], 1.0 * k.regler3};
-  const CirclePair ab{a, b, kBlue};
-  const CirclePair ac{a, c, kRed};
-  const CirclePair bc{b, c, kGreen};
+  const Shrinking shrinking(k, [&k](std::span<const Vec2> placed) { return reachOf(k, placed); });
+  const Circle a{k.punktmenge[1], shrinking(k.regler1)};
+  const Circle b{k.punktmenge[2], shrinking(k.regler2)};
+  const Circle c{k.punktmenge[3], shrinking(k.regler3)};
+  const auto [ab, ac, bc] = pairsOf(a, b, c);
 
   k.pen(kMaroon).fill(glaze(kYellow, 0.3));
   for (const Circle& circle : {a, b, c}) k.kreisrealversetzt(circle);
@@ -76,11 +101,10 @@ void mongetheoremzeichnen(TZeichenkontext& k) {
     drawLineThrough(k.dashed(ab.color), {ab.external, ac.internal, bc.internal});
     drawLineThrough(k.dashed(ac.color), {ab.internal, ac.internal, bc.external});
     drawLineThrough(k.dashed(bc.color), {ab.internal, ac.external, bc.internal});
-    showCenters(k, {ab.internal, ac.internal, bc.internal}, "STU", 6);
+    showCenters(k, shrinking, {ab.internal, ac.internal, bc.internal}, "STU", 6);
   }
-  showCenters(k, {ab.external, ac.external, bc.external}, "XYZ", 3);
-  k.punktezeichnen();
-  k.pointTable();
+  showCenters(k, shrinking, {ab.external, ac.external, bc.external}, "XYZ", 3);
+  showHandles(k, shrinking, {Input::XY, Input::XY, Input::XY});
 }
 
 const Registration registration({

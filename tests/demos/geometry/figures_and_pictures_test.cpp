@@ -261,6 +261,23 @@ TEST(Monge, CentresOfSimilitudeAreCollinear) {
   EXPECT_EQ(demo.slider(1, 50).slider(2, 50).cell(3, 1), "");
 }
 
+/// A circle of 4 units does not fit the smallest picture, nor does X, 1.5 gaps AB beyond A: the figure is drawn
+/// smaller, and the table gives the true places, also of a centre typed there.
+TEST(Monge, DrawsTheFigureSmallerWithTheTruePlacesInTheTable) {
+  Demo demo(205);
+  demo.resize({536, 509}).slider(1, 120).slider(2, 200);
+  EXPECT_THAT(demo.demonstration().strayDots(), testing::IsEmpty());
+  const auto expectX = [&demo] {
+    const Vec2 a = demo.tablePoint(0, 1);
+    const Vec2 b = demo.tablePoint(0, 2);
+    EXPECT_LT(distance(demo.tablePoint(3, 1), a + 120.0 / (200 - 120) * (a - b)), 1e-4);
+  };
+  expectX();
+  demo.type(1, 1, "-3").type(2, 1, "0,5").type(1, 2, "1");
+  EXPECT_EQ(demo.tablePoint(0, 1), Vec2(-3, 0.5));
+  expectX();
+}
+
 TEST(UlamSpiral, MarksThePrimes) {
   Demo demo(243);
   demo.slider(1, 10);

@@ -77,10 +77,11 @@ TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
 /// Programs that still draw points outside the smallest window with a slider at one of its ends. Where a number has a
 /// note, the figure leaves the picture by its nature; the bare numbers are still to be looked at.
 const std::set<int> kLeaveTheSmallestPicture = {
-    15,  18, 64, 73, 230, 251,
+    15,  64, 73, 230, 251,
     0,    // the translation carries the image of the figure up to 8 units away, more than the picture is wide
     4,    // a rotation and stretch by a factor up to 4 carries the image beyond the picture
     10,   // zooming in about 0 to 35 pixels a unit carries the start 12 + 7i of the walk beyond the edge
+    18,   // the rectangles grow by φ each: the fourth reaches past the edge at the least reduction, the 20th at any
     20,   // the cart rolls through the picture and out of it; its largest front wheel starts beyond the edge
     32,   // B lies one secant width beyond A, which its slider takes to the edge
     39,   // the circle rolls through the picture and out of it; a long arm reaches beyond the edge first

@@ -77,7 +77,7 @@ TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
 /// Programs that still draw points outside the smallest window with a slider at one of its ends. Where a number has a
 /// note, the figure leaves the picture by its nature; the bare numbers are still to be looked at.
 const std::set<int> kLeaveTheSmallestPicture = {
-    15,  64, 73, 230, 251,
+    15,  64, 73, 251,
     0,    // the translation carries the image of the figure up to 8 units away, more than the picture is wide
     4,    // a rotation and stretch by a factor up to 4 carries the image beyond the picture
     10,   // zooming in about 0 to 35 pixels a unit carries the start 12 + 7i of the walk beyond the edge

@@ -145,6 +145,24 @@ TEST(Similarity, CongruentCopyHasNoCentre) {
   EXPECT_THAT(demo.slider(1, 50).texts(), Not(Contains("Z")));
 }
 
+/// Stretched by 4 the copy does not fit the smallest picture: both triangles are drawn smaller, and the table gives
+/// their true corners, also of a corner typed there.
+TEST(Similarity, DrawsBothTrianglesSmallerWithTheTrueCornersInTheTable) {
+  Demo demo(230);
+  demo.resize({536, 509}).slider(1, 200);
+  EXPECT_THAT(demo.demonstration().strayDots(), testing::IsEmpty());
+  const auto expectCopy = [&demo] {
+    for (const int row : {2, 3}) {
+      const Vec2 stretched = demo.tablePoint(3, 1) + 4 * (demo.tablePoint(0, row) - demo.tablePoint(0, 1));
+      EXPECT_LT(distance(demo.tablePoint(3, row), stretched), 1e-4) << row;
+    }
+  };
+  expectCopy();
+  demo.type(1, 2, "1").type(2, 2, "1");
+  expectAt(demo.tablePoint(0, 2), {1, 1});
+  expectCopy();
+}
+
 TEST(SimilitudeCentres, DivideTheCentreLineByTheRadii) {
   Demo demo(229);
   demo.place({{0, 0}, {0, 2}, {3, 0}, {3, 1}});

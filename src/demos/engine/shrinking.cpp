@@ -42,6 +42,10 @@ void addCircle(std::vector<Vec2>& reach, const Circle& circle) {
   for (const Vec2 offset : {Vec2{r, 0}, Vec2{-r, 0}, Vec2{0, r}, Vec2{0, -r}}) reach.push_back(circle.center + offset);
 }
 
+void axesAtScale(TZeichenkontext& k, const Shrinking& shrinking) {
+  if (k.achsenschalter) k.axes({.origin = shrinking.centre, .spacing = shrinking.scale * Vec2{kUnit, kUnit}});
+}
+
 void showHandles(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<Input> inputs) {
   k.punktezeichnen();
   const Vec2 centre = shrinking.centre;

@@ -31,6 +31,11 @@ class Shrinking {
 /// The places where a circle reaches farthest to each side, for a `Shrinking::Reach`.
 void addCircle(std::vector<Vec2>& reach, const Circle& circle);
 
+/// The axes, switched on, with their ticks at the true units of a construction drawn at this scale. A program that
+/// shrinks draws them itself (`Axes::Program`), right after it has made its `Shrinking`, so that they count what the
+/// table lists.
+void axesAtScale(TZeichenkontext& k, const Shrinking& shrinking);
+
 /// Draws the draggable points, and lists their true places with the coordinates that can be typed as true ones.
 void showHandles(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<Input> inputs);
 

@@ -36,6 +36,7 @@ void zissoidezeichnen(TZeichenkontext& k) {
   const bool wuerfelverdopplung = k.cb3an;
 
   const Shrinking shrinking(k, [&](std::span<const Vec2>) { return dioclesReach(k); });
+  axesAtScale(k, shrinking);
   const double r = shrinking(k.regler2);
   const Circle circle{k.origin(r), r};
   const auto onCircle = [&](double angle) { return circle.at(toRadians(180 - angle)); };
@@ -93,6 +94,8 @@ void zissoidegeradekreiszeichnen(TZeichenkontext& k) {
   const bool konstruktionspunkte = k.cb2an;
 
   const Shrinking shrinking(k, circlesAbout(k, {1}));
+  axesAtScale(k, shrinking);
+
   const Circle circle{k.punktmenge[1], shrinking(k.regler1)};
   const Line line{k.punktmenge[2], k.punktmenge[3]};
   const Vec2 pole = k.punktmenge[4];
@@ -132,6 +135,7 @@ void zissoidezweikreisezeichnen(TZeichenkontext& k) {
   const bool konstruktionspunkte = k.cb2an;
 
   const Shrinking shrinking(k, [&](std::span<const Vec2> placed) { return twoCirclesReach(k, placed); });
+  axesAtScale(k, shrinking);
   const Circle first{k.punktmenge[1], shrinking(k.regler1)};
   const Circle second{k.punktmenge[2], shrinking(k.regler2)};
   const Vec2 pole = k.punktmenge[3];
@@ -160,6 +164,7 @@ void zissoidezweikreisezeichnen(TZeichenkontext& k) {
 const Registration diocles({
     .number = 185,
     .paint = zissoidezeichnen,
+    .axes = Axes::Program,
     .labels = {{1, inDegrees()}, {2, dividedBy(50)}},
     .variants = {{"Delisches Problem und Zissoide", inOrder({checkOnly({1, 2, 3}), sliderAt(1, 230)})}},
     .step = turnSlider(1),
@@ -168,6 +173,7 @@ const Registration diocles({
 const Registration lineAndCircle({
     .number = 31,
     .paint = zissoidegeradekreiszeichnen,
+    .axes = Axes::Program,
     .labels = {{1, dividedBy(50)}, {3, inDegrees()}},
     .start =
         [](Scene& s) {
@@ -179,6 +185,7 @@ const Registration lineAndCircle({
 const Registration twoCircles({
     .number = 154,
     .paint = zissoidezweikreisezeichnen,
+    .axes = Axes::Program,
     .labels = {{1, dividedBy(50)}, {2, dividedBy(50)}, {3, inDegrees()}},
     .start =
         [](Scene& s) {

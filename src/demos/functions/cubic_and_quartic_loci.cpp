@@ -105,6 +105,7 @@ void bernoulliquartikzeichnen(TZeichenkontext& k) {
     return places;
   };
   const Shrinking shrinking(k, reach, kRoomForRods);
+  axesAtScale(k, shrinking);
   const Quartic quartic = quarticOf(k, k.punktmenge[1], shrinking.scale);
   const Vec2 p = quartic.crank.at(toRadians(k.regler1));
 
@@ -157,6 +158,7 @@ void bifoliumzeichnen(TZeichenkontext& k) {
     return places;
   };
   const Shrinking shrinking(k, reach);
+  axesAtScale(k, shrinking);
   const Vec2 b = k.punktmenge[2];
   const Bifolium bifolium = bifoliumOf(k, k.punktmenge[1], b);
   const Vec2 p = bifolium.onCircle(k.regler1);
@@ -207,6 +209,7 @@ const Registration bicorn({
 const Registration quartic({
     .number = 182,
     .paint = bernoulliquartikzeichnen,
+    .axes = Axes::Program,
     .labels = {{1, inDegrees()}, {2, dividedBy(50)}, {3, dividedBy(50)}},
     .start = [](Scene& s) { s.setPoints({s.origin(100, -25)}); },
     .step = turnSlider(1),
@@ -215,6 +218,7 @@ const Registration quartic({
 const Registration bifolium({
     .number = 5,
     .paint = bifoliumzeichnen,
+    .axes = Axes::Program,
     .labels = {{1, inDegrees()}, {2, dividedBy(10, 1)}},
     .start =
         [](Scene& s) {

@@ -53,6 +53,7 @@ void achtkurvezeichnen(TZeichenkontext& k) {
     return places;
   };
   const Shrinking shrinking(k, reach);
+  axesAtScale(k, shrinking);
   const Vec2 center = k.punktmenge[1];
   const Vec2 guide = k.punktmenge[2];
   const auto at = [&](double angle) { return eightAt(k, center, guide, shrinking.scale, angle); };
@@ -127,6 +128,7 @@ void torpedokurvezeichnen(TZeichenkontext& k) {
     return places;
   };
   const Shrinking shrinking(k, reach);
+  axesAtScale(k, shrinking);
   const Torpedo torpedo{k.punktmenge[1], {k.punktmenge[2], shrinking(k.regler2)}};
   const double angle = k.regler1;
   const Vec2 p = torpedo.onCircle(angle);
@@ -155,6 +157,7 @@ const Registration pear({
 const Registration eight({
     .number = 178,
     .paint = achtkurvezeichnen,
+    .axes = Axes::Program,
     .labels = {{1, inDegrees()}, {2, dividedBy(50)}, {3, dividedBy(50)}},
     .start =
         [](Scene& s) {
@@ -180,6 +183,7 @@ const Registration egg({
 const Registration torpedo({
     .number = 85,
     .paint = torpedokurvezeichnen,
+    .axes = Axes::Program,
     .labels = {{1, inDegrees()}, {2, dividedBy(50)}},
     .start =
         [](Scene& s) {

@@ -61,6 +61,7 @@ void konchoidezeichnen(TZeichenkontext& k) {
     return places;
   };
   const Shrinking shrinking(k, reach);
+  axesAtScale(k, shrinking);
   const Vec2 pole = k.punktmenge[1];
   const Vec2 runner = k.punktmenge[3];
   const double d = shrinking(kPixelsPerStep * k.regler1);
@@ -109,6 +110,7 @@ std::vector<Vec2> limaconReach(const Scene& s) {
 
 void pascalscheschneckezeichnen(TZeichenkontext& k) {
   const Shrinking shrinking(k, [&](std::span<const Vec2>) { return limaconReach(k); });
+  axesAtScale(k, shrinking);
   const Limacon limacon = limaconOf(k, shrinking.scale);
   const Vec2 runner = limacon.onRay(k.regler1, 0);
   if (limacon.circle.radius > 0) {
@@ -156,6 +158,7 @@ const Registration obliqueStrophoid({
 const Registration conchoid({
     .number = 188,
     .paint = konchoidezeichnen,
+    .axes = Axes::Program,
     .labels = {{1, dividedBy(10, 1)}},
     .start =
         [](Scene& s) {
@@ -169,6 +172,7 @@ const Registration conchoid({
 const Registration limacon({
     .number = 184,
     .paint = pascalscheschneckezeichnen,
+    .axes = Axes::Program,
     .labels = {{1, inDegrees()}, {2, dividedBy(10, 1)}, {3, dividedBy(10, 1)}},
     .step = turnSlider(1),
 });

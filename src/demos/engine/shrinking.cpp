@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace demos {
 
@@ -16,12 +17,21 @@ struct Placement {
 
 }  // namespace
 
-Shrinking::Shrinking(Scene& s, const Reach& reach, double margin) : centre(s.origin()) {
+Shrinking::Shrinking(Scene& s, const Reach& reach, double margin, std::initializer_list<int> handles)
+    : centre(s.origin()) {
   Placement& last = s.state<Placement>();
-  const std::span<const Vec2> stored = s.points();
+  std::vector<int> draggable(s.punktanzahl);
+  std::iota(draggable.begin(), draggable.end(), 1);
+  draggable.insert(draggable.end(), handles);
+  std::vector<Vec2> stored;
+  for (const int i : draggable) stored.push_back(s.punktmenge.at(i));
+  // A point added or removed leaves the others where they were drawn, at the last scale.
   const bool fresh = last.placed.size() != stored.size();
-  if (fresh) last.placed.assign(stored.begin(), stored.end());
-  const bool moved = !fresh && !std::ranges::equal(stored, last.drawn);
+  if (fresh) {
+    last.placed.clear();
+    for (const Vec2 drawn : stored) last.placed.push_back(centre + (drawn - centre) / last.scale);
+  }
+  const bool moved = !fresh && stored != last.drawn;
   for (std::size_t i = 0; moved && i < stored.size(); ++i) {
     if (stored[i] != last.drawn[i]) last.placed[i] = centre + (stored[i] - centre) / last.scale;
   }
@@ -33,7 +43,7 @@ Shrinking::Shrinking(Scene& s, const Reach& reach, double margin) : centre(s.ori
   last.drawn.clear();
   for (std::size_t i = 0; i < stored.size(); ++i) {
     last.drawn.push_back(centre + (last.placed[i] - centre) * scale);
-    s.punktmenge[i + 1] = last.drawn.back();
+    s.punktmenge[draggable[i]] = last.drawn.back();
   }
 }
 

@@ -18,7 +18,8 @@ class Shrinking {
   /// The places that the figure reaches at full size, for these true places of the draggable points.
   using Reach = std::function<std::vector<Vec2>(std::span<const Vec2> placed)>;
 
-  Shrinking(Scene& s, const Reach& reach, double margin = kFigureMargin);
+  /// The draggable points are 1 … `punktanzahl`, followed by these `handles`, and so they come to `reach`.
+  Shrinking(Scene& s, const Reach& reach, double margin = kFigureMargin, std::initializer_list<int> handles = {});
 
   double operator()(double length) const { return scale * length; }
   /// The place at full size of a point drawn here.

@@ -91,6 +91,27 @@ TEST(SimilarFigures, CentreIsTheFixedPointUnlessItIsATranslation) {
   EXPECT_EQ(demo.slider(1, 50).cell(7, 1), "");
 }
 
+/// At a ratio of -3 the image does not fit the smallest picture: both figures are drawn smaller, the table gives the
+/// true corners, and a corner added by a click leaves the others where they truly are.
+TEST(SimilarFigures, AreDrawnSmallerWithTheTrueCornersInTheTable) {
+  Demo demo(251);
+  demo.resize({536, 509}).slider(1, -150);
+  EXPECT_THAT(demo.demonstration().strayDots(), IsEmpty());
+  const auto corners = [&demo] {
+    std::vector<Vec2> places;
+    for (int row = 1; row <= 3; ++row) places.push_back(demo.tablePoint(0, row));
+    return places;
+  };
+  const std::vector<Vec2> before = corners();
+  for (int row = 2; row <= 3; ++row) {
+    const Vec2 image = demo.tablePoint(3, 1) - 3 * (before[row - 1] - before[0]);
+    EXPECT_LT(distance(demo.tablePoint(3, row), image), 1e-4) << row;
+  }
+  EXPECT_EQ(demo.click({4, 3}).scene().punktanzahl, 4);
+  const std::vector<Vec2> after = corners();
+  for (int i = 0; i < 3; ++i) EXPECT_LT(distance(after[i], before[i]), 1e-4) << i;
+}
+
 TEST(HyperbolicLines, ImageIsThatOfTheInversion) {
   const Vec2 a{0.5, 0.1};
   const Vec2 b{-0.2, 0.6};

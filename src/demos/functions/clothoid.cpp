@@ -49,6 +49,8 @@ void klothoidezeichnen(TZeichenkontext& k) {
   const double parameter = k.regler1 / 10.0;
   const double last = ganzeKurve ? kLastParameter : parameter;
   const double scale = shrinking(k, fresnelIntegrals(kLastParameter));
+  // Drawn smaller, the curve is read on axes that count its true units.
+  if (k.achsenschalter) k.axes({.origin = k.origin(), .spacing = scale * Vec2{kUnit, kUnit}});
   for (const int side : {-1, 1}) {
     std::vector<Vec2> branch = fresnelIntegrals(last);
     for (Vec2& point : branch) point = onBranch(k, point, side, scale);
@@ -60,6 +62,7 @@ void klothoidezeichnen(TZeichenkontext& k) {
 const Registration registration({
     .number = 175,
     .paint = klothoidezeichnen,
+    .axes = Axes::Program,
     .labels = {{1, dividedBy(10, 1)}, {2, dividedBy(100)}},
     .start = [](Scene& s) { s.placeSlider(2, std::round(s.fitting() * 470)); },
     .step = regler1pendeln,

@@ -52,9 +52,12 @@ void addCircle(std::vector<Vec2>& reach, const Circle& circle) {
   for (const Vec2 offset : {Vec2{r, 0}, Vec2{-r, 0}, Vec2{0, r}, Vec2{0, -r}}) reach.push_back(circle.center + offset);
 }
 
-void axesAtScale(TZeichenkontext& k, const Shrinking& shrinking) {
-  if (k.achsenschalter) k.axes({.origin = shrinking.centre, .spacing = shrinking.scale * Vec2{kUnit, kUnit}});
+void axesAtScale(TZeichenkontext& k, Vec2 centre, double scale) {
+  if (!k.achsenschalter) return;
+  k.axes({.origin = centre + (k.origin() - centre) * scale, .spacing = scale * Vec2{kUnit, kUnit}});
 }
+
+void axesAtScale(TZeichenkontext& k, const Shrinking& shrinking) { axesAtScale(k, shrinking.centre, shrinking.scale); }
 
 void showHandles(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<Input> inputs) {
   k.punktezeichnen();

@@ -36,6 +36,8 @@ void addCircle(std::vector<Vec2>& reach, const Circle& circle);
 /// shrinks draws them itself (`Axes::Program`), right after it has made its `Shrinking`, so that they count what the
 /// table lists.
 void axesAtScale(TZeichenkontext& k, const Shrinking& shrinking);
+/// The same for a figure drawn `scale` times its size about `centre`: the origin moves with it.
+void axesAtScale(TZeichenkontext& k, Vec2 centre, double scale);
 
 /// Draws the draggable points, and lists their true places with the coordinates that can be typed as true ones.
 void showHandles(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<Input> inputs);

@@ -41,6 +41,7 @@ void aehnlichefigurenzeichnen(TZeichenkontext& k) {
   const double ratio = k.regler1 / 50.0;
   const Shrinking shrinking(k, [ratio](std::span<const Vec2> placed) { return figureAndImage(placed, ratio); },
                             kFigureMargin, {kFirstImage});
+  axesAtScale(k, shrinking);
   const std::span<const Vec2> figure = k.points();
   const std::vector<Vec2> image = imageOf(figure, k.punktmenge[kFirstImage], ratio);
 
@@ -65,6 +66,7 @@ void aehnlichefigurenzeichnen(TZeichenkontext& k) {
 const Registration registration({
     .number = 251,
     .paint = aehnlichefigurenzeichnen,
+    .axes = Axes::Program,
     .labels = {{1, dividedBy(50)}},
     .start =
         [](Scene& s) {

@@ -157,6 +157,7 @@ void aehnlichkeitssaetzezeichnen(TZeichenkontext& k) {
       *std::array{&kAngles, &kThreeSides, &kEnclosedAngle, &kOppositeAngle}.at(k.selectedRadio() - 1);
   const double factor = std::max(k.regler1, 1) / kUnit;
   const Shrinking shrinking(k, [factor](std::span<const Vec2> placed) { return triangleAndCopy(placed, factor); });
+  axesAtScale(k, shrinking);
   const View view{shrinking.centre, shrinking.scale};
   const Triangle triangle = k.firstPoints<3>();
   const Triangle copy = copyOf(k, factor);
@@ -184,6 +185,7 @@ const Registration congruence({.number = 145, .paint = kongruenzsaetzezeichnen, 
 const Registration similarity({
     .number = 230,
     .paint = aehnlichkeitssaetzezeichnen,
+    .axes = Axes::Program,
     .labels = {{1, dividedBy(kUnit)}},
     .start = startWithCopyAt(320, 350),
 });

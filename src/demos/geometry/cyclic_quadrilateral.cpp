@@ -4,6 +4,7 @@
 #include <array>
 
 #include "demos/engine/demo.h"
+#include "demos/engine/shrinking.h"
 #include "demos/geometry/cevians.h"
 
 namespace demos {
@@ -143,6 +144,7 @@ void sehnenviereckzeichnen(TZeichenkontext& k) {
   const bool seitenlaengen = k.cb5an;
 
   const Drawing drawing = drawingOf(k);
+  axesAtScale(k, drawing.centre, drawing.scale);
   const Circle circle{drawing.centre, k.regler1 * drawing.scale};
   for (int i = 1; i <= 4; ++i) k.punktmenge[i] = circle.nearest(k.punktmenge[i]);
   const Quadrilateral q = k.firstPoints<4>();
@@ -219,6 +221,7 @@ void start(Scene& s) {
 const Registration registration({
     .number = 199,
     .paint = sehnenviereckzeichnen,
+    .axes = Axes::Program,
     .labels = {{1, dividedBy(kUnit)}},
     .variants = {{"van Aubel-Rechteck", checkOnly({2, 3, 5})}},
     .start = start,

@@ -86,6 +86,7 @@ void mongetheoremzeichnen(TZeichenkontext& k) {
   const bool dickeMongeGerade = k.cb3an;
 
   const Shrinking shrinking(k, [&k](std::span<const Vec2> placed) { return reachOf(k, placed); });
+  axesAtScale(k, shrinking);
   const Circle a{k.punktmenge[1], shrinking(k.regler1)};
   const Circle b{k.punktmenge[2], shrinking(k.regler2)};
   const Circle c{k.punktmenge[3], shrinking(k.regler3)};
@@ -110,6 +111,7 @@ void mongetheoremzeichnen(TZeichenkontext& k) {
 const Registration registration({
     .number = 205,
     .paint = mongetheoremzeichnen,
+    .axes = Axes::Program,
     .start =
         [](Scene& s) {
           const double f = s.fitting();

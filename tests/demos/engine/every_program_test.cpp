@@ -132,6 +132,34 @@ TEST_P(EveryProgram, FigureFitsTheSmallestWindowAtTheEndsOfItsSliders) {
   }
 }
 
+/// Programs that still carry points outside the smallest window while their simulation runs. Where a number has a
+/// note, the figure leaves the picture by its nature; the bare numbers are still to be looked at.
+const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
+    0,   1,   2,   4,   20,  26,  31,  32,  39,  48,  61,  64,  66,  72,  73,  76,  77,  78,  79,  81,  82,
+    84,  91,  93,  94,  98,  109, 111, 112, 113, 122, 123, 130, 131, 132, 134, 135, 137, 141, 148, 149, 150,
+    152, 153, 154, 161, 164, 166, 183, 185, 188, 189, 193, 202, 205, 206, 223, 226, 233, 242, 250,
+};
+
+/// At the smallest window every point stays in the picture while the simulation runs, for each radio button.
+TEST_P(EveryProgram, FigureStaysInTheSmallestWindowWhileItsSimulationRuns) {
+  constexpr ui::Size kSmallestPanel{536, 509};
+  constexpr int kChecks = 40;
+  if (kLeaveTheSmallestPictureWhileRunning.contains(GetParam())) GTEST_SKIP() << "known to leave the picture";
+  demo.resize(kSmallestPanel);
+  for (int radio = 1; radio <= kRadioCount; ++radio) {
+    if (radio > 1 && !demo.scene().radio(radio).visible) continue;
+    demo.radio(radio);
+    for (int check = 0; check < kChecks; ++check) {
+      demo.steps(5, 7);
+      const std::vector<Vec2>& stray = demo.demonstration().strayDots();
+      if (stray.empty()) continue;
+      ADD_FAILURE() << "radio button " << radio << ", after " << 5 * (check + 1) << " steps of 7: a point at ("
+                    << stray.front().x << ", " << stray.front().y << ") lies outside the picture";
+      break;
+    }
+  }
+}
+
 TEST_P(EveryProgram, PaintsAtTheEndsOfItsSliders) {
   tickAll();
   for (int radio = 1; radio <= kRadioCount; ++radio) {

@@ -10,15 +10,24 @@ double groundLevel(const Scene& s) { return s.skalierenreal(260); }
 
 constexpr double kTimeStep = 1.0 / 40;
 constexpr double kMargin = 10;
+/// How far the axle reaches beyond the shape's own axle length: 10 pixels, and the rod's rounded end beyond that.
+constexpr double kAxleBeyond = 10;
+constexpr double kRodEnd = 20;
+
+/// How far the shape reaches to either side of its centre, with the axle through it when that is shown.
+double sideReach(const Scene& s, double reach, double axle) {
+  const bool achse = s.cb2an;
+  return achse ? std::max(reach, axle + kAxleBeyond + kRodEnd) : reach;
+}
 
 /// 1, or less where the picture cannot hold the shape at its full size: it reaches `radius` from its centre, its
-/// centre rises up to that high above the ground, and its pen reaches `reach`. The whole run is then drawn smaller,
-/// while the sliders keep their measures.
+/// centre rises up to that high above the ground, its pen reaches `reach`, and its axle `sideways` to either side.
+/// The whole run is then drawn smaller, while the sliders keep their measures.
 template <typename Shape>
 double fitted(const Scene& s) {
   const Shape full(s, 1);
   const double high = (groundLevel(s) - kMargin) / (full.radius + full.reach);
-  const double wide = (s.malbreite - 3 * kMargin) / (2 * full.reach);  // and a step's room
+  const double wide = (s.malbreite - 3 * kMargin) / (2 * full.sideways);  // and a step's room
   return std::clamp(std::min(high, wide), 0.0, 1.0);
 }
 
@@ -29,7 +38,8 @@ struct RollingPolygon {
       : corners(std::max(s.regler2, 3)),
         inradius(scale * std::max(s.regler1, 1)),
         penDistance(scale * (s.regler3 - std::max(s.regler1, 1))),
-        ground(groundLevel(s)) {}
+        ground(groundLevel(s)),
+        sideways(sideReach(s, reach, inradius)) {}
 
   int corners;
   double inradius;
@@ -39,6 +49,7 @@ struct RollingPolygon {
   double radius = inradius / std::cos(centralAngle / 2);
   double side = 2 * inradius * std::tan(centralAngle / 2);
   double reach = std::max(radius, std::abs(penDistance));  ///< Of the shape and the pen from the centre.
+  double sideways;
 
   Vec2 center(double t) const {
     const double sidesDone = std::floor(t / centralAngle);
@@ -66,7 +77,8 @@ struct RollingEllipse {
       : a(scale * std::max(s.regler1, 1)),
         b(scale * std::max(s.regler2, 1)),
         penDistance(scale * s.regler3),
-        ground(groundLevel(s)) {}
+        ground(groundLevel(s)),
+        sideways(sideReach(s, reach, a)) {}
 
   double a;
   double b;
@@ -74,6 +86,7 @@ struct RollingEllipse {
   double ground;
   double radius = std::max(a, b);
   double reach = std::max(radius, std::abs(penDistance));  ///< Of the shape and the pen from the centre.
+  double sideways;
 
   /// The direction of the axis a, which turns the normal at the point of contact downwards.
   double angle(double t) const { return -std::atan2(a * std::sin(t), b * std::cos(t)) - kPi / 2; }
@@ -109,7 +122,7 @@ void drawTrace(TZeichenkontext& k, const Shape& shape, double width) {
 void drawAxle(TZeichenkontext& k, Vec2 center, double reach) {
   const bool achse = k.cb2an;
 
-  const Vec2 half{reach + 10, 0};
+  const Vec2 half{reach + kAxleBeyond, 0};
   if (achse) k.pen(kGreen, kThin).stabzeichnen(glaze(kGreen, 0.25), center - half, center + half);
 }
 
@@ -169,17 +182,30 @@ void rollToOpening(Scene& s) {
   constexpr double kOpeningPlace = 0.8;
   const Shape shape(s);
   const double opening =
-      std::max(std::min(kOpeningPlace * s.malbreite, s.malbreite - shape.reach - kMargin), shape.reach + kMargin);
+      std::max(std::min(kOpeningPlace * s.malbreite, s.malbreite - shape.sideways - kMargin), shape.sideways + kMargin);
   s.simulationszeit = 0;
   while (shape.center(s.simulationszeit).x < opening) s.simulationszeit += kTimeStep;
+}
+
+template <typename Shape>
+bool reachesPastAnEdge(const Scene& s) {
+  const Shape shape(s);
+  const double x = shape.center(s.simulationszeit).x;
+  return x - shape.sideways < kMargin || x + shape.sideways > s.malbreite - kMargin;
 }
 
 /// A shape that a slider has made larger, or given more sides to roll over, may now reach past an edge.
 template <typename Shape>
 void keepInPicture(Scene& s) {
-  const Shape shape(s);
-  const double x = shape.center(s.simulationszeit).x;
-  if (x - shape.reach < kMargin || x + shape.reach > s.malbreite - kMargin) rollToOpening<Shape>(s);
+  if (reachesPastAnEdge<Shape>(s)) rollToOpening<Shape>(s);
+  s.state<Trace>().startTime = s.simulationszeit;
+}
+
+/// The axle, once shown, may reach past an edge that the shape keeps clear of; the trace stays where it does not.
+template <typename Shape>
+void keepAxleInPicture(Scene& s, int) {
+  if (!reachesPastAnEdge<Shape>(s)) return;
+  rollToOpening<Shape>(s);
   s.state<Trace>().startTime = s.simulationszeit;
 }
 
@@ -193,6 +219,7 @@ Program rolling(int number, void (*paint)(TZeichenkontext&)) {
       .start = rollToOpening<Shape>,
       .step = inOrder({advanceTime(kTimeStep), rewindIfGone<Shape>}),
       .onSlider = [](Scene& s, int, int) { keepInPicture<Shape>(s); },
+      .onCheck = keepAxleInPicture<Shape>,
       .onButton = rewind,
   };
 }

@@ -112,8 +112,14 @@ void deriveCoVertex(Scene& s) {
   s.punktmenge[kCoVertex] = s.origin(0, -std::sqrt(std::abs(square(conic.a) - square(conic.c))));
 }
 
+/// The ellipse to start with, drawn smaller where its directrix, a²/c right of the centre, would lie beyond the
+/// right edge of a narrow picture.
 void placeDefiningPoints(Scene& s) {
-  s.setPoints({{s.skalierenganz(65), s.mitte}, s.origin(), {s.skalierenganz(130), s.mitte}});
+  const double a = s.mitte - s.skalierenganz(65);
+  const double c = s.mitte - s.skalierenganz(130);
+  const double room = s.bounds().right - kFigureMargin - s.mitte;
+  const double f = std::min(1.0, room / (a * a / c));
+  s.setPoints({s.origin(-std::round(f * a)), s.origin(), s.origin(-std::round(f * c))});
   deriveCoVertex(s);
 }
 

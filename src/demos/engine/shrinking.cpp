@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numeric>
+#include <string>
 
 namespace demos {
 
@@ -59,13 +61,15 @@ void axesAtScale(TZeichenkontext& k, Vec2 centre, double scale) {
 
 void axesAtScale(TZeichenkontext& k, const Shrinking& shrinking) { axesAtScale(k, shrinking.centre, shrinking.scale); }
 
-void showHandles(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<Input> inputs) {
-  k.punktezeichnen();
+namespace {
+
+void listHandles(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<Input> inputs,
+                 const std::function<std::string(int point)>& name) {
   const Vec2 centre = shrinking.centre;
   const double scale = shrinking.scale;
   for (int point = 1; const Input input : inputs) {
     const Vec2 place = shrinking.trueOf(k.punktmenge[point]);
-    k.tabellenpunkt(0, point, pointName(point), place);
+    k.tabellenpunkt(0, point, name(point), place);
     // A typed place is a true one, and is drawn at the scale of this paint.
     const auto drawn = [=](const Scene& s, Vec2 units) { return centre + (s.fromUnits(units) - centre) * scale; };
     if (input == Input::X || input == Input::XY) {
@@ -80,6 +84,21 @@ void showHandles(TZeichenkontext& k, const Shrinking& shrinking, std::initialize
     }
     ++point;
   }
+}
+
+}  // namespace
+
+void showHandles(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<Input> inputs) {
+  k.punktezeichnen();
+  listHandles(k, shrinking, inputs, pointName);
+}
+
+void showHandles(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<Input> inputs,
+                 std::initializer_list<std::string_view> names) {
+  k.punktezeichnen(names);
+  listHandles(k, shrinking, inputs, [names](int point) {
+    return point <= std::ssize(names) ? std::string(names.begin()[point - 1]) : pointName(point);
+  });
 }
 
 }  // namespace demos

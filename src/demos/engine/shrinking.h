@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "demos/engine/paint_context.h"
@@ -41,5 +42,8 @@ void axesAtScale(TZeichenkontext& k, Vec2 centre, double scale);
 
 /// Draws the draggable points, and lists their true places with the coordinates that can be typed as true ones.
 void showHandles(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<Input> inputs);
+/// The same for points with names of their own, in the picture and in the table.
+void showHandles(TZeichenkontext& k, const Shrinking& shrinking, std::initializer_list<Input> inputs,
+                 std::initializer_list<std::string_view> names);
 
 }  // namespace demos

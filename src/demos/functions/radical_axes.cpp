@@ -1,9 +1,12 @@
 // Two or three circles with their common points, their radical axes and their radical centre.
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "base/polynomial_text.h"
 #include "demos/engine/demo.h"
+#include "demos/engine/shrinking.h"
 #include "demos/functions/graph_tools.h"
 
 namespace demos {
@@ -22,15 +25,21 @@ struct CirclePair {
 
 constexpr CirclePair kPairs[] = {{1, 2, kBlue, 0, 4}, {1, 3, kPurple, 3, 1}, {2, 3, kGreen, 3, 3}};
 
-Circle circleOf(const Scene& s, int number) {
-  return {s.punktmenge[number], static_cast<double>(s.slider(number).position)};
+/// Circles 1 to 3 about these centres, with the radii of their sliders drawn at `scale`.
+using Circles = std::array<Circle, 3>;
+Circles circlesAbout(const Scene& s, std::span<const Vec2> centres, double scale = 1) {
+  Circles circles{};
+  for (std::size_t i = 0; i < std::min(centres.size(), circles.size()); ++i) {
+    circles[i] = {centres[i], scale * s.slider(static_cast<int>(i) + 1).position};
+  }
+  return circles;
 }
 
 /// The points that have the same power for both circles. The line starts on the central line and points to the
 /// right, or else down. Concentric circles have none.
-std::optional<Line> radicalAxis(const Scene& s, const CirclePair& pair) {
-  const Circle first = circleOf(s, pair.first);
-  const Circle second = circleOf(s, pair.second);
+std::optional<Line> radicalAxis(const Circles& circles, const CirclePair& pair) {
+  const Circle& first = circles[pair.first - 1];
+  const Circle& second = circles[pair.second - 1];
   const Vec2 gap = second.center - first.center;
   if (gap == Vec2{}) return std::nullopt;
   const double share = (1 + (square(first.radius) - square(second.radius)) / lengthSquared(gap)) / 2;
@@ -39,41 +48,70 @@ std::optional<Line> radicalAxis(const Scene& s, const CirclePair& pair) {
   return Line{start, (along.x != 0 ? along.x > 0 : along.y > 0) ? start + along : start - along};
 }
 
-void potenzliniezeichnen(TZeichenkontext& k, const CirclePair& pair, const Line& axis) {
+/// Where the radical axes of the three circles meet; none where their centres lie on a line.
+std::optional<Vec2> radicalCentre(const Circles& circles) {
+  const auto first = radicalAxis(circles, kPairs[0]);
+  const auto second = radicalAxis(circles, kPairs[1]);
+  return first && second ? intersect(*first, *second) : std::nullopt;
+}
+
+/// The circles are as large as their sliders say, far larger than a narrow picture may be, and then run past its
+/// edges; the centres and the radical centre of three circles must stay in it.
+std::vector<Vec2> reachOf(const Scene& s, std::span<const Vec2> placed) {
+  const bool potenzlinien = s.cb1an;
+  const bool dritterKreis = s.cb2an;
+
+  std::vector<Vec2> places(placed.begin(), placed.end());
+  if (!potenzlinien || !dritterKreis) return places;
+  if (const auto centre = radicalCentre(circlesAbout(s, placed))) places.push_back(*centre);
+  return places;
+}
+
+/// The figure as it is drawn, and at its true size for the table and the equations.
+struct Figure {
+  Circles drawn;
+  Circles real;
+};
+
+void potenzliniezeichnen(TZeichenkontext& k, const CirclePair& pair, const Figure& figure) {
   const bool gleichungen = k.cb3an;
 
-  k.pen(pair.color).geraderealversetzt(axis);
+  const auto drawn = radicalAxis(figure.drawn, pair);
+  const auto real = radicalAxis(figure.real, pair);
+  if (!drawn || !real) return;
+  k.pen(pair.color).geraderealversetzt(*drawn);
   if (!gleichungen) return;
-  const auto f = functionOfLine(k, axis);
+  const auto f = functionOfLine(k, *real);
   const std::string equation =
       f ? "Y = " + base::polynomtext(std::array{f->intercept, f->slope},
                                      {.decimals = 5, .constantDecimals = 5, .variable = "X", .times = "·"})
-        : "X = " + zahlzutext4(k.toUnits(axis.a).x);
+        : "X = " + zahlzutext4(k.toUnits(real->a).x);
   k.note("Potenzlinie " + pair.name() + ": " + equation, pair.color);
 }
 
-void kreisschnitttabelle(TZeichenkontext& k, const CirclePair& pair, const Line& axis) {
+void kreisschnitttabelle(TZeichenkontext& k, const CirclePair& pair, const Circles& circles) {
   constexpr double kTouching = 5e-6 * square(kUnit);
+  const auto axis = radicalAxis(circles, pair);
+  if (!axis) return;
   const auto enter = [&](int row, const std::string& name, Vec2 point) {
     const Vec2 units = k.toUnits(point);
     k.cells(pair.column, row, {name, zahlzutext(units.x, 1, 3), zahlzutext(units.y, 1, 3)});
   };
-  const Circle circle = circleOf(k, pair.first);
-  const double halfChordSquared = square(circle.radius) - lengthSquared(axis.a - circle.center);
-  if (std::abs(halfChordSquared) < kTouching) return enter(pair.row, "B(" + pair.name() + ")", axis.a);
+  const Circle& circle = circles[pair.first - 1];
+  const double halfChordSquared = square(circle.radius) - lengthSquared(axis->a - circle.center);
+  if (std::abs(halfChordSquared) < kTouching) return enter(pair.row, "B(" + pair.name() + ")", axis->a);
   if (halfChordSquared < 0) return;
-  const Vec2 halfChord = axis.direction() * std::sqrt(halfChordSquared);
-  enter(pair.row, "S(" + pair.name() + ")1", axis.a + halfChord);
-  enter(pair.row + 1, "S(" + pair.name() + ")2", axis.a - halfChord);
+  const Vec2 halfChord = axis->direction() * std::sqrt(halfChordSquared);
+  enter(pair.row, "S(" + pair.name() + ")1", axis->a + halfChord);
+  enter(pair.row + 1, "S(" + pair.name() + ")2", axis->a - halfChord);
 }
 
-void showRadicalCentre(TZeichenkontext& k) {
-  const auto first = radicalAxis(k, kPairs[0]);
-  const auto second = radicalAxis(k, kPairs[1]);
-  const auto centre = first && second ? intersect(*first, *second) : std::nullopt;
-  if (!centre) return;
-  k.point(*centre);
-  k.tabellenpunkt(3, 5, "Potenzpkt.", *centre);
+void showRadicalCentre(TZeichenkontext& k, const Figure& figure) {
+  const auto drawn = radicalCentre(figure.drawn);
+  const auto real = radicalCentre(figure.real);
+  if (!drawn || !real) return;
+  k.point(*drawn);
+  k.tabellenpunkt(3, 5, "Potenzpkt.", *real);
 }
 
 void kreislagebeziehungzeichnen(TZeichenkontext& k) {
@@ -82,25 +120,36 @@ void kreislagebeziehungzeichnen(TZeichenkontext& k) {
   const bool gleichungen = k.cb3an;
 
   k.punktanzahl = dritterKreis ? 3 : 2;
+  const Shrinking shrinking(k, [&k](std::span<const Vec2> placed) { return reachOf(k, placed); });
+  axesAtScale(k, shrinking);
+  std::vector<Vec2> drawnCentres;
+  std::vector<Vec2> realCentres;
   for (int i = 1; i <= k.punktanzahl; ++i) {
-    k.pen(kRed).fill(glaze(kRed, 0.06)).kreisrealversetzt(circleOf(k, i));
-    k.tabellenpunkt(0, i, kCentreNames[i], i, Input::XY);
+    drawnCentres.push_back(k.punktmenge[i]);
+    realCentres.push_back(shrinking.trueOf(k.punktmenge[i]));
+  }
+  const Figure figure{circlesAbout(k, drawnCentres, shrinking.scale), circlesAbout(k, realCentres)};
+
+  for (int i = 1; i <= k.punktanzahl; ++i) {
+    k.pen(kRed).fill(glaze(kRed, 0.06)).kreisrealversetzt(figure.drawn[i - 1]);
     if (!gleichungen) continue;
-    k.note("Kreis " + std::to_string(i) + ": " + kCentreNames[i] + " " + coordinatesText(k, k.punktmenge[i]));
+    k.note("Kreis " + std::to_string(i) + ": " + kCentreNames[i] + " " + coordinatesText(k, realCentres[i - 1]));
   }
   for (const CirclePair& pair : kPairs) {
-    const auto axis = radicalAxis(k, pair);
-    if (!axis || pair.second > k.punktanzahl) continue;
-    if (potenzlinien) potenzliniezeichnen(k, pair, *axis);
-    kreisschnitttabelle(k, pair, *axis);
+    if (pair.second > k.punktanzahl) continue;
+    if (potenzlinien) potenzliniezeichnen(k, pair, figure);
+    kreisschnitttabelle(k, pair, figure.real);
   }
-  if (potenzlinien && dritterKreis) showRadicalCentre(k);
-  k.punktezeichnen({kCentreNames[1], kCentreNames[2], kCentreNames[3]});
+  if (potenzlinien && dritterKreis) showRadicalCentre(k, figure);
+  const std::initializer_list<std::string_view> names = {kCentreNames[1], kCentreNames[2], kCentreNames[3]};
+  if (dritterKreis) return showHandles(k, shrinking, {Input::XY, Input::XY, Input::XY}, names);
+  showHandles(k, shrinking, {Input::XY, Input::XY}, names);
 }
 
 const Registration registration({
     .number = 80,
     .paint = kreislagebeziehungzeichnen,
+    .axes = Axes::Program,
     .labels = {{1, dividedBy(kUnit)}, {2, dividedBy(kUnit)}, {3, dividedBy(kUnit)}},
     .variants = {{"Potenzpunkt dreier Kreise", checkOnly({1, 2, 3})}},
     .start =

@@ -18,12 +18,13 @@ class Stack {
   }
   std::optional<Circle> image(const Circle& circle) const { return invertedCircle(circle, mirror_); }
 
-  /// A circle of the first column and its twin below the line.
+  /// A circle of the first column and its twin below the line. The column goes on up and down the strip for as
+  /// many rows as the slider asks, far beyond the picture; only the centres that lie in it are marked.
   void drawPair(double right, double up, double radius, Color color, bool withCentres) const {
     for (const int side : sides(up)) {
       const Circle original = circle(right, side * up, radius);
       k_.pen(color, kThin).fill(glaze(color, 0.08)).kreisrealversetzt(original);
-      if (withCentres) k_.point(original.center);
+      if (withCentres && k_.bounds().contains(original.center)) k_.point(original.center);
     }
   }
 

@@ -105,29 +105,33 @@ const std::set<int> kLeaveTheSmallestPicture = {
 };
 
 /// The figure scales to what the sliders allow: at the smallest window every point stays in the picture with each
-/// slider at either end, for each radio button.
+/// slider at either end, for each radio button, both with the boxes as the program opens and with every box ticked.
 TEST_P(EveryProgram, FigureFitsTheSmallestWindowAtTheEndsOfItsSliders) {
   constexpr ui::Size kSmallestPanel{536, 509};
   if (kLeaveTheSmallestPicture.contains(GetParam())) GTEST_SKIP() << "known to leave the picture";
   demo.resize(kSmallestPanel);
-  for (int radio = 1; radio <= kRadioCount; ++radio) {
-    if (radio > 1 && !demo.scene().radio(radio).visible) continue;
-    demo.radio(radio);
-    for (const int number : kSliderNumbers) {
-      const Slider& slider = demo.scene().slider(number);
-      if (!slider.visible) continue;
-      const int start = slider.position;
-      for (const int end : {slider.min, slider.max}) {
-        demo.slider(number, end);
-        const Box picture = demo.scene().bounds();
-        for (const Vec2 dot : demo.demonstration().strayDots()) {
-          ADD_FAILURE() << "radio button " << radio << ", slider " << number << " at " << slider.text
-                        << ": a point at (" << dot.x << ", " << dot.y << ") lies outside the picture from ("
-                        << picture.left << ", " << picture.top << ") to (" << picture.right << ", " << picture.bottom
-                        << ")";
+  for (const bool ticked : {false, true}) {
+    if (ticked) tickAll();
+    const std::string boxes = ticked ? "every box ticked" : "boxes as opened";
+    for (int radio = 1; radio <= kRadioCount; ++radio) {
+      if (radio > 1 && !demo.scene().radio(radio).visible) continue;
+      demo.radio(radio);
+      for (const int number : kSliderNumbers) {
+        const Slider& slider = demo.scene().slider(number);
+        if (!slider.visible) continue;
+        const int start = slider.position;
+        for (const int end : {slider.min, slider.max}) {
+          demo.slider(number, end);
+          const Box picture = demo.scene().bounds();
+          for (const Vec2 dot : demo.demonstration().strayDots()) {
+            ADD_FAILURE() << boxes << ", radio button " << radio << ", slider " << number << " at " << slider.text
+                          << ": a point at (" << dot.x << ", " << dot.y << ") lies outside the picture from ("
+                          << picture.left << ", " << picture.top << ") to (" << picture.right << ", " << picture.bottom
+                          << ")";
+          }
         }
+        demo.slider(number, start);
       }
-      demo.slider(number, start);
     }
   }
 }

@@ -139,9 +139,21 @@ TEST_P(EveryProgram, FigureFitsTheSmallestWindowAtTheEndsOfItsSliders) {
 /// Programs that still carry points outside the smallest window while their simulation runs. Where a number has a
 /// note, the figure leaves the picture by its nature; the bare numbers are still to be looked at.
 const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
-    0,   1,   2,   4,   20,  26,  31,  32,  39,  48,  61,  64,  66,  72,  73,  76,  77,  78,  79,  81,  82,
-    84,  91,  93,  94,  98,  109, 111, 112, 113, 122, 123, 130, 131, 132, 134, 135, 137, 141, 148, 149, 150,
-    152, 153, 154, 161, 164, 166, 183, 185, 188, 189, 193, 202, 205, 206, 223, 226, 233, 242, 250,
+    0,   1,   2,   4,   20,  26,  31,  32,  39,  48,  61,  64,  66,  72,  73,  76,  77,
+    78,  79,  81,  82,  84,  91,  93,  94,  98,  109, 111, 112, 113, 122, 123, 132, 134,
+    141, 150, 152, 153, 154, 166, 185, 188, 193, 202, 205, 206, 233, 242, 250,
+    130,  // the circle that hangs from the parallel has radius R²/4r, hundreds of pixels as the one on A shrinks
+    131,  // the string unwinds until its end lies w/√2 from the centre, beyond the picture, and then starts again
+    135,  // Z1 and Z2 swing across the whole picture, and their sums lie the other number farther, beyond its edge
+    137,  // near 90° and 270° the tangent, and with it T, runs off to infinity
+    148,  // a given point swings across the whole picture, and the touching circles and their centres reach beyond it
+    149,  // M and P swing across the whole picture, and the points of contact lie up to a radius beyond the edge
+    161,  // the wheels roll out of the picture, and then the run starts again
+    164,  // a given point swings across the whole picture, and the corners of the squares lie beyond it
+    183,  // A swings across the whole height of the picture, and Q lies |AO| beyond A
+    189,  // near 90° the two rays run almost parallel, and their intersection P runs off along the asymptote
+    223,  // Z0 and Z1 swing across the whole picture, and the later terms of the sequence lie beyond its edge
+    226,  // B swings across the whole width of the picture, and Q lies |BO| beyond B
 };
 
 /// At the smallest window every point stays in the picture while the simulation runs, for each radio button.

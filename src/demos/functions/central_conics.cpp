@@ -1,5 +1,7 @@
 // Ellipses and hyperbolas about the origin: the quantities of a single one, and the families with common foci.
 
+#include <algorithm>
+
 #include "demos/engine/demo.h"
 
 namespace demos {
@@ -118,7 +120,8 @@ void placeDefiningPoints(Scene& s) {
   const double a = s.mitte - s.skalierenganz(65);
   const double c = s.mitte - s.skalierenganz(130);
   const double room = s.bounds().right - kFigureMargin - s.mitte;
-  const double f = std::min(1.0, room / (a * a / c));
+  constexpr double kLeastShare = 0.2;  // of the figure laid out for a large picture, in a picture too small for it
+  const double f = std::clamp(room / (a * a / c), kLeastShare, 1.0);
   s.setPoints({s.origin(-std::round(f * a)), s.origin(), s.origin(-std::round(f * c))});
   deriveCoVertex(s);
 }

@@ -86,6 +86,21 @@ TEST(RadicalAxes, CommonPointsAndRadicalCentre) {
   EXPECT_EQ(demo.cell(3, 5), "") << "parallel axes";
 }
 
+/// With radii of 7 and 1 the radical centre of circles about (−4 | 0), (−2 | 0) and (−2 | 2) lies at (9 | 1), beyond
+/// the smallest picture: the figure is drawn smaller, and the table keeps the true places.
+TEST(RadicalAxes, LargeCirclesAreDrawnSmallerWithTheirTruePlaces) {
+  Demo demo(80);
+  demo.resize({536, 509}).place({{-4, 0}, {-2, 0}, {-2, 2}}).check(2);
+  demo.slider(1, 350).slider(2, 50).slider(3, 50);
+  EXPECT_EQ(demo.tablePoint(3, 5), Vec2(9, 1));
+  EXPECT_EQ(demo.tablePoint(0, 1), Vec2(-4, 0));
+  EXPECT_THAT(demo.texts(), Contains("Kreis 3: M\" (-2 | 2)"));
+  EXPECT_THAT(demo.demonstration().strayDots(), testing::IsEmpty());
+  EXPECT_LT(distance(demo.scene().punktmenge[1], demo.scene().origin()), 4 * 50) << "drawn smaller";
+
+  EXPECT_EQ(demo.type(1, 2, "-1").tablePoint(3, 5), Vec2(5.5, 4.5)) << "a typed place is a true one";
+}
+
 TEST(PointSlopeForm, LineAndPerpendicular) {
   Demo demo(58);
   demo.place({{1, 1}}).slider(1, 200).check(3);

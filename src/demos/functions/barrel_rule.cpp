@@ -104,6 +104,17 @@ void restoreFigure(Scene& s) {
   for (int i = 1; i <= 3; ++i) p[i].y = std::min(p[i].y, zero(s).y);
 }
 
+/// The chosen point swings between the top of the picture and the axis. D and E lie above and below C by half the
+/// difference in height of A and B, so C turns that much sooner and the parallelogram stays in the picture.
+void swingHeight(Scene& s) {
+  const TPunktmenge& p = s.punktmenge;
+  const int point = s.selectedRadio();
+  const double reach = point == 3 ? std::abs(p[1].y - p[2].y) / 2 : 0;
+  const double top = 2 + reach;
+  double& y = s.punktmenge.at(point).y;
+  y = s.swing(y, top, std::max(top, std::min(zero(s).y, s.bounds().bottom - 2 - reach)));
+}
+
 const Registration registration({
     .number = 26,
     .paint = keplerschefassregelzeichnen,
@@ -114,11 +125,7 @@ const Registration registration({
           restoreFigure(s);
         },
     .drag = [](Scene& s, const Drag&) { restoreFigure(s); },
-    .step =
-        [](Scene& s) {
-          double& y = s.punktmenge.at(s.selectedRadio()).y;
-          y = s.swing(y, 2, zero(s).y);
-        },
+    .step = swingHeight,
     .onTable = restoreFigure,
 });
 

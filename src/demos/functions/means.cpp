@@ -117,7 +117,7 @@ const Registration registration({
           s.setPoints({s.design(120, 200), s.design(360, 200)});
         },
     .drag = allOf({horizontal({1, 2}), inPicture({1, 2})}),
-    .step = swingX(1, 0),
+    .step = swingX(1, 1),  // from edge to edge, on the outermost columns of the picture
 });
 
 }  // namespace

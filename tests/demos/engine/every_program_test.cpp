@@ -139,9 +139,22 @@ TEST_P(EveryProgram, FigureFitsTheSmallestWindowAtTheEndsOfItsSliders) {
 /// Programs that still carry points outside the smallest window while their simulation runs. Where a number has a
 /// note, the figure leaves the picture by its nature; the bare numbers are still to be looked at.
 const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
-    0,   1,   2,   4,   20,  26,  31,  32,  39,  48,  61,  64,  66,  72,  73,  76,  77,
-    78,  79,  81,  82,  84,  91,  93,  94,  98,  109, 111, 112, 113, 122, 123, 132, 134,
-    141, 150, 152, 153, 154, 166, 185, 188, 193, 202, 205, 206, 233, 242, 250,
+    0,   4,   20,  31,  32,  39,  48,  64,  73,  79,  82,  93,  94,  98,  113, 122, 123,
+    132, 134, 141, 150, 152, 153, 154, 166, 185, 188, 193, 202, 205, 206, 233, 242, 250,
+    1,    // S swings across the picture, and the image 2S − P of a corner lies as far beyond S as P lies before it
+    2,    // S swings across the picture and turns the axis ST, and the mirror images of the corners sweep beyond it
+    61,   // the tip of the first vector swings across the picture, and the sum lies the other vectors beyond it
+    66,   // the turning lines pass through parallel, and their intersection runs off to infinity
+    72,   // where two opposite sides of the hexagon turn parallel as A swings, their Pascal point runs off to infinity
+    76,   // B swings to 10 pixels from the edges, and the touching points on its circle lie up to its radius beyond
+    77,   // for c outside the set the orbit escapes, and its last point, the first beyond |z| = 2, lies far outside
+    78,   // F or the directrix swings, and the second focus of an ellipse lies 2ε²/(1 − ε²) times their gap away
+    81,   // near an inflection point the curvature tends to 0, and the centre M of the osculating circle runs off
+    84,   // AB meets the curve again at x = m² − x_A − x_B: as AB turns steep, that point and the sum S run off
+    91,   // for numbers of different signs the harmonic mean 2ab/(a + b) lies outside them, far off as a + b nears 0
+    109,  // the powers of a number beyond the unit circle spiral outwards, up to 20 units before they end
+    111,  // a swinging midpoint carries every corner as far, along or against it, and the far corners leave the picture
+    112,  // S swings across the picture and turns the axis ST, and the oblique images of the corners sweep beyond it
     130,  // the circle that hangs from the parallel has radius R²/4r, hundreds of pixels as the one on A shrinks
     131,  // the string unwinds until its end lies w/√2 from the centre, beyond the picture, and then starts again
     135,  // Z1 and Z2 swing across the whole picture, and their sums lie the other number farther, beyond its edge

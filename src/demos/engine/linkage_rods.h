@@ -6,6 +6,10 @@
 
 namespace demos {
 
+/// The room that a linkage leaves between its joints and the edge of the picture: rods drawn as bars reach 20 pixels
+/// beyond their joints and are 20 wide.
+inline constexpr double kBarRoom = 24;
+
 /// The rods of a linkage as lines in the current pen, and with `asBars` as translucent bars below them.
 inline void drawRods(TZeichenkontext& k, bool asBars, std::initializer_list<PointPair> rods) {
   if (asBars) {

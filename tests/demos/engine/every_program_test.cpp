@@ -77,23 +77,22 @@ TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
 /// Programs that still draw points outside the smallest window with a slider at one of its ends. Where a number has a
 /// note, the figure leaves the picture by its nature; the bare numbers are still to be looked at.
 const std::set<int> kLeaveTheSmallestPicture = {
-    15,  64,
-    73,  0,  // the translation carries the image of the figure up to 8 units away, more than the picture is wide
-    4,       // a rotation and stretch by a factor up to 4 carries the image beyond the picture
-    10,      // zooming in about 0 to 35 pixels a unit carries the start 12 + 7i of the walk beyond the edge
-    18,      // the rectangles grow by φ each: the fourth reaches past the edge at the least reduction, the 20th at any
-    20,      // the cart rolls through the picture and out of it; its largest front wheel starts beyond the edge
-    32,      // B lies one secant width beyond A, which its slider takes to the edge
-    39,      // the circle rolls through the picture and out of it; a long arm reaches beyond the edge first
-    48,      // the vertex S follows its sliders over 8 units to either side, more than the picture holds
-    79,      // the circle about M may be 12 units across, more than the picture is wide
-    82,      // the typed graph leaves the top of the picture where its slider puts A and B
-    93,      // a shear of up to 85° carries the image far beyond the picture
-    94,      // an affinity by a factor up to 4 carries the image beyond the picture
-    98,      // the summand e lifts the flat logarithm, so its zero B^(−e)/k − s runs out to 32 units at e = −5
-    122,     // at 50 pixels to the unit the quartic's extrema run far out: x⁴/20 − 3x³ has its minimum at x = 45
-    123,     // the vertex S follows its sliders over 8 units to either side, more than the picture holds
-    127,     // with λ outside 0 to 2/f′ at the zero the iterates leave it and wander up to the bound of 6 units
+    0,    // the translation carries the image of the figure up to 8 units away, more than the picture is wide
+    4,    // a rotation and stretch by a factor up to 4 carries the image beyond the picture
+    10,   // zooming in about 0 to 35 pixels a unit carries the start 12 + 7i of the walk beyond the edge
+    18,   // the rectangles grow by φ each: the fourth reaches past the edge at the least reduction, the 20th at any
+    20,   // the cart rolls through the picture and out of it; its largest front wheel starts beyond the edge
+    32,   // B lies one secant width beyond A, which its slider takes to the edge
+    39,   // the circle rolls through the picture and out of it; a long arm reaches beyond the edge first
+    48,   // the vertex S follows its sliders over 8 units to either side, more than the picture holds
+    79,   // the circle about M may be 12 units across, more than the picture is wide
+    82,   // the typed graph leaves the top of the picture where its slider puts A and B
+    93,   // a shear of up to 85° carries the image far beyond the picture
+    94,   // an affinity by a factor up to 4 carries the image beyond the picture
+    98,   // the summand e lifts the flat logarithm, so its zero B^(−e)/k − s runs out to 32 units at e = −5
+    122,  // at 50 pixels to the unit the quartic's extrema run far out: x⁴/20 − 3x³ has its minimum at x = 45
+    123,  // the vertex S follows its sliders over 8 units to either side, more than the picture holds
+    127,  // with λ outside 0 to 2/f′ at the zero the iterates leave it and wander up to the bound of 6 units
     132,  // near 360° the tangent at P runs almost upright and meets the y axis, and with it N and Q, ever farther off
     134,  // the shift s carries the graph and its zero 5 units to the side, beyond the picture
     141,  // the factor a stretches the parabola: its vertex lies a(x₂ − x₁)²/4 from the axis, 16 units at a = 4
@@ -139,8 +138,8 @@ TEST_P(EveryProgram, FigureFitsTheSmallestWindowAtTheEndsOfItsSliders) {
 /// Programs that still carry points outside the smallest window while their simulation runs. Where a number has a
 /// note, the figure leaves the picture by its nature; the bare numbers are still to be looked at.
 const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
-    0,   4,   20,  31,  32,  39,  48,  64,  73,  79,  82,  93,  94,  98,  113, 122, 123,
-    132, 134, 141, 150, 152, 153, 154, 166, 185, 188, 193, 202, 205, 206, 233, 242, 250,
+    0,   4,   20,  31,  32,  39,  48,  79,  82,  93,  94,  98,  113, 122, 123, 132,
+    134, 141, 150, 152, 153, 154, 166, 185, 188, 193, 202, 205, 206, 233, 242, 250,
     1,    // S swings across the picture, and the image 2S − P of a corner lies as far beyond S as P lies before it
     2,    // S swings across the picture and turns the axis ST, and the mirror images of the corners sweep beyond it
     61,   // the tip of the first vector swings across the picture, and the sum lies the other vectors beyond it

@@ -204,6 +204,18 @@ TEST(LemniscateLinkage, ProductOfFocalDistancesIsConstant) {
   EXPECT_EQ(demo.cell(4, 1), "");
 }
 
+TEST(LemniscateLinkage, KeepsItsShapeWhereItIsDrawnSmaller) {
+  Demo demo(64);
+  demo.resize({536, 509}).slider(2, 200).type(1, 1, "-2,8284271247").type(1, 2, "2,8284271247");
+  for (const int angle : {0, 20, 100, 180, 250}) {
+    const Vec2 m = demo.slider(1, angle).tablePoint(3, 1);
+    EXPECT_NEAR(distance(m, {2 * std::sqrt(2), 0}) * distance(m, {-2 * std::sqrt(2), 0}), 8, 1e-3) << angle;
+    EXPECT_THAT(demo.demonstration().strayDots(), testing::IsEmpty()) << angle;
+  }
+  EXPECT_LT(distance(demo.point(1), demo.point(2)), 4 * std::sqrt(2)) << "drawn smaller than the table says";
+  EXPECT_EQ(demo.tablePoint(0, 2), Vec2(2.82843, 0));
+}
+
 TEST(Ellipsographs, DrawEllipsesWithTheExpectedAxes) {
   Demo demo(65, "Ellipsograph nach de Witt");
   const auto onEllipse = [](Vec2 center, double a, double b) {

@@ -90,13 +90,25 @@ void varignonparallelogrammzeichnen(TZeichenkontext& k) {
   }
 }
 
+/// The quadrilateral to start with, drawn smaller where the outer parallelogram, once ticked, would reach past an
+/// edge of the picture.
+void placeQuadrilateral(Scene& s) {
+  const Quadrilateral q{s.design(130, 110), s.design(70, 270), s.design(330, 310), s.design(290, 80)};
+  const auto crossing = intersect(Line{q[0], q[2]}, Line{q[1], q[3]});
+  const Quadrilateral outer = crossing ? cuttingCorners(q, *crossing, 0) : q;
+  const double f = s.shrinkingFor(s.origin(), outer);
+  std::vector<Vec2> corners;
+  for (const Vec2 corner : q) {
+    const Vec2 drawn = s.origin() + f * (corner - s.origin());
+    corners.push_back({std::round(drawn.x), std::round(drawn.y)});
+  }
+  s.setPoints(corners);
+}
+
 const Registration registration({
     .number = 96,
     .paint = varignonparallelogrammzeichnen,
-    .start =
-        [](Scene& s) {
-          s.setPoints({s.design(130, 110), s.design(70, 270), s.design(330, 310), s.design(290, 80)});
-        },
+    .start = placeQuadrilateral,
     .step = byRadio({swingY(1), swingX(1), swingY(2), swingX(2)}),
 });
 

@@ -66,7 +66,8 @@ const Registration registration({
     .paint = hessescheformzeichnen,
     .start =
         [](Scene& s) {
-          s.setPoints({s.design(250, 150), s.design(280, 80)});
+          // The second line meets the first right of the centre, where the values leave room for the crossing.
+          s.setPoints({s.design(250, 150), s.design(300, 250)});
         },
     .step = byRadio({punktwaagerechtpendeln, punktsenkrechtpendeln}),
 });

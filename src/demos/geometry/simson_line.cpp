@@ -16,6 +16,13 @@ std::optional<Circle> circumcircleOf(const Scene& s) {
   return circumcircle(a, b, c);
 }
 
+/// The feet of the perpendiculars from `p` on the sides AB, AC and CB, and the mirror images of `p` in them.
+std::array<Triple, 2> feetAndImages(Vec2 p, const Triple& corner) {
+  const auto [a, b, c] = corner;
+  const Triple feet{foot(p, {a, b}), foot(p, {a, c}), foot(p, {c, b})};
+  return {feet, Triple{2 * feet[0] - p, 2 * feet[1] - p, 2 * feet[2] - p}};
+}
+
 /// Through the two of three collinear points that lie farthest apart.
 Line lineThrough(const Triple& p) {
   return std::ranges::max({Line{p[0], p[1]}, Line{p[0], p[2]}, Line{p[1], p[2]}}, {},
@@ -58,10 +65,8 @@ void drawConstruction(TZeichenkontext& k, const Circle& circle) {
   const bool kiepertBrennpunkt = k.cb3an;
 
   const Triple corners = k.firstPoints<3>();
-  const auto [a, b, c] = corners;
   const Vec2 p = k.punktmenge[kPointP] = circle.nearest(k.punktmenge[kPointP]);
-  const Triple feet{foot(p, {a, b}), foot(p, {a, c}), foot(p, {c, b})};
-  const Triple images{2 * feet[0] - p, 2 * feet[1] - p, 2 * feet[2] - p};
+  const auto [feet, images] = feetAndImages(p, corners);
 
   k.pen(kBlue).noFill().kreisrealversetzt(circle);
   for (const Vec2 point : feet) k.pen(kRed, kThin).linieintversetzt(p, point);
@@ -92,14 +97,25 @@ void turnP(Scene& s) {
   }
 }
 
+/// The triangle and P to start with, drawn smaller where the mirror images of P, once ticked, would lie beyond an
+/// edge of the picture.
+void placeTriangle(Scene& s) {
+  s.setPoints({s.design(135, 105), s.design(100, 270), s.design(300, 270), s.design(290, 110)});
+  const auto circle = circumcircleOf(s);
+  if (!circle) return;
+  const auto images = feetAndImages(circle->nearest(s.punktmenge[kPointP]), s.firstPoints<3>())[1];
+  const double f = s.shrinkingFor(s.origin(), images);
+  for (int i = 1; i <= s.punktanzahl; ++i) {
+    const Vec2 drawn = s.origin() + f * (s.punktmenge[i] - s.origin());
+    s.punktmenge[i] = {std::round(drawn.x), std::round(drawn.y)};
+  }
+}
+
 const Registration registration({
     .number = 142,
     .paint = simsongeradezeichnen,
     .variants = {{"Steiner-Gerade", checkOnly({1})}, {"Steiner-Parabel", checkOnly({1, 2})}},
-    .start =
-        [](Scene& s) {
-          s.setPoints({s.design(135, 105), s.design(100, 270), s.design(300, 270), s.design(290, 110)});
-        },
+    .start = placeTriangle,
     .step = turnP,
 });
 

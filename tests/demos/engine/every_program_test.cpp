@@ -62,15 +62,24 @@ TEST_P(EveryProgram, HasControlsThatMatchItsRecord) {
   expectNumbers("at the start");
 }
 
+/// Programs whose start figure, with every box ticked, still draws points outside the smallest picture: still to be
+/// looked at.
+const std::set<int> kStartLeavesTheSmallestPictureTicked = {49};
+
 /// The smallest window, 760 × 544, leaves a picture of 536 × 391 pixels above the value table. Every point that the
-/// start figure draws must lie in it.
+/// start figure draws must lie in it, as the program opens and with every box ticked.
 TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
   constexpr ui::Size kSmallestPanel{536, 509};
   demo.resize(kSmallestPanel);
-  const Box picture = demo.scene().bounds();
-  for (const Vec2 dot : demo.demonstration().strayDots()) {
-    ADD_FAILURE() << "a point at (" << dot.x << ", " << dot.y << ") lies outside the picture from (" << picture.left
-                  << ", " << picture.top << ") to (" << picture.right << ", " << picture.bottom << ")";
+  for (const bool ticked : {false, true}) {
+    if (ticked && kStartLeavesTheSmallestPictureTicked.contains(GetParam())) continue;
+    if (ticked) tickAll();
+    const Box picture = demo.scene().bounds();
+    for (const Vec2 dot : demo.demonstration().strayDots()) {
+      ADD_FAILURE() << (ticked ? "every box ticked" : "boxes as opened") << ": a point at (" << dot.x << ", " << dot.y
+                    << ") lies outside the picture from (" << picture.left << ", " << picture.top << ") to ("
+                    << picture.right << ", " << picture.bottom << ")";
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 // The vector equation (p − m)² = r² of a circle, with the numbers of a point that runs round it.
 
+#include <algorithm>
+
 #include "demos/engine/demo.h"
 #include "demos/functions/graph_tools.h"
 
@@ -44,11 +46,19 @@ void kreisvektorformzeichnen(TZeichenkontext& k) {
   if (gleichung) drawEquation(k, circle, p);
 }
 
+/// M stands where the circle of the start radius, round which P runs, lies whole in the picture, if it can.
+void startCircle(Scene& s) {
+  const Box room = s.bounds().inflated(-(s.regler2 / 2.0 + kFigureMargin));
+  const Vec2 m = s.design(250, 150);
+  const auto within = [](double x, double low, double high) { return low <= high ? std::clamp(x, low, high) : x; };
+  s.setPoints({{within(m.x, room.left, room.right), within(m.y, room.top, room.bottom)}});
+}
+
 const Registration registration({
     .number = 79,
     .paint = kreisvektorformzeichnen,
     .labels = {{1, inDegrees()}, {2, dividedBy(2 * kUnit)}},
-    .start = [](Scene& s) { s.setPoints({s.design(250, 150)}); },
+    .start = startCircle,
     .step = cycleSlider(1),
 });
 

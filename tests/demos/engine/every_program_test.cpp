@@ -147,10 +147,14 @@ TEST_P(EveryProgram, FigureFitsTheSmallestWindowAtTheEndsOfItsSliders) {
 /// Programs that still carry points outside the smallest window while their simulation runs. Where a number has a
 /// note, the figure leaves the picture by its nature; the bare numbers are still to be looked at.
 const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
-    0,   4,   20,  31,  32,  39,  48,  79,  82,  93,  94,  98,  113, 122, 123, 132,
-    134, 141, 150, 152, 153, 154, 166, 185, 188, 193, 202, 205, 206, 233, 242, 250,
+    4,   31, 113, 150, 152, 153, 154, 188, 193, 202, 205, 206, 233, 250,
+    0,    // the run swings the shift from end to end, and it carries the image up to 8 units away
     1,    // S swings across the picture, and the image 2S − P of a corner lies as far beyond S as P lies before it
     2,    // S swings across the picture and turns the axis ST, and the mirror images of the corners sweep beyond it
+    20,   // the cart rolls through the picture and out of it before it starts again
+    32,   // the run swings A across the whole picture and the width to its end; B lies one secant width beyond A
+    39,   // the circle rolls through the picture and out of it before it starts again
+    48,   // the run swings the vertex S over its sliders, 8 units to either side
     61,   // the tip of the first vector swings across the picture, and the sum lies the other vectors beyond it
     66,   // the turning lines pass through parallel, and their intersection runs off to infinity
     72,   // where two opposite sides of the hexagon turn parallel as A swings, their Pascal point runs off to infinity
@@ -158,23 +162,35 @@ const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
     77,   // for c outside the set the orbit escapes, and its last point, the first beyond |z| = 2, lies far outside
     78,   // F or the directrix swings, and the second focus of an ellipse lies 2ε²/(1 − ε²) times their gap away
     81,   // near an inflection point the curvature tends to 0, and the centre M of the osculating circle runs off
+    82,   // the run swings A and B across the whole picture, where the typed graph leaves its top
     84,   // AB meets the curve again at x = m² − x_A − x_B: as AB turns steep, that point and the sum S run off
     91,   // for numbers of different signs the harmonic mean 2ab/(a + b) lies outside them, far off as a + b nears 0
+    93,   // the run swings the shear up to 85°, which carries the image far beyond the picture
+    94,   // the run swings the factor of the affinity up to 4 and down to −4
+    98,   // the run swings k through 0 and e down to −5, and the zero B^(−e)/k − s runs out without bound
     109,  // the powers of a number beyond the unit circle spiral outwards, up to 20 units before they end
     111,  // a swinging midpoint carries every corner as far, along or against it, and the far corners leave the picture
     112,  // S swings across the picture and turns the axis ST, and the oblique images of the corners sweep beyond it
+    122,  // the run swings the leading coefficient through 0, and the extrema of the quartic run out without bound
+    123,  // the run swings the vertex S over its sliders, 8 units to either side
     130,  // the circle that hangs from the parallel has radius R²/4r, hundreds of pixels as the one on A shrinks
     131,  // the string unwinds until its end lies w/√2 from the centre, beyond the picture, and then starts again
+    132,  // the run turns P round the whole circle, through the poses where the tangent at P runs almost upright
+    134,  // the run swings the base through 1 and k through 0, where the zero log_B(−e)/k − s runs out without bound
     135,  // Z1 and Z2 swing across the whole picture, and their sums lie the other number farther, beyond its edge
     137,  // near 90° and 270° the tangent, and with it T, runs off to infinity
+    141,  // the run swings the factor a up to 4, or the zero x₁ across the picture: the vertex lies a(x₂ − x₁)²/4 off
     148,  // a given point swings across the whole picture, and the touching circles and their centres reach beyond it
     149,  // M and P swing across the whole picture, and the points of contact lie up to a radius beyond the edge
     161,  // the wheels roll out of the picture, and then the run starts again
     164,  // a given point swings across the whole picture, and the corners of the squares lie beyond it
+    166,  // the run swings the shifts b and c to their ends and a through 0, where the zeros b ± |c/a| run out
     183,  // A swings across the whole height of the picture, and Q lies |AO| beyond A
+    185,  // the run turns the ray round the whole circle, through the poses where it runs almost along the tangent
     189,  // near 90° the two rays run almost parallel, and their intersection P runs off along the asymptote
     223,  // Z0 and Z1 swing across the whole picture, and the later terms of the sequence lie beyond its edge
     226,  // B swings across the whole width of the picture, and Q lies |BO| beyond B
+    242,  // the run swings S across the whole picture, and the glide reflection in the axis ST carries the image beyond
 };
 
 /// At the smallest window every point stays in the picture while the simulation runs, for each radio button.

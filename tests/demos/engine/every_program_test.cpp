@@ -148,27 +148,27 @@ TEST_P(EveryProgram, FigureFitsTheSmallestWindowAtTheEndsOfItsSliders) {
 /// note, the figure leaves the picture by its nature; the bare numbers are still to be looked at.
 const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
     31,  113, 150, 152, 153, 154, 188, 193, 202, 205, 206, 233, 250,
-    0,    // the run swings the shift from end to end, and it carries the image up to 8 units away
-    1,    // S swings across the picture, and the image 2S − P of a corner lies as far beyond S as P lies before it
-    2,    // S swings across the picture and turns the axis ST, and the mirror images of the corners sweep beyond it
-    4,    // turned about S, B passes below the picture even at the default size; dilated, its image swings farther
-    20,   // the cart rolls through the picture and out of it before it starts again
-    32,   // the run swings A across the whole picture and the width to its end; B lies one secant width beyond A
-    39,   // the circle rolls through the picture and out of it before it starts again
-    48,   // the run swings the vertex S over its sliders, 8 units to either side
-    61,   // the tip of the first vector swings across the picture, and the sum lies the other vectors beyond it
-    66,   // the turning lines pass through parallel, and their intersection runs off to infinity
-    72,   // where two opposite sides of the hexagon turn parallel as A swings, their Pascal point runs off to infinity
-    76,   // B swings to 10 pixels from the edges, and the touching points on its circle lie up to its radius beyond
-    77,   // for c outside the set the orbit escapes, and its last point, the first beyond |z| = 2, lies far outside
-    78,   // F or the directrix swings, and the second focus of an ellipse lies 2ε²/(1 − ε²) times their gap away
-    81,   // near an inflection point the curvature tends to 0, and the centre M of the osculating circle runs off
-    82,   // the run swings A and B across the whole picture, where the typed graph leaves its top
-    84,   // AB meets the curve again at x = m² − x_A − x_B: as AB turns steep, that point and the sum S run off
-    91,   // for numbers of different signs the harmonic mean 2ab/(a + b) lies outside them, far off as a + b nears 0
-    93,   // the run swings the shear up to 85°, which carries the image far beyond the picture
-    94,   // the run swings the factor of the affinity up to 4 and down to −4
-    98,   // the run swings k through 0 and e down to −5, and the zero B^(−e)/k − s runs out without bound
+    0,   // the run swings the shift from end to end, and it carries the image up to 8 units away
+    1,   // S swings across the picture, and the image 2S − P of a corner lies as far beyond S as P lies before it
+    2,   // S swings across the picture and turns the axis ST, and the mirror images of the corners sweep beyond it
+    4,   // turned about S, B passes below the picture even at the default size; dilated, its image swings farther
+    20,  // the cart rolls through the picture and out of it before it starts again
+    32,  // the run swings A across the whole picture and the width to its end; B lies one secant width beyond A
+    39,  // the circle rolls through the picture and out of it before it starts again
+    48,  // the run swings the vertex S over its sliders, 8 units to either side
+    61,  // the tip of the first vector swings across the picture, and the sum lies the other vectors beyond it
+    66,  // the turning lines pass through parallel, and their intersection runs off to infinity
+    72,  // where two opposite sides of the hexagon turn parallel as A swings, their Pascal point runs off to infinity
+    76,  // B swings to 10 pixels from the edges, and the touching points on its circle lie up to its radius beyond
+    77,  // for c outside the set the orbit escapes, and its last point, the first beyond |z| = 2, lies far outside
+    78,  // F or the directrix swings, and the second focus of an ellipse lies 2ε²/(1 − ε²) times their gap away
+    81,  // near an inflection point the curvature tends to 0, and the centre M of the osculating circle runs off
+    82,  // the run swings A and B across the whole picture, where the typed graph leaves its top
+    84,  // AB meets the curve again at x = m² − x_A − x_B, which runs off as AB turns steep, and the sum S with it
+    91,  // for numbers of different signs the harmonic mean 2ab/(a + b) lies outside them, far off as a + b nears 0
+    93,  // the run swings the shear up to 85°, which carries the image far beyond the picture
+    94,  // the run swings the factor of the affinity up to 4 and down to −4
+    98,  // the run swings k through 0 and e down to −5, and the zero B^(−e)/k − s runs out without bound
     109,  // the powers of a number beyond the unit circle spiral outwards, up to 20 units before they end
     111,  // a swinging midpoint carries every corner as far, along or against it, and the far corners leave the picture
     112,  // S swings across the picture and turns the axis ST, and the oblique images of the corners sweep beyond it

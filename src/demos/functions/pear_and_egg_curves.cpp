@@ -20,21 +20,35 @@ void drawTransfer(TZeichenkontext& k, Vec2 pole, const Transfer& transfer) {
   k.pen(kTeal).polyline({pole, transfer.q, transfer.result});
 }
 
+/// The pear about the circle through the pole with its centre at `center`, carried to the vertical through `guide`.
+Transfer pearAt(Vec2 pole, Vec2 center, Vec2 guide, double angle) {
+  const Circle circle{center, center.x - pole.x};  // a signed radius, so that the angle starts at the pole
+  return Transfer(pole, guide.x, circle.at(toRadians(180 - angle)));
+}
+
 void birnenformkurvezeichnen(TZeichenkontext& k) {
+  const auto reach = [&](std::span<const Vec2> placed) {
+    std::vector<Vec2> places(placed.begin(), placed.end());
+    addCircle(places, {placed[0], placed[0].x - k.mitte});
+    addLocus(
+        places, [&](double angle) { return pearAt(k.origin(), placed[0], placed[1], angle).result; }, 0, 360);
+    return places;
+  };
+  const Shrinking shrinking(k, reach);
+  axesAtScale(k, shrinking);
   const Vec2 center = k.punktmenge[1];
   const Vec2 guide = k.punktmenge[2];
-  const Circle circle{center, center.x - k.mitte};  // a signed radius, so that the angle starts at the pole
-  const auto at = [&](double angle) { return Transfer(k.origin(), guide.x, circle.at(toRadians(180 - angle))); };
+  const auto at = [&](double angle) { return pearAt(k.origin(), center, guide, angle); };
   const Transfer now = at(k.regler1);
 
-  k.pen(kBlue).kreisrealversetzt(center, std::abs(circle.radius));
+  k.pen(kBlue).kreisrealversetzt(center, std::abs(center.x - k.mitte));
   k.geraderealversetzt(verticalThrough(guide));
   traceLocus(
       k, [&](double angle) { return at(angle).result; }, runningAngle(k));
   k.dashed(kGreen).geraderealversetzt(verticalThrough(now.p));
   drawTransfer(k, k.origin(), now);
-  showPoints(k, {{"P", now.p}, {"Q", now.q}, {"R", now.result}});
-  showHandles(k, {Input::X, Input::X});
+  showPoints(k, shrinking, {{"P", now.p}, {"Q", now.q}, {"R", now.result}});
+  showHandles(k, shrinking, {Input::X, Input::X});
 }
 
 /// P runs on the ellipse about the pole with the semi-axes of the sliders, drawn `scale` times their length.
@@ -145,6 +159,7 @@ void torpedokurvezeichnen(TZeichenkontext& k) {
 const Registration pear({
     .number = 152,
     .paint = birnenformkurvezeichnen,
+    .axes = Axes::Program,
     .labels = {{1, inDegrees()}},
     .start =
         [](Scene& s) {

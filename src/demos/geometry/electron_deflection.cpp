@@ -12,6 +12,7 @@ constexpr double kSource = 8;
 constexpr double kPlatesStart = 130;
 constexpr double kPlateThickness = 20;
 constexpr double kScreen = kWidth - 25;
+constexpr double kScreenEnds = 20;  ///< From the top and the bottom of the picture.
 
 struct Capacitor {
   double voltage;
@@ -36,7 +37,7 @@ void drawSourceAndScreen(TZeichenkontext& k) {
   constexpr double kHalfSlit = 4;
   k.noPen().fill(kGreen).rectangle({kSource - 2, 10}, {kSource + 2, kAxis - kHalfSlit});
   k.rectangle({kSource - 2, kAxis + kHalfSlit}, {kSource + 2, kHeight - 10});
-  k.pen(kNavy, 4).linieintversetzt({kScreen, 20}, {kScreen, kHeight - 20});
+  k.pen(kNavy, 4).linieintversetzt({kScreen, kScreenEnds}, {kScreen, kHeight - kScreenEnds});
   k.dotted().linieintversetzt({kScreen - 100, kAxis}, {kScreen, kAxis});
   k.font(kInk).textschreiben({kSource + 6, kAxis + 6}, "Elektronenquelle");
   k.textschreiben({kScreen - 10, 40}, "Bildschirm", Anchor::TopRight);
@@ -54,7 +55,8 @@ void drawBeam(TZeichenkontext& k, const Capacitor& capacitor, double speed) {
   }
   if (!hitsPlate) beam.push_back(beam.back() + Vec2{1, 2 * bend * reach} * (kScreen - beam.back().x));
   k.pen(kOrange, kThick).polyline(beam);
-  k.point(beam.back());
+  // A beam that passes the screen at its end flies on out of the picture and leaves no spot.
+  if (hitsPlate || std::abs(beam.back().y - kAxis) <= kAxis - kScreenEnds) k.point(beam.back());
 }
 
 void ablenkungimelektrischenfeldzeichnen(TZeichenkontext& k) {

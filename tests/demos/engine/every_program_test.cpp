@@ -147,7 +147,7 @@ TEST_P(EveryProgram, FigureFitsTheSmallestWindowAtTheEndsOfItsSliders) {
 /// Programs that still carry points outside the smallest window while their simulation runs. Where a number has a
 /// note, the figure leaves the picture by its nature; the bare numbers are still to be looked at.
 const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
-    31,  113, 150, 152, 153, 154, 188, 193, 202, 205, 206, 233, 250,
+    31,  113, 150, 153, 154, 188, 193, 202, 205, 206, 250,
     0,   // the run swings the shift from end to end, and it carries the image up to 8 units away
     1,   // S swings across the picture, and the image 2S − P of a corner lies as far beyond S as P lies before it
     2,   // S swings across the picture and turns the axis ST, and the mirror images of the corners sweep beyond it

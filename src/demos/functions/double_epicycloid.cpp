@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "demos/engine/demo.h"
+#include "demos/engine/linkage_rods.h"
 
 namespace demos {
 namespace {
@@ -25,9 +26,11 @@ Pose turned(const Scene& s, const Pose& pose, double angle) {
 }
 
 /// 1, or less where the arms stretched out would reach beyond the nearest edge of the picture: then the whole
-/// linkage is drawn smaller, and the sliders still give the lengths.
+/// linkage is drawn smaller, and the sliders still give the lengths. Arms drawn as bars reach beyond their joints.
 double shrinking(const Scene& s) {
-  return s.shrinkingFor(s.origin(), std::abs(s.regler1) + std::abs(s.regler2) + std::abs(s.regler3));
+  const bool staebe = s.cb3an;
+  const double reach = std::abs(s.regler1) + std::abs(s.regler2) + std::abs(s.regler3);
+  return s.shrinkingFor(s.origin(), reach, staebe ? kBarRoom : kFigureMargin);
 }
 
 /// O, A, B and C.

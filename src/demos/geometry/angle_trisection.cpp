@@ -1,9 +1,11 @@
 // Trisecting an angle with three rods of equal length: BC = CD = DE makes two isosceles triangles, so the angle at B
 // returns doubled at C and tripled at D.
 
-#include <array>
+#include <cmath>
+#include <vector>
 
 #include "demos/engine/demo.h"
+#include "demos/engine/linkage_rods.h"
 
 namespace demos {
 namespace {
@@ -19,24 +21,39 @@ struct Linkage {
 
 Vec2 pivot(const Scene& s) { return s.design(50, 300); }
 
-/// Room for the rods, which reach 20 pixels beyond their joints and are 20 wide.
-constexpr double kRodMargin = 24;
-
-Linkage withRods(const Scene& s, double rod) {
-  const Vec2 a = s.punktmenge[1];
-  const Vec2 b = pivot(s);
+Linkage withRods(Vec2 a, Vec2 b, double rod) {
   const Vec2 c = b + Vec2{rod, 0};
   const double angle = bearing(b, a);
   const Vec2 d = c + heading(2 * angle) * rod;
   return {a, b, c, d, {2 * d.x - c.x, b.y}, angle};
 }
 
-/// The rods as long as the slider says, or shorter where the picture cannot hold C, D and E at the angle of A. The
+/// A runs up and down between the rail and the height where the end of the ruler beyond it stays in the picture.
+double highest() { return kBarRoom; }
+double lowest(const Scene& s) { return pivot(s).y - 2; }
+
+/// The places of A for which the rods must fit: the one it has, or every one of its run while the simulation moves
+/// it, so that the rods keep their length from step to step.
+std::vector<Vec2> placesOfA(const Scene& s) {
+  const Vec2 a = s.punktmenge[1];
+  if (!s.simulationlaeuft) return {a};
+  constexpr int kSamples = 90;
+  std::vector<Vec2> places;
+  for (int i = 0; i <= kSamples; ++i) places.push_back({a.x, std::lerp(highest(), lowest(s), 1.0 * i / kSamples)});
+  return places;
+}
+
+/// The rods as long as the slider says, or shorter where the picture cannot hold C, D and E at the angles of A. The
 /// angles, which are all the picture measures, do not depend on their length.
 Linkage construct(const Scene& s) {
   const double rod = 10.0 * s.regler1;
-  const Linkage full = withRods(s, rod);
-  return withRods(s, rod * s.shrinkingFor(full.b, std::array{full.c, full.d, full.e}, kRodMargin));
+  const Vec2 b = pivot(s);
+  std::vector<Vec2> reach;
+  for (const Vec2 a : placesOfA(s)) {
+    const Linkage full = withRods(a, b, rod);
+    reach.insert(reach.end(), {full.c, full.d, full.e});
+  }
+  return withRods(s.punktmenge[1], b, rod * s.shrinkingFor(b, reach, kBarRoom));
 }
 
 void drawMachine(TZeichenkontext& k, const Linkage& l) {
@@ -95,7 +112,7 @@ const Registration registration({
           s.setPoints({s.design(370, 130)});
         },
     .drag = allOf({keepInQuadrant, onlyIf(staysBeyondD)}),
-    .step = [](Scene& s) { s.punktmenge[1].y = s.swing(s.punktmenge[1].y, 2, pivot(s).y - 2); },
+    .step = [](Scene& s) { s.punktmenge[1].y = s.swing(s.punktmenge[1].y, highest(), lowest(s)); },
 });
 
 }  // namespace

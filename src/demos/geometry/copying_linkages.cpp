@@ -202,12 +202,17 @@ double inversorScale(const Scene& s) {
   return std::clamp(room / std::max(s.regler1, 1), kLeast, 1.0);
 }
 
+/// A runs up and down the picture, and turns where the bars that hold it still lie inside.
+Vec2 upAndDown(Scene& s) {
+  const bool dickeStaebe = s.cb2an;
+  const double margin = dickeStaebe ? kBarRoom : 5;
+  const Vec2 a = s.punktmenge[1];
+  return {a.x, -s.swing(-a.y, margin - s.malhoehe, -margin, 2)};
+}
+
 constexpr Linkage kInversor{
     .reaches = [](Scene& s, Vec2 a) { return Inversor(s).reaches(a, 5); },
-    .firstPath =
-        [](Scene& s) {
-          return Vec2{s.punktmenge[1].x, -s.swing(-s.punktmenge[1].y, -s.malhoehe, -5, 2)};
-        },
+    .firstPath = upAndDown,
     .secondPath = kSquareToRight,
     .loopRadius = -100,
     .pivot = [](const Scene& s) { return s.punktmenge[2]; },

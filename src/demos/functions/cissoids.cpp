@@ -73,27 +73,72 @@ void traceAlong(TZeichenkontext& k, const Circle& circle, const std::function<Ve
   k.pen(kBlue, curveWidth(dickeKurve)).curve([&](double angle) { return curvePoint(circle.at(angle)); }, 0, kFullTurn);
 }
 
+Line rayOf(const Scene& s, Vec2 pole) { return {pole, pole + 200 * heading(toRadians(s.regler3))}; }
+
 Line drawRay(TZeichenkontext& k, Vec2 pole) {
   const bool strahl = k.cb1an;
 
-  const Line ray{pole, pole + 200 * heading(toRadians(k.regler3))};
+  const Line ray = rayOf(k, pole);
   if (strahl) k.pen(kGreen).geraderealversetzt(ray);
   return ray;
+}
+
+/// The radii for which the figure must fit: the slider's, or, while the simulation swings it (radio button 1 swings
+/// slider 1), every one that it takes, so that the figure keeps its scale from step to step.
+std::vector<double> radiiOf(const Scene& s, int slider) {
+  constexpr int kSamples = 24;
+  const Slider& bar = s.slider(slider);
+  if (!(s.simulationlaeuft && s.r1an && slider == 1)) return {1.0 * bar.position};
+  std::vector<double> radii;
+  for (int i = 0; i <= kSamples; ++i) radii.push_back(std::lerp(bar.min, bar.max, 1.0 * i / kSamples));
+  return radii;
 }
 
 /// The draggable points and the circles of the construction about the first of them and so on, at full size.
 Shrinking::Reach circlesAbout(const Scene& s, std::initializer_list<int> radii) {
   return [&s, radii = std::vector(radii)](std::span<const Vec2> placed) {
     std::vector<Vec2> places(placed.begin(), placed.end());
-    for (std::size_t i = 0; i < radii.size(); ++i) addCircle(places, {placed[i], 1.0 * s.slider(radii[i]).position});
+    for (std::size_t i = 0; i < radii.size(); ++i) {
+      for (const double radius : radiiOf(s, radii[i])) addCircle(places, {placed[i], radius});
+    }
     return places;
   };
+}
+
+/// The construction on the ray: R and S on the circle, T on the line, and the curve points K and L.
+struct RayPoints {
+  Vec2 r;
+  Vec2 s;
+  Vec2 t;
+  Vec2 k;
+  Vec2 l;
+};
+
+RayPoints rayPoints(const Circle& circle, const Line& line, Vec2 pole, const Line& ray) {
+  const auto [r, s] = geradekreisschnittpunkte(ray, circle);
+  const Vec2 t = crossingOf(ray, line);
+  return {r, s, t, pole + r - t, pole + s - t};
+}
+
+/// The circle, and with the construction points shown these on the ray, at full size.
+std::vector<Vec2> lineAndCircleReach(const Scene& s, std::span<const Vec2> placed) {
+  const bool konstruktionspunkte = s.cb2an;
+
+  std::vector<Vec2> places = circlesAbout(s, {1})(placed);
+  if (!konstruktionspunkte) return places;
+  const Line line{placed[1], placed[2]};
+  const Vec2 pole = placed[3];
+  for (const double radius : radiiOf(s, 1)) {
+    const auto [r, onCircle, t, k, l] = rayPoints({placed[0], radius}, line, pole, rayOf(s, pole));
+    places.insert(places.end(), {r, onCircle, t, k, l});
+  }
+  return places;
 }
 
 void zissoidegeradekreiszeichnen(TZeichenkontext& k) {
   const bool konstruktionspunkte = k.cb2an;
 
-  const Shrinking shrinking(k, circlesAbout(k, {1}));
+  const Shrinking shrinking(k, [&](std::span<const Vec2> placed) { return lineAndCircleReach(k, placed); });
   axesAtScale(k, shrinking);
 
   const Circle circle{k.punktmenge[1], shrinking(k.regler1)};
@@ -103,12 +148,10 @@ void zissoidegeradekreiszeichnen(TZeichenkontext& k) {
   k.geraderealversetzt(line);
   traceAlong(k, circle, [&](Vec2 point) { return pole + point - crossingOf({pole, point}, line); });
 
-  const Line ray = drawRay(k, pole);
-  const auto [r, s] = geradekreisschnittpunkte(ray, circle);
-  const Vec2 t = crossingOf(ray, line);
+  const auto [r, s, t, onCurve, onCurveToo] = rayPoints(circle, line, pole, drawRay(k, pole));
   listPoints(k, shrinking, 3, {{"R", r}, {"S", s}});
   if (konstruktionspunkte) {
-    const auto curvePoints = {NamedPoint{"K", pole + r - t}, NamedPoint{"L", pole + s - t}};
+    const auto curvePoints = {NamedPoint{"K", onCurve}, NamedPoint{"L", onCurveToo}};
     showPoints(k, shrinking, {{"R", r}, {"S", s}, {"T", t}});
     markPoints(k, curvePoints);
     listPoints(k, shrinking, 6, curvePoints);
@@ -119,13 +162,15 @@ void zissoidegeradekreiszeichnen(TZeichenkontext& k) {
 /// The circles, and the points of the curve on rays from the pole over half a turn, at full size.
 std::vector<Vec2> twoCirclesReach(const Scene& s, std::span<const Vec2> placed) {
   std::vector<Vec2> places = circlesAbout(s, {1, 2})(placed);
-  const Circle first{placed[0], 1.0 * s.regler1};
   const Circle second{placed[1], 1.0 * s.regler2};
   const Vec2 pole = placed[2];
-  for (int angle = 0; angle < 180; ++angle) {
-    const Line ray{pole, pole + heading(toRadians(angle))};
-    for (const Vec2 onFirst : geradekreisschnittpunkte(ray, first)) {
-      for (const Vec2 onSecond : geradekreisschnittpunkte(ray, second)) places.push_back(pole + onFirst - onSecond);
+  for (const double radius : radiiOf(s, 1)) {
+    const Circle first{placed[0], radius};
+    for (int angle = 0; angle < 180; ++angle) {
+      const Line ray{pole, pole + heading(toRadians(angle))};
+      for (const Vec2 onFirst : geradekreisschnittpunkte(ray, first)) {
+        for (const Vec2 onSecond : geradekreisschnittpunkte(ray, second)) places.push_back(pole + onFirst - onSecond);
+      }
     }
   }
   return places;
@@ -179,7 +224,7 @@ const Registration lineAndCircle({
         [](Scene& s) {
           s.setPoints({s.design(300, 200), s.design(150, 200), s.design(150, 100), s.origin()});
         },
-    .step = byRadio({regler1pendeln, swingX(4, 0), swingX(1, 0)}),
+    .step = byRadio({regler1pendeln, swingX(4), swingX(1)}),
 });
 
 const Registration twoCircles({
@@ -191,7 +236,7 @@ const Registration twoCircles({
         [](Scene& s) {
           s.setPoints({s.design(150, 200), s.design(300, 200), s.design(250, 175)});
         },
-    .step = byRadio({regler1pendeln, swingX(3, 0), swingX(1, 0)}),
+    .step = byRadio({regler1pendeln, swingX(3), swingX(1)}),
 });
 
 }  // namespace

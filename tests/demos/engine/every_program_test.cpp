@@ -147,12 +147,12 @@ TEST_P(EveryProgram, FigureFitsTheSmallestWindowAtTheEndsOfItsSliders) {
 /// Programs that still carry points outside the smallest window while their simulation runs. Where a number has a
 /// note, the figure leaves the picture by its nature; the bare numbers are still to be looked at.
 const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
-    31,  113, 150, 153, 154, 188, 193, 202, 205, 206, 250,
     0,   // the run swings the shift from end to end, and it carries the image up to 8 units away
     1,   // S swings across the picture, and the image 2S − P of a corner lies as far beyond S as P lies before it
     2,   // S swings across the picture and turns the axis ST, and the mirror images of the corners sweep beyond it
     4,   // turned about S, B passes below the picture even at the default size; dilated, its image swings farther
     20,  // the cart rolls through the picture and out of it before it starts again
+    31,  // D or A swings across the whole picture, and the points on the circle and on the curve lie beyond it
     32,  // the run swings A across the whole picture and the width to its end; B lies one secant width beyond A
     39,  // the circle rolls through the picture and out of it before it starts again
     48,  // the run swings the vertex S over its sliders, 8 units to either side
@@ -183,15 +183,21 @@ const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
     141,  // the run swings the factor a up to 4, or the zero x₁ across the picture: the vertex lies a(x₂ − x₁)²/4 off
     148,  // a given point swings across the whole picture, and the touching circles and their centres reach beyond it
     149,  // M and P swing across the whole picture, and the points of contact lie up to a radius beyond the edge
+    150,  // a point swings across the whole picture, and images run off to infinity as a point or the line nears A
+    153,  // O, M or P swings across the whole picture, and the image circle grows without bound as the circle nears O
     161,  // the wheels roll out of the picture, and then the run starts again
     164,  // a given point swings across the whole picture, and the corners of the squares lie beyond it
     166,  // the run swings the shifts b and c to their ends and a through 0, where the zeros b ± |c/a| run out
     183,  // A swings across the whole height of the picture, and Q lies |AO| beyond A
     185,  // the run turns the ray round the whole circle, through the poses where it runs almost along the tangent
+    188,  // C swings along the whole base line, and P and Q lie the distance d from it, beyond the picture's edge
     189,  // near 90° the two rays run almost parallel, and their intersection P runs off along the asymptote
+    193,  // the polygon rolls out of the picture, and then the run starts again
+    205,  // A swings across the whole height of the picture, and its circle and points of contact reach beyond it
     223,  // Z0 and Z1 swing across the whole picture, and the later terms of the sequence lie beyond its edge
     226,  // B swings across the whole width of the picture, and Q lies |BO| beyond B
     242,  // the run swings S across the whole picture, and the glide reflection in the axis ST carries the image beyond
+    250,  // the ellipse rolls out of the picture, and then the run starts again
 };
 
 /// At the smallest window every point stays in the picture while the simulation runs, for each radio button.

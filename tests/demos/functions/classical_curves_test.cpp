@@ -60,6 +60,24 @@ TEST(ClassicalCurves, CissoidsCarryAChordToThePole) {
               distance(circles.tablePoint(3, 2), circles.tablePoint(3, 4)), kTolerance);
 }
 
+/// While the simulation swings the radius, the figure is fitted to every radius that it takes: it keeps its scale, so
+/// that it does not pulse, and its points stay in the smallest picture.
+TEST(ClassicalCurves, CissoidsKeepOneScaleWhileTheRadiusSwings) {
+  constexpr ui::Size kSmallestPanel{536, 509};
+  for (const int number : {31, 154}) {
+    Demo demo(number);
+    demo.resize(kSmallestPanel).steps(1, 7);
+    const double drawn = distance(demo.point(1), demo.point(2));
+    const Vec2 a = demo.tablePoint(0, 1);
+    for (int check = 0; check < 20; ++check) {
+      demo.steps(5, 7);
+      EXPECT_NEAR(distance(demo.point(1), demo.point(2)), drawn, 1e-9) << number << ", step " << 5 * check;
+      EXPECT_THAT(demo.demonstration().strayDots(), testing::IsEmpty()) << number << ", step " << 5 * check;
+    }
+    EXPECT_EQ(demo.tablePoint(0, 1), a) << number;
+  }
+}
+
 TEST(ClassicalCurves, CissoidOfTwoCirclesStartsWithRoomForEveryName) {
   Demo demo(154);
   std::vector<Vec2> points;

@@ -181,8 +181,8 @@ const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
     135,  // Z1 and Z2 swing across the whole picture, and their sums lie the other number farther, beyond its edge
     137,  // near 90° and 270° the tangent, and with it T, runs off to infinity
     141,  // the run swings the factor a up to 4, or the zero x₁ across the picture: the vertex lies a(x₂ − x₁)²/4 off
-    148,  // a given point swings across the whole picture, and the touching circles and their centres reach beyond it
-    149,  // M and P swing across the whole picture, and the points of contact lie up to a radius beyond the edge
+    148,  // a given centre swings across the whole picture, and the centres of the touching circles lie beyond it
+    149,  // M swings across the whole picture, and the points of contact on its circle lie up to a radius beyond
     150,  // a point swings across the whole picture, and images run off to infinity as a point or the line nears A
     153,  // O, M or P swings across the whole picture, and the image circle grows without bound as the circle nears O
     161,  // the wheels roll out of the picture, and then the run starts again

@@ -194,6 +194,14 @@ bool reachesPastAnEdge(const Scene& s) {
   return x - shape.sideways < kMargin || x + shape.sideways > s.malbreite - kMargin;
 }
 
+/// Whether the shape itself, not its axle, reaches past an edge of the picture.
+template <typename Shape>
+bool rollingPastAnEdge(const Scene& s) {
+  const Shape shape(s);
+  const double x = shape.center(s.simulationszeit).x;
+  return x - shape.reach < 0 || x + shape.reach > s.malbreite;
+}
+
 /// A shape that a slider has made larger, or given more sides to roll over, may now reach past an edge.
 template <typename Shape>
 void keepInPicture(Scene& s) {
@@ -201,12 +209,16 @@ void keepInPicture(Scene& s) {
   s.state<Trace>().startTime = s.simulationszeit;
 }
 
-/// The axle, once shown, may reach past an edge that the shape keeps clear of; the trace stays where it does not.
+/// The axle, once ticked, may reach past an edge that the shape itself keeps clear of; the shape then rolls back,
+/// and its trace with it. A shape that is rolling into or out of the picture rolls on.
 template <typename Shape>
-void keepAxleInPicture(Scene& s, int) {
-  if (!reachesPastAnEdge<Shape>(s)) return;
+void keepAxleInPicture(Scene& s, int check) {
+  constexpr int kAxle = 2;
+  const bool achse = s.cb2an;
+  if (check != kAxle || !achse || rollingPastAnEdge<Shape>(s) || !reachesPastAnEdge<Shape>(s)) return;
   rollToOpening<Shape>(s);
-  s.state<Trace>().startTime = s.simulationszeit;
+  double& startTime = s.state<Trace>().startTime;
+  startTime = std::min(startTime, s.simulationszeit);
 }
 
 template <typename Shape>

@@ -62,9 +62,11 @@ TEST_P(EveryProgram, HasControlsThatMatchItsRecord) {
   expectNumbers("at the start");
 }
 
-/// Programs whose start figure, with every box ticked, still draws points outside the smallest picture: still to be
-/// looked at.
-const std::set<int> kStartLeavesTheSmallestPictureTicked = {49};
+/// Programs whose start figure, with every box ticked, draws points outside the smallest picture by its nature.
+const std::set<int> kStartLeavesTheSmallestPictureTicked = {
+    49,  // with the exterior angle at B the median from C meets its bisector 8 units below AB, beyond the default
+         // picture
+};
 
 /// The smallest window, 760 × 544, leaves a picture of 536 × 391 pixels above the value table. Every point that the
 /// start figure draws must lie in it, as the program opens and with every box ticked.

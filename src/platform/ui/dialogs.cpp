@@ -140,6 +140,7 @@ ModalResult present(MessageInfo message, MessageButtons buttons, std::optional<P
   if (message.title.empty()) message.title = emblemFor(message.kind).title;
   if (automation) {
     automation->messageLog.push_back(message);
+    ++automation->messagesShown;
   } else if (headless()) {
     std::fprintf(stderr, "%s: %s\n", message.title.c_str(), message.text.c_str());
   }

@@ -98,9 +98,12 @@ struct Driver::Impl {
   }
 
   /// Gives a control the focus, and then has it do something that it may refuse.
+  /// A message that the control losing the focus puts up takes the gesture, as it would take the user's.
   void act(const Target& target, std::string refusal, std::function<bool(Peer&)> action) {
-    perform([weak = reach(target).weak(), refusal = std::move(refusal), action = std::move(action)] {
+    perform([this, weak = reach(target).weak(), refusal = std::move(refusal), action = std::move(action)] {
+      const long shown = stage->messagesShown;
       takeFocus(*weak.lock());
+      if (stage->messagesShown != shown) return;
       if (!weak.expired() && !action(*weak.lock().get())) throw DriverError(refusal);
     });
   }

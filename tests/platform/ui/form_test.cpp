@@ -66,6 +66,19 @@ TEST_F(FormTest, ExceptionInHandlerBecomesMessageBox) {
   EXPECT_TRUE(window.stopped);
 }
 
+/// As a user's click is caught by the message box that leaving a field puts up, so is the driver's: the button is not
+/// pressed, neither now nor once the box is closed.
+TEST_F(FormTest, AMessageThatLeavingAFieldPutsUpTakesTheClick) {
+  window.input.onFocusLost = [] { ui::showMessage("= oder > muss enthalten sein"); };
+  driver.focus("x =");
+  driver.click("Abbruch");
+  EXPECT_EQ(driver.message(), "= oder > muss enthalten sein");
+  driver.click("OK");
+  EXPECT_FALSE(window.stopped);
+  driver.click("Abbruch");
+  EXPECT_TRUE(window.stopped);
+}
+
 TEST_F(FormTest, PaintHandlerMayOpenMessageBoxAndIsNotReentered) {
   int started = 0;
   int finished = 0;

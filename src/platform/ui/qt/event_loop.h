@@ -77,6 +77,8 @@ class Automation {
   int callsUntilPump = 0;
 
   std::vector<MessageInfo> messageLog;
+  /// Every message box shown, also those whose log has been taken.
+  long messagesShown = 0;
   std::optional<std::string> fileAnswer;
   std::vector<AnsweredFileDialog> fileDialogLog;
   std::optional<Color> colorAnswer;

@@ -1,0 +1,250 @@
+#include "support/random_factors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace support {
+namespace {
+
+/// A decimal without an exponent, which the term language reads, and the double that the text stands for.
+std::string decimal(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.20f", v);
+  std::string s = text;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+double valueOf(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+/// One factor (c·X − d)^k of a product, and the place x = d/c where it vanishes.
+struct Factor {
+  std::string scale, shift;  ///< the texts of c and d
+  int order = 1;
+  double c() const { return valueOf(scale); }
+  double x() const { return valueOf(shift) / valueOf(scale); }
+  std::string text() const {
+    const bool negative = shift.front() == '-';
+    const std::string body = (scale == "1" ? "X" : scale + "*X") + (negative ? "+" + shift.substr(1) : "-" + shift);
+    return "(" + body + ")" + (order > 1 ? "^" + std::to_string(order) : "");
+  }
+};
+
+Factor factorAt(double x, int order, double scale = 1) {
+  const std::string c = decimal(scale);
+  return {c, decimal(valueOf(c) * x), order};
+}
+
+double uniform(std::mt19937& random, double lo, double hi) { return std::uniform_real_distribution(lo, hi)(random); }
+int between(std::mt19937& random, int lo, int hi) { return std::uniform_int_distribution(lo, hi)(random); }
+double scaleFrom(std::mt19937& random, double lowPower, double highPower) {
+  return std::pow(10.0, uniform(random, lowPower, highPower));
+}
+
+/// Places in [lo, hi] at least `apart` from each other and from `taken`, which they join.
+std::vector<double> placesApart(std::mt19937& random, int count, double lo, double hi, double apart,
+                                std::vector<double>& taken) {
+  std::vector<double> places;
+  while (static_cast<int>(places.size()) < count) {
+    const double x = uniform(random, lo, hi);
+    if (std::all_of(taken.begin(), taken.end(), [&](double t) { return std::abs(t - x) >= apart; })) {
+      places.push_back(x);
+      taken.push_back(x);
+    }
+  }
+  return places;
+}
+
+/// Whether the values of constant·f1·f2·…, also on the way from factor to factor, stay below the 10^10 of the term
+/// language in the range.
+bool fitsTheLanguage(const std::vector<Factor>& top, double constant, double range) {
+  for (int i = 0; i <= 400; ++i) {
+    const double x = -range + 2 * range * i / 400;
+    double v = constant;
+    for (const Factor& f : top) {
+      v *= std::pow(f.c() * (x - f.x()), f.order);
+      if (std::abs(v) > 1e9) return false;
+    }
+  }
+  return true;
+}
+
+/// The term made of numerator and denominator factors, scaled so that its values in the range stay between
+/// `largest`/10 and `largest` at most, as a pupil's term would.
+FactorTerm product(std::string_view name, const std::vector<Factor>& top, const std::vector<Factor>& bottom,
+                   double range, double largest) {
+  FactorTerm term;
+  term.generator = std::string(name);
+  term.from = -range;
+  term.to = range;
+  for (const Factor& f : top) {
+    term.roots.push_back({f.x(), f.order});
+    term.scales.push_back(f.c());
+  }
+  for (const Factor& f : bottom) term.poles.push_back({f.x(), f.order});
+  // The largest value away from the poles decides the constant in front.
+  std::string body;
+  for (const Factor& f : top) body += (body.empty() ? "" : "*") + f.text();
+  std::string denominator;
+  for (const Factor& f : bottom) denominator += (denominator.empty() ? "" : "*") + f.text();
+  term.text = body;  // for `value` while the constant is still 1
+  term.factor = 1;
+  double biggest = 0;
+  for (int i = 0; i <= 400; ++i) {
+    const double x = term.from + (term.to - term.from) * i / 400;
+    const bool nearPole =
+        std::any_of(term.poles.begin(), term.poles.end(), [&](const KnownPlace& p) { return std::abs(p.x - x) < 0.1; });
+    if (!nearPole) biggest = std::max(biggest, std::abs(term.value(x)));
+  }
+  std::string constant;
+  if (biggest > largest) {
+    constant = decimal(largest / biggest);
+    term.factor = valueOf(constant);
+  }
+  term.text = (constant.empty() ? "" : constant + "*") + body + (denominator.empty() ? "" : "/(" + denominator + ")");
+  const auto ascending = [](const KnownPlace& a, const KnownPlace& b) { return a.x < b.x; };
+  std::vector<std::size_t> order(term.roots.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return term.roots[a].x < term.roots[b].x; });
+  std::vector<KnownPlace> roots;
+  std::vector<double> scales;
+  for (const std::size_t i : order) {
+    roots.push_back(term.roots[i]);
+    scales.push_back(term.scales[i]);
+  }
+  term.roots = roots;
+  term.scales = scales;
+  std::sort(term.poles.begin(), term.poles.end(), ascending);
+  return term;
+}
+
+/// A double and a triple root off any grid, beside simple ones.
+FactorTerm multipleRoots(std::mt19937& random) {
+  const double range = std::vector{4.0, 10.0, 50.0}[static_cast<std::size_t>(between(random, 0, 2))];
+  std::vector<double> taken;
+  std::vector<Factor> top;
+  const std::vector<double> at = placesApart(random, between(random, 3, 4), -0.8 * range, 0.8 * range, 0.3, taken);
+  for (std::size_t i = 0; i < at.size(); ++i) top.push_back(factorAt(at[i], i == 0 ? 2 : i == 1 ? 3 : 1));
+  return product("doppelte und dreifache Nullstellen", top, {}, range, 1e6);
+}
+
+/// Two or three roots a thousandth apart, beside a double and a simple one.
+FactorTerm cluster(std::mt19937& random) {
+  const double range = std::vector{5.0, 10.0}[static_cast<std::size_t>(between(random, 0, 1))];
+  std::vector<double> taken;
+  const double start = placesApart(random, 1, -0.7 * range, 0.7 * range, 0.5, taken).front();
+  const int members = between(random, 2, 3);
+  std::vector<Factor> top;
+  for (int k = 0; k < members; ++k) top.push_back(factorAt(start + 1e-3 * k, 1));
+  taken.push_back(start + 2e-3);
+  const std::vector<double> others = placesApart(random, 2, -0.8 * range, 0.8 * range, 0.5, taken);
+  top.push_back(factorAt(others[0], 2));
+  top.push_back(factorAt(others[1], 1));
+  return product("Häufung im Abstand 0,001", top, {}, range, 1e6);
+}
+
+/// Factors scaled by 10^-3 to 10^4, with multiplicities up to three. The term language keeps every value, also on
+/// the way, below 10^10; so no power of a factor passes 10^9 in the range.
+FactorTerm scaledFactors(std::mt19937& random) {
+  const double range = std::vector{3.0, 8.0}[static_cast<std::size_t>(between(random, 0, 1))];
+  std::vector<double> taken;
+  std::vector<Factor> top;
+  for (const double x : placesApart(random, between(random, 2, 4), -0.8 * range, 0.8 * range, 0.3, taken)) {
+    const int order = between(random, 1, 3);
+    const double largest = std::min(4.0, 9.0 / order - std::log10(2 * range));
+    top.push_back(factorAt(x, order, scaleFrom(random, -3, largest)));
+  }
+  // The whole product stays small or large as its factors make it.
+  const FactorTerm term = product("Faktoren von 10^-3 bis 10^4", top, {}, range, 1e9);
+  return fitsTheLanguage(top, term.factor, range) ? term : scaledFactors(random);
+}
+
+/// A flat fourfold root beside a steep crossing, as (X-1)^4·(X+2)·(X-3).
+FactorTerm steepBesideFlat(std::mt19937& random) {
+  std::vector<double> taken;
+  const std::vector<double> at = placesApart(random, 3, -4, 4, 0.8, taken);
+  std::vector<Factor> top{factorAt(at[0], 4), factorAt(at[1], 1, scaleFrom(random, 0, 4)), factorAt(at[2], 1)};
+  return product("steil neben flach", top, {}, 5, 1e9);
+}
+
+/// Roots and poles side by side: the denominator's factors, of order one or two, give the poles.
+FactorTerm rootsAndPoles(std::mt19937& random) {
+  const double range = std::vector{5.0, 10.0}[static_cast<std::size_t>(between(random, 0, 1))];
+  std::vector<double> taken;
+  std::vector<Factor> top, bottom;
+  for (const double x : placesApart(random, between(random, 2, 3), -0.8 * range, 0.8 * range, 0.4, taken)) {
+    top.push_back(factorAt(x, between(random, 1, 2), scaleFrom(random, -1, 2)));
+  }
+  for (const double x : placesApart(random, between(random, 1, 2), -0.8 * range, 0.8 * range, 0.4, taken)) {
+    bottom.push_back(factorAt(x, between(random, 1, 2)));
+  }
+  return product("Nullstellen neben Polen", top, bottom, range, 1e6);
+}
+
+}  // namespace
+
+double FactorTerm::value(double x) const {
+  double v = factor;
+  for (std::size_t i = 0; i < roots.size(); ++i) v *= std::pow(scales[i] * (x - roots[i].x), roots[i].order);
+  for (const KnownPlace& p : poles) v /= std::pow(x - p.x, p.order);
+  return v;
+}
+
+std::string FactorTerm::describe() const {
+  std::ostringstream out;
+  out.precision(12);
+  out << generator << ": " << text << " in [" << from << ", " << to << "]; roots";
+  for (const KnownPlace& r : roots) out << " " << r.x << (r.order > 1 ? "^" + std::to_string(r.order) : "");
+  if (!poles.empty()) out << "; poles";
+  for (const KnownPlace& p : poles) out << " " << p.x;
+  return out.str();
+}
+
+const std::vector<FactorGenerator>& factorGenerators() {
+  static const std::vector<FactorGenerator> table{
+      {"doppelte und dreifache Nullstellen", multipleRoots},
+      {"Häufung im Abstand 0,001", cluster},
+      {"Faktoren von 10^-3 bis 10^4", scaledFactors},
+      {"steil neben flach", steepBesideFlat},
+      {"Nullstellen neben Polen", rootsAndPoles},
+  };
+  return table;
+}
+
+std::vector<FactorTerm> factorTerms(unsigned seed, int perGenerator) {
+  std::mt19937 random(seed);
+  std::vector<FactorTerm> terms;
+  for (const FactorGenerator& g : factorGenerators()) {
+    for (int i = 0; i < perGenerator; ++i) terms.push_back(g.make(random));
+  }
+  return terms;
+}
+
+std::string wrongRoots(const FactorTerm& term, const std::vector<double>& found, double tolerance,
+                       const std::vector<int>& orders) {
+  std::ostringstream out;
+  out.precision(12);
+  std::vector<int> hits(found.size(), 0);
+  for (const KnownPlace& r : term.roots) {
+    int times = 0;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      if (std::abs(found[i] - r.x) > tolerance * std::max(1.0, std::abs(r.x))) continue;
+      ++times;
+      ++hits[i];
+      if (!orders.empty() && orders[i] != r.order) out << "root " << r.x << " shown " << orders[i] << "-fold; ";
+    }
+    if (times != 1) out << "root " << r.x << " listed " << times << " times; ";
+  }
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (hits[i] == 0) out << "listed " << found[i] << ", which is no root; ";
+  }
+  const std::string wrong = out.str();
+  return wrong.empty() ? wrong : wrong + "for " + term.describe();
+}
+
+}  // namespace support

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Terms in X built as products of known factors, to judge every search over a range by the roots and poles that the
+/// factors give rather than by its own output: multiple roots off any grid, clusters a thousandth apart, factors
+/// scaled by 10^-3 to 10^4, steep crossings beside flat multiple roots, and poles from factors of a denominator.
+namespace support {
+
+/// A root or a pole of a product, and how often its factor occurs.
+struct KnownPlace {
+  double x = 0;
+  int order = 1;
+};
+
+struct FactorTerm {
+  std::string text;               ///< in the term language, with decimal points
+  std::vector<KnownPlace> roots;  ///< ascending; the members of a cluster each on their own
+  std::vector<KnownPlace> poles;  ///< ascending
+  double from = -5, to = 5;       ///< the range to search: every root and pole lies well inside it
+  double factor = 1;              ///< the constant in front of the product
+  std::vector<double> scales;     ///< of the numerator's factors, in the order of `roots`
+  std::string generator;          ///< the name of the table row that made it
+
+  /// The value of the product computed from its factors, independently of the term language.
+  double value(double x) const;
+  /// The term and its places, for a failing test's message.
+  std::string describe() const;
+};
+
+struct FactorGenerator {
+  std::string_view name;
+  FactorTerm (*make)(std::mt19937& random);
+};
+
+/// The table of generators that every search is run over.
+const std::vector<FactorGenerator>& factorGenerators();
+
+/// So many terms of each generator, from one seed: the test's own cases.
+std::vector<FactorTerm> factorTerms(unsigned seed, int perGenerator);
+
+/// Empty when `found` lists every root of `term` once, within `tolerance`·max(1, |x|) of it, and nothing else (no
+/// pole, nothing twice); otherwise what is wrong. Where `orders` is not empty it gives the multiplicity shown for
+/// each entry of `found`, which must be that of its root.
+std::string wrongRoots(const FactorTerm& term, const std::vector<double>& found, double tolerance,
+                       const std::vector<int>& orders = {});
+
+}  // namespace support

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "support/override.h"
+#include "support/random_factors.h"
 #include "terms/term_state.h"
 
 namespace topics::algebra {
@@ -21,7 +22,7 @@ class Equations : public testing::Test {
 };
 
 std::vector<double> roots(std::string left, std::string right, double from = -100, double to = 100) {
-  return equationRoots({.left = std::move(left), .right = std::move(right), .from = from, .to = to});
+  return equationRoots({.left = std::move(left), .right = std::move(right), .from = from, .to = to}).roots;
 }
 
 TEST_F(Equations, RootsAreFoundAndPolesAreNot) {
@@ -52,6 +53,21 @@ TEST_F(Equations, RootsAreFoundAndPolesAreNot) {
   EXPECT_EQ(terms::termspeicher.terme[5], "X^3-3*X-(1)");
 }
 
+TEST_F(Equations, EveryRootOfARandomProductIsListedOnceAndNoPole) {
+  for (const support::FactorTerm& t : support::factorTerms(85, 12)) {
+    // The issue's own cases among them: a double root between the scan points, a cluster a thousandth apart.
+    const EquationRoots found = equationRoots({.left = t.text, .right = "0", .from = t.from, .to = t.to});
+    EXPECT_EQ(support::wrongRoots(t, found.roots, 1e-7), "");
+    EXPECT_TRUE(found.complete) << t.describe();
+  }
+  EXPECT_THAT(roots("(X+2,05)^2*(X-3)", "0"),
+              ElementsAre(testing::DoubleNear(-2.05, 1e-7), testing::DoubleNear(3, 1e-9)));
+  EXPECT_THAT(
+      roots("(X-1)*(X-1,001)*(X-1,002)*(X+0,5)^2*(X-4)", "0"),
+      ElementsAre(testing::DoubleNear(-0.5, 1e-7), testing::DoubleNear(1, 1e-9), testing::DoubleNear(1.001, 1e-9),
+                  testing::DoubleNear(1.002, 1e-9), testing::DoubleNear(4, 1e-9)));
+}
+
 TEST_F(Equations, AnEmptyRangeBecomesFiveLong) {
   // From 5 to 5 the scan runs from 5 to 10 and finds 7.
   EXPECT_THAT(roots("X", "7", 5, 5), ElementsAre(7));
@@ -59,10 +75,11 @@ TEST_F(Equations, AnEmptyRangeBecomesFiveLong) {
 
 TEST_F(Equations, TheLinesOfRootsAndIntervals) {
   EXPECT_THAT(rootLines({}, false), ElementsAre("Keine Lösung gefunden"));
-  EXPECT_THAT(rootLines({-std::sqrt(2.0), std::sqrt(2.0), 3}, false),
+  EXPECT_THAT(rootLines({{-std::sqrt(2.0), std::sqrt(2.0), 3}}, false),
               ElementsAre("X = -1.414214", "X = 1.414214", "X = 3"));
-  EXPECT_THAT(rootLines({-std::sqrt(2.0), std::sqrt(2.0), 3}, true),
+  EXPECT_THAT(rootLines({{-std::sqrt(2.0), std::sqrt(2.0), 3}}, true),
               ElementsAre("X = -1.414214\tX = 1.414214\t", "X = 3\t"));
+  EXPECT_THAT(rootLines({{3}, false}, false), ElementsAre("X = 3", "Möglicherweise fehlen Lösungen."));
 }
 
 TEST_F(Equations, InequalitiesHoldOnIntervalsOfTheWholeRange) {

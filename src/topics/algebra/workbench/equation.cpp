@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "base/number_text.h"
-#include "terms/solvers.h"
+#include "base/range_search.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
 
@@ -13,10 +13,6 @@ namespace topics::algebra {
 namespace {
 
 constexpr int kDifferenceSlot = 5;
-constexpr int kBrentSteps = 100;
-/// A refined point is a root where |left - right| there is below this share of its values at the two scan points.
-constexpr double kResidualShare = 1e-3;
-constexpr int kHalvings = 200;
 
 std::optional<double> valueAt(const terms::Term& term, double x) {
   const terms::TermValue value = term.evaluate(x);
@@ -29,78 +25,26 @@ std::pair<double, double> scanRange(const EquationInput& input) {
   return {input.from, input.to > input.from ? input.to : input.from + 5};
 }
 
-/// The point between a and b, one defined and one not or the two of opposite signs, where that changes: by halving,
-/// so that it also finds a pole or the edge of the domain.
-double changeBetween(const terms::Term& term, double a, double b) {
-  const std::optional<double> ya = valueAt(term, a);
-  const auto sameSide = [&](std::optional<double> y) {
-    return y.has_value() == ya.has_value() && (!y || ((*y < 0) == (*ya < 0) && *y != 0));
-  };
-  for (int step = 0; step < kHalvings; ++step) {
-    const double m = a + (b - a) / 2;
-    if (m == a || m == b) break;
-    (sameSide(valueAt(term, m)) ? a : b) = m;
-  }
-  return a + (b - a) / 2;
-}
-
-/// What the scan of left - right finds: the solutions, and every point where the sign may change without one.
-struct Scan {
-  std::vector<double> roots;
-  std::vector<double> poles;  ///< also the edges of stretches where left - right is undefined
-};
-
-Scan scan(const EquationInput& input) {
+/// The roots, poles, jumps and ends of the domain of left - right in the range.
+base::RangeSearch scan(const EquationInput& input) {
   terms::termspeicher.terme[2] = input.left;
   terms::termspeicher.terme[3] = input.right;
   terms::termspeicher.terme[kDifferenceSlot] = input.left + "-(" + input.right + ")";
   const terms::Term difference(terms::termspeicher.terme[kDifferenceSlot]);
   const auto [a, b] = scanRange(input);
-  const double h = (b - a) / kScanSteps;
-  Scan found;
-  std::optional<std::pair<double, double>> previous;  // the last defined point with a value other than 0
-  bool previousDefined = false;
-  for (int step = 0; step <= kScanSteps; ++step) {
-    const double x = a + step * h;
-    const std::optional<double> y = valueAt(difference, x);
-    if (step > 0 && y.has_value() != previousDefined) {
-      found.poles.push_back(changeBetween(difference, a + (step - 1) * h, x));
-    }
-    previousDefined = y.has_value();
-    if (!y) {
-      previous.reset();
-      continue;
-    }
-    if (*y == 0) {
-      found.roots.push_back(x);
-      previous.reset();
-      continue;
-    }
-    if (previous && (previous->second < 0) != (*y < 0)) {
-      const double tolerance = 1e-12 * std::max(1.0, std::abs(x));
-      const double r = terms::nullstellebrent(kDifferenceSlot, kBrentSteps, previous->first, x, tolerance);
-      const std::optional<double> residual = valueAt(difference, r);
-      if (residual && std::abs(*residual) <= kResidualShare * std::min(std::abs(previous->second), std::abs(*y))) {
-        found.roots.push_back(r);
-      } else {
-        found.poles.push_back(changeBetween(difference, previous->first, x));
-      }
-    }
-    previous = {x, *y};
-  }
-  return found;
+  return base::searchRange(base::functionOfTerm(difference), a, b, {.steps = kScanSteps});
 }
 
 }  // namespace
 
-std::vector<double> equationRoots(const EquationInput& input) { return scan(input).roots; }
+EquationRoots equationRoots(const EquationInput& input) {
+  const base::RangeSearch found = scan(input);
+  return {found.roots(), found.complete};
+}
 
 std::vector<double> inequalityBoundaries(const EquationInput& input) {
-  Scan found = scan(input);
-  std::vector<double> boundaries = std::move(found.roots);
-  boundaries.insert(boundaries.end(), found.poles.begin(), found.poles.end());
-  std::sort(boundaries.begin(), boundaries.end());
-  boundaries.erase(std::unique(boundaries.begin(), boundaries.end()), boundaries.end());
+  std::vector<double> boundaries;
+  for (const base::RangeFinding& f : scan(input).found) boundaries.push_back(f.x);
   return boundaries;
 }
 
@@ -121,9 +65,10 @@ std::vector<Interval> inequalityIntervals(const EquationInput& input, const std:
   return intervals;
 }
 
-platform::Lines rootLines(const std::vector<double>& roots, bool twoToALine) {
-  if (roots.empty()) return {"Keine Lösung gefunden"};
+platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
+  const std::vector<double>& roots = found.roots;
   platform::Lines lines;
+  if (roots.empty()) lines.emplace_back("Keine Lösung gefunden");
   for (std::size_t i = 0; i < roots.size(); ++i) {
     const std::string root = "X = " + base::zahlzutext(roots[i], 1, 6);
     if (!twoToALine) {
@@ -134,6 +79,7 @@ platform::Lines rootLines(const std::vector<double>& roots, bool twoToALine) {
       lines.back() += root + "\t";
     }
   }
+  if (!found.complete) lines.emplace_back(std::string(kRootsMayBeMissing));
   return lines;
 }
 

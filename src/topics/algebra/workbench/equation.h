@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text.h"
@@ -18,11 +19,18 @@ struct EquationInput {
 /// The range is scanned in this many steps for changes of sign of left - right.
 inline constexpr int kScanSteps = 1000;
 
-/// The solutions of left = right in the range, ascending. Each change of sign between two defined points of the scan
-/// is refined by Brent's method and taken where left - right is much smaller there than at both points, so a pole
-/// is no solution and a steep root is. A point of the scan where both sides agree exactly is a solution too. The
-/// terms go into the slots 2 (left), 3 (right) and 5 (left - right).
-std::vector<double> equationRoots(const EquationInput& input);
+/// The solutions of left = right in the range, ascending, as the shared search over a range finds them in the
+/// difference: simple, multiple and touching roots, roots a thousandth apart, steep crossings, and no pole. The terms
+/// go into the slots 2 (left), 3 (right) and 5 (left - right).
+struct EquationRoots {
+  std::vector<double> roots;
+  bool complete = true;  ///< false: the search could not decide every place, and solutions may be missing
+};
+
+EquationRoots equationRoots(const EquationInput& input);
+
+/// The line below the solutions when `complete` is false.
+inline constexpr std::string_view kRootsMayBeMissing = "Möglicherweise fehlen Lösungen.";
 
 /// The points of the range where left - right may change its sign: its solutions, its poles (1/X at 0, TAN(X) at
 /// π/2) and the edges of stretches where it is undefined (SQRT(X) at 0), ascending.
@@ -39,7 +47,7 @@ struct Interval {
 std::vector<Interval> inequalityIntervals(const EquationInput& input, const std::vector<double>& boundaries);
 
 /// "X = 1,414214" for each root, two to a line on a wide display; "Keine Lösung gefunden" for none.
-platform::Lines rootLines(const std::vector<double>& roots, bool twoToALine);
+platform::Lines rootLines(const EquationRoots& roots, bool twoToALine);
 /// "[ -100 ; -2.00 ]": the ends of the range as the user gave them.
 platform::Lines intervalLines(const std::vector<Interval>& intervals, const EquationInput& input);
 

@@ -8,6 +8,8 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/driver.h"
+#include "support/override.h"
+#include "support/random_factors.h"
 #include "terms/term_state.h"
 #include "topics/simulations/graph_analyser/drawing_pass.h"
 #include "topics/simulations/graph_analyser/graph_areas.h"
@@ -378,6 +380,69 @@ TEST(GraphWindow, AShiftedDragZoomsToItsRectangle) {
   driver.key("Space");  // back to the basic setting, also from a term field
   EXPECT_EQ(driver.items("Graph"), labels);
   EXPECT_EQ(driver.text("f1"), term);
+}
+
+}  // namespace
+}  // namespace topics::simulations
+
+namespace topics::simulations {
+namespace {
+
+/// Whether the picture has a pixel of the curve within two pixels of (x | 0).
+bool passesAxisAt(const ui::Bitmap& picture, const Ansichtsbereich& view, double x) {
+  const int column = int(std::lround(view.col(x))), row = int(std::lround(view.row(0)));
+  for (int c = column - 2; c <= column + 2; ++c) {
+    for (int r = row - 2; r <= row + 2; ++r) {
+      if (c >= 0 && r >= 0 && c < view.W && r < view.H && picture.pixel(c, r) != ui::kWhite) return true;
+    }
+  }
+  return false;
+}
+
+TEST(GraphSearches, EveryZeroOfARandomProductIsListedOnceAndTheCurvePassesIt) {
+  const support::Override<terms::TTermspeicher> slots{terms::termspeicher, {}};
+  for (const support::FactorTerm& t : support::factorTerms(95, 10)) {
+    const std::vector<double> zeros = nullstellen(t.text, analyseintervall(t.from, t.to));
+    EXPECT_EQ(support::wrongRoots(t, zeros, 1e-7), "");
+    // The two sides of the intersection f - g = 0 are the product and 0.
+    EXPECT_EQ(support::wrongRoots(t, schnittpunkte(t.text, "0", analyseintervall(t.from, t.to)), 1e-7), "");
+    ui::Bitmap picture(601, 301);
+    Ansichtsbereich view;
+    view.xmin = t.from;
+    view.xmax = t.to;
+    view.ymin = -1;
+    view.ymax = 1;
+    view.abbilden(601, 301);
+    {
+      Kurvenzeichner drawer(picture.canvas(), view, {.beschriften = false});
+      drawer.kurvenfarbe();
+      drawer.kurvezeichnen(t.text);
+    }
+    // A crossing, however steep, is drawn; a touching root between two columns may show as a near miss.
+    for (const support::KnownPlace& r : t.roots) {
+      if (r.order % 2 == 1) {
+        EXPECT_TRUE(passesAxisAt(picture, view, r.x)) << r.x << " in " << t.describe();
+      }
+    }
+  }
+}
+
+TEST(GraphSearches, ASteepCrossingBesideAFlatFourfoldZeroIsListedAndDrawn) {
+  const support::Override<terms::TTermspeicher> slots{terms::termspeicher, {}};
+  const char* f = "(X-1)^4*(X+2)*(X-3)";
+  EXPECT_THAT(
+      nullstellen(f, analyseintervall(-6, 6)),
+      testing::ElementsAre(testing::DoubleNear(-2, 1e-9), testing::DoubleNear(1, 1e-6), testing::DoubleNear(3, 1e-9)));
+  ui::Bitmap picture(400, 300);
+  Ansichtsbereich view;
+  view.grundeinstellung(400, 300);
+  view.abbilden(400, 300);
+  {
+    Kurvenzeichner drawer(picture.canvas(), view, {.beschriften = false});
+    drawer.kurvenfarbe();
+    drawer.kurvezeichnen(f);
+  }
+  EXPECT_TRUE(passesAxisAt(picture, view, -2));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/equations.h"
+#include "base/range_search.h"
 #include "platform/ui/canvas.h"
 #include "terms/term.h"
 #include "topics/simulations/graph_analyser/graph_view.h"
@@ -103,8 +104,15 @@ void Kurvenzeichner::kurvezeichnen(std::string_view text) {
       }
       const double Y = std::nearbyint(Yf);
       TermStatus status = y.status;
-      if (std::abs(last - Y) > H / 2 - 10) status = terms::kOutOfDomain;
-      if (-200 <= Y && Y <= H + 200 && joined(status)) {
+      // A jump of more than half the picture lifts the pen, unless the values close up between the columns: a
+      // steep crossing, as of (X-1)^4*(X+2)*(X-3) at -2, is drawn.
+      if (std::abs(last - Y) > H / 2 - 10 &&
+          base::gapBetween(base::functionOfTerm(f), view_.xOf(i - 1), view_.xOf(i)) != base::Gap::Steep) {
+        status = terms::kOutOfDomain;
+      }
+      // A line that crosses the picture from far above to far below is drawn too; the canvas clips it.
+      const bool meetsPicture = std::min(last, Y) <= H + 200 && std::max(last, Y) >= -200;
+      if (meetsPicture && joined(status)) {
         stroke.lineTo(i, Y);
       } else if (status == terms::kStep || status == terms::kClamped) {
         stroke.moveTo(i, Y);

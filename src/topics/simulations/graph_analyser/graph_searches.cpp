@@ -5,14 +5,15 @@
 #include <functional>
 #include <optional>
 
-#include "terms/solvers.h"
+#include "base/range_search.h"
 #include "terms/term.h"
 
 namespace topics::simulations {
 namespace {
 
 constexpr int kSlot = 5;
-constexpr double kZeroTolerance = 0.0001;
+constexpr int kZeroSteps = 1000;
+constexpr int kExtremumSteps = 2500;
 
 /// Neighbouring samples g(x - h), g(x), g(x + h), g(x + 2h), and whether each is a true value.
 struct Samples {
@@ -24,16 +25,6 @@ struct Samples {
 using Refinement = std::function<std::optional<double>(const Samples&)>;
 
 bool turns(const Samples& s) { return s.ok1 && s.ok2 && s.ok3 && (s.y2 - s.y1) * (s.y3 - s.y2) < 0; }
-bool changesSign(const Samples& s) { return s.ok1 && s.ok2 && s.y1 * s.y2 < 0; }
-/// A sample that meets a zero itself, between two of opposite sign.
-bool crossesAtSample(const Samples& s) { return s.ok0 && s.ok1 && s.ok2 && s.y1 == 0 && s.y0 * s.y2 < 0; }
-
-/// Brent's method on the term in slot 5 over [a, b].
-double brent(int iterations, double a, double b) {
-  const double tolerance = std::max(1e-6 * std::abs((a + b) / 2), 1e-12);
-  return terms::nullstellebrent(kSlot, iterations, a, b, tolerance);
-}
-
 /// A refined value, and whether the samples rose towards it.
 struct Found {
   double x;
@@ -69,25 +60,37 @@ std::vector<Found> suchlauf(std::string_view sampled, int N, const Analyseinterv
   return found;
 }
 
-/// A zero of the term in slot 5 near the samples, which are values of that term: a sign change between the first
-/// two, or a turn that may touch zero. A pole also changes the sign, but its value there is anything but small.
-std::optional<double> zeroNear(const terms::Term& term, const Samples& s) {
-  // A sample that meets the zero itself shows no change of sign. Where f is 0 on a whole stretch, every point
-  // there is a zero, and none is listed.
-  if (s.ok0 && s.ok1 && s.ok2 && s.y1 == 0) return s.y0 != 0 && s.y2 != 0 ? std::optional(s.x) : std::nullopt;
-  const bool sign = changesSign(s);
-  if (!sign && !turns(s)) return std::nullopt;
-  const double r = brent(50, s.x, s.x + (sign ? s.h : 2 * s.h));
-  const terms::TermValue v = term.evaluate(r);
-  const double scale = std::max({std::abs(s.y1), std::abs(s.y2), std::abs(s.y3)});
-  if (!v.usable() || !(std::abs(v.value) < kZeroTolerance || std::abs(v.value) <= 1e-6 * scale)) return std::nullopt;
-  return r;
+/// The shared search over the interval, on the samples the analyser has always taken.
+base::RangeSearch search(std::string_view sampled, const Analyseintervall& interval) {
+  const terms::Term term(sampled);
+  return base::searchRange(base::functionOfTerm(term), interval.lo, interval.hi, {.steps = kZeroSteps});
 }
 
-std::vector<double> places(const std::vector<Found>& found) {
-  std::vector<double> x;
-  for (const Found& f : found) x.push_back(f.x);
+std::vector<double> rootsOf(std::string_view sampled, const Analyseintervall& interval) {
+  return search(sampled, interval).roots();
+}
+
+std::vector<double> firstOnes(std::vector<double> x) {
+  if (x.size() > kMostResults) x.resize(kMostResults);
   return x;
+}
+
+/// Without f', the parabola through three samples of f that turn places the extremum.
+std::vector<Extremum> sampledExtrema(std::string_view f, const Analyseintervall& interval) {
+  const terms::Term term(f);
+  const std::vector<Found> found =
+      suchlauf(f, kExtremumSteps, interval, [&](const Samples& s) -> std::optional<double> {
+        if (!turns(s)) return std::nullopt;
+        const double r = s.x + s.h + s.h * (s.y1 - s.y3) / (2 * (s.y1 - 2 * s.y2 + s.y3));
+        // An extremum lies no further beyond the middle sample than the samples spread; a pole lies far beyond.
+        const terms::TermValue y = term.evaluate(r);
+        const double spread = std::abs(s.y2 - s.y1) + std::abs(s.y3 - s.y2);
+        if (!y.usable() || !(std::abs(y.value - s.y2) <= spread)) return std::nullopt;
+        return r;
+      });
+  std::vector<Extremum> result;
+  for (const Found& e : found) result.push_back({e.x, e.rising});
+  return result;
 }
 
 }  // namespace
@@ -108,33 +111,21 @@ Analyseintervall analyseintervall(double von, double bis) {
 std::vector<double> nullstellen(std::string_view f, const Analyseintervall& interval) {
   if (f.empty()) return {};
   terms::termspeicher.terme[kSlot] = f;
-  const terms::Term term(f);
-  return places(suchlauf(f, 1000, interval, [&](const Samples& s) { return zeroNear(term, s); }));
+  return firstOnes(rootsOf(f, interval));
 }
 
 std::vector<Extremum> extrema(std::string_view f, std::string_view derivative, const Analyseintervall& interval) {
   if (f.empty()) return {};
+  if (derivative.empty()) return sampledExtrema(f, interval);
   terms::termspeicher.terme[kSlot] = derivative;
-  const terms::Term term(f), slope(derivative);
-  const std::vector<Found> found = suchlauf(f, 2500, interval, [&](const Samples& s) -> std::optional<double> {
-    if (!turns(s)) return std::nullopt;
-    double r;
-    if (derivative.empty()) {
-      r = s.x + s.h + s.h * (s.y1 - s.y3) / (2 * (s.y1 - 2 * s.y2 + s.y3));
-    } else {
-      // f' must change its sign here: a turn of the samples beside a pole of f, as for 1/X, has none.
-      const terms::TermValue left = slope.evaluate(s.x), right = slope.evaluate(s.x + 2 * s.h);
-      if (!left.usable() || !right.usable() || left.value * right.value > 0) return std::nullopt;
-      r = brent(50, s.x, s.x + 2 * s.h);
-    }
-    // An extremum lies no further beyond the middle sample than the samples spread; a pole lies far beyond.
-    const terms::TermValue y = term.evaluate(r);
-    const double spread = std::abs(s.y2 - s.y1) + std::abs(s.y3 - s.y2);
-    if (!y.usable() || !(std::abs(y.value - s.y2) <= spread)) return std::nullopt;
-    return r;
-  });
+  const terms::Term term(f);
   std::vector<Extremum> result;
-  for (const Found& f : found) result.push_back({f.x, f.rising});
+  // f' changes its sign: an extremum where f is defined; beside a pole of f, as for 1/X, f is not.
+  for (const base::RangeFinding& r : search(derivative, interval).found) {
+    if (r.kind != base::Place::Root || !r.signChange || !term.evaluate(r.x).usable()) continue;
+    result.push_back({r.x, !r.rising});  // f' from + to -: a maximum
+    if (result.size() == kMostResults) break;
+  }
   return result;
 }
 
@@ -142,25 +133,20 @@ std::vector<double> wendepunkte(std::string_view f, std::string_view secondDeriv
                                 const Analyseintervall& interval) {
   if (f.empty() || secondDerivative.empty()) return {};
   terms::termspeicher.terme[kSlot] = secondDerivative;
-  const terms::Term term(f), curvature(secondDerivative);
-  return places(suchlauf(secondDerivative, 2500, interval, [&](const Samples& s) -> std::optional<double> {
-    if (crossesAtSample(s)) return s.x;
-    if (!changesSign(s)) return std::nullopt;
-    const double r = brent(100, s.x, s.x + s.h);
-    // Beside a pole f'' changes its sign as well, but f is not defined there and f'' is large.
-    const terms::TermValue c = curvature.evaluate(r);
-    if (!term.evaluate(r).usable() || !c.usable() || !(std::abs(c.value) <= std::max(std::abs(s.y1), std::abs(s.y2))))
-      return std::nullopt;
-    return r;
-  }));
+  const terms::Term term(f);
+  std::vector<double> result;
+  // Beside a pole f'' changes its sign as well, but f is not defined there.
+  for (const base::RangeFinding& r : search(secondDerivative, interval).found) {
+    if (r.kind == base::Place::Root && r.signChange && term.evaluate(r.x).usable()) result.push_back(r.x);
+  }
+  return firstOnes(std::move(result));
 }
 
 std::vector<double> schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval) {
   if (f.empty() || g.empty()) return {};
   const std::string difference = std::string(f) + "-(" + std::string(g) + ")";
   terms::termspeicher.terme[kSlot] = difference;
-  const terms::Term term(difference);
-  return places(suchlauf(difference, 1000, interval, [&](const Samples& s) { return zeroNear(term, s); }));
+  return firstOnes(rootsOf(difference, interval));
 }
 
 }  // namespace topics::simulations

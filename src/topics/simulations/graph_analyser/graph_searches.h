@@ -4,9 +4,10 @@
 #include <string_view>
 #include <vector>
 
-/// Zeros, extrema, inflection points and intersections of the graph analyser: each scans the interval at equal
-/// steps, refines every candidate by Brent's method on the term in slot 5 of the term store, and keeps what stands
-/// the test of the neighbouring values. The parameter P is taken as it stands in the term store.
+/// Zeros, extrema, inflection points and intersections of the graph analyser: each runs the shared search over a
+/// range on f, f', f'' or f - g, which finds multiple and touching roots, roots a thousandth apart and steep crossings
+/// and tells them from poles. The term searched stands in slot 5 of the term store; the parameter P is taken as it
+/// stands there.
 namespace topics::simulations {
 
 /// The interval of the searches: the fields "von" and "bis" widened by 0.0001; a bound beyond ±100 is replaced by

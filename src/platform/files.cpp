@@ -75,12 +75,43 @@ std::string sizeText(std::size_t bytes) {
   return digits + (bytes == 1 ? " Byte" : " Bytes");
 }
 
+/// Throws a FileError that says why there is no file to read at `path`: nothing, a folder, or a device, a pipe or a
+/// socket, which would give endless bytes or wait for a writer.
+void checkReadableKind(const std::string& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (fs::is_directory(status)) throw FileError(fmt::format("„{}“ ist ein Ordner und keine Datei.", path));
+  if (fs::is_regular_file(status)) return;
+  if (status.type() == fs::file_type::not_found) {
+    throw FileError(fmt::format("Die Datei „{}“ wurde nicht gefunden.", path));
+  }
+  if (error) throw FileError(fmt::format("Die Datei „{}“ kann nicht gelesen werden.", path));
+  throw FileError(
+      fmt::format("„{}“ ist keine gewöhnliche Datei, sondern ein Gerät oder eine Pipe, und wird nicht gelesen.", path));
+}
+
+/// Opens a regular file for reading; none where something else has taken its place since it was looked at, and
+/// without waiting for the writer of a pipe.
+std::FILE* openRegular(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (descriptor < 0) return nullptr;
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(descriptor);
+    checkReadableKind(path);
+    return nullptr;
+  }
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = fdopen(descriptor, "rb");
+  if (!file) close(descriptor);
+  return file;
+}
+
 }  // namespace
 
 std::string readFile(const std::string& path, std::size_t limit) {
-  if (folderExists(path)) throw FileError(fmt::format("„{}“ ist ein Ordner und keine Datei.", path));
-  if (!fileExists(path)) throw FileError(fmt::format("Die Datei „{}“ wurde nicht gefunden.", path));
-  const File file{std::fopen(path.c_str(), "rbe")};
+  checkReadableKind(path);
+  const File file{openRegular(path)};
   const auto tooLarge = [&] {
     return FileError(fmt::format("Die Datei „{}“ ist zu groß: Sie darf höchstens {} umfassen.", path, sizeText(limit)));
   };
@@ -159,6 +190,11 @@ bool fileExists(const std::string& path) {
   return fs::is_regular_file(path, error);
 }
 
+bool pathExists(const std::string& path) {
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
 bool folderExists(const std::string& path) {
   std::error_code error;
   return fs::is_directory(path, error);
@@ -167,7 +203,7 @@ bool folderExists(const std::string& path) {
 bool isWritable(const std::string& path) { return access(path.c_str(), W_OK) == 0; }
 
 bool isReadable(const std::string& path) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (descriptor >= 0) close(descriptor);
   return descriptor >= 0;
 }
@@ -175,6 +211,13 @@ bool isReadable(const std::string& path) {
 void preserveFile(const std::string& original, const std::string& copy) {
   removeFile(copy);
   if (link(original.c_str(), copy.c_str()) != 0) writeFile(copy, readFile(original));
+}
+
+void renameFile(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    throw FileError(fmt::format("Die Datei „{}“ kann nicht umbenannt werden.", from));
+  }
+  syncFolder(folderOf(to));
 }
 
 bool createFolder(const std::string& path) {

@@ -28,8 +28,8 @@ inline constexpr std::size_t kLongestShownLine = 1 << 16;
 /// What a text of the user's that a window loads into a memo may hold.
 inline constexpr FileLimits kShownTextLimits{.bytes = 1 << 20, .lineLength = kLongestShownLine};
 
-/// A folder in the file's place, a file that cannot be read or one larger than the limit throws a FileError that says
-/// which.
+/// A folder, a device or a pipe in the file's place, a file that cannot be read or one larger than the limit throws a
+/// FileError that says which.
 std::string readFile(const std::string& path, std::size_t limit = FileLimits().bytes);
 /// Writes under a temporary name, syncs and renames, and syncs the folder, so the file is either the old or the new
 /// one, never a part, even after a crash.
@@ -51,6 +51,8 @@ void writeReadableText(const std::string& path, const Lines& lines);
 void writeDataLines(const std::string& path, const Lines& lines);
 
 bool fileExists(const std::string& path);
+/// Whether anything is there: a file, a folder, a device or a pipe.
+bool pathExists(const std::string& path);
 bool folderExists(const std::string& path);
 bool isWritable(const std::string& path);
 /// Whether this process can open the file for reading now.
@@ -58,6 +60,8 @@ bool isReadable(const std::string& path);
 /// Lets `copy` hold what `original` holds now. As writeFile() replaces a file by renaming, a second name for it does,
 /// which costs nothing for a large file; a copy where that fails.
 void preserveFile(const std::string& original, const std::string& copy);
+/// Gives the file the name `to`, in the same file system, replacing what had that name; throws a FileError.
+void renameFile(const std::string& from, const std::string& to);
 /// Makes a folder with its parents and tells whether it exists afterwards.
 bool createFolder(const std::string& path);
 /// Tells whether there was a file to remove.

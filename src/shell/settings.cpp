@@ -177,7 +177,7 @@ IniFile loadOrEmpty(const std::string& path) {
 /// marked to be left alone at close; a damaged one is kept aside, and what can be read of it holds.
 IniFile loadSettings(WindowSettings& window) {
   const std::string own = base::userSettingsFile();
-  if (platform::fileExists(own) || platform::folderExists(own)) {
+  if (platform::pathExists(own)) {
     std::optional<IniFile> file = base::loadUserSettings(
         own,
         {.unreadable = "Es gelten die Voreinstellungen, und beim Beenden werden die Einstellungen nicht gespeichert.",

@@ -1,10 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <random>
 
 #include "platform/checked.h"
@@ -160,6 +163,33 @@ TEST(Files, ATextFileBeyondItsLimitsIsRefusedWithTheReason) {
   } catch (const FileError& error) {
     EXPECT_NE(std::string(error.what()).find("ist ein Ordner"), std::string::npos);
   }
+}
+
+TEST(Files, WhatIsNoFileIsRefusedForWhatItIsWithoutWaiting) {
+  const TemporaryFolder folder;
+  createFolder(folder.path("ordner"));
+  ASSERT_EQ(mkfifo(folder.path("pipe").c_str(), 0644), 0);
+  std::filesystem::create_symlink(folder.path("fehlt"), folder.path("verweis"));
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {folder.path("fehlt"), "wurde nicht gefunden"},
+      {folder.path("verweis"), "wurde nicht gefunden"},
+      {folder.path("ordner"), "ist ein Ordner"},
+      {folder.path("pipe"), "keine gewöhnliche Datei"},  // no writer: an open that waits would hang here
+      {"/dev/zero", "keine gewöhnliche Datei"},          // endless bytes
+      {"/dev/null", "keine gewöhnliche Datei"},
+  };
+  for (const auto& [path, reason] : cases) {
+    try {
+      readFile(path);
+      ADD_FAILURE() << path << " was read";
+    } catch (const FileError& error) {
+      EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(reason), testing::HasSubstr(path)));
+    }
+  }
+  EXPECT_FALSE(isReadable(folder.path("pipe")) && fileExists(folder.path("pipe")));
 }
 
 TEST(Files, StaleTemporariesOfAKilledWriterGoButThoseOfARunningOneStay) {

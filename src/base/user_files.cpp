@@ -4,6 +4,7 @@
 
 #include "base/globals.h"
 #include "base/packed_file.h"
+#include "base/resources.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/ui/dialogs.h"
@@ -20,11 +21,16 @@ std::string firstFault(const std::vector<std::string>& lines, const LineCheck& c
   return {};
 }
 
-/// Keeps the damaged file and says where; tells if it cannot.
-std::string keepAside(const std::string& path) {
+/// Keeps the damaged file and says where; tells if it cannot. A file that is moved aside is no longer read, so that
+/// its message comes once, and what replaces it is written in its place.
+std::string keepAside(const std::string& path, bool move) {
   const std::string copy = damagedCopyOf(path);
   try {
-    platform::preserveFile(path, copy);
+    if (move) {
+      platform::renameFile(path, copy);
+    } else {
+      platform::preserveFile(path, copy);
+    }
     return fmt::format(" Sie bleibt als „{}“ erhalten.", platform::fileName(copy));
   } catch (const platform::Error&) {
     return " Eine Kopie kann nicht angelegt werden; bitte sichern Sie die Datei selbst.";
@@ -71,7 +77,7 @@ std::string damagedCopyOf(const std::string& path) { return path + ".beschädigt
 std::optional<std::vector<std::string>> loadUserList(const std::string& path, const platform::FileLimits& limits,
                                                      std::string_view fallback, const LineCheck& check,
                                                      const ListCheck& wholeCheck) {
-  if (!platform::fileExists(path) && !platform::folderExists(path)) return std::nullopt;
+  if (!platform::pathExists(path)) return std::nullopt;
   std::string message;
   try {
     std::vector<std::string> lines = stringsverpacktladen(path, limits);
@@ -85,14 +91,26 @@ std::optional<std::vector<std::string>> loadUserList(const std::string& path, co
   } catch (const platform::Error& error) {
     message = error.what();
   }
-  if (platform::fileExists(path)) message += keepAside(path);
+  // One that cannot be read now may be read later, as it is; one that was read and refused is damaged.
+  if (platform::fileExists(path)) message += keepAside(path, platform::isReadable(path));
   ui::showWarning(fmt::format("{} {}", message, fallback), kProductTitle);
   return std::nullopt;
 }
 
+std::vector<std::string> userListOrDelivered(std::string_view list, const platform::FileLimits& limits,
+                                             std::string_view fallback, const LineCheck& check,
+                                             const ListCheck& wholeCheck) {
+  const auto own = loadUserList(nutzerordner + std::string(list) + ".c00", limits, fallback, check, wholeCheck);
+  return own ? *own : loadTextResource("plavine", list);
+}
+
+std::string curveLibraryFlaw(const std::vector<std::string>& lines) {
+  return lines.size() % 3 == 0 ? "" : "Sie endet mitten in einer Kurve.";
+}
+
 std::optional<platform::IniFile> loadUserSettings(const std::string& path, const SettingsFallback& fallback) {
   constexpr std::size_t kLargest = 4 << 20;  // thousands of bookmarks and scores
-  if (!platform::fileExists(path) && !platform::folderExists(path)) return platform::IniFile();
+  if (!platform::pathExists(path)) return platform::IniFile();
   std::string message;
   std::optional<platform::IniFile> settings;
   try {
@@ -105,7 +123,7 @@ std::optional<platform::IniFile> loadUserSettings(const std::string& path, const
   } catch (const platform::Error& error) {
     message = error.what();
   }
-  if (settings) message += keepAside(path);
+  if (settings) message += keepAside(path, false);  // the sound lines are written back in its place
   ui::showWarning(fmt::format("{} {}", message, settings ? fallback.damaged : fallback.unreadable), kProductTitle);
   return settings;
 }

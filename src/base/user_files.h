@@ -30,11 +30,19 @@ std::string damagedCopyOf(const std::string& path);
 /// Reads a packed list of the user's. Nothing, and no word, if there is no such file. A file that cannot be read, is
 /// damaged, exceeds `limits`, holds a line that `check` refuses or as a whole is refused by `wholeCheck` gives one
 /// message, which ends with `fallback` (what the program uses instead, "Es gilt die mitgelieferte Ortsliste."), and
-/// nothing. Such a file is first kept under damagedCopyOf() as well, so that it survives whatever later replaces it;
-/// the file itself stays as it is.
+/// nothing. A damaged file is moved to damagedCopyOf(), so that it survives whatever later replaces it and its message
+/// comes once; one that cannot be read stays as it is.
 std::optional<std::vector<std::string>> loadUserList(const std::string& path, const platform::FileLimits& limits,
                                                      std::string_view fallback, const LineCheck& check = {},
                                                      const ListCheck& wholeCheck = {});
+/// The user's copy of a list that comes with the program, "mkurv.c00" for "mkurv", read as loadUserList() reads it;
+/// the list that comes with the program where the user has none or a damaged one.
+std::vector<std::string> userListOrDelivered(std::string_view list, const platform::FileLimits& limits,
+                                             std::string_view fallback, const LineCheck& check = {},
+                                             const ListCheck& wholeCheck = {});
+/// Why the lines of a curve library are none: three lines a curve, its name, then its x and y terms or "Polar" and
+/// its radius term.
+std::string curveLibraryFlaw(const std::vector<std::string>& lines);
 
 /// What the program goes on with where a settings file of the user's is unreadable or damaged, as sentences.
 struct SettingsFallback {

@@ -147,7 +147,7 @@ TEST_F(UserData, CountersSkipBadLinesAndSaturate) {
   EXPECT_THAT(counters.ranking(), ElementsAre(Usage{2, 32767}, Usage{0, 2}, Usage{4, 2}));
 }
 
-TEST_F(UserData, ADamagedCounterFileIsKeptAsideAndLeftAloneUntilSomethingIsCounted) {
+TEST_F(UserData, ADamagedCounterFileIsMovedAsideOnceAndTheCountingStartsAgain) {
   platform::writeFile(userFile("mfavor.c00"), "kaputt");
   ui::Driver driver;
   UsageCounters counters;
@@ -156,7 +156,10 @@ TEST_F(UserData, ADamagedCounterFileIsKeptAsideAndLeftAloneUntilSomethingIsCount
   const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
   ASSERT_EQ(messages.size(), 1);
   EXPECT_THAT(messages[0].text, testing::HasSubstr("„mfavor.c00.beschädigt“"));
-  EXPECT_EQ(platform::readFile(userFile("mfavor.c00")), "kaputt");
+  EXPECT_EQ(platform::readFile(userFile("mfavor.c00.beschädigt")), "kaputt");
+  EXPECT_FALSE(platform::fileExists(userFile("mfavor.c00")));
+  counters.load(userFile("mfavor.c00"));
+  EXPECT_THAT(driver.takeMessageLog(), testing::IsEmpty()) << "the message came again";
   counters.count(7);
   counters.save(userFile("mfavor.c00"));
   EXPECT_EQ(platform::readFile(userFile("mfavor.c00.beschädigt")), "kaputt");

@@ -20,6 +20,7 @@
 #include "support/damaged_files.h"
 #include "topics/analysis/curve_sketching/function_library.h"
 #include "topics/analysis/integrals/antiderivative.h"
+#include "topics/functions/curve_topics/curve_library.h"
 
 namespace shell {
 namespace {
@@ -68,6 +69,9 @@ struct UserFile {
   std::string shown;  ///< what the state shows of `sound`, and not without it
   std::function<std::string()> state;
   std::string huge;  ///< a file of its kind with a line of 50 MB
+  /// What the state shows of the list that comes with the program, which it uses without the user's file or with a
+  /// damaged one; empty for a list that starts empty.
+  std::string delivered;
   /// Writes what the program has read back through its own writer, where one is at hand without a window.
   std::function<void()> write = {};
 };
@@ -78,11 +82,21 @@ TEST_F(UserFiles, EachIsNamedWhenDamagedAndChangesNothing) {
   const std::string longSettings = "[Zorvabuch]\nGOrt=" + longLine + "\n";
   const std::vector<UserFile> files = {
       {"mkurv.c00", ownCopyOf("mkurv", 0, "Eigene Astroide"), "Eigene Astroide", window("Mathematische Kurven"),
-       longList},
+       longList, "Archimedische Spirale"},
+      {"mkurv.c00", ownCopyOf("mkurv", 0, "Eigene Astroide"), "Eigene Astroide",
+       [] {
+         std::string names;
+         for (const auto& entry : topics::functions::curveLibrary()) names += entry.name + "\n";
+         return names;
+       },
+       longList, "Kardioide"},
       {"mdrei.c00", ownCopyOf("mdrei", 0, "Eigene Fläche\tX^2-Y^2"), "Eigene Fläche", window("Flächenfunktionen"),
-       longList},
+       longList, "Paraboloid"},
       {"mbib.c00", ownCopyOf("mbib", 1, "X^3-3*X+7"), "X^3-3*X+7", window("Funktionen zeichnen und auswerten"),
-       longList, [] { topics::analysis::saveFunctionLibrary(topics::analysis::loadFunctionLibrary()); }},
+       longList, "", [] { topics::analysis::saveFunctionLibrary(topics::analysis::loadFunctionLibrary()); }},
+      {"mbib.c00", ownCopyOf("mbib", 1, "X^3-3*X+7"), "X^3-3*X+7",
+       [] { return platform::join(topics::analysis::loadFunctionLibrary().lines(), "\n"); }, longList,
+       base::loadTextResource("plavine", "mbib").at(1)},
       {"meinh.c00", ownCopyOf("meinh", 4, "Eigengramm"), "Eigengramm", window("Maßeinheiten umrechnen"), longList},
       {"mreak.c00", ownCopyOf("mreak", 0, "[Eigene Knallgasreaktion"), "Eigene Knallgasreaktion",
        window("Stöchiometrie"), longList},
@@ -102,7 +116,7 @@ TEST_F(UserFiles, EachIsNamedWhenDamagedAndChangesNothing) {
        longList},
       {"mort.c00", ownCopyOf("mort", 0, "Aachen am Rhein, D\t50.776\t6.084\t1"), "Aachen am Rhein",
        [] { return platform::join(astro::PlaceList::load().lines(), "\n"); }, longList,
-       [] { astro::PlaceList::load().save(); }},
+       base::loadTextResource("plavine", "mort").at(0), [] { astro::PlaceList::load().save(); }},
       {"mfavor.c00", packed([] {
          platform::Lines counts(UsageCounters::kItems, "0");
          counts[5] = "37";
@@ -122,7 +136,7 @@ TEST_F(UserFiles, EachIsNamedWhenDamagedAndChangesNothing) {
          readSettings();
          return fmt::format("{} {} {}", base::beobachtungsort, base::geobreite, base::lexikonschrift);
        },
-       longSettings, [] { writeSettings(readSettings()); }},
+       longSettings, "", [] { writeSettings(readSettings()); }},
       {"spiele.ini", "[Mühle]\n1= 000070\theute\tAda\n", "000070\theute\tAda",
        [this] {
          driver.run([] { base::showHighScores("Mühle"); });
@@ -140,9 +154,15 @@ TEST_F(UserFiles, EachIsNamedWhenDamagedAndChangesNothing) {
                                        .state = file.state,
                                        .keptAside = userFile(file.name + ".beschädigt")};
     const std::string named = file.name + "“";
-    for (const Damage damage :
-         {Damage::Empty, Damage::Truncated, Damage::Random, Damage::Nul, Damage::Huge, Damage::Folder}) {
+    for (const Damage damage : {Damage::Empty, Damage::Truncated, Damage::Random, Damage::Nul, Damage::Huge,
+                                Damage::Folder, Damage::Pipe, Damage::Device}) {
       support::expectDamageHandled(driver, damaged, {damage, named});
+    }
+    if (!file.delivered.empty()) {
+      SCOPED_TRACE(file.name + " mitgeliefert");
+      platform::removeFile(damaged.path);
+      EXPECT_THAT(file.state(), HasSubstr(file.delivered));
+      EXPECT_THAT(driver.takeMessageLog(), testing::IsEmpty());
     }
 
     SCOPED_TRACE(file.name + " unversehrt");

@@ -18,8 +18,11 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr const char* kNames[] = {"leer",   "abgeschnitten", "Zufallsbytes", "riesig",
-                                  "Ordner", "nicht lesbar",  "NUL-Bytes"};
+constexpr const char* kNames[] = {"leer",         "abgeschnitten", "Zufallsbytes", "riesig", "Ordner",
+                                  "nicht lesbar", "NUL-Bytes",     "Pipe",         "Gerät"};
+
+/// Whether the damage puts something that is no file in the file's place, which stays there.
+bool isNoFile(Damage kind) { return kind == Damage::Folder || kind == Damage::Pipe || kind == Damage::Device; }
 
 std::string randomBytes() {
   platform::Random random(59);
@@ -38,6 +41,8 @@ std::string damage(const DamagedFile& file, Damage kind) {
     case Damage::Nul: platform::writeFile(file.path, std::string(4096, '\0')); break;
     case Damage::Huge: platform::writeFile(file.path, file.huge); break;
     case Damage::Folder: std::filesystem::create_directories(file.path); return "";
+    case Damage::Pipe: mkfifo(file.path.c_str(), 0644); return "";
+    case Damage::Device: std::filesystem::create_symlink("/dev/zero", file.path); return "";
     case Damage::Unreadable:
       platform::writeFile(file.path, file.sound);
       chmod(file.path.c_str(), 0);
@@ -101,8 +106,16 @@ void expectDamageHandled(ui::Driver& driver, const DamagedFile& file, const Dama
   if (expected.stateKept) {
     EXPECT_EQ(after, before);
   }
-  if (expected.damage == Damage::Folder) {
-    EXPECT_TRUE(platform::folderExists(file.path));
+  const bool movedAside = !file.keptAside.empty() && !isNoFile(expected.damage) && !platform::fileExists(file.path) &&
+                          platform::fileExists(file.keptAside);
+  if (isNoFile(expected.damage)) {
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file.path))) << "it was removed";
+    EXPECT_FALSE(platform::fileExists(file.keptAside)) << "what is no file was kept as one";
+  } else if (movedAside) {
+    // The damaged file is read no more: a second reading says nothing and gives the same.
+    file.read(driver);
+    EXPECT_EQ(file.state(), after) << "read again";
+    EXPECT_THAT(takeMessages(driver), testing::IsEmpty()) << "the message came again";
   } else {
     chmod(file.path.c_str(), 0644);
     if (expected.fileKept) {

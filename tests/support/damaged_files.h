@@ -5,11 +5,13 @@
 
 #include "platform/ui/driver.h"
 
-/// Feeds a file reader of the program the seven kinds of damage that files suffer, and checks that each is refused
+/// Feeds a file reader of the program the nine kinds of damage that files suffer, and checks that each is refused
 /// with its message while the file and what the program holds stay as they were.
 namespace support {
 
-enum class Damage { Empty, Truncated, Random, Huge, Folder, Unreadable, Nul };
+/// Folder, Pipe and Device put what is no file in the file's place: a folder, a pipe without a writer, a link to
+/// "/dev/zero".
+enum class Damage { Empty, Truncated, Random, Huge, Folder, Unreadable, Nul, Pipe, Device };
 
 /// Takes from this thread the right of root to read, write and search what it likes, while it lives, so that
 /// permissions bite in tests that run as root.
@@ -35,7 +37,8 @@ struct DamagedFile {
   std::function<std::string()> state;
   /// Reads the file as the user would have the program do it.
   std::function<void(ui::Driver&)> read = [](ui::Driver&) {};
-  /// Where the reader keeps a damaged file, if it does; it must then hold the damaged bytes.
+  /// Where the reader keeps a damaged file, if it does; it must then hold the damaged bytes. A reader that moves the
+  /// file there must not find it again: a second reading gives the same state and no message.
   std::string keptAside = {};
 };
 

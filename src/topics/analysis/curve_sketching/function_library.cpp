@@ -16,6 +16,24 @@ std::string headerOf(int k) { return fmt::format("[{}]", k); }
 
 std::string libraryPath() { return base::nutzerordner + "mbib.c00"; }
 
+bool isHeader(const std::string& line) {
+  for (int k = 0; k < kLibrarySections; ++k) {
+    if (line == headerOf(k)) return true;
+  }
+  return false;
+}
+
+/// A line that begins with "[" starts a section, and only the sections of the tabs exist.
+std::string headerFault(std::size_t, const std::string& line) {
+  if (!line.starts_with('[') || isHeader(line)) return {};
+  return fmt::format("„{}“ ist keiner der Abschnitte [0] bis [{}]", platform::characters(line, 0, 40),
+                     kLibrarySections - 1);
+}
+
+std::string libraryFlaw(const platform::Lines& lines) {
+  return lines.empty() || isHeader(lines.front()) ? "" : "Vor dem ersten Abschnitt stehen Terme.";
+}
+
 }  // namespace
 
 int FunctionLibrary::header(int k) const {
@@ -77,12 +95,12 @@ bool FunctionLibrary::remember(const std::string& term) {
 }
 
 FunctionLibrary loadFunctionLibrary() {
-  return FunctionLibrary(
-      base::loadUserList(libraryPath(), kLimits, "Die Funktionsbibliothek beginnt leer.").value_or(platform::Lines{}));
+  return FunctionLibrary(base::userListOrDelivered("mbib", kLimits, "Es gilt die mitgelieferte Funktionsbibliothek.",
+                                                   headerFault, libraryFlaw));
 }
 
 void saveFunctionLibrary(const FunctionLibrary& library) {
-  base::saveUserList(libraryPath(), library.lines(), kLimits);
+  base::saveUserList(libraryPath(), library.lines(), kLimits, headerFault, libraryFlaw);
 }
 
 }  // namespace topics::analysis

@@ -41,7 +41,8 @@ class FunctionLibrary {
   platform::Lines lines_;
 };
 
-/// The library in the user's folder; empty if it is missing, and empty with one message if it is damaged.
+/// The library in the user's folder; the one that comes with the program where it is missing, and with one message
+/// where it is damaged.
 FunctionLibrary loadFunctionLibrary();
 void saveFunctionLibrary(const FunctionLibrary& library);
 

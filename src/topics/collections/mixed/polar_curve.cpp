@@ -17,9 +17,8 @@ std::vector<LibraryRecord> libraryRecords(const std::vector<std::string>& lines)
 }
 
 std::vector<LibraryRecord> curveLibrary() {
-  const auto own = base::loadUserList(base::nutzerordner + "mkurv.c00", base::kTermLibraryLimits,
-                                      "Es gilt die mitgelieferte Kurvenbibliothek.");
-  return libraryRecords(own ? *own : base::loadTextResource("plavine", "mkurv"));
+  return libraryRecords(base::userListOrDelivered(
+      "mkurv", base::kTermLibraryLimits, "Es gilt die mitgelieferte Kurvenbibliothek.", {}, base::curveLibraryFlaw));
 }
 
 std::vector<std::string> polarCurveNames(const std::vector<LibraryRecord>& records) {

@@ -21,9 +21,8 @@ std::optional<double> valueAt(const std::string& term, double x) {
 }  // namespace
 
 std::vector<LibraryCurve> curveLibrary() {
-  const auto own = base::loadUserList(base::nutzerordner + "mkurv.c00", base::kTermLibraryLimits,
-                                      "Es gilt die mitgelieferte Kurvenbibliothek.");
-  return curvesOf(own ? *own : base::loadTextResource("plavine", "mkurv"));
+  return curvesOf(base::userListOrDelivered("mkurv", base::kTermLibraryLimits,
+                                            "Es gilt die mitgelieferte Kurvenbibliothek.", {}, base::curveLibraryFlaw));
 }
 
 const LibraryCurve* lastCurveNamed(const std::vector<LibraryCurve>& curves, std::string_view name) {

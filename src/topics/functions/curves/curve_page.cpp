@@ -74,12 +74,12 @@ CurvePage::CurvePage(base::PageWindow& window, bool startWithTable) : CurvesPage
 PlaneCurve CurvePage::curve() const { return {.polar = R2.checked(), .x = E1.text(), .y = E2.text(), .r = E4.text()}; }
 
 std::vector<LibraryCurve> CurvePage::library() const {
-  const auto lines = base::loadUserList(libraryPath(), base::kTermLibraryLimits, "Die Kurvenbibliothek bleibt leer.");
-  return lines ? curvesOf(*lines) : std::vector<LibraryCurve>{};
+  return curvesOf(base::userListOrDelivered("mkurv", base::kTermLibraryLimits,
+                                            "Es gilt die mitgelieferte Kurvenbibliothek.", {}, base::curveLibraryFlaw));
 }
 
 void CurvePage::saveLibrary(const std::vector<LibraryCurve>& curves) const {
-  base::saveUserList(libraryPath(), linesOf(curves), base::kTermLibraryLimits);
+  base::saveUserList(libraryPath(), linesOf(curves), base::kTermLibraryLimits, {}, base::curveLibraryFlaw);
 }
 
 void CurvePage::loadLibraryNames() {

@@ -68,9 +68,8 @@ LevelPage::LevelPage(base::PageWindow& window, bool complex)
   } else {
     views_.setVisible(false);
     E37.setText("SIN(X)+SIN(Y)");
-    library_ = base::loadUserList(base::nutzerordner + "mdrei.c00", base::kTermLibraryLimits,
-                                  "Die Funktionsbibliothek bleibt leer.")
-                   .value_or(library_);
+    library_ =
+        base::userListOrDelivered("mdrei", base::kTermLibraryLimits, "Es gilt die mitgelieferte Funktionsbibliothek.");
     std::vector<std::string> names;
     for (const std::string& line : library_) names.push_back(nameOf(line));
     LB9.setItems(std::move(names));

@@ -47,8 +47,7 @@ SurfaceFunctionPage::SurfaceFunctionPage(base::PageWindow& window) : CurvesPage(
     LB4Click();
     showSurface(E25.text());
   };
-  Lh1 =
-      base::loadUserList(libraryPath(), base::kTermLibraryLimits, "Die Funktionsbibliothek bleibt leer.").value_or(Lh1);
+  Lh1 = base::userListOrDelivered("mdrei", base::kTermLibraryLimits, "Es gilt die mitgelieferte Funktionsbibliothek.");
   std::vector<std::string> names;
   for (const std::string& line : Lh1) names.push_back(nameOf(line));
   LB4.setItems(std::move(names));

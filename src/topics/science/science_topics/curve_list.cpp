@@ -37,9 +37,8 @@ const NamedCurve* lastCurveNamed(const std::vector<NamedCurve>& curves, std::str
 }
 
 std::vector<NamedCurve> curveLibrary() {
-  const auto own = base::loadUserList(base::nutzerordner + "mkurv.c00", base::kTermLibraryLimits,
-                                      "Es gilt die mitgelieferte Kurvenbibliothek.");
-  return namedCurves(own ? *own : base::loadTextResource("plavine", "mkurv"));
+  return namedCurves(base::userListOrDelivered(
+      "mkurv", base::kTermLibraryLimits, "Es gilt die mitgelieferte Kurvenbibliothek.", {}, base::curveLibraryFlaw));
 }
 
 void checkRun(const ParameterRun& run) {

@@ -1,18 +1,22 @@
 #include "topics/triangle/workbench/triangle_file.h"
 
+#include "base/field_reading.h"
 #include "base/resources.h"
 #include "platform/error.h"
+#include "platform/format.h"
 
 namespace topics::triangle {
 namespace {
 
-constexpr std::string_view kDamaged = "Die Datei ist keine Dreiecksdatei.";
+[[noreturn]] void refuse(std::size_t line, std::string_view why) {
+  throw platform::Error(fmt::format("Die Datei ist keine Dreiecksdatei: Zeile {} {}", line + 1, why));
+}
 
-/// Reads from `at` on until the next line "[" or the end.
-TriangleSetup readSetup(const std::vector<std::string>& lines, std::size_t& at) {
+/// Reads from `at` on until the next line "[" or the end; with `objects`, every name must be one of them.
+TriangleSetup readSetup(const std::vector<std::string>& lines, std::size_t& at, const ObjectList* objects) {
   TriangleSetup setup;
   for (std::string& field : setup.fields) {
-    if (at >= lines.size() || lines[at].starts_with('[')) throw platform::Error(std::string(kDamaged));
+    if (at >= lines.size() || lines[at].starts_with('[')) refuse(at, "fehlt; es sind sechs Koordinaten.");
     field = lines[at++];
   }
   int group = 0;
@@ -21,7 +25,10 @@ TriangleSetup readSetup(const std::vector<std::string>& lines, std::size_t& at) 
     if (line == "#") {
       ++group;
     } else if (!line.empty()) {
-      if (group >= ObjectList::kPages) throw platform::Error(std::string(kDamaged));
+      if (group >= ObjectList::kPages) refuse(at, "folgt auf die vier Gruppen der Objekte.");
+      if (objects && !objects->contains(line)) {
+        refuse(at, fmt::format("nennt {}, das kein Objekt des Dreiecks ist.", base::quoted(line)));
+      }
       setup.ticked[group].push_back(line);
     }
   }
@@ -30,11 +37,18 @@ TriangleSetup readSetup(const std::vector<std::string>& lines, std::size_t& at) 
 
 }  // namespace
 
-TriangleSetup readTriangleFile(const std::vector<std::string>& lines) {
+TriangleSetup readTriangleFile(const std::vector<std::string>& lines, const ObjectList& objects) {
   std::size_t at = 0;
-  TriangleSetup setup = readSetup(lines, at);
-  if (at < lines.size()) throw platform::Error(std::string(kDamaged));
+  TriangleSetup setup = readSetup(lines, at, &objects);
+  if (at < lines.size()) refuse(at, "gehört zu keiner Dreiecksdatei.");
   return setup;
+}
+
+std::optional<std::string_view> vertexFault(const std::array<base::Vec2, 3>& vertices) {
+  const auto [a, b, c] = vertices;
+  if (a == b || b == c || c == a) return "Zwei Ecken fallen zusammen: kein Dreieck.";
+  if (ui::cross(b - a, c - a) == 0) return "Die drei Ecken liegen auf einer Geraden: kein Dreieck.";
+  return std::nullopt;
 }
 
 std::vector<std::string> writeTriangleFile(const TriangleSetup& setup) {
@@ -55,7 +69,7 @@ std::vector<TriangleSetup> readTopics(const std::vector<std::string>& lines) {
       continue;
     }
     const std::string caption = lines[at++].substr(1);
-    TriangleSetup setup = readSetup(lines, at);
+    TriangleSetup setup = readSetup(lines, at, nullptr);
     setup.caption = caption;
     topics.push_back(std::move(setup));
   }

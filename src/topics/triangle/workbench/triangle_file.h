@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
 #include "topics/triangle/workbench/object_list.h"
 
 namespace topics::triangle {
@@ -17,9 +19,13 @@ struct TriangleSetup {
 };
 
 /// Reads a triangle file: six field lines, then four groups of names, each ended by a line "#". Throws a
-/// `platform::Error` for a file that ends before its fields or has more than four groups. Names that the object list
-/// lacks are kept and later passed over.
-TriangleSetup readTriangleFile(const std::vector<std::string>& lines);
+/// `platform::Error` that names the line for a file that ends before its fields, has more than four groups or ticks
+/// a name that `objects` lacks. The fields are taken as they stand; the window reads them as its fields do.
+TriangleSetup readTriangleFile(const std::vector<std::string>& lines,
+                               const ObjectList& objects = ObjectList::standard());
+/// Why three vertices make no triangle however the picture is stretched: two of them the same, or all three on one
+/// line. Nothing for a triangle.
+std::optional<std::string_view> vertexFault(const std::array<base::Vec2, 3>& vertices);
 std::vector<std::string> writeTriangleFile(const TriangleSetup& setup);
 
 /// The blocks of the topic list: a line "[" and the caption, then a triangle file's lines.

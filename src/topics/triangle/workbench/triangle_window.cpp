@@ -12,6 +12,7 @@
 #include "base/text_output.h"
 #include "base/wheel_zoom.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dialogs.h"
@@ -582,11 +583,23 @@ void TxDreieck::S17C() {
   if (!choice) return;
   const TriangleSetup setup = readTriangleFile(
       platform::readLines(choice->path, {.bytes = 1 << 20, .lines = 5000, .lineLength = 200, .plainText = true}));
-  // Fields that are no numbers would move the vertices anywhere; the file is refused before anything changes.
-  for (const std::string& field : setup.fields) {
-    if (!base::feldzahlgeprueft(field)) throw platform::Error("Die Datei enthält keine gültigen Koordinaten.");
-  }
+  checkCoordinates(setup);
   applySetup(setup);
+}
+
+void TxDreieck::checkCoordinates(const TriangleSetup& setup) const {
+  const std::array<const ui::Edit*, 6> fields = {&E1, &E2, &E3, &E4, &E5, &E6};
+  std::array<double, 6> values{};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const base::FieldReading reading = base::readFieldText(base::storedNumberShown(setup.fields[i]),
+                                                           fields[i]->fieldRule(), base::fieldName(*fields[i]));
+    if (!reading.taken()) throw platform::Error(fmt::format("Zeile {} der Datei: {}", i + 1, reading.refusal));
+    values[i] = reading.value;
+  }
+  const std::array<Vec2, 3> vertices{Vec2{values[0], values[1]}, {values[2], values[3]}, {values[4], values[5]}};
+  if (const auto fault = vertexFault(vertices)) {
+    throw platform::Error(fmt::format("Zeilen 1 bis 6 der Datei: {}", *fault));
+  }
 }
 
 }  // namespace topics::triangle

@@ -71,6 +71,8 @@ class TxDreieck : public base::ToolWindow {
   void stopSimulation();
   void S12C();  ///< saves a triangle file
   void S17C();  ///< loads one
+  /// Refuses the coordinates of a file that the fields would refuse, or that make no triangle, naming the line.
+  void checkCoordinates(const TriangleSetup& setup) const;
   void CL1xC(ui::CheckListBox& list);
   void selectAll();          ///< ticks the page shown
   void C1C();                ///< all objects but the first seven on or off

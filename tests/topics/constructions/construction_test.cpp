@@ -280,26 +280,61 @@ TEST_F(Construction, TheExamplesConstructWhatTheyAreNamedFor) {
   EXPECT_NEAR(dot(t.p1, t.p2, at(tangent, "M"), at(tangent, "P")), 0, 1e-9);
 }
 
-TEST_F(Construction, EveryShippedExampleIsAConstructionAndDamagedLinesAreNamed) {
-  for (const auto& [name, lines] : examples()) EXPECT_EQ(constructionFault(lines, 1e6), "") << name;
+/// The rules of the window's fields: coordinates and the numbers of the list editor within ±10^6, a radius above 0.
+const StepNumberRules kRules{.coordinate = {.takes = ui::Takes::Number, .min = -1e6, .max = 1e6},
+                             .radius = {.takes = ui::Takes::Number, .min = 0, .max = 1e6, .aboveMin = true},
+                             .angle = {.takes = ui::Takes::Number, .min = -1e6, .max = 1e6},
+                             .ratio = {.takes = ui::Takes::Number, .min = -1e6, .max = 1e6}};
 
+TEST_F(Construction, EveryShippedExampleIsAConstructionAndDamagedLinesAreNamed) {
+  for (const auto& [name, lines] : examples()) EXPECT_EQ(constructionFault(lines, kRules), "") << name;
+
+  const std::string a = "Punkt A\t0|0\t0", b = "Punkt B\t1|0\t0";
   const struct {
     std::vector<std::string> lines;
     const char* fault;
   } cases[] = {
       {{}, "keinen Konstruktionsschritt"},
-      {{"Punkt A\t0|0\t0", "Unsinn"}, "Zeile 2 der Datei ist kein"},
+      {{a, "Unsinn"}, "Zeile 2 der Datei ist kein"},
       {{"0"}, "Zeile 1 der Datei ist kein"},
-      {{"Punkt A\t1e308|0\t0"}, "Zeile 1 der Datei: Der Punkt A hat Koordinaten außerhalb"},
-      {{"Punkt A\t0|abc\t0"}, "Der Punkt A"},
-      {{"Punkt A\t0\t0"}, "Der Punkt A"},
-      {{"Punkt A\t0|0\t0", "Kreis k\tA|2e6\t4"}, "Zeile 2 der Datei: Der Kreis k hat einen Radius außerhalb"},
+      {{"Punkt A\t1e308|0\t0"}, "Zeile 1 der Datei: x-Koordinate von A: erlaubt sind Werte von -10^6 bis 10^6"},
+      {{"Punkt A\t0|abc\t0"}, "Zeile 1 der Datei: „abc“ ist für y-Koordinate von A keine Zahl."},
+      {{"Punkt A\t0\t0"}, "Zeile 1 der Datei: Punkt A hat 1 statt 2 Angaben"},
+      {{"Punkt A\t0|0|0\t0"}, "Punkt A hat 3 statt 2 Angaben"},
+      // Junk after a number, and letters that a term would read as numbers (X, P, Q, E), are no coordinates.
+      {{"Punkt A\t1.5abc|0\t0"}, "x-Koordinate von A"},
+      {{"Punkt A\t2X|0\t0"}, "x-Koordinate von A"},
+      {{a, "Kreis k\tA|2e6\t4"}, "Zeile 2 der Datei: Radius von k: erlaubt sind Werte über 0 bis 10^6"},
+      {{a, "Kreis k\tA|0\t4"}, "Radius von k"},
+      {{a, "Kreis k\tA|-3\t4"}, "Radius von k"},
+      {{a, b, "DrehPunkt D\tA|B|1e7\t>"}, "Zeile 3 der Datei: Winkel von D"},
+      {{a, b, "Strecke s\tA|B\t1", "StreckenPunkt T\ts|0,5x\tH"}, "Teilverhältnis von T"},
+      {{"Stift .\t16|0|1\tE"}, "Farbe des Stifts: erlaubt sind"},
+      {{"Stift .\t9|1|1.5\tE"}, "Stärke des Stifts"},
       // Steps that build on objects that do not exist, or not yet, would draw nothing.
-      {{"Punkt A\t0|0\t0", "Strecke s\tA|B\t1"}, "Zeile 2 der Datei: Strecke s baut auf „B“ auf"},
-      {{"Strecke s\tA|B\t1", "Punkt A\t0|0\t0", "Punkt B\t1|0\t0"}, "Zeile 1 der Datei: Strecke s baut auf „A“"},
-      {{"Punkt A\t0|0\t0", "Punkt B\t1|0\t0", "MittelPunkt M\tA|C*\t6"}, "baut auf „C*“ auf"},
+      {{a, "Strecke s\tA|B\t1"}, "Zeile 2 der Datei: Strecke s baut auf „B“ auf"},
+      {{"Strecke s\tA|B\t1", a, b}, "Zeile 1 der Datei: Strecke s baut auf „A“"},
+      {{a, b, "MittelPunkt M\tA|C*\t6"}, "baut auf „C*“ auf"},
+      {{a, "Strecke s1\tA|Q\t1"}, "baut auf „Q“ auf"},
+      {{a, "Strecke s1\tA|P\t1"}, "baut auf „P“ auf"},
+      {{a, "Strecke s1\tX|A\t1"}, "baut auf „X“ auf"},
+      {{a, "Strecke s1\tA|E\t1"}, "baut auf „E“ auf"},
+      {{a, "Strecke s1\tA|2\t1"}, "baut auf „2“ auf"},
+      {{a, "Kreis k\tA|P|Q\t4"}, "baut auf „P“ auf"},
+      {{a, b, "DrehPunkt D\tA|B|A|X|B\t>"}, "baut auf „X“ auf"},
+      {{a, "Strecke s\tA\t1"}, "Strecke s hat 1 statt 2 Angaben"},
   };
-  for (const auto& [lines, fault] : cases) EXPECT_THAT(constructionFault(lines, 1e6), HasSubstr(fault));
+  for (const auto& [lines, fault] : cases) {
+    EXPECT_THAT(constructionFault(lines, kRules), HasSubstr(fault)) << lines.back();
+  }
+  // A point may be named as a number is written, and its name then means the point.
+  EXPECT_EQ(constructionFault({"Punkt 1\t0|0\t0", "Punkt 2\t1|1\t0", "Strecke s\t1|2\t1"}, kRules), "");
+  // The list editor is refused the same steps, with the same sentence.
+  EXPECT_EQ(stepFault({a}, "Strecke s1\tA|Q\t1", kRules), "Strecke s1 baut auf „Q“ auf, das vor ihm nicht vorkommt.");
+  EXPECT_EQ(stepFault({a, b}, "Strecke s1\tA|B\t1", kRules), "");
+  // Numbers are kept with a decimal point, which a comma as the decimal mark does not make thousands.
+  const Override<bool> commaMark{base::dezimalkomma, true};
+  EXPECT_EQ(constructionFault({"Punkt A\t1.250|-0.5\t0", "Punkt B\t1,5|2\t0", "Kreis k\tA|2.125\t4"}, kRules), "");
 }
 
 TEST_F(Construction, ADamagedFileIsRefusedAndTheConstructionStays) {
@@ -310,7 +345,13 @@ TEST_F(Construction, ADamagedFileIsRefusedAndTheConstructionStays) {
   platform::writeDataLines(folder.path("fern.dyn"), {"Punkt A\t1e308|1e308\t0", "Punkt B\t0|0\t0"});
   driver.answerFileDialog(folder.path("fern.dyn"));
   driver.click("Daten laden");
-  EXPECT_THAT(driver.message(), HasSubstr("Der Punkt A hat Koordinaten außerhalb von ±1000000"));
+  EXPECT_THAT(driver.message(), HasSubstr("Zeile 1 der Datei: x-Koordinate von A: erlaubt sind"));
+  driver.key("Enter");
+  EXPECT_EQ(driver.dump(), before);
+  platform::writeDataLines(folder.path("q.dyn"), {"Punkt A\t0|0\t0", "Strecke s1\tA|Q\t1"});
+  driver.answerFileDialog(folder.path("q.dyn"));
+  driver.click("Daten laden");
+  EXPECT_THAT(driver.message(), HasSubstr("Zeile 2 der Datei: Strecke s1 baut auf „Q“ auf"));
   driver.key("Enter");
   EXPECT_EQ(driver.dump(), before);
 }

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <set>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -602,50 +603,129 @@ ParsedLine parseLine(std::string_view line) {
 
 namespace {
 
-/// The first field of a step that names no earlier step, its second point ("N*") included; empty if there is none.
-/// Numbers, the fields of points and pens and the text of a comment name nothing.
-std::string unknownObject(const ParsedLine& step, const std::set<std::string, std::less<>>& names) {
-  if (step.kind == StepKind::Point || step.kind == StepKind::Pen || step.kind == StepKind::Comment) return {};
-  for (const std::string& field : step.fields) {
-    if (field.empty() || base::feldzahlgeprueft(field)) continue;
-    const std::string_view name =
-        field.size() > 1 && field.ends_with('*') ? std::string_view(field).substr(0, field.size() - 1) : field;
-    if (!names.contains(name)) return field;
+/// What the fields of a step hold, one letter a field: N the name of an earlier object or its second point ("N*"),
+/// C and R a point's coordinate and a radius, A an angle, V a ratio, P the colour, style and width of the pen. A kind
+/// with two forms has both; a comment has no fields.
+constexpr std::array<std::array<std::string_view, 2>, kKindCount> kFieldForms{{
+    {"CC", ""},        // Point
+    {"NN", ""},        // Segment
+    {"NN", ""},        // Line
+    {"NN", "NNN"},     // Perpendicular to a line, or to the line of two points
+    {"NR", "NNN"},     // CircleRadius, with the distance of two points
+    {"NN", ""},        // CircleThrough
+    {"NN", ""},        // Midpoint
+    {"NN", ""},        // Foot
+    {"NN", ""},        // Intersection
+    {"NNN", ""},       // Bisector
+    {"NN", ""},        // PerpendicularBisector
+    {"NN", ""},        // LineCircle
+    {"NN", ""},        // CircleCircle
+    {"NN", "NNN"},     // Parallel
+    {"NNA", "NNNNN"},  // Rotation, by the angle of three points
+    {"NNN", ""},       // Circumcircle
+    {"NNA", ""},       // Arc
+    {"NN", ""},        // PointReflection
+    {"NN", "NNN"},     // LineReflection
+    {"NN", ""},        // SegmentCircle
+    {"NN", ""},        // Ray
+    {"PPP", ""},       // Pen
+    {"NN", ""},        // RayCircle
+    {"NNN", ""},       // Angle
+    {"NV", ""},        // PointOnSegment
+    {"NA", ""},        // PointOnCircle
+    {"NNN", ""},       // ParallelogramPoint
+    {"NN", ""},        // Vector
+    {"NNN", ""},       // Translation
+    {"NN", ""},        // Ellipse
+    {"", ""},          // Comment
+    {"NNA", ""},       // AnglePoint
+    {"NNNN", ""},      // Bezier
+}};
+
+using Names = std::set<std::string, std::less<>>;
+
+/// The rule and the caption by which a number field of form `form` is read, the field `k` of the step `name`.
+std::pair<ui::FieldRule, std::string> numberField(char form, std::size_t k, std::string_view name,
+                                                  const StepNumberRules& rules) {
+  switch (form) {
+    case 'C': return {rules.coordinate, fmt::format("{}-Koordinate von {}", k == 0 ? 'x' : 'y', name)};
+    case 'R': return {rules.radius, fmt::format("Radius von {}", name)};
+    case 'A': return {rules.angle, fmt::format("Winkel von {}", name)};
+    case 'V': return {rules.ratio, fmt::format("Teilverhältnis von {}", name)};
+    default: break;
+  }
+  // What the window's choices of the pen offer.
+  constexpr std::array<std::pair<int, int>, 3> kRanges{{{0, kPenColorCount - 1}, {0, 2}, {1, 5}}};
+  constexpr std::array<std::string_view, 3> kCaptions{"Farbe des Stifts", "Strichart des Stifts", "Stärke des Stifts"};
+  return {{.takes = ui::Takes::WholeNumber, .min = double(kRanges[k].first), .max = double(kRanges[k].second)},
+          std::string(kCaptions[k])};
+}
+
+/// Why the step is none with these names before it, as a sentence; empty if it is one.
+std::string formFault(const ParsedLine& step, const Names& names, const StepNumberRules& rules) {
+  if (step.kind == StepKind::Comment) return {};
+  const std::string subject = fmt::format("{} {}", platform::trim(kindWord(*step.kind)), step.name);
+  const auto& forms = kFieldForms[static_cast<int>(*step.kind)];
+  const auto form =
+      std::ranges::find_if(forms, [&](std::string_view fields) { return fields.size() == step.fields.size(); });
+  if (form == forms.end() || form->empty()) {
+    return fmt::format("{} hat {} statt {} Angaben.", subject, step.fields.size(),
+                       forms[1].empty() ? std::to_string(forms[0].size())
+                                        : fmt::format("{} oder {}", forms[0].size(), forms[1].size()));
+  }
+  for (std::size_t k = 0; k < step.fields.size(); ++k) {
+    const std::string& field = step.fields[k];
+    if ((*form)[k] == 'N') {
+      const std::string_view name =
+          field.size() > 1 && field.ends_with('*') ? std::string_view(field).substr(0, field.size() - 1) : field;
+      if (!names.contains(name))
+        return fmt::format("{} baut auf „{}“ auf, das vor ihm nicht vorkommt.", subject, field);
+      continue;
+    }
+    const auto [rule, caption] = numberField((*form)[k], k, step.name, rules);
+    // Steps keep their numbers with a decimal point, or as they were typed.
+    const base::FieldReading reading = base::readFieldText(base::storedNumberShown(field), rule, caption);
+    if (!reading.taken()) return reading.refusal;
   }
   return {};
 }
 
+/// Why a line is no step after these names: nothing if it is one, an empty text if it is none of any kind, else a
+/// sentence.
+std::optional<std::string> lineFault(std::string_view line, const Names& names, const StepNumberRules& rules) {
+  const ParsedLine step = parseLine(line);
+  if (!step.kind || line.size() < 2 || !line.starts_with(kindWord(*step.kind)) || line[line.size() - 2] != '\t') {
+    return "";
+  }
+  std::string fault = formFault(step, names, rules);
+  return fault.empty() ? std::nullopt : std::optional(std::move(fault));
+}
+
+Names namesOf(const std::vector<std::string>& lines) {
+  Names names;
+  for (const std::string& line : lines) names.insert(parseLine(line).name);
+  return names;
+}
+
 }  // namespace
 
-std::string constructionFault(const std::vector<std::string>& lines, double largest) {
+std::string constructionFault(const std::vector<std::string>& lines, const StepNumberRules& rules) {
   if (lines.empty()) return "Die Datei enthält keinen Konstruktionsschritt.";
-  const auto inRange = [&](std::string_view text) {
-    const std::optional<double> value = base::feldzahlgeprueft(text);
-    return value && std::abs(*value) <= largest;
-  };
-  std::set<std::string, std::less<>> names;  // of the steps so far
+  Names names;  // of the steps so far
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    const ParsedLine step = parseLine(line);
-    if (!step.kind || line.size() < 2 || !line.starts_with(kindWord(*step.kind)) || line[line.size() - 2] != '\t') {
-      return fmt::format("Zeile {} der Datei ist kein Konstruktionsschritt.", i + 1);
+    if (const auto fault = lineFault(lines[i], names, rules)) {
+      if (fault->empty()) return fmt::format("Zeile {} der Datei ist kein Konstruktionsschritt.", i + 1);
+      return fmt::format("Zeile {} der Datei: {}", i + 1, *fault);
     }
-    if (const std::string unknown = unknownObject(step, names); !unknown.empty()) {
-      return fmt::format("Zeile {} der Datei: {} {} baut auf „{}“ auf, das vor ihm nicht vorkommt.", i + 1,
-                         platform::trim(kindWord(*step.kind)), step.name, unknown);
-    }
-    names.insert(step.name);
-    const bool badPoint = step.kind == StepKind::Point &&
-                          (step.fields.size() < 2 || !inRange(step.fields[0]) || !inRange(step.fields[1]));
-    const bool badRadius = step.kind == StepKind::CircleRadius && step.fields.size() == 2 &&
-                           base::feldzahlgeprueft(step.fields[1]) && !inRange(step.fields[1]);
-    if (badPoint || badRadius) {
-      return fmt::format("Zeile {} der Datei: {} {} hat {} außerhalb von ±{}.", i + 1,
-                         badPoint ? "Der Punkt" : "Der Kreis", step.name, badPoint ? "Koordinaten" : "einen Radius",
-                         base::zahlzutext2(largest));
-    }
+    names.insert(parseLine(lines[i]).name);
   }
   return {};
+}
+
+std::string stepFault(const std::vector<std::string>& before, std::string_view line, const StepNumberRules& rules) {
+  const auto fault = lineFault(line, namesOf(before), rules);
+  if (!fault) return {};
+  return fault->empty() ? fmt::format("„{}“ ist kein Konstruktionsschritt.", line) : *fault;
 }
 
 ui::Color penColor(int index) { return kPenColors[std::clamp(index, 0, kPenColorCount - 1)]; }

@@ -7,6 +7,7 @@
 
 #include "base/geometry.h"
 #include "platform/ui/color.h"
+#include "platform/ui/field_rule.h"
 
 /// A ruler-and-compass construction is a list of step lines, "kind word name\tfields\tkind character", and nothing
 /// else: every evaluation reads all lines in order and computes each object from the names written in its line.
@@ -68,9 +69,19 @@ struct ParsedLine {
   std::vector<std::string> fields;  ///< split at "|"
 };
 ParsedLine parseLine(std::string_view line);
+/// The rules of the window's fields by which the numbers of a step are read, as they would be typed there.
+struct StepNumberRules {
+  ui::FieldRule coordinate;  ///< of a free point
+  ui::FieldRule radius;
+  ui::FieldRule angle;  ///< in degrees: of a rotation, an arc, a laid-off angle, a point on a circle
+  ui::FieldRule ratio;  ///< of a point on a segment
+};
 /// Why these lines are no construction, naming the first line at fault; empty if they are one. Each line must be a
-/// step as stepLine() writes it, and a point's coordinates and a circle's radius must lie within ±`largest`.
-std::string constructionFault(const std::vector<std::string>& lines, double largest);
+/// step as stepLine() writes it, with the fields of its kind: the names of objects of earlier lines, and numbers that
+/// `rules` take. A pen step has a colour, a style and a width of the pen.
+std::string constructionFault(const std::vector<std::string>& lines, const StepNumberRules& rules);
+/// Why `line` cannot follow `before` in a construction, as a sentence; empty if it can.
+std::string stepFault(const std::vector<std::string>& before, std::string_view line, const StepNumberRules& rules);
 
 /// The pen of the steps that follow a pen step: "Stift .\t9|1|3\tE".
 struct StepPen {

@@ -65,6 +65,8 @@ constexpr double kWidestAngle = 360000;
 /// The fields of a step that take a number rather than the name of an object, by their captions.
 constexpr std::array<std::string_view, 6> kNumberFields = {"x-Koordinate", "y-Koordinate",   "Drehwinkel °",
                                                            "Winkel °",     "Teilverhältnis", "Winkel"};
+/// What the fields of a step that take a number take.
+const ui::FieldRule kStepNumber{.takes = ui::Takes::Number, .min = -kLongest, .max = kLongest};
 /// The list takes no more steps than this.
 constexpr int kMostLines = 496;
 
@@ -161,9 +163,14 @@ void Tikonstru::S2C() {
                                           .folder = base::dokumentenordner()});
   if (!choice) return;
   const std::vector<std::string> steps = platform::readLines(choice->path, constructionFileLimits());
-  if (const std::string fault = constructionFault(steps, kLongest); !fault.empty()) throw platform::Error(fault);
+  if (const std::string fault = constructionFault(steps, numberRules()); !fault.empty()) throw platform::Error(fault);
   replaceLines(steps);
   C2.setIndex(0);
+}
+
+StepNumberRules Tikonstru::numberRules() const {
+  // The list editor takes angles as wide as its other numbers, and the radius as the length field does.
+  return {.coordinate = SG1.columnRule(1), .radius = E6.fieldRule(), .angle = kStepNumber, .ratio = kStepNumber};
 }
 
 void Tikonstru::S3C() {
@@ -564,9 +571,8 @@ void Tikonstru::C1C() {
     const std::string_view caption = kind ? kind->captions[k] : std::string_view{};
     fields[k]->setCaption(caption);
     fields[k]->setVisible(!caption.empty());
-    fields[k]->apply(std::ranges::find(kNumberFields, caption) != kNumberFields.end()
-                         ? ui::takesNumber(-kLongest, kLongest)
-                         : ui::takesText());
+    fields[k]->apply(std::ranges::find(kNumberFields, caption) != kNumberFields.end() ? ui::takes(kStepNumber)
+                                                                                      : ui::takesText());
   }
   if (kind && !kind->preset3.empty()) E3.setText(kind->preset3);
   if (kind && !kind->preset4.empty()) E4.setText(kind->preset4);
@@ -616,8 +622,12 @@ void Tikonstru::D1C(bool insert) {
     if (E4.visible()) fields.push_back(E4.text());
     line = composedLine(*kind, name, fields);
   }
-  countNew(kind->kind, editor_.counters);
   const int at = insert && LB1.index() >= 0 ? LB1.index() : LB1.count();
+  // A step that builds on what is not before it would draw nothing, and its file could not be read back.
+  const std::vector<std::string> all = lines();
+  const std::vector<std::string> before(all.begin(), all.begin() + at);
+  if (const std::string fault = stepFault(before, line, numberRules()); !fault.empty()) throw platform::Error(fault);
+  countNew(kind->kind, editor_.counters);
   LB1.insert(at, line);
   LB1.setChecked(at, true);
   LB1.setIndex(at);

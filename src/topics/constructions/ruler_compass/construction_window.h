@@ -40,7 +40,9 @@ class Tikonstru : public base::ToolWindow {
   void printToScale(double factor);  ///< 0.1 mm for each pixel times `factor`
   void S2C();                        ///< Loads a construction file.
   void S3C();                        ///< Saves the construction.
-  void D4C();                        ///< Takes the typed coordinates of the point table into the step lines.
+  /// The rules by which the numbers of a step are read, those of the fields where they are typed.
+  StepNumberRules numberRules() const;
+  void D4C();  ///< Takes the typed coordinates of the point table into the step lines.
   std::vector<std::string> tableLines() const;
   void D6C();      ///< Starts or stops the animation of the chosen point.
   void animate();  ///< moves it by 0.02 units and turns it near the edge

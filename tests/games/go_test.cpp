@@ -115,12 +115,36 @@ TEST(Go, RefusesDamagedFiles) {
     lines[line] = std::move(text);
     return lines;
   };
-  for (const platform::Lines& bad :
-       {platform::Lines{}, with(0, "3 0 0 0 0"), with(0, "0 2 0 0 0"), with(0, "0 0 0 -1 0"), with(0, "0 0 0"),
-        with(0, "abc"), with(5, "3 0"), with(5, "x"), with(0, "0 0 0 99999999999 0"),
-        platform::Lines(good.begin(), good.begin() + 40), with(0, "2 0 0 0 0")}) {
-    EXPECT_THROW(GoBoard::fromLines(bad), platform::Error) << (bad.empty() ? "" : bad[0]);
+  platform::Lines longer = good;
+  longer.insert(longer.end(), {"", "0 0"});
+  const std::pair<platform::Lines, const char*> cases[] = {
+      {platform::Lines{}, "ist leer"},
+      {with(0, "3 0 0 0 0"), "Zeile 1"},
+      {with(0, "0 2 0 0 0"), "Zeile 1"},
+      {with(0, "0 0 0 -1 0"), "Zeile 1"},
+      {with(0, "0 0 0"), "Zeile 1"},
+      {with(0, "abc"), "Zeile 1"},
+      {with(0, "0 0 0 0 0 Partie vom Montag"), "Zeile 1"},  // junk after the numbers
+      {with(0, "0 0 0 0 0x"), "Zeile 1"},
+      {with(0, "0 0 0 0 0 0"), "Zeile 1"},
+      {with(5, "3 0"), "Zeile 6"},
+      {with(5, "x"), "Zeile 6"},
+      {with(5, "0 1 x"), "Zeile 6"},
+      {with(0, "0 0 0 99999999999 0"), "Zeile 1"},
+      {platform::Lines(good.begin(), good.begin() + 40), "ab Zeile 41"},
+      {with(0, "2 0 0 0 0"), "ab Zeile 83"},
+      {longer, "Zeile 84"},
+  };
+  for (const auto& [bad, line] : cases) {
+    try {
+      GoBoard::fromLines(bad);
+      ADD_FAILURE() << (bad.empty() ? "" : bad[0]) << " was taken";
+    } catch (const platform::Error& error) {
+      EXPECT_NE(std::string(error.what()).find(line), std::string::npos) << error.what();
+    }
   }
+  good.emplace_back();  // an empty last line, as editors leave one
+  EXPECT_EQ(GoBoard::fromLines(good).toLines(), GoBoard(0).toLines());
 }
 
 TEST(Tfgo, PlacesStonesInTurnAndLoadsTheExamples) {

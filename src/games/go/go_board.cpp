@@ -12,15 +12,16 @@ namespace {
 constexpr std::array<std::array<int, 2>, 4> kNeighbours{{{-1, 0}, {0, -1}, {1, 0}, {0, 1}}};
 
 /// The whole numbers at the start of a line, separated by blanks; the rest of the line is skipped.
+/// Exactly `wanted` whole numbers: anything after them is a sign of another file or of damage.
 std::vector<long long> numbersOf(const std::string& line, std::size_t wanted, int lineNumber) {
   std::vector<long long> numbers;
-  for (const std::string& word : platform::splitWords(line)) {
-    if (numbers.size() == wanted) break;
+  const platform::Lines words = platform::splitWords(line);
+  for (const std::string& word : words) {
     const std::optional<long long> number = platform::parseInt64(word);
     if (!number) break;
     numbers.push_back(*number);
   }
-  if (numbers.size() < wanted) {
+  if (numbers.size() != wanted || words.size() != wanted) {
     throw platform::Error(
         fmt::format("Die Zeile {} des Go-Spielstands enthält nicht die erwarteten Zahlen.", lineNumber));
   }
@@ -138,14 +139,19 @@ platform::Lines GoBoard::toLines() const {
 GoBoard GoBoard::fromLines(const platform::Lines& lines) {
   check(!lines.empty(), "Die Datei ist leer.");
   const std::vector<long long> head = numbersOf(lines[0], 5, 1);
-  check(head[0] >= 0 && head[0] <= 2, "Die Spielfeldgröße muss 0, 1 oder 2 sein.");
-  check(head[1] == kBlack || head[1] == kWhite, "Am Zug ist Schwarz (0) oder Weiß (1).");
+  check(head[0] >= 0 && head[0] <= 2, "Zeile 1: Die Spielfeldgröße muss 0, 1 oder 2 sein.");
+  check(head[1] == kBlack || head[1] == kWhite, "Zeile 1: Am Zug ist Schwarz (0) oder Weiß (1).");
   constexpr long long kMostPoints = std::numeric_limits<int>::max() / 2;
   check(head[3] >= 0 && head[3] <= kMostPoints && head[4] >= 0 && head[4] <= kMostPoints,
-        "Die Punkte müssen ganze Zahlen ab 0 sein.");
+        "Zeile 1: Die Punkte müssen ganze Zahlen ab 0 sein.");
   GoBoard board(static_cast<int>(head[0]));
   const int n = board.size();
-  check(lines.size() >= static_cast<std::size_t>(n * n + 1), fmt::format("Für {0} × {0} Punkte fehlen Zeilen.", n));
+  const std::size_t needed = static_cast<std::size_t>(n * n + 1);
+  check(lines.size() >= needed, fmt::format("Für {0} × {0} Punkte fehlen Zeilen ab Zeile {1}.", n, lines.size() + 1));
+  const auto extra = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(needed), lines.end(),
+                                  [](const std::string& line) { return !platform::trim(line).empty(); });
+  check(extra == lines.end(),
+        fmt::format("Zeile {} folgt auf den letzten der {} × {} Punkte.", extra - lines.begin() + 1, n, n));
   for (int x = 0; x < n; ++x) {
     for (int y = 0; y < n; ++y) {
       const int line = 1 + x * n + y;

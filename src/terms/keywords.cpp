@@ -23,12 +23,12 @@ double signum(double a) { return (a > 0) - (a < 0); }
 
 double square(double a, Status& s) {
   if (s.wide()) return std::abs(a) >= std::sqrt(s.limit()) ? s.overflow() : a * a;
-  return std::abs(a) >= kTooLarge ? kTooLarge : a * a;
+  return std::abs(a) >= kTooLarge ? s.report(kClamped, kTooLarge) : a * a;
 }
 double squareRoot(double a, Status& s) { return a < 0 ? s.outOfDomain() : std::sqrt(a); }
 double cubeRoot(double a, Status&) { return std::cbrt(a); }
 double fourthRoot(double a, Status& s) { return std::sqrt(squareRoot(a, s)); }
-double exponential(double a, Status&) { return std::exp(std::clamp(a, -100.0, 100.0)); }
+double exponential(double a, Status&) { return std::exp(a); }
 double sign(double a, Status& s) { return s.report(kValid, signum(a)); }
 
 double logarithmToBaseP(double a, Status& s) {
@@ -45,10 +45,6 @@ double rootOfOrderP(double a, Status& s) {
 double powerOfP(double a, Status& s) {
   const double base = termspeicher.P;
   return base > 0 && a * std::log(base) < kExponentLimit ? std::pow(base, a) : s.outOfDomain();
-}
-
-double hyperbolicSine(double a, Status&) {
-  return std::abs(a) >= kExponentLimit ? std::copysign(kTooLarge, a) : std::sinh(a);
 }
 
 double arcCotangent(double a, Status&) { return std::abs(a) <= 1e-10 ? pi / 2 - std::atan(a) : std::atan(1 / a); }
@@ -146,7 +142,7 @@ constexpr Keyword kKeywords[] = {
     {"ARCCOS", [](double a, Status& s) { return std::abs(a) > 1 ? s.outOfDomain() : std::acos(a); }},
     {"LG", [](double a, Status& s) { return a <= 0 ? s.outOfDomain() : std::log10(a); }},
     {"ARCTAN", [](double a, Status&) { return std::atan(a); }},
-    {"SINH", hyperbolicSine},
+    {"SINH", [](double a, Status&) { return std::sinh(a); }},
     {"COSH", [](double a, Status& s) { return std::abs(a) >= kExponentLimit ? s.overflow() : std::cosh(a); }},
     {"TANH", [](double a, Status&) { return std::tanh(a); }},
     {"INT", [](double a, Status& s) { return s.report(kStep, std::floor(a)); }},
@@ -221,8 +217,14 @@ std::optional<std::uint8_t> findKeyword(std::string_view name) {
   return std::nullopt;
 }
 
+// A value that overflows the doubles is cut off at the limit and says so, so that no later step of the term can make
+// it look like a true one: SINH(1000)/10^10 is 1 with the status of a clamp. A finite value beyond the limit goes on,
+// since a later step may bring it back (X^14/GAMMA(15)); the end of the evaluation cuts off what is left beyond it.
 double callKeyword(std::uint8_t keyword, double argument, StatusTracker& status) {
-  return kKeywords[keyword].apply(argument, status);
+  const double value = kKeywords[keyword].apply(argument, status);
+  if (std::isnan(value)) return status.outOfDomain();
+  if (std::isinf(value)) return status.report(kClamped, std::copysign(status.limit(), value));
+  return value;
 }
 
 }  // namespace terms

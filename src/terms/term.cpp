@@ -89,15 +89,15 @@ double combine(Code code, double a, double b, StatusTracker& status) {
   }
 }
 
-/// Only the upper side is clamped; a finite value below -1e10 is returned as it is. In the wide range a value beyond
-/// the limit on either side is too large.
+/// A value beyond the limit on either side is cut off there, with the status that says so: -10^11 is as far out of
+/// range as 10^11. One that overflowed the doubles is an overflow.
 TermValue finish(double value, const StatusTracker& tracker) {
   const TermStatus status = tracker.current();
   const double limit = tracker.limit();
-  if (value > limit) return {limit, kClamped};
   if (std::isnan(value)) return {0, kOutOfDomain};
-  if (tracker.wide() && value < -limit) return {-limit, kClamped};
-  if (std::isinf(value)) return {-kTooLarge, kOutOfDomain};
+  if (std::isinf(value)) return {std::copysign(limit, value), status == kMalformed ? kMalformed : kOutOfDomain};
+  const bool failed = status == kMalformed || status == kOutOfDomain;
+  if (std::abs(value) > limit) return {std::copysign(limit, value), failed ? status : kClamped};
   return {value + 0.0, status};  // adding 0 turns -0 into 0
 }
 

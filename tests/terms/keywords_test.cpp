@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <numbers>
 #include <set>
 
+#include "platform/format.h"
 #include "platform/text.h"
 #include "terms/term.h"
 
@@ -136,6 +141,79 @@ TEST(Keywords, RandomNumbersCoverTheirRange) {
     EXPECT_TRUE(real >= 0 && real < 1);
   }
   EXPECT_EQ(faces, (std::set<double>{0, 1, 2, 3, 4, 5}));
+}
+
+/// Every keyword at the extremes of its argument and at the edges of its domain: a value cut off at the limit carries a
+/// status that says so, also after a later step has divided it into the range. Where a plain formula gives the true
+/// value (in long double), a value whose status says it is true must be it, and a true value beyond 10^10 must not
+/// pass as one.
+TEST(Keywords, SayWhenAValueIsCutOff) {
+  termspeicher = {.P = 3, .Q = 0.8};
+  termspeicher.terme.fill("X^2+1");
+  using Formula = std::function<long double(long double)>;
+  const long double degree = std::numbers::pi_v<long double> / 180;
+  const std::map<std::string, Formula> formulas{
+      {"SQR", [](long double a) { return a * a; }},
+      {"EXP", [](long double a) { return std::exp(a); }},
+      {"EHOCH", [](long double a) { return std::exp(a); }},
+      {"SINH", [](long double a) { return std::sinh(a); }},
+      {"COSH", [](long double a) { return std::cosh(a); }},
+      {"TANH", [](long double a) { return std::tanh(a); }},
+      {"ARSINH", [](long double a) { return std::asinh(a); }},
+      {"LN", [](long double a) { return a > 0 ? std::log(a) : NAN; }},
+      {"LG", [](long double a) { return a > 0 ? std::log10(a) : NAN; }},
+      {"SQRT", [](long double a) { return a >= 0 ? std::sqrt(a) : NAN; }},
+      {"W3", [](long double a) { return std::cbrt(a); }},
+      {"W5", [](long double a) { return std::copysign(std::pow(std::abs(a), 0.2L), a); }},
+      {"EXPP", [](long double a) { return std::pow(3.0L, a); }},
+      {"ARCTAN", [](long double a) { return std::atan(a); }},
+      {"SEC", [](long double a) { return 1 / std::cos(a); }},
+      {"CSC", [](long double a) { return 1 / std::sin(a); }},
+      {"TANW", [degree](long double a) { return std::tan(a * degree); }},
+      {"GAMMA", [](long double a) { return a > 0 || a != std::floor(a) ? std::tgamma(a) : NAN; }},
+  };
+  // Of a periodic function at a huge argument, or near a pole, the last digits are rounding.
+  const std::set<std::string> periodic{"SEC", "CSC", "TANW"};
+  const double huge = std::numeric_limits<double>::max();
+  const double arguments[] = {huge, 1e300,     1e20, 1e10, 1e5,   710,    171,    50, 49, 44,  43, 30,
+                              23.1, 1 + 1e-15, 1,    0.5,  1e-10, 1e-300, 5e-324, 0,  90, 180, 360};
+  std::set<std::string> tried;
+  for (const std::string_view keywords :
+       {"SQR SQRT EXP LN ABS SI SIN COS TAN ARCCOS LG ARCTAN SINH COSH TANH INT SGN",
+        "F1 F2 F3 F4 COT LD ARCSIN ARSINH ARCOSH ARTANH SEC GAMMA GAUSS MCARLO CI EI",
+        "BETA BESSJ0 BESSJ1 WURZEL WURZEL3 EHOCH WURZEL4 W3 W4 LOG CSC WP F5 VORZEICHEN",
+        "FRAC EXPP GAMMALN HEAVISIDE SINW COSW TANW COTW ARCTANW ARCSINW GSUMME SN CN",
+        "DN EULERPHI AI BI ARCCOT ARCSEC DIGAMMA TIME ARCCSC COTH SZ W5 GAUSSPHI"}) {
+    for (const std::string& keyword : platform::splitWords(keywords)) {
+      tried.insert(keyword);
+      const Term alone(keyword + "(X)"), scaled(keyword + "(X)/10000000000"), negated("0-" + keyword + "(X)");
+      for (const double magnitude : arguments) {
+        for (const double x : {magnitude, -magnitude}) {
+          SCOPED_TRACE(fmt::format("{}({})", keyword, x));
+          const TermValue value = alone.evaluate(x), small = scaled.evaluate(x), opposite = negated.evaluate(x);
+          ASSERT_TRUE(std::isfinite(value.value));
+          EXPECT_LE(std::abs(value.value), kTooLarge);
+          EXPECT_EQ(opposite.usable(), value.usable());
+          const auto formula = formulas.find(keyword);
+          if (formula == formulas.end()) continue;
+          const long double truth = formula->second(x);
+          const bool exact = !periodic.contains(keyword) || (std::abs(x) < 1e6 && std::abs(truth) <= kTooLarge);
+          if (!std::isfinite(truth)) {
+            EXPECT_FALSE(value.usable());
+            EXPECT_FALSE(small.usable());
+          } else if (std::abs(truth) > kTooLarge) {
+            EXPECT_FALSE(value.usable()) << "true value " << static_cast<double>(truth);
+            if (small.usable() && exact) {
+              EXPECT_NEAR(small.value, static_cast<double>(truth / 1e10L), 1e-9 * std::abs(small.value));
+            }
+          } else if (value.usable() && exact) {
+            EXPECT_NEAR(value.value, static_cast<double>(truth), 1e-9 * std::abs(static_cast<double>(truth)) + 1e-12);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(tried.size(), 73u);
 }
 
 TEST(Keywords, ReportTheEdgesOfTheirDomains) {

@@ -24,7 +24,9 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr double kBeyondWhole = 9223372036854775808.0;
 
 /// What a text turned out to be.
-enum class Verdict { Value, Empty, NoNumber, NotWhole, TooLarge, TooSmall, OutOfRange, Unreadable };
+/// TooLarge and TooNegative are magnitudes beyond what the field can hold at all, on the positive or negative side;
+/// TooSmall is one too close to 0 for a double.
+enum class Verdict { Value, Empty, NoNumber, NotWhole, TooLarge, TooNegative, TooSmall, OutOfRange, Unreadable };
 
 struct Outcome {
   Verdict verdict = Verdict::Value;
@@ -58,7 +60,9 @@ std::optional<Outcome> plainNumber(std::string_view text) {
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
   if (end != digits.data() + digits.size()) return std::nullopt;
   if (error == std::errc::result_out_of_range)
-    return Outcome{decimalExponent(digits) > 0 ? Verdict::TooLarge : Verdict::TooSmall};
+    return Outcome{decimalExponent(digits) <= 0 ? Verdict::TooSmall
+                   : negative                   ? Verdict::TooNegative
+                                                : Verdict::TooLarge};
   if (error != std::errc()) return std::nullopt;
   return Outcome{Verdict::Value, negative ? -magnitude : magnitude};
 }
@@ -87,7 +91,8 @@ Outcome constantTerm(const std::string& upper) {
     const terms::Term term(candidate);
     const terms::TermValue at1 = term.evaluate(1), at2 = term.evaluate(2);
     if (at1.status == terms::kMalformed) continue;
-    if (at1.status == terms::kClamped) return {Verdict::TooLarge};
+    if (at1.status == terms::kClamped && at1.value != 0)
+      return {at1.value < 0 ? Verdict::TooNegative : Verdict::TooLarge};
     if (!at1.usable() || !std::isfinite(at1.value) || at2.status != at1.status || at2.value != at1.value)
       return {Verdict::NoNumber};
     return {Verdict::Value, at1.value};
@@ -147,7 +152,7 @@ FieldReading wholeNumber(const std::string& trimmed, const ui::FieldRule& rule, 
       return reading;
     }
     if (!(std::abs(outcome.value) < kBeyondWhole)) {
-      outcome.verdict = Verdict::TooLarge;
+      outcome.verdict = outcome.value < 0 ? Verdict::TooNegative : Verdict::TooLarge;
       return reading;
     }
     reading.whole = static_cast<std::int64_t>(outcome.value);
@@ -187,15 +192,22 @@ std::string wholeBoundText(std::int64_t bound) {
   return std::abs(static_cast<double>(bound)) < 0x1p53 ? boundText(static_cast<double>(bound)) : std::to_string(bound);
 }
 
+bool hasMin(const ui::FieldRule& rule) {
+  return rule.takes == Takes::WholeNumber ? lowestWhole(rule) > INT64_MIN : rule.min > -kLargest;
+}
+
+bool hasMax(const ui::FieldRule& rule) {
+  return rule.takes == Takes::WholeNumber ? highestWhole(rule) < INT64_MAX : rule.max < kLargest;
+}
+
 std::string rangeText(const ui::FieldRule& rule) {
   const bool whole = rule.takes == Takes::WholeNumber;
-  const bool hasMin = whole ? lowestWhole(rule) > INT64_MIN : rule.min > -kLargest;
-  const bool hasMax = whole ? highestWhole(rule) < INT64_MAX : rule.max < kLargest;
   const std::string low = whole ? wholeBoundText(lowestWhole(rule)) : boundText(rule.min);
   const std::string high = whole ? wholeBoundText(highestWhole(rule)) : boundText(rule.max);
   const std::string what = whole ? "ganze Zahlen" : "Werte";
-  if (hasMin && hasMax) return fmt::format("{} {} {} bis {}", what, rule.aboveMin ? "über" : "von", low, high);
-  if (hasMin) return fmt::format("{} {} {}", what, rule.aboveMin ? "über" : "ab", low);
+  if (hasMin(rule) && hasMax(rule))
+    return fmt::format("{} {} {} bis {}", what, rule.aboveMin ? "über" : "von", low, high);
+  if (hasMin(rule)) return fmt::format("{} {} {}", what, rule.aboveMin ? "über" : "ab", low);
   return fmt::format("{} bis {}", what, high);
 }
 
@@ -213,6 +225,7 @@ std::string refusal(Verdict verdict, std::string_view text, const ui::FieldRule&
     case Verdict::NoNumber: return fmt::format("{} ist{} keine {}Zahl.", quoted(text), forField, whole ? "ganze " : "");
     case Verdict::NotWhole: return fmt::format("{} ist{} keine ganze Zahl.", quoted(text), forField);
     case Verdict::TooLarge: return fmt::format("{} ist{} zu groß.", quoted(text), forField);
+    case Verdict::TooNegative: return fmt::format("{} ist{} zu klein.", quoted(text), forField);
     case Verdict::TooSmall: return fmt::format("{} liegt{} zu nahe an 0.", quoted(text), forField);
     case Verdict::Unreadable: {
       const std::optional<terms::TermSlip> slip = slipInSides(text);
@@ -405,15 +418,15 @@ FieldReading readSexagesimalText(std::string_view text, Sexagesimal unit, double
                                   unit == Sexagesimal::Degrees ? "einen" : "eine", what);
     return reading;
   }
-  // A text that no number field takes is no angle either, unless it is a number that may be read two ways.
-  const bool noNumber =
-      !readFieldText(trimmed, {.takes = Takes::Number}, caption).taken() && readDigitGroups(trimmed).ambiguous.empty();
-  if (noNumber) {
+  // A text that the number field refuses is no angle either, unless it is a number that may be read two ways, one
+  // outside the range, or one beyond the doubles ("1e309"), which the message says.
+  reading = readFieldText(trimmed, rule, caption);
+  const auto says = [&](Verdict verdict) { return reading.refusal == refusal(verdict, trimmed, rule, name); };
+  const bool noNumber = !reading.taken() && readDigitGroups(trimmed).ambiguous.empty() && !says(Verdict::OutOfRange) &&
+                        !says(Verdict::TooLarge) && !says(Verdict::TooNegative);
+  if (noNumber)
     reading.refusal = fmt::format("{} ist{} {} {}.", quoted(trimmed), forField,
                                   unit == Sexagesimal::Degrees ? "kein" : "keine", what);
-    return reading;
-  }
-  reading = readFieldText(trimmed, rule, caption);
   return reading;
 }
 

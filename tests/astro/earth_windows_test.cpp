@@ -361,7 +361,8 @@ TEST_F(EarthWindows, CoordinatesThatAreNoAnglesAreNamedAndLeaveNoPlaceOfTheLastO
       {"Azimut", "1e308", "Azimut: erlaubt sind Werte von -10^6 bis 10^6."},
       {"Azimut", "1;2", "„1;2“ ist für Azimut kein Winkel."},
       {"Azimut", "1 2", "„1 2“ ist für Azimut kein Winkel."},
-      {"Azimut", tenThousandDigits, "„9999999999999999999999999999999999999999…“ ist für Azimut kein Winkel."},
+      {"Azimut", tenThousandDigits, "„9999999999999999999999999999999999999999…“ ist für Azimut zu groß."},
+      {"Azimut", "-" + tenThousandDigits, "„-999999999999999999999999999999999999999…“ ist für Azimut zu klein."},
       {"Azimut", "1,5x", "„1,5x“ ist für Azimut kein Winkel."},
   };
   for (const auto& [field, text, message] : cases) {

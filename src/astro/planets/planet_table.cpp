@@ -7,6 +7,7 @@
 #include "astro/positional/frames.h"
 #include "base/globals.h"
 #include "base/number_text.h"
+#include "base/sexagesimal.h"
 #include "platform/checked.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -19,11 +20,7 @@ std::string rightAscensionText(double degrees) {
   return base::withDecimalMark(fmt::format("{}h {:.1f}", tenths / 600 % 24, tenths % 600 / 10.0));
 }
 
-std::string declinationText(double degrees) {
-  const int tenths = platform::roundToInt(600 * std::abs(degrees));
-  return base::withDecimalMark(
-      fmt::format("{0}{1}° {0}{2:.1f}'", degrees < 0 ? "-" : "", tenths / 600, tenths % 600 / 10.0));
-}
+std::string declinationText(double degrees) { return base::degreesAndMinutesText(degrees); }
 
 Horizontal horizonOf(const TPlanetenDaten& data, double siderealTime, double latitude) {
   const Horizontal place = toHorizon(siderealTime * kDegreesPerHour - data.ra, data.dec, latitude);
@@ -74,8 +71,8 @@ std::string riseSetText(double hours, fmt::format_string<int, int> pattern) {
 std::string aufuntertext(double hours) { return riseSetText(hours, "{}h{}m"); }
 
 std::string winkeltext(double degrees) {
-  const int minutes = platform::roundToInt(kArcsecondsPerDegree * std::abs(degrees)) / 60;
-  return fmt::format("{}{}°{}'", degrees < 0 ? "-" : "", minutes / 60, minutes % 60);
+  const base::SexagesimalParts parts = base::splitSexagesimal(degrees, 60);
+  return fmt::format("{}{}°{}'", parts.sign(), parts.whole, parts.rest);
 }
 
 PlanetTable planetentabelle(double jd, double time, double jd0, double zone) {

@@ -8,6 +8,7 @@
 #include "astro/positional/planet_physics.h"
 #include "astro/windows/time_text.h"
 #include "base/number_text.h"
+#include "base/sexagesimal.h"
 #include "platform/format.h"
 #include "platform/text.h"
 
@@ -22,8 +23,8 @@ std::string valueText(double value, std::string_view unit) { return base::zahlzu
 std::string clockText(double hours) { return riseSetText(hours, "{}h{:2}m"); }
 
 std::string declinationText(double degrees) {
-  const int minutes = roundToInt(60 * std::abs(degrees));
-  return fmt::format("{:>2}° {:2}'", (degrees < 0 ? "-" : "") + std::to_string(minutes / 60), minutes % 60);
+  const base::SexagesimalParts parts = base::splitSexagesimal(degrees, 60);
+  return fmt::format("{:>2}° {:2}'", fmt::format("{}{}", parts.sign(), parts.whole), parts.rest);
 }
 
 /// The zone of the place's clock on that day, summer time included.

@@ -4,6 +4,7 @@
 
 #include "astro/planets/zodiac.h"
 #include "base/julian_day.h"
+#include "base/sexagesimal.h"
 #include "platform/format.h"
 
 namespace astro {
@@ -44,8 +45,8 @@ std::string rightAscensionText(double degrees) {
 }
 
 std::string declinationText(double degrees) {
-  const int minutes = platform::roundToInt(60 * std::abs(degrees));
-  return fmt::format("{}{}°{}", degrees < 0 ? "-" : "", minutes / 60, minutes % 60);
+  const base::SexagesimalParts parts = base::splitSexagesimal(degrees, 60);
+  return fmt::format("{}{}°{}", parts.sign(), parts.whole, parts.rest);
 }
 
 }  // namespace

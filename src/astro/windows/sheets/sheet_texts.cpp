@@ -13,6 +13,7 @@
 #include "astro/windows/workbench/moon_texts.h"
 #include "base/number_text.h"
 #include "base/resources.h"
+#include "base/sexagesimal.h"
 #include "platform/format.h"
 
 namespace astro {
@@ -22,10 +23,9 @@ using platform::Lines;
 using platform::roundToInt;
 
 std::string equatorialText(double ra, double dec) {
-  const int raTenths = roundToInt(600 * ra / kDegreesPerHour), decTenths = roundToInt(600 * std::abs(dec));
-  return base::withDecimalMark(fmt::format("RA = {}h {:.1f} min, DE = {}{}° {:.1f}'", raTenths / 600 % 24,
-                                           raTenths % 600 / 10.0, dec < 0 ? "-" : "", decTenths / 600,
-                                           decTenths % 600 / 10.0));
+  const int raTenths = roundToInt(600 * ra / kDegreesPerHour);
+  return base::withDecimalMark(fmt::format("RA = {}h {:.1f} min, DE = ", raTenths / 600 % 24, raTenths % 600 / 10.0)) +
+         base::degreesAndMinutesText(dec);
 }
 
 TDateTime eventOf(Luminary body, DailyEvent event, TDateTime day, const Place& place) {

@@ -9,6 +9,7 @@
 #include "astro/planets/zodiac.h"
 #include "astro/windows/time_text.h"
 #include "base/number_text.h"
+#include "base/sexagesimal.h"
 #include "platform/format.h"
 #include "platform/text.h"
 
@@ -49,12 +50,12 @@ MoonFacts::EventTime eventTime(DailyEvent event, TDateTime day, const Place& pla
 std::string positionLine(int quarterHour, double jd) {
   const MoonState moon = mondposition(jd);
   const int ra = roundToInt(3600 * moon.ra / kDegreesPerHour);
-  const int dec = roundToInt(3600 * std::abs(moon.dec));
-  const std::string degrees = (moon.dec < 0 ? "-" : "") + std::to_string(dec / 3600);
+  const base::SexagesimalParts dec = base::splitSexagesimal(moon.dec, 3600);
+  const std::string degrees = fmt::format("{}{}", dec.sign(), dec.whole);
   return platform::join(
       {fmt::format("{:2} h{:3}", quarterHour / 4, quarterHour % 4 * 15),
        fmt::format("{:2}h {}m {}s", ra / 3600 % 24, ra / 60 % 60, ra % 60),
-       fmt::format("{:>2}° {}' {}\"", degrees, dec / 60 % 60, dec % 60), zahlzutext(moon.distance, 2, 1) + " km",
+       fmt::format("{:>2}° {}' {}\"", degrees, dec.rest / 60, dec.rest % 60), zahlzutext(moon.distance, 2, 1) + " km",
        base::zahlzutext4(moon.illuminated), zahlzutext2(moon.node) + "°", zahlzutext2(moon.perigee) + "°",
        tierkreisbild(moon.ra / kDegreesPerHour), zahlzutext2(moon.longitude) + "°"},
       "\t");

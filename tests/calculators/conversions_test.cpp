@@ -54,6 +54,29 @@ TEST(Units, MeetAtTheirFixedPoints) {
   });
 }
 
+// Absolute zero in each scale that the calculator takes (published values): there it gives 0 K and 0 °Rankine, and a
+// hundredth of a degree colder is refused with the range of that scale (the page names the input "Temperatur").
+TEST(Units, NoTemperatureLiesBelowAbsoluteZero) {
+  const struct {
+    const char* scale;
+    const char* zero;
+    const char* colder;
+    const char* refusal;
+  } scales[] = {
+      {"C", "-273.15", "-273.16", "Eingabe 1: erlaubt sind Werte ab -273.15."},
+      {"K", "0", "-0.01", "Eingabe 1: erlaubt sind Werte ab 0."},
+      {"F", "-459.67", "-459.68", "Eingabe 1: erlaubt sind Werte ab -459.67."},
+      {"R", "-218.52", "-218.53", "Eingabe 1: erlaubt sind Werte ab -218.52."},
+  };
+  for (const auto& [scale, zero, colder, refusal] : scales) {
+    support::expectResults({
+        {18, {zero, scale}, "…|-273.15 °Celsius|0 Kelvin|-459.67 °Fahrenheit|-218.52 °Réaumur|0 °Rankine|…"},
+        {18, {colder, scale}, (std::string(refusal) + "|Fehlerhafte Eingabe").c_str()},
+        {18, {"-1e300", scale}, (std::string(refusal) + "|Fehlerhafte Eingabe").c_str()},
+    });
+  }
+}
+
 TEST(NumberWords, AreListed) {
   support::expectResults({
       {235, {"1", "e", "e"}, "2|two|4|four|6|six|30|thirty|…|66|…|2000|…"},

@@ -19,15 +19,33 @@ TEST(Frame, ClampsInputsAndWritesThemBack) {
   const struct {
     const char* typed;
     int used;
-  } cases[] = {{"", 1},        {"250", 100},  {"99999999999999999999999", 100},
-               {"1e308", 100}, {"-1e308", 1}, {"2,7", 2},
-               {"1E2", 100},   {" 007 ", 7},  {"-5", 1},
-               {"3*4", 12}};
+  } cases[] = {{"", 1}, {"250", 100}, {"2,7", 2}, {"1E2", 100}, {" 007 ", 7}, {"-5", 1}, {"3*4", 12}, {"1e18", 100}};
   for (const auto& [typed, used] : cases) {
     TRechenkontext k({typed});
     EXPECT_EQ(k.eingabe1begrenzt(1, 100), used) << typed;
     EXPECT_EQ(k.text(1), std::to_string(used)) << typed;
     EXPECT_EQ(k.typed(1), typed);
+  }
+}
+
+// A number that no input can hold is refused with the range, never taken as the largest 64-bit number and clamped.
+TEST(Frame, RefusesNumbersBeyondSixtyFourBitsWithTheRange) {
+  for (const char* typed : {"99999999999999999999999", "1e19", "1e30", "1e308", "-1e19", "-1e308"}) {
+    TRechenkontext k({typed});
+    k.setCaptions({"n ="});
+    try {
+      k.eingabe1begrenzt64(1, std::numeric_limits<std::int64_t>::max());
+      ADD_FAILURE() << typed << " was taken as " << k.text(1);
+    } catch (const TRechenkontext::Refused& refused) {
+      EXPECT_EQ(refused.message, "n: erlaubt sind ganze Zahlen ab 1.") << typed;
+    }
+    EXPECT_EQ(k.text(1), typed);
+  }
+  try {
+    TRechenkontext({"-1e30"}).eingabe1begrenzt(1, 100);
+    ADD_FAILURE() << "-1e30 was taken";
+  } catch (const TRechenkontext::Refused& refused) {
+    EXPECT_EQ(refused.message, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 100.");
   }
 }
 
@@ -275,6 +293,30 @@ TEST(Frame, RefusesResultsThatAreNoNumber) {
   const Lines large = support::calculate(16, {"1e299", "100"});
   EXPECT_EQ(large.size(), 5);
   EXPECT_TRUE(large.at(0).starts_with("Gradmaß\t 1")) << large.at(0);
+}
+
+/// A number beyond the 64 bits in any input: no result line and no input that the run writes back starts at the largest
+/// 64-bit number (or the largest unsigned one), which would mean that the typed number was replaced by it.
+TEST(EveryCalculator, ReplacesNoHugeInputByTheLargestWholeNumber) {
+  const auto replaced = [](const std::string& text) {
+    return text.find("922337203685477") != std::string::npos || text.find("1844674407370955") != std::string::npos;
+  };
+  for (const int number : calculatorNumbers()) {
+    for (const std::string text : {"1e30", "-1e30", "1e19", "-1e19"}) {
+      for (const Lines& inputs : {Lines{text, "7", "3"}, {"12", text, "3"}, {"12", "7", text}}) {
+        SCOPED_TRACE(fmt::format("calculator {} with {}", number, platform::join(inputs, " ; ")));
+        long polls = 50;
+        TRechenkontext k({inputs[0], inputs[1], inputs[2]}, [&polls](const auto&) { return polls-- != 0; });
+        try {
+          berechnungausfuehren(number, "", k);
+        } catch (const platform::ConversionError&) {
+          continue;
+        }
+        for (const std::string& line : k.lines) EXPECT_FALSE(replaced(line)) << line;
+        for (int input = 1; input <= 3; ++input) EXPECT_FALSE(replaced(k.text(input))) << "input " << input;
+      }
+    }
+  }
 }
 
 /// Each hostile text goes into each input. A run that does not poll, and so cannot be stopped, hangs this test.

@@ -1,6 +1,8 @@
 // Angles, temperatures and colours on their several scales.
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "base/color_conversion.h"
@@ -38,13 +40,24 @@ constexpr TemperatureScale kScales[] = {
     {"°Rankine", 491.67, 1.8}, {"°Rømer", 7.5, 0.525}, {"°Delisle", 150, -1.5},  {"°Newton", 0, 0.33},
 };
 
+/// Absolute zero, 0 K, in degrees Celsius.
+constexpr double kAbsoluteZero = -273.15;
+
+/// The temperature in input 1, in the given scale. Nothing is colder than absolute zero: a temperature below it, or
+/// above it on a scale that counts downwards, is refused with the range of the scale.
+double typedTemperature(TRechenkontext& k, const TemperatureScale& scale) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const double zero = std::round((scale.freezingPoint + scale.degreesPerKelvin * kAbsoluteZero) * 1e9) / 1e9;
+  return scale.degreesPerKelvin > 0 ? k.eingabezahl(1, zero, kLargest) : k.eingabezahl(1, -kLargest, zero);
+}
+
 void temperatureScales(TRechenkontext& k) {
   constexpr std::string_view kInitials = "CKFR";  // of the first scales
   if (k.isEmpty(1) || k.isEmpty(2)) return;
   const std::size_t named = kInitials.find(platform::trim(k.text(2))[0]);
   if (named == kInitials.npos) k.setText(2, "C");  // any other letter means Celsius
   const TemperatureScale& given = kScales[named == kInitials.npos ? 0 : named];
-  const double celsius = (k.eingabe1zahl() - given.freezingPoint) / given.degreesPerKelvin;
+  const double celsius = (typedTemperature(k, given) - given.freezingPoint) / given.degreesPerKelvin;
   k.ausgabezeile("Temperatur entspricht …");
   for (const auto& [unit, freezingPoint, degreesPerKelvin] : kScales) {
     k.ausgabezeile("{} {}", zahlzutext2(finite(freezingPoint + degreesPerKelvin * celsius)), unit);

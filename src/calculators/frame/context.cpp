@@ -78,9 +78,9 @@ SplitDate splitDate(std::string_view text) {
   return split;
 }
 
-/// The number clamped into the range and cut to a whole one; an empty text is 0. So a number with too many digits
-/// for 64 bits gives the nearest end.
-std::int64_t clampedInteger(std::string_view typed, std::int64_t low, std::int64_t high) {
+/// The number clamped into the range and cut to a whole one; an empty text is 0. Nothing for a number beyond the 64
+/// bits, which no input can hold: it is refused with the range, never taken as the largest whole number.
+std::optional<std::int64_t> clampedInteger(std::string_view typed, std::int64_t low, std::int64_t high) {
   const std::string text = ungrouped(platform::trim(typed));
   if (text.empty()) return std::min(std::max<std::int64_t>(0, low), high);
   if (const std::optional<std::int64_t> integer = base::ganzzahlgeprueft(text)) {
@@ -89,10 +89,8 @@ std::int64_t clampedInteger(std::string_view typed, std::int64_t low, std::int64
   const std::optional<double> real = base::feldzahlgeprueft(text);
   if (!real) platform::throwInvalidOperation();
   constexpr double kBeyond = 0x1p63;
-  const std::int64_t whole = *real >= kBeyond    ? std::numeric_limits<std::int64_t>::max()
-                             : *real <= -kBeyond ? std::numeric_limits<std::int64_t>::min()
-                                                 : static_cast<std::int64_t>(std::trunc(*real));
-  return std::min(std::max(whole, low), high);
+  if (!(std::abs(*real) < kBeyond)) return std::nullopt;
+  return std::min(std::max(static_cast<std::int64_t>(std::trunc(*real)), low), high);
 }
 
 }  // namespace
@@ -193,9 +191,10 @@ double TRechenkontext::eingabeverwendet(int input, double used) {
 }
 
 std::int64_t TRechenkontext::eingabebegrenzt64(int input, std::int64_t low, std::int64_t high) {
-  const std::int64_t value = clampedInteger(text(input), low, high);
-  eingabesetzen(input, value);
-  return value;
+  const std::optional<std::int64_t> value = clampedInteger(text(input), low, high);
+  if (!value) refuseRange(input, static_cast<double>(low), static_cast<double>(high), false, true);
+  eingabesetzen(input, *value);
+  return *value;
 }
 
 Datum TRechenkontext::eingabedatum() {

@@ -86,8 +86,8 @@ class TRechenkontext {
   std::int64_t eingabeverwendet(int input, std::int64_t used);
   int eingabeverwendet(int input, int used) { return static_cast<int>(eingabeverwendet(input, std::int64_t{used})); }
   double eingabeverwendet(int input, double used);
-  /// The number clamped into `low`..`high`, cut to a whole one and written back. One with too many digits counts as
-  /// huge, not as 0.
+  /// The number clamped into `low`..`high`, cut to a whole one and written back. One beyond the 64 bits, which no
+  /// input holds, is refused with the range, as a text that is no number is.
   int eingabebegrenzt(int input, int low, int high) { return static_cast<int>(eingabebegrenzt64(input, low, high)); }
   std::int64_t eingabebegrenzt64(int input, std::int64_t low, std::int64_t high);
   /// The date in input 1, which is also listed as "Tag", "Monat" and "Jahr". A piece left out is 0, and the input

@@ -49,5 +49,23 @@ TEST(RefractionPage, TwoChosenMediaAreComputedWithTheirFullRatio) {
   EXPECT_EQ(driver.text("Totalreflexionswinkel"), "Totalreflexionswinkel 30°");
 }
 
+// The page opens on the media it has chosen: their labels and their ratio, from air (1.0003) into water (1.333), and
+// the lists write the indices with the window's decimal mark.
+TEST(RefractionPage, OpensOnTheChosenMediaWithTheWindowsDecimalMark) {
+  const support::Override<bool> comma(base::dezimalkomma, true);
+  ui::Driver driver;
+  {
+    const support::Override<int> preselection(base::seitenwahl, Tphy2::kRefraction);
+    driver.open<Tphy2>();
+  }
+  EXPECT_EQ(driver.text("n1"), "n1 = 1");
+  EXPECT_EQ(driver.text("n2"), "n2 = 1,33");
+  const ui::ControlInfo one = driver.info("Medium 1"), two = driver.info("Medium 2");
+  EXPECT_EQ(one.items.at(one.index), "Luft\t1,0003");
+  EXPECT_EQ(two.items.at(two.index), "Wasser\t1,333");
+  EXPECT_EQ(driver.text("Brechungswinkel"), "Brechungswinkel 32°");  // sin 45° / 1.3326 gives 32.04°
+  for (const std::string& item : driver.items("Medium 1")) EXPECT_EQ(item.find('.'), std::string::npos) << item;
+}
+
 }  // namespace
 }  // namespace topics::science

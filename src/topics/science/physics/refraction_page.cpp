@@ -23,18 +23,38 @@ double indexOf(const std::string& line) {
   return tab == std::string::npos ? 0 : base::feldzahlgeprueft(line.substr(tab + 1)).value_or(0);
 }
 
+/// A line of "brech" as the list shows it: the index with the window's decimal mark.
+std::string shownMedium(const std::string& line) {
+  const std::size_t tab = line.find('\t');
+  return tab == std::string::npos ? line : line.substr(0, tab + 1) + base::storedNumberShown(line.substr(tab + 1));
+}
+
+/// The entry of the medium with this name, or the first.
+int entryOf(const ui::ListBox& list, std::string_view name) {
+  const std::vector<std::string> items = list.items();
+  for (int i = 0; i < std::ssize(items); ++i) {
+    if (items[i].starts_with(name) && items[i].substr(name.size()).starts_with('\t')) return i;
+  }
+  return 0;
+}
+
 }  // namespace
 
 RefractionPage::RefractionPage(base::PageWindow& window) : Page(window) {
   window.setOutput(base::outputOf(PB11));
-  const platform::Lines media = base::textlisteladen("brech");
+  platform::Lines media = base::textlisteladen("brech");
+  for (std::string& line : media) line = shownMedium(line);
   // Room for the longest name before the index.
   LB10.setTabStops({150});
   LB11.setTabStops({150});
   LB10.setItems(media);
   LB11.setItems(LB10.items());
-  LB10.setIndex(0);
-  LB11.setIndex(0);
+  // Light that falls from air into water, as the picture draws the media. The labels and the relative index show the
+  // media chosen from the start.
+  LB10.setIndex(entryOf(LB10, "Luft"));
+  LB11.setIndex(entryOf(LB11, "Wasser"));
+  LB10C();
+  LB11C();
 }
 
 void RefractionPage::LB10C() {

@@ -28,6 +28,9 @@ constexpr double kNoise = 1e-13;
 /// around a root; roots closer than `kMergeShare`·max(1, |x|) are one.
 constexpr double kNoiseRoot = 1e-6;
 constexpr double kMergeShare = 5e-5;
+/// Values that pass this are huge wherever they come from: the term language cuts them off a little beyond, so
+/// that the values beside a pole may not grow much further than the samples that showed it.
+constexpr double kHuge = 1e9;
 /// Enough halvings to reach the spacing of doubles from any interval.
 constexpr int kBisections = 1100;
 /// A bisection compares its last values with those after so many halvings: shrunk below `kShrunk` of them is a
@@ -321,7 +324,8 @@ class Search {
     const RangeFinding left = edge(before, inside), right = edge(after, inside);
     const std::optional<double> atLeft = at(left.x), atRight = at(right.x);
     std::vector<RangeFinding> places;
-    if (atLeft && atRight && std::min(std::abs(*atLeft), std::abs(*atRight)) >= kGrown * scale) {
+    const double grown = std::min(kGrown * scale, kHuge);
+    if (atLeft && atRight && std::min(std::abs(*atLeft), std::abs(*atRight)) >= grown) {
       // The term language may cut off large values of one sign only, so the middle of the stretch may lie beside
       // the pole: where 1/f (or 1/√|f| for a pole of even order) meets 0 between its ends, it lies.
       const bool change = signOf(*atLeft) * signOf(*atRight) < 0;

@@ -4,7 +4,9 @@
 
 #include "base/globals.h"
 #include "support/override.h"
+#include "support/random_factors.h"
 #include "terms/term.h"
+#include "topics/analysis/curve_sketching/roots.h"
 
 namespace topics::analysis {
 namespace {
@@ -55,9 +57,32 @@ TEST_F(CurveDiscussionTest, SteepZerosZerosOnASampleAndZerosOfEvenOrderAreFound)
   // 1 lies exactly on a sample of [-10, 10]; x² touches 0 without a sign change; (x - 0.3)² off the samples.
   EXPECT_THAT(discussed("X-1").zeros, ElementsAre("    1 | y'=1", "  Schnittpunkt (0; -1 | y'=1)"));
   EXPECT_THAT(discussed("X^2").zeros, ElementsAre("    0 | y'=0", "  Schnittpunkt (0; 0 | y'=0)"));
-  EXPECT_THAT(discussed("(X-0.30001)^2").zeros, ElementsAre(HasSubstr("Schnittpunkt"), "    0.3 | y'=0"));
+  EXPECT_THAT(discussed("(X-0.30001)^2").zeros, ElementsAre("    0.3 | y'=0", HasSubstr("Schnittpunkt")));
   // A minimum just above 0 is not a zero.
   EXPECT_THAT(discussed("X^2+0.00001").zeros, ElementsAre(HasSubstr("Schnittpunkt")));
+}
+
+/// The places of the zeros that a list of zeros shows, without its poles and its y-intercept.
+std::vector<double> zerosListed(const platform::Lines& lines) {
+  std::vector<double> x;
+  for (const std::string& line : lines) {
+    if (line.find("Pol") != std::string::npos || line.find("Schnittpunkt") != std::string::npos ||
+        line == "Kein Eintrag") {
+      continue;
+    }
+    x.push_back(std::stod(line.substr(0, line.find('|'))));
+  }
+  return x;
+}
+
+TEST_F(CurveDiscussionTest, EveryZeroOfARandomProductIsListedOnceAndNoPole) {
+  for (const support::FactorTerm& t : support::factorTerms(705, 6)) {
+    const CurveDiscussion d = discussCurve(
+        {.f = t.text, .derivatives = derivativesOf({.term = t.text}), .from = t.from, .to = t.to, .decimals = 6});
+    EXPECT_EQ(support::wrongRoots(t, zerosListed(d.zeros), 2e-6), "");
+    EXPECT_TRUE(d.complete);
+    EXPECT_THAT(d.zeros, Not(testing::Contains(std::string(kZerosMayBeMissing)))) << t.describe();
+  }
 }
 
 TEST_F(CurveDiscussionTest, FunctionsUndefinedOnPartOfTheIntervalAreDiscussedWhereTheyExist) {

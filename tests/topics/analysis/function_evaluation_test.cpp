@@ -5,6 +5,7 @@
 #include "base/globals.h"
 #include "platform/error.h"
 #include "support/override.h"
+#include "support/random_factors.h"
 
 namespace topics::analysis {
 namespace {
@@ -18,6 +19,26 @@ class FunctionEvaluationTest : public testing::Test {
  protected:
   support::Override<bool> comma{base::dezimalkomma, false};
 };
+
+TEST_F(FunctionEvaluationTest, EveryZeroOfARandomProductIsListedOnceAndNoPole) {
+  for (const support::FactorTerm& t : support::factorTerms(212, 6)) {
+    const platform::Lines lines = evaluateFunctions({.functions = {t.text, "", ""}, .from = t.from, .to = t.to});
+    // The zeros of f stand before its derivatives, with three decimals: each is taken for the root it shows.
+    std::vector<double> shown;
+    for (const std::string& line : lines) {
+      if (line.starts_with("Ableitung")) break;
+      if (!line.starts_with("Nullstelle x = ")) continue;
+      const double x = std::stod(line.substr(15));
+      double closest = x;
+      for (const support::KnownPlace& r : t.roots) {
+        if (std::abs(r.x - x) <= 5.01e-4) closest = r.x;
+      }
+      shown.push_back(closest);
+    }
+    EXPECT_EQ(support::wrongRoots(t, shown, 1e-12), "");
+    EXPECT_THAT(lines, Not(Contains("Möglicherweise fehlen Nullstellen."))) << t.describe();
+  }
+}
 
 TEST_F(FunctionEvaluationTest, AParabolaHasItsExtremesZerosDerivativesAndAntiderivative) {
   const platform::Lines lines = evaluateFunctions({.functions = {"X^2-2", "", ""}});

@@ -26,11 +26,11 @@ constexpr std::array kTestPoints = {0.37, 1.13, 1.91, 2.64, 3.53, 4.42, 5.87, 7.
 constexpr double kPeriodShift = 60 * std::numbers::pi;
 /// The places, growing by powers of ten, at which a limit must have settled.
 constexpr std::array kLimitPlaces = {1e4, 1e5, 1e6, 1e7, 1e8};
-/// A zero of f at an extremum, below this value: a zero of even order.
-constexpr double kEvenZero = 1e-10;
 /// Without derivatives, values beyond this are not taken as extrema.
 constexpr double kLargestSampled = 100;
 constexpr double kDegrees = 180 / std::numbers::pi;
+/// A zero found twice lies this close to the first, relative to its size.
+constexpr double kSameZero = 1e-6;
 
 bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
 
@@ -157,6 +157,7 @@ class Discussion {
     for (platform::Lines* list : {&result_.zeros, &result_.extrema, &result_.turnings}) {
       if (list->empty()) list->emplace_back(kNoEntry);
     }
+    if (undecided_) result_.zeros.emplace_back(kZerosMayBeMissing);
     return result_;
   }
 
@@ -169,12 +170,14 @@ class Discussion {
     return usable(m) ? " | y'=" + number(m.value, d_) : "";
   }
 
-  bool near(const std::vector<double>& places, double x) const {
-    return std::any_of(places.begin(), places.end(), [&](double p) { return std::abs(p - x) <= h_; });
+  /// Whether x is one of `places`, within `apart`.
+  static bool near(const std::vector<double>& places, double x, double apart) {
+    return std::any_of(places.begin(), places.end(), [&](double p) { return std::abs(p - x) <= apart; });
   }
 
   void addZero(double x) {
-    if (near(zeroPlaces_, x)) return;
+    // Zeros a thousandth apart are two.
+    if (near(zeroPlaces_, x, kSameZero * std::max(1.0, std::abs(x)))) return;
     zeroPlaces_.push_back(x);
     // Right-aligned in ten places, and always indented like the other lines of the list.
     std::string place = base::zahlzutext(x, 10, d_);
@@ -183,24 +186,26 @@ class Discussion {
   }
 
   void addPole(double x, std::string_view prefix) {
-    if (near(polePlaces_, x)) return;
+    if (near(polePlaces_, x, h_)) return;
     polePlaces_.push_back(x);
     result_.zeros.push_back(std::string(prefix) + number(x, 2));
   }
 
-  /// Runs a scan as the `phase`-th of three; false when it was stopped.
-  std::optional<std::vector<Root>> scan(const terms::Term& g, int phase) {
+  /// Runs a scan as the `phase`-th of three, and notes when it was stopped or could not decide every place.
+  std::vector<Root> scan(const terms::Term& g, int phase) {
     bool stopped = false;
-    auto roots = findRoots(functionOf(g), a_, b_, kDiscussionSteps, [&](double done) {
+    const std::optional<RootScan> found = findRoots(functionOf(g), a_, b_, kDiscussionSteps, [&](double done) {
       stopped = progress_ && !progress_((phase + done) / 3);
       return !stopped;
     });
     if (stopped) result_.complete = false;
-    return roots;
+    if (!found) return {};
+    if (!found->complete && !stopped) undecided_ = true;
+    return found->roots;
   }
 
   bool findZeros() {
-    for (const Root& root : scan(f_, 0).value_or(std::vector<Root>{})) {
+    for (const Root& root : scan(f_, 0)) {
       if (root.kind == Crossing::Zero) addZero(root.x);
       if (root.kind == Crossing::Pole) addPole(root.x, "  Pol ");
     }
@@ -216,7 +221,6 @@ class Discussion {
     const std::string kind = maximum ? "Maximum " : "Minimum ";
     result_.extrema.push_back(withDerivative ? kind + "( " + number(x, d_) + " ; " + number(y.value, d_) + " )"
                                              : kind + number(x, d_) + " [" + number(y.value, d_) + "]");
-    if (std::abs(y.value) < kEvenZero) addZero(x);
   }
 
   bool findExtrema() {
@@ -226,7 +230,7 @@ class Discussion {
       if (progress_ && !progress_(2.0 / 3)) result_.complete = false;
       return result_.complete;
     }
-    for (const Root& root : scan(d1_, 1).value_or(std::vector<Root>{})) {
+    for (const Root& root : scan(d1_, 1)) {
       if (!root.signChange) continue;
       // f' changes its sign: an extremum where f is continuous (also at a corner or a cusp), else a pole of f.
       if (continuousAt(f, root.x, root.x - h_, root.x + h_)) {
@@ -254,7 +258,7 @@ class Discussion {
   void findTurnings() {
     const Function f = functionOf(f_);
     if (hasSecond_) {
-      for (const Root& root : scan(d2_, 2).value_or(std::vector<Root>{})) {
+      for (const Root& root : scan(d2_, 2)) {
         if (root.signChange && continuousAt(f, root.x, root.x - h_, root.x + h_)) addTurning(root.x, d_);
       }
     } else if (hasFirst_) {
@@ -271,6 +275,7 @@ class Discussion {
   const DiscussionProgress& progress_;
   double a_ = 0, b_ = 0, h_ = 0;
   std::vector<double> zeroPlaces_, polePlaces_;
+  bool undecided_ = false;  ///< a scan ran out of its budget
   CurveDiscussion result_;
 };
 

@@ -71,7 +71,7 @@ class Evaluation {
     };
     for (int i = 0; i <= steps; ++i) take(i == steps ? b : a + (b - a) * i / steps);
     // Beside a pole the values run away, though the samples may miss it.
-    for (const Root& root : findRoots(functionOf(g), a, b, steps).value_or(std::vector<Root>{})) {
+    for (const Root& root : findRoots(functionOf(g), a, b, steps).value_or(RootScan{}).roots) {
       if (root.kind != Crossing::Pole) continue;
       const double offset = 1e-9 * std::max(1.0, std::abs(root.x));
       take(root.x - offset);
@@ -89,14 +89,15 @@ class Evaluation {
   }
 
   void zeros(const terms::Term& g) {
-    const std::optional<std::vector<Root>> roots = findRoots(functionOf(g), searchFrom_, searchTo_, kZeroSteps);
-    if (!roots) {
+    const std::optional<RootScan> scan = findRoots(functionOf(g), searchFrom_, searchTo_, kZeroSteps);
+    if (!scan) {
       add("Funktion ist nicht korrekt berechenbar!");
       return;
     }
-    for (const Root& root : *roots) {
+    for (const Root& root : scan->roots) {
       if (root.kind == Crossing::Zero) add("Nullstelle x = " + number(root.x, 3));
     }
+    if (!scan->complete) add(std::string(kZerosMayBeMissing));
   }
 
   void derivative(const std::string& term, std::string_view heading) {
@@ -138,8 +139,9 @@ class Evaluation {
     add(" ");
     add("Schnittpunkte der Funktionen " + std::to_string(i + 1) + " und " + std::to_string(j + 1));
     const terms::Term gi(fi), gj(fj), difference("(" + fi + ")-(" + fj + ")");
-    const auto roots = findRoots(functionOf(difference), searchFrom_, searchTo_, kZeroSteps);
-    for (const Root& root : roots.value_or(std::vector<Root>{})) {
+    const RootScan scan = findRoots(functionOf(difference), searchFrom_, searchTo_, kZeroSteps).value_or(RootScan{});
+    if (!scan.complete) add(std::string(kZerosMayBeMissing));
+    for (const Root& root : scan.roots) {
       if (root.kind != Crossing::Zero) continue;
       const double s = root.x;
       add("Schnittpunkt (" + number(s, 3) + " | " + number(gi.evaluate(s).value, 3) + " )");

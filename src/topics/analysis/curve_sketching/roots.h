@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "terms/term.h"
@@ -28,15 +29,21 @@ struct Root {
   bool rising = false;     ///< the sign goes from - to + (only for a sign change)
 };
 
-/// Narrows a sign change of `g` between `lo` and `hi` by bisection and decides by the value found there.
-Root refineSignChange(const Function& g, double lo, double hi);
+/// The line of a list of zeros when the search could not decide every place.
+inline constexpr std::string_view kZerosMayBeMissing = "Möglicherweise fehlen Nullstellen.";
 
-/// The roots of `g` in [a, b], sampled at `steps` + 1 evenly spaced points (a + (b - a)·i/steps, so that the bounds
-/// and 0 are hit exactly): every sign change between two valid samples narrowed and decided, and every sample where
-/// `g` is exactly 0. Empty optional if `g` is valid at no sample. `keepGoing` is asked now and then with the share of
-/// the scan done; when it says no, the roots found so far are returned.
-std::optional<std::vector<Root>> findRoots(const Function& g, double a, double b, int steps,
-                                           const std::function<bool(double done)>& keepGoing = {});
+/// What a scan of a range finds.
+struct RootScan {
+  std::vector<Root> roots;  ///< ascending
+  bool complete = true;     ///< false: stopped, or not every place could be decided, and roots may be missing
+};
+
+/// The roots, poles and jumps of `g` in [a, b] by the shared search over a range, whose first grid has `steps` + 1
+/// evenly spaced points (a + (b - a)·i/steps, so that the bounds and 0 are hit exactly): multiple and touching roots,
+/// roots a thousandth apart and steep crossings beside poles. Empty optional if `g` is valid at no sample. `keepGoing`
+/// is asked now and then with the share of the scan done; when it says no, what was found so far is returned.
+std::optional<RootScan> findRoots(const Function& g, double a, double b, int steps,
+                                  const std::function<bool(double done)>& keepGoing = {});
 
 /// Whether `f` is defined at x and does not run away there, judged against its values at the samples around it.
 bool continuousAt(const Function& f, double x, double lo, double hi);

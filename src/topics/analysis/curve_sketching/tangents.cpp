@@ -152,7 +152,7 @@ class Tangents {
     };
     const auto [a, b] = discussionInterval(request_.from, request_.to);
     const int steps = static_cast<int>(std::ceil((b - a) / kSearchStep));
-    for (const Root& root : findRoots(search, a, b, steps).value_or(std::vector<Root>{})) {
+    for (const Root& root : findRoots(search, a, b, steps).value_or(RootScan{}).roots) {
       if (root.kind == Crossing::Zero) touchingPoint(root.x, tangents, px, py);
     }
   }

@@ -14,6 +14,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/random_factors.h"
 #include "terms/term_state.h"
 #include "topics/analysis/integrals/antiderivative.h"
 #include "topics/analysis/integrals/integrals_window.h"
@@ -148,6 +149,11 @@ TEST(Intersections, RefineEverySignChangeAndSkipPoles) {
   }
   EXPECT_TRUE(terms::termspeicher.terme[5].empty());
   EXPECT_THROW(intersectionPoints("X", "", 3, 3), platform::Error);
+  // The meeting points of f and g are the roots of f - g: here of a random product and 0.
+  for (const support::FactorTerm& t : support::factorTerms(11, 8)) {
+    EXPECT_EQ(support::wrongRoots(t, intersectionPoints(t.text, "", t.from, t.to), 1e-7), "");
+    EXPECT_EQ(support::wrongRoots(t, intersectionPoints(t.text, "0", t.from, t.to), 1e-7), "");
+  }
 }
 
 TEST(Intersections, SearchIntervalReplacesFarAndZeroBounds) {

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "support/random_factors.h"
 
 namespace topics::explanations {
 namespace {
@@ -28,6 +31,14 @@ TEST(NewtonDiagram, TouchingRootsCountButNearMissesAndPolesDoNot) {
   EXPECT_TRUE(newtonRoots(NewtonFunction("X^2+0.005"), -4, 4).empty());
   EXPECT_TRUE(newtonRoots(NewtonFunction("1/X"), -4, 4).empty());
   EXPECT_THAT(newtonRoots(NewtonFunction("X^3"), -4, 4), ElementsAre(DoubleNear(0, 1e-6)));  // listed once
+}
+
+TEST(NewtonDiagram, EveryRootOfARandomProductIsListedOnceAndNoPole) {
+  for (const support::FactorTerm& t : support::factorTerms(18, 8)) {
+    std::vector<double> roots = newtonRoots(NewtonFunction(t.text), t.from, t.to);
+    std::sort(roots.begin(), roots.end());
+    EXPECT_EQ(support::wrongRoots(t, roots, 1e-7), "");
+  }
 }
 
 TEST(NewtonDiagram, ATermUndefinedEverywhereEndsAndARootlessFlutterIsCapped) {

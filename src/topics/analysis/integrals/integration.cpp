@@ -6,10 +6,10 @@
 
 #include "base/equations.h"
 #include "base/number_text.h"
+#include "base/range_search.h"
 #include "base/text_routines.h"
 #include "platform/error.h"
 #include "platform/format.h"
-#include "terms/solvers.h"
 #include "terms/term_state.h"
 
 namespace topics::analysis {
@@ -28,18 +28,6 @@ bool isNumber(terms::TermValue y) { return y.usable() && std::abs(y.value) < ter
 
 std::string differenceTerm(std::string_view f, std::string_view g) {
   return g.empty() ? std::string(f) : fmt::format("{}-({})", f, g);
-}
-
-/// The root of slot 5 between two samples of opposite sign, if the difference vanishes there: far below the samples'
-/// values, where a pole or a jump leaves one at least as large.
-std::optional<double> refinedZero(const terms::Term& d, double x0, double y0, double x1, double y1) {
-  const double tolerance = 1e-13 * std::max(1.0, std::abs(x0) + std::abs(x1));
-  const double r = terms::nullstellebrent(kDifferenceSlot, 100, x0, x1, tolerance);
-  const terms::TermValue y = d.evaluate(r);
-  const double nearer = std::min(std::abs(y0), std::abs(y1));
-  const double larger = std::max({1.0, std::abs(y0), std::abs(y1)});
-  if (isNumber(y) && (std::abs(y.value) <= 1e-3 * nearer || std::abs(y.value) <= 1e-9 * larger)) return r;
-  return std::nullopt;
 }
 
 }  // namespace
@@ -61,22 +49,12 @@ std::vector<double> intersectionPoints(std::string_view f, std::string_view g, d
   std::string& slot = terms::termspeicher.terme[kDifferenceSlot];
   slot = difference;
   const terms::Term d(difference);
-  const double h = (to - from) / kSearchSteps;
-  std::vector<double> points;
-  std::optional<double> previous;  // the last sample, if it is a number other than 0
-  for (int k = 0; k <= kSearchSteps; ++k) {
-    const double x = k == kSearchSteps ? to : from + k * h;
+  const base::RealFunction values = [&d](double x) -> std::optional<double> {
     const terms::TermValue y = d.evaluate(x);
-    if (!isNumber(y) || y.value == 0) {
-      if (isNumber(y)) points.push_back(x);
-      previous.reset();
-      continue;
-    }
-    if (previous && (*previous < 0) != (y.value < 0)) {
-      if (const auto r = refinedZero(d, x - h, *previous, x, y.value)) points.push_back(*r);
-    }
-    previous = y.value;
-  }
+    if (!isNumber(y)) return std::nullopt;
+    return y.value;
+  };
+  const std::vector<double> points = base::searchRange(values, from, to, {.steps = kSearchSteps}).roots();
   slot.clear();
   return points;
 }

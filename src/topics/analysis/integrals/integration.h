@@ -18,10 +18,9 @@ inline constexpr double kLargestBound = 1000;
 /// or 5, a bound of exactly 0 moves a tenth outwards, and reversed bounds are swapped.
 std::pair<double, double> searchInterval(double from, double to);
 
-/// Where f and g meet in [from, to], ascending; with g empty, the zeros of f. The interval is sampled in 500 steps:
-/// a sample with the difference exactly 0 is a point, and every change of sign is refined and kept when the
-/// difference vanishes there, so that poles and jumps give none. Term slot 5 serves the refinement and is cleared.
-/// Throws `platform::Error` for an empty interval.
+/// Where f and g meet in [from, to], ascending; with g empty, the zeros of f. The shared search over a range, on 500
+/// steps, finds crossings and touching points, points a thousandth apart and steep crossings, and no pole or jump.
+/// Term slot 5 holds the difference meanwhile and is cleared. Throws `platform::Error` for an empty interval.
 std::vector<double> intersectionPoints(std::string_view f, std::string_view g, double from, double to);
 
 /// What "Flächenberechnung" computes for f and g over [a, b], by the midpoint rule on 25000 steps. Points where a

@@ -21,9 +21,8 @@ struct NewtonFunction {
   terms::Term derivative;
 };
 
-/// The roots of f between xmin and xmax: where it changes sign on a grid of 500 steps (not at poles), and where it
-/// touches the axis, a root of f' at which f is 0 to rounding. Largest first when the derivative exists, otherwise
-/// ascending; at most 200.
+/// The roots of f between xmin and xmax by the shared search over a range on 500 steps: crossings, touching and
+/// multiple roots, no poles. Largest first when the derivative exists, otherwise ascending; at most 200.
 std::vector<double> newtonRoots(const NewtonFunction& function, double xmin, double xmax);
 
 /// Newton's method from x: the number of steps to |f| < 0.0001 (1 to 19) and the number (from 1) of the last listed

@@ -16,9 +16,8 @@ std::string keplerTerm(double a, double b, std::string_view function);
 /// The largest half-width of the interval.
 inline constexpr double kLargestKeplerInterval = 1e6;
 
-/// The zeros of the term in [-r, r], ascending: every sign change between 2000 samples narrowed down and
-/// kept where the term is close to 0 there (a pole changes the sign too), and every sample that is a zero. Throws a
-/// `platform::Error` unless 0 < r ≤ `kLargestKeplerInterval`.
+/// The zeros of the term in [-r, r], ascending, by the shared search over a range on 2000 steps: crossings, touching
+/// and multiple zeros, no poles. Throws a `platform::Error` unless 0 < r ≤ `kLargestKeplerInterval`.
 std::vector<double> keplerSolutions(const std::string& term, double r);
 
 }  // namespace topics::functions

@@ -7,6 +7,7 @@
 #include "base/globals.h"
 #include "platform/error.h"
 #include "support/override.h"
+#include "support/random_factors.h"
 
 namespace topics::functions {
 namespace {
@@ -35,6 +36,12 @@ TEST(Kepler, FindsSteepZerosAndZerosOnASample) {
   const std::vector<double> onSample = keplerSolutions("X", 1);
   ASSERT_EQ(onSample.size(), 1u);
   EXPECT_EQ(onSample[0], 0);
+}
+
+TEST(Kepler, FindsEveryRootOfARandomProductOnceAndNoPole) {
+  for (const support::FactorTerm& t : support::factorTerms(735, 8)) {
+    EXPECT_EQ(support::wrongRoots(t, keplerSolutions(t.text, t.to), 1e-7), "");
+  }
 }
 
 TEST(Kepler, FindsNothingWhereThereIsNoSolutionAndRefusesEmptyIntervals) {

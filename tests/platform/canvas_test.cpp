@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/random.h"
 #include "platform/ui/bitmap.h"
 
 namespace ui {
@@ -82,6 +83,59 @@ TEST(Canvas, PolygonsFillThePixelsWhoseCentresAreInsideByTheEvenOddRule) {
   star.canvas().polygon(corners);
   EXPECT_EQ(star.pixel(20, 21), kWhite);
   EXPECT_EQ(star.pixel(20, 4), kBlack);
+}
+
+/// Whether the point lies inside by the even-odd rule, where an edge holds the points at and right of it and a row
+/// the points from its upper end down to just before its lower one: the rule of a polygon's pixels.
+bool insideByEvenOdd(const std::vector<Vec2>& polygon, Vec2 point) {
+  bool inside = false;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    Vec2 upper = polygon[i], lower = polygon[(i + 1) % polygon.size()];
+    if (upper.y > lower.y) std::swap(upper, lower);
+    if (!(upper.y <= point.y && point.y < lower.y)) continue;
+    inside ^= upper.x + (point.y - upper.y) * (lower.x - upper.x) / (lower.y - upper.y) <= point.x;
+  }
+  return inside;
+}
+
+TEST(Canvas, PolygonsOfManyCornersThatCrossThemselvesFillByTheEvenOddRule) {
+  platform::Random random(20261230);
+  // A pixel-exact picture puts corners on whole pixels, where many rows run through corners and along edges.
+  const auto coordinate = [&] { return double(random.between(1, 98)); };
+  for (int round = 0; round < 60; ++round) {
+    std::vector<Vec2> polygon(static_cast<std::size_t>(9 + random.below(40)));
+    for (Vec2& corner : polygon) corner = {coordinate(), coordinate()};
+    Bitmap bitmap(100, 100, kWhite);
+    bitmap.canvas().pen = kNoPen;
+    bitmap.canvas().brush = kBlack;
+    bitmap.canvas().polygon(polygon);
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        ASSERT_EQ(bitmap.pixel(x, y) == kBlack, insideByEvenOdd(polygon, {double(x), double(y)}))
+            << x << ", " << y << " in round " << round;
+      }
+    }
+  }
+}
+
+TEST(Canvas, TiledBrushRepeatsItsTileFromTheTopLeftCornerAtEveryScale) {
+  Bitmap tile(3, 2);
+  const Color colors[] = {kRed, kBlack, kWhite, kBlue, kGreen, Color::fromRgb(0x123456)};
+  for (int i = 0; i < 6; ++i) tile.setPixel(i % 3, i / 3, colors[i]);
+  for (const double scale : {1.0, 2.0}) {
+    Bitmap bitmap(12, 9, kYellow, scale);
+    bitmap.canvas().pen = kNoPen;
+    bitmap.canvas().brush = Brush::tiled(tile);
+    bitmap.canvas().rectangle(1, 2, 11, 8);
+    bitmap.canvas().polygon({{0, 8}, {5, 8}, {0, 9}});
+    for (int y = 0; y < 9; ++y) {
+      for (int x = 0; x < 12; ++x) {
+        const bool filled = (x >= 1 && x < 11 && y >= 2 && y < 8) || (y == 8 && x < 5);
+        EXPECT_EQ(bitmap.pixel(x, y), filled ? colors[x % 3 + 3 * (y % 2)] : kYellow)
+            << x << ", " << y << " at " << scale;
+      }
+    }
+  }
 }
 
 TEST(Canvas, DotIsRoundAndFillsItsBox) {

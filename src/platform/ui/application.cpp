@@ -1,5 +1,7 @@
 #include "platform/ui/application.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QScreen>
@@ -50,6 +52,14 @@ void dropMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
   std::fprintf(stderr, "%s\n", qUtf8Printable(text));
 }
 
+/// Pictures of a few megabytes are made and dropped at every repaint. Left to itself, the allocator gives each back to
+/// the system when it is freed and asks for it again at the next, and touching the fresh pages then costs more than
+/// the drawing; so it keeps up to this much of what it has.
+void keepPictureMemory() {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 /// The toolkit lives until the process ends, so that static objects may hold controls, fonts and pictures.
 void startToolkit(std::vector<std::string> words) {
   static auto& storage = *new std::vector<std::string>(std::move(words));
@@ -58,6 +68,7 @@ void startToolkit(std::vector<std::string> words) {
   for (std::string& word : storage) pointers.push_back(word.data());
   pointers.push_back(nullptr);
 
+  keepPictureMemory();
   qInstallMessageHandler(dropMessage);
   QApplication::setDesktopSettingsAware(false);
   QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

@@ -227,7 +227,7 @@ void Canvas::pie(Vec2 center, double radius, double start, double sweep) {
 
 void Canvas::clear(Color color) {
   raster_.touch();
-  std::ranges::fill(raster_.pixels(), premultiplied(color));
+  fillPixels(raster_.pixels().data(), raster_.pixels().size(), premultiplied(color));
   raster_.texts() = {};
   if (mirror_) {
     mirror_->setClip(bounds());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "platform/ui/bitmap.h"
 
@@ -119,7 +120,9 @@ PixelPainter::PixelPainter(Raster& raster, const Rect& clip, const Brush& brush,
       plain_(mode == PenMode::Copy && brush.style() == BrushStyle::Solid && brush.color().opaque() && !brush.tile() &&
              !brush.gradient()),
       plainHatch_(mode == PenMode::Copy && brush.style() != BrushStyle::Solid && brush.style() != BrushStyle::Clear &&
-                  brush.color().opaque() && !brush.tile() && !brush.gradient() && raster.scale() == 1) {}
+                  brush.color().opaque() && !brush.tile() && !brush.gradient() && raster.scale() == 1),
+      plainTile_(brush.style() == BrushStyle::Solid && brush.tile() && brush.tile()->scale() == 1 &&
+                 raster.scale() == 1) {}
 
 void PixelPainter::fillRect(const Rect& rect) {
   const Rect visible = rect.intersected(clip_);
@@ -130,15 +133,29 @@ void PixelPainter::fillRealRect(const Rect& rect) {
   for (int y = rect.top; y < rect.bottom; ++y) {
     Color* const row = raster_.realRow(y);
     if (plain_) {
-      std::fill(row + rect.left, row + rect.right, brush_.color());
+      fillPixels(row + rect.left, rect.width(), brush_.color());
     } else if (plainHatch_) {
       // Off its lines a hatch leaves the pixels as they are.
       for (int x = rect.left; x < rect.right; ++x) {
         if (onHatch(brush_.style(), x, y)) row[x] = brush_.color();
       }
+    } else if (plainTile_) {
+      fillTiledRow(row, y, rect.left, rect.right);
     } else {
       for (int x = rect.left; x < rect.right; ++x) row[x] = combine(colorAt(x, y), row[x], mode_);
     }
+  }
+}
+
+void PixelPainter::fillTiledRow(Color* row, int y, int left, int right) {
+  // What colorAt gives, read straight from the tile's row: the tile is a copy of its own, at its first pixel.
+  const Raster& tile = brush_.tile()->raster();
+  const int width = tile.realSize().width;
+  const Color* const source = tile.realRow(y % tile.realSize().height);
+  for (int x = left, column = left % width; x < right; ++x) {
+    const Color color = source[column];
+    row[x] = combine(color.opaque() ? color : premultiplied(unpremultiplied(color)), row[x], mode_);
+    if (++column == width) column = 0;
   }
 }
 
@@ -207,21 +224,57 @@ bool PixelPainter::fillConvex(std::span<const Vec2> polygon) {
 
 void PixelPainter::fillPolygon(std::span<const Vec2> polygon) {
   if (polygon.size() <= 8 && isConvex(polygon) && fillConvex(polygon)) return;
-  // Where the edges cross each row. Upper ends count and lower ends do not, so every row is crossed an even number
-  // of times.
-  thread_local std::vector<std::pair<int, int>> crossings;
-  crossings.clear();
+  // Each edge crosses the rows from its upper end down to its lower one. Upper ends count and lower ends do not, so
+  // every row is crossed an even number of times.
+  struct Edge {
+    Vec2 upper, lower;
+    int first, end;
+  };
+  thread_local std::vector<Edge> edges;
+  edges.clear();
+  int top = INT_MAX, bottom = INT_MIN;
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     Vec2 upper = polygon[i], lower = polygon[(i + 1) % polygon.size()];
     if (upper.y > lower.y) std::swap(upper, lower);
-    const int end = std::min(ceilToInt(lower.y), clip_.bottom);
-    for (int y = std::max(ceilToInt(upper.y), clip_.top); y < end; ++y) {
-      crossings.emplace_back(y, ceilToInt(upper.x + (y - upper.y) * (lower.x - upper.x) / (lower.y - upper.y)));
+    const int first = std::max(ceilToInt(upper.y), clip_.top), end = std::min(ceilToInt(lower.y), clip_.bottom);
+    if (first >= end) continue;
+    edges.push_back({upper, lower, first, end});
+    top = std::min(top, first);
+    bottom = std::max(bottom, end);
+  }
+  if (edges.empty()) return;
+  // The crossings row by row. First where each row's crossings begin, from the number of edges that start and stop
+  // at each row.
+  thread_local std::vector<int> rowEnds, crossings;
+  const int rows = bottom - top;
+  rowEnds.assign(std::size_t(rows) + 1, 0);
+  for (const Edge& e : edges) ++rowEnds[e.first - top], --rowEnds[e.end - top];
+  for (int row = 0, edgesHere = 0, before = 0; row <= rows; ++row) {
+    edgesHere += std::exchange(rowEnds[row], before);
+    before += edgesHere;
+  }
+  crossings.resize(std::size_t(rowEnds[rows]));
+  // Filling a row moves its beginning on to its end.
+  for (const Edge& e : edges) {
+    for (int y = e.first; y < e.end; ++y) {
+      crossings[rowEnds[y - top]++] =
+          ceilToInt(e.upper.x + (y - e.upper.y) * (e.lower.x - e.upper.x) / (e.lower.y - e.upper.y));
     }
   }
-  std::ranges::sort(crossings);
-  for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-    fillSpan(crossings[i].first, crossings[i].second, crossings[i + 1].second);
+  // Crossings pair up in this order, the first with the second, the third with the fourth and so on.
+  std::size_t index = 0;
+  int spanRow = 0, spanLeft = 0;
+  for (int row = 0, begin = 0; row < rows; begin = rowEnds[row++]) {
+    const auto from = crossings.begin() + begin, to = crossings.begin() + rowEnds[row];
+    std::sort(from, to);
+    for (auto x = from; x != to; ++x) {
+      if (index++ % 2 == 0) {
+        spanRow = top + row;
+        spanLeft = *x;
+      } else {
+        fillSpan(spanRow, spanLeft, *x);
+      }
+    }
   }
 }
 

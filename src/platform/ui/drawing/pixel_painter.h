@@ -37,6 +37,8 @@ class PixelPainter {
   }
   /// The brush's premultiplied colour at a real pixel.
   Color colorAt(int x, int y) const;
+  /// Paints the real pixels `left` to `right` - 1 of row y as `colorAt` would, for a tile of one real pixel a pixel.
+  void fillTiledRow(Color* row, int y, int left, int right);
 
   Raster& raster_;
   Rect clip_;
@@ -44,6 +46,7 @@ class PixelPainter {
   PenMode mode_;
   bool plain_;       // one opaque colour that replaces what is there
   bool plainHatch_;  // the same, but only on the lines of a hatch, at one real pixel per pixel
+  bool plainTile_;   // a tile without a hatch, where picture and tile have one real pixel per pixel
 };
 
 /// The runs of real pixels that a flood fill from the real pixel `seed` reaches within `realClip`.

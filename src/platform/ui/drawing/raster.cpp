@@ -1,6 +1,7 @@
 #include "platform/ui/drawing/raster.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include "platform/error.h"
 #include "platform/ui/qt/painter_surface.h"
@@ -21,7 +22,14 @@ Raster::Raster(Size size, double scale, Color fill) {
     throw platform::Error("Die Abbildung ist zu groß.");
   }
   picture_.realSize = {toReal(picture_.size.width), toReal(picture_.size.height)};
-  picture_.pixels.assign(static_cast<std::size_t>(realSize().width) * realSize().height, premultiplied(fill));
+  picture_.pixels.resize(static_cast<std::size_t>(realSize().width) * realSize().height);
+  fillPixels(picture_.pixels.data(), picture_.pixels.size(), premultiplied(fill));
+}
+
+void fillPixels(Color* first, std::size_t count, Color color) {
+  // The library's fill of 32-bit characters stores many pixels at a time; the loop of std::fill stores one.
+  static_assert(sizeof(wchar_t) == sizeof(Color));
+  if (count > 0) std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(color.argb()), count);
 }
 
 void Raster::swapPicture(Raster& other) {

@@ -3,12 +3,28 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/drawing/surface.h"
 #include "platform/ui/drawing/text_log.h"
 
 namespace ui {
+
+/// Leaves new pixels as they come, since whoever makes them fills them at once.
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnfilledAllocator<U>;
+  };
+  template <class U>
+  void construct(U*) noexcept {}
+  template <class U, class... Arguments>
+  void construct(U* place, Arguments&&... arguments) {
+    ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+  }
+};
 
 /// The pixels of a bitmap, with alpha multiplied in. Methods named "real" count real pixels, all others logical ones.
 class Raster {
@@ -56,7 +72,7 @@ class Raster {
     Size size;
     double scale = 1;
     Size realSize;
-    std::vector<Color> pixels;
+    std::vector<Color, UnfilledAllocator<Color>> pixels;
     TextLog texts;
   };
 
@@ -68,6 +84,9 @@ class Raster {
   std::function<void()> onChange_;
   bool changed_ = false;
 };
+
+/// Gives `count` pixels from `first` on one colour, several at a time.
+void fillPixels(Color* first, std::size_t count, Color color);
 
 /// The form in which a raster stores a colour.
 constexpr Color premultiplied(Color c) {

@@ -15,7 +15,12 @@ namespace {
 constexpr ui::Color kYellow{255, 255, 0};
 constexpr int kBarrierLeft = 140, kBarrierRight = 160;
 
-std::uint8_t grey(double g) { return static_cast<std::uint8_t>(std::clamp(std::lround(g), 0L, 254L)); }
+/// g rounded half away from zero, as lround rounds, and held to 0 … 254. From one half on, adding a half and cutting
+/// off rounds exactly so, without a call of the library for each pixel.
+std::uint8_t grey(double g) {
+  if (!(g >= 0.5)) return 0;
+  return g >= 253.5 ? 254 : static_cast<std::uint8_t>(g + 0.5);
+}
 
 /// The grey of two sources whose waves have the values w1 and w2 at a pixel.
 std::uint8_t twoSourcesGrey(const WaveSettings& s, double w1, double w2) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/number_text.h"
+#include "base/range_search.h"
 #include "platform/format.h"
 
 namespace topics::functions {
@@ -126,24 +127,17 @@ double geometricSum(double a1, double q, double n) {
   return q == 1 ? a1 * std::nearbyint(n) : a1 * (power(q, n) - 1) / (q - 1);
 }
 
-/// The first zero of g in [-10, 10] at a change of sign, found in steps of 0.05 and then halved. The functions of the
-/// rules have no poles, only the removable gap at 1, so a steep change of sign counts as well.
+/// The first zero of g in [-10, 10], by the shared search over a range on steps of 0.05: a crossing, however steep,
+/// or a touching zero. The functions of the rules have no poles, only the removable gap at 1.
 std::optional<double> firstZero(const std::function<double(double)>& g) {
-  constexpr double kStep = 0.05;
-  for (int i = 0; i < 400; ++i) {
-    double low = -10 + i * kStep, high = low + kStep;
-    const double gLow = g(low), gHigh = g(high);
-    if (gLow == 0) return low;
-    if (!std::isfinite(gLow) || !std::isfinite(gHigh) || gLow * gHigh >= 0) continue;
-    const bool lowNegative = gLow < 0;
-    for (int step = 0; step < 200 && low < high; ++step) {
-      const double middle = (low + high) / 2;
-      if (middle == low || middle == high) break;
-      ((g(middle) < 0) == lowNegative ? low : high) = middle;
-    }
-    return (low + high) / 2;
-  }
-  return std::nullopt;
+  const base::RealFunction values = [&g](double x) -> std::optional<double> {
+    const double y = g(x);
+    if (!std::isfinite(y)) return std::nullopt;
+    return y;
+  };
+  const std::vector<double> zeros = base::searchRange(values, -10, 10, {.steps = 400}).roots();
+  if (zeros.empty()) return std::nullopt;
+  return zeros.front();
 }
 
 /// q from A(1), A(N) and N: the real root of A(N)/A(1), negative for an odd N - 1 and a negative ratio.

@@ -214,7 +214,10 @@ class Search {
              .rising = change && *s[j - 1].y < 0,
              .multiplicity = multiplicity(x, change, std::max(16 * finest_, 4 * (s[end].x - s[j].x)))});
       }
-      if (j > 0 && j < n && turnsTowardsZero(s[j - 1], s[j], s[j + 1], true)) touch(s[j - 1], s[j], s[j + 1], scale);
+      // Out of budget, only the sign changes are still narrowed, which is cheap; the search says it is incomplete.
+      if (j > 0 && j < n && budget_ > 0 && turnsTowardsZero(s[j - 1], s[j], s[j + 1], true)) {
+        touch(s[j - 1], s[j], s[j + 1], scale);
+      }
       if (j == n) continue;
       if (oppositeSigns(s[j], s[j + 1])) add(signChange(s[j], s[j + 1], scale));
       if (s[j].y && !s[j + 1].y) {

@@ -302,6 +302,14 @@ TEST(GraphPass, LineTermsAndTheResultList) {
   const Zeichenergebnis undefined = zeichnen(picture.canvas(), view, auftrag);
   EXPECT_EQ(*undefined.integral, "= -");
   EXPECT_THAT(undefined.zeilen, testing::Contains("\t-"));
+
+  // A hundred waves a unit beyond the budget of the search: the list says that zeros may be missing.
+  auftrag.terme = {"SIN(100*X)"};
+  auftrag.integralAB = false;
+  auftrag.von = -100;
+  auftrag.bis = 100;
+  const Zeichenergebnis waves = zeichnen(picture.canvas(), view, auftrag);
+  EXPECT_THAT(waves.zeilen, testing::Contains("\t(möglicherweise unvollständig)"));
 }
 
 TEST(GraphWindow, DrawsAnalysesAndRefusesBadInput) {
@@ -418,12 +426,9 @@ TEST(GraphSearches, EveryZeroOfARandomProductIsListedOnceAndTheCurvePassesIt) {
       drawer.kurvenfarbe();
       drawer.kurvezeichnen(t.text);
     }
-    // A crossing, however steep, is drawn; a touching root between two columns may show as a near miss.
-    for (const support::KnownPlace& r : t.roots) {
-      if (r.order % 2 == 1) {
-        EXPECT_TRUE(passesAxisAt(picture, view, r.x)) << r.x << " in " << t.describe();
-      }
-    }
+    // A crossing, however steep, and a root the curve only touches between two columns.
+    for (const support::KnownPlace& r : t.roots)
+      EXPECT_TRUE(passesAxisAt(picture, view, r.x)) << r.x << " in " << t.describe();
   }
 }
 

@@ -14,6 +14,8 @@ namespace topics::simulations {
 namespace {
 
 constexpr std::string_view kSeparator = " | ";
+/// The line below a list of points whose search could not decide every place of the interval.
+constexpr std::string_view kMayBeIncomplete = "\t(möglicherweise unvollständig)";
 constexpr ui::Color kZeroFill = ui::Color::fromBgr(0xFFFF00), kExtremumFill = ui::Color::fromBgr(0xFF00FF),
                     kInflectionFill = ui::Color::fromBgr(0x8080FF), kIntersectionFill = ui::Color::fromBgr(0xFF0000);
 
@@ -108,11 +110,18 @@ class Pass {
     ++pictureLines_;
   }
 
+  /// Below a list whose search could not decide every place.
+  void mayBeIncomplete(bool undecided) {
+    if (undecided) result_.zeilen.push_back(std::string(kMayBeIncomplete));
+  }
+
   void zeros(const std::string& f) {
-    const std::vector<double> found = nullstellen(f, interval_);
-    if (found.empty()) return;
+    bool undecided = false;
+    const std::vector<double> found = nullstellen(f, interval_, &undecided);
+    if (found.empty() && !undecided) return;
     canvas_.font.color = curveColour_;
     result_.zeilen.push_back("Nullstellen");
+    mayBeIncomplete(undecided);
     std::string s;
     for (const double z : found) {
       dot(view_.col(z), view_.y0, kZeroFill);
@@ -123,10 +132,12 @@ class Pass {
   }
 
   void extremes(const terms::Term& term, const std::string& f) {
-    const std::vector<Extremum> found = extrema(f, derivative_, interval_);
-    if (found.empty()) return;
+    bool undecided = false;
+    const std::vector<Extremum> found = extrema(f, derivative_, interval_, &undecided);
+    if (found.empty() && !undecided) return;
     canvas_.font.color = curveColour_;
     result_.zeilen.push_back("Extrempunkte");
+    mayBeIncomplete(undecided);
     std::string s;
     for (const Extremum& e : found) {
       const double y = valueAt(term, e.x);
@@ -138,9 +149,11 @@ class Pass {
   }
 
   void inflections(const terms::Term& term, const std::string& f) {
-    const std::vector<double> found = wendepunkte(f, secondDerivative_, interval_);
-    if (!found.empty()) {
+    bool undecided = false;
+    const std::vector<double> found = wendepunkte(f, secondDerivative_, interval_, &undecided);
+    if (!found.empty() || undecided) {
       result_.zeilen.push_back("Wendepunkte");
+      mayBeIncomplete(undecided);
       std::string s;
       for (const double x : found) {
         const double y = valueAt(term, x);
@@ -166,9 +179,11 @@ class Pass {
   void intersections(const terms::Term& term, const std::string& f) {
     result_.zeilen.push_back("Schnittpunkte zwischen f1 und f2");
     result_.zeilen.push_back("Funktion f2: Y = " + auftrag_.f2);
-    const std::vector<double> found = schnittpunkte(f, auftrag_.f2, interval_);
-    if (found.empty()) return;
+    bool undecided = false;
+    const std::vector<double> found = schnittpunkte(f, auftrag_.f2, interval_, &undecided);
+    if (found.empty() && !undecided) return;
     result_.zeilen.push_back("Schnittpunkte");
+    mayBeIncomplete(undecided);
     std::string s;
     for (const double x : found) {
       const double y = valueAt(term, x);

@@ -61,13 +61,16 @@ std::vector<Found> suchlauf(std::string_view sampled, int N, const Analyseinterv
 }
 
 /// The shared search over the interval, on the samples the analyser has always taken.
-base::RangeSearch search(std::string_view sampled, const Analyseintervall& interval) {
+base::RangeSearch search(std::string_view sampled, const Analyseintervall& interval, bool* undecided) {
   const terms::Term term(sampled);
-  return base::searchRange(base::functionOfTerm(term), interval.lo, interval.hi, {.steps = kZeroSteps});
+  base::RangeSearch found =
+      base::searchRange(base::functionOfTerm(term), interval.lo, interval.hi, {.steps = kZeroSteps});
+  if (undecided && !found.complete) *undecided = true;
+  return found;
 }
 
-std::vector<double> rootsOf(std::string_view sampled, const Analyseintervall& interval) {
-  return search(sampled, interval).roots();
+std::vector<double> rootsOf(std::string_view sampled, const Analyseintervall& interval, bool* undecided) {
+  return search(sampled, interval, undecided).roots();
 }
 
 std::vector<double> firstOnes(std::vector<double> x) {
@@ -108,20 +111,21 @@ Analyseintervall analyseintervall(double von, double bis) {
   return interval;
 }
 
-std::vector<double> nullstellen(std::string_view f, const Analyseintervall& interval) {
+std::vector<double> nullstellen(std::string_view f, const Analyseintervall& interval, bool* undecided) {
   if (f.empty()) return {};
   terms::termspeicher.terme[kSlot] = f;
-  return firstOnes(rootsOf(f, interval));
+  return firstOnes(rootsOf(f, interval, undecided));
 }
 
-std::vector<Extremum> extrema(std::string_view f, std::string_view derivative, const Analyseintervall& interval) {
+std::vector<Extremum> extrema(std::string_view f, std::string_view derivative, const Analyseintervall& interval,
+                              bool* undecided) {
   if (f.empty()) return {};
   if (derivative.empty()) return sampledExtrema(f, interval);
   terms::termspeicher.terme[kSlot] = derivative;
   const terms::Term term(f);
   std::vector<Extremum> result;
   // f' changes its sign: an extremum where f is defined; beside a pole of f, as for 1/X, f is not.
-  for (const base::RangeFinding& r : search(derivative, interval).found) {
+  for (const base::RangeFinding& r : search(derivative, interval, undecided).found) {
     if (r.kind != base::Place::Root || !r.signChange || !term.evaluate(r.x).usable()) continue;
     result.push_back({r.x, !r.rising});  // f' from + to -: a maximum
     if (result.size() == kMostResults) break;
@@ -129,24 +133,25 @@ std::vector<Extremum> extrema(std::string_view f, std::string_view derivative, c
   return result;
 }
 
-std::vector<double> wendepunkte(std::string_view f, std::string_view secondDerivative,
-                                const Analyseintervall& interval) {
+std::vector<double> wendepunkte(std::string_view f, std::string_view secondDerivative, const Analyseintervall& interval,
+                                bool* undecided) {
   if (f.empty() || secondDerivative.empty()) return {};
   terms::termspeicher.terme[kSlot] = secondDerivative;
   const terms::Term term(f);
   std::vector<double> result;
   // Beside a pole f'' changes its sign as well, but f is not defined there.
-  for (const base::RangeFinding& r : search(secondDerivative, interval).found) {
+  for (const base::RangeFinding& r : search(secondDerivative, interval, undecided).found) {
     if (r.kind == base::Place::Root && r.signChange && term.evaluate(r.x).usable()) result.push_back(r.x);
   }
   return firstOnes(std::move(result));
 }
 
-std::vector<double> schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval) {
+std::vector<double> schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval,
+                                  bool* undecided) {
   if (f.empty() || g.empty()) return {};
   const std::string difference = std::string(f) + "-(" + std::string(g) + ")";
   terms::termspeicher.terme[kSlot] = difference;
-  return firstOnes(rootsOf(difference, interval));
+  return firstOnes(rootsOf(difference, interval, undecided));
 }
 
 }  // namespace topics::simulations

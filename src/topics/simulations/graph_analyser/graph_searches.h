@@ -22,7 +22,9 @@ Analyseintervall analyseintervall(double von, double bis);
 /// A search keeps at most so many values, the first ones from the left.
 inline constexpr std::size_t kMostResults = 24;
 
-std::vector<double> nullstellen(std::string_view f, const Analyseintervall& interval);
+/// Each search sets `undecided`, where given, when it could not decide every place of the interval within its
+/// budget, so that points may be missing.
+std::vector<double> nullstellen(std::string_view f, const Analyseintervall& interval, bool* undecided = nullptr);
 
 struct Extremum {
   double x = 0;
@@ -30,13 +32,15 @@ struct Extremum {
 };
 
 /// `derivative` is f' as text; where it is empty the samples' parabola places the extremum.
-std::vector<Extremum> extrema(std::string_view f, std::string_view derivative, const Analyseintervall& interval);
+std::vector<Extremum> extrema(std::string_view f, std::string_view derivative, const Analyseintervall& interval,
+                              bool* undecided = nullptr);
 
 /// Where f'' changes its sign and f is defined.
-std::vector<double> wendepunkte(std::string_view f, std::string_view secondDerivative,
-                                const Analyseintervall& interval);
+std::vector<double> wendepunkte(std::string_view f, std::string_view secondDerivative, const Analyseintervall& interval,
+                                bool* undecided = nullptr);
 
 /// The x of the points that f and g have in common.
-std::vector<double> schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval);
+std::vector<double> schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval,
+                                  bool* undecided = nullptr);
 
 }  // namespace topics::simulations

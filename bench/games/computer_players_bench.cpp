@@ -14,8 +14,9 @@ namespace {
 using games::Othello;
 using games::TicTacToe;
 
-/// The score of the computer in 100 games against a player who moves at random, each side beginning every second
-/// game: won, drawn and lost as counters, and the time of the 100 games.
+/// The score of the computer in games against a player who moves at random, each side beginning every second game:
+/// won, drawn and lost as counters, and the time of a game. The number of games is the row's last argument: 100 where
+/// a game takes milliseconds, fewer where it takes a second, which is enough to see its time and its score.
 struct Score {
   int won = 0, drawn = 0, lost = 0;
 
@@ -23,8 +24,13 @@ struct Score {
     state.counters["won"] = won;
     state.counters["drawn"] = drawn;
     state.counters["lost"] = lost;
+    state.counters["s a game"] =
+        benchmark::Counter(static_cast<double>(won + drawn + lost),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   }
 };
+
+int gamesOf(const benchmark::State& state) { return static_cast<int>(state.range(1)); }
 
 void ticTacToeAgainstRandom(benchmark::State& state) {
   const int skill = static_cast<int>(state.range(0));
@@ -33,7 +39,7 @@ void ticTacToeAgainstRandom(benchmark::State& state) {
   for (auto _ : state) {
     platform::Random random(1);
     score = {};
-    for (int game = 0; game < 100; ++game) {
+    for (int game = 0; game < gamesOf(state); ++game) {
       TicTacToe board;
       char mover = game % 2 == 0 ? TicTacToe::kCross : TicTacToe::kCircle;
       while (games::resultOf(board) == games::TicTacToeResult::Running) {
@@ -51,7 +57,12 @@ void ticTacToeAgainstRandom(benchmark::State& state) {
   }
   score.report(state);
 }
-BENCHMARK(ticTacToeAgainstRandom)->Name("tic-tac-toe, 100 games against chance/skill")->Arg(0)->Arg(50)->Arg(100);
+BENCHMARK(ticTacToeAgainstRandom)
+    ->Name("tic-tac-toe against chance")
+    ->ArgNames({"skill", "games"})
+    ->Args({0, 100})
+    ->Args({50, 100})
+    ->Args({100, 100});
 
 void othelloAgainstRandom(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
@@ -59,7 +70,7 @@ void othelloAgainstRandom(benchmark::State& state) {
   for (auto _ : state) {
     platform::Random random(1);
     score = {};
-    for (int game = 0; game < 100; ++game) {
+    for (int game = 0; game < gamesOf(state); ++game) {
       Othello board(size);
       for (int mover = Othello::kWhite; !board.over(); mover = games::opponentIn(mover)) {
         if (!board.canMove(mover)) continue;
@@ -82,13 +93,14 @@ void othelloAgainstRandom(benchmark::State& state) {
   score.report(state);
 }
 BENCHMARK(othelloAgainstRandom)
-    ->Name("othello, 100 games against chance/size")
-    ->Arg(8)
-    ->Arg(12)
+    ->Name("othello against chance")
+    ->ArgNames({"size", "games"})
+    ->Args({8, 100})
+    ->Args({12, 100})
     ->Unit(benchmark::kMillisecond);
 
 /// Measured with seed 1 (won / lost of 100, no draws): strength 1 17 / 83, a search of one move that does not see the
-/// reply to a man it leaves standing; 2 100 / 0; 3 99 / 1; 4 to 6 100 / 0.
+/// reply to a man it leaves standing; 2 100 / 0; 3 99 / 1; 4 to 6 100 / 0, and so 10 / 0 of the ten played here.
 void draughtsAgainstRandom(benchmark::State& state) {
   using games::DraughtsBoard;
   const int strength = static_cast<int>(state.range(0));
@@ -96,7 +108,7 @@ void draughtsAgainstRandom(benchmark::State& state) {
   for (auto _ : state) {
     platform::Random random(1);
     score = {};
-    for (int game = 0; game < 100; ++game) {
+    for (int game = 0; game < gamesOf(state); ++game) {
       DraughtsBoard board = DraughtsBoard::start();
       int side = game % 2 == 0 ? DraughtsBoard::kWhite : DraughtsBoard::kBlue;
       // The window calls a game drawn at the hundredth half-move.
@@ -114,8 +126,10 @@ void draughtsAgainstRandom(benchmark::State& state) {
   score.report(state);
 }
 BENCHMARK(draughtsAgainstRandom)
-    ->Name("draughts, 100 games against chance/strength")
-    ->DenseRange(1, 6)
+    ->Name("draughts against chance")
+    ->ArgNames({"strength", "games"})
+    ->ArgsProduct({{1, 2, 3}, {100}})
+    ->ArgsProduct({{4, 5, 6}, {10}})
     ->Unit(benchmark::kMillisecond);
 
 void millAgainstRandom(benchmark::State& state) {
@@ -124,7 +138,7 @@ void millAgainstRandom(benchmark::State& state) {
   for (auto _ : state) {
     platform::Random random(1);
     score = {};
-    for (int game = 0; game < 100; ++game) {
+    for (int game = 0; game < gamesOf(state); ++game) {
       games::TMuehlestellung position;
       int side = game % 2 == 0 ? 1 : 2;
       // The window calls a game drawn at the hundredth half-move.
@@ -145,8 +159,12 @@ void millAgainstRandom(benchmark::State& state) {
   score.report(state);
 }
 BENCHMARK(millAgainstRandom)
-    ->Name("mill, 100 games against chance/strength")
-    ->DenseRange(1, 6)
+    ->Name("mill against chance")
+    ->ArgNames({"strength", "games"})
+    ->ArgsProduct({{1, 2, 3}, {100}})
+    ->Args({4, 30})
+    ->Args({5, 10})
+    ->Args({6, 4})
     ->Unit(benchmark::kMillisecond);
 
 void coraAgainstRandom(benchmark::State& state) {
@@ -155,7 +173,7 @@ void coraAgainstRandom(benchmark::State& state) {
   for (auto _ : state) {
     platform::Random random(1);
     score = {};
-    for (int game = 0; game < 100; ++game) {
+    for (int game = 0; game < gamesOf(state); ++game) {
       games::Cora cora;
       cora.neuesspiel(size);
       int player = 0, computer = 0;
@@ -183,10 +201,11 @@ void coraAgainstRandom(benchmark::State& state) {
   score.report(state);
 }
 BENCHMARK(coraAgainstRandom)
-    ->Name("cora, 100 games against chance/size")
-    ->Arg(5)
-    ->Arg(10)
-    ->Arg(16)
+    ->Name("cora against chance")
+    ->ArgNames({"size", "games"})
+    ->Args({5, 100})
+    ->Args({10, 20})
+    ->Args({16, 5})
     ->Unit(benchmark::kMillisecond);
 
 /// The computer's slowest move in a game against chance on the largest board.

@@ -130,6 +130,11 @@ TEST_F(CurveDiscussionTest, WithoutDerivativesExtremaComeFromTheSamples) {
   const CurveDiscussion d = discussCurve({.f = "X^3-3*X", .derivatives = {}, .from = -3, .to = 3});
   EXPECT_THAT(d.extrema, ElementsAre("Maximum -1 [2]", "Minimum 1 [-2]"));
   EXPECT_THAT(d.turnings, ElementsAre("Kein Eintrag"));
+  // Scaled by 10^4 the same extrema, at values of 2·10^4; beside the pole of 1/X no turn is an extremum.
+  EXPECT_THAT(discussCurve({.f = "10000*(X^3-3*X)", .derivatives = {}, .from = -3, .to = 3}).extrema,
+              ElementsAre("Maximum -1 [20000]", "Minimum 1 [-20000]"));
+  EXPECT_THAT(discussCurve({.f = "1/X+0*X", .derivatives = {}, .from = -3, .to = 3}).extrema,
+              ElementsAre("Kein Eintrag"));
 }
 
 TEST_F(CurveDiscussionTest, AStoppedDiscussionKeepsWhatItFound) {

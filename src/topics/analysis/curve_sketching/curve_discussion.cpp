@@ -26,8 +26,6 @@ constexpr std::array kTestPoints = {0.37, 1.13, 1.91, 2.64, 3.53, 4.42, 5.87, 7.
 constexpr double kPeriodShift = 60 * std::numbers::pi;
 /// The places, growing by powers of ten, at which a limit must have settled.
 constexpr std::array kLimitPlaces = {1e4, 1e5, 1e6, 1e7, 1e8};
-/// Without derivatives, values beyond this are not taken as extrema.
-constexpr double kLargestSampled = 100;
 constexpr double kDegrees = 180 / std::numbers::pi;
 /// A zero found twice lies this close to the first, relative to its size.
 constexpr double kSameZero = 1e-6;
@@ -126,11 +124,14 @@ std::vector<SampledExtremum> sampledExtrema(const Function& g, double a, double 
   std::vector<SampledExtremum> found;
   for (int i = 1; i < steps; ++i) {
     const terms::TermValue y0 = g(place(i - 1)), y = g(place(i)), y2 = g(place(i + 1));
-    if (!usable(y0) || !usable(y) || !usable(y2) || std::abs(y.value) >= kLargestSampled) continue;
+    if (!usable(y0) || !usable(y) || !usable(y2)) continue;
     const bool maximum = y.value > y0.value && y.value > y2.value, minimum = y.value < y0.value && y.value < y2.value;
     if (!maximum && !minimum) continue;
+    // An extremum lies no further beyond the middle sample than the samples spread, whatever the scale of f; the
+    // turn beside a pole runs off far beyond.
     const SampledExtremum e = narrowed(g, place(i - 1), place(i + 1), maximum);
-    if (std::abs(e.value) < kLargestSampled) found.push_back(e);
+    const double spread = std::abs(y.value - y0.value) + std::abs(y2.value - y.value);
+    if (std::abs(e.value - y.value) <= spread) found.push_back(e);
   }
   return found;
 }

@@ -352,6 +352,14 @@ std::string anzahltext(std::int64_t count, std::string_view singular, std::strin
   return fmt::format("{} {}", count, count == 1 ? singular : plural);
 }
 
+std::string vielfachheittext(std::int64_t k) {
+  static constexpr std::array<std::string_view, 13> kWords = {
+      "",           "einfach",  "doppelt",  "dreifach", "vierfach", "fünffach", "sechsfach",
+      "siebenfach", "achtfach", "neunfach", "zehnfach", "elffach",  "zwölffach"};
+  if (k >= 1 && k < static_cast<std::int64_t>(kWords.size())) return std::string(kWords[k]);
+  return fmt::format("{}-fach", k);
+}
+
 int rundenbegrenzt(long double x) {
   constexpr int kLimit = 100000;
   if (x > kLimit) return kLimit;

@@ -79,6 +79,9 @@ std::string piFractionText(int numerator, int denominator);
 /// A count with its noun in the number German needs: "1 Glied", "0 Glieder", "3 Glieder".
 std::string anzahltext(std::int64_t count, std::string_view singular, std::string_view plural);
 
+/// How often a root counts, as an adjective: "einfach", "doppelt", "dreifach" … "zwölffach", then "13-fach".
+std::string vielfachheittext(std::int64_t k);
+
 /// 12.5 gives 12°30'0"
 std::string gradtext(double degrees);
 /// 1.5 gives 1h30'0"

@@ -73,6 +73,9 @@ double attainable(const std::vector<double>& c, Complex r, int m) {
 
 }  // namespace
 
+/// As `randomPolynomial`, with the given roots among the others.
+RandomPolynomial randomPolynomial(std::mt19937& random, int degree, const std::vector<KnownRoot>& given);
+
 std::string RandomPolynomial::text() const {
   std::ostringstream out;
   out.precision(17);
@@ -83,10 +86,13 @@ std::string RandomPolynomial::text() const {
   return out.str();
 }
 
-RandomPolynomial randomPolynomial(std::mt19937& random, int degree) {
+RandomPolynomial randomPolynomial(std::mt19937& random, int degree) { return randomPolynomial(random, degree, {}); }
+
+RandomPolynomial randomPolynomial(std::mt19937& random, int degree, const std::vector<KnownRoot>& given) {
   for (;;) {
-    std::vector<KnownRoot> roots;
+    std::vector<KnownRoot> roots = given;
     int left = degree;
+    for (const KnownRoot& r : given) left -= r.multiplicity * (isPair(r) ? 2 : 1);
     while (left > 0) {
       const bool pair = left >= 2 && std::uniform_int_distribution(0, 2)(random) == 0;
       const int most = pair ? left / 2 : left;
@@ -102,6 +108,89 @@ RandomPolynomial randomPolynomial(std::mt19937& random, int degree) {
     if (std::ranges::any_of(product, [](Real c) { return std::abs(c) > 1e15; })) continue;
     return {{product.begin(), product.end()}, roots};
   }
+}
+
+namespace {
+
+/// A real root with up to three decimals, between -10 and 10.
+double decimalRoot(std::mt19937& random) {
+  return std::round(std::uniform_real_distribution(-10.0, 10.0)(random) * 1000) / 1000;
+}
+
+RandomPolynomial multipleRoot(std::mt19937& random, int degree) {
+  const int multiplicity = std::uniform_int_distribution(std::min(2, degree), std::min(8, degree))(random);
+  return randomPolynomial(random, degree, {{decimalRoot(random), multiplicity}});
+}
+
+/// Only clusters that the doubles of the coefficients tell apart: rounding moves each member by less than a
+/// two-hundredth of the distance.
+RandomPolynomial cluster(std::mt19937& random, int degree) {
+  for (;;) {
+    const double first = decimalRoot(random);
+    std::vector<KnownRoot> members{{first, 1}};
+    for (int k = 1; k < std::min(3, degree); ++k) members.push_back({first + 1e-3 * k, 1});
+    RandomPolynomial p = randomPolynomial(random, degree, members);
+    if (std::ranges::all_of(members, [&p](const KnownRoot& r) { return attainable(p.coefficients, r.z, 1) < 5e-6; })) {
+      return p;
+    }
+  }
+}
+
+/// Every factor multiplied by 10^u, u from -3 to 4, which leaves the roots where they are.
+template <RandomPolynomial (*kMake)(std::mt19937&, int)>
+RandomPolynomial scaled(std::mt19937& random, int degree) {
+  RandomPolynomial p = kMake(random, degree);
+  double factor = 1;
+  for (const KnownRoot& r : p.roots) {
+    const double scale = std::pow(10.0, std::uniform_real_distribution(-3.0, 4.0)(random));
+    factor *= std::pow(scale, r.multiplicity * (isPair(r) ? 2 : 1));
+  }
+  for (double& c : p.coefficients) c *= factor;
+  return p;
+}
+
+}  // namespace
+
+const std::vector<PolynomialGenerator>& polynomialGenerators() {
+  static const std::vector<PolynomialGenerator> table = {
+      {"roots and pairs", randomPolynomial},
+      {"a root up to eightfold", multipleRoot},
+      {"a cluster a thousandth apart", cluster},
+      {"scaled roots and pairs", scaled<randomPolynomial>},
+      {"a scaled multiple root", scaled<multipleRoot>},
+      {"a scaled cluster", scaled<cluster>},
+  };
+  return table;
+}
+
+std::string wrongListedRoots(const RandomPolynomial& p, const std::vector<ListedRoot>& listed) {
+  std::vector<ListedRoot> left = listed;
+  std::ostringstream out;
+  out.precision(17);
+  for (const KnownRoot& known : p.roots) {
+    for (const Complex r : isPair(known) ? std::vector{known.z, std::conj(known.z)} : std::vector{known.z}) {
+      const auto nearest = std::ranges::min_element(left, {}, [r](const ListedRoot& z) { return std::abs(z.z - r); });
+      if (nearest == left.end()) return "nothing listed for the root " + std::to_string(r.real());
+      if (nearest->multiplicity != known.multiplicity ||
+          std::abs(nearest->z - r) > std::pow(10.0, -nearest->decimals)) {
+        out << "root " << r << " of multiplicity " << known.multiplicity << ": nearest " << nearest->z << " listed as "
+            << nearest->multiplicity << "-fold with " << nearest->decimals << " decimals";
+        return out.str();
+      }
+      const double attained = attainable(p.coefficients, r, 1);
+      if (known.multiplicity == 1 && attained < 1e-10 * std::max(1.0, std::abs(r)) && nearest->decimals < 7 &&
+          std::abs(r) < 1e3) {
+        out << "simple root " << r << " shown with only " << nearest->decimals << " decimals";
+        return out.str();
+      }
+      left.erase(nearest);
+    }
+  }
+  if (!left.empty()) {
+    out << "listed beyond the roots: " << left.front().z;
+    return out.str();
+  }
+  return {};
 }
 
 std::string missedRoot(const RandomPolynomial& p, const std::vector<Complex>& found) {

@@ -3,6 +3,7 @@
 #include <complex>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Polynomials built from roots chosen at random, to judge a root finder by what it was given rather than by a few
@@ -28,5 +29,27 @@ RandomPolynomial randomPolynomial(std::mt19937& random, int degree);
 /// Empty when `found` holds every root as often as it counts, each within its tolerance: an m-fold root r is found
 /// to about eps^(1/m)·|r|, as far as the doubles of the coefficients allow. Else what was missed.
 std::string missedRoot(const RandomPolynomial& p, const std::vector<std::complex<double>>& found);
+
+/// One row of the table that every window's root finder is run over.
+struct PolynomialGenerator {
+  std::string_view name;
+  RandomPolynomial (*make)(std::mt19937& random, int degree);
+};
+
+/// Random roots and pairs as above; one real root of multiplicity 2 to 8 beside others; clusters of two or three
+/// simple real roots a thousandth apart; and the first rows with every factor scaled by 10^-3 to 10^4.
+const std::vector<PolynomialGenerator>& polynomialGenerators();
+
+/// A root as a window lists it: once, with its multiplicity and the decimals it shows.
+struct ListedRoot {
+  std::complex<double> z;
+  int multiplicity = 1;
+  int decimals = 7;
+};
+
+/// Empty when `listed` holds every root of p once, a pair as its two members, with its multiplicity, and within
+/// 10^-decimals of it, so that the digits shown are right; and when a simple root, whose digits the doubles of the
+/// coefficients fix far better, shows all seven decimals. Else what is wrong.
+std::string wrongListedRoots(const RandomPolynomial& p, const std::vector<ListedRoot>& listed);
 
 }  // namespace support

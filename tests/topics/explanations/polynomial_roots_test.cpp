@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+
+#include "support/random_roots.h"
 
 namespace topics::explanations {
 namespace {
@@ -16,11 +19,18 @@ struct Case {
   std::vector<Complex> roots;  // in any order
 };
 
+/// Each root as often as it counts.
+std::vector<Complex> expanded(const PolynomialRoots& found) {
+  std::vector<Complex> roots;
+  for (const ShownRoot& root : found.roots) roots.insert(roots.end(), root.multiplicity, root.z);
+  return roots;
+}
+
 /// Each expected root matched to a found one within the tolerance, each found one used once.
 void expectRoots(const PolynomialRoots& found, std::vector<Complex> expected, double tolerance) {
   ASSERT_TRUE(found.complete);
-  ASSERT_EQ(found.roots.size(), expected.size());
-  std::vector<Complex> left = found.roots;
+  std::vector<Complex> left = expanded(found);
+  ASSERT_EQ(left.size(), expected.size());
   for (const Complex& z : expected) {
     const auto near = std::find_if(left.begin(), left.end(), [&](Complex w) { return std::abs(w - z) < tolerance; });
     ASSERT_NE(near, left.end()) << z;
@@ -50,14 +60,35 @@ TEST(PolynomialRoots, FindsAllRootsOfKnownPolynomials) {
   }
 }
 
-TEST(PolynomialRoots, AMultipleRootIsRealAndCountedAsOftenAsItOccurs) {
-  for (const auto& [a, root, count] : {std::tuple{Coefficients{1, -2, 1}, 1.0, 2},          // (x-1)^2
-                                       std::tuple{Coefficients{-8, 12, -6, 1}, 2.0, 3}}) {  // (x-2)^3
+TEST(PolynomialRoots, AMultipleRootIsRealAndShownOnceWithItsMultiplicity) {
+  for (const auto& [a, root, count] : {std::tuple{Coefficients{1, -2, 1}, 1.0, 2},       // (x-1)^2
+                                       std::tuple{Coefficients{-8, 12, -6, 1}, 2.0, 3},  // (x-2)^3
+                                       std::tuple{Coefficients{1, -8, 28, -56, 70, -56, 28, -8, 1}, 1.0, 8}}) {
     const PolynomialRoots found = komplexnullstellen(a);
-    ASSERT_EQ(found.roots.size(), static_cast<std::size_t>(count));
-    for (const Complex& z : found.roots) {
-      EXPECT_EQ(z.imag(), 0.0);
-      EXPECT_NEAR(z.real(), root, 1e-4);
+    EXPECT_TRUE(found.complete);
+    ASSERT_EQ(found.roots.size(), 1u) << count;
+    EXPECT_EQ(found.roots[0].z, Complex(root));
+    EXPECT_EQ(found.roots[0].multiplicity, count);
+  }
+}
+
+std::vector<support::ListedRoot> listed(const PolynomialRoots& found) {
+  std::vector<support::ListedRoot> roots;
+  for (const ShownRoot& r : found.roots) roots.push_back({r.z, r.multiplicity, r.decimals});
+  return roots;
+}
+
+TEST(PolynomialRoots, ListsRandomProductsOfKnownFactorsEachRootOnceWithDigitsThatAreRight) {
+  std::mt19937 random(85);
+  for (const support::PolynomialGenerator& generator : support::polynomialGenerators()) {
+    SCOPED_TRACE(generator.name);
+    for (int trial = 0; trial < 400; ++trial) {
+      const support::RandomPolynomial p = generator.make(random, 1 + trial % 10);
+      Coefficients a{};
+      std::ranges::copy(p.coefficients, a.begin());
+      const PolynomialRoots found = komplexnullstellen(a);
+      EXPECT_TRUE(found.complete) << p.text();
+      ASSERT_EQ(support::wrongListedRoots(p, listed(found)), "") << p.text();
     }
   }
 }
@@ -107,7 +138,7 @@ TEST(PolynomialRoots, ConstantsHaveNoRootsAndHugeValuesAreReportedIncomplete) {
   EXPECT_TRUE(komplexnullstellen({5}).roots.empty());
   const PolynomialRoots huge = komplexnullstellen({1e308, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1e-300});
   EXPECT_FALSE(huge.complete);
-  for (const Complex& z : huge.roots) EXPECT_TRUE(std::isfinite(std::abs(z)));
+  for (const ShownRoot& root : huge.roots) EXPECT_TRUE(std::isfinite(std::abs(root.z)));
 }
 
 TEST(PolynomialRoots, TheDerivativeHasTheFactorsOfThePowers) {

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <optional>
 
+#include "base/root_refinement.h"
+
 namespace topics::explanations {
 namespace {
 
@@ -108,6 +110,69 @@ Coefficients derivative(const Coefficients& a) {
   return result;
 }
 
+namespace {
+
+/// The roots of the monic p, x^0 not dividing it, by Newton's method and deflation; nothing where a start point
+/// leads nowhere.
+std::optional<std::vector<Complex>> newtonRoots(Polynomial p) {
+  std::vector<Complex> roots;
+  while (p.size() > 1) {
+    const std::optional<Complex> z = findRoot(p);
+    if (!z) return std::nullopt;
+    if (p.size() == 2 || isReal(p, *z)) {
+      const double x = p.size() == 2 ? -p[0] : z->real();
+      roots.emplace_back(x, 0.0);
+      p = divide(p, {-x, 1});
+    } else {
+      const double x = z->real(), y = std::abs(z->imag());
+      roots.emplace_back(x, y);
+      roots.emplace_back(x, -y);
+      p = divide(p, {x * x + y * y, -2 * x, 1});
+    }
+  }
+  return roots;
+}
+
+std::vector<extended> highestFirst(const Polynomial& p) { return {p.rbegin(), p.rend()}; }
+
+/// Whether a root's digits are worth showing at all: it is known to better than half its size, or half a unit.
+bool decided(const base::CountedRoot& r) { return r.error <= 0.5L * std::max(1.0L, std::abs(r.z)); }
+
+/// Whether the counted roots are all of the polynomial's: as many as its degree, each decided, and no two within
+/// each other's error, as two copies of one simple root that deflation made of two roots would be.
+bool consistent(const std::vector<base::CountedRoot>& roots, std::size_t degree) {
+  std::size_t count = 0;
+  for (const base::CountedRoot& root : roots) count += root.multiplicity;
+  if (count != degree) return false;
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    if (!decided(roots[i])) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (std::abs(roots[i].z - roots[j].z) <= roots[i].error + roots[j].error) return false;
+    }
+  }
+  return true;
+}
+
+/// A root below the real axis takes the values of its partner above it, so that a pair is shown alike.
+void mirrorPairs(std::vector<base::CountedRoot>& roots) {
+  for (base::CountedRoot& lower : roots) {
+    if (lower.z.imag() >= 0) continue;
+    for (const base::CountedRoot& upper : roots) {
+      if (upper.z.imag() <= 0 || upper.multiplicity != lower.multiplicity) continue;
+      if (std::abs(std::conj(upper.z) - lower.z) > upper.error + lower.error) continue;
+      lower.error = std::max(lower.error, upper.error);
+      lower.z = std::conj(upper.z);
+      break;
+    }
+  }
+}
+
+ShownRoot shown(const base::CountedRoot& r) {
+  return {std::complex<double>(r.z), static_cast<int>(r.multiplicity), base::rightDecimals(r.error, kShownDecimals)};
+}
+
+}  // namespace
+
 PolynomialRoots komplexnullstellen(const Coefficients& a) {
   PolynomialRoots result;
   if (std::none_of(a.begin() + 1, a.end(), [](double c) { return c != 0.0; })) return result;
@@ -118,27 +183,25 @@ PolynomialRoots komplexnullstellen(const Coefficients& a) {
   }
   // A root at 0 is exact and divides out exactly; near it the measure of rounding in `isRoot` vanishes with the
   // terms, so Newton's method could never confirm it.
+  int zeros = 0;
   while (p.size() > 1 && p.front() == 0.0) {
-    result.roots.emplace_back(0.0, 0.0);
+    ++zeros;
     p.erase(p.begin());
   }
-  while (p.size() > 1) {
-    const std::optional<Complex> z = findRoot(p);
-    if (!z) {
-      result.complete = false;
-      break;
-    }
-    if (p.size() == 2 || isReal(p, *z)) {
-      const double x = p.size() == 2 ? -p[0] : z->real();
-      result.roots.emplace_back(x, 0.0);
-      p = divide(p, {-x, 1});
-    } else {
-      const double x = z->real(), y = std::abs(z->imag());
-      result.roots.emplace_back(x, y);
-      result.roots.emplace_back(x, -y);
-      p = divide(p, {x * x + y * y, -2 * x, 1});
-    }
+  if (zeros > 0) result.roots.push_back({0.0, zeros, kShownDecimals});
+  if (p.size() == 1) return result;
+  // Deflation loses digits at every step, and rounding spreads a multiple root into a cluster: the roots are sharpened
+  // on the polynomial itself and each cluster becomes one root of its multiplicity. Where deflation went astray, the
+  // roots are found all at once instead.
+  std::vector<base::CountedRoot> counted;
+  if (const std::optional<std::vector<Complex>> approximations = newtonRoots(p)) {
+    counted = base::countedRoots(highestFirst(p), {approximations->begin(), approximations->end()});
   }
+  const std::size_t degree = p.size() - 1;
+  if (!consistent(counted, degree)) counted = base::allCountedRoots(highestFirst(p));
+  mirrorPairs(counted);
+  result.complete = consistent(counted, degree);
+  for (const base::CountedRoot& r : counted) result.roots.push_back(shown(r));
   return result;
 }
 

@@ -50,8 +50,8 @@ void komplexgitter(ui::Canvas& canvas, int cx, int cy) {
 void nullstellenzeichnen(ui::Canvas& canvas, const PolynomialRoots& roots, int cx, int cy, ui::Color fill) {
   canvas.pen = {ui::kBlack};
   canvas.brush = fill;
-  for (const std::complex<double>& z : roots.roots) {
-    const double x = cx + kPixelsPerUnit * z.real(), y = cy - kPixelsPerUnit * z.imag();
+  for (const ShownRoot& root : roots.roots) {
+    const double x = cx + kPixelsPerUnit * root.z.real(), y = cy - kPixelsPerUnit * root.z.imag();
     canvas.ellipse(std::round(x - 4), std::round(y - 4), std::round(x + 5), std::round(y + 5));
   }
 }
@@ -65,14 +65,16 @@ std::string termText(const Coefficients& c) {
   return term + base::zahlmitvorzeichenp(c[1], 1, 4) + "*X" + base::zahlmitvorzeichenp(c[0], 1, 4);
 }
 
+/// Each root once, with the decimals that are right and, where it counts more than once, how often.
 std::vector<std::string> rootLines(const PolynomialRoots& roots) {
   std::vector<std::string> lines;
-  for (const std::complex<double>& z : roots.roots) {
-    std::string line = base::zahlzutext(z.real(), 1, 7);
-    // An imaginary part that rounds to 0, as that of a double root found as a pair, is not written.
-    if (const std::string imaginary = base::zahlzutext(z.imag(), 1, 7); imaginary != "0") {
-      line += "\t" + base::zahlmitvorzeichen(z.imag(), 1, 7) + "·i";
+  for (const ShownRoot& root : roots.roots) {
+    std::string line = base::zahlzutext(root.z.real(), 1, root.decimals);
+    // An imaginary part that rounds to 0 within the digits that are right is not written.
+    if (const std::string imaginary = base::zahlzutext(root.z.imag(), 1, root.decimals); imaginary != "0") {
+      line += "\t" + base::zahlmitvorzeichen(root.z.imag(), 1, root.decimals) + "·i";
     }
+    if (root.multiplicity > 1) line += " (" + base::vielfachheittext(root.multiplicity) + ")";
     lines.push_back(std::move(line));
   }
   return lines;
@@ -177,9 +179,9 @@ void RootsPage::PB1Paintx(ui::Canvas& canvas) {
   base::pfeilzeichnen(canvas, cx, 2 * cy - 10, cx, 10);
   if (CB12.checked()) {
     base::TPointArray points;
-    for (const std::complex<double>& z : roots_.roots) {
-      points.push_back({static_cast<int>(std::lround(cx + kPixelsPerUnit * z.real())),
-                        static_cast<int>(std::lround(cy - kPixelsPerUnit * z.imag()))});
+    for (const ShownRoot& root : roots_.roots) {
+      points.push_back({static_cast<int>(std::lround(cx + kPixelsPerUnit * root.z.real())),
+                        static_cast<int>(std::lround(cy - kPixelsPerUnit * root.z.imag()))});
     }
     if (base::konvexehuelle(points)) {
       canvas.pen = {ui::kBlue};

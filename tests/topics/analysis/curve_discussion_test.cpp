@@ -29,7 +29,7 @@ class CurveDiscussionTest : public testing::Test {
 TEST_F(CurveDiscussionTest, ACubicHasThreeZerosTwoExtremaAndOneInflectionWithItsTangent) {
   // x³ - x: zeros -1, 0, 1 with slopes 2, -1, 2; extrema at ±1/√3 with values ∓2/(3√3) = ∓0.3849; inflection at 0.
   const CurveDiscussion d = discussed("X^3-X");
-  EXPECT_EQ(d.properties, "ungerade; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: unbestimmt");
+  EXPECT_EQ(d.properties, "ungerade; Grenzwert für x → +∞: +∞; Grenzwert für x → -∞: -∞");
   EXPECT_THAT(d.zeros, ElementsAre("   -1 | y'=2", "    0 | y'=-1", "    1 | y'=2", "  Schnittpunkt (0; 0 | y'=-1)"));
   EXPECT_THAT(d.extrema, ElementsAre("Maximum ( -0.5774 ; 0.3849 )", "Minimum ( 0.5774 ; -0.3849 )"));
   EXPECT_THAT(d.turnings, ElementsAre("  ( 0 ; 0 | y'=-1 )", "   Tangente Y = -X", "   Anstiegswinkel -45°"));
@@ -87,8 +87,7 @@ TEST_F(CurveDiscussionTest, EveryZeroOfARandomProductIsListedOnceAndNoPole) {
 
 TEST_F(CurveDiscussionTest, FunctionsUndefinedOnPartOfTheIntervalAreDiscussedWhereTheyExist) {
   const CurveDiscussion logarithm = discussed("LN(X)");
-  EXPECT_EQ(logarithm.properties,
-            "nicht symmetrisch; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: unbestimmt");
+  EXPECT_EQ(logarithm.properties, "nicht symmetrisch; Grenzwert für x → +∞: +∞; Grenzwert für x → -∞: unbestimmt");
   EXPECT_THAT(logarithm.zeros, ElementsAre("    1 | y'=1"));
   EXPECT_THAT(logarithm.extrema, ElementsAre("Kein Eintrag"));
   // The half circle: zeros at the ends of its domain, the maximum 2 at 0.
@@ -107,12 +106,15 @@ TEST_F(CurveDiscussionTest, SymmetryPeriodAndLimitsComeFromFixedPointsAndSettled
   for (const Case& c : std::vector<Case>{
            {"X*EXP(-X^2)", "ungerade; Grenzwert für x → +∞: 0; Grenzwert für x → -∞: 0"},
            {"SIN(X)", "ungerade, periodisch; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: unbestimmt"},
-           {"COS(X)+X^2", "gerade; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: unbestimmt"},
-           {"LG(X)", "nicht symmetrisch; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: unbestimmt"},
+           {"COS(X)+X^2", "gerade; Grenzwert für x → +∞: +∞; Grenzwert für x → -∞: +∞"},
+           // Not defined left of 0.
+           {"LG(X)", "nicht symmetrisch; Grenzwert für x → +∞: +∞; Grenzwert für x → -∞: unbestimmt"},
+           {"X^3/(X^2-1)", "ungerade; Grenzwert für x → +∞: +∞; Grenzwert für x → -∞: -∞"},
+           {"X*SIN(X)", "gerade; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: unbestimmt"},
            {"ARCTAN(X)", "ungerade; Grenzwert für x → +∞: 1.57; Grenzwert für x → -∞: -1.57"},
            {"(X+1)/(X-2)", "nicht symmetrisch; Grenzwert für x → +∞: 1; Grenzwert für x → -∞: 1"},
            {"SIN(X)/X", "gerade; Grenzwert für x → +∞: 0; Grenzwert für x → -∞: 0"},
-           {"EXP(X)", "nicht symmetrisch; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: 0"},
+           {"EXP(X)", "nicht symmetrisch; Grenzwert für x → +∞: +∞; Grenzwert für x → -∞: 0"},
        }) {
     EXPECT_EQ(curveProperties(c.f, 4), c.properties) << c.f;
   }

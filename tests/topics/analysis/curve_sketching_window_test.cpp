@@ -51,8 +51,7 @@ TEST_F(CurveSketchingWindow, TheDiscussionStartsOnAnExampleAndDiscussesWhatIsTyp
   EXPECT_THAT(driver.items("Extrempunkte"),
               ElementsAre("Maximum ( -0.5774 ; 0.3849 )", "Minimum ( 0.5774 ; -0.3849 )"));
   EXPECT_EQ(driver.text("1.Ableitung y' ="), "3*X^2-1");
-  EXPECT_EQ(driver.text("Eigenschaften"),
-            "ungerade; Grenzwert für x → +∞: unbestimmt; Grenzwert für x → -∞: unbestimmt");
+  EXPECT_EQ(driver.text("Eigenschaften"), "ungerade; Grenzwert für x → +∞: +∞; Grenzwert für x → -∞: -∞");
   driver.menu("Kopieren");
   const std::string copied = ui::clipboard::text();
   EXPECT_THAT(copied, HasSubstr("Funktion f(x)\nX^3-X\n"));

@@ -242,7 +242,8 @@ TEST_F(AnalysisWindow, TheSequencePageFindsLimitsAndSumsAndStopsALongSum) {
   driver.set("A(K) =", "ln(k)");
   driver.set("B(K) =", "1/k^2");
   driver.key("Enter");
-  EXPECT_EQ(driver.text("Grenzwert A"), "unbestimmt");
+  // ln k grows beyond every bound: determinately divergent.
+  EXPECT_EQ(driver.text("Grenzwert A"), "+∞");
   EXPECT_EQ(driver.text("Grenzwert B"), "0");
 
   driver.set("A(K) =", "A(K-1)+A(K-2)");
@@ -252,6 +253,9 @@ TEST_F(AnalysisWindow, TheSequencePageFindsLimitsAndSumsAndStopsALongSum) {
   driver.key("Enter");
   EXPECT_EQ(driver.items("Glieder").front(), "  3\t2\t4");
   EXPECT_EQ(driver.text("Partialsumme A"), "143");  // F(1) + … + F(10) = F(12) - 1
+  EXPECT_EQ(driver.text("Grenzwert A"), "+∞");
+  driver.set("A(K) =", "(-1)^K");
+  driver.key("Enter");
   EXPECT_EQ(driver.text("Grenzwert A"), "unbestimmt");
 
   driver.set("A(K) =", "1/K^2");

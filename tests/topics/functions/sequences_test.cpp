@@ -34,28 +34,36 @@ TEST(Sequences, ARecursiveSequenceBeginsWithItsStartValues) {
 }
 
 TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
+  using Kind = base::Limit::Kind;
   struct Case {
     std::string term;
     SequenceStart start;
-    std::optional<double> limit;
+    base::Limit limit;
   };
+  const base::Limit none{}, plus{Kind::PlusInfinity}, minus{Kind::MinusInfinity};
+  const auto value = [](double v) { return base::Limit{Kind::Value, v}; };
   const Case cases[] = {
-      {"1/K", {}, 0},
-      {"(2*K+1)/K", {}, 2},
-      {"(1+1/K)^K", {}, std::exp(1.0)},
-      {"LN(K)", {}, std::nullopt},   // grows without bound, ever more slowly
-      {"(-1)^K", {}, std::nullopt},  // alternates
-      {"SQRT(K)", {}, std::nullopt},
-      {"", {}, std::nullopt},
-      {"(A(K-1)+2/A(K-1))/2", {.a1 = 1}, std::sqrt(2.0)},   // Heron's method
-      {"A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1}, std::nullopt},  // Fibonacci numbers
-      {"A(K-1)+1/K^2", {.a1 = 1}, 1.6449340668482264},      // 1 + 1/4 + 1/9 + … = π²/6
+      {"1/K", {}, value(0)},
+      {"(2*K+1)/K", {}, value(2)},
+      {"(1+1/K)^K", {}, value(std::exp(1.0))},
+      {"LN(K)", {}, plus},   // grows beyond every bound, ever more slowly
+      {"(-1)^K", {}, none},  // alternates
+      {"(-1)^K*K", {}, none},
+      {"SQRT(K)", {}, plus},
+      {"3-K^2", {}, minus},
+      {"2^K", {}, plus},
+      {"", {}, none},
+      {"(A(K-1)+2/A(K-1))/2", {.a1 = 1}, value(std::sqrt(2.0))},  // Heron's method
+      {"A(K-1)+A(K-2)", {.a1 = 1, .a2 = 1}, plus},                // Fibonacci numbers, beyond the arithmetic
+      {"A(K-1)-2", {.a1 = 1}, minus},
+      {"-A(K-1)", {.a1 = 1}, none},
+      {"A(K-1)+1/K^2", {.a1 = 1}, value(1.6449340668482264)},  // 1 + 1/4 + 1/9 + … = π²/6
   };
   for (const Case& c : cases) {
-    const std::optional<double> limit = sequenceLimit(c.term, c.start);
-    ASSERT_EQ(limit.has_value(), c.limit.has_value()) << c.term;
-    if (limit) {
-      EXPECT_NEAR(*limit, *c.limit, 1e-4) << c.term;
+    const base::Limit limit = sequenceLimit(c.term, c.start);
+    EXPECT_EQ(limit.kind, c.limit.kind) << c.term;
+    if (limit.kind == Kind::Value) {
+      EXPECT_NEAR(limit.value, c.limit.value, 1e-4) << c.term;
     }
   }
 }

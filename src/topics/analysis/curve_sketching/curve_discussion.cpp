@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "base/limits.h"
 #include "base/number_text.h"
 #include "base/polynomial_text.h"
 #include "base/text_routines.h"
@@ -24,8 +25,6 @@ constexpr double kCheckPoint = 1.0001;
 /// Where symmetry and period are tested: away from the integers and the multiples of π/4, where special cases sit.
 constexpr std::array kTestPoints = {0.37, 1.13, 1.91, 2.64, 3.53, 4.42, 5.87, 7.21, 9.06};
 constexpr double kPeriodShift = 60 * std::numbers::pi;
-/// The places, growing by powers of ten, at which a limit must have settled.
-constexpr std::array kLimitPlaces = {1e4, 1e5, 1e6, 1e7, 1e8};
 constexpr double kDegrees = 180 / std::numbers::pi;
 /// A zero found twice lies this close to the first, relative to its size.
 constexpr double kSameZero = 1e-6;
@@ -70,26 +69,8 @@ std::string symmetryOf(const terms::Term& f) {
   return text;
 }
 
-/// The value that f approaches towards sign·∞, if its values at growing places settle.
-std::optional<double> limitOf(const terms::Term& f, double sign) {
-  std::array<double, kLimitPlaces.size()> values{};
-  for (std::size_t i = 0; i < kLimitPlaces.size(); ++i) {
-    const terms::TermValue v = f.evaluate(sign * kLimitPlaces[i]);
-    if (v.status != terms::kValid || !std::isfinite(v.value)) return std::nullopt;
-    values[i] = v.value;
-  }
-  const double last = values.back(), scale = std::max(1.0, std::abs(last));
-  for (std::size_t i = 2; i < values.size(); ++i) {
-    const double step = std::abs(values[i] - values[i - 1]), earlier = std::abs(values[i - 1] - values[i - 2]);
-    if (step > earlier + 1e-12 * scale) return std::nullopt;
-  }
-  if (std::abs(last - values[values.size() - 2]) > 1e-4 * scale) return std::nullopt;
-  return last;
-}
-
 std::string limitText(const terms::Term& f, double sign, int decimals) {
-  const std::optional<double> limit = limitOf(f, sign);
-  return limit ? base::zahlzutext(*limit, 1, std::max(0, decimals - 2)) : "unbestimmt";
+  return base::limitText(base::limitAtInfinity(base::sampledTerm(f), sign), 1, std::max(0, decimals - 2));
 }
 
 /// A local extremum found among the samples of a function, narrowed by golden-section search.
@@ -309,8 +290,10 @@ std::pair<double, double> discussionInterval(double from, double to) {
 
 std::string curveProperties(const std::string& f, int decimals) {
   const terms::Term term(f);
-  return symmetryOf(term) + "; Grenzwert für x → +∞: " + limitText(term, 1, decimals) +
-         "; Grenzwert für x → -∞: " + limitText(term, -1, decimals);
+  // Far out the values may pass the bound of the term language and still grow; only the arithmetic limits them.
+  const terms::Term far(f, terms::Term::Range::Wide);
+  return symmetryOf(term) + "; Grenzwert für x → +∞: " + limitText(far, 1, decimals) +
+         "; Grenzwert für x → -∞: " + limitText(far, -1, decimals);
 }
 
 CurveDiscussion discussCurve(const DiscussionRequest& request, const DiscussionProgress& progress) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/limits.h"
 #include "base/number_text.h"
 #include "platform/format.h"
 #include "plot/kinds/context.h"
@@ -11,7 +12,11 @@
 namespace topics::functions {
 namespace {
 
+/// Members of a sequence that agree to this have settled.
 constexpr double kTolerance = 0.01;
+/// A recursive sequence is run to its members in the decades below 10^5, counted from its first member.
+constexpr int kRecursiveDecades = 5;
+constexpr std::int64_t kRecursiveMembers = 100'000;
 constexpr double kLargestSum = 1e10;
 /// Beyond this a table is no longer read, and printing it would take long.
 constexpr std::ptrdiff_t kMostTableLines = 10'000;
@@ -63,31 +68,28 @@ terms::TermValue SequenceMembers::next() {
   return member;
 }
 
-std::optional<double> sequenceLimit(std::string_view term, const SequenceStart& start) {
-  if (platform::trim(term).empty()) return std::nullopt;
-  constexpr std::int64_t kNear = 10'000, kFar = 100'000;
-  std::optional<double> near, far, after;
+base::Limit sequenceLimit(std::string_view term, const SequenceStart& start) {
+  if (platform::trim(term).empty()) return {};
   if (recursionDepth(term) == 0) {
     const terms::Term f(evaluatedSequenceTerm(term), terms::Term::Range::Wide);
-    const auto at = [&](std::int64_t k) -> std::optional<double> {
-      const terms::TermValue value = f.evaluate(static_cast<double>(k));
-      return value.usable() ? std::optional(value.value) : std::nullopt;
-    };
-    near = at(kNear), far = at(kFar), after = at(kFar + 1);
-  } else {
-    // Counted from the first member, so that the run has the same length wherever the sequence begins.
-    SequenceMembers members(term, start);
-    for (std::int64_t n = 1; n <= kFar + 1; ++n) {
-      const terms::TermValue member = members.next();
-      if (!member.usable()) return std::nullopt;  // also a member too large for the arithmetic
-      if (n == kNear) near = member.value;
-      if (n == kFar) far = member.value;
-      if (n == kFar + 1) after = member.value;
-    }
+    return base::limitAtInfinity(base::sampledTerm(f), 1, {.tolerance = kTolerance, .whole = true});
   }
-  if (!near || !far || !after) return std::nullopt;
-  if (std::abs(*near - *after) >= kTolerance || std::abs(*far - *after) >= kTolerance) return std::nullopt;
-  return *after;
+  // Counted from the first member, so that the run has the same length wherever the sequence begins.
+  std::vector<double> members;
+  SequenceMembers sequence(term, start);
+  for (std::int64_t n = 1; n <= kRecursiveMembers; ++n) {
+    const terms::TermValue member = sequence.next();
+    if (!member.usable()) break;  // also a member too large for the arithmetic
+    members.push_back(member.value);
+  }
+  const auto at = [&members](double n) -> std::optional<double> {
+    const auto i = static_cast<std::size_t>(n) - 1;
+    if (i < members.size()) return members[i];
+    // Members beyond the arithmetic grow beyond every bound when the last ones did.
+    if (members.size() < 2 || std::abs(members.back()) < std::abs(members[members.size() - 2])) return std::nullopt;
+    return std::copysign(std::numeric_limits<double>::infinity(), members.back());
+  };
+  return base::limitAtInfinity(at, 1, {.tolerance = kTolerance, .lastDecade = kRecursiveDecades, .whole = true});
 }
 
 PartialSum partialSum(std::string_view term, const SequenceStart& start, std::int64_t from, std::int64_t to,

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/limits.h"
 #include "platform/text.h"
 #include "terms/term.h"
 
@@ -50,10 +51,10 @@ class SequenceMembers {
   double r_, q_;  ///< the last two members
 };
 
-/// The limit of the sequence, when its members agree to 0.01 far apart: at the indexes 10⁴, 10⁵ and 10⁵ + 1 (for
-/// sequences that alternate), counted from the first member for a recursive sequence. Nothing otherwise, and nothing
-/// for an empty term.
-std::optional<double> sequenceLimit(std::string_view term, const SequenceStart& start);
+/// Where the members go: a limit when they agree to 0.01 far out, +∞ or -∞ when they grow beyond every bound with one
+/// sign (`base::limitAtInfinity`), else none, and none for an empty term. An explicit sequence is judged up to the
+/// index 10^8, a recursive one up to 10^5, counted from its first member.
+base::Limit sequenceLimit(std::string_view term, const SequenceStart& start);
 
 /// Asked now and then during a long run with the share done so far, from 0 to 1; false stops the run.
 using Progress = std::function<bool(double done)>;

@@ -104,11 +104,12 @@ void SequencesPage::calculate() {
 }
 
 void SequencesPage::showLimit(ui::Label& label, std::string_view term, const SequenceStart& start, bool ofA) {
-  const std::optional<double> limit = sequenceLimit(term, start);
-  label.setCaption(platform::trim(term).empty() ? "-" : limit ? base::zahlzutext(*limit, 2, 2) : "unbestimmt");
+  const base::Limit limit = sequenceLimit(term, start);
+  label.setCaption(platform::trim(term).empty() ? "-" : base::limitText(limit, 2, 2));
   if (!ofA) return;
-  grenzwert_ = limit.value_or(0);
-  umgebung_ = limit ? epsilon_ : -1;
+  const bool settles = limit.kind == base::Limit::Kind::Value;
+  grenzwert_ = settles ? limit.value : 0;
+  umgebung_ = settles ? epsilon_ : -1;
 }
 
 void SequencesPage::B6C() {

@@ -248,6 +248,16 @@ std::optional<SpecialSequence> arithmeticSequence(const GivenQuantities& given) 
   };
 }
 
+/// a1 + a1·q + a1·q² + …: a1/(1 − q) for |q| < 1; for q ≥ 1 the partial sums grow beyond every bound with the sign of
+/// a1; for q ≤ -1 they swing ever wider, or between a1 and 0.
+base::Limit geometricSeriesSum(double a1, double q) {
+  using Kind = base::Limit::Kind;
+  if (a1 == 0) return {Kind::Value, 0};
+  if (std::abs(q) < 1) return {Kind::Value, a1 / (1 - q)};
+  if (q >= 1) return {a1 > 0 ? Kind::PlusInfinity : Kind::MinusInfinity};
+  return {};
+}
+
 std::optional<SpecialSequence> geometricSequence(const GivenQuantities& given) {
   const std::optional<std::array<double, 5>> values = solve(given, geometricPass);
   if (!values) return std::nullopt;
@@ -256,7 +266,7 @@ std::optional<SpecialSequence> geometricSequence(const GivenQuantities& given) {
       .values = *values,
       .term = number(a1) + "*" + number(q) + "^(K-1)",
       .shownTerm = base::zahlzutext(a1, 2, 4) + "*(" + base::zahlzutext(q, 2, 4) + ")^(K-1)",
-      .seriesSum = std::abs(q) < 1 ? std::optional(a1 / (1 - q)) : std::nullopt,
+      .seriesSum = geometricSeriesSum(a1, q),
   };
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "base/limits.h"
+
 /// Arithmetic and geometric sequences by five quantities: the first member A(1), the difference d or quotient q, the
 /// number of members N, the last member A(N) and the sum S(N). Three of them give the other two.
 namespace topics::functions {
@@ -17,8 +19,8 @@ struct SpecialSequence {
   std::array<double, 5> values{};
   std::string term;       ///< in K with every digit, for the computations and the plot
   std::string shownTerm;  ///< with four decimals: "1+2*K"
-  /// a1/(1 - q) for a geometric sequence with |q| < 1.
-  std::optional<double> seriesSum;
+  /// Of a geometric sequence: a1/(1 - q) for |q| < 1, +∞ or -∞ for q ≥ 1, none for q ≤ -1.
+  base::Limit seriesSum;
 };
 
 /// Nothing when fewer than three are given, a formula cannot be applied, or N is no whole number of at least 1.

@@ -105,8 +105,7 @@ void SpecialSequencesPage::show(const SpecialSequence& sequence) {
   if (R1.checked()) {
     L59.setCaption("");
   } else {
-    L59.setCaption("Summe der Reihe " +
-                   (sequence.seriesSum ? base::zahlzutext(*sequence.seriesSum, 2, 5) : std::string("unbestimmt")));
+    L59.setCaption("Summe der Reihe " + base::limitText(sequence.seriesSum, 2, 5));
   }
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace terms {
+class Term;
+}
+
+namespace base {
+
+/// Where the values of a function or a sequence go as its variable grows beyond every bound.
+struct Limit {
+  enum class Kind : std::uint8_t {
+    Value,          ///< they settle at `value`
+    PlusInfinity,   ///< they grow beyond every bound, positive ("bestimmt divergent")
+    MinusInfinity,  ///< the same, negative
+    None,           ///< they do not settle otherwise, or are not defined far out
+  };
+  Kind kind = Kind::None;
+  double value = 0;
+
+  bool operator==(const Limit&) const = default;
+};
+
+/// The value at a place: nothing where it is not defined, an infinity of its sign where it is too large for the
+/// arithmetic.
+using SampledFunction = std::function<std::optional<double>(double)>;
+
+struct LimitSearch {
+  /// The values settle when the last ones agree to this share of their size, or to this where they are below 1.
+  double tolerance = 1e-4;
+  /// The search looks at the three decades below 10^lastDecade.
+  int lastDecade = 8;
+  /// Only whole places, for a sequence.
+  bool whole = false;
+};
+
+/// A term's values as a limit needs them: those too large for the term language, beyond `terms::kTooLarge` or marked
+/// `kClamped`, as infinities of their sign, for EXP stops growing where the language clamps its argument; none outside
+/// the domain. Evaluated in the wide range, a power keeps its sign far out. The term must outlive the function.
+SampledFunction sampledTerm(const terms::Term& f);
+
+/// The limit of f for x → sign·∞. In each of three decades f is sampled at eight places spread over it and at a run
+/// of 64 neighbouring places, a quarter apart, or for whole places one apart. The values settle when those of the
+/// last two decades agree to the tolerance and the last decade's spread is no larger than the one before. They grow
+/// beyond every bound when all have one sign, the least of each decade exceeds the one before by no less than four
+/// fifths of the growth before it, and no run falls back below a hundredth of where it starts, as x·(1 + sin x) does
+/// between its peaks. Anything else, sin x or x·sin x, has no limit.
+Limit limitAtInfinity(const SampledFunction& f, double sign, const LimitSearch& search = {});
+
+/// "+∞", "-∞", the value as `zahlzutext`(value, width, decimals) writes it, or "unbestimmt".
+std::string limitText(const Limit& limit, int width, int decimals);
+
+}  // namespace base

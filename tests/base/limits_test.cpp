@@ -1,0 +1,74 @@
+#include "base/limits.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <string>
+
+#include "terms/term.h"
+
+namespace base {
+namespace {
+
+using Kind = Limit::Kind;
+
+/// Limits known from mathematics, towards +∞ and -∞.
+TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
+  struct Case {
+    const char* term;
+    Limit plus, minus;
+  };
+  const Limit plusInfinity{Kind::PlusInfinity}, minusInfinity{Kind::MinusInfinity}, none{};
+  const auto value = [](double v) { return Limit{Kind::Value, v}; };
+  const Case cases[] = {
+      // polynomials: the sign of the leading term decides
+      {"7", value(7), value(7)},
+      {"X^2-1000*X", plusInfinity, plusInfinity},
+      {"X^3-X", plusInfinity, minusInfinity},
+      {"-2*X^5+X^4", minusInfinity, plusInfinity},
+      {"-X^4", minusInfinity, minusInfinity},
+      // rational functions of every degree difference
+      {"(X+1)/(X^2-4)", value(0), value(0)},
+      {"(2*X^2+1)/(X^2-4)", value(2), value(2)},
+      {"X^3/(X^2-1)", plusInfinity, minusInfinity},
+      {"-X^4/(X^2+1)", minusInfinity, minusInfinity},
+      {"(X^5+1)/(3*X^2)", plusInfinity, minusInfinity},
+      // exponential and logarithm
+      {"EXP(X)", plusInfinity, value(0)},
+      {"-EXP(X)+3", minusInfinity, value(3)},
+      {"X*EXP(-X)", value(0), minusInfinity},
+      {"LN(X)", plusInfinity, none},  // not defined left of 0
+      {"LN(X)/X", value(0), none},
+      {"SQRT(X)", plusInfinity, none},
+      // oscillating: bounded, damped, unbounded with both signs or with one
+      {"SIN(X)", none, none},
+      {"SIN(X)/X", value(0), value(0)},
+      {"X*SIN(X)", none, none},
+      {"X*(1+SIN(X))", none, none},
+      {"X*(2+SIN(X))", plusInfinity, minusInfinity},
+      {"X+SIN(X)", plusInfinity, minusInfinity},
+      {"SIN(PI*X)", none, none},
+      {"ARCTAN(X)", value(M_PI / 2), value(-M_PI / 2)},
+      {"(1+1/X)^X", value(M_E), value(M_E)},
+  };
+  for (const Case& c : cases) {
+    const terms::Term f(c.term, terms::Term::Range::Wide);
+    for (const auto& [sign, expected] : {std::pair{1.0, c.plus}, std::pair{-1.0, c.minus}}) {
+      const Limit limit = limitAtInfinity(sampledTerm(f), sign);
+      EXPECT_EQ(limit.kind, expected.kind) << c.term << " towards " << sign << "∞";
+      if (expected.kind == Kind::Value) {
+        EXPECT_NEAR(limit.value, expected.value, 1e-4 * std::max(1.0, std::abs(expected.value))) << c.term;
+      }
+    }
+  }
+}
+
+TEST(LimitAtInfinity, TheTextSaysWhichWayTheValuesGo) {
+  EXPECT_EQ(limitText({Kind::PlusInfinity}, 1, 2), "+∞");
+  EXPECT_EQ(limitText({Kind::MinusInfinity}, 1, 2), "-∞");
+  EXPECT_EQ(limitText({}, 1, 2), "unbestimmt");
+  EXPECT_EQ(limitText({Kind::Value, 0.125}, 1, 2), "0.13");
+}
+
+}  // namespace
+}  // namespace base

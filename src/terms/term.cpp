@@ -71,9 +71,11 @@ double combine(Code code, double a, double b, StatusTracker& status) {
     case Code::kSubtract: return a - b;
     case Code::kMultiply: {
       const double limit = status.limit();
-      if (std::abs(a) >= limit || std::abs(b) >= limit) return status.overflow();
+      // A product too large keeps its sign: -X·EXP(X) goes to -∞.
+      const double sign = std::signbit(a) != std::signbit(b) ? -1 : 1;
+      if (std::abs(a) >= limit || std::abs(b) >= limit) return sign * status.overflow();
       // In the wide range both factors may lie below the limit while their product does not.
-      return status.wide() && std::abs(a) > 1 && std::abs(b) > limit / std::abs(a) ? status.overflow() : a * b;
+      return status.wide() && std::abs(a) > 1 && std::abs(b) > limit / std::abs(a) ? sign * status.overflow() : a * b;
     }
     case Code::kDivide: return b == 0 ? status.divisionByZero() : a / b;
     case Code::kPower: return power(a, b, kPowerLimit, status);

@@ -118,6 +118,9 @@ TEST_F(TermTest, AWideTermHoldsValuesUpToTheRangeOfTheArithmetic) {
       {"10^X*10^X*10^X", kWideLimit, kClamped},
       {"(10^X)^3", kWideLimit, kClamped},
       {"0-(10^X)^3", -kWideLimit, kClamped},
+      // A product too large keeps its sign.
+      {"(0-10^X)*10^X*10^X", -kWideLimit, kClamped},
+      {"(0-X)*EXP(X^2)", -kWideLimit, kClamped},
   };
   for (const auto& c : cases) {
     const TermValue value = Term(c.text, Term::Range::Wide).evaluate(101);

@@ -55,7 +55,13 @@ TEST(PolynomialEquation, FindsRandomRootsWithTheirMultiplicities) {
   std::mt19937 random(6);
   for (int trial = 0; trial < 6000; ++trial) {
     const int degree = 1 + trial % 6;
-    const support::RandomPolynomial p = support::randomPolynomial(random, degree);
+    const auto& generators = support::polynomialGenerators();
+    const support::RandomPolynomial p = generators[trial / 6 % generators.size()].make(random, degree);
+    // The page takes coefficients up to 10^15 and counts a leading one up to 10^-5 as 0.
+    if (std::abs(p.coefficients.back()) <= 1e-5 ||
+        std::ranges::any_of(p.coefficients, [](double c) { return std::abs(c) > 1e15; })) {
+      continue;
+    }
     Coefficients c{};
     std::ranges::copy(p.coefficients, c.begin());
     const std::optional<SplitPolynomial> split = splitPolynomial(c);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include "support/random_factors.h"
 #include "support/random_roots.h"
 
 namespace topics::explanations {
@@ -91,6 +92,40 @@ TEST(PolynomialRoots, ListsRandomProductsOfKnownFactorsEachRootOnceWithDigitsTha
       ASSERT_EQ(support::wrongListedRoots(p, listed(found)), "") << p.text();
     }
   }
+}
+
+/// The product factor·Π(c·x − d)^k of a term of the shared table of factors, as coefficients, lowest power first.
+support::RandomPolynomial expandedProduct(const support::FactorTerm& term) {
+  support::RandomPolynomial p{{term.factor}, {}};
+  for (std::size_t i = 0; i < term.roots.size(); ++i) {
+    const double c = term.scales[i], d = c * term.roots[i].x;
+    for (int k = 0; k < term.roots[i].order; ++k) {
+      std::vector<double> next(p.coefficients.size() + 1, 0.0);
+      for (std::size_t j = 0; j < p.coefficients.size(); ++j) {
+        next[j] -= d * p.coefficients[j];
+        next[j + 1] += c * p.coefficients[j];
+      }
+      p.coefficients = next;
+    }
+    p.roots.push_back({term.roots[i].x, term.roots[i].order});
+  }
+  return p;
+}
+
+TEST(PolynomialRoots, ListsTheRootsOfTheSharedTableOfFactorsUpToTheTenthDegree) {
+  int tried = 0;
+  for (const support::FactorTerm& term : support::factorTerms(8585, 40)) {
+    if (!term.poles.empty()) continue;
+    const support::RandomPolynomial p = expandedProduct(term);
+    if (p.degree() > 10) continue;
+    ++tried;
+    Coefficients a{};
+    std::ranges::copy(p.coefficients, a.begin());
+    const PolynomialRoots found = komplexnullstellen(a);
+    EXPECT_TRUE(found.complete) << term.describe();
+    ASSERT_EQ(support::wrongListedRoots(p, listed(found)), "") << term.describe();
+  }
+  EXPECT_GT(tried, 40);
 }
 
 TEST(PolynomialRoots, RootsAtZeroAreFoundAsOftenAsTheyOccur) {

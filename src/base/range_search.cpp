@@ -413,7 +413,8 @@ std::vector<double> RangeSearch::roots() const {
 RangeSearch searchRange(const RealFunction& f, double a, double b, const RangeSearchOptions& options) {
   RangeSearch result;
   const int steps = std::max(1, options.steps);
-  if (!(a < b) || !std::isfinite(a) || !std::isfinite(b)) return result;
+  // A range wider than the doubles reach, as from -1e308 to 1e308, has no steps to sample.
+  if (!(a < b) || !std::isfinite(b - a)) return result;
   const double h = (b - a) / steps;
   // The finest step also stays above the spacing of doubles at the ends of the range.
   const double finest = std::max(

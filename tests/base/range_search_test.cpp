@@ -65,6 +65,7 @@ TEST(SearchRange, TellsRootsAtEdgesPolesOnSamplesJumpsAndStretches) {
   EXPECT_THAT(searched("X^3-3*X+2", -3, 3).roots(),
               testing::ElementsAre(testing::DoubleNear(-2, 1e-9), testing::DoubleNear(1, 1e-6)));
   EXPECT_FALSE(searched("1", 1, 1).anyDefined);
+  EXPECT_FALSE(searched("X", -1e308, 1e308).anyDefined);
 }
 
 TEST(SearchRange, SaysWhenItWasStopped) {

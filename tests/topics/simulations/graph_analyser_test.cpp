@@ -448,6 +448,16 @@ TEST(GraphSearches, ASteepCrossingBesideAFlatFourfoldZeroIsListedAndDrawn) {
     drawer.kurvezeichnen(f);
   }
   EXPECT_TRUE(passesAxisAt(picture, view, -2));
+  // So is its mirror image -f(x), a thousand times as steep, while 1/X keeps its gap.
+  picture.canvas().clear();
+  {
+    Kurvenzeichner drawer(picture.canvas(), view, {.beschriften = false});
+    drawer.kurvenfarbe();
+    drawer.sonderkurvezeichnen("1000*(X-1)^4*(X+2)*(X-3)", "-f1(x)", Sonderkurve::Spiegelungx);
+    drawer.sonderkurvezeichnen("1/(X-0.3)", "-f1(x)", Sonderkurve::Spiegelungx);
+  }
+  EXPECT_TRUE(passesAxisAt(picture, view, -2));
+  EXPECT_FALSE(passesAxisAt(picture, view, 0.3));
 }
 
 }  // namespace

@@ -143,8 +143,8 @@ void Kurvenzeichner::sonderkurvezeichnen(std::string_view text, std::string_view
   const double P = terms::termspeicher.P, H = view_.H;
   const int W = view_.W;
   const bool derivative = kind == Sonderkurve::ErsteAbleitung || kind == Sonderkurve::ZweiteAbleitung;
-  // The row of column i and the status it has.
-  const auto rowAt = [&](int i) -> std::pair<double, TermStatus> {
+  // The row of column i and the status it has; between two columns too, to tell a steep crossing from a pole.
+  const auto rowAt = [&](double i) -> std::pair<double, TermStatus> {
     const double x = view_.xOf(i);
     switch (kind) {
       case Sonderkurve::ErsteAbleitung: {
@@ -206,6 +206,12 @@ void Kurvenzeichner::sonderkurvezeichnen(std::string_view text, std::string_view
     else if (!derivative)
       stroke.moveTo(i, Y > kLargest ? -1 : 800);
     const int last = derivative ? W : W + 10;
+    const base::RealFunction rows = [&](double column) -> std::optional<double> {
+      const auto [row, status] = rowAt(column);
+      if (!joined(status) || !representable(row)) return std::nullopt;
+      return row;
+    };
+    double previous = representable(Y) ? Y : 0;
     for (++i; i <= last && view_.xOf(i) <= options_.dbmax; ++i) {
       const auto [Yf, status] = rowAt(i);
       if (!representable(Yf)) {
@@ -213,7 +219,11 @@ void Kurvenzeichner::sonderkurvezeichnen(std::string_view text, std::string_view
         continue;
       }
       const double Yi = std::nearbyint(Yf);
-      if (-200 <= Yi && Yi <= H + 200 && joined(status)) {
+      // From far above the picture to far below it, or back: drawn where the values close up between the columns.
+      const bool across = std::min(previous, Yi) < -200 && std::max(previous, Yi) > H + 200 && joined(status) &&
+                          base::gapBetween(rows, i - 1, i) == base::Gap::Steep;
+      previous = Yi;
+      if (((-200 <= Yi && Yi <= H + 200) || across) && joined(status)) {
         if (options_.punktweise) {
           stroke.moveTo(i, Yi);
           dot(i, int(Yi));

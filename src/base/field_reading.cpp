@@ -310,6 +310,11 @@ std::string ambiguityText(std::string_view typed, std::string_view ambiguous, st
                      name.empty() ? "" : fmt::format(" für {}", name), thousands, decimal);
 }
 
+FieldReading readStoredNumber(std::string_view text, ui::FieldRule rule, std::string_view caption) {
+  rule.mayBeEmpty = false;
+  return readFieldText(storedNumberShown(platform::trim(text)), rule, caption);
+}
+
 FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std::string_view caption) {
   const std::string trimmed = platform::trim(text);
   FieldReading reading;

@@ -40,6 +40,11 @@ struct FieldReading {
 /// unreadable terms. `caption` names the field in the message; a colon or equals sign at its end is dropped.
 FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std::string_view caption);
 
+/// A number as a file keeps it, with a decimal point or as it was typed, read as a field with `rule` reads it typed
+/// with the decimal mark of the settings: so a file brings in no value that its field would refuse. Empty text is
+/// refused even where the field may be left empty, since a file always holds its values.
+FieldReading readStoredNumber(std::string_view text, ui::FieldRule rule, std::string_view caption);
+
 /// How the marks in the numbers of a typed text are read. Where the decimal mark is the comma, points group thousands
 /// wherever nothing else can be meant ("1.000.000", "1.234,5"), and are dropped; a single point before exactly three
 /// digits ("1.000", "12.500") may mean a thousand or a decimal point, and the text is ambiguous; any other point is a

@@ -81,6 +81,9 @@ TEST_F(AffineMaps, TheListingNamesImagesAfterTheActiveMotions) {
               ElementsAre("Affine Abbildung 1", "Abbildungsmatrix\t1 ; 2", "\t0 ; 1", kTrennlinie));
 }
 
+/// The rule of the window's value fields.
+const ui::FieldRule kRule{.takes = ui::Takes::Number, .min = -1e6, .max = 1e6, .mayBeEmpty = true};
+
 TEST_F(AffineMaps, FilesAreCheckedAndOrdinalsGivenAnew) {
   MotionFile file;
   file.cells[0] = "1,5";
@@ -89,22 +92,28 @@ TEST_F(AffineMaps, FilesAreCheckedAndOrdinalsGivenAnew) {
   const platform::Lines lines = motionFileLines(file);
   ASSERT_EQ(lines.size(), 20U + 2 * 5);
   EXPECT_EQ(lines[20], "#3");
-  const MotionFile read = parseMotionFile(lines);
+  const MotionFile read = parseMotionFile(lines, kRule);
   EXPECT_EQ(read.cells, file.cells);
   ASSERT_EQ(read.motions.size(), 2U);
   EXPECT_EQ(read.motions[1].name(), "Streckung 2");
   // Stored ordinals that do not count up are counted again, so that each motion can be ticked.
   platform::Lines recounted = lines;
   recounted[21] = "7";
-  EXPECT_EQ(parseMotionFile(recounted).motions[0].name(), "Streckung 1");
-  EXPECT_TRUE(parseMotionFile(platform::Lines(20)).motions.empty());
-  for (const platform::Lines& damaged :
-       std::vector<platform::Lines>{{"#0", "1", "1"}, {"#9", "1"}, {"#3", "1", "0", "#0", "1", "1", "1"}}) {
+  EXPECT_EQ(parseMotionFile(recounted, kRule).motions[0].name(), "Streckung 1");
+  EXPECT_TRUE(parseMotionFile(platform::Lines(20), kRule).motions.empty());
+  for (const platform::Lines& damaged : std::vector<platform::Lines>{{"#0", "1", "1"},
+                                                                     {"#9", "1"},
+                                                                     {"#3", "1", "0", "#0", "1", "1", "1"},
+                                                                     {"#0", "1", "1e308", "1"},
+                                                                     {"#0", "1", "1", "2abc"},
+                                                                     {"#0", "1", "2X", "1"},
+                                                                     {"#0", "1", "1", ""},
+                                                                     {"#0", "1x", "1", "1"}}) {
     platform::Lines withGrid(20);
     withGrid.insert(withGrid.end(), damaged.begin(), damaged.end());
-    EXPECT_THROW(parseMotionFile(withGrid), platform::Error);
+    EXPECT_THROW(parseMotionFile(withGrid, kRule), platform::Error) << damaged.back();
   }
-  EXPECT_THROW(exampleBlock({"[a1]", "["}, 3), platform::Error);
+  EXPECT_THROW(exampleBlock({"[a1]", "["}, 3, kRule), platform::Error);
 }
 
 class AffineWindow : public AffineMaps {

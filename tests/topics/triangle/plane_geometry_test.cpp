@@ -165,15 +165,30 @@ TEST_F(PlaneGeometry, FilesAreCheckedBeforeAnythingIsReplaced) {
   const PlaneObjects objects{object(0, {1, 2.5}), object(7, {0, 0, 3})};
   EXPECT_THAT(objectLines(objects), ElementsAre("#0", "1", "1", "2.5", "#7", "1", "0", "0", "3"));
   // Numbers are given anew, so that no two objects share a name.
-  const PlaneObjects read = parseObjectLines({"#0", "1", "1", "2", "#0", "3", "4", "5"});
+  // The value fields' rule: within ±10^6, and empty for 0 where typed.
+  const ui::FieldRule rule{.takes = ui::Takes::Number, .min = -1e6, .max = 1e6, .mayBeEmpty = true};
+  const PlaneObjects read = parseObjectLines({"#0", "1", "1", "2", "#0", "3", "4", "5"}, rule);
   ASSERT_EQ(read.size(), 2U);
   EXPECT_EQ(read[1].name(), "Punkt 2");
-  for (const platform::Lines& damaged : std::vector<platform::Lines>{{"#0", "1", "1"},
-                                                                     {"#7", "1", "0", "#0", "1", "1", "1"},
-                                                                     {"x"},
-                                                                     {"#0", "1", "abc", "1"},
-                                                                     {"#0", "1", "1e308", "1"}}) {
-    EXPECT_THROW(parseObjectLines(damaged), platform::Error);
+  EXPECT_EQ(parseObjectLines({"#0", "1", "1.250", "-0.5"}, rule)[0].values, (std::vector<double>{1.25, -0.5}));
+  const std::pair<platform::Lines, const char*> cases[] = {
+      {{"#0", "1", "1"}, "Zeile 1 beginnt ein unvollständiges"},
+      {{"#7", "1", "0", "#0", "1", "1", "1"}, "Zeile 4 ist kein Wert"},
+      {{"x"}, "Zeile 1 beginnt kein Objekt"},
+      {{"#0", "1", "abc", "1"}, "Zeile 3 ist kein Wert"},
+      {{"#0", "1", "1e308", "1"}, "Zeile 3 ist kein Wert: Erlaubt sind Werte von -10^6 bis 10^6"},
+      {{"#0", "1", "1.5abc", "1"}, "Zeile 3"},  // junk after the number
+      {{"#0", "1", "2X", "1"}, "Zeile 3"},      // a term of x is no value
+      {{"#0", "1", "1", ""}, "Zeile 4 ist kein Wert"},
+      {{"#0", "1x", "1", "1"}, "Zeile 2 ist keine Nummer"},
+  };
+  for (const auto& [damaged, fault] : cases) {
+    try {
+      parseObjectLines(damaged, rule);
+      ADD_FAILURE() << fault;
+    } catch (const platform::Error& error) {
+      EXPECT_THAT(error.what(), HasSubstr(fault));
+    }
   }
   EXPECT_THROW(exampleSection({"[a1]", "#0", "["}, 2), platform::Error);
 }

@@ -683,8 +683,7 @@ std::string formFault(const ParsedLine& step, const Names& names, const StepNumb
       continue;
     }
     const auto [rule, caption] = numberField((*form)[k], k, step.name, rules);
-    // Steps keep their numbers with a decimal point, or as they were typed.
-    const base::FieldReading reading = base::readFieldText(base::storedNumberShown(field), rule, caption);
+    const base::FieldReading reading = base::readStoredNumber(field, rule, caption);
     if (!reading.taken()) return reading.refusal;
   }
   return {};

@@ -173,7 +173,7 @@ TForm21b::TForm21b() : ToolWindow({.title = "Affine Abbildungen von Polygonen", 
   // The window opens on its first example with every motion ticked.
   CB2.setIndex(1);
   holdsUnsavedWork = [this] { return motionFileLines(file()) != storedLines_; };
-  setFile(exampleBlock(beispielliste_, 1));
+  setFile(exampleBlock(beispielliste_, 1, E1.fieldRule()));
   CL1.setAllChecked(true);
 }
 
@@ -294,7 +294,7 @@ void TForm21b::setFile(const MotionFile& file) {
 void TForm21b::CB2C() {
   const int k = CB2.index();
   if (k < 1) return;
-  setFile(exampleBlock(beispielliste_, k));
+  setFile(exampleBlock(beispielliste_, k, E1.fieldRule()));
   CL1.setAllChecked(true);
   showPicture(true);
 }
@@ -304,7 +304,7 @@ void TForm21b::S3C() {
                                           .filter = std::string(kFilter),
                                           .defaultExtension = "bew",
                                           .folder = base::dokumentenordner()});
-  if (choice) setFile(parseMotionFile(platform::readLines(choice->path, motionFileLimits())));
+  if (choice) setFile(parseMotionFile(platform::readLines(choice->path, motionFileLimits()), E1.fieldRule()));
 }
 
 void TForm21b::S21C() {

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/field_reading.h"
 #include "base/field_value.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "topics/triangle/plane_geometry/plane_listing.h"
 
 namespace topics::triangle {
@@ -101,7 +103,7 @@ bool isCode(const std::string& line) { return line.size() == 2 && line[0] == '#'
   throw platform::Error(fmt::format("Die Datei ist keine Liste von Bewegungen: Zeile {} {}.", index + 1, what));
 }
 
-Motions parseMotions(const Lines& lines, std::size_t first, std::size_t end) {
+Motions parseMotions(const Lines& lines, std::size_t first, std::size_t end, const ui::FieldRule& valueRule) {
   Motions motions;
   std::size_t i = first;
   while (i < end) {
@@ -113,13 +115,11 @@ Motions parseMotions(const Lines& lines, std::size_t first, std::size_t end) {
     Motion motion{.kind = lines[i][1] - '0'};
     const int count = kMotionKinds.at(motion.kind).parameterCount;
     if (i + 2 + count > end) badLine(i, "beginnt eine unvollständige Bewegung");
-    if (!base::feldzahlgeprueft(lines[i + 1]) || lines[i + 1].starts_with('#')) badLine(i + 1, "ist keine Nummer");
+    if (!platform::parseInt(platform::trim(lines[i + 1]))) badLine(i + 1, "ist keine Nummer");
     for (int k = 0; k < count; ++k) {
-      const std::string& line = lines[i + 2 + k];
-      const std::optional<double> value = base::feldzahlgeprueft(line);
-      if (line.starts_with('#') || !value || std::abs(*value) > base::kLargestFieldValue)
-        badLine(i + 2 + k, "ist kein Wert");
-      motion.parameters.push_back(*value);
+      const base::FieldReading value = base::readStoredNumber(lines[i + 2 + k], valueRule, "");
+      if (!value.taken()) badLine(i + 2 + k, fmt::format("ist kein Wert: {}", value.refusal));
+      motion.parameters.push_back(value.value);
     }
     motions.push_back(std::move(motion));
     if (motions.size() > kMostMotions) {
@@ -131,14 +131,14 @@ Motions parseMotions(const Lines& lines, std::size_t first, std::size_t end) {
   return motions;
 }
 
-MotionFile parseBlock(const Lines& lines, std::size_t first, std::size_t end) {
+MotionFile parseBlock(const Lines& lines, std::size_t first, std::size_t end, const ui::FieldRule& valueRule) {
   MotionFile file;
   for (std::size_t k = 0; k < file.cells.size() && first + k < end; ++k) {
     const std::string& cell = lines[first + k];
     if (cell.size() > kLongestCell) badLine(first + k, "ist keine Koordinate");
     file.cells[k] = cell;
   }
-  file.motions = parseMotions(lines, std::min(first + file.cells.size(), end), end);
+  file.motions = parseMotions(lines, std::min(first + file.cells.size(), end), end, valueRule);
   return file;
 }
 
@@ -246,9 +246,11 @@ platform::Lines motionFileLines(const MotionFile& file) {
   return lines;
 }
 
-MotionFile parseMotionFile(const platform::Lines& lines) { return parseBlock(lines, 0, lines.size()); }
+MotionFile parseMotionFile(const platform::Lines& lines, const ui::FieldRule& valueRule) {
+  return parseBlock(lines, 0, lines.size(), valueRule);
+}
 
-MotionFile exampleBlock(const platform::Lines& examples, int number) {
+MotionFile exampleBlock(const platform::Lines& examples, int number, const ui::FieldRule& valueRule) {
   const std::string key = fmt::format("[a{}]", number);
   const auto start = std::find(examples.begin(), examples.end(), key);
   if (start == examples.end())
@@ -257,7 +259,7 @@ MotionFile exampleBlock(const platform::Lines& examples, int number) {
   std::size_t end = first + 2 * kMostVertices;
   while (end < examples.size() && !examples[end].starts_with('[')) ++end;
   if (end > examples.size()) throw platform::Error(fmt::format("Das Beispiel {} ist unvollständig.", number));
-  return parseBlock(examples, first, end);
+  return parseBlock(examples, first, end, valueRule);
 }
 
 }  // namespace topics::triangle

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "platform/ui/field_rule.h"
 #include "platform/ui/geometry.h"
 
 /// The motions and affine maps of the window "Abbildungen von Polygonen", applied one after the other to a polygon
@@ -83,10 +84,11 @@ struct MotionFile {
 };
 
 platform::Lines motionFileLines(const MotionFile& file);
+/// The cells as typed, and the motions with their parameters read by `valueRule` as the window's fields read them.
 /// Throws a `platform::Error` that names the first line that does not fit. The ordinals are given anew.
-MotionFile parseMotionFile(const platform::Lines& lines);
+MotionFile parseMotionFile(const platform::Lines& lines, const ui::FieldRule& valueRule);
 /// Block `number` of the example list: its key "[aN]", 20 cells and the motions up to the next line that begins
 /// with "[".
-MotionFile exampleBlock(const platform::Lines& examples, int number);
+MotionFile exampleBlock(const platform::Lines& examples, int number, const ui::FieldRule& valueRule);
 
 }  // namespace topics::triangle

@@ -95,7 +95,7 @@ TForm21a::TForm21a() : ToolWindow({.title = "Geometrie in der Ebene", .helpConte
   };
   // The window opens on its first example, everything ticked.
   holdsUnsavedWork = [this] { return objectLines(objects_) != storedLines_; };
-  replaceObjects(parseObjectLines(exampleSection(beispielliste_, 1)));
+  replaceObjects(parseObjectLines(exampleSection(beispielliste_, 1), E1.fieldRule()));
   CL1.setAllChecked(true);
   CB2.setIndex(1);
 }
@@ -228,7 +228,7 @@ void TForm21a::replaceObjects(PlaneObjects objects) {
 void TForm21a::CB2C() {
   const int k = CB2.index();
   if (k < 1) return;
-  replaceObjects(parseObjectLines(exampleSection(beispielliste_, k)));
+  replaceObjects(parseObjectLines(exampleSection(beispielliste_, k), E1.fieldRule()));
   CL1.setAllChecked(true);
   showPicture(true);
 }
@@ -239,7 +239,7 @@ void TForm21a::S3C() {
                                           .defaultExtension = "ge2",
                                           .folder = base::dokumentenordner()});
   if (!choice) return;
-  PlaneObjects objects = parseObjectLines(platform::readLines(choice->path, objectFileLimits()));
+  PlaneObjects objects = parseObjectLines(platform::readLines(choice->path, objectFileLimits()), E1.fieldRule());
   // Saving writes at least one object, so an empty file has lost them.
   if (objects.empty()) throw platform::Error("Die Datei enthält keine geometrischen Objekte.");
   replaceObjects(std::move(objects));

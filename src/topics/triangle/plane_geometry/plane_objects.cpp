@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/field_value.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "platform/text.h"
 
 namespace topics::triangle {
 namespace {
@@ -19,11 +21,10 @@ bool isCode(const std::string& line) { return line.size() == 2 && line[0] == '#'
   throw platform::Error(fmt::format("Die Datei ist keine Liste geometrischer Objekte: Zeile {} {}.", index + 1, what));
 }
 
-double valueOf(const std::string& line, std::size_t index) {
-  const std::optional<double> value = base::feldzahlgeprueft(line);
-  if (line.empty() || line[0] == '#' || !value || std::abs(*value) > base::kLargestFieldValue)
-    badLine(index, "ist kein Wert");
-  return *value;
+double valueOf(const std::string& line, std::size_t index, const ui::FieldRule& rule) {
+  const base::FieldReading reading = base::readStoredNumber(line, rule, "");
+  if (!reading.taken()) badLine(index, fmt::format("ist kein Wert: {}", reading.refusal));
+  return reading.value;
 }
 
 }  // namespace
@@ -111,7 +112,7 @@ platform::Lines objectLines(const PlaneObjects& objects) {
   return lines;
 }
 
-PlaneObjects parseObjectLines(const platform::Lines& lines) {
+PlaneObjects parseObjectLines(const platform::Lines& lines, const ui::FieldRule& valueRule) {
   PlaneObjects objects;
   std::size_t i = 0;
   while (i < lines.size()) {
@@ -123,8 +124,8 @@ PlaneObjects parseObjectLines(const platform::Lines& lines) {
     PlaneObject object{.kind = lines[i][1] - '0'};
     const int count = kObjectKinds.at(object.kind).valueCount;
     if (i + 2 + count > lines.size()) badLine(i, "beginnt ein unvollständiges Objekt");
-    if (!base::ganzzahlgeprueft(lines[i + 1])) badLine(i + 1, "ist keine Nummer");
-    for (int k = 0; k < count; ++k) object.values.push_back(valueOf(lines[i + 2 + k], i + 2 + k));
+    if (!platform::parseInt(platform::trim(lines[i + 1]))) badLine(i + 1, "ist keine Nummer");
+    for (int k = 0; k < count; ++k) object.values.push_back(valueOf(lines[i + 2 + k], i + 2 + k, valueRule));
     objects.push_back(std::move(object));
     if (objects.size() > kMostObjects) {
       throw platform::Error(fmt::format("Die Datei enthält mehr als {} Objekte.", kMostObjects));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "platform/ui/field_rule.h"
 #include "platform/ui/geometry.h"
 
 /// The objects of the window "Geometrie in der Ebene": points, lines, triangles and circles, as the user gives them,
@@ -87,8 +88,9 @@ inline constexpr std::size_t kMostObjects = 200;
 
 /// The lines of a `.ge2` file: per object its code "#k", its number and its values with a decimal point.
 platform::Lines objectLines(const PlaneObjects& objects);
-/// The objects of such lines, renumbered. Throws a `platform::Error` that names the first line that does not fit.
-PlaneObjects parseObjectLines(const platform::Lines& lines);
+/// The objects of such lines, renumbered, each value read by `valueRule` as the window's fields read it. Throws a
+/// `platform::Error` that names the first line that does not fit.
+PlaneObjects parseObjectLines(const platform::Lines& lines, const ui::FieldRule& valueRule);
 
 /// The lines after the key "[aN]" of the example list, up to the next line that begins with "[".
 platform::Lines exampleSection(const platform::Lines& examples, int number);

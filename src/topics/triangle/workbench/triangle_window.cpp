@@ -591,8 +591,8 @@ void TxDreieck::checkCoordinates(const TriangleSetup& setup) const {
   const std::array<const ui::Edit*, 6> fields = {&E1, &E2, &E3, &E4, &E5, &E6};
   std::array<double, 6> values{};
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const base::FieldReading reading = base::readFieldText(base::storedNumberShown(setup.fields[i]),
-                                                           fields[i]->fieldRule(), base::fieldName(*fields[i]));
+    const base::FieldReading reading =
+        base::readStoredNumber(setup.fields[i], fields[i]->fieldRule(), base::fieldName(*fields[i]));
     if (!reading.taken()) throw platform::Error(fmt::format("Zeile {} der Datei: {}", i + 1, reading.refusal));
     values[i] = reading.value;
   }

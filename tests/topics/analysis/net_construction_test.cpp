@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
 
 #include "base/globals.h"
 #include "base/packed_file.h"
+#include "base/resources.h"
 #include "platform/error.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
@@ -18,6 +20,7 @@ namespace {
 
 using support::Override;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 double gap(ui::Vec2 a, ui::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -67,15 +70,49 @@ TEST(NetConstruction, FilesKeepPointsFlagsAndSnaps) {
   EXPECT_EQ(back.points.size(), 12u);
   EXPECT_EQ(back.fixed, net.fixed);
   EXPECT_EQ(back.coincidences, net.coincidences);
-  // Counts that do not match, a point number beyond the net and a coordinate that is no number are refused.
-  for (const auto& [index, text] :
-       std::vector<std::pair<int, std::string>>{{0, "5"}, {4, "13"}, {5, "x"}, {41, "3\t99"}}) {
+  // Counts that do not match, a point number beyond the net, a coordinate that is no number, junk after a number and
+  // far coordinates are refused with their line.
+  const struct {
+    std::size_t index;
+    std::string text;
+    const char* fault;
+  } cases[] = {
+      {0, "5", "Zeile 6 ist als Zahl der Ecken keine ganze Zahl von 1 bis 999"},
+      {4, "13", "Zeile 5 ist als Summe der Ecken nicht 12"},
+      {5, "x", "Zeile 6 ist keine Koordinate"},
+      {5, "1.5abc", "Zeile 6 ist keine Koordinate"},
+      {6, "1e308", "Zeile 7 ist keine Koordinate: Erlaubt sind Werte von -10^6 bis 10^6"},
+      {7, "2", "Zeile 8 ist weder 0 noch 1"},
+      {1, "4 Ecken", "Zeile 2 ist als Zahl der Ecken keine ganze Zahl"},
+      {41, "3\t99", "Zeile 42 nennt nicht zwei der Punkte 1 bis 12"},
+      {41, "3", "Zeile 42 nennt nicht zwei"},
+  };
+  for (const auto& [index, text, fault] : cases) {
     std::vector<std::string> damaged = lines;
+    if (damaged.size() <= index) damaged.resize(index + 1);
     damaged[index] = text;
-    EXPECT_THROW(readConstruction(damaged, 0, damaged.size()), platform::Error) << index;
+    try {
+      readConstruction(damaged, 0, damaged.size());
+      ADD_FAILURE() << text << " was taken";
+    } catch (const platform::Error& error) {
+      EXPECT_THAT(error.what(), HasSubstr(fault));
+    }
   }
   std::vector<std::string> many{"200"};
   EXPECT_THROW(readConstruction(many, 0, 1), platform::Error);
+}
+
+TEST(NetConstruction, EveryShippedExampleIsRead) {
+  const std::vector<std::string> list = base::textlisteladen("konetz");
+  int examples = 0;
+  for (auto section = list.begin(); section != list.end(); ++section) {
+    if (!section->starts_with('[') || *section == "[") continue;  // the last closes the list
+    const auto end =
+        std::find_if(section + 1, list.end(), [](const std::string& line) { return line.starts_with('['); });
+    EXPECT_NO_THROW(readConstruction(list, section + 1 - list.begin(), end - list.begin())) << *section;
+    ++examples;
+  }
+  EXPECT_GT(examples, 0);
 }
 
 TEST(NetConstruction, RefusesTilesBeyondTheLimits) {

@@ -7,6 +7,8 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
+#include "platform/format.h"
+#include "platform/text.h"
 
 namespace topics::analysis {
 namespace {
@@ -18,13 +20,46 @@ ui::Vec2 turned(ui::Vec2 v, double angle) {
   return {r * std::cos(a), r * std::sin(a)};
 }
 
-double decimal(const std::string& text) {
-  try {
-    return std::stod(text);
-  } catch (const std::exception&) {
-    throw platform::Error("Die Koordinate " + base::quoted(text) + " ist keine Zahl.");
+/// Beyond this a point lies so far outside the picture that no tile can be dragged back.
+constexpr double kFarthestCoordinate = 1e6;
+
+/// The lines of a construction in order; a line that is not what it must be is refused with its number.
+class ConstructionLines {
+ public:
+  ConstructionLines(const std::vector<std::string>& lines, std::size_t begin, std::size_t end)
+      : lines_(lines), begin_(begin), at_(begin), end_(end) {}
+
+  bool done() const { return at_ >= end_; }
+  const std::string& next() {
+    if (done()) throw platform::Error("Die Konstruktion ist fehlerhaft: Sie endet vor ihrem letzten Punkt.");
+    return lines_[at_++];
   }
-}
+  /// A whole number from `low` to `high`, alone in its line.
+  int whole(int low, int high, std::string_view what) {
+    const std::optional<int> value = platform::parseInt(platform::trim(next()));
+    if (value && *value >= low && *value <= high) return *value;
+    if (low == high) refuse(fmt::format("ist als {} nicht {}", what, low));
+    refuse(fmt::format("ist als {} keine ganze Zahl von {} bis {}", what, low, high));
+  }
+  double coordinate() {
+    const base::FieldReading reading = base::readStoredNumber(
+        next(), {.takes = ui::Takes::Number, .min = -kFarthestCoordinate, .max = kFarthestCoordinate}, "");
+    if (!reading.taken()) refuse(fmt::format("ist keine Koordinate: {}", reading.refusal));
+    return reading.value;
+  }
+  bool flag() {
+    const std::string& line = next();
+    if (line != "0" && line != "1") refuse("ist weder 0 noch 1");
+    return line == "1";
+  }
+  [[noreturn]] void refuse(std::string_view why) const {
+    throw platform::Error(fmt::format("Die Konstruktion ist fehlerhaft: Zeile {} {}.", at_ - begin_, why));
+  }
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::size_t begin_, at_, end_;
+};
 
 }  // namespace
 
@@ -142,38 +177,34 @@ std::vector<std::string> constructionLines(const NetConstruction& net) {
 }
 
 NetConstruction readConstruction(const std::vector<std::string>& lines, std::size_t begin, std::size_t end) {
-  const platform::Error damaged("Die Konstruktion ist fehlerhaft: Die Anzahlen passen nicht zu den Zeilen.");
-  std::size_t at = begin;
-  const auto next = [&]() -> const std::string& {
-    if (at >= end) throw damaged;
-    return lines[at++];
-  };
+  ConstructionLines in(lines, begin, end);
   NetConstruction net;
-  const int tiles = base::textzuganz(next());
-  if (tiles < 0 || tiles > NetConstruction::kMaxTiles) throw damaged;
+  const int tiles = in.whole(0, NetConstruction::kMaxTiles, "Zahl der Teile");
   int sum = 0;
   for (int i = 0; i < tiles; ++i) {
-    const int count = base::textzuganz(next());
-    if (count < 1 || count > NetConstruction::kMaxPoints) throw damaged;
-    net.counts.push_back(count);
-    sum += count;
+    net.counts.push_back(in.whole(1, NetConstruction::kMaxPoints, "Zahl der Ecken"));
+    sum += net.counts.back();
+    if (sum > NetConstruction::kMaxPoints)
+      in.refuse(fmt::format("gibt mehr als {} Ecken", NetConstruction::kMaxPoints));
   }
-  const int points = base::textzuganz(next());
-  if (points != sum || points > NetConstruction::kMaxPoints) throw damaged;
+  const int points = in.whole(sum, sum, "Summe der Ecken");
   for (int i = 0; i < points; ++i) {
-    const double x = decimal(next());
-    const double y = decimal(next());
-    if (!std::isfinite(x) || !std::isfinite(y)) throw damaged;
+    const double x = in.coordinate(), y = in.coordinate();
     net.points.push_back({x, y});
-    net.fixed.push_back(next() == "1");
+    net.fixed.push_back(in.flag());
   }
-  for (; at < end; ++at) {
-    const std::string& line = lines[at];
-    const std::size_t tab = line.find('\t');
+  // Then the pairs of points that snap together, "p\tq".
+  while (!in.done()) {
+    const std::string& line = in.next();
     if (line.empty()) continue;
-    const int p = base::textzuganz(line.substr(0, tab)),
-              q = tab == line.npos ? 0 : base::textzuganz(line.substr(tab + 1));
-    if (p < 1 || p > points || q < 1 || q > points) throw damaged;
+    const platform::Lines pair = platform::split(line, '\t');
+    const auto isPoint = [points](const std::string& text) {
+      const std::optional<int> p = platform::parseInt(text);
+      return p && *p >= 1 && *p <= points;
+    };
+    if (pair.size() != 2 || !isPoint(pair[0]) || !isPoint(pair[1])) {
+      in.refuse(fmt::format("nennt nicht zwei der Punkte 1 bis {}", points));
+    }
     net.coincidences.push_back(line);
   }
   return net;

@@ -94,7 +94,17 @@ TEST(BruteForce, AProblemFileRoundTripsAndStrayLinesAreCounted) {
   EXPECT_THAT(read.equations, testing::ElementsAre("A+B=C", "; a note", "C>2"));  // empty lines are dropped
   EXPECT_FALSE(read.singleLetters);
   EXPECT_TRUE(read.valuesMayRepeat);
+  // An empty line after a tick keeps it; a tick that is neither 1 nor 0 is a stray line.
+  lines.emplace_back();
+  readBruteProblem(lines, read, stray);
+  EXPECT_EQ(stray, 0);
+  EXPECT_TRUE(read.valuesMayRepeat);
+  lines.back() = "1 Ja";
+  readBruteProblem(lines, read, stray);
+  EXPECT_EQ(stray, 1);
+  lines.pop_back();
   lines.insert(lines.begin(), {"verirrt", "auch"});
+  stray = 0;
   readBruteProblem(lines, read, stray);
   EXPECT_EQ(stray, 2);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/text.h"
 #include "puzzles/combinations/combo_set.h"
 
 namespace puzzles {
@@ -117,11 +118,14 @@ void readBruteProblem(const std::vector<std::string>& lines, BruteProblem& probl
         if (!line.empty()) problem.equations.push_back(line);
         break;
       case 6:
-      case 7: {
-        const bool on = !line.empty() && std::atoi(line.c_str()) != 0;
-        (section == 6 ? problem.singleLetters : problem.valuesMayRepeat) = on;
+      case 7:
+        // A tick is written as 1 or 0; anything else is no tick, and an empty line after it changes none.
+        if (line == "0" || line == "1") {
+          (section == 6 ? problem.singleLetters : problem.valuesMayRepeat) = line == "1";
+        } else if (!platform::trim(line).empty()) {
+          ++strayLines;
+        }
         break;
-      }
       case 1:
       case 2:
       case 5: break;

@@ -18,8 +18,8 @@ struct BruteProblem {
 };
 
 /// Reads the lines of a problem: a line that begins with a character of code 0 to 7 opens a section, the lines after
-/// it are its data. `strayLines` counts the data lines that belong to no section. Only the sections present change
-/// the problem given.
+/// it are its data. `strayLines` counts the data lines that belong to no section, and the ticks that are neither 1
+/// nor 0. Only the sections present change the problem given.
 void readBruteProblem(const std::vector<std::string>& lines, BruteProblem& problem, int& strayLines);
 /// The lines of a problem file.
 std::vector<std::string> bruteProblemLines(const BruteProblem& problem);

@@ -178,6 +178,15 @@ TEST_F(TriangleWindow, ATriangleFileComesBackAndADamagedOneChangesNothing) {
   }
   EXPECT_TRUE(window.objects().checked("Umkreis"));
   EXPECT_FALSE(window.objects().checked("Feuerbach-Kreis"));
+
+  // What could not be read back is not saved: the file stays as it was.
+  const std::string saved = platform::readFile(path);
+  driver.set("A x", "abc");
+  driver.answerFileDialog(path);
+  driver.menu("Daten speichern");
+  EXPECT_THAT(driver.message(), HasSubstr("x von A"));
+  driver.click("OK");
+  EXPECT_EQ(platform::readFile(path), saved);
 }
 
 }  // namespace

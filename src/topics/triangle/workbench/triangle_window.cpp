@@ -567,6 +567,16 @@ TriangleSetup TxDreieck::currentSetup() const {
 
 void TxDreieck::S12C() {
   stopSimulation();
+  // A file that could not be read back would keep nothing.
+  if (const std::optional<std::string> refusal = coordinateRefusal()) throw platform::ConversionError(*refusal);
+  const std::array<const ui::Edit*, 6> fields = {&E1, &E2, &E3, &E4, &E5, &E6};
+  std::array<Vec2, 3> typed;
+  for (std::size_t v = 0; v < typed.size(); ++v) {
+    typed[v] = {coordinateValue(*fields[2 * v]), coordinateValue(*fields[2 * v + 1])};
+  }
+  if (const auto fault = vertexFault(typed)) {
+    throw platform::Error(fmt::format("Die Daten werden nicht gespeichert: {}", *fault));
+  }
   const auto choice = ui::saveFileDialog({.title = "Daten speichern",
                                           .filter = std::string(kFilter),
                                           .defaultExtension = "dre",

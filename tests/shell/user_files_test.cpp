@@ -180,5 +180,25 @@ TEST_F(UserFiles, EachIsNamedWhenDamagedAndChangesNothing) {
   }
 }
 
+TEST_F(UserFiles, ADamagedListIsNamedOnceAndThenKeptAsideUnread) {
+  for (const auto& [name, caption] : {std::pair{"minte.c00", "Integralrechnung"},
+                                      {"mkurv.c00", "Mathematische Kurven"},
+                                      {"mbib.c00", "Funktionen zeichnen und auswerten"}}) {
+    SCOPED_TRACE(name);
+    platform::writeFile(userFile(name), "kaputt");
+    for (const std::size_t expected : {1, 0}) {
+      driver.menu(caption);
+      const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
+      ASSERT_EQ(messages.size(), expected) << (messages.empty() ? "" : messages[0].text);
+      if (expected > 0) {
+        EXPECT_THAT(messages[0].text, HasSubstr(std::string(name) + ".beschädigt“"));
+      }
+      while (!driver.messages().empty()) driver.click("OK");
+      driver.close();
+    }
+    EXPECT_EQ(platform::readFile(userFile(std::string(name) + ".beschädigt")), "kaputt");
+  }
+}
+
 }  // namespace
 }  // namespace shell

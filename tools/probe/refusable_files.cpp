@@ -1,6 +1,9 @@
 #include "probe/refusable_files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/files.h"
@@ -67,7 +70,7 @@ std::string RefusableFiles::make() {
   const std::string path =
       platform::joinPath(folder_, fmt::format("{}{}{}", kPrefix, ++count_, platform::fileExtension(model)));
   std::string content;
-  switch (random_.below(4)) {
+  switch (random_.below(6)) {
     case 0: kind_ = kEmpty; break;
     case 1:
       kind_ = "random bytes";
@@ -78,6 +81,15 @@ std::string RefusableFiles::make() {
       content = isText(bytes) ? bytes : "";
       content.insert(static_cast<std::size_t>(random_.below64(std::ssize(content) + 1)), std::string(1024, '\0'));
       break;
+    case 4:
+      // A reader that opened it would wait for a writer.
+      kind_ = "a pipe";
+      if (mkfifo(path.c_str(), 0644) == 0) return path;
+      break;
+    case 5:
+      kind_ = "a device";
+      std::filesystem::create_symlink("/dev/zero", path);
+      return path;
     default: {
       kind_ = "a line of 2 MB";
       const std::size_t secondLine = isText(bytes) ? bytes.find('\n') : std::string::npos;

@@ -14,7 +14,8 @@
 namespace probe {
 
 /// Files that no reader of the program may take: empty ones, random bytes, NUL bytes in a text, a line of two
-/// megabytes. An empty file is one cut short or none of the program's, and may replace nothing that a window shows.
+/// megabytes, a pipe and a link to a device. An empty file is one cut short or none of the program's, and may replace
+/// nothing that a window shows.
 class RefusableFiles {
  public:
   /// The files are made in `folder`, beside those that the window has saved there.

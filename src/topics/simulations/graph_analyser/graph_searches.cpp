@@ -61,10 +61,10 @@ std::vector<Found> suchlauf(std::string_view sampled, int N, const Analyseinterv
 }
 
 /// The shared search over the interval, on the samples the analyser has always taken.
-base::RangeSearch search(std::string_view sampled, const Analyseintervall& interval, bool* undecided) {
+base::RangeSearch search(std::string_view sampled, const Analyseintervall& interval, bool* undecided,
+                         int steps = kZeroSteps) {
   const terms::Term term(sampled);
-  base::RangeSearch found =
-      base::searchRange(base::functionOfTerm(term), interval.lo, interval.hi, {.steps = kZeroSteps});
+  base::RangeSearch found = base::searchRange(base::functionOfTerm(term), interval.lo, interval.hi, {.steps = steps});
   if (undecided && !found.complete) *undecided = true;
   return found;
 }
@@ -125,7 +125,7 @@ std::vector<Extremum> extrema(std::string_view f, std::string_view derivative, c
   const terms::Term term(f);
   std::vector<Extremum> result;
   // f' changes its sign: an extremum where f is defined; beside a pole of f, as for 1/X, f is not.
-  for (const base::RangeFinding& r : search(derivative, interval, undecided).found) {
+  for (const base::RangeFinding& r : search(derivative, interval, undecided, kExtremumSteps).found) {
     if (r.kind != base::Place::Root || !r.signChange || !term.evaluate(r.x).usable()) continue;
     result.push_back({r.x, !r.rising});  // f' from + to -: a maximum
     if (result.size() == kMostResults) break;
@@ -140,7 +140,7 @@ std::vector<double> wendepunkte(std::string_view f, std::string_view secondDeriv
   const terms::Term term(f);
   std::vector<double> result;
   // Beside a pole f'' changes its sign as well, but f is not defined there.
-  for (const base::RangeFinding& r : search(secondDerivative, interval, undecided).found) {
+  for (const base::RangeFinding& r : search(secondDerivative, interval, undecided, kExtremumSteps).found) {
     if (r.kind == base::Place::Root && r.signChange && term.evaluate(r.x).usable()) result.push_back(r.x);
   }
   return firstOnes(std::move(result));

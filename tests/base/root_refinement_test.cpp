@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <random>
 
 #include "support/random_roots.h"
@@ -20,6 +21,28 @@ TEST(AllRoots, FindsRandomRootsWithTheirMultiplicities) {
       EXPECT_EQ(rootMultiplicity({p.coefficients.rbegin(), p.coefficients.rend()}, r.z), r.multiplicity) << p.text();
     }
   }
+}
+
+TEST(AllRoots, CountedRootsComeOnceWithTheirMultiplicityAndAnErrorThatHolds) {
+  std::mt19937 random(85);
+  for (const support::PolynomialGenerator& generator : support::polynomialGenerators()) {
+    for (int trial = 0; trial < 400; ++trial) {
+      const support::RandomPolynomial p = generator.make(random, 1 + trial % 10);
+      std::vector<support::ListedRoot> listed;
+      for (const CountedRoot& r : allCountedRoots({p.coefficients.rbegin(), p.coefficients.rend()})) {
+        listed.push_back({std::complex<double>(r.z), static_cast<int>(r.multiplicity), rightDecimals(r.error, 7)});
+      }
+      ASSERT_EQ(support::wrongListedRoots(p, listed), "") << generator.name << ": " << p.text();
+    }
+  }
+}
+
+TEST(AllRoots, RightDecimalsAreThoseWithinHalfAUnitOfTheError) {
+  EXPECT_EQ(rightDecimals(0, 7), 7);
+  EXPECT_EQ(rightDecimals(4e-5, 7), 4);
+  EXPECT_EQ(rightDecimals(6e-5, 7), 3);
+  EXPECT_EQ(rightDecimals(0.7, 7), 0);
+  EXPECT_EQ(rightDecimals(std::numeric_limits<long double>::infinity(), 7), 0);
 }
 
 TEST(AllRoots, AConstantHasNoneAndXToThePowerKHasKZeros) {

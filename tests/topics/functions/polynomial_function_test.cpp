@@ -46,8 +46,13 @@ TEST(RealPolynomial, AllRealZerosAreFoundAlsoWhereAScanWouldMissThem) {
 
 TEST(RealPolynomial, RandomRootsAreFoundOnceWithTheirMultiplicity) {
   std::mt19937 random(8);
+  const auto& generators = support::polynomialGenerators();
   for (int trial = 0; trial < 3000; ++trial) {
-    const support::RandomPolynomial p = support::randomPolynomial(random, 1 + trial % 5);
+    const support::RandomPolynomial p = generators[trial / 8 % generators.size()].make(random, 1 + trial % 8);
+    // A leading coefficient below 10^-12 of the largest is the noise of an elimination to these windows.
+    double largest = 0;
+    for (const double c : p.coefficients) largest = std::max(largest, std::abs(c));
+    if (std::abs(p.coefficients.back()) <= 1e-12 * largest) continue;
     std::vector<support::KnownRoot> real;
     for (const support::KnownRoot& r : p.roots) {
       if (r.z.imag() == 0) real.push_back(r);

@@ -75,8 +75,15 @@ Complex polished(const std::vector<extended>& c, Complex x) {
     }
     return std::pair{value, slope};
   };
+  // A value within the rounding of its terms is a root as good as the arithmetic tells: a step from there, with a
+  // slope that is rounding too at a multiple root, may land on any other root.
+  const auto lostInRounding = [&c](Complex at, Complex value) {
+    extended size = 0;
+    taylorCoefficient(c, 0, at, size);
+    return std::abs(value) <= 4 * std::numeric_limits<extended>::epsilon() * size;
+  };
   auto [value, slope] = valueAndSlope(x);
-  for (int step = 0; step < kNewtonSteps && std::abs(value) > 0 && std::abs(slope) > 0; ++step) {
+  for (int step = 0; step < kNewtonSteps && !lostInRounding(x, value) && std::abs(slope) > 0; ++step) {
     const Complex next = x - value / slope;
     const auto [nextValue, nextSlope] = valueAndSlope(next);
     if (!(std::abs(nextValue) < std::abs(value))) break;

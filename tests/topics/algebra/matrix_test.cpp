@@ -168,3 +168,59 @@ TEST(Matrix, EigenvaluesOfAnElevenByElevenMatrix) {
 
 }  // namespace
 }  // namespace topics::algebra
+namespace topics::algebra {
+namespace {
+
+/// S·J·S⁻¹ for a Jordan matrix J of whole eigenvalues other than 0, with blocks up to the size of the matrix, and S
+/// made of a few row additions with small whole factors: an integer matrix whose eigenvalues are known, a multiple one
+/// with a single eigenvector among them.
+std::pair<Matrix, std::vector<double>> randomJordanMatrix(std::mt19937& random, int n) {
+  Matrix a = zeroMatrix(n);
+  std::vector<double> eigenvalues;
+  for (int i = 0; i < n;) {
+    const int block = std::uniform_int_distribution(1, n - i)(random);
+    const double lambda =
+        std::uniform_int_distribution(1, 8)(random) * (std::uniform_int_distribution(0, 1)(random) ? 1 : -1);
+    for (int k = 0; k < block; ++k, ++i) {
+      a[i][i] = lambda;
+      if (k > 0) a[i - 1][i] = 1;
+      eigenvalues.push_back(lambda);
+    }
+  }
+  for (int step = 0; step < 2 * n; ++step) {
+    const int from = std::uniform_int_distribution(0, n - 1)(random);
+    const int to = (from + std::uniform_int_distribution(1, n - 1)(random)) % n;
+    const double factor = std::uniform_int_distribution(0, 1)(random) == 0 ? -1 : 1;
+    // A := E·A·E⁻¹ with E adding factor times row `from` to row `to`.
+    for (int j = 0; j < n; ++j) a[to][j] += factor * a[from][j];
+    for (int i = 0; i < n; ++i) a[i][from] -= factor * a[i][to];
+  }
+  std::ranges::sort(eigenvalues);
+  return {a, eigenvalues};
+}
+
+TEST(Eigenvalues, AMultipleEigenvalueWithTooFewEigenvectorsComesOutAsOftenAsItCountsAndExact) {
+  // S·J·S⁻¹ with a single Jordan block for 2: the QR steps alone give 1.999995 and a pair 2.000002 ± 0.000004·i.
+  EXPECT_THAT(eigenReport({{1, 1, 0}, {0, 2, 1}, {1, -1, 3}}),
+              testing::ElementsAre("Eigenwerte", "\t2", "\t2", "\t2", "Eigenvektoren ", "\t( 1 ; 1 ; 0 ) ",
+                                   "\t( 1 ; 1 ; 0 ) ", "\t( 1 ; 1 ; 0 ) "));
+  std::mt19937 random(85);
+  for (int trial = 0; trial < 300; ++trial) {
+    const auto [a, expected] = randomJordanMatrix(random, 2 + trial % 5);
+    const std::optional<std::vector<Complex>> values = eigenvalues(a);
+    ASSERT_TRUE(values);
+    std::vector<double> found;
+    for (const Complex z : *values) {
+      EXPECT_EQ(z.imag(), 0) << z;
+      found.push_back(z.real());
+    }
+    std::ranges::sort(found);
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_NEAR(found[i], expected[i], 1e-9) << testing::PrintToString(a);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace topics::algebra

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "base/root_refinement.h"
 #include "terms/solvers.h"
 
 namespace topics::algebra {
@@ -125,6 +126,25 @@ Complex cleaned(Complex z) {
   if (std::abs(z.imag()) <= kRealTolerance * std::max(1.0, std::abs(z))) z.imag(0);
   if (std::abs(z.real()) <= kRealTolerance * std::max(1.0, std::abs(z))) z.real(0);
   return z;
+}
+
+/// A multiple eigenvalue of a matrix that has too few eigenvectors for it comes out of the QR steps spread into a
+/// cluster as wide as the k-th root of the rounding, as a multiple root of a polynomial does. The computed values are
+/// the exact eigenvalues of a matrix within rounding of the given one, so their product Π(x − λ) is its characteristic
+/// polynomial as far as the doubles tell; each cluster that is a multiple root of it becomes one value, as often as it
+/// counts. A cluster around 0 stays as it is: there the rounding of the matrix, which is that of its largest values,
+/// is far wider than that of the polynomial's small coefficients.
+std::vector<Complex> mergedClusters(const std::vector<Complex>& values) {
+  std::vector<std::complex<extended>> product{1};  // the highest power first
+  for (const Complex lambda : values) {
+    product.push_back(0);
+    for (std::size_t k = product.size() - 1; k > 0; --k) product[k] -= product[k - 1] * std::complex<extended>(lambda);
+  }
+  std::vector<extended> coefficients;
+  for (const std::complex<extended> c : product) coefficients.push_back(c.real());
+  std::vector<Complex> merged;
+  for (const auto z : base::refinedRoots(coefficients, {values.begin(), values.end()})) merged.emplace_back(z);
+  return merged;
 }
 
 }  // namespace
@@ -284,6 +304,7 @@ std::optional<std::vector<Complex>> eigenvalues(const Matrix& a) {
                                           : wilkinsonShift(h, hi);
     qrStep(h, lo, hi, shift);
   }
+  values = mergedClusters(values);
   for (Complex& z : values) z = cleaned(z);
   std::stable_sort(values.begin(), values.end(), [](Complex x, Complex y) {
     if (std::abs(std::abs(x) - std::abs(y)) > 1e-12 * std::max(1.0, std::abs(x))) return std::abs(x) < std::abs(y);

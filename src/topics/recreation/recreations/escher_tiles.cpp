@@ -8,7 +8,6 @@
 #include <numbers>
 
 #include "base/number_text.h"
-#include "platform/checked.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -600,8 +599,20 @@ EscherTile exampleTile(const platform::Lines& examples, int number) {
   return readTile(examples, found - examples.begin() + 1);
 }
 
+namespace {
+
+/// platform::roundClamped in double precision, where a double rounds as it does in extended precision; this runs for
+/// every corner of every copy at each repaint.
+int roundedPixel(double value) {
+  constexpr int kFar = 1'000'000'000;
+  if (!(value > -kFar)) return -kFar;
+  return value < kFar ? static_cast<int>(std::lrint(value)) : kFar;
+}
+
+}  // namespace
+
 ui::Point pixelOf(ui::Vec2 p, ui::Size size, double scale) {
-  return {platform::roundClamped(scale * p.x + size.width / 2), platform::roundClamped(scale * p.y + size.height / 2)};
+  return {roundedPixel(scale * p.x + size.width / 2), roundedPixel(scale * p.y + size.height / 2)};
 }
 
 std::vector<TileCopy> tilingCopies(const EscherTile& tile, ui::Size size, double scale) {

@@ -22,9 +22,14 @@ void copyPixels(const QImage& source, Point from, Raster& target) {
 }
 
 Bitmap withPixels(Size size, double scale, const QImage& image) {
-  Bitmap bitmap(size, kWhite, scale);
+  // Where the image covers the whole picture, filling it first would only be overwritten.
+  Raster pixels(size, scale, Raster::Unfilled{});
+  if (image.width() < pixels.realSize().width || image.height() < pixels.realSize().height)
+    fillPixels(pixels.pixels().data(), pixels.pixels().size(), kWhite);
   const bool hasOurLayout = image.format() == QImage::Format_RGB32;  // opaque, so premultiplied as it is
-  copyPixels(hasOurLayout ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied), {}, bitmap.raster());
+  copyPixels(hasOurLayout ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied), {}, pixels);
+  Bitmap bitmap;
+  bitmap.raster().swapPicture(pixels);
   return bitmap;
 }
 

@@ -14,7 +14,11 @@ constexpr double kMaxPixels = 256e6;
 
 }  // namespace
 
-Raster::Raster(Size size, double scale, Color fill) {
+Raster::Raster(Size size, double scale, Color fill) : Raster(size, scale, Unfilled{}) {
+  fillPixels(picture_.pixels.data(), picture_.pixels.size(), premultiplied(fill));
+}
+
+Raster::Raster(Size size, double scale, Unfilled) {
   picture_.size = {std::max(size.width, 0), std::max(size.height, 0)};
   picture_.scale = scale > 1 ? scale : 1;
   const double width = picture_.size.width * picture_.scale, height = picture_.size.height * picture_.scale;
@@ -23,7 +27,6 @@ Raster::Raster(Size size, double scale, Color fill) {
   }
   picture_.realSize = {toReal(picture_.size.width), toReal(picture_.size.height)};
   picture_.pixels.resize(static_cast<std::size_t>(realSize().width) * realSize().height);
-  fillPixels(picture_.pixels.data(), picture_.pixels.size(), premultiplied(fill));
 }
 
 void fillPixels(Color* first, std::size_t count, Color color) {

@@ -32,6 +32,9 @@ class Raster {
   Raster() = default;
   /// Throws `platform::Error` if the picture would be absurdly large.
   Raster(Size size, double scale, Color fill);
+  /// The same with the pixels left as they come, for a caller that writes every one of them at once.
+  struct Unfilled {};
+  Raster(Size size, double scale, Unfilled);
   Raster(const Raster& other) : picture_(other.picture_) {}
   Raster& operator=(const Raster&) = delete;
 

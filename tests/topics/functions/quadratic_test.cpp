@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <random>
+
 #include "platform/error.h"
 #include "support/override.h"
 #include "terms/term_state.h"
@@ -54,6 +57,10 @@ TEST(Quadratic, TheNormalFormGivesTheZerosOfTheParabola) {
   const Case cases[] = {
       {{1, -2, -3}, 3, -1},           // (x - 3)(x + 1)
       {{1, -2, 1}, 1, std::nullopt},  // (x - 1)²
+      // (x - 0.7)², (x + 2.05)², 3(x - 0.1)²: the discriminant is rounding, below 0 for the first
+      {{1, -1.4, 0.49}, 0.7, std::nullopt},
+      {{1, 4.1, 4.2025}, -2.05, std::nullopt},
+      {{3, -0.6, 0.03}, 0.1, std::nullopt},
       {{2, 0, -8}, 2, -2},
       {{1, 0, 1}, std::nullopt, std::nullopt},
   };
@@ -67,6 +74,16 @@ TEST(Quadratic, TheNormalFormGivesTheZerosOfTheParabola) {
     if (c.x2) {
       EXPECT_DOUBLE_EQ(*form.x2, *c.x2);
     }
+  }
+  // Every double zero with three decimals, scaled: one zero, never a complex pair.
+  std::mt19937 random(85);
+  for (int trial = 0; trial < 2000; ++trial) {
+    const double r = std::round(std::uniform_real_distribution(-50.0, 50.0)(random) * 1000) / 1000;
+    const double a = std::pow(10.0, std::uniform_real_distribution(-3.0, 4.0)(random));
+    const NormalForm form = normalForm({a, -2 * a * r, a * r * r});
+    ASSERT_TRUE(form.x1) << r;
+    EXPECT_NEAR(*form.x1, r, 1e-6 * std::max(1.0, std::abs(r)));
+    EXPECT_FALSE(form.x2) << r;
   }
   const NormalForm complex = normalForm({1, 2, 5});  // -1 ± 2i
   EXPECT_DOUBLE_EQ(complex.realPart, -1);

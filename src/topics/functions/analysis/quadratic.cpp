@@ -1,6 +1,8 @@
 #include "topics/functions/analysis/quadratic.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/field_reading.h"
 #include "base/number_text.h"
@@ -176,6 +178,10 @@ Quadratic quadraticOf(const QuadraticFields& fields, int function) {
 NormalForm normalForm(const Quadratic& f) {
   NormalForm form{.p = f.b / f.a, .q = f.c / f.a};
   form.discriminant = form.p / 2 * (form.p / 2) - form.q;
+  // At a double zero the difference is rounding alone, of either sign: (x - 0.7)² has 0.49 - 0.7·0.7 = 5.6·10^-17.
+  const double rounding =
+      4 * std::numeric_limits<double>::epsilon() * std::max(form.p / 2 * (form.p / 2), std::abs(form.q));
+  if (std::abs(form.discriminant) <= rounding) form.discriminant = 0;
   if (form.discriminant >= 0) {
     const double root = std::sqrt(form.discriminant);
     form.x1 = -form.p / 2 + root;

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/processors.h"
+
 namespace base {
 namespace {
 
@@ -19,7 +21,7 @@ constexpr auto kPoll = std::chrono::milliseconds(10);
 bool computeRows(int height, const RowFunction& row, const std::function<bool(const RowsDone&)>& progress,
                  int threads) {
   if (height <= 0) return true;
-  if (threads <= 0) threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  if (threads <= 0) threads = platform::usableProcessors();
   RowsDone done(height);
   std::atomic<int> next{0};
   std::atomic<bool> stop{false};

@@ -21,7 +21,8 @@ class RowsDone {
 /// Computes row y; it looks at `stop` now and then and returns false when it gave up before the row was done.
 using RowFunction = std::function<bool(int y, const std::atomic<bool>& stop)>;
 
-/// Runs `row(y)` for y = 0 to height - 1, spread over `threads` threads (0: all cores). Meanwhile the calling thread
+/// Runs `row(y)` for y = 0 to height - 1, spread over `threads` threads (0: one for each processor the process
+/// may run on). Meanwhile the calling thread
 /// calls `progress` every few milliseconds with the rows done so far; when it returns false, the rows not yet begun are
 /// left out. Returns whether all rows were computed. `row` must not touch anything the other rows write. With one
 /// thread the rows are computed on the calling thread.

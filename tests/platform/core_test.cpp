@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <filesystem>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include "platform/checked.h"
 #include "platform/clock.h"
@@ -16,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/ini_file.h"
+#include "platform/processors.h"
 #include "platform/random.h"
 
 namespace platform {
@@ -254,6 +258,27 @@ TEST(Clock, AFixedClockMovesOnlyWhenTold) {
   sleep(1500);
   EXPECT_EQ(ticks() - start, 1500);
   EXPECT_EQ(now(), (DateTime{2024, 2, 29, 0, 0, 0, 500}));
+}
+
+// A thread pinned to some of the processors counts those, as `nproc` under `taskset` does.
+TEST(Processors, AreThoseTheProcessMayRunOn) {
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  std::vector<int> processors;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &allowed)) processors.push_back(cpu);
+  }
+  EXPECT_EQ(usableProcessors(), std::ssize(processors));
+  for (const std::size_t pinned : {std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+    if (pinned > processors.size()) break;
+    std::thread([&] {
+      cpu_set_t some;
+      CPU_ZERO(&some);
+      for (std::size_t i = 0; i < pinned; ++i) CPU_SET(processors[i], &some);
+      ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+      EXPECT_EQ(usableProcessors(), static_cast<int>(pinned));
+    }).join();
+  }
 }
 
 TEST(Random, ThrowsAFairDie) {

@@ -10,9 +10,10 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <thread>
+#include <memory>
 
 #include "platform/format.h"
+#include "platform/processors.h"
 #include "platform/sandbox.h"
 
 namespace probe {
@@ -60,7 +61,7 @@ struct Running {
 
 void runJobs(std::size_t count, int parallel, const std::function<void(std::size_t)>& job,
              const std::function<void(std::size_t, const JobResult&)>& done) {
-  const std::size_t seats = parallel > 0 ? parallel : std::max(1u, std::thread::hardware_concurrency());
+  const auto seats = static_cast<std::size_t>(parallel > 0 ? parallel : platform::usableProcessors());
   std::map<pid_t, Running> running;
   for (std::size_t next = 0; next < count || !running.empty();) {
     if (next < count && running.size() < seats) {

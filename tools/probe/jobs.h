@@ -11,8 +11,8 @@ struct JobResult {
 };
 
 /// Runs `job(0)` to `job(count - 1)`, each in a process and sandbox of its own, `parallel` at a time (0: one for each
-/// core), and calls `done` as each ends. A job fails by throwing, by crashing or by letting the watchdog bite.
-/// The caller must not have started the user interface.
+/// processor the process may run on), and calls `done` as each ends. A job fails by throwing, by crashing or by letting
+/// the watchdog bite. The caller must not have started the user interface.
 void runJobs(std::size_t count, int parallel, const std::function<void(std::size_t)>& job,
              const std::function<void(std::size_t, const JobResult&)>& done);
 

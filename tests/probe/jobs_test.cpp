@@ -1,0 +1,95 @@
+// The jobs of the tests over all windows run as many at a time as the process has processors to run them on.
+
+#include "probe/jobs.h"
+
+#include <gtest/gtest.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/processors.h"
+#include "platform/text.h"
+
+namespace probe {
+namespace {
+
+/// Pins the calling thread, and so the processes it starts, to the first `count` processors it may use.
+class Pinned {
+ public:
+  explicit Pinned(int count) {
+    sched_getaffinity(0, sizeof before_, &before_);
+    cpu_set_t some;
+    CPU_ZERO(&some);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
+      if (CPU_ISSET(cpu, &before_)) {
+        CPU_SET(cpu, &some);
+        ++taken;
+      }
+    }
+    sched_setaffinity(0, sizeof some, &some);
+  }
+  ~Pinned() { sched_setaffinity(0, sizeof before_, &before_); }
+  Pinned(const Pinned&) = delete;
+  Pinned& operator=(const Pinned&) = delete;
+
+ private:
+  cpu_set_t before_;
+};
+
+std::int64_t nanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+/// Each job leaves a mark as it starts, waits (for a few seconds at most) until `together` have started, so that jobs
+/// that may run side by side do, and stays a moment longer, so that more that may would show. Returns the most that
+/// ran at once.
+int mostAtOnce(std::size_t jobs, std::size_t together) {
+  const platform::TemporaryFolder marks;
+  std::vector<std::pair<std::int64_t, int>> changes;  // +1 at a start, -1 at an end
+  runJobs(
+      jobs, 0,
+      [&](std::size_t index) {
+        fmt::print("start {}\n", nanoseconds());
+        platform::writeFile(marks.path(std::to_string(index)), "");
+        const auto started = [&] {
+          const auto files = std::filesystem::directory_iterator(marks.path());
+          return static_cast<std::size_t>(std::distance(begin(files), end(files)));
+        };
+        for (int wait = 0; wait < 500 && started() < std::min(together, jobs); ++wait) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        fmt::print("end {}\n", nanoseconds());
+      },
+      [&](std::size_t, const JobResult& result) {
+        ASSERT_EQ(result.failure, "");
+        for (const std::string& line : platform::splitLines(result.output)) {
+          const platform::Lines words = platform::splitWords(line);
+          changes.emplace_back(platform::toInt64(words.at(1)), words.at(0) == "start" ? 1 : -1);
+        }
+      });
+  std::ranges::sort(changes);
+  int running = 0, most = 0;
+  for (const auto& [time, change] : changes) most = std::max(most, running += change);
+  return most;
+}
+
+TEST(Jobs, RunAsManyAtOnceAsTheProcessMayUseProcessors) {
+  for (const int pinned : {1, 2, 3}) {
+    if (pinned > platform::usableProcessors()) break;
+    const Pinned pin(pinned);
+    EXPECT_EQ(mostAtOnce(static_cast<std::size_t>(3 * pinned), static_cast<std::size_t>(pinned)), pinned)
+        << "pinned to " << pinned;
+  }
+}
+
+}  // namespace
+}  // namespace probe

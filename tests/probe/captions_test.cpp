@@ -172,8 +172,6 @@ TEST(Captions, EachOpensItsWindowOnWhatItNames) {
         const auto& [entry, topic] = captions[index];
         feedWatchdog(kWatchdogSeconds);
         auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
-        // A simulation that runs until it is stopped has shown what it is by then.
-        stage.driver.setPatience(kHurry);
         topicSubject(entry).open(stage);
         inspect(stage.driver, Tolerate::Notices);
         std::string fault = faultOf(entry.caption, stage.driver);

@@ -125,10 +125,10 @@ TEST(Wheel, ChangesNothingButTheViewInAnyWindow) {
         feedWatchdog(kWatchdogSeconds);
         auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
         // A picture that is still being drawn when the wheel turns is drawn anew, which is no loss; one drawn whole
-        // shows that best.
+        // shows that best. One that takes longer is not waited for again: the wheel is judged, not the computation.
         stage.driver.setPatience({.milliseconds = 3000});
         windows[index].open(stage);
-        stage.driver.finish();
+        if (!stage.driver.finish()) stage.driver.setPatience(kHurry);
         inspect(stage.driver, Tolerate::Notices);
         turnWheelOverPictures(stage.driver);
       },

@@ -96,6 +96,7 @@ bool deriveTerm(Words& words) {
 bool calculate(Words& words) {
   namespace panel = shell::panel_names;
   Stage stage;
+  stage.driver.setPatience({});  // the result lines are what is asked for
   findSubject("calc:" + words[0]).open(stage);
   for (std::size_t i = 1; i < words.size() && i <= std::size(panel::kInputs); ++i) {
     if (stage.driver.has(panel::kInputs[i - 1])) stage.driver.set(panel::kInputs[i - 1], words[i]);
@@ -113,7 +114,7 @@ bool calculate(Words& words) {
 bool openSubject(Words& words) {
   const bool hurry = std::erase(words, "--hurry") > 0;
   Stage stage;
-  if (hurry) stage.driver.setPatience(kHurry);
+  if (!hurry) stage.driver.setPatience({});
   const Subject subject = findSubject(words.at(0));
   bool allDone = true, opened = false;
   const auto run = [&](const std::string& line) {

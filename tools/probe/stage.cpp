@@ -4,7 +4,7 @@
 
 namespace probe {
 
-Stage::Stage() = default;
+Stage::Stage() { driver.setPatience(kHurry); }
 
 Stage::~Stage() {
   try {

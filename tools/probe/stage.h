@@ -13,9 +13,15 @@ class Workbench;
 
 namespace probe {
 
+/// How long an action lets a computation run before the next one comes. The tests and the sweep judge what a window
+/// shows and does, so they take one that still computes as it stands then, and the sweep stops and closes things in
+/// mid-run.
+inline constexpr ui::Patience kHurry{.pumps = 200, .milliseconds = 500};
+
 /// The running program under the driver.
 class Stage {
  public:
+  /// In a hurry: whoever wants to see a computation end sets a longer patience.
   Stage();
   ~Stage();
 

@@ -30,7 +30,6 @@ class Run {
 
   void open() {
     feedWatchdog(options_.watchdogSeconds);
-    stage_.driver.setPatience(kHurry);
     subject_.open(stage_);
     inspect(stage_.driver, Tolerate::Notices);
     numbers_.look(stage_.driver);

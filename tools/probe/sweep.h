@@ -8,9 +8,6 @@
 
 namespace probe {
 
-/// How long the sweep lets a computation run before it acts again, so that it stops and closes things in mid-run.
-inline constexpr ui::Patience kHurry{.pumps = 200, .milliseconds = 500};
-
 #ifdef __SANITIZE_ADDRESS__
 inline constexpr double kWatchdogSeconds = 120;
 #else

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "numbers/word/prime_sieve.h"
 #include "platform/ui/bitmap.h"
 #include "topics/analysis/chaos/escape_time.h"
 #include "topics/analysis/chaos/ifs.h"
@@ -101,5 +102,17 @@ BENCHMARK(simulations)
     ->Name("chaos/simulation: sphere, prey, plasma, bits, standard map, automaton, Pascal, chaos game")
     ->DenseRange(0, 7)
     ->Unit(benchmark::kMillisecond);
+
+/// The walk through all primes up to 2³¹ − 1 at 1024 × 768, as "Primzahlen modulo m als Weg" opens with it. The
+/// primes it sieves are counted once against π(2³¹) = 105097565.
+void primeWalk(benchmark::State& state) {
+  std::int64_t primes = 0;
+  for (numbers::PrimeSieve sieve(2, kPrimeWalkLast); sieve.next() != 0;) ++primes;
+  if (primes != 105'097'565) state.SkipWithError("the sieve does not find the 105097565 primes below 2^31");
+  ui::Bitmap picture(1024, 768);
+  for (auto _ : state) drawPrimeWalk(picture, 5, {});
+  state.counters["primes"] = static_cast<double>(primes);
+}
+BENCHMARK(primeWalk)->Name("chaos/prime walk to 2^31")->Unit(benchmark::kMillisecond);
 
 }  // namespace

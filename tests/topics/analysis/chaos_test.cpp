@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/arithmetic.h"
+#include "platform/checked.h"
 #include "platform/error.h"
 #include "platform/random.h"
 #include "platform/ui/bitmap.h"
@@ -434,6 +436,67 @@ TEST(Simulations, InputsAreRepairedAsTheGamesNeedThem) {
   EXPECT_EQ(CarpetGame{.maps = 1}.repaired().maps, 8);
   EXPECT_EQ(primeWalkModulus(8), 11);
   EXPECT_EQ(primeWalkModulus(-3), 5);
+}
+
+/// The prime walk as it went before it had a sieve: every odd number tested on its own, with the headings it shows
+/// when every progress step is due.
+struct WalkByTrial {
+  ui::Bitmap picture;
+  std::vector<std::string> headings;
+  int primes = 1;  // 2, which the walk leaves out
+};
+
+WalkByTrial walkTestingEachNumber(ui::Size size, int modulus, std::uint32_t last) {
+  WalkByTrial walk{ui::Bitmap(size.width, size.height, ui::kWhite)};
+  int x = platform::roundClamped(0.75 * size.width), y = platform::roundClamped(0.25 * size.height);
+  for (std::uint32_t p = 3; p <= last; p += 2) {
+    if (!base::istprim(p)) continue;
+    ++walk.primes;
+    const std::uint32_t r = p % static_cast<std::uint32_t>(modulus);
+    x += r == 1 ? 1 : r == 3 ? -1 : 0;
+    y += r == 2 ? 1 : r == 4 ? -1 : 0;
+    if (x >= 1 && x < size.width - 1 && y >= 1 && y < size.height - 1) {
+      const std::uint32_t rgb = walk.picture.pixel(x, y).rgb();
+      if (rgb >= 0x0202FF) walk.picture.setPixel(x, y, ui::Color::fromRgb(rgb - 0x020200));
+    }
+    if ((p + 1) % 20000 == 0) walk.headings.push_back("Primzahlfraktal " + std::to_string(p + 2));
+  }
+  return walk;
+}
+
+TEST(Simulations, ThePrimeWalkSievesTheSamePrimesAsATestOfEachNumber) {
+  struct Case {
+    ui::Size size;
+    int modulus;
+    std::uint32_t last;
+    int primeCount;  // π(last), as published
+  };
+  const Case cases[] = {{{200, 150}, 5, 1'000'000, 78'498},
+                        {{64, 48}, 7, 1'000'000, 78'498},
+                        {{30, 20}, 101, 1'000'000, 78'498},  // leaves the picture and comes back
+                        {{400, 300}, 11, 10'000'000, 664'579}};
+  for (const auto& [size, modulus, last, primeCount] : cases) {
+    const WalkByTrial expected = walkTestingEachNumber(size, modulus, last);
+    ASSERT_EQ(expected.primes, primeCount);
+    ui::Bitmap picture(size.width, size.height, ui::kBlack);
+    std::vector<std::string> headings;
+    const PictureProgress progress{.due = [] { return true; },
+                                   .heading = [&](const std::string& text) { headings.push_back(text); }};
+    ASSERT_TRUE(drawPrimeWalk(picture, modulus, progress, last));
+    EXPECT_TRUE(picture == expected.picture) << modulus << " up to " << last;
+    EXPECT_EQ(headings, expected.headings) << modulus << " up to " << last;
+    EXPECT_FALSE(headings.empty());
+  }
+}
+
+TEST(Simulations, ThePrimeWalkStopsAtTheFirstStepThatIsRefused) {
+  ui::Bitmap picture(100, 100);
+  std::vector<std::string> headings;
+  const PictureProgress progress{.due = [] { return true; },
+                                 .show = [&] { return headings.size() < 3; },
+                                 .heading = [&](const std::string& text) { headings.push_back(text); }};
+  EXPECT_FALSE(drawPrimeWalk(picture, 5, progress));
+  EXPECT_EQ(headings.size(), 3U);
 }
 
 TEST(Simulations, IndexPatterns) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/arithmetic.h"
+#include "numbers/word/prime_sieve.h"
 #include "platform/checked.h"
 #include "platform/random.h"
 #include "platform/ui/bitmap.h"
@@ -220,13 +221,12 @@ int primeWalkModulus(int m) {
   return static_cast<int>(n);
 }
 
-bool drawPrimeWalk(ui::Bitmap& picture, int modulus, const PictureProgress& progress) {
+bool drawPrimeWalk(ui::Bitmap& picture, int modulus, const PictureProgress& progress, std::uint32_t last) {
   const int w = picture.width(), h = picture.height();
   picture.canvas().clear(ui::kWhite);
   int x = platform::roundClamped(0.75 * w), y = platform::roundClamped(0.25 * h);
-  for (std::int64_t p = 3; p <= 2147483637; p += 2) {
-    if (!base::istprim(static_cast<std::uint32_t>(p))) continue;
-    switch (p % modulus) {
+  for (const std::uint64_t p : numbers::PrimeSieve(3, last)) {
+    switch (p % static_cast<std::uint64_t>(modulus)) {
       case 1: ++x; break;
       case 2: ++y; break;
       case 3: --x; break;
@@ -237,7 +237,7 @@ bool drawPrimeWalk(ui::Bitmap& picture, int modulus, const PictureProgress& prog
       const std::uint32_t rgb = picture.pixel(x, y).rgb();
       if (rgb >= 0x0202FF) picture.setPixel(x, y, ui::Color::fromRgb(rgb - 0x020200));
     }
-    const std::int64_t next = p + 2;
+    const std::uint64_t next = p + 2;
     if ((next - 1) % 20000 == 0 && progress.due()) {
       progress.heading("Primzahlfraktal " + std::to_string(next));
       if (!progress.show()) return false;

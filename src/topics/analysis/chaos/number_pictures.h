@@ -51,9 +51,12 @@ bool drawBinomialTriangle(ui::Bitmap& picture, const BinomialTriangle& triangle,
 /// A plasma cloud by recursive midpoint displacement; the heights 1 to 255 are the palette indices.
 void plasmaHeights(IndexField& heights, double roughness);
 
-/// A walk that moves by the residues of the primes modulo a prime m: 1 right, 2 down, 3 left, 4 up. A pixel visited
-/// often turns from white to blue.
-bool drawPrimeWalk(ui::Bitmap& picture, int modulus, const PictureProgress& progress);
+/// The walk ends with the first prime p whose next odd number p + 2 exceeds 2147483637: 2³¹ − 1.
+inline constexpr std::uint32_t kPrimeWalkLast = 2147483647;
+/// A walk that moves by the residues of the odd primes up to `last` modulo a prime m: 1 right, 2 down, 3 left, 4 up.
+/// A pixel visited often turns from white to blue.
+bool drawPrimeWalk(ui::Bitmap& picture, int modulus, const PictureProgress& progress,
+                   std::uint32_t last = kPrimeWalkLast);
 /// The smallest prime that is at least m and at least 5.
 int primeWalkModulus(int m);
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/globals.h"
@@ -82,29 +83,76 @@ TEST(KnightsTour, ABoardOfOddSizeHasToursFromTheCornersColourOnly) {
   EXPECT_EQ(whyNoTour(4, 4, 0, 0), MissingTour::NoneOnThisBoard);
 }
 
-// 7 x 7 from b1 is of the other colour than the corners: the page says so instead of leaving "-X-" on every field.
-TEST(KnightsTourPage, SaysWhyNoTourWasFound) {
+// 7 x 7 from b1 is of the other colour than the corners, and 4 x 4 has no tour at all: the page says so at once, with
+// either search, instead of searching for a second, or for hours, and leaving "-X-" on every field.
+TEST(KnightsTourPage, SaysAtOnceWhereNoTourCanBe) {
   ui::Driver driver;
   {
     const support::Override<int> preselection(base::seitenwahl, 1);
     driver.open<TForm10>();
   }
-  driver.set("Breite", 7);
-  driver.set("Höhe", 7);
-  driver.set("X =", "2");
-  driver.set("Y =", "1");
-  driver.click("Berechnung");
-  ASSERT_TRUE(driver.finish());
-  EXPECT_THAT(driver.text("Stand"), testing::HasSubstr("Kein Springerweg gefunden."));
-  EXPECT_THAT(driver.text("Erklärung"), testing::HasSubstr("Von diesem Feld aus gibt es keinen Springerweg"));
-  EXPECT_THAT(driver.text("Erklärung"), testing::HasSubstr("Farbe der Eckfelder"));
-  driver.set("Lückensuche", "1");
+  struct Case {
+    int width, height;
+    std::string x, y;
+    std::string reason;
+  };
+  const Case cases[] = {{7, 7, "2", "1", "Farbe der Eckfelder"},
+                        {9, 5, "1", "4", "Farbe der Eckfelder"},
+                        {4, 4, "1", "1", "4 × 4 Feldern gibt es keinen"}};
+  for (const bool gapSearch : {false, true}) {
+    driver.set("Lückensuche", gapSearch ? "1" : "0");
+    for (const auto& [width, height, x, y, reason] : cases) {
+      driver.set("Breite", width);
+      driver.set("Höhe", height);
+      driver.set("X =", x);
+      driver.set("Y =", y);
+      driver.click("Berechnung");
+      EXPECT_FALSE(driver.busy());
+      EXPECT_EQ(driver.text("Stand"), "Kein Springerweg möglich.") << width << " x " << height;
+      EXPECT_THAT(driver.text("Erklärung"), testing::HasSubstr(reason));
+      EXPECT_THAT(driver.text("Brett"), testing::HasSubstr("-X-"));
+    }
+  }
   driver.set("ohne Animation", "1");
+  driver.set("Breite", 5);
+  driver.set("Höhe", 5);
   driver.set("X =", "1");
   driver.click("Berechnung");
   ASSERT_TRUE(driver.finish());
+  EXPECT_THAT(driver.text("Stand"), testing::HasSubstr("Schritte: "));
   EXPECT_THAT(driver.text("Stand"), testing::Not(testing::HasSubstr("Springerweg")));
   EXPECT_THAT(driver.text("Erklärung"), testing::HasSubstr("Ein Springer ist so zu ziehen"));
+}
+
+// The knight changes colour with every move, so a tour of an odd number of fields starts and ends on one colour and
+// covers one field more of it than of the other: on a board of odd width and height it can only start, and end, on
+// the colour that has more fields. On a board of an even number of fields the colours are even, and rule out nothing.
+TEST(KnightsTour, TheColourRuleRulesOutExactlyTheFieldsOfTheSmallerColour) {
+  const std::pair<int, int> boards[] = {{5, 5},   {5, 7}, {7, 5}, {7, 7}, {9, 9},  {5, 17},
+                                        {17, 17}, {4, 5}, {6, 7}, {8, 8}, {18, 9}, {4, 4}};
+  for (const auto& [w, h] : boards) {
+    int fieldsOfColour[2] = {};
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) ++fieldsOfColour[(x + y) % 2];
+    }
+    const auto smaller = [&](int x, int y) { return fieldsOfColour[(x + y) % 2] < fieldsOfColour[(x + y + 1) % 2]; };
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        ASSERT_EQ(whyNoTour(w, h, x, y) == MissingTour::WrongColour, smaller(x, y))
+            << w << "x" << h << ": " << x << ", " << y;
+      }
+    }
+    if (w * h % 2 == 0) continue;
+    // The tours that are found on odd boards start and end on the larger colour.
+    for (const auto& [x, y] : {std::pair{0, 0}, {w / 2, h / 2}}) {
+      if ((x + y) % 2 != 0) continue;
+      const KnightTour tour = heuristicTour(w, h, x, y);
+      ASSERT_TRUE(tour.found && isTour(tour.moves)) << w << "x" << h << " from " << x << ", " << y;
+      const auto last = std::ranges::find(tour.moves.fields, w * h) - tour.moves.fields.begin();
+      EXPECT_FALSE(smaller(static_cast<int>(last % w), static_cast<int>(last / w))) << w << "x" << h;
+      EXPECT_FALSE(smaller(x, y));
+    }
+  }
 }
 
 TEST(KnightsTour, GameTakesBackMoves) {

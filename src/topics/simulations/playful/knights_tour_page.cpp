@@ -61,6 +61,14 @@ void KnightsTourPage::search() {
   L6.setCaption("");
   PB1.invalidate();
   const auto [x, y] = startField();
+  if (const MissingTour known = whyNoTour(feldbreite(), feldhoehe(), x, y); known != MissingTour::Unknown) {
+    // Nothing to search: the board or the colour of the start field rules out every tour.
+    failed_ = true;
+    L6.setCaption("Kein Springerweg möglich.");
+    M1.setText(whyNoTourText(known));
+    PB1.invalidate();
+    return;
+  }
   const bool complete = C6.checked();
   const std::int64_t start = platform::ticks();
   const auto status = [&](int depth, long long steps) {
@@ -86,18 +94,17 @@ void KnightsTourPage::search() {
   failed_ = !tour.found && !tour.stopped;
   const std::string outcome = tour.found ? "" : tour.stopped ? "\nAbgebrochen." : "\nKein Springerweg gefunden.";
   L6.setCaption(status(tour.depth, tour.steps) + outcome);
-  M1.setText(failed_ ? whyNoTourText(complete, x, y) : std::string(kTask));
+  M1.setText(failed_ ? notFoundText(complete) : std::string(kTask));
   PB1.invalidate();
 }
 
-std::string KnightsTourPage::whyNoTourText(bool complete, int x, int y) const {
-  switch (whyNoTour(feldbreite(), feldhoehe(), x, y)) {
-    case MissingTour::NoneOnThisBoard: return "Auf einem Brett von 4 × 4 Feldern gibt es keinen Springerweg.";
-    case MissingTour::WrongColour:
-      return "Von diesem Feld aus gibt es keinen Springerweg: Der Springer wechselt mit jedem Zug die Farbe, und auf "
-             "einem Brett mit ungerader Feldzahl beginnt jeder Weg auf der Farbe der Eckfelder.";
-    case MissingTour::Unknown: break;
-  }
+std::string KnightsTourPage::whyNoTourText(MissingTour why) {
+  if (why == MissingTour::NoneOnThisBoard) return "Auf einem Brett von 4 × 4 Feldern gibt es keinen Springerweg.";
+  return "Von diesem Feld aus gibt es keinen Springerweg: Der Springer wechselt mit jedem Zug die Farbe, und auf "
+         "einem Brett mit ungerader Feldzahl beginnt jeder Weg auf der Farbe der Eckfelder.";
+}
+
+std::string KnightsTourPage::notFoundText(bool complete) {
   return complete ? "Von diesem Feld aus gibt es keinen Springerweg: Die Lückensuche hat alle Wege geprüft."
                   : "Von diesem Feld aus wurde in einer Sekunde kein Springerweg gefunden. Die Lückensuche prüft alle "
                     "Wege.";

@@ -21,8 +21,10 @@ class KnightsTourPage : public base::Page {
   int feldhoehe() const { return T3.value(); }
   void B1C();  ///< Searches a tour, or stops the search.
   void search();
-  /// Why there may be no tour from the start field, after a search that found none.
-  std::string whyNoTourText(bool complete, int x, int y) const;
+  /// Why there is no tour from the start field, known without a search.
+  static std::string whyNoTourText(MissingTour why);
+  /// What a search that found no tour has shown.
+  static std::string notFoundText(bool complete);
   void C1C();  ///< Game mode on or off.
   void T2C();
   /// The start field from the edits, from 0; a field off the board becomes the first, and the edits show it.

@@ -35,6 +35,8 @@ std::string xdgFolder(const char* variable, std::string_view belowHome) {
   return joinPath(folder.starts_with('/') ? folder : joinPath(homeFolder(), belowHome), "");
 }
 
+std::atomic<bool> syncing{true};
+
 /// Writes a new file that is to replace `target`, with the permissions that one has.
 bool writeReplacement(const std::string& path, std::string_view bytes, const std::string& target) {
   const File file{std::fopen(path.c_str(), "wbxe")};
@@ -42,11 +44,12 @@ bool writeReplacement(const std::string& path, std::string_view bytes, const std
   const int descriptor = fileno(file.get());
   if (struct stat old{}; stat(target.c_str(), &old) == 0) fchmod(descriptor, old.st_mode & 0777);
   const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
-  return written && std::fflush(file.get()) == 0 && fdatasync(descriptor) == 0;
+  return written && std::fflush(file.get()) == 0 && (!syncing || fdatasync(descriptor) == 0);
 }
 
 /// So that the rename outlives a crash as well.
 void syncFolder(const std::string& folder) {
+  if (!syncing) return;
   const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return;
   fsync(descriptor);
@@ -127,6 +130,8 @@ std::string readFile(const std::string& path, std::size_t limit) {
   if (!file || std::ferror(file.get())) throw FileError(fmt::format("Die Datei „{}“ kann nicht gelesen werden.", path));
   return bytes;
 }
+
+void setWritesOutliveCrashes(bool outlive) { syncing = outlive; }
 
 void writeFile(const std::string& path, std::string_view bytes) {
   static std::atomic<int> serial;

@@ -34,6 +34,9 @@ std::string readFile(const std::string& path, std::size_t limit = FileLimits().b
 /// Writes under a temporary name, syncs and renames, and syncs the folder, so the file is either the old or the new
 /// one, never a part, even after a crash.
 void writeFile(const std::string& path, std::string_view bytes);
+/// Whether writeFile() and renameFile() wait until the disk holds what they wrote (on at first). Off, a file is still
+/// the old or the new one to every reader, but a crash of the machine may lose it: for throw-away folders.
+void setWritesOutliveCrashes(bool outlive);
 /// Removes what writeFile() left in `folder` when a program was killed while it wrote, unless that program still runs.
 void removeStaleTemporaries(const std::string& folder);
 

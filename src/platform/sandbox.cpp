@@ -13,6 +13,9 @@ Sandbox::Sandbox() {
   for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "QT_QPA_PLATFORMTHEME"}) unsetenv(name);
   setenv("QT_QPA_PLATFORM", "offscreen", true);
   setenv("LC_ALL", "C.UTF-8", true);
+  // Nothing in the throw-away home has to outlive a crash, and waiting for the disk of a busy machine would be most of
+  // the time a test spends opening a window.
+  setWritesOutliveCrashes(false);
   rewind();
 }
 

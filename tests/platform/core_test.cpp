@@ -124,6 +124,20 @@ TEST(Files, ReadableTextIsUtf8AndDataKeepsItsFormatAndBothReadBack) {
   EXPECT_EQ(readLines(folder.path("daten.txt")), lines);
 }
 
+// Tests run in a sandbox, which leaves out the waits for the disk; a user's files are written with them.
+TEST(Files, ReplaceTheOldFileWholeWithAndWithoutWaitingForTheDisk) {
+  for (const bool outlive : {true, false}) {
+    setWritesOutliveCrashes(outlive);
+    const TemporaryFolder folder;
+    writeFile(folder.path("liste.c00"), "alt");
+    writeFile(folder.path("liste.c00"), "neu");
+    EXPECT_EQ(readFile(folder.path("liste.c00")), "neu");
+    renameFile(folder.path("liste.c00"), folder.path("liste.bak"));
+    EXPECT_EQ(readFile(folder.path("liste.bak")), "neu");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+  }
+}
+
 TEST(Files, ATextFileBeyondItsLimitsIsRefusedWithTheReason) {
   const TemporaryFolder folder;
   writeFile(folder.path("a.txt"), "eins\r\nzwei\tdrei\r\n");

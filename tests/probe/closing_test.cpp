@@ -116,6 +116,8 @@ void expectQuestionThatKeeps(Stage& stage, std::string_view way, const std::func
 void attempt(const Trial& trial) {
   auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
   ui::Driver& driver = stage.driver;
+  // What the trial's commands start, such as a solution shown move by move, is part of what the closing is judged on.
+  driver.setPatience({});
   const Subject subject = findSubject(trial.caption);
   subject.open(stage);
   run(driver, trial.harmless);

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <random>
 #include <string>
+#include <utility>
 
 #include "terms/term.h"
 
@@ -58,6 +60,38 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       EXPECT_EQ(limit.kind, expected.kind) << c.term << " towards " << sign << "∞";
       if (expected.kind == Kind::Value) {
         EXPECT_NEAR(limit.value, expected.value, 1e-4 * std::max(1.0, std::abs(expected.value))) << c.term;
+      }
+    }
+  }
+}
+
+/// A random polynomial in X with whole coefficients from -9 to 9, its leading one not 0, as text.
+std::pair<std::string, int> randomPolynomial(std::mt19937& random, int degree) {
+  std::uniform_int_distribution digit(-9, 9);
+  int lead = 0;
+  while (lead == 0) lead = digit(random);
+  std::string text = "(" + std::to_string(lead) + "*X^" + std::to_string(degree);
+  for (int k = degree - 1; k >= 0; --k) text += "+(" + std::to_string(digit(random)) + ")*X^" + std::to_string(k);
+  return {text + ")", lead};
+}
+
+TEST(LimitAtInfinity, RationalFunctionsFollowTheirDegreesAndLeadingCoefficients) {
+  std::mt19937 random(85);
+  for (int trial = 0; trial < 300; ++trial) {
+    const int n = trial % 6, m = trial / 6 % 6;
+    const auto [numerator, a] = randomPolynomial(random, n);
+    const auto [denominator, b] = randomPolynomial(random, m);
+    const terms::Term f(numerator + "/" + denominator, terms::Term::Range::Wide);
+    for (const double sign : {1.0, -1.0}) {
+      const Limit limit = limitAtInfinity(sampledTerm(f), sign);
+      const std::string what = numerator + "/" + denominator + (sign > 0 ? " at +∞" : " at -∞");
+      if (n <= m) {
+        ASSERT_EQ(limit.kind, Kind::Value) << what;
+        EXPECT_NEAR(limit.value, n < m ? 0 : static_cast<double>(a) / b, 1e-4) << what;
+      } else {
+        // a/b·x^(n-m) far out
+        const bool positive = (a > 0) == (b > 0) ? (sign > 0 || (n - m) % 2 == 0) : !(sign > 0 || (n - m) % 2 == 0);
+        EXPECT_EQ(limit.kind, positive ? Kind::PlusInfinity : Kind::MinusInfinity) << what;
       }
     }
   }

@@ -22,23 +22,60 @@ std::uint8_t grey(double g) {
   return g >= 253.5 ? 254 : static_cast<std::uint8_t>(g + 0.5);
 }
 
-/// The grey of two sources whose waves have the values w1 and w2 at a pixel.
-std::uint8_t twoSourcesGrey(const WaveSettings& s, double w1, double w2) {
-  return grey(126 * (w1 + s.q * w2) / (s.q + 1) + 127);
+/// The level of two sources whose waves have the values w1 and w2 at a pixel; its rounding is the grey.
+double twoSourcesLevel(const WaveSettings& s, double w1, double w2) { return 126 * (w1 + s.q * w2) / (s.q + 1) + 127; }
+
+std::uint8_t twoSourcesGrey(const WaveSettings& s, double w1, double w2) { return grey(twoSourcesLevel(s, w1, w2)); }
+
+/// sin t within 2e-15 for |t| < 10^5, several times quicker than the library's. The nearest multiple k·π/2 is taken
+/// off in three parts, of which the first two times k are exact, so the rest y with |y| ≤ π/4 is right to about
+/// 3e-16; then the Taylor series of sine or cosine at y, whose first term left out is below 5e-17.
+double quickSine(double t) {
+  if (!(std::abs(t) < 1e5)) return std::sin(t);
+  constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1, kNearest = 0x1.8p52;
+  constexpr double kHalfPi1 = 0x1.921fb544p0, kHalfPi2 = 0x1.0b4611a6p-34, kHalfPi3 = 0x1.3198a2e037073p-69;
+  const double k = (t * kTwoOverPi + kNearest) - kNearest;
+  const double y = ((t - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3, y2 = y * y;
+  const double sine =
+      y + y * y2 *
+              (-1 / 6.0 +
+               y2 * (1 / 120.0 + y2 * (-1 / 5040.0 + y2 * (1 / 362880.0 + y2 * (-1 / 39916800.0 +
+                                                                                y2 * (1 / 6227020800.0 +
+                                                                                      y2 * (-1 / 1307674368000.0)))))));
+  const double cosine =
+      1 + y2 * (-1 / 2.0 +
+                y2 * (1 / 24.0 +
+                      y2 * (-1 / 720.0 +
+                            y2 * (1 / 40320.0 + y2 * (-1 / 3628800.0 +
+                                                      y2 * (1 / 479001600.0 + y2 * (-1 / 87178291200.0 +
+                                                                                    y2 * (1 / 20922789888000.0))))))));
+  switch (static_cast<long long>(k) & 3) {
+    case 0: return sine;
+    case 1: return cosine;
+    case 2: return -sine;
+    default: return -cosine;
+  }
 }
+
+/// How far a level computed from the quick sine and distance may lie from the one of the library's functions. The
+/// distance, below 256, is off by 2 units of its last place at most, and the wave's argument, below 2^16, by f times
+/// that and two of its own units: together 3e-11, which times 126 is 4e-9. Levels nearer than this to a half between
+/// two greys are computed again as waveGrey computes them.
+constexpr double kLevelError = 1e-6;
 
 /// A row of the two sources' picture. The sources lie mirrored about the middle column, so the distance of the pixel
 /// x' = 2·hw − x from one source is that of x from the other: each distance is taken once, and with equal frequencies
-/// and phases each wave value too.
+/// and phases each wave value too. Distances and waves are quick, and exact where the grey depends on it.
 void twoSourcesRow(const WaveSettings& s, int y, int hw, int hh, std::span<ui::Color> row) {
   const int w = static_cast<int>(row.size());
   const double u = s.distance / 10, dy = (y - hh) / 100.0;
   const auto dx = [hw](int x) { return (x - hw) / 100.0; };
+  const auto distance = [dy](double dx) { return std::sqrt(dx * dx + dy * dy); };
   const auto mirrored = [&](int x) { return 2 * hw - x >= 0 && 2 * hw - x < w; };
   std::vector<double> r1(static_cast<std::size_t>(w)), wave1(r1.size());
   for (int x = 0; x < w; ++x) {
-    r1[static_cast<std::size_t>(x)] = std::hypot(dx(x) + u, dy);
-    wave1[static_cast<std::size_t>(x)] = std::sin(s.f1 * r1[static_cast<std::size_t>(x)] + s.phase1);
+    r1[static_cast<std::size_t>(x)] = distance(dx(x) + u);
+    wave1[static_cast<std::size_t>(x)] = quickSine(s.f1 * r1[static_cast<std::size_t>(x)] + s.phase1);
   }
   const bool alike = s.f1 == s.f2 && s.phase1 == s.phase2;
   for (int x = 0; x < w; ++x) {
@@ -47,10 +84,12 @@ void twoSourcesRow(const WaveSettings& s, int y, int hw, int hh, std::span<ui::C
     if (alike && mirrored(x)) {
       wave2 = wave1[m];
     } else {
-      const double r2 = mirrored(x) ? r1[m] : std::hypot(dx(x) - u, dy);
-      wave2 = std::sin(s.f2 * r2 + s.phase2);
+      const double r2 = mirrored(x) ? r1[m] : distance(dx(x) - u);
+      wave2 = quickSine(s.f2 * r2 + s.phase2);
     }
-    const std::uint8_t g = twoSourcesGrey(s, wave1[static_cast<std::size_t>(x)], wave2);
+    const double level = twoSourcesLevel(s, wave1[static_cast<std::size_t>(x)], wave2);
+    const bool safe = level > 0 && level < 255 && std::abs(level - static_cast<int>(level) - 0.5) > kLevelError;
+    const std::uint8_t g = safe ? grey(level) : waveGrey(s, x, y, hw, hh);
     row[static_cast<std::size_t>(x)] = ui::Color{g, g, g};
   }
 }

@@ -349,12 +349,30 @@ TEST_F(ConstructionWindow, AStepFieldRefusesWhatItCannotTake) {
     EXPECT_EQ(driver.message(), message);
     driver.click("OK");
   }
+  // A step that builds on what no earlier step defines would draw nothing, and its file could not be read back.
+  driver.set("Konstruktionsschritt", "Strecke zwischen zwei Punkten");
+  driver.set("Anfangspunkt", "A");
+  driver.set("Endpunkt", "Q");
+  driver.click("Hinzufügen");
+  EXPECT_THAT(driver.message(), HasSubstr("baut auf „Q“ auf, das vor ihm nicht vorkommt."));
+  driver.click("OK");
   EXPECT_EQ(steps().size(), before);
   driver.set("Konstruktionsschritt", "Kreis mit Mittelpunkt und Radius");
   driver.set("Mittelpunkt", "A");
   driver.set("Radius", "A|B");  // a radius may also be the length of a segment
   driver.click("Hinzufügen");
   EXPECT_EQ(steps().size(), before + 1);
+}
+
+TEST_F(ConstructionWindow, ATypedCoordinateIsKeptAsTheValueRead) {
+  const Override<bool> commaMark{base::dezimalkomma, true};
+  driver.select(ui::ControlKind::Tabs, 2);  // "Punktliste"
+  driver.cell("Punktliste", 1, 1, "1.234,5");
+  driver.cell("Punktliste", 2, 1, "2*pi");
+  driver.click("Übernehmen");
+  driver.select(ui::ControlKind::Tabs, 0);  // "Konstruktionsliste"
+  EXPECT_EQ(steps().front(), "Punkt A\t1234.5|6.2831853072\t0");
+  EXPECT_EQ(constructionFault(steps(), {.coordinate = {.takes = ui::Takes::Number, .min = -1e6, .max = 1e6}}), "");
 }
 
 TEST_F(ConstructionWindow, ACircleWithAWrongLengthIsRefusedBeforeItIsDrawn) {

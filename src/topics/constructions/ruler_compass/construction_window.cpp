@@ -257,8 +257,9 @@ void Tikonstru::D4C() {
     const std::string& line = LB1.item(point.step);
     const std::size_t tab = line.find('\t');
     if (tab == std::string::npos) continue;
-    rewritten.emplace_back(point.step, line.substr(0, tab + 1) + base::kommazupunkt(SG1.cell(1, row)) + "|" +
-                                           base::kommazupunkt(SG1.cell(2, row)) + "\t" + line.back());
+    // The values read, with a decimal point: a typed "1.234,5" would read as another number in a file.
+    rewritten.emplace_back(point.step, line.substr(0, tab + 1) + base::zahlzutextp(*x, 1, 10) + "|" +
+                                           base::zahlzutextp(*y, 1, 10) + "\t" + line.back());
   }
   for (const auto& [step, line] : rewritten) LB1.setItem(step, line);
   PB1.invalidate();

@@ -412,7 +412,8 @@ TEST_F(EarthWindows, APlaceFileRestoresTheSelectionAndADamagedOneKeepsIt) {
   };
   const std::string cologne = "K\xF6ln, D\t50.9\t6.95\t1\r\n";
   EXPECT_THAT(loadAndSave({"KÖLN, D\t50.9\t6.95\t1", "Berlin, D\t0\t0\t0"}), testing::Pair("", cologne));
-  EXPECT_THAT(loadAndSave({"kein Ort"}), testing::Pair(HasSubstr("keine Ortsliste"), cologne));
+  EXPECT_THAT(loadAndSave({"KÖLN, D\t50.9\t6.95\t1", "kein Ort"}),
+              testing::Pair(HasSubstr("keine Ortsliste: Zeile 2"), cologne));
 }
 
 }  // namespace

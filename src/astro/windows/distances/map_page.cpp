@@ -7,6 +7,7 @@
 #include "base/folders.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/ui/dialogs.h"
 
 namespace astro {
@@ -73,13 +74,18 @@ void MapPage::S5C() {
   const auto file = ui::openFileDialog(placeFileDialog());
   if (!file) return;
   platform::Lines lines = platform::readLines(file->path, kLimits);
+  const auto bad =
+      std::ranges::find_if(lines, [](const std::string& line) { return !line.empty() && !isPlaceLine(line); });
+  if (bad != lines.end()) {
+    throw platform::FileError(
+        fmt::format("Die Datei „{}“ ist keine Ortsliste: Zeile {} nennt keinen Ort mit Breite, "
+                    "Länge und Zeitzone.",
+                    platform::fileName(file->path), bad - lines.begin() + 1));
+  }
   std::erase(lines, "");
   // Saving writes the places chosen; a file without one would only take the choice away.
   if (lines.empty())
     throw platform::FileError("Die Datei „" + platform::fileName(file->path) + "“ enthält keinen Ort.");
-  if (!std::ranges::all_of(lines, isPlaceLine)) {
-    throw platform::FileError("Die Datei „" + platform::fileName(file->path) + "“ ist keine Ortsliste.");
-  }
   select(lines);
 }
 

@@ -193,9 +193,13 @@ void OrbitPage::S3C() {
   if (!file) return;
   const Lines lines = platform::readLines(
       file->path, {.bytes = 1 << 20, .lines = 1000, .lineLength = kLongestFileLine, .plainText = true});
-  const auto isNumbers = [](const std::string& line) { return fileLineFault(line).empty(); };
-  if (lines.size() < kInputs || !std::ranges::all_of(lines, isNumbers)) {
-    throw platform::FileError("Die Datei „" + platform::fileName(file->path) + "“ enthält keine Beobachtungsdaten.");
+  const std::string refused = "Die Datei „" + platform::fileName(file->path) + "“ enthält keine Beobachtungsdaten";
+  const auto bad = std::ranges::find_if(lines, [](const std::string& line) { return !fileLineFault(line).empty(); });
+  if (bad != lines.end()) {
+    throw platform::FileError(fmt::format("{}: Zeile {} {}.", refused, bad - lines.begin() + 1, fileLineFault(*bad)));
+  }
+  if (lines.size() < kInputs) {
+    throw platform::FileError(fmt::format("{}: Sie endet nach {} von {} Zeilen.", refused, lines.size(), kInputs));
   }
   setInputs(lines);
 }

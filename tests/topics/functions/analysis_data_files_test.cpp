@@ -54,6 +54,8 @@ const Damage kDamages[] = {
      [](const std::string& saved) { return withSecondLine(saved, std::string(5000, '9')); }},
     {"too many lines", "mehr als", [](const std::string& saved) { return saved + std::string(400, '\n'); }},
     {"no number", "abc", [](const std::string& saved) { return withSecondLine(saved, "abc"); }},
+    {"junk after a number", "2X", [](const std::string& saved) { return withSecondLine(saved, "2X"); }},
+    {"beyond the doubles", "1e400", [](const std::string& saved) { return withSecondLine(saved, "1e400"); }},
 };
 
 class DataFiles : public testing::TestWithParam<DataPage> {

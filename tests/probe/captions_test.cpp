@@ -176,6 +176,7 @@ TEST(Captions, EachOpensItsWindowOnWhatItNames) {
         inspect(stage.driver, Tolerate::Notices);
         std::string fault = faultOf(entry.caption, stage.driver);
         if (fault.empty()) fault = numberFault(entry.caption, stage.driver);
+        if (fault.empty()) fault = numberWithAPoint(stage.driver);
         if (const std::string wrong = topic.empty() ? "" : workbenchShows(stage.driver, topic); !wrong.empty()) {
           fault = fmt::format("the workbench does not show \"{}\": {}", topic, wrong);
         }

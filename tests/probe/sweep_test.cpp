@@ -75,6 +75,15 @@ TEST(Sweep, TellsTheEndOfTheDoublesFromLongNumbers) {
   EXPECT_FALSE(showsTheEndOfTheDoubles(std::string(400, '9') + " = 10^400 - 1"));
 }
 
+// The numbers that a window writes with a point while its decimal mark is the comma; dates, times and terms are none.
+TEST(Sweep, TellsNumbersWithAPointFromDatesTimesAndTerms) {
+  for (const char* text : {"\t0.585786", "Laufzeit   0.00 s", "Aceton\t1.359", "-6.2 K", "(2.5; 3)"})
+    EXPECT_TRUE(pointedNumber(text)) << text;
+  for (const char* text : {"1,41421", "21.6.2024", "12. 8.2026  17: 15: 28 UT", "21. 6.24", "12.30 Uhr", "1.000.000",
+                           "Y = 0.25*X^4-2*X^2+1", "SIN(X/2.5)", "K1.2", "Abschnitt 3."})
+    EXPECT_FALSE(pointedNumber(text)) << text;
+}
+
 TEST(Sweep, CatchesAHang) {
   const auto countInSteps = [](int n) {
     volatile int sum = 0;

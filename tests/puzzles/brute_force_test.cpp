@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "base/globals.h"
 #include "base/resources.h"
 #include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "puzzles/equations/brute_window.h"
+#include "support/override.h"
 
 namespace puzzles {
 namespace {
@@ -130,6 +132,12 @@ TEST(TFbrute, ListsSolutionsStopsAtTwoThousandAndClosesOnTheSecondPress) {
   driver.finish();
   EXPECT_EQ(driver.items("Lösungen").size(), 4u);
   EXPECT_THAT(driver.text("Ergebnis"), testing::StartsWith("4 Lösungen ; Laufzeit "));
+  {
+    const support::Override<bool> comma(base::dezimalkomma, true);  // the time has the window's decimal mark
+    driver.click("Ausschöpfungsverfahren");
+    driver.finish();
+    EXPECT_THAT(driver.text("Ergebnis"), testing::MatchesRegex("4 Lösungen ; Laufzeit +[0-9]+,[0-9][0-9] s"));
+  }
   // A value that is no whole number is named with its field, and the solutions of the last search are gone.
   driver.set("Werte", "0,1,2,x");
   driver.click("Ausschöpfungsverfahren");

@@ -1,10 +1,12 @@
 #include "probe/inspection.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <optional>
 
+#include "base/globals.h"
 #include "base/number_text.h"
 #include "platform/checked.h"
 #include "platform/files.h"
@@ -127,6 +129,65 @@ void inspectMessages(const std::vector<ui::MessageInfo>& messages, Tolerate tole
     if (isFault(message, tolerance))
       throw std::runtime_error("error box: " + platform::characters(message.text, 0, 300));
   }
+}
+
+namespace {
+
+/// Whether the text is a term or holds one, whose numbers the term language writes with a point.
+bool holdsTerm(std::string_view text) {
+  return text.find_first_of("*^") != text.npos ||
+         std::ranges::any_of(std::array{"(X", "X)", "X+", "X-", "X/"},
+                             [&](const char* piece) { return platform::contains(text, piece); });
+}
+
+/// Whether the digits that end before `at` are the day and month of a date: "21.6." or "12. " before the year.
+bool afterDayAndMonth(std::string_view text, std::size_t at) {
+  std::size_t digits = at;
+  while (digits > 0 && platform::isDigit(text[digits - 1])) --digits;
+  if (digits == 0) return false;
+  std::size_t before = digits;
+  if (text[before - 1] == ' ') --before;
+  return before >= 2 && text[before - 1] == '.' && platform::isDigit(text[before - 2]);
+}
+
+}  // namespace
+
+std::optional<std::string> pointedNumber(std::string_view text) {
+  if (holdsTerm(text)) return std::nullopt;
+  const auto digitAt = [text](std::size_t i) { return i < text.size() && platform::isDigit(text[i]); };
+  for (std::size_t point = text.find('.'); point != text.npos; point = text.find('.', point + 1)) {
+    if (point == 0 || !digitAt(point - 1) || !digitAt(point + 1)) continue;
+    std::size_t begin = point, end = point + 1;
+    while (digitAt(begin - 1) && begin > 0) --begin;
+    while (digitAt(end)) ++end;
+    const char before = begin > 0 ? text[begin - 1] : ' ';
+    const bool partOfMore = platform::isAsciiLetter(before) || before == '.' || before == ',' || before == '_' ||
+                            (end < text.size() && (text[end] == '.' || platform::isAsciiLetter(text[end])));
+    if (partOfMore || afterDayAndMonth(text, begin) || text.substr(end).starts_with(" Uhr")) continue;
+    return std::string(text.substr(begin, end - begin));
+  }
+  return std::nullopt;
+}
+
+std::string numberWithAPoint(const ui::Driver& driver) {
+  if (!base::dezimalkomma || !driver.topWindow()) return {};
+  for (const ui::ControlInfo& control : driver.controls()) {
+    using enum ui::ControlKind;
+    // What the user types stands as typed, and a spin field shows its value with the window's mark.
+    const bool typed = control.editable && (control.kind == Edit || control.kind == Memo || control.kind == ComboBox ||
+                                            control.kind == Grid || control.kind == RichText);
+    if (typed || control.kind == SpinEdit || control.kind == RealSpinEdit) continue;
+    std::vector<std::string> texts = control.items;
+    texts.push_back(control.caption);
+    texts.push_back(control.content);
+    for (const std::string& text : texts) {
+      if (const std::optional<std::string> number = pointedNumber(text)) {
+        return fmt::format("{} {} \"{}\" writes {}", ui::kindName(control.kind), control.number,
+                           platform::characters(control.caption, 0, 60), *number);
+      }
+    }
+  }
+  return {};
 }
 
 void inspect(ui::Driver& driver, Tolerate tolerance) {

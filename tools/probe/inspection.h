@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/ui/driver.h"
@@ -20,6 +22,13 @@ bool showsTheEndOfTheDoubles(std::string_view text);
 /// Throws if the top window shows "nan", "inf" or, in a control that the user cannot edit, a number at the end of the
 /// doubles, or if a message box since the last call betrays a fault.
 void inspect(ui::Driver& driver, Tolerate tolerance);
+/// A text of the top window that writes a number with a decimal point while the window's decimal mark is the comma,
+/// as "0.585786" beside "1,41421": empty if there is none. Terms, which the language writes with a point, dates
+/// ("21.6.2024", "12. 8.2026"), times ("12.30 Uhr") and what the user can edit are no such numbers.
+std::string numberWithAPoint(const ui::Driver& driver);
+/// The first such number in one text.
+std::optional<std::string> pointedNumber(std::string_view text);
+
 /// Throws if one of these message boxes betrays a fault.
 void inspectMessages(const std::vector<ui::MessageInfo>& messages, Tolerate tolerance);
 

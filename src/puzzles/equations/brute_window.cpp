@@ -5,6 +5,7 @@
 #include "base/dialogs.h"
 #include "base/field_reading.h"
 #include "base/folders.h"
+#include "base/number_text.h"
 #include "base/resources.h"
 #include "platform/clock.h"
 #include "platform/error.h"
@@ -253,7 +254,7 @@ void TFbrute::runSearch(bool stepwise) {
     ui::showMessage(kOverflowMessage);
   } else {
     if (stepwise || !stop_) {
-      L4.setCaption(fmt::format("{} Lösungen ; Laufzeit {:6.2f} s", LB1.count(), elapsed_));
+      L4.setCaption(base::withDecimalMark(fmt::format("{} Lösungen ; Laufzeit {:6.2f} s", LB1.count(), elapsed_)));
       if (!stepwise) L7.setCaption("");
     }
     if (!stepwise) L3.setCaption("0 mögliche Lösungen verbleiben");

@@ -6,6 +6,9 @@
 #include <numbers>
 #include <random>
 
+#include "base/globals.h"
+#include "support/override.h"
+
 namespace topics::algebra {
 namespace {
 
@@ -68,6 +71,12 @@ TEST(Matrix, EigenvaluesIncludeComplexOnes) {
   // A quarter turn: ±i, with the eigenvectors (i, 1) and (-i, 1).
   EXPECT_THAT(eigenReport({{0, -1}, {1, 0}}),
               ElementsAre("Eigenwerte", "\t-1·i", "\t1·i", "Eigenvektoren ", "\t( -1·i ; 1 ) ", "\t( 1·i ; 1 ) "));
+  // Values and vectors are written alike, with the window's decimal mark: 2 ± √2 and (±√2/2, 1).
+  {
+    const support::Override<bool> comma(base::dezimalkomma, true);
+    EXPECT_THAT(eigenReport({{2, 1}, {2, 2}}), ElementsAre("Eigenwerte", "\t0,585786", "\t3,414214", "Eigenvektoren ",
+                                                           "\t( -0,70711 ; 1 ) ", "\t( 0,70711 ; 1 ) "));
+  }
   // A rotation by 60° scaled by 2: 1 ± √3·i.
   const auto rotation = eigenvalues({{1, -std::sqrt(3.0)}, {std::sqrt(3.0), 1}});
   ASSERT_TRUE(rotation);

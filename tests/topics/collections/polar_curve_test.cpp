@@ -28,6 +28,11 @@ TEST(XyGraph, ChoosesStepsOfOneTwoOrFiveAndWritesShortLabels) {
   EXPECT_EQ(wide.decimals, 0);
   EXPECT_EQ(xyzahltext(-0.04, 1), "0");
   EXPECT_EQ(xyzahltext(1.5, 1), "1.5");
+  {
+    const support::Override<bool> comma(base::dezimalkomma, true);  // the labels of the rings are the window's numbers
+    EXPECT_EQ(xyzahltext(1.5, 1), "1,5");
+    EXPECT_EQ(xyzahltext(-0.04, 1), "0");
+  }
   EXPECT_EQ(xyzahltext(2, 1), "2");
   EXPECT_EQ(xyzahltext(250, 0), "250");
   EXPECT_EQ(xymischen(ui::kRed, 1, ui::kWhite, 1), ui::Color(255, 127, 127));

@@ -354,10 +354,8 @@ std::optional<std::vector<Complex>> eigenvector(const Matrix& a, Complex lambda)
   return x;
 }
 
-std::string complexText(Complex z, int decimals, bool point) {
-  const auto number = [&](double x) {
-    return point ? base::zahlzutextp(x, 1, decimals) : base::zahlzutext(x, 1, decimals);
-  };
+std::string complexText(Complex z, int decimals) {
+  const auto number = [&](double x) { return base::zahlzutext(x, 1, decimals); };
   if (z.imag() == 0) return number(z.real());
   if (z.real() == 0) return number(z.imag()) + "·i";
   return number(z.real()) + (z.imag() > 0 ? " +" : " -") + number(std::abs(z.imag())) + "·i";
@@ -367,14 +365,14 @@ platform::Lines eigenReport(const Matrix& a) {
   platform::Lines lines{"Eigenwerte"};
   const std::optional<std::vector<Complex>> values = eigenvalues(a);
   if (!values) return {"Eigenwerte", "\tDas Verfahren konvergiert für diese Matrix nicht."};
-  for (const Complex& lambda : *values) lines.push_back("\t" + complexText(lambda, 6, true));
+  for (const Complex& lambda : *values) lines.push_back("\t" + complexText(lambda, 6));
   lines.push_back("Eigenvektoren ");
   for (const Complex& lambda : *values) {
     const std::optional<std::vector<Complex>> x = eigenvector(a, lambda);
     if (!x) continue;
     std::string line = "\t( ";
     for (std::size_t c = 0; c < x->size(); ++c) {
-      line += complexText((*x)[c], 5, false) + (c + 1 < x->size() ? " ; " : " ) ");
+      line += complexText((*x)[c], 5) + (c + 1 < x->size() ? " ; " : " ) ");
     }
     lines.push_back(line);
   }

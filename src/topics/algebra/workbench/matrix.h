@@ -48,7 +48,7 @@ std::optional<std::vector<Complex>> eigenvalues(const Matrix& a);
 std::optional<std::vector<Complex>> eigenvector(const Matrix& a, Complex lambda);
 /// "Eigenwerte", the values, "Eigenvektoren " and a vector line for each value that has exactly one free component.
 platform::Lines eigenReport(const Matrix& a);
-/// "2", "0.5 +0.866025·i" or "-1·i"; with a point, or with the decimal sign of the settings.
-std::string complexText(Complex z, int decimals, bool point);
+/// "2", "0,5 +0,866025·i" or "-1·i", with the decimal sign of the settings.
+std::string complexText(Complex z, int decimals);
 
 }  // namespace topics::algebra

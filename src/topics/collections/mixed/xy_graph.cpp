@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/number_text.h"
 #include "platform/checked.h"
 
 namespace topics::collections {
@@ -66,7 +67,7 @@ std::string xyzahltext(double value, int decimals) {
     while (text.size() >= 2 && text.back() == '0') text.pop_back();
     if (text.size() > 1 && text.back() == '.') text.pop_back();
   }
-  return text == "-0" ? "0" : text;
+  return text == "-0" ? "0" : base::withDecimalMark(text);
 }
 
 ui::Color xymischen(ui::Color a, int weightA, ui::Color b, int weightB) {

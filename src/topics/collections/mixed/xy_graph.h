@@ -18,7 +18,7 @@ struct AxisSteps {
 /// as fit, with steps of 1, 2 or 5 times a power of ten, and at least two labels.
 AxisSteps xyschritte(double lo, double hi, int spacing, int length);
 
-/// A label: the value with the decimals and a point, without trailing zeros; "-0" is "0".
+/// A label: the value with the decimals and the window's decimal mark, without trailing zeros; "-0" is "0".
 std::string xyzahltext(double value, int decimals);
 
 /// The channels of two colours mixed in the ratio of the weights.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number_text.h"
 #include "base/output.h"
 #include "base/pictures.h"
 #include "base/resources.h"
+#include "platform/text.h"
 #include "platform/ui/canvas.h"
 #include "topics/explanations/explanation/explanation_window.h"
 
@@ -15,6 +17,13 @@ namespace {
 constexpr ui::Color kYellow{255, 255, 0}, kBlue{0, 0, 255}, kMargin{231, 231, 239};
 
 int whole(double x) { return static_cast<int>(std::lround(x)); }
+
+/// A line of the list with its coordinates written with the window's decimal mark, as they read back.
+std::string shownWithDecimalMark(const std::string& line) {
+  platform::Lines fields = platform::split(line, '\t');
+  for (std::string& field : fields) field = base::storedNumberShown(field);
+  return platform::join(fields, "\t");
+}
 
 }  // namespace
 
@@ -38,7 +47,7 @@ BirthplacesPage::BirthplacesPage(base::PageWindow& window) : Page(window), I4(ba
   for (const std::string& line : base::textlisteladen("ymath")) {
     const auto place = parseBirthplace(line);
     if (!place) continue;
-    places.push_back(line);
+    places.push_back(shownWithDecimalMark(line));
     persons.insert(persons.end(), place->names.begin(), place->names.end());
   }
   LB1.setItems(std::move(places));

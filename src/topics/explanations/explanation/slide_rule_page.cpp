@@ -202,8 +202,8 @@ void SlideRulePage::D6C() {
 }
 
 void SlideRulePage::D9C() {
-  E5.setText(fmt::format("{:.2f}", platform::randomReal() * 10));
-  E4.setText(fmt::format("{:.2f}", platform::randomReal() * 6));
+  E5.setText(base::fixedDecimals(platform::randomReal() * 10, 2));
+  E4.setText(base::fixedDecimals(platform::randomReal() * 6, 2));
   D6C();
 }
 

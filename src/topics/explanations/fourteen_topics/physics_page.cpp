@@ -165,7 +165,7 @@ PhysicsPage::PhysicsPage(base::PageWindow& window)
   for (const auto& [name, r] : kGasConstants) LB12.add(fmt::format("{}\t{}", name, r));
   LB5.setTabWidth(150);
   LB5.setVisibleFields(1);
-  for (const auto& [name, a, b] : kVanDerWaals) LB5.add(fmt::format("{}\t{}\t{}", name, a, b));
+  for (const auto& [name, a, b] : kVanDerWaals) LB5.add(fmt::format("{}\t{}\t{}", name, a, base::storedNumberShown(b)));
   LB13.setTabWidth(60);
   LB12.onClick = [this] { LB12C(); };
   LB5.onClick = [this] { LB5C(); };
@@ -222,7 +222,7 @@ void PhysicsPage::LB5C() {
   if (LB5.index() < 0) return;
   const std::vector<std::string> fields = platform::split(LB5.currentItem(), '\t');
   vdw_.a = fields.size() > 1 ? base::leadingNumber(fields[1]).value_or(0) : 0;
-  vdw_.b = fields.size() > 2 ? base::leadingNumber(fields[2]).value_or(0) : 0;
+  vdw_.b = fields.size() > 2 ? base::leadingNumber(base::kommazupunkt(fields[2])).value_or(0) : 0;
   PB7.invalidate();
 }
 

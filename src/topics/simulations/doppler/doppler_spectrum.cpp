@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/color_conversion.h"
+#include "base/number_text.h"
 
 namespace topics::simulations {
 namespace {
@@ -27,7 +28,8 @@ std::string withPrefix(double value, int prefix, std::string_view unit) {
     ++prefix;
   }
   const int decimals = value >= 100 ? 0 : value >= 10 ? 1 : value >= 1 ? 2 : 3;
-  return fmt::format("{:.{}f} {}{}", value, decimals, kPrefixes[static_cast<std::size_t>(prefix)], unit);
+  return base::withDecimalMark(
+      fmt::format("{:.{}f} {}{}", value, decimals, kPrefixes[static_cast<std::size_t>(prefix)], unit));
 }
 
 const std::array<ui::Color, kSpan>& colourTable() {

@@ -16,6 +16,8 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
 
 class TopicWindow : public testing::Test {
  protected:
@@ -331,6 +333,21 @@ TEST_F(TopicWindow, TheChordExperimentRunsOnTheClockAndStopsBeforeTheWindowClose
   driver.key("Esc");  // stops the run first
   EXPECT_TRUE(bertrandgestoppt);
   EXPECT_EQ(driver.windowCount(), 1);
+}
+
+// The bars of the crust stand for the logarithms of the abundance: the axis says so and names the values at the powers
+// of ten (oxygen, 461000 mg/kg, reaches above 10^5), not the logarithm 5,66 at its top.
+TEST_F(TopicWindow, TheChemistryChartLabelsALogarithmicAxisWithTheValuesItStandsFor) {
+  const support::Override<bool> comma(base::dezimalkomma, true);
+  openPage(6);
+  driver.set("Chemische Größe", "Vorkommen in der Erdrinde");
+  const std::vector<std::string> drawn = driver.items("Diagramm");
+  EXPECT_THAT(drawn, Contains("in mg/kg, logarithmische Skala"));
+  EXPECT_THAT(drawn, IsSupersetOf({"1", "10", "10²", "10³", "10⁴", "10⁵"}));
+  EXPECT_THAT(drawn, Not(Contains("10⁶")));
+  EXPECT_THAT(drawn, Not(Contains("5,66")));
+  driver.set("Chemische Größe", "Atommasse");
+  EXPECT_THAT(driver.items("Diagramm"), Not(Contains("in mg/kg, logarithmische Skala")));
 }
 
 }  // namespace

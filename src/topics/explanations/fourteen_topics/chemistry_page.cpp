@@ -18,6 +18,26 @@ constexpr std::array<const char*, 10> kAxisSymbols = {"H", "Na", "Sc", "Ga", "Nb
 constexpr ui::Color kGridGrey{128, 128, 128};
 constexpr int kElectronegativity = 2;
 
+/// "1", "10", "10²" … "10⁹": the powers of ten on a logarithmic axis.
+std::string powerOfTenText(int exponent) {
+  static constexpr std::array<std::string_view, 10> kSuperscripts = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+  if (exponent == 0) return "1";
+  if (exponent == 1) return "10";
+  return "10" + std::string(kSuperscripts[static_cast<std::size_t>(exponent % 10)]);
+}
+
+/// The axis of a chart whose bars stand for logarithms: the values that they stand for at each power of ten, and
+/// what the axis counts.
+void drawDecades(ui::Canvas& canvas, const ElementChart& chart) {
+  const int h = canvas.height();
+  for (int decade = static_cast<int>(std::ceil(chart.low)); decade <= chart.high && decade <= 9; ++decade) {
+    const double y = h - 40 - std::round((decade - chart.low) * (h - 100) / (chart.high - chart.low));
+    canvas.line(41, y, 46, y);
+    canvas.textOut(38, y, powerOfTenText(decade), ui::Anchor::Right);
+  }
+  canvas.textOut(60, 42, "in mg/kg, logarithmische Skala");
+}
+
 }  // namespace
 
 ChemistryPage::ChemistryPage(base::PageWindow& window)
@@ -68,8 +88,12 @@ void ChemistryPage::PaintBox1Paintwmf(ui::Canvas& canvas) {
       }
     }
     canvas.brush = ui::Brush::clear();
-    canvas.textOut(10, h - 45, base::zahlzutext(chart.low, 2, 2));
-    canvas.textOut(10, 40, base::zahlzutext(q == kElectronegativity ? chart.high / 10 : chart.high, 2, 2));
+    if (chart.logarithmic) {
+      drawDecades(canvas, chart);
+    } else {
+      canvas.textOut(10, h - 45, base::zahlzutext(chart.low, 2, 2));
+      canvas.textOut(10, 40, base::zahlzutext(q == kElectronegativity ? chart.high / 10 : chart.high, 2, 2));
+    }
   } else {
     canvas.textOut(60, 70, "Für diese Größe enthalten die Daten keine Werte.");
   }

@@ -132,6 +132,7 @@ ElementChart elementChart(int q, const base::SectionList& mchem) {
   }
   chart.low = q == kDiscovery ? kFirstYear : q == kAtomicNumber ? 0 : std::max(low, 0.0);
   chart.high = high;
+  chart.logarithmic = q == kCrust;
   for (int z = 1; z <= kChartElements; ++z) {
     double v = std::max(chartValue(q, z, mchem), 0.0);
     if (q == kDiscovery && v <= kFirstYear) v = 0;

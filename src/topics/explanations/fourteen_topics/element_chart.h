@@ -19,6 +19,9 @@ struct ElementChart {
   std::vector<double> values;  ///< index Z - 1
   double low = 0;
   double high = 0;
+  /// Whether the bars stand for the decimal logarithms of the values, as the abundance in the crust does, in mg/kg
+  /// from 1 on.
+  bool logarithmic = false;
   /// Whether the values differ, so that bars can be scaled.
   bool scalable() const { return high > low; }
 };

@@ -26,7 +26,18 @@ constexpr double kBeyondWhole = 9223372036854775808.0;
 /// What a text turned out to be.
 /// TooLarge and TooNegative are magnitudes beyond what the field can hold at all, on the positive or negative side;
 /// TooSmall is one too close to 0 for a double.
-enum class Verdict { Value, Empty, NoNumber, NotWhole, TooLarge, TooNegative, TooSmall, OutOfRange, Unreadable };
+enum class Verdict {
+  Value,
+  Empty,
+  NoNumber,
+  NotWhole,
+  TooLarge,
+  TooNegative,
+  TooSmall,
+  OutOfRange,
+  Unreadable,
+  Undefined
+};
 
 struct Outcome {
   Verdict verdict = Verdict::Value;
@@ -188,6 +199,25 @@ bool readableTerm(const std::string& upper) {
   });
 }
 
+/// Whether a side of a term reads neither X nor a slot, which reads it, and has no value whatever the parameters are:
+/// "1/0" or "LN(0)" would be drawn or computed as nothing anywhere.
+bool undefinedConstant(const std::string& upper) {
+  return std::ranges::any_of(platform::split(upper, '='), [](const std::string& side) {
+    const std::string withoutExp = platform::replaceAll(side, "EXP", "");
+    if (withoutExp.find('X') != std::string::npos || withoutExp.find('F') != std::string::npos) return false;
+    const terms::TTermspeicher kept = terms::termspeicher;
+    bool somewhere = false;
+    for (const double parameter : {0.0, 0.5, -1.5, 2.0, 7.0}) {
+      terms::termspeicher.P = terms::termspeicher.Q = terms::termspeicher.R = parameter;
+      somewhere = somewhere || std::ranges::any_of(std::array{side, kommazupunkt(side)}, [](const std::string& text) {
+                    return terms::Term(text).evaluate(1).usable();
+                  });
+    }
+    terms::termspeicher = kept;
+    return !somewhere;
+  });
+}
+
 std::string wholeBoundText(std::int64_t bound) {
   return std::abs(static_cast<double>(bound)) < 0x1p53 ? boundText(static_cast<double>(bound)) : std::to_string(bound);
 }
@@ -227,6 +257,7 @@ std::string refusal(Verdict verdict, std::string_view text, const ui::FieldRule&
     case Verdict::TooLarge: return fmt::format("{} ist{} zu groß.", quoted(text), forField);
     case Verdict::TooNegative: return fmt::format("{} ist{} zu klein.", quoted(text), forField);
     case Verdict::TooSmall: return fmt::format("{} liegt{} zu nahe an 0.", quoted(text), forField);
+    case Verdict::Undefined: return fmt::format("{} ist{} an keiner Stelle definiert.", quoted(text), forField);
     case Verdict::Unreadable: {
       const std::optional<terms::TermSlip> slip = slipInSides(text);
       return fmt::format("{} ist{} kein lesbarer Term{}.", quoted(text), forField,
@@ -338,6 +369,7 @@ FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std
       reading.term = platform::toUpper(groups.text);
       outcome.verdict = trimmed.empty()                                                           ? Verdict::Empty
                         : groups.malformed || slipInSides(trimmed) || !readableTerm(reading.term) ? Verdict::Unreadable
+                        : undefinedConstant(reading.term)                                         ? Verdict::Undefined
                                                                                                   : Verdict::Value;
       break;
     case Takes::WholeNumber:

@@ -73,6 +73,18 @@ struct Prepared {
   std::string error;
 };
 
+/// Whether a term that reads none of the variables has a value for some value of the parameters: 1/0 has none.
+bool hasAValue(const terms::Term& term) {
+  const terms::TTermspeicher kept = terms::termspeicher;
+  bool found = false;
+  for (const double sample : kSamples) {
+    terms::termspeicher.P = terms::termspeicher.Q = terms::termspeicher.R = sample;
+    found = found || term.evaluate(sample).usable();
+  }
+  terms::termspeicher = kept;
+  return found;
+}
+
 Prepared prepare(std::string_view input, const std::string& variables) {
   const std::string term = normalized(input);
   if (term.empty()) return {{}, "Es wurde kein Term eingegeben."};
@@ -84,6 +96,7 @@ Prepared prepare(std::string_view input, const std::string& variables) {
   }
   const std::string slots = slotsOf(variables);
   Prepared prepared;
+  bool readsVariable = false;
   for (std::size_t i = 0; i < term.size();) {
     if (!isLetter(term[i])) {
       prepared.text += term[i++];
@@ -101,6 +114,7 @@ Prepared prepare(std::string_view input, const std::string& variables) {
         prepared.text += '*';
       }
       prepared.text += slots[variable];
+      readsVariable = true;
       if (i < term.size() && term[i] == '(') prepared.text += '*';
     } else if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
       return {{}, "Die Variable " + name + " ist hier nicht erlaubt, erlaubt: " + listed(variables) + "."};
@@ -110,9 +124,9 @@ Prepared prepare(std::string_view input, const std::string& variables) {
       prepared.text += name;
     }
   }
-  if (terms::Term(prepared.text).evaluate(kSamples[4]).status == terms::kMalformed) {
-    return {{}, "Der Term ist nicht lesbar."};
-  }
+  const terms::Term compiled(prepared.text);
+  if (compiled.evaluate(kSamples[4]).status == terms::kMalformed) return {{}, std::string(kUnreadableTerm)};
+  if (!readsVariable && !hasAValue(compiled)) return {{}, std::string(kUndefinedTerm)};
   return prepared;
 }
 

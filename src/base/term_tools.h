@@ -18,6 +18,9 @@ struct TermCheck {
 };
 
 TermCheck checkTerm(std::string_view text, std::string_view variables = "X");
+/// The errors of a text that is no term of the language, and of a term that has a value nowhere.
+inline constexpr std::string_view kUnreadableTerm = "Der Term ist nicht lesbar.";
+inline constexpr std::string_view kUndefinedTerm = "Der Term ist an keiner Stelle definiert.";
 
 /// A checked term in the language's slots, ready for `terms::Term`: X keeps its own, the other variables take R, Q and
 /// P in their order, so "YX" puts Y into R. The text is empty where `error` is not.

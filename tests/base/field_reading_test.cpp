@@ -125,6 +125,15 @@ TEST_F(FieldReadingTest, RefusesWithOneSentenceThatNamesTheField) {
       {"", kTerm, "f(x) =", "Bitte geben Sie bei f(x) einen Term ein."},
       {"SIN((", kTerm, "f(x) =", "„SIN((“ ist für f(x) kein lesbarer Term."},
       {"X=1=2", kTerm, "Gleichung", "„X=1=2“ ist für Gleichung kein lesbarer Term."},
+      // Every term field reads alike: a slip, a number with two marks, a term that has no value anywhere.
+      {"X;2", kTerm, "f1",
+       "„X;2“ ist für f1 kein lesbarer Term: „;“ an Stelle 2 setzt nur den Parameter P, den der "
+       "Term nirgends liest; ein Dezimalkomma ist „,“."},
+      {"0.0.0", kTerm, "f1", "„0.0.0“ ist für f1 kein lesbarer Term."},
+      {"31.2.2023", kTerm, "f1", "„31.2.2023“ ist für f1 kein lesbarer Term."},
+      {"1/0", kTerm, "f1", "„1/0“ ist für f1 an keiner Stelle definiert."},
+      {"LN(0-1)", kTerm, "f1", "„LN(0-1)“ ist für f1 an keiner Stelle definiert."},
+      {"X^2=1/0", kTerm, "Gleichung", "„X^2=1/0“ ist für Gleichung an keiner Stelle definiert."},
   };
   for (const auto& [text, rule, caption, message] : cases) {
     EXPECT_EQ(readFieldText(text, rule, caption).refusal, message) << text.substr(0, 50);
@@ -255,6 +264,9 @@ TEST_F(FieldReadingTest, LeavesTheTermParameterAlone) {
 TEST_F(FieldReadingTest, TermsAndTextsPassThrough) {
   EXPECT_EQ(readFieldText(" sin(x) ", kTerm, "f").term, "SIN(X)");
   EXPECT_TRUE(readFieldText("x^2=2", kTerm, "f").taken());
+  // Terms defined somewhere, also only for some values of the parameters, and constants are terms.
+  for (const char* text : {"1/X", "LN(X-1000)", "1/P", "SQRT(P-1)", "5", "PI", "EXP(2)", "FRAC(1/0)"})
+    EXPECT_TRUE(readFieldText(text, kTerm, "f").taken()) << text;
   EXPECT_TRUE(readFieldText("", {.takes = Takes::Text}, "Name").taken());
 }
 

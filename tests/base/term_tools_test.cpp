@@ -80,6 +80,13 @@ TEST(CheckTerm, NamesWhatIsWrong) {
       {"X+", "X", "Am Ende"},
       {"2x(x+1)", "X", ""},
       {"SINUS(X)", "X", "nicht lesbar"},
+      // As every term field reads them: numbers with two marks, and terms without a value anywhere.
+      {"0.0.0", "X", "nicht lesbar"},
+      {"31.2.2023", "X", "nicht lesbar"},
+      {"1/0", "X", "an keiner Stelle definiert"},
+      {"LN(0-1)", "XY", "an keiner Stelle definiert"},
+      {"5", "X", ""},
+      {"1/X", "X", ""},
   };
   for (const auto& c : kCases) {
     const TermCheck check = checkTerm(c.text, c.variables);

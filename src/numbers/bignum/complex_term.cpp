@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <numbers>
 
+#include "base/term_field.h"
 #include "numbers/bignum/complex.h"
 
 namespace numbers {
@@ -447,6 +449,39 @@ JacobiWerte jacobiElliptic(KomplexWert z, double k) {
   const long double d = i.cn * i.cn + k2 * r.sn * r.sn * i.sn * i.sn;
   return {value(r.sn * i.dn / d, r.cn * r.dn * i.sn * i.cn / d), value(r.cn * i.cn / d, -r.sn * r.dn * i.sn * i.dn / d),
           value(r.dn * i.cn * i.dn / d, -k2 * r.sn * r.cn * i.sn / d)};
+}
+
+namespace {
+
+/// Whether the text holds a character that no term in Z has, such as ";" or "$".
+bool strangeCharacter(std::string_view text) {
+  constexpr std::string_view kOwn = " .,+-*/^()|[]";
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c >= 0x80 || std::isalnum(c) || kOwn.find(text[at]) != kOwn.npos) continue;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string komplextermfehler(std::string_view typed, std::string_view caption) {
+  if (const std::optional<std::string> refusal = base::termTextRefusal(typed, caption)) return *refusal;
+  if (strangeCharacter(typed)) return base::unreadableTermText(typed, caption);
+  std::string term(typed);
+  komplextermvorbereiten(term);
+  constexpr KomplexWert kSamples[] = {{0.5, 0.25}, {-1.5, 0.75}, {2, -1}, {0, 0}, {-0.25, -2}, {3, 2.5}};
+  bool malformed = false, somewhere = false;
+  for (const KomplexWert z : kSamples) {
+    komplexfehler = kKomplexGueltig;
+    komplextermwert(term, z);
+    malformed = malformed || komplexfehler == kKomplexFehlerhaft;
+    somewhere = somewhere || komplexfehler == kKomplexGueltig;
+  }
+  komplexfehler = kKomplexGueltig;
+  if (malformed) return base::unreadableTermText(typed, caption);
+  return somewhere ? "" : base::undefinedTermText(typed, caption);
 }
 
 }  // namespace numbers

@@ -37,6 +37,11 @@ KomplexWert komplextermwert(std::string_view term, KomplexWert z);
 /// -(Z^2) as the user means it.
 void komplextermvorbereiten(std::string& term);
 
+/// Why a term in Z that the user typed into the field `caption` is refused, as every term field says it: empty, a
+/// number with two decimal marks ("31.2.2023"), a text this language cannot read, or a term with a value at none of
+/// a few points of the plane ("1/0"). Empty where the term is taken. Leaves `komplexfehler` valid.
+std::string komplextermfehler(std::string_view typed, std::string_view caption);
+
 /// The exponential integral E1(z) and the digamma function ψ(z), which the terms call EI and DIGAMMA. At their poles
 /// (0 for E1; 0, -1, -2, … for ψ) they give 1e10, and a term that calls them there has the status 2.
 KomplexWert exponentialIntegral(KomplexWert z);

@@ -266,7 +266,7 @@ TEST_F(AlgebraWindow, TheEquationPagesSolveAndDraw) {
             "Lösungen im Intervall von -100 bis 100\nX = 7.937005\n");
   driver.set("rechte Seite", "");
   driver.key("Enter");
-  EXPECT_EQ(driver.message(), "Für diese Eingaben gibt es keine eindeutige Lösung.");
+  EXPECT_EQ(driver.message(), "Bitte geben Sie bei rechte Seite einen Term ein.");
   driver.click("OK");
   driver.set("rechte Seite", "SIN(");
   driver.key("Enter");

@@ -151,7 +151,9 @@ TEST_F(ChaosWindow, ATermThatCannotBeDrawnIsRefused) {
       {"", "Bitte geben Sie bei Term einen Term ein."},
       {"SIN(", "„SIN(“ ist für Term kein lesbarer Term."},
       // A term without a value anywhere in the view would only blank the picture.
-      {"SQRT(-1-P*P)", "„SQRT(-1-P*P)“ (Term) hat im Ausschnitt keinen Wert."},
+      {"SQRT(-1-X*X-P*P)", "„SQRT(-1-X*X-P*P)“ (Term) hat im Ausschnitt keinen Wert."},
+      // One without a value anywhere is refused as every term field refuses it.
+      {"SQRT(-1-P*P)", "„SQRT(-1-P*P)“ ist für Term an keiner Stelle definiert."},
       {"X*P*(1-P)", ""},
   };
   open(6, "Feigenbaum-Diagramme");
@@ -185,9 +187,13 @@ TEST_F(ChaosWindow, TheCurlicueShowsTheAngleAndStepItUses) {
   EXPECT_EQ(driver.message(), "");
   EXPECT_EQ(driver.text("E1"), "0");
   EXPECT_EQ(driver.text("E2"), "2");
+  driver.set("E1", "1/(X-1)");
+  driver.click("Darstellung");
+  EXPECT_EQ(driver.message(), "„1/(X-1)“ (Winkelterm) hat bei x = 1 keinen Wert.");
+  driver.click("OK");
   driver.set("E1", "1/0");
   driver.click("Darstellung");
-  EXPECT_EQ(driver.message(), "„1/0“ (Winkelterm) hat bei x = 1 keinen Wert.");
+  EXPECT_EQ(driver.message(), "„1/0“ ist für Winkelterm an keiner Stelle definiert.");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
+#include "base/term_field.h"
 #include "base/term_tools.h"
 #include "platform/error.h"
 #include "plot/programs.h"
@@ -36,10 +37,8 @@ EquationInput EquationPage::input() const {
                       .right = std::string(platform::trim(Ed2.text())),
                       .from = base::readNumber(Ed3),
                       .to = base::readNumber(Ed4)};
-  for (const std::string* side : {&input.left, &input.right}) {
-    if (side->empty()) throw platform::Error(base::errorText(6));
-    if (const base::TermCheck check = base::checkTerm(*side, "X"); !check.ok()) throw platform::Error(check.error);
-  }
+  // Each side is read as every term field reads its term, and a refusal names the side.
+  for (const ui::Edit* side : {&Ed1, &Ed2}) base::throwRefusal(base::termRefusalIn(*side, "X"));
   return input;
 }
 

@@ -28,11 +28,13 @@ class EquationPage : public AlgebraPage {
   ui::SidePanel gleichung{*this, ui::dockTop()};
   ui::Heading L61{gleichung, ""};
   ui::Row sides_{gleichung};
-  ui::Edit Ed1{sides_, "", "", [this] { PB5.invalidate(); },
-               ui::upperCase() | ui::width(260) | ui::name("linke Seite")};
+  ui::Edit Ed1{
+      sides_, "", "", [this] { PB5.invalidate(); },
+      ui::upperCase() | ui::width(260) | ui::name("linke Seite") | ui::takesTerm() | ui::messageName("linke Seite")};
   ui::Label L63{sides_, "=", ui::bold()};
-  ui::Edit Ed2{sides_, "", "", [this] { PB5.invalidate(); },
-               ui::upperCase() | ui::width(260) | ui::name("rechte Seite")};
+  ui::Edit Ed2{
+      sides_, "", "", [this] { PB5.invalidate(); },
+      ui::upperCase() | ui::width(260) | ui::name("rechte Seite") | ui::takesTerm() | ui::messageName("rechte Seite")};
   ui::Row range_{gleichung};
   ui::Edit Ed3{range_,
                "Lösungen im Intervall von",

@@ -63,7 +63,9 @@ std::vector<std::string> NonlinearPage::equations() const {
     const std::string text = platform::toUpper(platform::trim(all[i]->text()));
     const std::string name = base::fieldName(*all[i]);
     if (text.empty()) throw platform::ConversionError("Bitte geben Sie bei " + name + " eine Gleichung ein.");
-    if (!base::readFieldText(asTermInX(text), {.takes = ui::Takes::Term}, name).taken())
+    // An equation without a variable, such as 1/0, is no equation of the system, whatever its value.
+    const base::FieldReading reading = base::readFieldText(asTermInX(text), {.takes = ui::Takes::Term}, name);
+    if (!reading.taken() && !(variablesOf(text).empty() && platform::contains(reading.refusal, "an keiner Stelle")))
       throw platform::ConversionError(base::quoted(text) + " ist für " + name + " kein lesbarer Term.");
     if (variablesOf(text).empty())
       throw platform::ConversionError(base::quoted(text) + " ist für " + name + " keine Gleichung in X, Y, U oder V.");

@@ -1,5 +1,6 @@
 #include "topics/collections/mixed/conformal_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/field_reading.h"
@@ -64,14 +65,7 @@ std::string ConformalPage::term() const {
   return text;
 }
 
-std::string ConformalPage::termProblem() const {
-  if (platform::trim(E18.text()).empty()) return "Bitte geben Sie bei F(Z) einen Term ein.";
-  numbers::komplexfehler = numbers::kKomplexGueltig;
-  numbers::komplextermwert(term(), Complex(0.5, 0.25));
-  const bool malformed = numbers::komplexfehler == numbers::kKomplexFehlerhaft;
-  numbers::komplexfehler = numbers::kKomplexGueltig;
-  return malformed ? base::quoted(E18.text()) + " ist für F(Z) kein lesbarer Term." : "";
-}
+std::string ConformalPage::termProblem() const { return numbers::komplextermfehler(E18.text(), "F(Z)"); }
 
 void ConformalPage::show() {
   D24C();

@@ -7,6 +7,7 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
+#include "base/term_field.h"
 #include "platform/checked.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -73,8 +74,14 @@ void SequencesPage::calculate() {
   LB5.clear();
   const std::string a = E39.text(), b = E40.text();
   if (platform::trim(a).empty()) throw platform::ConversionError("Bitte geben Sie bei A(K) einen Term ein.");
-  for (const std::string* term : {&a, &b}) {
-    if (isMalformedSequenceTerm(*term)) return base::fehlermeldung(kMalformedTerm);
+  for (const ui::Edit* field : {&E39, &E40}) {
+    if (field->text().empty()) continue;
+    // A recursive term names A(K-1), which no other term field knows; an explicit one in K is read as every term
+    // field reads a term in X.
+    const bool recursive = recursionDepth(field->text()) > 0;
+    base::throwRefusal(recursive ? base::termTextRefusal(field->text(), base::fieldName(*field))
+                                 : base::termFieldRefusal(*field, 'K'));
+    if (isMalformedSequenceTerm(field->text())) return base::fehlermeldung(kMalformedTerm);
   }
   const Input in = input();
   epsilon_ = in.epsilon;

@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
+#include "base/term_field.h"
 #include "platform/checked.h"
 #include "platform/ui/controls.h"
 #include "plot/mapping.h"
@@ -24,7 +25,10 @@ class FunctionCoursePage : public TopicPage {
  public:
   explicit FunctionCoursePage(base::PageWindow& window) : TopicPage(window, {}) {
     onRepaint = [this] { PB1.invalidate(); };
-    onEnter = [this] { PB1.invalidate(); };
+    onEnter = [this] {
+      PB1.invalidate();
+      base::refuseTerms({&E1});
+    };
     animationStep = [this] { step(); };
     window.setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { pb1x(canvas); }));
     Rx5.onStep = [this](int direction) { move(punktax_, direction); };
@@ -113,6 +117,7 @@ void FunctionCoursePage::fillPlotList() {
 
 void FunctionCoursePage::pb1x(ui::Canvas& canvas) {
   canvas.clear();
+  if (base::noteRefusedTerms(canvas, {&E1})) return;
   // While the parameter is no number the picture stays empty.
   const std::optional<double> p = typedNumber(E3);
   if (!p) return;

@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
+#include "base/term_field.h"
 #include "platform/checked.h"
 #include "platform/ui/controls.h"
 #include "plot/mapping.h"
@@ -69,16 +70,24 @@ class InversionPage : public TopicPage {
   /// "Darstellung": draws, and names a field that holds no number, which the picture leaves out.
   void show() {
     box_.invalidate();
+    for (const ui::Edit* field : termFields()) base::refuseTerms({field}, variable());
     for (const ui::Edit* field : numberFields()) base::readNumber(*field);
     if (base::readNumber(radius_) <= 0) radius_.setText("1");  // the radius drawn, which the field then shows
   }
   virtual std::vector<const ui::Edit*> numberFields() const = 0;
+  /// The fields of the terms that the picture draws, and the letter that they write for the variable.
+  virtual std::vector<const ui::Edit*> termFields() const = 0;
+  virtual char variable() const { return 'X'; }
   /// Fills the plot command list.
   virtual void fillPlotList() = 0;
   /// What the picture says about the input, below the graphs.
   virtual void note(ui::Canvas&) const {}
 
   void paint(ui::Canvas& canvas) {
+    canvas.clear();
+    for (const ui::Edit* field : termFields()) {
+      if (base::noteRefusedTerms(canvas, {field}, variable())) return;
+    }
     fillPlotList();
     canvas.clear();
     drawFunctionPicture(canvas, 6, 8, 9);
@@ -116,6 +125,7 @@ class FunctionInversionPage : public InversionPage {
 
  private:
   std::vector<const ui::Edit*> numberFields() const override { return {&E15, &E17, &E18, &E16}; }
+  std::vector<const ui::Edit*> termFields() const override { return {&E14}; }
 
   void fillPlotList() override {
     base::zeichenlisteleeren();
@@ -198,6 +208,11 @@ class CurveInversionPage : public InversionPage {
   bool drawable_ = true;
 
   std::vector<const ui::Edit*> numberFields() const override { return {&E21, &E25, &E26, &E24, &E23, &E22}; }
+  std::vector<const ui::Edit*> termFields() const override {
+    if (polar()) return {&E19};
+    return {&E19, &E20};
+  }
+  char variable() const override { return 'K'; }
 
   void fillPlotList() override {
     auto& memory = terms::termspeicher;

@@ -40,9 +40,14 @@ void ComplexFunctionPage::takeQ() {
   numbers::komplexq = {re, im};
 }
 
+void ComplexFunctionPage::refuseTerm() const {
+  if (const std::string refusal = numbers::komplextermfehler(E43.text(), "F(Z)"); !refusal.empty())
+    throw platform::ConversionError(refusal);
+}
+
 void ComplexFunctionPage::B11C() {
   LB6.clear();  // a refused entry leaves no table of the last one
-  if (platform::trim(E43.text()).empty()) throw platform::ConversionError("Bitte geben Sie bei F(Z) einen Term ein.");
+  refuseTerm();
   takeQ();
   const Columns xs{base::readNumber(E33), base::readNumber(E34), base::readNumber(E35), base::readNumber(E70),
                    base::readNumber(E44)};
@@ -53,6 +58,7 @@ void ComplexFunctionPage::B11C() {
 }
 
 void ComplexFunctionPage::D20C() {
+  refuseTerm();  // the surface is drawn only of a term that the field takes
   takeQ();
   flaechenterm = E43.text();
   flaechenmodus = R3.checked() ? 1 : R4.checked() ? 3 : R12.checked() ? 4 : 2;

@@ -15,6 +15,8 @@ class ComplexFunctionPage : public CurvesPage {
   void LB5C();  ///< Takes the chosen example.
   void B11C();  ///< "Berechnung" of the table
   void D20C();  ///< "Darstellung"
+  /// Throws the refusal of the term in F(Z), if it has one.
+  void refuseTerm() const;
   void takeQ();
   std::vector<std::string> report() const;
 

@@ -5,6 +5,7 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/output.h"
+#include "base/term_field.h"
 #include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -73,7 +74,7 @@ void ContourPage::draw() {
   picture_ = ui::Bitmap(std::max(1, w), std::max(1, h));
   Paintbox1.repaint();
   const std::string term = Edit2.text();
-  if (platform::trim(term).empty()) throw platform::ConversionError("Bitte geben Sie bei f(x,y) einen Term ein.");
+  base::throwRefusal(base::termRefusalIn(Edit2, "XY"));  // read as every term field reads its term
   const std::optional<double> from = base::readNumber(Edit3), to = base::readNumber(Edit4);
   double step = base::readNumber(Edit5);
   if (w <= 0 || h <= 0) return;

@@ -8,6 +8,7 @@
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/resources.h"
+#include "base/term_field.h"
 #include "base/user_files.h"
 #include "numbers/bignum/complex_term.h"
 #include "platform/clock.h"
@@ -101,6 +102,14 @@ void LevelPage::LB9Click() {
   }
 }
 
+namespace {
+
+std::optional<std::string> refusalOf(std::string text) {
+  return text.empty() ? std::nullopt : std::optional(std::move(text));
+}
+
+}  // namespace
+
 ComplexView LevelPage::complexView() const {
   if (R7.checked()) return ComplexView::Modulus;
   if (RB3.checked()) return ComplexView::ImaginaryPart;
@@ -125,7 +134,9 @@ void LevelPage::d18C() {
   picture_ = ui::Bitmap();
   K17.setCaption("");
   Pb4.invalidate();
-  if (platform::trim(E37.text()).empty()) throw platform::ConversionError("Bitte geben Sie bei Term einen Term ein.");
+  // A term in Z for the complex pictures, else one in X and Y, read as every term field reads it.
+  base::throwRefusal(complex_ ? refusalOf(numbers::komplextermfehler(E37.text(), "Term"))
+                              : base::termRefusalIn(E37, "XY"));
   const double k = base::readNumber(Edit1);
   area_ = intervalOf(E71, E73, E74, E75);
   numbers::jacobimodul = k;

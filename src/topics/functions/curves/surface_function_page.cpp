@@ -5,6 +5,7 @@
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/packed_file.h"
+#include "base/term_field.h"
 #include "base/text_routines.h"
 #include "base/user_files.h"
 #include "platform/error.h"
@@ -20,7 +21,6 @@ namespace topics::functions {
 namespace {
 
 constexpr char kLibraryFile[] = "mdrei.c00";
-constexpr int kMalformedTerm = 27;
 constexpr int kNameTaken = 32;
 /// A longer first derivative is not differentiated again.
 constexpr std::size_t kLongestFirstDerivative = 80;
@@ -40,7 +40,10 @@ std::string derivativeIn(char variable, const std::string& term) {
 }  // namespace
 
 SurfaceFunctionPage::SurfaceFunctionPage(base::PageWindow& window) : CurvesPage(window, {.zoom = false}) {
-  onEnter = [this] { showSurface(E25.text()); };
+  onEnter = [this] {
+    base::throwRefusal(base::termRefusalIn(E25, "XY"));
+    showSurface(E25.text());
+  };
   protocolText = [this] { return report(); };
   LB7.setTabStops({80, 180, 280, 380, 480});
   LB4.onDoubleClick = [this] {
@@ -115,11 +118,7 @@ void SurfaceFunctionPage::derive(std::string_view caption, std::string_view vari
 void SurfaceFunctionPage::D16C() {
   LB7.clear();  // a refused entry leaves no table of the last one
   const std::string term = E25.text();
-  if (platform::trim(term).empty()) throw platform::ConversionError("Bitte geben Sie bei F(X,Y) einen Term ein.");
-  if (terms::Term(withYAsP(term)).evaluate(1.0001).status == terms::kMalformed) {
-    base::fehlermeldung(kMalformedTerm);
-    return;
-  }
+  base::throwRefusal(base::termRefusalIn(E25, "XY"));  // read as every term field reads its term
   const Columns xs{base::readNumber(E62), base::readNumber(E63), base::readNumber(E64), base::readNumber(E65),
                    base::readNumber(E36)};
   terms::termspeicher.Q = base::readNumber(E76);

@@ -6,6 +6,7 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/surface_request.h"
+#include "base/term_field.h"
 #include "base/wheel_zoom.h"
 #include "numbers/bignum/complex_term.h"
 #include "platform/error.h"
@@ -107,10 +108,10 @@ void Tfplot3d::D1C() {
 }
 
 std::string Tfplot3d::termRefusal() const {
-  if (readableSurfaceTerm(E7.text(), surfaceModeOf(flaechenmodus))) return {};
-  const std::string name = base::fieldName(L8.caption());
-  if (E7.text().find_first_not_of(' ') == std::string::npos) return "Bitte geben Sie bei " + name + " einen Term ein.";
-  return base::quoted(E7.text()) + " ist für " + name + " kein lesbarer Term.";
+  // A term in Z for the complex surfaces, else one in X and Y, read as every term field reads it.
+  if (surfaceModeOf(flaechenmodus) != SurfaceMode::Real)
+    return numbers::komplextermfehler(E7.text(), base::fieldName(L8.caption()));
+  return base::termRefusalIn(E7, "XY", L8.caption()).value_or("");
 }
 
 std::string Tfplot3d::intervalRefusal() {

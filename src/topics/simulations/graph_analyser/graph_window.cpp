@@ -25,14 +25,6 @@ constexpr ui::Color kPointA = ui::Color::fromBgr(Punktfarben::A), kPointB = ui::
 /// An animated value stays within this, whatever the step.
 constexpr double kFarthestAnimation = 1e6;
 
-/// Whether the text is no term at all, as opposed to one that is undefined here and there.
-bool unreadable(const std::string& text) {
-  const terms::Term term(text);
-  for (const double x : {0.5, 1.7, -2.3, 0.0})
-    if (term.evaluate(x).status != terms::kMalformed) return false;
-  return true;
-}
-
 }  // namespace
 
 TFGraf::TFGraf() : ToolWindow({.title = "Grafische Darstellung von Funktionen", .helpContext = kHelpContext}) {
@@ -78,7 +70,8 @@ TFGraf::TFGraf() : ToolWindow({.title = "Grafische Darstellung von Funktionen", 
 }
 
 std::optional<std::string> TFGraf::refusedField() const {
-  for (const auto* field : {&E1, &E2, &E7, &E8, &E13}) {
+  // A term is read as every term field reads it, also where its graph is not drawn: f2 serves the special curves.
+  for (const ui::Edit* field : {&E1, &E2, &E7, &E8, &E13, &E3, &E4, &E5, &E6}) {
     const base::FieldReading reading = base::readFieldText(field->text(), field->fieldRule(), base::fieldName(*field));
     if (!reading.taken()) return reading.refusal;
   }
@@ -87,12 +80,6 @@ std::optional<std::string> TFGraf::refusedField() const {
 
 void TFGraf::checkFields() const {
   if (const std::optional<std::string> refusal = refusedField()) throw platform::ConversionError(*refusal);
-  for (const auto& [box, field, name] :
-       {std::tuple{&cf1, &E3, "f1"}, {&cf2, &E4, "f2"}, {&cf3, &E5, "f3"}, {&cf4, &E6, "f4"}}) {
-    if (box->checked() && !field->text().empty() && unreadable(field->text()))
-      throw platform::Error(std::string("Der Term von ") + name + " ist nicht lesbar: " + base::quoted(field->text()) +
-                            "\n\n" + terms::termfehlertext(field->text()));
-  }
 }
 
 void TFGraf::D3C() {

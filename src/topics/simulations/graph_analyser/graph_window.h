@@ -126,18 +126,24 @@ class TFGraf : public base::ToolWindow {
   ui::Panel P2{*this, ui::dockBottom(89)};
   ui::Table terms_{P2, 6};
   ui::CheckBox cf1{terms_, "f1(x) =", true, [this] { D3C(); }};
-  ui::Edit E3{terms_, "", "X*SIN(X+P)",
-              ui::upperCase() | ui::grow() | ui::name("f1") | ui::takesTerm() | ui::mayBeEmpty()};
+  ui::Edit E3{
+      terms_, "", "X*SIN(X+P)",
+      ui::upperCase() | ui::grow() | ui::name("f1") | ui::takesTerm() | ui::mayBeEmpty() | ui::messageName("f1")};
   ui::SpeedButton B1{terms_, "⇅", [this] { B1C(); }, ui::hint("f1 und f2 vertauschen")};
   ui::CheckBox cf3{terms_, "f3(x) =", true, [this] { D3C(); }};
-  ui::Edit E5{terms_, "", "", ui::upperCase() | ui::grow() | ui::name("f3") | ui::takesTerm() | ui::mayBeEmpty()};
+  ui::Edit E5{
+      terms_, "", "",
+      ui::upperCase() | ui::grow() | ui::name("f3") | ui::takesTerm() | ui::mayBeEmpty() | ui::messageName("f3")};
   ui::Button D1{terms_, "f1'(x)", [this] { derivativeInto(E4, 1); }, ui::hint("f2 wird die Ableitung von f1")};
   ui::CheckBox cf2{terms_, "f2(x) =", false, [this] { D3C(); }};
-  ui::Edit E4{terms_, "", "X^2/4-2",
-              ui::upperCase() | ui::grow() | ui::name("f2") | ui::takesTerm() | ui::mayBeEmpty()};
+  ui::Edit E4{
+      terms_, "", "X^2/4-2",
+      ui::upperCase() | ui::grow() | ui::name("f2") | ui::takesTerm() | ui::mayBeEmpty() | ui::messageName("f2")};
   ui::Spacer swapGap_{terms_, 0};
   ui::CheckBox cf4{terms_, "f4(x) =", true, [this] { D3C(); }};
-  ui::Edit E6{terms_, "", "", ui::upperCase() | ui::grow() | ui::name("f4") | ui::takesTerm() | ui::mayBeEmpty()};
+  ui::Edit E6{
+      terms_, "", "",
+      ui::upperCase() | ui::grow() | ui::name("f4") | ui::takesTerm() | ui::mayBeEmpty() | ui::messageName("f4")};
   ui::Button B2{terms_, "f1''(x)", [this] { derivativeInto(E6, 2); }, ui::hint("f4 wird die zweite Ableitung von f1")};
 
   // The side panel of settings.

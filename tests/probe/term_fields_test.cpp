@@ -1,0 +1,129 @@
+// Every field that declares that it takes a term reads it alike: a term with a slip ("X;2"), a number with two
+// decimal marks ("0.0.0", "31.2.2023") or a term without a value anywhere ("1/0") is refused with a word, never drawn
+// or computed as something else. The sweep forks, so nothing in this program may start the user interface outside a
+// job.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+
+#include "base/field_reading.h"
+#include "platform/format.h"
+#include "platform/text.h"
+#include "platform/ui/field_reads.h"
+#include "probe/jobs.h"
+#include "probe/stage.h"
+#include "probe/subjects.h"
+#include "probe/sweep.h"
+#include "shell/automation.h"
+
+namespace probe {
+namespace {
+
+constexpr const char* kWrongTerms[] = {"X;2", "0.0.0", "31.2.2023", "1/0"};
+
+bool isTermField(const ui::ControlInfo& control) {
+  return control.editable && (control.kind == ui::ControlKind::Edit || control.kind == ui::ControlKind::ComboBox) &&
+         control.rule.takes == ui::Takes::Term;
+}
+
+/// What the window shows besides its term fields: captions, contents, items and drawn texts.
+std::set<std::string> shownTexts(const ui::Driver& driver) {
+  std::set<std::string> texts;
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (isTermField(control)) continue;
+    texts.insert(control.caption);
+    texts.insert(control.content);
+    texts.insert(control.items.begin(), control.items.end());
+  }
+  return texts;
+}
+
+/// Whether the window said something of the text: a message box, or a new text on it that quotes what was typed or
+/// speaks of a term.
+bool refused(ui::Driver& driver, const std::string& typed, const std::set<std::string>& before) {
+  if (!driver.takeMessageLog().empty() || !driver.messages().empty()) return true;
+  const std::string quoted = base::quoted(typed);
+  return std::ranges::any_of(shownTexts(driver), [&](const std::string& text) {
+    return !before.contains(text) && (platform::contains(text, quoted) || platform::contains(text, "Term"));
+  });
+}
+
+/// One caption of each window, or page of a window.
+std::vector<shell::CaptionEntry> windows() {
+  const std::vector<int> withWindow = shell::windowPrograms();
+  std::vector<shell::CaptionEntry> result;
+  std::set<std::pair<int, int>> seen;
+  for (const shell::CaptionEntry& entry : shell::captionTable()) {
+    if (!std::ranges::binary_search(withWindow, entry.program)) continue;
+    if (seen.insert({entry.program, entry.page}).second) result.push_back(entry);
+  }
+  return result;
+}
+
+/// The faults of one window: each term field that took a wrong term without a word once it had read it.
+std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
+  std::vector<std::string> faults;
+  auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
+  stage.driver.setPatience(kHurry);
+  topicSubject(entry).open(stage);
+  std::vector<int> fields;
+  for (const ui::ControlInfo& control : stage.driver.controls()) {
+    if (isTermField(control)) fields.push_back(control.number);
+  }
+  ui::Driver& driver = stage.driver;
+  for (const int field : fields) {
+    const ui::ControlInfo before = driver.info(field);
+    for (const std::string typed : kWrongTerms) {
+      feedWatchdog(kWatchdogSeconds);
+      driver.takeMessageLog();
+      // A field that the last entry made read-only, as a result shown in it, takes nothing more.
+      if (!driver.has(field) || !driver.info(field).editable) break;
+      const std::set<std::string> shown = shownTexts(driver);
+      try {
+        driver.set(field, typed);
+      } catch (const std::exception&) {
+        continue;  // a field that keeps some characters out takes no such text
+      }
+      const long reads = ui::textReads(*before.control);
+      driver.key("Enter");
+      driver.finish();
+      // A field that nothing read after Enter was used for nothing yet.
+      const bool read = ui::textReads(*before.control) != reads;
+      if (read && !refused(driver, typed, shown))
+        faults.push_back(fmt::format("{} \"{}\" took \"{}\" without a word", before.number, before.caption, typed));
+      for (int boxes = 0; !driver.messages().empty() && boxes < 5; ++boxes) driver.key("Enter");
+      if (!driver.has(field) || !driver.info(field).editable) break;  // the window has closed or changed its page
+      try {
+        driver.set(field, before.content);
+      } catch (const std::exception&) {
+        break;
+      }
+      driver.key("Enter");
+      driver.finish();
+      for (int boxes = 0; !driver.messages().empty() && boxes < 5; ++boxes) driver.key("Enter");
+    }
+  }
+  return faults;
+}
+
+TEST(TermFields, RefuseWrongTermsWithAWord) {
+  const std::vector<shell::CaptionEntry> captions = windows();
+  std::vector<std::string> failures;
+  runJobs(
+      captions.size(), 0,
+      [&](std::size_t index) {
+        feedWatchdog(kWatchdogSeconds);
+        const std::vector<std::string> faults = faultsOf(captions[index]);
+        if (!faults.empty()) throw std::runtime_error(platform::join(faults, "; "));
+      },
+      [&](std::size_t index, const JobResult& result) {
+        if (!result.failure.empty()) failures.push_back(captions[index].caption + ": " + result.failure);
+      });
+  std::ranges::sort(failures);
+  EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
+}
+
+}  // namespace
+}  // namespace probe

@@ -472,4 +472,8 @@ Gap gapBetween(const RealFunction& f, double x0, double x1) {
   return Gap::Jump;
 }
 
+FoundRoots rootsOf(const RangeSearch& search) { return {search.roots(), search.complete}; }
+
+std::string mayBeMissing(std::string_view what) { return "Möglicherweise fehlen " + std::string(what) + "."; }
+
 }  // namespace base

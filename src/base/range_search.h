@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace terms {
@@ -74,5 +76,17 @@ enum class Gap : unsigned char {
 };
 
 Gap gapBetween(const RealFunction& f, double x0, double x1);
+
+/// The roots that a window lists from a search, ascending, and whether the search decided every place.
+struct FoundRoots {
+  std::vector<double> roots;
+  bool complete = true;  ///< false: roots may be missing
+};
+
+FoundRoots rootsOf(const RangeSearch& search);
+
+/// The line that ends a list of what a search found where it could not decide every place, in the words of the list:
+/// `mayBeMissing("Lösungen")` is "Möglicherweise fehlen Lösungen.".
+std::string mayBeMissing(std::string_view what);
 
 }  // namespace base

@@ -19,31 +19,35 @@ constexpr double kPi = std::numbers::pi;
 TEST(NewtonDiagram, TheRootsOfTheExampleAreListedLargestFirst) {
   // x sin(2x - 1) vanishes at 0 and at x = (1 + kπ) / 2
   const auto near = [](double x) { return DoubleNear(x, 1e-5); };
-  EXPECT_THAT(newtonRoots(NewtonFunction("X*SIN(2*X-1)"), -4, 4),
+  EXPECT_THAT(newtonRoots(NewtonFunction("X*SIN(2*X-1)"), -4, 4).roots,
               ElementsAre(near((1 + 2 * kPi) / 2), near((1 + kPi) / 2), near(0.5), near(0), near((1 - kPi) / 2),
                           near((1 - 2 * kPi) / 2)));
 }
 
 TEST(NewtonDiagram, TouchingRootsCountButNearMissesAndPolesDoNot) {
-  EXPECT_THAT(newtonRoots(NewtonFunction("X^2"), -4, 4), ElementsAre(DoubleNear(0, 1e-9)));
-  EXPECT_THAT(newtonRoots(NewtonFunction("(X-1)^2*(X+2)"), -4, 4),
+  EXPECT_THAT(newtonRoots(NewtonFunction("X^2"), -4, 4).roots, ElementsAre(DoubleNear(0, 1e-9)));
+  EXPECT_THAT(newtonRoots(NewtonFunction("(X-1)^2*(X+2)"), -4, 4).roots,
               ElementsAre(DoubleNear(1, 1e-5), DoubleNear(-2, 1e-6)));
-  EXPECT_TRUE(newtonRoots(NewtonFunction("X^2+0.005"), -4, 4).empty());
-  EXPECT_TRUE(newtonRoots(NewtonFunction("1/X"), -4, 4).empty());
-  EXPECT_THAT(newtonRoots(NewtonFunction("X^3"), -4, 4), ElementsAre(DoubleNear(0, 1e-6)));  // listed once
+  EXPECT_TRUE(newtonRoots(NewtonFunction("X^2+0.005"), -4, 4).roots.empty());
+  EXPECT_TRUE(newtonRoots(NewtonFunction("1/X"), -4, 4).roots.empty());
+  EXPECT_THAT(newtonRoots(NewtonFunction("X^3"), -4, 4).roots, ElementsAre(DoubleNear(0, 1e-6)));  // listed once
 }
 
 TEST(NewtonDiagram, EveryRootOfARandomProductIsListedOnceAndNoPole) {
   for (const support::FactorTerm& t : support::factorTerms(18, 8)) {
-    std::vector<double> roots = newtonRoots(NewtonFunction(t.text), t.from, t.to);
+    const base::FoundRoots found = newtonRoots(NewtonFunction(t.text), t.from, t.to);
+    std::vector<double> roots = found.roots;
+    EXPECT_TRUE(found.complete) << t.describe();
     std::sort(roots.begin(), roots.end());
     EXPECT_EQ(support::wrongRoots(t, roots, 1e-7), "");
   }
 }
 
-TEST(NewtonDiagram, ATermUndefinedEverywhereEndsAndARootlessFlutterIsCapped) {
-  EXPECT_TRUE(newtonRoots(NewtonFunction("SQRT(-1-X^2)"), -4, 4).empty());
-  EXPECT_LE(newtonRoots(NewtonFunction("(SIN(90*X))^2"), -40, 40).size(), kMaxRoots);
+TEST(NewtonDiagram, ATermUndefinedEverywhereEndsAndAFlutterIsCappedWithAWord) {
+  EXPECT_TRUE(newtonRoots(NewtonFunction("SQRT(-1-X^2)"), -4, 4).roots.empty());
+  const base::FoundRoots flutter = newtonRoots(NewtonFunction("(SIN(90*X))^2"), -40, 40);
+  EXPECT_LE(flutter.roots.size(), kMaxRoots);
+  EXPECT_FALSE(flutter.complete);
 }
 
 TEST(NewtonDiagram, NewtonsMethodCountsItsStepsToTheRootReached) {

@@ -37,10 +37,7 @@ base::RangeSearch scan(const EquationInput& input) {
 
 }  // namespace
 
-EquationRoots equationRoots(const EquationInput& input) {
-  const base::RangeSearch found = scan(input);
-  return {found.roots(), found.complete};
-}
+EquationRoots equationRoots(const EquationInput& input) { return base::rootsOf(scan(input)); }
 
 std::vector<double> inequalityBoundaries(const EquationInput& input) {
   std::vector<double> boundaries;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/range_search.h"
 #include "platform/text.h"
 
 namespace topics::algebra {
@@ -22,15 +23,12 @@ inline constexpr int kScanSteps = 1000;
 /// The solutions of left = right in the range, ascending, as the shared search over a range finds them in the
 /// difference: simple, multiple and touching roots, roots a thousandth apart, steep crossings, and no pole. The terms
 /// go into the slots 2 (left), 3 (right) and 5 (left - right).
-struct EquationRoots {
-  std::vector<double> roots;
-  bool complete = true;  ///< false: the search could not decide every place, and solutions may be missing
-};
+using EquationRoots = base::FoundRoots;
 
 EquationRoots equationRoots(const EquationInput& input);
 
 /// The line below the solutions when `complete` is false.
-inline constexpr std::string_view kRootsMayBeMissing = "Möglicherweise fehlen Lösungen.";
+inline const std::string kRootsMayBeMissing = base::mayBeMissing("Lösungen");
 
 /// The points of the range where left - right may change its sign: its solutions, its poles (1/X at 0, TAN(X) at
 /// π/2) and the edges of stretches where it is undefined (SQRT(X) at 0), ascending.

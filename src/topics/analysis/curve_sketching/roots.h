@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/range_search.h"
 #include "terms/term.h"
 
 namespace topics::analysis {
@@ -30,7 +32,7 @@ struct Root {
 };
 
 /// The line of a list of zeros when the search could not decide every place.
-inline constexpr std::string_view kZerosMayBeMissing = "Möglicherweise fehlen Nullstellen.";
+inline const std::string kZerosMayBeMissing = base::mayBeMissing("Nullstellen");
 
 /// What a scan of a range finds.
 struct RootScan {

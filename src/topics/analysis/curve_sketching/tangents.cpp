@@ -7,6 +7,7 @@
 
 #include "base/number_text.h"
 #include "base/polynomial_text.h"
+#include "base/range_search.h"
 #include "platform/text.h"
 #include "terms/term.h"
 #include "topics/analysis/curve_sketching/roots.h"
@@ -142,6 +143,7 @@ class Tangents {
   /// The abscissae t whose tangent (or normal) passes through the point: the zeros of f'(t)·(px - t) - py + f(t),
   /// or of -(px - t)/f'(t) - py + f(t).
   void fromPoint(bool tangents) {
+    const auto belowHeading = static_cast<std::ptrdiff_t>(result_.lines.size()) + 1;
     add(tangents ? "Tangenten von P an Funktion" : "Normalen von P an Funktion");
     const double px = request_.u, py = request_.v;
     const Function search = [&](double t) {
@@ -152,8 +154,14 @@ class Tangents {
     };
     const auto [a, b] = discussionInterval(request_.from, request_.to);
     const int steps = static_cast<int>(std::ceil((b - a) / kSearchStep));
-    for (const Root& root : findRoots(search, a, b, steps).value_or(RootScan{}).roots) {
+    const RootScan scan = findRoots(search, a, b, steps).value_or(RootScan{});
+    for (const Root& root : scan.roots) {
       if (root.kind == Crossing::Zero) touchingPoint(root.x, tangents, px, py);
+    }
+    // Below the heading, where it is seen before a long list.
+    if (!scan.complete) {
+      result_.lines.insert(result_.lines.begin() + belowHeading,
+                           base::mayBeMissing(tangents ? "Tangenten" : "Normalen"));
     }
   }
 

@@ -147,11 +147,14 @@ void TFintegra::schnittpunktesuchen() {
   LB1.setIndex(0);
   LB2.setIndex(0);
   intersections_.clear();
+  missingPoints_.setCaption("");
   slot(1) = E13.text();
   slot(2) = E14.text();
   if (E13.text().empty()) return;
   const auto [from, to] = searchInterval(base::readNumber(E17), base::readNumber(E18));
-  intersections_ = intersectionPoints(slot(1), slot(2), from, to);
+  const base::FoundRoots found = intersectionPoints(slot(1), slot(2), from, to);
+  intersections_ = found.roots;
+  if (!found.complete) missingPoints_.setCaption(base::mayBeMissing("Schnittpunkte"));
   for (const double x : intersections_) {
     const std::string entry = "x= " + base::zahlzutext(x, 1, 6);
     LB1.add(entry);

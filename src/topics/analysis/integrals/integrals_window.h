@@ -81,6 +81,8 @@ class TFintegra : public base::ToolWindow {
   ui::Column upper_{bounds_, ui::grow()};
   ui::Edit E18{upper_, "bis b =", "5", {}, ui::width(70) | kBound | ui::messageName("Grenze b")};
   ui::ListBox LB2{upper_, "", {"bis b ="}, {}, ui::name("Grenze b") | ui::grow()};
+  /// Below the bounds where the search for meeting points could not decide every place.
+  ui::Label missingPoints_{P2, "", ui::textColor(ui::kRed) | ui::name("Schnittpunkte unvollständig")};
   ui::Row parameters_{P2};
   ui::Edit E7{parameters_, "p =", "1", {}, ui::width(60) | ui::takesNumber(-1e15, 1e15)};
   ui::Edit E8{parameters_, "q =", "2", {}, ui::width(60) | ui::takesNumber(-1e15, 1e15)};

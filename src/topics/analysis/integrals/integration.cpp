@@ -41,7 +41,7 @@ std::pair<double, double> searchInterval(double from, double to) {
   return {from, to};
 }
 
-std::vector<double> intersectionPoints(std::string_view f, std::string_view g, double from, double to) {
+base::FoundRoots intersectionPoints(std::string_view f, std::string_view g, double from, double to) {
   if (!(from < to) || !std::isfinite(to - from)) {
     throw platform::Error("Das Intervall für die Schnittpunkte ist leer: Bitte zwei verschiedene Grenzen eingeben.");
   }
@@ -54,7 +54,7 @@ std::vector<double> intersectionPoints(std::string_view f, std::string_view g, d
     if (!isNumber(y)) return std::nullopt;
     return y.value;
   };
-  const std::vector<double> points = base::searchRange(values, from, to, {.steps = kSearchSteps}).roots();
+  base::FoundRoots points = base::rootsOf(base::searchRange(values, from, to, {.steps = kSearchSteps}));
   slot.clear();
   return points;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/range_search.h"
 #include "platform/text.h"
 #include "terms/term.h"
 
@@ -19,9 +20,10 @@ inline constexpr double kLargestBound = 1000;
 std::pair<double, double> searchInterval(double from, double to);
 
 /// Where f and g meet in [from, to], ascending; with g empty, the zeros of f. The shared search over a range, on 500
-/// steps, finds crossings and touching points, points a thousandth apart and steep crossings, and no pole or jump.
-/// Term slot 5 holds the difference meanwhile and is cleared. Throws `platform::Error` for an empty interval.
-std::vector<double> intersectionPoints(std::string_view f, std::string_view g, double from, double to);
+/// steps, finds crossings and touching points, points a thousandth apart and steep crossings, and no pole or jump,
+/// and says whether some may be missing. Term slot 5 holds the difference meanwhile and is cleared. Throws
+/// `platform::Error` for an empty interval.
+base::FoundRoots intersectionPoints(std::string_view f, std::string_view g, double from, double to);
 
 /// What "Flächenberechnung" computes for f and g over [a, b], by the midpoint rule on 25000 steps. Points where a
 /// term is undefined, or beyond 10^10, count as 0. The π multiples are left without their factor π.

@@ -18,13 +18,17 @@ constexpr int kScanSteps = 500;
 NewtonFunction::NewtonFunction(const std::string& text)
     : text(text), derivativeText(text.empty() ? "" : terms::ableitung(text)), f(text), derivative(derivativeText) {}
 
-std::vector<double> newtonRoots(const NewtonFunction& function, double xmin, double xmax) {
+base::FoundRoots newtonRoots(const NewtonFunction& function, double xmin, double xmax) {
   if (function.text.empty() || !(xmax > xmin)) return {};
-  std::vector<double> roots =
-      base::searchRange(base::functionOfTerm(function.f), xmin, xmax, {.steps = kScanSteps}).roots();
-  if (roots.size() > kMaxRoots) roots.resize(kMaxRoots);
+  base::FoundRoots found =
+      base::rootsOf(base::searchRange(base::functionOfTerm(function.f), xmin, xmax, {.steps = kScanSteps}));
+  std::vector<double>& roots = found.roots;
+  if (roots.size() > kMaxRoots) {
+    roots.resize(kMaxRoots);
+    found.complete = false;
+  }
   if (!function.derivativeText.empty()) std::sort(roots.begin(), roots.end(), std::greater<>());
-  return roots;
+  return found;
 }
 
 std::optional<NewtonRun> newtonschritte(const NewtonFunction& function, const std::vector<double>& roots, double x) {

@@ -45,11 +45,12 @@ void pfeillinie(ui::Canvas& canvas, ui::Vec2 p) {
   canvas.moveTo(p);
 }
 
-std::string rootText(const std::vector<double>& roots) {
-  if (roots.empty()) return "-";
+std::string rootText(const base::FoundRoots& found) {
   std::string text;
-  for (const double r : roots) text += (text.empty() ? "" : "; ") + base::zahlzutext(r, 1, 6);
-  return text;
+  for (const double r : found.roots) text += (text.empty() ? "" : "; ") + base::zahlzutext(r, 1, 6);
+  if (text.empty()) text = "-";
+  // Before the roots, where it is seen however many there are.
+  return found.complete ? text : base::mayBeMissing("Nullstellen") + "\n" + text;
 }
 
 }  // namespace
@@ -100,8 +101,9 @@ void NewtonPage::PB9Paintwmf(ui::Canvas& canvas) {
   std::string term = typed.term;
   std::erase(term, ' ');
   const NewtonFunction function(term);
-  const std::vector<double> roots = newtonRoots(function, -half, half);
-  Memo4.setText(rootText(roots));
+  const base::FoundRoots found = newtonRoots(function, -half, half);
+  const std::vector<double>& roots = found.roots;
+  Memo4.setText(rootText(found));
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
   base::zeichenlistefunktion(term);

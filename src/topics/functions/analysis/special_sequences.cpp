@@ -30,6 +30,7 @@ bool isCount(double n) { return n >= 1 && n <= kLargestCount && n == std::nearby
 struct Table {
   GivenQuantities known;
   bool failed = false;
+  bool undecided = false;  ///< a search for a quantity could not decide every place, so another value may fit too
 
   bool has(Quantity q) const { return known[q].has_value(); }
   double operator[](Quantity q) const { return *known[q]; }
@@ -40,6 +41,11 @@ struct Table {
       if (!has(q)) return false;
     }
     return open(result);
+  }
+  /// The first of the values that a search found.
+  void setFirst(Quantity q, const base::FoundRoots& found) {
+    undecided = undecided || !found.complete;
+    set(q, found.roots.empty() ? std::nullopt : std::optional(found.roots.front()));
   }
   void set(Quantity q, std::optional<double> value) {
     if (value && std::isfinite(*value)) {
@@ -127,17 +133,15 @@ double geometricSum(double a1, double q, double n) {
   return q == 1 ? a1 * std::nearbyint(n) : a1 * (power(q, n) - 1) / (q - 1);
 }
 
-/// The first zero of g in [-10, 10], by the shared search over a range on steps of 0.05: a crossing, however steep,
-/// or a touching zero. The functions of the rules have no poles, only the removable gap at 1.
-std::optional<double> firstZero(const std::function<double(double)>& g) {
+/// The zeros of g in [-10, 10], by the shared search over a range on steps of 0.05: crossings, however steep, and
+/// touching zeros. The functions of the rules have no poles, only the removable gap at 1.
+base::FoundRoots zerosOf(const std::function<double(double)>& g) {
   const base::RealFunction values = [&g](double x) -> std::optional<double> {
     const double y = g(x);
     if (!std::isfinite(y)) return std::nullopt;
     return y;
   };
-  const std::vector<double> zeros = base::searchRange(values, -10, 10, {.steps = 400}).roots();
-  if (zeros.empty()) return std::nullopt;
-  return zeros.front();
+  return base::rootsOf(base::searchRange(values, -10, 10, {.steps = 400}));
 }
 
 /// q from A(1), A(N) and N: the real root of A(N)/A(1), negative for an odd N - 1 and a negative ratio.
@@ -211,7 +215,7 @@ void geometricPass(Table& t) {
     if (same(a1 * n, s)) {
       t.set(kStep, 1.0);
     } else {
-      t.set(kStep, firstZero([=](double x) { return a1 * (power(x, n) - 1) / (x - 1) - s; }));
+      t.setFirst(kStep, zerosOf([=](double x) { return a1 * (power(x, n) - 1) / (x - 1) - s; }));
     }
   }
   if (t.applies({kStep, kLast, kSum}, kCount) && t.open(kFirst)) {
@@ -222,16 +226,19 @@ void geometricPass(Table& t) {
     if (same(n * aN, s)) {
       t.set(kStep, 1.0);
     } else {
-      t.set(kStep, firstZero([=](double x) { return ((s - aN) * power(x, n) - s * power(x, n - 1) + aN) / (x - 1); }));
+      t.setFirst(kStep,
+                 zerosOf([=](double x) { return ((s - aN) * power(x, n) - s * power(x, n - 1) + aN) / (x - 1); }));
     }
   }
 }
 
+/// `undecided`, where given, tells whether a search for a quantity could not decide every place.
 template <class Pass>
-std::optional<std::array<double, 5>> solve(const GivenQuantities& given, Pass pass) {
+std::optional<std::array<double, 5>> solve(const GivenQuantities& given, Pass pass, bool* undecided = nullptr) {
   if (givenCount(given) < 3) return std::nullopt;
   Table table{.known = given};
   for (int i = 0; i < kPasses; ++i) pass(table);
+  if (undecided) *undecided = table.undecided;
   return complete(table);
 }
 
@@ -259,7 +266,8 @@ base::Limit geometricSeriesSum(double a1, double q) {
 }
 
 std::optional<SpecialSequence> geometricSequence(const GivenQuantities& given) {
-  const std::optional<std::array<double, 5>> values = solve(given, geometricPass);
+  bool undecided = false;
+  const std::optional<std::array<double, 5>> values = solve(given, geometricPass, &undecided);
   if (!values) return std::nullopt;
   const double a1 = (*values)[kFirst], q = (*values)[kStep];
   return SpecialSequence{
@@ -267,6 +275,7 @@ std::optional<SpecialSequence> geometricSequence(const GivenQuantities& given) {
       .term = number(a1) + "*" + number(q) + "^(K-1)",
       .shownTerm = base::zahlzutext(a1, 2, 4) + "*(" + base::zahlzutext(q, 2, 4) + ")^(K-1)",
       .seriesSum = geometricSeriesSum(a1, q),
+      .complete = !undecided,
   };
 }
 

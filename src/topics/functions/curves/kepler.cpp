@@ -20,7 +20,7 @@ std::string keplerTerm(double a, double b, std::string_view function) {
   return base::zahlzutextp(a, 1, 6) + base::zahlmitvorzeichenp(b, 1, 6) + "*" + std::string(function) + "(X)-X";
 }
 
-std::vector<double> keplerSolutions(const std::string& term, double r) {
+base::FoundRoots keplerSolutions(const std::string& term, double r) {
   if (!(r > 0 && r <= kLargestKeplerInterval)) {
     throw platform::Error("Das Intervall muss eine Halbbreite größer als 0 und höchstens 1000000 haben.");
   }
@@ -31,8 +31,7 @@ std::vector<double> keplerSolutions(const std::string& term, double r) {
     if (v.status != terms::kValid || !std::isfinite(v.value)) return std::nullopt;
     return v.value;
   };
-  const std::vector<double> roots = base::searchRange(values, -r, r, {.steps = kSteps}).roots();
-  return roots;
+  return base::rootsOf(base::searchRange(values, -r, r, {.steps = kSteps}));
 }
 
 }  // namespace topics::functions

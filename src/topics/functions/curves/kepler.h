@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/range_search.h"
+
 namespace topics::functions {
 
 /// The functions f of the equations x = a + b·f(x), in the order of the radio buttons.
@@ -17,7 +19,8 @@ std::string keplerTerm(double a, double b, std::string_view function);
 inline constexpr double kLargestKeplerInterval = 1e6;
 
 /// The zeros of the term in [-r, r], ascending, by the shared search over a range on 2000 steps: crossings, touching
-/// and multiple zeros, no poles. Throws a `platform::Error` unless 0 < r ≤ `kLargestKeplerInterval`.
-std::vector<double> keplerSolutions(const std::string& term, double r);
+/// and multiple zeros, no poles, and whether some may be missing. Throws a `platform::Error` unless 0 < r ≤
+/// `kLargestKeplerInterval`.
+base::FoundRoots keplerSolutions(const std::string& term, double r);
 
 }  // namespace topics::functions

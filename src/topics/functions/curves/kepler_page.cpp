@@ -4,6 +4,7 @@
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
+#include "base/range_search.h"
 #include "platform/error.h"
 #include "plot/programs.h"
 #include "topics/functions/curves/kepler.h"
@@ -50,10 +51,12 @@ void KeplerPage::D22C() {
 void KeplerPage::D21C() {
   LB11.clear();  // a refused entry leaves no solutions of the last equation
   const double r = base::readNumber(E40);
-  const std::vector<double> roots = keplerSolutions(*term(true), r);
+  const base::FoundRoots found = keplerSolutions(*term(true), r);
   std::vector<std::string> lines;
-  for (const double root : roots) lines.push_back("X = " + base::zahlzutext(root, 1, 7));
-  if (lines.empty()) lines.push_back("Keine Lösung gefunden");
+  // First, where it is seen however many solutions follow.
+  if (!found.complete) lines.push_back(base::mayBeMissing("Lösungen"));
+  for (const double root : found.roots) lines.push_back("X = " + base::zahlzutext(root, 1, 7));
+  if (found.roots.empty()) lines.push_back("Keine Lösung gefunden");
   LB11.setItems(std::move(lines));
 }
 

@@ -15,14 +15,14 @@ namespace {
 TEST(Kepler, WritesTheTermOfG) { EXPECT_EQ(keplerTerm(2, -1, "SIN"), "2-1*SIN(X)-X"); }
 
 TEST(Kepler, SolvesKeplersEquation) {
-  const std::vector<double> roots = keplerSolutions(keplerTerm(2, -1, "SIN"), 20);
+  const std::vector<double> roots = keplerSolutions(keplerTerm(2, -1, "SIN"), 20).roots;
   ASSERT_EQ(roots.size(), 1u);
   EXPECT_NEAR(roots[0], 2 - std::sin(roots[0]), 1e-9);
   EXPECT_NEAR(roots[0], 1.10606, 1e-5);
 }
 
 TEST(Kepler, SkipsThePolesOfTheTangentAndFindsTheRootsBetween) {
-  const std::vector<double> roots = keplerSolutions(keplerTerm(2, 1, "TAN"), 20);
+  const std::vector<double> roots = keplerSolutions(keplerTerm(2, 1, "TAN"), 20).roots;
   // g = 2 + tan x - x rises in each branch of the tangent, so it has one zero there; the eleven branches for k = -5 to
   // 5 lie in [-20, 20], and those for k = ±6 have theirs beyond ±20.
   EXPECT_EQ(roots.size(), 11u);
@@ -30,25 +30,32 @@ TEST(Kepler, SkipsThePolesOfTheTangentAndFindsTheRootsBetween) {
 }
 
 TEST(Kepler, FindsSteepZerosAndZerosOnASample) {
-  const std::vector<double> steep = keplerSolutions("X^5-10000", 20);
+  const std::vector<double> steep = keplerSolutions("X^5-10000", 20).roots;
   ASSERT_EQ(steep.size(), 1u);
   EXPECT_NEAR(steep[0], std::pow(10000.0, 0.2), 1e-9);
-  const std::vector<double> onSample = keplerSolutions("X", 1);
+  const std::vector<double> onSample = keplerSolutions("X", 1).roots;
   ASSERT_EQ(onSample.size(), 1u);
   EXPECT_EQ(onSample[0], 0);
 }
 
 TEST(Kepler, FindsEveryRootOfARandomProductOnceAndNoPole) {
   for (const support::FactorTerm& t : support::factorTerms(735, 8)) {
-    EXPECT_EQ(support::wrongRoots(t, keplerSolutions(t.text, t.to), 1e-7), "");
+    const base::FoundRoots found = keplerSolutions(t.text, t.to);
+    EXPECT_EQ(support::wrongRoots(t, found.roots, 1e-7), "");
+    EXPECT_TRUE(found.complete) << t.describe();
   }
 }
 
 TEST(Kepler, FindsNothingWhereThereIsNoSolutionAndRefusesEmptyIntervals) {
-  EXPECT_TRUE(keplerSolutions(keplerTerm(0, 1, "LN"), 20).empty());
+  EXPECT_TRUE(keplerSolutions(keplerTerm(0, 1, "LN"), 20).roots.empty());
   EXPECT_THROW(keplerSolutions("X", 0), platform::Error);
   EXPECT_THROW(keplerSolutions("X", -3), platform::Error);
   EXPECT_THROW(keplerSolutions("X", 1e308), platform::Error);
+}
+
+TEST(Kepler, SaysWhenSolutionsMayBeMissing) {
+  // Thousands of sign changes between the samples are more than the search may decide.
+  EXPECT_FALSE(keplerSolutions("SIN(100*X)", 1e6).complete);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 namespace support {
@@ -186,7 +187,92 @@ FactorTerm rootsAndPoles(std::mt19937& random) {
   return product("Nullstellen neben Polen", top, bottom, range, 1e6);
 }
 
+int signOf(double v) { return (v > 0) - (v < 0); }
+
+/// The zero of g between lo and hi, where g has the sign `signAfterLo` just after lo and changes it once.
+double zeroBetween(double lo, double hi, int signAfterLo, const std::function<double(double)>& g) {
+  for (int i = 0; i < 2000; ++i) {
+    const double mid = lo + (hi - lo) / 2;
+    if (mid <= lo || mid >= hi) break;
+    const double v = g(mid);
+    if (v == 0) return mid;
+    (signOf(v) == signAfterLo ? lo : hi) = mid;
+  }
+  return lo + (hi - lo) / 2;
+}
+
+/// A copy of `term` whose roots are `places`, ascending, each once.
+FactorTerm withRoots(const FactorTerm& term, std::vector<double> places, std::string_view what) {
+  std::sort(places.begin(), places.end());
+  FactorTerm derived = term;
+  derived.generator += ", " + std::string(what);
+  derived.roots.clear();
+  for (const double x : places) derived.roots.push_back({x, 1});
+  return derived;
+}
+
+/// Where f' vanishes: the multiple roots, and one place between each two neighbouring roots.
+std::vector<double> criticalPlaces(const FactorTerm& term, bool multipleRootsToo) {
+  std::vector<double> places;
+  const std::vector<KnownPlace>& r = term.roots;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    if (multipleRootsToo ? r[i].order > 1 : r[i].order % 2 == 0) places.push_back(r[i].x);
+    if (i + 1 == r.size()) continue;
+    places.push_back(zeroBetween(r[i].x, r[i + 1].x, 1, [&](double x) {
+      double sum = 0;
+      for (const KnownPlace& p : r) sum += p.order / (x - p.x);
+      return sum;
+    }));
+  }
+  return places;
+}
+
 }  // namespace
+
+double derivativeOf(const FactorTerm& term, int order, double x) {
+  std::vector<std::pair<double, double>> linear;  // c and r of each factor c·(x − r), as often as it counts
+  for (std::size_t i = 0; i < term.roots.size(); ++i) {
+    for (int k = 0; k < term.roots[i].order; ++k) linear.emplace_back(term.scales[i], term.roots[i].x);
+  }
+  const std::size_t n = linear.size();
+  const auto rest = [&](std::size_t a, std::size_t b) {
+    double v = term.factor;
+    for (std::size_t m = 0; m < n; ++m) {
+      if (m != a && m != b) v *= linear[m].first * (x - linear[m].second);
+    }
+    return v;
+  };
+  if (order == 0) return rest(n, n);
+  double sum = 0;
+  for (std::size_t a = 0; a < n; ++a) {
+    if (order == 1) {
+      sum += linear[a].first * rest(a, n);
+      continue;
+    }
+    for (std::size_t b = 0; b < n; ++b) {
+      if (b != a) sum += linear[a].first * linear[b].first * rest(a, b);
+    }
+  }
+  return sum;
+}
+
+FactorTerm extremaOf(const FactorTerm& term) { return withRoots(term, criticalPlaces(term, false), "Extrema"); }
+
+FactorTerm inflectionsOf(const FactorTerm& term) {
+  std::vector<double> zerosOfSlope = criticalPlaces(term, true);
+  std::sort(zerosOfSlope.begin(), zerosOfSlope.end());
+  std::vector<double> places;
+  for (const KnownPlace& r : term.roots) {
+    if (r.order % 2 == 1 && r.order > 1) places.push_back(r.x);
+  }
+  for (std::size_t j = 0; j + 1 < zerosOfSlope.size(); ++j) {
+    const double lo = zerosOfSlope[j], hi = zerosOfSlope[j + 1];
+    // f' keeps one sign between its zeros, so f'' has that sign just after lo.
+    const int slope = signOf(derivativeOf(term, 1, lo + (hi - lo) / 2));
+    places.push_back(zeroBetween(lo, hi, slope, [&](double x) { return derivativeOf(term, 2, x); }));
+  }
+  return withRoots(term, places, "Wendepunkte");
+}
 
 double FactorTerm::value(double x) const {
   double v = factor;

@@ -42,6 +42,17 @@ const std::vector<FactorGenerator>& factorGenerators();
 /// So many terms of each generator, from one seed: the test's own cases.
 std::vector<FactorTerm> factorTerms(unsigned seed, int perGenerator);
 
+/// Of a product without poles, whose factors are all linear so that all its roots and those of its derivatives are
+/// real: the same term with the places where f' changes its sign (its extrema) as its roots, from the factor form
+/// alone. They are its roots of even order and, between two neighbouring roots, the one zero of Σ k/(x − r), where
+/// f'/f falls from +∞ to −∞.
+FactorTerm extremaOf(const FactorTerm& term);
+/// Likewise the places where f'' changes its sign (its inflection points): its roots of odd order beyond one, and
+/// between two neighbouring zeros of f' the one zero of f'' that they enclose by Rolle's theorem.
+FactorTerm inflectionsOf(const FactorTerm& term);
+/// f^(order)(x) for an order up to 2, by the product rule over the linear factors.
+double derivativeOf(const FactorTerm& term, int order, double x);
+
 /// Empty when `found` lists every root of `term` once, within `tolerance`·max(1, |x|) of it, and nothing else (no
 /// pole, nothing twice); otherwise what is wrong. Where `orders` is not empty it gives the multiplicity shown for
 /// each entry of `found`, which must be that of its root.

@@ -75,13 +75,33 @@ std::vector<double> zerosListed(const platform::Lines& lines) {
   return x;
 }
 
-TEST_F(CurveDiscussionTest, EveryZeroOfARandomProductIsListedOnceAndNoPole) {
+/// The x of the lines of a list that start with one of two texts, as in "Maximum ( 1 ; 2 )".
+std::vector<double> placesListed(const platform::Lines& lines, std::string_view one, std::string_view other) {
+  std::vector<double> x;
+  for (const std::string& line : lines) {
+    for (const std::string_view start : {one, other}) {
+      if (line.starts_with(start)) {
+        x.push_back(std::stod(line.substr(start.size())));
+        break;
+      }
+    }
+  }
+  return x;
+}
+
+TEST_F(CurveDiscussionTest, EveryZeroExtremumAndInflectionOfARandomProductIsListedOnceAndNoPole) {
   for (const support::FactorTerm& t : support::factorTerms(705, 6)) {
     const CurveDiscussion d = discussCurve(
-        {.f = t.text, .derivatives = derivativesOf({.term = t.text}), .from = t.from, .to = t.to, .decimals = 6});
+        {.f = t.text, .derivatives = derivativesOf({.term = t.text}), .from = t.from, .to = t.to, .decimals = 8});
     EXPECT_EQ(support::wrongRoots(t, zerosListed(d.zeros), 2e-6), "");
     EXPECT_TRUE(d.complete);
     EXPECT_THAT(d.zeros, Not(testing::Contains(std::string(kZerosMayBeMissing)))) << t.describe();
+    if (t.poles.empty()) {
+      // The extrema and inflection points of a polynomial, from its factors.
+      EXPECT_EQ(support::wrongRoots(support::extremaOf(t), placesListed(d.extrema, "Maximum ( ", "Minimum ( "), 2e-6),
+                "");
+      EXPECT_EQ(support::wrongRoots(support::inflectionsOf(t), placesListed(d.turnings, "  ( ", "  ( "), 2e-6), "");
+    }
   }
 }
 

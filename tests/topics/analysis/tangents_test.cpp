@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
+
 #include "base/globals.h"
 #include "support/override.h"
+#include "support/random_factors.h"
 #include "terms/term_state.h"
 
 namespace topics::analysis {
@@ -65,6 +70,68 @@ TEST_F(TangentsTest, TangentsAndNormalsFromAPointLeaveTheParametersAlone) {
   const TangentResult normals = tangents("X^2", TangentMode::NormalsFromPoint, 0, 2);
   EXPECT_THAT(normals.equations, ElementsAre("Normale von P : Y = 0.4082*X +2", "Normale von P : Y = -0.4082*X +2"));
   EXPECT_THAT(normals.lines, Contains("Schnittpunkt ( 1.2247 ; 1.5 )"));
+}
+
+/// The touching points of the tangents from (px, py) to a polynomial made of factors: the zeros of
+/// g(t) = f(t) + f'(t)·(px − t) − py. As g'(t) = f''(t)·(px − t), g is monotone between the inflection points and px,
+/// so each such stretch holds at most one zero, where g changes its sign.
+std::vector<double> touchingPoints(const support::FactorTerm& t, double px, double py) {
+  const auto g = [&](double x) {
+    return support::derivativeOf(t, 0, x) + support::derivativeOf(t, 1, x) * (px - x) - py;
+  };
+  std::vector<double> ends{t.from, px, t.to};
+  for (const support::KnownPlace& w : support::inflectionsOf(t).roots) ends.push_back(w.x);
+  std::sort(ends.begin(), ends.end());
+  std::vector<double> zeros;
+  for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+    double lo = ends[i], hi = ends[i + 1];
+    if (!(g(lo) * g(hi) < 0)) continue;
+    const bool rising = g(lo) < 0;
+    for (int k = 0; k < 2000 && lo + (hi - lo) / 2 > lo && lo + (hi - lo) / 2 < hi; ++k) {
+      const double mid = lo + (hi - lo) / 2;
+      ((g(mid) < 0) == rising ? lo : hi) = mid;
+    }
+    zeros.push_back(lo + (hi - lo) / 2);
+  }
+  return zeros;
+}
+
+TEST_F(TangentsTest, EveryTangentFromAPointToARandomProductIsFound) {
+  std::mt19937 random(4711);
+  for (const support::FactorTerm& t : support::factorTerms(64, 6)) {
+    if (!t.poles.empty()) continue;
+    const double px = std::uniform_real_distribution(t.from, t.to)(random);
+    const double py = support::derivativeOf(t, 0, px) * std::uniform_real_distribution(-2.0, 2.0)(random);
+    const TangentResult r = tangentsAndNormals({.f = t.text,
+                                                .derivatives = derivativesOf({.term = t.text}),
+                                                .mode = TangentMode::TangentsFromPoint,
+                                                .u = px,
+                                                .v = py,
+                                                .from = t.from,
+                                                .to = t.to,
+                                                .decimals = 8});
+    std::vector<double> touching;
+    for (const std::string& line : r.lines) {
+      if (line.starts_with("Berührungspunkt ( ")) touching.push_back(std::stod(line.substr(18)));
+    }
+    support::FactorTerm expected = t;
+    expected.roots.clear();
+    for (const double x : touchingPoints(t, px, py)) expected.roots.push_back({x, 1});
+    expected.generator += ", Tangenten von (" + std::to_string(px) + "; " + std::to_string(py) + ")";
+    EXPECT_EQ(support::wrongRoots(expected, touching, 1e-6), "");
+  }
+}
+
+TEST_F(TangentsTest, SaysWhenTangentsMayBeMissing) {
+  const TangentResult r = tangentsAndNormals({.f = "SIN(100*X)",
+                                              .derivatives = derivativesOf({.term = "SIN(100*X)"}),
+                                              .mode = TangentMode::TangentsFromPoint,
+                                              .u = 0,
+                                              .v = 5,
+                                              .from = -100,
+                                              .to = 100});
+  ASSERT_GE(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[1], "Möglicherweise fehlen Tangenten.");
 }
 
 }  // namespace

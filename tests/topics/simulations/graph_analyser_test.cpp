@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/text_routines.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/driver.h"
@@ -89,11 +90,20 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
 }
 
 TEST(GraphSearches, InflectionPointsAndIntersections) {
-  EXPECT_THAT(wendepunkte("SIN(X)", "-SIN(X)", kDefault),
-              testing::Pointwise(testing::DoubleNear(1e-6), std::vector{-pi, 0.0, pi}));
-  EXPECT_THAT(wendepunkte("X^3", "6*X", kDefault), testing::Pointwise(testing::DoubleNear(1e-6), std::vector{0.0}));
-  EXPECT_THAT(wendepunkte("1/X", "2/X^3", kDefault), testing::IsEmpty());  // f'' changes its sign at the pole
-  EXPECT_THAT(wendepunkte("X^2", "2", kDefault), testing::IsEmpty());
+  // Without f'' (too long to be formed) from the slope of f'.
+  for (const std::string_view second : {"-SIN(X)", ""}) {
+    EXPECT_THAT(wendepunkte("SIN(X)", "COS(X)", second, kDefault),
+                testing::Pointwise(testing::DoubleNear(1e-6), std::vector{-pi, 0.0, pi}));
+  }
+  EXPECT_THAT(wendepunkte("X^3", "3*X^2", "6*X", kDefault),
+              testing::Pointwise(testing::DoubleNear(1e-6), std::vector{0.0}));
+  EXPECT_THAT(wendepunkte("X^3", "3*X^2", "", kDefault),
+              testing::Pointwise(testing::DoubleNear(1e-6), std::vector{0.0}));
+  for (const std::string_view second : {"2/X^3", ""}) {
+    EXPECT_THAT(wendepunkte("1/X", "-1/X^2", second, kDefault), testing::IsEmpty());  // f'' changes sign at the pole
+  }
+  EXPECT_THAT(wendepunkte("X^2", "2*X", "2", kDefault), testing::IsEmpty());
+  EXPECT_THAT(wendepunkte("X^2", "", "", kDefault), testing::IsEmpty());
   // x²/4 - 2 = x at 2 ± √12.
   EXPECT_THAT(schnittpunkte("X^2/4-2", "X", kDefault),
               testing::Pointwise(testing::DoubleNear(1e-5), std::vector{2 - std::sqrt(12.0), 2 + std::sqrt(12.0)}));
@@ -407,13 +417,23 @@ bool passesAxisAt(const ui::Bitmap& picture, const Ansichtsbereich& view, double
   return false;
 }
 
-TEST(GraphSearches, EveryZeroOfARandomProductIsListedOnceAndTheCurvePassesIt) {
+TEST(GraphSearches, EveryZeroExtremumAndInflectionOfARandomProductIsListedOnceAndTheCurvePassesIt) {
   const support::Override<terms::TTermspeicher> slots{terms::termspeicher, {}};
   for (const support::FactorTerm& t : support::factorTerms(95, 10)) {
     const std::vector<double> zeros = nullstellen(t.text, analyseintervall(t.from, t.to));
     EXPECT_EQ(support::wrongRoots(t, zeros, 1e-7), "");
     // The two sides of the intersection f - g = 0 are the product and 0.
     EXPECT_EQ(support::wrongRoots(t, schnittpunkte(t.text, "0", analyseintervall(t.from, t.to)), 1e-7), "");
+    if (t.poles.empty()) {
+      // The extrema and inflection points of a polynomial, from its factors.
+      const std::string first = base::ableitungstext(t.text), second = base::ableitungstext(first);
+      std::vector<double> turns;
+      for (const Extremum& e : extrema(t.text, first, analyseintervall(t.from, t.to))) turns.push_back(e.x);
+      EXPECT_EQ(support::wrongRoots(support::extremaOf(t), turns, 1e-6), "");
+      EXPECT_EQ(support::wrongRoots(support::inflectionsOf(t),
+                                    wendepunkte(t.text, first, second, analyseintervall(t.from, t.to)), 1e-6),
+                "");
+    }
     ui::Bitmap picture(601, 301);
     Ansichtsbereich view;
     view.xmin = t.from;

@@ -150,7 +150,7 @@ class Pass {
 
   void inflections(const terms::Term& term, const std::string& f) {
     bool undecided = false;
-    const std::vector<double> found = wendepunkte(f, secondDerivative_, interval_, &undecided);
+    const std::vector<double> found = wendepunkte(f, derivative_, secondDerivative_, interval_, &undecided);
     if (!found.empty() || undecided) {
       result_.zeilen.push_back("Wendepunkte");
       mayBeIncomplete(undecided);

@@ -14,6 +14,8 @@ namespace {
 constexpr int kSlot = 5;
 constexpr int kZeroSteps = 1000;
 constexpr int kExtremumSteps = 2500;
+/// Without f'', the slope of f' is taken between x ± this share of the interval.
+constexpr double kSlopeShare = 1e-7;
 
 /// Neighbouring samples g(x - h), g(x), g(x + h), g(x + 2h), and whether each is a true value.
 struct Samples {
@@ -133,14 +135,30 @@ std::vector<Extremum> extrema(std::string_view f, std::string_view derivative, c
   return result;
 }
 
-std::vector<double> wendepunkte(std::string_view f, std::string_view secondDerivative, const Analyseintervall& interval,
-                                bool* undecided) {
-  if (f.empty() || secondDerivative.empty()) return {};
-  terms::termspeicher.terme[kSlot] = secondDerivative;
+std::vector<double> wendepunkte(std::string_view f, std::string_view derivative, std::string_view secondDerivative,
+                                const Analyseintervall& interval, bool* undecided) {
+  if (f.empty() || (secondDerivative.empty() && derivative.empty())) return {};
   const terms::Term term(f);
+  base::RangeSearch found;
+  if (!secondDerivative.empty()) {
+    terms::termspeicher.terme[kSlot] = secondDerivative;
+    found = search(secondDerivative, interval, undecided, kExtremumSteps);
+  } else {
+    // f'' is too long to be formed: the slope of f' between two places close beside x changes its sign instead.
+    terms::termspeicher.terme[kSlot] = derivative;
+    const terms::Term slope(derivative);
+    const double d = kSlopeShare * (interval.hi - interval.lo);
+    const base::RealFunction secant = [&](double x) -> std::optional<double> {
+      const terms::TermValue left = slope.evaluate(x - d), right = slope.evaluate(x + d);
+      if (!left.usable() || !right.usable()) return std::nullopt;
+      return (right.value - left.value) / (2 * d);
+    };
+    found = base::searchRange(secant, interval.lo, interval.hi, {.steps = kExtremumSteps});
+    if (undecided && !found.complete) *undecided = true;
+  }
   std::vector<double> result;
   // Beside a pole f'' changes its sign as well, but f is not defined there.
-  for (const base::RangeFinding& r : search(secondDerivative, interval, undecided, kExtremumSteps).found) {
+  for (const base::RangeFinding& r : found.found) {
     if (r.kind == base::Place::Root && r.signChange && term.evaluate(r.x).usable()) result.push_back(r.x);
   }
   return firstOnes(std::move(result));

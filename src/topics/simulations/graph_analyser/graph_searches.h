@@ -35,9 +35,10 @@ struct Extremum {
 std::vector<Extremum> extrema(std::string_view f, std::string_view derivative, const Analyseintervall& interval,
                               bool* undecided = nullptr);
 
-/// Where f'' changes its sign and f is defined.
-std::vector<double> wendepunkte(std::string_view f, std::string_view secondDerivative, const Analyseintervall& interval,
-                                bool* undecided = nullptr);
+/// Where f'' changes its sign and f is defined. Where f'' is empty, as for a term whose f' is too long to be
+/// differentiated, the slope of f' between two places close beside each x stands for it.
+std::vector<double> wendepunkte(std::string_view f, std::string_view derivative, std::string_view secondDerivative,
+                                const Analyseintervall& interval, bool* undecided = nullptr);
 
 /// The x of the points that f and g have in common.
 std::vector<double> schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval,

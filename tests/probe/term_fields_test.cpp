@@ -89,9 +89,11 @@ std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
       const long reads = ui::textReads(*before.control);
       driver.key("Enter");
       driver.finish();
-      // A field that nothing read after Enter was used for nothing yet.
+      // A field that nothing read after Enter was used for nothing yet, and one that shows another text now shows
+      // what was used in place of the typed one, such as a derivative that the window computes itself.
       const bool read = ui::textReads(*before.control) != reads;
-      if (read && !refused(driver, typed, shown))
+      const bool replaced = driver.has(field) && driver.info(field).content != typed;
+      if (read && !replaced && !refused(driver, typed, shown))
         faults.push_back(fmt::format("{} \"{}\" took \"{}\" without a word", before.number, before.caption, typed));
       for (int boxes = 0; !driver.messages().empty() && boxes < 5; ++boxes) driver.key("Enter");
       if (!driver.has(field) || !driver.info(field).editable) break;  // the window has closed or changed its page

@@ -66,7 +66,13 @@ TEST_F(CurveSketchingWindow, EnterPressesTheDefaultButtonAndABadTermNamesTheMiss
   EXPECT_THAT(driver.items("Nullstellen"), Contains("   -2 | y'=-4"));
   driver.set("Funktion y =", "3x");
   driver.key("Enter");
+  EXPECT_THAT(driver.message(), HasSubstr("„3X“ ist für Funktion y kein lesbarer Term."));
   EXPECT_THAT(driver.message(), HasSubstr("3*X, nicht 3X"));
+  driver.click("OK");
+  // As every term field reads its term: nothing is discussed of a term without a value anywhere.
+  driver.set("Funktion y =", "1/0");
+  driver.key("Enter");
+  EXPECT_EQ(driver.message(), "„1/0“ ist für Funktion y an keiner Stelle definiert.");
 }
 
 TEST_F(CurveSketchingWindow, BadBoundsGiveAMessageAndClearTheResults) {

@@ -2,8 +2,10 @@
 
 #include "base/dialogs.h"
 #include "base/number_text.h"
+#include "base/term_field.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "terms/term.h"
 #include "terms/term_state.h"
 #include "topics/analysis/curve_sketching/function_fields.h"
 
@@ -28,6 +30,15 @@ Derivatives EquationPage::ablbest() {
   // Slot 1 can refer to no other slot.
   for (int k = 1; k <= 5; ++k) {
     if (f.find(fmt::format("F{}", k)) != std::string::npos) throw platform::Error(base::errorText(2));
+  }
+  // The function, and a derivative that the page is to take as typed, are read as every term field reads its term.
+  for (const ui::Edit* field : {&E13, CB25.checked() ? nullptr : &E14, CB26.checked() ? nullptr : &E15}) {
+    const std::optional<std::string> refusal = field ? base::termFieldRefusal(*field) : std::nullopt;
+    if (!refusal) continue;
+    // What is missing in a text that is no term, such as the "*" of 3X, helps more than the refusal alone.
+    const bool hint =
+        !terms::termSlip(field->text()) && terms::Term(field->text()).evaluate(1.0001).status == terms::kMalformed;
+    throw platform::ConversionError(hint ? *refusal + "\n\n" + terms::termfehlertext(field->text()) : *refusal);
   }
   terms::termspeicher.terme[1] = f;
   termfehlermelden(f, "1");

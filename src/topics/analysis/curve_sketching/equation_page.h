@@ -34,14 +34,14 @@ class EquationPage : public base::Page {
   ui::Panel P8{*this, ui::dockTop()};
   ui::Heading heading_{P8, "Funktionsgleichung"};
   ui::Row function_{P8};
-  ui::Edit E13{function_, "Funktion y =", "", {}, ui::upperCase() | ui::grow()};
+  ui::Edit E13{function_, "Funktion y =", "", {}, ui::upperCase() | ui::takesTerm() | ui::mayBeEmpty() | ui::grow()};
   ui::SpeedButton SpeedButton2{function_, "×", [this] { SpeedButton2Click(); },
                                ui::hint("Eingabe löschen") | ui::width(40)};
   ui::Row first_{P8};
-  ui::Edit E14{first_, "1.Ableitung y' =", "", {}, ui::upperCase() | ui::grow()};
+  ui::Edit E14{first_, "1.Ableitung y' =", "", {}, ui::upperCase() | ui::takesTerm() | ui::mayBeEmpty() | ui::grow()};
   ui::CheckBox CB25{first_, "bestimmen", true, {}, ui::hint("Ableitung bestimmen abschalten")};
   ui::Row second_{P8};
-  ui::Edit E15{second_, "2.Ableitung y'' =", "", {}, ui::upperCase() | ui::grow()};
+  ui::Edit E15{second_, "2.Ableitung y'' =", "", {}, ui::upperCase() | ui::takesTerm() | ui::mayBeEmpty() | ui::grow()};
   ui::CheckBox CB26{second_, "bestimmen", true, {}, ui::hint("Ableitung bestimmen abschalten")};
   ui::Row parameters_{P8};
   ui::Edit E16{parameters_, "Parameter P =", "1", {}, ui::width(70)};

@@ -49,14 +49,14 @@ class FunctionEquations : public ui::Panel {
   const DrawingOptions& options_;
   ui::Heading heading_{*this, "Funktionsgleichungen"};
   ui::Row row1_{*this}, row2_{*this}, row3_{*this}, row4_{*this}, row5_{*this}, row6_{*this};
-  ui::Edit E1{row1_, "Funktion 1: y =", "", {}, ui::upperCase() | ui::grow()};
+  ui::Edit E1{row1_, "Funktion 1: y =", "", {}, ui::upperCase() | ui::takesTerm() | ui::mayBeEmpty() | ui::grow()};
   ui::SpeedButton SpeedButton1{row1_, "×", [this] { SpeedButton1Click(); },
                                ui::hint("Eingabe löschen") | ui::width(kButtonWidth)};
-  ui::Edit E2{row2_, "Funktion 2: y =", "", {}, ui::upperCase() | ui::grow()};
+  ui::Edit E2{row2_, "Funktion 2: y =", "", {}, ui::upperCase() | ui::takesTerm() | ui::mayBeEmpty() | ui::grow()};
   ui::SpeedButton D5;
-  ui::Edit E3{row3_, "Funktion 3: y =", "", {}, ui::upperCase() | ui::grow()};
+  ui::Edit E3{row3_, "Funktion 3: y =", "", {}, ui::upperCase() | ui::takesTerm() | ui::mayBeEmpty() | ui::grow()};
   ui::SpeedButton D6;
-  ui::Edit E4{row4_, "Funktion 4: y =", "", {}, ui::upperCase() | ui::grow()};
+  ui::Edit E4{row4_, "Funktion 4: y =", "", {}, ui::upperCase() | ui::takesTerm() | ui::mayBeEmpty() | ui::grow()};
   ui::SpeedButton D7;
   ui::Edit E5{row5_, "Funktion 5: y =", "", {}, ui::upperCase() | ui::grow()};
   ui::SpeedButton D9;

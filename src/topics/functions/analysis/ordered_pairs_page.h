@@ -42,7 +42,8 @@ class OrderedPairsPage : public AnalysisPage {
   ui::Heading L90{tools_, "Geordnete Paare"};
   base::ToolButton S10{tools_, base::Glyph::Example, "Beispieldaten", [this] { S10C(); }};
   base::ToolButton S3{tools_, base::Glyph::Delete, "Löschen", [this] { S3sc(); }};
-  ui::Edit E88{tools_, "mit Y = f(X) =", "X^2", {}, ui::upperCase() | ui::width(160)};
+  ui::Edit E88{
+      tools_, "mit Y = f(X) =", "X^2", {}, ui::upperCase() | ui::takesTerm() | ui::mayBeEmpty() | ui::width(160)};
   ui::Button D27{tools_, "Y-Werte berechnen", [this] { D27Click(); }};
   ui::Button D28{tools_, "nach X sortieren", [this] { D28Click(); }};
   ui::Row drawing_{gpaare};

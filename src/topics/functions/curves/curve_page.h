@@ -40,9 +40,12 @@ class CurvePage : public CurvesPage {
   ui::Row form_{kurvdef};
   ui::RadioButton R1{form_, "Parameterform", true, [this] { PB3.invalidate(); }};
   ui::RadioButton R2{form_, "Polarkoordinaten", false, [this] { PB3.invalidate(); }};
-  ui::Edit E1{kurvdef, "X = f(K) =", "", [this] { PB3.invalidate(); }, ui::upperCase()};
-  ui::Edit E2{kurvdef, "Y = f(K) =", "", [this] { PB3.invalidate(); }, ui::upperCase()};
-  ui::Edit E4{kurvdef, "R = f(P;W) =", "", [this] { PB3.invalidate(); }, ui::upperCase()};
+  ui::Edit E1{kurvdef, "X = f(K) =", "", [this] { PB3.invalidate(); },
+              ui::upperCase() | ui::takesTerm() | ui::mayBeEmpty()};
+  ui::Edit E2{kurvdef, "Y = f(K) =", "", [this] { PB3.invalidate(); },
+              ui::upperCase() | ui::takesTerm() | ui::mayBeEmpty()};
+  ui::Edit E4{kurvdef, "R = f(P;W) =", "", [this] { PB3.invalidate(); },
+              ui::upperCase() | ui::takesTerm() | ui::mayBeEmpty()};
   ui::Row range_{kurvdef};
   inline static const ui::Options kValue = ui::takesNumber(-1e6, 1e6);
   ui::Edit E5{range_, "Der Parameter K;W läuft von", "-PI", [this] { PB3.invalidate(); },

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+
+#include "support/random_factors.h"
 
 namespace topics::collections {
 namespace {
@@ -197,6 +200,28 @@ TEST(Solids, TheNumericMethodsFindTheRootsAsSaid) {
   EXPECT_FALSE(smallestRoot([](long double x) { return x * x + 1; }));
   EXPECT_FALSE(positiveQuadraticRoot(1, 3, 2));  // -1 and -2
   EXPECT_NEAR(static_cast<double>(*positiveQuadraticRoot(1, -1, -2)), 2, 1e-15);
+}
+
+TEST(Solids, TheNumericMethodsFindTheFirstRootOfARandomProductAndNoPole) {
+  const auto near = [](std::optional<long double> found, double root) {
+    return found && std::abs(static_cast<double>(*found) - root) <= 1e-7 * std::max(1.0, std::abs(root));
+  };
+  for (const support::FactorTerm& t : support::factorTerms(2027, 8)) {
+    const auto f = [&t](long double x) { return static_cast<long double>(t.value(static_cast<double>(x))); };
+    const double first = t.roots.front().x, last = t.roots.back().x;
+    if (std::abs(first) >= 0.001) {
+      EXPECT_TRUE(near(rootFromAnchor(f, t.from, t.to), first)) << t.describe();
+    }
+    if (std::abs(last) >= 0.001) {
+      EXPECT_TRUE(near(rootFromAnchor(f, t.to, t.from), last)) << t.describe();
+    }
+    const auto positive = std::find_if(t.roots.begin(), t.roots.end(), [](const auto& r) { return r.x > 0.0101; });
+    if (positive != t.roots.end()) {
+      EXPECT_TRUE(near(smallestRoot(f), positive->x)) << t.describe();
+    } else {
+      EXPECT_FALSE(smallestRoot(f)) << t.describe();
+    }
+  }
 }
 
 }  // namespace

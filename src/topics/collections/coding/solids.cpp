@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/range_search.h"
 #include "topics/collections/coding/solid_families.h"
 
 namespace topics::collections {
@@ -237,37 +238,13 @@ long double isoperimetricQuotient(SolidValues& values, long double volume, long 
 
 namespace {
 
-/// Narrows a sign change of `f` between `low` and `high`, where f(low) has the sign `lowSign`.
-long double halve(const std::function<long double(long double)>& f, long double low, long double high, bool lowSign) {
-  for (int step = 0; step < 200; ++step) {
-    const long double middle = (low + high) / 2;
-    if (middle == low || middle == high) break;
-    const long double value = f(middle);
-    if (value == 0) return middle;
-    if ((value > 0) == lowSign) {
-      low = middle;
-    } else {
-      high = middle;
-    }
-  }
-  return (low + high) / 2;
-}
-
-/// The first sign change of `f` over the points in order, halved to its root.
-std::optional<long double> firstSignChange(const std::function<long double(long double)>& f,
-                                           const std::vector<long double>& points) {
-  long double previous = 0;
-  long double previousValue = NAN;
-  for (const long double x : points) {
-    const long double value = f(x);
-    if (value == 0) return x;
-    if (finite(value) && finite(previousValue) && (value > 0) != (previousValue > 0)) {
-      return halve(f, previous, x, previousValue > 0);
-    }
-    previous = x;
-    previousValue = value;
-  }
-  return std::nullopt;
+/// f as the shared search over a range reads it: in doubles, and nothing where it is not finite.
+base::RealFunction inDoubles(const std::function<long double(long double)>& f) {
+  return [&f](double x) -> std::optional<double> {
+    const auto y = static_cast<double>(f(x));
+    if (!std::isfinite(y)) return std::nullopt;
+    return y;
+  };
 }
 
 }  // namespace
@@ -275,27 +252,37 @@ std::optional<long double> firstSignChange(const std::function<long double(long 
 std::optional<long double> rootFromAnchor(const std::function<long double(long double)>& f, long double anchor,
                                           long double other) {
   if (!finite(anchor) || !finite(other) || anchor == other) return std::nullopt;
-  // Even steps, and steps that shrink towards the lower end, so that a small root of a wide range is met too.
+  // Even steps, and within the first of them steps that shrink towards the lower end in powers of ten, so that a small
+  // root of a wide range is met too where f has no value at the lower end.
   constexpr int kEven = 4000;
-  constexpr int kShrinking = 1200;
-  std::vector<long double> points;
-  const long double low = std::min(anchor, other);
-  const long double span = std::fabs(anchor - other);
-  for (int i = 0; i <= kEven; ++i) points.push_back(low + span * i / kEven);
-  for (int k = 1; k <= kShrinking; ++k) points.push_back(low + span * std::pow(10.0L, -k / 100.0L));
-  std::sort(points.begin(), points.end());
-  if (anchor > other) std::reverse(points.begin(), points.end());
-  const std::optional<long double> root = firstSignChange(f, points);
-  if (!root || std::fabs(*root) < 0.001L) return std::nullopt;
+  constexpr double kSmallestShare = 1e-12;
+  constexpr int kShrinkingPerDecade = 100;
+  const auto low = static_cast<double>(std::min(anchor, other));
+  const auto span = static_cast<double>(std::fabs(anchor - other));
+  const base::RealFunction g = inDoubles(f);
+  std::vector<double> roots = base::searchRange(g, low, low + span, {.steps = kEven}).roots();
+  const base::RealFunction besideLow = [&](double u) { return g(low + span * std::pow(10.0, u)); };
+  const double from = std::log10(kSmallestShare), to = -std::log10(static_cast<double>(kEven));
+  const int shrinking = static_cast<int>(std::ceil((to - from) * kShrinkingPerDecade));
+  for (const double u : base::searchRange(besideLow, from, to, {.steps = shrinking}).roots()) {
+    roots.push_back(low + span * std::pow(10.0, u));
+  }
+  if (roots.empty()) return std::nullopt;
+  // The first root met going from the anchor.
+  const double root =
+      anchor > other ? *std::max_element(roots.begin(), roots.end()) : *std::min_element(roots.begin(), roots.end());
+  if (std::fabs(root) < 0.001) return std::nullopt;
   return root;
 }
 
 std::optional<long double> smallestRoot(const std::function<long double(long double)>& f, long double after) {
-  std::vector<long double> points;
-  for (long double x = after + 0.01L; x <= 100.05L; x += 0.05L) points.push_back(x);
-  const std::optional<long double> root = firstSignChange(f, points);
-  if (!root || !(*root > 0)) return std::nullopt;
-  return root;
+  constexpr double kStep = 0.05, kEnd = 100.05;
+  const auto from = static_cast<double>(after) + 0.01;
+  if (!(from < kEnd)) return std::nullopt;
+  const int steps = static_cast<int>(std::ceil((kEnd - from) / kStep));
+  const std::vector<double> roots = base::searchRange(inDoubles(f), from, kEnd, {.steps = steps}).roots();
+  if (roots.empty() || !(roots.front() > 0)) return std::nullopt;
+  return roots.front();
 }
 
 std::optional<long double> positiveQuadraticRoot(long double a, long double b, long double c) {

@@ -77,14 +77,14 @@ SolidCalculation calculateSolid(int number, int n, const std::array<double, Soli
 /// The isoperimetric quotient 36πV²/O³, which is 1 for a ball alone; it is kept in `values` as the check value.
 long double isoperimetricQuotient(SolidValues& values, long double volume, long double surface);
 
-/// A root of `f` between `anchor` and `other`: the first sign change met going from the anchor towards the other end,
-/// over points where `f` is finite, narrowed by halving. Nothing without such a change or when the root is below
-/// 0.001.
+/// A root of `f` between `anchor` and `other`, the first met going from the anchor towards the other end, by the shared
+/// search over a range where `f` is finite: a crossing or a touching root, and no pole. Nothing without one or when
+/// the root is below 0.001.
 std::optional<long double> rootFromAnchor(const std::function<long double(long double)>& f, long double anchor,
                                           long double other);
 
-/// The smallest positive root in (0.01, 100] with a sign change, scanned in steps of 0.05 and narrowed by halving;
-/// `after` starts the scan just above an earlier root.
+/// The smallest positive root in (0.01, 100], by the shared search over a range on steps of 0.05: a crossing or a
+/// touching root, and no pole; `after` starts the search just above an earlier root.
 std::optional<long double> smallestRoot(const std::function<long double(long double)>& f, long double after = 0);
 
 /// The real roots of ax² + bx + c with the first positive one first: the smaller root if it is positive, else the

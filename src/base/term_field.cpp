@@ -89,6 +89,8 @@ std::optional<std::string> termTextRefusal(std::string_view text, std::string_vi
     const std::string name = fieldName(caption);
     return fmt::format("Bitte geben Sie{} einen Term ein.", name.empty() ? "" : " bei " + name);
   }
+  if (const DigitGroups groups = readDigitGroups(trimmed); !groups.ambiguous.empty())
+    return ambiguityText(trimmed, groups.ambiguous, fieldName(caption));
   if (twoMarks(trimmed)) return unreadableTermText(trimmed, caption);
   return std::nullopt;
 }

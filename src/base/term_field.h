@@ -35,8 +35,9 @@ void refuseTerms(std::initializer_list<const ui::Edit*> fields, char variable = 
 bool noteRefusal(ui::Canvas& canvas, const std::optional<std::string>& refusal);
 void throwRefusal(const std::optional<std::string>& refusal);
 
-/// Why the text can be a term of no language of the program, or nothing: it is empty, or it writes a number with two
-/// decimal marks ("0.0.0", "31.2.2023"). `caption` names the field.
+/// Why the text can be a term of no language of the program, or nothing: it is empty, it writes a number with two
+/// decimal marks ("0.0.0", "31.2.2023"), or one that may be read two ways ("1.000" where the comma is the decimal
+/// mark). `caption` names the field.
 std::optional<std::string> termTextRefusal(std::string_view text, std::string_view caption);
 
 /// The refusal of a text that the window's own language cannot read: "„SIN((“ ist für F(Z) kein lesbarer Term.".

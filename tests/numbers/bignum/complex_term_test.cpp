@@ -180,5 +180,27 @@ TEST(Komplextermvorbereiten, TrimsAndLeadsSignsWithZero) {
   }
 }
 
+// A field of terms in Z says what every term field says: a character the language lacks, a number with two marks, a
+// term with a value nowhere; a term with poles is taken.
+TEST(Komplextermfehler, RefusesAsEveryTermFieldDoes) {
+  const struct {
+    const char* typed;
+    const char* refusal;
+  } cases[] = {
+      {"", "Bitte geben Sie bei F(Z) einen Term ein."},
+      {"Z;2", "„Z;2“ ist für F(Z) kein lesbarer Term."},
+      {"0.0.0", "„0.0.0“ ist für F(Z) kein lesbarer Term."},
+      {"31.2.2023", "„31.2.2023“ ist für F(Z) kein lesbarer Term."},
+      {"SIN((", "„SIN((“ ist für F(Z) kein lesbarer Term."},
+      {"1/0", "„1/0“ ist für F(Z) an keiner Stelle definiert."},
+      {"1/Z", ""},
+      {"SIN(Z)/10", ""},
+  };
+  for (const auto& [typed, refusal] : cases) {
+    EXPECT_EQ(komplextermfehler(typed, "F(Z)"), refusal) << typed;
+    EXPECT_EQ(komplexfehler, kKomplexGueltig) << typed;
+  }
+}
+
 }  // namespace
 }  // namespace numbers

@@ -63,16 +63,17 @@ TEST(Units, NoTemperatureLiesBelowAbsoluteZero) {
     const char* colder;
     const char* refusal;
   } scales[] = {
-      {"C", "-273.15", "-273.16", "Eingabe 1: erlaubt sind Werte ab -273.15."},
-      {"K", "0", "-0.01", "Eingabe 1: erlaubt sind Werte ab 0."},
-      {"F", "-459.67", "-459.68", "Eingabe 1: erlaubt sind Werte ab -459.67."},
-      {"R", "-218.52", "-218.53", "Eingabe 1: erlaubt sind Werte ab -218.52."},
+      {"C", "-273.15", "-273.16", "Eingabe 1: erlaubt sind Werte von -273.15 bis 10^300."},
+      {"K", "0", "-0.01", "Eingabe 1: erlaubt sind Werte von 0 bis 10^300."},
+      {"F", "-459.67", "-459.68", "Eingabe 1: erlaubt sind Werte von -459.67 bis 10^300."},
+      {"R", "-218.52", "-218.53", "Eingabe 1: erlaubt sind Werte von -218.52 bis 10^300."},
   };
   for (const auto& [scale, zero, colder, refusal] : scales) {
     support::expectResults({
         {18, {zero, scale}, "…|-273.15 °Celsius|0 Kelvin|-459.67 °Fahrenheit|-218.52 °Réaumur|0 °Rankine|…"},
         {18, {colder, scale}, (std::string(refusal) + "|Fehlerhafte Eingabe").c_str()},
         {18, {"-1e300", scale}, (std::string(refusal) + "|Fehlerhafte Eingabe").c_str()},
+        {18, {"1e308", scale}, (std::string(refusal) + "|Fehlerhafte Eingabe").c_str()},
     });
   }
 }

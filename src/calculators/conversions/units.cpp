@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 #include "base/color_conversion.h"
@@ -44,9 +43,10 @@ constexpr TemperatureScale kScales[] = {
 constexpr double kAbsoluteZero = -273.15;
 
 /// The temperature in input 1, in the given scale. Nothing is colder than absolute zero: a temperature below it, or
-/// above it on a scale that counts downwards, is refused with the range of the scale.
+/// above it on a scale that counts downwards, is refused with the range of the scale, and so is one whose conversions
+/// the number texts could not write.
 double typedTemperature(TRechenkontext& k, const TemperatureScale& scale) {
-  constexpr double kLargest = std::numeric_limits<double>::max();
+  constexpr double kLargest = base::kLargestShown;
   const double zero = std::round((scale.freezingPoint + scale.degreesPerKelvin * kAbsoluteZero) * 1e9) / 1e9;
   return scale.degreesPerKelvin > 0 ? k.eingabezahl(1, zero, kLargest) : k.eingabezahl(1, -kLargest, zero);
 }

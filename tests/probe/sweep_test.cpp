@@ -75,6 +75,13 @@ TEST(Sweep, TellsTheEndOfTheDoublesFromLongNumbers) {
   EXPECT_FALSE(showsTheEndOfTheDoubles(std::string(400, '9') + " = 10^400 - 1"));
 }
 
+TEST(Sweep, TellsALostValueFromLettersOfACode) {
+  for (const char* text : {"y = nan", "x = -inf", "(Inf; 2)", "NAN", "Ergebnis: nan"})
+    EXPECT_TRUE(showsNotANumber(text)) << text;
+  for (const char* text : {"Infimum", "fünf Nenner", "24:NAN", "X3NAN4Q", "3INF1", "DNANAQ", "Nanometer"})
+    EXPECT_FALSE(showsNotANumber(text)) << text;
+}
+
 // The numbers that a window writes with a point while its decimal mark is the comma; dates, times and terms are none.
 TEST(Sweep, TellsNumbersWithAPointFromDatesTimesAndTerms) {
   for (const char* text : {"\t0.585786", "Laufzeit   0.00 s", "Aceton\t1.359", "-6.2 K", "(2.5; 3)"})

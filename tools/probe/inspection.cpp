@@ -15,9 +15,12 @@
 namespace probe {
 namespace {
 
+/// Whether the word stands alone in the text. Letters and digits on either side make it part of a longer token, as in
+/// the cipher text "X3NAN4Q"; a program that writes a value as "nan" or "inf" puts no digit against it.
 bool hasWord(std::string_view text, std::string_view word) {
   const auto isLetterAt = [text](std::size_t at) {
-    return at < text.size() && (platform::isAsciiLetter(text[at]) || text[at] == '\xC3' || text[at] == '\'');
+    return at < text.size() &&
+           (platform::isAsciiLetter(text[at]) || platform::isDigit(text[at]) || text[at] == '\xC3' || text[at] == '\'');
   };
   for (std::size_t at = text.find(word); at != text.npos; at = text.find(word, at + 1)) {
     const bool afterUmlaut = at >= 2 && text[at - 2] == '\xC3';
@@ -90,14 +93,17 @@ bool showsTheEndOfTheDoubles(std::string_view typed) {
   return false;
 }
 
+bool showsNotANumber(std::string_view text) {
+  if (spellsItsNumber(text)) return false;
+  return std::ranges::any_of(std::array<std::string_view, 6>{"nan", "inf", "Nan", "Inf", "NAN", "INF"},
+                             [text](std::string_view word) { return hasWord(text, word); });
+}
+
 namespace {
 
 void refuseNonNumbers(std::string_view text, const ui::ControlInfo& control) {
   // What the user typed into a field is no result; the long numbers are written with all their digits.
-  bool shown = !control.editable && showsTheEndOfTheDoubles(text);
-  for (const std::string_view word : {"nan", "inf", "Nan", "Inf", "NAN", "INF"})
-    shown = shown || (hasWord(text, word) && !spellsItsNumber(text));
-  if (!shown) return;
+  if (!(!control.editable && showsTheEndOfTheDoubles(text)) && !showsNotANumber(text)) return;
   throw std::runtime_error(fmt::format("{} {} shows \"{}\"", ui::kindName(control.kind), control.number,
                                        platform::characters(text, 0, 200)));
 }

@@ -18,6 +18,9 @@ enum class Tolerate {
 /// what is left of an overflow. The long numbers of big-integer and big-float windows are written with all their
 /// digits, and an exponent beyond 308 is none of the doubles, so neither counts.
 bool showsTheEndOfTheDoubles(std::string_view text);
+/// Whether the text shows "nan" or "inf" as a word of its own, which is what a calculation in doubles writes for a
+/// value it lost; inside a longer run of letters and digits, as in a cipher text, neither is one.
+bool showsNotANumber(std::string_view text);
 
 /// Throws if the top window shows "nan", "inf" or, in a control that the user cannot edit, a number at the end of the
 /// doubles, or if a message box since the last call betrays a fault.

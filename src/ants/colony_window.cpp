@@ -42,7 +42,7 @@ TColonyForm::TColonyForm() : Form(kProgramTitle) {
   // The world that the user has built is kept in no file: closing asks before it is lost.
   onCloseQuery = [this] {
     return colony_.landmarks().empty() ||
-           ui::confirm(
+           ui::confirmLoss(
                "Die gesetzten Hindernisse, Futterstellen und Eingänge gehen beim Beenden verloren."
                "\n\nAmeisenkolonie trotzdem beenden?",
                "Welt nicht gespeichert");

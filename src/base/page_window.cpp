@@ -115,7 +115,7 @@ bool PageWindow::stopPage() const { return page_->stopComputation && page_->stop
 
 void PageWindow::loadData() {
   const DataFile& file = page_->dataFile;
-  if (stopPage()) return;
+  if (stopPage() || !mayReplaceWork()) return;
   if (const auto choice = ui::openFileDialog(dialogFor(file, dataFileKinds_, "Daten laden")))
     file.load(platform::readLines(choice->path, file.limits));
 }

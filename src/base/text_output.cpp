@@ -305,8 +305,10 @@ void copyLines(const std::vector<std::string>& lines) { ui::clipboard::setText(p
 
 void listekopieren(const ui::ListBox& list) { copyLines(linesWithHeader(list)); }
 
-void saveLines(const std::vector<std::string>& lines) {
-  if (datenspeicherndialog()) platform::writeReadableText(dateiname, lines);
+bool saveLines(const std::vector<std::string>& lines) {
+  if (!datenspeicherndialog()) return false;
+  platform::writeReadableText(dateiname, lines);
+  return true;
 }
 
 std::vector<std::string> linesWithHeader(const ui::ListBox& list) {

@@ -60,7 +60,7 @@ void copyLines(const std::vector<std::string>& lines);
 void listekopieren(const ui::ListBox& list);
 
 /// Asks for a file name with `datenspeicherndialog` and writes the lines as a text file.
-void saveLines(const std::vector<std::string>& lines);
+bool saveLines(const std::vector<std::string>& lines);
 
 /// The list's lines, after its column titles if it has any.
 std::vector<std::string> linesWithHeader(const ui::ListBox& list);

@@ -94,12 +94,29 @@ void ToolWindow::setEnterAction(ui::Handler action) {
 }
 
 bool ToolWindow::mayClose() const {
-  constexpr std::string_view kQuestion =
-      "Die Eingaben in diesem Fenster sind nicht gespeichert und gehen beim Schließen verloren.\n\n"
-      "Fenster trotzdem schließen?";
-  if (!holdsUnsavedWork || !holdsUnsavedWork()) return true;
+  return mayLoseWork(holdsUnsavedWork && holdsUnsavedWork(),
+                     "Die Eingaben in diesem Fenster sind nicht gespeichert und gehen beim Schließen verloren.\n\n"
+                     "Fenster trotzdem schließen?");
+}
+
+bool ToolWindow::mayReplaceWork() const { return mayReplaceWork(holdsUnsavedWork && holdsUnsavedWork()); }
+
+bool ToolWindow::mayReplaceWork(bool replacesUnsavedWork) const {
+  return mayLoseWork(replacesUnsavedWork,
+                     "Die Eingaben in diesem Fenster sind nicht gespeichert und gehen dabei verloren.\n\n"
+                     "Trotzdem fortfahren?");
+}
+
+ui::Handler ToolWindow::replacing(ui::Handler action) const {
+  return [this, action = std::move(action)] {
+    if (mayReplaceWork()) action();
+  };
+}
+
+bool ToolWindow::mayLoseWork(bool unsaved, std::string_view question) const {
+  if (!unsaved) return true;
   if (pauseWhileAsking) pauseWhileAsking(true);
-  const bool yes = ui::confirm(kQuestion, "Nicht gespeichert");
+  const bool yes = ui::confirmLoss(question, "Nicht gespeichert");
   if (pauseWhileAsking) pauseWhileAsking(false);
   return yes;
 }

@@ -92,9 +92,16 @@ class ToolWindow : public ui::Form {
   void setCloseAction(ui::Handler action) { closeAction_ = std::move(action); }
   /// Whether the window may close: it holds no unsaved work, or the user lets it go.
   bool mayClose() const;
-  /// Whether the window holds work that the user has made by hand and not saved, a construction or data typed into a
-  /// table. "Beenden", Esc and the close box then ask before they close it; games and viewers leave it empty and close
-  /// at once.
+  /// Whether an action may replace or clear what the window holds, a new game, task, example or field, or a file
+  /// loaded: it holds no unsaved work, or the user lets it go. Every such action asks this before it changes anything.
+  bool mayReplaceWork() const;
+  /// The same for an action that replaces only a part of the window, which holds unsaved work or not.
+  bool mayReplaceWork(bool replacesUnsavedWork) const;
+  /// `action` run only where `mayReplaceWork()`: `ui::Button B3{P1, "Neues Spiel", window.replacing([this] { … })}`.
+  ui::Handler replacing(ui::Handler action) const;
+  /// Whether the window holds work that the user has made by hand and not saved: a construction, data typed into a
+  /// table or a text, a game in progress. "Beenden", Esc, the close box and every action that replaces it then ask
+  /// first; viewers leave it empty and close at once.
   std::function<bool()> holdsUnsavedWork;
   /// Holds what runs by itself, a game's clock or its monsters, while the close question is open (true), and lets it go
   /// on afterwards (false), so that the time spent on the question costs the user nothing.
@@ -105,6 +112,8 @@ class ToolWindow : public ui::Form {
 
  private:
   void arrangeMenus(const Frame& frame);
+  /// The one question before unsaved work is lost, with the safe "Nein" as its default.
+  bool mayLoseWork(bool unsaved, std::string_view question) const;
   /// "Beenden" and Esc.
   void closeByUser();
   /// What the wheel does in a window that zooms only with its tool buttons: forward presses "Vergrößern", back

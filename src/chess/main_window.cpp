@@ -103,6 +103,7 @@ Tform45::Tform45() : Form(kProgramTitle, kWindowSize) {
     UpdateListBox();
   };
   probleme.onOwnPosition = [this] { P7.setCaption("Eigene Stellung"); };
+  probleme.mayReplaceGame = [this] { return mayReplaceGame(); };
   probleme.onSolvingStarts = [this] { P8.setCaption(""); };
   P12.onResize = [this] { fitBoard(); };
   onActivate = [this] { probleme.load(); };
@@ -150,7 +151,7 @@ void Tform45::fillFileMenu() {
 }
 
 void Tform45::fillGameMenu() {
-  gameMenu_.add("Neues Spiel", [this] { newGame(); });
+  gameMenu_.add("Neues Spiel", replacingGame([this] { newGame(); }));
   gameMenu_.add(
       "Abbruch des automatischen Spiels", [this] { stopPlaying(); }, "Delete");
   gameMenu_.addSeparator();
@@ -159,7 +160,7 @@ void Tform45::fillGameMenu() {
   gameMenu_.add("1 Zug vorwärts", [this] { moveForward(); });
   gameMenu_.addSeparator();
   gameMenu_.add("Spielstand speichern", [this] { saveGame(); });
-  gameMenu_.add("Spielstand laden", [this] { loadGame(); });
+  gameMenu_.add("Spielstand laden", replacingGame([this] { loadGame(); }));
   gameMenu_.add("Zugliste drucken", [this] { printMoveList(); });
   gameMenu_.add("Zugliste als Textdatei speichern", [this] { saveMoveList(); });
   gameMenu_.addSeparator();
@@ -174,17 +175,18 @@ void Tform45::fillGameMenu() {
 }
 
 void Tform45::fillStartMenus() {
-  variantsMenu_.add("Schach 960", [this] { startVariant(randomStart(platform::randomSource())); });
+  variantsMenu_.add("Schach 960", replacingGame([this] { startVariant(randomStart(platform::randomSource())); }));
   for (const std::span<const Variant> group : {std::span<const Variant>(kHandicaps), {kVariants}}) {
     variantsMenu_.addSeparator();
     for (const Variant& variant : group) {
-      variantsMenu_.add(variant.caption, [this, variant] { startVariant(variant.position); });
+      variantsMenu_.add(variant.caption, replacingGame([this, variant] { startVariant(variant.position); }));
     }
   }
 
   std::vector sorted(openings().begin(), openings().end());
   std::ranges::sort(sorted, platform::germanLess, &Opening::caption);
-  for (const Opening& opening : sorted) openingsMenu_.add(opening.caption, [this, opening] { loadOpening(opening); });
+  for (const Opening& opening : sorted)
+    openingsMenu_.add(opening.caption, replacingGame([this, opening] { loadOpening(opening); }));
 }
 
 void Tform45::fitBoard() {
@@ -225,10 +227,28 @@ bool Tform45::gameInProgress() const {
   return !gameEnded_ && SchachBrett1.game().records().size() > 1 && SchachBrett1.game().GetMoveList() != keptMoves_;
 }
 
-bool Tform45::mayEndGame() const {
-  return !gameInProgress() ||
-         ui::confirm("Die Partie ist nicht gespeichert und geht beim Beenden verloren.\n\nSchach trotzdem beenden?",
-                     "Partie nicht gespeichert");
+bool Tform45::mayEndGame() {
+  return mayLoseGame("Die Partie ist nicht gespeichert und geht beim Beenden verloren.\n\nSchach trotzdem beenden?");
+}
+
+bool Tform45::mayReplaceGame() {
+  return mayLoseGame("Die Partie ist nicht gespeichert und geht dabei verloren.\n\nTrotzdem fortfahren?");
+}
+
+bool Tform45::mayLoseGame(std::string_view question) {
+  if (!gameInProgress()) return true;
+  // The clocks stand while the user reads the question.
+  const bool ticking = Timer1.enabled();
+  Timer1.setEnabled(false);
+  const bool yes = ui::confirmLoss(question, "Partie nicht gespeichert");
+  Timer1.setEnabled(ticking);
+  return yes;
+}
+
+ui::Handler Tform45::replacingGame(ui::Handler action) {
+  return [this, action = std::move(action)] {
+    if (mayReplaceGame()) action();
+  };
 }
 
 void Tform45::shutDown() {

@@ -32,7 +32,13 @@ class Tform45 : public ui::Form {
   /// Moves have been played since the game was begun, loaded or saved, and it has not ended.
   bool gameInProgress() const;
   /// Whether the program may close: no game is in progress, or the user lets it go.
-  bool mayEndGame() const;
+  bool mayEndGame();
+  /// Whether another game, position or problem may take the board: the same, before the game is replaced.
+  bool mayReplaceGame();
+  /// `action` run only where `mayReplaceGame()`.
+  ui::Handler replacingGame(ui::Handler action);
+  /// The question of both, with the safe "Nein" as its default.
+  bool mayLoseGame(std::string_view question);
 
   void newGame();
   void beginGame();
@@ -114,7 +120,7 @@ class Tform45 : public ui::Form {
   ui::Row steps_{P5, ui::spacing(4)};
   ui::Button D2{steps_, "Zug zurück", [this] { moveBack(); }, ui::width(88)};
   ui::Button D3{steps_, "Zug weiter", [this] { moveForward(); }, ui::width(88)};
-  ui::Button D5{P5, "Neues Spiel", [this] { newGame(); }};
+  ui::Button D5{P5, "Neues Spiel", replacingGame([this] { newGame(); })};
   ui::Button D4{P5, "Abbruch", [this] { stopPlaying(); }, ui::hidden()};
   ui::Heading promotionHeading_{P5, "Bauernwandel in ..."};
   ui::Table promotions_{P5, 2, ui::spacing(2)};

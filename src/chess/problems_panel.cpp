@@ -53,7 +53,7 @@ void ProblemsPanel::chooseFirst() {
 
 void ProblemsPanel::choose() {
   if (solving_) return abortSolving();
-  if (LB2.index() < 0) return;
+  if (LB2.index() < 0 || (mayReplaceGame && !mayReplaceGame())) return;
   const Problem& problem = list_.problems().at(LB2.index());
   const int moves = platform::toInt(problem.moves);
   t2.setValue(moves);
@@ -115,6 +115,7 @@ void ProblemsPanel::store() {
 }
 
 void ProblemsPanel::gridToBoard() {
+  if (mayReplaceGame && !mayReplaceGame()) return;
   std::string position;
   for (int i = 0; i < kSquareCount; ++i) {
     const std::string& cell = SG1.cell(i % 8, i / 8);

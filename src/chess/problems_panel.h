@@ -27,6 +27,8 @@ class ProblemsPanel : public ui::SidePanel {
   /// The user has set up a position of their own in the entry grid.
   ui::Handler onOwnPosition;
   ui::Handler onSolvingStarts;
+  /// Whether a problem or a position of the grid may take the place of the game on the board.
+  std::function<bool()> mayReplaceGame;
 
  private:
   static constexpr int kDefaultMoves = 3;

@@ -123,6 +123,8 @@ TEST_F(ChessWindow, PromotesToTheChosenPieceAndAnnouncesMate) {
   EXPECT_EQ(board->game().setup().Position[F8], 'R');
   drag(G8, F8);
   driver.click("Neues Spiel");
+  EXPECT_THAT(driver.message(), HasSubstr("nicht gespeichert"));  // the game in progress is given up only on "Ja"
+  driver.click("Ja");
   for (const auto [from, to] : {SquarePair{F2, F3}, {E7, E5}, {G2, G4}, {D8, H4}}) drag(from, to);
   EXPECT_THAT(driver.message(), HasSubstr("Matt !!!"));
 }

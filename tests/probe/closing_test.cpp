@@ -1,6 +1,7 @@
-// A window closes at once while it holds nothing of the user's; once the user has made something there, Esc and the
-// close box ask, "Nein" leaves the window as it was, and a new game, a solution or a finished one holds nothing again.
-// The sweep forks, so nothing in this program may start the user interface outside a job.
+// A window closes at once while it holds nothing of the user's; once the user has made something there, Esc, Alt+F4,
+// the close box and every button that would replace or clear it ask, with "Nein" as the default, so that Enter and
+// Space keep it as well. "Nein" leaves the window as it was, and a new game, a solution or a finished one holds nothing
+// again. The sweep forks, so nothing in this program may start the user interface outside a job.
 
 #include <gmock/gmock.h>
 
@@ -26,6 +27,8 @@ struct Trial {
   std::string making;
   std::string ending;
   std::string harmless = {};  ///< What the user may do there without making anything.
+  /// Commands that would replace or clear what the user has made, each of which must ask first.
+  std::vector<std::string> replacing = {};
 };
 
 /// Eight queens that do not attack each other, by column: rows 1, 5, 8, 6, 3, 7, 2, 4 of a board with cells of 84
@@ -65,7 +68,46 @@ const std::vector<Trial> kTrials = {
      "click Spielmodus\nclick OK"},
     {"Springer-Problem", "click Spielmodus\nclick OK\nmouse Brett 133 72", "click Spielmodus",
      "click Spielmodus\nclick OK"},
-    {"Game of Life", "mouse Feld 300 300", "click \"Spielfeld löschen\""},
+    {"Game of Life",
+     "mouse Feld 300 300",
+     "click \"Spielfeld löschen\"",
+     {},
+     {"click \"Feld vergrößern\"", "click \"Feld verkleinern\"", "click \"zufällige Ausgangsposition\"",
+      "click \"Spielfeld laden\"", "click \"Spielfeld löschen\""}},
+    {"Sudoku",
+     // A puzzle of one given, so that the cell below it is free whichever example opens
+     "click \"Neues Problem\"\ncell Eingabe-Raster 0 0 5\nclick Übernehmen\nmouse Arbeitsfeld 60 160\nset Eingabe "
+     "4\nkey Enter",
+     "click 12",  // "Beispiel", whose number moves on
+     {},
+     {"click 12", "click \"Problem generieren\"", "click \"Neues Problem\"", "click \"Aufgabe laden\"",
+      "click \"Lösungsfeld in das Arbeitsfeld\""}},
+    {"qindorc",
+     "mouse Schachbrett 369 533 369 369",
+     "click \"Neues Spiel\"",
+     {},
+     {"click \"Neues Spiel\"", "menu \"Spielsteuerung > Neues Spiel\"", "menu \"Schach 960\"", "menu \"Benko-Gambit\"",
+      "menu \"Spielstand laden\""}},
+    {"Cäsar-Scheibe",
+     "set Klartext \"Mein eigener Text\"",
+     "click \"Klartext löschen\"",
+     {},
+     {"click Beispieltext", "click \"Klartext löschen\"", "click \"Klartext laden\"", "click Dekodieren"}},
+    {"Cäsar-Scheibe",
+     "set \"Kodierter Text\" \"PHLQ HLJHQHU WHAW\"",
+     "click Kodieren",
+     {},
+     {"click Kodieren", "click \"Kodierten Text löschen\"", "click \"Kodierten Text laden\""}},
+    {"Buchchiffren",
+     "set Originaltext \"Mein eigener Text\"",
+     "click Beispieldaten",
+     {},
+     {"click Beispieldaten", "click 12", "click Entschlüsseln"}},
+    {"Buchchiffren",
+     "set \"Verschlüsselter Text\" abc",
+     "click Verschlüsseln",
+     {},
+     {"click Verschlüsseln", "click 28"}},
     {"Kopfrechentest", "click Start", "click Abbruch"},
     {"Licht aus!", "mouse Spielfeld 397 300", "click \"Neues Spiel\""},
     {"Voronoi-Diagramm", "mouse Zeichenfläche 13 17", "click Löschen"},
@@ -92,25 +134,39 @@ void expectClosedUnasked(Stage& stage, const std::string& when) {
   if (!stage.subjectClosed()) throw std::runtime_error(when + ", the window stays open");
 }
 
-/// Asks to close in one way, answers "Nein", and throws unless the window asked and is as it was.
-void expectQuestionThatKeeps(Stage& stage, std::string_view way, const std::function<void()>& close) {
+/// Does what would close the window or replace its content in one way, answers with a command that must mean "Nein",
+/// and throws unless the window asked and is as it was. A way by keys leaves the focus where it was too; a click gives
+/// it to what was clicked.
+void expectQuestionThatKeeps(Stage& stage, std::string_view way, const std::function<void()>& act,
+                             const std::string& answer, bool byKeys = true) {
   ui::Driver& driver = stage.driver;
   const std::string before = driver.dump(), focus = focusOf(driver);
-  close();
+  act();
   if (driver.message().find(kQuestion) == std::string::npos) {
     throw std::runtime_error(fmt::format("{} after the user's work does not ask; it shows: \"{}\"", way,
                                          stage.subjectClosed() ? "(closed)" : driver.message()));
   }
   // A game's clock or monsters wait for the answer, so that "Nein" gives the game back as it was.
   if (driver.hasRunningTimer()) throw std::runtime_error(fmt::format("a timer runs on behind the question of {}", way));
-  driver.click("Nein");
+  execute(driver, answer);
   driver.finish();
-  if (stage.subjectClosed()) throw std::runtime_error(fmt::format("\"Nein\" after {} closes the window", way));
-  if (driver.dump() != before) throw std::runtime_error(fmt::format("\"Nein\" after {} changes the window", way));
-  if (focusOf(driver) != focus) {
+  if (!driver.message().empty())
+    throw std::runtime_error(fmt::format("{} leaves the question of {} open", answer, way));
+  if (stage.subjectClosed()) throw std::runtime_error(fmt::format("{} after {} closes the window", answer, way));
+  if (driver.dump() != before) throw std::runtime_error(fmt::format("{} after {} changes the window", answer, way));
+  if (byKeys && focusOf(driver) != focus) {
     throw std::runtime_error(
-        fmt::format("\"Nein\" after {} moves the focus from {} to {}", way, focus, focusOf(driver)));
+        fmt::format("{} after {} moves the focus from {} to {}", answer, way, focus, focusOf(driver)));
   }
+}
+
+/// Runs the commands, and answers "Ja" where one of them asks before it gives up what the user has made.
+void runLettingGo(ui::Driver& driver, const std::string& lines) {
+  for (const std::string& line : platform::splitLines(lines)) {
+    execute(driver, line);
+    if (driver.message().find(kQuestion) != std::string::npos) driver.click("Ja");
+  }
+  driver.finish();
 }
 
 void attempt(const Trial& trial) {
@@ -126,9 +182,18 @@ void attempt(const Trial& trial) {
 
   subject.open(stage);
   run(driver, trial.making);
-  expectQuestionThatKeeps(stage, "Esc", [&] { driver.key("Esc"); });
-  expectQuestionThatKeeps(stage, "the close box", [&] { driver.close(); });
-  run(driver, trial.ending);
+  // Each way is answered differently, and none of the answers may give the work up.
+  expectQuestionThatKeeps(
+      stage, "Esc", [&] { driver.key("Esc"); }, "click Nein");
+  expectQuestionThatKeeps(
+      stage, "the close box", [&] { driver.close(); }, "key Space");
+  expectQuestionThatKeeps(
+      stage, "Alt+F4", [&] { execute(driver, "key Alt+F4"); }, "key Alt+N");
+  for (const std::string& command : trial.replacing) {
+    expectQuestionThatKeeps(
+        stage, command, [&] { execute(driver, command); }, "key Enter", command.starts_with("key"));
+  }
+  runLettingGo(driver, trial.ending);
   driver.key("Esc");
   expectClosedUnasked(stage, "after " + trial.ending);
 }

@@ -1,6 +1,7 @@
 #include "probe/monkey.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "platform/compress.h"
@@ -86,7 +87,9 @@ Monkey::Monkey(const ui::Driver& driver, SubjectKind kind, std::uint64_t seed, s
     : driver_(driver), kind_(kind), random_(seed), folder_(std::move(folder)), numbers_(numbers) {}
 
 platform::Lines Monkey::nextCommands() {
-  if (!driver_.messages().empty()) return {oneIn(2) ? "key Enter" : "key Alt+F4"};
+  // Enter and Alt+F4 keep what a question offers to give up; its access letter lets it go, so what follows runs too.
+  static constexpr std::array<std::string_view, 3> kAnswers = {"key Enter", "key Alt+F4", "key Alt+J"};
+  if (!driver_.messages().empty()) return {std::string(anyOf(kAnswers))};
   const bool onMainWindow = driver_.windowCount() == 1;
   if (onMainWindow && kind_ == SubjectKind::Calculator) return useCalculator();
   if (onMainWindow && kind_ == SubjectKind::Page) return usePage();

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,7 +40,11 @@ class ButtonPeer : public WidgetPeer<Widget> {
   using WidgetPeer<Widget>::view;
 
   void captionChanged() override {
-    view->setText(shownCaption().replace(u'&', QStringLiteral("&&")));
+    QString text = shownCaption().replace(u'&', QStringLiteral("&&"));
+    if (accessAt >= 0 && accessAt < qs(this->caption).size()) text.insert(positionInEscaped(accessAt), u'&');
+    view->setText(text);
+    // The letter is only underlined: what it does is the form's to say, as for any shortcut.
+    view->setShortcut(QKeySequence());
     this->invalidateLayout();
   }
 
@@ -55,6 +60,8 @@ class ButtonPeer : public WidgetPeer<Widget> {
     return true;
   }
 
+  qsizetype accessAt = -1;  ///< the character of the caption that is underlined; none if negative
+
   bool userSet(const std::string& value) override {
     const auto checked = parseSwitch(value);
     if (!checked || !view->isCheckable()) return false;
@@ -67,6 +74,9 @@ class ButtonPeer : public WidgetPeer<Widget> {
     const std::string& family = this->translatedFamily;
     return family.empty() ? qs(this->caption) : displayText({.name = family}, this->caption);
   }
+
+  /// Where a character of the caption stands once each marker sign in front of it has been doubled.
+  qsizetype positionInEscaped(qsizetype at) const { return at + qs(this->caption).left(at).count(u'&'); }
 
   /// Of caption and glyph.
   QSize contentSize() const {
@@ -304,6 +314,11 @@ void Button::setDefault(bool isDefault) {
 }
 
 void Button::setGlyph(const Bitmap& glyph) { setIcon(peer(), *peerOf<PushButtonPeer>(*this).view, glyph); }
+
+void Button::underlineAccessLetter(int at) {
+  peerOf<PushButtonPeer>(*this).accessAt = at;
+  peer().captionChanged();
+}
 
 DefaultButton::DefaultButton(Container& parent, std::string_view caption, Handler onClick, const Options& options)
     : Button(parent, caption, std::move(onClick), options) {

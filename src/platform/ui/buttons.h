@@ -14,6 +14,9 @@ class Button : public Control {
   void setDefault(bool isDefault = true);
   /// A picture in front of the caption.
   void setGlyph(const Bitmap& glyph);
+  /// Underlines the character of the caption at `at` (counted in characters) as the button's access letter. It only
+  /// marks the letter: the form gives it a shortcut, usually Alt with the letter, that presses the button.
+  void underlineAccessLetter(int at = 0);
 
   Handler onClick;
 };

@@ -65,13 +65,22 @@ Bitmap drawEmblem(const Emblem& emblem) {
   return picture;
 }
 
-/// A dialog with a row of answers at the bottom. The first is the default, the last what Esc gives.
+/// A dialog with a row of answers at the bottom, each with its initial as access letter. The first is the default
+/// unless the safe answer is the last, which is also what Esc gives.
 class AnswerDialog : public Form {
  public:
-  AnswerDialog(std::string_view title, MessageButtons buttons) : Form(title), answers_(answersFor(buttons)) {
-    for (const Answer& answer : answers_)
-      buttons_.emplace_back(buttonRow_, answer.caption, [this, answer] { close(answer.result); });
-    buttons_.front().setDefault();
+  enum class Default { First, Last };
+
+  AnswerDialog(std::string_view title, MessageButtons buttons, Default choice = Default::First)
+      : Form(title), answers_(answersFor(buttons)) {
+    for (const Answer& answer : answers_) {
+      const auto press = [this, answer] { close(answer.result); };
+      buttons_.emplace_back(buttonRow_, answer.caption, press).underlineAccessLetter();
+      addShortcut("Alt+" + std::string(answer.caption.substr(0, 1)), press);
+    }
+    Button& chosen = choice == Default::Last ? buttons_.back() : buttons_.front();
+    chosen.setDefault();
+    if (choice == Default::Last) chosen.setFocus();  // or Space would press the first
     addShortcut("Esc", [this] { close(); });
   }
 
@@ -91,7 +100,8 @@ class AnswerDialog : public Form {
 
 class MessageBox : public AnswerDialog {
  public:
-  MessageBox(const MessageInfo& message, MessageButtons buttons) : AnswerDialog(message.title, buttons) {
+  MessageBox(const MessageInfo& message, MessageButtons buttons, Default choice = Default::First)
+      : AnswerDialog(message.title, buttons, choice) {
     peerOf<FormPeer>(*this).message = message;
     emblem_.setVisible(message.kind != MessageKind::Plain);
     emblem_.setPicture(drawEmblem(emblemFor(message.kind)));
@@ -135,7 +145,8 @@ class InputBox : public AnswerDialog {
   Edit edit_;
 };
 
-ModalResult present(MessageInfo message, MessageButtons buttons, std::optional<Point> at = std::nullopt) {
+ModalResult present(MessageInfo message, MessageButtons buttons, std::optional<Point> at = std::nullopt,
+                    AnswerDialog::Default choice = AnswerDialog::Default::First) {
   requireGui();
   if (message.title.empty()) message.title = emblemFor(message.kind).title;
   if (automation) {
@@ -146,7 +157,7 @@ ModalResult present(MessageInfo message, MessageButtons buttons, std::optional<P
   }
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   const auto restoreCursor = qScopeGuard(QApplication::restoreOverrideCursor);
-  MessageBox box(message, buttons);
+  MessageBox box(message, buttons, choice);
   if (at) box.moveTo(*at);
   return box.ask();
 }
@@ -262,6 +273,11 @@ void showError(std::string_view text, std::string_view title) {
 
 bool confirm(std::string_view question, std::string_view title) {
   return messageBox(question, MessageKind::Question, MessageButtons::YesNo, title) == ModalResult::Yes;
+}
+
+bool confirmLoss(std::string_view question, std::string_view title) {
+  const MessageInfo message{.title = std::string(title), .text = std::string(question), .kind = MessageKind::Question};
+  return present(message, MessageButtons::YesNo, std::nullopt, AnswerDialog::Default::Last) == ModalResult::Yes;
 }
 
 std::optional<std::string> inputBox(std::string_view title, std::string_view prompt, std::string_view text) {

@@ -14,8 +14,8 @@ namespace ui {
 enum class MessageKind { Plain, Information, Warning, Error, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 
-/// The buttons read "OK", "Abbrechen", "Ja" and "Nein". Esc and the close box answer as the last button does. An empty
-/// title is chosen by the kind.
+/// The buttons read "OK", "Abbrechen", "Ja" and "Nein", each with its initial as access letter (Alt+O, Alt+A, Alt+J,
+/// Alt+N). Esc and the close box answer as the last button does. An empty title is chosen by the kind.
 ModalResult messageBox(std::string_view text, MessageKind kind, MessageButtons buttons = MessageButtons::Ok,
                        std::string_view title = {});
 void showMessage(std::string_view text, std::string_view title = {});
@@ -25,6 +25,9 @@ void showWarning(std::string_view text, std::string_view title = {});
 void showError(std::string_view text, std::string_view title = {});
 /// Asks a question with "Ja" and "Nein".
 bool confirm(std::string_view question, std::string_view title = {});
+/// Asks a question whose "Ja" gives up something of the user's. "Nein" is the default button and has the focus, so that
+/// Enter, Space or a stray key keeps it; Alt+J and Alt+N answer as the underlined letters say.
+bool confirmLoss(std::string_view question, std::string_view title = {});
 
 /// Asks for a line of text; nothing if cancelled.
 std::optional<std::string> inputBox(std::string_view title, std::string_view prompt, std::string_view text = {});

@@ -27,7 +27,7 @@ Tfmasudoku::Tfmasudoku() : ToolWindow({.title = "Mathematik-Sudoku", .helpContex
     if (P5.visible())
       D8C();
     else
-      d12C();
+      D12.onClick();
   });
   // While a cell is being edited, closing only ends the edit.
   holdsUnsavedWork = [this] {

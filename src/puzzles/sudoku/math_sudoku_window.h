@@ -45,7 +45,7 @@ class Tfmasudoku : public base::ToolWindow {
   ui::SidePanel p1p3{P10, ui::dockBottom()};
   /// Two rows of two, so that no button wraps onto a line of its own when the panel is narrow.
   ui::Row taskButtons_{p1p3};
-  ui::DefaultButton D12{taskButtons_, "Neue Aufgabe", [this] { d12C(); }};
+  ui::DefaultButton D12{taskButtons_, "Neue Aufgabe", replacing([this] { d12C(); })};
   ui::Button D5{taskButtons_, "Hilfe geben", [this] { d5C(); }};
   ui::Row searchButtons_{p1p3};
   ui::Button D4{searchButtons_, "Feld ausfüllen", [this] { D4C(); }};

@@ -54,14 +54,14 @@ class Tfsudoku : public base::ToolWindow {
   void hideEdit();
 
   base::ToolButton S16{toolBar, base::Glyph::Hint, [this] { p1s7C(); }};
-  base::Command S12{*this, base::Glyph::LoadData, "Aufgabe laden", [this] { p1s1C(); }};
+  base::Command S12{*this, base::Glyph::LoadData, "Aufgabe laden", replacing([this] { p1s1C(); })};
   base::Command S13{*this, base::Glyph::SaveData, "Aufgabe speichern", [this] { p1s2C(); }};
 
   ui::SidePanel P23{*this, ui::dockBottom()};
   ui::Row buttons_{P23};
-  ui::Button D12{buttons_, "Neues Problem", [this] { D12C(); }};
-  ui::Button D15{buttons_, "Beispiel 1", [this] { D15C(); }};
-  ui::Button D16{buttons_, "Problem generieren", [this] { D16C(); }};
+  ui::Button D12{buttons_, "Neues Problem", replacing([this] { D12C(); })};
+  ui::Button D15{buttons_, "Beispiel 1", replacing([this] { D15C(); })};
+  ui::Button D16{buttons_, "Problem generieren", replacing([this] { D16C(); })};
   ui::Button D13{buttons_, "Abbruch", [this] { abbruch_ = true; }};
   ui::Button D20{buttons_, "Problem lösen", [this] { D20C(); }};
   ui::Button D21{buttons_, "Feld ausfüllen", [this] { D21C(); }};
@@ -95,7 +95,8 @@ class Tfsudoku : public base::ToolWindow {
   ui::Button d11{entryButtons_, "Abbruch", [this] { d11C(); }, ui::name("Eingabe abbrechen")};
   ui::Column P18{P3, ui::dockLeft(41) | ui::padding(0)};
   ui::SpeedButton D17{P18, "→", [this] { D17C(); }, ui::hint("Ziffern in das Lösungsfeld") | ui::fontSize(16)};
-  ui::SpeedButton D14{P18, "←", [this] { D14C(); }, ui::hint("Lösungsfeld in das Arbeitsfeld") | ui::fontSize(16)};
+  ui::SpeedButton D14{P18, "←", replacing([this] { D14C(); }),
+                      ui::hint("Lösungsfeld in das Arbeitsfeld") | ui::fontSize(16)};
   ui::Panel P12{P3, ui::dockClient()};
   ui::PaintBox Pb5{P12, [this] { drawSolution(); }, ui::at(0, 0) | ui::smooth() | ui::name("Lösungsfeld")};
 

@@ -180,6 +180,32 @@ TEST_F(FormTest, ModalWindowsNestAndCloseQueryCanRefuse) {
   EXPECT_EQ(driver.windowCount(), 0);
 }
 
+TEST_F(FormTest, AQuestionOfLossIsAnsweredYesOnlyByItsButtonOrAccessLetter) {
+  std::optional<bool> answer;
+  const auto ask = [&](bool ofLoss) {
+    answer.reset();
+    window.run.onClick = [&answer, ofLoss] { answer = ofLoss ? ui::confirmLoss("Verwerfen?") : ui::confirm("Gut?"); };
+    driver.click("Start");
+  };
+  const struct {
+    bool ofLoss;
+    const char* key;
+    bool yes;
+  } kAnswers[] = {
+      {true, "Enter", false}, {true, "Space", false}, {true, "j", false},     {true, "Esc", false},
+      {true, "Alt+J", true},  {true, "Alt+N", false}, {false, "Enter", true}, {false, "Alt+N", false},
+  };
+  for (const auto& [ofLoss, key, yes] : kAnswers) {
+    ask(ofLoss);
+    driver.key(key);
+    if (!answer) driver.key("Esc");  // a key that answers nothing leaves the box open
+    EXPECT_EQ(answer, yes) << key;
+  }
+  ask(true);
+  driver.click("Ja");
+  EXPECT_EQ(answer, true);
+}
+
 TEST_F(FormTest, KeysGoToFormThenShortcutsButTypingStaysInFields) {
   std::string log;
   ui::Menu menu{window, "Datei"};

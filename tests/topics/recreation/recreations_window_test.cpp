@@ -255,6 +255,9 @@ TEST_F(RecreationsWindow, TurningTheOuterCaesarRingByOneStepShiftsTheCipher) {
 
   driver.set("Kodierter Text", "ZA");
   driver.click("Dekodieren");
+  // The plain text typed above gives way only on "Ja".
+  EXPECT_THAT(driver.message(), testing::HasSubstr("nicht gespeichert"));
+  driver.click("Ja");
   EXPECT_EQ(driver.text("Klartext"), "AB");
   EXPECT_EQ(driver.text("Text sofort kodieren"), "0");
   driver.click("Alberti-Kodierung");

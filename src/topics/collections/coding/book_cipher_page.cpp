@@ -25,25 +25,28 @@ void show(ui::Memo& target, const BookCipherResult& result) {
 }  // namespace
 
 BookCipherPage::BookCipherPage(base::PageWindow& window) : Page(window) {
-  sb1.onClick = [this] { loadMemo(aom1); };
-  sb2.onClick = [this] { loadMemo(aom2); };
-  sb3.onClick = [this] { loadMemo(aom3); };
-  sa4.onClick = [this] { saveMemo(aom1); };
-  sa5.onClick = [this] { saveMemo(aom2); };
-  sa6.onClick = [this] { saveMemo(aom3); };
-  S11.onClick = [this] { base::textlisteinmemo(aom1, "talvorin"); };
+  sb1.onClick = [this] { loadMemo(typed_, aom1); };
+  sb2.onClick = [this] { loadMemo(typed_, aom2); };
+  sb3.onClick = [this] { loadMemo(typed_, aom3); };
+  sa4.onClick = [this] { saveMemo(typed_, aom1); };
+  sa5.onClick = [this] { saveMemo(typed_, aom2); };
+  sa6.onClick = [this] { saveMemo(typed_, aom3); };
+  S11.onClick = [this] { typed_.replace(aom1, [this] { base::textlisteinmemo(aom1, "talvorin"); }); };
   // The page opens with a message under the key of the Erlkönig, encrypted.
   aom1.setText("Treffen morgen um zehn Uhr am alten Turm.");
   CB2.setIndex(2);
   CB2Change();
   base::checkMenuButton(std::array{&R4, &R2});
   D18C();
+  typed_.keepAll();
 }
 
 void BookCipherPage::CB2Change() {
   const int index = CB2.index();
   if (index < 1 || index > static_cast<int>(kSampleTexts.size())) return;
-  aom2.setLines(base::textlisteladen("text" + std::to_string(kSampleTexts[static_cast<std::size_t>(index - 1)])));
+  typed_.replace(aom2, [this, index] {
+    aom2.setLines(base::textlisteladen("text" + std::to_string(kSampleTexts[static_cast<std::size_t>(index - 1)])));
+  });
 }
 
 void BookCipherPage::D18C() {

@@ -2,6 +2,7 @@
 
 #include "base/page_window.h"
 #include "base/tool_button.h"
+#include "base/typed_texts.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fields.h"
@@ -26,7 +27,7 @@ class BookCipherPage : public base::Page {
   base::ToolButton sb1{R1, base::Glyph::LoadData};
   base::ToolButton sa4{R1, base::Glyph::SaveData};
   base::ToolButton S11{R1, base::Glyph::Example};
-  ui::Button D18{R1, "Verschlüsseln", [this] { D18C(); }};
+  ui::Button D18{R1, "Verschlüsseln", [this] { typed_.replace(aom3, [this] { D18C(); }); }};
   ui::Label L2{R1, "  Verfahren"};
   ui::RadioButton R4{R1, "Augustus-Verfahren", true};
   ui::RadioButton R2{R1, "Bacon-Chiffre", false};
@@ -49,8 +50,9 @@ class BookCipherPage : public base::Page {
   ui::Label L4{R6, "Verschlüsselter Text", ui::bold()};
   base::ToolButton sb3{R6, base::Glyph::LoadData};
   base::ToolButton sa6{R6, base::Glyph::SaveData};
-  ui::Button D19{R6, "Entschlüsseln", [this] { D19C(); }};
+  ui::Button D19{R6, "Entschlüsseln", [this] { typed_.replace(aom1, [this] { D19C(); }); }};
   ui::Memo aom3{P1, ui::grow() | ui::name("Verschlüsselter Text") | ui::takesText()};
+  base::TypedTexts typed_{window(), {&aom1, &aom2, &aom3}};
 };
 
 }  // namespace topics::collections

@@ -18,15 +18,17 @@ HebrewPage::HebrewPage(base::PageWindow& window) : Page(window) {
   onEnter = [this] { D4C(); };
   SG3.setDefaultColumnWidth(kCell);
   SG3.setRowHeight(kCell);
-  S32.onClick = [this] { saveMemo(memP); };
-  S4.onClick = [this] { saveMemo(Me6); };
-  S3.onClick = [this] { loadMemo(Me6); };
+  S32.onClick = [this] { saveMemo(typed_, memP); };
+  S4.onClick = [this] { saveMemo(typed_, Me6); };
+  S3.onClick = [this] { loadMemo(typed_, Me6); };
   S2.onClick = [this] {
-    base::textlisteinmemo(memP, "talvorin");
-    afterLoading();
+    typed_.replace(memP, [this] {
+      base::textlisteinmemo(memP, "talvorin");
+      afterLoading();
+    });
   };
   sb4.onClick = [this] {
-    if (loadMemo(memP)) afterLoading();
+    if (loadMemo(typed_, memP)) afterLoading();
   };
   onResize = [this] {
     SG3.setHeight(height() / 2);
@@ -35,6 +37,7 @@ HebrewPage::HebrewPage(base::PageWindow& window) : Page(window) {
   // The page opens on its sample text, encoded.
   base::textlisteinmemo(memP, "talvorin");
   afterLoading();
+  typed_.keepAll();
 }
 
 void HebrewPage::afterLoading() {
@@ -52,7 +55,7 @@ void HebrewPage::D4C() {
 
 void HebrewPage::encode() {
   const TranspositionMatrix m = transpositionMatrix(memP.text(), Rx3.value());
-  Me6.setText(transpositionEncode(m));
+  typed_.replace(Me6, [&] { Me6.setText(transpositionEncode(m)); });
   ShowTable(m.cells, m.columns, m.rows);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/page_window.h"
 #include "base/tool_button.h"
+#include "base/typed_texts.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fields.h"
@@ -33,7 +34,7 @@ class HebrewPage : public base::Page {
   ui::Panel P80{*this, ui::dockLeft(400) | ui::padding(4)};
   ui::Row R2{P80};
   ui::Label L31{R2, "Unverschlüsselter Text", ui::bold()};
-  base::ToolButton S5{R2, base::Glyph::Delete, [this] { memP.clear(); }};
+  base::ToolButton S5{R2, base::Glyph::Delete, [this] { typed_.replace(memP, [this] { memP.clear(); }); }};
   base::ToolButton sb4{R2, base::Glyph::LoadData, [this] { afterLoading(); }};
   base::ToolButton S32{R2, base::Glyph::SaveData};
   base::ToolButton S2{R2, base::Glyph::Example};
@@ -42,11 +43,12 @@ class HebrewPage : public base::Page {
   ui::Panel P81{*this, ui::dockClient() | ui::padding(4)};
   ui::Row R3{P81};
   ui::Label L36{R3, "Verschlüsselter Text", ui::bold()};
-  base::ToolButton S6{R3, base::Glyph::Delete, [this] { Me6.clear(); }};
+  base::ToolButton S6{R3, base::Glyph::Delete, [this] { typed_.replace(Me6, [this] { Me6.clear(); }); }};
   base::ToolButton S4{R3, base::Glyph::SaveData};
   base::ToolButton S3{R3, base::Glyph::LoadData};
-  ui::Button D15{R3, "Text dekodieren", [this] { D15C(); }};
+  ui::Button D15{R3, "Text dekodieren", [this] { typed_.replace(memP, [this] { D15C(); }); }};
   ui::Memo Me6{P81, ui::grow() | ui::name("Verschlüsselter Text") | ui::takesText()};
+  base::TypedTexts typed_{window(), {&memP, &Me6}};
 };
 
 }  // namespace topics::collections

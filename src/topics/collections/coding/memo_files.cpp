@@ -2,6 +2,7 @@
 
 #include "base/dialogs.h"
 #include "base/text_output.h"
+#include "base/typed_texts.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/ui/dialogs.h"
@@ -17,17 +18,22 @@ constexpr platform::FileLimits kTextLimits{
 
 }  // namespace
 
-bool loadMemo(ui::Memo& memo) {
-  if (!base::textladendialog()) return false;
-  try {
-    memo.setLines(platform::readLines(base::dateiname, kTextLimits));
-  } catch (const platform::Error& error) {
-    ui::showMessage(error.what());
-    return false;
-  }
-  return true;
+bool loadMemo(base::TypedTexts& typed, ui::Memo& memo) {
+  bool loaded = false;
+  typed.replace(memo, [&] {
+    if (!base::textladendialog()) return;
+    try {
+      memo.setLines(platform::readLines(base::dateiname, kTextLimits));
+      loaded = true;
+    } catch (const platform::Error& error) {
+      ui::showMessage(error.what());
+    }
+  });
+  return loaded;
 }
 
-void saveMemo(const ui::Memo& memo) { base::saveLines(memo.lines()); }
+void saveMemo(base::TypedTexts& typed, const ui::Memo& memo) {
+  if (base::saveLines(memo.lines())) typed.keep(memo);
+}
 
 }  // namespace topics::collections

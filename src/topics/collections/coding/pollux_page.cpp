@@ -17,18 +17,19 @@ constexpr int kTopic = 6;
 
 PolluxPage::PolluxPage(base::PageWindow& window) : Page(window) {
   onEnter = [this] { D16C(); };
-  sm1.onClick = [this] { loadMemo(pom1); };
-  sm2.onClick = [this] { loadMemo(pom2); };
-  sm3.onClick = [this] { loadMemo(pom3); };
-  sm4.onClick = [this] { saveMemo(pom1); };
-  sm5.onClick = [this] { saveMemo(pom2); };
-  sm6.onClick = [this] { saveMemo(pom3); };
-  S10.onClick = [this] { base::textlisteinmemo(pom1, "talvorin"); };
+  sm1.onClick = [this] { loadMemo(typed_, pom1); };
+  sm2.onClick = [this] { loadMemo(typed_, pom2); };
+  sm3.onClick = [this] { loadMemo(typed_, pom3); };
+  sm4.onClick = [this] { saveMemo(typed_, pom1); };
+  sm5.onClick = [this] { saveMemo(typed_, pom2); };
+  sm6.onClick = [this] { saveMemo(typed_, pom3); };
+  S10.onClick = [this] { typed_.replace(pom1, [this] { base::textlisteinmemo(pom1, "talvorin"); }); };
   // Morse and cipher texts are single lines that can be very long; laid out unwrapped they stay fast.
   pom2.setWordWrap(false);
   pom3.setWordWrap(false);
   pom1.setText("Treffen morgen um 10 Uhr am alten Turm.");
   D16C();
+  typed_.keepAll();
 }
 
 void PolluxPage::D16C() {

@@ -2,6 +2,7 @@
 
 #include "base/page_window.h"
 #include "base/tool_button.h"
+#include "base/typed_texts.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fields.h"
@@ -26,8 +27,8 @@ class PolluxPage : public base::Page {
   ui::PaintBox I2{P70, [this] { I2Paint(); }, ui::height(230) | ui::name("Morsekode")};
   ui::Label L34{P70, "Pollux-Kode", ui::bold()};
   ui::PaintBox I3{P70, [this] { I3Paint(); }, ui::height(110) | ui::name("Pollux-Kode")};
-  ui::Button D16{P70, "Verschlüsseln", [this] { D16C(); }, ui::width(200)};
-  ui::Button D17{P70, "Entschlüsseln", [this] { D17C(); }, ui::width(200)};
+  ui::Button D16{P70, "Verschlüsseln", [this] { typed_.replace({&pom2, &pom3}, [this] { D16C(); }); }, ui::width(200)};
+  ui::Button D17{P70, "Entschlüsseln", [this] { typed_.replace({&pom1, &pom2}, [this] { D17C(); }); }, ui::width(200)};
   /// Side by side, so that both show in the smallest window.
   ui::Row codes_{P70};
   ui::RadioButton RB4{codes_, "Zahlenkode", true};
@@ -49,6 +50,7 @@ class PolluxPage : public base::Page {
   base::ToolButton sm3{R3, base::Glyph::LoadData};
   base::ToolButton sm6{R3, base::Glyph::SaveData};
   ui::Memo pom3{P71, ui::grow() | ui::name("Verschlüsselter Text") | ui::takesText()};
+  base::TypedTexts typed_{window(), {&pom1, &pom2, &pom3}};
 };
 
 }  // namespace topics::collections

@@ -47,6 +47,7 @@ CipherDiscsPage::CipherDiscsPage(base::PageWindow& window, bool caesar) : Page(w
     alpha_ = -3 * 2 * kPi / caesarDisc().size();
     textChanged();
   }
+  typed_.keepAll();
 }
 
 void CipherDiscsPage::s4xc() { base::textlisteinmemo(Memo3, "wendburg"); }
@@ -71,7 +72,11 @@ int CipherDiscsPage::showShift() {
   return k;
 }
 
-void CipherDiscsPage::D9C() { Memo4.setText(encipher(disc(), showShift(), polyalphabetic(), Memo3.text())); }
+// Enciphered as it is typed, the cipher text follows the plain text and holds nothing of its own.
+void CipherDiscsPage::D9C() {
+  Memo4.setText(encipher(disc(), showShift(), polyalphabetic(), Memo3.text()));
+  typed_.keep(Memo4);
+}
 
 void CipherDiscsPage::D12C() {
   CB6.setChecked(false);
@@ -80,11 +85,15 @@ void CipherDiscsPage::D12C() {
 }
 
 void CipherDiscsPage::loadInto(ui::Memo& memo) {
-  if (base::textladendialog()) memo.setLines(platform::readLines(base::dateiname, platform::kShownTextLimits));
+  typed_.replace(memo, [&memo] {
+    if (base::textladendialog()) memo.setLines(platform::readLines(base::dateiname, platform::kShownTextLimits));
+  });
 }
 
 void CipherDiscsPage::saveFrom(const ui::Memo& memo) {
-  if (base::datenspeicherndialog()) platform::writeReadableText(base::dateiname, memo.lines());
+  if (!base::datenspeicherndialog()) return;
+  platform::writeReadableText(base::dateiname, memo.lines());
+  typed_.keep(memo);
 }
 
 void CipherDiscsPage::pb11paintwmf(ui::Canvas& canvas) const {

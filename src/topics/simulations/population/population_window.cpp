@@ -57,7 +57,7 @@ std::string_view simulationName(Simulation simulation) {
 TForm14::TForm14() : ToolWindow({.title = "Game of Life", .helpContext = kHelpContext}) {
   situationen = base::textlisteladen("game");
   LB1.setItems(situationNames(situationen));
-  LB1.onClick = [this] { LB1C(); };
+  LB1.onClick = [this] { replaceField([this] { LB1C(); }); };
   E11.setMaxLength(6);
   t2.onChange = [this] {
     if (laeuft) runTimer_.setInterval(std::max(kLeastStepMs, t2.value() * t2.value()));
@@ -92,6 +92,11 @@ bool TForm14::stopRun() {
   runTimer_.stop();
   S10.setChecked(false);
   return true;
+}
+
+void TForm14::replaceField(const std::function<void()>& action, bool replacesLife) {
+  if (stopRun() || (replacesLife && !mayReplaceWork())) return;
+  action();
 }
 
 void TForm14::S10C() {

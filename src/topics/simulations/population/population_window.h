@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ class TForm14 : public base::ToolWindow {
  private:
   /// While a run is going, a guarded command only stops it and returns true.
   bool stopRun();
+  /// What changes the field: a running simulation only stops, and a field drawn by hand goes only if the user lets it.
+  void replaceField(const std::function<void()>& action, bool replacesLife = true);
   void S10C();  ///< Starts or stops the run.
   void S4C();   ///< One step.
   void runStep();
@@ -80,19 +83,25 @@ class TForm14 : public base::ToolWindow {
 
   ui::Menu simulations_{*this, "Simulationen"};
   ui::Menu control_{*this, "Steuerung"};
-  base::Command S5{*this, control_, base::Glyph::LoadData, "Spielfeld laden", [this] { S5C(); }};
+  base::Command S5{*this, control_, base::Glyph::LoadData, "Spielfeld laden",
+                   [this] { replaceField([this] { S5C(); }); }};
   base::Command S6{*this, control_, base::Glyph::SaveData, "Spielfeld speichern", [this] { S6C(); }};
-  base::Command S8{*this, control_, base::Glyph::Delete, "Spielfeld löschen", [this] { S8C(); }};
-  base::Command S14{*this, control_, base::Glyph::Random, "zufällige Ausgangsposition", [this] { S14C(); }};
+  base::Command S8{*this, control_, base::Glyph::Delete, "Spielfeld löschen",
+                   [this] { replaceField([this] { S8C(); }); }};
+  base::Command S14{*this, control_, base::Glyph::Random, "zufällige Ausgangsposition",
+                    [this] { replaceField([this] { S14C(); }, modus == Simulation::Life); }};
   base::Command S10{*this, control_, base::Glyph::Animation, "Simulation", [this] { S10C(); }, "F2"};
   base::Command S4{*this, control_, base::Glyph::Step, "Einzelschritt", [this] { S4C(); }, "Space"};
-  base::Command S18{*this, control_, base::Glyph::ZoomOut, "Feld verkleinern", [this] { resize(-2); }};
-  base::Command S17{*this, control_, base::Glyph::ZoomIn, "Feld vergrößern", [this] { resize(2); }};
+  base::Command S18{*this, control_, base::Glyph::ZoomOut, "Feld verkleinern",
+                    [this] { replaceField([this] { resize(-2); }); }};
+  base::Command S17{*this, control_, base::Glyph::ZoomIn, "Feld vergrößern",
+                    [this] { replaceField([this] { resize(2); }); }};
   base::Command S2{*this, control_, base::Glyph::Grid, "Hilfslinien", [this] {
                      hilfslinien = S2.toggle();
                      PB1.invalidate();
                    }};
-  base::Command S9{*this, simulations_, base::Glyph::Picture, "Game of Life", [this] { S9C(); }};
+  base::Command S9{*this, simulations_, base::Glyph::Picture, "Game of Life",
+                   [this] { replaceField([this] { S9C(); }); }};
   base::Command S15{*this, simulations_, base::Glyph::Table, "Donnelly-Simulation", [this] { S15C(); }};
   base::Command S16{*this, simulations_, base::Glyph::Globe, "Wa-Tor", [this] { S16C(); }};
 

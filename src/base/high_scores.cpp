@@ -175,7 +175,7 @@ void TBestenliste::takePlayerName() {
 }
 
 void TBestenliste::deleteEntries() {
-  if (!ui::confirm("Wirklich löschen?", kProductTitle)) return;
+  if (!ui::confirmLoss("Wirklich löschen?", kProductTitle)) return;
   if (!entries_.empty()) entries_.resize(CB1.checked() ? 1 : 0);
   if (neuerrang >= std::ssize(entries_)) neuerrang = -1;
   changed_ = true;

@@ -5,7 +5,9 @@
 #include "base/dialogs.h"
 #include "base/globals.h"
 #include "base/launch.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/fields.h"
 
 namespace base {
 namespace {
@@ -111,6 +113,50 @@ ui::Handler ToolWindow::replacing(ui::Handler action) const {
   return [this, action = std::move(action)] {
     if (mayReplaceWork()) action();
   };
+}
+
+namespace {
+
+/// The change handler of a choice that asks before it starts anew and is set back on "Nein".
+template <class Choice>
+void replaceOnChangeOf(const ToolWindow& window, Choice& choice, std::function<int()> get, std::function<void(int)> set,
+                       ui::Handler action) {
+  struct State {
+    int last;
+    bool settingBack = false;
+  };
+  const auto state = std::make_shared<State>(State{get()});
+  choice.onChange = [&window, state, get = std::move(get), set = std::move(set), action = std::move(action)] {
+    if (state->settingBack) return;
+    if (!window.mayReplaceWork()) {
+      state->settingBack = true;
+      set(state->last);
+      state->settingBack = false;
+      return;
+    }
+    state->last = get();
+    action();
+  };
+}
+
+}  // namespace
+
+void ToolWindow::replaceOnChange(ui::SpinEdit& choice, ui::Handler action) const {
+  replaceOnChangeOf(
+      *this, choice, [&choice] { return choice.value(); }, [&choice](int value) { choice.setValue(value); },
+      std::move(action));
+}
+
+void ToolWindow::replaceOnChange(ui::ComboBox& choice, ui::Handler action) const {
+  replaceOnChangeOf(
+      *this, choice, [&choice] { return choice.index(); }, [&choice](int index) { choice.setIndex(index); },
+      std::move(action));
+}
+
+void ToolWindow::replaceOnChange(ui::RadioGroup& choice, ui::Handler action) const {
+  replaceOnChangeOf(
+      *this, choice, [&choice] { return choice.index(); }, [&choice](int index) { choice.setIndex(index); },
+      std::move(action));
 }
 
 bool ToolWindow::mayLoseWork(bool unsaved, std::string_view question) const {

@@ -10,6 +10,12 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/panels.h"
 
+namespace ui {
+class ComboBox;
+class RadioGroup;
+class SpinEdit;
+}  // namespace ui
+
 namespace base {
 
 class ToolWindow;
@@ -103,6 +109,12 @@ class ToolWindow : public ui::Form {
   /// table or a text, a game in progress. "Beenden", Esc, the close box and every action that replaces it then ask
   /// first; viewers leave it empty and close at once.
   std::function<bool()> holdsUnsavedWork;
+  /// Makes `action` the change handler of a choice whose change starts anew and so replaces what the window holds: it
+  /// asks first, and "Nein" sets the choice back to what it was. Called once the control exists, in place of its own
+  /// handler.
+  void replaceOnChange(ui::SpinEdit& choice, ui::Handler action) const;
+  void replaceOnChange(ui::ComboBox& choice, ui::Handler action) const;
+  void replaceOnChange(ui::RadioGroup& choice, ui::Handler action) const;
   /// Holds what runs by itself, a game's clock or its monsters, while the close question is open (true), and lets it go
   /// on afterwards (false), so that the time spent on the question costs the user nothing.
   std::function<void(bool asking)> pauseWhileAsking;

@@ -142,6 +142,40 @@ TEST_F(ToolWindowTest, EscAsksFirstWhereTheWindowHoldsUnsavedWork) {
   EXPECT_FALSE(third.isOpen());
 }
 
+TEST_F(ToolWindowTest, WhatReplacesTheWorkAsksFirstAndNeinLeavesTheChoiceAsItWas) {
+  struct Restartable : Squares {
+    Restartable() {
+      holdsUnsavedWork = [this] { return results.count() > 0; };
+      replaceOnChange(start, [this] { results.clear(); });
+    }
+    ui::Button anew{*this, "Neu", replacing([this] { results.clear(); })};
+    ui::SpinEdit start{*this, "Start", {1, 9, 1}};
+  };
+  Restartable& window = driver.open<Restartable>();
+  driver.set("Start", 2);  // nothing made yet: no question
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(window.start.value(), 2);
+
+  driver.key("F2");
+  driver.click("Neu");
+  EXPECT_THAT(driver.message(), HasSubstr("nicht gespeichert"));
+  driver.key("Enter");  // the default is "Nein"
+  EXPECT_EQ(window.results.count(), 1);
+  driver.set("Start", 5);
+  driver.click("Nein");
+  EXPECT_EQ(window.start.value(), 2);
+  EXPECT_EQ(window.results.count(), 1);
+  driver.set("Start", 5);
+  driver.click("Ja");
+  EXPECT_EQ(window.start.value(), 5);
+  EXPECT_EQ(window.results.count(), 0);
+  driver.key("F2");
+  driver.click("Neu");
+  driver.key("Alt+J");
+  EXPECT_EQ(window.results.count(), 0);
+  EXPECT_EQ(driver.message(), "");
+}
+
 TEST_F(ToolWindowTest, TheWheelPressesOnlyZoomButtonsThatChangeNothingButTheView) {
   struct Zooming : ToolWindow {
     explicit Zooming(bool declared) : ToolWindow("Zoom") {

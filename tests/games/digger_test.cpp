@@ -171,6 +171,7 @@ TEST_F(DiggerWindow, TheExitGivesHalfTheSecondsLeftAndTheNextLevelIsFree) {
   EXPECT_EQ(driver.text("Neustart"), "Zurücksetzen");
   EXPECT_EQ(driver.text("Aktuelle Stufe"), "Spielstufe 2");
   driver.click("Neustart");  // a restart costs a life
+  driver.click("Ja");        // what was played goes only on "Ja"
   EXPECT_EQ(window.lives(), Tfdigger::kLivesAtStart - 2);
 }
 

@@ -157,6 +157,7 @@ TEST(Tfgo, PlacesStonesInTurnAndLoadsTheExamples) {
                {(board.size.width - 13 * size) / 2 + size / 2, (board.size.height - 13 * size) / 2 + size / 2});
   EXPECT_TRUE(driver.has("Weiß setzt"));
   driver.select("Beispiele", 2);
+  driver.click("Ja");  // what was played goes only on "Ja"
   EXPECT_TRUE(driver.has("Schwarz setzt"));
   EXPECT_EQ(driver.info("Spielfeldgröße").index, 0);
   driver.click("Zug passen");

@@ -99,6 +99,7 @@ TEST_F(LogicWindow, TheAssistantFillsTheTableAndCostsThirtySecondsAPass) {
   driver.click("Assistent");
   EXPECT_EQ(driver.text("Strafuhr"), "02:00");
   driver.click("Alles löschen");
+  driver.click("Ja");  // what was played goes only on "Ja"
   EXPECT_EQ(window.grid(), LogicGrid());
   EXPECT_EQ(driver.text("Strafuhr"), "00:00");
   EXPECT_EQ(driver.text("Edit7"), puzzle->term(1, 3));  // the table stays

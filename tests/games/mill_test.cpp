@@ -200,6 +200,7 @@ TEST(Tfmuehle, TwoPlayersPlaceEighteenStonesAndThenDragThemAlongTheLines) {
   EXPECT_TRUE(driver.has("Spieler B zieht!"));
   // A new game: white closes A7 D7 G7 and takes B6.
   driver.click("Spielstart");
+  driver.click("Ja");  // what was played goes only on "Ja"
   for (int point : {0, 3, 1, 4, 2}) driver.mouse("Brett", at(point));
   EXPECT_TRUE(driver.has("Spieler A schlägt!"));
   EXPECT_EQ(driver.items("Spielzüge").size(), 4u);

@@ -78,6 +78,7 @@ TEST(EscherWindow, PicksAPieceByItsColourAndSnapsItWhereItIsLetGo) {
   driver.drag("Brett", {5, 5}, {200, 200});
   EXPECT_EQ(window.task().figure[0].column, part.column);
   driver.click("Zurücksetzen");
+  driver.click("Ja");  // what was played goes only on "Ja"
   EXPECT_EQ(window.task().pieces[0].column, first.column);
 }
 

@@ -95,6 +95,7 @@ TEST_F(FigureWindow, PlacesTurnsAndEndsWhenANewLevelCannotBegin) {
   EXPECT_EQ(window.board().at(1, 2), Square::Filled);
   EXPECT_EQ(window.board().score(), 8);
   driver.click("neues Spiel");
+  driver.click("Ja");  // what was played goes only on "Ja"
   EXPECT_EQ(window.board().at(1, 1), Square::Free);
   // One cell placed: in the next level only that cell is free, so no new figure fits and the game ends.
   window.setFigure(Figure::fromRows({"...", ".X.", "..."}));

@@ -125,6 +125,7 @@ TEST_F(JigsawWindow, CancellingTheFileDialogKeepsThePuzzleInPlay) {
   dropAt(4, {10, 10});
   const ui::Point moved = at(4);
   driver.menu("Bild laden");  // no answer: the dialog is cancelled
+  driver.click("Ja");         // what was played goes only on "Ja"
   EXPECT_EQ(at(3), before);
   EXPECT_EQ(at(4), moved);
   EXPECT_THAT(window->pictureName(), testing::StartsWith("puz"));
@@ -134,6 +135,7 @@ TEST_F(JigsawWindow, CancellingTheFileDialogKeepsThePuzzleInPlay) {
   platform::writeDataLines(damaged, {"kein Bild"});
   driver.answerFileDialog(damaged);
   driver.menu("Bild laden");
+  driver.click("Ja");  // what was played goes only on "Ja"
   EXPECT_FALSE(driver.message().empty());
   driver.key("Enter");
   EXPECT_EQ(at(4), moved);
@@ -144,6 +146,7 @@ TEST_F(JigsawWindow, CancellingTheFileDialogKeepsThePuzzleInPlay) {
   ui::saveImage(ui::Bitmap(300, 200, ui::Color(20, 120, 200)), own, ui::ImageFormat::Jpeg, 90);
   driver.answerFileDialog(own);
   driver.menu("Bild laden");
+  driver.click("Ja");  // what was played goes only on "Ja"
   EXPECT_EQ(window->pictureName(), own);
   EXPECT_EQ(driver.info(1).caption, "Klassisches Puzzle");
 }
@@ -155,6 +158,7 @@ TEST_F(JigsawWindow, ResetPutsThePiecesBackAndAResizeKeepsPlacedOnesInTheFrame) 
   driver.resize({1200, 800});
   EXPECT_EQ(at(5), window->placeOf(5));
   driver.menu("Bild zurücksetzen");
+  driver.click("Ja");  // what was played goes only on "Ja"
   EXPECT_EQ(at(5), start);
   EXPECT_EQ(pool().Tag(5), 0);
 }

@@ -159,6 +159,7 @@ TEST_F(MacMahonWindow, TurnsWithTheRightButtonAndRecountsInTheTarget) {
   turn(2);  // yellow on the right, where nothing lies yet
   EXPECT_EQ(driver.text("Fehler"), "0 Fehler");
   driver.click("Neues Spiel");
+  driver.click("Ja");  // what was played goes only on "Ja"
   EXPECT_EQ(window.target().tileAt(1, 1), 0);
   EXPECT_EQ(window.tiles()[1].place, (ui::Point{158, 72}));
 }

@@ -92,6 +92,7 @@ TEST(Tfzahlr, ADamagedFileKeepsTheGameInPlay) {
   findRow(driver, 1);
   const std::string points = driver.text("Punkte");
   driver.menu("Aufgabe laden");
+  driver.click("Ja");  // what was played goes only on "Ja"
   EXPECT_THAT(driver.message(), testing::HasSubstr("42 Zeilen"));
   driver.key("Enter");
   EXPECT_EQ(driver.text("Punkte"), points);

@@ -164,6 +164,7 @@ TEST_F(ParkingWindow, HintsAndTakeBacksCostPointsAndChangeNothing) {
   EXPECT_EQ(window.workCase().grid, start);
   EXPECT_EQ(window.score(), 1000 - 160);
   driver.set("Spielstufe", "Leicht");
+  driver.click("Ja");  // what was played goes only on "Ja"
   EXPECT_EQ(window.score(), 840) << "another level keeps the running score";
   driver.click("Bestenliste");
   EXPECT_EQ(driver.title(), "Bestenliste: Parkhaus Leicht-1");

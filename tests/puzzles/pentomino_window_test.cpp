@@ -61,6 +61,7 @@ TEST_F(PentominoWindow, RightClickTurnsAndCtrlRightClickMirrors) {
   expected.mirror();
   EXPECT_EQ(window.pieces()[2].vertices, expected.vertices);
   driver.click("Zurücksetzen");
+  driver.click("Ja");  // what was played goes only on "Ja"
   EXPECT_EQ(window.pieces()[2].vertices, startPieces()[2].vertices);
 }
 

@@ -129,6 +129,7 @@ TEST_F(TetradWindow, SnapsPiecesAndCountsMismatches) {
   driver.mouse("Spielfeld", pieceMiddle(1), {.button = ui::MouseButton::Right});
   EXPECT_EQ(window.target().pieceAt(1, 1), 1);  // only the left button picks a piece up
   driver.click("Neues Spiel");
+  driver.click("Ja");  // what was played goes only on "Ja"
   EXPECT_EQ(window.target().pieceAt(1, 1), 0);
   EXPECT_EQ(window.pieces()[0].place, (ui::Point{78, 72}));
 }

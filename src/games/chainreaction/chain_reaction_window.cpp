@@ -69,7 +69,7 @@ Tnkette::Tnkette() : ToolWindow({.title = "Kettenreaktion", .helpContext = kHelp
   PB1.drawOver = [this](ui::Canvas& canvas) { drawNextPlayer(canvas); };
   PB1.onPick = [this](base::Cell cell, ui::MouseButton) { pick(cell); };
   setOutput(base::outputOf(PB1.paintBox()));
-  setEnterAction([this] { B3c(); });
+  setEnterAction(replacing([this] { B3c(); }));
   onCloseQuery = [this] { return closed_ = true; };
   B3c();
 }

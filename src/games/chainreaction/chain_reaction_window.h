@@ -38,7 +38,7 @@ class Tnkette : public base::ToolWindow {
   bool closed_ = false;
 
   ui::SidePanel kette{*this, ui::dockLeft(230)};  ///< the settings and the scores
-  ui::DefaultButton D3{kette, "Neues Spiel", [this] { B3c(); }};
+  ui::DefaultButton D3{kette, "Neues Spiel", replacing([this] { B3c(); })};
   ui::SpinEdit rx1{kette, "Spielfeld", {ChainReaction::kSmallest, ChainReaction::kLargest}, {}, ui::readOnly()};
   ui::SpinEdit rx2{kette, "Spieler", {2, ChainReaction::kMostPlayers}, {}, ui::readOnly()};
   ui::CheckBox CB8{kette, "Animation"};

@@ -30,7 +30,7 @@ Tcoramain::Tcoramain() : ToolWindow({.title = "Cora", .helpContext = kHelpContex
   img.onMouseDown = [this](const ui::MouseEvent& mouse) { iMD(mouse); };
   img.setCursor(ui::Cursor::Hand);
   setOutput(base::outputOf(img));
-  setEnterAction([this] { neuesspiel(); });
+  setEnterAction(replacing([this] { neuesspiel(); }));
   neuesspiel();
 }
 

@@ -36,7 +36,7 @@ class Tcoramain : public base::ToolWindow {
   ui::Label lbl2{G1, "Computer : 0", ui::textColor({255, 0, 0}) | ui::fontSize(11)};
   ui::CheckBox CB1{P1, "Computer fängt an"};
   ui::SpinEdit rx1{P1, "Spielfeldgröße", {Cora::kKleinste, Cora::kGroesste}, {}, ui::readOnly()};
-  ui::DefaultButton D1{P1, "Neues Spiel", [this] { neuesspiel(); }};
+  ui::DefaultButton D1{P1, "Neues Spiel", replacing([this] { neuesspiel(); })};
   ui::Label Me1{P1};  ///< the rules
 
   ui::PaintBox img{*this, [this] { paint(); }, ui::dockClient() | ui::smooth() | ui::name("Spielfeld")};

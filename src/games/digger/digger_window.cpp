@@ -163,7 +163,7 @@ std::string clockText(double seconds) {
 
 Tfdigger::Tfdigger() : ToolWindow({.title = "Digger", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
   setOutput(base::outputOf(PB1));
-  setEnterAction([this] { D1C(); });
+  setEnterAction([this] { goOnOrRestart(); });
   holdsUnsavedWork = [this] { return played_; };
   // The monsters and the time of the level wait while the close question is open.
   pauseWhileAsking = [this](bool asking) {
@@ -209,6 +209,10 @@ void Tfdigger::D1C() {
   L1.setCaption(fmt::format("Spielstufe {}", level_));
   deadline_ = platform::ticks() + 1000LL * (kSecondsForLevel1 + kSecondsPerLevel * (level_ - 1));
   PB1.invalidate();
+}
+
+void Tfdigger::goOnOrRestart() {
+  if (!world_.running() || mayReplaceWork()) D1C();  // out or dead, the figure holds no progress of the level
 }
 
 void Tfdigger::D2C() {

@@ -28,6 +28,9 @@ class Tfdigger : public base::ToolWindow {
 
  private:
   void D1C();  ///< Starts the level, at the cost of a life unless the last one was finished.
+  /// "Nächste Stufe" after the exit, or a new try after the figure has died; otherwise a restart of the level, which
+  /// gives up the level's progress only if the user lets it go.
+  void goOnOrRestart();
   void D2C();  ///< Starts the level typed in E1 with a new game.
   void D3C();  ///< Shows the high-score list.
   void T1Timer();
@@ -50,11 +53,11 @@ class Tfdigger : public base::ToolWindow {
 
   ui::SidePanel P2{*this, ui::dockLeft(230)};
   ui::Label L1{P2, "Spielstufe 1", ui::bold() | ui::fontSize(14) | ui::name("Aktuelle Stufe")};
-  ui::Button D1{P2, "Zurücksetzen", [this] { D1C(); }, ui::name("Neustart")};
+  ui::Button D1{P2, "Zurücksetzen", [this] { goOnOrRestart(); }, ui::name("Neustart")};
   ui::Label L4{P2, "Zeit", ui::fontSize(12) | ui::name("Zeit")};
   ui::Label L3{P2, "Punkte 0", ui::bold() | ui::fontSize(12) | ui::name("Punkte")};
   ui::Edit E1{P2, "Stufe", "", ui::takesWholeNumber()};  ///< a number out of 1 to 27 is brought into it
-  ui::Button D2{P2, "Spielstufe wählen", [this] { D2C(); }};
+  ui::Button D2{P2, "Spielstufe wählen", replacing([this] { D2C(); })};
   ui::Edit E4{P2, "Spielername", "", ui::takesText()};
   ui::Button D3{P2, "Bestenliste", [this] { D3C(); }};
   ui::Memo L6{P2, "", ui::readOnly() | ui::grow() | ui::name("Regeln")};

@@ -21,10 +21,12 @@ ui::Color randomStoneColour() {
 }  // namespace
 
 Tdomi::Tdomi() : ToolWindow({.title = "Domino-Puzzle", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return I1.played() && puzzle_ && placed_ < static_cast<int>(puzzle_->stones().size()); };
+  holdsUnsavedWork = [this] {
+    return I1.played() && puzzle_ && placed_ > 0 && placed_ < static_cast<int>(puzzle_->stones().size());
+  };  // nothing laid, or all: nothing to lose
   G1.setColumns(3);
   setOutput(base::outputOf(I1.paintBox()));
-  setEnterAction([this] { D1C(); });
+  setEnterAction(replacing([this] { D1C(); }));
   I1.drawCell = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) { drawCell(canvas, cell, box); };
   I1.drawOver = [this](ui::Canvas& canvas) { drawStones(canvas); };
   I1.canLift = [this](base::Cell cell) { return layout_->isFree(cell); };
@@ -36,6 +38,8 @@ Tdomi::Tdomi() : ToolWindow({.title = "Domino-Puzzle", .helpContext = kHelpConte
     if (button == ui::MouseButton::Left) takeUp(cell);
   };
   D1C();
+  // A new size, kind or example starts anew, and asks before it replaces a game in progress.
+  replaceOnChange(G1, [this] { D1C(); });
 }
 
 void Tdomi::D1C() {

@@ -46,8 +46,8 @@ class Tdomi : public base::ToolWindow {
   ui::RadioGroup G1{
       P3, "Spielfeldgröße", {"5 x 4", "6 x 5", "7 x 6", "8 x 7", "9 x 8", "10 x 9"}, 1, [this] { D1C(); }};
   ui::Row buttons_{P3};
-  ui::Button D1{buttons_, "Neues Puzzle", [this] { D1C(); }};
-  ui::Button D2{buttons_, "Zurücksetzen", [this] { D2C(); }};
+  ui::Button D1{buttons_, "Neues Puzzle", replacing([this] { D1C(); })};
+  ui::Button D2{buttons_, "Zurücksetzen", replacing([this] { D2C(); })};
   ui::Button D3{buttons_, "Lösung", [this] { D3C(); }};
   ui::Row lists_{P3, ui::grow()};
   ui::ListBox L2{lists_, "Verfügbare\nDomino-Steine", ui::grow() | ui::monospace() | ui::name("Verfügbare")};

@@ -49,7 +49,7 @@ class TTDame : public base::ToolWindow {
   bool resultShown_ = false;  ///< the last line names the winner
 
   ui::SidePanel P3{*this, ui::dockLeft(240)};  ///< the controls beside the board
-  ui::DefaultButton D1{P3, "Spielstart", [this] { D1C(); }};
+  ui::DefaultButton D1{P3, "Spielstart", replacing([this] { D1C(); })};
   ui::Button D2{P3, "Abbruch", [this] { D2C(); }};
   ui::Button D3{P3, "Zurück", [this] { D3C(); }};
   ui::RadioGroup RG1{

@@ -43,7 +43,7 @@ Tufflutungs::Tufflutungs()
   E4.setText(base::spielername);
   PB1.onMouseDown = [this](const ui::MouseEvent& mouse) { M9MD(mouse); };
   setOutput(base::outputOf(PB1));
-  setEnterAction([this] { D9C(); });
+  setEnterAction(replacing([this] { D9C(); }));
   D9C();
 }
 

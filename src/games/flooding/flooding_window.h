@@ -39,7 +39,7 @@ class Tufflutungs : public base::ToolWindow {
   int moves_ = 0;
 
   ui::SidePanel P1{*this, ui::dockLeft(230)};  ///< the controls beside the board
-  ui::DefaultButton D9{P1, "Neues Spiel", [this] { D9C(); }};
+  ui::DefaultButton D9{P1, "Neues Spiel", replacing([this] { D9C(); })};
   ui::SpinEdit rx1{P1, "Breite", {FloodBoard::kSmallest, FloodBoard::kLargest}, {}, ui::readOnly()};
   ui::SpinEdit rx2{P1, "Farben", {FloodBoard::kFewestColours, FloodBoard::kMostColours}, {}, ui::readOnly()};
   ui::Label Me9{P1};  ///< the rules

@@ -21,8 +21,11 @@ Tfgo::Tfgo() : ToolWindow({.title = "Go", .helpContext = kHelpContext, .outputMe
   Im1.drawCell = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) { drawPoint(canvas, cell, box); };
   Im1.onPick = [this](base::Cell cell, ui::MouseButton button) { pick(cell, button); };
   setOutput(base::outputOf(Im1.paintBox()));
-  setEnterAction([this] { D1c(); });
+  setEnterAction(replacing([this] { D1c(); }));
   D1c();
+  // A new size, kind or example starts anew, and asks before it replaces a game in progress.
+  replaceOnChange(G1, [this] { D1c(); });
+  replaceOnChange(CB1, [this] { CB1C(); });
 }
 
 void Tfgo::D1c() { take(GoBoard(G1.index())); }

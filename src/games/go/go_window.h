@@ -31,7 +31,7 @@ class Tfgo : public base::ToolWindow {
   ui::SidePanel P1{*this, ui::dockLeft(230)};  ///< the controls beside the board
   ui::Heading L2{P1, "Go - Spielsteuerung"};
   ui::RadioGroup G1{P1, "Spielfeldgröße", {"9 X 9", "13 X 13", "19 X 19"}, 1, [this] { D1c(); }};
-  ui::DefaultButton D1{P1, "Neues Spiel", [this] { D1c(); }};
+  ui::DefaultButton D1{P1, "Neues Spiel", replacing([this] { D1c(); })};
   ui::Table turn_{P1, 2};
   ui::PaintBox S2{turn_,
                   [this] {
@@ -47,7 +47,7 @@ class Tfgo : public base::ToolWindow {
   ui::Button D2{P1, "Zug passen", [this] { D2c(); }};
   ui::Button D3{P1, "Zug zurücknehmen", [this] { D3c(); }};
   ui::Button D4{P1, "Spielstand speichern", [this] { D4c(); }};
-  ui::Button D5{P1, "Spielstand laden", [this] { D5c(); }};
+  ui::Button D5{P1, "Spielstand laden", replacing([this] { D5c(); })};
   ui::ComboBox CB1{P1, "Beispiele", {"-", "1", "2"}, 0, [this] { CB1C(); }};
 
   base::BoardView Im1{

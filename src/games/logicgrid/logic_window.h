@@ -67,7 +67,7 @@ class Tlogiktrainer : public base::ToolWindow {
   ui::CheckBox CB1{P3, "Lösungskontrolle zuschalten\n(weiß auf rot = nicht korrekt)", false, [this] { E1C(); }};
   ui::Row buttons_{P3};
   ui::Button D2{buttons_, "Assistent", [this] { B2C(); }};
-  ui::Button D3{buttons_, "Alles löschen", [this] { D3C(); }};
+  ui::Button D3{buttons_, "Alles löschen", replacing([this] { D3C(); })};
   ui::PaintBox PB1{*this, [this] { paintGrid(); }, ui::dockClient() | ui::smooth() | ui::name("Gitter")};
   ui::Timer Timer1{*this, [this] { Timer1Timer(); }};
 };

@@ -41,7 +41,7 @@ TMatestform::TMatestform()
   base::Output output;
   output.print = [this] { S1C(); };
   setOutput(output);
-  setEnterAction([this] { D1C(); });
+  setEnterAction(replacing([this] { D1C(); }));
   // Answers ticked in a test that is not yet graded.
   holdsUnsavedWork = [this] {
     return armed_ && std::ranges::any_of(groups_, [](const auto& group) { return group->index() >= 0; });

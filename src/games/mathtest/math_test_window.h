@@ -32,7 +32,7 @@ class TMatestform : public base::ToolWindow {
   ui::SidePanel P2{*this, ui::dockLeft(250)};
   ui::Heading title_{P2, "Mathematik-Test"};
   ui::ListBox LB1{P2, ui::height(130) | ui::sorted() | ui::name("Tests")};
-  ui::DefaultButton D1{P2, "Test laden", [this] { D1C(); }};
+  ui::DefaultButton D1{P2, "Test laden", replacing([this] { D1C(); })};
   ui::Label L2{P2, "Note", ui::bold() | ui::fontSize(20) | ui::textColor({255, 0, 0}) | ui::name("Note")};
   ui::Label L3{P2, "0 Richtige", ui::name("Richtige")};
   ui::Memo M5{P2, ui::readOnly() | ui::grow()};

@@ -70,7 +70,7 @@ class Tfmuehle : public base::ToolWindow {
   bool resultShown_ = false;
 
   ui::SidePanel P1{*this, ui::dockLeft(250)};  ///< the controls beside the board
-  ui::DefaultButton D1{P1, "Spielstart", [this] { D1C(); }};
+  ui::DefaultButton D1{P1, "Spielstart", replacing([this] { D1C(); })};
   ui::Button D2{P1, "Abbruch", [this] { D2C(); }};
   ui::Button D3{P1, "Zurück", [this] { D3C(); }};
   ui::RadioGroup RG1{

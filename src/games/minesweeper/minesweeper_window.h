@@ -23,7 +23,7 @@ class TMinensucher : public base::ToolWindow {
   MineField field_;
   int seconds_ = 0;
 
-  base::Command start_{*this, base::Glyph::New, "Neues Spiel", [this] { StartClick(); }, "F2"};
+  base::Command start_{*this, base::Glyph::New, "Neues Spiel", replacing([this] { StartClick(); }), "F2"};
   ui::Row P1{*this, ui::dockTop() | ui::spacing(24)};
   ui::Label Label1{P1, {}, ui::bold() | ui::name("Minen")};  ///< the mines left
   ui::Label Label2{P1, {}, ui::bold() | ui::name("Zeit")};

@@ -35,7 +35,7 @@ Tfothello::Tfothello()
   PB1.drawCell = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) { drawSquare(canvas, cell, box); };
   PB1.onPick = [this](base::Cell cell, ui::MouseButton) { pick(cell); };
   setOutput(base::outputOf(PB1.paintBox()));
-  setEnterAction([this] { D6C(); });
+  setEnterAction(replacing([this] { D6C(); }));
   D6C();
 }
 

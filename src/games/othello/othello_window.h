@@ -38,7 +38,7 @@ class Tfothello : public base::ToolWindow {
 
   ui::SidePanel P1{*this, ui::dockLeft(220)};  ///< the controls beside the board
   ui::SpinEdit rx1{P1, "Spielfeld", {Othello::kSmallest, Othello::kLargest}, {}, ui::readOnly()};
-  ui::DefaultButton D6{P1, "Neues Spiel", [this] { D6C(); }};
+  ui::DefaultButton D6{P1, "Neues Spiel", replacing([this] { D6C(); })};
   ui::Table counts_{P1, 3};
   ui::PaintBox whiteDisc_{counts_,
                           [this] {

@@ -62,7 +62,7 @@ Tfkarten::Tfkarten()
   PB1.onDoubleClick = [this] { PB1DC(); };
   PB1.setCursor(ui::Cursor::Hand);
   setOutput(base::outputOf(PB1));
-  setEnterAction([this] { aufrufx(); });
+  setEnterAction(replacing([this] { aufrufx(); }));
   base::selectMenuItem(RG1);
   RG1C();
 }

@@ -55,7 +55,7 @@ class Tfkarten : public base::ToolWindow {
   ui::ScrollBox controls_{P3, ui::dockClient()};  ///< for a low window
   ui::RadioGroup RG1{controls_, "Kartenspiel", {}, 0, [this] { RG1C(); }};
   ui::CheckBox CB1{controls_, "sofort Umlegen", true};  ///< whether due cards go up by themselves
-  ui::DefaultButton D1{controls_, "Neues Spiel", [this] { aufrufx(); }};
+  ui::DefaultButton D1{controls_, "Neues Spiel", replacing([this] { aufrufx(); })};
   ui::Button D2{controls_, "Bestenliste", [this] { D2C(); }};
   ui::Label L1{controls_, "00:00:00", ui::name("Zeit")};  ///< the time of the game
   ui::Edit E1{controls_, "Spielername", "", [this] { base::spielername = E1.text(); }, ui::takesText()};

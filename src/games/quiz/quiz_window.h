@@ -65,7 +65,7 @@ class TQuiz1 : public base::ToolWindow {
   ui::Row jokers_{P21};
   std::array<std::unique_ptr<JokerRow>, 3> jokerRows_;
   ui::Label P26{P21, {}, ui::bold() | ui::fontSize(16) | ui::alignCenter() | ui::name("Meldung")};
-  ui::DefaultButton S6{P21, "Los geht's", [this] { S6c(); }, ui::width(160)};
+  ui::DefaultButton S6{P21, "Los geht's", replacing([this] { S6c(); }), ui::width(160)};
   ui::Timer Timer1{*this, [this] { Timer1Timer(); }};
 };
 

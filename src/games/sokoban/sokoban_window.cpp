@@ -95,7 +95,7 @@ void drawPlayer(ui::Canvas& canvas, const CellFrame& f, bool onGoal) {
 
 Tfsokoban::Tfsokoban() : ToolWindow({.title = "Sokoban", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
   setOutput(base::outputOf(PB1));
-  setEnterAction([this] { D1C(); });
+  setEnterAction(replacing([this] { D1C(); }));
   // The user's steps in the level in play; those of a demonstration and a level solved or reset hold nothing.
   holdsUnsavedWork = [this] { return played_ && !(game_ == start_) && !game_.solved(); };
   // The arrows reach the figure even while a level number is being typed.

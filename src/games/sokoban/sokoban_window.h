@@ -52,11 +52,11 @@ class Tfsokoban : public base::ToolWindow {
 
   ui::SidePanel P2{*this, ui::dockLeft(230)};
   ui::Label L1{P2, "Spielstufe 1", ui::bold() | ui::fontSize(14) | ui::name("Aktuelle Stufe")};
-  ui::Button D1{P2, "Zurücksetzen", [this] { D1C(); }};
+  ui::Button D1{P2, "Zurücksetzen", replacing([this] { D1C(); })};
   ui::Button B1{P2, "Zurücknehmen", [this] { B1C(); }, ui::disabled()};
   ui::Label L3{P2, "", ui::name("Spielstufen")};
   ui::Edit E1{P2, "Spielstufe", "", ui::takesWholeNumber()};  ///< brought into the levels there are
-  ui::Button D2{P2, "Spielstufe wählen", [this] { D2C(); }};
+  ui::Button D2{P2, "Spielstufe wählen", replacing([this] { D2C(); })};
   ui::Button D3{P2, "Demonstration", [this] { D3C(); }, ui::name("Demonstration")};
   ui::CheckBox CB1{P2, "Schnelldemo", false, [this] { M2C(); }};
   ui::Memo Me1{P2, "", ui::readOnly() | ui::grow() | ui::name("Regeln")};

@@ -40,7 +40,7 @@ Tftictac::Tftictac()
   pb1.drawCell = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) { drawSymbol(canvas, cell, box); };
   pb1.onPick = [this](base::Cell cell, ui::MouseButton) { pick(cell); };
   setOutput(base::outputOf(pb1.paintBox()));
-  setEnterAction([this] { D1C(); });
+  setEnterAction(replacing([this] { D1C(); }));
   setCloseAction([this] {
     if (selfPlay_)
       stopRequested_ = true;

@@ -43,7 +43,7 @@ class Tftictac : public base::ToolWindow {
   std::int64_t startTicks_ = 0;
 
   ui::SidePanel P1{*this, ui::dockLeft(220)};  ///< the controls beside the board
-  ui::DefaultButton D1{P1, "Neues Spiel", [this] { D1C(); }};
+  ui::DefaultButton D1{P1, "Neues Spiel", replacing([this] { D1C(); })};
   ui::CheckBox CB1{P1, "Computer beginnt"};
   ui::SpinEdit rx1{P1, "Intelligenz", {0, 100}, {}, ui::readOnly()};  ///< the computer's skill in per cent
   ui::Label L1{P1, "00:00:00"};                                       ///< the time of the game

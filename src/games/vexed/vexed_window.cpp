@@ -94,7 +94,7 @@ int lifePictures(int fifths) { return (fifths + 2) / kFifthsPerLife + ((fifths +
 Tvexed::Tvexed() : ToolWindow({.title = "Vexed-Puzzle", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
   holdsUnsavedWork = [this] { return played_ && !board_.solved(); };  // closing hands the score to the list
   setOutput(base::outputOf(pb1));
-  setEnterAction([this] { D1C(); });
+  setEnterAction(replacing([this] { D1C(); }));
   setCloseAction([this] { S3C(); });
   E2.setText(base::spielername);
   E2.onChange = [this] { base::spielername = E2.text(); };
@@ -141,6 +141,7 @@ void Tvexed::D2C() {
 }
 
 void Tvexed::loadLevel() {
+  played_ = false;  // a level begins unplayed; the points go on with it
   levelCount_ = vexedLevelCount(list_);
   L4.setCaption(fmt::format("{} Spiele", levelCount_));
   if (level_ > levelCount_) level_ = 1;

@@ -64,10 +64,10 @@ class Tvexed : public base::ToolWindow {
   ui::SidePanel P2{*this, ui::dockLeft(230)};
   ui::Label L1{P2, "Spielstufe 1", ui::bold() | ui::fontSize(14) | ui::name("Aktuelle Stufe")};
   ui::Label L5{P2, "Schrittzahl ?", ui::name("Schrittzahl")};
-  ui::Button D1{P2, "Zurücksetzen", [this] { D1C(); }};
+  ui::Button D1{P2, "Zurücksetzen", replacing([this] { D1C(); })};
   ui::Label L4{P2, "", ui::name("Spiele")};
   ui::Edit E1{P2, "Spielstufe", "1", ui::takesWholeNumber()};  ///< below 1 is 1, above the count 1
-  ui::Button D2{P2, "Spielstufe wählen", [this] { D2C(); }};
+  ui::Button D2{P2, "Spielstufe wählen", replacing([this] { D2C(); })};
   ui::Button D3{P2, "Demonstration", [this] { D3C(); }, ui::hidden() | ui::name("Demonstration")};
   ui::Edit E2{P2, "Spielername", "", ui::takesText()};
   ui::Button D4{P2, "Bestenliste", [this] { D4C(); }};

@@ -32,7 +32,7 @@ Tfrmwythoff::Tfrmwythoff()
   pb1.onPick = [this](base::Cell cell, ui::MouseButton) { pick(cell); };
   pb1.paintBox().onMouseMove = [this](const ui::MouseEvent& mouse) { pointAt(mouse); };
   setOutput(base::outputOf(pb1.paintBox()));
-  setEnterAction([this] { d1c(); });
+  setEnterAction(replacing([this] { d1c(); }));
   d1c();
 }
 

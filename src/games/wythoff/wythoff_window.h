@@ -31,7 +31,7 @@ class Tfrmwythoff : public base::ToolWindow {
   bool computersTurn_ = false;
 
   ui::SidePanel P1{*this, ui::dockLeft(230)};  ///< the controls beside the board
-  ui::DefaultButton D1{P1, "Neues Spiel", [this] { d1c(); }};
+  ui::DefaultButton D1{P1, "Neues Spiel", replacing([this] { d1c(); })};
   ui::SpinEdit rx1{P1, "Spielfeld", {WythoffGame::kSmallest, WythoffGame::kLargest}, {}, ui::readOnly()};
   ui::CheckBox CB1{P1, "Computer beginnt"};
   ui::CheckBox CB2{P1, "Richtungen anzeigen", false, [this] { pb1.invalidate(); }};

@@ -104,6 +104,8 @@ Tform10k::Tform10k() : ToolWindow({.title = "Kryptogramm", .helpContext = 223}) 
   Ed4.onChange = [this] { base::spielername = Ed4.text(); };
   LB3.setTabWidth(28);
   Rx2C();
+  // A new size, kind or example starts anew, and asks before it replaces a game in progress.
+  replaceOnChange(rx1, [this] { Rx2C(); });
 }
 
 void Tform10k::Rx2C() {

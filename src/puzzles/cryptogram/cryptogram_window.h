@@ -49,7 +49,7 @@ class Tform10k : public base::ToolWindow {
   void drawSymbol(ui::Canvas& canvas, int slot, const ui::Box& box) const;
   double elapsedSeconds() const;
 
-  base::ToolButton S1{toolBar, base::Glyph::LoadData, [this] { loadFile(); }};
+  base::ToolButton S1{toolBar, base::Glyph::LoadData, replacing([this] { loadFile(); })};
   base::ToolButton S2{toolBar, base::Glyph::SaveData, [this] { saveFile(); }};
   ui::SidePanel P2{*this, ui::dockRight(330)};
   ui::Heading L1{P2, "Kryptogramm-Aufgabe"};
@@ -59,7 +59,7 @@ class Tform10k : public base::ToolWindow {
   ui::Label L6{clockRow_, "00:00", ui::name("Uhr")};
   ui::SpinEdit rx1{P2, "Beispiel", {.min = 1, .max = 18, .value = 1}, [this] { Rx2C(); }, ui::readOnly()};
   ui::Row buttons_{P2};
-  ui::Button D1{buttons_, "Neue Aufgabe", [this] { D1C(); }};
+  ui::Button D1{buttons_, "Neue Aufgabe", replacing([this] { D1C(); })};
   ui::Button D2{buttons_, "Hilfe geben", [this] { D2C(); }};
   ui::Button D3{buttons_, "Bestenliste", [this] { D3C(); }};
   ui::Edit Ed4{P2, "Spielername", "", ui::takesText()};

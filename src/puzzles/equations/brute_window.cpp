@@ -97,6 +97,8 @@ TFbrute::TFbrute() : ToolWindow({.title = "Ausschöpfungsverfahren", .helpContex
     CB3.setIndex(std::max(CB3.indexOf("SEND+MORE=MONEY"), 0));
     CB3C();
   }
+  // A new size, kind or example starts anew, and asks before it replaces a game in progress.
+  replaceOnChange(CB3, [this] { CB3C(); });
 }
 
 void TFbrute::CB3C() {
@@ -155,6 +157,7 @@ void TFbrute::M8c() {
   if (searching_) return;
   Me2.clear();
   E1.clear();
+  keptLines_ = bruteProblemLines(problem());  // an empty problem holds nothing to lose
 }
 
 void TFbrute::E2c() {

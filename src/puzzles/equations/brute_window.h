@@ -43,9 +43,9 @@ class TFbrute : public base::ToolWindow {
   std::int64_t startTicks_ = 0;
   double elapsed_ = 0;
 
-  base::Command S23{*this, base::Glyph::LoadData, "Problem laden", [this] { M5c(); }};
+  base::Command S23{*this, base::Glyph::LoadData, "Problem laden", replacing([this] { M5c(); })};
   base::Command S24{*this, base::Glyph::SaveData, "Problem speichern", [this] { M6c(); }};
-  base::Command S6{*this, base::Glyph::New, "Neues Problem", [this] { M8c(); }};
+  base::Command S6{*this, base::Glyph::New, "Neues Problem", replacing([this] { M8c(); })};
 
   ui::SidePanel P1{*this, ui::dockLeft(380)};  ///< the problem
   ui::ComboBox CB3{P1, "Beispiele", {}, -1, [this] { CB3C(); }, ui::sorted()};

@@ -28,7 +28,7 @@ Tfescher::Tfescher() : ToolWindow({.title = "Escher-Figurenpuzzle", .helpContext
   S8.zoomsWithWheel();
   S9.zoomsWithWheel();
   setOutput(base::outputOf(PB1));
-  setEnterAction([this] { D1C(); });
+  setEnterAction(replacing([this] { D1C(); }));
   // The window does not judge the figure, so pieces moved from where the task put them are the user's work.
   holdsUnsavedWork = [this] { return task_.pieces != startPieces_; };
   PB1.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };

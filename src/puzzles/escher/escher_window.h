@@ -44,13 +44,13 @@ class Tfescher : public base::ToolWindow {
   base::ToolButton S9{toolBar, base::Glyph::ZoomOut, "Verkleinern", [this] { zoom(1); }};
   ui::SidePanel P7{*this, ui::dockBottom()};
   ui::Row row_{P7};
-  ui::ListBox LB1{row_, "Aufgaben", {}, [this] { D1C(); }, ui::size(220, 110)};
+  ui::ListBox LB1{row_, "Aufgaben", {}, replacing([this] { D1C(); }), ui::size(220, 110)};
   ui::Column column_{row_};
   ui::Label L1{column_,
                "Verschieben Sie die einzelnen Teile auf der linken Seite so, dass die rechts gezeigte Figur "
                "entsteht.",
                ui::textColor(ui::theme::kMutedText)};
-  ui::Button D1{column_, "Zurücksetzen", [this] { D1C(); }};
+  ui::Button D1{column_, "Zurücksetzen", replacing([this] { D1C(); })};
   ui::PaintBox PB1{*this, [this] { paint(); }, ui::dockClient() | ui::name("Brett")};
 
   std::vector<std::string> list_;

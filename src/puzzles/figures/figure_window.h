@@ -51,7 +51,7 @@ class Tffigur : public base::ToolWindow {
   ui::Label L3{P4, "mögliche Züge: 0", ui::name("Züge")};
   ui::Button D9{P4, "nächstes Level", [this] { D9C(); }};
   ui::Button D11{P4, "Figur drehen", [this] { D1C(); }};
-  ui::Button D10{P4, "neues Spiel", [this] { D0C(); }};
+  ui::Button D10{P4, "neues Spiel", replacing([this] { D0C(); })};
   ui::Edit E1{P4, "Spielername", "", [this] { nameChanged(); }, ui::takesText()};
   ui::Memo Me2{P4, "", ui::readOnly() | ui::grow() | ui::name("Regeln")};
   ui::PaintBox PB2{*this, [this] { paintBoard(); }, ui::dockClient() | ui::name("Brett")};

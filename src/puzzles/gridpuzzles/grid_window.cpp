@@ -30,7 +30,7 @@ Tfvier2::Tfvier2() : ToolWindow({.title = "Japanische Zahlenrätsel"}), kinds_(m
   R1.setIndex(0);
   setOutput(base::outputOf(board_.paintBox()));
   setEnterAction([this] {
-    if (kind().info().enterStarts) D2C();
+    if (kind().info().enterStarts) D2.onClick();
   });
   onCloseQuery = [this] {
     closing_ = true;
@@ -52,6 +52,8 @@ Tfvier2::Tfvier2() : ToolWindow({.title = "Japanische Zahlenrätsel"}), kinds_(m
   p4E4.setText(base::spielername);
   base::selectMenuItem(R1);
   R1C();
+  // Another puzzle or size starts anew, and asks before it replaces a game in progress.
+  replaceOnChange(R1, [this] { R1C(); });
 }
 
 ui::Box Tfvier2::cellBox(int column, int row) const { return board_.cellBox({column - 1, row - 1}); }
@@ -77,13 +79,13 @@ void Tfvier2::R1C() {
     u5R.onChange = {};
     u5R.setItems(sizes);
     u5R.setIndex((info.size.value - info.size.min) / info.size.step);
-    u5R.onChange = [this] { newGame(); };
+    replaceOnChange(u5R, [this] { newGame(); });
   }
   rx1.onChange = {};
   rx1.setRange(info.size.min, info.size.max);
   rx1.setStep(info.size.step);
   rx1.setValue(info.size.value);
-  rx1.onChange = [this] { rx1C(); };
+  replaceOnChange(rx1, [this] { rx1C(); });
   shownSize_ = rx1.value();
   CB1.setVisible(!info.checkCaption.empty());
   CB1.setCaption(info.checkCaption);

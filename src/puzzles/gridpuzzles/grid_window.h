@@ -45,7 +45,7 @@ class Tfvier2 : public base::ToolWindow {
   ui::SidePanel P4{*this, ui::dockTop()};  ///< the kinds
   ui::RadioGroup R1{P4, "Rätsel", {}, 0, [this] { R1C(); }};
   ui::SidePanel P2{*this, ui::dockLeft(200)};  ///< the controls of the kind
-  ui::DefaultButton D2{P2, "Neues Spiel", [this] { D2C(); }};
+  ui::DefaultButton D2{P2, "Neues Spiel", replacing([this] { D2C(); })};
   ui::SpinEdit rx1{P2, "Größe", {3, 8, 6}, [this] { rx1C(); }, ui::readOnly()};
   ui::RadioGroup u5R{P2, "Größe", {}, 0, [this] { newGame(); }, ui::name("Feldgröße")};  ///< sizes as buttons
   ui::Label L20{P2, "00:00:00", ui::bold() | ui::fontSize(13) | ui::name("Zeit")};

@@ -32,6 +32,10 @@ Tfhano::Tfhano() : ToolWindow({.title = "Turm von Hanoi", .helpContext = 225}) {
   PB1.onMouseDown = [this](const ui::MouseEvent& mouse) { PB1MD(mouse); };
   base::selectMenuItem(R1);
   reset();
+  // A new size, kind or example starts anew, and asks before it replaces a game in progress.
+  replaceOnChange(rx1, [this] { D1C(); });
+  replaceOnChange(rx2, [this] { D1C(); });
+  replaceOnChange(R1, [this] { R1Click(); });
 }
 
 TowerKind Tfhano::kind() const {

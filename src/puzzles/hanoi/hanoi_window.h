@@ -76,7 +76,7 @@ class Tfhano : public base::ToolWindow {
   ui::Label L11{P5, "Zum Umlegen einer Scheibe Ausgangssäule und Zielsäule anklicken",
                 ui::textColor(ui::theme::kMutedText)};
   ui::Row buttons_{P5};
-  ui::Button D1{buttons_, "Zurücksetzen", [this] { D1C(); }};
+  ui::Button D1{buttons_, "Zurücksetzen", replacing([this] { D1C(); })};
   ui::Button D2{buttons_, "Lösung", [this] { D2C(); }};
   ui::SpinEdit rx2{P5, "Verzögerung", {.min = 0, .max = 20, .value = 1}, [this] { D1C(); }, ui::readOnly()};
   ui::CheckBox CB1{P5, "Umlegen animieren", true};

@@ -90,7 +90,6 @@ ui::Bitmap Tfpuzzle2::loadPicture(const std::string& name) const {
 }
 
 void Tfpuzzle2::Le1C() {
-  played_ = false;
   if (randomPicture_) {
     if (randomPictures_.empty()) return;
     const Picture& picture =
@@ -107,13 +106,11 @@ void Tfpuzzle2::Le1C() {
 }
 
 void Tfpuzzle2::D1C() {
-  played_ = false;
   randomPicture_ = true;
   Le1C();
 }
 
 void Tfpuzzle2::CB1C() {
-  played_ = false;
   if (randomPicture_ || CB1.index() < 0) return;
   const std::string title = CB1.text();
   const auto found = std::ranges::find(listed_, title, &Picture::title);
@@ -135,7 +132,10 @@ void Tfpuzzle2::M10C(int level, ui::MenuItem& item) {
 
 /// A new game on a picture: the picture is cut anew, the pieces scattered, and help count, score and clock start
 /// afresh.
+// Only a puzzle that begins gives up the one in play: a cancelled dialog or a damaged picture keeps it, and its
+// question.
 void Tfpuzzle2::startPuzzle(const ui::Bitmap& picture, const std::string& name, const std::string& heading) {
+  played_ = false;
   CB1.setEnabled(false);
   dragging_ = false;
   current_ = 0;

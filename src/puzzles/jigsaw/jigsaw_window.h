@@ -96,8 +96,9 @@ class Tfpuzzle2 : public base::ToolWindow {
   int front_ = 0;      ///< the z of the piece picked up last
 
   ui::Menu game_{*this, "Spiel"};
-  base::Command N11{*this, game_, base::Glyph::LoadData, "Bild laden", [this] { whenIdle([this] { Le1C(); }); }};
-  ui::MenuItem N12{game_, "Bild zurücksetzen", [this] { whenIdle([this] { N12C(); }); }};
+  base::Command N11{*this, game_, base::Glyph::LoadData, "Bild laden",
+                    [this] { whenIdle(replacing([this] { Le1C(); })); }};
+  ui::MenuItem N12{game_, "Bild zurücksetzen", [this] { whenIdle(replacing([this] { N12C(); })); }};
   base::Command M12{*this, game_, base::Glyph::Trophy, "Bestenliste anzeigen", [this] { S10C(); }};
   ui::Menu level_{*this, "Spielstufe"};
   ui::MenuItem M11{level_, "0 Anfänger", [this] { M10C(4, M11); }};
@@ -111,7 +112,7 @@ class Tfpuzzle2 : public base::ToolWindow {
   ui::MenuItem N10{*this, "Bild anzeigen", [this] { N10C(); }};
 
   ui::Label P8{toolBar, "", ui::bold() | ui::textColor(ui::Color(0, 0, 128)) | ui::width(125) | ui::name("Teile")};
-  ui::Button D1{toolBar, "Neues Bild", [this] { whenIdle([this] { D1C(); }); }};
+  ui::Button D1{toolBar, "Neues Bild", [this] { whenIdle(replacing([this] { D1C(); })); }};
   ui::ComboBox CB1{toolBar, "", {}, -1, {}, ui::sorted() | ui::width(190) | ui::name("Bilder")};
 
   ui::Panel area_{*this, ui::dockClient()};

@@ -54,7 +54,7 @@ class Tmemory : public base::ToolWindow {
   ui::RadioGroup R1{
       row_, "Rahmen", {"roter Rahmen", "gelber Rahmen", "mehrfarbiger Rahmen"}, 0, [this] { frameChosen(); }};
   ui::Column column_{row_};
-  ui::Button D1{column_, "Neues Spiel", [this] { newGame(); }};
+  ui::Button D1{column_, "Neues Spiel", replacing([this] { newGame(); })};
   ui::Label L1{column_, "0 Fehler", ui::name("Fehler")};
   ui::Label L2{row_,
                "Verschieben Sie die kleinen Quadrate so in das Zielquadrat, dass nur gleiche Farben aneinanderstoßen. "

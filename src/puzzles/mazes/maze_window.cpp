@@ -34,6 +34,8 @@ Tfvier::Tfvier() : ToolWindow({.title = "Kipplabyrinth", .helpContext = kTiltHel
   addShortcut("Left", [this] { move(Direction::Left); });
   RG1.setIndex(base::seitenwahl > 0 ? 1 : 0);
   RG1C();
+  // A new size, kind or example starts anew, and asks before it replaces a game in progress.
+  replaceOnChange(RG1, [this] { RG1C(); });
 }
 
 void Tfvier::RG1C() {

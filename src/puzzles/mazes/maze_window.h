@@ -41,7 +41,7 @@ class Tfvier : public base::ToolWindow {
 
   ui::SidePanel p7{*this, ui::dockLeft(230)};
   ui::RadioGroup RG1{p7, "Labyrinthart", {"Kipplabyrinth", "Sprunglabyrinth"}, 0, [this] { RG1C(); }};
-  ui::Button D2{p7, "Spiel starten", [this] { d2c(); }};
+  ui::Button D2{p7, "Spiel starten", replacing([this] { d2c(); })};
   ui::Label L4{p7, "0 Spiele", ui::name("Spiele")};
   ui::Edit E1{p7, "Spielnummer", "1", ui::Handler{}, ui::takesWholeNumber()};
   ui::Label L7{p7, "Züge 0", ui::name("Züge")};

@@ -30,7 +30,7 @@ constexpr int kSolutionShownMs = 2000;
 Tfrotor::Tfrotor() : ToolWindow({.title = "Nonogramm", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
   holdsUnsavedWork = [this] { return board_.played() && running_; };  // a solved one has stopped its clock
   setOutput(base::outputOf(board_.paintBox()));
-  setEnterAction([this] { D8C(); });
+  setEnterAction(replacing([this] { D8C(); }));
   E4.setText(base::spielername);
   base::BoardView::Layout layout = board_.layout();
   layout.line = {ui::kWhite, 1};  // the window rules its own lines

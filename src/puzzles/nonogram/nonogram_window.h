@@ -43,7 +43,7 @@ class Tfrotor : public base::ToolWindow {
   double elapsedSeconds() const;
 
   ui::SidePanel P2{*this, ui::dockLeft(225)};
-  ui::DefaultButton D8{P2, "Neues Spiel", [this] { D8C(); }};
+  ui::DefaultButton D8{P2, "Neues Spiel", replacing([this] { D8C(); })};
   ui::Label L39{P2, "Züge 0", ui::bold() | ui::name("Züge")};
   ui::Label L2{P2, "00:00:00", ui::bold() | ui::name("Uhr")};
   ui::Row buttons_{P2};

@@ -94,6 +94,8 @@ TFparken::TFparken(const std::vector<std::string>& caseLines)
     showCounters();
   }
   setBusy(false);
+  // A new size, kind or example starts anew, and asks before it replaces a game in progress.
+  replaceOnChange(C1, [this] { C1C(); });
 }
 
 void TFparken::setUpGroups() {

@@ -75,7 +75,7 @@ class TFparken : public base::ToolWindow {
 
   ui::SidePanel P1{*this, ui::dockLeft(236)};  ///< the choice of case, the buttons and the moves
   ui::ComboBox C1{P1, "Spielstufe", {}, 0, [this] { C1C(); }, ui::name("Spielstufe")};
-  ui::ListBox LB1{P1, "Spiel", {}, [this] { LB1C(); }, ui::grow() | ui::name("Spiel")};
+  ui::ListBox LB1{P1, "Spiel", {}, replacing([this] { LB1C(); }), ui::grow() | ui::name("Spiel")};
   ui::Button d1{P1, "Zug zurücknehmen", [this] { UBtnC(); }};
   ui::Button d2{P1, "Zug vorschlagen", [this] { HBtnC(); }};
   ui::Button d3{P1, "Aufgabe lösen!", [this] { SClick(); }};

@@ -56,10 +56,10 @@ Tpentoform::Tpentoform() : ToolWindow({.title = "Pentomino", .helpContext = kHel
   E4.setText(base::spielername);
   for (const PentominoTask& task : tasks_) LB1.add(task.name);
   LB1.setIndex(0);
-  LB1.onClick = [this] { D1C(); };
+  LB1.onClick = replacing([this] { D1C(); });
   L1.setCaption(std::to_string(tasks_.size()) + " Aufgaben");
   setOutput(base::outputOf(PB1));
-  setEnterAction([this] { D1C(); });
+  setEnterAction(replacing([this] { D1C(); }));
   PB1.onMouseDown = [this](const ui::MouseEvent& mouse) { PB1MD(mouse); };
   PB1.onMouseMove = [this](const ui::MouseEvent& mouse) { PB1MM(mouse); };
   PB1.onMouseUp = [this](const ui::MouseEvent& mouse) { PB1MU(mouse); };

@@ -69,7 +69,7 @@ class Tpentoform : public base::ToolWindow {
   ui::SidePanel P4{*this, ui::dockBottom()};
   ui::Row P4row_{P4, ui::spacing(16)};
   ui::Column buttons_{P4row_};
-  ui::DefaultButton D1{buttons_, "Zurücksetzen", [this] { D1C(); }};
+  ui::DefaultButton D1{buttons_, "Zurücksetzen", replacing([this] { D1C(); })};
   ui::Button D2{buttons_, "Bestenliste", [this] { D2C(); }};
   ui::Button D3{buttons_, "Lösung", [this] { D3C(); }};
   ui::Column list_{P4row_};

@@ -67,7 +67,7 @@ Tfhestor::Tfhestor()
   if (sliding_) RG1.setIndex(0);
   E1.setText(base::spielername);
   setOutput(base::outputOf(PB1));
-  setEnterAction([this] { D1C(); });
+  setEnterAction(replacing([this] { D1C(); }));
   PB1.onMouseDown = [this](const ui::MouseEvent& mouse) { PB1MD(mouse); };
   PB1.onMouseMove = [this](const ui::MouseEvent& mouse) { PB1MM(mouse); };
   PB1.onMouseUp = [this](const ui::MouseEvent& mouse) { PB1MU(mouse); };
@@ -123,7 +123,7 @@ void Tfhestor::S7C() {
   if (!choice) return;
   const std::string picture = pictureOf(choice->path);
   if (platform::fileExists(picture) &&
-      !ui::confirm("Das Bild " + platform::fileName(picture) + " gibt es schon. Ersetzen?"))
+      !ui::confirmLoss("Das Bild " + platform::fileName(picture) + " gibt es schon. Ersetzen?"))
     return;
   platform::writeDataLines(choice->path, puzzle_.fileLines(platform::ticks() - startTicks_));
   ui::saveImage(picture_, picture, ui::ImageFormat::Jpeg, 80);

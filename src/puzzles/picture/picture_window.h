@@ -63,15 +63,15 @@ class Tfhestor : public base::ToolWindow {
   int draggedSlot_ = 0;
   ui::Point grab_{}, offset_{};
 
-  base::Command S8{*this, base::Glyph::LoadData, "Spiel laden", [this] { S8C(); }};
+  base::Command S8{*this, base::Glyph::LoadData, "Spiel laden", replacing([this] { S8C(); })};
   base::Command S7{*this, base::Glyph::SaveData, "Spiel speichern", [this] { S7C(); }};
 
   ui::SidePanel p1{*this, ui::dockLeft(230)};
-  ui::Button D1{p1, "Zufallsbild laden", [this] { D1C(); }};
+  ui::Button D1{p1, "Zufallsbild laden", replacing([this] { D1C(); })};
   ui::ListBox L1{p1, ui::name("Bilder") | ui::grow()};
   ui::RadioGroup RG1{p1, "Teile", {"12 - leicht", "48 - schwierig", "192 - extrem"}, 1};
   ui::RadioGroup RG2{p1, "Schwierigkeitsgrad", {"ohne Drehung", "mit Drehung"}, 0};
-  ui::Button D4{p1, "Eigenes Bild laden", [this] { D4C(); }};
+  ui::Button D4{p1, "Eigenes Bild laden", replacing([this] { D4C(); })};
   ui::Label Me1{p1,
                 "Ziehen Sie ein Teil mit der linken Maustaste auf ein anderes, um beide zu tauschen. Die rechte "
                 "Maustaste dreht ein Teil.",

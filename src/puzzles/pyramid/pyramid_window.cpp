@@ -34,7 +34,7 @@ std::optional<long long> wholeNumber(const std::string& text) {
 
 Tpyram::Tpyram() : ToolWindow({.title = "Zahlenpyramide", .helpContext = 797}) {
   setOutput(base::outputOf(PB1));
-  setEnterAction([this] { D1C(); });
+  setEnterAction(replacing([this] { D1C(); }));
   // Cells typed into a pyramid that is not yet complete.
   holdsUnsavedWork = [this] {
     for (int cell = 0; cell < NumberPyramid::kCells; ++cell) {

@@ -34,7 +34,7 @@ class Tpyram : public base::ToolWindow {
                "Aufgabe: Die leeren Felder sind so auszufüllen, dass ein Feld das Rechenergebnisse der zwei "
                "darunterliegenden Felder ist."};
   ui::Row controls_{P2, ui::spacing(16)};
-  ui::Button zD1{controls_, "Neue Aufgabe", [this] { D1C(); }};
+  ui::Button zD1{controls_, "Neue Aufgabe", replacing([this] { D1C(); })};
   ui::RadioGroup zRG1{controls_,
                       "Aufgabentyp",
                       {"Addition natürlicher Zahlen", "Addition ganzer Zahlen", "Subtraktion", "gemischte Operationen"},

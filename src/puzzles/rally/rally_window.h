@@ -59,7 +59,7 @@ class Tfrally : public base::ToolWindow {
   ui::Row count_{G1};
   ui::Label L5{count_, "Zugzahl:"};
   ui::Label L1{count_, "0", ui::bold() | ui::name("Zahl der Züge")};
-  ui::Button D5{P1, "Zurücksetzen", [this] { ResetBtnClick(); }};
+  ui::Button D5{P1, "Zurücksetzen", replacing([this] { ResetBtnClick(); })};
   ui::PaintBox Im1{*this, [this] { rallyzeichnen(); }, ui::dockClient() | ui::name("Rally")};
 
   RallyRings rings_;

@@ -37,7 +37,7 @@ Tfzahlr::Tfzahlr() : ToolWindow({.title = "Zahlenrätsel", .helpContext = kHelpC
   examples_ = base::textlisteladen("zahlr");
   S6.setHint("Beispiel");
   setOutput(base::outputOf(PB1));
-  setEnterAction([this] { D1C(); });
+  setEnterAction(replacing([this] { D1C(); }));
   // A set begun and not yet solved, or the points of faultless sets that the next one carries on.
   holdsUnsavedWork = [this] { return (pressed_ && !solved_) || uebertrag_ > 0; };
   // The clock, which costs points, stands while the close question is open.

@@ -57,7 +57,7 @@ class Tfzahlr : public base::ToolWindow {
   std::int64_t pausedAt_ = 0;  ///< when the close question opened
 
   base::ToolButton S6{toolBar, base::Glyph::Book, [this] { S6C(); }};
-  base::Command S1{*this, base::Glyph::LoadData, "Aufgabe laden", [this] { S1C(); }};
+  base::Command S1{*this, base::Glyph::LoadData, "Aufgabe laden", replacing([this] { S1C(); })};
   base::Command S2{*this, base::Glyph::SaveData, "Aufgabe speichern", [this] { S2C(); }};
 
   ui::SidePanel P2{*this, ui::dockBottom()};  ///< the controls
@@ -67,7 +67,7 @@ class Tfzahlr : public base::ToolWindow {
   ui::Label L2{counts_, "Punkte 0", ui::bold() | ui::fontSize(12) | ui::name("Punkte")};
   ui::Label L3{counts_, "00:00", ui::fontSize(12) | ui::name("Uhr")};
   ui::Column buttons_{controls_};
-  ui::DefaultButton D1{buttons_, "Neue Aufgaben", [this] { D1C(); }};
+  ui::DefaultButton D1{buttons_, "Neue Aufgaben", replacing([this] { D1C(); })};
   ui::Button D2{buttons_, "Bestenliste", [this] { D2C(); }};
   ui::RadioGroup R1{controls_, "Ziffern 1.Operator", {"1", "2"}, 0};
   ui::RadioGroup R2{controls_, "Ziffern 2.Operator", {"1", "2"}, 0};

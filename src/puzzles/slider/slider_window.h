@@ -72,10 +72,10 @@ class Theu15 : public base::ToolWindow {
       }};
   ui::SpinEdit rx1{G1, "Zufallszüge", {1, 100, 20}, {}, ui::readOnly()};
   ui::Edit Ed2{G1, "Suchtiefe", "50", ui::takesWholeNumber(0, INT_MAX)};
-  ui::Button B3{G1, "Spielfeld mischen", [this] { B3C(); }};
+  ui::Button B3{G1, "Spielfeld mischen", replacing([this] { B3C(); })};
   ui::Row startButtons_{G1};
   ui::Button B5{startButtons_, "Anfangsstellung", [this] { B5C(); }};
-  ui::Button B2{startButtons_, "Zurücksetzen", [this] { B2C(); }};
+  ui::Button B2{startButtons_, "Zurücksetzen", replacing([this] { B2C(); })};
   ui::Row searchButtons_{P1};
   ui::Button B4{searchButtons_, "Puzzle lösen", [this] { B4C(); }};
   ui::Button D1{searchButtons_, "Abbruch", [this] { abort_ = true; }, ui::hidden()};

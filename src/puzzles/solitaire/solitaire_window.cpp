@@ -40,6 +40,8 @@ Tsolitaire::Tsolitaire()
   };
   base::selectMenuItem(RG1);
   newGame();
+  // A new size, kind or example starts anew, and asks before it replaces a game in progress.
+  replaceOnChange(RG1, [this] { RG1C(); });
 }
 
 std::vector<std::string> Tsolitaire::startNames() {

@@ -102,7 +102,7 @@ class Tfstraights : public base::ToolWindow {
   ui::RadioButton r6{choices_, "Lateinische Summen", false, [this] { R1C(); }};
 
   ui::SidePanel P10{*this, ui::dockLeft(209)};
-  ui::DefaultButton D2{P10, "Neues Spiel", [this] { D2C(); }};
+  ui::DefaultButton D2{P10, "Neues Spiel", replacing([this] { D2C(); })};
   ui::Label L9{P10, "Aufgabennummer", ui::name("Aufgabe")};
   ui::SpinEdit rx2{P10, "Spielfeldgröße", {.min = 5, .max = 9, .value = 8}, {}, ui::readOnly()};
   ui::Label L7{P10, "00:00:00", ui::bold() | ui::fontSize(13) | ui::name("Uhr")};
@@ -117,7 +117,7 @@ class Tfstraights : public base::ToolWindow {
 
   // The side panel of the Sudokubus and the snail puzzle.
   ui::SidePanel P2{*this, ui::dockLeft(193) | ui::hidden()};
-  ui::DefaultButton u3D1{P2, "Neue Aufgabe", [this] { u3D1C(); }};
+  ui::DefaultButton u3D1{P2, "Neue Aufgabe", replacing([this] { u3D1C(); })};
   ui::Button u3D2{P2, "Feld ausfüllen", [this] { u3D2C(); }};
   ui::Button u3D3{P2, "Lösung zeigen", [this] { u3D3C(); }};
   // The fields change colour at the next entry.

@@ -37,9 +37,9 @@ class Tptangram : public base::ToolWindow {
                   {"leicht", "mittel", "schwer", "sehr schwer"},
                   [this] { O1C(); },
                   ui::height(76) | ui::name("Schwierigkeit")};
-  ui::Button D1{P1, "Figur weiter", [this] { D1C(); }};
-  ui::Button D2{P1, "Figur zurück", [this] { D2C(); }};
-  ui::Button D3{P1, "Figur neu", [this] { D3C(); }};
+  ui::Button D1{P1, "Figur weiter", replacing([this] { D1C(); })};
+  ui::Button D2{P1, "Figur zurück", replacing([this] { D2C(); })};
+  ui::Button D3{P1, "Figur neu", replacing([this] { D3C(); })};
   ui::Button D4{P1, "Zeige Lösung!", [this] { D4C(); }};
   ui::Label L2{P1, "", ui::bold() | ui::name("Figur")};
   /// How to play.

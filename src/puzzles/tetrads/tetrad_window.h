@@ -54,7 +54,7 @@ class Tfdualpuzzle : public base::ToolWindow {
                "dass stets nur gleiche Farben der kleineren Quadrate aneinandertreffen.",
                ui::textColor(ui::theme::kMutedText)};
   ui::Column column_{row_};
-  ui::Button D1{column_, "Neues Spiel", [this] { newGame(); }};
+  ui::Button D1{column_, "Neues Spiel", replacing([this] { newGame(); })};
   ui::Label L1{column_, "0 Fehler", ui::name("Fehler")};
   ui::PaintBox P8{*this, [this] { paint(); }, ui::dockClient() | ui::name("Spielfeld")};
 

@@ -152,6 +152,7 @@ TEST_F(TriangleWindow, ATriangleFileComesBackAndADamagedOneChangesNothing) {
   EXPECT_FALSE(window.objects().checked("Umkreis"));
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
+  driver.click("Ja");  // the ticks changed since saving go only on "Ja"
   EXPECT_TRUE(window.objects().checked("Umkreis"));
 
   // Each is refused with its line, by the fields' own reading, and the window keeps its triangle and its ticks.

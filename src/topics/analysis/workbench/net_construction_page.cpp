@@ -140,7 +140,7 @@ void NetConstructionPage::PB5Paintx(ui::Canvas& canvas) const {
 }
 
 void NetConstructionPage::S18Click() {
-  if (!ui::confirm("Konstruktion wirklich löschen?")) return;
+  if (!ui::confirmLoss("Konstruktion wirklich löschen?")) return;
   replace({});
 }
 

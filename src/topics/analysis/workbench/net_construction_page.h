@@ -74,7 +74,8 @@ class NetConstructionPage : public WorkbenchPage {
                 ui::textColor(ui::theme::kMutedText)};
   base::ToolButton S18{window().toolBar, base::Glyph::Delete, "Löschen", [this] { S18Click(); }};
   base::ToolButton S19{window().toolBar, base::Glyph::Grid, "Gitternetz", [this] { S19Click(); }};
-  base::ToolButton S14{window().toolBar, base::Glyph::LoadData, "Daten,Text,Abbildung laden", [this] { S14Click(); }};
+  base::ToolButton S14{window().toolBar, base::Glyph::LoadData, "Daten,Text,Abbildung laden",
+                       window().replacing([this] { S14Click(); })};
   base::ToolButton S15{window().toolBar, base::Glyph::SaveData, "Daten,Text,Abbildung speichern", [this] { S15Cla(); }};
   base::ToolButton S40{window().toolBar, base::Glyph::ZoomIn, "Vergrößern", [this] { S40Click(1.1); }};
   base::ToolButton S41{window().toolBar, base::Glyph::ZoomOut, "Verkleinern", [this] { S40Click(1 / 1.1); }};

@@ -43,7 +43,7 @@ class PyramidPage : public base::Page {
   ui::Column P2{*this, ui::dockLeft(190) | ui::padding(8) | ui::background(ui::Color::fromBgr(15790320))};
   ui::Edit E1{P2, "Spielername", "", [this] { E1Change(); }, ui::width(170) | ui::takesText()};
   ui::Label L15{P2, "00:00:00", ui::bold()};
-  ui::Button B1{P2, "Neues Spiel", [this] { B1Click(); }, ui::width(170)};
+  ui::Button B1{P2, "Neues Spiel", window().replacing([this] { B1Click(); }), ui::width(170)};
   ui::Button D2{P2, "Bestenliste", [this] { D2Click(); }, ui::width(170)};
   ui::RadioGroup RG1{P2, "Spiel", {"Pyramide", "Drei Pyramiden"}, 0, [this] { RG1Click(); }};
   ui::Button B9{P2, "Ziehen", [this] { B9Click(); }, ui::width(170)};

@@ -639,7 +639,7 @@ void Tikonstru::D1C(bool insert) {
 
 void Tikonstru::D2C() {
   const int at = LB1.index();
-  if (at < 0 || !ui::confirm("Konstruktionsschritt wirklich löschen?")) return;
+  if (at < 0 || !ui::confirmLoss("Konstruktionsschritt wirklich löschen?")) return;
   const auto [left, deleted] = withoutStep(lines(), at);
   std::vector<int> from;
   for (int k = 0; k < LB1.count(); ++k) {
@@ -674,7 +674,7 @@ void Tikonstru::D7C() {
 }
 
 void Tikonstru::S5C() {
-  if (!ui::confirm("Konstruktion wirklich löschen?")) return;
+  if (!ui::confirmLoss("Konstruktion wirklich löschen?")) return;
   replaceLines({});
   C2.setIndex(0);
 }

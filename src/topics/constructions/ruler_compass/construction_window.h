@@ -100,7 +100,7 @@ class Tikonstru : public base::ToolWindow {
   std::optional<double> lastMeasuredAngle_;
   int renamedLine_ = -1;
 
-  base::Command S2{*this, base::Glyph::LoadData, "Daten laden", [this] { S2C(); }};
+  base::Command S2{*this, base::Glyph::LoadData, "Daten laden", replacing([this] { S2C(); })};
   base::Command S3{*this, base::Glyph::SaveData, "Daten speichern", [this] { S3C(); }};
 
   base::Command S10{*this, base::Glyph::Grid, "Gitter", [this] { toggle(S10, view().grid); }};

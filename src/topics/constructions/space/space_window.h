@@ -59,7 +59,7 @@ class TForm21 : public base::ToolWindow {
   };
   std::optional<Drag> drag_;
 
-  base::Command S3{*this, base::Glyph::LoadData, "Daten laden", [this] { S3C(); }};
+  base::Command S3{*this, base::Glyph::LoadData, "Daten laden", replacing([this] { S3C(); })};
   base::Command S21{*this, base::Glyph::SaveData, "Daten speichern", [this] { S21C(); }};
   base::PanelButton S11{toolBar, P3};  // "Objektauswahl": the panel of the kinds
   ui::Menu calculationMenu_{*this, "Berechnung"};

@@ -32,9 +32,9 @@ class TForm30 : public base::ToolWindow {
 
   std::vector<std::string> storedLines_;  ///< the table as last loaded, saved or made up, as its file would hold it
 
-  base::Command S1{*this, base::Glyph::LoadData, "Daten laden", [this] { S1C(); }};
+  base::Command S1{*this, base::Glyph::LoadData, "Daten laden", replacing([this] { S1C(); })};
   base::Command S2{*this, base::Glyph::SaveData, "Daten speichern", [this] { S2C(); }};
-  base::Command S8{*this, base::Glyph::Example, "Beispiel", [this] { S8C(); }};
+  base::Command S8{*this, base::Glyph::Example, "Beispiel", replacing([this] { S8C(); })};
   base::Command S3{*this, base::Glyph::Table, "Tabelle anzeigen", [this] { M11C(); }};
 
   ui::Panel P5{*this, ui::dockTop(325) | ui::padding(8)};
@@ -46,7 +46,7 @@ class TForm30 : public base::ToolWindow {
   ui::ComboBox CB1{controls_, "Diagrammtyp", {}, 0, [this] { PB1.invalidate(); }, ui::name("Diagrammtyp")};
   ui::CheckBox C1{controls_, "Hilfslinien", false, [this] { PB1.invalidate(); }};
   ui::Button D1{controls_, "Darstellung", [this] { PB1.invalidate(); }};
-  ui::Button D2{controls_, "Löschen", [this] { B2C(); }};
+  ui::Button D2{controls_, "Löschen", replacing([this] { B2C(); })};
   ui::PaintBox PB1{*this, [this] { draw(PB1.canvas()); }, ui::dockClient() | ui::name("Diagramm")};
 };
 

@@ -116,7 +116,7 @@ void CurvePage::B2C() {
 
 void CurvePage::B3C() {
   if (LB1.index() < 0) return;
-  if (ui::confirm("Eintrag löschen?")) {
+  if (ui::confirmLoss("Eintrag löschen?")) {
     const std::string name = LB1.currentItem();
     LB1.remove(LB1.index());
     std::vector<LibraryCurve> curves = library();

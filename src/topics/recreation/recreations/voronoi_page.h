@@ -36,7 +36,7 @@ class VoronoiPage : public base::Page {
   ui::CheckBox vb3{P11, "Punktbezeichnung", true, [this] { vb1Click(); }};
   ui::CheckBox CB1{P11, "Voronoi-Linien", true, [this] { vb1Click(); }};
   ui::Label L17{P11, "Keine korrekte\nLösung gefunden", ui::textColor(ui::kRed) | ui::bold() | ui::hidden()};
-  ui::Button bv1{P11, "Löschen", [this] { bv1Click(); }};
+  ui::Button bv1{P11, "Löschen", window().replacing([this] { bv1Click(); })};
   ui::Memo Me2{P11, ui::readOnly() | ui::grow() | ui::name("Erklärung")};
   ui::PaintBox PB8{*this, [this] { PB8P(PB8.canvas()); }, ui::dockClient() | ui::name("Zeichenfläche")};
 };

@@ -30,7 +30,7 @@ class ArithmomachiaPage : public base::Page {
   Arithmomachia game_;
 
   ui::SidePanel p9p7{*this, ui::dockLeft(240)};
-  ui::Button p9d1{p9p7, "Neues Spiel", [this] { p9d1C(); }};
+  ui::Button p9d1{p9p7, "Neues Spiel", window().replacing([this] { p9d1C(); })};
   ui::Label entfernen_{p9p7, "Entfernen:"};
   ui::Row takes_{p9p7};
   ui::Button p9d2{takes_, "1", [this] { play(1); }, ui::width(40)};

@@ -37,7 +37,7 @@ class BandSolitairePage : public base::Page {
   bool played_ = false;  ///< A card has been moved in this game.
 
   ui::SidePanel P2{*this, ui::dockLeft(200)};
-  ui::Button bD1{P2, "Neues Spiel", [this] { bD1Click(); }};
+  ui::Button bD1{P2, "Neues Spiel", window().replacing([this] { bD1Click(); })};
   ui::Button bD2{P2, "Bestenliste"};
   ui::Label L81{P2, "", ui::bold() | ui::name("Möglichkeiten")};
   ui::Label L75{P2, "noch 52 Karten", ui::bold() | ui::name("Karten")};

@@ -36,7 +36,7 @@ class CardPairsPage : public base::Page {
   bool turned_ = false;  ///< The user has turned a card in this game.
 
   ui::SidePanel P5{*this, ui::dockLeft(200)};
-  ui::Button p5d1{P5, "Neues Spiel", [this] { p5d1C(); }};
+  ui::Button p5d1{P5, "Neues Spiel", window().replacing([this] { p5d1C(); })};
   ui::Button p5d2{P5, "Bestenliste"};
   ui::Label p5L2{P5, "00:00:00", ui::bold() | ui::fontSize(14) | ui::name("Zeit")};
   ui::Label p5L3{P5, "0 Paare", ui::bold() | ui::fontSize(14) | ui::name("Paare")};

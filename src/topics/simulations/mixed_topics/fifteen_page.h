@@ -38,7 +38,7 @@ class FifteenPage : public base::Page {
 
   ui::SidePanel P13{*this, ui::dockLeft(230)};
   ui::SpinEdit p8r6{P13, "Spielfeld", {3, 8, 4}, [this] { p8Button3Click(); }, ui::readOnly()};
-  ui::Button p8D5{P13, "Neues Spiel", [this] { p8Button3Click(); }};
+  ui::Button p8D5{P13, "Neues Spiel", window().replacing([this] { p8Button3Click(); })};
   ui::Button p8D1{P13, "Bestenliste"};
   ui::Label p8l26{P13, "Spielzüge 0", ui::bold() | ui::name("Spielzüge")};
   ui::Edit p8E3{P13, "Spielername", "", ui::name("Spielername")};

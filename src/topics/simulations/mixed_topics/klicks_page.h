@@ -45,7 +45,7 @@ class KlicksPage : public base::Page {
   ui::SpinEdit Ry1{mahjonggpanel, "Breite", {5, 17, 10}, [this] { D9C(); }, ui::readOnly()};
   ui::SpinEdit ry2{mahjonggpanel, "Farben", {2, 8, 4}, [this] { D9C(); }, ui::readOnly()};
   ui::Edit ee4{mahjonggpanel, "Spielername", "", ui::name("Spielername")};
-  ui::Button D9{mahjonggpanel, "Neues Spiel", [this] { D9C(); }};
+  ui::Button D9{mahjonggpanel, "Neues Spiel", window().replacing([this] { D9C(); })};
   ui::Button D1{mahjonggpanel, "Bestenliste"};
   ui::CheckBox cb2{mahjonggpanel, "weißer Hintergrund", false, [this] { PB1.invalidate(); }};
   ui::Label Me9{mahjonggpanel,

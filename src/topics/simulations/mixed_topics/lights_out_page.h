@@ -39,7 +39,7 @@ class LightsOutPage : public base::Page {
 
   ui::SidePanel P14{*this, ui::dockLeft(230)};
   ui::SpinEdit Rx1{P14, "Spielfeldgröße", {3, 10, 3}, [this] { B5C(); }, ui::readOnly()};
-  ui::Button B5{P14, "Neues Spiel", [this] { B5C(); }};
+  ui::Button B5{P14, "Neues Spiel", window().replacing([this] { B5C(); })};
   ui::Button B6{P14, "Bestenliste"};
   ui::Label L83{P14, "Züge 0", ui::bold() | ui::name("Züge")};
   ui::Edit Ee1{P14, "Spielername", "", ui::name("Spielername")};

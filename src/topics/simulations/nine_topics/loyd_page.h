@@ -41,7 +41,7 @@ class LoydPage : public base::Page {
   bool moved_ = false;  ///< A piece has moved since the start position was set up.
 
   ui::SidePanel side_{*this, ui::dockLeft(250)};
-  ui::Button lD10{side_, "Neues Spiel", [this] { lD10Click(); }};
+  ui::Button lD10{side_, "Neues Spiel", window().replacing([this] { lD10Click(); })};
   ui::RadioButton lR1{side_, std::string(SlidingPuzzle::kStarts[0]), true, [this] { choose(0); }};
   ui::RadioButton lR2{side_, std::string(SlidingPuzzle::kStarts[1]), false, [this] { choose(1); }};
   ui::RadioButton lR3{side_, std::string(SlidingPuzzle::kStarts[2]), false, [this] { choose(2); }};

@@ -67,7 +67,7 @@ MahjonggPage::MahjonggPage(base::PageWindow& window) : Page(window) {
     names.push_back(line);
   }
   p2LB1.setItems(names);
-  p2LB1.onClick = [this] { p2LB1Click(); };
+  p2LB1.onClick = window.replacing([this] { p2LB1Click(); });
   p2E4.setText(base::spielername);
   p2E4.onChange = [this] { base::spielername = p2E4.text(); };
   PB1.onMouseDown = [this](const ui::MouseEvent& event) { PB1MD(event); };

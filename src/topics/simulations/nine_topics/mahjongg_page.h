@@ -58,7 +58,7 @@ class MahjonggPage : public base::Page {
   ui::SidePanel side_{*this, ui::dockLeft(230)};
   ui::Label p2L2{side_, "Ausgangssituation", ui::bold()};
   ui::ListBox p2LB1{side_, ui::height(96) | ui::name("Ausgangssituation")};
-  ui::Button D23{side_, "Neues Spiel", [this] { D23C(); }};
+  ui::Button D23{side_, "Neues Spiel", window().replacing([this] { D23C(); })};
   ui::Label p2L3{side_, "00:00:00", ui::bold() | ui::fontSize(14) | ui::name("Spielzeit")};
   ui::Edit p2E4{side_, "Spielername", "", ui::name("Spielername")};
   ui::Label p2M1{side_,

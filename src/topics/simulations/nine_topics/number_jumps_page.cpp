@@ -43,6 +43,9 @@ NumberJumpsPage::NumberJumpsPage(base::PageWindow& window) : Page(window) {
   u7pb1.onMouseDown = [this](const ui::MouseEvent& event) { u7pb1MD(event); };
   window.holdsUnsavedWork = [this] { return game_.running() && game_.moves() > 0; };
   u7d1Click();
+  // A new size, kind or example starts anew, and asks before it replaces a game in progress.
+  window.replaceOnChange(u7rx1, [this] { u7d1Click(); });
+  window.replaceOnChange(u7rx2, [this] { u7d1Click(); });
 }
 
 std::string NumberJumpsPage::gameName() const {

@@ -34,7 +34,7 @@ class NumberJumpsPage : public base::Page {
   NumberJumps game_;
 
   ui::SidePanel P11{*this, ui::dockLeft(240)};
-  ui::Button u7d1{P11, "Spiel starten", [this] { u7d1Click(); }};
+  ui::Button u7d1{P11, "Spiel starten", window().replacing([this] { u7d1Click(); })};
   ui::SpinEdit u7rx1{P11, "Spielfeldgröße", {6, 15, 8}, [this] { u7d1Click(); }};
   ui::SpinEdit u7rx2{P11, "maximaler Wert", {3, 5, 3}, [this] { u7d1Click(); }};
   ui::Label u7L2{P11, "Wert 0", ui::bold() | ui::name("Wert")};

@@ -55,7 +55,7 @@ class TForm21b : public base::ToolWindow {
   platform::Lines storedLines_;  ///< the polygon and maps as last loaded, saved or taken from an example
   platform::Lines beispielliste_;
 
-  base::Command S3{*this, base::Glyph::LoadData, "Daten laden", [this] { S3C(); }};
+  base::Command S3{*this, base::Glyph::LoadData, "Daten laden", replacing([this] { S3C(); })};
   base::Command S21{*this, base::Glyph::SaveData, "Daten speichern", [this] { S21C(); }};
   ui::Menu resultsMenu_{*this, "Ergebnisse"};
   ui::MenuItem copyResults_{resultsMenu_, "Kopieren", [this] { S16C(); }};

@@ -50,7 +50,7 @@ class TForm21a : public base::ToolWindow {
   std::optional<ui::Point> pressedAt_;  ///< where a zoom rectangle began
   ui::Point mouseAt_;
 
-  base::Command S3{*this, base::Glyph::LoadData, "Daten laden", [this] { S3C(); }};
+  base::Command S3{*this, base::Glyph::LoadData, "Daten laden", replacing([this] { S3C(); })};
   base::Command S21{*this, base::Glyph::SaveData, "Daten speichern", [this] { S21C(); }};
   ui::MenuItem scale1_{fileMenu, "Druck Maßstab 1:1", [this] { S23C(1.6); }};
   ui::MenuItem scale2_{fileMenu, "Druck Maßstab 1:2", [this] { S23C(3.2); }};

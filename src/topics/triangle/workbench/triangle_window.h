@@ -101,7 +101,7 @@ class TxDreieck : public base::ToolWindow {
   bool reversing_ = false;
   Vec2 direction_{};
 
-  base::Command load_{*this, base::Glyph::LoadData, "Daten laden", [this] { S17C(); }};
+  base::Command load_{*this, base::Glyph::LoadData, "Daten laden", replacing([this] { S17C(); })};
   base::Command saveData_{*this, base::Glyph::SaveData, "Daten speichern", [this] { S12C(); }};
   ui::Menu view{*this, "Abbildung"};
   base::Command S15{*this, view, base::Glyph::Animation, "Simulation", [this] { S15C(); }, "F2"};

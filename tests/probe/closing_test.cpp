@@ -125,6 +125,11 @@ const std::vector<Trial> kTrials = {
     {"Voronoi-Diagramm", "mouse Zeichenfläche 13 17", "click Löschen", {}, {"click Löschen"}},
     {"Arithmomachia (Streichholzspiel)", "click 13", "click \"Neues Spiel\"", {}, {"click \"Neues Spiel\""}},
     {"Kartenpaare", "mouse Karten 200 120", "click \"Neues Spiel\"", {}, {"click \"Neues Spiel\""}},
+    {"Geometrie in der Ebene",
+     "set Objekte item:0\nclick Löschen",
+     "set Beispiele item:3",
+     "set Beispiele item:2",
+     {"set Beispiele item:3", "menu \"Daten laden\""}},
 };
 
 void run(ui::Driver& driver, const std::string& lines) {

@@ -45,6 +45,8 @@ NetConstructionPage::NetConstructionPage(base::PageWindow& window) : WorkbenchPa
     Co2.setIndex(1);
     Co2Change();
   }
+  // An example takes the place of what the user has built, and asks first.
+  window.replaceOnChange(Co2, [this] { Co2Change(); });
 }
 
 void NetConstructionPage::f3Click(TileKind kind, int corners, double startAngle) {

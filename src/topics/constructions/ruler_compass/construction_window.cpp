@@ -128,6 +128,8 @@ Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lin
   C1C();
   // Opens on the chosen example, or on the first one.
   loadExample(base::seitenwahl > 0 ? base::seitenwahl : 1);
+  // An example takes the place of what the user has built, and asks first.
+  replaceOnChange(C2, [this] { C2C(); });
 }
 
 void Tikonstru::togglePanel() {

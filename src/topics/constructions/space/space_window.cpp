@@ -97,6 +97,8 @@ TForm21::TForm21() : ToolWindow({.title = "Geometrie im Raum", .helpContext = kH
   CL1.setAllChecked(true);
   t2.setValue(20);
   t4.setValue(10);
+  // An example takes the place of what the user has built, and asks first.
+  replaceOnChange(CB2, [this] { CB2C(); });
 }
 
 void TForm21::LB1C() {

@@ -175,6 +175,8 @@ TForm21b::TForm21b() : ToolWindow({.title = "Affine Abbildungen von Polygonen", 
   holdsUnsavedWork = [this] { return motionFileLines(file()) != storedLines_; };
   setFile(exampleBlock(beispielliste_, 1, E1.fieldRule()));
   CL1.setAllChecked(true);
+  // An example takes the place of what the user has built, and asks first.
+  replaceOnChange(CB2, [this] { CB2C(); });
 }
 
 double TForm21b::groesseNow() const { return view.groesse; }

@@ -98,6 +98,8 @@ TForm21a::TForm21a() : ToolWindow({.title = "Geometrie in der Ebene", .helpConte
   replaceObjects(parseObjectLines(exampleSection(beispielliste_, 1), E1.fieldRule()));
   CL1.setAllChecked(true);
   CB2.setIndex(1);
+  // An example takes the place of what the user has built, and asks first.
+  replaceOnChange(CB2, [this] { CB2C(); });
 }
 
 double TForm21a::groesseNow() const { return view.groesse; }

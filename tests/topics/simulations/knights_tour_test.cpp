@@ -124,6 +124,30 @@ TEST(KnightsTourPage, SaysAtOnceWhereNoTourCanBe) {
   EXPECT_THAT(driver.text("Erklärung"), testing::HasSubstr("Ein Springer ist so zu ziehen"));
 }
 
+// A new height while the search runs stops it and leaves the board of the new size empty, without the numbers of the
+// old board or its status.
+TEST(KnightsTourPage, ANewSizeDuringASearchStopsItAndKeepsTheNewBoard) {
+  ui::Driver driver;
+  {
+    const support::Override<int> preselection(base::seitenwahl, 1);
+    driver.open<TForm10>();
+  }
+  driver.set("Lückensuche", "1");
+  driver.set("Breite", 9);
+  driver.set("Höhe", 9);
+  driver.start("Berechnung");
+  ASSERT_TRUE(driver.busy());
+  driver.set("Höhe", 18);
+  ASSERT_TRUE(driver.finish());
+  EXPECT_EQ(driver.text("Stand"), "");
+  EXPECT_EQ(driver.items("Brett").size(), 9U + 18U);  // the letters and numbers along the edges, no move
+  driver.set("Höhe", 5);
+  driver.set("Breite", 5);
+  driver.click("Berechnung");
+  ASSERT_TRUE(driver.finish());
+  EXPECT_THAT(driver.text("Brett"), testing::HasSubstr("25"));
+}
+
 // The knight changes colour with every move, so a tour of an odd number of fields starts and ends on one colour and
 // covers one field more of it than of the other: on a board of odd width and height it can only start, and end, on
 // the colour that has more fields. On a board of an even number of fields the colours are even, and rule out nothing.

@@ -76,8 +76,13 @@ void KnightsTourPage::search() {
            " s\nSchritte: " + std::to_string(steps) + "\nTiefe: " + std::to_string(depth);
   };
   const bool animated = complete && !C7.checked();
+  // A new width or height, taken while the search lets the window answer, stops it and clears the board for the new
+  // size; what the search had reached belongs to the old board.
+  const auto sameBoard = [&, width = feldbreite(), height = feldhoehe()] {
+    return feldbreite() == width && feldhoehe() == height;
+  };
   const TourStep step = [&](const KnightBoard& moves, int depth, long long steps) {
-    if (animated) {
+    if (animated && sameBoard()) {
       zuege_ = moves;
       PB1.invalidate();
     }
@@ -90,6 +95,7 @@ void KnightsTourPage::search() {
     tour = complete ? gapTour(feldbreite(), feldhoehe(), x, y, step)
                     : heuristicTour(feldbreite(), feldhoehe(), x, y, 1000, step);
   });
+  if (!sameBoard()) return;
   zuege_ = tour.moves;
   failed_ = !tour.found && !tour.stopped;
   const std::string outcome = tour.found ? "" : tour.stopped ? "\nAbgebrochen." : "\nKein Springerweg gefunden.";

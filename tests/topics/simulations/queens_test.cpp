@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "base/globals.h"
+#include "platform/ui/driver.h"
+#include "support/override.h"
+#include "topics/simulations/playful/playful_window.h"
+
 namespace topics::simulations {
 namespace {
 
@@ -57,6 +62,25 @@ TEST(Queens, AttackedQueens) {
   board[6][4] = true;
   EXPECT_FALSE(attackedQueens(board, false)[6][4]);
   EXPECT_TRUE(attackedQueens(board, true)[5][6]);
+}
+
+// A new size while the search runs stops it; the list and the board do not take the placements of the old size.
+TEST(QueensPage, ANewSizeDuringASearchStopsItAndKeepsTheNewBoard) {
+  ui::Driver driver;
+  {
+    const support::Override<int> preselection(base::seitenwahl, 0);
+    driver.open<TForm10>();
+  }
+  driver.set("Feldgröße", 12);
+  driver.start("Simulation");
+  ASSERT_TRUE(driver.busy());
+  driver.set("Feldgröße", 5);
+  ASSERT_TRUE(driver.finish());
+  EXPECT_THAT(driver.items("Belegungen"), testing::IsEmpty());
+  EXPECT_EQ(driver.items("Brett").size(), 5U + 5U);  // the letters and numbers along the edges, no queen
+  driver.click("Simulation");
+  ASSERT_TRUE(driver.finish());
+  EXPECT_EQ(driver.items("Belegungen").size(), 10U);  // the ten placements of five queens
 }
 
 }  // namespace

@@ -69,9 +69,11 @@ void QueensPage::search() {
   const bool superqueens = CheckBox1.checked();
   const std::int64_t start = platform::ticks();
   QueenCount result;
+  // A new size, taken while the search lets the window answer, stops it; its placements belong to the old board.
+  const auto sameBoard = [&] { return feldbreite() == n; };
   run_.run([&] {
     const auto found = [&](const QueenPlacement& placement, long long count) {
-      if (C2.checked()) {
+      if (C2.checked() && sameBoard()) {
         gezeigt_.clear();
         for (const int c : placement) gezeigt_.push_back(c - 1);
         PB1.invalidate();
@@ -83,6 +85,7 @@ void QueensPage::search() {
     };
     result = searchQueens(n, superqueens, C3.checked(), found, [this] { return run_.poll(); });
   });
+  if (!sameBoard()) return;
   LB1.setItems(std::move(result.lines));
   L4.setCaption(std::to_string(result.count));
 }

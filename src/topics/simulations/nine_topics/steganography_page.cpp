@@ -45,6 +45,7 @@ SteganographyPage::SteganographyPage(base::PageWindow& window) : Page(window) {
   };
   S17Click();
   M2.setText("Schreiben Sie hier Ihren Text und drücken Sie „Kodieren“.");
+  typed_.keepAll();
 }
 
 void SteganographyPage::S17Click() {
@@ -112,6 +113,7 @@ void SteganographyPage::S16Click() {
   if (!base::datenspeicherndialog()) return;
   try {
     platform::writeReadableText(base::dateiname, platform::split(M2.text(), '\n'));
+    typed_.keep(M2);
   } catch (const platform::Error& error) {
     ui::showMessage(error.what());
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/page_window.h"
+#include "base/typed_texts.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/controls.h"
@@ -37,14 +38,15 @@ class SteganographyPage : public base::Page {
   ui::SidePanel text_{*this, ui::dockBottom()};
   ui::Row textBar_{text_};
   ui::Label L81{textBar_, "Text", ui::bold()};
-  ui::Button S15{textBar_, "Text laden", [this] { S15Click(); }};
+  ui::Button S15{textBar_, "Text laden", [this] { typed_.replace(M2, [this] { S15Click(); }); }};
   ui::Button S16{textBar_, "Text speichern", [this] { S16Click(); }};
   ui::Label L82{textBar_, "Text verarbeiten"};
   ui::Button D17{textBar_, "Kodieren", [this] { D17C(); }};
-  ui::Button D21{textBar_, "Dekodieren", [this] { D21C(); }};
+  ui::Button D21{textBar_, "Dekodieren", [this] { typed_.replace(M2, [this] { D21C(); }); }};
   ui::Button D22{textBar_, "Abbruch", [this] { abbruch = true; }, ui::hidden()};
   ui::Label L83{textBar_, "", ui::width(60) | ui::name("Fortschritt")};
   ui::Memo M2{text_, ui::height(130) | ui::name("Text")};
+  base::TypedTexts typed_{window(), {&M2}};
 
   ui::Row pictures_{*this, ui::dockClient()};
   ui::Column left_{pictures_, ui::grow()};

@@ -419,7 +419,7 @@ bool passesAxisAt(const ui::Bitmap& picture, const Ansichtsbereich& view, double
 
 TEST(GraphSearches, EveryZeroExtremumAndInflectionOfARandomProductIsListedOnceAndTheCurvePassesIt) {
   const support::Override<terms::TTermspeicher> slots{terms::termspeicher, {}};
-  for (const support::FactorTerm& t : support::factorTerms(95, 10)) {
+  for (const support::FactorTerm& t : support::factorTerms(495, 10)) {
     const std::vector<double> zeros = nullstellen(t.text, analyseintervall(t.from, t.to));
     EXPECT_EQ(support::wrongRoots(t, zeros, 1e-7), "");
     // The two sides of the intersection f - g = 0 are the product and 0.

@@ -85,13 +85,11 @@ void Kurvenzeichner::kurvezeichnen(std::string_view text) {
   const terms::Term f(text);
   const int W = view_.W;
   const double H = view_.H;
-  // A root that the curve only touches lies between two columns as a rule; the line is led through it.
-  std::vector<double> touching;
-  for (const base::RangeFinding& r :
-       base::searchRange(base::functionOfTerm(f), view_.xOf(-1), view_.xOf(W + 5), {.steps = W + 6}).found) {
-    if (r.kind == base::Place::Root && !r.signChange) touching.push_back(r.x);
-  }
-  auto nextTouching = touching.begin();
+  // A root lies between two columns as a rule, and where it only touches the axis, or two roots share a column, the
+  // columns do not show it: the line is led through every root.
+  const std::vector<double> roots =
+      base::searchRange(base::functionOfTerm(f), view_.xOf(-1), view_.xOf(W + 5), {.steps = W + 6}).roots();
+  auto nextRoot = roots.begin();
   int i = -1;
   TermValue y = f.evaluate(view_.xOf(i));
   // Bounded by the picture's width also for a lower domain bound far to the right.
@@ -119,9 +117,9 @@ void Kurvenzeichner::kurvezeichnen(std::string_view text) {
       }
       // A line that crosses the picture from far above to far below is drawn too; the canvas clips it.
       bool meetsPicture = std::min(last, Y) <= H + 200 && std::max(last, Y) >= -200;
-      for (; nextTouching != touching.end() && *nextTouching <= view_.xOf(i); ++nextTouching) {
-        if (*nextTouching <= view_.xOf(i - 1) || !joined(status)) continue;
-        stroke.lineTo(view_.col(*nextTouching), view_.y0);
+      for (; nextRoot != roots.end() && *nextRoot <= view_.xOf(i); ++nextRoot) {
+        if (*nextRoot <= view_.xOf(i - 1) || !joined(status)) continue;
+        stroke.lineTo(view_.col(*nextRoot), view_.y0);
         meetsPicture = true;
       }
       if (meetsPicture && joined(status)) {

@@ -8,6 +8,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/list_box.h"
 
 namespace base {
 namespace {
@@ -120,13 +121,13 @@ namespace {
 /// The change handler of a choice that asks before it starts anew and is set back on "Nein".
 template <class Choice>
 void replaceOnChangeOf(const ToolWindow& window, Choice& choice, std::function<int()> get, std::function<void(int)> set,
-                       ui::Handler action) {
+                       ui::Handler action, ui::Handler Choice::*handler = &Choice::onChange) {
   struct State {
     int last;
     bool settingBack = false;
   };
   const auto state = std::make_shared<State>(State{get()});
-  choice.onChange = [&window, state, get = std::move(get), set = std::move(set), action = std::move(action)] {
+  choice.*handler = [&window, state, get = std::move(get), set = std::move(set), action = std::move(action)] {
     if (state->settingBack) return;
     if (!window.mayReplaceWork()) {
       state->settingBack = true;
@@ -151,6 +152,12 @@ void ToolWindow::replaceOnChange(ui::ComboBox& choice, ui::Handler action) const
   replaceOnChangeOf(
       *this, choice, [&choice] { return choice.index(); }, [&choice](int index) { choice.setIndex(index); },
       std::move(action));
+}
+
+void ToolWindow::replaceOnChange(ui::ListBox& choice, ui::Handler action) const {
+  replaceOnChangeOf(
+      *this, choice, [&choice] { return choice.index(); }, [&choice](int index) { choice.setIndex(index); },
+      std::move(action), &ui::ListBox::onClick);
 }
 
 void ToolWindow::replaceOnChange(ui::RadioGroup& choice, ui::Handler action) const {

@@ -12,6 +12,7 @@
 
 namespace ui {
 class ComboBox;
+class ListBox;
 class RadioGroup;
 class SpinEdit;
 }  // namespace ui
@@ -115,6 +116,8 @@ class ToolWindow : public ui::Form {
   void replaceOnChange(ui::SpinEdit& choice, ui::Handler action) const;
   void replaceOnChange(ui::ComboBox& choice, ui::Handler action) const;
   void replaceOnChange(ui::RadioGroup& choice, ui::Handler action) const;
+  /// A list whose click starts a task: its `onClick`.
+  void replaceOnChange(ui::ListBox& choice, ui::Handler action) const;
   /// Holds what runs by itself, a game's clock or its monsters, while the close question is open (true), and lets it go
   /// on afterwards (false), so that the time spent on the question costs the user nothing.
   std::function<void(bool asking)> pauseWhileAsking;

@@ -37,6 +37,7 @@ Tfescher::Tfescher() : ToolWindow({.title = "Escher-Figurenpuzzle", .helpContext
   list_ = base::textlisteladen("escher");
   LB1.setItems(escherTaskNames(list_));
   LB1.setIndex(0);
+  replaceOnChange(LB1, [this] { D1C(); });  // another task asks, and "Nein" keeps the list on this one
   D1C();
 }
 

@@ -44,7 +44,7 @@ class Tfescher : public base::ToolWindow {
   base::ToolButton S9{toolBar, base::Glyph::ZoomOut, "Verkleinern", [this] { zoom(1); }};
   ui::SidePanel P7{*this, ui::dockBottom()};
   ui::Row row_{P7};
-  ui::ListBox LB1{row_, "Aufgaben", {}, replacing([this] { D1C(); }), ui::size(220, 110)};
+  ui::ListBox LB1{row_, "Aufgaben", {}, {}, ui::size(220, 110)};
   ui::Column column_{row_};
   ui::Label L1{column_,
                "Verschieben Sie die einzelnen Teile auf der linken Seite so, dass die rechts gezeigte Figur "

@@ -56,7 +56,7 @@ Tpentoform::Tpentoform() : ToolWindow({.title = "Pentomino", .helpContext = kHel
   E4.setText(base::spielername);
   for (const PentominoTask& task : tasks_) LB1.add(task.name);
   LB1.setIndex(0);
-  LB1.onClick = replacing([this] { D1C(); });
+  replaceOnChange(LB1, [this] { D1C(); });  // another task asks, and "Nein" keeps the list on this one
   L1.setCaption(std::to_string(tasks_.size()) + " Aufgaben");
   setOutput(base::outputOf(PB1));
   setEnterAction(replacing([this] { D1C(); }));

@@ -67,7 +67,6 @@ MahjonggPage::MahjonggPage(base::PageWindow& window) : Page(window) {
     names.push_back(line);
   }
   p2LB1.setItems(names);
-  p2LB1.onClick = window.replacing([this] { p2LB1Click(); });
   p2E4.setText(base::spielername);
   p2E4.onChange = [this] { base::spielername = p2E4.text(); };
   PB1.onMouseDown = [this](const ui::MouseEvent& event) { PB1MD(event); };
@@ -82,6 +81,7 @@ MahjonggPage::MahjonggPage(base::PageWindow& window) : Page(window) {
     }
   };
   p2LB1.setIndex(0);
+  window.replaceOnChange(p2LB1, [this] { p2LB1Click(); });  // another layout asks first
   p2LB1Click();
 }
 

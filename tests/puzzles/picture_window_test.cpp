@@ -58,5 +58,32 @@ TEST(PicturePuzzleWindow, SavesAndLoadsAGameAndRefusesADamagedOne) {
   EXPECT_EQ(window.puzzle().moves(), 1);
 }
 
+// A game saved under a name without an extension of three letters keeps its picture beside it, in its own folder.
+TEST(PicturePuzzleWindow, KeepsThePictureBesideAGameOfAnyName) {
+  const platform::TemporaryFolder folder;
+  const support::Override<std::string> userFolder{base::nutzerordner, folder.path()};
+  ui::Driver driver;
+  Tfhestor& window = driver.open<Tfhestor>();
+  driver.drag("Puzzle", {10, 10}, {630, 470});
+  platform::createFolder(folder.path("spiele"));
+  for (const std::string name : {"ab", "x.pz", "spiel.puzzle"}) {
+    SCOPED_TRACE(name);
+    const std::string game = platform::joinPath(folder.path("spiele"), name);
+    platform::writeFile(game, "");  // chosen as it stands, since it exists
+    driver.answerFileDialog(game);
+    driver.menu("Spiel speichern");
+    EXPECT_TRUE(platform::fileExists(platform::withExtension(game, ".jpg")));
+    driver.click("Zufallsbild laden");
+    driver.answerFileDialog(game);
+    driver.menu("Spiel laden");
+    EXPECT_EQ(driver.message(), "");
+    EXPECT_EQ(window.puzzle().moves(), 1);
+  }
+  EXPECT_THAT(platform::filesBelow(folder.path("spiele")),
+              testing::UnorderedElementsAre("ab", "ab.jpg", "x.pz", "x.jpg", "spiel.puzzle", "spiel.jpg"));
+  EXPECT_THAT(platform::filesBelow(folder.path()),
+              testing::Each(testing::AnyOf(testing::StartsWith("spiele/"), testing::Not(testing::EndsWith("jpg")))));
+}
+
 }  // namespace
 }  // namespace puzzles

@@ -38,10 +38,9 @@ ui::Bitmap fitted(const ui::Bitmap& picture) {
              : picture.scaled(kPictureWidth, kPictureHeight);
 }
 
-/// The picture beside a game file: its name with the last three characters replaced by "jpg".
-std::string pictureOf(const std::string& game) {
-  return game.substr(0, game.size() - std::min<std::size_t>(3, game.size())) + "jpg";
-}
+/// The picture beside a game file: spiel.puz goes with spiel.jpg. A name without the extension gets one, so that the
+/// picture stays in the game's folder whatever the game was called.
+std::string pictureOf(const std::string& game) { return platform::withExtension(game, ".jpg"); }
 
 }  // namespace
 

@@ -21,20 +21,39 @@ std::string firstFault(const std::vector<std::string>& lines, const LineCheck& c
   return {};
 }
 
-/// Keeps the damaged file and says where; tells if it cannot. A file that is moved aside is no longer read, so that
-/// its message comes once, and what replaces it is written in its place.
-std::string keepAside(const std::string& path, bool move) {
-  const std::string copy = damagedCopyOf(path);
+/// Keeps the damaged file under damagedCopyOf(), moved there or under a second name as well; false if it cannot. A
+/// file that is moved aside is no longer read, so that its message comes once.
+bool keepAside(const std::string& path, bool move) {
   try {
     if (move) {
-      platform::renameFile(path, copy);
+      platform::renameFile(path, damagedCopyOf(path));
     } else {
-      platform::preserveFile(path, copy);
+      platform::preserveFile(path, damagedCopyOf(path));
     }
-    return fmt::format(" Sie bleibt als „{}“ erhalten.", platform::fileName(copy));
+    return true;
   } catch (const platform::Error&) {
-    return " Eine Kopie kann nicht angelegt werden; bitte sichern Sie die Datei selbst.";
+    return false;
   }
+}
+
+/// Where the damaged file is kept, as a sentence that begins with a blank.
+std::string whereKept(const std::string& path, bool kept) {
+  if (!kept) return " Eine Kopie kann nicht angelegt werden; bitte sichern Sie die Datei selbst.";
+  return fmt::format(" Sie bleibt als „{}“ erhalten.", platform::fileName(damagedCopyOf(path)));
+}
+
+/// Keeps a damaged settings file aside and writes its sound lines in its place, so that the next reading finds a sound
+/// file and its message comes once. One without sound lines is moved aside, as an empty file reads as damaged. Where
+/// the sound lines cannot be written, the file stays as it is and is named again the next time.
+bool replaceDamagedSettings(const std::string& path, const platform::IniFile& sound) {
+  const bool nothingSound = sound.lines().empty();
+  if (!keepAside(path, nothingSound)) return false;
+  try {
+    if (!nothingSound) sound.save(path);
+  } catch (const platform::Error&) {
+    // The copy holds the damaged bytes all the same.
+  }
+  return true;
 }
 
 /// Why the reader would refuse the list as written, as a sentence; empty if it takes it.
@@ -92,7 +111,7 @@ std::optional<std::vector<std::string>> loadUserList(const std::string& path, co
     message = error.what();
   }
   // One that cannot be read now may be read later, as it is; one that was read and refused is damaged.
-  if (platform::fileExists(path)) message += keepAside(path, platform::isReadable(path));
+  if (platform::fileExists(path)) message += whereKept(path, keepAside(path, platform::isReadable(path)));
   ui::showWarning(fmt::format("{} {}", message, fallback), kProductTitle);
   return std::nullopt;
 }
@@ -123,7 +142,7 @@ std::optional<platform::IniFile> loadUserSettings(const std::string& path, const
   } catch (const platform::Error& error) {
     message = error.what();
   }
-  if (settings) message += keepAside(path, false);  // the sound lines are written back in its place
+  if (settings) message += whereKept(path, replaceDamagedSettings(path, *settings));
   ui::showWarning(fmt::format("{} {}", message, settings ? fallback.damaged : fallback.unreadable), kProductTitle);
   return settings;
 }

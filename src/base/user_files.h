@@ -53,8 +53,10 @@ struct SettingsFallback {
 /// Reads a settings file of the user's ("qindor.ini", "spiele.ini"); a missing one is empty, without a word. One that
 /// cannot be read, is too large or is a folder gives a message that ends with `fallback.unreadable`, and nothing, and
 /// is left as it is. One that is empty, which the programs never write, or holds lines that no settings file holds
-/// (bytes of no text, text of another kind) is damaged: it is kept under damagedCopyOf(), one message, which ends with
-/// `fallback.damaged`, says so, and what its sound lines hold is returned.
+/// (bytes of no text, text of another kind) is damaged: one message, which ends with `fallback.damaged`, says so, and
+/// what its sound lines hold is returned. The file is kept under damagedCopyOf() and its sound lines are written in its
+/// place, in UTF-8 with LF as every writer writes them, so that the next reading finds a sound file and the message
+/// comes once; one without sound lines is moved aside.
 std::optional<platform::IniFile> loadUserSettings(const std::string& path, const SettingsFallback& fallback);
 
 /// Says in one message which values of the settings file at `path` are no values of their settings and that their

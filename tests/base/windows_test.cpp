@@ -393,9 +393,10 @@ TEST_F(HighScores, ADamagedFileIsNamedAndKeptAsideAndTheNewListIsUtf8) {
   EXPECT_THAT(driver.dump(), HasSubstr("1\t000070\theute\tAda"));  // what can be read is shown
   driver.key("Esc");
   EXPECT_EQ(platform::readFile(path + ".beschädigt"), bytes);
+  EXPECT_EQ(platform::readFile(path), "[Mühle]\n1= 000070\theute\tAda\n");  // read again without a word
 
   open(80, "Jörg");
-  driver.key("Enter");
+  EXPECT_THAT(driver.messages(), testing::IsEmpty());
   driver.close();
   EXPECT_THAT(platform::readFile(path), StartsWith("[Mühle]\n1= 000080\t"));
   EXPECT_THAT(platform::readFile(path), HasSubstr("\tJörg\n2= 000070\theute\tAda\n3= 000000\t\n"));

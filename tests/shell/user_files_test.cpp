@@ -2,6 +2,8 @@
 // damage that files suffer: each is named in one message, changes nothing that the program holds or the file held,
 // and a sound file is still read.
 
+#include "base/user_files.h"
+
 #include <gmock/gmock.h>
 
 #include "astro/earth/places.h"
@@ -197,6 +199,60 @@ TEST_F(UserFiles, ADamagedListIsNamedOnceAndThenKeptAsideUnread) {
       driver.close();
     }
     EXPECT_EQ(platform::readFile(userFile(std::string(name) + ".beschädigt")), "kaputt");
+  }
+}
+
+TEST_F(UserFiles, ADamagedSettingsFileIsNamedOnceAndThenReadAsItsSoundLines) {
+  const auto highScores = [this] {
+    driver.run([] { base::showHighScores("Mühle"); });
+    while (!driver.messages().empty()) driver.click("OK");
+    std::string shown = driver.dump();
+    driver.close();
+    return shown;
+  };
+  const auto place = [] {
+    readSettings();
+    return base::beobachtungsort;
+  };
+  struct DamagedSettings {
+    std::string name;
+    std::string bytes;
+    std::function<std::string()> state;
+    std::string shown;    ///< what the state shows of the sound lines
+    std::string written;  ///< the sound lines, written as every writer of settings writes them
+  };
+  const std::vector<DamagedSettings> files = {
+      {"spiele.ini", "[Mühle]\n1= 000070\theute\tAda\n\x01\x02\n2= 000050\tgestern\tBea\n", highScores, "Bea",
+       "[Mühle]\n1= 000070\theute\tAda\n2= 000050\tgestern\tBea\n"},
+      // as earlier versions wrote it, in code page 1252 with CR LF, and cut in its last line
+      {"spiele.ini", "[M\xFChle]\r\n1= 000070\theute\tJ\xFCrgen\r\n2= 0000", highScores, "Jürgen",
+       "[Mühle]\n1= 000070\theute\tJürgen\n"},
+      {"spiele.ini", "", highScores, "", ""},
+      {base::kSettingsFile, "[Zorvabuch]\nGOrt=Ulm, D\n\x7F\n", place, "Ulm, D", "[Zorvabuch]\nGOrt=Ulm, D\n"},
+  };
+  for (const DamagedSettings& file : files) {
+    SCOPED_TRACE(file.bytes);
+    const std::string path = userFile(file.name);
+    platform::removeFile(base::damagedCopyOf(path));
+    platform::writeFile(path, file.bytes);
+    std::string first;
+    for (const std::size_t expected : {1, 0}) {
+      const std::string shown = file.state();
+      const std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
+      ASSERT_EQ(messages.size(), expected) << (messages.empty() ? "" : messages[0].text);
+      if (expected > 0) {
+        EXPECT_THAT(messages[0].text, HasSubstr(file.name + ".beschädigt“"));
+        first = shown;
+      }
+      EXPECT_THAT(shown, HasSubstr(file.shown));
+      EXPECT_EQ(shown, first) << "read again";
+    }
+    EXPECT_EQ(platform::readFile(base::damagedCopyOf(path)), file.bytes);
+    if (file.written.empty()) {
+      EXPECT_FALSE(platform::pathExists(path)) << "an empty file reads as damaged";
+    } else {
+      EXPECT_EQ(platform::readFile(path), file.written);
+    }
   }
 }
 

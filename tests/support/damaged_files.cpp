@@ -106,21 +106,20 @@ void expectDamageHandled(ui::Driver& driver, const DamagedFile& file, const Dama
   if (expected.stateKept) {
     EXPECT_EQ(after, before);
   }
-  const bool movedAside = !file.keptAside.empty() && !isNoFile(expected.damage) && !platform::fileExists(file.path) &&
-                          platform::fileExists(file.keptAside);
+  if (expected.damage == Damage::Unreadable && platform::fileExists(file.path)) chmod(file.path.c_str(), 0644);
+  // A reader that keeps the damaged file aside and moves it there or writes what it read of it in its place.
+  const bool replaced = !file.keptAside.empty() && !isNoFile(expected.damage) && platform::fileExists(file.keptAside) &&
+                        (!platform::fileExists(file.path) || platform::readFile(file.path, SIZE_MAX) != bytes);
   if (isNoFile(expected.damage)) {
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file.path))) << "it was removed";
     EXPECT_FALSE(platform::fileExists(file.keptAside)) << "what is no file was kept as one";
-  } else if (movedAside) {
+  } else if (replaced) {
     // The damaged file is read no more: a second reading says nothing and gives the same.
     file.read(driver);
     EXPECT_EQ(file.state(), after) << "read again";
     EXPECT_THAT(takeMessages(driver), testing::IsEmpty()) << "the message came again";
-  } else {
-    chmod(file.path.c_str(), 0644);
-    if (expected.fileKept) {
-      EXPECT_EQ(platform::readFile(file.path, SIZE_MAX), bytes) << "the file was changed";
-    }
+  } else if (expected.fileKept) {
+    EXPECT_EQ(platform::readFile(file.path, SIZE_MAX), bytes) << "the file was changed";
   }
   if (!file.keptAside.empty() && platform::fileExists(file.keptAside)) {
     EXPECT_EQ(platform::readFile(file.keptAside, SIZE_MAX), bytes) << "the copy differs";

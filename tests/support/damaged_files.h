@@ -37,8 +37,9 @@ struct DamagedFile {
   std::function<std::string()> state;
   /// Reads the file as the user would have the program do it.
   std::function<void(ui::Driver&)> read = [](ui::Driver&) {};
-  /// Where the reader keeps a damaged file, if it does; it must then hold the damaged bytes. A reader that moves the
-  /// file there must not find it again: a second reading gives the same state and no message.
+  /// Where the reader keeps a damaged file, if it does; it must then hold the damaged bytes, and the reader must not
+  /// find them again, whether it moved the file there or wrote what it read of it in its place: a second reading
+  /// gives the same state and no message.
   std::string keptAside = {};
 };
 

@@ -58,4 +58,14 @@ bool checkMenuButton(const Buttons& buttons) {
   return false;
 }
 
+/// Checks the radio button that the menu caption names, or else the one that the sub-index gives among `buttons`, and
+/// tells whether there was one.
+template <class Buttons>
+bool checkPreselectedButton(const Buttons& buttons) {
+  if (checkMenuButton(buttons)) return true;
+  if (unterwahl < 0 || unterwahl >= std::ssize(buttons)) return false;
+  buttons[static_cast<std::size_t>(unterwahl)]->setChecked(true);
+  return true;
+}
+
 }  // namespace base

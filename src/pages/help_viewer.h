@@ -24,6 +24,8 @@ class HelpPages {
   std::optional<int> indexFor(const base::HelpRequest& request) const;
   bool hasDemo(int program) const { return byDemo_.contains(program); }
   bool hasHelpNumber(int context) const { return byHelpNumber_.contains(context); }
+  /// Each help number with the index of its page in the store.
+  const std::map<int, int>& helpNumbers() const { return byHelpNumber_; }
 
  private:
   PageStore store_{"hilfe"};

@@ -268,6 +268,60 @@ TEST_F(MainWindow, TheProgramListFindsEveryCaptionByItsName) {
   EXPECT_TRUE(driver.has("Feuerbach-Kreis"));
 }
 
+TEST_F(MainWindow, TheProgramListIsUsedByKeyboardAlone) {
+  driver.key("F6");
+  driver.set("Fenster automatisch schließen", 0);
+  driver.set("Suchbegriff", "hitori");
+  driver.key("Enter");
+  // Down leads from the search field onto the first topic found, and Enter opens it.
+  driver.key("Down");
+  EXPECT_TRUE(driver.info("Themen").control->focused());
+  EXPECT_EQ(driver.text("Themen"), "Hitori");
+  EXPECT_THAT(driver.text("Pfad"), HasSubstr("Hitori"));
+  driver.key("Enter");
+  EXPECT_EQ(driver.info(1).caption, "Hitori");  // the heading
+  driver.close();
+  // Tab leads round the side panel into the tree and back to the search field.
+  driver.set("Suchbegriff", "Morley");
+  driver.key("Enter");
+  for (int press = 0; press < 6 && !driver.info("Themen").control->focused(); ++press) driver.key("Tab");
+  ASSERT_TRUE(driver.info("Themen").control->focused());
+  driver.key("Down");
+  driver.key("Down");
+  driver.key("Enter");
+  EXPECT_TRUE(driver.has("Morley-Dreieck"));
+  driver.close();
+  driver.key("Tab");
+  EXPECT_TRUE(driver.info("Suchbegriff").control->focused());
+}
+
+TEST_F(MainWindow, TheSearchFindsTheTopicsWhoseCaptionsHoldTheWords) {
+  driver.key("F2");
+  driver.set("1. Suchwort", "Feuerbach");
+  driver.key("Enter");
+  const std::vector<std::string> hits = driver.items("Fundstellen");
+  for (const char* topic : {"Feuerbach-Kreis", "Feuerbach-Hyperbel", "Feuerbach-Hypozykloiden"})
+    EXPECT_THAT(hits, Contains(topicLine(topic)));
+  // The pages that hold the word stay among the hits.
+  driver.set("1. Suchwort", "Kardioide");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Fundstellen"),
+              testing::IsSupersetOf({std::string("Epizykloide"), topicLine("Kardioidenkonstruktion")}));
+  // Both words in one caption, the first letter in either case; Enter opens the topic.
+  driver.set("1. Suchwort", "hitori");
+  driver.set("2. Suchwort", "");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Fundstellen"), Contains(topicLine("Hitori")));
+  driver.set("1. Suchwort", "Feuerbach");
+  driver.set("2. Suchwort", "Kreis");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Fundstellen"), Contains(topicLine("Feuerbach-Kreis")));
+  EXPECT_THAT(driver.items("Fundstellen"), testing::Not(Contains(topicLine("Feuerbach-Hyperbel"))));
+  driver.set("Fundstellen", "Feuerbach-Kreis (Thema)");
+  driver.key("Enter");
+  EXPECT_TRUE(driver.has("Feuerbach-Kreis"));
+}
+
 TEST_F(MainWindow, TheKeywordListHoldsEveryCaptionAndOpensItsTopic) {
   driver.key("F3");
   const std::vector<std::string> lines = driver.items("Fundstellen");

@@ -50,7 +50,7 @@ Tfvier2::Tfvier2() : ToolWindow({.title = "Japanische Zahlenrätsel"}), kinds_(m
   };
   board_.onPick = [this](base::Cell cell, ui::MouseButton button) { pick(cell, button); };
   p4E4.setText(base::spielername);
-  base::selectMenuItem(R1);
+  if (const int chosen = base::preselectedItem(R1); chosen >= 0) R1.setIndex(chosen);
   R1C();
   // Another puzzle or size starts anew, and asks before it replaces a game in progress.
   replaceOnChange(R1, [this] { R1C(); });

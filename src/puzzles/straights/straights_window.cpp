@@ -160,7 +160,7 @@ Tfstraights::Tfstraights() : ToolWindow({.title = "Str8ts", .helpContext = kHelp
     field->onChange = [this] { E1C(); };
     kugelfelder_.push_back(std::move(field));
   }
-  base::checkMenuButton(std::array{&R1, &R2, &R3, &R4, &R5, &r6});
+  base::checkPreselectedButton(std::array{&R1, &R2, &R3, &R4, &R5, &r6});
   R1C();
 }
 

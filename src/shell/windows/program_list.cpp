@@ -55,6 +55,11 @@ Tproliste::Tproliste(bool pdflistenmodus, Launcher& launcher, LexiconView& lexic
                              "Lexikons: Dort steht eine Berechnung neben dem Text.");
   TV1.onSelect = [this] { L1.setCaption(isLeafSelected() ? knotenpfad(TV1.selected()) : ""); };
   TV1.onActivate = [this] { start(); };
+  E1.onKeyDown = [this](ui::KeyEvent& event) {
+    if (event.key != ui::Key::Down) return;
+    event.handled = true;
+    enterTree();
+  };
   onShow = [this] { E1.setFocus(); };  // so that one can type a search term at once
   onClose = [this] { base::proglistenhaken = CB1.checked(); };
   setEnterAction([this] { TV1.focused() ? start() : filter(); });
@@ -94,6 +99,16 @@ void Tproliste::expandTree() {
   if (TV1.count() > 0) TV1.select(0);
   L1.setCaption("");
   TV1.scrollToTop();
+}
+
+void Tproliste::enterTree() {
+  if (!isLeafSelected()) {
+    int node = 0;
+    while (node < TV1.count() && TV1.hasChildren(node)) ++node;
+    if (node < TV1.count()) TV1.select(node);
+    if (isLeafSelected()) L1.setCaption(knotenpfad(TV1.selected()));
+  }
+  TV1.setFocus();
 }
 
 bool Tproliste::isLeafSelected() const { return TV1.selected() != TV1.kNone && !TV1.hasChildren(TV1.selected()); }

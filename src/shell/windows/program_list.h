@@ -26,6 +26,8 @@ class Tproliste : public base::ToolWindow {
   void showCalculators();
   void showOutline(const Outline& outline);
   void expandTree();
+  /// Down in the search field: into the tree, on its first topic unless one is chosen.
+  void enterTree();
   bool isLeafSelected() const;
   /// The node below its ancestors, one a line.
   std::string knotenpfad(int node) const;

@@ -1,6 +1,7 @@
 #include "shell/windows/search_window.h"
 
 #include <algorithm>
+#include <span>
 
 #include "base/dialogs.h"
 #include "base/globals.h"
@@ -69,15 +70,15 @@ void Tfsuche::showKeywords() {
   std::vector<std::string> lines = lexicon_.store().keywords();
   for (const std::string& topic : topics_) lines.push_back(topicLine(topic));
   showList(std::move(lines), false);
-  for (int index = 0; index < LB4.count(); ++index) {
-    if (topicOfLine(LB4.item(index))) LB4.setItemColor(index, ui::theme::kHeading);
-  }
 }
 
 void Tfsuche::showBookmarks() { showList(readBookmarks(), true); }
 
 void Tfsuche::showList(std::vector<std::string> keywords, bool areBookmarks) {
   LB4.setItems(std::move(keywords));
+  for (int index = 0; index < LB4.count(); ++index) {
+    if (topicOfLine(LB4.item(index))) LB4.setItemColor(index, ui::theme::kHeading);
+  }
   L1.setCaption(base::anzahltext(LB4.count(), "Eintrag", "Einträge"));
   S6.setEnabled(areBookmarks);
   S25.setEnabled(areBookmarks);
@@ -88,7 +89,11 @@ void Tfsuche::search() {
   const std::string suchwort2 = Ed4.text();
   if (suchwort1.empty()) return showKeywords();
   lexicon_.pageView().setSearchWords({suchwort1, suchwort2});
-  showList(pages::searchLexicon(lexicon_.store(), suchwort1, suchwort2), false);
+  std::vector<std::string> hits = pages::searchLexicon(lexicon_.store(), suchwort1, suchwort2);
+  for (const std::string& topic : topics_) {
+    if (pages::containsWords(std::span(&topic, 1), suchwort1, suchwort2)) hits.push_back(topicLine(topic));
+  }
+  showList(std::move(hits), false);
   if (LB4.count() == 0) base::fehlermeldung(kNothingFound);
 }
 

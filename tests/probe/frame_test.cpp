@@ -1,5 +1,5 @@
 // Every window shows its whole title and keeps each row of buttons of its tool bar and of its other bars along the top
-// and bottom edges on one line, at the size it opens with and at the smallest it allows.
+// and bottom edges on one line, at the size it opens with and at the smallest it allows, and that fits a small screen.
 // The sweep forks, so nothing in this program may start the user interface outside a job.
 
 #include <gmock/gmock.h>
@@ -17,6 +17,8 @@ namespace probe {
 namespace {
 
 constexpr std::string_view kFaultMark = "frame fault: ";
+/// The smallest screen that the program is made for.
+constexpr ui::Size kSmallScreen{1024, 768};
 
 /// Side windows and dialogs that a program opens, by key or menu item.
 const std::map<std::string, std::vector<std::string>> kSideWindows = {
@@ -36,6 +38,11 @@ void lookAtBothSizes(ui::Driver& driver) {
   printFaults(driver, "as it opens");
   driver.resize({1, 1});
   printFaults(driver, "at its smallest");
+  const ui::Form& window = *driver.topWindow();
+  if (window.width() > kSmallScreen.width || window.height() > kSmallScreen.height) {
+    fmt::print("{}\"{}\" is at least {} x {} pixels, more than a screen of {} x {} holds\n", kFaultMark, driver.title(),
+               window.width(), window.height(), kSmallScreen.width, kSmallScreen.height);
+  }
 }
 
 void visit(const Subject& subject) {

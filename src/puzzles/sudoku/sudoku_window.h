@@ -58,16 +58,18 @@ class Tfsudoku : public base::ToolWindow {
   base::Command S13{*this, base::Glyph::SaveData, "Aufgabe speichern", [this] { p1s2C(); }};
 
   ui::SidePanel P23{*this, ui::dockBottom()};
+  // Two rows, so that the window fits a screen 1024 pixels wide: the problem, then the help while solving it.
   ui::Row buttons_{P23};
   ui::Button D12{buttons_, "Neues Problem", replacing([this] { D12C(); })};
   ui::Button D15{buttons_, "Beispiel 1", replacing([this] { D15C(); })};
   ui::Button D16{buttons_, "Problem generieren", replacing([this] { D16C(); })};
   ui::Button D13{buttons_, "Abbruch", [this] { abbruch_ = true; }};
   ui::Button D20{buttons_, "Problem lösen", [this] { D20C(); }};
-  ui::Button D21{buttons_, "Feld ausfüllen", [this] { D21C(); }};
-  ui::Button D19{buttons_, "Hilfe geben", [this] { D19C(); }};
-  ui::Button D18{buttons_, "Problem drucken", [this] { fieldOutput_.print(); }};
-  ui::CheckBox CB3{buttons_, "Eingabekontrolle", true};
+  ui::Row helpButtons_{P23};
+  ui::Button D21{helpButtons_, "Feld ausfüllen", [this] { D21C(); }};
+  ui::Button D19{helpButtons_, "Hilfe geben", [this] { D19C(); }};
+  ui::Button D18{helpButtons_, "Problem drucken", [this] { fieldOutput_.print(); }};
+  ui::CheckBox CB3{helpButtons_, "Eingabekontrolle", true};
   ui::Label p1l3{P23,
                  "Aufgabe: Jedes freie Feld in der linken Tabelle ist mit einer Ziffer von 1 bis 9 zu belegen. (linker "
                  "Mausklick)\nDabei darf in jeder horizontalen und jeder vertikalen Reihe, d.h. den Zeilen und "

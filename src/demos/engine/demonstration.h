@@ -25,6 +25,7 @@ class Demonstration {
   const ValueTable& table() const { return scene_.table_; }
   const std::vector<std::string>& results() const { return scene_.results_; }
   const std::vector<Vec2>& strayDots() const { return scene_.strayDots(); }
+  const std::vector<Vec2>& strayShapes() const { return scene_.strayShapes(); }
 
   /// Scales the figure to the paint box and puts it into its first state. The controls stay as they are.
   void start(ui::Size box, ui::Size panel);

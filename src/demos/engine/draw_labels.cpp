@@ -233,13 +233,46 @@ void TZeichenkontext::refuse(std::string_view text) {
   refusal_ = text;
 }
 
-void TZeichenkontext::punktscheibe(Vec2 at) { kreisreal(at, canvas_->smooth ? kDotRadius : 4); }
+// A dot is kept in view by its centre, as `point` does.
+void TZeichenkontext::punktscheibe(Vec2 at) { canvas_->circle(at, canvas_->smooth ? kDotRadius : 4); }
 
 void TZeichenkontext::keepInView(Vec2 at, double margin) {
   if (!isFinite(at)) return;  // not drawn, like every place that is not finite
   const Box picture = bounds();
   const Box inner{picture.left + margin, picture.top + margin, picture.right - margin, picture.bottom - margin};
   if (!inner.contains(at)) strayDots_.push_back(at);
+}
+
+void TZeichenkontext::keepOutlineInView(std::span<const Vec2> screenPoints) {
+  const Vec2* extremes[4] = {};  // left, right, top, bottom
+  for (const Vec2& at : screenPoints) {
+    if (!isFinite(at)) continue;
+    if (!extremes[0] || at.x < extremes[0]->x) extremes[0] = &at;
+    if (!extremes[1] || at.x > extremes[1]->x) extremes[1] = &at;
+    if (!extremes[2] || at.y < extremes[2]->y) extremes[2] = &at;
+    if (!extremes[3] || at.y > extremes[3]->y) extremes[3] = &at;
+  }
+  const Box picture = bounds();
+  for (const Vec2* extreme : extremes) {
+    if (!extreme) continue;
+    const Vec2 at = screen(extreme->x, extreme->y);
+    // Each place that leaves the picture once, however many sides it leaves by.
+    if (!picture.contains(at) && std::ranges::find(strayShapes_, at) == strayShapes_.end()) strayShapes_.push_back(at);
+  }
+}
+
+void TZeichenkontext::keepArcInView(Vec2 center, double radius, double start, double sweep) {
+  if (!isFinite(center) || !std::isfinite(radius) || !std::isfinite(start) || !std::isfinite(sweep)) return;
+  const double from = std::min(start, start + sweep);
+  const double to = std::max(start, start + sweep);
+  const Circle circle{center, std::abs(radius)};
+  std::vector<Vec2> places{circle.at(from), circle.at(to)};
+  // The quarters of the turn that the arc passes: there it reaches farthest out.
+  for (double quarter = std::ceil(from / (kPi / 2)) * (kPi / 2); quarter <= to && places.size() < 6;
+       quarter += kPi / 2) {
+    places.push_back(circle.at(quarter));
+  }
+  keepOutlineInView(places);
 }
 
 void TZeichenkontext::point(Vec2 at, std::string_view name, Color color) {

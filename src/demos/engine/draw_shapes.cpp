@@ -110,22 +110,34 @@ void TZeichenkontext::pfeil(Vec2 from, Vec2 to) {
 void TZeichenkontext::polyline(std::span<const Vec2> points) { canvas_->polyline(onScreen(points)); }
 
 void TZeichenkontext::curve(const std::function<Vec2(double)>& at, double first, double last, int samples) {
-  polyline(CurveSampler(at, bounds().inflated(10)).sample(first, last, std::max(samples, 1)));
+  const std::vector<Vec2> points = CurveSampler(at, bounds().inflated(10)).sample(first, last, std::max(samples, 1));
+  polyline(points);
+  // A closed curve must be seen whole; an open one may run out of the picture, as a hyperbola does.
+  const bool closed = points.size() > 2 && distance(points.front(), points.back()) < 1;
+  if (closed) keepOutlineInView(shiftedPoints_);
 }
 
 void TZeichenkontext::graph(const std::function<double(double)>& f) { graph(f, origin(), {zoomfaktor, zoomfaktor}); }
 
+// A graph runs across the whole picture, and out of it where the function grows.
 void TZeichenkontext::graph(const std::function<double(double)>& f, Vec2 zero, Vec2 unit) {
   // Poles are kept finite, so that the graph still runs to the edge of the picture.
   constexpr double kFar = 1e6;
   const auto at = [&](double x) {
     return Vec2{x, std::clamp(zero.y - f((x - zero.x) / unit.x) * unit.y, -kFar, kFar)};
   };
-  curve(at, bounds().left - 1, bounds().right + 1, malbreite / 2 + 1);
+  polyline(CurveSampler(at, bounds().inflated(10)).sample(bounds().left - 1, bounds().right + 1, malbreite / 2 + 1));
+}
+
+void TZeichenkontext::kreisreal(Vec2 center, double radius) {
+  canvas_->circle(center, radius);
+  keepArcInView(center, radius, 0, kFullTurn);
 }
 
 void TZeichenkontext::arc(const Circle& circle, double start, double sweep) {
-  if (sweep != 0) canvas_->arc(shifted(circle.center), circle.radius, start, sweep);
+  if (sweep == 0) return;
+  canvas_->arc(shifted(circle.center), circle.radius, start, sweep);
+  keepArcInView(shifted(circle.center), circle.radius, start, sweep);
 }
 
 void TZeichenkontext::arc(const Circle& circle, Vec2 from, Vec2 to) {
@@ -133,7 +145,12 @@ void TZeichenkontext::arc(const Circle& circle, Vec2 from, Vec2 to) {
 }
 
 void TZeichenkontext::ellipse(Vec2 center, double a, double b, double angle) {
-  if (angle == 0) return canvas_->ellipse(shifted(center), a, b);
+  if (angle == 0) {
+    const Vec2 middle = shifted(center);
+    canvas_->ellipse(middle, a, b);
+    const std::array extremes{middle + Vec2{a, 0}, middle - Vec2{a, 0}, middle + Vec2{0, b}, middle - Vec2{0, b}};
+    return keepOutlineInView(extremes);
+  }
   constexpr int kCorners = 240;
   std::vector<Vec2> outline = regularPolygon({{}, 1}, kCorners);
   for (Vec2& corner : outline) corner = center + punktdrehen({corner.x * a, corner.y * b}, {}, angle);
@@ -141,7 +158,9 @@ void TZeichenkontext::ellipse(Vec2 center, double a, double b, double angle) {
 }
 
 void TZeichenkontext::sector(const Circle& circle, double start, double sweep) {
-  if (sweep != 0) canvas_->pie(shifted(circle.center), circle.radius, start, sweep);
+  if (sweep == 0) return;
+  canvas_->pie(shifted(circle.center), circle.radius, start, sweep);
+  keepArcInView(shifted(circle.center), circle.radius, start, sweep);
 }
 
 void TZeichenkontext::polygon(std::span<const Vec2> corners) { canvas_->polygon(onScreen(corners)); }

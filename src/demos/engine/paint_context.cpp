@@ -25,6 +25,7 @@ void TZeichenkontext::beginPaint(ui::Canvas& canvas) {
   noteWherever_ = false;
   written_.clear();
   strayDots_.clear();
+  strayShapes_.clear();
   canvas.smooth = false;
   canvas.fillRect({-1, -1, malbreite + 1, malhoehe + 1}, kWhite);
   canvas.smooth = !program_.exactPixels;

@@ -149,6 +149,14 @@ class TZeichenkontext : public Scene {
   /// Counts this place of the figure, which must be seen, among the stray dots if it lies outside the picture or
   /// nearer to its edge than `margin`. A place that is not finite is not drawn and so not counted.
   void keepInView(Vec2 at, double margin = 0);
+  /// The places of the circles, arcs, ellipses and closed curves that this paint has drawn outside the picture, in the
+  /// coordinates of their drawing: those that lie farthest out, left, right, up and down. Such a shape must be seen
+  /// whole, as the figure's points must.
+  const std::vector<Vec2>& strayShapes() const { return strayShapes_; }
+  /// Counts the places of a round shape or closed curve on the screen that lie farthest out among the stray shapes.
+  void keepOutlineInView(std::span<const Vec2> screenPoints);
+  /// The same for the arc of a circle on the screen, from `start` through `sweep` radians.
+  void keepArcInView(Vec2 center, double radius, double start, double sweep);
   void punktezeichnentransparent() { punktezeichnen(); }
   /// `bildpunkte` in green, named A', B' …, and `bildpunkte2` in blue, named A", B" …
   void bildpunktezeichnen();
@@ -174,7 +182,8 @@ class TZeichenkontext : public Scene {
   void linieint(Vec2 from, Vec2 to) { canvas_->line(from, to); }
   void geradereal(Vec2 a, Vec2 b);
   void pfeil(Vec2 from, Vec2 to);
-  void kreisreal(Vec2 center, double radius) { canvas_->circle(center, radius); }
+  /// A circle of the figure, which must be seen whole.
+  void kreisreal(Vec2 center, double radius);
   void punktscheibe(Vec2 at);
   void zahlschreiben(Vec2 at, long long number, Anchor anchor = Anchor::TopLeft);
   /// A gear wheel whose teeth are `toothHeight` high and end on the circle with this radius.
@@ -246,6 +255,7 @@ class TZeichenkontext : public Scene {
   bool noteWherever_ = false;
   std::vector<Box> written_;  ///< Where this paint has put texts, which labels keep clear of.
   std::vector<Vec2> strayDots_;
+  std::vector<Vec2> strayShapes_;
   std::vector<Vec2> shiftedPoints_;
   std::vector<std::pair<std::string, std::shared_ptr<const ui::Bitmap>>> bilder_;
 };

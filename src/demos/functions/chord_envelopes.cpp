@@ -6,12 +6,18 @@
 namespace demos {
 namespace {
 
-Circle circleOf(const Scene& s) { return {s.origin(), 1.0 * s.regler2}; }
+/// The circle of the slider's radius, drawn smaller where the picture is too small for it. For a negative factor
+/// -k the lines envelop a hypocycloid outside the circle, whose cusps lie (k + 1)/(k − 1) radii from the centre.
+Circle circleOf(const Scene& s, int factor) {
+  const double radius = s.regler2;
+  const double reach = factor < -1 ? (1.0 - factor) / (-factor - 1.0) : 1;
+  return {s.origin(), radius * s.shrinkingFor(s.origin(), radius * reach)};
+}
 
 /// Calls `join` for every point and its partner, unless they are the same.
 void forEachPair(const Scene& s, int factor, const std::function<void(Vec2, Vec2)>& join) {
   const int count = s.regler1;
-  const Circle circle = circleOf(s);
+  const Circle circle = circleOf(s, factor);
   for (int i = 1; i <= count; ++i) {
     if ((factor - 1) * i % count != 0)
       join(circle.at(kFullTurn * i / count), circle.at(kFullTurn * factor * i / count));
@@ -23,25 +29,25 @@ void drawEnvelope(TZeichenkontext& k, int factor) {
   const bool dickeKurve = k.cb2an;
 
   if (std::abs(factor) == 1) return;
-  const Circle circle = circleOf(k);
+  const Circle circle = circleOf(k, factor);
   const auto contact = [&](double t) { return lerp(circle.at(t), circle.at(factor * t), 1.0 / (factor + 1)); };
   k.pen(kRed, dickeKurve ? kThick : kThin).curve(contact, 0, kFullTurn, 720);
 }
 
-void drawDots(TZeichenkontext& k) {
+void drawDots(TZeichenkontext& k, int factor) {
   k.pen(kInk, kThin).fill(kYellow);
-  for (const Vec2 dot : regularPolygon(circleOf(k), k.regler1)) k.kreisrealversetzt(dot, 3);
+  for (const Vec2 dot : regularPolygon(circleOf(k, factor), k.regler1)) k.kreisrealversetzt(dot, 3);
 }
 
 void kardioidenkonstruktionzeichnen(TZeichenkontext& k) {
   const bool huellkurve = k.cb1an;
   const bool punkte = k.cb3an;
 
-  k.pen(kRed).kreisrealversetzt(circleOf(k));
+  k.pen(kRed).kreisrealversetzt(circleOf(k, k.regler3));
   k.pen(tint(kBlue, 0.6), kThin);
   forEachPair(k, k.regler3, [&](Vec2 a, Vec2 b) { k.linieintversetzt(a, b); });
   if (huellkurve) drawEnvelope(k, k.regler3);
-  if (punkte) drawDots(k);
+  if (punkte) drawDots(k, k.regler3);
 }
 
 void astroidenkonstruktionzeichnen(TZeichenkontext& k) {
@@ -51,9 +57,9 @@ void astroidenkonstruktionzeichnen(TZeichenkontext& k) {
 
   k.pen(tint(kBlue, 0.35), kThin);
   forEachPair(k, -k.regler3, [&](Vec2 a, Vec2 b) { k.geraderealversetzt(a, b); });
-  k.pen(kBlue).kreisrealversetzt(circleOf(k));
+  k.pen(kBlue).kreisrealversetzt(circleOf(k, -k.regler3));
   if (duenneHuellkurve || dickeHuellkurve) drawEnvelope(k, -k.regler3);
-  if (punkte) drawDots(k);
+  if (punkte) drawDots(k, -k.regler3);
 }
 
 const Registration cardioid({

@@ -47,6 +47,14 @@ class EveryProgram : public testing::TestWithParam<int> {
     demo.repaint();
   }
 
+  /// What the picture must show whole: the points, or the circles, arcs, ellipses and closed curves.
+  enum class Stray { Points, Shapes };
+  static constexpr Stray kStrays[] = {Stray::Points, Stray::Shapes};
+  const std::vector<Vec2>& stray(Stray kind) {
+    return kind == Stray::Points ? demo.demonstration().strayDots() : demo.demonstration().strayShapes();
+  }
+  static std::string_view strayName(Stray kind) { return kind == Stray::Points ? "a point" : "a shape's outline"; }
+
   support::Demo demo{GetParam()};
 };
 
@@ -68,8 +76,15 @@ const std::set<int> kStartLeavesTheSmallestPictureTicked = {
          // picture
 };
 
+/// Programs whose start figure draws a circle, arc, ellipse or closed curve that leaves the smallest picture, as the
+/// program opens or with every box ticked; they are still to be looked at.
+const std::set<int> kStartShapesLeaveTheSmallestPicture = {
+    8, 10, 19, 22, 80, 100, 148, 150, 153, 155, 167, 181, 183, 186, 189, 208, 214, 238,
+};
+
 /// The smallest window, 760 × 544, leaves a picture of 536 × 391 pixels above the value table. Every point that the
-/// start figure draws must lie in it, as the program opens and with every box ticked.
+/// start figure draws must lie in it, and every circle, arc, ellipse and closed curve, as the program opens and with
+/// every box ticked.
 TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
   constexpr ui::Size kSmallestPanel{536, 509};
   demo.resize(kSmallestPanel);
@@ -77,10 +92,13 @@ TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
     if (ticked && kStartLeavesTheSmallestPictureTicked.contains(GetParam())) continue;
     if (ticked) tickAll();
     const Box picture = demo.scene().bounds();
-    for (const Vec2 dot : demo.demonstration().strayDots()) {
-      ADD_FAILURE() << (ticked ? "every box ticked" : "boxes as opened") << ": a point at (" << dot.x << ", " << dot.y
-                    << ") lies outside the picture from (" << picture.left << ", " << picture.top << ") to ("
-                    << picture.right << ", " << picture.bottom << ")";
+    for (const Stray kind : kStrays) {
+      if (kind == Stray::Shapes && kStartShapesLeaveTheSmallestPicture.contains(GetParam())) continue;
+      for (const Vec2 dot : stray(kind)) {
+        ADD_FAILURE() << (ticked ? "every box ticked" : "boxes as opened") << ": " << strayName(kind) << " at ("
+                      << dot.x << ", " << dot.y << ") lies outside the picture from (" << picture.left << ", "
+                      << picture.top << ") to (" << picture.right << ", " << picture.bottom << ")";
+      }
     }
   }
 }
@@ -114,8 +132,15 @@ const std::set<int> kLeaveTheSmallestPicture = {
     242,  // the glide reflection moves the image along its axis up to 10 units
 };
 
-/// The figure scales to what the sliders allow: at the smallest window every point stays in the picture with each
-/// slider at either end, for each radio button, both with the boxes as the program opens and with every box ticked.
+/// Programs that still draw a circle, arc, ellipse or closed curve beyond the smallest picture with a slider at one of
+/// its ends, beyond those of the list above; they are still to be looked at.
+const std::set<int> kShapesLeaveTheSmallestPicture = {
+    19, 22, 31, 37, 76, 80, 81, 90, 100, 149, 150, 151, 153, 155, 167, 181, 186, 189, 208, 214, 235, 238, 240, 243,
+};
+
+/// The figure scales to what the sliders allow: at the smallest window every point, circle, arc, ellipse and closed
+/// curve stays in the picture with each slider at either end, for each radio button, both with the boxes as the
+/// program opens and with every box ticked.
 TEST_P(EveryProgram, FigureFitsTheSmallestWindowAtTheEndsOfItsSliders) {
   constexpr ui::Size kSmallestPanel{536, 509};
   if (kLeaveTheSmallestPicture.contains(GetParam())) GTEST_SKIP() << "known to leave the picture";
@@ -133,11 +158,14 @@ TEST_P(EveryProgram, FigureFitsTheSmallestWindowAtTheEndsOfItsSliders) {
         for (const int end : {slider.min, slider.max}) {
           demo.slider(number, end);
           const Box picture = demo.scene().bounds();
-          for (const Vec2 dot : demo.demonstration().strayDots()) {
-            ADD_FAILURE() << boxes << ", radio button " << radio << ", slider " << number << " at " << slider.text
-                          << ": a point at (" << dot.x << ", " << dot.y << ") lies outside the picture from ("
-                          << picture.left << ", " << picture.top << ") to (" << picture.right << ", " << picture.bottom
-                          << ")";
+          for (const Stray kind : kStrays) {
+            if (kind == Stray::Shapes && kShapesLeaveTheSmallestPicture.contains(GetParam())) continue;
+            for (const Vec2 dot : stray(kind)) {
+              ADD_FAILURE() << boxes << ", radio button " << radio << ", slider " << number << " at " << slider.text
+                            << ": " << strayName(kind) << " at (" << dot.x << ", " << dot.y
+                            << ") lies outside the picture from (" << picture.left << ", " << picture.top << ") to ("
+                            << picture.right << ", " << picture.bottom << ")";
+            }
           }
         }
         demo.slider(number, start);
@@ -202,7 +230,14 @@ const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
     250,  // the ellipse rolls out of the picture, and then the run starts again
 };
 
-/// At the smallest window every point stays in the picture while the simulation runs, for each radio button.
+/// Programs that still carry a circle, arc, ellipse or closed curve beyond the smallest picture while their
+/// simulation runs, beyond those of the list above; they are still to be looked at.
+const std::set<int> kShapesLeaveTheSmallestPictureWhileRunning = {
+    8, 10, 19, 22, 59, 75, 80, 100, 107, 154, 155, 156, 167, 181, 186, 208, 210, 212, 214, 238, 243, 253,
+};
+
+/// At the smallest window every point, circle, arc, ellipse and closed curve stays in the picture while the simulation
+/// runs, for each radio button.
 TEST_P(EveryProgram, FigureStaysInTheSmallestWindowWhileItsSimulationRuns) {
   constexpr ui::Size kSmallestPanel{536, 509};
   constexpr int kChecks = 40;
@@ -213,10 +248,12 @@ TEST_P(EveryProgram, FigureStaysInTheSmallestWindowWhileItsSimulationRuns) {
     demo.radio(radio);
     for (int check = 0; check < kChecks; ++check) {
       demo.steps(5, 7);
-      const std::vector<Vec2>& stray = demo.demonstration().strayDots();
-      if (stray.empty()) continue;
-      ADD_FAILURE() << "radio button " << radio << ", after " << 5 * (check + 1) << " steps of 7: a point at ("
-                    << stray.front().x << ", " << stray.front().y << ") lies outside the picture";
+      const bool shapesToo = !kShapesLeaveTheSmallestPictureWhileRunning.contains(GetParam());
+      const Stray kind = stray(Stray::Points).empty() && shapesToo ? Stray::Shapes : Stray::Points;
+      if (stray(kind).empty()) continue;
+      ADD_FAILURE() << "radio button " << radio << ", after " << 5 * (check + 1) << " steps of 7: " << strayName(kind)
+                    << " at (" << stray(kind).front().x << ", " << stray(kind).front().y
+                    << ") lies outside the picture";
       break;
     }
   }

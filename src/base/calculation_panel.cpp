@@ -18,6 +18,7 @@ constexpr int kUpdateMilliseconds = 100;
 
 CalculationPanel::CalculationPanel(ui::Container& parent, const ui::Options& placement, Calculation calculate)
     : calculate_(std::move(calculate)), P12(parent, placement) {
+  LB3.setWrapsLines(true);  // a refusal is read whole
   const Output output = outputOf(LB3);
   S2.onClick = output.print;
   S18.onClick = output.copy;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <deque>
 #include <numeric>
 
@@ -210,7 +211,7 @@ class ListPeer : public ScrollingPeer {
   void ensureScrolling() override {
     ScrollingPeer::ensureScrolling();
     if (const auto top = std::exchange(wantedTop_, std::nullopt)) {
-      frame->setOffset({frame->offset().x(), std::clamp(*top, 0, lines.count()) * lineHeight()});
+      frame->setOffset({frame->offset().x(), firstRow(std::clamp(*top, 0, lines.count())) * lineHeight()});
     }
     if (!revealCurrent_ || !showing()) return;
     revealCurrent_ = false;
@@ -236,12 +237,22 @@ class ListPeer : public ScrollingPeer {
   int lineAt(QPoint position) {
     if (position.y() < headerHeight() || !frame->viewport->rect().contains(position)) return -1;
     const int row = (position.y() - headerHeight() + frame->offset().y()) / lineHeight();
+    if (wrapping()) return row < rows_ ? lineAtRow(row) : -1;
     const int index = std::min(position.x() / columnWidth(), columns - 1) * rows_ + row;
     return row < rows_ && lines.has(index) ? index : -1;
   }
 
   void describe(ControlInfo& info) override {
     describeChoice(info, list().items(), lines.current());
+    // A list that breaks its lines cuts off a word that is wider than the list.
+    const int width = frame->viewport->width() - textIndent() - 2;
+    for (int i = 0; wraps && i < lines.count() && !info.clipped; ++i) {
+      const std::string& text = lines[i].text;
+      if (!breaks(text)) continue;
+      const QRect wrapped = frame->fontMetrics().boundingRect(QRect(0, 0, width, INT_MAX / 2), Qt::TextWordWrap,
+                                                              qs(std::string_view(text).substr(0, kLongestShown)));
+      info.clipped = wrapped.width() > width;
+    }
     for (int i = 0; hasBoxes() && i < lines.count(); ++i) {
       if (lines[i].checked) info.checked.push_back(i);
     }
@@ -263,6 +274,7 @@ class ListPeer : public ScrollingPeer {
   std::string header;
   int columns = 1;
   bool multiSelect = false;
+  bool wraps = false;
 
  protected:
   QSize naturalSize(int) override { return {160, 5 * lineHeight() + 2}; }
@@ -287,25 +299,27 @@ class ListPeer : public ScrollingPeer {
     const int fitting = std::max(1, (viewportSize.height() - headerHeight()) / lineHeight());
     rows_ = columns == 1 ? lines.count() : std::max((lines.count() + columns - 1) / columns, fitting);
     frame->setLineStep(lineHeight());
+    if (wrapping()) rows_ = wrapLines(metrics, viewportSize.width() - textIndent() - 2);
 
     if (!header.empty()) fields.measure(header, QFontMetrics(headerFont()));
-    for (; measured_ < std::min(lines.count(), kAlwaysMeasured); ++measured_)
-      fields.measure(lines[measured_].text, metrics);
-    const int top = frame->offset().y() / lineHeight();
-    for (int i = top; i < std::min(lines.count(), top + fitting + 2); ++i) fields.measure(lines[i].text, metrics);
+    for (; measured_ < std::min(lines.count(), kAlwaysMeasured); ++measured_) measureLine(measured_, metrics);
+    const int top = lineAtRow(frame->offset().y() / lineHeight());
+    for (int i = top; i < std::min(lines.count(), top + fitting + 2); ++i) measureLine(i, metrics);
     // The columns of a table with a header share the width that they leave over.
     const bool table = !header.empty() && columns == 1 && fields.stops.empty() && fields.columnCount() > 0;
     const int spare = viewportSize.width() - textIndent() - fields.width() - 2;
     fields.spread = table ? std::max(0, spare) / fields.columnCount() : 0;
 
-    const qint64 height = headerHeight() + qint64{std::min(rows_, lines.count())} * lineHeight();
+    const qint64 height = headerHeight() + qint64{wrapping() ? rows_ : std::min(rows_, lines.count())} * lineHeight();
     return {columns > 1 ? 0 : textIndent() + fields.width() + 2, static_cast<int>(std::min<qint64>(height, INT_MAX))};
   }
 
   void paint(QPainter& painter) override {
     const int firstRow = frame->offset().y() / lineHeight();
     const int endRow = std::min(rows_, firstRow + frame->viewport->height() / lineHeight() + 2);
-    for (int column = 0; column < columns; ++column) {
+    for (int index = lineAtRow(firstRow); wrapping() && index < lines.count() && firstRow_[index] < endRow; ++index)
+      paintLine(painter, index);
+    for (int column = 0; column < columns && !wrapping(); ++column) {
       for (int row = firstRow; row < endRow && lines.has(column * rows_ + row); ++row)
         paintLine(painter, column * rows_ + row);
     }
@@ -354,8 +368,44 @@ class ListPeer : public ScrollingPeer {
     return font;
   }
 
+  /// Whether lines break over several rows: then `firstRow_` tells where each begins.
+  bool wrapping() const { return wraps && columns == 1 && std::ssize(firstRow_) == lines.count() + 1; }
+  bool breaks(const std::string& text) const { return wraps && text.find('\t') == std::string::npos; }
+  int firstRow(int index) const { return wrapping() ? firstRow_[index] : index; }
+  /// The line that row `row` belongs to.
+  int lineAtRow(int row) const {
+    if (!wrapping()) return row;
+    return static_cast<int>(std::ranges::upper_bound(firstRow_, row) - firstRow_.begin()) - 1;
+  }
+
+  /// Counts the rows of each line at this width, and returns their sum.
+  int wrapLines(const QFontMetrics& metrics, int width) {
+    firstRow_.assign(1, 0);
+    for (int i = 0; i < lines.count(); ++i) {
+      const std::string& text = lines[i].text;
+      int rows = 1;
+      if (breaks(text) && width > 0 && metrics.horizontalAdvance(qs(text)) > width) {
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, INT_MAX / 2), Qt::TextWordWrap,
+                                                   qs(std::string_view(text).substr(0, kLongestShown)));
+        rows = std::max(1, (wrapped.height() + metrics.height() - 1) / metrics.height());
+      }
+      firstRow_.push_back(firstRow_.back() + rows);
+    }
+    return firstRow_.back();
+  }
+
+  /// Makes room for a line; one that breaks over rows needs none beyond the list's width.
+  void measureLine(int index, const QFontMetrics& metrics) {
+    if (wrapping() && firstRow_[index + 1] - firstRow_[index] > 1) return;
+    fields.measure(lines[index].text, metrics);
+  }
+
   /// In the viewport.
   QRect areaOf(int index) const {
+    if (wrapping() && index >= 0 && index < lines.count()) {
+      return {0, headerHeight() + firstRow_[index] * lineHeight() - frame->offset().y(), columnWidth(),
+              (firstRow_[index + 1] - firstRow_[index]) * lineHeight()};
+    }
     const int rows = std::max(rows_, 1);
     return {index / rows * columnWidth(), headerHeight() + index % rows * lineHeight() - frame->offset().y(),
             columnWidth(), lineHeight()};
@@ -376,6 +426,11 @@ class ListPeer : public ScrollingPeer {
   }
 
   void paintFields(QPainter& painter, const QRect& area, const std::string& text) const {
+    if (area.height() > lineHeight()) {  // a line that breaks over rows
+      const QRect room = area.adjusted(textIndent() - frame->offset().x(), 0, -2, 0);
+      painter.drawText(room, Qt::AlignVCenter | Qt::TextWordWrap, qs(std::string_view(text).substr(0, kLongestShown)));
+      return;
+    }
     for (const auto& field : fields.place(text, painter.fontMetrics())) {
       const QRect room = area.adjusted(textIndent() + field.x - frame->offset().x(), 0, 0, 0);
       if (room.isValid()) painter.drawText(room, Qt::AlignVCenter | Qt::TextSingleLine, field.text);
@@ -437,6 +492,7 @@ class ListPeer : public ScrollingPeer {
   }
 
   int rows_ = 0;
+  std::vector<int> firstRow_;  ///< For a list that wraps its lines: the first row of each line, and the end.
   int measured_ = 0;
   QFont measuredFont_;
   int anchor_ = 0;
@@ -568,6 +624,11 @@ void ListBox::setTabStops(std::vector<int> pixels) {
 }
 
 const std::vector<int>& ListBox::tabStops() const { return peerOfList(*this).fields.stops; }
+
+void ListBox::setWrapsLines(bool wraps) {
+  peerOfList(*this).wraps = wraps;
+  peerOfList(*this).measureAfresh();
+}
 
 void ListBox::setVisibleFields(int count) {
   peerOfList(*this).fields.visibleFields = count;

@@ -57,6 +57,9 @@ class ListBox : public Control {
   const std::vector<int>& tabStops() const;
   /// Shows only the first so many tab-separated fields of each line; the others carry data.
   void setVisibleFields(int count);
+  /// Breaks a line without tabs that is wider than the list between its words, over several rows, so that a message
+  /// is read whole.
+  void setWrapsLines(bool wraps);
   /// Lets the lines run down several columns of equal width, like a newspaper's.
   void setColumns(int columns);
   void setItemColor(int index, Color color);

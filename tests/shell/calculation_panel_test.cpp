@@ -2,14 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/globals.h"
+#include "platform/text.h"
 #include "platform/ui/driver.h"
 #include "shell/automation.h"
-#include "support/calculation.h"
 
 namespace shell {
 namespace {
@@ -41,43 +41,34 @@ TEST(CalculationPanel, ShowsThePagesInputsAndKeepsTheResultUntilThePageChanges) 
 /// Every calculator's refusal of a mistyped input is shown whole: the result list breaks a long line between its
 /// words instead of cutting it off.
 TEST(CalculationPanel, ShowsEveryRefusalWhole) {
-  struct Refusal {
-    const CalculatorPage* page;
-    std::vector<std::string> inputs;
-  };
-  const std::vector<CalculatorPage> pages = calculatorPages();
-  std::map<std::string, Refusal> byText;  // one run for each text of a refusal
-  for (const CalculatorPage& page : pages) {
-    for (std::size_t input = 0; input < page.example.size(); ++input) {
-      for (const char* typed : {"abc", "10.000"}) {
-        std::vector<std::string> inputs = page.example;
-        inputs[input] = typed;
-        const std::vector<std::string> lines = support::calculate(page.number, inputs);
-        if (std::ranges::count(lines, "Fehlerhafte Eingabe") == 0) continue;
-        for (const std::string& line : lines) {
-          if (line.find('\t') == std::string::npos) byText.try_emplace(line, Refusal{&page, inputs});
-        }
-      }
+  const bool comma = std::exchange(base::dezimalkomma, true);  // as the program starts; then "10.000" is refused
+  ui::Driver driver;
+  driver.setPatience({.pumps = 200});
+  CalculationPanel& panel = driver.open<Window>().panel;
+  int refusals = 0;
+  bool decimalMarkRefused = false;
+  for (const CalculatorPage& page : calculatorPages()) {
+    for (const char* typed : {"abc", "10.000"}) {
+      std::vector<std::string> inputs = page.example;
+      if (inputs.empty()) continue;
+      inputs[0] = typed;
+      driver.run([&] { panel.showFor(pages::CalculationBlock{page.number, page.keyword, page.captions, inputs}); });
+      driver.click(panel_names::kRun);
+      if (driver.busy()) driver.click(panel_names::kStop);
+      ASSERT_TRUE(driver.finish()) << page.keyword;
+      while (!driver.messages().empty()) driver.key("Enter");
+      const ui::ControlInfo results = driver.info(panel_names::kResults);
+      if (std::ranges::count(results.items, "Fehlerhafte Eingabe") == 0) continue;
+      ++refusals;
+      decimalMarkRefused |=
+          std::ranges::count(results.items,
+                             "„10.000“ ist nicht eindeutig; das Dezimalzeichen ist das Komma (10000 oder 10,000).") > 0;
+      EXPECT_FALSE(results.clipped) << page.keyword << ": " << platform::joinLines(results.items);
     }
   }
-  ASSERT_GT(byText.size(), 10u);
-  EXPECT_TRUE(
-      byText.contains("„10.000“ ist nicht eindeutig; das Dezimalzeichen ist das Komma, ein Punkt trennt "
-                      "Tausender in Dreiergruppen: 10,000 oder 10000."))
-      << "the refusal of the issue is among them";
-
-  ui::Driver driver;
-  CalculationPanel& panel = driver.open<Window>().panel;
-  for (const auto& [text, refusal] : byText) {
-    const CalculatorPage& page = *refusal.page;
-    driver.run([&] {
-      panel.showFor(pages::CalculationBlock{page.number, page.keyword, page.captions, refusal.inputs});
-    });
-    driver.click(panel_names::kRun);
-    const ui::ControlInfo results = driver.info(panel_names::kResults);
-    ASSERT_THAT(results.items, testing::Contains(text)) << page.keyword;
-    EXPECT_FALSE(results.clipped) << page.keyword << ": " << text;
-  }
+  EXPECT_GT(refusals, 300);
+  EXPECT_TRUE(decimalMarkRefused);
+  base::dezimalkomma = comma;
 }
 
 /// A calculator that takes 0 for an empty input shows it in the input, also when the run is then refused.

@@ -40,6 +40,8 @@ class Lines {
   int current() { return ordered(), current_; }
   void setCurrent(int index) { ordered(), current_ = has(index) ? index : -1; }
   bool sorted() const { return sorted_; }
+  /// The first line whose text or place has changed since the last call of `takeFirstChange`, or INT_MAX.
+  int takeFirstChange() { return ordered(), std::exchange(firstChange_, INT_MAX); }
 
   void setSorted(bool sorted) {
     ordered();
@@ -48,22 +50,26 @@ class Lines {
 
   void insert(int index, std::string text) {
     if (sorted_ || index >= count()) return lines_.push_back({std::move(text)});
+    changedFrom(index);
     lines_.insert(lines_.begin() + index, {std::move(text)});
     if (current_ >= index) ++current_;
   }
 
   void remove(int index) {
+    changedFrom(index);
     ordered().erase(lines_.begin() + index);
     inOrder_ = count();
     current_ = current_ == index ? -1 : current_ - (current_ > index);
   }
 
   void setText(int index, std::string_view text) {
+    changedFrom(index);
     (*this)[index].text = text;
     inOrder_ = 0;
   }
 
   void clear() {
+    changedFrom(0);
     lines_.clear();
     current_ = -1;
     inOrder_ = 0;
@@ -73,6 +79,7 @@ class Lines {
   std::deque<Line>& ordered() {
     constexpr int kFewNewLines = 8;
     if (!sorted_ || inOrder_ == count()) return lines_;
+    changedFrom(0);
     count() - inOrder_ <= kFewNewLines ? fileNewLines() : sortAll();
     inOrder_ = count();
     return lines_;
@@ -102,7 +109,10 @@ class Lines {
     if (current_ >= 0) current_ = static_cast<int>(std::ranges::find(order, current_) - order.begin());
   }
 
+  void changedFrom(int index) { firstChange_ = std::min(firstChange_, index); }
+
   std::deque<Line> lines_;
+  int firstChange_ = INT_MAX;
   int current_ = -1;
   int inOrder_ = 0;
   bool sorted_ = false;
@@ -244,14 +254,18 @@ class ListPeer : public ScrollingPeer {
 
   void describe(ControlInfo& info) override {
     describeChoice(info, list().items(), lines.current());
-    // A list that breaks its lines cuts off a word that is wider than the list.
+    // A line without tabs is cut off where it is wider than the list, and where it breaks, a word that is; lines with
+    // tabs are tables, which scroll.
+    constexpr int kLinesLookedAt = 1000;
     const int width = frame->viewport->width() - textIndent() - 2;
-    for (int i = 0; wraps && i < lines.count() && !info.clipped; ++i) {
+    const QFontMetrics metrics = frame->fontMetrics();
+    for (int i = 0; width > 0 && i < std::min(lines.count(), kLinesLookedAt) && !info.clipped; ++i) {
       const std::string& text = lines[i].text;
-      if (!breaks(text)) continue;
-      const QRect wrapped = frame->fontMetrics().boundingRect(QRect(0, 0, width, INT_MAX / 2), Qt::TextWordWrap,
-                                                              qs(std::string_view(text).substr(0, kLongestShown)));
-      info.clipped = wrapped.width() > width;
+      if (text.find('\t') != std::string::npos) continue;
+      const QString shown = qs(std::string_view(text).substr(0, kLongestShown));
+      if (metrics.horizontalAdvance(shown) <= width) continue;
+      info.clipped =
+          !wraps || metrics.boundingRect(QRect(0, 0, width, INT_MAX / 2), Qt::TextWordWrap, shown).width() > width;
     }
     for (int i = 0; hasBoxes() && i < lines.count(); ++i) {
       if (lines[i].checked) info.checked.push_back(i);
@@ -267,6 +281,16 @@ class ListPeer : public ScrollingPeer {
   QPoint focusPoint() override {
     ensureScrolling();
     return areaOf(std::max(lines.current(), 0)).center();
+  }
+
+  /// Whether lines break over several rows: then `firstRow_` tells where each begins.
+  bool wrapping() const { return wraps && columns == 1 && std::ssize(firstRow_) == lines.count() + 1; }
+  bool breaks(const std::string& text) const { return wraps && text.find('\t') == std::string::npos; }
+  int firstRow(int index) const { return wrapping() ? firstRow_[index] : index; }
+  /// The line that row `row` belongs to.
+  int lineAtRow(int row) const {
+    if (!wrapping()) return row;
+    return static_cast<int>(std::ranges::upper_bound(firstRow_, row) - firstRow_.begin()) - 1;
   }
 
   Lines lines;
@@ -299,7 +323,7 @@ class ListPeer : public ScrollingPeer {
     const int fitting = std::max(1, (viewportSize.height() - headerHeight()) / lineHeight());
     rows_ = columns == 1 ? lines.count() : std::max((lines.count() + columns - 1) / columns, fitting);
     frame->setLineStep(lineHeight());
-    if (wrapping()) rows_ = wrapLines(metrics, viewportSize.width() - textIndent() - 2);
+    if (wraps && columns == 1) rows_ = wrapLines(metrics, viewportSize.width() - textIndent() - 2);
 
     if (!header.empty()) fields.measure(header, QFontMetrics(headerFont()));
     for (; measured_ < std::min(lines.count(), kAlwaysMeasured); ++measured_) measureLine(measured_, metrics);
@@ -368,25 +392,20 @@ class ListPeer : public ScrollingPeer {
     return font;
   }
 
-  /// Whether lines break over several rows: then `firstRow_` tells where each begins.
-  bool wrapping() const { return wraps && columns == 1 && std::ssize(firstRow_) == lines.count() + 1; }
-  bool breaks(const std::string& text) const { return wraps && text.find('\t') == std::string::npos; }
-  int firstRow(int index) const { return wrapping() ? firstRow_[index] : index; }
-  /// The line that row `row` belongs to.
-  int lineAtRow(int row) const {
-    if (!wrapping()) return row;
-    return static_cast<int>(std::ranges::upper_bound(firstRow_, row) - firstRow_.begin()) - 1;
-  }
-
-  /// Counts the rows of each line at this width, and returns their sum.
+  /// Counts the rows of each line at this width, and returns their sum. Only the lines that have changed since the
+  /// last count, and those added, are measured again.
   int wrapLines(const QFontMetrics& metrics, int width) {
-    firstRow_.assign(1, 0);
-    for (int i = 0; i < lines.count(); ++i) {
+    const int changed = lines.takeFirstChange();
+    if (std::exchange(wrappedWidth_, width) != width || std::exchange(wrappedFont_, frame->font()) != frame->font()) {
+      firstRow_.clear();
+    }
+    firstRow_.resize(std::clamp<std::size_t>(changed, 0, firstRow_.empty() ? 0 : firstRow_.size() - 1) + 1);
+    for (int i = static_cast<int>(firstRow_.size()) - 1; i < lines.count(); ++i) {
       const std::string& text = lines[i].text;
       int rows = 1;
-      if (breaks(text) && width > 0 && metrics.horizontalAdvance(qs(text)) > width) {
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, INT_MAX / 2), Qt::TextWordWrap,
-                                                   qs(std::string_view(text).substr(0, kLongestShown)));
+      const QString shown = qs(std::string_view(text).substr(0, kLongestShown));
+      if (breaks(text) && width > 0 && metrics.horizontalAdvance(shown) > width) {
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, INT_MAX / 2), Qt::TextWordWrap, shown);
         rows = std::max(1, (wrapped.height() + metrics.height() - 1) / metrics.height());
       }
       firstRow_.push_back(firstRow_.back() + rows);
@@ -493,6 +512,8 @@ class ListPeer : public ScrollingPeer {
 
   int rows_ = 0;
   std::vector<int> firstRow_;  ///< For a list that wraps its lines: the first row of each line, and the end.
+  int wrappedWidth_ = 0;
+  QFont wrappedFont_;
   int measured_ = 0;
   QFont measuredFont_;
   int anchor_ = 0;
@@ -598,7 +619,7 @@ void ListBox::setSelected(int index, bool selected) {
 int ListBox::topIndex() const {
   ListPeer& list = peerOfList(*this);
   list.ensureScrolling();
-  return list.frame->offset().y() / list.lineHeight();
+  return list.lineAtRow(list.frame->offset().y() / list.lineHeight());
 }
 
 void ListBox::setTopIndex(int index) { peerOfList(*this).scrollToLine(index); }

@@ -161,6 +161,11 @@ Tfstraights::Tfstraights() : ToolWindow({.title = "Str8ts", .helpContext = kHelp
     kugelfelder_.push_back(std::move(field));
   }
   base::checkPreselectedButton(std::array{&R1, &R2, &R3, &R4, &R5, &r6});
+  // "Dollarrätsel" names a variant of the snail puzzle.
+  if (const int variant = base::menuItemIndex(u4RG1); variant >= 0) {
+    R4.setChecked(true);
+    u4RG1.setIndex(variant);
+  }
   R1C();
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "platform/ui/driver.h"
 #include "sample_form.h"
 
@@ -141,6 +143,33 @@ TEST_F(ControlsTest, ListKeepsItsCurrentLineInViewWhenItShrinks) {
   driver.resize({before.width(), before.height() - 110});
   EXPECT_GT(list.topIndex(), 55);
   EXPECT_LE(list.topIndex(), 60);
+}
+
+TEST_F(ControlsTest, AListThatWrapsBreaksALongLineBetweenWordsAndLeavesItsText) {
+  ui::ListBox& list = form.results;
+  std::string sentence;
+  for (int i = 0; i < 3; ++i) sentence += "Ein Wort nach dem anderen ";
+  const std::vector<std::string> lines = {"kurz", sentence, "Merkur\t0,387 AE\t0", "letzte Zeile"};
+  list.setItems(lines);
+  list.setWrapsLines(true);
+  EXPECT_EQ(list.items(), lines);
+  EXPECT_FALSE(driver.info(list).clipped);
+  // The long line takes several rows, and the line below it is found where they end.
+  const ui::ControlInfo info = driver.info(list);
+  std::vector<int> hits;
+  std::map<int, int> height;
+  for (int y = 0; y < info.size.height; ++y) {
+    const int index = list.indexAt({20, y});
+    if (index < 0) continue;
+    ++height[index];
+    if (hits.empty() || hits.back() != index) hits.push_back(index);
+  }
+  EXPECT_THAT(hits, ElementsAre(0, 1, 2, 3)) << info.size.width << " x " << info.size.height;
+  EXPECT_GE(height[1], 2 * height[0]);
+  EXPECT_EQ(height[2], height[0]);
+  // A word wider than the list cannot break.
+  list.setItems({std::string(400, '7')});
+  EXPECT_TRUE(driver.info(list).clipped);
 }
 
 TEST_F(ControlsTest, CheckListTurnsOnlyOnItsBoxes) {

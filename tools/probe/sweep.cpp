@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/files.h"
 #include "platform/format.h"
@@ -101,6 +102,17 @@ class Run {
   NumberFields numbers_;
 };
 
+constexpr std::string_view kChosenFolder = "dateien";
+
+/// Fails where a window wrote a file outside the folder of the files chosen in its dialogs.
+void requireNothingBeside(const std::string& runFolder) {
+  for (const std::string& file : platform::filesBelow(runFolder)) {
+    if (!file.starts_with(std::string(kChosenFolder) + '/')) {
+      throw std::runtime_error(fmt::format("a file was written outside the folder chosen in the dialogs: {}", file));
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<SweepFailure> sweep(const std::vector<Subject>& subjects, const SweepOptions& options) {
@@ -109,12 +121,16 @@ std::vector<SweepFailure> sweep(const std::vector<Subject>& subjects, const Swee
                          root = std::filesystem::temp_directory_path()](std::size_t index) {
     return (root / (stem + std::to_string(index))).string();
   };
+  // File dialogs are answered in a folder inside the run's own, so that a file a window writes beside the one chosen,
+  // in the folder above, is seen.
+  const auto chosenFolderOf = [&](std::size_t index) { return platform::joinPath(folderOf(index), kChosenFolder); };
   const auto job = [&](std::size_t index) {
-    platform::createFolder(folderOf(index));
+    platform::createFolder(chosenFolderOf(index));
     Run& run = *new Run(subjects[index], options);  // lives until its process ends, whatever state a fault leaves
     run.open();
-    run.actAtRandom(folderOf(index));
+    run.actAtRandom(chosenFolderOf(index));
     run.close();
+    requireNothingBeside(folderOf(index));
   };
   std::vector<SweepFailure> failures;
   runJobs(subjects.size(), options.jobs, job, [&](std::size_t index, const JobResult& result) {

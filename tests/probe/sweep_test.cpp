@@ -10,8 +10,10 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/checked.h"
+#include "platform/files.h"
 #include "platform/format.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
 #include "probe/inspection.h"
 #include "probe/typed_numbers.h"
 
@@ -421,6 +423,37 @@ TEST(Sweep, TellsTheLinesThatReportTheRun) {
   EXPECT_TRUE(shown[0].reportsRun) << shown[0].text;
   EXPECT_FALSE(shown[1].reportsRun) << shown[1].text;
   EXPECT_TRUE(shown[2].reportsRun) << "10,000 digits and a unit";
+}
+
+/// Saves a game and a picture beside it, whose name `pictureOf` makes from the game's.
+class CompanionWindow : public ui::Form {
+ public:
+  using Naming = std::string (*)(const std::string&);
+
+  explicit CompanionWindow(Naming pictureOf) : Form("Spiel", {400, 300}), pictureOf_(pictureOf) {}
+
+ private:
+  void save() {
+    const auto choice = ui::saveFileDialog({.title = "Spiel speichern"});
+    if (!choice) return;
+    platform::writeFile(choice->path, "Spiel");
+    platform::writeFile(pictureOf_(choice->path), "Bild");
+  }
+
+  Naming pictureOf_;
+  ui::Button save_{*this, "Speichern", [this] { save(); }};
+};
+
+TEST(Sweep, CatchesAFileWrittenOutsideTheFolderChosen) {
+  const auto sweepSaving = [](CompanionWindow::Naming pictureOf) {
+    const Subject subject{"Spiel", [=](Stage& stage) { stage.driver.open<CompanionWindow>(pictureOf); }};
+    return sweep({subject}, {.steps = 20});
+  };
+  EXPECT_TRUE(sweepSaving([](const std::string& game) { return platform::withExtension(game, ".jpg"); }).empty());
+  const std::vector<SweepFailure> failures =
+      sweepSaving([](const std::string& game) { return game.substr(0, game.size() - 3) + "jpg"; });
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_THAT(failures[0].reason, HasSubstr("outside the folder chosen"));
 }
 
 TEST(Filter, TakesNamesAndNumberRanges) {

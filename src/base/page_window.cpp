@@ -116,8 +116,10 @@ bool PageWindow::stopPage() const { return page_->stopComputation && page_->stop
 void PageWindow::loadData() {
   const DataFile& file = page_->dataFile;
   if (stopPage() || !mayReplaceWork()) return;
-  if (const auto choice = ui::openFileDialog(dialogFor(file, dataFileKinds_, "Daten laden")))
+  if (const auto choice = ui::openFileDialog(dialogFor(file, dataFileKinds_, "Daten laden"))) {
     file.load(platform::readLines(choice->path, file.limits));
+    if (file.stored) file.stored();
+  }
 }
 
 void PageWindow::saveData() {
@@ -125,6 +127,7 @@ void PageWindow::saveData() {
   if (stopPage()) return;
   if (const auto choice = ui::saveFileDialog(dialogFor(file, dataFileKinds_, "Daten speichern"))) {
     platform::writeDataLines(choice->path, file.save());
+    if (file.stored) file.stored();
   }
 }
 

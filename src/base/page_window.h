@@ -30,6 +30,8 @@ struct DataFile {
   /// file, so an empty one is refused too.
   platform::FileLimits limits = {
       .bytes = 1 << 20, .fewestLines = 1, .lineLength = platform::kLongestShownLine, .plainText = true};
+  /// Runs once a file has been loaded or written: what the page holds is on file now (`TypedCells::keepAll`).
+  ui::Handler stored = {};
 };
 
 /// The limits of a data file of at most `lines` lines, each a cell or field as typed: not empty, plain text, and no

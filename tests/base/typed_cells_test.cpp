@@ -1,0 +1,107 @@
+#include "base/typed_cells.h"
+
+#include <gtest/gtest.h>
+
+#include "base/globals.h"
+#include "base/tool_window.h"
+#include "platform/files.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/driver.h"
+#include "platform/ui/grid.h"
+#include "support/override.h"
+
+namespace base {
+namespace {
+
+constexpr std::string_view kQuestion = "nicht gespeichert";
+
+/// A table of value pairs with an example, a result column that the program fills in, and a second table.
+struct Pairs : ToolWindow {
+  Pairs() : ToolWindow({.title = "Wertepaare"}) {
+    showExample();
+    typed.keepAll();
+  }
+
+  void showExample() {
+    pairs.clearBody();
+    pairs.setRow(1, {"1", "2", ""});
+    pairs.setRow(2, {"3", "4", ""});
+  }
+  void compute() {
+    for (int row = 1; row < 4; ++row) pairs.setCell(2, row, pairs.cell(0, row).empty() ? "" : "Summe");
+  }
+
+  ui::Grid pairs{*this, {.columns = 3, .rows = 4}, ui::editable() | ui::name("Paare")};
+  ui::Grid other{*this, {.columns = 2, .rows = 3}, ui::editable() | ui::name("Weitere")};
+  TypedCells typed{*this, {&pairs, &other}};
+  int edits = 0;
+  ui::Button example{*this, "Beispiel", [this] { typed.replace(pairs, [this] { showExample(); }); }};
+  ui::Button result{*this, "Auswertung", [this] { compute(); }};
+  ui::Button refused{*this, "Abgelehnt", [this] { typed.replace(pairs, [] {}); }};
+};
+
+class TypedCellsTest : public testing::Test {
+ protected:
+  platform::TemporaryFolder folder;
+  support::Override<std::string> userFolder{nutzerordner, folder.path()};
+  ui::Driver driver;
+  Pairs& window = driver.open<Pairs>();
+
+  /// Presses the button and answers a question with `answer`; returns whether one came.
+  bool asks(std::string_view button, std::string_view answer = "Nein") {
+    driver.click(button);
+    if (driver.message().find(kQuestion) == std::string::npos) return false;
+    driver.click(answer);
+    return true;
+  }
+};
+
+TEST_F(TypedCellsTest, OnlyWhatTheUserTypedAndKeepsIsUnsaved) {
+  EXPECT_FALSE(window.typed.anyTyped()) << "the program's own example";
+  window.compute();
+  EXPECT_FALSE(window.typed.anyTyped()) << "a result the program wrote";
+  driver.cell("Paare", 1, 3, "7");
+  EXPECT_TRUE(window.typed.typed(window.pairs));
+  EXPECT_FALSE(window.typed.typed(window.other));
+  EXPECT_TRUE(window.holdsUnsavedWork());
+  window.compute();
+  EXPECT_TRUE(window.typed.anyTyped()) << "a result does not save what was typed";
+  driver.cell("Paare", 1, 3, "");
+  EXPECT_FALSE(window.typed.anyTyped()) << "a cell typed empty again holds nothing";
+  driver.cell("Paare", 0, 1, "5");
+  driver.cell("Paare", 0, 1, "1");
+  EXPECT_FALSE(window.typed.anyTyped()) << "a cell typed back to what it held";
+  driver.cell("Weitere", 0, 1, "x");
+  EXPECT_TRUE(window.typed.anyTyped());
+  window.typed.keep(window.other);
+  EXPECT_FALSE(window.typed.anyTyped()) << "saved";
+  window.other.setCell(0, 1, "y");
+  EXPECT_FALSE(window.typed.anyTyped()) << "written by the program after the user's typing was kept";
+}
+
+TEST_F(TypedCellsTest, ReplacingAsksOnlyForTypedCellsAndNeinKeepsThem) {
+  EXPECT_FALSE(asks("Beispiel"));
+  driver.cell("Weitere", 1, 1, "8");
+  EXPECT_FALSE(asks("Beispiel")) << "the example leaves the other table as it is";
+  driver.cell("Paare", 1, 1, "9");
+  EXPECT_TRUE(asks("Beispiel", "Nein"));
+  EXPECT_EQ(window.pairs.cell(1, 1), "9");
+  EXPECT_TRUE(asks("Abgelehnt", "Ja"));
+  EXPECT_TRUE(window.typed.typed(window.pairs)) << "a refused file or cancelled dialog changed nothing";
+  EXPECT_TRUE(asks("Beispiel", "Ja"));
+  EXPECT_EQ(window.pairs.cell(1, 1), "2");
+  EXPECT_FALSE(window.typed.typed(window.pairs));
+  EXPECT_TRUE(window.typed.typed(window.other));
+  window.typed.keepAll();
+  EXPECT_FALSE(window.holdsUnsavedWork());
+}
+
+TEST_F(TypedCellsTest, AHandlerOfTheWindowsOwnRunsAfterEachEdit) {
+  window.typed.onEdit(window.pairs, [this](ui::Cell cell) { window.edits += cell.row; });
+  driver.cell("Paare", 0, 3, "4");
+  EXPECT_EQ(window.edits, 3);
+  EXPECT_TRUE(window.typed.anyTyped());
+}
+
+}  // namespace
+}  // namespace base

@@ -71,10 +71,13 @@ void drawPrimes(TZeichenkontext& k) {
   const int columns = std::max(k.ursprungx, k.malbreite - k.ursprungx) / cell + 1;
   const int rows = std::max(k.mitte, k.malhoehe - k.mitte) / cell + 1;
   const double radius = limited(0.3 * cell, 1, 4);
+  // The dots that the edge would cut are left out: they are a few pixels wide, and the lattice runs on beyond.
+  const Box whole = k.bounds().inflated(-radius);
   k.noPen().fill(tint(kOrange, 0.8));
   for (int a = -columns; a <= columns; ++a) {
     for (int b = -rows; b <= rows; ++b) {
-      if (istgaussprim({a, b})) k.kreisrealversetzt(gaussgitterpunkt(k, {a, b}), radius);
+      const Vec2 at = gaussgitterpunkt(k, {a, b});
+      if (whole.contains(at) && istgaussprim({a, b})) k.kreisrealversetzt(at, radius);
     }
   }
 }

@@ -1,5 +1,9 @@
 // A quadrilateral with its lengths, and with the lines and circles that are known from the triangle.
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "demos/engine/demo.h"
 #include "demos/geometry/cevians.h"
 
@@ -60,7 +64,11 @@ const Registration registration({
     .paint = viereckgroessenzeichnen,
     .start =
         [](Scene& s) {
-          s.setPoints({s.fromUnits({-3, 3}), s.fromUnits({-3, -3}), s.fromUnits({3, -3}), s.fromUnits({3, 3})});
+          // A square of side 6, or of a side in whole halves that lets its circumcircle fit the picture.
+          const double fits = std::floor(2 * s.roomAround(s.origin()) / (std::numbers::sqrt2 * s.zoomfaktor)) / 2;
+          const double half = std::clamp(fits, 1.0, 3.0);
+          s.setPoints({s.fromUnits({-half, half}), s.fromUnits({-half, -half}), s.fromUnits({half, -half}),
+                       s.fromUnits({half, half})});
         },
 });
 

@@ -58,12 +58,29 @@ void steinerkettezeichnen(TZeichenkontext& k) {
   k.pointTable();
 }
 
+/// How far the figure reaches to the left and to the right: the mirror about B, the image of the outer circle and the
+/// concentric ring about A.
+std::pair<double, double> spanOf(Vec2 a, double ring, const Circle& mirror) {
+  const auto outer = invertedCircle({a, ring}, mirror);
+  const double right = outer ? outer->center.x + outer->radius : mirror.center.x + mirror.radius;
+  return {std::min(mirror.center.x - mirror.radius, a.x - ring), std::max(right, a.x + ring)};
+}
+
 /// The ring and the mirror are so large that the image of the outer circle about A, whose centre lies at ρ²·d/(d² − R²)
-/// from B, stands in the middle of the picture.
+/// from B, is as large as the mirror. The figure stands in the middle of the picture, drawn smaller where the picture
+/// is too narrow for it.
 void start(Scene& s) {
-  s.setPoints({s.design(300, 200), s.design(50, 200)});
-  s.placeSlider(2, s.skalierenganz(180));
-  s.placeSlider(3, s.skalierenganz(150));
+  const Vec2 a = s.design(300, 200);
+  const Vec2 b = s.design(50, 200);
+  const Box picture = s.bounds();
+  const auto [left, right] = spanOf(a, s.skalierenreal(180), {b, s.skalierenreal(150)});
+  const double factor = std::min(1.0, (picture.right - picture.left - 2 * kFigureMargin) / (right - left));
+  s.placeSlider(2, std::round(factor * s.skalierenreal(180)));
+  s.placeSlider(3, std::round(factor * s.skalierenreal(150)));
+  const Vec2 ring{std::round(b.x + factor * (a.x - b.x)), b.y};
+  const auto [from, to] = spanOf(ring, s.regler2, {b, 1.0 * s.regler3});
+  const Vec2 shift{std::round((picture.left + picture.right - from - to) / 2), 0};
+  s.setPoints({ring + shift, b + shift});
 }
 
 const Registration registration({

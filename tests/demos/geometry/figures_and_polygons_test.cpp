@@ -92,8 +92,14 @@ TEST(SteinerChain, StandsInTheMiddleOfThePicture) {
       navy.push_back(x);
   }
   ASSERT_FALSE(navy.empty());
-  EXPECT_NEAR((navy.front() + navy.back()) / 2.0, picture.width() / 2.0, 25);
-  EXPECT_GT(navy.back() - navy.front(), picture.height() / 2) << "and is large";
+  // The figure reaches from the mirror about B on the left to the concentric ring about A on the right.
+  const Scene& scene = demo.scene();
+  const double left = scene.shifted(scene.punktmenge[2]).x - scene.regler3;
+  const double right = scene.shifted(scene.punktmenge[1]).x + scene.regler2;
+  EXPECT_GT(left, 0);
+  EXPECT_LT(right, picture.width());
+  EXPECT_NEAR((left + right) / 2, picture.width() / 2.0, 25);
+  EXPECT_GT(navy.back() - navy.front(), picture.height() / 2) << "and the images are large";
 }
 
 TEST(SquareThroughPoints, SidesPassThroughThePoints) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "demos/engine/demo.h"
+#include "demos/engine/shrinking.h"
 #include "demos/functions/graph_tools.h"
 
 namespace demos {
@@ -51,13 +52,16 @@ std::optional<Circle> imageCircle(const Circle& given, const Circle& mirror) {
   return invertedCircle(given, mirror);
 }
 
-/// The centres of the images of both circles, as far as they have one.
-std::vector<Vec2> imageCentres(const Scene& s, const Circle& mirror) {
-  std::vector<Vec2> centres;
+/// Where the circle of inversion, both given circles and their images reach farthest out.
+std::vector<Vec2> circlesAndImages(const Scene& s, const Circle& mirror) {
+  std::vector<Vec2> reach;
+  addCircle(reach, mirror);
   for (const int centre : {2, 4}) {
-    if (const auto image = imageCircle(givenCircle(s, centre), mirror)) centres.push_back(image->center);
+    const Circle given = givenCircle(s, centre);
+    addCircle(reach, given);
+    if (const auto image = imageCircle(given, mirror)) addCircle(reach, *image);
   }
-  return centres;
+  return reach;
 }
 
 void kreisbildzeichnen(TZeichenkontext& k, const Circle& given, const char* name, int row) {
@@ -120,8 +124,8 @@ const Registration ofCircle({
     .start =
         [](Scene& s) {
           s.setPoints(
-              {s.design(120, 220), s.design(260, 140), s.design(230, 250), s.design(280, 330), s.design(340, 390)});
-          limitRadius(s, imageCentres);
+              {s.design(120, 220), s.design(260, 140), s.design(230, 250), s.design(280, 320), s.design(320, 360)});
+          limitRadius(s, circlesAndImages);
         },
     .step = swingChosenPoint(),
 });

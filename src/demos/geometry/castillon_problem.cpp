@@ -1,5 +1,7 @@
 // Castillon's problem: inscribe in a circle a triangle whose sides pass through three given points.
 
+#include <algorithm>
+
 #include "demos/engine/demo.h"
 
 namespace demos {
@@ -100,15 +102,25 @@ void castillonproblemzeichnen(TZeichenkontext& k) {
   k.pointTable();
 }
 
+/// The circle about D reaches at most as far as the picture around D does, so that it is seen whole.
+void limitRadius(Scene& s) {
+  constexpr int kLargest = 300;
+  s.setMax(1, std::min(kLargest, static_cast<int>(s.roomAround(s.punktmenge[4]))));
+}
+
+/// D swings as far as its circle stays in the picture.
+void swingCentre(Scene& s) { swingX(4, s.regler1 + kFigureMargin)(s); }
+
 const Registration registration({
     .number = 155,
     .paint = castillonproblemzeichnen,
     .labels = {{1, dividedBy(kUnit)}},
     .start =
         [](Scene& s) {
-          s.setPoints({s.design(100, 240), s.design(290, 300), s.design(200, 185), s.design(205, 120)});
+          s.setPoints({s.design(100, 270), s.design(290, 330), s.design(200, 215), s.design(205, 150)});
+          limitRadius(s);
         },
-    .step = ifChecked(3, swingX(4), regler1pendeln),
+    .step = ifChecked(3, swingCentre, regler1pendeln),
 });
 
 }  // namespace

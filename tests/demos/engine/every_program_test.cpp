@@ -79,7 +79,7 @@ const std::set<int> kStartLeavesTheSmallestPictureTicked = {
 /// Programs whose start figure draws a circle, arc, ellipse or closed curve that leaves the smallest picture, as the
 /// program opens or with every box ticked; they are still to be looked at.
 const std::set<int> kStartShapesLeaveTheSmallestPicture = {
-    22, 80, 100, 148, 150, 155, 167, 181, 183, 186, 189, 208, 214, 238,
+    22, 80, 100, 148, 150, 167, 181, 183, 186, 189, 208, 214, 238,
 };
 
 /// The smallest window, 760 × 544, leaves a picture of 536 × 391 pixels above the value table. Every point that the
@@ -136,7 +136,7 @@ const std::set<int> kLeaveTheSmallestPicture = {
 /// its ends, beyond those of the list above. Where a number has a note, the shape leaves the picture by its nature;
 /// the bare numbers are still to be looked at.
 const std::set<int> kShapesLeaveTheSmallestPicture = {
-    22, 31, 37, 76, 80, 81, 90, 100, 149, 150, 151, 155, 167, 181, 186, 189, 208, 214, 235, 238, 240, 243, 19, 500, 700,
+    22, 31, 37, 76, 80, 81, 90, 100, 149, 150, 151, 167, 181, 186, 189, 208, 214, 235, 238, 240, 243, 19, 500, 700,
 };
 
 /// The figure scales to what the sliders allow: at the smallest window every point, circle, arc, ellipse and closed
@@ -216,6 +216,7 @@ const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
     149,  // M swings across the whole picture, and the points of contact on its circle lie up to a radius beyond
     150,  // a point swings across the whole picture, and images run off to infinity as a point or the line nears A
     153,  // O, M or P swings across the whole picture, and the image circle grows without bound as the circle nears O
+    154,  // C or A swings across the whole picture, and the curve points C + S − U lie about |AB| beyond it
     161,  // the wheels roll out of the picture, and then the run starts again
     164,  // a given point swings across the whole picture, and the corners of the squares lie beyond it
     166,  // the run swings the shifts b and c to their ends and a through 0, where the zeros b ± |c/a| run out
@@ -235,7 +236,7 @@ const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
 /// simulation runs, beyond those of the list above. Where a number has a note, the shape leaves the picture by its
 /// nature; the bare numbers are still to be looked at.
 const std::set<int> kShapesLeaveTheSmallestPictureWhileRunning = {
-    22, 59, 75, 80, 100, 107, 154, 155, 156, 167, 181, 186, 208, 210, 212, 214, 238, 243, 253,
+    22, 59, 75, 80, 100, 107, 156, 167, 181, 186, 208, 210, 212, 214, 238, 243, 253,
 };
 
 /// At the smallest window every point, circle, arc, ellipse and closed curve stays in the picture while the simulation

@@ -1,5 +1,8 @@
 // A Cassini curve is made of the points where circles about two foci meet whose radii have the product b².
 
+#include <algorithm>
+#include <cmath>
+
 #include "demos/engine/demo.h"
 #include "demos/functions/graph_tools.h"
 
@@ -16,6 +19,12 @@ struct Cassini {
     return radius > 0 ? intersect(Circle{focus, radius}, partner(radius)) : std::nullopt;
   }
 };
+
+/// The foci A and its mirror image G in the origin, and b = MB.
+Cassini curveOf(const Scene& s) {
+  const Vec2 a = s.punktmenge[1];
+  return {a, 2 * s.origin() - a, s.punktmenge[2].x - s.mitte};
+}
 
 /// The closed branch whose distance from the first focus runs from `nearest` to `farthest` and back.
 void drawOval(TZeichenkontext& k, const Cassini& curve, double nearest, double farthest) {
@@ -53,7 +62,7 @@ void cassinischekurvenzeichnen(TZeichenkontext& k) {
   const bool hilfspunkte = k.cb3an;
 
   const auto [a, b, c] = k.firstPoints<3>();
-  const Cassini curve{a, 2 * k.origin() - a, b.x - k.mitte};
+  const Cassini curve = curveOf(k);
   const double radius = distance(a, c);
   const auto meeting = curve.kreisschnittpunkte(radius);
 
@@ -81,6 +90,23 @@ void cassinischekurvenzeichnen(TZeichenkontext& k) {
   for (int i = 1; i <= 3; ++i) k.tabellenpunkt(0, i, pointName(i), i, i < 3 ? Input::X : Input::XY);
 }
 
+/// C swings to and fro along its row as far as the circle about A through C and its partner about G, whose radius
+/// b²/r grows as that of the first shrinks, are both seen whole.
+void swingC(Scene& s) {
+  constexpr double kMargin = 20;
+  const Cassini curve = curveOf(s);
+  Vec2& c = s.punktmenge[3];
+  const double rise = std::abs(c.y - curve.focus.y);
+  const double nearest = std::max(rise, square(curve.b) / std::max(s.roomAround(curve.otherFocus), 1.0));
+  const double farthest = s.roomAround(curve.focus);
+  if (nearest >= farthest) return swingX(3, kMargin)(s);
+  const double side = c.x < curve.focus.x ? -1 : 1;
+  const auto across = [&](double radius) { return curve.focus.x + side * std::sqrt(square(radius) - square(rise)); };
+  const Box room = s.bounds().inflated(-kMargin);
+  const auto [low, high] = std::minmax({across(nearest), across(farthest)});
+  c.x = s.swing(c.x, std::max(low, room.left), std::min(high, room.right));
+}
+
 const Registration registration({
     .number = 156,
     .paint = cassinischekurvenzeichnen,
@@ -89,7 +115,7 @@ const Registration registration({
           s.setPoints({s.design(100, 200), s.design(312, 200), s.design(190, 110)});
         },
     .drag = horizontal({1, 2}),
-    .step = swingX(3, 20),
+    .step = swingC,
 });
 
 }  // namespace

@@ -236,7 +236,7 @@ const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
 /// simulation runs, beyond those of the list above. Where a number has a note, the shape leaves the picture by its
 /// nature; the bare numbers are still to be looked at.
 const std::set<int> kShapesLeaveTheSmallestPictureWhileRunning = {
-    22, 59, 75, 80, 100, 107, 156, 167, 181, 186, 208, 210, 212, 214, 238, 243, 253,
+    22, 59, 75, 80, 100, 107, 167, 181, 186, 208, 210, 212, 214, 238, 243, 253,
 };
 
 /// At the smallest window every point, circle, arc, ellipse and closed curve stays in the picture while the simulation

@@ -136,7 +136,9 @@ const std::set<int> kLeaveTheSmallestPicture = {
 /// its ends, beyond those of the list above. Where a number has a note, the shape leaves the picture by its nature;
 /// the bare numbers are still to be looked at.
 const std::set<int> kShapesLeaveTheSmallestPicture = {
-    22, 31, 37, 76, 80, 81, 90, 100, 149, 150, 151, 167, 181, 186, 189, 208, 214, 235, 238, 240, 243, 19, 500, 700,
+    22, 31, 37, 76, 80, 81, 90, 100, 149, 150, 151, 167, 181, 186, 189, 208, 214, 235, 238, 240, 243,
+    19,  // a ring up to 500 pixels wide passes near B, and a mirror up to 700 pixels wide is wider than the picture:
+         // the image of a circle grows with the square of the mirror's radius, and without bound as it nears B
 };
 
 /// The figure scales to what the sliders allow: at the smallest window every point, circle, arc, ellipse and closed

@@ -8,28 +8,58 @@ namespace demos {
 namespace {
 
 constexpr double kIndexWidth = 20;
+constexpr double kTermRadius = 3;
 /// Keeps the notes clear of the y axis.
 constexpr double kNotesIndent = 60;
 
-Vec2 place(const Scene& s, double index, double value) {
-  return s.punktmenge[kPointS] + Vec2{index * kIndexWidth, -value * kUnit};
+/// `valueStep` units of the y axis to a grid cell.
+Vec2 place(const Scene& s, double index, double value, double valueStep = 1) {
+  return s.punktmenge[kPointS] + Vec2{index * kIndexWidth, -value * kUnit / valueStep};
 }
 
-void drawAxes(TZeichenkontext& k) {
-  if (k.achsenschalter) k.axes({.origin = k.punktmenge[kPointS], .spacing = {kIndexWidth, kUnit}});
+/// The indices of the terms that the picture shows whole, from 1.
+int lastIndex(const Scene& s) {
+  return std::max(1, static_cast<int>((s.malbreite - kTermRadius - s.punktmenge[kPointS].x) / kIndexWidth));
 }
 
-void drawStrip(TZeichenkontext& k, double limit) {
+/// The units of the y axis to a grid cell: 1, or 2, 5 or 10 where the terms would leave the picture above or below O
+/// at one unit.
+double valueStep(const Scene& s, std::span<const RealFunction> terms) {
+  const double above = s.punktmenge[kPointS].y - kFigureMargin;
+  const double below = s.malhoehe - s.punktmenge[kPointS].y - kFigureMargin;
+  double highest = 0;
+  double lowest = 0;
+  for (const RealFunction& term : terms) {
+    for (int n = 1; n <= lastIndex(s); ++n) {
+      if (const double value = term(n); std::isfinite(value)) {
+        highest = std::max(highest, value);
+        lowest = std::min(lowest, value);
+      }
+    }
+  }
+  for (const double step : {1, 2, 5}) {
+    if (highest * kUnit / step <= above && -lowest * kUnit / step <= below) return step;
+  }
+  return 10;
+}
+
+void drawAxes(TZeichenkontext& k, double valueStep = 1) {
+  if (k.achsenschalter) {
+    k.axes({.origin = k.punktmenge[kPointS], .spacing = {kIndexWidth, kUnit}, .step = {1, valueStep}});
+  }
+}
+
+void drawStrip(TZeichenkontext& k, double limit, double valueStep = 1) {
   const double epsilon = k.regler3 / 100.0;
-  const auto row = [&](double value) { return place(k, 0, value).y; };
+  const auto row = [&](double value) { return place(k, 0, value, valueStep).y; };
   k.pen(kGreen, kThin).fill(glaze(kYellow, 0.3));
   k.rectangle({-2, row(limit + epsilon)}, {k.malbreite + 2, row(limit - epsilon)});
   k.dashed(kGreen).linieintversetzt({0, row(limit)}, {k.malbreite, row(limit)});
 }
 
-void drawTerms(TZeichenkontext& k, const RealFunction& term, Color color) {
+void drawTerms(TZeichenkontext& k, const RealFunction& term, Color color, double valueStep = 1) {
   k.pen(ui::mix(color, kInk, 0.5), kThin).fill(color);
-  for (int n = 1; place(k, n - 1, 0).x < k.malbreite; ++n) k.kreisrealversetzt(place(k, n, term(n)), 3);
+  for (int n = 1; n <= lastIndex(k); ++n) k.kreisrealversetzt(place(k, n, term(n), valueStep), kTermRadius);
 }
 
 std::string entryText(long long index) { return "ab dem " + std::to_string(index) + ". Glied in der Epsilon-Umgebung"; }
@@ -50,13 +80,13 @@ void eulerschezahlenfolgezeichnen(TZeichenkontext& k) {
   const bool grenzwertAnzeigen = k.cb2an;
 
   const double a = k.regler1 / 100.0;
-  drawStrip(k, std::exp(a));
-  drawAxes(k);
-  drawTerms(
-      k, [a](double n) { return eulerTerm(a, n); }, kBlue);
-  if (folgeMitExponentNPlus1)
-    drawTerms(
-        k, [a](double n) { return eulerTerm(a, n) * (1 + a / n); }, kRed);
+  std::vector<RealFunction> terms{[a](double n) { return eulerTerm(a, n); }};
+  if (folgeMitExponentNPlus1) terms.emplace_back([a](double n) { return eulerTerm(a, n) * (1 + a / n); });
+  const double step = valueStep(k, terms);
+  drawStrip(k, std::exp(a), step);
+  drawAxes(k, step);
+  drawTerms(k, terms[0], kBlue, step);
+  if (folgeMitExponentNPlus1) drawTerms(k, terms[1], kRed, step);
   k.point(k.punktmenge[kPointS], "O", kRed);
   if (!grenzwertAnzeigen) return;
 

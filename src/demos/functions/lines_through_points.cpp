@@ -35,6 +35,9 @@ void showIntersection(TZeichenkontext& k, bool withTexts) {
 
 // Intercept form
 
+/// The radius of the arc that marks the angle of inclination at the x intercept.
+constexpr double kAngleRadius = 22;
+
 void achsengeradezeichnen(TZeichenkontext& k, int first) {
   const bool werteAnzeigen = k.cb2an;
   const bool dickeLinien = k.cb3an;
@@ -43,7 +46,7 @@ void achsengeradezeichnen(TZeichenkontext& k, int first) {
   const Color color = colorOf(first);
   const auto f = functionOfLine(k, line);
   const double inclination = f ? wrap(std::atan(f->slope), kPi) : kPi / 2;
-  k.angleMark(line.a + heading(0), line.a, line.a + heading(inclination), color, {}, 22);
+  k.angleMark(line.a + heading(0), line.a, line.a + heading(inclination), color, {}, kAngleRadius);
   k.pen(color, curveWidth(dickeLinien)).geraderealversetzt(line);
   if (!werteAnzeigen) return;
   punktangabeschreiben(k, first);
@@ -77,7 +80,8 @@ const Registration interceptForm({
           s.setPoints({s.design(330, 200), s.design(200, 130), s.design(270, 200), s.design(200, 330)});
         },
     .drag = allOf({horizontal({1, 3}), vertical({2, 4})}),
-    .step = byRadio({swingX(1), swingY(2)}),
+    // The arc at the x intercept stays in the picture with it.
+    .step = byRadio({swingX(1, kAngleRadius + 2), swingY(2)}),
 });
 
 // Two-point form

@@ -11,11 +11,13 @@ constexpr Color kGamma = kMagenta;
 constexpr Color kBesideBeta = kGreen;
 constexpr Color kBesideGamma = kBlue;
 
+double sectorRadius(const Scene& s) { return s.skalierenreal(22); }
+
 /// At each vertex, the angle between two directions and the angle opposite it.
 void winkelsektor(TZeichenkontext& k, std::initializer_list<Vec2> vertices, double from, double to, Color color) {
   k.pen(color, kThin).fill(tint(color, 0.4));
   for (const Vec2 vertex : vertices) {
-    for (const double start : {from, from + kPi}) k.sector({vertex, k.skalierenreal(22)}, start, to - from);
+    for (const double start : {from, from + kPi}) k.sector({vertex, sectorRadius(k)}, start, to - from);
   }
 }
 
@@ -80,7 +82,8 @@ const Registration registration({
           s.setPoints({s.design(220, 100), s.design(80, 320), s.design(300, 320), s.design(0, 210)});
         },
     .drag = allOf({horizontal({2, 3}), keepShape}),
-    .step = swingX(1, 10),
+    // The angles at A stay in the picture with it.
+    .step = [](Scene& s) { swingX(1, sectorRadius(s) + 2)(s); },
 });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/polynomial_text.h"
 #include "demos/engine/demo.h"
+#include "demos/engine/shrinking.h"
 
 namespace demos {
 namespace {
@@ -22,9 +23,9 @@ std::optional<TangentPair> commonTangents(const Circle& first, const Circle& sec
   return TangentPair{{touching(toSecond + angle), touching(toSecond - angle)}, angle};
 }
 
-/// `along` is a unit vector of the picture.
-std::string tangentengleichung(const Scene& s, Vec2 point, Vec2 along) {
-  const Vec2 p = s.toUnits(point);
+/// `along` is a unit vector of the picture; `point` lies where it is drawn.
+std::string tangentengleichung(const Scene& s, const Shrinking& shrinking, Vec2 point, Vec2 along) {
+  const Vec2 p = s.toUnits(shrinking.trueOf(point));
   if (std::abs(along.x) < 1e-9) return "x = " + zahlzutext2(p.x);
   const double slope = -along.y / along.x;
   return "y = " + base::polynomtext(std::array{p.y - slope * p.x, slope});
@@ -44,20 +45,32 @@ void tangentenpaarzeichnen(TZeichenkontext& k, const TangentPair& pair, Color co
   }
 }
 
-void noteEquations(TZeichenkontext& k, const std::optional<TangentPair>& pair, Color color) {
+void noteEquations(TZeichenkontext& k, const Shrinking& shrinking, const std::optional<TangentPair>& pair,
+                   Color color) {
   const bool werteGleichungen = k.cb3an;
 
   if (!pair || !werteGleichungen) return;
-  for (const Line& tangent : pair->tangents) k.note(tangentengleichung(k, tangent.a, alongTangent(k, tangent)), color);
+  for (const Line& tangent : pair->tangents) {
+    k.note(tangentengleichung(k, shrinking, tangent.a, alongTangent(k, tangent)), color);
+  }
 }
 
-void showTouchingPoints(TZeichenkontext& k, const TangentPair& pair, std::string_view names, int column) {
+void showTouchingPoints(TZeichenkontext& k, const Shrinking& shrinking, const TangentPair& pair, std::string_view names,
+                        int column) {
   const auto& [first, second] = pair.tangents;
   for (int i = 0; const Vec2 point : {first.a, first.b, second.a, second.b}) {
     const std::string_view name = names.substr(i++, 1);
     k.point(point, name);
-    k.tabellenpunkt(column, i, name, point);
+    k.tabellenpunkt(column, i, name, shrinking.trueOf(point));
   }
+}
+
+/// Both circles at full size.
+std::vector<Vec2> circlesReach(const Scene& s, std::span<const Vec2> placed) {
+  std::vector<Vec2> reach;
+  addCircle(reach, {placed[0], 1.0 * s.regler1});
+  addCircle(reach, {placed[1], 1.0 * s.regler2});
+  return reach;
 }
 
 void tangentenzweikreisezeichnen(TZeichenkontext& k) {
@@ -65,15 +78,18 @@ void tangentenzweikreisezeichnen(TZeichenkontext& k) {
   const bool innereTangenten = k.cb2an;
   const bool werteGleichungen = k.cb3an;
 
+  // Circles too large for the picture are drawn smaller; the table and the notes give the true measures.
+  const Shrinking shrinking(k, [&k](std::span<const Vec2> placed) { return circlesReach(k, placed); });
+  axesAtScale(k, shrinking);
   const auto [a, b] = k.firstPoints<2>();
-  const Circle first{a, static_cast<double>(k.regler1)};
-  const Circle second{b, static_cast<double>(k.regler2)};
+  const Circle first{a, shrinking(k.regler1)};
+  const Circle second{b, shrinking(k.regler2)};
   const auto outer = aeussereTangenten ? commonTangents(first, second) : std::nullopt;
   const auto inner = innereTangenten ? commonTangents(first, {b, -second.radius}) : std::nullopt;
   if (werteGleichungen) {
-    k.note("Abstand AB = " + zahlzutext(distance(a, b) / kUnit, 1, 1));
-    k.note("Radius 1 = " + zahlzutext(first.radius / kUnit, 1, 1));
-    k.note("Radius 2 = " + zahlzutext(second.radius / kUnit, 1, 1));
+    k.note("Abstand AB = " + zahlzutext(distance(a, b) / shrinking.scale / kUnit, 1, 1));
+    k.note("Radius 1 = " + zahlzutext(k.regler1 / kUnit, 1, 1));
+    k.note("Radius 2 = " + zahlzutext(k.regler2 / kUnit, 1, 1));
   }
   k.pen(kInk, kThin).geraderealversetzt(a, b);
   for (const Circle& circle : {first, second}) k.pen(kBlue).fill(glaze(kBlue, 0.1)).kreisrealversetzt(circle);
@@ -82,22 +98,22 @@ void tangentenzweikreisezeichnen(TZeichenkontext& k) {
     const Line& st = outer->tangents[0];
     k.angleMark(b, a, st.a, kOlive, {}, 20);
     tangentenpaarzeichnen(k, *outer, kGreen);
-    showTouchingPoints(k, *outer, "STUV", 3);
+    showTouchingPoints(k, shrinking, *outer, "STUV", 3);
     if (werteGleichungen) {
-      k.cells(0, 3, {"Abstand ST", zahlzutext2(distance(st.a, st.b) / kUnit)});
+      k.cells(0, 3, {"Abstand ST", zahlzutext2(distance(st.a, st.b) / shrinking.scale / kUnit)});
       k.cells(0, 4, {"Winkel BAS", zahlzutext2(toDegrees(outer->angle)) + "°"});
     }
   }
-  if (inner) showTouchingPoints(k, *inner, "GHIJ", 6);
-  noteEquations(k, outer, kGreen);
-  noteEquations(k, inner, kOrange);
-  k.punktezeichnen();
-  k.pointTable();
+  if (inner) showTouchingPoints(k, shrinking, *inner, "GHIJ", 6);
+  noteEquations(k, shrinking, outer, kGreen);
+  noteEquations(k, shrinking, inner, kOrange);
+  showHandles(k, shrinking, {Input::XY, Input::XY});
 }
 
 const Registration registration({
     .number = 76,
     .paint = tangentenzweikreisezeichnen,
+    .axes = Axes::Program,
     .start =
         [](Scene& s) {
           s.setPoints({s.design(80, 200), s.design(280, 200)});

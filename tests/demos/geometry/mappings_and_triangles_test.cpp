@@ -223,11 +223,23 @@ TEST(Angles, AtCircleAndTriangle) {
 
 TEST(CommonTangents, TouchBothCircles) {
   Demo demo(76);
-  demo.slider(1, 200).slider(2, 50).place({{0, 0}, {5, 0}});
+  demo.place({{0, 0}, {5, 0}}).slider(1, 200).slider(2, 50);
   EXPECT_EQ(demo.number(1, 3), 4);
   EXPECT_THAT(at(demo, "T"), IsAt(5.6, 0.8));
   EXPECT_THAT(demo.texts(), testing::IsSupersetOf({"y = -0.75 x +5", "x = 4"}));
   EXPECT_FALSE(find(demo.drag(2, {1, 0}), "S"));
+}
+
+TEST(CommonTangents, KeepTheirTrueMeasuresWhereTheyAreDrawnSmaller) {
+  Demo demo(76);
+  demo.resize({536, 509}).slider(1, 200).slider(2, 50);
+  for (const auto& [row, x] : {std::pair{1, "0"}, {2, "5"}}) demo.type(1, row, x).type(2, row, "0");
+  EXPECT_THAT(demo.demonstration().strayShapes(), testing::IsEmpty());
+  EXPECT_LT(distance(demo.scene().punktmenge[1], demo.scene().punktmenge[2]), 5 * 50) << "drawn smaller";
+  EXPECT_EQ(demo.number(1, 3), 4);
+  EXPECT_THAT(at(demo, "T"), IsAt(5.6, 0.8));
+  EXPECT_THAT(demo.texts(),
+              testing::IsSupersetOf({"Abstand AB = 5", "Radius 1 = 4", "Radius 2 = 1", "y = -0.75 x +5", "x = 4"}));
 }
 
 TEST(TriangleLoci, EveryPairCrossesWhereItShould) {

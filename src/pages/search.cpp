@@ -56,6 +56,8 @@ std::string suchvariante(std::string_view word) {
 
 std::string ohneUmlaute(std::string_view word) { return plainSpelling(word, nullptr); }
 
+std::string caselessSpelling(std::string_view text) { return ohneUmlaute(platform::germanSortKey(text)); }
+
 std::optional<TextRange> findSpelling(std::string_view text, std::string_view word) {
   if (word.empty()) return std::nullopt;
   if (const std::size_t at = text.find(word); at != text.npos) return TextRange{at, word.size()};

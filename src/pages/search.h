@@ -18,6 +18,10 @@ std::string suchvariante(std::string_view word);
 /// "ß" as "ss". So "Möbius", "Moebius" and "Mobius" all become "Mobius".
 std::string ohneUmlaute(std::string_view word);
 
+/// The text as searches compare it that ignore the letter case: in small letters, without accents and umlauts, "ß" as
+/// "ss", and "ae", "oe" and "ue" without their "e". So "Möbius", "MOEBIUS" and "mobius" all become "mobius".
+std::string caselessSpelling(std::string_view text);
+
 struct TextRange {
   std::size_t offset = 0;
   std::size_t length = 0;

@@ -268,6 +268,40 @@ TEST_F(MainWindow, TheProgramListFindsEveryCaptionByItsName) {
   EXPECT_TRUE(driver.has("Feuerbach-Kreis"));
 }
 
+// Both finding windows take a word in any letter case, with or without its umlauts and accents, a heading of the
+// topic list, and a line of the keyword list as it stands.
+TEST_F(MainWindow, TheFindingWindowsTakeWordsAsUsersTypeThem) {
+  driver.key("F6");
+  for (const char* word : {"MOEBIUSBAND", "mobiusband", "Möbiusband"}) {
+    driver.set("Suchbegriff", word);
+    driver.key("Enter");
+    EXPECT_THAT(driver.items("Themen"), Contains("Möbiusband als Parameterfläche")) << word;
+  }
+  driver.set("Suchbegriff", "poincare");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Themen"), Contains("Poincaré-Scheibe"));
+  driver.set("Suchbegriff", "Stochastik");
+  driver.key("Enter");
+  const std::vector<std::string> below = driver.items("Themen");
+  ASSERT_FALSE(below.empty());
+  EXPECT_EQ(below.front(), "Stochastik");
+  EXPECT_GT(below.size(), 20u);
+  // The calculators' button still lists the calculators alone, although "ip " stands in "Prinzip von …".
+  driver.click("Berechnungen im Lexikon");
+  for (const std::string& node : driver.items("Themen")) {
+    EXPECT_TRUE(node.starts_with("IP ") || !node.starts_with("Prinzip")) << node;
+  }
+  driver.close();
+
+  driver.key("F2");
+  driver.set("1. Suchwort", "Feuerbach-Kreis (Thema)");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Fundstellen"), Contains(topicLine("Feuerbach-Kreis")));
+  driver.set("1. Suchwort", "POINCARE");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Fundstellen"), Contains(topicLine("Poincaré-Scheibe")));
+}
+
 TEST_F(MainWindow, TheProgramListIsUsedByKeyboardAlone) {
   driver.key("F6");
   driver.set("Fenster automatisch schließen", 0);

@@ -21,6 +21,21 @@ std::vector<std::string> leavesOf(const Outline& outline) {
   return leaves;
 }
 
+std::vector<bool> leavesBelow(const Outline& outline, const std::function<bool(std::string_view)>& holds) {
+  std::vector<bool> below;
+  std::vector<std::pair<std::size_t, bool>> headings;  // the level of each node above, and whether it holds
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const std::size_t level = levelOf(outline[i]);
+    while (!headings.empty() && headings.back().first >= level) headings.pop_back();
+    if (isLeaf(outline, i)) {
+      below.push_back(std::ranges::any_of(headings, &std::pair<std::size_t, bool>::second));
+    } else {
+      headings.emplace_back(level, holds(std::string_view(outline[i]).substr(level)));
+    }
+  }
+  return below;
+}
+
 Outline filterLeaves(const Outline& outline, const std::function<bool(std::string_view)>& keep) {
   return renameLeaves(
       outline, [&keep](std::string_view leaf) { return keep(leaf) ? std::optional<std::string>(leaf) : std::nullopt; });

@@ -81,7 +81,8 @@ void Tproliste::filter() {
 
 void Tproliste::showCalculators() {
   E1.setText(kCalculatorPrefix);
-  filter();
+  showOutline(filterLeaves(outline_, [](std::string_view leaf) { return leaf.starts_with(kCalculatorPrefix); }));
+  expandTree();
 }
 
 void Tproliste::showOutline(const Outline& outline) {

@@ -1,7 +1,7 @@
 #include "shell/windows/search_window.h"
 
 #include <algorithm>
-#include <span>
+#include <iterator>
 
 #include "base/dialogs.h"
 #include "base/globals.h"
@@ -90,9 +90,7 @@ void Tfsuche::search() {
   if (suchwort1.empty()) return showKeywords();
   lexicon_.pageView().setSearchWords({suchwort1, suchwort2});
   std::vector<std::string> hits = pages::searchLexicon(lexicon_.store(), suchwort1, suchwort2);
-  for (const std::string& topic : topics_) {
-    if (pages::containsWords(std::span(&topic, 1), suchwort1, suchwort2)) hits.push_back(topicLine(topic));
-  }
+  std::ranges::move(topicLinesHolding(topics_, suchwort1, suchwort2), std::back_inserter(hits));
   showList(std::move(hits), false);
   if (LB4.count() == 0) base::fehlermeldung(kNothingFound);
 }

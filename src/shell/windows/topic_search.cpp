@@ -8,6 +8,12 @@
 #include "platform/text.h"
 
 namespace shell {
+namespace {
+
+/// What tells a topic's line of the keyword list from a keyword.
+constexpr std::string_view kTopicMark = " (Thema)";
+
+}  // namespace
 
 OtherNames otherNamesOf(const Outline& outline, const std::vector<CaptionEntry>& captions) {
   const auto target = [](const CaptionEntry& entry) { return std::tuple(entry.program, entry.page, entry.subIndex); };
@@ -28,12 +34,17 @@ OtherNames otherNamesOf(const Outline& outline, const std::vector<CaptionEntry>&
 }
 
 bool holdsSearchWord(std::string_view text, std::string_view word) {
-  return platform::contains(text, word) || platform::contains(text, pages::suchvariante(word));
+  if (platform::contains(text, word) || platform::contains(text, pages::suchvariante(word))) return true;
+  const std::string plainWord = pages::caselessSpelling(word);
+  return !plainWord.empty() && platform::contains(pages::caselessSpelling(" " + std::string(text)), plainWord);
 }
 
 Outline findTopics(const Outline& outline, const OtherNames& otherNames, std::string_view word) {
+  const std::vector<bool> belowFound =
+      leavesBelow(outline, [word](std::string_view heading) { return holdsSearchWord(heading, word); });
+  std::size_t leafIndex = 0;  // the leaves come in their order
   return renameLeaves(outline, [&](std::string_view leaf) -> std::optional<std::string> {
-    if (holdsSearchWord(leaf, word)) return std::string(leaf);
+    if (belowFound.at(leafIndex++) || holdsSearchWord(leaf, word)) return std::string(leaf);
     const auto names = otherNames.find(leaf);
     if (names == otherNames.end()) return std::nullopt;
     const auto found =
@@ -42,9 +53,26 @@ Outline findTopics(const Outline& outline, const OtherNames& otherNames, std::st
   });
 }
 
+std::vector<std::string> topicLinesHolding(const std::vector<std::string>& topics, std::string_view first,
+                                           std::string_view second) {
+  const auto unmarked = [](std::string_view word) {
+    return word.ends_with(kTopicMark) && word.size() > kTopicMark.size()
+               ? word.substr(0, word.size() - kTopicMark.size())
+               : word;
+  };
+  first = unmarked(first);
+  second = unmarked(second);
+  std::vector<std::string> lines;
+  for (const std::string& topic : topics) {
+    if (holdsSearchWord(topic, first) && (second.empty() || holdsSearchWord(topic, second)))
+      lines.push_back(topicLine(topic));
+  }
+  return lines;
+}
+
 std::string topicLine(std::string_view caption) {
   std::string line(caption);
-  return line.append(" (Thema)\t").append(caption);
+  return line.append(kTopicMark).append("\t").append(caption);
 }
 
 std::optional<std::string> topicOfLine(std::string_view line) {

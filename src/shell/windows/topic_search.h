@@ -16,13 +16,20 @@ namespace shell {
 using OtherNames = std::map<std::string, std::vector<std::string>, std::less<>>;
 OtherNames otherNamesOf(const Outline& outline, const std::vector<CaptionEntry>& captions);
 
-/// Whether the text holds the word as the topic list's search compares: as typed, or with its first letter in the
-/// other case.
+/// Whether a topic's caption or heading holds the word: as typed, with its first letter in the other case, or else in
+/// any letter case and with or without umlauts and accents, so that "rsa", "Moebius" and "POINCARE" find
+/// "RSA-Verfahren", "Möbiusband" and "Poincaré-Modell". A word that begins with a blank is found at the start of the
+/// text too.
 bool holdsSearchWord(std::string_view text, std::string_view word);
 
-/// The leaves that hold the word, with their ancestors. A leaf that does not, but one of whose other names does, is
-/// shown under the first such name.
+/// The leaves that hold the word, or stand below a heading that holds it, with their ancestors. A leaf that does not,
+/// but one of whose other names does, is shown under the first such name.
 Outline findTopics(const Outline& outline, const OtherNames& otherNames, std::string_view word);
+
+/// The lines of the keyword list (`topicLine`) of the topics whose captions hold the first word and, unless it is
+/// empty, the second. A word may be typed as the list shows it, with its mark.
+std::vector<std::string> topicLinesHolding(const std::vector<std::string>& topics, std::string_view first,
+                                           std::string_view second);
 
 /// The keyword list of the lexicon holds the topics too, each under its caption with a mark that tells it from a
 /// keyword: "Feuerbach-Kreis (Thema)". Behind a tab that the list does not show, the line carries the caption.

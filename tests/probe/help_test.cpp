@@ -15,6 +15,7 @@
 #include "probe/jobs.h"
 #include "probe/stage.h"
 #include "probe/subjects.h"
+#include "support/finding.h"
 
 namespace probe {
 namespace {
@@ -109,6 +110,59 @@ std::vector<Request> requestsIn(const std::string& output) {
   return requests;
 }
 
+/// The topics of the caption table that open each help page, by the page's index.
+using TopicsOfPages = std::map<int, std::set<std::string>>;
+
+/// The programs that open a window of a sibling program, as its captions do.
+const std::map<std::string, int> kSiblingPrograms = {{"qindorc", 91}, {"qindorx", 98}, {"qindorf", 121}};
+/// The pages of windows that serve every topic, or none: the main window, its dialogs and the demonstrations'.
+const std::set<std::string> kPagesOfNoTopic = {"Hilfe: Zorvanix", "Hilfe: Einstellungen", "Hilfe: Liste der Themen",
+                                               "Hilfe: Druckeinstellung", "Hilfe: Demonstrationen"};
+
+void addTopic(TopicsOfPages& topics, const pages::HelpPages& help, const std::string& name, const Request& request) {
+  const std::optional<int> page = help.indexFor({.context = request.context, .demo = request.demo});
+  if (!page) return;
+  static const std::vector<shell::CaptionEntry> table = shell::captionTable();
+  const auto sibling = kSiblingPrograms.find(name);
+  for (const shell::CaptionEntry& entry : table) {
+    if (entry.caption == name || (sibling != kSiblingPrograms.end() && entry.program == sibling->second))
+      topics[*page].insert(entry.caption);
+  }
+}
+
+/// The words of a help page's title that name something, those that begin with a capital or a digit, and the title
+/// itself.
+std::vector<std::string> namingWords(const pages::Page& page) {
+  constexpr std::string_view kHelpMark = "Hilfe: ";
+  std::string_view title = page.title;
+  if (title.starts_with(kHelpMark)) title.remove_prefix(kHelpMark.size());
+  std::set<std::string> words{std::string(title)};
+  for (const std::string& word : support::wordsOf(title)) {
+    if (word != platform::toLower(word) || platform::isDigit(word.front())) words.insert(word);
+  }
+  return {words.begin(), words.end()};
+}
+
+/// What the searches miss of the topics that open the page: for each word of its title, the searches that find none.
+std::vector<std::string> missedWords(const support::TopicFinder& finder, const pages::Page& page,
+                                     const std::set<std::string>& topics) {
+  std::vector<std::string> missed;
+  for (const std::string& word : namingWords(page)) {
+    for (const std::string& spelling : {word, platform::toLower(word)}) {
+      std::set<std::string> searches{"F2", "F6"};
+      for (const std::string& topic : topics) {
+        const std::string missedBy = finder.missedBy(topic, spelling);
+        if (!platform::contains(missedBy, "F2")) searches.erase("F2");
+        if (!platform::contains(missedBy, "F6")) searches.erase("F6");
+      }
+      if (!searches.empty())
+        missed.push_back(
+            fmt::format("\"{}\" ({})", spelling, platform::join({searches.begin(), searches.end()}, ", ")));
+    }
+  }
+  return missed;
+}
+
 /// The help page that a choice of a window shows.
 struct ChoiceHelp {
   std::string window;
@@ -142,6 +196,7 @@ TEST(HelpPages, EveryWindowOpensAPageOfItsOwn) {
   pages::HelpPages help;
   int demonstrationPages = 0;
   std::set<int> ofTopics;
+  TopicsOfPages topicsOfPages;
   std::vector<ChoiceHelp> ofChoices;
   runJobs(
       windows.size(), 0, [&](std::size_t index) { visit(windows[index], true); },
@@ -151,6 +206,7 @@ TEST(HelpPages, EveryWindowOpensAPageOfItsOwn) {
         const std::vector<Request> requests = requestsIn(result.output);
         const std::size_t expected = 1 + (kDialogs.contains(name) ? kDialogs.at(name).size() : 0);
         ASSERT_EQ(requests.size(), expected) << name << ": F1 asks for no page";
+        addTopic(topicsOfPages, help, name, requests.front());
         for (const Request& request : requests) {
           ofTopics.insert(request.context);
           if (request.demo && help.hasDemo(*request.demo)) {
@@ -178,7 +234,10 @@ TEST(HelpPages, EveryWindowOpensAPageOfItsOwn) {
       others.size(), 0, [&](std::size_t index) { visit(others[index], false); },
       [&](std::size_t index, const JobResult& result) {
         ASSERT_EQ(result.failure, "") << others[index].name << "\n" << result.output;
-        for (const Request& request : requestsIn(result.output)) ofTopics.insert(request.context);
+        for (const Request& request : requestsIn(result.output)) {
+          ofTopics.insert(request.context);
+          addTopic(topicsOfPages, help, others[index].name, request);
+        }
       });
 
   for (const ChoiceHelp& choice : ofChoices) {
@@ -194,6 +253,25 @@ TEST(HelpPages, EveryWindowOpensAPageOfItsOwn) {
     EXPECT_TRUE(std::ranges::any_of(numbers, [&](int number) { return ofTopics.contains(number); }))
         << "\"" << keyword << "\" (help: " << numbers.front() << ") is opened by no topic";
   }
+
+  // The topics that open a page are found by the words of its title.
+  const support::TopicFinder finder;
+  std::vector<std::string> unfound;
+  for (int index = 0; index < help.store().size(); ++index) {
+    const pages::Page page = help.store().page(index);
+    if (kPagesOfInnerWindows.contains(page.keyword) || kPagesOfNoTopic.contains(page.keyword)) continue;
+    const auto topics = topicsOfPages.find(index);
+    if (topics == topicsOfPages.end()) {
+      unfound.push_back(page.keyword + ": opened by no topic that was tried");
+      continue;
+    }
+    if (const std::vector<std::string> missed = missedWords(finder, page, topics->second); !missed.empty()) {
+      unfound.push_back(fmt::format("{} ({}): {}", page.keyword,
+                                    platform::join({topics->second.begin(), topics->second.end()}, ", "),
+                                    platform::join(missed, ", ")));
+    }
+  }
+  EXPECT_THAT(unfound, testing::IsEmpty()) << platform::join(unfound, "\n");
 }
 
 }  // namespace

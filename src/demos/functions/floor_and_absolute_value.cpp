@@ -62,7 +62,10 @@ void abrundungsfunktionzeichnen(TZeichenkontext& k) {
     const double y = p.value([](double u) { return std::floor(u); }, (ends[i - 1] + ends[i]) / 2);
     const Vec2 start = k.fromUnits({ends[i - 1], y});
     k.linieintversetzt(start, k.fromUnits({ends[i], y}));
-    k.kreisrealversetzt(start, width);  // the left end belongs to the step
+    // The left end of a step belongs to it. The graph runs on beyond the picture, but a dot that the edge would cut
+    // is left out, as is the first piece's, which starts beyond the edge and not at a jump.
+    const bool whole = k.bounds().inflated(-width).contains(start);
+    if (i > 1 && whole) k.kreisrealversetzt(start, width);
   }
   if (gleichung) k.note(equationText(p, "[", "]"), kBlue);
 }

@@ -57,9 +57,13 @@ void drawStrip(TZeichenkontext& k, double limit, double valueStep = 1) {
   k.dashed(kGreen).linieintversetzt({0, row(limit)}, {k.malbreite, row(limit)});
 }
 
+/// Near a pole the terms run off beyond any scale of the y axis; those that the picture cannot hold whole are left out.
 void drawTerms(TZeichenkontext& k, const RealFunction& term, Color color, double valueStep = 1) {
+  const Box room = k.bounds().inflated(-kTermRadius);
   k.pen(ui::mix(color, kInk, 0.5), kThin).fill(color);
-  for (int n = 1; n <= lastIndex(k); ++n) k.kreisrealversetzt(place(k, n, term(n), valueStep), kTermRadius);
+  for (int n = 1; n <= lastIndex(k); ++n) {
+    if (const Vec2 at = place(k, n, term(n), valueStep); room.contains(at)) k.kreisrealversetzt(at, kTermRadius);
+  }
 }
 
 std::string entryText(long long index) { return "ab dem " + std::to_string(index) + ". Glied in der Epsilon-Umgebung"; }
@@ -130,9 +134,10 @@ struct RationalSequence {
 void zahlenfolgegrenzwertzeichnen(TZeichenkontext& k) {
   const RationalSequence sequence{k.regler1, k.regler2, k.regler4, k.regler6};
   const std::optional<double> limit = sequence.limit();
-  if (limit) drawStrip(k, *limit);
-  drawAxes(k);
-  drawTerms(k, sequence, kBlue);
+  const double step = valueStep(k, std::vector<RealFunction>{sequence});
+  if (limit) drawStrip(k, *limit, step);
+  drawAxes(k, step);
+  drawTerms(k, sequence, kBlue, step);
   k.point(k.punktmenge[kPointS], "O", kRed);
 
   FormulaNotes notes;

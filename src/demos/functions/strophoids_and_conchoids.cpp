@@ -137,7 +137,9 @@ const Registration strophoid({
     .paint = strophoidezeichnen,
     .start =
         [](Scene& s) {
-          s.setPoints({s.origin(0, -110), s.origin(200)});
+          // The circle about B through the origin reaches twice as far as B does.
+          const double f = s.fitting();
+          s.setPoints({s.origin(0, -110 * f), s.origin(200 * f)});
         },
     .drag = allOf({vertical({1}), horizontal({2})}),
     .step = swingY(1, 20),

@@ -55,15 +55,17 @@ std::optional<Vec2> radicalCentre(const Circles& circles) {
   return first && second ? intersect(*first, *second) : std::nullopt;
 }
 
-/// The circles are as large as their sliders say, far larger than a narrow picture may be, and then run past its
-/// edges; the centres and the radical centre of three circles must stay in it.
+/// The circles as large as their sliders say, which may be far larger than a narrow picture, and the radical centre
+/// of three circles.
 std::vector<Vec2> reachOf(const Scene& s, std::span<const Vec2> placed) {
   const bool potenzlinien = s.cb1an;
   const bool dritterKreis = s.cb2an;
 
   std::vector<Vec2> places(placed.begin(), placed.end());
+  const Circles circles = circlesAbout(s, placed);
+  for (std::size_t i = 0; i < std::min(placed.size(), circles.size()); ++i) addCircle(places, circles[i]);
   if (!potenzlinien || !dritterKreis) return places;
-  if (const auto centre = radicalCentre(circlesAbout(s, placed))) places.push_back(*centre);
+  if (const auto centre = radicalCentre(circles)) places.push_back(*centre);
   return places;
 }
 

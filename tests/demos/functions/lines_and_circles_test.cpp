@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/number_text.h"
 #include "support/demo.h"
 
 namespace {
@@ -71,16 +72,27 @@ TEST(CircleVectorForm, PointAndSquaredRadius) {
   EXPECT_THAT(demo.texts(), Contains("= 9"));
 }
 
+/// Types the true places of the centres into the table, which lists M, M' and M" in its first rows.
+void typeCentres(Demo& demo, std::initializer_list<Vec2> centres) {
+  for (int row = 1; const Vec2 centre : centres) {
+    demo.type(1, row, base::zahlzutext2(centre.x)).type(2, row, base::zahlzutext2(centre.y));
+    ++row;
+  }
+}
+
 TEST(RadicalAxes, CommonPointsAndRadicalCentre) {
   Demo demo(80);
-  demo.slider(1, 250).slider(2, 250).slider(3, 250).place({{-3, 0}, {3, 0}, {3, 2}});
+  demo.slider(1, 250).slider(2, 250).slider(3, 250);
+  typeCentres(demo, {{-3, 0}, {3, 0}});
   EXPECT_THAT(demo.texts(), Contains("Potenzlinie 12: X = 0"));
   EXPECT_EQ(demo.tablePoint(0, 4), Vec2(0, -4));
   EXPECT_EQ(demo.cell(3, 1), "") << "the third circle is off";
-  EXPECT_THAT(demo.check(2).texts(), Contains("Potenzlinie 13: Y = -3·X +1"));
+  typeCentres(demo.check(2), {{-3, 0}, {3, 0}, {3, 2}});
+  EXPECT_THAT(demo.texts(), Contains("Potenzlinie 13: Y = -3·X +1"));
   EXPECT_EQ(demo.tablePoint(3, 5), Vec2(0, 1));
 
-  demo.slider(1, 100).slider(2, 200).place({{-3, 0}, {3, 0}, {5, 0}});
+  demo.slider(1, 100).slider(2, 200);
+  typeCentres(demo, {{-3, 0}, {3, 0}, {5, 0}});
   EXPECT_EQ(demo.cell(0, 4), "B(12)");
   EXPECT_EQ(demo.tablePoint(0, 4), Vec2(-1, 0));
   EXPECT_EQ(demo.cell(3, 5), "") << "parallel axes";
@@ -90,12 +102,13 @@ TEST(RadicalAxes, CommonPointsAndRadicalCentre) {
 /// the smallest picture: the figure is drawn smaller, and the table keeps the true places.
 TEST(RadicalAxes, LargeCirclesAreDrawnSmallerWithTheirTruePlaces) {
   Demo demo(80);
-  demo.resize({536, 509}).place({{-4, 0}, {-2, 0}, {-2, 2}}).check(2);
+  typeCentres(demo.resize({536, 509}).check(2), {{-4, 0}, {-2, 0}, {-2, 2}});
   demo.slider(1, 350).slider(2, 50).slider(3, 50);
   EXPECT_EQ(demo.tablePoint(3, 5), Vec2(9, 1));
   EXPECT_EQ(demo.tablePoint(0, 1), Vec2(-4, 0));
   EXPECT_THAT(demo.texts(), Contains("Kreis 3: M\" (-2 | 2)"));
   EXPECT_THAT(demo.demonstration().strayDots(), testing::IsEmpty());
+  EXPECT_THAT(demo.demonstration().strayShapes(), testing::IsEmpty()) << "the circle of radius 7 too";
   EXPECT_LT(distance(demo.scene().punktmenge[1], demo.scene().origin()), 4 * 50) << "drawn smaller";
 
   EXPECT_EQ(demo.type(1, 2, "-1").tablePoint(3, 5), Vec2(5.5, 4.5)) << "a typed place is a true one";

@@ -13,9 +13,29 @@ Vec2 offsetOfFixedPoint(const Scene& s) {
   return {s.regler3 * (1 - std::cos(angle)), -s.regler4 * std::sin(angle)};
 }
 
+/// The picture shows at least 850 × 730 pixels, and more where the circles reach farther: a circle about a point C
+/// of the ellipse through P reaches |CM| + |CP| ≤ 2·max(a, b) + |PM| from its middle M. While the simulation runs,
+/// the picture holds the circles for every place of P on its path.
+void fitCircles(TZeichenkontext& k) {
+  constexpr Vec2 kLeast{850, 730};
+  constexpr int kPathSamples = 72;
+  const Vec2 toLeft{-1.0 * k.regler1, 0};
+  double farthest = length(toLeft + offsetOfFixedPoint(k));
+  if (k.simulationlaeuft) {
+    for (int i = 0; i < kPathSamples; ++i) {
+      const double angle = kFullTurn * i / kPathSamples;
+      farthest =
+          std::max(farthest, length(toLeft + Vec2{k.regler3 * (1 - std::cos(angle)), k.regler4 * std::sin(angle)}));
+    }
+  }
+  const double reach = 2 * std::max(k.regler1, k.regler2) + farthest + kFigureMargin;
+  const double factor = std::max(1.0, 2 * reach / std::min(kLeast.x, kLeast.y));
+  k.fit(ui::toPixel(factor * kLeast.x), ui::toPixel(factor * kLeast.y));
+}
+
 void kurvenkonstruktionzeichnen(TZeichenkontext& k) {
   constexpr Color kColors[] = {kBlue, kGreen, kRed, ui::mix(kYellow, kOrange, 0.4)};
-  k.fit(850, 730);
+  fitCircles(k);
   const Vec2 middle = k.bounds().center();
   const double a = k.regler1;
   const double b = k.regler2;

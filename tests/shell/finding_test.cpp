@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/resources.h"
 #include "pages/page_store.h"
 #include "pages/search.h"
@@ -49,6 +51,39 @@ TEST(Finding, EveryHeadingOfTheTopicListFindsTheTopicsBelowIt) {
         lost.push_back(fmt::format("{}: \"{}\"", heading, word));
     }
   }
+  EXPECT_THAT(lost, testing::IsEmpty()) << platform::join(lost, "\n");
+}
+
+// Each calculator is reached from its page, which the keyword list holds and the topic list leads to, and which the
+// search and the topic list find by each word of its title.
+TEST(Finding, EveryCalculatorPageIsFoundByItsTitle) {
+  pages::PageStore store;
+  const Outline outline = base::textlisteladen("zliste");
+  const std::vector<std::string> leaves = leavesOf(outline);
+  const std::set<std::string> listed(leaves.begin(), leaves.end());
+  const OtherNames titles = calculatorTitles(outline, store);
+  std::set<int> reached;
+  std::vector<std::string> lost;
+  for (const CalculatorPage& calculator : calculatorPages()) {
+    const std::optional<int> index = store.indexOf(calculator.keyword);
+    ASSERT_TRUE(index) << calculator.keyword;
+    const pages::Page page = store.page(*index);
+    if (page.calculation && page.calculation->number == calculator.number) reached.insert(calculator.number);
+    const std::string leaf = "IP " + calculator.keyword;
+    if (!listed.contains(leaf)) lost.push_back(calculator.keyword + ": not in the topic list");
+    std::vector<std::string> words = support::wordsOf(page.title);
+    words.push_back(page.title);
+    for (const std::string& word : words) {
+      for (const std::string& spelling : {word, platform::withFirstCaseSwapped(word), pages::ohneUmlaute(word)}) {
+        const bool inList = !findTopics({leaf}, {}, spelling, titles).empty();
+        const bool inSearch = pages::containsWords(store.lines(*index), spelling, "");
+        if (!inList || !inSearch)
+          lost.push_back(
+              fmt::format("{}: \"{}\"{}{}", calculator.keyword, spelling, inList ? "" : " F6", inSearch ? "" : " F2"));
+      }
+    }
+  }
+  EXPECT_EQ(reached.size(), 603u);
   EXPECT_THAT(lost, testing::IsEmpty()) << platform::join(lost, "\n");
 }
 

@@ -286,6 +286,10 @@ TEST_F(MainWindow, TheFindingWindowsTakeWordsAsUsersTypeThem) {
   ASSERT_FALSE(below.empty());
   EXPECT_EQ(below.front(), "Stochastik");
   EXPECT_GT(below.size(), 20u);
+  // A calculator by the title of its page, and Enter shows the page.
+  driver.set("Suchbegriff", "standardbuchnummer");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Themen"), Contains("IP ISBN"));
   // The calculators' button still lists the calculators alone, although "ip " stands in "Prinzip von …".
   driver.click("Berechnungen im Lexikon");
   for (const std::string& node : driver.items("Themen")) {
@@ -490,6 +494,38 @@ TEST_F(MainWindow, PrintsAndExportsThePage) {
   driver.key("Esc");
   EXPECT_THAT(platform::readFile(userFile("seite.rtf")), testing::StartsWith("{\\rtf1"));
   EXPECT_FALSE(platform::fileExists(userFile("rtf.000")));
+}
+
+// Down leads from a search field into the hits and on, Up back to the field, Enter opens the line, Esc closes.
+TEST_F(MainWindow, TheSearchWindowIsUsedByKeyboardAlone) {
+  driver.key("F2");
+  driver.set("1. Suchwort", "Wochentag");
+  driver.key("Enter");
+  const std::vector<std::string> hits = driver.items("Fundstellen");
+  ASSERT_GE(hits.size(), 2u);
+  driver.key("Down");
+  EXPECT_TRUE(driver.info("Fundstellen").control->focused());
+  EXPECT_EQ(driver.info("Fundstellen").index, 0);
+  EXPECT_EQ(lexicon().keyword(), hits[0]);
+  driver.key("Down");
+  EXPECT_EQ(lexicon().keyword(), hits[1]);
+  driver.key("Enter");  // shows the page, and does not search again
+  EXPECT_EQ(driver.items("Fundstellen"), hits);
+  EXPECT_EQ(lexicon().keyword(), hits[1]);
+  driver.key("Up");
+  driver.key("Up");
+  EXPECT_TRUE(driver.info("1. Suchwort").control->focused());
+  // A topic's line opens its window.
+  driver.set("1. Suchwort", "Feuerbach-Kreis");
+  driver.key("Enter");
+  driver.key("Down");
+  ASSERT_EQ(driver.info("Fundstellen").items.at(driver.info("Fundstellen").index), topicLine("Feuerbach-Kreis"));
+  driver.key("Enter");
+  EXPECT_TRUE(driver.has("Feuerbach-Kreis"));
+  driver.close();
+  driver.key("F3");
+  driver.key("Esc");
+  EXPECT_EQ(driver.topWindow(), &program->mainWindow());
 }
 
 TEST_F(MainWindow, EscClosesTheSearchWindow) {

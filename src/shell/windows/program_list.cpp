@@ -45,7 +45,10 @@ Tproliste::Tproliste(bool pdflistenmodus, Launcher& launcher, LexiconView& lexic
   outline_ = filterLeaves(base::textlisteladen(documents_ ? "zpdf" : "zliste"), [this](std::string_view leaf) {
     return documents_ || leaf.starts_with(kCalculatorPrefix) || launcher_.opens(targetOf(leaf));
   });
-  if (!documents_) otherNames_ = otherNamesOf(outline_, launcher_.captions().entries());
+  if (!documents_) {
+    otherNames_ = otherNamesOf(outline_, launcher_.captions().entries());
+    calculatorTitles_ = calculatorTitles(outline_, lexicon_.store());
+  }
   S7.button.setHint("volle Liste");
   S2.button.setHint("Hauptthemen");
   B1.setVisible(!documents_);
@@ -75,7 +78,7 @@ void Tproliste::showAll() {
 void Tproliste::filter() {
   const std::string word = E1.text();
   if (word.empty()) return;
-  showOutline(findTopics(outline_, otherNames_, word));
+  showOutline(findTopics(outline_, otherNames_, word, calculatorTitles_));
   expandTree();
 }
 

@@ -40,6 +40,7 @@ class Tproliste : public base::ToolWindow {
   LexiconView& lexicon_;
   Outline outline_;
   OtherNames otherNames_;
+  OtherNames calculatorTitles_;
 
   base::Command S7{*this, base::Glyph::Add, "volle Liste anzeigen", [this] { expandTree(); }};
   base::Command S2{*this, base::Glyph::Remove, "Hauptthemen anzeigen", [this] { TV1.collapseAll(); }};

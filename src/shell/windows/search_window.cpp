@@ -54,10 +54,16 @@ Tfsuche::Tfsuche(LexiconView& lexicon, std::vector<std::string> topics)
   LB4.setVisibleFields(1);
   LB4.onClick = [this] { showChosenPage(); };
   LB4.onDoubleClick = [this] { openChosenTopic(); };
+  E3.onKeyDown = [this](ui::KeyEvent& event) { leaveFieldDown(event); };
+  Ed4.onKeyDown = [this](ui::KeyEvent& event) { leaveFieldDown(event); };
   LB4.onKeyDown = [this](ui::KeyEvent& event) {
-    if (event.key != ui::Key::Enter || LB4.index() < 0 || !topicOfLine(LB4.currentItem())) return;
-    event.handled = true;
-    openChosenTopic();
+    if (event.key == ui::Key::Up && LB4.index() <= 0) {
+      event.handled = true;
+      E3.setFocus();
+    } else if (event.key == ui::Key::Enter && LB4.index() >= 0) {
+      event.handled = true;  // the search's Enter does not apply to the list
+      topicOfLine(LB4.currentItem()) ? openChosenTopic() : showChosenPage();
+    }
   };
   onShow = [this] { E3.setFocus(); };
   onClose = [this] { rememberPosition(); };
@@ -112,6 +118,16 @@ void Tfsuche::storeBookmarks(std::vector<std::string> keywords) {
   std::ranges::sort(keywords, platform::germanLess);
   writeBookmarks(keywords);
   showBookmarks();
+}
+
+void Tfsuche::leaveFieldDown(ui::KeyEvent& event) {
+  if (event.key != ui::Key::Down || LB4.count() == 0) return;
+  event.handled = true;
+  if (LB4.index() < 0) {
+    LB4.setIndex(0);
+    showChosenPage();
+  }
+  LB4.setFocus();
 }
 
 void Tfsuche::showChosenPage() {

@@ -33,6 +33,8 @@ class Tfsuche : public ui::Form {
   void removeBookmark();
   /// The list changes only once the file has been written.
   void storeBookmarks(std::vector<std::string> keywords);
+  /// Down in a search field leads into the list, onto its first line unless one is chosen.
+  void leaveFieldDown(ui::KeyEvent& event);
   void showChosenPage();
   /// A double click or Enter on a topic's line opens it.
   void openChosenTopic();

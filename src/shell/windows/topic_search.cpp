@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "pages/page_store.h"
 #include "pages/search.h"
 #include "platform/text.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 /// What tells a topic's line of the keyword list from a keyword.
 constexpr std::string_view kTopicMark = " (Thema)";
+constexpr std::string_view kCalculatorPrefix = "IP ";
 
 }  // namespace
 
@@ -39,18 +41,35 @@ bool holdsSearchWord(std::string_view text, std::string_view word) {
   return !plainWord.empty() && platform::contains(pages::caselessSpelling(" " + std::string(text)), plainWord);
 }
 
-Outline findTopics(const Outline& outline, const OtherNames& otherNames, std::string_view word) {
+Outline findTopics(const Outline& outline, const OtherNames& otherNames, std::string_view word,
+                   const OtherNames& alsoFoundBy) {
   const std::vector<bool> belowFound =
       leavesBelow(outline, [word](std::string_view heading) { return holdsSearchWord(heading, word); });
   std::size_t leafIndex = 0;  // the leaves come in their order
   return renameLeaves(outline, [&](std::string_view leaf) -> std::optional<std::string> {
     if (belowFound.at(leafIndex++) || holdsSearchWord(leaf, word)) return std::string(leaf);
+    if (const auto texts = alsoFoundBy.find(leaf);
+        texts != alsoFoundBy.end() &&
+        std::ranges::any_of(texts->second, [&](const std::string& text) { return holdsSearchWord(text, word); })) {
+      return std::string(leaf);
+    }
     const auto names = otherNames.find(leaf);
     if (names == otherNames.end()) return std::nullopt;
     const auto found =
         std::ranges::find_if(names->second, [&](const std::string& name) { return holdsSearchWord(name, word); });
     return found == names->second.end() ? std::nullopt : std::optional<std::string>(*found);
   });
+}
+
+OtherNames calculatorTitles(const Outline& outline, pages::PageStore& store) {
+  OtherNames titles;
+  for (const std::string& leaf : leavesOf(outline)) {
+    if (!leaf.starts_with(kCalculatorPrefix)) continue;
+    const std::optional<int> index = store.indexOf(std::string_view(leaf).substr(kCalculatorPrefix.size()));
+    const std::span<const std::string> lines = index ? store.lines(*index) : std::span<const std::string>();
+    if (!lines.empty() && !platform::contains(leaf, lines.front())) titles[leaf].push_back(lines.front());
+  }
+  return titles;
 }
 
 std::vector<std::string> topicLinesHolding(const std::vector<std::string>& topics, std::string_view first,

@@ -9,6 +9,10 @@
 #include "shell/automation.h"
 #include "shell/windows/outline.h"
 
+namespace pages {
+class PageStore;
+}
+
 namespace shell {
 
 /// For each leaf of the topic list, the captions of the caption table that lead where it leads and that are no leaf
@@ -23,8 +27,14 @@ OtherNames otherNamesOf(const Outline& outline, const std::vector<CaptionEntry>&
 bool holdsSearchWord(std::string_view text, std::string_view word);
 
 /// The leaves that hold the word, or stand below a heading that holds it, with their ancestors. A leaf that does not,
-/// but one of whose other names does, is shown under the first such name.
-Outline findTopics(const Outline& outline, const OtherNames& otherNames, std::string_view word);
+/// but one of whose other names does, is shown under the first such name; one whose text in `alsoFoundBy` holds it
+/// keeps its own.
+Outline findTopics(const Outline& outline, const OtherNames& otherNames, std::string_view word,
+                   const OtherNames& alsoFoundBy = {});
+
+/// For the leaves of the lexicon's calculators ("IP " and the keyword of a page) the titles of their pages, where
+/// these say more than the keyword: "Internationale Standardbuchnummer" for "IP ISBN".
+OtherNames calculatorTitles(const Outline& outline, pages::PageStore& store);
 
 /// The lines of the keyword list (`topicLine`) of the topics whose captions hold the first word and, unless it is
 /// empty, the second. A word may be typed as the list shows it, with its mark.

@@ -120,7 +120,8 @@ const Registration registration({
     .paint = arbelosinversionzeichnen,
     .start =
         [](Scene& s) {
-          s.setPoints({s.design(40, 200), s.design(230, 200), s.design(340, 200)});
+          // The mirror about A through B is seen whole: A lies at least |AB| from the left edge.
+          s.setPoints({s.design(155, 200), s.design(305, 200), s.design(395, 200)});
         },
     .drag = horizontal({1, 2, 3}),
     .step = byRadio({swingX(3), swingX(2), swingX(1)}),

@@ -77,9 +77,11 @@ const std::set<int> kStartLeavesTheSmallestPictureTicked = {
 };
 
 /// Programs whose start figure draws a circle, arc, ellipse or closed curve that leaves the smallest picture, as the
-/// program opens or with every box ticked; they are still to be looked at.
+/// program opens or with every box ticked. Where a number has a note, the shape leaves the picture by its nature; the
+/// bare numbers are still to be looked at.
 const std::set<int> kStartShapesLeaveTheSmallestPicture = {
-    148, 150, 186, 189, 208, 214, 238,
+    148, 150, 189, 208, 214, 238,
+    186,  // the column of equal circles whose images make the Pappus chain runs up and down its strip without end
 };
 
 /// The smallest window, 760 × 544, leaves a picture of 536 × 391 pixels above the value table. Every point that the
@@ -136,13 +138,14 @@ const std::set<int> kLeaveTheSmallestPicture = {
 /// its ends, beyond those of the list above. Where a number has a note, the shape leaves the picture by its nature;
 /// the bare numbers are still to be looked at.
 const std::set<int> kShapesLeaveTheSmallestPicture = {
-    149, 150, 151, 186, 189, 208, 214, 235, 238, 240, 243,
+    149, 150, 151, 189, 208, 214, 235, 238, 240, 243,
     19,  // a ring up to 500 pixels wide passes near B, and a mirror up to 700 pixels wide is wider than the picture:
          // the image of a circle grows with the square of the mirror's radius, and without bound as it nears B
     31,  // at radius 5 the circle reaches past the parallel to the line through the pole, and where a ray from the pole
          // runs parallel to the line, the point of the curve runs off to infinity
     81,  // the slider takes A to the edge of the picture, and the osculating circle there has the radius
          // (1 + f′²)^(3/2) / |f″|, 7.6 units at the right end, and grows without bound near an inflection point
+    186,  // the column of equal circles whose images make the Pappus chain runs up and down its strip without end
 };
 
 /// The figure scales to what the sliders allow: at the smallest window every point, circle, arc, ellipse and closed
@@ -242,8 +245,9 @@ const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
 /// simulation runs, beyond those of the list above. Where a number has a note, the shape leaves the picture by its
 /// nature; the bare numbers are still to be looked at.
 const std::set<int> kShapesLeaveTheSmallestPictureWhileRunning = {
-    107, 186, 208, 210, 212, 214, 238, 243, 253,
-    80,  // M or M' swings across the whole picture at the scale of the start, and its circle reaches past the edge
+    107, 208, 210, 212, 214, 238, 243, 253,
+    80,   // M or M' swings across the whole picture at the scale of the start, and its circle reaches past the edge
+    186,  // the column of equal circles whose images make the Pappus chain runs up and down its strip without end
 };
 
 /// At the smallest window every point, circle, arc, ellipse and closed curve stays in the picture while the simulation

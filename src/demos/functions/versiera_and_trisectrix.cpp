@@ -1,5 +1,7 @@
 // Curves on which two moving lines meet: the versiera, Maclaurin's trisectrix and the cruciform curve.
 
+#include <algorithm>
+
 #include "demos/engine/demo.h"
 #include "demos/functions/curve_tracing.h"
 
@@ -42,7 +44,11 @@ void trisektrixzeichnen(TZeichenkontext& k) {
     const Vec2 fast = pivot + rayLength * heading(toRadians(3 * angle));
     k.pen(kBlue, kThin).kreisrealversetzt(k.origin(), rayLength);
     k.pen(kGreen, kThin).kreisrealversetzt(pivot, rayLength);
-    traceLocus(k, onCurve, {0, angle, 180});
+    // The curve runs off along its asymptote at 90° and comes back from the other side: two open pieces, not one
+    // closed curve, although they start and end at the same point.
+    constexpr double kAsymptote = 90 - 1e-3;
+    traceLocus(k, onCurve, {0, std::min(angle, kAsymptote), kAsymptote});
+    traceLocus(k, onCurve, {180 - kAsymptote, angle, 180});
     k.dashed(kRed).polyline({slow, onCurve(angle), fast});
     k.pen(kBlue).linieintversetzt(k.origin(), slow);
     k.pen(kGreen).linieintversetzt(pivot, fast);

@@ -55,21 +55,32 @@ const TypedCells::Watched& TypedCells::watched(const ui::Grid& grid) const {
   return *found;
 }
 
-void TypedCells::keep(const ui::Grid& grid) {
+void TypedCells::keep(const ui::Grid& grid, const Among& among) {
   Watched& entry = watched(grid);
-  entry.kept = cellsOf(grid);
-  entry.typedIn.clear();
+  Cells now = cellsOf(grid);
+  if (among) {
+    for (int row = 0; row < std::ssize(now); ++row) {
+      for (int column = 0; column < std::ssize(now[row]); ++column) {
+        if (!among({column, row})) now[row][column] = cellOf(entry.kept, column, row);
+      }
+    }
+  }
+  entry.kept = std::move(now);
+  std::erase_if(entry.typedIn, [&](const std::pair<int, int>& cell) {
+    return !among || among({cell.first, cell.second});
+  });
 }
 
 void TypedCells::keepAll() {
   for (const Watched& entry : watched_) keep(*entry.grid);
 }
 
-bool TypedCells::typed(const ui::Grid& grid) const {
+bool TypedCells::typed(const ui::Grid& grid, const Among& among) const {
   const Watched& entry = watched(grid);
   if (entry.typedIn.empty()) return false;
   const Cells now = cellsOf(grid);
   return std::ranges::any_of(entry.typedIn, [&](const std::pair<int, int>& cell) {
+    if (among && !among({cell.first, cell.second})) return false;
     const std::string& text = cellOf(now, cell.first, cell.second);
     return !platform::trim(text).empty() && text != cellOf(entry.kept, cell.first, cell.second);
   });
@@ -90,6 +101,13 @@ void TypedCells::replace(const std::vector<ui::Grid*>& grids, const std::functio
   for (std::size_t i = 0; i < grids.size(); ++i) {
     if (grids[i]->text() != before[i]) keep(*grids[i]);
   }
+}
+
+void TypedCells::replace(ui::Grid& grid, const Among& among, const std::function<void()>& write) {
+  if (!window_.mayReplaceWork(typed(grid, among))) return;
+  const std::string before = grid.text();
+  write();
+  if (grid.text() != before) keep(grid, among);
 }
 
 }  // namespace base

@@ -29,15 +29,20 @@ class TypedCells {
   /// It takes over the grids' `onEdit`; a handler of the page's own goes through `onEdit` below.
   TypedCells(ToolWindow& window, std::vector<ui::Grid*> grids);
 
+  /// Names cells of a grid; none names them all.
+  using Among = std::function<bool(ui::Cell)>;
+
   /// What the grid holds now is kept: the program has written it, or it has been loaded or saved.
-  void keep(const ui::Grid& grid);
+  void keep(const ui::Grid& grid, const Among& among = {});
   void keepAll();
-  /// Whether the grid holds data that the user has typed and not saved.
-  bool typed(const ui::Grid& grid) const;
+  /// Whether the grid holds data that the user has typed and not saved; with `among`, in the cells it names.
+  bool typed(const ui::Grid& grid, const Among& among = {}) const;
   bool anyTyped() const;
   /// Runs `write`, which may fill the grid anew, resize or clear it, once the user lets typed data there go, and keeps
   /// what it has written.
   void replace(ui::Grid& grid, const std::function<void()>& write) { replace({&grid}, write); }
+  /// The same for an action that writes only the cells `among` names, and leaves the others as they are.
+  void replace(ui::Grid& grid, const Among& among, const std::function<void()>& write);
   /// The same for an action that writes several grids, which asks once.
   void replace(const std::vector<ui::Grid*>& grids, const std::function<void()>& write);
   /// What the grid does after each cell the user changes, besides noting it.

@@ -38,6 +38,12 @@ struct Pairs : ToolWindow {
   ui::Button example{*this, "Beispiel", [this] { typed.replace(pairs, [this] { showExample(); }); }};
   ui::Button result{*this, "Auswertung", [this] { compute(); }};
   ui::Button refused{*this, "Abgelehnt", [this] { typed.replace(pairs, [] {}); }};
+  /// Writes the first column alone.
+  ui::Button firstColumn{*this, "Erste Spalte", [this] {
+                           typed.replace(
+                               pairs, [](ui::Cell cell) { return cell.column == 0; },
+                               [this] { pairs.setCell(0, 3, pairs.cell(0, 3) + "0"); });
+                         }};
 };
 
 class TypedCellsTest : public testing::Test {
@@ -63,6 +69,8 @@ TEST_F(TypedCellsTest, OnlyWhatTheUserTypedAndKeepsIsUnsaved) {
   driver.cell("Paare", 1, 3, "7");
   EXPECT_TRUE(window.typed.typed(window.pairs));
   EXPECT_FALSE(window.typed.typed(window.other));
+  EXPECT_TRUE(window.typed.typed(window.pairs, [](ui::Cell cell) { return cell.column == 1; }));
+  EXPECT_FALSE(window.typed.typed(window.pairs, [](ui::Cell cell) { return cell.row != 3; }));
   EXPECT_TRUE(window.holdsUnsavedWork());
   window.compute();
   EXPECT_TRUE(window.typed.anyTyped()) << "a result does not save what was typed";
@@ -94,6 +102,19 @@ TEST_F(TypedCellsTest, ReplacingAsksOnlyForTypedCellsAndNeinKeepsThem) {
   EXPECT_TRUE(window.typed.typed(window.other));
   window.typed.keepAll();
   EXPECT_FALSE(window.holdsUnsavedWork());
+}
+
+TEST_F(TypedCellsTest, AnActionOnSomeCellsAsksAndKeepsOnlyForThose) {
+  driver.cell("Paare", 1, 1, "9");
+  EXPECT_FALSE(asks("Erste Spalte"));
+  EXPECT_EQ(window.pairs.cell(0, 3), "0");
+  EXPECT_TRUE(window.typed.typed(window.pairs)) << "the typed cell in another column is not kept";
+  driver.cell("Paare", 0, 2, "6");
+  EXPECT_TRUE(asks("Erste Spalte", "Ja"));
+  EXPECT_TRUE(window.typed.typed(window.pairs, [](ui::Cell cell) { return cell.column == 1; }));
+  EXPECT_FALSE(window.typed.typed(window.pairs, [](ui::Cell cell) { return cell.column == 0; }));
+  driver.cell("Paare", 1, 1, "2");
+  EXPECT_FALSE(window.typed.anyTyped()) << "typed back to the example, which the first column did not touch";
 }
 
 TEST_F(TypedCellsTest, AHandlerOfTheWindowsOwnRunsAfterEachEdit) {

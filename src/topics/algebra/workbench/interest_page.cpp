@@ -27,12 +27,14 @@ InterestPage::InterestPage(base::PageWindow& window) : AlgebraPage(window, {}) {
   dataFile = {.description = "Jahreszinsen",
               .extension = "zns",
               .load = [this](const platform::Lines& lines) { load(lines); },
-              .save = [this] { return interestFile(E12x.text(), E13x.text(), cells()); }};
+              .save = [this] { return interestFile(E12x.text(), E13x.text(), cells()); },
+              .stored = [this] { typed_.keepAll(); }};
   // 1000 € at 3 %, 2000 € from 1 April and 500 € from 1 October.
   E12x.setText("3");
   E13x.setText("1000");
   setCells({"1.4.", "2000", "1.10.", "500"});
   D30C();
+  typed_.keepAll();
 }
 
 std::vector<std::string> InterestPage::cells() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/typed_cells.h"
 #include "platform/ui/grid.h"
 #include "topics/algebra/workbench/algebra_page.h"
 
@@ -31,7 +32,7 @@ class InterestPage : public AlgebraPage {
   ui::Edit E12x{inputs_, "Zinssatz", "", ui::width(80) | ui::name("Zinssatz")};
   ui::Edit E13x{inputs_, "Kapital am 31.12. in €", "", ui::width(100) | ui::name("Kapital")};
   ui::Button D30{inputs_, "Berechnung", [this] { D30C(); }};
-  ui::Button S23{inputs_, "Tabelle leeren", [this] { D5xC(); }};
+  ui::Button S23{inputs_, "Tabelle leeren", [this] { typed_.replace(aG1, [this] { D5xC(); }); }};
   ui::Row result_{top_};
   ui::Label L25x{result_, "Jahreszinsen in €", ui::bold()};
   ui::Label L73{result_, "0", ui::bold() | ui::name("Zinsen")};
@@ -39,6 +40,7 @@ class InterestPage : public AlgebraPage {
   ui::Grid aG1{jzins,
                {.columns = 10, .rows = 15, .fixedColumns = 0, .fixedRows = 1},
                ui::dockClient() | ui::editable() | ui::name("Kontostände")};
+  base::TypedCells typed_{window(), {&aG1}};
 };
 
 }  // namespace topics::algebra

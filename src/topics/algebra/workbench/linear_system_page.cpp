@@ -41,7 +41,8 @@ LinearSystemPage::LinearSystemPage(base::PageWindow& window, Kind kind) : Algebr
   dataFile = {.description = "Gleichungssystem",
               .extension = "gle",
               .load = [this](const platform::Lines& lines) { takeSystem(lines, 0); },
-              .save = [this] { return systemLines(); }};
+              .save = [this] { return systemLines(); },
+              .stored = [this] { typed_.keepAll(); }};
   examples_ = base::textlisteladen("wgleich");
   const int count = integer() ? kIntegerExamples : kRealExamples;
   for (int i = 1; i <= count; ++i) CB2.add(std::to_string(i));
@@ -60,6 +61,12 @@ LinearSystemPage::LinearSystemPage(base::PageWindow& window, Kind kind) : Algebr
   CB2.setIndex(0);
   CB2C();
   B1C();
+  typed_.keepAll();
+  // An example replaces the coefficients the user has typed; a new size only hides cells, which come back with it.
+  window.replaceOnChange(CB2, [this] {
+    CB2C();
+    typed_.keepAll();
+  });
 }
 
 void LinearSystemPage::Tr1Change() {

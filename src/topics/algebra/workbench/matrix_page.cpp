@@ -37,13 +37,22 @@ MatrixPage::MatrixPage(base::PageWindow& window) : AlgebraPage(window, {}) {
   dataFile = {.description = "Matrizen",
               .extension = "mat",
               .load = [this](const platform::Lines& lines) { takeMatrices(lines, 0); },
-              .save = [this] { return matrixLines(); }};
+              .save = [this] { return matrixLines(); },
+              .stored = [this] { keepMatrices(); }};
   examples_ = base::textlisteladen("matrix");
   LB7.setTabWidth(20);
   // The first example at once, with its eigenvalues: the page shows what it is for.
   CB5.setIndex(1);
   CB5C();
   D25C();
+  // What the user types into A or B stays theirs while the grid shows another matrix.
+  window.holdsUnsavedWork = [this] { return typedMatrices_ || typed_.anyTyped(); };
+  window.replaceOnChange(CB5, [this] { CB5C(); });
+}
+
+void MatrixPage::keepMatrices() {
+  typedMatrices_ = false;
+  typed_.keepAll();
 }
 
 Matrix MatrixPage::lead(const Matrix& store) const {
@@ -81,6 +90,8 @@ void MatrixPage::matrixeinlesen() {
 }
 
 void MatrixPage::matrixanzeigen(const Matrix& m, Shown shown) {
+  // Typed into A or B, the values have been read into it; typed into a result, they are gone with it.
+  if (shown_ != Shown::Result && typed_.anyTyped()) typedMatrices_ = true;
   shown_ = shown;
   ui::FieldRule rule = SG2.fieldRule();
   rule.messageName = shown == Shown::B ? "Matrix B" : "Matrix A";  // only A and B are read from the grid
@@ -91,6 +102,7 @@ void MatrixPage::matrixanzeigen(const Matrix& m, Shown shown) {
   for (int r = 0; r < n(); ++r) {
     for (int c = 0; c < n(); ++c) SG2.setCell(c, r, elementText(m[r][c]));
   }
+  typed_.keepAll();
 }
 
 void MatrixPage::operate(const std::function<Matrix(const Matrix& a, const Matrix& b)>& operation) {
@@ -116,6 +128,7 @@ void MatrixPage::B9C() {
 
 void MatrixPage::B10C(bool b) {
   keep(b ? matrixb_ : matrixa_, gridMatrix());
+  if (typed_.anyTyped()) typedMatrices_ = true;
   shown_ = Shown::Result;
   La6.setCaption(kCoefficients);
 }
@@ -137,6 +150,7 @@ void MatrixPage::D37C() {
   keep(matrixa_, zeroMatrix(n()));
   keep(matrixb_, zeroMatrix(n()));
   matrixanzeigen(lead(matrixa_), Shown::A);
+  keepMatrices();
 }
 
 void MatrixPage::D25C() {
@@ -174,6 +188,7 @@ void MatrixPage::takeMatrices(const platform::Lines& lines, std::size_t first) {
   keep(matrixb_, b);
   matrixanzeigen(a, Shown::A);
   matrixeinlesen();
+  keepMatrices();
 }
 
 void MatrixPage::T3Change() {

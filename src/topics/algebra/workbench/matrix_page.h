@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/typed_cells.h"
 #include "platform/ui/grid.h"
 #include "topics/algebra/workbench/algebra_page.h"
 #include "topics/algebra/workbench/matrix.h"
@@ -35,6 +36,8 @@ class MatrixPage : public AlgebraPage {
   void D25C();
   void CB5C();
   void T3Change();
+  /// A and B as the program has written, loaded or saved them.
+  void keepMatrices();
   /// The order and 2·n² numbers, from a data file or an example. Throws before it changes anything.
   void takeMatrices(const platform::Lines& lines, std::size_t first);
   platform::Lines matrixLines() const;
@@ -42,6 +45,8 @@ class MatrixPage : public AlgebraPage {
 
   Matrix matrixa_ = zeroMatrix(kLargestOrder);
   Matrix matrixb_ = zeroMatrix(kLargestOrder);
+  /// Whether A or B holds values that the user has typed into the grid while it showed them, and not saved.
+  bool typedMatrices_ = false;
   Shown shown_ = Shown::A;
   platform::Lines examples_;  ///< the list "matrix"
 
@@ -80,7 +85,7 @@ class MatrixPage : public AlgebraPage {
                  ui::width(30) | ui::name("Exponent") | ui::takesWholeNumber(0, 9) | ui::messageName("Exponent")};
   ui::Button D9{commands_, "Inverse Matrix zu A", [this] { B9C(); }};
   ui::Button D31{commands_, "QR-Zerlegung von A", [this] { D31C(); }};
-  ui::Button D37{commands_, "Matrizen löschen", [this] { D37C(); }};
+  ui::Button D37{commands_, "Matrizen löschen", window().replacing([this] { D37C(); })};
 
   ui::Panel eigen_{*this, ui::dockRight(330) | ui::padding(8) | ui::spacing(6)};
   ui::Table determinants_{eigen_, 2};
@@ -100,6 +105,7 @@ class MatrixPage : public AlgebraPage {
   ui::Grid SG2{matrix,
                {.columns = 3, .rows = 3, .fixedColumns = 0, .fixedRows = 0},
                ui::editable() | ui::name("Matrix") | ui::grow() | ui::takesNumber(-1e100, 1e100)};
+  base::TypedCells typed_{window(), {&SG2}};
 };
 
 }  // namespace topics::algebra

@@ -36,7 +36,8 @@ OptimisationPage::OptimisationPage(base::PageWindow& window) : AlgebraPage(windo
   dataFile = {.description = "Optimierungsdaten",
               .extension = "opt",
               .load = [this](const platform::Lines& lines) { load(lines); },
-              .save = [this] { return fileLines(); }};
+              .save = [this] { return fileLines(); },
+              .stored = [this] { typed_.keepAll(); }};
   window.setOutput(base::vectorOutput(PB12, [this](ui::Canvas& canvas) { PB12Paintwmf(canvas); }));
   SG3.setCell(0, 0, "Nebenbedingungen");
   examples_ = base::textlisteladen("linopt");
@@ -45,6 +46,12 @@ OptimisationPage::OptimisationPage(base::PageWindow& window) : AlgebraPage(windo
   // The first example at once, solved and drawn.
   Rx13Click();
   B20C();
+  typed_.keepAll();
+  // An example replaces the constraints the user has typed.
+  window.replaceOnChange(Rx13, [this] {
+    Rx13Click();
+    typed_.keepAll();
+  });
 }
 
 LinearProgram OptimisationPage::program() const {

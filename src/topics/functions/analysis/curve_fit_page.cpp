@@ -35,7 +35,8 @@ CurveFitPage::CurveFitPage(base::PageWindow& window)
               .extension = "kor",
               .load = [this](const platform::Lines& lines) { load(lines); },
               .save = [this] { return texts(); },
-              .limits = base::cellFileLimits(2 * kPairs)};
+              .limits = base::cellFileLimits(2 * kPairs),
+              .stored = [this] { typed_.keepAll(); }};
   RG4.setColumns(3);
   for (int column = 0; column < kColumns; ++column) G6.setCell(column, 0, column % 2 == 0 ? "X" : "Y");
   ergebn.LB1.setTabStops(kTabStops);
@@ -48,6 +49,7 @@ CurveFitPage::CurveFitPage(base::PageWindow& window)
   RG4.setIndex(kExampleType - 1);
   RG4Click();
   D19C();
+  typed_.keepAll();
 }
 
 std::vector<ui::Vec2> CurveFitPage::pairs() const {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/tool_button.h"
+#include "base/typed_cells.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/functions/analysis/analysis_page.h"
@@ -42,10 +43,15 @@ class CurveFitPage : public AnalysisPage {
   ui::SidePanel nichtlin{*this, ui::dockTop()};
   ui::Row heading_{nichtlin};
   ui::Heading L108{heading_, "Datenpaare (x | y)"};
-  base::ToolButton S13{heading_, base::Glyph::Example, "Beispieldaten", [this] { Beispiel2(); }};
+  base::ToolButton S13{heading_, base::Glyph::Example, "Beispieldaten", [this] {
+                         // The example fills the first two rows; the others keep what they hold.
+                         typed_.replace(
+                             G6, [](ui::Cell cell) { return cell.row <= 2; }, [this] { Beispiel2(); });
+                       }};
   ui::Grid G6{nichtlin,
               {.columns = kColumns, .rows = kRows + 1},
               ui::editable() | ui::takes(kPointCell) | ui::name("Datenpaare")};
+  base::TypedCells typed_{window(), {&G6}};
   ui::Row choice_{nichtlin};
   ui::RadioGroup RG4;
   ui::Column given_{choice_};

@@ -41,7 +41,8 @@ InterpolationPage::InterpolationPage(base::PageWindow& window) : AnalysisPage(wi
               .extension = "itp",
               .load = [this](const platform::Lines& lines) { load(lines); },
               .save = [this] { return texts(); },
-              .limits = base::cellFileLimits(4 * kRows)};
+              .limits = base::cellFileLimits(4 * kRows),
+              .stored = [this] { typed_.keepAll(); }};
   G2.setRow(0, {"X", "Y"});
   G2.setRowHeight(20);
   LB7.setTabWidth(60);
@@ -50,6 +51,7 @@ InterpolationPage::InterpolationPage(base::PageWindow& window) : AnalysisPage(wi
                                     {"0", "1"},  {"1", "-2"},  {"2", "0"},  {"3", "1"}};
   for (int row = 1; const auto& [x, y] : example) G2.setRow(row++, {x, y});
   B9C();
+  typed_.keepAll();
 }
 
 /// The points of the rows 1 to `rows` of `table` that hold something, whose texts `cell` gives: the table's own or

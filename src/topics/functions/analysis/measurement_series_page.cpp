@@ -51,7 +51,8 @@ MeasurementSeriesPage::MeasurementSeriesPage(base::PageWindow& window) : Analysi
               .extension = "wrt",
               .load = [this](const platform::Lines& lines) { load(lines); },
               .save = [this] { return texts(); },
-              .limits = base::cellFileLimits(1 + 2 * kRows)};
+              .limits = base::cellFileLimits(1 + 2 * kRows),
+              .stored = [this] { typed_.keepAll(); }};
   for (int column = 0; column < kColumns; ++column) G5.setColumnWidth(column, 80);
   G5.setRow(0, {"X", "Y", "Y/X", "Y/X²", E77.text()});
   G5.setRowHeight(20);
@@ -59,11 +60,12 @@ MeasurementSeriesPage::MeasurementSeriesPage(base::PageWindow& window) : Analysi
   for (int column = 0; column < kColumns; ++column) {
     G5.setColumnRule(column, column < kFirstResultColumn ? kMeasuredValue : ui::FieldRule{.takes = ui::Takes::Text});
   }
-  G5.onEdit = [this](ui::Cell) { PB11.invalidate(); };
+  typed_.onEdit(G5, [this](ui::Cell) { PB11.invalidate(); });
   // Roughly three times x: Y/X stays near 3 while Y/EXP(X) falls by a factor of e^10 from row to row.
   const char* const example[][2] = {{"10", "30,1"}, {"20", "59,8"}, {"30", "90,3"}, {"40", "119,9"}, {"50", "150,6"}};
   for (int row = 1; const auto& [x, y] : example) G5.setRow(row++, {x, y});
   B17C();
+  typed_.keepAll();
 }
 
 std::vector<MeasuredPair> MeasurementSeriesPage::series() const {

@@ -41,7 +41,8 @@ OrderedPairsPage::OrderedPairsPage(base::PageWindow& window) : AnalysisPage(wind
               .extension = "efk",
               .load = [this](const platform::Lines& lines) { load(lines); },
               .save = [this] { return texts(); },
-              .limits = base::cellFileLimits(2 * kPairs)};
+              .limits = base::cellFileLimits(2 * kPairs),
+              .stored = [this] { typed_.keepAll(); }};
   RG3.setColumns(3);
   for (int column = 0; column < 4 * kGroups; ++column) G4.setColumnWidth(column, column % 2 == 0 ? 50 : 70);
   G4.setRowHeight(20);
@@ -56,6 +57,7 @@ OrderedPairsPage::OrderedPairsPage(base::PageWindow& window) : AnalysisPage(wind
   // The normal parabola from -3 to 3 in steps of one half.
   for (int n = 0; n <= 12; ++n) G4.setCell(xCell(n).column, xCell(n).row, base::zahlzutext(-3 + 0.5 * n, 1, 1));
   D27Click();
+  typed_.keepAll();
 }
 
 void OrderedPairsPage::writeLabels() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tool_button.h"
+#include "base/typed_cells.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/functions/analysis/analysis_page.h"
@@ -40,11 +41,16 @@ class OrderedPairsPage : public AnalysisPage {
   ui::SidePanel gpaare{*this, ui::dockTop()};
   ui::Row tools_{gpaare};
   ui::Heading L90{tools_, "Geordnete Paare"};
-  base::ToolButton S10{tools_, base::Glyph::Example, "Beispieldaten", [this] { S10C(); }};
-  base::ToolButton S3{tools_, base::Glyph::Delete, "Löschen", [this] { S3sc(); }};
+  base::ToolButton S10{tools_, base::Glyph::Example, "Beispieldaten",
+                       [this] { typed_.replace(G4, [this] { S10C(); }); }};
+  base::ToolButton S3{tools_, base::Glyph::Delete, "Löschen", [this] { typed_.replace(G4, [this] { S3sc(); }); }};
   ui::Edit E88{
       tools_, "mit Y = f(X) =", "X^2", {}, ui::upperCase() | ui::takesTerm() | ui::mayBeEmpty() | ui::width(160)};
-  ui::Button D27{tools_, "Y-Werte berechnen", [this] { D27Click(); }};
+  ui::Button D27{tools_, "Y-Werte berechnen", [this] {
+                   // Y values the user has typed give way to the term's.
+                   if (window().mayReplaceWork(typed_.typed(G4, [](ui::Cell cell) { return cell.column % 4 == 3; })))
+                     D27Click();
+                 }};
   ui::Button D28{tools_, "nach X sortieren", [this] { D28Click(); }};
   ui::Row drawing_{gpaare};
   ui::RadioGroup RG3{
@@ -61,6 +67,7 @@ class OrderedPairsPage : public AnalysisPage {
   ui::Grid G4{*this,
               {.columns = 4 * kGroups, .rows = kRows, .fixedRows = 0},
               ui::dockClient() | ui::editable() | ui::name("Geordnete Paare")};
+  base::TypedCells typed_{window(), {&G4}};
 };
 
 }  // namespace topics::functions

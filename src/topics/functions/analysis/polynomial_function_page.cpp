@@ -26,7 +26,8 @@ PolynomialFunctionPage::PolynomialFunctionPage(base::PageWindow& window)
               .extension = "grf",
               .load = [this](const platform::Lines& lines) { load(lines); },
               .save = [this] { return texts(); },
-              .limits = base::cellFileLimits(7 * kRows)};
+              .limits = base::cellFileLimits(7 * kRows),
+              .stored = [this] { typed_.keepAll(); }};
   G1.setColumnWidth(0, 30);
   G1.setRow(0, {"", "a =", "x =", "f(x) =", "x =", "f'(x) =", "x =", "f\"(x) ="});
   for (int row = 1; row <= kRows; ++row) G1.setCell(0, row, fmt::format(" a{}", kRows - row));
@@ -37,6 +38,7 @@ PolynomialFunctionPage::PolynomialFunctionPage(base::PageWindow& window)
   CL1.setChecked(kComputedPoints, true);
   CL1.setChecked(kFirst, true);
   B1C();
+  typed_.keepAll();
 }
 
 ConditionCells PolynomialFunctionPage::cells() const {

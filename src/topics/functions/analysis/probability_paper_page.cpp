@@ -84,12 +84,14 @@ ProbabilityPaperPage::ProbabilityPaperPage(base::PageWindow& window)
               .extension = "mne",
               .load = [this](const platform::Lines& lines) { load(lines); },
               .save = [this] { return texts(); },
-              .limits = base::cellFileLimits(2 * kRows)};
+              .limits = base::cellFileLimits(2 * kRows),
+              .stored = [this] { typed_.keepAll(); }};
   SG1.setColumnWidth(0, 80);
   SG1.setColumnWidth(1, 80);
   SG1.setRowHeight(18);
-  SG1.onEdit = [this](ui::Cell) { PB10.invalidate(); };
+  typed_.onEdit(SG1, [this](ui::Cell) { PB10.invalidate(); });
   S11a();
+  typed_.keepAll();
 }
 
 std::vector<double> ProbabilityPaperPage::values() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tool_button.h"
+#include "base/typed_cells.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/functions/analysis/analysis_page.h"
@@ -26,11 +27,13 @@ class ProbabilityPaperPage : public AnalysisPage {
   ui::SidePanel P51{*this, ui::dockLeft(209)};
   ui::Row heading_{P51};
   ui::Heading L155{heading_, "Rationale Werte"};
-  base::ToolButton S11{heading_, base::Glyph::Example, "Beispieldaten", [this] { S11a(); }};
+  base::ToolButton S11{heading_, base::Glyph::Example, "Beispieldaten",
+                       [this] { typed_.replace(SG1, [this] { S11a(); }); }};
   ui::Grid SG1{P51,
                {.columns = 2, .rows = kRows, .fixedRows = 0},
                ui::editable() | ui::name("Messwerte") | ui::takesNumber(-1e10, 1e10) | ui::mayBeEmpty() |
                    ui::messageName("Messwerte")};
+  base::TypedCells typed_{window(), {&SG1}};
   ui::Button D25{P51, "Auswertung", [this] { D25C(); }};
   ui::CheckBox CB3{P51, "Standardabweichung", false, [this] { PB10.invalidate(); }};
   ui::Row correlation_{P51};

@@ -29,7 +29,8 @@ SplinePage::SplinePage(base::PageWindow& window) : AnalysisPage(window, {.zoom =
               .extension = "spl",
               .load = [this](const platform::Lines& lines) { load(lines); },
               .save = [this] { return texts(); },
-              .limits = base::cellFileLimits(kFileLines)};
+              .limits = base::cellFileLimits(kFileLines),
+              .stored = [this] { typed_.keepAll(); }};
   for (int g = 0; g < kGroups; ++g) {
     G8.setCell(2 * g, 0, "X");
     G8.setCell(2 * g + 1, 0, "Y");
@@ -39,6 +40,7 @@ SplinePage::SplinePage(base::PageWindow& window) : AnalysisPage(window, {.zoom =
   ergebn.LB1.setTabStops(kTabStops);
   S9bc();
   D22C();
+  typed_.keepAll();
 }
 
 std::vector<ui::Vec2> SplinePage::points() const {

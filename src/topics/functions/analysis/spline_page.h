@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/tool_button.h"
+#include "base/typed_cells.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/functions/analysis/analysis_page.h"
@@ -38,10 +39,12 @@ class SplinePage : public AnalysisPage {
   ui::SidePanel inputs_{spline, ui::dockClient()};
   ui::Row heading_{inputs_};
   ui::Heading L1{heading_, "Stützstellen der Splines"};
-  base::ToolButton S9{heading_, base::Glyph::Example, "Beispieldaten", [this] { S9bc(); }};
+  base::ToolButton S9{heading_, base::Glyph::Example, "Beispieldaten",
+                      [this] { typed_.replace(G8, [this] { S9bc(); }); }};
   ui::Grid G8{inputs_,
               {.columns = 2 * kGroups, .rows = kRows + 1},
               ui::editable() | ui::takes(kPointCell) | ui::name("Stützstellen")};
+  base::TypedCells typed_{window(), {&G8}};
   ui::SidePanel choices_{spline, ui::dockRight(240)};
   ui::CheckListBox CL4{choices_, "Darstellung von ...", {}, {}, ui::height(76) | ui::name("Darstellung von")};
   ui::CheckBox C14{choices_, "nur Intervall darstellen", true};

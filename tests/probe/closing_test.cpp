@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/files.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "probe/commands.h"
@@ -21,7 +22,8 @@ namespace {
 
 constexpr std::string_view kQuestion = "nicht gespeichert";
 
-/// A window, what the user makes there, and what leaves nothing to lose again: command lines of the probe.
+/// A window, what the user makes there, and what leaves nothing to lose again: command lines of the probe, in which
+/// "{folder}" stands for a folder of the trial's own.
 struct Trial {
   std::string caption;
   std::string making;
@@ -39,6 +41,11 @@ std::string queensIn(int first, int last) {
   for (int c = first; c <= last; ++c)
     lines += fmt::format("mouse Brett {} {}\n", 133 + 84 * c, 72 + 84 * (rows[c] - 1));
   return lines;
+}
+
+/// Saving the data of a page, which then holds nothing unsaved.
+std::string savingData(std::string_view file) {
+  return fmt::format("file {{folder}}/{}\nclick \"Daten speichern\"", file);
 }
 
 std::string answersFrom(int first) {
@@ -159,6 +166,97 @@ const std::vector<Trial> kTrials = {
      "set Beispiele item:3",
      "set Beispiele item:2",
      {"set Beispiele item:3", "menu \"Daten laden\""}},
+    // Tables typed in by hand. A result the page writes into them, and its own example, hold nothing of the user's.
+    {"Methode der kleinsten Quadrate",
+     "cell Wertepaare 0 14 7\ncell Wertepaare 1 14 2\nclick Auswertung",
+     "click Löschen",
+     "click Löschen\nclick Beispieldaten\nclick Auswertung",
+     {"click Beispieldaten", "click Löschen", "click \"Daten laden\""}},
+    {"Methode der kleinsten Quadrate", "cell Wertepaare 2 1 3", savingData("paare.mkq")},
+    {"Trigonometrische Regression",
+     "cell Wertepaare 1 3 2",
+     "click Löschen",
+     "click Beispieldaten",
+     {"click Beispieldaten", "click Löschen", "click \"Daten laden\""}},
+    {"Bewegungssimulation",
+     "click Körper\ncell Objekttabelle 1 2 3\nclick Schließen",
+     "set Beispiele Erde-Mond",
+     "set Beispiele Doppelstern\nclick Körper\nclick Schließen",
+     {"set Beispiele Erde-Mond", "click \"Daten laden\""}},
+    {"Bewegungssimulation",
+     // Values typed into the open table are the bodies' only once it is closed, and only then saved.
+     "click Körper\ncell Objekttabelle 4 1 30", "click Schließen\n" + savingData("planeten.plx")},
+    {"Wahlauswertung",
+     "cell Wahlergebnis 1 1 12345\nclick Berechnung",
+     "set Wahl item:2",
+     "set Wahl item:2\nclick Berechnung",
+     {"set Wahl item:1", "click \"nur Wahlen ab 1945\"", "click \"CDU/CSU verbinden\"", "click \"Daten laden\""}},
+    {"Nichtlineare Kurvenanpassung",
+     "cell Datenpaare 0 2 9",
+     "click Beispieldaten",
+     "click Beispieldaten\nclick Berechnung",
+     {"click Beispieldaten", "click \"Daten laden\""}},
+    {"Kubische Splines",
+     "cell Stützstellen 1 1 4",
+     "click Beispieldaten",
+     "click Beispieldaten",
+     {"click Beispieldaten", "click \"Daten laden\""}},
+    {"Geordnete Paare",
+     "cell \"Geordnete Paare\" 3 0 7",
+     "click Löschen",
+     "click \"Y-Werte berechnen\"\nclick \"nach X sortieren\"\nclick Beispieldaten",
+     {"click Beispieldaten", "click Löschen", "click \"Y-Werte berechnen\"", "click \"Daten laden\""}},
+    {"Ganzrationale Funktion",
+     "cell \"Bekannte Größen\" 1 4 2",
+     savingData("funktion.grf"),
+     "click Berechnung",
+     {"click \"Daten laden\""}},
+    {"Wahrscheinlichkeitsnetz der Normalverteilung",
+     "cell Messwerte 0 1 3,5",
+     "click Beispieldaten",
+     "click Beispieldaten\nclick Auswertung",
+     {"click Beispieldaten", "click \"Daten laden\""}},
+    {"Interpolation",
+     "cell Stützstellen 1 2 5",
+     "click Beispieldaten",
+     "click Beispieldaten\nclick Berechnung",
+     {"click Beispieldaten", "click \"Daten laden\""}},
+    {"Funktionaler Zusammenhang einer Messwertreihe",
+     "cell Messwertreihe 1 2 61\nclick Berechnung",
+     savingData("reihe.wrt"),
+     "click Berechnung",
+     {"click \"Daten laden\""}},
+    {"Jahreszinsen",
+     "cell Kontostände 0 2 1.6.\ncell Kontostände 1 2 300",
+     "click \"Tabelle leeren\"",
+     "click Berechnung",
+     {"click \"Tabelle leeren\"", "click \"Daten laden\""}},
+    {"Lineare Optimierung",
+     "cell Nebenbedingungen 0 5 X<4",
+     "set Beispiel 3",
+     "set Beispiel 2\nclick Berechnung",
+     {"set Beispiel 2", "click \"Daten laden\""}},
+    {"Matrizenrechnung und Determinanten",
+     // What is typed into A stays A's while the grid shows B and a product.
+     "cell Matrix 0 0 5\nclick \"Matrix B anzeigen\"\nclick \"A · B\"",
+     "click \"Matrizen löschen\"",
+     "set Beispiel \"Beispiel 2\"\nclick \"A · B\"\nclick \"Inverse Matrix zu A\"",
+     {"set Beispiel \"Beispiel 3\"", "click \"Matrizen löschen\"", "click \"Daten laden\""}},
+    {"Lineares Gleichungssystem",
+     "cell Koeffizienten 0 1 7\nclick Berechnung",
+     "set Beispiel 3",
+     "set Beispiel 2\nclick Berechnung",
+     {"set Beispiel 2", "click \"Daten laden\""}},
+    {"Diophantisches Gleichungssystem",
+     "cell Koeffizienten 1 1 4",
+     savingData("system.gle"),
+     "set Beispiel 2",
+     {"set Beispiel 3", "click \"Daten laden\""}},
+    {"Gleitende Mittelwerte",
+     "cell Wertepaare 1 3 2",
+     "click Löschen",
+     "click Beispieldaten\nclick Darstellung",
+     {"click Beispieldaten", "click Löschen", "click \"Daten laden\""}},
 };
 
 void run(ui::Driver& driver, const std::string& lines) {
@@ -215,9 +313,13 @@ void runLettingGo(ui::Driver& driver, const std::string& lines) {
   driver.finish();
 }
 
-void attempt(const Trial& trial) {
+void attempt(const Trial& given) {
   auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
   ui::Driver& driver = stage.driver;
+  const auto& folder = *new platform::TemporaryFolder;
+  Trial trial = given;
+  for (std::string* lines : {&trial.making, &trial.ending, &trial.harmless})
+    *lines = platform::replaceAll(*lines, "{folder}", folder.path());
   // What the trial's commands start, such as a solution shown move by move, is part of what the closing is judged on.
   driver.setPatience({});
   const Subject subject = findSubject(trial.caption);

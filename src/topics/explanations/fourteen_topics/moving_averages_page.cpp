@@ -68,11 +68,13 @@ MovingAveragesPage::MovingAveragesPage(base::PageWindow& window) : TopicPage(win
                   [this] {
                     if (const auto refusal = tableRefusal()) throw platform::ConversionError(*refusal);
                     return pairFileLines(tablePairs());
-                  }};
+                  },
+              .stored = [this] { typed_.keepAll(); }};
   window.setOutput(base::vectorOutput(pb6, [this](ui::Canvas& canvas) { xpb6Paint(canvas); }));
   // A noisy sine at once, so that the averages show what they smooth.
   Rx9.setValue(5);
   S2C();
+  typed_.keepAll();
 }
 
 base::FieldReading MovingAveragesPage::typedCell(int column, int row) const {

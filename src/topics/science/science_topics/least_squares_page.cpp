@@ -40,10 +40,12 @@ LeastSquaresPage::LeastSquaresPage(base::PageWindow& window) : PlotPage(window) 
   dataFile = {.description = "Wertepaare",
               .extension = "mkq",
               .load = [this](const platform::Lines& lines) { load(lines); },
-              .save = [this] { return save(); }};
+              .save = [this] { return save(); },
+              .stored = [this] { typed_.keepAll(); }};
   window.setOutput(base::vectorOutput(PB2, [](ui::Canvas& canvas) { drawSciencePlot(canvas, 8, 10); }));
   S8Click();
   D12C();
+  typed_.keepAll();
 }
 
 std::vector<WeightedPair> LeastSquaresPage::readPairs() {

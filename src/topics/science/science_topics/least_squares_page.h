@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tool_button.h"
+#include "base/typed_cells.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid.h"
@@ -32,11 +33,14 @@ class LeastSquaresPage : public PlotPage {
   ui::SidePanel P25{*this, ui::dockLeft(262)};
   ui::Row heading_{P25};
   ui::Label L66{heading_, "Wertepaare", ui::bold() | ui::grow()};
-  base::ToolButton S8{heading_, base::Glyph::Example, "Beispieldaten", [this] { S8Click(); }};
-  base::ToolButton S26{heading_, base::Glyph::Delete, "Löschen", [this] { S26Click(); }};
+  base::ToolButton S8{heading_, base::Glyph::Example, "Beispieldaten",
+                      [this] { typed_.replace(sg2, [this] { S8Click(); }); }};
+  base::ToolButton S26{heading_, base::Glyph::Delete, "Löschen",
+                       [this] { typed_.replace(sg2, [this] { S26Click(); }); }};
   ui::Grid sg2{P25,
                {.columns = 4, .rows = 201, .fixedColumns = 0, .fixedRows = 1},
                ui::editable() | ui::grow() | ui::name("Wertepaare")};
+  base::TypedCells typed_{window(), {&sg2}};
   ui::Row count_{P25};
   ui::Label L67{count_, "Anzahl Paare"};
   ui::Label L68{count_, "-", ui::name("Anzahl Paare")};

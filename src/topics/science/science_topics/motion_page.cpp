@@ -57,7 +57,8 @@ MotionPage::MotionPage(base::PageWindow& window) : Page(window), examples_(base:
   dataFile = {.description = "Bewegungsdaten",
               .extension = "plx",
               .load = [this](const platform::Lines& lines) { applySystem(readMotionData(lines)); },
-              .save = [this] { return writeMotionData(currentSystem()); }};
+              .save = [this] { return writeMotionData(currentSystem()); },
+              .stored = [this] { typedBodies_ = false; }};
   stopComputation = [this] { return stopIfRunning(); };
   onEnter = [this] { D15C(); };
   window.setOutput(base::outputOf(PB11));
@@ -65,6 +66,8 @@ MotionPage::MotionPage(base::PageWindow& window) : Page(window), examples_(base:
   state_ = deriveState(bodies_);
   listeanzeigen();
   if (base::selectMenuItem(C1)) C1C();
+  window.holdsUnsavedWork = [this] { return typedBodies_ || typed_.anyTyped(); };
+  window.replaceOnChange(C1, [this] { C1C(); });
   // The page opens with its bodies half a year on their way, so that their tracks show what the page does.
   window.onActivate = [this] { showHalfYear(); };
 }
@@ -199,6 +202,7 @@ void MotionPage::fillEditor() {
                        base::zahlzutext(body.abstand / kAstronomicalUnit, 1, 5), base::zahlzutext(body.winkel, 1, 2),
                        base::zahlzutext(body.geschwx, 1, 2), base::zahlzutext(body.geschwy, 1, 2)});
   }
+  typed_.keepAll();
 }
 
 void MotionPage::D17C() {
@@ -221,6 +225,8 @@ void MotionPage::D17C() {
   zeiteinheit = base::readNumber(E13);  // a step of no time would never move
   bahnlinien = C3.checked();
   festeszentrum_ = C4.checked();
+  typedBodies_ = typedBodies_ || typed_.anyTyped();
+  typed_.keepAll();
   bodies_ = std::move(bodies);
   state_ = deriveState(bodies_);
   P22.setVisible(false);
@@ -240,6 +246,7 @@ void MotionPage::applySystem(MotionSystem system) {
   massstab = system.massstab;
   festeszentrum_ = system.festeszentrum;
   bodies_ = std::move(system.bodies);
+  typedBodies_ = false;
   state_ = deriveState(bodies_);
   if (P22.visible()) fillEditor();
   tracks_ = {};

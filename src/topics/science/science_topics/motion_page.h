@@ -4,6 +4,7 @@
 
 #include "base/page_window.h"
 #include "base/tool_button.h"
+#include "base/typed_cells.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/fields.h"
@@ -78,7 +79,12 @@ class MotionPage : public base::Page {
   /// The table of the bodies, over the picture while it is open.
   ui::Panel P22{*this, ui::dockTop() | ui::hidden() | ui::name("Objekte")};
   ui::Label L86{P22, "Objekte", ui::bold()};
-  ui::Grid SG1{P22, {.columns = 7, .rows = 11, .fixedColumns = 0, .fixedRows = 1}, ui::editable() | ui::height(236)};
+  ui::Grid SG1{P22,
+               {.columns = 7, .rows = 11, .fixedColumns = 0, .fixedRows = 1},
+               ui::editable() | ui::height(236) | ui::name("Objekttabelle")};
+  base::TypedCells typed_{window(), {&SG1}};
+  /// Whether the bodies hold values that the user has typed into the table, and no file.
+  bool typedBodies_ = false;
   ui::Row below_{P22};
   ui::Column choices_{below_, ui::grow()};
   ui::Row settings_{choices_};

@@ -44,10 +44,12 @@ SineRegressionPage::SineRegressionPage(base::PageWindow& window) : PlotPage(wind
   dataFile = {.description = "Regressionspaare",
               .extension = "tre",
               .load = [this](const platform::Lines& lines) { load(lines); },
-              .save = [this] { return save(); }};
+              .save = [this] { return save(); },
+              .stored = [this] { typed_.keepAll(); }};
   window.setOutput(base::vectorOutput(PB4, [](ui::Canvas& canvas) { drawSciencePlot(canvas, 8, 10); }));
   base::zeichenlisteleeren();
   S11C();
+  typed_.keepAll();
   // The example is fitted as soon as the window is up.
   window.onActivate = [this] { D18C(); };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tool_button.h"
+#include "base/typed_cells.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid.h"
@@ -36,11 +37,13 @@ class SineRegressionPage : public PlotPage {
   ui::SidePanel P7{*this, ui::dockLeft(249)};
   ui::Row heading_{P7};
   ui::Label L1{heading_, "Wertepaare", ui::bold() | ui::grow()};
-  base::ToolButton S11{heading_, base::Glyph::Example, "Beispieldaten", [this] { S11C(); }};
-  base::ToolButton S1{heading_, base::Glyph::Delete, "Löschen", [this] { S1X(); }};
+  base::ToolButton S11{heading_, base::Glyph::Example, "Beispieldaten",
+                       [this] { typed_.replace(SG4, [this] { S11C(); }); }};
+  base::ToolButton S1{heading_, base::Glyph::Delete, "Löschen", [this] { typed_.replace(SG4, [this] { S1X(); }); }};
   ui::Grid SG4{P7,
                {.columns = 3, .rows = 201, .fixedColumns = 0, .fixedRows = 1},
                ui::editable() | ui::grow() | ui::name("Wertepaare")};
+  base::TypedCells typed_{window(), {&SG4}};
   ui::Row count_{P7};
   ui::Label L21{count_, "Anzahl Paare"};
   ui::Label L22{count_, "-", ui::name("Anzahl Paare")};

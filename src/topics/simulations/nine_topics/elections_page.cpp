@@ -72,11 +72,30 @@ ElectionsPage::ElectionsPage(base::PageWindow& window) : Page(window) {
   dataFile = {.description = "Wahldaten",
               .extension = "wah",
               .load = [this](const base::Lines& lines) { loadFile(lines); },
-              .save = [this] { return saveFile(); }};
+              .save = [this] { return saveFile(); },
+              .stored = [this] { typed_.keepAll(); }};
   elektionslistefuellen();
   const int chosen = base::unterwahl > 0 && base::unterwahl < C2.count() ? base::unterwahl : 0;
   C2.setIndex(chosen);
   C2C();
+  typed_.keepAll();
+  window.replaceOnChange(C2, [this] {
+    C2C();
+    typed_.keepAll();
+  });
+}
+
+void ElectionsPage::reloadAfter(ui::CheckBox& box, const ui::Handler& reload) {
+  if (settingBack_) return;
+  if (window().mayReplaceWork()) {
+    typed_.keepAll();  // let go, so that the choice of an election the reload makes does not ask again
+    reload();
+    typed_.keepAll();
+    return;
+  }
+  settingBack_ = true;
+  box.setChecked(!box.checked());
+  settingBack_ = false;
 }
 
 void ElectionsPage::elektionslistefuellen() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/page_window.h"
+#include "base/typed_cells.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fields.h"
@@ -28,7 +29,10 @@ class ElectionsPage : public base::Page {
   static constexpr int kParties = 13;
 
   void elektionslistefuellen();
-  void CB2C();   ///< Only elections from 1945 on, or all.
+  void CB2C();  ///< Only elections from 1945 on, or all.
+  /// A box whose change loads the election anew, in place of the votes the user has typed: it asks first, and "Nein"
+  /// turns it back.
+  void reloadAfter(ui::CheckBox& box, const ui::Handler& reload);
   void C2C();    ///< Loads the chosen election and computes it.
   void Ds19C();  ///< Computes the shares, the seats and the chart.
   void I1P();
@@ -54,13 +58,14 @@ class ElectionsPage : public base::Page {
   Allocation allocation_;
   std::vector<ChartSlice> slices_;
   bool computed_ = false;  ///< The chart shows nothing after a refused entry.
+  bool settingBack_ = false;
 
   ui::Panel top_{*this, ui::dockTop()};
   ui::Heading L91{top_, "Ermittlung der Mandatsverteilung nach einer Wahl"};
   ui::Row settings_{top_};
   ui::Edit E39{settings_, "Anzahl der zu vergebenden Mandate", "500", ui::width(80) | ui::takesWholeNumber()};
   ui::SpinEdit tb2{settings_, "% Hürde", {0, 10, 5}, {}, ui::width(70)};
-  ui::CheckBox CB2{settings_, "nur Wahlen ab 1945", true, [this] { CB2C(); }};
+  ui::CheckBox CB2{settings_, "nur Wahlen ab 1945", true, [this] { reloadAfter(CB2, [this] { CB2C(); }); }};
   ui::Row choice_{top_};
   ui::Label L94{choice_, "Wahlergebnis", ui::bold()};
   ui::ComboBox C2{choice_, "", {}, -1, [this] { C2C(); }, ui::sorted() | ui::width(420) | ui::name("Wahl")};
@@ -69,6 +74,7 @@ class ElectionsPage : public base::Page {
   ui::Grid SG1{table_,
                {.columns = 8, .rows = 14, .fixedColumns = 0, .fixedRows = 1},
                ui::editable() | ui::grow() | ui::name("Wahlergebnis")};
+  base::TypedCells typed_{window(), {&SG1}};
 
   ui::Panel bottom_{*this, ui::dockBottom(240)};
   ui::SidePanel results_{bottom_, ui::dockLeft(330) | ui::spacing(2)};
@@ -77,7 +83,7 @@ class ElectionsPage : public base::Page {
   ui::Label L32{results_, "Nichtwähler: -", ui::name("Nichtwähler")};
   ui::Label L37{results_, "Stimmen unter Hürde: -", ui::name("Stimmen unter Hürde")};
   ui::CheckBox CB1{results_, "Nichtwähler einrechnen", false, [this] { Ds19C(); }};
-  ui::CheckBox CheckBox1{results_, "CDU/CSU verbinden", false, [this] { C2C(); }};
+  ui::CheckBox CheckBox1{results_, "CDU/CSU verbinden", false, [this] { reloadAfter(CheckBox1, [this] { C2C(); }); }};
   ui::Label note_{results_, "Amtliche Endergebnisse, auf Tausend Stimmen gerundet.",
                   ui::textColor(ui::theme::kMutedText)};
   ui::PaintBox I1{bottom_, [this] { I1P(); }, ui::dockClient() | ui::name("Diagramm")};

@@ -277,6 +277,12 @@ TEST_F(SkyWindows, TheObservationsOf1805GiveTheOrbitOfCeres) {
   EXPECT_THAT(protocolFor(""), StartsWith("fehlerhafte Parameter!"));
 }
 
+/// Clicks a button that replaces the observations, letting go of what the test has typed into them.
+void clickLettingGo(ui::Driver& driver, std::string_view button) {
+  driver.click(button);
+  if (driver.message().find("nicht gespeichert") != std::string::npos) driver.click("Ja");
+}
+
 TEST_F(SkyWindows, AnObservationCellThatHoldsNoValueIsNamed) {
   openTool(TastroF37::kOrbit);
   const std::tuple<int, int, std::string, const char*> cases[] = {
@@ -289,13 +295,13 @@ TEST_F(SkyWindows, AnObservationCellThatHoldsNoValueIsNamed) {
        "„9999999999999999999999999999999999999999…“ ist für Deklination der Beobachtung 1 keine Koordinate."},
   };
   for (const auto& [column, row, text, message] : cases) {
-    driver.click("Beispiel von 1805");
+    clickLettingGo(driver, "Beispiel von 1805");
     driver.cell("Beobachtungen", column, row, text);
     driver.key("Enter");
     expectMessage(message);
     EXPECT_EQ(driver.text("Protokoll"), "") << text;
   }
-  driver.click("Beispiel von 1805");
+  clickLettingGo(driver, "Beispiel von 1805");
   driver.set("gewünschtes Äquinoktium", "zweitausend");
   driver.key("Enter");
   expectMessage("„zweitausend“ ist für gewünschtes Äquinoktium keine ganze Zahl.");
@@ -306,7 +312,7 @@ TEST_F(SkyWindows, ObservationFilesComeBackAndDamagedOnesChangeNothing) {
   const std::string saved = driver.text("Beobachtungen");
   driver.answerFileDialog(folder.path("mars.gau"));
   driver.click("Beobachtungen speichern");
-  driver.click("Beispiel von 1805");
+  clickLettingGo(driver, "Beispiel von 1805");
   driver.answerFileDialog(folder.path("mars.gau"));
   driver.click("Beobachtungen laden");
   EXPECT_EQ(driver.text("Beobachtungen"), saved);
@@ -323,14 +329,14 @@ TEST_F(SkyWindows, ObservationFilesComeBackAndDamagedOnesChangeNothing) {
       {3, 1, std::string(101, '1'), "Tag der Beobachtung 3 ist länger als 100 Zeichen"},
   };
   for (const auto& [column, row, text, message] : unstorable) {
-    driver.click("Beispiel von 2003");
+    clickLettingGo(driver, "Beispiel von 2003");
     driver.cell("Beobachtungen", column, row, text);
     driver.answerFileDialog(folder.path("typo.gau"));
     driver.click("Beobachtungen speichern");
     expectMessage(message);
     EXPECT_FALSE(platform::fileExists(folder.path("typo.gau"))) << text;
   }
-  driver.click("Beispiel von 2003");
+  clickLettingGo(driver, "Beispiel von 2003");
   driver.set("gewünschtes Äquinoktium", "J2000");
   driver.click("Beobachtungen speichern");
   expectMessage("gewünschtes Äquinoktium enthält „J2000“");

@@ -257,6 +257,23 @@ const std::vector<Trial> kTrials = {
      "click Löschen",
      "click Beispieldaten\nclick Darstellung",
      {"click Beispieldaten", "click Löschen", "click \"Daten laden\""}},
+    {"Pfeildiagramm",
+     "cell Wertepaare 1 2 9",
+     "click Löschen",
+     "click Beispieldaten\nclick \"Y-Werte berechnen\"\nclick Darstellung",
+     {"click Beispieldaten", "click Löschen", "click \"Y-Werte berechnen\""}},
+    {"Matrizenmultiplikation",
+     "cell \"Matrix B\" 1 1 7\nclick Multiplizieren",
+     "click Zufallswerte",
+     "click Zufallswerte\nclick Multiplizieren",
+     {"click \"Matrizen löschen\"", "click Zufallswerte"}},
+    {"Bahnbestimmung nach Gauß",
+     "cell Beobachtungen 2 1 12\nclick Berechnung",
+     "click \"Beispiel von 1805\"",
+     "click \"Beispiel von 1805\"\nclick Berechnung",
+     {"click \"Beispiel von 2003\"", "click \"Beispiel von 1805\"", "click \"Beobachtungen laden\""}},
+    {"Bahnbestimmung nach Gauß", "cell Beobachtungen 1 3 1801",
+     "file {folder}/ceres.txt\nclick \"Beobachtungen speichern\""},
 };
 
 void run(ui::Driver& driver, const std::string& lines) {

@@ -145,6 +145,8 @@ TEST_F(AlgebraWindow, TheIntegerPageSolvesOverTheIntegers) {
   EXPECT_EQ(driver.message(), "„1.5“ ist für A1 in Zeile 2 keine ganze Zahl.");
   driver.click("OK");
   driver.set("Beispiel", "2");
+  EXPECT_THAT(driver.message(), HasSubstr("nicht gespeichert")) << "the typed coefficient";
+  driver.click("Ja");
   driver.click("Berechnung");
   EXPECT_THAT(driver.items("Lösung"), Contains("    X2 = 25-7·k"));
   driver.menu("Kopieren");

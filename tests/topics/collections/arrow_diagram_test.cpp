@@ -98,6 +98,8 @@ TEST(ArrowDiagramPage, ReadsTheGridAndComputesYValues) {
   driver.key("Enter");
   driver.cell("Wertepaare", 0, 3, "1e7");
   driver.click("Y-Werte berechnen");  // (10^7)² = 10^14
+  EXPECT_THAT(driver.message(), testing::HasSubstr("nicht gespeichert")) << "the y values typed into rows 2 and 3";
+  driver.click("Ja");
   EXPECT_EQ(driver.message(), "Zeile 3: f(10000000) ist zu groß.");
 }
 

@@ -149,6 +149,7 @@ OrbitPage::OrbitPage(base::PageWindow& window) : ToolPage(window) {
   LB3.setTabStops({250, 380, 510});
   S1C(1);
   D2C();
+  typed_.keepAll();
 }
 
 Lines OrbitPage::inputs() const {
@@ -213,7 +214,10 @@ void OrbitPage::S4C() {
           fmt::format("Die Beobachtungen lassen sich nicht speichern: {} {}.", inputName(i), fault));
     }
   }
-  if (const auto file = ui::saveFileDialog(fileDialog())) platform::writeDataLines(file->path, lines);
+  if (const auto file = ui::saveFileDialog(fileDialog())) {
+    platform::writeDataLines(file->path, lines);
+    typed_.keepAll();
+  }
 }
 
 std::string OrbitPage::inputName(std::size_t input) const {

@@ -2,6 +2,7 @@
 
 #include "astro/planets/orbit_determination.h"
 #include "astro/windows/minorplanets/tool_page.h"
+#include "base/typed_cells.h"
 #include "platform/text.h"
 #include "platform/ui/grid.h"
 
@@ -34,15 +35,19 @@ class OrbitPage : public ToolPage {
   ui::Grid SG1{columns_,
                {.columns = 4, .rows = 7, .fixedColumns = 1},
                ui::editable() | ui::takesText() | ui::size(620, 172) | ui::grow() | ui::name("Beobachtungen")};
+  base::TypedCells typed_{window(), {&SG1}};
   ui::Column settings_{columns_};
   ui::Edit E6{settings_, "Äquinoktium der Koordinaten", "2000", ui::width(64)};
   ui::Edit E7{settings_, "gewünschtes Äquinoktium", "2000", ui::width(64)};
   ui::CheckBox CB1{settings_, "Iteration anzeigen"};
   ui::Row dataButtons_{settings_};
-  base::ToolButton S3{dataButtons_, base::Glyph::LoadData, "Beobachtungen laden", [this] { S3C(); }};
+  base::ToolButton S3{dataButtons_, base::Glyph::LoadData, "Beobachtungen laden",
+                      [this] { typed_.replace(SG1, [this] { S3C(); }); }};
   base::ToolButton S4{dataButtons_, base::Glyph::SaveData, "Beobachtungen speichern", [this] { S4C(); }};
-  base::ToolButton S1{dataButtons_, base::Glyph::Example, "Beispiel von 1805", [this] { S1C(0); }};
-  base::ToolButton S8{dataButtons_, base::Glyph::Example, "Beispiel von 2003", [this] { S1C(1); }};
+  base::ToolButton S1{dataButtons_, base::Glyph::Example, "Beispiel von 1805",
+                      [this] { typed_.replace(SG1, [this] { S1C(0); }); }};
+  base::ToolButton S8{dataButtons_, base::Glyph::Example, "Beispiel von 2003",
+                      [this] { typed_.replace(SG1, [this] { S1C(1); }); }};
   ui::DefaultButton D2{settings_, "Berechnung", [this] { D2C(); }};
   ui::ListBox LB3{*this, ui::dockClient() | ui::borderless() | ui::name("Protokoll")};
 };

@@ -40,6 +40,7 @@ ArrowDiagramPage::ArrowDiagramPage(base::PageWindow& window) : CollectionPage(wi
   // The squares of -2 to 2: five arrows into three values, a mapping that is not one-to-one.
   for (int row = 1; row <= 5; ++row) SG1.setCell(0, row, std::to_string(row - 3));
   D27C();
+  typed_.keepAll();
   layOutNodes();
   pdeinlesen();
   onResize = [this] {

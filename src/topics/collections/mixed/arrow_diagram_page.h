@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tool_button.h"
+#include "base/typed_cells.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/collections/mixed/arrow_diagram.h"
@@ -41,16 +42,22 @@ class ArrowDiagramPage : public CollectionPage {
   ui::SidePanel P32{*this, ui::dockLeft(193)};
   ui::Row heading_{P32};
   ui::Label L28{heading_, "Wertepaare", ui::bold() | ui::textColor(ui::theme::kHeading) | ui::grow()};
-  base::ToolButton S10{heading_, base::Glyph::Example, "Beispieldaten", [this] { S10C(); }};
-  base::ToolButton S3{heading_, base::Glyph::Delete, "Löschen", [this] { S3c(); }};
+  base::ToolButton S10{heading_, base::Glyph::Example, "Beispieldaten",
+                       [this] { typed_.replace(SG1, [this] { S10C(); }); }};
+  base::ToolButton S3{heading_, base::Glyph::Delete, "Löschen", [this] { typed_.replace(SG1, [this] { S3c(); }); }};
   ui::Grid SG1{P32,
                {.columns = 2, .rows = 21, .fixedRows = 1},
                ui::editable() | ui::grow() | ui::name("Wertepaare") | ui::takesNumber(-kLargestValue, kLargestValue)};
+  base::TypedCells typed_{window(), {&SG1}};
   ui::Button D9{P32, "Darstellung", [this] { D9C(); }};
   ui::Label L29{P32, "mit Y = f(X) ="};
   ui::Edit E14{
       P32, "", "X^2", {}, ui::upperCase() | ui::name("Y = f(X)") | ui::takesTerm() | ui::messageName("Y = f(X)")};
-  ui::Button D27{P32, "Y-Werte berechnen", [this] { D27C(); }};
+  ui::Button D27{P32, "Y-Werte berechnen", [this] {
+                   // y values the user has typed give way to the term's.
+                   typed_.replace(
+                       SG1, [](ui::Cell cell) { return cell.column == 1; }, [this] { D27C(); });
+                 }};
   ui::Label L30{P32, "Punkte können mit der\nMaus verschoben werden", ui::textColor(ui::theme::kMutedText)};
   ui::PaintBox PB10{*this, [this] { PB10Paintwmf(PB10.canvas(), PB10.width(), PB10.height()); },
                     ui::dockClient() | ui::smooth() | ui::name("Pfeildiagramm")};

@@ -87,6 +87,7 @@ MatrixProductPage::MatrixProductPage(base::PageWindow& window) : Page(window) {
   mx2.setValue(3);
   mx3.setValue(4);
   showExample();
+  typed_.keepAll();
 }
 
 void MatrixProductPage::showExample() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/page_window.h"
+#include "base/typed_cells.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/recreation/recreations/matrix_product.h"
@@ -55,13 +56,14 @@ class MatrixProductPage : public base::Page {
                 "Das Produkt ist eine n×k-Matrix, d.h. mit n Zeilen und k Spalten."};
   ui::Row buttons_{P33};
   ui::Button B4{buttons_, "Multiplizieren", [this] { B4Click(); }};
-  ui::Button B5{buttons_, "Matrizen löschen", [this] { B5Click(); }};
-  ui::Button B7{buttons_, "Zufallswerte", [this] { B7Click(); }};
+  ui::Button B5{buttons_, "Matrizen löschen", [this] { typed_.replace({&A.grid, &B.grid}, [this] { B5Click(); }); }};
+  ui::Button B7{buttons_, "Zufallswerte", [this] { typed_.replace({&A.grid, &B.grid}, [this] { B7Click(); }); }};
   ui::Button B6{buttons_, "Matrizen tauschen", [this] { B6Click(); }, ui::hidden()};
   ui::Row P35{*this, ui::dockClient() | ui::background(ui::kWhite)};
   MatrixColumn A{P35, "Matrix A", ui::Color(0, 0, 128)};
   MatrixColumn B{P35, "Matrix B", ui::Color(255, 0, 0)};
   MatrixColumn C{P35, "Matrix A·B", ui::Color(0, 128, 0)};
+  base::TypedCells typed_{window(), {&A.grid, &B.grid}};
 };
 
 }  // namespace topics::recreation

@@ -128,6 +128,15 @@ void printed(ui::Driver&, Arguments& arguments) {
   platform::writeFile(arguments.text(), platform::readFile(files.back()));
 }
 
+/// The number, kind and caption of the control that has the keyboard.
+void focused(ui::Driver& driver, Arguments&) {
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (control.control->focused())
+      return fmt::print("focus {} {} \"{}\"\n", control.number, ui::kindName(control.kind), control.caption);
+  }
+  fmt::print("focus none\n");
+}
+
 struct Command {
   std::string_view name;
   void (*run)(ui::Driver&, Arguments&);
@@ -135,6 +144,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"dump", [](auto& driver, auto&) { fmt::print("{}", driver.dump()); }},
+    {"focused", focused},
     {"set", set},
     {"cell", cell},
     {"click", click},

@@ -23,6 +23,7 @@ probe derive TEXT                  the derivative's text
 probe calc N [IN1 [IN2 [IN3]]]     result lines of calculator N; without inputs, of its page's example
 probe open [--hurry] SUBJECT       then commands from standard input, one a line:
     dump                           the visible controls, menu entries (= 1 when ticked), message boxes and drawn texts
+    focused                        the number, kind and caption of the control that has the keyboard
     set C VALUE                    also: set C item:INDEX | set window WIDTH HEIGHT
     cell C COLUMN ROW TEXT | click C | menu CAPTION | key KEY (Alt+F4 closes) | tick N
     wait [SECONDS]                 until computations and workers have ended (a failure if they do not in time)

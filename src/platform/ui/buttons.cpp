@@ -188,6 +188,15 @@ class RadioGroupPeer : public WidgetPeer<PaintedWidget> {
 
   void backgroundChanged() override { view->update(); }
 
+  /// The checked button, as the arrow keys go from there; the first one that can be pressed if none is checked.
+  QWidget* tabStop() const override {
+    QAbstractButton* checked = group->checkedButton();
+    if (checked && checked->isEnabled()) return checked;
+    const QList<QAbstractButton*> buttons = group->buttons();
+    const auto usable = std::ranges::find_if(buttons, &QWidget::isEnabled);
+    return usable == buttons.end() ? nullptr : *usable;
+  }
+
   void check(int index) {
     const Muted muted;
     group->setExclusive(false);

@@ -14,6 +14,7 @@
 #include "platform/ui/qt/input.h"
 #include "platform/ui/qt/layout.h"
 #include "platform/ui/qt/menu_peer.h"
+#include "platform/ui/qt/tab_order.h"
 #include "platform/ui/screen_position.h"
 
 namespace ui {
@@ -44,6 +45,11 @@ class FormWindow : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override {
     if (event->spontaneous()) form_.windowResized();
+  }
+
+  bool focusNextPrevChild(bool forwards) override {
+    moveTabFocus(form_, forwards);
+    return true;
   }
 
   void closeEvent(QCloseEvent* event) override {

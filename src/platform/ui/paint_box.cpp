@@ -40,6 +40,8 @@ class PaintBoxPeer : public WidgetPeer<PaintedWidget> {
   }
 
   Color blank() const { return background.value_or(kWhite); }
+  /// A picture that takes keys is a stop of Tab; others take the focus only by a click.
+  QWidget* tabStop() const override { return control->onKeyDown ? view : nullptr; }
 
   void backgroundChanged() override {
     pixels.canvas().clear(blank());

@@ -221,6 +221,8 @@ class TabsPeer : public ContainerPeer {
     invalidateLayout();
   }
 
+  QWidget* tabStop() const override { return bar; }
+
   QMargins frameMargins() const override {
     const int tabs = bar->sizeHint().height();
     return below_ ? QMargins(0, 0, 0, tabs) : QMargins(0, tabs, 0, 0);

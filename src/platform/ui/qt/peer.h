@@ -120,6 +120,8 @@ class Peer {
   virtual void backgroundChanged();
   virtual void setTrait(Trait trait);
   virtual void setAlign(Align newAlign);
+  /// The widget that Tab gives the focus to; null if Tab passes the control by.
+  virtual QWidget* tabStop() const { return widget->focusPolicy() & Qt::TabFocus ? widget.data() : nullptr; }
   /// Whether the control needs the key for editing, so that no shortcut may take it.
   virtual bool needsKey(const KeyEvent&) const { return false; }
   /// Runs the paint handler; called from the event loop while `stale` is set.

@@ -272,6 +272,11 @@ const std::vector<Trial> kTrials = {
      "click \"Beispiel von 1805\"",
      "click \"Beispiel von 1805\"\nclick Berechnung",
      {"click \"Beispiel von 2003\"", "click \"Beispiel von 1805\"", "click \"Beobachtungen laden\""}},
+    {"IFS-Fraktale",
+     "click \"Editor einblenden\"\ncell Abbildungen 1 1 0,4\nclick Zeichnen",
+     "set Bilder item:2",
+     "click \"Editor einblenden\"\nclick Zeichnen\nset Bilder item:2\nclick Grundeinstellung",
+     {"set Bilder item:3", "set Fraktal-Typ Juliamengen", "click Grundeinstellung"}},
     {"Bahnbestimmung nach Gauß", "cell Beobachtungen 1 3 1801",
      "file {folder}/ceres.txt\nclick \"Beobachtungen speichern\""},
 };

@@ -144,6 +144,10 @@ TFchaos::TFchaos()
         field->setText(std::to_string(*number));
     }
   }
+  replaceOnChange(RG1, [this] {
+    RG1Click();
+    typed_.keepAll();
+  });
   // The first picture is drawn as soon as the window shows, so that it says at once what it is for.
   onActivate = [this] { d1c(); };
 }
@@ -169,6 +173,10 @@ void TFchaos::LB1Click() {
   const std::string shown =
       kind() == PictureKind::CircleFractal ? "Kreisfraktal " + LB1.currentItem() : LB1.currentItem();
   if (pictureName_.caption() == shown) return;
+  if (!mayReplaceWork()) {
+    LB1.setIndex(LB1.indexOf(pictureName_.caption()));
+    return;
+  }
   neuwert();
 }
 
@@ -206,6 +214,7 @@ void TFchaos::ifstabelleladen() {
   }
   ui::Edit* fields[] = {&E2, &E3, &E4, &E5};
   for (int i = 0; i < 4; ++i) fields[i]->setText(block.view[i]);
+  typed_.keepAll();
 }
 
 void TFchaos::C3C() {
@@ -896,6 +905,7 @@ void TFchaos::S1C() {
     d1c();
     return;
   }
+  if (!mayReplaceWork()) return;
   neuwert();
   d1c();
 }
@@ -1002,6 +1012,7 @@ void TFchaos::S13C() {
     abbruch_ = true;
     return;
   }
+  if (!mayClose()) return;
   letztesteuerzeile_.clear();
   close();
 }

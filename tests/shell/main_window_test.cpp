@@ -290,6 +290,11 @@ TEST_F(MainWindow, TheFindingWindowsTakeWordsAsUsersTypeThem) {
   driver.set("Suchbegriff", "standardbuchnummer");
   driver.key("Enter");
   EXPECT_THAT(driver.items("Themen"), Contains("IP ISBN"));
+  driver.set("Themen", "IP ISBN");
+  driver.click("Teilprogramm starten");
+  EXPECT_EQ(lexicon().keyword(), "ISBN");
+  EXPECT_TRUE(lexicon().store().page(*lexicon().store().indexOf("ISBN")).calculation);
+  driver.key("F6");
   // The calculators' button still lists the calculators alone, although "ip " stands in "Prinzip von …".
   driver.click("Berechnungen im Lexikon");
   for (const std::string& node : driver.items("Themen")) {
@@ -316,6 +321,11 @@ TEST_F(MainWindow, TheProgramListIsUsedByKeyboardAlone) {
   EXPECT_TRUE(driver.info("Themen").control->focused());
   EXPECT_EQ(driver.text("Themen"), "Hitori");
   EXPECT_THAT(driver.text("Pfad"), HasSubstr("Hitori"));
+  // Up over the headings leads back to the search field, and Down onto the topic again.
+  for (int press = 0; press < 5 && driver.info("Themen").control->focused(); ++press) driver.key("Up");
+  EXPECT_TRUE(driver.info("Suchbegriff").control->focused());
+  driver.key("Down");
+  EXPECT_EQ(driver.text("Themen"), "Hitori");
   driver.key("Enter");
   EXPECT_EQ(driver.info(1).caption, "Hitori");  // the heading
   driver.close();

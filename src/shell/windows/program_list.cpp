@@ -63,6 +63,11 @@ Tproliste::Tproliste(bool pdflistenmodus, Launcher& launcher, LexiconView& lexic
     event.handled = true;
     enterTree();
   };
+  TV1.onKeyDown = [this](ui::KeyEvent& event) {
+    if (event.key != ui::Key::Up || (TV1.selected() != TV1.kNone && TV1.selected() > 0)) return;
+    event.handled = true;  // Up on the first node leads back to the search field
+    E1.setFocus();
+  };
   onShow = [this] { E1.setFocus(); };  // so that one can type a search term at once
   onClose = [this] { base::proglistenhaken = CB1.checked(); };
   setEnterAction([this] { TV1.focused() ? start() : filter(); });

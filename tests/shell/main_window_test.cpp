@@ -306,6 +306,9 @@ TEST_F(MainWindow, TheFindingWindowsTakeWordsAsUsersTypeThem) {
   driver.set("1. Suchwort", "Feuerbach-Kreis (Thema)");
   driver.key("Enter");
   EXPECT_THAT(driver.items("Fundstellen"), Contains(topicLine("Feuerbach-Kreis")));
+  driver.set("1. Suchwort", "feuerbach kreis ");
+  driver.key("Enter");
+  EXPECT_THAT(driver.items("Fundstellen"), Contains(topicLine("Feuerbach-Kreis")));
   driver.set("1. Suchwort", "POINCARE");
   driver.key("Enter");
   EXPECT_THAT(driver.items("Fundstellen"), Contains(topicLine("Poincaré-Scheibe")));

@@ -28,8 +28,12 @@ std::vector<std::string> wordsOf(std::string_view text) {
 }
 
 std::vector<std::string> spellingsOf(const std::string& word) {
-  std::set<std::string> spellings{word, platform::toLower(word), platform::toUpper(word),
-                                  platform::withFirstCaseSwapped(word)};
+  std::set<std::string> spellings{word,
+                                  platform::toLower(word),
+                                  platform::toUpper(word),
+                                  platform::withFirstCaseSwapped(word),
+                                  platform::replaceAll(word, "-", " "),
+                                  word + " "};
   for (const auto& [umlaut, plain, writtenOut] : {std::tuple("ä", "a", "ae"),
                                                   {"ö", "o", "oe"},
                                                   {"ü", "u", "ue"},

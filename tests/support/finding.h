@@ -14,8 +14,8 @@ namespace support {
 /// the commas, brackets and quotes around them.
 std::vector<std::string> wordsOf(std::string_view text);
 
-/// A word as users type it: in small letters, in capitals, with its first letter in the other case, and with its
-/// umlauts written out or without their dots.
+/// A word as users type it: in small letters, in capitals, with its first letter in the other case, with blanks for
+/// its hyphens or after it, and with its umlauts written out or without their dots.
 std::vector<std::string> spellingsOf(const std::string& word);
 
 /// Asks the searches of the topic list (F6) and of the search window (F2, F3) for the topics of the caption table.

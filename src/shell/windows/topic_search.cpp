@@ -15,6 +15,17 @@ namespace {
 constexpr std::string_view kTopicMark = " (Thema)";
 constexpr std::string_view kCalculatorPrefix = "IP ";
 
+/// As `pages::caselessSpelling`, with hyphens and punctuation read as blanks, and a run of blanks as one: "Feuerbach
+/// Kreis" for "Feuerbach-Kreis", "f x" for "f(x)".
+std::string looseSpelling(std::string_view text) {
+  std::string spelling;
+  for (const char c : pages::caselessSpelling(text)) {
+    const bool blank = c == ' ' || platform::contains("-,;:.!?()[]\"'", std::string_view(&c, 1));
+    if (!blank || !spelling.ends_with(' ')) spelling += blank ? ' ' : c;
+  }
+  return spelling;
+}
+
 }  // namespace
 
 OtherNames otherNamesOf(const Outline& outline, const std::vector<CaptionEntry>& captions) {
@@ -37,8 +48,8 @@ OtherNames otherNamesOf(const Outline& outline, const std::vector<CaptionEntry>&
 
 bool holdsSearchWord(std::string_view text, std::string_view word) {
   if (platform::contains(text, word) || platform::contains(text, pages::suchvariante(word))) return true;
-  const std::string plainWord = pages::caselessSpelling(word);
-  return !plainWord.empty() && platform::contains(pages::caselessSpelling(" " + std::string(text)), plainWord);
+  const std::string plainWord = looseSpelling(word);
+  return !plainWord.empty() && platform::contains(looseSpelling(" " + std::string(text) + " "), plainWord);
 }
 
 Outline findTopics(const Outline& outline, const OtherNames& otherNames, std::string_view word,

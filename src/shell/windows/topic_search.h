@@ -21,9 +21,9 @@ using OtherNames = std::map<std::string, std::vector<std::string>, std::less<>>;
 OtherNames otherNamesOf(const Outline& outline, const std::vector<CaptionEntry>& captions);
 
 /// Whether a topic's caption or heading holds the word: as typed, with its first letter in the other case, or else in
-/// any letter case and with or without umlauts and accents, so that "rsa", "Moebius" and "POINCARE" find
-/// "RSA-Verfahren", "Möbiusband" and "Poincaré-Modell". A word that begins with a blank is found at the start of the
-/// text too.
+/// any letter case, with or without umlauts and accents, and with a blank for a hyphen, so that "Moebiusband",
+/// "POINCARE" and "feuerbach kreis" find "Möbiusband", "Poincaré-Scheibe" and "Feuerbach-Kreis". A word that begins or
+/// ends with a blank is found at the start or the end of the text too.
 bool holdsSearchWord(std::string_view text, std::string_view word);
 
 /// The leaves that hold the word, or stand below a heading that holds it, with their ancestors. A leaf that does not,

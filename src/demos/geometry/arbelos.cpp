@@ -57,6 +57,25 @@ void drawKnife(TZeichenkontext& k, const Arbelos& figure) {
   if (masse) noteArea(k, figure);
 }
 
+/// Whether the quarter circles about A and B through F are drawn, which reach as high above the base line as F lies
+/// from B or from A.
+bool showsQuarterCircles(const Scene& s) {
+  const bool apolloniusKreis = s.cb2an;
+  const bool bankoffKreis = s.cb3an;
+  const bool verschobeneKreise = s.cb4an;
+
+  return s.selectedRadio() == 2 && (apolloniusKreis || bankoffKreis || verschobeneKreise);
+}
+
+/// F swings between A and B, and with the quarter circles only as far as they stay in the picture.
+void swingF(Scene& s) {
+  const TPunktmenge& p = s.punktmenge;
+  const double room = p[1].y - s.bounds().top;
+  const double span = distance(p[1], p[2]);
+  const double gap = showsQuarterCircles(s) ? std::min(std::max(span - room, kLeastPart), span / 2) : kLeastPart;
+  swingBetween(3, 1, 2, gap)(s);
+}
+
 /// With check box 4 they are moved up to where the circles about A and B through F meet the big semicircle.
 void drawTwins(TZeichenkontext& k, const Arbelos& figure) {
   const bool verschobeneKreise = k.cb4an;
@@ -86,7 +105,7 @@ void drawArchimedeanCircles(TZeichenkontext& k, const Arbelos& figure) {
     const Vec2 center = figure.at(t * (1 + 3 * t - 2 * t * t) / 2, t * (1 - t) * std::sqrt((2 - t) * (1 + t)));
     k.pen(kPurple).fill(glaze(kPurple, 0.25)).kreisrealversetzt(center, radius);
   }
-  if (apolloniusKreis || bankoffKreis || verschobeneKreise) {
+  if (showsQuarterCircles(k)) {
     k.dashed(kNavy).arc({figure.a, distance(figure.a, figure.f)}, 0, kPi / 2);
     k.arc({figure.b, distance(figure.b, figure.f)}, kPi / 2, kPi / 2);
   }
@@ -131,7 +150,7 @@ const Registration registration({
           s.setPoints({s.design(30, 310), s.design(390, 310), s.design(170, 310)});
         },
     .drag = onBaseLine(),
-    .step = swingBetween(3, 1, 2, kLeastPart),
+    .step = swingF,
 });
 
 }  // namespace

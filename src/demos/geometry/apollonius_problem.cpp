@@ -2,6 +2,7 @@
 
 #include "base/vector3.h"
 #include "demos/engine/demo.h"
+#include "demos/engine/shrinking.h"
 
 namespace demos {
 namespace {
@@ -77,9 +78,14 @@ void apolloniuskreisefuellen(TZeichenkontext& k, const std::array<Circle, 3>& gi
   }
 }
 
+/// The given circles about the points 1, 2 and 3 through the points 4, 5 and 6.
+std::array<Circle, 3> givenCircles(const Scene& s) {
+  const auto [m1, m2, m3, a, b, c] = s.firstPoints<6>();
+  return {{{m1, distance(m1, a)}, {m2, distance(m2, b)}, {m3, distance(m3, c)}}};
+}
+
 void apolloniusproblemzeichnen(TZeichenkontext& k) {
-  const auto [m1, m2, m3, a, b, c] = k.firstPoints<6>();
-  const std::array<Circle, 3> given{{{m1, distance(m1, a)}, {m2, distance(m2, b)}, {m3, distance(m3, c)}}};
+  const std::array<Circle, 3> given = givenCircles(k);
   apolloniuskreisefuellen(k, given);
 
   for (int check = 1; const SolutionPair& pair : kPairs) {
@@ -95,9 +101,29 @@ void apolloniusproblemzeichnen(TZeichenkontext& k) {
   k.punktezeichnen({"1", "2", "3", "A", "B", "C"});
 }
 
+/// The start figure is drawn smaller where the picture cannot hold all eight solutions, the largest of which
+/// encloses the given circles.
 void start(Scene& s) {
-  s.setPoints({s.design(100, 100), s.design(120, 290), s.design(300, 200),    // the centres
-               s.design(150, 100), s.design(180, 290), s.design(360, 200)});  // a point of each circle
+  std::array<Vec2, 6> points{s.design(100, 100), s.design(120, 290), s.design(300, 200),   // the centres
+                             s.design(150, 100), s.design(180, 290), s.design(360, 200)};  // a point of each circle
+  s.setPoints(points);
+  std::vector<Vec2> reach;
+  const std::array<Circle, 3> given = givenCircles(s);
+  for (const Circle& circle : given) addCircle(reach, circle);
+  for (const SolutionPair& pair : kPairs) {
+    for (const Circle& circle : apolloniusloesungen(given, pair)) addCircle(reach, circle);
+  }
+  if (s.shrinkingFor(s.origin(), reach) == 1) return;
+  // Drawn smaller about the middle of all the circles, and moved into the middle of the picture.
+  Box extent{reach.front(), reach.front()};
+  for (const Vec2 place : reach) {
+    extent = {std::min(extent.left, place.x), std::min(extent.top, place.y), std::max(extent.right, place.x),
+              std::max(extent.bottom, place.y)};
+  }
+  const Box picture = s.bounds().inflated(-kFigureMargin);
+  const double factor = std::min({1.0, picture.width() / extent.width(), picture.height() / extent.height()});
+  for (Vec2& point : points) point = picture.center() + (point - extent.center()) * factor;
+  s.setPoints(points);
 }
 
 const Registration registration({

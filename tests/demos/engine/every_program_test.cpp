@@ -80,7 +80,7 @@ const std::set<int> kStartLeavesTheSmallestPictureTicked = {
 /// program opens or with every box ticked. Where a number has a note, the shape leaves the picture by its nature; the
 /// bare numbers are still to be looked at.
 const std::set<int> kStartShapesLeaveTheSmallestPicture = {
-    148, 150, 208, 214, 238,
+    150, 208, 214, 238,
     186,  // the column of equal circles whose images make the Pappus chain runs up and down its strip without end
 };
 

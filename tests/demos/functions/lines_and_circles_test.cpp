@@ -65,6 +65,15 @@ TEST(TangentsToCircle, OutsideOnAndInside) {
   EXPECT_THAT(demo.drag(2, {1, 1}).allText(), Not(HasSubstr("Berührungspunkt")));
 }
 
+/// A circle of radius 6 is drawn smaller in the smallest picture, and the touching points keep their true places.
+TEST(TangentsToCircle, LargeCircleIsDrawnSmallerWithTrueTouchingPoints) {
+  Demo demo(149);
+  demo.resize({536, 509}).type(1, 1, "0").type(2, 1, "0").type(1, 2, "0").type(2, 2, "10").slider(1, 300);
+  EXPECT_THAT(demo.demonstration().strayShapes(), testing::IsEmpty());
+  EXPECT_THAT(demo.texts(), IsSupersetOf({"Kreisradius 6", "Berührungspunkt A (4.8 | 3.6)"}));
+  EXPECT_EQ(demo.tablePoint(3, 1), Vec2(4.8, 3.6));
+}
+
 TEST(CircleVectorForm, PointAndSquaredRadius) {
   Demo demo(79);
   demo.place({{1, -1}}).slider(1, 90).slider(2, 300);

@@ -141,13 +141,16 @@ std::optional<Vec2> imageCentre(const Line& line, const Circle& mirror) {
   return midpoint(mirror.center, *inverted(nearest, mirror));
 }
 
-/// The images of B and C and the centre of the image of their line.
+/// The circle of inversion, the images of B and C and the circle into which their line goes.
 std::vector<Vec2> imagesOfLine(const Scene& s, const Circle& mirror) {
   std::vector<Vec2> images;
+  addCircle(images, mirror);
   for (const int i : {2, 3}) {
     if (const auto image = inverted(s.punktmenge[i], mirror)) images.push_back(*image);
   }
-  if (const auto centre = imageCentre({s.punktmenge[2], s.punktmenge[3]}, mirror)) images.push_back(*centre);
+  if (const auto centre = imageCentre({s.punktmenge[2], s.punktmenge[3]}, mirror)) {
+    addCircle(images, {*centre, distance(*centre, mirror.center)});
+  }
   return images;
 }
 

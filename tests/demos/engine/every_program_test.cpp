@@ -80,7 +80,7 @@ const std::set<int> kStartLeavesTheSmallestPictureTicked = {
 /// program opens or with every box ticked. Where a number has a note, the shape leaves the picture by its nature; the
 /// bare numbers are still to be looked at.
 const std::set<int> kStartShapesLeaveTheSmallestPicture = {
-    150, 208, 214, 238,
+    208, 214, 238,
     186,  // the column of equal circles whose images make the Pappus chain runs up and down its strip without end
 };
 
@@ -138,7 +138,7 @@ const std::set<int> kLeaveTheSmallestPicture = {
 /// its ends, beyond those of the list above. Where a number has a note, the shape leaves the picture by its nature;
 /// the bare numbers are still to be looked at.
 const std::set<int> kShapesLeaveTheSmallestPicture = {
-    150, 151, 208, 214, 235, 238, 240, 243,
+    151, 208, 214, 235, 238, 240, 243,
     19,  // a ring up to 500 pixels wide passes near B, and a mirror up to 700 pixels wide is wider than the picture:
          // the image of a circle grows with the square of the mirror's radius, and without bound as it nears B
     31,  // at radius 5 the circle reaches past the parallel to the line through the pole, and where a ray from the pole

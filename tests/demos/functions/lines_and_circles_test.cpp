@@ -44,16 +44,21 @@ TEST(CircleInversion, ImageOfALine) {
   EXPECT_EQ(demo.tablePoint(3, 3), Vec2(1, 1));
 }
 
-/// Inversion carries the images out as the square of the radius: in the smallest picture the radius reaches only as
-/// far as the images of the start figure stay in view, in a large one as far as 7 units.
+/// Inversion carries the images out as the square of the radius: the radius reaches only as far as the circles and
+/// the images of the start figure stay in view, less far in the smallest picture than in a large one.
 TEST(CircleInversion, RadiusReachesAsFarAsThePictureShowsTheImages) {
   for (const int program : {150, 153}) {
-    Demo small(program);
-    const demos::Slider& radius = small.resize({536, 509}).scene().slider(1);
-    EXPECT_LT(radius.max, 350) << program;
-    small.slider(1, radius.max);
-    EXPECT_THAT(small.demonstration().strayDots(), testing::IsEmpty()) << program;
-    EXPECT_EQ(Demo(program).resize({1400, 1000}).scene().slider(1).max, 350) << program;
+    int largest = 0;
+    for (const ui::Size panel : {ui::Size{536, 509}, ui::Size{1400, 1000}}) {
+      Demo demo(program);
+      const demos::Slider& radius = demo.resize(panel).scene().slider(1);
+      EXPECT_GT(radius.max, largest) << program;
+      largest = radius.max;
+      demo.slider(1, radius.max);
+      EXPECT_THAT(demo.demonstration().strayDots(), testing::IsEmpty()) << program;
+      EXPECT_THAT(demo.demonstration().strayShapes(), testing::IsEmpty()) << program;
+    }
+    EXPECT_LE(largest, 350) << program;
   }
 }
 

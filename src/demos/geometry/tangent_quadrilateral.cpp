@@ -67,7 +67,10 @@ const Registration registration({
     .labels = {{1, dividedBy(kUnit)}},
     .start =
         [](Scene& s) {
+          constexpr int kLargestRadius = 300;
           s.setPoints({s.origin(), s.design(280, 100), s.design(90, 300)});
+          // The radius stops where the circle about M fills the picture.
+          s.setMax(1, std::min(kLargestRadius, static_cast<int>(s.roomAround(s.origin()))));
         },
 });
 

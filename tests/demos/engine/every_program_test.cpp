@@ -138,7 +138,7 @@ const std::set<int> kLeaveTheSmallestPicture = {
 /// its ends, beyond those of the list above. Where a number has a note, the shape leaves the picture by its nature;
 /// the bare numbers are still to be looked at.
 const std::set<int> kShapesLeaveTheSmallestPicture = {
-    151, 208, 214, 235, 238, 240, 243,
+    208, 214, 235, 238, 240, 243,
     19,  // a ring up to 500 pixels wide passes near B, and a mirror up to 700 pixels wide is wider than the picture:
          // the image of a circle grows with the square of the mirror's radius, and without bound as it nears B
     31,  // at radius 5 the circle reaches past the parallel to the line through the pole, and where a ray from the pole
@@ -248,7 +248,6 @@ const std::set<int> kShapesLeaveTheSmallestPictureWhileRunning = {
     208, 210, 212, 214, 238, 243, 253,
     80,   // M or M' swings across the whole picture at the scale of the start, and its circle reaches past the edge
     186,  // the column of equal circles whose images make the Pappus chain runs up and down its strip without end
-    80,   // M or M' swings across the whole picture at the scale of the start, and its circle reaches past the edge
 };
 
 /// At the smallest window every point, circle, arc, ellipse and closed curve stays in the picture while the simulation

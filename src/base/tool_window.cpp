@@ -118,25 +118,21 @@ ui::Handler ToolWindow::replacing(ui::Handler action) const {
 
 namespace {
 
-/// The change handler of a choice that asks before it starts anew and is set back on "Nein".
+/// The change handler of a choice that asks before it starts anew and is set back on "Nein". A value that the
+/// program has set is the one to go back to, and runs nothing: the code that sets it does what follows.
 template <class Choice>
-void replaceOnChangeOf(const ToolWindow& window, Choice& choice, std::function<int()> get, std::function<void(int)> set,
-                       ui::Handler action, ui::Handler Choice::*handler = &Choice::onChange) {
-  struct State {
-    int last;
-    bool settingBack = false;
-  };
-  const auto state = std::make_shared<State>(State{get()});
-  choice.*handler = [&window, state, get = std::move(get), set = std::move(set), action = std::move(action)] {
-    if (state->settingBack) return;
-    if (!window.mayReplaceWork()) {
-      state->settingBack = true;
-      set(state->last);
-      state->settingBack = false;
-      return;
+void replaceOnChangeOf(const ToolWindow& window, Choice& choice, std::function<int()> get, std::function<int()> before,
+                       std::function<void(int)> set, ui::Handler action,
+                       ui::Handler Choice::*handler = &Choice::onChange, bool clicks = false) {
+  choice.*handler = [&window, clicks, get = std::move(get), before = std::move(before), set = std::move(set),
+                     action = std::move(action)] {
+    const int previous = before();
+    if (!clicks && previous == get()) return;
+    if (window.mayReplaceWork()) {
+      action();
+    } else {
+      set(previous);
     }
-    state->last = get();
-    action();
   };
 }
 
@@ -144,26 +140,26 @@ void replaceOnChangeOf(const ToolWindow& window, Choice& choice, std::function<i
 
 void ToolWindow::replaceOnChange(ui::SpinEdit& choice, ui::Handler action) const {
   replaceOnChangeOf(
-      *this, choice, [&choice] { return choice.value(); }, [&choice](int value) { choice.setValue(value); },
-      std::move(action));
+      *this, choice, [&choice] { return choice.value(); }, [&choice] { return choice.valueBeforeChange(); },
+      [&choice](int value) { choice.setValue(value); }, std::move(action));
 }
 
 void ToolWindow::replaceOnChange(ui::ComboBox& choice, ui::Handler action) const {
   replaceOnChangeOf(
-      *this, choice, [&choice] { return choice.index(); }, [&choice](int index) { choice.setIndex(index); },
-      std::move(action));
+      *this, choice, [&choice] { return choice.index(); }, [&choice] { return choice.indexBeforeChange(); },
+      [&choice](int index) { choice.setIndex(index); }, std::move(action));
 }
 
 void ToolWindow::replaceOnChange(ui::ListBox& choice, ui::Handler action) const {
   replaceOnChangeOf(
-      *this, choice, [&choice] { return choice.index(); }, [&choice](int index) { choice.setIndex(index); },
-      std::move(action), &ui::ListBox::onClick);
+      *this, choice, [&choice] { return choice.index(); }, [&choice] { return choice.indexBeforeClick(); },
+      [&choice](int index) { choice.setIndex(index); }, std::move(action), &ui::ListBox::onClick, true);
 }
 
 void ToolWindow::replaceOnChange(ui::RadioGroup& choice, ui::Handler action) const {
   replaceOnChangeOf(
-      *this, choice, [&choice] { return choice.index(); }, [&choice](int index) { choice.setIndex(index); },
-      std::move(action));
+      *this, choice, [&choice] { return choice.index(); }, [&choice] { return choice.indexBeforeChange(); },
+      [&choice](int index) { choice.setIndex(index); }, std::move(action));
 }
 
 bool ToolWindow::mayLoseWork(bool unsaved, std::string_view question) const {

@@ -111,8 +111,8 @@ class ToolWindow : public ui::Form {
   /// first; viewers leave it empty and close at once.
   std::function<bool()> holdsUnsavedWork;
   /// Makes `action` the change handler of a choice whose change starts anew and so replaces what the window holds: it
-  /// asks first, and "Nein" sets the choice back to what it was. Called once the control exists, in place of its own
-  /// handler.
+  /// asks first, and "Nein" sets the choice back to what it was. A value that the program sets runs nothing and is the
+  /// one "Nein" goes back to. Called once the control exists, in place of its own handler.
   void replaceOnChange(ui::SpinEdit& choice, ui::Handler action) const;
   void replaceOnChange(ui::ComboBox& choice, ui::Handler action) const;
   void replaceOnChange(ui::RadioGroup& choice, ui::Handler action) const;

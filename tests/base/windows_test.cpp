@@ -176,6 +176,56 @@ TEST_F(ToolWindowTest, WhatReplacesTheWorkAsksFirstAndNeinLeavesTheChoiceAsItWas
   EXPECT_EQ(driver.message(), "");
 }
 
+TEST_F(ToolWindowTest, NeinSetsAChoiceBackToTheValueThatTheProgramLastGaveIt) {
+  struct Choices : Squares {
+    Choices() {
+      holdsUnsavedWork = [this] { return results.count() > 0; };
+      for (int i = 1; i <= 4; ++i) tasks.add("Aufgabe " + std::to_string(i));
+      replaceOnChange(size, [this] { ++restarts; });
+      replaceOnChange(kind, [this] { ++restarts; });
+      replaceOnChange(level, [this] { ++restarts; });
+      replaceOnChange(tasks, [this] { ++restarts; });
+    }
+    /// What loading a game does: it asks once, then sets each choice to what the file says.
+    void takeFromFile() {
+      size.setValue(4);
+      kind.setIndex(3);
+      level.setIndex(3);
+      tasks.setIndex(3);
+    }
+    int restarts = 0;
+    ui::SpinEdit size{*this, "Größe", {1, 9, 1}};
+    ui::ComboBox kind{*this, "Art", {"a", "b", "c", "d"}};
+    ui::RadioGroup level{*this, "Stufe", {"1", "2", "3", "4"}};
+    ui::ListBox tasks{*this, "Aufgaben", ui::dockRight(120)};
+  };
+  Choices& window = driver.open<Choices>();
+  driver.key("F2");
+  driver.run([&] { window.takeFromFile(); });
+  EXPECT_EQ(driver.message(), "") << "a value set by the program asks nothing";
+  EXPECT_EQ(window.restarts, 0) << "a value set by the program runs nothing";
+  const auto values = [&] {
+    return std::vector{window.size.value(), window.kind.index(), window.level.index(), window.tasks.index()};
+  };
+  ASSERT_EQ(values(), (std::vector{4, 3, 3, 3}));
+  for (const std::string_view choice : {"Größe", "Art", "Stufe", "Aufgaben"}) {
+    SCOPED_TRACE(choice);
+    if (choice == "Größe") {
+      driver.set(choice, 2);
+    } else {
+      driver.select(choice, 1);
+    }
+    EXPECT_THAT(driver.message(), HasSubstr("nicht gespeichert"));
+    driver.click("Nein");
+    EXPECT_EQ(values(), (std::vector{4, 3, 3, 3}));
+    EXPECT_EQ(window.restarts, 0);
+  }
+  driver.select("Stufe", 0);
+  driver.click("Ja");
+  EXPECT_EQ(window.level.index(), 0);
+  EXPECT_EQ(window.restarts, 1);
+}
+
 TEST_F(ToolWindowTest, TheWheelPressesOnlyZoomButtonsThatChangeNothingButTheView) {
   struct Zooming : ToolWindow {
     explicit Zooming(bool declared) : ToolWindow("Zoom") {

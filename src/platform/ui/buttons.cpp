@@ -218,6 +218,7 @@ class RadioGroupPeer : public WidgetPeer<PaintedWidget> {
   QButtonGroup* const group;
   std::vector<std::string> items;
   int columns = 1;
+  ChoiceMemory<int> memory{-1};
 
  protected:
   QSize naturalSize(int) override {
@@ -436,11 +437,16 @@ RadioGroup::RadioGroup(Container& parent, std::string_view caption, const std::v
   setCaption(caption);
   setItems(items);
   radios.check(index);
+  radios.memory.set(this->index());
   apply(options);
-  QObject::connect(radios.group, &QButtonGroup::idToggled, [this](int, bool on) {
-    if (on) peer().dispatch(this->onChange);
+  QObject::connect(radios.group, &QButtonGroup::idToggled, [this](int id, bool on) {
+    if (!on) return;
+    peerOf<RadioGroupPeer>(*this).memory.changed(id);
+    peer().dispatch(this->onChange);
   });
 }
+
+int RadioGroup::indexBeforeChange() const { return peerOf<RadioGroupPeer>(*this).memory.before(); }
 
 int RadioGroup::index() const { return peerOf<RadioGroupPeer>(*this).group->checkedId(); }
 

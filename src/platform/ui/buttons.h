@@ -90,6 +90,8 @@ class RadioGroup : public Control {
   /// -1 if none is chosen.
   int index() const;
   void setIndex(int index);
+  /// In `onChange`, the index before the user chose another item; after a change by the program, the new index.
+  int indexBeforeChange() const;
   int count() const;
   std::string item(int index) const;
   /// Keeps the index if there still is such an item.

@@ -290,6 +290,7 @@ class ComboPeer : public WidgetPeer<QComboBox> {
   }
 
   bool sorted = false;
+  ChoiceMemory<int> memory;
 
  protected:
   QSize naturalSize(int widthLimit) override {
@@ -312,6 +313,8 @@ QSlider& sliderOf(const TrackBar& bar) { return *peerOf<TrackBarPeer>(bar).view;
 QProgressBar& barOf(const ProgressBar& bar) { return *peerOf<ProgressPeer>(bar).view; }
 QComboBox& boxOf(const ComboBox& box) { return *peerOf<ComboPeer>(box).view; }
 
+NumberAccess& numberOf(const Control& control) { return dynamic_cast<NumberAccess&>(control.peer()); }
+
 /// Gives a number control its start values and connects it to its change event.
 template <class NumberControl, class Widget, class Signal>
 void setUp(NumberControl& control, Widget& widget, Signal valueChanged, std::string_view caption, const auto& range,
@@ -321,14 +324,16 @@ void setUp(NumberControl& control, Widget& widget, Signal valueChanged, std::str
   widget.setValue(range.value);
   control.setCaption(caption);
   control.apply(options);
-  QObject::connect(&widget, valueChanged, [&control] { control.peer().dispatch(control.onChange); });
+  numberOf(control).memory.set(widget.value());
+  QObject::connect(&widget, valueChanged, [&control, &widget] {
+    numberOf(control).memory.changed(widget.value());
+    control.peer().dispatch(control.onChange);
+  });
 }
 
 void changeValue(auto& control, const Handler& change) {
   changeFromCode([&] { return control.value(); }, change, control.onChange);
 }
-
-NumberAccess& numberOf(const Control& control) { return dynamic_cast<NumberAccess&>(control.peer()); }
 
 }  // namespace
 
@@ -392,6 +397,11 @@ template <class Number>
 void NumberControl<Number>::setValue(Number newValue) {
   if (std::isnan(static_cast<double>(newValue)) || newValue == value()) return;
   changeValue(*this, [&] { numberOf(*this).setNumber(std::clamp(newValue, min(), max())); });
+}
+
+template <class Number>
+Number NumberControl<Number>::valueBeforeChange() const {
+  return static_cast<Number>(numberOf(*this).memory.before());
 }
 
 template <class Number>
@@ -487,7 +497,9 @@ ComboBox::ComboBox(Container& parent, std::string_view caption, const std::vecto
   apply(options);
   setItems(items);
   setIndex(index);
+  peerOf<ComboPeer>(*this).memory.set(this->index());
   QObject::connect(box, &QComboBox::currentIndexChanged, [this, box] {
+    peerOf<ComboPeer>(*this).memory.changed(this->index());
     if (!box->isEditable()) peer().dispatch(this->onChange);
   });
   QObject::connect(box, &QComboBox::editTextChanged, [this] { peer().dispatch(this->onChange); });
@@ -519,6 +531,8 @@ int ComboBox::index() const {
   const QComboBox& box = boxOf(*this);
   return box.currentText() == box.itemText(box.currentIndex()) ? box.currentIndex() : box.findText(box.currentText());
 }
+
+int ComboBox::indexBeforeChange() const { return peerOf<ComboPeer>(*this).memory.before(); }
 
 void ComboBox::setIndex(int index) {
   const Muted muted;

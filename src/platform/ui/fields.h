@@ -104,6 +104,9 @@ class NumberControl : public Control {
   Number max() const;
   /// Moves the value into the new range, which fires `onChange` if that changes it.
   void setRange(Number min, Number max);
+  /// In `onChange`, the value before the user changed it, which a handler may set back; the value itself where the
+  /// program has set it.
+  Number valueBeforeChange() const;
 
   Handler onChange;
 
@@ -177,6 +180,8 @@ class ComboBox : public Control {
   /// -1 if none is chosen.
   int index() const;
   void setIndex(int index);
+  /// In `onChange`, the index before the user chose another item; after `setIndex`, that index.
+  int indexBeforeChange() const;
   std::string text() const;
   /// Chooses the item with this text; an editable box takes any text. Fires nothing.
   void setText(std::string_view text);

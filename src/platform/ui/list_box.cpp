@@ -199,6 +199,14 @@ class ListPeer : public ScrollingPeer {
     contentChanged();
   }
 
+  /// The user has chosen the current line.
+  void reportClick() {
+    memory.chosen(lines.current());
+    dispatch(list().onClick);
+  }
+
+  ChoiceMemory<int> memory{-1};
+
   bool isSelected(int index) {
     return lines.has(index) && (multiSelect ? lines[index].selected : lines.current() == index);
   }
@@ -209,6 +217,7 @@ class ListPeer : public ScrollingPeer {
     // The program's echo of what the user has just chosen leaves the user's way of scrolling.
     if (index != lines.current() || !revealCurrent_) centreCurrent_ = fromProgram;
     lines.setCurrent(index);
+    if (fromProgram) memory.set(lines.current());
     anchor_ = anchor;
     for (int i = 0; multiSelect && i < lines.count(); ++i) {
       lines[i].selected = lines.has(index) && i >= std::min(index, anchor) && i <= std::max(index, anchor);
@@ -274,7 +283,7 @@ class ListPeer : public ScrollingPeer {
 
   bool userSelect(int index) override {
     select(index, index);
-    hasBoxes() ? toggleCurrent() : dispatch(list().onClick);
+    hasBoxes() ? toggleCurrent() : reportClick();
     return true;
   }
 
@@ -360,7 +369,7 @@ class ListPeer : public ScrollingPeer {
     ensureScrolling();
     const int index = lineAt(event.position().toPoint());
     if (event.type() == QEvent::MouseButtonRelease) {
-      if (std::exchange(clicking_, false)) dispatch(list().onClick);
+      if (std::exchange(clicking_, false)) reportClick();
     } else if (event.type() == QEvent::MouseMove) {
       if (clicking_ && index >= 0 && index != lines.current()) select(index, multiSelect ? anchor_ : index);
     } else if (index >= 0) {
@@ -375,7 +384,7 @@ class ListPeer : public ScrollingPeer {
     const int index = std::clamp(*target, 0, lines.count() - 1);
     if (index == lines.current()) return true;
     select(index, event.modifiers() & Qt::ShiftModifier ? anchor_ : index);
-    dispatch(list().onClick);
+    reportClick();
     return true;
   }
 
@@ -598,6 +607,7 @@ void ListBox::setItems(std::vector<std::string> items) {
 
 void ListBox::clear() {
   linesOf(*this).clear();
+  peerOfList(*this).memory.set(-1);
   peerOfList(*this).frame->setOffset({});
   peerOfList(*this).scrollToLine(0);
   peerOfList(*this).measureAfresh();
@@ -609,6 +619,7 @@ void ListBox::setSorted(bool sorted) {
 }
 
 int ListBox::index() const { return linesOf(*this).current(); }
+int ListBox::indexBeforeClick() const { return peerOfList(*this).memory.before(); }
 void ListBox::setIndex(int index) { peerOfList(*this).select(index, index, true); }
 bool ListBox::selected(int index) const { return peerOfList(*this).isSelected(index); }
 

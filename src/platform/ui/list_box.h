@@ -35,6 +35,8 @@ class ListBox : public Control {
   int index() const;
   /// Selects the line and scrolls to it.
   void setIndex(int index);
+  /// In `onClick`, the line that was current before, as the program set it or the user last chose it.
+  int indexBeforeClick() const;
   /// The text of the current line.
   const std::string& currentItem() const { return item(index()); }
   bool selected(int index) const;

@@ -81,6 +81,7 @@ bool runningFormIsOpen() {
 
 Muted::Muted() { ++muteDepth; }
 Muted::~Muted() { --muteDepth; }
+bool muted() { return muteDepth > 0; }
 
 void scheduleWork() {
   pending = true;

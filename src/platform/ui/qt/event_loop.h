@@ -34,6 +34,8 @@ class Muted {
   Muted& operator=(const Muted&) = delete;
   ~Muted();
 };
+/// Whether a `Muted` lives, so that what the toolkit reports now is a change made by the program.
+bool muted();
 
 /// Has runPendingWork() called from the event loop.
 void scheduleWork();

@@ -233,6 +233,22 @@ void forEachPeer(Peer& root, const std::function<void(Peer&)>& visit);
 /// The peer that a widget is, or is part of; null if there is none.
 Peer* peerAt(const QWidget* widget);
 
+/// What a choice held before the change that the user is making, which its handler may set back. After a change by
+/// the program it is the program's value, so that a handler sees that nothing has changed on the user's side.
+template <class Value>
+class ChoiceMemory {
+ public:
+  explicit ChoiceMemory(Value value = {}) : before_(value), now_(value) {}
+  /// Called for each change before its handler runs.
+  void changed(Value value) { muted() ? set(value) : chosen(value); }
+  void set(Value value) { before_ = now_ = value; }
+  void chosen(Value value) { before_ = std::exchange(now_, value); }
+  Value before() const { return before_; }
+
+ private:
+  Value before_, now_;
+};
+
 /// Calls a handler for a change made from code. Exceptions go to the caller.
 inline void fire(Handler handler) {
   if (handler) handler();

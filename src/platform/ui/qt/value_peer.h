@@ -41,6 +41,8 @@ class NumberAccess {
   virtual double maximum() const = 0;
   virtual void setRange(double min, double max) = 0;
 
+  ChoiceMemory<double> memory;
+
  protected:
   ~NumberAccess() = default;
 };

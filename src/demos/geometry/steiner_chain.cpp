@@ -1,7 +1,10 @@
 // A Steiner chain as the image of a ring of equal circles under inversion. The ring can be turned, so the chain closes
 // wherever it starts.
 
+#include <span>
+
 #include "demos/engine/demo.h"
+#include "demos/engine/shrinking.h"
 
 namespace demos {
 namespace {
@@ -58,6 +61,45 @@ void steinerkettezeichnen(TZeichenkontext& k) {
   k.pointTable();
 }
 
+/// The largest radius of the ring and of the mirror, as the catalogue gives them.
+constexpr int kLargestRing = 500;
+constexpr int kLargestMirror = 700;
+constexpr int kRadiusStep = 5;
+
+/// Whether the mirror, the circles of the ring and all their images stand whole in the picture. An image grows as the
+/// square of the mirror's radius, and without bound as a circle nears B.
+bool fitsThePicture(const Scene& s, double ringRadius, double mirrorRadius) {
+  const Ring ring = concentricRing({s.punktmenge[1], ringRadius}, std::max(s.regler1, 3), s.simulationszeit);
+  const Circle mirror{s.punktmenge[2], mirrorRadius};
+  std::vector<Vec2> reach;
+  addCircle(reach, mirror);
+  for (const auto& circles : {std::span<const Circle>(ring.bounds), std::span<const Circle>(ring.links)}) {
+    for (const Circle& circle : circles) {
+      const auto image = invertedCircle(circle, mirror);
+      if (!image) return false;
+      addCircle(reach, circle);
+      addCircle(reach, *image);
+    }
+  }
+  return std::ranges::all_of(reach, [&](Vec2 place) { return s.roomAround(place) > 0; });
+}
+
+/// The radius of the ring and that of the mirror stop where the figure still fits the picture, each with the other as
+/// it stands.
+void limitRadius(Scene& s, int slider) {
+  const bool ring = slider == 2;
+  const int least = s.slider(slider).min;
+  int radius = ring ? kLargestRing : kLargestMirror;
+  while (radius > least && !(ring ? fitsThePicture(s, radius, s.regler3) : fitsThePicture(s, s.regler2, radius)))
+    radius -= kRadiusStep;
+  Slider& bar = s.slider(slider);
+  bar.max = std::max(radius, bar.position);
+}
+
+void limitTheOtherRadius(Scene& s, int slider, int) {
+  if (slider == 2 || slider == 3) limitRadius(s, 5 - slider);
+}
+
 /// How far the figure reaches to the left and to the right: the mirror about B, the image of the outer circle and the
 /// concentric ring about A.
 std::pair<double, double> spanOf(Vec2 a, double ring, const Circle& mirror) {
@@ -74,13 +116,18 @@ void start(Scene& s) {
   const Vec2 b = s.design(50, 200);
   const Box picture = s.bounds();
   const auto [left, right] = spanOf(a, s.skalierenreal(180), {b, s.skalierenreal(150)});
-  const double factor = std::min(1.0, (picture.right - picture.left - 2 * kFigureMargin) / (right - left));
+  // Where the figure is drawn smaller, it leaves a tenth of the width free, so that the radii can still grow.
+  constexpr double kGrowth = 0.9;
+  const double room = picture.right - picture.left - 2 * kFigureMargin;
+  const double factor = right - left > room ? kGrowth * room / (right - left) : 1.0;
   s.placeSlider(2, std::round(factor * s.skalierenreal(180)));
   s.placeSlider(3, std::round(factor * s.skalierenreal(150)));
   const Vec2 ring{std::round(b.x + factor * (a.x - b.x)), b.y};
   const auto [from, to] = spanOf(ring, s.regler2, {b, 1.0 * s.regler3});
   const Vec2 shift{std::round((picture.left + picture.right - from - to) / 2), 0};
   s.setPoints({ring + shift, b + shift});
+  limitRadius(s, 2);
+  limitRadius(s, 3);
 }
 
 const Registration registration({
@@ -88,6 +135,7 @@ const Registration registration({
     .paint = steinerkettezeichnen,
     .start = start,
     .step = advanceTime(1.0 / 350),
+    .onSlider = limitTheOtherRadius,
 });
 
 }  // namespace

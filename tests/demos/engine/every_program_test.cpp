@@ -139,8 +139,6 @@ const std::set<int> kLeaveTheSmallestPicture = {
 /// the bare numbers are still to be looked at.
 const std::set<int> kShapesLeaveTheSmallestPicture = {
     208, 214, 235, 238, 240, 243,
-    19,  // a ring up to 500 pixels wide passes near B, and a mirror up to 700 pixels wide is wider than the picture:
-         // the image of a circle grows with the square of the mirror's radius, and without bound as it nears B
     31,  // at radius 5 the circle reaches past the parallel to the line through the pole, and where a ray from the pole
          // runs parallel to the line, the point of the curve runs off to infinity
     81,  // the slider takes A to the edge of the picture, and the osculating circle there has the radius

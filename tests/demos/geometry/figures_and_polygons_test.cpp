@@ -102,6 +102,19 @@ TEST(SteinerChain, StandsInTheMiddleOfThePicture) {
   EXPECT_GT(navy.back() - navy.front(), picture.height() / 2) << "and the images are large";
 }
 
+/// Each radius stops where the figure still fits with the other as it stands, so that both at their ends fit too.
+TEST(SteinerChain, RadiiStopWhereTheImagesStillFit) {
+  for (const ui::Size panel : {ui::Size{536, 509}, ui::Size{1400, 1000}}) {
+    Demo demo(19);
+    demo.resize(panel).check(1);
+    for (const int slider : {2, 3, 2}) {
+      demo.slider(slider, demo.scene().slider(slider).max);
+      EXPECT_THAT(demo.demonstration().strayShapes(), testing::IsEmpty()) << panel.width << ", slider " << slider;
+    }
+    EXPECT_LT(demo.scene().slider(3).max, 700) << "a mirror 700 pixels across is wider than the picture";
+  }
+}
+
 TEST(SquareThroughPoints, SidesPassThroughThePoints) {
   Demo demo(164);
   demo.check(3);

@@ -5,10 +5,9 @@
 namespace demos::props {
 
 void drawLamp(TZeichenkontext& k, Vec2 center) {
-  constexpr double kGlow = 30;
   const auto saved = k.leinwand().save();
-  k.noPen().fill(ui::Brush::radialGradient(k.shifted(center), kGlow, kYellow, kYellow.withAlpha(0)));
-  k.kreisrealversetzt(center, kGlow);
+  k.noPen().fill(ui::Brush::radialGradient(k.shifted(center), kLampGlow, kYellow, kYellow.withAlpha(0)));
+  k.kreisrealversetzt(center, kLampGlow);
   k.pen(kInk, kThin).fill(kSilver).rectangle(center + Vec2{-4, 8}, center + Vec2{4, 17});
   k.linieintversetzt(center + Vec2{-4, 13}, center + Vec2{4, 13});
   k.fill(tint(kYellow, 0.6)).kreisrealversetzt(center, 10);

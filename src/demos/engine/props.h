@@ -8,6 +8,8 @@
 
 namespace demos::props {
 
+/// How far the glow of a lamp reaches from its centre.
+inline constexpr double kLampGlow = 30;
 /// A glowing light bulb about `center`.
 void drawLamp(TZeichenkontext& k, Vec2 center);
 /// A yellow star with five points.

@@ -1,5 +1,7 @@
 // Light passes two slits and forms bright and dark fringes on a screen. Lengths are units of the design square.
 
+#include <algorithm>
+
 #include "demos/engine/demo.h"
 #include "demos/engine/props.h"
 
@@ -50,7 +52,8 @@ void drawIntensity(TZeichenkontext& k, double from, double to, int order) {
 
 void doppelspaltzeichnen(TZeichenkontext& k) {
   const Slits slits{k.regler1 + 15.0, std::max(1.0 * k.regler2, 1.0), std::max(k.regler3, 1) / 10.0};
-  const Vec2 lamp = k.design(20, kAxis);
+  // The lamp stands at the left edge, where a small picture would cut its glow.
+  const Vec2 lamp{std::max(k.skalierenreal(20), props::kLampGlow + 1), k.skalierenreal(kAxis)};
   const Vec2 upper = k.design(slits.wall, kAxis - slits.halfGap);
   const Vec2 lower = k.design(slits.wall, kAxis + slits.halfGap);
   const auto drawFringe = [&](double row) { k.linieintversetzt(k.design(280, row), k.design(310, row)); };

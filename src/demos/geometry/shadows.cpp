@@ -9,7 +9,8 @@ namespace {
 constexpr int kWidth = 850;
 constexpr int kHeight = 720;
 constexpr double kAxisY = kHeight / 2;
-constexpr Vec2 kLamp{55, kAxisY};
+/// The shining disc is up to 80 wide to either side of its centre, and is seen whole.
+constexpr Vec2 kLamp{90, kAxisY};
 
 // The wall is seen from the side, as a parallelogram.
 constexpr Vec2 kWall{kWidth - 170, kAxisY};

@@ -1,5 +1,6 @@
 // Two wheels joined by an open or a crossed belt, and the Lissajous figure that two points on them produce.
 
+#include <cmath>
 #include <numeric>
 
 #include "demos/engine/demo.h"
@@ -123,6 +124,10 @@ bool wheelsFit(const Scene& s) {
   return std::abs(s.punktmenge[2].x - s.punktmenge[1].x) - kLeastGap >= s.regler1 + s.regler2;
 }
 
+bool wheelsInPicture(const Scene& s) {
+  return s.roomAround(s.punktmenge[1]) >= s.regler1 && s.roomAround(s.punktmenge[2]) >= s.regler2;
+}
+
 void keepWheelsApart(Scene& s, const Drag& drag) {
   const bool achsenGleichHoch = s.cb1an;
 
@@ -130,8 +135,11 @@ void keepWheelsApart(Scene& s, const Drag& drag) {
   if (!wheelsFit(s)) s.punktmenge[drag.point].x = drag.from.x;
 }
 
+/// A radius grows only as far as the wheels keep apart and the picture holds them.
 void refuseLargeWheel(Scene& s, int slider, int previous) {
-  if (slider <= 2 && !wheelsFit(s)) s.placeSlider(slider, previous);
+  if (slider > 2 || s.slider(slider).position <= previous) return;
+  const auto fit = [&] { return wheelsFit(s) && wheelsInPicture(s); };
+  for (int radius = s.slider(slider).position; radius > previous && !fit(); --radius) s.placeSlider(slider, radius - 1);
 }
 
 const Registration beltDrive({
@@ -139,7 +147,11 @@ const Registration beltDrive({
     .paint = riemengetriebezeichnen,
     .start =
         [](Scene& s) {
-          s.setPoints({s.origin(-140), s.origin(220)});
+          // The radii of the catalogue, 150 and 90, shrink with the picture.
+          const double f = s.fitting();
+          s.setPoints({s.origin(-140 * f), s.origin(220 * f)});
+          s.placeSlider(1, std::round(150 * f));
+          s.placeSlider(2, std::round(90 * f));
         },
     .drag = keepWheelsApart,
     .step = advanceTime(0.008),

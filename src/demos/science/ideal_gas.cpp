@@ -27,7 +27,8 @@ void confine(Scene& s) {
   const bool membran = s.cb1an;
 
   for (Molecule& molecule : s.state<Gas>().teilchen) {
-    const double radius = molecule.radius();
+    // The outline lies half a pixel beyond the radius, and the last row and column of pixels are the box's size less 1.
+    const double radius = molecule.radius() + 1;
     const double floor = molecule.large && membran ? middleOf(s) : s.malhoehe;
     molecule.center = {limited(molecule.center.x, radius, s.malbreite - radius),
                        limited(molecule.center.y, radius, floor - radius)};

@@ -54,6 +54,12 @@ void grow(Scene& s) {
         {colony[i].place + randomDirection() * s.panelhoehe / 40, platform::randomSource().between(-2, 2)});
   }
   for (int pass = 0; pass < kSpreadingPasses; ++pass) spread(colony);
+  // The dish ends at the edge of the picture, where the colony piles up.
+  const Box dish = Box{0, 0, 1.0 * s.malbreite, 1.0 * s.malhoehe}.inflated(-kRadius - 1);
+  for (Bacterium& bacterium : colony) {
+    bacterium.place = {limited(bacterium.place.x, dish.left, dish.right),
+                       limited(bacterium.place.y, dish.top, dish.bottom)};
+  }
 }
 
 void step(Scene& s) {

@@ -144,10 +144,16 @@ void keepConicConsistent(Scene& s, const Drag& drag) {
 
 constexpr double kLeastFocalDistance = 5;
 
+/// The ellipses that the picture holds whole; the hyperbolas run on to its edge.
 void drawConfocalEllipses(TZeichenkontext& k, double c, double spacing) {
-  for (double a = c + spacing / 2, b = 0; b <= k.mitte; a += spacing) {
-    b = std::sqrt(a * a - c * c);
-    k.ellipse(k.origin(), a, b);
+  const Box picture = k.bounds();
+  const Vec2 centre = k.origin();
+  const double across = std::min(centre.x - picture.left, picture.right - centre.x) - 1;
+  const double upright = std::min(centre.y - picture.top, picture.bottom - centre.y) - 1;
+  for (double a = c + spacing / 2; a <= across; a += spacing) {
+    const double b = std::sqrt(a * a - c * c);
+    if (b > upright) break;
+    k.ellipse(centre, a, b);
   }
 }
 

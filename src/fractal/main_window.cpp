@@ -142,13 +142,22 @@ void TfMForm::Finish() {
   ShowProgress();
   setActivity(Activity::None);
   if (!encoded_) return;
-  if (const auto file =
-          ui::saveFileDialog({.title = "Fraktal-Bild speichern:", .filter = kCodeFilter, .defaultExtension = "fci"})) {
-    encoded_->SaveToFile(file->path);
-    ListBox1.setItems(encoded_->lines());
+  // The codes are kept nowhere but in the file: a cancelled dialog asks before they are let go.
+  while (!saveCodes() && !ui::confirmLoss("Die Codes des Bildes sind nicht gespeichert und gehen verloren.\n\n"
+                                          "Codes trotzdem verwerfen?",
+                                          "Nicht gespeichert")) {
   }
   sourceEncoded_ = true;
   setActivity(Activity::None);
+}
+
+bool TfMForm::saveCodes() {
+  const auto file =
+      ui::saveFileDialog({.title = "Fraktal-Bild speichern:", .filter = kCodeFilter, .defaultExtension = "fci"});
+  if (!file) return false;
+  encoded_->SaveToFile(file->path);
+  ListBox1.setItems(encoded_->lines());
+  return true;
 }
 
 void TfMForm::loadCodeFile() {

@@ -28,6 +28,8 @@ class TfMForm : public ui::Form {
   void abortEncoding();
   void ShowProgress();
   void Finish();
+  /// Offers to save the codes that the encoder has made, and returns whether they are saved.
+  bool saveCodes();
   void loadCodeFile();
   void loadSample();
   void useCodes(const std::vector<std::string>& lines);

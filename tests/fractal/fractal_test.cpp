@@ -101,6 +101,32 @@ TEST(Window, EncodesSavesLoadsAndKeepsItsCodesWhenAFileIsBad) {
   EXPECT_EQ(remainingTimeText(25, 120), "Zeitbedarf: 6 min 0 s");
 }
 
+TEST(Window, AsksBeforeItLetsGoOfCodesWhoseSavingWasCancelled) {
+  const platform::TemporaryFolder folder;
+  ui::saveImage(tools::motifs::render(tools::motifs::shell, {40, 32}).toBitmap(), folder.path("a.bmp"),
+                ui::ImageFormat::Bmp);
+  ui::Driver driver;
+  driver.open<TfMForm>();
+  for (const bool keep : {true, false}) {
+    driver.answerFileDialog(folder.path("a.bmp"));
+    driver.click("Bild wählen");
+    driver.click("Umwandeln");
+    driver.finish();  // the save dialog, unanswered, counts as cancelled
+    EXPECT_THAT(driver.message(), testing::HasSubstr("nicht gespeichert"));
+    if (keep) {
+      driver.answerFileDialog(folder.path("a.fci"));
+      driver.key("Enter");  // "Nein" offers the dialog again
+      EXPECT_EQ(driver.message(), "");
+      EXPECT_TRUE(platform::fileExists(folder.path("a.fci")));
+      EXPECT_EQ(driver.items("Codes").size(), 4 + 2 * 20 * 16u);
+    } else {
+      driver.click("Ja");
+      EXPECT_EQ(driver.message(), "");
+    }
+    EXPECT_FALSE(driver.info("Umwandeln").enabled);
+  }
+}
+
 TEST(Window, StopsAndClosesInMidSearch) {
   const platform::TemporaryFolder folder;
   ui::saveImage(tools::motifs::render(tools::motifs::shell, {600, 600}).toBitmap(), folder.path("a.bmp"),

@@ -60,6 +60,11 @@ Trechla::NumberField::NumberField(ui::Container& parent, std::string_view title,
   };
 }
 
+void Trechla::NumberField::write(std::string_view text) {
+  memo.setText(text);
+  written = memo.text();
+}
+
 Trechla::Trechla() : Form("Langarithmetik", {1023, 727}) {
   setMinimumSize({780, 560});
   addButtons();
@@ -69,6 +74,25 @@ Trechla::Trechla() : Form("Langarithmetik", {1023, 727}) {
   Me1.memo.setPlaceholder("Das Ergebnis erscheint, sobald Sie eine Rechenoperation wählen.");
   onKeyDown = [this](ui::KeyEvent& event) { pressKey(event); };
   onShow = [this] { Me3.memo.setFocus(); };
+  onCloseQuery = [this] { return mayClose(); };
+}
+
+// The operands are kept in no file, and numbers of thousands of digits are typed or pasted with some effort.
+void Trechla::replace(NumberField& field, const std::string& text) {
+  if (field.typed() && !ui::confirmLoss("Die eingegebene Zahl ist nicht gespeichert und geht dabei verloren.\n\n"
+                                        "Trotzdem fortfahren?",
+                                        "Nicht gespeichert")) {
+    return;
+  }
+  field.write(text);
+}
+
+bool Trechla::mayClose() const {
+  return (!Me3.typed() && !Me2.typed()) ||
+         ui::confirmLoss(
+             "Die eingegebenen Zahlen sind nicht gespeichert und gehen beim Schließen verloren.\n\n"
+             "Fenster trotzdem schließen?",
+             "Nicht gespeichert");
 }
 
 void Trechla::addButtons() {
@@ -106,7 +130,7 @@ void Trechla::calculate(LongOperation operation) {
 }
 
 mp_int Trechla::readOperand(NumberField& field, std::string_view name) {
-  if (platform::trim(field.memo.text()).empty()) field.memo.setText("0");
+  if (platform::trim(field.memo.text()).empty()) field.write("0");
   const std::optional<mp_int> value = readLongOperand(field.memo.text(), rx1.value());
   if (!value) {
     throw platform::ConversionError(fmt::format("{} ist für {} keine Zahl zur Basis {}. {}",
@@ -121,7 +145,7 @@ void Trechla::ergebniszeigen(const LongResult& result) {
   if (!result.isNumber) {
     Me1.digits.setCaption(digitCountText(0));
   } else if (CB1.checked()) {
-    Me3.memo.setText(result.text);
+    Me3.write(result.text);  // as the option says, without asking
   }
 }
 
@@ -129,6 +153,7 @@ void Trechla::swapOperands() {
   const std::string a = Me3.memo.text();
   Me3.memo.setText(Me2.memo.text());
   Me2.memo.setText(a);
+  std::swap(Me3.written, Me2.written);
 }
 
 void Trechla::pasteIntoA() {

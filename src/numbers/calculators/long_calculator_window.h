@@ -26,6 +26,13 @@ class Trechla : public ui::Form {
     ui::Spacer gap{header};
     ui::Label digits{header, "0 Ziffern", ui::textColor(ui::theme::kMutedText)};
     ui::Memo memo;
+
+    /// Whether it holds digits that the user has typed or pasted rather than the program written.
+    bool typed() const { return !memo.text().empty() && memo.text() != written; }
+    /// Puts in a number that the program has made.
+    void write(std::string_view text);
+
+    std::string written;
   };
 
   void addButtons();
@@ -34,6 +41,9 @@ class Trechla : public ui::Form {
   /// The operand in `field`, named `name` in a refusal; an empty field counts as 0 and then shows it.
   mp_int readOperand(NumberField& field, std::string_view name);
   void ergebniszeigen(const LongResult& result);
+  /// Writes a number into an operand's field, once the user lets digits typed there go.
+  void replace(NumberField& field, const std::string& text);
+  bool mayClose() const;
   void swapOperands();
   void pasteIntoA();
   void pressKey(ui::KeyEvent& event);
@@ -41,9 +51,9 @@ class Trechla : public ui::Form {
   ui::Panel P2{*this, ui::dockTop(300)};  // operands
   // Whole numbers of any length in the base chosen below.
   NumberField Me3{P2, "a =", ui::takesText()};
-  base::ToolButton S1{Me3.header, base::Glyph::Delete, "a löschen", [this] { Me3.memo.clear(); }};
+  base::ToolButton S1{Me3.header, base::Glyph::Delete, "a löschen", [this] { replace(Me3, ""); }};
   NumberField Me2{P2, "b =", ui::takesText()};
-  base::ToolButton S2{Me2.header, base::Glyph::Delete, "b löschen", [this] { Me2.memo.clear(); }};
+  base::ToolButton S2{Me2.header, base::Glyph::Delete, "b löschen", [this] { replace(Me2, ""); }};
 
   ui::SidePanel P8{*this, ui::dockTop()};  // commands
   ui::Table operations_{P8, 7};
@@ -52,8 +62,8 @@ class Trechla : public ui::Form {
   ui::SpinEdit rx1{settings_, "Basis", {2, 16, 10}, {}, ui::readOnly()};
   ui::Spacer afterBase_{settings_};
   ui::CheckBox CB1{settings_, "automatisch nach a"};
-  ui::Button d38{settings_, "Ergebnis nach a", [this] { Me3.memo.setText(Me1.memo.text()); }};
-  ui::Button d37{settings_, "Ergebnis nach b", [this] { Me2.memo.setText(Me1.memo.text()); }};
+  ui::Button d38{settings_, "Ergebnis nach a", [this] { replace(Me3, Me1.memo.text()); }};
+  ui::Button d37{settings_, "Ergebnis nach b", [this] { replace(Me2, Me1.memo.text()); }};
   ui::Button B2{settings_, "a und b tauschen", [this] { swapOperands(); }};
 
   ui::Panel P3{*this, ui::dockClient()};

@@ -52,7 +52,7 @@ Fraction decimalParts(const ui::Edit& beforePeriod, const ui::Edit& period) {
 FractionPage::FractionPage(base::PageWindow& window) : AlgebraPage(window, {}) {
   LB14.setTabStops({40, 160, 600});
   LB14.setHeader("Nr.\tKoeffizient\tRestbruch\tNäherungsbruch");
-  onEnter = [this] { D2xC(); };
+  onEnter = [this] { convert(); };
   protocolText = [this] { return protocol(); };
   // 1/7 has the period 142857 and the continued fraction 0; 7.
   E1x.setText("1");
@@ -62,6 +62,12 @@ FractionPage::FractionPage(base::PageWindow& window) : AlgebraPage(window, {}) {
   D2xC();
   D32C();
   base::checkMenuButton(std::array{&R7, &R8, &R9});
+  typed_.keepAll();
+}
+
+void FractionPage::convert() {
+  if (R9.checked()) return D2xC();
+  typed_.replace(Me2x, [this] { D2xC(); });
 }
 
 void FractionPage::aD1C() {

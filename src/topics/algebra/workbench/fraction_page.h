@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tool_button.h"
+#include "base/typed_texts.h"
 #include "platform/ui/list_box.h"
 #include "topics/algebra/workbench/algebra_page.h"
 #include "topics/algebra/workbench/fractions.h"
@@ -16,6 +17,8 @@ class FractionPage : public AlgebraPage {
  private:
   void aD1C();  ///< Reduces the common fraction.
   void D2xC();  ///< Converts from the chosen notation into the others.
+  /// The same, once the user lets a continued fraction typed there go, where another notation is the source.
+  void convert();
   void fromCommonFraction();
   void fromDecimal();
   void fromContinuedFraction();
@@ -33,7 +36,7 @@ class FractionPage : public AlgebraPage {
   ui::RadioButton R7{sources_, "Gemeiner Bruch", true};
   ui::RadioButton R8{sources_, "Dezimalbruch"};
   ui::RadioButton R9{sources_, "Kettenbruch"};
-  ui::Button D2x{sources_, "Berechnung", [this] { D2xC(); }};
+  ui::Button D2x{sources_, "Berechnung", [this] { convert(); }};
   ui::Table fields_{P32, 2};
   ui::Label commonLabel_{fields_, "Gemeiner Bruch", ui::bold()};
   ui::Row common_{fields_};
@@ -65,6 +68,7 @@ class FractionPage : public AlgebraPage {
   ui::Button D32{decimalRow_, "Bruch umwandeln", [this] { D32C(); }};
   base::ToolButton s11{decimalRow_, base::Glyph::Copy, "Kopieren", [this] { S11a(); }, ui::name("Tabelle kopieren")};
   ui::ListBox LB14{kebruch, ui::dockClient() | ui::name("Näherungsbrüche")};
+  base::TypedTexts typed_{window(), {&Me2x}};
 };
 
 }  // namespace topics::algebra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/page_window.h"
+#include "base/typed_texts.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fields.h"
@@ -24,12 +25,15 @@ class LongNumberNamesPage : public base::Page {
   ui::SidePanel P47{*this, ui::dockBottom()};
   ui::Row row_{P47};
   ui::DefaultButton zD1{row_, "Umwandeln", [this] { zD1C(); }};
-  ui::SpeedButton zS1{row_, "B", [this] { zS1C(); }, ui::hint("Beispieldaten") | ui::bold() | ui::italic()};
+  ui::SpeedButton zS1{row_, "B", [this] { typed_.replace(zMe2, [this] { zS1C(); }); },
+                      ui::hint("Beispieldaten") | ui::bold() | ui::italic()};
   ui::CheckBox zCB1{row_, "Ziffern nicht ausschreiben", false, [this] { zD1C(); }};
   ui::CheckBox CheckBox1{row_, "US-amerikanische Zahlbezeichnung", false, [this] { zD1C(); }};
   ui::Label zL1{P47, "", ui::textColor(ui::Color{192, 0, 0}) | ui::name("Hinweis")};
   ui::Panel P48{*this, ui::dockClient()};
   ui::Memo zMe1{P48, "Wort", ui::grow() | ui::readOnly()};
+  /// A number typed there is kept in no file: an example asks before it takes its place.
+  base::TypedTexts typed_{window(), {&zMe2}};
 };
 
 }  // namespace topics::simulations

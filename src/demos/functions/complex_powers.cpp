@@ -27,9 +27,15 @@ void komplexepotenzenzeichnen(TZeichenkontext& k) {
   k.pen(kGreen, kThin);
   for (const auto& [number, power] : segments) k.linieintversetzt(number, power);
   if (!endpunkte) return;
+  // Inside the unit circle a negative exponent carries the powers out to r^p, beyond the picture: the segments run on
+  // to its edge, and only the ends that it holds whole are marked.
+  constexpr double kDot = 3;
+  const Box room = k.bounds().inflated(-kDot);
   k.pen(kInk, kThin).fill(kYellow);
   for (const PointPair& ends : segments) {
-    for (const Vec2 end : ends) k.kreisrealversetzt(end, 3);
+    for (const Vec2 end : ends) {
+      if (room.contains(end)) k.kreisrealversetzt(end, kDot);
+    }
   }
 }
 

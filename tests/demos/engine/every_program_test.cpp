@@ -137,7 +137,7 @@ const std::set<int> kLeaveTheSmallestPicture = {
 /// its ends, beyond those of the list above. Where a number has a note, the shape leaves the picture by its nature;
 /// the bare numbers are still to be looked at.
 const std::set<int> kShapesLeaveTheSmallestPicture = {
-    240, 243,
+    243,
     31,  // at radius 5 the circle reaches past the parallel to the line through the pole, and where a ray from the pole
          // runs parallel to the line, the point of the curve runs off to infinity
     81,  // the slider takes A to the edge of the picture, and the osculating circle there has the radius

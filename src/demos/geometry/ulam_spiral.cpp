@@ -51,9 +51,12 @@ void ulamspiralmalen(TZeichenkontext& k, const Spiral& spiral, bool oddOnly) {
   const std::uint64_t first = oddOnly ? 3 : spiral.firstNumber;
   const std::uint64_t stride = oddOnly ? 2 : 1;
   k.pen(tint(kSilver, 0.7), kThin).polyline(spiral.guide);
+  // The spiral may reach beyond the picture; only the primes that it holds whole are marked.
+  const Box room = k.bounds().inflated(-spiral.dotRadius);
   k.noPen().fill(kBlue);
   for (const std::uint64_t prime : numbers::PrimeSieve(first, first + stride * spiral.places.size() - 1)) {
-    k.kreisreal(spiral.places[(prime - first) / stride], spiral.dotRadius);
+    const Vec2 place = spiral.places[(prime - first) / stride];
+    if (room.contains(place)) k.kreisreal(place, spiral.dotRadius);
   }
 }
 

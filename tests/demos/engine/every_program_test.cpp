@@ -137,7 +137,6 @@ const std::set<int> kLeaveTheSmallestPicture = {
 /// its ends, beyond those of the list above. Where a number has a note, the shape leaves the picture by its nature;
 /// the bare numbers are still to be looked at.
 const std::set<int> kShapesLeaveTheSmallestPicture = {
-    243,
     31,  // at radius 5 the circle reaches past the parallel to the line through the pole, and where a ray from the pole
          // runs parallel to the line, the point of the curve runs off to infinity
     81,  // the slider takes A to the edge of the picture, and the osculating circle there has the radius
@@ -242,7 +241,7 @@ const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
 /// simulation runs, beyond those of the list above. Where a number has a note, the shape leaves the picture by its
 /// nature; the bare numbers are still to be looked at.
 const std::set<int> kShapesLeaveTheSmallestPictureWhileRunning = {
-    243, 253,
+    253,
     80,   // M or M' swings across the whole picture at the scale of the start, and its circle reaches past the edge
     186,  // the column of equal circles whose images make the Pappus chain runs up and down its strip without end
 };

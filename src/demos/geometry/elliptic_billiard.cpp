@@ -1,5 +1,7 @@
 // A ball on an elliptic billiard table: all legs of its path touch one conic that has the table's foci.
 
+#include <algorithm>
+
 #include "demos/engine/demo.h"
 
 namespace demos {
@@ -63,6 +65,14 @@ void elliptischesbillardzeichnen(TZeichenkontext& k) {
   k.punktezeichnen();
 }
 
+/// A swings as far as the table, which reaches as far to the other side of the centre, stays in the picture.
+void swingA(Scene& s) {
+  const Box picture = s.bounds();
+  const double room = std::min(s.mitte - picture.left, picture.right - s.mitte) - 1;
+  double& x = s.punktmenge[1].x;
+  x = s.swing(x, s.mitte - room, s.mitte + room);
+}
+
 const Registration registration({
     .number = 253,
     .paint = elliptischesbillardzeichnen,
@@ -72,7 +82,7 @@ const Registration registration({
           s.setPoints({s.design(20, 200), s.design(200, 56), s.design(240, 240)});
         },
     .drag = allOf({horizontal({1}), vertical({2})}),
-    .step = byRadio({swingX(1, 0), swingX(3, 0), swingY(3, 0), regler1pendeln}),
+    .step = byRadio({swingA, swingX(3, 0), swingY(3, 0), regler1pendeln}),
 });
 
 }  // namespace

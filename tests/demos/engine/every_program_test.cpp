@@ -241,7 +241,6 @@ const std::set<int> kLeaveTheSmallestPictureWhileRunning = {
 /// simulation runs, beyond those of the list above. Where a number has a note, the shape leaves the picture by its
 /// nature; the bare numbers are still to be looked at.
 const std::set<int> kShapesLeaveTheSmallestPictureWhileRunning = {
-    253,
     80,   // M or M' swings across the whole picture at the scale of the start, and its circle reaches past the edge
     186,  // the column of equal circles whose images make the Pappus chain runs up and down its strip without end
 };

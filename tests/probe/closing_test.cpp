@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "platform/files.h"
@@ -373,6 +374,66 @@ void attempt(const Trial& given) {
   runLettingGo(driver, trial.ending);
   driver.key("Esc");
   expectClosedUnasked(stage, "after " + trial.ending);
+}
+
+/// Windows, by their titles, whose tables take a few values for one computation or picture, which nothing replaces and
+/// no file holds: what closing loses there is what closing a calculator loses, its inputs.
+const std::set<std::string> kTablesOfInputs = {
+    "Beziehung Mandelbrot-Julia-Mengen",    // the parameters of six Julia sets, also set by dragging
+    "Mandelbrotmengenausschnitte",          // six zoom factors
+    "Dreisatz, Schlussrechnung",            // three proportions of two or three values each
+    "Gitterpolygon",                        // the corners of the polygon drawn with the mouse
+    "Ermittlung einer Funktionsgleichung",  // three points
+    "Chinesischer Restsatz",                // ten congruences
+    "Polynomkonstruktion",                  // the points clicked into the picture
+};
+
+/// Types into the first cell of an editable table that takes it and closes by the close box; returns what went wrong.
+std::string typedTableFault(const shell::CaptionEntry& entry) {
+  auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
+  ui::Driver& driver = stage.driver;
+  driver.setPatience(kHurry);
+  topicSubject(entry).open(stage);
+  const std::string title = driver.info(1).caption;
+  for (const ui::ControlInfo& grid : driver.controls()) {
+    // The table of a demonstration shows where its points stand, which dragging changes as much.
+    if (grid.kind != ui::ControlKind::Grid || !grid.editable || grid.caption == "Wertetabelle") continue;
+    for (int row = grid.fixedRows; row < grid.rows; ++row) {
+      for (int column = grid.fixedColumns; column < grid.columns; ++column) {
+        try {
+          driver.cell(grid.number, column, row, "7,5");
+        } catch (const std::exception&) {
+          continue;  // a cell that the table keeps for its labels or results
+        }
+        driver.finish();
+        for (int boxes = 0; !driver.messages().empty() && boxes < 5; ++boxes) driver.key("Enter");
+        driver.close();
+        const bool asked = driver.message().find(kQuestion) != std::string::npos;
+        if (asked == kTablesOfInputs.contains(title)) {
+          return fmt::format("closing \"{}\" after \"7,5\" in {} \"{}\" at {} {} {}", title, grid.number, grid.caption,
+                             column, row, asked ? "asks" : "does not ask");
+        }
+        return {};
+      }
+    }
+  }
+  return {};
+}
+
+TEST(Closing, AsksForEveryTableTypedIntoButTablesOfInputs) {
+  const std::vector<shell::CaptionEntry> captions = windowPages();
+  std::vector<std::string> failures;
+  runJobs(
+      captions.size(), 0,
+      [&](std::size_t index) {
+        feedWatchdog(kWatchdogSeconds);
+        if (const std::string fault = typedTableFault(captions[index]); !fault.empty()) throw std::runtime_error(fault);
+      },
+      [&](std::size_t index, const JobResult& result) {
+        if (!result.failure.empty()) failures.push_back(captions[index].caption + ": " + result.failure);
+      });
+  std::ranges::sort(failures);
+  EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
 }
 
 TEST(Closing, AsksWhereTheUserHasMadeSomethingAndNeinKeepsIt) {

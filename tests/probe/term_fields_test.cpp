@@ -50,18 +50,6 @@ bool refused(ui::Driver& driver, const std::string& typed, const std::set<std::s
   });
 }
 
-/// One caption of each window, or page of a window.
-std::vector<shell::CaptionEntry> windows() {
-  const std::vector<int> withWindow = shell::windowPrograms();
-  std::vector<shell::CaptionEntry> result;
-  std::set<std::pair<int, int>> seen;
-  for (const shell::CaptionEntry& entry : shell::captionTable()) {
-    if (!std::ranges::binary_search(withWindow, entry.program)) continue;
-    if (seen.insert({entry.program, entry.page}).second) result.push_back(entry);
-  }
-  return result;
-}
-
 /// The faults of one window: each term field that took a wrong term without a word once it had read it.
 std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
   std::vector<std::string> faults;
@@ -111,7 +99,7 @@ std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
 }
 
 TEST(TermFields, RefuseWrongTermsWithAWord) {
-  const std::vector<shell::CaptionEntry> captions = windows();
+  const std::vector<shell::CaptionEntry> captions = windowPages();
   std::vector<std::string> failures;
   runJobs(
       captions.size(), 0,

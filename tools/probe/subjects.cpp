@@ -57,6 +57,21 @@ std::vector<Subject> topics() {
   return subjects;
 }
 
+}  // namespace
+
+std::vector<shell::CaptionEntry> windowPages() {
+  const std::vector<int> withWindow = shell::windowPrograms();
+  std::vector<shell::CaptionEntry> result;
+  std::set<std::pair<int, int>> seen;
+  for (const shell::CaptionEntry& entry : shell::captionTable()) {
+    if (!std::ranges::binary_search(withWindow, entry.program)) continue;
+    if (seen.insert({entry.program, entry.page}).second) result.push_back(entry);
+  }
+  return result;
+}
+
+namespace {
+
 std::function<void(Stage&)> pageOpener(const std::string& keyword) {
   return [keyword](Stage& stage) {
     stage.useWorkbench([keyword](shell::Workbench& workbench) {

@@ -27,6 +27,8 @@ Subject topicSubject(const shell::CaptionEntry& entry);
 
 /// The programs, every topic that has a window, every lexicon page and every calculator.
 std::vector<Subject> allSubjects();
+/// One caption of each window, or page of a window.
+std::vector<shell::CaptionEntry> windowPages();
 
 /// The subject of that name or tag; a topic is also found by a synonym. Throws if there is none.
 Subject findSubject(const std::string& name);

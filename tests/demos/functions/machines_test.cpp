@@ -169,7 +169,8 @@ TEST(BeltDrive, TurnsAreInverseToRadiiAndWheelsNeverOverlap) {
   Demo demo(238);
   demo.slider(1, 60).slider(2, 40);
   EXPECT_THAT(demo.texts(), testing::IsSupersetOf({"Radien 60 : 40", "Umdrehungszahl 2 : 3"}));
-  EXPECT_EQ(demo.slider(1, 200).slider(2, 151).scene().regler2, 40);
+  // The centres stand 360 apart, and the wheels keep 10 apart: B's radius stops at 360 − 10 − 200.
+  EXPECT_EQ(demo.slider(1, 200).slider(2, 151).scene().regler2, 150);
   EXPECT_NEAR(demo.drag(2, {-1, 2}).point(2).x, 4.4, 1e-9);
 
   demo.slider(1, 50).slider(2, 50).slider(3, 1).place({{3, 0}, {-3, 0}});

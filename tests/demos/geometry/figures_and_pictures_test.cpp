@@ -303,7 +303,8 @@ TEST(GlideReflection, MirrorsAndMovesAlongTheAxis) {
 TEST(Shadows, RaysOfAPointLampAreTangents) {
   Demo demo(235);
   demo.radio(1).slider(1, 100).slider(2, 150);
-  const double height = 625 * std::tan(std::asin(50.0 / 145));
+  // The lamp stands 110 before the ball's centre and 590 before the wall.
+  const double height = 590 * std::tan(std::asin(50.0 / 110));
   const auto isDark = [&](double y) { return colorInFitted(demo, {850, 720}, {684, 360 - y}).luminance() < 30; };
   EXPECT_TRUE(isDark(height - 3));
   EXPECT_FALSE(isDark(height + 3));

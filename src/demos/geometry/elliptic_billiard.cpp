@@ -82,7 +82,7 @@ const Registration registration({
           s.setPoints({s.design(20, 200), s.design(200, 56), s.design(240, 240)});
         },
     .drag = allOf({horizontal({1}), vertical({2})}),
-    .step = byRadio({swingA, swingX(3, 0), swingY(3, 0), regler1pendeln}),
+    .step = byRadio({swingA, swingX(3, kFigureMargin), swingY(3, kFigureMargin), regler1pendeln}),
 });
 
 }  // namespace

@@ -108,7 +108,7 @@ Tform45::Tform45() : Form(kProgramTitle, kWindowSize) {
   P12.onResize = [this] { fitBoard(); };
   onActivate = [this] { probleme.load(); };
   onShow = [this] { loadSettings(); };
-  onCloseQuery = [this] { return mayEndGame(); };
+  onCloseQuery = [this] { return mayEndGame() && probleme.mayDropEntry(); };
   onClose = [this] { shutDown(); };
 
   changeLevel();

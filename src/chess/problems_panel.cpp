@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/text.h"
+#include "platform/ui/dialogs.h"
 
 namespace chess {
 namespace {
@@ -38,6 +39,7 @@ ProblemsPanel::ProblemsPanel(ui::Container& parent, TSchachBrett& board, const u
     return ui::CellStyle{.background = (cell.column + cell.row) % 2 ? kDarkCell : ui::kWhite};
   };
   SG1.onSelect = [this] { gridToBoard(); };
+  SG1.onEdit = [this](ui::Cell) { entryTyped_ = true; };
   E1.setMaxLength(kLongestProblemName);
 }
 
@@ -111,7 +113,24 @@ void ProblemsPanel::store() {
   const bool saved = list_.add(E1.text(), typedMoves(), board_.GetPosition());
   LB2.add(list_.problems().back().title);
   LB2.scrollToEnd();
-  if (!saved) ui::showMessage("Änderung nicht speicherbar");
+  if (!saved) {
+    ui::showMessage("Änderung nicht speicherbar");
+    return;
+  }
+  entryTyped_ = false;
+}
+
+bool ProblemsPanel::mayDropEntry() const {
+  return !entryTyped_ || ui::confirmLoss(
+                             "Die eingegebene Stellung ist nicht gespeichert und geht dabei verloren.\n\n"
+                             "Trotzdem fortfahren?",
+                             "Problem nicht gespeichert");
+}
+
+void ProblemsPanel::clearGrid() {
+  if (!mayDropEntry()) return;
+  SG1.clear();
+  entryTyped_ = false;
 }
 
 void ProblemsPanel::gridToBoard() {
@@ -127,6 +146,8 @@ void ProblemsPanel::gridToBoard() {
 }
 
 void ProblemsPanel::boardToGrid() {
+  if (!mayDropEntry()) return;
+  entryTyped_ = false;
   const std::string position = board_.GetPosition();
   for (int i = 0; i < kSquareCount; ++i) {
     SG1.setCell(i % 8, i / 8, isPiece(position[i]) ? std::string{toGermanLetter(position[i])} : std::string());

@@ -18,8 +18,13 @@ class ProblemsPanel : public ui::SidePanel {
   /// Shows or hides the part for new problems and returns whether it is shown.
   bool toggleEntry();
   void hideEntry() { p15.setVisible(false); }
+  /// The position on the board into the entry grid, or an empty grid, in place of one the user has typed there, which
+  /// they let go first.
   void boardToGrid();
-  void clearGrid() { SG1.clear(); }
+  void clearGrid();
+  /// Whether a position typed into the entry grid and not stored as a problem may be lost: there is none, or the user
+  /// lets it go.
+  bool mayDropEntry() const;
   void abortSolving() { aborted_ = true; }
 
   /// A problem stands on the board; the argument is a heading for it.
@@ -47,6 +52,7 @@ class ProblemsPanel : public ui::SidePanel {
   int moves_ = kDefaultMoves;  ///< A stored problem may ask for a number that `t2` cannot show.
   bool solving_ = false;
   bool aborted_ = false;
+  bool entryTyped_ = false;  ///< The user has typed into the entry grid since it was last filled, emptied or stored.
   std::int64_t solvingStart_ = 0;
 
   ui::Heading L10{*this, "Schachprobleme"};

@@ -176,6 +176,9 @@ class ScrollBoxPeer : public ContainerPeer {
   QWidget* surface() const override { return content_; }
   bool expands(Qt::Orientation) const override { return true; }
   void setTrait(Trait trait) override { frame->bordered |= trait == Trait::Framed; }
+  void bringIntoView(const QWidget& part) override {
+    frame->reveal({part.mapTo(content_, QPoint()), part.size()}, {0, 0});
+  }
 
   ScrollFrame* const frame;
 

@@ -86,3 +86,23 @@ TEST_F(TabOrder, LeavesOutWhatIsHiddenOrDisabledAndFollowsTheLayout) {
 }
 
 }  // namespace
+
+struct Scrolling : ui::Form {
+  Scrolling() : Form("Rollen", {400, 200}) {}
+
+  ui::ScrollBox box{*this, ui::dockLeft(200)};
+  ui::Button first{box, "erster", {}, ui::at(10, 10)};
+  ui::Button last{box, "letzter", {}, ui::at(10, 900)};
+};
+
+TEST(TabOrderScrolling, BringsTheControlIntoView) {
+  ui::Driver driver;
+  driver.open<Scrolling>();
+  for (const char* control : {"erster", "letzter", "erster"}) {
+    driver.key("Tab");
+    const ui::ControlInfo reached = driver.info(control);
+    EXPECT_TRUE(reached.control->focused()) << control;
+    EXPECT_GE(reached.position.y, 0) << control;
+    EXPECT_LE(reached.position.y + reached.size.height, 200) << control;
+  }
+}

@@ -201,6 +201,8 @@ class ContainerPeer : public Peer {
   virtual QMargins frameMargins() const { return {}; }
   /// The margin around flowing children if none was given.
   virtual int standardPadding() const { return 8; }
+  /// Scrolls, if the container can, so that a widget inside it comes into view.
+  virtual void bringIntoView(const QWidget&) {}
 
   std::vector<Control*> children;
   Flow flow = Flow::Column;

@@ -86,7 +86,12 @@ void moveTabFocus(FormPeer& form, bool forwards) {
   for (std::size_t i = 0; i < order.size(); ++i) {
     Peer& peer = *order[(next + i) % order.size()];
     QWidget* stop = peer.usable() ? peer.tabStop() : nullptr;
-    if (stop) return stop->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (!stop) continue;
+    stop->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    for (ContainerPeer* container = peer.parent; container; container = container->parent) {
+      container->bringIntoView(*stop);
+    }
+    return;
   }
 }
 

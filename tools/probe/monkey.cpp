@@ -45,8 +45,9 @@ constexpr std::string_view kTexts[] = {"",
                                        "31.2.2023",
                                        "9223372036854775807",
                                        "123456789012345678901234567890"};
-constexpr std::string_view kKeys[] = {"Enter", "Space", "Left",   "Right",     "Up", "Down", "PageUp", "PageDown",
-                                      "Home",  "End",   "Delete", "Backspace", "+",  "-",    "7",      "a"};
+constexpr std::string_view kKeys[] = {"Enter",  "Space",    "Left", "Right", "Up",     "Down",
+                                      "PageUp", "PageDown", "Home", "End",   "Delete", "Backspace",
+                                      "+",      "-",        "7",    "a",     "Tab",    "Shift+Tab"};
 constexpr std::string_view kDates[] = {"2024-02-29", "1582-10-04", "1899-12-30", "0100-01-01", "9999-12-31"};
 constexpr std::string_view kWindowSizes[] = {"1 1", "640 480", "1024 768", "1920 1080", "500 1200"};
 constexpr std::string_view kMouseVariants[] = {"", "", "right", "double", "move", "up", "down"};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/globals.h"
+#include "base/menu_choice.h"
 #include "base/output.h"
 #include "base/resources.h"
 #include "platform/checked.h"
@@ -21,7 +22,8 @@ IllusionsPage::IllusionsPage(base::PageWindow& window) : Page(window) {
   LB8.setItems(names_);
   const int wanted = base::unterwahl;
   const bool preselected = wanted > 0 && wanted < std::ssize(names_);
-  LB8.setIndex(preselected ? LB8.indexOf(names_[wanted]) : 0);
+  // The caption of an illusion chooses it, also that of the first, which no sub-index can tell from the default.
+  if (!base::selectMenuItem(LB8)) LB8.setIndex(preselected ? LB8.indexOf(names_[wanted]) : 0);
   PB15.onMouseDown = [this](const ui::MouseEvent& event) { PB15MD(event); };
   PB15.onMouseMove = [this](const ui::MouseEvent& event) { PB15MM(event); };
   PB15.onMouseUp = [this](const ui::MouseEvent& event) { PB15MU(event); };

@@ -130,17 +130,14 @@ void addTopic(TopicsOfPages& topics, const pages::HelpPages& help, const std::st
   }
 }
 
-/// The words of a help page's title that name something, those that begin with a capital or a digit, and the title
-/// itself.
+/// The title of a help page, and each of its words.
 std::vector<std::string> namingWords(const pages::Page& page) {
   constexpr std::string_view kHelpMark = "Hilfe: ";
   std::string_view title = page.title;
   if (title.starts_with(kHelpMark)) title.remove_prefix(kHelpMark.size());
-  std::set<std::string> words{std::string(title)};
-  for (const std::string& word : support::wordsOf(title)) {
-    if (word != platform::toLower(word) || platform::isDigit(word.front())) words.insert(word);
-  }
-  return {words.begin(), words.end()};
+  std::vector<std::string> words = support::wordsOf(title);
+  words.emplace_back(title);
+  return words;
 }
 
 /// What the searches miss of the topics that open the page: for each word of its title, the searches that find none.

@@ -107,7 +107,9 @@ TEST(Finding, EveryLineOfTheKeywordListIsFoundAsItStands) {
   for (const CaptionEntry& entry : captionTable()) {
     const std::string line = topicLine(entry.caption);
     const std::string shown = line.substr(0, line.find('\t'));
-    if (topicLinesHolding({entry.caption}, shown, "").empty()) lost.push_back(shown);
+    for (const std::string& word : {shown, std::string("(Thema)")}) {
+      if (topicLinesHolding({entry.caption}, word, "").empty()) lost.push_back(fmt::format("{}: \"{}\"", shown, word));
+    }
   }
   EXPECT_THAT(lost, testing::IsEmpty()) << platform::join(lost, "\n");
 }

@@ -85,16 +85,10 @@ OtherNames calculatorTitles(const Outline& outline, pages::PageStore& store) {
 
 std::vector<std::string> topicLinesHolding(const std::vector<std::string>& topics, std::string_view first,
                                            std::string_view second) {
-  const auto unmarked = [](std::string_view word) {
-    return word.ends_with(kTopicMark) && word.size() > kTopicMark.size()
-               ? word.substr(0, word.size() - kTopicMark.size())
-               : word;
-  };
-  first = unmarked(first);
-  second = unmarked(second);
   std::vector<std::string> lines;
   for (const std::string& topic : topics) {
-    if (holdsSearchWord(topic, first) && (second.empty() || holdsSearchWord(topic, second)))
+    const std::string shown = topic + std::string(kTopicMark);
+    if (holdsSearchWord(shown, first) && (second.empty() || holdsSearchWord(shown, second)))
       lines.push_back(topicLine(topic));
   }
   return lines;

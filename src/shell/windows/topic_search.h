@@ -36,8 +36,8 @@ Outline findTopics(const Outline& outline, const OtherNames& otherNames, std::st
 /// these say more than the keyword: "Internationale Standardbuchnummer" for "IP ISBN".
 OtherNames calculatorTitles(const Outline& outline, pages::PageStore& store);
 
-/// The lines of the keyword list (`topicLine`) of the topics whose captions hold the first word and, unless it is
-/// empty, the second. A word may be typed as the list shows it, with its mark.
+/// The lines of the keyword list (`topicLine`) of the topics whose lines, as the list shows them with their mark, hold
+/// the first word and, unless it is empty, the second.
 std::vector<std::string> topicLinesHolding(const std::vector<std::string>& topics, std::string_view first,
                                            std::string_view second);
 

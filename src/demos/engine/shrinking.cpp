@@ -54,6 +54,14 @@ void addCircle(std::vector<Vec2>& reach, const Circle& circle) {
   for (const Vec2 offset : {Vec2{r, 0}, Vec2{-r, 0}, Vec2{0, r}, Vec2{0, -r}}) reach.push_back(circle.center + offset);
 }
 
+void fitStartFigure(Scene& s, std::span<const Vec2> reach, double margin) {
+  const double f = s.shrinkingFor(s.origin(), reach, margin);
+  for (int i = 1; i <= s.punktanzahl; ++i) {
+    const Vec2 drawn = s.origin() + f * (s.punktmenge[i] - s.origin());
+    s.punktmenge[i] = {std::round(drawn.x), std::round(drawn.y)};
+  }
+}
+
 void axesAtScale(TZeichenkontext& k, Vec2 centre, double scale) {
   if (!k.achsenschalter) return;
   k.axes({.origin = centre + (k.origin() - centre) * scale, .spacing = scale * Vec2{kUnit, kUnit}});

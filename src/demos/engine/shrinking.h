@@ -33,6 +33,11 @@ class Shrinking {
 /// The places where a circle reaches farthest to each side, for a `Shrinking::Reach`.
 void addCircle(std::vector<Vec2>& reach, const Circle& circle);
 
+/// Moves the points 1 … `punktanzahl` of a start figure towards the origin, onto whole pixels, by the factor that
+/// keeps the places it reaches in the picture: a picture narrower or lower than the figure was laid out for then
+/// shows it whole and smaller, and a larger one unchanged.
+void fitStartFigure(Scene& s, std::span<const Vec2> reach, double margin = kFigureMargin);
+
 /// The axes, switched on, with their ticks at the true units of a construction drawn at this scale. A program that
 /// shrinks draws them itself (`Axes::Program`), right after it has made its `Shrinking`, so that they count what the
 /// table lists.

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "demos/engine/demo.h"
+#include "demos/engine/shrinking.h"
 #include "demos/functions/rope.h"
 
 namespace demos {
@@ -28,8 +29,24 @@ int turnsOf(const Circle& wheel, const Circle& other, double scale) {
   return otherRadius / std::gcd(ui::toPixel(wheel.radius / scale), otherRadius);
 }
 
+/// Where the centres of the Lissajous wheels lie at full size, from the origin, and half the side of the frame.
+constexpr Vec2 kLissajousA{-225, -205};
+constexpr Vec2 kLissajousB{245, 205};
+constexpr double kLissajousFrame = 133;
+
+/// The Lissajous figure is drawn at the scale `fitting` gives, or smaller where its wheels and frame would reach past
+/// an edge, as they do above and below in a low picture.
+double lissajousScale(const Scene& s) {
+  std::vector<Vec2> reach;
+  addCircle(reach, {s.origin() + kLissajousA, kLissajousRadius});
+  addCircle(reach, {s.origin() + kLissajousB, kLissajousRadius});
+  const Vec2 frame{kLissajousB.x, kLissajousA.y};
+  for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, 1}}) reach.push_back(s.origin() + frame + kLissajousFrame * corner);
+  return std::min(s.fitting(), s.shrinkingFor(s.origin(), reach));
+}
+
 Drive driveOf(const Scene& s) {
-  const double scale = s.programmnummer == kLissajousProgram ? s.fitting() : 1;
+  const double scale = s.programmnummer == kLissajousProgram ? lissajousScale(s) : 1;
   const auto wheel = [&](int point, int radius) { return Circle{s.punktmenge[point], std::max(radius, 1) * scale}; };
   if (s.programmnummer == kLissajousProgram) {
     return {wheel(1, kLissajousRadius), wheel(2, s.regler1), s.r2an ? 1 : -1, scale};
@@ -91,7 +108,7 @@ void drawBeltDrive(TZeichenkontext& k, const Drive& drive) {
 
 void drawLissajous(TZeichenkontext& k, const Drive& drive) {
   constexpr int kMostTurns = 8;
-  const double halfScreen = 133 * drive.scale;
+  const double halfScreen = kLissajousFrame * drive.scale;
   const Circle orbit{drive.b.center, drive.a.radius};
   const auto p = [&](double t) { return drive.a.at(-t); };
   const auto q = [&](double t) { return orbit.at(-toRadians(k.regler2) - drive.angleOfB(t)); };
@@ -166,9 +183,9 @@ const Registration lissajous({
     .start =
         [](Scene& s) {
           // So far apart that the open belt passes the frame of the figure.
-          const double f = s.fitting();
-          s.punktmenge[1] = s.origin(-225 * f, -205 * f);
-          s.punktmenge[2] = s.origin(245 * f, 205 * f);
+          const double f = lissajousScale(s);
+          s.punktmenge[1] = s.origin() + f * kLissajousA;
+          s.punktmenge[2] = s.origin() + f * kLissajousB;
         },
     .step = ifChecked(1, regler2kreisen, advanceTime(0.0125)),
 });

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "demos/engine/demo.h"
+#include "demos/engine/shrinking.h"
 #include "demos/functions/graph_tools.h"
 
 namespace demos {
@@ -107,13 +108,23 @@ void swingC(Scene& s) {
   c.x = s.swing(c.x, std::max(low, room.left), std::min(high, room.right));
 }
 
+/// The foci, b and C to start with, drawn smaller where the circles about the foci or the curve would reach past an
+/// edge of the picture, as they do where it is narrow and tall.
+void placeFoci(Scene& s) {
+  s.setPoints({s.design(100, 200), s.design(312, 200), s.design(190, 110)});
+  const Cassini curve = curveOf(s);
+  const double radius = distance(curve.focus, s.punktmenge[3]);
+  const double outerVertex = std::hypot(distance(curve.focus, curve.otherFocus) / 2, curve.b);
+  std::vector<Vec2> reach = {s.origin(-outerVertex), s.origin(outerVertex)};
+  addCircle(reach, {curve.focus, radius});
+  addCircle(reach, curve.partner(radius));
+  fitStartFigure(s, reach);
+}
+
 const Registration registration({
     .number = 156,
     .paint = cassinischekurvenzeichnen,
-    .start =
-        [](Scene& s) {
-          s.setPoints({s.design(100, 200), s.design(312, 200), s.design(190, 110)});
-        },
+    .start = placeFoci,
     .drag = horizontal({1, 2}),
     .step = swingC,
 });

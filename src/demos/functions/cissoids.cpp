@@ -120,14 +120,28 @@ RayPoints rayPoints(const Circle& circle, const Line& line, Vec2 pole, const Lin
   return {r, s, t, pole + r - t, pole + s - t};
 }
 
-/// The circle, and with the construction points shown these on the ray, at full size.
+/// The points of the curve on rays from the pole through the circle, where it is closed: where no ray from the pole
+/// runs parallel to the line through the circle, the curve stays within a bounded distance.
+void addClosedCurve(std::vector<Vec2>& places, const Circle& circle, const Line& line, Vec2 pole) {
+  constexpr int kSamples = 72;
+  const Line parallel{pole, pole + line.b - line.a};
+  if (intersect(parallel, circle)) return;
+  for (int i = 0; i < kSamples; ++i) {
+    const Vec2 point = circle.at(kFullTurn * i / kSamples);
+    places.push_back(pole + point - crossingOf({pole, point}, line));
+  }
+}
+
+/// The circle and the curve where it is closed, and with the construction points shown these on the ray, at full
+/// size.
 std::vector<Vec2> lineAndCircleReach(const Scene& s, std::span<const Vec2> placed) {
   const bool konstruktionspunkte = s.cb2an;
 
   std::vector<Vec2> places = circlesAbout(s, {1})(placed);
-  if (!konstruktionspunkte) return places;
   const Line line{placed[1], placed[2]};
   const Vec2 pole = placed[3];
+  for (const double radius : radiiOf(s, 1)) addClosedCurve(places, {placed[0], radius}, line, pole);
+  if (!konstruktionspunkte) return places;
   for (const double radius : radiiOf(s, 1)) {
     const auto [r, onCircle, t, k, l] = rayPoints({placed[0], radius}, line, pole, rayOf(s, pole));
     places.insert(places.end(), {r, onCircle, t, k, l});

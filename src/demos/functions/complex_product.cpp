@@ -91,14 +91,18 @@ void komplexproduktzeichnen(TZeichenkontext& k) {
 /// The card of the nine values at the top left reaches about so far into the picture.
 constexpr Vec2 kCardReach{195, 195};
 
-/// The modulus of the result whose circle passes the value card, within what the construction needs to be read.
+/// The modulus of the result whose circle passes the value card, within what the construction needs to be read, and
+/// within the picture: a low picture leaves less room above and below the origin than beside it.
 double resultModulus(const Scene& s) {
   constexpr double kLeast = 2.2;
   constexpr double kMost = 4.2;
   constexpr double kClearance = 0.15;
+  // Rounding each factor to tenths may lengthen the product by about so much.
+  constexpr double kRounding = 0.3;
   const Vec2 origin = s.shifted(s.origin());
   const Vec2 room{std::max(0.0, origin.x - kCardReach.x), std::max(0.0, origin.y - kCardReach.y)};
-  return std::clamp(length(room) / s.zoomfaktor - kClearance, kLeast, kMost);
+  const double modulus = std::clamp(length(room) / s.zoomfaktor - kClearance, kLeast, kMost);
+  return std::min(modulus, s.roomAround(s.origin()) / s.zoomfaktor - kRounding);
 }
 
 Complex roundedToTenths(Complex z) { return {std::round(z.real() * 10) / 10, std::round(z.imag() * 10) / 10}; }

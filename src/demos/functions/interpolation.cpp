@@ -1,6 +1,7 @@
 // The polynomial through up to eight points, and the parabola through three points cut by a straight line.
 
 #include "demos/engine/demo.h"
+#include "demos/engine/shrinking.h"
 #include "demos/functions/graph_tools.h"
 #include "demos/functions/polynomial.h"
 
@@ -126,6 +127,8 @@ const Registration parabola({
         [](Scene& s) {
           s.setPoints(
               {s.design(120, 220), s.design(280, 270), s.design(350, 60), s.design(100, 360), s.design(400, 50)});
+          // E lies on the right edge of the square the figure is laid out in, which a narrow picture ends at.
+          fitStartFigure(s, s.points());
         },
     .step = swingFirstPoints(),
 });

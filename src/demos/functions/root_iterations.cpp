@@ -168,10 +168,19 @@ void iterationsverfahrenzeichnen(TZeichenkontext& k, Method method) {
   k.punktezeichnen({"x0", "x1"});
 }
 
+/// The start points, given on the design square, lie as far from the origin as in the picture of the default size,
+/// and nearer in a smaller one: the units stay the same, and in a larger picture the iterates would otherwise start
+/// farther out and leave it.
 Action startAt(double first, double second) {
+  constexpr double kDefaultScale = 615.0 / 400;
+  constexpr double kMiddle = 200;
   return [=](Scene& s) {
     s.zoomfaktor = kPixelsPerUnit;
-    s.setPoints({{s.skalierenrund(first), s.mitte}, {s.skalierenrund(second), s.mitte}});
+    const double scale = std::min(s.massstab, kDefaultScale);
+    const auto place = [&](double x) {
+      return Vec2{std::round(x * scale) - std::round(kMiddle * scale) + s.mitte, s.mitte};
+    };
+    s.setPoints({place(first), place(second)});
   };
 }
 

@@ -47,9 +47,16 @@ struct Orbit {
   }
 };
 
+/// The orbit spans the width less room for the Earth at either end, or, seen from higher up, as much as the height
+/// less room for the dates above and below it lets it, whichever is less.
 Orbit orbitOf(const Scene& s) {
-  const double a = s.regler3 / 100.0 * std::max(s.malbreite - 120, 0) / 2;
-  return {Vec2{s.malbreite, s.malhoehe} / 2, a, a * std::sin(toRadians(s.regler2))};
+  constexpr double kRoomBeside = 120;
+  constexpr double kRoomAboveAndBelow = 150;
+  const double tilt = std::sin(toRadians(s.regler2));
+  const double across = std::max(s.malbreite - kRoomBeside, 0.0) / 2;
+  const double down = std::max(s.malhoehe - kRoomAboveAndBelow, 0.0) / 2;
+  const double a = s.regler3 / 100.0 * (tilt * across > down ? down / tilt : across);
+  return {Vec2{s.malbreite, s.malhoehe} / 2, a, a * tilt};
 }
 
 /// The seasons that have passed since the beginning of spring, from 0 to 4.

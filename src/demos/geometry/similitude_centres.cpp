@@ -1,6 +1,7 @@
 // The lines through the ends of parallel radii of two circles meet in their two centres of similitude.
 
 #include "demos/engine/demo.h"
+#include "demos/engine/shrinking.h"
 
 namespace demos {
 namespace {
@@ -73,14 +74,27 @@ void aehnlichkeitszentrenzeichnen(TZeichenkontext& k) {
   k.pointTable();
 }
 
+/// The two circles to start with, drawn smaller where they or their centres of similitude would reach past an edge
+/// of the picture, as they do where it is narrow.
+void placeCircles(Scene& s) {
+  s.setPoints({s.design(90, 200), s.design(20, 130), s.design(290, 200), s.design(318, 228)});
+  const auto [a, b, c, d] = s.firstPoints<4>();
+  const Circle first{a, distance(a, b)};
+  const Circle second{c, distance(c, d)};
+  std::vector<Vec2> reach;
+  addCircle(reach, first);
+  addCircle(reach, second);
+  for (const Circle& image : {second, Circle{c, -second.radius}}) {
+    if (const auto centre = centreOfSimilitude(first, image)) reach.push_back(*centre);
+  }
+  fitStartFigure(s, reach);
+}
+
 const Registration registration({
     .number = 229,
     .paint = aehnlichkeitszentrenzeichnen,
     .labels = {{1, inDegrees()}},
-    .start =
-        [](Scene& s) {
-          s.setPoints({s.design(90, 200), s.design(20, 130), s.design(290, 200), s.design(318, 228)});
-        },
+    .start = placeCircles,
     .step = turnSlider(1),
 });
 

@@ -3,6 +3,7 @@
 
 #include "base/geometry.h"
 #include "demos/engine/demo.h"
+#include "demos/engine/shrinking.h"
 
 namespace demos {
 namespace {
@@ -104,11 +105,7 @@ void placeTriangle(Scene& s) {
   const auto circle = circumcircleOf(s);
   if (!circle) return;
   const auto images = feetAndImages(circle->nearest(s.punktmenge[kPointP]), s.firstPoints<3>())[1];
-  const double f = s.shrinkingFor(s.origin(), images);
-  for (int i = 1; i <= s.punktanzahl; ++i) {
-    const Vec2 drawn = s.origin() + f * (s.punktmenge[i] - s.origin());
-    s.punktmenge[i] = {std::round(drawn.x), std::round(drawn.y)};
-  }
+  fitStartFigure(s, images);
 }
 
 const Registration registration({

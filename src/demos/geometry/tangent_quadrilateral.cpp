@@ -68,9 +68,13 @@ const Registration registration({
     .start =
         [](Scene& s) {
           constexpr int kLargestRadius = 300;
+          // The radius of 140 pixels at the default size, in units of the square that A and C are laid out in: so
+          // A and C lie outside the circle, and B and D in the picture, at every size.
+          constexpr double kStartRadius = 91;
           s.setPoints({s.origin(), s.design(280, 100), s.design(90, 300)});
           // The radius stops where the circle about M fills the picture.
           s.setMax(1, std::min(kLargestRadius, static_cast<int>(s.roomAround(s.origin()))));
+          s.placeSlider(1, s.skalierenrund(kStartRadius));
         },
 });
 

@@ -1,6 +1,7 @@
 // The midpoints of the sides of any quadrilateral form a parallelogram, whose sides are parallel to the diagonals.
 
 #include "demos/engine/demo.h"
+#include "demos/engine/shrinking.h"
 #include "demos/geometry/polygon_sides.h"
 
 namespace demos {
@@ -96,13 +97,8 @@ void placeQuadrilateral(Scene& s) {
   const Quadrilateral q{s.design(130, 110), s.design(70, 270), s.design(330, 310), s.design(290, 80)};
   const auto crossing = intersect(Line{q[0], q[2]}, Line{q[1], q[3]});
   const Quadrilateral outer = crossing ? cuttingCorners(q, *crossing, 0) : q;
-  const double f = s.shrinkingFor(s.origin(), outer);
-  std::vector<Vec2> corners;
-  for (const Vec2 corner : q) {
-    const Vec2 drawn = s.origin() + f * (corner - s.origin());
-    corners.push_back({std::round(drawn.x), std::round(drawn.y)});
-  }
-  s.setPoints(corners);
+  s.setPoints(q);
+  fitStartFigure(s, outer);
 }
 
 const Registration registration({

@@ -31,11 +31,12 @@ class EveryProgram : public testing::TestWithParam<int> {
     }
   }
 
-  void tickAll() {
+  void tickAll() { tickAll(demo); }
+  static void tickAll(support::Demo& some) {
     for (int check = 1; check <= kCheckCount; ++check) {
-      if (demo.scene().check(check).visible) demo.demonstration().setCheck(check, true);
+      if (some.scene().check(check).visible) some.demonstration().setCheck(check, true);
     }
-    demo.repaint();
+    some.repaint();
   }
 
   /// Drags whichever point lies on top at the place of this one.
@@ -50,8 +51,9 @@ class EveryProgram : public testing::TestWithParam<int> {
   /// What the picture must show whole: the points, or the circles, arcs, ellipses and closed curves.
   enum class Stray { Points, Shapes };
   static constexpr Stray kStrays[] = {Stray::Points, Stray::Shapes};
-  const std::vector<Vec2>& stray(Stray kind) {
-    return kind == Stray::Points ? demo.demonstration().strayDots() : demo.demonstration().strayShapes();
+  const std::vector<Vec2>& stray(Stray kind) { return stray(demo, kind); }
+  static const std::vector<Vec2>& stray(support::Demo& some, Stray kind) {
+    return kind == Stray::Points ? some.demonstration().strayDots() : some.demonstration().strayShapes();
   }
   static std::string_view strayName(Stray kind) { return kind == Stray::Points ? "a point" : "a shape's outline"; }
 
@@ -70,35 +72,43 @@ TEST_P(EveryProgram, HasControlsThatMatchItsRecord) {
   expectNumbers("at the start");
 }
 
-/// Programs whose start figure, with every box ticked, draws points outside the smallest picture by its nature.
-const std::set<int> kStartLeavesTheSmallestPictureTicked = {
+/// Programs whose start figure, with every box ticked, draws points outside the picture by its nature.
+const std::set<int> kStartLeavesThePictureTicked = {
     49,  // with the exterior angle at B the median from C meets its bisector 8 units below AB, beyond the default
          // picture
 };
 
-/// Programs whose start figure draws a circle, arc, ellipse or closed curve that leaves the smallest picture, as the
-/// program opens or with every box ticked. Where a number has a note, the shape leaves the picture by its nature; the
-/// bare numbers are still to be looked at.
-const std::set<int> kStartShapesLeaveTheSmallestPicture = {
+/// Programs whose start figure draws a circle, arc, ellipse or closed curve that leaves the picture by its nature, as
+/// the program opens or with every box ticked.
+const std::set<int> kStartShapesLeaveThePicture = {
     186,  // the column of equal circles whose images make the Pappus chain runs up and down its strip without end
 };
 
-/// The smallest window, 760 × 544, leaves a picture of 536 × 391 pixels above the value table. Every point that the
-/// start figure draws must lie in it, and every circle, arc, ellipse and closed curve, as the program opens and with
-/// every box ticked.
-TEST_P(EveryProgram, StartFigureFitsTheSmallestWindow) {
-  constexpr ui::Size kSmallestPanel{536, 509};
-  demo.resize(kSmallestPanel);
-  for (const bool ticked : {false, true}) {
-    if (ticked && kStartLeavesTheSmallestPictureTicked.contains(GetParam())) continue;
-    if (ticked) tickAll();
-    const Box picture = demo.scene().bounds();
-    for (const Stray kind : kStrays) {
-      if (kind == Stray::Shapes && kStartShapesLeaveTheSmallestPicture.contains(GetParam())) continue;
-      for (const Vec2 dot : stray(kind)) {
-        ADD_FAILURE() << (ticked ? "every box ticked" : "boxes as opened") << ": " << strayName(kind) << " at ("
-                      << dot.x << ", " << dot.y << ") lies outside the picture from (" << picture.left << ", "
-                      << picture.top << ") to (" << picture.right << ", " << picture.bottom << ")";
+/// Panels of windows that users size freely: the smallest, 760 × 544, whose picture is 536 × 391 above the value
+/// table; a tall narrow one; a wide low one and a wider still; those of 1366 × 768 and 1920 × 1080; and one between.
+/// Each has shown a start figure that relied on the width or the height of another.
+constexpr ui::Size kPanels[] = {{536, 509},  {536, 700},  {700, 560},  {1100, 509},
+                                {1400, 509}, {1142, 733}, {1696, 1045}};
+
+/// Every point that the start figure draws must lie in the picture, and every circle, arc, ellipse and closed curve,
+/// as the program opens and with every box ticked, at each of these sizes.
+TEST_P(EveryProgram, StartFigureFitsEveryWindowSize) {
+  for (const ui::Size panel : kPanels) {
+    support::Demo sized{GetParam()};
+    sized.resize(panel);
+    const std::string size = std::to_string(panel.width) + " x " + std::to_string(panel.height) + ", ";
+    for (const bool ticked : {false, true}) {
+      if (ticked && kStartLeavesThePictureTicked.contains(GetParam())) continue;
+      if (ticked) tickAll(sized);
+      const Box picture = sized.scene().bounds();
+      for (const Stray kind : kStrays) {
+        if (kind == Stray::Shapes && kStartShapesLeaveThePicture.contains(GetParam())) continue;
+        for (const Vec2 dot : stray(sized, kind)) {
+          ADD_FAILURE() << "panel " << size << (ticked ? "every box ticked" : "boxes as opened") << ": "
+                        << strayName(kind) << " at (" << dot.x << ", " << dot.y << ") lies outside the picture from ("
+                        << picture.left << ", " << picture.top << ") to (" << picture.right << ", " << picture.bottom
+                        << ")";
+        }
       }
     }
   }

@@ -10,6 +10,7 @@
 
 #include "base/field_reading.h"
 #include "base/globals.h"
+#include "base/sexagesimal.h"
 #include "platform/checked.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -112,14 +113,11 @@ std::string rightAligned(std::string text, int width) {
 }
 
 std::string sexagesimal(double x, std::string_view unit) {
-  double whole = std::trunc(std::abs(shown(x)));
-  const double exactMinutes = (std::abs(x) - whole) * 60;
-  int minutes = static_cast<int>(exactMinutes);
-  int seconds = static_cast<int>(std::lrint((exactMinutes - minutes) * 60));
-  minutes += seconds / 60;
-  seconds %= 60;
-  if (minutes >= 60) ++whole;
-  return fmt::format("{}{}{}{}'{}\"", x < 0 ? "-" : "", zahlzutextp0(whole), unit, minutes % 60, seconds);
+  // Beyond this, seconds are lost in the rounding of the double anyway.
+  constexpr double kLargestSplit = 1e11;
+  if (std::abs(shown(x)) >= kLargestSplit) return fmt::format("{}{}0'0\"", zahlzutextp0(std::trunc(x)), unit);
+  const SexagesimalParts seconds = splitSexagesimal(x, 3600);
+  return fmt::format("{}{}{}{}'{}\"", seconds.sign(), seconds.whole, unit, seconds.rest / 60, seconds.rest % 60);
 }
 
 /// Removes the leading run of `allowed` characters and the one character behind it; returns the run's value.

@@ -3,12 +3,18 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "platform/checked.h"
 #include "platform/format.h"
 
 namespace base {
 
 SexagesimalParts splitSexagesimal(double value, std::int64_t partsPerUnit) {
   const std::int64_t parts = std::llround(std::abs(value) * static_cast<double>(partsPerUnit));
+  return {.negative = value < 0 && parts != 0, .whole = parts / partsPerUnit, .rest = parts % partsPerUnit};
+}
+
+SexagesimalParts cutSexagesimal(double value, std::int64_t partsPerUnit) {
+  const std::int64_t parts = platform::truncToInt64(std::abs(value) * static_cast<double>(partsPerUnit));
   return {.negative = value < 0 && parts != 0, .whole = parts / partsPerUnit, .rest = parts % partsPerUnit};
 }
 

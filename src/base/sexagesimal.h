@@ -21,6 +21,9 @@ struct SexagesimalParts {
 
 /// `value` must be finite and below 10^12 in magnitude.
 SexagesimalParts splitSexagesimal(double value, std::int64_t partsPerUnit);
+/// The same with the parts cut off rather than rounded, as tables that give whole minutes write them: -23,3327° in 60
+/// parts is "-", 23 and 19, and -0,01° is 0 and 0, without a sign.
+SexagesimalParts cutSexagesimal(double value, std::int64_t partsPerUnit);
 
 /// Degrees and minutes to a tenth, with the window's decimal mark: "-6° 15,7'", "-0° 30,0'", "23° 26,4'".
 std::string degreesAndMinutesText(double degrees);

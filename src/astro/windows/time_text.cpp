@@ -20,7 +20,7 @@ double hoursOfDay(TDateTime date) { return wrap(24 * date, 24); }
 
 std::string zoneText(double hours) {
   const int minutes = platform::roundToInt(60 * std::abs(hours));
-  const std::string sign = hours < 0 ? "−" : "+";
+  const std::string sign = hours < 0 && minutes != 0 ? "−" : "+";
   return minutes % 60 == 0 ? fmt::format("UT{}{} h", sign, minutes / 60)
                            : fmt::format("UT{}{}:{:02} h", sign, minutes / 60, minutes % 60);
 }

@@ -73,16 +73,16 @@ Lines plutoColumns(int day, const Place& place) {
   constexpr double kRadiusKm = 1500, kKilometresPerAU = 149597870, kLightSpeed = 173.14;  // AU a day
   const CalendarDate date = dateOfDay(day);
   const Polar pluto = plutoposition(date.day, date.month, date.year);
-  const Sexagesimal ra = DegToDMS(pluto.longitude / kDegreesPerHour);
-  const Sexagesimal dec = DegToDMS(pluto.latitude);
+  const base::SexagesimalParts ra = base::cutSexagesimal(pluto.longitude / kDegreesPerHour, 60);
+  const base::SexagesimalParts dec = base::cutSexagesimal(pluto.latitude, 60);
 
   const double t = JulianCenturies2000(midnightJD(day));
   const Vec3 earth = PlanetPositionKepler(Planet::Earth, t);
   const double distance = norm(PlanetPositionKepler(Planet::Pluto, t) - earth);
   const Illumination light =
       PlanetIllumination(PlanetPositionKepler(Planet::Pluto, t - distance / kLightSpeed / kDaysPerCentury), earth);
-  return {fmt::format("{:2}h{:3}", ra.d, ra.m),
-          fmt::format("{:2}°{:3}", dec.d, dec.m),
+  return {fmt::format("{:2}h{:3}", ra.whole, ra.rest),
+          fmt::format("{:>3}°{:3}", fmt::format("{}{}", dec.sign(), dec.whole), dec.rest),
           base::zahlzutext2(pluto.r) + " AE",
           valueText(2 * kArcsecondsPerDegree * ArcSinDeg(kRadiusKm / (kKilometresPerAU * distance)), "\""),
           base::zahlzutext(PlanetMagnitude(Planet::Pluto, light.r, light.delta, light.phaseAngle), 2, 1) + "m",

@@ -5,6 +5,7 @@
 #include "astro/positional/astro_math.h"
 #include "astro/windows/time_text.h"
 #include "base/number_text.h"
+#include "base/sexagesimal.h"
 #include "platform/format.h"
 
 namespace astro {
@@ -15,8 +16,8 @@ using base::zahlzutext;
 CalendarTime toSecond(TDateTime date) { return JDToCalendarTime(DateTimeToJD(date)).value(); }
 
 std::string angleText(double degrees) {
-  const Sexagesimal parts = DegToDMS(degrees);
-  return fmt::format("{}°{:02}", parts.d, parts.m);
+  const base::SexagesimalParts parts = base::cutSexagesimal(degrees, 60);
+  return fmt::format("{}{}°{:02}", parts.sign(), parts.whole, parts.rest);
 }
 
 std::string headline(const LocalEclipse& eclipse) {

@@ -33,10 +33,11 @@ class CurveCoursePage : public TopicPage {
     window.setOutput(base::vectorOutput(PB2, [this](ui::Canvas& canvas) { PaintBox2Paintx(canvas); }));
     Rx7.onStep = [this](int direction) { kurvenpunktverschieben(punktax_, direction); };
     Rx8.onStep = [this](int direction) { kurvenpunktverschieben(punktbx_, direction); };
+    const std::vector<LibraryCurve> curves = curveLibrary();
     std::vector<std::string> names;
-    for (const LibraryCurve& entry : curveLibrary()) names.push_back(entry.name);
+    for (const LibraryCurve& entry : curves) names.push_back(entry.name);
     LB2.setItems(std::move(names));
-    if (LB2.count() > 0) LB2.setIndex(0);
+    LB2.setIndex(indexOfCurve(curves, curve()));
   }
 
  private:

@@ -33,6 +33,15 @@ const LibraryCurve* lastCurveNamed(const std::vector<LibraryCurve>& curves, std:
   return found;
 }
 
+int indexOfCurve(const std::vector<LibraryCurve>& curves, const PlaneCurve& shown) {
+  for (int i = 0; i < std::ssize(curves); ++i) {
+    const PlaneCurve& curve = curves[i].curve;
+    if (curve.polar == shown.polar && (shown.polar ? curve.r == shown.r : curve.x == shown.x && curve.y == shown.y))
+      return i;
+  }
+  return -1;
+}
+
 bool drawableRange(double from, double to) {
   return std::isfinite(from) && std::isfinite(to) && std::abs(to - from) <= 1000;
 }

@@ -13,6 +13,9 @@ namespace topics::functions {
 std::vector<LibraryCurve> curveLibrary();
 /// The last entry of that name, as a walk through the whole file finds it; null if there is none.
 const LibraryCurve* lastCurveNamed(const std::vector<LibraryCurve>& curves, std::string_view name);
+/// The index of the entry whose terms are those of `shown`, or -1, so that a list of the library opens on the curve
+/// that the fields show and on none where they show another.
+int indexOfCurve(const std::vector<LibraryCurve>& curves, const PlaneCurve& shown);
 /// Whether a curve is drawn from `from` to `to`: both finite and at most 1000 apart, which is far more than a curve of
 /// the library needs; a wider range would take the plot minutes.
 bool drawableRange(double from, double to);

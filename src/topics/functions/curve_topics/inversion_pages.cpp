@@ -192,10 +192,13 @@ class CurveInversionPage : public InversionPage {
   explicit CurveInversionPage(base::PageWindow& window) : InversionPage(window, PB5, E24, E23, E22, true) {
     wire();
     animationStep = [this] { step(); };
+    const std::vector<LibraryCurve> curves = curveLibrary();
     std::vector<std::string> names;
-    for (const LibraryCurve& entry : curveLibrary()) names.push_back(entry.name);
+    for (const LibraryCurve& entry : curves) names.push_back(entry.name);
     LB5.setItems(std::move(names));
-    if (LB5.count() > 0) LB5.setIndex(0);
+    const PlaneCurve shown =
+        R7.checked() ? PlaneCurve{.polar = true, .r = E19.text()} : PlaneCurve{.x = E19.text(), .y = E20.text()};
+    LB5.setIndex(indexOfCurve(curves, shown));
     PB5.onClick = [this] { box_.invalidate(); };
   }
 

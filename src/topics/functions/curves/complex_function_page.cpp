@@ -23,15 +23,21 @@ ComplexFunctionPage::ComplexFunctionPage(base::PageWindow& window) : CurvesPage(
     D20C();
   };
   LB5.setItems(base::textlisteladen("komfkt"));
-  if (LB5.count() > 0) LB5.setIndex(0);
+  // The list opens on the example that the field shows, and on none where it shows another.
+  for (int i = 0; i < LB5.count(); ++i) {
+    if (exampleTerm(LB5.item(i)) == E43.text()) LB5.setIndex(i);
+  }
   B11C();
+}
+
+std::string ComplexFunctionPage::exampleTerm(const std::string& line) {
+  const std::size_t tab = line.find('\t');
+  return tab == std::string::npos ? line : line.substr(tab + 1);
 }
 
 void ComplexFunctionPage::LB5C() {
   if (LB5.index() < 0) return;
-  const std::string& line = LB5.currentItem();
-  const std::size_t tab = line.find('\t');
-  E43.setText(tab == std::string::npos ? line : line.substr(tab + 1));
+  E43.setText(exampleTerm(LB5.currentItem()));
 }
 
 void ComplexFunctionPage::takeQ() {

@@ -13,6 +13,8 @@ class ComplexFunctionPage : public CurvesPage {
 
  private:
   void LB5C();  ///< Takes the chosen example.
+  /// The term of a line of the examples, after its description and a tab.
+  static std::string exampleTerm(const std::string& line);
   void B11C();  ///< "Berechnung" of the table
   void D20C();  ///< "Darstellung"
   /// Throws the refusal of the term in F(Z), if it has one.

@@ -76,7 +76,7 @@ LevelPage::LevelPage(base::PageWindow& window, bool complex)
     LB9.setItems(std::move(names));
     Label2.setCaption("Parameter Q");
   }
-  if (LB9.count() > 0) LB9.setIndex(0);
+  selectShownExample();
   // The picture grows as soon as the window is there, and again when its size changes, for the axes to fit it.
   ui::post(window, [this] { d18C(); });
   Pb4.onResize = [this, &window] {
@@ -88,18 +88,26 @@ LevelPage::LevelPage(base::PageWindow& window, bool complex)
   };
 }
 
+std::optional<std::string> LevelPage::exampleTerm(int index) const {
+  if (complex_) return termOf(LB9.item(index));
+  for (const std::string& line : library_) {
+    if (nameOf(line) == LB9.item(index)) return termOf(line);
+  }
+  return std::nullopt;
+}
+
+void LevelPage::selectShownExample() {
+  for (int i = 0; i < LB9.count(); ++i) {
+    if (exampleTerm(i) == E37.text()) return LB9.setIndex(i);
+  }
+  if (LB9.count() == 0) return;
+  LB9.setIndex(0);
+  LB9Click();
+}
+
 void LevelPage::LB9Click() {
   if (LB9.index() < 0) return;
-  if (complex_) {
-    E37.setText(termOf(LB9.currentItem()));
-    return;
-  }
-  for (const std::string& line : library_) {
-    if (nameOf(line) == LB9.currentItem()) {
-      E37.setText(termOf(line));
-      return;
-    }
-  }
+  if (const std::optional<std::string> term = exampleTerm(LB9.index())) E37.setText(*term);
 }
 
 namespace {

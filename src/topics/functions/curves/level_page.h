@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/ui/bitmap.h"
 #include "platform/ui/controls.h"
 #include "plot/mapping.h"
@@ -17,7 +20,11 @@ class LevelPage : public CurvesPage {
 
  private:
   void LB9Click();  ///< Takes the chosen example.
-  void d18C();      ///< "Darstellung", or "Abbruch" while a picture grows.
+  /// The term of the example in that line of the list, if the library has it.
+  std::optional<std::string> exampleTerm(int index) const;
+  /// Opens the list on the example whose term the field shows, or else takes the first.
+  void selectShownExample();
+  void d18C();  ///< "Darstellung", or "Abbruch" while a picture grows.
   void compute();
   void Pb4Paint();
   void zoomBy(double factor);

@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "base/field_reading.h"
+#include "base/globals.h"
 #include "base/number_text.h"
 #include "platform/checked.h"
 #include "platform/files.h"
@@ -55,13 +57,16 @@ TEST(Sweep, CatchesEachKindOfFaultAndNamesTheCommand) {
       {[](int n) { return fmt::format("y = {}", std::sqrt(n - 1.0)); }, "nan"},
       {[](int n) { return fmt::format("y = {:.1E}", n == 0 ? 2e300 : n); }, "2.0E+300"},
       {[](int n) { return std::string(1, std::string("0123456789").at(n - 1)); }, "error box"},
+      {[](int n) { return n == 0 ? std::string("x = 0.5") : fmt::format("x = {}", n); }, "a number with a point"},
   };
+  const bool decimalComma = std::exchange(base::dezimalkomma, true);
   for (const auto& [formula, reason] : faults) {
     const std::vector<SweepFailure> failures = sweepWindow(formula);
     ASSERT_EQ(failures.size(), 1u) << reason;
     EXPECT_THAT(failures[0].reason, HasSubstr(reason));
     EXPECT_THAT(failures[0].log, HasSubstr("set 1 \"0\""));
   }
+  base::dezimalkomma = decimalComma;
 }
 
 /// A number that a calculation in doubles wrote beyond 10^300 is the remains of an overflow; 10^300 itself, the long
@@ -91,6 +96,13 @@ TEST(Sweep, TellsNumbersWithAPointFromDatesTimesAndTerms) {
   for (const char* text : {"1,41421", "21.6.2024", "12. 8.2026  17: 15: 28 UT", "21. 6.24", "12.30 Uhr", "1.000.000",
                            "Y = 0.25*X^4-2*X^2+1", "SIN(X/2.5)", "K1.2", "Abschnitt 3."})
     EXPECT_FALSE(pointedNumber(text)) << text;
+  // What the user typed stands as typed where a result or a refusal repeats it.
+  EXPECT_FALSE(pointedNumber("„-0.001“ ist für n keine ganze Zahl."));
+  EXPECT_FALSE(pointedNumber("Zahlenfolge\t-0.001", {"3", "-0.001"}));
+  EXPECT_FALSE(pointedNumber("Kontonummer 000001.000", {"1.000"}));
+  EXPECT_FALSE(pointedNumber("Wort 100.0- rückwärts", {"-0.001"}));
+  EXPECT_FALSE(pointedNumber("Der 2024.-5.2 ist kein gültiges Datum."));
+  EXPECT_EQ(pointedNumber("Zahlenfolge\t-0.25", {"3", "-0.001"}), "0.25");
 }
 
 TEST(Sweep, CatchesAHang) {

@@ -158,8 +158,20 @@ bool afterDayAndMonth(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::optional<std::string> pointedNumber(std::string_view text) {
+std::optional<std::string> pointedNumber(std::string_view text, const std::vector<std::string>& typed) {
   if (holdsTerm(text)) return std::nullopt;
+  const auto quoted = [text](std::size_t at) {
+    const std::size_t opening = text.rfind("„", at);
+    return opening != text.npos && text.find("“", opening) > at;
+  };
+  // A result may pad what was typed with zeros, or turn it round, as a search backwards does.
+  const auto echoed = [&typed](std::string_view number) {
+    const std::string digits(number.substr(std::min(number.find_first_not_of('0'), number.size())));
+    const std::string reversed(digits.rbegin(), digits.rend());
+    return std::ranges::any_of(typed, [&](const std::string& entry) {
+      return platform::contains(entry, digits) || platform::contains(entry, reversed);
+    });
+  };
   const auto digitAt = [text](std::size_t i) { return i < text.size() && platform::isDigit(text[i]); };
   for (std::size_t point = text.find('.'); point != text.npos; point = text.find('.', point + 1)) {
     if (point == 0 || !digitAt(point - 1) || !digitAt(point + 1)) continue;
@@ -167,27 +179,39 @@ std::optional<std::string> pointedNumber(std::string_view text) {
     while (digitAt(begin - 1) && begin > 0) --begin;
     while (digitAt(end)) ++end;
     const char before = begin > 0 ? text[begin - 1] : ' ';
+    // A negative piece of a date, as a refusal quotes it ("2024.-5.2"), belongs to the date.
+    const bool signedPiece = before == '-' && begin >= 2 && text[begin - 2] == '.';
     const bool partOfMore = platform::isAsciiLetter(before) || before == '.' || before == ',' || before == '_' ||
+                            signedPiece ||
                             (end < text.size() && (text[end] == '.' || platform::isAsciiLetter(text[end])));
     if (partOfMore || afterDayAndMonth(text, begin) || text.substr(end).starts_with(" Uhr")) continue;
-    return std::string(text.substr(begin, end - begin));
+    const std::string_view number = text.substr(begin, end - begin);
+    if (quoted(begin) || echoed(number)) continue;
+    return std::string(number);
   }
   return std::nullopt;
 }
 
 std::string numberWithAPoint(const ui::Driver& driver) {
   if (!base::dezimalkomma || !driver.topWindow()) return {};
+  using enum ui::ControlKind;
+  // What the user types stands as typed, also where a result repeats it, and a spin field shows its value with the
+  // window's mark.
+  const auto typed = [](const ui::ControlInfo& control) {
+    return control.editable && (control.kind == Edit || control.kind == Memo || control.kind == ComboBox ||
+                                control.kind == Grid || control.kind == RichText);
+  };
+  std::vector<std::string> entries;
   for (const ui::ControlInfo& control : driver.controls()) {
-    using enum ui::ControlKind;
-    // What the user types stands as typed, and a spin field shows its value with the window's mark.
-    const bool typed = control.editable && (control.kind == Edit || control.kind == Memo || control.kind == ComboBox ||
-                                            control.kind == Grid || control.kind == RichText);
-    if (typed || control.kind == SpinEdit || control.kind == RealSpinEdit) continue;
+    if (typed(control)) entries.push_back(control.content);
+  }
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (typed(control) || control.kind == SpinEdit || control.kind == RealSpinEdit) continue;
     std::vector<std::string> texts = control.items;
     texts.push_back(control.caption);
     texts.push_back(control.content);
     for (const std::string& text : texts) {
-      if (const std::optional<std::string> number = pointedNumber(text)) {
+      if (const std::optional<std::string> number = pointedNumber(text, entries)) {
         return fmt::format("{} {} \"{}\" writes {}", ui::kindName(control.kind), control.number,
                            platform::characters(control.caption, 0, 60), *number);
       }

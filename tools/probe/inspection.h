@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/driver.h"
 
@@ -27,10 +28,11 @@ bool showsNotANumber(std::string_view text);
 void inspect(ui::Driver& driver, Tolerate tolerance);
 /// A text of the top window that writes a number with a decimal point while the window's decimal mark is the comma,
 /// as "0.585786" beside "1,41421": empty if there is none. Terms, which the language writes with a point, dates
-/// ("21.6.2024", "12. 8.2026"), times ("12.30 Uhr") and what the user can edit are no such numbers.
+/// ("21.6.2024", "12. 8.2026"), times ("12.30 Uhr") and what the user can edit are no such numbers, nor is a result
+/// that repeats what the user typed.
 std::string numberWithAPoint(const ui::Driver& driver);
-/// The first such number in one text.
-std::optional<std::string> pointedNumber(std::string_view text);
+/// The first such number in one text; one inside „quotes“, or in one of the texts `typed`, is taken as typed.
+std::optional<std::string> pointedNumber(std::string_view text, const std::vector<std::string>& typed = {});
 
 /// Throws if one of these message boxes betrays a fault.
 void inspectMessages(const std::vector<ui::MessageInfo>& messages, Tolerate tolerance);

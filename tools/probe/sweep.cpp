@@ -37,6 +37,7 @@ class Run {
     if (subject_.kind != SubjectKind::Calculator) return;
     perform(fmt::format("click {}", shell::panel_names::kRun));
     inspect(stage_.driver, Tolerate::Notices);
+    requireOneDecimalMark();
   }
 
   void actAtRandom(const std::string& folder) {
@@ -59,6 +60,7 @@ class Run {
       }
       if (refusable) refusable->check(stage_.driver);
       inspect(stage_.driver, Tolerate::Refusals);
+      requireOneDecimalMark();
       numbers_.look(stage_.driver);
     }
   }
@@ -71,6 +73,12 @@ class Run {
   }
 
  private:
+  /// Fails where the window writes a number with a point while its decimal mark is the comma.
+  void requireOneDecimalMark() const {
+    if (const std::string number = numberWithAPoint(stage_.driver); !number.empty())
+      throw std::runtime_error("a number with a point beside the decimal comma: " + number);
+  }
+
   /// False for an action that a user could not have performed either.
   bool perform(const std::string& command) {
     feedWatchdog(options_.watchdogSeconds);

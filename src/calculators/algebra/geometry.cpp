@@ -117,25 +117,27 @@ void sphericalCyclicQuadrilateral(TRechenkontext& k) {
 std::array<std::string, 3> lengthTexts(double a, double b, double c, double d) {
   constexpr double kDoubleRootError = 1e-6;
   constexpr double kTripleRootError = 5e-5;
-  const auto text = [](double length) { return base::zahlzutextp(length, 1, 5); };
+  const auto text = [](double length) { return base::zahlzutext(length, 1, 5); };
   const base::CubicRoots roots = base::kubischegleichung(a, b, c, d);
   const double mean = -b / (3 * a);
   const extended spread = std::max({std::abs(roots.x1 - mean), std::abs(roots.x2 - mean), std::abs(roots.im)});
   if (spread < kTripleRootError * mean) return {text(mean), text(mean), text(mean)};
   if (std::abs(roots.im) < kDoubleRootError * mean) return {text(roots.x1), text(roots.x2), text(roots.x3)};
-  return base::kubischegleichungtext(a, b, c, d).t;
+  std::array<std::string, 3> texts = base::kubischegleichungtext(a, b, c, d).t;
+  std::ranges::transform(texts, texts.begin(), base::withDecimalMark);
+  return texts;
 }
 
 /// Sides, heights and exradii are each the three roots of a cubic in the area and the two radii.
 void triangleFromRadii(TRechenkontext& k) {
-  const auto readPositive = [&k](int input, std::string_view name, const char* replacement) {
-    if (k.eingabezahl(input) <= 0) k.setText(input, replacement);
+  const auto readPositive = [&k](int input, std::string_view name, double replacement) {
+    if (k.eingabezahl(input) <= 0) k.eingabeverwendet(input, replacement);
     k.ausgabezeile("{}\t{}", name, k.text(input));
     return k.eingabezahl(input);
   };
-  const double area = readPositive(1, "Flächeninhalt", "6");
-  const double outer = readPositive(2, "Umkreisradius", "2.5");
-  const double inner = readPositive(3, "Inkreisradius", "1");
+  const double area = readPositive(1, "Flächeninhalt", 6);
+  const double outer = readPositive(2, "Umkreisradius", 2.5);
+  const double inner = readPositive(3, "Inkreisradius", 1);
   const double s = area / inner;
   const double pairSum = platform::finite(s * s + inner * inner + 4 * outer * inner);
 

@@ -33,7 +33,7 @@ void showCubic(TRechenkontext& k, std::string_view names, double r, double s, do
   for (int input = 1; const char name : names) k.ausgabezeile(" {} =\t{}", name, k.text(input++));
   k.ausgabezeile("Lösungen");
   for (int index = 1; const std::string& root : base::kubischegleichungtext(1, r, s, t).t) {
-    k.ausgabezeile(" x{} =\t{}", index++, root);
+    k.ausgabezeile(" x{} =\t{}", index++, base::withDecimalMark(root));
   }
 }
 
@@ -66,7 +66,7 @@ void reciprocalCubic(TRechenkontext& k) {
 
 /// With w = x + 1/x, a·x⁴ + b·x³ + c·x² + b·x + a = 0 turns into a·w² + b·w + c − 2a = 0.
 void reciprocalQuartic(TRechenkontext& k) {
-  const auto text = [](double value) { return base::zahlzutextp(platform::finite(value), 1, 6); };
+  const auto text = [](double value) { return base::zahlzutext(platform::finite(value), 1, 6); };
   const double a = k.eingabe1zahl();
   const double b = k.eingabe2zahl();
   const double c = k.eingabe3zahl();

@@ -92,7 +92,7 @@ void fromJewishDate(TRechenkontext& k) {
   const TDateTime date = astro::JewishToDate(year, month, day);
   require(astro::DateToJewish(date) == CalendarDate{year, month, day});
   k.ausgabezeile("Julianisches Datum JD");
-  k.ausgabetab(base::zahlzutextp(astro::DateTimeToJD(date), 1, 4));
+  k.ausgabetab(base::zahlzutext(astro::DateTimeToJD(date), 1, 4));
   k.ausgabezeile("Gregorianisches Datum");
   k.ausgabetab(astro::dateText(gregorianDateAt(date)));
 }

@@ -85,11 +85,11 @@ void simulate(TRechenkontext& k, int64_t spacing, int reports, auto trial, auto 
 
 void bernoulliTrials(TRechenkontext& k) {
   const int spacing = k.eingabe1begrenzt(1, 1'000'000);
-  if (k.eingabe2zahl() <= 0 || k.eingabe2zahl() >= 1) k.setText(2, "0.5");
+  if (k.eingabe2zahl() <= 0 || k.eingabe2zahl() >= 1) k.eingabeverwendet(2, 0.5);
   const auto isHit = [p = k.eingabe2zahl()] { return platform::randomReal() < p; };
   k.ausgabezeile("Würfe/Treffer\t%-Anteil");
   simulate(k, spacing, 1000, isHit, [&](int64_t trials, int64_t hits) {
-    k.ausgabezeile("{}/{}\t{:.3f}", trials, hits, 100.0L * hits / trials);
+    k.ausgabezeile("{}/{}\t{}", trials, hits, fixedText(100.0L * hits / trials, 3));
   });
 }
 
@@ -109,7 +109,7 @@ void deMeresBet(TRechenkontext& k) {
   simulate(k, k.eingabe1begrenzt(1, 1'000'000'000), 10'000, throwsDoubleSix, [&](int64_t trials, int64_t wins) {
     const extended share = 1.0L * wins / trials;
     k.ausgabezeile(base::anzahltext(trials, "Wurf", "Würfe"));
-    k.ausgabezeile("  {:.10f}\t{} %", share, realText((share - expected) * 100 / expected, 4));
+    k.ausgabezeile("  {}\t{} %", fixedText(share, 10), realText((share - expected) * 100 / expected, 4));
   });
 }
 

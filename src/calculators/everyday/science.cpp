@@ -149,7 +149,7 @@ void fallWithDrag(TRechenkontext& k) {
   constexpr int kLongestFall = 1000;
   if (k.eingabe1zahl() <= 0) k.eingabe1setzen(10);
   if (k.eingabe1zahl() > kLongestFall) k.eingabe1setzen(kLongestFall);
-  if (k.eingabe2zahl() < 0 || k.eingabe2zahl() > 3) k.setText(2, "0.1");
+  if (k.eingabe2zahl() < 0 || k.eingabe2zahl() > 3) k.eingabeverwendet(2, 0.1);
   const int lastStep = platform::floorToInt(k.eingabe1zahl() * kStepsPerSecond + 1e-6);
   const double drag = k.eingabe2zahl() / 10;
 
@@ -173,7 +173,7 @@ void hardyWeinberg(TRechenkontext& k) {
   const double heterozygous = 2 * q * (1 - q);
   const auto showShare = [&](std::string_view group, double share) {
     k.ausgabezeile(group);
-    k.ausgabetab(base::zahlzutextp2(100 * share) + " %");
+    k.ausgabetab(base::zahlzutext2(100 * share) + " %");
     k.ausgabetab(zahlzutextp0(share * static_cast<double>(population)));
   };
   k.ausgabezeile("Gesamtpopulation");

@@ -12,8 +12,8 @@ namespace {
 double logisticStep(extended r, extended x) { return static_cast<double>(r * x * (1 - x)); }
 
 void logisticMap(TRechenkontext& k) {
-  if (k.eingabe1zahl() < 0 || k.eingabe1zahl() > 1) k.setText(1, "0.6");
-  if (k.eingabe2zahl() <= 0 || k.eingabe2zahl() >= 1) k.setText(2, "0.8");
+  if (k.eingabe1zahl() < 0 || k.eingabe1zahl() > 1) k.eingabeverwendet(1, 0.6);
+  if (k.eingabe2zahl() <= 0 || k.eingabe2zahl() >= 1) k.eingabeverwendet(2, 0.8);
   double x = k.eingabe1zahl();
   const double r = k.eingabe2zahl();
   const int first = k.eingabe3begrenzt(1, 100'000);

@@ -31,8 +31,7 @@ EllipticIntegrals ellipticIntegrals(extended k2, extended from, extended to) {
 
 double squaredModulusInput(TRechenkontext& k, int input) {
   if (const double k2 = k.eingabezahl(input); k2 > 0 && k2 < 1) return k2;
-  k.setText(input, "0.5");
-  return 0.5;
+  return k.eingabeverwendet(input, 0.5);
 }
 
 void elliptischeintegrale(TRechenkontext& k, std::string_view parameterName) {
@@ -62,7 +61,7 @@ void completeEllipticIntegrals(TRechenkontext& k) {
 }
 
 void jacobiFunctions(TRechenkontext& k) {
-  if (k.eingabe2zahl() < 0 || k.eingabe2zahl() > 1) k.setText(2, "0.5");
+  if (k.eingabe2zahl() < 0 || k.eingabe2zahl() > 1) k.eingabeverwendet(2, 0.5);
   const double modulus = k.eingabe2zahl();
   const auto [sn, cn, dn] = terms::jacobisncndn(k.eingabe1zahl(), 1 - modulus * modulus);
   k.ausgabezeile("Argument\t{}", k.text(1));
@@ -118,12 +117,12 @@ void fresnelIntegrals(TRechenkontext& k) {
 void exponentialIntegrals(TRechenkontext& k) {
   const extended x = k.eingabe1zahl();
   require(x > 0 && x <= 25);
-  k.ausgabezeile("x =\t{}", realTextp(x, 5));
-  k.ausgabezeile("Ei(x) =\t{}", realTextp(std::expint(x), 5));
+  k.ausgabezeile("x =\t{}", realText(x, 5));
+  k.ausgabezeile("Ei(x) =\t{}", realText(std::expint(x), 5));
   // The recurrence magnifies the error of E1 up to 10^7 times, which its nineteen digits can afford.
   extended value = -std::expint(-x);
   for (int n = 1; n <= 10; ++n) {
-    k.ausgabezeile("E{}(x) =\t{}", n, realTextp(value, 5));
+    k.ausgabezeile("E{}(x) =\t{}", n, realText(value, 5));
     value = (std::exp(-x) - x * value) / n;
   }
 }

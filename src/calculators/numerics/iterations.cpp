@@ -76,9 +76,9 @@ void newtonsRoot(TRechenkontext& k) {
     k.checkpoint();
     previous = x;
     x -= (x - radicand / std::pow(x, degree - 1)) / degree;
-    k.ausgabezeile("x{}\t{}", index, realTextp(x, 13));
+    k.ausgabezeile("x{}\t{}", index, realText(x, 13));
   }
-  k.ausgabezeile("x{}\t{}", index, realTextp(x, 13));
+  k.ausgabezeile("x{}\t{}", index, realText(x, 13));
 }
 
 void divisionByIteration(TRechenkontext& k) {
@@ -177,12 +177,12 @@ extended eccentricAnomaly(extended meanAnomaly, extended e) {
 void keplersEquation(TRechenkontext& k) {
   const extended meanAnomaly = k.eingabe1zahl();
   const extended e = k.eingabe2zahl();
-  k.ausgabezeile("mittlere Anomalie = {}", realTextp(meanAnomaly, 4));
-  k.ausgabezeile("Exzentrizität = {}", realTextp(e, 4));
+  k.ausgabezeile("mittlere Anomalie = {}", realText(meanAnomaly, 4));
+  k.ausgabezeile("Exzentrizität = {}", realText(e, 4));
   if (e < 0 || e >= 1) return k.ausgabezeile("Exzentrizität falsch");
   const extended half = eccentricAnomaly(winkelnormieren(meanAnomaly), e) / 2;
   const extended trueAnomaly = 2 * std::atan2(std::sqrt(1 + e) * std::sin(half), std::sqrt(1 - e) * std::cos(half));
-  k.ausgabezeile("wahre Anomalie = {}", realTextp(trueAnomaly, 4));
+  k.ausgabezeile("wahre Anomalie = {}", realText(trueAnomaly, 4));
 }
 
 const Registration registration{

@@ -67,7 +67,7 @@ void leibnizSeries(TRechenkontext& k) {
   for (int64_t pair = 0; lines < 2000 && activeAt(k, pair); ++pair) {
     sum += 1.0L / (4 * pair + 1) - 1.0L / (4 * pair + 3);
     if (4 * pair % spacing != 0) continue;
-    k.ausgabezeile("{}\t{:.12f}", 2 * pair + 2, 4 * sum);
+    k.ausgabezeile("{}\t{}", 2 * pair + 2, fixedText(4 * sum, 12));
     ++lines;
   }
 }
@@ -88,7 +88,7 @@ void ordersOfSummation(TRechenkontext& k) {
                            addLeibnizTerms(1, 2, 2, n) + addLeibnizTerms(0, 1, 2, n),
                            addLeibnizTerms(1, lastEven, -2, n) + addLeibnizTerms(0, lastOdd, -2, n)}) {
     k.ausgabezeile("{}. Verfahren", ++method);
-    k.ausgabetab(realTextp(4 * sum, 15));
+    k.ausgabetab(realText(4 * sum, 15));
   }
 }
 
@@ -101,7 +101,7 @@ void piByRandomPoints(TRechenkontext& k) {
     const double x = random.real();
     const double y = random.real();
     hits += x * x + y * y <= 1;
-    if (throws % spacing == 0) k.ausgabezeile("{}\t{:.10f}", throws, 4 * hits / static_cast<double>(throws));
+    if (throws % spacing == 0) k.ausgabezeile("{}\t{}", throws, fixedText(4 * hits / static_cast<double>(throws), 10));
   }
 }
 

@@ -9,17 +9,15 @@
 namespace calculators {
 namespace {
 
-using base::zahlzutextp;
-
 constexpr double kLeastLambertArgument = -1 / std::numbers::e;
 
 void lambertValues(TRechenkontext& k) {
   const double x = k.eingabe1zahl();
-  k.ausgabezeile("Argument x = {}", zahlzutextp(x, 1, 6));
+  k.ausgabezeile("Argument x = {}", zahlzutext(x, 1, 6));
   if (x < kLeastLambertArgument) return k.ausgabezeile("Funktion nicht definiert");
   const auto show = [&](std::string_view label, double value) {
     k.ausgabezeile("{} = ", label);
-    k.ausgabetab(zahlzutextp(value, 1, 8));
+    k.ausgabetab(zahlzutext(value, 1, 8));
   };
   show("Funktionswert", LambertW(x, true, false));
   if (x < 0) {
@@ -39,9 +37,9 @@ void superSquareRoots(TRechenkontext& k) {
     const double x = platform::finite(start + row * step);
     if (x <= std::exp(kLeastLambertArgument)) continue;
     const auto root = [x](bool principal) {
-      return zahlzutextp(std::exp(LambertW(std::log(x), principal, false)), 1, 5);
+      return zahlzutext(std::exp(LambertW(std::log(x), principal, false)), 1, 5);
     };
-    k.ausgabezeile("{}\t{}", zahlzutextp(x, 1, 4), root(true));
+    k.ausgabezeile("{}\t{}", zahlzutext(x, 1, 4), root(true));
     // A step that misses 1 by a rounding error must not bring up the second solution.
     if (x < 1 - 1e-12) k.ausgabetab(root(false));
   }

@@ -22,7 +22,7 @@ constexpr double kSmallestUnit = 0.1;
 /// A parameter stays where the terms and the label of P still show it with its digits.
 constexpr double kLargestParameter = 1e6;
 
-std::string fieldText(double value) { return base::zahlzutextp(value, 1, 3); }
+std::string fieldText(double value) { return base::zahlzutext(value, 1, 3); }
 
 /// A unit below the smallest is raised to it, and the field shows it.
 double unitFrom(ui::Edit& field) {
@@ -220,8 +220,8 @@ TraceSection::TraceSection(ui::Container& parent, PlotView& view) : Section(pare
 
 void TraceSection::update() {
   const terms::TermValue y = terms::Term(termspeicher.terme[1]).evaluate(options.verlaufx);
-  L6.setCaption("x = " + base::zahlzutextp(options.verlaufx, 1, 4));
-  L9.setCaption("y = " + (y.usable() ? base::zahlzutextp(y.value, 1, 4) : "–"));
+  L6.setCaption("x = " + base::zahlzutext(options.verlaufx, 1, 4));
+  L9.setCaption("y = " + (y.usable() ? base::zahlzutext(y.value, 1, 4) : "–"));
   r6.update();
 }
 

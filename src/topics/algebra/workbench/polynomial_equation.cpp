@@ -97,8 +97,8 @@ std::array<double, 5> quarticOf(double lead, const std::vector<Complex>& roots) 
 }
 
 std::string rootText(Complex z) {
-  if (z.imag() == 0) return base::zahlzutextp(z.real(), 2, 4);
-  return base::zahlzutextp(z.real(), 2, 5) + (z.imag() < 0 ? "-" : "+") + base::zahlzutextp(std::abs(z.imag()), 2, 5) +
+  if (z.imag() == 0) return base::zahlzutext(z.real(), 2, 4);
+  return base::zahlzutext(z.real(), 2, 5) + (z.imag() < 0 ? "-" : "+") + base::zahlzutext(std::abs(z.imag()), 2, 5) +
          "*i";
 }
 
@@ -170,7 +170,7 @@ std::array<std::string, 6> polynomialRoots(const Coefficients& c) {
   const std::optional<SplitPolynomial> split = splitPolynomial(c);
   if (!split) return texts;
   const auto [a, b, cc, d, e] = split->quartic;
-  std::ranges::copy(base::quartischegleichungtext(a, b, cc, d, e), texts.begin());
+  std::ranges::transform(base::quartischegleichungtext(a, b, cc, d, e), texts.begin(), base::withDecimalMark);
   for (std::size_t i = 0; i < split->found.size(); ++i) texts.at(4 + i) = rootText(split->found[i]);
   return texts;
 }

@@ -193,7 +193,7 @@ void Tfplot3d::zoomFields(double factor) {
     // A field that holds no number is left as typed; the intervals then name it.
     const base::FieldReading reading = base::readFieldText(field->text(), field->fieldRule(), {});
     if (reading.taken())
-      field->setText(base::zahlzutextp(std::clamp(reading.value * factor, -kLargestEnd, kLargestEnd), 1, 2));
+      field->setText(base::zahlzutext(std::clamp(reading.value * factor, -kLargestEnd, kLargestEnd), 1, 2));
   }
   bereit = true;
   applyIntervals();

@@ -67,9 +67,12 @@ void HoroscopePage::CB4C() {
 }
 
 BirthData HoroscopePage::birthData() const {
-  return {.day = base::readInteger(E2, 1, 31),
-          .month = base::readInteger(E3, 1, 12),
-          .year = base::readInteger(E4, -4000, 9999),
+  const int day = base::readInteger(E2, 1, 31), month = base::readInteger(E3, 1, 12);
+  const int year = base::readInteger(E4, -4000, 9999);
+  astro::checkedDate({year, month, day});  // 31 February is refused, as in every window of dates
+  return {.day = day,
+          .month = month,
+          .year = year,
           .hour = base::readInteger(E5, 0, 23),
           .minute = base::readInteger(E6, 0, 59),
           .latitude = geburtsbreite,

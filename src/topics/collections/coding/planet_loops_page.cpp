@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "astro/windows/time_text.h"
 #include "base/field_reading.h"
 #include "base/julian_day.h"
 #include "base/number_text.h"
@@ -93,6 +94,11 @@ PlanetLoopsPage::TypedDate PlanetLoopsPage::typedDate() const {
     const base::FieldReading reading = base::readFieldText(field->text(), field->fieldRule(), base::fieldName(*field));
     if (!reading.taken()) return {.refusal = reading.refusal};
     *value = static_cast<int>(reading.whole);
+  }
+  try {
+    astro::checkedDate({typed.year, typed.month, typed.day});  // 31 February is no day to draw
+  } catch (const platform::ConversionError& error) {
+    return {.refusal = error.what()};
   }
   return typed;
 }

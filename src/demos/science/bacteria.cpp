@@ -24,10 +24,22 @@ struct Culture {
   std::size_t sizeAtStart = 1;  ///< When the simulation was last started.
 };
 
+/// The counts are written in a column at the left, and the time axis with its label runs along the bottom.
+constexpr double kCountsColumn = 170;
+constexpr double kBelowTheDish = 70;
+
+/// Where the colony grows: beside the counts and above the time axis, so that it never covers them. It piles up at
+/// the edge.
+Box dishOf(const Scene& s) {
+  return Box{kCountsColumn, 0, 1.0 * s.malbreite, s.malhoehe - kBelowTheDish}.inflated(-kRadius - 1);
+}
+
 Vec2 randomDirection() { return heading(kFullTurn * platform::randomReal()); }
 
 void plant(Scene& s) {
-  const Vec2 place{s.malbreite / 2 + platform::randomBelow(10), s.malhoehe / 3 + platform::randomBelow(20)};
+  const Box dish = dishOf(s);
+  const Vec2 place{(dish.left + dish.right) / 2 + platform::randomBelow(10),
+                   dish.top + (dish.bottom - dish.top) / 3 + platform::randomBelow(20)};
   s.state<Culture>() = {.kolonie = {{place}}};
   s.simulationsstart = platform::ticks();
 }
@@ -54,8 +66,7 @@ void grow(Scene& s) {
         {colony[i].place + randomDirection() * s.panelhoehe / 40, platform::randomSource().between(-2, 2)});
   }
   for (int pass = 0; pass < kSpreadingPasses; ++pass) spread(colony);
-  // The dish ends at the edge of the picture, where the colony piles up.
-  const Box dish = Box{0, 0, 1.0 * s.malbreite, 1.0 * s.malhoehe}.inflated(-kRadius - 1);
+  const Box dish = dishOf(s);
   for (Bacterium& bacterium : colony) {
     bacterium.place = {limited(bacterium.place.x, dish.left, dish.right),
                        limited(bacterium.place.y, dish.top, dish.bottom)};

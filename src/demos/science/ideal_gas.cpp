@@ -23,6 +23,25 @@ struct Gas {
 
 double middleOf(const Scene& s) { return s.malhoehe / 2; }
 
+/// The card of the counts covers the top-left corner of the box about so far. The molecules keep out of it as out of
+/// a corner of the box, so that it hides none of them.
+constexpr Vec2 kCardCorner{150, 64};
+
+bool onTheCard(Vec2 center, double radius) {
+  return center.x < kCardCorner.x + radius && center.y < kCardCorner.y + radius;
+}
+
+/// Out of the card's corner by the shorter way.
+void keepOffTheCard(Vec2& center, double radius) {
+  if (!onTheCard(center, radius)) return;
+  const Vec2 beyond = kCardCorner + Vec2{radius, radius};
+  if (beyond.x - center.x < beyond.y - center.y) {
+    center.x = beyond.x;
+  } else {
+    center.y = beyond.y;
+  }
+}
+
 void confine(Scene& s) {
   const bool membran = s.cb1an;
 
@@ -32,18 +51,26 @@ void confine(Scene& s) {
     const double floor = molecule.large && membran ? middleOf(s) : s.malhoehe;
     molecule.center = {limited(molecule.center.x, radius, s.malbreite - radius),
                        limited(molecule.center.y, radius, floor - radius)};
+    keepOffTheCard(molecule.center, radius);
   }
 }
 
 /// Half of the small molecules come before the large ones, so that neither kind hides the other.
 void fillUpperHalf(Scene& s) {
   constexpr double kMargin = 25;
+  constexpr int kTries = 100;
   std::vector<Molecule>& molecules = s.state<Gas>().teilchen;
   molecules.clear();
   platform::Random& random = platform::randomSource();
+  const auto anywhere = [&] {
+    return Vec2{random.real(kMargin, s.malbreite - kMargin), random.real(kMargin, middleOf(s) - kMargin)};
+  };
   for (int i = 0; i < s.regler1 + s.regler2; ++i) {
-    const Vec2 center{random.real(kMargin, s.malbreite - kMargin), random.real(kMargin, middleOf(s) - kMargin)};
-    molecules.push_back({center, i >= s.regler1 / 2 && i < s.regler1 / 2 + s.regler2});
+    Molecule molecule{anywhere(), i >= s.regler1 / 2 && i < s.regler1 / 2 + s.regler2};
+    for (int tries = 0; tries < kTries && onTheCard(molecule.center, molecule.radius() + 1); ++tries) {
+      molecule.center = anywhere();
+    }
+    molecules.push_back(molecule);
   }
 }
 

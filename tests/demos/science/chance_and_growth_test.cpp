@@ -173,6 +173,18 @@ TEST(Bacteria, GrowFromOneToTheLimitAndStop) {
   EXPECT_FALSE(demo.scene().simulationlaeuft);
 }
 
+/// At the smallest window the grown colony leaves the column of the counts as it was with a single bacterium: the
+/// lines "Zeit" and "Rate" read the same in both, and nothing else is drawn there.
+TEST(Bacteria, GrownColonyKeepsClearOfItsCounts) {
+  constexpr ui::Rect kTimeAndRate{0, 140, 170, 200};
+  Demo demo(212);
+  demo.resize({536, 509}).slider(1, 1).button();
+  const ui::Bitmap single = demo.picture().copy(kTimeAndRate);
+  demo.steps(60, 20);
+  ASSERT_EQ(demo.numberAfter("Bakterien:"), 800);
+  EXPECT_TRUE(demo.picture().copy(kTimeAndRate) == single);
+}
+
 TEST(Parthenon, StaysSymmetric) {
   Demo demo(215);
   demo.drag(1, {-3, 0}).drag(2, {5, 2});

@@ -154,6 +154,18 @@ TEST(IdealGas, MembraneHoldsBackOnlyTheLargeMolecules) {
   EXPECT_THAT(demo.texts(), Contains("Molekül B: 60:0"));
 }
 
+/// The card of the counts at the top left hides no molecule: the foot of the card, below its lines, shows the same
+/// pixels at the start and after the molecules have wandered.
+TEST(IdealGas, MoleculesKeepOffTheCardOfTheCounts) {
+  constexpr ui::Rect kFootOfTheCard{14, 54, 110, 59};
+  Demo demo(210);
+  demo.resize({536, 509});
+  const ui::Bitmap atStart = demo.picture().copy(kFootOfTheCard);
+  demo.demonstration().startSimulation();
+  for (int i = 0; i < 2000; ++i) demo.demonstration().step();
+  EXPECT_TRUE(demo.repaint().picture().copy(kFootOfTheCard) == atStart);
+}
+
 TEST(PlanetConfigurations, LongStepsStopAtEveryAlignment) {
   Demo demo(68);
   demo.scene().simulationsschritt = 20;

@@ -8,6 +8,7 @@
 #include "probe/commands.h"
 #include "probe/gallery.h"
 #include "probe/inspection.h"
+#include "probe/reader_check.h"
 #include "probe/sweep.h"
 #include "shell/automation.h"
 #include "terms/derivative.h"
@@ -33,6 +34,10 @@ probe open [--hurry] SUBJECT       then commands from standard input, one a line
     printed FILE.pdf               the document printed last
 probe gallery [--jobs N] [--size WxH] DIR [FILTER]
 probe sweep [--seed S] [--steps N] [--jobs N] [--damaged-files] [--typed-numbers] [FILTER]
+probe readers [--seed S] [--mutations N] [--jobs N] [FILTER]
+                                   loads each window's own file, then that file damaged N ways (200), through the
+                                   window's commands: each is refused with a message and changes nothing, or is taken
+                                   whole, saved back as it was read and shown inside the fields' ranges
 
 SUBJECT  a topic's caption, demo:N, calc:N, page:KEYWORD, qindor, qindorc, qindorx or qindorf
 C        a number of the dump, or a caption ("in quotes" if it has blanks)
@@ -160,15 +165,33 @@ bool runSweep(Words& words) {
   return failures.empty();
 }
 
+bool runReaderCheck(Words& words) {
+  const auto seed = static_cast<std::uint64_t>(takeOption(words, "--seed", 1));
+  const int count = static_cast<int>(takeOption(words, "--mutations", 200));
+  const int jobs = static_cast<int>(takeOption(words, "--jobs", 0));
+  const std::vector<ReaderResult> results = checkReaders(words.empty() ? "" : words[0], seed, count, jobs);
+  int failed = 0;
+  for (const auto& [reader, failure, summary] : results) {
+    if (failure.empty()) {
+      fmt::print("passed {}: {}\n", reader, summary);
+    } else {
+      fmt::print("FAILED {}: {}\n", reader, failure);
+      ++failed;
+    }
+  }
+  fmt::print("readers: {} passed, {} failed\n", results.size() - failed, failed);
+  return failed == 0;
+}
+
 struct Verb {
   std::string_view name;
   std::size_t leastArguments;
   bool (*run)(Words&);
 };
 
-constexpr Verb kVerbs[] = {{"topics", 0, listTopics}, {"term", 2, evaluateTerm}, {"derive", 1, deriveTerm},
-                           {"calc", 1, calculate},    {"open", 1, openSubject},  {"gallery", 1, writeGallery},
-                           {"sweep", 0, runSweep}};
+constexpr Verb kVerbs[] = {{"topics", 0, listTopics}, {"term", 2, evaluateTerm},     {"derive", 1, deriveTerm},
+                           {"calc", 1, calculate},    {"open", 1, openSubject},      {"gallery", 1, writeGallery},
+                           {"sweep", 0, runSweep},    {"readers", 0, runReaderCheck}};
 
 }  // namespace
 }  // namespace probe

@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "base/field_reading.h"
 #include "base/globals.h"
 #include "base/number_text.h"
 #include "base/text_output.h"
@@ -146,6 +147,25 @@ void checkNumberLines(const Lines& lines, const std::function<bool(std::string_v
     const std::size_t shown = platform::characterCount(text) > 40 ? 40 : std::string::npos;
     throw platform::Error(fmt::format("Zeile {} der Datei ist keine Zahl: „{}{}“.", i + 1,
                                       platform::characters(text, 0, shown), shown == std::string::npos ? "" : "…"));
+  }
+}
+
+void checkStoredValue(const Lines& lines, std::size_t index, const ui::FieldRule& rule, std::string_view caption) {
+  const std::string text = platform::trim(lineOf(lines, index));
+  if (text.empty() || !rule.takesNumber()) return;
+  const FieldReading reading = readStoredNumber(text, rule, caption);
+  if (!reading.taken()) throw platform::Error(fmt::format("Zeile {} der Datei: {}", index + 1, reading.refusal));
+}
+
+void checkStoredCell(const Lines& lines, std::size_t index, const ui::Grid& grid, int column, int row) {
+  checkStoredValue(lines, index, grid.columnRule(column), cellName(grid, column, row));
+}
+
+void checkEndOfData(const Lines& lines, std::size_t end) {
+  for (std::size_t i = end; i < lines.size(); ++i) {
+    if (platform::trim(lines[i]).empty()) continue;
+    throw platform::Error(fmt::format("Zeile {} der Datei folgt auf das Ende der Daten: {}.", i + 1,
+                                      base::quoted(platform::trim(lines[i]))));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "base/tool_window.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/panels.h"
 
 namespace base {
@@ -42,6 +43,14 @@ platform::FileLimits cellFileLimits(std::size_t lines);
 void checkNumberLines(const Lines& lines);
 /// The same with the page's own reader of its cells; `first` is the index of the first line that holds a cell.
 void checkNumberLines(const Lines& lines, const std::function<bool(std::string_view)>& isNumber, std::size_t first = 0);
+/// Refuses a data file whose data end before its last line that is not blank, naming the first line after them, so
+/// that a file of another kind, or two files run together, is not taken in part. Blank lines after the end are none.
+void checkEndOfData(const Lines& lines, std::size_t end);
+/// Refuses a data file whose line `index`, the cell of `grid` at `column` and `row`, holds what the cell's column would
+/// refuse if it were typed there, naming the line and the cell. An empty line is an empty cell, which grids keep.
+void checkStoredCell(const Lines& lines, std::size_t index, const ui::Grid& grid, int column, int row);
+/// The same for a field that takes what `rule` allows and that a message names by `caption`.
+void checkStoredValue(const Lines& lines, std::size_t index, const ui::FieldRule& rule, std::string_view caption);
 /// Line `index`, or an empty one beyond the end, for files whose trailing empty cells may be left out.
 inline std::string lineOf(const Lines& lines, std::size_t index) {
   return index < lines.size() ? lines[index] : std::string();

@@ -411,7 +411,10 @@ TEST_F(EarthWindows, APlaceFileRestoresTheSelectionAndADamagedOneKeepsIt) {
     return std::pair(message, platform::readFile(path));
   };
   const std::string cologne = "K\xF6ln, D\t50.9\t6.95\t1\r\n";
-  EXPECT_THAT(loadAndSave({"KÖLN, D\t50.9\t6.95\t1", "Berlin, D\t0\t0\t0"}), testing::Pair("", cologne));
+  EXPECT_THAT(loadAndSave({"KÖLN, D\t50.9\t6.95\t1"}), testing::Pair("", cologne));
+  // A place that the list holds elsewhere would be dropped unseen.
+  EXPECT_THAT(loadAndSave({"Berlin, D\t0\t0\t0"}),
+              testing::Pair(HasSubstr("nennt in Zeile 1 einen Ort, den die Ortsliste nicht so enthält"), cologne));
   EXPECT_THAT(loadAndSave({"KÖLN, D\t50.9\t6.95\t1", "kein Ort"}),
               testing::Pair(HasSubstr("keine Ortsliste: Zeile 2"), cologne));
 }

@@ -27,9 +27,14 @@ constexpr std::string_view kSeparators = "\t|;, ";
 // ---------------------------------------------------------------------------------------------------------------
 // Damaging a file
 
+/// Whether a file holds bytes of no text; a mark of 1 to 7 that opens a line, as sections of a problem have, is text.
 bool isBinary(std::string_view bytes) {
-  return std::ranges::any_of(
-      bytes, [](unsigned char c) { return c == 0 || (c < ' ' && c != '\t' && c != '\r' && c != '\n'); });
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    const bool lineMark = c >= 1 && c <= 7 && (i == 0 || bytes[i - 1] == '\n');
+    if (c < ' ' && c != '\t' && c != '\r' && c != '\n' && !lineMark) return true;
+  }
+  return false;
 }
 
 /// A text file as lines, with the line end and code page it was written in.
@@ -78,7 +83,9 @@ class Damager {
   std::vector<Mutation> make(int count) {
     std::vector<Mutation> made;
     const auto add = [&](std::string kind, std::string bytes) {
-      if (std::ssize(made) < count && bytes != sound_) made.push_back({std::move(kind), std::move(bytes)});
+      const bool cutInLine = bytes.size() < sound_.size() && sound_.starts_with(bytes) && !bytes.empty() &&
+                             !bytes.ends_with('\n') && !isBinary(sound_);
+      if (std::ssize(made) < count && bytes != sound_) made.push_back({std::move(kind), std::move(bytes), cutInLine});
     };
     if (isBinary(sound_)) {
       for (const std::size_t length : {std::size_t{0}, std::size_t{1}, sound_.size() / 2, sound_.size() - 1})
@@ -223,31 +230,66 @@ class Damager {
 // ---------------------------------------------------------------------------------------------------------------
 // Comparing files
 
-/// The pieces of a line: numbers by their value, everything else as it stands.
-std::vector<std::string> piecesOf(const std::string& line) {
-  std::vector<std::string> pieces;
+/// A piece of a line: a number with the decimals written, or other text.
+struct Piece {
+  std::string text;
+  std::optional<double> value;
+  int decimals = 0;  ///< -1 for a number with an exponent
+};
+
+std::vector<Piece> piecesOf(const std::string& line) {
+  std::vector<Piece> pieces;
   std::string other;
   for (std::size_t at = 0; at < line.size();) {
     std::size_t end = at;
     if (platform::isDigit(line[at]) ||
         ((line[at] == '-' || line[at] == '.') && at + 1 < line.size() && platform::isDigit(line[at + 1]))) {
       end = at + 1;
-      while (end < line.size() && (platform::isDigit(line[end]) || line[end] == '.')) ++end;
+      // A comma between digits is a decimal mark too, as typed cells keep it.
+      while (end < line.size() && (platform::isDigit(line[end]) || line[end] == '.' ||
+                                   (line[end] == ',' && end + 1 < line.size() && platform::isDigit(line[end + 1]))))
+        ++end;
       if (end + 1 < line.size() && (line[end] == 'e' || line[end] == 'E') &&
           (platform::isDigit(line[end + 1]) || line[end + 1] == '-' || line[end + 1] == '+'))
         for (end += 2; end < line.size() && platform::isDigit(line[end]);) ++end;
     }
-    const auto value = end > at ? platform::parseReal(line.substr(at, end - at)) : std::nullopt;
-    if (!value) {
+    const std::string number = line.substr(at, end - at);
+    const auto value = end > at ? platform::parseReal(number) : std::nullopt;
+    if (!value || !std::isfinite(static_cast<double>(*value))) {
       other += line[at++];
       continue;
     }
-    if (!other.empty()) pieces.push_back(std::exchange(other, ""));
-    pieces.push_back(fmt::format("{:.9g}", static_cast<double>(*value) + 0.0));  // -0 is 0
+    if (!other.empty()) pieces.push_back({std::exchange(other, "")});
+    const std::size_t mark = number.find_first_of(".,");
+    const bool exponent = number.find_first_of("eE") != std::string::npos;
+    const int decimals = exponent ? -1 : mark == std::string::npos ? 0 : static_cast<int>(number.size() - mark - 1);
+    pieces.push_back({number, static_cast<double>(*value), decimals});
     at = end;
   }
-  if (!other.empty()) pieces.push_back(other);
+  if (!other.empty()) pieces.push_back({other});
   return pieces;
+}
+
+/// Whether a line that the window saved holds what the line of a file held: the same text, and numbers of the same
+/// value, or that value rounded to the decimals that the window writes, as its format keeps them.
+bool sameLine(const std::string& saved, const std::string& file) {
+  // A heading of a section is its mark; the words after it are a label that no reader reads.
+  const auto isHeading = [](const std::string& line) { return !line.empty() && line[0] >= 1 && line[0] <= 7; };
+  if (isHeading(saved) || isHeading(file)) return saved.substr(0, 1) == file.substr(0, 1);
+  // A term without x in the file stands for its value, as fields read it: "--1" for 1.
+  if (const auto value = platform::parseReal(platform::trim(saved));
+      value && platform::trim(saved) != platform::trim(file)) {
+    const base::FieldReading reading = base::readFieldText(file, {.takes = ui::Takes::Number}, "");
+    if (reading.taken() && std::abs(reading.value - double(*value)) <= 1e-9 * std::abs(reading.value) + 1e-12) {
+      return true;
+    }
+  }
+  const std::vector<Piece> a = piecesOf(platform::trim(saved)), b = piecesOf(platform::trim(file));
+  return std::ranges::equal(a, b, [](const Piece& x, const Piece& y) {
+    if (!x.value || !y.value) return x.text == y.text;
+    const double tolerance = x.decimals >= 0 ? 0.5000001 * std::pow(10.0, -x.decimals) : 0;
+    return std::abs(*x.value - *y.value) <= std::max(tolerance, 1e-9 * std::abs(*y.value));
+  });
 }
 
 Lines linesOf(const std::string& bytes) {
@@ -277,9 +319,17 @@ std::string shown(std::string_view bytes, std::size_t length = 200) {
 std::string difference(const std::string& file, const std::string& saved) {
   const Lines a = linesOf(file), b = linesOf(saved);
   std::size_t i = 0;
-  while (i < a.size() && i < b.size() && piecesOf(platform::trim(a[i])) == piecesOf(platform::trim(b[i]))) ++i;
+  while (i < a.size() && i < b.size() && sameLine(b[i], a[i])) ++i;
+  // Long lines are shown from a little before the first place where they differ.
+  std::size_t from = 0;
+  if (i < a.size() && i < b.size()) {
+    while (from < a[i].size() && from < b[i].size() && a[i][from] == b[i][from]) ++from;
+    from = from > 40 ? from - 40 : 0;
+  }
   const auto line = [&](const Lines& lines) {
-    return i < lines.size() ? "\"" + shown(lines[i], 80) + "\"" : "nothing";
+    if (i >= lines.size()) return std::string("nothing");
+    const std::string text = lines[i].substr(std::min(from, lines[i].size()));
+    return fmt::format("\"{}{}\"", from > 0 ? "…" : "", shown(text, 80));
   };
   return fmt::format("line {} of the file, {}, is saved as {}", i + 1, line(a), line(b));
 }
@@ -328,7 +378,8 @@ class Trial {
     for (const ui::ControlInfo& control : driver_.controls()) {
       const ui::FieldRule& rule = control.rule;
       // Terms follow languages of their own in several windows, which check them there.
-      if (rule.takesNumber() && (control.kind == ui::ControlKind::Edit || control.kind == ui::ControlKind::ComboBox)) {
+      if (rule.takesNumber() && !platform::trim(control.content).empty() &&
+          (control.kind == ui::ControlKind::Edit || control.kind == ui::ControlKind::ComboBox)) {
         const base::FieldReading reading = base::readFieldText(control.content, rule, control.caption);
         if (!reading.taken()) faults.push_back(reading.refusal);
       }
@@ -363,6 +414,14 @@ class Trial {
             fmt::format("its own file with {} (\"{}\"): {}", mutation.kind, shown(mutation.bytes), what));
       };
       const std::vector<std::string> messages = load(path);
+      if (reader_.recomputes) {
+        const std::string once = save(folder.path("wieder" + reader_.extension));
+        load(folder.path("wieder" + reader_.extension));
+        if (const std::string again = save(folder.path("nochmals" + reader_.extension)); !sameContent(once, again)) {
+          fail("is taken, but what the window saved of it loads to another state: " + difference(once, again));
+        }
+        continue;
+      }
       if (messages.size() > 1)
         fail(fmt::format("gives {} messages: \"{}\"", messages.size(), platform::join(messages, "\" \"")));
       if (messages.size() == 1) {
@@ -374,7 +433,7 @@ class Trial {
       if (const auto faults = valuesOutOfRange(); !faults.empty()) fail("is taken, and the window shows " + faults[0]);
       const std::string state = driver_.dump();
       const std::string resaved = save(folder.path("wieder" + reader_.extension));
-      if (!sameContent(resaved, mutation.bytes, reader_.blankLinesSkipped)) {
+      if (!sameContent(resaved, mutation.bytes, reader_, mutation.cutInLine)) {
         fail(fmt::format("is taken, but the window saves it otherwise: {}",
                          isBinary(resaved) ? "" : difference(mutation.bytes, resaved)));
       }
@@ -421,11 +480,11 @@ std::vector<Mutation> mutations(const std::string& sound, std::uint64_t seed, in
   return Damager(sound, seed).make(count);
 }
 
-bool sameContent(const std::string& a, const std::string& b, bool blankLinesSkipped) {
+bool sameContent(const std::string& a, const std::string& b, const Reader& reader, bool cutInLine) {
   // A packed list is judged by its lines.
   if (a.starts_with('\x78') && b.starts_with('\x78')) {
     try {
-      return sameContent(base::streamentpacken(a), base::streamentpacken(b), blankLinesSkipped);
+      return sameContent(base::streamentpacken(a), base::streamentpacken(b), reader, cutInLine);
     } catch (const platform::Error&) {
       return a == b;
     }
@@ -433,13 +492,34 @@ bool sameContent(const std::string& a, const std::string& b, bool blankLinesSkip
   // Records may hold bytes that no reader looks at; but a record cut short, or one too many, is never the same.
   if (isBinary(a) || isBinary(b)) return a.size() == b.size();
   Lines linesA = linesOf(a), linesB = linesOf(b);
-  if (blankLinesSkipped) {
-    for (Lines* lines : {&linesA, &linesB})
+  const auto isCode = [](const std::string& line) {
+    return line.size() == 2 && line[0] == '#' && platform::isDigit(line[1]);
+  };
+  for (Lines* lines : {&linesA, &linesB}) {
+    if (reader.countsAfterCodes) {
+      for (std::size_t i = 1; i < lines->size(); ++i) {
+        if (isCode(platform::trim((*lines)[i - 1]))) (*lines)[i] = "#";
+      }
+    }
+    if (reader.setOfLines) {
+      std::ranges::sort(*lines);
+      lines->erase(std::unique(lines->begin(), lines->end()), lines->end());
+    }
+    if (reader.blankLinesSkipped)
       std::erase_if(*lines, [](const std::string& line) { return platform::trim(line).empty(); });
+    if (reader.wordsRead == 0) continue;
+    for (std::string& line : *lines) {
+      Lines words = platform::splitWords(line);
+      words.resize(std::min<std::size_t>(words.size(), reader.wordsRead));
+      line = platform::join(words, " ");
+    }
   }
-  return std::ranges::equal(linesA, linesB, [](const std::string& x, const std::string& y) {
-    return piecesOf(platform::trim(x)) == piecesOf(platform::trim(y));
-  });
+  // A cut inside the last line may leave a value that is as good as the whole one: "10" of "100".
+  if (cutInLine && linesA.size() == linesB.size() && !linesA.empty()) {
+    linesA.pop_back();
+    linesB.pop_back();
+  }
+  return std::ranges::equal(linesA, linesB, sameLine);
 }
 
 void checkReader(const Reader& reader, std::uint64_t seed, int count) {
@@ -467,49 +547,184 @@ std::vector<ReaderResult> checkReaders(std::string_view filter, std::uint64_t se
 
 const std::vector<Reader>& allReaders() {
   static const std::vector<Reader> readers = {
-      {"Jahreszinsen", ".zns", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Lineares Gleichungssystem", ".gle", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Diophantisches Gleichungssystem", ".gle", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Matrizenrechnung und Determinanten", ".mat", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Nichtlineares Gleichungssystem", ".nli", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Lineare Optimierung", ".opt", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Gleitende Mittelwerte", ".tre", "menu \"Daten speichern\"", "menu \"Daten laden\"", "", true},
-      {"Nichtlineare Kurvenanpassung", ".kor", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Interpolation", ".itp", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Auswertung einer Messwertreihe", ".wrt", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Geordnete Paare", ".efk", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Ganzrationale Funktion", ".grf", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Polynom", ".kop", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Wahrscheinlichkeitsnetz", ".mne", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Kubische Splines", ".spl", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Escher-Heesch-Konstruktionen", ".esc", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Methode der kleinsten Quadrate", ".mkq", "menu \"Daten speichern\"", "menu \"Daten laden\"", "", true},
-      {"Bewegungssimulation", ".plx", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Polyeder konstruieren", ".kpo", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Trigonometrische Regression", ".tre", "menu \"Daten speichern\"", "menu \"Daten laden\"", "", true},
-      {"Wahlauswertung", ".wah", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Diagramme", ".dia", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Rotationskörperdarstellung", ".ren", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Analytische Geometrie im Raum", ".geo", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Dreiecksgeometrie", ".dre", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Konstruktionen mit Zirkel und Lineal", ".dyn", "click \"Daten speichern\"", "click \"Daten laden\""},
-      {"Geometrie in der Ebene", ".ge2", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Abbildungen von Polygonen", ".bew", "menu \"Daten speichern\"", "menu \"Daten laden\""},
-      {"Polyedernetz konstruieren", ".pko", "click \"Daten,Text,Abbildung speichern\"",
-       "click \"Daten,Text,Abbildung laden\""},
-      {"Kommandozeilenrechner", ".rec", "menu \"Rechnung speichern\"", "menu \"Rechnung laden\""},
-      {"Bahnbestimmung nach Gauß", ".gau", "click \"Beobachtungen speichern\"", "click \"Beobachtungen laden\""},
-      {"Zylinderprojektion", ".ort", "click \"Ortsliste speichern\"", "click \"Ortsliste laden\""},
-      {"Flächen im Raum", ".ddd", "click \"Fläche speichern\"", "click \"Fläche laden\""},
-      {"Game of Life", ".liv", "click \"Spielfeld speichern\"", "click \"Spielfeld laden\"", "mouse Feld 300 300"},
-      {"Kryptogramm", ".krt", "click \"Daten speichern\"", "click \"Daten laden\""},
-      {"Ausschöpfungsverfahren", ".prb", "click \"Problem speichern\"", "click \"Problem laden\""},
-      {"Schiebepuzzle", ".puz", "click \"Spiel speichern\"", "click \"Spiel laden\""},
-      {"Zahlenrätsel", ".zra", "click \"Aufgabe speichern\"", "click \"Aufgabe laden\""},
-      {"Sudoku", ".sud", "click \"Aufgabe speichern\"", "click \"Aufgabe laden\""},
-      {"Go", ".go", "click \"Spielstand speichern\"", "click \"Spielstand laden\""},
-      {"qindorc", ".spa", "menu \"Spielstand speichern\"", "menu \"Spielstand laden\"",
-       "mouse Schachbrett 369 533 369 369"},
+      {.subject = "Jahreszinsen",
+       .extension = ".zns",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Lineares Gleichungssystem",
+       .extension = ".gle",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Diophantisches Gleichungssystem",
+       .extension = ".gle",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Matrizenrechnung und Determinanten",
+       .extension = ".mat",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Nichtlineares Gleichungssystem",
+       .extension = ".nli",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Lineare Optimierung",
+       .extension = ".opt",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Gleitende Mittelwerte",
+       .extension = ".tre",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\"",
+       .blankLinesSkipped = true,
+       .wordsRead = 2},
+      {.subject = "Nichtlineare Kurvenanpassung",
+       .extension = ".kor",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Interpolation",
+       .extension = ".itp",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Auswertung einer Messwertreihe",
+       .extension = ".wrt",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Geordnete Paare",
+       .extension = ".efk",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Ganzrationale Funktion",
+       .extension = ".grf",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Polynom", .extension = ".kop", .save = "menu \"Daten speichern\"", .load = "menu \"Daten laden\""},
+      {.subject = "Wahrscheinlichkeitsnetz",
+       .extension = ".mne",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Kubische Splines",
+       .extension = ".spl",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Escher-Heesch-Konstruktionen",
+       .extension = ".esc",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Methode der kleinsten Quadrate",
+       .extension = ".mkq",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\"",
+       .blankLinesSkipped = true,
+       .wordsRead = 2},
+      {.subject = "Bewegungssimulation",
+       .extension = ".plx",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Polyeder konstruieren",
+       .extension = ".kpo",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Trigonometrische Regression",
+       .extension = ".tre",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\"",
+       .blankLinesSkipped = true},
+      {.subject = "Wahlauswertung",
+       .extension = ".wah",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Diagramme", .extension = ".dia", .save = "menu \"Daten speichern\"", .load = "menu \"Daten laden\""},
+      {.subject = "Rotationskörperdarstellung",
+       .extension = ".ren",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Analytische Geometrie im Raum",
+       .extension = ".geo",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\""},
+      {.subject = "Dreiecksgeometrie",
+       .extension = ".dre",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\"",
+       .blankLinesSkipped = true,
+       .setOfLines = true},
+      {.subject = "Konstruktionen mit Zirkel und Lineal",
+       .extension = ".dyn",
+       .save = "click \"Daten speichern\"",
+       .load = "click \"Daten laden\""},
+      {.subject = "Geometrie in der Ebene",
+       .extension = ".ge2",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\"",
+       .blankLinesSkipped = true},
+      {.subject = "Abbildungen von Polygonen",
+       .extension = ".bew",
+       .save = "menu \"Daten speichern\"",
+       .load = "menu \"Daten laden\"",
+       .blankLinesSkipped = true,
+       .countsAfterCodes = true},
+      {.subject = "Polyedernetz konstruieren",
+       .extension = ".pko",
+       .save = "click \"Daten,Text,Abbildung speichern\"",
+       .load = "click \"Daten,Text,Abbildung laden\""},
+      {.subject = "Kommandozeilenrechner",
+       .extension = ".rec",
+       .save = "menu \"Rechnung speichern\"",
+       .load = "menu \"Rechnung laden\"",
+       .making = "set Eingabe \"r = 2.5; pi * r^2\"\nclick Auswerten\nset Eingabe 1/3\nclick Auswerten",
+       .recomputes = true},
+      {.subject = "Bahnbestimmung nach Gauß",
+       .extension = ".gau",
+       .save = "click \"Beobachtungen speichern\"",
+       .load = "click \"Beobachtungen laden\""},
+      {.subject = "Zylinderprojektion",
+       .extension = ".ort",
+       .save = "click \"Ortsliste speichern\"",
+       .load = "click \"Ortsliste laden\"",
+       .making = "set Orte item:3\nset Orte item:40",
+       .blankLinesSkipped = true,
+       .setOfLines = true},
+      {.subject = "Flächen im Raum",
+       .extension = ".ddd",
+       .save = "click \"Fläche speichern\"",
+       .load = "click \"Fläche laden\""},
+      {.subject = "Game of Life",
+       .extension = ".liv",
+       .save = "click \"Spielfeld speichern\"",
+       .load = "click \"Spielfeld laden\"",
+       .making = "mouse Feld 300 300"},
+      {.subject = "Kryptogramm",
+       .extension = ".krt",
+       .save = "click \"Daten speichern\"",
+       .load = "click \"Daten laden\""},
+      {.subject = "Ausschöpfungsverfahren",
+       .extension = ".prb",
+       .save = "click \"Problem speichern\"",
+       .load = "click \"Problem laden\"",
+       .blankLinesSkipped = true,
+       .setOfLines = true},
+      {.subject = "Schiebepuzzle",
+       .extension = ".puz",
+       .save = "click \"Spiel speichern\"",
+       .load = "click \"Spiel laden\""},
+      {.subject = "Zahlenrätsel",
+       .extension = ".zra",
+       .save = "click \"Aufgabe speichern\"",
+       .load = "click \"Aufgabe laden\""},
+      {.subject = "Sudoku",
+       .extension = ".sud",
+       .save = "click \"Aufgabe speichern\"",
+       .load = "click \"Aufgabe laden\""},
+      {.subject = "Go",
+       .extension = ".go",
+       .save = "click \"Spielstand speichern\"",
+       .load = "click \"Spielstand laden\"",
+       .wordsRead = 1},
+      {.subject = "qindorc",
+       .extension = ".spa",
+       .save = "menu \"Spielstand speichern\"",
+       .load = "menu \"Spielstand laden\"",
+       .making = "mouse Schachbrett 369 533 369 369"},
   };
   return readers;
 }

@@ -19,6 +19,14 @@ struct Reader {
   std::string load;                ///< the command that loads, after a "file" answer
   std::string making = {};         ///< commands that give the window something to save
   bool blankLinesSkipped = false;  ///< whether blank lines mean nothing, between records of a line each
+  int wordsRead = 0;  ///< where the rest of each line is skipped, as its format says: how many of its words are read
+  /// Whether the line after a code line "#0" to "#9" is a number that the reader counts anew, as motions are.
+  bool countsAfterCodes = false;
+  /// Whether the lines are a set, whose order and repetitions the window does not keep, as ticked names are.
+  bool setOfLines = false;
+  /// Whether loading computes the file's results anew from its inputs, as a log of calculations does, with messages
+  /// where they fail: such a file is judged by what the window makes of it, which saved and loaded again is the same.
+  bool recomputes = false;
 };
 
 /// The readers of the program that the check knows.
@@ -28,6 +36,7 @@ const std::vector<Reader>& allReaders();
 struct Mutation {
   std::string kind;
   std::string bytes;
+  bool cutInLine = false;  ///< cut inside its last line, which no reader can tell from a shorter one
 };
 
 /// `count` damaged forms of the file `sound`: cut at lengths of every class, lines dropped, doubled or moved behind
@@ -38,7 +47,8 @@ std::vector<Mutation> mutations(const std::string& sound, std::uint64_t seed, in
 
 /// Whether two files of a reader hold the same: the same lines, whatever the line ends, a byte order mark and the
 /// code page, with numbers compared by their values; files of records by their length.
-bool sameContent(const std::string& a, const std::string& b, bool blankLinesSkipped = false);
+/// Where `cutInLine`, `b` was cut inside its last line, and that line is not compared.
+bool sameContent(const std::string& a, const std::string& b, const Reader& reader = {}, bool cutInLine = false);
 
 /// Runs the check of one reader in this process, which must have started no user interface; throws with the first
 /// fault, naming the damage and the commands that show it.

@@ -241,6 +241,11 @@ std::vector<std::string> cryptogramLines(const Cryptogram& task) {
 
 Cryptogram cryptogramFromLines(const std::vector<std::string>& lines) {
   if (lines.size() < 15) throw platform::Error("Eine Kryptogramm-Datei hat fünfzehn Zeilen.");
+  for (std::size_t i = 15; i < lines.size(); ++i) {
+    if (!platform::trim(lines[i]).empty()) {
+      throw platform::Error(fmt::format("Eine Kryptogramm-Datei hat fünfzehn Zeilen; Zeile {} folgt auf sie.", i + 1));
+    }
+  }
   std::array<std::string, 15> entries;
   for (int i = 0; i < 15; ++i) entries[i] = platform::trim(lines[i]);
   const auto op = [&](int line) { return entries[line].size() == 1 ? entries[line][0] : '?'; };

@@ -1,6 +1,7 @@
 #include "puzzles/equations/brute_force.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/text.h"
 #include "puzzles/combinations/combo_set.h"
@@ -107,9 +108,11 @@ void StepSearch::search(std::size_t m, const std::vector<std::size_t>& free) {
 
 void readBruteProblem(const std::vector<std::string>& lines, BruteProblem& problem, int& strayLines) {
   int section = -1;
+  bool ticked = false;  // whether the tick of this section has been read
   for (const std::string& line : lines) {
     if (!line.empty() && static_cast<unsigned char>(line[0]) <= 7) {
       section = line[0];
+      ticked = false;
       continue;
     }
     switch (section) {
@@ -120,7 +123,7 @@ void readBruteProblem(const std::vector<std::string>& lines, BruteProblem& probl
       case 6:
       case 7:
         // A tick is written as 1 or 0; anything else is no tick, and an empty line after it changes none.
-        if (line == "0" || line == "1") {
+        if ((line == "0" || line == "1") && !std::exchange(ticked, true)) {
           (section == 6 ? problem.singleLetters : problem.valuesMayRepeat) = line == "1";
         } else if (!platform::trim(line).empty()) {
           ++strayLines;

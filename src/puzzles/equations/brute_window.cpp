@@ -48,6 +48,23 @@ void checkProblemFile(const std::vector<std::string>& lines, int strayLines) {
     throw platform::Error(
         fmt::format("Die Datei ist keine Problemdatei: Zeile {} enthält Steuerzeichen.", bad - lines.begin() + 1));
   }
+  // The writer gives every section, and the numbers and both ticks a line after their headings; a file without one
+  // was cut short.
+  const auto section = [&](char mark) {
+    return std::ranges::find_if(lines, [mark](const std::string& line) { return line.starts_with(mark); });
+  };
+  for (const char mark : {'\3', '\4', '\6', '\7'}) {
+    const auto heading = section(mark);
+    if (heading == lines.end()) {
+      throw platform::Error(
+          "Die Datei ist keine Problemdatei: Sie endet vor den Abschnitten der Zahlen, Gleichungen und "
+          "Einstellungen.");
+    }
+    if (mark != '\4' && (heading + 1 == lines.end() || opensSection(heading[1]))) {
+      throw platform::Error(
+          fmt::format("Die Datei ist keine Problemdatei: Nach Zeile {} fehlt ein Wert.", heading - lines.begin() + 1));
+    }
+  }
 }
 
 std::vector<std::string> linesOf(const std::string& text) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/format.h"
+#include "platform/text.h"
+
 namespace puzzles {
 namespace {
 
@@ -85,13 +88,20 @@ std::vector<std::string> riddleLines(const RiddleSet& set) {
 }
 
 std::optional<RiddleSet> readRiddleLines(const std::vector<std::string>& lines, std::string& error) {
-  error = "Die Datei ist keine Zahlenrätselaufgabe: Sie muss 42 Zeilen mit je einer ganzen Zahl enthalten.";
-  if (lines.size() < 42) return std::nullopt;
+  constexpr std::size_t kLines = 42;
+  const auto refuse = [&](std::string why) {
+    error = "Die Datei ist keine Zahlenrätselaufgabe: Sie muss 42 Zeilen mit je einer ganzen Zahl enthalten. " + why;
+    return std::nullopt;
+  };
+  if (lines.size() < kLines) return refuse(fmt::format("Sie endet nach {} Zeilen.", lines.size()));
   std::vector<int> numbers;
-  for (std::size_t i = 0; i < 42; ++i) {
+  for (std::size_t i = 0; i < kLines; ++i) {
     const std::optional<int> value = integer(lines[i]);
-    if (!value) return std::nullopt;
+    if (!value) return refuse(fmt::format("Zeile {} ist keine ganze Zahl.", i + 1));
     numbers.push_back(*value);
+  }
+  for (std::size_t i = kLines; i < lines.size(); ++i) {
+    if (!platform::trim(lines[i]).empty()) return refuse(fmt::format("Zeile {} folgt auf die letzte.", i + 1));
   }
   if (numbers[0] < 0 || numbers[0] > 1 || numbers[1] < 0 || numbers[1] > 1) {
     error = "Die Stellenzahl der Operanden muss 1 oder 2 sein.";

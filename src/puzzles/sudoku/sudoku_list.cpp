@@ -136,6 +136,16 @@ std::optional<SudokuTexts> readSudFile(const std::vector<std::string>& lines, st
   }
   SudokuTexts texts;
   if (!readSudokuRows(lines, 0, texts, error)) return std::nullopt;
+  // The writer keeps a digit or a note of two; a longer note, which it leaves out, would be lost at the next saving.
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      if (texts[c][r].size() > 2) {
+        error = "Zeile " + std::to_string(r + 1) + ", Feld " + std::to_string(c + 1) +
+                ": Ein Feld hält eine Ziffer oder die Notiz von zwei Ziffern.";
+        return std::nullopt;
+      }
+    }
+  }
   return texts;
 }
 

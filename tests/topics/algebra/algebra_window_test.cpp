@@ -505,11 +505,16 @@ TEST_F(AlgebraWindow, TheOptimisationPageSolvesDrawsAndKeepsItsData) {
   driver.menu("Daten laden");
   EXPECT_THAT(driver.message(), HasSubstr("1 bis 13 Zeilen"));
   driver.click("OK");
+  // The writer writes "Maximum" or "Minimum"; anything else would choose one unseen.
   platform::writeDataLines(path, {"maximum", "1", "1", "", "", "X+Y<2"});
   driver.answerFileDialog(path);
   driver.menu("Daten laden");
+  EXPECT_THAT(driver.message(), HasSubstr("Zeile 1 der Datei nennt weder „Maximum“ noch „Minimum“"));
+  driver.click("OK");
+  platform::writeDataLines(path, {"Minimum", "1", "1", "", "", "X+Y<2"});
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
   driver.click("Berechnung");
-  // "maximum" in lower case chooses the minimum.
   EXPECT_THAT(driver.items("Ergebnis").back(), testing::MatchesRegex("Minimum = +0"));
   driver.click("Protokoll kopieren");
   EXPECT_THAT(ui::clipboard::text(), HasSubstr("Lineare Optimierung\nZielfunktion\n1 X + 1 Y +  Z +  --> Minimum\n"

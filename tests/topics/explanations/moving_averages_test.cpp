@@ -9,6 +9,8 @@ namespace {
 
 using testing::ElementsAre;
 
+const ui::FieldRule kAny{.takes = ui::Takes::Number};
+
 TEST(MovingAverages, EachPointIsTheMeanOfKNeighbours) {
   const std::vector<ui::Vec2> pairs = {{0, 0}, {1, 2}, {2, 4}, {3, 0}, {4, 8}};
   EXPECT_EQ(mittelwertkurve(pairs, 1), pairs);
@@ -22,12 +24,16 @@ TEST(MovingAverages, EachPointIsTheMeanOfKNeighbours) {
 TEST(MovingAverages, PairFilesAreReadBackAndDamagedOnesRefused) {
   const std::vector<ui::Vec2> pairs = {{-1.5, 2}, {0.125, -3.25}};
   EXPECT_THAT(pairFileLines(pairs), ElementsAre("-1.5\t2", "0.125\t-3.25"));
-  EXPECT_EQ(readPairFile(pairFileLines(pairs)), pairs);
-  EXPECT_EQ(readPairFile({"1 2 Rest", "", "3\t4"}), (std::vector<ui::Vec2>{{1, 2}, {3, 4}}));
-  EXPECT_EQ(readPairFile(platform::Lines(250, "1 1")).size(), 200u);
+  EXPECT_EQ(readPairFile(pairFileLines(pairs), kAny), pairs);
+  EXPECT_EQ(readPairFile({"1 2 Rest", "", "3\t4"}, kAny), (std::vector<ui::Vec2>{{1, 2}, {3, 4}}));
+  EXPECT_EQ(readPairFile(platform::Lines(200, "1 1"), kAny).size(), 200u);
+  // A pair that finds no row is not dropped unseen.
+  EXPECT_THROW(readPairFile(platform::Lines(201, "1 1"), kAny), platform::Error);
+  EXPECT_THROW(readPairFile({"1 2", "3 1e308"}, {.takes = ui::Takes::Number, .min = -1e6, .max = 1e6}),
+               platform::Error);
   for (const platform::Lines& damaged :
        {platform::Lines{"1"}, platform::Lines{"1 x"}, platform::Lines{"1,5 2"}, platform::Lines{"1e999 2"}}) {
-    EXPECT_THROW(readPairFile(damaged), platform::Error) << damaged[0];
+    EXPECT_THROW(readPairFile(damaged, kAny), platform::Error) << damaged[0];
   }
 }
 

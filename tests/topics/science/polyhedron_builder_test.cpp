@@ -54,7 +54,10 @@ TEST(PolyhedronBuilder, DamagedFilesAreRefusedWithTheirLine) {
   EXPECT_EQ(message({"A\t(0|1e308|0)", "#", "#"}), "Zeile 1: Die Koordinaten reichen von -1000 bis 1000.");
   EXPECT_EQ(message({"A\t(0|0|0)"}), "Nach den Punkten fehlt die Zeile „#“.");
   EXPECT_EQ(message({"A\t(0|0|0)", "#", "A-A"}), "Nach den Kanten fehlt die Zeile „#“.");
-  platform::Lines many(kMostPoints + 1, "A\t(0|0|0)");
+  // Edges name points by their places, so a point named otherwise would be another one.
+  EXPECT_EQ(message({"A\t(0|0|0)", "C\t(1|0|0)", "#", "#"}), "Zeile 2: Der Punkt an dieser Stelle heißt B, nicht „C“.");
+  platform::Lines many;
+  for (int i = 1; i <= kMostPoints + 1; ++i) many.push_back(pointName(i) + "\t(0|0|0)");
   many.insert(many.end(), {"#", "#"});
   EXPECT_EQ(message(many), "Ein Körper hat höchstens 200 Punkte.");
 }

@@ -115,14 +115,14 @@ TEST(FieldFiles, RoundTripAndRefusals) {
   EXPECT_EQ(file.size, 6);
   EXPECT_EQ(file.cells[0], 1);
   EXPECT_EQ(file.cells[5 * 6 + 4], 2);  // column 6, row 5
-  EXPECT_EQ(readFieldFile(bytes.substr(0, 10)).cells.size(), 8u);
   const std::string bad[] = {
       "",
+      bytes.substr(0, 10),                                 // cut short
       std::string("\0\x05", 2),                            // too small a field
       std::string("\0\x4f", 2),                            // 79
       std::string("\x02\x06", 2),                          // no such simulation
       std::string("\x03\x06", 2),                          // Wa-Tor is not stored
-      std::string("\0\x06\x03", 3),                        // a living cell is 1, a fixed one 2
+      bytes.substr(0, 2) + "\x03" + bytes.substr(3),       // a living cell is 1, a fixed one 2
       bytes + "x",                                         // longer than the field
       std::string("\x01\x06", 2) + std::string(36, '\0'),  // a voter needs a group
       std::string("\x01\x06\x01", 3),                      // and every cell one

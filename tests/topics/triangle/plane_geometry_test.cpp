@@ -164,12 +164,12 @@ TEST_F(PlaneGeometry, DefiningPointsAndLetters) {
 TEST_F(PlaneGeometry, FilesAreCheckedBeforeAnythingIsReplaced) {
   const PlaneObjects objects{object(0, {1, 2.5}), object(7, {0, 0, 3})};
   EXPECT_THAT(objectLines(objects), ElementsAre("#0", "1", "1", "2.5", "#7", "1", "0", "0", "3"));
-  // Numbers are given anew, so that no two objects share a name.
   // The value fields' rule: within ±10^6, and empty for 0 where typed.
   const ui::FieldRule rule{.takes = ui::Takes::Number, .min = -1e6, .max = 1e6, .mayBeEmpty = true};
-  const PlaneObjects read = parseObjectLines({"#0", "1", "1", "2", "#0", "3", "4", "5"}, rule);
-  ASSERT_EQ(read.size(), 2U);
-  EXPECT_EQ(read[1].name(), "Punkt 2");
+  const PlaneObjects read =
+      parseObjectLines({"#0", "1", "1", "2", "#7", "1", "0", "0", "3", "#0", "2", "4", "5"}, rule);
+  ASSERT_EQ(read.size(), 3U);
+  EXPECT_EQ(read[2].name(), "Punkt 2");
   EXPECT_EQ(parseObjectLines({"#0", "1", "1.250", "-0.5"}, rule)[0].values, (std::vector<double>{1.25, -0.5}));
   const std::pair<platform::Lines, const char*> cases[] = {
       {{"#0", "1", "1"}, "Zeile 1 beginnt ein unvollständiges"},
@@ -181,6 +181,9 @@ TEST_F(PlaneGeometry, FilesAreCheckedBeforeAnythingIsReplaced) {
       {{"#0", "1", "2X", "1"}, "Zeile 3"},      // a term of x is no value
       {{"#0", "1", "1", ""}, "Zeile 4 ist kein Wert"},
       {{"#0", "1x", "1", "1"}, "Zeile 2 ist keine Nummer"},
+      // The names are those of the file, and no two objects share one.
+      {{"#0", "1", "1", "2", "#0", "3", "4", "5"}, "Zeile 6 nennt die Nummer 3, aber das Objekt ist Punkt 2"},
+      {{"#0", "-2", "1", "2"}, "Zeile 2 nennt die Nummer -2"},
   };
   for (const auto& [damaged, fault] : cases) {
     try {

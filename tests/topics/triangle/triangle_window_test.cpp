@@ -161,13 +161,18 @@ TEST_F(TriangleWindow, ATriangleFileComesBackAndADamagedOneChangesNothing) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"1", "2", "x?", "4", "5", "6", "Feuerbach-Kreis", "#", "#", "#", "#"},
        "Zeile 3 der Datei: „x?“ ist für x von B"},
-      {{"1e308", "2", "3", "4", "5", "6", "#"}, "Zeile 1 der Datei: x von A: erlaubt sind Werte von -100 bis 100"},
-      {{"1", "2", "3", "4", "5", "6abc", "#"}, "Zeile 6 der Datei"},
+      {{"1e308", "2", "3", "4", "5", "6", "#", "#", "#", "#"},
+       "Zeile 1 der Datei: x von A: erlaubt sind Werte von -100 bis 100"},
+      {{"1", "2", "3", "4", "5", "6abc", "#", "#", "#", "#"}, "Zeile 6 der Datei"},
       {{"1", "2", "3", "4"}, "Zeile 5 fehlt"},
-      {{"1", "1", "1", "1", "1", "1", "Feuerbach-Kreis", "#"}, "Zeilen 1 bis 6 der Datei: Zwei Ecken fallen zusammen"},
-      {{"0", "0", "1", "1", "2,5", "2.5", "#"}, "liegen auf einer Geraden"},
-      {{"1", "2", "3", "4", "5", "6", "Feuerbach-Kreis", "Nirgendkreis", "#"}, "Zeile 8 nennt „Nirgendkreis“"},
+      {{"1", "1", "1", "1", "1", "1", "Feuerbach-Kreis", "#", "#", "#", "#"},
+       "Zeilen 1 bis 6 der Datei: Zwei Ecken fallen zusammen"},
+      {{"0", "0", "1", "1", "2,5", "2.5", "#", "#", "#", "#"}, "liegen auf einer Geraden"},
+      {{"1", "2", "3", "4", "5", "6", "Feuerbach-Kreis", "Nirgendkreis", "#", "#", "#", "#"},
+       "Zeile 8 nennt „Nirgendkreis“"},
       {{"1", "2", "3", "4", "5", "6", "#", "#", "#", "#", "Umkreis"}, "Zeile 11 folgt auf die vier Gruppen"},
+      {{"1", "2", "3", "4", "5", "6", "Umkreis", "#", "#", "#", "#", "#"}, "Zeile 12 folgt auf die vier Gruppen"},
+      {{"1", "2", "3", "4", "5", "6", "Umkreis", "#", "#"}, "Zeile 10 fehlt: Jede der vier Gruppen"},
   };
   for (const auto& [lines, fault] : cases) {
     platform::writeDataLines(damaged, lines);

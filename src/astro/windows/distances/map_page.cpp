@@ -4,6 +4,7 @@
 
 #include "astro/earth/world_map.h"
 #include "astro/windows/distances/distances_window.h"
+#include "base/field_reading.h"
 #include "base/folders.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -82,6 +83,15 @@ void MapPage::S5C() {
                     "Länge und Zeitzone.",
                     platform::fileName(file->path), bad - lines.begin() + 1));
   }
+  // A place is chosen in the list; one that the list lacks, or holds with other coordinates, would be dropped unseen.
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].empty() && !listed(parsePlace(lines[i]))) {
+      throw platform::FileError(
+          fmt::format("Die Datei „{}“ nennt in Zeile {} einen Ort, den die Ortsliste nicht so "
+                      "enthält: {}.",
+                      platform::fileName(file->path), i + 1, base::quoted(lines[i])));
+    }
+  }
   std::erase(lines, "");
   // Saving writes the places chosen; a file without one would only take the choice away.
   if (lines.empty())
@@ -89,14 +99,15 @@ void MapPage::S5C() {
   select(lines);
 }
 
+int MapPage::listed(const Place& place) const {
+  const int index = places_.indexOf(place.name);
+  return index >= 0 && platform::equalsIgnoringCase(placeLine(places_[index]), placeLine(place)) ? index + 1 : 0;
+}
+
 void MapPage::select(const std::vector<std::string>& lines) {
   for (int i = 0; i < places_.count(); ++i) LB1.setSelected(i, false);
   for (const std::string& line : lines) {
-    const Place place = parsePlace(line);
-    const int index = places_.indexOf(place.name);
-    if (index >= 0 && platform::equalsIgnoringCase(placeLine(places_[index]), placeLine(place))) {
-      LB1.setSelected(index, true);
-    }
+    if (const int number = listed(parsePlace(line))) LB1.setSelected(number - 1, true);
   }
   PB1.invalidate();
 }

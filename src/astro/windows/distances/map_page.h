@@ -20,6 +20,8 @@ class MapPage : public base::Page {
   void S5C();        ///< Selects the places of a file.
   void S6C() const;  ///< Writes the selected places to a file.
   void select(const std::vector<std::string>& lines);
+  /// The number from 1 of the place in the list, with the same coordinates and time zone; 0 if the list lacks it.
+  int listed(const Place& place) const;
   std::vector<Place> selectedPlaces() const;
   void PaintBox1Paintx(ui::Canvas& canvas) const;
 

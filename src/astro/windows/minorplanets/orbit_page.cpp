@@ -62,9 +62,8 @@ base::FieldReading cellReading(const ui::Grid& grid, int column, Row row, const 
 }
 
 /// Up to three parts with blanks between them, each a number; minutes and seconds lie below 60. A minus sign on any,
-/// even on a 0, makes the whole negative.
-double sexagesimal(const ui::Grid& grid, int column, Row row, double limit) {
-  const std::string text = grid.cell(column, row);
+/// even on a 0, makes the whole negative. Throws `platform::ConversionError` that names the cell as `name`.
+double sexagesimalText(const std::string& text, const std::string& name, double limit) {
   const Lines parts = platform::splitWords(base::kommazupunkt(text));
   double value = 0;
   bool valid = !parts.empty() && parts.size() <= 3;
@@ -73,14 +72,36 @@ double sexagesimal(const ui::Grid& grid, int column, Row row, double limit) {
     valid = part && std::isfinite(static_cast<double>(*part)) && (i == 0 || std::abs(*part) < 60);
     if (valid) value = value / 60 + std::abs(static_cast<double>(*part));
   }
-  if (!valid) {
-    throw platform::ConversionError(
-        fmt::format("{} ist für {} keine Koordinate.", base::quoted(text), cellName(column, row)));
-  }
-  if (value > limit) {
-    throw platform::ConversionError(fmt::format("{}: erlaubt sind Werte bis {}.", cellName(column, row), limit));
-  }
+  if (!valid) throw platform::ConversionError(fmt::format("{} ist für {} keine Koordinate.", base::quoted(text), name));
+  if (value > limit) throw platform::ConversionError(fmt::format("{}: erlaubt sind Werte bis {}.", name, limit));
   return platform::contains(text, "-") ? -value : value;
+}
+
+double sexagesimal(const ui::Grid& grid, int column, Row row, double limit) {
+  return sexagesimalText(grid.cell(column, row), cellName(column, row), limit);
+}
+
+constexpr double kHoursPerYear = 24 * 366;
+const ui::FieldRule kWholeCell{.takes = ui::Takes::WholeNumber, .min = INT_MIN, .max = INT_MAX};
+const ui::FieldRule kHourCell{.takes = ui::Takes::Number, .min = -kHoursPerYear, .max = kHoursPerYear};
+const ui::FieldRule kEquinox{.takes = ui::Takes::WholeNumber, .min = kFirstEquinox, .max = kLastEquinox};
+
+/// Why `text` cannot stand in the cell of the observations that input `input` of a file fills, as computing reads it,
+/// with the cell named by `name`; empty if it can. The last two inputs are the equinoxes.
+std::string inputFault(int input, const std::string& text, const std::string& name) {
+  const auto refusal = [&](const ui::FieldRule& rule) { return base::readFieldText(text, rule, name).refusal; };
+  if (input >= kCells) return refusal(kEquinox);
+  const Row row = static_cast<Row>(1 + input % kRows);
+  if (row == kHour) return refusal(kHourCell);
+  if (row == kRightAscension || row == kDeclination) {
+    try {
+      sexagesimalText(text, name, row == kRightAscension ? 24 : 90);
+    } catch (const platform::ConversionError& error) {
+      return error.what();
+    }
+    return {};
+  }
+  return refusal(kWholeCell);
 }
 
 std::string row(std::string caption, const Triple<double>& values, int decimals) {
@@ -166,14 +187,9 @@ void OrbitPage::setInputs(const Lines& inputs) {
 }
 
 Observation OrbitPage::observation(int column) const {
-  constexpr double kHoursPerYear = 24 * 366;
-  const auto whole = [&](Row row) {
-    return static_cast<int>(
-        cellReading(SG1, column, row, {.takes = ui::Takes::WholeNumber, .min = INT_MIN, .max = INT_MAX}).whole);
-  };
+  const auto whole = [&](Row row) { return static_cast<int>(cellReading(SG1, column, row, kWholeCell).whole); };
   const int day = whole(kDay), month = whole(kMonth), year = whole(kYear);
-  const double hour =
-      cellReading(SG1, column, kHour, {.takes = ui::Takes::Number, .min = -kHoursPerYear, .max = kHoursPerYear}).value;
+  const double hour = cellReading(SG1, column, kHour, kHourCell).value;
   const double ra = kDegreesPerHour * sexagesimal(SG1, column, kRightAscension, 24);
   const double dec = sexagesimal(SG1, column, kDeclination, 90);
   const CalendarDate date = checkedDate({year, month, day});
@@ -201,6 +217,18 @@ void OrbitPage::S3C() {
   }
   if (lines.size() < kInputs) {
     throw platform::FileError(fmt::format("{}: Sie endet nach {} von {} Zeilen.", refused, lines.size(), kInputs));
+  }
+  const auto extra = std::find_if(lines.begin() + kInputs, lines.end(),
+                                  [](const std::string& line) { return !platform::trim(line).empty(); });
+  if (extra != lines.end()) {
+    throw platform::FileError(fmt::format("{}: Zeile {} folgt auf die {} Zeilen der Beobachtungen.", refused,
+                                          extra - lines.begin() + 1, kInputs));
+  }
+  for (int i = 0; i < kInputs; ++i) {
+    const std::string text = platform::trim(lines[i]);
+    if (const std::string fault = text.empty() ? "" : inputFault(i, text, inputName(i)); !fault.empty()) {
+      throw platform::FileError(fmt::format("{}: Zeile {}: {}", refused, i + 1, fault));
+    }
   }
   setInputs(lines);
 }

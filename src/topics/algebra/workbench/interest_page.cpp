@@ -80,6 +80,23 @@ void InterestPage::D5xC() { aG1.clearBody(); }
 
 void InterestPage::load(const platform::Lines& lines) {
   const InterestData data = readInterestFile(lines);
+  // What the page would refuse to compute with is no entry of a file either.
+  const ui::FieldRule amount{.takes = ui::Takes::Number, .min = -1e15, .max = 1e15};
+  base::checkStoredValue(lines, 0, amount, base::fieldName(E12x));
+  base::checkStoredValue(lines, 1, amount, base::fieldName(E13x));
+  for (int i = 0; i < kInterestCells; ++i) {
+    const int column = i % kColumns, row = i / kColumns + 1;
+    const std::size_t line = 2 + static_cast<std::size_t>(i);
+    if (column % 2 == 1) {
+      base::checkStoredCell(lines, line, aG1, column, row);
+    } else if (const std::string date = platform::trim(base::lineOf(lines, line)); !date.empty()) {
+      try {
+        tagnummer(date);
+      } catch (const platform::Error& error) {
+        throw platform::Error(fmt::format("Zeile {} der Datei: {}", line + 1, error.what()));
+      }
+    }
+  }
   E12x.setText(data.rate);
   E13x.setText(data.start);
   setCells(data.cells);

@@ -40,7 +40,7 @@ LinearSystemPage::LinearSystemPage(base::PageWindow& window, Kind kind) : Algebr
   protocolText = [this] { return protocol(); };
   dataFile = {.description = "Gleichungssystem",
               .extension = "gle",
-              .load = [this](const platform::Lines& lines) { takeSystem(lines, 0); },
+              .load = [this](const platform::Lines& lines) { takeSystem(lines, 0, true); },
               .save = [this] { return systemLines(); },
               .stored = [this] { typed_.keepAll(); }};
   examples_ = base::textlisteladen("wgleich");
@@ -96,12 +96,16 @@ void LinearSystemPage::CB2C() {
   takeSystem(examples_, static_cast<std::size_t>(found - examples_.begin()) + 1);
 }
 
-void LinearSystemPage::takeSystem(const platform::Lines& lines, std::size_t first) {
+void LinearSystemPage::takeSystem(const platform::Lines& lines, std::size_t first, bool wholeFile) {
   // The integer page solves n - 1 equations, so a single one is a system there.
   const int m = countOf(lines, first, "Gleichungen", integer() ? 1 : 2);
   const int n = countOf(lines, first + 1, "Variablen", 2);
   const std::size_t cells = static_cast<std::size_t>(m) * (n + 1);
   if (lines.size() < first + 2 + cells) throw platform::Error("Die Datei ist zu kurz für das Gleichungssystem.");
+  if (wholeFile) base::checkEndOfData(lines, first + 2 + cells);
+  for (std::size_t i = 0; i < cells; ++i) {
+    base::checkStoredCell(lines, first + 2 + i, SG1, static_cast<int>(i % (n + 1)), static_cast<int>(i / (n + 1)) + 1);
+  }
   gleichungszahl_ = m;
   tr2.setValue(m);
   tr1.setValue(n);

@@ -28,7 +28,8 @@ class LinearSystemPage : public AlgebraPage {
   IntegerRows integerRows();
   /// The body of a data file or an example: the counts and then the cells row by row. Throws before it changes
   /// anything.
-  void takeSystem(const platform::Lines& lines, std::size_t first);
+  /// The system from line `first` on; in a `wholeFile`, no data follow it.
+  void takeSystem(const platform::Lines& lines, std::size_t first, bool wholeFile = false);
   platform::Lines systemLines() const;
   platform::Lines protocol() const;
 

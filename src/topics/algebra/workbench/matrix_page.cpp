@@ -36,7 +36,7 @@ MatrixPage::MatrixPage(base::PageWindow& window) : AlgebraPage(window, {}) {
   protocolText = [this] { return protocol(); };
   dataFile = {.description = "Matrizen",
               .extension = "mat",
-              .load = [this](const platform::Lines& lines) { takeMatrices(lines, 0); },
+              .load = [this](const platform::Lines& lines) { takeMatrices(lines, 0, true); },
               .save = [this] { return matrixLines(); },
               .stored = [this] { keepMatrices(); }};
   examples_ = base::textlisteladen("matrix");
@@ -168,7 +168,7 @@ void MatrixPage::CB5C() {
   takeMatrices(examples_, static_cast<std::size_t>(found - examples_.begin()) + 1);
 }
 
-void MatrixPage::takeMatrices(const platform::Lines& lines, std::size_t first) {
+void MatrixPage::takeMatrices(const platform::Lines& lines, std::size_t first, bool wholeFile) {
   const std::optional<std::int64_t> order = first < lines.size() ? base::ganzzahlgeprueft(lines[first]) : std::nullopt;
   if (!order || *order < kSmallestOrder || *order > kLargestOrder) {
     throw platform::Error(
@@ -183,6 +183,7 @@ void MatrixPage::takeMatrices(const platform::Lines& lines, std::size_t first) {
       for (double& x : row) x = base::textzuzahl(elementText(lineNumber(lines, line++)));
     }
   }
+  if (wholeFile) base::checkEndOfData(lines, line);
   t3.setValue(m);
   keep(matrixa_, a);
   keep(matrixb_, b);

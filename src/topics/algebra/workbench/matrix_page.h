@@ -39,7 +39,8 @@ class MatrixPage : public AlgebraPage {
   /// A and B as the program has written, loaded or saved them.
   void keepMatrices();
   /// The order and 2·n² numbers, from a data file or an example. Throws before it changes anything.
-  void takeMatrices(const platform::Lines& lines, std::size_t first);
+  /// The matrices from line `first` on; in a `wholeFile`, no data follow them.
+  void takeMatrices(const platform::Lines& lines, std::size_t first, bool wholeFile = false);
   platform::Lines matrixLines() const;
   platform::Lines protocol();
 

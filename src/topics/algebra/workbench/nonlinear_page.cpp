@@ -19,6 +19,16 @@ namespace {
 constexpr int kFirstSlot = 10, kSecondSlot = 9;
 constexpr int kEquations = 4;
 
+/// Why an equation typed in capitals is none of the system; nothing if it is one.
+std::optional<std::string> equationFault(const std::string& text, const std::string& name) {
+  // An equation without a variable, such as 1/0, is no equation of the system, whatever its value.
+  const base::FieldReading reading = base::readFieldText(asTermInX(text), {.takes = ui::Takes::Term}, name);
+  if (!reading.taken() && !(variablesOf(text).empty() && platform::contains(reading.refusal, "an keiner Stelle")))
+    return base::quoted(text) + " ist für " + name + " kein lesbarer Term.";
+  if (variablesOf(text).empty()) return base::quoted(text) + " ist für " + name + " keine Gleichung in X, Y, U oder V.";
+  return std::nullopt;
+}
+
 }  // namespace
 
 NonlinearPage::NonlinearPage(base::PageWindow& window)
@@ -63,12 +73,7 @@ std::vector<std::string> NonlinearPage::equations() const {
     const std::string text = platform::toUpper(platform::trim(all[i]->text()));
     const std::string name = base::fieldName(*all[i]);
     if (text.empty()) throw platform::ConversionError("Bitte geben Sie bei " + name + " eine Gleichung ein.");
-    // An equation without a variable, such as 1/0, is no equation of the system, whatever its value.
-    const base::FieldReading reading = base::readFieldText(asTermInX(text), {.takes = ui::Takes::Term}, name);
-    if (!reading.taken() && !(variablesOf(text).empty() && platform::contains(reading.refusal, "an keiner Stelle")))
-      throw platform::ConversionError(base::quoted(text) + " ist für " + name + " kein lesbarer Term.");
-    if (variablesOf(text).empty())
-      throw platform::ConversionError(base::quoted(text) + " ist für " + name + " keine Gleichung in X, Y, U oder V.");
+    if (const auto fault = equationFault(text, name)) throw platform::ConversionError(*fault);
     texts.push_back(text);
   }
   return texts;
@@ -144,6 +149,13 @@ bool NonlinearPage::PB11Paintwmf(ui::Canvas& canvas, const RowPoll& poll) {
 void NonlinearPage::load(const platform::Lines& lines) {
   if (lines.size() > kEquations) {
     throw platform::Error(fmt::format("Eine Datei eines nichtlinearen Systems hat höchstens {} Zeilen.", kEquations));
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string text = platform::toUpper(platform::trim(lines[i]));
+    if (text.empty()) continue;
+    if (const auto fault = equationFault(text, base::fieldName(*fields()[i]))) {
+      throw platform::Error(fmt::format("Zeile {} der Datei: {}", i + 1, *fault));
+    }
   }
   for (int i = 0; i < kEquations; ++i) fields()[i]->setText(i < static_cast<int>(lines.size()) ? lines[i] : "");
 }

@@ -202,7 +202,17 @@ void OptimisationPage::load(const platform::Lines& lines) {
     throw platform::Error(fmt::format("Eine Datei mit Optimierungsdaten hat 1 bis {} Zeilen.", kFileLines));
   }
   const auto line = [&](std::size_t i) { return i < lines.size() ? lines[i] : std::string(); };
-  R1.setIndex(lines[0] == "Maximum" ? 0 : 1);
+  const std::string goal = platform::trim(lines[0]);
+  if (goal != "Maximum" && goal != "Minimum") {
+    throw platform::Error(
+        fmt::format("Zeile 1 der Datei nennt weder „Maximum“ noch „Minimum“, sondern {}.", base::quoted(goal)));
+  }
+  // The coefficients as fieldNumber() reads them.
+  const ui::FieldRule coefficient{.takes = ui::Takes::Number, .min = -1e15, .max = 1e15};
+  for (const auto& [index, field] : {std::pair{1, &E22}, {2, &E23}, {3, &E24}, {4, &E63}}) {
+    base::checkStoredValue(lines, index, coefficient, base::fieldName(*field));
+  }
+  R1.setIndex(goal == "Maximum" ? 0 : 1);
   E22.setText(line(1));
   E23.setText(line(2));
   E24.setText(line(3));

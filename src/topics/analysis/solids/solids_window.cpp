@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "base/output.h"
+#include "base/page_window.h"
 #include "base/resources.h"
 #include "platform/files.h"
 #include "platform/ui/dialogs.h"
@@ -236,7 +237,10 @@ void Troform::S2C() {
   stopTurning();
   const std::optional<ui::FileChoice> choice = ui::openFileDialog(kFileDialog);
   if (!choice) return;
-  useProfile(parseProfile(platform::readLines(choice->path, {.bytes = 1 << 16, .lines = 1000})));
+  const platform::Lines lines = platform::readLines(choice->path, {.bytes = 1 << 16, .lines = 1000});
+  const RevolutionProfile profile = parseProfile(lines);
+  base::checkEndOfData(lines, profileLines(profile).size());
+  useProfile(profile);
 }
 
 void Troform::S3C() {

@@ -5,6 +5,7 @@
 
 #include "base/field_reading.h"
 #include "base/number_text.h"
+#include "base/page_window.h"
 #include "platform/error.h"
 #include "platform/format.h"
 
@@ -50,6 +51,7 @@ ChartTable parseDia(const platform::Lines& lines) {
   if (lines.size() < 2 + cellCount)
     throw platform::Error(
         fmt::format("Die Diagrammtabelle ist unvollständig: {} Zellen fehlen.", 2 + cellCount - lines.size()));
+  base::checkEndOfData(lines, 2 + cellCount);
   ChartTable table;
   auto cell = lines.begin() + 2;
   for (int row = 0; row <= rows; ++row)

@@ -8,6 +8,7 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
+#include "platform/format.h"
 
 namespace topics::explanations {
 
@@ -33,11 +34,15 @@ platform::Lines pairFileLines(const std::vector<ui::Vec2>& pairs) {
   return lines;
 }
 
-std::vector<ui::Vec2> readPairFile(const platform::Lines& lines) {
+std::vector<ui::Vec2> readPairFile(const platform::Lines& lines, const ui::FieldRule& rule) {
   std::vector<ui::Vec2> pairs;
-  for (std::size_t n = 0; n < lines.size() && pairs.size() < kMaxPairs; ++n) {
+  for (std::size_t n = 0; n < lines.size(); ++n) {
     const platform::Lines words = platform::splitWords(lines[n]);
     if (words.empty()) continue;
+    const auto refuse = [&](std::string_view why) {
+      return platform::Error(fmt::format("Zeile {} der Datei {}: {}", n + 1, why, base::quoted(lines[n])));
+    };
+    if (pairs.size() == kMaxPairs) throw refuse(fmt::format("folgt auf die höchstens {} Wertepaare", kMaxPairs));
     const auto number = [](const std::string& word) -> std::optional<double> {
       double value = 0;
       const char* end = word.data() + word.size();
@@ -46,9 +51,11 @@ std::vector<ui::Vec2> readPairFile(const platform::Lines& lines) {
     };
     const std::optional<double> x = words.size() >= 2 ? number(words[0]) : std::nullopt;
     const std::optional<double> y = words.size() >= 2 ? number(words[1]) : std::nullopt;
-    if (!x || !y) {
-      throw platform::Error("Zeile " + std::to_string(n + 1) +
-                            " der Datei enthält kein Wertepaar: " + base::quoted(lines[n]));
+    if (!x || !y) throw refuse("enthält kein Wertepaar");
+    for (const auto& [value, name] : {std::pair{*x, "x"}, std::pair{*y, "y"}}) {
+      if (!(value >= rule.min && value <= rule.max)) {
+        throw platform::Error(fmt::format("Zeile {} der Datei: {}", n + 1, base::outOfRangeText(rule, name)));
+      }
     }
     pairs.push_back({*x, *y});
   }

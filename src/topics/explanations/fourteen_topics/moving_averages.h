@@ -5,6 +5,7 @@
 
 #include "platform/random.h"
 #include "platform/text.h"
+#include "platform/ui/field_rule.h"
 #include "platform/ui/geometry.h"
 
 namespace topics::explanations {
@@ -20,9 +21,9 @@ std::vector<ui::Vec2> sortedByX(std::vector<ui::Vec2> pairs);
 /// The lines of a pair file: x, a tab and y, with a decimal point and up to six decimals.
 platform::Lines pairFileLines(const std::vector<ui::Vec2>& pairs);
 /// The pairs of a file, at most 200: two numbers at the start of each line, separated by blanks or a tab, the rest of
-/// the line ignored; empty lines are skipped. Throws a `platform::Error` for a line that holds no pair, before
-/// anything is used.
-std::vector<ui::Vec2> readPairFile(const platform::Lines& lines);
+/// the line ignored; empty lines are skipped. Throws a `platform::Error` for a line that holds no pair or a number
+/// outside `rule`, or a pair beyond the 200, before anything is used.
+std::vector<ui::Vec2> readPairFile(const platform::Lines& lines, const ui::FieldRule& rule);
 
 /// 100 to 199 pairs of a sine with a random amplitude at each x: x in [-7, 7), y = a sin x, a in [2, 5).
 std::vector<ui::Vec2> noisySine(platform::Random& random);

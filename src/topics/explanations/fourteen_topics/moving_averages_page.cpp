@@ -58,7 +58,7 @@ MovingAveragesPage::MovingAveragesPage(base::PageWindow& window) : TopicPage(win
               .extension = "tre",
               .load =
                   [this](const platform::Lines& lines) {
-                    const std::vector<ui::Vec2> pairs = readPairFile(lines);
+                    const std::vector<ui::Vec2> pairs = readPairFile(lines, SG4.columnRule(1));
                     showPairs(pairs, kLoadedDecimals);
                     L17.setCaption(std::to_string(pairs.size()));
                     pb6.invalidate();

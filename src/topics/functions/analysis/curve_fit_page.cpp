@@ -132,6 +132,11 @@ platform::Lines CurveFitPage::texts() const {
 
 void CurveFitPage::load(const platform::Lines& lines) {
   base::checkNumberLines(lines, [](std::string_view text) { return cellValue(text).has_value(); });
+  base::checkEndOfData(lines, 2 * kPairs);
+  for (int pair = 0; pair < kPairs; ++pair) {
+    base::checkStoredCell(lines, 2 * pair, G6, xCell(pair).column, xCell(pair).row);
+    base::checkStoredCell(lines, 2 * pair + 1, G6, yCell(pair).column, yCell(pair).row);
+  }
   G6.clearBody();
   for (int pair = 0; pair < kPairs; ++pair) {
     for (const auto& [cell, line] : {std::pair{xCell(pair), 2 * pair}, std::pair{yCell(pair), 2 * pair + 1}}) {

@@ -161,12 +161,12 @@ platform::Lines OrderedPairsPage::texts() const {
 }
 
 void OrderedPairsPage::load(const platform::Lines& lines) {
-  base::checkNumberLines(lines);
+  const auto cellOf = [this](std::size_t i) {
+    return i % 2 == 0 ? xCell(static_cast<int>(i / 2)) : yCell(static_cast<int>(i / 2));
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) base::checkStoredCell(lines, i, G4, cellOf(i).column, cellOf(i).row);
   S3sc();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const ui::Cell cell = i % 2 == 0 ? xCell(static_cast<int>(i / 2)) : yCell(static_cast<int>(i / 2));
-    G4.setCell(cell.column, cell.row, lines[i]);
-  }
+  for (std::size_t i = 0; i < lines.size(); ++i) G4.setCell(cellOf(i).column, cellOf(i).row, lines[i]);
 }
 
 const base::PageRegistration<OrderedPairsPage> registration(

@@ -156,6 +156,13 @@ platform::Lines PolynomialPage::texts() const {
 void PolynomialPage::load(const platform::Lines& lines) {
   base::checkNumberLines(lines);
   std::size_t line = 0;
+  for (const Fields* fields : {&E15to23, &E24to32}) {
+    for (const auto& field : *fields) {
+      base::checkStoredValue(lines, line++, field->fieldRule(), base::fieldName(*field));
+    }
+  }
+  base::checkEndOfData(lines, line);
+  line = 0;
   for (Fields* fields : {&E15to23, &E24to32}) {
     for (auto& field : *fields) {
       field->setText(base::lineOf(lines, line));

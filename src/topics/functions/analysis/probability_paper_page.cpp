@@ -176,7 +176,10 @@ platform::Lines ProbabilityPaperPage::texts() const {
 }
 
 void ProbabilityPaperPage::load(const platform::Lines& lines) {
-  base::checkNumberLines(lines);
+  base::checkEndOfData(lines, 2 * kRows);
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < 2; ++column) base::checkStoredCell(lines, 2 * row + column, SG1, column, row);
+  }
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < 2; ++column) {
       const std::size_t line = 2 * row + column;

@@ -148,7 +148,14 @@ platform::Lines SplinePage::texts() const {
 
 void SplinePage::load(const platform::Lines& lines) {
   base::checkNumberLines(lines, [](std::string_view text) { return cellValue(text).has_value(); });
+  base::checkEndOfData(lines, 2 * kGroups * kRows);
   std::size_t line = 0;
+  for (int g = 0; g < kGroups; ++g) {
+    for (int r = 1; r <= kRows; ++r) {
+      for (int column : {2 * g, 2 * g + 1}) base::checkStoredCell(lines, line++, G8, column, r);
+    }
+  }
+  line = 0;
   for (int g = 0; g < kGroups; ++g) {
     for (int r = 1; r <= kRows; ++r) {
       for (int column : {2 * g, 2 * g + 1}) G8.setCell(column, r, line < lines.size() ? lines[line++] : "");

@@ -45,7 +45,13 @@ EscherPage::EscherPage(base::PageWindow& window) : Page(window) {
   PB10.onMouseUp = [this](const ui::MouseEvent&) { PB10MU(); };
   dataFile = {.description = "Escher-Kacheln",
               .extension = "esc",
-              .load = [this](const platform::Lines& lines) { showTile(readTile(lines)); },
+              .load =
+                  [this](const platform::Lines& lines) {
+                    const EscherTile tile = readTile(lines);
+                    // The type, the points a segment, the last index, then x and y of each point.
+                    base::checkEndOfData(lines, 3 + 2 * tile.points.size());
+                    showTile(tile);
+                  },
               .save = [this] { return tileLines(tile_); }};
   examples_ = base::textlisteladen("v004");
   LB1.setIndex(0);

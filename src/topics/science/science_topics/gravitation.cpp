@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "base/number_text.h"
 #include "base/real_text.h"
@@ -74,9 +75,20 @@ void gravitationStep(std::vector<BodyState>& bodies, double dt, bool fixedCentre
 
 MotionSystem readMotionData(const platform::Lines& lines) {
   if (lines.size() < 3) throw platform::Error("Die Bewegungsdaten sind zu kurz: Es fehlen Zeitschritt und Maßstab.");
-  MotionSystem system{.zeiteinheit = readReal(lines[0], 0),
-                      .massstab = readReal(lines[1], 1),
-                      .festeszentrum = readReal(lines[2], 2) != 0};
+  const double fixedCentre = readReal(lines[2], 2);
+  if (fixedCentre != 0 && fixedCentre != 1) {
+    throw platform::Error(fmt::format("Zeile 3 der Bewegungsdaten: Ein festes Zentrum ist 1 oder 0, nicht „{}“.",
+                                      platform::trim(lines[2])));
+  }
+  MotionSystem system{
+      .zeiteinheit = readReal(lines[0], 0), .massstab = readReal(lines[1], 1), .festeszentrum = fixedCentre != 0};
+  for (const auto& [value, index, what] :
+       {std::tuple{system.zeiteinheit, 0, "Die Zeiteinheit"}, {system.massstab, 1, "Der Maßstab"}}) {
+    if (!(value > 0)) {
+      throw platform::Error(fmt::format("Zeile {} der Bewegungsdaten: {} muss größer als 0 sein, nicht „{}“.",
+                                        index + 1, what, platform::trim(lines[index])));
+    }
+  }
   if (system.zeiteinheit > 1e9) {  // the largest step that the field of the time unit takes
     throw platform::Error(
         fmt::format("Zeile 1 der Bewegungsdaten: Die Zeiteinheit muss höchstens 1000000000 sein, "
@@ -95,13 +107,21 @@ MotionSystem readMotionData(const platform::Lines& lines) {
     body.winkel = readWithin(lines[i + 4], i + 4, "Der Winkel", 1, true);
     body.geschwy = readWithin(lines[i + 5], i + 5, "Die Geschwindigkeit y", 1, true);
     const double exponent = readReal(lines[i + 6], i + 6);
-    if (std::abs(exponent) > 100) throw platform::Error(fmt::format("Zeile {}: Exponent der Masse zu groß.", i + 7));
-    body.exponent = static_cast<int>(std::lround(exponent));
+    if (std::abs(exponent) > 100 || exponent != std::round(exponent)) {
+      throw platform::Error(fmt::format(
+          "Zeile {} der Bewegungsdaten: Der Exponent der Masse ist eine ganze Zahl von -100 bis 100, nicht „{}“.",
+          i + 7, platform::trim(lines[i + 6])));
+    }
+    body.exponent = static_cast<int>(exponent);
     system.bodies.push_back(std::move(body));
     i += kLinesPerBody;
   }
-  if (!(system.zeiteinheit > 0)) system.zeiteinheit = 0.001;
-  if (!(system.massstab > 0)) system.massstab = 100;
+  for (; i < lines.size(); ++i) {
+    if (!platform::trim(lines[i]).empty()) {
+      throw platform::Error(
+          fmt::format("Zeile {} der Bewegungsdaten folgt auf eine leere Zeile nach dem letzten Körper.", i + 1));
+    }
+  }
   return system;
 }
 

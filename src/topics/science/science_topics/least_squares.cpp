@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -111,18 +112,26 @@ std::string fitTerm(const std::vector<double>& coefficients, const std::vector<W
   return term.empty() ? "0" : term;
 }
 
-std::vector<std::vector<double>> readValuePairs(const std::vector<std::string>& lines, std::size_t rows) {
+std::vector<std::vector<double>> readValuePairs(const std::vector<std::string>& lines, std::size_t rows,
+                                                const ui::FieldRule& rule) {
   std::vector<std::vector<double>> pairs;
-  for (std::size_t i = 0; i < lines.size() && pairs.size() < rows; ++i) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     if (platform::trim(lines[i]).empty()) continue;
     const auto refuse = [&] {
-      return platform::Error(fmt::format("Zeile {} der Datei ist kein Wertepaar: „{}“.", i + 1, lines[i]));
+      return platform::Error(fmt::format("Zeile {} der Datei ist kein Wertepaar: {}.", i + 1, base::quoted(lines[i])));
     };
+    if (pairs.size() == rows) {
+      throw platform::Error(
+          fmt::format("Zeile {} der Datei findet keinen Platz: Die Tabelle fasst {} Wertepaare.", i + 1, rows));
+    }
     std::vector<double> values;
     for (const std::string& word : platform::splitWords(lines[i])) {
-      const std::optional<long double> value = platform::parseReal(word);
-      if (!value || !std::isfinite(double(*value))) throw refuse();
-      values.push_back(double(*value));
+      if (!platform::parseReal(word)) throw refuse();
+      constexpr std::string_view kNames[] = {"x", "y", "Gewicht"};
+      const base::FieldReading reading =
+          base::readStoredNumber(word, rule, values.size() < 3 ? kNames[values.size()] : "");
+      if (!reading.taken()) throw platform::Error(fmt::format("Zeile {} der Datei: {}", i + 1, reading.refusal));
+      values.push_back(reading.value);
     }
     if (values.size() < 2 || values.size() > 3) throw refuse();
     pairs.push_back(std::move(values));

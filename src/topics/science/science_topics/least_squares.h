@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/field_rule.h"
+
 namespace topics::science {
 
 /// A value pair with its weight.
@@ -29,8 +31,10 @@ double polynomialValue(const std::vector<double>& coefficients, double x);
 /// `forTerm` keeps the decimal point for the term language; otherwise the decimal setting holds.
 std::string fitTerm(const std::vector<double>& coefficients, const std::vector<WeightedPair>& pairs, bool forTerm);
 
-/// The numbers of the lines of a value-pair file, two or three to a line, at most `rows` lines; empty lines are
-/// skipped. Throws a `platform::Error` that names the first line that is no pair.
-std::vector<std::vector<double>> readValuePairs(const std::vector<std::string>& lines, std::size_t rows);
+/// The numbers of the lines of a value-pair file, two or three to a line, at most `rows` lines, each number one that
+/// `rule` takes; empty lines are skipped. Throws a `platform::Error` that names the first line that is no pair, holds
+/// a number that the table would refuse or finds no row.
+std::vector<std::vector<double>> readValuePairs(const std::vector<std::string>& lines, std::size_t rows,
+                                                const ui::FieldRule& rule);
 
 }  // namespace topics::science

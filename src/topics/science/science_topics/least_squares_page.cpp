@@ -132,7 +132,7 @@ void LeastSquaresPage::S26Click() {
 }
 
 void LeastSquaresPage::load(const platform::Lines& lines) {
-  const std::vector<std::vector<double>> rows = readValuePairs(lines, kPairRows);
+  const std::vector<std::vector<double>> rows = readValuePairs(lines, kPairRows, kPairValue);
   S26Click();
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const std::vector<double>& values = rows[k];

@@ -9,6 +9,7 @@
 #include "base/number_text.h"
 #include "platform/checked.h"
 #include "platform/error.h"
+#include "platform/format.h"
 
 namespace topics::science {
 namespace {
@@ -105,6 +106,13 @@ PointModel readModel(const platform::Lines& lines, std::size_t first) {
       throw platform::Error("Ein Körper hat höchstens " + std::to_string(kMostPoints) + " Punkte.");
     }
     model.points.push_back(parsePoint(lines[i], i));
+    // Edges name the points by their places, so a point is named by its place as well.
+    const std::string name = platform::trim(std::string_view(lines[i]).substr(0, lines[i].find('(')));
+    if (name != pointName(static_cast<int>(model.points.size()))) {
+      throw platform::Error(
+          lineError(i, fmt::format("Der Punkt an dieser Stelle heißt {}, nicht {}.",
+                                   pointName(static_cast<int>(model.points.size())), base::quoted(name))));
+    }
   }
   if (i == lines.size()) throw platform::Error("Nach den Punkten fehlt die Zeile „#“.");
   for (++i; i < lines.size() && platform::trim(lines[i]) != "#"; ++i) {

@@ -47,7 +47,12 @@ PolyhedronPage::PolyhedronPage(base::PageWindow& window) : Page(window), example
   CB9.setItems(names);
   dataFile = {.description = "Polyederdaten",
               .extension = "kpo",
-              .load = [this](const platform::Lines& lines) { setModel(readModel(lines)); },
+              .load =
+                  [this](const platform::Lines& lines) {
+                    PointModel model = readModel(lines);
+                    base::checkEndOfData(lines, modelLines(model).size());
+                    setModel(std::move(model));
+                  },
               .save = [this] { return modelLines(model_); }};
   projectionOutput_ =
       base::vectorOutput(kp1, [this](ui::Canvas& canvas) { xkp1Paint(canvas, kp1.width(), kp1.height()); });

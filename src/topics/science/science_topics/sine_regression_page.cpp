@@ -159,7 +159,7 @@ void SineRegressionPage::S11C() {
 }
 
 void SineRegressionPage::load(const platform::Lines& lines) {
-  const std::vector<std::vector<double>> rows = readValuePairs(lines, kPairRows);
+  const std::vector<std::vector<double>> rows = readValuePairs(lines, kPairRows, kPairValue);
   S1X();
   for (std::size_t k = 0; k < rows.size(); ++k) {
     SG4.setRow(int(k) + 1, {base::zahlzutext(rows[k][0], 1, 4), base::zahlzutext(rows[k][1], 1, 4)});

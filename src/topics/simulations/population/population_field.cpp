@@ -28,8 +28,11 @@ FieldFile readFieldFile(std::string_view bytes) {
   const std::size_t cellCount = static_cast<std::size_t>(file.size) * file.size;
   if (bytes.size() > 2 + cellCount) throw platform::Error("Die Datei ist kein Spielfeld: Sie ist zu lang.");
   const bool voters = file.simulation == Simulation::Voters;
-  // A voter field must give every cell a group, or the missing ones would spread a group 0 that has no colour.
-  if (voters && bytes.size() != 2 + cellCount) throw platform::Error("Die Datei ist unvollständig.");
+  // The writer gives every cell; a file cut short would load a field of which only a part is the user's.
+  if (bytes.size() != 2 + cellCount) {
+    throw platform::Error(
+        fmt::format("Die Datei ist unvollständig: Sie endet nach {} von {} Zellen.", bytes.size() - 2, cellCount));
+  }
   for (std::size_t i = 2; i < bytes.size(); ++i) {
     const int value = static_cast<std::uint8_t>(bytes[i]);
     if (value > largestCell(file.simulation) || (voters && value == 0))

@@ -306,7 +306,17 @@ void TForm21b::S3C() {
                                           .filter = std::string(kFilter),
                                           .defaultExtension = "bew",
                                           .folder = base::dokumentenordner()});
-  if (choice) setFile(parseMotionFile(platform::readLines(choice->path, motionFileLimits()), E1.fieldRule()));
+  if (!choice) return;
+  const MotionFile file = parseMotionFile(platform::readLines(choice->path, motionFileLimits()), E1.fieldRule());
+  // A coordinate that the grid would refuse if it were typed there is no coordinate of the file either.
+  for (std::size_t k = 0; k < file.cells.size(); ++k) {
+    const std::string text = platform::trim(file.cells[k]);
+    const base::FieldReading reading = readCell(base::storedNumberShown(text), 1 + int(k % 2), int(k / 2));
+    if (!text.empty() && !reading.taken()) {
+      throw platform::Error(fmt::format("Zeile {} der Datei: {}", k + 1, reading.refusal));
+    }
+  }
+  setFile(file);
 }
 
 void TForm21b::S21C() {
@@ -314,6 +324,10 @@ void TForm21b::S21C() {
   for (int row = 0; row < kMostVertices; ++row) {
     for (int column : {1, 2}) {
       const std::string& text = SG1.cell(column, row);
+      const base::FieldReading reading = readCell(text, column, row);
+      if (!platform::trim(text).empty() && !reading.taken()) {
+        throw platform::ConversionError("Die Daten werden nicht gespeichert: " + reading.refusal);
+      }
       if (text.size() > kLongestCell) {
         throw platform::Error(fmt::format("{} ist für {} von {} zu lang für die Datei: höchstens {} Zeichen.",
                                           base::quoted(text), column == 1 ? 'x' : 'y', static_cast<char>('A' + row),

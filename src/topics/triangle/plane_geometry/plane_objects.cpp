@@ -124,8 +124,14 @@ PlaneObjects parseObjectLines(const platform::Lines& lines, const ui::FieldRule&
     PlaneObject object{.kind = lines[i][1] - '0'};
     const int count = kObjectKinds.at(object.kind).valueCount;
     if (i + 2 + count > lines.size()) badLine(i, "beginnt ein unvollständiges Objekt");
-    if (!platform::parseInt(platform::trim(lines[i + 1]))) badLine(i + 1, "ist keine Nummer");
+    const std::optional<int> number = platform::parseInt(platform::trim(lines[i + 1]));
+    if (!number) badLine(i + 1, "ist keine Nummer");
     for (int k = 0; k < count; ++k) object.values.push_back(valueOf(lines[i + 2 + k], i + 2 + k, valueRule));
+    // The objects of each class are counted from 1, which is how the writer numbers them.
+    object.number = nextNumber(objects, object.objectClass());
+    if (*number != object.number) {
+      badLine(i + 1, fmt::format("nennt die Nummer {}, aber das Objekt ist {}", *number, object.name()));
+    }
     objects.push_back(std::move(object));
     if (objects.size() > kMostObjects) {
       throw platform::Error(fmt::format("Die Datei enthält mehr als {} Objekte.", kMostObjects));

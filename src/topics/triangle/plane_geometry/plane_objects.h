@@ -88,8 +88,8 @@ inline constexpr std::size_t kMostObjects = 200;
 
 /// The lines of a `.ge2` file: per object its code "#k", its number and its values with a decimal point.
 platform::Lines objectLines(const PlaneObjects& objects);
-/// The objects of such lines, renumbered, each value read by `valueRule` as the window's fields read it. Throws a
-/// `platform::Error` that names the first line that does not fit.
+/// The objects of such lines, numbered in each class from 1 as the writer numbers them, each value read by `valueRule`
+/// as the window's fields read it. Throws a `platform::Error` that names the first line that does not fit.
 PlaneObjects parseObjectLines(const platform::Lines& lines, const ui::FieldRule& valueRule);
 
 /// The lines after the key "[aN]" of the example list, up to the next line that begins with "[".

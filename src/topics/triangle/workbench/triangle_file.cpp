@@ -41,6 +41,12 @@ TriangleSetup readTriangleFile(const std::vector<std::string>& lines, const Obje
   std::size_t at = 0;
   TriangleSetup setup = readSetup(lines, at, &objects);
   if (at < lines.size()) refuse(at, "gehört zu keiner Dreiecksdatei.");
+  // The writer ends each of the four groups with "#"; a file with fewer was cut short.
+  std::size_t ends = 0;
+  for (std::size_t i = 6; i < lines.size(); ++i) {
+    if (lines[i] == "#" && ++ends > ObjectList::kPages) refuse(i, "folgt auf die vier Gruppen der Objekte.");
+  }
+  if (ends < ObjectList::kPages) refuse(lines.size(), "fehlt: Jede der vier Gruppen der Objekte endet mit „#“.");
   return setup;
 }
 

@@ -19,6 +19,14 @@ void require(bool sound) {
   if (!sound) throw platform::FileError("Die Datei enthält kein gültiges fraktal komprimiertes Bild.");
 }
 
+/// The same, naming the line of the codes at fault and what is wrong with it.
+void requireAt(bool sound, std::size_t line, std::string_view what) {
+  if (!sound) {
+    throw platform::FileError(
+        fmt::format("Die Datei enthält kein gültiges fraktal komprimiertes Bild: Zeile {} {}.", line + 1, what));
+  }
+}
+
 /// Checks columns, rows, number of codes and block size, before anything is made of that size.
 void checkHeader(const auto& numberAt) {
   // What a picture may measure on the screen.
@@ -61,12 +69,22 @@ TFractalImageModel TFractalImageModel::LoadFromList(const std::vector<std::strin
   require(lines.size() >= kHeaderLines + 2 * count);
   model.codes.reserve(count);
 
-  for (std::size_t line = kHeaderLines; std::ssize(model.codes) < model.columns * model.rows; line += 2) {
-    const auto place = static_cast<unsigned>(numberAt(line));
-    const int change = numberAt(line + 1);
-    const ui::Point domain{static_cast<int>(place / kHalfWord), static_cast<int>(place % kHalfWord)};
+  const std::size_t end = kHeaderLines + 2 * count;
+  for (std::size_t line = end; line < lines.size(); ++line) {
+    requireAt(platform::trim(lines[line]).empty(), line, fmt::format("folgt auf die {} Codes", count));
+  }
+  // A domain is a block of the reference picture, which is half as wide and high as the picture; the encoder takes
+  // the difference of two means of greys as the offset.
+  const int lastX = model.columns * model.blockSize / 2 - model.blockSize;
+  const int lastY = model.rows * model.blockSize / 2 - model.blockSize;
+  for (std::size_t line = kHeaderLines; line < end; line += 2) {
+    const int place = numberAt(line), change = numberAt(line + 1);
+    const ui::Point domain{place / kHalfWord, place % kHalfWord};
+    requireAt(place >= 0 && domain.x <= lastX && domain.y <= lastY, line, "nennt keinen Block des Bildes");
     model.codes.push_back({domain, change & 0xFFFF, change >> 16});
-    require(model.codes.back().transform < kSymmetryCount);
+    const TFractalCode& code = model.codes.back();
+    requireAt(code.transform < kSymmetryCount && code.offset >= -255 && code.offset <= 255, line + 1,
+              "nennt keine Symmetrie mit einer Verschiebung der Grauwerte");
   }
   return model;
 }

@@ -62,12 +62,20 @@ TEST(Decompressor, EnlargesAnOddNumberOfColumnsWithoutShearing) {
 }
 
 TEST(CodeFile, PacksTwoNumbersALineAndRefusesAnythingUnsound) {
-  const TFractalImageModel model{1, 1, 4, {{{1, 2}, 3, -1}}};
-  const Lines text{"1", "1", "1", "4", "65538", "-65533"};
+  // Four columns and two rows of 4 × 4 pixels: the reference picture is 8 × 4, so a domain starts at x 0 to 4, y 0.
+  const TFractalImageModel model{4, 2, 4, std::vector<TFractalCode>(8, {{1, 0}, 3, -1})};
+  Lines text{"4", "2", "8", "4"};
+  for (int i = 0; i < 8; ++i) text.insert(text.end(), {"65536", "-65533"});
   EXPECT_EQ(model.lines(), text);
   EXPECT_EQ(TFractalImageModel::LoadFromList(text), model);
-  for (const char* bad : {"", "1 1 2 4 0 0 0 0", "1 1 1 7 0 0", "1 1 1 4 0 8", "1 1 1 4 0", "-1 -1 1 4 0 0",
-                          "1 1 1 4 x 0", "65536 65536 0 4"}) {
+  const std::string codes = platform::join(Lines(text.begin() + 4, text.end()), " ");
+  for (const std::string& bad : std::vector<std::string>{
+           "", "1 1 2 4 0 0 0 0", "1 1 1 7 0 0", "1 1 1 4 0 8", "1 1 1 4 0", "-1 -1 1 4 0 0", "1 1 1 4 x 0",
+           "65536 65536 0 4", "1 1 1 4 0 0",          // no block of the reference picture is as large as a range block
+           "4 2 8 4 327680 0 " + codes.substr(12),    // a domain at x 5
+           "4 2 8 4 1 0 " + codes.substr(12),         // and at y 1
+           "4 2 8 4 0 16777216 " + codes.substr(12),  // a grey moved by 256
+           "4 2 8 4 " + codes + " 0"}) {              // a line after the codes
     EXPECT_THROW(TFractalImageModel::LoadFromList(platform::splitWords(bad)), platform::Error) << bad;
   }
 }

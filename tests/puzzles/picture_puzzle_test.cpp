@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/format.h"
+
 namespace puzzles {
 namespace {
 
@@ -98,7 +100,12 @@ TEST(PicturePuzzle, GameFilesRoundTripAndDamagedOnesAreRefused) {
   EXPECT_FALSE(damaged(4, lines[6]));  // a slot twice
   EXPECT_FALSE(damaged(5, "4"));       // no such rotation
   EXPECT_FALSE(PicturePuzzle::read({lines.begin(), lines.end() - 1}, elapsed, error));
-  EXPECT_EQ(error, "Die Teile des Puzzlespiels sind beschädigt.");
+  EXPECT_THAT(error, testing::StartsWith("Die Teile des Puzzlespiels sind beschädigt: Zeile"));
+  // A line after the last part is no part of the game.
+  platform::Lines longer = lines;
+  longer.push_back("0");
+  EXPECT_FALSE(PicturePuzzle::read(longer, elapsed, error));
+  EXPECT_THAT(error, testing::HasSubstr(fmt::format("Zeile {} folgt auf die", longer.size())));
 }
 
 TEST(PicturePuzzle, ScoreLosesTwoPointsForEachMoveAndSecond) {

@@ -53,7 +53,7 @@ TEST(PicturePuzzleWindow, SavesAndLoadsAGameAndRefusesADamagedOne) {
   platform::writeDataLines(path, damaged);
   driver.answerFileDialog(path);
   driver.menu("Spiel laden");
-  EXPECT_EQ(driver.message(), "Die Teile des Puzzlespiels sind beschädigt.");
+  EXPECT_THAT(driver.message(), testing::StartsWith("Die Teile des Puzzlespiels sind beschädigt: Zeile 5"));
   driver.key("Enter");
   EXPECT_EQ(window.puzzle().moves(), 1);
 }

@@ -6,6 +6,7 @@
 
 #include "base/field_reading.h"
 #include "base/packed_file.h"
+#include "base/resources.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/random.h"
@@ -260,6 +261,11 @@ std::vector<Piece> piecesOf(const std::string& line) {
       continue;
     }
     if (!other.empty()) pieces.push_back({std::exchange(other, "")});
+    // A decimal mark without digits after it ends the number, as readers take "1," for 1.
+    if (end < line.size() && (line[end] == ',' || line[end] == '.') &&
+        (end + 1 == line.size() || !platform::isDigit(line[end + 1])) &&
+        number.find_first_of(".,eE") == std::string::npos)
+      ++end;
     const std::size_t mark = number.find_first_of(".,");
     const bool exponent = number.find_first_of("eE") != std::string::npos;
     const int decimals = exponent ? -1 : mark == std::string::npos ? 0 : static_cast<int>(number.size() - mark - 1);
@@ -366,6 +372,7 @@ class Trial {
 
   std::string save(const std::string& path) {
     platform::removeFile(path);
+    if (!reader_.companion.empty()) platform::removeFile(platform::withExtension(path, reader_.companion));
     const std::vector<std::string> messages = messagesOf(fmt::format("file {}\n{}", inQuotes(path), reader_.save));
     if (!messages.empty()) throw std::runtime_error(fmt::format("saving shows \"{}\"", messages.front()));
     if (!platform::fileExists(path)) throw std::runtime_error("saving writes no file");
@@ -398,10 +405,17 @@ class Trial {
     run(reader_.making);
     const platform::TemporaryFolder folder;
     const std::string first = folder.path("erste" + reader_.extension);
-    const std::string sound = save(first);
+    const bool saves = !reader_.save.empty();
+    std::string sound;
+    if (saves) {
+      sound = save(first);
+    } else {
+      sound = reader_.fixture();
+      platform::writeFile(first, sound);
+    }
     expectTaken(first, "its own file");
     const std::string held = driver_.dump();
-    if (const std::string again = save(folder.path("zweite" + reader_.extension)); again != sound) {
+    if (const std::string again = saves ? save(folder.path("zweite" + reader_.extension)) : sound; again != sound) {
       throw std::runtime_error(fmt::format("its own file, loaded and saved again, changes from \"{}\" to \"{}\"",
                                            shown(sound), shown(again)));
     }
@@ -409,12 +423,17 @@ class Trial {
     for (const Mutation& mutation : mutations(sound, seed, count)) {
       const std::string path = folder.path(fmt::format("kaputt-{}{}", ++index, reader_.extension));
       platform::writeFile(path, mutation.bytes);
+      if (!reader_.companion.empty()) {
+        platform::writeFile(platform::withExtension(path, reader_.companion),
+                            platform::readFile(platform::withExtension(first, reader_.companion)));
+      }
       const auto fail = [&](const std::string& what) {
         throw std::runtime_error(
             fmt::format("its own file with {} (\"{}\"): {}", mutation.kind, shown(mutation.bytes), what));
       };
       const std::vector<std::string> messages = load(path);
       if (reader_.recomputes) {
+        ++taken;
         const std::string once = save(folder.path("wieder" + reader_.extension));
         load(folder.path("wieder" + reader_.extension));
         if (const std::string again = save(folder.path("nochmals" + reader_.extension)); !sameContent(once, again)) {
@@ -432,6 +451,13 @@ class Trial {
       ++taken;
       if (const auto faults = valuesOutOfRange(); !faults.empty()) fail("is taken, and the window shows " + faults[0]);
       const std::string state = driver_.dump();
+      if (!saves) {
+        // What the window cannot save is judged by what it shows of the file, which the same file gives again.
+        if (!load(path).empty() || driver_.dump() != state) fail("is taken, but loaded again gives another state");
+        expectTaken(first, "its own file again");
+        if (driver_.dump() != held) fail("is taken, and its own file then loads to another state than at first");
+        continue;
+      }
       const std::string resaved = save(folder.path("wieder" + reader_.extension));
       if (!sameContent(resaved, mutation.bytes, reader_, mutation.cutInLine)) {
         fail(fmt::format("is taken, but the window saves it otherwise: {}",
@@ -706,7 +732,8 @@ const std::vector<Reader>& allReaders() {
       {.subject = "Schiebepuzzle",
        .extension = ".puz",
        .save = "click \"Spiel speichern\"",
-       .load = "click \"Spiel laden\""},
+       .load = "click \"Spiel laden\"",
+       .companion = ".jpg"},
       {.subject = "Zahlenrätsel",
        .extension = ".zra",
        .save = "click \"Aufgabe speichern\"",
@@ -720,6 +747,10 @@ const std::vector<Reader>& allReaders() {
        .save = "click \"Spielstand speichern\"",
        .load = "click \"Spielstand laden\"",
        .wordsRead = 1},
+      {.subject = "qindorf",
+       .extension = ".fci",
+       .load = "click \"Fraktalbild laden\"",
+       .fixture = [] { return base::packedLines(base::loadTextResource("qindorf", "F1")); }},
       {.subject = "qindorc",
        .extension = ".spa",
        .save = "menu \"Spielstand speichern\"",

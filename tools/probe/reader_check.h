@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ namespace probe {
 struct Reader {
   std::string subject;             ///< a topic's caption or a side program
   std::string extension;           ///< with its point
-  std::string save;                ///< the command that saves, after a "file" answer
+  std::string save;                ///< the command that saves, after a "file" answer; empty where the window saves none
   std::string load;                ///< the command that loads, after a "file" answer
   std::string making = {};         ///< commands that give the window something to save
   bool blankLinesSkipped = false;  ///< whether blank lines mean nothing, between records of a line each
@@ -27,6 +28,10 @@ struct Reader {
   /// Whether loading computes the file's results anew from its inputs, as a log of calculations does, with messages
   /// where they fail: such a file is judged by what the window makes of it, which saved and loaded again is the same.
   bool recomputes = false;
+  /// The extension of a file that the window saves beside its own, with the same name, and reads with it.
+  std::string companion = {};
+  /// The bytes of a file of the format, for a window that saves none of its own.
+  std::function<std::string()> fixture = {};
 };
 
 /// The readers of the program that the check knows.

@@ -108,7 +108,7 @@ void StepSearch::search(std::size_t m, const std::vector<std::size_t>& free) {
 
 void readBruteProblem(const std::vector<std::string>& lines, BruteProblem& problem, int& strayLines) {
   int section = -1;
-  bool ticked = false;  // whether the tick of this section has been read
+  bool ticked = false;  // whether the value or tick of this section has been read
   for (const std::string& line : lines) {
     if (!line.empty() && static_cast<unsigned char>(line[0]) <= 7) {
       section = line[0];
@@ -116,7 +116,14 @@ void readBruteProblem(const std::vector<std::string>& lines, BruteProblem& probl
       continue;
     }
     switch (section) {
-      case 3: problem.values = line; break;
+      case 3:
+        // One line holds the values; another one after it belongs to no section.
+        if (!std::exchange(ticked, true)) {
+          problem.values = line;
+        } else if (!platform::trim(line).empty()) {
+          ++strayLines;
+        }
+        break;
       case 4:
         if (!line.empty()) problem.equations.push_back(line);
         break;

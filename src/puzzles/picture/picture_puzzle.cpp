@@ -1,8 +1,10 @@
 #include "puzzles/picture/picture_puzzle.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/checked.h"
+#include "platform/format.h"
 
 namespace puzzles {
 namespace {
@@ -175,7 +177,13 @@ std::optional<PicturePuzzle> PicturePuzzle::read(const platform::Lines& lines, l
   const auto size = number(0), turning = number(1), moves = number(2), elapsed = number(3);
   if (!size || *size < 0 || *size > 2 || !turning || (*turning != 0 && *turning != 1) || !moves || *moves < 0 ||
       *moves > 1'000'000'000 || !elapsed || *elapsed < 0) {
-    error = "Die Datei ist kein Puzzlespiel.";
+    const std::size_t bad = !size || *size < 0 || *size > 2                  ? 0
+                            : !turning || (*turning != 0 && *turning != 1)   ? 1
+                            : !moves || *moves < 0 || *moves > 1'000'000'000 ? 2
+                                                                             : 3;
+    error = fmt::format(
+        "Die Datei ist kein Puzzlespiel: Zeile {} nennt nicht {}.", bad + 1,
+        std::array{"die Größe (0, 1 oder 2)", "das Drehen (0 oder 1)", "die Zahl der Züge", "die gespielte Zeit"}[bad]);
     return std::nullopt;
   }
   PicturePuzzle puzzle(static_cast<int>(*size), *turning == 1);
@@ -185,12 +193,21 @@ std::optional<PicturePuzzle> PicturePuzzle::read(const platform::Lines& lines, l
     const auto slot = number(4 + 2 * k), rotation = number(5 + 2 * k);
     if (!slot || *slot < 1 || *slot > static_cast<long long>(tiles) || seen[static_cast<std::size_t>(*slot)] ||
         !rotation || *rotation < 0 || *rotation > 3) {
-      error = "Die Teile des Puzzlespiels sind beschädigt.";
+      error = fmt::format(
+          "Die Teile des Puzzlespiels sind beschädigt: Zeile {} oder {} nennt keinen freien Platz "
+          "mit einer Drehung von 0 bis 3.",
+          5 + 2 * k, 6 + 2 * k);
       return std::nullopt;
     }
     seen[static_cast<std::size_t>(*slot)] = true;
     puzzle.slots_[k] = static_cast<int>(*slot);
     puzzle.rotations_[k] = static_cast<int>(*rotation);
+  }
+  for (std::size_t line = 4 + 2 * tiles; line < lines.size(); ++line) {
+    if (!platform::trim(lines[line]).empty()) {
+      error = fmt::format("Die Datei ist kein Puzzlespiel: Zeile {} folgt auf die {} Teile.", line + 1, tiles);
+      return std::nullopt;
+    }
   }
   puzzle.moves_ = static_cast<int>(*moves);
   elapsedMs = *elapsed;

@@ -44,7 +44,8 @@ base::Vec3 parsePoint(const std::string& line, std::size_t index) {
   const std::size_t open = line.find('('), first = line.find('|', open), second = line.find('|', first + 1);
   const std::size_t close = line.rfind(')');
   if (open == std::string::npos || first == std::string::npos || second == std::string::npos ||
-      close == std::string::npos || close < second) {
+      close == std::string::npos || close < second ||
+      !platform::trim(std::string_view(line).substr(close + 1)).empty()) {
     throw platform::Error(lineError(index, "Ein Punkt steht als Name, Tabulator und (x|y|z)."));
   }
   return {coordinate(std::string_view(line).substr(open + 1, first - open - 1), index),

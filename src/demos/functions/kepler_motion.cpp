@@ -134,9 +134,19 @@ struct Orbit {
 
 double eccentricityFrom(int percent) { return limited(percent, 0, 99) / 100; }
 
+/// The orbit as large as the picture holds it about its centre, with room for the texts beside and below. With the
+/// third law shown the second orbit, of the half period about the same sun, must fit too: it reaches a₂(1 − e₂) to
+/// the left of the sun and a₂(1 + e₂) to the right, while the first reaches a to either side of its centre.
 Orbit largestOrbit(const Scene& s) {
   const double e = eccentricityFrom(s.regler1);
-  const double a = std::max(std::min((s.malbreite - 150) / 2.0, (s.malhoehe - 100) / 2.0 / std::sqrt(1 - e * e)), 1.0);
+  double across = 1;
+  double down = std::sqrt(1 - e * e);
+  if (s.r3an) {
+    const double second = eccentricityFrom(s.regler3);
+    across = std::max({across, e + kHalfPeriodScale * (1 - second), kHalfPeriodScale * (1 + second) - e});
+    down = std::max(down, kHalfPeriodScale * std::sqrt(1 - second * second));
+  }
+  const double a = std::max(std::min((s.malbreite - 150) / 2.0 / across, (s.malhoehe - 100) / 2.0 / down), 1.0);
   return {s.bounds().center() - Vec2{a * e, 0}, a, e};
 }
 

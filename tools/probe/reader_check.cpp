@@ -243,8 +243,8 @@ std::vector<Piece> piecesOf(const std::string& line) {
   std::string other;
   for (std::size_t at = 0; at < line.size();) {
     std::size_t end = at;
-    if (platform::isDigit(line[at]) ||
-        ((line[at] == '-' || line[at] == '.') && at + 1 < line.size() && platform::isDigit(line[at + 1]))) {
+    if (platform::isDigit(line[at]) || ((line[at] == '-' || line[at] == '.' || line[at] == ',') &&
+                                        at + 1 < line.size() && platform::isDigit(line[at + 1]))) {
       end = at + 1;
       // A comma between digits is a decimal mark too, as typed cells keep it.
       while (end < line.size() && (platform::isDigit(line[end]) || line[end] == '.' ||
@@ -458,7 +458,12 @@ class Trial {
         if (driver_.dump() != held) fail("is taken, and its own file then loads to another state than at first");
         continue;
       }
-      const std::string resaved = save(folder.path("wieder" + reader_.extension));
+      std::string resaved;
+      try {
+        resaved = save(folder.path("wieder" + reader_.extension));
+      } catch (const std::runtime_error& error) {
+        fail(std::string("is taken, but ") + error.what());
+      }
       if (!sameContent(resaved, mutation.bytes, reader_, mutation.cutInLine)) {
         fail(fmt::format("is taken, but the window saves it otherwise: {}",
                          isBinary(resaved) ? "" : difference(mutation.bytes, resaved)));

@@ -60,7 +60,10 @@ void checkProblemFile(const std::vector<std::string>& lines, int strayLines) {
           "Die Datei ist keine Problemdatei: Sie endet vor den Abschnitten der Zahlen, Gleichungen und "
           "Einstellungen.");
     }
-    if (mark != '\4' && (heading + 1 == lines.end() || opensSection(heading[1]))) {
+    const bool tick = mark == '\6' || mark == '\7';
+    const bool valueFollows =
+        heading + 1 != lines.end() && !opensSection(heading[1]) && (!tick || heading[1] == "0" || heading[1] == "1");
+    if (mark != '\4' && !valueFollows) {
       throw platform::Error(
           fmt::format("Die Datei ist keine Problemdatei: Nach Zeile {} fehlt ein Wert.", heading - lines.begin() + 1));
     }

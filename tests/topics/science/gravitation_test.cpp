@@ -81,7 +81,8 @@ TEST(Gravitation, DamagedMotionFilesAreRefused) {
   }
   // A time step of 0 would never move anything; the writer writes the centre as 1 or 0 and the power of ten whole.
   for (const platform::Lines& lines :
-       {platform::Lines{"0", "100", "0"}, platform::Lines{"0.001", "-1", "0"}, platform::Lines{"0.001", "100", "2"},
+       {platform::Lines{"0", "100", "0"}, platform::Lines{"0.001", "-1", "0"}, platform::Lines{"0.001", "1e308", "0"},
+        platform::Lines{"0.001", "100", "2"},
         platform::Lines{"0.001", "100", "0", "Erde", "1", "0", "1", "0", "0", "24.5"},
         platform::Lines{"0.001", "100", "0", "Erde", "1", "0", "1", "0", "0", "24", "", "Mond"}}) {
     EXPECT_THROW(readMotionData(lines), platform::Error) << lines.size();

@@ -84,9 +84,10 @@ MotionSystem readMotionData(const platform::Lines& lines) {
       .zeiteinheit = readReal(lines[0], 0), .massstab = readReal(lines[1], 1), .festeszentrum = fixedCentre != 0};
   for (const auto& [value, index, what] :
        {std::tuple{system.zeiteinheit, 0, "Die Zeiteinheit"}, {system.massstab, 1, "Der Maßstab"}}) {
-    if (!(value > 0)) {
-      throw platform::Error(fmt::format("Zeile {} der Bewegungsdaten: {} muss größer als 0 sein, nicht „{}“.",
-                                        index + 1, what, platform::trim(lines[index])));
+    if (!(value > 0) || (index == 1 && value > kLargestScale)) {
+      throw platform::Error(fmt::format("Zeile {} der Bewegungsdaten: {} muss größer als 0 sein{}, nicht „{}“.",
+                                        index + 1, what, index == 1 ? " und höchstens 10^9" : "",
+                                        platform::trim(lines[index])));
     }
   }
   if (system.zeiteinheit > 1e9) {  // the largest step that the field of the time unit takes

@@ -13,6 +13,8 @@ inline constexpr double kGravitation = 6.67259;
 inline constexpr double kAstronomicalUnit = 150;
 /// The tables hold so many bodies.
 inline constexpr int kMaxBodies = 10;
+/// The largest scale in pixels per astronomical unit, so that a picture of it stays within the canvas's coordinates.
+inline constexpr double kLargestScale = 1e9;
 
 /// A body as it is entered.
 struct Body {

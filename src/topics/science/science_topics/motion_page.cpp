@@ -1,5 +1,6 @@
 #include "topics/science/science_topics/motion_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/field_reading.h"
@@ -179,7 +180,7 @@ void MotionPage::PB11P() {
 
 void MotionPage::S3C(double factor) {
   if (stopIfRunning()) return;
-  massstab = factor == 0 ? 100 : massstab * factor;
+  massstab = factor == 0 ? 100 : std::min(massstab * factor, kLargestScale);
   tracks_ = {};
   PB11.repaint();
 }

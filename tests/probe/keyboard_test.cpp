@@ -199,22 +199,30 @@ TEST(Keyboard, TabVisitsEveryControlOfEveryWindowInReadingOrder) {
   if (windowsAtFault > 0) fmt::print("{} of {} windows are at fault\n", windowsAtFault, windows.size());
 }
 
-TEST(Keyboard, TabReachesTheTopicTreeAndTheSearchOfTheFindingWindows) {
-  const std::vector<Subject> windows = {findSubject("qindor")};
+/// The side windows and dialogs of the programs, opened by key or menu item: among them the windows for finding pages
+/// and topics, whose search fields and topic tree must be reached.
+const std::vector<std::pair<std::string, std::vector<std::string>>> kSideWindows = {
+    {"qindor", {"F2", "F3", "F6", "Einstellungen", "Lesezeichen"}},
+    {"qindorc", {"Druckeinstellung"}},
+};
+
+TEST(Keyboard, TabVisitsEveryControlOfTheSideWindows) {
   runJobs(
-      windows.size(), 0,
+      kSideWindows.size(), 0,
       [&](std::size_t index) {
         auto& stage = *new Stage;
-        windows[index].open(stage);
-        for (const char* key : {"F2", "F3", "F6"}) {
-          stage.driver.key(key);
+        const auto& [program, openers] = kSideWindows[index];
+        findSubject(program).open(stage);
+        for (const std::string& opener : openers) {
+          opener.starts_with("F") ? stage.driver.key(opener) : stage.driver.menu(opener);
           lookAt(stage.driver);
           stage.driver.key("Esc");
         }
       },
       [&](std::size_t index, const JobResult& result) {
         int windowsAtFault = 0;
-        EXPECT_EQ(report(windows[index].name, result, windowsAtFault), 2 * 3);
+        const auto& [program, openers] = kSideWindows[index];
+        EXPECT_EQ(report(program, result, windowsAtFault), 2 * std::ssize(openers));
       });
 }
 

@@ -32,7 +32,11 @@ class PaintBoxPeer : public WidgetPeer<PaintedWidget> {
     view->setFocusPolicy(Qt::ClickFocus);
     view->onPaint = [this](QPainter& painter) {
       present(painter, QRect(0, 0, pixels.width(), pixels.height()), pixels);
-      if (framed) drawFrame(painter, view->rect());
+      if (view->hasFocus() && tabStop()) {
+        drawFrame(painter, view->rect(), theme::kAccent);
+      } else if (framed) {
+        drawFrame(painter, view->rect());
+      }
     };
     pixels.setOnChange([this] {
       if (widget) widget->update();

@@ -92,8 +92,13 @@ void ScrollFrame::setLineStep(int pixels) { vertical_->setSingleStep(pixels); }
 
 void ScrollFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (bordered) drawFrame(painter, rect(), kOutline);
+  // The border shows where the keyboard is, as the frame of a field does.
+  if (bordered) drawFrame(painter, rect(), hasFocus() ? theme::kAccent : kOutline);
 }
+
+void ScrollFrame::focusInEvent(QFocusEvent*) { update(); }
+
+void ScrollFrame::focusOutEvent(QFocusEvent*) { update(); }
 
 void ScrollFrame::wheelEvent(QWheelEvent* event) {
   const bool sideways = std::abs(event->angleDelta().x()) > std::abs(event->angleDelta().y());

@@ -297,9 +297,12 @@ TEST_F(MainWindow, TheFindingWindowsTakeWordsAsUsersTypeThem) {
   driver.key("F6");
   // The calculators' button still lists the calculators alone, although "ip " stands in "Prinzip von …".
   driver.click("Berechnungen im Lexikon");
-  for (const std::string& node : driver.items("Themen")) {
-    EXPECT_TRUE(node.starts_with("IP ") || !node.starts_with("Prinzip")) << node;
-  }
+  const std::vector<std::string> calculators = driver.items("Themen");
+  EXPECT_EQ(std::ranges::count_if(calculators, [](const std::string& node) { return node.starts_with("IP "); }), 603);
+  for (const std::string& node : calculators) EXPECT_FALSE(platform::contains(node, "Prinzip")) << node;
+  driver.set("Suchbegriff", "IP ");  // typed, as the button puts it
+  driver.click("Suche starten");
+  EXPECT_EQ(driver.items("Themen"), calculators);
   driver.close();
 
   driver.key("F2");

@@ -83,6 +83,7 @@ void Tproliste::showAll() {
 void Tproliste::filter() {
   const std::string word = E1.text();
   if (word.empty()) return;
+  if (word == kCalculatorPrefix) return showCalculators();  // only they begin so, whatever the letter case elsewhere
   showOutline(findTopics(outline_, otherNames_, word, calculatorTitles_));
   expandTree();
 }

@@ -1,6 +1,6 @@
-// In every window, and in the main window's windows for finding pages and topics, Tab visits every control that takes
-// the keyboard once a round, in the order in which the screen is read: the controls of a panel or page together, top
-// to bottom and left to right. Shift+Tab goes the same way back.
+// In every window, at the size it opens with and at its smallest, and in the programs' side windows, Tab visits every
+// control that takes the keyboard once a round, in the order in which the screen is read: the controls of a panel or
+// page together, top to bottom and left to right. Shift+Tab goes the same way back.
 // The sweep forks, so nothing in this program may start the user interface outside a job.
 
 #include <gmock/gmock.h>
@@ -193,6 +193,8 @@ TEST(Keyboard, TabVisitsEveryControlOfEveryWindowInReadingOrder) {
       [&](std::size_t index) {
         auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
         windows[index].open(stage);
+        lookAt(stage.driver);
+        stage.driver.resize({1, 1});  // at the smallest size that the window allows, rows may wrap
         lookAt(stage.driver);
       },
       [&](std::size_t index, const JobResult& result) { report(windows[index].name, result, windowsAtFault); });

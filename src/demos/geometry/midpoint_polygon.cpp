@@ -1,6 +1,7 @@
 // A polygon with an odd number of corners is determined by the midpoints of its sides.
 
 #include "demos/engine/demo.h"
+#include "demos/engine/shrinking.h"
 #include "demos/geometry/polygon_sides.h"
 
 namespace demos {
@@ -45,6 +46,13 @@ void start(Scene& s) {
                                             {300, 120}, {250, 100}, {230, 160}, {180, 190}};
   const Vec2 shift = s.regler1 == 1 ? Vec2{70, 80} : Vec2{10, 30};  // centres the triangle or the pentagon
   for (const Vec2 point : kMidpoints) s.punktmenge[++s.punktanzahl] = s.design(point.x + shift.x, point.y + shift.y);
+  // The corners of the polygons that the slider chooses reach the edge of the default picture, and beyond that of a
+  // narrower one.
+  std::vector<Vec2> reach;
+  for (int corners = 3; corners <= kMostPoints; corners += 2) {
+    std::ranges::copy(polygonWithMidpoints(s.points().first(corners)), std::back_inserter(reach));
+  }
+  fitStartFigure(s, reach, 0);
 }
 
 const Registration registration({

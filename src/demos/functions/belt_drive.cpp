@@ -35,11 +35,11 @@ constexpr Vec2 kLissajousB{245, 205};
 constexpr double kLissajousFrame = 133;
 
 /// The Lissajous figure is drawn at the scale `fitting` gives, or smaller where its wheels and frame would reach past
-/// an edge, as they do above and below in a low picture.
+/// an edge, as they do above and below in a low picture. Wheel B may grow to the end of its slider.
 double lissajousScale(const Scene& s) {
   std::vector<Vec2> reach;
   addCircle(reach, {s.origin() + kLissajousA, kLissajousRadius});
-  addCircle(reach, {s.origin() + kLissajousB, kLissajousRadius});
+  addCircle(reach, {s.origin() + kLissajousB, 1.0 * std::max(kLissajousRadius, s.slider(1).max)});
   const Vec2 frame{kLissajousB.x, kLissajousA.y};
   for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, 1}}) reach.push_back(s.origin() + frame + kLissajousFrame * corner);
   return std::min(s.fitting(), s.shrinkingFor(s.origin(), reach));

@@ -178,10 +178,16 @@ TEST(BeltDrive, TurnsAreInverseToRadiiAndWheelsNeverOverlap) {
   EXPECT_TRUE(showsAtUnits(demo.radio(2), {0, 0}, kNavy));
 }
 
+/// The figure takes the height of P on wheel A and the place of Q across on the orbit about B, which has A's radius:
+/// with equal wheels in phase it is a circle of that radius about the middle of the frame, which stands above B
+/// and beside A. At full size the centres lie 470 pixels apart across and A's radius is 120.
 TEST(Lissajous, EqualWheelsInPhaseDrawACircle) {
   Demo demo(239);
   demo.slider(1, 120).slider(2, 0).steps(30, 20);
-  EXPECT_TRUE(showsAtUnits(demo, Vec2{4.9, 4.1} + ui::polar(2.4, 2), kMaroon));
+  const Vec2 a = demo.point(1);
+  const Vec2 b = demo.point(2);
+  const double scale = (b.x - a.x) / (470.0 / kUnit);
+  EXPECT_TRUE(showsAtUnits(demo, Vec2{b.x, a.y} + ui::polar(120.0 / kUnit * scale, 2), kMaroon));
 }
 
 TEST(BerardCurves, RodKeepsItsLengthOrIsTooShort) {

@@ -47,12 +47,13 @@ void start(Scene& s) {
   const Vec2 shift = s.regler1 == 1 ? Vec2{70, 80} : Vec2{10, 30};  // centres the triangle or the pentagon
   for (const Vec2 point : kMidpoints) s.punktmenge[++s.punktanzahl] = s.design(point.x + shift.x, point.y + shift.y);
   // The corners of the polygons that the slider chooses reach the edge of the default picture, and beyond that of a
-  // narrower one.
+  // narrower one, which then draws them smaller with the usual margin: corners found from midpoints on whole pixels
+  // may lie a few pixels off.
   std::vector<Vec2> reach;
   for (int corners = 3; corners <= kMostPoints; corners += 2) {
     std::ranges::copy(polygonWithMidpoints(s.points().first(corners)), std::back_inserter(reach));
   }
-  fitStartFigure(s, reach, 0);
+  if (s.shrinkingFor(s.origin(), reach, 0) < 1) fitStartFigure(s, reach);
 }
 
 const Registration registration({

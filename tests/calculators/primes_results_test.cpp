@@ -36,7 +36,7 @@ TEST(PrimeCalculators, FindPseudoprimes) {
   support::expectResults({
       {12, {"8051"}, "Faktor|97"},
       {12, {"10007"}, "Abbruch >50000 Iterationen|evtl. Primzahl"},
-      {12, {"0"}, "Fehlerhafte Eingabe"},
+      {12, {"0"}, "Eingabe 1: erlaubt sind ganze Zahlen von 2 bis 2147483647.|Fehlerhafte Eingabe"},
       {62, {"23"}, "kleinste Primitivwurzel|5"},
       {62, {"190"}, "Zahl ist keine Primzahl!|Nächste Primzahl ist|191|kleinste Primitivwurzel|19"},
       {62, {"3"}, "kleinste Primitivwurzel|2"},
@@ -53,7 +53,7 @@ TEST(PrimeCalculators, FindPseudoprimes) {
       {495, {"10007"}, "p = 10007|Zahl a Rest|…|wahrscheinlich Primzahl"},
       {495, {"10001"}, "…|keine Primzahl"},
       {588, {"2", "341"}, "Basis 2|341 ist keine Primzahl|a^(p-1) mod p = 1"},
-      {588, {"2", "0"}, "Fehlerhafte Eingabe"},
+      {588, {"2", "0"}, "Eingabe 2: erlaubt sind ganze Zahlen von 1 bis 2147483647.|Fehlerhafte Eingabe"},
   });
 }
 

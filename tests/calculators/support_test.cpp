@@ -26,7 +26,7 @@ double amplitude(const ui::Sound& sound, double hertz) {
 TEST(Tones, HaveTheirFrequencies) {
   support::expectResults({
       {502, {"1a#"}, "1 697 Hz / 1209 Hz|# 941 Hz / 1477 Hz"},
-      {55, {"199"}, "Fehlerhafte Eingabe"},
+      {55, {"199"}, "Eingabe 1: erlaubt sind ganze Zahlen von 200 bis 6000.|Fehlerhafte Eingabe"},
       {55, {"440"}, "Ton mit einer Frequenz von|440 Hz"},
   });
   EXPECT_EQ(ui::lastPlayedSound().seconds(), 1);

@@ -30,8 +30,7 @@ void partialPermutations(TRechenkontext& k) {
 }
 
 void fibonacciCube(TRechenkontext& k) {
-  const int length = k.eingabe1ganz();
-  require(length >= 1 && length <= 16);
+  const int length = k.eingabeganz(1, 1, 16);
   int count = 0;
   for (unsigned word = 0; word < 1U << length; ++word) {
     if ((word & word >> 1) != 0) continue;

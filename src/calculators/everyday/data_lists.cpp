@@ -30,8 +30,8 @@ double degreesBetween(const BloodGroups& p, const BloodGroups& q) {
 
 /// The list has five lines for each population: its name and its four shares.
 void similarPopulations(TRechenkontext& k) {
-  BloodGroups given{k.eingabe1zahl(), k.eingabe2zahl(), k.eingabe3zahl()};
-  require(std::ranges::min(given) >= 0);
+  // Relative frequencies, each from 0 to 1.
+  BloodGroups given{k.eingabezahl(1, 0, 1), k.eingabezahl(2, 0, 1), k.eingabezahl(3, 0, 1)};
   given[3] = 1 - given[0] - given[1] - given[2];
   if (given[3] < -0.001) return k.ausgabezeile("relative Häufigkeiten sind > 1!");
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -116,8 +117,8 @@ void warpSpeed(TRechenkontext& k) {
 void elementalAnalysis(TRechenkontext& k) {
   const double sample = k.eingabe1zahl();
   if (sample <= 0) return k.ausgabezeile("Berechnung nur für eine Probe über 0 mg möglich");
-  const double dioxide = k.eingabe2zahl();
-  const double water = k.eingabe3zahl();
+  const double dioxide = k.eingabezahl(2, 0, std::numeric_limits<double>::max());
+  const double water = k.eingabezahl(3, 0, std::numeric_limits<double>::max());
   const double carbonPercent = 27.29 * dioxide / sample;
   const double hydrogenPercent = 11.21 * water / sample;
   const double oxygenPercent = 100 - carbonPercent - hydrogenPercent;

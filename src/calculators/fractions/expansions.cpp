@@ -1,6 +1,7 @@
 // The digits of fractions in base 10 and base 60.
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "calculators/fractions/fraction.h"
@@ -76,9 +77,8 @@ void decimalPeriod(TRechenkontext& k) {
 void sexagesimalDigits(TRechenkontext& k) {
   constexpr int kMostDigits = 26;
   k.ausgabezeile("Bruchdarstellung");
-  const int a = k.eingabe1ganz();
-  const int b = k.eingabe2ganz();
-  require(a > 0 && b > 0);
+  const int a = k.eingabeganz(1, 1, INT_MAX);
+  const int b = k.eingabeganz(2, 1, INT_MAX);
   k.ausgabezeile("{}.", a / b);
   LongDivision division{a % b, b};
   LineFiller lines(k, 24);

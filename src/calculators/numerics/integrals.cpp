@@ -115,8 +115,7 @@ void fresnelIntegrals(TRechenkontext& k) {
 }
 
 void exponentialIntegrals(TRechenkontext& k) {
-  const extended x = k.eingabe1zahl();
-  require(x > 0 && x <= 25);
+  const extended x = k.eingabezahlueber(1, 0, 25);
   k.ausgabezeile("x =\t{}", realText(x, 5));
   k.ausgabezeile("Ei(x) =\t{}", realText(std::expint(x), 5));
   // The recurrence magnifies the error of E1 up to 10^7 times, which its nineteen digits can afford.

@@ -126,9 +126,9 @@ void radiusFromChordAndArc(TRechenkontext& k) {
 
 void logarithmByFactors(TRechenkontext& k) {
   constexpr double kProductOfAllFactors = 4.768;
-  const extended x = k.eingabe1zahl();
   k.ausgabezeile("Ln-Funktionswert für {}", k.text(1));
-  require(x > 1 && x < kProductOfAllFactors);
+  const extended x = k.eingabezahlueber(1, 1, kProductOfAllFactors);
+  require(x < kProductOfAllFactors);
   k.ausgabezeile("Iteration\tFunktionswert");
   extended product = 1;
   extended logarithm = 0;

@@ -58,8 +58,7 @@ void arithmetic(TRechenkontext& k) {
 }
 
 void logarithms(TRechenkontext& k) {
-  const extended x = k.eingabe1zahl();
-  require(x > 0);
+  const extended x = k.eingabezahlueber(1, 0);
   const auto show = [&](std::string_view name, extended value) {
     k.ausgabezeile(name);
     k.ausgabetab(generalText(value));

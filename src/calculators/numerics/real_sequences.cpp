@@ -90,8 +90,7 @@ void beattySequence(TRechenkontext& k) {
 
 void rationalApproximations(TRechenkontext& k) {
   constexpr int kLargestDenominator = 10'000'000;
-  const double r = k.eingabe1zahl();
-  require(r > 0 && r < 1e8);
+  const double r = k.eingabezahlueber(1, 0, 1e8);
   k.ausgabezeile("r = {}", generalText(r));
   k.ausgabezeile("Näherungen");
   extended bestError = r;

@@ -1,6 +1,7 @@
 // Primality tests, the composite numbers that fool them, and primitive roots.
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 
 #include "calculators/frame/shared_routines.h"
@@ -16,8 +17,8 @@ using base::potenzmod;
 
 void pollardRho(TRechenkontext& k) {
   constexpr int kMostIterations = 50'000;
-  const int64_t n = k.eingabeverwendet(1, std::abs(int64_t{k.eingabe1ganz()}));
-  require(n >= 2);
+  k.eingabeverwendet(1, std::abs(int64_t{k.eingabe1ganz()}));
+  const int64_t n = k.eingabeganz64(1, 2, INT_MAX);
   const auto step = [n](int64_t x) { return (x * x + 1) % n; };
   int64_t slow = 1;
   int64_t fast = 1;
@@ -73,8 +74,7 @@ void modularPower(TRechenkontext& k) {
 
 void fermatTest(TRechenkontext& k) {
   const int a = k.eingabe1ganz();
-  const int64_t p = k.eingabe2ganz();
-  require(p >= 1);
+  const int64_t p = k.eingabeganz(2, 1, INT_MAX);
   k.ausgabezeile("Basis\t{}", a);
   k.ausgabezeile(istprim64(p) ? "Primzahl\t{}" : "{} ist keine Primzahl", p);
   k.ausgabezeile("a^(p-1) mod p = {}", potenzmod(platform::floorMod(a, p), p - 1, p) % p);

@@ -1,6 +1,7 @@
 // What becomes of a number when its digits are worked on again and again.
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <set>
 
@@ -24,8 +25,7 @@ int sumOfDigitPowers(int n, int exponent) {
 }
 
 void steinhausCycle(TRechenkontext& k) {
-  int n = k.eingabe1ganz();
-  require(n >= 1);
+  int n = k.eingabeganz(1, 1, INT_MAX);
   k.ausgabezeile("Zahl\t{}", n);
   do {
     n = sumOfDigitPowers(n, 2);
@@ -47,8 +47,7 @@ void happyNumber(TRechenkontext& k) {
 }
 
 void iterateDigitPowers(TRechenkontext& k, int exponent) {
-  int n = k.eingabe1ganz();
-  require(n >= 1);
+  int n = k.eingabeganz(1, 1, INT_MAX);
   k.ausgabezeile("Ausgangszahl\t{}", n);
   std::set<int> seen;
   do {

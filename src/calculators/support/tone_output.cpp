@@ -27,8 +27,7 @@ int toneSample(int frame, double frequency) {
 }
 
 void singleTone(TRechenkontext& k) {
-  const int frequency = k.eingabe1ganz();
-  require(frequency >= 200 && frequency <= 6000);
+  const int frequency = k.eingabeganz(1, 200, 6000);
   k.ausgabezeile("Ton mit einer Frequenz von");
   k.ausgabezeile("{} Hz", k.text(1));
   tonspielen(100, frequency);

@@ -343,6 +343,7 @@ TEST(EveryCalculator, SurvivesHostileInputs) {
 TEST(EveryCalculator, RefusesQuantitiesOutsideTheirDomainWithTheRange) {
   support::expectResults({
       {12, {"-1"}, "Eingabe 1: erlaubt sind ganze Zahlen von 2 bis 2147483647.|Fehlerhafte Eingabe"},
+      {28, {"-1", "13"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 2147483647.|Fehlerhafte Eingabe"},
       {58, {"1.5", "0.43", "0.11"}, "Eingabe 1: erlaubt sind Werte von 0 bis 1.|Fehlerhafte Eingabe"},
       {58, {"0.41", "0.43", "-0.11"}, "Eingabe 3: erlaubt sind Werte von 0 bis 1.|Fehlerhafte Eingabe"},
       {67, {"-1"}, "Eingabe 1: erlaubt sind Werte über 0.|Fehlerhafte Eingabe"},
@@ -352,6 +353,8 @@ TEST(EveryCalculator, RefusesQuantitiesOutsideTheirDomainWithTheRange) {
       {101, {"17"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 16.|Fehlerhafte Eingabe"},
       {158, {"1"}, "Ln-Funktionswert für 1|Eingabe 1: erlaubt sind Werte über 1 bis 4.768.|Fehlerhafte Eingabe"},
       {169, {"-1", "3"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 2147483647.|Fehlerhafte Eingabe"},
+      {311, {"-1", "60", "70"}, "Eingabe 1: erlaubt sind Werte über 0 bis 180.|Fehlerhafte Eingabe"},
+      {311, {"50", "60", "200"}, "Eingabe 3: erlaubt sind Werte über 0 bis 180.|Fehlerhafte Eingabe"},
       {322, {"100", "-1", "107.9"}, "Eingabe 2: erlaubt sind Werte ab 0.|Fehlerhafte Eingabe"},
       {322, {"100", "263.6", "-5"}, "Eingabe 3: erlaubt sind Werte ab 0.|Fehlerhafte Eingabe"},
       {441, {"-1"}, "Eingabe 1: erlaubt sind Werte über 0 bis 25.|Fehlerhafte Eingabe"},

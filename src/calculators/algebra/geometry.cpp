@@ -65,6 +65,9 @@ void vectorInSpace(TRechenkontext& k) {
   }
 }
 
+/// A side of a spherical polygon: an arc of a great circle, longer than 0° and shorter than half the circle.
+double sideInput(TRechenkontext& k, int input) { return k.eingabezahlueber(input, 0, 180); }
+
 /// Turns the sides of a convex spherical polygon into radians; refuses sides that do not close to one.
 template <std::size_t kCount>
 std::array<double, kCount> sphericalSides(std::array<double, kCount> degrees) {
@@ -86,7 +89,7 @@ std::string sphericalAngleText(double a, double b, double c) {
 }
 
 void sphericalTriangle(TRechenkontext& k) {
-  const auto sides = sphericalSides<3>({k.eingabe1zahl(), k.eingabe2zahl(), k.eingabe3zahl()});
+  const auto sides = sphericalSides<3>({sideInput(k, 1), sideInput(k, 2), sideInput(k, 3)});
   for (int i = 0; i < 3; ++i) {
     k.ausgabezeile(" w{} = {}", i + 1, sphericalAngleText(sides[(i + 1) % 3], sides[(i + 2) % 3], sides[i]));
   }
@@ -101,7 +104,7 @@ void sphericalCyclicQuadrilateral(TRechenkontext& k) {
     require(value.has_value());
     return *value;
   };
-  auto sides = sphericalSides<4>({k.eingabe1zahl(), k.eingabe2zahl(), piece(rest[0]), piece(rest[1])});
+  auto sides = sphericalSides<4>({sideInput(k, 1), sideInput(k, 2), piece(rest[0]), piece(rest[1])});
   for (const char* corner : {"a,b", "b,c", "c,d", "d,a"}) {
     auto chords = sides;
     for (double& chord : chords) chord = 2 * std::sin(chord / 2);

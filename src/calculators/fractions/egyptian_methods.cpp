@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 
 #include "calculators/divisors/practical_numbers.h"
 #include "calculators/fractions/fraction.h"
@@ -50,7 +51,7 @@ void tenExpansions(TRechenkontext& k, bool oddOnly) {
     return k.ausgabezeile("Zähler und Nenner dürfen nicht 0 sein");
   }
   if (entered.numerator >= entered.denominator) return k.ausgabezeile("Zähler >= Nenner!");
-  require(entered.numerator > 0);
+  k.eingabeganz(1, 1, INT_MAX);  // a negative numerator is refused with the range
   const Fraction x = entered.reduced();
   for (int offset = 1; offset <= 10; ++offset) {
     const Denominators denominators = greedyExpansion(x, offset, oddOnly);

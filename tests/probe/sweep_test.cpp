@@ -102,6 +102,10 @@ TEST(Sweep, TellsNumbersWithAPointFromDatesTimesAndTerms) {
   EXPECT_FALSE(pointedNumber("Kontonummer 000001.000", {"1.000"}));
   EXPECT_FALSE(pointedNumber("Wort 100.0- rückwärts", {"-0.001"}));
   EXPECT_FALSE(pointedNumber("Der 2024.-5.2 ist kein gültiges Datum."));
+  // Counts whose thousands a point groups, which the words around them make plain.
+  for (const char* text : {"Seite 18 von 1.629", "Vorbereitung: Zeile 51.201 von 111.710", "höchstens 50.000 Bytes"})
+    EXPECT_FALSE(pointedNumber(text)) << text;
+  for (const char* text : {"Seite 0.125", "von 1.3590", "Aceton\t1.359"}) EXPECT_TRUE(pointedNumber(text)) << text;
   EXPECT_EQ(pointedNumber("Zahlenfolge\t-0.25", {"3", "-0.001"}), "0.25");
 }
 

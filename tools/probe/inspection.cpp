@@ -156,6 +156,16 @@ bool afterDayAndMonth(std::string_view text, std::size_t at) {
   return before >= 2 && text[before - 1] == '.' && platform::isDigit(text[before - 2]);
 }
 
+/// Whether the number from `begin` to `end` groups a count's thousands with a point, as German texts do where the
+/// count is plain from the words around it: "Seite 18 von 1.629", "Zeile 51.201", "höchstens 50.000 Bytes".
+bool countedInThousands(std::string_view text, std::size_t begin, std::size_t point, std::size_t end) {
+  const bool thousandsShape = end - point == 4 && point - begin <= 3 && text[begin] != '0';
+  if (!thousandsShape) return false;
+  const std::string_view before = text.substr(0, begin);
+  return before.ends_with("Seite ") || before.ends_with("Zeile ") || before.ends_with("von ") ||
+         text.substr(end).starts_with(" Byte");
+}
+
 }  // namespace
 
 std::optional<std::string> pointedNumber(std::string_view text, const std::vector<std::string>& typed) {
@@ -186,7 +196,7 @@ std::optional<std::string> pointedNumber(std::string_view text, const std::vecto
                             (end < text.size() && (text[end] == '.' || platform::isAsciiLetter(text[end])));
     if (partOfMore || afterDayAndMonth(text, begin) || text.substr(end).starts_with(" Uhr")) continue;
     const std::string_view number = text.substr(begin, end - begin);
-    if (quoted(begin) || echoed(number)) continue;
+    if (quoted(begin) || echoed(number) || countedInThousands(text, begin, point, end)) continue;
     return std::string(number);
   }
   return std::nullopt;

@@ -353,6 +353,7 @@ TEST(EveryCalculator, RefusesQuantitiesOutsideTheirDomainWithTheRange) {
       {101, {"17"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 16.|Fehlerhafte Eingabe"},
       {158, {"1"}, "Ln-Funktionswert für 1|Eingabe 1: erlaubt sind Werte über 1 bis 4.768.|Fehlerhafte Eingabe"},
       {169, {"-1", "3"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 2147483647.|Fehlerhafte Eingabe"},
+      {255, {"-1", "10", "10"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 500.|Fehlerhafte Eingabe"},
       {311, {"-1", "60", "70"}, "Eingabe 1: erlaubt sind Werte über 0 bis 180.|Fehlerhafte Eingabe"},
       {311, {"50", "60", "200"}, "Eingabe 3: erlaubt sind Werte über 0 bis 180.|Fehlerhafte Eingabe"},
       {322, {"100", "-1", "107.9"}, "Eingabe 2: erlaubt sind Werte ab 0.|Fehlerhafte Eingabe"},

@@ -133,7 +133,10 @@ void multinomial(TRechenkontext& k) {
   showMultinomial(k, k.eingabeliste(1), "");
 }
 
-void trinomial(TRechenkontext& k) { showMultinomial(k, {k.eingabe1ganz(), k.eingabe2ganz(), k.eingabe3ganz()}, " = "); }
+/// Each of the three group sizes from 1 to 500, as the multinomial coefficient takes them.
+void trinomial(TRechenkontext& k) {
+  showMultinomial(k, {k.eingabeganz(1, 1, 500), k.eingabeganz(2, 1, 500), k.eingabeganz(3, 1, 500)}, " = ");
+}
 
 const Registration registration{
     {9, binomialCoefficient, {.title = false}},

@@ -125,10 +125,16 @@ TEST(Wheel, ChangesNothingButTheViewInAnyWindow) {
         feedWatchdog(kWatchdogSeconds);
         auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
         // A picture that is still being drawn when the wheel turns is drawn anew, which is no loss; one drawn whole
-        // shows that best. One that takes longer is not waited for again: the wheel is judged, not the computation.
+        // shows that best. A computation that ends while the wheel turns changes the window by itself, as a button
+        // "Stopp" turns back into "Darstellung", so one that takes longer is given time to end. One that takes longer
+        // still is not waited for again: the wheel is judged, not the computation.
         stage.driver.setPatience({.milliseconds = 3000});
         windows[index].open(stage);
-        if (!stage.driver.finish()) stage.driver.setPatience(kHurry);
+        if (!stage.driver.finish()) {
+          stage.driver.setPatience({.milliseconds = static_cast<int>(500 * kWatchdogSeconds)});
+          if (!stage.driver.finish()) stage.driver.setPatience(kHurry);
+          feedWatchdog(kWatchdogSeconds);
+        }
         inspect(stage.driver, Tolerate::Notices);
         turnWheelOverPictures(stage.driver);
       },

@@ -59,8 +59,8 @@ Tnkette::Tnkette() : ToolWindow({.title = "Kettenreaktion", .helpContext = kHelp
   I2.setPicture(base::nivratgifladen("kette"));
   rx1.setValue(15);
   rx2.setValue(4);
-  rx1.onChange = [this] { B3c(); };
-  rx2.onChange = [this] { B3c(); };
+  replaceOnChange(rx1, [this] { B3c(); });
+  replaceOnChange(rx2, [this] { B3c(); });
   Me2.setCaption(kRules);
   for (int player = 1; player <= ChainReaction::kMostPlayers; ++player) {
     rows_.push_back(std::make_unique<ScoreRow>(scores_, player));

@@ -24,7 +24,7 @@ constexpr std::string_view kRules =
 Tcoramain::Tcoramain() : ToolWindow({.title = "Cora", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
   holdsUnsavedWork = [this] { return played_ && cora_.weissefelder() > 0; };  // none is left at the end
   rx1.setValue(Cora::kGroesste);
-  rx1.onChange = [this] { neuesspiel(); };
+  replaceOnChange(rx1, [this] { neuesspiel(); });
   CB1.onChange = [this] { img.invalidate(); };
   Me1.setCaption(kRules);
   img.onMouseDown = [this](const ui::MouseEvent& mouse) { iMD(mouse); };

@@ -37,8 +37,8 @@ Tufflutungs::Tufflutungs()
   holdsUnsavedWork = [this] { return played_ && !board_.oneColour(); };  // a flooded board is done
   rx1.setValue(20);
   rx2.setValue(colours_);
-  rx1.onChange = [this] { D9C(); };
-  rx2.onChange = [this] { R2C(); };
+  replaceOnChange(rx1, [this] { D9C(); });
+  replaceOnChange(rx2, [this] { R2C(); });
   Me9.setCaption(kRules);
   E4.setText(base::spielername);
   PB1.onMouseDown = [this](const ui::MouseEvent& mouse) { M9MD(mouse); };

@@ -50,7 +50,7 @@ Tlogiktrainer::Tlogiktrainer()
   setMinimumSize({980, 520});
   setOutput(base::outputOf(PB1));
   PB1.onMouseDown = [this](const ui::MouseEvent& mouse) { PB1MD(mouse); };
-  rx1.onChange = [this] { Se1c(); };
+  replaceOnChange(rx1, [this] { Se1c(); });
   list_ = base::textlisteladen("alogik");
   if (!list_.empty()) rx1.setRange(1, std::max(1, platform::toInt(list_.front())));
   Se1c();

@@ -65,7 +65,7 @@ Tfmuehle::Tfmuehle()
   Pb1.onDragDrop = [this](const ui::DragEvent& drag) { Pb1DD(drag); };
   Pb1.onDragEnd = [this](bool dropped) { Pb1ED(dropped); };
   setOutput(base::outputOf(Pb1));
-  setEnterAction([this] { D1C(); });
+  setEnterAction(replacing([this] { D1C(); }));
   L10.setCaption("Klicken Sie auf einen Punkt, um den ersten Stein zu setzen.");
 }
 

@@ -92,7 +92,7 @@ TMinensucher::TMinensucher()
   };
   MFeld.onPick = [this](base::Cell cell, ui::MouseButton button) { MFeldMouseDown(cell, button); };
   MFeld.paintBox().setCursor(ui::Cursor::Hand);
-  setEnterAction([this] { StartClick(); });
+  setEnterAction(replacing([this] { StartClick(); }));
   StartClick();
 }
 

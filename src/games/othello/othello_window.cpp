@@ -28,7 +28,7 @@ Tfothello::Tfothello()
       counterDiscs_(base::nivratgifladen("othel")) {
   holdsUnsavedWork = [this] { return PB1.played() && !board_.over(); };
   rx1.setValue(12);
-  rx1.onChange = [this] { D6C(); };
+  replaceOnChange(rx1, [this] { D6C(); });
   PB7.setRange(0, 100);
   PB8.setRange(0, 100);
   Me5.setCaption(kRules);

@@ -64,6 +64,7 @@ Tfkarten::Tfkarten()
   setOutput(base::outputOf(PB1));
   setEnterAction(replacing([this] { aufrufx(); }));
   base::selectMenuItem(RG1);
+  replaceOnChange(RG1, [this] { RG1C(); });
   RG1C();
 }
 

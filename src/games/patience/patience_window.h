@@ -53,7 +53,7 @@ class Tfkarten : public base::ToolWindow {
 
   ui::SidePanel P3{*this, ui::dockLeft(210)};     ///< the controls beside the table
   ui::ScrollBox controls_{P3, ui::dockClient()};  ///< for a low window
-  ui::RadioGroup RG1{controls_, "Kartenspiel", {}, 0, [this] { RG1C(); }};
+  ui::RadioGroup RG1{controls_, "Kartenspiel", {}, 0};
   ui::CheckBox CB1{controls_, "sofort Umlegen", true};  ///< whether due cards go up by themselves
   ui::DefaultButton D1{controls_, "Neues Spiel", replacing([this] { aufrufx(); })};
   ui::Button D2{controls_, "Bestenliste", [this] { D2C(); }};

@@ -68,7 +68,7 @@ class Tvexed : public base::ToolWindow {
   ui::Label L4{P2, "", ui::name("Spiele")};
   ui::Edit E1{P2, "Spielstufe", "1", ui::takesWholeNumber()};  ///< below 1 is 1, above the count 1
   ui::Button D2{P2, "Spielstufe wählen", replacing([this] { D2C(); })};
-  ui::Button D3{P2, "Demonstration", [this] { D3C(); }, ui::hidden() | ui::name("Demonstration")};
+  ui::Button D3{P2, "Demonstration", replacing([this] { D3C(); }), ui::hidden() | ui::name("Demonstration")};
   ui::Edit E2{P2, "Spielername", "", ui::takesText()};
   ui::Button D4{P2, "Bestenliste", [this] { D4C(); }};
   ui::Memo Me1{P2, "", ui::readOnly() | ui::grow() | ui::name("Regeln")};

@@ -25,7 +25,7 @@ Tfrmwythoff::Tfrmwythoff()
     : ToolWindow({.title = "Wythoff - Spiel", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
   holdsUnsavedWork = [this] { return pb1.played() && !game_.won(); };
   rx1.setValue(25);
-  rx1.onChange = [this] { d1c(); };
+  replaceOnChange(rx1, [this] { d1c(); });
   Me1.setCaption(kRules);
   LB1.setTabStops({80});
   pb1.drawOver = [this](ui::Canvas& canvas) { drawOver(canvas); };

@@ -46,7 +46,7 @@ class Trubik::KindPanel {
         controls(panel, ui::dockRight(kind == CubeKind::Master ? 300 : 240) | ui::background(kPanelColor)),
         scramble(controls, kind == CubeKind::Cylinder ? "Walze verdrehen" : "Würfel verdrehen",
                  [&window] { window.scramble(); }),
-        reset(controls, "Zurücksetzen", [&window] { window.reset(); }),
+        reset(controls, "Zurücksetzen", window.replacing([&window] { window.reset(); })),
         goal(controls, "",
              fmt::format("Ziel des Spiels ist es, durch Drehen der einzelnen Ebenen alle Seiten {} wieder "
                          "einheitlich zu färben.",
@@ -123,6 +123,7 @@ Trubik::Trubik() : ToolWindow({.title = "Rubik-Würfel", .helpContext = kHelp}) 
     return true;
   };
   base::selectMenuItem(R1);
+  replaceOnChange(R1, [this] { chooseKind(); });  // another kind asks before it gives up a turned cube
   R1C();
 }
 

@@ -37,7 +37,7 @@ ui::Color colourOf(Square square) {
 Tffigur::Tffigur() : ToolWindow({.title = "Figuren setzen", .helpContext = 228, .outputMenu = "Abbildung"}) {
   holdsUnsavedWork = [this] { return played_ && board_.placements(figure_) > 0; };  // a stuck game is over
   setOutput(base::outputOf(PB2));
-  setEnterAction([this] { D0C(); });
+  setEnterAction(replacing([this] { D0C(); }));
   PB2.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };
   PB2.onMouseMove = [this](const ui::MouseEvent& mouse) { hover(mouse); };
   E1.setText(base::spielername);

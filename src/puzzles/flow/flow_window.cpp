@@ -20,6 +20,7 @@ ui::Color dimmed(ui::Color colour) { return {colour.red() / 3, colour.green() / 
 
 Tfflow::Tfflow() : ToolWindow({.title = "Röhren verbinden", .helpContext = 903, .outputMenu = "Abbildung"}) {
   holdsUnsavedWork = [this] { return played_ && !solved_; };
+  replaceOnChange(rx1, [this] { newGame(); });
   setOutput(base::outputOf(PBox1));
   PBox1.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };
   PBox1.onMouseMove = [this](const ui::MouseEvent& mouse) { carry(mouse); };
@@ -152,7 +153,10 @@ void Tfflow::checkSolved() {
   if (busy_ || !solved_) return;
   Timer1.stop();
   ui::showMessage("Gratulation! Die Spielstufe wurde gelöst.");
-  if (rx1.value() + 1 <= rx1.max()) rx1.setValue(rx1.value() + 1);  // its change starts the next level
+  if (rx1.value() + 1 <= rx1.max()) {
+    rx1.setValue(rx1.value() + 1);
+    newGame();
+  }
 }
 
 }  // namespace puzzles

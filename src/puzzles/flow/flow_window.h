@@ -36,7 +36,7 @@ class Tfflow : public base::ToolWindow {
 
   ui::SidePanel P1{*this, ui::dockLeft(230)};
   ui::Label L1{P1, "Spielnummer"};
-  ui::SpinEdit rx1{P1, "", {1, kFlowLevels, 1}, [this] { newGame(); }, ui::readOnly() | ui::name("Spielnummer")};
+  ui::SpinEdit rx1{P1, "", {1, kFlowLevels, 1}, {}, ui::readOnly() | ui::name("Spielnummer")};
   ui::Button B1{P1, "Neues Spiel", replacing([this] { newGame(); })};
   ui::Memo Me1{P1, "",
                "Die farbigen Punkte sind mit gleichfarbigen Röhren zu verbinden. Röhren dürfen sich dabei nicht "

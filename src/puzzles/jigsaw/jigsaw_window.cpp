@@ -48,12 +48,12 @@ Tfpuzzle2::Tfpuzzle2() : ToolWindow({.title = "Klassisches Puzzle", .helpContext
   std::vector<std::string> titles;
   for (const Picture& picture : listed_) titles.push_back(picture.title);
   CB1.setItems(titles);
-  CB1.onChange = [this] { whenIdle([this] { CB1C(); }); };
+  replaceOnChange(CB1, [this] { whenIdle([this] { CB1C(); }); });
   CB1.setEnabled(false);
   M7.setChecked(true);
   menuesperren(true);
   setOutput(base::outputOf(PB1));
-  setEnterAction([this] { whenIdle([this] { D1C(); }); });
+  setEnterAction([this] { whenIdle(replacing([this] { D1C(); })); });
   onCloseQuery = [this] {
     closing_ = true;
     solving_ = false;

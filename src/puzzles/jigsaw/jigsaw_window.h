@@ -101,11 +101,11 @@ class Tfpuzzle2 : public base::ToolWindow {
   ui::MenuItem N12{game_, "Bild zurücksetzen", [this] { whenIdle(replacing([this] { N12C(); })); }};
   base::Command M12{*this, game_, base::Glyph::Trophy, "Bestenliste anzeigen", [this] { S10C(); }};
   ui::Menu level_{*this, "Spielstufe"};
-  ui::MenuItem M11{level_, "0 Anfänger", [this] { M10C(4, M11); }};
-  ui::MenuItem M7{level_, "1 Einfach", [this] { M10C(3, M7); }};
-  ui::MenuItem M8{level_, "2 Normal", [this] { M10C(2, M8); }};
-  ui::MenuItem M9{level_, "3 Schwer", [this] { M10C(1, M9); }};
-  ui::MenuItem M10{level_, "4 Sehr schwer", [this] { M10C(0, M10); }};
+  ui::MenuItem M11{level_, "0 Anfänger", replacing([this] { M10C(4, M11); })};
+  ui::MenuItem M7{level_, "1 Einfach", replacing([this] { M10C(3, M7); })};
+  ui::MenuItem M8{level_, "2 Normal", replacing([this] { M10C(2, M8); })};
+  ui::MenuItem M9{level_, "3 Schwer", replacing([this] { M10C(1, M9); })};
+  ui::MenuItem M10{level_, "4 Sehr schwer", replacing([this] { M10C(0, M10); })};
   ui::MenuSeparator levelGap_{level_};
   ui::MenuItem M5{level_, "Teile drehbar", [this] { M5.toggle(); }};
   ui::MenuItem M13{*this, "Lösung", [this] { M13C(); }};

@@ -24,6 +24,7 @@ std::array<ui::Box, 4> barBoxes() {
 
 Tmemory::Tmemory() : ToolWindow({.title = "MacMahon-Quadrate", .helpContext = 558, .outputMenu = "Abbildung"}) {
   holdsUnsavedWork = [this] { return played_ && !target_.solved(); };
+  replaceOnChange(R1, [this] { frameChosen(); });
   setOutput(base::outputOf(P8));
   P8.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };
   P8.onMouseMove = [this](const ui::MouseEvent& mouse) { carry(mouse); };

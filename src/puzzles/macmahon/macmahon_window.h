@@ -51,8 +51,7 @@ class Tmemory : public base::ToolWindow {
 
   ui::SidePanel P7{*this, ui::dockBottom()};
   ui::Row row_{P7};
-  ui::RadioGroup R1{
-      row_, "Rahmen", {"roter Rahmen", "gelber Rahmen", "mehrfarbiger Rahmen"}, 0, [this] { frameChosen(); }};
+  ui::RadioGroup R1{row_, "Rahmen", {"roter Rahmen", "gelber Rahmen", "mehrfarbiger Rahmen"}, 0};
   ui::Column column_{row_};
   ui::Button D1{column_, "Neues Spiel", replacing([this] { newGame(); })};
   ui::Label L1{column_, "0 Fehler", ui::name("Fehler")};

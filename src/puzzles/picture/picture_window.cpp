@@ -57,7 +57,7 @@ Tfhestor::Tfhestor()
   }
   L1.setItems(titles);
   L1.setSorted(true);
-  L1.onClick = [this] { L1C(); };
+  replaceOnChange(L1, [this] { L1C(); });
   RG1.setVisible(!sliding_);
   RG2.setVisible(!sliding_);
   Me1.setVisible(!sliding_);

@@ -56,7 +56,7 @@ class Tfzahlr : public base::ToolWindow {
   std::int64_t startTicks_ = 0;
   std::int64_t pausedAt_ = 0;  ///< when the close question opened
 
-  base::ToolButton S6{toolBar, base::Glyph::Book, [this] { S6C(); }};
+  base::ToolButton S6{toolBar, base::Glyph::Book, replacing([this] { S6C(); })};
   base::Command S1{*this, base::Glyph::LoadData, "Aufgabe laden", replacing([this] { S1C(); })};
   base::Command S2{*this, base::Glyph::SaveData, "Aufgabe speichern", [this] { S2C(); }};
 

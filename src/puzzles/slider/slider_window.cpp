@@ -42,6 +42,7 @@ Theu15::Theu15()
   holdsUnsavedWork = [this] { return board_.played() && !isSolved(); };
   setOutput(base::outputOf(board_.paintBox()));
   setEnterAction([this] { B4C(); });
+  replaceOnChange(G2, [this] { g1C(); });
   onCloseQuery = [this] {
     abort_ = true;
     return true;

@@ -65,7 +65,7 @@ class Theu15 : public base::ToolWindow {
 
   ui::SidePanel P1{*this, ui::dockLeft(300)};
   ui::Column G1{P1};  // what a search must not change
-  ui::RadioGroup G2{G1, "Spielfeldgröße", {"2 x 2", "3 x 3", "4 x 4", "5 x 5", "4 x 2", "4 x 3"}, 2, [this] { g1C(); }};
+  ui::RadioGroup G2{G1, "Spielfeldgröße", {"2 x 2", "3 x 3", "4 x 4", "5 x 5", "4 x 2", "4 x 3"}, 2};
   ui::RadioGroup G3{
       G1, "Eingabe", {"Mausklick bewegt auf freies Feld", "Klick und Verschieben tauscht Felder"}, 0, [this] {
         G3C();
@@ -74,7 +74,7 @@ class Theu15 : public base::ToolWindow {
   ui::Edit Ed2{G1, "Suchtiefe", "50", ui::takesWholeNumber(0, INT_MAX)};
   ui::Button B3{G1, "Spielfeld mischen", replacing([this] { B3C(); })};
   ui::Row startButtons_{G1};
-  ui::Button B5{startButtons_, "Anfangsstellung", [this] { B5C(); }};
+  ui::Button B5{startButtons_, "Anfangsstellung", replacing([this] { B5C(); })};
   ui::Button B2{startButtons_, "Zurücksetzen", replacing([this] { B2C(); })};
   ui::Row searchButtons_{P1};
   ui::Button B4{searchButtons_, "Puzzle lösen", [this] { B4C(); }};

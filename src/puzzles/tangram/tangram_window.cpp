@@ -26,8 +26,9 @@ Tptangram::Tptangram() : ToolWindow({.title = "Tangram", .helpContext = kHelpCon
   holdsUnsavedWork = [this] {
     return (board_->placedCount() > 0 || board_->held() >= 0) && board_->placedCount() < board_->targetCount();
   };
-  setEnterAction([this] { D3C(); });
+  setEnterAction(replacing([this] { D3C(); }));
   LB1.setIndex(0);
+  replaceOnChange(LB1, [this] { O1C(); });
   O1C();
 }
 

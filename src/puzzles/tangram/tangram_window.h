@@ -32,11 +32,8 @@ class Tptangram : public base::ToolWindow {
 
   ui::SidePanel P1{*this, ui::dockRight(165)};
   ui::Label L1{P1, "Schwierigkeit"};
-  ui::ListBox LB1{P1,
-                  "",
-                  {"leicht", "mittel", "schwer", "sehr schwer"},
-                  [this] { O1C(); },
-                  ui::height(76) | ui::name("Schwierigkeit")};
+  ui::ListBox LB1{
+      P1, "", {"leicht", "mittel", "schwer", "sehr schwer"}, {}, ui::height(76) | ui::name("Schwierigkeit")};
   ui::Button D1{P1, "Figur weiter", replacing([this] { D1C(); })};
   ui::Button D2{P1, "Figur zurück", replacing([this] { D2C(); })};
   ui::Button D3{P1, "Figur neu", replacing([this] { D3C(); })};

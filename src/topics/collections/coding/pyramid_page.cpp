@@ -73,7 +73,8 @@ PyramidPage::PyramidPage(base::PageWindow& window)
   PB9.onMouseDown = [this](const ui::MouseEvent& e) { PB9MD(e); };
   window.holdsUnsavedWork = [this] { return played_; };
   window.pauseWhileAsking = [this](bool asking) { Timer5.setEnabled(!asking); };  // the game's clock waits
-  base::selectMenuItem(RG1);
+  if (base::selectMenuItem(RG1)) RG1Click();
+  window.replaceOnChange(RG1, [this] { RG1Click(); });
   game_.deal();
   Timer5.start(kSecond);
 }

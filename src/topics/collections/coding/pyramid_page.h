@@ -45,7 +45,7 @@ class PyramidPage : public base::Page {
   ui::Label L15{P2, "00:00:00", ui::bold()};
   ui::Button B1{P2, "Neues Spiel", window().replacing([this] { B1Click(); }), ui::width(170)};
   ui::Button D2{P2, "Bestenliste", [this] { D2Click(); }, ui::width(170)};
-  ui::RadioGroup RG1{P2, "Spiel", {"Pyramide", "Drei Pyramiden"}, 0, [this] { RG1Click(); }};
+  ui::RadioGroup RG1{P2, "Spiel", {"Pyramide", "Drei Pyramiden"}, 0};
   ui::Button B9{P2, "Ziehen", [this] { B9Click(); }, ui::width(170)};
   ui::Memo Me4{P2, ui::grow() | ui::readOnly()};
   ui::PaintBox PB9{*this, [this] { PB9P(); }, ui::dockClient() | ui::name("Pyramiden")};

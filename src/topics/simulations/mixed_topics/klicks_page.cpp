@@ -32,6 +32,8 @@ KlicksPage::KlicksPage(base::PageWindow& window)
   D1.onClick = [this] { base::showHighScores(klicksGameName(Ry1.value(), ry2.value())); };
   PB1.onMouseDown = [this](const ui::MouseEvent& event) { PB1MD(event); };
   window.holdsUnsavedWork = [this] { return running_ && clicked_; };
+  window.replaceOnChange(Ry1, [this] { D9C(); });  // another board asks first
+  window.replaceOnChange(ry2, [this] { D9C(); });
   window.pauseWhileAsking = [this](bool asking) { Timer2.setEnabled(!asking); };  // the points wait
   D9C();
 }

@@ -42,8 +42,8 @@ class KlicksPage : public base::Page {
   ui::Brush wood_;
 
   ui::SidePanel mahjonggpanel{*this, ui::dockLeft(230)};
-  ui::SpinEdit Ry1{mahjonggpanel, "Breite", {5, 17, 10}, [this] { D9C(); }, ui::readOnly()};
-  ui::SpinEdit ry2{mahjonggpanel, "Farben", {2, 8, 4}, [this] { D9C(); }, ui::readOnly()};
+  ui::SpinEdit Ry1{mahjonggpanel, "Breite", {5, 17, 10}, {}, ui::readOnly()};
+  ui::SpinEdit ry2{mahjonggpanel, "Farben", {2, 8, 4}, {}, ui::readOnly()};
   ui::Edit ee4{mahjonggpanel, "Spielername", "", ui::name("Spielername")};
   ui::Button D9{mahjonggpanel, "Neues Spiel", window().replacing([this] { D9C(); })};
   ui::Button D1{mahjonggpanel, "Bestenliste"};

@@ -23,12 +23,13 @@ LightsOutPage::LightsOutPage(base::PageWindow& window) : Page(window) {
   window.setOutput(base::outputOf(PB7));
   Ee1.setText(base::spielername);
   Ee1.onChange = [this] { base::spielername = Ee1.text(); };
-  B6.onClick = [this] {
+  B6.onClick = window.replacing([this] {  // it ends the game in progress
     zuege_ = 1000;
     Memo8change();
-  };
+  });
   PB7.onMouseDown = [this](const ui::MouseEvent& event) { PB7MD(event); };
   window.holdsUnsavedWork = [this] { return lichtausspiel_ && zuege_ > 0; };
+  window.replaceOnChange(Rx1, [this] { B5C(); });
   B5C();
 }
 

@@ -38,7 +38,7 @@ class LightsOutPage : public base::Page {
   bool lichtausspiel_ = false;
 
   ui::SidePanel P14{*this, ui::dockLeft(230)};
-  ui::SpinEdit Rx1{P14, "Spielfeldgröße", {3, 10, 3}, [this] { B5C(); }, ui::readOnly()};
+  ui::SpinEdit Rx1{P14, "Spielfeldgröße", {3, 10, 3}, {}, ui::readOnly()};
   ui::Button B5{P14, "Neues Spiel", window().replacing([this] { B5C(); })};
   ui::Button B6{P14, "Bestenliste"};
   ui::Label L83{P14, "Züge 0", ui::bold() | ui::name("Züge")};

@@ -188,7 +188,8 @@ TxDreieck::TxDreieck() : ToolWindow({.title = "Dreiecksgeometrie", .helpContext 
   // In one line, so that the side panel keeps its hint in view in the smallest window.
   RG1.setColumns(3);
   for (const std::string_view caption : kTopicMenu) {
-    topicItems_.push_back(std::make_unique<ui::MenuItem>(themes_, caption, [this, caption] { openTopic(caption); }));
+    topicItems_.push_back(
+        std::make_unique<ui::MenuItem>(themes_, caption, replacing([this, caption] { openTopic(caption); })));
   }
   fillLists();
   for (int i = 0; i < kBasicObjects; ++i) setObjectChecked(CL1x.item(i), true);

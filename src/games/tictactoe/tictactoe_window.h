@@ -51,7 +51,7 @@ class Tftictac : public base::ToolWindow {
   ui::Label L2{P1};  ///< the result or whose turn it is
   ui::PaintBox pb2{P1, [this] { pb2P(); }, ui::size(185, 169) | ui::smooth()};
   ui::Label L4{P1};  ///< the rules
-  ui::Button d2{P1, "Computer gegen Computer", [this] { d2C(); }};
+  ui::Button d2{P1, "Computer gegen Computer", replacing([this] { d2C(); })};
 
   base::BoardView pb1{
       *this,

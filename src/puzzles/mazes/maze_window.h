@@ -45,7 +45,7 @@ class Tfvier : public base::ToolWindow {
   ui::Label L4{p7, "0 Spiele", ui::name("Spiele")};
   ui::Edit E1{p7, "Spielnummer", "1", ui::Handler{}, ui::takesWholeNumber()};
   ui::Label L7{p7, "Züge 0", ui::name("Züge")};
-  ui::Button d3{p7, "Demonstration", [this] { d3C(); }, ui::name("Demonstration")};
+  ui::Button d3{p7, "Demonstration", replacing([this] { d3C(); }), ui::name("Demonstration")};
   ui::Memo p4M1{p7, "", ui::readOnly() | ui::grow() | ui::name("Regeln")};
   ui::PaintBox pb1{*this, [this] { paint(); }, ui::dockClient() | ui::name("Labyrinth")};
   ui::Timer Timer2{*this, [this] { T2Timer(); }};

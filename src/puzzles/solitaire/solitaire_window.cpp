@@ -23,7 +23,7 @@ Tsolitaire::Tsolitaire()
     : ToolWindow({.title = "Chinesisches Solitaire", .helpContext = 578, .outputMenu = "Abbildung"}) {
   holdsUnsavedWork = [this] { return board_.played() && position().canMove(); };  // an ended game holds nothing
   setOutput(base::outputOf(board_.paintBox()));
-  setEnterAction([this] { D3C(); });
+  setEnterAction(replacing([this] { D3C(); }));  // a stray Enter gives no game up unasked
   onCloseQuery = [this] {
     stop_ = closing_ = true;
     return true;

@@ -48,7 +48,7 @@ class Tsolitaire : public base::ToolWindow {
   ui::SidePanel P6{*this, ui::dockLeft(250)};
   ui::RadioGroup RG1{P6, "Ausgangspositionen", startNames(), 0, [this] { RG1C(); }};
   ui::Row buttons_{P6};
-  ui::Button D1{buttons_, "Zurück", [this] { D1C(); }};
+  ui::Button D1{buttons_, "Zurück", replacing([this] { D1C(); })};
   ui::Button D3{buttons_, "Lösung", [this] { D3C(); }};
   ui::Label L2{P6, "", ui::name("Testzüge")};
   ui::ListBox LB1{P6, ui::name("Züge")};

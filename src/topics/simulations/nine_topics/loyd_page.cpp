@@ -1,6 +1,7 @@
 #include "topics/simulations/nine_topics/loyd_page.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "base/menu_choice.h"
@@ -32,6 +33,12 @@ void LoydPage::lD10Click() {
 }
 
 void LoydPage::choose(int start) {
+  if (start == start_) return;
+  // Another start gives up the moves made; "Nein" ticks the start that is played again.
+  if (!window().mayReplaceWork()) {
+    std::array{&lR1, &lR2, &lR3, &lR4}[static_cast<std::size_t>(start_)]->setChecked(true);
+    return;
+  }
   start_ = start;
   lD10Click();
 }

@@ -110,6 +110,7 @@ TEST_F(LogicWindow, TheClockShowsTenSecondStepsAndANewPuzzleStopsIt) {
   driver.tick(65);
   EXPECT_EQ(driver.text("Uhr"), "01:00");
   driver.set("Rätsel Nr.", "2");
+  driver.click("Ja");  // the puzzle played goes only on "Ja"
   EXPECT_EQ(driver.text("Uhr"), "00:00");
   EXPECT_EQ(window.grid(), LogicGrid());
 }

@@ -61,10 +61,13 @@ struct Taking {
 };
 constexpr Taking kTakings[] = {
     {"Rally", "horizontal|vertikal"},
+    {"Rubik-Würfel", "vorn|hinten|oben|unten|links|rechts|waagerecht|senkrecht|\\d\\.\\w+"},  // turns
     {"Mathematik-Quiz", "[A-D1-3]"},
     {"Mathematische Begriffe", "[A-ZÄÖÜ]"},
     {"Domino-Puzzle", "Verwendete Domino-Steine[\\s\\S]*"},  // a click takes a stone back
-    {"Mathematiker raten", "Enter"},                         // the default button takes the answer into the tree
+    {"Mathematiker raten", "Enter"},
+    {"Figuren setzen", "nächstes Level"},  // the score goes on to the next level                         // the default
+                                           // button takes the answer into the tree
 };
 
 /// Tables whose losses wait for a decision on what in them is the user's: a value typed into a result column or into a

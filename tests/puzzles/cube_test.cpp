@@ -368,6 +368,7 @@ TEST_F(CubeWindow, TurnsAreCountedAndRecordedAndTheSolutionPlaysThemBack) {
   EXPECT_EQ(driver.text("Zähler"), "1");
   // Two front turns leave six sevens: one run of four goes, two turns are played.
   driver.click("Zurücksetzen");
+  driver.click("Ja");  // a turned cube goes only on "Ja"
   driver.click("vorn");
   driver.click("vorn");
   driver.click("Lösung");
@@ -375,6 +376,7 @@ TEST_F(CubeWindow, TurnsAreCountedAndRecordedAndTheSolutionPlaysThemBack) {
   EXPECT_TRUE(sameState(window.cube(), CubePuzzle(CubeKind::Rubik)));
   driver.click("vorn");
   driver.click("Zurücksetzen");
+  driver.click("Ja");
   EXPECT_EQ(window.moveRecord(), "");
   EXPECT_EQ(driver.text("Zähler"), "0");
   EXPECT_TRUE(sameState(window.cube(), CubePuzzle(CubeKind::Rubik)));
@@ -384,6 +386,7 @@ TEST_F(CubeWindow, EveryKindScramblesAndTheSolutionTurnsItBack) {
   auto& window = open();
   for (const char* kind : {"Master-Cube", "Rubik-Würfel", "Pocket-Cube", "Walzenwürfel"}) {
     driver.click(kind);
+    if (!driver.message().empty()) driver.click("Ja");  // a cube that looks scrambled goes only on "Ja"
     const CubePuzzle solved(window.kind());
     driver.click("hinten");  // a turn before the scramble is undone too
     driver.click(window.kind() == CubeKind::Cylinder ? "Walze verdrehen" : "Würfel verdrehen");

@@ -105,8 +105,10 @@ class MazeWindow : public testing::Test {
  protected:
   ~MazeWindow() override { base::seitenwahl = base::kNoPreselection; }
 
+  /// After moves of the user's own, which the demonstration gives up only on "Ja".
   void demonstrate() {
     driver.click("Demonstration");
+    driver.click("Ja");
     for (int k = 0; k < 200 && driver.message().empty(); ++k) driver.tick();
   }
 

@@ -46,6 +46,7 @@ TEST_F(SolitaireWindow, EditsWithTheRightButtonAndStartsAfreshOnZurueck) {
   EXPECT_EQ(window.position().at({0, 0}), Hole::Empty);
   jump({3, 2}, {5, 2});
   driver.click("Zurück");
+  driver.click("Ja");  // the jump goes only on "Ja"
   EXPECT_EQ(window.position(), PegBoard::start(0));
   EXPECT_THAT(driver.items("Züge"), SizeIs(0));
 }

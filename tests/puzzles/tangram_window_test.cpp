@@ -258,6 +258,7 @@ TEST_F(TangramWindow, ChoosingALevelPutsThePiecesBackAndTheBoardStaysWithinItsLi
   carryToGrid({10, 10});
   drop();
   driver.select("Schwierigkeit", 0);
+  driver.click("Ja");  // the piece laid goes only on "Ja"
   EXPECT_EQ(piece(2).pixels, start.pixels);
   EXPECT_EQ(board().held(), -1);
   // A resize keeps a placed piece on its target and those in the tray at their start.

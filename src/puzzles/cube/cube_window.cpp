@@ -46,7 +46,7 @@ class Trubik::KindPanel {
         controls(panel, ui::dockRight(kind == CubeKind::Master ? 300 : 240) | ui::background(kPanelColor)),
         scramble(controls, kind == CubeKind::Cylinder ? "Walze verdrehen" : "Würfel verdrehen",
                  [&window] { window.scramble(); }),
-        reset(controls, "Zurücksetzen", window.replacing([&window] { window.reset(); })),
+        reset(controls, "Zurücksetzen", [&window] { window.reset(); }),
         goal(controls, "",
              fmt::format("Ziel des Spiels ist es, durch Drehen der einzelnen Ebenen alle Seiten {} wieder "
                          "einheitlich zu färben.",
@@ -123,7 +123,6 @@ Trubik::Trubik() : ToolWindow({.title = "Rubik-Würfel", .helpContext = kHelp}) 
     return true;
   };
   base::selectMenuItem(R1);
-  replaceOnChange(R1, [this] { chooseKind(); });  // another kind asks before it gives up a turned cube
   R1C();
 }
 
@@ -145,16 +144,17 @@ void Trubik::R1C() {
 }
 
 void Trubik::chooseKind() {
-  // While a turn or the solution runs, the puzzle stays as it is.
-  if (turning_ || solving_) {
+  if (R1.index() == static_cast<int>(kind_)) return;
+  // While a turn or the solution runs, the puzzle stays as it is; a turned cube goes only when the user lets it go.
+  if (turning_ || solving_ || !mayReplaceWork()) {
     R1.setIndex(static_cast<int>(kind_));
     return;
   }
-  if (R1.index() != static_cast<int>(kind_)) R1C();
+  R1C();
 }
 
 void Trubik::reset() {
-  if (turning_ || solving_) return;
+  if (turning_ || solving_ || !mayReplaceWork()) return;
   R1C();
 }
 

@@ -49,7 +49,8 @@ class Trubik : public base::ToolWindow {
   void paint(CubeKind kind, ui::PaintBox& box);
 
   ui::SidePanel P3{*this, ui::dockTop()};  // the choice of the kind
-  ui::RadioGroup R1{P3, "Würfelart", {"Rubik-Würfel", "Pocket-Cube", "Master-Cube", "Walzenwürfel"}, 0};
+  ui::RadioGroup R1{
+      P3, "Würfelart", {"Rubik-Würfel", "Pocket-Cube", "Master-Cube", "Walzenwürfel"}, 0, [this] { chooseKind(); }};
   std::vector<std::unique_ptr<KindPanel>> panels_;
 
   CubeKind kind_ = CubeKind::Rubik;

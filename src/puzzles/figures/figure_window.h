@@ -49,7 +49,7 @@ class Tffigur : public base::ToolWindow {
                      PB2.invalidate();
                    }};
   ui::Label L3{P4, "mögliche Züge: 0", ui::name("Züge")};
-  ui::Button D9{P4, "nächstes Level", replacing([this] { D9C(); })};
+  ui::Button D9{P4, "nächstes Level", [this] { D9C(); }};
   ui::Button D11{P4, "Figur drehen", [this] { D1C(); }};
   ui::Button D10{P4, "neues Spiel", replacing([this] { D0C(); })};
   ui::Edit E1{P4, "Spielername", "", [this] { nameChanged(); }, ui::takesText()};

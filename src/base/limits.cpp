@@ -105,12 +105,18 @@ Limit limitAtInfinity(const SampledFunction& f, double sign, const LimitSearch& 
   return {};
 }
 
+Limit limitAtInfinity(std::string_view term, double sign, const LimitSearch& search) {
+  const terms::Term f(term, terms::Term::Range::Wide);
+  return limitAtInfinity(sampledTerm(f), sign, search);
+}
+
 std::string limitText(const Limit& limit, int width, int decimals) {
   switch (limit.kind) {
     case Limit::Kind::Value: return zahlzutext(limit.value, width, decimals);
     case Limit::Kind::PlusInfinity: return "+∞";
     case Limit::Kind::MinusInfinity: return "-∞";
     case Limit::Kind::None: break;
+    case Limit::Kind::Undefined: return "";
   }
   return "unbestimmt";
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace terms {
 class Term;
@@ -17,7 +18,8 @@ struct Limit {
     Value,          ///< they settle at `value`
     PlusInfinity,   ///< they grow beyond every bound, positive ("bestimmt divergent")
     MinusInfinity,  ///< the same, negative
-    None,           ///< they do not settle otherwise, or are not defined far out
+    None,           ///< they do not settle otherwise, or cannot be decided ("unbestimmt")
+    Undefined,      ///< the function has no values far out: there is no limit to speak of, and none is shown
   };
   Kind kind = Kind::None;
   double value = 0;
@@ -51,7 +53,12 @@ SampledFunction sampledTerm(const terms::Term& f);
 /// between its peaks. Anything else, sin x or x·sin x, has no limit.
 Limit limitAtInfinity(const SampledFunction& f, double sign, const LimitSearch& search = {});
 
-/// "+∞", "-∞", the value as `zahlzutext`(value, width, decimals) writes it, or "unbestimmt".
+/// The limit of a term for x → sign·∞: exact for a rational function, from its degrees and leading coefficients; for
+/// any other term from its enclosures at astronomically large |x|, a value or an infinity only where they settle on
+/// it. `search.whole` asks for the limit of the sequence of its values at whole places.
+Limit limitAtInfinity(std::string_view term, double sign, const LimitSearch& search = {});
+
+/// "+∞", "-∞", the value as `zahlzutext`(value, width, decimals) writes it, "unbestimmt", or "" for `Undefined`.
 std::string limitText(const Limit& limit, int width, int decimals);
 
 }  // namespace base

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/number_text.h"
 #include "terms/term.h"
 
 namespace base {
@@ -472,8 +473,41 @@ Gap gapBetween(const RealFunction& f, double x0, double x1) {
   return Gap::Jump;
 }
 
-FoundRoots rootsOf(const RangeSearch& search) { return {search.roots(), search.complete}; }
+RangeSearch searchRange(std::string_view term, double a, double b, const RangeSearchOptions& options) {
+  const terms::Term f(term);
+  RangeSearch result = searchRange(functionOfTerm(f), a, b, options);
+  result.stopped = !result.complete;
+  return result;
+}
+
+Gap gapBetween(std::string_view term, double x0, double x1) {
+  const terms::Term f(term);
+  return gapBetween(functionOfTerm(f), x0, x1);
+}
+
+FoundRoots rootsOf(const RangeSearch& search) {
+  return {search.roots(), search.complete, search.stopped, search.undecided};
+}
 
 std::string mayBeMissing(std::string_view what) { return "Möglicherweise fehlen " + std::string(what) + "."; }
+
+std::string mayBeMissing(std::string_view what, const FoundRoots& roots) {
+  if (roots.complete) return {};
+  if (roots.stopped || roots.undecided.empty()) {
+    return "Möglicherweise fehlen " + std::string(what) + ", die Suche wurde abgebrochen.";
+  }
+  const Stretch& first = roots.undecided.front();
+  std::string line = "Möglicherweise fehlen " + std::string(what) + " zwischen " + zahlzutext(first.from, 1, 6) +
+                     " und " + zahlzutext(first.to, 1, 6);
+  if (roots.undecided.size() > 1) {
+    line += " und in " + std::to_string(roots.undecided.size() - 1) + " weiteren Abschnitten bis " +
+            zahlzutext(roots.undecided.back().to, 1, 6);
+  }
+  return line + ".";
+}
+
+std::string mayBeMissing(std::string_view what, const RangeSearch& search) {
+  return mayBeMissing(what, rootsOf(search));
+}
 
 }  // namespace base

@@ -53,11 +53,25 @@ struct RangeSearchOptions {
   std::function<bool(double done)> keepGoing{};
 };
 
+/// A stretch of the range that a search could not decide: a root, a pole or a jump may hide in it.
+struct Stretch {
+  double from = 0;
+  double to = 0;
+};
+
 struct RangeSearch {
   std::vector<RangeFinding> found;  ///< ascending
   bool anyDefined = false;          ///< the function had a value at one sample at least
   /// False when the search was stopped, or could not decide every place within its budget: roots may be missing.
   bool complete = true;
+  bool stopped = false;  ///< the search ended early because `keepGoing` said no
+  /// Where a root may be missing, ascending; empty when every place was decided (or the search was stopped).
+  std::vector<Stretch> undecided;
+  /// The function is 0 on the whole range (an identity such as a second derivative that cancels to 0): it has no
+  /// single roots there, and `found` holds none.
+  bool vanishes = false;
+  /// The term calls a function that has no enclosure; its places are among `undecided`.
+  bool unsupported = false;
 
   /// The places of the roots, ascending.
   std::vector<double> roots() const;
@@ -66,6 +80,11 @@ struct RangeSearch {
 /// The roots, poles, jumps and edges of the domain of `f` in [a, b] (nothing unless a < b). Where f vanishes on a
 /// whole stretch, no single root is meant, and none is listed there.
 RangeSearch searchRange(const RealFunction& f, double a, double b, const RangeSearchOptions& options = {});
+
+/// The same search for a term, decided by enclosures of the term and of its derivative over whole intervals: a place
+/// is listed only where it is proven, and every place that could not be decided is among `undecided`. The term is
+/// read as `terms::Term` reads it, with the parameters of `termspeicher`.
+RangeSearch searchRange(std::string_view term, double a, double b, const RangeSearchOptions& options = {});
 
 /// What lies between two places where a curve seems to jump, judged as the search judges a sign change: by whether
 /// the difference of the values shrinks as the step is halved.
@@ -76,11 +95,14 @@ enum class Gap : unsigned char {
 };
 
 Gap gapBetween(const RealFunction& f, double x0, double x1);
+Gap gapBetween(std::string_view term, double x0, double x1);
 
 /// The roots that a window lists from a search, ascending, and whether the search decided every place.
 struct FoundRoots {
   std::vector<double> roots;
   bool complete = true;  ///< false: roots may be missing
+  bool stopped = false;
+  std::vector<Stretch> undecided;  ///< where they may be missing
 };
 
 FoundRoots rootsOf(const RangeSearch& search);
@@ -88,5 +110,11 @@ FoundRoots rootsOf(const RangeSearch& search);
 /// The line that ends a list of what a search found where it could not decide every place, in the words of the list:
 /// `mayBeMissing("Lösungen")` is "Möglicherweise fehlen Lösungen.".
 std::string mayBeMissing(std::string_view what);
+
+/// The same line naming where they may be missing, with the decimal mark of the settings: "Möglicherweise fehlen
+/// Lösungen zwischen 1,5 und 2,25." for one stretch, the first and the count for many; "Möglicherweise fehlen
+/// Lösungen, die Suche wurde abgebrochen." when it was stopped; empty when the search is complete.
+std::string mayBeMissing(std::string_view what, const RangeSearch& search);
+std::string mayBeMissing(std::string_view what, const FoundRoots& roots);
 
 }  // namespace base

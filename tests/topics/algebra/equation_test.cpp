@@ -58,7 +58,7 @@ TEST_F(Equations, EveryRootOfARandomProductIsListedOnceAndNoPole) {
     // The issue's own cases among them: a double root between the scan points, a cluster a thousandth apart.
     const EquationRoots found = equationRoots({.left = t.text, .right = "0", .from = t.from, .to = t.to});
     EXPECT_EQ(support::wrongRoots(t, found.roots, 1e-7), "");
-    EXPECT_TRUE(found.complete) << t.describe();
+    EXPECT_EQ(found.missing, "") << t.describe();
   }
   EXPECT_THAT(roots("(X+2,05)^2*(X-3)", "0"),
               ElementsAre(testing::DoubleNear(-2.05, 1e-7), testing::DoubleNear(3, 1e-9)));
@@ -74,18 +74,27 @@ TEST_F(Equations, AnEmptyRangeBecomesFiveLong) {
 }
 
 TEST_F(Equations, TheLinesOfRootsAndIntervals) {
+  const double r = std::sqrt(2.0);
   EXPECT_THAT(rootLines({}, false), ElementsAre("Keine Lösung gefunden"));
-  EXPECT_THAT(rootLines({{-std::sqrt(2.0), std::sqrt(2.0), 3}}, false),
-              ElementsAre("X = -1.414214", "X = 1.414214", "X = 3"));
-  EXPECT_THAT(rootLines({{-std::sqrt(2.0), std::sqrt(2.0), 3}}, true),
-              ElementsAre("X = -1.414214\tX = 1.414214\t", "X = 3\t"));
-  EXPECT_THAT(rootLines({{3}, false}, false), ElementsAre("X = 3", "Möglicherweise fehlen Lösungen."));
+  EXPECT_THAT(rootLines({{-r, r, 3}}, false), ElementsAre("X = -1.414214", "X = 1.414214", "X = 3"));
+  EXPECT_THAT(rootLines({{-r, r, 3}}, true), ElementsAre("X = -1.414214\tX = 1.414214\t", "X = 3\t"));
+  const std::string missing = "Möglicherweise fehlen Lösungen zwischen 1.5 und 2.25.";
+  EXPECT_THAT(rootLines({{3}, false, missing}, false), ElementsAre(missing, "X = 3"));
+  EXPECT_THAT(rootLines({{}, false, missing}, false), ElementsAre(missing, "Keine Lösung gefunden"));
+  EXPECT_THAT(rootLines({{}, true}, false), ElementsAre("Die Gleichung gilt für jedes X des Bereichs."));
+  // Two roots that six decimals would write alike get as many more as tell them apart.
+  EXPECT_THAT(rootLines({{1000000, 1000000.0000004}}, false), ElementsAre("X = 1000000", "X = 1000000.0000004"));
+  const EquationInput range{.from = -100, .to = 100};
+  EXPECT_THAT(intervalLines({.vanishes = true}, range),
+              ElementsAre("Beide Seiten sind für jedes X des Bereichs gleich."));
+  EXPECT_THAT(intervalLines({{{-100, -2}}, false, "Möglicherweise fehlen Intervallgrenzen."}, range),
+              ElementsAre("Möglicherweise fehlen Intervallgrenzen.", "[ -100 ; -2 ]"));
 }
 
 TEST_F(Equations, InequalitiesHoldOnIntervalsOfTheWholeRange) {
   const auto intervals = [](std::string left, std::string right) {
     const EquationInput input{.left = std::move(left), .right = std::move(right), .from = -100, .to = 100};
-    return intervalLines(inequalityIntervals(input, inequalityBoundaries(input)), input);
+    return intervalLines(solveInequality(input), input);
   };
   EXPECT_THAT(intervals("X^2", "4"), ElementsAre("[ -100 ; -2 ]", "[ 2 ; 100 ]"));
   EXPECT_THAT(intervals("X", "X+1"), IsEmpty());
@@ -95,8 +104,7 @@ TEST_F(Equations, InequalitiesHoldOnIntervalsOfTheWholeRange) {
   EXPECT_THAT(intervals("4", "X^2"), ElementsAre("[ -2 ; 2 ]"));
   // An end at a pole is written as every other end, whether the interval starts the range or not.
   const EquationInput tangent{.left = "TAN(X)", .right = "0", .from = -3, .to = 3};
-  EXPECT_THAT(intervalLines(inequalityIntervals(tangent, inequalityBoundaries(tangent)), tangent),
-              ElementsAre("[ -3 ; -1.5708 ]", "[ 0 ; 1.5708 ]"));
+  EXPECT_THAT(intervalLines(solveInequality(tangent), tangent), ElementsAre("[ -3 ; -1.5708 ]", "[ 0 ; 1.5708 ]"));
 }
 
 TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {
@@ -118,7 +126,7 @@ TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {
   };
   for (const Case& c : cases) {
     const EquationInput input{.left = c.left, .right = c.right, .from = c.from, .to = c.to};
-    const std::vector<Interval> found = inequalityIntervals(input, inequalityBoundaries(input));
+    const std::vector<Interval> found = solveInequality(input).intervals;
     ASSERT_EQ(found.size(), c.expected.size()) << c.left << " > " << c.right;
     for (std::size_t i = 0; i < found.size(); ++i) {
       EXPECT_NEAR(found[i].from, c.expected[i].from, 1e-9) << c.left << " > " << c.right;

@@ -164,7 +164,8 @@ TEST_F(CurveDiscussionTest, AStoppedDiscussionKeepsWhatItFound) {
   const CurveDiscussion d = discussCurve({.f = "X^3-X", .derivatives = derivativesOf({.term = "X^3-X"})},
                                          [&](double done) { return ++calls < 40 || done < 0.3; });
   EXPECT_FALSE(d.complete);
-  EXPECT_EQ(d.zeros.size(), 4u);
+  ASSERT_EQ(d.zeros.size(), 5u);
+  EXPECT_EQ(d.zeros.front(), "Möglicherweise fehlen Nullstellen, die Suche wurde abgebrochen.");
   EXPECT_THAT(d.turnings, ElementsAre("Kein Eintrag"));
 }
 

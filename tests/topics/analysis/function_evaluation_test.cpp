@@ -36,7 +36,7 @@ TEST_F(FunctionEvaluationTest, EveryZeroOfARandomProductIsListedOnceAndNoPole) {
       shown.push_back(closest);
     }
     EXPECT_EQ(support::wrongRoots(t, shown, 1e-12), "");
-    EXPECT_THAT(lines, Not(Contains("Möglicherweise fehlen Nullstellen."))) << t.describe();
+    EXPECT_THAT(lines, Not(Contains(testing::StartsWith("Möglicherweise fehlen")))) << t.describe();
   }
 }
 

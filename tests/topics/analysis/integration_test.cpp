@@ -145,19 +145,19 @@ TEST(Intersections, RefineEverySignChangeAndSkipPoles) {
       {"LN(X)", "", -5, 5, {1}},
   };
   for (const Case& c : cases) {
-    const base::FoundRoots found = intersectionPoints(c.f, c.g, c.from, c.to);
-    EXPECT_THAT(found.roots, Pointwise(DoubleNear(1e-6), c.points)) << c.f;
-    EXPECT_TRUE(found.complete) << c.f;
+    const Intersections found = intersectionPoints(c.f, c.g, c.from, c.to);
+    EXPECT_THAT(found.x, Pointwise(DoubleNear(1e-6), c.points)) << c.f;
+    EXPECT_EQ(found.remark, "") << c.f;
   }
   EXPECT_TRUE(terms::termspeicher.terme[5].empty());
   EXPECT_THROW(intersectionPoints("X", "", 3, 3), platform::Error);
   // The meeting points of f and g are the roots of f - g: here of a random product and 0.
   for (const support::FactorTerm& t : support::factorTerms(11, 8)) {
-    EXPECT_EQ(support::wrongRoots(t, intersectionPoints(t.text, "", t.from, t.to).roots, 1e-7), "");
-    EXPECT_EQ(support::wrongRoots(t, intersectionPoints(t.text, "0", t.from, t.to).roots, 1e-7), "");
+    EXPECT_EQ(support::wrongRoots(t, intersectionPoints(t.text, "", t.from, t.to).x, 1e-7), "");
+    EXPECT_EQ(support::wrongRoots(t, intersectionPoints(t.text, "0", t.from, t.to).x, 1e-7), "");
   }
   // More crossings than the search may decide: it says that points may be missing.
-  EXPECT_FALSE(intersectionPoints("SIN(100*X)", "0", -100, 100).complete);
+  EXPECT_THAT(intersectionPoints("SIN(100*X)", "0", -100, 100).remark, testing::StartsWith("Möglicherweise fehlen"));
 }
 
 TEST(Intersections, SearchIntervalReplacesFarAndZeroBounds) {

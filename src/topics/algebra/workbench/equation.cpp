@@ -13,6 +13,9 @@ namespace topics::algebra {
 namespace {
 
 constexpr int kDifferenceSlot = 5;
+/// Roots are shown with six decimals, and with up to twelve where two of them would read alike.
+constexpr int kRootDecimals = 6;
+constexpr int kMostRootDecimals = 12;
 
 std::optional<double> valueAt(const terms::Term& term, double x) {
   const terms::TermValue value = term.evaluate(x);
@@ -20,54 +23,72 @@ std::optional<double> valueAt(const terms::Term& term, double x) {
   return value.value;
 }
 
-/// The range as the scan uses it: at least 5 long.
+/// The range as the search uses it: at least 5 long.
 std::pair<double, double> scanRange(const EquationInput& input) {
   return {input.from, input.to > input.from ? input.to : input.from + 5};
 }
 
 /// The roots, poles, jumps and ends of the domain of left - right in the range.
-base::RangeSearch scan(const EquationInput& input) {
+base::RangeSearch search(const EquationInput& input, const SearchProgress& keepGoing) {
   terms::termspeicher.terme[2] = input.left;
   terms::termspeicher.terme[3] = input.right;
   terms::termspeicher.terme[kDifferenceSlot] = input.left + "-(" + input.right + ")";
-  const terms::Term difference(terms::termspeicher.terme[kDifferenceSlot]);
   const auto [a, b] = scanRange(input);
-  return base::searchRange(base::functionOfTerm(difference), a, b, {.steps = kScanSteps});
+  return base::searchRange(terms::termspeicher.terme[kDifferenceSlot], a, b,
+                           {.steps = kScanSteps, .keepGoing = keepGoing});
+}
+
+/// The fewest decimals from six on that tell neighbouring roots apart.
+int decimalsApart(const std::vector<double>& roots) {
+  int decimals = kRootDecimals;
+  for (std::size_t i = 1; i < roots.size(); ++i) {
+    while (decimals < kMostRootDecimals &&
+           base::zahlzutext(roots[i - 1], 1, decimals) == base::zahlzutext(roots[i], 1, decimals)) {
+      ++decimals;
+    }
+  }
+  return decimals;
 }
 
 }  // namespace
 
-EquationRoots equationRoots(const EquationInput& input) { return base::rootsOf(scan(input)); }
-
-std::vector<double> inequalityBoundaries(const EquationInput& input) {
-  std::vector<double> boundaries;
-  for (const base::RangeFinding& f : scan(input).found) boundaries.push_back(f.x);
-  return boundaries;
+EquationRoots equationRoots(const EquationInput& input, const SearchProgress& keepGoing) {
+  const base::RangeSearch found = search(input, keepGoing);
+  return {.roots = found.roots(), .vanishes = found.vanishes, .missing = base::mayBeMissing("Lösungen", found)};
 }
 
-std::vector<Interval> inequalityIntervals(const EquationInput& input, const std::vector<double>& boundaries) {
+InequalitySolution solveInequality(const EquationInput& input, const SearchProgress& keepGoing) {
+  const base::RangeSearch found = search(input, keepGoing);
+  InequalitySolution solution{.vanishes = found.vanishes, .missing = base::mayBeMissing("Intervallgrenzen", found)};
+  if (found.vanishes) return solution;
   const terms::Term left(input.left), right(input.right);
   const auto [a, b] = scanRange(input);
   std::vector<double> ends{a};
-  for (const double r : boundaries) {
-    if (r > ends.back()) ends.push_back(r);
+  for (const base::RangeFinding& place : found.found) {
+    if (place.x > ends.back()) ends.push_back(place.x);
   }
   if (b > ends.back()) ends.push_back(b);
-  std::vector<Interval> intervals;
   for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
     const double middle = (ends[i] + ends[i + 1]) / 2;
     const std::optional<double> l = valueAt(left, middle), r = valueAt(right, middle);
-    if (l && r && *l > *r) intervals.push_back({ends[i], ends[i + 1]});
+    if (l && r && *l > *r) solution.intervals.push_back({ends[i], ends[i + 1]});
   }
-  return intervals;
+  return solution;
 }
 
 platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
   const std::vector<double>& roots = found.roots;
+  // Above the solutions, where it is seen before a long list.
   platform::Lines lines;
-  if (roots.empty()) lines.emplace_back("Keine Lösung gefunden");
+  if (!found.missing.empty()) lines.push_back(found.missing);
+  if (found.vanishes) {
+    lines.emplace_back("Die Gleichung gilt für jedes X des Bereichs.");
+  } else if (roots.empty()) {
+    lines.emplace_back("Keine Lösung gefunden");
+  }
+  const int decimals = decimalsApart(roots);
   for (std::size_t i = 0; i < roots.size(); ++i) {
-    const std::string root = "X = " + base::zahlzutext(roots[i], 1, 6);
+    const std::string root = "X = " + base::zahlzutext(roots[i], 1, decimals);
     if (!twoToALine) {
       lines.push_back(root);
     } else if (i % 2 == 0) {
@@ -76,14 +97,15 @@ platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
       lines.back() += root + "\t";
     }
   }
-  if (!found.complete) lines.emplace_back(std::string(kRootsMayBeMissing));
   return lines;
 }
 
-platform::Lines intervalLines(const std::vector<Interval>& intervals, const EquationInput& input) {
+platform::Lines intervalLines(const InequalitySolution& solution, const EquationInput& input) {
   const auto [a, b] = scanRange(input);
   platform::Lines lines;
-  for (const Interval& interval : intervals) {
+  if (!solution.missing.empty()) lines.push_back(solution.missing);
+  if (solution.vanishes) lines.emplace_back("Beide Seiten sind für jedes X des Bereichs gleich.");
+  for (const Interval& interval : solution.intervals) {
     // Both ends in the window's decimal mark and to four places, however the interval was found.
     const std::string from = base::zahlzutext4(interval.from == a ? input.from : interval.from);
     const std::string to = base::zahlzutext4(interval.to == b ? (input.to > input.from ? input.to : b) : interval.to);

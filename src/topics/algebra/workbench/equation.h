@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "base/range_search.h"
 #include "platform/text.h"
 
 namespace topics::algebra {
@@ -17,22 +17,22 @@ struct EquationInput {
   double to = 100;
 };
 
-/// The range is scanned in this many steps for changes of sign of left - right.
+/// The range is searched from this many steps for the zeros and poles of left - right.
 inline constexpr int kScanSteps = 1000;
 
-/// The solutions of left = right in the range, ascending, as the shared search over a range finds them in the
-/// difference: simple, multiple and touching roots, roots a thousandth apart, steep crossings, and no pole. The terms
-/// go into the slots 2 (left), 3 (right) and 5 (left - right).
-using EquationRoots = base::FoundRoots;
+/// Asked now and then during a search with the share done, from 0 to 1; false stops it.
+using SearchProgress = std::function<bool(double done)>;
 
-EquationRoots equationRoots(const EquationInput& input);
+/// The solutions of left = right in the range, as the shared search over a range proves them in the difference:
+/// simple, multiple and touching roots, however close, and no pole. The terms go into the slots 2 (left), 3 (right)
+/// and 5 (left - right).
+struct EquationRoots {
+  std::vector<double> roots;  ///< ascending
+  bool vanishes = false;      ///< left = right for every X of the range, so no single solution is listed
+  std::string missing;        ///< where solutions may be missing, or why; empty when every place was decided
+};
 
-/// The line below the solutions when `complete` is false.
-inline const std::string kRootsMayBeMissing = base::mayBeMissing("Lösungen");
-
-/// The points of the range where left - right may change its sign: its solutions, its poles (1/X at 0, TAN(X) at
-/// π/2) and the edges of stretches where it is undefined (SQRT(X) at 0), ascending.
-std::vector<double> inequalityBoundaries(const EquationInput& input);
+EquationRoots equationRoots(const EquationInput& input, const SearchProgress& keepGoing = {});
 
 /// An interval of the range in which left > right.
 struct Interval {
@@ -40,13 +40,21 @@ struct Interval {
   double to;
 };
 
-/// The intervals in which left > right, between the boundaries and the ends of the range; the whole range when the
-/// inequality holds everywhere.
-std::vector<Interval> inequalityIntervals(const EquationInput& input, const std::vector<double>& boundaries);
+/// The intervals in which left > right, between the places where left - right may change its sign (its solutions,
+/// its poles as 1/X at 0 or TAN(X) at π/2, the edges of stretches where it is undefined as SQRT(X) at 0) and the ends
+/// of the range; the whole range when the inequality holds everywhere.
+struct InequalitySolution {
+  std::vector<Interval> intervals;
+  bool vanishes = false;  ///< left = right on the whole range: no interval
+  std::string missing;    ///< where bounds of intervals may be missing; empty when every place was decided
+};
 
-/// "X = 1,414214" for each root, two to a line on a wide display; "Keine Lösung gefunden" for none.
+InequalitySolution solveInequality(const EquationInput& input, const SearchProgress& keepGoing = {});
+
+/// Where solutions may be missing, then "X = 1,414214" for each root, two to a line on a wide display, with more
+/// decimals where two would read alike; "Keine Lösung gefunden" for none.
 platform::Lines rootLines(const EquationRoots& roots, bool twoToALine);
-/// "[ -100 ; -2.00 ]": the ends of the range as the user gave them.
-platform::Lines intervalLines(const std::vector<Interval>& intervals, const EquationInput& input);
+/// Where bounds may be missing, then "[ -100 ; -2.00 ]": the ends of the range as the user gave them.
+platform::Lines intervalLines(const InequalitySolution& solution, const EquationInput& input);
 
 }  // namespace topics::algebra

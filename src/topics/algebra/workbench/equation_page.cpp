@@ -1,5 +1,7 @@
 #include "topics/algebra/workbench/equation_page.h"
 
+#include <cmath>
+
 #include "base/dialogs.h"
 #include "base/field_reading.h"
 #include "base/globals.h"
@@ -8,6 +10,7 @@
 #include "base/term_field.h"
 #include "base/term_tools.h"
 #include "platform/error.h"
+#include "platform/format.h"
 #include "plot/programs.h"
 #include "terms/term_state.h"
 #include "topics/algebra/workbench/algebra_window.h"
@@ -19,6 +22,7 @@ EquationPage::EquationPage(base::PageWindow& window, Kind kind) : AlgebraPage(wi
   onEnter = [this] { B12C(); };
   onRepaint = [this] { PB5.invalidate(); };
   protocolText = [this] { return protocol(); };
+  stopComputation = [this] { return run_.stop(); };
   const std::string_view what = inequality() ? "Ungleichung" : "Gleichung";
   L61.setCaption(inequality() ? "Numerische Lösung einer Ungleichung" : "Numerische Lösung einer Gleichung");
   L63.setCaption(inequality() ? ">" : "=");
@@ -26,6 +30,7 @@ EquationPage::EquationPage(base::PageWindow& window, Kind kind) : AlgebraPage(wi
   B2.setCaption("beide Seiten der " + std::string(what) + " einzeln als Funktion darstellen");
   D12.setCaption(std::string(what) + " lösen");
   if (!inequality()) LB2.setTabWidth(100);
+  LB2.setWrapsLines(true);  // where solutions may be missing is read whole
   // An example at once: a cubic with three solutions, or a parabola above a line on two intervals.
   Ed1.setText(inequality() ? "X^2" : "X^3-3*X");
   Ed2.setText(inequality() ? "4" : "1");
@@ -43,18 +48,28 @@ EquationInput EquationPage::input() const {
 }
 
 void EquationPage::B12C() {
+  if (run_.stop()) return;
   // A refused equation leaves no solutions of the last one on screen.
   LB2.clear();
   intervals_.clear();
   PB5.invalidate();
   const EquationInput given = input();
-  if (inequality()) {
-    intervals_ = inequalityIntervals(given, inequalityBoundaries(given));
-    LB2.setItems(intervalLines(intervals_, given));
-    PB5.invalidate();
-  } else {
-    LB2.setItems(rootLines(equationRoots(given), base::breitbild));
-  }
+  const SearchProgress progress = [this](double done) { return searching(done); };
+  run_.run([&] {
+    if (inequality()) {
+      const InequalitySolution solution = solveInequality(given, progress);
+      intervals_ = solution.intervals;
+      LB2.setItems(intervalLines(solution, given));
+      PB5.invalidate();
+    } else {
+      LB2.setItems(rootLines(equationRoots(given, progress), base::breitbild));
+    }
+  });
+}
+
+bool EquationPage::searching(double done) {
+  LB2.setItems({fmt::format("Die Suche läuft: {} %", std::lround(done * 100))});
+  return run_.poll();
 }
 
 void EquationPage::fillPlotList(bool fromSlots) const {
@@ -78,6 +93,7 @@ void EquationPage::fillPlotList(bool fromSlots) const {
 }
 
 void EquationPage::B13C() {
+  if (run_.stop()) return;
   B12C();
   fillPlotList(true);
   plot::showPlotWindow();

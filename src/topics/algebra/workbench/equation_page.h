@@ -16,7 +16,8 @@ class EquationPage : public AlgebraPage {
  private:
   bool inequality() const { return kind_ == Kind::Inequality; }
   EquationInput input() const;  ///< throws for an empty or faulty side
-  void B12C();                  ///< Solves.
+  void B12C();                  ///< Solves, or stops a search that runs.
+  bool searching(double done);  ///< Shows the progress of a search; false when it should stop.
   void B13C();                  ///< Shows the chosen curves in the plot window.
   void PB5P();                  ///< Draws the preview.
   void fillPlotList(bool fromSlots) const;
@@ -45,6 +46,7 @@ class EquationPage : public AlgebraPage {
       range_, "bis", "100", {}, ui::width(80) | ui::takesNumber(-1e12, 1e12) | ui::messageName("Intervallende")};
   ui::Button D12{range_, "", [this] { B12C(); }};
   ui::Button D13{range_, "Darstellung", [this] { B13C(); }};
+  PageRun run_{D12, "Stopp"};
   ui::CheckBox B1{gleichung, "", true, [this] { PB5.invalidate(); }};
   ui::CheckBox B2{gleichung, "", false, [this] { PB5.invalidate(); }};
   ui::Label L64{gleichung, "Die zu bestimmende Variable muss X sein.", ui::textColor(ui::theme::kMutedText)};

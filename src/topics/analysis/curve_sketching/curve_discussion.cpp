@@ -11,6 +11,7 @@
 #include "base/limits.h"
 #include "base/number_text.h"
 #include "base/polynomial_text.h"
+#include "base/range_search.h"
 #include "base/text_routines.h"
 #include "platform/format.h"
 #include "terms/derivative.h"
@@ -26,8 +27,6 @@ constexpr double kCheckPoint = 1.0001;
 constexpr std::array kTestPoints = {0.37, 1.13, 1.91, 2.64, 3.53, 4.42, 5.87, 7.21, 9.06};
 constexpr double kPeriodShift = 60 * std::numbers::pi;
 constexpr double kDegrees = 180 / std::numbers::pi;
-/// A zero found twice lies this close to the first, relative to its size.
-constexpr double kSameZero = 1e-6;
 
 bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
 
@@ -69,8 +68,11 @@ std::string symmetryOf(const terms::Term& f) {
   return text;
 }
 
-std::string limitText(const terms::Term& f, double sign, int decimals) {
-  return base::limitText(base::limitAtInfinity(base::sampledTerm(f), sign), 1, std::max(0, decimals - 2));
+/// "; Grenzwert für x → +∞: 0", or nothing where f has no values far out.
+std::string limitPart(const std::string& f, double sign, int decimals) {
+  const std::string limit = base::limitText(base::limitAtInfinity(f, sign), 1, std::max(0, decimals - 2));
+  if (limit.empty()) return {};
+  return fmt::format("; Grenzwert für x → {}∞: {}", sign > 0 ? "+" : "-", limit);
 }
 
 /// A local extremum found among the samples of a function, narrowed by golden-section search.
@@ -117,6 +119,12 @@ std::vector<SampledExtremum> sampledExtrema(const Function& g, double a, double 
   return found;
 }
 
+/// What a list says where the function searched is 0 on the whole interval, as a second derivative that cancels.
+constexpr std::array<std::string_view, 3> kVanishing = {
+    "f(x) = 0 für alle x des Bereichs", "f'(x) = 0 für alle x des Bereichs", "f''(x) = 0 für alle x des Bereichs"};
+/// What may be missing from each list, in the words of `base::mayBeMissing`.
+constexpr std::array<std::string_view, 3> kMissing = {"Nullstellen", "Extrempunkte", "Wendepunkte"};
+
 /// The scans of one discussion, with what they share.
 class Discussion {
  public:
@@ -124,9 +132,8 @@ class Discussion {
       : text_(request.f),
         f_(request.f),
         d1_(request.derivatives.first),
-        d2_(request.derivatives.second),
-        hasFirst_(!request.derivatives.first.empty()),
-        hasSecond_(!request.derivatives.second.empty()),
+        first_(request.derivatives.first),
+        second_(request.derivatives.second),
         d_(request.decimals),
         progress_(progress) {
     std::tie(a_, b_) = discussionInterval(request.from, request.to);
@@ -139,28 +146,57 @@ class Discussion {
     for (platform::Lines* list : {&result_.zeros, &result_.extrema, &result_.turnings}) {
       if (list->empty()) list->emplace_back(kNoEntry);
     }
-    if (undecided_) result_.zeros.emplace_back(kZerosMayBeMissing);
     return result_;
   }
 
  private:
+  bool hasFirst() const { return !first_.empty(); }
+  bool hasSecond() const { return !second_.empty(); }
   std::string number(double x, int decimals) const { return base::zahlzutext(x, 1, decimals); }
 
   std::string slopeAt(double x) const {
-    if (!hasFirst_) return {};
+    if (!hasFirst()) return {};
     const terms::TermValue m = d1_.evaluate(x);
     return usable(m) ? " | y'=" + number(m.value, d_) : "";
   }
 
-  /// Whether x is one of `places`, within `apart`.
-  static bool near(const std::vector<double>& places, double x, double apart) {
-    return std::any_of(places.begin(), places.end(), [&](double p) { return std::abs(p - x) <= apart; });
+  /// The list that the `phase`-th search fills.
+  platform::Lines& listOf(int phase) {
+    return phase == 0 ? result_.zeros : phase == 1 ? result_.extrema : result_.turnings;
+  }
+
+  /// Searches g (f, f' or f'') as the `phase`-th of three. A stretch on which g vanishes, and places that the search
+  /// could not decide, are said in the list of the phase; a stopped search stops the discussion.
+  std::vector<base::RangeFinding> search(const std::string& g, int phase) {
+    const base::RangeSearch found =
+        base::searchRange(g, a_, b_, {.steps = kDiscussionSteps, .keepGoing = [&](double done) {
+                                        return !progress_ || progress_((phase + done) / 3);
+                                      }});
+    if (found.stopped) result_.complete = false;
+    if (found.vanishes) listOf(phase).emplace_back(kVanishing[phase]);
+    if (const std::string missing = base::mayBeMissing(kMissing[phase], found); !missing.empty()) {
+      missing_[phase] = missing;
+    }
+    return found.vanishes ? std::vector<base::RangeFinding>{} : found.found;
+  }
+
+  /// Heads the list of the phase with what may be missing from it, where it is seen before a long list.
+  void endList(int phase) {
+    platform::Lines& list = listOf(phase);
+    if (!missing_[phase].empty()) list.insert(list.begin(), missing_[phase]);
+  }
+
+  /// Whether f is continuous across x, where its derivative searched jumps or has a pole: at a corner or a cusp.
+  bool continuousAcross(double x) const { return base::gapBetween(text_, x - h_, x + h_) == base::Gap::Steep; }
+
+  /// Whether f has no value at x but has values on both sides close by: a gap in its domain, as X = 1 of
+  /// (X²-1)/(X-1).
+  bool gapAt(double x) const {
+    const double beside = std::max(h_ * 1e-3, 1e-12 * std::abs(x));
+    return !usable(f_.evaluate(x)) && usable(f_.evaluate(x - beside)) && usable(f_.evaluate(x + beside));
   }
 
   void addZero(double x) {
-    // Zeros a thousandth apart are two.
-    if (near(zeroPlaces_, x, kSameZero * std::max(1.0, std::abs(x)))) return;
-    zeroPlaces_.push_back(x);
     // Right-aligned in ten places, and always indented like the other lines of the list.
     std::string place = base::zahlzutext(x, 10, d_);
     if (!place.starts_with("  ")) place.insert(0, "  ");
@@ -173,27 +209,25 @@ class Discussion {
     result_.zeros.push_back(std::string(prefix) + number(x, 2));
   }
 
-  /// Runs a scan as the `phase`-th of three, and notes when it was stopped or could not decide every place.
-  std::vector<Root> scan(const terms::Term& g, int phase) {
-    bool stopped = false;
-    const std::optional<RootScan> found = findRoots(functionOf(g), a_, b_, kDiscussionSteps, [&](double done) {
-      stopped = progress_ && !progress_((phase + done) / 3);
-      return !stopped;
-    });
-    if (stopped) result_.complete = false;
-    if (!found) return {};
-    if (!found->complete && !stopped) undecided_ = true;
-    return found->roots;
+  /// Whether x is one of `places`, within `apart`.
+  static bool near(const std::vector<double>& places, double x, double apart) {
+    return std::any_of(places.begin(), places.end(), [&](double p) { return std::abs(p - x) <= apart; });
   }
 
   bool findZeros() {
-    for (const Root& root : scan(f_, 0)) {
-      if (root.kind == Crossing::Zero) addZero(root.x);
-      if (root.kind == Crossing::Pole) addPole(root.x, "  Pol ");
+    for (const base::RangeFinding& place : search(text_, 0)) {
+      if (place.kind == base::Place::Root) {
+        addZero(place.x);
+      } else if (place.kind == base::Place::Pole) {
+        addPole(place.x, "  Pol ");
+      } else if (gapAt(place.x)) {
+        result_.zeros.push_back("  Lücke " + number(place.x, d_));
+      }
     }
     if (const terms::TermValue y0 = f_.evaluate(0); y0.status == terms::kValid) {
       result_.zeros.push_back("  Schnittpunkt (0; " + number(y0.value, 2) + slopeAt(0) + ")");
     }
+    endList(0);
     return result_.complete;
   }
 
@@ -206,21 +240,24 @@ class Discussion {
   }
 
   bool findExtrema() {
-    const Function f = functionOf(f_);
-    if (!hasFirst_) {
-      for (const SampledExtremum& e : sampledExtrema(f, a_, b_, kDiscussionSteps)) addExtremum(e.x, e.maximum, false);
+    if (!hasFirst()) {
+      for (const SampledExtremum& e : sampledExtrema(functionOf(f_), a_, b_, kDiscussionSteps)) {
+        addExtremum(e.x, e.maximum, false);
+      }
       if (progress_ && !progress_(2.0 / 3)) result_.complete = false;
       return result_.complete;
     }
-    for (const Root& root : scan(d1_, 1)) {
-      if (!root.signChange) continue;
+    for (const base::RangeFinding& place : search(first_, 1)) {
       // f' changes its sign: an extremum where f is continuous (also at a corner or a cusp), else a pole of f.
-      if (continuousAt(f, root.x, root.x - h_, root.x + h_)) {
-        addExtremum(root.x, !root.rising, true);
-      } else if (root.kind == Crossing::Pole && usable(f(root.x - h_)) && usable(f(root.x + h_))) {
-        addPole(root.x, "Pol ");
+      if (!place.signChange || place.kind == base::Place::Edge) continue;
+      if (place.kind == base::Place::Root || continuousAcross(place.x)) {
+        addExtremum(place.x, !place.rising, true);
+      } else if (place.kind == base::Place::Pole && usable(f_.evaluate(place.x - h_)) &&
+                 usable(f_.evaluate(place.x + h_))) {
+        addPole(place.x, "Pol ");
       }
     }
+    endList(1);
     return result_.complete;
   }
 
@@ -228,7 +265,7 @@ class Discussion {
     const terms::TermValue y = f_.evaluate(w);
     if (!usable(y)) return;
     result_.turnings.push_back("  ( " + number(w, decimals) + " ; " + number(y.value, decimals) + slopeAt(w) + " )");
-    if (!hasFirst_) return;
+    if (!hasFirst()) return;
     const terms::TermValue m = d1_.evaluate(w);
     if (!usable(m)) return;
     const double line[] = {y.value - m.value * w, m.value};
@@ -238,12 +275,15 @@ class Discussion {
   }
 
   void findTurnings() {
-    const Function f = functionOf(f_);
-    if (hasSecond_) {
-      for (const Root& root : scan(d2_, 2)) {
-        if (root.signChange && continuousAt(f, root.x, root.x - h_, root.x + h_)) addTurning(root.x, d_);
+    if (hasSecond()) {
+      for (const base::RangeFinding& place : search(second_, 2)) {
+        // f'' changes its sign where f is continuous: also where f'' jumps, as for X*|X| at 0.
+        if (!place.signChange || place.kind == base::Place::Edge) continue;
+        if (place.kind == base::Place::Root || continuousAcross(place.x)) addTurning(place.x, d_);
       }
-    } else if (hasFirst_) {
+      endList(2);
+    } else if (hasFirst()) {
+      const Function f = functionOf(f_);
       for (const SampledExtremum& e : sampledExtrema(functionOf(d1_), a_, b_, kDiscussionSteps)) {
         if (continuousAt(f, e.x, e.x - h_, e.x + h_)) addTurning(e.x, std::max(0, d_ - 1));
       }
@@ -251,13 +291,13 @@ class Discussion {
   }
 
   const std::string text_;
-  const terms::Term f_, d1_, d2_;
-  const bool hasFirst_, hasSecond_;
+  const terms::Term f_, d1_;
+  const std::string first_, second_;
   const int d_;
   const DiscussionProgress& progress_;
   double a_ = 0, b_ = 0, h_ = 0;
-  std::vector<double> zeroPlaces_, polePlaces_;
-  bool undecided_ = false;  ///< a scan ran out of its budget
+  std::vector<double> polePlaces_;
+  std::array<std::string, 3> missing_;  ///< what each search could not decide
   CurveDiscussion result_;
 };
 
@@ -289,11 +329,7 @@ std::pair<double, double> discussionInterval(double from, double to) {
 }
 
 std::string curveProperties(const std::string& f, int decimals) {
-  const terms::Term term(f);
-  // Far out the values may pass the bound of the term language and still grow; only the arithmetic limits them.
-  const terms::Term far(f, terms::Term::Range::Wide);
-  return symmetryOf(term) + "; Grenzwert für x → +∞: " + limitText(far, 1, decimals) +
-         "; Grenzwert für x → -∞: " + limitText(far, -1, decimals);
+  return symmetryOf(terms::Term(f)) + limitPart(f, 1, decimals) + limitPart(f, -1, decimals);
 }
 
 CurveDiscussion discussCurve(const DiscussionRequest& request, const DiscussionProgress& progress) {

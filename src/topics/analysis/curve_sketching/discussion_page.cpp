@@ -39,6 +39,8 @@ DiscussionPage::DiscussionPage(base::PageWindow& window) : EquationPage(window, 
   // point.
   const std::string& last = terms::termspeicher.terme[1];
   E13.setText(last.empty() ? "X^3/(X^2-1)" : last);
+  // What a search could not decide is read whole.
+  for (ui::ListBox* list : {&LB3, &LB4, &LB5}) list->setWrapsLines(true);
   P10.onResize = [this] { arrangeLists(); };
   arrangeLists();
   B4C();

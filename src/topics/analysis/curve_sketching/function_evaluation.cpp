@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "base/number_text.h"
+#include "base/range_search.h"
 #include "base/text_routines.h"
 #include "platform/error.h"
 #include "terms/term.h"
-#include "topics/analysis/curve_sketching/roots.h"
 #include "topics/analysis/integrals/antiderivative.h"
 
 namespace topics::analysis {
@@ -54,7 +54,8 @@ class Evaluation {
   void add(std::string line) { lines_.push_back(std::move(line)); }
 
   /// Smallest and largest value over [from, to], and the y-intercept.
-  void extremes(const terms::Term& g) {
+  void extremes(const std::string& text) {
+    const terms::Term g(text);
     const double a = request_.from, b = request_.to;
     const int steps = static_cast<int>(std::min<double>(kMostExtremeSamples, std::ceil((b - a) / kFinestStep)));
     std::optional<std::pair<double, double>> least, most;  // value and place
@@ -71,8 +72,8 @@ class Evaluation {
     };
     for (int i = 0; i <= steps; ++i) take(i == steps ? b : a + (b - a) * i / steps);
     // Beside a pole the values run away, though the samples may miss it.
-    for (const Root& root : findRoots(functionOf(g), a, b, steps).value_or(RootScan{}).roots) {
-      if (root.kind != Crossing::Pole) continue;
+    for (const base::RangeFinding& root : base::searchRange(text, a, b, {.steps = steps}).found) {
+      if (root.kind != base::Place::Pole) continue;
       const double offset = 1e-9 * std::max(1.0, std::abs(root.x));
       take(root.x - offset);
       take(root.x + offset);
@@ -88,24 +89,25 @@ class Evaluation {
     }
   }
 
-  void zeros(const terms::Term& g) {
-    const std::optional<RootScan> scan = findRoots(functionOf(g), searchFrom_, searchTo_, kZeroSteps);
-    if (!scan) {
+  void zeros(const std::string& text) {
+    const base::RangeSearch search = base::searchRange(text, searchFrom_, searchTo_, {.steps = kZeroSteps});
+    if (search.vanishes) {
+      add("Funktion ist im ganzen Intervall 0");
+      return;
+    }
+    if (!search.anyDefined) {
       add("Funktion ist nicht korrekt berechenbar!");
       return;
     }
-    for (const Root& root : scan->roots) {
-      if (root.kind == Crossing::Zero) add("Nullstelle x = " + number(root.x, 3));
-    }
-    if (!scan->complete) add(std::string(kZerosMayBeMissing));
+    for (const double x : search.roots()) add("Nullstelle x = " + number(x, 3));
+    if (const std::string missing = base::mayBeMissing("Nullstellen", search); !missing.empty()) add(missing);
   }
 
   void derivative(const std::string& term, std::string_view heading) {
     add(" ");
     add(std::string(heading) + term);
-    const terms::Term g(term);
-    extremes(g);
-    zeros(g);
+    extremes(term);
+    zeros(term);
   }
 
   void evaluate(int k) {
@@ -113,9 +115,8 @@ class Evaluation {
     if (term.empty()) return;
     add("Funktion " + std::to_string(k + 1));
     add("Y = " + term);
-    const terms::Term f(term);
-    extremes(f);
-    zeros(f);
+    extremes(term);
+    zeros(term);
     if (const std::string d1 = base::ableitungstext(term); !d1.empty()) {
       derivative(d1, "Ableitung Y' = ");
       if (const std::string d2 = base::ableitungstext(d1); !d2.empty()) derivative(d2, "Ableitung Y\" = ");
@@ -138,12 +139,13 @@ class Evaluation {
     if (fi.empty() || fj.empty()) return;
     add(" ");
     add("Schnittpunkte der Funktionen " + std::to_string(i + 1) + " und " + std::to_string(j + 1));
-    const terms::Term gi(fi), gj(fj), difference("(" + fi + ")-(" + fj + ")");
-    const RootScan scan = findRoots(functionOf(difference), searchFrom_, searchTo_, kZeroSteps).value_or(RootScan{});
-    if (!scan.complete) add(std::string(kZerosMayBeMissing));
-    for (const Root& root : scan.roots) {
-      if (root.kind != Crossing::Zero) continue;
-      const double s = root.x;
+    const terms::Term gi(fi), gj(fj);
+    const base::RangeSearch search =
+        base::searchRange("(" + fi + ")-(" + fj + ")", searchFrom_, searchTo_, {.steps = kZeroSteps});
+    if (search.vanishes) add("Die Funktionen sind im ganzen Intervall gleich.");
+    // Above the points, where it is seen before a long list.
+    if (const std::string missing = base::mayBeMissing("Schnittpunkte", search); !missing.empty()) add(missing);
+    for (const double s : search.roots()) {
       add("Schnittpunkt (" + number(s, 3) + " | " + number(gi.evaluate(s).value, 3) + " )");
       const std::optional<double> ai = slopeAngle(gi, s), aj = slopeAngle(gj, s);
       if (ai) add("Anstiegswinkel f(" + std::to_string(i + 1) + ") = " + number(*ai * kDegrees, 3) + "°");

@@ -75,7 +75,8 @@ std::string firstNumber(const std::string& line) {
 }  // namespace
 
 platform::Lines pointsOf(const platform::Lines& lines, bool all) {
-  static constexpr std::string_view kNever[] = {"Pol", "Tang", "Kein", "not", "Anstiegswinkel"};
+  // Poles, gaps and the lines that say what a search could not decide mark no point.
+  static constexpr std::string_view kNever[] = {"Pol", "Lücke", "Tang", "Kein", "not", "Anstiegswinkel", "Möglich"};
   platform::Lines xs;
   for (const std::string& line : lines) {
     bool skip = all && line.find("Schnitt") != std::string::npos;

@@ -152,9 +152,9 @@ void TFintegra::schnittpunktesuchen() {
   slot(2) = E14.text();
   if (E13.text().empty()) return;
   const auto [from, to] = searchInterval(base::readNumber(E17), base::readNumber(E18));
-  const base::FoundRoots found = intersectionPoints(slot(1), slot(2), from, to);
-  intersections_ = found.roots;
-  if (!found.complete) missingPoints_.setCaption(base::mayBeMissing("Schnittpunkte"));
+  const Intersections found = intersectionPoints(slot(1), slot(2), from, to);
+  intersections_ = found.x;
+  missingPoints_.setCaption(found.remark);
   for (const double x : intersections_) {
     const std::string entry = "x= " + base::zahlzutext(x, 1, 6);
     LB1.add(entry);

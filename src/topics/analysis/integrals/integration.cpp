@@ -24,8 +24,6 @@ constexpr double kOverflow = 1e5;
 /// A value that the sums may use: undefined points and values beyond 10^10 count as 0.
 double filtered(terms::TermValue y) { return y.usable() && std::abs(y.value) <= terms::kTooLarge ? y.value : 0; }
 
-bool isNumber(terms::TermValue y) { return y.usable() && std::abs(y.value) < terms::kTooLarge; }
-
 std::string differenceTerm(std::string_view f, std::string_view g) {
   return g.empty() ? std::string(f) : fmt::format("{}-({})", f, g);
 }
@@ -41,22 +39,17 @@ std::pair<double, double> searchInterval(double from, double to) {
   return {from, to};
 }
 
-base::FoundRoots intersectionPoints(std::string_view f, std::string_view g, double from, double to) {
+Intersections intersectionPoints(std::string_view f, std::string_view g, double from, double to) {
   if (!(from < to) || !std::isfinite(to - from)) {
     throw platform::Error("Das Intervall für die Schnittpunkte ist leer: Bitte zwei verschiedene Grenzen eingeben.");
   }
   const std::string difference = differenceTerm(f, g);
   std::string& slot = terms::termspeicher.terme[kDifferenceSlot];
   slot = difference;
-  const terms::Term d(difference);
-  const base::RealFunction values = [&d](double x) -> std::optional<double> {
-    const terms::TermValue y = d.evaluate(x);
-    if (!isNumber(y)) return std::nullopt;
-    return y.value;
-  };
-  base::FoundRoots points = base::rootsOf(base::searchRange(values, from, to, {.steps = kSearchSteps}));
+  const base::RangeSearch found = base::searchRange(difference, from, to, {.steps = kSearchSteps});
   slot.clear();
-  return points;
+  if (found.vanishes) return {.remark = "f(x) = g(x) für alle x des Bereichs"};
+  return {.x = found.roots(), .remark = base::mayBeMissing("Schnittpunkte", found)};
 }
 
 std::optional<std::pair<double, double>> IntegrationSums::centroid() const {

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/range_search.h"
 #include "platform/text.h"
 #include "terms/term.h"
 
@@ -19,11 +18,16 @@ inline constexpr double kLargestBound = 1000;
 /// or 5, a bound of exactly 0 moves a tenth outwards, and reversed bounds are swapped.
 std::pair<double, double> searchInterval(double from, double to);
 
-/// Where f and g meet in [from, to], ascending; with g empty, the zeros of f. The shared search over a range, on 500
-/// steps, finds crossings and touching points, points a thousandth apart and steep crossings, and no pole or jump,
-/// and says whether some may be missing. Term slot 5 holds the difference meanwhile and is cleared. Throws
-/// `platform::Error` for an empty interval.
-base::FoundRoots intersectionPoints(std::string_view f, std::string_view g, double from, double to);
+/// Where f and g meet in [from, to], ascending; with g empty, the zeros of f. The shared search over a range, from
+/// 500 steps, lists only proven points: crossings and touching points, however close, and no pole or jump.
+struct Intersections {
+  std::vector<double> x;
+  /// That f = g on the whole interval, so that no single point is meant; or where points may be missing; else empty.
+  std::string remark;
+};
+
+/// Term slot 5 holds the difference meanwhile and is cleared. Throws `platform::Error` for an empty interval.
+Intersections intersectionPoints(std::string_view f, std::string_view g, double from, double to);
 
 /// What "Flächenberechnung" computes for f and g over [a, b], by the midpoint rule on 25000 steps. Points where a
 /// term is undefined, or beyond 10^10, count as 0. The π multiples are left without their factor π.

@@ -71,8 +71,7 @@ terms::TermValue SequenceMembers::next() {
 base::Limit sequenceLimit(std::string_view term, const SequenceStart& start) {
   if (platform::trim(term).empty()) return {};
   if (recursionDepth(term) == 0) {
-    const terms::Term f(evaluatedSequenceTerm(term), terms::Term::Range::Wide);
-    return base::limitAtInfinity(base::sampledTerm(f), 1, {.tolerance = kTolerance, .whole = true});
+    return base::limitAtInfinity(evaluatedSequenceTerm(term), 1, {.tolerance = kTolerance, .whole = true});
   }
   // Counted from the first member, so that the run has the same length wherever the sequence begins.
   std::vector<double> members;

@@ -112,7 +112,9 @@ void SequencesPage::calculate() {
 
 void SequencesPage::showLimit(ui::Label& label, std::string_view term, const SequenceStart& start, bool ofA) {
   const base::Limit limit = sequenceLimit(term, start);
-  label.setCaption(platform::trim(term).empty() ? "-" : base::limitText(limit, 2, 2));
+  // No term, or no members far out: no limit to speak of.
+  const std::string text = platform::trim(term).empty() ? "" : base::limitText(limit, 2, 2);
+  label.setCaption(text.empty() ? "-" : text);
   if (!ofA) return;
   const bool settles = limit.kind == base::Limit::Kind::Value;
   grenzwert_ = settles ? limit.value : 0;

@@ -1,7 +1,7 @@
 #include "topics/functions/analysis/special_sequences.h"
 
 #include <cmath>
-#include <functional>
+#include <string>
 
 #include "base/number_text.h"
 #include "base/range_search.h"
@@ -133,16 +133,12 @@ double geometricSum(double a1, double q, double n) {
   return q == 1 ? a1 * std::nearbyint(n) : a1 * (power(q, n) - 1) / (q - 1);
 }
 
-/// The zeros of g in [-10, 10], by the shared search over a range on steps of 0.05: crossings, however steep, and
+/// The zeros of the term g in X in [-10, 10], by the shared search over a range: crossings, however steep, and
 /// touching zeros. The functions of the rules have no poles, only the removable gap at 1.
-base::FoundRoots zerosOf(const std::function<double(double)>& g) {
-  const base::RealFunction values = [&g](double x) -> std::optional<double> {
-    const double y = g(x);
-    if (!std::isfinite(y)) return std::nullopt;
-    return y;
-  };
-  return base::rootsOf(base::searchRange(values, -10, 10, {.steps = 400}));
-}
+base::FoundRoots zerosOf(const std::string& g) { return base::rootsOf(base::searchRange(g, -10, 10, {.steps = 400})); }
+
+/// X^n for a count n, in the term language.
+std::string powerText(double n) { return "X^" + number(std::nearbyint(n)); }
 
 /// q from A(1), A(N) and N: the real root of A(N)/A(1), negative for an odd N - 1 and a negative ratio.
 std::optional<double> quotientFromEnds(double a1, double aN, double n) {
@@ -215,7 +211,8 @@ void geometricPass(Table& t) {
     if (same(a1 * n, s)) {
       t.set(kStep, 1.0);
     } else {
-      t.setFirst(kStep, zerosOf([=](double x) { return a1 * (power(x, n) - 1) / (x - 1) - s; }));
+      // a1·(q^n - 1)/(q - 1) = s
+      t.setFirst(kStep, zerosOf(number(a1) + "*(" + powerText(n) + "-1)/(X-1)-" + number(s)));
     }
   }
   if (t.applies({kStep, kLast, kSum}, kCount) && t.open(kFirst)) {
@@ -226,8 +223,9 @@ void geometricPass(Table& t) {
     if (same(n * aN, s)) {
       t.set(kStep, 1.0);
     } else {
-      t.setFirst(kStep,
-                 zerosOf([=](double x) { return ((s - aN) * power(x, n) - s * power(x, n - 1) + aN) / (x - 1); }));
+      // (s - aN)·q^n - s·q^(n-1) + aN = 0, divided by the root q = 1 that every such sum has
+      t.setFirst(kStep, zerosOf("(" + number(s - aN) + "*" + powerText(n) + "-" + number(s) + "*" + powerText(n - 1) +
+                                "+" + number(aN) + ")/(X-1)"));
     }
   }
 }

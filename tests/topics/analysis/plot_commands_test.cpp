@@ -44,8 +44,12 @@ TEST_F(PlotCommands, WithoutFunctionOneTheSlotKeepsItsTerm) {
 }
 
 TEST_F(PlotCommands, PointsSkipPolesTangentsAndWithAllTheYIntercept) {
-  const platform::Lines zeros = {"Möglicherweise fehlen Nullstellen zwischen 1,5 und 2,25.", "-1 | y'=2", "  Pol 0,5",
-                                 "  Lücke 1", "  Schnittpunkt (0; 3 | y'=1)", "Kein Eintrag"};
+  const platform::Lines zeros = {"Möglicherweise fehlen Nullstellen zwischen 1,5 und 2,25.",
+                                 "-1 | y'=2",
+                                 "  Pol 0,5",
+                                 "  Lücke 1",
+                                 "  Schnittpunkt (0; 3 | y'=1)",
+                                 "Kein Eintrag"};
   EXPECT_THAT(pointsOf(zeros, true), ElementsAre("-1"));
   EXPECT_THAT(pointsOf({"  Schnittpunkt (0; 3 | y'=1)"}, false), ElementsAre("0"));
   EXPECT_THAT(pointsOf({"  ( 0,5 ; 1 | y'=2 )", "   Tangente Y = 2 X +0", "   Anstiegswinkel 63,4°"}, true),

@@ -66,6 +66,9 @@ TEST(SpecialSequences, GeometricSequencesFromAnyThreeQuantities) {
     SCOPED_TRACE(i++);
     check(c, geometricSequence);
   }
+  // The second quotient is named where the first is taken.
+  EXPECT_EQ(geometricSequence({1, _, 3, _, 7})->quotientRemark, "Auch q = 2 erfüllt die Angaben.");
+  EXPECT_EQ(geometricSequence({1, 2, 5, _, _})->quotientRemark, "");
   const support::Override<bool> comma(base::dezimalkomma, true);
   const std::optional<SpecialSequence> halves = geometricSequence({2, 0.5, 5, _, _});
   EXPECT_EQ(halves->shownTerm, "2*(0,5)^(K-1)");

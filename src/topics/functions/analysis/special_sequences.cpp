@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/number_text.h"
 #include "base/range_search.h"
@@ -30,7 +31,8 @@ bool isCount(double n) { return n >= 1 && n <= kLargestCount && n == std::nearby
 struct Table {
   GivenQuantities known;
   bool failed = false;
-  bool undecided = false;  ///< a search for a quantity could not decide every place, so another value may fit too
+  std::vector<double> otherSteps;  ///< more quotients that a search found, after the one taken
+  std::string missing;             ///< where a search for a quantity could not decide every place
 
   bool has(Quantity q) const { return known[q].has_value(); }
   double operator[](Quantity q) const { return *known[q]; }
@@ -44,7 +46,8 @@ struct Table {
   }
   /// The first of the values that a search found.
   void setFirst(Quantity q, const base::FoundRoots& found) {
-    undecided = undecided || !found.complete;
+    missing = base::mayBeMissing("Lösungen für q", found);
+    if (found.roots.size() > 1) otherSteps.assign(found.roots.begin() + 1, found.roots.end());
     set(q, found.roots.empty() ? std::nullopt : std::optional(found.roots.front()));
   }
   void set(Quantity q, std::optional<double> value) {
@@ -230,13 +233,23 @@ void geometricPass(Table& t) {
   }
 }
 
-/// `undecided`, where given, tells whether a search for a quantity could not decide every place.
+/// "Auch q = 2 erfüllt die Angaben.", or where a quotient may be missing.
+std::string quotientRemark(const Table& t) {
+  if (t.otherSteps.empty()) return t.missing;
+  std::string others;
+  for (const double q : t.otherSteps) others += (others.empty() ? "" : "; ") + base::zahlzutext(q, 1, 6);
+  const std::string line =
+      fmt::format("Auch q = {} {} die Angaben.", others, t.otherSteps.size() == 1 ? "erfüllt" : "erfüllen");
+  return t.missing.empty() ? line : line + " " + t.missing;
+}
+
+/// `remark`, where given, gets what a search for the quotient left open.
 template <class Pass>
-std::optional<std::array<double, 5>> solve(const GivenQuantities& given, Pass pass, bool* undecided = nullptr) {
+std::optional<std::array<double, 5>> solve(const GivenQuantities& given, Pass pass, std::string* remark = nullptr) {
   if (givenCount(given) < 3) return std::nullopt;
   Table table{.known = given};
   for (int i = 0; i < kPasses; ++i) pass(table);
-  if (undecided) *undecided = table.undecided;
+  if (remark) *remark = quotientRemark(table);
   return complete(table);
 }
 
@@ -264,8 +277,8 @@ base::Limit geometricSeriesSum(double a1, double q) {
 }
 
 std::optional<SpecialSequence> geometricSequence(const GivenQuantities& given) {
-  bool undecided = false;
-  const std::optional<std::array<double, 5>> values = solve(given, geometricPass, &undecided);
+  std::string remark;
+  const std::optional<std::array<double, 5>> values = solve(given, geometricPass, &remark);
   if (!values) return std::nullopt;
   const double a1 = (*values)[kFirst], q = (*values)[kStep];
   return SpecialSequence{
@@ -273,7 +286,7 @@ std::optional<SpecialSequence> geometricSequence(const GivenQuantities& given) {
       .term = number(a1) + "*" + number(q) + "^(K-1)",
       .shownTerm = base::zahlzutext(a1, 2, 4) + "*(" + base::zahlzutext(q, 2, 4) + ")^(K-1)",
       .seriesSum = geometricSeriesSum(a1, q),
-      .complete = !undecided,
+      .quotientRemark = remark,
   };
 }
 

@@ -21,8 +21,9 @@ struct SpecialSequence {
   std::string shownTerm;  ///< with four decimals: "1+2*K"
   /// Of a geometric sequence: a1/(1 - q) for |q| < 1, +∞ or -∞ for q ≥ 1, none for q ≤ -1.
   base::Limit seriesSum;
-  /// False where q came from a search over a range that could not decide every place, so that another q may fit.
-  bool complete = true;
+  /// Where q came from a search over a range: that another q fits the given quantities as well, naming it, or where
+  /// one may be missing; else empty.
+  std::string quotientRemark;
 };
 
 /// Nothing when fewer than three are given, a formula cannot be applied, or N is no whole number of at least 1.

@@ -6,7 +6,6 @@
 #include "base/field_reading.h"
 #include "base/number_text.h"
 #include "base/plot_list.h"
-#include "base/range_search.h"
 #include "platform/checked.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -103,7 +102,7 @@ void SpecialSequencesPage::show(const SpecialSequence& sequence) {
   for (int q = 0; q < 5; ++q) fields_[q]->setText(base::zahlzutext(sequence.values[q], 1, 6));
   terms::termspeicher.terme[kSlot] = sequence.term;
   L50.setCaption("Zahlenfolge A(K) = " + sequence.shownTerm +
-                 (sequence.complete ? "" : "   " + base::mayBeMissing("Lösungen für q")));
+                 (sequence.quotientRemark.empty() ? "" : "   " + sequence.quotientRemark));
   if (R1.checked()) {
     L59.setCaption("");
   } else {

@@ -168,11 +168,13 @@ class Discussion {
   /// Searches g (f, f' or f'') as the `phase`-th of three. A stretch on which g vanishes, and places that the search
   /// could not decide, are said in the list of the phase; a stopped search stops the discussion.
   std::vector<base::RangeFinding> search(const std::string& g, int phase) {
+    bool stopped = false;
     const base::RangeSearch found =
         base::searchRange(g, a_, b_, {.steps = kDiscussionSteps, .keepGoing = [&](double done) {
-                                        return !progress_ || progress_((phase + done) / 3);
+                                        stopped = progress_ && !progress_((phase + done) / 3);
+                                        return !stopped;
                                       }});
-    if (found.stopped) result_.complete = false;
+    if (stopped) result_.complete = false;
     if (found.vanishes) listOf(phase).emplace_back(kVanishing[phase]);
     if (const std::string missing = base::mayBeMissing(kMissing[phase], found); !missing.empty()) {
       missing_[phase] = missing;

@@ -24,37 +24,69 @@ namespace {
 
 using std::numbers::pi;
 
-const Analyseintervall kDefault = analyseintervall(-6, 6);
+const Analyseintervall kDefault{-6, 6};
 
 std::string withPoint(std::string text) {
   std::replace(text.begin(), text.end(), ',', '.');
   return text;
 }
 
+std::vector<double> zerosOf(std::string_view f, const Analyseintervall& interval = kDefault) {
+  return Graphsuche().nullstellen(f, interval).stellen;
+}
+
+std::vector<double> inflectionsOf(std::string_view f, std::string_view first, std::string_view second,
+                                  const Analyseintervall& interval = kDefault) {
+  return Graphsuche().wendepunkte(f, first, second, interval).stellen;
+}
+
 TEST(GraphSearches, ZerosOfKnownFunctions) {
   terms::termspeicher.P = 1;
   // x·sin(x + 1) vanishes at 0 and where x + 1 is a multiple of π.
-  EXPECT_THAT(nullstellen("X*SIN(X+P)", kDefault),
+  EXPECT_THAT(zerosOf("X*SIN(X+P)"),
               testing::Pointwise(testing::DoubleNear(1e-5), std::vector{-pi - 1, -1.0, 0.0, pi - 1, 2 * pi - 1}));
-  // A double zero shows no change of sign, only a turn of the samples.
-  EXPECT_THAT(nullstellen("X^2", kDefault), testing::Pointwise(testing::DoubleNear(1e-3), std::vector{0.0}));
+  // A double zero shows no change of sign.
+  EXPECT_THAT(zerosOf("X^2"), testing::Pointwise(testing::DoubleNear(1e-3), std::vector{0.0}));
   // 1/X changes its sign at a pole, which is no zero; X^2+1 turns without touching 0.
-  EXPECT_THAT(nullstellen("1/X", kDefault), testing::IsEmpty());
-  EXPECT_THAT(nullstellen("TAN(X)", analyseintervall(1, 2)), testing::IsEmpty());
-  EXPECT_THAT(nullstellen("X^2+1", kDefault), testing::IsEmpty());
-  EXPECT_THAT(nullstellen("", kDefault), testing::IsEmpty());
-  EXPECT_THAT(nullstellen("X+(", kDefault), testing::IsEmpty());
-  // sin(10x) has 38 zeros in [-6, 6]; the first 24 from the left are kept.
-  const std::vector<double> many = nullstellen("SIN(10*X)", kDefault);
-  ASSERT_EQ(many.size(), kMostResults);
-  EXPECT_NEAR(many.front(), -19 * pi / 10, 1e-5);
-  EXPECT_NEAR(many.back(), 4 * pi / 10, 1e-5);
+  EXPECT_THAT(zerosOf("1/X"), testing::IsEmpty());
+  EXPECT_THAT(zerosOf("TAN(X)", {1, 2}), testing::IsEmpty());
+  EXPECT_THAT(zerosOf("X^2+1"), testing::IsEmpty());
+  EXPECT_THAT(zerosOf(""), testing::IsEmpty());
+  EXPECT_THAT(zerosOf("X+("), testing::IsEmpty());
+  // A reversed interval finds nothing.
+  EXPECT_THAT(zerosOf("X", {6, -6}), testing::IsEmpty());
+  // sin(10x) has 39 zeros kπ/10 in [-6, 6], |k| ≤ 19; the first 24 from the left are listed, and the count of all.
+  const Fundliste<double> many = Graphsuche().nullstellen("SIN(10*X)", kDefault);
+  ASSERT_EQ(many.stellen.size(), kMostResults);
+  EXPECT_EQ(many.gefunden, 39u);
+  EXPECT_NEAR(many.stellen.front(), -19 * pi / 10, 1e-5);
+  EXPECT_NEAR(many.stellen.back(), 4 * pi / 10, 1e-5);
+  // The same search again is kept; another P searches anew.
+  Graphsuche kept;
+  int asked = 0;
+  kept.weitersuchen = [&](double) { return ++asked, true; };
+  kept.nullstellen("X-P", kDefault);
+  const int once = asked;
+  EXPECT_THAT(kept.nullstellen("X-P", kDefault).stellen, testing::ElementsAre(testing::DoubleNear(1, 1e-9)));
+  EXPECT_EQ(asked, once);
+  terms::termspeicher.P = 2;
+  EXPECT_THAT(kept.nullstellen("X-P", kDefault).stellen, testing::ElementsAre(testing::DoubleNear(2, 1e-9)));
+  terms::termspeicher.P = 1;
+}
+
+TEST(GraphSearches, AStoppedSearchSaysSoAndIsNotKept) {
+  Graphsuche stopped;
+  stopped.weitersuchen = [](double) { return false; };
+  const Fundliste<double> found = stopped.nullstellen("SIN(X)", kDefault);
+  EXPECT_EQ(found.fehlen, "Möglicherweise fehlen Nullstellen, die Suche wurde abgebrochen.");
+  stopped.weitersuchen = {};
+  EXPECT_EQ(stopped.nullstellen("SIN(X)", kDefault).fehlen, "");
 }
 
 TEST(GraphSearches, ExtremaAndTheirKind) {
   terms::termspeicher.P = 1;
   // (x sin(x + 1))' = sin(x + 1) + x cos(x + 1); the second derivative 2 cos(x + 1) - x sin(x + 1) gives the kind.
-  const std::vector<Extremum> found = extrema("X*SIN(X+P)", "SIN(X+P)+X*COS(X+P)", kDefault);
+  const std::vector<Extremum> found = Graphsuche().extrema("X*SIN(X+P)", "SIN(X+P)+X*COS(X+P)", kDefault).stellen;
   ASSERT_EQ(found.size(), 5u);
   for (const Extremum& e : found) {
     EXPECT_NEAR(std::sin(e.x + 1) + e.x * std::cos(e.x + 1), 0, 1e-6) << e.x;
@@ -75,51 +107,35 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
                          {"ABS(X)", "SGN(X)", {0}, false},  // a corner, where f' jumps over 0
                          {"1/X", "-1/X^2", {}, false},      // the samples turn at the pole
                          {"1/X^2", "-2/X^3", {}, false},    // f' changes its sign at the pole
-                         {"X^3", "3*X^2", {}, false}}) {
-    const std::vector<Extremum> e = extrema(c.f, c.derivative, kDefault);
+                         {"X^3", "3*X^2", {}, false},
+                         {"(X-1)^2", "", {1}, false}}) {  // without f', its central difference
+    const std::vector<Extremum> e = Graphsuche().extrema(c.f, c.derivative, kDefault).stellen;
     ASSERT_EQ(e.size(), c.x.size()) << c.f;
     for (std::size_t k = 0; k < e.size(); ++k) {
-      EXPECT_NEAR(e[k].x, c.x[k], 1e-3) << c.f;
+      EXPECT_NEAR(e[k].x, c.x[k], 1e-6) << c.f;
       EXPECT_EQ(e[k].maximum, c.maximum) << c.f;
     }
   }
-  // Without a derivative the parabola through the samples places the extremum.
-  const std::vector<Extremum> bySamples = extrema("(X-1)^2", "", kDefault);
-  ASSERT_EQ(bySamples.size(), 1u);
-  EXPECT_NEAR(bySamples[0].x, 1, 1e-6);
 }
 
 TEST(GraphSearches, InflectionPointsAndIntersections) {
-  // Without f'' (too long to be formed) from the slope of f'.
+  // Without f'' (too long to be formed) from the central difference of f'.
   for (const std::string_view second : {"-SIN(X)", ""}) {
-    EXPECT_THAT(wendepunkte("SIN(X)", "COS(X)", second, kDefault),
+    EXPECT_THAT(inflectionsOf("SIN(X)", "COS(X)", second),
                 testing::Pointwise(testing::DoubleNear(1e-6), std::vector{-pi, 0.0, pi}));
   }
-  EXPECT_THAT(wendepunkte("X^3", "3*X^2", "6*X", kDefault),
-              testing::Pointwise(testing::DoubleNear(1e-6), std::vector{0.0}));
-  EXPECT_THAT(wendepunkte("X^3", "3*X^2", "", kDefault),
-              testing::Pointwise(testing::DoubleNear(1e-6), std::vector{0.0}));
-  for (const std::string_view second : {"2/X^3", ""}) {
-    EXPECT_THAT(wendepunkte("1/X", "-1/X^2", second, kDefault), testing::IsEmpty());  // f'' changes sign at the pole
+  for (const std::string_view second : {"6*X", ""}) {
+    EXPECT_THAT(inflectionsOf("X^3", "3*X^2", second), testing::Pointwise(testing::DoubleNear(1e-6), std::vector{0.0}));
   }
-  EXPECT_THAT(wendepunkte("X^2", "2*X", "2", kDefault), testing::IsEmpty());
-  EXPECT_THAT(wendepunkte("X^2", "", "", kDefault), testing::IsEmpty());
+  for (const std::string_view second : {"2/X^3", ""}) {
+    EXPECT_THAT(inflectionsOf("1/X", "-1/X^2", second), testing::IsEmpty());  // f'' changes sign at the pole
+  }
+  EXPECT_THAT(inflectionsOf("X^2", "2*X", "2"), testing::IsEmpty());
+  EXPECT_THAT(inflectionsOf("X^2", "", ""), testing::IsEmpty());
   // x²/4 - 2 = x at 2 ± √12.
-  EXPECT_THAT(schnittpunkte("X^2/4-2", "X", kDefault),
+  EXPECT_THAT(Graphsuche().schnittpunkte("X^2/4-2", "X", kDefault).stellen,
               testing::Pointwise(testing::DoubleNear(1e-5), std::vector{2 - std::sqrt(12.0), 2 + std::sqrt(12.0)}));
-  EXPECT_THAT(schnittpunkte("X", "", kDefault), testing::IsEmpty());
-  EXPECT_THAT(schnittpunkte("X^2", "X*X", kDefault), testing::IsEmpty());  // the same graph twice
-}
-
-TEST(GraphSearches, TheIntervalReplacesOnlyFarBounds) {
-  const Analyseintervall far = analyseintervall(-1000, 50);
-  EXPECT_DOUBLE_EQ(far.lo, -5.0001);
-  EXPECT_TRUE(far.loErsetzt);
-  EXPECT_DOUBLE_EQ(far.hi, 50.0001);
-  EXPECT_FALSE(far.hiErsetzt);
-  EXPECT_TRUE(analyseintervall(0, 1e308).hiErsetzt);
-  // A reversed interval finds nothing.
-  EXPECT_THAT(nullstellen("X", analyseintervall(6, -6)), testing::IsEmpty());
+  EXPECT_THAT(Graphsuche().schnittpunkte("X", "", kDefault).stellen, testing::IsEmpty());
 }
 
 TEST(GraphIntegral, ChebyshevRuleOnKnownIntegrals) {
@@ -290,12 +306,12 @@ TEST(GraphPass, LineTermsAndTheResultList) {
   auftrag.A = 0;
   auftrag.B = 2;
   auftrag.integralAB = auftrag.nullstellen = auftrag.punktA = true;
-  auftrag.vonText = "-1000";
-  auftrag.von = -1000;
+  auftrag.vonText = "-2*PI";
+  auftrag.von = -2 * pi;
   const Zeichenergebnis result = zeichnen(picture.canvas(), view, auftrag);
   std::vector<std::string> lines;
   for (const std::string& line : result.zeilen) lines.push_back(withPoint(line));
-  EXPECT_THAT(lines, testing::ElementsAre("Funktion Y = X^2/4-2", "Bereich (-5.0001 | 6)", "1.Ableitung",
+  EXPECT_THAT(lines, testing::ElementsAre("Funktion Y = X^2/4-2", "Bereich (-2*PI | 6)", "1.Ableitung",
                                           testing::StartsWith("Y = "), "2.Ableitung", testing::StartsWith("Y = "),
                                           "Fläche unter f1 von (0 | 2)", "\t3.33", "Bestimmtes Integral f1 von (0 | 2)",
                                           "\t-3.33", "Nullstellen", "\t-2.83", "\t2.83", "Funktion Y = X"));
@@ -313,13 +329,14 @@ TEST(GraphPass, LineTermsAndTheResultList) {
   EXPECT_EQ(*undefined.integral, "= -");
   EXPECT_THAT(undefined.zeilen, testing::Contains("\t-"));
 
-  // A hundred waves a unit beyond the budget of the search: the list says that zeros may be missing.
-  auftrag.terme = {"SIN(100*X)"};
+  // A stopped search says so below its heading.
+  Graphsuche stopped;
+  stopped.weitersuchen = [](double) { return false; };
+  auftrag.terme = {"SIN(X)"};
   auftrag.integralAB = false;
-  auftrag.von = -100;
-  auftrag.bis = 100;
+  auftrag.suche = &stopped;
   const Zeichenergebnis waves = zeichnen(picture.canvas(), view, auftrag);
-  EXPECT_THAT(waves.zeilen, testing::Contains("\t(möglicherweise unvollständig)"));
+  EXPECT_THAT(waves.zeilen, testing::Contains("\tMöglicherweise fehlen Nullstellen, die Suche wurde abgebrochen."));
 }
 
 TEST(GraphWindow, DrawsAnalysesAndRefusesBadInput) {
@@ -345,7 +362,8 @@ TEST(GraphWindow, DrawsAnalysesAndRefusesBadInput) {
   } refused[] = {
       {"abc", "„ABC“ ist für Intervallanfang keine Zahl."},  // the field writes in capitals,
       {"1/0", "„1/0“ ist für Intervallanfang keine Zahl."},
-      {"1e308", "Intervallanfang: erlaubt sind Werte von -10^12 bis 10^12."},
+      {"1e308", "Intervallanfang: erlaubt sind Werte von -100 bis 100."},
+      {"-100,0001", "Intervallanfang: erlaubt sind Werte von -100 bis 100."},
   };
   for (const auto& [text, message] : refused) {
     driver.set("von", std::string(text));
@@ -420,18 +438,17 @@ bool passesAxisAt(const ui::Bitmap& picture, const Ansichtsbereich& view, double
 TEST(GraphSearches, EveryZeroExtremumAndInflectionOfARandomProductIsListedOnceAndTheCurvePassesIt) {
   const support::Override<terms::TTermspeicher> slots{terms::termspeicher, {}};
   for (const support::FactorTerm& t : support::factorTerms(495, 10)) {
-    const std::vector<double> zeros = nullstellen(t.text, analyseintervall(t.from, t.to));
-    EXPECT_EQ(support::wrongRoots(t, zeros, 1e-7), "");
+    const Analyseintervall interval{t.from, t.to};
+    EXPECT_EQ(support::wrongRoots(t, zerosOf(t.text, interval), 1e-7), "");
     // The two sides of the intersection f - g = 0 are the product and 0.
-    EXPECT_EQ(support::wrongRoots(t, schnittpunkte(t.text, "0", analyseintervall(t.from, t.to)), 1e-7), "");
+    EXPECT_EQ(support::wrongRoots(t, Graphsuche().schnittpunkte(t.text, "0", interval).stellen, 1e-7), "");
     if (t.poles.empty()) {
       // The extrema and inflection points of a polynomial, from its factors.
       const std::string first = base::ableitungstext(t.text), second = base::ableitungstext(first);
       std::vector<double> turns;
-      for (const Extremum& e : extrema(t.text, first, analyseintervall(t.from, t.to))) turns.push_back(e.x);
+      for (const Extremum& e : Graphsuche().extrema(t.text, first, interval).stellen) turns.push_back(e.x);
       EXPECT_EQ(support::wrongRoots(support::extremaOf(t), turns, 1e-6), "");
-      EXPECT_EQ(support::wrongRoots(support::inflectionsOf(t),
-                                    wendepunkte(t.text, first, second, analyseintervall(t.from, t.to)), 1e-6),
+      EXPECT_EQ(support::wrongRoots(support::inflectionsOf(t), inflectionsOf(t.text, first, second, interval), 1e-6),
                 "");
     }
     ui::Bitmap picture(601, 301);
@@ -455,9 +472,8 @@ TEST(GraphSearches, EveryZeroExtremumAndInflectionOfARandomProductIsListedOnceAn
 TEST(GraphSearches, ASteepCrossingBesideAFlatFourfoldZeroIsListedAndDrawn) {
   const support::Override<terms::TTermspeicher> slots{terms::termspeicher, {}};
   const char* f = "(X-1)^4*(X+2)*(X-3)";
-  EXPECT_THAT(
-      nullstellen(f, analyseintervall(-6, 6)),
-      testing::ElementsAre(testing::DoubleNear(-2, 1e-9), testing::DoubleNear(1, 1e-6), testing::DoubleNear(3, 1e-9)));
+  EXPECT_THAT(zerosOf(f), testing::ElementsAre(testing::DoubleNear(-2, 1e-9), testing::DoubleNear(1, 1e-6),
+                                               testing::DoubleNear(3, 1e-9)));
   ui::Bitmap picture(400, 300);
   Ansichtsbereich view;
   view.grundeinstellung(400, 300);

@@ -14,8 +14,6 @@ namespace topics::simulations {
 namespace {
 
 constexpr std::string_view kSeparator = " | ";
-/// The line below a list of points whose search could not decide every place of the interval.
-constexpr std::string_view kMayBeIncomplete = "\t(möglicherweise unvollständig)";
 constexpr ui::Color kZeroFill = ui::Color::fromBgr(0xFFFF00), kExtremumFill = ui::Color::fromBgr(0xFF00FF),
                     kInflectionFill = ui::Color::fromBgr(0x8080FF), kIntersectionFill = ui::Color::fromBgr(0xFF0000);
 
@@ -60,9 +58,8 @@ class Pass {
     const terms::Term term(f);
     derivative_ = base::ableitungstext(f);
     secondDerivative_ = base::ableitungstext(derivative_);
-    interval_ = analyseintervall(auftrag_.von, auftrag_.bis);
-    result_.zeilen.push_back("Bereich (" + bound(auftrag_.vonText, interval_.lo, interval_.loErsetzt) + " | " +
-                             bound(auftrag_.bisText, interval_.hi, interval_.hiErsetzt) + ")");
+    interval_ = {auftrag_.von, auftrag_.bis};
+    result_.zeilen.push_back("Bereich (" + auftrag_.vonText + " | " + auftrag_.bisText + ")");
     result_.zeilen.insert(result_.zeilen.end(),
                           {"1.Ableitung", "Y = " + derivative_, "2.Ableitung", "Y = " + secondDerivative_});
     const std::string g = auftrag_.f2gewaehlt && !auftrag_.f2.empty() ? auftrag_.f2 : "0";
@@ -85,11 +82,6 @@ class Pass {
     pointBlock(term);
   }
 
-  /// A bound of the searches as typed, or the number that replaced it.
-  static std::string bound(const std::string& typed, double used, bool replaced) {
-    return replaced ? base::zahlzutext(used, 1, 4) : typed;
-  }
-
   void dot(double x, double y, ui::Color fill) {
     if (!representable(x) || !representable(y)) return;
     const double X = std::nearbyint(x), Y = std::nearbyint(y);
@@ -110,52 +102,93 @@ class Pass {
     ++pictureLines_;
   }
 
-  /// Below a list whose search could not decide every place.
-  void mayBeIncomplete(bool undecided) {
-    if (undecided) result_.zeilen.push_back(std::string(kMayBeIncomplete));
+  /// The heading of a list and the lines that say what it does not hold; false where there is nothing to say.
+  template <class Stelle>
+  bool heading(std::string_view what, const Fundliste<Stelle>& list, std::string_view everywhere) {
+    if (list.stellen.empty() && list.fehlen.empty() && !list.verschwindet) return false;
+    result_.zeilen.push_back(std::string(what));
+    if (!list.fehlen.empty()) result_.zeilen.push_back("\t" + list.fehlen);
+    if (list.verschwindet) result_.zeilen.push_back("\t" + std::string(everywhere));
+    return true;
+  }
+
+  /// Below the places of a list that holds the first `kMostResults` of more.
+  template <class Stelle>
+  void moreFound(std::string_view what, const Fundliste<Stelle>& list) {
+    if (list.gefunden <= list.stellen.size()) return;
+    // "von 38 Nullstellen", "von 30 Wendepunkten"
+    const std::string dative = std::string(what) + (what.ends_with('e') ? "n" : "");
+    result_.zeilen.push_back("\tNur die ersten " + std::to_string(list.stellen.size()) + " von " +
+                             std::to_string(list.gefunden) + " " + dative + " sind aufgeführt.");
+  }
+
+  /// The picture line of a list: its places, or that the searched function vanishes everywhere.
+  template <class Stelle>
+  void pictureLine(std::string_view what, const Fundliste<Stelle>& list, std::string points,
+                   std::string_view everywhere) {
+    if (points.size() >= kSeparator.size()) points.resize(points.size() - kSeparator.size());
+    if (list.verschwindet) points = everywhere;
+    if (auftrag_.punktanzeige) {
+      const auto saved = canvas_.save();
+      canvas_.brush = ui::Brush::clear();
+      canvas_.textOut(16, view_.H - 30 - 16 * pictureLines_, std::string(what) + ": " + points);
+    }
+    ++pictureLines_;
   }
 
   void zeros(const std::string& f) {
-    bool undecided = false;
-    const std::vector<double> found = nullstellen(f, interval_, &undecided);
-    if (found.empty() && !undecided) return;
+    const Fundliste<double> found = search().nullstellen(f, interval_);
+    polesAndGaps(found);
+    constexpr std::string_view kEverywhere = "f(x) = 0 für alle x des Bereichs";
+    if (!heading("Nullstellen", found, kEverywhere)) return;
     canvas_.font.color = curveColour_;
-    result_.zeilen.push_back("Nullstellen");
-    mayBeIncomplete(undecided);
     std::string s;
-    for (const double z : found) {
+    for (const double z : found.stellen) {
       dot(view_.col(z), view_.y0, kZeroFill);
       s += base::zahlzutext2(z) + std::string(kSeparator);
       result_.zeilen.push_back("\t" + zz(z));
     }
-    pictureLine("Nullstellen: ", s);
+    moreFound("Nullstellen", found);
+    pictureLine("Nullstellen", found, s, kEverywhere);
+  }
+
+  /// The poles and removable gaps that the search for zeros met, before its zeros.
+  void polesAndGaps(const Fundliste<double>& found) {
+    if (!found.pole.empty()) {
+      result_.zeilen.push_back("Polstellen");
+      for (const double x : found.pole) result_.zeilen.push_back("\t" + zz(x));
+    }
+    if (found.luecken.empty()) return;
+    result_.zeilen.push_back("Hebbare Definitionslücken");
+    for (const HebbareLuecke& gap : found.luecken) {
+      // An open circle: the point that the curve leaves out.
+      dot(view_.col(gap.x), view_.row(gap.grenzwert), ui::kWhite);
+      result_.zeilen.push_back("\t(" + zz(gap.x) + ";" + zz(gap.grenzwert) + ")");
+    }
   }
 
   void extremes(const terms::Term& term, const std::string& f) {
-    bool undecided = false;
-    const std::vector<Extremum> found = extrema(f, derivative_, interval_, &undecided);
-    if (found.empty() && !undecided) return;
+    const Fundliste<Extremum> found = search().extrema(f, derivative_, interval_);
+    constexpr std::string_view kEverywhere = "f'(x) = 0 für alle x des Bereichs";
+    if (!heading("Extrempunkte", found, kEverywhere)) return;
     canvas_.font.color = curveColour_;
-    result_.zeilen.push_back("Extrempunkte");
-    mayBeIncomplete(undecided);
     std::string s;
-    for (const Extremum& e : found) {
+    for (const Extremum& e : found.stellen) {
       const double y = valueAt(term, e.x);
       dot(view_.col(e.x), view_.row(y), kExtremumFill);
       s += "(" + base::zahlzutext2(e.x) + ";" + base::zahlzutext2(y) + ")" + std::string(kSeparator);
       result_.zeilen.push_back(std::string(e.maximum ? "\tMaximum" : "\tMinimum") + " (" + zz(e.x) + ";" + zz(y) + ")");
     }
-    pictureLine("Extrempunkte: ", s);
+    moreFound("Extrempunkte", found);
+    pictureLine("Extrempunkte", found, s, kEverywhere);
   }
 
   void inflections(const terms::Term& term, const std::string& f) {
-    bool undecided = false;
-    const std::vector<double> found = wendepunkte(f, derivative_, secondDerivative_, interval_, &undecided);
-    if (!found.empty() || undecided) {
-      result_.zeilen.push_back("Wendepunkte");
-      mayBeIncomplete(undecided);
+    const Fundliste<double> found = search().wendepunkte(f, derivative_, secondDerivative_, interval_);
+    constexpr std::string_view kEverywhere = "f''(x) = 0 für alle x des Bereichs";
+    if (heading("Wendepunkte", found, kEverywhere)) {
       std::string s;
-      for (const double x : found) {
+      for (const double x : found.stellen) {
         const double y = valueAt(term, x);
         if (auftrag_.wendetangenten) {
           const double m = (valueAt(term, x + 0.001) - y) / 0.001;
@@ -169,8 +202,9 @@ class Pass {
         result_.zeilen.push_back("\t" + p);
       }
       if (auftrag_.wendepunkte) {
+        moreFound("Wendepunkte", found);
         canvas_.font.color = curveColour_;
-        pictureLine("Wendepunkte: ", s);
+        pictureLine("Wendepunkte", found, s, kEverywhere);
       }
     }
     canvas_.font.color = ui::kRed;
@@ -179,21 +213,22 @@ class Pass {
   void intersections(const terms::Term& term, const std::string& f) {
     result_.zeilen.push_back("Schnittpunkte zwischen f1 und f2");
     result_.zeilen.push_back("Funktion f2: Y = " + auftrag_.f2);
-    bool undecided = false;
-    const std::vector<double> found = schnittpunkte(f, auftrag_.f2, interval_, &undecided);
-    if (found.empty() && !undecided) return;
-    result_.zeilen.push_back("Schnittpunkte");
-    mayBeIncomplete(undecided);
+    const Fundliste<double> found = search().schnittpunkte(f, auftrag_.f2, interval_);
+    constexpr std::string_view kEverywhere = "f1(x) = f2(x) für alle x des Bereichs";
+    if (!heading("Schnittpunkte", found, kEverywhere)) return;
     std::string s;
-    for (const double x : found) {
+    for (const double x : found.stellen) {
       const double y = valueAt(term, x);
       dot(view_.col(x), view_.row(y), kIntersectionFill);
       const std::string p = "(" + zz(x) + ";" + zz(y) + ")";
       s += p + std::string(kSeparator);
       result_.zeilen.push_back("\t" + p);
     }
-    pictureLine("Schnittpunkte: ", s);
+    moreFound("Schnittpunkte", found);
+    pictureLine("Schnittpunkte", found, s, kEverywhere);
   }
+
+  Graphsuche& search() { return auftrag_.suche ? *auftrag_.suche : ownSearch_; }
 
   void derivedCurves(const std::string& f) {
     for (std::size_t k = 0; k < kDerivedOrder.size(); ++k) {
@@ -270,6 +305,7 @@ class Pass {
   std::string derivative_, secondDerivative_;
   ui::Color curveColour_;
   int pictureLines_ = 0;
+  Graphsuche ownSearch_;
 };
 
 }  // namespace

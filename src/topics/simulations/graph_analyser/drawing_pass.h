@@ -15,6 +15,7 @@ class Canvas;
 namespace topics::simulations {
 
 struct Ansichtsbereich;
+class Graphsuche;
 
 /// Everything one drawing pass of the graph analyser reads from the window.
 struct Zeichenauftrag {
@@ -37,6 +38,8 @@ struct Zeichenauftrag {
 
   Achsenoptionen achsen;
   Kurvenoptionen kurven;
+  /// The searches with what they keep and how they report their progress; without, the pass searches anew.
+  Graphsuche* suche = nullptr;
 };
 
 /// What a pass shows beside the picture: the result list and, where the pass set them, the labels of the y of A

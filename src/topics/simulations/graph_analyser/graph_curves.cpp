@@ -6,8 +6,10 @@
 
 #include "base/equations.h"
 #include "base/range_search.h"
+#include "base/text_routines.h"
 #include "platform/ui/canvas.h"
 #include "terms/term.h"
+#include "terms/term_state.h"
 #include "topics/simulations/graph_analyser/graph_view.h"
 
 namespace topics::simulations {
@@ -21,6 +23,8 @@ constexpr std::array<ui::Color, 8> kColours = {ui::Color::fromBgr(0x000080), ui:
 constexpr double kLargest = 2147483647.0;
 /// Beyond so many columns the sum from the picture to a far origin becomes an integral.
 constexpr double kMostSummedColumns = 20000;
+/// The slot that holds f for its composition f(f(x)).
+constexpr int kComposedSlot = 4;
 
 using terms::TermStatus;
 using terms::TermValue;
@@ -61,6 +65,34 @@ class Stroke {
   std::vector<ui::Vec2> points_;
 };
 
+/// What lies between x0 and x1 on the derived curve of f of this kind, judged on the term it is drawn from: a
+/// derivative by its own text, a mirrored, shifted or stretched curve by f between the places it is taken from.
+base::Gap derivedGap(std::string_view f, Sonderkurve kind, double x0, double x1) {
+  const double P = terms::termspeicher.P;
+  const auto between = [&](double a, double b) { return base::gapBetween(f, std::min(a, b), std::max(a, b)); };
+  switch (kind) {
+    case Sonderkurve::ErsteAbleitung:
+    case Sonderkurve::ZweiteAbleitung: {
+      std::string derived = base::ableitungstext(f);
+      if (kind == Sonderkurve::ZweiteAbleitung && !derived.empty()) derived = base::ableitungstext(derived);
+      // Without a derivative text, the difference quotients close up where f does.
+      return derived.empty() ? between(x0, x1) : base::gapBetween(derived, x0, x1);
+    }
+    case Sonderkurve::Spiegelungy:
+    case Sonderkurve::Punktspiegelung: return between(-x0, -x1);
+    case Sonderkurve::Verkettung: {
+      terms::termspeicher.terme[kComposedSlot] = f;
+      return base::gapBetween("F4(F4(X))", x0, x1);
+    }
+    case Sonderkurve::Verschiebungx: return between(x0 + P, x1 + P);
+    case Sonderkurve::Streckungx: return P == 0 ? base::Gap::Steep : between(P * x0, P * x1);
+    case Sonderkurve::Spiegelungx:
+    case Sonderkurve::Verschiebungy:
+    case Sonderkurve::Streckungy: return between(x0, x1);
+  }
+  return base::Gap::Jump;
+}
+
 }  // namespace
 
 ui::Color kurvenfarbetabelle(int k) { return kColours[static_cast<std::size_t>(((k % 8) + 8) % 8)]; }
@@ -87,8 +119,7 @@ void Kurvenzeichner::kurvezeichnen(std::string_view text) {
   const double H = view_.H;
   // A root lies between two columns as a rule, and where it only touches the axis, or two roots share a column, the
   // columns do not show it: the line is led through every root.
-  const std::vector<double> roots =
-      base::searchRange(base::functionOfTerm(f), view_.xOf(-1), view_.xOf(W + 5), {.steps = W + 6}).roots();
+  const std::vector<double> roots = base::searchRange(text, view_.xOf(-1), view_.xOf(W + 5)).roots();
   auto nextRoot = roots.begin();
   int i = -1;
   TermValue y = f.evaluate(view_.xOf(i));
@@ -112,7 +143,7 @@ void Kurvenzeichner::kurvezeichnen(std::string_view text) {
       // A jump of more than half the picture lifts the pen, unless the values close up between the columns: a
       // steep crossing, as of (X-1)^4*(X+2)*(X-3) at -2, is drawn.
       if (std::abs(last - Y) > H / 2 - 10 &&
-          base::gapBetween(base::functionOfTerm(f), view_.xOf(i - 1), view_.xOf(i)) != base::Gap::Steep) {
+          base::gapBetween(text, view_.xOf(i - 1), view_.xOf(i)) != base::Gap::Steep) {
         status = terms::kOutOfDomain;
       }
       // A line that crosses the picture from far above to far below is drawn too; the canvas clips it.
@@ -204,11 +235,6 @@ void Kurvenzeichner::sonderkurvezeichnen(std::string_view text, std::string_view
     else if (!derivative)
       stroke.moveTo(i, Y > kLargest ? -1 : 800);
     const int last = derivative ? W : W + 10;
-    const base::RealFunction rows = [&](double column) -> std::optional<double> {
-      const auto [row, status] = rowAt(column);
-      if (!joined(status) || !representable(row)) return std::nullopt;
-      return row;
-    };
     double previous = representable(Y) ? Y : 0;
     for (++i; i <= last && view_.xOf(i) <= options_.dbmax; ++i) {
       const auto [Yf, status] = rowAt(i);
@@ -219,7 +245,7 @@ void Kurvenzeichner::sonderkurvezeichnen(std::string_view text, std::string_view
       const double Yi = std::nearbyint(Yf);
       // From far above the picture to far below it, or back: drawn where the values close up between the columns.
       const bool across = std::min(previous, Yi) < -200 && std::max(previous, Yi) > H + 200 && joined(status) &&
-                          base::gapBetween(rows, i - 1, i) == base::Gap::Steep;
+                          derivedGap(text, kind, view_.xOf(i - 1), view_.xOf(i)) == base::Gap::Steep;
       previous = Yi;
       if (((-200 <= Yi && Yi <= H + 200) || across) && joined(status)) {
         if (options_.punktweise) {

@@ -2,174 +2,167 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <optional>
 
-#include "base/range_search.h"
+#include "base/number_text.h"
 #include "terms/term.h"
+#include "terms/term_state.h"
 
 namespace topics::simulations {
 namespace {
 
 constexpr int kSlot = 5;
-constexpr int kZeroSteps = 1000;
-constexpr int kExtremumSteps = 2500;
-/// Without f'', the slope of f' is taken between x ± this share of the interval.
+/// The slot of the term whose central difference stands for a derivative that cannot be formed.
+constexpr int kDifferencedSlot = 4;
+/// The central difference is taken between x ± this share of the interval.
 constexpr double kSlopeShare = 1e-7;
+/// A gap is looked at from so far on each side, as shares of max(1, |x|), shrinking tenfold.
+constexpr double kFirstGapStep = 1e-4, kLastGapStep = 1e-9;
+/// The values beside a removable gap agree to this share of their size.
+constexpr double kGapAgreement = 1e-5;
+/// An undecided stretch so narrow, as a share of max(1, |x|), may be one place without a value.
+constexpr double kNarrowStretch = 1e-6;
+/// Searches kept at most.
+constexpr std::size_t kMostKept = 64;
 
-/// Neighbouring samples g(x - h), g(x), g(x + h), g(x + 2h), and whether each is a true value.
-struct Samples {
-  double x, h;
-  double y0, y1, y2, y3;
-  bool ok0, ok1, ok2, ok3;
-};
+/// The central difference of the term in `kDifferencedSlot`, as a term.
+std::string centralDifference(std::string_view term, const Analyseintervall& interval) {
+  terms::termspeicher.terme[kDifferencedSlot] = term;
+  const std::string h = base::exactNumberText(kSlopeShare * (interval.hi - interval.lo));
+  return "(F4(X+" + h + ")-F4(X-" + h + "))/(2*" + h + ")";
+}
 
-using Refinement = std::function<std::optional<double>(const Samples&)>;
+/// The value of the term beside x, at x + step.
+std::optional<double> beside(const terms::Term& f, double x, double step) {
+  const terms::TermValue v = f.evaluate(x + step);
+  if (v.status != terms::kValid || !std::isfinite(v.value)) return std::nullopt;
+  return v.value;
+}
 
-bool turns(const Samples& s) { return s.ok1 && s.ok2 && s.ok3 && (s.y2 - s.y1) * (s.y3 - s.y2) < 0; }
-/// A refined value, and whether the samples rose towards it.
-struct Found {
-  double x;
-  bool rising;
-};
-
-/// Samples g from the interval's first defined point on and hands every three neighbours to `refine`.
-std::vector<Found> suchlauf(std::string_view sampled, int N, const Analyseintervall& interval,
-                            const Refinement& refine) {
-  std::vector<Found> found;
-  const terms::Term g(sampled);
-  const double h = (interval.hi - interval.lo) / N;
-  if (!(h > 0)) return found;
-  int k = 0;
-  const auto at = [&](int j) { return g.evaluate(interval.lo + j * h); };
-  terms::TermValue v1 = at(k);
-  while (v1.status == terms::kOutOfDomain && k < N) v1 = at(++k);
-  if (!v1.usable()) return found;
-  terms::TermValue v0 = at(k - 1), v2 = at(k + 1);
-  for (; k <= N; ++k) {
-    const terms::TermValue v3 = at(k + 2);
-    const Samples s{interval.lo + k * h, h,           v0.value,    v1.value,   v2.value, v3.value,
-                    v0.usable(),         v1.usable(), v2.usable(), v3.usable()};
-    if (const std::optional<double> r = refine(s)) {
-      // A double zero shows as a turn in one round and perhaps a sign change in the next.
-      if (found.empty() || std::abs(*r - found.back().x) > h / 2) found.push_back({*r, s.y2 > s.y1});
-      if (found.size() == kMostResults) break;
+/// The limit of f at x from both sides, where the values there close up on one finite number.
+std::optional<double> removableLimit(const terms::Term& f, double x) {
+  if (f.evaluate(x).usable()) return std::nullopt;
+  const double scale = std::max(1.0, std::abs(x));
+  std::optional<double> last;
+  for (double share = kFirstGapStep; share >= kLastGapStep; share /= 10) {
+    const std::optional<double> left = beside(f, x, -share * scale), right = beside(f, x, share * scale);
+    if (!left || !right) return std::nullopt;
+    const double tolerance = kGapAgreement * std::max(1.0, std::abs(*left));
+    if (std::abs(*left - *right) > tolerance) {
+      last = std::nullopt;
+      continue;
     }
-    v0 = v1;
-    v1 = v2;
-    v2 = v3;
+    if (last && std::abs(*last - *left) <= tolerance) return (*left + *right) / 2;
+    last = *left;
   }
-  return found;
+  return std::nullopt;
 }
 
-/// The shared search over the interval, on the samples the analyser has always taken.
-base::RangeSearch search(std::string_view sampled, const Analyseintervall& interval, bool* undecided,
-                         int steps = kZeroSteps) {
-  const terms::Term term(sampled);
-  base::RangeSearch found = base::searchRange(base::functionOfTerm(term), interval.lo, interval.hi, {.steps = steps});
-  if (undecided && !found.complete) *undecided = true;
-  return found;
+/// What every list does with a search: its mayBeMissing line, and whether the function vanishes.
+template <class Stelle>
+Fundliste<Stelle> listOf(const base::RangeSearch& search, std::string_view what) {
+  Fundliste<Stelle> list;
+  list.verschwindet = search.vanishes;
+  list.fehlen = base::mayBeMissing(what, search);
+  return list;
 }
 
-std::vector<double> rootsOf(std::string_view sampled, const Analyseintervall& interval, bool* undecided) {
-  return search(sampled, interval, undecided).roots();
+template <class Stelle>
+void add(Fundliste<Stelle>& list, const Stelle& stelle) {
+  if (list.stellen.size() < kMostResults) list.stellen.push_back(stelle);
+  ++list.gefunden;
 }
 
-std::vector<double> firstOnes(std::vector<double> x) {
-  if (x.size() > kMostResults) x.resize(kMostResults);
-  return x;
-}
-
-/// Without f', the parabola through three samples of f that turn places the extremum.
-std::vector<Extremum> sampledExtrema(std::string_view f, const Analyseintervall& interval) {
-  const terms::Term term(f);
-  const std::vector<Found> found =
-      suchlauf(f, kExtremumSteps, interval, [&](const Samples& s) -> std::optional<double> {
-        if (!turns(s)) return std::nullopt;
-        const double r = s.x + s.h + s.h * (s.y1 - s.y3) / (2 * (s.y1 - 2 * s.y2 + s.y3));
-        // An extremum lies no further beyond the middle sample than the samples spread; a pole lies far beyond.
-        const terms::TermValue y = term.evaluate(r);
-        const double spread = std::abs(s.y2 - s.y1) + std::abs(s.y3 - s.y2);
-        if (!y.usable() || !(std::abs(y.value - s.y2) <= spread)) return std::nullopt;
-        return r;
-      });
-  std::vector<Extremum> result;
-  for (const Found& e : found) result.push_back({e.x, e.rising});
-  return result;
+/// A proven crossing of the searched function where f itself has a value; beside a pole of f, f' and f'' change
+/// their sign as well, but f is not defined there.
+bool crossingOfF(const base::RangeFinding& r, const terms::Term& f) {
+  return r.kind == base::Place::Root && r.signChange && f.evaluate(r.x).usable();
 }
 
 }  // namespace
 
-Analyseintervall analyseintervall(double von, double bis) {
-  Analyseintervall interval{von - 0.0001, bis + 0.0001};
-  if (!(std::abs(interval.lo) <= 100)) {
-    interval.lo = -5.0001;
-    interval.loErsetzt = true;
+std::vector<HebbareLuecke> hebbareLuecken(std::string_view term, const base::RangeSearch& search) {
+  const terms::Term f(term);
+  std::vector<double> candidates;
+  for (const base::RangeFinding& r : search.found) {
+    if (r.kind == base::Place::Jump || r.kind == base::Place::Edge) candidates.push_back(r.x);
   }
-  if (!(std::abs(interval.hi) <= 100)) {
-    interval.hi = 5.0001;
-    interval.hiErsetzt = true;
+  for (const base::Stretch& s : search.undecided) {
+    const double middle = (s.from + s.to) / 2;
+    if (s.to - s.from <= kNarrowStretch * std::max(1.0, std::abs(middle))) candidates.push_back(middle);
   }
-  return interval;
+  std::sort(candidates.begin(), candidates.end());
+  std::vector<HebbareLuecke> gaps;
+  for (const double x : candidates) {
+    if (const std::optional<double> limit = removableLimit(f, x)) {
+      if (gaps.empty() || gaps.back().x != x) gaps.push_back({x, *limit});
+    }
+  }
+  return gaps;
 }
 
-std::vector<double> nullstellen(std::string_view f, const Analyseintervall& interval, bool* undecided) {
+base::RangeSearch Graphsuche::search(const std::string& term, const Analyseintervall& interval) {
+  // The slots that the term may call, F1 to F4, are part of what it means.
+  std::string meaning = term;
+  for (int slot = 1; slot <= kDifferencedSlot; ++slot) meaning += "\n" + terms::termspeicher.terme[slot];
+  const terms::TTermspeicher& store = terms::termspeicher;
+  const auto key = std::tuple{std::move(meaning), interval.lo, interval.hi, store.P, store.Q, store.R};
+  if (const auto kept = kept_.find(key); kept != kept_.end()) return kept->second;
+  if (kept_.size() >= kMostKept) kept_.clear();  // an animated P makes a new key at every step
+  terms::termspeicher.terme[kSlot] = term;
+  base::RangeSearch found = base::searchRange(term, interval.lo, interval.hi, {.keepGoing = weitersuchen});
+  if (!found.stopped) kept_.insert_or_assign(key, found);
+  return found;
+}
+
+Fundliste<double> Graphsuche::nullstellen(std::string_view f, const Analyseintervall& interval) {
   if (f.empty()) return {};
-  terms::termspeicher.terme[kSlot] = f;
-  return firstOnes(rootsOf(f, interval, undecided));
-}
-
-std::vector<Extremum> extrema(std::string_view f, std::string_view derivative, const Analyseintervall& interval,
-                              bool* undecided) {
-  if (f.empty()) return {};
-  if (derivative.empty()) return sampledExtrema(f, interval);
-  terms::termspeicher.terme[kSlot] = derivative;
-  const terms::Term term(f);
-  std::vector<Extremum> result;
-  // f' changes its sign: an extremum where f is defined; beside a pole of f, as for 1/X, f is not.
-  for (const base::RangeFinding& r : search(derivative, interval, undecided, kExtremumSteps).found) {
-    if (r.kind != base::Place::Root || !r.signChange || !term.evaluate(r.x).usable()) continue;
-    result.push_back({r.x, !r.rising});  // f' from + to -: a maximum
-    if (result.size() == kMostResults) break;
-  }
-  return result;
-}
-
-std::vector<double> wendepunkte(std::string_view f, std::string_view derivative, std::string_view secondDerivative,
-                                const Analyseintervall& interval, bool* undecided) {
-  if (f.empty() || (secondDerivative.empty() && derivative.empty())) return {};
-  const terms::Term term(f);
-  base::RangeSearch found;
-  if (!secondDerivative.empty()) {
-    terms::termspeicher.terme[kSlot] = secondDerivative;
-    found = search(secondDerivative, interval, undecided, kExtremumSteps);
-  } else {
-    // f'' is too long to be formed: the slope of f' between two places close beside x changes its sign instead.
-    terms::termspeicher.terme[kSlot] = derivative;
-    const terms::Term slope(derivative);
-    const double d = kSlopeShare * (interval.hi - interval.lo);
-    const base::RealFunction secant = [&](double x) -> std::optional<double> {
-      const terms::TermValue left = slope.evaluate(x - d), right = slope.evaluate(x + d);
-      if (!left.usable() || !right.usable()) return std::nullopt;
-      return (right.value - left.value) / (2 * d);
-    };
-    found = base::searchRange(secant, interval.lo, interval.hi, {.steps = kExtremumSteps});
-    if (undecided && !found.complete) *undecided = true;
-  }
-  std::vector<double> result;
-  // Beside a pole f'' changes its sign as well, but f is not defined there.
+  const std::string term(f);
+  const base::RangeSearch found = search(term, interval);
+  Fundliste<double> list = listOf<double>(found, "Nullstellen");
   for (const base::RangeFinding& r : found.found) {
-    if (r.kind == base::Place::Root && r.signChange && term.evaluate(r.x).usable()) result.push_back(r.x);
+    if (r.kind == base::Place::Root) add(list, r.x);
+    if (r.kind == base::Place::Pole) list.pole.push_back(r.x);
   }
-  return firstOnes(std::move(result));
+  list.luecken = hebbareLuecken(term, found);
+  return list;
 }
 
-std::vector<double> schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval,
-                                  bool* undecided) {
+Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view derivative,
+                                        const Analyseintervall& interval) {
+  if (f.empty()) return {};
+  const std::string slope = derivative.empty() ? centralDifference(f, interval) : std::string(derivative);
+  const terms::Term term(f);
+  const base::RangeSearch found = search(slope, interval);
+  Fundliste<Extremum> list = listOf<Extremum>(found, "Extrempunkte");
+  for (const base::RangeFinding& r : found.found) {
+    if (crossingOfF(r, term)) add(list, {r.x, !r.rising});  // f' from + to −: a maximum
+  }
+  return list;
+}
+
+Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view derivative,
+                                          std::string_view secondDerivative, const Analyseintervall& interval) {
+  if (f.empty() || (secondDerivative.empty() && derivative.empty())) return {};
+  const std::string curvature =
+      secondDerivative.empty() ? centralDifference(derivative, interval) : std::string(secondDerivative);
+  const terms::Term term(f);
+  const base::RangeSearch found = search(curvature, interval);
+  Fundliste<double> list = listOf<double>(found, "Wendepunkte");
+  for (const base::RangeFinding& r : found.found) {
+    if (crossingOfF(r, term)) add(list, r.x);
+  }
+  return list;
+}
+
+Fundliste<double> Graphsuche::schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval) {
   if (f.empty() || g.empty()) return {};
   const std::string difference = std::string(f) + "-(" + std::string(g) + ")";
-  terms::termspeicher.terme[kSlot] = difference;
-  return firstOnes(rootsOf(difference, interval, undecided));
+  const base::RangeSearch found = search(difference, interval);
+  Fundliste<double> list = listOf<double>(found, "Schnittpunkte");
+  for (const base::RangeFinding& r : found.found) {
+    if (r.kind == base::Place::Root) add(list, r.x);
+  }
+  return list;
 }
 
 }  // namespace topics::simulations

@@ -1,47 +1,81 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "base/range_search.h"
+
 /// Zeros, extrema, inflection points and intersections of the graph analyser: each runs the shared search over a
-/// range on f, f', f'' or f - g, which finds multiple and touching roots, roots a thousandth apart and steep crossings
-/// and tells them from poles. The term searched stands in slot 5 of the term store; the parameter P is taken as it
-/// stands there.
+/// range on the text of f, f', f'' or f - g, which lists a place only where it is proven and names every stretch where
+/// one may be missing. The term searched stands in slot 5 of the term store; the parameter P is taken as it stands
+/// there.
 namespace topics::simulations {
 
-/// The interval of the searches: the fields "von" and "bis" widened by 0.0001; a bound beyond ±100 is replaced by
-/// ∓5.0001, and `ersetzt` says so.
+/// The interval of the searches: the fields "von" and "bis" as typed, which take no bound beyond ±100.
 struct Analyseintervall {
   double lo = 0, hi = 0;
-  bool loErsetzt = false, hiErsetzt = false;
 };
 
-Analyseintervall analyseintervall(double von, double bis);
+inline constexpr double kFarthestSearchBound = 100;
 
-/// A search keeps at most so many values, the first ones from the left.
+/// A list keeps at most so many places, the first ones from the left; `gefunden` counts them all.
 inline constexpr std::size_t kMostResults = 24;
-
-/// Each search sets `undecided`, where given, when it could not decide every place of the interval within its
-/// budget, so that points may be missing.
-std::vector<double> nullstellen(std::string_view f, const Analyseintervall& interval, bool* undecided = nullptr);
 
 struct Extremum {
   double x = 0;
-  bool maximum = false;  ///< from the samples around it: they rise to it and fall behind it
+  bool maximum = false;  ///< f' goes from + to − there
 };
 
-/// `derivative` is f' as text; where it is empty the samples' parabola places the extremum.
-std::vector<Extremum> extrema(std::string_view f, std::string_view derivative, const Analyseintervall& interval,
-                              bool* undecided = nullptr);
+/// A removable gap: a single place where f has no value, with the same finite limit from both sides.
+struct HebbareLuecke {
+  double x = 0;
+  double grenzwert = 0;
+};
 
-/// Where f'' changes its sign and f is defined. Where f'' is empty, as for a term whose f' is too long to be
-/// differentiated, the slope of f' between two places close beside each x stands for it.
-std::vector<double> wendepunkte(std::string_view f, std::string_view derivative, std::string_view secondDerivative,
-                                const Analyseintervall& interval, bool* undecided = nullptr);
+/// What one search lists.
+template <class Stelle>
+struct Fundliste {
+  std::vector<Stelle> stellen;  ///< proven, ascending, at most `kMostResults`
+  std::size_t gefunden = 0;     ///< all that were proven, also beyond `kMostResults`
+  std::string fehlen;           ///< "Möglicherweise fehlen …", naming where; empty when every place was decided
+  /// The searched function is 0 on the whole interval: no single place is meant, and `stellen` holds none.
+  bool verschwindet = false;
+  std::vector<double> pole;            ///< of the zeros' search: where f grows beyond every bound
+  std::vector<HebbareLuecke> luecken;  ///< of the zeros' search
+};
 
-/// The x of the points that f and g have in common.
-std::vector<double> schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval,
-                                  bool* undecided = nullptr);
+/// Asked now and then with the share of a search done; a search that is told no ends early and says so.
+using Weitersuchen = std::function<bool(double done)>;
+
+/// The four searches, which keep what they found for the same term, interval and P, so that a redraw that changes
+/// neither (a point dragged, the picture moved) does not search again. A stopped search is not kept.
+class Graphsuche {
+ public:
+  Weitersuchen weitersuchen;
+
+  Fundliste<double> nullstellen(std::string_view f, const Analyseintervall& interval);
+  /// `derivative` is f' as text; where it is empty (f too long to be differentiated), the central difference of f
+  /// stands for it.
+  Fundliste<Extremum> extrema(std::string_view f, std::string_view derivative, const Analyseintervall& interval);
+  /// Where f'' changes its sign and f is defined. Where f'' is empty, the central difference of f' stands for it.
+  Fundliste<double> wendepunkte(std::string_view f, std::string_view derivative, std::string_view secondDerivative,
+                                const Analyseintervall& interval);
+  /// The x of the points that f and g have in common.
+  Fundliste<double> schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval);
+
+ private:
+  base::RangeSearch search(const std::string& term, const Analyseintervall& interval);
+
+  std::map<std::tuple<std::string, double, double, double, double, double>, base::RangeSearch> kept_;
+};
+
+/// The removable gaps among the places that `search` of `term` found no root or pole at: where the term has no value
+/// at a single place, and its values on both sides close up on one finite limit.
+std::vector<HebbareLuecke> hebbareLuecken(std::string_view term, const base::RangeSearch& search);
 
 }  // namespace topics::simulations

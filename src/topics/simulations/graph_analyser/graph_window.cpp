@@ -61,8 +61,10 @@ TFGraf::TFGraf() : ToolWindow({.title = "Grafische Darstellung von Funktionen", 
   };
   onCloseQuery = [this] {
     Timer1.stop();
+    searchRun_.stop();
     return true;
   };
+  suche_.weitersuchen = [this](double done) { return searchRun_.poll(done, "Suche"); };
   setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { komplett(canvas); }));
   setEnterAction([this] { D3C(); });
   view_.grundeinstellung(PB1.width(), PB1.height());
@@ -83,6 +85,7 @@ void TFGraf::checkFields() const {
 }
 
 void TFGraf::D3C() {
+  if (searchRun_.stop()) return;
   // A refused entry leaves no graph of the last terms.
   base::zeichenlisteleeren();
   PB1.invalidate();
@@ -98,7 +101,7 @@ void TFGraf::takeTerms() {
   PB1.invalidate();
 }
 
-Zeichenauftrag TFGraf::auftrag() const {
+Zeichenauftrag TFGraf::auftrag() {
   Zeichenauftrag a;
   base::zeichenlisteanfang();
   while (!base::zeichenlisteende()) a.terme.push_back(base::zeichenlistetextlesen());
@@ -120,6 +123,7 @@ Zeichenauftrag TFGraf::auftrag() const {
   a.sonderkurven = {C24.checked(), CB2.checked(), m11.checked(), M16.checked(), M15.checked(),
                     M17.checked(), M31.checked(), M32.checked(), M33.checked(), M34.checked()};
   a.stammfunktion = CB25.checked();
+  a.suche = &suche_;
   a.umkehrkurve = M29.checked();
   a.summe = M18.checked();
   a.differenz = M14.checked();
@@ -182,7 +186,7 @@ void TFGraf::neuzeichnen() {
 }
 
 void TFGraf::PB1P() {
-  neuzeichnen();
+  searchRun_.run([this] { neuzeichnen(); });
   if (P9.visible()) Me1.setLines(ergebnisliste);
 }
 

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "base/plot_list.h"
+#include "base/stoppable_run.h"
 #include "base/tool_window.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/timer.h"
 #include "topics/simulations/graph_analyser/drawing_pass.h"
+#include "topics/simulations/graph_analyser/graph_searches.h"
 #include "topics/simulations/graph_analyser/graph_view.h"
 
 namespace topics::simulations {
@@ -27,6 +29,10 @@ class TFGraf : public base::ToolWindow {
  private:
   enum class Drag { None, PointA, PointB };
 
+  /// A bound of the searches and of the animation, which go no further out than ±100.
+  static ui::Options searchBound(std::string_view name) {
+    return ui::takesNumber(-kFarthestSearchBound, kFarthestSearchBound) | ui::messageName(name);
+  }
   /// A bound or step of the drawing: a number, named as the message says, as far out as the view can go.
   static ui::Options bound(std::string_view name) {
     return ui::takesNumber(-kFarthestBound, kFarthestBound) | ui::messageName(name);
@@ -37,7 +43,7 @@ class TFGraf : public base::ToolWindow {
   void PB1P();         ///< Redraws and shows the result list.
   void neuzeichnen();  ///< The whole picture, into the paint box.
   void komplett(ui::Canvas& canvas);
-  Zeichenauftrag auftrag() const;
+  Zeichenauftrag auftrag();
   void B1C();  ///< Swaps f1 and f2.
   void derivativeInto(ui::Edit& target, int times);
   void D2C();  ///< Animation on or off.
@@ -198,13 +204,14 @@ class TFGraf : public base::ToolWindow {
   ui::RadioButton RB3{animated_, "Punkt B"};
   ui::RadioButton RB2{animated_, "Parameter", true};
   ui::Row range_{settings_};
-  ui::Edit E7{range_, "von", "-6", ui::width(48) | ui::upperCase() | ui::name("von") | bound("Intervallanfang")};
-  ui::Edit E8{range_, "bis", "6", ui::width(48) | ui::upperCase() | ui::name("bis") | bound("Intervallende")};
+  ui::Edit E7{range_, "von", "-6", ui::width(48) | ui::upperCase() | ui::name("von") | searchBound("Intervallanfang")};
+  ui::Edit E8{range_, "bis", "6", ui::width(48) | ui::upperCase() | ui::name("bis") | searchBound("Intervallende")};
   ui::Edit E13{range_, "Δ", "0,04", ui::width(48) | ui::upperCase() | ui::name("Schrittweite") | bound("Schrittweite")};
   ui::Separator aboveDraw_{settings_};
   ui::Row draw_{settings_};
   ui::Button D3{draw_, "Zeichnen", [this] { D3C(); }};
   ui::CheckBox C23{draw_, "Ergebnisliste", false, [this] { C23C(); }};
+  ui::Label progress_{settings_, "", ui::name("Fortschritt")};
 
   // The picture and the result list beside it.
   ui::Panel P4{*this, ui::dockClient()};
@@ -218,6 +225,9 @@ class TFGraf : public base::ToolWindow {
   ui::PaintBox PB1{P4, [this] { PB1P(); }, ui::dockClient() | ui::name("Graph")};
 
   ui::Timer Timer1{*this, [this] { T1Timer(); }};
+  /// A search that runs long shows how far it has got, and "Zeichnen" becomes "Abbruch".
+  base::StoppableRun searchRun_{D3, progress_};
+  Graphsuche suche_;
 
   void shift(const ui::Control& button);
 };

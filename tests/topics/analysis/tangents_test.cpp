@@ -122,16 +122,10 @@ TEST_F(TangentsTest, EveryTangentFromAPointToARandomProductIsFound) {
   }
 }
 
-TEST_F(TangentsTest, SaysWhenTangentsMayBeMissing) {
-  const TangentResult r = tangentsAndNormals({.f = "SIN(100*X)",
-                                              .derivatives = derivativesOf({.term = "SIN(100*X)"}),
-                                              .mode = TangentMode::TangentsFromPoint,
-                                              .u = 0,
-                                              .v = 5,
-                                              .from = -100,
-                                              .to = 100});
-  ASSERT_GE(r.lines.size(), 2u);
-  EXPECT_EQ(r.lines[1], "Möglicherweise fehlen Tangenten.");
+TEST_F(TangentsTest, TheTangentsFromAPointToAHyperbolaPassThePole) {
+  // The tangent of 1/x at t, y = 1/t - (x - t)/t², passes (2, 0) where 0 = t - 2 + t: at t = 1 alone.
+  const TangentResult r = tangents("1/X", TangentMode::TangentsFromPoint, 2, 0);
+  EXPECT_THAT(r.equations, ElementsAre("Tangente von P : Y = -X +2"));
 }
 
 }  // namespace

@@ -45,9 +45,10 @@ TEST(NewtonDiagram, EveryRootOfARandomProductIsListedOnceAndNoPole) {
 
 TEST(NewtonDiagram, ATermUndefinedEverywhereEndsAndAFlutterIsCappedWithAWord) {
   EXPECT_TRUE(newtonRoots(NewtonFunction("SQRT(-1-X^2)"), -4, 4).roots.empty());
-  const base::FoundRoots flutter = newtonRoots(NewtonFunction("(SIN(90*X))^2"), -40, 40);
+  // 2292 double roots kπ/90: 200 are shown, and the list says that there are more or where they may be missing.
+  const NewtonRoots flutter = newtonRoots(NewtonFunction("(SIN(90*X))^2"), -40, 40);
   EXPECT_LE(flutter.roots.size(), kMaxRoots);
-  EXPECT_FALSE(flutter.complete);
+  EXPECT_TRUE(flutter.count > kMaxRoots || !flutter.missing.empty());
 }
 
 TEST(NewtonDiagram, NewtonsMethodCountsItsStepsToTheRootReached) {

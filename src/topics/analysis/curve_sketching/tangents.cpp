@@ -10,7 +10,7 @@
 #include "base/range_search.h"
 #include "platform/text.h"
 #include "terms/term.h"
-#include "topics/analysis/curve_sketching/roots.h"
+#include "topics/analysis/curve_sketching/curve_discussion.h"
 
 namespace topics::analysis {
 namespace {
@@ -18,8 +18,6 @@ namespace {
 constexpr double kDegrees = 180 / std::numbers::pi;
 /// A normal needs a slope of the tangent beyond this; otherwise it is vertical.
 constexpr double kFlattest = 0.00001;
-/// The step of the search for touching points.
-constexpr double kSearchStep = 0.01;
 
 bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.value); }
 
@@ -146,23 +144,25 @@ class Tangents {
     const auto belowHeading = static_cast<std::ptrdiff_t>(result_.lines.size()) + 1;
     add(tangents ? "Tangenten von P an Funktion" : "Normalen von P an Funktion");
     const double px = request_.u, py = request_.v;
-    const Function search = [&](double t) {
-      const terms::TermValue y = f_.evaluate(t), m = d1_.evaluate(t);
-      if (!usable(y) || !usable(m) || (!tangents && m.value == 0)) return terms::TermValue{0, terms::kOutOfDomain};
-      const double slope = tangents ? m.value : -1 / m.value;
-      return terms::TermValue{slope * (px - t) - py + y.value, terms::kValid};
-    };
     const auto [a, b] = discussionInterval(request_.from, request_.to);
-    const int steps = static_cast<int>(std::ceil((b - a) / kSearchStep));
-    const RootScan scan = findRoots(search, a, b, steps).value_or(RootScan{});
-    for (const Root& root : scan.roots) {
-      if (root.kind == Crossing::Zero) touchingPoint(root.x, tangents, px, py);
+    if (request_.derivatives.first.empty()) return;
+    const base::RangeSearch search = base::searchRange(condition(tangents, px, py), a, b);
+    for (const base::RangeFinding& place : search.found) {
+      if (place.kind == base::Place::Root) touchingPoint(place.x, tangents, px, py);
     }
     // Below the heading, where it is seen before a long list.
-    if (!scan.complete) {
-      result_.lines.insert(result_.lines.begin() + belowHeading,
-                           base::mayBeMissing(tangents ? "Tangenten" : "Normalen"));
+    if (const std::string missing = base::mayBeMissing(tangents ? "Tangenten" : "Normalen", search); !missing.empty()) {
+      result_.lines.insert(result_.lines.begin() + belowHeading, missing);
     }
+  }
+
+  /// The term whose zeros t are the touching points: f'(t)·(px - t) - py + f(t) for a tangent through (px, py),
+  /// -(px - t)/f'(t) - py + f(t) for a normal, with the point's coordinates in full.
+  std::string condition(bool tangents, double px, double py) const {
+    const std::string f = "(" + request_.f + ")", slope = "(" + request_.derivatives.first + ")";
+    const std::string x = "(" + base::exactNumberText(px) + ")", y = "(" + base::exactNumberText(py) + ")";
+    const std::string run = "(" + x + "-X)";
+    return (tangents ? slope + "*" + run : "-" + run + "/" + slope) + "-" + y + "+" + f;
   }
 
   void touchingPoint(double t, bool tangent, double px, double py) {

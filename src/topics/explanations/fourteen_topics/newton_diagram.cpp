@@ -9,24 +9,18 @@
 #include "terms/term_state.h"
 
 namespace topics::explanations {
-namespace {
-
-constexpr int kScanSteps = 500;
-
-}  // namespace
 
 NewtonFunction::NewtonFunction(const std::string& text)
     : text(text), derivativeText(text.empty() ? "" : terms::ableitung(text)), f(text), derivative(derivativeText) {}
 
-base::FoundRoots newtonRoots(const NewtonFunction& function, double xmin, double xmax) {
+NewtonRoots newtonRoots(const NewtonFunction& function, double xmin, double xmax) {
   if (function.text.empty() || !(xmax > xmin)) return {};
-  base::FoundRoots found =
-      base::rootsOf(base::searchRange(base::functionOfTerm(function.f), xmin, xmax, {.steps = kScanSteps}));
+  const base::RangeSearch search = base::searchRange(function.text, xmin, xmax);
+  NewtonRoots found{base::rootsOf(search)};
+  found.missing = base::mayBeMissing("Nullstellen", search);
   std::vector<double>& roots = found.roots;
-  if (roots.size() > kMaxRoots) {
-    roots.resize(kMaxRoots);
-    found.complete = false;
-  }
+  found.count = roots.size();
+  if (roots.size() > kMaxRoots) roots.resize(kMaxRoots);
   if (!function.derivativeText.empty()) std::sort(roots.begin(), roots.end(), std::greater<>());
   return found;
 }

@@ -22,10 +22,13 @@ struct NewtonFunction {
   terms::Term derivative;
 };
 
-/// The roots of f between xmin and xmax by the shared search over a range on 500 steps: crossings, touching and
-/// multiple roots, no poles. Largest first when the derivative exists, otherwise ascending; at most 200, and where
-/// there are more, or the search could not decide every place, it says that roots may be missing.
-base::FoundRoots newtonRoots(const NewtonFunction& function, double xmin, double xmax);
+/// The proven roots of f between xmin and xmax by the shared search over a range, no poles: largest first when the
+/// derivative exists, otherwise ascending, and at most 200 of them.
+struct NewtonRoots : base::FoundRoots {
+  std::size_t count = 0;  ///< of all that were proven, also beyond 200
+  std::string missing;  ///< "Möglicherweise fehlen Nullstellen …", naming where; empty when every place was decided
+};
+NewtonRoots newtonRoots(const NewtonFunction& function, double xmin, double xmax);
 
 /// Newton's method from x: the number of steps to |f| < 0.0001 (1 to 19) and the number (from 1) of the last listed
 /// root within 0.08 of where it ends, 0 for none; nothing when the derivative vanishes, the values grow to 10000 or it

@@ -15,6 +15,7 @@
 #include "plot/axes.h"
 #include "plot/commands.h"
 #include "plot/mapping.h"
+#include "terms/term_state.h"
 #include "topics/explanations/fourteen_topics/newton_diagram.h"
 
 namespace topics::explanations {
@@ -45,12 +46,16 @@ void pfeillinie(ui::Canvas& canvas, ui::Vec2 p) {
   canvas.moveTo(p);
 }
 
-std::string rootText(const base::FoundRoots& found) {
+std::string rootText(const NewtonRoots& found) {
   std::string text;
   for (const double r : found.roots) text += (text.empty() ? "" : "; ") + base::zahlzutext(r, 1, 6);
   if (text.empty()) text = "-";
   // Before the roots, where it is seen however many there are.
-  return found.complete ? text : base::mayBeMissing("Nullstellen") + "\n" + text;
+  if (found.count > found.roots.size()) {
+    text = "Gezeigt sind " + std::to_string(found.roots.size()) + " von " + std::to_string(found.count) +
+           " Nullstellen.\n" + text;
+  }
+  return found.missing.empty() ? text : found.missing + "\n" + text;
 }
 
 }  // namespace
@@ -101,7 +106,13 @@ void NewtonPage::PB9Paintwmf(ui::Canvas& canvas) {
   std::string term = typed.term;
   std::erase(term, ' ');
   const NewtonFunction function(term);
-  const base::FoundRoots found = newtonRoots(function, -half, half);
+  // Dragging the arrow repaints without changing the function: its roots are kept.
+  const auto key = std::tuple{term, half, terms::termspeicher.P};
+  if (key != searched_) {
+    roots_ = newtonRoots(function, -half, half);
+    searched_ = key;
+  }
+  const NewtonRoots& found = roots_;
   const std::vector<double>& roots = found.roots;
   Memo4.setText(rootText(found));
   base::zeichenlisteleeren();

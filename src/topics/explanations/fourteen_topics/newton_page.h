@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+#include <tuple>
+
 #include "platform/ui/buttons.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/paint_box.h"
 #include "platform/ui/panels.h"
+#include "topics/explanations/fourteen_topics/newton_diagram.h"
 #include "topics/explanations/fourteen_topics/topic_window.h"
 
 namespace topics::explanations {
@@ -22,6 +26,8 @@ class NewtonPage : public TopicPage {
 
   int startspalte = 0;
   bool pfeilziehen = false;
+  std::tuple<std::string, double, double> searched_;  ///< the term, half-width and P of `roots_`
+  NewtonRoots roots_;
 
   ui::PaintBox PB9{*this, [this] { PB9Paintwmf(PB9.canvas()); }, ui::name("Newton-Diagramm")};
   ui::Panel P17{*this, ui::dockBottom(ui::kAuto)};

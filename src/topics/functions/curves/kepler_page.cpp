@@ -15,11 +15,12 @@ KeplerPage::KeplerPage(base::PageWindow& window) : CurvesPage(window, {.millimet
   zoomfaktor = 1;
   onEnter = [this] { D21C(); };
   onRepaint = [this] { PB5.invalidate(); };
+  stopComputation = [this] { return search_.stop(); };
   window.setOutput(base::vectorOutput(PB5, [this](ui::Canvas& canvas) { draw(canvas); }));
   D21C();
 }
 
-std::optional<std::string> KeplerPage::term(bool strict) const {
+std::optional<std::pair<double, double>> KeplerPage::coefficients(bool strict) const {
   const auto value = [strict](const ui::Edit& field) -> std::optional<double> {
     if (strict) return base::readNumber(field);
     const base::FieldReading reading = base::readFieldText(field.text(), field.fieldRule(), {});
@@ -27,7 +28,13 @@ std::optional<std::string> KeplerPage::term(bool strict) const {
   };
   const std::optional<double> a = value(E42), b = value(E41);
   if (!a || !b) return std::nullopt;
-  return keplerTerm(*a, *b, kKeplerFunctions[std::max(0, RG1.index())]);
+  return std::pair{*a, *b};
+}
+
+std::optional<std::string> KeplerPage::term(bool strict) const {
+  const auto ab = coefficients(strict);
+  if (!ab) return std::nullopt;
+  return keplerTerm(ab->first, ab->second, kKeplerFunctions[std::max(0, RG1.index())]);
 }
 
 void KeplerPage::fillPlotList(bool strict) const {
@@ -49,12 +56,16 @@ void KeplerPage::D22C() {
 }
 
 void KeplerPage::D21C() {
+  if (search_.stop()) return;
   LB11.clear();  // a refused entry leaves no solutions of the last equation
   const double r = base::readNumber(E40);
-  const base::FoundRoots found = keplerSolutions(*term(true), r);
+  const auto [a, b] = *coefficients(true);
+  const std::string g = exactKeplerTerm(a, b, kKeplerFunctions[std::max(0, RG1.index())]);
+  base::FoundRoots found;
+  search_.run([&] { found = keplerSolutions(g, r, [this](double done) { return search_.poll(done, "Suche"); }); });
   std::vector<std::string> lines;
   // First, where it is seen however many solutions follow.
-  if (!found.complete) lines.push_back(base::mayBeMissing("Lösungen"));
+  if (const std::string missing = base::mayBeMissing("Lösungen", found); !missing.empty()) lines.push_back(missing);
   for (const double root : found.roots) lines.push_back("X = " + base::zahlzutext(root, 1, 7));
   if (found.roots.empty()) lines.push_back("Keine Lösung gefunden");
   LB11.setItems(std::move(lines));

@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "base/stoppable_run.h"
 #include "platform/ui/controls.h"
 #include "topics/functions/curves/curves_window.h"
 
@@ -17,6 +19,8 @@ class KeplerPage : public CurvesPage {
  private:
   /// The equation's term; nothing while a coefficient holds no number, unless `strict`, which refuses it by name.
   std::optional<std::string> term(bool strict) const;
+  /// The coefficients as typed, for the search; nothing while one holds no number.
+  std::optional<std::pair<double, double>> coefficients(bool strict) const;
   void D21C();  ///< "Berechnung"
   void D22C();  ///< "Funktion darstellen"
   void fillPlotList(bool strict) const;
@@ -40,8 +44,11 @@ class KeplerPage : public CurvesPage {
   ui::DefaultButton D21{buttons_, "Berechnung", [this] { D21C(); }};
   ui::Button D22{buttons_, "Funktion darstellen", [this] { D22C(); }};
   ui::Heading solutions_{kepler, "Lösungen"};
+  ui::Label progress_{kepler, "", ui::name("Fortschritt")};
   ui::ListBox LB11{kepler, "", ui::height(160) | ui::name("Lösungen")};
   ui::PaintBox PB5{*this, [this] { draw(PB5.canvas()); }, ui::dockClient() | ui::smooth() | ui::name("Bild")};
+  /// A long search shows how far it has got, and "Berechnung" becomes "Abbruch".
+  base::StoppableRun search_{D21, progress_};
 };
 
 }  // namespace topics::functions

@@ -8,11 +8,20 @@
 #include "platform/error.h"
 #include "support/override.h"
 #include "support/random_factors.h"
+#include "terms/term.h"
 
 namespace topics::functions {
 namespace {
 
-TEST(Kepler, WritesTheTermOfG) { EXPECT_EQ(keplerTerm(2, -1, "SIN"), "2-1*SIN(X)-X"); }
+TEST(Kepler, WritesTheTermOfG) {
+  EXPECT_EQ(keplerTerm(2, -1, "SIN"), "2-1*SIN(X)-X");
+  // For the search with every digit that the double needs, so that it reads back as the same number.
+  EXPECT_EQ(exactKeplerTerm(0.1, 0.3, "SIN"), "0.1+0.3*SIN(X)-X");
+  EXPECT_EQ(exactKeplerTerm(2, -1, "COS"), "2-1*COS(X)-X");
+  const double a = 1.0 / 3, b = -2.0 / 7;
+  EXPECT_EQ(terms::Term(exactKeplerTerm(a, b, "SIN")).evaluate(0).value, a);
+  EXPECT_EQ(terms::Term(exactKeplerTerm(a, b, "COS")).evaluate(0).value, a + b);
+}
 
 TEST(Kepler, SolvesKeplersEquation) {
   const std::vector<double> roots = keplerSolutions(keplerTerm(2, -1, "SIN"), 20).roots;
@@ -54,8 +63,9 @@ TEST(Kepler, FindsNothingWhereThereIsNoSolutionAndRefusesEmptyIntervals) {
 }
 
 TEST(Kepler, SaysWhenSolutionsMayBeMissing) {
-  // Thousands of sign changes between the samples are more than the search may decide.
-  EXPECT_FALSE(keplerSolutions("SIN(100*X)", 1e6).complete);
+  const base::FoundRoots stopped = keplerSolutions("SIN(X)", 20, [](double) { return false; });
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_EQ(base::mayBeMissing("Lösungen", stopped), "Möglicherweise fehlen Lösungen, die Suche wurde abgebrochen.");
 }
 
 }  // namespace

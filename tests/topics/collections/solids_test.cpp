@@ -169,6 +169,31 @@ TEST(Solids, OtherGivenQuantitiesFindTheSameSolid) {
   }
 }
 
+TEST(Solids, WhereTwoSolidsFitTheSecondIsNamed) {
+  // πr²h = 3π and 2πr² + 2πrh = 8π: r³ - 4r + 3 = (r - 1)(r² + r - 3) = 0, so r = 1 with h = 3 and
+  // r = (√13 - 1)/2 with h = 3/r²; the flatter one fills the fields.
+  const double wide = (std::sqrt(13.0) - 1) / 2;
+  // A cone with s = 2 and V = π: h(4 - h²) = 3, the same polynomial in h; the taller one fills the fields.
+  const struct {
+    const char* name;
+    int number;
+    std::map<int, double> given, first, second;
+  } cases[] = {
+      {"cylinder", 18, {{3, 3 * M_PI}, {4, 8 * M_PI}}, {{1, wide}, {2, 3 / (wide * wide)}}, {{1, 1}, {2, 3}}},
+      {"cone", 19, {{3, M_PI}, {7, 2}}, {{2, wide}, {1, std::sqrt(4 - wide * wide)}}, {{2, 1}, {1, std::sqrt(3.0)}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SolidCalculation result = calculate(c.number, c.given, 7);
+    EXPECT_EQ(result.verdict, Verdict::Complete);
+    expectSlots(result, c.first);
+    ASSERT_TRUE(result.second);
+    for (const auto& [slot, value] : c.second) EXPECT_NEAR(static_cast<double>((*result.second)[slot]), value, 1e-9);
+  }
+  // One cylinder alone: r = 1, h = 2 gives V = 2π and O = 6π, and r³ - 3r + 2 = (r - 1)²(r + 2) has no other root.
+  EXPECT_FALSE(calculate(18, {{3, 2 * M_PI}, {4, 6 * M_PI}}, 7).second);
+}
+
 TEST(Solids, ImpossibleContradictoryAndTooFewQuantitiesAreTold) {
   // A volume alone leaves the edges open.
   const SolidCalculation volumeOnly = calculate(0, {{4, 9}}, 12);
@@ -200,6 +225,24 @@ TEST(Solids, TheNumericMethodsFindTheRootsAsSaid) {
   EXPECT_FALSE(smallestRoot([](long double x) { return x * x + 1; }));
   EXPECT_FALSE(positiveQuadraticRoot(1, 3, 2));  // -1 and -2
   EXPECT_NEAR(static_cast<double>(*positiveQuadraticRoot(1, -1, -2)), 2, 1e-15);
+}
+
+TEST(Solids, TheSearchOfATermFindsEveryRootOfARandomProductFromTheAnchor) {
+  for (const support::FactorTerm& t : support::factorTerms(3119, 6)) {
+    const RootChoice up = rootsFromAnchor(t.text, t.from, t.to), down = rootsFromAnchor(t.text, t.to, t.from);
+    std::vector<double> found;
+    if (up.root) found.push_back(static_cast<double>(*up.root));
+    for (const long double x : up.others) found.push_back(static_cast<double>(x));
+    support::FactorTerm expected = t;
+    std::erase_if(expected.roots, [](const support::KnownPlace& r) { return std::abs(r.x) < 0.001; });
+    EXPECT_EQ(support::wrongRoots(expected, found, 1e-7), "");
+    ASSERT_TRUE(up.root && down.root) << t.describe();
+    EXPECT_NEAR(static_cast<double>(*up.root), expected.roots.front().x,
+                1e-7 * (1 + std::abs(expected.roots.front().x)));
+    EXPECT_NEAR(static_cast<double>(*down.root), expected.roots.back().x,
+                1e-7 * (1 + std::abs(expected.roots.back().x)));
+  }
+  EXPECT_EQ(termValue(-0.25), "(-0.25)");
 }
 
 TEST(Solids, TheNumericMethodsFindTheFirstRootOfARandomProductAndNoPole) {

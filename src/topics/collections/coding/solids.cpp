@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/number_text.h"
 #include "base/range_search.h"
 #include "topics/collections/coding/solid_families.h"
 
@@ -77,6 +78,9 @@ int fixedSides(int number) {
 }
 
 bool finite(long double x) { return std::isfinite(x); }
+
+/// A root of a search below this is no length of a solid.
+constexpr double kSmallestRoot = 0.001;
 
 /// Two values agree when they differ by no more than the rounding of typed values to six decimals can explain.
 bool agree(long double given, long double derived) {
@@ -193,6 +197,34 @@ SolidValues solveSolid(int number, int n, SolidValues values) {
   return values;
 }
 
+namespace {
+
+/// The first solid that another root of a search gives with the given values, complete and other than the first.
+std::optional<SolidValues> secondSolid(int number, int n, const SolidValues& given, const SolidValues& first) {
+  const int defining = definingSlots(number);
+  for (const auto& [slot, x] : first.others) {
+    SolidValues start = given;
+    start.set(slot, x);
+    const SolidValues other = solveSolid(number, n, start);
+    if (other.impossible || other.quotient > 1) continue;
+    bool defined = defining > 0, different = false;
+    for (int k = 1; k <= defining; ++k) {
+      defined &= other.has(k) && other[k] > 0;
+      different |= other.has(k) && !agree(first[k], other[k]);
+    }
+    if (!defined || !different) continue;
+    const std::optional<SolidValues> solid = solidFromDefinition(number, n, other);
+    if (!solid) continue;
+    bool fits = true;
+    for (int k = 1; k <= SolidValues::kSlots; ++k)
+      fits &= !given.has(k) || !solid->has(k) || agree(given[k], (*solid)[k]);
+    if (fits) return solid;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 SolidCalculation calculateSolid(int number, int n, const std::array<double, SolidValues::kSlots>& entries,
                                 int shownSlots) {
   SolidValues given;
@@ -228,6 +260,7 @@ SolidCalculation calculateSolid(int number, int n, const std::array<double, Soli
   for (int slot = 1; slot <= std::min(shownSlots, SolidValues::kSlots); ++slot) {
     if (!found.has(slot) || found[slot] == 0) result.verdict = SolidCalculation::Verdict::Incomplete;
   }
+  if (result.verdict == SolidCalculation::Verdict::Complete) result.second = secondSolid(number, n, given, found);
   return result;
 }
 
@@ -271,9 +304,35 @@ std::optional<long double> rootFromAnchor(const std::function<long double(long d
   // The first root met going from the anchor.
   const double root =
       anchor > other ? *std::max_element(roots.begin(), roots.end()) : *std::min_element(roots.begin(), roots.end());
-  if (std::fabs(root) < 0.001) return std::nullopt;
+  if (std::fabs(root) < kSmallestRoot) return std::nullopt;
   return root;
 }
+
+RootChoice rootsFromAnchor(std::string_view term, long double anchor, long double other) {
+  RootChoice choice;
+  if (!finite(anchor) || !finite(other) || anchor == other) return choice;
+  const auto low = static_cast<double>(std::min(anchor, other)), high = static_cast<double>(std::max(anchor, other));
+  const base::RangeSearch search = base::searchRange(term, low, high);
+  choice.complete = search.complete;
+  std::vector<long double> roots;
+  for (const double x : search.roots()) {
+    if (std::fabs(x) >= kSmallestRoot) roots.push_back(x);
+  }
+  // The first root met going from the anchor.
+  if (anchor > other) std::reverse(roots.begin(), roots.end());
+  if (roots.empty()) return choice;
+  choice.root = roots.front();
+  choice.others.assign(roots.begin() + 1, roots.end());
+  return choice;
+}
+
+std::optional<long double> chosen(SolidValues& values, int slot, const RootChoice& choice) {
+  if (!choice.complete) values.undecided = true;
+  for (const long double x : choice.others) values.others.push_back({slot, x});
+  return choice.root;
+}
+
+std::string termValue(long double x) { return "(" + base::exactNumberText(static_cast<double>(x)) + ")"; }
 
 std::optional<long double> smallestRoot(const std::function<long double(long double)>& f, long double after) {
   constexpr double kStep = 0.05, kEnd = 100.05;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/solid_request.h"
@@ -18,6 +20,10 @@ struct SolidValues {
   std::array<bool, kSlots + 1> known{};
   long double quotient = 0;  ///< the isoperimetric quotient found, which no real solid takes above 1
   bool impossible = false;   ///< a rule has met values that no solid of this kind can have
+  /// The other roots that the searches met for a slot, each of which may give another solid with the given values.
+  std::vector<std::pair<int, long double>> others;
+  /// A search could not decide every place of its range: another solid may be missing.
+  bool undecided = false;
 
   long double operator[](int slot) const { return value[static_cast<std::size_t>(slot)]; }
   bool has(int slot) const { return known[static_cast<std::size_t>(slot)]; }
@@ -68,6 +74,8 @@ struct SolidCalculation {
   Verdict verdict = Verdict::Complete;
   SolidValues values;
   int clashingSlot = 0;  ///< for a contradiction, a given slot whose value the others do not give
+  /// Another solid that fits the given quantities as well, where a search met a second root: all its quantities.
+  std::optional<SolidValues> second;
 };
 SolidCalculation calculateSolid(int number, int n, const std::array<double, SolidValues::kSlots>& entries,
                                 int shownSlots);
@@ -82,6 +90,23 @@ long double isoperimetricQuotient(SolidValues& values, long double volume, long 
 /// the root is below 0.001.
 std::optional<long double> rootFromAnchor(const std::function<long double(long double)>& f, long double anchor,
                                           long double other);
+
+/// The roots that a search over a range found for a slot: the first met going from the anchor, and the others.
+struct RootChoice {
+  std::optional<long double> root;
+  std::vector<long double> others;
+  bool complete = true;  ///< false where a root may be missing
+};
+
+/// The roots of the term in X between `anchor` and `other`, by the enclosures of the shared search over a range: the
+/// one met first from the anchor, and the others; none below 0.001.
+RootChoice rootsFromAnchor(std::string_view term, long double anchor, long double other);
+
+/// The root of a choice, with its other roots and whether it is complete kept in `values` for `slot`.
+std::optional<long double> chosen(SolidValues& values, int slot, const RootChoice& choice);
+
+/// A number as a term writes it, in full and in brackets: "(0.25)", "(-3)".
+std::string termValue(long double x);
 
 /// The smallest positive root in (0.01, 100], by the shared search over a range on steps of 0.05: a crossing or a
 /// touching root, and no pole; `after` starts the search just above an earlier root.

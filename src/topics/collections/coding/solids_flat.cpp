@@ -158,12 +158,11 @@ std::vector<SolidRule> prismRules(int number, int n) {
       searchRule(1, {3, 4},
                  [=](V& v) {
                    const long double widest = std::sqrt(2 * v[4] / (n * cot));
-                   return rootFromAnchor(
-                       [=](long double x) {
-                         if (x >= widest) return static_cast<long double>(NAN);
-                         return x * v[4] * cot / 4 - n * x * x * x * cot * cot / 8 - v[3];
-                       },
-                       widest, 0);
+                   // x·O·cot/4 - n·x³·cot²/8 - V: the volume over the base side x.
+                   const std::string c = termValue(cot);
+                   const std::string volume = "X*" + termValue(v[4]) + "*" + c + "/4-" + std::to_string(n) + "*X^3*" +
+                                              c + "^2/8-" + termValue(v[3]);
+                   return chosen(v, 1, rootsFromAnchor(volume, widest, 0));
                  }),
       rule(1, {3, 5}, [=](V& v) { return 4 * v[3] * std::tan(t) / v[5]; }),
       rule(6, {4, 5}, [](V& v) { return (v[4] - v[5]) / 2; }),

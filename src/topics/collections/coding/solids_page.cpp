@@ -5,6 +5,7 @@
 
 #include "base/field_reading.h"
 #include "base/number_text.h"
+#include "base/range_search.h"
 #include "base/resources.h"
 #include "base/topic_program.h"
 #include "platform/error.h"
@@ -68,6 +69,7 @@ const SolidEntry* SolidsPage::chosen() const {
 void SolidsPage::LB2C() {
   const SolidEntry* entry = chosen();
   if (!entry) return;
+  note_.setCaption("");
   for (std::size_t i = 0; i < ke_.size(); ++i) {
     kl_[i]->setCaption("");
     ke_[i]->clear();
@@ -93,15 +95,18 @@ void SolidsPage::LB2C() {
 }
 
 void SolidsPage::D12C() {
+  note_.setCaption("");
   for (const auto& field : ke_) field->clear();
 }
 
 void SolidsPage::D13C() {
   const SolidEntry* entry = chosen();
   if (!entry) return;
+  note_.setCaption("");
   const std::optional<SolidCalculation> result = calculated(*entry);
   if (!result) return;
   fill(result->values);
+  note_.setCaption(noteOf(*entry, *result));
   if (result->verdict == SolidCalculation::Verdict::Incomplete) ui::showMessage("Körper nicht berechenbar");
 }
 
@@ -140,6 +145,21 @@ void SolidsPage::fill(const SolidValues& values) {
   }
 }
 
+std::string SolidsPage::noteOf(const SolidEntry& entry, const SolidCalculation& result) const {
+  if (result.second) {
+    std::string named;
+    for (int slot = 1; slot <= definingSlots(entry.number); ++slot) {
+      const std::size_t i = static_cast<std::size_t>(slot - 1);
+      if (i >= entry.labels.size() || !result.second->has(slot)) continue;
+      named += (named.empty() ? "" : "; ") + entry.labels[i] + " = " +
+               quantityText(static_cast<double>((*result.second)[slot]));
+    }
+    return "Auch ein zweiter Körper hat diese Werte: " + named + ".";
+  }
+  if (result.values.undecided) return base::mayBeMissing("weitere Körper mit diesen Werten");
+  return "";
+}
+
 void SolidsPage::D14C() {
   const SolidEntry* entry = chosen();
   if (!entry || !base::topicOpener) return;
@@ -167,6 +187,7 @@ platform::Lines SolidsPage::resultLines() const {
   for (std::size_t i = 0; i < static_cast<std::size_t>(groessenanzahl_); ++i) {
     lines.push_back(kl_[i]->caption() + "\t" + ke_[i]->text());
   }
+  if (!note_.caption().empty()) lines.push_back(note_.caption());
   return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/page_window.h"
@@ -31,6 +32,8 @@ class SolidsPage : public base::Page {
   std::optional<SolidCalculation> calculated(const SolidEntry& entry) const;
   int sides() const { return rx2.value(); }
   void fill(const SolidValues& values);
+  /// The other solid of a calculation, named by its defining quantities, or that one may be missing.
+  std::string noteOf(const SolidEntry& entry, const SolidCalculation& result) const;
   platform::Lines resultLines() const;
 
   std::vector<SolidEntry> catalogue_;  ///< the hidden list of the solids
@@ -51,6 +54,8 @@ class SolidsPage : public base::Page {
   ui::Table T1{P29, 2};
   std::vector<std::unique_ptr<ui::Label>> kl_;  ///< kl1 to kl16: the quantities' names
   std::vector<std::unique_ptr<ui::Edit>> ke_;   ///< ke1 to ke16: their values
+  /// Below the fields: the other solid that fits the given quantities as well, or that one may be missing.
+  ui::Label note_{P29, "", ui::name("Hinweis") | ui::textColor(ui::kNavy)};
 };
 
 }  // namespace topics::collections

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "topics/collections/coding/solid_families.h"
 
@@ -53,13 +54,13 @@ std::vector<SolidRule> cylinderRules() {
       rule(1, {6}, [](V& v) { return std::sqrt(v[6] / kPi); }),
       defined(4, {1, 2}, cylinderOf),
       rule(2, {4, 1}, [](V& v) { return (v[4] - 2 * kPi * v[1] * v[1]) / (2 * kPi * v[1]); }),
-      // From V and O: the surface of the cylinder of radius x and volume V, where its height is positive; the
-      // search starts at the widest such radius, so it finds the flatter of two cylinders.
+      // From V and O: the surface 2πx² + 2V/x of the cylinder of radius x and volume V, where its height is
+      // positive; the search starts at the widest such radius, so it finds the flatter of two cylinders first.
       searchRule(1, {3, 4},
                  [](V& v) {
                    const long double widest = std::sqrt(v[4] / (2 * kPi));
-                   return rootFromAnchor([&](long double x) { return 2 * kPi * x * x + 2 * v[3] / x - v[4]; }, widest,
-                                         0);
+                   const std::string surface = "2*PI*X^2+2*" + termValue(v[3]) + "/X-" + termValue(v[4]);
+                   return chosen(v, 1, rootsFromAnchor(surface, widest, 0));
                  }),
       rule(1, {3, 5}, [](V& v) { return 2 * v[3] / v[5]; }),
       defined(5, {1, 2}, cylinderOf),
@@ -136,20 +137,20 @@ std::vector<SolidRule> coneRules() {
       // h from V and s: (π/3)h(s² - h²) = V has two positive roots below s; the taller cone is taken.
       searchRule(2, {3, 7},
                  [](V& v) {
-                   return rootFromAnchor([&](long double h) { return kPi / 3 * h * (v[7] * v[7] - h * h) - v[3]; },
-                                         v[7], 0);
+                   const std::string volume = "PI/3*X*(" + termValue(v[7]) + "^2-X^2)-" + termValue(v[3]);
+                   return chosen(v, 2, rootsFromAnchor(volume, v[7], 0));
                  }),
       // s from V and M: over the radius r, s = M/(πr) and h = √(s² - r²); the slenderer of two cones is taken.
       searchRule(7, {3, 5},
                  [](V& v) -> Result {
-                   const Result r = rootFromAnchor(
-                       [&](long double x) {
-                         const long double slant = v[5] / (kPi * x);
-                         return kPi / 3 * x * x * rootOrNan(slant * slant - x * x) - v[3];
-                       },
-                       0, std::sqrt(v[5] / kPi));
-                   if (!r) return std::nullopt;
-                   return v[5] / (kPi * *r);
+                   const std::string volume =
+                       "PI/3*X^2*SQRT((" + termValue(v[5]) + "/(PI*X))^2-X^2)-" + termValue(v[3]);
+                   RootChoice radius = rootsFromAnchor(volume, 0, std::sqrt(v[5] / kPi));
+                   // The search is over the radius; the slot takes the slant height of each root.
+                   const auto slant = [&](long double r) { return v[5] / (kPi * r); };
+                   if (radius.root) radius.root = slant(*radius.root);
+                   for (long double& r : radius.others) r = slant(r);
+                   return chosen(v, 7, radius);
                  }),
       rule(8, {2, 7}, [](V& v) { return arcsinDegrees(v[2] / v[7]); }),
       rule(9, {3, 4}, [](V& v) { return isoperimetricQuotient(v, v[3], v[4]); }),

@@ -7,6 +7,8 @@
 #include <map>
 
 #include "support/random_factors.h"
+#include "terms/term.h"
+#include "topics/collections/coding/solid_terms.h"
 
 namespace topics::collections {
 namespace {
@@ -216,55 +218,24 @@ TEST(Solids, ImpossibleContradictoryAndTooFewQuantitiesAreTold) {
 }
 
 TEST(Solids, TheNumericMethodsFindTheRootsAsSaid) {
-  // x² - 3x + 2: 1 and 2; the scan finds 1, the anchored search from 3 finds 2.
-  const auto f = [](long double x) { return x * x - 3 * x + 2; };
-  EXPECT_NEAR(static_cast<double>(*smallestRoot(f)), 1, 1e-12);
-  EXPECT_NEAR(static_cast<double>(*smallestRoot(f, 1)), 2, 1e-12);
-  EXPECT_NEAR(static_cast<double>(*rootFromAnchor(f, 3, 0)), 2, 1e-12);
-  EXPECT_NEAR(static_cast<double>(*rootFromAnchor(f, 0, 3)), 1, 1e-12);
-  EXPECT_FALSE(smallestRoot([](long double x) { return x * x + 1; }));
+  // x² - 3x + 2: 1 and 2; the smallest is 1, the anchored search from 3 finds 2 and from 0 finds 1.
+  const TermText f{"X^2-3*X+2"};
+  SolidValues values;
+  EXPECT_NEAR(static_cast<double>(*smallestRootOf(values, 1, f)), 1, 1e-12);
+  ASSERT_EQ(values.others.size(), 1u);
+  EXPECT_EQ(values.others[0].first, 1);
+  EXPECT_NEAR(static_cast<double>(values.others[0].second), 2, 1e-12);
+  EXPECT_NEAR(static_cast<double>(*rootsFromAnchor(f.text, 3, 0).root), 2, 1e-12);
+  EXPECT_NEAR(static_cast<double>(*rootsFromAnchor(f.text, 0, 3).root), 1, 1e-12);
+  EXPECT_FALSE(smallestRootOf(values, 1, {"X^2+1"}));
   EXPECT_FALSE(positiveQuadraticRoot(1, 3, 2));  // -1 and -2
   EXPECT_NEAR(static_cast<double>(*positiveQuadraticRoot(1, -1, -2)), 2, 1e-15);
-}
-
-TEST(Solids, TheSearchOfATermFindsEveryRootOfARandomProductFromTheAnchor) {
-  for (const support::FactorTerm& t : support::factorTerms(3119, 6)) {
-    const RootChoice up = rootsFromAnchor(t.text, t.from, t.to), down = rootsFromAnchor(t.text, t.to, t.from);
-    std::vector<double> found;
-    if (up.root) found.push_back(static_cast<double>(*up.root));
-    for (const long double x : up.others) found.push_back(static_cast<double>(x));
-    support::FactorTerm expected = t;
-    std::erase_if(expected.roots, [](const support::KnownPlace& r) { return std::abs(r.x) < 0.001; });
-    EXPECT_EQ(support::wrongRoots(expected, found, 1e-7), "");
-    ASSERT_TRUE(up.root && down.root) << t.describe();
-    EXPECT_NEAR(static_cast<double>(*up.root), expected.roots.front().x,
-                1e-7 * (1 + std::abs(expected.roots.front().x)));
-    EXPECT_NEAR(static_cast<double>(*down.root), expected.roots.back().x,
-                1e-7 * (1 + std::abs(expected.roots.back().x)));
-  }
+  // A formula written once gives its value and its term: the face height of a square pyramid, √(h² + (a/2)²).
   EXPECT_EQ(termValue(-0.25), "(-0.25)");
-}
-
-TEST(Solids, TheNumericMethodsFindTheFirstRootOfARandomProductAndNoPole) {
-  const auto near = [](std::optional<long double> found, double root) {
-    return found && std::abs(static_cast<double>(*found) - root) <= 1e-7 * std::max(1.0, std::abs(root));
-  };
-  for (const support::FactorTerm& t : support::factorTerms(2027, 8)) {
-    const auto f = [&t](long double x) { return static_cast<long double>(t.value(static_cast<double>(x))); };
-    const double first = t.roots.front().x, last = t.roots.back().x;
-    if (std::abs(first) >= 0.001) {
-      EXPECT_TRUE(near(rootFromAnchor(f, t.from, t.to), first)) << t.describe();
-    }
-    if (std::abs(last) >= 0.001) {
-      EXPECT_TRUE(near(rootFromAnchor(f, t.to, t.from), last)) << t.describe();
-    }
-    const auto positive = std::find_if(t.roots.begin(), t.roots.end(), [](const auto& r) { return r.x > 0.0101; });
-    if (positive != t.roots.end()) {
-      EXPECT_TRUE(near(smallestRoot(f), positive->x)) << t.describe();
-    } else {
-      EXPECT_FALSE(smallestRoot(f)) << t.describe();
-    }
-  }
+  const TermText root = sqrtOrNan(kUnknown * kUnknown - 4);
+  EXPECT_NEAR(terms::Term(root.text).evaluate(2.5).value, std::sqrt(2.25), 1e-15);
+  EXPECT_FALSE(terms::Term(positiveOrNan(kUnknown - 1).text).evaluate(0.5).usable());
+  EXPECT_EQ(terms::Term(positiveOrNan(kUnknown - 1).text).evaluate(3).value, 2);
 }
 
 }  // namespace

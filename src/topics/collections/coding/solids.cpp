@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "base/range_search.h"
 #include "topics/collections/coding/solid_families.h"
+#include "topics/collections/coding/solid_terms.h"
 
 namespace topics::collections {
 namespace {
@@ -81,6 +82,8 @@ bool finite(long double x) { return std::isfinite(x); }
 
 /// A root of a search below this is no length of a solid.
 constexpr double kSmallestRoot = 0.001;
+/// The range of the searches for the smallest positive root.
+constexpr double kSmallestSearched = 0.01, kLargestSearched = 100.05;
 
 /// Two values agree when they differ by no more than the rounding of typed values to six decimals can explain.
 bool agree(long double given, long double derived) {
@@ -269,45 +272,6 @@ long double isoperimetricQuotient(SolidValues& values, long double volume, long 
   return values.quotient;
 }
 
-namespace {
-
-/// f as the shared search over a range reads it: in doubles, and nothing where it is not finite.
-base::RealFunction inDoubles(const std::function<long double(long double)>& f) {
-  return [&f](double x) -> std::optional<double> {
-    const auto y = static_cast<double>(f(x));
-    if (!std::isfinite(y)) return std::nullopt;
-    return y;
-  };
-}
-
-}  // namespace
-
-std::optional<long double> rootFromAnchor(const std::function<long double(long double)>& f, long double anchor,
-                                          long double other) {
-  if (!finite(anchor) || !finite(other) || anchor == other) return std::nullopt;
-  // Even steps, and within the first of them steps that shrink towards the lower end in powers of ten, so that a small
-  // root of a wide range is met too where f has no value at the lower end.
-  constexpr int kEven = 4000;
-  constexpr double kSmallestShare = 1e-12;
-  constexpr int kShrinkingPerDecade = 100;
-  const auto low = static_cast<double>(std::min(anchor, other));
-  const auto span = static_cast<double>(std::fabs(anchor - other));
-  const base::RealFunction g = inDoubles(f);
-  std::vector<double> roots = base::searchRange(g, low, low + span, {.steps = kEven}).roots();
-  const base::RealFunction besideLow = [&](double u) { return g(low + span * std::pow(10.0, u)); };
-  const double from = std::log10(kSmallestShare), to = -std::log10(static_cast<double>(kEven));
-  const int shrinking = static_cast<int>(std::ceil((to - from) * kShrinkingPerDecade));
-  for (const double u : base::searchRange(besideLow, from, to, {.steps = shrinking}).roots()) {
-    roots.push_back(low + span * std::pow(10.0, u));
-  }
-  if (roots.empty()) return std::nullopt;
-  // The first root met going from the anchor.
-  const double root =
-      anchor > other ? *std::max_element(roots.begin(), roots.end()) : *std::min_element(roots.begin(), roots.end());
-  if (std::fabs(root) < kSmallestRoot) return std::nullopt;
-  return root;
-}
-
 RootChoice rootsFromAnchor(std::string_view term, long double anchor, long double other) {
   RootChoice choice;
   if (!finite(anchor) || !finite(other) || anchor == other) return choice;
@@ -332,17 +296,11 @@ std::optional<long double> chosen(SolidValues& values, int slot, const RootChoic
   return choice.root;
 }
 
-std::string termValue(long double x) { return "(" + base::exactNumberText(static_cast<double>(x)) + ")"; }
-
-std::optional<long double> smallestRoot(const std::function<long double(long double)>& f, long double after) {
-  constexpr double kStep = 0.05, kEnd = 100.05;
-  const auto from = static_cast<double>(after) + 0.01;
-  if (!(from < kEnd)) return std::nullopt;
-  const int steps = static_cast<int>(std::ceil((kEnd - from) / kStep));
-  const std::vector<double> roots = base::searchRange(inDoubles(f), from, kEnd, {.steps = steps}).roots();
-  if (roots.empty() || !(roots.front() > 0)) return std::nullopt;
-  return roots.front();
+std::optional<long double> smallestRootOf(SolidValues& values, int slot, const TermText& term) {
+  return chosen(values, slot, rootsFromAnchor(term.text, kSmallestSearched, kLargestSearched));
 }
+
+std::string termValue(long double x) { return "(" + base::exactNumberText(static_cast<double>(x)) + ")"; }
 
 std::optional<long double> positiveQuadraticRoot(long double a, long double b, long double c) {
   if (a == 0) {

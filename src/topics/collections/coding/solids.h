@@ -85,12 +85,6 @@ SolidCalculation calculateSolid(int number, int n, const std::array<double, Soli
 /// The isoperimetric quotient 36πV²/O³, which is 1 for a ball alone; it is kept in `values` as the check value.
 long double isoperimetricQuotient(SolidValues& values, long double volume, long double surface);
 
-/// A root of `f` between `anchor` and `other`, the first met going from the anchor towards the other end, by the shared
-/// search over a range where `f` is finite: a crossing or a touching root, and no pole. Nothing without one or when
-/// the root is below 0.001.
-std::optional<long double> rootFromAnchor(const std::function<long double(long double)>& f, long double anchor,
-                                          long double other);
-
 /// The roots that a search over a range found for a slot: the first met going from the anchor, and the others.
 struct RootChoice {
   std::optional<long double> root;
@@ -107,10 +101,6 @@ std::optional<long double> chosen(SolidValues& values, int slot, const RootChoic
 
 /// A number as a term writes it, in full and in brackets: "(0.25)", "(-3)".
 std::string termValue(long double x);
-
-/// The smallest positive root in (0.01, 100], by the shared search over a range on steps of 0.05: a crossing or a
-/// touching root, and no pole; `after` starts the search just above an earlier root.
-std::optional<long double> smallestRoot(const std::function<long double(long double)>& f, long double after = 0);
 
 /// The real roots of ax² + bx + c with the first positive one first: the smaller root if it is positive, else the
 /// larger one; nothing when the roots are complex or neither is positive.

@@ -4,13 +4,13 @@
 #include <numbers>
 
 #include "topics/collections/coding/solid_families.h"
+#include "topics/collections/coding/solid_terms.h"
 
 namespace topics::collections {
 namespace {
 
 using V = SolidValues;
 using Result = std::optional<long double>;
-using Function = std::function<long double(long double)>;
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
 SolidRule rule(int target, std::vector<int> sources, std::function<Result(V&)> compute) {
@@ -22,25 +22,39 @@ SolidRule searchRule(int target, std::vector<int> sources, std::function<Result(
 }
 
 Result positive(long double x) { return x > 0 ? Result(x) : std::nullopt; }
-/// The square root of a value that must be positive; NaN where it is not, so that a search skips the point.
-long double rootOrNan(long double x) { return x >= 0 ? std::sqrt(x) : NAN; }
 
 /// The regular n-gon and what it gives a pyramid or a frustum: t = π/n.
 struct Polygon {
   explicit Polygon(int n) : n(n), t(kPi / n), sine(std::sin(t)), cot(1 / std::tan(t)) {}
   int n;
   long double t, sine, cot;
-  long double area(long double a) const { return n / 4.0L * a * a * cot; }
+  template <class T>
+  T area(T a) const {
+    return n / 4.0L * a * a * cot;
+  }
   long double sideOfArea(long double g) const { return std::sqrt(4 * g / (n * cot)); }
 };
 
 // The pyramid with base side a and height h.
 
-long double faceHeight(const Polygon& p, long double a, long double h) { return std::hypot(h, a / 2 * p.cot); }
+// Each for numbers and for the terms of the searches.
+
+template <class T>
+T faceHeight(const Polygon& p, T a, T h) {
+  using std::hypot;
+  return hypot(h, a / 2 * p.cot);
+}
 long double lateralEdge(const Polygon& p, long double a, long double h) { return std::hypot(h, a / (2 * p.sine)); }
-long double pyramidVolume(const Polygon& p, long double a, long double h) { return p.area(a) * h / 3; }
-long double pyramidLateral(const Polygon& p, long double a, long double h) { return p.n * a / 2 * faceHeight(p, a, h); }
-long double pyramidSurface(const Polygon& p, long double a, long double h) {
+template <class T>
+T pyramidVolume(const Polygon& p, T a, T h) {
+  return p.area(a) * h / 3;
+}
+template <class T>
+T pyramidLateral(const Polygon& p, T a, T h) {
+  return p.n * a / 2 * faceHeight(p, a, h);
+}
+template <class T>
+T pyramidSurface(const Polygon& p, T a, T h) {
   return p.area(a) + pyramidLateral(p, a, h);
 }
 
@@ -72,13 +86,16 @@ std::vector<SolidRule> pyramidRules(int number, int n) {
   const long double sin2 = p.sine * p.sine;
   const long double cos2 = 1 - sin2;
   const long double tan = 1 / p.cot;
-  // The searches that have no closed form: the open quantity x for which a quantity computed from it and from one
-  // given quantity equals another given one.
-  const auto search = [](int target, std::vector<int> sources, std::function<Function(const V&)> residual,
+  // The searches that have no closed form: the open quantity X for which a quantity computed from it and from one
+  // given quantity equals another given one, as a term.
+  const auto search = [](int target, std::vector<int> sources, std::function<TermText(const V&)> residual,
                          std::function<long double(const V&)> anchor, std::function<long double(const V&)> other) {
     return searchRule(target, std::move(sources),
-                      [=](V& v) { return rootFromAnchor(residual(v), anchor(v), other(v)); });
+                      [=](V& v) { return chosen(v, target, rootsFromAnchor(residual(v).text, anchor(v), other(v))); });
   };
+  const TermText& x = kUnknown;
+  /// The base side of the pyramid of volume V and height X.
+  const auto sideOfVolume = [=](const V& v) { return sqrt(12 * termOf(v[3]) / (x * (n * p.cot))); };
   const auto zero = [](const V&) { return 0.0L; };
   const auto slot = [](int s) { return [s](const V& v) { return v[s]; }; };
   return {
@@ -120,51 +137,25 @@ std::vector<SolidRule> pyramidRules(int number, int n) {
       rule(5, {4, 8}, [](V& v) { return v[4] - v[8]; }),
       rule(8, {4, 5}, [](V& v) { return v[4] - v[5]; }),
       search(
-          1, {2, 4},
-          [=](const V& v) -> Function { return [=](long double x) { return pyramidSurface(p, x, v[2]) - v[4]; }; },
-          zero, slot(4)),
+          1, {2, 4}, [=](const V& v) { return pyramidSurface(p, x, termOf(v[2])) - v[4]; }, zero, slot(4)),
       search(
-          1, {2, 5},
-          [=](const V& v) -> Function { return [=](long double x) { return pyramidLateral(p, x, v[2]) - v[5]; }; },
-          zero, slot(5)),
+          1, {2, 5}, [=](const V& v) { return pyramidLateral(p, x, termOf(v[2])) - v[5]; }, zero, slot(5)),
       search(
-          2, {3, 4},
-          [=](const V& v) -> Function {
-            return [=](long double x) { return pyramidSurface(p, std::sqrt(12 * v[3] / (x * n * p.cot)), x) - v[4]; };
-          },
-          slot(4), zero),
+          2, {3, 4}, [=](const V& v) { return pyramidSurface(p, sideOfVolume(v), x) - v[4]; }, slot(4), zero),
       search(
-          2, {3, 5},
-          [=](const V& v) -> Function {
-            return [=](long double x) { return pyramidLateral(p, std::sqrt(12 * v[3] / (x * n * p.cot)), x) - v[5]; };
-          },
-          slot(5), zero),
+          2, {3, 5}, [=](const V& v) { return pyramidLateral(p, sideOfVolume(v), x) - v[5]; }, slot(5), zero),
       search(
           1, {3, 6},
-          [=](const V& v) -> Function {
-            return [=](long double x) {
-              return pyramidVolume(p, x, rootOrNan(4 * v[6] * v[6] * sin2 - x * x) / (2 * p.sine)) - v[3];
-            };
-          },
+          [=](const V& v) { return pyramidVolume(p, x, sqrt(4 * v[6] * v[6] * sin2 - x * x) / (2 * p.sine)) - v[3]; },
           zero, [](const V& v) { return 2 * v[6]; }),
       search(
-          2, {3, 7},
-          [=](const V& v) -> Function {
-            return [=](long double x) { return pyramidVolume(p, 2 * tan * rootOrNan(v[7] * v[7] - x * x), x) - v[3]; };
-          },
-          zero, slot(7)),
+          2, {3, 7}, [=](const V& v) { return pyramidVolume(p, 2 * tan * sqrt(v[7] * v[7] - x * x), x) - v[3]; }, zero,
+          slot(7)),
       search(
-          1, {4, 6},
-          [=](const V& v) -> Function {
-            return [=](long double x) { return p.area(x) + n * x / 2 * rootOrNan(4 * v[6] * v[6] - x * x) / 2 - v[4]; };
-          },
-          zero, slot(4)),
+          1, {4, 6}, [=](const V& v) { return p.area(x) + n * x / 2 * sqrt(4 * v[6] * v[6] - x * x) / 2 - v[4]; }, zero,
+          slot(4)),
       search(
-          1, {5, 6},
-          [=](const V& v) -> Function {
-            return [=](long double x) { return n * x / 2 * rootOrNan(4 * v[6] * v[6] - x * x) / 2 - v[5]; };
-          },
-          zero, slot(5)),
+          1, {5, 6}, [=](const V& v) { return n * x / 2 * sqrt(4 * v[6] * v[6] - x * x) / 2 - v[5]; }, zero, slot(5)),
       rule(1, {4, 7}, [=](V& v) { return positiveQuadraticRoot(n / 4.0L * p.cot, n / 2.0L * v[7], -v[4]); }),
       rule(1, {5, 7}, [=](V& v) { return positive(2 * v[5] / (n * v[7])); }),
       rule(2, {1, 7},
@@ -197,28 +188,40 @@ namespace {
 
 // The frustum with base sides a (below) and b (above) and height h.
 
-struct Frustum {
-  long double a, b, h;
+template <class T>
+struct FrustumOf {
+  T a, b, h;
 };
+using Frustum = FrustumOf<long double>;
 
-long double frustumFaceHeight(const Polygon& p, const Frustum& f) { return std::hypot(f.h, (f.a - f.b) / 2 * p.cot); }
-long double frustumEdge(const Polygon& p, const Frustum& f) {
-  return std::hypot(frustumFaceHeight(p, f), (f.a - f.b) / 2);
+template <class T>
+T frustumFaceHeight(const Polygon& p, const FrustumOf<T>& f) {
+  using std::hypot;
+  return hypot(f.h, (f.a - f.b) / 2 * p.cot);
 }
-long double frustumVolume(const Polygon& p, const Frustum& f) {
-  return f.h / 12 * p.n * p.cot * (f.a * f.a + f.a * f.b + f.b * f.b);
+template <class T>
+T frustumEdge(const Polygon& p, const FrustumOf<T>& f) {
+  using std::hypot;
+  return hypot(frustumFaceHeight(p, f), (f.a - f.b) / 2);
 }
-long double frustumLateral(const Polygon& p, const Frustum& f) {
+template <class T>
+T frustumVolume(const Polygon& p, const FrustumOf<T>& f) {
+  return f.h / 12 * (p.n * p.cot) * (f.a * f.a + f.a * f.b + f.b * f.b);
+}
+template <class T>
+T frustumLateral(const Polygon& p, const FrustumOf<T>& f) {
   return p.n / 2.0L * (f.a + f.b) * frustumFaceHeight(p, f);
 }
-long double frustumSurface(const Polygon& p, const Frustum& f) {
+template <class T>
+T frustumSurface(const Polygon& p, const FrustumOf<T>& f) {
   return p.area(f.a) + p.area(f.b) + frustumLateral(p, f);
 }
 
 /// The quantities that can fix the height of a frustum once both sides are known.
 enum class Given { Height = 3, Volume = 4, Surface = 5, Lateral = 6, Edge = 9, FaceHeight = 10 };
 
-long double quantityOf(const Polygon& p, Given q, const Frustum& f) {
+template <class T>
+T quantityOf(const Polygon& p, Given q, const FrustumOf<T>& f) {
   switch (q) {
     case Given::Height: return f.h;
     case Given::Volume: return frustumVolume(p, f);
@@ -227,56 +230,51 @@ long double quantityOf(const Polygon& p, Given q, const Frustum& f) {
     case Given::Edge: return frustumEdge(p, f);
     case Given::FaceHeight: return frustumFaceHeight(p, f);
   }
-  return NAN;
+  return f.h;
 }
 
-/// The height of the frustum with sides a and b that has the value x of quantity q; NaN where there is none.
-long double heightFrom(const Polygon& p, Given q, long double x, long double a, long double b) {
-  const long double d = (a - b) / 2;
-  const auto fromFaceHeight = [&](long double face) { return rootOrNan(face * face - d * d * p.cot * p.cot); };
+/// The height of the frustum with sides a and b that has the value x of quantity q; none where there is none.
+template <class T>
+T heightFrom(const Polygon& p, Given q, long double x, const T& a, const T& b) {
+  const T d = (a - b) / 2;
+  const auto fromFaceHeight = [&](const T& face) { return sqrtOrNan(face * face - d * d * (p.cot * p.cot)); };
   switch (q) {
-    case Given::Height: return x;
-    case Given::Volume: return 12 * x / (p.n * p.cot * (a * a + a * b + b * b));
+    case Given::Height: return as<T>(x);
+    case Given::Volume: return 12 * x / ((p.n * p.cot) * (a * a + a * b + b * b));
     case Given::Surface: return fromFaceHeight(2 * (x - p.area(a) - p.area(b)) / (p.n * (a + b)));
     case Given::Lateral: return fromFaceHeight(2 * x / (p.n * (a + b)));
-    case Given::Edge: return rootOrNan(x * x - d * d / (p.sine * p.sine));
-    case Given::FaceHeight: return fromFaceHeight(x);
+    case Given::Edge: return sqrtOrNan(x * x - d * d / (p.sine * p.sine));
+    case Given::FaceHeight: return fromFaceHeight(as<T>(x));
   }
-  return NAN;
+  return d;
 }
 
-/// The residual of the open side x beside the known side y: the height from the first given quantity, then the
-/// second one computed and compared. `lower` tells whether x is the lower side a.
-Function sideResidual(const Polygon& p, const V& v, Given first, Given second, bool lower) {
-  const long double y = v[lower ? 2 : 1];
+/// The term of the open side X beside the known side y: the height from the first given quantity, then the
+/// second one computed and compared. `lower` tells whether X is the lower side a.
+TermText sideResidual(const Polygon& p, const V& v, Given first, Given second, bool lower) {
+  const TermText y = termOf(v[lower ? 2 : 1]);
   const long double x1 = v[static_cast<int>(first)], x2 = v[static_cast<int>(second)];
-  return [=](long double x) {
-    const long double a = lower ? x : y, b = lower ? y : x;
-    const long double h = heightFrom(p, first, x1, a, b);
-    if (!(h > 0)) return static_cast<long double>(NAN);
-    return quantityOf(p, second, {a, b, h}) - x2;
-  };
+  const TermText a = lower ? kUnknown : y, b = lower ? y : kUnknown;
+  const TermText h = positiveOrNan(heightFrom(p, first, x1, a, b));
+  return quantityOf(p, second, FrustumOf<TermText>{a, b, h}) - x2;
 }
 
 /// The lower side that, with the upper side b, two bases of the area O - M give.
-long double lowerFromBases(const Polygon& p, long double bases, long double b) {
-  return rootOrNan(4 * bases / (p.n * p.cot) - b * b);
+template <class T>
+T lowerFromBases(const Polygon& p, long double bases, const T& b) {
+  return sqrtOrNan(4 * bases / (p.n * p.cot) - b * b);
 }
 
-/// The smaller side b of a frustum whose lower side a follows from b by `lowerOf`, and for which the quantity
-/// `check` has its given value; the two sides are written when `both`.
-SolidRule upperSide(const Polygon& p, std::vector<int> sources,
-                    std::function<long double(const V&, long double)> lowerOf, Given first, Given check, bool both) {
+/// The smaller side b of a frustum whose lower side a follows from b by `lowerOf` (for numbers and terms alike), and
+/// for which the quantity `check` has its given value; the two sides are written when `both`.
+template <class LowerOf>
+SolidRule upperSide(const Polygon& p, std::vector<int> sources, LowerOf lowerOf, Given first, Given check, bool both) {
   const int target = both ? 1 : 2;
   return searchRule(target, std::move(sources), [=](V& v) -> Result {
-    const Function f = [&](long double b) {
-      const long double a = lowerOf(v, b);
-      if (!(a > 0)) return static_cast<long double>(NAN);
-      const long double h = heightFrom(p, first, v[static_cast<int>(first)], a, b);
-      if (!(h > 0)) return static_cast<long double>(NAN);
-      return quantityOf(p, check, {a, b, h}) - v[static_cast<int>(check)];
-    };
-    const Result b = smallestRoot(f);
+    const TermText a = positiveOrNan(lowerOf(v, kUnknown));
+    const TermText h = positiveOrNan(heightFrom(p, first, v[static_cast<int>(first)], a, kUnknown));
+    const TermText residual = quantityOf(p, check, FrustumOf<TermText>{a, kUnknown, h}) - v[static_cast<int>(check)];
+    const Result b = smallestRootOf(v, 2, residual);
     if (!b) {
       // Both sides from three quantities: when no pair of sides fits them, there is no such frustum.
       if (both) v.impossible = true;
@@ -412,34 +410,34 @@ std::vector<SolidRule> frustumRules(int n) {
            }),
   };
   // b from three quantities with a following from b: the smaller side b of the first frustum that fits.
-  const auto sumFromLateral = [=](const V& v, long double b) { return 2 * v[6] / (n * v[10]) - b; };
+  const auto sumFromLateral = [=](const V& v, const auto& b) { return 2 * v[6] / (n * v[10]) - b; };
   rules.push_back(upperSide(p, {6, 9, 10}, sumFromLateral, Given::FaceHeight, Given::Edge, false));
+  const TermText& x = kUnknown;
   rules.push_back(searchRule(2, {3, 4, 10}, [=](V& v) -> Result {
     if (!(v[3] < v[10])) return std::nullopt;
     const long double difference = 2 * tan * std::sqrt(v[10] * v[10] - v[3] * v[3]);
-    return smallestRoot([&](long double b) { return frustumVolume(p, {b + difference, b, v[3]}) - v[4]; });
+    return smallestRootOf(v, 2, frustumVolume(p, FrustumOf<TermText>{x + difference, x, termOf(v[3])}) - v[4]);
   }));
+  /// The frustum of upper side X whose lower side is X + the difference, with the height from its face height.
+  const auto byFaceHeight = [=](const V& v, long double difference) {
+    const TermText a = x + difference;
+    return FrustumOf<TermText>{a, x, positiveOrNan(heightFrom(p, Given::FaceHeight, v[10], a, x))};
+  };
   rules.push_back(searchRule(2, {5, 9, 10}, [=](V& v) -> Result {
     if (!(v[10] < v[9])) return std::nullopt;
     const long double difference = 2 * std::sqrt(v[9] * v[9] - v[10] * v[10]);
-    return smallestRoot([&](long double b) {
-      const Frustum f{b + difference, b, heightFrom(p, Given::FaceHeight, v[10], b + difference, b)};
-      return frustumSurface(p, f) - v[5];
-    });
+    return smallestRootOf(v, 2, frustumSurface(p, byFaceHeight(v, difference)) - v[5]);
   }));
   rules.push_back(upperSide(p, {5, 6, 10}, sumFromLateral, Given::FaceHeight, Given::Surface, false));
   rules.push_back(searchRule(2, {4, 9, 10}, [=](V& v) -> Result {
     if (!(v[10] < v[9])) return std::nullopt;
     const long double difference = 2 * std::sqrt(v[9] * v[9] - v[10] * v[10]);
-    return smallestRoot([&](long double b) {
-      const Frustum f{b + difference, b, heightFrom(p, Given::FaceHeight, v[10], b + difference, b)};
-      return frustumVolume(p, f) - v[4];
-    });
+    return smallestRootOf(v, 2, frustumVolume(p, byFaceHeight(v, difference)) - v[4]);
   }));
   rules.push_back(searchRule(2, {3, 5, 10}, [=](V& v) -> Result {
     if (!(v[3] < v[10])) return std::nullopt;
     const long double difference = 2 * tan * std::sqrt(v[10] * v[10] - v[3] * v[3]);
-    return smallestRoot([&](long double b) { return frustumSurface(p, {b + difference, b, v[3]}) - v[5]; });
+    return smallestRootOf(v, 2, frustumSurface(p, FrustumOf<TermText>{x + difference, x, termOf(v[3])}) - v[5]);
   }));
   // One side from the other and two quantities: the height from the first, the second as the check.
   const std::pair<Given, Given> pairs[] = {
@@ -448,21 +446,24 @@ std::vector<SolidRule> frustumRules(int n) {
       {Given::Volume, Given::Lateral},     {Given::Volume, Given::Surface}, {Given::Height, Given::Surface}};
   for (const auto& [first, second] : pairs) {
     for (const bool lower : {true, false}) {
-      rules.push_back(searchRule(lower ? 1 : 2, {lower ? 2 : 1, static_cast<int>(first), static_cast<int>(second)},
-                                 [=](V& v) { return smallestRoot(sideResidual(p, v, first, second, lower)); }));
+      const int target = lower ? 1 : 2;
+      rules.push_back(searchRule(target, {lower ? 2 : 1, static_cast<int>(first), static_cast<int>(second)}, [=](V& v) {
+        return smallestRootOf(v, target, sideResidual(p, v, first, second, lower));
+      }));
     }
   }
-  const auto fromBases = [p](const V& v, long double b) { return lowerFromBases(p, v[5] - v[6], b); };
+  const auto fromBases = [p](const V& v, const auto& b) { return lowerFromBases(p, v[5] - v[6], b); };
+  // The lower side a = (√(48V/(n·h·cot t) - 3b²) - b)/2 of the volume V with height h, as `otherOfVolume` gives it,
+  // for terms too.
+  const auto lowerOfVolume = [=](const V& v, const auto& b) {
+    return (sqrtOrNan(48 * v[4] / (n * v[3] * p.cot) - 3 * b * b) - b) / 2;
+  };
   rules.push_back(upperSide(p, {5, 6, 9}, fromBases, Given::Edge, Given::Lateral, false));
   // Both sides from h, V and O; from h, O and M; from V, O and M.
-  rules.push_back(upperSide(
-      p, {3, 4, 5}, [=](const V& v, long double b) { return otherOfVolume(v[4], v[3], b).value_or(NAN); },
-      Given::Height, Given::Surface, true));
+  rules.push_back(upperSide(p, {3, 4, 5}, lowerOfVolume, Given::Height, Given::Surface, true));
   rules.push_back(upperSide(p, {3, 5, 6}, fromBases, Given::Height, Given::Lateral, true));
   rules.push_back(upperSide(p, {4, 5, 6}, fromBases, Given::Lateral, Given::Volume, true));
-  rules.push_back(upperSide(
-      p, {3, 4, 9}, [=](const V& v, long double b) { return otherOfVolume(v[4], v[3], b).value_or(NAN); },
-      Given::Height, Given::Edge, false));
+  rules.push_back(upperSide(p, {3, 4, 9}, lowerOfVolume, Given::Height, Given::Edge, false));
   rules.push_back(upperSide(p, {4, 6, 10}, sumFromLateral, Given::FaceHeight, Given::Volume, false));
   rules.push_back(rule(11, {3, 9}, [](V& v) -> Result {
     if (!(v[9] > 0 && v[3] <= v[9])) return std::nullopt;

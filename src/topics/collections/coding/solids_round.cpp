@@ -5,13 +5,13 @@
 #include <string>
 
 #include "topics/collections/coding/solid_families.h"
+#include "topics/collections/coding/solid_terms.h"
 
 namespace topics::collections {
 namespace {
 
 using V = SolidValues;
 using Result = std::optional<long double>;
-using Function = std::function<long double(long double)>;
 constexpr long double kPi = std::numbers::pi_v<long double>;
 const long double kRootPi = std::sqrt(kPi);
 
@@ -23,7 +23,6 @@ SolidRule searchRule(int target, std::vector<int> sources, std::function<Result(
   return {target, std::move(sources), std::move(compute), true};
 }
 
-long double rootOrNan(long double x) { return x >= 0 ? std::sqrt(x) : NAN; }
 long double quotient(long double volume, long double surface) {
   return 36 * kPi * volume * volume / (surface * surface * surface);
 }
@@ -169,32 +168,52 @@ std::vector<SolidRule> coneRules() {
 
 namespace {
 
-struct ConeFrustum {
-  long double r1, r2, h;
+template <class T>
+struct ConeFrustumOf {
+  T r1, r2, h;
 };
+using ConeFrustum = ConeFrustumOf<long double>;
 
-long double slantOf(const ConeFrustum& f) { return std::hypot(f.r1 - f.r2, f.h); }
-long double volumeOf(const ConeFrustum& f) { return kPi / 3 * f.h * (f.r1 * f.r1 + f.r1 * f.r2 + f.r2 * f.r2); }
-long double lateralOf(const ConeFrustum& f) { return kPi * slantOf(f) * (f.r1 + f.r2); }
-long double surfaceOf(const ConeFrustum& f) { return lateralOf(f) + kPi * (f.r1 * f.r1 + f.r2 * f.r2); }
-
-/// The frustum of the radius x beside the known radius y, the first slot's radius when `first`.
-ConeFrustum withRadius(bool first, long double x, long double y, long double h) {
-  return first ? ConeFrustum{x, y, h} : ConeFrustum{y, x, h};
+template <class T>
+T slantOf(const ConeFrustumOf<T>& f) {
+  using std::hypot;
+  return hypot(f.r1 - f.r2, f.h);
+}
+template <class T>
+T volumeOf(const ConeFrustumOf<T>& f) {
+  return kPi / 3 * f.h * (f.r1 * f.r1 + f.r1 * f.r2 + f.r2 * f.r2);
+}
+template <class T>
+T lateralOf(const ConeFrustumOf<T>& f) {
+  return kPi * slantOf(f) * (f.r1 + f.r2);
+}
+template <class T>
+T surfaceOf(const ConeFrustumOf<T>& f) {
+  return lateralOf(f) + kPi * (f.r1 * f.r1 + f.r2 * f.r2);
 }
 
-/// The other radius by a scan: `height` gives the height of the frustum with the two radii, `residual` compares it.
+/// The quantities that a search over one radius compares.
+enum class Checked { Volume = 4, Surface = 5, Lateral = 6 };
+
+TermText checkedOf(Checked q, const ConeFrustumOf<TermText>& f) {
+  switch (q) {
+    case Checked::Volume: return volumeOf(f);
+    case Checked::Surface: return surfaceOf(f);
+    case Checked::Lateral: return lateralOf(f);
+  }
+  return f.h;
+}
+
+/// The other radius by a search over the radius X: `height` gives the term of the height of the frustum with the two
+/// radii, and the quantity `q` is compared with its given value.
 SolidRule otherRadius(int target, std::vector<int> sources,
-                      std::function<long double(const V&, long double, long double)> height,
-                      std::function<long double(const V&, const ConeFrustum&)> residual) {
+                      std::function<TermText(const V&, const TermText&, const TermText&)> height, Checked q) {
   const bool first = target == 1;
   return searchRule(target, std::move(sources), [=](V& v) {
-    const long double y = v[first ? 2 : 1];
-    return smallestRoot([&](long double x) {
-      const long double h = height(v, x, y);
-      if (!(h > 0)) return static_cast<long double>(NAN);
-      return residual(v, withRadius(first, x, y, h));
-    });
+    const TermText x = kUnknown, y = termOf(v[first ? 2 : 1]);
+    const TermText h = positiveOrNan(height(v, x, y));
+    const ConeFrustumOf<TermText> f = first ? ConeFrustumOf<TermText>{x, y, h} : ConeFrustumOf<TermText>{y, x, h};
+    return smallestRootOf(v, target, checkedOf(q, f) - v[static_cast<int>(q)]);
   });
 }
 
@@ -230,21 +249,18 @@ std::vector<SolidRule> coneFrustumRules() {
     if (!(x > 0)) return std::nullopt;
     return (std::sqrt(x) - radius) / 2;
   };
-  const auto given = [](int slot) { return [slot](const V& v, long double, long double) { return v[slot]; }; };
-  const auto check = [](int slot, long double (*quantity)(const ConeFrustum&)) {
-    return [slot, quantity](const V& v, const ConeFrustum& f) { return quantity(f) - v[slot]; };
+  using T = TermText;
+  const auto given = [](int slot) { return [slot](const V& v, const T&, const T&) { return termOf(v[slot]); }; };
+  const auto fromSlant = [](const V& v, const T& x, const T& y) { return sqrt(v[9] * v[9] - (x - y) * (x - y)); };
+  const auto fromLateral = [](const V& v, const T& x, const T& y) {
+    const T slant = v[6] / (kPi * (x + y));
+    return sqrt(slant * slant - (x - y) * (x - y));
   };
-  const auto fromSlant = [](const V& v, long double x, long double y) {
-    return rootOrNan(v[9] * v[9] - (x - y) * (x - y));
+  const auto fromSurface = [](const V& v, const T& x, const T& y) {
+    const T slant = (v[5] - kPi * (x * x + y * y)) / (kPi * (x + y));
+    return sqrt(slant * slant - (x - y) * (x - y));
   };
-  const auto fromLateral = [](const V& v, long double x, long double y) {
-    const long double slant = v[6] / (kPi * (x + y));
-    return rootOrNan(slant * slant - (x - y) * (x - y));
-  };
-  const auto fromSurface = [](const V& v, long double x, long double y) {
-    const long double slant = (v[5] - kPi * (x * x + y * y)) / (kPi * (x + y));
-    return rootOrNan(slant * slant - (x - y) * (x - y));
-  };
+  const T& x = kUnknown;
   std::vector<SolidRule> rules{
       defined(4, {1, 2, 3}, coneFrustumOf),
       rule(3, {4, 1, 2}, [](V& v) { return 3 * v[4] / (kPi * (v[1] * v[1] + v[1] * v[2] + v[2] * v[2])); }),
@@ -301,19 +317,17 @@ std::vector<SolidRule> coneFrustumRules() {
              const long double d = std::sqrt(v[9] * v[9] - v[3] * v[3]);
              return positiveQuadraticRoot(2, 2 * d + 2 * v[9], d * d + d * v[9] - v[5] / kPi);
            }),
-      otherRadius(1, {2, 3, 5}, given(3), check(5, surfaceOf)),
-      otherRadius(2, {1, 3, 5}, given(3), check(5, surfaceOf)),
-      otherRadius(1, {2, 3, 6}, given(3), check(6, lateralOf)),
-      otherRadius(2, {1, 3, 6}, given(3), check(6, lateralOf)),
+      otherRadius(1, {2, 3, 5}, given(3), Checked::Surface),
+      otherRadius(2, {1, 3, 5}, given(3), Checked::Surface),
+      otherRadius(1, {2, 3, 6}, given(3), Checked::Lateral),
+      otherRadius(2, {1, 3, 6}, given(3), Checked::Lateral),
       // V, M and s: r₁ + r₂ = M/(πs), so r₂ alone is open.
       searchRule(2, {4, 6, 9},
-                 [](V& v) {
+                 [=](V& v) {
                    const long double sum = v[6] / (kPi * v[9]);
-                   return smallestRoot([&](long double x) {
-                     const long double h = rootOrNan(v[9] * v[9] - (sum - 2 * x) * (sum - 2 * x));
-                     if (!(h > 0) || !(sum - x > 0)) return static_cast<long double>(NAN);
-                     return volumeOf({sum - x, x, h}) - v[4];
-                   });
+                   const T h = positiveOrNan(sqrt(v[9] * v[9] - (sum - 2 * x) * (sum - 2 * x)));
+                   const T r1 = positiveOrNan(sum - x);
+                   return smallestRootOf(v, 2, volumeOf(ConeFrustumOf<T>{r1, x, h}) - v[4]);
                  }),
       // h, V and s: r₁ - r₂ = √(s² - h²) and r₁² + r₁r₂ + r₂² = 3V/(πh).
       rule(2, {3, 4, 9},
@@ -355,12 +369,12 @@ std::vector<SolidRule> coneFrustumRules() {
              const long double less = v[1] - std::sqrt(t);
              return less > 1e-6L * v[1] ? less : v[1] + std::sqrt(t);
            }),
-      otherRadius(1, {2, 4, 9}, fromSlant, check(4, volumeOf)),
-      otherRadius(2, {1, 4, 9}, fromSlant, check(4, volumeOf)),
-      otherRadius(1, {2, 4, 6}, fromLateral, check(4, volumeOf)),
-      otherRadius(2, {1, 4, 6}, fromLateral, check(4, volumeOf)),
-      otherRadius(1, {2, 4, 5}, fromSurface, check(4, volumeOf)),
-      otherRadius(2, {1, 4, 5}, fromSurface, check(4, volumeOf)),
+      otherRadius(1, {2, 4, 9}, fromSlant, Checked::Volume),
+      otherRadius(2, {1, 4, 9}, fromSlant, Checked::Volume),
+      otherRadius(1, {2, 4, 6}, fromLateral, Checked::Volume),
+      otherRadius(2, {1, 4, 6}, fromLateral, Checked::Volume),
+      otherRadius(1, {2, 4, 5}, fromSurface, Checked::Volume),
+      otherRadius(2, {1, 4, 5}, fromSurface, Checked::Volume),
       rule(10, {3, 9},
            [](V& v) -> Result {
              if (!(v[3] <= v[9])) return std::nullopt;
@@ -371,42 +385,32 @@ std::vector<SolidRule> coneFrustumRules() {
       // Root scans over one radius x where the other radius and the slant height follow from the givens; each
       // is symmetric in the radii, so it finds the smaller one.
       searchRule(1, {4, 5, 6},
-                 [](V& v) {
-                   return smallestRoot([&](long double x) {
-                     const long double y = rootOrNan((v[5] - v[6]) / kPi - x * x);
-                     const long double slant = v[6] / (kPi * (x + y));
-                     const long double h = rootOrNan(slant * slant - (x - y) * (x - y));
-                     if (!(y > 0 && h > 0)) return static_cast<long double>(NAN);
-                     return volumeOf({x, y, h}) - v[4];
-                   });
+                 [=](V& v) {
+                   const T y = positiveOrNan(sqrt((v[5] - v[6]) / kPi - x * x));
+                   const T slant = v[6] / (kPi * (x + y));
+                   const T h = positiveOrNan(sqrt(slant * slant - (x - y) * (x - y)));
+                   return smallestRootOf(v, 1, volumeOf(ConeFrustumOf<T>{x, y, h}) - v[4]);
                  }),
       searchRule(2, {3, 4, 5},
-                 [](V& v) {
-                   return smallestRoot([&](long double x) {
-                     const long double y = -x / 2 + rootOrNan((12 * v[4] - 3 * kPi * x * x * v[3]) / (kPi * v[3])) / 2;
-                     if (!(y > 0)) return static_cast<long double>(NAN);
-                     return surfaceOf({x, y, v[3]}) - v[5];
-                   });
+                 [=](V& v) {
+                   const T y =
+                       positiveOrNan(-1 * x / 2 + sqrt((12 * v[4] - 3 * kPi * x * x * v[3]) / (kPi * v[3])) / 2);
+                   return smallestRootOf(v, 2, surfaceOf(ConeFrustumOf<T>{x, y, termOf(v[3])}) - v[5]);
                  }),
       searchRule(2, {3, 4, 6},
-                 [](V& v) {
-                   return smallestRoot([&](long double x) {
-                     const long double w = rootOrNan(12 * v[4] / (kPi * v[3]) - 3 * x * x);
-                     const long double y = (w - x) / 2;
-                     if (!(y > 0)) return static_cast<long double>(NAN);
-                     return lateralOf({x, y, v[3]}) - v[6];
-                   });
+                 [=](V& v) {
+                   const T w = sqrt(12 * v[4] / (kPi * v[3]) - 3 * x * x);
+                   const T y = positiveOrNan((w - x) / 2);
+                   return smallestRootOf(v, 2, lateralOf(ConeFrustumOf<T>{x, y, termOf(v[3])}) - v[6]);
                  }),
       // s, O and V: the other radius y from O = πs(x + y) + π(x² + y²), then the height from s.
       searchRule(2, {9, 5, 4},
-                 [](V& v) {
-                   return smallestRoot([&](long double x) {
-                     const Result y = positiveQuadraticRoot(kPi, kPi * v[9], kPi * x * x + kPi * v[9] * x - v[5]);
-                     if (!y) return static_cast<long double>(NAN);
-                     const long double h = rootOrNan(v[9] * v[9] - (x - *y) * (x - *y));
-                     if (!(h > 0)) return static_cast<long double>(NAN);
-                     return volumeOf({x, *y, h}) - v[4];
-                   });
+                 [=](V& v) {
+                   // y² + s·y + x² + s·x - O/π = 0: its larger root, the one that can be positive.
+                   const T c = x * x + v[9] * x - v[5] / kPi;
+                   const T y = positiveOrNan((sqrt(v[9] * v[9] - 4 * c) - v[9]) / 2);
+                   const T h = positiveOrNan(sqrt(v[9] * v[9] - (x - y) * (x - y)));
+                   return smallestRootOf(v, 2, volumeOf(ConeFrustumOf<T>{x, y, h}) - v[4]);
                  }),
   };
   return rules;

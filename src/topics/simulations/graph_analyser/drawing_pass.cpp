@@ -122,6 +122,18 @@ class Pass {
                              std::to_string(list.gefunden) + " " + dative + " sind aufgeführt.");
   }
 
+  /// The line as far as it fits into the picture, cut after a whole place and ending in " …" where it is cut.
+  std::string fitted(std::string line) const {
+    const int room = view_.W - 32;
+    if (canvas_.textWidth(line) <= room) return line;
+    while (true) {
+      const std::size_t cut = line.rfind(kSeparator);
+      if (cut == std::string::npos) return line;
+      line.resize(cut);
+      if (canvas_.textWidth(line + " …") <= room) return line + " …";
+    }
+  }
+
   /// The picture line of a list: its places, or that the searched function vanishes everywhere.
   template <class Stelle>
   void pictureLine(std::string_view what, const Fundliste<Stelle>& list, std::string points,
@@ -131,7 +143,7 @@ class Pass {
     if (auftrag_.punktanzeige) {
       const auto saved = canvas_.save();
       canvas_.brush = ui::Brush::clear();
-      canvas_.textOut(16, view_.H - 30 - 16 * pictureLines_, std::string(what) + ": " + points);
+      canvas_.textOut(16, view_.H - 30 - 16 * pictureLines_, fitted(std::string(what) + ": " + points));
     }
     ++pictureLines_;
   }

@@ -17,6 +17,10 @@ namespace base {
 /// Whether two names are written the same way, up to letter case, blanks and hyphens: "Julia-Menge", "Juliamenge".
 bool sameName(std::string_view a, std::string_view b);
 
+/// Whether a caption names an item: by the same name, or where the item counts something ("4 Stangen"), by the words
+/// that end the caption, with the count in digits or as a word ("Hanoi mit vier Stangen").
+bool namesItem(std::string_view caption, std::string_view item);
+
 /// Whether the caption of the menu item that opens the window names this item.
 bool menuNames(std::string_view item);
 

@@ -36,6 +36,16 @@ TEST(MenuChoice, ComparesNamesUpToCaseBlanksAndHyphens) {
   EXPECT_FALSE(sameName("Regel 30", "Regel 3"));
 }
 
+TEST(MenuChoice, ACaptionNamesACountedItemByItsLastWords) {
+  EXPECT_TRUE(namesItem("Hanoi mit vier Stangen", "4 Stangen"));
+  EXPECT_TRUE(namesItem("Hanoi mit 4 Stangen", "4 Stangen"));
+  EXPECT_TRUE(namesItem("Dreifarben-Türme", "Dreifarben-Türme"));
+  EXPECT_FALSE(namesItem("Hanoi mit vier Stangen", "3 Stangen"));
+  EXPECT_TRUE(namesItem("Vier Stangen", "4 Stangen"));
+  EXPECT_FALSE(namesItem("Stangen", "4 Stangen"));
+  EXPECT_FALSE(namesItem("Turm von Hanoi", "Hanoi"));  // an item that counts nothing is named by its whole name only
+}
+
 TEST(MenuChoice, FindsTheItemByNameOrElseBySubIndex) {
   const Items bodies{{"Dodekaeder", "Hexaeder", "Ikosaeder"}};
   const struct {

@@ -16,6 +16,10 @@ TEST(Easter, FallsOnThePublishedDates) {
       {93, {"2300"}, "Jahr 2299|…|Ostern 16. April"},
       {97, {"2025"}, "Jahr 2025|Ostersonntag 20.4."},
       {97, {"1243"}, "Jahr 1243|Ostersonntag 12.4."},
+      {97, {"1"}, "Jahr 1|Ostersonntag 27.3."},  // Julian: d = 4, e = 1, so the 27th of March
+      {97, {"-5"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 10^6.|Fehlerhafte Eingabe"},
+      {97, {"0"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 10^6.|Fehlerhafte Eingabe"},
+      {97, {"1000001"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 10^6.|Fehlerhafte Eingabe"},
       {98, {"22", "3"}, "Ostersonntag am 22.3.|ist im Jahr ...|1598|1693|1761|1818|2285"},
       {99, {"2024"}, "Jahr 2024|Goldene Zahl 11|Epakte 19|Ostersonntag ist am ...|31. März"},
       {447, {"2000"}, "…|Korrekturgröße 1|Ostergrenze 49|1. Märzsonntag 5|Osterentfernung 5|Ostersonntag 23. April"},

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "support/calculation.h"
 
@@ -63,10 +63,10 @@ TEST(Units, NoTemperatureLiesBelowAbsoluteZero) {
     const char* colder;
     const char* refusal;
   } scales[] = {
-      {"C", "-273.15", "-273.16", "Eingabe 1: erlaubt sind Werte von -273.15 bis 10^300."},
-      {"K", "0", "-0.01", "Eingabe 1: erlaubt sind Werte von 0 bis 10^300."},
-      {"F", "-459.67", "-459.68", "Eingabe 1: erlaubt sind Werte von -459.67 bis 10^300."},
-      {"R", "-218.52", "-218.53", "Eingabe 1: erlaubt sind Werte von -218.52 bis 10^300."},
+      {"C", "-273.15", "-273.16", "Eingabe 1: erlaubt sind Werte von -273.15 bis 10^299."},
+      {"K", "0", "-0.01", "Eingabe 1: erlaubt sind Werte von 0 bis 10^299."},
+      {"F", "-459.67", "-459.68", "Eingabe 1: erlaubt sind Werte von -459.67 bis 10^299."},
+      {"R", "-218.52", "-218.53", "Eingabe 1: erlaubt sind Werte von -218.52 bis 10^299."},
   };
   for (const auto& [scale, zero, colder, refusal] : scales) {
     support::expectResults({
@@ -74,7 +74,12 @@ TEST(Units, NoTemperatureLiesBelowAbsoluteZero) {
         {18, {colder, scale}, (std::string(refusal) + "|Fehlerhafte Eingabe").c_str()},
         {18, {"-1e300", scale}, (std::string(refusal) + "|Fehlerhafte Eingabe").c_str()},
         {18, {"1e308", scale}, (std::string(refusal) + "|Fehlerhafte Eingabe").c_str()},
+        // The largest temperature taken is written in every scale; one above it is refused before any line.
+        {18, {"1e300", scale}, (std::string(refusal) + "|Fehlerhafte Eingabe").c_str()},
     });
+    const std::vector<std::string> largest = support::calculate(18, {"1e299", scale});
+    EXPECT_EQ(largest.size(), 9u) << scale;
+    EXPECT_THAT(largest, testing::Not(testing::Contains("Fehlerhafte Eingabe"))) << scale;
   }
 }
 

@@ -74,9 +74,9 @@ std::vector<Choice> choicesOf(const ui::Driver& driver) {
   return choices;
 }
 
-/// An item's text, or its first field when it has tab stops.
+/// An item's text, or its first field when it has tab stops; a count in it may be written as a word ("vier" for "4").
 bool itemIs(const std::string& item, std::string_view name) {
-  return base::sameName(item, name) || base::sameName(platform::split(item, '\t').front(), name);
+  return base::namesItem(name, item) || base::namesItem(name, platform::split(item, '\t').front());
 }
 
 /// What is wrong with the window that a caption has opened: the first control that offers the item that the caption

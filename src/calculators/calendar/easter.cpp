@@ -61,7 +61,8 @@ void gaussFormula(TRechenkontext& k) {
 }
 
 void easterOfYear(TRechenkontext& k) {
-  const int year = k.eingabe1begrenzt(0, 1'000'000);
+  // The calendar counts from the year 1; before 1583 its Julian form holds.
+  const int year = k.eingabeganz(1, 1, 1'000'000);
   k.ausgabezeile("Jahr\t{}", year);
   k.ausgabezeile("Ostersonntag\t{}", dayAndMonth(afterEaster(year, 0)));
 }

@@ -42,11 +42,22 @@ constexpr TemperatureScale kScales[] = {
 /// Absolute zero, 0 K, in degrees Celsius.
 constexpr double kAbsoluteZero = -273.15;
 
+/// How many degrees of one scale the largest step of the scales makes in another: 1.8 °F to 0.33 °N.
+constexpr double kWidestRatio = [] {
+  double widest = 0, narrowest = 1e9;
+  for (const TemperatureScale& scale : kScales) {
+    const double degrees = scale.degreesPerKelvin < 0 ? -scale.degreesPerKelvin : scale.degreesPerKelvin;
+    widest = std::max(widest, degrees);
+    narrowest = std::min(narrowest, degrees);
+  }
+  return widest / narrowest;
+}();
 /// The temperature in input 1, in the given scale. Nothing is colder than absolute zero: a temperature below it, or
-/// above it on a scale that counts downwards, is refused with the range of the scale, and so is one whose conversions
-/// the number texts could not write.
+/// above it on a scale that counts downwards, is refused with the range of the scale. The other end of the range
+/// leaves room for every conversion of it in what the number texts write.
 double typedTemperature(TRechenkontext& k, const TemperatureScale& scale) {
-  constexpr double kLargest = base::kLargestShown;
+  constexpr double kLargest = 1e299;
+  static_assert(kLargest * kWidestRatio + 500 < base::kLargestShown);
   const double zero = std::round((scale.freezingPoint + scale.degreesPerKelvin * kAbsoluteZero) * 1e9) / 1e9;
   return scale.degreesPerKelvin > 0 ? k.eingabezahl(1, zero, kLargest) : k.eingabezahl(1, -kLargest, zero);
 }

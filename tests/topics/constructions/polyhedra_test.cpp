@@ -250,5 +250,20 @@ TEST_F(PolyhedraWindow, TurnsZoomsAndDeforms) {
   EXPECT_EQ(driver.text("Abstumpfung"), "0.38");
 }
 
+TEST_F(PolyhedraWindow, TheTableOfVerticesFollowsThePyramidsAndTheTruncation) {
+  for (const int kind : {4, 5}) {  // truncations, star bodies
+    driver.set("Polyederart", kind);
+    driver.click("Darstellung");
+    driver.click("Koordinatentabelle");
+    const std::vector<std::string> before = driver.items("Punktkoordinaten");
+    driver.set("Abstumpfung", "0.45");
+    const std::vector<std::string> moved = driver.items("Punktkoordinaten");
+    EXPECT_NE(moved, before) << kind;
+    driver.click("Verkleinern");
+    EXPECT_NE(driver.items("Punktkoordinaten"), moved) << kind;
+    driver.click("Koordinatentabelle");
+  }
+}
+
 }  // namespace
 }  // namespace topics::constructions

@@ -115,6 +115,15 @@ TEST_F(DataPages, InterpolationPointsGoToAFileWithRoomForFourColumns) {
   driver.menu("Daten speichern");
   EXPECT_EQ(platform::readLines(path), hidden);
 
+  // A message names the line of the file, not the row of the table.
+  platform::Lines damaged = saved;
+  damaged[5] = "abc";
+  platform::writeDataLines(path, damaged);
+  driver.answerFileDialog(path);
+  driver.menu("Daten laden");
+  EXPECT_EQ(driver.message(), "Zeile 6 der Datei: „abc“ ist für Y keine Zahl.");
+  driver.click("OK");
+
   platform::writeDataLines(path, platform::Lines(41, "1"));
   driver.answerFileDialog(path);
   driver.menu("Daten laden");

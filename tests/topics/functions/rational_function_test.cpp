@@ -92,12 +92,18 @@ TEST_F(RationalFunctions, TheTermsForThePlotKeepEveryDigit) {
   EXPECT_EQ(f.denominator, "(X-0.123456789)");
 }
 
-TEST_F(RationalFunctions, NumbersBeyondTheRangeOfDoublesGiveAMessage) {
-  EXPECT_THROW(rationalFunction({1e9, 0, 0, 0, 0, 0, 1e-300, 1}), platform::Error);
+TEST_F(RationalFunctions, ACoefficientWrittenAs0Counts0) {
+  const RationalFunction f = rationalFunction({1e-300, 0, 0, 1, 4e-5, 1, 0, -2});
+  EXPECT_EQ(line(f, "Funktion"), "f(X) = (1)/(X^2-2)");
+  EXPECT_EQ(f.term, "(1)/(X^2-2)");
+  EXPECT_EQ(line(rationalFunction({0, 0, 0, 1, 0, 1e-4, 0, -2}), "Funktion"), "f(X) = (1)/(0.0001·X^2-2)");
 }
 
 TEST_F(RationalFunctions, WithoutANumeratorOrAVariableDenominatorThereIsNoFunction) {
-  for (const RationalCoefficients& c : {RationalCoefficients{}, RationalCoefficients{0, 0, 1, 0, 0, 0, 0, 5}}) {
+  for (const RationalCoefficients& c :
+       {RationalCoefficients{}, RationalCoefficients{0, 0, 1, 0, 0, 0, 0, 5},
+        RationalCoefficients{1e-300, 0, 0, 0, 0, 1, 0, -2}, RationalCoefficients{-4e-5, 0, 1e-300, 0, 0, 1, 0, -2},
+        RationalCoefficients{1e9, 0, 0, 0, 0, 0, 1e-300, 1}}) {
     const RationalFunction f = rationalFunction(c);
     EXPECT_EQ(f.error, 38);
     EXPECT_THAT(f.lines, IsEmpty());

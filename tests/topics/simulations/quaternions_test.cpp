@@ -47,6 +47,17 @@ TEST(Quaternions, QuotientUndoesTheProductAndZeroHasNone) {
   EXPECT_FALSE(quaterniondividieren(kQ1, {}));
 }
 
+TEST(Quaternions, AResultWithoutValueSaysSo) {
+  const std::vector<std::string> lines = quaternionResults(kQ1, {});
+  for (const char* line : {"Quotient Q1/Q2\tnicht definiert", "Potenz Q2^Q1\tnicht definiert"}) {
+    EXPECT_THAT(lines, testing::Contains(line));
+  }
+  // The pole of the tangent of Q2 = π/2, and of the hyperbolic tangent of Q2 = πi/2.
+  const double halfPi = std::acos(0.0);
+  EXPECT_THAT(quaternionResults(kQ1, {halfPi, 0, 0, 0}), testing::Contains("Tangens\tnicht definiert"));
+  EXPECT_THAT(quaternionResults(kQ1, {0, halfPi, 0, 0}), testing::Contains("Tangens hyperbolicus\tnicht definiert"));
+}
+
 TEST(Quaternions, FunctionsAgreeWithTheirAlgebraicDefinitions) {
   // The root squares back to the quaternion, and exp undoes ln.
   expectNear(quaternionquadrat(*quaternionwurzel(kQ1)), kQ1);

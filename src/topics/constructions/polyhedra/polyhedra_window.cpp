@@ -506,6 +506,11 @@ void TFpoly::Rx2Change() {
   } else if (koerperart == kSternkoerper) {
     model_.moveApexes(Rx2.value());
   }
+  showMovedSolid();
+}
+
+void TFpoly::showMovedSolid() {
+  if (P15.visible()) Pkus1C();
   zeichnen();
 }
 
@@ -557,7 +562,7 @@ void TFpoly::zoom(double factor) {
   // The scale stays between a dot and a picture far larger than any screen.
   if (!(next >= 1 && next <= 50000)) return;
   model_.zoom(factor);
-  zeichnen();
+  showMovedSolid();
 }
 
 void TFpoly::chooseColour(int corners) {

@@ -39,6 +39,8 @@ class TFpoly : public base::ToolWindow {
   void B1C();  ///< "Darstellung": builds the chosen solid and draws it.
   void zeichnen();
   void zeichnenx(ui::Canvas& canvas);
+  /// Shows the solid after its vertices moved: in the picture, and in the table of vertices when that is open.
+  void showMovedSolid();
   void B2C();  ///< Starts or stops the rotation.
   void stopTimers();
   void T3C();          ///< A turning increment changed.
@@ -172,7 +174,7 @@ class TFpoly : public base::ToolWindow {
 
   ui::Timer Timer1{*this, [this] {
                      model_.drehen(increments_[0], increments_[1], increments_[2]);
-                     zeichnen();
+                     showMovedSolid();
                    }};
   ui::Timer Timer2{*this, [this] { Timer2Timer(); }};
 

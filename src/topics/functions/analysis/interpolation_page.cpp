@@ -5,6 +5,7 @@
 #include "base/dialogs.h"
 #include "base/field_reading.h"
 #include "base/number_text.h"
+#include "base/page_window.h"
 #include "base/plot_list.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -158,7 +159,11 @@ platform::Lines InterpolationPage::texts() const {
 }
 
 void InterpolationPage::load(const platform::Lines& lines) {
-  // The points must give an interpolation before they replace the table.
+  // A message names the line of the file; the points must give an interpolation before they replace the table.
+  for (std::size_t line = 0; line < 2 * kRows; ++line) {
+    const int column = static_cast<int>(line % 2);
+    base::checkStoredValue(lines, line, G2.columnRule(column), G2.cell(column, 0));
+  }
   const InterpolationResult result = interpolate(input(pointsOf(G2, kRows, [&](int column, int row) {
     return base::lineOf(lines, 2 * static_cast<std::size_t>(row - 1) + static_cast<std::size_t>(column));
   })));

@@ -49,13 +49,25 @@ Coefficients quotientOf(Coefficients a, Coefficients b) {
   return quotient;
 }
 
+/// A coefficient as the texts write it, with four decimals.
+std::string coefficientText(double c) { return base::zahlzutextp(c, 2, 4); }
+
+/// The coefficients with those that the texts write as 0 made 0: the function computed is the function shown, and
+/// 1e-300·X³ over X² - 2 is no function but 0.
+RationalCoefficients asWritten(RationalCoefficients c) {
+  for (double& a : c) {
+    if (coefficientText(a) == "0") a = 0;
+  }
+  return c;
+}
+
 /// The summands as the list shows them, highest power first: "+0.5·X^2", with a middle dot as the product sign and
 /// four decimals.
 std::string summands(const Coefficients& p) {
   std::string text;
   for (std::size_t k = p.size(); k-- > 0;) {
     // What rounds to 0, such as what is left of a cancellation, is left out.
-    const std::string number = base::zahlzutextp(p[k], 2, 4);
+    const std::string number = coefficientText(p[k]);
     if (number == "0") continue;
     text += (p[k] > 0 ? "+" : "") + number;
     if (k >= 1) text += "·X";
@@ -201,13 +213,15 @@ class Discussion {
 
 }  // namespace
 
-std::string rationalTerm(const RationalCoefficients& c) {
+std::string rationalTerm(const RationalCoefficients& typed) {
+  const RationalCoefficients c = asWritten(typed);
   if (!hasFunction(c)) return {};
   const Parts parts = partsOf(c);
   return "(" + plotTerm(parts.g) + ")/(" + plotTerm(parts.h) + ")";
 }
 
-RationalFunction rationalFunction(const RationalCoefficients& c) {
+RationalFunction rationalFunction(const RationalCoefficients& typed) {
+  const RationalCoefficients c = asWritten(typed);
   RationalFunction f;
   if (!hasFunction(c)) {
     f.error = kNoFunction;

@@ -22,10 +22,12 @@ struct RationalFunction {
   std::vector<double> poles;
 };
 
+// A coefficient that the texts write as 0, one below 0.00005 in magnitude, counts as 0.
+
 /// The term of f for the plot, or an empty text when there is no function.
 std::string rationalTerm(const RationalCoefficients& c);
 
-/// Throws a `platform::Error` when the numbers leave the range of doubles, as for a leading coefficient of 10^-300.
+/// Throws a `platform::Error` when the numbers leave the range of doubles.
 RationalFunction rationalFunction(const RationalCoefficients& c);
 
 }  // namespace topics::functions

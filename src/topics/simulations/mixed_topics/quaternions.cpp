@@ -132,26 +132,25 @@ std::vector<std::string> quaternionResults(const TQuaternion& q1, const TQuatern
   lines.push_back(quaternionLine("Differenz Q2-Q1", quaternionsubtrahieren(q2, q1)));
   lines.push_back(quaternionLine("Produkt Q1·Q2", quaternionmultiplizieren(q1, q2)));
   lines.push_back(quaternionLine("Produkt Q2·Q1", quaternionmultiplizieren(q2, q1)));
-  if (const auto quotient = quaterniondividieren(q1, q2)) lines.push_back(quaternionLine("Quotient Q1/Q2", quotient));
-  if (const auto quotient = quaterniondividieren(q2, q1)) lines.push_back(quaternionLine("Quotient Q2/Q1", quotient));
+  lines.push_back(quaternionLine("Quotient Q1/Q2", quaterniondividieren(q1, q2)));
+  lines.push_back(quaternionLine("Quotient Q2/Q1", quaterniondividieren(q2, q1)));
   lines.push_back(quaternionLine("Potenz Q1^Q1", quaternionpotenz(q1, q1)));
   lines.push_back(quaternionLine("Potenz Q1^Q2", quaternionpotenz(q1, q2)));
   lines.push_back(quaternionLine("Potenz Q2^Q1", quaternionpotenz(q2, q1)));
   struct Function {
     const char* caption;
     std::optional<TQuaternion> (*f)(const TQuaternion&);
-    bool leftOutWithoutValue;
   };
   static constexpr Function kFunctions[] = {
-      {"Quadratwurzel", quaternionwurzel, false},
-      {"Potenz e^Q", quaternionexp, false},
-      {"Logarithmus ln Q", quaternionln, false},
-      {"Sinus", quaternionsinus, false},
-      {"Kosinus", quaternionkosinus, false},
-      {"Tangens", quaterniontangens, true},
-      {"Sinus hyperbolicus", quaternionsinushyp, false},
-      {"Kosinus hyperbolicus", quaternionkosinushyp, false},
-      {"Tangens hyperbolicus", quaterniontangenshyp, true},
+      {"Quadratwurzel", quaternionwurzel},
+      {"Potenz e^Q", quaternionexp},
+      {"Logarithmus ln Q", quaternionln},
+      {"Sinus", quaternionsinus},
+      {"Kosinus", quaternionkosinus},
+      {"Tangens", quaterniontangens},
+      {"Sinus hyperbolicus", quaternionsinushyp},
+      {"Kosinus hyperbolicus", quaternionkosinushyp},
+      {"Tangens hyperbolicus", quaterniontangenshyp},
   };
   int k = 1;
   for (const TQuaternion& q : {q1, q2}) {
@@ -159,11 +158,7 @@ std::vector<std::string> quaternionResults(const TQuaternion& q1, const TQuatern
     lines.push_back("Quaternion Q" + std::to_string(k++));
     lines.push_back(quaternionLine("Betrag", quaternionbetrag(q)));
     lines.push_back(quaternionLine("Quadrat", quaternionquadrat(q)));
-    for (const Function& function : kFunctions) {
-      const std::optional<TQuaternion> value = function.f(q);
-      if (!value && function.leftOutWithoutValue) continue;
-      lines.push_back(quaternionLine(function.caption, value));
-    }
+    for (const Function& function : kFunctions) lines.push_back(quaternionLine(function.caption, function.f(q)));
   }
   return lines;
 }

@@ -53,6 +53,7 @@ std::string komponententext(double x);
 std::string quaterniontext(const TQuaternion& q);
 
 /// The result list of the two quaternions: sums, differences, products, quotients, powers, then the functions of each.
+/// Every line is there; one without a value says "nicht definiert".
 std::vector<std::string> quaternionResults(const TQuaternion& q1, const TQuaternion& q2);
 
 }  // namespace topics::simulations

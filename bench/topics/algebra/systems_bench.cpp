@@ -132,6 +132,25 @@ void equationScan(benchmark::State& state) {
 }
 BENCHMARK(equationScan)->Name("algebra/equation scan")->Unit(benchmark::kMillisecond);
 
+/// "Gleichung lösen" on the hard cases: a root beside a pole, two roots a thousandth apart, 2000 solutions on the
+/// default range, and the cubic on ±10^9.
+void hardEquation(benchmark::State& state, const topics::algebra::EquationInput& input) {
+  for (auto _ : state) benchmark::DoNotOptimize(topics::algebra::equationRoots(input));
+}
+BENCHMARK_CAPTURE(hardEquation, pole, topics::algebra::EquationInput{.left = "1/(X-1.2345)+100", .right = "0"})
+    ->Name("algebra/equation beside a pole")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hardEquation, close, topics::algebra::EquationInput{.left = "(X-25.0003)*(X-25.0013)", .right = "0"})
+    ->Name("algebra/equation with close roots")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hardEquation, wave, topics::algebra::EquationInput{.left = "COS(10*PI*X)", .right = "0.5"})
+    ->Name("algebra/equation with 2000 solutions")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hardEquation, wide,
+                  topics::algebra::EquationInput{.left = "X^3-3*X", .right = "1", .from = -1e9, .to = 1e9})
+    ->Name("algebra/cubic on a range of 2e9")
+    ->Unit(benchmark::kMillisecond);
+
 /// "Berechnung" of the polynomial page on a sixth degree without real roots.
 void sixthDegree(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(topics::algebra::polynomialRoots({1, 0, 0, 0, 0, 0, 1}));

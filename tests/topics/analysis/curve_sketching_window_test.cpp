@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "base/globals.h"
 #include "base/packed_file.h"
 #include "platform/files.h"
@@ -94,6 +96,15 @@ TEST_F(CurveSketchingWindow, BadBoundsGiveAMessageAndClearTheResults) {
     EXPECT_THAT(driver.items("Nullstellen"), testing::IsEmpty()) << text;
   }
   EXPECT_EQ(driver.text("Funktionsdiskussion"), "Funktionsdiskussion");
+  // A bound beyond ±100, or an empty interval, is replaced, and the fields show the interval discussed.
+  for (const auto& [from, to, shownFrom, shownTo] : {std::tuple{"200", "300", "-5", "5"}, {"3", "1", "3", "4"}}) {
+    driver.set("Diskussion von", from);
+    driver.set("bis", to);
+    driver.click("Funktionsdiskussion");
+    EXPECT_EQ(driver.text("Diskussion von"), shownFrom);
+    EXPECT_EQ(driver.text("bis"), shownTo);
+  }
+  driver.set("bis", "10");
   // The function cannot refer to a function slot, least of all to its own.
   driver.set("Diskussion von", "-10");
   driver.set("Funktion y =", "F1+X");

@@ -174,7 +174,8 @@ class Discussion {
                                         stopped = progress_ && !progress_((phase + done) / 3);
                                         return !stopped;
                                       }});
-    if (stopped) result_.complete = false;
+    // Between the searches too, since a quick one may not ask at all.
+    if (stopped || (progress_ && !progress_((phase + 1) / 3.0))) result_.complete = false;
     if (found.vanishes) listOf(phase).emplace_back(kVanishing[phase]);
     if (const std::string missing = base::mayBeMissing(kMissing[phase], found); !missing.empty()) {
       missing_[phase] = missing;

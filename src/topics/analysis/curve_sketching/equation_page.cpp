@@ -57,8 +57,12 @@ Derivatives EquationPage::ablbest() {
   return d;
 }
 
-std::pair<double, double> EquationPage::interval() const {
-  return discussionInterval(fieldNumber(E17, "Intervallanfang"), fieldNumber(E18, "Intervallende"));
+std::pair<double, double> EquationPage::interval() {
+  const double from = fieldNumber(E17, "Intervallanfang"), to = fieldNumber(E18, "Intervallende");
+  const std::pair<double, double> taken = discussionInterval(from, to);
+  if (taken.first != from) E17.setText(base::zahlzutext(taken.first, 1, 6));
+  if (taken.second != to) E18.setText(base::zahlzutext(taken.second, 1, 6));
+  return taken;
 }
 
 platform::Lines EquationPage::reportHead() const {

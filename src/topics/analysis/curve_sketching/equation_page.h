@@ -23,7 +23,8 @@ class EquationPage : public base::Page {
   Parameters readParameters() const;
   /// The derivatives as the boxes ask, shown in their fields (`ablbest`).
   Derivatives ablbest();
-  std::pair<double, double> interval() const;
+  /// The interval as the discussion takes it (`discussionInterval`); a bound that it replaces shows the value taken.
+  std::pair<double, double> interval();
   int decimals() const { return R4.value(); }
   /// The function, its derivatives, parameters and interval, as the head of a report (`disvorx`).
   platform::Lines reportHead() const;

@@ -96,7 +96,7 @@ class BoardView {
   void putDown();
 
   /// Whether the user has picked, typed or moved on the board since it was last kept: a game in progress or cells
-  /// filled in, which closing the window would lose. A window that declares `holdsUnsavedWork` with it keeps the board
+  /// filled in, which closing the window would lose. A window that reports it in `holdsUnsavedWork` keeps the board
   /// (`keepPlay`) where a game begins, is loaded or saved, or has ended.
   bool played() const { return played_; }
   void keepPlay() { played_ = false; }

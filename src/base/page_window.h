@@ -31,7 +31,7 @@ struct DataFile {
   /// file, so an empty one is refused too.
   platform::FileLimits limits = {
       .bytes = 1 << 20, .fewestLines = 1, .lineLength = platform::kLongestShownLine, .plainText = true};
-  /// Runs once a file has been loaded or written: what the page holds is on file now (`TypedCells::keepAll`).
+  /// Runs once a file has been loaded or written: what the page holds is on file now (`TypedWork::keepAll`).
   ui::Handler stored = {};
 };
 

@@ -1,5 +1,6 @@
 #include "base/tool_window.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/dialogs.h"
@@ -47,6 +48,10 @@ void Command::setChecked(bool checked) {
 bool Command::toggle() {
   setChecked(!checked());
   return checked();
+}
+
+bool UnsavedWork::operator()() const {
+  return std::ranges::any_of(parts_, [](const std::function<bool()>& part) { return part(); });
 }
 
 ToolWindow::ToolWindow(std::string_view title, int helpContext) : ToolWindow(Frame{title, helpContext}) {}
@@ -97,12 +102,12 @@ void ToolWindow::setEnterAction(ui::Handler action) {
 }
 
 bool ToolWindow::mayClose() const {
-  return mayLoseWork(holdsUnsavedWork && holdsUnsavedWork(),
+  return mayLoseWork(holdsUnsavedWork(),
                      "Die Eingaben in diesem Fenster sind nicht gespeichert und gehen beim Schließen verloren.\n\n"
                      "Fenster trotzdem schließen?");
 }
 
-bool ToolWindow::mayReplaceWork() const { return mayReplaceWork(holdsUnsavedWork && holdsUnsavedWork()); }
+bool ToolWindow::mayReplaceWork() const { return mayReplaceWork(holdsUnsavedWork()); }
 
 bool ToolWindow::mayReplaceWork(bool replacesUnsavedWork) const {
   return mayLoseWork(replacesUnsavedWork,

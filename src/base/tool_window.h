@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/output.h"
 #include "base/tool_button.h"
@@ -39,6 +41,28 @@ class Command {
 
   ToolButton button;
   ui::MenuItem item;
+};
+
+/// What a window holds that the user has made by hand and not saved, as the sum of what its parts report: a
+/// construction, data typed into a table or a text, a game in progress. Each part adds its own report, and none
+/// replaces another's, so a page, a board and a watcher of typed work (`TypedWork`) may all report in one window.
+///
+///   window.holdsUnsavedWork.add([this] { return played_ && !solved_; });
+class UnsavedWork {
+ public:
+  UnsavedWork() = default;
+  UnsavedWork(const UnsavedWork&) = delete;
+  UnsavedWork& operator=(const UnsavedWork&) = delete;
+
+  /// A part of the window that may hold unsaved work, for as long as the window lives.
+  void add(std::function<bool()> part) { parts_.push_back(std::move(part)); }
+  /// Whether any part holds unsaved work now.
+  bool operator()() const;
+  /// Whether any part reports at all; a viewer has none.
+  explicit operator bool() const { return !parts_.empty(); }
+
+ private:
+  std::vector<std::function<bool()>> parts_;
 };
 
 /// How a `ToolWindow` differs from the usual one: `ToolWindow({.title = "Rally", .outputMenu = "Abbildung"})`.
@@ -106,10 +130,10 @@ class ToolWindow : public ui::Form {
   bool mayReplaceWork(bool replacesUnsavedWork) const;
   /// `action` run only where `mayReplaceWork()`: `ui::Button B3{P1, "Neues Spiel", window.replacing([this] { … })}`.
   ui::Handler replacing(ui::Handler action) const;
-  /// Whether the window holds work that the user has made by hand and not saved: a construction, data typed into a
-  /// table or a text, a game in progress. "Beenden", Esc, the close box and every action that replaces it then ask
-  /// first; viewers leave it empty and close at once.
-  std::function<bool()> holdsUnsavedWork;
+  /// Whether the window holds work that the user has made by hand and not saved, as its parts report it (`add`).
+  /// "Beenden", Esc, the close box and every action that replaces it then ask first; viewers add nothing and close at
+  /// once.
+  UnsavedWork holdsUnsavedWork;
   /// Makes `action` the change handler of a choice whose change starts anew and so replaces what the window holds: it
   /// asks first, and "Nein" sets the choice back to what it was. A value that the program sets runs nothing and is the
   /// one "Nein" goes back to. Called once the control exists, in place of its own handler.

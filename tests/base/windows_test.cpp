@@ -110,12 +110,12 @@ TEST_F(ToolWindowTest, EscAndTheButtonAskBeforeClosing) {
 TEST_F(ToolWindowTest, EscAsksFirstWhereTheWindowHoldsUnsavedWork) {
   Squares& window = driver.open<Squares>();
   bool saved = false;
-  window.holdsUnsavedWork = [&] { return window.results.count() > 0 && !saved; };
+  window.holdsUnsavedWork.add([&] { return window.results.count() > 0 && !saved; });
   driver.key("Esc");  // nothing made yet: it closes at once
   EXPECT_FALSE(window.isOpen());
 
   Squares& again = driver.open<Squares>();
-  again.holdsUnsavedWork = [&] { return again.results.count() > 0 && !saved; };
+  again.holdsUnsavedWork.add([&] { return again.results.count() > 0 && !saved; });
   driver.key("F2");
   driver.key("Esc");
   EXPECT_THAT(driver.message(), HasSubstr("nicht gespeichert"));
@@ -126,7 +126,7 @@ TEST_F(ToolWindowTest, EscAsksFirstWhereTheWindowHoldsUnsavedWork) {
   EXPECT_FALSE(again.isOpen());
 
   Squares& boxed = driver.open<Squares>();
-  boxed.holdsUnsavedWork = [&] { return boxed.results.count() > 0 && !saved; };
+  boxed.holdsUnsavedWork.add([&] { return boxed.results.count() > 0 && !saved; });
   driver.key("F2");
   driver.close();  // the close box asks as well
   EXPECT_THAT(driver.message(), HasSubstr("nicht gespeichert"));
@@ -134,7 +134,7 @@ TEST_F(ToolWindowTest, EscAsksFirstWhereTheWindowHoldsUnsavedWork) {
   EXPECT_FALSE(boxed.isOpen());
 
   Squares& third = driver.open<Squares>();
-  third.holdsUnsavedWork = [&] { return third.results.count() > 0 && !saved; };
+  third.holdsUnsavedWork.add([&] { return third.results.count() > 0 && !saved; });
   driver.key("F2");
   saved = true;
   driver.key("Esc");
@@ -145,7 +145,7 @@ TEST_F(ToolWindowTest, EscAsksFirstWhereTheWindowHoldsUnsavedWork) {
 TEST_F(ToolWindowTest, WhatReplacesTheWorkAsksFirstAndNeinLeavesTheChoiceAsItWas) {
   struct Restartable : Squares {
     Restartable() {
-      holdsUnsavedWork = [this] { return results.count() > 0; };
+      holdsUnsavedWork.add([this] { return results.count() > 0; });
       replaceOnChange(start, [this] { results.clear(); });
     }
     ui::Button anew{*this, "Neu", replacing([this] { results.clear(); })};
@@ -179,7 +179,7 @@ TEST_F(ToolWindowTest, WhatReplacesTheWorkAsksFirstAndNeinLeavesTheChoiceAsItWas
 TEST_F(ToolWindowTest, NeinSetsAChoiceBackToTheValueThatTheProgramLastGaveIt) {
   struct Choices : Squares {
     Choices() {
-      holdsUnsavedWork = [this] { return results.count() > 0; };
+      holdsUnsavedWork.add([this] { return results.count() > 0; });
       for (int i = 1; i <= 4; ++i) tasks.add("Aufgabe " + std::to_string(i));
       replaceOnChange(size, [this] { ++restarts; });
       replaceOnChange(kind, [this] { ++restarts; });

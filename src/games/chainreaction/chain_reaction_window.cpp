@@ -55,7 +55,7 @@ struct Tnkette::ScoreRow {
 };
 
 Tnkette::Tnkette() : ToolWindow({.title = "Kettenreaktion", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return PB1.played() && !over_; };  // a game won or lost holds nothing
+  holdsUnsavedWork.add([this] { return PB1.played() && !over_; });  // a game won or lost holds nothing
   I2.setPicture(base::nivratgifladen("kette"));
   rx1.setValue(15);
   rx2.setValue(4);

@@ -22,7 +22,7 @@ constexpr std::string_view kRules =
 }  // namespace
 
 Tcoramain::Tcoramain() : ToolWindow({.title = "Cora", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return played_ && cora_.weissefelder() > 0; };  // none is left at the end
+  holdsUnsavedWork.add([this] { return played_ && cora_.weissefelder() > 0; });  // none is left at the end
   rx1.setValue(Cora::kGroesste);
   replaceOnChange(rx1, [this] { neuesspiel(); });
   CB1.onChange = [this] { img.invalidate(); };

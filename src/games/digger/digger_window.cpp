@@ -164,7 +164,7 @@ std::string clockText(double seconds) {
 Tfdigger::Tfdigger() : ToolWindow({.title = "Digger", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
   setOutput(base::outputOf(PB1));
   setEnterAction([this] { goOnOrRestart(); });
-  holdsUnsavedWork = [this] { return played_; };
+  holdsUnsavedWork.add([this] { return played_; });
   // The monsters and the time of the level wait while the close question is open.
   pauseWhileAsking = [this](bool asking) {
     Timer1.setEnabled(!asking);

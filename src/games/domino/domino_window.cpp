@@ -21,9 +21,9 @@ ui::Color randomStoneColour() {
 }  // namespace
 
 Tdomi::Tdomi() : ToolWindow({.title = "Domino-Puzzle", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] {
+  holdsUnsavedWork.add([this] {
     return I1.played() && puzzle_ && placed_ > 0 && placed_ < static_cast<int>(puzzle_->stones().size());
-  };  // nothing laid, or all: nothing to lose
+  });  // nothing laid, or all: nothing to lose
   G1.setColumns(3);
   setOutput(base::outputOf(I1.paintBox()));
   setEnterAction(replacing([this] { D1C(); }));

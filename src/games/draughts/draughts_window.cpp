@@ -38,7 +38,7 @@ TTDame::TTDame()
     : ToolWindow({.title = "Damespiel", .helpContext = kHelpContext, .outputMenu = "Abbildung"}),
       light_(base::nivratgifladen("wb3")),
       dark_(base::nivratgifladen("s28")) {
-  holdsUnsavedWork = [this] { return Dr1.played() && !newGameNext_; };  // nor does a finished one
+  holdsUnsavedWork.add([this] { return Dr1.played() && !newGameNext_; });  // nor does a finished one
   rx1.setValue(3);
   Dr1.drawCell = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) { drawSquare(canvas, cell, box); };
   Dr1.drawLifted = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) {

@@ -34,7 +34,7 @@ constexpr std::string_view kRules =
 
 Tufflutungs::Tufflutungs()
     : ToolWindow({.title = "Farbflutung", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return played_ && !board_.oneColour(); };  // a flooded board is done
+  holdsUnsavedWork.add([this] { return played_ && !board_.oneColour(); });  // a flooded board is done
   rx1.setValue(20);
   rx2.setValue(colours_);
   replaceOnChange(rx1, [this] { D9C(); });

@@ -17,7 +17,7 @@ constexpr platform::FileLimits kGoFileLimits{
 }  // namespace
 
 Tfgo::Tfgo() : ToolWindow({.title = "Go", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return Im1.played(); };
+  holdsUnsavedWork.add([this] { return Im1.played(); });
   Im1.drawCell = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) { drawPoint(canvas, cell, box); };
   Im1.onPick = [this](base::Cell cell, ui::MouseButton button) { pick(cell, button); };
   setOutput(base::outputOf(Im1.paintBox()));

@@ -42,9 +42,8 @@ Tfnform2::Tfnform2() : ToolWindow({.title = "Zorvanix", .helpContext = kHelpCont
   output.save = [this] { base::saveLines(supervorbereiten()); };
   setOutput(output);
   // What is being taught, typed and not yet taken into the tree with "Speichern".
-  holdsUnsavedWork = [this] {
-    return P70.visible() && !(Edit2.text().empty() && Edit3.text().empty() && Edit4.text().empty());
-  };
+  holdsUnsavedWork.add(
+      [this] { return P70.visible() && !(Edit2.text().empty() && Edit3.text().empty() && Edit4.text().empty()); });
   onCloseQuery = [this] { return closeQuery(); };
   Edit2.setMaxLength(MathematicianTree::kLongestQuestion);
   Edit3.setMaxLength(MathematicianTree::kLongestName);

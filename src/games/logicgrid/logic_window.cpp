@@ -33,7 +33,7 @@ int columnTerm(int x) { return 5 + x; }
 
 Tlogiktrainer::Tlogiktrainer()
     : ToolWindow({.title = "Logiktrainer", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return played_; };
+  holdsUnsavedWork.add([this] { return played_; });
   static constexpr std::array<std::string_view, 4> kTitles{"Person", "Gruppe I", "Gruppe II", "Gruppe III"};
   for (int column = 0; column < 4; ++column) {
     columns_.push_back(std::make_unique<ui::Column>(table_));

@@ -43,9 +43,8 @@ TMatestform::TMatestform()
   setOutput(output);
   setEnterAction(replacing([this] { D1C(); }));
   // Answers ticked in a test that is not yet graded.
-  holdsUnsavedWork = [this] {
-    return armed_ && std::ranges::any_of(groups_, [](const auto& group) { return group->index() >= 0; });
-  };
+  holdsUnsavedWork.add(
+      [this] { return armed_ && std::ranges::any_of(groups_, [](const auto& group) { return group->index() >= 0; }); });
   D1C();
 }
 

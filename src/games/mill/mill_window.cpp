@@ -57,7 +57,7 @@ Tfmuehle::SideView::SideView(ui::Container& parent, const Tfmuehle& window, int 
 Tfmuehle::Tfmuehle()
     : ToolWindow({.title = "Mühle", .helpContext = kHelpContext, .outputMenu = "Abbildung"}),
       tile_(base::nivratgifladen("s28")) {
-  holdsUnsavedWork = [this] { return played_ && running_; };  // a finished or drawn game holds nothing
+  holdsUnsavedWork.add([this] { return played_ && running_; });  // a finished or drawn game holds nothing
   rx1.setValue(3);
   Pb1.setCursor(ui::Cursor::Hand);
   Pb1.onMouseDown = [this](const ui::MouseEvent& mouse) { Pb1MD(mouse); };

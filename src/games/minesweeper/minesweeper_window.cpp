@@ -86,7 +86,7 @@ void drawNumber(ui::Canvas& canvas, const ui::Box& box, int number) {
 
 TMinensucher::TMinensucher()
     : ToolWindow({.title = "Minensucher  -  Zorvanix", .helpContext = kHelpContext, .size = {536, 660}}) {
-  holdsUnsavedWork = [this] { return MFeld.played() && !field_.over(); };  // won or blown up, it is done
+  holdsUnsavedWork.add([this] { return MFeld.played() && !field_.over(); });  // won or blown up, it is done
   MFeld.drawCell = [this](ui::Canvas& canvas, base::Cell cell, const ui::Box& box) {
     MFeldDrawCell(canvas, cell, box);
   };

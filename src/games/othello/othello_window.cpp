@@ -26,7 +26,7 @@ Tfothello::Tfothello()
     : ToolWindow({.title = "Othello", .helpContext = kHelpContext, .outputMenu = "Abbildung"}),
       pictures_(base::nivratbmpladen("othel2")),
       counterDiscs_(base::nivratgifladen("othel")) {
-  holdsUnsavedWork = [this] { return PB1.played() && !board_.over(); };
+  holdsUnsavedWork.add([this] { return PB1.played() && !board_.over(); });
   rx1.setValue(12);
   replaceOnChange(rx1, [this] { D6C(); });
   PB7.setRange(0, 100);

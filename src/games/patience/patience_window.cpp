@@ -50,7 +50,7 @@ std::string durationText(std::int64_t milliseconds) {
 
 Tfkarten::Tfkarten()
     : ToolWindow({.title = "Patiencen", .helpContext = kHelpContext, .outputMenu = "Abbildung"}), sheet_(loadSheet()) {
-  holdsUnsavedWork = [this] { return played_ && !game_.won(); };
+  holdsUnsavedWork.add([this] { return played_ && !game_.won(); });
   RG1.setItems(gameCaptions());
   RG1.setIndex(0);
   L1.setFont(kClockFont);

@@ -51,7 +51,7 @@ TQuiz1::TQuiz1() : ToolWindow({.title = "Zorvanix", .helpContext = kHelpContext}
   addShortcut("3", [this] { y(); });
   setEnterAction([this] { S6c(); });
   // A question open, or points of a series that no wrong answer has ended and that are not yet in the list.
-  holdsUnsavedWork = [this] { return series_->open() || series_->points() > 0; };
+  holdsUnsavedWork.add([this] { return series_->open() || series_->points() > 0; });
   pauseWhileAsking = [this](bool asking) { Timer1.setEnabled(!asking); };  // the question's seconds wait
   try {
     catalogue_ = QuizCatalogue::parse(base::textlisteladen("quiz"));

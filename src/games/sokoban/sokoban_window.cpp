@@ -97,7 +97,7 @@ Tfsokoban::Tfsokoban() : ToolWindow({.title = "Sokoban", .helpContext = kHelpCon
   setOutput(base::outputOf(PB1));
   setEnterAction(replacing([this] { D1C(); }));
   // The user's steps in the level in play; those of a demonstration and a level solved or reset hold nothing.
-  holdsUnsavedWork = [this] { return played_ && !(game_ == start_) && !game_.solved(); };
+  holdsUnsavedWork.add([this] { return played_ && !(game_ == start_) && !game_.solved(); });
   // The arrows reach the figure even while a level number is being typed.
   addShortcut("Up", [this] { move(SokobanStep::Up); });
   addShortcut("Right", [this] { move(SokobanStep::Right); });

@@ -33,7 +33,7 @@ int cellNumber(base::Cell cell) { return 3 * cell.column + cell.row + 1; }
 Tftictac::Tftictac()
     : ToolWindow({.title = "Tic-Tac-Toe", .helpContext = kHelpContext, .outputMenu = "Abbildung"}),
       book_(base::textlisteladen("tictac")) {
-  holdsUnsavedWork = [this] { return pb1.played() && playing_; };  // a game won, lost or drawn holds nothing
+  holdsUnsavedWork.add([this] { return pb1.played() && playing_; });  // a game won, lost or drawn holds nothing
   rx1.setValue(100);
   rx1.setSuffix(" %");
   L4.setCaption(kRules);

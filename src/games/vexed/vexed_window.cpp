@@ -92,7 +92,7 @@ int lifePictures(int fifths) { return (fifths + 2) / kFifthsPerLife + ((fifths +
 }  // namespace
 
 Tvexed::Tvexed() : ToolWindow({.title = "Vexed-Puzzle", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return played_ && !board_.solved(); };  // closing hands the score to the list
+  holdsUnsavedWork.add([this] { return played_ && !board_.solved(); });  // closing hands the score to the list
   setOutput(base::outputOf(pb1));
   setEnterAction(replacing([this] { D1C(); }));
   setCloseAction([this] { S3C(); });

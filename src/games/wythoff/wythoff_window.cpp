@@ -23,7 +23,7 @@ WythoffPoint pointOf(base::Cell cell) { return {cell.column, cell.row}; }
 
 Tfrmwythoff::Tfrmwythoff()
     : ToolWindow({.title = "Wythoff - Spiel", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return pb1.played() && !game_.won(); };
+  holdsUnsavedWork.add([this] { return pb1.played() && !game_.won(); });
   rx1.setValue(25);
   replaceOnChange(rx1, [this] { d1c(); });
   Me1.setCaption(kRules);

@@ -67,10 +67,10 @@ Tform10k::Tform10k() : ToolWindow({.title = "Kryptogramm", .helpContext = 223}) 
   setOutput(base::outputOf(PB1));
   setEnterAction([this] { D4C(); });
   // A grid typed and not saved, or digits given to the symbols of a task not yet solved.
-  holdsUnsavedWork = [this] {
+  holdsUnsavedWork.add([this] {
     return gridTyped_ ||
            (clockRunning_ && std::ranges::any_of(slots_, [](const auto& slot) { return slot->digit.value() >= 0; }));
-  };
+  });
   // The time that the score is counted by stands while the close question is open.
   pauseWhileAsking = [this](bool asking) {
     Timer1.setEnabled(!asking);

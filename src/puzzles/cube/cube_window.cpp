@@ -116,7 +116,7 @@ class Trubik::KindPanel {
 Trubik::Trubik() : ToolWindow({.title = "Rubik-Würfel", .helpContext = kHelp}) {
   R1.setColumns(4);
   for (const CubeKind kind : kKinds) panels_.push_back(std::make_unique<KindPanel>(*this, kind));
-  holdsUnsavedWork = [this] { return !cube_.looksSolved(); };
+  holdsUnsavedWork.add([this] { return !cube_.looksSolved(); });
   setCloseAction([this] { stopOrClose(); });
   onCloseQuery = [this] {
     solving_ = false;

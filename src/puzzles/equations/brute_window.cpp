@@ -99,7 +99,7 @@ TFbrute::TFbrute() : ToolWindow({.title = "Ausschöpfungsverfahren", .helpContex
     if (D1.visible()) D1C();  // the default button, hidden while a search runs
   });
   setCloseAction([this] { E1C(); });
-  holdsUnsavedWork = [this] { return bruteProblemLines(problem()) != keptLines_; };
+  holdsUnsavedWork.add([this] { return bruteProblemLines(problem()) != keptLines_; });
   onCloseQuery = [this] {
     stop_ = true;
     return true;

@@ -30,7 +30,7 @@ Tfescher::Tfescher() : ToolWindow({.title = "Escher-Figurenpuzzle", .helpContext
   setOutput(base::outputOf(PB1));
   setEnterAction(replacing([this] { D1C(); }));
   // The window does not judge the figure, so pieces moved from where the task put them are the user's work.
-  holdsUnsavedWork = [this] { return task_.pieces != startPieces_; };
+  holdsUnsavedWork.add([this] { return task_.pieces != startPieces_; });
   PB1.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };
   PB1.onMouseMove = [this](const ui::MouseEvent& mouse) { carry(mouse); };
   PB1.onMouseUp = [this](const ui::MouseEvent& mouse) { release(mouse); };

@@ -35,7 +35,7 @@ ui::Color colourOf(Square square) {
 }  // namespace
 
 Tffigur::Tffigur() : ToolWindow({.title = "Figuren setzen", .helpContext = 228, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return played_ && board_.placements(figure_) > 0; };  // a stuck game is over
+  holdsUnsavedWork.add([this] { return played_ && board_.placements(figure_) > 0; });  // a stuck game is over
   setOutput(base::outputOf(PB2));
   setEnterAction(replacing([this] { D0C(); }));
   PB2.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };

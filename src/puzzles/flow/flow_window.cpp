@@ -19,7 +19,7 @@ ui::Color dimmed(ui::Color colour) { return {colour.red() / 3, colour.green() / 
 }  // namespace
 
 Tfflow::Tfflow() : ToolWindow({.title = "Röhren verbinden", .helpContext = 903, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return played_ && !solved_; };
+  holdsUnsavedWork.add([this] { return played_ && !solved_; });
   replaceOnChange(rx1, [this] { newGame(); });
   setOutput(base::outputOf(PBox1));
   PBox1.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };

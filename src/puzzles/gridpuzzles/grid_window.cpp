@@ -22,7 +22,7 @@ constexpr int kPointsPerSecond = 4;
 }  // namespace
 
 Tfvier2::Tfvier2() : ToolWindow({.title = "Japanische Zahlenrätsel"}), kinds_(makeGridKinds()) {
-  holdsUnsavedWork = [this] { return board_.played() && !announced_; };  // nor does a solved grid
+  holdsUnsavedWork.add([this] { return board_.played() && !announced_; });  // nor does a solved grid
   std::vector<std::string> captions;
   for (const auto& kind : kinds_) captions.emplace_back(kind->info().caption);
   R1.setItems(captions);

@@ -21,7 +21,7 @@ constexpr int kFrameMilliseconds = 10;
 }  // namespace
 
 Tfhano::Tfhano() : ToolWindow({.title = "Turm von Hanoi", .helpContext = 225}) {
-  holdsUnsavedWork = [this] { return played_; };
+  holdsUnsavedWork.add([this] { return played_; });
   setOutput(base::outputOf(PB1));
   setEnterAction([this] { D2C(); });
   onCloseQuery = [this] {

@@ -32,7 +32,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 Tfpuzzle2::Tfpuzzle2() : ToolWindow({.title = "Klassisches Puzzle", .helpContext = kHelpContext}) {
-  holdsUnsavedWork = [this] { return played_ && placedCount(false) < layout_.count(); };  // a done puzzle holds nothing
+  // A done puzzle holds nothing.
+  holdsUnsavedWork.add([this] { return played_ && placedCount(false) < layout_.count(); });
   const auto read = [](std::string_view list) {
     std::vector<Picture> pictures;
     for (const std::string& line : base::textlisteladen(list)) {

@@ -23,7 +23,7 @@ std::array<ui::Box, 4> barBoxes() {
 }  // namespace
 
 Tmemory::Tmemory() : ToolWindow({.title = "MacMahon-Quadrate", .helpContext = 558, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return played_ && !target_.solved(); };
+  holdsUnsavedWork.add([this] { return played_ && !target_.solved(); });
   replaceOnChange(R1, [this] { frameChosen(); });
   setOutput(base::outputOf(P8));
   P8.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };

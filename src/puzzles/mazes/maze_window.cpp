@@ -25,7 +25,7 @@ constexpr int kTiltHelp = 527, kJumpHelp = 571;
 
 Tfvier::Tfvier() : ToolWindow({.title = "Kipplabyrinth", .helpContext = kTiltHelp, .outputMenu = "Abbildung"}) {
   setOutput(base::outputOf(pb1));
-  holdsUnsavedWork = [this] { return played_ && !announced_; };
+  holdsUnsavedWork.add([this] { return played_ && !announced_; });
   setEnterAction(replacing([this] { d2c(); }));
   // The arrow keys reach the board even while the game number is being typed.
   addShortcut("Up", [this] { move(Direction::Up); });

@@ -28,7 +28,7 @@ constexpr int kSolutionShownMs = 2000;
 }  // namespace
 
 Tfrotor::Tfrotor() : ToolWindow({.title = "Nonogramm", .helpContext = kHelpContext, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return board_.played() && running_; };  // a solved one has stopped its clock
+  holdsUnsavedWork.add([this] { return board_.played() && running_; });  // a solved one has stopped its clock
   setOutput(base::outputOf(board_.paintBox()));
   setEnterAction(replacing([this] { D8C(); }));
   E4.setText(base::spielername);

@@ -64,7 +64,7 @@ TFparken::TFparken(const std::vector<std::string>& caseLines)
                   .helpContext = kHelpContext,
                   .outputMenu = "Abbildung",
                   .closeCaption = "Programm beenden"}) {
-  holdsUnsavedWork = [this] { return played_; };
+  holdsUnsavedWork.add([this] { return played_; });
   setOutput(base::outputOf(PB1));
   LB2.setTabWidth(40);
   E1.setText(base::spielername);

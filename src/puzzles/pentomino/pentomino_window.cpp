@@ -49,7 +49,7 @@ Tzusatzbild2::Tzusatzbild2(const std::string& zusatzbildname) : Form("Pentomino"
 }
 
 Tpentoform::Tpentoform() : ToolWindow({.title = "Pentomino", .helpContext = kHelpContext}) {
-  holdsUnsavedWork = [this] { return played_ && !solved_; };
+  holdsUnsavedWork.add([this] { return played_ && !solved_; });
   pento_ = base::textlisteladen("pento");
   tasks_ = readTasks(base::textlisteladen("pentx"));
   counts_ = base::textlisteladen("pentl");

@@ -47,7 +47,7 @@ std::string pictureOf(const std::string& game) { return platform::withExtension(
 Tfhestor::Tfhestor()
     : ToolWindow({.title = base::seitenwahl == 1 ? "Schiebepuzzle" : "Puzzle", .helpContext = kHelpContext}),
       sliding_(base::seitenwahl == 1) {
-  holdsUnsavedWork = [this] { return played_ && !finished_; };
+  holdsUnsavedWork.add([this] { return played_ && !finished_; });
   std::vector<std::string> titles;
   for (const std::string& line : base::textlisteladen("bipuz")) {
     const std::size_t tab = line.find('\t');

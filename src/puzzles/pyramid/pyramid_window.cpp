@@ -36,12 +36,12 @@ Tpyram::Tpyram() : ToolWindow({.title = "Zahlenpyramide", .helpContext = 797}) {
   setOutput(base::outputOf(PB1));
   setEnterAction(replacing([this] { D1C(); }));
   // Cells typed into a pyramid that is not yet complete.
-  holdsUnsavedWork = [this] {
+  holdsUnsavedWork.add([this] {
     for (int cell = 0; cell < NumberPyramid::kCells; ++cell) {
       if (!task_.given[cell] && !cells_[cell]->text().empty()) return !fillsByTheRules(task_, entries());
     }
     return false;
-  };
+  });
   // A cell holds the player's answer, which is compared with the cell's value as typed: a text that is no number is
   // simply not the answer.
   for (int cell = 0; cell < NumberPyramid::kCells; ++cell) {

@@ -38,7 +38,7 @@ Tfrally::Tfrally()
                   .closeCaption = "Programm beenden"}) {
   setOutput(base::outputOf(Im1));
   // Moves that have neither been reset nor led to the blue square.
-  holdsUnsavedWork = [this] { return rings_ != RallyRings() && !rings_.squareIsBlue(); };
+  holdsUnsavedWork.add([this] { return rings_ != RallyRings() && !rings_.squareIsBlue(); });
   farbenzuruecksetzen();
 }
 

@@ -39,7 +39,7 @@ Tfzahlr::Tfzahlr() : ToolWindow({.title = "Zahlenrätsel", .helpContext = kHelpC
   setOutput(base::outputOf(PB1));
   setEnterAction(replacing([this] { D1C(); }));
   // A set begun and not yet solved, or the points of faultless sets that the next one carries on.
-  holdsUnsavedWork = [this] { return (pressed_ && !solved_) || uebertrag_ > 0; };
+  holdsUnsavedWork.add([this] { return (pressed_ && !solved_) || uebertrag_ > 0; });
   // The clock, which costs points, stands while the close question is open.
   pauseWhileAsking = [this](bool asking) {
     Timer1.setEnabled(!asking);

@@ -39,7 +39,7 @@ void raisedEdge(ui::Canvas& canvas, const ui::Box& box) {
 Theu15::Theu15()
     : ToolWindow(
           {.title = "Schiebepuzzle", .helpContext = kHelpContext, .outputMenu = "Abbildung", .closeCaption = "Ende"}) {
-  holdsUnsavedWork = [this] { return board_.played() && !isSolved(); };
+  holdsUnsavedWork.add([this] { return board_.played() && !isSolved(); });
   setOutput(base::outputOf(board_.paintBox()));
   setEnterAction([this] { B4C(); });
   replaceOnChange(G2, [this] { g1C(); });

@@ -21,7 +21,7 @@ constexpr long long kProgressEvery = 131072;
 
 Tsolitaire::Tsolitaire()
     : ToolWindow({.title = "Chinesisches Solitaire", .helpContext = 578, .outputMenu = "Abbildung"}) {
-  holdsUnsavedWork = [this] { return board_.played() && position().canMove(); };  // an ended game holds nothing
+  holdsUnsavedWork.add([this] { return board_.played() && position().canMove(); });  // an ended game holds nothing
   setOutput(base::outputOf(board_.paintBox()));
   setEnterAction(replacing([this] { D3C(); }));  // a stray Enter gives no game up unasked
   onCloseQuery = [this] {

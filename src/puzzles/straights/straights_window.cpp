@@ -135,7 +135,7 @@ KindSetup setupOf(Tfstraights::Kind kind) {
 }  // namespace
 
 Tfstraights::Tfstraights() : ToolWindow({.title = "Str8ts", .helpContext = kHelpStr8ts}) {
-  holdsUnsavedWork = [this] { return entered_ && !P4.visible() && !solved(); };
+  holdsUnsavedWork.add([this] { return entered_ && !P4.visible() && !solved(); });
   setOutput(base::outputOf(pb1));
   setEnterAction([this] {
     if (P4.visible()) D4C();

@@ -30,9 +30,8 @@ Tfmasudoku::Tfmasudoku() : ToolWindow({.title = "Mathematik-Sudoku", .helpContex
       D12.onClick();
   });
   // While a cell is being edited, closing only ends the edit.
-  holdsUnsavedWork = [this] {
-    return !P5.visible() && p1Feld_ != keptField_ && checkSudoku(p1Feld_) != SudokuCheck::Solved;
-  };
+  holdsUnsavedWork.add(
+      [this] { return !P5.visible() && p1Feld_ != keptField_ && checkSudoku(p1Feld_) != SudokuCheck::Solved; });
   onCloseQuery = [this] {
     if (!P5.visible()) return true;
     P5.setVisible(false);

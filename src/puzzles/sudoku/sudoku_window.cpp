@@ -38,9 +38,8 @@ Tfsudoku::Tfsudoku() : ToolWindow({.title = "Sudoku", .helpContext = kHelpContex
     if (P21.visible()) D8C();
   });
   // While a cell is being edited, closing only ends the edit.
-  holdsUnsavedWork = [this] {
-    return !P21.visible() && SG1_ != keptWorking_ && checkSudoku(SG1_) != SudokuCheck::Solved;
-  };
+  holdsUnsavedWork.add(
+      [this] { return !P21.visible() && SG1_ != keptWorking_ && checkSudoku(SG1_) != SudokuCheck::Solved; });
   onCloseQuery = [this] {
     if (!P21.visible()) return true;
     hideEdit();

@@ -23,9 +23,9 @@ Tptangram::Tptangram() : ToolWindow({.title = "Tangram", .helpContext = kHelpCon
   area_.onResize = [this] { fitBoard(); };
   setOutput(base::outputOf(board_->box()));
   // Pieces laid on a figure that is not yet complete; a complete one, or one that shows its solution, holds nothing.
-  holdsUnsavedWork = [this] {
+  holdsUnsavedWork.add([this] {
     return (board_->placedCount() > 0 || board_->held() >= 0) && board_->placedCount() < board_->targetCount();
-  };
+  });
   setEnterAction(replacing([this] { D3C(); }));
   LB1.setIndex(0);
   replaceOnChange(LB1, [this] { O1C(); });

@@ -23,7 +23,7 @@ std::array<ui::Box, 4> barBoxes() {
 }  // namespace
 
 Tfdualpuzzle::Tfdualpuzzle() : ToolWindow({.title = "Tetraden-Puzzle", .helpContext = 911}) {
-  holdsUnsavedWork = [this] { return played_ && !(zielfeld_.mismatches() == 0 && zielfeld_.full()); };
+  holdsUnsavedWork.add([this] { return played_ && !(zielfeld_.mismatches() == 0 && zielfeld_.full()); });
   for (int k = 1; k <= kTetradCount; ++k) pieces_.push_back({drawTetrad(k - 1), {}, std::nullopt});
   P8.onMouseDown = [this](const ui::MouseEvent& mouse) { press(mouse); };
   P8.onMouseMove = [this](const ui::MouseEvent& mouse) { carry(mouse); };

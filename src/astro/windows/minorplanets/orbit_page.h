@@ -2,7 +2,7 @@
 
 #include "astro/planets/orbit_determination.h"
 #include "astro/windows/minorplanets/tool_page.h"
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/text.h"
 #include "platform/ui/grid.h"
 
@@ -35,7 +35,7 @@ class OrbitPage : public ToolPage {
   ui::Grid SG1{columns_,
                {.columns = 4, .rows = 7, .fixedColumns = 1},
                ui::editable() | ui::takesText() | ui::size(620, 172) | ui::grow() | ui::name("Beobachtungen")};
-  base::TypedCells typed_{window(), {&SG1}};
+  base::TypedWork typed_{window(), {&SG1}};
   ui::Column settings_{columns_};
   ui::Edit E6{settings_, "Äquinoktium der Koordinaten", "2000", ui::width(64)};
   ui::Edit E7{settings_, "gewünschtes Äquinoktium", "2000", ui::width(64)};

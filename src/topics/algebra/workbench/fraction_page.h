@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tool_button.h"
-#include "base/typed_texts.h"
+#include "base/typed_work.h"
 #include "platform/ui/list_box.h"
 #include "topics/algebra/workbench/algebra_page.h"
 #include "topics/algebra/workbench/fractions.h"
@@ -68,7 +68,7 @@ class FractionPage : public AlgebraPage {
   ui::Button D32{decimalRow_, "Bruch umwandeln", [this] { D32C(); }};
   base::ToolButton s11{decimalRow_, base::Glyph::Copy, "Kopieren", [this] { S11a(); }, ui::name("Tabelle kopieren")};
   ui::ListBox LB14{kebruch, ui::dockClient() | ui::name("Näherungsbrüche")};
-  base::TypedTexts typed_{window(), {&Me2x}};
+  base::TypedWork typed_{window(), {&Me2x}};
 };
 
 }  // namespace topics::algebra

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/grid.h"
 #include "topics/algebra/workbench/algebra_page.h"
 
@@ -40,7 +40,7 @@ class InterestPage : public AlgebraPage {
   ui::Grid aG1{jzins,
                {.columns = 10, .rows = 15, .fixedColumns = 0, .fixedRows = 1},
                ui::dockClient() | ui::editable() | ui::name("Kontostände")};
-  base::TypedCells typed_{window(), {&aG1}};
+  base::TypedWork typed_{window(), {&aG1}};
 };
 
 }  // namespace topics::algebra

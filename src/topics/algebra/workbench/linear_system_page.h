@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/grid.h"
 #include "topics/algebra/workbench/algebra_page.h"
 #include "topics/algebra/workbench/diophantine.h"
@@ -50,7 +50,7 @@ class LinearSystemPage : public AlgebraPage {
   ui::Label L99{P47, "Koeffizienten", ui::bold()};
   ui::Grid SG1{
       P47, {.columns = kMaxSystemSize + 1, .rows = kMaxSystemSize + 1}, ui::editable() | ui::name("Koeffizienten")};
-  base::TypedCells typed_{window(), {&SG1}};
+  base::TypedWork typed_{window(), {&SG1}};
   ui::ListBox LB1{*this, ui::dockClient() | ui::name("Lösung")};
 };
 

@@ -46,7 +46,7 @@ MatrixPage::MatrixPage(base::PageWindow& window) : AlgebraPage(window, {}) {
   CB5C();
   D25C();
   // What the user types into A or B stays theirs while the grid shows another matrix.
-  window.holdsUnsavedWork = [this] { return typedMatrices_ || typed_.anyTyped(); };
+  window.holdsUnsavedWork.add([this] { return typedMatrices_; });  // the grid's typed cells report themselves
   window.replaceOnChange(CB5, [this] { CB5C(); });
 }
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/grid.h"
 #include "topics/algebra/workbench/algebra_page.h"
 #include "topics/algebra/workbench/matrix.h"
@@ -106,7 +106,7 @@ class MatrixPage : public AlgebraPage {
   ui::Grid SG2{matrix,
                {.columns = 3, .rows = 3, .fixedColumns = 0, .fixedRows = 0},
                ui::editable() | ui::name("Matrix") | ui::grow() | ui::takesNumber(-1e100, 1e100)};
-  base::TypedCells typed_{window(), {&SG2}};
+  base::TypedWork typed_{window(), {&SG2}};
 };
 
 }  // namespace topics::algebra

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tool_button.h"
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/grid.h"
 #include "topics/algebra/workbench/algebra_page.h"
 #include "topics/algebra/workbench/linear_program.h"
@@ -46,7 +46,7 @@ class OptimisationPage : public AlgebraPage {
   ui::Edit E63{objective_, "", "", {}, ui::width(50) | ui::name("Konstante") | ui::messageName("Konstante")};
   ui::RadioGroup R1{P57, "", {"Maximum", "Minimum"}, 0};
   ui::Grid SG3{P57, {.columns = 1, .rows = kRows + 1}, ui::editable() | ui::name("Nebenbedingungen") | ui::takesText()};
-  base::TypedCells typed_{window(), {&SG3}};
+  base::TypedWork typed_{window(), {&SG3}};
   ui::Label L80{P57, "Eingabeform z.B. 23*X+12*Y<23\nOperatoren: + - * < > =", ui::textColor(ui::theme::kMutedText)};
   ui::Row buttons_{P57};
   ui::Button D20{buttons_, "Berechnung", [this] { B20C(); }};

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "base/tool_window.h"
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -245,7 +245,7 @@ class TFchaos : public base::ToolWindow {
                {.columns = 7, .rows = 9, .fixedColumns = 0, .fixedRows = 1},
                ui::name("Abbildungen") | ui::grow() | ui::takesNumber(-1e6, 1e6) | ui::mayBeEmpty()};
   /// Maps the user has typed: another picture, kind or the basic setting replaces them, and asks first.
-  base::TypedCells typed_{*this, {&SG1}};
+  base::TypedWork typed_{*this, {&SG1}};
   ui::RadioGroup xr{P10,
                     "",
                     {"alle Abbildungen", "Abbildung 1", "Abbildung 2", "Abbildung 3", "Abbildung 4", "Abbildung 5",

@@ -39,7 +39,7 @@ NetConstructionPage::NetConstructionPage(base::PageWindow& window) : WorkbenchPa
   PB5.onMouseUp = [this](const ui::MouseEvent& event) { PB5MU(event); };
   window.setOutput(base::vectorOutput(PB5, [this](ui::Canvas& canvas) { PB5Paintx(canvas); }));
   keptLines_ = constructionLines(net_);
-  window.holdsUnsavedWork = [this] { return constructionLines(net_) != keptLines_; };
+  window.holdsUnsavedWork.add([this] { return constructionLines(net_) != keptLines_; });
   // The page opens on its first example, so that it shows at once what it is for.
   if (names.size() > 1) {
     Co2.setIndex(1);

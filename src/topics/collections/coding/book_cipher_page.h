@@ -2,7 +2,7 @@
 
 #include "base/page_window.h"
 #include "base/tool_button.h"
-#include "base/typed_texts.h"
+#include "base/typed_work.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fields.h"
@@ -52,7 +52,7 @@ class BookCipherPage : public base::Page {
   base::ToolButton sa6{R6, base::Glyph::SaveData};
   ui::Button D19{R6, "Entschlüsseln", [this] { typed_.replace(aom1, [this] { D19C(); }); }};
   ui::Memo aom3{P1, ui::grow() | ui::name("Verschlüsselter Text") | ui::takesText()};
-  base::TypedTexts typed_{window(), {&aom1, &aom2, &aom3}};
+  base::TypedWork typed_{window(), {&aom1, &aom2, &aom3}};
 };
 
 }  // namespace topics::collections

@@ -2,7 +2,7 @@
 
 #include "base/page_window.h"
 #include "base/tool_button.h"
-#include "base/typed_texts.h"
+#include "base/typed_work.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fields.h"
@@ -48,7 +48,7 @@ class HebrewPage : public base::Page {
   base::ToolButton S3{R3, base::Glyph::LoadData};
   ui::Button D15{R3, "Text dekodieren", [this] { typed_.replace(memP, [this] { D15C(); }); }};
   ui::Memo Me6{P81, ui::grow() | ui::name("Verschlüsselter Text") | ui::takesText()};
-  base::TypedTexts typed_{window(), {&memP, &Me6}};
+  base::TypedWork typed_{window(), {&memP, &Me6}};
 };
 
 }  // namespace topics::collections

@@ -2,7 +2,7 @@
 
 #include "base/dialogs.h"
 #include "base/text_output.h"
-#include "base/typed_texts.h"
+#include "base/typed_work.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/ui/dialogs.h"
@@ -18,7 +18,7 @@ constexpr platform::FileLimits kTextLimits{
 
 }  // namespace
 
-bool loadMemo(base::TypedTexts& typed, ui::Memo& memo) {
+bool loadMemo(base::TypedWork& typed, ui::Memo& memo) {
   bool loaded = false;
   typed.replace(memo, [&] {
     if (!base::textladendialog()) return;
@@ -32,7 +32,7 @@ bool loadMemo(base::TypedTexts& typed, ui::Memo& memo) {
   return loaded;
 }
 
-void saveMemo(base::TypedTexts& typed, const ui::Memo& memo) {
+void saveMemo(base::TypedWork& typed, const ui::Memo& memo) {
   if (base::saveLines(memo.lines())) typed.keep(memo);
 }
 

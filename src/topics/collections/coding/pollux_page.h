@@ -2,7 +2,7 @@
 
 #include "base/page_window.h"
 #include "base/tool_button.h"
-#include "base/typed_texts.h"
+#include "base/typed_work.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fields.h"
@@ -50,7 +50,7 @@ class PolluxPage : public base::Page {
   base::ToolButton sm3{R3, base::Glyph::LoadData};
   base::ToolButton sm6{R3, base::Glyph::SaveData};
   ui::Memo pom3{P71, ui::grow() | ui::name("Verschlüsselter Text") | ui::takesText()};
-  base::TypedTexts typed_{window(), {&pom1, &pom2, &pom3}};
+  base::TypedWork typed_{window(), {&pom1, &pom2, &pom3}};
 };
 
 }  // namespace topics::collections

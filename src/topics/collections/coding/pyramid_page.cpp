@@ -71,7 +71,7 @@ PyramidPage::PyramidPage(base::PageWindow& window)
   Me4.setLines(rules);
   E1.setText(base::spielername);
   PB9.onMouseDown = [this](const ui::MouseEvent& e) { PB9MD(e); };
-  window.holdsUnsavedWork = [this] { return played_; };
+  window.holdsUnsavedWork.add([this] { return played_; });
   window.pauseWhileAsking = [this](bool asking) { Timer5.setEnabled(!asking); };  // the game's clock waits
   if (base::selectMenuItem(RG1)) RG1Click();
   window.replaceOnChange(RG1, [this] { RG1Click(); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tool_button.h"
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/collections/mixed/arrow_diagram.h"
@@ -48,7 +48,7 @@ class ArrowDiagramPage : public CollectionPage {
   ui::Grid SG1{P32,
                {.columns = 2, .rows = 21, .fixedRows = 1},
                ui::editable() | ui::grow() | ui::name("Wertepaare") | ui::takesNumber(-kLargestValue, kLargestValue)};
-  base::TypedCells typed_{window(), {&SG1}};
+  base::TypedWork typed_{window(), {&SG1}};
   ui::Button D9{P32, "Darstellung", [this] { D9C(); }};
   ui::Label L29{P32, "mit Y = f(X) ="};
   ui::Edit E14{

@@ -104,7 +104,7 @@ Tikonstru::Tikonstru() : ToolWindow({.title = "Konstruktionen mit Zirkel und Lin
     if (!examples_.back().name.starts_with('*')) C2.add(examples_.back().name);
   }
   makeTools();
-  holdsUnsavedWork = [this] { return lines() != storedLines_; };
+  holdsUnsavedWork.add([this] { return lines() != storedLines_; });
   C1.setItems(base::textlisteladen("konstru2"));
   C1.setIndex(2);
   setOutput(base::vectorOutput(

@@ -66,7 +66,7 @@ ui::Options TForm21::typedNumber() {
 }
 
 TForm21::TForm21() : ToolWindow({.title = "Geometrie im Raum", .helpContext = kHelpContext}) {
-  holdsUnsavedWork = [this] { return store_.lines() != keptLines_; };
+  holdsUnsavedWork.add([this] { return store_.lines() != keptLines_; });
   for (const ObjectKind& kind : kObjectKinds) LB1.add(kind.caption);
   LB1.setIndex(0);
   LB1C();

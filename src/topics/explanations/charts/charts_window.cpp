@@ -40,7 +40,7 @@ TForm30::TForm30() : ToolWindow("Diagramme", kHelpContext) {
   S3.setChecked(true);
   setOutput(base::vectorOutput(PB1, [this](ui::Canvas& canvas) { draw(canvas); }));
   setEnterAction([this] { PB1.invalidate(); });
-  holdsUnsavedWork = [this] { return diaLines(table()) != storedLines_; };
+  holdsUnsavedWork.add([this] { return diaLines(table()) != storedLines_; });
   S8C();
 }
 

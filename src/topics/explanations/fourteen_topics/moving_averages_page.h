@@ -6,7 +6,7 @@
 
 #include "base/field_reading.h"
 #include "base/tool_button.h"
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid.h"
@@ -43,7 +43,7 @@ class MovingAveragesPage : public TopicPage {
                       [this] { typed_.replace(SG4, [this] { S2C(); }); }};
   base::ToolButton S3{tools_, base::Glyph::Delete, "Löschen", [this] { typed_.replace(SG4, [this] { S3C(); }); }};
   ui::Grid SG4{P23, {2, 201}, ui::editable() | ui::grow() | ui::name("Wertepaare")};
-  base::TypedCells typed_{window(), {&SG4}};
+  base::TypedWork typed_{window(), {&SG4}};
   ui::Row countRow_{P23};
   ui::Label countCaption_{countRow_, "Anzahl Paare"};
   ui::Label L17{countRow_, "-", ui::bold() | ui::name("Paarzahl")};

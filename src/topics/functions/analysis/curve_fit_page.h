@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "base/tool_button.h"
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/functions/analysis/analysis_page.h"
@@ -51,7 +51,7 @@ class CurveFitPage : public AnalysisPage {
   ui::Grid G6{nichtlin,
               {.columns = kColumns, .rows = kRows + 1},
               ui::editable() | ui::takes(kPointCell) | ui::name("Datenpaare")};
-  base::TypedCells typed_{window(), {&G6}};
+  base::TypedWork typed_{window(), {&G6}};
   ui::Row choice_{nichtlin};
   ui::RadioGroup RG4;
   ui::Column given_{choice_};

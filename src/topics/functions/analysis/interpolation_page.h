@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tool_button.h"
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/functions/analysis/analysis_page.h"
@@ -34,7 +34,7 @@ class InterpolationPage : public AnalysisPage {
                       [this] { typed_.replace(G2, [this] { S8C(); }); }};
   ui::Grid G2{
       P24, {.columns = 2, .rows = kRows + 1}, ui::editable() | ui::takesNumber(-1e6, 1e6) | ui::name("Stützstellen")};
-  base::TypedCells typed_{window(), {&G2}};
+  base::TypedWork typed_{window(), {&G2}};
   ui::Label L66{P24, "Alle x-Werte müssen voneinander verschieden sein!", ui::textColor(ui::theme::kAlert)};
   ui::RadioGroup RG2{P24, "Genauigkeit von", {"3 Stellen", "4 Stellen", "5 Stellen", "6 Stellen"}, 2};
   ui::Edit E56{P24, "Grad des 2.Polynoms", "6", {}, ui::width(50)};

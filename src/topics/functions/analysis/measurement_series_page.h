@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/functions/analysis/analysis_page.h"
@@ -39,7 +39,7 @@ class MeasurementSeriesPage : public AnalysisPage {
   ui::Button D18{relation_, "Darstellung", [this] { B18C(); }};
   ui::DefaultButton D17{relation_, "Berechnung", [this] { B17C(); }};
   ui::Grid G5{zusam, {.columns = 5, .rows = kRows + 1}, ui::editable() | ui::name("Messwertreihe")};
-  base::TypedCells typed_{window(), {&G5}};
+  base::TypedWork typed_{window(), {&G5}};
   ui::Table results_{zusam, 2};
   ui::Label L97{results_, "X ~ Y  mittlerer Fehler"};
   ui::Label L99{results_, "", ui::name("Fehler X ~ Y")};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tool_button.h"
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/functions/analysis/analysis_page.h"
@@ -67,7 +67,7 @@ class OrderedPairsPage : public AnalysisPage {
   ui::Grid G4{*this,
               {.columns = 4 * kGroups, .rows = kRows, .fixedRows = 0},
               ui::dockClient() | ui::editable() | ui::name("Geordnete Paare")};
-  base::TypedCells typed_{window(), {&G4}};
+  base::TypedWork typed_{window(), {&G4}};
 };
 
 }  // namespace topics::functions

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/functions/analysis/analysis_page.h"
@@ -35,7 +35,7 @@ class PolynomialFunctionPage : public AnalysisPage {
   ui::Grid G1{inputs_,
               {.columns = 8, .rows = 7, .fixedColumns = 1, .fixedRows = 1},
               ui::editable() | ui::name("Bekannte Größen")};
-  base::TypedCells typed_{window(), {&G1}};
+  base::TypedWork typed_{window(), {&G1}};
   ui::CheckListBox CL1{ganzrat,
                        "Darstellung",
                        {"gegebene Punkte", "berechnete Punkte", "1.Ableitung", "2.Ableitung", "3.Ableitung",

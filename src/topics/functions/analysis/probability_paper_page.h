@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tool_button.h"
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/functions/analysis/analysis_page.h"
@@ -33,7 +33,7 @@ class ProbabilityPaperPage : public AnalysisPage {
                {.columns = 2, .rows = kRows, .fixedRows = 0},
                ui::editable() | ui::name("Messwerte") | ui::takesNumber(-1e10, 1e10) | ui::mayBeEmpty() |
                    ui::messageName("Messwerte")};
-  base::TypedCells typed_{window(), {&SG1}};
+  base::TypedWork typed_{window(), {&SG1}};
   ui::Button D25{P51, "Auswertung", [this] { D25C(); }};
   ui::CheckBox CB3{P51, "Standardabweichung", false, [this] { PB10.invalidate(); }};
   ui::Row correlation_{P51};

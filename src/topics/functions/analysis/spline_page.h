@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/tool_button.h"
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/functions/analysis/analysis_page.h"
@@ -44,7 +44,7 @@ class SplinePage : public AnalysisPage {
   ui::Grid G8{inputs_,
               {.columns = 2 * kGroups, .rows = kRows + 1},
               ui::editable() | ui::takes(kPointCell) | ui::name("Stützstellen")};
-  base::TypedCells typed_{window(), {&G8}};
+  base::TypedWork typed_{window(), {&G8}};
   ui::SidePanel choices_{spline, ui::dockRight(240)};
   ui::CheckListBox CL4{choices_, "Darstellung von ...", {}, {}, ui::height(76) | ui::name("Darstellung von")};
   ui::CheckBox C14{choices_, "nur Intervall darstellen", true};

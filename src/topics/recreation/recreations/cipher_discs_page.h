@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/page_window.h"
-#include "base/typed_texts.h"
+#include "base/typed_work.h"
 #include "platform/ui/controls.h"
 #include "topics/recreation/recreations/cipher_discs.h"
 
@@ -70,7 +70,7 @@ class CipherDiscsPage : public base::Page {
   ui::Label L77{P21, "Kode durch Drehen der inneren oder\näußeren Scheibe einstellen.",
                 ui::textColor(ui::theme::kMutedText)};
   ui::PaintBox PB11{*this, [this] { pb11paintwmf(PB11.canvas()); }, ui::dockClient() | ui::name("Scheibe")};
-  base::TypedTexts typed_{window(), {&Memo3, &Memo4}};
+  base::TypedWork typed_{window(), {&Memo3, &Memo4}};
 };
 
 }  // namespace topics::recreation

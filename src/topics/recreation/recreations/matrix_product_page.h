@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/page_window.h"
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "topics/recreation/recreations/matrix_product.h"
@@ -63,7 +63,7 @@ class MatrixProductPage : public base::Page {
   MatrixColumn A{P35, "Matrix A", ui::Color(0, 0, 128)};
   MatrixColumn B{P35, "Matrix B", ui::Color(255, 0, 0)};
   MatrixColumn C{P35, "Matrix A·B", ui::Color(0, 128, 0)};
-  base::TypedCells typed_{window(), {&A.grid, &B.grid}};
+  base::TypedWork typed_{window(), {&A.grid, &B.grid}};
 };
 
 }  // namespace topics::recreation

@@ -34,7 +34,7 @@ VoronoiPage::VoronoiPage(base::PageWindow& window) : Page(window) {
       "Mausklick auf vorhandenen Punkt und Mausbewegung kann dieser verschoben werden.\nZwei Punkte dürfen nicht "
       "zusammenfallen.");
   PB8.onMouseDown = [this](const ui::MouseEvent& event) { PB8MD(event); };
-  window.holdsUnsavedWork = [this] { return !examplePending_ && !points_.empty(); };  // centres set by the user
+  window.holdsUnsavedWork.add([this] { return !examplePending_ && !points_.empty(); });  // centres set by the user
   PB8.onMouseMove = [this](const ui::MouseEvent& event) { PB8MM(event); };
   PB8.onMouseUp = [this](const ui::MouseEvent& event) { PB8MU(event); };
   onResize = [this] {

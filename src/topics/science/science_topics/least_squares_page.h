@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tool_button.h"
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid.h"
@@ -40,7 +40,7 @@ class LeastSquaresPage : public PlotPage {
   ui::Grid sg2{P25,
                {.columns = 4, .rows = 201, .fixedColumns = 0, .fixedRows = 1},
                ui::editable() | ui::grow() | ui::name("Wertepaare")};
-  base::TypedCells typed_{window(), {&sg2}};
+  base::TypedWork typed_{window(), {&sg2}};
   ui::Row count_{P25};
   ui::Label L67{count_, "Anzahl Paare"};
   ui::Label L68{count_, "-", ui::name("Anzahl Paare")};

@@ -67,7 +67,7 @@ MotionPage::MotionPage(base::PageWindow& window) : Page(window), examples_(base:
   state_ = deriveState(bodies_);
   listeanzeigen();
   if (base::selectMenuItem(C1)) C1C();
-  window.holdsUnsavedWork = [this] { return typedBodies_ || typed_.anyTyped(); };
+  window.holdsUnsavedWork.add([this] { return typedBodies_; });  // the grid's typed cells report themselves
   window.replaceOnChange(C1, [this] { C1C(); });
   // The page opens with its bodies half a year on their way, so that their tracks show what the page does.
   window.onActivate = [this] { showHalfYear(); };

@@ -4,7 +4,7 @@
 
 #include "base/page_window.h"
 #include "base/tool_button.h"
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/fields.h"
@@ -82,7 +82,7 @@ class MotionPage : public base::Page {
   ui::Grid SG1{P22,
                {.columns = 7, .rows = 11, .fixedColumns = 0, .fixedRows = 1},
                ui::editable() | ui::height(236) | ui::name("Objekttabelle")};
-  base::TypedCells typed_{window(), {&SG1}};
+  base::TypedWork typed_{window(), {&SG1}};
   /// Whether the bodies hold values that the user has typed into the table, and no file.
   bool typedBodies_ = false;
   ui::Row below_{P22};

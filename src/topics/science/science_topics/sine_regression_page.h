@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tool_button.h"
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid.h"
@@ -43,7 +43,7 @@ class SineRegressionPage : public PlotPage {
   ui::Grid SG4{P7,
                {.columns = 3, .rows = 201, .fixedColumns = 0, .fixedRows = 1},
                ui::editable() | ui::grow() | ui::name("Wertepaare")};
-  base::TypedCells typed_{window(), {&SG4}};
+  base::TypedWork typed_{window(), {&SG4}};
   ui::Row count_{P7};
   ui::Label L21{count_, "Anzahl Paare"};
   ui::Label L22{count_, "-", ui::name("Anzahl Paare")};

@@ -47,7 +47,7 @@ ArithmomachiaPage::ArithmomachiaPage(base::PageWindow& window)
   p9E1.setMaxLength(3);
   p9E2.setEnabled(false);
   p9PB1.onMouseDown = [this](const ui::MouseEvent& event) { p9PBMD(event); };
-  window.holdsUnsavedWork = [this] { return !game_.over() && game_.matches() < game_.startMatches(); };
+  window.holdsUnsavedWork.add([this] { return !game_.over() && game_.matches() < game_.startMatches(); });
   p9d1C();
 }
 

@@ -41,7 +41,7 @@ BandSolitairePage::BandSolitairePage(base::PageWindow& window)
   p2E4.onChange = [this] { base::spielername = p2E4.text(); };
   bD2.onClick = [] { base::showHighScores("Band-Solitaire"); };
   p2PB1.onMouseDown = [this](const ui::MouseEvent& event) { p2PB1MD(event); };
-  window.holdsUnsavedWork = [this] { return running() && played_; };
+  window.holdsUnsavedWork.add([this] { return running() && played_; });
   window.pauseWhileAsking = [this](bool asking) { p2t2.setEnabled(!asking); };  // the clock counts against the score
   bD1Click();
 }

@@ -66,7 +66,7 @@ CardPairsPage::CardPairsPage(base::PageWindow& window)
   p5e1.onChange = [this] { base::spielername = p5e1.text(); };
   p5d2.onClick = [] { base::showHighScores("Kartenpaare"); };
   p5PB1.onMouseDown = [this](const ui::MouseEvent& event) { p5PB1MD(event); };
-  window.holdsUnsavedWork = [this] { return turned_ && !finished_; };
+  window.holdsUnsavedWork.add([this] { return turned_ && !finished_; });
   window.pauseWhileAsking = [this](bool asking) { p5T2.setEnabled(!asking); };  // the clock costs points
   p5d1C();
 }

@@ -24,7 +24,7 @@ FifteenPage::FifteenPage(base::PageWindow& window) : Page(window) {
   p8E3.onChange = [this] { base::spielername = p8E3.text(); };
   p8D1.onClick = [this] { base::showHighScores(gameName(game_.size())); };
   Pb10.onMouseDown = [this](const ui::MouseEvent& event) { Pb10MD(event); };
-  window.holdsUnsavedWork = [this] { return zuege_ > 0 && !game_.solved(); };
+  window.holdsUnsavedWork.add([this] { return zuege_ > 0 && !game_.solved(); });
   p8Button3Click();
 }
 

@@ -31,7 +31,7 @@ KlicksPage::KlicksPage(base::PageWindow& window)
   ee4.onChange = [this] { base::spielername = ee4.text(); };
   D1.onClick = [this] { base::showHighScores(klicksGameName(Ry1.value(), ry2.value())); };
   PB1.onMouseDown = [this](const ui::MouseEvent& event) { PB1MD(event); };
-  window.holdsUnsavedWork = [this] { return running_ && clicked_; };
+  window.holdsUnsavedWork.add([this] { return running_ && clicked_; });
   window.replaceOnChange(Ry1, [this] { D9C(); });  // another board asks first
   window.replaceOnChange(ry2, [this] { D9C(); });
   window.pauseWhileAsking = [this](bool asking) { Timer2.setEnabled(!asking); };  // the points wait

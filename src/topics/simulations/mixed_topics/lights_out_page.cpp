@@ -28,7 +28,7 @@ LightsOutPage::LightsOutPage(base::PageWindow& window) : Page(window) {
     Memo8change();
   });
   PB7.onMouseDown = [this](const ui::MouseEvent& event) { PB7MD(event); };
-  window.holdsUnsavedWork = [this] { return lichtausspiel_ && zuege_ > 0; };
+  window.holdsUnsavedWork.add([this] { return lichtausspiel_ && zuege_ > 0; });
   window.replaceOnChange(Rx1, [this] { B5C(); });
   B5C();
 }

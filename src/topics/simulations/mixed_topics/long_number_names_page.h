@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/page_window.h"
-#include "base/typed_texts.h"
+#include "base/typed_work.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fields.h"
@@ -33,7 +33,7 @@ class LongNumberNamesPage : public base::Page {
   ui::Panel P48{*this, ui::dockClient()};
   ui::Memo zMe1{P48, "Wort", ui::grow() | ui::readOnly()};
   /// A number typed there is kept in no file: an example asks before it takes its place.
-  base::TypedTexts typed_{window(), {&zMe2}};
+  base::TypedWork typed_{window(), {&zMe2}};
 };
 
 }  // namespace topics::simulations

@@ -25,7 +25,7 @@ MentalArithmeticPage::MentalArithmeticPage(base::PageWindow& window)
     aufgabestellen();
   };
   onEnter = kE1.onEnter;
-  window.holdsUnsavedWork = [this] { return testing() && sekunden_ > 1; };         // "Abbruch" has ended it
+  window.holdsUnsavedWork.add([this] { return testing() && sekunden_ > 1; });      // "Abbruch" has ended it
   window.pauseWhileAsking = [this](bool asking) { kTimer1.setEnabled(!asking); };  // the minute waits
 }
 

@@ -37,7 +37,7 @@ TermGuessPage::TermGuessPage(base::PageWindow& window)
   }
   onEnter = [this] { B7C(); };
   // The points of a series of ten terms, which go into the list only at its end.
-  window.holdsUnsavedWork = [this] { return gespielt_ > 0 || game_.points() != 0; };
+  window.holdsUnsavedWork.add([this] { return gespielt_ > 0 || game_.points() != 0; });
   B7C();
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/page_window.h"
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fields.h"
@@ -74,7 +74,7 @@ class ElectionsPage : public base::Page {
   ui::Grid SG1{table_,
                {.columns = 8, .rows = 14, .fixedColumns = 0, .fixedRows = 1},
                ui::editable() | ui::grow() | ui::name("Wahlergebnis")};
-  base::TypedCells typed_{window(), {&SG1}};
+  base::TypedWork typed_{window(), {&SG1}};
 
   ui::Panel bottom_{*this, ui::dockBottom(240)};
   ui::SidePanel results_{bottom_, ui::dockLeft(330) | ui::spacing(2)};

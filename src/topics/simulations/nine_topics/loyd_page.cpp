@@ -21,7 +21,7 @@ constexpr int kTitle = 44;  // the room above the board for the title
 
 LoydPage::LoydPage(base::PageWindow& window) : Page(window) {
   board_.onMouseDown = [this](const ui::MouseEvent& event) { boardMouseDown(event); };
-  window.holdsUnsavedWork = [this] { return moved_; };
+  window.holdsUnsavedWork.add([this] { return moved_; });
   lD10Click();
   base::checkMenuButton(std::array{&lR1, &lR2, &lR3, &lR4});
 }

@@ -70,7 +70,7 @@ MahjonggPage::MahjonggPage(base::PageWindow& window) : Page(window) {
   p2E4.setText(base::spielername);
   p2E4.onChange = [this] { base::spielername = p2E4.text(); };
   PB1.onMouseDown = [this](const ui::MouseEvent& event) { PB1MD(event); };
-  window.holdsUnsavedWork = [this] { return p2t2.running() && game_.tilesLeft() < Mahjongg::kTiles; };
+  window.holdsUnsavedWork.add([this] { return p2t2.running() && game_.tilesLeft() < Mahjongg::kTiles; });
   // The clock and the points, which it costs, wait while the close question is open.
   window.pauseWhileAsking = [this](bool asking) {
     p2t2.setEnabled(!asking);

@@ -41,7 +41,7 @@ NumberJumpsPage::NumberJumpsPage(base::PageWindow& window) : Page(window) {
   u7E4.setText(base::spielername);
   u7E4.onChange = [this] { base::spielername = u7E4.text(); };
   u7pb1.onMouseDown = [this](const ui::MouseEvent& event) { u7pb1MD(event); };
-  window.holdsUnsavedWork = [this] { return game_.running() && game_.moves() > 0; };
+  window.holdsUnsavedWork.add([this] { return game_.running() && game_.moves() > 0; });
   u7d1Click();
   // A new size, kind or example starts anew, and asks before it replaces a game in progress.
   window.replaceOnChange(u7rx1, [this] { u7d1Click(); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/page_window.h"
-#include "base/typed_texts.h"
+#include "base/typed_work.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/controls.h"
@@ -46,7 +46,7 @@ class SteganographyPage : public base::Page {
   ui::Button D22{textBar_, "Abbruch", [this] { abbruch = true; }, ui::hidden()};
   ui::Label L83{textBar_, "", ui::width(60) | ui::name("Fortschritt")};
   ui::Memo M2{text_, ui::height(130) | ui::name("Text")};
-  base::TypedTexts typed_{window(), {&M2}};
+  base::TypedWork typed_{window(), {&M2}};
 
   ui::Row pictures_{*this, ui::dockClient()};
   ui::Column left_{pictures_, ui::grow()};

@@ -42,7 +42,8 @@ KnightsTourPage::KnightsTourPage(base::PageWindow& window) : Page(window) {
   onRepaint = [this] { PB1.invalidate(); };
   stopComputation = [this] { return run_.stop(); };
   // A tour being marked by hand, until it covers the board.
-  window.holdsUnsavedWork = [this] { return spielmodus_ && zugnummer_ > 0 && zugnummer_ < feldbreite() * feldhoehe(); };
+  window.holdsUnsavedWork.add(
+      [this] { return spielmodus_ && zugnummer_ > 0 && zugnummer_ < feldbreite() * feldhoehe(); });
   T2C();
   // The page opens with a tour of the chess board from a8, found by the fewest-exits rule.
   zuege_ = heuristicTour(8, 8, 0, 0).moves;

@@ -44,7 +44,7 @@ QueensPage::QueensPage(base::PageWindow& window) : Page(window) {
   onRepaint = [this] { PB1.invalidate(); };
   L2.setCaption(base::fixedDecimals(0, 2) + " s");
   stopComputation = [this] { return run_.stop(); };
-  window.holdsUnsavedWork = [this] { return placingUnfinished(); };
+  window.holdsUnsavedWork.add([this] { return placingUnfinished(); });
   T1C();
   // The page opens with the 92 placements of eight queens and the first of them on the board.
   const QueenCount first = searchQueens(feldbreite(), false, true, {}, {});

@@ -70,7 +70,7 @@ TForm14::TForm14() : ToolWindow({.title = "Game of Life", .helpContext = kHelpCo
   P13.setCursor(ui::Cursor::Hand);
   P13.onMouseDown = [this](const ui::MouseEvent& event) { P13MD(event); };
   setOutput(base::outputOf(PB1));
-  holdsUnsavedWork = [this] { return drawnByHand_; };
+  holdsUnsavedWork.add([this] { return drawnByHand_; });
   setCloseAction([this] {
     if (!stopRun() && mayClose()) close();
   });

@@ -172,7 +172,7 @@ TForm21b::TForm21b() : ToolWindow({.title = "Affine Abbildungen von Polygonen", 
   };
   // The window opens on its first example with every motion ticked.
   CB2.setIndex(1);
-  holdsUnsavedWork = [this] { return motionFileLines(file()) != storedLines_; };
+  holdsUnsavedWork.add([this] { return motionFileLines(file()) != storedLines_; });
   setFile(exampleBlock(beispielliste_, 1, E1.fieldRule()));
   CL1.setAllChecked(true);
   // An example takes the place of what the user has built, and asks first.

@@ -94,7 +94,7 @@ TForm21a::TForm21a() : ToolWindow({.title = "Geometrie in der Ebene", .helpConte
     if (event.wheel != 0) zoom(view.groesse / base::wheelMagnification(event));
   };
   // The window opens on its first example, everything ticked.
-  holdsUnsavedWork = [this] { return objectLines(objects_) != storedLines_; };
+  holdsUnsavedWork.add([this] { return objectLines(objects_) != storedLines_; });
   replaceObjects(parseObjectLines(exampleSection(beispielliste_, 1), E1.fieldRule()));
   CL1.setAllChecked(true);
   CB2.setIndex(1);

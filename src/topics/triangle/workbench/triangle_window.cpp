@@ -211,7 +211,7 @@ TxDreieck::TxDreieck() : ToolWindow({.title = "Dreiecksgeometrie", .helpContext 
     openTopic(kTopicPages[base::seitenwahl - 1]);
   }
   keptLines_ = writeTriangleFile(currentSetup());
-  holdsUnsavedWork = [this] { return writeTriangleFile(currentSetup()) != keptLines_; };
+  holdsUnsavedWork.add([this] { return writeTriangleFile(currentSetup()) != keptLines_; });
 }
 
 ui::Options coordinate(std::string_view name) {

@@ -1,4 +1,4 @@
-#include "base/typed_cells.h"
+#include "base/typed_work.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/driver.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/grid.h"
 #include "support/override.h"
 
@@ -15,11 +16,13 @@ namespace {
 
 constexpr std::string_view kQuestion = "nicht gespeichert";
 
-/// A table of value pairs with an example, a result column that the program fills in, and a second table.
+/// A table of value pairs with an example, a result column that the program fills in, a second table, a note whose
+/// text the user types, and a game of the window's own that reports its work beside them.
 struct Pairs : ToolWindow {
   Pairs() : ToolWindow({.title = "Wertepaare"}) {
     showExample();
     typed.keepAll();
+    holdsUnsavedWork.add([this] { return playing; });
   }
 
   void showExample() {
@@ -33,8 +36,12 @@ struct Pairs : ToolWindow {
 
   ui::Grid pairs{*this, {.columns = 3, .rows = 4}, ui::editable() | ui::name("Paare")};
   ui::Grid other{*this, {.columns = 2, .rows = 3}, ui::editable() | ui::name("Weitere")};
-  TypedCells typed{*this, {&pairs, &other}};
+  ui::Memo note{*this, "Notiz", ui::name("Notiz")};
+  TypedWork typed{*this, {&pairs, &other, &note}};
   int edits = 0;
+  bool playing = false;
+  ui::Memo second{*this, "Zweite", ui::name("Zweite")};
+  TypedWork more{*this, {&second}};
   ui::Button example{*this, "Beispiel", [this] { typed.replace(pairs, [this] { showExample(); }); }};
   ui::Button result{*this, "Auswertung", [this] { compute(); }};
   ui::Button refused{*this, "Abgelehnt", [this] { typed.replace(pairs, [] {}); }};
@@ -44,9 +51,17 @@ struct Pairs : ToolWindow {
                                pairs, [](ui::Cell cell) { return cell.column == 0; },
                                [this] { pairs.setCell(0, 3, pairs.cell(0, 3) + "0"); });
                          }};
+  ui::Button sample{*this, "Mustertext", [this] { typed.replace(note, [this] { note.setText("Muster"); }); }};
+  /// Writes the note and the first table, asking once.
+  ui::Button both{*this, "Beides", [this] {
+                    typed.replace({&note, &pairs}, [this] {
+                      note.setText("Beides");
+                      showExample();
+                    });
+                  }};
 };
 
-class TypedCellsTest : public testing::Test {
+class TypedWorkTest : public testing::Test {
  protected:
   platform::TemporaryFolder folder;
   support::Override<std::string> userFolder{nutzerordner, folder.path()};
@@ -62,7 +77,7 @@ class TypedCellsTest : public testing::Test {
   }
 };
 
-TEST_F(TypedCellsTest, OnlyWhatTheUserTypedAndKeepsIsUnsaved) {
+TEST_F(TypedWorkTest, OnlyWhatTheUserTypedAndKeepsIsUnsaved) {
   EXPECT_FALSE(window.typed.anyTyped()) << "the program's own example";
   window.compute();
   EXPECT_FALSE(window.typed.anyTyped()) << "a result the program wrote";
@@ -87,7 +102,7 @@ TEST_F(TypedCellsTest, OnlyWhatTheUserTypedAndKeepsIsUnsaved) {
   EXPECT_FALSE(window.typed.anyTyped()) << "written by the program after the user's typing was kept";
 }
 
-TEST_F(TypedCellsTest, ReplacingAsksOnlyForTypedCellsAndNeinKeepsThem) {
+TEST_F(TypedWorkTest, ReplacingAsksOnlyForTypedCellsAndNeinKeepsThem) {
   EXPECT_FALSE(asks("Beispiel"));
   driver.cell("Weitere", 1, 1, "8");
   EXPECT_FALSE(asks("Beispiel")) << "the example leaves the other table as it is";
@@ -104,7 +119,7 @@ TEST_F(TypedCellsTest, ReplacingAsksOnlyForTypedCellsAndNeinKeepsThem) {
   EXPECT_FALSE(window.holdsUnsavedWork());
 }
 
-TEST_F(TypedCellsTest, AnActionOnSomeCellsAsksAndKeepsOnlyForThose) {
+TEST_F(TypedWorkTest, AnActionOnSomeCellsAsksAndKeepsOnlyForThose) {
   driver.cell("Paare", 1, 1, "9");
   EXPECT_FALSE(asks("Erste Spalte"));
   EXPECT_EQ(window.pairs.cell(0, 3), "0");
@@ -117,11 +132,55 @@ TEST_F(TypedCellsTest, AnActionOnSomeCellsAsksAndKeepsOnlyForThose) {
   EXPECT_FALSE(window.typed.anyTyped()) << "typed back to the example, which the first column did not touch";
 }
 
-TEST_F(TypedCellsTest, AHandlerOfTheWindowsOwnRunsAfterEachEdit) {
+TEST_F(TypedWorkTest, AHandlerOfTheWindowsOwnRunsAfterEachEdit) {
   window.typed.onEdit(window.pairs, [this](ui::Cell cell) { window.edits += cell.row; });
   driver.cell("Paare", 0, 3, "4");
   EXPECT_EQ(window.edits, 3);
   EXPECT_TRUE(window.typed.anyTyped());
+}
+
+TEST_F(TypedWorkTest, AMemoHoldsTypedTextUntilItIsKeptOrReplaced) {
+  EXPECT_FALSE(window.typed.typed(window.note)) << "empty";
+  EXPECT_FALSE(asks("Mustertext"));
+  EXPECT_EQ(window.note.text(), "Muster");
+  EXPECT_FALSE(window.typed.typed(window.note)) << "what the program wrote through replace";
+  driver.set("Notiz", "Meine Notiz");
+  EXPECT_TRUE(window.typed.typed(window.note));
+  EXPECT_TRUE(window.holdsUnsavedWork());
+  EXPECT_TRUE(asks("Mustertext", "Nein"));
+  EXPECT_EQ(window.note.text(), "Meine Notiz");
+  window.typed.keep(window.note);
+  EXPECT_FALSE(window.holdsUnsavedWork()) << "saved";
+  driver.set("Notiz", "");
+  EXPECT_FALSE(window.typed.anyTyped()) << "an empty memo holds nothing";
+}
+
+TEST_F(TypedWorkTest, AnActionOverMemoAndTableAsksOnceForEither) {
+  driver.cell("Paare", 1, 1, "9");
+  driver.set("Notiz", "Meine Notiz");
+  EXPECT_TRUE(asks("Beides", "Nein"));
+  EXPECT_EQ(window.note.text(), "Meine Notiz");
+  EXPECT_EQ(window.pairs.cell(1, 1), "9");
+  EXPECT_TRUE(asks("Beides", "Ja"));
+  EXPECT_EQ(driver.message().find(kQuestion), std::string::npos) << "one question, not one for each";
+  EXPECT_EQ(window.note.text(), "Beides");
+  EXPECT_FALSE(window.typed.anyTyped());
+  driver.set("Notiz", "Noch eine");
+  EXPECT_TRUE(asks("Beides", "Ja")) << "the note alone is reason to ask";
+}
+
+TEST_F(TypedWorkTest, TheWindowHoldsWhatAnyOfItsPartsReports) {
+  EXPECT_FALSE(window.holdsUnsavedWork());
+  window.playing = true;
+  EXPECT_TRUE(window.holdsUnsavedWork()) << "the window's own game, beside the watcher";
+  window.playing = false;
+  driver.set("Notiz", "Meine Notiz");
+  EXPECT_TRUE(window.holdsUnsavedWork()) << "the watcher, beside the game";
+  window.typed.keepAll();
+  EXPECT_FALSE(window.holdsUnsavedWork());
+  driver.set("Zweite", "getippt");
+  EXPECT_TRUE(window.holdsUnsavedWork()) << "a second watcher, which the first does not silence";
+  EXPECT_FALSE(window.typed.anyTyped());
 }
 
 }  // namespace

@@ -427,34 +427,22 @@ std::string typedTableFault(const shell::CaptionEntry& entry) {
 
 TEST(Closing, AsksForEveryTableTypedIntoButTablesOfInputs) {
   const std::vector<shell::CaptionEntry> captions = windowPages();
-  std::vector<std::string> failures;
-  runJobs(
-      captions.size(), 0,
+  const std::vector<std::string> failures = failingJobs(
+      captions.size(), [&](std::size_t index) { return captions[index].caption; },
       [&](std::size_t index) {
-        feedWatchdog(kWatchdogSeconds);
         if (const std::string fault = typedTableFault(captions[index]); !fault.empty()) throw std::runtime_error(fault);
       },
-      [&](std::size_t index, const JobResult& result) {
-        if (!result.failure.empty()) failures.push_back(captions[index].caption + ": " + result.failure);
-      });
-  std::ranges::sort(failures);
+      kWatchdogSeconds);
   EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
 }
 
 TEST(Closing, AsksWhereTheUserHasMadeSomethingAndNeinKeepsIt) {
-  std::vector<std::string> failures;
-  runJobs(
-      kTrials.size(), 0,
-      [&](std::size_t index) {
-        feedWatchdog(kWatchdogSeconds);
-        attempt(kTrials[index]);
+  const std::vector<std::string> failures = failingJobs(
+      kTrials.size(),
+      [](std::size_t index) {
+        return fmt::format("{} ({})", kTrials[index].caption, platform::replaceAll(kTrials[index].making, "\n", "; "));
       },
-      [&](std::size_t index, const JobResult& result) {
-        if (!result.failure.empty()) {
-          failures.push_back(fmt::format("{} ({}): {}", kTrials[index].caption,
-                                         platform::replaceAll(kTrials[index].making, "\n", "; "), result.failure));
-        }
-      });
+      [](std::size_t index) { attempt(kTrials[index]); }, kWatchdogSeconds);
   EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
 }
 

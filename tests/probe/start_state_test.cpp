@@ -55,19 +55,15 @@ TEST(StartState, AListOpensOnTheEntryThatTheWindowShows) {
       "Verlauf einer Kurve",
       "Kreisinversion einer Kurve",
   };
-  std::vector<std::string> failures;
-  runJobs(
-      windows.size(), 0,
+  const std::vector<std::string> failures = failingJobs(
+      windows.size(), [&](std::size_t index) { return windows[index]; },
       [&](std::size_t index) {
-        feedWatchdog(kWatchdogSeconds);
         auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
         findSubject(windows[index]).open(stage);
         stage.driver.finish();
         chooseEachListAgain(stage.driver);
       },
-      [&](std::size_t index, const JobResult& result) {
-        if (!result.failure.empty()) failures.push_back(windows[index] + ": " + result.failure);
-      });
+      kWatchdogSeconds);
   EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
 }
 

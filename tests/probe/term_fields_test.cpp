@@ -100,18 +100,13 @@ std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
 
 TEST(TermFields, RefuseWrongTermsWithAWord) {
   const std::vector<shell::CaptionEntry> captions = windowPages();
-  std::vector<std::string> failures;
-  runJobs(
-      captions.size(), 0,
+  const std::vector<std::string> failures = failingJobs(
+      captions.size(), [&](std::size_t index) { return captions[index].caption; },
       [&](std::size_t index) {
-        feedWatchdog(kWatchdogSeconds);
         const std::vector<std::string> faults = faultsOf(captions[index]);
         if (!faults.empty()) throw std::runtime_error(platform::join(faults, "; "));
       },
-      [&](std::size_t index, const JobResult& result) {
-        if (!result.failure.empty()) failures.push_back(captions[index].caption + ": " + result.failure);
-      });
-  std::ranges::sort(failures);
+      kWatchdogSeconds);
   EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
 }
 

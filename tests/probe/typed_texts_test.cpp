@@ -185,18 +185,13 @@ TEST(TypedTexts, NoCommandOfAnyWindowLosesATypedTextUnasked) {
   platform::TemporaryFolder folder;
   const std::string loadable = folder.path("geladen.txt");
   platform::writeFile(loadable, "Geladener Text\n");
-  std::vector<std::string> failures;
-  runJobs(
-      windows.size(), 0,
+  const std::vector<std::string> failures = failingJobs(
+      windows.size(), [&](std::size_t index) { return windows[index].name; },
       [&](std::size_t index) {
-        feedWatchdog(kWatchdogSeconds);
         const std::vector<std::string> losses = lossesIn(windows[index], loadable);
         if (!losses.empty()) throw std::runtime_error(platform::join(losses, "\n  "));
       },
-      [&](std::size_t index, const JobResult& result) {
-        if (!result.failure.empty()) failures.push_back(windows[index].name + ":\n  " + result.failure);
-      });
-  std::ranges::sort(failures);
+      kWatchdogSeconds, ":\n  ");
   EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
 }
 

@@ -118,11 +118,9 @@ void turnWheelOverPictures(ui::Driver& driver) {
 TEST(Wheel, ChangesNothingButTheViewInAnyWindow) {
   std::vector<Subject> windows = allSubjects();
   std::erase_if(windows, [](const Subject& subject) { return subject.kind != SubjectKind::Window; });
-  std::vector<std::string> failures;
-  runJobs(
-      windows.size(), 0,
+  const std::vector<std::string> failures = failingJobs(
+      windows.size(), [&](std::size_t index) { return windows[index].name; },
       [&](std::size_t index) {
-        feedWatchdog(kWatchdogSeconds);
         auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
         // A picture that is still being drawn when the wheel turns is drawn anew, which is no loss; one drawn whole
         // shows that best. A computation that ends while the wheel turns changes the window by itself, as a button
@@ -138,10 +136,7 @@ TEST(Wheel, ChangesNothingButTheViewInAnyWindow) {
         inspect(stage.driver, Tolerate::Notices);
         turnWheelOverPictures(stage.driver);
       },
-      [&](std::size_t index, const JobResult& result) {
-        if (!result.failure.empty()) failures.push_back(windows[index].name + ": " + result.failure);
-      });
-  std::ranges::sort(failures);
+      kWatchdogSeconds);
   EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
 }
 

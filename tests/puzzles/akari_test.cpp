@@ -66,9 +66,9 @@ TEST(Akari, LampsLightUpToBlackCellsAndNumbersCountTheirNeighbours) {
 TEST(Akari, TheSolverCountsAsTryingEveryPlacementDoes) {
   EXPECT_EQ(countAkari(layoutOf({"xx", "xx"}), 2, 5).count, 2);           // the two diagonals
   EXPECT_EQ(countAkari(layoutOf({"xxx", "x0x", "xxx"}), 3, 5).count, 2);  // two opposite corners
-  const AkariCount cross = countAkari(layoutOf({"xxx", "x4x", "xxx"}), 3, 5);
+  const SolutionCount cross = countAkari(layoutOf({"xxx", "x4x", "xxx"}), 3, 5);
   ASSERT_EQ(cross.count, 1);
-  EXPECT_EQ(cross.lamps, lampsAt({{2, 1}, {1, 2}, {3, 2}, {2, 3}}));
+  EXPECT_EQ(cross.solution, lampsAt({{2, 1}, {1, 2}, {3, 2}, {2, 3}}));
   platform::Random random(6);
   for (int round = 0; round < 6; ++round) {
     AkariGame game = generateAkari(4, random);
@@ -89,11 +89,11 @@ TEST(Akari, EveryListedTaskHasOneSolutionWhichIsTheStoredOne) {
     ASSERT_GE(tasks.count(n), 2);
     for (int number = 1; number <= tasks.count(n); ++number) {
       const AkariGame game = readAkari(tasks.task(n, number), n);
-      const AkariCount count = countAkari(game.layout, n);
+      const SolutionCount count = countAkari(game.layout, n);
       EXPECT_EQ(count.count, 1) << n << "-" << number;
       EXPECT_FALSE(count.stopped);
       for (int c = 1; c <= n; ++c) {
-        for (int r = 1; r <= n; ++r) EXPECT_EQ(count.lamps.at(c, r) == 1, game.layout.at(c, r) == AkariGame::kLamp);
+        for (int r = 1; r <= n; ++r) EXPECT_EQ(count.solution.at(c, r) == 1, game.layout.at(c, r) == AkariGame::kLamp);
       }
     }
   }

@@ -45,7 +45,7 @@ TEST(Hakyuu, TheSolverCountsTheFillings) {
   HakyuuGame columns = stripes(2, false);
   EXPECT_EQ(countHakyuu(columns, 5).count, 2);
   columns.givens.at(1, 1) = 1;
-  const HakyuuCount one = countHakyuu(columns, 5);
+  const SolutionCount one = countHakyuu(columns, 5);
   ASSERT_EQ(one.count, 1);
   EXPECT_EQ(one.solution, rowsOf({"12", "21"}));
   // Single cells must all hold 1, and 1s side by side are too near.
@@ -116,7 +116,7 @@ TEST(Hakyuu, EveryListedTaskHasOneSolutionWhichIsTheStoredOne) {
     ASSERT_GE(tasks.count(n), 2);
     for (int number = 1; number <= tasks.count(n); ++number) {
       const HakyuuGame game = readHakyuu(tasks.task(n, number), n);
-      const HakyuuCount count = countHakyuu(game);
+      const SolutionCount count = countHakyuu(game);
       EXPECT_EQ(count.count, 1) << n << "-" << number;
       // Plain backtracking agrees, where it is quick enough.
       if (n == 6 || number <= 2) {
@@ -133,7 +133,7 @@ TEST(Hakyuu, GeneratedTasksHaveOneSolutionFromEverySeed) {
     platform::Random random(seed);
     const HakyuuGame game = generateHakyuu(7, random);
     EXPECT_TRUE(hakyuuHolds(game, game.solution));
-    const HakyuuCount count = countHakyuu(game);
+    const SolutionCount count = countHakyuu(game);
     EXPECT_EQ(count.count, 1);
     EXPECT_EQ(count.solution, game.solution);
     EXPECT_EQ(readHakyuu(hakyuuLines(game), 7).givens, game.givens);

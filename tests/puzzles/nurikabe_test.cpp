@@ -87,7 +87,7 @@ TEST(Nurikabe, EveryListedTaskHasOneSolutionWhichIsTheStoredOne) {
     ASSERT_GE(tasks.count(n), 2);
     for (int number = 1; number <= tasks.count(n); ++number) {
       const NurikabeGame game = readNurikabe(tasks.task(n, number), n);
-      const NurikabeCount count = countNurikabe(numbersOf(game.solution, n), n);
+      const SolutionCount count = countNurikabe(numbersOf(game.solution, n), n);
       EXPECT_EQ(count.count, 1) << n << "-" << number;
       EXPECT_FALSE(count.stopped);
       EXPECT_EQ(count.solution, game.solution);

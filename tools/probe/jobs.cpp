@@ -86,4 +86,21 @@ void feedWatchdog(double seconds) {
   setTimer(ITIMER_REAL, 10 * seconds);
 }
 
+std::vector<std::string> failingJobs(std::size_t count, const std::function<std::string(std::size_t)>& name,
+                                     const std::function<void(std::size_t)>& check, double watchdogSeconds,
+                                     std::string_view separator) {
+  std::vector<std::string> failures;
+  runJobs(
+      count, 0,
+      [&](std::size_t index) {
+        feedWatchdog(watchdogSeconds);
+        check(index);
+      },
+      [&](std::size_t index, const JobResult& result) {
+        if (!result.failure.empty()) failures.push_back(name(index) + std::string(separator) + result.failure);
+      });
+  std::ranges::sort(failures);
+  return failures;
+}
+
 }  // namespace probe

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace probe {
 
@@ -19,5 +21,12 @@ void runJobs(std::size_t count, int parallel, const std::function<void(std::size
 /// Gives the running job so many seconds of processor time from now on, however busy the machine is. One that waits
 /// without computing is given ten times as long.
 void feedWatchdog(double seconds);
+
+/// Runs `check(0)` to `check(count - 1)` as jobs, each given `watchdogSeconds` at its start, and returns the failures
+/// sorted, each after the `name` of its job and `separator`: what a test over all windows expects to be empty, so that
+/// it reports every window that fails at once.
+std::vector<std::string> failingJobs(std::size_t count, const std::function<std::string(std::size_t)>& name,
+                                     const std::function<void(std::size_t)>& check, double watchdogSeconds,
+                                     std::string_view separator = ": ");
 
 }  // namespace probe

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -187,8 +188,10 @@ void markDeadCells(Field& field) {
   }
 }
 
-/// The cells the figure reaches without pushing, marked in `seen`; returns the smallest of them.
-int reach(const Field& field, const std::vector<bool>& box, int start, std::vector<bool>& seen) {
+/// The cells the figure reaches from `start` without pushing, in a room whose neighbours lie `offsets` apart, marked in
+/// `seen`; returns the smallest of them, which names the region the figure can be in.
+int reach(const std::vector<bool>& wall, const std::vector<bool>& box, std::span<const int> offsets, int start,
+          std::vector<bool>& seen) {
   std::fill(seen.begin(), seen.end(), false);
   std::vector<int> stack{start};
   seen[static_cast<std::size_t>(start)] = true;
@@ -197,14 +200,18 @@ int reach(const Field& field, const std::vector<bool>& box, int start, std::vect
     const int cell = stack.back();
     stack.pop_back();
     smallest = std::min(smallest, cell);
-    for (const int offset : kOffset) {
+    for (const int offset : offsets) {
       const auto next = static_cast<std::size_t>(cell + offset);
-      if (field.wall[next] || box[next] || seen[next]) continue;
+      if (wall[next] || box[next] || seen[next]) continue;
       seen[next] = true;
       stack.push_back(static_cast<int>(next));
     }
   }
   return smallest;
+}
+
+int reach(const Field& field, const std::vector<bool>& box, int start, std::vector<bool>& seen) {
+  return reach(field.wall, box, kOffset, start, seen);
 }
 
 /// The figure's shortest walk between two cells, boxes and walls in the way; empty if it is already there.
@@ -433,24 +440,7 @@ std::optional<std::vector<std::string>> farthestStart(const Room& room, const st
         room.rows[static_cast<std::size_t>(cell / width)][static_cast<std::size_t>(cell % width)] != ' ';
   }
   std::vector<bool> box(static_cast<std::size_t>(cells)), seen(static_cast<std::size_t>(cells));
-  const auto region = [&](int start) {
-    std::fill(seen.begin(), seen.end(), false);
-    std::vector<int> stack{start};
-    seen[static_cast<std::size_t>(start)] = true;
-    int smallest = start;
-    while (!stack.empty()) {
-      const int cell = stack.back();
-      stack.pop_back();
-      smallest = std::min(smallest, cell);
-      for (const int offset : offsets) {
-        const auto next = static_cast<std::size_t>(cell + offset);
-        if (wall[next] || box[next] || seen[next]) continue;
-        seen[next] = true;
-        stack.push_back(static_cast<int>(next));
-      }
-    }
-    return smallest;
-  };
+  const auto region = [&](int start) { return reach(wall, box, offsets, start, seen); };
   Boxes sorted = goals;
   std::sort(sorted.begin(), sorted.end());
   const int count = static_cast<int>(sorted.size());

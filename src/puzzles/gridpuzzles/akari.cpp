@@ -20,7 +20,7 @@ bool numbered(int value) { return value >= 1 && value <= 5; }
 class AkariSearch {
  public:
   AkariSearch(const Grid& layout, int n, int limit, long long budget)
-      : n_(n), cells_(n * n), limit_(limit), budget_(budget), sight_(at(cells_)), around_(at(cells_)) {
+      : n_(n), cells_(n * n), tally_(limit, budget), sight_(at(cells_)), around_(at(cells_)) {
     white_.assign(at(cells_), false);
     number_.assign(at(cells_), -1);
     for (int k = 0; k < cells_; ++k) {
@@ -45,9 +45,9 @@ class AkariSearch {
     start_.done.assign(at(cells_), false);
   }
 
-  AkariCount run() {
+  SolutionCount run() {
     search(start_);
-    return count_;
+    return tally_.count;
   }
 
  private:
@@ -134,11 +134,7 @@ class AkariSearch {
   }
 
   void search(State state) {
-    if (count_.count >= limit_ || count_.stopped || !propagate(state)) return;
-    if (++steps_ > budget_) {
-      count_.stopped = true;
-      return;
-    }
+    if (!tally_.open() || !propagate(state) || !tally_.step()) return;
     // The dark cell with the fewest cells left that could light it; one of them gets a lamp or stays dark.
     int best = -1, fewest = cells_ + 1;
     for (int k = 0; k < cells_; ++k) {
@@ -148,7 +144,7 @@ class AkariSearch {
       if (count < fewest) fewest = count, best = last;
     }
     if (best < 0) {
-      Grid& lamps = ++count_.count == 1 ? count_.lamps : count_.other;
+      Grid& lamps = tally_.count.found();
       for (int k = 0; k < cells_; ++k) lamps.at(k % n_ + 1, k / n_ + 1) = state.mark[at(k)] == kOn;
       return;
     }
@@ -161,15 +157,12 @@ class AkariSearch {
 
   int n_;
   int cells_;
-  int limit_;
-  long long budget_;
-  long long steps_ = 0;
+  SearchTally tally_;
   std::vector<bool> white_;
   std::vector<int> number_;
   std::vector<std::vector<int>> sight_;
   std::vector<std::vector<int>> around_;
   State start_;
-  AkariCount count_;
 };
 
 int lampsAround(const Grid& lamps, int n, int column, int row) {
@@ -230,13 +223,10 @@ bool repair(AkariGame& game, const Grid& other, platform::Random& random) {
       if (game.layout.at(c, r) == kWhite && other.at(c, r)) cells.push_back({c, r});
     }
   }
-  random.shuffle(cells);
-  for (const base::Cell& cell : cells) {
-    game.layout.at(cell.column, cell.row) = 1 + lampsAround(lamps, n, cell.column, cell.row);
-    if (akariHolds(game.layout, n, lamps)) return true;
-    game.layout.at(cell.column, cell.row) = kWhite;
-  }
-  return false;
+  return changeOneCell(
+      game.layout, std::move(cells), random,
+      [&](base::Cell cell) { return 1 + lampsAround(lamps, n, cell.column, cell.row); },
+      [&] { return akariHolds(game.layout, n, lamps); });
 }
 
 constexpr KindInfo kAkari{
@@ -255,91 +245,69 @@ constexpr KindInfo kAkari{
     .checkedAtStart = true,
 };
 
-class Akari : public GridKind {
+class Akari : public SquareKind {
  public:
   const KindInfo& info() const override { return kAkari; }
   bool newGame(int size, const TaskList& tasks, platform::Random& random, const base::StopCheck&) override {
     if (lamp_.width() == 0) lamp_ = base::nivratgifladen("licht");
-    if (size != game_.n) previous_ = -1;
-    const int number = tasks.draw(size, previous_, random);
-    AkariGame game = readAkari(tasks.task(size, number), size);
-    previous_ = number;
+    AkariGame game = readAkari(tasks_.next(tasks, size, random), size);
     transform(game.layout, size, Symmetry::random(random));
-    game_ = game;
-    solution_ = solutionLamps(game);
-    lamps_.clear();
+    layout_ = game.layout;
+    begin(size, solutionLamps(game), {});
     lit_.clear();
     return true;
   }
-  std::string gameName() const override { return "Akari " + std::to_string(game_.n); }
-  int columns() const override { return game_.n; }
-  int rows() const override { return game_.n; }
   void drawCell(ui::Canvas& canvas, int column, int row, const ui::Box& box, bool showLit) const override {
-    const int value = game_.layout.at(column, row);
+    const int value = layout_.at(column, row);
     if (!akariWhite(value)) {
       canvas.fillRect(box, ui::Brush(ui::kBlack));
       if (numbered(value)) drawCellText(canvas, box, std::to_string(value - 1), ui::kWhite, false, box.width() / 2);
       return;
     }
     if (showLit && lit_.at(column, row)) canvas.fillRect(box.inflated(-1), ui::Brush(kLitColour));
-    if (!lamps_.at(column, row)) return;
+    if (!entry_.at(column, row)) return;
     // The picture at its size where the cell is large enough, else shrunk into the cell.
     const double side = std::min(static_cast<double>(lamp_.width()), box.width() - 4);
     canvas.stretchDraw(ui::Box::around(box.center(), side / 2, side / 2), lamp_);
   }
   bool click(int column, int row, ui::MouseButton) override {
-    if (!akariWhite(game_.layout.at(column, row))) return false;
-    int& lamp = lamps_.at(column, row);
+    if (!akariWhite(layout_.at(column, row))) return false;
+    int& lamp = entry_.at(column, row);
     if (!lamp && lit_.at(column, row)) return false;
     lamp = !lamp;
-    lit_ = akariLit(game_.layout, game_.n, lamps_);
+    lit_ = akariLit(layout_, n_, entry_);
     return true;
   }
-  bool solved() const override { return akariLitAndCounted(game_.layout, game_.n, lamps_); }
-  std::vector<base::Cell> wrongCells() const override { return differingCells(lamps_, solution_, game_.n, game_.n); }
+  bool solved() const override { return akariLitAndCounted(layout_, n_, entry_); }
   void reveal(int column, int row) override {
-    lamps_.at(column, row) = solution_.at(column, row);
-    lit_ = akariLit(game_.layout, game_.n, lamps_);
+    SquareKind::reveal(column, row);
+    lit_ = akariLit(layout_, n_, entry_);
   }
 
  private:
   static constexpr ui::Color kLitColour{255, 255, 176};
-  AkariGame game_;
-  Grid solution_, lamps_, lit_;
+  Grid layout_;
+  Grid lit_;  ///< The cells that the lamps the player has set (`entry_`) light.
   ui::Bitmap lamp_;
-  int previous_ = -1;
 };
 
 }  // namespace
 
 AkariGame readAkari(const std::vector<std::string>& lines, int n) {
-  if (lines.size() < static_cast<std::size_t>(n))
-    throw platform::Error("Die Aufgabenliste ist beschädigt: Der Aufgabe fehlen Zeilen.");
-  AkariGame game{.n = n};
-  for (int c = 1; c <= n; ++c) {
-    const std::string& line = lines[static_cast<std::size_t>(c - 1)];
-    for (int r = 1; r <= n; ++r) {
-      const char mark = static_cast<std::size_t>(r - 1) < line.size() ? line[static_cast<std::size_t>(r - 1)] : 's';
-      const auto digit = digitOf(mark);
-      game.layout.at(c, r) = mark == 'x' ? kWhite : mark == 'o' ? kLamp : digit && *digit <= 4 ? *digit + 1 : kBlack;
-    }
-  }
+  const AkariGame game{.n = n,
+                       .layout = readColumns(lines, n, 's', [](char mark) {
+                         const auto digit = digitOf(mark);
+                         return mark == 'x' ? kWhite : mark == 'o' ? kLamp : digit && *digit <= 4 ? *digit + 1 : kBlack;
+                       })};
   if (!akariHolds(game.layout, n, solutionLamps(game)))
     throw platform::Error("Die Aufgabenliste ist beschädigt: Eine Akari-Lösung verletzt die Regeln.");
   return game;
 }
 
 std::vector<std::string> akariLines(const AkariGame& game) {
-  std::vector<std::string> lines;
-  for (int c = 1; c <= game.n; ++c) {
-    std::string line;
-    for (int r = 1; r <= game.n; ++r) {
-      const int value = game.layout.at(c, r);
-      line += value == kWhite ? 'x' : value == kLamp ? 'o' : numbered(value) ? static_cast<char>('0' + value - 1) : 's';
-    }
-    lines.push_back(line);
-  }
-  return lines;
+  return columnLines(game.layout, game.n, [](int value) {
+    return value == kWhite ? 'x' : value == kLamp ? 'o' : numbered(value) ? static_cast<char>('0' + value - 1) : 's';
+  });
 }
 
 Grid akariLit(const Grid& layout, int n, const Grid& lamps) {
@@ -388,7 +356,7 @@ bool akariHolds(const Grid& layout, int n, const Grid& lamps) {
   return true;
 }
 
-AkariCount countAkari(const Grid& layout, int n, int limit, long long budget) {
+SolutionCount countAkari(const Grid& layout, int n, int limit, long long budget) {
   return AkariSearch(layout, n, limit, budget).run();
 }
 
@@ -399,10 +367,10 @@ AkariGame generateAkari(int n, platform::Random& random) {
     // While the numbers allow other lamps, a dark cell that holds a lamp there turns black.
     bool unique = false;
     for (int round = 0; round < n * n && !unique; ++round) {
-      const AkariCount count = countAkari(game.layout, n, 2, kBudget);
+      const SolutionCount count = countAkari(game.layout, n, 2, kBudget);
       if (count.stopped || count.count == 0) break;
       unique = count.count == 1;
-      if (!unique && !repair(game, count.lamps == solutionLamps(game) ? count.other : count.lamps, random)) break;
+      if (!unique && !repair(game, count.solution == solutionLamps(game) ? count.other : count.solution, random)) break;
     }
     if (!unique) continue;
     // Then as few numbers as keep the solution alone.
@@ -412,13 +380,8 @@ AkariGame generateAkari(int n, platform::Random& random) {
         if (numbered(game.layout.at(c, r))) cells.push_back({c, r});
       }
     }
-    random.shuffle(cells);
-    for (const base::Cell& cell : cells) {
-      const int value = game.layout.at(cell.column, cell.row);
-      game.layout.at(cell.column, cell.row) = kBlack;
-      const AkariCount count = countAkari(game.layout, n, 2, kBudget);
-      if (count.count != 1 || count.stopped) game.layout.at(cell.column, cell.row) = value;
-    }
+    dropClues(game.layout, std::move(cells), kBlack, random,
+              [&] { return countAkari(game.layout, n, 2, kBudget).unique(); });
     return game;
   }
 }

@@ -29,14 +29,8 @@ bool akariLitAndCounted(const Grid& layout, int n, const Grid& lamps);
 /// Whether the lamps keep all the rules, none lighting another.
 bool akariHolds(const Grid& layout, int n, const Grid& lamps);
 
-struct AkariCount {
-  int count = 0;
-  bool stopped = false;  ///< The search took more than its budget of steps.
-  Grid lamps;
-  Grid other;  ///< A second solution, if there is one.
-};
-/// Counts the placements of lamps that the layout's black cells and numbers allow, up to `limit`.
-AkariCount countAkari(const Grid& layout, int n, int limit = 2, long long budget = 200000);
+/// Counts the placements of lamps (1 for a lamp) that the layout's black cells and numbers allow, up to `limit`.
+SolutionCount countAkari(const Grid& layout, int n, int limit = 2, long long budget = 200000);
 
 /// A new task: random black cells, random lamps, and as few numbers as leave them the only solution.
 AkariGame generateAkari(int n, platform::Random& random);

@@ -108,6 +108,39 @@ int TaskList::draw(int previous, platform::Random& random) const {
   return number;
 }
 
+std::vector<std::string> TaskDraw::next(const TaskList& tasks, int size, platform::Random& random) {
+  if (size != size_) previous_ = -1;
+  const int number = tasks.draw(size, previous_, random);
+  std::vector<std::string> lines = tasks.task(size, number);
+  size_ = size;
+  previous_ = number;
+  return lines;
+}
+
+Grid readColumns(const std::vector<std::string>& lines, int n, char missing, const std::function<int(char)>& cell) {
+  if (lines.size() < static_cast<std::size_t>(n))
+    throw platform::Error("Die Aufgabenliste ist beschädigt: Der Aufgabe fehlen Zeilen.");
+  Grid grid;
+  for (int c = 1; c <= n; ++c) {
+    const std::string& line = lines[static_cast<std::size_t>(c - 1)];
+    for (int r = 1; r <= n; ++r) {
+      grid.at(c, r) =
+          cell(static_cast<std::size_t>(r - 1) < line.size() ? line[static_cast<std::size_t>(r - 1)] : missing);
+    }
+  }
+  return grid;
+}
+
+std::vector<std::string> columnLines(const Grid& grid, int n, const std::function<char(int)>& mark) {
+  std::vector<std::string> lines;
+  for (int c = 1; c <= n; ++c) {
+    std::string line;
+    for (int r = 1; r <= n; ++r) line += mark(grid.at(c, r));
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 std::optional<int> digitOf(char character) {
   if (character < '0' || character > '9') return std::nullopt;
   return character - '0';

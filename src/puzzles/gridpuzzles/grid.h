@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,58 @@ class TaskList {
 
  private:
   std::vector<std::string> lines_;
+};
+
+/// Draws a kind's tasks from its list so that one task does not come twice in a row at one size.
+class TaskDraw {
+ public:
+  /// The data lines of a task of `size`, another than the last one drawn when that had the same size and the list
+  /// has more.
+  std::vector<std::string> next(const TaskList& tasks, int size, platform::Random& random);
+
+ private:
+  int size_ = -1;
+  int previous_ = -1;
+};
+
+/// A square task of n data lines, line c holding the cells of column c from row 1, one character each; a short line
+/// ends in `missing`. A German error if the task lacks lines.
+Grid readColumns(const std::vector<std::string>& lines, int n, char missing, const std::function<int(char)>& cell);
+/// The lines that `readColumns` reads back, writing each cell as `mark` says.
+std::vector<std::string> columnLines(const Grid& grid, int n, const std::function<char(int)>& mark);
+
+/// How many solutions a search has found, up to its limit, and the first two of them.
+struct SolutionCount {
+  int count = 0;
+  bool stopped = false;  ///< The search took more than its budget of steps.
+  Grid solution;
+  Grid other;  ///< A second solution, if there is one.
+  bool unique() const { return count == 1 && !stopped; }
+  /// Counts one solution more and gives the grid to write it into.
+  Grid& found() { return ++count == 1 ? solution : other; }
+};
+
+/// What a search for the solutions of a task keeps of its course: the solutions it has found and the steps it has
+/// taken, up to `limit` solutions and `budget` steps.
+class SearchTally {
+ public:
+  SearchTally(int limit, long long budget) : limit_(limit), budget_(budget) {}
+
+  /// Whether the search still looks for solutions: it has found fewer than its limit and has not run out of steps.
+  bool open() const { return count.count < limit_ && !count.stopped; }
+  /// Takes one step; false, and the count stopped, once the budget is spent.
+  bool step() {
+    if (++steps_ <= budget_) return true;
+    count.stopped = true;
+    return false;
+  }
+
+  SolutionCount count;
+
+ private:
+  int limit_;
+  long long budget_;
+  long long steps_ = 0;
 };
 
 /// The value of a digit character; nothing for any other.

@@ -1,5 +1,7 @@
 #include "puzzles/gridpuzzles/grid_kind.h"
 
+#include <utility>
+
 namespace puzzles {
 
 std::vector<base::Cell> differingCells(const Grid& entries, const Grid& solution, int columns, int rows) {
@@ -10,6 +12,40 @@ std::vector<base::Cell> differingCells(const Grid& entries, const Grid& solution
     }
   }
   return cells;
+}
+
+void dropClues(Grid& clues, std::vector<base::Cell> cells, int open, platform::Random& random,
+               const std::function<bool()>& unique) {
+  random.shuffle(cells);
+  for (const base::Cell& cell : cells) {
+    const int clue = std::exchange(clues.at(cell.column, cell.row), open);
+    if (!unique()) clues.at(cell.column, cell.row) = clue;
+  }
+}
+
+bool changeOneCell(Grid& grid, std::vector<base::Cell> cells, platform::Random& random,
+                   const std::function<int(base::Cell)>& change, const std::function<bool()>& holds) {
+  random.shuffle(cells);
+  for (const base::Cell& cell : cells) {
+    const int before = std::exchange(grid.at(cell.column, cell.row), change(cell));
+    if (holds()) return true;
+    grid.at(cell.column, cell.row) = before;
+  }
+  return false;
+}
+
+void SquareKind::begin(int n, const Grid& solution, const Grid& givens) {
+  n_ = n;
+  solution_ = solution;
+  given_ = givens;
+  entry_ = givens;
+}
+
+bool NumberKind::click(int column, int row, ui::MouseButton button) {
+  if (n_ == 0 || given_.at(column, row)) return false;
+  int& value = entry_.at(column, row);
+  value = (value + (button == ui::MouseButton::Left ? 1 : high_)) % (high_ + 1);
+  return true;
 }
 
 void drawCellText(ui::Canvas& canvas, const ui::Box& box, std::string_view text, ui::Color color, bool correct,

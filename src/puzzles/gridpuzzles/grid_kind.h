@@ -48,6 +48,16 @@ void drawCellText(ui::Canvas& canvas, const ui::Box& box, std::string_view text,
 /// The cells 1..columns, 1..rows where the player's entries differ from the solution, column by column.
 std::vector<base::Cell> differingCells(const Grid& entries, const Grid& solution, int columns, int rows);
 
+/// Takes the clues of `cells` away in random order, setting each to `open`, and puts back each one without which the
+/// task is no longer `unique`: as few clues as leave it one solution.
+void dropClues(Grid& clues, std::vector<base::Cell> cells, int open, platform::Random& random,
+               const std::function<bool()>& unique);
+
+/// Tries the cells in random order, giving each the value that `change` names for it, and keeps the first change under
+/// which the task still `holds`, undoing the others; false if none does.
+bool changeOneCell(Grid& grid, std::vector<base::Cell> cells, platform::Random& random,
+                   const std::function<int(base::Cell)>& change, const std::function<bool()>& holds);
+
 /// One kind of puzzle: its game state, built by `newGame`, changed by clicks and help, drawn cell by cell. Columns
 /// and rows count from 1.
 class GridKind {
@@ -74,6 +84,44 @@ class GridKind {
   /// The cells whose entry differs from the solution; help reveals one of them.
   virtual std::vector<base::Cell> wrongCells() const = 0;
   virtual void reveal(int column, int row) = 0;
+};
+
+/// A square board of n x n entries that the player fills towards one stored solution, beginning with its givens.
+class SquareKind : public GridKind {
+ public:
+  std::string gameName() const override { return std::string(info().caption) + " " + std::to_string(n_); }
+  int columns() const override { return n_; }
+  int rows() const override { return n_; }
+  bool solved() const override { return entry_ == solution_; }
+  std::vector<base::Cell> wrongCells() const override { return differingCells(entry_, solution_, n_, n_); }
+  void reveal(int column, int row) override { entry_.at(column, row) = solution_.at(column, row); }
+
+ protected:
+  /// The entries begin as the givens, which the player cannot change.
+  void begin(int n, const Grid& solution, const Grid& givens);
+  /// Whether the check box marks the cell's entry as correct: one the player made, that the solution holds.
+  bool correct(int column, int row, bool showCorrect) const {
+    return showCorrect && !given_.at(column, row) && entry_.at(column, row) == solution_.at(column, row);
+  }
+
+  TaskDraw tasks_;
+  int n_ = 0;
+  Grid solution_, given_, entry_;
+};
+
+/// A square board of numbers, whose cells a left click counts up from 0 to `high` and a right click down.
+class NumberKind : public SquareKind {
+ public:
+  bool click(int column, int row, ui::MouseButton button) override;
+
+ protected:
+  void begin(int n, int high, const Grid& solution, const Grid& givens) {
+    SquareKind::begin(n, solution, givens);
+    high_ = high;
+  }
+
+ private:
+  int high_ = 0;
 };
 
 /// The thick lines of a square grid of n cells.

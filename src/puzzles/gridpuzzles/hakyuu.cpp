@@ -17,7 +17,7 @@ constexpr base::Cell kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 class HakyuuSearch {
  public:
   HakyuuSearch(const HakyuuGame& game, int limit, platform::Random* shuffle, long long budget)
-      : n_(game.n), limit_(limit), shuffle_(shuffle), budget_(budget) {
+      : n_(game.n), tally_(limit, budget), shuffle_(shuffle) {
     const Grid regions = hakyuuRegions(game);
     for (int c = 1; c <= n_; ++c) {
       for (int r = 1; r <= n_; ++r) {
@@ -36,9 +36,9 @@ class HakyuuSearch {
     }
   }
 
-  HakyuuCount run() {
+  SolutionCount run() {
     search(start_);
-    return count_;
+    return tally_.count;
   }
 
  private:
@@ -107,11 +107,7 @@ class HakyuuSearch {
   }
 
   void search(State state) {
-    if (count_.count >= limit_ || count_.stopped || !propagate(state)) return;
-    if (++steps_ > budget_) {
-      count_.stopped = true;
-      return;
-    }
+    if (!tally_.open() || !propagate(state) || !tally_.step()) return;
     int best = -1;
     for (int c = 1; c <= n_; ++c) {
       for (int r = 1; r <= n_; ++r) {
@@ -122,11 +118,10 @@ class HakyuuSearch {
       }
     }
     if (best < 0) {
-      if (++count_.count == 1) {
-        for (int c = 1; c <= n_; ++c) {
-          for (int r = 1; r <= n_; ++r)
-            count_.solution.at(c, r) = std::countr_zero(state.domain[static_cast<std::size_t>(index(c, r))]);
-        }
+      Grid& found = tally_.count.found();
+      for (int c = 1; c <= n_; ++c) {
+        for (int r = 1; r <= n_; ++r)
+          found.at(c, r) = std::countr_zero(state.domain[static_cast<std::size_t>(index(c, r))]);
       }
       return;
     }
@@ -143,14 +138,11 @@ class HakyuuSearch {
   }
 
   int n_;
-  int limit_;
+  SearchTally tally_;
   platform::Random* shuffle_;
-  long long budget_;
-  long long steps_ = 0;
   std::vector<std::vector<int>> regions_;
   std::array<int, kSide * kSide> region_{};
   State start_;
-  HakyuuCount count_;
 };
 
 /// The square cut into regions of 1 to `high` cells, grown from random cells into random neighbours.
@@ -207,53 +199,31 @@ constexpr KindInfo kHakyuu{
     .checkPenalty = 30,
 };
 
-class Hakyuu : public GridKind {
+class Hakyuu : public NumberKind {
  public:
   const KindInfo& info() const override { return kHakyuu; }
   bool newGame(int size, const TaskList& tasks, platform::Random& random, const base::StopCheck&) override {
-    if (size != game_.n) previous_ = -1;
-    const int number = tasks.draw(size, previous_, random);
-    HakyuuGame game = readHakyuu(tasks.task(size, number), size);
-    previous_ = number;
+    HakyuuGame game = readHakyuu(tasks_.next(tasks, size, random), size);
     const Symmetry symmetry = Symmetry::random(random);
     transform(game.solution, size, symmetry);
     transform(game.givens, size, symmetry);
     transform(game.walls, size, symmetry);
-    game_ = game;
-    entry_ = game.givens;
+    walls_ = game.walls;
+    begin(size, hakyuuHigh(size), game.solution, game.givens);
     return true;
   }
-  std::string gameName() const override { return "Hakyuu " + std::to_string(game_.n); }
-  int columns() const override { return game_.n; }
-  int rows() const override { return game_.n; }
   void drawCell(ui::Canvas& canvas, int column, int row, const ui::Box& box, bool showCorrect) const override {
     const int value = entry_.at(column, row);
     if (value == 0) return;
-    const bool given = game_.givens.at(column, row) != 0;
-    const bool correct = showCorrect && !given && value == game_.solution.at(column, row);
-    drawCellText(canvas, box, std::to_string(value), given ? gridcolors::kGiven : ui::kBlack, correct,
-                 box.width() / 2.2);
+    drawCellText(canvas, box, std::to_string(value), given_.at(column, row) ? gridcolors::kGiven : ui::kBlack,
+                 correct(column, row, showCorrect), box.width() / 2.2);
   }
   void drawOver(ui::Canvas& canvas, const std::function<ui::Box(int, int)>& cell) const override {
-    drawWalls(canvas, cell, game_.walls, game_.n);
+    drawWalls(canvas, cell, walls_, n_);
   }
-  bool click(int column, int row, ui::MouseButton button) override {
-    if (game_.n == 0 || game_.givens.at(column, row)) return false;
-    const int high = hakyuuHigh(game_.n);
-    int& value = entry_.at(column, row);
-    value = (value + (button == ui::MouseButton::Left ? 1 : high)) % (high + 1);
-    return true;
-  }
-  bool solved() const override { return entry_ == game_.solution; }
-  std::vector<base::Cell> wrongCells() const override {
-    return differingCells(entry_, game_.solution, game_.n, game_.n);
-  }
-  void reveal(int column, int row) override { entry_.at(column, row) = game_.solution.at(column, row); }
 
  private:
-  HakyuuGame game_;
-  Grid entry_;
-  int previous_ = -1;
+  Walls walls_;
 };
 
 }  // namespace
@@ -378,14 +348,14 @@ std::vector<std::string> hakyuuLines(const HakyuuGame& game) {
   return lines;
 }
 
-HakyuuCount countHakyuu(const HakyuuGame& game, int limit, platform::Random* shuffle, long long budget) {
+SolutionCount countHakyuu(const HakyuuGame& game, int limit, platform::Random* shuffle, long long budget) {
   return HakyuuSearch(game, limit, shuffle, budget).run();
 }
 
 HakyuuGame generateHakyuu(int n, platform::Random& random) {
   for (;;) {
     HakyuuGame game{.n = n, .walls = randomRegions(n, hakyuuHigh(n), random)};
-    const HakyuuCount filling = countHakyuu(game, 1, &random, 2000);
+    const SolutionCount filling = countHakyuu(game, 1, &random, 2000);
     if (filling.count == 0) continue;
     game.solution = filling.solution;
     game.givens = filling.solution;
@@ -393,13 +363,7 @@ HakyuuGame generateHakyuu(int n, platform::Random& random) {
     for (int c = 1; c <= n; ++c) {
       for (int r = 1; r <= n; ++r) cells.push_back({c, r});
     }
-    random.shuffle(cells);
-    for (const base::Cell& cell : cells) {
-      const int value = game.givens.at(cell.column, cell.row);
-      game.givens.at(cell.column, cell.row) = 0;
-      const HakyuuCount count = countHakyuu(game, 2, nullptr, 20000);
-      if (count.count != 1 || count.stopped) game.givens.at(cell.column, cell.row) = value;
-    }
+    dropClues(game.givens, std::move(cells), 0, random, [&] { return countHakyuu(game, 2, nullptr, 20000).unique(); });
     return game;
   }
 }

@@ -28,14 +28,9 @@ Grid hakyuuRegions(const HakyuuGame& game);
 /// Whether a full board keeps the rules.
 bool hakyuuHolds(const HakyuuGame& game, const Grid& board);
 
-struct HakyuuCount {
-  int count = 0;
-  bool stopped = false;  ///< The search took more than its budget of steps.
-  Grid solution;
-};
 /// Counts the solutions of the givens up to `limit`. `shuffle` tries the numbers in random order.
-HakyuuCount countHakyuu(const HakyuuGame& game, int limit = 2, platform::Random* shuffle = nullptr,
-                        long long budget = 1000000);
+SolutionCount countHakyuu(const HakyuuGame& game, int limit = 2, platform::Random* shuffle = nullptr,
+                          long long budget = 1000000);
 
 /// A new task: random regions, a random filling and as few givens as leave it the only solution.
 HakyuuGame generateHakyuu(int n, platform::Random& random);

@@ -23,28 +23,22 @@ constexpr KindInfo kHitori{
     .checkPenalty = 120,
 };
 
-class Hitori : public GridKind {
+class Hitori : public SquareKind {
  public:
   const KindInfo& info() const override { return kHitori; }
   bool newGame(int size, const TaskList& tasks, platform::Random& random, const base::StopCheck&) override {
-    if (size != game_.n) previous_ = -1;
-    const int number = tasks.draw(size, previous_, random);
-    HitoriGame game = readHitori(tasks.task(size, number), size);
-    previous_ = number;
+    HitoriGame game = readHitori(tasks_.next(tasks, size, random), size);
     const Symmetry symmetry = Symmetry::random(random);
     transform(game.numbers, size, symmetry);
     transform(game.shaded, size, symmetry);
     game_ = game;
-    entry_.clear();
+    begin(size, game.shaded, {});
     return true;
   }
-  std::string gameName() const override { return "Hitori " + std::to_string(game_.n); }
-  int columns() const override { return game_.n; }
-  int rows() const override { return game_.n; }
   void drawCell(ui::Canvas& canvas, int column, int row, const ui::Box& box, bool showCorrect) const override {
     const bool shaded = entry_.at(column, row);
     if (shaded) canvas.fillRect(box, ui::Brush(ui::kBlue));
-    const bool correct = showCorrect && shaded && game_.shaded.at(column, row);
+    const bool correct = showCorrect && shaded && solution_.at(column, row);
     drawCellText(canvas, box, std::to_string(game_.numbers.at(column, row)),
                  shaded && !correct ? ui::kWhite : ui::kBlack, correct, box.width() / 2);
   }
@@ -52,14 +46,11 @@ class Hitori : public GridKind {
     entry_.at(column, row) ^= 1;
     return true;
   }
+  /// Any shading that keeps the rules solves it, not only the stored one.
   bool solved() const override { return hitoriHolds(game_, entry_); }
-  std::vector<base::Cell> wrongCells() const override { return differingCells(entry_, game_.shaded, game_.n, game_.n); }
-  void reveal(int column, int row) override { entry_.at(column, row) = game_.shaded.at(column, row); }
 
  private:
   HitoriGame game_;
-  Grid entry_;
-  int previous_ = -1;
 };
 
 }  // namespace

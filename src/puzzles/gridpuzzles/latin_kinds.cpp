@@ -167,11 +167,7 @@ class Mathrax : public LatinKind {
  public:
   const KindInfo& info() const override { return kMathrax; }
   bool newGame(int size, const TaskList& tasks, platform::Random& random, const base::StopCheck&) override {
-    if (size != n_) previous_ = -1;
-    const int number = tasks.draw(size, previous_, random);
-    MathraxGame game = readMathrax(tasks.task(size, number), size);
-    previous_ = number;
-    game_ = std::move(game);
+    game_ = readMathrax(draw_.next(tasks, size, random), size);
     begin(size, game_.solution, mathraxPuzzle(game_), game_.givens);
     return true;
   }
@@ -199,7 +195,7 @@ class Mathrax : public LatinKind {
 
  private:
   MathraxGame game_;
-  int previous_ = -1;
+  TaskDraw draw_;
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr base::Cell kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 class NurikabeSearch {
  public:
   NurikabeSearch(const Grid& numbers, int n, int limit, long long budget)
-      : n_(n), cells_(n * n), limit_(limit), budget_(budget) {
+      : n_(n), cells_(n * n), tally_(limit, budget) {
     clue_.assign(static_cast<std::size_t>(cells_), 0);
     neighbours_.resize(static_cast<std::size_t>(cells_));
     start_.assign(static_cast<std::size_t>(cells_), kOpen);
@@ -35,10 +35,10 @@ class NurikabeSearch {
     }
   }
 
-  NurikabeCount run() {
+  SolutionCount run() {
     if (whiteTotal_ > cells_) return {};
     search(start_);
-    return count_;
+    return tally_.count;
   }
 
  private:
@@ -270,16 +270,12 @@ class NurikabeSearch {
   }
 
   void search(Board board) {
-    if (count_.count >= limit_ || count_.stopped) return;
-    if (++steps_ > budget_) {
-      count_.stopped = true;
-      return;
-    }
+    if (!tally_.open() || !tally_.step()) return;
     Regions regions;
     if (!propagate(board, regions)) return;
     const int cell = choice(board, regions);
     if (cell < 0) {
-      Grid& found = ++count_.count == 1 ? count_.solution : count_.other;
+      Grid& found = tally_.count.found();
       for (int k = 0; k < cells_; ++k) found.at(k % n_ + 1, k / n_ + 1) = board[at(k)] == kBlack ? kBlue : clue_[at(k)];
       return;
     }
@@ -292,14 +288,11 @@ class NurikabeSearch {
 
   int n_;
   int cells_;
-  int limit_;
-  long long budget_;
-  long long steps_ = 0;
+  SearchTally tally_;
   int whiteTotal_ = 0;
   std::vector<int> clue_;
   std::vector<std::vector<int>> neighbours_;
   Board start_;
-  NurikabeCount count_;
 };
 
 /// Whether the blue cells of a board of islands (0 blue, above 0 the island) hang together.
@@ -443,13 +436,9 @@ bool repair(NurikabeGame& game, const Grid& other, platform::Random& random) {
       }
     }
   }
-  random.shuffle(singles);
-  for (const base::Cell& cell : singles) {
-    game.solution.at(cell.column, cell.row) = 1;
-    if (connected(n, n, [&](int c, int r) { return game.solution.at(c, r) == kBlue; })) return true;
-    game.solution.at(cell.column, cell.row) = kBlue;
-  }
-  return false;
+  return changeOneCell(
+      game.solution, std::move(singles), random, [](base::Cell) { return 1; },
+      [&] { return connected(n, n, [&](int c, int r) { return game.solution.at(c, r) == kBlue; }); });
 }
 
 constexpr KindInfo kNurikabe{
@@ -469,80 +458,50 @@ constexpr KindInfo kNurikabe{
     .framed = false,
 };
 
-class Nurikabe : public GridKind {
+class Nurikabe : public SquareKind {
  public:
   const KindInfo& info() const override { return kNurikabe; }
   bool newGame(int size, const TaskList& tasks, platform::Random& random, const base::StopCheck&) override {
-    if (size != game_.n) previous_ = -1;
-    const int number = tasks.draw(size, previous_, random);
-    NurikabeGame game = readNurikabe(tasks.task(size, number), size);
-    previous_ = number;
+    NurikabeGame game = readNurikabe(tasks_.next(tasks, size, random), size);
     transform(game.solution, size, Symmetry::random(random));
-    game_ = game;
-    entry_.clear();
+    Grid numbers;
     for (int c = 1; c <= size; ++c) {
       for (int r = 1; r <= size; ++r) {
-        if (game.solution.at(c, r) < kBlue) entry_.at(c, r) = game.solution.at(c, r);
+        if (game.solution.at(c, r) < kBlue) numbers.at(c, r) = game.solution.at(c, r);
       }
     }
+    begin(size, game.solution, numbers);
     return true;
   }
-  std::string gameName() const override { return "Nurikabe " + std::to_string(game_.n); }
-  int columns() const override { return game_.n; }
-  int rows() const override { return game_.n; }
   void drawCell(ui::Canvas& canvas, int column, int row, const ui::Box& box, bool) const override {
     const int value = entry_.at(column, row);
     if (value == kBlue) canvas.fillRect(box, ui::Brush(ui::kBlue));
     if (value >= 1 && value <= 9) drawCellText(canvas, box, std::to_string(value), ui::kBlack, false, box.width() / 2);
   }
   bool click(int column, int row, ui::MouseButton) override {
+    if (given_.at(column, row)) return false;
     int& value = entry_.at(column, row);
-    if (value >= 1 && value <= 9) return false;
     value = value == kBlue ? 0 : kBlue;
     return true;
   }
-  bool solved() const override { return entry_ == game_.solution; }
-  std::vector<base::Cell> wrongCells() const override {
-    return differingCells(entry_, game_.solution, game_.n, game_.n);
-  }
-  void reveal(int column, int row) override { entry_.at(column, row) = game_.solution.at(column, row); }
-
- private:
-  NurikabeGame game_;
-  Grid entry_;
-  int previous_ = -1;
 };
 
 }  // namespace
 
 NurikabeGame readNurikabe(const std::vector<std::string>& lines, int n) {
-  if (lines.size() < static_cast<std::size_t>(n))
-    throw platform::Error("Die Aufgabenliste ist beschädigt: Der Aufgabe fehlen Zeilen.");
-  NurikabeGame game{.n = n};
-  for (int c = 1; c <= n; ++c) {
-    const std::string& line = lines[static_cast<std::size_t>(c - 1)];
-    for (int r = 1; r <= n; ++r) {
-      const char mark = static_cast<std::size_t>(r - 1) < line.size() ? line[static_cast<std::size_t>(r - 1)] : 'w';
-      const auto digit = digitOf(mark);
-      game.solution.at(c, r) = mark == 's' ? kBlue : digit && *digit > 0 ? *digit : 0;
-    }
-  }
+  const NurikabeGame game{.n = n, .solution = readColumns(lines, n, 'w', [](char mark) {
+                                    const auto digit = digitOf(mark);
+                                    return mark == 's' ? kBlue : digit && *digit > 0 ? *digit : 0;
+                                  })};
   if (!nurikabeHolds(game.solution, n))
     throw platform::Error("Die Aufgabenliste ist beschädigt: Eine Nurikabe-Lösung verletzt die Regeln.");
   return game;
 }
 
 std::vector<std::string> nurikabeLines(const NurikabeGame& game) {
-  std::vector<std::string> lines;
-  for (int c = 1; c <= game.n; ++c) {
-    std::string line;
-    for (int r = 1; r <= game.n; ++r) {
-      const int value = game.solution.at(c, r);
-      line += value == kBlue ? 's' : value == 0 ? 'w' : static_cast<char>('0' + value);
-    }
-    lines.push_back(line);
-  }
-  return lines;
+  return columnLines(game.solution, game.n, [](int value) {
+    return value == kBlue ? 's' : value == 0 ? 'w' : static_cast<char>('0' + value);
+  });
 }
 
 bool nurikabeHolds(const Grid& board, int n) {
@@ -580,7 +539,7 @@ bool nurikabeHolds(const Grid& board, int n) {
   return true;
 }
 
-NurikabeCount countNurikabe(const Grid& numbers, int n, int limit, long long budget) {
+SolutionCount countNurikabe(const Grid& numbers, int n, int limit, long long budget) {
   return NurikabeSearch(numbers, n, limit, budget).run();
 }
 
@@ -597,7 +556,7 @@ NurikabeGame generateNurikabe(int n, platform::Random& random) {
           if (game.solution.at(c, r) < kBlue) numbers.at(c, r) = game.solution.at(c, r);
         }
       }
-      const NurikabeCount count = countNurikabe(numbers, n, 2, 300);
+      const SolutionCount count = countNurikabe(numbers, n, 2, 300);
       if (count.stopped || count.count == 0) break;
       if (count.count == 1) return game;
       const Grid& other = count.solution == game.solution ? count.other : count.solution;

@@ -21,14 +21,8 @@ std::vector<std::string> nurikabeLines(const NurikabeGame& game);
 /// Whether a board of white (0 or a number) and blue cells keeps the rules for the numbers it holds.
 bool nurikabeHolds(const Grid& board, int n);
 
-struct NurikabeCount {
-  int count = 0;
-  bool stopped = false;  ///< The search took more than its budget of steps.
-  Grid solution;
-  Grid other;  ///< A second solution, if there is one.
-};
 /// Counts the boards that the numbers of `numbers` (1 to 9, every other cell open) allow, up to `limit`.
-NurikabeCount countNurikabe(const Grid& numbers, int n, int limit = 2, long long budget = 200000);
+SolutionCount countNurikabe(const Grid& numbers, int n, int limit = 2, long long budget = 200000);
 
 /// A new task: random islands, one number in each, drawn again until the numbers leave one solution.
 NurikabeGame generateNurikabe(int n, platform::Random& random);

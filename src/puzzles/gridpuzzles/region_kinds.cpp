@@ -31,38 +31,6 @@ void readRows(const std::vector<std::string>& lines, std::size_t first, int n, i
 constexpr ui::Color kFillominoColors[] = {{255, 255, 0}, {64, 64, 255}, {192, 192, 192}, {255, 0, 0},
                                           {255, 0, 255}, {0, 255, 0},   {0, 255, 255},   {128, 128, 128}};
 
-/// A board of numbers with givens, compared with the stored solution.
-class RegionKind : public GridKind {
- public:
-  int columns() const override { return n_; }
-  int rows() const override { return n_; }
-  bool click(int column, int row, ui::MouseButton button) override {
-    if (given_.at(column, row)) return false;
-    int& value = entry_.at(column, row);
-    value = (value + (button == ui::MouseButton::Left ? 1 : high_)) % (high_ + 1);
-    return true;
-  }
-  bool solved() const override { return entry_ == solution_; }
-  std::vector<base::Cell> wrongCells() const override { return differingCells(entry_, solution_, n_, n_); }
-  void reveal(int column, int row) override { entry_.at(column, row) = solution_.at(column, row); }
-
- protected:
-  void begin(int n, int high, const Grid& solution, const Grid& givens) {
-    n_ = n;
-    high_ = high;
-    solution_ = solution;
-    given_ = givens;
-    entry_ = givens;
-  }
-  bool correct(int column, int row, bool showCorrect) const {
-    return showCorrect && !given_.at(column, row) && entry_.at(column, row) == solution_.at(column, row);
-  }
-
-  int n_ = 0;
-  int high_ = 0;
-  Grid solution_, given_, entry_;
-};
-
 constexpr KindInfo kFillomino{
     .caption = "Fillomino",
     .list = "fillo",
@@ -80,21 +48,17 @@ constexpr KindInfo kFillomino{
     .sizeButtons = true,
 };
 
-class Fillomino : public RegionKind {
+class Fillomino : public NumberKind {
  public:
   const KindInfo& info() const override { return kFillomino; }
   bool newGame(int size, const TaskList& tasks, platform::Random& random, const base::StopCheck&) override {
-    if (size != n_) previous_ = -1;
-    const int number = tasks.draw(size, previous_, random);
-    FillominoGame game = readFillomino(tasks.task(size, number), size);
-    previous_ = number;
+    FillominoGame game = readFillomino(tasks_.next(tasks, size, random), size);
     const Symmetry symmetry = Symmetry::random(random);
     transform(game.solution, size, symmetry);
     transform(game.givens, size, symmetry);
     begin(size, size - 1, game.solution, game.givens);
     return true;
   }
-  std::string gameName() const override { return "Fillomino " + std::to_string(n_); }
   void drawCell(ui::Canvas& canvas, int column, int row, const ui::Box& box, bool showCorrect) const override {
     const int value = entry_.at(column, row);
     if (value == 0) return;
@@ -108,9 +72,6 @@ class Fillomino : public RegionKind {
     drawCellText(canvas, box, std::to_string(value), given_.at(column, row) ? ui::kWhite : ui::kBlack,
                  correct(column, row, showCorrect), box.width() / 2.2);
   }
-
- private:
-  int previous_ = -1;
 };
 
 }  // namespace
@@ -167,14 +128,9 @@ void thinGivens(Grid& givens, int columns, int rows, int open, const std::functi
   for (int c = 1; c <= columns; ++c) {
     for (int r = 1; r <= rows; ++r) cells.push_back({c, r});
   }
-  random.shuffle(cells);
-  for (const base::Cell& cell : cells) {
-    const int value = givens.at(cell.column, cell.row);
-    givens.at(cell.column, cell.row) = open;
-    const FillCount count =
-        countFillings(puzzle(givens), 2, nullptr, [budget](long long steps) { return steps > budget; });
-    if (!count.unique()) givens.at(cell.column, cell.row) = value;
-  }
+  dropClues(givens, std::move(cells), open, random, [&] {
+    return countFillings(puzzle(givens), 2, nullptr, [budget](long long steps) { return steps > budget; }).unique();
+  });
 }
 
 std::unique_ptr<GridKind> makeFillominoKind() { return std::make_unique<Fillomino>(); }

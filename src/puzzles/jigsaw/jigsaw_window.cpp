@@ -138,14 +138,7 @@ void Tfpuzzle2::M10C(int level, ui::MenuItem& item) {
 void Tfpuzzle2::startPuzzle(const ui::Bitmap& picture, const std::string& name, const std::string& heading) {
   played_ = false;
   CB1.setEnabled(false);
-  dragging_ = false;
-  current_ = 0;
-  helpCount_ = 0;
-  scoreEntered_ = false;
-  L5.setVisible(false);
-  L6.setVisible(false);
-  Im1.setVisible(false);
-  N10.setCaption("Bild anzeigen");
+  beginPlay();
   piecesExist_ = false;
   pool_ = nullptr;
   album_->Clear();
@@ -245,8 +238,7 @@ void Tfpuzzle2::fitToBox() {
   }
 }
 
-void Tfpuzzle2::N12C() {
-  if (display_ != Display::Playing || !piecesExist_) return;
+void Tfpuzzle2::beginPlay() {
   dragging_ = false;
   current_ = 0;
   helpCount_ = 0;
@@ -255,6 +247,11 @@ void Tfpuzzle2::N12C() {
   L6.setVisible(false);
   Im1.setVisible(false);
   N10.setCaption("Bild anzeigen");
+}
+
+void Tfpuzzle2::N12C() {
+  if (display_ != Display::Playing || !piecesExist_) return;
+  beginPlay();
   for (int n = 1; n <= layout_.count(); ++n) {
     JigsawCell& cell = cut_.piece(n);
     pool_->SetSpriteToon(n, pieceName(n));

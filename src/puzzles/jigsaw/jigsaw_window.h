@@ -56,6 +56,8 @@ class Tfpuzzle2 : public base::ToolWindow {
   void whenIdle(ui::Handler action);
   ui::Bitmap loadPicture(const std::string& name) const;
   void startPuzzle(const ui::Bitmap& picture, const std::string& name, const std::string& title);
+  /// Help count and score begin anew, no piece is held, and the congratulation and the whole picture are hidden.
+  void beginPlay();
   void fitToBox();
   void drawTargetFrame();
   void cutPieces();

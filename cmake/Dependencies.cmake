@@ -11,3 +11,18 @@ if(ZORVANIX_TESTS)
   find_library(GMP_LIBRARY gmp REQUIRED)
   find_library(GMPXX_LIBRARY gmpxx REQUIRED)
 endif()
+
+# Ball arithmetic for the enclosures of terms: Arb on its own (Debian 12), or inside FLINT 3 with its headers under
+# flint/.
+find_library(FLINT_LIBRARY flint REQUIRED)
+find_path(ARB_INCLUDE_DIR arb.h)
+find_library(ARB_LIBRARY NAMES flint-arb arb)
+add_library(arb_balls INTERFACE)
+if(ARB_INCLUDE_DIR AND ARB_LIBRARY)
+  target_include_directories(arb_balls SYSTEM INTERFACE ${ARB_INCLUDE_DIR})
+  target_link_libraries(arb_balls INTERFACE ${ARB_LIBRARY} ${FLINT_LIBRARY})
+else()
+  find_path(FLINT_ARB_INCLUDE_DIR flint/arb.h REQUIRED)
+  target_include_directories(arb_balls SYSTEM INTERFACE ${FLINT_ARB_INCLUDE_DIR})
+  target_link_libraries(arb_balls INTERFACE ${FLINT_LIBRARY})
+endif()

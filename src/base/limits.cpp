@@ -3,111 +3,154 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "base/number_text.h"
+#include "terms/enclosure.h"
+#include "terms/rational_form.h"
 #include "terms/term.h"
 
+// A limit at infinity is exact for a rational function, from its degrees and leading coefficients. For any other
+// term it is read from enclosures, without the language's limits, at x = c·2^(2^k) for k up to 60: far enough out
+// that ln x/x^0.01 is visibly 0 and (1 + 1/x)^x visibly e, and cheap in ball arithmetic, whose exponents have no bound.
 namespace base {
 namespace {
 
-constexpr int kDecades = 3;
-constexpr int kSpreadPlaces = 8;
-constexpr int kRunLength = 64;
-/// Places off the powers of ten and off the integers, where periodic terms such as SIN(PI*X) sit at a special value.
-constexpr double kOffset = 1.0731;
-/// Growth beyond every bound may slow down, as that of ln x does not, but no more than a series that converges.
+using terms::Defined;
+using terms::Enclosure;
+using terms::TermEnclosure;
+
+constexpr int kLastDoubling = 60;
+/// The enclosures settle on a value when the last so many agree with it.
+constexpr int kSettling = 4;
+/// No value is read from enclosures nearer than x = 2^(2^kFirstSettled).
+constexpr int kFirstSettled = 6;
+/// They grow beyond every bound when so many lower bounds in a row grow, none by less than this share of the step
+/// before: ln ln x passes, a value approached slowly does not.
+constexpr int kGrowing = 8;
 constexpr double kLeastGrowthShare = 0.8;
-/// A run whose values fall below this share of its first one returns towards 0 between its peaks.
-constexpr double kFallBackShare = 0.01;
+/// Bits of the enclosures: enough for the powers of x = 2^(2^k) to keep their digits, within a bound on the cost.
+constexpr long kLeastPrecision = 64;
+constexpr long kMostPrecision = 4096 + 64;
+/// Two places apart from the powers of 2, where a periodic term such as SIN(PI*X) would sit at a special value; for a
+/// sequence, four neighbouring whole places, which show periods up to four.
+constexpr double kMantissas[] = {1.0731, 1.3717};
+constexpr long kWholeOffsets[] = {0, 1, 2, 3};
 
-/// The values of one decade: its run first, then its spread places; nothing where one is not defined.
-std::optional<std::vector<double>> decadeValues(const SampledFunction& f, double sign, int decade,
-                                                const LimitSearch& search) {
-  const auto place = [&](double x) { return sign * (search.whole ? std::round(x) : x); };
-  std::vector<double> values;
-  const double start = kOffset * std::pow(10.0, decade);
-  const double step = search.whole ? 1 : 0.25;
-  for (int i = 0; i < kRunLength; ++i) values.push_back(start + i * step);
-  for (int i = 1; i < kSpreadPlaces; ++i)
-    values.push_back(start * std::pow(10.0, static_cast<double>(i) / kSpreadPlaces));
-  for (double& x : values) {
-    const std::optional<double> y = f(place(x));
-    if (!y || std::isnan(*y)) return std::nullopt;
-    x = *y;
+/// The enclosures at the places of one doubling k, joined; nothing where one is not defined.
+struct Doubling {
+  double lower = 0, upper = 0;
+  bool defined = true;     ///< at every place
+  bool undefined = true;   ///< at none
+  bool agreeing = true;    ///< each enclosure alone is narrow, and all lie within the tolerance of each other
+};
+
+Doubling doublingAt(const TermEnclosure& f, int k, double sign, const LimitSearch& search) {
+  const long precision = std::clamp(kLeastPrecision + (2L << std::min(k, 20)), kLeastPrecision, kMostPrecision);
+  std::vector<Enclosure> places;
+  const std::int64_t exponent = std::int64_t{1} << k;
+  if (search.whole) {
+    for (const long offset : kWholeOffsets) places.push_back(f.atWhole(sign, exponent, offset, precision));
+  } else {
+    for (const double m : kMantissas) places.push_back(f.atScaled(sign * m, exponent, precision));
   }
-  return values;
+  Doubling d{.lower = std::numeric_limits<double>::infinity(), .upper = -std::numeric_limits<double>::infinity()};
+  for (const Enclosure& e : places) {
+    d.defined = d.defined && e.defined == Defined::Everywhere;
+    d.undefined = d.undefined && e.defined == Defined::Nowhere;
+    d.lower = std::min(d.lower, e.lower);
+    d.upper = std::max(d.upper, e.upper);
+  }
+  const double middle = d.lower / 2 + d.upper / 2;
+  d.agreeing = d.defined && std::isfinite(d.upper - d.lower) &&
+               d.upper - d.lower <= search.tolerance * std::max(1.0, std::abs(middle)) / 4;
+  return d;
 }
 
-double spreadOf(const std::vector<double>& values) {
-  const auto [low, high] = std::ranges::minmax(values);
-  return high - low;
+double middleOf(const Doubling& d) { return d.lower / 2 + d.upper / 2; }
+
+/// The value the last narrow enclosures settle on, where those further out, too wide to tell, do not contradict it.
+std::optional<double> settledValue(const std::vector<Doubling>& doublings, double tolerance) {
+  int last = static_cast<int>(doublings.size()) - 1;
+  while (last >= 0 && !doublings[last].agreeing) --last;
+  if (last < kFirstSettled + kSettling - 1) return std::nullopt;
+  for (int k = last - kSettling + 1; k < last; ++k) {
+    if (!doublings[k].agreeing) return std::nullopt;
+  }
+  const double value = middleOf(doublings[last]);
+  const double allowed = tolerance * std::max(1.0, std::abs(value));
+  double before = std::numeric_limits<double>::infinity();
+  for (int k = last - kSettling + 1; k <= last; ++k) {
+    const double off = std::abs(middleOf(doublings[k]) - value);
+    if (!(off <= allowed) || off > before) return std::nullopt;
+    before = off;
+  }
+  for (std::size_t k = last + 1; k < doublings.size(); ++k) {
+    const Doubling& d = doublings[k];
+    if (d.defined && (d.lower > value + allowed || d.upper < value - allowed)) return std::nullopt;
+  }
+  return std::abs(value) < 1e-300 ? 0 : value;
 }
 
-std::optional<double> settledValue(const std::vector<std::vector<double>>& decades, double tolerance) {
-  const double last = decades.back().back();
-  const double allowed = tolerance * std::max(1.0, std::abs(last));
-  for (std::size_t d = decades.size() - 2; d < decades.size(); ++d) {
-    for (const double v : decades[d]) {
-      if (!(std::abs(v - last) <= allowed)) return std::nullopt;
-    }
+/// Whether the lower bounds grow beyond every bound, over the last doublings whose values are known (nothing where
+/// they are not): those further out may be too large even for the enclosures.
+bool growsBeyondEveryBound(const std::vector<std::optional<double>>& lower) {
+  std::size_t end = lower.size();
+  while (end > 0 && !lower[end - 1]) --end;
+  if (end < kGrowing) return false;
+  const std::size_t first = end - kGrowing;
+  for (std::size_t k = first; k < end; ++k) {
+    if (!lower[k] || !(*lower[k] > 0)) return false;
   }
-  const double spread = spreadOf(decades.back()), before = spreadOf(decades[decades.size() - 2]);
-  if (spread > before + 1e-12 * std::max(1.0, std::abs(last))) return std::nullopt;
-  return last;
-}
-
-/// Whether the values, all positive, grow beyond every bound.
-bool growsBeyondEveryBound(const std::vector<std::vector<double>>& decades) {
-  std::vector<double> least;
-  for (const std::vector<double>& values : decades) {
-    if (!std::ranges::all_of(values, [](double v) { return v > 0; })) return false;
-    const auto run = values.begin() + kRunLength;
-    if (*std::min_element(values.begin(), run) < kFallBackShare * values.front()) return false;
-    least.push_back(std::ranges::min(values));
-  }
-  if (std::isinf(least.back())) return std::ranges::is_sorted(least);
-  for (std::size_t d = 2; d < least.size(); ++d) {
-    const double growth = least[d] - least[d - 1], before = least[d - 1] - least[d - 2];
+  for (std::size_t k = first + 2; k < end; ++k) {
+    if (*lower[k] == std::numeric_limits<double>::max() && *lower[k - 1] <= *lower[k]) continue;  // beyond the doubles
+    const double growth = *lower[k] - *lower[k - 1], before = *lower[k - 1] - *lower[k - 2];
     if (!(before > 0 && growth >= kLeastGrowthShare * before)) return false;
   }
   return true;
 }
 
-}  // namespace
-
-SampledFunction sampledTerm(const terms::Term& f) {
-  return [&f](double x) -> std::optional<double> {
-    const terms::TermValue v = f.evaluate(x);
-    if (v.status == terms::kClamped || std::abs(v.value) > terms::kTooLarge) {
-      return std::copysign(std::numeric_limits<double>::infinity(), v.value);
-    }
-    if (!v.usable()) return std::nullopt;
-    return v.value;
-  };
-}
-
-Limit limitAtInfinity(const SampledFunction& f, double sign, const LimitSearch& search) {
-  std::vector<std::vector<double>> decades;
-  for (int decade = search.lastDecade - kDecades; decade < search.lastDecade; ++decade) {
-    std::optional<std::vector<double>> values = decadeValues(f, sign, decade, search);
-    if (!values) return {};
-    decades.push_back(std::move(*values));
+Limit enclosedLimit(const terms::Term& term, double sign, const LimitSearch& search) {
+  const TermEnclosure f(term, TermEnclosure::Mode::Pure);
+  if (!f.supported()) return {};
+  std::vector<Doubling> doublings;
+  for (int k = 1; k <= kLastDoubling; ++k) doublings.push_back(doublingAt(f, k, sign, search));
+  if (std::all_of(doublings.begin() + kFirstSettled, doublings.end(), [](const Doubling& d) { return d.undefined; })) {
+    return {Limit::Kind::Undefined};
   }
-  if (const std::optional<double> value = settledValue(decades, search.tolerance)) {
+  if (const std::optional<double> value = settledValue(doublings, search.tolerance)) {
     return {Limit::Kind::Value, *value};
   }
-  if (growsBeyondEveryBound(decades)) return {Limit::Kind::PlusInfinity};
-  for (std::vector<double>& values : decades) {
-    for (double& v : values) v = -v;
+  std::vector<std::optional<double>> lower, upper;
+  for (const Doubling& d : doublings) {
+    lower.push_back(d.defined ? std::optional(d.lower) : std::nullopt);
+    upper.push_back(d.defined ? std::optional(-d.upper) : std::nullopt);
   }
-  if (growsBeyondEveryBound(decades)) return {Limit::Kind::MinusInfinity};
+  if (growsBeyondEveryBound(lower)) return {Limit::Kind::PlusInfinity};
+  if (growsBeyondEveryBound(upper)) return {Limit::Kind::MinusInfinity};
   return {};
 }
 
-Limit limitAtInfinity(std::string_view term, double sign, const LimitSearch& search) {
-  const terms::Term f(term, terms::Term::Range::Wide);
-  return limitAtInfinity(sampledTerm(f), sign, search);
+/// The limit of a quotient of polynomials, from their degrees and leading coefficients.
+Limit rationalLimit(const terms::RationalForm& r, double sign) {
+  if (r.numerator.empty()) return {Limit::Kind::Value, 0};
+  const std::size_t n = r.numerator.size() - 1, m = r.denominator.size() - 1;
+  const double lead = r.numerator.back() / r.denominator.back();
+  if (n < m) return {Limit::Kind::Value, 0};
+  if (n == m) return {Limit::Kind::Value, lead};
+  const bool positive = (lead > 0) == (sign > 0 || (n - m) % 2 == 0);
+  return {positive ? Limit::Kind::PlusInfinity : Limit::Kind::MinusInfinity};
+}
+
+}  // namespace
+
+Limit limitAtInfinity(std::string_view text, double sign, const LimitSearch& search) {
+  const terms::Term term(text);
+  if (const std::optional<terms::RationalForm> r = terms::rationalForm(term); r && !search.whole) {
+    return rationalLimit(*r, sign);
+  }
+  return enclosedLimit(term, sign, search);
 }
 
 std::string limitText(const Limit& limit, int width, int decimals) {

@@ -1,407 +1,574 @@
 #include "base/range_search.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <queue>
+#include <random>
 
 #include "base/number_text.h"
+#include "terms/derivative.h"
+#include "terms/enclosure.h"
 #include "terms/term.h"
 
+// The search decides each place of the range by enclosures, in ball arithmetic, of the term and of its derivatives
+// over whole intervals. An interval where f is undefined, or its enclosure excludes 0, holds no root. Where f and
+// f', …, f^(k) are defined and continuous and f^(k) excludes 0, f^(k-1) is strictly monotone, so it has at most one
+// root there, found by its signs at the ends; those roots cut the interval into pieces on which f^(k-2) is monotone,
+// and so on down to f. A place where f and its first m-1 derivatives all hold 0 over the two doubles that enclose a
+// root of f^(m-1) is a root of multiplicity m. Everything else is split, down to a finest width, where the ends decide:
+// the borders of the domain, poles, removable gaps and jumps. What the budget leaves is undecided.
 namespace base {
 namespace {
 
-/// Each refinement samples a step this many times as finely.
-constexpr int kSubsteps = 4;
-/// Refinement ends at this share of the first step: roots closer than that count as one.
-constexpr double kFinestShare = 1e-6;
-/// A turn of the samples towards 0 is looked at more closely where the parabola through them comes at least this
-/// share of the way from the middle sample to 0, or where the middle sample is below `kSmallSample` of the larger
-/// neighbour, as beside a double root that lies nearer to the middle sample than to the others. On the first grid every
-/// turn is, since a factor beside a double root may tilt the parabola.
-constexpr double kTurnReach = 0.5;
-constexpr double kSmallSample = 0.25;
-/// A turn touches 0 where its least value is below this share of the values that first showed it.
-constexpr double kTouching = 1e-9;
-/// Values below this share of those that first showed a place are rounding noise, in which no further sign change
-/// means anything: the place is decided as one.
-constexpr double kNoise = 1e-13;
-/// A sign change at the finest step whose values stay below this share of those that showed it is rounding noise
-/// around a root; roots closer than `kMergeShare`·max(1, |x|) are one.
-constexpr double kNoiseRoot = 1e-6;
-constexpr double kMergeShare = 5e-5;
-/// Values that pass this are huge wherever they come from: the term language cuts them off a little beyond, so
-/// that the values beside a pole may not grow much further than the samples that showed it.
-constexpr double kHuge = 1e9;
-/// Enough halvings to reach the spacing of doubles from any interval.
-constexpr int kBisections = 1100;
-/// A bisection compares its last values with those after so many halvings: shrunk below `kShrunk` of them is a
-/// root, grown beyond `kGrown` a pole.
-constexpr int kEarlyHalvings = 8;
-constexpr double kShrunk = 1e-2;
-constexpr double kGrown = 1e2;
-constexpr int kGoldenSteps = 200;
-/// The evaluations that the refinement may spend beyond the first scan: a base and a share for every step.
-constexpr std::size_t kBudgetBase = 20000;
-constexpr std::size_t kBudgetPerStep = 4;
-constexpr int kKeepGoingEvery = 256;
-/// So many samples without a value between two with values are one place on the first grid, as 1/X at 0.
-constexpr std::size_t kShortGap = 3;
-/// So many zeros in a row on the first grid are a stretch on which f vanishes.
-constexpr std::size_t kZeroStretch = 3;
+using terms::Defined;
+using terms::Enclosure;
+using terms::TermEnclosure;
+
+/// The derivatives that may decide how often f vanishes in an interval: f' for simple roots, f'''' for fourfold ones.
+constexpr int kHighestDerivative = 4;
+/// Bits of the subdivision, and of a second look where the first leaves a sign open.
+constexpr long kPrecision = 64;
+constexpr long kSharpPrecision = 256;
+/// Intervals are not split below this share of the range; there their ends decide.
+constexpr double kFinestShare = 0x1p-44;
+/// The enclosures a search may compute before it leaves the rest undecided.
+constexpr std::size_t kBudget = 300'000;
+constexpr auto kAskEvery = std::chrono::milliseconds(40);
+/// Values this large beside an undefined place belong to a pole: the language refuses them from 10^10 on.
+constexpr double kHuge = 1e8;
+/// A function vanishes on the range when its enclosures at so many random places hold only 0, at high precision.
+constexpr int kVanishingPlaces = 7;
+constexpr long kVanishingPrecision = 512;
+constexpr double kVanishingBound = 0x1p-400;
+/// Below this share of the range, a stretch of the width where so many intervals could not be decided is a cluster:
+/// the enclosures there suffer from cancellations, as near a removable gap, and its ends decide it as one place.
+constexpr double kClusterShare = 0x1p-14;
+constexpr int kCrowd = 256;
+/// Poles inside one stretch where the language has no values.
+constexpr std::size_t kMostPolesInAStretch = 16;
+
+/// The middle of two doubles, also where their sum overflows.
+double middle(double lo, double hi) { return lo / 2 + hi / 2; }
+
+double widthOf(double lo, double hi) { return hi / 2 - lo / 2; }
+
+double spacingAt(double x) {
+  const double magnitude = std::abs(x);
+  return std::nextafter(magnitude, std::numeric_limits<double>::infinity()) - magnitude;
+}
+
+struct Interval {
+  double lo = 0, hi = 0;
+  bool operator<(const Interval& other) const { return widthOf(lo, hi) < widthOf(other.lo, other.hi); }
+};
+
+/// Two neighbouring doubles, or one, between which a function changes its sign or vanishes.
+struct Bracket {
+  double lo = 0, hi = 0;
+};
+
+/// The end of a stretch where f has no values, between the double `x` where it has one and its neighbour.
+struct Border {
+  double x = 0;
+  bool definedLeft = false;  ///< f has values left of it, none right of it
+  bool touchesZero = false;  ///< f's enclosure holds 0 between the two doubles
+  double value = 0;          ///< f(x)
+};
 
 int signOf(double v) { return (v > 0) - (v < 0); }
 
-struct Sample {
-  double x = 0;
-  std::optional<double> y;
-};
+/// The middle of an enclosure, for the places where the language reads its value anyway.
+double valueOf(const Enclosure& e) { return e.bounded() ? middle(e.lower, e.upper) : 0; }
 
-bool isZero(const Sample& s) { return s.y && *s.y == 0; }
-bool oppositeSigns(const Sample& p, const Sample& q) { return p.y && q.y && signOf(*p.y) * signOf(*q.y) < 0; }
-double magnitude(const Sample& s) { return s.y ? std::abs(*s.y) : 0; }
-
-/// Three defined samples of one sign whose middle one lies nearer to 0 than both others, in a way that may hide a
-/// zero between them; `anyTurn` takes every such turn.
-bool turnsTowardsZero(const Sample& a, const Sample& b, const Sample& c, bool anyTurn) {
-  if (!a.y || !b.y || !c.y || *b.y == 0 || signOf(*a.y) != signOf(*b.y) || signOf(*b.y) != signOf(*c.y)) return false;
-  const double ya = *a.y, yb = *b.y, yc = *c.y;
-  if (!(std::abs(yb) < std::abs(ya) && std::abs(yb) <= std::abs(yc))) return false;
-  if (anyTurn || std::abs(yb) <= kSmallSample * std::max(std::abs(ya), std::abs(yc))) return true;
-  const double curvature = ya - 2 * yb + yc;
-  const double vertex = yb - (yc - ya) * (yc - ya) / (8 * curvature);
-  return vertex / yb <= kTurnReach;
-}
-
-/// A stretch of a grid, from sample `first` to sample `last`, that is looked at more closely.
-struct Region {
-  std::size_t first = 0, last = 0;
-};
-
-/// The places of one grid that may hide something, joined where they overlap.
-std::vector<Region> suspiciousRegions(const std::vector<Sample>& s, bool firstGrid) {
-  std::vector<Region> regions;
-  const auto add = [&](std::size_t first, std::size_t last) {
-    if (!regions.empty() && first <= regions.back().last) {
-      regions.back().last = std::max(regions.back().last, last);
-    } else {
-      regions.push_back({first, last});
-    }
-  };
-  const std::size_t n = s.size() - 1;
-  for (std::size_t j = 0; j <= n; ++j) {
-    if (isZero(s[j]) && !(j > 0 && isZero(s[j - 1]))) {
-      // Where f vanishes on a whole stretch of the first grid, no single zero is meant. A few zeros in a row, or
-      // any on a finer grid, are a multiple root that rounding has flattened.
-      std::size_t end = j;
-      while (end < n && isZero(s[end + 1])) ++end;
-      if (!firstGrid || end - j + 1 < kZeroStretch) add(j > 0 ? j - 1 : j, end < n ? end + 1 : end);
-    }
-    // A second touching root may lie a step further on, where the samples show no turn of their own.
-    // On the first grid, whose steps may be coarse beside the roots, two steps further still.
-    const std::size_t reach = firstGrid ? 3 : 2;
-    if (j > 0 && j < n && turnsTowardsZero(s[j - 1], s[j], s[j + 1], firstGrid)) {
-      add(j > reach ? j - reach : 0, std::min(j + reach, n));
-    }
-    // Beside a sign change two more roots may hide in the next step without changing the sign of its ends.
-    if (j < n && oppositeSigns(s[j], s[j + 1])) add(j > reach - 1 ? j - reach + 1 : 0, std::min(j + reach, n));
-    if (j < n && s[j].y && !s[j + 1].y) {
-      // A stretch without values between two with values is looked at as one: the values at both of its ends tell
-      // a pole from a gap. On the first grid only a short one, else it is an end of the domain on each side.
-      std::size_t k = j + 1;
-      while (k <= n && !s[k].y) ++k;
-      const bool hole = k <= n && (!firstGrid || k - j <= kShortGap + 1);
-      add(j, hole ? k : j + 1);
-    }
-    if (j < n && !s[j].y && s[j + 1].y) add(j, j + 1);
-  }
-  return regions;
-}
-
-class Search {
+class EnclosedSearch {
  public:
-  Search(const RealFunction& f, std::size_t budget, double finest) : f_(f), budget_(budget), finest_(finest) {}
-
-  /// Looks at every suspicious region of a grid: more closely while it is coarse, else decides it.
-  /// `scale` is the size of the values that first showed the regions; on the first grid, each region's own.
-  void examine(const std::vector<Sample>& s, std::optional<double> scale = {}) {
-    for (const Region& r : suspiciousRegions(s, !scale)) {
-      const auto first = s.begin() + static_cast<std::ptrdiff_t>(r.first);
-      const auto last = s.begin() + static_cast<std::ptrdiff_t>(r.last) + 1;
-      // The least value of the region that is not 0: beside a pole the others say nothing of the values around.
-      double own = 0;
-      for (auto p = first; p != last; ++p) {
-        if (magnitude(*p) > 0 && (own == 0 || magnitude(*p) < own)) own = magnitude(*p);
-      }
-      refineOrDecide(std::vector<Sample>(first, last), scale.value_or(own));
+  EnclosedSearch(std::string_view text, double a, double b, const RangeSearchOptions& options)
+      : a_(a), b_(b), options_(options) {
+    const terms::Term f(text);
+    functions_.emplace_back(f);
+    pure_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Pure);
+    std::string derivative(text);
+    for (int k = 1; k <= kHighestDerivative; ++k) {
+      derivative = terms::ableitung(derivative);
+      if (derivative.empty()) break;
+      functions_.emplace_back(terms::Term(derivative), TermEnclosure::Mode::Pure);
     }
+    finest_ = std::max(kFinestShare * widthOf(a, b) * 2, 4 * std::max(spacingAt(a), spacingAt(b)));
+    cluster_ = std::max(kClusterShare * widthOf(a, b) * 2, finest_);
   }
 
-  std::vector<RangeFinding> findings() {
-    std::sort(found_.begin(), found_.end(), [](const RangeFinding& a, const RangeFinding& b) { return a.x < b.x; });
-    // Overlapping regions may decide the same place twice.
-    std::vector<RangeFinding> unique;
-    for (const RangeFinding& f : found_) {
-      if (unique.empty()) {
-        unique.push_back(f);
+  RangeSearch run() {
+    RangeSearch result;
+    if (!(a_ < b_) || !std::isfinite(widthOf(a_, b_))) return result;
+    if (!functions_.front().supported()) return unsupportedTerm();
+    vanishing_ = vanishesAtRandomPlaces();
+    std::priority_queue<Interval> queue;
+    queue.push({a_, b_});
+    while (!queue.empty()) {
+      if (!mayGoOn()) {
+        stopped_ = true;
+        break;
+      }
+      const Interval next = queue.top();
+      queue.pop();
+      if (spent_ >= kBudget) {
+        undecided_.push_back({next.lo, next.hi});
         continue;
       }
-      RangeFinding& last = unique.back();
-      const bool roots = f.kind == Place::Root && last.kind == Place::Root;
-      const double apart = f.x - last.x;
-      if (roots && apart <= kMergeShare * std::max(1.0, std::abs(f.x)) && apart > 2 * finest_) {
-        // Rounding noise split one multiple root.
-        last.signChange = last.signChange != f.signChange;
-        last.x = last.x + apart / 2;
-        last.multiplicity = multiplicity(last.x, last.signChange, 16 * kMergeShare * std::max(1.0, std::abs(f.x)));
-      } else if (apart <= 2 * finest_) {
-        if (f.kind == Place::Root && last.kind != Place::Root) last = f;
-      } else {
-        unique.push_back(f);
-      }
+      examine(next, queue);
     }
-    return unique;
+    return assembled();
   }
-
-  bool decidedAll() const { return !exhausted_; }
 
  private:
-  std::optional<double> at(double x) {
-    if (budget_ > 0) --budget_;
-    return f_(x);
+  Enclosure enclose(std::size_t order, double lo, double hi, long precision = kPrecision) {
+    ++spent_;
+    return functions_[order].over(lo, hi, precision);
   }
 
-  /// `scale` is the size of the values that first showed the region.
-  void refineOrDecide(const std::vector<Sample>& s, double scale) {
-    const double step = s[1].x - s[0].x;
-    double largest = 0;
-    for (const Sample& p : s) largest = std::max(largest, magnitude(p));
-    const bool inNoise = scale > 0 && largest < kNoise * scale && largest > 0;
-    if (inNoise) return decideAsOne(s, scale);
-    // A stretch without values that spans several samples is narrowed from its ends at once; a finer grid over it
-    // would only sample it more often.
-    std::size_t run = 0, longestRun = 0;
-    for (const Sample& p : s) {
-      run = p.y ? 0 : run + 1;
-      longestRun = std::max(longestRun, run);
-    }
-    if (step <= finest_ || budget_ == 0 || longestRun > kShortGap) {
-      if (budget_ == 0 && step > finest_) exhausted_ = true;
-      return decide(s, scale);
-    }
-    std::vector<Sample> finer;
-    finer.reserve((s.size() - 1) * kSubsteps + 1);
-    for (std::size_t j = 0; j + 1 < s.size(); ++j) {
-      finer.push_back(s[j]);
-      for (int k = 1; k < kSubsteps; ++k) {
-        const double x = s[j].x + (s[j + 1].x - s[j].x) * k / kSubsteps;
-        finer.push_back({x, at(x)});
-      }
-    }
-    finer.push_back(s.back());
-    examine(finer, scale);
+  bool mayGoOn() {
+    if (!options_.keepGoing) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - asked_ < kAskEvery) return true;
+    asked_ = now;
+    return options_.keepGoing(std::clamp(decided_ / widthOf(a_, b_), 0.0, 1.0));
   }
 
-  /// At the finest step: each sign change, zero, turn and edge of the region on its own.
-  void decide(const std::vector<Sample>& s, double scale) {
-    const std::size_t n = s.size() - 1;
-    for (std::size_t j = 0; j <= n; ++j) {
-      if (isZero(s[j]) && !(j > 0 && isZero(s[j - 1]))) {
-        std::size_t end = j;
-        while (end < n && isZero(s[end + 1])) ++end;
-        const double x = s[j].x + (s[end].x - s[j].x) / 2;
-        const bool change = j > 0 && end < n && oppositeSigns(s[j - 1], s[end + 1]);
-        add({.x = x,
-             .signChange = change,
-             .rising = change && *s[j - 1].y < 0,
-             .multiplicity = multiplicity(x, change, std::max(16 * finest_, 4 * (s[end].x - s[j].x)))});
+  void decided(const Interval& i) { decided_ += widthOf(i.lo, i.hi); }
+
+  void examine(const Interval& i, std::priority_queue<Interval>& queue) {
+    Enclosure f = enclose(0, i.lo, i.hi);
+    if (f.unsupported) {
+      unsupported_ = true;
+      return undecided_.push_back({i.lo, i.hi});
+    }
+    if (f.defined == Defined::Nowhere) return decided(i);
+    if (!(f.regular() && f.excludesZero())) f = tightened(0, i, f);
+    if (f.defined == Defined::Everywhere) anyDefined_ = true;
+    if (f.defined == Defined::Everywhere && (vanishing_ || f.excludesZero())) return decided(i);
+    if (f.regular() && isolated(i)) return decided(i);
+    const double width = widthOf(i.lo, i.hi) * 2;
+    if (width <= finest_) return finest(i, f);
+    if (width <= cluster_ && ++crowds_[std::floor((middle(i.lo, i.hi) - a_) / cluster_)] > kCrowd) {
+      decided(i);
+      return clustered_.push_back({i.lo, i.hi});
+    }
+    const double mid = middle(i.lo, i.hi);
+    queue.push({i.lo, mid});
+    queue.push({mid, i.hi});
+  }
+
+  /// The mean-value form f(m) + f'(i)·(i - m), which escapes the cancellations that widen a direct enclosure, as
+  /// near a removable gap: there it may prove f defined and keep 0 out.
+  Enclosure tightened(std::size_t order, const Interval& i, const Enclosure& direct) {
+    if (order + 1 >= functions_.size() || !direct.continuous) return direct;
+    if (direct.defined != Defined::Everywhere && !direct.limitOnly) return direct;
+    const double m = middle(i.lo, i.hi);
+    const Enclosure centre = enclose(order, m, m);
+    if (centre.defined != Defined::Everywhere || !centre.bounded()) return direct;
+    const Enclosure slope = enclose(order + 1, i.lo, i.hi);
+    if (!slope.regular()) return direct;
+    const double up = std::numeric_limits<double>::infinity();
+    const double radius = std::nextafter(std::max(i.hi - m, m - i.lo), up);
+    const double reach = std::nextafter(std::max(-slope.lower, slope.upper) * radius, up);
+    Enclosure e = direct;
+    e.lower = std::nextafter(centre.lower - reach, -up);
+    e.upper = std::nextafter(centre.upper + reach, up);
+    if (direct.bounded()) {
+      e.lower = std::max(e.lower, direct.lower);
+      e.upper = std::min(e.upper, direct.upper);
+    }
+    const double limit = order == 0 ? terms::kTooLarge : std::numeric_limits<double>::max();
+    if (e.defined != Defined::Everywhere && e.lower >= -limit && e.upper <= limit) e.defined = Defined::Everywhere;
+    return e;
+  }
+
+  /// Decides a regular interval by the first derivative that excludes 0 there, if one does.
+  bool isolated(const Interval& i) {
+    for (std::size_t k = 1; k < functions_.size(); ++k) {
+      Enclosure d = enclose(k, i.lo, i.hi);
+      if (!(d.regular() && d.excludesZero())) d = tightened(k, i, d);
+      if (!d.regular()) return false;
+      if (d.excludesZero()) {
+        isolate(i, k);
+        return true;
       }
-      // Out of budget, only the sign changes are still narrowed, which is cheap; the search says it is incomplete.
-      if (j > 0 && j < n && budget_ > 0 && turnsTowardsZero(s[j - 1], s[j], s[j + 1], true)) {
-        touch(s[j - 1], s[j], s[j + 1], scale);
+    }
+    return false;
+  }
+
+  /// f^(k) keeps its sign on i: the roots of f^(k-1), then of f^(k-2) between them, down to those of f.
+  void isolate(const Interval& i, std::size_t k) {
+    std::vector<Bracket> marks;
+    for (std::size_t j = k; j-- > 0;) {
+      std::vector<Bracket> found;
+      const auto piece = [&](double u, double v) {
+        if (!(u < v)) return;
+        const int su = signAt(j, u), sv = signAt(j, v);
+        if (su * sv < 0) found.push_back(refined(j, u, v, su));
+      };
+      double start = i.lo;
+      for (const Bracket& m : marks) {
+        piece(start, m.lo);
+        start = m.hi;
       }
-      if (j == n) continue;
-      if (oppositeSigns(s[j], s[j + 1])) add(signChange(s[j], s[j + 1], scale));
-      if (s[j].y && !s[j + 1].y) {
-        std::size_t k = j + 1;
-        while (k <= n && !s[k].y) ++k;
-        if (k <= n) {
-          hole(s[j], s[j + 1], s[k], scale);
-        } else {
-          add(edge(s[j], s[j + 1]));
-        }
-      } else if (!s[j].y && s[j + 1].y &&
-                 std::none_of(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(j),
-                              [](const Sample& p) { return p.y.has_value(); })) {
-        add(edge(s[j + 1], s[j]));
-      }
+      piece(start, i.hi);
+      marks.insert(marks.end(), found.begin(), found.end());
+      std::sort(marks.begin(), marks.end(), [](const Bracket& p, const Bracket& q) { return p.lo < q.lo; });
+    }
+    for (const Bracket& m : marks) {
+      if (holdsZero(0, m)) addRoot(m);
+    }
+    for (const double end : {i.lo, i.hi}) {
+      if (signAt(0, end) == 0) addRoot({end, end});
     }
   }
 
-  /// Values so small that they may be rounding noise, around a multiple root: one place, found between the ends of
-  /// the region as a sign change or a touching turn.
-  void decideAsOne(const std::vector<Sample>& s, double scale) {
-    if (oppositeSigns(s.front(), s.back())) return add(signChange(s.front(), s.back(), scale));
-    const Sample* least = &s.front();
-    for (const Sample& p : s) {
-      if (p.y && (!least->y || std::abs(*p.y) < std::abs(*least->y))) least = &p;
+  /// The sign of f^(order) at x, or 0 where its enclosure holds 0 even at the higher precision.
+  int signAt(std::size_t order, double x) {
+    for (const long precision : {kPrecision, kSharpPrecision}) {
+      const Enclosure e = enclose(order, x, x, precision);
+      if (e.defined == Defined::Everywhere && e.excludesZero()) return e.lower > 0 ? 1 : -1;
     }
-    if (isZero(*least) || !s.front().y || !s.back().y) {
-      const bool change = oppositeSigns(s.front(), s.back());
-      return add({.x = least->x, .signChange = change, .multiplicity = multiplicity(least->x, change, 16 * finest_)});
-    }
-    touch(s.front(), *least, s.back(), scale);
+    return 0;
   }
 
-  /// Halves a sign change to the spacing of doubles and judges by how the values have changed meanwhile.
-  RangeFinding signChange(Sample lo, Sample hi, double scale) {
-    RangeFinding found{.rising = *lo.y < 0};
-    const int signLo = signOf(*lo.y);
-    double early = std::min(std::abs(*lo.y), std::abs(*hi.y));
-    for (int halving = 0; halving < kBisections; ++halving) {
-      if (halving == kEarlyHalvings) early = std::min(std::abs(*lo.y), std::abs(*hi.y));
-      const double mid = lo.x + (hi.x - lo.x) / 2;
-      if (mid <= lo.x || mid >= hi.x) break;
-      const Sample m{mid, at(mid)};
-      if (!m.y) {
-        // Undefined right at the crossing, as 1/X at 0, or where the values pass the largest the terms allow.
-        const std::vector<RangeFinding> places = hole(lo, m, hi, scale, false);
-        if (places.size() == 1 && places.front().kind == Place::Pole) return places.front();
-        found.x = mid;
-        found.kind = Place::Jump;
-        return found;
-      }
-      if (*m.y == 0) {
-        found.x = mid;
-        found.multiplicity = multiplicity(mid, true, 16 * finest_);
-        return found;
-      }
-      (signOf(*m.y) == signLo ? lo : hi) = m;
-    }
-    const double least = std::min(std::abs(*lo.y), std::abs(*hi.y));
-    found.x = std::abs(*lo.y) <= std::abs(*hi.y) ? lo.x : hi.x;
-    // Values that neither shrink nor grow but are far below those that showed the crossing are rounding noise
-    // around a root.
-    const double largest = std::max(std::abs(*lo.y), std::abs(*hi.y));
-    if (least <= kShrunk * early || largest <= kNoiseRoot * scale) {
-      found.multiplicity = multiplicity(found.x, true, 16 * finest_);
-    } else {
-      found.kind = least >= kGrown * early ? Place::Pole : Place::Jump;
-    }
-    return found;
+  bool holdsZero(std::size_t order, const Bracket& b) {
+    const Enclosure e = enclose(order, b.lo, b.hi, kSharpPrecision);
+    return e.defined != Defined::Nowhere && !e.excludesZero();
   }
 
-  /// A turn towards 0 at the finest step: the least value between the outer samples, by golden section, and whether
-  /// it vanishes beside the values that first showed the turn.
-  void touch(const Sample& a, const Sample& b, const Sample& c, double scale) {
-    const double sign = signOf(*b.y);
+  /// Halves [u, v], where f^(order) is monotone and changes its sign, down to two neighbouring doubles.
+  Bracket refined(std::size_t order, double u, double v, int signAtU) {
+    while (true) {
+      const double m = middle(u, v);
+      if (m <= u || m >= v) return {u, v};
+      const int s = signAt(order, m);
+      if (s == 0) return {m, m};
+      (s == signAtU ? u : v) = m;
+    }
+  }
+
+  /// A root of f in the bracket: its multiplicity is the number of derivatives, from f on, that hold 0 there.
+  void addRoot(const Bracket& b, int least = 1) {
+    if (vanishing_) return;
+    std::size_t m = 1;
+    while (m < functions_.size() && holdsZero(m, b)) ++m;
+    int multiplicity = std::max(static_cast<int>(m), least);
+    const double x = nearerToZero(b);
+    bool rising = false;
+    if (m < functions_.size()) {
+      const Enclosure first = enclose(m, b.lo, b.hi, kSharpPrecision);
+      rising = first.lower > 0;
+    }
+    found_.push_back({.x = x,
+                      .kind = Place::Root,
+                      .signChange = multiplicity % 2 == 1,
+                      .rising = multiplicity % 2 == 1 && rising,
+                      .multiplicity = multiplicity});
+  }
+
+  /// Of two neighbouring doubles, the one where f is nearer to 0.
+  double nearerToZero(const Bracket& b) {
+    if (b.lo == b.hi) return b.lo;
+    const double lo = std::abs(valueOf(enclose(0, b.lo, b.lo, kSharpPrecision)));
+    const double hi = std::abs(valueOf(enclose(0, b.hi, b.hi, kSharpPrecision)));
+    return hi < lo ? b.hi : b.lo;
+  }
+
+  /// An interval too narrow to split: its ends decide.
+  void finest(const Interval& i, const Enclosure& f) {
+    decided(i);
+    const Enclosure lo = enclose(0, i.lo, i.lo), hi = enclose(0, i.hi, i.hi);
+    const bool definedLo = lo.defined == Defined::Everywhere, definedHi = hi.defined == Defined::Everywhere;
+    if (definedLo || definedHi) anyDefined_ = true;
+    if (definedLo && definedHi) {
+      if (f.regular()) return regularButUndecided(i);
+      return trouble(i, f, valueOf(lo), valueOf(hi));
+    }
+    if (definedLo || definedHi) return border(i, definedLo);
+  }
+
+  /// f is regular on i, but no derivative decides it: a sign change is a root; an exact zero is one.
+  void regularButUndecided(const Interval& i) {
+    if (vanishing_) return;
+    const int lo = signAt(0, i.lo), hi = signAt(0, i.hi);
+    if (lo * hi < 0) return addRoot(refined(0, i.lo, i.hi, lo));
+    if (lo == 0 || hi == 0) return addRoot({lo == 0 ? i.lo : i.hi, lo == 0 ? i.lo : i.hi});
+    if (const std::optional<double> zero = exactZeroIn(i)) return addRoot({*zero, *zero}, 2);
+    undecided_.push_back({i.lo, i.hi});
+  }
+
+  /// A double in i where f is exactly 0, found where |f| is least by golden sections.
+  std::optional<double> exactZeroIn(const Interval& i) {
     const double ratio = (std::sqrt(5.0) - 1) / 2;
-    double lo = a.x, hi = c.x;
-    double bestX = b.x, best = std::abs(*b.y);
-    const auto value = [&](double x) -> std::optional<double> {
-      const std::optional<double> y = at(x);
-      if (y && std::abs(*y) < best) {
-        best = std::abs(*y);
-        bestX = x;
-      }
-      return y;
-    };
-    for (int step = 0; step < kGoldenSteps && best > 0; ++step) {
+    double lo = i.lo, hi = i.hi;
+    const auto size = [&](double x) { return std::abs(valueOf(enclose(0, x, x, kSharpPrecision))); };
+    for (int step = 0; step < 200; ++step) {
       const double u = hi - ratio * (hi - lo), v = lo + ratio * (hi - lo);
       if (!(lo < u && u < v && v < hi)) break;
-      const std::optional<double> fu = value(u), fv = value(v);
-      if (!fu || !fv) return;
-      if (signOf(*fu) != sign || signOf(*fv) != sign) break;  // two roots closer than the finest step
-      if (sign * *fu < sign * *fv) {
+      if (size(u) < size(v)) {
         hi = v;
       } else {
         lo = u;
       }
     }
-    if (best <= kTouching * scale)
-      add({.x = bestX, .signChange = false, .multiplicity = multiplicity(bestX, false, 16 * finest_)});
+    for (double x = lo; x <= hi; x = std::nextafter(x, hi + 1)) {
+      const Enclosure e = enclose(0, x, x, kSharpPrecision);
+      if (e.defined == Defined::Everywhere && e.lower == 0 && e.upper == 0) return x;
+      if (x == hi) break;
+    }
+    return std::nullopt;
   }
 
-  /// A stretch where f is undefined between two samples where it is defined: a pole where the values at both of its
-  /// ends have grown beyond `scale`, nothing where it is narrower than the finest step (as SIN(X)/X at 0), else its
-  /// two edges. `add` enters what it finds.
-  std::vector<RangeFinding> hole(Sample before, Sample inside, Sample after, double scale, bool enter = true) {
-    const RangeFinding left = edge(before, inside), right = edge(after, inside);
-    const std::optional<double> atLeft = at(left.x), atRight = at(right.x);
-    std::vector<RangeFinding> places;
-    const double grown = std::min(kGrown * scale, kHuge);
-    if (atLeft && atRight && std::min(std::abs(*atLeft), std::abs(*atRight)) >= grown) {
-      // The term language may cut off large values of one sign only, so the middle of the stretch may lie beside
-      // the pole: where 1/f (or 1/√|f| for a pole of even order) meets 0 between its ends, it lies.
-      const bool change = signOf(*atLeft) * signOf(*atRight) < 0;
-      const double gl = change ? 1 / *atLeft : 1 / std::sqrt(std::abs(*atLeft));
-      const double gr = change ? 1 / *atRight : -1 / std::sqrt(std::abs(*atRight));
-      places.push_back({.x = left.x + (right.x - left.x) * gl / (gl - gr),
-                        .kind = Place::Pole,
-                        .signChange = change,
-                        .rising = change && *atLeft < 0});
-    } else if (right.x - left.x > finest_) {
-      places = {left, right};
+  /// f has values at both ends of a finest interval but not provably between them: a pole between two doubles, a
+  /// jump of a step function, a removable gap or a crossing of 0.
+  void trouble(const Interval& i, const Enclosure& f, double lo, double hi) {
+    const bool change = signOf(lo) * signOf(hi) < 0;
+    const double x = middle(i.lo, i.hi);
+    if (std::abs(lo) >= kHuge && std::abs(hi) >= kHuge) {
+      found_.push_back({.x = x, .kind = Place::Pole, .signChange = change, .rising = change && lo < 0});
+    } else if (change && !f.continuous) {
+      if (!vanishing_) found_.push_back({.x = x, .kind = Place::Jump, .signChange = true, .rising = lo < 0});
+    } else if (change) {
+      addRoot(refined(0, i.lo, i.hi, signOf(lo)));
+    } else if (const std::optional<double> gap = undefinedPlaceIn(i)) {
+      gaps_.push_back(*gap);
     }
-    if (enter) {
-      for (const RangeFinding& f : places) add(f);
-    }
-    return places;
   }
 
-  /// The end of the domain between a defined and an undefined sample: a root where the values shrink towards it, a
-  /// pole where they grow.
-  RangeFinding edge(Sample defined, Sample undefined) {
-    double early = magnitude(defined);
-    for (int halving = 0; halving < kBisections; ++halving) {
-      if (halving == kEarlyHalvings) early = magnitude(defined);
-      const double mid = defined.x + (undefined.x - defined.x) / 2;
-      if (mid == defined.x || mid == undefined.x) break;
-      const Sample m{mid, at(mid)};
-      (m.y ? defined : undefined) = m;
+  /// A double in i where f has no value, if it has one.
+  std::optional<double> undefinedPlaceIn(Interval i) {
+    while (true) {
+      const double mid = middle(i.lo, i.hi);
+      if (mid <= i.lo || mid >= i.hi) {
+        for (const double x : {i.lo, i.hi}) {
+          if (enclose(0, x, x).defined == Defined::Nowhere) return x;
+        }
+        return std::nullopt;
+      }
+      const Enclosure left = enclose(0, i.lo, mid);
+      if (left.defined != Defined::Everywhere) {
+        i.hi = mid;
+      } else {
+        i.lo = mid;
+      }
+      if (enclose(0, i.lo, i.hi).defined == Defined::Everywhere) return std::nullopt;
     }
-    RangeFinding found{.x = defined.x, .kind = Place::Edge, .signChange = false};
-    const double last = magnitude(defined);
-    if (last <= kShrunk * early) found.kind = Place::Root;
-    if (last >= kGrown * early) found.kind = Place::Pole;
-    return found;
   }
 
-  /// How fast the values fall towards a root at r: |f(r + d)| ≈ c·|d|^k, read from the values at d and d/2.
-  int multiplicity(double r, bool signChange, double d) {
-    double sum = 0;
-    int sides = 0;
-    for (const double side : {-1.0, 1.0}) {
-      const std::optional<double> far = at(r + side * d), nearer = at(r + side * d / 2);
-      if (!far || !nearer || *far == 0 || *nearer == 0) continue;
-      sum += std::log2(std::abs(*far) / std::abs(*nearer));
-      ++sides;
+  /// Where f stops or starts having values: found down to two neighbouring doubles.
+  void border(Interval i, bool definedLo) {
+    double defined = definedLo ? i.lo : i.hi, undefined = definedLo ? i.hi : i.lo;
+    while (true) {
+      const double mid = middle(std::min(defined, undefined), std::max(defined, undefined));
+      if (mid == defined || mid == undefined) break;
+      (enclose(0, mid, mid).defined == Defined::Everywhere ? defined : undefined) = mid;
     }
-    const int least = signChange ? 1 : 2;
-    if (sides == 0) return least;
-    const double k = sum / sides;
-    int m = static_cast<int>(std::lround(std::clamp(k, 1.0, 64.0)));
-    if ((m % 2 == 1) != signChange) m += k >= m ? 1 : -1;
-    return std::max(m, least);
+    const Enclosure between = enclose(0, std::min(defined, undefined), std::max(defined, undefined), kSharpPrecision);
+    borders_.push_back({.x = defined,
+                        .definedLeft = definedLo,
+                        .touchesZero = !between.excludesZero(),
+                        .value = valueOf(enclose(0, defined, defined))});
   }
 
-  void add(const RangeFinding& f) { found_.push_back(f); }
+  bool vanishesAtRandomPlaces() {
+    std::mt19937_64 random(0x9e3779b97f4a7c15);
+    int zeros = 0;
+    for (int trial = 0; trial < 4 * kVanishingPlaces && zeros < kVanishingPlaces; ++trial) {
+      const double x = a_ + std::uniform_real_distribution(0.0, 1.0)(random) * (b_ - a_);
+      const Enclosure e = enclose(0, x, x, kVanishingPrecision);
+      if (e.defined != Defined::Everywhere) continue;
+      if (e.excludesZero() || std::max(-e.lower, e.upper) > kVanishingBound) return false;
+      ++zeros;
+    }
+    return zeros == kVanishingPlaces;
+  }
 
-  const RealFunction& f_;
-  std::size_t budget_;
-  const double finest_;
-  bool exhausted_ = false;
+  RangeSearch unsupportedTerm() {
+    RangeSearch result;
+    result.unsupported = true;
+    result.complete = false;
+    result.undecided = {{a_, b_}};
+    return result;
+  }
+
+  /// Each stretch without values between two borders: a pole, a removable gap, or two ends of the domain.
+  void judgeBorders() {
+    std::sort(borders_.begin(), borders_.end(), [](const Border& p, const Border& q) { return p.x < q.x; });
+    for (std::size_t k = 0; k < borders_.size(); ++k) {
+      const Border& b = borders_[k];
+      const bool paired = b.definedLeft && k + 1 < borders_.size() && !borders_[k + 1].definedLeft;
+      if (!paired) {
+        addEdge(b);
+        continue;
+      }
+      const Border& after = borders_[k + 1];
+      ++k;
+      const bool large = std::abs(b.value) >= kHuge || std::abs(after.value) >= kHuge;
+      if (!large && after.x - b.x <= 4 * finest_) {
+        gaps_.push_back(middle(b.x, after.x));
+        continue;
+      }
+      std::vector<Interval> poles;
+      if (large) polesIn({b.x, after.x}, poles);
+      if (poles.empty()) {
+        addEdge(b);
+        addEdge(after);
+        continue;
+      }
+      const bool change = signOf(b.value) * signOf(after.value) < 0;
+      for (const Interval& p : poles) {
+        found_.push_back(
+            {.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && b.value < 0});
+      }
+    }
+  }
+
+  void addEdge(const Border& b) {
+    if (b.touchesZero && !vanishing_) return addRoot({b.x, b.x});
+    found_.push_back({.x = b.x, .kind = Place::Edge, .signChange = false});
+  }
+
+  /// The places in i where f without the language's limits grows beyond every bound: its enclosures there are
+  /// unbounded down to the spacing of the doubles.
+  void polesIn(const Interval& i, std::vector<Interval>& poles) {
+    if (poles.size() >= kMostPolesInAStretch) return;
+    ++spent_;
+    const Enclosure e = pure_->over(i.lo, i.hi);
+    if (e.defined == Defined::Nowhere || (e.defined == Defined::Everywhere && e.bounded())) return;
+    const double mid = middle(i.lo, i.hi);
+    const double least = std::max(0x1p-50 * std::max(std::abs(i.lo), std::abs(i.hi)), finest_ * 0x1p-10);
+    if (widthOf(i.lo, i.hi) * 2 <= least || mid <= i.lo || mid >= i.hi) {
+      // Both halves beside a pole on their common end hold it.
+      if (!poles.empty() && poles.back().hi >= i.lo) return void(poles.back().hi = i.hi);
+      return poles.push_back(i);
+    }
+    polesIn({i.lo, mid}, poles);
+    polesIn({mid, i.hi}, poles);
+  }
+
+  /// The clusters, joined with each other and with the undecided stretches beside them, each judged as one place.
+  void judgeClusters() {
+    if (clustered_.empty()) return;
+    std::vector<Stretch> runs;
+    for (const Interval& i : clustered_) runs.push_back({i.lo, i.hi});
+    runs = merged(runs, cluster_);
+    std::vector<Stretch> apart;
+    for (const Stretch& u : undecided_) {
+      const auto beside = std::find_if(runs.begin(), runs.end(), [&](const Stretch& r) {
+        return u.from <= r.to + cluster_ && u.to >= r.from - cluster_;
+      });
+      if (beside == runs.end()) {
+        apart.push_back(u);
+        continue;
+      }
+      beside->from = std::min(beside->from, u.from);
+      beside->to = std::max(beside->to, u.to);
+    }
+    undecided_ = apart;
+    for (const Stretch& r : merged(runs, cluster_)) judgeCluster({r.from, r.to});
+  }
+
+  /// A stretch of a cluster: a pole where the values at its ends are huge, a removable gap where they have one sign
+  /// and f has no value at one of its simplest places; else it stays undecided.
+  void judgeCluster(const Interval& run) {
+    const Enclosure lo = enclose(0, run.lo, run.lo), hi = enclose(0, run.hi, run.hi);
+    if (lo.defined != Defined::Everywhere || hi.defined != Defined::Everywhere) return undecided_.push_back({run.lo, run.hi});
+    const double vl = valueOf(lo), vh = valueOf(hi);
+    const bool change = signOf(vl) * signOf(vh) < 0;
+    const std::optional<double> hole = simplestUndefinedPlace(run);
+    if (std::abs(vl) >= kHuge && std::abs(vh) >= kHuge) {
+      found_.push_back({.x = hole.value_or(middle(run.lo, run.hi)), .kind = Place::Pole, .signChange = change,
+                        .rising = change && vl < 0});
+    } else if (hole && !change) {
+      gaps_.push_back(*hole);
+    } else if (!vanishing_) {
+      undecided_.push_back({run.lo, run.hi});
+    }
+  }
+
+  /// Where a typed term has a removable gap, it has it at a short number: among the doubles of the run with the
+  /// fewest binary or decimal digits, one where f has no value.
+  std::optional<double> simplestUndefinedPlace(const Interval& run) {
+    const double mid = middle(run.lo, run.hi);
+    std::vector<double> candidates{0};
+    int exponent = 0;
+    const double mantissa = std::frexp(mid, &exponent);
+    for (int bits = 0; bits <= 53; ++bits) candidates.push_back(std::ldexp(std::round(std::ldexp(mantissa, bits)), exponent - bits));
+    for (int digits = -20; digits <= 17; ++digits) {
+      const double scale = std::pow(10.0, digits);
+      candidates.push_back(std::round(mid * scale) / scale);
+    }
+    for (const double x : candidates) {
+      if (x >= run.lo && x <= run.hi && enclose(0, x, x).defined == Defined::Nowhere) return x;
+    }
+    return std::nullopt;
+  }
+
+  RangeSearch assembled() {
+    judgeBorders();
+    judgeClusters();
+    RangeSearch result;
+    std::sort(found_.begin(), found_.end(), [](const RangeFinding& p, const RangeFinding& q) { return p.x < q.x; });
+    for (const RangeFinding& f : found_) {
+      const bool same = !result.found.empty() && result.found.back().kind == f.kind &&
+                        f.x - result.found.back().x <= 4 * spacingAt(f.x);
+      if (!same) result.found.push_back(f);
+    }
+    std::sort(gaps_.begin(), gaps_.end());
+    gaps_.erase(std::unique(gaps_.begin(), gaps_.end()), gaps_.end());
+    result.gaps = gaps_;
+    result.anyDefined = anyDefined_ || !result.found.empty();
+    result.vanishes = vanishing_;
+    result.unsupported = unsupported_;
+    result.stopped = stopped_;
+    if (!stopped_) result.undecided = merged(undecided_, cluster_);
+    result.complete = !stopped_ && result.undecided.empty();
+    return result;
+  }
+
+  /// The stretches joined where they overlap or lie closer than `apart`.
+  static std::vector<Stretch> merged(std::vector<Stretch> stretches, double apart) {
+    std::sort(stretches.begin(), stretches.end(), [](const Stretch& p, const Stretch& q) { return p.from < q.from; });
+    std::vector<Stretch> result;
+    for (const Stretch& s : stretches) {
+      if (!result.empty() && s.from - result.back().to <= apart) {
+        result.back().to = std::max(result.back().to, s.to);
+      } else {
+        result.push_back(s);
+      }
+    }
+    return result;
+  }
+
+  const double a_, b_;
+  const RangeSearchOptions& options_;
+  std::vector<TermEnclosure> functions_;  ///< f in the language, then its derivatives without limits
+  std::unique_ptr<TermEnclosure> pure_;   ///< f without the language's limits, for its poles
+  double finest_ = 0;
+  double cluster_ = 0;
+  std::map<double, int> crowds_;  ///< how many intervals each stretch of the cluster width could not decide
+  std::vector<Interval> clustered_;
+  std::size_t spent_ = 0;
+  bool vanishing_ = false;
+  bool anyDefined_ = false;
+  bool stopped_ = false;
+  bool unsupported_ = false;
+  double decided_ = 0;
+  std::chrono::steady_clock::time_point asked_ = std::chrono::steady_clock::now();
   std::vector<RangeFinding> found_;
+  std::vector<double> gaps_;
+  std::vector<Stretch> undecided_;
+  std::vector<Border> borders_;
 };
 
 }  // namespace
-
-RealFunction functionOfTerm(const terms::Term& term) {
-  return [&term](double x) -> std::optional<double> {
-    const terms::TermValue v = term.evaluate(x);
-    if (!v.usable() || !std::isfinite(v.value)) return std::nullopt;
-    return v.value;
-  };
-}
 
 std::vector<double> RangeSearch::roots() const {
   std::vector<double> x;
@@ -411,78 +578,23 @@ std::vector<double> RangeSearch::roots() const {
   return x;
 }
 
-RangeSearch searchRange(const RealFunction& f, double a, double b, const RangeSearchOptions& options) {
-  RangeSearch result;
-  const int steps = std::max(1, options.steps);
-  // A range wider than the doubles reach, as from -1e308 to 1e308, has no steps to sample.
-  if (!(a < b) || !std::isfinite(b - a)) return result;
-  const double h = (b - a) / steps;
-  // The finest step also stays above the spacing of doubles at the ends of the range.
-  const double finest = std::max(
-      kFinestShare * h, 64 * std::numeric_limits<double>::epsilon() * std::max({std::abs(a), std::abs(b), 1e-300}));
-  std::vector<Sample> samples;
-  samples.reserve(static_cast<std::size_t>(steps) + 1);
-  for (int i = 0; i <= steps; ++i) {
-    if (i % kKeepGoingEvery == kKeepGoingEvery - 1 && options.keepGoing &&
-        !options.keepGoing(static_cast<double>(i) / steps)) {
-      result.complete = false;
-      break;
-    }
-    const double x = i == steps ? b : a + (b - a) * i / steps;
-    samples.push_back({x, f(x)});
-    result.anyDefined = result.anyDefined || samples.back().y.has_value();
-  }
-  if (samples.size() < 2) return result;
-  Search search(f, kBudgetBase + kBudgetPerStep * static_cast<std::size_t>(steps), finest);
-  search.examine(samples);
-  result.found = search.findings();
-  result.complete = result.complete && search.decidedAll();
-  return result;
-}
-
-Gap gapBetween(const RealFunction& f, double x0, double x1) {
-  std::optional<double> y0 = f(x0), y1 = f(x1);
-  if (!y0 || !y1) return Gap::Jump;
-  const double first = std::abs(*y1 - *y0);
-  double early = first;
-  // Follow the half that holds the larger part of the difference: it closes up at a steep place and not at a step.
-  for (int halving = 0; halving < kBisections; ++halving) {
-    if (halving == kEarlyHalvings) early = std::abs(*y1 - *y0);
-    const double mid = x0 + (x1 - x0) / 2;
-    if (mid <= x0 || mid >= x1) break;
-    std::optional<double> ym = f(mid);
-    if (!ym) {
-      // Right on a pole or a gap: the values beside it tell.
-      const double beside = (x1 - x0) * 1e-3;
-      const std::optional<double> left = f(mid - beside), right = f(mid + beside);
-      const bool grown = left && right && std::min(std::abs(*left), std::abs(*right)) >= kGrown * first;
-      return grown ? Gap::Pole : Gap::Jump;
-    }
-    if (std::abs(*ym - *y0) >= std::abs(*y1 - *ym)) {
-      x1 = mid;
-      y1 = ym;
-    } else {
-      x0 = mid;
-      y0 = ym;
-    }
-    if (*y1 == *y0) return Gap::Steep;
-  }
-  const double last = std::abs(*y1 - *y0);
-  if (last <= kShrunk * early) return Gap::Steep;
-  if (last >= kGrown * early || std::max(std::abs(*y0), std::abs(*y1)) >= kGrown * first) return Gap::Pole;
-  return Gap::Jump;
-}
-
 RangeSearch searchRange(std::string_view term, double a, double b, const RangeSearchOptions& options) {
-  const terms::Term f(term);
-  RangeSearch result = searchRange(functionOfTerm(f), a, b, options);
-  result.stopped = !result.complete;
-  return result;
+  return EnclosedSearch(term, a, b, options).run();
 }
 
 Gap gapBetween(std::string_view term, double x0, double x1) {
-  const terms::Term f(term);
-  return gapBetween(functionOfTerm(f), x0, x1);
+  const double lo = std::min(x0, x1), hi = std::max(x0, x1);
+  const TermEnclosure f{terms::Term(term)};
+  if (f.over(lo, hi).regular()) return Gap::Steep;
+  const RangeSearch search = searchRange(term, lo, hi);
+  if (std::any_of(search.found.begin(), search.found.end(), [](const RangeFinding& p) { return p.kind == Place::Pole; }))
+    return Gap::Pole;
+  const bool broken = !search.gaps.empty() || std::any_of(search.found.begin(), search.found.end(), [](const RangeFinding& p) {
+    return p.kind == Place::Jump || p.kind == Place::Edge;
+  });
+  const terms::Term reading(term);
+  const bool ends = reading.evaluate(lo).usable() && reading.evaluate(hi).usable();
+  return broken || !ends ? Gap::Jump : Gap::Steep;
 }
 
 FoundRoots rootsOf(const RangeSearch& search) {

@@ -72,6 +72,9 @@ struct RangeSearch {
   bool vanishes = false;
   /// The term calls a function that has no enclosure; its places are among `undecided`.
   bool unsupported = false;
+  /// Single places where the function has no value but is bounded on both sides, as (X²-1)/(X-1) at 1: neither
+  /// roots nor poles, ascending.
+  std::vector<double> gaps;
 
   /// The places of the roots, ascending.
   std::vector<double> roots() const;

@@ -204,7 +204,7 @@ constexpr Keyword kKeywords[] = {
     {"W5", [](double a, Status&) { return std::copysign(std::pow(std::abs(a), 0.2), a); }},
     {"GAUSSPHI", [](double a, Status& s) { return s.report(kValid, std::exp(-a * a / 2)); }},
 };
-static_assert(std::size(kKeywords) == 73);
+static_assert(std::size(kKeywords) == kKeywordCount);
 
 }  // namespace
 
@@ -216,6 +216,8 @@ std::optional<std::uint8_t> findKeyword(std::string_view name) {
   }
   return std::nullopt;
 }
+
+std::string_view keywordName(std::uint8_t keyword) { return kKeywords[keyword].name; }
 
 // A value that overflows the doubles is cut off at the limit and says so, so that no later step of the term can make
 // it look like a true one: SINH(1000)/10^10 is 1 with the status of a clamp. A finite value beyond the limit goes on,

@@ -39,6 +39,10 @@ enum class Term::Instruction::Code : std::uint8_t {
 
 using Code = Term::Instruction::Code;
 
+/// A general power must lie between 1/limit and limit.
+inline constexpr double kPowerLimit = 8886110.520507872;  // e^16
+inline constexpr double kRootLimit = 3269017.3724721107;  // e^15, also for a negative base
+
 /// Brackets nested deeper than this make a term malformed.
 inline constexpr int kMaxNesting = 200;
 
@@ -80,6 +84,9 @@ class StatusTracker {
   TermStatus failure_ = kValid;
 };
 
+/// The number of keywords of the language.
+inline constexpr std::uint8_t kKeywordCount = 73;
+
 /// Translates a term text into its postfix program, which leaves exactly one value on the stack.
 std::vector<Term::Instruction> compile(std::string_view text);
 
@@ -88,5 +95,11 @@ std::vector<Term::Instruction> compile(std::string_view text);
 std::optional<std::uint8_t> findKeyword(std::string_view name);
 
 double callKeyword(std::uint8_t keyword, double argument, StatusTracker& status);
+
+/// The name of a keyword, as the language spells it in full.
+std::string_view keywordName(std::uint8_t keyword);
+
+/// One operator of the language applied to the two top values.
+double combine(Code code, double a, double b, StatusTracker& status);
 
 }  // namespace terms

@@ -9,9 +9,6 @@
 namespace terms {
 namespace {
 
-/// A general power must lie between e^-limit and e^limit.
-constexpr double kPowerLimit = 8886110.520507872;  // e^16
-constexpr double kRootLimit = 3269017.3724721107;  // e^15, also for a negative base
 constexpr double kMaxWholeExponent = 2147483647;
 constexpr int kMaxBinomialFactors = 100'000;
 
@@ -65,6 +62,8 @@ double binomial(double a, double b, StatusTracker& status) {
   return status.overflow();
 }
 
+}  // namespace
+
 double combine(Code code, double a, double b, StatusTracker& status) {
   switch (code) {
     case Code::kAdd: return a + b;
@@ -90,6 +89,8 @@ double combine(Code code, double a, double b, StatusTracker& status) {
     default: return status.report(kMalformed, 0);
   }
 }
+
+namespace {
 
 /// A value beyond the limit on either side is cut off there, with the status that says so: -10^11 is as far out of
 /// range as 10^11. One that overflowed the doubles is an overflow.

@@ -53,6 +53,9 @@ class Term {
   }
 
  private:
+  friend class TermEnclosure;  // evaluates the same program over intervals
+  friend std::optional<struct RationalForm> rationalForm(const Term& term);
+
   std::vector<Instruction> program_;
   double limit_;
 };

@@ -1,0 +1,1211 @@
+#include "terms/enclosure.h"
+
+#if __has_include(<flint/arb_hypgeom.h>)
+#include <flint/arb.h>
+#include <flint/arb_hypgeom.h>
+#else
+#include <arb.h>
+#include <arb_hypgeom.h>
+#endif
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "terms/program.h"
+#include "terms/special_functions.h"
+
+namespace terms {
+namespace {
+
+using std::numbers::pi;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+/// A ball of Arb that owns its memory.
+class Ball {
+ public:
+  Ball() { arb_init(x_); }
+  explicit Ball(double v) : Ball() { arb_set_d(x_, v); }
+  Ball(const Ball& other) : Ball() { arb_set(x_, other.x_); }
+  Ball& operator=(const Ball& other) {
+    arb_set(x_, other.x_);
+    return *this;
+  }
+  ~Ball() { arb_clear(x_); }
+
+  operator arb_ptr() { return x_; }
+  operator arb_srcptr() const { return x_; }
+
+ private:
+  arb_t x_;
+};
+
+/// A real number that Arb owns.
+class Real {
+ public:
+  Real() { arf_init(x_); }
+  Real(const Real&) = delete;
+  Real& operator=(const Real&) = delete;
+  ~Real() { arf_clear(x_); }
+  operator arf_ptr() { return x_; }
+  operator arf_srcptr() const { return x_; }
+
+ private:
+  arf_t x_;
+};
+
+/// A bound as a double, rounded outwards; one too small for the doubles keeps its sign.
+double boundOf(const Real& bound, arf_rnd_t rounding) {
+  const double v = arf_get_d(bound, rounding);
+  if (v == 0 && !arf_is_zero(bound)) return std::copysign(std::numeric_limits<double>::denorm_min(), arf_sgn(bound));
+  return v;
+}
+
+double lowerOf(const Ball& a) {
+  if (!arb_is_finite(a)) return -kInfinity;
+  Real bound;
+  arb_get_lbound_arf(bound, a, 64);
+  return boundOf(bound, ARF_RND_FLOOR);
+}
+
+double upperOf(const Ball& a) {
+  if (!arb_is_finite(a)) return kInfinity;
+  Real bound;
+  arb_get_ubound_arf(bound, a, 64);
+  return boundOf(bound, ARF_RND_CEIL);
+}
+
+/// The least and the largest magnitude in a ball, rounded outwards.
+double leastMagnitude(const Ball& a) {
+  if (!arb_is_finite(a)) return 0;
+  Real bound;
+  arb_get_abs_lbound_arf(bound, a, 64);
+  return arf_get_d(bound, ARF_RND_FLOOR);
+}
+
+double largestMagnitude(const Ball& a) {
+  if (!arb_is_finite(a)) return kInfinity;
+  Real bound;
+  arb_get_abs_ubound_arf(bound, a, 64);
+  return arf_get_d(bound, ARF_RND_CEIL);
+}
+
+/// Whether a condition holds for every value of a ball, for none, or it cannot be told.
+enum class Tri : std::uint8_t { Never, Maybe, Always };
+
+Tri tri(bool always, bool never) { return always ? Tri::Always : never ? Tri::Never : Tri::Maybe; }
+Tri anyOf(Tri a, Tri b) {
+  if (a == Tri::Always || b == Tri::Always) return Tri::Always;
+  return a == Tri::Never && b == Tri::Never ? Tri::Never : Tri::Maybe;
+}
+Tri allOf(Tri a, Tri b) {
+  if (a == Tri::Never || b == Tri::Never) return Tri::Never;
+  return a == Tri::Always && b == Tri::Always ? Tri::Always : Tri::Maybe;
+}
+Tri notOf(Tri a) { return a == Tri::Always ? Tri::Never : a == Tri::Never ? Tri::Always : Tri::Maybe; }
+
+Tri positive(const Ball& a) { return tri(arb_is_positive(a), arb_is_nonpositive(a)); }
+Tri negative(const Ball& a) { return tri(arb_is_negative(a), arb_is_nonnegative(a)); }
+Tri zero(const Ball& a) { return tri(arb_is_zero(a), !arb_contains_zero(a)); }
+Tri above(const Ball& a, double bound) { return tri(lowerOf(a) > bound, upperOf(a) <= bound); }
+Tri below(const Ball& a, double bound) { return tri(upperOf(a) < bound, lowerOf(a) >= bound); }
+Tri magnitudeAbove(const Ball& a, double bound) {
+  return tri(leastMagnitude(a) > bound, largestMagnitude(a) <= bound);
+}
+Tri magnitudeAtLeast(const Ball& a, double bound) {
+  return tri(leastMagnitude(a) >= bound, largestMagnitude(a) < bound);
+}
+Tri magnitudeBelow(const Ball& a, double bound) { return notOf(magnitudeAtLeast(a, bound)); }
+
+/// Whether |a| lies outside [1/limit, limit], as a power of the language must not.
+Tri outsideLimits(const Ball& a, double limit) {
+  return tri(leastMagnitude(a) > limit || largestMagnitude(a) < 1 / limit,
+             largestMagnitude(a) <= limit && leastMagnitude(a) >= 1 / limit);
+}
+
+/// The statuses an evaluation may have reached: the set of pairs of the current status and the failure that
+/// `StatusTracker` keeps, so that a later report acts on each as the language's own tracker would.
+class Statuses {
+ public:
+  void report(TermStatus status, Tri when = Tri::Always) {
+    if (when == Tri::Never) return;
+    const std::uint16_t reported = mapped(status);
+    pairs_ = when == Tri::Always ? reported : pairs_ | reported;
+  }
+
+  /// `yes` where `when` holds, else `no`.
+  void reportEither(Tri when, TermStatus yes, TermStatus no) {
+    if (when == Tri::Always) return report(yes);
+    if (when == Tri::Never) return report(no);
+    pairs_ = mapped(yes) | mapped(no);
+  }
+
+  /// Each of the statuses in `possible`, a set of bits 1 << status.
+  void reportAny(std::uint8_t possible) {
+    std::uint16_t result = 0;
+    for (int s = 0; s < 5; ++s) {
+      if (possible & (1 << s)) result |= mapped(static_cast<TermStatus>(s));
+    }
+    pairs_ = result;
+  }
+
+  /// The language's power gives up on a value that is out of domain or clamped.
+  void failWhereClampedOrOutOfDomain() {
+    std::uint16_t result = 0;
+    for (int i = 0; i < kPairs; ++i) {
+      if (!(pairs_ & (1 << i))) continue;
+      const int current = i / 3;
+      result |= current == kOutOfDomain || current == kClamped ? after(i, kOutOfDomain) : 1 << i;
+    }
+    pairs_ = result;
+  }
+
+  /// The possible current statuses, as bits 1 << status.
+  std::uint8_t currents() const {
+    std::uint8_t result = 0;
+    for (int i = 0; i < kPairs; ++i) {
+      if (pairs_ & (1 << i)) result |= 1 << (i / 3);
+    }
+    return result;
+  }
+
+ private:
+  static constexpr int kPairs = 15;  // five current statuses times three failures: none, malformed, out of domain
+
+  static std::uint16_t after(int pair, TermStatus status) {
+    int current = pair / 3, failure = pair % 3;
+    if (status == kMalformed || status == kOutOfDomain) failure = status;
+    const bool claimsValidity = status == kValid || status == kStep;
+    current = claimsValidity && failure != kValid ? failure : status;
+    return static_cast<std::uint16_t>(1 << (current * 3 + failure));
+  }
+
+  std::uint16_t mapped(TermStatus status) const {
+    std::uint16_t result = 0;
+    for (int i = 0; i < kPairs; ++i) {
+      if (pairs_ & (1 << i)) result |= after(i, status);
+    }
+    return result;
+  }
+
+  std::uint16_t pairs_ = 1;  // valid, without failure
+};
+
+constexpr std::uint8_t kUsable = 1 << kValid | 1 << kStep;
+
+class BallEvaluator;
+
+/// What one evaluation carries along besides its stack.
+struct Context {
+  slong precision = 64;
+  bool pure = false;
+  Statuses status;
+  bool continuous = true;
+  bool unsupported = false;
+  Ball p, q, r;
+  const BallEvaluator* evaluator = nullptr;
+  unsigned runningSlots = 0;
+  int depth = 0;
+
+  double limit() const { return pure ? kInfinity : kTooLarge; }
+};
+
+void setConstant(Ball& a, double value) { arb_set_d(a, value); }
+
+/// The ball cut down to [lo, hi]; a ball that lies outside becomes the nearer end.
+void restrictTo(Ball& a, double lo, double hi, slong precision) {
+  Real l, h, bound;
+  if (arb_is_finite(a)) {
+    arb_get_lbound_arf(l, a, precision);
+    arb_get_ubound_arf(h, a, precision);
+  } else {
+    arf_neg_inf(l);
+    arf_pos_inf(h);
+  }
+  arf_set_d(bound, lo);
+  arf_max(l, l, bound);
+  arf_set_d(bound, hi);
+  arf_min(h, h, bound);
+  if (arf_cmp(l, h) > 0) {
+    if (arf_cmp_d(l, hi) > 0) {
+      arf_set(l, h);  // the ball lies above the range
+    } else {
+      arf_set(h, l);
+    }
+  }
+  if (!arf_is_finite(l) || !arf_is_finite(h)) return arb_indeterminate(a);
+  arb_set_interval_arf(a, l, h, precision);
+}
+
+/// Reports `status` where `when` holds. Where it always does the value is `value`; where it may, `value` joins it.
+/// Returns whether the value is settled.
+bool replaceWhere(Ball& a, Context& c, Tri when, TermStatus status, double value) {
+  c.status.report(status, when);
+  if (when == Tri::Always) setConstant(a, value);
+  return when == Tri::Always;
+}
+
+void joinWhere(Ball& a, Context& c, Tri when, double value) {
+  if (when != Tri::Maybe) return;
+  Ball v(value);
+  arb_union(a, a, v, c.precision);
+}
+
+/// Outside the domain where `outside` holds; the ball is cut down to [lo, hi] where it only may. Returns whether the
+/// value still has to be computed.
+bool withinDomain(Ball& a, Context& c, Tri outside, double lo, double hi) {
+  if (replaceWhere(a, c, outside, kOutOfDomain, 0)) return false;
+  if (outside == Tri::Maybe) restrictTo(a, lo, hi, c.precision);
+  return true;
+}
+
+/// A value of a step function that may take more than one piece of it inside the ball.
+void stepBetween(Ball& a, Context& c, double lo, double hi) {
+  Real l, h;
+  arf_set_d(l, lo);
+  arf_set_d(h, hi);
+  arb_set_interval_arf(a, l, h, c.precision);
+  c.continuous = false;
+}
+
+template <typename F>
+void monotone(Ball& a, Context& c, F f) {
+  if (!arb_is_finite(a)) return arb_indeterminate(a);
+  Ball lo, hi;
+  arb_get_lbound_arf(arb_midref(static_cast<arb_ptr>(lo)), a, c.precision);
+  arb_get_ubound_arf(arb_midref(static_cast<arb_ptr>(hi)), a, c.precision);
+  f(lo);
+  f(hi);
+  arb_union(a, lo, hi, c.precision);
+}
+
+// Functions of the language over balls. Each mirrors its keyword in keywords.cpp.
+
+void square(Ball& a, Context& c) {
+  if (!c.pure && replaceWhere(a, c, magnitudeAtLeast(a, kTooLarge), kClamped, kTooLarge)) return;
+  const Tri large = c.pure ? Tri::Never : magnitudeAtLeast(a, kTooLarge);
+  arb_sqr(a, a, c.precision);
+  joinWhere(a, c, large, kTooLarge);
+}
+
+void squareRoot(Ball& a, Context& c) {
+  if (withinDomain(a, c, negative(a), 0, kInfinity)) arb_sqrt(a, a, c.precision);
+}
+
+void fourthRoot(Ball& a, Context& c) {
+  if (!withinDomain(a, c, negative(a), 0, kInfinity)) return;
+  arb_sqrt(a, a, c.precision);
+  arb_sqrt(a, a, c.precision);
+}
+
+/// The odd root |a|^(1/k) with the sign of a, monotone through 0.
+void oddRoot(Ball& a, Context& c, double exponent) {
+  monotone(a, c, [&](Ball& v) {
+    const bool negated = arf_sgn(arb_midref(static_cast<arb_ptr>(v))) < 0;
+    arb_abs(v, v);
+    if (arb_is_zero(v)) return;
+    if (exponent == 1.0 / 3) {
+      arb_root_ui(v, v, 3, c.precision);
+    } else {
+      Ball e(exponent);
+      arb_pow(v, v, e, c.precision);
+    }
+    if (negated) arb_neg(v, v);
+  });
+}
+
+/// The logarithm to a whole base, or the natural one for base 0.
+void logarithmToBase(Ball& a, Context& c, unsigned long base) {
+  if (!withinDomain(a, c, tri(arb_is_nonpositive(a), arb_is_positive(a)), 0, kInfinity)) return;
+  if (base == 0) return arb_log(a, a, c.precision);
+  Ball logOfBase;
+  arb_log_ui(logOfBase, base, c.precision);
+  arb_log(a, a, c.precision);
+  arb_div(a, a, logOfBase, c.precision);
+}
+
+/// The arc functions on [-1, 1].
+void boundedArc(Ball& a, Context& c, void (*f)(arb_t, const arb_t, slong)) {
+  if (withinDomain(a, c, magnitudeAbove(a, 1), -1, 1)) f(a, a, c.precision);
+}
+
+void reciprocalOf(Ball& a, Context& c, TermStatus atZero) {
+  const Tri isZero = zero(a);
+  if (replaceWhere(a, c, isZero, atZero, atZero == kMalformed ? kTooLarge : 0)) return;
+  arb_inv(a, a, c.precision);
+}
+
+/// cos/sin, and 0 where the sine is 0.
+void cotangentOf(Ball& a, Context& c) {
+  Ball s, co;
+  arb_sin_cos(s, co, a, c.precision);
+  if (arb_is_zero(s)) return arb_zero(a);
+  if (arb_contains_zero(s)) {
+    c.continuous = false;
+    return arb_indeterminate(a);
+  }
+  arb_div(a, co, s, c.precision);
+}
+
+void toRadians(Ball& a, Context& c) {
+  Ball degree(pi / 180);
+  arb_mul(a, a, degree, c.precision);
+}
+
+void floorOf(Ball& a, Context& c) {
+  arb_floor(a, a, c.precision);
+  if (!arb_is_exact(a)) c.continuous = false;
+}
+
+void signOf(Ball& a, Context& c) {
+  if (!arb_is_zero(a) && arb_contains_zero(a)) return stepBetween(a, c, -1, 1);
+  arb_sgn(a, a);
+}
+
+void exponential(Ball& a, Context& c) { arb_exp(a, a, c.precision); }
+
+void hyperbolicCosine(Ball& a, Context& c) {
+  if (!c.pure && replaceWhere(a, c, magnitudeAtLeast(a, 50), kOutOfDomain, 0)) return;
+  arb_cosh(a, a, c.precision);
+}
+
+/// Where Γ has a pole in the ball: at 0 and the negative whole numbers.
+Tri poleOfGamma(const Ball& a, slong precision) {
+  if (arb_is_positive(a)) return Tri::Never;
+  if (arb_is_exact(a) && arb_is_int(a)) return Tri::Always;
+  Ball part(a);
+  restrictTo(part, -kInfinity, 0, precision);
+  return arb_contains_int(part) ? Tri::Maybe : Tri::Never;
+}
+
+/// Where `gammaValue` gives up: at the poles, and above 43 in the language.
+Tri gammaClamped(const Ball& a, const Context& c) {
+  const Tri pole = poleOfGamma(a, c.precision);
+  return c.pure ? pole : anyOf(pole, above(a, 43));
+}
+
+void gamma(Ball& a, Context& c) {
+  const Tri clamped = gammaClamped(a, c);
+  if (replaceWhere(a, c, clamped, kClamped, 0)) return;
+  arb_gamma(a, a, c.precision);
+  joinWhere(a, c, clamped, 0);
+}
+
+/// B(a, P) = Γ(a)Γ(P)/Γ(a+P), which the language gives up on where one of them does, or Γ(a+P) is too small for a
+/// double.
+void beta(Ball& a, Context& c) {
+  Ball sum;
+  arb_add(sum, a, c.p, c.precision);
+  Tri clamped = anyOf(anyOf(gammaClamped(a, c), gammaClamped(c.p, c)), gammaClamped(sum, c));
+  if (replaceWhere(a, c, clamped, kClamped, 0)) return;
+  arb_gamma(sum, sum, c.precision);
+  if (!c.pure) {
+    const double least = std::numeric_limits<double>::denorm_min();
+    const Tri underflow = tri(largestMagnitude(sum) < least / 2, leastMagnitude(sum) >= least);
+    if (replaceWhere(a, c, underflow, kClamped, 0)) return;
+    clamped = anyOf(clamped, underflow);
+  }
+  Ball second;
+  arb_gamma(a, a, c.precision);
+  arb_gamma(second, c.p, c.precision);
+  arb_mul(a, a, second, c.precision);
+  arb_div(a, a, sum, c.precision);
+  joinWhere(a, c, clamped, 0);
+}
+
+/// ln Γ on (-4.5, 20.5] where Γ is positive; `special` reports valid elsewhere.
+void logGamma(Ball& a, Context& c) {
+  Tri outside = anyOf(tri(upperOf(a) <= -4.5 || lowerOf(a) > 20.5, lowerOf(a) > -4.5 && upperOf(a) <= 20.5),
+                      poleOfGamma(a, c.precision));
+  Ball g;
+  if (outside != Tri::Always) {
+    arb_gamma(g, a, c.precision);
+    outside = anyOf(outside, tri(arb_is_nonpositive(g), arb_is_positive(g)));
+  }
+  c.status.reportEither(outside, kClamped, kValid);
+  if (outside == Tri::Always) return arb_zero(a);
+  restrictTo(g, 0, kInfinity, c.precision);
+  arb_log(a, g, c.precision);
+  joinWhere(a, c, outside, 0);
+}
+
+/// ψ, which the language gives up on just left of 0 and of each negative whole number.
+void digamma(Ball& a, Context& c) {
+  Tri clamped = Tri::Never;
+  if (!arb_is_positive(a)) {
+    const double lo = lowerOf(a), hi = upperOf(a);
+    const double from = -std::min(hi, 0.0), to = -lo;  // -x, for the part x <= 0
+    const double whole = std::floor(from);
+    if (hi > 0 && lo <= 0) {
+      clamped = Tri::Maybe;
+    } else if (std::floor(to) != whole || !std::isfinite(to)) {
+      clamped = Tri::Maybe;
+    } else {
+      clamped = tri(to - whole < 1e-5, from - whole >= 1e-5);
+    }
+  }
+  c.status.reportEither(clamped, kClamped, kValid);
+  if (clamped == Tri::Always) return arb_zero(a);
+  arb_digamma(a, a, c.precision);
+  joinWhere(a, c, clamped, 0);
+}
+
+/// Si, Ci and Ei on (0, end), and outside the domain elsewhere.
+void integralFunction(Ball& a, Context& c, double end, void (*f)(arb_t, const arb_t, slong)) {
+  const Tri inside = allOf(positive(a), below(a, end));
+  if (withinDomain(a, c, notOf(inside), 0, end)) f(a, a, c.precision);
+}
+
+void bessel(Ball& a, Context& c, int order) {
+  c.status.report(kValid);
+  Ball nu(order);
+  arb_hypgeom_bessel_j(a, nu, a, c.precision);
+}
+
+void airy(Ball& a, Context& c, bool second) {
+  const Tri far = above(a, 25.77), farLeft = tri(upperOf(a) <= -kTooLarge, lowerOf(a) > -kTooLarge);
+  if (far == Tri::Always) return setConstant(a, second ? kTooLarge : 0);
+  if (farLeft == Tri::Always) return setConstant(a, 0);
+  Ball ai, bi;
+  arb_hypgeom_airy(second ? nullptr : static_cast<arb_ptr>(ai), nullptr, second ? static_cast<arb_ptr>(bi) : nullptr,
+                   nullptr, a, c.precision);
+  arb_set(a, second ? bi : ai);
+  if (far == Tri::Maybe || farLeft == Tri::Maybe) {
+    joinWhere(a, c, far, second ? kTooLarge : 0);
+    joinWhere(a, c, farLeft, 0);
+    c.continuous = false;
+  }
+}
+
+void normalDensity(Ball& a, Context& c) {
+  const Tri far = c.pure ? Tri::Never : magnitudeAbove(a, 50);
+  if (replaceWhere(a, c, far, kClamped, 0)) return;
+  arb_sqr(a, a, c.precision);
+  arb_mul_2exp_si(a, a, -1);
+  arb_neg(a, a);
+  arb_exp(a, a, c.precision);
+  Ball root(2.506628274631);
+  arb_div(a, a, root, c.precision);
+  joinWhere(a, c, far, 0);
+}
+
+/// exp(-a²/2), which reports its value as valid.
+void gaussBell(Ball& a, Context& c) {
+  c.status.report(kValid);
+  arb_sqr(a, a, c.precision);
+  arb_mul_2exp_si(a, a, -1);
+  arb_neg(a, a);
+  arb_exp(a, a, c.precision);
+}
+
+/// Bagby's approximation of the normal distribution, the language's own formula. It is continuous at 0, where the
+/// root vanishes, though the sign jumps there.
+void normalDistribution(Ball& a, Context& c) {
+  const slong prec = c.precision;
+  Ball a2, cap(kTooLarge), term, sum, factor;
+  arb_sqr(a2, a, prec);
+  arb_min(a2, a2, cap, prec);
+  const auto addExponential = [&](double weight, double rate) {
+    Ball w(weight), k(rate);
+    arb_mul(term, a2, k, prec);
+    arb_neg(term, term);
+    arb_exp(term, term, prec);
+    arb_mul(term, term, w, prec);
+    arb_add(sum, sum, term, prec);
+  };
+  addExponential(7, 0.5);
+  addExponential(16, 2 - std::numbers::sqrt2);
+  Ball quarterPi(pi), seven(7);
+  arb_mul(factor, a2, quarterPi, prec);
+  arb_mul_2exp_si(factor, factor, -2);
+  arb_add(factor, factor, seven, prec);
+  arb_neg(term, a2);
+  arb_exp(term, term, prec);
+  arb_mul(term, term, factor, prec);
+  arb_add(sum, sum, term, prec);
+  Ball thirty(30), one(1);
+  arb_div(sum, sum, thirty, prec);
+  arb_sub(sum, one, sum, prec);
+  restrictTo(sum, 0, kInfinity, prec);
+  arb_sqrt(sum, sum, prec);
+  const bool wasContinuous = c.continuous;
+  signOf(a, c);
+  c.continuous = wasContinuous;
+  arb_mul(a, a, sum, prec);
+  arb_mul_2exp_si(a, a, -1);
+  Ball half(0.5);
+  arb_add(a, a, half, prec);
+}
+
+void heaviside(Ball& a, Context& c) {
+  c.status.report(kStep);
+  signOf(a, c);
+  Ball one(1);
+  arb_add(a, a, one, c.precision);
+  arb_mul_2exp_si(a, a, -1);
+}
+
+void wholePart(Ball& a, Context& c) {
+  c.status.report(kStep);
+  floorOf(a, c);
+}
+
+void signum(Ball& a, Context& c) {
+  c.status.report(kValid);
+  signOf(a, c);
+}
+
+/// a - trunc(a), which jumps at every whole number but 0.
+void fraction(Ball& a, Context& c) {
+  if (!c.pure && replaceWhere(a, c, magnitudeAtLeast(a, kTooLarge), kOutOfDomain, 0)) return;
+  Ball whole;
+  if (arb_is_nonnegative(a)) {
+    arb_floor(whole, a, c.precision);
+  } else if (arb_is_nonpositive(a)) {
+    arb_neg(whole, a);
+    arb_floor(whole, whole, c.precision);
+    arb_neg(whole, whole);
+  } else if (lowerOf(a) > -1 && upperOf(a) < 1) {
+    arb_zero(whole);
+  } else {
+    return stepBetween(a, c, -1, 1);
+  }
+  if (!arb_is_exact(whole)) return stepBetween(a, c, arb_is_nonnegative(a) ? 0 : -1, arb_is_nonpositive(a) ? 0 : 1);
+  arb_sub(a, a, whole, c.precision);
+}
+
+/// Hours brought into [0, 24]: a - 24·floor(a/24) up to 0, a - 24·(ceil(a/24) - 1) beyond.
+void timeOfDay(Ball& a, Context& c) {
+  Ball days, day(24);
+  arb_div(days, a, day, c.precision);
+  const bool right = arb_is_positive(a);
+  if (!right && !arb_is_nonpositive(a)) return stepBetween(a, c, 0, 24);
+  if (right) {
+    arb_ceil(days, days, c.precision);
+    arb_sub_ui(days, days, 1, c.precision);
+  } else {
+    arb_floor(days, days, c.precision);
+  }
+  if (!arb_is_exact(days)) return stepBetween(a, c, 0, 24);
+  arb_submul(a, days, day, c.precision);
+}
+
+/// |remainder(a, 2π)|, a continuous saw tooth.
+void sawTooth(Ball& a, Context& c) {
+  Ball period(2 * pi), turns, half(0.5);
+  arb_div(turns, a, period, c.precision);
+  arb_add(turns, turns, half, c.precision);
+  arb_floor(turns, turns, c.precision);
+  if (!arb_is_exact(turns)) {
+    Real l, h;
+    arf_set_d(l, 0);
+    arf_set_d(h, pi);
+    return arb_set_interval_arf(a, l, h, c.precision);
+  }
+  arb_submul(a, turns, period, c.precision);
+  arb_abs(a, a);
+}
+
+void fifthRoot(Ball& a, Context& c) { oddRoot(a, c, 0.2); }
+
+/// The angle of inclination in [0, π): the arc tangent plus π for negative slopes.
+void inclination(Ball& a, Context& c) {
+  const bool left = arb_is_negative(a);
+  if (!left && !arb_is_nonnegative(a)) return stepBetween(a, c, -pi / 2, pi);
+  arb_atan(a, a, c.precision);
+  if (left) {
+    Ball half(pi);
+    arb_add(a, a, half, c.precision);
+  }
+}
+
+/// The arc sine with negative arguments moved into the second quadrant; it jumps at -1 and at 0.
+void obtuseArcSine(Ball& a, Context& c) {
+  if (!withinDomain(a, c, magnitudeAbove(a, 1), -1, 1)) return;
+  Ball quarter(pi / 2);
+  if (arb_is_nonnegative(a)) return arb_asin(a, a, c.precision);
+  if (lowerOf(a) > -1 && arb_is_negative(a)) {
+    arb_asin(a, a, c.precision);
+    return arb_sub(a, quarter, a, c.precision);
+  }
+  stepBetween(a, c, 0, pi);
+}
+
+/// π/2 - arctan a up to a = -1e-10, arctan(1/a) = -π/2 - arctan a below: a jump there.
+void arcCotangent(Ball& a, Context& c) {
+  const Tri left = below(a, -1e-10);
+  if (left == Tri::Maybe) return stepBetween(a, c, -pi / 2, pi);
+  arb_atan(a, a, c.precision);
+  Ball quarter(left == Tri::Always ? -pi / 2 : pi / 2);
+  arb_sub(a, quarter, a, c.precision);
+}
+
+/// arccos(1/a) and arcsin(1/a) for |a| >= 1.
+void reciprocalArc(Ball& a, Context& c, bool cosine) {
+  const Tri inside = magnitudeBelow(a, 1);
+  if (replaceWhere(a, c, inside, kOutOfDomain, 0)) return;
+  if (inside == Tri::Maybe) return stepBetween(a, c, cosine ? 0 : -pi / 2, cosine ? pi : pi / 2);
+  arb_inv(a, a, c.precision);
+  (cosine ? arb_acos : arb_asin)(a, a, c.precision);
+}
+
+void hyperbolicCotangent(Ball& a, Context& c) {
+  const Tri isZero = zero(a);
+  if (replaceWhere(a, c, isZero, kMalformed, kTooLarge)) return;
+  arb_tanh(a, a, c.precision);
+  arb_inv(a, a, c.precision);
+}
+
+/// LOG: the logarithm to the base P.
+void logarithmToBaseP(Ball& a, Context& c) {
+  const Tri valid =
+      allOf(allOf(positive(a), positive(c.p)), tri(!arb_contains_si(c.p, 1), arb_is_one(c.p) != 0));
+  if (!withinDomain(a, c, notOf(valid), 0, kInfinity)) return;
+  Ball base(c.p);
+  restrictTo(base, 0, kInfinity, c.precision);
+  arb_log(base, base, c.precision);
+  arb_log(a, a, c.precision);
+  arb_div(a, a, base, c.precision);
+}
+
+/// WP: the P-th root, exp(ln a / P), whose exponent stays below 50 in the language.
+void rootOfOrderP(Ball& a, Context& c) {
+  const Tri refused = anyOf(tri(arb_is_nonpositive(a), arb_is_positive(a)), zero(c.p));
+  if (!withinDomain(a, c, refused, 0, kInfinity)) return;
+  arb_log(a, a, c.precision);
+  arb_div(a, a, c.p, c.precision);
+  if (!c.pure && replaceWhere(a, c, magnitudeAtLeast(a, 50), kOutOfDomain, 0)) return;
+  arb_exp(a, a, c.precision);
+}
+
+/// EXPP: P^a, whose exponent a·ln P stays below 50 in the language.
+void powerOfP(Ball& a, Context& c) {
+  if (replaceWhere(a, c, notOf(positive(c.p)), kOutOfDomain, 0)) return;
+  Ball logOfBase;
+  arb_log(logOfBase, c.p, c.precision);
+  arb_mul(a, a, logOfBase, c.precision);
+  if (!c.pure && replaceWhere(a, c, tri(lowerOf(a) >= 50, upperOf(a) < 50), kOutOfDomain, 0)) return;
+  arb_exp(a, a, c.precision);
+}
+
+/// Jacobi's sn, cn and dn for the complementary parameter 1 - Q², by the language's own Gauss transformation: its
+/// constants come from Q alone and are computed as the language computes them.
+struct Jacobi {
+  Ball sn, cn, dn;
+};
+
+void jacobi(const Ball& u, double mc, Jacobi& out, slong prec) {
+  if (mc == 0) {
+    arb_tanh(out.sn, u, prec);
+    arb_sech(out.cn, u, prec);
+    arb_set(out.dn, out.cn);
+    return;
+  }
+  if (mc < 0) {
+    const double modulus = std::sqrt(1 - mc);
+    Ball scaled, m(modulus);
+    arb_mul(scaled, u, m, prec);
+    Jacobi inner;
+    jacobi(scaled, -mc / (1 - mc), inner, prec);
+    arb_div(out.sn, inner.sn, m, prec);
+    arb_set(out.cn, inner.dn);
+    arb_set(out.dn, inner.cn);
+    return;
+  }
+  const double complement = std::sqrt(mc);
+  const double modulus = (1 - complement) / (1 + complement);
+  if (!(std::abs(modulus) > 1e-15)) {
+    arb_sin_cos(out.sn, out.cn, u, prec);
+    arb_one(out.dn);
+    return;
+  }
+  const double scale = 2 / (1 + complement);
+  Ball reduced, s(scale), k(modulus), one(1), shift, denominator;
+  arb_div(reduced, u, s, prec);
+  Jacobi inner;
+  jacobi(reduced, complement * scale * scale, inner, prec);
+  arb_sqr(shift, inner.sn, prec);
+  arb_mul(shift, shift, k, prec);
+  arb_add(denominator, one, shift, prec);
+  arb_mul(out.sn, inner.sn, s, prec);
+  arb_div(out.sn, out.sn, denominator, prec);
+  arb_mul(out.cn, inner.cn, inner.dn, prec);
+  arb_div(out.cn, out.cn, denominator, prec);
+  arb_sub(out.dn, one, shift, prec);
+  arb_div(out.dn, out.dn, denominator, prec);
+}
+
+template <Ball Jacobi::*member>
+void elliptic(Ball& a, Context& c) {
+  Jacobi values;
+  jacobi(a, 1 - termspeicher.Q * termspeicher.Q, values, c.precision);
+  arb_set(a, values.*member);
+}
+
+/// Euler's φ of a rounded to a whole number from 1 to 10000, malformed elsewhere.
+void totient(Ball& a, Context& c) {
+  const double lo = std::nearbyint(lowerOf(a)), hi = std::nearbyint(upperOf(a));
+  const Tri outside = tri(hi < 1 || lo > 10'000 || std::isnan(lo - hi), lo >= 1 && hi <= 10'000);
+  if (replaceWhere(a, c, outside, kMalformed, 0)) return;
+  if (lo == hi) return setConstant(a, totientValue(lo).value);
+  stepBetween(a, c, 1, std::min(hi, 10'000.0));
+}
+
+void sine(Ball& a, Context& c) { arb_sin(a, a, c.precision); }
+void cosine(Ball& a, Context& c) { arb_cos(a, a, c.precision); }
+void tangent(Ball& a, Context& c) { arb_tan(a, a, c.precision); }
+void slot(Ball& a, Context& c, int number);
+
+using Apply = void (*)(Ball&, Context&);
+
+struct BallKeyword {
+  std::string_view name;
+  Apply apply;
+};
+
+/// The keywords that have an enclosure. MCARLO has none: its values are random.
+const BallKeyword kBallKeywords[] = {
+    {"SQR", square},
+    {"SQRT", squareRoot},
+    {"EXP", exponential},
+    {"LN", [](Ball& a, Context& c) { logarithmToBase(a, c, 0); }},
+    {"ABS", [](Ball& a, Context&) { arb_abs(a, a); }},
+    {"SI", [](Ball& a, Context& c) { integralFunction(a, c, 50, arb_hypgeom_si); }},
+    {"SIN", sine},
+    {"COS", cosine},
+    {"TAN", tangent},
+    {"ARCCOS", [](Ball& a, Context& c) { boundedArc(a, c, arb_acos); }},
+    {"LG", [](Ball& a, Context& c) { logarithmToBase(a, c, 10); }},
+    {"ARCTAN", [](Ball& a, Context& c) { arb_atan(a, a, c.precision); }},
+    {"SINH", [](Ball& a, Context& c) { arb_sinh(a, a, c.precision); }},
+    {"COSH", hyperbolicCosine},
+    {"TANH", [](Ball& a, Context& c) { arb_tanh(a, a, c.precision); }},
+    {"INT", wholePart},
+    {"SGN", signum},
+    {"F1", [](Ball& a, Context& c) { slot(a, c, 1); }},
+    {"F2", [](Ball& a, Context& c) { slot(a, c, 2); }},
+    {"F3", [](Ball& a, Context& c) { slot(a, c, 3); }},
+    {"F4", [](Ball& a, Context& c) { slot(a, c, 4); }},
+    {"F5", [](Ball& a, Context& c) { slot(a, c, 5); }},
+    {"COT", cotangentOf},
+    {"LD", [](Ball& a, Context& c) { logarithmToBase(a, c, 2); }},
+    {"ARCSIN", [](Ball& a, Context& c) { boundedArc(a, c, arb_asin); }},
+    {"ARSINH", [](Ball& a, Context& c) { arb_asinh(a, a, c.precision); }},
+    {"ARCOSH",
+     [](Ball& a, Context& c) {
+       if (withinDomain(a, c, below(a, 1), 1, kInfinity)) arb_acosh(a, a, c.precision);
+     }},
+    {"ARTANH",
+     [](Ball& a, Context& c) {
+       if (withinDomain(a, c, magnitudeAtLeast(a, 1), -1, 1)) arb_atanh(a, a, c.precision);
+     }},
+    {"SEC",
+     [](Ball& a, Context& c) {
+       arb_cos(a, a, c.precision);
+       reciprocalOf(a, c, kOutOfDomain);
+     }},
+    {"GAMMA", gamma},
+    {"GAUSS", normalDensity},
+    {"CI", [](Ball& a, Context& c) { integralFunction(a, c, 50, arb_hypgeom_ci); }},
+    {"EI", [](Ball& a, Context& c) { integralFunction(a, c, 40, arb_hypgeom_ei); }},
+    {"BETA", beta},
+    {"BESSJ0", [](Ball& a, Context& c) { bessel(a, c, 0); }},
+    {"BESSJ1", [](Ball& a, Context& c) { bessel(a, c, 1); }},
+    {"WURZEL", squareRoot},
+    {"WURZEL3", [](Ball& a, Context& c) { oddRoot(a, c, 1.0 / 3); }},
+    {"EHOCH", exponential},
+    {"WURZEL4", fourthRoot},
+    {"W3", [](Ball& a, Context& c) { oddRoot(a, c, 1.0 / 3); }},
+    {"W4", fourthRoot},
+    {"LOG", logarithmToBaseP},
+    {"CSC",
+     [](Ball& a, Context& c) {
+       arb_sin(a, a, c.precision);
+       reciprocalOf(a, c, kOutOfDomain);
+     }},
+    {"WP", rootOfOrderP},
+    {"VORZEICHEN", signum},
+    {"FRAC", fraction},
+    {"EXPP", powerOfP},
+    {"GAMMALN", logGamma},
+    {"HEAVISIDE", heaviside},
+    {"SINW",
+     [](Ball& a, Context& c) {
+       toRadians(a, c);
+       sine(a, c);
+     }},
+    {"COSW",
+     [](Ball& a, Context& c) {
+       toRadians(a, c);
+       cosine(a, c);
+     }},
+    {"TANW",
+     [](Ball& a, Context& c) {
+       toRadians(a, c);
+       tangent(a, c);
+     }},
+    {"COTW",
+     [](Ball& a, Context& c) {
+       toRadians(a, c);
+       cotangentOf(a, c);
+     }},
+    {"ARCTANW", inclination},
+    {"ARCSINW", obtuseArcSine},
+    {"GSUMME", normalDistribution},
+    {"SN", elliptic<&Jacobi::sn>},
+    {"CN", elliptic<&Jacobi::cn>},
+    {"DN", elliptic<&Jacobi::dn>},
+    {"EULERPHI", totient},
+    {"AI", [](Ball& a, Context& c) { airy(a, c, false); }},
+    {"BI", [](Ball& a, Context& c) { airy(a, c, true); }},
+    {"ARCCOT", arcCotangent},
+    {"ARCSEC", [](Ball& a, Context& c) { reciprocalArc(a, c, true); }},
+    {"DIGAMMA", digamma},
+    {"TIME", timeOfDay},
+    {"ARCCSC", [](Ball& a, Context& c) { reciprocalArc(a, c, false); }},
+    {"COTH", hyperbolicCotangent},
+    {"SZ", sawTooth},
+    {"W5", fifthRoot},
+    {"GAUSSPHI", gaussBell},
+};
+
+/// The enclosure of each keyword by its number in the language; nothing for one without.
+const std::array<Apply, kKeywordCount>& ballKeywords() {
+  static const std::array<Apply, kKeywordCount> table = [] {
+    std::array<Apply, kKeywordCount> result{};
+    for (std::uint8_t k = 0; k < kKeywordCount; ++k) {
+      for (const BallKeyword& b : kBallKeywords) {
+        if (b.name == keywordName(k)) result[k] = b.apply;
+      }
+    }
+    return result;
+  }();
+  return table;
+}
+
+void callBallKeyword(std::uint8_t keyword, Ball& a, Context& c) {
+  const Apply apply = ballKeywords()[keyword];
+  if (apply == nullptr) {
+    c.unsupported = true;
+    return arb_indeterminate(a);
+  }
+  apply(a, c);
+  // A value that overflows the doubles is cut off at the limit, as `callKeyword` does.
+  if (c.pure) return;
+  const Tri overflows = magnitudeAbove(a, std::numeric_limits<double>::max());
+  c.status.report(kClamped, overflows);
+  if (overflows == Tri::Always) setConstant(a, arb_is_negative(a) ? -kTooLarge : kTooLarge);
+}
+
+/// Whether a ball is one double, which it then gives.
+std::optional<double> exactDouble(const Ball& a) {
+  if (!arb_is_exact(a)) return std::nullopt;
+  const arf_struct* mid = arb_midref(static_cast<arb_srcptr>(a));
+  const double down = arf_get_d(mid, ARF_RND_DOWN), up = arf_get_d(mid, ARF_RND_UP);
+  if (down != up || !std::isfinite(down)) return std::nullopt;
+  return down;
+}
+
+bool isWhole(double v) { return v == std::trunc(v); }
+
+/// a^e for an exponent e of a double, by the language's `power`.
+void powerByDouble(Ball& a, double e, double limit, Context& c) {
+  if (e == 2) return arb_sqr(a, a, c.precision);
+  if (e == 3 || e == 4) return arb_pow_ui(a, a, static_cast<ulong>(e), c.precision);
+  if (e == 1) return;
+  if (e == 0) return arb_one(a);
+  constexpr double kMaxWholeExponent = 2147483647;
+  const bool wholeExponent = isWhole(e) && std::abs(e) < kMaxWholeExponent;
+  if (wholeExponent && e > 0) {
+    const auto n = static_cast<ulong>(e);
+    if (c.pure) return arb_pow_ui(a, a, n, c.precision);
+    Ball even;
+    arb_pow_ui(even, a, 2 * (n / 2), c.precision);
+    arb_pow_ui(a, a, n, c.precision);
+    const Tri clamped = anyOf(above(even, kTooLarge), above(a, kTooLarge));
+    if (!replaceWhere(a, c, clamped, kClamped, kTooLarge)) joinWhere(a, c, clamped, kTooLarge);
+    return;
+  }
+  const Tri isZero = zero(a), isNegative = negative(a);
+  if (e < 0 && replaceWhere(a, c, isZero, kOutOfDomain, 0)) return;
+  if (!wholeExponent && !withinDomain(a, c, isNegative, 0, kInfinity)) return;
+  if (wholeExponent) {
+    arb_pow_ui(a, a, static_cast<ulong>(-e), c.precision);
+    arb_inv(a, a, c.precision);
+  } else if (arb_is_positive(a)) {
+    Ball exponent(e);
+    arb_pow(a, a, exponent, c.precision);
+  } else {
+    // From 0 on, which the language takes as 0 for a positive exponent.
+    monotone(a, c, [&](Ball& v) {
+      if (arb_is_zero(v)) return;
+      Ball exponent(e);
+      arb_pow(v, v, exponent, c.precision);
+    });
+  }
+  if (c.pure || (isZero == Tri::Always && e > 0)) return;
+  Tri outside = outsideLimits(a, isNegative == Tri::Always ? kRootLimit : limit);
+  if (isNegative == Tri::Maybe && outsideLimits(a, kRootLimit) != outside) outside = Tri::Maybe;
+  if (isZero != Tri::Never && e > 0 && outside == Tri::Always) outside = Tri::Maybe;
+  replaceWhere(a, c, outside, kOutOfDomain, 0);
+}
+
+/// a^b for an exponent that varies: exp(b·ln a) where a > 0, and only whole exponents of a negative base.
+void powerByBall(Ball& a, const Ball& b, double limit, Context& c) {
+  if (!arb_is_positive(a)) {
+    const Tri refused = tri(arb_is_negative(a) && !arb_contains_int(b), false);
+    c.status.report(kOutOfDomain, refused == Tri::Always ? Tri::Always : Tri::Maybe);
+    return refused == Tri::Always ? arb_zero(a) : arb_indeterminate(a);
+  }
+  arb_pow(a, a, b, c.precision);
+  if (c.pure) return;
+  Tri outside = outsideLimits(a, limit);
+  // Whole exponents take another way in the language, without these limits but with the clamp at 10^10.
+  if (arb_contains_int(b) && outside == Tri::Always) outside = Tri::Maybe;
+  c.status.report(kOutOfDomain, outside);
+  if (arb_contains_int(b)) c.status.report(kClamped, above(a, kTooLarge) == Tri::Never ? Tri::Never : Tri::Maybe);
+}
+
+void power(Ball& a, const Ball& b, double limit, Context& c) {
+  c.status.failWhereClampedOrOutOfDomain();
+  if (const std::optional<double> e = exactDouble(b)) return powerByDouble(a, *e, limit, c);
+  powerByBall(a, b, limit, c);
+}
+
+/// The remainder of the rounded values, with the sign of the dividend.
+void remainderOf(Ball& a, const Ball& b, Context& c) {
+  const double blo = std::nearbyint(lowerOf(b)), bhi = std::nearbyint(upperOf(b));
+  if (replaceWhere(a, c, tri(blo == 0 && bhi == 0, blo > 0 || bhi < 0), kOutOfDomain, 0)) return;
+  if (!c.pure && replaceWhere(a, c, magnitudeAtLeast(a, 0x1p63), kOutOfDomain, 0)) return;
+  if (arb_is_exact(a) && arb_is_exact(b)) {
+    fmpz_t n, d, q, r;
+    fmpz_init(n), fmpz_init(d), fmpz_init(q), fmpz_init(r);
+    arf_get_fmpz(n, arb_midref(static_cast<arb_srcptr>(a)), ARF_RND_NEAR);
+    arf_get_fmpz(d, arb_midref(static_cast<arb_srcptr>(b)), ARF_RND_NEAR);
+    if (!fmpz_is_zero(d)) {
+      fmpz_tdiv_qr(q, r, n, d);
+      arb_set_fmpz(a, r);
+    }
+    fmpz_clear(n), fmpz_clear(d), fmpz_clear(q), fmpz_clear(r);
+    if (blo != bhi) c.status.report(kOutOfDomain, Tri::Maybe);
+    return;
+  }
+  const double alo = std::nearbyint(lowerOf(a)), ahi = std::nearbyint(upperOf(a));
+  if (blo != bhi) c.status.report(kOutOfDomain, tri(false, blo > 0 || bhi < 0));
+  if (alo == ahi && blo == bhi && std::isfinite(alo)) return setConstant(a, std::fmod(alo, blo));
+  const double largest = std::max(std::abs(blo), std::abs(bhi)) - 1;
+  stepBetween(a, c, alo >= 0 ? 0 : -largest, ahi <= 0 ? 0 : largest);
+}
+
+/// An operator whose operands are single doubles, by the language's own arithmetic; only those have an enclosure.
+void exactly(Term::Instruction::Code code, Ball& a, const Ball& b, Context& c) {
+  const std::optional<double> x = exactDouble(a), y = exactDouble(b);
+  if (!x || !y) {
+    c.unsupported = true;
+    return arb_indeterminate(a);
+  }
+  StatusTracker tracker(c.pure ? kWideLimit : kTooLarge);
+  const double value = combine(code, *x, *y, tracker);
+  if (tracker.current() != kValid) c.status.report(tracker.current());
+  setConstant(a, value);
+}
+
+void combineBalls(Code code, Ball& a, const Ball& b, Context& c) {
+  const slong prec = c.precision;
+  switch (code) {
+    case Code::kAdd: return arb_add(a, a, b, prec);
+    case Code::kSubtract: return arb_sub(a, a, b, prec);
+    case Code::kMultiply: {
+      if (!c.pure) {
+        const Tri large = anyOf(magnitudeAtLeast(a, kTooLarge), magnitudeAtLeast(b, kTooLarge));
+        if (replaceWhere(a, c, large, kOutOfDomain, 0)) return;
+      }
+      return arb_mul(a, a, b, prec);
+    }
+    case Code::kDivide:
+      if (replaceWhere(a, c, zero(b), kOutOfDomain, 0)) return;
+      return arb_div(a, a, b, prec);
+    case Code::kPower: return power(a, b, kPowerLimit, c);
+    case Code::kRoot: {
+      if (replaceWhere(a, c, zero(b), kOutOfDomain, 0)) return;
+      if (const std::optional<double> e = exactDouble(b)) return power(a, Ball(1 / *e), kRootLimit, c);
+      Ball inverse;
+      arb_inv(inverse, b, prec);
+      return power(a, inverse, kRootLimit, c);
+    }
+    case Code::kRemainder: return remainderOf(a, b, c);
+    case Code::kArithmeticMean:
+      arb_add(a, a, b, prec);
+      return arb_mul_2exp_si(a, a, -1);
+    case Code::kGeometricMean:
+      arb_mul(a, a, b, prec);
+      return squareRoot(a, c);
+    case Code::kMinimum: return arb_min(a, a, b, prec);
+    case Code::kMaximum: return arb_max(a, a, b, prec);
+    case Code::kSetP: c.p = b; return;
+    default: return exactly(code, a, b, c);
+  }
+}
+
+/// The statuses that the end of an evaluation gives, as bits 1 << status: a value beyond the limit is clamped.
+std::uint8_t finalStatuses(const Context& c, const Ball& value) {
+  const Tri tooLarge = !arb_is_finite(value) ? Tri::Maybe : c.pure ? Tri::Never : magnitudeAbove(value, kTooLarge);
+  std::uint8_t result = 0;
+  const std::uint8_t currents = c.status.currents();
+  for (int s = 0; s < 5; ++s) {
+    if (!(currents & (1 << s))) continue;
+    const bool failed = s == kMalformed || s == kOutOfDomain;
+    if (tooLarge != Tri::Always) result |= 1 << s;
+    if (tooLarge != Tri::Never) result |= 1 << (failed ? s : kClamped);
+  }
+  return result;
+}
+
+/// The program of a term and of the slots it may call, run over balls.
+class BallEvaluator {
+ public:
+  BallEvaluator(std::vector<Term::Instruction> program, bool pure) : program_(std::move(program)), pure_(pure) {
+    for (int k = 1; k <= 5; ++k) slots_[k] = compile(termspeicher.terme[k]);
+    const auto unsupported = [](const std::vector<Term::Instruction>& steps) {
+      return std::ranges::any_of(steps, [](const Term::Instruction& s) {
+        return s.code == Code::kCall && ballKeywords()[s.keyword] == nullptr;
+      });
+    };
+    supported_ = !unsupported(program_) && std::ranges::none_of(slots_, unsupported);
+  }
+
+  bool supported() const { return supported_; }
+
+  Enclosure enclose(const Ball& x, slong precision) const {
+    Context c;
+    c.precision = precision;
+    c.pure = pure_;
+    arb_set_d(c.p, termspeicher.P);
+    arb_set_d(c.q, termspeicher.Q);
+    arb_set_d(c.r, termspeicher.R);
+    c.evaluator = this;
+    Ball value;
+    run(program_, x, c, value);
+    Enclosure e;
+    e.unsupported = c.unsupported || !supported_;
+    if (e.unsupported) return e;
+    const std::uint8_t ended = finalStatuses(c, value);
+    const bool finite = arb_is_finite(value) != 0;
+    e.defined = (ended & ~kUsable) == 0 && finite ? Defined::Everywhere
+                : (ended & kUsable) == 0         ? Defined::Nowhere
+                                                 : Defined::Partly;
+    e.continuous = c.continuous;
+    e.limitOnly = (c.status.currents() & ~kUsable) == 0;
+    if (e.defined != Defined::Nowhere) {
+      e.lower = lowerOf(value);
+      e.upper = upperOf(value);
+    }
+    return e;
+  }
+
+  /// Runs a slot's term on the ball, with its own statuses, and reports how it ended, as `slotValue` does.
+  void runSlot(Ball& a, Context& c, int number) const {
+    const unsigned bit = 1u << number;
+    if (c.runningSlots & bit) {
+      c.status.report(kMalformed);
+      return arb_zero(a);
+    }
+    const Statuses outer = c.status;
+    c.status = Statuses();
+    c.runningSlots |= bit;
+    ++c.depth;
+    const Ball argument(a);
+    run(slots_[number], argument, c, a);
+    --c.depth;
+    c.runningSlots &= ~bit;
+    const std::uint8_t ended = finalStatuses(c, a);
+    c.status = outer;
+    c.status.reportAny(ended);
+  }
+
+ private:
+  void run(const std::vector<Term::Instruction>& steps, const Ball& x, Context& c, Ball& result) const {
+    if (stacks_.size() <= static_cast<std::size_t>(c.depth)) stacks_.resize(c.depth + 1);
+    std::vector<Ball>& stack = stacks_[c.depth];
+    if (stack.size() < steps.size() + 1) stack.resize(steps.size() + 1);
+    std::size_t size = 0;
+    for (const Term::Instruction& step : steps) {
+      switch (step.code) {
+        case Code::kNumber: arb_set_d(stack[size++], step.number); break;
+        case Code::kX: arb_set(stack[size++], x); break;
+        case Code::kP: arb_set(stack[size++], c.p); break;
+        case Code::kQ: arb_set(stack[size++], c.q); break;
+        case Code::kR: arb_set(stack[size++], c.r); break;
+        case Code::kUnreadable:
+          c.status.report(kMalformed);
+          arb_zero(stack[size++]);
+          break;
+        case Code::kNegate: arb_neg(stack[size - 1], stack[size - 1]); break;
+        case Code::kAbsolute: arb_abs(stack[size - 1], stack[size - 1]); break;
+        case Code::kFloor: floorOf(stack[size - 1], c); break;
+        case Code::kCall: callBallKeyword(step.keyword, stack[size - 1], c); break;
+        default:
+          combineBalls(step.code, stack[size - 2], stack[size - 1], c);
+          --size;
+          break;
+      }
+    }
+    if (size == 0) return arb_zero(result);
+    arb_set(result, stack[size - 1]);
+  }
+
+  std::vector<Term::Instruction> program_;
+  std::array<std::vector<Term::Instruction>, 6> slots_;
+  bool pure_;
+  bool supported_ = true;
+  mutable std::deque<std::vector<Ball>> stacks_;  // one for each depth of slots; a deque keeps them in place
+};
+
+void slot(Ball& a, Context& c, int number) { c.evaluator->runSlot(a, c, number); }
+
+}  // namespace
+
+struct TermEnclosure::Evaluator {
+  BallEvaluator balls;
+};
+
+TermEnclosure::TermEnclosure(const Term& term, Mode mode)
+    : evaluator_(std::make_unique<Evaluator>(Evaluator{BallEvaluator(term.program_, mode == Mode::Pure)})) {}
+
+TermEnclosure::TermEnclosure(TermEnclosure&&) noexcept = default;
+TermEnclosure& TermEnclosure::operator=(TermEnclosure&&) noexcept = default;
+TermEnclosure::~TermEnclosure() = default;
+
+Enclosure TermEnclosure::over(double from, double to, long precision) const {
+  Ball x;
+  if (from == to) {
+    arb_set_d(x, from);
+  } else {
+    Real lo, hi;
+    arf_set_d(lo, std::min(from, to));
+    arf_set_d(hi, std::max(from, to));
+    arb_set_interval_arf(x, lo, hi, precision);
+  }
+  return evaluator_->balls.enclose(x, precision);
+}
+
+Enclosure TermEnclosure::atScaled(double mantissa, std::int64_t exponent, long precision) const {
+  Ball x(mantissa);
+  arb_mul_2exp_si(x, x, exponent);
+  return evaluator_->balls.enclose(x, precision);
+}
+
+Enclosure TermEnclosure::atWhole(double mantissa, std::int64_t exponent, long offset, long precision) const {
+  Ball x(mantissa);
+  arb_mul_2exp_si(x, x, exponent);
+  arb_floor(x, x, precision);
+  arb_add_si(x, x, offset, precision);
+  return evaluator_->balls.enclose(x, precision);
+}
+
+bool TermEnclosure::supported() const { return evaluator_->balls.supported(); }
+
+}  // namespace terms

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string_view>
+
+namespace terms {
+
+class Term;
+
+/// Where a term has usable values (of status valid or step) on an interval.
+enum class Defined : std::uint8_t {
+  Everywhere,
+  Nowhere,
+  Partly,  ///< somewhere, or it cannot be told
+};
+
+/// What ball arithmetic proves of a term over an interval of X: every value it takes there, where it is defined,
+/// lies between `lower` and `upper`.
+struct Enclosure {
+  double lower = -std::numeric_limits<double>::infinity();
+  double upper = std::numeric_limits<double>::infinity();
+  Defined defined = Defined::Partly;
+  /// No step function of the term jumps inside the interval: INT, SGN, FRAC, "%", TIME and the like keep one piece.
+  bool continuous = false;
+  /// Where the term is not provably defined, that is only because its value may pass the language's limit (or, in
+  /// the mode `Pure`, its enclosure is unbounded): a tighter enclosure of the value may prove it defined.
+  bool limitOnly = false;
+  /// The term calls a function that has no enclosure: the bounds say nothing.
+  bool unsupported = false;
+
+  bool excludesZero() const { return lower > 0 || upper < 0; }
+  bool bounded() const { return std::isfinite(lower) && std::isfinite(upper); }
+  /// Defined and continuous on the whole interval, with finite bounds.
+  bool regular() const { return defined == Defined::Everywhere && continuous && bounded(); }
+};
+
+/// A term evaluated over whole intervals in ball arithmetic, by the rules of the term language: its domains, its
+/// statuses, its limit of 10^10 and its power limits. The mode `Pure` drops every limit on magnitudes and computes
+/// with exponents far beyond a double's, as mathematics does; domains stay.
+///
+///     const TermEnclosure f(Term("X^2-2"));
+///     if (f.over(1, 2).excludesZero()) ...  // no root in [1, 2]
+///
+/// Parameters and slots are read from `termspeicher` when it is made.
+class TermEnclosure {
+ public:
+  enum class Mode : std::uint8_t { Language, Pure };
+
+  explicit TermEnclosure(const Term& term, Mode mode = Mode::Language);
+  TermEnclosure(TermEnclosure&&) noexcept;
+  TermEnclosure& operator=(TermEnclosure&&) noexcept;
+  ~TermEnclosure();
+
+  /// The enclosure for X in [from, to], computed with `precision` bits.
+  Enclosure over(double from, double to, long precision = 64) const;
+  Enclosure at(double x, long precision = 64) const { return over(x, x, precision); }
+  /// The enclosure at X = mantissa·2^exponent, however large the exponent.
+  Enclosure atScaled(double mantissa, std::int64_t exponent, long precision) const;
+  /// The enclosure at X = floor(mantissa·2^exponent) + offset, a whole number however large.
+  Enclosure atWhole(double mantissa, std::int64_t exponent, long offset, long precision) const;
+
+  /// Whether every function the term calls has an enclosure.
+  bool supported() const;
+
+ private:
+  struct Evaluator;
+  std::unique_ptr<Evaluator> evaluator_;
+};
+
+}  // namespace terms

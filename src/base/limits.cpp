@@ -37,10 +37,16 @@ constexpr long kMostPrecision = 4096 + 64;
 /// sequence, four neighbouring whole places, which show periods up to four.
 constexpr double kMantissas[] = {1.0731, 1.3717};
 constexpr long kWholeOffsets[] = {0, 1, 2, 3};
+constexpr double kSpan = 8;
+constexpr int kSpanPieces = 32;
 
 /// The enclosures at the places of one doubling k, joined; nothing where one is not defined.
 struct Doubling {
   double lower = 0, upper = 0;
+  /// Bounds over a stretch beyond the places, longer than a period of the circular functions, for the growth: there a
+  /// term that returns towards 0 between its peaks, as x·(1 + sin x), shows it.
+  double spanLower = 0, spanUpper = 0;
+  bool spanDefined = false;
   bool defined = true;     ///< at every place
   bool undefined = true;   ///< at none
   bool agreeing = true;    ///< each enclosure alone is narrow, and all lie within the tolerance of each other
@@ -61,6 +67,21 @@ Doubling doublingAt(const TermEnclosure& f, int k, double sign, const LimitSearc
     d.undefined = d.undefined && e.defined == Defined::Nowhere;
     d.lower = std::min(d.lower, e.lower);
     d.upper = std::max(d.upper, e.upper);
+  }
+  d.spanLower = d.lower;
+  d.spanUpper = d.upper;
+  d.spanDefined = d.defined;
+  if (!search.whole) {
+    // In pieces: a ball as wide as the whole span would lose the lower bound of a steep term such as e^x.
+    d.spanLower = std::numeric_limits<double>::infinity();
+    d.spanUpper = -d.spanLower;
+    for (int piece = 0; piece < kSpanPieces; ++piece) {
+      const double from = sign * kSpan * piece / kSpanPieces, to = sign * kSpan * (piece + 1) / kSpanPieces;
+      const Enclosure e = f.atScaled(sign * kMantissas[0], exponent, precision, from, to);
+      d.spanDefined = d.spanDefined && e.defined == Defined::Everywhere;
+      d.spanLower = std::min(d.spanLower, e.lower);
+      d.spanUpper = std::max(d.spanUpper, e.upper);
+    }
   }
   const double middle = d.lower / 2 + d.upper / 2;
   d.agreeing = d.defined && std::isfinite(d.upper - d.lower) &&
@@ -124,8 +145,10 @@ Limit enclosedLimit(const terms::Term& term, double sign, const LimitSearch& sea
   }
   std::vector<std::optional<double>> lower, upper;
   for (const Doubling& d : doublings) {
-    lower.push_back(d.defined ? std::optional(d.lower) : std::nullopt);
-    upper.push_back(d.defined ? std::optional(-d.upper) : std::nullopt);
+    // An enclosure unbounded both ways, too wide for the doubles, tells nothing.
+    const bool known = d.spanDefined && (std::isfinite(d.spanLower) || std::isfinite(d.spanUpper));
+    lower.push_back(known ? std::optional(d.spanLower) : std::nullopt);
+    upper.push_back(known ? std::optional(-d.spanUpper) : std::nullopt);
   }
   if (growsBeyondEveryBound(lower)) return {Limit::Kind::PlusInfinity};
   if (growsBeyondEveryBound(upper)) return {Limit::Kind::MinusInfinity};

@@ -11,7 +11,6 @@
 #include <random>
 
 #include "base/number_text.h"
-#include "terms/derivative.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
 
@@ -31,11 +30,14 @@ using terms::TermEnclosure;
 
 /// The derivatives that may decide how often f vanishes in an interval: f' for simple roots, f'''' for fourfold ones.
 constexpr int kHighestDerivative = 4;
+constexpr std::size_t kOrders = kHighestDerivative + 1;
 /// Bits of the subdivision, and of a second look where the first leaves a sign open.
 constexpr long kPrecision = 64;
 constexpr long kSharpPrecision = 256;
-/// Intervals are not split below this share of the range; there their ends decide.
+/// Intervals are not split below this share of the size of their places, and near 0 below this share of the range;
+/// there their ends decide.
 constexpr double kFinestShare = 0x1p-44;
+constexpr double kScaleShare = 0x1p-20;
 /// The enclosures a search may compute before it leaves the rest undecided.
 constexpr std::size_t kBudget = 300'000;
 constexpr auto kAskEvery = std::chrono::milliseconds(40);
@@ -48,7 +50,13 @@ constexpr double kVanishingBound = 0x1p-400;
 /// Below this share of the range, a stretch of the width where so many intervals could not be decided is a cluster:
 /// the enclosures there suffer from cancellations, as near a removable gap, and its ends decide it as one place.
 constexpr double kClusterShare = 0x1p-14;
-constexpr int kCrowd = 256;
+constexpr int kCrowd = 512;
+/// Enough halvings to come from the finest width down to neighbouring doubles.
+constexpr int kHalvingsToTheDoubles = 12;
+/// Beside a pole the values exceed those where it was first seen so many times.
+constexpr double kGrowthAtPole = 16;
+/// Enclosures that one search for poles may compute: where cancellations leave them unbounded all over, it stops.
+constexpr std::size_t kPoleBudget = 4096;
 /// Poles inside one stretch where the language has no values.
 constexpr std::size_t kMostPolesInAStretch = 16;
 
@@ -90,22 +98,16 @@ class EnclosedSearch {
   EnclosedSearch(std::string_view text, double a, double b, const RangeSearchOptions& options)
       : a_(a), b_(b), options_(options) {
     const terms::Term f(text);
-    functions_.emplace_back(f);
+    language_ = std::make_unique<TermEnclosure>(f);
     pure_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Pure);
-    std::string derivative(text);
-    for (int k = 1; k <= kHighestDerivative; ++k) {
-      derivative = terms::ableitung(derivative);
-      if (derivative.empty()) break;
-      functions_.emplace_back(terms::Term(derivative), TermEnclosure::Mode::Pure);
-    }
-    finest_ = std::max(kFinestShare * widthOf(a, b) * 2, 4 * std::max(spacingAt(a), spacingAt(b)));
-    cluster_ = std::max(kClusterShare * widthOf(a, b) * 2, finest_);
+    scale_ = std::min(1.0, kScaleShare * widthOf(a, b) * 2);
+
   }
 
   RangeSearch run() {
     RangeSearch result;
     if (!(a_ < b_) || !std::isfinite(widthOf(a_, b_))) return result;
-    if (!functions_.front().supported()) return unsupportedTerm();
+    if (!language_->supported()) return unsupportedTerm();
     vanishing_ = vanishesAtRandomPlaces();
     std::priority_queue<Interval> queue;
     queue.push({a_, b_});
@@ -126,9 +128,12 @@ class EnclosedSearch {
   }
 
  private:
+  /// f^(order) over [lo, hi]: f as the language reads it, its derivatives from its Taylor series. (The symbolic
+  /// derivative of the language rounds the numbers of the term to ten digits: it is not the derivative of the term.)
   Enclosure enclose(std::size_t order, double lo, double hi, long precision = kPrecision) {
     ++spent_;
-    return functions_[order].over(lo, hi, precision);
+    if (order == 0) return language_->over(lo, hi, precision);
+    return pure_->derivativeOver(lo, hi, static_cast<int>(order), precision);
   }
 
   bool mayGoOn() {
@@ -151,10 +156,13 @@ class EnclosedSearch {
     if (!(f.regular() && f.excludesZero())) f = tightened(0, i, f);
     if (f.defined == Defined::Everywhere) anyDefined_ = true;
     if (f.defined == Defined::Everywhere && (vanishing_ || f.excludesZero())) return decided(i);
+    // f is 0 on the whole interval, as INT(X) on [0, 1): no single roots there.
+    if (f.defined == Defined::Everywhere && f.lower == 0 && f.upper == 0) return decided(i);
     if (f.regular() && isolated(i)) return decided(i);
     const double width = widthOf(i.lo, i.hi) * 2;
-    if (width <= finest_) return finest(i, f);
-    if (width <= cluster_ && ++crowds_[std::floor((middle(i.lo, i.hi) - a_) / cluster_)] > kCrowd) {
+    if (width <= finestAt(i.lo, i.hi)) return finest(i, f);
+    const double cluster = clusterAt(i.lo, i.hi);
+    if (width <= cluster && ++crowds_[{std::ilogb(cluster), std::floor(middle(i.lo, i.hi) / cluster)}] > kCrowd) {
       decided(i);
       return clustered_.push_back({i.lo, i.hi});
     }
@@ -166,7 +174,7 @@ class EnclosedSearch {
   /// The mean-value form f(m) + f'(i)·(i - m), which escapes the cancellations that widen a direct enclosure, as
   /// near a removable gap: there it may prove f defined and keep 0 out.
   Enclosure tightened(std::size_t order, const Interval& i, const Enclosure& direct) {
-    if (order + 1 >= functions_.size() || !direct.continuous) return direct;
+    if (order + 1 >= kOrders || !direct.continuous) return direct;
     if (direct.defined != Defined::Everywhere && !direct.limitOnly) return direct;
     const double m = middle(i.lo, i.hi);
     const Enclosure centre = enclose(order, m, m);
@@ -190,7 +198,7 @@ class EnclosedSearch {
 
   /// Decides a regular interval by the first derivative that excludes 0 there, if one does.
   bool isolated(const Interval& i) {
-    for (std::size_t k = 1; k < functions_.size(); ++k) {
+    for (std::size_t k = 1; k < kOrders; ++k) {
       Enclosure d = enclose(k, i.lo, i.hi);
       if (!(d.regular() && d.excludesZero())) d = tightened(k, i, d);
       if (!d.regular()) return false;
@@ -258,11 +266,11 @@ class EnclosedSearch {
   void addRoot(const Bracket& b, int least = 1) {
     if (vanishing_) return;
     std::size_t m = 1;
-    while (m < functions_.size() && holdsZero(m, b)) ++m;
+    while (m < kOrders && holdsZero(m, b)) ++m;
     int multiplicity = std::max(static_cast<int>(m), least);
     const double x = nearerToZero(b);
     bool rising = false;
-    if (m < functions_.size()) {
+    if (m < kOrders) {
       const Enclosure first = enclose(m, b.lo, b.hi, kSharpPrecision);
       rising = first.lower > 0;
     }
@@ -281,6 +289,20 @@ class EnclosedSearch {
     return hi < lo ? b.hi : b.lo;
   }
 
+  /// The width below which an interval is not split: a share of the size of its places, or near 0 of a small share
+  /// of the range, and no less than a few doubles.
+  double finestAt(double lo, double hi) const {
+    const double size = std::max({std::abs(lo), std::abs(hi), scale_});
+    return std::max(kFinestShare * size, 8 * spacingAt(size));
+  }
+
+  /// The width of a cluster about [lo, hi]: a share of the range, or of the size of the places far below it, as a
+  /// power of 2.
+  double clusterAt(double lo, double hi) const {
+    const double size = std::min(widthOf(a_, b_) * 2, 1024 * std::max({std::abs(lo), std::abs(hi), 1.0}));
+    return std::max(std::exp2(std::ceil(std::log2(kClusterShare * size))), finestAt(lo, hi));
+  }
+
   /// An interval too narrow to split: its ends decide.
   void finest(const Interval& i, const Enclosure& f) {
     decided(i);
@@ -292,6 +314,21 @@ class EnclosedSearch {
       return trouble(i, f, valueOf(lo), valueOf(hi));
     }
     if (definedLo || definedHi) return border(i, definedLo);
+    // Undefined at both ends: inside a stretch without values, whose borders judge it, unless f might have values
+    // between the ends.
+    if (!undefinedThroughout(i, kHalvingsToTheDoubles)) undecided_.push_back({i.lo, i.hi});
+  }
+
+  /// Whether f has no value in i, or only the huge ones beside a pole, found down to the spacing of the doubles.
+  bool undefinedThroughout(const Interval& i, int halvings) {
+    if (enclose(0, i.lo, i.hi).defined == Defined::Nowhere) return true;
+    const double mid = middle(i.lo, i.hi);
+    if (halvings == 0 || mid <= i.lo || mid >= i.hi) {
+      std::vector<Interval> poles;
+      polesIn(i, poles, 0);
+      return !poles.empty();
+    }
+    return undefinedThroughout({i.lo, mid}, halvings - 1) && undefinedThroughout({mid, i.hi}, halvings - 1);
   }
 
   /// f is regular on i, but no derivative decides it: a sign change is a root; an exact zero is one.
@@ -330,11 +367,15 @@ class EnclosedSearch {
   /// jump of a step function, a removable gap or a crossing of 0.
   void trouble(const Interval& i, const Enclosure& f, double lo, double hi) {
     const bool change = signOf(lo) * signOf(hi) < 0;
-    const double x = middle(i.lo, i.hi);
-    if (std::abs(lo) >= kHuge && std::abs(hi) >= kHuge) {
-      found_.push_back({.x = x, .kind = Place::Pole, .signChange = change, .rising = change && lo < 0});
-    } else if (change && !f.continuous) {
-      if (!vanishing_) found_.push_back({.x = x, .kind = Place::Jump, .signChange = true, .rising = lo < 0});
+    std::vector<Interval> poles;
+    polesIn(i, poles, std::max(std::abs(lo), std::abs(hi)));
+    for (const Interval& p : poles) {
+      found_.push_back(
+          {.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && lo < 0});
+    }
+    if (!poles.empty()) return;
+    if (change && !f.continuous) {
+      if (!vanishing_) found_.push_back({.x = middle(i.lo, i.hi), .kind = Place::Jump, .signChange = true, .rising = lo < 0});
     } else if (change) {
       addRoot(refined(0, i.lo, i.hi, signOf(lo)));
     } else if (const std::optional<double> gap = undefinedPlaceIn(i)) {
@@ -381,7 +422,8 @@ class EnclosedSearch {
     std::mt19937_64 random(0x9e3779b97f4a7c15);
     int zeros = 0;
     for (int trial = 0; trial < 4 * kVanishingPlaces && zeros < kVanishingPlaces; ++trial) {
-      const double x = a_ + std::uniform_real_distribution(0.0, 1.0)(random) * (b_ - a_);
+      const double u = std::uniform_real_distribution(0.0, 1.0)(random);
+      const double x = a_ * (1 - u) + b_ * u;
       const Enclosure e = enclose(0, x, x, kVanishingPrecision);
       if (e.defined != Defined::Everywhere) continue;
       if (e.excludesZero() || std::max(-e.lower, e.upper) > kVanishingBound) return false;
@@ -411,12 +453,13 @@ class EnclosedSearch {
       const Border& after = borders_[k + 1];
       ++k;
       const bool large = std::abs(b.value) >= kHuge || std::abs(after.value) >= kHuge;
-      if (!large && after.x - b.x <= 4 * finest_) {
+      if (!large && after.x - b.x <= 4 * finestAt(b.x, after.x)) {
         gaps_.push_back(middle(b.x, after.x));
         continue;
       }
       std::vector<Interval> poles;
-      if (large) polesIn({b.x, after.x}, poles);
+      // Values beyond the language's limit on both sides show a pole already; a bounded bump has none.
+      if (large) polesIn({b.x, after.x}, poles, 0);
       if (poles.empty()) {
         addEdge(b);
         addEdge(after);
@@ -436,21 +479,36 @@ class EnclosedSearch {
   }
 
   /// The places in i where f without the language's limits grows beyond every bound: its enclosures there are
-  /// unbounded down to the spacing of the doubles.
-  void polesIn(const Interval& i, std::vector<Interval>& poles) {
-    if (poles.size() >= kMostPolesInAStretch) return;
+  /// unbounded down to the spacing of the doubles, and its values beside them exceed those at the ends of the
+  /// stretch, `reference`, a thousandfold; beside a removable gap they do not.
+  void polesIn(const Interval& i, std::vector<Interval>& poles, double reference) {
+    std::size_t left = kPoleBudget;
+    polesWithin(i, poles, reference, left);
+  }
+
+  void polesWithin(const Interval& i, std::vector<Interval>& poles, double reference, std::size_t& left) {
+    if (poles.size() >= kMostPolesInAStretch || left == 0) return;
+    --left;
     ++spent_;
     const Enclosure e = pure_->over(i.lo, i.hi);
     if (e.defined == Defined::Nowhere || (e.defined == Defined::Everywhere && e.bounded())) return;
     const double mid = middle(i.lo, i.hi);
-    const double least = std::max(0x1p-50 * std::max(std::abs(i.lo), std::abs(i.hi)), finest_ * 0x1p-10);
+    const double least = std::max(4 * spacingAt(std::max(std::abs(i.lo), std::abs(i.hi))), 1e-300);
     if (widthOf(i.lo, i.hi) * 2 <= least || mid <= i.lo || mid >= i.hi) {
+      const double beside = std::max(sizeOf(pure_->at(i.lo)), sizeOf(pure_->at(i.hi)));
+      if (!(beside >= kGrowthAtPole * reference)) return;
       // Both halves beside a pole on their common end hold it.
       if (!poles.empty() && poles.back().hi >= i.lo) return void(poles.back().hi = i.hi);
       return poles.push_back(i);
     }
-    polesIn({i.lo, mid}, poles);
-    polesIn({mid, i.hi}, poles);
+    polesWithin({i.lo, mid}, poles, reference, left);
+    polesWithin({mid, i.hi}, poles, reference, left);
+  }
+
+  /// How large the values in an enclosure are at least: 0 where there are none or it holds 0.
+  static double sizeOf(const Enclosure& e) {
+    if (e.defined == Defined::Nowhere || !e.excludesZero()) return 0;
+    return std::min(std::abs(e.lower), std::abs(e.upper));
   }
 
   /// The clusters, joined with each other and with the undecided stretches beside them, each judged as one place.
@@ -458,35 +516,55 @@ class EnclosedSearch {
     if (clustered_.empty()) return;
     std::vector<Stretch> runs;
     for (const Interval& i : clustered_) runs.push_back({i.lo, i.hi});
-    runs = merged(runs, cluster_);
-    std::vector<Stretch> apart;
-    for (const Stretch& u : undecided_) {
-      const auto beside = std::find_if(runs.begin(), runs.end(), [&](const Stretch& r) {
-        return u.from <= r.to + cluster_ && u.to >= r.from - cluster_;
-      });
-      if (beside == runs.end()) {
-        apart.push_back(u);
-        continue;
+    runs = merged(runs, 0);
+    // Pieces of one cluster lie apart where some of its intervals were decided after all.
+    std::vector<Stretch> joined;
+    for (const Stretch& r : runs) {
+      if (!joined.empty() && r.from - joined.back().to <= 4 * clusterAt(r.from, r.to)) {
+        joined.back().to = std::max(joined.back().to, r.to);
+      } else {
+        joined.push_back(r);
       }
-      beside->from = std::min(beside->from, u.from);
-      beside->to = std::max(beside->to, u.to);
     }
-    undecided_ = apart;
-    for (const Stretch& r : merged(runs, cluster_)) judgeCluster({r.from, r.to});
+    runs = joined;
+    // Joining a stretch may bring the next one within reach.
+    for (bool joined = true; joined;) {
+      joined = false;
+      std::vector<Stretch> apart;
+      for (const Stretch& u : undecided_) {
+        const auto beside = std::find_if(runs.begin(), runs.end(), [&](const Stretch& r) {
+          const double reach = 4 * clusterAt(r.from, r.to);
+          return u.from <= r.to + reach && u.to >= r.from - reach;
+        });
+        if (beside == runs.end()) {
+          apart.push_back(u);
+          continue;
+        }
+        beside->from = std::min(beside->from, u.from);
+        beside->to = std::max(beside->to, u.to);
+        joined = true;
+      }
+      undecided_ = apart;
+    }
+    for (const Stretch& r : merged(runs, 0)) judgeCluster({r.from, r.to});
   }
 
-  /// A stretch of a cluster: a pole where the values at its ends are huge, a removable gap where they have one sign
-  /// and f has no value at one of its simplest places; else it stays undecided.
+  /// A stretch of a cluster: poles where f grows beyond every bound inside, a removable gap where the values at its
+  /// ends have one sign and f has no value at one of its simplest places; else it stays undecided.
   void judgeCluster(const Interval& run) {
     const Enclosure lo = enclose(0, run.lo, run.lo), hi = enclose(0, run.hi, run.hi);
     if (lo.defined != Defined::Everywhere || hi.defined != Defined::Everywhere) return undecided_.push_back({run.lo, run.hi});
     const double vl = valueOf(lo), vh = valueOf(hi);
     const bool change = signOf(vl) * signOf(vh) < 0;
+    std::vector<Interval> poles;
+    if (!vanishing_) polesIn(run, poles, std::max(std::abs(vl), std::abs(vh)));
+    for (const Interval& p : poles) {
+      found_.push_back(
+          {.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && vl < 0});
+    }
+    if (!poles.empty()) return;
     const std::optional<double> hole = simplestUndefinedPlace(run);
-    if (std::abs(vl) >= kHuge && std::abs(vh) >= kHuge) {
-      found_.push_back({.x = hole.value_or(middle(run.lo, run.hi)), .kind = Place::Pole, .signChange = change,
-                        .rising = change && vl < 0});
-    } else if (hole && !change) {
+    if (hole && !change) {
       gaps_.push_back(*hole);
     } else if (!vanishing_) {
       undecided_.push_back({run.lo, run.hi});
@@ -528,7 +606,7 @@ class EnclosedSearch {
     result.vanishes = vanishing_;
     result.unsupported = unsupported_;
     result.stopped = stopped_;
-    if (!stopped_) result.undecided = merged(undecided_, cluster_);
+    if (!stopped_) result.undecided = merged(undecided_, kClusterShare * widthOf(a_, b_) * 2);
     result.complete = !stopped_ && result.undecided.empty();
     return result;
   }
@@ -549,11 +627,11 @@ class EnclosedSearch {
 
   const double a_, b_;
   const RangeSearchOptions& options_;
-  std::vector<TermEnclosure> functions_;  ///< f in the language, then its derivatives without limits
-  std::unique_ptr<TermEnclosure> pure_;   ///< f without the language's limits, for its poles
-  double finest_ = 0;
-  double cluster_ = 0;
-  std::map<double, int> crowds_;  ///< how many intervals each stretch of the cluster width could not decide
+  std::unique_ptr<TermEnclosure> language_;  ///< f as the language reads it
+  std::unique_ptr<TermEnclosure> pure_;      ///< f without the language's limits, for its poles and Taylor series
+  double scale_ = 0;
+  /// How many intervals each stretch of a cluster's width could not decide, by the width's exponent and the place.
+  std::map<std::pair<int, double>, int> crowds_;
   std::vector<Interval> clustered_;
   std::size_t spent_ = 0;
   bool vanishing_ = false;
@@ -582,19 +660,33 @@ RangeSearch searchRange(std::string_view term, double a, double b, const RangeSe
   return EnclosedSearch(term, a, b, options).run();
 }
 
+namespace {
+
+/// Whether a step function jumps somewhere in [lo, hi], found by halving where the enclosures are not continuous.
+bool jumpsBetween(const TermEnclosure& f, double lo, double hi, int depth) {
+  const Enclosure e = f.over(lo, hi);
+  if (e.continuous || e.defined == Defined::Nowhere) return false;
+  const double mid = middle(lo, hi);
+  if (depth == 0 || mid <= lo || mid >= hi) return true;
+  return jumpsBetween(f, lo, mid, depth - 1) || jumpsBetween(f, mid, hi, depth - 1);
+}
+
+}  // namespace
+
 Gap gapBetween(std::string_view term, double x0, double x1) {
   const double lo = std::min(x0, x1), hi = std::max(x0, x1);
-  const TermEnclosure f{terms::Term(term)};
+  const terms::Term reading(term);
+  const TermEnclosure f(reading);
   if (f.over(lo, hi).regular()) return Gap::Steep;
   const RangeSearch search = searchRange(term, lo, hi);
-  if (std::any_of(search.found.begin(), search.found.end(), [](const RangeFinding& p) { return p.kind == Place::Pole; }))
-    return Gap::Pole;
-  const bool broken = !search.gaps.empty() || std::any_of(search.found.begin(), search.found.end(), [](const RangeFinding& p) {
-    return p.kind == Place::Jump || p.kind == Place::Edge;
-  });
-  const terms::Term reading(term);
+  const auto any = [&](Place kind) {
+    return std::any_of(search.found.begin(), search.found.end(), [&](const RangeFinding& p) { return p.kind == kind; });
+  };
+  if (any(Place::Pole)) return Gap::Pole;
   const bool ends = reading.evaluate(lo).usable() && reading.evaluate(hi).usable();
-  return broken || !ends ? Gap::Jump : Gap::Steep;
+  if (!ends || any(Place::Jump) || any(Place::Edge) || !search.gaps.empty()) return Gap::Jump;
+  constexpr int kHalvings = 60;
+  return jumpsBetween(f, lo, hi, kHalvings) ? Gap::Jump : Gap::Steep;
 }
 
 FoundRoots rootsOf(const RangeSearch& search) {

@@ -3,9 +3,11 @@
 #if __has_include(<flint/arb_hypgeom.h>)
 #include <flint/arb.h>
 #include <flint/arb_hypgeom.h>
+#include <flint/arb_poly.h>
 #else
 #include <arb.h>
 #include <arb_hypgeom.h>
+#include <arb_poly.h>
 #endif
 
 #include <algorithm>
@@ -969,8 +971,27 @@ void powerByBall(Ball& a, const Ball& b, double limit, Context& c) {
   if (arb_contains_int(b)) c.status.report(kClamped, above(a, kTooLarge) == Tri::Never ? Tri::Never : Tri::Maybe);
 }
 
+/// a^n for a whole exponent beyond 2^31, which only mathematics takes: the sign by the parity of n.
+void wholePowerBeyondTheLanguage(Ball& a, const Ball& n, Context& c) {
+  if (replaceWhere(a, c, zero(a), arb_is_positive(n) ? kValid : kOutOfDomain, 0)) return;
+  if (arb_contains_zero(a)) {
+    c.status.report(kOutOfDomain, Tri::Maybe);
+    return arb_indeterminate(a);
+  }
+  Ball half;
+  arb_mul_2exp_si(half, n, -1);
+  const bool negated = arb_is_negative(a) && !arb_is_int(half);
+  arb_abs(a, a);
+  arb_pow(a, a, n, c.precision);
+  if (negated) arb_neg(a, a);
+}
+
 void power(Ball& a, const Ball& b, double limit, Context& c) {
   c.status.failWhereClampedOrOutOfDomain();
+  constexpr double kLanguagesWholeExponents = 2147483647;
+  if (c.pure && arb_is_exact(b) && arb_is_int(b) && !(magnitudeBelow(b, kLanguagesWholeExponents) == Tri::Always)) {
+    return wholePowerBeyondTheLanguage(a, b, c);
+  }
   if (const std::optional<double> e = exactDouble(b)) return powerByDouble(a, *e, limit, c);
   powerByBall(a, b, limit, c);
 }
@@ -1050,6 +1071,460 @@ void combineBalls(Code code, Ball& a, const Ball& b, Context& c) {
   }
 }
 
+
+/// A truncated Taylor series f(x + t) = c0 + c1·t + c2·t² + … over a ball of x, which Arb owns.
+class Series {
+ public:
+  Series() { arb_poly_init(p_); }
+  Series(const Series& other) : Series() { arb_poly_set(p_, other.p_); }
+  Series& operator=(const Series& other) {
+    arb_poly_set(p_, other.p_);
+    return *this;
+  }
+  ~Series() { arb_poly_clear(p_); }
+  operator arb_poly_struct*() { return p_; }
+  operator const arb_poly_struct*() const { return p_; }
+
+  slong length() const { return arb_poly_length(p_); }
+
+  /// The constant term, the value at x.
+  Ball value() const {
+    Ball v;
+    arb_poly_get_coeff_arb(v, p_, 0);
+    return v;
+  }
+
+ private:
+  arb_poly_t p_;
+};
+
+/// What a series evaluation carries along: it only says something where every step is smooth on the ball.
+struct SeriesContext {
+  slong precision = 64;
+  slong length = 2;
+  bool smooth = true;
+  Series p;
+};
+
+void constantSeries(Series& s, const Ball& v) {
+  arb_poly_zero(s);
+  arb_poly_set_coeff_arb(s, 0, v);
+}
+
+void constantSeries(Series& s, double v) { constantSeries(s, Ball(v)); }
+
+/// The series of a step function on a ball where it keeps one value, or nothing smooth.
+void stepSeries(Series& s, SeriesContext& c, Ball value) {
+  if (!arb_is_exact(value)) c.smooth = false;
+  constantSeries(s, value);
+}
+
+void scaleSeries(Series& s, double factor, SeriesContext& c) {
+  Ball f(factor);
+  arb_poly_scalar_mul(s, s, f, c.precision);
+}
+
+void shiftSeries(Series& s, double constant, SeriesContext& c) {
+  Series k;
+  constantSeries(k, constant);
+  arb_poly_add(s, s, k, c.precision);
+}
+
+/// Marks the series unsmooth unless `condition` holds on the whole ball.
+bool require(SeriesContext& c, bool condition) {
+  if (!condition) c.smooth = false;
+  return condition;
+}
+
+void powerSeries(Series& a, const Series& b, SeriesContext& c) {
+  const Ball base = a.value(), exponent = b.value();
+  const std::optional<double> e = b.length() == 1 ? exactDouble(exponent) : std::nullopt;
+  if (e && *e == std::trunc(*e) && std::abs(*e) < 1e6) {
+    if (*e == 0) return constantSeries(a, 1);
+    arb_poly_pow_ui_trunc_binexp(a, a, static_cast<ulong>(std::abs(*e)), c.length, c.precision);
+    if (*e < 0 && require(c, !arb_contains_zero(base))) arb_poly_inv_series(a, a, c.length, c.precision);
+    return;
+  }
+  if (!require(c, arb_is_positive(base))) return;
+  if (e) return arb_poly_pow_arb_series(a, a, exponent, c.length, c.precision);
+  arb_poly_pow_series(a, a, b, c.length, c.precision);
+}
+
+
+// Taylor series of the language's functions, for the derivatives of terms that have no symbolic one. They say
+// something only where the function is smooth on the whole ball; step functions count on a piece where they are
+// constant.
+
+using SeriesApply = void (*)(Series&, SeriesContext&);
+
+void seriesOfSine(Series& a, SeriesContext& c, bool cosine) {
+  Series sine, cos;
+  arb_poly_sin_cos_series(sine, cos, a, c.length, c.precision);
+  a = cosine ? cos : sine;
+}
+
+/// num(a)/den(a) for the pair (sin, cos) or (sinh, cosh), where the denominator keeps away from 0.
+void seriesQuotient(Series& a, SeriesContext& c, bool hyperbolic, bool cosineOverSine) {
+  Series sine, cos;
+  if (hyperbolic) {
+    arb_poly_sinh_cosh_series(sine, cos, a, c.length, c.precision);
+  } else {
+    arb_poly_sin_cos_series(sine, cos, a, c.length, c.precision);
+  }
+  const Series& denominator = cosineOverSine ? sine : cos;
+  if (!require(c, !arb_contains_zero(denominator.value()))) return;
+  arb_poly_div_series(a, cosineOverSine ? cos : sine, denominator, c.length, c.precision);
+}
+
+void seriesReciprocal(Series& a, SeriesContext& c) {
+  if (require(c, !arb_contains_zero(a.value()))) arb_poly_inv_series(a, a, c.length, c.precision);
+}
+
+void seriesLogarithm(Series& a, SeriesContext& c, double base) {
+  if (!require(c, arb_is_positive(a.value()))) return;
+  arb_poly_log_series(a, a, c.length, c.precision);
+  if (base == 0) return;
+  Ball l;
+  arb_log_ui(l, static_cast<ulong>(base), c.precision);
+  arb_inv(l, l, c.precision);
+  arb_poly_scalar_mul(a, a, l, c.precision);
+}
+
+void seriesSquareRoot(Series& a, SeriesContext& c) {
+  if (require(c, arb_is_positive(a.value()))) arb_poly_sqrt_series(a, a, c.length, c.precision);
+}
+
+/// sign(a)·|a|^e, smooth away from 0.
+void seriesOddRoot(Series& a, SeriesContext& c, double e) {
+  const Ball v = a.value();
+  if (!require(c, !arb_contains_zero(v))) return;
+  const bool negative = arb_is_negative(v);
+  if (negative) arb_poly_neg(a, a);
+  arb_poly_pow_arb_series(a, a, Ball(e), c.length, c.precision);
+  if (negative) arb_poly_neg(a, a);
+}
+
+void seriesGaussBell(Series& a, SeriesContext& c, double divisor) {
+  arb_poly_mullow(a, a, a, c.length, c.precision);
+  arb_poly_scalar_mul_2exp_si(a, a, -1);
+  arb_poly_neg(a, a);
+  arb_poly_exp_series(a, a, c.length, c.precision);
+  if (divisor != 1) scaleSeries(a, 1 / divisor, c);
+}
+
+/// a - k on a ball where k, computed from the value, is one number.
+void seriesMinusConstant(Series& a, SeriesContext& c, const Ball& k) {
+  if (!require(c, arb_is_exact(k))) return;
+  Series constant;
+  constantSeries(constant, k);
+  arb_poly_sub(a, a, constant, c.precision);
+}
+
+/// A step function of the value, through its ball version: constant where it keeps one value.
+void seriesOfStep(Series& a, SeriesContext& c, void (*ball)(Ball&, Context&)) {
+  Context scratch;
+  scratch.precision = c.precision;
+  Ball v = a.value();
+  ball(v, scratch);
+  if (!require(c, scratch.continuous)) return;
+  stepSeries(a, c, v);
+}
+
+void seriesArcTangentPlus(Series& a, SeriesContext& c, double constant, bool negated) {
+  arb_poly_atan_series(a, a, c.length, c.precision);
+  if (negated) arb_poly_neg(a, a);
+  shiftSeries(a, constant, c);
+}
+
+void seriesGamma(Series& a, SeriesContext& c) {
+  if (!require(c, poleOfGamma(a.value(), c.precision) == Tri::Never)) return;
+  arb_poly_gamma_series(a, a, c.length, c.precision);
+}
+
+/// J_m(a) from its derivatives at the value v of a, d^k J_m = 2^-k Σ (-1)^j C(k, j) J_(m-k+2j), composed with a - v.
+void seriesBessel(Series& a, SeriesContext& c, int m) {
+  const Ball v = a.value();
+  Series outer, inner = a;
+  Ball derivative, term, nu, binomial, factorial;
+  for (slong k = 0; k < c.length; ++k) {
+    arb_zero(derivative);
+    for (slong j = 0; j <= k; ++j) {
+      arb_set_si(nu, m - k + 2 * j);
+      arb_hypgeom_bessel_j(term, nu, v, c.precision);
+      arb_bin_uiui(binomial, static_cast<ulong>(k), static_cast<ulong>(j), c.precision);
+      arb_mul(term, term, binomial, c.precision);
+      if (j % 2 == 1) arb_neg(term, term);
+      arb_add(derivative, derivative, term, c.precision);
+    }
+    arb_fac_ui(factorial, static_cast<ulong>(k), c.precision);
+    arb_div(derivative, derivative, factorial, c.precision);
+    arb_mul_2exp_si(derivative, derivative, -k);
+    arb_poly_set_coeff_arb(outer, k, derivative);
+  }
+  arb_poly_set_coeff_si(inner, 0, 0);
+  arb_poly_compose_series(a, outer, inner, c.length, c.precision);
+}
+
+const std::pair<std::string_view, SeriesApply> kSeriesKeywords[] = {
+    {"BESSJ0", [](Series& a, SeriesContext& c) { seriesBessel(a, c, 0); }},
+    {"BESSJ1", [](Series& a, SeriesContext& c) { seriesBessel(a, c, 1); }},
+    {"SQR", [](Series& a, SeriesContext& c) { arb_poly_mullow(a, a, a, c.length, c.precision); }},
+    {"SQRT", seriesSquareRoot},
+    {"WURZEL", seriesSquareRoot},
+    {"WURZEL4",
+     [](Series& a, SeriesContext& c) {
+       seriesSquareRoot(a, c);
+       seriesSquareRoot(a, c);
+     }},
+    {"W4",
+     [](Series& a, SeriesContext& c) {
+       seriesSquareRoot(a, c);
+       seriesSquareRoot(a, c);
+     }},
+    {"WURZEL3", [](Series& a, SeriesContext& c) { seriesOddRoot(a, c, 1.0 / 3); }},
+    {"W3", [](Series& a, SeriesContext& c) { seriesOddRoot(a, c, 1.0 / 3); }},
+    {"W5", [](Series& a, SeriesContext& c) { seriesOddRoot(a, c, 0.2); }},
+    {"EXP", [](Series& a, SeriesContext& c) { arb_poly_exp_series(a, a, c.length, c.precision); }},
+    {"EHOCH", [](Series& a, SeriesContext& c) { arb_poly_exp_series(a, a, c.length, c.precision); }},
+    {"LN", [](Series& a, SeriesContext& c) { seriesLogarithm(a, c, 0); }},
+    {"LG", [](Series& a, SeriesContext& c) { seriesLogarithm(a, c, 10); }},
+    {"LD", [](Series& a, SeriesContext& c) { seriesLogarithm(a, c, 2); }},
+    {"LOG",
+     [](Series& a, SeriesContext& c) {
+       Series base = c.p;
+       seriesLogarithm(base, c, 0);
+       seriesLogarithm(a, c, 0);
+       if (require(c, !arb_contains_zero(base.value()))) arb_poly_div_series(a, a, base, c.length, c.precision);
+     }},
+    {"ABS",
+     [](Series& a, SeriesContext& c) {
+       if (require(c, !arb_contains_zero(a.value())) && arb_is_negative(a.value())) arb_poly_neg(a, a);
+     }},
+    {"SIN", [](Series& a, SeriesContext& c) { seriesOfSine(a, c, false); }},
+    {"COS", [](Series& a, SeriesContext& c) { seriesOfSine(a, c, true); }},
+    {"TAN", [](Series& a, SeriesContext& c) { seriesQuotient(a, c, false, false); }},
+    {"COT", [](Series& a, SeriesContext& c) { seriesQuotient(a, c, false, true); }},
+    {"SEC",
+     [](Series& a, SeriesContext& c) {
+       seriesOfSine(a, c, true);
+       seriesReciprocal(a, c);
+     }},
+    {"CSC",
+     [](Series& a, SeriesContext& c) {
+       seriesOfSine(a, c, false);
+       seriesReciprocal(a, c);
+     }},
+    {"SINW",
+     [](Series& a, SeriesContext& c) {
+       scaleSeries(a, pi / 180, c);
+       seriesOfSine(a, c, false);
+     }},
+    {"COSW",
+     [](Series& a, SeriesContext& c) {
+       scaleSeries(a, pi / 180, c);
+       seriesOfSine(a, c, true);
+     }},
+    {"TANW",
+     [](Series& a, SeriesContext& c) {
+       scaleSeries(a, pi / 180, c);
+       seriesQuotient(a, c, false, false);
+     }},
+    {"COTW",
+     [](Series& a, SeriesContext& c) {
+       scaleSeries(a, pi / 180, c);
+       seriesQuotient(a, c, false, true);
+     }},
+    {"ARCTAN", [](Series& a, SeriesContext& c) { seriesArcTangentPlus(a, c, 0, false); }},
+    {"ARCCOT",
+     [](Series& a, SeriesContext& c) {
+       const Tri left = below(a.value(), -1e-10);
+       if (require(c, left != Tri::Maybe)) seriesArcTangentPlus(a, c, left == Tri::Always ? -pi / 2 : pi / 2, true);
+     }},
+    {"ARCTANW",
+     [](Series& a, SeriesContext& c) {
+       if (require(c, !arb_contains_zero(a.value()))) {
+         seriesArcTangentPlus(a, c, arb_is_negative(a.value()) ? pi : 0, false);
+       }
+     }},
+    {"ARCSIN",
+     [](Series& a, SeriesContext& c) {
+       if (require(c, magnitudeBelow(a.value(), 1) == Tri::Always)) {
+         arb_poly_asin_series(a, a, c.length, c.precision);
+       }
+     }},
+    {"ARCCOS",
+     [](Series& a, SeriesContext& c) {
+       if (require(c, magnitudeBelow(a.value(), 1) == Tri::Always)) {
+         arb_poly_acos_series(a, a, c.length, c.precision);
+       }
+     }},
+    {"ARCSINW",
+     [](Series& a, SeriesContext& c) {
+       const Ball v = a.value();
+       if (!require(c, magnitudeBelow(v, 1) == Tri::Always && !arb_contains_zero(v))) return;
+       const bool negative = arb_is_negative(v);
+       arb_poly_asin_series(a, a, c.length, c.precision);
+       if (negative) {
+         arb_poly_neg(a, a);
+         shiftSeries(a, pi / 2, c);
+       }
+     }},
+    {"ARCSEC",
+     [](Series& a, SeriesContext& c) {
+       if (!require(c, magnitudeAbove(a.value(), 1) == Tri::Always)) return;
+       seriesReciprocal(a, c);
+       arb_poly_acos_series(a, a, c.length, c.precision);
+     }},
+    {"ARCCSC",
+     [](Series& a, SeriesContext& c) {
+       if (!require(c, magnitudeAbove(a.value(), 1) == Tri::Always)) return;
+       seriesReciprocal(a, c);
+       arb_poly_asin_series(a, a, c.length, c.precision);
+     }},
+    {"SINH", [](Series& a, SeriesContext& c) { arb_poly_sinh_series(a, a, c.length, c.precision); }},
+    {"COSH", [](Series& a, SeriesContext& c) { arb_poly_cosh_series(a, a, c.length, c.precision); }},
+    {"TANH", [](Series& a, SeriesContext& c) { seriesQuotient(a, c, true, false); }},
+    {"COTH", [](Series& a, SeriesContext& c) { seriesQuotient(a, c, true, true); }},
+    {"ARSINH",
+     [](Series& a, SeriesContext& c) {
+       Series root;
+       arb_poly_mullow(root, a, a, c.length, c.precision);
+       shiftSeries(root, 1, c);
+       seriesSquareRoot(root, c);
+       arb_poly_add(a, a, root, c.precision);
+       seriesLogarithm(a, c, 0);
+     }},
+    {"ARCOSH",
+     [](Series& a, SeriesContext& c) {
+       if (!require(c, arb_gt(a.value(), Ball(1)))) return;
+       Series root;
+       arb_poly_mullow(root, a, a, c.length, c.precision);
+       shiftSeries(root, -1, c);
+       seriesSquareRoot(root, c);
+       arb_poly_add(a, a, root, c.precision);
+       seriesLogarithm(a, c, 0);
+     }},
+    {"ARTANH",
+     [](Series& a, SeriesContext& c) {
+       if (!require(c, magnitudeBelow(a.value(), 1) == Tri::Always)) return;
+       Series up = a, down = a;
+       shiftSeries(up, 1, c);
+       arb_poly_neg(down, down);
+       shiftSeries(down, 1, c);
+       seriesLogarithm(up, c, 0);
+       seriesLogarithm(down, c, 0);
+       arb_poly_sub(a, up, down, c.precision);
+       arb_poly_scalar_mul_2exp_si(a, a, -1);
+     }},
+    {"INT", [](Series& a, SeriesContext& c) { seriesOfStep(a, c, floorOf); }},
+    {"SGN", [](Series& a, SeriesContext& c) { seriesOfStep(a, c, signOf); }},
+    {"VORZEICHEN", [](Series& a, SeriesContext& c) { seriesOfStep(a, c, signOf); }},
+    {"HEAVISIDE", [](Series& a, SeriesContext& c) { seriesOfStep(a, c, heaviside); }},
+    {"FRAC",
+     [](Series& a, SeriesContext& c) {
+       Context scratch;
+       scratch.precision = c.precision;
+       Ball v = a.value(), rest = v;
+       fraction(rest, scratch);
+       if (!require(c, scratch.continuous)) return;
+       arb_sub(v, v, rest, c.precision);
+       seriesMinusConstant(a, c, v);
+     }},
+    {"TIME",
+     [](Series& a, SeriesContext& c) {
+       Context scratch;
+       scratch.precision = c.precision;
+       Ball v = a.value(), rest = v;
+       timeOfDay(rest, scratch);
+       if (!require(c, scratch.continuous)) return;
+       arb_sub(v, v, rest, c.precision);
+       seriesMinusConstant(a, c, v);
+     }},
+    {"GAMMA", seriesGamma},
+    {"GAMMALN",
+     [](Series& a, SeriesContext& c) {
+       seriesGamma(a, c);
+       seriesLogarithm(a, c, 0);
+     }},
+    {"DIGAMMA",
+     [](Series& a, SeriesContext& c) {
+       if (require(c, poleOfGamma(a.value(), c.precision) == Tri::Never)) {
+         arb_poly_digamma_series(a, a, c.length, c.precision);
+       }
+     }},
+    {"GAUSS", [](Series& a, SeriesContext& c) { seriesGaussBell(a, c, 2.506628274631); }},
+    {"GAUSSPHI", [](Series& a, SeriesContext& c) { seriesGaussBell(a, c, 1); }},
+    {"SI",
+     [](Series& a, SeriesContext& c) {
+       if (require(c, arb_is_positive(a.value()))) arb_hypgeom_si_series(a, a, c.length, c.precision);
+     }},
+    {"CI",
+     [](Series& a, SeriesContext& c) {
+       if (require(c, arb_is_positive(a.value()))) arb_hypgeom_ci_series(a, a, c.length, c.precision);
+     }},
+    {"EI",
+     [](Series& a, SeriesContext& c) {
+       if (require(c, arb_is_positive(a.value()))) arb_hypgeom_ei_series(a, a, c.length, c.precision);
+     }},
+};
+
+const std::array<SeriesApply, kKeywordCount>& seriesKeywords() {
+  static const std::array<SeriesApply, kKeywordCount> table = [] {
+    std::array<SeriesApply, kKeywordCount> result{};
+    for (std::uint8_t k = 0; k < kKeywordCount; ++k) {
+      for (const auto& [name, apply] : kSeriesKeywords) {
+        if (name == keywordName(k)) result[k] = apply;
+      }
+    }
+    return result;
+  }();
+  return table;
+}
+
+void combineSeries(Code code, Series& a, const Series& b, SeriesContext& c) {
+  const slong prec = c.precision;
+  switch (code) {
+    case Code::kAdd: return arb_poly_add(a, a, b, prec);
+    case Code::kSubtract: return arb_poly_sub(a, a, b, prec);
+    case Code::kMultiply: return arb_poly_mullow(a, a, b, c.length, prec);
+    case Code::kDivide:
+      if (require(c, !arb_contains_zero(b.value()))) arb_poly_div_series(a, a, b, c.length, prec);
+      return;
+    case Code::kPower: return powerSeries(a, b, c);
+    case Code::kRoot: {
+      Series exponent = b;
+      seriesReciprocal(exponent, c);
+      if (const std::optional<double> e = b.length() == 1 ? exactDouble(b.value()) : std::nullopt) {
+        constantSeries(exponent, 1 / *e);
+      }
+      return powerSeries(a, exponent, c);
+    }
+    case Code::kArithmeticMean:
+      arb_poly_add(a, a, b, prec);
+      return arb_poly_scalar_mul_2exp_si(a, a, -1);
+    case Code::kGeometricMean:
+      arb_poly_mullow(a, a, b, c.length, prec);
+      return seriesSquareRoot(a, c);
+    case Code::kMinimum:
+    case Code::kMaximum: {
+      const bool aBelow = arb_lt(a.value(), b.value()), bBelow = arb_lt(b.value(), a.value());
+      if (!require(c, aBelow || bBelow)) return;
+      if (aBelow != (code == Code::kMinimum)) a = b;
+      return;
+    }
+    case Code::kSetP: c.p = b; return;
+    default: {
+      // The remainder and the binomial coefficient are constant where their operands are single numbers.
+      if (!require(c, a.length() <= 1 && b.length() <= 1)) return;
+      Context scratch;
+      scratch.precision = prec;
+      Ball x = a.value();
+      combineBalls(code, x, b.value(), scratch);
+      if (require(c, !scratch.unsupported)) constantSeries(a, x);
+    }
+  }
+}
+
 /// The statuses that the end of an evaluation gives, as bits 1 << status: a value beyond the limit is clamped.
 std::uint8_t finalStatuses(const Context& c, const Ball& value) {
   const Tri tooLarge = !arb_is_finite(value) ? Tri::Maybe : c.pure ? Tri::Never : magnitudeAbove(value, kTooLarge);
@@ -1106,6 +1581,30 @@ class BallEvaluator {
     return e;
   }
 
+  /// The enclosure of the derivative of the given order over the ball, from the Taylor series of the term.
+  Enclosure derivative(const Ball& x, int order, slong precision) const {
+    SeriesContext c;
+    c.precision = precision;
+    c.length = order + 1;
+    constantSeries(c.p, termspeicher.P);
+    Series variable;
+    arb_poly_set_coeff_arb(variable, 0, x);
+    arb_poly_set_coeff_si(variable, 1, 1);
+    Series value;
+    runSeries(program_, variable, c, value, 0);
+    Enclosure e;
+    Ball coefficient, factorial;
+    arb_fac_ui(factorial, static_cast<ulong>(order), precision);
+    arb_poly_get_coeff_arb(coefficient, value, order);
+    arb_mul(coefficient, coefficient, factorial, precision);
+    e.continuous = c.smooth;
+    e.defined = c.smooth && arb_is_finite(coefficient) ? Defined::Everywhere : Defined::Partly;
+    e.limitOnly = c.smooth;
+    e.lower = lowerOf(coefficient);
+    e.upper = upperOf(coefficient);
+    return e;
+  }
+
   /// Runs a slot's term on the ball, with its own statuses, and reports how it ended, as `slotValue` does.
   void runSlot(Ball& a, Context& c, int number) const {
     const unsigned bit = 1u << number;
@@ -1157,6 +1656,47 @@ class BallEvaluator {
     arb_set(result, stack[size - 1]);
   }
 
+  void runSeries(const std::vector<Term::Instruction>& steps, const Series& x, SeriesContext& c, Series& result,
+                 unsigned running) const {
+    std::vector<Series> stack;
+    stack.reserve(steps.size() + 1);
+    for (const Term::Instruction& step : steps) {
+      if (!c.smooth) return;
+      switch (step.code) {
+        case Code::kNumber: stack.emplace_back(), constantSeries(stack.back(), step.number); break;
+        case Code::kX: stack.push_back(x); break;
+        case Code::kP: stack.push_back(c.p); break;
+        case Code::kQ: stack.emplace_back(), constantSeries(stack.back(), termspeicher.Q); break;
+        case Code::kR: stack.emplace_back(), constantSeries(stack.back(), termspeicher.R); break;
+        case Code::kNegate: arb_poly_neg(stack.back(), stack.back()); break;
+        case Code::kAbsolute: seriesKeywords()[*findKeyword("ABS")](stack.back(), c); break;
+        case Code::kFloor: seriesOfStep(stack.back(), c, floorOf); break;
+        case Code::kCall: callSeries(step.keyword, stack.back(), c, running); break;
+        case Code::kUnreadable: c.smooth = false; return;
+        default:
+          if (stack.size() < 2) return void(c.smooth = false);
+          combineSeries(step.code, stack[stack.size() - 2], stack.back(), c);
+          stack.pop_back();
+          break;
+      }
+    }
+    if (stack.size() != 1) return void(c.smooth = false);
+    result = stack.back();
+  }
+
+  void callSeries(std::uint8_t keyword, Series& a, SeriesContext& c, unsigned running) const {
+    const std::string_view name = keywordName(keyword);
+    if (name.size() == 2 && name[0] == 'F' && name[1] >= '1' && name[1] <= '5') {
+      const int number = name[1] - '0';
+      if (!require(c, !(running & (1u << number)))) return;
+      const Series argument = a;
+      return runSeries(slots_[number], argument, c, a, running | 1u << number);
+    }
+    const SeriesApply apply = seriesKeywords()[keyword];
+    if (!require(c, apply != nullptr)) return;
+    apply(a, c);
+  }
+
   std::vector<Term::Instruction> program_;
   std::array<std::vector<Term::Instruction>, 6> slots_;
   bool pure_;
@@ -1192,9 +1732,18 @@ Enclosure TermEnclosure::over(double from, double to, long precision) const {
   return evaluator_->balls.enclose(x, precision);
 }
 
-Enclosure TermEnclosure::atScaled(double mantissa, std::int64_t exponent, long precision) const {
+Enclosure TermEnclosure::atScaled(double mantissa, std::int64_t exponent, long precision, double from,
+                                  double to) const {
   Ball x(mantissa);
   arb_mul_2exp_si(x, x, exponent);
+  if (from != 0 || to != 0) {
+    Real lo, hi;
+    arf_set_d(lo, std::min(from, to));
+    arf_set_d(hi, std::max(from, to));
+    Ball shift;
+    arb_set_interval_arf(shift, lo, hi, precision);
+    arb_add(x, x, shift, precision);
+  }
   return evaluator_->balls.enclose(x, precision);
 }
 
@@ -1204,6 +1753,15 @@ Enclosure TermEnclosure::atWhole(double mantissa, std::int64_t exponent, long of
   arb_floor(x, x, precision);
   arb_add_si(x, x, offset, precision);
   return evaluator_->balls.enclose(x, precision);
+}
+
+Enclosure TermEnclosure::derivativeOver(double from, double to, int order, long precision) const {
+  Ball x;
+  Real lo, hi;
+  arf_set_d(lo, std::min(from, to));
+  arf_set_d(hi, std::max(from, to));
+  arb_set_interval_arf(x, lo, hi, precision);
+  return evaluator_->balls.derivative(x, order, precision);
 }
 
 bool TermEnclosure::supported() const { return evaluator_->balls.supported(); }

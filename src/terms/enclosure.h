@@ -57,10 +57,15 @@ class TermEnclosure {
   /// The enclosure for X in [from, to], computed with `precision` bits.
   Enclosure over(double from, double to, long precision = 64) const;
   Enclosure at(double x, long precision = 64) const { return over(x, x, precision); }
-  /// The enclosure at X = mantissa·2^exponent, however large the exponent.
-  Enclosure atScaled(double mantissa, std::int64_t exponent, long precision) const;
+  /// The enclosure at X = mantissa·2^exponent, however large the exponent, or for X from there plus `from` to there
+  /// plus `to`.
+  Enclosure atScaled(double mantissa, std::int64_t exponent, long precision, double from = 0, double to = 0) const;
   /// The enclosure at X = floor(mantissa·2^exponent) + offset, a whole number however large.
   Enclosure atWhole(double mantissa, std::int64_t exponent, long offset, long precision) const;
+
+  /// The enclosure of the derivative of the given order, from 1 on, over [from, to], from the term's Taylor series
+  /// without the language's limits. It is defined everywhere only where every step of the term is smooth there.
+  Enclosure derivativeOver(double from, double to, int order, long precision = 64) const;
 
   /// Whether every function the term calls has an enclosure.
   bool supported() const;

@@ -2,18 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "support/random_factors.h"
-#include "terms/term.h"
+#include "terms/derivative.h"
 
 namespace base {
 namespace {
 
-RangeSearch searched(const std::string& text, double a, double b, int steps = 1000) {
-  const terms::Term term(text);
-  return searchRange(functionOfTerm(term), a, b, {.steps = steps});
-}
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 std::vector<double> placesOf(const RangeSearch& s, Place kind) {
   std::vector<double> x;
@@ -23,62 +23,136 @@ std::vector<double> placesOf(const RangeSearch& s, Place kind) {
   return x;
 }
 
+bool near(const std::vector<double>& places, double x, double tolerance) {
+  return std::any_of(places.begin(), places.end(),
+                     [&](double p) { return std::abs(p - x) <= tolerance * std::max(1.0, std::abs(x)); });
+}
+
+/// Every root once with its multiplicity and nothing else, every pole and every removable gap, and every place decided.
+void expectFoundAsConstructed(const support::FactorTerm& t, double tolerance) {
+  const RangeSearch s = searchRange(t.text, t.from, t.to);
+  std::vector<double> roots;
+  std::vector<int> orders;
+  for (const RangeFinding& f : s.found) {
+    if (f.kind != Place::Root) continue;
+    roots.push_back(f.x);
+    orders.push_back(f.multiplicity);
+  }
+  EXPECT_EQ(support::wrongRoots(t, roots, tolerance, orders), "");
+  EXPECT_TRUE(s.complete) << mayBeMissing("Nullstellen", s) << " for " << t.describe();
+  for (const support::KnownPlace& p : t.poles) {
+    EXPECT_TRUE(near(placesOf(s, Place::Pole), p.x, 1e-7)) << "pole " << p.x << " missing for " << t.describe();
+  }
+  for (const double g : t.gaps) EXPECT_TRUE(near(s.gaps, g, 1e-9)) << "gap " << g << " missing for " << t.describe();
+}
+
 TEST(SearchRange, FindsEveryRootOfRandomProductsOnceWithItsMultiplicityAndEveryPole) {
   for (const unsigned seed : {1u, 2u}) {
-    for (const support::FactorTerm& t : support::factorTerms(seed, 40)) {
-      for (const int steps : {100, 1000}) {
-        const RangeSearch s = searched(t.text, t.from, t.to, steps);
-        std::vector<double> roots;
-        std::vector<int> orders;
-        for (const RangeFinding& f : s.found) {
-          if (f.kind != Place::Root) continue;
-          roots.push_back(f.x);
-          orders.push_back(f.multiplicity);
-        }
-        EXPECT_EQ(support::wrongRoots(t, roots, 1e-7, orders), "") << steps << " steps";
-        EXPECT_TRUE(s.complete) << t.describe();
-        for (const support::KnownPlace& p : t.poles) {
-          if (p.order % 2 == 0) continue;  // an even pole changes no sign
-          const std::vector<double> poles = placesOf(s, Place::Pole);
-          EXPECT_TRUE(std::any_of(poles.begin(), poles.end(), [&](double x) { return std::abs(x - p.x) < 1e-7; }))
-              << "pole " << p.x << " missing for " << t.describe();
-        }
-      }
-    }
+    for (const support::FactorTerm& t : support::factorTerms(seed, 40)) expectFoundAsConstructed(t, 1e-7);
   }
 }
 
-TEST(SearchRange, TellsRootsAtEdgesPolesOnSamplesJumpsAndStretches) {
-  // The root at the end of the domain, the pole right on a sample, the step that jumps over 0.
-  EXPECT_THAT(searched("SQRT(X-0.3)", -1, 1).roots(), testing::ElementsAre(testing::DoubleNear(0.3, 1e-12)));
-  const RangeSearch pole = searched("1/X", -1, 1);
-  EXPECT_THAT(pole.roots(), testing::IsEmpty());
-  EXPECT_THAT(placesOf(pole, Place::Pole), testing::ElementsAre(testing::DoubleNear(0, 1e-9)));
-  const RangeSearch jump = searched("INT(X)-0.5", -0.37, 1.41);
-  EXPECT_THAT(jump.roots(), testing::IsEmpty());
-  EXPECT_THAT(placesOf(jump, Place::Jump), testing::ElementsAre(testing::DoubleNear(1, 1e-12)));
-  // Zero on a whole stretch means no single root; nor does a removable gap.
-  EXPECT_THAT(searched("X-X", -1, 1).found, testing::IsEmpty());
-  EXPECT_THAT(searched("SIN(X)/X", -1, 1).found, testing::IsEmpty());
-  // A minimum that comes near 0 but stays away from it, and one that touches it.
-  EXPECT_THAT(searched("(X-0.123)^2+1E-4", -1, 1).found, testing::IsEmpty());
-  EXPECT_THAT(searched("X^3-3*X+2", -3, 3).roots(),
-              testing::ElementsAre(testing::DoubleNear(-2, 1e-9), testing::DoubleNear(1, 1e-6)));
-  EXPECT_FALSE(searched("1", 1, 1).anyDefined);
-  EXPECT_FALSE(searched("X", -1e308, 1e308).anyDefined);
+TEST(SearchRange, DecidesTheShapesThatDefeatSamples) {
+  for (const unsigned seed : {3u, 4u}) {
+    // Roots as close as 10^-9 of their size are told apart to the last digits.
+    for (const support::FactorTerm& t : support::hardTerms(seed, 25)) expectFoundAsConstructed(t, 1e-11);
+  }
+}
+
+TEST(SearchRange, FindsWhatSamplesMissedInTheWindows) {
+  struct Case {
+    const char* term;
+    double from, to;
+    std::vector<double> roots;
+  };
+  const Case cases[] = {
+      {"1/(X-1.2345)+100", -100, 100, {1.2245}},
+      {"(X-25.0003)*(X-25.0013)", -100, 100, {25.0003, 25.0013}},
+      {"(X-1000)*(X-1000.04)", -2000, 2000, {1000, 1000.04}},
+      {"1-2*EXP(0-((X-1.2345)*1000)^2)", -100, 100,
+       {1.2345 - std::sqrt(std::log(2.0)) / 1000, 1.2345 + std::sqrt(std::log(2.0)) / 1000}},
+      // 2cos(20°) and its companions solve x³ - 3x = 1.
+      {"X^3-3*X-1", -1e9, 1e9, {-1.5320888862379562, -0.34729635533386066, 1.8793852415718169}},
+      {"(X-1.2345)^2+0.000000000000001", -100, 100, {}},
+      {"(X-0.123)^2+0.0001", -1, 1, {}},
+      {"X^3-3*X+2", -3, 3, {-2, 1}},
+      {"SQRT(X-0.3)", -1, 1, {0.3}},  // at the end of the domain
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term;
+    const std::vector<double> roots = s.roots();
+    ASSERT_EQ(roots.size(), c.roots.size()) << c.term;
+    for (std::size_t i = 0; i < roots.size(); ++i) EXPECT_NEAR(roots[i], c.roots[i], 1e-12 * std::abs(c.roots[i])) << c.term;
+  }
+  const RangeSearch pole = searchRange("1/(X-1.2345)+100", -100, 100);
+  EXPECT_THAT(placesOf(pole, Place::Pole), ElementsAre(DoubleNear(1.2345, 1e-12)));
+  // The double root of x³ - 3x + 2 at 1 counts twice.
+  EXPECT_EQ(searchRange("X^3-3*X+2", -3, 3).found.back().multiplicity, 2);
+}
+
+TEST(SearchRange, FindsAllTwoThousandSolutionsOfAnOscillation) {
+  const RangeSearch s = searchRange("COS(10*PI*X)-0.5", -100, 100);
+  ASSERT_TRUE(s.complete);
+  const std::vector<double> roots = s.roots();
+  ASSERT_EQ(roots.size(), 2000u);
+  // x = ±1/30 + n/5
+  for (const double x : roots) {
+    const double n = std::round((x - 1.0 / 30) * 5), m = std::round((x + 1.0 / 30) * 5);
+    EXPECT_LT(std::min(std::abs(x - 1.0 / 30 - n / 5), std::abs(x + 1.0 / 30 - m / 5)), 1e-12) << x;
+  }
+}
+
+TEST(SearchRange, NamesWhatItCannotDecide) {
+  const RangeSearch sine = searchRange("SIN(X)", -1e15, 1e15);
+  EXPECT_FALSE(sine.complete);
+  EXPECT_FALSE(sine.undecided.empty());
+  EXPECT_THAT(mayBeMissing("Lösungen", sine), testing::StartsWith("Möglicherweise fehlen Lösungen zwischen"));
+  const RangeSearch random = searchRange("MCARLO(0)-0.5", 0, 1);
+  EXPECT_TRUE(random.unsupported);
+  EXPECT_FALSE(random.complete);
+  EXPECT_THAT(searchRange("X", 0, 1).undecided, IsEmpty());
+}
+
+TEST(SearchRange, TellsPolesJumpsGapsAndFunctionsThatVanish) {
+  const RangeSearch pole = searchRange("1/X", -1, 1);
+  EXPECT_THAT(pole.roots(), IsEmpty());
+  EXPECT_THAT(placesOf(pole, Place::Pole), ElementsAre(DoubleNear(0, 1e-9)));
+  const RangeSearch jump = searchRange("INT(X)-0.5", -0.37, 1.41);
+  EXPECT_THAT(jump.roots(), IsEmpty());
+  EXPECT_THAT(placesOf(jump, Place::Jump), ElementsAre(DoubleNear(1, 1e-12)));
+  // A removable gap is neither root nor pole.
+  const RangeSearch gap = searchRange("SIN(X)/X", -1, 1);
+  EXPECT_THAT(gap.found, IsEmpty());
+  EXPECT_THAT(gap.gaps, ElementsAre(0));
+  // Zero on a whole stretch means no single root: X - X, and the second derivative of the line (X²-1)/(X-1).
+  EXPECT_TRUE(searchRange("X-X", -1, 1).vanishes);
+  const std::string line = terms::ableitung(terms::ableitung("(X^2-1)/(X-1)"));
+  const RangeSearch curvature = searchRange(line, -3, 3);
+  EXPECT_TRUE(curvature.vanishes);
+  EXPECT_THAT(curvature.found, IsEmpty());
+  EXPECT_THAT(curvature.gaps, ElementsAre(1));
+  // sin(x)/x turns at ±2,08 and ±5,94, not at 0, where it is only undefined.
+  const RangeSearch turns = searchRange(terms::ableitung(terms::ableitung("SIN(X)/X")), -7, 7);
+  EXPECT_THAT(turns.roots(), ElementsAre(DoubleNear(-5.940369990572712, 1e-9), DoubleNear(-2.0815759778181, 1e-9),
+                                         DoubleNear(2.0815759778181, 1e-9), DoubleNear(5.940369990572712, 1e-9)));
+  EXPECT_THAT(turns.gaps, ElementsAre(0));
+  EXPECT_FALSE(searchRange("1", 1, 1).anyDefined);
+  EXPECT_THAT(searchRange("X", -1e308, 1e308).roots(), ElementsAre(0));
 }
 
 TEST(SearchRange, SaysWhenItWasStopped) {
-  const terms::Term term("SIN(X)");
-  const RangeSearch s = searchRange(functionOfTerm(term), -100, 100, {.keepGoing = [](double) { return false; }});
+  const RangeSearch s = searchRange("SIN(X)", -1e6, 1e6, {.keepGoing = [](double) { return false; }});
   EXPECT_FALSE(s.complete);
+  EXPECT_TRUE(s.stopped);
+  EXPECT_EQ(mayBeMissing("Lösungen", s), "Möglicherweise fehlen Lösungen, die Suche wurde abgebrochen.");
 }
 
 TEST(GapBetween, TellsASteepCrossingFromAPoleAndAJump) {
-  const terms::Term steep("(X-1)^4*(X+2)*(X-3)*1000"), pole("1/(X-0.3)"), jump("INT(X)");
-  EXPECT_EQ(gapBetween(functionOfTerm(steep), -2.01, -1.99), Gap::Steep);
-  EXPECT_EQ(gapBetween(functionOfTerm(pole), 0.29, 0.31), Gap::Pole);
-  EXPECT_EQ(gapBetween(functionOfTerm(jump), 0.9, 1.1), Gap::Jump);
+  EXPECT_EQ(gapBetween("(X-1)^4*(X+2)*(X-3)*1000", -2.01, -1.99), Gap::Steep);
+  EXPECT_EQ(gapBetween("1/(X-0.3)", 0.29, 0.31), Gap::Pole);
+  EXPECT_EQ(gapBetween("INT(X)", 0.9, 1.1), Gap::Jump);
+  EXPECT_EQ(gapBetween("SQRT(X)", -0.1, 0.1), Gap::Jump);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <numbers>
 #include <sstream>
 
 namespace support {
@@ -227,6 +228,145 @@ std::vector<double> criticalPlaces(const FactorTerm& term, bool multipleRootsToo
   return places;
 }
 
+
+/// A term whose places are given as they are, not by its factors.
+FactorTerm shaped(std::string_view name, std::string text, double from, double to, std::vector<KnownPlace> roots,
+                  std::vector<KnownPlace> poles = {}, std::vector<double> gaps = {}) {
+  FactorTerm term;
+  term.generator = std::string(name);
+  term.text = std::move(text);
+  term.from = from;
+  term.to = to;
+  const auto ascending = [](const KnownPlace& a, const KnownPlace& b) { return a.x < b.x; };
+  std::sort(roots.begin(), roots.end(), ascending);
+  std::sort(poles.begin(), poles.end(), ascending);
+  std::sort(gaps.begin(), gaps.end());
+  term.roots = std::move(roots);
+  term.poles = std::move(poles);
+  term.gaps = std::move(gaps);
+  term.scales.assign(term.roots.size(), 1);
+  return term;
+}
+
+/// Two roots 10^-9 to 10^-6 of their size apart, or a root and a pole, at |x| from 1 to 10^6.
+FactorTerm closeAtLarge(std::mt19937& random) {
+  const double size = std::round(std::pow(10.0, uniform(random, 0, 6)) * 1000) / 1000;
+  const double centre = between(random, 0, 1) == 0 ? size : -size;
+  const double apart = std::pow(10.0, uniform(random, -9, -6)) * std::max(1.0, size);
+  const double range = 2 * size + 2;
+  std::vector<double> taken{centre};
+  const double other = placesApart(random, 1, -0.9 * range, 0.9 * range, 0.1 * size, taken).front();
+  std::vector<Factor> top{factorAt(centre, 1), factorAt(centre + apart, 1), factorAt(other, 1)};
+  if (between(random, 0, 2) == 0) {
+    const std::vector<Factor> bottom{top[1]};
+    top.erase(top.begin() + 1);
+    return product("Nullstelle und Pol im Abstand 10^-9 bis 10^-6", top, bottom, range, 1e6);
+  }
+  return product("Nullstellen im Abstand 10^-9 bis 10^-6", top, {}, range, 1e6);
+}
+
+/// Roots and a pole on the samples of a grid of 100 or 1000 steps, and roots at both ends of the range.
+FactorTerm onSamples(std::mt19937& random) {
+  const double range = std::vector{1.0, 5.0, 10.0}[static_cast<std::size_t>(between(random, 0, 2))];
+  const int steps = between(random, 0, 1) == 0 ? 100 : 1000;
+  const auto sample = [&] { return -range + 2 * range * between(random, 1, steps - 1) / steps; };
+  double inner = sample(), pole = sample();
+  while (std::abs(pole - inner) < 0.05 * range) pole = sample();
+  std::vector<Factor> top{factorAt(-range, 1), factorAt(range, 1), factorAt(inner, between(random, 1, 2))};
+  return product("auf Stützstellen und an den Rändern", top, {factorAt(pole, 1)}, range, 1e6);
+}
+
+/// (X - r1)·SIN(k·(X - r2))·LN((X - r3)^2 + 1)·EXP(X/5): the zeros of the sine and a double root of the logarithm.
+FactorTerm transcendentalFactors(std::mt19937& random) {
+  const double range = 5;
+  const int k = between(random, 1, 3);
+  std::vector<double> taken;
+  const std::vector<double> at = placesApart(random, 3, -0.8 * range, 0.8 * range, 0.3, taken);
+  const std::string r1 = decimal(std::round(at[0] * 1e4) / 1e4), r2 = decimal(std::round(at[1] * 1e4) / 1e4),
+                    r3 = decimal(std::round(at[2] * 1e4) / 1e4);
+  std::vector<KnownPlace> roots{{valueOf(r1), 1}, {valueOf(r3), 2}};
+  for (int n = -20; n <= 20; ++n) {
+    const double x = valueOf(r2) + n * std::numbers::pi / k;
+    if (x > -range && x < range) roots.push_back({x, 1});
+  }
+  // Factors of one place would make a double root of two: choose again.
+  for (const KnownPlace& p : roots) {
+    for (const KnownPlace& q : roots) {
+      if (&p != &q && std::abs(p.x - q.x) < 1e-3) return transcendentalFactors(random);
+    }
+  }
+  const std::string text = "(X-" + r1 + ")*SIN(" + std::to_string(k) + "*(X-" + r2 + "))*LN((X-" + r3 +
+                           ")^2+1)*EXP(X/5)";
+  return shaped("Faktoren SIN, LN und EXP", text, -range, range, roots);
+}
+
+/// COS(k·PI·X) - c and its solutions (±arccos c + 2πn)/(kπ); for c = 1 they touch 0 twice.
+FactorTerm cosineLevel(std::mt19937& random) {
+  const int k = between(random, 1, 20);
+  // Off the solutions: with PI a double, those at the ends would lie a rounding beside them.
+  const double range = std::vector{1.0137, 3.0137, 10.0137}[static_cast<std::size_t>(between(random, 0, 2))];
+  const bool touching = between(random, 0, 4) == 0;
+  const std::string c = touching ? "1" : decimal(between(random, -99, 99) / 100.0);
+  const double angle = std::acos(valueOf(c));
+  std::vector<KnownPlace> roots;
+  for (int n = -k * static_cast<int>(range) - 2; n <= k * static_cast<int>(range) + 2; ++n) {
+    for (const double side : touching ? std::vector{1.0} : std::vector{-1.0, 1.0}) {
+      const double x = (side * angle + 2 * std::numbers::pi * n) / (k * std::numbers::pi);
+      if (x >= -range && x <= range) roots.push_back({x, touching ? 2 : 1});
+    }
+  }
+  const std::string text = "COS(" + std::to_string(k) + "*PI*X)-" + c;
+  return shaped("COS(k·PI·X)-c", text, -range, range, roots);
+}
+
+/// 1 - d·EXP(-((X - m)·w)^2): two roots m ± √(ln d)/w in a dip as narrow as 10^-4 for d > 1, none for d < 1.
+FactorTerm narrowDip(std::mt19937& random) {
+  const double range = 100;
+  const std::string m = decimal(std::round(uniform(random, -50, 50) * 1e4) / 1e4);
+  const std::string w = decimal(std::round(std::pow(10.0, uniform(random, 1, 4))));
+  const bool deep = between(random, 0, 3) != 0;
+  const std::string d = decimal(std::round((deep ? uniform(random, 1.5, 10) : uniform(random, 0.5, 0.999)) * 1000) / 1000);
+  std::vector<KnownPlace> roots;
+  if (deep) {
+    const double half = std::sqrt(std::log(valueOf(d))) / valueOf(w);
+    roots = {{valueOf(m) - half, 1}, {valueOf(m) + half, 1}};
+  }
+  const std::string text = "1-" + d + "*EXP(0-((X-" + m + ")*" + w + ")^2)";
+  return shaped(deep ? "schmale Senke" : "schmale Senke über 0", text, -range, range, roots);
+}
+
+/// s·(X - m)^2 + ε with ε from 10^-15 to 10^-9: no root.
+FactorTerm minimumAboveZero(std::mt19937& random) {
+  const double range = 10;
+  const std::string m = decimal(std::round(uniform(random, -8, 8) * 1e4) / 1e4);
+  const std::string s = decimal(std::round(std::pow(10.0, uniform(random, -2, 2)) * 100) / 100);
+  const std::string epsilon = decimal(std::pow(10.0, -between(random, 9, 15)));
+  return shaped("Minimum knapp über 0", s + "*(X-" + m + ")^2+" + epsilon, -range, range, {});
+}
+
+/// A product whose numerator and denominator share a factor: its place is a removable gap, no root and no pole.
+FactorTerm removableGap(std::mt19937& random) {
+  const double range = 5;
+  std::vector<double> taken;
+  const std::vector<double> at = placesApart(random, 3, -0.8 * range, 0.8 * range, 0.3, taken);
+  const Factor common = factorAt(at[0], 1);
+  FactorTerm term = product("hebbare Lücke", {factorAt(at[1], between(random, 1, 2)), common, factorAt(at[2], 1)},
+                            {common}, range, 1e6);
+  const auto atGap = [&](const KnownPlace& p) { return std::abs(p.x - common.x()) < 1e-12; };
+  std::vector<double> scales;
+  std::vector<KnownPlace> roots;
+  for (std::size_t i = 0; i < term.roots.size(); ++i) {
+    if (atGap(term.roots[i])) continue;
+    roots.push_back(term.roots[i]);
+    scales.push_back(term.scales[i]);
+  }
+  term.roots = roots;
+  term.scales = scales;
+  term.poles.clear();
+  term.gaps = {common.x()};
+  return term;
+}
+
 }  // namespace
 
 double derivativeOf(const FactorTerm& term, int order, double x) {
@@ -300,6 +440,28 @@ const std::vector<FactorGenerator>& factorGenerators() {
       {"Nullstellen neben Polen", rootsAndPoles},
   };
   return table;
+}
+
+const std::vector<FactorGenerator>& shapesThatDefeatSamples() {
+  static const std::vector<FactorGenerator> table{
+      {"Nullstellen im Abstand 10^-9 bis 10^-6", closeAtLarge},
+      {"auf Stützstellen und an den Rändern", onSamples},
+      {"Faktoren SIN, LN und EXP", transcendentalFactors},
+      {"COS(k·PI·X)-c", cosineLevel},
+      {"schmale Senke", narrowDip},
+      {"Minimum knapp über 0", minimumAboveZero},
+      {"hebbare Lücke", removableGap},
+  };
+  return table;
+}
+
+std::vector<FactorTerm> hardTerms(unsigned seed, int perGenerator) {
+  std::mt19937 random(seed);
+  std::vector<FactorTerm> terms;
+  for (const FactorGenerator& g : shapesThatDefeatSamples()) {
+    for (int i = 0; i < perGenerator; ++i) terms.push_back(g.make(random));
+  }
+  return terms;
 }
 
 std::vector<FactorTerm> factorTerms(unsigned seed, int perGenerator) {

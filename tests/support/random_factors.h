@@ -20,6 +20,7 @@ struct FactorTerm {
   std::string text;               ///< in the term language, with decimal points
   std::vector<KnownPlace> roots;  ///< ascending; the members of a cluster each on their own
   std::vector<KnownPlace> poles;  ///< ascending
+  std::vector<double> gaps;       ///< removable gaps, where a factor of the numerator cancels one of the denominator
   double from = -5, to = 5;       ///< the range to search: every root and pole lies well inside it
   double factor = 1;              ///< the constant in front of the product
   std::vector<double> scales;     ///< of the numerator's factors, in the order of `roots`
@@ -38,6 +39,15 @@ struct FactorGenerator {
 
 /// The table of generators that every search is run over.
 const std::vector<FactorGenerator>& factorGenerators();
+
+/// Shapes that defeat a search by samples, with their roots, poles and gaps known by construction: roots and poles as
+/// close as 10^-9 of their size at |x| up to 10^6, places on a grid of samples and at the ends of the range, factors
+/// SIN, EXP and LN of known zeros, COS(k·PI·X)-c, narrow dips of known depth, minima a little above 0 and removable
+/// gaps. `value`, `extremaOf` and `inflectionsOf` are for products of linear factors only, which these are not.
+const std::vector<FactorGenerator>& shapesThatDefeatSamples();
+
+/// So many terms of each of those shapes.
+std::vector<FactorTerm> hardTerms(unsigned seed, int perGenerator);
 
 /// So many terms of each generator, from one seed: the test's own cases.
 std::vector<FactorTerm> factorTerms(unsigned seed, int perGenerator);

@@ -38,7 +38,7 @@ constexpr long kMostPrecision = 4096 + 64;
 constexpr double kMantissas[] = {1.0731, 1.3717};
 constexpr long kWholeOffsets[] = {0, 1, 2, 3};
 constexpr double kSpan = 8;
-constexpr int kSpanPieces = 32;
+constexpr int kSpanPieces = 16;
 
 /// The enclosures at the places of one doubling k, joined; nothing where one is not defined.
 struct Doubling {
@@ -52,8 +52,10 @@ struct Doubling {
   bool agreeing = true;    ///< each enclosure alone is narrow, and all lie within the tolerance of each other
 };
 
+long precisionAt(int k) { return std::clamp(kLeastPrecision + (2L << std::min(k, 20)), kLeastPrecision, kMostPrecision); }
+
 Doubling doublingAt(const TermEnclosure& f, int k, double sign, const LimitSearch& search) {
-  const long precision = std::clamp(kLeastPrecision + (2L << std::min(k, 20)), kLeastPrecision, kMostPrecision);
+  const long precision = precisionAt(k);
   std::vector<Enclosure> places;
   const std::int64_t exponent = std::int64_t{1} << k;
   if (search.whole) {
@@ -68,25 +70,29 @@ Doubling doublingAt(const TermEnclosure& f, int k, double sign, const LimitSearc
     d.lower = std::min(d.lower, e.lower);
     d.upper = std::max(d.upper, e.upper);
   }
-  d.spanLower = d.lower;
-  d.spanUpper = d.upper;
-  d.spanDefined = d.defined;
-  if (!search.whole) {
-    // In pieces: a ball as wide as the whole span would lose the lower bound of a steep term such as e^x.
-    d.spanLower = std::numeric_limits<double>::infinity();
-    d.spanUpper = -d.spanLower;
-    for (int piece = 0; piece < kSpanPieces; ++piece) {
-      const double from = sign * kSpan * piece / kSpanPieces, to = sign * kSpan * (piece + 1) / kSpanPieces;
-      const Enclosure e = f.atScaled(sign * kMantissas[0], exponent, precision, from, to);
-      d.spanDefined = d.spanDefined && e.defined == Defined::Everywhere;
-      d.spanLower = std::min(d.spanLower, e.lower);
-      d.spanUpper = std::max(d.spanUpper, e.upper);
-    }
-  }
   const double middle = d.lower / 2 + d.upper / 2;
   d.agreeing = d.defined && std::isfinite(d.upper - d.lower) &&
                d.upper - d.lower <= search.tolerance * std::max(1.0, std::abs(middle)) / 4;
   return d;
+}
+
+/// The bounds over the span beyond the first place, for the growth.
+void spanAt(const TermEnclosure& f, int k, double sign, const LimitSearch& search, Doubling& d) {
+  d.spanLower = d.lower;
+  d.spanUpper = d.upper;
+  d.spanDefined = d.defined;
+  if (search.whole) return;
+  // In pieces: a ball as wide as the whole span would lose the lower bound of a steep term such as e^x.
+  d.spanLower = std::numeric_limits<double>::infinity();
+  d.spanUpper = -d.spanLower;
+  const std::int64_t exponent = std::int64_t{1} << k;
+  for (int piece = 0; piece < kSpanPieces; ++piece) {
+    const double from = sign * kSpan * piece / kSpanPieces, to = sign * kSpan * (piece + 1) / kSpanPieces;
+    const Enclosure e = f.atScaled(sign * kMantissas[0], exponent, precisionAt(k), from, to);
+    d.spanDefined = d.spanDefined && e.defined == Defined::Everywhere;
+    d.spanLower = std::min(d.spanLower, e.lower);
+    d.spanUpper = std::max(d.spanUpper, e.upper);
+  }
 }
 
 double middleOf(const Doubling& d) { return d.lower / 2 + d.upper / 2; }
@@ -143,6 +149,7 @@ Limit enclosedLimit(const terms::Term& term, double sign, const LimitSearch& sea
   if (const std::optional<double> value = settledValue(doublings, search.tolerance)) {
     return {Limit::Kind::Value, *value};
   }
+  for (int k = 1; k <= kLastDoubling; ++k) spanAt(f, k, sign, search, doublings[k - 1]);
   std::vector<std::optional<double>> lower, upper;
   for (const Doubling& d : doublings) {
     // An enclosure unbounded both ways, too wide for the doubles, tells nothing.

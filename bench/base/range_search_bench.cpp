@@ -1,0 +1,45 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "base/limits.h"
+#include "base/range_search.h"
+#include "terms/derivative.h"
+
+namespace {
+
+void search(benchmark::State& state, const std::string& term, double from, double to) {
+  for (auto _ : state) benchmark::DoNotOptimize(base::searchRange(term, from, to));
+}
+
+// A pupil's term on the usual range: its roots, pole and domain.
+BENCHMARK_CAPTURE(search, typical, std::string("(X^2-4)/(X-1)+SIN(X)"), -10, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, cubic, std::string("X^3-3*X-1"), -10, 10)->Unit(benchmark::kMillisecond);
+// The places that samples missed.
+BENCHMARK_CAPTURE(search, rootBesidePole, std::string("1/(X-1.2345)+100"), -100, 100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, closeRoots, std::string("(X-25.0003)*(X-25.0013)"), -100, 100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, closeRootsFarOut, std::string("(X-1000)*(X-1000.04)"), -2000, 2000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, twoThousandSolutions, std::string("COS(10*PI*X)-0.5"), -100, 100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, narrowDip, std::string("1-2*EXP(0-((X-1.2345)*1000)^2)"), -100, 100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, wideRange, std::string("X^3-3*X-1"), -1e9, 1e9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, undecidable, std::string("SIN(X)"), -1e15, 1e15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, minimumAboveZero, std::string("(X-1.2345)^2+0.000000000000001"), -100, 100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, vanishingCurvature, terms::ableitung(terms::ableitung("(X^2-1)/(X-1)")), -3, 3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, curvatureWithGap, terms::ableitung(terms::ableitung("SIN(X)/X")), -7, 7)
+    ->Unit(benchmark::kMillisecond);
+
+void limit(benchmark::State& state, const std::string& term) {
+  for (auto _ : state) benchmark::DoNotOptimize(base::limitAtInfinity(term, 1));
+}
+
+BENCHMARK_CAPTURE(limit, rational, std::string("(2*X^3+1)/(X^3-X)"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, logarithmOverPower, std::string("LN(X)/X^0.01"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, euler, std::string("(1+1/X)^X"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, oscillation, std::string("X*SIN(X)"))->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -47,12 +47,14 @@ struct Doubling {
   /// term that returns towards 0 between its peaks, as x·(1 + sin x), shows it.
   double spanLower = 0, spanUpper = 0;
   bool spanDefined = false;
-  bool defined = true;     ///< at every place
-  bool undefined = true;   ///< at none
-  bool agreeing = true;    ///< each enclosure alone is narrow, and all lie within the tolerance of each other
+  bool defined = true;    ///< at every place
+  bool undefined = true;  ///< at none
+  bool agreeing = true;   ///< each enclosure alone is narrow, and all lie within the tolerance of each other
 };
 
-long precisionAt(int k) { return std::clamp(kLeastPrecision + (2L << std::min(k, 20)), kLeastPrecision, kMostPrecision); }
+long precisionAt(int k) {
+  return std::clamp(kLeastPrecision + (2L << std::min(k, 20)), kLeastPrecision, kMostPrecision);
+}
 
 Doubling doublingAt(const TermEnclosure& f, int k, double sign, const LimitSearch& search) {
   const long precision = precisionAt(k);

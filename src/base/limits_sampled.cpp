@@ -1,10 +1,9 @@
-#include "base/limits.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "base/limits.h"
 #include "base/number_text.h"
 #include "terms/term.h"
 

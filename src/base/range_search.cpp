@@ -101,7 +101,6 @@ class EnclosedSearch {
     language_ = std::make_unique<TermEnclosure>(f);
     pure_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Pure);
     scale_ = std::min(1.0, kScaleShare * widthOf(a, b) * 2);
-
   }
 
   RangeSearch run() {
@@ -375,7 +374,8 @@ class EnclosedSearch {
     }
     if (!poles.empty()) return;
     if (change && !f.continuous) {
-      if (!vanishing_) found_.push_back({.x = middle(i.lo, i.hi), .kind = Place::Jump, .signChange = true, .rising = lo < 0});
+      if (!vanishing_)
+        found_.push_back({.x = middle(i.lo, i.hi), .kind = Place::Jump, .signChange = true, .rising = lo < 0});
     } else if (change) {
       addRoot(refined(0, i.lo, i.hi, signOf(lo)));
     } else if (const std::optional<double> gap = undefinedPlaceIn(i)) {
@@ -553,7 +553,8 @@ class EnclosedSearch {
   /// ends have one sign and f has no value at one of its simplest places; else it stays undecided.
   void judgeCluster(const Interval& run) {
     const Enclosure lo = enclose(0, run.lo, run.lo), hi = enclose(0, run.hi, run.hi);
-    if (lo.defined != Defined::Everywhere || hi.defined != Defined::Everywhere) return undecided_.push_back({run.lo, run.hi});
+    if (lo.defined != Defined::Everywhere || hi.defined != Defined::Everywhere)
+      return undecided_.push_back({run.lo, run.hi});
     const double vl = valueOf(lo), vh = valueOf(hi);
     const bool change = signOf(vl) * signOf(vh) < 0;
     std::vector<Interval> poles;
@@ -578,7 +579,8 @@ class EnclosedSearch {
     std::vector<double> candidates{0};
     int exponent = 0;
     const double mantissa = std::frexp(mid, &exponent);
-    for (int bits = 0; bits <= 53; ++bits) candidates.push_back(std::ldexp(std::round(std::ldexp(mantissa, bits)), exponent - bits));
+    for (int bits = 0; bits <= 53; ++bits)
+      candidates.push_back(std::ldexp(std::round(std::ldexp(mantissa, bits)), exponent - bits));
     for (int digits = -20; digits <= 17; ++digits) {
       const double scale = std::pow(10.0, digits);
       candidates.push_back(std::round(mid * scale) / scale);

@@ -1,10 +1,9 @@
-#include "base/range_search.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "base/number_text.h"
+#include "base/range_search.h"
 #include "terms/term.h"
 
 namespace base {

@@ -114,9 +114,7 @@ Tri negative(const Ball& a) { return tri(arb_is_negative(a), arb_is_nonnegative(
 Tri zero(const Ball& a) { return tri(arb_is_zero(a), !arb_contains_zero(a)); }
 Tri above(const Ball& a, double bound) { return tri(lowerOf(a) > bound, upperOf(a) <= bound); }
 Tri below(const Ball& a, double bound) { return tri(upperOf(a) < bound, lowerOf(a) >= bound); }
-Tri magnitudeAbove(const Ball& a, double bound) {
-  return tri(leastMagnitude(a) > bound, largestMagnitude(a) <= bound);
-}
+Tri magnitudeAbove(const Ball& a, double bound) { return tri(leastMagnitude(a) > bound, largestMagnitude(a) <= bound); }
 Tri magnitudeAtLeast(const Ball& a, double bound) {
   return tri(leastMagnitude(a) >= bound, largestMagnitude(a) < bound);
 }
@@ -663,8 +661,7 @@ void hyperbolicCotangent(Ball& a, Context& c) {
 
 /// LOG: the logarithm to the base P.
 void logarithmToBaseP(Ball& a, Context& c) {
-  const Tri valid =
-      allOf(allOf(positive(a), positive(c.p)), tri(!arb_contains_si(c.p, 1), arb_is_one(c.p) != 0));
+  const Tri valid = allOf(allOf(positive(a), positive(c.p)), tri(!arb_contains_si(c.p, 1), arb_is_one(c.p) != 0));
   if (!withinDomain(a, c, notOf(valid), 0, kInfinity)) return;
   Ball base(c.p);
   restrictTo(base, 0, kInfinity, c.precision);
@@ -1058,19 +1055,14 @@ void combineBalls(Code code, Ball& a, const Ball& b, Context& c) {
       return power(a, inverse, kRootLimit, c);
     }
     case Code::kRemainder: return remainderOf(a, b, c);
-    case Code::kArithmeticMean:
-      arb_add(a, a, b, prec);
-      return arb_mul_2exp_si(a, a, -1);
-    case Code::kGeometricMean:
-      arb_mul(a, a, b, prec);
-      return squareRoot(a, c);
+    case Code::kArithmeticMean: arb_add(a, a, b, prec); return arb_mul_2exp_si(a, a, -1);
+    case Code::kGeometricMean: arb_mul(a, a, b, prec); return squareRoot(a, c);
     case Code::kMinimum: return arb_min(a, a, b, prec);
     case Code::kMaximum: return arb_max(a, a, b, prec);
     case Code::kSetP: c.p = b; return;
     default: return exactly(code, a, b, c);
   }
 }
-
 
 /// A truncated Taylor series f(x + t) = c0 + c1·t + c2·t² + … over a ball of x, which Arb owns.
 class Series {
@@ -1149,7 +1141,6 @@ void powerSeries(Series& a, const Series& b, SeriesContext& c) {
   if (e) return arb_poly_pow_arb_series(a, a, exponent, c.length, c.precision);
   arb_poly_pow_series(a, a, b, c.length, c.precision);
 }
-
 
 // Taylor series of the language's functions, for the derivatives of terms that have no symbolic one. They say
 // something only where the function is smooth on the whole ball; step functions count on a piece where they are
@@ -1499,12 +1490,8 @@ void combineSeries(Code code, Series& a, const Series& b, SeriesContext& c) {
       }
       return powerSeries(a, exponent, c);
     }
-    case Code::kArithmeticMean:
-      arb_poly_add(a, a, b, prec);
-      return arb_poly_scalar_mul_2exp_si(a, a, -1);
-    case Code::kGeometricMean:
-      arb_poly_mullow(a, a, b, c.length, prec);
-      return seriesSquareRoot(a, c);
+    case Code::kArithmeticMean: arb_poly_add(a, a, b, prec); return arb_poly_scalar_mul_2exp_si(a, a, -1);
+    case Code::kGeometricMean: arb_poly_mullow(a, a, b, c.length, prec); return seriesSquareRoot(a, c);
     case Code::kMinimum:
     case Code::kMaximum: {
       const bool aBelow = arb_lt(a.value(), b.value()), bBelow = arb_lt(b.value(), a.value());
@@ -1570,8 +1557,8 @@ class BallEvaluator {
     const std::uint8_t ended = finalStatuses(c, value);
     const bool finite = arb_is_finite(value) != 0;
     e.defined = (ended & ~kUsable) == 0 && finite ? Defined::Everywhere
-                : (ended & kUsable) == 0         ? Defined::Nowhere
-                                                 : Defined::Partly;
+                : (ended & kUsable) == 0          ? Defined::Nowhere
+                                                  : Defined::Partly;
     e.continuous = c.continuous;
     e.limitOnly = (c.status.currents() & ~kUsable) == 0;
     if (e.defined != Defined::Nowhere) {

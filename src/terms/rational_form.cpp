@@ -77,8 +77,7 @@ std::optional<Quotient> combined(Code code, const Quotient& a, const Quotient& b
       return Quotient{sum(product(a.numerator, b.denominator), product(b.numerator, a.denominator), sign),
                       product(a.denominator, b.denominator)};
     }
-    case Code::kMultiply:
-      return Quotient{product(a.numerator, b.numerator), product(a.denominator, b.denominator)};
+    case Code::kMultiply: return Quotient{product(a.numerator, b.numerator), product(a.denominator, b.denominator)};
     case Code::kDivide:
       if (b.numerator.isZero()) return std::nullopt;
       return Quotient{product(a.numerator, b.denominator), product(a.denominator, b.numerator)};

@@ -18,8 +18,7 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
     const char* term;
     Limit plus, minus;
   };
-  const Limit plusInfinity{Kind::PlusInfinity}, minusInfinity{Kind::MinusInfinity}, none{},
-      undefined{Kind::Undefined};
+  const Limit plusInfinity{Kind::PlusInfinity}, minusInfinity{Kind::MinusInfinity}, none{}, undefined{Kind::Undefined};
   const auto value = [](double v) { return Limit{Kind::Value, v}; };
   const Case cases[] = {
       // polynomials: the sign of the leading term decides

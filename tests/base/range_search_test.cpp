@@ -69,7 +69,9 @@ TEST(SearchRange, FindsWhatSamplesMissedInTheWindows) {
       {"1/(X-1.2345)+100", -100, 100, {1.2245}},
       {"(X-25.0003)*(X-25.0013)", -100, 100, {25.0003, 25.0013}},
       {"(X-1000)*(X-1000.04)", -2000, 2000, {1000, 1000.04}},
-      {"1-2*EXP(0-((X-1.2345)*1000)^2)", -100, 100,
+      {"1-2*EXP(0-((X-1.2345)*1000)^2)",
+       -100,
+       100,
        {1.2345 - std::sqrt(std::log(2.0)) / 1000, 1.2345 + std::sqrt(std::log(2.0)) / 1000}},
       // 2cos(20°) and its companions solve x³ - 3x = 1.
       {"X^3-3*X-1", -1e9, 1e9, {-1.5320888862379562, -0.34729635533386066, 1.8793852415718169}},
@@ -83,7 +85,8 @@ TEST(SearchRange, FindsWhatSamplesMissedInTheWindows) {
     EXPECT_TRUE(s.complete) << c.term;
     const std::vector<double> roots = s.roots();
     ASSERT_EQ(roots.size(), c.roots.size()) << c.term;
-    for (std::size_t i = 0; i < roots.size(); ++i) EXPECT_NEAR(roots[i], c.roots[i], 1e-12 * std::abs(c.roots[i])) << c.term;
+    for (std::size_t i = 0; i < roots.size(); ++i)
+      EXPECT_NEAR(roots[i], c.roots[i], 1e-12 * std::abs(c.roots[i])) << c.term;
   }
   const RangeSearch pole = searchRange("1/(X-1.2345)+100", -100, 100);
   EXPECT_THAT(placesOf(pole, Place::Pole), ElementsAre(DoubleNear(1.2345, 1e-12)));

@@ -228,7 +228,6 @@ std::vector<double> criticalPlaces(const FactorTerm& term, bool multipleRootsToo
   return places;
 }
 
-
 /// A term whose places are given as they are, not by its factors.
 FactorTerm shaped(std::string_view name, std::string text, double from, double to, std::vector<KnownPlace> roots,
                   std::vector<KnownPlace> poles = {}, std::vector<double> gaps = {}) {
@@ -295,8 +294,8 @@ FactorTerm transcendentalFactors(std::mt19937& random) {
       if (&p != &q && std::abs(p.x - q.x) < 1e-3) return transcendentalFactors(random);
     }
   }
-  const std::string text = "(X-" + r1 + ")*SIN(" + std::to_string(k) + "*(X-" + r2 + "))*LN((X-" + r3 +
-                           ")^2+1)*EXP(X/5)";
+  const std::string text =
+      "(X-" + r1 + ")*SIN(" + std::to_string(k) + "*(X-" + r2 + "))*LN((X-" + r3 + ")^2+1)*EXP(X/5)";
   return shaped("Faktoren SIN, LN und EXP", text, -range, range, roots);
 }
 
@@ -325,7 +324,8 @@ FactorTerm narrowDip(std::mt19937& random) {
   const std::string m = decimal(std::round(uniform(random, -50, 50) * 1e4) / 1e4);
   const std::string w = decimal(std::round(std::pow(10.0, uniform(random, 1, 4))));
   const bool deep = between(random, 0, 3) != 0;
-  const std::string d = decimal(std::round((deep ? uniform(random, 1.5, 10) : uniform(random, 0.5, 0.999)) * 1000) / 1000);
+  const std::string d =
+      decimal(std::round((deep ? uniform(random, 1.5, 10) : uniform(random, 0.5, 0.999)) * 1000) / 1000);
   std::vector<KnownPlace> roots;
   if (deep) {
     const double half = std::sqrt(std::log(valueOf(d))) / valueOf(w);

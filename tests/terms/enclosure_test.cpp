@@ -29,14 +29,18 @@ class EnclosureTest : public testing::Test {
 
 /// Every keyword with an enclosure, some operators at the language's limits, and the step functions.
 const char* const kTerms[] = {
-    "SQR(X)", "SQRT(X)", "EXP(X)", "LN(X)", "ABS(X)", "SI(X)", "SIN(X)", "COS(X)", "TAN(X)", "ARCCOS(X)", "LG(X)",
-    "ARCTAN(X)", "SINH(X)", "COSH(X)", "TANH(X)", "INT(X)", "SGN(X)", "F1(X)", "F2(X)", "COT(X)", "LD(X)", "ARCSIN(X)",
-    "ARSINH(X)", "ARCOSH(X)", "ARTANH(X)", "SEC(X)", "GAMMA(X)", "GAUSS(X)", "CI(X)", "EI(X)", "BETA(X)", "BESSJ0(X)",
-    "BESSJ1(X)", "WURZEL3(X)", "WURZEL4(X)", "LOG(X)", "CSC(X)", "WP(X)", "FRAC(X)", "EXPP(X)", "GAMMALN(X)",
-    "HEAVISIDE(X)", "SINW(X)", "COSW(X)", "TANW(X)", "COTW(X)", "ARCTANW(X)", "ARCSINW(X)", "GSUMME(X)", "SN(X)",
-    "CN(X)", "DN(X)", "EULERPHI(X)", "AI(X)", "BI(X)", "ARCCOT(X)", "ARCSEC(X)", "DIGAMMA(X)", "TIME(X)", "ARCCSC(X)",
-    "COTH(X)", "SZ(X)", "W5(X)", "GAUSSPHI(X)", "X^0.5", "X^-2", "X^X", "(-8)^X", "X\\3", "X%3", "7%X", "X#2",
-    "X<1>-1", "X&3", "[X]", "|X-1|", "X*X*X*X*X*X*X*X*X*X", "1/(X-1)", "X^13", "X^3.5", "(X-1)^2/(X-1)", "X;2+P",
+    "SQR(X)",      "SQRT(X)",    "EXP(X)",    "LN(X)",         "ABS(X)",     "SI(X)",      "SIN(X)",
+    "COS(X)",      "TAN(X)",     "ARCCOS(X)", "LG(X)",         "ARCTAN(X)",  "SINH(X)",    "COSH(X)",
+    "TANH(X)",     "INT(X)",     "SGN(X)",    "F1(X)",         "F2(X)",      "COT(X)",     "LD(X)",
+    "ARCSIN(X)",   "ARSINH(X)",  "ARCOSH(X)", "ARTANH(X)",     "SEC(X)",     "GAMMA(X)",   "GAUSS(X)",
+    "CI(X)",       "EI(X)",      "BETA(X)",   "BESSJ0(X)",     "BESSJ1(X)",  "WURZEL3(X)", "WURZEL4(X)",
+    "LOG(X)",      "CSC(X)",     "WP(X)",     "FRAC(X)",       "EXPP(X)",    "GAMMALN(X)", "HEAVISIDE(X)",
+    "SINW(X)",     "COSW(X)",    "TANW(X)",   "COTW(X)",       "ARCTANW(X)", "ARCSINW(X)", "GSUMME(X)",
+    "SN(X)",       "CN(X)",      "DN(X)",     "EULERPHI(X)",   "AI(X)",      "BI(X)",      "ARCCOT(X)",
+    "ARCSEC(X)",   "DIGAMMA(X)", "TIME(X)",   "ARCCSC(X)",     "COTH(X)",    "SZ(X)",      "W5(X)",
+    "GAUSSPHI(X)", "X^0.5",      "X^-2",      "X^X",           "(-8)^X",     "X\\3",       "X%3",
+    "7%X",         "X#2",        "X<1>-1",    "X&3",           "[X]",        "|X-1|",      "X*X*X*X*X*X*X*X*X*X",
+    "1/(X-1)",     "X^13",       "X^3.5",     "(X-1)^2/(X-1)", "X;2+P",
 };
 
 /// The language's value at every sampled place lies in the enclosure, and where the enclosure says the term is
@@ -89,7 +93,7 @@ TEST_F(EnclosureTest, KnowsWhereTheLanguageRefusesAndWhereStepsJump) {
       {"SQRT(X)", -1, 1, Defined::Partly, true},
       {"X^0.5", 1e-15, 1e-15, Defined::Nowhere, true},  // below e^-16
       {"X^0.5", 0, 0, Defined::Everywhere, true},
-      {"2*X", 1e10, 2e10, Defined::Nowhere, true},  // a factor of 10^10 is out of range
+      {"2*X", 1e10, 2e10, Defined::Nowhere, true},    // a factor of 10^10 is out of range
       {"X^2", 1.5e5, 1.6e5, Defined::Nowhere, true},  // beyond 10^10 is too large
       {"1/X", -1, 1, Defined::Partly, true},
       {"INT(X)", 0.5, 1.5, Defined::Everywhere, false},

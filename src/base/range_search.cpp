@@ -50,7 +50,7 @@ constexpr double kVanishingBound = 0x1p-400;
 /// Below this share of the range, a stretch of the width where so many intervals could not be decided is a cluster:
 /// the enclosures there suffer from cancellations, as near a removable gap, and its ends decide it as one place.
 constexpr double kClusterShare = 0x1p-14;
-constexpr int kCrowd = 512;
+constexpr int kCrowd = 128;
 /// Enough halvings to come from the finest width down to neighbouring doubles.
 constexpr int kHalvingsToTheDoubles = 12;
 /// Beside a pole the values exceed those where it was first seen so many times.
@@ -83,8 +83,10 @@ struct Bracket {
 /// The end of a stretch where f has no values, between the double `x` where it has one and its neighbour.
 struct Border {
   double x = 0;
+  double beyond = 0;         ///< the neighbouring double, where f has no value
   bool definedLeft = false;  ///< f has values left of it, none right of it
   bool touchesZero = false;  ///< f's enclosure holds 0 between the two doubles
+  bool unbounded = false;    ///< f without the language's limits is unbounded there: a pole on one side
   double value = 0;          ///< f(x)
 };
 
@@ -96,7 +98,7 @@ double valueOf(const Enclosure& e) { return e.bounded() ? middle(e.lower, e.uppe
 class EnclosedSearch {
  public:
   EnclosedSearch(std::string_view text, double a, double b, const RangeSearchOptions& options)
-      : a_(a), b_(b), options_(options) {
+      : a_(a), b_(b), text_(text), options_(options) {
     const terms::Term f(text);
     language_ = std::make_unique<TermEnclosure>(f);
     pure_ = std::make_unique<TermEnclosure>(f, TermEnclosure::Mode::Pure);
@@ -106,14 +108,21 @@ class EnclosedSearch {
   RangeSearch run() {
     RangeSearch result;
     if (!(a_ < b_) || !std::isfinite(widthOf(a_, b_))) return result;
-    if (!language_->supported()) return unsupportedTerm();
+    if (!language_->supported()) return unsupportedTerm(text_);
     vanishing_ = vanishesAtRandomPlaces();
+    subdivide({a_, b_});
+    return assembled();
+  }
+
+ private:
+  /// Splits the widest interval first until every piece is decided, the budget is spent or the search is stopped.
+  void subdivide(const Interval& range) {
     std::priority_queue<Interval> queue;
-    queue.push({a_, b_});
+    queue.push(range);
     while (!queue.empty()) {
-      if (!mayGoOn()) {
+      if (stopped_ || !mayGoOn()) {
         stopped_ = true;
-        break;
+        return;
       }
       const Interval next = queue.top();
       queue.pop();
@@ -123,10 +132,8 @@ class EnclosedSearch {
       }
       examine(next, queue);
     }
-    return assembled();
   }
 
- private:
   /// f^(order) over [lo, hi]: f as the language reads it, its derivatives from its Taylor series. (The symbolic
   /// derivative of the language rounds the numbers of the term to ten digits: it is not the derivative of the term.)
   Enclosure enclose(std::size_t order, double lo, double hi, long precision = kPrecision) {
@@ -161,7 +168,8 @@ class EnclosedSearch {
     const double width = widthOf(i.lo, i.hi) * 2;
     if (width <= finestAt(i.lo, i.hi)) return finest(i, f);
     const double cluster = clusterAt(i.lo, i.hi);
-    if (width <= cluster && ++crowds_[{std::ilogb(cluster), std::floor(middle(i.lo, i.hi) / cluster)}] > kCrowd) {
+    if (crowding_ && width <= cluster &&
+        ++crowds_[{std::ilogb(cluster), std::floor(middle(i.lo, i.hi) / cluster)}] > kCrowd) {
       decided(i);
       return clustered_.push_back({i.lo, i.hi});
     }
@@ -366,8 +374,9 @@ class EnclosedSearch {
   /// jump of a step function, a removable gap or a crossing of 0.
   void trouble(const Interval& i, const Enclosure& f, double lo, double hi) {
     const bool change = signOf(lo) * signOf(hi) < 0;
+    // The end nearer to a pole may lie within a few doubles of it; the other shows the growth.
     std::vector<Interval> poles;
-    polesIn(i, poles, std::max(std::abs(lo), std::abs(hi)));
+    polesIn(i, poles, std::min(std::abs(lo), std::abs(hi)));
     for (const Interval& p : poles) {
       found_.push_back(
           {.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && lo < 0});
@@ -411,10 +420,14 @@ class EnclosedSearch {
       if (mid == defined || mid == undefined) break;
       (enclose(0, mid, mid).defined == Defined::Everywhere ? defined : undefined) = mid;
     }
-    const Enclosure between = enclose(0, std::min(defined, undefined), std::max(defined, undefined), kSharpPrecision);
+    const double lo = std::min(defined, undefined), hi = std::max(defined, undefined);
+    const Enclosure between = enclose(0, lo, hi, kSharpPrecision);
+    ++spent_;
     borders_.push_back({.x = defined,
+                        .beyond = undefined,
                         .definedLeft = definedLo,
                         .touchesZero = !between.excludesZero(),
+                        .unbounded = !pure_->over(lo, hi, kSharpPrecision).bounded(),
                         .value = valueOf(enclose(0, defined, defined))});
   }
 
@@ -432,8 +445,15 @@ class EnclosedSearch {
     return zeros == kVanishingPlaces;
   }
 
-  RangeSearch unsupportedTerm() {
+  /// A term with a function that has no enclosure: every place is undecided; whether it has values at all, its reading
+  /// at a few places tells.
+  RangeSearch unsupportedTerm(std::string_view text) {
     RangeSearch result;
+    const terms::Term f(text);
+    constexpr int kPlaces = 16;
+    for (int k = 0; k <= kPlaces && !result.anyDefined; ++k) {
+      result.anyDefined = f.evaluate(a_ + (b_ - a_) / kPlaces * k).usable();
+    }
     result.unsupported = true;
     result.complete = false;
     result.undecided = {{a_, b_}};
@@ -474,7 +494,14 @@ class EnclosedSearch {
   }
 
   void addEdge(const Border& b) {
-    if (b.touchesZero && !vanishing_) return addRoot({b.x, b.x});
+    if (b.unbounded && !vanishing_) {
+      return found_.push_back({.x = b.beyond, .kind = Place::Pole, .signChange = false});
+    }
+    if (b.touchesZero && !vanishing_) {
+      addRoot({b.x, b.x});
+      found_.back().signChange = found_.back().rising = false;  // f has values on one side only
+      return;
+    }
     found_.push_back({.x = b.x, .kind = Place::Edge, .signChange = false});
   }
 
@@ -553,12 +580,18 @@ class EnclosedSearch {
   /// ends have one sign and f has no value at one of its simplest places; else it stays undecided.
   void judgeCluster(const Interval& run) {
     const Enclosure lo = enclose(0, run.lo, run.lo), hi = enclose(0, run.hi, run.hi);
-    if (lo.defined != Defined::Everywhere || hi.defined != Defined::Everywhere)
-      return undecided_.push_back({run.lo, run.hi});
+    if (lo.defined != Defined::Everywhere || hi.defined != Defined::Everywhere) {
+      // A border of the domain or a pole has crowded the cluster: its intervals are split as everywhere else.
+      const bool wasCrowding = crowding_;
+      crowding_ = false;
+      subdivide(run);
+      crowding_ = wasCrowding;
+      return;
+    }
     const double vl = valueOf(lo), vh = valueOf(hi);
     const bool change = signOf(vl) * signOf(vh) < 0;
     std::vector<Interval> poles;
-    if (!vanishing_) polesIn(run, poles, std::max(std::abs(vl), std::abs(vh)));
+    if (!vanishing_) polesIn(run, poles, std::min(std::abs(vl), std::abs(vh)));
     for (const Interval& p : poles) {
       found_.push_back(
           {.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && vl < 0});
@@ -592,8 +625,8 @@ class EnclosedSearch {
   }
 
   RangeSearch assembled() {
-    judgeBorders();
     judgeClusters();
+    judgeBorders();
     RangeSearch result;
     std::sort(found_.begin(), found_.end(), [](const RangeFinding& p, const RangeFinding& q) { return p.x < q.x; });
     for (const RangeFinding& f : found_) {
@@ -628,12 +661,14 @@ class EnclosedSearch {
   }
 
   const double a_, b_;
+  const std::string text_;
   const RangeSearchOptions& options_;
   std::unique_ptr<TermEnclosure> language_;  ///< f as the language reads it
   std::unique_ptr<TermEnclosure> pure_;      ///< f without the language's limits, for its poles and Taylor series
   double scale_ = 0;
   /// How many intervals each stretch of a cluster's width could not decide, by the width's exponent and the place.
   std::map<std::pair<int, double>, int> crowds_;
+  bool crowding_ = true;
   std::vector<Interval> clustered_;
   std::size_t spent_ = 0;
   bool vanishing_ = false;

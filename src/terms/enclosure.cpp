@@ -292,13 +292,13 @@ void square(Ball& a, Context& c) {
 }
 
 void squareRoot(Ball& a, Context& c) {
-  if (withinDomain(a, c, negative(a), 0, kInfinity)) arb_sqrt(a, a, c.precision);
+  if (withinDomain(a, c, negative(a), 0, kInfinity)) arb_sqrtpos(a, a, c.precision);
 }
 
 void fourthRoot(Ball& a, Context& c) {
   if (!withinDomain(a, c, negative(a), 0, kInfinity)) return;
-  arb_sqrt(a, a, c.precision);
-  arb_sqrt(a, a, c.precision);
+  arb_sqrtpos(a, a, c.precision);
+  arb_sqrtpos(a, a, c.precision);
 }
 
 /// The odd root |a|^(1/k) with the sign of a, monotone through 0.
@@ -529,8 +529,7 @@ void normalDistribution(Ball& a, Context& c) {
   Ball thirty(30), one(1);
   arb_div(sum, sum, thirty, prec);
   arb_sub(sum, one, sum, prec);
-  restrictTo(sum, 0, kInfinity, prec);
-  arb_sqrt(sum, sum, prec);
+  arb_sqrtpos(sum, sum, prec);
   const bool wasContinuous = c.continuous;
   signOf(a, c);
   c.continuous = wasContinuous;

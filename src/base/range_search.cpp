@@ -95,6 +95,18 @@ int signOf(double v) { return (v > 0) - (v < 0); }
 /// The middle of an enclosure, for the places where the language reads its value anyway.
 double valueOf(const Enclosure& e) { return e.bounded() ? middle(e.lower, e.upper) : 0; }
 
+/// Whether the language reads a value of the term at one of a few places of [a, b]: a search that runs out of budget
+/// before it proves a stretch defined still knows that the term has values.
+bool hasValuesAtSamples(std::string_view text, double a, double b) {
+  const terms::Term f(text);
+  constexpr int kPlaces = 64;
+  for (int k = 0; k <= kPlaces; ++k) {
+    const double u = static_cast<double>(k) / kPlaces;
+    if (f.evaluate(a * (1 - u) + b * u).usable()) return true;
+  }
+  return false;
+}
+
 class EnclosedSearch {
  public:
   EnclosedSearch(std::string_view text, double a, double b, const RangeSearchOptions& options)
@@ -110,6 +122,7 @@ class EnclosedSearch {
     if (!(a_ < b_) || !std::isfinite(widthOf(a_, b_))) return result;
     if (!language_->supported()) return unsupportedTerm(text_);
     vanishing_ = vanishesAtRandomPlaces();
+    anyDefined_ = hasValuesAtSamples(text_, a_, b_);
     subdivide({a_, b_});
     return assembled();
   }
@@ -449,11 +462,7 @@ class EnclosedSearch {
   /// at a few places tells.
   RangeSearch unsupportedTerm(std::string_view text) {
     RangeSearch result;
-    const terms::Term f(text);
-    constexpr int kPlaces = 16;
-    for (int k = 0; k <= kPlaces && !result.anyDefined; ++k) {
-      result.anyDefined = f.evaluate(a_ + (b_ - a_) / kPlaces * k).usable();
-    }
+    result.anyDefined = hasValuesAtSamples(text, a_, b_);
     result.unsupported = true;
     result.complete = false;
     result.undecided = {{a_, b_}};
@@ -474,7 +483,15 @@ class EnclosedSearch {
       ++k;
       const bool large = std::abs(b.value) >= kHuge || std::abs(after.value) >= kHuge;
       if (!large && after.x - b.x <= 4 * finestAt(b.x, after.x)) {
-        gaps_.push_back(middle(b.x, after.x));
+        if (growsTowards(b, after)) {
+          const bool change = signOf(b.value) * signOf(after.value) < 0;
+          found_.push_back({.x = middle(b.beyond, after.beyond),
+                            .kind = Place::Pole,
+                            .signChange = change,
+                            .rising = change && b.value < 0});
+        } else {
+          gaps_.push_back(middle(b.beyond, after.beyond));
+        }
         continue;
       }
       std::vector<Interval> poles;
@@ -491,6 +508,15 @@ class EnclosedSearch {
             {.x = middle(p.lo, p.hi), .kind = Place::Pole, .signChange = change, .rising = change && b.value < 0});
       }
     }
+  }
+
+  /// Whether the values beside a narrow stretch without values exceed those a thousand doubles further out: a pole
+  /// too weak to pass the language's limit, as Γ at -25, and not a removable gap.
+  bool growsTowards(const Border& left, const Border& right) {
+    const double step = 1024 * spacingAt(std::max(std::abs(left.x), std::abs(right.x)));
+    spent_ += 2;
+    const double farLeft = sizeOf(pure_->at(left.x - step)), farRight = sizeOf(pure_->at(right.x + step));
+    return std::abs(left.value) >= kGrowthAtPole * farLeft || std::abs(right.value) >= kGrowthAtPole * farRight;
   }
 
   void addEdge(const Border& b) {

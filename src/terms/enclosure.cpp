@@ -207,6 +207,8 @@ struct Context {
   bool unsupported = false;
   Ball p, q, r;
   const BallEvaluator* evaluator = nullptr;
+  /// A later step may report a valid status after one that is not usable, and so bring its value back.
+  bool revivable = true;
   unsigned runningSlots = 0;
   int depth = 0;
 
@@ -248,8 +250,10 @@ bool replaceWhere(Ball& a, Context& c, Tri when, TermStatus status, double value
   return when == Tri::Always;
 }
 
-void joinWhere(Ball& a, Context& c, Tri when, double value) {
-  if (when != Tri::Maybe) return;
+/// Where `when` may hold, the language's replacement `value` joins the ball. A replacement that comes with a status
+/// that is not usable matters only where a later step may report a valid status again (SGN, INT, a slot, …).
+void joinWhere(Ball& a, Context& c, Tri when, double value, bool unusable = false) {
+  if (when != Tri::Maybe || (unusable && !c.revivable)) return;
   Ball v(value);
   arb_union(a, a, v, c.precision);
 }
@@ -288,7 +292,7 @@ void square(Ball& a, Context& c) {
   if (!c.pure && replaceWhere(a, c, magnitudeAtLeast(a, kTooLarge), kClamped, kTooLarge)) return;
   const Tri large = c.pure ? Tri::Never : magnitudeAtLeast(a, kTooLarge);
   arb_sqr(a, a, c.precision);
-  joinWhere(a, c, large, kTooLarge);
+  joinWhere(a, c, large, kTooLarge, true);
 }
 
 void squareRoot(Ball& a, Context& c) {
@@ -391,7 +395,7 @@ void gamma(Ball& a, Context& c) {
   const Tri clamped = gammaClamped(a, c);
   if (replaceWhere(a, c, clamped, kClamped, 0)) return;
   arb_gamma(a, a, c.precision);
-  joinWhere(a, c, clamped, 0);
+  joinWhere(a, c, clamped, 0, true);
 }
 
 /// B(a, P) = Γ(a)Γ(P)/Γ(a+P), which the language gives up on where one of them does, or Γ(a+P) is too small for a
@@ -413,7 +417,7 @@ void beta(Ball& a, Context& c) {
   arb_gamma(second, c.p, c.precision);
   arb_mul(a, a, second, c.precision);
   arb_div(a, a, sum, c.precision);
-  joinWhere(a, c, clamped, 0);
+  joinWhere(a, c, clamped, 0, true);
 }
 
 /// ln Γ on (-4.5, 20.5] where Γ is positive; `special` reports valid elsewhere.
@@ -429,7 +433,7 @@ void logGamma(Ball& a, Context& c) {
   if (outside == Tri::Always) return arb_zero(a);
   restrictTo(g, 0, kInfinity, c.precision);
   arb_log(a, g, c.precision);
-  joinWhere(a, c, outside, 0);
+  joinWhere(a, c, outside, 0, true);
 }
 
 /// ψ, which the language gives up on just left of 0 and of each negative whole number.
@@ -450,7 +454,7 @@ void digamma(Ball& a, Context& c) {
   c.status.reportEither(clamped, kClamped, kValid);
   if (clamped == Tri::Always) return arb_zero(a);
   arb_digamma(a, a, c.precision);
-  joinWhere(a, c, clamped, 0);
+  joinWhere(a, c, clamped, 0, true);
 }
 
 /// Si, Ci and Ei on (0, end), and outside the domain elsewhere.
@@ -489,7 +493,7 @@ void normalDensity(Ball& a, Context& c) {
   arb_exp(a, a, c.precision);
   Ball root(2.506628274631);
   arb_div(a, a, root, c.precision);
-  joinWhere(a, c, far, 0);
+  joinWhere(a, c, far, 0, true);
 }
 
 /// exp(-a²/2), which reports its value as valid.
@@ -924,7 +928,7 @@ void powerByDouble(Ball& a, double e, double limit, Context& c) {
     arb_pow_ui(even, a, 2 * (n / 2), c.precision);
     arb_pow_ui(a, a, n, c.precision);
     const Tri clamped = anyOf(above(even, kTooLarge), above(a, kTooLarge));
-    if (!replaceWhere(a, c, clamped, kClamped, kTooLarge)) joinWhere(a, c, clamped, kTooLarge);
+    if (!replaceWhere(a, c, clamped, kClamped, kTooLarge)) joinWhere(a, c, clamped, kTooLarge, true);
     return;
   }
   const Tri isZero = zero(a), isNegative = negative(a);
@@ -1536,6 +1540,20 @@ class BallEvaluator {
       });
     };
     supported_ = !unsupported(program_) && std::ranges::none_of(slots_, unsupported);
+    // SGN, INT, HEAVISIDE, the Bessel functions, ln Γ, ψ and exp(-x²/2) report a valid status; a slot reports its
+    // own.
+    const auto reviving = [](const std::vector<Term::Instruction>& steps) {
+      return std::ranges::any_of(steps, [](const Term::Instruction& s) {
+        if (s.code != Code::kCall) return false;
+        const std::string_view name = keywordName(s.keyword);
+        for (const std::string_view k : {"SGN", "VORZEICHEN", "INT", "HEAVISIDE", "BESSJ0", "BESSJ1", "GAMMALN",
+                                         "DIGAMMA", "GAUSSPHI", "F1", "F2", "F3", "F4", "F5"}) {
+          if (name == k) return true;
+        }
+        return false;
+      });
+    };
+    revivable_ = reviving(program_) || std::ranges::any_of(slots_, reviving);
   }
 
   bool supported() const { return supported_; }
@@ -1548,6 +1566,7 @@ class BallEvaluator {
     arb_set_d(c.q, termspeicher.Q);
     arb_set_d(c.r, termspeicher.R);
     c.evaluator = this;
+    c.revivable = revivable_;
     Ball value;
     run(program_, x, c, value);
     Enclosure e;
@@ -1687,6 +1706,7 @@ class BallEvaluator {
   std::array<std::vector<Term::Instruction>, 6> slots_;
   bool pure_;
   bool supported_ = true;
+  bool revivable_ = true;
   mutable std::deque<std::vector<Ball>> stacks_;  // one for each depth of slots; a deque keeps them in place
 };
 

@@ -439,7 +439,7 @@ class EnclosedSearch {
     borders_.push_back({.x = defined,
                         .beyond = undefined,
                         .definedLeft = definedLo,
-                        .touchesZero = !between.excludesZero(),
+                        .touchesZero = between.bounded() && !between.excludesZero(),
                         .unbounded = !pure_->over(lo, hi, kSharpPrecision).bounded(),
                         .value = valueOf(enclose(0, defined, defined))});
   }
@@ -544,7 +544,7 @@ class EnclosedSearch {
     --left;
     ++spent_;
     const Enclosure e = pure_->over(i.lo, i.hi);
-    if (e.defined == Defined::Nowhere || (e.defined == Defined::Everywhere && e.bounded())) return;
+    if (e.defined == Defined::Nowhere || e.bounded()) return;
     const double mid = middle(i.lo, i.hi);
     const double least = std::max(4 * spacingAt(std::max(std::abs(i.lo), std::abs(i.hi))), 1e-300);
     if (widthOf(i.lo, i.hi) * 2 <= least || mid <= i.lo || mid >= i.hi) {

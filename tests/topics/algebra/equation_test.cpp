@@ -139,3 +139,58 @@ TEST_F(Equations, AnIntervalEndsAtAPoleAndAtTheEdgeOfTheDomainAsAtAZero) {
 
 }  // namespace
 }  // namespace topics::algebra
+
+namespace topics::algebra {
+namespace {
+
+/// Solutions of a known equation, or: where some are not proven, the window says where they may be missing.
+TEST_F(Equations, OnlyProvenSolutionsAreListedAndUndecidedStretchesAreNamed) {
+  struct Case {
+    std::string left, right;
+    double from, to;
+    std::vector<double> expected;
+    bool mayBeUndecided;  ///< so many or so far out that the search may name stretches instead
+  };
+  const double third = std::cos(20 * M_PI / 180), lnTwo = std::sqrt(std::log(2.0)) / 1000;
+  std::vector<double> cosine;  // cos(10πx) = 1/2 at x = ±1/30 + k/5
+  for (int k = -500; k <= 500; ++k) {
+    for (const double x : {k / 5.0 - 1 / 30.0, k / 5.0 + 1 / 30.0}) {
+      if (std::abs(x) <= 100) cosine.push_back(x);
+    }
+  }
+  const Case cases[] = {
+      {"1/(X-1.2345)+100", "0", -100, 100, {1.2245}, false},  // beside a pole
+      {"(X-25.0003)*(X-25.0013)", "0", -100, 100, {25.0003, 25.0013}, false},
+      {"(X-1000)*(X-1000.04)", "0", -2000, 2000, {1000, 1000.04}, false},
+      {"X^3-3*X", "1", -1e9, 1e9, {2 * std::cos(140 * M_PI / 180), 2 * std::cos(260 * M_PI / 180), 2 * third}, true},
+      {"COS(10*PI*X)-0.5", "0", -100, 100, cosine, true},
+      {"1-2*EXP(0-((X-1.2345)*1000)^2)", "0", -100, 100, {1.2345 - lnTwo, 1.2345 + lnTwo}, true},
+      {"(X-1.2345)^2+0.000000000000001", "0", -100, 100, {}, false},  // a minimum just above 0
+  };
+  ASSERT_EQ(cosine.size(), 2000u);
+  for (const Case& c : cases) {
+    const EquationRoots found = equationRoots({.left = c.left, .right = c.right, .from = c.from, .to = c.to});
+    if (c.mayBeUndecided && !found.missing.empty()) {
+      EXPECT_THAT(found.missing, testing::HasSubstr(" zwischen ")) << c.left;
+      EXPECT_LE(found.roots.size(), c.expected.size()) << c.left;
+    } else {
+      EXPECT_EQ(found.missing, "") << c.left;
+      EXPECT_THAT(found.roots, testing::Pointwise(DoubleNear(1e-7), c.expected)) << c.left;
+    }
+    for (const double x : found.roots) {
+      const bool known = std::any_of(c.expected.begin(), c.expected.end(),
+                                     [&](double e) { return std::abs(x - e) <= 1e-7 * std::max(1.0, std::abs(e)); });
+      EXPECT_TRUE(known) << c.left << " lists " << x;
+    }
+  }
+}
+
+TEST_F(Equations, AnIdentityHasNoSingleSolutionAndNoInterval) {
+  const EquationInput same{.left = "2*SIN(X)*COS(X)", .right = "SIN(2*X)", .from = -3, .to = 3};
+  EXPECT_THAT(rootLines(equationRoots(same), false), ElementsAre("Die Gleichung gilt für jedes X des Bereichs."));
+  EXPECT_THAT(intervalLines(solveInequality({.left = "SIN(X)^2+COS(X)^2", .right = "1"}), {}),
+              ElementsAre("Beide Seiten sind für jedes X des Bereichs gleich."));
+}
+
+}  // namespace
+}  // namespace topics::algebra

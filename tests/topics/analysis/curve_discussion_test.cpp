@@ -202,3 +202,48 @@ TEST_F(CurveDiscussionTest, ADroppedDerivativeSaysWhy) {
 
 }  // namespace
 }  // namespace topics::analysis
+
+namespace topics::analysis {
+namespace {
+
+TEST_F(CurveDiscussionTest, OnlyProvenPlacesAreListedAndGapsAreNamedAsGaps) {
+  // A root beside a pole: 1/(x - 1.2345) = -10000 at 1.2344.
+  EXPECT_THAT(discussed("1/(X-1.2345)+10000").zeros,
+              ElementsAre(StartsWith("    1.2344 | y'=-"), "  Pol 1.23", HasSubstr("Schnittpunkt")));
+  // Two roots 0.004 apart, and the minimum halfway, -0.002² = -0.000004.
+  const CurveDiscussion close = discussed("(X-100)*(X-100.004)", 90, 110);
+  EXPECT_THAT(close.zeros, ElementsAre("    100 | y'=-0.004", "    100.004 | y'=0.004", HasSubstr("Schnittpunkt")));
+  EXPECT_THAT(close.extrema, ElementsAre("Minimum ( 100.002 ; 0 )"));
+  // The line x + 1 with a gap at 1: f'' cancels to 0, and the gap is neither a zero nor an inflection point.
+  const CurveDiscussion line = discussed("(X^2-1)/(X-1)", -3, 3);
+  EXPECT_THAT(line.zeros, ElementsAre("   -1 | y'=1", "  Lücke 1", "  Schnittpunkt (0; 1 | y'=1)"));
+  EXPECT_THAT(line.extrema, ElementsAre("Kein Eintrag"));
+  EXPECT_THAT(line.turnings, ElementsAre("f''(x) = 0 für alle x des Bereichs"));
+  // sin(x)/x, which the term language leaves undefined at 0, has a gap there; its inflection points lie between its
+  // extrema, none at 0.
+  const CurveDiscussion sinc = discussed("SIN(X)/X", -7, 7);
+  EXPECT_THAT(sinc.zeros, testing::Contains("  Lücke 0"));
+  const std::vector<double> turnings = placesListed(sinc.turnings, "  ( ", "  ( ");
+  EXPECT_EQ(turnings.size(), 4u);
+  EXPECT_THAT(turnings, testing::Each(Not(testing::DoubleNear(0, 1))));
+}
+
+TEST_F(CurveDiscussionTest, LimitsSettleFarOutAndAreLeftOutWhereFHasNoValues) {
+  struct Case {
+    std::string f;
+    std::string limits;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"1000/X", "; Grenzwert für x → +∞: 0; Grenzwert für x → -∞: 0"},
+           {"LN(X)/X^0.01", "; Grenzwert für x → +∞: 0"},
+           {"1-X^(-0.05)", "; Grenzwert für x → +∞: 1"},  // X^(-0.05) has no value for x < 0
+           {"1+1/SQRT(X)", "; Grenzwert für x → +∞: 1"},
+           {"(X+1000)/X", "; Grenzwert für x → +∞: 1; Grenzwert für x → -∞: 1"},
+       }) {
+    const std::string properties = curveProperties(c.f, 4);
+    EXPECT_EQ(properties.substr(properties.find(';')), c.limits) << c.f;
+  }
+}
+
+}  // namespace
+}  // namespace topics::analysis

@@ -143,6 +143,10 @@ TEST(Intersections, RefineEverySignChangeAndSkipPoles) {
       {"X*(X-2)", "", -5, 5, {0, 2}},
       {"1/(X-0.5)", "", -5, 5, {}},
       {"LN(X)", "", -5, 5, {1}},
+      {"1/(X-1.2345)+100", "", -5, 5, {1.2245}},  // beside a pole
+      {"(X-1.2345)^2+0.000000000000001", "", -5, 5, {}},
+      // cos(10πx) = 1/2 at ±1/30 + k/5.
+      {"COS(10*PI*X)", "0.5", -0.3, 0.3, {-7 / 30.0, -5 / 30.0, -1 / 30.0, 1 / 30.0, 5 / 30.0, 7 / 30.0}},
   };
   for (const Case& c : cases) {
     const Intersections found = intersectionPoints(c.f, c.g, c.from, c.to);
@@ -151,6 +155,7 @@ TEST(Intersections, RefineEverySignChangeAndSkipPoles) {
   }
   EXPECT_TRUE(terms::termspeicher.terme[5].empty());
   EXPECT_THROW(intersectionPoints("X", "", 3, 3), platform::Error);
+  EXPECT_EQ(intersectionPoints("SIN(2*X)", "2*SIN(X)*COS(X)", -5, 5).remark, "f(x) = g(x) für alle x des Bereichs");
   // The meeting points of f and g are the roots of f - g: here of a random product and 0.
   for (const support::FactorTerm& t : support::factorTerms(11, 8)) {
     EXPECT_EQ(support::wrongRoots(t, intersectionPoints(t.text, "", t.from, t.to).x, 1e-7), "");

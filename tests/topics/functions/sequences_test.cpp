@@ -58,6 +58,9 @@ TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
       {"A(K-1)-2", {.a1 = 1}, minus},
       {"-A(K-1)", {.a1 = 1}, none},
       {"A(K-1)+1/K^2", {.a1 = 1}, value(1.6449340668482264)},  // 1 + 1/4 + 1/9 + … = π²/6
+      {"1-K^(-0.05)", {}, value(1)},                           // K^(-0.05) falls below 0.01 only beyond K = 10^40
+      {"LN(K)/K^0.01", {}, value(0)},
+      {"SQRT(-K)", {}, {Kind::Undefined}},  // no members at all
   };
   for (const Case& c : cases) {
     const base::Limit limit = sequenceLimit(c.term, c.start);

@@ -185,6 +185,13 @@ TEST_F(Equations, OnlyProvenSolutionsAreListedAndUndecidedStretchesAreNamed) {
   }
 }
 
+TEST_F(Equations, AnIntervalEndsAtAGapOfTheDomain) {
+  // (x² - 1)/(x - 1) is x + 1 without the place 1, where it has no value.
+  const EquationInput gap{.left = "(X^2-1)/(X-1)", .right = "0", .from = -3, .to = 3};
+  EXPECT_THAT(intervalLines(solveInequality(gap), gap), ElementsAre("[ -1 ; 1 ]", "[ 1 ; 3 ]"));
+  EXPECT_THAT(equationRoots({.left = "(X^2-1)/(X-1)", .right = "2", .from = -3, .to = 3}).roots, IsEmpty());
+}
+
 TEST_F(Equations, AnIdentityHasNoSingleSolutionAndNoInterval) {
   const EquationInput same{.left = "2*SIN(X)*COS(X)", .right = "SIN(2*X)", .from = -3, .to = 3};
   EXPECT_THAT(rootLines(equationRoots(same), false), ElementsAre("Die Gleichung gilt für jedes X des Bereichs."));

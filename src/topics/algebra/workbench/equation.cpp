@@ -63,9 +63,13 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   if (found.vanishes) return solution;
   const terms::Term left(input.left), right(input.right);
   const auto [a, b] = scanRange(input);
+  // Where left - right may change its sign, and the gaps where it has no value, which no interval holds.
+  std::vector<double> places = found.gaps;
+  for (const base::RangeFinding& place : found.found) places.push_back(place.x);
+  std::sort(places.begin(), places.end());
   std::vector<double> ends{a};
-  for (const base::RangeFinding& place : found.found) {
-    if (place.x > ends.back()) ends.push_back(place.x);
+  for (const double x : places) {
+    if (x > ends.back()) ends.push_back(x);
   }
   if (b > ends.back()) ends.push_back(b);
   for (std::size_t i = 0; i + 1 < ends.size(); ++i) {

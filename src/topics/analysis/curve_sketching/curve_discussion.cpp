@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -167,20 +168,20 @@ class Discussion {
 
   /// Searches g (f, f' or f'') as the `phase`-th of three. A stretch on which g vanishes, and places that the search
   /// could not decide, are said in the list of the phase; a stopped search stops the discussion.
-  std::vector<base::RangeFinding> search(const std::string& g, int phase) {
+  base::RangeSearch search(const std::string& g, int phase) {
     bool stopped = false;
-    const base::RangeSearch found =
-        base::searchRange(g, a_, b_, {.steps = kDiscussionSteps, .keepGoing = [&](double done) {
-                                        stopped = progress_ && !progress_((phase + done) / 3);
-                                        return !stopped;
-                                      }});
+    base::RangeSearch found = base::searchRange(g, a_, b_, {.steps = kDiscussionSteps, .keepGoing = [&](double done) {
+                                                              stopped = progress_ && !progress_((phase + done) / 3);
+                                                              return !stopped;
+                                                            }});
     // Between the searches too, since a quick one may not ask at all.
     if (stopped || (progress_ && !progress_((phase + 1) / 3.0))) result_.complete = false;
     if (found.vanishes) listOf(phase).emplace_back(kVanishing[phase]);
     if (const std::string missing = base::mayBeMissing(kMissing[phase], found); !missing.empty()) {
       missing_[phase] = missing;
     }
-    return found.vanishes ? std::vector<base::RangeFinding>{} : found.found;
+    if (found.vanishes) found.found.clear();
+    return found;
   }
 
   /// Heads the list of the phase with what may be missing from it, where it is seen before a long list.
@@ -191,13 +192,6 @@ class Discussion {
 
   /// Whether f is continuous across x, where its derivative searched jumps or has a pole: at a corner or a cusp.
   bool continuousAcross(double x) const { return base::gapBetween(text_, x - h_, x + h_) == base::Gap::Steep; }
-
-  /// Whether f has no value at x but has values on both sides close by: a gap in its domain, as X = 1 of
-  /// (X²-1)/(X-1).
-  bool gapAt(double x) const {
-    const double beside = std::max(h_ * 1e-3, 1e-12 * std::abs(x));
-    return !usable(f_.evaluate(x)) && usable(f_.evaluate(x - beside)) && usable(f_.evaluate(x + beside));
-  }
 
   void addZero(double x) {
     // Right-aligned in ten places, and always indented like the other lines of the list.
@@ -218,15 +212,18 @@ class Discussion {
   }
 
   bool findZeros() {
-    for (const base::RangeFinding& place : search(text_, 0)) {
-      if (place.kind == base::Place::Root) {
-        addZero(place.x);
-      } else if (place.kind == base::Place::Pole) {
-        addPole(place.x, "  Pol ");
-      } else if (gapAt(place.x)) {
-        result_.zeros.push_back("  Lücke " + number(place.x, d_));
-      }
+    const base::RangeSearch found = search(text_, 0);
+    // In the order of x, a gap such as X = 1 of (X²-1)/(X-1) among the zeros and poles.
+    std::vector<double>::const_iterator gap = found.gaps.begin();
+    const auto gapsBefore = [&](double x) {
+      for (; gap != found.gaps.end() && *gap < x; ++gap) result_.zeros.push_back("  Lücke " + number(*gap, d_));
+    };
+    for (const base::RangeFinding& place : found.found) {
+      gapsBefore(place.x);
+      if (place.kind == base::Place::Root) addZero(place.x);
+      if (place.kind == base::Place::Pole) addPole(place.x, "  Pol ");
     }
+    gapsBefore(std::numeric_limits<double>::infinity());
     if (const terms::TermValue y0 = f_.evaluate(0); y0.status == terms::kValid) {
       result_.zeros.push_back("  Schnittpunkt (0; " + number(y0.value, 2) + slopeAt(0) + ")");
     }
@@ -250,7 +247,7 @@ class Discussion {
       if (progress_ && !progress_(2.0 / 3)) result_.complete = false;
       return result_.complete;
     }
-    for (const base::RangeFinding& place : search(first_, 1)) {
+    for (const base::RangeFinding& place : search(first_, 1).found) {
       // f' changes its sign: an extremum where f is continuous (also at a corner or a cusp), else a pole of f.
       if (!place.signChange || place.kind == base::Place::Edge) continue;
       if (place.kind == base::Place::Root || continuousAcross(place.x)) {
@@ -279,7 +276,7 @@ class Discussion {
 
   void findTurnings() {
     if (hasSecond()) {
-      for (const base::RangeFinding& place : search(second_, 2)) {
+      for (const base::RangeFinding& place : search(second_, 2).found) {
         // f'' changes its sign where f is continuous: also where f'' jumps, as for X*|X| at 0.
         if (!place.signChange || place.kind == base::Place::Edge) continue;
         if (place.kind == base::Place::Root || continuousAcross(place.x)) addTurning(place.x, d_);

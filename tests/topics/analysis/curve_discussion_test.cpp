@@ -109,7 +109,8 @@ TEST_F(CurveDiscussionTest, FunctionsUndefinedOnPartOfTheIntervalAreDiscussedWhe
   const CurveDiscussion logarithm = discussed("LN(X)");
   // No limit for x → -∞, where it has no values.
   EXPECT_EQ(logarithm.properties, "nicht symmetrisch; Grenzwert für x → +∞: +∞");
-  EXPECT_THAT(logarithm.zeros, ElementsAre("    1 | y'=1"));
+  // At the border 0 of its domain it falls beyond every bound.
+  EXPECT_THAT(logarithm.zeros, ElementsAre("  Pol 0", "    1 | y'=1"));
   EXPECT_THAT(logarithm.extrema, ElementsAre("Kein Eintrag"));
   // The half circle: zeros at the ends of its domain, the maximum 2 at 0.
   const CurveDiscussion circle = discussed("SQRT(4-X^2)");

@@ -6,7 +6,6 @@
 #include "support/override.h"
 #include "support/random_factors.h"
 #include "terms/term.h"
-#include "topics/analysis/curve_sketching/roots.h"
 
 namespace topics::analysis {
 namespace {
@@ -95,7 +94,7 @@ TEST_F(CurveDiscussionTest, EveryZeroExtremumAndInflectionOfARandomProductIsList
         {.f = t.text, .derivatives = derivativesOf({.term = t.text}), .from = t.from, .to = t.to, .decimals = 8});
     EXPECT_EQ(support::wrongRoots(t, zerosListed(d.zeros), 2e-6), "");
     EXPECT_TRUE(d.complete);
-    EXPECT_THAT(d.zeros, Not(testing::Contains(std::string(kZerosMayBeMissing)))) << t.describe();
+    EXPECT_THAT(d.zeros, Not(testing::Contains(StartsWith("Möglicherweise fehlen")))) << t.describe();
     if (t.poles.empty()) {
       // The extrema and inflection points of a polynomial, from its factors.
       EXPECT_EQ(support::wrongRoots(support::extremaOf(t), placesListed(d.extrema, "Maximum ( ", "Minimum ( "), 2e-6),

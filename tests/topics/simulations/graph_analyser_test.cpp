@@ -498,3 +498,51 @@ TEST(GraphSearches, ASteepCrossingBesideAFlatFourfoldZeroIsListedAndDrawn) {
 
 }  // namespace
 }  // namespace topics::simulations
+
+namespace topics::simulations {
+namespace {
+
+/// Terms whose places lie between any samples, with the places known from their formulas.
+TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
+  const support::Override<terms::TTermspeicher> slots{terms::termspeicher, {}};
+  const Analyseintervall range{-6, 6};
+  // 1/(x - 1.2345) = -10000 at x = 1.2345 - 0.0001, beside the pole.
+  const Fundliste<double> besidePole = Graphsuche().nullstellen("1/(X-1.2345)+10000", range);
+  EXPECT_THAT(besidePole.stellen, testing::ElementsAre(testing::DoubleNear(1.2344, 1e-9)));
+  EXPECT_THAT(besidePole.pole, testing::ElementsAre(testing::DoubleNear(1.2345, 1e-9)));
+  EXPECT_EQ(besidePole.fehlen, "");
+
+  // A dip a thousandth wide: 1 - 2e^(-u²) with u = 1000(x - 1.2345) is -1 at u = 0 and 0 at u = ±√ln 2.
+  const std::string dip = "1-2*EXP(0-((X-1.2345)*1000)^2)";
+  const double half = std::sqrt(std::log(2.0)) / 1000;
+  EXPECT_THAT(Graphsuche().nullstellen(dip, range).stellen,
+              testing::ElementsAre(testing::DoubleNear(1.2345 - half, 1e-9), testing::DoubleNear(1.2345 + half, 1e-9)));
+  const std::vector<Extremum> minimum = Graphsuche().extrema(dip, base::ableitungstext(dip), range).stellen;
+  ASSERT_EQ(minimum.size(), 1u);
+  EXPECT_NEAR(minimum[0].x, 1.2345, 1e-9);
+  EXPECT_FALSE(minimum[0].maximum);
+
+  // The line x + 1 with a removable gap at 1: its second derivative vanishes, and the gap is named with its limit 2.
+  const std::string line = "(X^2-1)/(X-1)";
+  const std::string first = base::ableitungstext(line), second = base::ableitungstext(first);
+  const Fundliste<double> flat = Graphsuche().wendepunkte(line, first, second, {-3, 3});
+  EXPECT_THAT(flat.stellen, testing::IsEmpty());
+  EXPECT_TRUE(flat.verschwindet);
+  const Fundliste<double> lineZeros = Graphsuche().nullstellen(line, {-3, 3});
+  EXPECT_THAT(lineZeros.stellen, testing::ElementsAre(testing::DoubleNear(-1, 1e-12)));
+  ASSERT_EQ(lineZeros.luecken.size(), 1u);
+  EXPECT_NEAR(lineZeros.luecken[0].x, 1, 1e-9);
+  EXPECT_NEAR(lineZeros.luecken[0].grenzwert, 2, 1e-6);
+
+  // sin x / x has no inflection point at its gap 0, where its limit is 1; its zeros are the multiples of π.
+  const std::string sinc = "SIN(X)/X";
+  const std::string d1 = base::ableitungstext(sinc), d2 = base::ableitungstext(d1);
+  for (const double x : Graphsuche().wendepunkte(sinc, d1, d2, {-7, 7}).stellen) EXPECT_GT(std::abs(x), 1) << x;
+  const Fundliste<double> sincZeros = Graphsuche().nullstellen(sinc, {-7, 7});
+  EXPECT_THAT(sincZeros.stellen, testing::Pointwise(testing::DoubleNear(1e-12), std::vector{-2 * pi, -pi, pi, 2 * pi}));
+  ASSERT_EQ(sincZeros.luecken.size(), 1u);
+  EXPECT_NEAR(sincZeros.luecken[0].grenzwert, 1, 1e-6);
+}
+
+}  // namespace
+}  // namespace topics::simulations

@@ -75,12 +75,18 @@ TEST(GraphSearches, ZerosOfKnownFunctions) {
 }
 
 TEST(GraphSearches, AStoppedSearchSaysSoAndIsNotKept) {
+  // 6367 zeros kπ/100 in [-100, 100]: a search long enough to be asked whether it may go on.
+  const std::string_view waves = "SIN(100*X)";
+  const Analyseintervall wide{-100, 100};
   Graphsuche stopped;
   stopped.weitersuchen = [](double) { return false; };
-  const Fundliste<double> found = stopped.nullstellen("SIN(X)", kDefault);
+  const Fundliste<double> found = stopped.nullstellen(waves, wide);
   EXPECT_EQ(found.fehlen, "Möglicherweise fehlen Nullstellen, die Suche wurde abgebrochen.");
-  stopped.weitersuchen = {};
-  EXPECT_EQ(stopped.nullstellen("SIN(X)", kDefault).fehlen, "");
+  // The same search again is asked again, rather than served what the stopped one had found.
+  int asked = 0;
+  stopped.weitersuchen = [&](double) { return ++asked, true; };
+  stopped.nullstellen(waves, wide);
+  EXPECT_GT(asked, 0);
 }
 
 TEST(GraphSearches, ExtremaAndTheirKind) {
@@ -105,6 +111,7 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
                          {"X^4", "4*X^3", {0}, false},   // f'' is 0 there, and still it is a minimum
                          {"40-X^2", "-2*X", {0}, true},
                          {"ABS(X)", "SGN(X)", {0}, false},  // a corner, where f' jumps over 0
+                         {"SGN(X)", "0", {}, false},        // f' is 0 wherever f has one
                          {"1/X", "-1/X^2", {}, false},      // the samples turn at the pole
                          {"1/X^2", "-2/X^3", {}, false},    // f' changes its sign at the pole
                          {"X^3", "3*X^2", {}, false},
@@ -131,6 +138,8 @@ TEST(GraphSearches, InflectionPointsAndIntersections) {
     EXPECT_THAT(inflectionsOf("1/X", "-1/X^2", second), testing::IsEmpty());  // f'' changes sign at the pole
   }
   EXPECT_THAT(inflectionsOf("X^2", "2*X", "2"), testing::IsEmpty());
+  // f'' jumps from -2 to 2 at 0, where f' = 2|x| is continuous.
+  EXPECT_THAT(inflectionsOf("X*ABS(X)", "2*ABS(X)", "2*SGN(X)"), testing::ElementsAre(testing::DoubleNear(0, 1e-9)));
   EXPECT_THAT(inflectionsOf("X^2", "", ""), testing::IsEmpty());
   // x²/4 - 2 = x at 2 ± √12.
   EXPECT_THAT(Graphsuche().schnittpunkte("X^2/4-2", "X", kDefault).stellen,
@@ -332,8 +341,10 @@ TEST(GraphPass, LineTermsAndTheResultList) {
   // A stopped search says so below its heading.
   Graphsuche stopped;
   stopped.weitersuchen = [](double) { return false; };
-  auftrag.terme = {"SIN(X)"};
+  auftrag.terme = {"SIN(100*X)"};
   auftrag.integralAB = false;
+  auftrag.von = -100;
+  auftrag.bis = 100;
   auftrag.suche = &stopped;
   const Zeichenergebnis waves = zeichnen(picture.canvas(), view, auftrag);
   EXPECT_THAT(waves.zeilen, testing::Contains("\tMöglicherweise fehlen Nullstellen, die Suche wurde abgebrochen."));
@@ -542,6 +553,11 @@ TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
   EXPECT_THAT(sincZeros.stellen, testing::Pointwise(testing::DoubleNear(1e-12), std::vector{-2 * pi, -pi, pi, 2 * pi}));
   ASSERT_EQ(sincZeros.luecken.size(), 1u);
   EXPECT_NEAR(sincZeros.luecken[0].grenzwert, 1, 1e-6);
+
+  // Every one of the 6367 zeros kπ/100 of sin(100x) in [-100, 100] is proven.
+  const Fundliste<double> waves = Graphsuche().nullstellen("SIN(100*X)", {-100, 100});
+  EXPECT_EQ(waves.fehlen, "");
+  EXPECT_EQ(waves.gefunden, 6367u);
 }
 
 }  // namespace

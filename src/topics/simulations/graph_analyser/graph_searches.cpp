@@ -21,6 +21,8 @@ constexpr double kFirstGapStep = 1e-4, kLastGapStep = 1e-9;
 constexpr double kGapAgreement = 1e-5;
 /// An undecided stretch so narrow, as a share of max(1, |x|), may be one place without a value.
 constexpr double kNarrowStretch = 1e-6;
+/// A jump of a derivative is a corner where the function closes up within this share of the interval around it.
+constexpr double kContinuityShare = 1e-6;
 /// Searches kept at most.
 constexpr std::size_t kMostKept = 64;
 
@@ -72,10 +74,14 @@ void add(Fundliste<Stelle>& list, const Stelle& stelle) {
   ++list.gefunden;
 }
 
-/// A proven crossing of the searched function where f itself has a value; beside a pole of f, f' and f'' change
+/// A proven change of sign of the searched derivative where the function it derives has a value: through 0, or by a
+/// jump where the function is continuous, as the slope of |x| at its corner. Beside a pole of f, f' and f'' change
 /// their sign as well, but f is not defined there.
-bool crossingOfF(const base::RangeFinding& r, const terms::Term& f) {
-  return r.kind == base::Place::Root && r.signChange && f.evaluate(r.x).usable();
+bool signChangeOf(const base::RangeFinding& r, std::string_view derived, const Analyseintervall& interval) {
+  if (!r.signChange || !terms::Term(derived).evaluate(r.x).usable()) return false;
+  if (r.kind == base::Place::Root) return true;
+  const double aside = kContinuityShare * (interval.hi - interval.lo);
+  return r.kind == base::Place::Jump && base::gapBetween(derived, r.x - aside, r.x + aside) == base::Gap::Steep;
 }
 
 }  // namespace
@@ -131,11 +137,10 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
                                         const Analyseintervall& interval) {
   if (f.empty()) return {};
   const std::string slope = derivative.empty() ? centralDifference(f, interval) : std::string(derivative);
-  const terms::Term term(f);
   const base::RangeSearch found = search(slope, interval);
   Fundliste<Extremum> list = listOf<Extremum>(found, "Extrempunkte");
   for (const base::RangeFinding& r : found.found) {
-    if (crossingOfF(r, term)) add(list, {r.x, !r.rising});  // f' from + to −: a maximum
+    if (signChangeOf(r, f, interval)) add(list, {r.x, !r.rising});  // f' from + to −: a maximum
   }
   return list;
 }
@@ -145,11 +150,12 @@ Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view d
   if (f.empty() || (secondDerivative.empty() && derivative.empty())) return {};
   const std::string curvature =
       secondDerivative.empty() ? centralDifference(derivative, interval) : std::string(secondDerivative);
-  const terms::Term term(f);
   const base::RangeSearch found = search(curvature, interval);
   Fundliste<double> list = listOf<double>(found, "Wendepunkte");
+  // f'' jumps over 0 where f' is continuous, as for X*ABS(X) at 0; there f has a value too.
+  const std::string_view slope = derivative.empty() ? f : derivative;
   for (const base::RangeFinding& r : found.found) {
-    if (crossingOfF(r, term)) add(list, r.x);
+    if (signChangeOf(r, slope, interval) && terms::Term(f).evaluate(r.x).usable()) add(list, r.x);
   }
   return list;
 }

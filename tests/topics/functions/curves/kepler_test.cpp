@@ -63,7 +63,8 @@ TEST(Kepler, FindsNothingWhereThereIsNoSolutionAndRefusesEmptyIntervals) {
 }
 
 TEST(Kepler, SaysWhenSolutionsMayBeMissing) {
-  const base::FoundRoots stopped = keplerSolutions("SIN(X)", 20, [](double) { return false; });
+  // 6367 solutions kπ/100 in [-100, 100]: a search long enough to be asked whether it may go on.
+  const base::FoundRoots stopped = keplerSolutions("SIN(100*X)", 100, [](double) { return false; });
   EXPECT_TRUE(stopped.stopped);
   EXPECT_EQ(base::mayBeMissing("Lösungen", stopped), "Möglicherweise fehlen Lösungen, die Suche wurde abgebrochen.");
 }

@@ -1,6 +1,7 @@
 #include "topics/simulations/graph_analyser/drawing_pass.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/number_text.h"
 #include "base/text_routines.h"
@@ -150,32 +151,43 @@ class Pass {
 
   void zeros(const std::string& f) {
     const Fundliste<double> found = search().nullstellen(f, interval_);
-    polesAndGaps(found);
     constexpr std::string_view kEverywhere = "f(x) = 0 für alle x des Bereichs";
-    if (!heading("Nullstellen", found, kEverywhere)) return;
-    canvas_.font.color = curveColour_;
-    std::string s;
-    for (const double z : found.stellen) {
-      dot(view_.col(z), view_.y0, kZeroFill);
-      s += base::zahlzutext2(z) + std::string(kSeparator);
-      result_.zeilen.push_back("\t" + zz(z));
+    if (heading("Nullstellen", found, kEverywhere)) {
+      canvas_.font.color = curveColour_;
+      std::string s;
+      for (const double z : found.stellen) {
+        dot(view_.col(z), view_.y0, kZeroFill);
+        s += base::zahlzutext2(z) + std::string(kSeparator);
+        result_.zeilen.push_back("\t" + zz(z));
+      }
+      moreFound("Nullstellen", found);
+      pictureLine("Nullstellen", found, s, kEverywhere);
     }
-    moreFound("Nullstellen", found);
-    pictureLine("Nullstellen", found, s, kEverywhere);
+    polesAndGaps(found);
   }
 
-  /// The poles and removable gaps that the search for zeros met, before its zeros.
+  /// The poles and the gaps in the domain that the search for zeros met, after its zeros.
   void polesAndGaps(const Fundliste<double>& found) {
     if (!found.pole.empty()) {
       result_.zeilen.push_back("Polstellen");
       for (const double x : found.pole) result_.zeilen.push_back("\t" + zz(x));
     }
-    if (found.luecken.empty()) return;
-    result_.zeilen.push_back("Hebbare Definitionslücken");
-    for (const HebbareLuecke& gap : found.luecken) {
-      // An open circle: the point that the curve leaves out.
-      dot(view_.col(gap.x), view_.row(gap.grenzwert), ui::kWhite);
-      result_.zeilen.push_back("\t(" + zz(gap.x) + ";" + zz(gap.grenzwert) + ")");
+    gapLines("Hebbare Definitionslücken", found.luecken, true);
+    gapLines("Definitionslücken", found.luecken, false);
+  }
+
+  /// The removable gaps, each with its limit and an open circle where the curve leaves out a point, or the others.
+  void gapLines(std::string_view heading, const std::vector<Luecke>& gaps, bool removable) {
+    bool first = true;
+    for (const Luecke& gap : gaps) {
+      if (gap.grenzwert.has_value() != removable) continue;
+      if (std::exchange(first, false)) result_.zeilen.push_back(std::string(heading));
+      if (!removable) {
+        result_.zeilen.push_back("\t" + zz(gap.x));
+        continue;
+      }
+      dot(view_.col(gap.x), view_.row(*gap.grenzwert), ui::kWhite);
+      result_.zeilen.push_back("\t(" + zz(gap.x) + ";" + zz(*gap.grenzwert) + ")");
     }
   }
 

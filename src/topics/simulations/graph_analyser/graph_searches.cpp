@@ -19,8 +19,6 @@ constexpr double kSlopeShare = 1e-7;
 constexpr double kFirstGapStep = 1e-4, kLastGapStep = 1e-9;
 /// The values beside a removable gap agree to this share of their size.
 constexpr double kGapAgreement = 1e-5;
-/// An undecided stretch so narrow, as a share of max(1, |x|), may be one place without a value.
-constexpr double kNarrowStretch = 1e-6;
 /// A jump of a derivative is a corner where the function closes up within this share of the interval around it.
 constexpr double kContinuityShare = 1e-6;
 /// Searches kept at most.
@@ -86,23 +84,10 @@ bool signChangeOf(const base::RangeFinding& r, std::string_view derived, const A
 
 }  // namespace
 
-std::vector<HebbareLuecke> hebbareLuecken(std::string_view term, const base::RangeSearch& search) {
+std::vector<Luecke> luecken(std::string_view term, const base::RangeSearch& search) {
   const terms::Term f(term);
-  std::vector<double> candidates;
-  for (const base::RangeFinding& r : search.found) {
-    if (r.kind == base::Place::Jump || r.kind == base::Place::Edge) candidates.push_back(r.x);
-  }
-  for (const base::Stretch& s : search.undecided) {
-    const double middle = (s.from + s.to) / 2;
-    if (s.to - s.from <= kNarrowStretch * std::max(1.0, std::abs(middle))) candidates.push_back(middle);
-  }
-  std::sort(candidates.begin(), candidates.end());
-  std::vector<HebbareLuecke> gaps;
-  for (const double x : candidates) {
-    if (const std::optional<double> limit = removableLimit(f, x)) {
-      if (gaps.empty() || gaps.back().x != x) gaps.push_back({x, *limit});
-    }
-  }
+  std::vector<Luecke> gaps;
+  for (const double x : search.gaps) gaps.push_back({x, removableLimit(f, x)});
   return gaps;
 }
 
@@ -129,7 +114,7 @@ Fundliste<double> Graphsuche::nullstellen(std::string_view f, const Analyseinter
     if (r.kind == base::Place::Root) add(list, r.x);
     if (r.kind == base::Place::Pole) list.pole.push_back(r.x);
   }
-  list.luecken = hebbareLuecken(term, found);
+  list.luecken = luecken(term, found);
   return list;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -31,10 +32,11 @@ struct Extremum {
   bool maximum = false;  ///< f' goes from + to − there
 };
 
-/// A removable gap: a single place where f has no value, with the same finite limit from both sides.
-struct HebbareLuecke {
+/// A gap in the domain: a single place where f has no value but is bounded on both sides; removable where its values
+/// close up on one finite limit from both sides.
+struct Luecke {
   double x = 0;
-  double grenzwert = 0;
+  std::optional<double> grenzwert;  ///< of a removable gap
 };
 
 /// What one search lists.
@@ -45,8 +47,8 @@ struct Fundliste {
   std::string fehlen;           ///< "Möglicherweise fehlen …", naming where; empty when every place was decided
   /// The searched function is 0 on the whole interval: no single place is meant, and `stellen` holds none.
   bool verschwindet = false;
-  std::vector<double> pole;            ///< of the zeros' search: where f grows beyond every bound
-  std::vector<HebbareLuecke> luecken;  ///< of the zeros' search
+  std::vector<double> pole;     ///< of the zeros' search: where f grows beyond every bound
+  std::vector<Luecke> luecken;  ///< of the zeros' search
 };
 
 /// Asked now and then with the share of a search done; a search that is told no ends early and says so.
@@ -74,8 +76,7 @@ class Graphsuche {
   std::map<std::tuple<std::string, double, double, double, double, double>, base::RangeSearch> kept_;
 };
 
-/// The removable gaps among the places that `search` of `term` found no root or pole at: where the term has no value
-/// at a single place, and its values on both sides close up on one finite limit.
-std::vector<HebbareLuecke> hebbareLuecken(std::string_view term, const base::RangeSearch& search);
+/// The gaps that `search` of `term` found, each with its limit where it is removable.
+std::vector<Luecke> luecken(std::string_view term, const base::RangeSearch& search);
 
 }  // namespace topics::simulations

@@ -41,6 +41,8 @@ constexpr double kScaleShare = 0x1p-20;
 /// The enclosures a search may compute before it leaves the rest undecided.
 constexpr std::size_t kBudget = 300'000;
 constexpr auto kAskEvery = std::chrono::milliseconds(40);
+/// However long the enclosures of a term take, a search ends after so long, with the rest undecided.
+constexpr auto kMostTime = std::chrono::seconds(10);
 /// Values this large beside an undefined place belong to a pole: the language refuses them from 10^10 on.
 constexpr double kHuge = 1e8;
 /// A function vanishes on the range when its enclosures at so many random places hold only 0, at high precision.
@@ -139,7 +141,7 @@ class EnclosedSearch {
       }
       const Interval next = queue.top();
       queue.pop();
-      if (spent_ >= kBudget) {
+      if (spent_ >= kBudget || std::chrono::steady_clock::now() - started_ > kMostTime) {
         undecided_.push_back({next.lo, next.hi});
         continue;
       }
@@ -702,7 +704,8 @@ class EnclosedSearch {
   bool stopped_ = false;
   bool unsupported_ = false;
   double decided_ = 0;
-  std::chrono::steady_clock::time_point asked_ = std::chrono::steady_clock::now();
+  const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point asked_ = started_;
   std::vector<RangeFinding> found_;
   std::vector<double> gaps_;
   std::vector<Stretch> undecided_;

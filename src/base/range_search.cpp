@@ -398,8 +398,10 @@ class EnclosedSearch {
     }
     if (!poles.empty()) return;
     if (change && !f.continuous) {
-      if (!vanishing_)
-        found_.push_back({.x = middle(i.lo, i.hi), .kind = Place::Jump, .signChange = true, .rising = lo < 0});
+      if (vanishing_) return;
+      // A step function that takes the value 0 on its way, as SGN(X) at 0, has a root there.
+      if (const std::optional<double> zero = simplestZero(i)) return addRoot({*zero, *zero});
+      found_.push_back({.x = middle(i.lo, i.hi), .kind = Place::Jump, .signChange = true, .rising = lo < 0});
     } else if (change) {
       addRoot(refined(0, i.lo, i.hi, signOf(lo)));
     } else if (const std::optional<double> gap = undefinedPlaceIn(i)) {
@@ -633,9 +635,26 @@ class EnclosedSearch {
     }
   }
 
+  /// Among the simplest doubles of i, one where f is exactly 0.
+  std::optional<double> simplestZero(const Interval& i) {
+    for (const double x : simplestPlaces(i)) {
+      const Enclosure e = enclose(0, x, x);
+      if (e.defined == Defined::Everywhere && e.lower == 0 && e.upper == 0) return x;
+    }
+    return std::nullopt;
+  }
+
   /// Where a typed term has a removable gap, it has it at a short number: among the doubles of the run with the
   /// fewest binary or decimal digits, one where f has no value.
   std::optional<double> simplestUndefinedPlace(const Interval& run) {
+    for (const double x : simplestPlaces(run)) {
+      if (enclose(0, x, x).defined == Defined::Nowhere) return x;
+    }
+    return std::nullopt;
+  }
+
+  /// The doubles of i with the fewest binary or decimal digits, 0 first.
+  static std::vector<double> simplestPlaces(const Interval& run) {
     const double mid = middle(run.lo, run.hi);
     std::vector<double> candidates{0};
     int exponent = 0;
@@ -646,10 +665,11 @@ class EnclosedSearch {
       const double scale = std::pow(10.0, digits);
       candidates.push_back(std::round(mid * scale) / scale);
     }
+    std::vector<double> places;
     for (const double x : candidates) {
-      if (x >= run.lo && x <= run.hi && enclose(0, x, x).defined == Defined::Nowhere) return x;
+      if (x >= run.lo && x <= run.hi && std::find(places.begin(), places.end(), x) == places.end()) places.push_back(x);
     }
-    return std::nullopt;
+    return places;
   }
 
   RangeSearch assembled() {
@@ -705,7 +725,8 @@ class EnclosedSearch {
   bool unsupported_ = false;
   double decided_ = 0;
   const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
-  std::chrono::steady_clock::time_point asked_ = started_;
+  /// Asked first before the search begins, so that a caller that already wants it stopped is heard at once.
+  std::chrono::steady_clock::time_point asked_ = started_ - kAskEvery;
   std::vector<RangeFinding> found_;
   std::vector<double> gaps_;
   std::vector<Stretch> undecided_;

@@ -62,6 +62,8 @@ constexpr std::size_t kPoleBudget = 4096;
 /// Poles inside one stretch where the language has no values.
 constexpr std::size_t kMostPolesInAStretch = 16;
 
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
 /// The middle of two doubles, also where their sum overflows.
 double middle(double lo, double hi) { return lo / 2 + hi / 2; }
 
@@ -333,6 +335,7 @@ class EnclosedSearch {
     if (definedLo || definedHi) anyDefined_ = true;
     if (definedLo && definedHi) {
       if (f.regular()) return regularButUndecided(i);
+      noteExactZero(i, lo, hi);
       return trouble(i, f, valueOf(lo), valueOf(hi));
     }
     if (definedLo || definedHi) return border(i, definedLo);
@@ -407,6 +410,52 @@ class EnclosedSearch {
     } else if (const std::optional<double> gap = undefinedPlaceIn(i)) {
       gaps_.push_back(*gap);
     }
+  }
+
+  /// Where a step function is exactly 0 at the end of a finest interval, as SGN(X) at 0, the signs on either side of
+  /// that end tell what kind of root it is; 0 stands for a side not seen or where f is 0 too.
+  void noteExactZero(const Interval& i, const Enclosure& lo, const Enclosure& hi) {
+    if (vanishing_) return;
+    const auto exactZero = [](const Enclosure& e) { return e.lower == 0 && e.upper == 0; };
+    if (exactZero(lo) && !exactZero(hi)) exactZeros_[i.lo].second = signOf(valueOf(hi));
+    if (exactZero(hi) && !exactZero(lo)) exactZeros_[i.hi].first = signOf(valueOf(lo));
+  }
+
+  void addExactZeros() {
+    for (const auto& [x, sides] : exactZeros_) {
+      const auto [left, right] = sides;
+      // On the border of a stretch where f is 0, as INT(X) at 0 and 1, it is no single root.
+      const bool known = std::any_of(found_.begin(), found_.end(), [&](const RangeFinding& p) { return p.x == x; });
+      if (known || left == 0 || right == 0) continue;
+      const bool change = left * right < 0;
+      found_.push_back({.x = x,
+                        .kind = Place::Root,
+                        .signChange = change,
+                        .rising = change && left < 0,
+                        .multiplicity = change ? 1 : 2});
+    }
+  }
+
+  /// Beside a removable gap the enclosures cancel badly, and slivers may stay undecided there. A sliver that reaches
+  /// the gap, with values of one sign at the ends of both together, belongs to the gap.
+  void dropBesideGaps() {
+    std::vector<Stretch> kept;
+    for (const Stretch& u : undecided_) {
+      const double reach = 64 * finestAt(u.from, u.to);
+      const auto gap =
+          std::find_if(gaps_.begin(), gaps_.end(), [&](double g) { return g >= u.from - reach && g <= u.to + reach; });
+      if (gap == gaps_.end()) {
+        kept.push_back(u);
+        continue;
+      }
+      const double lo = std::min(u.from, std::nextafter(*gap, -kInfinity)),
+                   hi = std::max(u.to, std::nextafter(*gap, kInfinity));
+      const Enclosure left = enclose(0, lo, lo), right = enclose(0, hi, hi);
+      const bool oneSign = left.defined == Defined::Everywhere && right.defined == Defined::Everywhere &&
+                           left.excludesZero() && right.excludesZero() && (left.lower > 0) == (right.lower > 0);
+      if (!oneSign) kept.push_back(u);
+    }
+    undecided_ = kept;
   }
 
   /// A double in i where f has no value, if it has one.
@@ -675,6 +724,8 @@ class EnclosedSearch {
   RangeSearch assembled() {
     judgeClusters();
     judgeBorders();
+    addExactZeros();
+    dropBesideGaps();
     RangeSearch result;
     std::sort(found_.begin(), found_.end(), [](const RangeFinding& p, const RangeFinding& q) { return p.x < q.x; });
     for (const RangeFinding& f : found_) {
@@ -731,6 +782,7 @@ class EnclosedSearch {
   std::vector<double> gaps_;
   std::vector<Stretch> undecided_;
   std::vector<Border> borders_;
+  std::map<double, std::pair<int, int>> exactZeros_;  ///< the signs left and right of each
 };
 
 }  // namespace

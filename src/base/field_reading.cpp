@@ -1,5 +1,6 @@
 #include "base/field_reading.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
@@ -172,6 +173,27 @@ FieldReading wholeNumber(const std::string& trimmed, const ui::FieldRule& rule, 
   if (reading.whole < lowestWhole(rule) || reading.whole > highestWhole(rule) ||
       (rule.aboveMin && reading.value <= rule.min))
     outcome.verdict = Verdict::OutOfRange;
+  return reading;
+}
+
+/// A sign and digits, and nothing else: "-0012" as "-12". Nothing for any other text.
+std::optional<std::string> signedDigits(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  if (text.empty() || !std::ranges::all_of(text, platform::isDigit)) return std::nullopt;
+  const std::string digits(text.substr(std::min(text.find_first_not_of('0'), text.size() - 1)));
+  return negative && digits != "0" ? "-" + digits : digits;
+}
+
+/// A whole number of any length: digits as they stand, or else whatever a 64-bit whole number may be written as.
+FieldReading longWholeNumber(const std::string& text, Outcome& outcome) {
+  FieldReading reading;
+  if (std::optional<std::string> digits = signedDigits(text)) {
+    reading.digits = std::move(*digits);
+    return reading;
+  }
+  reading = wholeNumber(text, {.takes = Takes::WholeNumber}, outcome);
+  if (outcome.verdict == Verdict::Value) reading.digits = std::to_string(reading.whole);
   return reading;
 }
 
@@ -373,7 +395,7 @@ FieldReading readFieldText(std::string_view text, const ui::FieldRule& rule, std
                                                                                                   : Verdict::Value;
       break;
     case Takes::WholeNumber:
-      reading = wholeNumber(groups.text, rule, outcome);
+      reading = rule.anyLength ? longWholeNumber(groups.text, outcome) : wholeNumber(groups.text, rule, outcome);
       if (groups.malformed) outcome.verdict = Verdict::NoNumber;
       break;
     case Takes::Unknown:

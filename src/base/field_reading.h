@@ -27,6 +27,7 @@ struct FieldReading {
   double value = 0;        ///< A number; a whole number as far as a double holds it.
   std::int64_t whole = 0;  ///< A whole number, exactly.
   std::string term;        ///< A term, in capitals.
+  std::string digits;      ///< A whole number of any length: its digits without leading zeros, "-" before them.
   bool empty = false;      ///< Nothing was typed into a field that may be empty.
   std::string refusal;     ///< The message for the user; empty if the text was taken.
 
@@ -130,6 +131,15 @@ std::int64_t readWholeNumber(const TypedField auto& field, std::int64_t min, std
 /// The same as an int, for the ranges that fit one.
 int readInteger(const TypedField auto& field, int min, int max) {
   return static_cast<int>(readWholeNumber(field, min, max));
+}
+/// A whole number of any length, as its digits with a "-" before a negative one: read as every whole number is, with
+/// the thousands marks of the settings ("1.000.000"), refused where those are ambiguous ("1.000"), and taking what a
+/// field of a 64-bit whole number takes ("1e3", "$1F").
+std::string readLongWholeNumber(const TypedField auto& field) {
+  ui::FieldRule rule = field.fieldRule();
+  rule.takes = ui::Takes::WholeNumber;
+  rule.anyLength = true;
+  return detail::read(field, field.text(), &rule, ui::Takes::WholeNumber).digits;
 }
 
 /// The term or equation in a field, in capitals, refused when it is empty or unreadable. An equation is read as its

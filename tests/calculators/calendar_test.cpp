@@ -139,7 +139,10 @@ TEST(OtherCalendars, BeginTheirYearsOnTheKnownDays) {
       {546, {"1800"}, "für 1800|…|13.9. 1.Eylül.1215|…|für 1801|1.1. 20.Kanun I.1215|…|31.8. 19.Agustos.1215"},
       {473, {"2024"}, "2024|Drache|Holz blau(m),ga|17. Zyklus, 38. Jahr|…"},
       {517, {"1.7.5785"}, "…|Julianisches Datum JD|2460586.5|Gregorianisches Datum|03.10.2024"},
-      {517, {"1.13.5785"}, "…|Fehlerhafte Eingabe"},
+      {517,
+       {"1.13.5785"},
+       "Tag 1|Monat 13|Jahr 5785|Der 1.13.5785 ist kein Tag des jüdischen Kalenders der Jahre 3762 bis 13759.|"
+       "Fehlerhafte Eingabe"},
       {518, {"2020"}, "G. Jahr Jüd. Jahr Länge in d|2020 5780 355|2021 5781 353|2022 5782 384|…|2024 5784 383|…"},
   });
 }

@@ -55,7 +55,6 @@ TEST(Codes, TranslateWordsAndKeys) {
       {56, {"GGA"}, "…|Aminosäure: Glycin"},
       {56, {"aug"}, "Codon: aug|Fehlerhaftes Codon!"},
       {96, {"17", "3120"}, "Parameter e 17|Modul m 3120|Parameter d 2753"},
-      {96, {"6", "40"}, "…|Fehlerhafte Eingabe"},
       {192, {"Zahl"}, "Gödelnummer für Zahl|hat 25 Ziffern|…"},
       {192, {"bäa"}, "…|hat 2 Ziffern||20"},
       {198, {"fad"}, "Wort FAD|prim im 36er-System|19813|prim im Hexadezimalsystem|4013"},

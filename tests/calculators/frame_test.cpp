@@ -289,7 +289,8 @@ TEST(Frame, RefusesResultsThatAreNoNumber) {
   for (const char* line : {"Information", "Infimum 3", "Nanometer", "Inflation", "1,0E+0307", "308 Tage", "1E+3080"})
     EXPECT_FALSE(showsNoNumber(line)) << line;
   // An angle of 10^308 degrees is refused, not shown back; a large one that leaves room is converted.
-  EXPECT_EQ(support::calculate(16, {"1e308", "100"}), (Lines{"Fehlerhafte Eingabe"}));
+  EXPECT_EQ(support::calculate(16, {"1e308", "100"}),
+            (Lines{"Eingabe 1: erlaubt sind Werte von -10^299 bis 10^299.", "Fehlerhafte Eingabe"}));
   const Lines large = support::calculate(16, {"1e299", "100"});
   EXPECT_EQ(large.size(), 5);
   EXPECT_TRUE(large.at(0).starts_with("Gradmaß\t 1")) << large.at(0);
@@ -351,7 +352,7 @@ TEST(EveryCalculator, RefusesQuantitiesOutsideTheirDomainWithTheRange) {
       {71, {"-1"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 2147483647.|Fehlerhafte Eingabe"},
       {101, {"-1"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 16.|Fehlerhafte Eingabe"},
       {101, {"17"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 16.|Fehlerhafte Eingabe"},
-      {158, {"1"}, "Ln-Funktionswert für 1|Eingabe 1: erlaubt sind Werte über 1 bis 4.768.|Fehlerhafte Eingabe"},
+      {158, {"1"}, "Eingabe 1: erlaubt sind Werte über 1 bis 4.768.|Fehlerhafte Eingabe"},
       {169, {"-1", "3"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 2147483647.|Fehlerhafte Eingabe"},
       {255, {"-1", "10", "10"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 500.|Fehlerhafte Eingabe"},
       {311, {"-1", "60", "70"}, "Eingabe 1: erlaubt sind Werte über 0 bis 180.|Fehlerhafte Eingabe"},
@@ -359,11 +360,36 @@ TEST(EveryCalculator, RefusesQuantitiesOutsideTheirDomainWithTheRange) {
       {322, {"100", "-1", "107.9"}, "Eingabe 2: erlaubt sind Werte ab 0.|Fehlerhafte Eingabe"},
       {322, {"100", "263.6", "-5"}, "Eingabe 3: erlaubt sind Werte ab 0.|Fehlerhafte Eingabe"},
       {441, {"-1"}, "Eingabe 1: erlaubt sind Werte über 0 bis 25.|Fehlerhafte Eingabe"},
-      {105,
-       {"1", "-7"},
-       "Bruchdarstellung|Eingabe 2: erlaubt sind ganze Zahlen von 1 bis 2147483647.|Fehlerhafte Eingabe"},
+      {105, {"1", "-7"}, "Eingabe 2: erlaubt sind ganze Zahlen von 1 bis 2147483647.|Fehlerhafte Eingabe"},
       {590, {"-1"}, "Eingabe 1: erlaubt sind Werte über 0 bis 10^8.|Fehlerhafte Eingabe"},
   });
+}
+
+// An input whose results the number texts could not write, or that has no result, is refused before the first line of
+// the table, with what the input takes: the table never stops halfway with a bare "Fehlerhafte Eingabe".
+TEST(EveryCalculator, RefusesBeforeAnyLineWhatItsResultsCannotHold) {
+  support::expectResults({
+      {16, {"1e300"}, "Eingabe 1: erlaubt sind Werte von -10^299 bis 10^299.|Fehlerhafte Eingabe"},
+      {16, {"", "1e298"}, "Eingabe 2: erlaubt sind Werte von -10^297 bis 10^297.|Fehlerhafte Eingabe"},
+      {44, {"1e300", "1e300"}, "Eingabe 1: erlaubt sind Werte von -10^299 bis 10^299.|Fehlerhafte Eingabe"},
+      {223, {"1", "1", "-1e300"}, "Eingabe 3: erlaubt sind Werte von -10^299 bis 10^299.|Fehlerhafte Eingabe"},
+      {148, {"1e300", "0", "3"}, "Eingabe 1: erlaubt sind Werte von -10^149 bis 10^149.|Fehlerhafte Eingabe"},
+      {435, {"1", "1", "1e300"}, "Eingabe 3: erlaubt sind Werte von -10^149 bis 10^149.|Fehlerhafte Eingabe"},
+      {96,
+       {"6", "40"},
+       "Parameter e 6|Modul m 40|e und m haben den gemeinsamen Teiler 2; d gibt es nur für teilerfremde e und m.|"
+       "Fehlerhafte Eingabe"},
+      {96, {"-5", "40"}, "Eingabe 1: erlaubt sind Werte von 1 bis 9999999999.|Fehlerhafte Eingabe"},
+      {187, {"1e300"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 40000.|Fehlerhafte Eingabe"},
+  });
+  // The largest inputs taken give every line.
+  for (const auto& [number, inputs, lines] : {std::tuple{16, std::vector<std::string>{"1e299"}, 5u},
+                                              {223, {"1e299", "1e299", "1e299"}, 11u},
+                                              {44, {"1e299", "-1e299"}, 9u}}) {
+    const std::vector<std::string> shown = support::calculate(number, inputs);
+    EXPECT_EQ(shown.size(), lines) << number;
+    EXPECT_EQ(std::ranges::count(shown, "Fehlerhafte Eingabe"), 0) << number;
+  }
 }
 
 }  // namespace

@@ -18,9 +18,15 @@ using base::winkelzutext;
 using base::zahlzutext4;
 using std::numbers::pi;
 
+/// Components up to 10^299, so that the length of the vector they make can be written.
+double componentInput(TRechenkontext& k, int input) {
+  constexpr double kLargestComponent = 1e299;
+  return k.eingabezahl(input, -kLargestComponent, kLargestComponent);
+}
+
 void polarForm(TRechenkontext& k) {
   const auto readPart = [&k](int input, std::string_view name) {
-    const double value = k.eingabezahl(input);
+    const double value = componentInput(k, input);
     k.ausgabezeile(name);
     k.ausgabetab(platform::toUpper(k.text(input)));
     return value;
@@ -49,7 +55,7 @@ void regularPolygon(TRechenkontext& k) {
 }
 
 void vectorInSpace(TRechenkontext& k) {
-  const std::array a{k.eingabe1zahl(), k.eingabe2zahl(), k.eingabe3zahl()};
+  const std::array a{componentInput(k, 1), componentInput(k, 2), componentInput(k, 3)};
   const double length = platform::finite(std::hypot(a[0], a[1], a[2]));
   const auto show = [&](std::string_view name, double unit) {
     k.ausgabezeile(name);

@@ -64,12 +64,18 @@ void reciprocalCubic(TRechenkontext& k) {
   if (discriminant != 0) k.ausgabezeile("x3 =\t{}", rootText(-1));
 }
 
+/// Coefficients up to 10^149, whose squares and products the discriminant can hold and the texts can write.
+double coefficientInput(TRechenkontext& k, int input) {
+  constexpr double kLargestCoefficient = 1e149;
+  return k.eingabezahl(input, -kLargestCoefficient, kLargestCoefficient);
+}
+
 /// With w = x + 1/x, a·x⁴ + b·x³ + c·x² + b·x + a = 0 turns into a·w² + b·w + c − 2a = 0.
 void reciprocalQuartic(TRechenkontext& k) {
   const auto text = [](double value) { return base::zahlzutext(platform::finite(value), 1, 6); };
-  const double a = k.eingabe1zahl();
-  const double b = k.eingabe2zahl();
-  const double c = k.eingabe3zahl();
+  const double a = coefficientInput(k, 1);
+  const double b = coefficientInput(k, 2);
+  const double c = coefficientInput(k, 3);
   const double discriminant = cleanSum(b * b + 8 * a * a, -4 * a * c);
   k.ausgabezeile("Parameter");
   k.ausgabezeile("a =\t{}", text(a));
@@ -90,9 +96,9 @@ void reciprocalQuartic(TRechenkontext& k) {
 
 void reciprocalOfQuadratic(TRechenkontext& k) {
   const auto text = [](double value) { return zahlzutext2(platform::finite(value)); };
-  const double a = k.eingabe1zahl();
-  const double b = k.eingabe2zahl();
-  const double c = k.eingabe3zahl();
+  const double a = coefficientInput(k, 1);
+  const double b = coefficientInput(k, 2);
+  const double c = coefficientInput(k, 3);
   if (a == 0) return k.ausgabezeile("a <> 0");
   const double discriminant = cleanSum(4 * a * c, -b * b);
   const double axis = -b / (2 * a);

@@ -51,7 +51,7 @@ void fermatWithFactor(TRechenkontext& k) {
 }
 
 mp_int longInput(const TRechenkontext& k, int input) {
-  const std::optional<mp_int> value = longWholeNumber(k.text(input));
+  const std::optional<mp_int> value = longWholeNumber(k.ungroupedText(input));
   require(value.has_value());
   return *value;
 }

@@ -61,7 +61,7 @@ void lucasLehmerTest(TRechenkontext& k) {
 /// The start h of a search, of any length up to 10^300, the range of the numbers that an input takes: a number too long
 /// for the other inputs is still a start of its own, also when it is written with an exponent ("1e30").
 mp_int startFactor(TRechenkontext& k, int64_t least) {
-  const std::optional<mp_int> typed = longWholeNumber(k.text(1));
+  const std::optional<mp_int> typed = longWholeNumber(k.ungroupedText(1));
   if (!typed) return k.eingabebegrenzt64(1, least, std::numeric_limits<int64_t>::max());
   const mp_int largest = power(10, 300);
   const mp_int used = *typed < least ? mp_int(least) : *typed > largest ? largest : *typed;

@@ -88,9 +88,12 @@ void sixtyYearCycle(TRechenkontext& k) {
 void fromJewishDate(TRechenkontext& k) {
   if (k.isEmpty(1)) return;
   const auto [day, month, year] = k.eingabedatum();
-  require(day >= 1 && day <= 30 && month >= 1 && month <= 13 && year >= 3762 && year <= 13759);
+  const bool inRange = day >= 1 && day <= 30 && month >= 1 && month <= 13 && year >= 3762 && year <= 13759;
+  if (!inRange || astro::DateToJewish(astro::JewishToDate(year, month, day)) != CalendarDate{year, month, day}) {
+    throw TRechenkontext::Refused{
+        fmt::format("Der {}.{}.{} ist kein Tag des jüdischen Kalenders der Jahre 3762 bis 13759.", day, month, year)};
+  }
   const TDateTime date = astro::JewishToDate(year, month, day);
-  require(astro::DateToJewish(date) == CalendarDate{year, month, day});
   k.ausgabezeile("Julianisches Datum JD");
   k.ausgabetab(base::zahlzutext(astro::DateTimeToJD(date), 1, 4));
   k.ausgabezeile("Gregorianisches Datum");

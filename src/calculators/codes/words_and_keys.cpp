@@ -108,15 +108,16 @@ void codon(TRechenkontext& k) {
 }
 
 void rsaExponent(TRechenkontext& k) {
-  constexpr double kLimit = 1e10;
-  const double e = std::round(k.eingabe1zahl());
-  const double m = std::round(k.eingabe2zahl());
+  constexpr double kLargest = 9'999'999'999;
+  const double e = std::round(k.eingabezahl(1, 1, kLargest));
+  const double m = std::round(k.eingabezahl(2, 2, kLargest));
   k.ausgabezeile("Parameter e\t{}", base::zahlzutextp0(e));
   k.ausgabezeile("Modul m\t{}", base::zahlzutextp0(m));
-  require(e > 0 && e < kLimit && m > 1 && m < kLimit);
   const int64_t modulus = platform::roundToInt64(m);
   const auto [gcd, d, unused] = bezout(platform::roundToInt64(e), modulus);
-  require(gcd == 1);
+  if (gcd != 1)
+    throw TRechenkontext::Refused{
+        fmt::format("e und m haben den gemeinsamen Teiler {}; d gibt es nur für teilerfremde e und m.", gcd)};
   k.ausgabezeile("Parameter d\t{}", platform::floorMod(d, modulus));
 }
 

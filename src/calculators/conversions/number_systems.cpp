@@ -35,7 +35,7 @@ int numberInGivenBase(TRechenkontext& k) {
     return n;
   };
   if (k.isEmpty(1)) return replaceBy(kDefault);
-  const std::optional<mp_int> n = mp_int::parse(platform::trim(k.text(1)), base);
+  const std::optional<mp_int> n = mp_int::parse(platform::trim(base == 10 ? k.ungroupedText(1) : k.text(1)), base);
   require(n.has_value());
   if (n->isNegative()) return replaceBy(0);
   return *n > kLargest ? replaceBy(kDefault) : static_cast<int>(n->lowLimb());

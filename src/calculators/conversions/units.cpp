@@ -17,8 +17,11 @@ using platform::finite;
 
 void angleUnits(TRechenkontext& k) {
   constexpr double kDegree = std::numbers::pi / 180;
+  // Up to 10^299 degrees, so that every unit of the angle can be written.
+  constexpr double kMostDegrees = 1e299, kMostRadians = 1e297;
   const bool inDegrees = !k.isEmpty(1);  // else the radians of input 2
-  const double degrees = inDegrees ? k.eingabe1zahl() : finite(k.eingabe2zahl() / kDegree);
+  const double degrees = inDegrees ? k.eingabezahl(1, -kMostDegrees, kMostDegrees)
+                                   : k.eingabezahl(2, -kMostRadians, kMostRadians) / kDegree;
   const std::string degreeLine = fmt::format("Gradmaß\t{}°", zahlzutext4(degrees));
   const std::string radianLine = fmt::format("Bogenmaß\t{}", zahlzutext(degrees * kDegree, 1, 6));
   k.ausgabezeile(inDegrees ? degreeLine : radianLine);

@@ -75,8 +75,9 @@ void sandDecompositions(TRechenkontext& k) {
 }
 
 void primesAboveSquares(TRechenkontext& k) {
+  const int64_t first = k.eingabe1begrenzt(1, 40'000);
   k.ausgabezeile("n\tPrimzahl n²+1");
-  for (int64_t n = k.eingabe1begrenzt(1, 40'000), count = 0; count <= 100; ++n) {
+  for (int64_t n = first, count = 0; count <= 100; ++n) {
     if (!isPrime64(n * n + 1)) continue;
     k.ausgabezeile("{}\t{}", n, n * n + 1);
     ++count;

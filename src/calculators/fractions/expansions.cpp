@@ -76,9 +76,9 @@ void decimalPeriod(TRechenkontext& k) {
 
 void sexagesimalDigits(TRechenkontext& k) {
   constexpr int kMostDigits = 26;
-  k.ausgabezeile("Bruchdarstellung");
   const int a = k.eingabeganz(1, 1, INT_MAX);
   const int b = k.eingabeganz(2, 1, INT_MAX);
+  k.ausgabezeile("Bruchdarstellung");
   k.ausgabezeile("{}.", a / b);
   LongDivision division{a % b, b};
   LineFiller lines(k, 24);

@@ -197,6 +197,8 @@ std::int64_t TRechenkontext::eingabebegrenzt64(int input, std::int64_t low, std:
   return *value;
 }
 
+std::string TRechenkontext::ungroupedText(int input) const { return ungrouped(text(input)); }
+
 Datum TRechenkontext::eingabedatum() {
   const auto [date, complete] = splitDate(text(1));
   if (!complete) setText(1, fmt::format("{}.{}.{}", date.tag, date.monat, date.jahr));

@@ -54,6 +54,11 @@ class TRechenkontext {
   const std::string& typed(int input) const { return typed_.at(input - 1); }
   void setText(int input, std::string text) { inputs_.at(input - 1) = std::move(text); }
 
+  /// The text of the input with the points that group its thousands dropped ("1.000.000"), for a calculator that reads
+  /// digits of its own: one that may mean a thousand or a decimal point ("1.000") ends the run with a line that says
+  /// so, as in every input of a whole number.
+  std::string ungroupedText(int input) const;
+
   /// Whether the input holds nothing but blanks, which some calculators take as "not given".
   bool isEmpty(int input) const;
 

@@ -126,9 +126,9 @@ void radiusFromChordAndArc(TRechenkontext& k) {
 
 void logarithmByFactors(TRechenkontext& k) {
   constexpr double kProductOfAllFactors = 4.768;
-  k.ausgabezeile("Ln-Funktionswert für {}", k.text(1));
   const extended x = k.eingabezahlueber(1, 1, kProductOfAllFactors);
   require(x < kProductOfAllFactors);
+  k.ausgabezeile("Ln-Funktionswert für {}", k.text(1));
   k.ausgabezeile("Iteration\tFunktionswert");
   extended product = 1;
   extended logarithm = 0;

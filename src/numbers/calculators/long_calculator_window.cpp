@@ -131,7 +131,14 @@ void Trechla::calculate(LongOperation operation) {
 
 mp_int Trechla::readOperand(NumberField& field, std::string_view name) {
   if (platform::trim(field.memo.text()).empty()) field.write("0");
-  const std::optional<mp_int> value = readLongOperand(field.memo.text(), rx1.value());
+  std::string text = platform::trim(field.memo.text());
+  if (rx1.value() == 10) {
+    // Decimal digits are grouped as in every field of a whole number: "1.000.000" is a million, "1.000" is ambiguous.
+    const base::DigitGroups groups = base::readDigitGroups(text);
+    if (!groups.ambiguous.empty()) throw platform::ConversionError(base::ambiguityText(text, groups.ambiguous, name));
+    if (!groups.malformed) text = groups.text;
+  }
+  const std::optional<mp_int> value = readLongOperand(text, rx1.value());
   if (!value) {
     throw platform::ConversionError(fmt::format("{} ist für {} keine Zahl zur Basis {}. {}",
                                                 base::quoted(platform::trim(field.memo.text())), name, rx1.value(),

@@ -27,13 +27,6 @@ int boundedValue(ui::Edit& field, int preset, int lowest, int highest) {
   return base::readClampedInteger(field, lowest, highest);
 }
 
-/// Why the start value is refused; the text is quoted short, so that a long entry gives a message of normal size.
-std::string badStart(std::string_view typed) {
-  if (typed.empty()) return "Bitte geben Sie bei Startwert eine ganze Zahl ein.";
-  return fmt::format("Der Startwert {} ist keine ganze Zahl. Bitte geben Sie eine ganze Zahl ein.",
-                     base::quoted(typed));
-}
-
 }  // namespace
 
 Tlangrechner::Tlangrechner()
@@ -57,31 +50,29 @@ void Tlangrechner::taskChanged() { factorRange_.setEnabled(task() == PrimePatter
 void Tlangrechner::B24C() {
   stopRequested_ = searching_;
   if (searching_) return;
-  const std::optional<PatternRequest> request = readRequest();
-  if (!request) return ui::showMessage(badStart(platform::trim(E1.text())));
+  const PatternRequest request = readRequest();
 
   searching_ = true;
   B1.setCaption("Abbruch");
-  search(*request);
+  search(request);
   B1.setCaption("Suche");
   searching_ = false;
 }
 
-std::optional<PatternRequest> Tlangrechner::readRequest() {
+PatternRequest Tlangrechner::readRequest() {
   // Below this the large factor of a semiprime would be one of the sieving primes.
   constexpr std::string_view kSmallestSemiprimeStart = "100000000";
   constexpr int kLargestFactor = 10'000'000;
   constexpr int kUnbounded = std::numeric_limits<int>::max();
-  std::optional<mp_int> start = mp_int::parse(platform::trim(E1.text()));
-  if (!start) return std::nullopt;
+  mp_int start = *mp_int::parse(base::readLongWholeNumber(E1));
   if (const mp_int smallest = *mp_int::parse(kSmallestSemiprimeStart);
-      task() == PrimePattern::SemiprimeQuadruple && *start < smallest) {
+      task() == PrimePattern::SemiprimeQuadruple && start < smallest) {
     start = smallest;
     E1.setText(kSmallestSemiprimeStart);
   }
   const int largestFactor = boundedValue(E2, 10'000, 1000, kLargestFactor);
   return PatternRequest{.pattern = task(),
-                        .start = *start,
+                        .start = start,
                         .count = boundedValue(E4, 1, 1, kUnbounded),
                         .smallestFactor = static_cast<std::uint32_t>(boundedValue(E3, 3, 3, largestFactor)),
                         .largestFactor = static_cast<std::uint32_t>(largestFactor)};

@@ -19,7 +19,7 @@ class Tlangrechner : public base::ToolWindow {
   void E1Change();
   void taskChanged();
   PrimePattern task() const { return static_cast<PrimePattern>(CB1.index()); }
-  std::optional<PatternRequest> readRequest();
+  PatternRequest readRequest();
   void search(const PatternRequest& request);
   void showProgress(std::int64_t steps, std::int64_t milliseconds);
 
@@ -29,7 +29,7 @@ class Tlangrechner : public base::ToolWindow {
   ui::SidePanel P9{*this, ui::dockTop()};
   ui::ComboBox CB1{P9, "Aufgabe", primePatternCaptions(), 0, [this] { taskChanged(); }};
   /// A whole number of any length.
-  ui::Edit E1{P9, "Startwert", "", [this] { E1Change(); }, ui::takesText()};
+  ui::Edit E1{P9, "Startwert", "", [this] { E1Change(); }, ui::takesLongWholeNumber()};
 
   ui::SidePanel settings_{*this, ui::dockRight(220)};
   ui::Heading settingsHeading_{settings_, "Einstellungen"};

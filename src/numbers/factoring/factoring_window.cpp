@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
 #include "numbers/factoring/trial_division.h"
 #include "platform/clock.h"
@@ -38,14 +39,22 @@ bool stopIfRunning() {
   return rechnunglaeuft;
 }
 
-/// Keeps a leading sign and the digits from the first that is not zero.
+/// Keeps a leading sign, the digits from the first that is not zero, and the points and commas, which the reader of
+/// whole numbers judges as it does in every field: "1.000.000" is a million, "1.000" may be a thousand or 1.
 std::string ziffernbereinigen(std::string_view text) {
-  std::string digits;
+  std::string kept;
   for (const char character : text) {
-    if (platform::isDigit(character) && !(digits.empty() && character == '0')) digits += character;
+    const bool mark = character == '.' || character == ',';
+    if ((platform::isDigit(character) || mark) && !(kept.empty() && character == '0')) kept += character;
   }
   const bool hasSign = text.starts_with('+') || text.starts_with('-');
-  return hasSign ? text.front() + digits : digits;
+  return hasSign ? text.front() + kept : kept;
+}
+
+/// The number that the field holds, or nothing where it holds none.
+std::optional<std::string> typedDigits(const ui::Edit& field) {
+  const base::FieldReading reading = base::readFieldText(field.text(), field.fieldRule(), base::fieldName(field));
+  return reading.taken() ? std::optional(reading.digits) : std::nullopt;
 }
 
 }  // namespace
@@ -97,7 +106,8 @@ void Tfaktform::E1C() {
   const std::string cleaned = ziffernbereinigen(E1.text());
   if (cleaned != E1.text()) E1.setText(cleaned);
   L3.setCaption(fmt::format("Ziffern: {}", std::ranges::count_if(cleaned, platform::isDigit)));
-  L2.setCaption("Bit: " + TVarInt::CreateFromDecimal(cleaned).BitLengthText());
+  const std::optional<std::string> digits = typedDigits(E1);
+  L2.setCaption("Bit: " + (digits ? TVarInt::CreateFromDecimal(*digits).BitLengthText() : std::string("-")));
 }
 
 void Tfaktform::d2C() {
@@ -109,8 +119,10 @@ void Tfaktform::d2C() {
 void Tfaktform::d1C() {
   constexpr std::size_t kRuleLength = 47;
   if (stopIfRunning()) return;
-  const TVarInt number = TVarInt::CreateFromDecimal(E1.text());
-  // Cleaning leaves no zeros in front, so a zero here is an empty field or a lone sign.
+  if (std::ranges::none_of(E1.text(), platform::isDigit))
+    return ui::showMessage("Bitte geben Sie bei Zahl eine ganze Zahl ein.");
+  const TVarInt number = TVarInt::CreateFromDecimal(base::readLongWholeNumber(E1));
+  // Cleaning leaves no zeros in front, so a zero here is one written with a decimal mark, such as ",0".
   if (number.isZero()) return ui::showMessage("Bitte geben Sie bei Zahl eine ganze Zahl ein.");
   const RunningFlag running;
   d1.setCaption("Abbruch");

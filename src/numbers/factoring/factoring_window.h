@@ -46,7 +46,7 @@ class Tfaktform : public base::ToolWindow {
   ui::SidePanel P5{*this, ui::dockTop()};
   ui::Row numberRow_{P5};
   /// A whole number of any length, cleaned of everything else as it is typed.
-  ui::Edit E1{numberRow_, "Zahl", "", [this] { E1C(); }, ui::grow() | ui::takesText()};
+  ui::Edit E1{numberRow_, "Zahl", "", [this] { E1C(); }, ui::grow() | ui::takesLongWholeNumber()};
   base::ToolButton S8{numberRow_, base::Glyph::Delete, "Zahl löschen", [this] { E1.clear(); }};
   ui::Row commandRow_{P5};
   ui::Label L3{commandRow_, "Ziffern: 0 ", ui::width(110)};

@@ -28,6 +28,7 @@ struct FieldRule {
   double max = std::numeric_limits<double>::max();
   bool aboveMin = false;    ///< The minimum itself is refused: a side that must be longer than 0.
   bool mayBeEmpty = false;  ///< An empty field stands for "not given", as in a figure solved from any three sizes.
+  bool anyLength = false;   ///< A whole number of any number of digits, beyond 64 bits; its range does not count.
   bool learned = false;     ///< A reader recorded it on a field that declared nothing.
   std::string messageName;  ///< How a message names the field where its caption would not do.
 

@@ -166,6 +166,8 @@ Options takesWholeNumber(std::int64_t min, std::int64_t max) {
   return takes({.takes = Takes::WholeNumber, .min = static_cast<double>(min), .max = static_cast<double>(max)});
 }
 
+Options takesLongWholeNumber() { return takes({.takes = Takes::WholeNumber, .anyLength = true}); }
+
 Options mayBeEmpty() {
   return Options([](Control& control) {
     FieldRule rule = control.fieldRule();
@@ -192,7 +194,8 @@ std::string describeRule(const FieldRule& rule) {
   // A whole number's range ends at ±2^63 where it has none.
   const double none = rule.takes == Takes::WholeNumber ? 0x1p63 : std::numeric_limits<double>::max();
   const bool bounded = rule.min > -none || rule.max < none;
-  if (rule.takesNumber() && bounded) {
+  if (rule.anyLength) text += " of any length";
+  if (rule.takesNumber() && bounded && !rule.anyLength) {
     text += fmt::format(" {}{}..{}", rule.aboveMin ? ">" : "", rule.min, rule.max);
   }
   if (rule.mayBeEmpty) text += " or empty";

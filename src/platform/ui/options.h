@@ -108,6 +108,8 @@ Options takesNumber(double min = -std::numeric_limits<double>::max(), double max
 Options takesNumberAbove(double min, double max = std::numeric_limits<double>::max());
 Options takesWholeNumber(std::int64_t min = std::numeric_limits<std::int64_t>::min(),
                          std::int64_t max = std::numeric_limits<std::int64_t>::max());
+/// A whole number of any length, read by the rule of every whole number.
+Options takesLongWholeNumber();
 Options takesTerm();
 Options takesText();
 /// After one of the above: an empty field is allowed and means "not given".

@@ -1,9 +1,11 @@
 #include "numbers/calculators/long_arithmetic.h"
 
 #include "../mp/judge.h"
+#include "base/globals.h"
 #include "numbers/calculators/long_calculator_window.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
+#include "support/override.h"
 
 namespace numbers {
 namespace {
@@ -123,6 +125,16 @@ TEST(LongCalculatorWindow, NamesTheBadOperandAndLeavesNoOldResult) {
     driver.click("OK");
     EXPECT_EQ(driver.text("Ergebnis"), "");
   }
+  // Decimal points group thousands as in every field of a whole number.
+  const support::Override<bool> comma(base::dezimalkomma, true);
+  driver.set("a =", "1.000.000");
+  driver.set("b =", "2");
+  driver.click("a · b");
+  EXPECT_EQ(driver.text("Ergebnis"), "2000000");
+  driver.set("a =", "1.000");
+  driver.click("a · b");
+  EXPECT_EQ(driver.message(), "„1.000“ ist für a nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).");
+  driver.click("OK");
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "../mp/judge.h"
+#include "base/globals.h"
 #include "numbers/calculators/prime_pattern_window.h"
 #include "platform/text.h"
 #include "platform/ui/driver.h"
+#include "support/override.h"
 
 namespace numbers {
 namespace {
@@ -98,10 +100,9 @@ TEST(PrimePatternWindow, ShowsWhatItReplacesAndRefusesWhatIsNoNumber) {
   const struct {
     std::string typed, message;
   } refused[] = {
-      {"12a", "Der Startwert „12a“ ist keine ganze Zahl. Bitte geben Sie eine ganze Zahl ein."},
+      {"12a", "„12a“ ist für Startwert keine ganze Zahl."},
       {"", "Bitte geben Sie bei Startwert eine ganze Zahl ein."},
-      {std::string(10'000, 'x'),
-       "Der Startwert „" + std::string(40, 'x') + "…“ ist keine ganze Zahl. Bitte geben Sie eine ganze Zahl ein."},
+      {std::string(10'000, 'x'), "„" + std::string(40, 'x') + "…“ ist für Startwert keine ganze Zahl."},
   };
   for (const auto& [typed, message] : refused) {
     driver.set("Startwert", typed);
@@ -110,6 +111,14 @@ TEST(PrimePatternWindow, ShowsWhatItReplacesAndRefusesWhatIsNoNumber) {
     driver.click("OK");
   }
   EXPECT_EQ(driver.text("Ergebnisse"), "");
+  {
+    const support::Override<bool> comma(base::dezimalkomma, true);
+    driver.set("Startwert", "1.000");
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(),
+              "„1.000“ ist für Startwert nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).");
+    driver.click("OK");
+  }
   driver.set("Startwert", "5");
   driver.set("Anzahl", "x");
   driver.key("Enter");

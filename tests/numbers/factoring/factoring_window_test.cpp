@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "base/globals.h"
 #include "platform/ui/driver.h"
+#include "support/override.h"
 
 namespace numbers {
 namespace {
@@ -41,11 +43,20 @@ TEST_F(FactoringWindow, ShowsTheFactorsOfEveryKindOfNumber) {
   }
 }
 
-TEST_F(FactoringWindow, CleansWhatIsTyped) {
+TEST_F(FactoringWindow, CleansWhatIsTypedAndReadsPointsAsEveryFieldDoes) {
+  const support::Override<bool> comma(base::dezimalkomma, true);
   driver_.open<Tfaktform>();
-  driver_.set("Zahl", "001.024 ä-");
-  EXPECT_EQ(driver_.text("Zahl"), "1024");
-  EXPECT_TRUE(driver_.has("Ziffern: 4") && driver_.has("Bit: 11"));
+  driver_.set("Zahl", "001.024.000 ä-");
+  EXPECT_EQ(driver_.text("Zahl"), "1.024.000");
+  EXPECT_TRUE(driver_.has("Ziffern: 7") && driver_.has("Bit: 20"));
+  driver_.click("Faktorisieren");
+  EXPECT_THAT(driver_.text("Ergebnisse"), HasSubstr("Primfaktoren \t2^13 · 5^3"));
+  // A single point before three digits may be a thousand or a decimal point.
+  driver_.set("Zahl", "1.024");
+  EXPECT_TRUE(driver_.has("Bit: -"));
+  driver_.click("Faktorisieren");
+  EXPECT_EQ(driver_.message(),
+            "„1.024“ ist für Zahl nicht eindeutig; das Dezimalzeichen ist das Komma (1024 oder 1,024).");
 }
 
 TEST_F(FactoringWindow, NothingToFactorGetsAMessageAndNoLine) {

@@ -23,6 +23,8 @@ const mp_int kM61 = numbers::power(2, 61) - 1;
 const mp_int kM89 = numbers::power(2, 89) - 1;
 
 TEST(FactorisationInput, ReadsNumbersAndFormulasAndRefusesTheRest) {
+  // Points group thousands as in every field of a whole number; "1.000" alone may be a thousand or 1.
+  const Override<bool> comma(base::dezimalkomma, true);
   const struct {
     std::string text;
     std::optional<std::string_view> value;
@@ -50,6 +52,8 @@ TEST(FactorisationInput, ReadsNumbersAndFormulasAndRefusesTheRest) {
       {"abc", std::nullopt},
       {"-7", std::nullopt},
       {"1e308", std::nullopt},
+      {"1.000", std::nullopt},
+      {"1.5", std::nullopt},
       {std::string(101, '9'), std::nullopt},
   };
   for (const auto& c : cases) {

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "base/globals.h"
 #include "numbers/mp/mp_int.h"
 #include "platform/error.h"
+#include "support/override.h"
 
 namespace topics::functions {
 namespace {
@@ -39,10 +41,13 @@ TEST(ChineseRemainder, ACellThatIsNoWholeNumberIsNamed) {
       {{{"1", "3"}, {"1", ""}}, "Bitte geben Sie bei p in Zeile 2 eine ganze Zahl ein."},
       {{{"1", "3"}, {"1", "x"}}, "„x“ ist für p in Zeile 2 keine ganze Zahl."},
       {{{"1", "1/0"}}, "„1/0“ ist für p in Zeile 1 keine ganze Zahl."},
-      {{{"1", "1e308"}}, "„1e308“ ist für p in Zeile 1 keine ganze Zahl."},
+      {{{"1", "1e308"}}, "„1e308“ ist für p in Zeile 1 zu groß."},
+      {{{"1", "1.000"}},
+       "„1.000“ ist für p in Zeile 1 nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000)."},
       {{{"1", std::string(3000, '9')}}, "Die Zahl bei p in Zeile 1 hat mehr als 2000 Stellen."},
       {{{"", ""}}, "Bitte geben Sie in Zeile 1 eine Kongruenz ein."},
   };
+  const support::Override<bool> comma(base::dezimalkomma, true);
   for (const auto& [rows, message] : cases) {
     try {
       congruenceReport(rows);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/field_reading.h"
 #include "numbers/factoring/driver.h"
 #include "numbers/factoring/quadratic_sieve.h"
 #include "numbers/factoring/trial_division.h"
@@ -68,7 +69,7 @@ std::optional<mp_int> formulaValue(std::string_view text) {
   return kind == 'P' ? base + 1 : base - 1;
 }
 
-bool isSeparator(char c) { return c == ' ' || c == '.' || c == '\'' || c == '\t'; }
+bool isSeparator(char c) { return c == ' ' || c == '\'' || c == '\t'; }
 
 std::string digitsText(const mp_int& n) { return numbers::DigitsText(n); }
 std::size_t digitsOf(const mp_int& n) { return n.toString().size(); }
@@ -253,15 +254,13 @@ std::optional<mp_int> factorisationInput(std::string_view text) {
   if (std::string_view("FMPR").find(upper[0]) != std::string_view::npos) {
     value = formulaValue(upper);
   } else {
-    std::string digits;
-    for (const char c : trimmed) {
-      if (c >= '0' && c <= '9') {
-        digits += c;
-      } else if (!isSeparator(c)) {
-        return std::nullopt;
-      }
-    }
-    value = mp_int::parse(digits);
+    // Blanks and apostrophes group digits; points are read as in every field of a whole number.
+    std::string number = trimmed;
+    std::erase_if(number, isSeparator);
+    const base::FieldReading reading =
+        base::readFieldText(number, {.takes = ui::Takes::WholeNumber, .anyLength = true}, {});
+    if (!reading.taken()) return std::nullopt;
+    value = mp_int::parse(reading.digits);
   }
   if (!value || *value < 1 || digitsOf(*value) > kMostDigits) return std::nullopt;
   return value;

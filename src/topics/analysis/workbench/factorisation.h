@@ -11,10 +11,10 @@
 
 namespace topics::analysis {
 
-/// The number that the factorisation page takes from its field: decimal digits, between which blanks, points and
-/// apostrophes may group them, or a formula that opens the text: F(n) the Fibonacci number with F(0) = F(1) = 1 for
-/// n up to 399, M(n) = 2^n - 1 for n up to 319, P(a,b) = a·2^b + 1 and R(a,b) = a·2^b - 1 up to 10^84. Nothing for
-/// anything else, for 0, and for more than 100 digits.
+/// The number that the factorisation page takes from its field: decimal digits, between which blanks and apostrophes
+/// may group them, and points as in every field of a whole number, or a formula that opens the text: F(n) the Fibonacci
+/// number with F(0) = F(1) = 1 for n up to 399, M(n) = 2^n - 1 for n up to 319, P(a,b) = a·2^b + 1 and R(a,b) = a·2^b -
+/// 1 up to 10^84. Nothing for anything else, for 0, and for more than 100 digits.
 std::optional<numbers::mp_int> factorisationInput(std::string_view text);
 
 /// The decimal digits of a text, as the page counts them while it is typed.

@@ -77,6 +77,9 @@ void FactorisationPage::d26C() {
     return;
   }
   const std::optional<numbers::mp_int> n = factorisationInput(E8.text());
+  if (const base::DigitGroups groups = base::readDigitGroups(platform::trim(E8.text()));
+      !n && !groups.ambiguous.empty())
+    throw platform::ConversionError(base::ambiguityText(platform::trim(E8.text()), groups.ambiguous, "Zahl"));
   if (!n) throw platform::ConversionError(base::errorText(kNumberError));
   run(*n, readSettings(), true);
 }

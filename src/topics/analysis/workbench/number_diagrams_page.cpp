@@ -39,8 +39,9 @@ void NumberDiagramsPage::D2C() {
   const DiagramType type = chosenType();
   const std::int64_t most = kDiagramTypes[static_cast<int>(type)].mostStart;
   // No number, or one below 1, counts as 1; one above the bound is brought down to it. A number is read as the
-  // field rule reads it ("1e3" is 1000), and one that is not whole is refused.
-  const bool typedNumber = base::readFieldText(E9.text(), {.takes = ui::Takes::Number}, {}).taken();
+  // field rule reads it ("1e3" is 1000), and one that is not whole, or that may be read two ways ("1.000"), is refused.
+  const bool typedNumber = base::readFieldText(E9.text(), {.takes = ui::Takes::Number}, {}).taken() ||
+                           !base::readDigitGroups(platform::trim(E9.text())).ambiguous.empty();
   const std::int64_t n = std::clamp<std::int64_t>(typedNumber ? base::readWholeNumber(E9) : 1, 1, most);
   if (std::to_string(n) != platform::trim(E9.text())) E9.setText(std::to_string(n));
   shownType_ = type;

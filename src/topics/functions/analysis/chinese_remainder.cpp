@@ -23,10 +23,11 @@ mp_int wholeNumber(std::string_view text, std::size_t row, std::string_view name
     throw platform::ConversionError(fmt::format("Bitte geben Sie bei {} eine ganze Zahl ein.", cell));
   if (trimmed.size() > kMostDigits)
     throw platform::ConversionError(fmt::format("Die Zahl bei {} hat mehr als {} Stellen.", cell, kMostDigits));
-  const std::optional<mp_int> value = mp_int::parse(trimmed);
-  if (!value)
-    throw platform::ConversionError(fmt::format("{} ist für {} keine ganze Zahl.", base::quoted(trimmed), cell));
-  return *value;
+  // Read as every whole number is: "1.000.000" is a million, "1.000" may be a thousand or 1.
+  const base::FieldReading reading =
+      base::readFieldText(trimmed, {.takes = ui::Takes::WholeNumber, .anyLength = true}, cell);
+  if (!reading.taken()) throw platform::ConversionError(reading.refusal);
+  return *mp_int::parse(reading.digits);
 }
 
 std::string congruenceLine(const mp_int& x, const mp_int& modulus) {

@@ -64,7 +64,8 @@ void PolynomialPage::makeFields(Fields& fields, char name) {
   for (int i = 0; i <= kDegree; ++i) {
     fields[i] = std::make_unique<ui::Edit>(
         table_, "", "", [this] { PB15.invalidate(); },
-        ui::width(kFieldWidth) | ui::name(fmt::format("{}{}", name, kDegree - i)));
+        ui::width(kFieldWidth) | ui::name(fmt::format("{}{}", name, kDegree - i)) | ui::takesLongWholeNumber() |
+            ui::mayBeEmpty());
   }
 }
 
@@ -74,7 +75,12 @@ IntegerPolynomial PolynomialPage::read(const Fields& fields, char name) const {
     const std::string text = platform::trim(fields[i]->text());
     if (text.empty()) continue;
     const std::size_t digits = text.size() - (text.front() == '-' || text.front() == '+');
-    const std::optional<mp_int> value = digits <= kMostDigits ? mp_int::parse(text) : std::nullopt;
+    // Read as every whole number is: "1.000.000" is a million, "1.000" may be a thousand or 1.
+    const base::FieldReading reading = base::readFieldText(text, {.takes = ui::Takes::WholeNumber, .anyLength = true},
+                                                           fmt::format("{}{}", name, kDegree - i));
+    if (!reading.taken() && !base::readDigitGroups(text).ambiguous.empty()) throw platform::Error(reading.refusal);
+    const std::optional<mp_int> value =
+        digits <= kMostDigits && reading.taken() ? mp_int::parse(reading.digits) : std::nullopt;
     if (!value) {
       throw platform::Error(fmt::format("Der Koeffizient {}{} {} ist keine ganze Zahl von höchstens {} Stellen.", name,
                                         kDegree - i, base::quoted(text), kMostDigits));

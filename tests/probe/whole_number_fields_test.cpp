@@ -1,0 +1,97 @@
+// Every field of a whole number reads "1.000" alike: with the decimal comma it may be a thousand or 1, and the window
+// says so, whether the field holds a count of 64 bits or a number of any length. None reads it as 1000 or refuses it
+// as no number at all. The sweep forks, so nothing in this program may start the user interface outside a job.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "base/globals.h"
+#include "platform/format.h"
+#include "platform/text.h"
+#include "platform/ui/field_reads.h"
+#include "probe/jobs.h"
+#include "probe/stage.h"
+#include "probe/subjects.h"
+#include "probe/sweep.h"
+#include "shell/automation.h"
+
+namespace probe {
+namespace {
+
+constexpr const char* kAmbiguous = "1.000";
+
+bool isWholeNumberField(const ui::ControlInfo& control) {
+  using enum ui::ControlKind;
+  return control.editable && (control.kind == Edit || control.kind == ComboBox || control.kind == Memo) &&
+         control.rule.takes == ui::Takes::WholeNumber;
+}
+
+bool saysAmbiguous(ui::Driver& driver) {
+  std::vector<ui::MessageInfo> messages = driver.takeMessageLog();
+  for (const ui::MessageInfo& shown : driver.messages()) messages.push_back(shown);
+  return std::ranges::any_of(
+      messages, [](const ui::MessageInfo& message) { return platform::contains(message.text, "nicht eindeutig"); });
+}
+
+/// The faults of one window: each whole-number field that read "1.000" and did not say that it is ambiguous.
+std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
+  std::vector<std::string> faults;
+  auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
+  stage.driver.setPatience(kHurry);
+  base::dezimalkomma = true;
+  topicSubject(entry).open(stage);
+  ui::Driver& driver = stage.driver;
+  std::vector<int> fields;
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (isWholeNumberField(control)) fields.push_back(control.number);
+  }
+  for (const int field : fields) {
+    feedWatchdog(kWatchdogSeconds);
+    if (!driver.has(field) || !driver.info(field).editable) break;  // the window has closed or changed its page
+    const ui::ControlInfo before = driver.info(field);
+    driver.takeMessageLog();
+    try {
+      driver.set(field, kAmbiguous);
+    } catch (const std::exception&) {
+      continue;  // a field that keeps points out takes no such text
+    }
+    // A field of two or three characters holds "1." or "1.0", which is 1 wherever it is typed.
+    if (driver.info(field).content != kAmbiguous) continue;
+    const long reads = ui::textReads(*before.control);
+    driver.key("Enter");
+    driver.finish();
+    const bool read = ui::textReads(*before.control) != reads;
+    if (read && !saysAmbiguous(driver))
+      faults.push_back(
+          fmt::format("{} \"{}\" read \"{}\" without calling it ambiguous", before.number, before.caption, kAmbiguous));
+    for (int boxes = 0; !driver.messages().empty() && boxes < 5; ++boxes) driver.key("Enter");
+    if (!driver.has(field) || !driver.info(field).editable) break;
+    try {
+      driver.set(field, before.content);
+    } catch (const std::exception&) {
+      break;
+    }
+  }
+  return faults;
+}
+
+TEST(WholeNumberFields, CallAThousandWithAPointAmbiguousInEveryWindow) {
+  const std::vector<shell::CaptionEntry> captions = windowPages();
+  std::vector<std::string> failures;
+  runJobs(
+      captions.size(), 0,
+      [&](std::size_t index) {
+        feedWatchdog(kWatchdogSeconds);
+        const std::vector<std::string> faults = faultsOf(captions[index]);
+        if (!faults.empty()) throw std::runtime_error(platform::join(faults, "; "));
+      },
+      [&](std::size_t index, const JobResult& result) {
+        if (!result.failure.empty()) failures.push_back(captions[index].caption + ": " + result.failure);
+      });
+  std::ranges::sort(failures);
+  EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
+}
+
+}  // namespace
+}  // namespace probe

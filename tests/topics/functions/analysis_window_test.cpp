@@ -374,6 +374,14 @@ TEST_F(AnalysisWindow, PolynomialCoefficientsGoToAFileAndComeBack) {
   driver.key("Enter");
   EXPECT_THAT(driver.message(), HasSubstr("B0 „2,5“ ist keine ganze Zahl"));
   driver.click("OK");
+  {
+    const support::Override<bool> comma(base::dezimalkomma, true);
+    driver.set("B0", "1.000");
+    driver.key("Enter");
+    EXPECT_EQ(driver.message(), "„1.000“ ist für B0 nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).");
+    driver.click("OK");
+    driver.set("B0", "2,5");
+  }
 
   const platform::TemporaryFolder folder;
   const std::string path = folder.path("paar.kop");

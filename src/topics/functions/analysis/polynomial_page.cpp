@@ -64,8 +64,7 @@ void PolynomialPage::makeFields(Fields& fields, char name) {
   for (int i = 0; i <= kDegree; ++i) {
     fields[i] = std::make_unique<ui::Edit>(
         table_, "", "", [this] { PB15.invalidate(); },
-        ui::width(kFieldWidth) | ui::name(fmt::format("{}{}", name, kDegree - i)) | ui::takesLongWholeNumber() |
-            ui::mayBeEmpty());
+        ui::width(kFieldWidth) | ui::name(fmt::format("{}{}", name, kDegree - i)));
   }
 }
 

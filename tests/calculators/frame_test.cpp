@@ -233,9 +233,7 @@ TEST(Frame, TellsOfInputThatIsNoNumber) {
                {206, {"01.01.2000", "14abc"}},
                {515, {"8,5,3,2", "4,4,0"}},
                {506, {"12,3,4", "2"}},
-               {45, {"1e8"}},
                {45, {"1/0"}},
-               {50, {"1e8", "9"}},
                {525, {"1;2", "0"}},
                {525, {"50 30", "0"}}};
   for (const auto& [number, inputs] : cases) {
@@ -381,6 +379,12 @@ TEST(EveryCalculator, RefusesBeforeAnyLineWhatItsResultsCannotHold) {
        "Fehlerhafte Eingabe"},
       {96, {"-5", "40"}, "Eingabe 1: erlaubt sind Werte von 1 bis 9999999999.|Fehlerhafte Eingabe"},
       {187, {"1e300"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 40000.|Fehlerhafte Eingabe"},
+      {50, {"1e8", "9"}, "Eingabe 1: erlaubt sind Werte von -90 bis 90.|Fehlerhafte Eingabe"},
+      {45, {"1e8"}, "Eingabe 1: erlaubt sind Werte von -90 bis 90.|Fehlerhafte Eingabe"},
+      {44, {"1", "1e300"}, "Eingabe 2: erlaubt sind Werte von -10^299 bis 10^299.|Fehlerhafte Eingabe"},
+      {388, {"99999999999", "99999999999/2"}, "Fehlerhafte Eingabe"},
+      {50, {"1", "1e300"}, "Eingabe 2: erlaubt sind Werte von -360 bis 360.|Fehlerhafte Eingabe"},
+      {525, {"1", "1e300"}, "Eingabe 2: erlaubt sind Werte von -6356752 bis 10^12.|Fehlerhafte Eingabe"},
   });
   // The largest inputs taken give every line.
   for (const auto& [number, inputs, lines] : {std::tuple{16, std::vector<std::string>{"1e299"}, 5u},

@@ -25,14 +25,12 @@ double componentInput(TRechenkontext& k, int input) {
 }
 
 void polarForm(TRechenkontext& k) {
-  const auto readPart = [&k](int input, std::string_view name) {
-    const double value = componentInput(k, input);
+  const double re = componentInput(k, 1);
+  const double im = componentInput(k, 2);
+  for (const auto& [input, name] : {std::pair{1, "Realteil"}, {2, "Imaginärteil"}}) {
     k.ausgabezeile(name);
     k.ausgabetab(platform::toUpper(k.text(input)));
-    return value;
-  };
-  const double re = readPart(1, "Realteil");
-  const double im = readPart(2, "Imaginärteil");
+  }
   const double angle = std::atan2(im, re);
   k.ausgabezeile("Betrag");
   k.ausgabetab(zahlzutext(platform::finite(std::hypot(re, im)), 1, 5));

@@ -12,12 +12,10 @@ namespace {
 using astro::SinDeg;
 
 /// The angle in an input, which is listed as typed and in degrees.
-double shownAngle(TRechenkontext& k, int input, std::string_view name, double limit) {
-  const double degrees = k.eingabewinkel(input, limit);
+void showAngle(TRechenkontext& k, int input, std::string_view name, double degrees) {
   k.ausgabezeile(name);
   k.ausgabetab(k.text(input));
   k.ausgabetab(base::zahlzutext2(degrees) + "°");
-  return degrees;
 }
 
 /// Metres from the equator along a meridian of Bessel's ellipsoid.
@@ -47,8 +45,10 @@ GridPoint transverseMercator(double latitude, double longitude) {
 void gaussKrueger(TRechenkontext& k) {
   constexpr int kZoneWidth = 3;
   if (k.isEmpty(1) || k.isEmpty(2)) return;
-  const double latitude = shownAngle(k, 1, "Geografische Breite", 90);
-  const double longitude = shownAngle(k, 2, "Geografische Länge", 360);
+  const double latitude = k.eingabewinkel(1, 90);
+  const double longitude = k.eingabewinkel(2, 360);
+  showAngle(k, 1, "Geografische Breite", latitude);
+  showAngle(k, 2, "Geografische Länge", longitude);
   const int middle = platform::floorToInt(longitude / kZoneWidth);
   for (int zone = middle - 1; zone <= middle + 1; ++zone) {
     const int code = platform::floorMod(zone, 360 / kZoneWidth);
@@ -63,11 +63,15 @@ void gaussKrueger(TRechenkontext& k) {
 void distanceFromCentre(TRechenkontext& k) {
   constexpr double kEquatorialRadius = 6378.137;
   constexpr double kPolarShortfall = 21.3846858;
+  // From the depth of the centre to a distance of 10^9 km.
+  constexpr double kDeepest = -6'356'752, kHighest = 1e12;
   if (k.isEmpty(1)) return;
-  const double sine = SinDeg(shownAngle(k, 1, "Geografische Breite", 90));
-  const double height = k.eingabe2zahl();
+  const double latitude = k.eingabewinkel(1, 90);
+  const double height = k.eingabezahl(2, kDeepest, kHighest);
+  const double sine = SinDeg(latitude);
   const double distance = kEquatorialRadius - kPolarShortfall * sine * sine + height / 1000;
   require(distance >= 0 && distance < 1e9);
+  showAngle(k, 1, "Geografische Breite", latitude);
   k.ausgabezeile("Höhe über NN");
   k.ausgabetab(base::zahlzutext2(height));
   k.ausgabezeile("Entfernung Ort-Erdmittelpunkt");

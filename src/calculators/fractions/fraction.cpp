@@ -33,7 +33,7 @@ Fraction Fraction::parse(std::string_view text) {
 
 Fraction fractionInput(TRechenkontext& k, int input) {
   if (k.isEmpty(input)) k.eingabesetzen(input, 0);
-  return Fraction::parse(k.text(input));
+  return Fraction::parse(k.ungroupedText(input));
 }
 
 Fraction Fraction::reduced() const {

@@ -1,5 +1,8 @@
 // Calculating with two fractions.
 
+#include <utility>
+#include <vector>
+
 #include "calculators/fractions/fraction.h"
 #include "calculators/frame/calculator.h"
 #include "numbers/mp/roots.h"
@@ -11,21 +14,26 @@ using numbers::mp_int;
 using platform::multiply;
 
 void fourOperations(TRechenkontext& k) {
-  const auto show = [&k](std::string_view name, Fraction x) {
-    k.ausgabezeile("{} =", name);
-    k.ausgabetab(x.denominator == 0 ? "nicht definiert" : x.reduced().text());
-  };
   const auto [a, b] = fractionInput(k, 1).reduced();
   const auto [c, d] = fractionInput(k, 2).reduced();
   const int64_t ad = multiply(a, d);
   const int64_t bc = multiply(b, c);
   const int64_t bd = multiply(b, d);
-  show("Bruch 1", {a, b});
-  show("Bruch 2", {c, d});
-  show("Summe", {platform::add(ad, bc), bd});
-  show("Differenz", {platform::subtract(ad, bc), bd});
-  show("Produkt", {multiply(a, c), bd});
-  show("Quotient", {ad, d == 0 ? 0 : bc});
+  // Every result is formed before the first line, so that one beyond the 64 bits leaves no table half written.
+  const std::pair<std::string_view, Fraction> results[] = {
+      {"Bruch 1", {a, b}},
+      {"Bruch 2", {c, d}},
+      {"Summe", {platform::add(ad, bc), bd}},
+      {"Differenz", {platform::subtract(ad, bc), bd}},
+      {"Produkt", {multiply(a, c), bd}},
+      {"Quotient", {ad, d == 0 ? 0 : bc}},
+  };
+  std::vector<std::string> texts;
+  for (const auto& [name, x] : results) texts.push_back(x.denominator == 0 ? "nicht definiert" : x.reduced().text());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    k.ausgabezeile("{} =", results[i].first);
+    k.ausgabetab(texts[i]);
+  }
 }
 
 /// x/y − x/(x + y) = x²/(y(x + y)), with the numerators and denominators made to match.

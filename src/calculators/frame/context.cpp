@@ -175,7 +175,13 @@ double TRechenkontext::eingabewinkel(int input, double limit) {
   const base::FieldReading reading =
       base::readSexagesimalText(text(input), base::Sexagesimal::Degrees, -limit, limit, {});
   if (!reading.taken() && !base::readDigitGroups(text(input)).ambiguous.empty()) throw Refused{reading.refusal};
-  if (!reading.taken()) platform::throwInvalidOperation();
+  if (!reading.taken()) {
+    // An angle beyond the limit is refused with the range; a text that is no angle with "Fehlerhafte Eingabe".
+    constexpr double kAny = std::numeric_limits<double>::max();
+    if (base::readSexagesimalText(text(input), base::Sexagesimal::Degrees, -kAny, kAny, {}).taken())
+      refuseRange(input, -limit, limit, false, false);
+    platform::throwInvalidOperation();
+  }
   return reading.value;
 }
 

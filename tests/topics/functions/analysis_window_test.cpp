@@ -378,7 +378,8 @@ TEST_F(AnalysisWindow, PolynomialCoefficientsGoToAFileAndComeBack) {
     const support::Override<bool> comma(base::dezimalkomma, true);
     driver.set("B0", "1.000");
     driver.key("Enter");
-    EXPECT_EQ(driver.message(), "„1.000“ ist für B0 nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).");
+    EXPECT_EQ(driver.message(),
+              "„1.000“ ist für B0 nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).");
     driver.click("OK");
     driver.set("B0", "2,5");
   }

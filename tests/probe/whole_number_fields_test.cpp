@@ -1,6 +1,7 @@
-// Every field of a whole number reads "1.000" alike: with the decimal comma it may be a thousand or 1, and the window
-// says so, whether the field holds a count of 64 bits or a number of any length. None reads it as 1000 or refuses it
-// as no number at all. The sweep forks, so nothing in this program may start the user interface outside a job.
+// Every field and grid column of a whole number reads "1.000" alike: with the decimal comma it may be a thousand or 1,
+// and the window says so, whether the field holds a count of 64 bits or a number of any length. None reads it as 1000
+// or refuses it as no number at all. The sweep forks, so nothing in this program may start the user interface outside a
+// job.
 
 #include <gmock/gmock.h>
 
@@ -32,6 +33,42 @@ bool saysAmbiguous(ui::Driver& driver) {
   for (const ui::MessageInfo& shown : driver.messages()) messages.push_back(shown);
   return std::ranges::any_of(
       messages, [](const ui::MessageInfo& message) { return platform::contains(message.text, "nicht eindeutig"); });
+}
+
+/// A body cell of each column of an editable grid that takes whole numbers: the grid's number and the column.
+std::vector<std::pair<int, int>> wholeNumberColumns(const ui::Driver& driver) {
+  std::vector<std::pair<int, int>> columns;
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (control.kind != ui::ControlKind::Grid || !control.editable || control.fixedRows >= control.rows) continue;
+    for (int column = control.fixedColumns; column < std::min<int>(control.columns, std::ssize(control.columnRules));
+         ++column) {
+      if (control.columnRules[column].takes == ui::Takes::WholeNumber) columns.emplace_back(control.number, column);
+    }
+  }
+  return columns;
+}
+
+/// The faults in the grids of a window: each whole-number column whose first body cell read "1.000" without a word.
+void checkCells(ui::Driver& driver, std::vector<std::string>& faults) {
+  for (const auto& [grid, column] : wholeNumberColumns(driver)) {
+    feedWatchdog(kWatchdogSeconds);
+    if (!driver.has(grid)) break;
+    const ui::ControlInfo before = driver.info(grid);
+    const int row = before.fixedRows;
+    driver.takeMessageLog();
+    try {
+      driver.cell(grid, column, row, kAmbiguous);
+    } catch (const std::exception&) {
+      continue;  // a cell that keeps points out takes no such text
+    }
+    const long reads = ui::cellReads(*before.control, column, row);
+    driver.key("Enter");
+    driver.finish();
+    if (driver.has(grid) && ui::cellReads(*before.control, column, row) != reads && !saysAmbiguous(driver))
+      faults.push_back(fmt::format("{} \"{}\" column {} read \"{}\" without calling it ambiguous", before.number,
+                                   before.caption, column, kAmbiguous));
+    for (int boxes = 0; !driver.messages().empty() && boxes < 5; ++boxes) driver.key("Enter");
+  }
 }
 
 /// The faults of one window: each whole-number field that read "1.000" and did not say that it is ambiguous.
@@ -73,6 +110,7 @@ std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
       break;
     }
   }
+  if (driver.windowCount() > 0) checkCells(driver, faults);
   return faults;
 }
 

@@ -30,8 +30,11 @@ void lambertValues(TRechenkontext& k) {
 /// The solutions of s^s = x are e^W(ln x).
 void superSquareRoots(TRechenkontext& k) {
   constexpr int kRows = 20;
-  const double start = k.eingabe1zahl();
-  const double step = k.eingabeverwendet(2, k.eingabe2zahl() != 0 ? k.eingabe2zahl() : 0.1);
+  // A start and a step that keep all twenty rows within what the texts write.
+  constexpr double kLargestStart = 1e299, kLargestStep = 1e298;
+  const double start = k.eingabezahl(1, -kLargestStart, kLargestStart);
+  const double typedStep = k.eingabezahl(2, -kLargestStep, kLargestStep);
+  const double step = k.eingabeverwendet(2, typedStep != 0 ? typedStep : 0.1);
   k.ausgabezeile("x\tSuperquadratwurzel");
   for (int row = 0; row < kRows; ++row) {
     const double x = platform::finite(start + row * step);

@@ -159,7 +159,8 @@ void germanIban(TRechenkontext& k) {
   k.ausgabezeile("Bankleitzahl");
   k.ausgabeeingerueckt(bank);
   k.ausgabezeile("IBAN-Nummer");
-  if (!isNumber(account, 10) || !isNumber(bank, 8)) return k.ausgabefehleingabe();
+  if (!isNumber(account, 10) || !isNumber(bank, 8))
+    throw TRechenkontext::Refused{"Die Kontonummer hat bis zu 10 Ziffern, die Bankleitzahl genau 8."};
   k.ausgabeeingerueckt(fmt::format("DE{:02}{}{}", 98 - *ibanRemainder("DE00" + bank + account), bank, account));
 }
 

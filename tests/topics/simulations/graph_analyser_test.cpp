@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "base/text_routines.h"
@@ -138,6 +139,8 @@ TEST(GraphSearches, InflectionPointsAndIntersections) {
     EXPECT_THAT(inflectionsOf("1/X", "-1/X^2", second), testing::IsEmpty());  // f'' changes sign at the pole
   }
   EXPECT_THAT(inflectionsOf("X^2", "2*X", "2"), testing::IsEmpty());
+  // f'' jumps from -2 to 2 at 0, where f' = 2|x| is continuous.
+  EXPECT_THAT(inflectionsOf("X*ABS(X)", "2*ABS(X)", "2*SGN(X)"), testing::ElementsAre(testing::DoubleNear(0, 1e-9)));
   EXPECT_THAT(inflectionsOf("X^2", "", ""), testing::IsEmpty());
   // x²/4 - 2 = x at 2 ± √12.
   EXPECT_THAT(Graphsuche().schnittpunkte("X^2/4-2", "X", kDefault).stellen,
@@ -573,6 +576,25 @@ TEST(GraphSearches, PlacesBetweenTheSamplesAreProvenAndNothingIsInvented) {
   const Fundliste<double> wild = Graphsuche().nullstellen("SIN(1/X)+2", {-1, 1});
   ASSERT_EQ(wild.luecken.size(), 1u);
   EXPECT_FALSE(wild.luecken[0].grenzwert);
+
+  // The narrow dip's f'' vanishes at 1.2345 ± 1/(1000·√2); sin(100x) at the 6367 places kπ/100 in [-100, 100]. Each
+  // place listed is one of them, and where some are not listed the list says where they may be missing.
+  const std::string dipSlope = base::ableitungstext(dip), dipCurvature = base::ableitungstext(dipSlope);
+  const double turn = 1 / (1000 * std::sqrt(2.0));
+  const struct {
+    Fundliste<double> found;
+    std::function<bool(double)> isPlace;
+    std::size_t count;
+  } lists[] = {
+      {Graphsuche().wendepunkte(dip, dipSlope, dipCurvature, range),
+       [&](double x) { return std::abs(std::abs(x - 1.2345) - turn) < 1e-9; }, 2},
+      {Graphsuche().nullstellen("SIN(100*X)", {-100, 100}),
+       [](double x) { return std::abs(x * 100 / pi - std::round(x * 100 / pi)) < 1e-7; }, 6367},
+  };
+  for (const auto& [found, isPlace, count] : lists) {
+    for (const double x : found.stellen) EXPECT_TRUE(isPlace(x)) << x;
+    EXPECT_TRUE(found.gefunden == count || !found.fehlen.empty()) << found.gefunden;
+  }
 }
 
 }  // namespace

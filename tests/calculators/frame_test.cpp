@@ -383,6 +383,8 @@ TEST(EveryCalculator, RefusesBeforeAnyLineWhatItsResultsCannotHold) {
       {45, {"1e8"}, "Eingabe 1: erlaubt sind Werte von -90 bis 90.|Fehlerhafte Eingabe"},
       {44, {"1", "1e300"}, "Eingabe 2: erlaubt sind Werte von -10^299 bis 10^299.|Fehlerhafte Eingabe"},
       {388, {"99999999999", "99999999999/2"}, "Fehlerhafte Eingabe"},
+      {291, {"1", "1e300"}, "Eingabe 2: erlaubt sind ganze Zahlen von 1 bis 10^7.|Fehlerhafte Eingabe"},
+      {404, {"1e300", "9"}, "Eingabe 1: erlaubt sind ganze Zahlen von 1 bis 10^9.|Fehlerhafte Eingabe"},
       {459, {"1e300", "1"}, "Eingabe 1: erlaubt sind Werte von -10^299 bis 10^299.|Fehlerhafte Eingabe"},
       {459, {"1", "1e299"}, "Eingabe 2: erlaubt sind Werte von -10^298 bis 10^298.|Fehlerhafte Eingabe"},
       {50, {"1", "1e300"}, "Eingabe 2: erlaubt sind Werte von -360 bis 360.|Fehlerhafte Eingabe"},

@@ -106,9 +106,12 @@ void piByRandomPoints(TRechenkontext& k) {
 }
 
 /// Adds up `term(n)` until the sum no longer changes. A term of 0 is one that the series leaves out.
+/// How many summands lie between two lines of a series, from input 1.
+int summandSpacing(TRechenkontext& k) { return k.eingabe1begrenzt(1, 1'000'000'000); }
+
 void reihensumme(TRechenkontext& k, auto term) {
   constexpr int kMillion = 1'000'000;
-  const int spacing = k.eingabe1begrenzt(1, 1'000'000'000);
+  const int spacing = summandSpacing(k);
   const int64_t last = int64_t{kMostLines} * spacing;
   k.ausgabezeile("n\tSumme");
   extended sum = 0;
@@ -140,6 +143,7 @@ void kempnerSeries(TRechenkontext& k) {
   if (!std::ranges::all_of(banned, platform::isDigit)) {
     throw TRechenkontext::Refused{k.eingabename(2) + ": erlaubt sind die Ziffern 0 bis 9, etwa 9 oder 42."};
   }
+  summandSpacing(k);  // a spacing that no input holds is refused before the heading
   k.ausgabezeile("Reihe = {}", banned);
   reihensumme(
       k, [&](int64_t n) { return !banned.empty() && platform::contains(std::to_string(n), banned) ? 0 : inverse(n); });

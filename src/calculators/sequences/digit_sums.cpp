@@ -146,9 +146,12 @@ void belgianSequence(TRechenkontext& k) {
   }
 }
 
+/// Where the list of Belgian numbers begins, from the input; read before any line is written.
+int belgianListStart(TRechenkontext& k, int input) { return k.eingabebegrenzt(input, 1, 10'000'000); }
+
 void listBelgianNumbers(TRechenkontext& k, int input, auto startFor) {
   int found = 0;
-  for (int n = k.eingabebegrenzt(input, 1, 10'000'000); found <= 100 && activeAt(k, n); ++n) {
+  for (int n = belgianListStart(k, input); found <= 100 && activeAt(k, n); ++n) {
     if (n % 1000 == 0) k.eingabesetzen(input, n);
     if (!isBelgian(n, startFor(n))) continue;
     k.ausgabeeingerueckt(std::to_string(n));
@@ -158,6 +161,7 @@ void listBelgianNumbers(TRechenkontext& k, int input, auto startFor) {
 
 void belgianNumbers(TRechenkontext& k) {
   const int start = k.eingabe1begrenzt(0, 100'000);
+  belgianListStart(k, 2);  // a start that no input holds is refused before the heading
   k.ausgabezeile("k = {}", start);
   listBelgianNumbers(k, 2, [start](int) { return start; });
 }

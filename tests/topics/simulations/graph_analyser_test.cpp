@@ -115,8 +115,7 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
                          {"SGN(X)", "0", {}, false},        // f' is 0 wherever f has one
                          {"1/X", "-1/X^2", {}, false},      // the samples turn at the pole
                          {"1/X^2", "-2/X^3", {}, false},    // f' changes its sign at the pole
-                         {"X^3", "3*X^2", {}, false},
-                         {"(X-1)^2", "", {1}, false}}) {  // without f', its central difference
+                         {"X^3", "3*X^2", {}, false}}) {
     const std::vector<Extremum> e = Graphsuche().extrema(c.f, c.derivative, kDefault).stellen;
     ASSERT_EQ(e.size(), c.x.size()) << c.f;
     for (std::size_t k = 0; k < e.size(); ++k) {
@@ -124,24 +123,25 @@ TEST(GraphSearches, ExtremaAndTheirKind) {
       EXPECT_EQ(e[k].maximum, c.maximum) << c.f;
     }
   }
+  // Without f', too long to be formed, nothing proves where f' vanishes: the list says so.
+  const Fundliste<Extremum> unformed = Graphsuche().extrema("(X-1)^2", "", kDefault);
+  EXPECT_THAT(unformed.stellen, testing::IsEmpty());
+  EXPECT_EQ(unformed.fehlen, "Die Ableitung ist zu lang, um gebildet zu werden: Extrempunkte werden nicht gesucht.");
 }
 
 TEST(GraphSearches, InflectionPointsAndIntersections) {
-  // Without f'' (too long to be formed) from the central difference of f'.
-  for (const std::string_view second : {"-SIN(X)", ""}) {
-    EXPECT_THAT(inflectionsOf("SIN(X)", "COS(X)", second),
-                testing::Pointwise(testing::DoubleNear(1e-6), std::vector{-pi, 0.0, pi}));
-  }
-  for (const std::string_view second : {"6*X", ""}) {
-    EXPECT_THAT(inflectionsOf("X^3", "3*X^2", second), testing::Pointwise(testing::DoubleNear(1e-6), std::vector{0.0}));
-  }
-  for (const std::string_view second : {"2/X^3", ""}) {
-    EXPECT_THAT(inflectionsOf("1/X", "-1/X^2", second), testing::IsEmpty());  // f'' changes sign at the pole
-  }
+  EXPECT_THAT(inflectionsOf("SIN(X)", "COS(X)", "-SIN(X)"),
+              testing::Pointwise(testing::DoubleNear(1e-6), std::vector{-pi, 0.0, pi}));
+  EXPECT_THAT(inflectionsOf("X^3", "3*X^2", "6*X"), testing::Pointwise(testing::DoubleNear(1e-6), std::vector{0.0}));
+  EXPECT_THAT(inflectionsOf("1/X", "-1/X^2", "2/X^3"), testing::IsEmpty());  // f'' changes sign at the pole
   EXPECT_THAT(inflectionsOf("X^2", "2*X", "2"), testing::IsEmpty());
   // f'' jumps from -2 to 2 at 0, where f' = 2|x| is continuous.
   EXPECT_THAT(inflectionsOf("X*ABS(X)", "2*ABS(X)", "2*SGN(X)"), testing::ElementsAre(testing::DoubleNear(0, 1e-9)));
-  EXPECT_THAT(inflectionsOf("X^2", "", ""), testing::IsEmpty());
+  // Without f'', too long to be formed, the list says so.
+  const Fundliste<double> unformed = Graphsuche().wendepunkte("SIN(X)", "COS(X)", "", kDefault);
+  EXPECT_THAT(unformed.stellen, testing::IsEmpty());
+  EXPECT_EQ(unformed.fehlen,
+            "Die zweite Ableitung ist zu lang, um gebildet zu werden: Wendepunkte werden nicht gesucht.");
   // x²/4 - 2 = x at 2 ± √12.
   EXPECT_THAT(Graphsuche().schnittpunkte("X^2/4-2", "X", kDefault).stellen,
               testing::Pointwise(testing::DoubleNear(1e-5), std::vector{2 - std::sqrt(12.0), 2 + std::sqrt(12.0)}));
@@ -460,19 +460,12 @@ TEST(GraphSearches, EveryZeroExtremumAndInflectionOfARandomProductIsListedOnceAn
       std::vector<double> turns;
       for (const Extremum& e : Graphsuche().extrema(t.text, first, interval).stellen) turns.push_back(e.x);
       EXPECT_EQ(support::wrongRoots(support::extremaOf(t), turns, 1e-6), "");
-      // Where f'' is too long to be formed, the central difference of f' may leave places undecided, and the list
-      // says so; what it lists is right all the same.
-      const support::FactorTerm inflections = support::inflectionsOf(t);
+      // Where f'' is too long to be formed, the list says so; otherwise it holds every inflection point.
       const Fundliste<double> listed = Graphsuche().wendepunkte(t.text, first, second, interval);
-      if (listed.fehlen.empty()) {
-        EXPECT_EQ(support::wrongRoots(inflections, listed.stellen, 1e-6), "");
+      if (second.empty()) {
+        EXPECT_THAT(listed.fehlen, testing::HasSubstr("zweite Ableitung ist zu lang"));
       } else {
-        for (const double x : listed.stellen) {
-          EXPECT_TRUE(std::ranges::any_of(
-              inflections.roots,
-              [&](const support::KnownPlace& w) { return std::abs(w.x - x) <= 1e-6 * std::max(1.0, std::abs(x)); }))
-              << x << " in " << inflections.describe();
-        }
+        EXPECT_EQ(support::wrongRoots(support::inflectionsOf(t), listed.stellen, 1e-6), "");
       }
     }
     ui::Bitmap picture(601, 301);

@@ -11,10 +11,13 @@ namespace topics::simulations {
 namespace {
 
 constexpr int kSlot = 5;
-/// The slot of the term whose central difference stands for a derivative that cannot be formed.
-constexpr int kDifferencedSlot = 4;
-/// The central difference is taken between x ± this share of the interval.
-constexpr double kSlopeShare = 1e-7;
+/// The slots F1 to F4 that a term may call, whose texts are part of what it means.
+constexpr int kCallableSlots = 4;
+/// What a list says where the derivative that it searches is too long to be formed.
+constexpr std::string_view kNoSlope =
+    "Die Ableitung ist zu lang, um gebildet zu werden: Extrempunkte werden nicht gesucht.";
+constexpr std::string_view kNoCurvature =
+    "Die zweite Ableitung ist zu lang, um gebildet zu werden: Wendepunkte werden nicht gesucht.";
 /// A gap is looked at from so far on each side, as shares of max(1, |x|), shrinking tenfold.
 constexpr double kFirstGapStep = 1e-4, kLastGapStep = 1e-9;
 /// The values beside a removable gap agree to this share of their size.
@@ -23,13 +26,6 @@ constexpr double kGapAgreement = 1e-5;
 constexpr double kContinuityShare = 1e-6;
 /// Searches kept at most.
 constexpr std::size_t kMostKept = 64;
-
-/// The central difference of the term in `kDifferencedSlot`, as a term.
-std::string centralDifference(std::string_view term, const Analyseintervall& interval) {
-  terms::termspeicher.terme[kDifferencedSlot] = term;
-  const std::string h = base::exactNumberText(kSlopeShare * (interval.hi - interval.lo));
-  return "(F4(X+" + h + ")-F4(X-" + h + "))/(2*" + h + ")";
-}
 
 /// The value of the term beside x, at x + step.
 std::optional<double> beside(const terms::Term& f, double x, double step) {
@@ -92,9 +88,8 @@ std::vector<Luecke> luecken(std::string_view term, const base::RangeSearch& sear
 }
 
 base::RangeSearch Graphsuche::search(const std::string& term, const Analyseintervall& interval) {
-  // The slots that the term may call, F1 to F4, are part of what it means.
   std::string meaning = term;
-  for (int slot = 1; slot <= kDifferencedSlot; ++slot) meaning += "\n" + terms::termspeicher.terme[slot];
+  for (int slot = 1; slot <= kCallableSlots; ++slot) meaning += "\n" + terms::termspeicher.terme[slot];
   const terms::TTermspeicher& store = terms::termspeicher;
   const auto key = std::tuple{std::move(meaning), interval.lo, interval.hi, store.P, store.Q, store.R};
   if (const auto kept = kept_.find(key); kept != kept_.end()) return kept->second;
@@ -121,8 +116,8 @@ Fundliste<double> Graphsuche::nullstellen(std::string_view f, const Analyseinter
 Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view derivative,
                                         const Analyseintervall& interval) {
   if (f.empty()) return {};
-  const std::string slope = derivative.empty() ? centralDifference(f, interval) : std::string(derivative);
-  const base::RangeSearch found = search(slope, interval);
+  if (derivative.empty()) return {.fehlen = std::string(kNoSlope)};
+  const base::RangeSearch found = search(std::string(derivative), interval);
   Fundliste<Extremum> list = listOf<Extremum>(found, "Extrempunkte");
   for (const base::RangeFinding& r : found.found) {
     if (signChangeOf(r, f, interval)) add(list, {r.x, !r.rising});  // f' from + to −: a maximum
@@ -132,15 +127,13 @@ Fundliste<Extremum> Graphsuche::extrema(std::string_view f, std::string_view der
 
 Fundliste<double> Graphsuche::wendepunkte(std::string_view f, std::string_view derivative,
                                           std::string_view secondDerivative, const Analyseintervall& interval) {
-  if (f.empty() || (secondDerivative.empty() && derivative.empty())) return {};
-  const std::string curvature =
-      secondDerivative.empty() ? centralDifference(derivative, interval) : std::string(secondDerivative);
-  const base::RangeSearch found = search(curvature, interval);
+  if (f.empty()) return {};
+  if (derivative.empty() || secondDerivative.empty()) return {.fehlen = std::string(kNoCurvature)};
+  const base::RangeSearch found = search(std::string(secondDerivative), interval);
   Fundliste<double> list = listOf<double>(found, "Wendepunkte");
   // f'' jumps over 0 where f' is continuous, as for X*ABS(X) at 0; there f has a value too.
-  const std::string_view slope = derivative.empty() ? f : derivative;
   for (const base::RangeFinding& r : found.found) {
-    if (signChangeOf(r, slope, interval) && terms::Term(f).evaluate(r.x).usable()) add(list, r.x);
+    if (signChangeOf(r, derivative, interval) && terms::Term(f).evaluate(r.x).usable()) add(list, r.x);
   }
   return list;
 }

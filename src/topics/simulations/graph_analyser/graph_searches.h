@@ -61,10 +61,10 @@ class Graphsuche {
   Weitersuchen weitersuchen;
 
   Fundliste<double> nullstellen(std::string_view f, const Analyseintervall& interval);
-  /// `derivative` is f' as text; where it is empty (f too long to be differentiated), the central difference of f
-  /// stands for it.
+  /// `derivative` is f' as text; where it is empty (f too long to be differentiated), the list says so and holds no
+  /// places: no other function proves where f' vanishes.
   Fundliste<Extremum> extrema(std::string_view f, std::string_view derivative, const Analyseintervall& interval);
-  /// Where f'' changes its sign and f is defined. Where f'' is empty, the central difference of f' stands for it.
+  /// Where f'' changes its sign and f is defined. Where f' or f'' is empty, the list says so and holds no places.
   Fundliste<double> wendepunkte(std::string_view f, std::string_view derivative, std::string_view secondDerivative,
                                 const Analyseintervall& interval);
   /// The x of the points that f and g have in common.

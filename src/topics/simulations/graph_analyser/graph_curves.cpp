@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "terms/term.h"
 #include "terms/term_state.h"
+#include "topics/simulations/graph_analyser/graph_searches.h"
 #include "topics/simulations/graph_analyser/graph_view.h"
 
 namespace topics::simulations {
@@ -119,7 +120,10 @@ void Kurvenzeichner::kurvezeichnen(std::string_view text) {
   const double H = view_.H;
   // A root lies between two columns as a rule, and where it only touches the axis, or two roots share a column, the
   // columns do not show it: the line is led through every root.
-  const std::vector<double> roots = base::searchRange(text, view_.xOf(-1), view_.xOf(W + 5)).roots();
+  const Analyseintervall columns{view_.xOf(-1), view_.xOf(W + 5)};
+  const std::vector<double> roots = (options_.suche ? options_.suche->search(std::string(text), columns)
+                                                    : base::searchRange(text, columns.lo, columns.hi))
+                                        .roots();
   auto nextRoot = roots.begin();
   int i = -1;
   TermValue y = f.evaluate(view_.xOf(i));

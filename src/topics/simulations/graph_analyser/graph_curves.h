@@ -12,6 +12,7 @@ class Canvas;
 namespace topics::simulations {
 
 struct Ansichtsbereich;
+class Graphsuche;
 
 /// The curves derived from f1 that the check boxes and the menu "Sonderfunktionen" switch on.
 enum class Sonderkurve {
@@ -34,6 +35,8 @@ struct Kurvenoptionen {
   bool punktweise = false;  ///< degree or radian scale: derived curves as dots
   int stiftbreite = 1;
   double dbmin = -100, dbmax = 100;  ///< the domain bounds of every curve
+  /// Keeps the searches for the roots that a curve is led through; without, each curve searches anew.
+  Graphsuche* suche = nullptr;
 };
 
 /// The colour of curve `k` of a pass, which goes round eight colours.

@@ -24,8 +24,8 @@ constexpr double kFirstGapStep = 1e-4, kLastGapStep = 1e-9;
 constexpr double kGapAgreement = 1e-5;
 /// A jump of a derivative is a corner where the function closes up within this share of the interval around it.
 constexpr double kContinuityShare = 1e-6;
-/// Searches kept at most.
-constexpr std::size_t kMostKept = 64;
+/// Searches kept at most: the four lists and the roots of some twenty curves, over a few views and values of P.
+constexpr std::size_t kMostKept = 128;
 
 /// The value of the term beside x, at x + step.
 std::optional<double> beside(const terms::Term& f, double x, double step) {

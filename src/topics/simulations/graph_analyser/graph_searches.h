@@ -70,9 +70,10 @@ class Graphsuche {
   /// The x of the points that f and g have in common.
   Fundliste<double> schnittpunkte(std::string_view f, std::string_view g, const Analyseintervall& interval);
 
- private:
+  /// The shared search over a range of any term, kept as the others: for the roots through which a curve is drawn.
   base::RangeSearch search(const std::string& term, const Analyseintervall& interval);
 
+ private:
   std::map<std::tuple<std::string, double, double, double, double, double>, base::RangeSearch> kept_;
 };
 

@@ -149,7 +149,8 @@ Zeichenauftrag TFGraf::auftrag() {
               .punktweise = M23.checked() || M24.checked(),
               .stiftbreite = Rx1.value(),
               .dbmin = base::readNumber(E1),
-              .dbmax = base::readNumber(E2)};
+              .dbmax = base::readNumber(E2),
+              .suche = &suche_};
   return a;
 }
 

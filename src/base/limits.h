@@ -6,10 +6,6 @@
 #include <string>
 #include <string_view>
 
-namespace terms {
-class Term;
-}
-
 namespace base {
 
 /// Where the values of a function or a sequence go as its variable grows beyond every bound.
@@ -40,12 +36,8 @@ struct LimitSearch {
   bool whole = false;
 };
 
-/// A term's values as a limit needs them: those too large for the term language, beyond `terms::kTooLarge` or marked
-/// `kClamped`, as infinities of their sign, for EXP stops growing where the language clamps its argument; none outside
-/// the domain. Evaluated in the wide range, a power keeps its sign far out. The term must outlive the function.
-SampledFunction sampledTerm(const terms::Term& f);
-
-/// The limit of f for x → sign·∞. In each of three decades f is sampled at eight places spread over it and at a run
+/// The limit of f for x → sign·∞, for a function known only by its values, as a recursive sequence by its members.
+/// In each of three decades f is sampled at eight places spread over it and at a run
 /// of 64 neighbouring places, a quarter apart, or for whole places one apart. The values settle when those of the
 /// last two decades agree to the tolerance and the last decade's spread is no larger than the one before. They grow
 /// beyond every bound when all have one sign, the least of each decade exceeds the one before by no less than four

@@ -5,7 +5,6 @@
 
 #include "base/limits.h"
 #include "base/number_text.h"
-#include "terms/term.h"
 
 namespace base {
 namespace {
@@ -74,17 +73,6 @@ bool growsBeyondEveryBound(const std::vector<std::vector<double>>& decades) {
 }
 
 }  // namespace
-
-SampledFunction sampledTerm(const terms::Term& f) {
-  return [&f](double x) -> std::optional<double> {
-    const terms::TermValue v = f.evaluate(x);
-    if (v.status == terms::kClamped || std::abs(v.value) > terms::kTooLarge) {
-      return std::copysign(std::numeric_limits<double>::infinity(), v.value);
-    }
-    if (!v.usable()) return std::nullopt;
-    return v.value;
-  };
-}
 
 Limit limitAtInfinity(const SampledFunction& f, double sign, const LimitSearch& search) {
   std::vector<std::vector<double>> decades;

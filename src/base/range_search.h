@@ -7,27 +7,11 @@
 #include <string_view>
 #include <vector>
 
-namespace terms {
-class Term;
-}
-
-/// The one search for zeros and poles of a function over a range that every window uses, for its terms, their
-/// derivatives and their differences.
-///
-/// A scan at equal steps finds what lies between two samples only where the samples show it. So each place where the
-/// samples change their sign, meet 0, turn towards 0, or stop being defined is sampled again four times as finely, and
-/// so on down to a millionth of the first step. There a sign change whose values shrink towards the crossing as the
-/// step is halved is a root, one whose values grow is a pole, and one whose values stay apart is a jump; a turn
-/// towards 0 touches it where its least value vanishes beside the values around it. Roots a thousandth apart, double
-/// and triple roots between two samples and steep crossings beside poles are found so; roots closer than the finest
-/// step count as one, with the multiplicity of all of them.
+/// The one search for roots, poles, jumps and gaps of a term over a range that every window uses, for its terms, their
+/// derivatives and their differences. It decides by enclosures of the term and of its derivatives over whole
+/// intervals, in ball arithmetic (`terms::TermEnclosure`): every place is a proven root, pole, jump, gap or border of
+/// the domain, proven to hold none, or named among the stretches that it could not decide.
 namespace base {
-
-/// A real function of x: its value, or nothing where it is not defined.
-using RealFunction = std::function<std::optional<double>(double x)>;
-
-/// The values of a term that are true function values (of status valid or step), nothing elsewhere.
-RealFunction functionOfTerm(const terms::Term& term);
 
 /// What a search over a range finds at one place.
 enum class Place : unsigned char {
@@ -48,7 +32,7 @@ struct RangeFinding {
 };
 
 struct RangeSearchOptions {
-  int steps = 1000;  ///< of the first scan, which samples the ends of the range and every step between
+  int steps = 1000;  ///< no longer used: the enclosures decide every place, whatever the number of samples
   /// Asked now and then with the share of the scan done; when it says no, the search ends incomplete.
   std::function<bool(double done)> keepGoing{};
 };
@@ -61,7 +45,7 @@ struct Stretch {
 
 struct RangeSearch {
   std::vector<RangeFinding> found;  ///< ascending
-  bool anyDefined = false;          ///< the function had a value at one sample at least
+  bool anyDefined = false;          ///< the function has a value somewhere in the range
   /// False when the search was stopped, or could not decide every place within its budget: roots may be missing.
   bool complete = true;
   bool stopped = false;  ///< the search ended early because `keepGoing` said no
@@ -80,24 +64,19 @@ struct RangeSearch {
   std::vector<double> roots() const;
 };
 
-/// The roots, poles, jumps and edges of the domain of `f` in [a, b] (nothing unless a < b). Where f vanishes on a
-/// whole stretch, no single root is meant, and none is listed there.
-RangeSearch searchRange(const RealFunction& f, double a, double b, const RangeSearchOptions& options = {});
-
-/// The same search for a term, decided by enclosures of the term and of its derivative over whole intervals: a place
-/// is listed only where it is proven, and every place that could not be decided is among `undecided`. The term is
-/// read as `terms::Term` reads it, with the parameters of `termspeicher`.
+/// The roots, poles, jumps, gaps and edges of the domain of a term in [a, b] (nothing unless a < b), decided by
+/// enclosures of the term and of its derivatives over whole intervals: a place is listed only where it is proven, and
+/// every place that could not be decided is among `undecided`. The term is read as `terms::Term` reads it, with the
+/// parameters of `termspeicher`. Where it vanishes on the whole range, no single root is meant, and none is listed.
 RangeSearch searchRange(std::string_view term, double a, double b, const RangeSearchOptions& options = {});
 
-/// What lies between two places where a curve seems to jump, judged as the search judges a sign change: by whether
-/// the difference of the values shrinks as the step is halved.
+/// What lies between two places where a curve seems to jump, judged by the enclosures of the term between them.
 enum class Gap : unsigned char {
   Steep,  ///< the curve is continuous there, only steep
   Pole,   ///< its values grow beyond every bound
   Jump,   ///< it jumps, or is undefined somewhere between
 };
 
-Gap gapBetween(const RealFunction& f, double x0, double x1);
 Gap gapBetween(std::string_view term, double x0, double x1);
 
 /// The roots that a window lists from a search, ascending, and whether the search decided every place.

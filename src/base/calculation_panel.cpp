@@ -111,8 +111,7 @@ bool CalculationPanel::poll(std::string_view progress, std::span<const std::stri
 }
 
 std::string elapsedTimeText(double seconds) {
-  const std::string text = seconds > 1 ? fmt::format("{:.1f} s", seconds) : fmt::format("{:.1f} ms", seconds * 1000);
-  return withDecimalMark(text);
+  return seconds > 1 ? fixedDecimals(seconds, 1) + " s" : fixedDecimals(seconds * 1000, 1) + " ms";
 }
 
 }  // namespace base

@@ -9,6 +9,7 @@
 
 #include "base/globals.h"
 #include "base/number_text.h"
+#include "platform/checked.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/text.h"
@@ -318,10 +319,14 @@ std::string boundText(double bound) {
   if (bound != 0 && std::isfinite(bound)) {
     const double exponent = std::round(std::log10(std::abs(bound)));
     if ((exponent >= 6 || exponent <= -4) && std::pow(10.0, exponent) == std::abs(bound))
-      return fmt::format("{}10^{}", bound < 0 ? "-" : "", exponent);
+      return fmt::format("{}10^{}", bound < 0 ? "-" : "", platform::roundToInt(exponent));
   }
-  // A bound at the end of the doubles, such as the largest double that stands for "none", is no result and is shown.
-  if (!showable(bound)) return withDecimalMark(platform::replaceAll(fmt::format("{:.6g}", bound), "e+", "·10^"));
+  // A bound at the end of the doubles, such as the largest double that stands for "none", is no result and is shown,
+  // to six digits.
+  if (!showable(bound)) {
+    const PowerOfTen p = powerOfTen(bound);
+    return zahlzutext(p.mantissa, 1, 5) + "·10^" + std::to_string(p.power);
+  }
   return platform::trim(zahlzutext(bound, 1, 12));
 }
 

@@ -162,6 +162,8 @@ std::string withDecimalMark(std::string text) {
   return text;
 }
 
+std::string shownTerm(std::string term) { return withDecimalMark(std::move(term)); }
+
 std::string storedNumberShown(std::string_view text) {
   const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
   const std::size_t point = digits.find('.');
@@ -171,9 +173,9 @@ std::string storedNumberShown(std::string_view text) {
   return plain ? withDecimalMark(std::string(text)) : std::string(text);
 }
 
-std::string fixedDecimals(double x, int decimals) {
-  return withDecimalMark(fmt::format("{:.{}f}", shown(x), decimals));
-}
+std::string fixedDecimalsp(double x, int decimals) { return fmt::format("{:.{}f}", shown(x), decimals); }
+
+std::string fixedDecimals(double x, int decimals) { return withDecimalMark(fixedDecimalsp(x, decimals)); }
 
 std::string zahlzutextp(double x, int width, int decimals) {
   if (std::abs(shown(x)) >= kExponentFormFrom) return rightAligned(exponentForm(x, width), width);
@@ -200,6 +202,8 @@ std::string exactNumberText(double x) {
   const std::string shortest = fmt::format("{}", x);
   const std::size_t e = shortest.find('e');
   if (e == std::string::npos) return shortest;
+  // Where the number texts turn to the short exponent form, all the whole digits are written out instead.
+  if (std::abs(x) >= kExponentFormFrom) return fixedForm(x, 0);
   const std::string mantissa = shortest.substr(0, e);
   const int digits = static_cast<int>(std::ranges::count_if(mantissa, [](char c) { return c >= '0' && c <= '9'; }));
   const int exponent = std::stoi(shortest.substr(e + 1));
@@ -212,12 +216,31 @@ std::string roundedNumberText(double x, int significant) {
   return exactNumberText(x);
 }
 
+PowerOfTen powerOfTen(double x) {
+  int power = platform::roundToInt(std::floor(std::log10(std::abs(platform::finite(x)))));
+  double mantissa = x / std::pow(10.0, power);
+  // log10 may miss a power by its last bit.
+  if (std::abs(mantissa) >= 10) {
+    mantissa /= 10;
+    ++power;
+  } else if (std::abs(mantissa) < 1) {
+    mantissa *= 10;
+    --power;
+  }
+  return {mantissa, power};
+}
+
+std::string significantText(double x, int significant) { return withDecimalMark(roundedNumberText(x, significant)); }
+
+std::string distinctNumberText(double x) {
+  return withDecimalMark(platform::replaceAll(fmt::format("{}", platform::finite(x)), "e", "E"));
+}
+
 std::string zahlzutext(double x, int width, int decimals) { return withDecimalMark(zahlzutextp(x, width, decimals)); }
 
 std::string compactNumberText(double x, int decimals) {
   if (std::abs(shown(x)) < kCompactFormFrom) return zahlzutext(x, 1, decimals);
-  int power = static_cast<int>(std::floor(std::log10(std::abs(x))));
-  double mantissa = x / std::pow(10.0, power);
+  auto [mantissa, power] = powerOfTen(x);
   // A mantissa that rounds up to 10 moves on to the next power.
   if (zahlzutextp(std::abs(mantissa), 1, decimals).starts_with("10")) {
     mantissa /= 10;

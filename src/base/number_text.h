@@ -37,14 +37,31 @@ std::string exactNumberText(double x);
 /// `x` rounded to `significant` digits, which hides the noise of rounding, and like `exactNumberText` without an
 /// exponent: 0.1 + 0.2 to twelve digits is "0.3", 1e-5 is "0.00001".
 std::string roundedNumberText(double x, int significant);
+/// `x`, finite and not 0, as mantissa·10^power with 1 ≤ |mantissa| < 10, for texts that write a power of ten.
+struct PowerOfTen {
+  double mantissa;
+  int power;
+};
+PowerOfTen powerOfTen(double x);
+
+/// `roundedNumberText` with the decimal mark: a time of "0,1235 s" to four digits.
+std::string significantText(double x, int significant);
+/// The fewest digits that tell `x` from its neighbouring doubles, with the decimal mark and an exponent as "E-7" or
+/// "E+301": for a value that the user must tell from a close one, also at the end of the doubles. `x` is finite.
+std::string distinctNumberText(double x);
 
 /// The text with its decimal points as `dezimalkomma` wants them: for numbers formatted by other means.
 std::string withDecimalMark(std::string text);
+/// A term that the program wrote with points, as the user reads it: with the decimal mark of `withDecimalMark`. The
+/// term reader takes either mark, so the term can be copied back into a term field.
+std::string shownTerm(std::string term);
 /// A number that a table keeps with a decimal point ("0.5", "-12.25"), with the mark of `withDecimalMark`; any other
 /// text, a date or a term, as it is.
 std::string storedNumberShown(std::string_view text);
-/// `x` with exactly `decimals` decimals, so that a running value does not jump as its trailing zeros come and go.
+/// `x` with exactly `decimals` decimals, so that a running value does not jump as its trailing zeros come and go; the
+/// "p" form for a table or file that keeps its numbers with a point.
 std::string fixedDecimals(double x, int decimals);
+std::string fixedDecimalsp(double x, int decimals);
 
 /// An amount of money: always two decimals, rounded as `zahlzutext` rounds, "1102,50"; "-0,00" becomes "0,00".
 std::string moneyText(double x);

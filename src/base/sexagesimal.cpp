@@ -20,7 +20,7 @@ SexagesimalParts cutSexagesimal(double value, std::int64_t partsPerUnit) {
 
 std::string degreesAndMinutesText(double degrees) {
   const SexagesimalParts parts = splitSexagesimal(degrees, 600);
-  return withDecimalMark(fmt::format("{}{}° {:.1f}'", parts.sign(), parts.whole, static_cast<double>(parts.rest) / 10));
+  return fmt::format("{}{}° {}'", parts.sign(), parts.whole, fixedDecimals(static_cast<double>(parts.rest) / 10, 1));
 }
 
 }  // namespace base

@@ -5,6 +5,7 @@
 #include "base/globals.h"
 #include "base/info_box.h"
 #include "base/launch.h"
+#include "base/number_text.h"
 #include "base/packed_file.h"
 #include "base/pictures.h"
 #include "base/resources.h"
@@ -134,7 +135,7 @@ void TfMForm::abortEncoding() {
 void TfMForm::ShowProgress() {
   const double percent = compressor_->progress();
   if (percent == 0) return;
-  l3.setCaption(platform::replaceAll(fmt::format("Berechnungsfortschritt: {:.4g} %", percent), ".", ","));
+  l3.setCaption("Berechnungsfortschritt: " + base::significantText(percent, 4) + " %");
   L5.setCaption(remainingTimeText(percent, static_cast<double>(platform::ticks() - encodingStart_) / 1000));
 }
 

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <optional>
 
+#include "base/number_text.h"
 #include "pages/formula_layout.h"
 #include "pages/markup.h"
 #include "platform/error.h"
@@ -547,12 +548,9 @@ std::string piText(double value) {
   return text;
 }
 
-/// A tick's number with a decimal comma, without an exponent and without trailing zeros.
+/// A tick's number without an exponent and without trailing zeros, with a typographic minus.
 std::string numberText(double value) {
-  std::string text = fmt::format("{:.4f}", std::abs(value) < 1e-9 ? 0.0 : std::abs(value));
-  while (text.ends_with('0')) text.pop_back();
-  if (text.ends_with('.')) text.pop_back();
-  text = platform::replaceAll(text, ".", ",");
+  const std::string text = base::zahlzutext(std::abs(value) < 1e-9 ? 0.0 : std::abs(value), 1, 4);
   return value < -1e-9 ? "−" + text : text;
 }
 

@@ -6,6 +6,7 @@
 #include "base/dialogs.h"
 #include "base/globals.h"
 #include "base/launch.h"
+#include "base/number_text.h"
 #include "base/pictures.h"
 #include "pages/help_viewer.h"
 #include "platform/clock.h"
@@ -155,7 +156,7 @@ void TForm1::showProgramList(bool documents) { Tproliste(documents, launcher_, l
 void TForm1::timeAllPages() {
   const std::int64_t start = platform::realTicks();
   lexicon_.runThroughPages();
-  setCaption(fmt::format("{:.4g} s", (platform::realTicks() - start) / 1000.0));
+  setCaption(base::significantText((platform::realTicks() - start) / 1000.0, 4) + " s");
 }
 
 void TForm1::quit() {

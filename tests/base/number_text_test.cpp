@@ -5,11 +5,13 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <random>
 
 #include "base/globals.h"
 #include "base/plot_list.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "terms/term.h"
 
 namespace base {
 namespace {
@@ -171,6 +173,39 @@ TEST(NumberText, RoundsNumbersForTermsWithoutAnExponent) {
   EXPECT_EQ(roundedNumberText(-2.5e-7, 12), "-0.00000025");
   EXPECT_EQ(roundedNumberText(1.0 / 3, 4), "0.3333");
   EXPECT_EQ(roundedNumberText(123456789012345, 12), "123456789012000");
+}
+
+/// What the user reads is what the user may type back: every number text and every term that the program writes reads
+/// back, with either mark, as the value that it shows.
+TEST(NumberText, TextsAndWrittenTermsReadBackWithEitherMark) {
+  std::mt19937_64 random(1732050807);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  std::uniform_int_distribution<int> power(-12, 40);
+  for (const bool comma : {false, true}) {
+    dezimalkomma = comma;
+    for (int i = 0; i < 2000; ++i) {
+      const double x = mantissa(random) * std::pow(10.0, power(random));
+      const int decimals = i % 9;
+      const auto readsBack = [&](const std::string& text, double tolerance) {
+        EXPECT_EQ(text.find(comma ? '.' : ','), std::string::npos) << text;
+        EXPECT_NEAR(feldzahl(text), x, tolerance + 4e-16 * std::abs(x)) << text;  // and the last bit of reading
+      };
+      if (std::abs(x) < 1e15) readsBack(zahlzutext(x, 1, decimals), 0.5000001 * std::pow(10.0, -decimals));
+      if (std::abs(x) < 1e15) readsBack(fixedDecimals(x, decimals), 0.5000001 * std::pow(10.0, -decimals));
+      readsBack(compactNumberText(x, 12), std::max(1e-12, 1e-11 * std::abs(x)));
+      readsBack(significantText(x, 6), 5.000001e-6 * std::abs(x));
+      readsBack(distinctNumberText(x), 0);
+      EXPECT_EQ(std::stod(kommazupunkt(distinctNumberText(x))), x);
+      // A term as a list shows it: its value is that of the term the program computes with.
+      const std::string term = zahlzutextp(x, 1, 6) + "*X^2" + summandtextp(x / 7, 1, 6) + "*X";
+      if (std::abs(x) < 1e6) {
+        const std::string shown = shownTerm(term);
+        EXPECT_EQ(shown.find(comma ? '.' : ','), std::string::npos) << shown;
+        EXPECT_EQ(terms::termwert(shown, 1.5), terms::termwert(term, 1.5)) << shown;
+      }
+    }
+  }
+  dezimalkomma = false;
 }
 
 TEST(NumberText, WritesRomanNumerals) {

@@ -89,13 +89,19 @@ TEST(Sweep, TellsALostValueFromLettersOfACode) {
     EXPECT_FALSE(showsNotANumber(text)) << text;
 }
 
-// The numbers that a window writes with a point while its decimal mark is the comma; dates, times and terms are none.
-TEST(Sweep, TellsNumbersWithAPointFromDatesTimesAndTerms) {
-  for (const char* text : {"\t0.585786", "Laufzeit   0.00 s", "Aceton\t1.359", "-6.2 K", "(2.5; 3)"})
+// The numbers that a window writes with a point while its decimal mark is the comma; dates and times are none, and
+// a term is one only where the program wrote it.
+TEST(Sweep, TellsNumbersWithAPointFromDatesTimesAndTypedTerms) {
+  for (const char* text : {"\t0.585786", "Laufzeit   0.00 s", "Aceton\t1.359", "-6.2 K", "(2.5; 3)",
+                           "Y = 0.25*X^4-2*X^2+1", "Pol bei -1.41421", "0 = 1.5*X^2+0.5*Y^2-3"})
     EXPECT_TRUE(pointedNumber(text)) << text;
   for (const char* text : {"1,41421", "21.6.2024", "12. 8.2026  17: 15: 28 UT", "21. 6.24", "12.30 Uhr", "1.000.000",
-                           "Y = 0.25*X^4-2*X^2+1", "SIN(X/2.5)", "K1.2", "Abschnitt 3."})
+                           "Y = 0,25*X^4-2*X^2+1", "K1.2", "Abschnitt 3."})
     EXPECT_FALSE(pointedNumber(text)) << text;
+  // A term that the user typed, shown in a caption or a list as it stands.
+  EXPECT_FALSE(pointedNumber("Y = SIN(X/2.5)", {"SIN(X/2.5)"}));
+  EXPECT_FALSE(pointedNumber("f(x) = 0.5*X+2.25", {"0.5*X+2.25"}));
+  EXPECT_EQ(pointedNumber("f(x) = 0.5*X+2.25; f'(x) = 0.5", {"X+2.25"}), "0.5");
   // What the user typed stands as typed where a result or a refusal repeats it.
   EXPECT_FALSE(pointedNumber("„-0.001“ ist für n keine ganze Zahl."));
   EXPECT_FALSE(pointedNumber("Zahlenfolge\t-0.001", {"3", "-0.001"}));

@@ -139,13 +139,6 @@ void inspectMessages(const std::vector<ui::MessageInfo>& messages, Tolerate tole
 
 namespace {
 
-/// Whether the text is a term or holds one, whose numbers the term language writes with a point.
-bool holdsTerm(std::string_view text) {
-  return text.find_first_of("*^") != text.npos ||
-         std::ranges::any_of(std::array{"(X", "X)", "X+", "X-", "X/"},
-                             [&](const char* piece) { return platform::contains(text, piece); });
-}
-
 /// Whether the digits that end before `at` are the day and month of a date: "21.6." or "12. " before the year.
 bool afterDayAndMonth(std::string_view text, std::size_t at) {
   std::size_t digits = at;
@@ -169,7 +162,8 @@ bool countedInThousands(std::string_view text, std::size_t begin, std::size_t po
 }  // namespace
 
 std::optional<std::string> pointedNumber(std::string_view text, const std::vector<std::string>& typed) {
-  if (holdsTerm(text)) return std::nullopt;
+  // A term that the program writes follows the decimal mark as well, since the term reader takes either; one that the
+  // user typed stands as typed.
   const auto quoted = [text](std::size_t at) {
     const std::size_t opening = text.rfind("„", at);
     return opening != text.npos && text.find("“", opening) > at;

@@ -128,7 +128,8 @@ std::string placeLineFault(std::string_view line) {
   if (!inRange(fields[1], -90, 90)) return fmt::format("die Breite „{}“ liegt nicht zwischen -90 und 90", fields[1]);
   if (!inRange(fields[2], -180, 180)) return fmt::format("die Länge „{}“ liegt nicht zwischen -180 und 180", fields[2]);
   if (!inRange(fields[3], kLowestZone, kHighestZone)) {
-    return fmt::format("die Zeitzone „{}“ liegt nicht zwischen {} und {}", fields[3], kLowestZone, kHighestZone);
+    return fmt::format("die Zeitzone „{}“ liegt nicht zwischen {} und {}", fields[3],
+                       base::zahlzutext(kLowestZone, 1, 2), base::zahlzutext(kHighestZone, 1, 2));
   }
   return {};
 }

@@ -17,7 +17,7 @@ namespace {
 
 std::string rightAscensionText(double degrees) {
   const int tenths = platform::roundToInt(600 * degrees / kDegreesPerHour);
-  return base::withDecimalMark(fmt::format("{}h {:.1f}", tenths / 600 % 24, tenths % 600 / 10.0));
+  return fmt::format("{}h {}", tenths / 600 % 24, base::fixedDecimals(tenths % 600 / 10.0, 1));
 }
 
 std::string declinationText(double degrees) { return base::degreesAndMinutesText(degrees); }

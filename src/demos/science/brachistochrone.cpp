@@ -85,7 +85,8 @@ double bestTime(const Scene& s) { return cycloid(goalOf(s), gravityOf(s)).durati
 
 /// A stopwatch has a comma whatever the setting: "00,50 s".
 void drawStopwatch(TZeichenkontext& k) {
-  std::string seconds = fmt::format("{:05.2f}", k.simulationszeit);
+  std::string seconds = base::fixedDecimalsp(k.simulationszeit, 2);
+  if (seconds.size() < 5) seconds.insert(0, 5 - seconds.size(), '0');
   std::ranges::replace(seconds, '.', ',');
   k.font(kBlue, 18, true).leinwand().font.italic = true;
   k.textschreiben(k.screen(k.malbreite - 20, 10), seconds + " s", Anchor::TopRight);

@@ -13,8 +13,7 @@ std::string fixedText(double value, int width, int decimals) {
   if (IsNaND(value)) return fmt::format("{:>{}}", "undefiniert", width);
   if (IsInfD(value)) return fmt::format("{:>{}}", "∞", width);
   if (std::abs(value) < 0.5 * std::pow(10, -decimals)) value = 0;  // no "-0.000"
-  std::string text = fmt::format("{:{}.{}f}", value, width, decimals);
-  return base::withDecimalMark(std::move(text));
+  return fmt::format("{:>{}}", base::fixedDecimals(value, decimals), width);
 }
 
 std::string filledIn(std::string format, double first, double second, int width, int decimals) {

@@ -17,7 +17,7 @@ namespace {
 constexpr int kHelpContext = 908;
 
 std::string secondsText(std::int64_t milliseconds) {
-  return base::withDecimalMark(fmt::format("{:.4g} s ", static_cast<double>(milliseconds) / 1000));
+  return base::significantText(static_cast<double>(milliseconds) / 1000, 4) + " s ";
 }
 
 /// The field's whole number within the bounds, or `preset` if it is empty; the field shows what is used. Text that is

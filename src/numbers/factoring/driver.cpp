@@ -28,12 +28,12 @@ class ProgressReporter {
     const std::int64_t seconds = (platform::realTicks() - start_) / 1000;
     if (std::exchange(reportedSeconds_, seconds) == seconds) return;
 
-    std::string progress = base::withDecimalMark(fmt::format("Fortschritt: {:.2f}%", 100 * share));
+    std::string progress = "Fortschritt: " + base::fixedDecimals(100 * share, 2) + "%";
     std::string timeLeft;
     if (stage == SieveStage::sieving && share > 0) {
       const double total = static_cast<double>(seconds) / share;
-      progress += fmt::format("     Berechnungsdauer: {:.0f} s", total);
-      timeLeft = fmt::format("noch {:.0f} s", total * (1 - share));
+      progress += "     Berechnungsdauer: " + base::zahlzutext(total, 1, 0) + " s";
+      timeLeft = "noch " + base::zahlzutext(total * (1 - share), 1, 0) + " s";
     }
     show(display_.showProgress, progress);
     show(display_.showTimeLeft, timeLeft);

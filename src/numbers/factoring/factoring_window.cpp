@@ -73,9 +73,9 @@ std::string zeittext(std::int64_t milliseconds) {
   const std::int64_t minutes = milliseconds / 60'000 % 60;
   const double seconds = static_cast<double>(milliseconds % 60'000) / 1000;
   if (hours >= 24) return "mehr als 1 Tag";
-  if (hours > 0) return base::withDecimalMark(fmt::format("{}h {}min {:.4f}s", hours, minutes, seconds));
-  if (minutes > 0) return base::withDecimalMark(fmt::format("{}min {:.4f}s", minutes, seconds));
-  return base::withDecimalMark(fmt::format("{:.3f} s", seconds));
+  if (hours > 0) return fmt::format("{}h {}min {}s", hours, minutes, base::fixedDecimals(seconds, 4));
+  if (minutes > 0) return fmt::format("{}min {}s", minutes, base::fixedDecimals(seconds, 4));
+  return base::fixedDecimals(seconds, 3) + " s";
 }
 
 Tfaktform::Tfaktform()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "base/number_text.h"
 #include "base/plot_list.h"
 #include "plot/kinds/graphs.h"
 #include "plot/kinds/tracing.h"
@@ -148,13 +149,14 @@ void CurveRun::readInterval() {
 void parameterkurvezeichnen(Context& context, const CurveRun& run, const std::string& x, const std::string& y) {
   const WorldCurve curve = parametric(x, y);
   drawCurve(context, run, curve, curve);
-  captionInTwoLines(context, "X = " + replaceName(x, "X", "K"), "Y = " + replaceName(y, "X", "K"));
+  captionInTwoLines(context, "X = " + base::shownTerm(replaceName(x, "X", "K")),
+                    "Y = " + base::shownTerm(replaceName(y, "X", "K")));
 }
 
 void polarkurvezeichnen(Context& context, const CurveRun& run, const std::string& radius) {
   const WorldCurve curve = polar(radius);
   drawCurve(context, run, curve, curve);
-  context.caption(context.textOrNumber("F(P,W) = " + radius));
+  context.caption(context.textOrNumber("F(P,W) = " + base::shownTerm(radius)));
 }
 
 void kegelschnittzeichnen(Context& context, CurveRun run) {

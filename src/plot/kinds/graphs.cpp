@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/globals.h"
+#include "base/number_text.h"
 #include "base/plot_list.h"
 #include "platform/text.h"
 #include "plot/captions.h"
@@ -43,7 +44,8 @@ Function onAxes(const Term& term) {
 }
 
 void captionGraph(Context& context, const std::string& term) {
-  context.caption(context.scharmodus || fremdleinwand ? context.nextNumber() : context.numbered("Y = " + term));
+  context.caption(context.scharmodus || fremdleinwand ? context.nextNumber()
+                                                      : context.numbered("Y = " + base::shownTerm(term)));
 }
 
 void captionAtRow(Context& context, int row, const std::string& text) {
@@ -170,7 +172,7 @@ void intervallgraphenzeichnen(Context& context) {
   for (int slot = 1; slot <= 4; ++slot) {
     const std::string& term = termspeicher.terme[slot];
     intervallgraphzeichnen(context, term);
-    if (!blank(term)) context.caption(context.textOrNumber("Y = " + term));
+    if (!blank(term)) context.caption(context.textOrNumber("Y = " + base::shownTerm(term)));
     context.nextColor();
   }
 }

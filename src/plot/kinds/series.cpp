@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/number_text.h"
 #include "base/plot_list.h"
 #include "platform/text.h"
 #include "plot/captions.h"
@@ -95,7 +96,8 @@ void folgezeichnen(Context& context, const std::string& term, bool rekursiv) {
   if (memory > 1) context.dot(toScreen({n++, termspeicher.Q = earlier}), kSmallDot, ui::kYellow);
   if (memory > 0) context.dot(toScreen({n++, termspeicher.R = later}), kSmallDot, ui::kYellow);
   drawMembers(context, terms::Term(evaluatedForm(term, rekursiv)), n, memory);
-  context.caption(term == " " ? context.nextNumber() : context.textOrNumber("Folge " + shownForm(term, rekursiv)));
+  context.caption(term == " " ? context.nextNumber()
+                              : context.textOrNumber("Folge " + base::shownTerm(shownForm(term, rekursiv))));
   if (epsilon > 0) drawNeighbourhood(context, limit, epsilon);
 }
 

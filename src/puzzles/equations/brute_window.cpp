@@ -277,7 +277,7 @@ void TFbrute::runSearch(bool stepwise) {
     ui::showMessage(kOverflowMessage);
   } else {
     if (stepwise || !stop_) {
-      L4.setCaption(base::withDecimalMark(fmt::format("{} Lösungen ; Laufzeit {:6.2f} s", LB1.count(), elapsed_)));
+      L4.setCaption(fmt::format("{} Lösungen ; Laufzeit {:>6} s", LB1.count(), base::fixedDecimals(elapsed_, 2)));
       if (!stepwise) L7.setCaption("");
     }
     if (!stepwise) L3.setCaption("0 mögliche Lösungen verbleiben");

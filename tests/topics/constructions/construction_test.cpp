@@ -36,6 +36,14 @@ class Construction : public testing::Test {
   Override<bool> comma{base::dezimalkomma, false};
 };
 
+// A free point's fields stand in the file as it keeps them; the measurements show the values read, with the mark.
+TEST_F(Construction, AFreePointShowsTheValuesReadFromItsFields) {
+  const Override<bool> decimalComma(base::dezimalkomma, true);
+  const Evaluation e = evaluate({"Punkt A\t0.04|-1.5\t0", "Punkt B\t2,5|1e-3\t0"});
+  EXPECT_THAT(e.measurements, Contains("Punkt A\t0,04|-1,5"));
+  EXPECT_THAT(e.measurements, Contains("Punkt B\t2,5|0,001"));
+}
+
 TEST_F(Construction, TwoCirclesGiveTheApexOfTheEquilateralTriangle) {
   const Evaluation e = evaluate(kEquilateral);
   const StepRecord& c = e.steps[4];

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "base/globals.h"
 #include "base/resources.h"
+#include "support/override.h"
 
 namespace topics::explanations {
 namespace {
@@ -60,6 +62,14 @@ TEST_F(ElementChartTest, TablesPutTheRemarkableEndFirst) {
   EXPECT_EQ(density.front(), "  0.0899 g/l\tWasserstoff");
   EXPECT_LT(position(density, "Radon"), position(density, "Lithium"));
   EXPECT_THAT(density.back(), testing::EndsWith("\tOsmium"));
+}
+
+// The densities stand in the catalogue with a point; the table shows them with the decimal mark of the settings.
+TEST_F(ElementChartTest, DensitiesFollowTheDecimalMark) {
+  const support::Override<bool> decimalComma(base::dezimalkomma, true);
+  const std::vector<std::string> density = elementTable(kDensity, mchem, names);
+  EXPECT_EQ(density.front(), "  0,0899 g/l\tWasserstoff");
+  EXPECT_THAT(density, testing::Contains("  0,534 g/cm³\tLithium"));
 }
 
 TEST_F(ElementChartTest, IonicRadiiAndConductivitiesHaveTheirLargestFirst) {

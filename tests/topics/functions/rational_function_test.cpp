@@ -5,6 +5,7 @@
 #include "base/globals.h"
 #include "platform/error.h"
 #include "support/override.h"
+#include "terms/term.h"
 
 namespace topics::functions {
 namespace {
@@ -97,6 +98,20 @@ TEST_F(RationalFunctions, ACoefficientWrittenAs0Counts0) {
   EXPECT_EQ(line(f, "Funktion"), "f(X) = (1)/(X^2-2)");
   EXPECT_EQ(f.term, "(1)/(X^2-2)");
   EXPECT_EQ(line(rationalFunction({0, 0, 0, 1, 0, 1e-4, 0, -2}), "Funktion"), "f(X) = (1)/(0.0001·X^2-2)");
+}
+
+// The discussion writes its terms and values with the decimal mark; the terms for the plot keep the point, and a term
+// copied from the list reads as the one shown.
+TEST_F(RationalFunctions, TheListFollowsTheDecimalMark) {
+  const support::Override<bool> decimalComma(base::dezimalkomma, true);
+  const RationalFunction f = rationalFunction({0.25, 0, -0.25, 0, 0, 1, 0, -2});  // (x³ - x)/(4x² - 8)
+  EXPECT_EQ(line(f, "Funktion"), "f(X) = (0,25·X^3-0,25·X)/(X^2-2)");
+  EXPECT_EQ(line(f, "Unstetigkeiten"), "Pol bei -1,41421; Pol bei 1,41421; ");
+  EXPECT_EQ(line(f, "Asymptote"), "Y = 0,25·X");
+  EXPECT_EQ(f.term, "(0.25*X^3-0.25*X)/(X^2-2)");
+  for (const std::string& text : f.lines) EXPECT_EQ(text.find("0."), std::string::npos) << text;
+  const std::string shown = line(f, "Funktion").substr(std::string("f(X) = ").size());
+  for (const double x : {-3.0, 0.5, 2.0}) EXPECT_DOUBLE_EQ(terms::termwert(shown, x), terms::termwert(f.term, x));
 }
 
 TEST_F(RationalFunctions, WithoutANumeratorOrAVariableDenominatorThereIsNoFunction) {

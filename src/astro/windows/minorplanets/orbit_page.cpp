@@ -73,7 +73,8 @@ double sexagesimalText(const std::string& text, const std::string& name, double 
     if (valid) value = value / 60 + std::abs(static_cast<double>(*part));
   }
   if (!valid) throw platform::ConversionError(fmt::format("{} ist für {} keine Koordinate.", base::quoted(text), name));
-  if (value > limit) throw platform::ConversionError(fmt::format("{}: erlaubt sind Werte bis {}.", name, limit));
+  if (value > limit)
+    throw platform::ConversionError(fmt::format("{}: erlaubt sind Werte bis {}.", name, base::zahlzutext(limit, 1, 6)));
   return platform::contains(text, "-") ? -value : value;
 }
 

@@ -24,7 +24,7 @@ using platform::roundToInt;
 
 std::string equatorialText(double ra, double dec) {
   const int raTenths = roundToInt(600 * ra / kDegreesPerHour);
-  return base::withDecimalMark(fmt::format("RA = {}h {:.1f} min, DE = ", raTenths / 600 % 24, raTenths % 600 / 10.0)) +
+  return fmt::format("RA = {}h {} min, DE = ", raTenths / 600 % 24, base::fixedDecimals(raTenths % 600 / 10.0, 1)) +
          base::degreesAndMinutesText(dec);
 }
 
@@ -113,7 +113,7 @@ Lines sunSheetText(TDateTime clockTime, const Place& place) {
           "Stundenwinkel\t" + twoDecimals((siderealTime - ra) * kDegreesPerHour, "°"),
           "Zeitgleichung\t" + twoDecimals(equationOfTime(dayOfYear), " min"),
           "Sternzeit\t" + hoursText(siderealTime, "{} h {} min"),
-          fmt::format("Erdabstand\t{:.0f} km", SunDistance(clockTime) * 149597870),
+          "Erdabstand\t" + base::zahlzutext(SunDistance(clockTime) * 149597870, 1, 0) + " km",
           fmt::format("Durchmesser\t{}' {}\"", diameter / 60, diameter % 60), "",
           "Sonnenaufgang\t" + sonnenzeittext(DailyEvent::Rise, date, place),
           "Sonnenuntergang\t" + sonnenzeittext(DailyEvent::Set, date, place),

@@ -105,7 +105,7 @@ class Evaluation {
 
   void derivative(const std::string& term, std::string_view heading) {
     add(" ");
-    add(std::string(heading) + term);
+    add(std::string(heading) + base::shownTerm(term));
     extremes(term);
     zeros(term);
   }
@@ -114,7 +114,7 @@ class Evaluation {
     const std::string& term = request_.functions[k];
     if (term.empty()) return;
     add("Funktion " + std::to_string(k + 1));
-    add("Y = " + term);
+    add("Y = " + base::shownTerm(term));
     extremes(term);
     zeros(term);
     if (const std::string d1 = base::ableitungstext(term); !d1.empty()) {

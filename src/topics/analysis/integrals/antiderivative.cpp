@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/globals.h"
+#include "base/number_text.h"
 #include "base/resources.h"
 #include "base/text_routines.h"
 #include "base/user_files.h"
@@ -80,16 +81,8 @@ void encodeNames(std::string& text) {
     replaceAll(text, codeNames()[i], std::string(1, code(kFirstName + static_cast<int>(i))));
 }
 
-/// Fixed point with `decimals`, without trailing zeros and point.
-std::string trimmedNumber(double value, int decimals) {
-  std::string text = fmt::format("{:.{}f}", value, decimals);
-  if (text.find('.') != std::string::npos) {
-    while (text.size() > 2 && text.back() == '0') text.pop_back();
-    if (text.size() > 1 && text.back() == '.') text.pop_back();
-  }
-  if (text == "-0") text = "0";
-  return text;
-}
+/// Fixed point with `decimals`, without trailing zeros and point, for a term.
+std::string trimmedNumber(double value, int decimals) { return base::zahlzutextp(value, 1, decimals); }
 
 /// A summand with its numbers taken out.
 struct Encoded {

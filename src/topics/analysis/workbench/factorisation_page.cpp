@@ -108,7 +108,7 @@ void FactorisationPage::run(const numbers::mp_int& n, FactorisationSettings sett
       .keepSieving = [this, pump] { return !pump || pumpAndAsk(Stop::Everything); }};
   const auto finish = [&] {
     const double seconds = static_cast<double>(platform::realTicks() - startTicks_) / 1000;
-    report.line(base::withDecimalMark(fmt::format("Zeit = {:.4g} s", seconds)));
+    report.line("Zeit = " + base::significantText(seconds, 4) + " s");
     report.line(kClosingLine);
     if (!pump) LB6.setLines(protocol);
     LB6.scrollToEnd();

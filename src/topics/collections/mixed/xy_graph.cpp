@@ -61,14 +61,7 @@ AxisSteps xyschritte(double lo, double hi, int spacing, int length) {
   return steps;
 }
 
-std::string xyzahltext(double value, int decimals) {
-  std::string text = fmt::format("{:.{}f}", value, std::max(decimals, 0));
-  if (decimals > 0) {
-    while (text.size() >= 2 && text.back() == '0') text.pop_back();
-    if (text.size() > 1 && text.back() == '.') text.pop_back();
-  }
-  return text == "-0" ? "0" : base::withDecimalMark(text);
-}
+std::string xyzahltext(double value, int decimals) { return base::zahlzutext(value, 1, std::max(decimals, 0)); }
 
 ui::Color xymischen(ui::Color a, int weightA, ui::Color b, int weightB) {
   if (weightA < 0 || weightB < 0 || weightA + weightB == 0) return ui::kBlack;
@@ -179,7 +172,7 @@ void XyGraph::angleLine(double angle, double from, double to, ui::Color colour, 
   canvas_.line(centre + direction * from, centre + direction * to);
   if (!label) return;
   const ui::Vec2 at = centre + direction * (radius_ + charWidth_);
-  const std::string degrees = fmt::format("{:.0f}", angle);
+  const std::string degrees = base::zahlzutext(angle, 1, 0);
   if (turned < 85 || turned > 275) {
     text(colour, degrees, at, XyAlign::After, XyAlign::Centre, false);
   } else if (turned <= 95) {

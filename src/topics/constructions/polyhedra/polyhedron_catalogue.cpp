@@ -4,6 +4,7 @@
 #include <numbers>
 #include <optional>
 
+#include "base/number_text.h"
 #include "platform/format.h"
 #include "topics/constructions/polyhedra/polyhedron_model.h"
 
@@ -228,7 +229,10 @@ class Writer {
   void section(int number, const Solid& solid) {
     lists_.mpoly1.push_back(fmt::format("[{}]", number));
     lists_.mpoly1.push_back(std::to_string(solid.vertices.size()));
-    for (const Vec3& p : solid.vertices) lists_.mpoly1.push_back(fmt::format("{:.6f} {:.6f} {:.6f}", p.x, p.y, p.z));
+    for (const Vec3& p : solid.vertices) {
+      lists_.mpoly1.push_back(fmt::format("{} {} {}", base::fixedDecimalsp(p.x, 6), base::fixedDecimalsp(p.y, 6),
+                                          base::fixedDecimalsp(p.z, 6)));
+    }
     faces(number, solid);
   }
   void faces(int number, const Solid& solid) {

@@ -286,7 +286,8 @@ class Evaluator {
       return;
     }
     s.r.p1 = at;
-    write("Punkt " + s.r.name + "\t" + std::string(s.field(0)) + "|" + std::string(s.field(1)));
+    // The values read, which the file may hold in another form than the one shown: "0.04" is 0,04.
+    write("Punkt " + s.r.name + "\t" + base::compactNumberText(at.x, 6) + "|" + base::compactNumberText(at.y, 6));
     registerPoint(s.r.p1, s.r.name);
     movable(s.i, s.r, MovablePoint::Type::Free);
   }

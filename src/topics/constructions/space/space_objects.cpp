@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "base/number_text.h"
@@ -36,15 +35,7 @@ std::optional<int> kindOfTag(std::string_view line) {
   return std::nullopt;
 }
 
-std::string storeNumber(double x) {
-  if (!std::isfinite(x)) return "0";
-  char text[400];
-  std::snprintf(text, sizeof text, "%.10f", x);
-  std::string s = text;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s == "-0" ? "0" : s;
-}
+std::string storeNumber(double x) { return std::isfinite(x) ? base::zahlzutextp(x, 1, 10) : "0"; }
 
 std::string SpaceObject::name() const {
   return std::string(familyWord(kObjectKinds[static_cast<std::size_t>(kind)].family)) + std::to_string(number);

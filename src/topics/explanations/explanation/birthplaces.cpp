@@ -23,7 +23,8 @@ std::vector<std::string> names(const std::string& list) {
   return result;
 }
 
-std::string degrees(double x) { return fmt::format("{:.2f}", x); }
+/// Two decimals with a point, as the page's table keeps its numbers.
+std::string degrees(double x) { return base::fixedDecimalsp(x, 2); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "base/number_text.h"
+#include "base/real_text.h"
 #include "platform/format.h"
 
 namespace topics::explanations {
@@ -66,10 +67,7 @@ OrbitElements completeOrbit(OrbitElements x, double GM) {
 std::string orbitzahl(double x) {
   if (x >= 0.0001 && x <= 10000) return base::zahlzutext(x, 1, 4);
   if (!std::isfinite(x)) return "";
-  std::string text = fmt::format("{:.8E}", x);  // -1.23456789E+04
-  const std::size_t e = text.find('E');
-  const int exponent = std::stoi(text.substr(e + 1));
-  return fmt::format("{}{}E{}{:04}", x < 0 ? "" : " ", text.substr(0, e), exponent < 0 ? '-' : '+', std::abs(exponent));
+  return base::scientificText(x, 8);  // " 1.23456789E+0004", with a point as the edits have always taken it
 }
 
 }  // namespace topics::explanations

@@ -225,7 +225,7 @@ void ConstructionPage::ganzrational() {
   }
   double range = kHalfRange * massstab;
   for (const ConstructionPoint& p : typed) range = std::max(range, std::abs(p.x));
-  Me1.setText("Y = " + polynomialTerm(*coefficients_, range, CB14.checked()));
+  Me1.setText("Y = " + base::shownTerm(polynomialTerm(*coefficients_, range, CB14.checked())));
   std::string term = polynomialTerm(*coefficients_, range, false, true);
   std::erase(term, ' ');
   terms::termspeicher.terme[1] = term;

@@ -79,7 +79,7 @@ std::optional<std::string> tableText(int q, int z, const base::SectionList& mche
       if (v < 0) return "  " + base::zahlzutext(-v, 1, 4) + " g/l";
       const std::size_t point = line.find('.');
       const std::size_t p = point == std::string::npos ? 0 : point + 1;
-      return std::string(p <= 3 ? 4 - p : 0, ' ') + line + " g/cm³";
+      return std::string(p <= 3 ? 4 - p : 0, ' ') + base::storedNumberShown(line) + " g/cm³";
     }
     case kMelting:
     case kBoiling:

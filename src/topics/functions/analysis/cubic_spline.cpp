@@ -77,7 +77,7 @@ std::vector<double> curvatures(const std::vector<double>& h, const std::vector<d
 std::string number(double x) { return base::zahlzutext(x, 1, 7); }
 
 /// A node as the message names it: with the digits that tell it from its neighbour, also at the end of the doubles.
-std::string nodeText(double x) { return base::withDecimalMark(platform::replaceAll(fmt::format("{}", x), "e", "E")); }
+std::string nodeText(double x) { return base::distinctNumberText(x); }
 
 /// The refusal for a spline whose nodes lie too close together for the doubles, naming the closest two.
 [[noreturn]] void throwTooClose(const std::vector<ui::Vec2>& nodes, const std::vector<double>& h) {

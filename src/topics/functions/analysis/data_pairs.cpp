@@ -40,7 +40,7 @@ std::string termNumber(double x) {
   if (x == 0 || !std::isfinite(x)) return "0";
   const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(x))));
   const int decimals = std::clamp(kSignificantDigits - 1 - magnitude, 0, kMostDecimals);
-  std::string text = fmt::format("{:.{}f}", x, decimals);
+  std::string text = base::fixedDecimalsp(x, decimals);
   if (text.find('.') != std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();

@@ -110,7 +110,7 @@ std::string roundedPolynomialText(const ExtendedCoefficients& c, int decimals) {
     if (number == "0") continue;
     text += (value > 0 && !text.empty() ? "+" : "") + number + powerText(k);
   }
-  return text.empty() ? "0" : text;
+  return text.empty() ? "0" : base::shownTerm(text);
 }
 
 std::string exactPolynomialText(const ExtendedCoefficients& c) {

@@ -167,11 +167,12 @@ PolynomialFunction polynomialFunction(const ConditionCells& cells) {
   }
   const Coefficients first = derivativeOf(f.a), second = derivativeOf(first), third = derivativeOf(second);
   const Coefficients antiderivative = antiderivativeOf(f.a);
-  f.lines.insert(f.lines.end(), {" ", "Ermittelte Funktionsgleichung", "\tf(x) = y = " + functionText(f.a),
-                                 "1.Ableitung\tf'(x) = y = " + coefficientText(first),
-                                 "2.Ableitung\tf\"(x) = y = " + coefficientText(second),
-                                 "3.Ableitung\tf'\"(x) = y = " + coefficientText(third),
-                                 "Stammfunktion durch (0;0)\tF(x) = y = " + coefficientText(antiderivative), " "});
+  const auto shown = [](const Coefficients& c) { return base::shownTerm(coefficientText(c)); };
+  f.lines.insert(f.lines.end(),
+                 {" ", "Ermittelte Funktionsgleichung", "\tf(x) = y = " + base::shownTerm(functionText(f.a)),
+                  "1.Ableitung\tf'(x) = y = " + shown(first), "2.Ableitung\tf\"(x) = y = " + shown(second),
+                  "3.Ableitung\tf'\"(x) = y = " + shown(third),
+                  "Stammfunktion durch (0;0)\tF(x) = y = " + shown(antiderivative), " "});
   const auto slot = [](const Coefficients& c) { return coefficientText(c).empty() ? std::string() : plotTerm(c); };
   f.slots = {plotTerm(f.a), slot(first), slot(second), slot(third), slot(antiderivative)};
   discuss(f, antiderivative);

@@ -89,7 +89,7 @@ std::string derivativeText(const Coefficients& numerator, std::string_view denom
   return std::string(factor) + "(" + terms + ")/" + std::string(denominator) + "^" + std::to_string(power);
 }
 
-std::string rootText(double x) { return base::zahlzutextp(x, 2, 5); }
+std::string rootText(double x) { return base::zahlzutext(x, 2, 5); }
 
 std::string pointText(double x, double y) {
   return "(" + base::zahlzutext(x, 2, 4) + " | " + base::zahlzutext(y, 2, 4) + "); ";
@@ -135,16 +135,16 @@ class Discussion {
   void run() {
     const std::string numerator = "(" + simplified(summands(p_.g)) + ")";
     denominator_ = "(" + simplified(summands(p_.h)) + ")";
-    f_.lines = {"Funktion\tf(X) = " + numerator + "/" + denominator_, " "};
+    f_.lines = {"Funktion\tf(X) = " + base::shownTerm(numerator + "/" + denominator_), " "};
     zeros();
     discontinuities();
     f_.lines.push_back(" ");
-    f_.lines.push_back("1.Ableitung\tf'(X) = " + derivativeText(p_.n1, denominator_, 2));
+    f_.lines.push_back("1.Ableitung\tf'(X) = " + base::shownTerm(derivativeText(p_.n1, denominator_, 2)));
     extremes();
     f_.lines.push_back(" ");
-    f_.lines.push_back("2.Ableitung\tf\"(X) = " + derivativeText(p_.n2, denominator_, 3));
+    f_.lines.push_back("2.Ableitung\tf\"(X) = " + base::shownTerm(derivativeText(p_.n2, denominator_, 3)));
     f_.lines.push_back(" ");
-    f_.lines.push_back("3.Ableitung\tf'\"(X) = " + derivativeText(p_.n3, denominator_, 4, "6·"));
+    f_.lines.push_back("3.Ableitung\tf'\"(X) = " + base::shownTerm(derivativeText(p_.n3, denominator_, 4, "6·")));
     inflections();
     asymptote();
   }
@@ -202,7 +202,7 @@ class Discussion {
     std::string text = summands(q);
     if (text.empty()) text = "0";
     if (text.front() == '+') text.erase(0, 1);
-    f_.lines.push_back("Asymptote\tY = " + text);
+    f_.lines.push_back("Asymptote\tY = " + base::shownTerm(text));
     f_.asymptote = plotTerm(q);
   }
 

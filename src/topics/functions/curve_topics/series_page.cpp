@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "base/field_reading.h"
-#include "base/list_loaders.h"
 #include "base/number_text.h"
 #include "base/output.h"
 #include "base/plot_list.h"
+#include "base/resources.h"
 #include "platform/checked.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
@@ -31,7 +31,9 @@ class SeriesPage : public TopicPage {
       return running;
     };
     window.setOutput(base::vectorOutput(PB10, [this](ui::Canvas& canvas) { PaintBox1Paintx(canvas, false); }));
-    base::textlisteinlistbox(LB1, "freihe");
+    std::vector<std::string> library = base::textlisteladen("freihe");
+    for (std::string& term : library) term = base::shownTerm(std::move(term));
+    LB1.setItems(library);
     if (LB1.count() > 0) {
       LB1.setIndex(0);
       E52.setText(LB1.currentItem());

@@ -75,7 +75,7 @@ class Analysis {
       if (n[k] != 0) text += base::zahlmitvorzeichenp(n[k], 1, 3) + kSuffixes[k - 1];
     }
     terms::termvereinfachen(text);
-    result_.equation = "0 = " + text;
+    result_.equation = "0 = " + base::shownTerm(text);
   }
 
   void foci(ui::Vec2 centre, ui::Vec2 rotatedFocus) {

@@ -21,7 +21,7 @@ constexpr Pair kExample[] = {{1.5, 1.2},  {1.1, 1.45}, {0.7, 0},   {0.3, -0.2},
                              {-0.1, 0.4}, {-0.5, 1},   {-1, 1.85}, {-1.5, 1.2}};
 
 std::string resultLine(double error, const std::string& term) {
-  return base::zahlzutext(error, 1, 4) + "\tY = " + term;
+  return base::zahlzutext(error, 1, 4) + "\tY = " + base::shownTerm(term);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ std::string withPrefix(double value, int prefix, std::string_view unit) {
     ++prefix;
   }
   const int decimals = value >= 100 ? 0 : value >= 10 ? 1 : value >= 1 ? 2 : 3;
-  return base::withDecimalMark(
-      fmt::format("{:.{}f} {}{}", value, decimals, kPrefixes[static_cast<std::size_t>(prefix)], unit));
+  return base::fixedDecimals(value, decimals) + " " + std::string(kPrefixes[static_cast<std::size_t>(prefix)]) +
+         std::string(unit);
 }
 
 const std::array<ui::Color, kSpan>& colourTable() {

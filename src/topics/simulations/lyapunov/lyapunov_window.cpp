@@ -166,8 +166,8 @@ void TFLyapunov::D1C() { laeuft = false; }
 void TFLyapunov::Timer1Timer() {
   const double ms = (double(platform::ticks()) - rechenstart) + 1000.0 * bisherigesekunden;
   const double share = karte->done();
-  L12.setCaption(fmt::format("{:.0f}", ms * 0.001));
-  L13.setCaption(share <= 0 ? "?" : fmt::format("{:.0f}", 0.001 * (ms / share - ms)));
+  L12.setCaption(base::zahlzutext(ms * 0.001, 1, 0));
+  L13.setCaption(share <= 0 ? "?" : base::zahlzutext(0.001 * (ms / share - ms), 1, 0));
   IM2.setPicture(karte->farbbild());
 }
 

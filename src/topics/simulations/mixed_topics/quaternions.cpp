@@ -1,9 +1,9 @@
 #include "topics/simulations/mixed_topics/quaternions.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "base/number_text.h"
+#include "platform/format.h"
 
 namespace topics::simulations {
 
@@ -101,9 +101,13 @@ std::optional<TQuaternion> quaternionpotenz(const TQuaternion& p, const TQuatern
 
 std::string komponententext(double x) {
   if (std::abs(x) < 1e8) return base::zahlmitvorzeichen(x, 1, 4);
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%+.4E", x);
-  return base::withDecimalMark(buffer);
+  auto [mantissa, power] = base::powerOfTen(x);
+  if (base::fixedDecimalsp(std::abs(mantissa), 4).starts_with("10")) {  // 9.99995 is written as 1.0000E+01
+    mantissa /= 10;
+    ++power;
+  }
+  return fmt::format("{}{}E{}{:02}", x > 0 ? "+" : "", base::fixedDecimals(mantissa, 4), power < 0 ? '-' : '+',
+                     std::abs(power));
 }
 
 std::string quaterniontext(const TQuaternion& q) {

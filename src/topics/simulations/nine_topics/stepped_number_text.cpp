@@ -1,22 +1,13 @@
 #include "topics/simulations/nine_topics/stepped_number_text.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
 #include "base/number_text.h"
 
 namespace topics::simulations {
 
 std::string zehnerpotenztext(double x) {
-  char scientific[40];
-  std::snprintf(scientific, sizeof scientific, "%.16e", x);
-  char* exponent = std::strchr(scientific, 'e');
-  *exponent = '\0';
-  const double mantissa = std::strtod(scientific, nullptr);
-  const long power = std::strtol(exponent + 1, nullptr, 10);
-  return base::zahlzutext(mantissa, 1, 7) + "·10^" + std::to_string(power);
+  // A mantissa that rounds up to 10 stays as it is: "10·10^-8".
+  const base::PowerOfTen p = base::powerOfTen(x);
+  return base::zahlzutext(p.mantissa, 1, 7) + "·10^" + std::to_string(p.power);
 }
 
 std::string zahlzutextgestuft(double x) {

@@ -1,6 +1,5 @@
 #include "topics/simulations/playful/numbers_game_page.h"
 
-#include <cstdio>
 #include <string>
 
 #include "base/dialogs.h"
@@ -176,13 +175,10 @@ void NumbersGamePage::showSearching(ui::Button& running, bool searching) {
 }
 
 void NumbersGamePage::showTime(double seconds) {
-  char text[32];
   if (seconds < 1) {
-    std::snprintf(text, sizeof text, "%.4g", 1000 * seconds);
-    L11.setCaption("Zeit " + base::withDecimalMark(text) + " ms");
+    L11.setCaption("Zeit " + base::significantText(1000 * seconds, 4) + " ms");
   } else {
-    std::snprintf(text, sizeof text, "%.4g", seconds);
-    L11.setCaption("Zeit " + base::withDecimalMark(text) + " s");
+    L11.setCaption("Zeit " + base::significantText(seconds, 4) + " s");
   }
 }
 

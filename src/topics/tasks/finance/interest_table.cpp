@@ -1,11 +1,11 @@
 // Interest, annuities and the year-by-year growth of a capital with and without regular payments.
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "base/number_text.h"
+#include "platform/format.h"
 #include "topics/tasks/catalogue/task_run.h"
 
 namespace topics::tasks {
@@ -27,10 +27,8 @@ std::string shortScientific(double x) {
     mantissa /= 10;
     ++shown;
   }
-  char text[32];
-  std::snprintf(text, sizeof text, "%c%.3fE%c%04d", x < 0 ? '-' : ' ', mantissa, shown < 0 ? '-' : '+',
-                std::abs(shown));
-  return base::withDecimalMark(text);
+  return fmt::format("{}{}E{}{:04}", x < 0 ? '-' : ' ', base::fixedDecimals(mantissa, 3), shown < 0 ? '-' : '+',
+                     std::abs(shown));
 }
 
 std::string zinswerttext(double x) { return "\t" + (std::abs(x) < 1e8 ? moneyText(x) : shortScientific(x)); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -30,11 +29,10 @@ std::string logzahltext(long double L) {
   const long double d = L / std::numbers::ln10_v<long double>;
   if (d < std::log10(2147483647.0L)) return base::zahlzutextp(static_cast<double>(std::exp(L)), 2, 0);
   const long double e = std::floor(d);
-  char mantissa[32];
-  std::snprintf(mantissa, sizeof mantissa, " %.14Lf", std::pow(10.0L, d - e));
-  std::string text = mantissa;
-  text[2] = ',';
-  return text + " ·10^" + base::zahlzutextp(static_cast<double>(e), 2, 0);
+  // The mantissa has a comma whatever the setting.
+  std::string mantissa = base::fixedDecimalsp(static_cast<double>(std::pow(10.0L, d - e)), 14);
+  std::ranges::replace(mantissa, '.', ',');
+  return " " + mantissa + " ·10^" + base::zahlzutextp(static_cast<double>(e), 2, 0);
 }
 
 /// The count in the field, 1 for an empty one (which then shows it); error `tooLong` for more than five digits.

@@ -102,6 +102,13 @@ TEST_F(Conic, MarksOnlyThePointsAConicHas) {
   }
 }
 
+// The equation in the principal axes is a term that the page writes: with the decimal mark, read back as shown.
+TEST_F(Conic, WritesTheTurnedEquationWithTheDecimalMark) {
+  const support::Override<bool> decimalComma(base::dezimalkomma, true);
+  const ConicAnalysis c = analyseConic({1, 1, 1, 0, 0, -3});  // x² + xy + y² = 3, an ellipse turned by 45°
+  EXPECT_EQ(c.equation, "0 = 1,5*X^2+0,5*Y^2-3");
+}
+
 TEST_F(Conic, WritesTheEquationAsTyped) {
   EXPECT_EQ(typedConicEquation({"10", "", "2.50", "", "", "-4"}, {10, 0, 2.5, 0, 0, -4}), "0=10*X^2+2.5*Y^2-4");
 }

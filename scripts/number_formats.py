@@ -1,0 +1,260 @@
+"""Finds floating-point numbers that become text outside the number routines of base/, which write the decimal mark of
+the settings: a floating format in a format string ("{:.2f}", "%g"), or a double given to std::to_string or to a plain
+"{}" placeholder.
+
+C++ types are not known here, so a value counts as floating where the file declares its name, a member's name or a
+function's result as double, float, long double or extended, or where it holds a floating literal, a cast to double or
+a call of a floating function of <cmath>. The nearest declaration before a use decides, so an int x of one function
+and a double x of another are told apart."""
+
+import pathlib
+import re
+
+# Files that may format floating-point numbers themselves, each with its reason.
+ALLOWED = {
+    "base/number_text.cpp": "the number routines themselves",
+    "base/real_text.cpp": "the scientific layout of the number routines",
+    "base/plot_list.cpp": "keeps a value beyond the shown ones in the machine form that the plot reads back",
+    "platform/ini_file.cpp": "the settings file's own form of a real",
+    "terms/formula.cpp": "the term layer, below the number routines, writes a formula's numbers with a point",
+    "numbers/bignum/big_float.cpp": "reads a double's digits into a long number, no text for the user",
+    "numbers/calculators/complex_calculator.cpp": "splits a double into mantissa and exponent digits to lay them out",
+    "numbers/calculators/uncertain_value.cpp": "long doubles to 18 digits, more than the routines' doubles hold",
+    "calculators/numerics/real_text.cpp": "long doubles to 18 digits, more than the routines' doubles hold",
+    "topics/tasks/number_theory/collatz_sequence.cpp": "long doubles beyond the range of a double",
+}
+
+FLOATING_TYPE = r"(?:long\s+double|double|float|extended|platform::extended|long\s+double)"
+INTEGRAL_TYPE = (r"(?:int|long|short|unsigned|char|bool|auto|std::size_t|size_t|std::ptrdiff_t|std::u?int\d+_t|u?int\d+_t|"
+                 r"std::string|std::string_view|Number|Integer|BigInt|Rational|Fraction)")
+DECLARED = r"(?:const\s+|constexpr\s+|static\s+|inline\s+)*{}\s*[&*]?\s+(\w+)\s*(?=[=;,)\[{{:(]|$)"
+FLOATING_DECLARATION = re.compile(DECLARED.format(FLOATING_TYPE))
+OTHER_DECLARATION = re.compile(r"\b" + DECLARED.format(INTEGRAL_TYPE))
+BINDINGS = re.compile(r"\bauto\s*&{0,2}\s*\[([\w\s,]+)\]")
+FLOATING_CONTAINER = re.compile(r"<\s*" + FLOATING_TYPE + r"\s*(?:,[^<>]*)?>\s*[&*]?\s*(\w+)\s*(?=[=;,)\[{(]|$)")
+FLOATING_FUNCTION = re.compile(r"\b" + FLOATING_TYPE + r"\s+(\w+)\s*\([^;{]*\)\s*(?:const\s*)?[{;]")
+CMATH = re.compile(r"\bstd::(?:sqrt|pow|sin|cos|tan|asin|acos|atan2?|sinh|cosh|tanh|exp|log|log10|log2|hypot|fmod|cbrt|"
+                   r"round|floor|ceil|trunc|fabs)\s*\(")
+FLOATING_LITERAL = re.compile(r"(?<![\w.])(?:\d+\.\d*|\.\d+)(?:[eE][-+]?\d+)?[fFlL]?(?![\w.])|\b\d+[eE][-+]?\d+\b")
+FLOATING_CAST = re.compile(r"static_cast<\s*" + FLOATING_TYPE + r"\s*>")
+
+# A placeholder that formats a floating number: a presentation of e, f, g or %.
+FMT_FLOATING = re.compile(r"\{\w*:(?:[^{}]|\{\w*\})*[eEfFgGaA%]\}")
+PRINTF_FLOATING = re.compile(r"%[-+ #0]*(?:\d+|\*)?(?:\.(?:\d+|\*))?[lL]?[eEfFgGaA]")
+PRINTF_CALL = re.compile(r"\b(?:std::)?(?:s?n?printf|fprintf)\s*\(")
+NOISE = re.compile(r"""//[^\n]*|/\*.*?\*/|R"(\w*)\(.*?\)\1"|'(?:\\.|[^'\\\n])*'""", re.S)
+STRING = re.compile(r'"(?:\\.|[^"\\\n])*"')
+
+
+def blanked(text):
+    """The code with comments and character literals blanked, lines and columns kept."""
+    return NOISE.sub(lambda match: re.sub(r"[^\n]", " ", match.group(0)), text)
+
+
+def arguments(code, start):
+    """The top-level arguments of the call whose opening bracket is at `start`, with where each begins."""
+    depth, begin, found, at = 0, start + 1, [], start
+    while at < len(code):
+        c = code[at]
+        if c == '"' and (string := STRING.match(code, at)):
+            at = string.end()
+            continue
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+            if depth == 0:
+                found.append((begin, code[begin:at]))
+                return found
+        elif c == "," and depth == 1:
+            found.append((begin, code[begin:at]))
+            begin = at + 1
+        at += 1
+    return found
+
+
+def declarators(pattern, code):
+    """(position, name) of each name that a declaration of the pattern introduces, also the later ones of a list such
+    as "int x = 1, y = 2"."""
+    found = []
+    for match in pattern.finditer(code):
+        found.append((match.start(1), match.group(1)))
+        tail = code[match.end(1):code.find(";", match.end(1)) % (len(code) + 1)]
+        while (inner := re.sub(r"\([^()]*\)|\{[^{}]*\}|\[[^\[\]]*\]|<[^<>]*>", "", tail)) != tail:
+            tail = inner
+        if re.search(r"[(){}]", tail):
+            continue  # a parameter list or a body, not a list of declarators
+        found += [(match.end(1), name) for name in re.findall(r",\s*(\w+)\s*(?=[=,]|$)", tail)]
+    return found
+
+
+class Names:
+    """What the file and its header declare, by name and position."""
+
+    def __init__(self, code, header, members):
+        def declared(pattern):
+            return [(-1, name) for _, name in declarators(pattern, header)] + declarators(pattern, code)
+
+        self.floating = declared(FLOATING_DECLARATION) + declared(FLOATING_CONTAINER)
+        self.other = declared(OTHER_DECLARATION) + [(at, name) for at, names in declared(BINDINGS)
+                                                     for name in re.findall(r"\w+", names)]
+        self.functions = {m.group(1) for m in FLOATING_FUNCTION.finditer(header + code)}
+        self.members = members - {name for _, name in self.other}
+
+    def is_floating(self, name, at):
+        before = [(p, True) for p, n in self.floating if n == name and p < at]
+        before += [(p, False) for p, n in self.other if n == name and p < at]
+        if before:
+            return max(before)[1]
+        return any(n == name for _, n in self.floating) and not any(n == name for _, n in self.other)
+
+
+def strings_removed(text):
+    return STRING.sub('""', text)
+
+
+def top_level(code, separator):
+    """The pieces of the code between its top-level occurrences of the separator."""
+    depth, begin, pieces = 0, 0, []
+    for at, c in enumerate(code):
+        depth += c in "([{" and 1 or c in ")]}" and -1 or 0
+        if c == separator and depth == 0 and code[at:at + 2] != "::" and code[max(0, at - 1):at + 1] != "::":
+            pieces.append(code[begin:at])
+            begin = at + 1
+    return pieces + [code[begin:]]
+
+
+def without_calls(code, names):
+    """The code with each call replaced by 1.0 where it yields a floating value and by 1 otherwise."""
+    while call := re.search(r"((?:[\w:]+(?:\.|->))*[\w:]*)\s*(?:<[^<>()]*>)?\s*\(([^()]*)\)", code):
+        callee = call.group(1).split("::")[-1]
+        floating_call = callee in names.functions or CMATH.match(call.group(0)) or FLOATING_CAST.match(call.group(0))
+        if re.fullmatch(r"[\w:]+", call.group(1)) and re.match(r"(?:if|for|while|switch|return)$", callee):
+            floating_call = False
+        value = "1.0" if floating_call else "1" if call.group(1) else call.group(2)
+        code = code[:call.start()] + f" {value} " + code[call.end():]
+    return code
+
+
+def floating(expression, at, names):
+    """Whether the expression is, as far as can be seen, a floating-point value."""
+    code = strings_removed(expression).strip()
+    if not code or re.search(r"\.(?:size|count|length)\(\)|\bsizeof\b", code):
+        return False
+    condition = top_level(code, "?")
+    if len(condition) > 1:
+        branches = top_level("?".join(condition[1:]), ":")
+        return any(floating(branch, at, names) for branch in branches[-2:])
+    code = without_calls(code, names)
+    if FLOATING_LITERAL.search(code):
+        return True
+    for match in re.finditer(r"(?<![\w.>])(\w+)((?:(?:\.|->)\w+|\[[^\]]*\])*)", code):
+        name, members = match.group(1), re.findall(r"(?:\.|->)(\w+)", match.group(2))
+        if members:
+            if members[-1] in names.members:
+                return True
+        elif names.is_floating(name, at):
+            return True
+    return False
+
+
+def placeholders(literal):
+    """The specification of each argument that the format string takes in turn: "" for a plain "{}", "nested" for a
+    width or precision given as an argument."""
+    kinds = []
+    for match in re.finditer(r"\{\{|\}\}|\{(\w*)(?::((?:[^{}]|\{\w*\})*))?\}", literal):
+        if match.group(0) in ("{{", "}}"):
+            continue
+        spec = match.group(2) or ""
+        kinds.append(spec)
+        kinds += ["nested"] * len(re.findall(r"\{\}", spec))
+    return kinds
+
+
+def format_calls(code):
+    """Each call with a format string literal first: its literal and its other arguments."""
+    for match in re.finditer(r'(\w+)\s*\(\s*(?="(?:\\.|[^"\\\n])*"\s*,)', code):
+        args = arguments(code, match.end() - 1 - (len(match.group(0)) - len(match.group(0).rstrip())))
+        yield match, args
+
+
+def findings(code, names):
+    """(position, what) of each number formatted by hand."""
+    for match in STRING.finditer(code):
+        literal = match.group(0)
+        if FMT_FLOATING.search(literal):
+            yield match.start(), f"formats a floating number with {FMT_FLOATING.search(literal).group(0)}"
+        elif PRINTF_FLOATING.search(literal) and PRINTF_CALL.search(code[max(0, match.start() - 80):match.start()]):
+            yield match.start(), f"formats a floating number with {PRINTF_FLOATING.search(literal).group(0)}"
+    for match in re.finditer(r"\bstd::to_string\s*\(", code):
+        args = arguments(code, match.end() - 1)
+        if args and floating(args[0][1], match.start(), names):
+            yield match.start(), f"std::to_string of a floating value: {args[0][1].strip()[:60]}"
+    for match in re.finditer(r'"(?:\\.|[^"\\\n])*\{\}(?:\\.|[^"\\\n])*"\s*,', code):
+        opening = code.rfind("(", 0, match.start())
+        if opening < 0 or code[opening + 1:match.start()].strip():
+            continue
+        args = arguments(code, opening)
+        literal = STRING.match(code, match.start()).group(0)
+        for kind, (begin, argument) in zip(placeholders(literal), args[1:]):
+            if kind == "" and floating(argument, begin, names):
+                yield begin, f"\"{{}}\" of a floating value: {argument.strip()[:60]}"
+
+
+def floating_members(root):
+    """Names of members that some header declares floating and none declares otherwise."""
+    floating, other = set(), set()
+    for header in root.rglob("*.h"):
+        code = blanked(header.read_text(encoding="utf-8"))
+        floating.update(m.group(1) for m in FLOATING_DECLARATION.finditer(code))
+        other.update(m.group(1) for m in OTHER_DECLARATION.finditer(code))
+    return floating - other
+
+
+def problems(root):
+    yield from self_check()
+    source = root / "src"
+    members = floating_members(source)
+    for file in sorted([*source.rglob("*.cpp"), *source.rglob("*.h")]):
+        path = file.relative_to(source).as_posix()
+        if path in ALLOWED:
+            continue
+        code = blanked(file.read_text(encoding="utf-8"))
+        header = file.with_suffix(".h")
+        declared = blanked(header.read_text(encoding="utf-8")) if file.suffix == ".cpp" and header.exists() else ""
+        names = Names(code, declared, members)
+        for at, what in findings(code, names):
+            line = code.count("\n", 0, at) + 1
+            yield f"src/{path}:{line}: {what}; write it with base/number_text.h"
+
+
+# Code that the check must find, and code that it must leave alone, so that a change of its patterns cannot blind it.
+FOUND = [
+    'std::string f(double x) { return fmt::format("{:.2f}", x); }',
+    'std::string f(double x) { return fmt::format("{:>{}.{}f}", x, 8, 2); }',
+    'void f(char* t, double x) { std::snprintf(t, 9, "%+.4E", x); }',
+    'std::string f(double x) { return std::to_string(x * 2); }',
+    'std::string f(int n) { return std::to_string(n / 2.0); }',
+    'std::string f(double x) { return fmt::format("Wert {} und {}", 1, x); }',
+    'std::string f(int n) { return fmt::format("{}", std::sqrt(n)); }',
+    'double g(int); std::string f(int n) { return fmt::format("{}", g(n)); }',
+    'std::string f(int n) { const double x = 1, y = n; return fmt::format("{}", y); }',
+]
+LEFT = [
+    'std::string f(int n) { return std::to_string(n) + fmt::format("{:>{}}", n, 4); }',
+    'std::string f(double x) { return fmt::format("{} {}", x < 0 ? "-" : "", 3); }',
+    'std::string f(double x) { return std::to_string(platform::roundToInt(x)); }',
+    'void f(double x) {} std::string g(int x) { return std::to_string(x); }',
+    'std::string f(std::vector<double> v) { return std::to_string(v.size()); }',
+    'std::string f(double x) { return fmt::format("Zeile {}: 0, 1 oder 2.", 3); }',
+    'std::string f(const Point& p) { return fmt::format("{}", p.count()); }',
+    'std::string f(double x) { for (const auto& [a, b] : pairs) return std::to_string(a + 1); }',
+]
+
+
+def self_check():
+    """The cases above that the check misjudges."""
+    judged = [(code, True) for code in FOUND] + [(code, False) for code in LEFT]
+    for code, expected in judged:
+        if bool(list(findings(blanked(code), Names(blanked(code), "", set())))) != expected:
+            yield f"scripts/number_formats.py: {'misses' if expected else 'finds'} a number text in: {code}"

@@ -1,5 +1,6 @@
 // Kepler's barrel rule gives the exact area under the parabola through the ends and the middle of an interval.
 
+#include "base/number_text.h"
 #include "demos/engine/demo.h"
 #include "demos/functions/graph_tools.h"
 #include "demos/functions/polynomial.h"
@@ -50,7 +51,7 @@ void keplerparabel(TZeichenkontext& k) {
 
   const double rule = std::abs(b.x - a.x) / 6 * (a.y + 4 * c.y + b.y);
   const double area = std::abs(parabola->integral(a.x, b.x));
-  k.note("Y = " + termText(*parabola), kBlue);
+  k.note("Y = " + base::shownTerm(termText(*parabola)), kBlue);
   k.note("Fassregel A = " + zahlzutext4(rule));
   k.note("Flächeninhalt A = " + zahlzutext4(area));
   if (area != 0) k.note("Fehler = " + zahlzutext4((rule - area) * 100 / area) + " %");

@@ -1,5 +1,6 @@
 // The cubic spline through up to fifteen points, with a choice of three end conditions.
 
+#include "base/number_text.h"
 #include "demos/engine/demo.h"
 #include "demos/functions/graph_tools.h"
 #include "demos/functions/polynomial.h"
@@ -142,7 +143,7 @@ void splinesegmentezeichnen(TZeichenkontext& k, const std::vector<Piece>& pieces
     return next[-1](x);
   });
   if (!gleichungen) return;
-  for (const Piece& piece : pieces) k.note("Y = " + termText(piece));
+  for (const Piece& piece : pieces) k.note("Y = " + base::shownTerm(termText(piece)));
 }
 
 void kubischesplineszeichnen(TZeichenkontext& k) {

@@ -1,5 +1,6 @@
 // Exponential, logarithm and root functions in a coordinate system whose origin O can be dragged.
 
+#include "base/number_text.h"
 #include "base/polynomial_text.h"
 #include "demos/engine/demo.h"
 #include "demos/functions/formula_notes.h"
@@ -166,9 +167,9 @@ void wurzelfunktionzeichnen(TZeichenkontext& k) {
   if (ableitung) drawGraph(k.pen(kGreen), slope);
   drawGraph(k.pen(kBlue, curveWidth(graphHervorheben)), wurzelwert);
   drawOrigin(k);
-  k.note("y = √(" + radicand.text() + ")" + (plusX ? " + x" : timesX ? " · x" : ""), kBlue);
+  k.note("y = √(" + base::shownTerm(radicand.text()) + ")" + (plusX ? " + x" : timesX ? " · x" : ""), kBlue);
   k.note("DB: " + wurzeldefinitionsbereich(radicand));
-  if (radikand) k.note("y = " + radicand.text(), kRed);
+  if (radikand) k.note("y = " + base::shownTerm(radicand.text()), kRed);
 }
 
 Program aboutMovableOrigin(Program program) {

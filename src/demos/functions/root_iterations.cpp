@@ -1,5 +1,6 @@
 // Six iterations that approach a zero of a typed function, with the construction of every step.
 
+#include "base/number_text.h"
 #include "base/text_routines.h"
 #include "demos/engine/demo.h"
 #include "demos/functions/graph_tools.h"
@@ -144,7 +145,7 @@ void noteIteration(TZeichenkontext& k, const Iteration& run) {
   const bool punkteAnzeigen = k.cb1an;
 
   if (run.diverged) return k.note("Die Iteration verlässt den Bereich von -6 bis 6.", kRed);
-  k.note("Y = " + k.field(1).text, kBlue);
+  k.note("Y = " + base::shownTerm(k.field(1).text), kBlue);
   const int count = static_cast<int>(run.points.size());
   const int latest = k.punktanzahl == 1 ? 5 : 2;
   for (int i = 0; punkteAnzeigen && i < count; ++i) {

@@ -1,5 +1,6 @@
 // The difference quotient and the curvature of a typed function, each as a function of x.
 
+#include "base/number_text.h"
 #include "base/polynomial_text.h"
 #include "demos/engine/demo.h"
 #include "demos/functions/graph_tools.h"
@@ -12,7 +13,7 @@ std::optional<Vec2> showTerm(TZeichenkontext& k, const RealFunction& f) {
   const double x = k.regler1 / k.zoomfaktor;
   const double y = f(x);
   k.pen(kBlue, kThick).graph(f);
-  k.note("Y = " + k.field(1).text, kBlue);
+  k.note("Y = " + base::shownTerm(k.field(1).text), kBlue);
   k.setPoints({k.fromUnits({x, std::isfinite(y) ? y : 0})});
   return std::isfinite(y) ? std::optional(Vec2{x, y}) : std::nullopt;
 }

@@ -1,5 +1,6 @@
 // Tangent, normal and osculating circle at a point of a typed function, and the secant that tends to the tangent.
 
+#include "base/number_text.h"
 #include "demos/engine/demo.h"
 #include "demos/functions/graph_tools.h"
 #include "terms/term_state.h"
@@ -24,7 +25,7 @@ std::optional<Vec2> placeOnGraph(TZeichenkontext& k, const RealFunction& f, int 
 void drawGraphs(TZeichenkontext& k, const RealFunction& f, bool withSlope) {
   if (withSlope) k.pen(kRed).graph(slopeFunction(f));
   k.pen(kBlue, kThick).graph(f);
-  k.note("Y = " + k.field(1).text, kBlue);
+  k.note("Y = " + base::shownTerm(k.field(1).text), kBlue);
 }
 
 void showTangent(TZeichenkontext& k, Vec2 a, double slope, bool withTexts) {

@@ -1,6 +1,7 @@
 // The straight line or the parabola of least squares through a cloud of points, with and without its worst point.
 
 #include "base/equations.h"
+#include "base/number_text.h"
 #include "base/polynomial_text.h"
 #include "demos/engine/demo.h"
 
@@ -140,7 +141,7 @@ void drawParabolas(TZeichenkontext& k, Cloud cloud) {
   if (!ohneAusreisser || cloud.size() <= 3 || !removeOutlier(k, cloud, *parabola, shortestDistance)) return;
   if (const auto refit = regressionsparabel(cloud)) {
     k.pen(kRed, kThin).graph(*refit);
-    if (gleichungUndWerte) k.note("Y = " + parabolaText(*refit), kRed);
+    if (gleichungUndWerte) k.note("Y = " + base::shownTerm(parabolaText(*refit)), kRed);
   }
 }
 

@@ -1,5 +1,6 @@
 // The periodic zigzag through two corners P and Q, written as a single term.
 
+#include "base/number_text.h"
 #include "demos/engine/demo.h"
 #include "terms/term.h"
 
@@ -28,7 +29,7 @@ void drawTerm(TZeichenkontext& k, const std::string& text) {
 }
 
 void writeProperties(TZeichenkontext& k, const std::string& term, Vec2 p, Vec2 q) {
-  k.note("Y = " + term, kBlue);
+  k.note("Y = " + base::shownTerm(term), kBlue);
   k.note("Periode = " + zahlzutext2(2 * std::abs(p.x - q.x)));
   if (p.y == q.y) return;
   k.note(p.y * q.y > 0 ? "keine Nullstelle" : "1. Nullstelle = " + zahlzutext2(cross(p, q) / (q.y - p.y)));

@@ -122,7 +122,8 @@ class Evaluation {
       if (const std::string d2 = base::ableitungstext(d1); !d2.empty()) derivative(d2, "Ableitung Y\" = ");
     }
     const std::string antiderivative = stammfunktionsuchen(term);
-    if (antiderivative != kNotFound && !antiderivative.empty()) add("Stammfunktion F(x) = " + antiderivative);
+    if (antiderivative != kNotFound && !antiderivative.empty())
+      add("Stammfunktion F(x) = " + base::shownTerm(antiderivative));
     add(" ");
   }
 

@@ -61,8 +61,8 @@ class Pass {
     secondDerivative_ = base::ableitungstext(derivative_);
     interval_ = {auftrag_.von, auftrag_.bis};
     result_.zeilen.push_back("Bereich (" + auftrag_.vonText + " | " + auftrag_.bisText + ")");
-    result_.zeilen.insert(result_.zeilen.end(),
-                          {"1.Ableitung", "Y = " + derivative_, "2.Ableitung", "Y = " + secondDerivative_});
+    result_.zeilen.insert(result_.zeilen.end(), {"1.Ableitung", "Y = " + base::shownTerm(derivative_), "2.Ableitung",
+                                                 "Y = " + base::shownTerm(secondDerivative_)});
     const std::string g = auftrag_.f2gewaehlt && !auftrag_.f2.empty() ? auftrag_.f2 : "0";
     if (auftrag_.integralAB) {
       integralschraffieren(canvas_, view_, f, g, auftrag_.A, auftrag_.B);

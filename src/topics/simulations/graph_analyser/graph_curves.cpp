@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/equations.h"
+#include "base/number_text.h"
 #include "base/range_search.h"
 #include "base/text_routines.h"
 #include "platform/ui/canvas.h"
@@ -168,7 +169,7 @@ void Kurvenzeichner::kurvezeichnen(std::string_view text) {
       last = Y;
     } while (i + 1 <= W + 5 && view_.xOf(i + 1) <= options_.dbmax);
   }
-  label("Y = " + std::string(text));
+  label("Y = " + base::shownTerm(std::string(text)));
 }
 
 void Kurvenzeichner::sonderkurvezeichnen(std::string_view text, std::string_view caption, Sonderkurve kind) {

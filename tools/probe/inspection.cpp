@@ -196,7 +196,7 @@ std::optional<std::string> pointedNumber(std::string_view text, const std::vecto
   return std::nullopt;
 }
 
-std::string numberWithAPoint(const ui::Driver& driver) {
+std::string numberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore) {
   if (!base::dezimalkomma || !driver.topWindow()) return {};
   using enum ui::ControlKind;
   // What the user types stands as typed, also where a result repeats it, and a spin field shows its value with the
@@ -205,7 +205,7 @@ std::string numberWithAPoint(const ui::Driver& driver) {
     return control.editable && (control.kind == Edit || control.kind == Memo || control.kind == ComboBox ||
                                 control.kind == Grid || control.kind == RichText);
   };
-  std::vector<std::string> entries;
+  std::vector<std::string> entries = typedBefore;
   for (const ui::ControlInfo& control : driver.controls()) {
     if (typed(control)) entries.push_back(control.content);
   }

@@ -27,10 +27,10 @@ bool showsNotANumber(std::string_view text);
 /// doubles, or if a message box since the last call betrays a fault.
 void inspect(ui::Driver& driver, Tolerate tolerance);
 /// A text of the top window that writes a number with a decimal point while the window's decimal mark is the comma,
-/// as "0.585786" beside "1,41421": empty if there is none. Terms, which the language writes with a point, dates
-/// ("21.6.2024", "12. 8.2026"), times ("12.30 Uhr") and what the user can edit are no such numbers, nor is a result
-/// that repeats what the user typed.
-std::string numberWithAPoint(const ui::Driver& driver);
+/// as "0.585786" beside "1,41421", or a term that the program wrote with one: empty if there is none. Dates
+/// ("21.6.2024", "12. 8.2026"), times ("12.30 Uhr") and what the user can edit are no such numbers, nor is a result or
+/// a picture that repeats what the user typed, now or earlier (`typedBefore`).
+std::string numberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore = {});
 /// The first such number in one text; one inside „quotes“, or in one of the texts `typed`, is taken as typed.
 std::optional<std::string> pointedNumber(std::string_view text, const std::vector<std::string>& typed = {});
 

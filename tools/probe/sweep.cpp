@@ -75,7 +75,7 @@ class Run {
  private:
   /// Fails where the window writes a number with a point while its decimal mark is the comma.
   void requireOneDecimalMark() const {
-    if (const std::string number = numberWithAPoint(stage_.driver); !number.empty())
+    if (const std::string number = numberWithAPoint(stage_.driver, typed_); !number.empty())
       throw std::runtime_error("a number with a point beside the decimal comma: " + number);
   }
 
@@ -83,6 +83,7 @@ class Run {
   bool perform(const std::string& command) {
     feedWatchdog(options_.watchdogSeconds);
     fmt::print("{}\n", command);
+    rememberTyped(command);
     try {
       execute(stage_.driver, command);
       return true;
@@ -102,12 +103,21 @@ class Run {
     return stage_.driver.has(control) && stage_.driver.info(control).kind == ui::ControlKind::Button;
   }
 
+  /// What a "set" or "cell" command types, which a picture drawn before the next change may still show as typed.
+  void rememberTyped(const std::string& command) {
+    if (!command.starts_with("set ") && !command.starts_with("cell ")) return;
+    const std::size_t open = command.find('"');
+    if (open != std::string::npos && command.ends_with('"') && command.size() >= open + 2)
+      typed_.push_back(command.substr(open + 1, command.size() - open - 2));
+  }
+
   bool reopen() { return stage_.background && perform("menu " + inQuotes(subject_.name)) && !stage_.subjectClosed(); }
 
   const Subject& subject_;
   const SweepOptions& options_;
   Stage stage_;
   NumberFields numbers_;
+  std::vector<std::string> typed_;
 };
 
 constexpr std::string_view kChosenFolder = "dateien";

@@ -134,7 +134,7 @@ void TFintegra::stammfunktionenbilden() {
     if (term.text().empty()) return;
     checkSlotTerm(term.text(), k);
     const std::string answer = stammfunktionsuchen(term.text());
-    antiderivative.setText(answer == kNotFound ? "" : answer);
+    antiderivative.setText(answer == kNotFound ? "" : base::shownTerm(answer));
     antiderivative.setPlaceholder(answer == kNotFound ? kNotFound : "");
   };
   form(E13, E1, 1);

@@ -759,9 +759,16 @@ void totient(Ball& a, Context& c) {
 void sine(Ball& a, Context& c) { arb_sin(a, a, c.precision); }
 void cosine(Ball& a, Context& c) { arb_cos(a, a, c.precision); }
 void tangent(Ball& a, Context& c) { arb_tan(a, a, c.precision); }
+void refusedReciprocal(Ball& a, Context& c) { reciprocalOf(a, c, kOutOfDomain); }
 void slot(Ball& a, Context& c, int number);
 
 using Apply = void (*)(Ball&, Context&);
+
+template <Apply first, Apply second>
+void inTurn(Ball& a, Context& c) {
+  first(a, c);
+  second(a, c);
+}
 
 struct BallKeyword {
   std::string_view name;
@@ -804,11 +811,7 @@ const BallKeyword kBallKeywords[] = {
      [](Ball& a, Context& c) {
        if (withinDomain(a, c, magnitudeAtLeast(a, 1), -1, 1)) arb_atanh(a, a, c.precision);
      }},
-    {"SEC",
-     [](Ball& a, Context& c) {
-       arb_cos(a, a, c.precision);
-       reciprocalOf(a, c, kOutOfDomain);
-     }},
+    {"SEC", inTurn<cosine, refusedReciprocal>},
     {"GAMMA", gamma},
     {"GAUSS", normalDensity},
     {"CI", [](Ball& a, Context& c) { integralFunction(a, c, 50, arb_hypgeom_ci); }},
@@ -823,37 +826,17 @@ const BallKeyword kBallKeywords[] = {
     {"W3", [](Ball& a, Context& c) { oddRoot(a, c, 1.0 / 3); }},
     {"W4", fourthRoot},
     {"LOG", logarithmToBaseP},
-    {"CSC",
-     [](Ball& a, Context& c) {
-       arb_sin(a, a, c.precision);
-       reciprocalOf(a, c, kOutOfDomain);
-     }},
+    {"CSC", inTurn<sine, refusedReciprocal>},
     {"WP", rootOfOrderP},
     {"VORZEICHEN", signum},
     {"FRAC", fraction},
     {"EXPP", powerOfP},
     {"GAMMALN", logGamma},
     {"HEAVISIDE", heaviside},
-    {"SINW",
-     [](Ball& a, Context& c) {
-       toRadians(a, c);
-       sine(a, c);
-     }},
-    {"COSW",
-     [](Ball& a, Context& c) {
-       toRadians(a, c);
-       cosine(a, c);
-     }},
-    {"TANW",
-     [](Ball& a, Context& c) {
-       toRadians(a, c);
-       tangent(a, c);
-     }},
-    {"COTW",
-     [](Ball& a, Context& c) {
-       toRadians(a, c);
-       cotangentOf(a, c);
-     }},
+    {"SINW", inTurn<toRadians, sine>},
+    {"COSW", inTurn<toRadians, cosine>},
+    {"TANW", inTurn<toRadians, tangent>},
+    {"COTW", inTurn<toRadians, cotangentOf>},
     {"ARCTANW", inclination},
     {"ARCSINW", obtuseArcSine},
     {"GSUMME", normalDistribution},
@@ -1174,6 +1157,18 @@ void seriesReciprocal(Series& a, SeriesContext& c) {
   if (require(c, !arb_contains_zero(a.value()))) arb_poly_inv_series(a, a, c.length, c.precision);
 }
 
+void seriesSine(Series& a, SeriesContext& c) { seriesOfSine(a, c, false); }
+void seriesCosine(Series& a, SeriesContext& c) { seriesOfSine(a, c, true); }
+void seriesTangent(Series& a, SeriesContext& c) { seriesQuotient(a, c, false, false); }
+void seriesCotangent(Series& a, SeriesContext& c) { seriesQuotient(a, c, false, true); }
+void seriesToRadians(Series& a, SeriesContext& c) { scaleSeries(a, pi / 180, c); }
+
+template <void (*first)(Series&, SeriesContext&), void (*second)(Series&, SeriesContext&)>
+void seriesInTurn(Series& a, SeriesContext& c) {
+  first(a, c);
+  second(a, c);
+}
+
 void seriesLogarithm(Series& a, SeriesContext& c, double base) {
   if (!require(c, arb_is_positive(a.value()))) return;
   arb_poly_log_series(a, a, c.length, c.precision);
@@ -1265,16 +1260,8 @@ const std::pair<std::string_view, SeriesApply> kSeriesKeywords[] = {
     {"SQR", [](Series& a, SeriesContext& c) { arb_poly_mullow(a, a, a, c.length, c.precision); }},
     {"SQRT", seriesSquareRoot},
     {"WURZEL", seriesSquareRoot},
-    {"WURZEL4",
-     [](Series& a, SeriesContext& c) {
-       seriesSquareRoot(a, c);
-       seriesSquareRoot(a, c);
-     }},
-    {"W4",
-     [](Series& a, SeriesContext& c) {
-       seriesSquareRoot(a, c);
-       seriesSquareRoot(a, c);
-     }},
+    {"WURZEL4", seriesInTurn<seriesSquareRoot, seriesSquareRoot>},
+    {"W4", seriesInTurn<seriesSquareRoot, seriesSquareRoot>},
     {"WURZEL3", [](Series& a, SeriesContext& c) { seriesOddRoot(a, c, 1.0 / 3); }},
     {"W3", [](Series& a, SeriesContext& c) { seriesOddRoot(a, c, 1.0 / 3); }},
     {"W5", [](Series& a, SeriesContext& c) { seriesOddRoot(a, c, 0.2); }},
@@ -1294,40 +1281,16 @@ const std::pair<std::string_view, SeriesApply> kSeriesKeywords[] = {
      [](Series& a, SeriesContext& c) {
        if (require(c, !arb_contains_zero(a.value())) && arb_is_negative(a.value())) arb_poly_neg(a, a);
      }},
-    {"SIN", [](Series& a, SeriesContext& c) { seriesOfSine(a, c, false); }},
-    {"COS", [](Series& a, SeriesContext& c) { seriesOfSine(a, c, true); }},
-    {"TAN", [](Series& a, SeriesContext& c) { seriesQuotient(a, c, false, false); }},
-    {"COT", [](Series& a, SeriesContext& c) { seriesQuotient(a, c, false, true); }},
-    {"SEC",
-     [](Series& a, SeriesContext& c) {
-       seriesOfSine(a, c, true);
-       seriesReciprocal(a, c);
-     }},
-    {"CSC",
-     [](Series& a, SeriesContext& c) {
-       seriesOfSine(a, c, false);
-       seriesReciprocal(a, c);
-     }},
-    {"SINW",
-     [](Series& a, SeriesContext& c) {
-       scaleSeries(a, pi / 180, c);
-       seriesOfSine(a, c, false);
-     }},
-    {"COSW",
-     [](Series& a, SeriesContext& c) {
-       scaleSeries(a, pi / 180, c);
-       seriesOfSine(a, c, true);
-     }},
-    {"TANW",
-     [](Series& a, SeriesContext& c) {
-       scaleSeries(a, pi / 180, c);
-       seriesQuotient(a, c, false, false);
-     }},
-    {"COTW",
-     [](Series& a, SeriesContext& c) {
-       scaleSeries(a, pi / 180, c);
-       seriesQuotient(a, c, false, true);
-     }},
+    {"SIN", seriesSine},
+    {"COS", seriesCosine},
+    {"TAN", seriesTangent},
+    {"COT", seriesCotangent},
+    {"SEC", seriesInTurn<seriesCosine, seriesReciprocal>},
+    {"CSC", seriesInTurn<seriesSine, seriesReciprocal>},
+    {"SINW", seriesInTurn<seriesToRadians, seriesSine>},
+    {"COSW", seriesInTurn<seriesToRadians, seriesCosine>},
+    {"TANW", seriesInTurn<seriesToRadians, seriesTangent>},
+    {"COTW", seriesInTurn<seriesToRadians, seriesCotangent>},
     {"ARCTAN", [](Series& a, SeriesContext& c) { seriesArcTangentPlus(a, c, 0, false); }},
     {"ARCCOT",
      [](Series& a, SeriesContext& c) {

@@ -95,8 +95,10 @@ std::optional<std::string> termTextRefusal(std::string_view text, std::string_vi
   return std::nullopt;
 }
 
-std::string unreadableTermText(std::string_view text, std::string_view caption) {
-  return fmt::format("{} ist{} kein lesbarer Term.", quoted(platform::trim(text)), forField(caption));
+std::string unreadableTermText(std::string_view text, std::string_view caption,
+                               const std::optional<terms::TermSlip>& slip) {
+  return fmt::format("{} ist{} kein lesbarer Term{}.", quoted(platform::trim(text)), forField(caption),
+                     slip ? ": " + terms::termSlipText(*slip) : "");
 }
 
 std::string undefinedTermText(std::string_view text, std::string_view caption) {

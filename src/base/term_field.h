@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "terms/term.h"
+
 namespace ui {
 class Canvas;
 class Edit;
@@ -40,8 +42,11 @@ void throwRefusal(const std::optional<std::string>& refusal);
 /// mark). `caption` names the field.
 std::optional<std::string> termTextRefusal(std::string_view text, std::string_view caption);
 
-/// The refusal of a text that the window's own language cannot read: "„SIN((“ ist für F(Z) kein lesbarer Term.".
-std::string unreadableTermText(std::string_view text, std::string_view caption);
+/// The refusal of a text that the window's own language cannot read: "„SIN((“ ist für F(Z) kein lesbarer Term.", with
+/// the slip where there is one: "… kein lesbarer Term: die Zahl „777777777777…“ an Stelle 1 ist zu groß für die
+/// Rechnung.".
+std::string unreadableTermText(std::string_view text, std::string_view caption,
+                               const std::optional<terms::TermSlip>& slip = std::nullopt);
 
 /// The refusal of a term that has a value nowhere: "„1/0“ ist für F(Z) an keiner Stelle definiert.".
 std::string undefinedTermText(std::string_view text, std::string_view caption);

@@ -13,6 +13,7 @@
 #include "pages/help_viewer.h"
 #include "platform/checked.h"
 #include "platform/clock.h"
+#include "platform/error.h"
 #include "platform/format.h"
 #include "platform/text.h"
 #include "platform/ui/application.h"
@@ -143,22 +144,29 @@ void TfMForm::Finish() {
   ShowProgress();
   setActivity(Activity::None);
   if (!encoded_) return;
-  // The codes are kept nowhere but in the file: a cancelled dialog asks before they are let go.
-  while (!saveCodes() && !ui::confirmLoss("Die Codes des Bildes sind nicht gespeichert und gehen verloren.\n\n"
-                                          "Codes trotzdem verwerfen?",
-                                          "Nicht gespeichert")) {
+  // The codes are kept nowhere but in the file: a cancelled dialog or a failed write asks before they are let go, and
+  // "Nein" offers the dialog again.
+  for (std::optional<std::string> unsaved = saveCodes(); unsaved; unsaved = saveCodes()) {
+    if (ui::confirmLoss(*unsaved + "Die Codes des Bildes sind nicht gespeichert und gehen verloren.\n\n"
+                                   "Codes trotzdem verwerfen?",
+                        "Nicht gespeichert"))
+      break;
   }
   sourceEncoded_ = true;
   setActivity(Activity::None);
 }
 
-bool TfMForm::saveCodes() {
+std::optional<std::string> TfMForm::saveCodes() {
   const auto file =
       ui::saveFileDialog({.title = "Fraktal-Bild speichern:", .filter = kCodeFilter, .defaultExtension = "fci"});
-  if (!file) return false;
-  encoded_->SaveToFile(file->path);
+  if (!file) return "";
+  try {
+    encoded_->SaveToFile(file->path);
+  } catch (const platform::FileError& error) {
+    return std::string(error.what()) + "\n\n";
+  }
   ListBox1.setItems(encoded_->lines());
-  return true;
+  return std::nullopt;
 }
 
 void TfMForm::loadCodeFile() {

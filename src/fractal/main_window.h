@@ -28,8 +28,9 @@ class TfMForm : public ui::Form {
   void abortEncoding();
   void ShowProgress();
   void Finish();
-  /// Offers to save the codes that the encoder has made, and returns whether they are saved.
-  bool saveCodes();
+  /// Offers to save the codes that the encoder has made. Nothing once they are saved; else why not, with room for the
+  /// question that follows: empty for a cancelled dialog, the error of a write that failed.
+  std::optional<std::string> saveCodes();
   void loadCodeFile();
   void loadSample();
   void useCodes(const std::vector<std::string>& lines);

@@ -63,17 +63,25 @@ class Term {
 /// The value of `text` at `x`, with the status left in `termspeicher.termstatus`. Recently used texts stay compiled.
 double termwert(std::string_view text, double x);
 
-/// A character of a typed term that the language does not know, or a ";" that only sets the parameter P while the term
-/// reads P nowhere, which is a slip of the comma far more often than meant ("1;2" for "1,2"). `place` counts
-/// characters from 1.
+/// A character of a typed term that the language does not know, a ";" that only sets the parameter P while the term
+/// reads P nowhere, which is a slip of the comma far more often than meant ("1;2" for "1,2"), or a number that no
+/// double holds: beyond about 1.8·10^308, or so close to 0 that it would be read as 0. `place` counts characters
+/// from 1.
 struct TermSlip {
+  enum class Kind : std::uint8_t { Character, NumberTooLarge, NumberTooSmall };
+
   std::size_t place = 0;
-  std::string character;
+  std::string character;  ///< for a number, its digits
+  Kind kind = Kind::Character;
 };
 
 /// The first slip in a term as the user typed it, in either case; nothing where there is none. Letters, digits,
 /// blanks, the decimal point and comma, the operators, the brackets and the letters é and É of the language pass.
 std::optional<TermSlip> termSlip(std::string_view text);
+
+/// The first number in a typed term that no double holds, which every term language reads as a run of digits with a
+/// decimal point or comma; a run behind a letter belongs to a name ("K1"). Nothing where there is none.
+std::optional<TermSlip> numberBeyondRange(std::string_view text);
 
 /// The sentence that names the slip: "das Zeichen „$“ an Stelle 2 kommt in Termen nicht vor".
 std::string termSlipText(const TermSlip& slip);

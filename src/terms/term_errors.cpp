@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <optional>
 #include <string>
 
@@ -90,7 +91,32 @@ bool isKnownCharacter(std::string_view character) {
   return character == "·" || character == "é" || character == "É";
 }
 
+/// How a run of digits and decimal marks reads as a double: nothing where it is one, or where it is no number at all.
+std::optional<TermSlip::Kind> beyondRange(std::string_view run) {
+  std::string digits(run);
+  std::ranges::replace(digits, ',', '.');
+  double value = 0;
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+  if (error != std::errc::result_out_of_range) return std::nullopt;
+  const std::size_t firstDigit = digits.find_first_of("123456789");
+  const bool whole = firstDigit < digits.find('.');
+  return whole ? TermSlip::Kind::NumberTooLarge : TermSlip::Kind::NumberTooSmall;
+}
+
 }  // namespace
+
+std::optional<TermSlip> numberBeyondRange(std::string_view text) {
+  constexpr std::string_view kMarks = "0123456789.,";
+  for (std::size_t at = text.find_first_of(kMarks); at != text.npos; at = text.find_first_of(kMarks, at)) {
+    const std::size_t end = std::min(text.find_first_not_of(kMarks, at), text.size());
+    const bool named = at > 0 && isLetter(text[at - 1]);
+    if (const std::optional<TermSlip::Kind> kind = named ? std::nullopt : beyondRange(text.substr(at, end - at)))
+      return TermSlip{platform::characterCount(text.substr(0, at)) + 1, std::string(text.substr(at, end - at)), *kind};
+    at = end;
+  }
+  return std::nullopt;
+}
 
 std::optional<TermSlip> termSlip(std::string_view text) {
   std::size_t place = 0;
@@ -100,10 +126,18 @@ std::optional<TermSlip> termSlip(std::string_view text) {
     if (!isKnownCharacter(character)) return TermSlip{place + 1, character};
     if (character == ";" && !readsParameter(text)) return TermSlip{place + 1, character};
   }
-  return std::nullopt;
+  return numberBeyondRange(text);
 }
 
 std::string termSlipText(const TermSlip& slip) {
+  constexpr std::size_t kShownDigits = 12;
+  if (slip.kind != TermSlip::Kind::Character) {
+    const std::string shown =
+        slip.character.size() > kShownDigits ? slip.character.substr(0, kShownDigits) + "…" : slip.character;
+    return fmt::format("die Zahl „{}“ an Stelle {} {}", shown, slip.place,
+                       slip.kind == TermSlip::Kind::NumberTooLarge ? "ist zu groß für die Rechnung"
+                                                                   : "liegt zu nahe an 0 für die Rechnung");
+  }
   if (slip.character == ";") {
     return fmt::format(
         "„;“ an Stelle {} setzt nur den Parameter P, den der Term nirgends liest; ein Dezimalkomma ist "

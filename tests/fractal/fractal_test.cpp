@@ -135,6 +135,30 @@ TEST(Window, AsksBeforeItLetsGoOfCodesWhoseSavingWasCancelled) {
   }
 }
 
+// A write that fails, here into a folder that does not exist, says why and keeps the codes for another try.
+TEST(Window, KeepsItsCodesWhenTheirFileCannotBeWritten) {
+  const platform::TemporaryFolder folder;
+  ui::saveImage(tools::motifs::render(tools::motifs::shell, {40, 32}).toBitmap(), folder.path("a.bmp"),
+                ui::ImageFormat::Bmp);
+  ui::Driver driver;
+  driver.open<TfMForm>();
+  driver.answerFileDialog(folder.path("a.bmp"));
+  driver.click("Bild wählen");
+  driver.answerFileDialog(folder.path("fehlt/a.fci"));
+  driver.click("Umwandeln");
+  driver.finish();
+  EXPECT_THAT(driver.message(), testing::HasSubstr("kann nicht geschrieben werden"));
+  EXPECT_THAT(driver.message(), testing::HasSubstr("nicht gespeichert"));
+  driver.answerFileDialog(folder.path("a.fci"));
+  driver.click("Nein");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(driver.items("Codes").size(), 4 + 2 * 20 * 16u);
+  driver.answerFileDialog(folder.path("a.fci"));
+  driver.click("Fraktalbild laden");
+  EXPECT_EQ(driver.items("Codes").size(), 4 + 2 * 20 * 16u);
+  EXPECT_TRUE(driver.info("Entpacken").enabled);
+}
+
 TEST(Window, StopsAndClosesInMidSearch) {
   const platform::TemporaryFolder folder;
   ui::saveImage(tools::motifs::render(tools::motifs::shell, {600, 600}).toBitmap(), folder.path("a.bmp"),

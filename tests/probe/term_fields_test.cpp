@@ -1,7 +1,7 @@
 // Every field that declares that it takes a term reads it alike: a term with a slip ("X;2"), a number with two
-// decimal marks ("0.0.0", "31.2.2023") or a term without a value anywhere ("1/0") is refused with a word, never drawn
-// or computed as something else. The sweep forks, so nothing in this program may start the user interface outside a
-// job.
+// decimal marks ("0.0.0", "31.2.2023"), a term without a value anywhere ("1/0") or a number beyond the range of the
+// arithmetic (400 digits) is refused with a word, never drawn or computed as something else. The sweep forks, so
+// nothing in this program may start the user interface outside a job.
 
 #include <gmock/gmock.h>
 
@@ -21,7 +21,7 @@
 namespace probe {
 namespace {
 
-constexpr const char* kWrongTerms[] = {"X;2", "0.0.0", "31.2.2023", "1/0"};
+const std::string kWrongTerms[] = {"X;2", "0.0.0", "31.2.2023", "1/0", std::string(400, '7')};
 
 bool isTermField(const ui::ControlInfo& control) {
   return control.editable && (control.kind == ui::ControlKind::Edit || control.kind == ui::ControlKind::ComboBox) &&
@@ -40,13 +40,14 @@ std::set<std::string> shownTexts(const ui::Driver& driver) {
   return texts;
 }
 
-/// Whether the window said something of the text: a message box, or a new text on it that quotes what was typed or
-/// speaks of a term.
+/// Whether the window said something of the text: a message box, or a new text on it that quotes what was typed, or
+/// the start of it, or speaks of a term.
 bool refused(ui::Driver& driver, const std::string& typed, const std::set<std::string>& before) {
   if (!driver.takeMessageLog().empty() || !driver.messages().empty()) return true;
-  const std::string quoted = base::quoted(typed);
+  const std::string quoted = base::quoted(typed), start = "„" + platform::characters(typed, 0, 8);
   return std::ranges::any_of(shownTexts(driver), [&](const std::string& text) {
-    return !before.contains(text) && (platform::contains(text, quoted) || platform::contains(text, "Term"));
+    return !before.contains(text) &&
+           (platform::contains(text, quoted) || platform::contains(text, start) || platform::contains(text, "Term"));
   });
 }
 
@@ -63,7 +64,7 @@ std::vector<std::string> faultsOf(const shell::CaptionEntry& entry) {
   ui::Driver& driver = stage.driver;
   for (const int field : fields) {
     const ui::ControlInfo before = driver.info(field);
-    for (const std::string typed : kWrongTerms) {
+    for (const std::string& typed : kWrongTerms) {
       feedWatchdog(kWatchdogSeconds);
       driver.takeMessageLog();
       // A field that the last entry made read-only, as a result shown in it, takes nothing more.

@@ -201,6 +201,36 @@ TEST(TermSlips, ASemicolonCountsOnlyWhereTheTermReadsP) {
             "„;“ an Stelle 2 setzt nur den Parameter P, den der Term nirgends liest; ein Dezimalkomma ist „,“.");
 }
 
+// A number that no double holds is named as a slip, so that every term field refuses it with its reason; up to the
+// largest double a number is a value, however long it is.
+TEST(TermSlips, NameANumberThatNoDoubleHolds) {
+  const std::string huge(400, '7'), tiny = "0," + std::string(400, '0') + "1";
+  const std::string largest = std::string(308, '9');  // 10^308 - 1 lies below 1.79·10^308
+  EXPECT_EQ(Term(huge).evaluate(1).status, kMalformed);
+  const struct {
+    std::string text;
+    std::optional<std::size_t> place;
+    TermSlip::Kind kind;
+  } cases[] = {
+      {huge, 1, TermSlip::Kind::NumberTooLarge},
+      {"2*x+" + huge, 5, TermSlip::Kind::NumberTooLarge},
+      {"π²+" + tiny, 1, TermSlip::Kind::Character},
+      {"X+" + tiny, 3, TermSlip::Kind::NumberTooSmall},
+      {"SIN(" + tiny + ")", 5, TermSlip::Kind::NumberTooSmall},
+      {largest + "*X", std::nullopt, {}},
+      {"K1+F2(X)+1,5", std::nullopt, {}},
+  };
+  for (const auto& [text, place, kind] : cases) {
+    const std::optional<TermSlip> slip = termSlip(text);
+    EXPECT_EQ(slip ? std::optional(slip->place) : std::nullopt, place) << text;
+    if (slip) {
+      EXPECT_EQ(slip->kind, kind) << text;
+    }
+  }
+  EXPECT_EQ(termfehlertext("1+" + huge), "Die Zahl „777777777777…“ an Stelle 3 ist zu groß für die Rechnung.");
+  EXPECT_EQ(termfehlertext(tiny), "Die Zahl „0,0000000000…“ an Stelle 1 liegt zu nahe an 0 für die Rechnung.");
+}
+
 TEST_F(TermTest, AnErrorIsNeverMadeValidAgain) {
   termspeicher.terme[1] = "X^2";
   for (const std::string later : {"SGN(X)", "GAUSSPHI(X)", "BESSJ0(X)", "F1(X)", "INT(X)"}) {

@@ -154,7 +154,9 @@ class Evaluator {
       }
     }
     double value = 0;
-    std::from_chars(text_.data() + start, text_.data() + position_, value);
+    // A number that no double holds is no value, not the 0 that from_chars leaves.
+    if (std::from_chars(text_.data() + start, text_.data() + position_, value).ec == std::errc::result_out_of_range)
+      status_ = kKomplexFehlerhaft;
     return value;
   }
 
@@ -480,7 +482,7 @@ std::string komplextermfehler(std::string_view typed, std::string_view caption) 
     somewhere = somewhere || komplexfehler == kKomplexGueltig;
   }
   komplexfehler = kKomplexGueltig;
-  if (malformed) return base::unreadableTermText(typed, caption);
+  if (malformed) return base::unreadableTermText(typed, caption, terms::numberBeyondRange(typed));
   return somewhere ? "" : base::undefinedTermText(typed, caption);
 }
 

@@ -181,11 +181,11 @@ TEST(Komplextermvorbereiten, TrimsAndLeadsSignsWithZero) {
 }
 
 // A field of terms in Z says what every term field says: a character the language lacks, a number with two marks, a
-// term with a value nowhere; a term with poles is taken.
+// term with a value nowhere, a number that no double holds; a term with poles is taken.
 TEST(Komplextermfehler, RefusesAsEveryTermFieldDoes) {
   const struct {
-    const char* typed;
-    const char* refusal;
+    std::string typed;
+    std::string refusal;
   } cases[] = {
       {"", "Bitte geben Sie bei F(Z) einen Term ein."},
       {"Z;2", "„Z;2“ ist für F(Z) kein lesbarer Term."},
@@ -193,6 +193,9 @@ TEST(Komplextermfehler, RefusesAsEveryTermFieldDoes) {
       {"31.2.2023", "„31.2.2023“ ist für F(Z) kein lesbarer Term."},
       {"SIN((", "„SIN((“ ist für F(Z) kein lesbarer Term."},
       {"1/0", "„1/0“ ist für F(Z) an keiner Stelle definiert."},
+      {"Z+" + std::string(400, '7'),
+       "„Z+77777777777777777777777777777777777777…“ ist für F(Z) kein lesbarer Term: die Zahl „777777777777…“ an "
+       "Stelle 3 ist zu groß für die Rechnung."},
       {"1/Z", ""},
       {"SIN(Z)/10", ""},
   };

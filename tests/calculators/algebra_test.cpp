@@ -11,6 +11,10 @@ TEST(LinearEquation, IsSolvedStepByStep) {
       {514, {"2,5x=5"}, "…|2.5x=+5 ¦ :2.5|x=2"},
       {514, {"0.1x+0.2x=0.3x"}, "…|unendlich viele Lösungen"},
       {514, {"x+1=x+2"}, "…|keine Lösung"},
+      // Exact, whatever a double would make of the digits: 10^18 - 1 and 2/3 rounded to six decimals.
+      {514, {"x=999999999999999999"}, "…|x=999999999999999999"},
+      {514, {"3x=-2"}, "…|x=-0.666667"},
+      {514, {"-0.000001x=0.0000005"}, "…|x=-0.5"},
       {514, {"2(x+1)=4"}, "Fehlerhafte Eingabe"},
   });
   for (const char* incomplete : {"3x++5=2", "3x+5", "x=", "1=1", "0", ""}) {

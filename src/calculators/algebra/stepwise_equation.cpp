@@ -3,28 +3,29 @@
 #include <algorithm>
 #include <utility>
 
-#include "calculators/algebra/rounding.h"
 #include "calculators/frame/calculator.h"
+#include "numbers/bignum/rational.h"
 #include "platform/text.h"
 #include "terms/term_checker.h"
 
 namespace calculators {
 namespace {
 
+using numbers::Rational;
 using platform::contains;
 
-std::string numberText(double value) { return zahlzutext(value, 1, 6); }
-std::string signedText(double value) { return (value > 0 ? "+" : "") + numberText(value); }
+std::string numberText(const Rational& value) { return value.text(6); }
+std::string signedText(const Rational& value) { return (value.sign() > 0 ? "+" : "") + numberText(value); }
 
-/// coefficient·x + constant
+/// coefficient·x + constant, exactly: 0.1 + 0.2 is 0.3, and a number keeps all the digits that were typed.
 struct Side {
-  double coefficient = 0;
-  double constant = 0;
+  Rational coefficient;
+  Rational constant;
 
   std::string text() const {
     std::string result;
-    if (coefficient != 0) result = base::faktortext(coefficient, 1, 6) + "x";
-    if (constant != 0) result += signedText(constant);
+    if (coefficient.sign() != 0) result = (numberText(coefficient) == "1" ? "" : numberText(coefficient)) + "x";
+    if (constant.sign() != 0) result += signedText(constant);
     return result.empty() ? "0" : result;
   }
 };
@@ -44,31 +45,31 @@ Side parseSide(std::string_view text) {
   while (!text.empty()) {
     std::string_view term = text.substr(0, text.find_first_of("+-", 1));
     text.remove_prefix(term.size());
-    double& sum = term.ends_with('x') ? side.coefficient : side.constant;
+    Rational& sum = term.ends_with('x') ? side.coefficient : side.constant;
     if (term.ends_with('x')) term.remove_suffix(1);
-    const auto value = platform::parseReal(term);
+    const std::optional<Rational> value = Rational::parseDecimal(term);
     require(value.has_value());
-    sum = cleanSum(sum, *value);
+    sum = sum + *value;
   }
   return side;
 }
 
 void solveStepwise(TRechenkontext& k, Side left, Side right) {
   const auto announce = [&](std::string_view step) { k.ausgabezeile("{}={} | {}", left.text(), right.text(), step); };
-  if (right.coefficient != 0) {
+  if (right.coefficient.sign() != 0) {
     announce(signedText(-right.coefficient) + "x");
-    left.coefficient = cleanSum(left.coefficient, -std::exchange(right.coefficient, 0));
+    left.coefficient = left.coefficient - std::exchange(right.coefficient, 0);
   }
-  if (left.coefficient == 0) {
-    return k.ausgabezeile(cleanSum(left.constant, -right.constant) == 0 ? "unendlich viele Lösungen" : "keine Lösung");
+  if (left.coefficient.sign() == 0) {
+    return k.ausgabezeile(left.constant == right.constant ? "unendlich viele Lösungen" : "keine Lösung");
   }
-  if (left.constant != 0) {
+  if (left.constant.sign() != 0) {
     announce(signedText(-left.constant));
-    right.constant = cleanSum(right.constant, -std::exchange(left.constant, 0));
+    right.constant = right.constant - std::exchange(left.constant, 0);
   }
   const std::string divisor = numberText(left.coefficient);
-  if (divisor != "1") announce(left.coefficient > 0 ? ":" + divisor : ":(" + divisor + ")");
-  k.ausgabezeile("x={}", numberText(platform::finite(right.constant / left.coefficient)));
+  if (divisor != "1") announce(left.coefficient.sign() > 0 ? ":" + divisor : ":(" + divisor + ")");
+  k.ausgabezeile("x={}", numberText(right.constant / left.coefficient));
 }
 
 void linearEquationInSteps(TRechenkontext& k) {

@@ -32,6 +32,11 @@ TEST(LinearEquation, StepsOfEquivalentTransformations) {
   EXPECT_EQ(worked[4], "11x-13=+124\t | +13");
   EXPECT_EQ(worked[5], "11x=+137\t | :11");
   EXPECT_THAT(worked[6], testing::MatchesRegex("x=12[.,]454545"));
+  // The coefficients are exact however many digits they have: (10^31 + 1)/3 = 3333…333.6666…
+  EXPECT_EQ(linearEquationSteps("x=777777777777777777").back(), "x=777777777777777777");
+  EXPECT_EQ(linearEquationSteps("x=" + std::string(98, '7')).back(), "x=" + std::string(98, '7'));
+  EXPECT_THAT(linearEquationSteps("3x=1" + std::string(30, '0') + "1").back(),
+              testing::MatchesRegex("x=3{31}[.,]666667"));
   for (const char* bad :
        {"", "2.5x=5", "2,5x=5", "2*x=4", "(x)=1", "5x-=3", "3x=", "=3x", "3x+-2=1", "3+4=7", "x=1=2", "2x3=4", "y=2"}) {
     EXPECT_THROW(linearEquationSteps(bad), platform::Error) << bad;

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "base/field_reading.h"
-#include "base/number_text.h"
+#include "numbers/bignum/rational.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "terms/term_checker.h"
@@ -12,13 +12,15 @@
 namespace topics::algebra {
 namespace {
 
-/// a·x + c on one side.
+using numbers::Rational;
+
+/// a·x + c on one side, exactly: the coefficients may have as many digits as the field holds.
 struct Side {
-  double x = 0;
-  double constant = 0;
+  Rational x;
+  Rational constant;
 };
 
-std::string number(double v) { return base::zahlzutext(v, 1, 6); }
+std::string number(const Rational& v) { return v.text(6); }
 
 bool isSign(char c) { return c == '+' || c == '-'; }
 
@@ -58,11 +60,9 @@ Side coefficients(std::string side) {
   for (std::size_t i = 1; i < side.size(); ++i) {
     if (!isSign(side[i])) continue;
     const std::string term = side.substr(start, i - start);
-    if (term.back() == 'x') {
-      result.x += base::textzuzahl(term.substr(0, term.size() - 1));
-    } else {
-      result.constant += base::textzuzahl(term);
-    }
+    const bool ofX = term.back() == 'x';
+    Rational& sum = ofX ? result.x : result.constant;
+    sum = sum + *Rational::parseDecimal(ofX ? term.substr(0, term.size() - 1) : term);
     start = i;
   }
   return result;
@@ -70,8 +70,8 @@ Side coefficients(std::string side) {
 
 std::string sideText(const Side& side) {
   std::string text;
-  if (side.x != 0) text += side.x == 1 ? "x" : number(side.x) + "x";
-  if (side.constant != 0) text += (side.constant > 0 ? "+" : "") + number(side.constant);
+  if (side.x.sign() != 0) text += side.x == 1 ? "x" : number(side.x) + "x";
+  if (side.constant.sign() != 0) text += (side.constant.sign() > 0 ? "+" : "") + number(side.constant);
   return text;
 }
 
@@ -80,7 +80,7 @@ std::string equationText(const Side& left, const Side& right) {
   return (l.empty() ? "0" : l) + "=" + (r.empty() ? "0" : r);
 }
 
-std::string withSign(double v) { return (v > 0 ? "+" : "") + number(v); }
+std::string withSign(const Rational& v) { return (v.sign() > 0 ? "+" : "") + number(v); }
 
 std::pair<std::string, std::string> checkedSides(const std::string& text) {
   if (text.find('x') == std::string::npos) throw platform::Error("Die Gleichung enthält kein x.");
@@ -119,23 +119,23 @@ std::vector<std::string> linearEquationSteps(std::string_view equation) {
   const auto step = [&](const std::string& operation) {
     lines.push_back(equationText(left, right) + "\t | " + operation);
   };
-  if (right.x != 0) {
+  if (right.x.sign() != 0) {
     step(withSign(-right.x) + "x");
-    left.x -= right.x;
+    left.x = left.x - right.x;
     right.x = 0;
   }
   // Without x on the left the equation is true for every x or for none.
-  if (left.x == 0) {
+  if (left.x.sign() == 0) {
     lines.push_back(left.constant == right.constant ? "unendlich viele Lösungen" : "keine Lösung");
     return lines;
   }
-  if (left.constant != 0) {
+  if (left.constant.sign() != 0) {
     step(withSign(-left.constant));
-    right.constant -= left.constant;
+    right.constant = right.constant - left.constant;
     left.constant = 0;
   }
   if (left.x != 1) {
-    step(":" + (left.x < 0 ? "(" + number(left.x) + ")" : number(left.x)));
+    step(":" + (left.x.sign() < 0 ? "(" + number(left.x) + ")" : number(left.x)));
     lines.push_back("x=" + number(right.constant / left.x));
   } else {
     lines.push_back("x=" + number(right.constant));

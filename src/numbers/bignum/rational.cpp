@@ -1,0 +1,62 @@
+#include "numbers/bignum/rational.h"
+
+#include "base/globals.h"
+#include "numbers/mp/modular.h"
+#include "platform/error.h"
+
+namespace numbers {
+
+Rational::Rational(mp_int numerator, mp_int denominator) {
+  if (denominator.isZero()) throw platform::MathError("Division durch 0");
+  if (denominator.isNegative()) {
+    numerator.negate();
+    denominator.negate();
+  }
+  const mp_int divisor = gcd(numerator, denominator);
+  numerator_ = numerator / divisor;
+  denominator_ = denominator / divisor;
+}
+
+std::optional<Rational> Rational::parseDecimal(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  const std::size_t mark = text.find_first_of(".,");
+  std::string digits(text.substr(0, mark));
+  const std::string_view decimals = mark == text.npos ? std::string_view() : text.substr(mark + 1);
+  digits += decimals;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != digits.npos) return std::nullopt;
+  mp_int denominator = 1;
+  for (std::size_t i = 0; i < decimals.size(); ++i) denominator *= 10;
+  mp_int numerator(digits);
+  if (negative) numerator.negate();
+  return Rational(std::move(numerator), std::move(denominator));
+}
+
+Rational operator+(const Rational& a, const Rational& b) {
+  return {a.numerator_ * b.denominator_ + b.numerator_ * a.denominator_, a.denominator_ * b.denominator_};
+}
+
+Rational operator-(const Rational& a, const Rational& b) { return a + -b; }
+
+Rational operator/(const Rational& a, const Rational& b) {
+  if (b.numerator_.isZero()) throw platform::MathError("Division durch 0");
+  return {a.numerator_ * b.denominator_, a.denominator_ * b.numerator_};
+}
+
+std::string Rational::text(int decimals) const {
+  mp_int scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  mp_int magnitude = numerator_ * scale;
+  if (magnitude.isNegative()) magnitude.negate();
+  const mp_int remainder = magnitude % denominator_;
+  mp_int scaled = magnitude / denominator_;
+  if (remainder * 2 >= denominator_) ++scaled;
+  std::string digits = scaled.toString();
+  if (digits.size() <= static_cast<std::size_t>(decimals)) digits.insert(0, decimals + 1 - digits.size(), '0');
+  std::string whole = digits.substr(0, digits.size() - decimals), fraction = digits.substr(whole.size());
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  const bool negative = numerator_.isNegative() && !scaled.isZero();
+  return (negative ? "-" : "") + whole + (fraction.empty() ? "" : (base::dezimalkomma ? "," : ".") + fraction);
+}
+
+}  // namespace numbers

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "numbers/mp/mp_int.h"
+
+namespace numbers {
+
+/// A fraction of integers of any length, in lowest terms with a positive denominator: for sums and quotients of typed
+/// numbers that must come out exactly, however many digits they have.
+class Rational {
+ public:
+  Rational() = default;
+  template <std::integral Integer>
+  Rational(Integer value) : numerator_(value) {}                    // NOLINT(google-explicit-constructor)
+  Rational(mp_int numerator) : numerator_(std::move(numerator)) {}  // NOLINT(google-explicit-constructor)
+  /// Throws `platform::MathError` for a denominator 0.
+  Rational(mp_int numerator, mp_int denominator);
+
+  /// A decimal number as typed: a sign, digits and at most one decimal point or comma ("-12", "+1,5", ".25");
+  /// nothing for other text.
+  static std::optional<Rational> parseDecimal(std::string_view text);
+
+  const mp_int& numerator() const { return numerator_; }
+  const mp_int& denominator() const { return denominator_; }
+  int sign() const { return numerator_.sign(); }
+
+  friend Rational operator+(const Rational& a, const Rational& b);
+  friend Rational operator-(const Rational& a, const Rational& b);
+  friend Rational operator-(const Rational& a) { return {-a.numerator_, a.denominator_}; }
+  /// Throws `platform::MathError` for a divisor 0.
+  friend Rational operator/(const Rational& a, const Rational& b);
+  friend bool operator==(const Rational& a, const Rational& b) = default;
+
+  /// Rounded to `decimals` (a 5 away from zero), without trailing zeros and trailing mark, with the decimal mark of the
+  /// settings: as `base::zahlzutext(x, 1, decimals)` writes a double, but with every whole digit.
+  std::string text(int decimals) const;
+
+ private:
+  mp_int numerator_ = 0;
+  mp_int denominator_ = 1;
+};
+
+}  // namespace numbers

@@ -312,7 +312,8 @@ std::string outOfRangeText(const ui::FieldRule& rule, std::string_view caption) 
 
 std::string quoted(std::string_view text) {
   const std::string shown = platform::characters(text, 0, kQuotedCharacters);
-  return "„" + shown + (shown.size() < text.size() ? "…“" : "“");
+  // A byte of no valid character is shown as U+FFFD, so that the message stays a text.
+  return "„" + platform::toUtf8(platform::toUtf32(shown)) + (shown.size() < text.size() ? "…“" : "“");
 }
 
 std::string boundText(double bound) {

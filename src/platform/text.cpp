@@ -164,6 +164,30 @@ std::string characters(std::string_view text, std::size_t first, std::size_t cou
   return std::string(text.substr(0, text.size() - rest.size()));
 }
 
+namespace {
+
+/// Where the character that holds byte `at` begins: at most three continuation bytes before it.
+std::size_t characterStart(std::string_view text, std::size_t at) {
+  std::size_t start = std::min(at, text.size());
+  while (start > 0 && at - start < 3 && start < text.size() && isContinuation(text[start])) --start;
+  return start;
+}
+
+}  // namespace
+
+std::string characterAt(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return {};
+  const std::size_t start = characterStart(text, at);
+  std::string_view rest = text.substr(start);
+  const std::optional<char32_t> character = takeCharacter(rest);
+  const bool holdsAt = text.size() - rest.size() > at;
+  return toUtf8(character && holdsAt ? *character : kReplacement);
+}
+
+std::size_t characterPlace(std::string_view text, std::size_t at) {
+  return characterCount(text.substr(0, characterStart(text, at))) + 1;
+}
+
 std::string padLeft(std::string_view text, std::size_t width, char fill) {
   return std::string(width - std::min(width, characterCount(text)), fill).append(text);
 }

@@ -30,6 +30,11 @@ std::string encodeDataText(std::string_view text);
 std::size_t characterCount(std::string_view text);
 /// Up to `count` characters from character `first` on; empty beyond the end.
 std::string characters(std::string_view text, std::size_t first, std::size_t count = std::string::npos);
+/// The character whose encoding holds byte `at` of the text, whole, for a message about a text read byte by byte;
+/// U+FFFD for a byte of no valid character.
+std::string characterAt(std::string_view text, std::size_t at);
+/// The place of that character in the text, counted from 1, as a message names it: "beim 3. Zeichen".
+std::size_t characterPlace(std::string_view text, std::size_t at);
 std::string padLeft(std::string_view text, std::size_t width, char fill = ' ');
 std::string repeated(std::string_view text, std::size_t times);
 

@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "base/globals.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/field_reads.h"
 #include "platform/ui/fields.h"
@@ -268,6 +270,27 @@ TEST_F(FieldReadingTest, TermsAndTextsPassThrough) {
   for (const char* text : {"1/X", "LN(X-1000)", "1/P", "SQRT(P-1)", "5", "PI", "EXP(2)", "FRAC(1/0)"})
     EXPECT_TRUE(readFieldText(text, kTerm, "f").taken()) << text;
   EXPECT_TRUE(readFieldText("", {.takes = Takes::Text}, "Name").taken());
+}
+
+// A message quotes at most 40 characters of what was typed, whole characters only, and never a byte on its own.
+TEST(Quoting, CutsTextsBetweenCharactersAndKeepsMessagesValid) {
+  const std::string pieces[] = {"a", "°", "ä", "€", "𝄞", " ", "\xB0"};
+  std::mt19937 random(31122026);
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    const int length = std::uniform_int_distribution(0, 60)(random);
+    for (int i = 0; i < length; ++i)
+      text += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)];
+    const std::string shown = base::quoted(text);
+    ASSERT_TRUE(platform::isValidUtf8(shown)) << text;
+    const std::string inside = shown.substr(std::string("„").size(), shown.size() - 2 * std::string("“").size());
+    const bool cut = inside.ends_with("…");
+    const std::string start = cut ? inside.substr(0, inside.size() - std::string("…").size()) : inside;
+    EXPECT_EQ(cut, length > 40) << text;
+    EXPECT_EQ(platform::characterCount(start), std::min(length, 40)) << text;
+    const std::string expected = platform::toUtf8(platform::toUtf32(platform::characters(text, 0, 40)));
+    EXPECT_EQ(start, expected) << text;
+  }
 }
 
 TEST_F(FieldReadingTest, BoundsAreWrittenAsTheProgramWritesNumbers) {

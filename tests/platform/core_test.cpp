@@ -34,6 +34,30 @@ TEST(Text, CountsCharactersNotBytes) {
   EXPECT_EQ(toUtf32("a\xC3"), U"a\uFFFD");
 }
 
+// A message about a text read byte by byte names the whole character at any of its bytes, and its place.
+TEST(Text, NamesTheWholeCharacterAtEachOfItsBytes) {
+  const std::string pieces[] = {"a", "°", "ä", "€", "𝄞", "x", "\xC3"};
+  std::mt19937 random(20261231);
+  for (int round = 0; round < 200; ++round) {
+    std::string text;
+    std::vector<std::pair<std::string, std::size_t>> owner;  // for each byte: its character and that one's place
+    const int length = std::uniform_int_distribution(1, 12)(random);
+    for (int place = 1; place <= length; ++place) {
+      const std::string& piece = pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)];
+      text += piece;
+      for (std::size_t byte = 0; byte < piece.size(); ++byte) owner.emplace_back(piece, place);
+    }
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const auto& [character, place] = owner[at];
+      // No piece starts with a continuation byte, so the lone lead byte stays one of no character.
+      EXPECT_EQ(characterAt(text, at), character == "\xC3" ? "\uFFFD" : character) << text << " " << at;
+      EXPECT_EQ(characterPlace(text, at), place) << text << " " << at;
+    }
+  }
+  EXPECT_EQ(characterAt("a\xC3", 1), "\uFFFD");
+  EXPECT_EQ(characterAt("ab", 2), "");
+}
+
 TEST(Text, SurvivesTheFileEncodings) {
   EXPECT_EQ(toCp1252("ä€π"), "\xE4\x80?");
   EXPECT_EQ(encodeDataText("Grüße"),

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "base/resources.h"
+#include "platform/error.h"
+#include "topics/algebra/workbench/linear_equation.h"
+#include "topics/algebra/workbench/sets.h"
 
 namespace topics::algebra {
 namespace {
@@ -41,6 +44,23 @@ TEST(Logic, MalformedExpressionsAreRefused) {
   }
   EXPECT_EQ(*logicSyntaxError("A+B)"),
             "Der Ausdruck ist beim 4. Zeichen „)“ fehlerhaft: zu dieser Klammer fehlt die öffnende.");
+}
+
+// The messages of the algebra pages that read a text character by character name a character of several bytes whole,
+// at its place: "A°" is wrong at its second character, "°".
+TEST(Logic, MessagesNameWholeCharacters) {
+  for (const std::string character : {"°", "ä", "€", "𝄞"}) {
+    const std::string place2 = "beim 2. Zeichen „" + character + "“";
+    EXPECT_THAT(logicSyntaxError("A" + character).value_or(""), testing::HasSubstr(place2));
+    EXPECT_THAT(setSyntaxError("A" + character).value_or(""), testing::HasSubstr("Mengenausdruck ist " + place2));
+    EXPECT_THAT(setSyntaxError("ä+" + character).value_or(""), testing::HasSubstr("beim 1. Zeichen „ä“"));
+    try {
+      linearEquationSteps("12" + character + "61'=x");
+      ADD_FAILURE() << character;
+    } catch (const platform::Error& error) {
+      EXPECT_THAT(error.what(), testing::StartsWith("„" + character + "“ ist in der Gleichung nicht erlaubt"));
+    }
+  }
 }
 
 TEST(Logic, TruthTableAndNormalForm) {

@@ -7,6 +7,7 @@
 #include "numbers/bignum/rational.h"
 #include "platform/error.h"
 #include "platform/format.h"
+#include "platform/text.h"
 #include "terms/term_checker.h"
 
 namespace topics::algebra {
@@ -28,14 +29,13 @@ bool isSign(char c) { return c == '+' || c == '-'; }
 /// equation.
 std::string filtered(std::string_view input) {
   std::string text;
-  for (const char raw : input) {
-    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(raw)));
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(input[i])));
     if (c == ' ' || c == '\t') continue;
     if (!std::isdigit(static_cast<unsigned char>(c)) && c != 'x' && !isSign(c) && c != '=') {
       throw platform::Error(
-          fmt::format("„{}“ ist in der Gleichung nicht erlaubt: erlaubt sind ganze Zahlen, x, +, - "
-                      "und =.",
-                      std::string(1, raw)));
+          fmt::format("„{}“ ist in der Gleichung nicht erlaubt: erlaubt sind ganze Zahlen, x, +, - und =.",
+                      platform::characterAt(input, i)));
     }
     text += c;
   }

@@ -1,6 +1,7 @@
 #include "topics/algebra/workbench/logic.h"
 
 #include "platform/format.h"
+#include "platform/text.h"
 
 namespace topics::algebra {
 namespace {
@@ -115,7 +116,8 @@ std::optional<std::string> logicSyntaxError(std::string_view e) {
   for (std::size_t i = 0; i < e.size(); ++i) {
     const char c = e[i];
     const auto error = [&](std::string_view what) {
-      return fmt::format("Der Ausdruck ist beim {}. Zeichen „{}“ fehlerhaft: {}.", i + 1, std::string(1, c), what);
+      return fmt::format("Der Ausdruck ist beim {}. Zeichen „{}“ fehlerhaft: {}.", platform::characterPlace(e, i),
+                         platform::characterAt(e, i), what);
     };
     if (wantOperand) {
       if (c == '(') {

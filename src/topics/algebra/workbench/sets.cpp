@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/format.h"
+#include "platform/text.h"
 #include "platform/ui/bitmap.h"
 #include "topics/algebra/workbench/logic.h"
 
@@ -111,8 +112,8 @@ std::optional<std::string> setSyntaxError(std::string_view expression) {
   for (std::size_t i = 0; i < expression.size(); ++i) {
     const char c = expression[i];
     const auto error = [&](std::string_view what) {
-      return fmt::format("Der Mengenausdruck ist beim {}. Zeichen „{}“ fehlerhaft: {}.", i + 1, std::string(1, c),
-                         what);
+      return fmt::format("Der Mengenausdruck ist beim {}. Zeichen „{}“ fehlerhaft: {}.",
+                         platform::characterPlace(expression, i), platform::characterAt(expression, i), what);
     };
     if (wantOperand) {
       if (c == '(') {

@@ -64,4 +64,11 @@ bool textladendialog() { return askForTextFile(ui::openFileDialog, "Text laden")
 
 bool datenspeicherndialog() { return askForTextFile(ui::saveFileDialog, "Daten speichern"); }
 
+std::optional<platform::Lines> loadText(std::size_t bytes) {
+  if (!textladendialog()) return std::nullopt;
+  platform::FileLimits limits = platform::kShownTextLimits;
+  limits.bytes = bytes;
+  return platform::readLines(dateiname, limits);
+}
+
 }  // namespace base

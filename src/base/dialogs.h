@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/ui/events.h"
 
 /// The small modal dialogs that every window can open.
@@ -29,5 +32,10 @@ inline std::string dateiname;
 /// Ask for a text file to read or to write; true if `dateiname` now holds one.
 bool textladendialog();
 bool datenspeicherndialog();
+
+/// "Text laden" for every window that loads a text of the user's: the lines of the file chosen, read by the one rule
+/// of `platform::kShownTextLimits`, with at most `bytes` bytes; nothing when the dialog is cancelled. A file that
+/// breaks the rule, a file of random bytes among them, throws a `platform::FileError` that says why.
+std::optional<platform::Lines> loadText(std::size_t bytes = platform::kShownTextLimits.bytes);
 
 }  // namespace base

@@ -25,8 +25,9 @@ struct FileLimits {
 /// this length in a few milliseconds but one of a megabyte in the better part of a second; a loader that shows the
 /// text refuses a longer line with a message that names it.
 inline constexpr std::size_t kLongestShownLine = 1 << 16;
-/// What a text of the user's that a window loads into a memo may hold.
-inline constexpr FileLimits kShownTextLimits{.bytes = 1 << 20, .lineLength = kLongestShownLine};
+/// What a text of the user's that a window loads into a memo may hold: a whole book, in lines of a paragraph at most,
+/// and no control characters but tabs and line ends, so that a file of random or NUL bytes is no text.
+inline constexpr FileLimits kShownTextLimits{.bytes = 4 << 20, .lineLength = kLongestShownLine, .plainText = true};
 
 /// A folder, a device or a pipe in the file's place, a file that cannot be read or one larger than the limit throws a
 /// FileError that says which.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/globals.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
@@ -30,12 +31,14 @@ TEST(Vigenere, PublishedExamplesOfEachMethod) {
       {VigenereMethod::FromZero, "ABC", "B", "BCD"},
       {VigenereMethod::Caesar, "AXZ", "3", "DAC"},
       {VigenereMethod::Caesar, "HALLO", "0", "HALLO"},
-      {VigenereMethod::Caesar, "AB", "27", "DE"},       // out of range: the shift of 3
-      {VigenereMethod::Caesar, "AB", "drei", "AB"},     // no number: no shift
       {VigenereMethod::FromOne, "", "", "LPSCXFJEFO"},  // KORBWEIDEN, key A
   };
   for (const Case& c : cases) {
     EXPECT_EQ(vigenereTables(c.plain, c.key, c.method, 30).cipherText, c.cipher) << c.plain << " " << c.key;
+  }
+  // A Caesar key that is no shift codes nothing.
+  for (const char* key : {"27", "-1", "drei", "", "1e308"}) {
+    EXPECT_THROW(vigenereTables("AB", key, VigenereMethod::Caesar, 30), platform::ConversionError) << key;
   }
 }
 
@@ -93,14 +96,38 @@ TEST_F(CodingWindow, VigenereStartsWithItsExampleAndCopiesBothTables) {
   ASSERT_GE(rows.size(), 8u);
   EXPECT_THAT(rows[7], testing::StartsWith("Geheimtext\tO\tD\tJ\tX\tX\tS\tM\tS\tW\tJ"));
 
+  // The Caesar method keeps a code number of its own beside the code word: 3 at first.
   driver.click("Cäsar-Verfahren (Codezahl 1...26)");
-  // DORVAN is no number: the shift 0, which the field then shows.
-  EXPECT_EQ(driver.text("Codezahl"), "0");
-  EXPECT_THAT(driver.items("Verschlüsselung")[7], testing::StartsWith("Geheimtext\tK\tO\tR"));
-  driver.set("Codezahl", "27");
   EXPECT_EQ(driver.text("Codezahl"), "3");
+  EXPECT_THAT(driver.items("Verschlüsselung")[7], testing::StartsWith("Geheimtext\tN\tR\tU"));
   driver.set("Klartext", "XYZ");
   EXPECT_THAT(driver.items("Verschlüsselung")[7], testing::StartsWith("Geheimtext\tA\tB\tC"));
+  // A key that is no code number is refused with the rule, and nothing is coded with another one.
+  const struct {
+    const char* typed;
+    const char* refusal;
+  } refused[] = {
+      {"xyz", "„XYZ“ ist für Codezahl keine ganze Zahl."},
+      {"27", "Codezahl: erlaubt sind ganze Zahlen von 0 bis 26."},
+      {"-1", "Codezahl: erlaubt sind ganze Zahlen von 0 bis 26."},
+      {"", "Bitte geben Sie bei Codezahl eine ganze Zahl ein."},
+  };
+  for (const auto& [typed, refusal] : refused) {
+    driver.set("Codezahl", typed);
+    EXPECT_EQ(driver.text("Codezahl"), platform::toUpper(typed));
+    EXPECT_EQ(driver.text("Codezahl abgelehnt"), refusal);
+    EXPECT_THAT(driver.items("Verschlüsselung")[7], testing::MatchesRegex("Geheimtext\t*"));
+    driver.click("Verschlüsseln");
+    EXPECT_EQ(driver.message(), refusal);
+    driver.click("OK");
+  }
+  driver.set("Codezahl", "1");
+  EXPECT_FALSE(driver.has("Codezahl abgelehnt"));
+  EXPECT_THAT(driver.items("Verschlüsselung")[7], testing::StartsWith("Geheimtext\tY\tZ\tA"));
+  driver.click("Vigenère (A=1, B=2, ...)");
+  EXPECT_EQ(driver.text("Codewort"), "DORVAN");
+  driver.click("Cäsar-Verfahren (Codezahl 1...26)");
+  EXPECT_EQ(driver.text("Codezahl"), "1");
 
   driver.set("Klartext", "");
   driver.menu("Kopieren");

@@ -4,6 +4,7 @@
 
 #include "base/globals.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "topics/explanations/explanation/explanation_window.h"
@@ -70,6 +71,29 @@ TEST_F(ExplanationFields, TheWheelCipherNamesARefusedShiftCodeInItsOutputRow) {
   driver.set("Verschiebungskode", "3");
   EXPECT_THAT(driver.items("Jefferson-Walze"),
               testing::Not(Contains("„abc“ ist für Verschiebungskode keine ganze Zahl.")));
+}
+
+// A disk order that is none is refused with its rule wherever it would be used, and stays as it was typed.
+TEST_F(ExplanationFields, TheWheelCipherRefusesADiskOrderThatIsNone) {
+  openPage(TForm24::kWheelCipher);
+  const std::string secret = driver.info("Geheimnachricht").content;
+  const std::string rule =
+      "ist keine Scheibenreihenfolge: erlaubt sind genau 25 Buchstaben von B bis Z, einer je "
+      "Stelle; eine Scheibe darf mehrmals vorkommen.";
+  for (const char* order : {"ABC", "AWERTZUIOPSDFGHJKLYXCVBNM", "QWERTZUIOPSDFGHJKLYXCVBN1"}) {
+    driver.set("Scheibenreihenfolge", order);
+    EXPECT_THAT(driver.items("Jefferson-Walze"), Contains(fmt::format("„{}“ {}", order, rule)));
+    for (const char* button : {"Übernehmen", "Vertauschen", "Nachricht kodieren", "Nachricht dekodieren"}) {
+      driver.click(button);
+      EXPECT_EQ(driver.message(), fmt::format("„{}“ {}", order, rule)) << button;
+      driver.click("OK");
+      EXPECT_EQ(driver.info("Scheibenreihenfolge").content, order) << button;
+      EXPECT_EQ(driver.info("Geheimnachricht").content, secret) << button;
+    }
+  }
+  driver.set("Scheibenreihenfolge", "QQERTZUIOPSDFGHJKLYXCVBNM");  // a disk twice is an order
+  driver.click("Übernehmen");
+  EXPECT_EQ(driver.message(), "");
 }
 
 TEST_F(ExplanationFields, ASphericalTriangleRefusedLeavesNoResults) {

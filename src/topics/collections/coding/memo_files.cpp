@@ -10,20 +10,13 @@
 
 namespace topics::collections {
 
-namespace {
-
-/// A whole book, in lines of a paragraph at most.
-constexpr platform::FileLimits kTextLimits{
-    .bytes = 4 << 20, .lineLength = platform::kLongestShownLine, .plainText = true};
-
-}  // namespace
-
 bool loadMemo(base::TypedWork& typed, ui::Memo& memo) {
   bool loaded = false;
   typed.replace(memo, [&] {
-    if (!base::textladendialog()) return;
     try {
-      memo.setLines(platform::readLines(base::dateiname, kTextLimits));
+      const std::optional<platform::Lines> lines = base::loadText();
+      if (!lines) return;
+      memo.setLines(*lines);
       loaded = true;
     } catch (const platform::Error& error) {
       ui::showMessage(error.what());

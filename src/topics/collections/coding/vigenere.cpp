@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "base/field_reading.h"
 #include "base/number_text.h"
+#include "platform/error.h"
+#include "platform/format.h"
 #include "platform/text.h"
 
 namespace topics::collections {
 namespace {
 
-constexpr int kCaesarDefault = 3;
 constexpr int kAlphabet = 26;
 constexpr int kAfterZ = 'Z' + 1;
 
@@ -36,13 +38,6 @@ void addColumn(VigenereTable& table, const std::array<std::string, 8>& column) {
 
 }  // namespace
 
-int caesarShift(std::string_view number, bool& replaced) {
-  const std::optional<std::int64_t> shift = base::ganzzahlgeprueft(platform::trim(number));
-  replaced = !shift || *shift < 0 || *shift > kAlphabet;
-  if (!shift) return 0;
-  return replaced ? kCaesarDefault : static_cast<int>(*shift);
-}
-
 std::string characterOfCode(int code) {
   code &= 0xFF;  // a character is one byte, so a sum beyond it wraps
   if (code < 32) return platform::toUtf8(static_cast<char32_t>(0x2400 + code));
@@ -54,8 +49,11 @@ VigenereTables vigenereTables(std::string_view plainText, std::string_view key, 
   std::string plain = platform::toCp1252(plainText.empty() ? kVigenerePlainText : plainText);
   std::string code = platform::toCp1252(key.empty() ? std::string_view("A") : key);
   if (method == VigenereMethod::Caesar) {
-    bool replaced = false;
-    code = std::string(1, static_cast<char>(caesarShift(key, replaced) + 64));
+    const std::optional<std::int64_t> shift = base::ganzzahlgeprueft(platform::trim(key));
+    if (!shift || *shift < 0 || *shift > kCaesarLargestShift)
+      throw platform::ConversionError(fmt::format("{} ist keine Codezahl: erlaubt sind ganze Zahlen von 0 bis {}.",
+                                                  base::quoted(key), kCaesarLargestShift));
+    code = std::string(1, static_cast<char>(*shift + 64));
   }
   const int offset = method == VigenereMethod::FromZero ? 65 : 64;
   const std::size_t n = std::min<std::size_t>(plain.size(), static_cast<std::size_t>(std::max(columns, 0)));

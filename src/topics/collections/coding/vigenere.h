@@ -31,13 +31,13 @@ struct VigenereTables {
 /// The preset plain text, used while the field is empty.
 inline constexpr std::string_view kVigenerePlainText = "KORBWEIDEN";
 
-/// The shift of the Caesar method: the number typed, 3 where that is a number outside 0 to 26, and 0 where the text
-/// is no whole number. `replaced` tells that the field must show the shift used instead of what was typed.
-int caesarShift(std::string_view number, bool& replaced);
+/// The code numbers of the Caesar method: the shifts 0 to 26.
+inline constexpr int kCaesarLargestShift = 26;
 
 /// The tables for the first `columns` characters of the plain text. The characters are the bytes of code page 1252,
 /// their codes the byte values; the key repeats as often as needed, and only one wrap-around of 26 is applied, so that
-/// characters other than A to Z move like letters. For the Caesar method the key is the shift as a number.
+/// characters other than A to Z move like letters. For the Caesar method the key is the shift, a whole number from 0 to
+/// 26; any other key throws a `platform::ConversionError`. With no columns the tables have their captions alone.
 VigenereTables vigenereTables(std::string_view plainText, std::string_view key, VigenereMethod method, int columns);
 
 /// The character of a code as it is shown in a cell: control codes as their visible pictures.

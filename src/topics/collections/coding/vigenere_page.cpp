@@ -1,7 +1,10 @@
 #include "topics/collections/coding/vigenere_page.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "base/field_reading.h"
+#include "platform/error.h"
 #include "topics/collections/coding/coding_window.h"
 
 namespace topics::collections {
@@ -17,7 +20,7 @@ constexpr int kMargins = 48;  // above, between and below the tables
 }  // namespace
 
 VigenerePage::VigenerePage(base::PageWindow& window) : Page(window) {
-  onEnter = [this] { D3C(); };
+  onEnter = [this] { encipher(); };
   onRepaint = [this] { D3C(); };
   resultText = [this] { return tableLines(); };
   for (ui::Grid* grid : {&SG1, &SG2}) {
@@ -64,24 +67,49 @@ void VigenerePage::fill(ui::Grid& grid, const VigenereTable& table) const {
   }
 }
 
+std::optional<std::string> VigenerePage::key() {
+  if (method() != VigenereMethod::Caesar) return E16.text();
+  const base::FieldReading reading = base::readFieldText(E16.text(), E16.fieldRule(), base::fieldName(E16));
+  keyRefusal_.setCaption(reading.refusal);
+  keyRefusal_.setVisible(!reading.taken());
+  if (!reading.taken()) return std::nullopt;
+  return std::to_string(reading.whole);
+}
+
 void VigenerePage::D3C() {
-  if (method() == VigenereMethod::Caesar) {
-    bool replaced = false;
-    const int shift = caesarShift(E16.text(), replaced);
-    if (replaced) E16.setText(std::to_string(shift));  // runs this handler again, with the number it now shows
-  }
-  const VigenereTables tables = vigenereTables(E15.text(), E16.text(), method(), characterColumns());
+  keyRefusal_.setVisible(false);
+  const std::optional<std::string> code = key();
+  // A refused code number leaves the tables with their captions alone.
+  const VigenereTables tables = vigenereTables(E15.text(), code.value_or("0"), method(), code ? characterColumns() : 0);
   fill(SG1, tables.encipher);
   fill(SG2, tables.decipher);
 }
 
+void VigenerePage::encipher() {
+  D3C();
+  if (keyRefusal_.visible()) throw platform::ConversionError(keyRefusal_.caption());
+}
+
 void VigenerePage::CB1Click() {
   E16.setCaption(RB7.checked() ? "Codezahl" : "Codewort");
+  if (RB7.checked() != caesarShown_) {
+    caesarShown_ = RB7.checked();
+    const std::string shown = E16.text();
+    E16.setText(std::exchange(otherKey_, shown));
+  }
+  E16.setFieldRule(RB7.checked() ? ui::FieldRule{.takes = ui::Takes::WholeNumber,
+                                                 .min = 0,
+                                                 .max = kCaesarLargestShift,
+                                                 .messageName = "Codezahl"}
+                                 : ui::FieldRule{.takes = ui::Takes::Text});
   D3C();
 }
 
 platform::Lines VigenerePage::tableLines() const {
-  const VigenereTables tables = vigenereTables(E15.text(), E16.text(), method(), characterColumns());
+  const std::string code = method() == VigenereMethod::Caesar
+                               ? std::to_string(base::readWholeNumber(E16))  // a refused one is said, not printed
+                               : E16.text();
+  const VigenereTables tables = vigenereTables(E15.text(), code, method(), characterColumns());
   const auto n = std::min(platform::toCp1252(E15.text()).size(), static_cast<std::size_t>(characterColumns()));
   platform::Lines lines{std::string(kTopicTitles[2])};
   const auto addTable = [&](const VigenereTable& table) {

@@ -9,6 +9,8 @@
 #include "base/output.h"
 #include "base/pictures.h"
 #include "base/resources.h"
+#include "platform/error.h"
+#include "platform/format.h"
 #include "platform/random.h"
 #include "platform/ui/canvas.h"
 #include "topics/explanations/explanation/explanation_window.h"
@@ -62,8 +64,16 @@ void WheelCipherPage::takeShift() {
   shift_ = static_cast<int>(k < 0 ? k + 26 : k);
 }
 
+std::string WheelCipherPage::orderRefusal() const {
+  if (WheelCipher::validOrder(E29.text())) return {};
+  return fmt::format(
+      "{} ist keine {}: erlaubt sind genau {} Buchstaben von B bis Z, einer je Stelle; eine Scheibe "
+      "darf mehrmals vorkommen.",
+      base::quoted(E29.text()), base::fieldName(E29), WheelCipher::kPlaces);
+}
+
 void WheelCipherPage::takeOrder() {
-  if (!WheelCipher::validOrder(E29.text())) E29.setText(WheelCipher::kDefaultOrder);
+  if (const std::string refusal = orderRefusal(); !refusal.empty()) throw platform::ConversionError(refusal);
   cipher_.setOrder(E29.text());
 }
 
@@ -101,12 +111,12 @@ void WheelCipherPage::PB10MM(const ui::MouseEvent& event) {
 
 void WheelCipherPage::startCoding(bool decode) {
   if (stopAnimation()) return;
+  takeOrder();
   const std::int64_t k = base::readWholeNumber(E23);
   if (decode ? k > 0 : k < 0) E23.setText(std::to_string(-k));
   ui::Edit& from = decode ? E38 : E25;
   const std::string message = WheelCipher::messageOf(from.text());
   from.setText(message);
-  takeOrder();
   if (message.empty()) return;
   coding_ = Coding{.decode = decode, .message = message, .shift = shiftCode().value_or(0)};
   (decode ? b5 : b4).setCaption("Abbruch");
@@ -181,7 +191,9 @@ void WheelCipherPage::makeLetterPictures(int c) {
 
 void WheelCipherPage::PB10Paintwmf(ui::Canvas& canvas) {
   const Geometry g = geometry();
-  takeOrder();
+  // A refused order leaves the disks as they were, and the input row says why.
+  const std::string refusal = orderRefusal();
+  if (refusal.empty()) cipher_.setOrder(E29.text());
   makeLetterPictures(g.c);
   canvas.clear();
   // The axle and the bands of the disks are drawn once for each size and then copied.
@@ -217,16 +229,25 @@ void WheelCipherPage::PB10Paintwmf(ui::Canvas& canvas) {
   const double left = g.x0 + canvas.textWidth("Ausgang") + 12, right = g.W - g.x0;
   while (canvas.font.size > 8 && canvas.textWidth(cipher_.inputRow()) > right - left) --canvas.font.size;
   canvas.font.color = ui::kBlack;
-  canvas.textOut((left + right) / 2, 40, cipher_.inputRow(), ui::Anchor::Center);
-  if (const std::optional<int> shift = shiftCode()) {
-    canvas.textOut((left + right) / 2, g.H - 40, cipher_.outputRow(*shift), ui::Anchor::Center);
-  } else {
-    // The output row depends on the shift code; while that is refused, the row says why.
+  const auto writeRefusal = [&](double y, const std::string& text) {
+    const ui::Font font = canvas.font;
     canvas.font.size = 10;
     canvas.font.italic = false;
-    while (canvas.font.size > 6 && canvas.textWidth(shiftRefusal_) > right - left) --canvas.font.size;
+    while (canvas.font.size > 6 && canvas.textWidth(text) > right - left) --canvas.font.size;
     canvas.font.color = ui::theme::kAlert;
-    canvas.textOut((left + right) / 2, g.H - 40, shiftRefusal_, ui::Anchor::Center);
+    canvas.textOut((left + right) / 2, y, text, ui::Anchor::Center);
+    canvas.font = font;
+  };
+  if (refusal.empty()) {
+    canvas.textOut((left + right) / 2, 40, cipher_.inputRow(), ui::Anchor::Center);
+  } else {
+    writeRefusal(40, refusal);
+  }
+  // The output row depends on the order and the shift code; while one is refused, the row says why.
+  if (const std::optional<int> shift = shiftCode(); shift && refusal.empty()) {
+    canvas.textOut((left + right) / 2, g.H - 40, cipher_.outputRow(*shift), ui::Anchor::Center);
+  } else if (!shift) {
+    writeRefusal(g.H - 40, shiftRefusal_);
   }
   canvas.font.size = 20;
   canvas.font.color = kBlue;

@@ -39,7 +39,9 @@ class WheelCipherPage : public base::Page {
   /// Takes the shift code as it is typed, or why it is refused, for the picture.
   void takeShift();
   int speed() const { return Rx4.value(); }
-  void takeOrder();     ///< Takes a valid disk order, or the default, and writes it back.
+  /// Why the typed disk order is none, with the rule for one; empty for a valid order.
+  std::string orderRefusal() const;
+  void takeOrder();     ///< Takes the typed disk order, or throws its refusal.
   void b3C();           ///< Shuffles the disk order.
   void b6C(int steps);  ///< Turns the whole cylinder, or stops a running turn.
   void PB10MD(const ui::MouseEvent& event);
@@ -63,7 +65,8 @@ class WheelCipherPage : public base::Page {
 
   ui::SidePanel P30{*this, ui::dockBottom()};
   ui::Row order_{P30};
-  ui::Edit E29{order_, "Scheibenreihenfolge ", WheelCipher::kDefaultOrder, ui::width(290) | ui::upperCase()};
+  ui::Edit E29{order_, "Scheibenreihenfolge ", WheelCipher::kDefaultOrder, [this] { PB10.invalidate(); },
+               ui::width(290) | ui::upperCase()};
   ui::Button b3{order_, "Vertauschen", [this] { b3C(); }};
   ui::Button B8{order_, "Übernehmen", [this] {
                   takeOrder();

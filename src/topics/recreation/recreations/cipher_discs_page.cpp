@@ -86,7 +86,7 @@ void CipherDiscsPage::D12C() {
 
 void CipherDiscsPage::loadInto(ui::Memo& memo) {
   typed_.replace(memo, [&memo] {
-    if (base::textladendialog()) memo.setLines(platform::readLines(base::dateiname, platform::kShownTextLimits));
+    if (const std::optional<platform::Lines> lines = base::loadText()) memo.setLines(*lines);
   });
 }
 

@@ -99,11 +99,9 @@ void SteganographyPage::savePicture(const ui::Bitmap& picture) {
 }
 
 void SteganographyPage::S15Click() {
-  if (!base::textladendialog()) return;
   try {
     // The reader's message names the limit and the file, whatever the size.
-    const std::string bytes = platform::readFile(base::dateiname, kLongestTextFile);
-    M2.setText(platform::decodeText(bytes));
+    if (const std::optional<platform::Lines> lines = base::loadText(kLongestTextFile)) M2.setLines(*lines);
   } catch (const platform::Error& error) {
     ui::showMessage(error.what());
   }

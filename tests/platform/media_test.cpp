@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/clock.h"
+#include "platform/compress.h"
 #include "platform/files.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
@@ -79,6 +80,42 @@ TEST(ImageFile, ReadsAnimations) {
     EXPECT_EQ(frames[1].picture, Bitmap(4, 3, kBlue));
     EXPECT_EQ(frames[0].milliseconds, 70);
     EXPECT_EQ(frames[1].milliseconds, 300);
+  }
+}
+
+/// A valid PNG of one bit a pixel, all black: small in the file, however many pixels it has.
+std::string blackPng(std::uint32_t width, std::uint32_t height) {
+  const auto crc = [](std::string_view bytes) {
+    std::uint32_t c = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+      c ^= static_cast<unsigned char>(byte);
+      for (int bit = 0; bit < 8; ++bit) c = (c >> 1) ^ (0xEDB88320 & (0 - (c & 1)));
+    }
+    return ~c;
+  };
+  const auto big = [](std::uint32_t n) {
+    return std::string{char(n >> 24), char(n >> 16 & 0xFF), char(n >> 8 & 0xFF), char(n & 0xFF)};
+  };
+  const auto chunk = [&](std::string_view type, const std::string& data) {
+    const std::string typed = std::string(type) + data;
+    return big(static_cast<std::uint32_t>(data.size())) + typed + big(crc(typed));
+  };
+  std::string rows;
+  for (std::uint32_t y = 0; y < height; ++y) rows += std::string(1 + (width + 7) / 8, '\0');
+  const std::string header = big(width) + big(height) + std::string{1, 0, 0, 0, 0};
+  return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header) + chunk("IDAT", platform::compress(rows)) + chunk("IEND", "");
+}
+
+// A picture beyond the pixels that a picture may have is refused as too large, with the limit; one below it is read.
+TEST(ImageFile, RefusesAPictureTooLargeByItsSize) {
+  EXPECT_EQ(decodeImage(blackPng(5000, 6000)).size(), (Size{5000, 6000}));
+  try {
+    decodeImage(blackPng(6000, 6000));
+    ADD_FAILURE() << "taken";
+  } catch (const platform::Error& error) {
+    EXPECT_STREQ(error.what(),
+                 "Die Abbildung ist mit 6000 × 6000 Bildpunkten zu groß: Sie darf höchstens 32 Millionen Bildpunkte "
+                 "haben, etwa 5600 × 5600.");
   }
 }
 

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/ui/metafile_player.h"
 #include "platform/ui/qt/bitmap_access.h"
 
@@ -20,9 +21,23 @@ namespace {
 constexpr int kGifColors = 256;
 constexpr int kShortestFrame = 20;  // milliseconds; by convention anything shorter means the default
 constexpr qsizetype kMaxAnimationBytes = qsizetype{1} << 30;
+/// The most pixels a picture read may have, some 128 MB at four bytes a pixel. The reader itself may use several times
+/// that while it decodes a deep format.
+constexpr qint64 kMostPixels = 32'000'000;
+constexpr int kReaderMegabytes = 1024;
 
 [[noreturn]] void throwUnreadable() {
   throw platform::Error("Die Abbildung ist beschädigt oder hat ein unbekanntes Format.");
+}
+
+/// A picture of more pixels than a picture may have is refused by its size, which the file's header gives.
+void refuseTooLarge(QSize size) {
+  if (size.isValid() && qint64{size.width()} * size.height() > kMostPixels) {
+    throw platform::Error(
+        fmt::format("Die Abbildung ist mit {} × {} Bildpunkten zu groß: Sie darf höchstens {} "
+                    "Millionen Bildpunkte haben, etwa 5600 × 5600.",
+                    size.width(), size.height(), kMostPixels / 1'000'000));
+  }
 }
 
 [[noreturn]] void throwUnwritable() { throw platform::Error("Die Abbildung kann nicht gespeichert werden."); }
@@ -31,8 +46,10 @@ constexpr qsizetype kMaxAnimationBytes = qsizetype{1} << 30;
 class Reader {
  public:
   explicit Reader(std::string_view contents) : reader_(&buffer_) {
+    QImageReader::setAllocationLimit(kReaderMegabytes);  // the pixels are limited by refuseTooLarge()
     buffer_.setData(QByteArray::fromRawData(contents.data(), static_cast<qsizetype>(contents.size())));
     reader_.setAutoTransform(true);
+    refuseTooLarge(reader_.size());
   }
   QImageReader* operator->() { return &reader_; }
 

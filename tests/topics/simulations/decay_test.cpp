@@ -1,6 +1,6 @@
 #include "topics/simulations/mixed_topics/decay.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <string>
@@ -53,16 +53,29 @@ TEST(DecayPage, CalculatesAndRunsTheSimulation) {
   std::string share = driver.text("Zerfall");
   std::replace(share.begin(), share.end(), ',', '.');
   EXPECT_EQ(share, "75.00000 % Zerfall");
-  driver.set("HWZ", "0 a");
+  // A half-life must be above 0 and a time at least 0; a time without its unit is no time: each is named, and the
+  // share of the last calculation goes.
+  const struct {
+    const char* halfLife;
+    const char* time;
+    const char* message;
+  } refused[] = {
+      {"0 a", "60 a", "Halbwertszeit: erlaubt sind Zeiten über 0, mit einer der Einheiten a, d, h, min oder s."},
+      {"-5 a", "60 a", "Halbwertszeit: erlaubt sind Zeiten über 0, mit einer der Einheiten a, d, h, min oder s."},
+      {"30 a", "-1 s", "Zeit: erlaubt sind Zeiten ab 0, mit einer der Einheiten a, d, h, min oder s."},
+      {"30 a", "60", "„60“ ist für Zeit keine Zeit mit einer der Einheiten a, d, h, min oder s."},
+  };
+  for (const auto& [halfLife, time, message] : refused) {
+    driver.set("HWZ", halfLife);
+    driver.set("Zeit", time);
+    driver.click("Berechnung");
+    EXPECT_EQ(driver.message(), message);
+    driver.click("OK");
+    EXPECT_EQ(driver.text("Zerfall"), "");
+  }
+  driver.set("Zeit", "0 s");
   driver.click("Berechnung");
-  EXPECT_EQ(driver.text("Zerfall"), "Fehler");
-  // A time without its unit is no time: it is named, not counted as 0.
-  driver.set("HWZ", "30 a");
-  driver.set("Zeit", "60");
-  driver.click("Berechnung");
-  EXPECT_EQ(driver.message(), "„60“ ist für Zeit keine Zeit mit einer der Einheiten a, d, h, min oder s.");
-  driver.click("OK");
-  EXPECT_EQ(driver.text("Zerfall"), "Fehler");
+  EXPECT_THAT(driver.text("Zerfall"), testing::MatchesRegex("0[.,]00000 % Zerfall"));
   driver.start("Simulation");
   driver.tick(5);
   driver.key("Escape");

@@ -118,6 +118,16 @@ TEST(Combinatorics, GroupSizesAreAListOfWholeNumbersOrRefused) {
   // 5! / (2! 2!) = 30, whichever of the separators parts the sizes.
   for (const char* groups : {"2 2", "2, 2", "2;2", " 2 ;  2 "})
     EXPECT_THAT(runTask(27, {"5", "2", groups}).lines(), Contains("     30")) << groups;
+  EXPECT_THAT(runTask(27, {"5", "2", "000000000000000000002 2"}).lines(), Contains("     30"));
+  // No sizes, or sizes beyond n however long they are, give a line that says why there is no count.
+  EXPECT_THAT(runTask(27, {"5", "2", ""}).lines(),
+              Contains(testing::StartsWith("Permutationen mit Wiederholungen\tnicht berechnet: ")));
+  for (const std::string& groups : {std::string(20, '1'), std::string(10'000, '9'), std::string("3 3")}) {
+    EXPECT_THAT(runTask(27, {"5", "2", groups}).lines(),
+                Contains(testing::MatchesRegex("Permutation mit Wiederholungen\tunbestimmt: .* mehr als n = 5 "
+                                               "Elemente")))
+        << groups.substr(0, 20);
+  }
   // Signs that would make other numbers of what was typed: an exponent, a fraction, a minus sign, letters.
   for (const char* groups : {"abc", "1e3", "1/0", "-2", "2.2", ", ;", "2 2x"}) {
     try {

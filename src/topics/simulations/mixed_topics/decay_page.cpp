@@ -10,6 +10,7 @@
 #include "base/wait.h"
 #include "platform/clock.h"
 #include "platform/error.h"
+#include "platform/format.h"
 #include "platform/random.h"
 #include "platform/ui/canvas.h"
 #include "topics/simulations/mixed_topics/decay.h"
@@ -19,11 +20,23 @@ namespace topics::simulations {
 
 namespace {
 
-/// The time in a field in hours, or a refusal that names the field.
-double timeIn(const ui::Edit& field) {
-  if (const std::optional<double> hours = stundenwert(field.text())) return *hours;
-  throw platform::ConversionError(base::quoted(field.text()) + " ist für " + base::fieldName(field) +
-                                  " keine Zeit mit einer der Einheiten a, d, h, min oder s.");
+enum class Times { AboveZero, FromZero };
+
+/// The time in a field in hours, or a refusal that names the field: for text that is no time, and for a time outside
+/// the field's range, as a half-life of 0 or a negative time.
+double timeIn(const ui::Edit& field, Times range) {
+  const std::optional<double> hours = stundenwert(field.text());
+  if (!hours) {
+    throw platform::ConversionError(base::quoted(field.text()) + " ist für " + base::fieldName(field) +
+                                    " keine Zeit mit einer der Einheiten a, d, h, min oder s.");
+  }
+  if (range == Times::AboveZero ? *hours <= 0 : *hours < 0) {
+    throw platform::ConversionError(
+        fmt::format("{}: erlaubt sind Zeiten {} 0, mit einer der Einheiten a, d, h, min "
+                    "oder s.",
+                    base::fieldName(field), range == Times::AboveZero ? "über" : "ab"));
+  }
+  return *hours;
 }
 
 constexpr ui::Color kDecayed{128, 255, 0};
@@ -153,8 +166,8 @@ void DecayPage::LB2C() {
 }
 
 void DecayPage::D4C() {
-  L15.setCaption("Fehler");  // a refused time leaves no share of the last one
-  const double p = timeIn(E21), q = timeIn(E22);
+  L15.setCaption("");  // a refused time leaves no share of the last one
+  const double p = timeIn(E21, Times::AboveZero), q = timeIn(E22, Times::FromZero);
   const std::optional<double> percent = decayedPercent(p, q);
   L15.setCaption(percent ? base::fixedDecimals(*percent, 5) + " % Zerfall" : "Fehler");
 }

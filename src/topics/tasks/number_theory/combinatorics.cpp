@@ -11,6 +11,7 @@
 #include "numbers/mp/mp_int.h"
 #include "numbers/mp/number_theory.h"
 #include "platform/error.h"
+#include "platform/format.h"
 #include "platform/text.h"
 #include "topics/tasks/catalogue/task_run.h"
 #include "topics/tasks/number_theory/long_number_lines.h"
@@ -60,7 +61,10 @@ void writeCount(TaskRun& run, const std::string& caption, bool exact, const std:
 
 /// Group sizes typed in `E3`: every run of digits is one, parted by blanks, commas or semicolons; the sizes end at
 /// the first 0. Nothing for an empty field. Text with other signs ("1e3", "1/0", "-2", "abc") would name numbers that
-/// were not meant, so it is refused.
+/// were not meant, so it is refused. A size beyond any count of elements is kept as `kBeyondAnyCount`, so that the
+/// sum says that the groups hold more than n elements, however many digits were typed.
+constexpr int kBeyondAnyCount = 1'000'000;  // above the largest n of five digits
+
 std::optional<std::vector<int>> groupSizes(TaskRun& run) {
   const std::string& text = run.text(3);
   if (platform::trim(text).empty()) return std::nullopt;
@@ -71,26 +75,32 @@ std::optional<std::vector<int>> groupSizes(TaskRun& run) {
                       "Semikolon getrennt.");
   }
   std::vector<int> sizes;
-  std::string digits;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && platform::isDigit(text[i])) {
-      if (digits.size() < 9) digits += text[i];
-      continue;
-    }
-    if (!digits.empty()) sizes.push_back(std::stoi(digits));
-    digits.clear();
+  for (std::size_t at = text.find_first_of("0123456789"); at != std::string::npos;
+       at = text.find_first_of("0123456789", at)) {
+    const std::size_t end = std::min(text.find_first_not_of("0123456789", at), text.size());
+    const std::string digits = text.substr(at, end - at);
+    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    sizes.push_back(digits.size() - first > 6 ? kBeyondAnyCount : std::stoi(digits));
+    at = end;
   }
   sizes.erase(std::find(sizes.begin(), sizes.end(), 0), sizes.end());
   return sizes;
 }
 
 void permutationenmitwdh(TaskRun& run, int n, long double lnN, const std::optional<std::vector<int>>& groups) {
-  if (!groups) return;
+  if (!groups) {
+    run.add(fmt::format("Permutationen mit Wiederholungen\tnicht berechnet: {} nennt keine Gruppengröße",
+                        run.fieldName(3)));
+    return;
+  }
   const std::vector<int>& sizes = *groups;
   long long sum = 0;
   for (int size : sizes) sum += size;
   if (sum > n) {
-    run.add("Permutation mit Wiederholungen\tunbestimmt");
+    run.add(
+        fmt::format("Permutation mit Wiederholungen\tunbestimmt: die Gruppen unter {} haben zusammen mehr als "
+                    "n = {} Elemente",
+                    run.fieldName(3), n));
     return;
   }
   long double L = lnN;

@@ -92,16 +92,16 @@ void VigenerePage::encipher() {
 
 void VigenerePage::CB1Click() {
   E16.setCaption(RB7.checked() ? "Codezahl" : "Codewort");
-  if (RB7.checked() != caesarShown_) {
-    caesarShown_ = RB7.checked();
-    const std::string shown = E16.text();
-    E16.setText(std::exchange(otherKey_, shown));
-  }
   E16.setFieldRule(RB7.checked() ? ui::FieldRule{.takes = ui::Takes::WholeNumber,
                                                  .min = 0,
                                                  .max = kCaesarLargestShift,
                                                  .messageName = "Codezahl"}
                                  : ui::FieldRule{.takes = ui::Takes::Text});
+  if (RB7.checked() != caesarShown_) {
+    caesarShown_ = RB7.checked();
+    const std::string shown = E16.text();
+    E16.setText(std::exchange(otherKey_, shown));
+  }
   D3C();
 }
 

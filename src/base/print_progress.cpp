@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/globals.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/ui/application.h"
 #include "platform/ui/buttons.h"
@@ -41,22 +42,23 @@ std::string grouped(int number) {
 
 }  // namespace
 
-PrintProgress::PrintProgress(int lines) {
-  if (lines < kShownFrom) return;
-  window_ = std::make_unique<Window>(stopped_);
-  window_->show();
-}
+PrintProgress::PrintProgress() : showAt_(platform::realTicks() + kShownAfterMs) {}
 
 PrintProgress::~PrintProgress() {
   if (window_ && window_->isOpen()) window_->close();
 }
 
 bool PrintProgress::advance(std::string_view what, int done, int total) {
-  if (window_ && !stopped_) {
+  const bool going = ui::processMessages([&] {
+    if (stopped_ || (!window_ && platform::realTicks() < showAt_)) return;
+    if (!window_) {
+      window_ = std::make_unique<Window>(stopped_);
+      window_->show();
+    }
     window_->status.setCaption(fmt::format("{} {} von {}", what, grouped(std::min(done + 1, total)), grouped(total)));
     window_->bar.setValue(static_cast<int>(1000.0 * done / std::max(total, 1)));
-  }
-  if (!ui::processMessages()) stopped_ = true;
+  });
+  if (!going) stopped_ = true;
   return !stopped_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -9,26 +10,27 @@ namespace base {
 /// A small window that shows how far a long print has got and offers "Abbruch"; for a short one, nothing shows. It
 /// closes when the object goes.
 ///
-///   PrintProgress progress(lines.size());
+///   PrintProgress progress;
 ///   for (int page = 1; page <= pages && progress.advance("Seite", page - 1, pages); ++page) printPage(page);
 class PrintProgress {
  public:
-  /// `lines` is how many lines are printed; the window appears from kShownFrom on.
-  explicit PrintProgress(int lines);
+  /// The window appears once the print has taken kShownAfterMs.
+  PrintProgress();
   ~PrintProgress();
   PrintProgress(const PrintProgress&) = delete;
   PrintProgress& operator=(const PrintProgress&) = delete;
 
-  static constexpr int kShownFrom = 2000;
+  static constexpr int kShownAfterMs = 200;
 
-  /// Shows that `done` of `total` steps are done, "Seite 3 von 12", and lets the windows work. False once "Abbruch"
-  /// has been pressed or the window that prints has been closed.
+  /// Shows that `done` of `total` steps are done, "Seite 3 von 12", and lets the windows work. Cheap: call it at every
+  /// step. False once "Abbruch" has been pressed or the window that prints has been closed.
   bool advance(std::string_view what, int done, int total);
   bool stopped() const { return stopped_; }
 
  private:
   struct Window;
   std::unique_ptr<Window> window_;
+  std::int64_t showAt_;
   bool stopped_ = false;
 };
 

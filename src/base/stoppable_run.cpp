@@ -26,14 +26,15 @@ void StoppableRun::run(const std::function<void()>& work) {
   finish();
 }
 
-bool StoppableRun::poll() { return ui::processMessagesNow() && !stopRequested_; }
+bool StoppableRun::poll() { return ui::processMessages() && !stopRequested_; }
 
 bool StoppableRun::poll(double share, std::string_view what) {
-  if (progress_) {
-    const int percent = static_cast<int>(std::floor(std::clamp(share, 0.0, 1.0) * 100));
+  if (!progress_) return poll();
+  const bool going = ui::processMessages([&] {
+    const int percent = std::isfinite(share) ? static_cast<int>(std::floor(std::clamp(share, 0.0, 1.0) * 100)) : 0;
     progress_->setCaption((what.empty() ? std::string() : std::string(what) + " ") + std::to_string(percent) + " %");
-  }
-  return poll();
+  });
+  return going && !stopRequested_;
 }
 
 bool StoppableRun::stop() {

@@ -22,9 +22,9 @@ class StoppableRun {
   bool running() const { return running_; }
   /// Runs `work`, which calls `poll` between its steps. An exception ends the run and goes on to the caller.
   void run(const std::function<void()>& work);
-  /// Lets the window work, and returns false when the computation should stop.
+  /// Lets the window work, and returns false when the computation should stop. Cheap: call it at every step.
   bool poll();
-  /// The same, after showing the share done in the label: "Tabelle 37 %", or "37 %" without `what`.
+  /// The same, showing the share done in the label as the window works: "Tabelle 37 %", or "37 %" without `what`.
   bool poll(double share, std::string_view what = {});
   /// Asks a running computation to stop; whether one was running.
   bool stop();

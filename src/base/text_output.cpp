@@ -20,6 +20,10 @@ namespace {
 
 constexpr int kColumnGap = 10;
 
+/// The room between two columns, which shrinks with the font, so that a table that a smaller font fits into the page
+/// keeps its columns apart there.
+int columnGap(const ui::Font& font) { return std::max(3, static_cast<int>(std::lround(font.size * kColumnGap / 9))); }
+
 /// How lines of the print font fill a page of the current printer.
 struct PageLayout {
   ui::PageMetrics page = ui::printer::pageMetrics();
@@ -76,19 +80,17 @@ struct Widths {
 
 /// Nothing if the print is stopped meanwhile.
 std::optional<Widths> measure(const ui::Font& font, const std::vector<std::string>& lines, PrintProgress& progress) {
-  constexpr int kLinesPerStep = 200;
   Widths widths{.columns = std::vector<int>(1), .last = std::vector<int>(1)};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int done = static_cast<int>(i);
-    if (i % kLinesPerStep == 0 && !progress.advance("Vorbereitung: Zeile", done, std::ssize(lines)))
-      return std::nullopt;
+    if (!progress.advance("Vorbereitung: Zeile", done, std::ssize(lines))) return std::nullopt;
     const std::vector<std::string_view> fields = printedFields(lines[i]);
     if (fields.size() < 2) continue;
     widths.columns.resize(std::max(widths.columns.size(), fields.size()));
     widths.last.resize(widths.columns.size());
     for (std::size_t k = 0; k < fields.size(); ++k) {
       const int width = ui::textWidth(font, fields[k]);
-      widths.columns[k] = std::max(widths.columns[k], width + kColumnGap);
+      widths.columns[k] = std::max(widths.columns[k], width + columnGap(font));
       if (k + 1 == fields.size()) widths.last[k] = std::max(widths.last[k], width);
     }
   }
@@ -98,12 +100,10 @@ std::optional<Widths> measure(const ui::Font& font, const std::vector<std::strin
 /// How wide the lines are at the stops, or nothing if the print is stopped meanwhile.
 std::optional<int> widthAtStops(const ui::Font& font, const std::vector<std::string>& lines,
                                 const std::vector<int>& stops, PrintProgress& progress) {
-  constexpr int kLinesPerStep = 200;
   const auto widthOf = [&](std::string_view field) { return ui::textWidth(font, field); };
   int needed = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i % kLinesPerStep == 0 && !progress.advance("Vorbereitung: Zeile", static_cast<int>(i), std::ssize(lines)))
-      return std::nullopt;
+    if (!progress.advance("Vorbereitung: Zeile", static_cast<int>(i), std::ssize(lines))) return std::nullopt;
     const std::vector<std::string_view> fields = printedFields(lines[i]);
     if (fields.size() < 2) continue;
     needed = std::max(needed, startsAtStops(fields, stops, widthOf).back() + widthOf(fields.back()));
@@ -221,7 +221,7 @@ void printLines(const std::vector<std::string>& lines, const TabLayout& tabs, in
   ui::PrintJob job(kProductTitle);
   ui::Canvas& canvas = job.canvas();
   canvas.brush = ui::Brush::clear();
-  PrintProgress progress(count);
+  PrintProgress progress;
   const ui::Font font{.name = druckschrift, .size = static_cast<double>(druckschriftgroesse)};
   const std::optional<PrintedText> text = layOut(lines, tabs, font, blockWidth - kColumnGap, progress);
   if (!text) return job.abort();
@@ -286,7 +286,7 @@ TabLayout tabLayoutOf(const ui::ListBox& list) { return {.stops = list.tabStops(
 
 std::optional<PrintedText> layOutPrintedText(const std::vector<std::string>& lines, const TabLayout& tabs,
                                              const ui::Font& font, int room) {
-  PrintProgress progress(0);
+  PrintProgress progress;
   return layOut(lines, tabs, font, room, progress);
 }
 

@@ -7,6 +7,7 @@
 #include "base/pictures.h"
 #include "base/text_output.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/text.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/image_file.h"
@@ -103,6 +104,43 @@ TEST(TextPrinting, KeepsEveryLineInsideThePageWithoutLosingAny) {
   EXPECT_EQ(rowsOf(*small).texts[1], "-5|-5|-5|-5");
 }
 
+/// The planet table of the ephemeris: a row of names over rows of values, each row ending in a blank field.
+const std::vector<std::string> kPlanetTable{
+    "Ephemeride", "Beobachtungsort: Berlin, D; alle Zeiten in UT+1 h",
+    "\tMerkur\tVenus\tMars\tJupiter\tSaturn\tUranus\tNeptun\t ",
+    "Lichtlaufzeit\t11 min 59 s\t5 min 23 s\t8 min 12 s\t43 min 17 s\t88 min 16 s\t166 min 34 s\t256 min 44 s\t ",
+    "Sichtbarkeit\tsichtbar\tsichtbar\tsichtbar\tsichtbar\tunsichtbar\tsichtbar\tsichtbar\t "};
+
+/// What runs into the field after it in the rows of a table, one sentence each.
+std::vector<std::string> runsOn(const PrintedText& text) {
+  std::vector<std::string> faults;
+  for (const PrintedRow& row : text.rows) {
+    for (std::size_t i = 1; i < row.size(); ++i) {
+      if (row[i].x <= row[i - 1].x + ui::textWidth(text.font, row[i - 1].text))
+        faults.push_back(fmt::format("\"{}\" runs into \"{}\"", row[i - 1].text, row[i].text));
+    }
+  }
+  return faults;
+}
+
+TEST(TextPrinting, ATableNarrowedToThePageKeepsItsColumnsApart) {
+  for (const int room : {1200, 500, 380}) {
+    const std::optional<PrintedText> text = layOutPrintedText(kPlanetTable, {}, {.size = 9}, room);
+    ASSERT_TRUE(text);
+    ASSERT_EQ(text->rows.size(), kPlanetTable.size()) << room;
+    EXPECT_THAT(runsOn(*text), testing::IsEmpty()) << room;
+  }
+  // On the page, between wide margins.
+  const Override left(linksdruck, 50), right(rechtsdruck, 50);
+  ui::Driver driver;
+  driver.run([] { textlistedrucken(kPlanetTable); });
+  const std::optional<PrintedText>& printed = lastPrintedText();
+  ASSERT_TRUE(printed);
+  ASSERT_EQ(printed->rows.size(), kPlanetTable.size());
+  EXPECT_EQ(printed->rows[3].size(), 9u) << "the light times in their columns";
+  EXPECT_THAT(runsOn(*printed), testing::IsEmpty());
+}
+
 TEST(VectorPrinting, IsLaidOutAtThePicturesSize) {
   ui::Size seen;
   vektorgrafikdrucken(1500, 400, [&](ui::Canvas& canvas) { seen = canvas.size(); });
@@ -120,13 +158,16 @@ TEST(TextPrinting, FillsPagesAndReturnsToPortrait) {
 }
 
 TEST(TextPrinting, ALongListShowsItsProgressAndCanBeStopped) {
-  // Lines of a thousand digits, as a long sequence gives them: the font shrinks once to the smallest that fits.
-  const std::vector<std::string> lines(6000, "12345\t" + std::string(1000, '9'));
+  // Lines of a thousand digits, as a long sequence gives them: the font shrinks once to the smallest that fits. The
+  // progress shows once the print has taken a moment.
+  const std::vector<std::string> lines(20'000, "12345\t" + std::string(1000, '9'));
   ui::Driver driver;
   driver.setPatience({.pumps = 20, .milliseconds = 200});
   const std::size_t jobs = ui::printer::printedFiles().size();
   driver.run([&] { textlistedrucken(lines); });
   ASSERT_TRUE(driver.busy());
+  driver.setPatience({.milliseconds = 10'000});
+  ASSERT_TRUE(driver.waitUntil([&] { return driver.has("Fortschritt"); }));
   EXPECT_THAT(driver.text("Fortschritt"), testing::MatchesRegex("(Vorbereitung: Zeile|Seite) [0-9.]+ von [0-9.]+"));
   driver.click("Abbruch");
   ASSERT_TRUE(driver.finish());

@@ -14,6 +14,8 @@ namespace {
 
 /// A button that counts to a limit, polling after each step, and a label that shows how far it has got.
 struct Counter : ui::Form {
+  static constexpr int kSteps = 1000;
+
   Counter() : ui::Form("Zähler") {}
 
   void count(int limit) {
@@ -27,7 +29,7 @@ struct Counter : ui::Form {
     });
   }
 
-  ui::Button start{*this, "Zählen", [this] { count(10); }};
+  ui::Button start{*this, "Zählen", [this] { count(kSteps); }};
   ui::Label label{*this, "bereit"};
   StoppableRun run_{start, label};
   int counted = 0;
@@ -40,10 +42,11 @@ TEST(StoppableRun, SaysAbbruchWhileRunningAndRestoresButtonAndLabel) {
   ui::Driver driver;
   Counter& counter = driver.open<Counter>();
   driver.click("Zählen");
-  EXPECT_EQ(counter.counted, 10);
+  EXPECT_EQ(counter.counted, Counter::kSteps);
   EXPECT_THAT(counter.captions, testing::Each(std::string("Abbruch")));
+  // The label shows the share whenever the window works, which it does at the first poll and then now and then.
   EXPECT_EQ(counter.progress.front(), "Zählen 0 %");
-  EXPECT_EQ(counter.progress.back(), "Zählen 90 %");
+  EXPECT_THAT(counter.progress.back(), testing::MatchesRegex("Zählen [1-9][0-9] %"));
   EXPECT_EQ(counter.start.caption(), "Zählen");
   EXPECT_EQ(counter.label.caption(), "");
   EXPECT_FALSE(counter.run_.running());

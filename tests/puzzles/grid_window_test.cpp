@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "base/globals.h"
+#include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
 
@@ -49,15 +51,20 @@ TEST(GridWindow, KendokuScoresOnceAndHelpCostsThirtySeconds) {
   driver.set("Größe", 4);
   driver.click("Hilfe geben");
   EXPECT_EQ(driver.text("Zeit"), "00:00:30");
-  while (window.kind().wrongCells().size() > 1) driver.click("Hilfe geben");
+  int helps = 1;
+  for (; window.kind().wrongCells().size() > 1; ++helps) driver.click("Hilfe geben");
   const base::Cell last = window.kind().wrongCells().front();
   driver.takeMessageLog();
   for (int click = 0; click < 5 && driver.message().empty(); ++click)
     driver.mouse("Gitter", middleOf(window, {last.column - 1, last.row - 1}));
   EXPECT_EQ(driver.message(), "Gratulation! Aufgabe wurde erfolgreich gelöst!");
+  platform::advanceClock(10 * 60'000);  // the congratulation is read slowly, and that time does not count
   driver.key("Enter");
   EXPECT_THAT(driver.title(), testing::HasSubstr("Bestenliste"));
+  const std::string score = fmt::format("1\t{:06}\t", 20000 - 4 * 30 * helps);
+  EXPECT_THAT(driver.items(ui::ControlKind::List), testing::Contains(testing::StartsWith(score)));
   driver.close();
+  EXPECT_EQ(driver.text("Zeit"), fmt::format("00:{:02}:{:02}", 30 * helps / 60, 30 * helps % 60));
   driver.mouse("Gitter", middleOf(window, {last.column - 1, last.row - 1}));
   driver.mouse("Gitter", middleOf(window, {last.column - 1, last.row - 1}), {.button = ui::MouseButton::Right});
   EXPECT_EQ(driver.message(), "");

@@ -1,6 +1,8 @@
 #include "astro/sky/planisphere.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "astro/algorithms/civil_time.h"
 #include "astro/earth/night_theme.h"
@@ -90,17 +92,35 @@ void drawHorizon(ui::Canvas& canvas, const PolarProjection& map) {
   canvas.polyline(horizon);
 }
 
-void labelHorizon(ui::Canvas& canvas, const PolarProjection& map) {
-  constexpr const char* kLabels[] = {"Süd",  "30°",  "60°",  "West", "120°", "150°",
-                                     "Nord", "210°", "240°", "Ost",  "300°", "330°"};
-  canvas.brush = ui::Brush::clear();
-  for (int azimuth = 0; const char* label : kLabels) {
+/// A mark along the horizon: a direction or an azimuth, centred on `at`.
+struct HorizonMark {
+  std::string_view text;
+  ui::Font font;
+  Vec2 at;
+  ui::Rect box;
+};
+
+std::vector<HorizonMark> horizonMarks(ui::Canvas& canvas, const PolarProjection& map) {
+  constexpr std::string_view kLabels[] = {"Süd",  "30°",  "60°",  "West", "120°", "150°",
+                                          "Nord", "210°", "240°", "Ost",  "300°", "330°"};
+  std::vector<HorizonMark> marks;
+  for (int azimuth = 0; const std::string_view label : kLabels) {
     const bool cardinal = azimuth % 90 == 0;
     canvas.font = {.size = cardinal ? 11.0 : 9.0, .color = cardinal ? night::kGold : night::kText, .bold = cardinal};
+    const double width = canvas.textWidth(label), height = canvas.textHeight();
     const Vec2 outwards = ui::perpendicular(ui::normalized(map.pixelOf(azimuth + 1, 0) - map.pixelOf(azimuth - 1, 0)));
-    const Vec2 clearance{outwards.x * (canvas.textWidth(label) / 2 + 8), outwards.y * 15};
-    canvas.textOut(map.pixelOf(azimuth, 0) + clearance, label, ui::Anchor::Center);
+    const Vec2 at = map.pixelOf(azimuth, 0) + Vec2{outwards.x * (width / 2 + 8), outwards.y * 15};
+    marks.push_back({label, canvas.font, at, ui::toRect(ui::Box::around(at, width / 2 + 2, height / 2))});
     azimuth += 30;
+  }
+  return marks;
+}
+
+void labelHorizon(ui::Canvas& canvas, const std::vector<HorizonMark>& marks) {
+  canvas.brush = ui::Brush::clear();
+  for (const HorizonMark& mark : marks) {
+    canvas.font = mark.font;
+    canvas.textOut(mark.at, mark.text, ui::Anchor::Center);
   }
 }
 
@@ -117,17 +137,23 @@ DrawnObjects Planisphere::draw(ui::Canvas& canvas) const {
   const PolarProjection map(canvas.size(), siderealTimeAt(universal, kLongitude));
 
   SkyPainter sky(canvas, map);
+  // The marks along the horizon are written last, above its cover, and the names keep clear of them.
+  const std::vector<HorizonMark> marks = horizontalGrid ? horizonMarks(canvas, map) : std::vector<HorizonMark>();
+  for (const HorizonMark& mark : marks) sky.reserve(mark.box);
   sky.backdrop();
   if (equatorialGrid) drawEquatorialGrid(sky);
   if (horizontalGrid) drawHorizontalGrid(canvas, sky, map);
   if (ecliptic) sky.ecliptic();
   if (figures) sky.paths(constellationFigures(), kFigurePen);
-  sky.stars(planisphereStars(),
-            {.magnitudeLimit = 1.0 * magnitudeLimit, .size = 0.85, .namesBelow = starNames ? kNamesBelow : -10});
+  sky.stars(planisphereStars(), {.magnitudeLimit = 1.0 * magnitudeLimit,
+                                 .size = 0.85,
+                                 .namesBelow = starNames ? kNamesBelow : -10,
+                                 .namesGiveWay = true});
   if (horizontalGrid) sky.vernalPoint();
   if (ecliptic) sky.bodies(bodiesUpTo(kSaturn).set(kSun).set(kMoon), DateTimeToJD(universal));
+  sky.placeWaitingNames();
   drawHorizon(canvas, map);
-  if (horizontalGrid) labelHorizon(canvas, map);
+  labelHorizon(canvas, marks);
   return std::move(sky.drawn);
 }
 

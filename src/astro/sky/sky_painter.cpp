@@ -1,6 +1,7 @@
 #include "astro/sky/sky_painter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "astro/moon_disc.h"
 #include "astro/positional/frames.h"
@@ -179,9 +180,22 @@ void SkyPainter::stars(std::span<const Star> stars, const StarStyle& style) {
     const double radius = std::max(0.6, style.size * starRadius(star.magnitude));
     drawStar(canvas_, *at, radius, style.colored ? starColor(star.colorClass) : ui::kWhite);
     drawn.stars.anfuegen(*at, &star);
-    if (star.magnitude < style.namesBelow) label(*at, radius, star.name, {.size = 8, .color = kStarName});
+    if (star.magnitude < style.namesBelow) {
+      const ui::Font font{.size = 8, .color = kStarName};
+      if (style.namesGiveWay) {
+        keepClear(*at, radius);
+        waiting_.push_back({*at, radius, star.name, font});
+      } else {
+        label(*at, radius, star.name, font);
+      }
+    }
     if (style.greekLetters) label(*at, radius - 2, star.greekLetter(), {.size = 10, .color = kStarName});
   }
+}
+
+void SkyPainter::placeWaitingNames() {
+  for (const WaitingName& name : std::exchange(waiting_, {}))
+    label(name.object, name.radius, name.text, name.font, true);
 }
 
 void SkyPainter::deepSky(double magnitudeLimit, bool named) {
@@ -209,6 +223,7 @@ void SkyPainter::bodies(BodySet bodies, double jd, bool named) {
     const ui::Font font{.size = 9, .color = ui::mix(colorOf(body), ui::kWhite, 0.4), .bold = true};
     if (named) label(at, symbolRadius(body) + 2, nameOf(body), font);
   }
+  placeWaitingNames();
 }
 
 void SkyPainter::constellationNames(int form) {
@@ -282,7 +297,7 @@ std::optional<Vec2> SkyPainter::pixelOf(const Vec3& direction) const {
   return pixel && ui::Box(area_).contains(*pixel) ? pixel : std::nullopt;
 }
 
-void SkyPainter::label(Vec2 object, double radius, std::string_view text, const ui::Font& font) {
+void SkyPainter::label(Vec2 object, double radius, std::string_view text, const ui::Font& font, bool givesWay) {
   if (text.empty()) return;
   canvas_.font = font;
   const int width = canvas_.textWidth(text), height = canvas_.textHeight();
@@ -305,6 +320,7 @@ void SkyPainter::label(Vec2 object, double radius, std::string_view text, const 
     return lost;
   };
   const ui::Rect best = *std::ranges::min_element(places, {}, lostArea);
+  if (givesWay && lostArea(best) > 0) return;
   canvas_.brush = ui::Brush::clear();
   canvas_.textOut(best.topLeft(), text);
   taken_.push_back(best);

@@ -39,6 +39,9 @@ struct StarStyle {
   bool colored = true;
   double namesBelow = -10;  ///< stars brighter than this are named
   bool greekLetters = false;
+  /// The names wait for the bodies drawn next, and give way to their names: a star's name that would cover another
+  /// text or object is left out.
+  bool namesGiveWay = false;
 };
 
 /// Lines narrower than a pixel are drawn several times as fast.
@@ -86,6 +89,10 @@ class SkyPainter {
   void caption(const Vec3& direction, std::string_view text, const ui::Font& font);
   /// A text at a fixed place, such as a scale's, which the names drawn after it keep clear of.
   void scaleText(ui::Vec2 at, std::string_view text, const ui::Font& font, ui::Anchor anchor = ui::Anchor::TopLeft);
+  /// Keeps a place clear for what is drawn there later, such as the marks along the horizon above its cover.
+  void reserve(const ui::Rect& place) { taken_.push_back(place); }
+  /// Names the stars whose names wait (see StarStyle::namesGiveWay); bodies() calls it after its own names.
+  void placeWaitingNames();
 
   /// The stars and bodies drawn so far.
   DrawnObjects drawn;
@@ -95,14 +102,23 @@ class SkyPainter {
   std::optional<ui::Vec2> pixelOf(const Vec3& direction) const;
   void path(const SkyPath& path);
   void keepClear(ui::Vec2 object, double radius);
-  /// Puts the text at the corner of a round object where it covers least.
-  void label(ui::Vec2 object, double radius, std::string_view text, const ui::Font& font);
+  /// Puts the text at the corner of a round object where it covers least; one that `givesWay` is left out where it
+  /// would cover anything.
+  void label(ui::Vec2 object, double radius, std::string_view text, const ui::Font& font, bool givesWay = false);
+
+  struct WaitingName {
+    ui::Vec2 object;
+    double radius;
+    std::string text;
+    ui::Font font;
+  };
 
   ui::Canvas& canvas_;
   ui::Canvas::Saved saved_;
   const SkyProjection* projection_;
   ui::Rect area_;
   std::vector<ui::Rect> taken_;  ///< by labels and by the objects that they name
+  std::vector<WaitingName> waiting_;
 };
 
 }  // namespace astro

@@ -50,8 +50,9 @@ Tf2048::Tf2048() : ToolWindow({.title = "Spiel 2048", .helpContext = kHelpContex
     stopSimulation();
     return true;
   };
-  // The arrow keys push the tiles even while the player's name is being typed.
+  // The arrow keys push the tiles even while the player's name is being typed, but step the board's size in its field.
   onKeyDown = [this](ui::KeyEvent& key) {
+    if (rx1.focused()) return;
     static constexpr std::pair<ui::Key, Push> kKeys[] = {{ui::Key::Left, Push::Left},
                                                          {ui::Key::Right, Push::Right},
                                                          {ui::Key::Up, Push::Up},

@@ -60,7 +60,8 @@ void Tposrechner::addOperatorButtons() {
 }
 
 void Tposrechner::onKey(ui::KeyEvent& event) {
-  if (event.key != ui::Key::Character || event.ctrl || event.alt) return;
+  // Digits typed into the base are the base's.
+  if (event.key != ui::Key::Character || event.ctrl || event.alt || rx1.focused()) return;
   event.handled = true;
   const std::string key = platform::toUpper(event.text);
   if (key.size() == 1) enterDigit(key.front());

@@ -126,20 +126,43 @@ void quit() {
   }
 }
 
+namespace {
+
+/// Whether processMessages() pumps now: every few milliseconds, or under the driver at every so many calls, unless
+/// the driver paces it by time as well.
+bool pumpDue() {
+  if (automation) {
+    // The first call after an action pumps, as the first after a user's does.
+    const bool first = automation->callsUntilPump == 0;
+    if (automation->pumpsByTime && !first) return coarseMilliseconds() >= nextPump;
+    if (--automation->callsUntilPump > 0) return false;
+    automation->callsUntilPump = Automation::kCallsPerPump;
+    return true;
+  }
+  return coarseMilliseconds() >= nextPump;
+}
+
+}  // namespace
+
 bool processMessages() {
   if (!onMainThread) return true;
-  if (automation) {
-    if (--automation->callsUntilPump > 0) return runningFormIsOpen();
-    automation->callsUntilPump = Automation::kCallsPerPump;
-    return processMessagesNow();
-  }
-  if (coarseMilliseconds() >= nextPump) return processMessagesNow();
-  return runningFormIsOpen();
+  return pumpDue() ? processMessagesNow() : runningFormIsOpen();
+}
+
+bool processMessages(const Handler& show) {
+  if (!onMainThread) return true;
+  if (!pumpDue()) return runningFormIsOpen();
+  show();
+  return processMessagesNow();
 }
 
 bool processMessagesNow() {
   if (!onMainThread) return true;
-  if (automation) return automation->pump() && runningFormIsOpen();
+  if (automation) {
+    const bool going = automation->pump();
+    nextPump = coarseMilliseconds() + kPumpIntervalMs;
+    return going && runningFormIsOpen();
+  }
   runPendingWork();
   if (hasUser) {
     QApplication::processEvents();

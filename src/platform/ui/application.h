@@ -36,11 +36,17 @@ void setApplicationIcon(const Bitmap& icon);
 void quit();
 
 /// Lets the user interface work during a long computation. It does so only every few milliseconds (under the driver, at
-/// every so many calls) and is cheap enough for an inner loop. Returns false once the form whose handler is running has
-/// been closed:
+/// every so many calls) and is cheap enough for an inner loop, so a computation calls it at every step, however short,
+/// and never at every so many steps: a step that takes long would keep the window frozen. Returns false once the form
+/// whose handler is running has been closed:
 ///
 ///   while (!done && ui::processMessages()) step();
 bool processMessages();
+/// The same, where `show` puts the progress into the window just before the user interface works. It runs only then,
+/// so a progress text costs nothing at the steps in between:
+///
+///   ui::processMessages([&] { status.setCaption(fmt::format("{} %", done * 100 / total)); });
+bool processMessages(const Handler& show);
 /// The same without the throttle: for a text or picture that has to be seen before the next long step.
 bool processMessagesNow();
 /// Lets time pass while processing messages. Returns false, early, once the running handler's form has been closed.

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/qt/bitmap_access.h"
 #include "platform/ui/qt/form_peer.h"
 #include "platform/ui/qt/style.h"
@@ -495,6 +496,11 @@ SpinButton::SpinButton(Container& parent, std::function<void(int)> onStep, const
     QObject::connect(arrow, &QToolButton::clicked, [this, direction = direction] {
       if (this->onStep) peer().dispatch([handler = this->onStep, direction] { handler(direction); });
     });
+  }
+  // The edit just before the button is the field it steps, whose Up and Down keys press its arrows.
+  const std::vector<Control*>& siblings = parent.children();
+  if (siblings.size() >= 2 && siblings.back() == this) {
+    if (auto* field = dynamic_cast<Edit*>(siblings[siblings.size() - 2])) field->peer().stepper = peer().weak();
   }
 }
 

@@ -103,7 +103,8 @@ class RadioGroup : public Control {
   Handler onChange;
 };
 
-/// A pair of small arrows that repeat while held.
+/// A pair of small arrows that repeat while held. Declared right after an edit, it steps that edit: Up and Down
+/// typed there press its arrows.
 class SpinButton : public Control {
  public:
   /// `onStep` gets +1 for the upper arrow and -1 for the lower.

@@ -429,6 +429,7 @@ void Driver::answerFontDialog(const Font& font) { impl_->stage->fontAnswer = fon
 bool Driver::busy() const { return impl_->stage->busy(); }
 void Driver::setPatience(Patience patience) { impl_->patience = patience; }
 Patience Driver::patience() const { return impl_->patience; }
+void Driver::setPumpingByTime(bool byTime) { impl_->stage->pumpsByTime = byTime; }
 
 bool Driver::finish() {
   const int windows = windowCount();

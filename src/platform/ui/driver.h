@@ -231,6 +231,9 @@ class Driver {
   bool busy() const;
   void setPatience(Patience patience);
   Patience patience() const;
+  /// Has processMessages() pump every few milliseconds of real time, as it does for a user, instead of at every so many
+  /// calls: for timing when a user would see what a computation shows.
+  void setPumpingByTime(bool byTime);
   /// Lets pumped computations and workers run, within the patience, until they have ended or wait in a modal window.
   /// Returns whether they have. Calls from workers are served here, in waitUntil() and in tick().
   bool finish();

@@ -50,7 +50,8 @@ class EditPeer : public WidgetPeer<QLineEdit> {
   void setAlign(Align newAlign) override { view->setAlignment(toAlignment(newAlign)); }
 
   bool needsKey(const KeyEvent& event) const override {
-    return isTypingKey(event) || (event.key == Key::Enter && edit().onEnter);
+    return isTypingKey(event) || (event.key == Key::Enter && edit().onEnter) ||
+           (!stepper.expired() && isSteppingKey(event));
   }
 
   void describe(ControlInfo& info) override {
@@ -95,6 +96,9 @@ class DecimalSpinBox : public QDoubleSpinBox {
   static QString withPoint(QString text) { return text.replace(u',', u'.'); }
 };
 
+/// Marks a spin box that takes only the values on its steps from the minimum.
+constexpr const char* kOnStepsOnly = "onStepsOnly";
+
 /// A whole number box that can give a typed value outside its range a stand-in, shown when the user leaves the field,
 /// in place of the nearest bound.
 class WholeSpinBox : public QSpinBox {
@@ -103,6 +107,7 @@ class WholeSpinBox : public QSpinBox {
 
   QValidator::State validate(QString& text, int& position) const override {
     const QValidator::State state = QSpinBox::validate(text, position);
+    if (state == QValidator::Acceptable && !onStep(valueFromText(text))) return QValidator::Intermediate;
     if (state != QValidator::Invalid || !standIn) return state;
     bool whole = false;
     cleanText(text).toLongLong(&whole);
@@ -110,11 +115,27 @@ class WholeSpinBox : public QSpinBox {
   }
 
   void fixup(QString& text) const override {
-    if (standIn) {
+    bool whole = false;
+    const long long typed = cleanText(text).toLongLong(&whole);
+    if (whole && typed >= minimum() && typed <= maximum() && !onStep(static_cast<int>(typed))) {
+      text = prefix() + textFromValue(nearestStep(static_cast<int>(typed))) + suffix();
+    } else if (standIn) {
       text = prefix() + textFromValue(*standIn) + suffix();
     } else {
       QSpinBox::fixup(text);
     }
+  }
+
+  bool onStep(int value) const {
+    return !property(kOnStepsOnly).toBool() || singleStep() <= 1 || (value - minimum()) % singleStep() == 0;
+  }
+
+  /// The value on a step nearest to `value`, within the range; upwards where two are as near.
+  int nearestStep(int value) const {
+    const int step = singleStep();
+    const int below = minimum() + (value - minimum()) / step * step;
+    const int above = below + step;
+    return above <= maximum() && above - value <= value - below ? above : below;
   }
 
  private:
@@ -135,8 +156,10 @@ class SpinPeer : public NumberPeer<Box> {
     view->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
   }
 
+  // A spin edit always takes typed digits, as it takes the focus: read-only, it would ignore the keys that a user
+  // tries first. Declared so, it takes only the values on its steps from the minimum, as its arrows give them.
   void setTrait(Trait trait) override {
-    if (trait == Trait::ReadOnly) view->template findChild<QLineEdit*>()->setReadOnly(true);
+    if (trait == Trait::ReadOnly) view->setProperty(kOnStepsOnly, true);
   }
 
   void setAlign(Align newAlign) override { view->setAlignment(toAlignment(newAlign)); }
@@ -443,18 +466,30 @@ void SpinEdit::setEmptyText(std::string_view text) {
   peer().invalidateLayout();
 }
 
+namespace {
+
+/// A step finer than the decimals shown would round back to the value it left, so that Up and the arrows did nothing:
+/// it becomes the last place shown.
+void stepVisibly(QDoubleSpinBox& box, double step) {
+  box.setSingleStep(std::max(step, std::pow(10.0, -box.decimals())));
+}
+
+}  // namespace
+
 RealSpinEdit::RealSpinEdit(Container& parent, std::string_view caption, RealRange range, Handler onChange,
                            const Options& options)
     : NumberControl(parent, std::make_unique<RealSpinEditPeer>(ControlKind::RealSpinEdit), std::move(onChange)) {
   boxOf(*this).setDecimals(range.decimals);
   setUp(*this, boxOf(*this), &QDoubleSpinBox::valueChanged, caption, range, options);
+  stepVisibly(boxOf(*this), range.step);
 }
 
-void RealSpinEdit::setStep(double step) { boxOf(*this).setSingleStep(step); }
+void RealSpinEdit::setStep(double step) { stepVisibly(boxOf(*this), step); }
 
 void RealSpinEdit::setDecimals(int decimals) {
   peer().invalidateLayout();
   changeValue(*this, [&] { boxOf(*this).setDecimals(decimals); });
+  stepVisibly(boxOf(*this), boxOf(*this).singleStep());
 }
 
 void RealSpinEdit::setSuffix(std::string_view suffix) {

@@ -450,11 +450,12 @@ class ListPeer : public ScrollingPeer {
     }
     const QColor plain = frame->palette().color(selected && background ? QPalette::HighlightedText : QPalette::Text);
     painter.setPen(line.color.opaque() ? toQColor(line.color) : plain);
-    paintFields(painter, area, line.text);
+    paintFields(painter, area, line.text, area.height() > lineHeight());
   }
 
-  void paintFields(QPainter& painter, const QRect& area, const std::string& text) const {
-    if (area.height() > lineHeight()) {  // a line that breaks over rows
+  /// The fields of a line at their columns, or the text of a line that `breaks` over rows as one paragraph.
+  void paintFields(QPainter& painter, const QRect& area, const std::string& text, bool breaks = false) const {
+    if (breaks) {
       const QRect room = area.adjusted(textIndent() - frame->offset().x(), 0, -2, 0);
       painter.drawText(room, Qt::AlignVCenter | Qt::TextWordWrap, qs(std::string_view(text).substr(0, kLongestShown)));
       return;

@@ -91,7 +91,7 @@ Options alignCenter();
 Options alignRight();
 
 // For certain kinds of control; the others ignore them.
-Options readOnly();      ///< Edit, Memo, spin edits (arrows only).
+Options readOnly();      ///< Edit, Memo; a spin edit takes only the values on its steps.
 Options editable();      ///< Grid, ComboBox.
 Options upperCase();     ///< Edit, Memo.
 Options noWrap();        ///< Memo, Label: long lines are not broken.

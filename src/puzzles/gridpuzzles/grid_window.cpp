@@ -156,12 +156,14 @@ void Tfvier2::afterChange() {
   if (announced_ || !kind().solved()) return;
   // Once per game: a repaint or a further click of the solved grid says nothing more.
   announced_ = true;
-  ui::showMessage("Gratulation! Aufgabe wurde erfolgreich gelöst!");
-  if (!timing_) return;
+  // The clock stops at the solving move, not when the congratulation has been read.
+  const bool timed = timing_;
+  const std::int64_t seconds = (platform::ticks() - startTicks_ + 500) / 1000;
+  showTime();
   timing_ = false;
   Timer1.stop();
-  showTime();
-  const std::int64_t seconds = (platform::ticks() - startTicks_ + 500) / 1000;
+  ui::showMessage("Gratulation! Aufgabe wurde erfolgreich gelöst!");
+  if (!timed) return;
   const int score = static_cast<int>(std::max<std::int64_t>(0, kFullScore - kPointsPerSecond * seconds));
   base::showHighScores(kind().gameName(), score);
 }

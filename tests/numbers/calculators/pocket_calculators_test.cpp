@@ -95,10 +95,12 @@ TEST_F(PocketCalculators, FloatingPointChainsResultsAndReportsErrors) {
 TEST_F(PocketCalculators, PositionalWorksInItsBase) {
   driver.open<Tposrechner>();
   driver.set("Basis", 16);
+  driver.focus("Wert");  // keys typed into the base are the base's
   type("F F + 1 Enter");
   EXPECT_THAT(log(), ElementsAre("FF", "+ 1", "# 100", "[3 Stellen]", "dezimal # 256", "[3 Stellen]"));
 
   driver.set("Basis", 2);
+  driver.focus("Wert");
   type("1 2 F 0");
   EXPECT_EQ(driver.text("Wert"), "10");
   EXPECT_TRUE(driver.has("2 Stellen"));

@@ -145,6 +145,28 @@ TEST_F(ControlsTest, ListKeepsItsCurrentLineInViewWhenItShrinks) {
   EXPECT_LE(list.topIndex(), 60);
 }
 
+TEST_F(ControlsTest, AListHeaderStandsAtTheTabStopsOfItsLines) {
+  ui::ListBox& list = form.results;
+  list.setItems({"1\t2"});
+  list.setHeader("Rang\tSpieler");
+  list.setTabStops({200});
+  const ui::Bitmap shot = driver.screenshot();
+  const ui::Point corner = driver.info(list).position + ui::Point{0, shot.height() - form.height()};
+  // Where the header's text has dark pixels, in columns of 10 pixels: "Rang" at the left, "Spieler" at 200.
+  std::vector<int> inked;
+  for (int x = 0; x < 300; ++x) {
+    for (int y = 2; y < 16; ++y) {
+      const ui::Color c = shot.canvas().pixel(corner + ui::Point{x, y});
+      if (c.red() + c.green() + c.blue() < 300 && (inked.empty() || inked.back() != x / 10)) inked.push_back(x / 10);
+    }
+  }
+  ASSERT_FALSE(inked.empty());
+  EXPECT_LT(inked.front(), 2);
+  EXPECT_TRUE(std::ranges::none_of(inked, [](int column) { return column >= 5 && column < 20; }))
+      << "the second title stands before its stop";
+  EXPECT_TRUE(std::ranges::any_of(inked, [](int column) { return column == 20; }));
+}
+
 TEST_F(ControlsTest, AListThatWrapsBreaksALongLineBetweenWordsAndLeavesItsText) {
   ui::ListBox& list = form.results;
   std::string sentence;

@@ -48,6 +48,8 @@ TEST_F(TaskWindow, ASecondPressStopsARunAndTheNextStartsAfresh) {
   driver.start("Berechnung");
   ASSERT_TRUE(window.running());
   EXPECT_TRUE(driver.has("Abbruch"));
+  driver.setPatience({.pumps = 20});
+  driver.finish();  // the run finds its first decompositions
   driver.click("Abbruch");
   driver.finish();
   EXPECT_FALSE(window.running());

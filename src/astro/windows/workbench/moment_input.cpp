@@ -27,9 +27,9 @@ MomentInput::MomentInput(ui::Container& parent, Seconds seconds, ui::Handler onC
 
 Moment MomentInput::moment() const {
   const bool withSeconds = seconds_ == Seconds::Always || followsClock();
-  // The time fields cannot be typed into: they show what the spin buttons and the clock set.
-  return {date_.read(), base::textzuganz(hour_.text()), base::textzuganz(minute_.text()),
-          withSeconds ? base::textzuganz(second_.text()) : 0};
+  const auto number = [](const ui::Edit& edit, int most) { return base::readInteger(edit, 0, most); };
+  const CalendarDate date = date_.read();
+  return {date, number(hour_, 23), number(minute_, 59), withSeconds ? number(second_, 59) : 0};
 }
 
 void MomentInput::show(const Moment& moment) {

@@ -17,7 +17,7 @@ struct Moment {
   double julianDay(double zone) const { return midnight() + (hours() - zone) / 24; }
 };
 
-/// A date that is typed or stepped and a time that is stepped. It starts at the present moment, and follows the
+/// A date and a time that are typed or stepped. It starts at the present moment, and follows the
 /// computer's clock while "Aktualisieren" is ticked.
 class MomentInput : public ui::Row {
  public:
@@ -26,7 +26,7 @@ class MomentInput : public ui::Row {
   /// `onChange` runs after every step and every tick of the clock.
   MomentInput(ui::Container& parent, Seconds seconds, ui::Handler onChange);
 
-  /// Throws `platform::Error` if the edits hold no date.
+  /// Throws `platform::Error` if the edits hold no date or no time of day.
   Moment moment() const;
   bool followsClock() const { return follow_.checked(); }
 
@@ -47,13 +47,13 @@ class MomentInput : public ui::Row {
   ui::Spacer beforeYear_{*this, 6};
   ui::Edit year_{*this, "Jahr", "", ui::width(60)};
   ui::Spacer beforeHour_{*this, 16};
-  ui::Edit hour_{*this, "Stunden", "", ui::width(44) | ui::readOnly()};
+  ui::Edit hour_{*this, "Stunden", "", ui::width(44) | ui::takesWholeNumber(0, 23)};
   ui::SpinButton hourStep_{*this, [this](int step) { stepMinutes(60 * step); }, ui::hint("Stunde ändern")};
   ui::Spacer beforeMinute_{*this, 6};
-  ui::Edit minute_{*this, "Minuten", "", ui::width(44) | ui::readOnly()};
+  ui::Edit minute_{*this, "Minuten", "", ui::width(44) | ui::takesWholeNumber(0, 59)};
   ui::SpinButton minuteStep_{*this, [this](int step) { stepMinutes(step); }, ui::hint("Minute ändern")};
   ui::Spacer beforeSecond_{*this, 6};
-  ui::Edit second_{*this, "Sekunden", "", ui::width(44) | ui::readOnly()};
+  ui::Edit second_{*this, "Sekunden", "", ui::width(44) | ui::takesWholeNumber(0, 59)};
   ui::Spacer beforeFollow_{*this, 6};
   ui::CheckBox follow_{*this, "Aktualisieren"};
   ui::Timer timer_{form(), {}};

@@ -96,7 +96,7 @@ void PlanetPage::B7C() {
 std::vector<std::string> PlanetPage::ephemeridentext() const {
   std::vector<std::string> lines{"Ephemeride",
                                  fmt::format("Datum {}.{}.{}", shown_.date.day, shown_.date.month, shown_.date.year),
-                                 fmt::format("Zeit {}.{}", shown_.hour, shown_.minute),
+                                 fmt::format("Zeit {:02}:{:02}", shown_.hour, shown_.minute),
                                  "Julianisches Datum " + L50.caption(),
                                  "Sternzeit " + L55.caption(),
                                  L51.caption()};

@@ -77,6 +77,8 @@ class Automation {
   /// at its first call after each action and then at every `kCallsPerPump`-th.
   static constexpr int kCallsPerPump = 64;
   int callsUntilPump = 0;
+  /// Paces processMessages() by real time, as for a user, for timing what a user would see.
+  bool pumpsByTime = false;
 
   std::vector<MessageInfo> messageLog;
   /// Every message box shown, also those whose log has been taken.

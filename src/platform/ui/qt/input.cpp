@@ -141,6 +141,14 @@ FormPeer* formShownIn(const QWidget* window) {
   return found == openForms().end() ? nullptr : *found;
 }
 
+/// Up and Down in an edit with a spin button beside it press the button's arrows.
+bool stepWithButton(const Peer& focused, const KeyEvent& event) {
+  const bool plain = !event.shift && !event.ctrl && !event.alt;
+  if (!plain || (event.key != Key::Up && event.key != Key::Down)) return false;
+  const std::shared_ptr<Peer> stepper = focused.stepper.lock();
+  return stepper && stepper->usable() && stepper->userSet(event.key == Key::Up ? "up" : "down");
+}
+
 bool routeKey(QWidget& receiver, const QKeyEvent& source) {
   // A key that nobody takes climbs through the parents; only its first stop counts.
   QWidget* focus = receiver.window()->focusWidget();
@@ -161,6 +169,7 @@ bool routeKey(QWidget& receiver, const QKeyEvent& source) {
   const bool free = pressed && !(focused && focused->needsKey(event));
   if (free && runShortcut(*form, event)) return true;
   if (focused && focused != form && offerKey(*focused, handlerOf(*focused), event)) return true;
+  if (pressed && focused && stepWithButton(*focused, event)) return true;
   return free && event.key == Key::Enter && pressButton(*form, focused);
 }
 

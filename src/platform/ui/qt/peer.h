@@ -162,11 +162,13 @@ class Peer {
   bool framed = false;
   bool backgroundPage = false;
   bool isDefault = false;  ///< A button that Enter presses.
-  bool isFiller = false;   ///< It only takes up room.
-  bool stale = false;      ///< Its paint handler is due.
-  bool painting = false;   ///< Its paint handler is running.
-  QRect bounds;            ///< In the parent, as last laid out.
-  QSize reportedSize;      ///< As onResize last saw it.
+  /// The spin button beside an edit, which Up and Down in the edit press.
+  std::weak_ptr<Peer> stepper;
+  bool isFiller = false;  ///< It only takes up room.
+  bool stale = false;     ///< Its paint handler is due.
+  bool painting = false;  ///< Its paint handler is running.
+  QRect bounds;           ///< In the parent, as last laid out.
+  QSize reportedSize;     ///< As onResize last saw it.
   PopupMenu* popupMenu = nullptr;
   const Handler* onClick = nullptr;  ///< For controls whose widget knows no clicks of its own.
 

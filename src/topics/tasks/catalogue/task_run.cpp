@@ -95,15 +95,18 @@ std::string TaskRun::digits(int n, std::size_t longest) {
 std::string TaskRun::term(int n) { return read(n, {.takes = ui::Takes::Term}).term; }
 
 bool TaskRun::fortschrittzeigen(double fraction, std::string_view status) {
-  if (!std::isfinite(fraction)) fraction = 0;
-  progress_ = std::to_string(static_cast<long long>(std::floor(100 * std::clamp(fraction, 0.0, 10.0)))) + " %";
+  fraction_ = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 10.0) : 0;
   return keepGoing(status);
 }
 
 bool TaskRun::keepGoing(std::string_view status) {
   if (!status.empty()) status_ = status;
-  if (poll_ && !poll_(*this, progress_)) stopped_ = true;
+  if (poll_ && !poll_(*this)) stopped_ = true;
   return !stopped_;
+}
+
+std::string TaskRun::progressText() const {
+  return std::to_string(static_cast<long long>(std::floor(100 * fraction_))) + " %";
 }
 
 TaskRegistration::TaskRegistration(TaskEntry entry) {

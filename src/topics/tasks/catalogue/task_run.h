@@ -28,8 +28,9 @@ struct TaskInputs {
 /// and the way to show progress and learn of a stop request.
 class TaskRun {
  public:
-  /// `poll` shows the progress text and lets the window work; it returns false when the run should stop.
-  using Poll = std::function<bool(const TaskRun& run, std::string_view progress)>;
+  /// `poll` lets the window work, showing progressText() and status() when it does; it returns false when the run
+  /// should stop.
+  using Poll = std::function<bool(const TaskRun& run)>;
 
   explicit TaskRun(TaskInputs inputs, Poll poll = {}) : inputs_(std::move(inputs)), poll_(std::move(poll)) {}
 
@@ -85,7 +86,7 @@ class TaskRun {
   int zeilenzahl = 0;
 
   /// Shows the share done as a percentage, and `status` where it is not empty, and lets the window work. False when
-  /// the run should stop.
+  /// the run should stop. Cheap, as the window shows them only every few milliseconds: call it at every step.
   bool fortschrittzeigen(double fraction, std::string_view status = {});
   /// Lets the window work, showing `status` in place of the elapsed time where it is not empty.
   bool keepGoing(std::string_view status = {});
@@ -94,6 +95,8 @@ class TaskRun {
   void requestStop() { stopped_ = true; }
   /// What the window shows of the run besides the percentage: a count of steps, the progress of a factor search.
   const std::string& status() const { return status_; }
+  /// The share done as a percentage: "37 %".
+  std::string progressText() const;
 
  private:
   /// Reads field n by `rule`, remembers the rule and throws the refusal.
@@ -104,7 +107,7 @@ class TaskRun {
   Poll poll_;
   platform::Lines lines_;
   std::string status_;
-  std::string progress_ = "0 %";
+  double fraction_ = 0;
   bool stopped_ = false;
 };
 

@@ -279,12 +279,14 @@ void TFnumer::B1C() {
   if (const TaskEntry* entry = findTask(task_)) runTask(*entry);
 }
 
-bool TFnumer::poll(const TaskRun& run, std::string_view progress) {
-  pb1.setCaption(progress);
-  if (!run.status().empty()) (P15.visible() ? L11 : P16).setCaption(run.status());
-  if (live_)
-    for (int i = LB2.count(); i < static_cast<int>(run.lines().size()); ++i) LB2.add(run.lines()[i]);
-  return ui::processMessages() && !run.stopped();
+bool TFnumer::poll(const TaskRun& run) {
+  const bool going = ui::processMessages([&] {
+    pb1.setCaption(run.progressText());
+    if (!run.status().empty()) (P15.visible() ? L11 : P16).setCaption(run.status());
+    if (live_)
+      for (int i = LB2.count(); i < static_cast<int>(run.lines().size()); ++i) LB2.add(run.lines()[i]);
+  });
+  return going && !run.stopped();
 }
 
 void TFnumer::runTask(const TaskEntry& entry) {
@@ -292,7 +294,7 @@ void TFnumer::runTask(const TaskEntry& entry) {
   D1.setCaption("Abbruch");
   LB2.clear();
   LB2.setSorted(false);
-  TaskRun run(inputs(), [this](const TaskRun& r, std::string_view progress) { return poll(r, progress); });
+  TaskRun run(inputs(), [this](const TaskRun& r) { return poll(r); });
   run_ = &run;
   live_ = entry.live;
   const auto finish = [&] {

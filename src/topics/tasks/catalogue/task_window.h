@@ -41,7 +41,7 @@ class TFnumer : public base::ToolWindow {
   void runTask(const TaskEntry& entry);
   TaskInputs inputs() const;
   void takeBack(const TaskRun& run);  ///< Shows what the run wrote back into fields and boxes.
-  bool poll(const TaskRun& run, std::string_view progress);
+  bool poll(const TaskRun& run);
   void RB1C();  ///< The column header that some tasks give each radio button.
   void showChoices(int height);
   void S7C();  ///< Two columns a sheet.

@@ -23,7 +23,7 @@ void befreundetezahlen(TaskRun& run) {
         run.add(pair + (k == 0 ? "vollkommene Zahl" : "quasibefreundete Zahl"));
     }
     ++x;
-    if (x % 100 == 0) run.fortschrittzeigen(static_cast<double>(x - a) / (b - a));
+    run.fortschrittzeigen(static_cast<double>(x - a) / (b - a));
   } while (x <= b && !run.stopped());
   run.insertFirst(std::to_string(run.lines().size()) + " Einträge");
 }

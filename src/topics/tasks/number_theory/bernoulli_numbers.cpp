@@ -81,7 +81,7 @@ void bernoullizahlen(TaskRun& run) {
       bernoulli[n].denominator.negate();
     }
     if (n >= first) writeNumber(run, n, bernoulli[n]);
-    if (n % 20 == 0) run.fortschrittzeigen(static_cast<double>(n) / last);
+    run.fortschrittzeigen(static_cast<double>(n) / last);
   }
 }
 

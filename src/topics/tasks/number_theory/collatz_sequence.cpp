@@ -44,7 +44,7 @@ void folge3zplus1(TaskRun& run) {
     if (z >= maximum) maximum = z;
     run.add(std::to_string(step) + "\t" + z.toString());
     ++step;
-    if (step % 1000 == 0) run.fortschrittzeigen(step / 10000.0);
+    run.fortschrittzeigen(step / 10000.0);
   } while (step <= kMaxSteps && z != 1 && !run.stopped());
   run.add(" ");
   run.add("gerade Glieder\t\t" + std::to_string(even));

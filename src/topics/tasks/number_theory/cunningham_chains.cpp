@@ -24,7 +24,7 @@ void cunninghamketten(TaskRun& run) {
         ++count;
       }
     }
-    if ((p + 1) % 1000 == 0) run.fortschrittzeigen(static_cast<double>(p + 2 - a) / (b - a));
+    run.fortschrittzeigen(static_cast<double>(p + 2 - a) / (b - a));
   }
   run.insertFirst(std::to_string(count) + " Cunningham-Reihen " + (epsilon == 1 ? "1.Art" : "2.Art"));
 }

@@ -81,7 +81,7 @@ void teilerstatistik(TaskRun& run) {
       if (run.checked(2)) writeSet(run, teilermenge(factors));
       ++count;
     }
-    if ((n - a) % 50 == 0) run.fortschrittzeigen(static_cast<double>(n - a) / (b - a));
+    run.fortschrittzeigen(static_cast<double>(n - a) / (b - a));
   }
 }
 

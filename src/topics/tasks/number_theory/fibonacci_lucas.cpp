@@ -25,7 +25,7 @@ void fibonaccilucastabelle(TaskRun& run) {
   numbers::mp_int current = 1;                           // term 1
   for (int i = 1; i <= b; ++i) {
     if (i >= a) langzahlzeilen(run, current.toString(), i);
-    if (i % 200 == 0 && !run.fortschrittzeigen(static_cast<double>(i) / b)) return;
+    if (!run.fortschrittzeigen(static_cast<double>(i) / b)) return;
     previous += current;
     std::swap(previous, current);
   }

@@ -41,7 +41,7 @@ Factorisation factorise(std::int64_t z, TaskRun& run) {
     const int e = divideOut(p);
     if (p == 5) result.prePeriod = std::max(result.prePeriod, e);
     if (e > 0) rIsPrime = base::istprim64(r);
-    if (p % 2'000'001 == 0 && !run.keepGoing()) return result;
+    if (p % 100'001 == 0 && !run.keepGoing()) return result;  // a few hundred microseconds of divisions
   }
   if (r > 1) {
     result.phi *= 1 - 1.0 / static_cast<double>(r);
@@ -64,7 +64,7 @@ void writePeriod(TaskRun& run, std::int64_t z, int prePeriod) {
     if (digits.size() < 3001) digits += static_cast<char>('0' + t / z);
     if (i == prePeriod) saved = remainder;
     ++i;
-    if (i % 250'000 == 0) run.fortschrittzeigen(static_cast<double>(i) / limit, std::to_string(i));
+    if (i % 10'000 == 0) run.fortschrittzeigen(static_cast<double>(i) / limit, std::to_string(i));  // some 50 µs
   } while (i <= limit && !(i > prePeriod + 1 && remainder == saved) && !run.stopped());
   if (i <= limit && !run.stopped())
     run.add("Periodenlänge\t" + std::to_string(i - prePeriod - 1));

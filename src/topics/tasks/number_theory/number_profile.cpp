@@ -164,7 +164,7 @@ bool sequenceTerm(TaskRun& run, int n, bool lucas) {
   for (int i = 1; i < n; ++i) {
     previous += current;
     std::swap(previous, current);
-    if (i % 500 == 0 && !run.fortschrittzeigen(static_cast<double>(i) / n)) return false;
+    if (!run.fortschrittzeigen(static_cast<double>(i) / n)) return false;
   }
   return grosszahlausgeben(run, current);
 }
@@ -214,7 +214,7 @@ bool decompositionLines(TaskRun& run, int n) {
       line.append(std::to_string(p) + " + " + std::to_string(m - p) + " , ");
       ++count;
     }
-    if (p % 2500 == 1 && !run.keepGoing()) return false;
+    if (!run.keepGoing()) return false;
   }
   line.flush();
   run.add("Anzahl der Zerlegungen\t" + std::to_string(count));
@@ -234,7 +234,7 @@ bool decompositionLines(TaskRun& run, int n) {
       const std::int64_t r = n - i * i - j * j;
       if (r > 0 && isSquare(r, k) && k >= j)
         line.append(std::to_string(i) + "² + " + std::to_string(j) + "² + " + std::to_string(k) + "² , ");
-      if (j % 10000 == 0 && !run.keepGoing()) return false;
+      if (j % 1000 == 0 && !run.keepGoing()) return false;  // a few microseconds of square tests
     }
   line.flush();
   return true;
@@ -245,7 +245,7 @@ bool product(TaskRun& run, const std::string& heading, int n, int from, int step
   run.add(heading);
   mp_int a = 1;
   for (int i = from; i <= n; i += step)
-    if ((a *= i, i % 1000 == 0) && !run.fortschrittzeigen(static_cast<double>(i) / n)) return false;
+    if (a *= i; !run.fortschrittzeigen(static_cast<double>(i) / n)) return false;
   return grosszahlausgeben(run, a);
 }
 
@@ -298,7 +298,7 @@ void zahleigenschaften(TaskRun& run) {
     mp_int a = 1;
     for (int i = 1; i <= n; ++i) {
       a = a * (2 * n + 1 - i) / i;
-      if (i % 250 == 0 && !run.fortschrittzeigen(static_cast<double>(i) / n)) return;
+      if (!run.fortschrittzeigen(static_cast<double>(i) / n)) return;
     }
     if (!grosszahlausgeben(run, a / (n + 1))) return;
   }

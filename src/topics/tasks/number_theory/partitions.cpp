@@ -88,7 +88,7 @@ void partitionen(TaskRun& run) {
       run.add(line);
       ++run.zeilenzahl;
     }
-    if (++made % 500 == 0) run.fortschrittzeigen(static_cast<double>(made) / total);
+    run.fortschrittzeigen(static_cast<double>(made) / total);
   } while (partitions.next() && !run.stopped() && run.zeilenzahl <= 100'000);
   run.lines().insert(run.lines().begin() + 1, std::to_string(run.zeilenzahl) + " angezeigte Partitionen");
 }

@@ -103,7 +103,7 @@ void primeListing(TaskRun& run, Family family) {
       p2 = p1;
       p1 = n;
     }
-    if ((n + 1) % 5000 == 0) run.fortschrittzeigen(share(n, end));
+    run.fortschrittzeigen(share(n, end));
   }
   rows.flush();
   run.insertFirst(std::to_string(found) + " Einträge");
@@ -121,7 +121,7 @@ void doppelzwillinge(TaskRun& run) {
               "\t" + std::to_string(60 * k + 1));
       ++hits;
     }
-    if (k % 500 == 0) run.fortschrittzeigen(share(30 * k, end));
+    run.fortschrittzeigen(share(30 * k, end));
   }
   run.insertFirst(std::to_string(run.lines().size()) + " Einträge");
 }
@@ -141,7 +141,7 @@ void guteprimzahlen(TaskRun& run) {
       previous = middle;
       middle = n;
     }
-    if ((n - 1) % 500 == 0) run.fortschrittzeigen(share(n, end));
+    run.fortschrittzeigen(share(n, end));
   }
   rows.flush();
   run.insertFirst(std::to_string(rows.count()) + " Gute Primzahlen");
@@ -161,7 +161,7 @@ void umkehrbareprimzahlen(TaskRun& run) {
   Rows rows(run, perRow(run));
   for (std::int64_t n = start; n <= end && !run.stopped() && rows.lines() <= 64'000; n += 2) {
     if (prime(n) && prime(reversed(n))) rows.add(n);
-    if ((n - 1) % 500 == 0) run.fortschrittzeigen(share(n, end));
+    run.fortschrittzeigen(share(n, end));
   }
   rows.flush();
   run.insertFirst(std::to_string(rows.count()) + " Umkehrbare Primzahlen");
@@ -183,7 +183,7 @@ void germainprimzahlen(TaskRun& run, bool plus) {
         line.clear();
       }
     }
-    if (count % 500 == 0 && (n - 1) % 500 == 0) run.fortschrittzeigen(share(n, end));
+    run.fortschrittzeigen(share(n, end));
   }
   run.add(line);
 }
@@ -224,7 +224,7 @@ void faktorzerlegungen(TaskRun& run) {
       run.add(line);
       ++lines;
     }
-    if ((n - 1) % 5000 == 0) run.fortschrittzeigen(share(n, end));
+    run.fortschrittzeigen(share(n, end));
   }
   run.insertFirst(std::to_string(lines) + " Einträge");
 }

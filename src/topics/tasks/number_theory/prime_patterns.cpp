@@ -47,7 +47,7 @@ void primzahlprogressionen(TaskRun& run) {
       ++lines;
     }
     x += 2;
-    if ((x - 1) % 1000 == 0) run.fortschrittzeigen(share(x - a, b - a));
+    run.fortschrittzeigen(share(x - a, b - a));
   }
 }
 
@@ -116,7 +116,7 @@ void primzahltupel(TaskRun& run) {
       ++lines;
     }
     x += 2;
-    if ((x - 1) % 500 == 0) run.fortschrittzeigen(share(x - a, b - a));
+    run.fortschrittzeigen(share(x - a, b - a));
   }
   if (lines > 0)
     run.insertFirst(std::to_string(lines) + " Tupel gefunden");
@@ -159,7 +159,7 @@ void primzahlpaare(TaskRun& run) {
       if (consecutive) x += d - 2;
     }
     x += 2;
-    if (x % 500 == 1) run.fortschrittzeigen(share(x - a, b - a));
+    run.fortschrittzeigen(share(x - a, b - a));
   }
   run.add(line);
   run.insertFirst(std::to_string(pairs) + " Paare");
@@ -203,7 +203,7 @@ void goldbachzerlegungen(TaskRun& run) {
       run.add(line + "\texistiert nicht");
     }
     n += 2;
-    if (n % 100 == 0) run.fortschrittzeigen(share(n - a, b - a));
+    run.fortschrittzeigen(share(n - a, b - a));
   } while (n <= b && !run.stopped() && run.zeilenzahl <= 100'000);
 }
 

@@ -44,7 +44,7 @@ void tripel(TaskRun& run, std::int64_t lo, std::int64_t hi) {
               base::zahlzutext(static_cast<double>(a) * static_cast<double>(b) / static_cast<double>(c), 8, 3));
       ++run.zeilenzahl;
     }
-    if (m % 20 == 1) run.fortschrittzeigen(static_cast<double>(m) / hi);
+    run.fortschrittzeigen(static_cast<double>(m) / hi);
   }
 }
 
@@ -120,7 +120,7 @@ void fastrechtwinklig(TaskRun& run) {
           run.add(line);
       }
     }
-    if (a % 10 == 0 && !run.fortschrittzeigen(static_cast<double>(a) / A)) return;
+    if (!run.fortschrittzeigen(static_cast<double>(a) / A)) return;
   }
 }
 

@@ -53,7 +53,7 @@ std::optional<std::vector<int>> reverseAndAdd(TaskRun& run, std::vector<int> a, 
       palindrome = sum;
     }
     a = std::move(sum);
-    if (step % 500 == 0) run.fortschrittzeigen(static_cast<double>(a.size()) / limit);
+    run.fortschrittzeigen(static_cast<double>(a.size()) / limit);
   } while (!run.stopped() && !palindrome && static_cast<int>(a.size()) <= limit);
   run.add("");
   return palindrome;

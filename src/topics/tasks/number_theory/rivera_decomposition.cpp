@@ -70,7 +70,7 @@ void riverazerlegung(TaskRun& run) {
       if (t - i + 1 <= longest || !leaveLong) writeDecomposition(run, ++count, n, plus, t, i, longest);
       if (!run.keepGoing() || firstOnly) break;
     }
-    if ((t - 1) % 5 == 0) run.fortschrittzeigen(static_cast<double>(t0 - t + 1) / t0);
+    run.fortschrittzeigen(static_cast<double>(t0 - t + 1) / t0);
   }
 }
 

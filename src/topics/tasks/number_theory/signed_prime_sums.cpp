@@ -24,7 +24,7 @@ std::vector<std::int64_t> primeTable(int size) {
 /// Flips two signs, or else three, so that the sum gains h; false when no pair or triple fits.
 bool flipToFit(TaskRun& run, const std::vector<std::int64_t>& p, std::vector<int>& s, int n, std::int64_t h) {
   for (int i = 1; i <= n - 3; i += 2) {
-    if (i % 512 == 1 && !run.keepGoing()) return false;  // a long start index takes seconds here
+    if (!run.keepGoing()) return false;  // a long start index takes seconds here
     for (int k = i + 1; k <= n - 3; k += 2)
       if (p[k] - p[i] == h) {
         s[i] = -s[i];

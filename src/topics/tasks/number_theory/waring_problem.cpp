@@ -69,7 +69,7 @@ void waringproblem(TaskRun& run) {
     const std::vector<std::int64_t> bases = search.representation(n);
     std::string line = std::to_string(n) + " ...\t";
     for (std::int64_t b : bases) line += std::to_string(b) + "; ";
-    if (n % 10 == 0) run.fortschrittzeigen(static_cast<double>(n - start) / (end - start));
+    run.fortschrittzeigen(static_cast<double>(n - start) / (end - start));
     if (!(run.checked(1) && !bases.empty() && bases.front() == root(n, k))) run.add(line);
   }
 }

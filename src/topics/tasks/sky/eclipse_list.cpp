@@ -117,7 +117,7 @@ void finsternisliste(TaskRun& run) {
       ++count;
     }
     t += 1;
-    if (count % 100 == 0 && !run.fortschrittzeigen((t - start) / span)) return;
+    if (!run.fortschrittzeigen((t - start) / span)) return;
   } while (t - start <= span && !run.stopped() && count <= kMaxEclipses);
 }
 

@@ -38,13 +38,14 @@ double distance(const Planet& planet, double jd) {
   return astro::planetendaten(planet.name, jd, base::geobreite, base::geolaenge, base::zeitzone).rerde;
 }
 
-/// The offset s of the extreme distance before the event (after it where s is negative), in steps of 0.02 day.
-double extremeOffset(const Planet& planet, double jde, bool nearest) {
+/// The offset s of the extreme distance before the event (after it where s is negative), in steps of 0.02 day. A far
+/// planet takes thousands of steps, so the window works meanwhile.
+double extremeOffset(TaskRun& run, const Planet& planet, double jde, bool nearest) {
   const auto better = [&](double a, double b) { return nearest ? a < b : a > b; };
   const double d0 = distance(planet, jde);
   const double direction = better(distance(planet, jde - kStep), d0) ? 1 : -1;
   double s = 0, best = d0;
-  for (int i = 1; i <= kMaxSteps; ++i) {
+  for (int i = 1; i <= kMaxSteps && run.keepGoing(); ++i) {
     const double d = distance(planet, jde - direction * i * kStep);
     if (!better(d, best)) break;
     best = d;
@@ -67,12 +68,13 @@ void listEvents(TaskRun& run, const Planet& planet, bool nearest, int& count) {
   double jde = 0;
   do {
     jde = astro::ConjunctionOppositionJDE(planet.body, event, k++);
-    const double s = extremeOffset(planet, jde, nearest);
+    const double s = extremeOffset(run, planet, jde, nearest);
+    if (run.stopped()) return;  // no line with an extreme that was not found
     const double d = distance(planet, jde - s);
     if (nearest ? d < limit : d > limit)
       run.add(base::jdzudatumtext(jde) + "\t" + base::zahlzutext(jde, 1, 3) + "\t" + base::jdzudatumzeittext(jde - s) +
               "\t" + base::zahlzutext(d * kAstronomicalUnit, 1, 1) + " Millionen km");
-    if (++count % 250 == 0 && !run.fortschrittzeigen(count / double(kMaxEvents))) return;
+    if (!run.fortschrittzeigen(++count / double(kMaxEvents))) return;
   } while (jde <= end && !run.stopped() && count <= kMaxEvents);
 }
 

@@ -88,7 +88,7 @@ void sonnenmondtabelle(TaskRun& run, Table table) {
       line += twilightLine(kMorning[kind], kEvening[kind], day);
     }
     run.add(std::move(line));
-    if (i % 50 == 49 && !run.fortschrittzeigen(i / 366.0)) return;
+    if (!run.fortschrittzeigen(i / 366.0)) return;
   }
 }
 

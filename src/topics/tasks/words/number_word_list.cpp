@@ -31,7 +31,7 @@ void zahlwortliste(TaskRun& run) {
   for (int i = a;; ++i) {
     run.add(std::to_string(i) + "\t" + words(i));
     ++count;
-    if ((i + 1) % 4000 == 0) run.fortschrittzeigen(count / static_cast<double>(kMaxLines));
+    run.fortschrittzeigen(count / static_cast<double>(kMaxLines));
     if (i + 1 > b || count > kMaxLines || run.stopped()) break;
   }
 }

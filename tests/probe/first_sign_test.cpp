@@ -1,0 +1,234 @@
+// Long work shows that it works: after every command of every window, a computation that runs longer than half a
+// second shows a sign within that half second (a progress text, a bar, a stop button, anything the window changes) and
+// then lets the window work at least as often. Each window is tried as it opens and with its ranges at their ends, the
+// first at its lowest and the others at their highest, which makes the longest work of most.
+//
+// The time is the processor time of the program's thread, which the load of the machine hardly changes, without the
+// time that the test itself takes to look at the window; and messages are pumped by time, as for a user.
+// The sweep forks, so nothing in this program may start the user interface outside a job.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <regex>
+
+#include "platform/format.h"
+#include "platform/text.h"
+#include "probe/commands.h"
+#include "probe/jobs.h"
+#include "probe/stage.h"
+#include "probe/subjects.h"
+#include "probe/sweep.h"
+
+namespace probe {
+namespace {
+
+using Kind = ui::ControlKind;
+
+/// How long work may go without a sign, in seconds of processor time.
+constexpr double kLongest = 0.5;
+/// How long a computation that shows its signs is watched before it is stopped.
+constexpr double kWatched = 1;
+/// Items of a list that count for a change: a list that grows shows it in its first lines or in a text beside it.
+constexpr int kItemsLookedAt = 40;
+
+double processorSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
+}
+
+/// Commands that print, save, copy, show help or close: none starts a computation in the window.
+bool startsNothing(std::string_view caption) {
+  static const std::regex words("speicher|druck|kopier|hilfe|zwischenablage|beenden|schließen|^\\?", std::regex::icase);
+  return std::regex_search(std::string(caption), words);
+}
+
+/// The buttons and menu commands of the top window, as lines of the probe; a menu command only where no button has its
+/// caption.
+std::vector<std::string> commandsOf(const ui::Driver& driver) {
+  std::vector<std::string> lines, captions;
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (control.enabled && (control.kind == Kind::Button || control.kind == Kind::SpeedButton) &&
+        !startsNothing(control.caption)) {
+      lines.push_back(fmt::format("click {}", control.number));
+      captions.push_back(control.caption);
+    }
+  }
+  for (const ui::MenuInfo& item : driver.menuItems()) {
+    if (item.enabled && item.visible && !item.path.empty() && !startsNothing(item.path) &&
+        std::ranges::count(captions, item.caption) == 0)
+      lines.push_back("menu " + inQuotes(item.path));
+  }
+  return lines;
+}
+
+/// The choices of the radio buttons that are not chosen, as lines of the probe: each may choose longer work.
+std::vector<std::string> choicesOf(const ui::Driver& driver) {
+  std::vector<std::string> lines;
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (!control.enabled) continue;
+    if (control.kind == Kind::RadioButton && control.content != "1")
+      lines.push_back(fmt::format("click {}", control.number));
+    for (int item = 0; control.kind == Kind::RadioGroup && item < std::ssize(control.items); ++item) {
+      if (item != control.index) lines.push_back(fmt::format("set {} item:{}", control.number, item));
+    }
+  }
+  return lines;
+}
+
+/// Lines that set the fields with a range to its ends: the first to its lowest, the others to their highest.
+std::vector<std::string> rangeEnds(const ui::Driver& driver) {
+  std::vector<std::string> lines;
+  for (const ui::ControlInfo& control : driver.controls()) {
+    const ui::FieldRule& rule = control.rule;
+    const bool ranged = rule.takes == ui::Takes::WholeNumber && rule.min > -1e15 && rule.max < 1e15;
+    if (!control.enabled || !control.editable || control.kind != Kind::Edit || !ranged) continue;
+    lines.push_back(fmt::format("set {} {:.0f}", control.number, lines.empty() ? rule.min : rule.max));
+  }
+  return lines;
+}
+
+/// One window, opened afresh whenever a command has left it stuck.
+class Trial {
+ public:
+  explicit Trial(const Subject& subject) : subject_(subject) { reopen(); }
+
+  /// Presses `command` and returns what went wrong, if anything.
+  std::string press(const std::string& command) {
+    if (stuck_) reopen();
+    ui::Driver& driver = stage_->driver;
+    const ui::Form* window = driver.topWindow();
+    const std::string before = driver.dump(kItemsLookedAt);
+    driver.setPatience({.pumps = 1, .milliseconds = 60'000});
+    const double start = processorSeconds();
+    double lookingTime = 0;
+    const auto now = [&] { return processorSeconds() - start - lookingTime; };
+    if (!tryLine(command)) return {};
+    std::string fault;
+    bool signShown = false;
+    double lastPump = 0;
+    while (driver.busy() && fault.empty()) {
+      const double at = now();
+      const double looking = processorSeconds();
+      const bool changed = driver.topWindow() != window || driver.dump(kItemsLookedAt) != before;
+      lookingTime += processorSeconds() - looking;
+      if (!signShown && at > kLongest)
+        fault = fmt::format("{} shows its first sign after {:.2f} s", command, at);
+      else if (at - lastPump > kLongest)
+        fault = fmt::format("{} lets the window work after {:.2f} s", command, at - lastPump);
+      signShown = signShown || changed;
+      lastPump = at;
+      if (at > kWatched) break;
+      feedWatchdog(kWatchdogSeconds);
+      driver.finish();
+    }
+    if (fault.empty() && !driver.busy() && now() - lastPump > kLongest) {
+      fault = signShown ? fmt::format("{} works {:.2f} s after its last sign", command, now() - lastPump)
+                        : fmt::format("{} works {:.2f} s without a sign", command, now());
+    }
+    if (std::getenv("FIRST_SIGN_VERBOSE"))
+      fmt::print("{}: {:.3f} s, busy {}, sign {}\n", command, now(), driver.busy(), signShown);
+    settle(window);
+    return fault;
+  }
+
+  /// Opens the window afresh and brings it into a state: the lines that set its fields and choices.
+  void prepare(std::vector<std::string> state) {
+    state_ = std::move(state);
+    reopen();
+  }
+
+  ui::Driver& driver() { return stage_->driver; }
+
+ private:
+  void reopen() {
+    stage_.reset();
+    stage_ = std::make_unique<Stage>();
+    stage_->driver.setPumpingByTime(true);
+    subject_.open(*stage_);
+    stage_->driver.setPatience({.milliseconds = 5000});
+    stage_->driver.finish();
+    for (const std::string& line : state_) {
+      tryLine(line);
+      settle(stage_->driver.topWindow());
+    }
+    stuck_ = stage_->driver.busy();
+  }
+
+  bool tryLine(const std::string& line) {
+    try {
+      execute(stage_->driver, line);
+    } catch (const ui::DriverError&) {
+      return false;
+    }
+    return true;
+  }
+
+  /// Stops what runs, and closes what the command has opened, so that the next command finds the window as it was.
+  void settle(const ui::Form* window) {
+    ui::Driver& driver = stage_->driver;
+    driver.setPatience({.pumps = 400, .milliseconds = 3000});
+    for (int round = 0; round < 6 && (driver.busy() || driver.topWindow() != window); ++round) {
+      if (stage_->subjectClosed()) break;
+      tryLine("key Esc");
+      driver.finish();
+    }
+    stuck_ = driver.busy() || stage_->subjectClosed() || driver.topWindow() != window;
+  }
+
+  const Subject& subject_;
+  std::unique_ptr<Stage> stage_;
+  std::vector<std::string> state_;
+  bool stuck_ = false;
+};
+
+void tryWindow(const Subject& subject) {
+  auto& trial = *new Trial(subject);  // lives until its process ends, whatever state a fault leaves
+  std::vector<std::string> faults;
+  const auto pressAll = [&](const std::string& state) {
+    for (const std::string& command : commandsOf(trial.driver())) {
+      feedWatchdog(kWatchdogSeconds);
+      if (std::string fault = trial.press(command); !fault.empty())
+        faults.push_back(fmt::format("{}: {}", state, fault));
+    }
+  };
+  const auto pressAllOfEveryChoice = [&](std::vector<std::string> state) {
+    if (!state.empty()) trial.prepare(state);
+    pressAll(state.empty() ? "as it opens" : platform::join(state, ", "));
+    for (const std::string& choice : choicesOf(trial.driver())) {
+      state.push_back(choice);
+      trial.prepare(state);
+      pressAll(platform::join(state, ", "));
+      state.pop_back();
+    }
+  };
+  pressAllOfEveryChoice({});
+  if (const std::vector<std::string> ends = rangeEnds(trial.driver()); !ends.empty()) pressAllOfEveryChoice(ends);
+  if (!faults.empty()) throw std::runtime_error(platform::join(faults, "; "));
+}
+
+TEST(FirstSign, LongWorkShowsASignWithinHalfASecond) {
+  std::vector<Subject> windows = allSubjects();
+  std::erase_if(windows, [](const Subject& subject) { return subject.kind != SubjectKind::Window; });
+  if (const char* only = std::getenv("FIRST_SIGN_FILTER"))
+    std::erase_if(windows, [&](const Subject& subject) { return !matches(subject, only); });
+  std::vector<std::string> failures;
+  runJobs(
+      windows.size(), 0,
+      [&](std::size_t index) {
+        feedWatchdog(kWatchdogSeconds);
+        tryWindow(windows[index]);
+      },
+      [&](std::size_t index, const JobResult& result) {
+        if (!result.failure.empty()) failures.push_back(windows[index].name + ": " + result.failure);
+        if (std::getenv("FIRST_SIGN_VERBOSE")) fmt::print("{}:\n{}", windows[index].name, result.output);
+      });
+  std::ranges::sort(failures);
+  EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
+}
+
+}  // namespace
+}  // namespace probe

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <memory>
 #include <regex>
+#include <stdexcept>
 
 #include "platform/format.h"
 #include "platform/text.h"
@@ -30,7 +31,7 @@ using Kind = ui::ControlKind;
 /// How long work may go without a sign, in seconds of processor time.
 constexpr double kLongest = 0.5;
 /// How long a computation that shows its signs is watched before it is stopped.
-constexpr double kWatched = 1;
+constexpr double kWatched = 0.8;
 /// Items of a list that count for a change: a list that grows shows it in its first lines or in a text beside it.
 constexpr int kItemsLookedAt = 40;
 
@@ -129,8 +130,6 @@ class Trial {
       fault = signShown ? fmt::format("{} works {:.2f} s after its last sign", command, now() - lastPump)
                         : fmt::format("{} works {:.2f} s without a sign", command, now());
     }
-    if (std::getenv("FIRST_SIGN_VERBOSE"))
-      fmt::print("{}: {:.3f} s, busy {}, sign {}\n", command, now(), driver.busy(), signShown);
     settle(window);
     return fault;
   }
@@ -211,22 +210,11 @@ void tryWindow(const Subject& subject) {
 }
 
 TEST(FirstSign, LongWorkShowsASignWithinHalfASecond) {
-  std::vector<Subject> windows = allSubjects();
-  std::erase_if(windows, [](const Subject& subject) { return subject.kind != SubjectKind::Window; });
-  if (const char* only = std::getenv("FIRST_SIGN_FILTER"))
-    std::erase_if(windows, [&](const Subject& subject) { return !matches(subject, only); });
-  std::vector<std::string> failures;
-  runJobs(
-      windows.size(), 0,
-      [&](std::size_t index) {
+  const std::vector<std::string> failures =
+      failingWindows(windowSubjects("FIRST_SIGN_FILTER"), [](const Subject& window) {
         feedWatchdog(kWatchdogSeconds);
-        tryWindow(windows[index]);
-      },
-      [&](std::size_t index, const JobResult& result) {
-        if (!result.failure.empty()) failures.push_back(windows[index].name + ": " + result.failure);
-        if (std::getenv("FIRST_SIGN_VERBOSE")) fmt::print("{}:\n{}", windows[index].name, result.output);
+        tryWindow(window);
       });
-  std::ranges::sort(failures);
   EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
 }
 

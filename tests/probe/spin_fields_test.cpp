@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <cstdio>
+#include <stdexcept>
 
 #include "platform/format.h"
 #include "platform/text.h"
@@ -18,7 +18,6 @@ namespace {
 
 using Kind = ui::ControlKind;
 
-constexpr std::string_view kFaultMark = "spin fault: ";
 /// Items of a list that count for a change.
 constexpr int kItemsLookedAt = 40;
 
@@ -138,40 +137,27 @@ std::vector<std::string> faultsOf(ui::Driver& driver, int number) {
   return faults;
 }
 
+/// Throws the faults of the spin fields of the top window.
 void lookAt(ui::Driver& driver) {
+  std::vector<std::string> faults;
   for (const ui::ControlInfo& control : driver.controls()) {
     if (!isSpinField(control) || !driver.has(control.number)) continue;
     try {
-      for (const std::string& fault : faultsOf(driver, control.number)) fmt::print("{}{}\n", kFaultMark, fault);
+      for (std::string& fault : faultsOf(driver, control.number)) faults.push_back(std::move(fault));
     } catch (const ui::DriverError&) {
       // The field has gone out of reach, as a page that a step changes may take it.
     }
-    std::fflush(stdout);
   }
+  if (!faults.empty()) throw std::runtime_error(platform::join(faults, "; "));
 }
 
 TEST(SpinFields, TakeTypedDigitsAndUpAndDownInEveryWindow) {
-  std::vector<Subject> windows = allSubjects();
-  std::erase_if(windows, [](const Subject& subject) { return subject.kind != SubjectKind::Window; });
-  if (const char* only = std::getenv("SPIN_FILTER"))
-    std::erase_if(windows, [&](const Subject& subject) { return !matches(subject, only); });
-  std::vector<std::string> failures;
-  runJobs(
-      windows.size(), 0,
-      [&](std::size_t index) {
-        auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
-        windows[index].open(stage);
-        stage.driver.finish();
-        lookAt(stage.driver);
-      },
-      [&](std::size_t index, const JobResult& result) {
-        if (!result.failure.empty()) failures.push_back(windows[index].name + ": " + result.failure);
-        for (const std::string& line : platform::splitLines(result.output)) {
-          if (line.starts_with(kFaultMark))
-            failures.push_back(windows[index].name + ": " + line.substr(kFaultMark.size()));
-        }
-      });
-  std::ranges::sort(failures);
+  const std::vector<std::string> failures = failingWindows(windowSubjects("SPIN_FILTER"), [](const Subject& window) {
+    auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
+    window.open(stage);
+    stage.driver.finish();
+    lookAt(stage.driver);
+  });
   EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
 }
 

@@ -9,6 +9,7 @@
 #include "fractal/main_window.h"
 #include "platform/format.h"
 #include "platform/text.h"
+#include "probe/jobs.h"
 #include "shell/automation.h"
 
 namespace probe {
@@ -132,6 +133,26 @@ bool matches(const Subject& subject, std::string_view filter) {
     return tagged || (subject.kind != SubjectKind::Calculator && platform::contains(subject.name, choice)) ||
            choice.empty();
   });
+}
+
+std::vector<Subject> windowSubjects(const char* filterVariable) {
+  std::vector<Subject> windows = allSubjects();
+  std::erase_if(windows, [](const Subject& subject) { return subject.kind != SubjectKind::Window; });
+  if (const char* only = std::getenv(filterVariable))
+    std::erase_if(windows, [&](const Subject& subject) { return !matches(subject, only); });
+  return windows;
+}
+
+std::vector<std::string> failingWindows(const std::vector<Subject>& windows,
+                                        const std::function<void(const Subject&)>& job) {
+  std::vector<std::string> failures;
+  runJobs(
+      windows.size(), 0, [&](std::size_t index) { job(windows[index]); },
+      [&](std::size_t index, const JobResult& result) {
+        if (!result.failure.empty()) failures.push_back(windows[index].name + ": " + result.failure);
+      });
+  std::ranges::sort(failures);
+  return failures;
 }
 
 }  // namespace probe

@@ -33,6 +33,14 @@ std::vector<shell::CaptionEntry> windowPages();
 /// The subject of that name or tag; a topic is also found by a synonym. Throws if there is none.
 Subject findSubject(const std::string& name);
 
+/// The windows among all subjects; where the environment variable `filterVariable` is set, those that its filter names.
+std::vector<Subject> windowSubjects(const char* filterVariable);
+
+/// Runs `job` on each window in a process of its own, and returns "caption: failure", sorted, for each that threw or
+/// crashed.
+std::vector<std::string> failingWindows(const std::vector<Subject>& windows,
+                                        const std::function<void(const Subject&)>& job);
+
 /// A filter is a list of alternatives with "|" between them. Each is a piece of a name, or a kind of tag with numbers
 /// and ranges: "Kreis|demo:3,10-20|calc:311". An empty filter takes everything.
 bool matches(const Subject& subject, std::string_view filter);

@@ -71,8 +71,9 @@ std::optional<int> juliaPositionOf(int mandelbrotPosition) {
 /// The most steps of an orbit: a run can only be stopped between rows, and a row of such orbits takes a moment.
 constexpr int kMostSteps = 100'000;
 
-/// How often a picture that is being drawn is shown.
-constexpr double kDisplayMs = 500;
+/// How often a picture that is being drawn is shown, and the window answers: well within the half second in which long
+/// work must show that it works.
+constexpr double kDisplayMs = 200;
 
 /// The threads of a picture: enough to be quick, few enough that the desktop stays lively while one is drawn.
 constexpr int kThreads = 4;

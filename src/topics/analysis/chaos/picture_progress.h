@@ -8,7 +8,7 @@ namespace topics::analysis {
 /// How a picture routine that runs on the window's thread shows how far it has come. Both return false when the
 /// picture is to stop.
 struct PictureProgress {
-  /// Whether half a second has passed since the picture was last shown.
+  /// Whether the moment has come to show the picture again.
   std::function<bool()> due = [] { return false; };
   /// Shows the picture now and lets the window answer.
   std::function<bool()> show = [] { return true; };
@@ -17,7 +17,7 @@ struct PictureProgress {
   /// Shows a short text where the window shows the time of a picture.
   std::function<void(const std::string&)> note = [](const std::string&) {};
 
-  /// The half-second step: shows the picture when it is due.
+  /// Shows the picture when it is due.
   bool step() const { return !due() || show(); }
 };
 

@@ -159,15 +159,15 @@ def floating(expression, at, names):
 
 
 def placeholders(literal):
-    """The specification of each argument that the format string takes in turn: "" for a plain "{}", "nested" for a
-    width or precision given as an argument."""
+    """The format after the colon of each argument that the format string takes in turn: "" for a plain "{}",
+    "nested" for a width or precision given as an argument."""
     kinds = []
     for match in re.finditer(r"\{\{|\}\}|\{(\w*)(?::((?:[^{}]|\{\w*\})*))?\}", literal):
         if match.group(0) in ("{{", "}}"):
             continue
-        spec = match.group(2) or ""
-        kinds.append(spec)
-        kinds += ["nested"] * len(re.findall(r"\{\}", spec))
+        layout = match.group(2) or ""
+        kinds.append(layout)
+        kinds += ["nested"] * len(re.findall(r"\{\}", layout))
     return kinds
 
 

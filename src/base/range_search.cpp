@@ -164,7 +164,14 @@ class EnclosedSearch {
     const auto now = std::chrono::steady_clock::now();
     if (now - asked_ < kAskEvery) return true;
     asked_ = now;
-    return options_.keepGoing(std::clamp(decided_ / widthOf(a_, b_), 0.0, 1.0));
+    return options_.keepGoing(shareDecided());
+  }
+
+  /// The share of the range decided so far, in [0, 1]. Between two neighbouring subnormal doubles the halves of the
+  /// range round to one number, and its width to 0.
+  double shareDecided() const {
+    const double whole = widthOf(a_, b_);
+    return whole > 0 ? std::clamp(decided_ / whole, 0.0, 1.0) : 0;
   }
 
   void decided(const Interval& i) { decided_ += widthOf(i.lo, i.hi); }

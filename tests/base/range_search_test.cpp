@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "support/random_factors.h"
 #include "terms/derivative.h"
@@ -11,9 +13,14 @@
 namespace base {
 namespace {
 
+using testing::AllOf;
 using testing::DoubleNear;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
+using testing::Not;
 
 std::vector<double> placesOf(const RangeSearch& s, Place kind) {
   std::vector<double> x;
@@ -149,6 +156,29 @@ TEST(SearchRange, SaysWhenItWasStopped) {
   EXPECT_FALSE(s.complete);
   EXPECT_TRUE(s.stopped);
   EXPECT_EQ(mayBeMissing("Lösungen", s), "Möglicherweise fehlen Lösungen, die Suche wurde abgebrochen.");
+}
+
+// The caller is slow to answer, so that the search asks at every step until it is told to stop.
+TEST(SearchRange, HandsOnAShareOfTheRangeBetween0And1) {
+  struct Case {
+    const char* term;
+    double from, to;
+  };
+  const Case cases[] = {{"X", 0, 0x1p-1074},
+                        {"SIN(X)", -1e308, 1e308},
+                        {"1/(X-0.3)", -1e308, 1e308},
+                        {"-5-1*SIN(X)-X", -20, 20},
+                        {"X^X", -1e6, 1e6}};
+  for (const Case& c : cases) {
+    std::vector<double> shares;
+    searchRange(c.term, c.from, c.to, {.keepGoing = [&](double done) {
+                  shares.push_back(done);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(45));
+                  return shares.size() < 4;
+                }});
+    EXPECT_THAT(shares, Not(IsEmpty())) << c.term;
+    EXPECT_THAT(shares, Each(AllOf(Ge(0.0), Le(1.0)))) << c.term << " on " << c.from << ".." << c.to;
+  }
 }
 
 TEST(GapBetween, TellsASteepCrossingFromAPoleAndAJump) {

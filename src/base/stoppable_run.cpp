@@ -8,13 +8,13 @@
 namespace base {
 
 void StoppableRun::run(const std::function<void()>& work) {
-  caption_ = button_.caption();
+  if (button_) caption_ = button_->caption();
   running_ = true;
   stopRequested_ = false;
-  button_.setCaption("Abbruch");
+  if (button_) button_->setCaption(stopCaption_);
   const auto finish = [this] {
     running_ = false;
-    button_.setCaption(caption_);
+    if (button_) button_->setCaption(caption_);
     if (progress_) progress_->setCaption("");
   };
   try {

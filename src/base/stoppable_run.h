@@ -11,13 +11,17 @@ namespace base {
 
 /// A long computation started by a button, on the window's own thread. The button says "Abbruch" while it runs;
 /// pressing it again, Esc or closing the window asks the computation to stop, which it notices when it next calls
-/// `poll`. A label, if one is given, shows how far it has got and is emptied when it ends.
+/// `poll`. A label, if one is given, shows how far it has got and is emptied when it ends. A window whose computation
+/// has no button of its own to stop it with leaves the button out: Esc and closing the window stop it.
 ///
 ///   run_.run([&] { search([&] { return run_.poll(); }); });
 class StoppableRun {
  public:
-  explicit StoppableRun(ui::Button& button) : button_(button) {}
-  StoppableRun(ui::Button& button, ui::Label& progress) : button_(button), progress_(&progress) {}
+  explicit StoppableRun(ui::Button& button, std::string_view stopCaption = "Abbruch")
+      : button_(&button), stopCaption_(stopCaption) {}
+  StoppableRun(ui::Button& button, ui::Label& progress) : button_(&button), progress_(&progress) {}
+  explicit StoppableRun(ui::Label& progress) : progress_(&progress) {}
+  StoppableRun() = default;
 
   bool running() const { return running_; }
   /// Runs `work`, which calls `poll` between its steps. An exception ends the run and goes on to the caller.
@@ -30,7 +34,8 @@ class StoppableRun {
   bool stop();
 
  private:
-  ui::Button& button_;
+  ui::Button* button_ = nullptr;
+  std::string_view stopCaption_ = "Abbruch";
   ui::Label* progress_ = nullptr;
   std::string caption_;
   bool running_ = false;

@@ -137,6 +137,24 @@ TEST_F(CurveSketchingWindow, TangentsOfTheParabolaAndFromAPoint) {
   EXPECT_THAT(driver.items("Geraden"), ElementsAre("Tangente von P : Y = -2*X -1", "Tangente von P : Y = 2*X -1"));
 }
 
+// A search for touching points that takes long shows how far it has got, and Esc stops it without closing the window.
+TEST_F(CurveSketchingWindow, ALongSearchForTangentsShowsItsProgressAndStopsWithEscape) {
+  open(4);
+  driver.click("Tangenten vom Punkt(x,y) an die Funktion");
+  driver.set("Funktion y =", "SIN(EXP(X^2))");
+  driver.setPatience({.pumps = 1});
+  driver.start("Berechnung");
+  ASSERT_TRUE(driver.busy());
+  EXPECT_EQ(driver.text("Stopp"), "Stopp");
+  EXPECT_THAT(driver.items("Ergebnisse"), ElementsAre(StartsWith("Die Suche läuft: ")));
+  driver.key("Esc");
+  driver.setPatience({});
+  ASSERT_TRUE(driver.finish());
+  EXPECT_EQ(driver.windowCount(), 1);
+  EXPECT_EQ(driver.text("Berechnung"), "Berechnung");
+  EXPECT_THAT(driver.items("Ergebnisse"), Contains("Möglicherweise fehlen Tangenten, die Suche wurde abgebrochen."));
+}
+
 TEST_F(CurveSketchingWindow, TheFunctionsPageEvaluatesAndFillsDerivativesAndTheLibrary) {
   open(0);
   EXPECT_THAT(driver.items("Auswertung"), Contains("Nullstelle x = 1.732"));

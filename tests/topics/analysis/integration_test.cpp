@@ -267,6 +267,24 @@ TEST_F(IntegralsWindow, TheSketchPageIsLeftWithEsc) {
   EXPECT_EQ(driver.windowCount(), 1);
 }
 
+// The window has no stop button: a long search for meeting points shows its share below the bounds, and Esc stops it
+// with the points found so far, leaving the window open.
+TEST_F(IntegralsWindow, ALongSearchForMeetingPointsShowsItsProgressAndStopsWithEscape) {
+  driver.set("f(x)", "SIN(EXP(X^2))");
+  driver.setPatience({.pumps = 1});
+  driver.start("Stammfunktionen");
+  ASSERT_TRUE(driver.busy());
+  EXPECT_THAT(driver.text("Schnittpunkte unvollständig"), StartsWith("Suche der Schnittpunkte "));
+  driver.key("Esc");
+  driver.setPatience({});
+  ASSERT_TRUE(driver.finish());
+  EXPECT_EQ(driver.windowCount(), 1);
+  EXPECT_EQ(driver.text("Schnittpunkte unvollständig"),
+            "Möglicherweise fehlen Schnittpunkte, die Suche wurde abgebrochen.");
+  driver.key("Esc");
+  EXPECT_EQ(driver.windowCount(), 0);
+}
+
 TEST_F(IntegralsWindow, RenderingOpensTheShadedSolidOfFAndNeedsAFunction) {
   driver.click("Rotationskörper");
   driver.click("Körper rendern");

@@ -318,6 +318,26 @@ TEST_F(TopicWindow, TheNewtonDiagramListsRootsAndNeedsATerm) {
   EXPECT_EQ(driver.text("Nullstellen"), "-");
 }
 
+// The search for the roots runs in the paint: it shows its share where the roots are listed, and Esc stops it.
+TEST_F(TopicWindow, ALongSearchOfTheNewtonDiagramShowsItsProgressAndStopsWithEscape) {
+  openPage(11);
+  driver.set("Funktion", "SIN(EXP(X^2))");
+  driver.setPatience({.pumps = 1});
+  driver.key("Enter");
+  ASSERT_TRUE(driver.busy());
+  EXPECT_THAT(driver.text("Nullstellen"), testing::StartsWith("Die Suche läuft: "));
+  driver.key("Esc");
+  driver.setPatience({});
+  ASSERT_TRUE(driver.finish());
+  EXPECT_EQ(driver.windowCount(), 1);
+  EXPECT_THAT(driver.text("Nullstellen"),
+              testing::StartsWith("Möglicherweise fehlen Nullstellen, die Suche wurde abgebrochen."));
+  // "Auswertung" searches again.
+  driver.set("Funktion", "X^2-2");
+  driver.click("Auswertung");
+  EXPECT_THAT(driver.text("Nullstellen"), HasSubstr("1.414214; -1.414214"));
+}
+
 TEST_F(TopicWindow, TheChordExperimentRunsOnTheClockAndStopsBeforeTheWindowCloses) {
   openPage(13);
   EXPECT_EQ(driver.text("Versuchszahl"), "999");

@@ -1,5 +1,8 @@
 #include "topics/analysis/curve_sketching/tangent_page.h"
 
+#include <cmath>
+
+#include "platform/format.h"
 #include "terms/term_state.h"
 #include "topics/analysis/curve_sketching/curve_sketching_window.h"
 #include "topics/analysis/curve_sketching/function_fields.h"
@@ -14,6 +17,7 @@ constexpr int kTabStop = 290;
 TangentPage::TangentPage(base::PageWindow& window)
     : EquationPage(window, DrawingOptions::Points::Hidden, "Berechnung") {
   protocolText = [this] { return disvor2(); };
+  stopComputation = [this] { return run_.stop(); };
   LB6.setTabWidth(kTabStop);
   CL1.setTabWidth(kTabStop);
   const std::string& last = terms::termspeicher.terme[1];
@@ -34,6 +38,10 @@ void TangentPage::RG2Click() {
 }
 
 void TangentPage::B4C() {
+  if (run_.stop()) return;
+  // A refused entry leaves no lines of the last one on screen.
+  LB6.clear();
+  CL1.clear();
   readParameters();
   const Derivatives d = ablbest();
   const auto [from, to] = interval();
@@ -44,10 +52,17 @@ void TangentPage::B4C() {
                                .v = fieldNumber(E20, E20.caption()),
                                .from = from,
                                .to = to,
-                               .decimals = decimals()};
-  const TangentResult result = tangentsAndNormals(request);
+                               .decimals = decimals(),
+                               .keepGoing = [this](double done) { return searching(done); }};
+  TangentResult result;
+  run_.run([&] { result = tangentsAndNormals(request); });
   LB6.setItems(result.lines);
   CL1.setItems(result.equations);
+}
+
+bool TangentPage::searching(double done) {
+  LB6.setItems({fmt::format("Die Suche läuft: {} %", std::lround(done * 100))});
+  return run_.poll();
 }
 
 void TangentPage::addToPlot(DiscussedPlot& plot) const {

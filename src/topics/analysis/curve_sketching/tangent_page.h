@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/stoppable_run.h"
 #include "topics/analysis/curve_sketching/equation_page.h"
 #include "topics/analysis/curve_sketching/tangents.h"
 
@@ -16,6 +17,8 @@ class TangentPage : public EquationPage {
   void RG2Click();  ///< Names the two fields after the mode.
   TangentMode mode() const;
   platform::Lines disvor2() const;
+  /// Shows how far the search for touching points has got, and whether it may go on.
+  bool searching(double done);
 
   ui::Panel lower_{*this, ui::dockClient() | ui::padding(8)};
   ui::Heading heading_{lower_, "Tangenten und Normalen an Funktion f(x)"};
@@ -29,6 +32,7 @@ class TangentPage : public EquationPage {
   ui::RadioButton R3{modes_, "Normalen vom Punkt(x,y) an die Funktion", false, [this] { RG2Click(); }};
   ui::ListBox LB6{lower_, "Ergebnisse", ui::grow(2)};
   ui::CheckListBox CL1{lower_, "Geraden zum Zeichnen", {}, {}, ui::grow(1) | ui::name("Geraden")};
+  base::StoppableRun run_{D4, "Stopp"};
 };
 
 }  // namespace topics::analysis

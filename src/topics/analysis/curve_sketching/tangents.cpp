@@ -146,7 +146,8 @@ class Tangents {
     const double px = request_.u, py = request_.v;
     const auto [a, b] = discussionInterval(request_.from, request_.to);
     if (request_.derivatives.first.empty()) return;
-    const base::RangeSearch search = base::searchRange(condition(tangents, px, py), a, b);
+    const base::RangeSearch search =
+        base::searchRange(condition(tangents, px, py), a, b, {.keepGoing = request_.keepGoing});
     for (const base::RangeFinding& place : search.found) {
       if (place.kind == base::Place::Root) touchingPoint(place.x, tangents, px, py);
     }

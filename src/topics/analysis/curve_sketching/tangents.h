@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/text.h"
@@ -22,6 +23,9 @@ struct TangentRequest {
   double from = -10;  ///< where modes with a point search for touching points, taken by `discussionInterval`
   double to = 10;
   int decimals = 4;
+  /// Asked now and then, in the modes with a point, with the share of the search done; when it says no, the
+  /// touching points found so far are listed with a word that the search was stopped.
+  std::function<bool(double done)> keepGoing{};
 };
 
 struct TangentResult {

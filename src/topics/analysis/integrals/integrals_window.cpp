@@ -93,6 +93,7 @@ TFintegra::TFintegra() : ToolWindow({.title = "Integralrechnung", .helpContext =
   R1.setColumns(2);
   setEnterAction([this] { B3C(); });
   setCloseAction([this] {
+    if (search_.stop()) return;
     if (onSketchPage()) {
       S8C();
     } else {
@@ -123,6 +124,7 @@ void TFintegra::readParameters() {
 }
 
 void TFintegra::B1C() {
+  if (search_.stop()) return;
   stammfunktionenbilden();
   schnittpunktesuchen();
 }
@@ -152,7 +154,11 @@ void TFintegra::schnittpunktesuchen() {
   slot(2) = E14.text();
   if (E13.text().empty()) return;
   const auto [from, to] = searchInterval(base::readNumber(E17), base::readNumber(E18));
-  const Intersections found = intersectionPoints(slot(1), slot(2), from, to);
+  Intersections found;
+  search_.run([&] {
+    found = intersectionPoints(slot(1), slot(2), from, to,
+                               [this](double done) { return search_.poll(done, "Suche der Schnittpunkte"); });
+  });
   intersections_ = found.x;
   missingPoints_.setCaption(found.remark);
   for (const double x : intersections_) {
@@ -178,6 +184,7 @@ TFintegra::Bounds TFintegra::grenzenlesen() {
 }
 
 void TFintegra::B4C() {
+  if (search_.stop()) return;
   // A refused entry leaves no areas of the last one on screen.
   LB3.clear();
   L6.setCaption("");
@@ -201,6 +208,7 @@ void TFintegra::integralauswertung(const Bounds& bounds) {
 }
 
 void TFintegra::B3C() {
+  if (search_.stop()) return;
   readParameters();
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
@@ -259,6 +267,7 @@ void TFintegra::S1C() { storeInLibrary(E13, E1, 1, 3); }
 void TFintegra::S2C() { storeInLibrary(E14, E2, 2, 4); }
 
 void TFintegra::S8C() {
+  if (search_.stop()) return;
   readParameters();
   const bool sketch = !onSketchPage();
   P5.setVisible(sketch);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/color_grid.h"
+#include "base/stoppable_run.h"
 #include "base/tool_window.h"
 #include "platform/text.h"
 #include "platform/ui/controls.h"
@@ -83,6 +84,8 @@ class TFintegra : public base::ToolWindow {
   ui::ListBox LB2{upper_, "", {"bis b ="}, {}, ui::name("Grenze b") | ui::grow()};
   /// Below the bounds where the search for meeting points could not decide every place.
   ui::Label missingPoints_{P2, "", ui::textColor(ui::kRed) | ui::name("Schnittpunkte unvollständig")};
+  /// The search for meeting points, which Esc and closing the window stop; the label above shows how far it has got.
+  base::StoppableRun search_{missingPoints_};
   ui::Row parameters_{P2};
   ui::Edit E7{parameters_, "p =", "1", {}, ui::width(60) | ui::takesNumber(-1e15, 1e15)};
   ui::Edit E8{parameters_, "q =", "2", {}, ui::width(60) | ui::takesNumber(-1e15, 1e15)};

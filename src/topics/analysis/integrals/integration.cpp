@@ -15,7 +15,6 @@
 namespace topics::analysis {
 namespace {
 
-constexpr int kSearchSteps = 500;
 constexpr int kIntegrationSteps = 25000;
 constexpr int kDifferenceSlot = 5;
 /// From this magnitude on a result reads "Überlauf".
@@ -39,14 +38,15 @@ std::pair<double, double> searchInterval(double from, double to) {
   return {from, to};
 }
 
-Intersections intersectionPoints(std::string_view f, std::string_view g, double from, double to) {
+Intersections intersectionPoints(std::string_view f, std::string_view g, double from, double to,
+                                 const std::function<bool(double done)>& keepGoing) {
   if (!(from < to) || !std::isfinite(to - from)) {
     throw platform::Error("Das Intervall für die Schnittpunkte ist leer: Bitte zwei verschiedene Grenzen eingeben.");
   }
   const std::string difference = differenceTerm(f, g);
   std::string& slot = terms::termspeicher.terme[kDifferenceSlot];
   slot = difference;
-  const base::RangeSearch found = base::searchRange(difference, from, to, {.steps = kSearchSteps});
+  const base::RangeSearch found = base::searchRange(difference, from, to, {.keepGoing = keepGoing});
   slot.clear();
   if (found.vanishes) return {.remark = "f(x) = g(x) für alle x des Bereichs"};
   return {.x = found.roots(), .remark = base::mayBeMissing("Schnittpunkte", found)};

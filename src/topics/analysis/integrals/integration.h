@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,16 +19,19 @@ inline constexpr double kLargestBound = 1000;
 /// or 5, a bound of exactly 0 moves a tenth outwards, and reversed bounds are swapped.
 std::pair<double, double> searchInterval(double from, double to);
 
-/// Where f and g meet in [from, to], ascending; with g empty, the zeros of f. The shared search over a range, from
-/// 500 steps, lists only proven points: crossings and touching points, however close, and no pole or jump.
+/// Where f and g meet in [from, to], ascending; with g empty, the zeros of f. The shared search over a range lists
+/// only proven points: crossings and touching points, however close, and no pole or jump.
 struct Intersections {
   std::vector<double> x;
   /// That f = g on the whole interval, so that no single point is meant; or where points may be missing; else empty.
   std::string remark;
 };
 
-/// Term slot 5 holds the difference meanwhile and is cleared. Throws `platform::Error` for an empty interval.
-Intersections intersectionPoints(std::string_view f, std::string_view g, double from, double to);
+/// Term slot 5 holds the difference meanwhile and is cleared. `keepGoing` is asked now and then with the share done;
+/// when it says no, the points found so far come back with a remark that the search was stopped. Throws
+/// `platform::Error` for an empty interval.
+Intersections intersectionPoints(std::string_view f, std::string_view g, double from, double to,
+                                 const std::function<bool(double done)>& keepGoing = {});
 
 /// What "Flächenberechnung" computes for f and g over [a, b], by the midpoint rule on 25000 steps. Points where a
 /// term is undefined, or beyond 10^10, count as 0. The π multiples are left without their factor π.

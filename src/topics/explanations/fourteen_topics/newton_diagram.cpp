@@ -13,9 +13,10 @@ namespace topics::explanations {
 NewtonFunction::NewtonFunction(const std::string& text)
     : text(text), derivativeText(text.empty() ? "" : terms::ableitung(text)), f(text), derivative(derivativeText) {}
 
-NewtonRoots newtonRoots(const NewtonFunction& function, double xmin, double xmax) {
+NewtonRoots newtonRoots(const NewtonFunction& function, double xmin, double xmax,
+                        const std::function<bool(double done)>& keepGoing) {
   if (function.text.empty() || !(xmax > xmin)) return {};
-  const base::RangeSearch search = base::searchRange(function.text, xmin, xmax);
+  const base::RangeSearch search = base::searchRange(function.text, xmin, xmax, {.keepGoing = keepGoing});
   NewtonRoots found{base::rootsOf(search)};
   found.missing = base::mayBeMissing("Nullstellen", search);
   std::vector<double>& roots = found.roots;

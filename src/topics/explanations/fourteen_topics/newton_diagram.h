@@ -23,12 +23,14 @@ struct NewtonFunction {
 };
 
 /// The proven roots of f between xmin and xmax by the shared search over a range, no poles: largest first when the
-/// derivative exists, otherwise ascending, and at most 200 of them.
+/// derivative exists, otherwise ascending, and at most 200 of them. `keepGoing` is asked now and then with the share
+/// done; when it says no, the roots found so far come back with a word that the search was stopped.
 struct NewtonRoots : base::FoundRoots {
   std::size_t count = 0;  ///< of all that were proven, also beyond 200
   std::string missing;  ///< "Möglicherweise fehlen Nullstellen …", naming where; empty when every place was decided
 };
-NewtonRoots newtonRoots(const NewtonFunction& function, double xmin, double xmax);
+NewtonRoots newtonRoots(const NewtonFunction& function, double xmin, double xmax,
+                        const std::function<bool(double done)>& keepGoing = {});
 
 /// Newton's method from x: the number of steps to |f| < 0.0001 (1 to 19) and the number (from 1) of the last listed
 /// root within 0.08 of where it ends, 0 for none; nothing when the derivative vanishes, the values grow to 10000 or it

@@ -11,6 +11,7 @@
 #include "base/picture_note.h"
 #include "base/plot_list.h"
 #include "base/standard_colors.h"
+#include "platform/format.h"
 #include "platform/ui/canvas.h"
 #include "plot/axes.h"
 #include "plot/commands.h"
@@ -73,6 +74,7 @@ NewtonPage::NewtonPage(base::PageWindow& window) : TopicPage(window) {
   zoomReset = [] {};
   onRepaint = [this] { PB9.invalidate(); };
   onEnter = [this] { evaluate(); };
+  stopComputation = [this] { return search_.stop(); };
   PB9.onMouseDown = [this](const ui::MouseEvent& event) { pfeilziehen = nearArrow(event.x); };
   PB9.onMouseMove = [this](const ui::MouseEvent& event) {
     PB9.setCursor(nearArrow(event.x) ? ui::Cursor::Hand : ui::Cursor::Default);
@@ -85,9 +87,25 @@ NewtonPage::NewtonPage(base::PageWindow& window) : TopicPage(window) {
 }
 
 void NewtonPage::evaluate() {
-  Memo4.clear();  // a refused function leaves no roots of the last one
+  search_.stop();
+  searched_ = {};  // also a search that was stopped runs anew
+  Memo4.clear();   // a refused function leaves no roots of the last one
   PB9.invalidate();
   base::readTerm(E16);
+}
+
+const NewtonRoots& NewtonPage::rootsFor(const NewtonFunction& function, double half) {
+  // Dragging the arrow repaints without changing the function: its roots are kept.
+  const auto key = std::tuple{function.text, half, terms::termspeicher.P};
+  if (key == searched_ || search_.running()) return roots_;
+  search_.run([&] {
+    roots_ = newtonRoots(function, -half, half, [this](double done) {
+      Memo4.setText(fmt::format("Die Suche läuft: {} %", std::lround(done * 100)));
+      return search_.poll();
+    });
+  });
+  searched_ = key;
+  return roots_;
 }
 
 void NewtonPage::PB9Paintwmf(ui::Canvas& canvas) {
@@ -106,13 +124,7 @@ void NewtonPage::PB9Paintwmf(ui::Canvas& canvas) {
   std::string term = typed.term;
   std::erase(term, ' ');
   const NewtonFunction function(term);
-  // Dragging the arrow repaints without changing the function: its roots are kept.
-  const auto key = std::tuple{term, half, terms::termspeicher.P};
-  if (key != searched_) {
-    roots_ = newtonRoots(function, -half, half);
-    searched_ = key;
-  }
-  const NewtonRoots& found = roots_;
+  const NewtonRoots& found = rootsFor(function, half);
   const std::vector<double>& roots = found.roots;
   Memo4.setText(rootText(found));
   base::zeichenlisteleeren();

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "base/stoppable_run.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/paint_box.h"
@@ -22,12 +23,16 @@ class NewtonPage : public TopicPage {
   /// "Auswertung" and Enter: a function that is no readable term is refused with a message before it is drawn.
   void evaluate();
   void PB9Paintwmf(ui::Canvas& canvas);
+  /// The roots of the function in the picture, searched again only where the term, the scale or P has changed.
+  const NewtonRoots& rootsFor(const NewtonFunction& function, double half);
   bool nearArrow(int column) const { return std::abs(column - startspalte) < 10; }
 
   int startspalte = 0;
   bool pfeilziehen = false;
   std::tuple<std::string, double, double> searched_;  ///< the term, half-width and P of `roots_`
   NewtonRoots roots_;
+  /// The search for the roots, in the paint: its progress stands in the list of roots, and Esc stops it.
+  base::StoppableRun search_;
 
   ui::PaintBox PB9{*this, [this] { PB9Paintwmf(PB9.canvas()); }, ui::name("Newton-Diagramm")};
   ui::Panel P17{*this, ui::dockBottom(ui::kAuto)};

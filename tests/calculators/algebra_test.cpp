@@ -62,6 +62,11 @@ TEST(Figures, HaveTheirLengthsAndAngles) {
       {399, {"sqrt(3)", "2/sqrt(3)", "1/sqrt(3)"}, "…|Inkreisradius 1/sqrt(3)|Seite a 2|Seite b 2|Seite c 2|…"},
       {399, {"2", "sqrt(2)", "2-sqrt(2)"}, "…|Inkreisradius 2-sqrt(2)|Seite a 2.82843|Seite b 2|Seite c 2|…"},
       {399, {"6", "1", "1"}, "…|keine reelle Lösung|…"},
+      // Sides 1, 1 and 1e-45: each height 2F/a and exradius F/(s - a) stands with its side.
+      {399,
+       {"5e-46", "0.5", "5e-46"},
+       "…|Seite a 1|Seite b 0|Seite c 1|Höhe 0|Höhe 1|Höhe 0|Ankreisradius 1|"
+       "Ankreisradius 0|Ankreisradius 1"},
   });
 }
 

@@ -389,11 +389,19 @@ TEST(EveryCalculator, RefusesBeforeAnyLineWhatItsResultsCannotHold) {
       {459, {"1", "1e299"}, "Eingabe 2: erlaubt sind Werte von -10^298 bis 10^298.|Fehlerhafte Eingabe"},
       {50, {"1", "1e300"}, "Eingabe 2: erlaubt sind Werte von -360 bis 360.|Fehlerhafte Eingabe"},
       {525, {"1", "1e300"}, "Eingabe 2: erlaubt sind Werte von -6356752 bis 10^12.|Fehlerhafte Eingabe"},
+      {399, {"1e300", "1", "1"}, "Eingabe 1: erlaubt sind Werte von 10^-50 bis 10^50.|Fehlerhafte Eingabe"},
+      {399, {"1", "1", "1e-300"}, "Eingabe 3: erlaubt sind Werte von 10^-50 bis 10^50.|Fehlerhafte Eingabe"},
+      {484, {"1", "1e300"}, "Eingabe 2: erlaubt sind Werte bis 10^8.|Fehlerhafte Eingabe"},
+      {496, {"0.5", "1", "1e300"}, "Eingabe 3: erlaubt sind Werte bis 10^8.|Fehlerhafte Eingabe"},
   });
   // The largest inputs taken give every line.
   for (const auto& [number, inputs, lines] : {std::tuple{16, std::vector<std::string>{"1e299"}, 5u},
                                               {223, {"1e299", "1e299", "1e299"}, 11u},
-                                              {44, {"1e299", "-1e299"}, 9u}}) {
+                                              {44, {"1e299", "-1e299"}, 9u},
+                                              {399, {"1e50", "1e-50", "1e-50"}, 12u},
+                                              {399, {"1e-50", "1e-50", "1e-50"}, 12u},
+                                              {484, {"1e308", "1e8"}, 6u},
+                                              {496, {"0.5", "1e8", "1e-300"}, 5u}}) {
     const std::vector<std::string> shown = support::calculate(number, inputs);
     EXPECT_EQ(shown.size(), lines) << number;
     EXPECT_EQ(std::ranges::count(shown, "Fehlerhafte Eingabe"), 0) << number;

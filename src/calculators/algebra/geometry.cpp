@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <optional>
 
@@ -119,44 +120,91 @@ void sphericalCyclicQuadrilateral(TRechenkontext& k) {
   }
 }
 
-/// The roots of a cubic, where they are expected to be positive. Rounding errors split the repeated root of an
-/// isosceles or equilateral triangle, often into a complex pair; it is joined again.
-std::array<std::string, 3> lengthTexts(double a, double b, double c, double d) {
-  constexpr double kDoubleRootError = 1e-6;
-  constexpr double kTripleRootError = 5e-5;
-  const auto text = [](double length) { return base::zahlzutext(length, 1, 5); };
-  const base::CubicRoots roots = base::kubischegleichung(a, b, c, d);
-  const double mean = -b / (3 * a);
-  const extended spread = std::max({std::abs(roots.x1 - mean), std::abs(roots.x2 - mean), std::abs(roots.im)});
-  if (spread < kTripleRootError * mean) return {text(mean), text(mean), text(mean)};
-  if (std::abs(roots.im) < kDoubleRootError * mean) return {text(roots.x1), text(roots.x2), text(roots.x3)};
-  std::array<std::string, 3> texts = base::kubischegleichungtext(a, b, c, d).t;
-  std::ranges::transform(texts, texts.begin(), base::withDecimalMark);
-  return texts;
+using Lengths = std::array<std::complex<extended>, 3>;
+
+/// The sides a, b, c are the roots of x³ − 2s·x² + (s² + r² + 4Rr)·x − 4FR, with the semi-perimeter s = F/r.
+Lengths triangleSides(extended area, extended outer, extended inner) {
+  const extended s = area / inner;
+  const base::CubicRoots roots =
+      base::kubischegleichung(1, -2 * s, s * s + inner * inner + 4 * outer * inner, -4 * area * outer);
+  return {roots.x1, {roots.x2, roots.im}, {roots.x3, -roots.im}};
 }
 
-/// Sides, heights and exradii are each the three roots of a cubic in the area and the two radii.
-void triangleFromRadii(TRechenkontext& k) {
-  const auto readPositive = [&k](int input, std::string_view name, double replacement) {
-    if (k.eingabezahl(input) <= 0) k.eingabeverwendet(input, replacement);
-    k.ausgabezeile("{}\t{}", name, k.text(input));
-    return k.eingabezahl(input);
-  };
-  const double area = readPositive(1, "Flächeninhalt", 6);
-  const double outer = readPositive(2, "Umkreisradius", 2.5);
-  const double inner = readPositive(3, "Inkreisradius", 1);
-  const double s = area / inner;
-  const double pairSum = platform::finite(s * s + inner * inner + 4 * outer * inner);
+/// Rounding errors split the repeated root of an isosceles or equilateral triangle, often into a complex pair; for
+/// showing, it is joined again.
+Lengths joinedRoots(const Lengths& sides) {
+  constexpr extended kDoubleRootError = 1e-6;
+  constexpr extended kTripleRootError = 5e-5;
+  const extended mean = (sides[0].real() + sides[1].real() + sides[2].real()) / 3;
+  const extended im = sides[1].imag();
+  const auto distance = [mean](std::complex<extended> side) { return std::abs(side.real() - mean); };
+  if (std::max({distance(sides[0]), distance(sides[1]), std::abs(im)}) < kTripleRootError * mean)
+    return {mean, mean, mean};
+  if (std::abs(im) < kDoubleRootError * mean) return {sides[0].real(), sides[1].real(), sides[2].real()};
+  return sides;
+}
 
-  const auto sides = lengthTexts(1, -2 * s, pairSum, -4 * area * outer);
-  if (std::ranges::any_of(sides, [](const std::string& side) { return side.ends_with("*i"); })) {
+/// Each height is 2F over its side: the roots of 2R·h³ − (s² + r² + 4Rr)·h² + 4s²r·h − 4s²r², found without solving
+/// that cubic, whose small roots drown in the rounding errors of its large one.
+Lengths triangleHeights(const Lengths& sides, extended area) {
+  Lengths heights;
+  std::ranges::transform(sides, heights.begin(), [area](auto side) { return 2 * area / side; });
+  return heights;
+}
+
+/// Each exradius is F/(s − side), a root of ρ³ − (4R + r)·ρ² + s²·ρ − s²r; that cubic is solved only where rounding
+/// has made a side equal to s.
+Lengths triangleExradii(const Lengths& sides, extended area, extended outer, extended inner) {
+  const extended s = area / inner;
+  if (std::ranges::any_of(sides, [s](auto side) { return side == s; })) {
+    const base::CubicRoots roots = base::kubischegleichung(1, -(4 * outer + inner), s * s, -s * area);
+    return {roots.x1, {roots.x2, roots.im}, {roots.x3, -roots.im}};
+  }
+  Lengths radii;
+  std::ranges::transform(sides, radii.begin(), [area, s](auto side) { return area / (s - side); });
+  return radii;
+}
+
+/// A length with five decimals, or a complex one as "0,5+1,93649*i" where its imaginary part shows.
+std::string lengthText(std::complex<extended> length) {
+  const auto text = [](extended x) { return zahlzutext(static_cast<double>(x), 1, 5); };
+  const std::string imaginary = text(std::abs(length.imag()));
+  if (imaginary == "0") return text(length.real());
+  return text(length.real()) + (length.imag() < 0 ? "-" : "+") + imaginary + "*i";
+}
+
+/// Inputs within these bounds keep every side, height and exradius inside the doubles, also where the three do not
+/// belong to a triangle and a side comes out as small as 4Rr²/F.
+constexpr double kLeastMeasure = 1e-50, kLargestMeasure = 1e50;
+
+/// A measure of the triangle; one that is not positive is replaced by the preset, which the input then shows.
+double measureInput(TRechenkontext& k, int input, double preset) {
+  if (k.eingabezahl(input) <= 0) return k.eingabeverwendet(input, preset);
+  return k.eingabezahl(input, kLeastMeasure, kLargestMeasure);
+}
+
+void triangleFromRadii(TRechenkontext& k) {
+  const extended area = measureInput(k, 1, 6);
+  const extended outer = measureInput(k, 2, 2.5);
+  const extended inner = measureInput(k, 3, 1);
+  k.ausgabezeile("Flächeninhalt\t{}", k.text(1));
+  k.ausgabezeile("Umkreisradius\t{}", k.text(2));
+  k.ausgabezeile("Inkreisradius\t{}", k.text(3));
+  const Lengths sides = triangleSides(area, outer, inner);
+  const auto texts = [](const Lengths& lengths) {
+    std::array<std::string, 3> shown;
+    std::ranges::transform(lengths, shown.begin(), lengthText);
+    return shown;
+  };
+  const std::array<std::string, 3> sideTexts = texts(joinedRoots(sides));
+  if (std::ranges::any_of(sideTexts, [](const std::string& side) { return side.ends_with("*i"); })) {
     k.ausgabezeile("keine reelle Lösung");
   }
-  for (int i = 0; i < 3; ++i) k.ausgabezeile("Seite {}\t{}", "abc"[i], sides[i]);
-  for (const auto& height : lengthTexts(2 * outer, -pairSum, 4 * s * area, -4 * area * area)) {
+  for (int i = 0; i < 3; ++i) k.ausgabezeile("Seite {}\t{}", "abc"[i], sideTexts[i]);
+  for (const auto& height : texts(triangleHeights(sides, area))) {
     k.ausgabezeile("Höhe\t{}", height);
   }
-  for (const auto& radius : lengthTexts(1, -(4 * outer + inner), s * s, -s * area)) {
+  for (const auto& radius : texts(triangleExradii(sides, area, outer, inner))) {
     k.ausgabezeile("Ankreisradius\t{}", radius);
   }
 }

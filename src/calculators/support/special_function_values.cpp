@@ -1,6 +1,7 @@
 // Values of Lambert's W and of the incomplete gamma and beta functions.
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "calculators/frame/calculator.h"
@@ -48,14 +49,15 @@ void superSquareRoots(TRechenkontext& k) {
   }
 }
 
-/// Lists z and the parameters up to input `last`, and says whether they are all positive.
+/// Reads z and the parameters up to input `last` before the first line, since a parameter beyond the functions' reach
+/// is refused with its range, then lists them and says whether they are all positive.
 bool listArguments(TRechenkontext& k, int last) {
   constexpr std::string_view kNames[] = {"Argument z", "Parameter a", "Parameter b"};
-  bool positive = true;
-  for (int input = 1; input <= last; ++input) {
-    positive = k.eingabezahl(input) > 0 && positive;
-    k.ausgabezeile("{} = {}", kNames[input - 1], k.text(input));
-  }
+  constexpr double kLowest = std::numeric_limits<double>::lowest();
+  bool positive = k.eingabezahl(1) > 0;
+  for (int input = 2; input <= last; ++input)
+    positive = k.eingabezahl(input, kLowest, kLargestShapeParameter) > 0 && positive;
+  for (int input = 1; input <= last; ++input) k.ausgabezeile("{} = {}", kNames[input - 1], k.text(input));
   return positive;
 }
 
@@ -74,9 +76,8 @@ void incompleteGamma(TRechenkontext& k) {
 }
 
 void incompleteBeta(TRechenkontext& k) {
-  const double z = k.eingabe1zahl();
-  if (!listArguments(k, 3) || z > 1) return k.ausgabezeile("nicht definiert");
-  showValue(k, "Unvollständige Beta-Funktion", IncompleteBeta(k.eingabe2zahl(), k.eingabe3zahl(), z));
+  if (!listArguments(k, 3) || k.eingabe1zahl() > 1) return k.ausgabezeile("nicht definiert");
+  showValue(k, "Unvollständige Beta-Funktion", IncompleteBeta(k.eingabe2zahl(), k.eingabe3zahl(), k.eingabe1zahl()));
 }
 
 const Registration registration{

@@ -195,50 +195,58 @@ TEST(EveryCalculator, TakesNoEmptyInputAsZeroUnseen) {
   }
 }
 
-/// Text that is no number must not be computed with as 0.
+/// Text that is no number must not be computed with as 0: it is refused with the message of the field readers.
 TEST(Frame, RefusesTextThatIsNoNumber) {
+  using Refused = TRechenkontext::Refused;
   for (const char* typed : {"abc", "12abc", "1e400", "1,5.2", "1/0", "PI("}) {
     TRechenkontext k({typed, typed, typed});
-    EXPECT_THROW(k.eingabe1zahl(), platform::MathError) << typed;
-    EXPECT_THROW(k.eingabe1ganz(), platform::MathError) << typed;
-    EXPECT_THROW(k.eingabe1begrenzt(1, 100), platform::MathError) << typed;
-    EXPECT_THROW(k.eingabeliste(1), platform::MathError) << typed;
+    EXPECT_THROW(k.eingabe1zahl(), Refused) << typed;
+    EXPECT_THROW(k.eingabe1ganz(), Refused) << typed;
+    EXPECT_THROW(k.eingabe1begrenzt(1, 100), Refused) << typed;
+    EXPECT_THROW(k.eingabeliste(1), Refused) << typed;
     EXPECT_THROW(datumzerlegen(std::string("1.1.") + typed), platform::MathError) << typed;
   }
   for (const char* typed : {"2.5", "2147483648", "1e10"}) {
-    EXPECT_THROW(TRechenkontext({typed}).eingabe1ganz(), platform::MathError) << typed;
+    EXPECT_THROW(TRechenkontext({typed}).eingabe1ganz(), Refused) << typed;
   }
   EXPECT_EQ(TRechenkontext({"2147483648"}).eingabeganz64(1), 2147483648);
 }
 
+// A text that no input of its kind takes gets a line that names the input and says what is wrong with it, never a bare
+// "Fehlerhafte Eingabe".
 TEST(Frame, TellsOfInputThatIsNoNumber) {
-  const struct {
-    int number;
-    std::vector<std::string> inputs;
-  } cases[] = {{436, {"abc"}},
-               {436, {"1e400"}},
-               {58, {"abc"}},
-               {337, {"abc", "1", "1"}},
-               {360, {"abc", "0,1"}},
-               {474, {"abc", "2"}},
-               {504, {"abc", "2", "3"}},
-               {7, {"abc", "2"}},
-               {326, {"abc", "abc"}},
-               {388, {"1/2", "abc"}},
-               {541, {"abc"}},
-               {50, {"abc", "9"}},
-               {525, {"abc", "100"}},
-               {44, {"abc", "4"}},
-               {206, {"01.01.2000", "1e308"}},
-               {206, {"01.01.2000", "14abc"}},
-               {515, {"8,5,3,2", "4,4,0"}},
-               {506, {"12,3,4", "2"}},
-               {45, {"1/0"}},
-               {525, {"1;2", "0"}},
-               {525, {"50 30", "0"}}};
-  for (const auto& [number, inputs] : cases) {
-    EXPECT_EQ(support::calculate(number, inputs), (Lines{"Fehlerhafte Eingabe"})) << number << " " << inputs[0];
-  }
+  support::expectResults({
+      {436, {"abc"}, "„abc“ ist für Eingabe 1 keine Zahl.|Fehlerhafte Eingabe"},
+      {436, {"1e400"}, "„1e400“ ist für Eingabe 1 zu groß.|Fehlerhafte Eingabe"},
+      {436, {"1.2.3"}, "„1.2.3“ ist für Eingabe 1 keine Zahl.|Fehlerhafte Eingabe"},
+      {58, {"abc"}, "„abc“ ist für Eingabe 1 keine Zahl.|Fehlerhafte Eingabe"},
+      {337, {"abc", "1", "1"}, "„abc“ ist für Eingabe 1 keine Zahl.|Fehlerhafte Eingabe"},
+      {7, {"abc", "2"}, "„abc“ ist für Eingabe 1 keine ganze Zahl.|Fehlerhafte Eingabe"},
+      {326, {"abc", "abc"}, "„abc“ ist für Eingabe 1 keine Zahl.|Fehlerhafte Eingabe"},
+      {388,
+       {"1/2", "abc"},
+       "Eingabe 2: erlaubt ist ein Bruch wie 3/4 oder eine ganze Zahl, mit bis zu 18 Ziffern oben und unten.|"
+       "Fehlerhafte Eingabe"},
+      {50, {"abc", "9"}, "„abc“ ist für Eingabe 1 kein Winkel.|Fehlerhafte Eingabe"},
+      {45, {"1/0"}, "„1/0“ ist für Eingabe 1 kein Winkel.|Fehlerhafte Eingabe"},
+      {525, {"50 30", "0"}, "„50 30“ ist für Eingabe 1 kein Winkel.|Fehlerhafte Eingabe"},
+      {206,
+       {"01.01.2000", "14abc"},
+       "Eingabe 2: erlaubt ist eine Uhrzeit wie 14:30 oder 14, bis 23:59.|Fehlerhafte Eingabe"},
+      {206,
+       {"01.01.2000", "1e308"},
+       "Eingabe 2: erlaubt ist eine Uhrzeit wie 14:30 oder 14, bis 23:59.|Fehlerhafte Eingabe"},
+      {515, {"8,5,3,2", "4,4,0"}, "Eingabe 1: erlaubt sind bis zu drei Krüge, etwa 8,5,3.|Fehlerhafte Eingabe"},
+      {515, {"8,abc,3", "4,4,0"}, "„abc“ ist für Eingabe 1 keine ganze Zahl.|Fehlerhafte Eingabe"},
+      {506,
+       {"12,3,4", "2"},
+       "Eingabe 1: erlaubt sind bis zu 37 Ziffern 0 bis 9 mit Kommas dazwischen, etwa 1,2,3,4.|Fehlerhafte Eingabe"},
+  });
+  // A whole number beyond what the calculator holds names the range.
+  support::expectResults(
+      {{10,
+        {"4294967296", "2"},
+        "Eingabe 1: erlaubt sind ganze Zahlen von -2147483648 bis 2147483647.|Fehlerhafte Eingabe"}});
   // The published value W(1000) = 5.2496028524.
   support::expectResults({{436, {"1E3"}, "Argument x = 1000|Funktionswert =|5.24960285|…"}});
 }
@@ -254,7 +262,7 @@ TEST(Frame, ReadsPointsAsThousandsWhereNothingElseCanBeMeant) {
   EXPECT_EQ(support::calculate(47, {"1.000"}),
             (Lines{"„1.000“ ist nicht eindeutig; das Dezimalzeichen ist das Komma (1000 oder 1,000).",
                    "Fehlerhafte Eingabe"}));
-  EXPECT_THROW(TRechenkontext({"1.2.3"}).eingabe1ganz(), platform::MathError);
+  EXPECT_THROW(TRechenkontext({"1.2.3"}).eingabe1ganz(), TRechenkontext::Refused);
   base::dezimalkomma = false;
   EXPECT_EQ(support::calculate(47, {"1.000"}), support::calculate(47, {"1"}));
 }

@@ -58,10 +58,12 @@ double timeOfDay(TRechenkontext& k, int input) {
   if (k.isEmpty(input)) k.setText(input, "00:00");
   std::smatch time;
   const std::string text = k.text(input);
-  require(std::regex_match(text, time, kTime));
-  const int hour = std::stoi(time[1]);
-  const int minute = time[2].matched ? std::stoi(time[2]) : 0;
-  require(hour < 24 && minute < 60);
+  const bool matched = std::regex_match(text, time, kTime);
+  const int hour = matched ? std::stoi(time[1]) : 0;
+  const int minute = matched && time[2].matched ? std::stoi(time[2]) : 0;
+  if (!matched || hour >= 24 || minute >= 60) {
+    throw TRechenkontext::Refused{k.eingabename(input) + ": erlaubt ist eine Uhrzeit wie 14:30 oder 14, bis 23:59."};
+  }
   return (hour + minute / 60.0) / 24;
 }
 

@@ -55,7 +55,8 @@ std::vector<Jugs> pour(TRechenkontext& k, const Strategy& strategy, const Jugs& 
 Jugs jugsInput(TRechenkontext& k, int input, std::string_view standard) {
   if (k.isEmpty(input)) k.setText(input, std::string(standard));
   std::vector<int64_t> values = k.eingabeliste(input);
-  require(values.size() <= 3);
+  if (values.size() > 3)
+    throw TRechenkontext::Refused{k.eingabename(input) + ": erlaubt sind bis zu drei Krüge, etwa 8,5,3."};
   if (values.size() < 3) {  // the jugs left out are empty, and the input shows them
     values.resize(3);
     k.setText(input, fmt::format("{},{},{}", values[0], values[1], values[2]));

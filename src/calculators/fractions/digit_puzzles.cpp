@@ -121,12 +121,16 @@ class QuotientPuzzle {
   uint64_t visits_ = 0;
 };
 
-std::vector<int> parseDigitList(std::string_view text) {
+std::vector<int> parseDigitList(const TRechenkontext& k, std::string_view text) {
   constexpr std::size_t kMostDigits = 37;
   std::vector<int> digits;
   for (const std::string& item : platform::split(text, ',')) {
     const std::string digit = platform::trim(item);  // "12" is no digit, not 1
-    require(digit.size() == 1 && platform::isDigit(digit[0]) && digits.size() < kMostDigits);
+    if (digit.size() != 1 || !platform::isDigit(digit[0]) || digits.size() >= kMostDigits) {
+      throw TRechenkontext::Refused{
+          fmt::format("{}: erlaubt sind bis zu {} Ziffern 0 bis 9 mit Kommas dazwischen, etwa 1,2,3,4.",
+                      k.eingabename(1), kMostDigits)};
+    }
     digits.push_back(digit[0] - '0');
   }
   return digits;
@@ -136,7 +140,7 @@ void quotientPuzzle(TRechenkontext& k) {
   const int quotient = k.eingabe2begrenzt(2, 9);
   if (!platform::contains(k.text(1), ",")) k.setText(1, "0,1,2,3,4,5,6,7,8,9");  // all digits, for want of a list
   const std::string list = k.text(1);
-  QuotientPuzzle puzzle(k, parseDigitList(list), quotient);
+  QuotientPuzzle puzzle(k, parseDigitList(k, list), quotient);
   k.ausgabezeile("Ziffern {}", list);
   k.ausgabezeile("Quotient = {}", quotient);
   k.ausgabezeile("a\tb");

@@ -33,7 +33,13 @@ Fraction Fraction::parse(std::string_view text) {
 
 Fraction fractionInput(TRechenkontext& k, int input) {
   if (k.isEmpty(input)) k.eingabesetzen(input, 0);
-  return Fraction::parse(k.ungroupedText(input));
+  try {
+    return Fraction::parse(k.ungroupedText(input));
+  } catch (const platform::MathError&) {
+    throw TRechenkontext::Refused{
+        fmt::format("{}: erlaubt ist ein Bruch wie 3/4 oder eine ganze Zahl, mit bis zu 18 Ziffern oben und unten.",
+                    k.eingabename(input))};
+  }
 }
 
 Fraction Fraction::reduced() const {

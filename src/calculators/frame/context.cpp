@@ -17,18 +17,23 @@ namespace {
 constexpr std::size_t kBlockDigits = 10;
 
 /// The text with the points that group its thousands dropped ("1.000.000"); one that may mean a thousand or a decimal
-/// point ("1.000") ends the run with a line that says so.
-std::string ungrouped(std::string_view text) {
+/// point ("1.000"), or whose marks fit neither reading ("1.2.3"), ends the run with a line that says so and names the
+/// input.
+std::string ungrouped(std::string_view text, std::string_view name = {}) {
   base::DigitGroups groups = base::readDigitGroups(text);
   if (!groups.ambiguous.empty())
     throw TRechenkontext::Refused{base::ambiguityText(platform::trim(text), groups.ambiguous, {})};
-  if (groups.malformed) platform::throwInvalidOperation();
+  if (groups.malformed) {
+    const base::FieldReading reading = base::readFieldText(text, {.takes = ui::Takes::Number}, name);
+    if (!reading.taken()) throw TRechenkontext::Refused{reading.refusal};
+    platform::throwInvalidOperation();
+  }
   return std::move(groups.text);
 }
 
 /// A whole number of 64 bits, written as such or as a real number with nothing after the point.
-std::optional<std::int64_t> integerOf(std::string_view typed) {
-  const std::string text = ungrouped(typed);
+std::optional<std::int64_t> integerOf(std::string_view typed, std::string_view name = {}) {
+  const std::string text = ungrouped(typed, name);
   if (const std::optional<std::int64_t> integer = base::ganzzahlgeprueft(text)) return integer;
   const std::optional<double> real = base::feldzahlgeprueft(text);
   constexpr double kBeyond = 0x1p63;
@@ -80,8 +85,9 @@ SplitDate splitDate(std::string_view text) {
 
 /// The number clamped into the range and cut to a whole one; an empty text is 0. Nothing for a number beyond the 64
 /// bits, which no input can hold: it is refused with the range, never taken as the largest whole number.
-std::optional<std::int64_t> clampedInteger(std::string_view typed, std::int64_t low, std::int64_t high) {
-  const std::string text = ungrouped(platform::trim(typed));
+std::optional<std::int64_t> clampedInteger(std::string_view typed, std::int64_t low, std::int64_t high,
+                                           std::string_view name) {
+  const std::string text = ungrouped(platform::trim(typed), name);
   if (text.empty()) return std::min(std::max<std::int64_t>(0, low), high);
   if (const std::optional<std::int64_t> integer = base::ganzzahlgeprueft(text)) {
     return std::min(std::max(*integer, low), high);
@@ -101,13 +107,16 @@ bool TRechenkontext::isEmpty(int input) const { return platform::trim(text(input
 
 int TRechenkontext::eingabeganz(int input) {
   const std::int64_t value = eingabeganz64(input);
-  if (!std::in_range<int>(value)) platform::throwInvalidOperation();
+  constexpr auto kLeast = std::numeric_limits<int>::min(), kLargest = std::numeric_limits<int>::max();
+  if (!std::in_range<int>(value)) refuseRange(input, kLeast, kLargest, false, true);
   return static_cast<int>(value);
 }
 
 std::int64_t TRechenkontext::eingabeganz64(int input) {
   if (isEmpty(input)) eingabesetzen(input, 0);
-  return integerInput(text(input));
+  const std::optional<std::int64_t> value = integerOf(platform::trim(text(input)), eingabename(input));
+  if (!value) refuseText(input, text(input), true);
+  return *value;
 }
 
 std::vector<std::int64_t> TRechenkontext::eingabeliste(int input) {
@@ -115,7 +124,10 @@ std::vector<std::int64_t> TRechenkontext::eingabeliste(int input) {
   std::vector<std::int64_t> values;
   bool leftOut = pieces.empty();
   for (std::string& piece : pieces) {
-    values.push_back(integerInput(piece));
+    const std::string trimmed = platform::trim(piece);
+    const std::optional<std::int64_t> value = trimmed.empty() ? 0 : integerOf(trimmed, eingabename(input));
+    if (!value) refuseText(input, piece, true);
+    values.push_back(*value);
     if (platform::trim(piece).empty()) {
       piece = "0";
       leftOut = true;
@@ -128,14 +140,21 @@ std::vector<std::int64_t> TRechenkontext::eingabeliste(int input) {
 
 double TRechenkontext::eingabezahl(int input) {
   if (isEmpty(input)) eingabesetzen(input, 0);
-  const std::optional<double> value = base::feldzahlgeprueft(ungrouped(text(input)));
-  if (!value) platform::throwInvalidOperation();
+  const std::optional<double> value = base::feldzahlgeprueft(ungrouped(text(input), eingabename(input)));
+  if (!value) refuseText(input, text(input), false);
   return *value;
 }
 
 std::string TRechenkontext::eingabename(int input) const {
   const std::string name = base::fieldName(captions_.at(input - 1));
   return name.empty() ? fmt::format("Eingabe {}", input) : name;
+}
+
+void TRechenkontext::refuseText(int input, std::string_view typed, bool whole) const {
+  const ui::FieldRule rule{.takes = whole ? ui::Takes::WholeNumber : ui::Takes::Number};
+  const base::FieldReading reading = base::readFieldText(typed, rule, eingabename(input));
+  if (!reading.taken()) throw Refused{reading.refusal};
+  platform::throwInvalidOperation();
 }
 
 void TRechenkontext::refuseRange(int input, double low, double high, bool above, bool whole) const {
@@ -159,12 +178,12 @@ double TRechenkontext::eingabezahlueber(int input, double low, double high) {
 std::int64_t TRechenkontext::eingabeganz64(int input, std::int64_t low, std::int64_t high) {
   if (isEmpty(input)) eingabesetzen(input, 0);
   const std::string text = platform::trim(this->text(input));
-  const std::optional<std::int64_t> value = integerOf(text);
+  const std::optional<std::int64_t> value = integerOf(text, eingabename(input));
   if (!value) {
     // A fraction or a number beyond 64 bits is no count either: say which whole numbers the input takes.
     if (base::feldzahlgeprueft(ungrouped(text)))
       refuseRange(input, static_cast<double>(low), static_cast<double>(high), false, true);
-    platform::throwInvalidOperation();
+    refuseText(input, text, true);
   }
   if (*value < low || *value > high)
     refuseRange(input, static_cast<double>(low), static_cast<double>(high), false, true);
@@ -178,9 +197,10 @@ double TRechenkontext::eingabewinkel(int input, double limit) {
   if (!reading.taken()) {
     // An angle beyond the limit is refused with the range; a text that is no angle with "Fehlerhafte Eingabe".
     constexpr double kAny = std::numeric_limits<double>::max();
-    if (base::readSexagesimalText(text(input), base::Sexagesimal::Degrees, -kAny, kAny, {}).taken())
-      refuseRange(input, -limit, limit, false, false);
-    platform::throwInvalidOperation();
+    const base::FieldReading any =
+        base::readSexagesimalText(text(input), base::Sexagesimal::Degrees, -kAny, kAny, eingabename(input));
+    if (any.taken()) refuseRange(input, -limit, limit, false, false);
+    throw Refused{any.refusal};
   }
   return reading.value;
 }
@@ -197,7 +217,12 @@ double TRechenkontext::eingabeverwendet(int input, double used) {
 }
 
 std::int64_t TRechenkontext::eingabebegrenzt64(int input, std::int64_t low, std::int64_t high) {
-  const std::optional<std::int64_t> value = clampedInteger(text(input), low, high);
+  std::optional<std::int64_t> value;
+  try {
+    value = clampedInteger(text(input), low, high, eingabename(input));
+  } catch (const platform::MathError&) {
+    refuseText(input, text(input), false);
+  }
   if (!value) refuseRange(input, static_cast<double>(low), static_cast<double>(high), false, true);
   eingabesetzen(input, *value);
   return *value;

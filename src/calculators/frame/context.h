@@ -149,6 +149,8 @@ class TRechenkontext {
  private:
   void appendFormatted(fmt::string_view pattern, fmt::format_args arguments);
 
+  /// Ends the run with the message that the field readers give for text that is no number, or no whole one.
+  [[noreturn]] void refuseText(int input, std::string_view typed, bool whole) const;
   [[noreturn]] void refuseRange(int input, double low, double high, bool above, bool whole) const;
 
   Inputs typed_;

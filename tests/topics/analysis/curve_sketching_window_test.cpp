@@ -155,6 +155,21 @@ TEST_F(CurveSketchingWindow, ALongSearchForTangentsShowsItsProgressAndStopsWithE
   EXPECT_THAT(driver.items("Ergebnisse"), Contains("Möglicherweise fehlen Tangenten, die Suche wurde abgebrochen."));
 }
 
+TEST_F(CurveSketchingWindow, ALongEvaluationShowsItsProgressAndStopsWithEscape) {
+  open(0);
+  driver.set("Funktion 1: y =", "SIN(EXP(X^2))");
+  driver.setPatience({.pumps = 1});
+  driver.start("Berechnung");
+  ASSERT_TRUE(driver.busy());
+  EXPECT_EQ(driver.text("Stopp"), "Stopp");
+  EXPECT_THAT(driver.items("Auswertung"), ElementsAre(StartsWith("Die Auswertung läuft: ")));
+  driver.key("Esc");
+  driver.setPatience({});
+  ASSERT_TRUE(driver.finish());
+  EXPECT_EQ(driver.windowCount(), 1);
+  EXPECT_EQ(driver.items("Auswertung").back(), "Die Auswertung wurde abgebrochen.");
+}
+
 TEST_F(CurveSketchingWindow, TheFunctionsPageEvaluatesAndFillsDerivativesAndTheLibrary) {
   open(0);
   EXPECT_THAT(driver.items("Auswertung"), Contains("Nullstelle x = 1.732"));

@@ -52,6 +52,20 @@ TEST_F(FunctionEvaluationTest, AParabolaHasItsExtremesZerosDerivativesAndAntider
             3);
 }
 
+// 1 - 2/(1 + u²), u = 1000·(x - 1.23456), falls to -1 at 1.23456 between two samples 0.0005 apart, which see -0.9928.
+TEST_F(FunctionEvaluationTest, TheSmallestValueOfANarrowDipIsItsBottom) {
+  const platform::Lines lines = evaluateFunctions({.functions = {"1-2/(1+((X-1.23456)*1000)^2)", "", ""}});
+  EXPECT_THAT(lines, Contains("minimaler Funktionswert = -1 bei x = 1.2346"));
+  EXPECT_THAT(lines, Not(Contains(testing::StartsWith("Möglicherweise fehlen Extremstellen"))));
+}
+
+TEST_F(FunctionEvaluationTest, AStoppedEvaluationEndsWithAWord) {
+  const platform::Lines lines =
+      evaluateFunctions({.functions = {"SIN(100*X)", "", ""}, .keepGoing = [](double) { return false; }});
+  EXPECT_EQ(lines.back(), "Die Auswertung wurde abgebrochen.");
+  EXPECT_THAT(lines, Not(Contains(testing::StartsWith("Ableitung"))));
+}
+
 TEST_F(FunctionEvaluationTest, BesideAPoleTheExtremesAreUndeterminable) {
   const platform::Lines all = evaluateFunctions({.functions = {"1/X", "", ""}});
   // The block of f itself, up to its first derivative.

@@ -33,6 +33,12 @@ TEST(NewtonDiagram, TouchingRootsCountButNearMissesAndPolesDoNot) {
   EXPECT_THAT(newtonRoots(NewtonFunction("X^3"), -4, 4).roots, ElementsAre(DoubleNear(0, 1e-6)));  // listed once
 }
 
+TEST(NewtonDiagram, AnIdentityHasNoSingleRoots) {
+  const NewtonRoots identity = newtonRoots(NewtonFunction("SIN(X)^2+COS(X)^2-1"), -4, 4);
+  EXPECT_TRUE(identity.vanishes);
+  EXPECT_TRUE(identity.roots.empty());
+}
+
 TEST(NewtonDiagram, EveryRootOfARandomProductIsListedOnceAndNoPole) {
   for (const support::FactorTerm& t : support::factorTerms(18, 8)) {
     const base::FoundRoots found = newtonRoots(NewtonFunction(t.text), t.from, t.to);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
+#include <tuple>
 
 #include "base/number_text.h"
 #include "base/range_search.h"
@@ -19,7 +21,6 @@ namespace {
 constexpr double kFinestStep = 0.0005;
 /// Values beyond this make the extreme value on their side undeterminable.
 constexpr double kLargest = 1e6;
-constexpr int kZeroSteps = 1000;
 constexpr double kLargestBound = 1e100;
 constexpr double kDegrees = 180 / std::numbers::pi;
 
@@ -45,15 +46,29 @@ class Evaluation {
 
   platform::Lines run() {
     add("Intervall von " + request_.fromText + " bis " + request_.toText);
-    for (int k = 0; k < 3; ++k) evaluate(k);
-    for (const auto& [i, j] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}}) intersections(i, j);
+    for (int k = 0; k < 3 && !stopped_; ++k) evaluate(k);
+    for (const auto& [i, j] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}}) {
+      if (!stopped_) intersections(i, j);
+    }
+    if (stopped_) add("Die Auswertung wurde abgebrochen.");
     return std::move(lines_);
   }
 
  private:
   void add(std::string line) { lines_.push_back(std::move(line)); }
 
-  /// Smallest and largest value over [from, to], and the y-intercept.
+  /// The search of a term over [a, b], once for each: the extremes of f and the zeros of f' search f' alike.
+  const base::RangeSearch& searched(const std::string& text, double a, double b) {
+    const auto key = std::tuple{text, a, b};
+    if (const auto known = searches_.find(key); known != searches_.end()) return known->second;
+    const base::RangeSearch& search =
+        searches_.emplace(key, base::searchRange(text, a, b, {.keepGoing = request_.keepGoing})).first->second;
+    stopped_ = stopped_ || search.stopped;
+    return search;
+  }
+
+  /// Smallest and largest value over [from, to], and the y-intercept. Samples alone would miss a narrow dip, so every
+  /// proven zero of the derivative counts as well.
   void extremes(const std::string& text) {
     const terms::Term g(text);
     const double a = request_.from, b = request_.to;
@@ -72,11 +87,17 @@ class Evaluation {
     };
     for (int i = 0; i <= steps; ++i) take(i == steps ? b : a + (b - a) * i / steps);
     // Beside a pole the values run away, though the samples may miss it.
-    for (const base::RangeFinding& root : base::searchRange(text, a, b, {.steps = steps}).found) {
+    for (const base::RangeFinding& root : searched(text, a, b).found) {
       if (root.kind != base::Place::Pole) continue;
       const double offset = 1e-9 * std::max(1.0, std::abs(root.x));
       take(root.x - offset);
       take(root.x + offset);
+    }
+    std::string missing;
+    if (const std::string slope = base::ableitungstext(text); !slope.empty() && !stopped_) {
+      const base::RangeSearch& critical = searched(slope, a, b);
+      for (const double x : critical.roots()) take(x);
+      missing = base::mayBeMissing("Extremstellen", critical);
     }
     if (least && !unboundedBelow) {
       add("minimaler Funktionswert = " + number(least->first, 4) + " bei x = " + number(least->second, 4));
@@ -84,13 +105,15 @@ class Evaluation {
     if (most && !unboundedAbove) {
       add("maximaler Funktionswert = " + number(most->first, 4) + " bei x = " + number(most->second, 4));
     }
+    // The extreme values shown may lie at a place that the search could not decide.
+    if (!missing.empty() && ((least && !unboundedBelow) || (most && !unboundedAbove))) add(missing);
     if (const terms::TermValue y0 = g.evaluate(0); y0.status == terms::kValid) {
       add("Schnitt mit y-Achse y = " + number(y0.value, 3));
     }
   }
 
   void zeros(const std::string& text) {
-    const base::RangeSearch search = base::searchRange(text, searchFrom_, searchTo_, {.steps = kZeroSteps});
+    const base::RangeSearch& search = searched(text, searchFrom_, searchTo_);
     if (search.vanishes) {
       add("Funktion ist im ganzen Intervall 0");
       return;
@@ -117,9 +140,10 @@ class Evaluation {
     add("Y = " + base::shownTerm(term));
     extremes(term);
     zeros(term);
+    if (stopped_) return;
     if (const std::string d1 = base::ableitungstext(term); !d1.empty()) {
       derivative(d1, "Ableitung Y' = ");
-      if (const std::string d2 = base::ableitungstext(d1); !d2.empty()) derivative(d2, "Ableitung Y\" = ");
+      if (const std::string d2 = base::ableitungstext(d1); !d2.empty() && !stopped_) derivative(d2, "Ableitung Y\" = ");
     }
     const std::string antiderivative = stammfunktionsuchen(term);
     if (antiderivative != kNotFound && !antiderivative.empty())
@@ -141,8 +165,7 @@ class Evaluation {
     add(" ");
     add("Schnittpunkte der Funktionen " + std::to_string(i + 1) + " und " + std::to_string(j + 1));
     const terms::Term gi(fi), gj(fj);
-    const base::RangeSearch search =
-        base::searchRange("(" + fi + ")-(" + fj + ")", searchFrom_, searchTo_, {.steps = kZeroSteps});
+    const base::RangeSearch& search = searched("(" + fi + ")-(" + fj + ")", searchFrom_, searchTo_);
     if (search.vanishes) add("Die Funktionen sind im ganzen Intervall gleich.");
     // Above the points, where it is seen before a long list.
     if (const std::string missing = base::mayBeMissing("Schnittpunkte", search); !missing.empty()) add(missing);
@@ -161,6 +184,8 @@ class Evaluation {
   const EvaluationRequest& request_;
   double searchFrom_ = 0, searchTo_ = 0;
   platform::Lines lines_;
+  std::map<std::tuple<std::string, double, double>, base::RangeSearch> searches_;
+  bool stopped_ = false;
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "topics/analysis/curve_sketching/functions_page.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/dialogs.h"
+#include "platform/format.h"
 #include "terms/term_state.h"
 #include "topics/analysis/curve_sketching/curve_sketching_window.h"
 #include "topics/analysis/curve_sketching/function_evaluation.h"
@@ -23,6 +25,7 @@ FunctionsPage::FunctionsPage(base::PageWindow& window)
   onEnter = [this] { P13.B1C(); };
   P13.setDrawingDefault();
   resultText = [this] { return LB7.items(); };
+  stopComputation = [this] { return run_.stop(); };
   P13.onDrawn = [this] {
     if (kategorie_ == 1) liste();
   };
@@ -36,10 +39,16 @@ FunctionsPage::FunctionsPage(base::PageWindow& window)
 }
 
 void FunctionsPage::D8C() {
+  if (run_.stop()) return;
+  LB7.clear();  // a refused entry leaves no evaluation of the last one
   EvaluationRequest request{.from = fieldNumber(E21, "Intervallanfang"),
                             .to = fieldNumber(E22, "Intervallende"),
                             .fromText = E21.text(),
-                            .toText = E22.text()};
+                            .toText = E22.text(),
+                            .keepGoing = [this](double done) {
+                              LB7.setItems({fmt::format("Die Auswertung läuft: {} %", std::lround(done * 100))});
+                              return run_.poll();
+                            }};
   P13.useParameters();
   for (int k = 1; k <= 3; ++k) {
     request.functions[k - 1] = terms::termspeicher.terme[k] = P13.field(k).text();
@@ -49,7 +58,9 @@ void FunctionsPage::D8C() {
     base::fehlermeldung(2);
     return;
   }
-  LB7.setItems(evaluateFunctions(request));
+  platform::Lines lines;
+  run_.run([&] { lines = evaluateFunctions(request); });
+  LB7.setItems(std::move(lines));
 }
 
 void FunctionsPage::TC1C() {

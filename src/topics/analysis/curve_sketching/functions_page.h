@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/page_window.h"
+#include "base/stoppable_run.h"
 #include "platform/ui/controls.h"
 #include "topics/analysis/curve_sketching/drawing_options.h"
 #include "topics/analysis/curve_sketching/function_equations.h"
@@ -41,6 +42,8 @@ class FunctionsPage : public base::Page {
   ui::Edit E22{interval_, "bis", "10", {}, ui::width(70)};
   ui::Button D8{interval_, "Berechnung", [this] { D8C(); }};
   ui::ListBox LB7{P4, ui::name("Auswertung")};
+  /// The evaluation, which its button, Esc and closing stop; its progress stands in the list.
+  base::StoppableRun run_{D8, "Stopp"};
 };
 
 }  // namespace topics::analysis

@@ -19,6 +19,7 @@ NewtonRoots newtonRoots(const NewtonFunction& function, double xmin, double xmax
   const base::RangeSearch search = base::searchRange(function.text, xmin, xmax, {.keepGoing = keepGoing});
   NewtonRoots found{base::rootsOf(search)};
   found.missing = base::mayBeMissing("Nullstellen", search);
+  found.vanishes = search.vanishes;
   std::vector<double>& roots = found.roots;
   found.count = roots.size();
   if (roots.size() > kMaxRoots) roots.resize(kMaxRoots);

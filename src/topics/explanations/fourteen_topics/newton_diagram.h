@@ -28,6 +28,7 @@ struct NewtonFunction {
 struct NewtonRoots : base::FoundRoots {
   std::size_t count = 0;  ///< of all that were proven, also beyond 200
   std::string missing;  ///< "Möglicherweise fehlen Nullstellen …", naming where; empty when every place was decided
+  bool vanishes = false;  ///< f is 0 all over the range, as SIN(X)^2+COS(X)^2-1: no single roots are meant
 };
 NewtonRoots newtonRoots(const NewtonFunction& function, double xmin, double xmax,
                         const std::function<bool(double done)>& keepGoing = {});

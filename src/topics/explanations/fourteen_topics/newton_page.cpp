@@ -48,6 +48,7 @@ void pfeillinie(ui::Canvas& canvas, ui::Vec2 p) {
 }
 
 std::string rootText(const NewtonRoots& found) {
+  if (found.vanishes) return "f(x) = 0 für alle x des Bereichs";
   std::string text;
   for (const double r : found.roots) text += (text.empty() ? "" : "; ") + base::zahlzutext(r, 1, 6);
   if (text.empty()) text = "-";

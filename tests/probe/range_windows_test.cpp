@@ -1,0 +1,357 @@
+// Every window that lists the roots of a term over a range lists those that mathematics knows, each once and right to
+// the decimals it shows, and nothing else: with terms built to defeat a search by samples (a root beside a pole, roots
+// 10^-9 apart, a narrow dip, a minimum a hair above 0, a removable gap, an identity, roots at the ends of the range and
+// at the borders of the domain, a steep step, a fast oscillation). The sweep forks, so nothing in this program may
+// start the user interface outside a job.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/format.h"
+#include "platform/text.h"
+#include "probe/jobs.h"
+#include "probe/stage.h"
+#include "probe/subjects.h"
+#include "probe/sweep.h"
+
+namespace probe {
+namespace {
+
+/// A term as a user types it, with the decimal comma, and its roots in [-6, 6].
+struct Case {
+  std::string term;
+  std::vector<double> roots;
+  bool vanishes = false;  ///< 0 all over: no single root is meant, and the window says so
+};
+
+/// The roots of sin(10πx - 1/2) in [-6, 6]: k/10 + 1/(20π).
+std::vector<double> shiftedTenths() {
+  std::vector<double> roots;
+  for (int k = -60; k < 60; ++k) roots.push_back(k / 10.0 + 1 / (20 * std::numbers::pi));
+  return roots;
+}
+
+std::vector<Case> cases() {
+  const double ln2 = std::numbers::ln2;
+  return {
+      // The pole at 1.2345 is no root; 1/(x - 1.2345) = -100 at 1.2345 - 0.01.
+      {"1/(X-1,2345)+100", {1.2245}},
+      {"(X-2,0003)*(X-2,0013)", {2.0003, 2.0013}},
+      {"(X-1/3)*(X-1/3-1/1000000000)", {1.0 / 3, 1.0 / 3 + 1e-9}},
+      // 1 - 2·exp(-u²) = 0 at u = ±√ln 2, u = 1000·(x - 1.2345).
+      {"1-2*EXP(0-((X-1,2345)*1000)^2)", {1.2345 - std::sqrt(ln2) / 1000, 1.2345 + std::sqrt(ln2) / 1000}},
+      {"(X-1,2345)^2+0,000000000000001", {}},
+      {"(X^2-1)/(X-1)", {-1}},  // the gap at 1 is no root
+      {"(X-0,5)^3", {0.5}},
+      {"X^2-16", {-4, 4}},
+      {"SQRT(4-X^2)", {-2, 2}},
+      {"LN(X+4)", {-3}},
+      {"ARCTAN(1000*(X-1/7))", {1.0 / 7}},
+      {"SIN(X)^2+COS(X)^2-1", {}, true},
+      {"SIN(10*PI*X-1/2)", shiftedTenths()},
+  };
+}
+
+/// What a window lists for a term.
+struct Listed {
+  std::vector<double> roots;
+  bool missing = false;              ///< it says that roots may be missing
+  bool vanishes = false;             ///< it says that the term is 0 all over
+  std::optional<std::size_t> found;  ///< how many it found, where it lists only the first of them
+};
+
+/// A window as seen by this test: where it searches, how many decimals it shows, how a term is entered and searched,
+/// and how its list is read.
+struct RootWindow {
+  std::string caption;
+  double from = -4, to = 4;
+  int decimals = 6;
+  std::function<void(ui::Driver&, const std::string& term)> search;
+  std::function<Listed(const ui::Driver&)> read;
+};
+
+/// A number as the windows write it, with the decimal comma.
+std::optional<double> numberIn(std::string text) {
+  text = std::string(platform::trim(text));
+  std::replace(text.begin(), text.end(), ',', '.');
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-')) return std::nullopt;
+  try {
+    return std::stod(text);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+bool says(const std::string& line, std::string_view words) { return platform::contains(line, words); }
+
+/// Reads "PREFIX number" lines; the others may say that roots are missing or that the term vanishes.
+Listed readLines(const std::vector<std::string>& lines, std::string_view prefix, std::string_view vanishing) {
+  Listed listed;
+  for (const std::string& line : lines) {
+    listed.missing = listed.missing || says(line, "Möglicherweise fehlen");
+    listed.vanishes = listed.vanishes || says(line, vanishing);
+    // "Nur die ersten 24 von 119 Nullstellen sind aufgeführt."
+    if (const std::size_t of = line.find(" von "); says(line, "Nur die ersten") && of != std::string::npos)
+      listed.found = std::stoul(line.substr(of + 5));
+    if (!line.starts_with(prefix)) continue;
+    if (const std::optional<double> x = numberIn(line.substr(prefix.size()))) listed.roots.push_back(*x);
+  }
+  return listed;
+}
+
+std::vector<RootWindow> windows() {
+  return {
+      {.caption = "Nullstellen einer Gleichung",
+       .search =
+           [](ui::Driver& driver, const std::string& term) {
+             driver.set("linke Seite", term);
+             driver.set("rechte Seite", "0");
+             driver.set("Lösungen im Intervall von", "-4");
+             driver.set("bis", "4");
+             driver.click("Gleichung lösen");
+           },
+       .read =
+           [](const ui::Driver& driver) { return readLines(driver.items("Lösungen"), "X = ", "gilt für jedes X"); }},
+      {.caption = "Kurvendiskussion",
+       .decimals = 4,
+       .search =
+           [](ui::Driver& driver, const std::string& term) {
+             driver.set("Funktion y =", term);
+             driver.set("1.Ableitung y' =", "");
+             driver.set("2.Ableitung y'' =", "");
+             driver.set("Diskussion von", "-4");
+             driver.set("bis", "4");
+             driver.click("Funktionsdiskussion");
+           },
+       .read =
+           [](const ui::Driver& driver) {
+             // A zero stands right-aligned, its slope after a bar; poles, gaps and the y-intercept have a word first.
+             std::vector<std::string> zeros;
+             for (const std::string& line : driver.items("Nullstellen")) {
+               const std::string place = line.substr(0, line.find(" |"));
+               zeros.push_back(numberIn(place) ? "= " + place : line);
+             }
+             return readLines(zeros, "= ", "f(x) = 0 für alle x");
+           }},
+      {.caption = "Graphen untersuchen",
+       .from = -6,
+       .to = 6,
+       .decimals = 4,
+       .search =
+           [](ui::Driver& driver, const std::string& term) {
+             driver.set("f1", term);
+             if (driver.info("Ergebnisliste").content != "1") driver.click("Ergebnisliste");
+             driver.click("4");  // decimals
+             driver.click("Zeichnen");
+           },
+       .read =
+           [](const ui::Driver& driver) {
+             // The zeros follow their heading, each after a tab, up to the next heading.
+             const std::vector<std::string> lines = platform::split(driver.text("Ergebnisse"), '\n');
+             auto line = std::find(lines.begin(), lines.end(), "Nullstellen");
+             std::vector<std::string> zeros;
+             for (line = line == lines.end() ? line : line + 1; line != lines.end() && line->starts_with('\t'); ++line)
+               zeros.push_back(*line);
+             return readLines(zeros, "\t", "f(x) = 0 für alle x");
+           }},
+      {.caption = "Integralrechnung",
+       .search =
+           [](ui::Driver& driver, const std::string& term) {
+             driver.set("f(x)", term);
+             driver.set("g(x)", "");
+             driver.set("von a =", "-4");
+             driver.set("bis b =", "4");
+             driver.click("Stammfunktionen");
+           },
+       .read =
+           [](const ui::Driver& driver) {
+             std::vector<std::string> lines = driver.items("Grenze a");
+             if (driver.has("Schnittpunkte unvollständig")) lines.push_back(driver.text("Schnittpunkte unvollständig"));
+             return readLines(lines, "x= ", "für alle x des Bereichs");
+           }},
+      {.caption = "Newton-Iterationsdiagramm",
+       .search =
+           [](ui::Driver& driver, const std::string& term) {
+             driver.set("Funktion", term);
+             driver.click("Auswertung");
+           },
+       .read =
+           [](const ui::Driver& driver) {
+             // The roots stand in one line, "; " between them, below what is to be said of them.
+             std::vector<std::string> lines;
+             for (const std::string& line : platform::split(driver.text("Nullstellen"), '\n')) {
+               if (!numberIn(line)) lines.push_back(line);
+               for (const std::string& root : platform::split(line, ';'))
+                 if (numberIn(root)) lines.push_back("= " + root);
+             }
+             return readLines(lines, "= ", "f(x) = 0 für alle x");
+           }},
+      {.caption = "Funktionen zeichnen und auswerten",
+       .decimals = 3,
+       .search =
+           [](ui::Driver& driver, const std::string& term) {
+             driver.set("Funktion 1: y =", term);
+             driver.set("Funktion 2: y =", "");
+             driver.set("Intervall von", "-4");
+             driver.set("bis", "4");
+             driver.click("Berechnung");
+           },
+       .read =
+           [](const ui::Driver& driver) {
+             // The block of f itself, before its derivatives; what is said of its extreme values is left out.
+             std::vector<std::string> zeros;
+             for (const std::string& line : driver.items("Auswertung")) {
+               if (line.starts_with("Ableitung")) break;
+               if (!says(line, "Extremstellen")) zeros.push_back(line);
+             }
+             return readLines(zeros, "Nullstelle x = ", "im ganzen Intervall 0");
+           }},
+  };
+}
+
+/// A few places in full, or how many there are.
+std::string placesText(const std::vector<double>& places) {
+  if (places.size() > 12) return fmt::format("{} places", places.size());
+  std::vector<std::string> texts;
+  for (const double x : places) texts.push_back(fmt::format("{:.12g}", x));
+  return "[" + platform::join(texts, ", ") + "]";
+}
+
+/// What is wrong with what a window lists for one case, or nothing.
+std::string wrongListing(const RootWindow& window, const Case& c, const Listed& listed) {
+  std::vector<double> expected;
+  for (const double x : c.roots) {
+    if (window.from <= x && x <= window.to) expected.push_back(x);
+  }
+  std::vector<double> shown = listed.roots;
+  std::sort(shown.begin(), shown.end());
+  const double tolerance = 0.5 * std::pow(10.0, -window.decimals) * (1 + 1e-9);
+  // Where only the first are listed, those are the smallest, and the count is of all.
+  bool right =
+      listed.found.value_or(shown.size()) == expected.size() && !listed.missing && listed.vanishes == c.vanishes;
+  if (listed.found) expected.resize(std::min(expected.size(), shown.size()));
+  for (std::size_t i = 0; right && i < shown.size(); ++i) right = std::abs(shown[i] - expected[i]) <= tolerance;
+  if (right) return {};
+  return fmt::format("{}: lists {}{}{} instead of {}{}", c.term, placesText(shown),
+                     listed.missing ? ", roots may be missing" : "", listed.vanishes ? ", vanishes" : "",
+                     placesText(expected), c.vanishes ? ", vanishes" : "");
+}
+
+TEST(RangeWindows, ListEveryRootThatMathematicsKnowsAndNothingElse) {
+  const std::vector<RootWindow> all = windows();
+  const std::vector<std::string> failures = failingJobs(
+      all.size(), [&](std::size_t index) { return all[index].caption; },
+      [&](std::size_t index) {
+        const RootWindow& window = all[index];
+        auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
+        stage.driver.setPatience({});
+        findSubject(window.caption).open(stage);
+        stage.driver.finish();
+        std::vector<std::string> wrong;
+        for (const Case& c : cases()) {
+          feedWatchdog(kWatchdogSeconds);
+          window.search(stage.driver, c.term);
+          if (!stage.driver.messages().empty()) {
+            wrong.push_back(c.term + ": " + stage.driver.message());
+            stage.driver.click("OK");
+            continue;
+          }
+          if (std::string fault = wrongListing(window, c, window.read(stage.driver)); !fault.empty())
+            wrong.push_back(std::move(fault));
+        }
+        if (!wrong.empty()) throw std::runtime_error(platform::join(wrong, "; "));
+      },
+      kWatchdogSeconds);
+  EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
+}
+
+/// A term in X and where its values go for x → +∞ and x → -∞, as the windows write it ("" where it has no values far
+/// out); from mathematics.
+struct Limit {
+  std::string term;
+  std::string plus;
+  std::string minus;
+};
+
+const Limit kLimits[] = {
+    {"1000/X", "0", "0"},        {"LN(X)/X^0,01", "0", ""},     {"1-X^(-0,05)", "1", ""},
+    {"1+1/SQRT(X)", "1", ""},    {"(X+1000)/X", "1", "1"},      {"SIN(X)", "unbestimmt", "unbestimmt"},
+    {"X^3/(X^2-1)", "+∞", "-∞"}, {"(1+1/X)^X", "2,72", "2,72"},  // e
+    {"EXP(0-X)", "0", "+∞"},     {"2^X/X^10", "+∞", "0"},       {"SQRT(X^2+X)-X", "0,5", "+∞"},
+};
+
+/// The term with K in place of the variable X, for a sequence.
+std::string inK(std::string term) {
+  for (std::size_t i = 0; i < term.size(); ++i) {
+    const bool inWord = (i > 0 && std::isalpha(static_cast<unsigned char>(term[i - 1]))) ||
+                        (i + 1 < term.size() && std::isalpha(static_cast<unsigned char>(term[i + 1])));
+    if (term[i] == 'X' && !inWord) term[i] = 'K';
+  }
+  return term;
+}
+
+/// The text after `heading` in `text`, up to the next "; ", or "" where it is not there.
+std::string after(const std::string& text, const std::string& heading) {
+  const std::size_t at = text.find(heading);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + heading.size();
+  return text.substr(from, text.find("; ", from) - from);
+}
+
+TEST(RangeWindows, LimitsAtInfinityAreThoseOfMathematics) {
+  const std::vector<std::string> captions = {"Kurvendiskussion", "Grenzwertbestimmung von Zahlenfolgen"};
+  const std::vector<std::string> failures = failingJobs(
+      captions.size(), [&](std::size_t index) { return captions[index]; },
+      [&](std::size_t index) {
+        auto& stage = *new Stage;  // lives until its process ends, whatever state a fault leaves
+        ui::Driver& driver = stage.driver;
+        driver.setPatience({});
+        findSubject(captions[index]).open(stage);
+        driver.finish();
+        const bool sequence = index == 1;
+        std::vector<std::string> wrong;
+        for (const Limit& limit : kLimits) {
+          feedWatchdog(kWatchdogSeconds);
+          std::string plus, minus;
+          if (sequence) {
+            driver.set("A(K) =", inK(limit.term));
+            driver.click("Berechnung");
+            // The limit of A(K) stands in the label after the one that names it.
+            const std::vector<ui::ControlInfo> controls = driver.controls();
+            const auto name = std::find_if(controls.begin(), controls.end(), [](const ui::ControlInfo& control) {
+              return control.kind == ui::ControlKind::Label && control.caption == "A(K)";
+            });
+            plus = name != controls.end() && name + 1 != controls.end() ? name[1].caption : "";
+          } else {
+            driver.set("Funktion y =", limit.term);
+            driver.set("1.Ableitung y' =", "");
+            driver.set("2.Ableitung y'' =", "");
+            driver.click("Funktionsdiskussion");
+            const std::string properties = driver.text("Eigenschaften");
+            plus = after(properties, "Grenzwert für x → +∞: ");
+            minus = after(properties, "Grenzwert für x → -∞: ");
+          }
+          if (!driver.messages().empty()) {
+            wrong.push_back(limit.term + ": " + driver.message());
+            driver.click("OK");
+          } else if (plus != limit.plus || (!sequence && minus != limit.minus)) {
+            wrong.push_back(
+                fmt::format("{}: {} and {} instead of {} and {}", limit.term, plus, minus, limit.plus, limit.minus));
+          }
+        }
+        if (!wrong.empty()) throw std::runtime_error(platform::join(wrong, "; "));
+      },
+      kWatchdogSeconds);
+  EXPECT_THAT(failures, testing::IsEmpty()) << platform::join(failures, "\n");
+}
+
+}  // namespace
+}  // namespace probe

@@ -8,8 +8,14 @@
 
 namespace {
 
+/// The time of a search, and what it found: its roots, how many enclosures each cost, and whether it decided all.
 void search(benchmark::State& state, const std::string& term, double from, double to) {
-  for (auto _ : state) benchmark::DoNotOptimize(base::searchRange(term, from, to));
+  base::RangeSearch found;
+  for (auto _ : state) benchmark::DoNotOptimize(found = base::searchRange(term, from, to));
+  const std::size_t roots = found.roots().size();
+  state.counters["roots"] = static_cast<double>(roots);
+  state.counters["enclosuresPerRoot"] = roots == 0 ? 0 : static_cast<double>(found.enclosures) / roots;
+  state.counters["complete"] = found.complete;
 }
 
 // A pupil's term on the usual range: its roots, pole and domain.
@@ -24,6 +30,14 @@ BENCHMARK_CAPTURE(search, twoThousandSolutions, std::string("COS(10*PI*X)-0.5"),
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, narrowDip, std::string("1-2*EXP(0-((X-1.2345)*1000)^2)"), -100, 100)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, dipSlope, terms::ableitung("1-2*EXP(0-((X-1.2345)*1000)^2)"), -7, 7)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, dipCurvature, terms::ableitung(terms::ableitung("1-2*EXP(0-((X-1.2345)*1000)^2)")), -7, 7)
+    ->Unit(benchmark::kMillisecond);
+// Thousands of roots and more: all within the budget, or the rest named.
+BENCHMARK_CAPTURE(search, sixThousandRoots, std::string("SIN(100*X)"), -100, 100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, sixtyThousandRoots, std::string("SIN(100000*X)"), -1, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, tangentFarOut, std::string("TAN(X)"), -1e6, 1e6)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, wideRange, std::string("X^3-3*X-1"), -1e9, 1e9)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, undecidable, std::string("SIN(X)"), -1e15, 1e15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, minimumAboveZero, std::string("(X-1.2345)^2+0.000000000000001"), -100, 100)

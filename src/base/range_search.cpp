@@ -1,6 +1,7 @@
 #include "base/range_search.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <queue>
 #include <random>
+#include <unordered_map>
 
 #include "base/number_text.h"
 #include "terms/enclosure.h"
@@ -53,6 +55,8 @@ constexpr double kVanishingBound = 0x1p-400;
 /// the enclosures there suffer from cancellations, as near a removable gap, and its ends decide it as one place.
 constexpr double kClusterShare = 0x1p-14;
 constexpr int kCrowd = 128;
+/// Newton steps stop within so many doubles of a root; halvings finish.
+constexpr double kNewtonFinish = 8;
 /// Enough halvings to come from the finest width down to neighbouring doubles.
 constexpr int kHalvingsToTheDoubles = 12;
 /// Beside a pole the values exceed those where it was first seen so many times.
@@ -159,6 +163,13 @@ class EnclosedSearch {
     return pure_->derivativeOver(lo, hi, static_cast<int>(order), precision);
   }
 
+  /// f', …, f^(highest) over [lo, hi] from one Taylor series: element k is f^(k) (element 0 is f without the
+  /// language's limits).
+  std::vector<Enclosure> derivatives(double lo, double hi, std::size_t highest = kHighestDerivative) {
+    ++spent_;
+    return pure_->derivativesOver(lo, hi, static_cast<int>(highest));
+  }
+
   bool mayGoOn() {
     if (!options_.keepGoing) return true;
     const auto now = std::chrono::steady_clock::now();
@@ -183,12 +194,13 @@ class EnclosedSearch {
       return undecided_.push_back({i.lo, i.hi});
     }
     if (f.defined == Defined::Nowhere) return decided(i);
-    if (!(f.regular() && f.excludesZero())) f = tightened(0, i, f);
+    Taylor taylor{i};
+    if (!(f.regular() && f.excludesZero())) f = tightened(0, taylor, f);
     if (f.defined == Defined::Everywhere) anyDefined_ = true;
     if (f.defined == Defined::Everywhere && (vanishing_ || f.excludesZero())) return decided(i);
     // f is 0 on the whole interval, as INT(X) on [0, 1): no single roots there.
     if (f.defined == Defined::Everywhere && f.lower == 0 && f.upper == 0) return decided(i);
-    if (f.regular() && isolated(i)) return decided(i);
+    if (f.regular() && isolated(taylor)) return decided(i);
     const double width = widthOf(i.lo, i.hi) * 2;
     if (width <= finestAt(i.lo, i.hi)) return finest(i, f);
     const double cluster = clusterAt(i.lo, i.hi);
@@ -202,18 +214,37 @@ class EnclosedSearch {
     queue.push({mid, i.hi});
   }
 
+  /// The derivatives of f over an interval and at its middle, each computed once, when first asked for.
+  struct Taylor {
+    Interval i;
+    std::vector<Enclosure> over{}, atMiddle{};
+  };
+
+  const Enclosure& derivativeOver(Taylor& t, std::size_t order) {
+    if (t.over.empty()) t.over = derivatives(t.i.lo, t.i.hi);
+    return t.over[order];
+  }
+
+  /// f^(order) at the middle of the interval: f as the language reads it, its derivatives from the series.
+  Enclosure atMiddle(Taylor& t, std::size_t order) {
+    const double m = middle(t.i.lo, t.i.hi);
+    if (order == 0) return enclose(0, m, m);
+    if (t.atMiddle.empty()) t.atMiddle = derivatives(m, m);
+    return t.atMiddle[order];
+  }
+
   /// The mean-value form f(m) + f'(i)·(i - m), which escapes the cancellations that widen a direct enclosure, as
   /// near a removable gap: there it may prove f defined and keep 0 out.
-  Enclosure tightened(std::size_t order, const Interval& i, const Enclosure& direct) {
+  Enclosure tightened(std::size_t order, Taylor& t, const Enclosure& direct) {
     if (order + 1 >= kOrders || !direct.continuous) return direct;
     if (direct.defined != Defined::Everywhere && !direct.limitOnly) return direct;
-    const double m = middle(i.lo, i.hi);
-    const Enclosure centre = enclose(order, m, m);
+    const Enclosure centre = atMiddle(t, order);
     if (centre.defined != Defined::Everywhere || !centre.bounded()) return direct;
-    const Enclosure slope = enclose(order + 1, i.lo, i.hi);
+    const Enclosure& slope = derivativeOver(t, order + 1);
     if (!slope.regular()) return direct;
     const double up = std::numeric_limits<double>::infinity();
-    const double radius = std::nextafter(std::max(i.hi - m, m - i.lo), up);
+    const double m = middle(t.i.lo, t.i.hi);
+    const double radius = std::nextafter(std::max(t.i.hi - m, m - t.i.lo), up);
     const double reach = std::nextafter(std::max(-slope.lower, slope.upper) * radius, up);
     Enclosure e = direct;
     e.lower = std::nextafter(centre.lower - reach, -up);
@@ -228,13 +259,13 @@ class EnclosedSearch {
   }
 
   /// Decides a regular interval by the first derivative that excludes 0 there, if one does.
-  bool isolated(const Interval& i) {
+  bool isolated(Taylor& t) {
     for (std::size_t k = 1; k < kOrders; ++k) {
-      Enclosure d = enclose(k, i.lo, i.hi);
-      if (!(d.regular() && d.excludesZero())) d = tightened(k, i, d);
+      Enclosure d = derivativeOver(t, k);
+      if (!(d.regular() && d.excludesZero())) d = tightened(k, t, d);
       if (!d.regular()) return false;
       if (d.excludesZero()) {
-        isolate(i, k);
+        isolate(t.i, k);
         return true;
       }
     }
@@ -243,13 +274,16 @@ class EnclosedSearch {
 
   /// f^(k) keeps its sign on i: the roots of f^(k-1), then of f^(k-2) between them, down to those of f.
   void isolate(const Interval& i, std::size_t k) {
-    std::vector<Bracket> marks;
+    std::vector<Bracket> marks, ofDerivatives;
     for (std::size_t j = k; j-- > 0;) {
       std::vector<Bracket> found;
+      std::vector<int> signs;
       const auto piece = [&](double u, double v) {
         if (!(u < v)) return;
         const int su = signAt(j, u), sv = signAt(j, v);
-        if (su * sv < 0) found.push_back(refined(j, u, v, su));
+        if (su * sv >= 0) return;
+        found.push_back(refined(j, u, v, su));
+        signs.push_back(su);
       };
       double start = i.lo;
       for (const Bracket& m : marks) {
@@ -257,10 +291,20 @@ class EnclosedSearch {
         start = m.hi;
       }
       piece(start, i.hi);
+      for (std::size_t n = 0; n < found.size(); ++n) {
+        if (j > 0) {
+          ofDerivatives.push_back(found[n]);
+        } else if (k == 1) {
+          addSimpleRoot(found[n], signs[n]);  // f' keeps its sign
+        } else {
+          addRoot(found[n]);
+        }
+      }
       marks.insert(marks.end(), found.begin(), found.end());
       std::sort(marks.begin(), marks.end(), [](const Bracket& p, const Bracket& q) { return p.lo < q.lo; });
     }
-    for (const Bracket& m : marks) {
+    // Where a derivative vanishes, f may touch 0.
+    for (const Bracket& m : ofDerivatives) {
       if (holdsZero(0, m)) addRoot(m);
     }
     for (const double end : {i.lo, i.hi}) {
@@ -270,11 +314,18 @@ class EnclosedSearch {
 
   /// The sign of f^(order) at x, or 0 where its enclosure holds 0 even at the higher precision.
   int signAt(std::size_t order, double x) {
+    auto& known = signs_[order];
+    if (const auto found = known.find(x); found != known.end()) return found->second;
+    int sign = 0;
     for (const long precision : {kPrecision, kSharpPrecision}) {
       const Enclosure e = enclose(order, x, x, precision);
-      if (e.defined == Defined::Everywhere && e.excludesZero()) return e.lower > 0 ? 1 : -1;
+      if (e.defined == Defined::Everywhere && e.excludesZero()) {
+        sign = e.lower > 0 ? 1 : -1;
+        break;
+      }
     }
-    return 0;
+    known.emplace(x, sign);
+    return sign;
   }
 
   bool holdsZero(std::size_t order, const Bracket& b) {
@@ -282,15 +333,67 @@ class EnclosedSearch {
     return e.defined != Defined::Nowhere && !e.excludesZero();
   }
 
-  /// Halves [u, v], where f^(order) is monotone and changes its sign, down to two neighbouring doubles.
+  /// Narrows [u, v], where f^(order) is monotone and changes its sign, down to two neighbouring doubles. An interval
+  /// Newton step m - g(m)/g'([u, v]) for g = f^(order) holds every root of g in [u, v] where g' excludes 0; it meets
+  /// the half that the sign at m leaves. Where it did not shrink the bracket well, the next step only halves it.
   Bracket refined(std::size_t order, double u, double v, int signAtU) {
+    bool newton = true;
     while (true) {
       const double m = middle(u, v);
       if (m <= u || m >= v) return {u, v};
-      const int s = signAt(order, m);
-      if (s == 0) return {m, m};
-      (s == signAtU ? u : v) = m;
+      const bool far = v - u > kNewtonFinish * spacingAt(std::max(std::abs(u), std::abs(v)));
+      const Enclosure value = valueAt(order, m);
+      const int s = provenSign(value);
+      if (s == 0 && !(newton && far)) return {m, m};
+      Bracket next{u, v};
+      if (s != 0) (s == signAtU ? next.lo : next.hi) = m;
+      const bool tried = newton && far;
+      if (tried) {
+        if (const std::optional<Bracket> step = newtonStep(order, u, v, m, value)) {
+          next = {std::max(next.lo, step->lo), std::min(next.hi, step->hi)};
+          if (next.lo > next.hi) next = {m, m};
+        }
+      }
+      if (s == 0 && next.lo == u && next.hi == v) return {m, m};
+      newton = !tried || next.hi - next.lo <= (v - u) / 4;
+      u = next.lo;
+      v = next.hi;
+      if (u == v) return {u, v};
     }
+  }
+
+  /// f^(order) at x, and its sign remembered for `signAt`.
+  Enclosure valueAt(std::size_t order, double x) {
+    const Enclosure e = enclose(order, x, x);
+    if (e.defined == Defined::Everywhere && e.excludesZero()) signs_[order].emplace(x, e.lower > 0 ? 1 : -1);
+    return e;
+  }
+
+  /// The sign of an enclosure at a point, 0 where it holds 0 or is not defined.
+  static int provenSign(const Enclosure& e) {
+    if (e.defined != Defined::Everywhere || !e.excludesZero()) return 0;
+    return e.lower > 0 ? 1 : -1;
+  }
+
+  /// The interval Newton step m - value/g'([u, v]), as a bracket of doubles rounded outwards.
+  std::optional<Bracket> newtonStep(std::size_t order, double u, double v, double m, const Enclosure& value) {
+    if (value.defined != Defined::Everywhere || !value.bounded()) return std::nullopt;
+    const Enclosure slope = derivatives(u, v, order + 1)[order + 1];
+    if (!slope.regular() || !slope.excludesZero()) return std::nullopt;
+    const double quotients[] = {value.lower / slope.lower, value.lower / slope.upper, value.upper / slope.lower,
+                                value.upper / slope.upper};
+    const auto [least, most] = std::minmax_element(std::begin(quotients), std::end(quotients));
+    // Each quotient and the difference lose at most half a unit.
+    const double lo = std::nextafter(std::nextafter(m - std::nextafter(*most, kInfinity), -kInfinity), -kInfinity);
+    const double hi = std::nextafter(std::nextafter(m - std::nextafter(*least, -kInfinity), kInfinity), kInfinity);
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return std::nullopt;
+    return Bracket{lo, hi};
+  }
+
+  /// A root of f where f' keeps its sign: simple, rising where f is negative left of it.
+  void addSimpleRoot(const Bracket& b, int signLeft) {
+    if (vanishing_) return;
+    found_.push_back({.x = nearerToZero(b), .kind = Place::Root, .signChange = true, .rising = signLeft < 0});
   }
 
   /// A root of f in the bracket: its multiplicity is the number of derivatives, from f on, that hold 0 there.
@@ -312,12 +415,21 @@ class EnclosedSearch {
                       .multiplicity = multiplicity});
   }
 
-  /// Of two neighbouring doubles, the one where f is nearer to 0.
+  /// Of two neighbouring doubles, the one where f is nearer to 0: at the higher precision only where the usual one
+  /// cannot tell.
   double nearerToZero(const Bracket& b) {
     if (b.lo == b.hi) return b.lo;
-    const double lo = std::abs(valueOf(enclose(0, b.lo, b.lo, kSharpPrecision)));
-    const double hi = std::abs(valueOf(enclose(0, b.hi, b.hi, kSharpPrecision)));
-    return hi < lo ? b.hi : b.lo;
+    for (const long precision : {kPrecision, kSharpPrecision}) {
+      const Enclosure lo = enclose(0, b.lo, b.lo, precision), hi = enclose(0, b.hi, b.hi, precision);
+      const double loLeast = std::min(std::abs(lo.lower), std::abs(lo.upper)),
+                   loMost = std::max(std::abs(lo.lower), std::abs(lo.upper)),
+                   hiLeast = std::min(std::abs(hi.lower), std::abs(hi.upper)),
+                   hiMost = std::max(std::abs(hi.lower), std::abs(hi.upper));
+      if (hiMost < loLeast) return b.hi;
+      if (loMost < hiLeast) return b.lo;
+      if (precision == kSharpPrecision) return std::abs(valueOf(hi)) < std::abs(valueOf(lo)) ? b.hi : b.lo;
+    }
+    return b.lo;
   }
 
   /// The width below which an interval is not split: a share of the size of its places, or near 0 of a small share
@@ -745,6 +857,7 @@ class EnclosedSearch {
     result.gaps = gaps_;
     result.anyDefined = anyDefined_ || !result.found.empty();
     result.vanishes = vanishing_;
+    result.enclosures = spent_;
     result.unsupported = unsupported_;
     result.stopped = stopped_;
     if (!stopped_) result.undecided = merged(undecided_, kClusterShare * widthOf(a_, b_) * 2);
@@ -789,6 +902,8 @@ class EnclosedSearch {
   std::vector<double> gaps_;
   std::vector<Stretch> undecided_;
   std::vector<Border> borders_;
+  /// The signs of f and its derivatives at the places already asked.
+  std::array<std::unordered_map<double, int>, kOrders> signs_;
   std::map<double, std::pair<int, int>> exactZeros_;  ///< the signs left and right of each
 };
 

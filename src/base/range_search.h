@@ -59,6 +59,8 @@ struct RangeSearch {
   /// Single places where the function has no value but is bounded on both sides, as (X²-1)/(X-1) at 1: neither
   /// roots nor poles, ascending.
   std::vector<double> gaps;
+  /// How many enclosures the search computed: its cost, which the benchmarks report.
+  std::size_t enclosures = 0;
 
   /// The places of the roots, ascending.
   std::vector<double> roots() const;

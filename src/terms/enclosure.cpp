@@ -286,6 +286,20 @@ void monotone(Ball& a, Context& c, F f) {
   arb_union(a, lo, hi, c.precision);
 }
 
+/// e^a, from the ends of a wide ball: Arb's own keeps a midpoint and a radius, whose lower end falls below 0 once
+/// the ball is wider than ln 2.
+void exponentialOf(Ball& a, slong precision) {
+  if (!arb_is_finite(a) || mag_cmp_2exp_si(arb_radref(static_cast<arb_ptr>(a)), -4) <= 0) {
+    return arb_exp(a, a, precision);
+  }
+  Ball lo, hi;
+  arb_get_lbound_arf(arb_midref(static_cast<arb_ptr>(lo)), a, precision);
+  arb_get_ubound_arf(arb_midref(static_cast<arb_ptr>(hi)), a, precision);
+  arb_exp(lo, lo, precision);
+  arb_exp(hi, hi, precision);
+  arb_union(a, lo, hi, precision);
+}
+
 // Functions of the language over balls. Each mirrors its keyword in keywords.cpp.
 
 void square(Ball& a, Context& c) {
@@ -369,7 +383,7 @@ void signOf(Ball& a, Context& c) {
   arb_sgn(a, a);
 }
 
-void exponential(Ball& a, Context& c) { arb_exp(a, a, c.precision); }
+void exponential(Ball& a, Context& c) { exponentialOf(a, c.precision); }
 
 void hyperbolicCosine(Ball& a, Context& c) {
   if (!c.pure && replaceWhere(a, c, magnitudeAtLeast(a, 50), kOutOfDomain, 0)) return;
@@ -490,7 +504,7 @@ void normalDensity(Ball& a, Context& c) {
   arb_sqr(a, a, c.precision);
   arb_mul_2exp_si(a, a, -1);
   arb_neg(a, a);
-  arb_exp(a, a, c.precision);
+  exponentialOf(a, c.precision);
   Ball root(2.506628274631);
   arb_div(a, a, root, c.precision);
   joinWhere(a, c, far, 0, true);
@@ -502,7 +516,7 @@ void gaussBell(Ball& a, Context& c) {
   arb_sqr(a, a, c.precision);
   arb_mul_2exp_si(a, a, -1);
   arb_neg(a, a);
-  arb_exp(a, a, c.precision);
+  exponentialOf(a, c.precision);
 }
 
 /// Bagby's approximation of the normal distribution, the language's own formula. It is continuous at 0, where the
@@ -1050,31 +1064,112 @@ void combineBalls(Code code, Ball& a, const Ball& b, Context& c) {
   }
 }
 
-/// A truncated Taylor series f(x + t) = c0 + c1·t + c2·t² + … over a ball of x, which Arb owns.
+/// A truncated Taylor series f(x + t) = c0 + c1·t + c2·t² + … over a ball of x, which Arb owns: a plain part h(t)
+/// and a part scaled by e^L, h(t) + e^L·s(t). The scale keeps the sign of terms such as x·e^(-10^6·x²) over a wide
+/// interval, whose values span more orders of magnitude than the midpoint of a ball can tell from 0. Sums, products
+/// and quotients keep it; every other step takes the series as one plain part (`plain`).
 class Series {
  public:
-  Series() { arb_poly_init(p_); }
-  Series(const Series& other) : Series() { arb_poly_set(p_, other.p_); }
+  Series() {
+    arb_poly_init(p_);
+    arb_poly_init(scaled_);
+  }
+  Series(const Series& other) : Series() { *this = other; }
   Series& operator=(const Series& other) {
     arb_poly_set(p_, other.p_);
+    arb_poly_set(scaled_, other.scaled_);
+    logScale_ = other.logScale_;
     return *this;
   }
-  ~Series() { arb_poly_clear(p_); }
+  ~Series() {
+    arb_poly_clear(p_);
+    arb_poly_clear(scaled_);
+  }
+  /// The plain part.
   operator arb_poly_struct*() { return p_; }
   operator const arb_poly_struct*() const { return p_; }
 
-  slong length() const { return arb_poly_length(p_); }
+  slong length() const { return std::max(arb_poly_length(p_), arb_poly_length(scaled_)); }
+  bool scaled() const { return arb_poly_length(scaled_) > 0; }
+  bool hasPlainPart() const { return arb_poly_length(p_) > 0; }
+  arb_poly_struct* scaledPart() { return scaled_; }
+  const arb_poly_struct* scaledPart() const { return scaled_; }
+  const Ball& logScale() const { return logScale_; }
+  /// The scale of `other`, before its scaled part is added.
+  void takeScaleOf(const Series& other) { logScale_ = other.logScale_; }
 
-  /// The constant term, the value at x.
-  Ball value() const {
-    Ball v;
-    arb_poly_get_coeff_arb(v, p_, 0);
+  /// e^logScale·s, with no plain part.
+  void setScaled(const Ball& logScale, const arb_poly_struct* s) {
+    arb_poly_zero(p_);
+    arb_poly_set(scaled_, s);
+    logScale_ = logScale;
+  }
+
+  /// The coefficient of t^k as one ball.
+  Ball coefficient(slong k, slong precision) const {
+    Ball v, s;
+    arb_poly_get_coeff_arb(v, p_, k);
+    if (!scaled()) return v;
+    arb_poly_get_coeff_arb(s, scaled_, k);
+    Ball e = logScale_;
+    exponentialOf(e, precision);
+    arb_addmul(v, e, s, precision);
     return v;
   }
 
+  /// The constant term, the value at x.
+  Ball value(slong precision = 64) const { return coefficient(0, precision); }
+
+  /// Moves the scaled part into the plain one.
+  void plain(slong precision) {
+    if (!scaled()) return;
+    Ball e = logScale_;
+    exponentialOf(e, precision);
+    arb_poly_scalar_mul(scaled_, scaled_, e, precision);
+    arb_poly_add(p_, p_, scaled_, precision);
+    arb_poly_zero(scaled_);
+  }
+
+  void negate() {
+    arb_poly_neg(p_, p_);
+    arb_poly_neg(scaled_, scaled_);
+  }
+
  private:
-  arb_poly_t p_;
+  arb_poly_t p_, scaled_;
+  Ball logScale_;
 };
+
+/// a ± b, with the scale they share.
+void addSeries(Series& a, const Series& b, bool subtract, slong precision) {
+  if (a.scaled() && b.scaled() && !arb_equal(a.logScale(), b.logScale())) {
+    Series plainB = b;
+    plainB.plain(precision);
+    return addSeries(a, plainB, subtract, precision);
+  }
+  const auto combine = subtract ? arb_poly_sub : arb_poly_add;
+  combine(a, a, b, precision);
+  if (!b.scaled()) return;
+  if (!a.scaled()) a.takeScaleOf(b);
+  combine(a.scaledPart(), a.scaledPart(), b.scaledPart(), precision);
+}
+
+/// a·b, with the scale of the one that has one.
+void multiplySeries(Series& a, const Series& b, slong length, slong precision) {
+  if (a.scaled() && b.scaled()) {
+    Series plainB = b;
+    plainB.plain(precision);
+    return multiplySeries(a, plainB, length, precision);
+  }
+  if (b.scaled()) {
+    Series product = b;
+    multiplySeries(product, a, length, precision);
+    a = product;
+    return;
+  }
+  if (a.scaled()) arb_poly_mullow(a.scaledPart(), a.scaledPart(), b, length, precision);
+  arb_poly_mullow(a, a, b, length, precision);
+}
 
 /// What a series evaluation carries along: it only says something where every step is smooth on the ball.
 struct SeriesContext {
@@ -1085,7 +1180,7 @@ struct SeriesContext {
 };
 
 void constantSeries(Series& s, const Ball& v) {
-  arb_poly_zero(s);
+  s = Series();
   arb_poly_set_coeff_arb(s, 0, v);
 }
 
@@ -1100,6 +1195,7 @@ void stepSeries(Series& s, SeriesContext& c, Ball value) {
 void scaleSeries(Series& s, double factor, SeriesContext& c) {
   Ball f(factor);
   arb_poly_scalar_mul(s, s, f, c.precision);
+  arb_poly_scalar_mul(s.scaledPart(), s.scaledPart(), f, c.precision);
 }
 
 void shiftSeries(Series& s, double constant, SeriesContext& c) {
@@ -1179,6 +1275,16 @@ void seriesLogarithm(Series& a, SeriesContext& c, double base) {
   arb_poly_scalar_mul(a, a, l, c.precision);
 }
 
+/// e^a as e^a(0)·e^(a - a(0)): the scale keeps its sign where a(0) spans a wide interval far below 0.
+void seriesExponential(Series& a, SeriesContext& c) {
+  Ball start;
+  arb_poly_get_coeff_arb(start, a, 0);
+  Series rest = a;
+  arb_poly_set_coeff_si(rest, 0, 0);
+  arb_poly_exp_series(rest, rest, c.length, c.precision);
+  a.setScaled(start, rest);
+}
+
 void seriesSquareRoot(Series& a, SeriesContext& c) {
   if (require(c, arb_is_positive(a.value()))) arb_poly_sqrt_series(a, a, c.length, c.precision);
 }
@@ -1197,7 +1303,7 @@ void seriesGaussBell(Series& a, SeriesContext& c, double divisor) {
   arb_poly_mullow(a, a, a, c.length, c.precision);
   arb_poly_scalar_mul_2exp_si(a, a, -1);
   arb_poly_neg(a, a);
-  arb_poly_exp_series(a, a, c.length, c.precision);
+  seriesExponential(a, c);
   if (divisor != 1) scaleSeries(a, 1 / divisor, c);
 }
 
@@ -1265,8 +1371,8 @@ const std::pair<std::string_view, SeriesApply> kSeriesKeywords[] = {
     {"WURZEL3", [](Series& a, SeriesContext& c) { seriesOddRoot(a, c, 1.0 / 3); }},
     {"W3", [](Series& a, SeriesContext& c) { seriesOddRoot(a, c, 1.0 / 3); }},
     {"W5", [](Series& a, SeriesContext& c) { seriesOddRoot(a, c, 0.2); }},
-    {"EXP", [](Series& a, SeriesContext& c) { arb_poly_exp_series(a, a, c.length, c.precision); }},
-    {"EHOCH", [](Series& a, SeriesContext& c) { arb_poly_exp_series(a, a, c.length, c.precision); }},
+    {"EXP", seriesExponential},
+    {"EHOCH", seriesExponential},
     {"LN", [](Series& a, SeriesContext& c) { seriesLogarithm(a, c, 0); }},
     {"LG", [](Series& a, SeriesContext& c) { seriesLogarithm(a, c, 10); }},
     {"LD", [](Series& a, SeriesContext& c) { seriesLogarithm(a, c, 2); }},
@@ -1438,15 +1544,31 @@ const std::array<SeriesApply, kKeywordCount>& seriesKeywords() {
   return table;
 }
 
-void combineSeries(Code code, Series& a, const Series& b, SeriesContext& c) {
+/// a/b; a quotient by e^L·s alone is e^(-L)·(a/s).
+void divideSeries(Series& a, const Series& b, SeriesContext& c) {
+  const slong prec = c.precision;
+  if (b.scaled() && !b.hasPlainPart() && !a.scaled()) {
+    Ball start;
+    arb_poly_get_coeff_arb(start, b.scaledPart(), 0);
+    if (!require(c, !arb_contains_zero(start))) return;
+    Series quotient;
+    arb_poly_div_series(quotient, a, b.scaledPart(), c.length, prec);
+    Ball inverse = b.logScale();
+    arb_neg(inverse, inverse);
+    a.setScaled(inverse, quotient);
+    return;
+  }
+  Series divisor = b;
+  divisor.plain(prec);
+  if (!require(c, !arb_contains_zero(divisor.value()))) return;
+  arb_poly_div_series(a, a, divisor, c.length, prec);
+  if (a.scaled()) arb_poly_div_series(a.scaledPart(), a.scaledPart(), divisor, c.length, prec);
+}
+
+/// An operator of plain series.
+void combinePlainSeries(Code code, Series& a, const Series& b, SeriesContext& c) {
   const slong prec = c.precision;
   switch (code) {
-    case Code::kAdd: return arb_poly_add(a, a, b, prec);
-    case Code::kSubtract: return arb_poly_sub(a, a, b, prec);
-    case Code::kMultiply: return arb_poly_mullow(a, a, b, c.length, prec);
-    case Code::kDivide:
-      if (require(c, !arb_contains_zero(b.value()))) arb_poly_div_series(a, a, b, c.length, prec);
-      return;
     case Code::kPower: return powerSeries(a, b, c);
     case Code::kRoot: {
       Series exponent = b;
@@ -1478,6 +1600,21 @@ void combineSeries(Code code, Series& a, const Series& b, SeriesContext& c) {
   }
 }
 
+void combineSeries(Code code, Series& a, const Series& b, SeriesContext& c) {
+  switch (code) {
+    case Code::kAdd: return addSeries(a, b, false, c.precision);
+    case Code::kSubtract: return addSeries(a, b, true, c.precision);
+    case Code::kMultiply: return multiplySeries(a, b, c.length, c.precision);
+    case Code::kDivide: return divideSeries(a, b, c);
+    default: {
+      Series plainB = b;
+      plainB.plain(c.precision);
+      a.plain(c.precision);
+      return combinePlainSeries(code, a, plainB, c);
+    }
+  }
+}
+
 /// The statuses that the end of an evaluation gives, as bits 1 << status: a value beyond the limit is clamped.
 std::uint8_t finalStatuses(const Context& c, const Ball& value) {
   const Tri tooLarge = !arb_is_finite(value) ? Tri::Maybe : c.pure ? Tri::Never : magnitudeAbove(value, kTooLarge);
@@ -1490,6 +1627,37 @@ std::uint8_t finalStatuses(const Context& c, const Ball& value) {
     if (tooLarge != Tri::Never) result |= 1 << (failed ? s : kClamped);
   }
   return result;
+}
+
+/// k!·c_k of a series. Where only its scaled part has a coefficient there, the bounds come from the ends of the scale,
+/// so that its sign survives however small it is.
+Enclosure coefficientEnclosure(const Series& s, slong k, const Ball& factorial, slong precision) {
+  Enclosure e;
+  e.defined = Defined::Everywhere;
+  Ball plain, scaled;
+  arb_poly_get_coeff_arb(plain, s, k);
+  if (s.scaled()) arb_poly_get_coeff_arb(scaled, s.scaledPart(), k);
+  const bool onlyScaled = s.scaled() && arb_is_zero(plain) && arb_is_finite(s.logScale()) && arb_is_finite(scaled);
+  if (onlyScaled && !arb_contains_zero(scaled)) {
+    arb_mul(scaled, scaled, factorial, precision);
+    Ball least, most;
+    arb_get_lbound_arf(arb_midref(static_cast<arb_ptr>(least)), s.logScale(), precision);
+    arb_get_ubound_arf(arb_midref(static_cast<arb_ptr>(most)), s.logScale(), precision);
+    arb_exp(least, least, precision);
+    arb_exp(most, most, precision);
+    const bool positive = arb_is_positive(scaled);
+    arb_mul(least, least, scaled, precision);
+    arb_mul(most, most, scaled, precision);
+    e.lower = lowerOf(positive ? least : most);
+    e.upper = upperOf(positive ? most : least);
+    return e;
+  }
+  Ball coefficient = s.coefficient(k, precision);
+  arb_mul(coefficient, coefficient, factorial, precision);
+  if (!arb_is_finite(coefficient)) e.defined = Defined::Partly;
+  e.lower = lowerOf(coefficient);
+  e.upper = upperOf(coefficient);
+  return e;
 }
 
 /// The program of a term and of the slots it may call, run over balls.
@@ -1550,27 +1718,28 @@ class BallEvaluator {
   }
 
   /// The enclosure of the derivative of the given order over the ball, from the Taylor series of the term.
-  Enclosure derivative(const Ball& x, int order, slong precision) const {
+  /// The enclosures of the term without the language's limits and of its derivatives up to `highest` over the ball,
+  /// from one Taylor series of the term: element k is the k-th derivative.
+  std::vector<Enclosure> derivatives(const Ball& x, int highest, slong precision) const {
     SeriesContext c;
     c.precision = precision;
-    c.length = order + 1;
+    c.length = highest + 1;
     constantSeries(c.p, termspeicher.P);
     Series variable;
     arb_poly_set_coeff_arb(variable, 0, x);
     arb_poly_set_coeff_si(variable, 1, 1);
     Series value;
     runSeries(program_, variable, c, value, 0);
-    Enclosure e;
-    Ball coefficient, factorial;
-    arb_fac_ui(factorial, static_cast<ulong>(order), precision);
-    arb_poly_get_coeff_arb(coefficient, value, order);
-    arb_mul(coefficient, coefficient, factorial, precision);
-    e.continuous = c.smooth;
-    e.defined = c.smooth && arb_is_finite(coefficient) ? Defined::Everywhere : Defined::Partly;
-    e.limitOnly = c.smooth;
-    e.lower = lowerOf(coefficient);
-    e.upper = upperOf(coefficient);
-    return e;
+    std::vector<Enclosure> result;
+    Ball factorial(1);
+    for (int k = 0; k <= highest; ++k) {
+      if (k > 1) arb_mul_ui(factorial, factorial, static_cast<ulong>(k), precision);
+      result.push_back(coefficientEnclosure(value, k, factorial, precision));
+      result.back().continuous = c.smooth;
+      result.back().limitOnly = c.smooth;
+      if (!c.smooth) result.back().defined = Defined::Partly;
+    }
+    return result;
   }
 
   /// Runs a slot's term on the ball, with its own statuses, and reports how it ended, as `slotValue` does.
@@ -1636,9 +1805,15 @@ class BallEvaluator {
         case Code::kP: stack.push_back(c.p); break;
         case Code::kQ: stack.emplace_back(), constantSeries(stack.back(), termspeicher.Q); break;
         case Code::kR: stack.emplace_back(), constantSeries(stack.back(), termspeicher.R); break;
-        case Code::kNegate: arb_poly_neg(stack.back(), stack.back()); break;
-        case Code::kAbsolute: seriesKeywords()[*findKeyword("ABS")](stack.back(), c); break;
-        case Code::kFloor: seriesOfStep(stack.back(), c, floorOf); break;
+        case Code::kNegate: stack.back().negate(); break;
+        case Code::kAbsolute:
+          stack.back().plain(c.precision);
+          seriesKeywords()[*findKeyword("ABS")](stack.back(), c);
+          break;
+        case Code::kFloor:
+          stack.back().plain(c.precision);
+          seriesOfStep(stack.back(), c, floorOf);
+          break;
         case Code::kCall: callSeries(step.keyword, stack.back(), c, running); break;
         case Code::kUnreadable: c.smooth = false; return;
         default:
@@ -1662,6 +1837,7 @@ class BallEvaluator {
     }
     const SeriesApply apply = seriesKeywords()[keyword];
     if (!require(c, apply != nullptr)) return;
+    a.plain(c.precision);
     apply(a, c);
   }
 
@@ -1725,12 +1901,16 @@ Enclosure TermEnclosure::atWhole(double mantissa, std::int64_t exponent, long of
 }
 
 Enclosure TermEnclosure::derivativeOver(double from, double to, int order, long precision) const {
+  return derivativesOver(from, to, order, precision)[static_cast<std::size_t>(order)];
+}
+
+std::vector<Enclosure> TermEnclosure::derivativesOver(double from, double to, int highest, long precision) const {
   Ball x;
   Real lo, hi;
   arf_set_d(lo, std::min(from, to));
   arf_set_d(hi, std::max(from, to));
   arb_set_interval_arf(x, lo, hi, precision);
-  return evaluator_->balls.derivative(x, order, precision);
+  return evaluator_->balls.derivatives(x, highest, precision);
 }
 
 bool TermEnclosure::supported() const { return evaluator_->balls.supported(); }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace terms {
 
@@ -66,6 +67,9 @@ class TermEnclosure {
   /// The enclosure of the derivative of the given order, from 1 on, over [from, to], from the term's Taylor series
   /// without the language's limits. It is defined everywhere only where every step of the term is smooth there.
   Enclosure derivativeOver(double from, double to, int order, long precision = 64) const;
+  /// The term without the language's limits and its derivatives up to the order `highest` over [from, to], all from
+  /// one Taylor series, for the cost of the highest alone: element k is the k-th derivative.
+  std::vector<Enclosure> derivativesOver(double from, double to, int highest, long precision = 64) const;
 
   /// Whether every function the term calls has an enclosure.
   bool supported() const;

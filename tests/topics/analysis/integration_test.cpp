@@ -161,8 +161,11 @@ TEST(Intersections, RefineEverySignChangeAndSkipPoles) {
     EXPECT_EQ(support::wrongRoots(t, intersectionPoints(t.text, "", t.from, t.to).x, 1e-7), "");
     EXPECT_EQ(support::wrongRoots(t, intersectionPoints(t.text, "0", t.from, t.to).x, 1e-7), "");
   }
-  // More crossings than the search may decide: it says that points may be missing.
-  EXPECT_THAT(intersectionPoints("SIN(100*X)", "0", -100, 100).remark, testing::StartsWith("Möglicherweise fehlen"));
+  // 6367 crossings are found; millions are more than the search may decide, and it says that points may be missing.
+  const Intersections many = intersectionPoints("SIN(100*X)", "0", -100, 100);
+  EXPECT_EQ(many.x.size(), 6367u);
+  EXPECT_EQ(many.remark, "");
+  EXPECT_THAT(intersectionPoints("SIN(10000000*X)", "0", -1, 1).remark, testing::StartsWith("Möglicherweise fehlen"));
 }
 
 TEST(Intersections, SearchIntervalReplacesFarAndZeroBounds) {

@@ -300,6 +300,13 @@ TEST_F(AlgebraWindow, TheEquationPagesSolveAndDraw) {
     driver.set("bis", "100");
   }
 
+  // An end below the start is replaced by start + 5, and the field shows the range searched.
+  driver.set("Lösungen im Intervall von", "8");
+  driver.set("bis", "-8");
+  driver.key("Enter");
+  EXPECT_EQ(driver.text("bis"), "13");
+  EXPECT_THAT(driver.items("Lösungen"), ElementsAre("Keine Lösung gefunden"));
+
   driver.close();
   openPage(19);
   EXPECT_THAT(driver.items("Lösungen"), ElementsAre("[ -100 ; -2 ]", "[ 2 ; 100 ]"));

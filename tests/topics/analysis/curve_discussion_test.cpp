@@ -152,7 +152,8 @@ TEST_F(CurveDiscussionTest, BoundsBeyondAHundredAndEmptyIntervalsAreReplaced) {
 TEST_F(CurveDiscussionTest, WithoutDerivativesExtremaComeFromTheSamples) {
   const CurveDiscussion d = discussCurve({.f = "X^3-3*X", .derivatives = {}, .from = -3, .to = 3});
   EXPECT_THAT(d.extrema, ElementsAre("Maximum -1 [2]", "Minimum 1 [-2]"));
-  EXPECT_THAT(d.turnings, ElementsAre("Kein Eintrag"));
+  // The turning point at 0 is not searched without f' and f'', and the list does not claim that there is none.
+  EXPECT_THAT(d.turnings, ElementsAre("Ohne Ableitungen werden keine Wendepunkte gesucht."));
   // Scaled by 10^4 the same extrema, at values of 2·10^4; beside the pole of 1/X no turn is an extremum.
   EXPECT_THAT(discussCurve({.f = "10000*(X^3-3*X)", .derivatives = {}, .from = -3, .to = 3}).extrema,
               ElementsAre("Maximum -1 [20000]", "Minimum 1 [-20000]"));

@@ -23,17 +23,12 @@ std::optional<double> valueAt(const terms::Term& term, double x) {
   return value.value;
 }
 
-/// The range as the search uses it: at least 5 long.
-std::pair<double, double> scanRange(const EquationInput& input) {
-  return {input.from, input.to > input.from ? input.to : input.from + 5};
-}
-
 /// The roots, poles, jumps and ends of the domain of left - right in the range.
 base::RangeSearch search(const EquationInput& input, const SearchProgress& keepGoing) {
   terms::termspeicher.terme[2] = input.left;
   terms::termspeicher.terme[3] = input.right;
   terms::termspeicher.terme[kDifferenceSlot] = input.left + "-(" + input.right + ")";
-  const auto [a, b] = scanRange(input);
+  const auto [a, b] = searchedRange(input);
   return base::searchRange(terms::termspeicher.terme[kDifferenceSlot], a, b,
                            {.steps = kScanSteps, .keepGoing = keepGoing});
 }
@@ -52,6 +47,10 @@ int decimalsApart(const std::vector<double>& roots) {
 
 }  // namespace
 
+std::pair<double, double> searchedRange(const EquationInput& input) {
+  return {input.from, input.to > input.from ? input.to : input.from + 5};
+}
+
 EquationRoots equationRoots(const EquationInput& input, const SearchProgress& keepGoing) {
   const base::RangeSearch found = search(input, keepGoing);
   return {.roots = found.roots(), .vanishes = found.vanishes, .missing = base::mayBeMissing("Lösungen", found)};
@@ -62,7 +61,7 @@ InequalitySolution solveInequality(const EquationInput& input, const SearchProgr
   InequalitySolution solution{.vanishes = found.vanishes, .missing = base::mayBeMissing("Intervallgrenzen", found)};
   if (found.vanishes) return solution;
   const terms::Term left(input.left), right(input.right);
-  const auto [a, b] = scanRange(input);
+  const auto [a, b] = searchedRange(input);
   // Where left - right may change its sign, and the gaps where it has no value, which no interval holds.
   std::vector<double> places = found.gaps;
   for (const base::RangeFinding& place : found.found) places.push_back(place.x);
@@ -105,7 +104,7 @@ platform::Lines rootLines(const EquationRoots& found, bool twoToALine) {
 }
 
 platform::Lines intervalLines(const InequalitySolution& solution, const EquationInput& input) {
-  const auto [a, b] = scanRange(input);
+  const auto [a, b] = searchedRange(input);
   platform::Lines lines;
   if (!solution.missing.empty()) lines.push_back(solution.missing);
   if (solution.vanishes) lines.emplace_back("Beide Seiten sind für jedes X des Bereichs gleich.");

@@ -20,6 +20,9 @@ struct EquationInput {
 /// The range is searched from this many steps for the zeros and poles of left - right.
 inline constexpr int kScanSteps = 1000;
 
+/// The range as the search takes it: an end that does not lie above the start becomes start + 5.
+std::pair<double, double> searchedRange(const EquationInput& input);
+
 /// Asked now and then during a search with the share done, from 0 to 1; false stops it.
 using SearchProgress = std::function<bool(double done)>;
 

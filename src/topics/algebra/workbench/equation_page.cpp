@@ -37,13 +37,18 @@ EquationPage::EquationPage(base::PageWindow& window, Kind kind) : AlgebraPage(wi
   B12C();
 }
 
-EquationInput EquationPage::input() const {
+EquationInput EquationPage::input() {
   EquationInput input{.left = std::string(platform::trim(Ed1.text())),
                       .right = std::string(platform::trim(Ed2.text())),
                       .from = base::readNumber(Ed3),
                       .to = base::readNumber(Ed4)};
   // Each side is read as every term field reads its term, and a refusal names the side.
   for (const ui::Edit* side : {&Ed1, &Ed2}) base::throwRefusal(base::termRefusalIn(*side, "X"));
+  // An end that does not lie above the start is replaced, and the field shows the end searched.
+  if (const double to = searchedRange(input).second; to != input.to) {
+    Ed4.setText(base::zahlzutext(to, 1, 6));
+    input.to = to;
+  }
   return input;
 }
 

@@ -15,7 +15,7 @@ class EquationPage : public AlgebraPage {
 
  private:
   bool inequality() const { return kind_ == Kind::Inequality; }
-  EquationInput input() const;  ///< throws for an empty or faulty side
+  EquationInput input();        ///< throws for an empty or faulty side; shows the end searched where it replaces it
   void B12C();                  ///< Solves, or stops a search that runs.
   bool searching(double done);  ///< Shows the progress of a search; false when it should stop.
   void B13C();                  ///< Shows the chosen curves in the plot window.

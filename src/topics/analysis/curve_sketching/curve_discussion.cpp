@@ -287,6 +287,9 @@ class Discussion {
       for (const SampledExtremum& e : sampledExtrema(functionOf(d1_), a_, b_, kDiscussionSteps)) {
         if (continuousAt(f, e.x, e.x - h_, e.x + h_)) addTurning(e.x, std::max(0, d_ - 1));
       }
+    } else {
+      // "Kein Eintrag" would claim that there is none.
+      result_.turnings.emplace_back("Ohne Ableitungen werden keine Wendepunkte gesucht.");
     }
   }
 

@@ -137,6 +137,18 @@ TEST_F(CurveSketchingWindow, TangentsOfTheParabolaAndFromAPoint) {
   EXPECT_THAT(driver.items("Geraden"), ElementsAre("Tangente von P : Y = -2*X -1", "Tangente von P : Y = 2*X -1"));
 }
 
+// A derivative that the window forms stands in its field as the field reads it back, with the decimal comma.
+TEST_F(CurveSketchingWindow, AFormedDerivativeCanBeKeptWithTheDecimalComma) {
+  const Override<bool> decimalComma(base::dezimalkomma, true);
+  open(2);
+  driver.set("Funktion y =", "1/(X-100,004)");
+  driver.click("Funktionsdiskussion");
+  EXPECT_EQ(driver.text("1.Ableitung y' ="), "-1/(X-100,004)^2");
+  driver.click("bestimmen");  // the first derivative is now taken as it stands
+  driver.click("Funktionsdiskussion");
+  EXPECT_TRUE(driver.messages().empty()) << driver.message();
+}
+
 // A search for touching points that takes long shows how far it has got, and Esc stops it without closing the window.
 TEST_F(CurveSketchingWindow, ALongSearchForTangentsShowsItsProgressAndStopsWithEscape) {
   open(4);

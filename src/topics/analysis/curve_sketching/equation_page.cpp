@@ -49,8 +49,8 @@ Derivatives EquationPage::ablbest() {
                                        .ownSecond = E15.text()});
   terms::termspeicher.terme[2] = d.first;
   terms::termspeicher.terme[3] = d.second;
-  E14.setText(d.first);
-  E15.setText(d.second);
+  E14.setText(base::shownTerm(d.first));  // with the decimal mark, as it is read back
+  E15.setText(base::shownTerm(d.second));
   // An empty field says why its derivative is missing.
   E14.setPlaceholder(d.firstMissing);
   E15.setPlaceholder(d.secondMissing);

@@ -26,6 +26,7 @@ FunctionsPage::FunctionsPage(base::PageWindow& window)
   P13.setDrawingDefault();
   resultText = [this] { return LB7.items(); };
   stopComputation = [this] { return run_.stop(); };
+  LB7.setWrapsLines(true);  // long derivatives and where zeros may be missing are read whole
   P13.onDrawn = [this] {
     if (kategorie_ == 1) liste();
   };

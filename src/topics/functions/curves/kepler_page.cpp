@@ -16,6 +16,7 @@ KeplerPage::KeplerPage(base::PageWindow& window) : CurvesPage(window, {.millimet
   onEnter = [this] { D21C(); };
   onRepaint = [this] { PB5.invalidate(); };
   stopComputation = [this] { return search_.stop(); };
+  LB11.setWrapsLines(true);  // where solutions may be missing is read whole
   window.setOutput(base::vectorOutput(PB5, [this](ui::Canvas& canvas) { draw(canvas); }));
   D21C();
 }

@@ -15,8 +15,9 @@ using base::zahlzutext2;
 using base::zahlzutext4;
 
 void quadraticEquation(TRechenkontext& k) {
-  const double vertex = -k.eingabe1zahl() / 2;
-  const double discriminant = cleanSum(vertex * vertex, -k.eingabe2zahl());
+  // Within these ranges the vertex, p²/4 - q and the roots stay below 10^300, where the number texts end.
+  const double vertex = -k.eingabezahl(1, -1e150, 1e150) / 2;
+  const double discriminant = cleanSum(vertex * vertex, -k.eingabezahl(2, -1e299, 1e299));
   if (discriminant < 0) {
     k.ausgabezeile("Keine reellen Nullstellen");
   } else if (discriminant == 0) {
@@ -38,13 +39,15 @@ void showCubic(TRechenkontext& k, std::string_view names, double r, double s, do
 }
 
 void cubicEquation(TRechenkontext& k) {
+  const double r = k.eingabe1zahl(), s = k.eingabe2zahl(), t = k.eingabe3zahl();
   k.ausgabezeile("Gleichung x³+rx²+sx+t = 0");
-  showCubic(k, "rst", k.eingabe1zahl(), k.eingabe2zahl(), k.eingabe3zahl());
+  showCubic(k, "rst", r, s, t);
 }
 
 void depressedCubic(TRechenkontext& k) {
+  const double p = k.eingabe1zahl(), q = k.eingabe2zahl();
   k.ausgabezeile("Gleichung x³+px+q = 0");
-  showCubic(k, "pq", 0, k.eingabe1zahl(), k.eingabe2zahl());
+  showCubic(k, "pq", 0, p, q);
 }
 
 /// a·x³ + b·x² + b·x + a = a·(x + 1)(x² + (b/a − 1)·x + 1)

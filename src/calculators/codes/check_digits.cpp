@@ -154,13 +154,13 @@ void ibanTest(TRechenkontext& k) {
 void germanIban(TRechenkontext& k) {
   const std::string account = platform::padLeft(k.text(1), 10, '0');
   const std::string& bank = k.text(2);
+  if (!isNumber(account, 10) || !isNumber(bank, 8))
+    throw TRechenkontext::Refused{"Die Kontonummer hat bis zu 10 Ziffern, die Bankleitzahl genau 8."};
   k.ausgabezeile("Kontonummer");
   k.ausgabeeingerueckt(account);
   k.ausgabezeile("Bankleitzahl");
   k.ausgabeeingerueckt(bank);
   k.ausgabezeile("IBAN-Nummer");
-  if (!isNumber(account, 10) || !isNumber(bank, 8))
-    throw TRechenkontext::Refused{"Die Kontonummer hat bis zu 10 Ziffern, die Bankleitzahl genau 8."};
   k.ausgabeeingerueckt(fmt::format("DE{:02}{}{}", 98 - *ibanRemainder("DE00" + bank + account), bank, account));
 }
 

@@ -349,6 +349,19 @@ TEST(GraphPass, LineTermsAndTheResultList) {
   auftrag.suche = &stopped;
   const Zeichenergebnis waves = zeichnen(picture.canvas(), view, auftrag);
   EXPECT_THAT(waves.zeilen, testing::Contains("\tMöglicherweise fehlen Nullstellen, die Suche wurde abgebrochen."));
+
+  // Only the places of the curve drawn count: with the domain 0 < x ≤ 2 the zero -√2 is none.
+  auftrag = {};
+  auftrag.terme = {"X^2-2"};
+  auftrag.nullstellen = true;
+  auftrag.kurven.dbmin = 0;
+  auftrag.kurven.dbmax = 2;
+  const Zeichenergebnis right = zeichnen(picture.canvas(), view, auftrag);
+  std::vector<std::string> zeros;
+  auto line = std::find(right.zeilen.begin(), right.zeilen.end(), "Nullstellen");
+  ASSERT_NE(line, right.zeilen.end());
+  for (++line; line != right.zeilen.end() && line->starts_with('\t'); ++line) zeros.push_back(withPoint(*line));
+  EXPECT_THAT(zeros, testing::ElementsAre("\t1.41"));
 }
 
 TEST(GraphWindow, DrawsAnalysesAndRefusesBadInput) {

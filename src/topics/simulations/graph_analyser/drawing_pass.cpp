@@ -59,7 +59,8 @@ class Pass {
     const terms::Term term(f);
     derivative_ = base::ableitungstext(f);
     secondDerivative_ = base::ableitungstext(derivative_);
-    interval_ = {auftrag_.von, auftrag_.bis};
+    // Only where the curve is drawn: a domain narrower than the interval leaves out the places beyond it.
+    interval_ = {std::max(auftrag_.von, auftrag_.kurven.dbmin), std::min(auftrag_.bis, auftrag_.kurven.dbmax)};
     result_.zeilen.push_back("Bereich (" + auftrag_.vonText + " | " + auftrag_.bisText + ")");
     result_.zeilen.insert(result_.zeilen.end(), {"1.Ableitung", "Y = " + base::shownTerm(derivative_), "2.Ableitung",
                                                  "Y = " + base::shownTerm(secondDerivative_)});

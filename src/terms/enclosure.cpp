@@ -88,6 +88,16 @@ double leastMagnitude(const Ball& a) {
   return arf_get_d(bound, ARF_RND_FLOOR);
 }
 
+/// A lower bound on log2 of the magnitudes in a ball, which goes on where the doubles end; −∞ where 0 may be among
+/// them.
+double leastMagnitudeLog2(const Ball& a) {
+  if (!arb_is_finite(a) || arb_contains_zero(a)) return -kInfinity;
+  Real bound;
+  arb_get_abs_lbound_arf(bound, a, 64);
+  if (arf_is_zero(bound)) return -kInfinity;
+  return fmpz_get_d(ARF_EXPREF(static_cast<arf_ptr>(bound))) - 1;  // bound = m·2^e with 1/2 ≤ m < 1
+}
+
 double largestMagnitude(const Ball& a) {
   if (!arb_is_finite(a)) return kInfinity;
   Real bound;
@@ -202,6 +212,8 @@ class BallEvaluator;
 struct Context {
   slong precision = 64;
   bool pure = false;
+  /// π, e and φ are the constants themselves, not the doubles nearest to them.
+  bool exactConstants = false;
   Statuses status;
   bool continuous = true;
   bool unsupported = false;
@@ -216,6 +228,21 @@ struct Context {
 };
 
 void setConstant(Ball& a, double value) { arb_set_d(a, value); }
+
+/// A number of the term. PI, É and PHI come as the doubles nearest to them, and far out, as in x·(arctan x − π/2),
+/// that difference decides a limit: the mode `Exact` takes the constants themselves.
+void setNumber(Ball& a, double value, const Context& c) {
+  if (c.exactConstants) {
+    if (value == std::numbers::pi) return arb_const_pi(a, c.precision);
+    if (value == std::numbers::e) return arb_const_e(a, c.precision);
+    if (value == std::numbers::phi) {
+      arb_sqrt_ui(a, 5, c.precision);
+      arb_add_ui(a, a, 1, c.precision);
+      return arb_mul_2exp_si(a, a, -1);
+    }
+  }
+  arb_set_d(a, value);
+}
 
 /// The ball cut down to [lo, hi]; a ball that lies outside becomes the nearer end.
 void restrictTo(Ball& a, double lo, double hi, slong precision) {
@@ -1663,7 +1690,8 @@ Enclosure coefficientEnclosure(const Series& s, slong k, const Ball& factorial, 
 /// The program of a term and of the slots it may call, run over balls.
 class BallEvaluator {
  public:
-  BallEvaluator(std::vector<Term::Instruction> program, bool pure) : program_(std::move(program)), pure_(pure) {
+  BallEvaluator(std::vector<Term::Instruction> program, bool pure, bool exactConstants)
+      : program_(std::move(program)), pure_(pure), exactConstants_(exactConstants) {
     for (int k = 1; k <= 5; ++k) slots_[k] = compile(termspeicher.terme[k]);
     const auto unsupported = [](const std::vector<Term::Instruction>& steps) {
       return std::ranges::any_of(steps, [](const Term::Instruction& s) {
@@ -1693,6 +1721,7 @@ class BallEvaluator {
     Context c;
     c.precision = precision;
     c.pure = pure_;
+    c.exactConstants = exactConstants_;
     arb_set_d(c.p, termspeicher.P);
     arb_set_d(c.q, termspeicher.Q);
     arb_set_d(c.r, termspeicher.R);
@@ -1713,6 +1742,7 @@ class BallEvaluator {
     if (e.defined != Defined::Nowhere) {
       e.lower = lowerOf(value);
       e.upper = upperOf(value);
+      e.leastMagnitudeLog2 = leastMagnitudeLog2(value);
     }
     return e;
   }
@@ -1770,7 +1800,7 @@ class BallEvaluator {
     std::size_t size = 0;
     for (const Term::Instruction& step : steps) {
       switch (step.code) {
-        case Code::kNumber: arb_set_d(stack[size++], step.number); break;
+        case Code::kNumber: setNumber(stack[size++], step.number, c); break;
         case Code::kX: arb_set(stack[size++], x); break;
         case Code::kP: arb_set(stack[size++], c.p); break;
         case Code::kQ: arb_set(stack[size++], c.q); break;
@@ -1844,6 +1874,7 @@ class BallEvaluator {
   std::vector<Term::Instruction> program_;
   std::array<std::vector<Term::Instruction>, 6> slots_;
   bool pure_;
+  bool exactConstants_;
   bool supported_ = true;
   bool revivable_ = true;
   mutable std::deque<std::vector<Ball>> stacks_;  // one for each depth of slots; a deque keeps them in place
@@ -1858,7 +1889,8 @@ struct TermEnclosure::Evaluator {
 };
 
 TermEnclosure::TermEnclosure(const Term& term, Mode mode)
-    : evaluator_(std::make_unique<Evaluator>(Evaluator{BallEvaluator(term.program_, mode == Mode::Pure)})) {}
+    : evaluator_(std::make_unique<Evaluator>(
+          Evaluator{BallEvaluator(term.program_, mode != Mode::Language, mode == Mode::Exact)})) {}
 
 TermEnclosure::TermEnclosure(TermEnclosure&&) noexcept = default;
 TermEnclosure& TermEnclosure::operator=(TermEnclosure&&) noexcept = default;

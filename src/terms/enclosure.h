@@ -31,6 +31,8 @@ struct Enclosure {
   bool limitOnly = false;
   /// The term calls a function that has no enclosure: the bounds say nothing.
   bool unsupported = false;
+  /// Every value v has log2 |v| ≥ this, also far beyond the doubles; −∞ where 0 may be among them.
+  double leastMagnitudeLog2 = -std::numeric_limits<double>::infinity();
 
   bool excludesZero() const { return lower > 0 || upper < 0; }
   bool bounded() const { return std::isfinite(lower) && std::isfinite(upper); }
@@ -40,7 +42,8 @@ struct Enclosure {
 
 /// A term evaluated over whole intervals in ball arithmetic, by the rules of the term language: its domains, its
 /// statuses, its limit of 10^10 and its power limits. The mode `Pure` drops every limit on magnitudes and computes
-/// with exponents far beyond a double's, as mathematics does; domains stay.
+/// with exponents far beyond a double's, as mathematics does; domains stay. The mode `Exact` is `Pure` with PI, É and
+/// PHI read as the constants themselves rather than the doubles nearest to them.
 ///
 ///     const TermEnclosure f(Term("X^2-2"));
 ///     if (f.over(1, 2).excludesZero()) ...  // no root in [1, 2]
@@ -48,7 +51,7 @@ struct Enclosure {
 /// Parameters and slots are read from `termspeicher` when it is made.
 class TermEnclosure {
  public:
-  enum class Mode : std::uint8_t { Language, Pure };
+  enum class Mode : std::uint8_t { Language, Pure, Exact };
 
   explicit TermEnclosure(const Term& term, Mode mode = Mode::Language);
   TermEnclosure(TermEnclosure&&) noexcept;

@@ -12,11 +12,16 @@ using Coefficients = std::vector<double>;
 
 /// A term that is a quotient of two polynomials in X, as numbers, X, P, Q, R, + - * / and whole powers make it.
 struct RationalForm {
+  /// Rounded to doubles from the exact ones; the leading coefficients are not 0, though a tiny one may round to 0.
   Coefficients numerator, denominator;
+  /// The leading coefficient of the numerator divided by that of the denominator, rounded once; an infinity of its
+  /// sign where it is too large for a double, and 0 for the polynomial 0.
+  double leadingRatio = 0;
 };
 
 /// The term as a rational function, with the parameters as `termspeicher` holds them; nothing for any other term.
-/// A coefficient that rounding leaves from terms that cancel, as in (X+1)^2-X^2, counts as 0.
+/// It is computed exactly, each number taken as the shortest decimal that reads back as it (0.1 as 1/10), so that
+/// (X+1)^2-X^2 is 2X+1 and 0.1*X+0.2*X-0.3*X is 0, while (1+10^-15)*X-X keeps its X.
 std::optional<RationalForm> rationalForm(const Term& term);
 
 }  // namespace terms

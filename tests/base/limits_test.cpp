@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/format.h"
+
 namespace base {
 namespace {
 
@@ -69,6 +71,21 @@ TEST(LimitAtInfinity, KnownLimitsOfEveryKind) {
       {"SIN(PI*X)", none, none},
       {"ARCTAN(X)", value(M_PI / 2), value(-M_PI / 2)},
       {"(1+1/X)^X", value(M_E), value(M_E)},
+      // π as the constant itself, not the double nearest to it, which far out would make this grow
+      {"X*(ARCTAN(X)-PI/2)", value(-1), plusInfinity},
+      // approaches as slow as powers of ln x, and growth faster than the doubles reach
+      {"1/LN(X)", value(0), undefined},
+      {"1+1/LN(X)^0.25", value(1), undefined},
+      {"X^X", plusInfinity, none},
+      {"GAMMA(X)/X^X", value(0), none},
+      {"SQRT(X^4+X^3)-X^2", plusInfinity, minusInfinity},
+      // poles that come back however far out: no limit, however small the values between them
+      {"1/(X*SIN(X))", none, none},
+      {"TAN(X)/X", none, none},
+      {"GAMMA(X)", plusInfinity, none},
+      // periodic with a whole period, which every power of 2 far out is a multiple of
+      {"FRAC(X)", none, none},
+      {"X-INT(X)", none, none},
   };
   for (const Case& c : cases) {
     for (const auto& [sign, expected] : {std::pair{1.0, c.plus}, std::pair{-1.0, c.minus}}) {
@@ -89,6 +106,15 @@ TEST(LimitAtInfinity, SequencesLookAtWholePlacesOnly) {
   EXPECT_NEAR(limitAtInfinity("(X+1)/(2*X)", 1, whole).value, 0.5, 1e-12);
   EXPECT_EQ(limitAtInfinity("X*(-1)^X", 1, whole).kind, Kind::None);
   EXPECT_EQ(limitAtInfinity("MCARLO(0)", 1, whole).kind, Kind::None);
+  // π exact: sin(πk) is 0 and cos(2πk) is 1 at every whole k
+  EXPECT_EQ(limitAtInfinity("SIN(PI*X)", 1, whole), (Limit{Kind::Value, 0}));
+  EXPECT_EQ(limitAtInfinity("COS(2*PI*X)", 1, whole), (Limit{Kind::Value, 1}));
+  EXPECT_EQ(limitAtInfinity("SIN(PI*X/2)", 1, whole).kind, Kind::None);
+  EXPECT_NEAR(limitAtInfinity("(1+1/X)^X", 1, whole).value, M_E, 1e-12);
+  EXPECT_NEAR(limitAtInfinity("X^(1/X)", 1, whole).value, 1, 1e-12);
+  EXPECT_EQ(limitAtInfinity("(-2)^X/3^X", 1, whole), (Limit{Kind::Value, 0}));
+  EXPECT_EQ(limitAtInfinity("(-3)^X/2^X", 1, whole).kind, Kind::None);
+  EXPECT_EQ(limitAtInfinity("1/LN(LN(X))", 1, whole).kind, Kind::None);  // too slow to tell, never a value
 }
 
 /// A random polynomial in X with whole coefficients from -9 to 9, its leading one not 0, as text.
@@ -118,6 +144,258 @@ TEST(LimitAtInfinity, RationalFunctionsFollowTheirDegreesAndLeadingCoefficients)
         const bool positive = (a > 0) == (b > 0) ? (sign > 0 || (n - m) % 2 == 0) : !(sign > 0 || (n - m) % 2 == 0);
         EXPECT_EQ(limit.kind, positive ? Kind::PlusInfinity : Kind::MinusInfinity) << what;
       }
+    }
+  }
+}
+
+/// A limit known by construction: the term, what it does towards +∞ and -∞, and whether the limit may be left
+/// undecided there (where the enclosures cannot be sharp enough), though never given wrong.
+struct KnownLimit {
+  std::string term;
+  Limit plus, minus;
+  bool mayBeUndecided = false;
+};
+
+const Limit kPlusInfinity{Kind::PlusInfinity}, kMinusInfinity{Kind::MinusInfinity}, kNone{},
+    kUndefined{Kind::Undefined};
+
+Limit valueLimit(double v) { return {Kind::Value, v}; }
+Limit infinity(bool positive) { return positive ? kPlusInfinity : kMinusInfinity; }
+
+/// A number as the term language reads it, in brackets where it is negative.
+std::string numberText(double v) {
+  const std::string text = fmt::format("{}", v);
+  return v < 0 ? "(" + text + ")" : text;
+}
+
+double uniform(std::mt19937& random, double from, double to) {
+  return std::uniform_real_distribution(from, to)(random);
+}
+int whole(std::mt19937& random, int from, int to) { return std::uniform_int_distribution(from, to)(random); }
+/// A number of one to three decimals away from 0, of either sign, at most `largest` in size.
+double nonzero(std::mt19937& random, double largest) {
+  const double v = std::round(uniform(random, 0.1, largest) * 1000) / 1000;
+  return whole(random, 0, 1) == 0 ? v : -v;
+}
+
+/// Products of linear factors over products of linear factors, left unexpanded; its limit follows from the degrees and
+/// the product of the leading coefficients alone.
+KnownLimit rationalFunction(std::mt19937& random) {
+  const int n = whole(random, 0, 4), m = whole(random, 0, 4);
+  const double c = nonzero(random, 9);
+  std::string numerator = numberText(c), denominator = "1";
+  double lead = c;
+  for (int i = 0; i < n; ++i) {
+    const double a = nonzero(random, 9);
+    lead *= a;
+    numerator += "*(" + numberText(a) + "*X+" + numberText(nonzero(random, 9)) + ")";
+  }
+  for (int i = 0; i < m; ++i) {
+    const double a = nonzero(random, 9);
+    lead /= a;
+    denominator += "*(" + numberText(a) + "*X+" + numberText(nonzero(random, 9)) + ")";
+  }
+  const auto far = [&](double sign) {
+    if (n < m) return valueLimit(0);
+    if (n == m) return valueLimit(lead);
+    return infinity((lead > 0) == (sign > 0 || (n - m) % 2 == 0));
+  };
+  return {numerator + "/(" + denominator + ")", far(1), far(-1)};
+}
+
+/// The same, made no rational function by a factor 1 that only the enclosures see through.
+KnownLimit enclosedRationalFunction(std::mt19937& random) {
+  KnownLimit k = rationalFunction(random);
+  k.term = "(" + k.term + ")*EXP(0*X)";
+  return k;
+}
+
+/// Differences that cancel their leading powers: ((X+a)^n - X^n)/(b·X^(n-1)) → n·a/b, √(X²+aX) - X → a/2 (+∞
+/// towards -∞), X·(√(X²+a) - X) → a/2 (-∞ towards -∞ for a > 0).
+KnownLimit cancellingDifference(std::mt19937& random) {
+  const double a = nonzero(random, 9), b = nonzero(random, 9);
+  switch (whole(random, 0, 2)) {
+    case 0: {
+      const int n = whole(random, 2, 6);
+      const std::string term =
+          fmt::format("((X+{})^{}-X^{})/({}*X^{})*EXP(0*X)", numberText(a), n, n, numberText(b), n - 1);
+      return {term, valueLimit(n * a / b), valueLimit(n * a / b)};
+    }
+    case 1: return {fmt::format("SQRT(X^2+{}*X)-X", numberText(a)), valueLimit(a / 2), kPlusInfinity};
+    default: {
+      const double p = std::abs(a);
+      return {fmt::format("X*(SQRT(X^2+{})-X)", numberText(p)), valueLimit(p / 2), kMinusInfinity};
+    }
+  }
+}
+
+/// c + a·X^(-p) + b·e^(-sX) + d·ln(X)^q/X^r → c; no values towards -∞, where the powers of negative X are not defined.
+KnownLimit decayingSum(std::mt19937& random) {
+  const double c = nonzero(random, 100), a = nonzero(random, 100), b = nonzero(random, 100), d = nonzero(random, 10);
+  const double p = std::round(uniform(random, 0.01, 3) * 100) / 100 + 0.001, s = uniform(random, 0.1, 2);
+  const double r = std::round(uniform(random, 0.05, 2) * 100) / 100 + 0.001;
+  const std::string term = fmt::format("{}+{}*X^(-{})+{}*EXP(-{}*X)+{}*LN(X)^{}/X^{}", numberText(c), numberText(a), p,
+                                       numberText(b), s, numberText(d), whole(random, 1, 5), r);
+  return {term, valueLimit(c), kUndefined};
+}
+
+/// A factor with a known limit L times 1 + a bounded oscillation over a growing power: L·(1 + a/X)·(1 +
+/// b·cos(ωX+φ)/X^q).
+KnownLimit dampedOscillation(std::mt19937& random) {
+  const double l = nonzero(random, 50), a = nonzero(random, 10), b = nonzero(random, 10);
+  const double omega = uniform(random, 0.1, 20), phi = uniform(random, 0, 7);
+  const int q = whole(random, 1, 3);
+  const std::string term =
+      fmt::format("{}*(1+{}/X)*(1+{}*COS({}*X+{})/X^{})", numberText(l), numberText(a), numberText(b), omega, phi, q);
+  return {term, valueLimit(l), valueLimit(l)};
+}
+
+/// Oscillations that do not die down: c + a·sin(ωX) has no limit, X^q·(2 + sin ωX) grows, a·X·sin(ωX) has none.
+KnownLimit undampedOscillation(std::mt19937& random) {
+  const double c = nonzero(random, 50), a = nonzero(random, 10), omega = uniform(random, 0.1, 20);
+  switch (whole(random, 0, 2)) {
+    case 0: return {fmt::format("{}+{}*SIN({}*X)", numberText(c), numberText(a), omega), kNone, kNone};
+    case 1: {
+      const int q = whole(random, 1, 3);
+      return {fmt::format("X^{}*(2+SIN({}*X))", q, omega), kPlusInfinity, infinity(q % 2 == 0)};
+    }
+    default: return {fmt::format("{}*X*SIN({}*X)", numberText(a), omega), kNone, kNone};
+  }
+}
+
+/// a·X^n·e^(sX): the exponential wins whatever the power, towards both ends.
+KnownLimit growthContest(std::mt19937& random) {
+  const double a = nonzero(random, 10);
+  const int n = whole(random, -100, 100);
+  const double s = nonzero(random, 3);
+  const std::string term = fmt::format("{}*X^{}*EXP({}*X)", numberText(a), numberText(n), numberText(s));
+  const Limit plus = s > 0 ? infinity(a > 0) : valueLimit(0);
+  const Limit minus = s < 0 ? infinity((a > 0) == (n % 2 == 0)) : valueLimit(0);
+  return {term, plus, minus};
+}
+
+/// Terms that have no values far out on one side or both.
+KnownLimit losingValues(std::mt19937& random) {
+  const double c = std::abs(nonzero(random, 1000));
+  if (whole(random, 0, 1) == 0) return {fmt::format("SQRT({}-X^2)", c), kUndefined, kUndefined};
+  return {fmt::format("LN({}-X)", c), kUndefined, kPlusInfinity};
+}
+
+/// Step functions: INT(aX)/X → a, c + b·FRAC(X) has no limit.
+KnownLimit stepFunction(std::mt19937& random) {
+  const double a = nonzero(random, 10), b = nonzero(random, 10), c = nonzero(random, 10);
+  if (whole(random, 0, 1) == 0) return {fmt::format("INT({}*X)/X", numberText(a)), valueLimit(a), valueLimit(a)};
+  return {fmt::format("{}+{}*FRAC(X)", numberText(c), numberText(b)), kNone, kNone};
+}
+
+/// Approaches too slow for powers of x: c + a/ln(x)^q and c + a·ln(ln x)/ln x settle on c; c + a/ln(ln x) does too,
+/// but so slowly that it may be left undecided.
+KnownLimit slowApproach(std::mt19937& random) {
+  const double c = nonzero(random, 10), a = nonzero(random, 10);
+  switch (whole(random, 0, 3)) {
+    case 0: {
+      const double q = std::round(uniform(random, 0.1, 3) * 100) / 100;
+      return {fmt::format("{}+{}/LN(X)^{}", numberText(c), numberText(a), q), valueLimit(c), kUndefined, q < 0.2};
+    }
+    case 1: return {fmt::format("{}+{}*LN(LN(X))/LN(X)", numberText(c), numberText(a)), valueLimit(c), kUndefined};
+    case 2: return {fmt::format("{}+{}*SIN(X)/LN(X)", numberText(c), numberText(a)), valueLimit(c), kUndefined, true};
+    default: return {fmt::format("{}+{}/LN(LN(X))", numberText(c), numberText(a)), valueLimit(c), kUndefined, true};
+  }
+}
+
+/// Growth too slow for powers of x: a·ln(x)^q + c and a·ln(ln x) + c grow beyond every bound.
+KnownLimit slowGrowth(std::mt19937& random) {
+  const double c = nonzero(random, 100), a = nonzero(random, 10);
+  if (whole(random, 0, 1) == 0) {
+    const double q = std::round(uniform(random, 0.05, 3) * 100) / 100;
+    return {fmt::format("{}*LN(X)^{}+{}", numberText(a), q, numberText(c)), infinity(a > 0), kUndefined};
+  }
+  return {fmt::format("{}*LN(LN(X))+{}", numberText(a), numberText(c)), infinity(a > 0), kUndefined};
+}
+
+/// Powers whose base and exponent both move: X^(a/X) → 1, (1 + a/X)^(bX) → e^(ab), (p^X + q^X)^(1/X) → the larger of
+/// p and q towards +∞ and the smaller towards -∞.
+KnownLimit movingPowers(std::mt19937& random) {
+  const double a = nonzero(random, 5), b = nonzero(random, 5);
+  switch (whole(random, 0, 2)) {
+    case 0: return {fmt::format("X^({}/X)", numberText(a)), valueLimit(1), kUndefined};
+    case 1: {
+      const double e = std::exp(a * b);
+      return {fmt::format("(1+{}/X)^({}*X)", numberText(a), numberText(b)), valueLimit(e), valueLimit(e)};
+    }
+    default: {
+      const double p = std::abs(a) + 0.5, q = std::abs(b) + 0.5;
+      return {fmt::format("({}^X+{}^X)^(1/X)", p, q), valueLimit(std::max(p, q)), valueLimit(std::min(p, q))};
+    }
+  }
+}
+
+/// Periodic terms whose period divides every power of 2 far out: c + b·sin(2nπX) and c + b·FRAC(nX) have no limit.
+KnownLimit wholePeriods(std::mt19937& random) {
+  const double c = nonzero(random, 10), b = nonzero(random, 10);
+  const int n = whole(random, 1, 8);
+  if (whole(random, 0, 1) == 0)
+    return {fmt::format("{}+{}*SIN({}*PI*X)", numberText(c), numberText(b), 2 * n), kNone, kNone};
+  return {fmt::format("{}+{}*FRAC({}*X)", numberText(c), numberText(b), n), kNone, kNone};
+}
+
+/// Constants from 10^-9 to 10^12 beside the variable.
+KnownLimit extremeConstants(std::mt19937& random) {
+  const int e = whole(random, -9, 12);
+  const double c = nonzero(random, 10);
+  const double scale = std::pow(10.0, e);
+  switch (whole(random, 0, 2)) {
+    case 0: return {fmt::format("10^({})*X*EXP(0*X)", e), kPlusInfinity, kMinusInfinity};
+    case 1: return {fmt::format("{}+10^({})*EXP(-X)", numberText(c), e), valueLimit(c), infinity(scale > 0)};
+    default: return {fmt::format("10^({})*(1+1/X)*EXP(0*X)", e), valueLimit(scale), valueLimit(scale)};
+  }
+}
+
+struct LimitGenerator {
+  const char* name;
+  KnownLimit (*make)(std::mt19937& random);
+};
+
+constexpr LimitGenerator kLimitGenerators[] = {
+    {"rational function", rationalFunction},
+    {"rational function seen by enclosures", enclosedRationalFunction},
+    {"cancelling difference", cancellingDifference},
+    {"decaying sum", decayingSum},
+    {"damped oscillation", dampedOscillation},
+    {"undamped oscillation", undampedOscillation},
+    {"growth contest", growthContest},
+    {"losing values", losingValues},
+    {"step function", stepFunction},
+    {"slow approach", slowApproach},
+    {"slow growth", slowGrowth},
+    {"moving powers", movingPowers},
+    {"whole periods", wholePeriods},
+    {"extreme constants", extremeConstants},
+};
+
+/// Whether a limit is the one known, or undecided where that is allowed.
+testing::AssertionResult agrees(const Limit& found, const Limit& known, bool mayBeUndecided) {
+  if (found.kind == Kind::None && mayBeUndecided) return testing::AssertionSuccess();
+  if (found.kind != known.kind) {
+    return testing::AssertionFailure() << limitText(found, 1, 6) << " (kind " << static_cast<int>(found.kind)
+                                       << "), expected " << limitText(known, 1, 6);
+  }
+  if (known.kind == Kind::Value &&
+      !(std::abs(found.value - known.value) <= 1e-9 * std::max(1.0, std::abs(known.value)))) {
+    return testing::AssertionFailure() << "value " << found.value << ", expected " << known.value;
+  }
+  return testing::AssertionSuccess();
+}
+
+TEST(LimitAtInfinity, RandomTermsOfKnownLimitsAreNeverGivenAWrongOne) {
+  std::mt19937 random(92);
+  for (const LimitGenerator& g : kLimitGenerators) {
+    for (int trial = 0; trial < 20; ++trial) {
+      const KnownLimit k = g.make(random);
+      EXPECT_TRUE(agrees(limitAtInfinity(k.term, 1), k.plus, k.mayBeUndecided))
+          << g.name << ": " << k.term << " towards +∞";
+      EXPECT_TRUE(agrees(limitAtInfinity(k.term, -1), k.minus, k.mayBeUndecided))
+          << g.name << ": " << k.term << " towards -∞";
     }
   }
 }

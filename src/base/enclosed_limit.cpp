@@ -1,0 +1,339 @@
+#include "base/enclosed_limit.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "terms/enclosure.h"
+#include "terms/term.h"
+
+// The limit of a term that is no rational function is read from its enclosures, without the language's limits and with
+// π, e and φ exact, at x = m·2^(2^k) for k = 1 … 60: far enough out that ln x/x^0.01 is plainly 0, and cheap in ball
+// arithmetic, whose exponents have no bound. Over k the slow terms become simple: ln x doubles at each step, ln ln x
+// grows by ln 2, and 1/ln x halves. So a value is read where the enclosures have settled or approach it geometrically,
+// and growth beyond every bound where their bounds grow at least as fast as a root of ln ln x; anything slower, such as
+// 1/ln ln x, is left undecided rather than guessed.
+namespace base {
+namespace {
+
+using terms::Defined;
+using terms::Enclosure;
+using terms::TermEnclosure;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+
+constexpr int kLastDoubling = 60;
+/// No value is read from doublings before this one.
+constexpr int kFirstSettled = 6;
+/// A value is read from the last so many narrow doublings.
+constexpr int kSettling = 4;
+/// An enclosure narrower than this share of its size, or of 1, pins a value down.
+constexpr double kNarrow = 1e-12;
+/// A value is given where its error is below this share of its size, or of 1.
+constexpr double kAccuracy = 1e-9;
+/// A slower geometric approach, in which each step takes less than a twentieth of what is left, is not extrapolated.
+constexpr double kSlowestRatio = 0.95;
+/// Growth beyond every bound: over so many doublings in a row each step no smaller than 1 - kSlowestGrowth/t of the
+/// one before, with t = log2 ln x. The root of ln ln x grows so (its steps shrink as 1 - 1/(2t)); 2 - 1/ln ln x,
+/// which settles, does not (1 - 2/t).
+constexpr int kGrowing = 8;
+constexpr double kSlowestGrowth = 0.75;
+/// Or the bounds grow out of the doubles and stay beyond them for so many doublings, as long as the enclosures see.
+constexpr int kBeyondDoubles = 4;
+
+/// 128 bits first; where that leaves an enclosure wide, as a cancellation of powers of x does, enough for the fourth
+/// power of x to keep its digits, within a bound on the cost.
+constexpr long kLowPrecision = 128;
+constexpr long kHighestPrecision = 4 * 4096 + 64;
+
+long highPrecisionAt(int k) { return std::min(kHighestPrecision, 64 + (4L << std::min(k, 20))); }
+/// Beyond this doubling not even x itself keeps its digits at the highest precision: more cannot help.
+constexpr int kLastSharpened = 14;
+
+/// Three places of each doubling, with three different fractional parts, where a periodic term such as FRAC(X) or
+/// SIN(PI*X) shows different values.
+struct Place {
+  double mantissa, fraction;
+};
+constexpr Place kPlaces[] = {{1.0731, 0.2731}, {1.3717, 0.6180}, {1.7071, 0.8827}};
+/// For a sequence, four neighbouring whole places beside two powers of 2, which show periods up to four.
+constexpr double kWholeMantissas[] = {1, 1.3717};
+constexpr long kWholeOffsets[] = {0, 1, 2, 3};
+/// A stretch beyond the first place, longer than a period of the circular functions: there a term that returns
+/// towards 0 between its peaks, as x·(1 + sin x), shows it. In pieces, since one ball as wide as the stretch would
+/// lose the lower bound of a steep term such as e^x.
+constexpr double kSpan = 8;
+constexpr int kSpanPieces = 16;
+constexpr int kHalvings = 6;
+/// A value needs the term defined over the stretches of so many narrow doublings, from this one on.
+constexpr int kBetween = 2;
+constexpr int kFirstBetween = 3;
+
+/// The enclosures of a term at several places, joined.
+struct Bounds {
+  double lower = kInfinity, upper = -kInfinity;
+  /// log2 of the least magnitude, which goes on where the doubles end.
+  double magnitudeLog2 = kInfinity;
+  bool defined = true;    ///< at every place
+  bool undefined = true;  ///< at none
+  /// Some enclosure is wide although it has values: more precision may narrow it.
+  bool wide = false;
+
+  void join(const Enclosure& e) {
+    defined = defined && e.defined == Defined::Everywhere;
+    undefined = undefined && e.defined == Defined::Nowhere;
+    if (e.defined == Defined::Nowhere) return;
+    lower = std::min(lower, e.lower);
+    upper = std::max(upper, e.upper);
+    magnitudeLog2 = std::min(magnitudeLog2, e.leastMagnitudeLog2);
+    wide = wide || !(narrowEnclosure(e.lower, e.upper) || beyond(e.lower, e.upper));
+  }
+
+  double middle() const { return lower / 2 + upper / 2; }
+  /// Defined everywhere and narrow: a value.
+  bool narrow() const { return defined && narrowEnclosure(lower, upper); }
+
+  static bool narrowEnclosure(double lower, double upper) {
+    return std::isfinite(lower) && std::isfinite(upper) &&
+           upper - lower <= kNarrow * std::max({1.0, std::abs(lower), std::abs(upper)});
+  }
+  /// Every value is too large for a double, with one sign.
+  static bool beyond(double lower, double upper) { return lower >= kLargest || upper <= -kLargest; }
+};
+
+struct Doubling {
+  int k = 0;
+  long precision = kLowPrecision;
+  Bounds places;
+};
+
+Bounds placesAt(const TermEnclosure& f, int k, double sign, bool whole, long precision) {
+  Bounds b;
+  const std::int64_t exponent = std::int64_t{1} << k;
+  if (whole) {
+    for (const double m : kWholeMantissas) {
+      for (const long offset : kWholeOffsets) b.join(f.atWhole(sign * m, exponent, offset, precision));
+    }
+    return b;
+  }
+  for (const Place& p : kPlaces) {
+    const Enclosure e = f.atScaled(sign * p.mantissa, exponent, precision, sign * p.fraction, sign * p.fraction);
+    b.join(e);
+  }
+  return b;
+}
+
+/// Joins the enclosure over a piece of a stretch, from `from` to `to` beyond x = mantissa·2^exponent; where it tells
+/// nothing, as Γ over a wide ball far out, that at a higher precision or those over its halves, down to `depth`
+/// halvings.
+void joinPiece(Bounds& b, const TermEnclosure& f, int k, long precision, double mantissa, double from, double to,
+               int depth) {
+  const Enclosure e = f.atScaled(mantissa, std::int64_t{1} << k, precision, from, to);
+  const bool tells = e.defined == Defined::Everywhere ? std::isfinite(e.lower) || std::isfinite(e.upper)
+                                                      : e.defined == Defined::Nowhere;
+  if (tells || depth == 0) return b.join(e);
+  if (k <= kLastSharpened && precision < highPrecisionAt(k)) {
+    return joinPiece(b, f, k, highPrecisionAt(k), mantissa, from, to, depth);
+  }
+  const double middle = from / 2 + to / 2;
+  joinPiece(b, f, k, precision, mantissa, from, middle, depth - 1);
+  joinPiece(b, f, k, precision, mantissa, middle, to, depth - 1);
+}
+
+Bounds spanAt(const TermEnclosure& f, const Doubling& d, double sign) {
+  Bounds b;
+  for (int piece = 0; piece < kSpanPieces; ++piece) {
+    const double from = sign * kSpan * piece / kSpanPieces, to = sign * kSpan * (piece + 1) / kSpanPieces;
+    joinPiece(b, f, d.k, d.precision, sign * kPlaces[0].mantissa, from, to, kHalvings);
+  }
+  return b;
+}
+
+std::vector<Doubling> ladder(const TermEnclosure& f, double sign, bool whole) {
+  std::vector<Doubling> doublings;
+  for (int k = 1; k <= kLastDoubling; ++k) {
+    Doubling d{.k = k, .places = placesAt(f, k, sign, whole, kLowPrecision)};
+    if (d.places.wide && k <= kLastSharpened && highPrecisionAt(k) > kLowPrecision) {
+      d.precision = highPrecisionAt(k);
+      d.places = placesAt(f, k, sign, whole, d.precision);
+    }
+    doublings.push_back(d);
+  }
+  return doublings;
+}
+
+struct Estimate {
+  double value, error;
+};
+
+/// The value four successive doublings lead to: their last where they have settled within the arithmetic; where they
+/// still approach it geometrically, as 1/ln x does over the doublings, the sum of the rest of that series (Aitken's
+/// extrapolation), which the estimate one doubling earlier must confirm. `noise` is how far each may be off.
+std::optional<Estimate> extrapolated(const std::array<double, kSettling>& g, double noise) {
+  const double d1 = g[1] - g[0], d2 = g[2] - g[1], d3 = g[3] - g[2];
+  double size = 0;
+  for (const double v : g) size = std::max(size, std::abs(v));
+  const double settled = 4 * kEpsilon * size + 2 * noise;
+  if (std::abs(d2) <= settled && std::abs(d3) <= settled) return Estimate{g[3], std::abs(d3) + noise};
+  if (d1 == 0 || d2 == 0) return std::nullopt;
+  const double r2 = d2 / d1, r3 = d3 / d2;
+  if (!(std::abs(r2) <= kSlowestRatio && std::abs(r3) <= kSlowestRatio)) return std::nullopt;
+  const double late = g[3] + d3 * r3 / (1 - r3), early = g[2] + d2 * r2 / (1 - r2);
+  return Estimate{late, std::abs(late - early) + noise * (1 + 2 / (1 - std::abs(r3)))};
+}
+
+struct Settled {
+  double value;
+  /// The narrow doublings that lead to it, from kFirstBetween on.
+  std::vector<Doubling>::const_iterator from, to;
+};
+
+/// The value the last narrow doublings settle on, where those further out, too wide to tell, do not contradict it.
+std::optional<Settled> settledValue(const std::vector<Doubling>& doublings) {
+  auto last = doublings.rbegin();
+  while (last != doublings.rend() && !last->places.narrow()) ++last;
+  if (doublings.rend() - last < kSettling || last->k < kFirstSettled + kSettling - 1) return std::nullopt;
+  std::array<double, kSettling> g{};
+  double noise = 0, size = 0;
+  for (int i = 0; i < kSettling; ++i) {
+    const Bounds& b = last[kSettling - 1 - i].places;
+    if (!b.narrow()) return std::nullopt;
+    g[i] = b.middle();
+    noise = std::max(noise, (b.upper - b.lower) / 2);
+    size = std::max(size, std::abs(g[i]));
+  }
+  const std::optional<Estimate> estimate = extrapolated(g, noise);
+  if (!estimate || !(estimate->error <= kAccuracy * std::max(1.0, std::abs(estimate->value)))) return std::nullopt;
+  // A value that cannot be told from 0 is 0, as 1/ln x leaves it.
+  const bool zero = std::abs(estimate->value) <= 2 * estimate->error + 64 * kEpsilon * size;
+  const double value = zero || std::abs(estimate->value) < 1e-300 ? 0 : estimate->value;
+  const double allowed = std::max(estimate->error, kAccuracy * std::max(1.0, std::abs(value)));
+  for (auto further = doublings.rbegin(); further != last; ++further) {
+    const Bounds& b = further->places;
+    if (b.defined && (b.lower > value + allowed || b.upper < value - allowed)) return std::nullopt;
+  }
+  auto from = last.base() - 1;
+  while (from != doublings.begin() && from[-1].places.narrow() && from[-1].k >= kFirstBetween) --from;
+  return Settled{value, from, last.base()};
+}
+
+/// The lower bounds of some doublings, or their upper bounds negated, where the enclosure tells them; where they lie
+/// beyond the doubles, log2 of their magnitude.
+struct Side {
+  std::vector<std::optional<double>> bound;
+  std::vector<double> log2;
+};
+
+Side sideOf(const std::vector<Bounds>& bounds, double direction) {
+  Side side;
+  for (const Bounds& b : bounds) {
+    const double bound = direction > 0 ? b.lower : -b.upper;
+    side.bound.push_back(b.defined && bound > -kInfinity ? std::optional(bound) : std::nullopt);
+    side.log2.push_back(b.magnitudeLog2);
+  }
+  return side;
+}
+
+/// Whether the values grow at least as fast as a root of ln ln x; the first belongs to the doubling `k`.
+bool growsSteadily(const std::vector<double>& values, int k) {
+  for (std::size_t i = 1; i < values.size(); ++i) {
+    if (!(values[i] > values[i - 1])) return false;
+  }
+  for (std::size_t i = 2; i < values.size(); ++i) {
+    const double t = std::max(1.0, k + static_cast<double>(i) + std::log2(std::log(2.0)));
+    const double step = values[i] - values[i - 1], before = values[i - 1] - values[i - 2];
+    if (!(step >= (1 - kSlowestGrowth / t) * before)) return false;
+  }
+  return true;
+}
+
+/// Doublings from `from` to `to`, as indexes.
+struct Stretch {
+  std::size_t from, to;
+};
+
+/// The doublings over which the bounds grow beyond every bound, among the last where they are known (those further
+/// out may be too large even for the enclosures): steadily within the doubles, or out of them and on beyond them.
+std::optional<Stretch> growingStretch(const Side& side, int k) {
+  const auto& bound = side.bound;
+  std::size_t end = bound.size();
+  while (end > 0 && !bound[end - 1]) --end;
+  std::size_t first = end;
+  while (first > 0 && bound[first - 1]) --first;
+  std::size_t beyond = first;
+  while (beyond < end && *bound[beyond] < kLargest) ++beyond;
+  for (std::size_t i = beyond; i < end; ++i) {
+    if (*bound[i] < kLargest) return std::nullopt;  // back from beyond the doubles
+  }
+  std::vector<double> values;
+  if (end - beyond >= kBeyondDoubles) {
+    // Their magnitudes grow steadily too, as far as even these can be written.
+    while (end > beyond && side.log2[end - 1] == kInfinity) --end;
+    first = end - std::min<std::size_t>(end - beyond, kGrowing);
+    if (end - first < kBeyondDoubles) return std::nullopt;
+    values.assign(side.log2.begin() + first, side.log2.begin() + end);
+  } else {
+    end = beyond;
+    if (end - first < kGrowing) return std::nullopt;
+    first = end - kGrowing;
+    for (std::size_t i = first; i < end; ++i) values.push_back(*bound[i]);
+  }
+  if (!growsSteadily(values, k + static_cast<int>(first))) return std::nullopt;
+  return Stretch{first, end};
+}
+
+/// Whether the term is defined between the places too, where the ball arithmetic is sharp enough to tell: over the
+/// stretches of the first narrow doublings. Poles that recur, as those of 1/(x·sin x), show at every doubling; further
+/// out an enclosure over a stretch may give up where the term is only steep, as Γ(x)/x^x.
+bool definedBetween(const TermEnclosure& f, const Settled& settled, double sign) {
+  const auto to = settled.to - settled.from > kBetween ? settled.from + kBetween : settled.to;
+  return std::all_of(settled.from, to, [&](const Doubling& d) { return spanAt(f, d, sign).defined; });
+}
+
+/// Whether the growth holds over the stretches beyond the places too, where a term may fall back between its peaks.
+bool growsBetween(const TermEnclosure& f, const std::vector<Doubling>& doublings, Stretch stretch, double sign,
+                  double direction) {
+  std::vector<Bounds> spans(doublings.size());
+  for (std::size_t i = stretch.from; i < stretch.to; ++i) spans[i] = spanAt(f, doublings[i], sign);
+  Side side = sideOf(spans, direction);
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    if (i < stretch.from || i >= stretch.to) side.bound[i].reset();
+  }
+  return growingStretch(side, doublings.front().k).has_value();
+}
+
+}  // namespace
+
+Limit enclosedLimit(const terms::Term& term, double sign, bool whole) {
+  const TermEnclosure f(term, TermEnclosure::Mode::Exact);
+  if (!f.supported()) return {};
+  const std::vector<Doubling> doublings = ladder(f, sign, whole);
+  if (std::all_of(doublings.begin() + kFirstSettled - 1, doublings.end(),
+                  [](const Doubling& d) { return d.places.undefined; })) {
+    return {Limit::Kind::Undefined};
+  }
+  if (const std::optional<Settled> settled = settledValue(doublings)) {
+    // Between the places a value needs the term defined too, which poles as those of 1/(x·sin x) are not.
+    if (whole || definedBetween(f, *settled, sign)) return {Limit::Kind::Value, settled->value};
+    return {};
+  }
+  std::vector<Bounds> places;
+  for (const Doubling& d : doublings) places.push_back(d.places);
+  const int k0 = doublings.front().k;
+  for (const double direction : {1.0, -1.0}) {
+    const std::optional<Stretch> stretch = growingStretch(sideOf(places, direction), k0);
+    if (!stretch) continue;
+    if (whole || growsBetween(f, doublings, *stretch, sign, direction)) {
+      return {direction > 0 ? Limit::Kind::PlusInfinity : Limit::Kind::MinusInfinity};
+    }
+  }
+  return {};
+}
+
+}  // namespace base

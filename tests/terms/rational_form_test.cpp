@@ -1,0 +1,43 @@
+#include "terms/rational_form.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "terms/term.h"
+
+namespace terms {
+namespace {
+
+using testing::ElementsAre;
+
+std::optional<RationalForm> formOf(const char* text) { return rationalForm(Term(text)); }
+
+TEST(RationalForm, ExpandsAndCancelsExactly) {
+  const std::optional<RationalForm> cube = formOf("((X+1)^3-X^3)/X^2");
+  ASSERT_TRUE(cube);
+  EXPECT_THAT(cube->numerator, ElementsAre(1, 3, 3));
+  EXPECT_THAT(cube->denominator, ElementsAre(0, 0, 1));
+  EXPECT_EQ(cube->leadingRatio, 3);
+  // Decimals are the numbers typed: 0.1 + 0.2 - 0.3 is 0, while 1 + 10^-15 keeps what it adds to 1.
+  EXPECT_TRUE(formOf("0.1*X+0.2*X-0.3*X")->numerator.empty());
+  const std::optional<RationalForm> small = formOf("(1+10^-15)*X-X");
+  ASSERT_THAT(small->numerator, testing::SizeIs(2));
+  EXPECT_DOUBLE_EQ(small->leadingRatio, 1e-15);
+  EXPECT_DOUBLE_EQ(formOf("(X/3)/(X*7)")->leadingRatio, 1.0 / 21);
+}
+
+TEST(RationalForm, KeepsQuotientsBeyondTheDoubles) {
+  EXPECT_EQ(formOf("10^400*X/X")->leadingRatio, std::numeric_limits<double>::infinity());
+  EXPECT_EQ(formOf("-X/(10^-400*X)")->leadingRatio, -std::numeric_limits<double>::infinity());
+  EXPECT_DOUBLE_EQ(formOf("10^400*X/(10^399*X)")->leadingRatio, 10);
+}
+
+TEST(RationalForm, RefusesWhatIsNoRationalFunction) {
+  for (const char* text : {"SQRT(X)", "X^0.5", "X^X", "2^X", "1/0", "X/(X-X)", "X^(1/3)", "ABS(X)", "(X+1)^65"}) {
+    EXPECT_FALSE(formOf(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace terms

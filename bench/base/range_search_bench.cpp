@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/limits.h"
 #include "base/range_search.h"
 #include "terms/derivative.h"
 
@@ -46,14 +45,5 @@ BENCHMARK_CAPTURE(search, vanishingCurvature, terms::ableitung(terms::ableitung(
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, curvatureWithGap, terms::ableitung(terms::ableitung("SIN(X)/X")), -7, 7)
     ->Unit(benchmark::kMillisecond);
-
-void limit(benchmark::State& state, const std::string& term) {
-  for (auto _ : state) benchmark::DoNotOptimize(base::limitAtInfinity(term, 1));
-}
-
-BENCHMARK_CAPTURE(limit, rational, std::string("(2*X^3+1)/(X^3-X)"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(limit, logarithmOverPower, std::string("LN(X)/X^0.01"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(limit, euler, std::string("(1+1/X)^X"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(limit, oscillation, std::string("X*SIN(X)"))->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -28,9 +28,10 @@ struct Limit {
 using SampledFunction = std::function<std::optional<double>(double)>;
 
 struct LimitSearch {
-  /// The values settle when the last ones agree to this share of their size, or to this where they are below 1.
+  /// For a function known by its values: they settle when the last ones agree to this share of their size, or to this
+  /// where they are below 1.
   double tolerance = 1e-4;
-  /// The search looks at the three decades below 10^lastDecade.
+  /// For a function known by its values: the search looks at the three decades below 10^lastDecade.
   int lastDecade = 8;
   /// Only whole places, for a sequence.
   bool whole = false;
@@ -40,14 +41,16 @@ struct LimitSearch {
 /// In each of three decades f is sampled at eight places spread over it and at a run
 /// of 64 neighbouring places, a quarter apart, or for whole places one apart. The values settle when those of the
 /// last two decades agree to the tolerance and the last decade's spread is no larger than the one before. They grow
-/// beyond every bound when all have one sign, the least of each decade exceeds the one before by no less than four
-/// fifths of the growth before it, and no run falls back below a hundredth of where it starts, as x·(1 + sin x) does
-/// between its peaks. Anything else, sin x or x·sin x, has no limit.
+/// beyond every bound when all have one sign, the least of each decade exceeds the one before by no less than 95 % of
+/// the growth before it, as the sums of 1/k do and those of 1/k^1.05 do not, and no run falls back below a hundredth
+/// of where it starts, as x·(1 + sin x) does between its peaks. Anything else, sin x or x·sin x, has no limit.
 Limit limitAtInfinity(const SampledFunction& f, double sign, const LimitSearch& search = {});
 
 /// The limit of a term for x → sign·∞: exact for a rational function, from its degrees and leading coefficients; for
-/// any other term from its enclosures at astronomically large |x|, a value or an infinity only where they settle on
-/// it. `search.whole` asks for the limit of the sequence of its values at whole places.
+/// any other term from its enclosures at x = ±m·2^(2^k), k up to 60, a value (to nine digits) or an infinity only
+/// where they settle on it, and `None` where they cannot tell, as for 1/ln(ln x), which settles too slowly, or where
+/// poles come back however far out, as those of 1/(x·sin x). `search.whole` asks for the limit of the sequence of its
+/// values at whole places; the tolerance and decades are not used.
 Limit limitAtInfinity(std::string_view term, double sign, const LimitSearch& search = {});
 
 /// "+∞", "-∞", the value as `zahlzutext`(value, width, decimals) writes it, "unbestimmt", or "" for `Undefined`.

@@ -14,8 +14,10 @@ constexpr int kSpreadPlaces = 8;
 constexpr int kRunLength = 64;
 /// Places off the powers of ten and off the integers, where periodic terms such as SIN(PI*X) sit at a special value.
 constexpr double kOffset = 1.0731;
-/// Growth beyond every bound may slow down, as that of ln x does not, but no more than a series that converges.
-constexpr double kLeastGrowthShare = 0.8;
+/// Growth beyond every bound may slow down a little from decade to decade, but no more: over three decades the sums
+/// of 1/k^1.05, which converge, gain nearly nine tenths of what they gained before, those of 1/k, which do not, as
+/// much.
+constexpr double kLeastGrowthShare = 0.95;
 /// A run whose values fall below this share of its first one returns towards 0 between its peaks.
 constexpr double kFallBackShare = 0.01;
 

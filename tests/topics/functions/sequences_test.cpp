@@ -58,7 +58,10 @@ TEST(Sequences, LimitsAreJudgedAtIndexesFarApart) {
       {"A(K-1)-2", {.a1 = 1}, minus},
       {"-A(K-1)", {.a1 = 1}, none},
       {"A(K-1)+1/K^2", {.a1 = 1}, value(1.6449340668482264)},  // 1 + 1/4 + 1/9 + … = π²/6
-      {"1-K^(-0.05)", {}, value(1)},                           // K^(-0.05) falls below 0.01 only beyond K = 10^40
+      {"A(K-1)+1/K", {.a1 = 1}, plus},                         // the harmonic series
+      {"A(K-1)+1/K^1.05", {.a1 = 1}, none},  // converges to ζ(1.05) ≈ 20.6, far too slowly to tell from +∞
+      {"A(K-1)+1/K^1.5", {.a1 = 1}, none},   // K^1.5 beyond the language's power limit from K = 42902 on
+      {"1-K^(-0.05)", {}, value(1)},         // K^(-0.05) falls below 0.01 only beyond K = 10^40
       {"LN(K)/K^0.01", {}, value(0)},
       {"SQRT(-K)", {}, {Kind::Undefined}},  // no members at all
   };

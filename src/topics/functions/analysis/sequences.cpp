@@ -76,16 +76,23 @@ base::Limit sequenceLimit(std::string_view term, const SequenceStart& start) {
   // Counted from the first member, so that the run has the same length wherever the sequence begins.
   std::vector<double> members;
   SequenceMembers sequence(term, start);
+  bool tooLarge = false;
   for (std::int64_t n = 1; n <= kRecursiveMembers; ++n) {
     const terms::TermValue member = sequence.next();
-    if (!member.usable()) break;  // also a member too large for the arithmetic
+    if (!member.usable()) {
+      tooLarge = member.status == terms::kClamped;
+      break;
+    }
     members.push_back(member.value);
   }
-  const auto at = [&members](double n) -> std::optional<double> {
+  const auto at = [&members, tooLarge](double n) -> std::optional<double> {
     const auto i = static_cast<std::size_t>(n) - 1;
     if (i < members.size()) return members[i];
-    // Members beyond the arithmetic grow beyond every bound when the last ones did.
-    if (members.size() < 2 || std::abs(members.back()) < std::abs(members[members.size() - 2])) return std::nullopt;
+    // Members beyond the arithmetic grow beyond every bound when the last ones did; an undefined member has no limit
+    // after it.
+    if (!tooLarge || members.size() < 2 || std::abs(members.back()) < std::abs(members[members.size() - 2])) {
+      return std::nullopt;
+    }
     return std::copysign(std::numeric_limits<double>::infinity(), members.back());
   };
   return base::limitAtInfinity(at, 1, {.tolerance = kTolerance, .lastDecade = kRecursiveDecades, .whole = true});

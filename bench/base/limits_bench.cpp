@@ -1,0 +1,43 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "base/limits.h"
+
+namespace {
+
+void limit(benchmark::State& state, const std::string& term, double sign) {
+  for (auto _ : state) benchmark::DoNotOptimize(base::limitAtInfinity(term, sign));
+}
+
+void sequence(benchmark::State& state, const std::string& term) {
+  for (auto _ : state) benchmark::DoNotOptimize(base::limitAtInfinity(term, 1, {.whole = true}));
+}
+
+// Exact, from the degrees.
+BENCHMARK_CAPTURE(limit, rational, std::string("(2*X^3+1)/(X^3-X)"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, rationalCancelling, std::string("((X+1)^3-X^3)/X^2"), 1)->Unit(benchmark::kMillisecond);
+// Settled far out, or extrapolated over the doublings.
+BENCHMARK_CAPTURE(limit, logarithmOverPower, std::string("LN(X)/X^0.01"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, euler, std::string("(1+1/X)^X"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, slowApproach, std::string("1+1/LN(X)^0.25"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, dampedOscillation, std::string("SIN(X)/X"), 1)->Unit(benchmark::kMillisecond);
+// Cancellations, which need the precision to grow with x.
+BENCHMARK_CAPTURE(limit, rootDifference, std::string("SQRT(X^2+X)-X"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, cubeRootDifference, std::string("(X^3+X^2)^(1/3)-X"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, logarithmDifference, std::string("X*(LN(X+1)-LN(X))"), 1)->Unit(benchmark::kMillisecond);
+// Growth: steady, beyond the doubles, and checked between the places.
+BENCHMARK_CAPTURE(limit, slowGrowth, std::string("LN(LN(X))"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, growthContest, std::string("EXP(X)/X^100"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, powerTower, std::string("X^X"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, oscillatingGrowth, std::string("X*(2+SIN(X))"), 1)->Unit(benchmark::kMillisecond);
+// Undecided, and no values.
+BENCHMARK_CAPTURE(limit, oscillation, std::string("X*SIN(X)"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, recurringPoles, std::string("1/(X*SIN(X))"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, tooSlow, std::string("2-1/LN(LN(X))"), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(limit, noValues, std::string("LN(X)"), -1)->Unit(benchmark::kMillisecond);
+// Sequences at whole places.
+BENCHMARK_CAPTURE(sequence, alternating, std::string("(-1)^X/X"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sequence, euler, std::string("(1+1/X)^X"))->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -42,236 +42,31 @@ class Evaluator {
   std::uint8_t status() const { return status_; }
 
  private:
+  // Reading, left to right.
   bool at(std::string_view token) const { return text_.substr(position_).starts_with(token); }
   char current() const { return position_ < text_.size() ? text_[position_] : '\0'; }
-
-  KomplexWert expression() {
-    KomplexWert left = operand();
-    readOperator();
-    return climb(left, 0);
-  }
-
+  KomplexWert expression();
   /// Applies the operators above `minimum` to `left`; equal ranks group from the left, "^" included.
-  KomplexWert climb(KomplexWert left, int minimum) {
-    while (rank_ > minimum) {
-      const std::string_view op = operator_;
-      const int rank = rank_;
-      KomplexWert right = operand();
-      readOperator();
-      right = climb(right, rank);
-      left = apply(op, left, right);
-    }
-    return left;
-  }
-
+  KomplexWert climb(KomplexWert left, int minimum);
   /// A factor, negated by a leading minus, which so binds tighter than "^".
-  KomplexWert operand() {
-    if (current() == '-') {
-      ++position_;
-      return -factor();
-    }
-    return factor();
-  }
-
+  KomplexWert operand();
   /// Reads the next operator into `operator_` and `rank_`. The last character is never an operator.
-  void readOperator() {
-    operator_ = {};
-    rank_ = 0;
-    if (position_ + 1 >= text_.size()) return;
-    if (at(kDot)) {
-      operator_ = "*";
-      rank_ = 2;
-      position_ += kDot.size();
-      return;
-    }
-    const char c = text_[position_++];
-    operator_ = text_.substr(position_ - 1, 1);
-    switch (c) {
-      case '+':
-      case '-':
-      case '#':
-      case '&':
-      case '<':
-      case '>': rank_ = 1; break;
-      case '*':
-      case '/':
-      case '%':
-      case '~': rank_ = 2; break;
-      case '^':
-      case '\\': rank_ = 3; break;
-      case ')':
-      case ']':
-      case '|': rank_ = 0; break;
-      default: status_ = kKomplexFehlerhaft; rank_ = 0;
-    }
-  }
+  void readOperator();
+  KomplexWert factor();
+  KomplexWert number();
+  /// A function's name, its bracket and its argument.
+  KomplexWert call();
 
-  KomplexWert factor() {
-    const char c = current();
-    if (c == '(') {
-      ++position_;
-      return expression();
-    }
-    if (c == '|') {
-      ++position_;
-      return std::abs(expression());
-    }
-    if (c == '.' || (c >= '0' && c <= '9')) return number();
-    if (at(kEuler)) {
-      position_ += kEuler.size();
-      return std::numbers::e;
-    }
-    switch (c) {
-      case 'Z': ++position_; return z_;
-      case 'I': ++position_; return {0, 1};
-      case 'Q': ++position_; return komplexq;
-      case 'P':
-        ++position_;
-        if (current() == 'I') {
-          ++position_;
-          return pi;
-        }
-        return komplexp;
-      default: break;
-    }
-    const bool functionLetter =
-        (c >= 'A' && c <= 'H') || (c >= 'L' && c <= 'O') || (c >= 'R' && c <= 'T') || c == 'V' || c == 'W';
-    if (functionLetter) return call();
-    status_ = kKomplexFehlerhaft;
-    return 0;
-  }
-
-  KomplexWert number() {
-    const std::size_t start = position_;
-    while (true) {
-      const char c = current();
-      if (c == '.' || c == 'i' || (c >= '0' && c <= '9')) {
-        ++position_;
-      } else if (at(kSmallE)) {
-        position_ += kSmallE.size();
-      } else {
-        break;
-      }
-    }
-    double value = 0;
-    // A number that no double holds is no value, not the 0 that from_chars leaves.
-    if (std::from_chars(text_.data() + start, text_.data() + position_, value).ec == std::errc::result_out_of_range)
-      status_ = kKomplexFehlerhaft;
-    return value;
-  }
-
-  KomplexWert call() {
-    const std::size_t bracket = text_.find('(', position_);
-    const std::string_view name = text_.substr(position_, bracket - position_);
-    position_ = bracket == std::string_view::npos ? text_.size() : bracket + 1;
-    const std::size_t found = kFunctionNames.find(name);
-    const bool startsName = found != std::string_view::npos && (found == 0 || kFunctionNames[found - 1] == ' ');
-    if (!startsName) status_ = kKomplexFehlerhaft;
-    const KomplexWert argument = expression();
-    if (!startsName) return 0;
-    const std::size_t end = kFunctionNames.find(' ', found);
-    return function(kFunctionNames.substr(found, end - found), argument);
-  }
-
-  KomplexWert apply(std::string_view op, KomplexWert a, KomplexWert b) {
-    switch (op.front()) {
-      case '+': return a + b;
-      case '-': return a - b;
-      case '*':
-        if (std::abs(a.real()) < kMaximumSquare && std::abs(b.real()) < kMaximumSquare) return fromC(toC(a) * toC(b));
-        return outside();
-      case '/':
-        if (std::abs(b) == 0) return outside();
-        return fromC(toC(a) / toC(b));
-      case '^':
-        if (status_ > kKomplexFehlerhaft) {
-          status_ = kKomplexAusserhalb;
-          return 0;
-        }
-        if (b == KomplexWert(0)) return 1;
-        return checked(fromC(CPow(toC(a), toC(b))));
-      default: return 0;  // the reserved operators # % & < > \ ~
-    }
-  }
-
-  KomplexWert outside() {
-    status_ = kKomplexAusserhalb;
-    return kHuge;
-  }
-
+  // Evaluating.
+  KomplexWert apply(std::string_view op, KomplexWert a, KomplexWert b);
+  KomplexWert function(std::string_view name, KomplexWert z);
+  /// The first 48 terms of the Dirichlet series of the zeta function.
+  static KomplexWert riemann(KomplexWert z);
+  KomplexWert outside();
   /// A function has no value at its pole; `value` is what callers that do not read the status get.
-  KomplexWert pole(double value) {
-    status_ = kKomplexAusserhalb;
-    return value;
-  }
-
+  KomplexWert pole(double value);
   /// A value that has overflowed inside a routine counts as lying outside the domain.
   KomplexWert checked(KomplexWert w) { return finite(w) ? w : outside(); }
-
-  KomplexWert function(std::string_view name, KomplexWert z) {
-    const auto trigonometric = [&](TComplex (*f)(const TComplex&)) -> KomplexWert {
-      if (std::abs(z.real()) >= kTrigonometricLimit || std::abs(z.imag()) >= kTrigonometricLimit) return 0;
-      return fromC(f(toC(z)));
-    };
-    if (name == "SQR") {
-      if (z == KomplexWert(0)) return 0;
-      if (std::abs(z.real()) >= kMaximumSquare) {
-        status_ = kKomplexAusserhalb;
-        return 1e20;
-      }
-      return {z.real() * z.real() - z.imag() * z.imag(), 2 * z.real() * z.imag()};
-    }
-    if (name == "SQRT") return fromC(CRoot(toC(z), 0, 2));
-    if (name == "EXP") {
-      const KomplexWert w = std::exp(z);
-      if (finite(w)) return w;
-      status_ = kKomplexZuGross;
-      return 100000;
-    }
-    if (name == "LN") {
-      if (z == KomplexWert(0)) {
-        status_ = kKomplexAusserhalb;
-        return 0;
-      }
-      return {0.5 * std::log(std::norm(z)), std::atan2(z.imag(), z.real())};
-    }
-    if (name == "ABS") return std::abs(z);
-    if (name == "SIN") return trigonometric(CSin);
-    if (name == "COS") return trigonometric(CCos);
-    if (name == "SINH") return trigonometric(CSinh);
-    if (name == "COSH") return trigonometric(CCosh);
-    // The routines give 0 at the poles of tangent and cotangent, where the denominators of their formulas vanish.
-    const double x = z.real(), y = z.imag();
-    if (name == "TAN") return std::cos(2 * x) + std::cosh(2 * y) == 0 ? pole(0) : checked(fromC(CTan(toC(z))));
-    if (name == "TANH") return checked(fromC(CTanh(toC(z))));
-    if (name == "COTH") return std::cosh(2 * x) == std::cos(2 * y) ? pole(0) : checked(fromC(CCoth(toC(z))));
-    if (name == "SEC") return checked(fromC(CSec(toC(z))));
-    if (name == "CSC") return z == KomplexWert(0) ? pole(0) : checked(fromC(CCsc(toC(z))));
-    if (name == "COT") return std::cosh(2 * y) == std::cos(2 * x) ? pole(0) : checked(fromC(CCot(toC(z))));
-    if (name == "GAMMA") return checked(fromC(CGamma(toC(z))));
-    if (name == "BI0") return checked(fromC(CBesselI0(toC(z))));
-    if (name == "BJ0") return checked(fromC(CBesselJ0(toC(z))));
-    if (name == "SN" || name == "CN" || name == "DN") {
-      const JacobiWerte values = jacobiElliptic(z, std::clamp(jacobimodul, 0.0, 1.0));
-      return checked(name == "SN" ? values.sn : name == "CN" ? values.cn : values.dn);
-    }
-    if (name == "RIEMANN") return z == KomplexWert(1) ? pole(kHuge) : checked(riemann(z));
-    if (name == "TRE") return z.real();
-    if (name == "TIM") return {0, z.imag()};
-    if (name == "EI") return z == KomplexWert(0) ? pole(kHuge) : checked(exponentialIntegral(z));
-    if (name == "DIGAMMA") return isDigammaPole(z) ? pole(kHuge) : checked(digamma(z));
-    return std::conj(z);  // CONJ
-  }
-
-  /// The first 48 terms of the Dirichlet series of the zeta function.
-  static KomplexWert riemann(KomplexWert z) {
-    KomplexWert sum = 1;
-    for (int n = 2; n <= 48; ++n) {
-      const KomplexWert power = fromC(CPow(CSet(n, 0), toC(z)));
-      sum += std::conj(power) / std::norm(power);
-    }
-    return sum;
-  }
 
   std::string_view text_;
   KomplexWert z_;
@@ -280,6 +75,226 @@ class Evaluator {
   int rank_ = 0;
   std::uint8_t status_ = kKomplexGueltig;
 };
+
+KomplexWert Evaluator::expression() {
+  KomplexWert left = operand();
+  readOperator();
+  return climb(left, 0);
+}
+
+KomplexWert Evaluator::climb(KomplexWert left, int minimum) {
+  while (rank_ > minimum) {
+    const std::string_view op = operator_;
+    const int rank = rank_;
+    KomplexWert right = operand();
+    readOperator();
+    right = climb(right, rank);
+    left = apply(op, left, right);
+  }
+  return left;
+}
+
+KomplexWert Evaluator::operand() {
+  if (current() == '-') {
+    ++position_;
+    return -factor();
+  }
+  return factor();
+}
+
+void Evaluator::readOperator() {
+  operator_ = {};
+  rank_ = 0;
+  if (position_ + 1 >= text_.size()) return;
+  if (at(kDot)) {
+    operator_ = "*";
+    rank_ = 2;
+    position_ += kDot.size();
+    return;
+  }
+  const char c = text_[position_++];
+  operator_ = text_.substr(position_ - 1, 1);
+  switch (c) {
+    case '+':
+    case '-':
+    case '#':
+    case '&':
+    case '<':
+    case '>': rank_ = 1; break;
+    case '*':
+    case '/':
+    case '%':
+    case '~': rank_ = 2; break;
+    case '^':
+    case '\\': rank_ = 3; break;
+    case ')':
+    case ']':
+    case '|': rank_ = 0; break;
+    default: status_ = kKomplexFehlerhaft; rank_ = 0;
+  }
+}
+
+KomplexWert Evaluator::factor() {
+  const char c = current();
+  if (c == '(') {
+    ++position_;
+    return expression();
+  }
+  if (c == '|') {
+    ++position_;
+    return std::abs(expression());
+  }
+  if (c == '.' || (c >= '0' && c <= '9')) return number();
+  if (at(kEuler)) {
+    position_ += kEuler.size();
+    return std::numbers::e;
+  }
+  switch (c) {
+    case 'Z': ++position_; return z_;
+    case 'I': ++position_; return {0, 1};
+    case 'Q': ++position_; return komplexq;
+    case 'P':
+      ++position_;
+      if (current() == 'I') {
+        ++position_;
+        return pi;
+      }
+      return komplexp;
+    default: break;
+  }
+  const bool functionLetter =
+      (c >= 'A' && c <= 'H') || (c >= 'L' && c <= 'O') || (c >= 'R' && c <= 'T') || c == 'V' || c == 'W';
+  if (functionLetter) return call();
+  status_ = kKomplexFehlerhaft;
+  return 0;
+}
+
+KomplexWert Evaluator::number() {
+  const std::size_t start = position_;
+  while (true) {
+    const char c = current();
+    if (c == '.' || c == 'i' || (c >= '0' && c <= '9')) {
+      ++position_;
+    } else if (at(kSmallE)) {
+      position_ += kSmallE.size();
+    } else {
+      break;
+    }
+  }
+  double value = 0;
+  // A number that no double holds is no value, not the 0 that from_chars leaves.
+  if (std::from_chars(text_.data() + start, text_.data() + position_, value).ec == std::errc::result_out_of_range)
+    status_ = kKomplexFehlerhaft;
+  return value;
+}
+
+KomplexWert Evaluator::call() {
+  const std::size_t bracket = text_.find('(', position_);
+  const std::string_view name = text_.substr(position_, bracket - position_);
+  position_ = bracket == std::string_view::npos ? text_.size() : bracket + 1;
+  const std::size_t found = kFunctionNames.find(name);
+  const bool startsName = found != std::string_view::npos && (found == 0 || kFunctionNames[found - 1] == ' ');
+  if (!startsName) status_ = kKomplexFehlerhaft;
+  const KomplexWert argument = expression();
+  if (!startsName) return 0;
+  const std::size_t end = kFunctionNames.find(' ', found);
+  return function(kFunctionNames.substr(found, end - found), argument);
+}
+
+KomplexWert Evaluator::apply(std::string_view op, KomplexWert a, KomplexWert b) {
+  switch (op.front()) {
+    case '+': return a + b;
+    case '-': return a - b;
+    case '*':
+      if (std::abs(a.real()) < kMaximumSquare && std::abs(b.real()) < kMaximumSquare) return fromC(toC(a) * toC(b));
+      return outside();
+    case '/':
+      if (std::abs(b) == 0) return outside();
+      return fromC(toC(a) / toC(b));
+    case '^':
+      if (status_ > kKomplexFehlerhaft) {
+        status_ = kKomplexAusserhalb;
+        return 0;
+      }
+      if (b == KomplexWert(0)) return 1;
+      return checked(fromC(CPow(toC(a), toC(b))));
+    default: return 0;  // the reserved operators # % & < > \ ~
+  }
+}
+
+KomplexWert Evaluator::outside() {
+  status_ = kKomplexAusserhalb;
+  return kHuge;
+}
+
+KomplexWert Evaluator::pole(double value) {
+  status_ = kKomplexAusserhalb;
+  return value;
+}
+
+KomplexWert Evaluator::function(std::string_view name, KomplexWert z) {
+  const auto trigonometric = [&](TComplex (*f)(const TComplex&)) -> KomplexWert {
+    if (std::abs(z.real()) >= kTrigonometricLimit || std::abs(z.imag()) >= kTrigonometricLimit) return 0;
+    return fromC(f(toC(z)));
+  };
+  if (name == "SQR") {
+    if (z == KomplexWert(0)) return 0;
+    if (std::abs(z.real()) >= kMaximumSquare) {
+      status_ = kKomplexAusserhalb;
+      return 1e20;
+    }
+    return {z.real() * z.real() - z.imag() * z.imag(), 2 * z.real() * z.imag()};
+  }
+  if (name == "SQRT") return fromC(CRoot(toC(z), 0, 2));
+  if (name == "EXP") {
+    const KomplexWert w = std::exp(z);
+    if (finite(w)) return w;
+    status_ = kKomplexZuGross;
+    return 100000;
+  }
+  if (name == "LN") {
+    if (z == KomplexWert(0)) {
+      status_ = kKomplexAusserhalb;
+      return 0;
+    }
+    return {0.5 * std::log(std::norm(z)), std::atan2(z.imag(), z.real())};
+  }
+  if (name == "ABS") return std::abs(z);
+  if (name == "SIN") return trigonometric(CSin);
+  if (name == "COS") return trigonometric(CCos);
+  if (name == "SINH") return trigonometric(CSinh);
+  if (name == "COSH") return trigonometric(CCosh);
+  // The routines give 0 at the poles of tangent and cotangent, where the denominators of their formulas vanish.
+  const double x = z.real(), y = z.imag();
+  if (name == "TAN") return std::cos(2 * x) + std::cosh(2 * y) == 0 ? pole(0) : checked(fromC(CTan(toC(z))));
+  if (name == "TANH") return checked(fromC(CTanh(toC(z))));
+  if (name == "COTH") return std::cosh(2 * x) == std::cos(2 * y) ? pole(0) : checked(fromC(CCoth(toC(z))));
+  if (name == "SEC") return checked(fromC(CSec(toC(z))));
+  if (name == "CSC") return z == KomplexWert(0) ? pole(0) : checked(fromC(CCsc(toC(z))));
+  if (name == "COT") return std::cosh(2 * y) == std::cos(2 * x) ? pole(0) : checked(fromC(CCot(toC(z))));
+  if (name == "GAMMA") return checked(fromC(CGamma(toC(z))));
+  if (name == "BI0") return checked(fromC(CBesselI0(toC(z))));
+  if (name == "BJ0") return checked(fromC(CBesselJ0(toC(z))));
+  if (name == "SN" || name == "CN" || name == "DN") {
+    const JacobiWerte values = jacobiElliptic(z, std::clamp(jacobimodul, 0.0, 1.0));
+    return checked(name == "SN" ? values.sn : name == "CN" ? values.cn : values.dn);
+  }
+  if (name == "RIEMANN") return z == KomplexWert(1) ? pole(kHuge) : checked(riemann(z));
+  if (name == "TRE") return z.real();
+  if (name == "TIM") return {0, z.imag()};
+  if (name == "EI") return z == KomplexWert(0) ? pole(kHuge) : checked(exponentialIntegral(z));
+  if (name == "DIGAMMA") return isDigammaPole(z) ? pole(kHuge) : checked(digamma(z));
+  return std::conj(z);  // CONJ
+}
+
+KomplexWert Evaluator::riemann(KomplexWert z) {
+  KomplexWert sum = 1;
+  for (int n = 2; n <= 48; ++n) {
+    const KomplexWert power = fromC(CPow(CSet(n, 0), toC(z)));
+    sum += std::conj(power) / std::norm(power);
+  }
+  return sum;
+}
 
 /// "(-" becomes "(0-", so that a sign after a bracket is a subtraction from 0.
 std::string withZeroBeforeSigns(std::string_view term) {

@@ -106,148 +106,9 @@ class Evaluator {
   Evaluator(const std::vector<std::string>& lines, const std::vector<bool>& visible, const Evaluation* previous)
       : lines_(lines), visible_(visible), previous_(previous) {}
 
-  Evaluation run(int last) {
-    out_.steps.resize(lines_.size());
-    if (previous_) {
-      for (std::size_t i = 0; i < out_.steps.size() && i < previous_->steps.size(); ++i) {
-        out_.steps[i] = previous_->steps[i];
-      }
-    }
-    for (int i = 0; i <= last; ++i) step(i);
-    out_.steps.resize(static_cast<std::size_t>(last + 1));
-    return std::move(out_);
-  }
+  Evaluation run(int last);
 
  private:
-  bool visible(int i) const { return static_cast<std::size_t>(i) >= visible_.size() || visible_[i]; }
-
-  /// The last step before `i` of this name.
-  const StepRecord* named(int i, std::string_view name) const {
-    for (int j = i - 1; j >= 0; --j) {
-      if (out_.steps[j].name == name) return &out_.steps[j];
-    }
-    return nullptr;
-  }
-
-  /// A point name stands for the step's first point, "N*" for the second point of the step N.
-  std::optional<Vec2> point(int i, std::string_view name) const {
-    if (name.size() > 1 && name.back() == '*') {
-      if (const StepRecord* r = named(i, name.substr(0, name.size() - 1))) return r->p2;
-      return std::nullopt;
-    }
-    if (const StepRecord* r = named(i, name)) return r->p1;
-    return std::nullopt;
-  }
-
-  std::optional<std::pair<Vec2, Vec2>> line(int i, std::string_view name) const {
-    if (const StepRecord* r = named(i, name)) return std::pair{r->p1, r->p2};
-    return std::nullopt;
-  }
-
-  std::optional<Circle> circle(int i, std::string_view name) const {
-    if (const StepRecord* r = named(i, name)) return Circle{r->p1, r->radius};
-    return std::nullopt;
-  }
-
-  std::optional<Vec2> drawnPoint(std::string_view name) const {
-    for (auto it = out_.points.rbegin(); it != out_.points.rend(); ++it) {
-      if (it->name == name) return it->at;
-    }
-    return std::nullopt;
-  }
-
-  /// A line given by name, or by two drawn points from `first` on.
-  std::optional<std::pair<Vec2, Vec2>> lineOrPair(int i, const std::vector<std::string>& f, std::size_t first) const {
-    if (f.size() > first + 1) {
-      const std::optional<Vec2> a = drawnPoint(f[first]), b = drawnPoint(f[first + 1]);
-      if (a && b) return std::pair{*a, *b};
-      return std::nullopt;
-    }
-    if (f.size() > first) return line(i, f[first]);
-    return std::nullopt;
-  }
-
-  std::vector<Vec2> points(int i, const std::vector<std::string>& f, std::size_t n) const {
-    std::vector<Vec2> result;
-    for (std::size_t k = 0; k < n; ++k) {
-      const std::optional<Vec2> p = k < f.size() ? point(i, f[k]) : std::nullopt;
-      if (!p) return {};
-      result.push_back(*p);
-    }
-    return result;
-  }
-
-  void write(std::string text) { out_.measurements.push_back(std::move(text)); }
-
-  void registerPoint(Vec2 at, std::string name) { out_.points.push_back({at, std::move(name)}); }
-
-  void movable(int i, const StepRecord& r, MovablePoint::Type type) { out_.movable.push_back({r.p1, i, type, r.name}); }
-
-  /// The point named S stays the one nearer to where S was in the last evaluation.
-  void keepOrder(StepRecord& r) const {
-    if (!previous_) return;
-    for (const DrawnPoint& p : previous_->points) {
-      if (p.name != r.name) continue;
-      if (ui::distance(r.p1, p.at) > ui::distance(r.p2, p.at)) std::swap(r.p1, r.p2);
-      return;
-    }
-  }
-
-  void twoPoints(StepRecord& r, const std::vector<Vec2>& found) {
-    r.count = found.empty() ? -1 : static_cast<int>(found.size());
-    if (found.size() >= 1) r.p1 = found[0];
-    if (found.size() == 2) {
-      r.p2 = found[1];
-      keepOrder(r);
-    }
-  }
-
-  /// Keeps the points of a segment or ray intersection that lie on it.
-  static void keepOnObject(StepRecord& r, Vec2 a, Vec2 b, bool ray) {
-    const double len = ui::distance(a, b);
-    const auto outside = [&](Vec2 x) {
-      if (ray) return len < ui::distance(x, b) && ui::distance(x, a) < ui::distance(x, b);
-      return len < ui::distance(x, a) || len < ui::distance(x, b);
-    };
-    if (r.count == 1) {
-      if (outside(r.p1)) r.count = -1;
-    } else if (r.count == 2) {
-      const bool out1 = outside(r.p1), out2 = outside(r.p2);
-      if (out1 && out2) {
-        r.count = -1;
-      } else if (out2) {
-        r.count = 1;
-      } else if (out1) {
-        r.p1 = r.p2;
-        r.count = 1;
-      }
-    }
-  }
-
-  void writeTwoPoints(const StepRecord& r) {
-    if (r.count > 0) write("Punkt " + r.name + "\t" + pointText(r.p1));
-    if (r.count > 1) write("Punkt " + r.name + "*\t" + pointText(r.p2));
-    if (r.count > 0) registerPoint(r.p1, r.name);
-    if (r.count > 1) registerPoint(r.p2, r.name + "*");
-  }
-
-  void writePoint(const StepRecord& r) {
-    if (!r.defined) return;
-    write("Punkt " + r.name + "\t" + pointText(r.p1));
-    registerPoint(r.p1, r.name);
-  }
-
-  void writeCircle(const StepRecord& r) {
-    write("Kreis " + r.name + "\tM(" + base::zahlzutext2(r.p1.x) + ";" + base::zahlzutext2(r.p1.y) + ")");
-    write("Kreis " + r.name + "\tRadius " + base::zahlzutext2(r.radius));
-  }
-
-  void writeLength(std::string_view word, const StepRecord& r, const std::vector<std::string>& f) {
-    std::string names;
-    for (std::size_t k = 0; k < f.size() && k < 2; ++k) names += f[k];
-    write(std::string(word) + names + "\t" + base::zahlzutext2(ui::distance(r.p1, r.p2)));
-  }
-
   /// One line being evaluated: its index, its record and its fields.
   struct Step {
     int i;
@@ -257,318 +118,507 @@ class Evaluator {
   };
   using Compute = void (Evaluator::*)(Step&);
 
-  void step(int i) {
-    const ParsedLine parsed = parseLine(lines_[i]);
-    StepRecord& r = out_.steps[i];
-    r.name = parsed.name;
-    r.pen = pen_;
-    if (!parsed.kind) {
-      r.kind = StepKind::Comment;
-      return;
-    }
-    r.kind = *parsed.kind;
-    r.defined = true;
-    Step s{i, r, parsed.fields};
-    (this->*kCompute[static_cast<int>(r.kind)])(s);
-  }
+  bool visible(int i) const { return static_cast<std::size_t>(i) >= visible_.size() || visible_[i]; }
+  void step(int i);
 
+  // The objects of earlier steps.
+  /// The last step before `i` of this name.
+  const StepRecord* named(int i, std::string_view name) const;
+  /// A point name stands for the step's first point, "N*" for the second point of the step N.
+  std::optional<Vec2> point(int i, std::string_view name) const;
+  std::optional<std::pair<Vec2, Vec2>> line(int i, std::string_view name) const;
+  std::optional<Circle> circle(int i, std::string_view name) const;
+  std::optional<Vec2> drawnPoint(std::string_view name) const;
+  /// A line given by name, or by two drawn points from `first` on.
+  std::optional<std::pair<Vec2, Vec2>> lineOrPair(int i, const std::vector<std::string>& f, std::size_t first) const;
+  std::vector<Vec2> points(int i, const std::vector<std::string>& f, std::size_t n) const;
   /// The point named in field k goes into `slot`; a missing name leaves the slot as it was.
-  void fetch(const Step& s, std::size_t k, Vec2& slot) const {
-    if (const std::optional<Vec2> p = point(s.i, s.field(k))) slot = *p;
-  }
+  void fetch(const Step& s, std::size_t k, Vec2& slot) const;
+
+  // Two points of an intersection.
+  void twoPoints(StepRecord& r, const std::vector<Vec2>& found);
+  /// The point named S stays the one nearer to where S was in the last evaluation.
+  void keepOrder(StepRecord& r) const;
+  /// Keeps the points of a segment or ray intersection that lie on it.
+  static void keepOnObject(StepRecord& r, Vec2 a, Vec2 b, bool ray);
+
+  // The measurements and the points drawn.
+  void write(std::string text) { out_.measurements.push_back(std::move(text)); }
+  void registerPoint(Vec2 at, std::string name) { out_.points.push_back({at, std::move(name)}); }
+  void movable(int i, const StepRecord& r, MovablePoint::Type type) { out_.movable.push_back({r.p1, i, type, r.name}); }
+  void writeTwoPoints(const StepRecord& r);
+  void writePoint(const StepRecord& r);
+  void writeCircle(const StepRecord& r);
+  void writeLength(std::string_view word, const StepRecord& r, const std::vector<std::string>& f);
 
   // The kinds, in the order of their kind characters.
-
-  void freePoint(Step& s) {
-    const Vec2 at{base::feldzahl(s.field(0)), base::feldzahl(s.field(1))};
-    if (!(std::abs(at.x) <= kFarthest && std::abs(at.y) <= kFarthest)) {
-      s.r.defined = false;
-      return;
-    }
-    s.r.p1 = at;
-    // The values read, which the file may hold in another form than the one shown: "0.04" is 0,04.
-    write("Punkt " + s.r.name + "\t" + base::compactNumberText(at.x, 6) + "|" + base::compactNumberText(at.y, 6));
-    registerPoint(s.r.p1, s.r.name);
-    movable(s.i, s.r, MovablePoint::Type::Free);
-  }
-
+  void freePoint(Step& s);
   /// Segment, line, ray, vector and ellipse: two points.
-  void twoPointObject(Step& s) {
-    fetch(s, 0, s.r.p1);
-    fetch(s, 1, s.r.p2);
-    if (s.r.kind == StepKind::Vector) writeLength("Vektor ", s.r, s.f);
-    if (s.r.kind != StepKind::Vector && s.r.kind != StepKind::Ellipse) writeLength("Strecke ", s.r, s.f);
-  }
-
-  void perpendicularOrParallel(Step& s) {
-    fetch(s, 0, s.r.p1);
-    const auto l = lineOrPair(s.i, s.f, 1);
-    if (!l || l->first == l->second) {
-      s.r.defined = false;
-      return;
-    }
-    s.r.p3 = l->second;
-    s.r.p2 = s.r.kind == StepKind::Parallel ? base::parallelogrammpunkt(l->first, l->second, s.r.p1)
-                                            : *perpendicularPoint(l->first, l->second, s.r.p1);
-  }
-
+  void twoPointObject(Step& s);
+  void perpendicularOrParallel(Step& s);
   /// The radius is a number, or else the distance of a point pair.
-  void circleWithRadius(Step& s) {
-    fetch(s, 0, s.r.p1);
-    if (const std::optional<double> radius = base::feldzahlgeprueft(s.field(1)); radius && s.f.size() == 2) {
-      s.r.radius = *radius;
-    } else if (s.f.size() >= 3) {
-      const std::optional<Vec2> a = drawnPoint(s.f[1]), b = drawnPoint(s.f[2].substr(0, 20));
-      if (a && b) s.r.radius = ui::distance(*a, *b);
-    }
-    writeCircle(s.r);
-  }
-
-  void circleThroughPoint(Step& s) {
-    fetch(s, 0, s.r.p1);
-    fetch(s, 1, s.r.p2);
-    s.r.radius = ui::distance(s.r.p1, s.r.p2);
-    writeCircle(s.r);
-  }
-
-  void midpoint(Step& s) {
-    if (const auto p = points(s.i, s.f, 2); !p.empty()) s.r.p1 = ui::midpoint(p[0], p[1]);
-    writePoint(s.r);
-  }
-
-  void foot(Step& s) {
-    fetch(s, 0, s.r.p1);
-    const auto l = line(s.i, s.field(1));
-    const std::optional<Vec2> foot = l ? base::lotfusspunkt(l->first, l->second, s.r.p1) : std::nullopt;
-    if (foot) {
-      s.r.p2 = *foot;
-      s.r.p3 = l->second;
-    }
-    s.r.defined = foot.has_value();
-  }
-
+  void circleWithRadius(Step& s);
+  void circleThroughPoint(Step& s);
+  void midpoint(Step& s);
+  void foot(Step& s);
   /// Parallel lines have no intersection, and then the step has no point.
-  void intersection(Step& s) {
-    const auto l1 = line(s.i, s.field(0)), l2 = line(s.i, s.field(1));
-    std::optional<Vec2> at;
-    if (l1 && l2 && l1->first != l1->second && l2->first != l2->second) {
-      at = base::geradenschnitt(l1->first, l1->second, l2->first, l2->second);
-    }
-    if (at) s.r.p1 = *at;
-    s.r.defined = at.has_value();
-    writePoint(s.r);
-  }
-
+  void intersection(Step& s);
   /// The bisector of AVC meets AC where it divides it in the ratio |VA| : |VC|.
-  void bisector(Step& s) {
-    const auto p = points(s.i, s.f, 3);
-    if (p.empty()) return;
-    const double dA = ui::distance(p[0], p[1]), dC = ui::distance(p[2], p[1]);
-    s.r.p1 = p[1];
-    s.r.p2 = dA + dC == 0 ? p[0] : p[0] + (p[2] - p[0]) * (dA / (dA + dC));
-    s.r.defined = dA > 0 && dC > 0;
-  }
-
-  void perpendicularBisector(Step& s) {
-    const auto p = points(s.i, s.f, 2);
-    if (p.empty()) return;
-    s.r.p1 = ui::midpoint(p[0], p[1]);
-    const std::optional<Vec2> q = perpendicularPoint(p[0], p[1], s.r.p1);
-    if (q) s.r.p2 = *q;
-    s.r.defined = q.has_value();
-  }
-
+  void bisector(Step& s);
+  void perpendicularBisector(Step& s);
   /// Line, segment or ray with a circle. A line of one point keeps the step's last points.
-  void straightAndCircle(Step& s) {
-    const auto l = line(s.i, s.field(0));
-    const auto c = circle(s.i, s.field(1));
-    if (!l || !c || l->first == l->second) return;
-    twoPoints(s.r, lineCircle(l->first, l->second, c->center, c->radius));
-    if (s.r.kind != StepKind::LineCircle) keepOnObject(s.r, l->first, l->second, s.r.kind == StepKind::RayCircle);
-    writeTwoPoints(s.r);
-  }
-
+  void straightAndCircle(Step& s);
   /// Concentric circles keep the step's last points.
-  void twoCircles(Step& s) {
-    const auto c1 = circle(s.i, s.field(0)), c2 = circle(s.i, s.field(1));
-    if (!c1 || !c2 || c1->center == c2->center) return;
-    twoPoints(s.r, circleCircle(c1->center, c1->radius, c2->center, c2->radius));
-    writeTwoPoints(s.r);
-  }
-
+  void twoCircles(Step& s);
   /// By a number of degrees, or by the angle of three named points.
-  void rotation(Step& s) {
-    fetch(s, 0, s.r.p2);
-    fetch(s, 1, s.r.p3);
-    double angle = 0;
-    if (s.f.size() >= 5) {
-      if (const auto p = points(s.i, {s.f[2], s.f[3], s.f[4]}, 3); !p.empty()) {
-        angle = angleAt(p[0], p[1], p[2]).value_or(0);
-      }
-    } else {
-      angle = degrees(s.field(2)) * kDegree;
-    }
-    s.r.p1 = base::punktgedreht(s.r.p3, s.r.p2, angle);
-    writePoint(s.r);
-  }
-
-  void circleThroughThree(Step& s) {
-    const auto p = points(s.i, s.f, 3);
-    const std::optional<Circle> c = p.empty() ? std::nullopt : circumcircle(p[0], p[1], p[2]);
-    s.r.defined = c.has_value();
-    if (!c) return;
-    s.r.p1 = c->center;
-    s.r.radius = c->radius;
-    writeCircle(s.r);
-    registerPoint(s.r.p1, s.r.name);
-  }
-
+  void rotation(Step& s);
+  void circleThroughThree(Step& s);
   /// A in the middle of the arc; later steps use the arc as its circle.
-  void arc(Step& s) {
-    const auto p = points(s.i, s.f, 2);
-    if (p.empty()) return;
-    const double angle = degrees(s.field(2)) * kDegree;
-    s.r.p4 = base::punktgedreht(p[1], p[0], angle / 2);
-    s.r.p2 = base::punktgedreht(p[1], p[0], -angle / 2);
-    s.r.p3 = p[1];
-    s.r.p1 = p[1];
-    s.r.radius = ui::distance(p[0], p[1]);
-  }
-
-  void pointReflection(Step& s) {
-    if (const auto p = points(s.i, s.f, 2); !p.empty()) s.r.p1 = p[1] * 2 - p[0];
-    writePoint(s.r);
-  }
-
-  void lineReflection(Step& s) {
-    const std::optional<Vec2> p = point(s.i, s.field(0));
-    const auto l = lineOrPair(s.i, s.f, 1);
-    s.r.defined = p && l && l->first != l->second;
-    if (s.r.defined) s.r.p1 = base::spiegelpunkt(l->first, l->second, *p);
-    writePoint(s.r);
-  }
-
+  void arc(Step& s);
+  void pointReflection(Step& s);
+  void lineReflection(Step& s);
   /// A hidden pen step sets no pen.
-  void pen(Step& s) {
-    if (!visible(s.i)) return;
-    pen_.colorIndex = std::clamp(base::textzuganz(s.field(0)), 0, kPenColorCount - 1);
-    pen_.style = std::clamp(base::textzuganz(s.field(1)), 0, 2);
-    pen_.width = std::clamp(base::textzuganz(s.field(2)), 1, 5);
-    s.r.pen = pen_;
-  }
-
+  void pen(Step& s);
   /// The angle's line is written whether or not it is defined.
-  void measureAngle(Step& s) {
-    const auto p = points(s.i, s.f, 3);
-    if (!p.empty()) {
-      s.r.p1 = p[1];
-      s.r.p2 = p[0];
-      s.r.p3 = p[2];
-    }
-    const std::optional<double> angle = p.empty() ? std::nullopt : angleAt(p[0], p[1], p[2]);
-    s.r.defined = angle.has_value();
-    const std::string names = std::string(s.field(0)) + "|" + std::string(s.field(1)) + "|" + std::string(s.field(2));
-    if (angle) {
-      s.r.angle = *angle / kDegree;
-      out_.lastAngle = s.r.angle;
-      out_.lastAngleNames = names;
-    }
-    write("Winkel " + names + "\t" + (angle ? base::zahlzutext2(s.r.angle) + "°" : std::string("-")));
-  }
-
-  void pointOnSegment(Step& s) {
-    if (const auto l = line(s.i, s.field(0))) {
-      s.r.p2 = l->first;
-      s.r.p3 = l->second;
-    }
-    s.r.p1 = constructions::pointOnSegment(s.r.p2, s.r.p3, base::feldzahl(s.field(1)));
-    registerPoint(s.r.p1, s.r.name);
-    movable(s.i, s.r, MovablePoint::Type::OnSegment);
-  }
-
-  void pointOnCircle(Step& s) {
-    if (const auto c = circle(s.i, s.field(0))) {
-      s.r.p2 = c->center;
-      s.r.radius = c->radius;
-    }
-    s.r.p1 = s.r.p2 + ui::polar(s.r.radius, degrees(s.field(1)) * kDegree);
-    registerPoint(s.r.p1, s.r.name);
-    movable(s.i, s.r, MovablePoint::Type::OnCircle);
-  }
-
-  void parallelogramPoint(Step& s) {
-    if (const auto p = points(s.i, s.f, 3); !p.empty()) s.r.p1 = base::parallelogrammpunkt(p[0], p[1], p[2]);
-    writePoint(s.r);
-  }
-
-  void translation(Step& s) {
-    const auto p = points(s.i, s.f, 3);
-    if (p.empty()) return;
-    s.r.p1 = p[0] + p[2] - p[1];
-    s.r.p2 = p[0];
-    write("Punkt " + std::string(s.field(0)) + std::string(s.field(1)) + "|" + std::string(s.field(2)) + "\t" +
-          base::zahlzutext(ui::distance(s.r.p1, s.r.p2), 1, 2));
-    registerPoint(s.r.p1, s.r.name);
-  }
-
-  void anglePoint(Step& s) {
-    fetch(s, 0, s.r.p1);
-    fetch(s, 1, s.r.p2);
-    s.r.angle = degrees(s.field(2));
-  }
-
-  void bezier(Step& s) {
-    if (const auto p = points(s.i, s.f, 4); !p.empty()) {
-      s.r.p1 = p[0];
-      s.r.p2 = p[1];
-      s.r.p3 = p[2];
-      s.r.p4 = p[3];
-    }
-  }
-
+  void measureAngle(Step& s);
+  void pointOnSegment(Step& s);
+  void pointOnCircle(Step& s);
+  void parallelogramPoint(Step& s);
+  void translation(Step& s);
+  void anglePoint(Step& s);
+  void bezier(Step& s);
   void nothing(Step&) {}
 
-  static constexpr std::array<Compute, kKindCount> kCompute{
-      &Evaluator::freePoint,
-      &Evaluator::twoPointObject,
-      &Evaluator::twoPointObject,
-      &Evaluator::perpendicularOrParallel,
-      &Evaluator::circleWithRadius,
-      &Evaluator::circleThroughPoint,
-      &Evaluator::midpoint,
-      &Evaluator::foot,
-      &Evaluator::intersection,
-      &Evaluator::bisector,
-      &Evaluator::perpendicularBisector,
-      &Evaluator::straightAndCircle,
-      &Evaluator::twoCircles,
-      &Evaluator::perpendicularOrParallel,
-      &Evaluator::rotation,
-      &Evaluator::circleThroughThree,
-      &Evaluator::arc,
-      &Evaluator::pointReflection,
-      &Evaluator::lineReflection,
-      &Evaluator::straightAndCircle,
-      &Evaluator::twoPointObject,
-      &Evaluator::pen,
-      &Evaluator::straightAndCircle,
-      &Evaluator::measureAngle,
-      &Evaluator::pointOnSegment,
-      &Evaluator::pointOnCircle,
-      &Evaluator::parallelogramPoint,
-      &Evaluator::twoPointObject,
-      &Evaluator::translation,
-      &Evaluator::twoPointObject,
-      &Evaluator::nothing,
-      &Evaluator::anglePoint,
-      &Evaluator::bezier,
-  };
+  static const std::array<Compute, kKindCount> kCompute;
 
   const std::vector<std::string>& lines_;
   const std::vector<bool>& visible_;
   const Evaluation* previous_;
   StepPen pen_;
   Evaluation out_;
+};
+
+Evaluation Evaluator::run(int last) {
+  out_.steps.resize(lines_.size());
+  if (previous_) {
+    for (std::size_t i = 0; i < out_.steps.size() && i < previous_->steps.size(); ++i) {
+      out_.steps[i] = previous_->steps[i];
+    }
+  }
+  for (int i = 0; i <= last; ++i) step(i);
+  out_.steps.resize(static_cast<std::size_t>(last + 1));
+  return std::move(out_);
+}
+
+void Evaluator::step(int i) {
+  const ParsedLine parsed = parseLine(lines_[i]);
+  StepRecord& r = out_.steps[i];
+  r.name = parsed.name;
+  r.pen = pen_;
+  if (!parsed.kind) {
+    r.kind = StepKind::Comment;
+    return;
+  }
+  r.kind = *parsed.kind;
+  r.defined = true;
+  Step s{i, r, parsed.fields};
+  (this->*kCompute[static_cast<int>(r.kind)])(s);
+}
+
+const StepRecord* Evaluator::named(int i, std::string_view name) const {
+  for (int j = i - 1; j >= 0; --j) {
+    if (out_.steps[j].name == name) return &out_.steps[j];
+  }
+  return nullptr;
+}
+
+std::optional<Vec2> Evaluator::point(int i, std::string_view name) const {
+  if (name.size() > 1 && name.back() == '*') {
+    if (const StepRecord* r = named(i, name.substr(0, name.size() - 1))) return r->p2;
+    return std::nullopt;
+  }
+  if (const StepRecord* r = named(i, name)) return r->p1;
+  return std::nullopt;
+}
+
+std::optional<std::pair<Vec2, Vec2>> Evaluator::line(int i, std::string_view name) const {
+  if (const StepRecord* r = named(i, name)) return std::pair{r->p1, r->p2};
+  return std::nullopt;
+}
+
+std::optional<Circle> Evaluator::circle(int i, std::string_view name) const {
+  if (const StepRecord* r = named(i, name)) return Circle{r->p1, r->radius};
+  return std::nullopt;
+}
+
+std::optional<Vec2> Evaluator::drawnPoint(std::string_view name) const {
+  for (auto it = out_.points.rbegin(); it != out_.points.rend(); ++it) {
+    if (it->name == name) return it->at;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::pair<Vec2, Vec2>> Evaluator::lineOrPair(int i, const std::vector<std::string>& f,
+                                                           std::size_t first) const {
+  if (f.size() > first + 1) {
+    const std::optional<Vec2> a = drawnPoint(f[first]), b = drawnPoint(f[first + 1]);
+    if (a && b) return std::pair{*a, *b};
+    return std::nullopt;
+  }
+  if (f.size() > first) return line(i, f[first]);
+  return std::nullopt;
+}
+
+std::vector<Vec2> Evaluator::points(int i, const std::vector<std::string>& f, std::size_t n) const {
+  std::vector<Vec2> result;
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::optional<Vec2> p = k < f.size() ? point(i, f[k]) : std::nullopt;
+    if (!p) return {};
+    result.push_back(*p);
+  }
+  return result;
+}
+
+void Evaluator::keepOrder(StepRecord& r) const {
+  if (!previous_) return;
+  for (const DrawnPoint& p : previous_->points) {
+    if (p.name != r.name) continue;
+    if (ui::distance(r.p1, p.at) > ui::distance(r.p2, p.at)) std::swap(r.p1, r.p2);
+    return;
+  }
+}
+
+void Evaluator::twoPoints(StepRecord& r, const std::vector<Vec2>& found) {
+  r.count = found.empty() ? -1 : static_cast<int>(found.size());
+  if (found.size() >= 1) r.p1 = found[0];
+  if (found.size() == 2) {
+    r.p2 = found[1];
+    keepOrder(r);
+  }
+}
+
+void Evaluator::keepOnObject(StepRecord& r, Vec2 a, Vec2 b, bool ray) {
+  const double len = ui::distance(a, b);
+  const auto outside = [&](Vec2 x) {
+    if (ray) return len < ui::distance(x, b) && ui::distance(x, a) < ui::distance(x, b);
+    return len < ui::distance(x, a) || len < ui::distance(x, b);
+  };
+  if (r.count == 1) {
+    if (outside(r.p1)) r.count = -1;
+  } else if (r.count == 2) {
+    const bool out1 = outside(r.p1), out2 = outside(r.p2);
+    if (out1 && out2) {
+      r.count = -1;
+    } else if (out2) {
+      r.count = 1;
+    } else if (out1) {
+      r.p1 = r.p2;
+      r.count = 1;
+    }
+  }
+}
+
+void Evaluator::writeTwoPoints(const StepRecord& r) {
+  if (r.count > 0) write("Punkt " + r.name + "\t" + pointText(r.p1));
+  if (r.count > 1) write("Punkt " + r.name + "*\t" + pointText(r.p2));
+  if (r.count > 0) registerPoint(r.p1, r.name);
+  if (r.count > 1) registerPoint(r.p2, r.name + "*");
+}
+
+void Evaluator::writePoint(const StepRecord& r) {
+  if (!r.defined) return;
+  write("Punkt " + r.name + "\t" + pointText(r.p1));
+  registerPoint(r.p1, r.name);
+}
+
+void Evaluator::writeCircle(const StepRecord& r) {
+  write("Kreis " + r.name + "\tM(" + base::zahlzutext2(r.p1.x) + ";" + base::zahlzutext2(r.p1.y) + ")");
+  write("Kreis " + r.name + "\tRadius " + base::zahlzutext2(r.radius));
+}
+
+void Evaluator::writeLength(std::string_view word, const StepRecord& r, const std::vector<std::string>& f) {
+  std::string names;
+  for (std::size_t k = 0; k < f.size() && k < 2; ++k) names += f[k];
+  write(std::string(word) + names + "\t" + base::zahlzutext2(ui::distance(r.p1, r.p2)));
+}
+
+void Evaluator::fetch(const Step& s, std::size_t k, Vec2& slot) const {
+  if (const std::optional<Vec2> p = point(s.i, s.field(k))) slot = *p;
+}
+
+// The kinds, in the order of their kind characters.
+
+void Evaluator::freePoint(Step& s) {
+  const Vec2 at{base::feldzahl(s.field(0)), base::feldzahl(s.field(1))};
+  if (!(std::abs(at.x) <= kFarthest && std::abs(at.y) <= kFarthest)) {
+    s.r.defined = false;
+    return;
+  }
+  s.r.p1 = at;
+  // The values read, which the file may hold in another form than the one shown: "0.04" is 0,04.
+  write("Punkt " + s.r.name + "\t" + base::compactNumberText(at.x, 6) + "|" + base::compactNumberText(at.y, 6));
+  registerPoint(s.r.p1, s.r.name);
+  movable(s.i, s.r, MovablePoint::Type::Free);
+}
+
+void Evaluator::twoPointObject(Step& s) {
+  fetch(s, 0, s.r.p1);
+  fetch(s, 1, s.r.p2);
+  if (s.r.kind == StepKind::Vector) writeLength("Vektor ", s.r, s.f);
+  if (s.r.kind != StepKind::Vector && s.r.kind != StepKind::Ellipse) writeLength("Strecke ", s.r, s.f);
+}
+
+void Evaluator::perpendicularOrParallel(Step& s) {
+  fetch(s, 0, s.r.p1);
+  const auto l = lineOrPair(s.i, s.f, 1);
+  if (!l || l->first == l->second) {
+    s.r.defined = false;
+    return;
+  }
+  s.r.p3 = l->second;
+  s.r.p2 = s.r.kind == StepKind::Parallel ? base::parallelogrammpunkt(l->first, l->second, s.r.p1)
+                                          : *perpendicularPoint(l->first, l->second, s.r.p1);
+}
+
+void Evaluator::circleWithRadius(Step& s) {
+  fetch(s, 0, s.r.p1);
+  if (const std::optional<double> radius = base::feldzahlgeprueft(s.field(1)); radius && s.f.size() == 2) {
+    s.r.radius = *radius;
+  } else if (s.f.size() >= 3) {
+    const std::optional<Vec2> a = drawnPoint(s.f[1]), b = drawnPoint(s.f[2].substr(0, 20));
+    if (a && b) s.r.radius = ui::distance(*a, *b);
+  }
+  writeCircle(s.r);
+}
+
+void Evaluator::circleThroughPoint(Step& s) {
+  fetch(s, 0, s.r.p1);
+  fetch(s, 1, s.r.p2);
+  s.r.radius = ui::distance(s.r.p1, s.r.p2);
+  writeCircle(s.r);
+}
+
+void Evaluator::midpoint(Step& s) {
+  if (const auto p = points(s.i, s.f, 2); !p.empty()) s.r.p1 = ui::midpoint(p[0], p[1]);
+  writePoint(s.r);
+}
+
+void Evaluator::foot(Step& s) {
+  fetch(s, 0, s.r.p1);
+  const auto l = line(s.i, s.field(1));
+  const std::optional<Vec2> foot = l ? base::lotfusspunkt(l->first, l->second, s.r.p1) : std::nullopt;
+  if (foot) {
+    s.r.p2 = *foot;
+    s.r.p3 = l->second;
+  }
+  s.r.defined = foot.has_value();
+}
+
+void Evaluator::intersection(Step& s) {
+  const auto l1 = line(s.i, s.field(0)), l2 = line(s.i, s.field(1));
+  std::optional<Vec2> at;
+  if (l1 && l2 && l1->first != l1->second && l2->first != l2->second) {
+    at = base::geradenschnitt(l1->first, l1->second, l2->first, l2->second);
+  }
+  if (at) s.r.p1 = *at;
+  s.r.defined = at.has_value();
+  writePoint(s.r);
+}
+
+void Evaluator::bisector(Step& s) {
+  const auto p = points(s.i, s.f, 3);
+  if (p.empty()) return;
+  const double dA = ui::distance(p[0], p[1]), dC = ui::distance(p[2], p[1]);
+  s.r.p1 = p[1];
+  s.r.p2 = dA + dC == 0 ? p[0] : p[0] + (p[2] - p[0]) * (dA / (dA + dC));
+  s.r.defined = dA > 0 && dC > 0;
+}
+
+void Evaluator::perpendicularBisector(Step& s) {
+  const auto p = points(s.i, s.f, 2);
+  if (p.empty()) return;
+  s.r.p1 = ui::midpoint(p[0], p[1]);
+  const std::optional<Vec2> q = perpendicularPoint(p[0], p[1], s.r.p1);
+  if (q) s.r.p2 = *q;
+  s.r.defined = q.has_value();
+}
+
+void Evaluator::straightAndCircle(Step& s) {
+  const auto l = line(s.i, s.field(0));
+  const auto c = circle(s.i, s.field(1));
+  if (!l || !c || l->first == l->second) return;
+  twoPoints(s.r, lineCircle(l->first, l->second, c->center, c->radius));
+  if (s.r.kind != StepKind::LineCircle) keepOnObject(s.r, l->first, l->second, s.r.kind == StepKind::RayCircle);
+  writeTwoPoints(s.r);
+}
+
+void Evaluator::twoCircles(Step& s) {
+  const auto c1 = circle(s.i, s.field(0)), c2 = circle(s.i, s.field(1));
+  if (!c1 || !c2 || c1->center == c2->center) return;
+  twoPoints(s.r, circleCircle(c1->center, c1->radius, c2->center, c2->radius));
+  writeTwoPoints(s.r);
+}
+
+void Evaluator::rotation(Step& s) {
+  fetch(s, 0, s.r.p2);
+  fetch(s, 1, s.r.p3);
+  double angle = 0;
+  if (s.f.size() >= 5) {
+    if (const auto p = points(s.i, {s.f[2], s.f[3], s.f[4]}, 3); !p.empty()) {
+      angle = angleAt(p[0], p[1], p[2]).value_or(0);
+    }
+  } else {
+    angle = degrees(s.field(2)) * kDegree;
+  }
+  s.r.p1 = base::punktgedreht(s.r.p3, s.r.p2, angle);
+  writePoint(s.r);
+}
+
+void Evaluator::circleThroughThree(Step& s) {
+  const auto p = points(s.i, s.f, 3);
+  const std::optional<Circle> c = p.empty() ? std::nullopt : circumcircle(p[0], p[1], p[2]);
+  s.r.defined = c.has_value();
+  if (!c) return;
+  s.r.p1 = c->center;
+  s.r.radius = c->radius;
+  writeCircle(s.r);
+  registerPoint(s.r.p1, s.r.name);
+}
+
+void Evaluator::arc(Step& s) {
+  const auto p = points(s.i, s.f, 2);
+  if (p.empty()) return;
+  const double angle = degrees(s.field(2)) * kDegree;
+  s.r.p4 = base::punktgedreht(p[1], p[0], angle / 2);
+  s.r.p2 = base::punktgedreht(p[1], p[0], -angle / 2);
+  s.r.p3 = p[1];
+  s.r.p1 = p[1];
+  s.r.radius = ui::distance(p[0], p[1]);
+}
+
+void Evaluator::pointReflection(Step& s) {
+  if (const auto p = points(s.i, s.f, 2); !p.empty()) s.r.p1 = p[1] * 2 - p[0];
+  writePoint(s.r);
+}
+
+void Evaluator::lineReflection(Step& s) {
+  const std::optional<Vec2> p = point(s.i, s.field(0));
+  const auto l = lineOrPair(s.i, s.f, 1);
+  s.r.defined = p && l && l->first != l->second;
+  if (s.r.defined) s.r.p1 = base::spiegelpunkt(l->first, l->second, *p);
+  writePoint(s.r);
+}
+
+void Evaluator::pen(Step& s) {
+  if (!visible(s.i)) return;
+  pen_.colorIndex = std::clamp(base::textzuganz(s.field(0)), 0, kPenColorCount - 1);
+  pen_.style = std::clamp(base::textzuganz(s.field(1)), 0, 2);
+  pen_.width = std::clamp(base::textzuganz(s.field(2)), 1, 5);
+  s.r.pen = pen_;
+}
+
+void Evaluator::measureAngle(Step& s) {
+  const auto p = points(s.i, s.f, 3);
+  if (!p.empty()) {
+    s.r.p1 = p[1];
+    s.r.p2 = p[0];
+    s.r.p3 = p[2];
+  }
+  const std::optional<double> angle = p.empty() ? std::nullopt : angleAt(p[0], p[1], p[2]);
+  s.r.defined = angle.has_value();
+  const std::string names = std::string(s.field(0)) + "|" + std::string(s.field(1)) + "|" + std::string(s.field(2));
+  if (angle) {
+    s.r.angle = *angle / kDegree;
+    out_.lastAngle = s.r.angle;
+    out_.lastAngleNames = names;
+  }
+  write("Winkel " + names + "\t" + (angle ? base::zahlzutext2(s.r.angle) + "°" : std::string("-")));
+}
+
+void Evaluator::pointOnSegment(Step& s) {
+  if (const auto l = line(s.i, s.field(0))) {
+    s.r.p2 = l->first;
+    s.r.p3 = l->second;
+  }
+  s.r.p1 = constructions::pointOnSegment(s.r.p2, s.r.p3, base::feldzahl(s.field(1)));
+  registerPoint(s.r.p1, s.r.name);
+  movable(s.i, s.r, MovablePoint::Type::OnSegment);
+}
+
+void Evaluator::pointOnCircle(Step& s) {
+  if (const auto c = circle(s.i, s.field(0))) {
+    s.r.p2 = c->center;
+    s.r.radius = c->radius;
+  }
+  s.r.p1 = s.r.p2 + ui::polar(s.r.radius, degrees(s.field(1)) * kDegree);
+  registerPoint(s.r.p1, s.r.name);
+  movable(s.i, s.r, MovablePoint::Type::OnCircle);
+}
+
+void Evaluator::parallelogramPoint(Step& s) {
+  if (const auto p = points(s.i, s.f, 3); !p.empty()) s.r.p1 = base::parallelogrammpunkt(p[0], p[1], p[2]);
+  writePoint(s.r);
+}
+
+void Evaluator::translation(Step& s) {
+  const auto p = points(s.i, s.f, 3);
+  if (p.empty()) return;
+  s.r.p1 = p[0] + p[2] - p[1];
+  s.r.p2 = p[0];
+  write("Punkt " + std::string(s.field(0)) + std::string(s.field(1)) + "|" + std::string(s.field(2)) + "\t" +
+        base::zahlzutext(ui::distance(s.r.p1, s.r.p2), 1, 2));
+  registerPoint(s.r.p1, s.r.name);
+}
+
+void Evaluator::anglePoint(Step& s) {
+  fetch(s, 0, s.r.p1);
+  fetch(s, 1, s.r.p2);
+  s.r.angle = degrees(s.field(2));
+}
+
+void Evaluator::bezier(Step& s) {
+  if (const auto p = points(s.i, s.f, 4); !p.empty()) {
+    s.r.p1 = p[0];
+    s.r.p2 = p[1];
+    s.r.p3 = p[2];
+    s.r.p4 = p[3];
+  }
+}
+
+const std::array<Evaluator::Compute, kKindCount> Evaluator::kCompute{
+    &Evaluator::freePoint,
+    &Evaluator::twoPointObject,
+    &Evaluator::twoPointObject,
+    &Evaluator::perpendicularOrParallel,
+    &Evaluator::circleWithRadius,
+    &Evaluator::circleThroughPoint,
+    &Evaluator::midpoint,
+    &Evaluator::foot,
+    &Evaluator::intersection,
+    &Evaluator::bisector,
+    &Evaluator::perpendicularBisector,
+    &Evaluator::straightAndCircle,
+    &Evaluator::twoCircles,
+    &Evaluator::perpendicularOrParallel,
+    &Evaluator::rotation,
+    &Evaluator::circleThroughThree,
+    &Evaluator::arc,
+    &Evaluator::pointReflection,
+    &Evaluator::lineReflection,
+    &Evaluator::straightAndCircle,
+    &Evaluator::twoPointObject,
+    &Evaluator::pen,
+    &Evaluator::straightAndCircle,
+    &Evaluator::measureAngle,
+    &Evaluator::pointOnSegment,
+    &Evaluator::pointOnCircle,
+    &Evaluator::parallelogramPoint,
+    &Evaluator::twoPointObject,
+    &Evaluator::translation,
+    &Evaluator::twoPointObject,
+    &Evaluator::nothing,
+    &Evaluator::anglePoint,
+    &Evaluator::bezier,
 };
 
 }  // namespace

@@ -80,161 +80,31 @@ class Run {
   Run(const FactorisationSettings& settings, const FactorisationReport& report)
       : settings_(settings), report_(report) {}
 
-  FactorisationResult operator()(mp_int n) {
-    write("Faktorisierung von " + digitsText(n));
-    detail("");
-    detail("Probedivisionen");
-    n = trialDivision(std::move(n));
-    if (n != 1) search(std::move(n));
-    conclude();
-    return std::move(result_);
-  }
+  FactorisationResult operator()(mp_int n);
 
  private:
-  void write(const std::string& line) const {
-    if (report_.line) report_.line(line);
-  }
-  void detail(const std::string& line) const {
-    if (!settings_.factorsOnly) write(line);
-  }
-  void found(const mp_int& factor, bool withDigits = true) {
-    write("gefundener Teiler\t" + (withDigits ? digitsText(factor) : factor.toString()));
-    result_.factors.push_back(factor);
-  }
-  bool keepGoing() {
-    if (!stopped_ && report_.keepGoing && !report_.keepGoing()) stopped_ = true;
-    return !stopped_;
-  }
+  // The report.
+  void write(const std::string& line) const;
+  /// A line of the way there, left out where only the factors are asked for.
+  void detail(const std::string& line) const;
+  void found(const mp_int& factor, bool withDigits = true);
+  bool keepGoing();
   /// Counts one batch or checkpoint, and asks whether to go on.
-  bool checkpoint() {
-    ++iterations_;
-    if (report_.iterations) report_.iterations(iterations_);
-    return keepGoing();
-  }
-  bool sieveTakesOver(const mp_int& n) const {
-    return settings_.sieveAtOnce && settings_.sieveDigits > static_cast<int>(digitsOf(n));
-  }
+  bool checkpoint();
 
-  mp_int trialDivision(mp_int n) {
-    for (std::uint32_t from = 2; n != 1;) {
-      const std::uint32_t p = numbers::smallestPrimeFactor(n, from, kTrialLimit);
-      if (p == 0) break;
-      while (n % p == 0) {
-        n /= p;
-        found(p, false);
-      }
-      from = p + 1;
-    }
-    return n;
-  }
-
+  // The methods, in the order they are tried.
+  mp_int trialDivision(mp_int n);
   /// Pollard's rho, then elliptic curves, for what trial division has left.
-  void search(mp_int n) {
-    detail(" ");
-    detail("Faktorisierung von " + digitsText(n));
-    if (numbers::mp_is_pprime(n)) {
-      detail("wahrscheinlich Primzahl");
-      return found(n);
-    }
-    detail("keine Primzahl");
-    if (sieveTakesOver(n)) return result_.rest.push_back(std::move(n));
-    detail("Pollard-Rho-Verfahren");
-    detail(" ");
-    bool prime = false;
-    while (!prime && iterations_ < settings_.pollardLimit && keepGoing()) {
-      n = pollardStep(std::move(n));
-      prime = numbers::mp_is_pprime(n);
-      if (!prime && sieveTakesOver(n)) return result_.rest.push_back(std::move(n));
-    }
-    if (stopped_) return result_.rest.push_back(std::move(n));
-    if (prime) {
-      detail("wahrscheinlich Primzahl");
-      return found(n);
-    }
-    if (sieveTakesOver(n)) return result_.rest.push_back(std::move(n));
-    detail("Faktorisierung mit elliptischen Kurven");
-    curves(std::move(n));
-  }
-
+  void search(mp_int n);
   /// One call of Pollard's rho; returns what is left of n.
-  mp_int pollardStep(mp_int n) {
-    mp_int f;
-    // At least one batch, however small the limit.
-    numbers::mp_pollard_rho(n, f, std::max(1, settings_.pollardLimit / 3), [this] { return checkpoint(); });
-    if (stopped_ || f <= 1 || f == n) return n;
-    mp_int q = n / f;
-    if (numbers::mp_is_pprime(f)) {
-      found(f);
-    } else {
-      detail("nichtprimer Teiler " + f.toString());
-      curves(std::move(f));
-    }
-    detail("Restzahl " + digitsText(q));
-    return q;
-  }
-
+  mp_int pollardStep(mp_int n);
   /// Elliptic curves until the composite m is split into primes; what they cannot split stays in the rest.
-  void curves(mp_int m) {
-    while (keepGoing()) {
-      mp_int f;
-      numbers::mp_ecm_simple(m, f, 0, [this] { return checkpoint(); });
-      if (stopped_) break;
-      if (f <= 1 || f == m) {
-        // A failed search ends the run as a stop request does.
-        stopped_ = true;
-        break;
-      }
-      mp_int q = m / f;
-      if (numbers::mp_is_pprime(f)) {
-        found(f);
-        detail("Restzahl = " + digitsText(q));
-      } else {
-        detail("nichtprimer Teiler " + f.toString());
-        curves(std::move(f));
-        detail("");
-      }
-      m = std::move(q);
-      if (numbers::mp_is_pprime(m)) return found(m);
-    }
-    result_.rest.push_back(std::move(m));
-  }
-
-  void conclude() {
-    if (result_.rest.empty()) return detail("Zahl ist faktorisiert");
-    if (settings_.sieveAtOnce) sieveTheRest();
-    if (!result_.rest.empty()) {
-      for (const mp_int& part : result_.rest) write("nicht zerlegt\t" + digitsText(part));
-      write("Faktorisierung unvollständig!");
-    }
-  }
-
-  void sieveTheRest() {
-    detail("Faktorisierung mit quadratischem Sieb");
-    std::vector<mp_int> open = std::move(result_.rest);
-    result_.rest.clear();
-    const bool finished = numbers::runUntilStopped(report_.keepSieving, [&](const numbers::Poll& poll) {
-      // A part leaves the list only when it is done with, so that a stop in the middle keeps it.
-      while (!open.empty()) {
-        const mp_int m = open.back();
-        if (numbers::mp_is_pprime(m, poll)) {
-          open.pop_back();
-          found(m);
-          continue;
-        }
-        if (const numbers::PerfectPower power = numbers::asPerfectPower(m, poll); power.exponent > 1) {
-          open.pop_back();
-          open.insert(open.end(), static_cast<std::size_t>(power.exponent), power.root);
-          continue;
-        }
-        const mp_int f = numbers::splitByQuadraticSieve(
-            m, [](numbers::SieveStage, double) {}, poll);
-        open.pop_back();
-        open.push_back(m / f);
-        open.push_back(f);
-      }
-    });
-    if (!finished) result_.rest = std::move(open);
-  }
+  void curves(mp_int m);
+  /// Whether a part this small is left to the quadratic sieve at once.
+  bool sieveTakesOver(const mp_int& n) const;
+  /// The quadratic sieve for the rest, if the settings ask for it, and the last lines.
+  void conclude();
+  void sieveTheRest();
 
   const FactorisationSettings& settings_;
   const FactorisationReport& report_;
@@ -242,6 +112,162 @@ class Run {
   std::int64_t iterations_ = 0;
   bool stopped_ = false;
 };
+
+FactorisationResult Run::operator()(mp_int n) {
+  write("Faktorisierung von " + digitsText(n));
+  detail("");
+  detail("Probedivisionen");
+  n = trialDivision(std::move(n));
+  if (n != 1) search(std::move(n));
+  conclude();
+  return std::move(result_);
+}
+
+void Run::write(const std::string& line) const {
+  if (report_.line) report_.line(line);
+}
+
+void Run::detail(const std::string& line) const {
+  if (!settings_.factorsOnly) write(line);
+}
+
+void Run::found(const mp_int& factor, bool withDigits) {
+  write("gefundener Teiler\t" + (withDigits ? digitsText(factor) : factor.toString()));
+  result_.factors.push_back(factor);
+}
+
+bool Run::keepGoing() {
+  if (!stopped_ && report_.keepGoing && !report_.keepGoing()) stopped_ = true;
+  return !stopped_;
+}
+
+bool Run::checkpoint() {
+  ++iterations_;
+  if (report_.iterations) report_.iterations(iterations_);
+  return keepGoing();
+}
+
+bool Run::sieveTakesOver(const mp_int& n) const {
+  return settings_.sieveAtOnce && settings_.sieveDigits > static_cast<int>(digitsOf(n));
+}
+
+mp_int Run::trialDivision(mp_int n) {
+  for (std::uint32_t from = 2; n != 1;) {
+    const std::uint32_t p = numbers::smallestPrimeFactor(n, from, kTrialLimit);
+    if (p == 0) break;
+    while (n % p == 0) {
+      n /= p;
+      found(p, false);
+    }
+    from = p + 1;
+  }
+  return n;
+}
+
+void Run::search(mp_int n) {
+  detail(" ");
+  detail("Faktorisierung von " + digitsText(n));
+  if (numbers::mp_is_pprime(n)) {
+    detail("wahrscheinlich Primzahl");
+    return found(n);
+  }
+  detail("keine Primzahl");
+  if (sieveTakesOver(n)) return result_.rest.push_back(std::move(n));
+  detail("Pollard-Rho-Verfahren");
+  detail(" ");
+  bool prime = false;
+  while (!prime && iterations_ < settings_.pollardLimit && keepGoing()) {
+    n = pollardStep(std::move(n));
+    prime = numbers::mp_is_pprime(n);
+    if (!prime && sieveTakesOver(n)) return result_.rest.push_back(std::move(n));
+  }
+  if (stopped_) return result_.rest.push_back(std::move(n));
+  if (prime) {
+    detail("wahrscheinlich Primzahl");
+    return found(n);
+  }
+  if (sieveTakesOver(n)) return result_.rest.push_back(std::move(n));
+  detail("Faktorisierung mit elliptischen Kurven");
+  curves(std::move(n));
+}
+
+mp_int Run::pollardStep(mp_int n) {
+  mp_int f;
+  // At least one batch, however small the limit.
+  numbers::mp_pollard_rho(n, f, std::max(1, settings_.pollardLimit / 3), [this] { return checkpoint(); });
+  if (stopped_ || f <= 1 || f == n) return n;
+  mp_int q = n / f;
+  if (numbers::mp_is_pprime(f)) {
+    found(f);
+  } else {
+    detail("nichtprimer Teiler " + f.toString());
+    curves(std::move(f));
+  }
+  detail("Restzahl " + digitsText(q));
+  return q;
+}
+
+void Run::curves(mp_int m) {
+  while (keepGoing()) {
+    mp_int f;
+    numbers::mp_ecm_simple(m, f, 0, [this] { return checkpoint(); });
+    if (stopped_) break;
+    if (f <= 1 || f == m) {
+      // A failed search ends the run as a stop request does.
+      stopped_ = true;
+      break;
+    }
+    mp_int q = m / f;
+    if (numbers::mp_is_pprime(f)) {
+      found(f);
+      detail("Restzahl = " + digitsText(q));
+    } else {
+      detail("nichtprimer Teiler " + f.toString());
+      curves(std::move(f));
+      detail("");
+    }
+    m = std::move(q);
+    if (numbers::mp_is_pprime(m)) return found(m);
+  }
+  result_.rest.push_back(std::move(m));
+}
+
+void Run::conclude() {
+  if (result_.rest.empty()) return detail("Zahl ist faktorisiert");
+  if (settings_.sieveAtOnce) sieveTheRest();
+  if (!result_.rest.empty()) {
+    for (const mp_int& part : result_.rest) write("nicht zerlegt\t" + digitsText(part));
+    write("Faktorisierung unvollständig!");
+  }
+}
+
+void Run::sieveTheRest() {
+  detail("Faktorisierung mit quadratischem Sieb");
+  std::vector<mp_int> open = std::move(result_.rest);
+  result_.rest.clear();
+  const bool finished = numbers::runUntilStopped(report_.keepSieving, [&](const numbers::Poll& poll) {
+    // A part leaves the list only when it is done with, so that a stop in the middle keeps it.
+    while (!open.empty()) {
+      const mp_int m = open.back();
+      if (numbers::mp_is_pprime(m, poll)) {
+        open.pop_back();
+        found(m);
+        continue;
+      }
+      if (const numbers::PerfectPower power = numbers::asPerfectPower(m, poll); power.exponent > 1) {
+        open.pop_back();
+        open.insert(open.end(), static_cast<std::size_t>(power.exponent), power.root);
+        continue;
+      }
+      const mp_int f = numbers::splitByQuadraticSieve(
+          m, [](numbers::SieveStage, double) {}, poll);
+      open.pop_back();
+      open.push_back(m / f);
+      open.push_back(f);
+    }
+  });
+  if (!finished) result_.rest = std::move(open);
+}
 
 }  // namespace
 

@@ -19,36 +19,8 @@ bool numbered(int value) { return value >= 1 && value <= 5; }
 /// numbers and cells that only one open cell can still light force lamps.
 class AkariSearch {
  public:
-  AkariSearch(const Grid& layout, int n, int limit, long long budget)
-      : n_(n), cells_(n * n), tally_(limit, budget), sight_(at(cells_)), around_(at(cells_)) {
-    white_.assign(at(cells_), false);
-    number_.assign(at(cells_), -1);
-    for (int k = 0; k < cells_; ++k) {
-      const int value = layout.at(k % n + 1, k / n + 1);
-      white_[at(k)] = akariWhite(value);
-      if (numbered(value)) number_[at(k)] = value - 1;
-    }
-    for (int k = 0; k < cells_; ++k) {
-      for (const base::Cell& step : kSteps) {
-        int c = k % n + step.column, r = k / n + step.row;
-        if (!white_[at(k)]) {
-          if (number_[at(k)] >= 0 && c >= 0 && r >= 0 && c < n && r < n && white_[at(r * n + c)])
-            around_[at(k)].push_back(r * n + c);
-          continue;
-        }
-        for (; c >= 0 && r >= 0 && c < n && r < n && white_[at(r * n + c)]; c += step.column, r += step.row)
-          sight_[at(k)].push_back(r * n + c);
-      }
-    }
-    start_.mark.assign(at(cells_), kOpen);
-    start_.lit.assign(at(cells_), false);
-    start_.done.assign(at(cells_), false);
-  }
-
-  SolutionCount run() {
-    search(start_);
-    return tally_.count;
-  }
+  AkariSearch(const Grid& layout, int n, int limit, long long budget);
+  SolutionCount run();
 
  private:
   enum Mark : std::uint8_t { kOpen, kOn, kOff };
@@ -57,103 +29,35 @@ class AkariSearch {
     std::vector<bool> lit;
     std::vector<bool> done;
   };
+  /// What one pass of conclusions came to.
+  enum class Step { kContradiction, kPlaced, kNothing };
 
   static std::size_t at(int k) { return static_cast<std::size_t>(k); }
 
+  // The board: white cells, numbers, and the cells each one sees or counts.
+  void readLayout(const Grid& layout);
+  /// A white cell sees along its row and column up to the next black cell; a number counts the white cells beside it.
+  void linkCells();
+  /// The white cell at column c and row r, counted from 0, or -1.
+  int whiteCell(int c, int r) const;
+
+  // The conclusions.
   /// The open cells that could still light a cell: itself and those it sees.
-  int candidates(const State& state, int k, int& last) const {
-    int count = 0;
-    if (state.mark[at(k)] == kOpen) ++count, last = k;
-    for (const int other : sight_[at(k)]) {
-      if (state.mark[at(other)] == kOpen) ++count, last = other;
-    }
-    return count;
-  }
-
-  enum class Step { kContradiction, kPlaced, kNothing };
-
+  int candidates(const State& state, int k, int& last) const;
   /// Lamps placed since the last pass darken and light their lines; false where one sees another.
-  bool lightNewLamps(State& state) const {
-    for (int k = 0; k < cells_; ++k) {
-      if (state.mark[at(k)] != kOn || state.done[at(k)]) continue;
-      state.done[at(k)] = true;
-      state.lit[at(k)] = true;
-      for (const int other : sight_[at(k)]) {
-        if (state.mark[at(other)] == kOn) return false;
-        state.mark[at(other)] = kOff;
-        state.lit[at(other)] = true;
-      }
-    }
-    return true;
-  }
-
+  bool lightNewLamps(State& state) const;
   /// A number that is met darkens its open neighbours; one that needs all of them places lamps there.
-  Step settleNumbers(State& state) const {
-    bool placed = false;
-    for (int k = 0; k < cells_; ++k) {
-      if (number_[at(k)] < 0) continue;
-      int on = 0, open = 0;
-      for (const int other : around_[at(k)]) {
-        on += state.mark[at(other)] == kOn;
-        open += state.mark[at(other)] == kOpen;
-      }
-      if (on > number_[at(k)] || on + open < number_[at(k)]) return Step::kContradiction;
-      if (open == 0 || (on != number_[at(k)] && on + open != number_[at(k)])) continue;
-      const Mark mark = on == number_[at(k)] ? kOff : kOn;
-      for (const int other : around_[at(k)]) {
-        if (state.mark[at(other)] == kOpen) state.mark[at(other)] = mark;
-      }
-      placed = placed || mark == kOn;
-    }
-    return placed ? Step::kPlaced : Step::kNothing;
-  }
-
+  Step settleNumbers(State& state) const;
   /// A dark cell that only one open cell can still light gets its lamp there.
-  Step forceLoneLighters(State& state) const {
-    for (int k = 0; k < cells_; ++k) {
-      if (!white_[at(k)] || state.lit[at(k)]) continue;
-      int last = -1;
-      const int count = candidates(state, k, last);
-      if (count == 0) return Step::kContradiction;
-      if (count == 1) {
-        state.mark[at(last)] = kOn;
-        return Step::kPlaced;
-      }
-    }
-    return Step::kNothing;
-  }
+  Step forceLoneLighters(State& state) const;
+  bool propagate(State& state) const;
 
-  bool propagate(State& state) const {
-    for (;;) {
-      if (!lightNewLamps(state)) return false;
-      // New lamps light their lines before anything else is concluded.
-      Step step = settleNumbers(state);
-      if (step == Step::kNothing) step = forceLoneLighters(state);
-      if (step != Step::kPlaced) return step == Step::kNothing;
-    }
-  }
-
-  void search(State state) {
-    if (!tally_.open() || !propagate(state) || !tally_.step()) return;
-    // The dark cell with the fewest cells left that could light it; one of them gets a lamp or stays dark.
-    int best = -1, fewest = cells_ + 1;
-    for (int k = 0; k < cells_; ++k) {
-      if (!white_[at(k)] || state.lit[at(k)]) continue;
-      int last = -1;
-      const int count = candidates(state, k, last);
-      if (count < fewest) fewest = count, best = last;
-    }
-    if (best < 0) {
-      Grid& lamps = tally_.count.found();
-      for (int k = 0; k < cells_; ++k) lamps.at(k % n_ + 1, k / n_ + 1) = state.mark[at(k)] == kOn;
-      return;
-    }
-    for (const Mark mark : {kOn, kOff}) {
-      State next = state;
-      next.mark[at(best)] = mark;
-      search(std::move(next));
-    }
-  }
+  // The search.
+  /// After the conclusions, a cell that could light the dark cell hardest to light gets a lamp or stays dark.
+  void search(State state);
+  /// An open cell that could light the dark cell with the fewest such cells left; -1 when every cell is lit.
+  int branchCell(const State& state) const;
+  void record(const State& state);
 
   int n_;
   int cells_;
@@ -164,6 +68,144 @@ class AkariSearch {
   std::vector<std::vector<int>> around_;
   State start_;
 };
+
+AkariSearch::AkariSearch(const Grid& layout, int n, int limit, long long budget)
+    : n_(n), cells_(n * n), tally_(limit, budget), sight_(at(cells_)), around_(at(cells_)) {
+  readLayout(layout);
+  linkCells();
+  start_.mark.assign(at(cells_), kOpen);
+  start_.lit.assign(at(cells_), false);
+  start_.done.assign(at(cells_), false);
+}
+
+void AkariSearch::readLayout(const Grid& layout) {
+  white_.assign(at(cells_), false);
+  number_.assign(at(cells_), -1);
+  for (int k = 0; k < cells_; ++k) {
+    const int value = layout.at(k % n_ + 1, k / n_ + 1);
+    white_[at(k)] = akariWhite(value);
+    if (numbered(value)) number_[at(k)] = value - 1;
+  }
+}
+
+void AkariSearch::linkCells() {
+  for (int k = 0; k < cells_; ++k) {
+    const int column = k % n_, row = k / n_;
+    for (const base::Cell& step : kSteps) {
+      if (white_[at(k)]) {
+        for (int c = column + step.column, r = row + step.row; whiteCell(c, r) >= 0; c += step.column, r += step.row)
+          sight_[at(k)].push_back(r * n_ + c);
+      } else if (const int beside = whiteCell(column + step.column, row + step.row);
+                 number_[at(k)] >= 0 && beside >= 0) {
+        around_[at(k)].push_back(beside);
+      }
+    }
+  }
+}
+
+int AkariSearch::whiteCell(int c, int r) const {
+  if (c < 0 || r < 0 || c >= n_ || r >= n_ || !white_[at(r * n_ + c)]) return -1;
+  return r * n_ + c;
+}
+
+SolutionCount AkariSearch::run() {
+  search(start_);
+  return tally_.count;
+}
+
+int AkariSearch::candidates(const State& state, int k, int& last) const {
+  int count = 0;
+  if (state.mark[at(k)] == kOpen) ++count, last = k;
+  for (const int other : sight_[at(k)]) {
+    if (state.mark[at(other)] == kOpen) ++count, last = other;
+  }
+  return count;
+}
+
+bool AkariSearch::lightNewLamps(State& state) const {
+  for (int k = 0; k < cells_; ++k) {
+    if (state.mark[at(k)] != kOn || state.done[at(k)]) continue;
+    state.done[at(k)] = true;
+    state.lit[at(k)] = true;
+    for (const int other : sight_[at(k)]) {
+      if (state.mark[at(other)] == kOn) return false;
+      state.mark[at(other)] = kOff;
+      state.lit[at(other)] = true;
+    }
+  }
+  return true;
+}
+
+AkariSearch::Step AkariSearch::settleNumbers(State& state) const {
+  bool placed = false;
+  for (int k = 0; k < cells_; ++k) {
+    if (number_[at(k)] < 0) continue;
+    int on = 0, open = 0;
+    for (const int other : around_[at(k)]) {
+      on += state.mark[at(other)] == kOn;
+      open += state.mark[at(other)] == kOpen;
+    }
+    if (on > number_[at(k)] || on + open < number_[at(k)]) return Step::kContradiction;
+    if (open == 0 || (on != number_[at(k)] && on + open != number_[at(k)])) continue;
+    const Mark mark = on == number_[at(k)] ? kOff : kOn;
+    for (const int other : around_[at(k)]) {
+      if (state.mark[at(other)] == kOpen) state.mark[at(other)] = mark;
+    }
+    placed = placed || mark == kOn;
+  }
+  return placed ? Step::kPlaced : Step::kNothing;
+}
+
+AkariSearch::Step AkariSearch::forceLoneLighters(State& state) const {
+  for (int k = 0; k < cells_; ++k) {
+    if (!white_[at(k)] || state.lit[at(k)]) continue;
+    int last = -1;
+    const int count = candidates(state, k, last);
+    if (count == 0) return Step::kContradiction;
+    if (count == 1) {
+      state.mark[at(last)] = kOn;
+      return Step::kPlaced;
+    }
+  }
+  return Step::kNothing;
+}
+
+bool AkariSearch::propagate(State& state) const {
+  for (;;) {
+    if (!lightNewLamps(state)) return false;
+    // New lamps light their lines before anything else is concluded.
+    Step step = settleNumbers(state);
+    if (step == Step::kNothing) step = forceLoneLighters(state);
+    if (step != Step::kPlaced) return step == Step::kNothing;
+  }
+}
+
+void AkariSearch::search(State state) {
+  if (!tally_.open() || !propagate(state) || !tally_.step()) return;
+  const int best = branchCell(state);
+  if (best < 0) return record(state);
+  for (const Mark mark : {kOn, kOff}) {
+    State next = state;
+    next.mark[at(best)] = mark;
+    search(std::move(next));
+  }
+}
+
+int AkariSearch::branchCell(const State& state) const {
+  int best = -1, fewest = cells_ + 1;
+  for (int k = 0; k < cells_; ++k) {
+    if (!white_[at(k)] || state.lit[at(k)]) continue;
+    int last = -1;
+    const int count = candidates(state, k, last);
+    if (count < fewest) fewest = count, best = last;
+  }
+  return best;
+}
+
+void AkariSearch::record(const State& state) {
+  Grid& lamps = tally_.count.found();
+  for (int k = 0; k < cells_; ++k) lamps.at(k % n_ + 1, k / n_ + 1) = state.mark[at(k)] == kOn;
+}
 
 int lampsAround(const Grid& lamps, int n, int column, int row) {
   int count = 0;

@@ -2,12 +2,42 @@
 
 // The rule lists and definitions of the kinds of solids, each family in a file of its own.
 
+#include <functional>
+#include <iterator>
+#include <numbers>
 #include <optional>
 #include <vector>
 
 #include "topics/collections/coding/solids.h"
 
 namespace topics::collections {
+
+/// A rule with a closed form.
+inline SolidRule rule(int target, std::vector<int> sources,
+                      std::function<std::optional<long double>(SolidValues&)> compute) {
+  return {target, std::move(sources), std::move(compute)};
+}
+
+/// A rule that searches for a root; it waits for the closed forms.
+inline SolidRule searchRule(int target, std::vector<int> sources,
+                            std::function<std::optional<long double>(SolidValues&)> compute) {
+  return {target, std::move(sources), std::move(compute), true};
+}
+
+inline std::optional<long double> positive(long double x) { return x > 0 ? std::optional(x) : std::nullopt; }
+
+/// The isoperimetric quotient 36πV²/O³, for the definition of a solid.
+inline long double quotientOf(long double volume, long double surface) {
+  return 36 * std::numbers::pi_v<long double> * volume * volume / (surface * surface * surface);
+}
+
+/// The rule lists one after the other, each in its order.
+template <class... Lists>
+std::vector<SolidRule> joined(Lists&&... lists) {
+  std::vector<SolidRule> all;
+  (all.insert(all.end(), std::make_move_iterator(lists.begin()), std::make_move_iterator(lists.end())), ...);
+  return all;
+}
 
 /// A rule that computes its target as the definition of the solid gives it from the defining slots.
 template <class Definition>

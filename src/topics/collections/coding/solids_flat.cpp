@@ -15,25 +15,11 @@ const long double kSqrt2 = std::sqrt(2.0L);
 const long double kSqrt3 = std::sqrt(3.0L);
 const long double kSqrt5 = std::sqrt(5.0L);
 
-long double quotient(long double volume, long double surface) {
-  return 36 * kPi * volume * volume / (surface * surface * surface);
-}
-
 /// The root of a discriminant that may be a hair below 0 where the two roots coincide.
 Result rootOf(long double discriminant, long double scale) {
   if (discriminant < 0 && discriminant > -1e-6L * scale) discriminant = 0;
   if (!(discriminant >= 0)) return std::nullopt;
   return std::sqrt(discriminant);
-}
-
-Result positive(long double x) { return x > 0 ? Result(x) : std::nullopt; }
-
-SolidRule rule(int target, std::vector<int> sources, std::function<Result(V&)> compute) {
-  return {target, std::move(sources), std::move(compute)};
-}
-
-SolidRule searchRule(int target, std::vector<int> sources, std::function<Result(V&)> compute) {
-  return {target, std::move(sources), std::move(compute), true};
 }
 
 SolidRule quotientRule(int target, int volume, int surface) {
@@ -58,7 +44,7 @@ std::optional<SolidValues> cuboidOf(const SolidValues& v) {
   const long double values[] = {a,     b, c,     a * b * c,        2 * (a * b + a * c + b * c), 2 * c * (a + b),
                                 a * b, d, d / 2, std::hypot(a, b), arcsinDegrees(c / d)};
   for (int slot = 1; slot <= 11; ++slot) s.set(slot, values[slot - 1]);
-  s.set(12, quotient(s[4], s[5]));
+  s.set(12, quotientOf(s[4], s[5]));
   return s;
 }
 
@@ -125,7 +111,7 @@ std::optional<SolidValues> prismOf(int number, int n, const SolidValues& v) {
   s.set(5, n * a * h);
   s.set(6, n / 4.0L * a * a * cot);
   s.set(7, std::sqrt(std::pow(a / (2 * std::sin(t)), 2) + h * h / 4));
-  s.set(8, quotient(s[3], s[4]));
+  s.set(8, quotientOf(s[3], s[4]));
   if (number == 2) s.set(9, std::sqrt(a * a * (3 + kSqrt5) + 2 * h * h) / kSqrt2);
   if (number == 3) {
     s.set(9, std::sqrt(3 * a * a + h * h));
@@ -267,7 +253,7 @@ std::optional<SolidValues> platonicOf(int number, const SolidValues& v) {
   SolidValues s;
   s.set(1, v[1]);
   for (const EdgePower& q : solid->quantities) s.set(q.slot, q.factor * std::pow(v[1], q.power));
-  s.set(solid->quotient, quotient(s[solid->volume], s[solid->surface]));
+  s.set(solid->quotient, quotientOf(s[solid->volume], s[solid->surface]));
   return s;
 }
 
@@ -306,7 +292,7 @@ std::optional<SolidValues> parallelepipedOf(const SolidValues& v) {
   s.set(8, 2 * (a * b * sinDegrees(alpha) + a * c * sinDegrees(beta) + b * c * sinDegrees(gamma)));
   s.set(9, std::sqrt(squares + ab + ac + bc));
   s.set(10, std::sqrt(squares + ab - ac - bc));
-  s.set(11, quotient(s[7], s[8]));
+  s.set(11, quotientOf(s[7], s[8]));
   return s;
 }
 

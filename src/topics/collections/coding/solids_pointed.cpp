@@ -13,16 +13,6 @@ using V = SolidValues;
 using Result = std::optional<long double>;
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
-SolidRule rule(int target, std::vector<int> sources, std::function<Result(V&)> compute) {
-  return {target, std::move(sources), std::move(compute)};
-}
-
-SolidRule searchRule(int target, std::vector<int> sources, std::function<Result(V&)> compute) {
-  return {target, std::move(sources), std::move(compute), true};
-}
-
-Result positive(long double x) { return x > 0 ? Result(x) : std::nullopt; }
-
 /// The regular n-gon and what it gives a pyramid or a frustum: t = π/n.
 struct Polygon {
   explicit Polygon(int n) : n(n), t(kPi / n), sine(std::sin(t)), cot(1 / std::tan(t)) {}
@@ -75,29 +65,31 @@ std::optional<SolidValues> pyramidOf(int number, int n, const SolidValues& v) {
   s.set(8, p.area(a));
   s.set(9, arcsinDegrees(h / s[6]));
   s.set(10, arcsinDegrees(h / s[7]));
-  s.set(11, 36 * kPi * s[3] * s[3] / (s[4] * s[4] * s[4]));
+  s.set(11, quotientOf(s[3], s[4]));
   if (number == 25) s.set(12, n);
   return s;
 }
 
-std::vector<SolidRule> pyramidRules(int number, int n) {
-  const Polygon p(n);
+namespace {
+
+/// A search with no closed form: the open quantity X for which a quantity computed from it and from one given
+/// quantity equals another given one, as a term, searched for from `anchor` towards `other`.
+SolidRule searchBetween(int target, std::vector<int> sources, std::function<TermText(const V&)> residual,
+                        std::function<long double(const V&)> anchor, std::function<long double(const V&)> other) {
+  return searchRule(target, std::move(sources),
+                    [=](V& v) { return chosen(v, target, rootsFromAnchor(residual(v).text, anchor(v), other(v))); });
+}
+long double zero(const V&) { return 0; }
+/// The given value of slot s as an end of a search.
+std::function<long double(const V&)> slot(int s) {
+  return [s](const V& v) { return v[s]; };
+}
+
+/// V, O and M, the lateral edge and the height, from the base side and one another.
+std::vector<SolidRule> pyramidEdgeRules(int number, const Polygon& p) {
+  const int n = p.n;
   const auto of = [number, n](const V& v) { return pyramidOf(number, n, v); };
   const long double sin2 = p.sine * p.sine;
-  const long double cos2 = 1 - sin2;
-  const long double tan = 1 / p.cot;
-  // The searches that have no closed form: the open quantity X for which a quantity computed from it and from one
-  // given quantity equals another given one, as a term.
-  const auto search = [](int target, std::vector<int> sources, std::function<TermText(const V&)> residual,
-                         std::function<long double(const V&)> anchor, std::function<long double(const V&)> other) {
-    return searchRule(target, std::move(sources),
-                      [=](V& v) { return chosen(v, target, rootsFromAnchor(residual(v).text, anchor(v), other(v))); });
-  };
-  const TermText& x = kUnknown;
-  /// The base side of the pyramid of volume V and height X.
-  const auto sideOfVolume = [=](const V& v) { return sqrt(12 * termOf(v[3]) / (x * (n * p.cot))); };
-  const auto zero = [](const V&) { return 0.0L; };
-  const auto slot = [](int s) { return [s](const V& v) { return v[s]; }; };
   return {
       defined(3, {1, 2}, of),
       defined(4, {1, 2}, of),
@@ -136,26 +128,46 @@ std::vector<SolidRule> pyramidRules(int number, int n) {
       rule(4, {5, 8}, [](V& v) { return v[5] + v[8]; }),
       rule(5, {4, 8}, [](V& v) { return v[4] - v[8]; }),
       rule(8, {4, 5}, [](V& v) { return v[4] - v[5]; }),
-      search(
+  };
+}
+
+std::vector<SolidRule> pyramidSearches(const Polygon& p) {
+  const int n = p.n;
+  const long double sin2 = p.sine * p.sine;
+  const long double tan = 1 / p.cot;
+  const TermText& x = kUnknown;
+  /// The base side of the pyramid of volume V and height X.
+  const auto sideOfVolume = [=](const V& v) { return sqrt(12 * termOf(v[3]) / (x * (n * p.cot))); };
+  return {
+      searchBetween(
           1, {2, 4}, [=](const V& v) { return pyramidSurface(p, x, termOf(v[2])) - v[4]; }, zero, slot(4)),
-      search(
+      searchBetween(
           1, {2, 5}, [=](const V& v) { return pyramidLateral(p, x, termOf(v[2])) - v[5]; }, zero, slot(5)),
-      search(
+      searchBetween(
           2, {3, 4}, [=](const V& v) { return pyramidSurface(p, sideOfVolume(v), x) - v[4]; }, slot(4), zero),
-      search(
+      searchBetween(
           2, {3, 5}, [=](const V& v) { return pyramidLateral(p, sideOfVolume(v), x) - v[5]; }, slot(5), zero),
-      search(
+      searchBetween(
           1, {3, 6},
           [=](const V& v) { return pyramidVolume(p, x, sqrt(4 * v[6] * v[6] * sin2 - x * x) / (2 * p.sine)) - v[3]; },
           zero, [](const V& v) { return 2 * v[6]; }),
-      search(
+      searchBetween(
           2, {3, 7}, [=](const V& v) { return pyramidVolume(p, 2 * tan * sqrt(v[7] * v[7] - x * x), x) - v[3]; }, zero,
           slot(7)),
-      search(
+      searchBetween(
           1, {4, 6}, [=](const V& v) { return p.area(x) + n * x / 2 * sqrt(4 * v[6] * v[6] - x * x) / 2 - v[4]; }, zero,
           slot(4)),
-      search(
+      searchBetween(
           1, {5, 6}, [=](const V& v) { return n * x / 2 * sqrt(4 * v[6] * v[6] - x * x) / 2 - v[5]; }, zero, slot(5)),
+  };
+}
+
+/// The face height, the base area and the angles.
+std::vector<SolidRule> pyramidFaceRules(const Polygon& p) {
+  const int n = p.n;
+  const long double cos2 = 1 - p.sine * p.sine;
+  const long double tan = 1 / p.cot;
+  return {
       rule(1, {4, 7}, [=](V& v) { return positiveQuadraticRoot(n / 4.0L * p.cot, n / 2.0L * v[7], -v[4]); }),
       rule(1, {5, 7}, [=](V& v) { return positive(2 * v[5] / (n * v[7])); }),
       rule(2, {1, 7},
@@ -182,6 +194,13 @@ std::vector<SolidRule> pyramidRules(int number, int n) {
       rule(10, {7, 2}, [](V& v) { return std::fabs(v[2] / v[7]) <= 1 ? arcsinDegrees(v[2] / v[7]) : 0; }),
       rule(11, {3, 4}, [](V& v) { return isoperimetricQuotient(v, v[3], v[4]); }),
   };
+}
+
+}  // namespace
+
+std::vector<SolidRule> pyramidRules(int number, int n) {
+  const Polygon p(n);
+  return joined(pyramidEdgeRules(number, p), pyramidSearches(p), pyramidFaceRules(p));
 }
 
 namespace {
@@ -311,24 +330,30 @@ std::optional<SolidValues> frustumOf(int n, const SolidValues& v) {
   s.set(10, frustumFaceHeight(p, f));
   s.set(11, arcsinDegrees(f.h / s[9]));
   s.set(12, arcsinDegrees(f.h / s[10]));
-  s.set(13, 36 * kPi * s[4] * s[4] / (s[5] * s[5] * s[5]));
+  s.set(13, quotientOf(s[4], s[5]));
   return s;
 }
 
-std::vector<SolidRule> frustumRules(int n) {
-  const Polygon p(n);
+namespace {
+
+/// The other side of the frustum with one side, the height h and the volume V: the positive root of
+/// x² + x·side + side² = 48V/(n·h·cot t).
+Result otherOfVolume(const Polygon& p, long double volume, long double h, long double side) {
+  const long double x = 48 * volume / (p.n * h * p.cot) - 3 * side * side;
+  if (!(x > 0)) return std::nullopt;
+  return (std::sqrt(x) - side) / 2;
+}
+
+/// V from the sides and the height, and each of them from V and the other two; the bases, the lateral surface and
+/// the whole surface.
+std::vector<SolidRule> frustumAreaRules(const Polygon& p) {
+  const int n = p.n;
   const auto of = [n](const V& v) { return frustumOf(n, v); };
-  const long double tan = 1 / p.cot;
-  const auto otherOfVolume = [=](long double volume, long double h, long double side) -> Result {
-    const long double x = 48 * volume / (n * h * p.cot) - 3 * side * side;
-    if (!(x > 0)) return std::nullopt;
-    return (std::sqrt(x) - side) / 2;
-  };
-  std::vector<SolidRule> rules{
+  return {
       defined(4, {1, 2, 3}, of),
       rule(3, {1, 2, 4}, [=](V& v) { return 12 * v[4] / (n * p.cot * (v[1] * v[1] + v[1] * v[2] + v[2] * v[2])); }),
-      rule(1, {2, 3, 4}, [=](V& v) { return otherOfVolume(v[4], v[3], v[2]); }),
-      rule(2, {1, 3, 4}, [=](V& v) { return otherOfVolume(v[4], v[3], v[1]); }),
+      rule(1, {2, 3, 4}, [=](V& v) { return otherOfVolume(p, v[4], v[3], v[2]); }),
+      rule(2, {1, 3, 4}, [=](V& v) { return otherOfVolume(p, v[4], v[3], v[1]); }),
       rule(7, {1}, [p](V& v) { return p.area(v[1]); }),
       rule(8, {2}, [p](V& v) { return p.area(v[2]); }),
       rule(1, {7}, [p](V& v) { return p.sideOfArea(v[7]); }),
@@ -344,6 +369,15 @@ std::vector<SolidRule> frustumRules(int n) {
       rule(6, {5, 7, 8}, [](V& v) { return v[5] - v[7] - v[8]; }),
       rule(7, {5, 6, 8}, [](V& v) { return v[5] - v[6] - v[8]; }),
       rule(8, {5, 6, 7}, [](V& v) { return v[5] - v[6] - v[7]; }),
+  };
+}
+
+/// The lateral edge, the face height, the height and the sides: the right triangles that they form.
+std::vector<SolidRule> frustumEdgeRules(const Polygon& p) {
+  const int n = p.n;
+  const auto of = [n](const V& v) { return frustumOf(n, v); };
+  const long double tan = 1 / p.cot;
+  return {
       // |a - b| = 2 sin t·√(s² - h²); the side is the other one less that where it stays positive, else plus it.
       rule(2, {1, 3, 9},
            [p](V& v) -> Result {
@@ -409,6 +443,31 @@ std::vector<SolidRule> frustumRules(int n) {
              return v[1] + 2 * tan * std::sqrt(t);
            }),
   };
+}
+
+/// One side from the other and two quantities: the height from the first, the second as the check.
+std::vector<SolidRule> frustumPairSearches(const Polygon& p) {
+  std::vector<SolidRule> rules;
+  const std::pair<Given, Given> pairs[] = {
+      {Given::Height, Given::Lateral},     {Given::Lateral, Given::Edge},   {Given::Surface, Given::Edge},
+      {Given::Surface, Given::FaceHeight}, {Given::Volume, Given::Edge},    {Given::Volume, Given::FaceHeight},
+      {Given::Volume, Given::Lateral},     {Given::Volume, Given::Surface}, {Given::Height, Given::Surface}};
+  for (const auto& [first, second] : pairs) {
+    for (const bool lower : {true, false}) {
+      const int target = lower ? 1 : 2;
+      rules.push_back(searchRule(target, {lower ? 2 : 1, static_cast<int>(first), static_cast<int>(second)}, [=](V& v) {
+        return smallestRootOf(v, target, sideResidual(p, v, first, second, lower));
+      }));
+    }
+  }
+  return rules;
+}
+
+/// The searches for a side, where no closed form is known.
+std::vector<SolidRule> frustumSideSearches(const Polygon& p) {
+  const int n = p.n;
+  const long double tan = 1 / p.cot;
+  std::vector<SolidRule> rules;
   // b from three quantities with a following from b: the smaller side b of the first frustum that fits.
   const auto sumFromLateral = [=](const V& v, const auto& b) { return 2 * v[6] / (n * v[10]) - b; };
   rules.push_back(upperSide(p, {6, 9, 10}, sumFromLateral, Given::FaceHeight, Given::Edge, false));
@@ -439,19 +498,7 @@ std::vector<SolidRule> frustumRules(int n) {
     const long double difference = 2 * tan * std::sqrt(v[10] * v[10] - v[3] * v[3]);
     return smallestRootOf(v, 2, frustumSurface(p, FrustumOf<TermText>{x + difference, x, termOf(v[3])}) - v[5]);
   }));
-  // One side from the other and two quantities: the height from the first, the second as the check.
-  const std::pair<Given, Given> pairs[] = {
-      {Given::Height, Given::Lateral},     {Given::Lateral, Given::Edge},   {Given::Surface, Given::Edge},
-      {Given::Surface, Given::FaceHeight}, {Given::Volume, Given::Edge},    {Given::Volume, Given::FaceHeight},
-      {Given::Volume, Given::Lateral},     {Given::Volume, Given::Surface}, {Given::Height, Given::Surface}};
-  for (const auto& [first, second] : pairs) {
-    for (const bool lower : {true, false}) {
-      const int target = lower ? 1 : 2;
-      rules.push_back(searchRule(target, {lower ? 2 : 1, static_cast<int>(first), static_cast<int>(second)}, [=](V& v) {
-        return smallestRootOf(v, target, sideResidual(p, v, first, second, lower));
-      }));
-    }
-  }
+  for (SolidRule& pair : frustumPairSearches(p)) rules.push_back(std::move(pair));
   const auto fromBases = [p](const V& v, const auto& b) { return lowerFromBases(p, v[5] - v[6], b); };
   // The lower side a = (√(48V/(n·h·cot t) - 3b²) - b)/2 of the volume V with height h, as `otherOfVolume` gives it,
   // for terms too.
@@ -465,16 +512,31 @@ std::vector<SolidRule> frustumRules(int n) {
   rules.push_back(upperSide(p, {4, 5, 6}, fromBases, Given::Lateral, Given::Volume, true));
   rules.push_back(upperSide(p, {3, 4, 9}, lowerOfVolume, Given::Height, Given::Edge, false));
   rules.push_back(upperSide(p, {4, 6, 10}, sumFromLateral, Given::FaceHeight, Given::Volume, false));
-  rules.push_back(rule(11, {3, 9}, [](V& v) -> Result {
-    if (!(v[9] > 0 && v[3] <= v[9])) return std::nullopt;
-    return arcsinDegrees(v[3] / v[9]);
-  }));
-  rules.push_back(rule(12, {3, 10}, [](V& v) -> Result {
-    if (!(v[10] > 0 && v[3] <= v[10])) return std::nullopt;
-    return arcsinDegrees(v[3] / v[10]);
-  }));
-  rules.push_back(rule(13, {4, 5}, [](V& v) { return isoperimetricQuotient(v, v[4], v[5]); }));
   return rules;
+}
+
+/// The angles of the lateral edge and the face with the base, and the check value.
+std::vector<SolidRule> frustumAngleRules() {
+  return {
+      rule(11, {3, 9},
+           [](V& v) -> Result {
+             if (!(v[9] > 0 && v[3] <= v[9])) return std::nullopt;
+             return arcsinDegrees(v[3] / v[9]);
+           }),
+      rule(12, {3, 10},
+           [](V& v) -> Result {
+             if (!(v[10] > 0 && v[3] <= v[10])) return std::nullopt;
+             return arcsinDegrees(v[3] / v[10]);
+           }),
+      rule(13, {4, 5}, [](V& v) { return isoperimetricQuotient(v, v[4], v[5]); }),
+  };
+}
+
+}  // namespace
+
+std::vector<SolidRule> frustumRules(int n) {
+  const Polygon p(n);
+  return joined(frustumAreaRules(p), frustumEdgeRules(p), frustumSideSearches(p), frustumAngleRules());
 }
 
 }  // namespace topics::collections

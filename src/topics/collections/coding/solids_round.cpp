@@ -15,19 +15,6 @@ using Result = std::optional<long double>;
 constexpr long double kPi = std::numbers::pi_v<long double>;
 const long double kRootPi = std::sqrt(kPi);
 
-SolidRule rule(int target, std::vector<int> sources, std::function<Result(V&)> compute) {
-  return {target, std::move(sources), std::move(compute)};
-}
-
-SolidRule searchRule(int target, std::vector<int> sources, std::function<Result(V&)> compute) {
-  return {target, std::move(sources), std::move(compute), true};
-}
-
-long double quotient(long double volume, long double surface) {
-  return 36 * kPi * volume * volume / (surface * surface * surface);
-}
-Result positive(long double x) { return x > 0 ? Result(x) : std::nullopt; }
-
 }  // namespace
 
 std::optional<SolidValues> cylinderOf(const SolidValues& v) {
@@ -40,7 +27,7 @@ std::optional<SolidValues> cylinderOf(const SolidValues& v) {
   s.set(4, 2 * kPi * r * r + 2 * kPi * r * h);
   s.set(5, 2 * kPi * r * h);
   s.set(6, kPi * r * r);
-  s.set(7, quotient(s[3], s[4]));
+  s.set(7, quotientOf(s[3], s[4]));
   return s;
 }
 
@@ -91,7 +78,7 @@ std::optional<SolidValues> coneOf(const SolidValues& v) {
   s.set(4, s[5] + s[6]);
   s.set(7, slant);
   s.set(8, arcsinDegrees(h / slant));
-  s.set(9, quotient(s[3], s[4]));
+  s.set(9, quotientOf(s[3], s[4]));
   return s;
 }
 
@@ -239,33 +226,47 @@ std::optional<SolidValues> coneFrustumOf(const SolidValues& v) {
   s.set(8, kPi * f.r2 * f.r2);
   s.set(9, slantOf(f));
   s.set(10, arcsinDegrees(f.h / s[9]));
-  s.set(11, quotient(s[4], s[5]));
+  s.set(11, quotientOf(s[4], s[5]));
   return s;
 }
 
-std::vector<SolidRule> coneFrustumRules() {
-  const auto otherOfVolume = [](long double volume, long double h, long double radius) -> Result {
-    const long double x = 12 * volume / (kPi * h) - 3 * radius * radius;
-    if (!(x > 0)) return std::nullopt;
-    return (std::sqrt(x) - radius) / 2;
-  };
-  using T = TermText;
-  const auto given = [](int slot) { return [slot](const V& v, const T&, const T&) { return termOf(v[slot]); }; };
-  const auto fromSlant = [](const V& v, const T& x, const T& y) { return sqrt(v[9] * v[9] - (x - y) * (x - y)); };
-  const auto fromLateral = [](const V& v, const T& x, const T& y) {
-    const T slant = v[6] / (kPi * (x + y));
-    return sqrt(slant * slant - (x - y) * (x - y));
-  };
-  const auto fromSurface = [](const V& v, const T& x, const T& y) {
-    const T slant = (v[5] - kPi * (x * x + y * y)) / (kPi * (x + y));
-    return sqrt(slant * slant - (x - y) * (x - y));
-  };
-  const T& x = kUnknown;
-  std::vector<SolidRule> rules{
+namespace {
+
+/// The other radius of the frustum with one radius, the height and the volume V: the positive root of
+/// x² + x·radius + radius² = 3V/(πh).
+Result otherOfVolume(long double volume, long double h, long double radius) {
+  const long double x = 12 * volume / (kPi * h) - 3 * radius * radius;
+  if (!(x > 0)) return std::nullopt;
+  return (std::sqrt(x) - radius) / 2;
+}
+
+// The height of the frustum with the radii x and y, as the searches over one radius take it.
+TermText givenHeight(const V& v, const TermText&, const TermText&) { return termOf(v[3]); }
+TermText heightFromSlant(const V& v, const TermText& x, const TermText& y) {
+  return sqrt(v[9] * v[9] - (x - y) * (x - y));
+}
+TermText heightFromLateral(const V& v, const TermText& x, const TermText& y) {
+  const TermText slant = v[6] / (kPi * (x + y));
+  return sqrt(slant * slant - (x - y) * (x - y));
+}
+TermText heightFromSurface(const V& v, const TermText& x, const TermText& y) {
+  const TermText slant = (v[5] - kPi * (x * x + y * y)) / (kPi * (x + y));
+  return sqrt(slant * slant - (x - y) * (x - y));
+}
+
+/// V from the radii and the height, and each of them from V and the other two.
+std::vector<SolidRule> frustumVolumeRules() {
+  return {
       defined(4, {1, 2, 3}, coneFrustumOf),
       rule(3, {4, 1, 2}, [](V& v) { return 3 * v[4] / (kPi * (v[1] * v[1] + v[1] * v[2] + v[2] * v[2])); }),
-      rule(1, {2, 3, 4}, [=](V& v) { return otherOfVolume(v[4], v[3], v[2]); }),
-      rule(2, {1, 3, 4}, [=](V& v) { return otherOfVolume(v[4], v[3], v[1]); }),
+      rule(1, {2, 3, 4}, [](V& v) { return otherOfVolume(v[4], v[3], v[2]); }),
+      rule(2, {1, 3, 4}, [](V& v) { return otherOfVolume(v[4], v[3], v[1]); }),
+  };
+}
+
+/// The lateral surface and the slant height, the two bases and the whole surface, each from the others.
+std::vector<SolidRule> frustumAreaRules() {
+  return {
       rule(6, {1, 2, 9}, [](V& v) { return kPi * v[9] * (v[1] + v[2]); }),
       rule(9, {1, 2, 6}, [](V& v) { return v[6] / (kPi * (v[1] + v[2])); }),
       rule(1, {2, 6, 9}, [](V& v) { return v[6] / (kPi * v[9]) - v[2]; }),
@@ -280,6 +281,12 @@ std::vector<SolidRule> coneFrustumRules() {
       rule(7, {8, 5, 6}, [](V& v) { return v[5] - v[6] - v[8]; }),
       rule(8, {5, 6, 7}, [](V& v) { return v[5] - v[6] - v[7]; }),
       defined(9, {1, 2, 3}, coneFrustumOf),
+  };
+}
+
+/// The radii from the whole surface and two of the lateral surface, the height, a radius and the slant height.
+std::vector<SolidRule> frustumSurfaceRules() {
+  return {
       // h, O and M: with u = r₁ + r₂ and w = r₁ - r₂, u² + w² = 2(O - M)/π and M/π = u·√(w² + h²), a quadratic in
       // u²; the root is taken that leaves both radii positive, else there is no such frustum.
       rule(1, {3, 5, 6},
@@ -317,18 +324,12 @@ std::vector<SolidRule> coneFrustumRules() {
              const long double d = std::sqrt(v[9] * v[9] - v[3] * v[3]);
              return positiveQuadraticRoot(2, 2 * d + 2 * v[9], d * d + d * v[9] - v[5] / kPi);
            }),
-      otherRadius(1, {2, 3, 5}, given(3), Checked::Surface),
-      otherRadius(2, {1, 3, 5}, given(3), Checked::Surface),
-      otherRadius(1, {2, 3, 6}, given(3), Checked::Lateral),
-      otherRadius(2, {1, 3, 6}, given(3), Checked::Lateral),
-      // V, M and s: r₁ + r₂ = M/(πs), so r₂ alone is open.
-      searchRule(2, {4, 6, 9},
-                 [=](V& v) {
-                   const long double sum = v[6] / (kPi * v[9]);
-                   const T h = positiveOrNan(sqrt(v[9] * v[9] - (sum - 2 * x) * (sum - 2 * x)));
-                   const T r1 = positiveOrNan(sum - x);
-                   return smallestRootOf(v, 2, volumeOf(ConeFrustumOf<T>{r1, x, h}) - v[4]);
-                 }),
+  };
+}
+
+/// The right triangle of the height, the slant height and the difference of the radii; the angle at the base.
+std::vector<SolidRule> frustumSlantRules() {
+  return {
       // h, V and s: r₁ - r₂ = √(s² - h²) and r₁² + r₁r₂ + r₂² = 3V/(πh).
       rule(2, {3, 4, 9},
            [](V& v) -> Result {
@@ -369,12 +370,6 @@ std::vector<SolidRule> coneFrustumRules() {
              const long double less = v[1] - std::sqrt(t);
              return less > 1e-6L * v[1] ? less : v[1] + std::sqrt(t);
            }),
-      otherRadius(1, {2, 4, 9}, fromSlant, Checked::Volume),
-      otherRadius(2, {1, 4, 9}, fromSlant, Checked::Volume),
-      otherRadius(1, {2, 4, 6}, fromLateral, Checked::Volume),
-      otherRadius(2, {1, 4, 6}, fromLateral, Checked::Volume),
-      otherRadius(1, {2, 4, 5}, fromSurface, Checked::Volume),
-      otherRadius(2, {1, 4, 5}, fromSurface, Checked::Volume),
       rule(10, {3, 9},
            [](V& v) -> Result {
              if (!(v[3] <= v[9])) return std::nullopt;
@@ -382,6 +377,32 @@ std::vector<SolidRule> coneFrustumRules() {
            }),
       rule(9, {3, 10}, [](V& v) { return v[3] / sinDegrees(v[10]); }),
       rule(11, {4, 5}, [](V& v) { return isoperimetricQuotient(v, v[4], v[5]); }),
+  };
+}
+
+/// The searches over one radius, where no closed form is known.
+std::vector<SolidRule> frustumRadiusSearches() {
+  using T = TermText;
+  const T& x = kUnknown;
+  return {
+      otherRadius(1, {2, 3, 5}, givenHeight, Checked::Surface),
+      otherRadius(2, {1, 3, 5}, givenHeight, Checked::Surface),
+      otherRadius(1, {2, 3, 6}, givenHeight, Checked::Lateral),
+      otherRadius(2, {1, 3, 6}, givenHeight, Checked::Lateral),
+      // V, M and s: r₁ + r₂ = M/(πs), so r₂ alone is open.
+      searchRule(2, {4, 6, 9},
+                 [=](V& v) {
+                   const long double sum = v[6] / (kPi * v[9]);
+                   const T h = positiveOrNan(sqrt(v[9] * v[9] - (sum - 2 * x) * (sum - 2 * x)));
+                   const T r1 = positiveOrNan(sum - x);
+                   return smallestRootOf(v, 2, volumeOf(ConeFrustumOf<T>{r1, x, h}) - v[4]);
+                 }),
+      otherRadius(1, {2, 4, 9}, heightFromSlant, Checked::Volume),
+      otherRadius(2, {1, 4, 9}, heightFromSlant, Checked::Volume),
+      otherRadius(1, {2, 4, 6}, heightFromLateral, Checked::Volume),
+      otherRadius(2, {1, 4, 6}, heightFromLateral, Checked::Volume),
+      otherRadius(1, {2, 4, 5}, heightFromSurface, Checked::Volume),
+      otherRadius(2, {1, 4, 5}, heightFromSurface, Checked::Volume),
       // Root scans over one radius x where the other radius and the slant height follow from the givens; each
       // is symmetric in the radii, so it finds the smaller one.
       searchRule(1, {4, 5, 6},
@@ -413,7 +434,13 @@ std::vector<SolidRule> coneFrustumRules() {
                    return smallestRootOf(v, 2, volumeOf(ConeFrustumOf<T>{x, y, h}) - v[4]);
                  }),
   };
-  return rules;
+}
+
+}  // namespace
+
+std::vector<SolidRule> coneFrustumRules() {
+  return joined(frustumVolumeRules(), frustumAreaRules(), frustumSurfaceRules(), frustumSlantRules(),
+                frustumRadiusSearches());
 }
 
 }  // namespace topics::collections

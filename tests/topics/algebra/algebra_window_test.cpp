@@ -9,6 +9,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 
 namespace topics::algebra {
 namespace {
@@ -278,24 +279,17 @@ TEST_F(AlgebraWindow, TheEquationPagesSolveAndDraw) {
 
   // A bound that is no number is refused by name, and the solutions of the last equation go.
   driver.set("rechte Seite", "500");
-  const struct {
-    const char* field;
-    const char* text;
-    const char* message;
-  } bounds[] = {
+  const support::Refusal bounds[] = {
       {"Lösungen im Intervall von", "", "Bitte geben Sie bei Intervallanfang eine Zahl ein."},
       {"Lösungen im Intervall von", "abc", "„abc“ ist für Intervallanfang keine Zahl."},
       {"bis", "1/0", "„1/0“ ist für Intervallende keine Zahl."},
       {"bis", "1e13", "Intervallende: erlaubt sind Werte von -10^12 bis 10^12."},
   };
-  for (const auto& [field, text, message] : bounds) {
+  for (const support::Refusal& refusal : bounds) {
     driver.key("Enter");
     ASSERT_THAT(driver.items("Lösungen"), ElementsAre("X = 7.937005"));
-    driver.set(field, text);
-    driver.key("Enter");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
-    EXPECT_THAT(driver.items("Lösungen"), IsEmpty()) << message;
+    support::expectRefusal(driver, refusal, [&] { driver.key("Enter"); });
+    EXPECT_THAT(driver.items("Lösungen"), IsEmpty()) << refusal.message;
     driver.set("Lösungen im Intervall von", "-100");
     driver.set("bis", "100");
   }

@@ -7,6 +7,7 @@
 #include "base/globals.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/collections/coding/coding_window.h"
 
 namespace topics::collections {
@@ -55,30 +56,21 @@ TEST(ButterflyPage, AParameterThatIsNoNumberIsNamedAndDrawsNoPaths) {
   ui::Driver driver;
   driver.open<Tfnform>();
   driver.click("Abbruch");  // stops the animation it opens with
-  const struct {
-    const char* field;
-    const char* text;
-    const char* message;
-  } cases[] = {
+  const support::Refusal cases[] = {
       {"c", "", "Bitte geben Sie bei c eine Zahl ein."},
       {"a", "abc", "„abc“ ist für a keine Zahl."},
       {"b", "1/0", "„1/0“ ist für b keine Zahl."},
       {"a", "1e308", "a: erlaubt sind Werte von -10^6 bis 10^6."},
   };
-  for (const auto& [field, text, message] : cases) {
-    const std::string before = driver.text(field);
-    driver.set(field, text);
-    driver.click("Zurücksetzen");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
-    EXPECT_THAT(driver.items("Schmetterlingseffekt"), testing::Contains(message));
+  for (const support::Refusal& refusal : cases) {
+    const std::string before = driver.text(refusal.field);
+    support::expectRefusal(driver, refusal, [&] { driver.click("Zurücksetzen"); });
+    EXPECT_THAT(driver.items("Schmetterlingseffekt"), testing::Contains(refusal.message));
     EXPECT_THAT(driver.items("Schmetterlingseffekt"),
                 testing::Not(testing::Contains(testing::EndsWith("Iterationen"))));
-    driver.click("Animation");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, refusal, [&] { driver.click("Animation"); });
     EXPECT_FALSE(driver.hasRunningTimer());
-    driver.set(field, before);
+    driver.set(refusal.field, before);
   }
   driver.click("Zurücksetzen");
   EXPECT_THAT(driver.items("Schmetterlingseffekt"), testing::Contains("8 Iterationen"));

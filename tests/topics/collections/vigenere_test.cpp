@@ -8,6 +8,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/collections/coding/coding_window.h"
 #include "topics/collections/coding/transposition.h"
 
@@ -103,23 +104,18 @@ TEST_F(CodingWindow, VigenereStartsWithItsExampleAndCopiesBothTables) {
   driver.set("Klartext", "XYZ");
   EXPECT_THAT(driver.items("Verschlüsselung")[7], testing::StartsWith("Geheimtext\tA\tB\tC"));
   // A key that is no code number is refused with the rule, and nothing is coded with another one.
-  const struct {
-    const char* typed;
-    const char* refusal;
-  } refused[] = {
-      {"xyz", "„XYZ“ ist für Codezahl keine ganze Zahl."},
-      {"27", "Codezahl: erlaubt sind ganze Zahlen von 0 bis 26."},
-      {"-1", "Codezahl: erlaubt sind ganze Zahlen von 0 bis 26."},
-      {"", "Bitte geben Sie bei Codezahl eine ganze Zahl ein."},
+  const support::Refusal refused[] = {
+      {"Codezahl", "xyz", "„XYZ“ ist für Codezahl keine ganze Zahl."},
+      {"Codezahl", "27", "Codezahl: erlaubt sind ganze Zahlen von 0 bis 26."},
+      {"Codezahl", "-1", "Codezahl: erlaubt sind ganze Zahlen von 0 bis 26."},
+      {"Codezahl", "", "Bitte geben Sie bei Codezahl eine ganze Zahl ein."},
   };
-  for (const auto& [typed, refusal] : refused) {
-    driver.set("Codezahl", typed);
-    EXPECT_EQ(driver.text("Codezahl"), platform::toUpper(typed));
-    EXPECT_EQ(driver.text("Codezahl abgelehnt"), refusal);
+  for (const support::Refusal& refusal : refused) {
+    support::expectRefusalShown(driver, refusal);
+    EXPECT_EQ(driver.text("Codezahl"), platform::toUpper(refusal.text));
+    EXPECT_EQ(driver.text("Codezahl abgelehnt"), refusal.message);
     EXPECT_THAT(driver.items("Verschlüsselung")[7], testing::MatchesRegex("Geheimtext\t*"));
-    driver.click("Verschlüsseln");
-    EXPECT_EQ(driver.message(), refusal);
-    driver.click("OK");
+    support::expectRefusal(driver, refusal, [&] { driver.click("Verschlüsseln"); });
   }
   driver.set("Codezahl", "1");
   EXPECT_FALSE(driver.has("Codezahl abgelehnt"));

@@ -14,6 +14,7 @@
 #include "platform/ui/driver.h"
 #include "platform/ui/paint_box.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/science/science_topics/science_window.h"
 
 namespace topics::science {
@@ -217,22 +218,15 @@ TEST_F(SciencePage, APointDraggedInTheFrontViewOfATurnedSolidFollowsTheMouse) {
 // A field or cell that holds no number is named in the message, and what the last calculation showed is gone.
 TEST_F(SciencePage, ANumberTypedWrongInAFieldIsNamed) {
   open(17);
-  const struct {
-    const char* field;
-    const char* text;
-    const char* message;
-  } cases[] = {
+  const support::Refusal cases[] = {
       {"M", "abc", "„abc“ ist für absolute Helligkeit M keine Zahl."},
       {"m", "1/0", "„1/0“ ist für scheinbare Helligkeit m keine Zahl."},
       {"m", "1e308", "scheinbare Helligkeit m: erlaubt sind Werte von -50 bis 50."},
       {"r in pc", "-5", "Entfernung in pc: erlaubt sind Werte über 0 bis 10^20."},
   };
-  for (const auto& [field, text, message] : cases) {
+  for (const support::Refusal& refusal : cases) {
     for (const char* cleared : {"M", "m", "r in pc", "r in ly"}) driver.set(cleared, "");
-    driver.set(field, text);
-    driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, refusal, [&] { driver.click("Berechnung"); });
   }
   driver.set("r in pc", "");
   driver.set("M", "1");

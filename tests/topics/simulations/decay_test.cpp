@@ -10,6 +10,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/simulations/mixed_topics/mixed_window.h"
 
 namespace topics::simulations {
@@ -55,22 +56,16 @@ TEST(DecayPage, CalculatesAndRunsTheSimulation) {
   EXPECT_EQ(share, "75.00000 % Zerfall");
   // A half-life must be above 0 and a time at least 0; a time without its unit is no time: each is named, and the
   // share of the last calculation goes.
-  const struct {
-    const char* halfLife;
-    const char* time;
-    const char* message;
-  } refused[] = {
-      {"0 a", "60 a", "Halbwertszeit: erlaubt sind Zeiten über 0, mit einer der Einheiten a, d, h, min oder s."},
-      {"-5 a", "60 a", "Halbwertszeit: erlaubt sind Zeiten über 0, mit einer der Einheiten a, d, h, min oder s."},
-      {"30 a", "-1 s", "Zeit: erlaubt sind Zeiten ab 0, mit einer der Einheiten a, d, h, min oder s."},
-      {"30 a", "60", "„60“ ist für Zeit keine Zeit mit einer der Einheiten a, d, h, min oder s."},
+  const support::Refusal refused[] = {
+      {"HWZ", "0 a", "Halbwertszeit: erlaubt sind Zeiten über 0, mit einer der Einheiten a, d, h, min oder s."},
+      {"HWZ", "-5 a", "Halbwertszeit: erlaubt sind Zeiten über 0, mit einer der Einheiten a, d, h, min oder s."},
+      {"Zeit", "-1 s", "Zeit: erlaubt sind Zeiten ab 0, mit einer der Einheiten a, d, h, min oder s."},
+      {"Zeit", "60", "„60“ ist für Zeit keine Zeit mit einer der Einheiten a, d, h, min oder s."},
   };
-  for (const auto& [halfLife, time, message] : refused) {
-    driver.set("HWZ", halfLife);
-    driver.set("Zeit", time);
-    driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+  for (const support::Refusal& refusal : refused) {
+    driver.set("HWZ", "30 a");
+    driver.set("Zeit", "60 a");
+    support::expectRefusal(driver, refusal, [&] { driver.click("Berechnung"); });
     EXPECT_EQ(driver.text("Zerfall"), "");
   }
   driver.set("Zeit", "0 s");

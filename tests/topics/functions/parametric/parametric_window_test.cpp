@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 
 namespace topics::functions {
 namespace {
@@ -64,23 +65,18 @@ TEST_F(ParametricWindow, TheSimulationNeedsTheTime) {
 // The picture of the last surface stays, marked with what is wrong, while a field holds what cannot be drawn.
 TEST_F(ParametricWindow, APictureFromFieldsThatHoldNoSurfaceSaysWhy) {
   driver.open<Tform3d>();
-  const struct {
-    const char* field;
-    const char* text;
-    const char* refusal;
-  } cases[] = {
+  const support::Refusal cases[] = {
       {"u von", "abc", "„abc“ ist für u von keine Zahl."},
       {"t bis", "1e308", "t bis: erlaubt sind Werte von -10^6 bis 10^6."},
       {"p =", "1/0", "„1/0“ ist für p keine Zahl."},
       {"x = f(u,v,t) =", "SIN((", "„SIN((“ ist für x = f(u,v,t) kein lesbarer Term."},
       {"y = f(u,v,t,x) =", "", "Bitte geben Sie bei y = f(u,v,t,x) einen Term ein."},
   };
-  for (const auto& [field, text, refusal] : cases) {
-    const std::string before = driver.text(field);
-    driver.set(field, text);
-    EXPECT_THAT(driver.dump(), HasSubstr(refusal));
-    driver.set(field, before);
-    EXPECT_THAT(driver.dump(), testing::Not(HasSubstr(refusal)));
+  for (const support::Refusal& refusal : cases) {
+    const std::string before = driver.text(refusal.field);
+    support::expectRefusalShown(driver, refusal);
+    driver.set(refusal.field, before);
+    EXPECT_THAT(driver.dump(), testing::Not(HasSubstr(refusal.message)));
   }
 }
 

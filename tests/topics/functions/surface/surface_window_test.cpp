@@ -5,6 +5,7 @@
 #include "base/surface_request.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "terms/term_state.h"
 
 namespace topics::functions {
@@ -37,23 +38,15 @@ TEST_F(SurfaceWindow, ZoomsTheIntervalsWithTwoDecimalsAndResets) {
 // A refused interval end is named below the intervals while it is typed, and "Zeichnen" names it in a message.
 TEST_F(SurfaceWindow, RefusesEmptyAndUnreadableIntervals) {
   driver.open<Tfplot3d>();
-  const struct {
-    const char* text;
-    const char* refusal;
-  } cases[] = {
-      {"abc", "„abc“ ist für x von keine Zahl."},
-      {"", "Bitte geben Sie bei x von eine Zahl ein."},
-      {"1e308", "x von: erlaubt sind Werte von -10^6 bis 10^6."},
-      {"4", "Das x-Intervall ist leer: die untere Grenze muss kleiner sein."},
+  const support::Refusal cases[] = {
+      {"x von", "abc", "„abc“ ist für x von keine Zahl."},
+      {"x von", "", "Bitte geben Sie bei x von eine Zahl ein."},
+      {"x von", "1e308", "x von: erlaubt sind Werte von -10^6 bis 10^6."},
+      {"x von", "4", "Das x-Intervall ist leer: die untere Grenze muss kleiner sein."},
   };
-  for (const auto& [text, refusal] : cases) {
-    driver.set("x von", text);
-    EXPECT_THAT(driver.dump(), HasSubstr(refusal)) << text;
-  }
-  driver.set("x von", "1/0");
-  driver.click("Zeichnen");
-  EXPECT_EQ(driver.message(), "„1/0“ ist für x von keine Zahl.");
-  driver.click("OK");
+  for (const support::Refusal& refusal : cases) support::expectRefusalShown(driver, refusal);
+  support::expectRefusal(driver, {"x von", "1/0", "„1/0“ ist für x von keine Zahl."},
+                         [&] { driver.click("Zeichnen"); });
   driver.set("x von", "-2");
   EXPECT_THAT(driver.dump(), Not(HasSubstr("Intervall ist leer")));
   EXPECT_THAT(driver.dump(), Not(HasSubstr("ist für x von")));

@@ -2,6 +2,7 @@
 
 #include "ants/colony_window.h"
 #include "platform/ui/driver.h"
+#include "support/refusals.h"
 
 namespace ants {
 namespace {
@@ -74,10 +75,7 @@ TEST(Window, BringsItsSettingsIntoRangeRefusesWhatIsNoNumberAndActsOnlyInTheFree
     driver.set("Ameisenzahl", "100");
     driver.set("Zufall", "0.5");
     driver.set("Geschwindigkeit", "2");
-    driver.set(field, typed);
-    driver.click("Anwenden");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {field, typed, message}, [&] { driver.click("Anwenden"); });
     EXPECT_EQ(colony.ants().size(), 2000u);
     EXPECT_EQ(colony.settings.TurnRange, 0.2);
   }

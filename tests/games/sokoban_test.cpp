@@ -6,6 +6,7 @@
 #include "games/sokoban/sokoban_window.h"
 #include "platform/error.h"
 #include "platform/ui/driver.h"
+#include "support/refusals.h"
 
 namespace games {
 namespace {
@@ -172,10 +173,7 @@ TEST_F(SokobanWindow, ArrowsTakeBackAndLevelChoice) {
       {std::string(10'000, '9'), "„" + std::string(40, '9') + "…“ ist für Spielstufe zu groß."},
   };
   for (const auto& [typed, message] : refused) {
-    driver.set("Spielstufe", typed);
-    driver.click("Spielstufe wählen");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {"Spielstufe", typed, message}, [&] { driver.click("Spielstufe wählen"); });
     EXPECT_EQ(window.level(), 7);
   }
   EXPECT_EQ(driver.text("Aktuelle Stufe"), "Spielstufe 7");

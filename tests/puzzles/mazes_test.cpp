@@ -6,6 +6,7 @@
 #include "platform/ui/driver.h"
 #include "puzzles/mazes/maze_game.h"
 #include "puzzles/mazes/maze_window.h"
+#include "support/refusals.h"
 
 namespace puzzles {
 namespace {
@@ -158,10 +159,7 @@ TEST_F(MazeWindow, AGameNumberOutOfRangeIsGameOneAndOneThatIsNoNumberIsRefused) 
     driver.set("Spielnummer", "3");
     driver.click("Spiel starten");
     for (const auto& [text, message] : refused) {
-      driver.set("Spielnummer", text);
-      driver.click("Spiel starten");
-      EXPECT_EQ(driver.message(), message);
-      driver.click("OK");
+      support::expectRefusal(driver, {"Spielnummer", text, message}, [&] { driver.click("Spiel starten"); });
       EXPECT_EQ(window.gameNumber(), 3) << text;
     }
     for (const char* text : {"", "0", "-5", "999"}) {

@@ -9,6 +9,7 @@
 #include "platform/ui/driver.h"
 #include "shell/windows/formula_calculator.h"
 #include "support/override.h"
+#include "support/refusals.h"
 
 namespace shell {
 namespace {
@@ -66,10 +67,7 @@ TEST(FormulaCalculator, NamesAnEntryThatIsNoNumber) {
   for (const auto& [typed, message] : {std::pair{"abc", "„ABC“ ist für Radius r keine Zahl."},
                                        {"", "Bitte geben Sie bei Radius r eine Zahl ein."},
                                        {"1/0", "„1/0“ ist für Radius r keine Zahl."}}) {
-    driver.set("Radius r", typed);
-    driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {"Radius r", typed, message}, [&] { driver.click("Berechnung"); });
     EXPECT_EQ(driver.text("Wert"), "");
   }
 }

@@ -12,6 +12,7 @@
 #include "shell/automation.h"
 #include "shell/first_start.h"
 #include "shell/user_folder.h"
+#include "support/refusals.h"
 
 namespace shell {
 namespace {
@@ -143,10 +144,8 @@ TEST_F(ImpossibleQuantities, ABodyOfTheMotionSimulationTakesNoNegativeMassOrDist
 TEST_F(ImpossibleQuantities, ATriangleTakesOnlySidesAboveZero) {
   for (const char* side : {"0", "-1"}) {
     openTopic("Dreieckskonstruktion");
-    driver.set("Seite a", side);
-    driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), "Seite a: erlaubt sind Werte über 0 bis 10^150.");
-    driver.click("OK");
+    support::expectRefusal(driver, {"Seite a", side, "Seite a: erlaubt sind Werte über 0 bis 10^150."},
+                           [&] { driver.click("Berechnung"); });
     driver.closeAll();
   }
 }

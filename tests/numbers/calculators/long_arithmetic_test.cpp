@@ -6,6 +6,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 
 namespace numbers {
 namespace {
@@ -119,10 +120,7 @@ TEST(LongCalculatorWindow, NamesTheBadOperandAndLeavesNoOldResult) {
     driver.set("a =", "12");
     driver.click("a!");
     driver.set("a =", a);
-    driver.set("b =", b);
-    driver.click("a · b");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {"b =", b, message}, [&] { driver.click("a · b"); });
     EXPECT_EQ(driver.text("Ergebnis"), "");
   }
   // Decimal points group thousands as in every field of a whole number.

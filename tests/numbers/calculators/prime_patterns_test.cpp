@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 
 namespace numbers {
 namespace {
@@ -105,10 +106,7 @@ TEST(PrimePatternWindow, ShowsWhatItReplacesAndRefusesWhatIsNoNumber) {
       {std::string(10'000, 'x'), "„" + std::string(40, 'x') + "…“ ist für Startwert keine ganze Zahl."},
   };
   for (const auto& [typed, message] : refused) {
-    driver.set("Startwert", typed);
-    driver.key("Enter");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {"Startwert", typed, message}, [&] { driver.key("Enter"); });
   }
   EXPECT_EQ(driver.text("Ergebnisse"), "");
   {

@@ -8,6 +8,7 @@
 #include "base/number_text.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 
 namespace topics::analysis {
 namespace {
@@ -85,10 +86,7 @@ TEST_F(ChaosWindow, AParameterThatIsNoNumberIsNamedByItsLabel) {
   open(0, "Mandelbrotmenge");
   for (const auto& [field, text, message] : cases) {
     const std::string kept = driver.text(field);
-    driver.set(field, text);
-    driver.click("Darstellung");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {field, text, message}, [&] { driver.click("Darstellung"); });
     EXPECT_EQ(driver.text("Darstellung"), "Darstellung");
     driver.set(field, kept);
     driver.click("Darstellung");

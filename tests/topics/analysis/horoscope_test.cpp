@@ -7,6 +7,7 @@
 #include "base/globals.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/analysis/workbench/workbench_window.h"
 
 namespace topics::analysis {
@@ -65,10 +66,7 @@ TEST(Horoscope, ThePageDrawsKeplersChartAndWaitsForBerechnung) {
     driver.set("Tag", "27");
     driver.click("Berechnung");
     ASSERT_THAT(driver.items("Horoskop"), Contains("AC"));
-    driver.set("Tag", text);
-    driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {"Tag", text, message}, [&] { driver.click("Berechnung"); });
     EXPECT_THAT(driver.items("Horoskop"), testing::Not(Contains("AC"))) << message;
   }
 }

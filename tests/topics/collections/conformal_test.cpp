@@ -7,6 +7,7 @@
 #include "numbers/bignum/complex_term.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/collections/mixed/conformal_map.h"
 #include "topics/collections/mixed/mixed_window.h"
 
@@ -94,10 +95,7 @@ TEST(ConformalPage, MapsTheUnitCircleBySineAndFollowsTheChoices) {
   // An empty or unreadable function is named, and no image is drawn for it.
   for (const auto& [text, message] : {std::pair{"", "Bitte geben Sie bei F(Z) einen Term ein."},
                                       {"SIN(*Z)", "„SIN(*Z)“ ist für F(Z) kein lesbarer Term."}}) {
-    driver.set("F(Z) =", text);
-    driver.key("Enter");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {"F(Z) =", text, message}, [&] { driver.key("Enter"); });
     EXPECT_THAT(driver.items("Bildebene"), testing::Contains(message));
   }
   EXPECT_TRUE(driver.has("Vergrößern"));

@@ -10,6 +10,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "terms/term.h"
 #include "topics/collections/mixed/mixed_window.h"
 #include "topics/collections/mixed/xy_graph.h"
@@ -140,10 +141,7 @@ TEST(PolarCurvePage, ShowsALibraryCurveAndRefusesAHugeRange) {
   };
   for (const auto& [field, text, message] : refused) {
     const std::string before = driver.text(field);
-    driver.set(field, text);
-    driver.key("Enter");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {field, text, message}, [&] { driver.key("Enter"); });
     EXPECT_THAT(driver.items(ui::ControlKind::PaintBox), testing::Contains(message));
     driver.set(field, before);
   }

@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/collections/coding/coding_window.h"
 
 namespace topics::collections {
@@ -137,10 +138,7 @@ TEST(RandomVariates, ThePageCorrectsItsParametersAndListsOnRequest) {
     driver.set("Zufallszahlen", distribution);
     driver.click("Berechnen");
     ASSERT_FALSE(driver.items("Zahlen").empty()) << distribution;
-    driver.set(field, text);
-    driver.click("Berechnen");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {field, text, message}, [&] { driver.click("Berechnen"); });
     EXPECT_TRUE(driver.items("Zahlen").empty()) << text;
     driver.set(field, "2");
   }

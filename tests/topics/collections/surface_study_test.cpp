@@ -6,6 +6,7 @@
 #include "base/term_tools.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/collections/mixed/mixed_window.h"
 
 namespace topics::collections {
@@ -96,10 +97,7 @@ TEST(SurfaceStudyPage, AWrongEntryIsNamedAndLeavesNoPicture) {
     ASSERT_THAT(driver.items("Fläche f"), testing::Contains(testing::StartsWith("Z = "))) << text;
     const std::string derivative = driver.text("Ableitung");
     const std::string before = driver.text(field);
-    driver.set(field, text);
-    driver.click(button);
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {field, text, message}, [&] { driver.click(button); });
     EXPECT_EQ(driver.text("Ableitung"), derivative) << text;
     EXPECT_THAT(driver.items("Fläche f"), testing::Not(testing::Contains(testing::StartsWith("Z = ")))) << text;
     driver.set(field, before);

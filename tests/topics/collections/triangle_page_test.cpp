@@ -3,6 +3,7 @@
 #include "base/globals.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/collections/coding/coding_window.h"
 
 namespace topics::collections {
@@ -107,10 +108,7 @@ TEST_F(TrianglePageTest, APieceThatIsNoNumberIsNamedAndClearsTheMeasures) {
     driver.key("Esc");
     ASSERT_THAT(measures(), testing::Not(IsEmpty())) << text;
     const std::string before = driver.text(field);
-    driver.set(field, text);
-    driver.key("Enter");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {field, text, message}, [&] { driver.key("Enter"); });
     EXPECT_THAT(measures(), IsEmpty()) << text;
     EXPECT_THAT(driver.info("Dreieckskonstruktion").items, IsEmpty()) << text;
     driver.set(field, before);

@@ -9,6 +9,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/constructions/ruler_compass/construction_window.h"
 
 namespace topics::constructions {
@@ -344,10 +345,7 @@ TEST_F(ConstructionWindow, AStepFieldRefusesWhatItCannotTake) {
   };
   for (const auto& [kind, field, text, message] : cases) {
     driver.set("Konstruktionsschritt", kind);
-    driver.set(field, text);
-    driver.click("Hinzufügen");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {field, text, message}, [&] { driver.click("Hinzufügen"); });
   }
   // A step that builds on what no earlier step defines would draw nothing, and its file could not be read back.
   driver.set("Konstruktionsschritt", "Strecke zwischen zwei Punkten");

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "terms/term_state.h"
 #include "topics/constructions/plane_figures/circle_figures.h"
 #include "topics/constructions/plane_figures/conics.h"
@@ -196,10 +197,9 @@ TEST_F(PlaneFiguresWindow, ASectorAngleOutsideTheCircleGivesNoSectorSizes) {
   driver.click("Berechnung");
   EXPECT_THAT(driver.items("Abbildung"), Contains("Kreissektor ABM = 12.57"));  // 4² · π/4
   for (const char* angle : {"400", ""}) {
-    driver.set("Größe 4", angle);
-    driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), "Der Winkel des Sektors muss größer als 0° und höchstens 360° sein.");
-    driver.click("OK");
+    support::expectRefusal(driver,
+                           {"Größe 4", angle, "Der Winkel des Sektors muss größer als 0° und höchstens 360° sein."},
+                           [&] { driver.click("Berechnung"); });
     EXPECT_THAT(driver.items("Abbildung"), testing::Not(Contains(HasSubstr("Kreissektor ABM")))) << angle;
     EXPECT_THAT(driver.items("Abbildung"), testing::Not(Contains(HasSubstr("Bogenlänge")))) << angle;
   }
@@ -219,10 +219,7 @@ TEST_F(PlaneFiguresWindow, AQuadrilateralNeedsEachOfItsSizes) {
   };
   for (const auto& [figure, field, typed, message] : cases) {
     open(0, figure);
-    driver.set(field, typed);
-    driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {field, typed, message}, [&] { driver.click("Berechnung"); });
     EXPECT_THAT(driver.items("Abbildung"), testing::Not(Contains(HasSubstr("Flächeninhalt")))) << message;
     driver.close();
   }
@@ -401,10 +398,7 @@ TEST_F(PlaneFiguresWindow, AWrongSizeIsRefusedByNameAndLeavesNoTriangle) {
     driver.click("Löschen");
     driver.set("Seite a", a);
     driver.set("Seite b", "10");
-    driver.set("Winkel α °", "30");
-    driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {"Winkel α °", "30", message}, [&] { driver.click("Berechnung"); });
     EXPECT_TRUE(driver.items("Dreiecksgrößen").empty()) << message;
     driver.set("Seite a", "7");
   }
@@ -429,10 +423,7 @@ TEST_F(PlaneFiguresWindow, AWrongCoordinateIsRefusedByNameAndLeavesNoTriangle) {
     driver.set("A: x =", "-2");
     driver.click("Berechnung");
     ASSERT_FALSE(driver.items("Dreiecksgrößen").empty());
-    driver.set("A: x =", x);
-    driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {"A: x =", x, message}, [&] { driver.click("Berechnung"); });
     EXPECT_TRUE(driver.items("Dreiecksgrößen").empty()) << message;
   }
 }

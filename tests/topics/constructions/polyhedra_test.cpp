@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/constructions/polyhedra/polyhedra_window.h"
 #include "topics/constructions/polyhedra/polyhedron_catalogue.h"
 #include "topics/constructions/polyhedra/polyhedron_model.h"
@@ -221,10 +222,7 @@ TEST_F(PolyhedraWindow, ARefusedSizeLeavesNoSolidNorMeasuresOfTheLastOne) {
        {std::tuple{"Innenradius r", "2", "Der Innenradius r muss kleiner als der Außenradius R sein."},
         {"Innenradius r", "1", "Der Innenradius r muss kleiner als der Außenradius R sein."},
         {"Außenradius R", "abc", "„abc“ ist für Außenradius R keine Zahl."}}) {
-    driver.set(field, typed);
-    driver.click("Darstellung");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {field, typed, message}, [&] { driver.click("Darstellung"); });
     EXPECT_TRUE(driver.info("Körper im Bild").items.empty()) << typed;
     driver.set("Innenradius r", "0.6");
     driver.set("Außenradius R", "1");

@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/explanations/explanation/explanation_window.h"
 
 namespace topics::explanations {
@@ -55,10 +56,7 @@ TEST_F(ExplanationFields, AWrongNumberIsRefusedByTheFieldsName) {
   };
   for (const auto& [page, field, text, button, message] : cases) {
     openPage(page);
-    driver.set(field, text);
-    driver.click(button);
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {field, text, message}, [&] { driver.click(button); });
     driver.close();
   }
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/recreation/recreations/number_cards.h"
 
 namespace topics::recreation {
@@ -105,17 +106,12 @@ TEST_F(RecreationsWindow, TheGenailleRodsShowTheProductAndReportAFactorThatIsNoN
   driver.set("Einstelliger Faktor", "23");
   driver.key("Enter");
   EXPECT_EQ(driver.text("Einstelliger Faktor"), "3");  // the digit the rods are laid for
-  const struct {
-    std::string_view field, text, message;
-  } refused[] = {
+  const support::Refusal refused[] = {
       {"Faktor", "12,5", "„12,5“ ist für Faktor keine ganze Zahl aus Ziffern."},
       {"Einstelliger Faktor", "abc", "„abc“ ist für Einstelliger Faktor keine ganze Zahl."},
   };
-  for (const auto& [field, text, message] : refused) {
-    driver.set(std::string(field), std::string(text));
-    driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+  for (const support::Refusal& refusal : refused) {
+    support::expectRefusal(driver, refusal, [&] { driver.click("Berechnung"); });
     driver.resize({700, 500});
     EXPECT_EQ(driver.messages().size(), 0u);
     EXPECT_EQ(driver.text("Produkt ="), "") << "no product of the last factors stays";

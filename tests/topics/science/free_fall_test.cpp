@@ -7,6 +7,7 @@
 #include "base/globals.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/science/physics/physics_window.h"
 
 namespace topics::science {
@@ -45,30 +46,23 @@ TEST(FreeFallPage, ASpanThatIsNoNumberIsNamedAndOneOutOfRangeShowsTheSpanUsed) {
   driver.click("Berechnung");
   ASSERT_FALSE(driver.items("Wertetabelle").empty());
   for (const std::string text : {"abc", "1/0", "X^X"}) {
-    driver.set("Berechnungszeit in s", text);
-    driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), "„" + text + "“ ist für Berechnungszeit keine Zahl.");
-    driver.click("OK");
+    support::expectRefusal(driver, {"Berechnungszeit in s", text, "„" + text + "“ ist für Berechnungszeit keine Zahl."},
+                           [&] { driver.click("Berechnung"); });
     EXPECT_THAT(driver.items("Wertetabelle"), testing::IsEmpty());
   }
   // No span of no time, and no drag that speeds the body up or lies beyond the bodies of the list.
-  const struct {
-    std::string_view field, text, message;
-  } refused[] = {{"Berechnungszeit in s", "0", "Berechnungszeit: erlaubt sind Werte über 0."},
-                 {"Berechnungszeit in s", "-4", "Berechnungszeit: erlaubt sind Werte über 0."},
-                 {"Luftwiderstand", "-0,1", "Luftwiderstand: erlaubt sind Werte von 0 bis 3."},
-                 {"Luftwiderstand", "5", "Luftwiderstand: erlaubt sind Werte von 0 bis 3."}};
+  const support::Refusal refused[] = {{"Berechnungszeit in s", "0", "Berechnungszeit: erlaubt sind Werte über 0."},
+                                      {"Berechnungszeit in s", "-4", "Berechnungszeit: erlaubt sind Werte über 0."},
+                                      {"Luftwiderstand", "-0,1", "Luftwiderstand: erlaubt sind Werte von 0 bis 3."},
+                                      {"Luftwiderstand", "5", "Luftwiderstand: erlaubt sind Werte von 0 bis 3."}};
   driver.set("Berechnungszeit in s", "10");
-  for (const auto& [field, text, message] : refused) {
-    const std::string before = driver.text(std::string(field));
+  for (const support::Refusal& refusal : refused) {
+    const std::string before = driver.text(refusal.field);
     driver.click("Berechnung");
     ASSERT_FALSE(driver.items("Wertetabelle").empty());
-    driver.set(std::string(field), std::string(text));
-    driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, refusal, [&] { driver.click("Berechnung"); });
     EXPECT_THAT(driver.items("Wertetabelle"), testing::IsEmpty());
-    driver.set(std::string(field), before);
+    driver.set(refusal.field, before);
   }
   const struct { std::string_view text, used; } spans[] = {{"", "1"}, {"1e9", "100000"}};
   for (const auto& [text, used] : spans) {

@@ -288,10 +288,7 @@ TEST_F(SciencePage, TheCurveListShowsTheRunItUsesAndNamesAWrongOne) {
   };
   for (const auto& [field, text, message] : refused) {
     const std::string before = driver.text(field);
-    driver.set(field, text);
-    driver.click("Kurven darstellen");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {field, text, message}, [&] { driver.click("Kurven darstellen"); });
     driver.set(field, before);
   }
   // The runs are read before the functions, so an unreadable function still leaves the run used in the fields.

@@ -9,6 +9,7 @@
 #include "base/globals.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/simulations/mixed_topics/mixed_window.h"
 
 namespace topics::simulations {
@@ -52,19 +53,15 @@ TEST(PerihelionPage, ComputesRefusesAndRuns) {
       {"", "Bitte geben Sie bei Große Halbachse eine Zahl ein."},
   };
   for (const auto& [text, message] : refused) {
-    driver.set("Große Halbachse", std::string(text));
-    driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {"Große Halbachse", std::string(text), std::string(message)},
+                           [&] { driver.click("Berechnung"); });
     EXPECT_EQ(driver.text("Ergebnis"), "-");
   }
   // An orbit with e = 1 is a parabola and has no perihelion that turns; e < 0 is no orbit.
   driver.set("Große Halbachse", "1");
   for (const std::string e : {"1", "-0,1"}) {
-    driver.set("Exzentrizität", e);
-    driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), "Exzentrizität: erlaubt sind Werte von 0 bis 0.99.");
-    driver.click("OK");
+    support::expectRefusal(driver, {"Exzentrizität", e, "Exzentrizität: erlaubt sind Werte von 0 bis 0.99."},
+                           [&] { driver.click("Berechnung"); });
     EXPECT_EQ(driver.text("Ergebnis"), "-");
   }
   driver.set("Exzentrizität", "0,207");

@@ -9,6 +9,7 @@
 #include "base/globals.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/simulations/mixed_topics/mixed_window.h"
 
 namespace topics::simulations {
@@ -69,10 +70,7 @@ TEST(SlideRulePage, TheDemonstrationMovesTongueAndCursor) {
       {"", "Bitte geben Sie bei a eine Zahl ein."},
   };
   for (const auto& [text, message] : refused) {
-    driver.set("a =", std::string(text));
-    driver.click("a · b");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {"a =", std::string(text), std::string(message)}, [&] { driver.click("a · b"); });
     EXPECT_FALSE(driver.has(std::string("Ergebnis"))) << "no reading of the last product stays";
     EXPECT_TRUE(driver.info("a · b").enabled);
   }

@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/simulations/nine_topics/nine_topics_window.h"
 #include "topics/simulations/nine_topics/stoichiometry_page.h"
 
@@ -141,10 +142,7 @@ TEST_F(StoichiometryWindow, StartsBalancedAndComputesTheMassesOfAGivenOne) {
                                       {"1e308", "Eingabewert 1: erlaubt sind Werte über 0 bis 10^15."},
                                       {"0", "Eingabewert 1: erlaubt sind Werte über 0 bis 10^15."},
                                       {"-1", "Eingabewert 1: erlaubt sind Werte über 0 bis 10^15."}}) {
-    driver.set("Eingabewert 1", text);
-    driver.key("Enter");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {"Eingabewert 1", text, message}, [&] { driver.key("Enter"); });
     EXPECT_EQ(driver.text("Ergebnis 2"), "");  // no mass of the last calculation stays
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 
 namespace topics::tasks {
 namespace {
@@ -113,10 +114,7 @@ TEST_F(TaskWindow, AWrongNumberIsRefusedByTheFieldsName) {
   for (const auto& [task, field, text, message] : cases) {
     open(task);
     ASSERT_FALSE(driver.items("Ergebnisse").empty()) << task;
-    driver.set(field, text);
-    driver.click("Berechnung");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {field, text, message}, [&] { driver.click("Berechnung"); });
     EXPECT_EQ(driver.items("Ergebnisse"), platform::Lines()) << message;
     EXPECT_EQ(driver.text(field), text);
     driver.close();

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "topics/triangle/coordinate_grid.h"
 #include "topics/triangle/plane_geometry/plane_geometry_window.h"
 #include "topics/triangle/plane_geometry/plane_listing.h"
@@ -265,10 +266,7 @@ TEST_F(PlaneGeometryWindow, AddsDeletesAndRenumbers) {
       {std::string(10'000, '9'), "„9999999999999999999999999999999999999999…“ ist für x des 1. Punktes zu groß."},
   };
   for (const auto& [text, message] : wrong) {
-    driver.set("x =", text);
-    driver.click("Objekt übernehmen");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {"x =", text, message}, [&] { driver.click("Objekt übernehmen"); });
     EXPECT_EQ(driver.items("Objekte").size(), before.size() + 1);
   }
   driver.set("x =", "");  // an empty coordinate is 0, and the field says so

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/refusals.h"
 
 namespace topics::triangle {
 namespace {
@@ -72,10 +73,7 @@ TEST_F(TriangleWindow, AWrongCoordinateIsRefusedByNameAndDrawsNoTriangle) {
   };
   open();
   for (const auto& [x, message] : cases) {
-    driver.set("A x", x);
-    driver.click("Zeichnen");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {"A x", x, message}, [&] { driver.click("Zeichnen"); });
     EXPECT_THAT(driver.items("Dreieck"), testing::ElementsAre(message));
     driver.menu("Berechnung");
     EXPECT_EQ(driver.message(), message);

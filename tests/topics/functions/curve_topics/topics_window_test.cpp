@@ -9,6 +9,7 @@
 #include "plot/mapping.h"
 #include "plot/options.h"
 #include "support/override.h"
+#include "support/refusals.h"
 #include "terms/term_state.h"
 #include "topics/functions/surface/surface_window.h"
 
@@ -54,10 +55,7 @@ TEST_F(TopicsWindow, PicturesNameAFieldThatHoldsNoNumber) {
   };
   for (const auto& [page, field, text, message] : cases) {
     openPage(page);
-    driver.set(field, text);
-    driver.click("Darstellung");
-    EXPECT_EQ(driver.message(), message);
-    driver.click("OK");
+    support::expectRefusal(driver, {field, text, message}, [&] { driver.click("Darstellung"); });
     driver.close();
   }
 }

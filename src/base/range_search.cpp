@@ -51,10 +51,14 @@ constexpr double kHuge = 1e8;
 constexpr int kVanishingPlaces = 7;
 constexpr long kVanishingPrecision = 512;
 constexpr double kVanishingBound = 0x1p-400;
+/// Places between two neighbouring doubles are found at a precision that holds them.
+constexpr long kPointPrecision = 512;
 /// Below this share of the range, a stretch of the width where so many intervals could not be decided is a cluster:
 /// the enclosures there suffer from cancellations, as near a removable gap, and its ends decide it as one place.
 constexpr double kClusterShare = 0x1p-14;
 constexpr int kCrowd = 128;
+/// Places on each side of a removable gap at which the values must keep their sign.
+constexpr int kSidePlaces = 48;
 /// Newton steps stop within so many doubles of a root; halvings finish.
 constexpr double kNewtonFinish = 8;
 /// Enough halvings to come from the finest width down to neighbouring doubles.
@@ -328,8 +332,9 @@ class EnclosedSearch {
     return sign;
   }
 
-  bool holdsZero(std::size_t order, const Bracket& b) {
+  bool holdsZero(std::size_t order, const Bracket& b, bool smoothOnly = false) {
     const Enclosure e = enclose(order, b.lo, b.hi, kSharpPrecision);
+    if (smoothOnly && !e.continuous) return false;
     return e.defined != Defined::Nowhere && !e.excludesZero();
   }
 
@@ -399,14 +404,23 @@ class EnclosedSearch {
   /// A root of f in the bracket: its multiplicity is the number of derivatives, from f on, that hold 0 there.
   void addRoot(const Bracket& b, int least = 1) {
     if (vanishing_) return;
+    // A derivative that is not smooth there, as at the corner of ABS, ends the count.
     std::size_t m = 1;
-    while (m < kOrders && holdsZero(m, b)) ++m;
+    while (m < kOrders && holdsZero(m, b, true)) ++m;
     int multiplicity = std::max(static_cast<int>(m), least);
     const double x = nearerToZero(b);
     bool rising = false;
-    if (m < kOrders) {
-      const Enclosure first = enclose(m, b.lo, b.hi, kSharpPrecision);
+    const Enclosure first = m < kOrders ? enclose(m, b.lo, b.hi, kSharpPrecision) : Enclosure{};
+    if (first.continuous && first.excludesZero()) {
       rising = first.lower > 0;
+    } else {
+      // Every derivative that the search encloses vanishes there, or is not smooth: the signs beside it tell the
+      // parity.
+      const int left = signAt(0, std::nextafter(b.lo, -kInfinity)), right = signAt(0, std::nextafter(b.hi, kInfinity));
+      const bool change = left * right < 0;
+      if (m >= kOrders) multiplicity = std::max(multiplicity, static_cast<int>(kOrders) + (change ? 0 : 1));
+      if (change != (multiplicity % 2 == 1)) ++multiplicity;
+      rising = left < 0;
     }
     found_.push_back({.x = x,
                       .kind = Place::Root,
@@ -468,6 +482,16 @@ class EnclosedSearch {
     if (enclose(0, i.lo, i.hi).defined == Defined::Nowhere) return true;
     const double mid = middle(i.lo, i.hi);
     if (halvings == 0 || mid <= i.lo || mid >= i.hi) {
+      // Without values even beyond the language's limits, or only with values beyond them, as beside a pole; or
+      // two neighbouring doubles without values, between which the language reads none.
+      ++spent_;
+      const Enclosure pure = pure_->over(i.lo, i.hi);
+      if (pure.defined == Defined::Nowhere || sizeOf(pure) > terms::kTooLarge) return true;
+      const bool neighbours = mid <= i.lo || mid >= i.hi;
+      if (neighbours && enclose(0, i.lo, i.lo).defined == Defined::Nowhere &&
+          enclose(0, i.hi, i.hi).defined == Defined::Nowhere) {
+        return true;
+      }
       std::vector<Interval> poles;
       polesIn(i, poles, 0);
       return !poles.empty();
@@ -481,12 +505,14 @@ class EnclosedSearch {
     const int lo = signAt(0, i.lo), hi = signAt(0, i.hi);
     if (lo * hi < 0) return addRoot(refined(0, i.lo, i.hi, lo));
     if (lo == 0 || hi == 0) return addRoot({lo == 0 ? i.lo : i.hi, lo == 0 ? i.lo : i.hi});
-    if (const std::optional<double> zero = exactZeroIn(i)) return addRoot({*zero, *zero}, 2);
+    const Interval least = leastIn(i);
+    if (const std::optional<double> zero = exactZeroIn(least)) return addRoot({*zero, *zero}, 2);
+    if (const std::optional<Bracket> touch = touchingIn(least)) return addRoot(*touch, 2);
     undecided_.push_back({i.lo, i.hi});
   }
 
-  /// A double in i where f is exactly 0, found where |f| is least by golden sections.
-  std::optional<double> exactZeroIn(const Interval& i) {
+  /// The few doubles of i about the place where |f| is least, found by golden sections.
+  Interval leastIn(const Interval& i) {
     const double ratio = (std::sqrt(5.0) - 1) / 2;
     double lo = i.lo, hi = i.hi;
     const auto size = [&](double x) { return std::abs(valueOf(enclose(0, x, x, kSharpPrecision))); };
@@ -499,10 +525,31 @@ class EnclosedSearch {
         lo = u;
       }
     }
-    for (double x = lo; x <= hi; x = std::nextafter(x, hi + 1)) {
+    return {lo, hi};
+  }
+
+  /// Two neighbouring doubles of i between which f, of one sign on both, comes within 2^-400 of 0: a root that
+  /// touches 0 at a place that is no double, as (X-1/3)^6 or the corner of ABS(3·X-1) at 1/3. Where f falls at the
+  /// one and rises at the other, halving by the sign of f' at places between them finds where it is least.
+  std::optional<Bracket> touchingIn(const Interval& i) {
+    for (double x = i.lo; x < i.hi; x = std::nextafter(x, kInfinity)) {
+      const double next = std::nextafter(x, kInfinity);
+      const int side = signAt(0, x);
+      if (side == 0 || signAt(0, next) != side) continue;
+      if (signAt(1, x) * side >= 0 || signAt(1, next) * side <= 0) continue;
+      spent_ += kPointPrecision;
+      const Enclosure e = pure_->atTurnBetween(x, next, kPointPrecision);
+      if (e.defined == Defined::Everywhere && std::max(-e.lower, e.upper) <= kVanishingBound) return Bracket{x, next};
+    }
+    return std::nullopt;
+  }
+
+  /// A double of i where f is exactly 0.
+  std::optional<double> exactZeroIn(const Interval& i) {
+    for (double x = i.lo; x <= i.hi; x = std::nextafter(x, kInfinity)) {
       const Enclosure e = enclose(0, x, x, kSharpPrecision);
       if (e.defined == Defined::Everywhere && e.lower == 0 && e.upper == 0) return x;
-      if (x == hi) break;
+      if (x == i.hi) break;
     }
     return std::nullopt;
   }
@@ -796,11 +843,31 @@ class EnclosedSearch {
     }
     if (!poles.empty()) return;
     const std::optional<double> hole = simplestUndefinedPlace(run);
-    if (hole && !change) {
+    if (hole && (vanishing_ || keepsSignBeside(run, *hole))) {
       gaps_.push_back(*hole);
     } else if (!vanishing_) {
       undecided_.push_back({run.lo, run.hi});
     }
+  }
+
+  /// Whether f has one sign on each side of a place where it has no value, as far as its values at high precision
+  /// tell at places spread over the run and crowding towards the place: a removable gap, and not an oscillation such
+  /// as that of COS(1/X) at 0, whose crowd of intervals looks alike.
+  bool keepsSignBeside(const Interval& run, double hole) {
+    for (const double end : {run.lo, run.hi}) {
+      const int side = signAt(0, end);
+      if (side == 0) return false;
+      const double width = end - hole;
+      for (int k = 1; k < kSidePlaces; ++k) {
+        const double spread = hole + width * k / kSidePlaces, crowding = hole + std::ldexp(width, -k);
+        for (const double x : {spread, crowding}) {
+          if (x == hole) continue;
+          const Enclosure e = enclose(0, x, x, kSharpPrecision);
+          if (e.defined != Defined::Everywhere || !e.excludesZero() || (e.lower > 0 ? 1 : -1) != side) return false;
+        }
+      }
+    }
+    return true;
   }
 
   /// Among the simplest doubles of i, one where f is exactly 0.
@@ -962,11 +1029,15 @@ std::string mayBeMissing(std::string_view what, const FoundRoots& roots) {
     return "Möglicherweise fehlen " + std::string(what) + ", die Suche wurde abgebrochen.";
   }
   const Stretch& first = roots.undecided.front();
-  std::string line = "Möglicherweise fehlen " + std::string(what) + " zwischen " + zahlzutext(first.from, 1, 6) +
-                     " und " + zahlzutext(first.to, 1, 6);
+  const std::string from = zahlzutext(first.from, 1, 6), to = zahlzutext(first.to, 1, 6);
+  // A stretch narrower than the digits shown is one place.
+  std::string line =
+      "Möglicherweise fehlen " + std::string(what) + (from == to ? " bei " + from : " zwischen " + from + " und " + to);
   if (roots.undecided.size() > 1) {
-    line += " und in " + std::to_string(roots.undecided.size() - 1) + " weiteren Abschnitten bis " +
-            zahlzutext(roots.undecided.back().to, 1, 6);
+    const std::size_t more = roots.undecided.size() - 1;
+    line += more == 1 ? std::string(" und in einem weiteren Abschnitt bis ")
+                      : " und in " + std::to_string(more) + " weiteren Abschnitten bis ";
+    line += zahlzutext(roots.undecided.back().to, 1, 6);
   }
   return line + ".";
 }

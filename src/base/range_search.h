@@ -96,8 +96,9 @@ FoundRoots rootsOf(const RangeSearch& search);
 std::string mayBeMissing(std::string_view what);
 
 /// The same line naming where they may be missing, with the decimal mark of the settings: "Möglicherweise fehlen
-/// Lösungen zwischen 1,5 und 2,25." for one stretch, the first and the count for many; "Möglicherweise fehlen
-/// Lösungen, die Suche wurde abgebrochen." when it was stopped; empty when the search is complete.
+/// Lösungen zwischen 1,5 und 2,25." for one stretch ("… bei 4,712389" for one narrower than the digits shown), the
+/// first, the count of the others ("und in einem weiteren Abschnitt bis 7,5") and the last end for many;
+/// "Möglicherweise fehlen Lösungen, die Suche wurde abgebrochen." when it was stopped; empty when it is complete.
 std::string mayBeMissing(std::string_view what, const RangeSearch& search);
 std::string mayBeMissing(std::string_view what, const FoundRoots& roots);
 

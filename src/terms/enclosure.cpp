@@ -313,18 +313,69 @@ void monotone(Ball& a, Context& c, F f) {
   arb_union(a, lo, hi, c.precision);
 }
 
-/// e^a, from the ends of a wide ball: Arb's own keeps a midpoint and a radius, whose lower end falls below 0 once
-/// the ball is wider than ln 2.
-void exponentialOf(Ball& a, slong precision) {
-  if (!arb_is_finite(a) || mag_cmp_2exp_si(arb_radref(static_cast<arb_ptr>(a)), -4) <= 0) {
-    return arb_exp(a, a, precision);
-  }
-  Ball lo, hi;
+/// Whether Arb's bounds of a function of the ball may be loose: it widens the value by a bound of the derivative over
+/// the whole ball, which where the ball is wide against its midpoint (or wider than 1/16) may exceed the value itself,
+/// as near a pole of TAN, or for EXP of a wide ball whose values span many orders of magnitude.
+bool wide(const Ball& a) {
+  if (!arb_is_finite(a) || arb_is_exact(a)) return false;
+  return mag_cmp_2exp_si(arb_radref(static_cast<arb_srcptr>(a)), -4) > 0 || arb_rel_accuracy_bits(a) < 8;
+}
+
+/// The ends of a finite ball, as two exact balls.
+void endsOf(const Ball& a, Ball& lo, Ball& hi, slong precision) {
   arb_get_lbound_arf(arb_midref(static_cast<arb_ptr>(lo)), a, precision);
   arb_get_ubound_arf(arb_midref(static_cast<arb_ptr>(hi)), a, precision);
-  arb_exp(lo, lo, precision);
-  arb_exp(hi, hi, precision);
+}
+
+/// f(a) for an increasing f, from its values at the ends of a wide ball.
+template <void (*f)(arb_t, const arb_t, slong)>
+void increasing(Ball& a, slong precision) {
+  if (!wide(a)) return f(a, a, precision);
+  Ball lo, hi;
+  endsOf(a, lo, hi, precision);
+  f(lo, lo, precision);
+  f(hi, hi, precision);
   arb_union(a, lo, hi, precision);
+}
+
+/// a·b, and a/b where b excludes 0, from the products or quotients of their ends where one of them is wide.
+void productOf(Ball& a, const Ball& b, slong precision, bool quotient = false) {
+  const auto apply = quotient ? arb_div : arb_mul;
+  if ((!wide(a) && !wide(b)) || !arb_is_finite(a) || !arb_is_finite(b) || (quotient && arb_contains_zero(b))) {
+    return apply(a, a, b, precision);
+  }
+  Ball ends[4], lo, hi, blo, bhi;
+  endsOf(a, lo, hi, precision);
+  endsOf(b, blo, bhi, precision);
+  apply(ends[0], lo, blo, precision);
+  apply(ends[1], lo, bhi, precision);
+  apply(ends[2], hi, blo, precision);
+  apply(ends[3], hi, bhi, precision);
+  arb_union(a, ends[0], ends[1], precision);
+  arb_union(a, a, ends[2], precision);
+  arb_union(a, a, ends[3], precision);
+}
+
+/// a^n for a whole n >= 1, from the ends of a wide ball that keeps its sign: x^n is monotone on each side of 0.
+void wholePowerOf(Ball& a, ulong n, slong precision) {
+  if (!wide(a) || arb_contains_zero(a)) return n == 2 ? arb_sqr(a, a, precision) : arb_pow_ui(a, a, n, precision);
+  Ball lo, hi;
+  endsOf(a, lo, hi, precision);
+  arb_pow_ui(lo, lo, n, precision);
+  arb_pow_ui(hi, hi, n, precision);
+  arb_union(a, lo, hi, precision);
+}
+
+void exponentialOf(Ball& a, slong precision) { increasing<arb_exp>(a, precision); }
+
+/// |a|, from 0 where the ball holds 0: Arb's own keeps the radius about |midpoint|, below 0.
+void absoluteOf(Ball& a, slong precision) {
+  if (!arb_is_finite(a) || !arb_contains_zero(a) || arb_is_zero(a)) return arb_abs(a, a);
+  Ball lo, hi, zero;
+  endsOf(a, lo, hi, precision);
+  arb_abs(lo, lo);
+  arb_max(hi, lo, hi, precision);
+  arb_union(a, zero, hi, precision);
 }
 
 // Functions of the language over balls. Each mirrors its keyword in keywords.cpp.
@@ -332,7 +383,7 @@ void exponentialOf(Ball& a, slong precision) {
 void square(Ball& a, Context& c) {
   if (!c.pure && replaceWhere(a, c, magnitudeAtLeast(a, kTooLarge), kClamped, kTooLarge)) return;
   const Tri large = c.pure ? Tri::Never : magnitudeAtLeast(a, kTooLarge);
-  arb_sqr(a, a, c.precision);
+  wholePowerOf(a, 2, c.precision);
   joinWhere(a, c, large, kTooLarge, true);
 }
 
@@ -365,10 +416,10 @@ void oddRoot(Ball& a, Context& c, double exponent) {
 /// The logarithm to a whole base, or the natural one for base 0.
 void logarithmToBase(Ball& a, Context& c, unsigned long base) {
   if (!withinDomain(a, c, tri(arb_is_nonpositive(a), arb_is_positive(a)), 0, kInfinity)) return;
-  if (base == 0) return arb_log(a, a, c.precision);
+  if (base == 0) return increasing<arb_log>(a, c.precision);
   Ball logOfBase;
   arb_log_ui(logOfBase, base, c.precision);
-  arb_log(a, a, c.precision);
+  increasing<arb_log>(a, c.precision);
   arb_div(a, a, logOfBase, c.precision);
 }
 
@@ -799,7 +850,18 @@ void totient(Ball& a, Context& c) {
 
 void sine(Ball& a, Context& c) { arb_sin(a, a, c.precision); }
 void cosine(Ball& a, Context& c) { arb_cos(a, a, c.precision); }
-void tangent(Ball& a, Context& c) { arb_tan(a, a, c.precision); }
+/// tan a, increasing between its poles: from the ends where the ball holds none.
+void tangent(Ball& a, Context& c) {
+  Ball co;
+  arb_cos(co, a, c.precision);
+  if (arb_contains_zero(co)) return arb_tan(a, a, c.precision);
+  if (arb_is_exact(a)) return arb_tan(a, a, c.precision);
+  Ball lo, hi;
+  endsOf(a, lo, hi, c.precision);
+  arb_tan(lo, lo, c.precision);
+  arb_tan(hi, hi, c.precision);
+  arb_union(a, lo, hi, c.precision);
+}
 void refusedReciprocal(Ball& a, Context& c) { reciprocalOf(a, c, kOutOfDomain); }
 void slot(Ball& a, Context& c, int number);
 
@@ -822,17 +884,17 @@ const BallKeyword kBallKeywords[] = {
     {"SQRT", squareRoot},
     {"EXP", exponential},
     {"LN", [](Ball& a, Context& c) { logarithmToBase(a, c, 0); }},
-    {"ABS", [](Ball& a, Context&) { arb_abs(a, a); }},
+    {"ABS", [](Ball& a, Context& c) { absoluteOf(a, c.precision); }},
     {"SI", [](Ball& a, Context& c) { integralFunction(a, c, 50, arb_hypgeom_si); }},
     {"SIN", sine},
     {"COS", cosine},
     {"TAN", tangent},
     {"ARCCOS", [](Ball& a, Context& c) { boundedArc(a, c, arb_acos); }},
     {"LG", [](Ball& a, Context& c) { logarithmToBase(a, c, 10); }},
-    {"ARCTAN", [](Ball& a, Context& c) { arb_atan(a, a, c.precision); }},
-    {"SINH", [](Ball& a, Context& c) { arb_sinh(a, a, c.precision); }},
+    {"ARCTAN", [](Ball& a, Context& c) { increasing<arb_atan>(a, c.precision); }},
+    {"SINH", [](Ball& a, Context& c) { increasing<arb_sinh>(a, c.precision); }},
     {"COSH", hyperbolicCosine},
-    {"TANH", [](Ball& a, Context& c) { arb_tanh(a, a, c.precision); }},
+    {"TANH", [](Ball& a, Context& c) { increasing<arb_tanh>(a, c.precision); }},
     {"INT", wholePart},
     {"SGN", signum},
     {"F1", [](Ball& a, Context& c) { slot(a, c, 1); }},
@@ -843,7 +905,7 @@ const BallKeyword kBallKeywords[] = {
     {"COT", cotangentOf},
     {"LD", [](Ball& a, Context& c) { logarithmToBase(a, c, 2); }},
     {"ARCSIN", [](Ball& a, Context& c) { boundedArc(a, c, arb_asin); }},
-    {"ARSINH", [](Ball& a, Context& c) { arb_asinh(a, a, c.precision); }},
+    {"ARSINH", [](Ball& a, Context& c) { increasing<arb_asinh>(a, c.precision); }},
     {"ARCOSH",
      [](Ball& a, Context& c) {
        if (withinDomain(a, c, below(a, 1), 1, kInfinity)) arb_acosh(a, a, c.precision);
@@ -939,18 +1001,17 @@ bool isWhole(double v) { return v == std::trunc(v); }
 
 /// a^e for an exponent e of a double, by the language's `power`.
 void powerByDouble(Ball& a, double e, double limit, Context& c) {
-  if (e == 2) return arb_sqr(a, a, c.precision);
-  if (e == 3 || e == 4) return arb_pow_ui(a, a, static_cast<ulong>(e), c.precision);
+  if (e == 2 || e == 3 || e == 4) return wholePowerOf(a, static_cast<ulong>(e), c.precision);
   if (e == 1) return;
   if (e == 0) return arb_one(a);
   constexpr double kMaxWholeExponent = 2147483647;
   const bool wholeExponent = isWhole(e) && std::abs(e) < kMaxWholeExponent;
   if (wholeExponent && e > 0) {
     const auto n = static_cast<ulong>(e);
-    if (c.pure) return arb_pow_ui(a, a, n, c.precision);
-    Ball even;
-    arb_pow_ui(even, a, 2 * (n / 2), c.precision);
-    arb_pow_ui(a, a, n, c.precision);
+    if (c.pure) return wholePowerOf(a, n, c.precision);
+    Ball even = a;
+    wholePowerOf(even, 2 * (n / 2), c.precision);
+    wholePowerOf(a, n, c.precision);
     const Tri clamped = anyOf(above(even, kTooLarge), above(a, kTooLarge));
     if (!replaceWhere(a, c, clamped, kClamped, kTooLarge)) joinWhere(a, c, clamped, kTooLarge, true);
     return;
@@ -959,7 +1020,7 @@ void powerByDouble(Ball& a, double e, double limit, Context& c) {
   if (e < 0 && replaceWhere(a, c, isZero, kOutOfDomain, 0)) return;
   if (!wholeExponent && !withinDomain(a, c, isNegative, 0, kInfinity)) return;
   if (wholeExponent) {
-    arb_pow_ui(a, a, static_cast<ulong>(-e), c.precision);
+    wholePowerOf(a, static_cast<ulong>(-e), c.precision);
     arb_inv(a, a, c.precision);
   } else if (arb_is_positive(a)) {
     Ball exponent(e);
@@ -1068,11 +1129,11 @@ void combineBalls(Code code, Ball& a, const Ball& b, Context& c) {
         const Tri large = anyOf(magnitudeAtLeast(a, kTooLarge), magnitudeAtLeast(b, kTooLarge));
         if (replaceWhere(a, c, large, kOutOfDomain, 0)) return;
       }
-      return arb_mul(a, a, b, prec);
+      return productOf(a, b, prec);
     }
     case Code::kDivide:
       if (replaceWhere(a, c, zero(b), kOutOfDomain, 0)) return;
-      return arb_div(a, a, b, prec);
+      return productOf(a, b, prec, true);
     case Code::kPower: return power(a, b, kPowerLimit, c);
     case Code::kRoot: {
       if (replaceWhere(a, c, zero(b), kOutOfDomain, 0)) return;
@@ -1810,7 +1871,7 @@ class BallEvaluator {
           arb_zero(stack[size++]);
           break;
         case Code::kNegate: arb_neg(stack[size - 1], stack[size - 1]); break;
-        case Code::kAbsolute: arb_abs(stack[size - 1], stack[size - 1]); break;
+        case Code::kAbsolute: absoluteOf(stack[size - 1], c.precision); break;
         case Code::kFloor: floorOf(stack[size - 1], c); break;
         case Code::kCall: callBallKeyword(step.keyword, stack[size - 1], c); break;
         default:
@@ -1922,6 +1983,28 @@ Enclosure TermEnclosure::atScaled(double mantissa, std::int64_t exponent, long p
     arb_add(x, x, shift, precision);
   }
   return evaluator_->balls.enclose(x, precision);
+}
+
+Enclosure TermEnclosure::atTurnBetween(double lo, double hi, long precision) const {
+  const BallEvaluator& balls = evaluator_->balls;
+  const auto slopeSign = [&](const Ball& x) {
+    const Enclosure d = balls.derivatives(x, 1, precision)[1];
+    if (d.defined != Defined::Everywhere || !d.excludesZero()) return 0;
+    return d.lower > 0 ? 1 : -1;
+  };
+  Ball left(lo), right(hi), mid;
+  const int atLeft = slopeSign(left);
+  for (slong step = 0; step < precision && atLeft != 0; ++step) {
+    arb_add(mid, left, right, precision);
+    arb_mul_2exp_si(mid, mid, -1);
+    if (!arb_is_exact(mid) || arb_equal(mid, left) || arb_equal(mid, right)) break;
+    const int s = slopeSign(mid);
+    if (s == 0) break;
+    (s == atLeft ? left : right) = mid;
+  }
+  arb_add(mid, left, right, precision);
+  arb_mul_2exp_si(mid, mid, -1);
+  return balls.enclose(mid, precision);
 }
 
 Enclosure TermEnclosure::atWhole(double mantissa, std::int64_t exponent, long offset, long precision) const {

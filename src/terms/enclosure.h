@@ -64,6 +64,10 @@ class TermEnclosure {
   /// The enclosure at X = mantissa·2^exponent, however large the exponent, or for X from there plus `from` to there
   /// plus `to`.
   Enclosure atScaled(double mantissa, std::int64_t exponent, long precision, double from = 0, double to = 0) const;
+  /// Between two doubles where the derivative has opposite signs: the enclosure of the term at the place where the
+  /// derivative changes its sign, found by halving at `precision` bits until its sign is no longer known, so at a
+  /// place between the doubles where the term may touch 0.
+  Enclosure atTurnBetween(double lo, double hi, long precision) const;
   /// The enclosure at X = floor(mantissa·2^exponent) + offset, a whole number however large.
   Enclosure atWhole(double mantissa, std::int64_t exponent, long offset, long precision) const;
 

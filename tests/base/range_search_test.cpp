@@ -9,6 +9,8 @@
 
 #include "support/random_factors.h"
 #include "terms/derivative.h"
+#include "terms/enclosure.h"
+#include "terms/term.h"
 
 namespace base {
 namespace {
@@ -29,6 +31,8 @@ std::vector<double> placesOf(const RangeSearch& s, Place kind) {
   }
   return x;
 }
+
+double middle(double lo, double hi) { return lo / 2 + hi / 2; }
 
 bool near(const std::vector<double>& places, double x, double tolerance) {
   return std::any_of(places.begin(), places.end(),
@@ -179,6 +183,156 @@ TEST(SearchRange, HandsOnAShareOfTheRangeBetween0And1) {
     EXPECT_THAT(shares, Not(IsEmpty())) << c.term;
     EXPECT_THAT(shares, Each(AllOf(Ge(0.0), Le(1.0)))) << c.term << " on " << c.from << ".." << c.to;
   }
+}
+
+TEST(SearchRange, DecidesWhatBallsLoseOverWideIntervals) {
+  struct Case {
+    std::string term;
+    double from, to;
+    std::vector<double> roots, poles;
+  };
+  const std::string dip = "1-2*EXP(0-((X-1.2345)*1000)^2)";
+  const double turn = 1 / (1000 * std::sqrt(2.0));  // where the slope of e^(-(1000·x)²) is steepest
+  const double halfPi = std::acos(-1.0) / 2;
+  const Case cases[] = {
+      // e^(-10^6·x²) spans more orders of magnitude than the midpoint of a ball can tell from 0.
+      {terms::ableitung(dip), -6, 6, {1.2345}, {}},
+      {terms::ableitung(dip), -7, 7, {1.2345}, {}},
+      {terms::ableitung(terms::ableitung(dip)), -7, 7, {1.2345 - turn, 1.2345 + turn}, {}},
+      {"X*EXP(0-1000000*X^2)", -5, 5, {0}, {}},
+      // Beside a pole of TAN a ball of one double's width holds values of both signs.
+      {"1/TAN(X)", -6, 6, {-3 * halfPi, -halfPi, halfPi, 3 * halfPi}, {-2 * halfPi, 0, 2 * halfPi}},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, c.from, c.to);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    EXPECT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-12), c.roots)) << c.term;
+    EXPECT_THAT(placesOf(s, Place::Pole), testing::Pointwise(DoubleNear(1e-12), c.poles)) << c.term;
+  }
+}
+
+TEST(SearchRange, FindsEveryZeroOfAFastOscillationWellWithinItsBudget) {
+  const RangeSearch s = searchRange("SIN(100*X)", -100, 100);
+  ASSERT_TRUE(s.complete);
+  const std::vector<double> roots = s.roots();
+  ASSERT_EQ(roots.size(), 6367u);  // kπ/100 for |k| <= 3183
+  const double pi = std::acos(-1.0);
+  for (const double x : roots) EXPECT_NEAR(x, std::round(x * 100 / pi) * pi / 100, 1e-13);
+  EXPECT_LT(s.enclosures / roots.size(), 40u);
+}
+
+TEST(SearchRange, DecidesRootsBetweenNeighbouringDoubles) {
+  struct Case {
+    const char* term;
+    std::vector<double> roots;
+    bool signChange;
+  };
+  const Case cases[] = {
+      {"ABS(3*X-1)", {1.0 / 3}, false},  // a corner at a place that is no double
+      {"(X-1/3)^6", {1.0 / 3}, false},  {"(3*X-1)^4", {1.0 / 3}, false}, {"ABS(3*X-1)+0.0000000000000001", {}, false},
+      {"(X-0.1)^6", {0.1}, false},  // more derivatives vanish than the search encloses
+      {"(X-0.1)^7", {0.1}, true},
+  };
+  for (const Case& c : cases) {
+    const RangeSearch s = searchRange(c.term, -1, 1);
+    EXPECT_TRUE(s.complete) << c.term << ": " << mayBeMissing("Nullstellen", s);
+    ASSERT_THAT(s.roots(), testing::Pointwise(DoubleNear(1e-15), c.roots)) << c.term;
+    if (!c.roots.empty()) {
+      EXPECT_EQ(s.found.front().signChange, c.signChange) << c.term;
+    }
+  }
+}
+
+TEST(SearchRange, TellsAnOscillationFromARemovableGap) {
+  // cos(1/x) vanishes at 1/((k + ½)π) for every k: the crowd about 0 is named, every root outside it listed.
+  const RangeSearch oscillation = searchRange("COS(1/X)", -1, 1);
+  EXPECT_FALSE(oscillation.complete);
+  ASSERT_EQ(oscillation.undecided.size(), 1u);
+  const Stretch around = oscillation.undecided.front();
+  EXPECT_TRUE(around.from < 0 && around.to > 0 && around.to < 0.01);
+  EXPECT_THAT(oscillation.gaps, IsEmpty());
+  const double pi = std::acos(-1.0);
+  std::size_t outside = 0;
+  for (int k = 0; 1 / ((k + 0.5) * pi) > around.to; ++k) outside += 2;
+  std::size_t listedOutside = 0;
+  for (const double x : oscillation.roots()) {
+    const double k = std::round(1 / (std::abs(x) * pi) - 0.5);
+    EXPECT_NEAR(std::abs(x), 1 / ((k + 0.5) * pi), 1e-12 * std::abs(x));
+    listedOutside += x < around.from || x > around.to;
+  }
+  EXPECT_EQ(listedOutside, outside);
+  // The slope of sin(x)/x changes its sign across its removable gap, where it has no value: no root there.
+  const RangeSearch slope = searchRange(terms::ableitung("SIN(X)/X"), -7, 7);
+  EXPECT_TRUE(slope.complete) << mayBeMissing("Nullstellen", slope);
+  EXPECT_THAT(slope.roots(), ElementsAre(DoubleNear(-4.493409457909064, 1e-12), DoubleNear(4.493409457909064, 1e-12)));
+  EXPECT_THAT(slope.gaps, ElementsAre(0));
+}
+
+/// The sign of the term at x from its enclosure at 512 bits, 0 where it has no value or the sign cannot be told.
+int signAt(const terms::TermEnclosure& f, double x) {
+  const terms::Enclosure e = f.at(x, 512);
+  if (e.defined != terms::Defined::Everywhere || !e.excludesZero()) return 0;
+  return e.lower > 0 ? 1 : -1;
+}
+
+/// What a search says of a term, checked against its values at random places: between two neighbouring places that
+/// it lists or names the sign stays the same, and at a root where it changes, the values one unit of the tenth
+/// significant digit to either side have opposite signs.
+std::string inconsistencies(const std::string& term, double from, double to, std::mt19937& random) {
+  const RangeSearch s = searchRange(term, from, to);
+  const terms::TermEnclosure f{terms::Term(term)};
+  std::vector<double> cuts{from, to};
+  for (const RangeFinding& p : s.found) cuts.push_back(p.x);
+  cuts.insert(cuts.end(), s.gaps.begin(), s.gaps.end());
+  for (const Stretch& u : s.undecided) cuts.insert(cuts.end(), {u.from, u.to});
+  std::sort(cuts.begin(), cuts.end());
+  const auto undecided = [&](double x) {
+    return std::any_of(s.undecided.begin(), s.undecided.end(),
+                       [&](const Stretch& u) { return u.from <= x && x <= u.to; });
+  };
+  std::ostringstream wrong;
+  wrong.precision(17);
+  for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const double lo = cuts[k], hi = cuts[k + 1];
+    if (!(lo < hi) || undecided(middle(lo, hi))) continue;
+    int seen = 0;
+    for (int trial = 0; trial < 6; ++trial) {
+      const double x = std::uniform_real_distribution(lo, hi)(random);
+      const int sign = signAt(f, x);
+      if (sign != 0 && seen != 0 && sign != seen) wrong << "signs differ between " << lo << " and " << hi << "; ";
+      if (sign != 0) seen = sign;
+    }
+  }
+  for (const RangeFinding& p : s.found) {
+    if (p.kind != Place::Root || !p.signChange) continue;
+    const double unit = std::pow(10.0, std::floor(std::log10(std::max(std::abs(p.x), 1e-300))) - 9);
+    const bool crowded =
+        std::any_of(cuts.begin(), cuts.end(), [&](double c) { return c != p.x && std::abs(c - p.x) <= 2 * unit; });
+    const int left = signAt(f, p.x - unit), right = signAt(f, p.x + unit);
+    if (!crowded && left != 0 && right != 0 && left == right) wrong << "no sign change at the root " << p.x << "; ";
+  }
+  const std::string text = wrong.str();
+  return text.empty() ? text : text + "for " + term + " on [" + std::to_string(from) + ", " + std::to_string(to) + "]";
+}
+
+TEST(SearchRange, AgreesWithTheSignsOfRandomTermsAtHighPrecision) {
+  std::mt19937 random(2026123113);
+  for (int n = 0; n < 60; ++n) {
+    const std::string term = support::randomTerm(random);
+    const double range = std::pow(10.0, std::uniform_int_distribution(0, 3)(random));
+    EXPECT_EQ(inconsistencies(term, -range, range, random), "");
+  }
+}
+
+TEST(SearchRange, NamesItsStretchesInWords) {
+  RangeSearch s;
+  s.complete = false;
+  s.undecided = {{4.7123889803846, 4.7123889803849}};
+  EXPECT_THAT(mayBeMissing("Lösungen", s), testing::MatchesRegex("Möglicherweise fehlen Lösungen bei 4.712389\\."));
+  s.undecided.push_back({7.25, 7.5});
+  EXPECT_THAT(
+      mayBeMissing("Lösungen", s),
+      testing::MatchesRegex("Möglicherweise fehlen Lösungen bei 4.712389 und in einem weiteren Abschnitt bis 7.5\\."));
 }
 
 TEST(GapBetween, TellsASteepCrossingFromAPoleAndAJump) {

@@ -473,6 +473,25 @@ std::vector<FactorTerm> factorTerms(unsigned seed, int perGenerator) {
   return terms;
 }
 
+std::string randomTerm(std::mt19937& random, int depth) {
+  static const char* const kFunctions[] = {"SIN", "COS", "EXP", "LN", "SQRT", "ARCTAN", "ABS"};
+  static const char* const kOperators[] = {"+", "-", "*", "/"};
+  const auto constant = [&] {
+    const double v = std::round(std::pow(10.0, uniform(random, -6, 6)) * 1e4) / 1e4;
+    return decimal(v == 0 ? 1 : v);
+  };
+  const int choice = between(random, 0, depth <= 0 ? 1 : 5);
+  switch (choice) {
+    case 0: return "X";
+    case 1: return "(" + constant() + "*X-" + constant() + ")";
+    case 2: return std::string(kFunctions[between(random, 0, 6)]) + "(" + randomTerm(random, depth - 1) + ")";
+    case 3: return "(" + randomTerm(random, depth - 1) + ")^" + std::to_string(between(random, 2, 5));
+    default:
+      return "(" + randomTerm(random, depth - 1) + kOperators[between(random, 0, 3)] + randomTerm(random, depth - 1) +
+             ")";
+  }
+}
+
 std::string wrongRoots(const FactorTerm& term, const std::vector<double>& found, double tolerance,
                        const std::vector<int>& orders) {
   std::ostringstream out;

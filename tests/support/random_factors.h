@@ -63,6 +63,10 @@ FactorTerm inflectionsOf(const FactorTerm& term);
 /// f^(order)(x) for an order up to 2, by the product rule over the linear factors.
 double derivativeOf(const FactorTerm& term, int order, double x);
 
+/// A random term that nobody has named: sums, products and quotients of nested SIN, COS, EXP, LN, SQRT, ARCTAN, ABS
+/// and powers of X, with constants from 10^-6 to 10^6, to judge a search by a property of its values alone.
+std::string randomTerm(std::mt19937& random, int depth = 3);
+
 /// Empty when `found` lists every root of `term` once, within `tolerance`·max(1, |x|) of it, and nothing else (no
 /// pole, nothing twice); otherwise what is wrong. Where `orders` is not empty it gives the multiplicity shown for
 /// each entry of `found`, which must be that of its root.

@@ -250,10 +250,16 @@ class Discussion {
     for (const base::RangeFinding& place : search(first_, 1).found) {
       // f' changes its sign: an extremum where f is continuous (also at a corner or a cusp), else a pole of f.
       if (!place.signChange || place.kind == base::Place::Edge) continue;
-      if (place.kind == base::Place::Root || continuousAcross(place.x)) {
+      if (place.kind == base::Place::Root) {
         addExtremum(place.x, !place.rising, true);
-      } else if (place.kind == base::Place::Pole && usable(f_.evaluate(place.x - h_)) &&
-                 usable(f_.evaluate(place.x + h_))) {
+        continue;
+      }
+      // Where f' jumps or has a pole, f may be continuous (a corner), have a pole of even order as 1/X² at 0, or
+      // only a gap with bounded values beside it, as EXP(0-1/X^2) at 0, which is neither.
+      const base::Gap gap = base::gapBetween(text_, place.x - h_, place.x + h_);
+      if (gap == base::Gap::Steep) {
+        addExtremum(place.x, !place.rising, true);
+      } else if (gap == base::Gap::Pole && place.kind == base::Place::Pole) {
         addPole(place.x, "Pol ");
       }
     }

@@ -84,6 +84,8 @@ TEST_F(Equations, TheLinesOfRootsAndIntervals) {
   EXPECT_THAT(rootLines({{}, true}, false), ElementsAre("Die Gleichung gilt für jedes X des Bereichs."));
   // Two roots that six decimals would write alike get as many more as tell them apart.
   EXPECT_THAT(rootLines({{1000000, 1000000.0000004}}, false), ElementsAre("X = 1000000", "X = 1000000.0000004"));
+  // 1/X = 10^9 at 10^-9, which six decimals would show as the non-solution 0.
+  EXPECT_THAT(rootLines({{1e-9}}, false), ElementsAre("X = 0.000000001"));
   const EquationInput range{.from = -100, .to = 100};
   EXPECT_THAT(intervalLines({.vanishes = true}, range),
               ElementsAre("Beide Seiten sind für jedes X des Bereichs gleich."));

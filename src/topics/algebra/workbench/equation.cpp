@@ -13,7 +13,7 @@ namespace topics::algebra {
 namespace {
 
 constexpr int kDifferenceSlot = 5;
-/// Roots are shown with six decimals, and with up to twelve where two of them would read alike.
+/// Roots are shown with six decimals, and with up to twelve where two of them would read alike or one as 0.
 constexpr int kRootDecimals = 6;
 constexpr int kMostRootDecimals = 12;
 
@@ -33,9 +33,12 @@ base::RangeSearch search(const EquationInput& input, const SearchProgress& keepG
                            {.steps = kScanSteps, .keepGoing = keepGoing});
 }
 
-/// The fewest decimals from six on that tell neighbouring roots apart.
+/// The fewest decimals from six on that tell neighbouring roots apart, and a root near 0 from 0, which is none.
 int decimalsApart(const std::vector<double>& roots) {
   int decimals = kRootDecimals;
+  for (const double root : roots) {
+    while (decimals < kMostRootDecimals && root != 0 && base::zahlzutext(root, 1, decimals) == "0") ++decimals;
+  }
   for (std::size_t i = 1; i < roots.size(); ++i) {
     while (decimals < kMostRootDecimals &&
            base::zahlzutext(roots[i - 1], 1, decimals) == base::zahlzutext(roots[i], 1, decimals)) {

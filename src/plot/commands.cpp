@@ -13,6 +13,7 @@
 #include "plot/kinds/graphs.h"
 #include "plot/kinds/marks.h"
 #include "plot/kinds/series.h"
+#include "plot/mapping.h"
 #include "plot/options.h"
 
 namespace plot {
@@ -275,6 +276,13 @@ void komplett(ui::Canvas& canvas) {
   koordinatensystem(canvas);
   zeichnen(canvas);
   axisTextsOnTop(canvas);
+}
+
+void drawInColour(ui::Canvas& canvas, double halfWidth, double wideHalfWidth) {
+  farbig = true;
+  zeichenbereichsetzen(canvas.width(), canvas.height(), halfWidth, -halfWidth, wideHalfWidth, -wideHalfWidth);
+  komplett(canvas);
+  zeichenbereichzurueck();
 }
 
 }  // namespace plot

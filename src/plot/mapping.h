@@ -3,7 +3,7 @@
 #include "platform/ui/geometry.h"
 
 /// The one mapping from world to pixel coordinates that all graph drawing uses. A window that draws graphs on its own
-/// canvas fills the plot command list and then writes:
+/// canvas fills the plot command list and then writes (or calls `drawInColour`, which does so in colour):
 ///
 ///   plot::zeichenbereichsetzen(canvas.width(), canvas.height(), 7, -7, 9, -9);
 ///   plot::komplett(canvas);

@@ -9,7 +9,6 @@
 #include "platform/error.h"
 #include "platform/format.h"
 #include "plot/commands.h"
-#include "plot/mapping.h"
 #include "plot/options.h"
 #include "topics/algebra/workbench/algebra_page.h"
 
@@ -97,13 +96,8 @@ std::optional<double> fieldNumberOrNothing(const ui::Edit& field, Blank blank) {
 }
 
 void drawPagePicture(ui::Canvas& canvas, double halfWidth, double wideHalfWidth) {
-  const double f = bereichsfaktor;
-  plot::farbig = true;
   canvas.font.size = 9;
-  plot::zeichenbereichsetzen(canvas.width(), canvas.height(), halfWidth * f, -halfWidth * f, wideHalfWidth * f,
-                             -wideHalfWidth * f);
-  plot::komplett(canvas);
-  plot::zeichenbereichzurueck();
+  plot::drawInColour(canvas, halfWidth * bereichsfaktor, wideHalfWidth * bereichsfaktor);
 }
 
 void PageRun::run(const std::function<void()>& work) {

@@ -6,7 +6,6 @@
 #include "pages/formula_layout.h"
 #include "platform/ui/canvas.h"
 #include "plot/commands.h"
-#include "plot/mapping.h"
 #include "plot/options.h"
 #include "plot/programs.h"
 
@@ -50,13 +49,8 @@ void AntiderivativesPage::PB6P() {
   ui::Canvas& canvas = PB6.canvas();
   const base::KeptPlotList kept;
   fillPlotList();
-  plot::farbig = true;
   canvas.font.size = 9;
-  const double z = grafikzoom;
-  plot::zeichenbereichsetzen(canvas.width(), canvas.height(), kHalfWidth * z, -kHalfWidth * z, kWideHalfWidth * z,
-                             -kWideHalfWidth * z);
-  plot::komplett(canvas);
-  plot::zeichenbereichzurueck();
+  plot::drawInColour(canvas, kHalfWidth * grafikzoom, kWideHalfWidth * grafikzoom);
 }
 
 void AntiderivativesPage::D17C() {

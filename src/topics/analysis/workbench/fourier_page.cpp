@@ -6,7 +6,6 @@
 #include "pages/formula_layout.h"
 #include "platform/format.h"
 #include "plot/commands.h"
-#include "plot/mapping.h"
 #include "plot/options.h"
 
 namespace topics::analysis {
@@ -70,13 +69,8 @@ void FourierPage::PB1Pmeta(ui::Canvas& canvas) const {
   base::zeichenlisteleeren();
   base::zeichenlistefunktion(" ");
   base::zeichenlistefunktion(fourierTerm(sum()));
-  plot::farbig = true;
   canvas.font.size = 9;
-  const double z = grafikzoom;
-  plot::zeichenbereichsetzen(canvas.width(), canvas.height(), kHalfWidth * z, -kHalfWidth * z, kWideHalfWidth * z,
-                             -kWideHalfWidth * z);
-  plot::komplett(canvas);
-  plot::zeichenbereichzurueck();
+  plot::drawInColour(canvas, kHalfWidth * grafikzoom, kWideHalfWidth * grafikzoom);
 }
 
 void FourierPage::PB2Paint() {

@@ -2,7 +2,6 @@
 
 #include "base/wheel_zoom.h"
 #include "plot/commands.h"
-#include "plot/mapping.h"
 #include "plot/options.h"
 #include "topics/functions/analysis/analysis_page.h"
 
@@ -59,13 +58,8 @@ void TForm13::S17C() {
 }
 
 void drawPlotPreview(ui::Canvas& canvas, double halfWidth, double wideHalfWidth) {
-  const double v = vergroesserung;
-  plot::farbig = true;
   canvas.font.size = 9;
-  plot::zeichenbereichsetzen(canvas.width(), canvas.height(), halfWidth * v, -halfWidth * v, wideHalfWidth * v,
-                             -wideHalfWidth * v);
-  plot::komplett(canvas);
-  plot::zeichenbereichzurueck();
+  plot::drawInColour(canvas, halfWidth * vergroesserung, wideHalfWidth * vergroesserung);
 }
 
 }  // namespace topics::functions

@@ -3,7 +3,6 @@
 #include "base/wheel_zoom.h"
 #include "numbers/bignum/complex_term.h"
 #include "plot/commands.h"
-#include "plot/mapping.h"
 #include "plot/options.h"
 
 namespace topics::functions {
@@ -61,11 +60,8 @@ void TForm20::S17C() {
 
 void drawCurvePreview(ui::Canvas& canvas, double halfWidth) {
   const double v = halfWidth * zoomfaktor;
-  plot::farbig = true;
   canvas.font.size = 9;
-  plot::zeichenbereichsetzen(canvas.width(), canvas.height(), v, -v, v, -v);
-  plot::komplett(canvas);
-  plot::zeichenbereichzurueck();
+  plot::drawInColour(canvas, v, v);
 }
 
 }  // namespace topics::functions

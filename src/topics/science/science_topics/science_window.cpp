@@ -1,7 +1,6 @@
 #include "topics/science/science_topics/science_window.h"
 
 #include "plot/commands.h"
-#include "plot/mapping.h"
 #include "plot/options.h"
 
 namespace topics::science {
@@ -52,13 +51,9 @@ void drawSciencePlot(ui::Canvas& canvas, double halfWidth, double wideHalfWidth)
   const double z = zoomfaktor;
   const bool showTerms = plot::options.showTerms;
   plot::options.showTerms = false;
-  plot::farbig = true;
   canvas.font = ui::Font{.size = 9};
   canvas.brush = ui::Brush::clear();
-  plot::zeichenbereichsetzen(canvas.width(), canvas.height(), halfWidth * z, -halfWidth * z, wideHalfWidth * z,
-                             -wideHalfWidth * z);
-  plot::komplett(canvas);
-  plot::zeichenbereichzurueck();
+  plot::drawInColour(canvas, halfWidth * z, wideHalfWidth * z);
   plot::options.showTerms = showTerms;
 }
 

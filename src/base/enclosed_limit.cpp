@@ -39,6 +39,8 @@ constexpr double kNarrow = 1e-12;
 constexpr double kAccuracy = 1e-9;
 /// A slower geometric approach, in which each step takes less than a twentieth of what is left, is not extrapolated.
 constexpr double kSlowestRatio = 0.95;
+/// The ratio of the steps is steady where it changes by less than this share of what one step leaves.
+constexpr double kSteadyRatio = 1e-6;
 /// Growth beyond every bound: over so many doublings in a row each step no smaller than 1 - kSlowestGrowth/t of the
 /// one before, with t = log2 ln x. The root of ln ln x grows so (its steps shrink as 1 - 1/(2t)); 2 - 1/ln ln x,
 /// which settles, does not (1 - 2/t).
@@ -174,7 +176,9 @@ struct Estimate {
 
 /// The value four successive doublings lead to: their last where they have settled within the arithmetic; where they
 /// still approach it geometrically, as 1/ln x does over the doublings, the sum of the rest of that series (Aitken's
-/// extrapolation), which the estimate one doubling earlier must confirm. `noise` is how far each may be off.
+/// extrapolation), which the estimate one doubling earlier must confirm. Where the steps do not shrink by a steady
+/// ratio, as those of 1/(ln ln x)^5, that sum is only a guess, and its error counts whole. `noise` is how far each
+/// may be off.
 std::optional<Estimate> extrapolated(const std::array<double, kSettling>& g, double noise) {
   const double d1 = g[1] - g[0], d2 = g[2] - g[1], d3 = g[3] - g[2];
   double size = 0;
@@ -185,7 +189,12 @@ std::optional<Estimate> extrapolated(const std::array<double, kSettling>& g, dou
   const double r2 = d2 / d1, r3 = d3 / d2;
   if (!(std::abs(r2) <= kSlowestRatio && std::abs(r3) <= kSlowestRatio)) return std::nullopt;
   const double late = g[3] + d3 * r3 / (1 - r3), early = g[2] + d2 * r2 / (1 - r2);
-  return Estimate{late, std::abs(late - early) + noise * (1 + 2 / (1 - std::abs(r3)))};
+  // Each step is known to within `off`, and so are the ratios, to within that share of the steps.
+  const double off = 2 * (noise + 2 * kEpsilon * size);
+  const double slack = 2 * off * (1 / std::abs(d1) + 1 / std::abs(d2) + 1 / std::abs(d3));
+  const bool steady = std::abs(r3 - r2) <= kSteadyRatio * (1 - std::abs(r3)) + slack;
+  const double guessed = steady ? 0 : std::abs(late - g[3]);
+  return Estimate{late, std::abs(late - early) + guessed + noise * (1 + 2 / (1 - std::abs(r3)))};
 }
 
 struct Settled {

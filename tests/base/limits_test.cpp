@@ -154,6 +154,8 @@ struct KnownLimit {
   std::string term;
   Limit plus, minus;
   bool mayBeUndecided = false;
+  /// Towards -∞ nothing is known, and that side is not judged.
+  bool minusUnknown = false;
 };
 
 const Limit kPlusInfinity{Kind::PlusInfinity}, kMinusInfinity{Kind::MinusInfinity}, kNone{},
@@ -288,29 +290,31 @@ KnownLimit stepFunction(std::mt19937& random) {
   return {fmt::format("{}+{}*FRAC(X)", numberText(c), numberText(b)), kNone, kNone};
 }
 
-/// Approaches too slow for powers of x: c + a/ln(x)^q and c + a·ln(ln x)/ln x settle on c; c + a/ln(ln x) does too,
-/// but so slowly that it may be left undecided.
+/// Approaches too slow for powers of x: c + a/ln(x)^q and c + a·ln(ln x)/ln x settle on c; c + a/(ln ln x)^q does
+/// too, but so slowly that it may be left undecided, and so may c + a·sin(x)/ln x.
 KnownLimit slowApproach(std::mt19937& random) {
   const double c = nonzero(random, 10), a = nonzero(random, 10);
+  const double q = std::round(uniform(random, 0.1, 3) * 100) / 100;
   switch (whole(random, 0, 3)) {
-    case 0: {
-      const double q = std::round(uniform(random, 0.1, 3) * 100) / 100;
-      return {fmt::format("{}+{}/LN(X)^{}", numberText(c), numberText(a), q), valueLimit(c), kUndefined, q < 0.2};
-    }
+    case 0: return {fmt::format("{}+{}/LN(X)^{}", numberText(c), numberText(a), q), valueLimit(c), kUndefined, q < 0.2};
     case 1: return {fmt::format("{}+{}*LN(LN(X))/LN(X)", numberText(c), numberText(a)), valueLimit(c), kUndefined};
     case 2: return {fmt::format("{}+{}*SIN(X)/LN(X)", numberText(c), numberText(a)), valueLimit(c), kUndefined, true};
-    default: return {fmt::format("{}+{}/LN(LN(X))", numberText(c), numberText(a)), valueLimit(c), kUndefined, true};
+    default: {
+      const double p = 4 * q;
+      return {fmt::format("{}+{}/LN(LN(X))^{}", numberText(c), numberText(a), p), valueLimit(c), kUndefined, true};
+    }
   }
 }
 
-/// Growth too slow for powers of x: a·ln(x)^q + c and a·ln(ln x) + c grow beyond every bound.
+/// Growth too slow for powers of x: a·ln(x)^q + c and a·(ln ln x)^q + c grow beyond every bound; the slowest may be
+/// left undecided.
 KnownLimit slowGrowth(std::mt19937& random) {
   const double c = nonzero(random, 100), a = nonzero(random, 10);
+  const double q = std::round(uniform(random, 0.05, 3) * 100) / 100;
   if (whole(random, 0, 1) == 0) {
-    const double q = std::round(uniform(random, 0.05, 3) * 100) / 100;
     return {fmt::format("{}*LN(X)^{}+{}", numberText(a), q, numberText(c)), infinity(a > 0), kUndefined};
   }
-  return {fmt::format("{}*LN(LN(X))+{}", numberText(a), numberText(c)), infinity(a > 0), kUndefined};
+  return {fmt::format("{}*LN(LN(X))^{}+{}", numberText(a), q, numberText(c)), infinity(a > 0), kUndefined, q < 0.5};
 }
 
 /// Powers whose base and exponent both move: X^(a/X) → 1, (1 + a/X)^(bX) → e^(ab), (p^X + q^X)^(1/X) → the larger of
@@ -351,6 +355,50 @@ KnownLimit extremeConstants(std::mt19937& random) {
   }
 }
 
+/// A part with a known finite limit towards +∞ and, where it has one, towards -∞.
+struct Part {
+  std::string term;
+  double plus;
+  std::optional<double> minus;
+};
+
+/// Parts that pupils meet, each with a number a from the generator.
+Part randomPart(std::mt19937& random) {
+  const double a = nonzero(random, 3);
+  const std::string at = numberText(a);
+  switch (whole(random, 0, 9)) {
+    case 0: return {fmt::format("(1+{}/X)^X", at), std::exp(a), std::exp(a)};
+    case 1: return {"ARCTAN(X)", M_PI / 2, -M_PI / 2};
+    case 2: return {fmt::format("X*SIN({}/X)", at), a, a};
+    case 3: return {fmt::format("({}*X^2+1)/(X^2+3)", at), a, a};
+    case 4: return {fmt::format("SQRT(X^2+{}*X)-X", at), a / 2, std::nullopt};
+    case 5: return {fmt::format("EXP({}/X)", at), 1, 1};
+    case 6: return {fmt::format("X*LN(1+{}/X)", at), a, a};
+    case 7: return {"TANH(X)", 1, -1};
+    case 8: return {fmt::format("{}+(2+SIN(X))/X", at), a, a};
+    default: return {fmt::format("{}+EXP(-X^2)", at), a, a};
+  }
+}
+
+/// Two or three such parts joined by + - * /: the limits of the parts joined the same way.
+KnownLimit combinedParts(std::mt19937& random) {
+  Part joined = randomPart(random);
+  const int parts = whole(random, 2, 3);
+  for (int i = 1; i < parts; ++i) {
+    const Part next = randomPart(random);
+    int op = whole(random, 0, 3);
+    if (op == 3 && std::abs(next.plus) < 0.1) op = 2;
+    const auto join = [op](double l, double r) { return op == 0 ? l + r : op == 1 ? l - r : op == 2 ? l * r : l / r; };
+    std::optional<double> minus;
+    if (joined.minus && next.minus && (op != 3 || std::abs(*next.minus) >= 0.1))
+      minus = join(*joined.minus, *next.minus);
+    joined = {"(" + joined.term + ")" + "+-*/"[op] + "(" + next.term + ")", join(joined.plus, next.plus), minus};
+  }
+  // Towards -∞ a part may have no finite limit, and then the whole is not judged there.
+  return {joined.term, valueLimit(joined.plus), joined.minus ? valueLimit(*joined.minus) : Limit{Kind::Undefined},
+          false, !joined.minus};
+}
+
 struct LimitGenerator {
   const char* name;
   KnownLimit (*make)(std::mt19937& random);
@@ -371,6 +419,7 @@ constexpr LimitGenerator kLimitGenerators[] = {
     {"moving powers", movingPowers},
     {"whole periods", wholePeriods},
     {"extreme constants", extremeConstants},
+    {"combined parts", combinedParts},
 };
 
 /// Whether a limit is the one known, or undecided where that is allowed.
@@ -394,9 +443,35 @@ TEST(LimitAtInfinity, RandomTermsOfKnownLimitsAreNeverGivenAWrongOne) {
       const KnownLimit k = g.make(random);
       EXPECT_TRUE(agrees(limitAtInfinity(k.term, 1), k.plus, k.mayBeUndecided))
           << g.name << ": " << k.term << " towards +∞";
+      if (k.minusUnknown) continue;
       EXPECT_TRUE(agrees(limitAtInfinity(k.term, -1), k.minus, k.mayBeUndecided))
           << g.name << ": " << k.term << " towards -∞";
     }
+  }
+}
+
+/// Sequences, judged at whole places only: alternating and geometric members, and rational functions, which the
+/// enclosures decide there.
+KnownLimit randomSequence(std::mt19937& random) {
+  const double c = nonzero(random, 10), a = nonzero(random, 5);
+  switch (whole(random, 0, 4)) {
+    case 0: return {fmt::format("{}+{}*(-1)^X/X^{}", numberText(c), numberText(a), whole(random, 1, 3)), valueLimit(c)};
+    case 1: return {fmt::format("{}+{}*(-1)^X", numberText(c), numberText(a)), kNone};
+    case 2: {
+      const double q = nonzero(random, 3);
+      const Limit limit = q == 1 ? valueLimit(a) : std::abs(q) < 1 ? valueLimit(0) : q > 1 ? infinity(a > 0) : kNone;
+      return {fmt::format("{}*{}^X", numberText(a), numberText(q)), limit};
+    }
+    case 3: return {fmt::format("(1+{}/X)^X", numberText(a)), valueLimit(std::exp(a))};
+    default: return rationalFunction(random);
+  }
+}
+
+TEST(LimitAtInfinity, RandomSequencesOfKnownLimitsAreNeverGivenAWrongOne) {
+  std::mt19937 random(93);
+  for (int trial = 0; trial < 60; ++trial) {
+    const KnownLimit k = randomSequence(random);
+    EXPECT_TRUE(agrees(limitAtInfinity(k.term, 1, {.whole = true}), k.plus, k.mayBeUndecided)) << k.term;
   }
 }
 

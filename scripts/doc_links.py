@@ -1,5 +1,5 @@
-"""Finds what the guides point to and the tree no longer holds: a link to a file or a heading that is gone, and a path
-in backticks that names no file or folder.
+"""Finds what the guides point to and the tree no longer holds: a link to a file or a heading that is gone, a path in
+backticks that names no file or folder, and a name of the code in backticks that no source holds.
 
 A word in backticks is a path where it has a "/" after the name of a file or folder of the tree (`base/limits.h`,
 `zulamp/erde1`), or is a file name with the extension of a source (`range_search.h`). It is looked for from the top of
@@ -7,7 +7,11 @@ the tree, from the guide's folder and from src/, and then as the end of a path o
 `engine/shrinking.h` are found where the text around them says; a last name may leave out its extension. `<name>`,
 `{a,b}` and `*` stand for any name, and at least one path must fit. A resource of `000/` or `bmp/` is looked for in
 data/, or among the names that the packer and the generators write. What the build makes (`build/…`), what lies
-outside the tree (`~/…`, `/usr/…`) and code blocks are not checked."""
+outside the tree (`~/…`, `/usr/…`) and code blocks are not checked.
+
+A name in backticks is checked where it is one of the code beyond doubt: qualified (`base::loadText`, `Place::Edge`),
+called (`searchRange(term, a, b)`) or written in camel case (`holdsUnsavedWork`). It must be a word of a source of
+src/, tools/, tests/ or bench/."""
 
 import fnmatch
 import pathlib
@@ -26,10 +30,11 @@ FENCE = re.compile(r"^ {0,3}(```|~~~).*?^ {0,3}\1[^\n]*$", re.S | re.M)
 class Tree:
     """The files and folders of the tree, relative to its top, and the text of a guide among them."""
 
-    def __init__(self, paths, read, made=()):
+    def __init__(self, paths, read, made=(), words=()):
         self.paths = set(paths)
         self.read = read
         self.made = set(made)  # the resources that the packer and the generators write
+        self.words = set(words)  # the names that the sources hold
         self.by_name = {}
         for path in self.paths:
             name = path.rsplit("/", 1)[-1]
@@ -67,7 +72,11 @@ def tree_of(root):
     for tool in [*(root / "tools/packer").rglob("*.cpp"), *(root / "tools/generators").rglob("*.cpp")]:
         quoted = re.findall(r'"([\w./-]+)"', tool.read_text(encoding="utf-8"))
         made.update(name.rsplit("/", 1)[-1] for name in quoted)
-    return Tree(paths, lambda guide: (root / guide).read_text(encoding="utf-8"), made)
+    words = set()
+    for top in ("src", "tools", "tests", "bench"):
+        for source in [*(root / top).rglob("*.h"), *(root / top).rglob("*.cpp")]:
+            words.update(re.findall(r"[A-Za-z_]\w*", source.read_text(encoding="utf-8")))
+    return Tree(paths, lambda guide: (root / guide).read_text(encoding="utf-8"), made, words)
 
 
 def prose(text):
@@ -125,6 +134,16 @@ def known(word, folder, tree):
     return any(tree.holds(base + word) for base in bases) or tree.ends_with(word)
 
 
+def code_names(span):
+    """The names in a span of code that are names of the code beyond doubt; capitals alone are words of the terms."""
+    for match in re.finditer(r"[A-Za-z_]\w*", span):
+        name, before, after = match.group(0), span[:match.start()], span[match.end():]
+        if name.isupper():
+            continue
+        if before.endswith("::") or after.startswith(("::", "(")) or re.search(r"[a-z][A-Z]", name):
+            yield name
+
+
 def findings(text, guide, tree):
     """(line, what) for each link and path of the guide that the tree does not hold."""
     folder = guide.rsplit("/", 1)[0] + "/" if "/" in guide else ""
@@ -141,9 +160,15 @@ def findings(text, guide, tree):
         elif anchor and linked.endswith(".md") and anchor not in anchors(tree.read(linked)):
             yield line, f"links to {target}, but {linked} has no such heading"
     for match in CODE.finditer(body):
+        line = body.count("\n", 0, match.start()) + 1
         for word in match.group(1).split():
-            if is_path(word, tree) and not known(word, folder, tree):
-                yield body.count("\n", 0, match.start()) + 1, f"names {word}, which is not in the tree"
+            if is_path(word, tree):
+                if not known(word, folder, tree):
+                    yield line, f"names {word}, which is not in the tree"
+                continue
+            for name in code_names(word):
+                if name not in tree.words:
+                    yield line, f"names {name}, which no source holds"
 
 
 def problems(root):
@@ -165,7 +190,8 @@ GUIDE_TEXTS = {
 SMALL = Tree(["docs", "docs/base.md", "docs/plot.md", "src", "src/base", "src/base/range_search.h", "src/demos",
               "src/demos/engine", "src/demos/engine/shrinking.h", "src/topics", "src/topics/algebra",
               "src/topics/algebra/workbench", "data", "data/000", "data/000/zulamp", "data/000/zulamp/erde1.txt",
-              "scripts", "scripts/test"], GUIDE_TEXTS.get, made={"aktiv"})
+              "scripts", "scripts/test"], GUIDE_TEXTS.get, made={"aktiv"},
+             words={"base", "searchRange", "Place", "Edge", "holdsUnsavedWork", "add", "readTerm", "field"})
 FOUND = [
     "See [base](bases.md).",
     "See [the searches](base.md#range-search).",
@@ -176,6 +202,10 @@ FOUND = [
     "The lists are in `000/zulamp/erde3`.",
     "A topic goes into `src/topics/<subject>/<name>/main.cpp`.",
     "Run `scripts/tests`.",
+    "Call `base::searchRanges`.",
+    "Call `searchRangeOf(term, a, b)`.",
+    "Read `Place::Edges`.",
+    "Report with `holdsUnsavedWorks.add`.",
 ]
 LEFT = [
     "See [base](base.md), [the searches](base.md#range-searches) and [again](base.md#range-searches-1).",
@@ -185,6 +215,8 @@ LEFT = [
     "A topic goes into `src/topics/<subject>/<name>/`.",
     "Run `build/bin/probe` and `scripts/test --sanitize`; keep `~/.local/share/Zorvanix/` and `/usr/lib` in mind.",
     "```sh\nscripts/tests\n```\nand `x = a/b`, `1/0`, `Menu/Submenu`, `page.png` and `k.field(1).text`.",
+    "Call `base::searchRange(term, a, b)` for `Place::Edge`, with `holdsUnsavedWork.add(…)` and `readTerm`; `found`,"
+    " `MCARLO`, `add_folder` and `SIN(X)` are words too.",
 ]
 
 

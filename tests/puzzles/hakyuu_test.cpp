@@ -7,18 +7,10 @@
 
 #include "base/resources.h"
 #include "platform/error.h"
+#include "support/grid_rows.h"
 
 namespace puzzles {
 namespace {
-
-Grid rowsOf(const std::vector<std::string>& rows) {
-  Grid grid;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t c = 0; c < rows[r].size(); ++c)
-      grid.at(static_cast<int>(c) + 1, static_cast<int>(r) + 1) = rows[r][c] - '0';
-  }
-  return grid;
-}
 
 /// A square of n cells a side cut into n regions: its rows, or its columns.
 HakyuuGame stripes(int n, bool rows) {
@@ -31,13 +23,13 @@ HakyuuGame stripes(int n, bool rows) {
 
 TEST(Hakyuu, RegionsHoldOneToTheirSizeAndEqualNumbersKeepTheirDistance) {
   const HakyuuGame rows = stripes(4, true);
-  EXPECT_TRUE(hakyuuHolds(rows, rowsOf({"1234", "2143", "3412", "4321"})));
-  EXPECT_FALSE(hakyuuHolds(rows, rowsOf({"1234", "1234", "2143", "3412"})));  // 1 over 1
-  EXPECT_FALSE(hakyuuHolds(rows, rowsOf({"1235", "2143", "3412", "4321"})));  // 5 in a region of four
-  EXPECT_FALSE(hakyuuHolds(rows, rowsOf({"1224", "2143", "3412", "4321"})));  // 2 twice in a region
+  EXPECT_TRUE(hakyuuHolds(rows, gridOfRows({"1234", "2143", "3412", "4321"})));
+  EXPECT_FALSE(hakyuuHolds(rows, gridOfRows({"1234", "1234", "2143", "3412"})));  // 1 over 1
+  EXPECT_FALSE(hakyuuHolds(rows, gridOfRows({"1235", "2143", "3412", "4321"})));  // 5 in a region of four
+  EXPECT_FALSE(hakyuuHolds(rows, gridOfRows({"1224", "2143", "3412", "4321"})));  // 2 twice in a region
   // Two 2s in a column with one cell between them are too near.
   const HakyuuGame three = stripes(3, true);
-  EXPECT_FALSE(hakyuuHolds(three, rowsOf({"213", "132", "231"})));
+  EXPECT_FALSE(hakyuuHolds(three, gridOfRows({"213", "132", "231"})));
 }
 
 TEST(Hakyuu, TheSolverCountsTheFillings) {
@@ -47,7 +39,7 @@ TEST(Hakyuu, TheSolverCountsTheFillings) {
   columns.givens.at(1, 1) = 1;
   const SolutionCount one = countHakyuu(columns, 5);
   ASSERT_EQ(one.count, 1);
-  EXPECT_EQ(one.solution, rowsOf({"12", "21"}));
+  EXPECT_EQ(one.solution, gridOfRows({"12", "21"}));
   // Single cells must all hold 1, and 1s side by side are too near.
   HakyuuGame singles{.n = 3};
   for (int c = 1; c <= 3; ++c) {

@@ -4,18 +4,10 @@
 
 #include "base/resources.h"
 #include "platform/error.h"
+#include "support/grid_rows.h"
 
 namespace puzzles {
 namespace {
-
-Grid gridOf(const std::vector<std::string>& rows) {
-  Grid grid;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t c = 0; c < rows[r].size(); ++c)
-      grid.at(static_cast<int>(c) + 1, static_cast<int>(r) + 1) = rows[r][c] - '0';
-  }
-  return grid;
-}
 
 TEST(LatinSolver, CountsThePublishedNumbersOfSquares) {
   // 576 Latin squares of order 4, 161280 of order 5, and 288 of order 4 whose 2 by 2 quarters also hold 1..4.
@@ -29,7 +21,7 @@ TEST(LatinSolver, CountsThePublishedNumbersOfSquares) {
 }
 
 TEST(Cages, LabelsGiveTheLargerLessOrDividedByTheSmaller) {
-  const Grid values = gridOf({"261", "3"});
+  const Grid values = gridOfRows({"261", "3"});
   const struct {
     std::vector<base::Cell> cells;
     CageOperation operation;
@@ -46,7 +38,7 @@ TEST(Cages, LabelsGiveTheLargerLessOrDividedByTheSmaller) {
 
 TEST(Kendoku, ALatinSquareThatMissesACageIsNotSolvedAndAnotherThatMeetsThemIs) {
   // Cages 1+2 (3+), 3 (single) ... on the square 123/231/312; the swapped square 132/213/321 meets only its own.
-  KendokuGame game{.n = 3, .solution = gridOf({"123", "231", "312"})};
+  KendokuGame game{.n = 3, .solution = gridOfRows({"123", "231", "312"})};
   game.cages = {{{{1, 1}, {2, 1}}, CageOperation::Sum},
                 {{{3, 1}, {3, 2}}, CageOperation::Product},
                 {{{1, 2}, {1, 3}}, CageOperation::Sum},
@@ -54,8 +46,8 @@ TEST(Kendoku, ALatinSquareThatMissesACageIsNotSolvedAndAnotherThatMeetsThemIs) {
                 {{{3, 3}}, CageOperation::Single}};
   const LatinPuzzle rules = kendokuPuzzle(game);
   EXPECT_TRUE(keepsRules(rules, game.solution));
-  EXPECT_FALSE(keepsRules(rules, gridOf({"132", "213", "321"})));  // a Latin square, but 1+3 is not 3
-  EXPECT_FALSE(keepsRules(rules, gridOf({"123", "231", "310"})));  // an empty cell
+  EXPECT_FALSE(keepsRules(rules, gridOfRows({"132", "213", "321"})));  // a Latin square, but 1+3 is not 3
+  EXPECT_FALSE(keepsRules(rules, gridOfRows({"123", "231", "310"})));  // an empty cell
 }
 
 TEST(Kendoku, EveryListedLayoutGivesGamesWithOneSolution) {
@@ -95,13 +87,13 @@ TEST(Kikagaku, PermutationsKeepRowsColumnsAndRegions) {
 }
 
 TEST(Mathrax, CirclesHoldForBothDiagonalPairs) {
-  const Grid square = gridOf({"12", "34"});  // diagonals 1,4 and 2,3
+  const Grid square = gridOfRows({"12", "34"});  // diagonals 1,4 and 2,3
   const auto holds = [&](const std::string& label) { return keepsRules({.rules = circleRules(1, 1, label)}, square); };
   EXPECT_TRUE(holds("5+"));
   EXPECT_FALSE(holds("4*"));  // 1 * 4 = 4, but 2 * 3 = 6
   EXPECT_FALSE(holds("e"));
-  EXPECT_TRUE(keepsRules({.rules = circleRules(1, 1, "e")}, gridOf({"24", "42"})));
-  EXPECT_TRUE(keepsRules({.rules = circleRules(1, 1, "2÷")}, gridOf({"12", "42"})));
+  EXPECT_TRUE(keepsRules({.rules = circleRules(1, 1, "e")}, gridOfRows({"24", "42"})));
+  EXPECT_TRUE(keepsRules({.rules = circleRules(1, 1, "2÷")}, gridOfRows({"12", "42"})));
   EXPECT_TRUE(circleRules(1, 1, "5%").empty());
 }
 

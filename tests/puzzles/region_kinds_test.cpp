@@ -6,18 +6,10 @@
 #include "platform/error.h"
 #include "platform/ui/driver.h"
 #include "puzzles/gridpuzzles/grid_window.h"
+#include "support/grid_rows.h"
 
 namespace puzzles {
 namespace {
-
-Grid rowsOf(const std::vector<std::string>& rows) {
-  Grid grid;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t c = 0; c < rows[r].size(); ++c)
-      grid.at(static_cast<int>(c) + 1, static_cast<int>(r) + 1) = rows[r][c] - '0';
-  }
-  return grid;
-}
 
 bool everyCellAllowed(const FillPuzzle& puzzle, const Grid& grid) {
   for (int c = 1; c <= puzzle.columns; ++c) {
@@ -30,9 +22,9 @@ bool everyCellAllowed(const FillPuzzle& puzzle, const Grid& grid) {
 
 TEST(Fillomino, RegionsMustHaveTheSizeOfTheirNumberAndEqualSizesMustNotTouch) {
   const FillPuzzle rules = fillominoPuzzle({.n = 3});
-  EXPECT_FALSE(everyCellAllowed(rules, rowsOf({"122", "333", "144"})));  // the region of 4 has two cells
-  EXPECT_TRUE(everyCellAllowed(rules, rowsOf({"122", "333", "122"})));
-  EXPECT_FALSE(everyCellAllowed(rules, rowsOf({"112", "332", "321"})));  // two 1s side by side make a region of 2
+  EXPECT_FALSE(everyCellAllowed(rules, gridOfRows({"122", "333", "144"})));  // the region of 4 has two cells
+  EXPECT_TRUE(everyCellAllowed(rules, gridOfRows({"122", "333", "122"})));
+  EXPECT_FALSE(everyCellAllowed(rules, gridOfRows({"112", "332", "321"})));  // two 1s side by side make a region of 2
 }
 
 TEST(RegionTasks, EveryListedTaskHasOneSolutionWhichIsTheStoredOne) {

@@ -7,22 +7,14 @@
 #include <random>
 #include <ranges>
 
-#include "platform/ui/bitmap.h"
+#include "support/drawn_triangle.h"
 #include "topics/triangle/workbench/triangle_picture.h"
 
 namespace topics::triangle {
 namespace {
 
-constexpr std::array<Point, 3> kDefault = {Point{290, 190}, Point{220, 420}, Point{560, 420}};
-constexpr Point kOrigin{400, 300};
-
-struct Paint {
-  Paint(std::array<Point, 3> vertices, std::initializer_list<std::string_view> ticked)
-      : objects(ObjectList::standard()) {
-    for (const std::string_view name : ticked) EXPECT_TRUE(objects.setChecked(name, true)) << name;
-    paint.emplace(picture.canvas(), objects, vertices, kOrigin, ViewSettings{}, true);
-    drawTrianglePicture(*paint);
-  }
+struct Paint : DrawnTriangle {
+  using DrawnTriangle::DrawnTriangle;
 
   /// The values listed under this label: the two coordinates of a point in pixels, or one number.
   std::vector<std::vector<double>> listed(std::string_view label) const {
@@ -45,11 +37,6 @@ struct Paint {
     EXPECT_EQ(values.size(), 1u) << label;
     return values.empty() ? Vec2{} : Vec2{values[0][0], values[0][1]};
   }
-  Vec2 at(int i) const { return paint->real(i); }
-
-  ui::Bitmap picture{800, 600};
-  ObjectList objects;
-  std::optional<TrianglePaint> paint;
 };
 
 double offLine(Vec2 p, Vec2 q, Vec2 r) { return std::abs(ui::cross(q - p, r - p)) / ui::distance(p, q); }

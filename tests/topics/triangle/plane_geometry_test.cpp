@@ -8,6 +8,7 @@
 #include "platform/ui/driver.h"
 #include "support/override.h"
 #include "support/refusals.h"
+#include "support/tool_hints.h"
 #include "topics/triangle/coordinate_grid.h"
 #include "topics/triangle/plane_geometry/plane_geometry_window.h"
 #include "topics/triangle/plane_geometry/plane_listing.h"
@@ -229,21 +230,12 @@ class PlaneGeometryWindow : public PlaneGeometry {
   ui::Driver driver;
 };
 
-/// The hints of the tool buttons, also after the side panel was hidden.
-std::vector<std::string> toolHints(ui::Driver& driver) {
-  std::vector<std::string> hints;
-  for (const ui::ControlInfo& control : driver.controls()) {
-    if (control.kind == ui::ControlKind::SpeedButton) hints.push_back(control.caption);
-  }
-  return hints;
-}
-
 TEST_F(PlaneGeometryWindow, ToolButtonsNameThePanelAndTheFiles) {
   const std::vector<std::string> expected = {"Objektauswahl", "Daten,Text,Abbildung laden",
                                              "Daten,Text,Abbildung speichern"};
-  EXPECT_THAT(toolHints(driver), IsSupersetOf(expected));
+  EXPECT_THAT(support::toolHints(driver), IsSupersetOf(expected));
   driver.click("Objektauswahl");
-  EXPECT_THAT(toolHints(driver), IsSupersetOf(expected));
+  EXPECT_THAT(support::toolHints(driver), IsSupersetOf(expected));
 }
 
 TEST_F(PlaneGeometryWindow, AddsDeletesAndRenumbers) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/ui/bitmap.h"
+#include "support/drawn_triangle.h"
 #include "topics/triangle/workbench/triangle_file.h"
 #include "topics/triangle/workbench/triangle_picture.h"
 
@@ -13,22 +13,12 @@ namespace {
 using testing::DoubleNear;
 
 /// One paint of a triangle with some objects ticked, on a picture of 800 × 600 whose origin is its centre.
-struct Paint {
-  Paint(std::array<Point, 3> vertices, std::initializer_list<std::string_view> ticked)
-      : objects(ObjectList::standard()) {
-    for (const std::string_view name : ticked) EXPECT_TRUE(objects.setChecked(name, true)) << name;
-    paint.emplace(picture.canvas(), objects, vertices, Point{400, 300}, ViewSettings{}, true);
-    drawn = drawTrianglePicture(*paint);
-  }
+struct Paint : DrawnTriangle {
+  using DrawnTriangle::DrawnTriangle;
 
   bool listed(std::string_view label) const {
     return std::ranges::any_of(paint->lines, [&](const std::string& line) { return line.starts_with(label); });
   }
-
-  ui::Bitmap picture{800, 600};
-  ObjectList objects;
-  std::optional<TrianglePaint> paint;
-  bool drawn = false;
 };
 
 /// How far r lies off the line pq, in pixels.

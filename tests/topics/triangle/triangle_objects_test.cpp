@@ -4,20 +4,15 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/ui/bitmap.h"
+#include "support/drawn_triangle.h"
 #include "topics/triangle/workbench/triangle_picture.h"
 
 namespace topics::triangle {
 namespace {
 
 /// One paint of a triangle with some objects ticked, on a picture of 800 × 600 whose origin is its centre.
-struct Paint {
-  Paint(std::array<Point, 3> vertices, std::initializer_list<std::string_view> ticked)
-      : objects(ObjectList::standard()) {
-    for (const std::string_view name : ticked) EXPECT_TRUE(objects.setChecked(name, true)) << name;
-    paint.emplace(picture.canvas(), objects, vertices, Point{400, 300}, ViewSettings{}, true);
-    drawn = drawTrianglePicture(*paint);
-  }
+struct Paint : DrawnTriangle {
+  using DrawnTriangle::DrawnTriangle;
 
   const TrianglePaint& operator*() const { return *paint; }
   const TrianglePaint* operator->() const { return &*paint; }
@@ -44,11 +39,6 @@ struct Paint {
     EXPECT_FALSE(values.empty()) << label;
     return values.empty() ? NAN : std::stod(values[0]);
   }
-
-  ui::Bitmap picture{800, 600};
-  ObjectList objects;
-  std::optional<TrianglePaint> paint;
-  bool drawn = false;
 };
 
 const std::array<Point, 3> kScalene = {Point{290, 190}, Point{220, 420}, Point{560, 420}};

@@ -5,23 +5,16 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/ui/bitmap.h"
+#include "support/drawn_triangle.h"
 #include "topics/triangle/workbench/epstein_yff.h"
 #include "topics/triangle/workbench/triangle_picture.h"
 
 namespace topics::triangle {
 namespace {
 
-constexpr std::array<Point, 3> kDefault = {Point{290, 190}, Point{220, 420}, Point{560, 420}};
-
 /// One paint of a triangle with some objects ticked, on a picture of 800 × 600 whose origin is its centre.
-struct Paint {
-  Paint(std::array<Point, 3> vertices, std::initializer_list<std::string_view> ticked)
-      : objects(ObjectList::standard()) {
-    for (const std::string_view name : ticked) EXPECT_TRUE(objects.setChecked(name, true)) << name;
-    paint.emplace(picture.canvas(), objects, vertices, Point{400, 300}, ViewSettings{}, true);
-    drawn = drawTrianglePicture(*paint);
-  }
+struct Paint : DrawnTriangle {
+  using DrawnTriangle::DrawnTriangle;
 
   int count(std::string_view label) const {
     return static_cast<int>(std::ranges::count_if(paint->lines, [&](const std::string& line) {
@@ -38,13 +31,7 @@ struct Paint {
     ADD_FAILURE() << "not listed: " << label;
     return 0;
   }
-  Vec2 at(int i) const { return paint->real(i); }
   double r() const { return paint->measures.circumradius; }
-
-  ui::Bitmap picture{800, 600};
-  ObjectList objects;
-  std::optional<TrianglePaint> paint;
-  bool drawn = false;
 };
 
 double offLine(Vec2 p, Vec2 q, Vec2 r) { return std::abs(ui::cross(q - p, r - p)) / ui::distance(p, q); }

@@ -270,6 +270,16 @@ TEST_F(IntegralsWindow, TheSketchPageIsLeftWithEsc) {
   EXPECT_EQ(driver.windowCount(), 1);
 }
 
+// Meeting points are not searched beyond ±100; where a bound lies further out, the window says where it searched.
+TEST_F(IntegralsWindow, FarBoundsSayWhereTheMeetingPointsWereSearched) {
+  driver.set("f(x)", "X^2-400");
+  driver.set("von a =", "-500");
+  driver.set("bis b =", "500");
+  driver.click("Stammfunktionen");
+  EXPECT_THAT(driver.items("Grenze a"), ElementsAre("von a ="));  // ±20 lie beyond -5..5
+  EXPECT_EQ(driver.text("Schnittpunkte unvollständig"), "Schnittpunkte gesucht zwischen -5 und 5.");
+}
+
 // The window has no stop button: a long search for meeting points shows its share below the bounds, and Esc stops it
 // with the points found so far, leaving the window open.
 TEST_F(IntegralsWindow, ALongSearchForMeetingPointsShowsItsProgressAndStopsWithEscape) {

@@ -153,14 +153,21 @@ void TFintegra::schnittpunktesuchen() {
   slot(1) = E13.text();
   slot(2) = E14.text();
   if (E13.text().empty()) return;
-  const auto [from, to] = searchInterval(base::readNumber(E17), base::readNumber(E18));
+  const double a = base::readNumber(E17), b = base::readNumber(E18);
+  const auto [from, to] = searchInterval(a, b);
   Intersections found;
   search_.run([&] {
     found = intersectionPoints(slot(1), slot(2), from, to,
                                [this](double done) { return search_.poll(done, "Suche der Schnittpunkte"); });
   });
   intersections_ = found.x;
-  missingPoints_.setCaption(found.remark);
+  // A bound beyond ±100 is not searched to: the user is told where the points were looked for.
+  std::string remark = found.remark;
+  if (std::abs(a) > kFarthestSearchBound || std::abs(b) > kFarthestSearchBound) {
+    remark = fmt::format("Schnittpunkte gesucht zwischen {} und {}.{}", base::zahlzutext(from, 1, 6),
+                         base::zahlzutext(to, 1, 6), remark.empty() ? "" : " " + remark);
+  }
+  missingPoints_.setCaption(remark);
   for (const double x : intersections_) {
     const std::string entry = "x= " + base::zahlzutext(x, 1, 6);
     LB1.add(entry);

@@ -31,8 +31,8 @@ std::string differenceTerm(std::string_view f, std::string_view g) {
 
 std::pair<double, double> searchInterval(double from, double to) {
   if (from > to) std::swap(from, to);
-  if (!(std::abs(from) <= 100)) from = -5;
-  if (!(std::abs(to) <= 100)) to = 5;
+  if (!(std::abs(from) <= kFarthestSearchBound)) from = -5;
+  if (!(std::abs(to) <= kFarthestSearchBound)) to = 5;
   if (from == 0) from = -0.1;
   if (to == 0) to = 0.1;
   return {from, to};

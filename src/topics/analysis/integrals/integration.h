@@ -15,6 +15,9 @@ namespace topics::analysis {
 /// Beyond this the bounds of an integral are refused.
 inline constexpr double kLargestBound = 1000;
 
+/// Beyond this a typed bound is not searched to.
+inline constexpr double kFarthestSearchBound = 100;
+
 /// The interval in which the intersection points are searched, from the typed bounds: a bound beyond ±100 becomes -5
 /// or 5, a bound of exactly 0 moves a tenth outwards, and reversed bounds are swapped.
 std::pair<double, double> searchInterval(double from, double to);

@@ -93,9 +93,10 @@ TEST_F(FunctionEvaluationTest, EmptyOrHugeIntervalsAreRefused) {
   for (const auto& [from, to] : {std::pair{0.0, 0.0}, std::pair{3.0, 1.0}, std::pair{-1e308, 1e308}}) {
     EXPECT_THROW(evaluateFunctions({.functions = {"X", "", ""}, .from = from, .to = to}), platform::Error) << from;
   }
-  // A wide interval is sampled coarser, not endlessly.
-  EXPECT_THAT(evaluateFunctions({.functions = {"X/1000000000", "", ""}, .from = -1e9, .to = 1e9}),
-              Contains("maximaler Funktionswert = 1 bei x = 1000000000"));
+  // A wide interval is sampled coarser, not endlessly, and it says where zeros were searched.
+  const platform::Lines wide = evaluateFunctions({.functions = {"X/1000000000", "", ""}, .from = -1e9, .to = 1e9});
+  EXPECT_THAT(wide, Contains("maximaler Funktionswert = 1 bei x = 1000000000"));
+  EXPECT_EQ(wide[1], "Nullstellen und Schnittpunkte gesucht zwischen -5 und 5");
   // A function that is 0 everywhere has no single zeros.
   EXPECT_THAT(evaluateFunctions({.functions = {"0*X", "", ""}}), Not(Contains(HasSubstr("Nullstelle"))));
 }

@@ -28,10 +28,13 @@ bool usable(const terms::TermValue& v) { return v.usable() && std::isfinite(v.va
 
 std::string number(double x, int decimals) { return base::zahlzutext(x, 1, decimals); }
 
+/// Beyond this a bound is not searched to for zeros and intersections.
+constexpr double kFarthestSearchBound = 100;
+
 /// Where zeros and intersections are looked for: a bound beyond ±100 becomes ∓5, a bound of 0 becomes ∓0.1.
 std::pair<double, double> searchInterval(double a, double b) {
-  if (std::abs(a) > 100) a = -5;
-  if (std::abs(b) > 100) b = 5;
+  if (std::abs(a) > kFarthestSearchBound) a = -5;
+  if (std::abs(b) > kFarthestSearchBound) b = 5;
   if (a == 0) a = -0.1;
   if (b == 0) b = 0.1;
   if (b <= a) b = a + 1;
@@ -46,6 +49,10 @@ class Evaluation {
 
   platform::Lines run() {
     add("Intervall von " + request_.fromText + " bis " + request_.toText);
+    // Zeros and intersections are not searched beyond ±100.
+    if (std::abs(request_.from) > kFarthestSearchBound || std::abs(request_.to) > kFarthestSearchBound) {
+      add("Nullstellen und Schnittpunkte gesucht zwischen " + number(searchFrom_, 6) + " und " + number(searchTo_, 6));
+    }
     for (int k = 0; k < 3 && !stopped_; ++k) evaluate(k);
     for (const auto& [i, j] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}}) {
       if (!stopped_) intersections(i, j);

@@ -266,7 +266,7 @@ TEST_F(ConstructionWindow, TheListEditorAddsInsertsAndDeletes) {
   driver.click("Löschen");
   driver.click("Ja");
   EXPECT_THAT(steps(),
-              ElementsAre("// Zwei Punkte\tN", "Punkt A\t-1,6|-1\t0", "Stift .\t8|1|1\tE", "Stift .\t12|0|2\tE"));
+              ElementsAre("// Zwei Punkte\tN", "Punkt A\t-1.6|-1\t0", "Stift .\t8|1|1\tE", "Stift .\t12|0|2\tE"));
 }
 
 TEST_F(ConstructionWindow, EscAsksBeforeAConstructionMadeByHandIsLost) {
@@ -369,8 +369,15 @@ TEST_F(ConstructionWindow, ATypedCoordinateIsKeptAsTheValueRead) {
   driver.cell("Punktliste", 2, 1, "2*pi");
   driver.click("Übernehmen");
   driver.select(ui::ControlKind::Tabs, 0);  // "Konstruktionsliste"
-  EXPECT_EQ(steps().front(), "Punkt A\t1234.5|6.2831853072\t0");
-  EXPECT_EQ(constructionFault(steps(), {.coordinate = {.takes = ui::Takes::Number, .min = -1e6, .max = 1e6}}), "");
+  EXPECT_EQ(steps().front(), "Punkt A\t1234,5|6,2831853072\t0");
+  // The file keeps the values with a point, as every reader takes them.
+  const platform::TemporaryFolder folder;
+  driver.answerFileDialog(folder.path("punkt.dyn"));
+  driver.click("Daten speichern");
+  const std::vector<std::string> saved = platform::readLines(folder.path("punkt.dyn"));
+  ASSERT_FALSE(saved.empty());
+  EXPECT_EQ(saved.front(), "Punkt A\t1234.5|6.2831853072\t0");
+  EXPECT_EQ(constructionFault(saved, {.coordinate = {.takes = ui::Takes::Number, .min = -1e6, .max = 1e6}}), "");
 }
 
 TEST_F(ConstructionWindow, ACircleWithAWrongLengthIsRefusedBeforeItIsDrawn) {

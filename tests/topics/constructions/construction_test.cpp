@@ -20,6 +20,7 @@ namespace {
 using support::Override;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 void expectNear(Vec2 actual, Vec2 expected, double tolerance = 1e-9) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -343,6 +344,55 @@ TEST_F(Construction, EveryShippedExampleIsAConstructionAndDamagedLinesAreNamed) 
   // Numbers are kept with a decimal point, which a comma as the decimal mark does not make thousands.
   const Override<bool> commaMark{base::dezimalkomma, true};
   EXPECT_EQ(constructionFault({"Punkt A\t1.250|-0.5\t0", "Punkt B\t1,5|2\t0", "Kreis k\tA|2.125\t4"}, kRules), "");
+}
+
+// The list shows a step's numbers with the decimal mark, whichever mark the line keeps; names, terms, the pen and
+// comments stand as written.
+TEST_F(Construction, TheListShowsNumbersWithTheDecimalMark) {
+  struct Case {
+    std::string_view line;
+    std::string_view withComma, withPoint;
+  };
+  const Case cases[] = {
+      {"Punkt A\t1.22|-0,5\t0", "Punkt A\t1,22|-0,5\t0", "Punkt A\t1.22|-0.5\t0"},
+      {"Punkt B\t2|1.5E-3\t0", "Punkt B\t2|1,5E-3\t0", "Punkt B\t2|1.5E-3\t0"},
+      {"Kreis k\tA|2.125\t4", "Kreis k\tA|2,125\t4", "Kreis k\tA|2.125\t4"},
+      {"Kreis k\tA|B|C\t4", "Kreis k\tA|B|C\t4", "Kreis k\tA|B|C\t4"},
+      {"StreckenPunkt P\ts|0.25\tH", "StreckenPunkt P\ts|0,25\tH", "StreckenPunkt P\ts|0.25\tH"},
+      {"DrehPunkt R\tA|B|22.5\t>", "DrehPunkt R\tA|B|22,5\t>", "DrehPunkt R\tA|B|22.5\t>"},
+      // A point named like a number is a name, and a typed term keeps its form.
+      {"Strecke s\t1.5|B\t1", "Strecke s\t1.5|B\t1", "Strecke s\t1.5|B\t1"},
+      {"Punkt C\t2*pi|sqrt(2.5)\t0", "Punkt C\t2*pi|sqrt(2.5)\t0", "Punkt C\t2*pi|sqrt(2.5)\t0"},
+      {"Punkt D\t1.234,5|.5\t0", "Punkt D\t1.234,5|,5\t0", "Punkt D\t1.234,5|.5\t0"},
+      {"// Punkt 1.5|2.5\tU", "// Punkt 1.5|2.5\tU", "// Punkt 1.5|2.5\tU"},
+      {"Punkt E\t1.5\t0", "Punkt E\t1.5\t0", "Punkt E\t1.5\t0"},  // no step: one field too few
+      {"Stift .\t8|1|1\tE", "Stift .\t8|1|1\tE", "Stift .\t8|1|1\tE"},
+  };
+  for (const Case& c : cases) {
+    for (const bool comma : {true, false}) {
+      const Override<bool> mark{base::dezimalkomma, comma};
+      EXPECT_EQ(shownLine(c.line), comma ? c.withComma : c.withPoint) << c.line;
+    }
+  }
+}
+
+// What the list shows follows the mark; what the file keeps is written back as it was read.
+TEST_F(Construction, TheListShowsTheMarkAndTheFileKeepsItsLines) {
+  const Override<bool> decimalComma(base::dezimalkomma, true);
+  platform::TemporaryFolder folder;
+  const std::vector<std::string> lines{"Punkt A\t1.22|-0.5\t0", "Punkt B\t2,5|1\t0", "Strecke s1\tA|B\t1"};
+  platform::writeDataLines(folder.path("in.dyn"), lines);
+  ui::Driver driver;
+  driver.open<Tikonstru>();
+  driver.answerFileDialog(folder.path("in.dyn"));
+  driver.click("Daten laden");
+  const std::string dump = driver.dump();
+  EXPECT_THAT(dump, HasSubstr("Punkt A\t1,22|-0,5"));
+  EXPECT_THAT(dump, HasSubstr("Punkt B\t2,5|1"));
+  EXPECT_THAT(dump, Not(HasSubstr("1.22")));
+  driver.answerFileDialog(folder.path("out.dyn"));
+  driver.click("Daten speichern");
+  EXPECT_EQ(platform::readLines(folder.path("out.dyn")), lines);
 }
 
 TEST_F(Construction, ADamagedFileIsRefusedAndTheConstructionStays) {

@@ -778,6 +778,39 @@ std::string stepFault(const std::vector<std::string>& before, std::string_view l
   return fault->empty() ? fmt::format("„{}“ ist kein Konstruktionsschritt.", line) : *fault;
 }
 
+namespace {
+
+/// Whether the text is a number in digits with one decimal mark, either one, perhaps with a sign and an exponent:
+/// what a step keeps of a value rather than of a term.
+bool decimalNumber(std::string_view text) {
+  if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+  text = text.substr(0, text.find_first_of("eE"));
+  const std::size_t mark = text.find_first_of(".,");
+  if (mark == std::string_view::npos || mark + 1 == text.size()) return false;
+  const auto digits = [](std::string_view run) { return std::ranges::all_of(run, platform::isDigit); };
+  return digits(text.substr(0, mark)) && digits(text.substr(mark + 1));
+}
+
+}  // namespace
+
+std::string shownLine(std::string_view line) {
+  ParsedLine step = parseLine(line);
+  if (!step.kind || step.kind == StepKind::Comment) return std::string(line);
+  const auto& forms = kFieldForms[static_cast<int>(*step.kind)];
+  const auto form =
+      std::ranges::find_if(forms, [&](std::string_view fields) { return fields.size() == step.fields.size(); });
+  if (form == forms.end() || form->empty()) return std::string(line);
+  // The fields stand between the first tab and the tab before the kind character.
+  std::string shown(line.substr(0, line.find('\t') + 1));
+  for (std::size_t k = 0; k < step.fields.size(); ++k) {
+    std::string& field = step.fields[k];
+    const bool number = std::string_view("CRAV").find((*form)[k]) != std::string_view::npos;
+    if (number && decimalNumber(field)) field = base::withDecimalMark(base::kommazupunkt(field));
+    shown += (k > 0 ? "|" : "") + field;
+  }
+  return shown + std::string(line.substr(line.size() - 2));
+}
+
 ui::Color penColor(int index) { return kPenColors[std::clamp(index, 0, kPenColorCount - 1)]; }
 
 ui::Color StepPen::color() const { return penColor(colorIndex); }

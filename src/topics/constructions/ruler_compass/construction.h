@@ -69,6 +69,9 @@ struct ParsedLine {
   std::vector<std::string> fields;  ///< split at "|"
 };
 ParsedLine parseLine(std::string_view line);
+/// The line as the step list shows it: the numbers among its fields with the decimal mark, whichever mark the line
+/// keeps them with; names, typed terms and comments as they stand. The line itself stays as files hold it.
+std::string shownLine(std::string_view line);
 /// The rules of the window's fields by which the numbers of a step are read, as they would be typed there.
 struct StepNumberRules {
   ui::FieldRule coordinate;  ///< of a free point

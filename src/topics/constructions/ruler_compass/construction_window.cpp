@@ -256,14 +256,14 @@ void Tikonstru::D4C() {
       throw platform::Error("In der Zeile von " + point.name +
                             " stehen nicht zwei Zahlen zwischen −1 000 000 und 1 000 000.");
     }
-    const std::string& line = LB1.item(point.step);
+    const std::string& line = stepLines_[point.step];
     const std::size_t tab = line.find('\t');
     if (tab == std::string::npos) continue;
     // The values read, with a decimal point: a typed "1.234,5" would read as another number in a file.
     rewritten.emplace_back(point.step, line.substr(0, tab + 1) + base::zahlzutextp(*x, 1, 10) + "|" +
                                            base::zahlzutextp(*y, 1, 10) + "\t" + line.back());
   }
-  for (const auto& [step, line] : rewritten) LB1.setItem(step, line);
+  for (auto& [step, line] : rewritten) setStep(step, std::move(line));
   PB1.invalidate();
 }
 
@@ -311,7 +311,25 @@ void Tikonstru::printToScale(double factor) {
   }
 }
 
-std::vector<std::string> Tikonstru::lines() const { return LB1.items(); }
+const std::vector<std::string>& Tikonstru::lines() const { return stepLines_; }
+
+void Tikonstru::showSteps(std::vector<std::string> steps) {
+  stepLines_ = std::move(steps);
+  std::vector<std::string> shown;
+  shown.reserve(stepLines_.size());
+  for (const std::string& line : stepLines_) shown.push_back(shownLine(line));
+  LB1.setItems(std::move(shown));
+}
+
+void Tikonstru::setStep(int index, std::string line) {
+  LB1.setItem(index, shownLine(line));
+  stepLines_[index] = std::move(line);
+}
+
+void Tikonstru::insertStep(int index, std::string line) {
+  LB1.insert(index, shownLine(line));
+  stepLines_.insert(stepLines_.begin() + index, std::move(line));
+}
 
 std::vector<bool> Tikonstru::visibility() const {
   std::vector<bool> shown(static_cast<std::size_t>(LB1.count()));
@@ -334,7 +352,7 @@ void Tikonstru::C2C() {
 }
 
 void Tikonstru::replaceLines(const std::vector<std::string>& steps) {
-  LB1.setItems(steps);
+  showSteps(steps);
   LB1.setAllChecked(true);
   storedLines_ = lines();
   evaluation_ = {};
@@ -358,7 +376,7 @@ void Tikonstru::replaceLines(const std::vector<std::string>& steps) {
 
 void Tikonstru::setLines(const std::vector<std::string>& steps, const std::vector<int>& from) {
   const std::vector<bool> shown = visibility();
-  LB1.setItems(steps);
+  showSteps(steps);
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const int k = i < from.size() ? from[i] : -1;
     LB1.setChecked(static_cast<int>(i), k < 0 || static_cast<std::size_t>(k) >= shown.size() || shown[k]);
@@ -421,7 +439,7 @@ void Tikonstru::fillPointTable() {
 
 // The mouse
 
-EditorScene Tikonstru::scene() const { return {LB1.items(), evaluation_, view(), {PB1.width(), PB1.height()}}; }
+EditorScene Tikonstru::scene() const { return {stepLines_, evaluation_, view(), {PB1.width(), PB1.height()}}; }
 
 void Tikonstru::chooseTool(Tool tool) {
   timerstop();
@@ -452,7 +470,7 @@ bool Tikonstru::appendLines(const std::vector<std::string>& added) {
     return false;
   }
   for (const std::string& line : added) {
-    LB1.add(line);
+    insertStep(LB1.count(), line);
     LB1.setChecked(LB1.count() - 1, true);
   }
   if (!added.empty()) LB1.setIndex(LB1.count() - 1);
@@ -514,9 +532,9 @@ void Tikonstru::drag(ui::Point at) {
   const MovablePoint& point = evaluation_.movable[*dragged_];
   if (point.step < 0 || point.step >= LB1.count()) return;
   const std::optional<std::string> moved =
-      movedPointLine(LB1.item(point.step), point, evaluation_.steps[point.step], view().toWorld(mouse, size));
+      movedPointLine(stepLines_[point.step], point, evaluation_.steps[point.step], view().toWorld(mouse, size));
   if (!moved) return;
-  LB1.setItem(point.step, *moved);
+  setStep(point.step, *moved);
   PB1.repaint();
 }
 
@@ -553,7 +571,7 @@ void Tikonstru::fixIntersection(ui::Point at) {
   releaseTools();
   if (other >= 0 && other < static_cast<int>(evaluation_.steps.size())) {
     const std::optional<std::string> line =
-        editor_.intersectionStep(evaluation_.steps[hovered_], evaluation_.steps[other], LB1.items());
+        editor_.intersectionStep(evaluation_.steps[hovered_], evaluation_.steps[other], stepLines_);
     if (line && appendLines({*line})) zeilenauswahl();
   }
   if (!CB3.checked()) {
@@ -631,7 +649,7 @@ void Tikonstru::D1C(bool insert) {
   const std::vector<std::string> before(all.begin(), all.begin() + at);
   if (const std::string fault = stepFault(before, line, numberRules()); !fault.empty()) throw platform::Error(fault);
   countNew(kind->kind, editor_.counters);
-  LB1.insert(at, line);
+  insertStep(at, line);
   LB1.setChecked(at, true);
   LB1.setIndex(at);
   hovered_ = -1;
@@ -655,7 +673,7 @@ void Tikonstru::D2C() {
 void Tikonstru::M01C() {
   const int at = LB1.index();
   if (at < 0) return;
-  const std::string& line = LB1.item(at);
+  const std::string& line = stepLines_[at];
   const ParsedLine parsed = parseLine(line);
   renamedLine_ = at;
   L19.setCaption(line.substr(0, line.find(' ')));

@@ -47,7 +47,11 @@ class Tikonstru : public base::ToolWindow {
   void D6C();      ///< Starts or stops the animation of the chosen point.
   void animate();  ///< moves it by 0.02 units and turns it near the edge
   void timerstop();
-  std::vector<std::string> lines() const;
+  /// The step lines as files hold them; the list shows each as `shownLine` writes it.
+  const std::vector<std::string>& lines() const;
+  void showSteps(std::vector<std::string> steps);
+  void setStep(int index, std::string line);
+  void insertStep(int index, std::string line);
   std::vector<bool> visibility() const;
 
   // The mouse
@@ -86,6 +90,7 @@ class Tikonstru : public base::ToolWindow {
     std::vector<std::string> lines;
   };
   std::vector<Example> examples_;
+  std::vector<std::string> stepLines_;    ///< beside the list, which shows them
   std::vector<std::string> storedLines_;  ///< as last loaded, saved or cleared: what closing would not lose
   Evaluation evaluation_;
   ConstructionEditor editor_;

@@ -167,6 +167,26 @@ TEST(Printer, PrintsPagesAtScreenSizeIntoAPdf) {
               ElementsAre(kRed, kNavy, kWhite, kLime, kWhite));
 }
 
+// What the probe reads of a printout: the texts of all pages of the last document, and none of one discarded.
+TEST(Printer, KeepsTheTextsOfTheLastDocumentWhereDrawnTextsAreRead) {
+  Bitmap::logTexts(true);
+  {
+    PrintJob job("Zorvanix");
+    job.canvas().textOut(10, 10, "Seite 1");
+    job.newPage();
+    job.canvas().textOut(10, 10, "0,25");
+    job.pictureCanvas({200, 100}, 2).textOut(5, 5, "Bild");
+  }
+  EXPECT_THAT(printer::printedTexts(), ElementsAre("Seite 1", "0,25", "Bild"));
+  {
+    PrintJob job("Zorvanix");
+    job.canvas().textOut(10, 10, "verworfen");
+    job.abort();
+  }
+  EXPECT_THAT(printer::printedTexts(), testing::IsEmpty());
+  Bitmap::logTexts(false);
+}
+
 TEST(Clipboard, HoldsTextOrPicture) {
   clipboard::setText("α ≤ β");
   EXPECT_EQ(clipboard::text(), "α ≤ β");

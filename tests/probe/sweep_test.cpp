@@ -16,6 +16,7 @@
 #include "platform/format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/printer.h"
 #include "probe/inspection.h"
 #include "probe/typed_numbers.h"
 
@@ -67,6 +68,33 @@ TEST(Sweep, CatchesEachKindOfFaultAndNamesTheCommand) {
     EXPECT_THAT(failures[0].log, HasSubstr("set 1 \"0\""));
   }
   base::dezimalkomma = decimalComma;
+}
+
+/// Prints what `formula` makes of a slider's position.
+class PrintingWindow : public ui::Form {
+ public:
+  explicit PrintingWindow(std::string (*formula)(int)) : Form("Prüfling", {400, 300}), formula_(formula) {}
+
+ private:
+  std::string (*formula_)(int);
+  ui::TrackBar slider_{*this, "n", {0, 10, 5}};
+  ui::Button print_{*this, "Drucken", [this] {
+                      ui::PrintJob job("Prüfling");
+                      job.canvas().textOut(10, 10, formula_(slider_.value()));
+                    }};
+};
+
+// A printout is read like the window: a number with a point there fails as well.
+TEST(Sweep, ReadsTheDecimalMarkOfAPrintout) {
+  const Subject subject{"Prüfling", [](Stage& stage) {
+                          stage.driver.open<PrintingWindow>(
+                              [](int n) { return n == 0 ? std::string("x = 0.5") : fmt::format("x = {},5", n); });
+                        }};
+  const bool decimalComma = std::exchange(base::dezimalkomma, true);
+  const std::vector<SweepFailure> failures = sweep({subject}, {.steps = 40});
+  base::dezimalkomma = decimalComma;
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_THAT(failures[0].reason, HasSubstr("the printout \"x = 0.5\" writes 0.5"));
 }
 
 /// A number that a calculation in doubles wrote beyond 10^300 is the remains of an overflow; 10^300 itself, the long

@@ -11,6 +11,7 @@
 #include "platform/checked.h"
 #include "platform/files.h"
 #include "platform/format.h"
+#include "platform/ui/printer.h"
 
 namespace probe {
 namespace {
@@ -196,21 +197,33 @@ std::optional<std::string> pointedNumber(std::string_view text, const std::vecto
   return std::nullopt;
 }
 
+namespace {
+
+/// What the user types stands as typed, also where a result repeats it.
+bool typedInto(const ui::ControlInfo& control) {
+  using enum ui::ControlKind;
+  return control.editable && (control.kind == Edit || control.kind == Memo || control.kind == ComboBox ||
+                              control.kind == Grid || control.kind == RichText);
+}
+
+/// The texts typed before and those that the fields of the top window hold now.
+std::vector<std::string> typedEntries(const ui::Driver& driver, const std::vector<std::string>& typedBefore) {
+  std::vector<std::string> entries = typedBefore;
+  for (const ui::ControlInfo& control : driver.controls()) {
+    if (typedInto(control)) entries.push_back(control.content);
+  }
+  return entries;
+}
+
+}  // namespace
+
 std::string numberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore) {
   if (!base::dezimalkomma || !driver.topWindow()) return {};
   using enum ui::ControlKind;
-  // What the user types stands as typed, also where a result repeats it, and a spin field shows its value with the
-  // window's mark.
-  const auto typed = [](const ui::ControlInfo& control) {
-    return control.editable && (control.kind == Edit || control.kind == Memo || control.kind == ComboBox ||
-                                control.kind == Grid || control.kind == RichText);
-  };
-  std::vector<std::string> entries = typedBefore;
+  const std::vector<std::string> entries = typedEntries(driver, typedBefore);
+  // A spin field shows its value with the window's mark.
   for (const ui::ControlInfo& control : driver.controls()) {
-    if (typed(control)) entries.push_back(control.content);
-  }
-  for (const ui::ControlInfo& control : driver.controls()) {
-    if (typed(control) || control.kind == SpinEdit || control.kind == RealSpinEdit) continue;
+    if (typedInto(control) || control.kind == SpinEdit || control.kind == RealSpinEdit) continue;
     std::vector<std::string> texts = control.items;
     texts.push_back(control.caption);
     texts.push_back(control.content);
@@ -219,6 +232,18 @@ std::string numberWithAPoint(const ui::Driver& driver, const std::vector<std::st
         return fmt::format("{} {} \"{}\" writes {}", ui::kindName(control.kind), control.number,
                            platform::characters(control.caption, 0, 60), *number);
       }
+    }
+  }
+  return {};
+}
+
+std::string printedNumberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore) {
+  if (!base::dezimalkomma) return {};
+  const std::vector<std::string> entries =
+      driver.topWindow() ? typedEntries(driver, typedBefore) : std::vector<std::string>(typedBefore);
+  for (const std::string& text : ui::printer::printedTexts()) {
+    if (const std::optional<std::string> number = pointedNumber(text, entries)) {
+      return fmt::format("the printout \"{}\" writes {}", platform::characters(text, 0, 60), *number);
     }
   }
   return {};

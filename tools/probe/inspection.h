@@ -31,6 +31,8 @@ void inspect(ui::Driver& driver, Tolerate tolerance);
 /// ("21.6.2024", "12. 8.2026"), times ("12.30 Uhr") and what the user can edit are no such numbers, nor is a result or
 /// a picture that repeats what the user typed, now or earlier (`typedBefore`).
 std::string numberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore = {});
+/// The same for the texts of the document printed last, which the window may have printed from its fields.
+std::string printedNumberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore = {});
 /// The first such number in one text; one inside „quotes“, or in one of the texts `typed`, is taken as typed.
 std::optional<std::string> pointedNumber(std::string_view text, const std::vector<std::string>& typed = {});
 

@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/format.h"
+#include "platform/ui/printer.h"
 #include "probe/commands.h"
 #include "probe/inspection.h"
 #include "probe/jobs.h"
@@ -74,8 +75,12 @@ class Run {
 
  private:
   /// Fails where the window writes a number with a point while its decimal mark is the comma.
-  void requireOneDecimalMark() const {
+  void requireOneDecimalMark() {
     if (const std::string number = numberWithAPoint(stage_.driver, typed_); !number.empty())
+      throw std::runtime_error("a number with a point beside the decimal comma: " + number);
+    if (ui::printer::printedFiles().size() == printedSeen_) return;
+    printedSeen_ = ui::printer::printedFiles().size();
+    if (const std::string number = printedNumberWithAPoint(stage_.driver, typed_); !number.empty())
       throw std::runtime_error("a number with a point beside the decimal comma: " + number);
   }
 
@@ -118,6 +123,7 @@ class Run {
   Stage stage_;
   NumberFields numbers_;
   std::vector<std::string> typed_;
+  std::size_t printedSeen_ = ui::printer::printedFiles().size();  ///< documents whose texts have been read
 };
 
 constexpr std::string_view kChosenFolder = "dateien";

@@ -43,6 +43,11 @@ std::vector<std::string>& headlessFiles() {
   return files;
 }
 
+std::vector<std::string>& headlessTexts() {
+  static std::vector<std::string> texts;
+  return texts;
+}
+
 bool runDialog(const QString& title, int pageCount) {
   if (withoutDisplay()) return true;
   QPrintDialog dialog(&shared().device, QApplication::activeWindow());
@@ -123,6 +128,8 @@ std::optional<PageRange> printDialog(int pageCount) {
 
 const std::vector<std::string>& printedFiles() { return headlessFiles(); }
 
+const std::vector<std::string>& printedTexts() { return headlessTexts(); }
+
 }  // namespace printer
 
 struct PrintJob::Impl {
@@ -138,6 +145,17 @@ struct PrintJob::Impl {
     metrics = printer::pageMetrics();
     pixels = Bitmap(metrics.printable);
     canvas.emplace(pixels.raster(), page.get());
+    if (withoutDisplay()) headlessTexts().clear();
+  }
+  ~Impl() {
+    if (page) keepTexts();
+  }
+
+  /// What the page shows so far, before it is cleared or replaced.
+  void keepTexts() const {
+    if (!withoutDisplay()) return;
+    const std::vector<std::string> texts = pixels.drawnTexts();
+    headlessTexts().insert(headlessTexts().end(), texts.begin(), texts.end());
   }
 
   struct KeptOrientation {
@@ -161,6 +179,7 @@ Canvas& PrintJob::canvas() { return *impl_->canvas; }
 
 Canvas& PrintJob::pictureCanvas(Size size, double zoom) {
   Impl& job = *impl_;
+  job.keepTexts();
   job.canvas.reset();
   if (job.page) {
     const double dots = static_cast<double>(shared().device.resolution()) / kPrinterDpi;
@@ -175,6 +194,7 @@ const PageMetrics& PrintJob::metrics() const { return impl_->metrics; }
 
 void PrintJob::newPage() {
   if (impl_->page && !shared().device.newPage()) throw platform::Error("Der Druckauftrag wurde abgebrochen.");
+  impl_->keepTexts();
   impl_->pixels.canvas().clear();
   ++impl_->pageNumber;
 }
@@ -188,6 +208,7 @@ void PrintJob::abort() {
   // A file that was being written holds only the pages so far.
   if (shared().writesPdf()) platform::removeFile(device.outputFileName().toStdString());
   if (withoutDisplay() && !headlessFiles().empty()) headlessFiles().pop_back();
+  if (withoutDisplay()) headlessTexts().clear();
 }
 
 int PrintJob::pageNumber() const { return impl_->pageNumber; }

@@ -50,6 +50,8 @@ std::optional<PageRange> printDialog(int pageCount = 1);
 
 /// The PDF files that jobs have written while there was no display, oldest first.
 const std::vector<std::string>& printedFiles();
+/// The texts on the pages of the last of them, page by page, where the test driver reads what is drawn.
+const std::vector<std::string>& printedTexts();
 
 }  // namespace printer
 

@@ -216,6 +216,24 @@ TEST_F(AlgebraWindow, TheMatrixPageTakesTheGridOverBeforeItComputes) {
   EXPECT_EQ(driver.text("det A"), "") << "no determinant of the last matrices stays";
 }
 
+// The grid shows a result with the decimal mark, so that it reads back as shown: with the comma, "1.125" would be
+// refused as a thousand and something.
+TEST_F(AlgebraWindow, TheMatrixGridShowsResultsWithTheDecimalMark) {
+  const support::Override<bool> comma(base::dezimalkomma, true);
+  openPage(2);
+  driver.set("Ordnung", 2);
+  driver.click("Matrizen löschen");
+  for (const auto& [c, r, text] : {std::tuple{0, 0, "8/9"}, {1, 0, "0"}, {0, 1, "0"}, {1, 1, "1"}}) {
+    driver.cell("Matrix", c, r, text);
+  }
+  driver.click("Inverse Matrix zu A");
+  EXPECT_THAT(driver.items("Matrix"), ElementsAre("1,125\t0", "0\t1"));
+  driver.click("Anzeige in Matrix A kopieren");
+  EXPECT_EQ(driver.message(), "");
+  driver.click("Matrix A anzeigen");
+  EXPECT_THAT(driver.items("Matrix"), ElementsAre("1,125\t0", "0\t1"));
+}
+
 TEST_F(AlgebraWindow, MatricesGoToTheirFileAndBack) {
   openPage(2);
   driver.set("Ordnung", 2);
@@ -972,6 +990,28 @@ TEST_F(StandardTasks, RowOperationsSolveTheSystemByHand) {
   EXPECT_EQ(driver.text("x1"), "x1 = ");
   driver.click("Neues System");
   EXPECT_NE(driver.text("a11"), "");
+}
+
+// The coefficients follow the decimal mark, so that the next operation reads them back as they are shown: with the
+// comma, "1.234" would be a thousand-and-something to the reader and is refused.
+TEST_F(StandardTasks, RowOperationsShowTheirCoefficientsWithTheDecimalMark) {
+  const support::Override<bool> comma(base::dezimalkomma, true);
+  openTask(4);
+  for (int i = 1; i <= 4; ++i) {
+    for (int j = 1; j <= 4; ++j) driver.set("a" + std::to_string(i) + std::to_string(j), i == j ? "1" : "0");
+    driver.set("c" + std::to_string(i), "1");
+  }
+  driver.set("a44", "2");
+  driver.set("c4", "2,468");
+  driver.set("QuotZeile", "4");
+  driver.set("QuotFaktor", "2");
+  driver.click("Zeilendivision");
+  EXPECT_EQ(driver.text("c4"), "1,234");
+  EXPECT_EQ(driver.text("x4"), "x4 = 1,234");
+  driver.set("QuotFaktor", "1");
+  driver.click("Zeilendivision");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(driver.text("x4"), "x4 = 1,234");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 /// Each determinant takes a column at least this wide in the picture of the determinants.
 constexpr int kLeastColumn = 220;
 
-std::string entry(double x) { return base::zahlzutextp(x, 1, 4); }
+std::string entry(double x) { return base::zahlzutext(x, 1, 4); }
 
 }  // namespace
 

@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::string_view kCoefficients = "Koeffizienten";
 
+/// An element as data files keep it, and as the grid shows it with the decimal mark: eight decimals either way.
 std::string elementText(double x) { return base::zahlzutextp(x, 1, 8); }
+std::string shownElement(double x) { return base::zahlzutext(x, 1, 8); }
 
 /// The number of a line of a data file or an example; throws for one that is none.
 double lineNumber(const platform::Lines& lines, std::size_t line) {
@@ -100,7 +102,7 @@ void MatrixPage::matrixanzeigen(const Matrix& m, Shown shown) {
                  : shown == Shown::B ? "Koeffizienten der Matrix B"
                                      : std::string(kCoefficients));
   for (int r = 0; r < n(); ++r) {
-    for (int c = 0; c < n(); ++c) SG2.setCell(c, r, elementText(m[r][c]));
+    for (int c = 0; c < n(); ++c) SG2.setCell(c, r, shownElement(m[r][c]));
   }
   typed_.keepAll();
 }

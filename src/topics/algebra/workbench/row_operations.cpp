@@ -78,7 +78,7 @@ FourSystem randomSystem() {
   return system;
 }
 
-std::string coefficientText(double v) { return base::zahlzutextp(v, 0, 5); }
+std::string coefficientText(double v) { return base::zahlzutext(v, 0, 5); }
 
 std::optional<std::string> solvedValue(const FourSystem& system, int row) {
   for (int j = 0; j < 4; ++j) {

@@ -25,7 +25,7 @@ FourSystem addRow(FourSystem system, int factor, int source, int targetFactor, i
 /// Integers from -20 to 20, row by row, then the right-hand sides.
 FourSystem randomSystem();
 
-/// A coefficient as the page shows it: at most five decimals, always a point.
+/// A coefficient as the page shows it: at most five decimals, with the decimal mark.
 std::string coefficientText(double v);
 
 /// The value of x_row read off a row that shows as a unit row, such as 0 1 0 0 | 5 for x2 = 5; none otherwise.

@@ -30,13 +30,13 @@ VectorPage::VectorRow::VectorRow(ui::Container& parent, int index, const Vec3& s
     : row(parent),
       name(row, letter(index) + " = (", ui::bold() | ui::textColor(kColours[index])),
       components{
-          ui::Edit{row, "", base::zahlzutextp(start.x, 1, 4), changed,
+          ui::Edit{row, "", base::zahlzutext(start.x, 1, 4), changed,
                    ui::width(60) | ui::upperCase() | ui::name("e" + std::to_string(35 + 3 * index)) |
                        ui::messageName("x-Komponente von " + letter(index))},
-          ui::Edit{row, "", base::zahlzutextp(start.y, 1, 4), changed,
+          ui::Edit{row, "", base::zahlzutext(start.y, 1, 4), changed,
                    ui::width(60) | ui::upperCase() | ui::name("e" + std::to_string(36 + 3 * index)) |
                        ui::messageName("y-Komponente von " + letter(index))},
-          ui::Edit{row, "", base::zahlzutextp(start.z, 1, 4), changed,
+          ui::Edit{row, "", base::zahlzutext(start.z, 1, 4), changed,
                    ui::width(60) | ui::upperCase() | ui::name("e" + std::to_string(37 + 3 * index)) |
                        ui::messageName("z-Komponente von " + letter(index))},
       },

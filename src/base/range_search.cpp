@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "base/number_text.h"
+#include "platform/clock.h"
 #include "terms/enclosure.h"
 #include "terms/term.h"
 
@@ -43,8 +44,9 @@ constexpr double kScaleShare = 0x1p-20;
 /// The enclosures a search may compute before it leaves the rest undecided.
 constexpr std::size_t kBudget = 300'000;
 constexpr auto kAskEvery = std::chrono::milliseconds(40);
-/// However long the enclosures of a term take, a search ends after so long, with the rest undecided.
-constexpr auto kMostTime = std::chrono::seconds(10);
+/// However long the enclosures of a term take, a search ends after so many milliseconds of the processor's time, with
+/// the rest undecided: the time that it is given, not the load of the machine, decides what it finds.
+constexpr std::int64_t kMostProcessorTime = 10'000;
 /// Values this large beside an undefined place belong to a pole: the language refuses them from 10^10 on.
 constexpr double kHuge = 1e8;
 /// A function vanishes on the range when its enclosures at so many random places hold only 0, at high precision.
@@ -151,7 +153,7 @@ class EnclosedSearch {
       }
       const Interval next = queue.top();
       queue.pop();
-      if (spent_ >= kBudget || std::chrono::steady_clock::now() - started_ > kMostTime) {
+      if (spent_ >= kBudget || platform::threadTicks() - startedWorking_ > kMostProcessorTime) {
         undecided_.push_back({next.lo, next.hi});
         continue;
       }
@@ -962,6 +964,7 @@ class EnclosedSearch {
   bool stopped_ = false;
   bool unsupported_ = false;
   double decided_ = 0;
+  const std::int64_t startedWorking_ = platform::threadTicks();
   const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   /// Asked first before the search begins, so that a caller that already wants it stopped is heard at once.
   std::chrono::steady_clock::time_point asked_ = started_ - kAskEvery;

@@ -48,6 +48,12 @@ int utcOffsetMinutes() {
 std::int64_t ticks() { return fixed ? fixedTicks.load() : realTicks(); }
 std::int64_t realTicks() { return millisecondsOf<steady_clock>(); }
 
+std::int64_t threadTicks() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return std::int64_t{time.tv_sec} * 1000 + time.tv_nsec / 1'000'000;
+}
+
 void sleep(int milliseconds) {
   if (fixed) {
     advanceClock(std::max(milliseconds, 0));

@@ -21,6 +21,9 @@ int utcOffsetMinutes();
 std::int64_t ticks();
 /// Like `ticks`, but it runs on while the clock is fixed. For throttles and time limits.
 std::int64_t realTicks();
+/// Milliseconds of processor time that the calling thread has used. For limits on how much a computation may do,
+/// which the load of the machine must not move.
+std::int64_t threadTicks();
 /// Waits; while the clock is fixed it advances that instead.
 void sleep(int milliseconds);
 

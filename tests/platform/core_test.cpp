@@ -298,6 +298,16 @@ TEST(Clock, AFixedClockMovesOnlyWhenTold) {
   EXPECT_EQ(now(), (DateTime{2024, 2, 29, 0, 0, 0, 500}));
 }
 
+TEST(Clock, AThreadsProcessorTimeCountsItsWorkAndNotItsWaiting) {
+  const std::int64_t start = threadTicks();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_LT(threadTicks() - start, 100);
+  const std::int64_t wall = realTicks(), working = threadTicks();
+  volatile double sum = 0;
+  while (threadTicks() - working < 30 && realTicks() - wall < 60'000) sum = sum + 1;
+  EXPECT_GE(threadTicks() - working, 30);
+}
+
 // A thread pinned to some of the processors counts those, as `nproc` under `taskset` does.
 TEST(Processors, AreThoseTheProcessMayRunOn) {
   cpu_set_t allowed;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -73,6 +74,7 @@ constexpr long kWholeOffsets[] = {0, 1, 2, 3};
 constexpr double kSpan = 8;
 constexpr int kSpanPieces = 16;
 constexpr int kHalvings = 6;
+constexpr auto kMostTime = std::chrono::milliseconds(500);
 /// A value needs the term defined over the stretches of so many narrow doublings, from this one on.
 constexpr int kBetween = 2;
 constexpr int kFirstBetween = 3;
@@ -115,60 +117,83 @@ struct Doubling {
   Bounds places;
 };
 
-Bounds placesAt(const TermEnclosure& f, int k, double sign, bool whole, long precision) {
-  Bounds b;
-  const std::int64_t exponent = std::int64_t{1} << k;
-  if (whole) {
-    for (const double m : kWholeMantissas) {
-      for (const long offset : kWholeOffsets) b.join(f.atWhole(sign * m, exponent, offset, precision));
+/// The term far out on one side: its enclosures at the places of each doubling and over stretches beyond them. What
+/// goes beyond one enclosure at each place at the low precision, sharper enclosures and stretches, has a budget of
+/// time: plenty for what pupils type, while a term of thousands of characters does not take seconds.
+class FarOut {
+ public:
+  FarOut(const terms::Term& term, double sign, bool whole)
+      : f_(term, TermEnclosure::Mode::Exact),
+        sign_(sign),
+        whole_(whole),
+        deadline_(std::chrono::steady_clock::now() + kMostTime) {}
+
+  bool supported() const { return f_.supported(); }
+
+  std::vector<Doubling> ladder() {
+    std::vector<Doubling> doublings;
+    for (int k = 1; k <= kLastDoubling; ++k) {
+      Doubling d{.k = k, .places = placesAt(k, kLowPrecision)};
+      const long sharper = highPrecisionAt(k);
+      if (d.places.wide && k <= kLastSharpened && sharper > kLowPrecision && inTime()) {
+        d.precision = sharper;
+        d.places = placesAt(k, d.precision);
+      }
+      doublings.push_back(d);
+    }
+    return doublings;
+  }
+
+  /// The stretch beyond the first place of a doubling, in pieces.
+  Bounds spanAt(const Doubling& d) {
+    Bounds b;
+    for (int piece = 0; piece < kSpanPieces; ++piece) {
+      const double from = sign_ * kSpan * piece / kSpanPieces, to = sign_ * kSpan * (piece + 1) / kSpanPieces;
+      joinPiece(b, d.k, d.precision, from, to, kHalvings);
     }
     return b;
   }
-  for (const Place& p : kPlaces) {
-    const Enclosure e = f.atScaled(sign * p.mantissa, exponent, precision, sign * p.fraction, sign * p.fraction);
-    b.join(e);
-  }
-  return b;
-}
 
-/// Joins the enclosure over a piece of a stretch, from `from` to `to` beyond x = mantissa·2^exponent; where it tells
-/// nothing, as Γ over a wide ball far out, that at a higher precision or those over its halves, down to `depth`
-/// halvings.
-void joinPiece(Bounds& b, const TermEnclosure& f, int k, long precision, double mantissa, double from, double to,
-               int depth) {
-  const Enclosure e = f.atScaled(mantissa, std::int64_t{1} << k, precision, from, to);
-  const bool tells = e.defined == Defined::Everywhere ? std::isfinite(e.lower) || std::isfinite(e.upper)
-                                                      : e.defined == Defined::Nowhere;
-  if (tells || depth == 0) return b.join(e);
-  if (k <= kLastSharpened && precision < highPrecisionAt(k)) {
-    return joinPiece(b, f, k, highPrecisionAt(k), mantissa, from, to, depth);
-  }
-  const double middle = from / 2 + to / 2;
-  joinPiece(b, f, k, precision, mantissa, from, middle, depth - 1);
-  joinPiece(b, f, k, precision, mantissa, middle, to, depth - 1);
-}
-
-Bounds spanAt(const TermEnclosure& f, const Doubling& d, double sign) {
-  Bounds b;
-  for (int piece = 0; piece < kSpanPieces; ++piece) {
-    const double from = sign * kSpan * piece / kSpanPieces, to = sign * kSpan * (piece + 1) / kSpanPieces;
-    joinPiece(b, f, d.k, d.precision, sign * kPlaces[0].mantissa, from, to, kHalvings);
-  }
-  return b;
-}
-
-std::vector<Doubling> ladder(const TermEnclosure& f, double sign, bool whole) {
-  std::vector<Doubling> doublings;
-  for (int k = 1; k <= kLastDoubling; ++k) {
-    Doubling d{.k = k, .places = placesAt(f, k, sign, whole, kLowPrecision)};
-    if (d.places.wide && k <= kLastSharpened && highPrecisionAt(k) > kLowPrecision) {
-      d.precision = highPrecisionAt(k);
-      d.places = placesAt(f, k, sign, whole, d.precision);
+ private:
+  Bounds placesAt(int k, long precision) const {
+    Bounds b;
+    const std::int64_t exponent = std::int64_t{1} << k;
+    if (whole_) {
+      for (const double m : kWholeMantissas) {
+        for (const long offset : kWholeOffsets) b.join(f_.atWhole(sign_ * m, exponent, offset, precision));
+      }
+      return b;
     }
-    doublings.push_back(d);
+    for (const Place& p : kPlaces) {
+      b.join(f_.atScaled(sign_ * p.mantissa, exponent, precision, sign_ * p.fraction, sign_ * p.fraction));
+    }
+    return b;
   }
-  return doublings;
-}
+
+  /// Joins the enclosure over a piece of a stretch, from `from` to `to` beyond the first place; where it tells
+  /// nothing, as Γ over a wide ball far out, that at a higher precision or those over its halves, down to `depth`
+  /// halvings.
+  void joinPiece(Bounds& b, int k, long precision, double from, double to, int depth) {
+    if (!inTime()) return b.join(Enclosure{});  // which says nothing
+    const Enclosure e = f_.atScaled(sign_ * kPlaces[0].mantissa, std::int64_t{1} << k, precision, from, to);
+    const bool tells = e.defined == Defined::Everywhere ? std::isfinite(e.lower) || std::isfinite(e.upper)
+                                                        : e.defined == Defined::Nowhere;
+    if (tells || depth == 0) return b.join(e);
+    if (k <= kLastSharpened && precision < highPrecisionAt(k)) {
+      return joinPiece(b, k, highPrecisionAt(k), from, to, depth);
+    }
+    const double middle = from / 2 + to / 2;
+    joinPiece(b, k, precision, from, middle, depth - 1);
+    joinPiece(b, k, precision, middle, to, depth - 1);
+  }
+
+  bool inTime() const { return std::chrono::steady_clock::now() < deadline_; }
+
+  TermEnclosure f_;
+  double sign_;
+  bool whole_;
+  std::chrono::steady_clock::time_point deadline_;
+};
 
 struct Estimate {
   double value, error;
@@ -300,16 +325,15 @@ std::optional<Stretch> growingStretch(const Side& side, int k) {
 /// Whether the term is defined between the places too, where the ball arithmetic is sharp enough to tell: over the
 /// stretches of the first narrow doublings. Poles that recur, as those of 1/(x·sin x), show at every doubling; further
 /// out an enclosure over a stretch may give up where the term is only steep, as Γ(x)/x^x.
-bool definedBetween(const TermEnclosure& f, const Settled& settled, double sign) {
+bool definedBetween(FarOut& far, const Settled& settled) {
   const auto to = settled.to - settled.from > kBetween ? settled.from + kBetween : settled.to;
-  return std::all_of(settled.from, to, [&](const Doubling& d) { return spanAt(f, d, sign).defined; });
+  return std::all_of(settled.from, to, [&](const Doubling& d) { return far.spanAt(d).defined; });
 }
 
 /// Whether the growth holds over the stretches beyond the places too, where a term may fall back between its peaks.
-bool growsBetween(const TermEnclosure& f, const std::vector<Doubling>& doublings, Stretch stretch, double sign,
-                  double direction) {
+bool growsBetween(FarOut& far, const std::vector<Doubling>& doublings, Stretch stretch, double direction) {
   std::vector<Bounds> spans(doublings.size());
-  for (std::size_t i = stretch.from; i < stretch.to; ++i) spans[i] = spanAt(f, doublings[i], sign);
+  for (std::size_t i = stretch.from; i < stretch.to; ++i) spans[i] = far.spanAt(doublings[i]);
   Side side = sideOf(spans, direction);
   for (std::size_t i = 0; i < spans.size(); ++i) {
     if (i < stretch.from || i >= stretch.to) side.bound[i].reset();
@@ -320,16 +344,16 @@ bool growsBetween(const TermEnclosure& f, const std::vector<Doubling>& doublings
 }  // namespace
 
 Limit enclosedLimit(const terms::Term& term, double sign, bool whole) {
-  const TermEnclosure f(term, TermEnclosure::Mode::Exact);
-  if (!f.supported()) return {};
-  const std::vector<Doubling> doublings = ladder(f, sign, whole);
+  FarOut far(term, sign, whole);
+  if (!far.supported()) return {};
+  const std::vector<Doubling> doublings = far.ladder();
   if (std::all_of(doublings.begin() + kFirstSettled - 1, doublings.end(),
                   [](const Doubling& d) { return d.places.undefined; })) {
     return {Limit::Kind::Undefined};
   }
   if (const std::optional<Settled> settled = settledValue(doublings)) {
     // Between the places a value needs the term defined too, which poles as those of 1/(x·sin x) are not.
-    if (whole || definedBetween(f, *settled, sign)) return {Limit::Kind::Value, settled->value};
+    if (whole || definedBetween(far, *settled)) return {Limit::Kind::Value, settled->value};
     return {};
   }
   std::vector<Bounds> places;
@@ -338,7 +362,7 @@ Limit enclosedLimit(const terms::Term& term, double sign, bool whole) {
   for (const double direction : {1.0, -1.0}) {
     const std::optional<Stretch> stretch = growingStretch(sideOf(places, direction), k0);
     if (!stretch) continue;
-    if (whole || growsBetween(f, doublings, *stretch, sign, direction)) {
+    if (whole || growsBetween(far, doublings, *stretch, direction)) {
       return {direction > 0 ? Limit::Kind::PlusInfinity : Limit::Kind::MinusInfinity};
     }
   }

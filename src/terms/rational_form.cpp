@@ -3,6 +3,7 @@
 #include <flint/fmpq.h>
 #include <flint/fmpq_poly.h>
 #include <flint/fmpz.h>
+#include <flint/fmpz_vec.h>
 
 #include <algorithm>
 #include <charconv>
@@ -19,6 +20,9 @@ namespace {
 constexpr slong kHighestDegree = 256;
 constexpr long kHighestPower = 64;
 constexpr long kHighestPowerOfNumber = 1024;
+/// Nor coefficients of more bits: a limit needs only the leading ones, and a power of a power of 10^1024 would take
+/// gigabytes.
+constexpr slong kMostBits = slong{1} << 16;
 
 /// A polynomial with rational coefficients, owned.
 class Polynomial {
@@ -46,6 +50,8 @@ class Polynomial {
   fmpq_poly_struct* get() { return p_; }
   const fmpq_poly_struct* get() const { return p_; }
   slong degree() const { return fmpq_poly_degree(p_); }
+  /// Of the largest numerator and the common denominator together.
+  slong bits() const { return std::abs(_fmpz_vec_max_bits(p_->coeffs, p_->length)) + fmpz_bits(p_->den); }
   bool isZero() const { return fmpq_poly_is_zero(p_) != 0; }
   bool operator==(const Polynomial& other) const { return fmpq_poly_equal(p_, other.p_) != 0; }
 
@@ -150,8 +156,12 @@ std::optional<long> wholeExponent(const Quotient& b, slong baseDegree) {
 std::optional<Quotient> power(const Quotient& a, const Quotient& b) {
   const std::optional<long> e = wholeExponent(b, std::max(a.numerator.degree(), a.denominator.degree()));
   if (!e) return std::nullopt;
-  Quotient r;
   const auto n = static_cast<ulong>(std::abs(*e));
+  if (std::max(a.numerator.bits(), a.denominator.bits()) * static_cast<slong>(n) > kMostBits ||
+      std::max(a.numerator.degree(), a.denominator.degree()) * static_cast<slong>(n) > kHighestDegree) {
+    return std::nullopt;
+  }
+  Quotient r;
   fmpq_poly_pow(r.numerator.get(), a.numerator.get(), n);
   fmpq_poly_pow(r.denominator.get(), a.denominator.get(), n);
   if (*e < 0) {
@@ -233,6 +243,7 @@ std::optional<RationalForm> rationalForm(const Term& term) {
     std::optional<Quotient> r = combined(step.code, stack.back(), b);
     if (!r || r->denominator.isZero()) return std::nullopt;
     if (r->numerator.degree() > kHighestDegree || r->denominator.degree() > kHighestDegree) return std::nullopt;
+    if (r->numerator.bits() > kMostBits || r->denominator.bits() > kMostBits) return std::nullopt;
     stack.back() = std::move(*r);
   }
   if (stack.size() != 1) return std::nullopt;

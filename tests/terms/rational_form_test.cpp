@@ -34,7 +34,8 @@ TEST(RationalForm, KeepsQuotientsBeyondTheDoubles) {
 }
 
 TEST(RationalForm, RefusesWhatIsNoRationalFunction) {
-  for (const char* text : {"SQRT(X)", "X^0.5", "X^X", "2^X", "1/0", "X/(X-X)", "X^(1/3)", "ABS(X)", "(X+1)^65"}) {
+  for (const char* text : {"SQRT(X)", "X^0.5", "X^X", "2^X", "1/0", "((10^1024)^1024)^1024*X", "X/(X-X)", "X^(1/3)",
+                           "ABS(X)", "(X+1)^65"}) {
     EXPECT_FALSE(formOf(text)) << text;
   }
 }

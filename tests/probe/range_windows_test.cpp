@@ -30,12 +30,26 @@ struct Case {
   std::string term;
   std::vector<double> roots;
   bool vanishes = false;  ///< 0 all over: no single root is meant, and the window says so
+  /// Roots without end crowd about 0 within this: some may be missing there, and the window must say so.
+  double crowdedWithin = 0;
 };
 
 /// The roots of sin(10πx - 1/2) in [-6, 6]: k/10 + 1/(20π).
 std::vector<double> shiftedTenths() {
   std::vector<double> roots;
   for (int k = -60; k < 60; ++k) roots.push_back(k / 10.0 + 1 / (20 * std::numbers::pi));
+  return roots;
+}
+
+/// The roots of cos(1/x) in [-6, 6] down to |x| ≈ 3·10^-6: ±1/((k + ½)π).
+std::vector<double> reciprocalCosineRoots() {
+  std::vector<double> roots;
+  for (int k = 0; k < 100'000; ++k) {
+    const double x = 1 / ((k + 0.5) * std::numbers::pi);
+    roots.push_back(x);
+    roots.push_back(-x);
+  }
+  std::sort(roots.begin(), roots.end());
   return roots;
 }
 
@@ -57,6 +71,7 @@ std::vector<Case> cases() {
       {"ARCTAN(1000*(X-1/7))", {1.0 / 7}},
       {"SIN(X)^2+COS(X)^2-1", {}, true},
       {"SIN(10*PI*X-1/2)", shiftedTenths()},
+      {"COS(1/X)", reciprocalCosineRoots(), false, 0.01},
   };
 }
 
@@ -98,8 +113,9 @@ Listed readLines(const std::vector<std::string>& lines, std::string_view prefix,
   for (const std::string& line : lines) {
     listed.missing = listed.missing || says(line, "Möglicherweise fehlen");
     listed.vanishes = listed.vanishes || says(line, vanishing);
-    // "Nur die ersten 24 von 119 Nullstellen sind aufgeführt."
-    if (const std::size_t of = line.find(" von "); says(line, "Nur die ersten") && of != std::string::npos)
+    // "Nur die ersten 24 von 119 Nullstellen sind aufgeführt.", "Gezeigt sind 200 von 484 Nullstellen."
+    const std::size_t of = line.find(" von ");
+    if ((says(line, "Nur die ersten") || says(line, "Gezeigt sind")) && of != std::string::npos)
       listed.found = std::stoul(line.substr(of + 5));
     if (!line.starts_with(prefix)) continue;
     if (const std::optional<double> x = numberIn(line.substr(prefix.size()))) listed.roots.push_back(*x);
@@ -225,15 +241,38 @@ std::string placesText(const std::vector<double>& places) {
   return "[" + platform::join(texts, ", ") + "]";
 }
 
+/// What is wrong with what a window lists for a term whose roots crowd about 0, or nothing: it says that some may be
+/// missing, lists none that is not one, and, unless it shows only the first, every one outside the crowd.
+std::string wrongCrowdListing(const RootWindow& window, const Case& c, const Listed& listed, double tolerance) {
+  const auto isRoot = [&](double x) {
+    const auto next = std::lower_bound(c.roots.begin(), c.roots.end(), x - tolerance);
+    return next != c.roots.end() && *next <= x + tolerance;
+  };
+  std::vector<std::string> wrong;
+  if (!listed.missing) wrong.push_back("does not say that roots may be missing");
+  for (const double x : listed.roots) {
+    if (!isRoot(x)) wrong.push_back(fmt::format("lists {:.12g}, which is no root", x));
+  }
+  for (const double x : c.roots) {
+    const bool shown =
+        std::any_of(listed.roots.begin(), listed.roots.end(), [&](double y) { return std::abs(x - y) <= tolerance; });
+    if (!listed.found && std::abs(x) > c.crowdedWithin && window.from <= x && x <= window.to && !shown)
+      wrong.push_back(fmt::format("leaves out {:.12g}", x));
+  }
+  if (wrong.size() > 4) wrong.resize(4);
+  return wrong.empty() ? std::string() : c.term + ": " + platform::join(wrong, ", ");
+}
+
 /// What is wrong with what a window lists for one case, or nothing.
 std::string wrongListing(const RootWindow& window, const Case& c, const Listed& listed) {
   std::vector<double> expected;
   for (const double x : c.roots) {
     if (window.from <= x && x <= window.to) expected.push_back(x);
   }
+  const double tolerance = 0.5 * std::pow(10.0, -window.decimals) * (1 + 1e-9);
+  if (c.crowdedWithin > 0) return wrongCrowdListing(window, c, listed, tolerance);
   std::vector<double> shown = listed.roots;
   std::sort(shown.begin(), shown.end());
-  const double tolerance = 0.5 * std::pow(10.0, -window.decimals) * (1 + 1e-9);
   // Where only the first are listed, those are the smallest, and the count is of all.
   bool right =
       listed.found.value_or(shown.size()) == expected.size() && !listed.missing && listed.vanishes == c.vanishes;

@@ -15,13 +15,16 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 /// An observer in Berlin, one hour east of Greenwich.
-class SkyTask : public testing::Test {
+class BerlinObserver : public testing::Test {
  protected:
   support::Override<std::string> place{base::beobachtungsort, "Berlin"};
   support::Override<double> latitude{base::geobreite, 52.52};
   support::Override<double> longitude{base::geolaenge, 13.40};
   support::Override<double> zone{base::zeitzone, 1};
+};
 
+class SkyTask : public BerlinObserver {
+ protected:
   static std::string lineOf(const TaskRun& run, const std::string& date) {
     for (const std::string& line : run.lines())
       if (line.starts_with(date + "\t")) return line;
@@ -178,13 +181,8 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-class EclipseTask : public testing::Test {
+class EclipseTask : public BerlinObserver {
  protected:
-  support::Override<std::string> place{base::beobachtungsort, "Berlin"};
-  support::Override<double> latitude{base::geobreite, 52.52};
-  support::Override<double> longitude{base::geolaenge, 13.40};
-  support::Override<double> zone{base::zeitzone, 1};
-
   /// The line of the eclipse of that date and the lines below it that belong to it.
   static platform::Lines eclipseOf(const TaskRun& run, const std::string& date) {
     platform::Lines found;
@@ -266,13 +264,8 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-class AstronomicalCalendar : public testing::Test {
+class AstronomicalCalendar : public BerlinObserver {
  protected:
-  support::Override<std::string> place{base::beobachtungsort, "Berlin"};
-  support::Override<double> latitude{base::geobreite, 52.52};
-  support::Override<double> longitude{base::geolaenge, 13.40};
-  support::Override<double> zone{base::zeitzone, 1};
-
   static std::string eventOf(const platform::Lines& lines, const std::string& name) {
     for (const std::string& line : lines)
       if (line.ends_with("\t" + name)) return line;

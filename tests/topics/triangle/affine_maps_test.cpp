@@ -125,13 +125,7 @@ class AffineWindow : public AffineMaps {
   ui::Driver driver;
 };
 
-TEST_F(AffineWindow, ToolButtonsNameThePanelAndTheFiles) {
-  const std::vector<std::string> expected = {"Objektauswahl", "Daten,Text,Abbildung laden",
-                                             "Daten,Text,Abbildung speichern"};
-  EXPECT_THAT(support::toolHints(driver), IsSupersetOf(expected));
-  driver.click("Objektauswahl");
-  EXPECT_THAT(support::toolHints(driver), IsSupersetOf(expected));
-}
+TEST_F(AffineWindow, ToolButtonsNameThePanelAndTheFiles) { support::expectPanelAndFileTools(driver); }
 
 TEST_F(AffineWindow, DeletingRenumbersAndKeepsTicks) {
   driver.select("Bewegungsauswahl", 0);

@@ -230,13 +230,7 @@ class PlaneGeometryWindow : public PlaneGeometry {
   ui::Driver driver;
 };
 
-TEST_F(PlaneGeometryWindow, ToolButtonsNameThePanelAndTheFiles) {
-  const std::vector<std::string> expected = {"Objektauswahl", "Daten,Text,Abbildung laden",
-                                             "Daten,Text,Abbildung speichern"};
-  EXPECT_THAT(support::toolHints(driver), IsSupersetOf(expected));
-  driver.click("Objektauswahl");
-  EXPECT_THAT(support::toolHints(driver), IsSupersetOf(expected));
-}
+TEST_F(PlaneGeometryWindow, ToolButtonsNameThePanelAndTheFiles) { support::expectPanelAndFileTools(driver); }
 
 TEST_F(PlaneGeometryWindow, AddsDeletesAndRenumbers) {
   driver.set("Beispiele", 0);

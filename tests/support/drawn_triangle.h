@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/ui/bitmap.h"
@@ -27,6 +29,13 @@ struct DrawnTriangle {
 
   /// Where object i lies, in pixels.
   Vec2 at(int i) const { return paint->real(i); }
+  double r() const { return paint->measures.circumradius; }
+  /// How many listed lines hold this label, alone or before a tab.
+  int count(std::string_view label) const {
+    return static_cast<int>(std::ranges::count_if(paint->lines, [&](const std::string& line) {
+      return line == label || line.starts_with(std::string(label) + "\t");
+    }));
+  }
 
   ui::Bitmap picture{800, 600};
   ObjectList objects;

@@ -16,11 +16,6 @@ namespace {
 struct Paint : DrawnTriangle {
   using DrawnTriangle::DrawnTriangle;
 
-  int count(std::string_view label) const {
-    return static_cast<int>(std::ranges::count_if(paint->lines, [&](const std::string& line) {
-      return line == label || line.starts_with(std::string(label) + "\t");
-    }));
-  }
   /// The circles listed under this heading, in pixels, read back from their centre and radius lines.
   std::vector<CircleData> circles(std::string_view heading) const {
     std::vector<CircleData> found;
@@ -48,7 +43,6 @@ struct Paint : DrawnTriangle {
     }
     return found;
   }
-  double r() const { return paint->measures.circumradius; }
   double inradius() const { return paint->measures.inradius; }
 };
 

@@ -16,11 +16,6 @@ namespace {
 struct Paint : DrawnTriangle {
   using DrawnTriangle::DrawnTriangle;
 
-  int count(std::string_view label) const {
-    return static_cast<int>(std::ranges::count_if(paint->lines, [&](const std::string& line) {
-      return line == label || line.starts_with(std::string(label) + "\t");
-    }));
-  }
   /// The first number of the first line with this label.
   double value(std::string_view label) const {
     for (std::string line : paint->lines) {
@@ -31,7 +26,6 @@ struct Paint : DrawnTriangle {
     ADD_FAILURE() << "not listed: " << label;
     return 0;
   }
-  double r() const { return paint->measures.circumradius; }
 };
 
 double offLine(Vec2 p, Vec2 q, Vec2 r) { return std::abs(ui::cross(q - p, r - p)) / ui::distance(p, q); }

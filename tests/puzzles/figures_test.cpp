@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "base/globals.h"
-#include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "puzzles/figures/figure_game.h"
 #include "puzzles/figures/figure_window.h"
+#include "support/user_folder.h"
 
 namespace puzzles {
 namespace {
@@ -70,15 +69,11 @@ TEST(FigureGame, ScoresByLevelAndSwapsFreeAndFilledOnTheNextLevel) {
 
 class FigureWindow : public testing::Test {
  protected:
-  // The score list is written into a folder of the test's own.
-  FigureWindow() { base::nutzerordner = folder.path(""); }
-  ~FigureWindow() override { base::nutzerordner.clear(); }
-
   void click(int column, int row, ui::MouseButton button = ui::MouseButton::Left) {
     driver.mouse("Brett", window.cellMiddle(column, row), {.button = button});
   }
 
-  platform::TemporaryFolder folder;
+  support::UserFolder scores;  // the score list is written into a folder of the test's own
   ui::Driver driver;
   Tffigur& window = driver.open<Tffigur>();
 };

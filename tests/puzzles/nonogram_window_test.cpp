@@ -2,19 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "base/globals.h"
-#include "platform/files.h"
 #include "platform/ui/driver.h"
+#include "support/user_folder.h"
 
 namespace puzzles {
 namespace {
-
-/// Keeps the score file of the test in a folder of its own.
-struct ScoreFolder {
-  ScoreFolder() { base::nutzerordner = folder.path(""); }
-  ~ScoreFolder() { base::nutzerordner.clear(); }
-  platform::TemporaryFolder folder;
-};
 
 class NonogramWindow : public testing::Test {
  protected:
@@ -24,7 +16,7 @@ class NonogramWindow : public testing::Test {
   }
 
   // Before the driver, so that the score list that closes with it still writes into this folder.
-  ScoreFolder scores;
+  support::UserFolder scores;
   ui::Driver driver;
   Tfrotor& window = driver.open<Tfrotor>();
 };

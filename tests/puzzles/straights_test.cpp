@@ -9,7 +9,6 @@
 
 #include "base/globals.h"
 #include "base/resources.h"
-#include "platform/files.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/driver.h"
@@ -19,16 +18,10 @@
 #include "puzzles/straights/square_tasks.h"
 #include "puzzles/straights/str8ts.h"
 #include "puzzles/straights/straights_window.h"
+#include "support/user_folder.h"
 
 namespace puzzles {
 namespace {
-
-/// Keeps the score file of the test in a folder of its own.
-struct ScoreFolder {
-  ScoreFolder() { base::nutzerordner = folder.path(""); }
-  ~ScoreFolder() { base::nutzerordner.clear(); }
-  platform::TemporaryFolder folder;
-};
 
 TEST(Str8ts, EveryListedTaskKeepsTheRulesAndHasOneSolution) {
   const std::vector<std::string> lines = base::textlisteladen("str8ts");
@@ -117,7 +110,7 @@ TEST(Sudoku2D, EveryListedTaskIsADiagonalLatinSquareWithOneSolution) {
 class StraightsWindow : public testing::Test {
  protected:
   // Before the driver, so that the score list that closes with it still writes into this folder.
-  ScoreFolder scores;
+  support::UserFolder scores;
   ui::Driver driver;
   Tfstraights& window = driver.open<Tfstraights>();
 };

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/ui/driver.h"
 #include "support/override.h"
+#include "support/user_folder.h"
 #include "topics/simulations/nine_topics/nine_topics_window.h"
 #include "topics/simulations/nine_topics/stepped_number_text.h"
 #include "topics/simulations/nine_topics/unit_table.h"
@@ -99,20 +100,13 @@ TEST(UnitTable, TheDeliveredTableIsSoundAndOtherTextIsNamedAsNoTable) {
   EXPECT_NE(UnitTable::flaw(cut).find("in Zeile 3 hat keinen Umrechnungsfaktor"), std::string::npos);
 }
 
-/// Keeps the user's unit file of the test in a folder of its own, until the window has closed.
-struct UserFolder {
-  UserFolder() { base::nutzerordner = folder.path(""); }
-  ~UserFolder() { base::nutzerordner.clear(); }
-  platform::TemporaryFolder folder;
-};
-
 class UnitsPage : public testing::Test {
  protected:
   UnitsPage() {
     const support::Override<int> preselection(base::seitenwahl, TFphy::kUnits);
     driver.open<TFphy>();
   }
-  UserFolder userFolder;
+  support::UserFolder userFolder;
   ui::Driver driver;
 };
 
@@ -173,7 +167,7 @@ TEST_F(UnitsPage, KeepsANewUnitInTheUsersFileAndDeletesIt) {
 }
 
 TEST(UnitsPageFile, AFileThatIsNoUnitTableIsKeptAsideAndTheDeliveredUnitsServe) {
-  UserFolder userFolder;
+  support::UserFolder userFolder;
   const std::string path = base::nutzerordner + "meinh.c00";
   base::stringsverpacktspeichern({"Hallo", "Welt"}, path);
   ui::Driver driver;

@@ -14,6 +14,7 @@
 #include "platform/checked.h"
 #include "platform/files.h"
 #include "platform/format.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
@@ -70,31 +71,35 @@ TEST(Sweep, CatchesEachKindOfFaultAndNamesTheCommand) {
   base::dezimalkomma = decimalComma;
 }
 
-/// Prints what `formula` makes of a slider's position.
-class PrintingWindow : public ui::Form {
+/// Prints or copies what a slider's position makes of "x = 0,5", without showing it: at 0 it writes "x = 0.5".
+class OutputWindow : public ui::Form {
  public:
-  explicit PrintingWindow(std::string (*formula)(int)) : Form("Prüfling", {400, 300}), formula_(formula) {}
+  explicit OutputWindow(bool copies) : Form("Prüfling", {400, 300}), copies_(copies) {}
 
  private:
-  std::string (*formula_)(int);
+  std::string value() const { return slider_.value() == 0 ? "x = 0.5" : fmt::format("x = {},5", slider_.value()); }
+  void output() const {
+    if (copies_) return ui::clipboard::setText("Wert\n" + value());
+    ui::PrintJob job("Prüfling");
+    job.canvas().textOut(10, 10, value());
+  }
+
+  bool copies_;
   ui::TrackBar slider_{*this, "n", {0, 10, 5}};
-  ui::Button print_{*this, "Drucken", [this] {
-                      ui::PrintJob job("Prüfling");
-                      job.canvas().textOut(10, 10, formula_(slider_.value()));
-                    }};
+  ui::Button output_{*this, "Ausgeben", [this] { output(); }};
 };
 
-// A printout is read like the window: a number with a point there fails as well.
-TEST(Sweep, ReadsTheDecimalMarkOfAPrintout) {
-  const Subject subject{"Prüfling", [](Stage& stage) {
-                          stage.driver.open<PrintingWindow>(
-                              [](int n) { return n == 0 ? std::string("x = 0.5") : fmt::format("x = {},5", n); });
-                        }};
+// A printout and the lines copied to the clipboard are read like the window: a number with a point there fails too.
+TEST(Sweep, ReadsTheDecimalMarkOfPrintoutsAndCopies) {
   const bool decimalComma = std::exchange(base::dezimalkomma, true);
-  const std::vector<SweepFailure> failures = sweep({subject}, {.steps = 40});
+  for (const bool copies : {false, true}) {
+    const Subject subject{"Prüfling", [copies](Stage& stage) { stage.driver.open<OutputWindow>(copies); }};
+    const std::vector<SweepFailure> failures = sweep({subject}, {.steps = 40});
+    ASSERT_EQ(failures.size(), 1u) << copies;
+    EXPECT_THAT(failures[0].reason, HasSubstr(copies ? "the clipboard's line \"x = 0.5\" writes 0.5"
+                                                     : "the printout \"x = 0.5\" writes 0.5"));
+  }
   base::dezimalkomma = decimalComma;
-  ASSERT_EQ(failures.size(), 1u);
-  EXPECT_THAT(failures[0].reason, HasSubstr("the printout \"x = 0.5\" writes 0.5"));
 }
 
 /// A number that a calculation in doubles wrote beyond 10^300 is the remains of an overflow; 10^300 itself, the long

@@ -238,12 +238,17 @@ std::string numberWithAPoint(const ui::Driver& driver, const std::vector<std::st
 }
 
 std::string printedNumberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore) {
+  return numberWithAPointIn(ui::printer::printedTexts(), "the printout", driver, typedBefore);
+}
+
+std::string numberWithAPointIn(const std::vector<std::string>& texts, std::string_view where, const ui::Driver& driver,
+                               const std::vector<std::string>& typedBefore) {
   if (!base::dezimalkomma) return {};
   const std::vector<std::string> entries =
       driver.topWindow() ? typedEntries(driver, typedBefore) : std::vector<std::string>(typedBefore);
-  for (const std::string& text : ui::printer::printedTexts()) {
+  for (const std::string& text : texts) {
     if (const std::optional<std::string> number = pointedNumber(text, entries)) {
-      return fmt::format("the printout \"{}\" writes {}", platform::characters(text, 0, 60), *number);
+      return fmt::format("{} \"{}\" writes {}", where, platform::characters(text, 0, 60), *number);
     }
   }
   return {};

@@ -33,6 +33,10 @@ void inspect(ui::Driver& driver, Tolerate tolerance);
 std::string numberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore = {});
 /// The same for the texts of the document printed last, which the window may have printed from its fields.
 std::string printedNumberWithAPoint(const ui::Driver& driver, const std::vector<std::string>& typedBefore = {});
+/// The same for other texts that the user reads outside the window, such as the lines copied to the clipboard;
+/// `where` names them in the answer.
+std::string numberWithAPointIn(const std::vector<std::string>& texts, std::string_view where, const ui::Driver& driver,
+                               const std::vector<std::string>& typedBefore = {});
 /// The first such number in one text; one inside „quotes“, or in one of the texts `typed`, is taken as typed.
 std::optional<std::string> pointedNumber(std::string_view text, const std::vector<std::string>& typed = {});
 

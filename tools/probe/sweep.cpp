@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/format.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/printer.h"
 #include "probe/commands.h"
 #include "probe/inspection.h"
@@ -78,10 +79,17 @@ class Run {
   void requireOneDecimalMark() {
     if (const std::string number = numberWithAPoint(stage_.driver, typed_); !number.empty())
       throw std::runtime_error("a number with a point beside the decimal comma: " + number);
-    if (ui::printer::printedFiles().size() == printedSeen_) return;
-    printedSeen_ = ui::printer::printedFiles().size();
-    if (const std::string number = printedNumberWithAPoint(stage_.driver, typed_); !number.empty())
-      throw std::runtime_error("a number with a point beside the decimal comma: " + number);
+    if (ui::printer::printedFiles().size() != printedSeen_) {
+      printedSeen_ = ui::printer::printedFiles().size();
+      if (const std::string number = printedNumberWithAPoint(stage_.driver, typed_); !number.empty())
+        throw std::runtime_error("a number with a point beside the decimal comma: " + number);
+    }
+    if (std::string copied = ui::clipboard::text(); copied != copiedSeen_) {
+      copiedSeen_ = std::move(copied);
+      const std::string number =
+          numberWithAPointIn(platform::splitLines(copiedSeen_), "the clipboard's line", stage_.driver, typed_);
+      if (!number.empty()) throw std::runtime_error("a number with a point beside the decimal comma: " + number);
+    }
   }
 
   /// False for an action that a user could not have performed either.
@@ -124,6 +132,7 @@ class Run {
   NumberFields numbers_;
   std::vector<std::string> typed_;
   std::size_t printedSeen_ = ui::printer::printedFiles().size();  ///< documents whose texts have been read
+  std::string copiedSeen_ = ui::clipboard::text();                ///< the text on the clipboard, once read
 };
 
 constexpr std::string_view kChosenFolder = "dateien";

@@ -61,6 +61,8 @@ TEST(SpecialSequences, GeometricSequencesFromAnyThreeQuantities) {
       {{1, _, 3, _, 7}, Values{1, -3, 3, 9, 7}},
       // a1·q² = 4 and a1·(1 + q + q²) = 7: 3q² - 4q - 4 = 0 has the roots -2/3 and 2.
       {{_, _, 3, 4, 7}, Values{9, -2.0 / 3, 3, 4, 7}},
+      // q² = 4 and 1 + q + q² = 3: the sum takes -2 of the two roots.
+      {{1, _, 3, 4, 3}, Values{1, -2, 3, 4, 3}},
   };
   for (int i = 0; const Case& c : cases) {
     SCOPED_TRACE(i++);
@@ -69,6 +71,9 @@ TEST(SpecialSequences, GeometricSequencesFromAnyThreeQuantities) {
   // The second quotient is named where the first is taken.
   EXPECT_EQ(geometricSequence({1, _, 3, _, 7})->quotientRemark, "Auch q = 2 erfüllt die Angaben.");
   EXPECT_EQ(geometricSequence({1, 2, 5, _, _})->quotientRemark, "");
+  // An even power has two real roots: 1, 2, 4 and 1, -2, 4 have the same ends.
+  EXPECT_EQ(geometricSequence({1, _, 3, 4, _})->quotientRemark, "Auch q = -2 erfüllt die Angaben.");
+  EXPECT_EQ(geometricSequence({1, _, 4, -8, _})->quotientRemark, "");
   const support::Override<bool> comma(base::dezimalkomma, true);
   const std::optional<SpecialSequence> halves = geometricSequence({2, 0.5, 5, _, _});
   EXPECT_EQ(halves->shownTerm, "2*(0,5)^(K-1)");

@@ -143,14 +143,16 @@ base::FoundRoots zerosOf(const std::string& g) { return base::rootsOf(base::sear
 /// X^n for a count n, in the term language.
 std::string powerText(double n) { return "X^" + number(std::nearbyint(n)); }
 
-/// q from A(1), A(N) and N: the real root of A(N)/A(1), negative for an odd N - 1 and a negative ratio.
-std::optional<double> quotientFromEnds(double a1, double aN, double n) {
-  if (a1 == 0 || aN == 0 || n < 2) return std::nullopt;
+/// Every q from A(1), A(N) and N: the real (N-1)-th root of A(N)/A(1), negative for an odd N - 1 and a negative ratio;
+/// for an even N - 1 and a positive ratio the root and its negative, which gives the same ends with alternating signs.
+std::vector<double> quotientsFromEnds(double a1, double aN, double n) {
+  if (a1 == 0 || aN == 0 || n < 2) return {};
   const double ratio = aN / a1, exponent = std::nearbyint(n - 1);
   const double root = std::exp(std::log(std::abs(ratio)) / exponent);
-  if (ratio > 0) return root;
-  if (std::fmod(exponent, 2) == 1) return -root;
-  return std::nullopt;
+  const bool even = std::fmod(exponent, 2) == 0;
+  if (ratio > 0) return even ? std::vector{root, -root} : std::vector{root};
+  if (!even) return {-root};
+  return {};
 }
 
 /// N from A(1), q and A(N), when A(1)·q^(N-1) gives A(N).
@@ -192,7 +194,15 @@ void geometricPass(Table& t) {
   if (t.applies({kFirst, kStep, kCount}, kLast) && t[kCount] >= 1) {
     t.set(kLast, t[kFirst] * power(t[kStep], t[kCount] - 1));
   }
-  if (t.applies({kFirst, kLast, kCount}, kStep)) t.set(kStep, quotientFromEnds(t[kFirst], t[kLast], t[kCount]));
+  if (t.applies({kFirst, kLast, kCount}, kStep)) {
+    std::vector<double> quotients = quotientsFromEnds(t[kFirst], t[kLast], t[kCount]);
+    // A given sum tells the two roots of an even power apart; otherwise the other one is named.
+    if (t.has(kSum)) {
+      std::erase_if(quotients, [&](double q) { return !same(geometricSum(t[kFirst], q, t[kCount]), t[kSum]); });
+    }
+    t.set(kStep, quotients.empty() ? std::nullopt : std::optional(quotients.front()));
+    if (!quotients.empty()) t.otherSteps.assign(quotients.begin() + 1, quotients.end());
+  }
   if (t.applies({kStep, kCount, kLast}, kFirst)) {
     const double q = t[kStep], n = t[kCount];
     t.set(kFirst, n < 1 || (q == 0 && n >= 2) ? std::nullopt : std::optional(t[kLast] / power(q, n - 1)));
